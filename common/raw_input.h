@@ -1,0 +1,24 @@
+// RAW_INPUT: the input items of the interface file, one real per identifier,
+// with the host's "specified" flags for identifiers 1..5000.
+//
+// The items are not cleared between runs: an item the next file does not give
+// keeps its earlier value, which the host relies on when it writes only what
+// changed. The not-given convention: -32000 marks an item while the file is
+// read; afterwards 0 means not given and -1 given as zero.
+#pragma once
+
+#include "common/fixed_array.h"
+
+constexpr int kRawInputItems = 25000;
+constexpr int kSpecifiedFlags = 5000;
+constexpr float NOT_GIVEN = -32000.0f;
+constexpr float GIVEN_AS_ZERO = -1.0f;
+
+struct RawInputBlock {
+    Array1<float, kRawInputItems> item;
+    Array1<float, kSpecifiedFlags> specified;  // 1 specified, 0 not
+};
+extern RawInputBlock RAW_INPUT_BLOCK;
+
+inline float& RAW_INPUT(std::int64_t id) { return RAW_INPUT_BLOCK.item(id); }
+inline float& INPUT_SPECIFIED(std::int64_t id) { return RAW_INPUT_BLOCK.specified(id); }

@@ -1,0 +1,54 @@
+// The exported entry points QEL and QELTL.
+#include <cstdio>
+#include <cstring>
+
+#include "common/fixed_array.h"
+#include "common/run_reset.h"
+#include "engine/host_interface.h"
+#include "engine/main_program.h"
+#include "engine/qel.h"
+#include "exchange/results_file.h"
+#include "platform/corvane.h"
+#include "platform/ornith.h"
+
+namespace {
+
+void run_design(std::intptr_t window, const char* install, const char* input, const char* mode,
+                const char* job, const char* results) {
+    set_window_handle(window);
+    open_results_file(results);
+    WriteMessage("VANTO -> Starting the QEL calculation...");
+    setup_paths(install, input, "2", mode, job);
+    B_MAIN();
+    if (index_fault_count() > 0) {
+        // A table index went out of range somewhere in the run; the access was
+        // contained, but the results may be wrong, so the host hears of it.
+        char line[81];
+        std::snprintf(line, sizeof line, "VANTO - Internal index fault (%lld): %s",
+                      static_cast<long long>(index_fault_count()), first_index_fault());
+        ornith_console_line(line);
+    }
+    WriteMessage("VANTO -> QEL calculation is done.");
+    close_results_file();
+}
+
+}  // namespace
+
+QEL_API void QEL(std::intptr_t window, const char* install, const char* input, const char* mode,
+                 const char* job, const char* results) {
+    // Every call starts from the load-time state (the words the host relies
+    // on across calls excepted).
+    reset_run_state();
+    run_design(window, install, input, mode, job, results);
+}
+
+QEL_API void QELTL(std::intptr_t window, const char* install, const char* input, const char* mode,
+                   const char* job, const char* results, const std::intptr_t* layout) {
+    reset_run_state();
+    HOST_INTERFACE.layout_context = layout != nullptr ? *layout : 0;
+    // The bridge keeps its own copy: the host's text need not outlive the call.
+    std::snprintf(HOST_INTERFACE.layout_install, sizeof HOST_INTERFACE.layout_install, "%s",
+                  install != nullptr ? install : "");
+    HOST_INTERFACE.has_layout_install = true;
+    run_design(window, install, input, mode, job, results);
+}

@@ -1,0 +1,110 @@
+// Folder set-up: the texts the host passed become the folders and names the
+// rest of the run uses.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "common/run_reset.h"
+#include "common/run_texts.h"
+#include "engine/host_interface.h"
+#include "platform/ornith.h"
+
+HostInterfaceBlock HOST_INTERFACE;
+
+static const RunReset reset_host_interface{[] { HOST_INTERFACE = {}; }};
+
+namespace {
+
+// Copies a NUL-terminated text into a fixed buffer of `room` bytes, cutting it.
+void copy_text(char* dest, std::size_t room, const char* source) {
+    std::snprintf(dest, room, "%s", source != nullptr ? source : "");
+}
+
+// The system temporary path, ending in "/"; "" when the system has none.
+std::string system_temp_path() {
+    const char* env = std::getenv("TMPDIR");
+    std::string path = (env != nullptr && env[0] != '\0') ? env : "/tmp";
+    if (path.back() != '/' && path.back() != '\\') path += '/';
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0) return "";
+    return path;
+}
+
+std::int64_t len(const char* s) { return static_cast<std::int64_t>(std::strlen(s)); }
+
+}  // namespace
+
+void set_window_handle(std::intptr_t window) {
+    // The handle arrives as a 32-bit value and is kept sign-extended.
+    HOST_INTERFACE.window = static_cast<std::intptr_t>(static_cast<std::int32_t>(window));
+}
+
+void setup_paths(const char* install, const char* input, const char* run_kind, const char* mode,
+                 const char* job) {
+    copy_text(HOST_INTERFACE.install, sizeof HOST_INTERFACE.install, install);
+
+    // Work folder up to the last separator ("/" or "\"), else the last colon.
+    const std::string path = input != nullptr ? input : "";
+    std::size_t cut = path.find_last_of("/\\");
+    if (cut == std::string::npos) cut = path.find_last_of(':');
+    const std::string work = cut == std::string::npos ? "" : path.substr(0, cut + 1);
+    const std::string file = cut == std::string::npos ? path : path.substr(cut + 1);
+    const std::size_t dot = file.find_last_of('.');
+    const std::string base = dot == std::string::npos ? file : file.substr(0, dot);
+    copy_text(HOST_INTERFACE.work, sizeof HOST_INTERFACE.work, work.c_str());
+    copy_text(HOST_INTERFACE.base, sizeof HOST_INTERFACE.base, base.c_str());
+
+    // Temporary folder: the system's, or its "ZTORTEMP/" when that exists;
+    // the work folder when the system has none.
+    std::string temp = system_temp_path();
+    if (temp.empty()) {
+        temp = work;
+    } else {
+        struct stat st{};
+        if (stat((temp + "ZTORTEMP/").c_str(), &st) == 0) temp += "ZTORTEMP/";
+    }
+    copy_text(HOST_INTERFACE.temp, sizeof HOST_INTERFACE.temp, temp.c_str());
+    copy_text(HOST_INTERFACE.job, sizeof HOST_INTERFACE.job, job);
+
+    const char* kind = run_kind != nullptr ? run_kind : "";
+    const char* run_mode = mode != nullptr ? mode : "";
+    B_SETUP(HOST_INTERFACE.install, len(HOST_INTERFACE.install), HOST_INTERFACE.temp,
+            len(HOST_INTERFACE.temp), HOST_INTERFACE.work, len(HOST_INTERFACE.work), kind, len(kind),
+            HOST_INTERFACE.base, len(HOST_INTERFACE.base), run_mode, len(run_mode), HOST_INTERFACE.job,
+            len(HOST_INTERFACE.job));
+}
+
+void B_SETUP(const char* install, std::int64_t install_len, const char* temp, std::int64_t temp_len,
+             const char* work, std::int64_t work_len, const char* run_kind, std::int64_t kind_len,
+             const char* base, std::int64_t base_len, const char* mode, std::int64_t mode_len,
+             const char* job, std::int64_t job_len) {
+    auto sv = [](const char* s, std::int64_t n) { return std::string_view(s, static_cast<std::size_t>(n)); };
+    RUN_FOLDERS.install.assign(sv(install, install_len));
+    RUN_FOLDERS.temp.assign(sv(temp, temp_len));
+    RUN_FOLDERS.work.assign(sv(work, work_len));
+    RUN_NAMES.run_kind.assign(sv(run_kind, kind_len));
+    RUN_NAMES.base_name.assign(sv(base, base_len));
+    RUN_NAMES.run_mode.assign(sv(mode, mode_len));
+    RUN_JOB.job.assign(sv(job, job_len));
+
+    // The host writes the data folder and tells how many characters it wrote;
+    // the rest of the field stays blank.
+    RUN_FOLDERS.host_data.blank();
+    const std::int64_t count = ornith_host_data_folder(RUN_FOLDERS.host_data.c, 256);
+    for (std::int64_t i = count + 1; i <= 256; ++i) RUN_FOLDERS.host_data.set(i, ' ');
+}
+
+const char* get_install_folder() { return HOST_INTERFACE.install; }
+const char* get_temp_folder() { return HOST_INTERFACE.temp; }
+const char* get_work_folder() { return HOST_INTERFACE.work; }
+const char* get_file_base() { return HOST_INTERFACE.base; }
+const char* get_job_name() { return HOST_INTERFACE.job; }
+
+void make_time_name(char* buffer) {
+    const auto now = static_cast<unsigned long>(std::time(nullptr));
+    std::snprintf(buffer, 7, "%6.6lX", now & 0xFFFFFFUL);
+}

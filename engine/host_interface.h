@@ -1,0 +1,40 @@
+// The host-interface layer's state of the current run: window handle,
+// tube-layout context and the folder texts with their accessors.
+#pragma once
+
+#include <cstdint>
+
+struct HostInterfaceBlock {
+    std::intptr_t window;            // HOST_WINDOW
+    std::intptr_t layout_context;    // from QELTL only
+    bool has_layout_install;         // QELTL gave the bridge an install folder
+    char layout_install[256];        // the bridge's own copy of it
+    char install[256];
+    char work[256];
+    char base[256];
+    char temp[256];
+    char job[16];
+};
+extern HostInterfaceBlock HOST_INTERFACE;
+
+void set_window_handle(std::intptr_t window);
+
+// Splits the input path into work folder and base name, finds the temporary
+// folder, and stores all texts for the host-interface layer and the engine.
+void setup_paths(const char* install, const char* input, const char* run_kind, const char* mode,
+                 const char* job);
+
+// Engine half of the folder set-up: stores the texts blank-padded.
+void B_SETUP(const char* install, std::int64_t install_len, const char* temp, std::int64_t temp_len,
+             const char* work, std::int64_t work_len, const char* run_kind, std::int64_t kind_len,
+             const char* base, std::int64_t base_len, const char* mode, std::int64_t mode_len,
+             const char* job, std::int64_t job_len);
+
+const char* get_install_folder();
+const char* get_temp_folder();
+const char* get_work_folder();
+const char* get_file_base();
+const char* get_job_name();
+
+// Low 24 bits of the calendar time as six hexadecimal digits ("%6.6X").
+void make_time_name(char* buffer);

@@ -1,0 +1,4 @@
+#include "exchange/result_handback.h"
+
+// Not built yet.
+void B_RESULTS() {}

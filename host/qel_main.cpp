@@ -1,0 +1,139 @@
+// qel: the command-line host. It plays the host application: it passes one
+// input file to the engine's QEL entry point, answers the host services from
+// its options and prints every message the engine sends it.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/qel.h"
+#include "platform/host_link.h"
+
+#ifndef QEL_DEFAULT_INSTALL
+#define QEL_DEFAULT_INSTALL "install/"
+#endif
+
+namespace {
+
+const char* kUsage =
+    "usage: qel [--install DIR] [--mode TEXT] [--job NAME] [--results FILE] [--trace N]\n"
+    "           [--data-folder DIR] [--edition-year N] [--material-option N] [--rtf]\n"
+    "           INPUT.ZTT\n"
+    "\n"
+    "  --install DIR        install folder (default: the built install folder of this checkout)\n"
+    "  --mode TEXT          run-mode text (default \"batch\")\n"
+    "  --job NAME           job name, names the report files (default: the input's base name)\n"
+    "  --results FILE       results-transfer file (default: INPUT's folder, base name + .ZTR)\n"
+    "  --trace N            show host trace lines up to level N (default 0: none)\n"
+    "  --data-folder DIR    host data folder for standard tables (default: none)\n"
+    "  --edition-year N     ASME data edition year; 0 means no ASME library (default 0)\n"
+    "  --material-option N  host material-standard option (default 0)\n"
+    "  --rtf                write the report through the RTF library as well\n";
+
+void print_line(HostChannel channel, std::int64_t level, const char* text) {
+    const HostSettings* settings = platform_settings();
+    switch (channel) {
+        case HOST_MESSAGE: std::printf("%s\n", text); break;
+        case HOST_TRACE:
+            if (level <= settings->trace_level) std::printf("[trace %lld]%s\n", static_cast<long long>(level), text);
+            break;
+        case HOST_CONSOLE: std::printf("%s\n", text); break;
+        case HOST_FATAL_NOTICE: std::printf("*** The run could not be set up (see above); it goes on with what it has.\n"); break;
+        case HOST_UNOPENABLE_FILE: std::printf("*** Cannot open file: %s\n", text); break;
+        case HOST_END_OF_CALCULATION: break;
+        case HOST_TRACE_LEVEL: std::printf("Trace level set to %lld by the input.\n", static_cast<long long>(level)); break;
+    }
+    std::fflush(stdout);
+}
+
+bool parse_int(const char* text, std::int64_t* out) {
+    char* end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0') return false;
+    *out = v;
+    return true;
+}
+
+int usage_error(const char* what) {
+    std::fprintf(stderr, "qel: %s\n\n%s", what, kUsage);
+    return 2;
+}
+
+void copy_setting(char* dest, const std::string& value) {
+    std::snprintf(dest, 256, "%s", value.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string install = QEL_DEFAULT_INSTALL;
+    std::string mode = "batch";
+    std::string job;
+    std::string results;
+    std::string input;
+    HostSettings* settings = platform_settings();
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)name;
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
+        } else if (arg == "--rtf") {
+            settings->rtf_enabled = 1;
+        } else if (arg == "--install" || arg == "--mode" || arg == "--job" || arg == "--results" ||
+                   arg == "--trace" || arg == "--data-folder" || arg == "--edition-year" ||
+                   arg == "--material-option") {
+            const char* v = value(arg.c_str());
+            if (v == nullptr) return usage_error((arg + " needs a value").c_str());
+            if (arg == "--install") install = v;
+            else if (arg == "--mode") mode = v;
+            else if (arg == "--job") job = v;
+            else if (arg == "--results") results = v;
+            else if (arg == "--data-folder") copy_setting(settings->data_folder, v);
+            else {
+                std::int64_t n = 0;
+                if (!parse_int(v, &n)) return usage_error((arg + " needs a whole number").c_str());
+                if (arg == "--trace") settings->trace_level = n;
+                else if (arg == "--edition-year") settings->asme_edition_year = n;
+                else settings->material_option = n;
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            return usage_error(("unknown option " + arg).c_str());
+        } else if (input.empty()) {
+            input = arg;
+        } else {
+            return usage_error("only one input file can be given");
+        }
+    }
+    if (input.empty()) return usage_error("no input file given");
+
+    struct stat st{};
+    if (stat(input.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(input.c_str(), R_OK) != 0) {
+        std::fprintf(stderr, "qel: cannot read the input file %s\n", input.c_str());
+        return 2;
+    }
+    if (!install.empty() && install.back() != '/' && install.back() != '\\') install += '/';
+
+    const std::size_t slash = input.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? "" : input.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? input : input.substr(slash + 1);
+    if (const std::size_t dot = base.find_last_of('.'); dot != std::string::npos) base.resize(dot);
+    if (job.empty()) job = base;
+    if (results.empty()) results = folder + base + ".ZTR";
+
+    platform_set_sink(print_line);
+    QEL(0, install.c_str(), input.c_str(), mode.c_str(), job.c_str(), results.c_str());
+
+    std::printf("Results-transfer file: %s\n", results.c_str());
+    std::printf("Report: %s%s.ZTO\n", folder.c_str(), job.c_str());
+    return 0;
+}

@@ -1,0 +1,48 @@
+// The link between our stand-ins for the package's host libraries and the
+// program that plays the host.
+//
+// The engine talks to its host only through the platform libraries (the
+// message bridge, the host services, the RTF report library, ...). Here those
+// libraries hand everything they are told to one sink that the host program
+// installs, and answer their questions from host settings that the host
+// program fills in from its command line.
+#pragma once
+
+#include <cstdint>
+
+#define PLATFORM_API extern "C" __attribute__((visibility("default")))
+
+// What a line sent to the host is.
+enum HostChannel : std::int32_t {
+    HOST_MESSAGE = 1,          // message bridge text ("VANTO -> ...")
+    HOST_TRACE = 2,            // trace line at a level 1..3
+    HOST_CONSOLE = 3,          // host console line
+    HOST_FATAL_NOTICE = 4,     // a set-up failure was announced
+    HOST_UNOPENABLE_FILE = 5,  // a file could not be opened; text is its path
+    HOST_END_OF_CALCULATION = 6,
+    HOST_TRACE_LEVEL = 7,      // the input set the trace level; level holds it
+};
+
+// Receives every line: channel, level (trace lines and level changes; else 0)
+// and the text (never null).
+using HostSink = void (*)(HostChannel channel, std::int64_t level, const char* text);
+
+// Host settings the host-services stand-in answers from. Texts are
+// NUL-terminated copies; the defaults let a run complete.
+struct HostSettings {
+    char data_folder[256];     // host data folder; "" none
+    char further_folder[256];  // the second folder service; "" none
+    std::int64_t asme_edition_year;  // 0: the ASME material library is not in use
+    std::int64_t material_option;    // host's material-standard option
+    std::int64_t trace_level;        // lines at or below this level are shown; 0 none
+    std::int64_t rtf_enabled;        // 1: report goes to the RTF library
+};
+
+PLATFORM_API void platform_set_sink(HostSink sink);
+PLATFORM_API HostSettings* platform_settings();
+// Puts every setting back to its default (no folders, year 0, option 0,
+// trace level 0, no RTF) and removes the sink.
+PLATFORM_API void platform_reset();
+
+// Sends one line to the installed sink (nothing without one).
+PLATFORM_API void platform_send(HostChannel channel, std::int64_t level, const char* text);

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds when needed, then runs one design: ./run.sh [FILE.ZTT] [qel options]
+# With no file it runs the shipped fixed-tubesheet example.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="$here/build"
+if ! command -v cmake >/dev/null || ! command -v ninja >/dev/null || [ ! -e /usr/include/gtest/gtest.h ]; then
+  "$here/test.sh" --deps-only
+fi
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$here" -B "$build" -G Ninja >/dev/null
+fi
+cmake --build "$build" --target qel >/dev/null
+if [ $# -eq 0 ] || [[ "$1" == -* ]]; then
+  # The shipped example runs in a copy under build/, so its results and
+  # report do not land in the source tree.
+  mkdir -p "$build/example-run"
+  cp "$here/examples/BEM_fixed_carbon_steel.ZTT" "$build/example-run/"
+  set -- "$build/example-run/BEM_fixed_carbon_steel.ZTT" "$@"
+fi
+exec "$build/qel" "$@"

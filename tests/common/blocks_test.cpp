@@ -1,0 +1,73 @@
+// The shared helpers: 1-based arrays, blank-padded texts and the layout of
+// the component master block.
+#include <gtest/gtest.h>
+
+#include "common/component_master.h"
+#include "common/fixed_array.h"
+#include "common/fixed_text.h"
+#include "common/run_reset.h"
+
+namespace {
+
+TEST(Array1, IsIndexedFromOne) {
+    Array1<float, 3> a;
+    a(1) = 1.5f;
+    a(3) = 3.5f;
+    EXPECT_EQ(a.data[0], 1.5f);
+    EXPECT_EQ(a.data[2], 3.5f);
+}
+
+TEST(Array1, AnIndexOutsideTheTableNeverReachesNeighbouringMemory) {
+    clear_index_faults();
+    struct {
+        Array1<float, 3> a;
+        float after = 7.0f;
+    } guarded;
+    guarded.a(4) = 99.0f;
+    guarded.a(0) = 99.0f;
+    EXPECT_EQ(guarded.after, 7.0f);
+    EXPECT_EQ(guarded.a(1), 0.0f);
+    EXPECT_EQ(index_fault_count(), 2);
+    EXPECT_STREQ(first_index_fault(), "Array1 index 4 outside 1..3");
+    clear_index_faults();
+}
+
+TEST(Array2, IsColumnMajorLikeTheEngineRecords) {
+    Array2<int, 15, 20> t;
+    t(2, 1) = 21;
+    t(1, 2) = 12;
+    EXPECT_EQ(t.data[1], 21);   // first index fastest
+    EXPECT_EQ(t.data[15], 12);  // next column starts after 15 rows
+}
+
+TEST(FixedText, IsBlankPaddedAndTrimsToTheLastNonBlank) {
+    FixedText<8> t("ENG");
+    EXPECT_EQ(t.view(), "ENG     ");
+    EXPECT_EQ(t.length(), 3);
+    EXPECT_TRUE(t == "ENG");
+    EXPECT_FALSE(t == "EN");
+    FixedText<4> cut("TRACE=3");
+    EXPECT_EQ(cut.view(), "TRAC");
+    FixedText<6> inner(" A B  ");
+    EXPECT_EQ(inner.length(), 4);
+    EXPECT_EQ(FixedText<5>().length(), 0);
+}
+
+TEST(ComponentMaster, ArraysLieOneAfterAnotherInComponentOrder) {
+    reset_run_state();
+    ZOD(38) = 0.75f;     // array 3, element 38: word 200*2+38
+    ZARR16(1) = 2.0f;    // array 16, element 1: word 3001
+    ZDIMK(2) = 3.0f;     // the same array 16 under its letter name
+    EXPECT_EQ(COMPONENT_MASTER.words(438), 0.75f);
+    EXPECT_EQ(COMPONENT_MASTER.words(3001), 2.0f);
+    EXPECT_EQ(ZARR16(2), 3.0f);
+    EXPECT_EQ(&ZARR31(200), &COMPONENT_MASTER.words(6200));
+    EXCHANGER_TYPE() = 2.0f;
+    EXPECT_EQ(ZTKS(125), 2.0f);
+    DESIGN_CODE() = 1.0f;
+    EXPECT_EQ(ZDIMG(123), 1.0f);
+    reset_run_state();
+    EXPECT_EQ(ZOD(38), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The entry points and the main program: order of the steps, the results file,
+// the state a second call starts from, and the tube-layout context.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/run_texts.h"
+#include "engine/host_interface.h"
+#include "engine/qel.h"
+#include "test_support.h"
+
+namespace {
+
+const char* kStart = "VANTO -> Starting the QEL calculation...";
+const char* kDone = "VANTO -> QEL calculation is done.";
+
+class EntryPoints : public ::testing::Test {
+protected:
+    void SetUp() override { capture_host(); }
+    TempFolder work;
+
+    void run(const std::string& results) {
+        const std::string input = work.file("E101.ZTT");
+        QEL(0, QEL_STAGED_INSTALL, input.c_str(), "batch", "E101", results.c_str());
+    }
+};
+
+TEST_F(EntryPoints, MainProgramRunsItsStepsBetweenTheTwoHostTexts) {
+    run(work.file("E101.ZTR"));
+    // Expected order: start text, calculation driver (its entry and exit
+    // trace lines), end-of-calculation service, done text.
+    std::vector<std::string> order;
+    for (const auto& l : host_lines()) {
+        if (l.channel == HOST_MESSAGE) order.push_back(l.text);
+        if (l.channel == HOST_TRACE && l.text.find("B_bmain1") != std::string::npos) order.push_back("calc");
+        if (l.channel == HOST_END_OF_CALCULATION) order.push_back("end-of-calculation");
+    }
+    const std::vector<std::string> expected = {kStart, "calc", "calc", "end-of-calculation", kDone};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(EntryPoints, ResultsPathInAMissingFolderStillCompletesSilently) {
+    const std::string results = work.file("no-such-folder/E101.ZTR");
+    run(results);
+    EXPECT_EQ(host_texts(HOST_MESSAGE), (std::vector<std::string>{kStart, kDone}));
+    EXPECT_TRUE(host_texts(HOST_CONSOLE).empty());
+    EXPECT_TRUE(host_texts(HOST_UNOPENABLE_FILE).empty());
+    EXPECT_FALSE(std::filesystem::exists(results));
+}
+
+TEST_F(EntryPoints, ResultsFileIsAppendedNotReplaced) {
+    const std::string results = work.file("E101.ZTR");
+    write_file(results, "earlier line\n");
+    run(results);
+    run(results);
+    EXPECT_EQ(read_file(results).rfind("earlier line\n", 0), 0u);
+}
+
+TEST_F(EntryPoints, SecondCallStartsFromTheLoadTimeState) {
+    run(work.file("E101.ZTR"));
+    // Leave values behind as a finished design would.
+    ZOD(1) = 24.0f;
+    EXCHANGER_TYPE() = 3.0f;
+    RUN_CONTROL(rc::kRound1) = 0.0625f;
+    RUN_CONTROL(rc::kReportCounter) = 4.0f;
+    RAW_INPUT(1) = 2.0f;
+    HOST_INTERFACE.layout_context = 77;
+
+    run(work.file("E101.ZTR"));
+    EXPECT_EQ(ZOD(1), 0.0f);
+    EXPECT_EQ(EXCHANGER_TYPE(), 0.0f);
+    EXPECT_EQ(RUN_CONTROL(rc::kRound1), 0.0f);
+    EXPECT_EQ(HOST_INTERFACE.layout_context, 0);
+    // Kept across calls: the report counter and the raw input items.
+    EXPECT_EQ(RUN_CONTROL(rc::kReportCounter), 4.0f);
+    EXPECT_EQ(RAW_INPUT(1), 2.0f);
+}
+
+TEST_F(EntryPoints, QeltlKeepsItsContextAndItsOwnCopyOfTheInstallFolder) {
+    std::string install = "/opt/vanto/";
+    const std::intptr_t context = 0x5eed;
+    const std::string input = work.file("E101.ZTT");
+    QELTL(0, install.c_str(), input.c_str(), "batch", "E101", work.file("E101.ZTR").c_str(), &context);
+    install.assign("overwritten by the host");
+    EXPECT_EQ(HOST_INTERFACE.layout_context, 0x5eed);
+    EXPECT_TRUE(HOST_INTERFACE.has_layout_install);
+    EXPECT_STREQ(HOST_INTERFACE.layout_install, "/opt/vanto/");
+    EXPECT_EQ(host_texts(HOST_MESSAGE), (std::vector<std::string>{kStart, kDone}));
+
+    // A run through QEL gives the bridge neither.
+    QEL(0, "/opt/vanto/", input.c_str(), "batch", "E101", work.file("E101.ZTR").c_str());
+    EXPECT_EQ(HOST_INTERFACE.layout_context, 0);
+    EXPECT_FALSE(HOST_INTERFACE.has_layout_install);
+}
+
+TEST_F(EntryPoints, WindowHandleIsSignExtendedFrom32Bits) {
+    const std::string input = work.file("E101.ZTT");
+    QEL(static_cast<std::intptr_t>(0xFFFFFFFEu), "/i/", input.c_str(), "batch", "E101", "");
+    EXPECT_EQ(HOST_INTERFACE.window, -2);
+}
+
+}  // namespace

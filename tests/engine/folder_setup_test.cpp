@@ -1,0 +1,60 @@
+// Folder set-up: work folder, base name, job name and host data folder.
+#include <gtest/gtest.h>
+
+#include "common/run_texts.h"
+#include "engine/host_interface.h"
+#include "test_support.h"
+
+namespace {
+
+struct PathCase {
+    const char* input;
+    const char* work;
+    const char* base;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.input; }
+
+class FolderSetup : public ::testing::TestWithParam<PathCase> {
+protected:
+    void SetUp() override { capture_host(); }
+};
+
+TEST_P(FolderSetup, SplitsTheInputPath) {
+    const PathCase& c = GetParam();
+    setup_paths("C:\\VANTO\\", c.input, "2", "batch", "EXCHANGER1");
+    EXPECT_STREQ(get_work_folder(), c.work);
+    EXPECT_STREQ(get_file_base(), c.base);
+    EXPECT_EQ(RUN_FOLDERS.work.str(), c.work);
+    EXPECT_EQ(RUN_NAMES.base_name.str(), c.base);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FolderSetup,
+    ::testing::Values(PathCase{"D:\\JOBS\\E101.ZTT", "D:\\JOBS\\", "E101"},
+                      PathCase{"D:\\JOBS.V2\\E101", "D:\\JOBS.V2\\", "E101"},
+                      PathCase{"E101.V2.ZTT", "", "E101.V2"},
+                      PathCase{"D:E101.ZTT", "D:", "E101"},
+                      PathCase{"/home/eng/jobs/E101.ZTT", "/home/eng/jobs/", "E101"},
+                      PathCase{"jobs.v2/E101", "jobs.v2/", "E101"}));
+
+TEST(FolderSetupNames, JobNameIsCutToSixCharactersForTheEngineOnly) {
+    capture_host();
+    setup_paths("/i/", "/w/E101.ZTT", "2", "batch", "EXCHANGER1");
+    EXPECT_EQ(RUN_JOB.job.str(), "EXCHAN");
+    EXPECT_STREQ(get_job_name(), "EXCHANGER1");
+    EXPECT_EQ(RUN_NAMES.run_kind.str(), "2");
+    EXPECT_EQ(RUN_NAMES.run_mode.str(), "batch");
+    EXPECT_EQ(RUN_FOLDERS.install.str(), "/i/");
+}
+
+TEST(FolderSetupNames, HostDataFolderIsBlankAfterItsCount) {
+    capture_host();
+    std::snprintf(platform_settings()->data_folder, 256, "%s", "/data/pda/");
+    setup_paths("/i/", "/w/E101.ZTT", "2", "batch", "E101");
+    EXPECT_EQ(RUN_FOLDERS.host_data.length(), 10);
+    EXPECT_EQ(RUN_FOLDERS.host_data.str(), "/data/pda/");
+    for (int i = 11; i <= 256; ++i) ASSERT_EQ(RUN_FOLDERS.host_data.at(i), ' ');
+}
+
+}  // namespace

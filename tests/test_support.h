@@ -1,0 +1,69 @@
+// Shared helpers of the test binaries: a host sink that records every line the
+// engine sends, and a fresh temporary folder per test.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/host_link.h"
+
+struct HostLine {
+    HostChannel channel;
+    long long level;
+    std::string text;
+};
+
+inline std::vector<HostLine>& host_lines() {
+    static std::vector<HostLine> lines;
+    return lines;
+}
+
+inline void record_host_line(HostChannel channel, std::int64_t level, const char* text) {
+    host_lines().push_back({channel, static_cast<long long>(level), text});
+}
+
+// Installs the recording sink with default host settings.
+inline void capture_host() {
+    platform_reset();
+    host_lines().clear();
+    platform_set_sink(record_host_line);
+}
+
+// Texts sent on one channel, in order.
+inline std::vector<std::string> host_texts(HostChannel channel) {
+    std::vector<std::string> out;
+    for (const auto& l : host_lines())
+        if (l.channel == channel) out.push_back(l.text);
+    return out;
+}
+
+// A new empty folder under the system temporary folder, removed at scope end.
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qeltest-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    // The folder as the engine writes folders: ending in its separator.
+    std::string dir() const { return path.string() + "/"; }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+};
+
+inline std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline void write_file(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
