@@ -217,9 +217,14 @@ void B_NUMPRS(TextRef text, std::int64_t first, std::int64_t last, std::int64_t&
     std::int64_t sign = 1;
     first = std::max<std::int64_t>(first, 1);
 
-    B_SQZBLK(text, first, last);
+    // The squeeze moves the text after the range left; the number ends where
+    // the range's own characters end, never in what moved in after them.
     last = std::min(last, text.length);
-    while (last >= first && text.at(last) == ' ') --last;
+    std::int64_t characters = 0;
+    for (std::int64_t pos = first; pos <= last; ++pos)
+        if (text.at(pos) != ' ') ++characters;
+    B_SQZBLK(text, first, last);
+    last = first + characters - 1;
     if (last < first) {
         status = 1;
         return;
