@@ -37,19 +37,16 @@ void move_characters(std::int64_t n, std::string_view source, std::int64_t sourc
                      std::int64_t dest_start, const char* error_line) {
     if (n <= 0) return;
     const auto source_length = static_cast<std::int64_t>(source.size());
-    bool report = n > kLongestMove;
-    for (std::int64_t k = 1; k <= n; ++k) {
-        const std::int64_t from = source_start + k - 1;
-        const std::int64_t to = dest_start + k - 1;
-        if (from < 1 || from > source_length || !dest.inside(to)) {
-            report = true;  // the part outside either text is left out
-            continue;
-        }
+    // The steps k whose source and destination both lie inside their texts;
+    // the part outside either text is left out and reported.
+    const std::int64_t k_first = std::max<std::int64_t>({1, 1 - source_start + 1, 1 - dest_start + 1});
+    const std::int64_t k_last = std::min<std::int64_t>({n, source_length - source_start + 1, dest.length - dest_start + 1});
+    for (std::int64_t k = k_first; k <= k_last; ++k) {
         // Read through the view at each step: an overlapping move to the
         // right sees the characters it has just written.
-        dest.at(to) = source[static_cast<std::size_t>(from - 1)];
+        dest.at(dest_start + k - 1) = source[static_cast<std::size_t>(source_start + k - 2)];
     }
-    if (report) ornith_console_line(error_line);
+    if (n > kLongestMove || k_first > 1 || k_last < n) ornith_console_line(error_line);
 }
 
 // Reads a run of digits text(first..last) as an integer: each digit weighs
@@ -126,8 +123,8 @@ void B_CTOI(std::string_view text, std::int32_t& value) {
 void B_ITOA0(TextRef text, std::int32_t first, std::int32_t last, std::int32_t value, char pad) {
     if (first > last) return;
     const char fill = pad == '0' ? '0' : ' ';
-    for (std::int64_t pos = first; pos <= last; ++pos)
-        if (text.inside(pos)) text.at(pos) = fill;
+    for (std::int64_t pos = std::max<std::int64_t>(first, 1); pos <= std::min<std::int64_t>(last, text.length); ++pos)
+        text.at(pos) = fill;
     // Widened so that the most negative value has a magnitude.
     std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(value));
     std::int64_t pos = last;
@@ -141,18 +138,21 @@ void B_ITOA0(TextRef text, std::int32_t first, std::int32_t last, std::int32_t v
 
 void B_SHIFTC(std::int64_t n, TextRef text, std::int64_t start, std::int64_t shift) {
     if (n <= 0 || shift == 0) return;
-    // Copy the piece first, so that the move works in either direction.
-    std::string piece(static_cast<std::size_t>(n), ' ');
-    for (std::int64_t k = 0; k < n; ++k)
-        piece[static_cast<std::size_t>(k)] = text.inside(start + k) ? text.at(start + k) : ' ';
-    for (std::int64_t k = 0; k < n; ++k) {
-        const std::int64_t old_pos = start + k;
-        const std::int64_t new_start = start + shift;
-        // A position the piece leaves (not covered by its new place) is blanked.
-        if ((old_pos < new_start || old_pos >= new_start + n) && text.inside(old_pos)) text.at(old_pos) = ' ';
+    // Each position of the text takes its new character from a copy of the
+    // old one, so the move works in either direction; characters from
+    // outside the text are blanks.
+    const std::string old(text.view());
+    auto old_at = [&](std::int64_t pos) {
+        return pos >= 1 && pos <= text.length ? old[static_cast<std::size_t>(pos - 1)] : ' ';
+    };
+    const std::int64_t new_start = start + shift;
+    for (std::int64_t pos = 1; pos <= text.length; ++pos) {
+        if (pos >= new_start && pos - new_start < n) {
+            text.at(pos) = old_at(pos - shift);
+        } else if (pos >= start && pos - start < n) {
+            text.at(pos) = ' ';  // left by the piece
+        }
     }
-    for (std::int64_t k = 0; k < n; ++k)
-        if (text.inside(start + shift + k)) text.at(start + shift + k) = piece[static_cast<std::size_t>(k)];
 }
 
 void B_SQZBLK(TextRef text, std::int64_t first, std::int64_t last) {
@@ -176,6 +176,7 @@ void B_INDEXS(std::string_view text, std::int64_t start, std::int64_t end, std::
               std::int64_t pattern_length, std::int64_t stride, std::int64_t& position) {
     position = 0;
     if (stride < 1 || pattern_length < 1) return;
+    end = std::min(end, static_cast<std::int64_t>(text.size()));  // no match beyond the text
     for (std::int64_t k = start; k + pattern_length - 1 <= end; k += stride) {
         if (k < 1) continue;
         bool equal = true;

@@ -1,5 +1,7 @@
 #include "report/word_arrays.h"
 
+#include <algorithm>
+
 #include "platform/ornith.h"
 
 namespace {
@@ -26,17 +28,17 @@ void B_MOVEW(std::int64_t byte_count, ConstWordSpan source, std::int64_t source_
     const std::int64_t count = byte_count / 4;
     const std::int64_t from = source_position / 4;
     const std::int64_t to = target_position / 4;
-    bool outside = false;
-    for (std::int64_t k = 0; k < count; ++k) {
-        if (from + k < 0 || from + k >= source.words || to + k < 0 || to + k >= target.words) {
-            outside = true;
-            continue;
-        }
+    if (count <= 0) return;
+    // The steps k (0-based) whose source and target words both exist; the
+    // rest is left out and counted as an index fault.
+    const std::int64_t k_first = std::max<std::int64_t>({0, -from, -to});
+    const std::int64_t k_last = std::min<std::int64_t>({count - 1, source.words - 1 - from, target.words - 1 - to});
+    for (std::int64_t k = k_first; k <= k_last; ++k) {
         // One word at a time in rising order: an overlapping move behaves as
         // the callers' word loops do.
         std::memmove(target.bytes + 4 * (to + k), source.bytes + 4 * (from + k), 4);
     }
-    if (outside) note_index_fault("word move", from + count, source.words);
+    if (k_first > 0 || k_last < count - 1) note_index_fault("word move", from + count, source.words);
 }
 
 void B_MOVEW4(std::int32_t byte_count, ConstWordSpan source, std::int32_t source_position, WordSpan target,
@@ -59,7 +61,9 @@ void SSCANH(std::span<const std::int16_t> table, std::int64_t first, std::int64_
     const std::int64_t trips = (end - start + key_step) / key_step;
     const auto size = static_cast<std::int64_t>(table.size());
     for (std::int64_t t = 0, k = start; t < trips; ++t, k += key_step) {
-        if (k < 1 || k > size) continue;  // never read outside the table
+        // Never read outside the table.
+        if ((key_step > 0 && k > size) || (key_step < 0 && k < 1)) break;
+        if (k < 1 || k > size) continue;
         if (table[static_cast<std::size_t>(k - 1)] == key) {
             position = 2 * k - 1;
             return;

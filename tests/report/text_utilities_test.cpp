@@ -84,7 +84,11 @@ TEST_F(TextUtilities, MovecNeverWritesPastEitherText) {
     // A start before position 1.
     MOVEC(2, "PQ", 1, dest, 0);
     EXPECT_EQ(dest.view(), "QY....");
-    EXPECT_EQ(host_texts(HOST_CONSOLE), (std::vector<std::string>(3, kMovecError)));
+    // An absurd count copies what fits at once.
+    FixedText<3> small;
+    MOVEC(std::int64_t{1} << 40, "ABCDEF", 1, small, 1);
+    EXPECT_EQ(small.view(), "ABC");
+    EXPECT_EQ(host_texts(HOST_CONSOLE), (std::vector<std::string>(4, kMovecError)));
 }
 
 TEST(UpperCase, OnlyLettersAToZAmongTheFirstN) {

@@ -91,6 +91,10 @@ TEST(WordMove, ABlockOfWordsAndAMoveThatWouldLeaveTheTarget) {
     EXPECT_EQ(guarded.target(4), 150.0f);
     EXPECT_EQ(guarded.after, 9.0f);
     EXPECT_EQ(index_fault_count(), 1);
+    // An absurd byte count moves what fits at once.
+    B_MOVEW(std::int64_t{1} << 50, record, 1, guarded.target, 1);
+    EXPECT_EQ(guarded.target(2), 150.0f);
+    EXPECT_EQ(guarded.after, 9.0f);
     clear_index_faults();
 }
 
