@@ -27,8 +27,7 @@ constexpr std::int64_t kNonFiniteResult = 2008;
 // time it occurs in the run the message line carries `value1` and `value2`.
 // A number of 0 or less, or a kind outside 0..4, sends nothing (the pair is
 // still remembered). Messages for component 0 are sent every time. The three
-// integers and the last two reals are kept by callers' convention only; they
-// do not change the line.
+// integers and the last two reals are accepted and do not change the line.
 void B_MESSAG(std::int64_t number, std::int64_t kind, std::int64_t int1, std::int64_t int2, std::int64_t int3,
               float value1, float value2, float value3, float value4);
 

@@ -1,6 +1,7 @@
 #include "report/word_arrays.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/ornith.h"
 

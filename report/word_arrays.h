@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <type_traits>
 
@@ -27,8 +26,6 @@ inline constexpr bool is_word_array2<Array2<T, R, C>> = sizeof(T) == 4;
 template <class Byte>
 struct BasicWordSpan {
     static constexpr bool kReadOnly = std::is_const_v<Byte>;
-    template <class T>
-    using Element = std::conditional_t<kReadOnly, const T, T>;
 
     Byte* bytes;
     std::int64_t words;
