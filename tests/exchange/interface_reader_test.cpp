@@ -14,33 +14,20 @@
 #include "common/tube_layout.h"
 #include "engine/file_units.h"
 #include "exchange/interface_reader.h"
+#include "interface_files.h"
 #include "test_support.h"
 
 namespace {
 
 constexpr std::int64_t kUnit = 54;
 
-const std::string kStart =
-    "\"Test exchanger\"\n"
-    "\"MolvaTech/Z-TOR\"\n"
-    "\"[BeginApplication]\",\"VANTO\",\"\",\"\",0,1\n";
-const std::string kScalars = "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n";
-const std::string kArrays = "\"[Input-Array]\",\"\",\"\",\"\",0,0\n";
-const std::string kResults = "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n";
+const std::string& kStart = kFileStart;
+const std::string& kScalars = kScalarMarker;
+const std::string& kArrays = kArrayMarker;
+const std::string& kResults = kResultsMarker;
 
-std::string item(std::int64_t id, const std::string& value, const std::string& flag = "1",
-                 const std::string& text = "") {
-    return "\"Item\",\"" + text + "\",\"\",\"" + flag + "\"," + std::to_string(id) + "," + value + "\n";
-}
-std::string header(std::int64_t id, const std::string& count) {
-    return "\"Array\",\"\",\"\",\"\"," + std::to_string(id) + "," + count + "\n";
-}
-std::string element(const std::string& text, const std::string& value = "0") {
-    return "\"" + text + "\",\"\"," + value + "\n";
-}
-// A whole file: scalar records, then array records.
 std::string file(const std::string& scalars, const std::string& arrays = "") {
-    return kStart + kScalars + scalars + kArrays + arrays + kResults;
+    return interface_file(scalars, arrays);
 }
 
 class InterfaceReader : public ::testing::Test {
@@ -60,14 +47,7 @@ protected:
     }
 
     std::int64_t read(const std::string& text, std::string_view tag = "VANTO") {
-        write_file(folder.file("E101.ZTT"), text);
-        UnitAttributes a;
-        a.existence = FileExistence::kMustExist;
-        EXPECT_EQ(open_unit(kUnit, folder.file("E101.ZTT"), a), kIoOk);
-        std::int64_t status = -1;
-        B_RDINTF(tag, status);
-        close_unit(kUnit, false);
-        return status;
+        return read_interface_text(folder, text, tag);
     }
     static std::vector<std::int64_t> trace_levels() {
         std::vector<std::int64_t> levels;
