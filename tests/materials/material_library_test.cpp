@@ -102,6 +102,32 @@ TEST_F(StagedAsmeFiles, SinglesAndTextsOfSa516Grade70) {
     EXPECT_EQ(short_name.text.str(), "SA-516 70");
 }
 
+// Gasket data of the second block, ASME VIII-1 Table 2-5.1: spiral-wound
+// stainless, m = 3.00, y = 10,000 psi (69 MPa in the metric table; the record
+// holds 10.0 ksi, which is 68.95 N/mm2); ring joint of soft iron 5.50 and
+// 18,000 psi (124 MPa), column I.
+TEST_F(StagedAsmeFiles, GasketFactorsOfTheDefaultAndRingJointGaskets) {
+    const Answer us = ask(31, 1320, 70, 1);
+    EXPECT_FLOAT_EQ(us.words(1), 3.0f);
+    EXPECT_FLOAT_EQ(us.words(2), 10000.0f);
+    const Answer si = ask(31, 1320, 20, 2);
+    EXPECT_NEAR(si.words(2), 69.0f, 0.5f);
+    const Answer ring = ask(31, 1327, 70, 2);
+    EXPECT_FLOAT_EQ(ring.words(1), 5.5f);
+    EXPECT_NEAR(ring.words(2), 124.0f, 0.5f);
+    EXPECT_EQ(ring.words(4), 1.0f);
+}
+
+// Moduli, ASME B31.1 Table C-1: carbon steel 28.8 at 200 F and 26.7 at 600 F
+// (10^6 psi); 70 F lies between the tabulated -100 F (30.2) and 200 F:
+// 30.2 + (28.8 - 30.2) / 300 * 170 = 29.407.
+TEST_F(StagedAsmeFiles, ModulusOfCarbonSteelFromTheSharedCurve) {
+    EXPECT_NEAR(ask(231, 1109, 200).words(1), 28.8f, 1e-5f);
+    EXPECT_NEAR(ask(231, 1211, 600).words(1), 26.7f, 1e-5f);
+    EXPECT_NEAR(ask(231, 1109, 70).words(1), 29.4067f, 1e-3f);
+    EXPECT_NEAR(ask(231, 1124, 500).words(1), 25.8f, 1e-5f);
+}
+
 // Every file opened is read once per record: the cache answers repeats.
 TEST_F(StagedAsmeFiles, RepeatedQuestionsAreAnsweredFromTheCacheAndARunStartsEmpty) {
     ask(146, 1109, 300.0f);
