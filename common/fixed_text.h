@@ -65,3 +65,21 @@ struct FixedText {
     // True when the text begins with `prefix`.
     bool starts_with(std::string_view prefix) const { return view().substr(0, prefix.size()) == prefix; }
 };
+
+// A writable view of a caller's text: its characters and their count. Routines
+// that change a text in place take one, so that they can never write past its
+// end; it is made from a FixedText, a std::string or a pointer with a length.
+struct TextRef {
+    char* data;
+    std::int64_t length;
+
+    TextRef(char* chars, std::int64_t count) : data(chars), length(count > 0 ? count : 0) {}
+    template <std::size_t N>
+    TextRef(FixedText<N>& text) : data(text.c), length(static_cast<std::int64_t>(N)) {}  // NOLINT
+    TextRef(std::string& text) : data(text.data()), length(static_cast<std::int64_t>(text.size())) {}  // NOLINT
+
+    std::string_view view() const { return std::string_view(data, static_cast<std::size_t>(length)); }
+    bool inside(std::int64_t pos) const { return pos >= 1 && pos <= length; }
+    // Character at 1-based position `pos`; the caller checks `inside` first.
+    char& at(std::int64_t pos) const { return data[pos - 1]; }
+};

@@ -1,6 +1,7 @@
 // The exported entry points QEL and QELTL.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/fixed_array.h"
 #include "common/run_reset.h"
@@ -32,10 +33,21 @@ void run_design(std::intptr_t window, const char* install, const char* input, co
     close_results_file();
 }
 
+// A run whose texts would name the wrong files does not start: the host hears
+// why, and no file, not even the results-transfer file, is touched.
+bool refuse_run(const char* install, const char* input, const char* job) {
+    const std::string why = refused_run_texts(install, input, job);
+    if (why.empty()) return false;
+    ornith_console_line(why.c_str());
+    ornith_console_line("VANTO - The run does not start.");
+    return true;
+}
+
 }  // namespace
 
 QEL_API void QEL(std::intptr_t window, const char* install, const char* input, const char* mode,
                  const char* job, const char* results) {
+    if (refuse_run(install, input, job)) return;
     // Every call starts from the load-time state (the words the host relies
     // on across calls excepted).
     reset_run_state();
@@ -44,6 +56,7 @@ QEL_API void QEL(std::intptr_t window, const char* install, const char* input, c
 
 QEL_API void QELTL(std::intptr_t window, const char* install, const char* input, const char* mode,
                    const char* job, const char* results, const std::intptr_t* layout) {
+    if (refuse_run(install, input, job)) return;
     reset_run_state();
     HOST_INTERFACE.layout_context = layout != nullptr ? *layout : 0;
     // The bridge keeps its own copy: the host's text need not outlive the call.

@@ -24,19 +24,48 @@ void copy_text(char* dest, std::size_t room, const char* source) {
     std::snprintf(dest, room, "%s", source != nullptr ? source : "");
 }
 
-// The system temporary path, ending in "/"; "" when the system has none.
+// Room of a folder text, its terminating NUL included.
+constexpr std::size_t kFolderRoom = 256;
+
+// The system temporary path, ending in "/"; "" when the system has none or it
+// does not fit the room of a folder text.
 std::string system_temp_path() {
     const char* env = std::getenv("TMPDIR");
     std::string path = (env != nullptr && env[0] != '\0') ? env : "/tmp";
     if (path.back() != '/' && path.back() != '\\') path += '/';
     struct stat st{};
-    if (stat(path.c_str(), &st) != 0) return "";
+    if (path.size() >= kFolderRoom || stat(path.c_str(), &st) != 0) return "";
     return path;
+}
+
+bool job_character(char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' ||
+           ch == '-';
 }
 
 std::int64_t len(const char* s) { return static_cast<std::int64_t>(std::strlen(s)); }
 
 }  // namespace
+
+std::string refused_run_texts(const char* install, const char* input, const char* job) {
+    // The job name names the report, drawing and scratch files: it must be a
+    // plain file-name part that fits its 16-byte room.
+    const std::string name = job != nullptr ? job : "";
+    bool plain = !name.empty() && name.size() <= kMaxJobName;
+    for (char ch : name) plain = plain && job_character(ch);
+    if (!plain) {
+        std::string shown = name.substr(0, 16);
+        for (char& ch : shown)
+            if (ch < ' ' || ch > '~') ch = '?';
+        return "VANTO - Job name \"" + shown + "\" refused: 1 to 15 letters, digits, _ or -";
+    }
+    // Folders and paths that do not fit their texts would name other files.
+    if (install != nullptr && std::strlen(install) >= kFolderRoom)
+        return "VANTO - Install folder longer than 255 characters refused";
+    if (input != nullptr && std::strlen(input) >= kFolderRoom)
+        return "VANTO - Input path longer than 255 characters refused";
+    return "";
+}
 
 void set_window_handle(std::intptr_t window) {
     // The handle arrives as a 32-bit value and is kept sign-extended.
@@ -65,7 +94,8 @@ void setup_paths(const char* install, const char* input, const char* run_kind, c
         temp = work;
     } else {
         struct stat st{};
-        if (stat((temp + "ZTORTEMP/").c_str(), &st) == 0) temp += "ZTORTEMP/";
+        const std::string own = temp + "ZTORTEMP/";
+        if (own.size() < kFolderRoom && stat(own.c_str(), &st) == 0) temp = own;
     }
     copy_text(HOST_INTERFACE.temp, sizeof HOST_INTERFACE.temp, temp.c_str());
     copy_text(HOST_INTERFACE.job, sizeof HOST_INTERFACE.job, job);

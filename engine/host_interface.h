@@ -2,7 +2,9 @@
 // tube-layout context and the folder texts with their accessors.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct HostInterfaceBlock {
     std::intptr_t window;            // HOST_WINDOW
@@ -16,6 +18,15 @@ struct HostInterfaceBlock {
     char job[16];
 };
 extern HostInterfaceBlock HOST_INTERFACE;
+
+// Longest job name: it must fit its 16-byte text.
+constexpr std::size_t kMaxJobName = 15;
+
+// Checks the texts a host passed before the run touches any file: "" when the
+// run may go on, else the host console line that says why it cannot start (a
+// job name that is not 1 to 15 letters, digits, "_" or "-"; an install folder
+// or input path of 256 characters or more).
+std::string refused_run_texts(const char* install, const char* input, const char* job);
 
 void set_window_handle(std::intptr_t window);
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/qel.h"
@@ -22,17 +23,20 @@ namespace {
 const char* kUsage =
     "usage: qel [--install DIR] [--mode TEXT] [--job NAME] [--results FILE] [--trace N]\n"
     "           [--data-folder DIR] [--edition-year N] [--material-option N] [--rtf]\n"
-    "           INPUT.ZTT\n"
+    "           [--keep-temp] INPUT.ZTT\n"
     "\n"
     "  --install DIR        install folder (default: the built install folder of this checkout)\n"
     "  --mode TEXT          run-mode text (default \"batch\")\n"
-    "  --job NAME           job name, names the report files (default: the input's base name)\n"
+    "  --job NAME           job name, names the report files: 1 to 15 letters, digits, _ or -\n"
+    "                       (default: the input's base name, cut to 15 characters, other\n"
+    "                       characters written as _)\n"
     "  --results FILE       results-transfer file (default: INPUT's folder, base name + .ZTR)\n"
     "  --trace N            show host trace lines up to level N (default 0: none)\n"
     "  --data-folder DIR    host data folder for standard tables (default: none)\n"
     "  --edition-year N     ASME data edition year; 0 means no ASME library (default 0)\n"
     "  --material-option N  host material-standard option (default 0)\n"
-    "  --rtf                write the report through the RTF library as well\n";
+    "  --rtf                write the report through the RTF library as well\n"
+    "  --keep-temp          keep the run's temporary folder (scratch and hand-over files)\n";
 
 void print_line(HostChannel channel, std::int64_t level, const char* text) {
     const HostSettings* settings = platform_settings();
@@ -67,6 +71,39 @@ void copy_setting(char* dest, const std::string& value) {
     std::snprintf(dest, 256, "%s", value.c_str());
 }
 
+bool job_character(char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' ||
+           ch == '-';
+}
+
+bool valid_job_name(const std::string& job) {
+    if (job.empty() || job.size() > 15) return false;
+    for (char ch : job)
+        if (!job_character(ch)) return false;
+    return true;
+}
+
+// A job name the engine accepts, made from the input's base name.
+std::string job_from_base(const std::string& base) {
+    std::string job = base.substr(0, 15);
+    for (char& ch : job)
+        if (!job_character(ch)) ch = '_';
+    return job.empty() ? "JOB" : job;
+}
+
+// Every run gets its own temporary folder, so that scratch and hand-over files
+// of two runs never meet (their names hold only six letters of the job name).
+// The engine takes the system temporary path from TMPDIR. "" when none can be
+// made; the run then uses the system temporary path itself.
+std::string make_run_temp_folder() {
+    const char* system = std::getenv("TMPDIR");
+    std::string pattern = (system != nullptr && system[0] != '\0') ? system : "/tmp";
+    if (pattern.back() != '/') pattern += '/';
+    pattern += "qel-run-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) return "";
+    return pattern + "/";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +112,7 @@ int main(int argc, char** argv) {
     std::string job;
     std::string results;
     std::string input;
+    bool keep_temp = false;
     HostSettings* settings = platform_settings();
 
     for (int i = 1; i < argc; ++i) {
@@ -89,6 +127,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--rtf") {
             settings->rtf_enabled = 1;
+        } else if (arg == "--keep-temp") {
+            keep_temp = true;
         } else if (arg == "--install" || arg == "--mode" || arg == "--job" || arg == "--results" ||
                    arg == "--trace" || arg == "--data-folder" || arg == "--edition-year" ||
                    arg == "--material-option") {
@@ -98,7 +138,12 @@ int main(int argc, char** argv) {
             else if (arg == "--mode") mode = v;
             else if (arg == "--job") job = v;
             else if (arg == "--results") results = v;
-            else if (arg == "--data-folder") copy_setting(settings->data_folder, v);
+            else if (arg == "--data-folder") {
+                // The engine adds no separator of its own to a folder.
+                std::string folder = v;
+                if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+                copy_setting(settings->data_folder, folder);
+            }
             else {
                 std::int64_t n = 0;
                 if (!parse_int(v, &n)) return usage_error((arg + " needs a whole number").c_str());
@@ -128,13 +173,30 @@ int main(int argc, char** argv) {
     const std::string folder = slash == std::string::npos ? "" : input.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? input : input.substr(slash + 1);
     if (const std::size_t dot = base.find_last_of('.'); dot != std::string::npos) base.resize(dot);
-    if (job.empty()) job = base;
+    if (job.empty()) job = job_from_base(base);
+    if (!valid_job_name(job))
+        return usage_error(("the job name \"" + job + "\" cannot name files: use 1 to 15 letters, digits, _ or -").c_str());
     if (results.empty()) results = folder + base + ".ZTR";
+
+    const std::string run_temp = make_run_temp_folder();
+    if (run_temp.empty()) {
+        std::printf("*** No temporary folder of its own could be made; the run uses the system's.\n");
+    } else {
+        setenv("TMPDIR", run_temp.c_str(), 1);
+    }
 
     platform_set_sink(print_line);
     QEL(0, install.c_str(), input.c_str(), mode.c_str(), job.c_str(), results.c_str());
 
     std::printf("Results-transfer file: %s\n", results.c_str());
     std::printf("Report: %s%s.ZTO\n", folder.c_str(), job.c_str());
+    if (!run_temp.empty()) {
+        if (keep_temp) {
+            std::printf("Temporary folder kept: %s\n", run_temp.c_str());
+        } else {
+            std::error_code ignored;
+            std::filesystem::remove_all(run_temp, ignored);
+        }
+    }
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "common/component_master.h"
+#include "common/io_units.h"
+#include "common/report_language.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_texts.h"
@@ -100,6 +102,41 @@ TEST_F(EntryPoints, WindowHandleIsSignExtendedFrom32Bits) {
     const std::string input = work.file("E101.ZTT");
     QEL(static_cast<std::intptr_t>(0xFFFFFFFEu), "/i/", input.c_str(), "batch", "E101", "");
     EXPECT_EQ(HOST_INTERFACE.window, -2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RefusedRun, ABadJobNameStopsTheRunBeforeAnyFileIsTouched) {
+    capture_host();
+    TempFolder work;
+    const std::string results = work.file("E101.ZTR");
+    const std::string input = work.file("E101.ZTT");
+    const std::intptr_t context = 1;
+    QEL(0, QEL_STAGED_INSTALL, input.c_str(), "batch", "../../etc/x", results.c_str());
+    QELTL(0, QEL_STAGED_INSTALL, input.c_str(), "batch", "", results.c_str(), &context);
+    EXPECT_FALSE(std::filesystem::exists(results));
+    EXPECT_TRUE(host_texts(HOST_MESSAGE).empty());
+    EXPECT_TRUE(host_texts(HOST_END_OF_CALCULATION).empty());
+    const std::vector<std::string> expected = {
+        "VANTO - Job name \"../../etc/x\" refused: 1 to 15 letters, digits, _ or -",
+        "VANTO - The run does not start.",
+        "VANTO - Job name \"\" refused: 1 to 15 letters, digits, _ or -",
+        "VANTO - The run does not start.",
+    };
+    EXPECT_EQ(host_texts(HOST_CONSOLE), expected);
+}
+
+TEST(RunPath, TheStartUpRunsInEveryRun) {
+    capture_host();
+    TempFolder work;
+    const std::string input = work.file("E101.ZTT");
+    QEL(0, QEL_STAGED_INSTALL, input.c_str(), "/brS", "E101", work.file("E101.ZTR").c_str());
+    EXPECT_EQ(IO_UNITS(1), 51);
+    EXPECT_EQ(IO_UNITS(io::kConsoleInput), 0);
+    EXPECT_EQ(RUN_NAMES.run_mode.str(), "/BRS");
+    EXPECT_EQ(REPORT_LANGUAGE.str(), "ENG");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "test_support.h"
@@ -14,8 +15,9 @@ struct Outcome {
     std::string output;
 };
 
-Outcome run_host(const std::string& args) {
-    const std::string command = std::string(QEL_HOST_BINARY) + " " + args + " 2>&1";
+// Runs the host with `env` ("NAME=value " or "") before its command.
+Outcome run_host_env(const std::string& env, const std::string& args) {
+    const std::string command = env + std::string(QEL_HOST_BINARY) + " " + args + " 2>&1";
     Outcome out{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return out;
@@ -25,6 +27,8 @@ Outcome run_host(const std::string& args) {
     out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return out;
 }
+
+Outcome run_host(const std::string& args) { return run_host_env("", args); }
 
 TEST(QelHost, BadCommandLinesExitWithStatus2AndSayWhy) {
     struct Case {
@@ -56,6 +60,59 @@ TEST(QelHost, RunsADesignAndSaysWhereTheResultsAre) {
     EXPECT_NE(o.output.find("VANTO -> QEL calculation is done."), std::string::npos);
     EXPECT_NE(o.output.find("Results-transfer file: " + work.file("E101.ZTR")), std::string::npos);
     EXPECT_NE(o.output.find("Report: " + work.file("E101.ZTO")), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Entries of a folder.
+std::vector<std::string> entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+TEST(QelHost, EachRunHasItsOwnTemporaryFolderRemovedAfterwards) {
+    TempFolder work;
+    TempFolder system;
+    const std::string input = work.file("E101.ZTT");
+    write_file(input, "\"test\"\n\"MolvaTech/Z-TOR\"\n");
+    const std::string env = "TMPDIR=" + system.path.string() + " ";
+
+    Outcome o = run_host_env(env, input);
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_TRUE(entries(system.path.string()).empty()) << o.output;
+
+    o = run_host_env(env, "--keep-temp " + input);
+    EXPECT_EQ(o.status, 0) << o.output;
+    const std::vector<std::string> kept = entries(system.path.string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].rfind("qel-run-", 0), 0u);
+    EXPECT_NE(o.output.find("Temporary folder kept: " + system.dir() + kept[0] + "/"), std::string::npos) << o.output;
+}
+
+TEST(QelHost, JobNames) {
+    TempFolder work;
+    const std::string input = work.file("BEM_fixed_carbon_steel.ZTT");
+    write_file(input, "\"test\"\n\"MolvaTech/Z-TOR\"\n");
+
+    // The default job name is made from the base name so that it can name files.
+    Outcome o = run_host(input);
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_NE(o.output.find("Report: " + work.file("BEM_fixed_carbo.ZTO")), std::string::npos) << o.output;
+
+    const std::string odd = work.file("e 101+x.ZTT");
+    write_file(odd, "\"test\"\n");
+    o = run_host("'" + odd + "'");
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_NE(o.output.find("Report: " + work.file("e_101_x.ZTO")), std::string::npos) << o.output;
+
+    // A job name given that cannot name files is a bad command line.
+    o = run_host("--job ../E101 " + input);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.output.find("the job name \"../E101\" cannot name files"), std::string::npos) << o.output;
+    EXPECT_EQ(o.output.find("Starting"), std::string::npos);
 }
 
 }  // namespace
