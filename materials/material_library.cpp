@@ -3,7 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "common/io_units.h"
 #include "common/run_reset.h"
+#include "engine/file_opener.h"
+#include "engine/file_units.h"
+#include "engine/services.h"
 #include "materials/material_record.h"
 #include "platform/dulvo.h"
 #include "platform/keppa.h"
@@ -19,6 +23,9 @@ constexpr std::int64_t kFolderInstall = 1;     // install folder's DAT/PDA (host
 constexpr std::int64_t kFolderWorkThenInstall = 4;
 constexpr std::int64_t kStdlabBytes = 800;
 constexpr int kStdlabFirstRate = 121;          // words 121..128: rates of price units 2..9
+constexpr std::int64_t kStdlabUnitWord = 14;   // IO_UNITS words of the three files
+constexpr std::int64_t kIndexUnitWord = 30;
+constexpr std::int64_t kDataUnitWord = 31;
 
 constexpr MaterialFilePair kPairs[] = {
     {"N_ASMEI", "N_ASMEP", mr::kIndexKeys, mr::kIndexBytes},
@@ -61,10 +68,34 @@ MaterialLibraryState fresh_state() {
 
 const RunReset reset_material_library{[] { STATE = fresh_state(); }};
 
-bool no_file(std::string_view, std::int64_t) { return false; }
-bool no_read(std::string_view, std::int64_t, std::int64_t, std::int64_t, unsigned char*) { return false; }
+// The engine's own way to its tables: the services' path test and the shared
+// file opener, one record per open.
+bool opener_exists(std::string_view name, std::int64_t folder_choice) {
+    char file_name[8];
+    char type[8];
+    char unused[1] = {' '};
+    copy_padded(file_name, sizeof file_name, name);
+    copy_padded(type, sizeof type, "PDA");
+    std::int64_t status = 0;
+    std::int64_t option = folder_choice;
+    B_SYSSRV(3, status, file_name, sizeof file_name, type, sizeof type, unused, 1, option);
+    return status == 0;
+}
 
-MaterialFileReader g_reader{no_file, no_read};
+bool opener_read(std::int64_t unit_word, std::string_view name, std::int64_t folder_choice,
+                 std::int64_t record_length, std::int64_t record, unsigned char* bytes) {
+    std::int64_t unit = IO_UNITS(unit_word);
+    if (unit <= 0) unit = 50 + unit_word;  // before the services start-up has filled the table
+    std::int64_t status = 0;
+    B_OPENF(1, unit, name, "PDA", folder_choice, record_length, 0, "DUDFORZZ", status);
+    if (status != 0) return false;
+    const std::int64_t io = read_direct(unit, record, bytes, record_length);
+    std::int64_t close_status = 0;
+    B_OPENF(2, unit, name, "PDA", folder_choice, record_length, 0, "DUDFORZZ", close_status);
+    return io == kIoOk;
+}
+
+MaterialFileReader g_reader{opener_exists, opener_read};
 
 int clamp_price_unit(float price_unit) {
     int c = static_cast<int>(price_unit);
@@ -81,7 +112,7 @@ void read_exchange_rates() {
     if (STATE.rates_read) return;
     STATE.rates_read = true;
     unsigned char bytes[kStdlabBytes];
-    if (!g_reader.read("N_STDLAB", kFolderWorkThenInstall, kStdlabBytes, 1, bytes)) return;
+    if (!g_reader.read(kStdlabUnitWord, "N_STDLAB", kFolderWorkThenInstall, kStdlabBytes, 1, bytes)) return;
     for (int n = 2; n <= 9; ++n) {
         const float r = mr::get_le_float(bytes + 4 * (kStdlabFirstRate + n - 2 - 1));
         if (r > 0.0f) STATE.rates[static_cast<std::size_t>(n - 1)] = r;
@@ -108,7 +139,7 @@ bool load_keys(const MaterialFilePair* pair) {
     if (STATE.keys_pair == pair) return true;
     if (!g_reader.exists(pair->index, kFolderInstall)) return false;
     unsigned char bytes[mr::kIndexBytes];
-    if (!g_reader.read(pair->index, kFolderInstall, pair->index_bytes, 1, bytes)) return false;
+    if (!g_reader.read(kIndexUnitWord, pair->index, kFolderInstall, pair->index_bytes, 1, bytes)) return false;
     STATE.keys.fill(0);
     for (int k = 0; k < pair->keys; ++k) STATE.keys[static_cast<std::size_t>(k)] = mr::get_le_int16(bytes + 2 * k);
     STATE.keys_pair = pair;
@@ -145,7 +176,7 @@ CacheSlot* find_slot(std::int64_t wanted, std::int64_t band_material, std::int64
         return nullptr;
     }
     unsigned char bytes[mr::kRecordBytes];
-    if (!g_reader.read(pair->data, kFolderInstall, mr::kRecordBytes, record, bytes)) {
+    if (!g_reader.read(kDataUnitWord, pair->data, kFolderInstall, mr::kRecordBytes, record, bytes)) {
         // The slot keeps what it held; the caller learns that nothing was read.
         ornith_console_line(" FAILED TO READ RECORD IN PRP PROPERLY ");
         status = 2;
@@ -239,8 +270,8 @@ const MaterialFilePair* material_file_pair(std::int64_t m) {
 float material_exchange_rate(int price_unit) { return rate(price_unit); }
 
 void set_material_file_reader(const MaterialFileReader& reader) {
-    g_reader.exists = reader.exists != nullptr ? reader.exists : no_file;
-    g_reader.read = reader.read != nullptr ? reader.read : no_read;
+    g_reader.exists = reader.exists != nullptr ? reader.exists : opener_exists;
+    g_reader.read = reader.read != nullptr ? reader.read : opener_read;
     STATE = fresh_state();
 }
 

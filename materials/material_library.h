@@ -39,13 +39,15 @@ const MaterialFilePair* material_file_pair(std::int64_t material);
 float material_exchange_rate(int price_unit);
 
 // How the layer reaches its data files. Every file is a table of type "PDA"
-// read by record number: `exists` tests the path for the folder choice, and
-// `read` opens the file, reads record `record` (1-based) of `record_length`
-// bytes into `bytes` and closes it again, false when it cannot. Until a
-// reader is installed every file counts as missing (status 2).
+// read by record number: `exists` tests the path for the folder choice
+// (`B_SYSSRV` code 3), and `read` opens the file on the unit of `IO_UNITS`
+// word `unit_word` ("DUDFORZZ"), reads record `record` (1-based) of
+// `record_length` bytes into `bytes` and closes it again, false when it
+// cannot. The engine's file opener is the reader unless a test installs
+// another; a reader of nullptr functions puts the opener back.
 struct MaterialFileReader {
     bool (*exists)(std::string_view name, std::int64_t folder_choice);
-    bool (*read)(std::string_view name, std::int64_t folder_choice, std::int64_t record_length,
-                 std::int64_t record, unsigned char* bytes);
+    bool (*read)(std::int64_t unit_word, std::string_view name, std::int64_t folder_choice,
+                 std::int64_t record_length, std::int64_t record, unsigned char* bytes);
 };
 void set_material_file_reader(const MaterialFileReader& reader);

@@ -27,7 +27,7 @@ struct MaterialFolder {
     static std::string path(std::string_view name) { return dir() + std::string(name) + ".PDA"; }
 
     static bool exists(std::string_view name, std::int64_t) { return std::ifstream(path(name)).good(); }
-    static bool read(std::string_view name, std::int64_t, std::int64_t length, std::int64_t record,
+    static bool read(std::int64_t, std::string_view name, std::int64_t, std::int64_t length, std::int64_t record,
                      unsigned char* bytes) {
         if (fail_reads() && std::string(name) != "N_STDLAB") return false;
         std::ifstream in(path(name), std::ios::binary);

@@ -10,6 +10,8 @@
 #include "material_files_fixture.h"
 #include "platform/dulvo.h"
 #include "platform/tessin.h"
+#include "common/run_texts.h"
+#include "run_folders.h"
 #include "test_support.h"
 
 namespace mr = material_record;
@@ -140,6 +142,29 @@ TEST_F(StagedAsmeFiles, RepeatedQuestionsAreAnsweredFromTheCacheAndARunStartsEmp
     MaterialFolder::reads() = 0;
     ask(146, 1109, 300.0f);
     EXPECT_GT(MaterialFolder::reads(), 0);
+}
+
+// The engine's own way to its files: the path test and the shared file
+// opener over the install folder's DAT/PDA.
+TEST(MaterialFilesThroughTheOpener, TheInstalledAsmeFilesAnswerAndAnEmptyInstallFindsNothing) {
+    capture_host();
+    {
+        RunFolders folders;
+        set_material_file_reader({nullptr, nullptr});
+        RUN_FOLDERS.install.assign(QEL_STAGED_INSTALL);
+        const Answer a = ask(146, 1109, 300.0f);
+        EXPECT_EQ(a.status, 0);
+        EXPECT_FLOAT_EQ(a.words(1), 20000.0f);
+        EXPECT_EQ(ask(61, 1109, 0).text.str(), "SA-516 Gr. 70 plate, carbon steel, K02700");
+        EXPECT_EQ(ask(1, 1999, 0).status, 2);
+    }
+    {
+        RunFolders empty;  // an install folder without material files
+        set_material_file_reader({nullptr, nullptr});
+        const Answer a = ask(146, 1109, 300.0f);
+        EXPECT_EQ(a.status, 2);
+        EXPECT_EQ(a.words(1), 0.0f);
+    }
 }
 
 // ---------------------------------------------------------------------------
