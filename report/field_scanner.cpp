@@ -85,6 +85,7 @@ struct Field {
     bool marker = false;    // the default marker
     bool point = false;
     std::int64_t sign = 1;
+    std::int64_t last_position = 0;  // of the field's last character
     std::string whole, fraction, text;
 };
 
@@ -93,7 +94,7 @@ class Scan {
 public:
     Scan(std::int64_t unit, std::int64_t request, std::int64_t& found, float& number, TextRef text)
         : unit_(unit), request_(request), found_(found), number_(number), text_(text), slot_(slot_for(unit)) {
-        kind_ = request < 0 ? -request : request;
+        kind_ = std::min<std::int64_t>(request < 0 ? -(request + 1) + 1 : request, 1000);
         rescan_ = kind_ > 99;
         if (rescan_) kind_ -= 100;
         if (kind_ == 8) {
@@ -143,8 +144,7 @@ private:
             } else if (!rescan_) {
                 found_ = slot_.repeat_found;
                 if (found_ == 3) {
-                    for (int k = 0; k < 4; ++k)
-                        if (text_.inside(k + 1)) text_.at(k + 1) = slot_.repeat_text[k];
+                    for (std::int64_t k = 1; k <= text_.length; ++k) text_.at(k) = k <= 4 ? slot_.repeat_text[k - 1] : ' ';
                 } else {
                     number_ = slot_.repeat_number;
                 }
@@ -221,6 +221,13 @@ private:
     }
 
     void no_line() {
+        if (kind_ == 9) {
+            // A reply that never came reads as an empty one.
+            const std::int64_t n = std::clamp<std::int64_t>(found_, 0, std::min(kLineLength, text_.length));
+            for (std::int64_t k = 1; k <= n; ++k) text_.at(k) = ' ';
+            position_ = kUsedUp;
+            return;
+        }
         found_ = kind_ == 4 ? kNoLine : 0;
         position_ = kUsedUp;
     }
@@ -279,6 +286,7 @@ private:
                 continue;
             }
             if (f.ended) return fail_at(pos, kStrayCharacter);
+            f.last_position = pos;
             if (f.is_text || !numeric()) {
                 f.any = f.is_text = true;
                 f.text += c;
@@ -335,7 +343,7 @@ private:
             return;
         }
         // A sign or a point alone is no number.
-        if (f.whole.empty() && f.fraction.empty()) return fail(kStrayCharacter);
+        if (f.whole.empty() && f.fraction.empty()) return fail_at(f.last_position, kStrayCharacter);
         std::string digits = f.whole.empty() ? "0" : f.whole;
         if (!f.fraction.empty()) digits += "." + f.fraction;
         FixedText<255> number_text(digits);
@@ -375,6 +383,7 @@ private:
     // the host console, and the rest of the line dropped.
     void fail(std::int64_t code) {
         found_ = code;
+        slot_.repeats = 0;  // the rest of the line goes, and its repeat with it
         if (request_ >= 0) {
             const std::string line(slot_.line.trimmed());
             ornith_console_line(line.empty() ? " " : line.c_str());

@@ -9,9 +9,9 @@ constexpr int U = kMetricUsDigit;
 // unit of the label (NIST SP 811, 2008, Appendix B: 1 in = 25.4 mm exactly,
 // 1 lb = 0.45359237 kg, 1 lbf = 4.448222 N, 1 psi = 6.894757 kPa,
 // 1 Btu(IT) = 1055.056 J, 1 kcal(IT) = 4.1868 kJ, 1 kgf = 9.80665 N).
-// Entries 32, 33, 34, 36 and 39 carry their own scale factors (0.001, 1000,
-// 1): they serve values the engine already holds in SI or metric units
-// (N*mm shown in N*m, kPa in N/mm2, N/mm2 in kPa).
+// Entries 32, 33, 34, 36 and 39 carry scale factors (0.001, 1000, 1) rather
+// than conversions from US units (N*mm to N*m, kPa to N/mm2, N/mm2 to kPa);
+// they stand as the report's table has always had them.
 constexpr UnitLabel kLabels[kUnitLabelCount] = {
     {{"in", "mm", "mm"}, 25.4f, 25.4f, S},                                          // 1
     {{"ft", "mm", "mm"}, 304.8f, 304.8f, S},                                        // 2
