@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!install.empty() && install.back() != '/' && install.back() != '\\') install += '/';
+    copy_setting(settings->install_folder, install);
 
     const std::size_t slash = input.find_last_of("/\\");
     const std::string folder = slash == std::string::npos ? "" : input.substr(0, slash + 1);

@@ -36,6 +36,7 @@ struct HostSettings {
     std::int64_t material_option;    // host's material-standard option
     std::int64_t trace_level;        // lines at or below this level are shown; 0 none
     std::int64_t rtf_enabled;        // 1: report goes to the RTF library
+    char install_folder[256];  // the package's install folder (material libraries read their data there)
 };
 
 PLATFORM_API void platform_set_sink(HostSink sink);

@@ -1,0 +1,10 @@
+# Standard material files: the ASME material set (index N_ASMEI, data
+# N_ASMEP), built by tools/matfiles.cpp from install/materials/N_ASME.txt.
+set(matfiles_source ${CMAKE_CURRENT_SOURCE_DIR}/materials/N_ASME.txt)
+set(matfiles_outputs ${STAGED_INSTALL}/DAT/PDA/N_ASMEI.PDA ${STAGED_INSTALL}/DAT/PDA/N_ASMEP.PDA)
+add_custom_command(
+  OUTPUT ${matfiles_outputs}
+  COMMAND matfiles ${matfiles_source} ${matfiles_outputs}
+  DEPENDS matfiles ${matfiles_source}
+  COMMENT "Building the ASME standard material files")
+set_property(GLOBAL APPEND PROPERTY QEL_INSTALL_OUTPUTS ${matfiles_outputs})

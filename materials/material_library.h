@@ -1,0 +1,53 @@
+// The material data layer: one piece of one material's data (a block of
+// single values, a text, or a property curve at a temperature), from the EN,
+// JIS or ASME material library or from the engine's standard material files.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/fixed_array.h"
+#include "common/fixed_text.h"
+
+// The 30-word answer area of a material look-up.
+using MaterialWords = Array1<float, 30>;
+
+// B_MATLIB: reads the piece of `material` that begins at record `position`
+// (integer part used) in `unit_system` (1 US, 2 SI, 3 metric) and the run's
+// `price_unit` (1..9); curves are evaluated at `temperature` (degrees of the
+// unit system asked for). `name_set` (1 or 2) picks the name set of texts;
+// `mode` is passed on to the libraries unread.
+// `status`: 0 answered; 1 above the curve's highest temperature, no curve at
+// the position or no value there (result word 1 = 0); 2 a data file missing,
+// the material not in its file, or its record unreadable.
+// Text positions write `text`; the others leave it alone.
+void B_MATLIB(const float& position, const float& mode, const float& unit_system, const float& name_set,
+              const float& price_unit, const std::int64_t& material, const float& temperature,
+              MaterialWords& result, std::int64_t& status, FixedText<80>& text);
+
+// Standard material file pairs, by band of material numbers.
+struct MaterialFilePair {
+    const char* index;
+    const char* data;
+    int keys;         // entries of the index record
+    int index_bytes;  // length of the index record
+};
+// The pair of a material's band, or nullptr for a material in no band.
+const MaterialFilePair* material_file_pair(std::int64_t material);
+
+// Exchange rate of price unit 1..9 as the layer now holds it.
+float material_exchange_rate(int price_unit);
+
+// How the layer reaches its data files. Every file is a table of type "PDA"
+// read by record number: `exists` tests the path for the folder choice
+// (`B_SYSSRV` code 3), and `read` opens the file on the unit of `IO_UNITS`
+// word `unit_word` ("DUDFORZZ"), reads record `record` (1-based) of
+// `record_length` bytes into `bytes` and closes it again, false when it
+// cannot. The engine's file opener is the reader unless a test installs
+// another; a reader of nullptr functions puts the opener back.
+struct MaterialFileReader {
+    bool (*exists)(std::string_view name, std::int64_t folder_choice);
+    bool (*read)(std::int64_t unit_word, std::string_view name, std::int64_t folder_choice,
+                 std::int64_t record_length, std::int64_t record, unsigned char* bytes);
+};
+void set_material_file_reader(const MaterialFileReader& reader);

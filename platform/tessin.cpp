@@ -1,0 +1,125 @@
+#include "platform/tessin.h"
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "materials/material_record.h"
+
+namespace mr = material_record;
+
+namespace {
+
+// The ASME data of one install folder, read once.
+struct AsmeData {
+    std::string folder;
+    bool loaded = false;
+    std::map<std::int64_t, mr::Record> records;
+};
+
+AsmeData g_data;
+float g_division_class = 0.0f;
+
+std::vector<unsigned char> read_whole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const AsmeData& data() {
+    const std::string folder = platform_settings()->install_folder;
+    if (g_data.loaded && g_data.folder == folder) return g_data;
+    g_data = AsmeData{};
+    g_data.folder = folder;
+    g_data.loaded = true;
+    if (folder.empty()) return g_data;
+    const std::vector<unsigned char> index = read_whole(folder + "DAT/PDA/N_ASMEI.PDA");
+    const std::vector<unsigned char> records = read_whole(folder + "DAT/PDA/N_ASMEP.PDA");
+    if (index.size() < static_cast<std::size_t>(mr::kIndexBytes)) return g_data;
+    for (int k = 0; k < mr::kIndexKeys; ++k) {
+        const std::int16_t key = mr::get_le_int16(index.data() + 2 * k);
+        const std::size_t at = static_cast<std::size_t>(k) * mr::kRecordBytes;
+        if (key <= 0 || at + mr::kRecordBytes > records.size()) continue;
+        mr::Record r;
+        mr::decode(records.data() + at, r);
+        g_data.records.emplace(key, r);
+    }
+    return g_data;
+}
+
+const mr::Record* find(std::int64_t material) {
+    const auto& d = data();
+    auto it = d.records.find(material);
+    return it == d.records.end() ? nullptr : &it->second;
+}
+
+int price_unit_index(float word) {
+    int c = static_cast<int>(word);
+    return c < 1 ? 1 : (c > 9 ? 9 : c);
+}
+
+}  // namespace
+
+PLATFORM_API float TESSIN_PRICE(const std::int64_t* material, const std::int64_t* unit_system) {
+    if (material == nullptr || unit_system == nullptr) return 0.0f;
+    const mr::Record* r = find(*material);
+    if (r == nullptr) return 0.0f;
+    const int units = *unit_system < 1 ? 1 : static_cast<int>(*unit_system);
+    const float ratio = mr::kDefaultExchangeRates[0] / mr::kDefaultExchangeRates[price_unit_index(r->word(mr::kPriceUnit)) - 1];
+    return r->word(mr::kPrice) * ratio *
+           mr::price_factor(r->word(mr::kClass), static_cast<int>(r->word(mr::kUnitSystem)), units);
+}
+
+PLATFORM_API void TESSIN_PROP(MATERIAL_PROP_ARGS) {
+    (void)mode, (void)price_unit, (void)text_element_length;
+    if (position == nullptr || unit_system == nullptr || material == nullptr || result == nullptr ||
+        status == nullptr)
+        return;
+    *status = 0;
+    result[0] = 0.0f;
+    const mr::Record* r = find(*material);
+    if (r == nullptr) {
+        *status = 2;
+        return;
+    }
+    const int p = static_cast<int>(*position);
+    const int units = *unit_system < 1.0f ? 1 : static_cast<int>(*unit_system);
+    const int record_units = static_cast<int>(r->word(mr::kUnitSystem));
+    if (p >= 1 && p <= 30) {
+        float singles[30];
+        mr::convert_singles(*r, units, 1.0f, singles);
+        for (int n = 1; n <= 30; ++n) {
+            const int w = p + n - 1;
+            result[n - 1] = w <= 30 ? singles[w - 1] : r->word(w);
+        }
+        if (units >= 2) result[mr::kDensity - 1] /= 1.0e9f;
+        if (p == 1) {
+            const std::int64_t u = units;
+            result[mr::kPrice - 1] = TESSIN_PRICE(material, &u);
+        }
+    } else if (p >= 31 && p <= 60) {
+        for (int n = 1; n <= 30 && p + n - 1 <= 60; ++n)
+            result[n - 1] = r->word(p + n - 1) * mr::unit_factor(record_units, units, p + n - 1);
+    } else if (p >= 61 && p <= 120) {
+        if (text != nullptr) mr::answer_text(*r, p, 1, text);
+    } else if (p >= 121 && p <= 305) {
+        const mr::CurveAnswer a = mr::evaluate_curve(*r, p, temperature != nullptr ? *temperature : 0.0f, units);
+        result[0] = a.value;
+        *status = a.status;
+    }
+}
+
+PLATFORM_API void TESSIN_EPCHR(const std::int64_t* material, const float* temperature, float* yield_strength,
+                               const float* factor_a, float* factor_b, float* modulus, float* chart,
+                               const float* chart_override, std::int64_t* status) {
+    (void)material, (void)temperature, (void)yield_strength, (void)factor_a, (void)factor_b, (void)modulus;
+    (void)chart, (void)chart_override;
+    if (status != nullptr) *status = 0;
+}
+
+PLATFORM_API void TESSIN_SETVESSELDIVCLASSASME(const float* division_class) {
+    if (division_class != nullptr) g_division_class = *division_class;
+}
+
+PLATFORM_API float tessin_vessel_division_class() { return g_division_class; }
