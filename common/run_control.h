@@ -37,8 +37,10 @@ constexpr int kRound21 = 21;            // 1/2 in, 12 mm
 constexpr int kOutputMode = 22;
 constexpr int kCalcDriverWord = 23;
 constexpr int kCodeFamily = 24;
+constexpr int kNameSetWord = 28;        // 1 or 2: which name set material texts take
 constexpr int kPageWord = 29;           // running page number
 constexpr int kTableUnitFirst = 31;     // 31..36
+constexpr int kStandardLengthFactor = 31;  // standard tables' length unit to the run's
 constexpr int kRound38 = 38;            // 1 in, 25 mm
 constexpr int kOutputDriverWord = 39;
 constexpr int kLocalLoadWord = 40;
@@ -53,6 +55,7 @@ constexpr int kTsExternalPressure = 75;
 constexpr int kSsDifferentialPressure = 76;
 constexpr int kTsDifferentialPressure = 77;
 constexpr int kOutputDriverFlag = 79;
+constexpr int kUserMaterialsDone = 79;  // user-material data need no more entry
 constexpr int kGeneralDefaultsWord = 91;
 constexpr int kComponentFlagWord = 92;
 constexpr int kRunUnits = 95;
@@ -63,7 +66,19 @@ constexpr int kStressFactor = 99;
 constexpr int kLengthPerInch = 100;
 constexpr int kStandardLabelFirst = 101;   // 101..300, N_STDLAB record 1
 constexpr int kTableUnitSelector = 101;
+constexpr int kPriceUnit = 102;         // the run's price unit 1..9
 constexpr int kStandardMaterialFirst = 301;  // 301..628, N_STDMTL
+// Plate tables of the standard material data: 20 entries each, by material
+// group (entry g is word first + g - 1).
+constexpr int kPlateThreshold1 = 341;   // above it the second increment applies
+constexpr int kPlateThreshold2 = 361;   // above it the third increment applies
+constexpr int kPlateIncrementInch1 = 381;
+constexpr int kPlateIncrementInch2 = 401;
+constexpr int kPlateIncrementInch3 = 421;
+constexpr int kPlateIncrementMm1 = 441;
+constexpr int kPlateIncrementMm2 = 461;
+constexpr int kPlateIncrementMm3 = 481;
+constexpr int kPlateMinimum = 501;
 }  // namespace rc
 
 inline float& CURRENT_COMPONENT() { return RUN_CONTROL(rc::kCurrentComponent); }
@@ -71,3 +86,6 @@ inline float& UNIT_SYSTEM() { return RUN_CONTROL(rc::kUnitSystem); }
 inline float& RUN_UNITS() { return RUN_CONTROL(rc::kRunUnits); }
 inline float& LENGTH_PER_INCH() { return RUN_CONTROL(rc::kLengthPerInch); }
 inline float& CODE_FAMILY() { return RUN_CONTROL(rc::kCodeFamily); }
+inline float& NAME_SET_WORD() { return RUN_CONTROL(rc::kNameSetWord); }
+inline float& PRICE_UNIT() { return RUN_CONTROL(rc::kPriceUnit); }
+inline float& STANDARD_LENGTH_FACTOR() { return RUN_CONTROL(rc::kStandardLengthFactor); }
