@@ -28,6 +28,16 @@ constexpr std::int64_t kInterfaceFileUnreadable = 2007;
 // left out of the results-transfer file. First value: the element position of
 // an array (0 for a single value).
 constexpr std::int64_t kNonFiniteResult = 2008;
+
+// Error: a change-code statement could not be applied and was skipped
+// (component 0). First value: the change-code line (1..18) it stands on or
+// whose include file holds it; second value: the reason, 1 no such keyword,
+// 2 a field that cannot be read, 3 a missing or non-numeric value, 4 an
+// include-file name that is missing or not a plain name, 5 an include file
+// not found, 6 include files nested too deep, 7 a report language not
+// installed, 8 a unit system other than 1 to 3, 9 more values than an array
+// block has room for.
+constexpr std::int64_t kChangeCodeSkipped = 2005;
 }  // namespace msg
 
 // Records message `number` of `kind` (msg::kWarning .. msg::kNote) for the
