@@ -34,9 +34,9 @@ constexpr std::int64_t kNonFiniteResult = 2008;
 // whose include file holds it; second value: the reason, 1 no such keyword,
 // 2 a field that cannot be read, 3 a missing or non-numeric value, 4 an
 // include-file name that is missing or not a plain name, 5 an include file
-// not found, 6 include files nested too deep, 7 a report language not
-// installed, 8 a unit system other than 1 to 3, 9 more values than an array
-// block has room for.
+// not found, 6 include files nested too deep or too many, 7 a report
+// language not installed, 8 a unit system other than 1 to 3, 9 more values
+// than an array block has room for.
 constexpr std::int64_t kChangeCodeSkipped = 2005;
 }  // namespace msg
 

@@ -104,7 +104,7 @@ const char* reason_text(std::int64_t reason) {
         case chg::kNoValue: return "the value is missing or not a number";
         case chg::kIncludeName: return "the include name is not 1-8 letters, digits or _";
         case chg::kIncludeMissing: return "the include file is not in the work folder";
-        case chg::kIncludeDepth: return "include files nested too deep";
+        case chg::kIncludeLimit: return "include files nested too deep or too many";
         case chg::kLanguage: return "the report language is not installed";
         case chg::kUnitSystem: return "the unit system is not 1, 2 or 3";
         case chg::kBlockFull: return "more values than the block has room for";
@@ -151,6 +151,8 @@ private:
     std::int64_t range_;
     std::int64_t& new_units_;
     std::int64_t& requested_;
+    std::int64_t include_reads_ = 0;
+    bool reads_refused_ = false;
 
     // One scan of a line: the statements counted so far, the count that an
     // include file's statements took over, the faults met.
@@ -200,6 +202,11 @@ private:
             } else {
                 B_FREAD(0, kQuietText, found, number, field);
                 if (found == 0) return false;
+                if (found == 1) {
+                    // A number where a keyword belongs (left by a repeat count).
+                    fault(scan, chg::kUnknownKeyword);
+                    continue;
+                }
                 if (found != 3) return fault(scan, chg::kBadField);
             }
 
@@ -324,7 +331,13 @@ private:
     bool include(Scan& scan, const FixedText<80>& field) {
         const std::string name = field.str();
         if (!plain_name(name)) return fault(scan, chg::kIncludeName);
-        if (scan.depth >= kIncludeDepth) return fault(scan, chg::kIncludeDepth);
+        if (scan.depth >= kIncludeDepth) return fault(scan, chg::kIncludeLimit);
+        if (include_reads_ >= kIncludeReads) {
+            // Reported at the first file refused; every later one is refused too.
+            if (!reads_refused_) fault(scan, chg::kIncludeLimit);
+            reads_refused_ = true;
+            return false;
+        }
 
         FixedText<8> file_name(name);
         FixedText<8> type("ZTI");
@@ -356,6 +369,7 @@ private:
             lines.push_back(line);
         }
         B_OPENF(2, unit, file_name.view(), "ZTI", folder, 0, 0, "DFSEORZZ", status);
+        ++include_reads_;
 
         Block block;
         for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -33,11 +33,11 @@
 //
 // A block runs over the following lines until a keyword or the end of the
 // file. An include file may name further include files, up to
-// kIncludeDepth files deep.
+// kIncludeDepth files deep and kIncludeReads files in all.
 //
 // A faulty statement is skipped and reported: message 2005 (Error, component
-// 0, first value the change-code line, second the reason below) and two host
-// console lines, the reason and the line. Each fault reaches the host once per
+// 0, first value the change-code line, second the reason below) and three
+// host console lines: the reason, where the statement stands and its line. Each fault reaches the host once per
 // run, though the change codes are applied twice. Statements before and after
 // it are applied.
 #pragma once
@@ -53,14 +53,18 @@ constexpr std::int64_t kBadField = 2;         // a field that cannot be read; th
 constexpr std::int64_t kNoValue = 3;          // the value is missing or not a number
 constexpr std::int64_t kIncludeName = 4;      // no include-file name, or not a plain name
 constexpr std::int64_t kIncludeMissing = 5;   // the include file is not there or cannot be opened
-constexpr std::int64_t kIncludeDepth = 6;     // include files nested deeper than kIncludeDepth
+constexpr std::int64_t kIncludeLimit = 6;     // include files nested deeper than kIncludeDepth, or
+                                              // more than kIncludeReads in one application
 constexpr std::int64_t kLanguage = 7;         // a report language that is not installed
 constexpr std::int64_t kUnitSystem = 8;       // a unit system other than 1, 2 or 3
 constexpr std::int64_t kBlockFull = 9;        // values beyond the room of an XY or DA block
 }  // namespace chg
 
-// Include files within include files, counting the first.
+// Include files within include files, counting the first; and include files
+// read in one application of the change codes (a file that names others many
+// times must not hold the run).
 constexpr int kIncludeDepth = 4;
+constexpr int kIncludeReads = 64;
 
 // Applies the change-code lines in order 1 to 18.
 //   source    1 and above: the stored lines; below 1 they would first be
