@@ -1,14 +1,29 @@
 #include "engine/calculation_driver.h"
 
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
 #include "engine/message_recorder.h"
 #include "engine/trace.h"
+#include "input/unit_defaults.h"
 
-// Only the run's start (an empty message table) and the entry and exit trace
-// lines are built so far; the modules between them follow with their
-// subsystems.
+// Built so far: the run's start (the component store's run mark cleared, an
+// empty message table), the unit system and its defaults, and the entry and
+// exit trace lines; the other modules follow with their subsystems.
 void B_bmain1() {
+    // The component store opens its scratch file again at its first use.
+    STORE_READY_WORD() = 0.0f;
     // Each finding of this run reaches the host once per component.
     clear_message_table();
+
+    // The input's unit system; a code not given means US customary.
+    const float units = RAW_INPUT(1) > 0.0f ? RAW_INPUT(1) : 1.0f;
+    UNIT_SYSTEM_SLOT() = units;
+    UNIT_SYSTEM() = units;
+    RUN_UNITS() = units;
+
     send_trace(1, " B_bmain1 - Entering Vanto calculation section");
+    B_SETMEA();
     send_trace(1, " B_bmain1 - Exiting Vanto calculation section");
 }

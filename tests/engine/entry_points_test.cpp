@@ -74,7 +74,8 @@ TEST_F(EntryPoints, SecondCallStartsFromTheLoadTimeState) {
     run(work.file("E101.ZTR"));
     EXPECT_EQ(ZOD(1), 0.0f);
     EXPECT_EQ(EXCHANGER_TYPE(), 0.0f);
-    EXPECT_EQ(RUN_CONTROL(rc::kRound1), 0.0f);
+    // Set afresh from the kept SI input code (1 mm), not the 1/16 in left behind.
+    EXPECT_EQ(RUN_CONTROL(rc::kRound1), 1.0f);
     EXPECT_EQ(HOST_INTERFACE.layout_context, 0);
     // Kept across calls: the report counter and the raw input items.
     EXPECT_EQ(RUN_CONTROL(rc::kReportCounter), 4.0f);
