@@ -46,7 +46,7 @@ void print_line(HostChannel channel, std::int64_t level, const char* text) {
             if (level <= settings->trace_level) std::printf("[trace %lld]%s\n", static_cast<long long>(level), text);
             break;
         case HOST_CONSOLE: std::printf("%s\n", text); break;
-        case HOST_FATAL_NOTICE: std::printf("*** The run could not be set up (see above); it goes on with what it has.\n"); break;
+        case HOST_FATAL_NOTICE: std::printf("*** The run could not be set up (see above).\n"); break;
         case HOST_UNOPENABLE_FILE: std::printf("*** Cannot open file: %s\n", text); break;
         case HOST_END_OF_CALCULATION: break;
         case HOST_TRACE_LEVEL: std::printf("Trace level set to %lld by the input.\n", static_cast<long long>(level)); break;

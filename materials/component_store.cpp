@@ -42,7 +42,7 @@ void open_store_file() {
 }
 
 void refuse(std::int64_t section, std::int64_t count) {
-    B_MESSAG(store::kStoreRefused, msg::kError, 0, 0, 0, static_cast<float>(section), static_cast<float>(count),
+    B_MESSAG(msg::kStoreRefused, msg::kError, 0, 0, 0, static_cast<float>(section), static_cast<float>(count),
              0.0f, 0.0f);
 }
 

@@ -18,11 +18,6 @@ constexpr std::int64_t kRead = 1;           // mode; any other value stores (cal
 constexpr std::int64_t kStore = 2;
 constexpr std::int64_t kFromRecord = 1;     // source of a store: COMPONENT_RECORD
 constexpr std::int64_t kFromWorkarea = 3;   // COMPONENT_WORKAREA
-
-// Error: the store refused a section (a section above 300; a first store that
-// reserves fewer than one record) or could not transfer it. Values: the
-// section and the record count.
-constexpr std::int64_t kStoreRefused = 2007;
 }  // namespace store
 
 // section 0 or less: nothing happens (not_stored keeps its value). Otherwise

@@ -157,7 +157,7 @@ TEST_F(ComponentStore, AFirstStoreOfNoRecordIsRefusedAndOverwritesNothing) {
     EXPECT_EQ(call(store::kRead, 0, 0, 30), 0);
     EXPECT_TRUE(holds(COMPONENT_WORKAREA_BLOCK, 1, 1.0f));
     EXPECT_EQ(call(store::kRead, 0, 0, 31), 1);
-    EXPECT_EQ(messages(), "Message,Error;2007;31;31.000000; 0;0.000000; 0,0\n");
+    EXPECT_EQ(messages(), "Message,Error;2006;31;31.000000; 0;0.000000; 0,0\n");
 }
 
 TEST_F(ComponentStore, ASectionAboveThreeHundredIsRefused) {
@@ -168,7 +168,7 @@ TEST_F(ComponentStore, ASectionAboveThreeHundredIsRefused) {
     EXPECT_EQ(call(store::kRead, 0, 0, 301), 1);
     EXPECT_EQ(COMPONENT_WORKAREA(1), 0.0f);
     EXPECT_EQ(std::filesystem::file_size(store_file()), 0u);
-    EXPECT_EQ(messages(), "Message,Error;2007; 5;301.000000; 0;1.000000; 0,0\n");
+    EXPECT_EQ(messages(), "Message,Error;2006; 5;301.000000; 0;1.000000; 0,0\n");
 }
 
 TEST_F(ComponentStore, TheFileStaysReadableWhenItsUnitIsClosedWithinTheRun) {
@@ -197,7 +197,7 @@ TEST_F(ComponentStore, AStoreThatDoesNotReachTheFileIsNeverReadBackAsStored) {
     CURRENT_COMPONENT() = 3.0f;
     fill(COMPONENT_RECORD_BLOCK, 1, 80.0f);
     call(store::kStore, store::kFromRecord, 1, 3);
-    EXPECT_EQ(messages(), "Message,Error;2007; 3;3.000000; 0;1.000000; 0,0\n");
+    EXPECT_EQ(messages(), "Message,Error;2006; 3;3.000000; 0;1.000000; 0,0\n");
     EXPECT_EQ(call(store::kRead, 0, 0, 3), 1);
     EXPECT_EQ(COMPONENT_WORKAREA(1), 0.0f);
 }

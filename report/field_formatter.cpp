@@ -1,0 +1,191 @@
+#include "report/field_formatter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "report/unit_labels.h"
+
+namespace {
+
+// Half a unit of the last decimal shown, on a scale of 10^7 units of the
+// fraction, by decimals 0..9; 7 decimals are shown unrounded and 8 and 9
+// round at the fourth decimal.
+constexpr std::int64_t kRoundingAdder[10] = {5000000, 500000, 50000, 5000, 500, 50, 5, 0, 500, 500};
+constexpr std::int64_t kFractionScale = 10000000;
+
+// Whole parts beyond this are not held in 64 bits; such values take the
+// exponent form whatever their kind.
+constexpr double kLargestWhole = 9.2e18;
+
+char code_at(std::string_view code, std::int64_t pos) {
+    return pos >= 1 && pos <= static_cast<std::int64_t>(code.size()) ? code[static_cast<std::size_t>(pos - 1)] : ' ';
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::int32_t digit_value(char c) { return is_digit(c) ? c - '0' : 0; }
+
+std::string with_commas(std::uint64_t whole) {
+    std::string digits = std::to_string(whole);
+    for (std::int64_t pos = static_cast<std::int64_t>(digits.size()) - 3; pos > 0; pos -= 3)
+        digits.insert(static_cast<std::size_t>(pos), ",");
+    return digits;
+}
+
+}  // namespace
+
+std::int32_t code_number(std::string_view code, std::int64_t pos) {
+    const char first = code_at(code, pos);
+    if (!is_digit(first)) return 0;
+    const char second = code_at(code, pos + 1);
+    return is_digit(second) ? digit_value(first) * 10 + digit_value(second) : digit_value(first);
+}
+
+std::string exponent_form(double value) {
+    // "d.dddE+xx" of the magnitude, rounded to nearest, read as 0.dddd E(xx+1).
+    char scientific[40];
+    std::snprintf(scientific, sizeof scientific, "%.3E", std::fabs(value));
+    const char* e = scientific;
+    while (*e != '\0' && *e != 'E') ++e;
+    if (*e == '\0') return std::string(value < 0 ? "-" : " ") + scientific;
+    const long exponent = std::strtol(e + 1, nullptr, 10) + 1;
+    std::string out = value < 0 ? "-" : " ";
+    out += "0.";
+    out += scientific[0];
+    out.append(scientific + 2, 3);
+    out += exponent < 0 ? "E-" : "E+";
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%02ld", std::labs(exponent));
+    out += digits;
+    return out;
+}
+
+std::string inch_fraction(std::int64_t n) {
+    if (n < 1) return "";
+    if (n > 31) n = 31;
+    std::int64_t numerator = n;
+    std::int64_t denominator = 32;
+    while (numerator % 2 == 0) {
+        numerator /= 2;
+        denominator /= 2;
+    }
+    return "-" + std::to_string(numerator) + "/" + std::to_string(denominator);
+}
+
+std::string format_hundredths(std::int64_t value) {
+    // Widened so that the most negative value has a magnitude.
+    const std::uint64_t magnitude =
+        value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
+    const std::uint64_t whole = magnitude / 100;
+    const std::uint64_t cents = magnitude % 100;
+    std::string out = value < 0 ? "-" : "";
+    if (whole > 0) out += with_commas(whole);
+    out += '.';
+    out += static_cast<char>('0' + cents / 10);
+    out += static_cast<char>('0' + cents % 10);
+    return out;
+}
+
+std::string format_zero_padded(std::int64_t value, std::int64_t digits) {
+    const std::uint64_t magnitude =
+        value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
+    std::string text = std::to_string(magnitude);
+    if (static_cast<std::int64_t>(text.size()) < digits)
+        text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+    return value < 0 ? "-" + text : text;
+}
+
+std::string format_report_real(std::string_view code, double value, std::int32_t unit_mode,
+                               std::int32_t fraction_mode) {
+    char kind = code_at(code, 1);
+    char us_digit = code_at(code, 5);
+    const char si_digit = code_at(code, 6);
+    const std::int32_t conversion = code_number(code, 7);
+    double x = value;
+
+    // Report units: the value is held in US customary units.
+    if (conversion != 0 && (unit_mode == 2 || unit_mode == 3)) {
+        if (conversion == 11) x -= 32.0;
+        const UnitLabel& label = unit_label(conversion);
+        x *= static_cast<double>(unit_mode == 2 ? label.factor_si : label.factor_metric);
+    }
+
+    if (kind == 'Y') {
+        if (unit_mode == 1 && fraction_mode == 2) {
+            if (us_digit != '0') us_digit = '4';
+        } else {
+            kind = 'F';
+        }
+    }
+
+    if (std::isnan(x)) return "NaN";
+    if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
+    if (((kind == 'E' || kind == 'F') && std::fabs(x) >= 1.0e8) || std::fabs(x) >= kLargestWhole)
+        return exponent_form(x);
+    if (kind == 'G') kind = 'E';
+    if (kind == 'H') kind = 'F';
+
+    std::int32_t decimals = 0;
+    if (unit_mode == 1) {
+        decimals = digit_value(us_digit);
+    } else if (unit_mode == 2) {
+        decimals = digit_value(si_digit);
+    } else {
+        const int rule = unit_label(conversion).metric_decimals;
+        decimals = rule == kMetricSiDigit ? digit_value(si_digit)
+                   : rule == kMetricUsDigit ? digit_value(us_digit)
+                                            : rule;
+    }
+
+    // Whole part and seven fraction digits, rounded at the last decimal shown.
+    std::int64_t whole = static_cast<std::int64_t>(x);
+    std::int64_t fraction =
+        static_cast<std::int64_t>(std::fabs(x - static_cast<double>(whole)) * kFractionScale) + kRoundingAdder[decimals];
+    bool carried = false;
+    if (fraction >= kFractionScale) {
+        whole += x < 0 ? -1 : 1;
+        fraction -= kFractionScale;
+        carried = true;
+    }
+    std::string text = (whole == 0 && x < 0) ? "-0" : std::to_string(whole);
+
+    if (kind == 'Y' && x != 0.0 && us_digit != '0') {
+        // Nearest 32nd below the value's own fraction. A fraction that the
+        // rounding has already carried into the whole part shows none.
+        const std::int64_t n =
+            carried ? 0 : static_cast<std::int64_t>((std::fabs(x - std::trunc(x)) + 1.0 / 64.0) * 32.0);
+        if (n > 0) {
+            const std::string fraction_text = inch_fraction(n);
+            if (whole == 0) {
+                text = x < 0 ? fraction_text : fraction_text.substr(1);
+            } else {
+                text += fraction_text;
+            }
+        }
+        return text;
+    }
+    if (decimals == 0) return text;
+
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%07lld", static_cast<long long>(fraction));
+    text += '.';
+    if (decimals >= 8) {
+        text.append(digits, 4);
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') {
+            if (decimals == 9) {
+                text.pop_back();
+            } else {
+                text += '0';
+            }
+        }
+        return text;
+    }
+    text.append(digits, static_cast<std::size_t>(decimals));
+    if (kind != 'F' && kind != 'P') {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}

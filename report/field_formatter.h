@@ -1,0 +1,45 @@
+// The report's number style: the field texts of the real, integer and
+// hundredths items of the line composer (report/line_composer.h).
+//
+// Real item codes (kinds E, F, G, H, P, Y), read by position:
+//   1    kind
+//   5    decimals in unit mode 1 (US customary)
+//   6    decimals in unit mode 2 (SI); mode 3 takes its decimals from the
+//        unit label of the conversion number (report/unit_labels.h)
+//   7-8  conversion number 1..56 of the value, 00 for none
+// Decimals 0..7 are shown as computed (F and P keep trailing zeros, E and Y
+// drop them with a point left last); 8 and 9 show up to four decimals
+// without trailing zeros, 8 keeping "2.0" and 9 giving "2".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The field text of a real item with code `code` and value `value` in report
+// unit mode 1..3; `fraction_mode` 2 shows Y items in fractions of an inch in
+// unit mode 1. E and F values of 1.0E8 or more in magnitude take the form
+// " 0.1000E+09"; a value that is not a number shows as "NaN", "Inf" or "-Inf".
+std::string format_report_real(std::string_view code, double value, std::int32_t unit_mode,
+                               std::int32_t fraction_mode);
+
+// " 0.dddd" exponent form: blank or "-", "0.", four significant digits, "E",
+// the sign and two digits of the exponent.
+std::string exponent_form(double value);
+
+// n/32 of an inch reduced to lowest terms after a "-": "-1/32", "-1/16",
+// ... "-31/32" for n = 1..31; 32 and above give "-31/32".
+std::string inch_fraction(std::int64_t n);
+
+// An integer of hundredths: whole part with commas between groups of three
+// digits, a point and two decimals; no whole digits below 1 ("1,234,567.89",
+// ".05", "-.05").
+std::string format_hundredths(std::int64_t value);
+
+// |value| with at least `digits` digits, leading zeros, "-" before a
+// negative value.
+std::string format_zero_padded(std::int64_t value, std::int64_t digits);
+
+// The number formed by the decimal digits that begin text(pos..pos+1): "07"
+// gives 7, "7 " 7, " 7" 0.
+std::int32_t code_number(std::string_view code, std::int64_t pos);
