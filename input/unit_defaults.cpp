@@ -8,6 +8,7 @@
 #include "common/run_control.h"
 #include "engine/trace.h"
 #include "flanges/bolting_table.h"
+#include "report/line_composer.h"
 #include "report/word_arrays.h"
 
 namespace {
@@ -80,9 +81,9 @@ void B_SETMEA() {
         RUN_UNITS() = UNIT_SYSTEM();
     }
 
+    // The report's unit labels follow the run's units.
     const auto run_units = static_cast<std::int64_t>(RUN_UNITS());
-    // TODO(composer): B_LINEM(run_units) sets the report's unit mode.
-    (void)run_units;
+    B_LINEM(run_units);
 
     // Factors that take the standard tables' units to the run's.
     for (int word = rc::kTableUnitFirst; word <= rc::kTableUnitLast; ++word) RUN_CONTROL(word) = 1.0f;

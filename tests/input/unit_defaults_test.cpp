@@ -9,6 +9,7 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "input/unit_defaults.h"
+#include "report/line_composer.h"
 #include "test_support.h"
 
 namespace {
@@ -28,6 +29,13 @@ protected:
         std::vector<float> v;
         for (int word : {1, 2, 5, 6, 7, 13, 14, 16, 19, 20, 21, 38}) v.push_back(RUN_CONTROL(word));
         return v;
+    }
+    // The unit label the report now shows for label `number`.
+    static std::string label(const char* code) {
+        FixedText<80> text;
+        B_LINE2(99, "5", 0, text, 0, code, 0);
+        const std::string stream = text.str();
+        return stream.substr(0, stream.find('\x03'));  // up to the field separator
     }
     static std::vector<float> words(int first, int last) {
         std::vector<float> v;
@@ -50,6 +58,7 @@ TEST_F(UnitDefaults, UsCustomaryRun) {
     EXPECT_EQ(RUN_CONTROL(rc::kUnitsSetWord), 1.0f);
     EXPECT_EQ(RUN_CONTROL(rc::kExchangerTypeCopy), 2.0f);
     EXPECT_EQ(words(31, 36), std::vector<float>(6, 1.0f));
+    EXPECT_EQ(label("D00L43"), "psi");
     EXPECT_EQ(host_texts(HOST_TRACE), (std::vector<std::string>{" B_SETMEA - Seting default values"}));
 }
 
@@ -57,8 +66,9 @@ TEST_F(UnitDefaults, SiAndMetricRuns) {
     struct Case {
         float units;
         float pressure_factor;  // N/mm2 per psi; kgf/mm2 per psi
+        const char* pressure_label;
     };
-    for (const Case& c : {Case{2.0f, 0.006894757f}, Case{3.0f, 0.00070307f}}) {
+    for (const Case& c : {Case{2.0f, 0.006894757f, "bar"}, Case{3.0f, 0.00070307f, "kg/cm2"}}) {
         reset_run_state();
         RUN_CONTROL(rc::kUsRunWord) = 5.0f;
         run(c.units);
@@ -73,6 +83,7 @@ TEST_F(UnitDefaults, SiAndMetricRuns) {
         EXPECT_EQ(UNIT_SYSTEM(), c.units);
         EXPECT_EQ(RUN_UNITS(), c.units);
         EXPECT_EQ(RUN_CONTROL(rc::kUsRunWord), 5.0f);  // not written outside US runs
+        EXPECT_EQ(label("D00L43"), c.pressure_label);
     }
 }
 
