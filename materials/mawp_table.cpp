@@ -1,10 +1,11 @@
 #include "materials/mawp_table.h"
 
-#include <cstdio>
+#include <string>
 
 #include "common/mawp_table.h"
 #include "common/run_control.h"
 #include "common/trace_control.h"
+#include "materials/listing_fields.h"
 #include "platform/ornith.h"
 
 void MAWP(float component, float design_temperature, float design_stress, float design_mawp,
@@ -19,13 +20,10 @@ void MAWP(float component, float design_temperature, float design_stress, float 
         if (values[k - 1] != 0.0f) MAWP_TABLE(n, k) = values[k - 1];
 
     if (!detail_trace_on(2, "MAWP")) return;
-    char line[160];
-    std::snprintf(line, sizeof line, " %s%4.0f", "    EXIT  MAWP - COMPONENT ",
-                  static_cast<double>(CURRENT_COMPONENT()));
-    ornith_console_line(line);
-    int at = std::snprintf(line, sizeof line, " MAWP %4lld  ", static_cast<long long>(n));
-    for (int k = 1; k <= kMawpColumns && at > 0 && at < static_cast<int>(sizeof line); ++k)
-        at += std::snprintf(line + at, sizeof line - static_cast<std::size_t>(at), "%10.2f",
-                            static_cast<double>(MAWP_TABLE(n, k)));
-    ornith_console_line(line);
+    const std::string exit_line =
+        " " + std::string("    EXIT  MAWP - COMPONENT ") + fixed_field(CURRENT_COMPONENT(), 4, 0);
+    ornith_console_line(exit_line.c_str());
+    std::string row_line = " MAWP " + integer_field(n, 4) + "  ";
+    for (int k = 1; k <= kMawpColumns; ++k) row_line += fixed_field(MAWP_TABLE(n, k), 10, 2);
+    ornith_console_line(row_line.c_str());
 }
