@@ -41,13 +41,14 @@ constexpr int kRunStateWord = 22;       // the same word under run set-up's name
 constexpr int kCalcDriverWord = 23;     // 1 from the calculation driver
 constexpr int kFloatingHeadWord = 23;   // the same word under the floating-head flange's name
 constexpr int kCodeFamily = 24;
+constexpr int kNameSetWord = 28;        // 1 or 2: which name set material texts take
 constexpr int kPageWord = 29;           // running page number
-constexpr int kTableUnitFirst = 31;     // 31..36: factors for the standard tables' units
-constexpr int kTableLengthFactor = 31;  // table length -> run length
-constexpr int kTableMassFactor = 32;    // table mass -> run mass
-constexpr int kTableDensityFactor = 33; // lb/in3 -> kg/mm3 in metric runs on metric tables
-constexpr int kTablePoundToKg = 34;     // lb -> kg in metric runs on metric tables
-constexpr int kTableInchToMm = 35;      // in -> mm in metric runs on metric tables
+constexpr int kTableUnitFirst = 31;     // 31..36: factors from the standard tables' units
+constexpr int kStandardLengthFactor = 31;  // standard tables' length unit to the run's
+constexpr int kStandardMassFactor = 32;    // standard tables' mass unit to the run's
+constexpr int kStandardDensityFactor = 33; // lb/in3 -> kg/mm3 in metric runs on metric tables
+constexpr int kStandardPoundToKg = 34;     // lb -> kg in metric runs on metric tables
+constexpr int kStandardInchToMm = 35;      // in -> mm in metric runs on metric tables
 constexpr int kTableUnitLast = 36;
 constexpr int kRound38 = 38;            // 1 in, 25 mm
 constexpr int kOutputDriverWord = 39;
@@ -63,7 +64,7 @@ constexpr int kTsExternalPressure = 75;
 constexpr int kSsDifferentialPressure = 76;
 constexpr int kTsDifferentialPressure = 77;
 constexpr int kOutputDriverFlag = 79;
-constexpr int kUserMaterialWord = 79;   // the same word under the user-material data's name
+constexpr int kUserMaterialsDone = 79;  // user-material data need no more entry
 constexpr int kGeneralDefaultsWord = 91;
 constexpr int kComponentFlagWord = 92;
 constexpr int kRunUnits = 95;           // the unit system as most modules read it
@@ -74,7 +75,7 @@ constexpr int kStressFactor = 99;       // as the pressure factor
 constexpr int kLengthPerInch = 100;     // 1 / 25.4
 constexpr int kStandardLabelFirst = 101;   // 101..300, N_STDLAB record 1
 constexpr int kTableUnitSelector = 101;    // unit of the standard tables: 1 inch, 2 millimetre
-constexpr int kPriceUnit = 102;
+constexpr int kPriceUnit = 102;         // the run's price unit 1..9
 constexpr int kGeneralDefaults114 = 114;
 constexpr int kRadiographyWord = 118;
 constexpr int kHeadThicknessFirst = 164;   // 164..166, the head thickness routine's own
@@ -86,6 +87,17 @@ constexpr int kCorrosionFreeDefault = 231;
 constexpr int kExchangerSelectorDefault = 232;  // default of ZDIMI(123)
 constexpr int kStandardLabelLast = 300;
 constexpr int kStandardMaterialFirst = 301;  // 301..600: fifteen tables of 20 by material group
+// Plate tables of the standard material data: 20 entries each, by material
+// group (entry g is word first + g - 1).
+constexpr int kPlateThreshold1 = 341;   // above it the second increment applies
+constexpr int kPlateThreshold2 = 361;   // above it the third increment applies
+constexpr int kPlateIncrementInch1 = 381;
+constexpr int kPlateIncrementInch2 = 401;
+constexpr int kPlateIncrementInch3 = 421;
+constexpr int kPlateIncrementMm1 = 441;
+constexpr int kPlateIncrementMm2 = 461;
+constexpr int kPlateIncrementMm3 = 481;
+constexpr int kPlateMinimum = 501;
 constexpr int kStandardOptionFirst = 601;    // 601, 602
 constexpr int kMaterialClassExtraFirst = 609;  // 609..628: two tables of 10
 }  // namespace rc
@@ -105,3 +117,6 @@ inline float& SS_EXTERNAL_PRESSURE() { return RUN_CONTROL(rc::kSsExternalPressur
 inline float& TS_EXTERNAL_PRESSURE() { return RUN_CONTROL(rc::kTsExternalPressure); }
 inline float& SS_DIFFERENTIAL_PRESSURE() { return RUN_CONTROL(rc::kSsDifferentialPressure); }
 inline float& TS_DIFFERENTIAL_PRESSURE() { return RUN_CONTROL(rc::kTsDifferentialPressure); }
+inline float& NAME_SET_WORD() { return RUN_CONTROL(rc::kNameSetWord); }
+inline float& PRICE_UNIT() { return RUN_CONTROL(rc::kPriceUnit); }
+inline float& STANDARD_LENGTH_FACTOR() { return RUN_CONTROL(rc::kStandardLengthFactor); }

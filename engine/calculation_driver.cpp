@@ -7,10 +7,12 @@
 #include "engine/message_recorder.h"
 #include "engine/trace.h"
 #include "input/unit_defaults.h"
+#include "materials/user_materials.h"
 
 // Built so far: the run's start (the component store's run mark cleared, an
-// empty message table), the unit system and its defaults, and the entry and
-// exit trace lines; the other modules follow with their subsystems.
+// empty message table), the unit system and its defaults, the entry of
+// user-material data and the entry and exit trace lines; the other modules
+// follow with their subsystems.
 void B_bmain1() {
     // The component store opens its scratch file again at its first use.
     STORE_READY_WORD() = 0.0f;
@@ -25,5 +27,8 @@ void B_bmain1() {
 
     send_trace(1, " B_bmain1 - Entering Vanto calculation section");
     B_SETMEA();
+    // The general data of the user materials, after the input warnings.
+    const float none = 0.0f;
+    B_PROPDM(0, none, none, UNIT_SYSTEM());
     send_trace(1, " B_bmain1 - Exiting Vanto calculation section");
 }

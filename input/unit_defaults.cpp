@@ -89,15 +89,15 @@ void B_SETMEA() {
     for (int word = rc::kTableUnitFirst; word <= rc::kTableUnitLast; ++word) RUN_CONTROL(word) = 1.0f;
     const float selector = RUN_CONTROL(rc::kTableUnitSelector);
     if (run_units > 1 && selector == 2.0f) {
-        RUN_CONTROL(rc::kTableInchToMm) = 25.4f;
-        RUN_CONTROL(rc::kTablePoundToKg) = 0.4535924f;
-        RUN_CONTROL(rc::kTableDensityFactor) = 2.768e-5f;  // lb/in3 -> kg/mm3
+        RUN_CONTROL(rc::kStandardInchToMm) = 25.4f;
+        RUN_CONTROL(rc::kStandardPoundToKg) = 0.4535924f;
+        RUN_CONTROL(rc::kStandardDensityFactor) = 2.768e-5f;  // lb/in3 -> kg/mm3
     } else if (run_units > 1 && selector == 1.0f) {
-        RUN_CONTROL(rc::kTableLengthFactor) = 25.4f;
-        RUN_CONTROL(rc::kTableMassFactor) = 0.4535924f;
+        RUN_CONTROL(rc::kStandardLengthFactor) = 25.4f;
+        RUN_CONTROL(rc::kStandardMassFactor) = 0.4535924f;
     } else if (run_units == 1 && selector == 2.0f) {
-        RUN_CONTROL(rc::kTableLengthFactor) = 0.03937008f;  // mm -> in
-        RUN_CONTROL(rc::kTableMassFactor) = 2.204622f;      // kg -> lb
+        RUN_CONTROL(rc::kStandardLengthFactor) = 0.03937008f;  // mm -> in
+        RUN_CONTROL(rc::kStandardMassFactor) = 2.204622f;      // kg -> lb
     }
 
     B_BLTTAB(BOLT_DATA_TABLE.bolt_size, BOLT_DATA_TABLE.root_area, BOLT_DATA_TABLE.minimum_spacing,
