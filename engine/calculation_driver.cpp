@@ -1,6 +1,7 @@
 #include "engine/calculation_driver.h"
 
 #include "common/component_master.h"
+#include "common/component_store.h"
 #include "common/io_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -8,13 +9,19 @@
 #include "engine/message_recorder.h"
 #include "engine/trace.h"
 #include "input/change_codes.h"
+#include "input/unit_conversion.h"
+#include "input/unit_defaults.h"
 #include "materials/user_materials.h"
 #include "report/line_composer.h"
 
-// Built so far: the run's start (an empty message table), the unit system,
-// the change codes, the entry and exit trace lines and the entry of
-// user-material data; the modules between them follow with their subsystems.
+// Built so far: the run's start (the component store's run mark cleared, an
+// empty message table), the unit system, the change codes with the unit
+// conversion they may ask for, the unit defaults, the entry of user-material
+// data and the entry and exit trace lines; the other modules follow with their
+// subsystems.
 void B_bmain1() {
+    // The component store opens its scratch file again at its first use.
+    STORE_READY_WORD() = 0.0f;
     // Each finding of this run reaches the host once per component.
     clear_message_table();
 
@@ -24,15 +31,17 @@ void B_bmain1() {
     UNIT_SYSTEM() = units;
     RUN_UNITS() = units;
 
-    // The change codes over the input items. A unit system they ask for is
-    // in changed_units; its conversion comes with the input unit conversion.
+    // The change codes over the input items; another unit system they ask for
+    // converts the assigned input.
     std::int64_t changed_units = 0;
     std::int64_t requested_units = 0;
     B_CHANGE(1, changed_units, 7, requested_units);
     if (TRACE_CONTROL.words.starts_with("TRAC"))
         B_LINE2(IO_UNITS(io::kReportOutput), "0", 0, "C01L25", 0, "+++ Tracing option on +++", 0);
+    if (changed_units > 0) B_UNITCV();
 
     send_trace(1, " B_bmain1 - Entering Vanto calculation section");
+    B_SETMEA();
     // The general data of the user materials, after the input warnings.
     const float none = 0.0f;
     B_PROPDM(0, none, none, UNIT_SYSTEM());

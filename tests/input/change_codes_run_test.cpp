@@ -7,6 +7,7 @@
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
+#include "common/run_control.h"
 #include "engine/qel.h"
 #include "interface_files.h"
 #include "test_support.h"
@@ -40,6 +41,7 @@ TEST(ChangeCodesInARun, BothDriversApplyThemAndAFaultReachesTheHostOnce) {
     EXPECT_EQ(count_of(trace, " B_CHANGE - Processing change codes"), 2u) << "calculation and output drivers";
     EXPECT_EQ(RAW_INPUT(456), 0.5f);
     EXPECT_EQ(RAW_INPUT(357), 0.3125f);
+    EXPECT_EQ(UNIT_SYSTEM(), 2.0f) << "MEAS=2 over US customary input converts it to SI";
 
     const auto console = host_texts(HOST_CONSOLE);
     EXPECT_EQ(count_of(console, "+++ Tracing option on +++"), 1u);
