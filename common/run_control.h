@@ -35,6 +35,7 @@ constexpr int kRound19 = 19;            // 3/16 in, 5 mm
 constexpr int kRound20 = 20;            // 1/4 in, 6 mm
 constexpr int kRound21 = 21;            // 1/2 in, 12 mm
 constexpr int kOutputMode = 22;
+constexpr int kRunStateWord = 22;       // the same word under run set-up's name
 constexpr int kCalcDriverWord = 23;
 constexpr int kCodeFamily = 24;
 constexpr int kPageWord = 29;           // running page number
@@ -63,7 +64,10 @@ constexpr int kStressFactor = 99;
 constexpr int kLengthPerInch = 100;
 constexpr int kStandardLabelFirst = 101;   // 101..300, N_STDLAB record 1
 constexpr int kTableUnitSelector = 101;
-constexpr int kStandardMaterialFirst = 301;  // 301..628, N_STDMTL
+constexpr int kStandardLabelLast = 300;
+constexpr int kStandardMaterialFirst = 301;  // 301..600: fifteen tables of 20 by material group
+constexpr int kStandardOptionFirst = 601;    // 601, 602
+constexpr int kMaterialClassExtraFirst = 609;  // 609..628: two tables of 10
 }  // namespace rc
 
 inline float& CURRENT_COMPONENT() { return RUN_CONTROL(rc::kCurrentComponent); }
