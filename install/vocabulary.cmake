@@ -3,9 +3,9 @@
 # component names go into the name segments of B_BVOC and B_BVOS.
 set(vocabulary_dir ${CMAKE_CURRENT_SOURCE_DIR}/vocabulary)
 set(component_names ${vocabulary_dir}/components.ENG.txt)
-foreach(spec "B_BVOC;186" "B_BVOS;426" "B_BVOD;0")
-  list(GET spec 0 vocabulary)
-  list(GET spec 1 first_name_record)
+foreach(entry "B_BVOC;186" "B_BVOS;426" "B_BVOD;0")
+  list(GET entry 0 vocabulary)
+  list(GET entry 1 first_name_record)
   file(GLOB vocabulary_sources CONFIGURE_DEPENDS ${vocabulary_dir}/${vocabulary}.ENG*.txt)
   set(vocabulary_output ${STAGED_INSTALL}/DAT/LAN/${vocabulary}.ENG)
   set(vocabulary_names "")
