@@ -1,20 +1,15 @@
-// CHANGE_ARRAY_40 and CHANGE_ARRAY_30: 40 and 30 reals that the change codes'
-// array assignments set for the design-code 2 and 3 input records. Run set-up
-// saves them to the hand-over files "FORT67" (design code 2) and "FORT68"
-// (design code 3) as they stand before input processing sets them; the output
-// driver reads CHANGE_ARRAY_40 back from "FORT67" under design code 2.
+// Values set by change-code array assignments: CHANGE_ARRAY_40 (40 reals) and
+// CHANGE_ARRAY_30 (30 reals). Saved in the hand-over files of design codes 2
+// and 3; the output driver reads CHANGE_ARRAY_40 back under design code 2.
 #pragma once
 
 #include "common/fixed_array.h"
 
-constexpr int kChangeArray40Words = 40;
-constexpr int kChangeArray30Words = 30;
-
 struct ChangeArraysBlock {
-    Array1<float, kChangeArray40Words> array40;
-    Array1<float, kChangeArray30Words> array30;
+    Array1<float, 40> a40;
+    Array1<float, 30> a30;
 };
 extern ChangeArraysBlock CHANGE_ARRAYS;
 
-inline float& CHANGE_ARRAY_40(std::int64_t word) { return CHANGE_ARRAYS.array40(word); }
-inline float& CHANGE_ARRAY_30(std::int64_t word) { return CHANGE_ARRAYS.array30(word); }
+inline float& CHANGE_ARRAY_40(std::int64_t k) { return CHANGE_ARRAYS.a40(k); }
+inline float& CHANGE_ARRAY_30(std::int64_t k) { return CHANGE_ARRAYS.a30(k); }

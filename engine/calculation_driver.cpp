@@ -1,14 +1,38 @@
 #include "engine/calculation_driver.h"
 
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/vocabularies.h"
 #include "engine/message_recorder.h"
 #include "engine/trace.h"
+#include "engine/vocabulary_loader.h"
+#include "input/unit_defaults.h"
+#include "materials/user_materials.h"
 
-// Only the run's start (an empty message table) and the entry and exit trace
-// lines are built so far; the modules between them follow with their
-// subsystems.
+// Built so far: the run's start (the component store's run mark cleared, an
+// empty message table), the unit system, the vocabulary "B_BVOC", the unit
+// defaults, the entry of user-material data and the entry and exit trace
+// lines; the other modules follow with their subsystems.
 void B_bmain1() {
+    // The component store opens its scratch file again at its first use.
+    STORE_READY_WORD() = 0.0f;
     // Each finding of this run reaches the host once per component.
     clear_message_table();
+
+    // The input's unit system; a code not given means US customary.
+    const float units = RAW_INPUT(1) > 0.0f ? RAW_INPUT(1) : 1.0f;
+    UNIT_SYSTEM_SLOT() = units;
+    UNIT_SYSTEM() = units;
+    RUN_UNITS() = units;
+    // Labels and the texts of the input boxes in the report language.
+    B_RDVOCB("B_BVOC", "LAN", VOCAB_BVOC.text);
+
     send_trace(1, " B_bmain1 - Entering Vanto calculation section");
+    B_SETMEA();
+    // The general data of the user materials, after the input warnings.
+    const float none = 0.0f;
+    B_PROPDM(0, none, none, UNIT_SYSTEM());
     send_trace(1, " B_bmain1 - Exiting Vanto calculation section");
 }

@@ -4,9 +4,11 @@
 
 #include "common/change_arrays.h"
 #include "common/component_master.h"
+#include "common/component_store.h"
 #include "common/interface_tables.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/trace_control.h"
 #include "engine/file_opener.h"
 
 RecordBuffer fort61_record(int record) {
@@ -36,22 +38,22 @@ RecordBuffer fort61_record(int record) {
     return b;
 }
 
-RecordBuffer fort63_record(std::string_view trace_control) {
+RecordBuffer fort63_record() {
     RecordBuffer b;
-    b.put_text(trace_control, handover::kTraceControlChars);
+    b.put_text(TRACE_CONTROL.words.view());
     b.put_reals(COMPONENT_MASTER.words.at(1), kMasterWords);
     return b;
 }
 
 RecordBuffer fort67_record() {
     RecordBuffer b;
-    b.put_reals(CHANGE_ARRAYS.array40.at(1), kChangeArray40Words);
+    b.put_reals(CHANGE_ARRAYS.a40.at(1), 40);
     return b;
 }
 
 RecordBuffer fort68_record() {
     RecordBuffer b;
-    b.put_reals(CHANGE_ARRAYS.array30.at(1), kChangeArray30Words);
+    b.put_reals(CHANGE_ARRAYS.a30.at(1), 30);
     return b;
 }
 
@@ -61,10 +63,10 @@ RecordBuffer fort69_record() {
     return b;
 }
 
-RecordBuffer fort55_record(const std::int64_t* first_records, const std::int64_t* record_counts) {
+RecordBuffer fort55_record() {
     RecordBuffer b;
-    b.put_integers(first_records, handover::kStoreSections);
-    b.put_integers(record_counts, handover::kStoreSections);
+    b.put_integers(DSKIO_INDEX.first_record.at(1), kStoreSections);
+    b.put_integers(DSKIO_INDEX.record_count.at(1), kStoreSections);
     return b;
 }
 

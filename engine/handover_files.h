@@ -37,20 +37,18 @@ constexpr std::int64_t kStoreIndexUnit = 55;  // "FORT55"
 
 constexpr std::int64_t kRunWords = 604;       // RUN_CONTROL words in "FORT69"
 constexpr std::int64_t kInputItems = 5000;    // RAW_INPUT items in "FORT61"
-constexpr std::int64_t kTraceControlChars = 400;
-constexpr std::int64_t kStoreSections = 300;
 }  // namespace handover
 
 // Record `record` (1..4) of "FORT61" from the interface tables as they stand.
 RecordBuffer fort61_record(int record);
-// The record of "FORT63": `trace_control` (its first 400 characters,
-// blank-padded) and COMPONENT_MASTER.
-RecordBuffer fort63_record(std::string_view trace_control);
+// The records of the other files from their blocks as they stand:
+// "FORT63" TRACE_CONTROL and COMPONENT_MASTER, "FORT67" CHANGE_ARRAY_40,
+// "FORT68" CHANGE_ARRAY_30, "FORT69" RUN_CONTROL, "FORT55" DSKIO_INDEX.
+RecordBuffer fort63_record();
 RecordBuffer fort67_record();
 RecordBuffer fort68_record();
 RecordBuffer fort69_record();
-// The record of "FORT55" from the component store's index.
-RecordBuffer fort55_record(const std::int64_t* first_records, const std::int64_t* record_counts);
+RecordBuffer fort55_record();
 
 // Opens "FORT<unit>" through B_OPENF (type "TMP", folder choice 3, the record
 // length in bytes, 0 meaning 32000, and the open-mode code), writes the

@@ -24,6 +24,11 @@ constexpr std::int64_t kNote = 4;
 // 68, 69), 0 for insufficient data.
 constexpr std::int64_t kSetupIncomplete = 2005;
 
+// Error: the component store refused a section (a section above 300, a first
+// store of fewer than one record) or could not write it to its scratch file.
+// Values: the section and the record count.
+constexpr std::int64_t kStoreRefused = 2006;
+
 // Error: the input interface file could not be read, so the run neither
 // calculated nor reported (component 0). First value: the record (line) of
 // the file where the read failed, 0 when it could not be opened; second

@@ -23,7 +23,7 @@ namespace {
 const char* kUsage =
     "usage: qel [--install DIR] [--mode TEXT] [--job NAME] [--results FILE] [--trace N]\n"
     "           [--data-folder DIR] [--edition-year N] [--material-option N] [--rtf]\n"
-    "           [--keep-temp] INPUT.ZTT\n"
+    "           [--keep-temp] [--material-entries FILE] INPUT.ZTT\n"
     "\n"
     "  --install DIR        install folder (default: the built install folder of this checkout)\n"
     "  --mode TEXT          run-mode text (default \"batch\")\n"
@@ -36,7 +36,11 @@ const char* kUsage =
     "  --edition-year N     ASME data edition year; 0 means no ASME library (default 0)\n"
     "  --material-option N  host material-standard option (default 0)\n"
     "  --rtf                write the report through the RTF library as well\n"
-    "  --keep-temp          keep the run's temporary folder (scratch and hand-over files)\n";
+    "  --keep-temp          keep the run's temporary folder (scratch and hand-over files)\n"
+    "  --material-entries FILE\n"
+    "                       answers for the input boxes that ask for missing material data\n"
+    "                       (default: none; every box is cancelled and the substitute\n"
+    "                       material's values are used)\n";
 
 void print_line(HostChannel channel, std::int64_t level, const char* text) {
     const HostSettings* settings = platform_settings();
@@ -131,13 +135,20 @@ int main(int argc, char** argv) {
             keep_temp = true;
         } else if (arg == "--install" || arg == "--mode" || arg == "--job" || arg == "--results" ||
                    arg == "--trace" || arg == "--data-folder" || arg == "--edition-year" ||
-                   arg == "--material-option") {
+                   arg == "--material-option" || arg == "--material-entries") {
             const char* v = value(arg.c_str());
             if (v == nullptr) return usage_error((arg + " needs a value").c_str());
             if (arg == "--install") install = v;
             else if (arg == "--mode") mode = v;
             else if (arg == "--job") job = v;
             else if (arg == "--results") results = v;
+            else if (arg == "--material-entries") {
+                if (access(v, R_OK) != 0) {
+                    std::fprintf(stderr, "qel: cannot read the material entries %s\n", v);
+                    return 2;
+                }
+                copy_setting(settings->material_entries, v);
+            }
             else if (arg == "--data-folder") {
                 // The engine adds no separator of its own to a folder.
                 std::string folder = v;

@@ -81,7 +81,7 @@ TEST_F(EntryPoints, SecondCallStartsFromTheLoadTimeState) {
     // Leave values behind as a finished design would.
     ZOD(1) = 24.0f;
     EXCHANGER_TYPE() = 3.0f;
-    RUN_CONTROL(rc::kRound1) = 0.0625f;
+    RUN_CONTROL(rc::kRound1) = 5.0f;
     RUN_CONTROL(rc::kReportCounter) = 4.0f;
     RAW_INPUT(454) = 24.0f;  // an item the input file does not give
     HOST_INTERFACE.layout_context = 77;
@@ -89,7 +89,8 @@ TEST_F(EntryPoints, SecondCallStartsFromTheLoadTimeState) {
     run(work.file("E101.ZTR"));
     EXPECT_EQ(ZOD(1), 0.0f);
     EXPECT_EQ(EXCHANGER_TYPE(), 0.0f);
-    EXPECT_EQ(RUN_CONTROL(rc::kRound1), 0.0f);
+    // Set afresh for the input's US customary units (1/16 in), not the value left behind.
+    EXPECT_EQ(RUN_CONTROL(rc::kRound1), 0.0625f);
     EXPECT_EQ(HOST_INTERFACE.layout_context, 0);
     // Kept across calls: the report counter and the raw input items.
     EXPECT_EQ(RUN_CONTROL(rc::kReportCounter), 4.0f);

@@ -7,12 +7,16 @@
 #include <cstring>
 #include <filesystem>
 
+#include "common/component_master.h"
+#include "common/component_store.h"
 #include "common/interface_tables.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_texts.h"
 #include "common/setup_status.h"
+#include "common/trace_control.h"
 #include "engine/file_units.h"
+#include "engine/handover_files.h"
 #include "engine/qel.h"
 #include "engine/run_setup.h"
 #include "exchange/results_file.h"
@@ -251,8 +255,8 @@ TEST_F(RunSetup, TheInstalledTablesHoldTheirRules) {
     EXPECT_EQ(RUN_CONTROL(166), 6.0f);   // knuckle radius 6 % of the crown radius, UG-32(e)
     EXPECT_EQ(RUN_CONTROL(167), 1.0f);   // inch bolt series
     for (int g = 1; g <= 20; ++g) {
-        EXPECT_EQ(RUN_CONTROL(340 + g), 0.5f) << g;      // first threshold, in
-        EXPECT_EQ(RUN_CONTROL(360 + g), 1.0f) << g;      // second threshold, in
+        EXPECT_EQ(RUN_CONTROL(340 + g), 1.0f) << g;      // first threshold, in
+        EXPECT_EQ(RUN_CONTROL(360 + g), 2.0f) << g;      // second threshold, in
         EXPECT_EQ(RUN_CONTROL(380 + g), 0.0625f) << g;   // 1/16 in
         EXPECT_EQ(RUN_CONTROL(400 + g), 0.125f) << g;    // 1/8 in
         EXPECT_EQ(RUN_CONTROL(420 + g), 0.25f) << g;     // 1/4 in
@@ -323,6 +327,7 @@ TEST_F(RunSetup, TheHandOverFilesHaveTheirLayouts) {
     ASSERT_EQ(run_words.size(), 1u);
     ASSERT_EQ(run_words[0].size(), 2416u);
     EXPECT_EQ(real_at(run_words[0], 101), 1.0f);
+    EXPECT_EQ(real_at(run_words[0], 341), 1.0f);
     EXPECT_EQ(real_at(run_words[0], 501), 0.0625f);
     EXPECT_EQ(real_at(run_words[0], rc::kRunStateWord), 0.0f);
 
@@ -330,6 +335,44 @@ TEST_F(RunSetup, TheHandOverFilesHaveTheirLayouts) {
     EXPECT_FALSE(std::filesystem::exists(handover(67)));
     EXPECT_FALSE(std::filesystem::exists(handover(68)));
     for (int unit : {61, 69}) EXPECT_FALSE(unit_is_open(unit));
+}
+
+// The records the two drivers hand over, written the way they write them.
+TEST_F(RunSetup, TheDriversHandOverFilesHaveTheirLayouts) {
+    TRACE_CONTROL.words.assign("TRACBCYL");
+    ZOD(38) = 0.75f;
+    DSKIO_INDEX.first_record(5) = 7;
+    DSKIO_INDEX.record_count(5) = 2;
+    EXTRA_LABELS(2).assign("Extra label");
+
+    const RecordBuffer master[] = {fort63_record()};
+    ASSERT_EQ(write_handover_file(63, 0, "DUSVUWZZ", master), kIoOk);
+    const std::vector<std::string> m = framed_records(handover(63));
+    ASSERT_EQ(m.size(), 1u);
+    ASSERT_EQ(m[0].size(), 400u + 24800u);
+    EXPECT_EQ(m[0].substr(0, 8), "TRACBCYL");
+    EXPECT_EQ(m[0].substr(8, 392), std::string(392, ' '));
+    EXPECT_EQ(real_at(m[0], 100 + 2 * 200 + 38), 0.75f);  // ZOD, the third array, element 38
+
+    const RecordBuffer index[] = {fort55_record()};
+    ASSERT_EQ(write_handover_file(55, 0, "DUSVNWZZ", index), kIoOk);
+    const std::vector<std::string> x = framed_records(handover(55));
+    ASSERT_EQ(x.size(), 1u);
+    ASSERT_EQ(x[0].size(), 4800u);
+    std::int64_t first = 0, count = 0;
+    std::memcpy(&first, x[0].data() + 8 * 4, 8);
+    std::memcpy(&count, x[0].data() + 8 * (300 + 4), 8);
+    EXPECT_EQ(first, 7);
+    EXPECT_EQ(count, 2);
+
+    // The output driver's "FORT61" adds record 4, the extra labels.
+    const RecordBuffer input_records[] = {fort61_record(1), fort61_record(2), fort61_record(3), fort61_record(4)};
+    ASSERT_EQ(write_handover_file(61, 0, "DUSVNWZZ", input_records), kIoOk);
+    const std::vector<std::string> r = framed_records(handover(61));
+    ASSERT_EQ(r.size(), 4u);
+    ASSERT_EQ(r[3].size(), 2000u);
+    EXPECT_EQ(r[3].substr(40, 40), FixedText<40>("Extra label").view());
+    EXPECT_FALSE(unit_is_open(61));
 }
 
 TEST_F(RunSetup, DesignCodesTwoAndThreeSaveTheirChangeCodeArrays) {
