@@ -6,8 +6,10 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/trace_control.h"
+#include "common/vocabularies.h"
 #include "engine/message_recorder.h"
 #include "engine/trace.h"
+#include "engine/vocabulary_loader.h"
 #include "input/change_codes.h"
 #include "input/unit_conversion.h"
 #include "input/unit_defaults.h"
@@ -15,10 +17,11 @@
 #include "report/line_composer.h"
 
 // Built so far: the run's start (the component store's run mark cleared, an
-// empty message table), the unit system, the change codes with the unit
-// conversion they may ask for, the unit defaults, the entry of user-material
-// data and the entry and exit trace lines; the other modules follow with their
-// subsystems.
+// Built so far: the run's start (the component store's run mark cleared, an
+// empty message table), the unit system, the vocabulary "B_BVOC", the change
+// codes with the unit conversion they may ask for, the unit defaults, the
+// entry of user-material data and the entry and exit trace lines; the other
+// modules follow with their subsystems.
 void B_bmain1() {
     // The component store opens its scratch file again at its first use.
     STORE_READY_WORD() = 0.0f;
@@ -30,6 +33,8 @@ void B_bmain1() {
     UNIT_SYSTEM_SLOT() = units;
     UNIT_SYSTEM() = units;
     RUN_UNITS() = units;
+    // Labels and the texts of the input boxes in the report language.
+    B_RDVOCB("B_BVOC", "LAN", VOCAB_BVOC.text);
 
     // The change codes over the input items; another unit system they ask for
     // converts the assigned input.

@@ -16,6 +16,14 @@ constexpr std::int64_t kError = 2;
 constexpr std::int64_t kSuggestion = 3;
 constexpr std::int64_t kNote = 4;
 
+// Error: run set-up could not finish, so the run neither calculated nor
+// reported (component 0). First value: why, 1 the input does not contain
+// sufficient data (input items 4982 and 4983 both 0), 2 a standard data table
+// could not be read, 3 a hand-over file could not be written; second value:
+// the table (1 N_STDOPR, 2 N_STDLAB, 3 N_STDMTL) or the file's unit (61, 67,
+// 68, 69), 0 for insufficient data.
+constexpr std::int64_t kSetupIncomplete = 2004;
+
 // Error: the component store refused a section (a section above 300, a first
 // store of fewer than one record) or could not write it to its scratch file.
 // Values: the section and the record count.

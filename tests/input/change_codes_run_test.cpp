@@ -34,7 +34,8 @@ TEST(ChangeCodesInARun, BothDriversApplyThemAndAFaultReachesTheHostOnce) {
     write_file(work.file("INC1.ZTI"), "SCOT=0.3125\n");
     const std::string arrays = header(18001, "3") + element("MEAS 2") +
                                element("SHTH=0.5,FILE=INC1,XXXX=10") + element("MEAS=2");
-    write_file(input, interface_file(item(1, "1"), arrays));
+    // Item 4982 gives the run enough data to pass set-up.
+    write_file(input, interface_file(item(1, "1") + item(4982, "1"), arrays));
     QEL(0, QEL_STAGED_INSTALL, input.c_str(), "batch", "E101", results.c_str());
 
     const auto trace = host_texts(HOST_TRACE);
