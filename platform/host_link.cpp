@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/spindra.h"
+
 namespace {
 
 HostSink g_sink = nullptr;
@@ -16,6 +18,7 @@ PLATFORM_API HostSettings* platform_settings() { return &g_settings; }
 PLATFORM_API void platform_reset() {
     g_settings = HostSettings{};
     g_sink = nullptr;
+    spindra_forget_document();
 }
 
 PLATFORM_API void platform_send(HostChannel channel, std::int64_t level, const char* text) {
