@@ -104,9 +104,9 @@ std::int64_t prepare_stream(TextRef stream) {
     return end;
 }
 
-void name_missing_once(const std::string& what) {
-    if (!g.missing_named.insert(what).second) return;
-    B_HOSTLN("VANTO - Form " + what + " is not installed; its page is left out");
+void name_missing_once(const std::string& key, const std::string& file) {
+    if (!g.missing_named.insert(key).second) return;
+    B_HOSTLN("VANTO - Form " + key + " (" + file + ") is not installed; its page is left out");
 }
 
 // What the page writer does with line r of a page.
@@ -223,7 +223,7 @@ void show_form(const FixedText<3>& action, const FixedText<8>& key_in, TextRef d
         }
         if (status != 1) {
             drop_page_break();
-            name_missing_once(key_name + " (" + name + ")");
+            name_missing_once(key_name, name);
         }
         return;
     }
@@ -238,7 +238,7 @@ void show_form(const FixedText<3>& action, const FixedText<8>& key_in, TextRef d
     }
     if (status != 0) {
         drop_page_break();
-        name_missing_once(key_name + " (" + file_name + ")");
+        name_missing_once(key_name, file_name);
         return;
     }
 
