@@ -15,7 +15,7 @@ if [ $# -eq 0 ] || [[ "$1" == -* ]]; then
   # The shipped example runs in a copy under build/, so its results and
   # report do not land in the source tree.
   mkdir -p "$build/example-run"
-  cp "$here/examples/BEM_fixed_carbon_steel.ZTT" "$build/example-run/"
-  set -- "$build/example-run/BEM_fixed_carbon_steel.ZTT" "$@"
+  cp "$here/examples/BEM_CS.ZTT" "$build/example-run/"
+  set -- "$build/example-run/BEM_CS.ZTT" "$@"
 fi
 exec "$build/qel" "$@"

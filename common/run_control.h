@@ -18,14 +18,16 @@ inline float& RUN_CONTROL(std::int64_t word) { return RUN_CONTROL_BLOCK.w(word);
 namespace rc {
 constexpr int kRound1 = 1;              // 1/16 in, 1 mm
 constexpr int kRound2 = 2;              // 1/8 in, 3 mm
-constexpr int kRunMode = 4;
+constexpr int kUsRunWord = 3;           // cleared by the unit defaults in US customary runs
+constexpr int kRunMode = 4;             // 1 once the unit defaults are set
+constexpr int kUnitsSetWord = 4;        // the same word under the drivers' name
 constexpr int kRound5 = 5;              // 1/32 in, 1 mm
 constexpr int kRound6 = 6;              // 5/16 in, 8 mm
 constexpr int kRound7 = 7;              // 3/8 in, 9 mm
-constexpr int kSsVacuum = 8;
+constexpr int kSsVacuum = 8;            // external pressure, input pressure unit
 constexpr int kTsVacuum = 9;
 constexpr int kCurrentComponent = 10;
-constexpr int kUnitSystem = 11;
+constexpr int kUnitSystem = 11;         // 1 US customary, 2 SI, 3 metric with kgf
 constexpr int kFlangeWord = 12;
 constexpr int kRound13 = 13;            // 9/32 in, 7 mm
 constexpr int kRound14 = 14;            // 2 in, 50 mm
@@ -34,17 +36,26 @@ constexpr int kExchangerTypeCopy = 18;
 constexpr int kRound19 = 19;            // 3/16 in, 5 mm
 constexpr int kRound20 = 20;            // 1/4 in, 6 mm
 constexpr int kRound21 = 21;            // 1/2 in, 12 mm
-constexpr int kOutputMode = 22;
-constexpr int kCalcDriverWord = 23;
+constexpr int kOutputMode = 22;         // 0 from run set-up, 2 or 3 from the output driver
+constexpr int kRunStateWord = 22;       // the same word under run set-up's name
+constexpr int kCalcDriverWord = 23;     // 1 from the calculation driver
+constexpr int kFloatingHeadWord = 23;   // the same word under the floating-head flange's name
 constexpr int kCodeFamily = 24;
+constexpr int kNameSetWord = 28;        // 1 or 2: which name set material texts take
 constexpr int kPageWord = 29;           // running page number
-constexpr int kTableUnitFirst = 31;     // 31..36
+constexpr int kTableUnitFirst = 31;     // 31..36: factors from the standard tables' units
+constexpr int kStandardLengthFactor = 31;  // standard tables' length unit to the run's
+constexpr int kStandardMassFactor = 32;    // standard tables' mass unit to the run's
+constexpr int kStandardDensityFactor = 33; // lb/in3 -> kg/mm3 in metric runs on metric tables
+constexpr int kStandardPoundToKg = 34;     // lb -> kg in metric runs on metric tables
+constexpr int kStandardInchToMm = 35;      // in -> mm in metric runs on metric tables
+constexpr int kTableUnitLast = 36;
 constexpr int kRound38 = 38;            // 1 in, 25 mm
 constexpr int kOutputDriverWord = 39;
 constexpr int kLocalLoadWord = 40;
 constexpr int kReportCounter = 41;      // output passes; never reset
 constexpr int kTubesheetWord = 44;
-constexpr int kSsDesignPressure = 70;
+constexpr int kSsDesignPressure = 70;   // side pressures in stress units
 constexpr int kTsDesignPressure = 71;
 constexpr int kSsTestPressure = 72;
 constexpr int kTsTestPressure = 73;
@@ -53,17 +64,42 @@ constexpr int kTsExternalPressure = 75;
 constexpr int kSsDifferentialPressure = 76;
 constexpr int kTsDifferentialPressure = 77;
 constexpr int kOutputDriverFlag = 79;
+constexpr int kUserMaterialsDone = 79;  // user-material data need no more entry
 constexpr int kGeneralDefaultsWord = 91;
 constexpr int kComponentFlagWord = 92;
-constexpr int kRunUnits = 95;
-constexpr int kMassFactor = 96;
-constexpr int kTempDifferenceFactor = 97;
-constexpr int kPressureFactor = 98;
-constexpr int kStressFactor = 99;
-constexpr int kLengthPerInch = 100;
+constexpr int kRunUnits = 95;           // the unit system as most modules read it
+constexpr int kMassFactor = 96;         // 1 / 0.4536 kg per lb
+constexpr int kTempDifferenceFactor = 97;  // 1 / 1.8
+constexpr int kPressureFactor = 98;     // 1 / 0.006894757 N/mm2 per psi (0.00070307 kgf/mm2)
+constexpr int kStressFactor = 99;       // as the pressure factor
+constexpr int kLengthPerInch = 100;     // 1 / 25.4
 constexpr int kStandardLabelFirst = 101;   // 101..300, N_STDLAB record 1
-constexpr int kTableUnitSelector = 101;
-constexpr int kStandardMaterialFirst = 301;  // 301..628, N_STDMTL
+constexpr int kTableUnitSelector = 101;    // unit of the standard tables: 1 inch, 2 millimetre
+constexpr int kPriceUnit = 102;         // the run's price unit 1..9
+constexpr int kGeneralDefaults114 = 114;
+constexpr int kRadiographyWord = 118;
+constexpr int kHeadThicknessFirst = 164;   // 164..166, the head thickness routine's own
+constexpr int kDefaultBoltSeries = 167;    // read by the bolting table
+constexpr int kBoltingWord168 = 168;
+constexpr int kNozzlePositionChecks = 175;
+constexpr int kStandardSaddleTable = 214;  // 1: standard saddle table on
+constexpr int kCorrosionFreeDefault = 231;
+constexpr int kExchangerSelectorDefault = 232;  // default of ZDIMI(123)
+constexpr int kStandardLabelLast = 300;
+constexpr int kStandardMaterialFirst = 301;  // 301..600: fifteen tables of 20 by material group
+// Plate tables of the standard material data: 20 entries each, by material
+// group (entry g is word first + g - 1).
+constexpr int kPlateThreshold1 = 341;   // above it the second increment applies
+constexpr int kPlateThreshold2 = 361;   // above it the third increment applies
+constexpr int kPlateIncrementInch1 = 381;
+constexpr int kPlateIncrementInch2 = 401;
+constexpr int kPlateIncrementInch3 = 421;
+constexpr int kPlateIncrementMm1 = 441;
+constexpr int kPlateIncrementMm2 = 461;
+constexpr int kPlateIncrementMm3 = 481;
+constexpr int kPlateMinimum = 501;
+constexpr int kStandardOptionFirst = 601;    // 601, 602
+constexpr int kMaterialClassExtraFirst = 609;  // 609..628: two tables of 10
 }  // namespace rc
 
 inline float& CURRENT_COMPONENT() { return RUN_CONTROL(rc::kCurrentComponent); }
@@ -71,3 +107,16 @@ inline float& UNIT_SYSTEM() { return RUN_CONTROL(rc::kUnitSystem); }
 inline float& RUN_UNITS() { return RUN_CONTROL(rc::kRunUnits); }
 inline float& LENGTH_PER_INCH() { return RUN_CONTROL(rc::kLengthPerInch); }
 inline float& CODE_FAMILY() { return RUN_CONTROL(rc::kCodeFamily); }
+inline float& SS_VACUUM() { return RUN_CONTROL(rc::kSsVacuum); }
+inline float& TS_VACUUM() { return RUN_CONTROL(rc::kTsVacuum); }
+inline float& SS_DESIGN_PRESSURE() { return RUN_CONTROL(rc::kSsDesignPressure); }
+inline float& TS_DESIGN_PRESSURE() { return RUN_CONTROL(rc::kTsDesignPressure); }
+inline float& SS_TEST_PRESSURE() { return RUN_CONTROL(rc::kSsTestPressure); }
+inline float& TS_TEST_PRESSURE() { return RUN_CONTROL(rc::kTsTestPressure); }
+inline float& SS_EXTERNAL_PRESSURE() { return RUN_CONTROL(rc::kSsExternalPressure); }
+inline float& TS_EXTERNAL_PRESSURE() { return RUN_CONTROL(rc::kTsExternalPressure); }
+inline float& SS_DIFFERENTIAL_PRESSURE() { return RUN_CONTROL(rc::kSsDifferentialPressure); }
+inline float& TS_DIFFERENTIAL_PRESSURE() { return RUN_CONTROL(rc::kTsDifferentialPressure); }
+inline float& NAME_SET_WORD() { return RUN_CONTROL(rc::kNameSetWord); }
+inline float& PRICE_UNIT() { return RUN_CONTROL(rc::kPriceUnit); }
+inline float& STANDARD_LENGTH_FACTOR() { return RUN_CONTROL(rc::kStandardLengthFactor); }

@@ -1,9 +1,8 @@
-// TRACE_CONTROL: one hundred 4-character words. Word 1 equal to "TRAC"
-// switches the detail trace on and the words after it list the area codes
-// traced. Read as five 80-character lines (words 1-20, 21-40, 41-60, 61-80,
-// 81-100) the same words are the job title lines every page heading shows;
-// input processing fills them from the five option lines of the interface
-// file, and the trace change code writes words 1, 2, 21 and 22.
+// TRACE_CONTROL: one hundred 4-character words. Word 1 "TRAC" switches the
+// detail trace on and the following words list the area codes that trace
+// ("PROP", "BCYL", ...). Read as five 80-character lines (words 1-20, 21-40,
+// ...) the same block holds the job title lines of the page headings; input
+// processing copies the option lines of the interface file into it.
 #pragma once
 
 #include <cstdint>
@@ -11,27 +10,23 @@
 
 #include "common/fixed_text.h"
 
-constexpr int kTraceWords = 100;
-constexpr int kTitleLines = 5;
-constexpr int kTitleLineLength = 80;
+constexpr int kTraceControlWords = 100;
 
 struct TraceControlBlock {
-    FixedText<4 * kTraceWords> words;  // word k is characters 4k-3 .. 4k
+    FixedText<4 * kTraceControlWords> words;
+
+    // Word k (1..100), 4 characters; blanks outside the block.
+    std::string_view word(std::int64_t k) const {
+        if (k < 1 || k > kTraceControlWords) return "    ";
+        return words.view().substr(static_cast<std::size_t>(4 * (k - 1)), 4);
+    }
+    void set_word(std::int64_t k, std::string_view value) {
+        if (k >= 1 && k <= kTraceControlWords) copy_padded(words.c + 4 * (k - 1), 4, value);
+    }
 };
 extern TraceControlBlock TRACE_CONTROL;
 
-// Word k (1..100); four blanks outside.
-inline std::string_view trace_word(std::int64_t k) {
-    if (k < 1 || k > kTraceWords) return "    ";
-    return TRACE_CONTROL.words.view().substr(static_cast<std::size_t>(4 * (k - 1)), 4);
-}
-inline void set_trace_word(std::int64_t k, std::string_view word) {
-    if (k < 1 || k > kTraceWords) return;
-    copy_padded(TRACE_CONTROL.words.c + 4 * (k - 1), 4, word);
-}
-// Title line r (1..5): words 20(r-1)+1 .. 20r; 80 blanks outside.
-inline std::string_view title_line(std::int64_t r) {
-    static const FixedText<kTitleLineLength> blank;
-    if (r < 1 || r > kTitleLines) return blank.view();
-    return TRACE_CONTROL.words.view().substr(static_cast<std::size_t>(kTitleLineLength * (r - 1)), kTitleLineLength);
-}
+// True when option line `line_number` (1 or 2: words 1-20 or 21-40) switches
+// the detail trace on ("TRAC" in its first word) and `area` stands among the
+// line's other 19 words.
+bool detail_trace_on(std::int64_t line_number, std::string_view area);

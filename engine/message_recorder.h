@@ -16,10 +16,33 @@ constexpr std::int64_t kError = 2;
 constexpr std::int64_t kSuggestion = 3;
 constexpr std::int64_t kNote = 4;
 
+// Error: the component store refused a section (a section above 300, a first
+// store of fewer than one record) or could not write it to its scratch file.
+// Values: the section and the record count.
+constexpr std::int64_t kStoreRefused = 2006;
+
+// Error: the input interface file could not be read, so the run neither
+// calculated nor reported (component 0). First value: the record (line) of
+// the file where the read failed, 0 when it could not be opened; second
+// value: the reason, 1 not opened, 2 no header, 3 wrong header, 4 no
+// application record, 5 a value that does not fit its field, 6 an identifier
+// outside 0..25000, 7 a system read error.
+constexpr std::int64_t kInterfaceFileUnreadable = 2007;
+
 // Error: a result value was not a finite number (NaN or infinite) and was
 // left out of the results-transfer file. First value: the element position of
 // an array (0 for a single value).
 constexpr std::int64_t kNonFiniteResult = 2008;
+
+// Error: a change-code statement could not be applied and was skipped
+// (component 0). First value: the change-code line (1..18) it stands on or
+// whose include file holds it; second value: the reason, 1 no such keyword,
+// 2 a field that cannot be read, 3 a missing or non-numeric value, 4 an
+// include-file name that is missing or not a plain name, 5 an include file
+// not found, 6 include files nested too deep or too many, 7 a report
+// language not installed, 8 a unit system other than 1 to 3, 9 more values
+// than an array block has room for.
+constexpr std::int64_t kChangeCodeSkipped = 2005;
 }  // namespace msg
 
 // Records message `number` of `kind` (msg::kWarning .. msg::kNote) for the

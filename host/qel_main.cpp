@@ -23,7 +23,7 @@ namespace {
 const char* kUsage =
     "usage: qel [--install DIR] [--mode TEXT] [--job NAME] [--results FILE] [--trace N]\n"
     "           [--data-folder DIR] [--edition-year N] [--material-option N] [--rtf]\n"
-    "           [--keep-temp] INPUT.ZTT\n"
+    "           [--keep-temp] [--material-entries FILE] INPUT.ZTT\n"
     "\n"
     "  --install DIR        install folder (default: the built install folder of this checkout)\n"
     "  --mode TEXT          run-mode text (default \"batch\")\n"
@@ -37,7 +37,11 @@ const char* kUsage =
     "  --material-option N  host material-standard option (default 0)\n"
     "  --rtf                write the report through the RTF library, as the RTF document\n"
     "                       <job>.rtf beside the input, instead of the pages of <job>.ZTO\n"
-    "  --keep-temp          keep the run's temporary folder (scratch and hand-over files)\n";
+    "  --keep-temp          keep the run's temporary folder (scratch and hand-over files)\n"
+    "  --material-entries FILE\n"
+    "                       answers for the input boxes that ask for missing material data\n"
+    "                       (default: none; every box is cancelled and the substitute\n"
+    "                       material's values are used)\n";
 
 void print_line(HostChannel channel, std::int64_t level, const char* text) {
     const HostSettings* settings = platform_settings();
@@ -47,7 +51,7 @@ void print_line(HostChannel channel, std::int64_t level, const char* text) {
             if (level <= settings->trace_level) std::printf("[trace %lld]%s\n", static_cast<long long>(level), text);
             break;
         case HOST_CONSOLE: std::printf("%s\n", text); break;
-        case HOST_FATAL_NOTICE: std::printf("*** The run could not be set up (see above); it goes on with what it has.\n"); break;
+        case HOST_FATAL_NOTICE: std::printf("*** The run could not be set up (see above).\n"); break;
         case HOST_UNOPENABLE_FILE: std::printf("*** Cannot open file: %s\n", text); break;
         case HOST_END_OF_CALCULATION: break;
         case HOST_TRACE_LEVEL: std::printf("Trace level set to %lld by the input.\n", static_cast<long long>(level)); break;
@@ -132,13 +136,20 @@ int main(int argc, char** argv) {
             keep_temp = true;
         } else if (arg == "--install" || arg == "--mode" || arg == "--job" || arg == "--results" ||
                    arg == "--trace" || arg == "--data-folder" || arg == "--edition-year" ||
-                   arg == "--material-option") {
+                   arg == "--material-option" || arg == "--material-entries") {
             const char* v = value(arg.c_str());
             if (v == nullptr) return usage_error((arg + " needs a value").c_str());
             if (arg == "--install") install = v;
             else if (arg == "--mode") mode = v;
             else if (arg == "--job") job = v;
             else if (arg == "--results") results = v;
+            else if (arg == "--material-entries") {
+                if (access(v, R_OK) != 0) {
+                    std::fprintf(stderr, "qel: cannot read the material entries %s\n", v);
+                    return 2;
+                }
+                copy_setting(settings->material_entries, v);
+            }
             else if (arg == "--data-folder") {
                 // The engine adds no separator of its own to a folder.
                 std::string folder = v;

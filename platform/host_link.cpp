@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/promptel.h"
 #include "platform/spindra.h"
 
 namespace {
@@ -19,6 +20,7 @@ PLATFORM_API void platform_reset() {
     g_settings = HostSettings{};
     g_sink = nullptr;
     spindra_forget_document();
+    promptel_reset();
 }
 
 PLATFORM_API void platform_send(HostChannel channel, std::int64_t level, const char* text) {

@@ -54,6 +54,17 @@ const mr::Record* find(std::int64_t material) {
     return it == d.records.end() ? nullptr : &it->second;
 }
 
+// Highest temperature of the curve at `position`, in the degrees of the unit
+// system asked for; 0 when the position holds no curve.
+float highest_temperature(const mr::Record& r, int position, int asked_units) {
+    if (!(r.word(position + 2) > 0.0f)) return 0.0f;
+    const float highest = r.word(position + 3);
+    const int record_units = static_cast<int>(r.word(mr::kUnitSystem));
+    if (record_units == 1 && asked_units >= 2) return (highest - 32.0f) / 1.8f;
+    if (record_units >= 2 && asked_units == 1) return highest * 1.8f + 32.0f;
+    return highest;
+}
+
 int price_unit_index(float word) {
     int c = static_cast<int>(word);
     return c < 1 ? 1 : (c > 9 ? 9 : c);
@@ -107,6 +118,9 @@ PLATFORM_API void TESSIN_PROP(MATERIAL_PROP_ARGS) {
         const mr::CurveAnswer a = mr::evaluate_curve(*r, p, temperature != nullptr ? *temperature : 0.0f, units);
         result[0] = a.value;
         *status = a.status;
+        // The library also tells up to which temperature it has allowable
+        // stresses, so that a design above it is refused rather than asked for.
+        if (p == mr::kPosAllowable) result[29] = highest_temperature(*r, p, units);
     }
 }
 

@@ -14,7 +14,9 @@
 
 // Fills the result or text area for the record position as the engine's own
 // files do; status 0 answered, 1 above the curve's range or no value there,
-// 2 not in the library (or no install folder set).
+// 2 not in the library (or no install folder set). An allowable-stress answer
+// (position 146) also gives in word 30 the highest temperature of the
+// material's allowable stresses, in the degrees of the unit system asked for.
 PLATFORM_API void TESSIN_PROP(MATERIAL_PROP_ARGS);
 
 // Price per unit mass (per unit length for classes 2 and 26) of `material` in

@@ -23,6 +23,8 @@ namespace {
 constexpr std::int64_t kLineLength = 80;
 constexpr std::int64_t kHostLineLength = 80;
 constexpr std::int64_t kStreamUnit = 99;
+constexpr std::size_t kTitleLines = 5;
+constexpr std::size_t kTitleLineLength = 80;
 
 // The line writer's words and the heading's first-call flag.
 struct LineWriterState {
@@ -147,9 +149,10 @@ void B_PAGHDR(const std::int64_t& page, const std::int64_t& count) {
         }
     }
     B_LINE9(kStreamUnit, "6", 0, PAGE_STREAM, 0, "W00L08", 0, CURRENT_AREA.base_name, 0, "W00L08", 0,
-            CURRENT_AREA.run_date, 0, "W00L08", 0, CURRENT_AREA.run_time, 0, "W00L01", 0, letter_text, 0);
-    for (std::int64_t r = 1; r <= kTitleLines; ++r) {
-        const std::string_view title = title_line(r);
+            CURRENT_AREA.date, 0, "W00L08", 0, CURRENT_AREA.time, 0, "W00L01", 0, letter_text, 0);
+    // The title lines: the words of TRACE_CONTROL read as five lines of 80.
+    for (std::size_t r = 0; r < kTitleLines; ++r) {
+        const std::string_view title = TRACE_CONTROL.words.view().substr(r * kTitleLineLength, kTitleLineLength);
         if (title.substr(0, 4) == "!!!!") {
             B_LINE2(kStreamUnit, "6", 0, PAGE_STREAM, 0, "B01", 0);
         } else {

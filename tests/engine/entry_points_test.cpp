@@ -19,9 +19,21 @@ namespace {
 const char* kStart = "VANTO -> Starting the QEL calculation...";
 const char* kDone = "VANTO -> QEL calculation is done.";
 
+// The least interface file a run reads without complaint.
+const char* kMinimalInput =
+    "\"E101 test exchanger\"\n"
+    "\"MolvaTech/Z-TOR\"\n"
+    "\"[BeginApplication]\",\"VANTO\",\"\",\"\",0,1\n"
+    "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n"
+    "\"[Input-Array]\",\"\",\"\",\"\",0,0\n"
+    "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n";
+
 class EntryPoints : public ::testing::Test {
 protected:
-    void SetUp() override { capture_host(); }
+    void SetUp() override {
+        capture_host();
+        write_file(work.file("E101.ZTT"), kMinimalInput);
+    }
     TempFolder work;
 
     void run(const std::string& results) {
@@ -66,19 +78,20 @@ TEST_F(EntryPoints, SecondCallStartsFromTheLoadTimeState) {
     // Leave values behind as a finished design would.
     ZOD(1) = 24.0f;
     EXCHANGER_TYPE() = 3.0f;
-    RUN_CONTROL(rc::kRound1) = 0.0625f;
+    RUN_CONTROL(rc::kRound1) = 5.0f;
     RUN_CONTROL(rc::kReportCounter) = 4.0f;
-    RAW_INPUT(1) = 2.0f;
+    RAW_INPUT(454) = 24.0f;  // an item the input file does not give
     HOST_INTERFACE.layout_context = 77;
 
     run(work.file("E101.ZTR"));
     EXPECT_EQ(ZOD(1), 0.0f);
     EXPECT_EQ(EXCHANGER_TYPE(), 0.0f);
-    EXPECT_EQ(RUN_CONTROL(rc::kRound1), 0.0f);
+    // Set afresh for the input's US customary units (1/16 in), not the value left behind.
+    EXPECT_EQ(RUN_CONTROL(rc::kRound1), 0.0625f);
     EXPECT_EQ(HOST_INTERFACE.layout_context, 0);
     // Kept across calls: the report counter and the raw input items.
     EXPECT_EQ(RUN_CONTROL(rc::kReportCounter), 4.0f);
-    EXPECT_EQ(RAW_INPUT(1), 2.0f);
+    EXPECT_EQ(RAW_INPUT(454), 24.0f);
 }
 
 TEST_F(EntryPoints, QeltlKeepsItsContextAndItsOwnCopyOfTheInstallFolder) {

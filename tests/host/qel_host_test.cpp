@@ -42,6 +42,7 @@ TEST(QelHost, BadCommandLinesExitWithStatus2AndSayWhy) {
         {"--bogus in.ZTT", "unknown option --bogus"},
         {"a.ZTT b.ZTT", "only one input file"},
         {"/no/such/folder/E101.ZTT", "cannot read the input file /no/such/folder/E101.ZTT"},
+        {"--material-entries /no/such/answers.txt in.ZTT", "cannot read the material entries /no/such/answers.txt"},
     };
     for (const Case& c : cases) {
         const Outcome o = run_host(c.args);

@@ -92,8 +92,8 @@ protected:
 // The shipped test page, composed as a report routine composes its pages.
 
 TEST_F(FormPages, TheTestPageIsFilledCellByCellBetweenSectionMarkers) {
-    CURRENT_AREA.run_date.assign("01/02/24");
-    CURRENT_AREA.run_time.assign("10:20:30");
+    CURRENT_AREA.date.assign("01/02/24");
+    CURRENT_AREA.time.assign("10:20:30");
     RUN_CONTROL(rc::kReportCounter) = 2.0f;
     copy_padded(TRACE_CONTROL.words.c, 80, "BEM 600-4877");
     copy_padded(TRACE_CONTROL.words.c + 80, 80, "!!!!");

@@ -163,8 +163,8 @@ protected:
     ReportRun run;
 
     void SetUp() override {
-        CURRENT_AREA.run_date.assign("01/02/24");
-        CURRENT_AREA.run_time.assign("10:20:30");
+        CURRENT_AREA.date.assign("01/02/24");
+        CURRENT_AREA.time.assign("10:20:30");
         RUN_CONTROL(rc::kReportCounter) = 2.0f;
     }
 
@@ -188,9 +188,9 @@ protected:
 };
 
 TEST_F(PageHeading, FieldsOfAPageWithNumberAndCount) {
-    set_trace_word(1, "BEM ");
-    set_trace_word(2, "600-");
-    set_trace_word(3, "4877");
+    TRACE_CONTROL.set_word(1, "BEM ");
+    TRACE_CONTROL.set_word(2, "600-");
+    TRACE_CONTROL.set_word(3, "4877");
     copy_padded(TRACE_CONTROL.words.c + 80, 80, "!!!! a hidden title line");
     copy_padded(TRACE_CONTROL.words.c + 160, 80, std::string(80, 'T'));  // 79 shown
     B_PAGHDR(3, 12);

@@ -140,8 +140,8 @@ protected:
     std::string document;
 
     void SetUp() override {
-        CURRENT_AREA.run_date.assign("01/02/24");
-        CURRENT_AREA.run_time.assign("10:20:30");
+        CURRENT_AREA.date.assign("01/02/24");
+        CURRENT_AREA.time.assign("10:20:30");
         copy_padded(TRACE_CONTROL.words.c, 80, "TEST {EXCHANGER} \\ 100\xB0" "C");
         document = run.work + "EXCHAN.rtf";
         std::snprintf(platform_settings()->rtf_document, sizeof platform_settings()->rtf_document, "%s",

@@ -1,0 +1,30 @@
+// MAWP_TABLE: the maximum allowable working pressures found for each
+// component, with the temperature and allowable stress behind them, in the
+// run's units. Column k of component n is MAWP_TABLE(n, k); the six columns lie
+// one after another as six arrays of 200. A 0 means nothing was recorded.
+// Rows 121..125 carry a second set for components 101, 6, 18, 11 and 12.
+#pragma once
+
+#include <cstdint>
+
+#include "common/fixed_array.h"
+
+constexpr int kMawpColumns = 6;
+
+namespace mawp {
+constexpr int kDesignTemperature = 1;
+constexpr int kDesignStress = 2;
+constexpr int kDesignMawp = 3;
+constexpr int kAmbientTemperature = 4;  // the test temperature
+constexpr int kAmbientStress = 5;
+constexpr int kAmbientMawp = 6;
+}  // namespace mawp
+
+struct MawpTableBlock {
+    Array2<float, 200, kMawpColumns> value;
+};
+extern MawpTableBlock MAWP_TABLE_BLOCK;
+
+inline float& MAWP_TABLE(std::int64_t component, std::int64_t column) {
+    return MAWP_TABLE_BLOCK.value(component, column);
+}

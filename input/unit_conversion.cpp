@@ -1,0 +1,241 @@
+#include "input/unit_conversion.h"
+
+#include <array>
+#include <cmath>
+
+#include "common/component_master.h"
+#include "common/current_area.h"
+#include "common/run_control.h"
+
+namespace {
+
+// Factor table: factor k takes one US customary unit to the SI unit of the
+// run (multiply to go from US to SI). The conversion uses kinds 1, 4, 5, 8,
+// 11, 37 and 43; the rest belong to the same table.
+constexpr std::array<float, 50> kFactor = {
+    25.4f,        // 1  in -> mm
+    304.8f,       // 2  ft -> mm
+    645.16f,      // 3  in2 -> mm2
+    0.09290304f,  // 4  ft2 -> m2
+    0.4535924f,   // 5  lb -> kg
+    16387.0f,     // 6  in3 -> mm3
+    0.0028316f,   // 7
+    39.37001f,    // 8  per inch -> per metre
+    0.3048f,      // 9  ft -> m
+    0.5555555f,   // 10 degree F difference -> K
+    0.5555555f,   // 11 degree F -> degree C, after taking off 32
+    0.000126f,    // 12 lb/h -> kg/s
+    2.326f,       // 13 Btu/lb -> kJ/kg
+    0.2931f,      // 14 Btu/h -> W
+    4.187f,       // 15 Btu/(lb F) -> kJ/(kg K)
+    0.3048f,      // 16 ft/s -> m/s
+    16.02f,       // 17 lb/ft3 -> kg/m3
+    1.0f,         // 18
+    1.730735f,    // 19 Btu/(h ft F) -> W/(m K)
+    14.5939f,     // 20 lbf/ft -> N/m
+    0.1761184f,   // 21 h ft2 F/Btu -> m2 K/W
+    5.678263f,    // 22 Btu/(h ft2 F) -> W/(m2 K)
+    6.894757f,    // 23 psi -> kPa
+    6.894757f,    // 24 psi -> kPa
+    6.894757f,    // 25 psi -> kPa
+    0.1333224f,   // 26 mmHg -> kPa
+    0.248843f,    // 27 inch of water -> kPa
+    6.894757f,    // 28 psi -> kPa
+    1.0f,         // 29
+    1.488164f,    // 30 lb/(ft s) -> Pa s
+    0.0805765f,   // 31
+    0.001f,       // 32
+    0.001f,       // 33
+    0.001f,       // 34
+    3.154592f,    // 35 Btu/(h ft2) -> W/m2
+    1000.0f,      // 36
+    0.1751268f,   // 37 lbf/in -> N/mm
+    0.5555555f,   // 38 degree F difference -> K
+    0.0f,         // 39
+    0.7457f,      // 40 hp -> kW
+    0.0004719f,   // 41 ft3/min -> m3/s
+    0.0f,         // 42
+    0.06894757f,  // 43 psi -> bar
+    0.06894757f,  // 44 psi -> bar
+    0.06894757f,  // 45 psi -> bar
+    1.0f,         // 46
+    25.4f,        // 47 in -> mm
+    0.006894757f, // 48 psi -> N/mm2
+    0.0f,         // 49
+    0.0f,         // 50
+};
+
+// The metric system with kgf keeps pressures in kgf/cm2 and kgf/mm2 and
+// forces per length in kgf/mm, so an input in it converts to US units by
+// these factors (1 psi = 6894.757 Pa, 1 kgf = 9.80665 N), not by the bar and
+// N/mm ones.
+struct MetricFactor {
+    int k;
+    float factor;
+};
+constexpr MetricFactor kMetricFactor[] = {
+    {37, 0.01785796f},    // lbf/in -> kgf/mm: 0.1751268 / 9.80665
+    {43, 0.07030696f},    // psi -> kgf/cm2: 6894.757 / 98066.5
+    {44, 0.07030696f},
+    {45, 0.07030696f},
+    {48, 0.0007030696f},  // psi -> kgf/mm2
+};
+
+// Unit-type table: one kind per word of arrays 1..13 (ZTYP .. ZDIMH), given as
+// bands of component numbers; every word not named is 0.
+struct Band {
+    int array;  // 1..13
+    int kind;
+    int first;
+    int last;
+};
+constexpr Band kBands[] = {
+    // ZTYP
+    {1, 1, 121, 122}, {1, 4, 123, 123}, {1, 11, 129, 130}, {1, 43, 124, 125},
+    // ZMAT
+    {2, 1, 121, 122}, {2, 43, 124, 125}, {2, 43, 129, 130},
+    // ZOD
+    {3, 1, 1, 25}, {3, 1, 31, 36}, {3, 1, 38, 41}, {3, 1, 43, 46}, {3, 1, 51, 122}, {3, 1, 126, 127},
+    {3, 1, 129, 200},
+    // ZTKS
+    {4, 1, 1, 25}, {4, 1, 31, 36}, {4, 1, 38, 39}, {4, 1, 43, 50}, {4, 1, 61, 100}, {4, 1, 107, 123},
+    {4, 1, 126, 128}, {4, 1, 141, 180}, {4, 1, 183, 200},
+    // ZNO
+    {5, 1, 5, 7}, {5, 1, 44, 46}, {5, 1, 91, 100}, {5, 1, 121, 122}, {5, 1, 130, 130}, {5, 1, 161, 170},
+    {5, 1, 181, 182}, {5, 5, 123, 123}, {5, 11, 124, 125},
+    // ZDIMA
+    {6, 1, 1, 7}, {6, 1, 12, 13}, {6, 1, 17, 25}, {6, 1, 31, 36}, {6, 1, 38, 38}, {6, 1, 42, 43},
+    {6, 1, 46, 70}, {6, 1, 81, 117}, {6, 1, 121, 122}, {6, 1, 124, 150}, {6, 1, 161, 180}, {6, 1, 183, 200},
+    {6, 5, 123, 123},
+    // ZDIMB
+    {7, 1, 1, 7}, {7, 1, 11, 12}, {7, 1, 17, 23}, {7, 1, 31, 36}, {7, 1, 38, 39}, {7, 1, 42, 42},
+    {7, 1, 44, 45}, {7, 1, 91, 120}, {7, 1, 122, 122}, {7, 1, 127, 140}, {7, 1, 161, 170}, {7, 5, 123, 123},
+    // ZDIMC
+    {8, 1, 1, 4}, {8, 1, 11, 12}, {8, 1, 17, 23}, {8, 1, 39, 40}, {8, 1, 42, 42}, {8, 1, 44, 45},
+    {8, 1, 81, 100}, {8, 1, 115, 117}, {8, 1, 121, 122}, {8, 1, 127, 130}, {8, 1, 161, 170},
+    // ZDIMD
+    {9, 1, 1, 7}, {9, 1, 11, 12}, {9, 1, 17, 23}, {9, 1, 31, 36}, {9, 1, 39, 40}, {9, 1, 42, 42},
+    {9, 1, 61, 80}, {9, 1, 91, 106}, {9, 1, 115, 117}, {9, 1, 121, 123}, {9, 1, 128, 129}, {9, 11, 124, 125},
+    // ZDIME
+    {10, 1, 1, 4}, {10, 1, 6, 6}, {10, 1, 11, 12}, {10, 1, 17, 30}, {10, 1, 38, 39}, {10, 1, 47, 50},
+    {10, 1, 81, 90}, {10, 1, 118, 118}, {10, 1, 121, 123}, {10, 1, 127, 128}, {10, 1, 130, 130},
+    {10, 1, 151, 160}, {10, 37, 115, 117},
+    // ZDIMF
+    {11, 1, 6, 6}, {11, 1, 17, 30}, {11, 1, 38, 39}, {11, 1, 118, 118}, {11, 1, 123, 123}, {11, 37, 115, 117},
+    // ZDIMG
+    {12, 1, 38, 38}, {12, 1, 44, 45}, {12, 1, 61, 80}, {12, 1, 116, 118}, {12, 1, 151, 160}, {12, 11, 129, 130},
+    // ZDIMH
+    {13, 1, 17, 23}, {13, 1, 44, 45}, {13, 1, 47, 50}, {13, 1, 61, 70}, {13, 1, 81, 90}, {13, 1, 116, 118},
+    {13, 1, 129, 130}, {13, 11, 6, 6}, {13, 43, 124, 125},
+};
+
+constexpr int kConvertedWords = 13 * kComponents;
+
+constexpr auto kUnitType = [] {
+    std::array<std::int8_t, kConvertedWords> table{};
+    for (const Band& b : kBands)
+        for (int j = b.first; j <= b.last; ++j) table[static_cast<std::size_t>(200 * (b.array - 1) + j - 1)] =
+            static_cast<std::int8_t>(b.kind);
+    return table;
+}();
+
+// Slots the input assignment fills in the input's units that the table above
+// leaves out: converted by the same rules, or a later module would read a
+// value in the wrong unit.
+struct FurtherSlot {
+    MasterArray array;
+    int component;
+    int kind;
+};
+constexpr FurtherSlot kFurtherSlots[] = {
+    {ZDIMQ, 124, unit_kind::kTemperature},  // design temperature under vacuum, shell side
+    {ZDIMQ, 125, unit_kind::kTemperature},  // and tube side
+    {ZDIMI, 124, unit_kind::kTemperature},  // test temperature, shell side
+    {ZDIMI, 125, unit_kind::kTemperature},  // and tube side
+    {ZDIMG, 128, unit_kind::kTemperature},  // ambient temperature, shell side
+    {ZDIMH, 128, unit_kind::kTemperature},  // and tube side
+    {ZDIMN, 41, unit_kind::kPressure},      // design pressure as entered, reported to the host
+    {ZDIMN, 42, unit_kind::kPressure},
+    {ZDIML, 41, unit_kind::kPressure},      // static head added to it, reported to the host
+    {ZDIML, 42, unit_kind::kPressure},
+};
+
+// One value by its kind; `from_us` is the direction.
+float convert(float value, int kind, const std::array<float, 50>& working, bool from_us) {
+    if (value == 0.0f || kind == unit_kind::kNone) return value;
+    const float factor = working[static_cast<std::size_t>(kind - 1)];
+    if (kind == unit_kind::kTemperature)
+        return from_us ? (value - 32.0f) * factor : value * factor + 32.0f;
+    // -1 marks an item given as zero and keeps that meaning.
+    if (value == -1.0f) return value;
+    return value * factor;
+}
+
+}  // namespace
+
+int unit_type_code(std::int64_t word) {
+    if (word < 1 || word > kConvertedWords) return 0;
+    return kUnitType[static_cast<std::size_t>(word - 1)];
+}
+
+float unit_factor(int k) { return k >= 1 && k <= 50 ? kFactor[static_cast<std::size_t>(k - 1)] : 0.0f; }
+
+void B_UNITCV() {
+    const AreaScope area("MEAS");
+
+    // Working factors: the table itself from US units, its reciprocals (0 for
+    // a 0 entry) towards US units.
+    const float input_units = ZTKS(slot::kShellSide);
+    const bool from_us = input_units == 1.0f;
+    std::array<float, 50> working = kFactor;
+    if (!from_us) {
+        if (std::trunc(input_units) == 3.0f)
+            for (const MetricFactor& m : kMetricFactor) working[static_cast<std::size_t>(m.k - 1)] = m.factor;
+        for (float& f : working) f = f != 0.0f ? 1.0f / f : 0.0f;
+    }
+
+    for (std::int64_t word = 1; word <= kConvertedWords; ++word) {
+        float& value = COMPONENT_MASTER.words(word);
+        value = convert(value, unit_type_code(word), working, from_us);
+    }
+    for (const FurtherSlot& s : kFurtherSlots) {
+        float& value = s.array(s.component);
+        value = convert(value, s.kind, working, from_us);
+    }
+    // Fin density of a finned tube (fins per length).
+    if (ZTYP(comp::kTubes) > 1.0f) ZTYP(comp::kTubes) *= working[unit_kind::kPerLength - 1];
+
+    // The switch: US customary becomes SI, anything else US customary.
+    float stress_factor = 1.0f;  // pressure unit -> stress unit of the new system
+    float units = 1.0f;
+    if (from_us) {
+        units = 2.0f;
+        stress_factor = 0.1f;  // bar -> N/mm2
+    }
+    ZTKS(slot::kShellSide) = units;
+    UNIT_SYSTEM() = units;
+    RUN_UNITS() = units;
+
+    // Side pressures in stress units, set as the general design data set them
+    // for an input in the new units: under design code 3 they stay in the
+    // pressure unit and only the differential pressures are scaled by 0.1.
+    const bool code3 = std::trunc(DESIGN_CODE()) == 3.0f;
+    const float p = code3 ? 1.0f : stress_factor;
+    const float differential_scale = code3 ? 0.1f : 1.0f;
+    SS_DESIGN_PRESSURE() = ZTYP(slot::kShellSide) * p;
+    TS_EXTERNAL_PRESSURE() = ZMAT(slot::kTubesheetTubeSide) * p;
+    SS_DIFFERENTIAL_PRESSURE() = (SS_DESIGN_PRESSURE() + std::fabs(TS_EXTERNAL_PRESSURE())) * differential_scale;
+    TS_DESIGN_PRESSURE() = ZTYP(slot::kTubeSide) * p;
+    SS_EXTERNAL_PRESSURE() = ZMAT(slot::kTubesheetShellSide) * p;
+    TS_DIFFERENTIAL_PRESSURE() = (TS_DESIGN_PRESSURE() + std::fabs(SS_EXTERNAL_PRESSURE())) * differential_scale;
+    SS_TEST_PRESSURE() = ZMAT(slot::kShellSide) * p;
+    TS_TEST_PRESSURE() = ZMAT(slot::kTubeSide) * p;
+    SS_VACUUM() *= working[unit_kind::kPressure - 1];
+    TS_VACUUM() *= working[unit_kind::kPressure - 1];
+
+    // The design pressures in stress units that the assignment keeps beside
+    // them (pressure unit / 1, 10 or 100 by unit system), for the new units.
+    const float per_stress_unit = units == 2.0f ? 10.0f : 1.0f;
+    ZDIMR(slot::kShellSide) = ZTYP(slot::kShellSide) / per_stress_unit;
+    ZDIMR(slot::kTubeSide) = ZTYP(slot::kTubeSide) / per_stress_unit;
+}

@@ -1,0 +1,541 @@
+#include "materials/material_lookup.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/component_master.h"
+#include "common/current_area.h"
+#include "common/io_units.h"
+#include "common/prompt_words.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/run_reset.h"
+#include "common/trace_control.h"
+#include "common/vocabularies.h"
+#include "engine/message_recorder.h"
+#include "materials/allowable_fallback.h"
+#include "materials/material_library.h"
+#include "materials/material_prompts.h"
+#include "materials/material_records.h"
+#include "materials/material_record.h"
+#include "materials/material_result.h"
+#include "materials/user_materials.h"
+#include "platform/ornith.h"
+#include "platform/promptel.h"
+#include "report/line_composer.h"
+#include "report/text_utilities.h"
+#include "report/word_arrays.h"
+
+namespace mr = material_record;
+
+namespace {
+
+constexpr float kGraphite = 1668.0f;
+constexpr int kOverrideRows = 20;
+constexpr int kWarnedEntries = 20;
+// |T| - |L| within this of the highest temperature of the allowable data
+// counts as at that temperature.
+constexpr float kTemperatureMargin = 0.00015f;
+
+// Components whose yield strength taken from the material records is noted.
+constexpr int kYieldNoteComponents[] = {1, 2, 3, 8, 9, 10, 11, 12, 38, 47, 48, 49, 50,
+                                        101, 102, 103, 104, 105, 106, 117, 127};
+
+// A value typed in the box (or taken from the substitute) for a material,
+// property, temperature and unit system.
+struct OverrideRow {
+    float material = 0.0f;  // 0: free
+    float code = 0.0f;      // 4 allowable, 5 yield, 6 expansion, 7 modulus, 8 tensile
+    float temperature = 0.0f;
+    float value = 0.0f;
+    float units = 0.0f;
+};
+
+// The look-up's memory of the run: MATERIAL_OVERRIDES with its write cursor,
+// and WARNED_MATERIALS (message 757 once per material).
+struct LookupMemory {
+    std::array<OverrideRow, kOverrideRows> overrides{};
+    int cursor = 0;
+    std::array<std::int64_t, kWarnedEntries> warned{};
+};
+
+LookupMemory MEMORY;
+
+// Answers typed for one run's unit system never answer another's, and a new
+// run (another input, perhaps other units) starts with nothing remembered and
+// reports its own findings again.
+const RunReset reset_lookup_memory{[] { MEMORY = {}; }};
+
+int record_position(std::int64_t kind) {
+    switch (kind) {
+        case prop::kSecondBlock: return mr::kPosSecondBlock;
+        case prop::kLongName: return mr::kPosLongName;
+        case prop::kShortName: return mr::kPosShortName;
+        case prop::kAllowable: return mr::kPosAllowable;
+        case prop::kYield: return mr::kPosYield;
+        case prop::kExpansion: return mr::kPosExpansion;
+        case prop::kModulus: return mr::kPosModulus;
+        case prop::kTensile: return mr::kPosTensile;
+        case prop::kLongName2: return mr::kPosLongName2;
+        case prop::kShortName2: return mr::kPosShortName2;
+        case prop::kNotes: return mr::kPosNotes;
+        case prop::kConductivity: return mr::kPosConductivity;
+        case prop::kFurtherText: return mr::kPosText114;
+        default: return mr::kPosSingles;
+    }
+}
+
+bool text_kind(std::int64_t kind) {
+    return kind == prop::kLongName || kind == prop::kShortName || (kind >= prop::kLongName2 && kind <= prop::kFurtherText);
+}
+
+// Property code of the kinds a missing value is asked for (0 for the others).
+int property_code(std::int64_t kind) {
+    switch (kind) {
+        case prop::kAllowable: return 4;
+        case prop::kYield: return 5;
+        case prop::kExpansion: return 6;
+        case prop::kModulus: return 7;
+        case prop::kTensile: return 8;
+        default: return 0;
+    }
+}
+
+bool in(std::int64_t m, std::int64_t low, std::int64_t high) { return m >= low && m <= high; }
+
+// ---------------------------------------------------------------------------
+// Detail trace: "TRAC" in word 1 of TRACE_CONTROL and "PROP" among its
+// first 20 words.
+bool tracing() {
+    if (!TRACE_CONTROL.words.starts_with("TRAC")) return false;
+    std::int64_t position = 0;
+    B_INDEXS(TRACE_CONTROL.words.view(), 1, 80, "PROP", 4, 4, position);
+    return position > 0;
+}
+
+// Fortran-style fixed fields: right-aligned, asterisks when too wide.
+std::string fixed(double value, int width, int decimals, bool point) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, point ? "%#*.*f" : "%*.*f", width, decimals, value);
+    std::string s = buf;
+    if (static_cast<int>(s.size()) > width) s.assign(static_cast<std::size_t>(width), '*');
+    return s;
+}
+
+std::string whole(long long value, int width) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%*lld", width, value);
+    std::string s = buf;
+    if (static_cast<int>(s.size()) > width) s.assign(static_cast<std::size_t>(width), '*');
+    return s;
+}
+
+void entry_trace(std::int64_t kind, float material, float temperature, float thickness, float second) {
+    const std::string line = " EN PROP " + whole(kind, 3) + "  " + fixed(material, 5, 0, true) +
+                             fixed(CURRENT_COMPONENT(), 5, 0, true) + fixed(temperature, 9, 2, false) +
+                             fixed(thickness, 9, 2, false) + fixed(second, 9, 2, false) + std::string(21, ' ') +
+                             std::string(CURRENT_AREA.area.view());
+    ornith_console_line(line.c_str());
+}
+
+void exit_trace(std::int64_t kind, std::int64_t m, float temperature) {
+    const MaterialWords& w = MATERIAL_RESULT.words;
+    const std::string line = " EX PROP " + whole(kind, 3) + "  " + whole(m, 5) +
+                             fixed(CURRENT_COMPONENT(), 5, 0, true) + fixed(temperature, 9, 2, false) +
+                             fixed(w(1), 9, 2, false) + fixed(w(2), 9, 2, false) + fixed(w(3), 9, 2, false) +
+                             fixed(w(4), 9, 2, false) + fixed(w(5), 6, 0, true) + " " +
+                             std::string(CURRENT_AREA.area.view());
+    ornith_console_line(line.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// One look-up's working values; a nested look-up has its own.
+struct Lookup {
+    std::int64_t kind;       // 1..17
+    float material;
+    std::int64_t m;          // integer part of the material
+    float& temperature;
+    float thickness;
+    float second_thickness;
+    float code_family;
+    float units;
+    float price_unit;
+    std::int64_t status = 0;  // of the last B_MATLIB call
+    FixedText<80> private_text;
+
+    MaterialWords& w() { return MATERIAL_RESULT.words; }
+
+    void matlib(int position, MaterialWords& area, FixedText<80>& text, float at) {
+        const float pos = static_cast<float>(position);
+        const float mode = 0.0f;
+        const float name_set = NAME_SET_WORD();
+        B_MATLIB(pos, mode, units, name_set, price_unit, m, at, area, status, text);
+    }
+
+    // The fallback allowable stress of B_ALWSTR for this material.
+    MaterialWords fallback() {
+        MaterialWords area{};
+        B_ALWSTR(units, price_unit, m, temperature, code_family, area);
+        return area;
+    }
+
+    void allowable_rules();
+    void thickness_substitution();
+    void graphite();
+    void checks();
+    void missing_value();
+    void compose_prompt(int code);
+};
+
+// Allowable stress per code family (word 1 holds the value of the curve).
+void Lookup::allowable_rules() {
+    const int family = static_cast<int>(code_family);
+    // Graphite has its own allowable stress: no fallback is worked out (or
+    // asked for) only to be replaced.
+    const bool built_in = material == kGraphite;
+
+    // ASME with the yield-based rule: a fraction of the room-temperature yield.
+    if (family == 1 && RAW_INPUT(1105) == 2.0f) {
+        float fraction = 0.9f;
+        if (RAW_INPUT(1106) > 0.0f) fraction = std::fmin(RAW_INPUT(1106) / 100.0f, 1.0f);
+        temperature = units <= 1.0f ? 70.0f : 20.0f;
+        const auto component = static_cast<std::int64_t>(CURRENT_COMPONENT());
+        if (m != 1287 && m != 1159 && !in(component, 101, 106)) {
+            MaterialWords yield{};
+            matlib(mr::kPosYield, yield, private_text, temperature);
+            w()(1) = yield(1) * fraction;
+        }
+        return;
+    }
+    // Sources whose allowable stresses the code family takes as they stand.
+    if ((family == 1 && (in(m, 1001, 1999) || in(m, 4001, 8999))) || (family == 3 && in(m, 3000, 3999)) ||
+        in(m, 13000, 13999))
+        return;
+
+    const bool listed = in(m, 1001, 1999) || in(m, 3000, 3078) || in(m, 3201, 3708) || in(m, 4001, 8998);
+    if (family == 4 && listed) {
+        if (built_in) return;
+        const MaterialWords f = fallback();
+        if (f(1) > 0.0f) w()(1) = f(1);
+    } else if (family == 1 && in(m, 3000, 3999)) {
+        if (built_in) return;
+        w()(1) = fallback()(1);
+    } else if (family == 2) {
+        if (built_in) return;
+        const MaterialWords f = fallback();
+        for (int i = 1; i <= 5; ++i) w()(i) = f(i);
+    } else {
+        if (family == 3) {
+            // AD 2000: the yield strength at the temperature of the ASME
+            // plates and the JIS materials.
+            if ((material >= 1101.0f && material <= 1664.0f) || (material >= 4001.0f && material <= 7999.0f))
+                matlib(mr::kPosYield, w(), private_text, temperature);
+            if (!in(m, 24000, 27000)) return;
+        }
+        if (w()(1) <= 0.0f && !built_in) w()(1) = fallback()(1);
+    }
+}
+
+// Kinds 11 and 12: the material number valid for a thickness (word 1 is the
+// material's own number).
+void Lookup::thickness_substitution() {
+    MaterialWords& r = w();
+    const int family = static_cast<int>(code_family);
+    if (kind == prop::kThicknessMaterial) {
+        const bool plate_rule = (r(mres::kClass) > 50.0f && r(mres::kClass) < 165.0f) || family == 3 || family == 4;
+        if (plate_rule) {
+            const float t = thickness;
+            if (t <= 0.0f) return;
+            if (r(mres::kPlateMax) > 0.0f && t > r(mres::kPlateMax)) {
+                r(1) = r(mres::kAboveMaterial);
+            } else if (r(mres::kPlateMin) > 0.0f && t < r(mres::kPlateMin)) {
+                r(1) = r(mres::kBelowMaterial);
+                if (family == 3) temperature = 9999.0f;  // the caller refuses the substitute
+            }
+        } else {
+            const float t = second_thickness;
+            if (t <= 0.0f) return;
+            if (r(mres::kOtherMax) > 0.0f && t > r(mres::kOtherMax)) {
+                r(1) = r(mres::kAboveMaterial);
+            } else if (r(mres::kOtherMin) > 0.0f && t < r(mres::kOtherMin)) {
+                r(1) = r(mres::kBelowMaterial);
+            }
+        }
+        return;
+    }
+    // Kind 12: above the range only.
+    if (material >= 24000.0f && material <= 25000.0f && r(mres::kClass) != 165.0f) r(mres::kClass) = 51.0f;
+    const bool plate = r(mres::kClass) > 50.0f && r(mres::kClass) < 165.0f;
+    const float t = plate ? thickness : second_thickness;
+    const float limit = plate ? r(mres::kPlateMax) : r(mres::kOtherMax);
+    if (t > 0.0f && limit > 0.0f && t > limit)
+        r(1) = r(mres::kAboveMaterial) > 0.0f ? r(mres::kAboveMaterial) : static_cast<float>(m);
+}
+
+// The built-in material "Graphite" (impregnated graphite of block
+// exchangers): the engine's own values, per unit system.
+struct GraphiteValues {
+    float price;         // per lb, per kg
+    float density;       // lb/in3, kg/mm3
+    float allowable;     // psi, N/mm2, kgf/mm2
+    float yield;
+    float expansion;     // 10^-6 per F, per C
+    float modulus;       // 10^6 of the stress unit
+    float conductivity;  // Btu/(h ft F), W/(m K), kcal/(h m C)
+};
+constexpr GraphiteValues kGraphiteUs{10.0f, 0.06423611f, 500.0f, 10000.0f, 3.7f, 2.0f, 70.0f};
+constexpr GraphiteValues kGraphiteSi{22.045856f, 1.7780555e-6f, 3.4475f, 68.950005f, 6.66f, 0.01379f, 121.149f};
+constexpr GraphiteValues kGraphiteMetric{22.045856f, 1.7780555e-6f, 0.35153502f, 7.0307f, 6.66f, 0.00140614f, 104.3f};
+constexpr float kGraphiteClass = 51.0f;
+constexpr float kGraphiteGroup = 1.0f;
+constexpr float kGraphitePoisson = 0.15f;
+
+void Lookup::graphite() {
+    const GraphiteValues* v = nullptr;
+    if (units <= 1.0f) v = &kGraphiteUs;
+    else if (units == 2.0f) v = &kGraphiteSi;
+    else if (units == 3.0f) v = &kGraphiteMetric;
+    MaterialWords& r = w();
+    switch (kind) {
+        case prop::kGeneral:
+            r(1) = kGraphite;  // its own number, as every other answer names it
+            r(mres::kClass) = kGraphiteClass;
+            r(mres::kGroup) = kGraphiteGroup;
+            r(mres::kPoisson) = kGraphitePoisson;
+            if (v != nullptr) {
+                r(mres::kPrice) = v->price;
+                r(mres::kDensity) = v->density;
+            }
+            break;
+        case prop::kLongName:
+        case prop::kShortName: MATERIAL_RESULT.text.assign("Graphite"); break;
+        case prop::kAllowable: if (v != nullptr) r(1) = v->allowable; break;
+        case prop::kYield: if (v != nullptr) r(1) = v->yield; break;
+        case prop::kExpansion: r(1) = v != nullptr ? v->expansion : 6.66f; break;
+        case prop::kModulus: if (v != nullptr) r(1) = v->modulus; break;
+        case prop::kConductivity: if (v != nullptr) r(1) = v->conductivity; break;
+        // No thickness range: Graphite stays Graphite.
+        case prop::kThicknessMaterial:
+        case prop::kAboveMaterial: r(1) = kGraphite; break;
+        default: break;
+    }
+}
+
+void Lookup::checks() {
+    MaterialWords& r = w();
+    if (status == 2) {
+        AreaScope area("PROP");
+        B_MESSAG(matmsg::kMaterialNotFound, msg::kError, 0, 1, 0, static_cast<float>(m), 0.0f, 0.0f, 0.0f);
+    }
+    if (r(1) > 0.0f) return;
+
+    if (kind == prop::kYield) {
+        const auto c = static_cast<std::int64_t>(CURRENT_COMPONENT());
+        if (c >= 1 && c <= 4 && ZDIMY(c) > 0.0f) r(1) = ZDIMY(c);
+        if (c == 38) {
+            if (ZDIMV(38) > 0.0f) r(1) = ZDIMV(38);
+            if (RAW_INPUT(1493) > 0.0f) r(1) = RAW_INPUT(1493);
+        }
+        if (r(1) <= 0.0f && c >= 1 && c <= 200 && YIELD_FALLBACK(c) > 0.0f) {
+            r(1) = YIELD_FALLBACK(c);
+            for (int listed : kYieldNoteComponents) {
+                if (c == listed) {
+                    B_MESSAG(matmsg::kYieldFromRecords, msg::kNote, 0, 0, 0, temperature, 0.0f, 0.0f, 0.0f);
+                    break;
+                }
+            }
+        }
+        if (r(1) > 0.0f) return;
+    }
+    if (property_code(kind) > 0) {
+        missing_value();
+        return;
+    }
+    if (kind == prop::kThicknessMaterial && r(mres::kClass) == 165.0f && second_thickness > r(mres::kPlateMax))
+        B_MESSAG(matmsg::kThicknessAboveRange, msg::kWarning, 0, 0, 0, r(mres::kPlateMax), 0.0f, 0.0f, 0.0f);
+}
+
+// The four lines of the box: what is missing, of which material at which
+// temperature, in which unit, and for which component.
+void Lookup::compose_prompt(int code) {
+    const std::int64_t unit = IO_UNITS(io::kReportOutput);
+    const FixedText<80>& name = MATERIAL_RESULT.text;
+    compose_line(unit, "5", {{PROMPT_LINE(1), 0}, {"W01L40", 0}, {bvoc_text(70 + code), 0}, {"B01", 0},
+                             {"W00L40", 0}, {bvoc_text(85), 0}});
+    compose_line(unit, "5", {{PROMPT_LINE(2), 0}, {"W01L60", 0}, {name, 0}, {"B01", 0}, {"W00L04", 0},
+                             {bvoc_text(164), 0}, {"B01", 0}, {"E00L2200", temperature}, {"D00L11", 0}});
+    if (kind == prop::kExpansion) {
+        compose_line(unit, "5", {{PROMPT_LINE(3), 0}, {"W01L80", 0}, {bvoc_text(7), 0}, {"B01", 0},
+                                 {"C00L05", 0}, {"10-6/", 0}, {"D00L11", 0}});
+    } else if (kind == prop::kModulus) {
+        compose_line(unit, "5", {{PROMPT_LINE(3), 0}, {"W01L80", 0}, {bvoc_text(7), 0}, {"B01", 0},
+                                 {"C00L06", 0}, {units < 2.0f ? "10**+6" : "10**+3", 0}, {"D00L28", 0}});
+    } else {
+        compose_line(unit, "5",
+                     {{PROMPT_LINE(3), 0}, {"W01L80", 0}, {bvoc_text(7), 0}, {"B01", 0}, {"D00L28", 0}});
+    }
+    const auto c = static_cast<std::int64_t>(CURRENT_COMPONENT());
+    compose_line(unit, "5", {{PROMPT_LINE(4), 0}, {"W01L24", 0}, {bvoc_text(c == 0 ? 312 : 185 + c), 0}});
+}
+
+bool warned(std::int64_t m) {
+    for (std::int64_t e : MEMORY.warned)
+        if (e == m) return true;
+    return false;
+}
+
+void remember(float material, int code, float temperature, float units, float value) {
+    OverrideRow* row = nullptr;
+    for (auto& r : MEMORY.overrides) {
+        if (r.material == 0.0f) {
+            row = &r;
+            break;
+        }
+    }
+    if (row == nullptr) {
+        MEMORY.cursor = MEMORY.cursor % kOverrideRows + 1;
+        row = &MEMORY.overrides[static_cast<std::size_t>(MEMORY.cursor - 1)];
+    }
+    *row = OverrideRow{material, static_cast<float>(code), temperature, value, units};
+}
+
+// The value is missing from every source: a value remembered in this run,
+// else the input box, else the substitute material.
+void Lookup::missing_value() {
+    MaterialWords& r = w();
+    const int code = property_code(kind);
+    const float mf = static_cast<float>(m);
+    for (const OverrideRow& row : MEMORY.overrides) {
+        if (row.material != 0.0f && row.material == mf && row.code == static_cast<float>(code) &&
+            row.temperature == temperature && row.units == units) {
+            r(1) = row.value;
+            return;
+        }
+    }
+
+    // The material's name for the box, or its number when it has none.
+    MaterialWords unused{};
+    matlib(mr::kPosLongName, unused, MATERIAL_RESULT.text, temperature);
+    if (MATERIAL_RESULT.text.is_blank()) {
+        const int width = m < 10000 ? 4 : (m < 100000 ? 5 : 6);
+        MATERIAL_RESULT.text.assign(whole(m, width));
+    }
+
+    for (;;) {
+        compose_prompt(code);
+        if (kind == prop::kAllowable) {
+            // Above the highest temperature of the library's allowable data
+            // the material is not allowed: no value, no box.
+            const float t = temperature;
+            const float highest = r(mres::kHighestTemperature);
+            if (t > highest && highest > 0.0f && std::fabs(t) - std::fabs(highest) > kTemperatureMargin) {
+                r(1) = 0.0f;
+                if (!warned(m)) {
+                    B_MESSAG(matmsg::kAboveAllowableData, msg::kError, 0, 0, 0, t, highest, 0.0f, 0.0f);
+                    for (auto& e : MEMORY.warned) {
+                        if (e == 0) {
+                            e = m;
+                            break;
+                        }
+                    }
+                }
+                return;
+            }
+            if (std::fabs(t) - std::fabs(highest) < kTemperatureMargin) return;
+        }
+
+        const std::int64_t result = ask_prompt_box(4);
+        if (result == kPromptCancelled) {
+            note_unanswered_box(material, temperature);
+            // The substitute itself has nothing more to fall back on.
+            if (m == static_cast<std::int64_t>(kSubstituteMaterial)) return;
+            const MaterialWords kept = r;
+            const FixedText<80> kept_text = MATERIAL_RESULT.text;
+            float at = temperature;
+            const float none = 0.0f;
+            B_MATPRP(kind, kSubstituteMaterial, at, none, none);
+            const float value = r(1);
+            r = kept;
+            MATERIAL_RESULT.text = kept_text;
+            r(1) = value;
+            break;
+        }
+        if (result == kPromptAnswered) {
+            float answer = 0.0f;
+            if (!read_answer_numbers(1, &answer) || answer <= 0.0f) continue;
+            r(1) = answer;
+            break;
+        }
+    }
+    remember(mf, code, temperature, units, r(1));
+}
+
+void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
+    Lookup l{kind < 1 || kind > 17 ? prop::kGeneral : kind,
+             material,
+             static_cast<std::int64_t>(material),
+             temperature,
+             thickness,
+             second,
+             CODE_FAMILY(),
+             UNIT_SYSTEM(),
+             PRICE_UNIT(),
+             0,
+             {}};
+    MaterialWords& r = l.w();
+    B_SETI(r, 30, 0);
+    if (kind == prop::kLongName || kind == prop::kShortName || kind == prop::kLongName2) MATERIAL_RESULT.text.blank();
+
+    const std::int64_t m = l.m;
+    if (m >= 480 && m <= 499) {
+        float t = temperature;
+        float mat = material;
+        float units = l.units;
+        std::int64_t k = l.kind;
+        B_PROPDM(k, mat, t, units);
+        return;
+    }
+    if (m <= 1000) {  // no material
+        r(mres::kClass) = kNoMaterialClass;
+        r(mres::kThicknessLimit) = kNoMaterialThicknessLimitInch * LENGTH_PER_INCH();
+        return;
+    }
+
+    if (l.kind != prop::kNothing)
+        l.matlib(record_position(l.kind), r, text_kind(l.kind) ? MATERIAL_RESULT.text : l.private_text, temperature);
+    if (l.kind == prop::kAllowable) l.allowable_rules();
+    else if (l.kind == prop::kExpansion) r(1) *= 1.0e6f;
+    else if (l.kind == prop::kThicknessMaterial || l.kind == prop::kAboveMaterial) l.thickness_substitution();
+
+    if (material == kGraphite) {
+        l.graphite();
+        return;
+    }
+    l.checks();
+}
+
+}  // namespace
+
+void B_MATPRP(const std::int64_t& kind, const float& material, float& temperature, const float& thickness,
+              const float& second_thickness) {
+    const bool trace = tracing();
+    const auto m = static_cast<std::int64_t>(material);
+    // Notes come only from the ASME material library.
+    if (kind == prop::kNotes && CODE_EDITION_YEAR() == 0.0f) {
+        if (trace) exit_trace(kind, m, temperature);
+        return;
+    }
+    const FixedText<4> caller_area = CURRENT_AREA.area;
+    const std::int64_t output_unit = IO_UNITS(io::kReportOutput);
+    IO_UNITS(io::kReportOutput) = std::llabs(output_unit);
+    if (trace) entry_trace(kind, material, temperature, thickness, second_thickness);
+
+    look_up(kind, material, temperature, thickness, second_thickness);
+
+    if (trace) exit_trace(kind, m, temperature);
+    CURRENT_AREA.area = caller_area;
+    IO_UNITS(io::kReportOutput) = output_unit;
+}

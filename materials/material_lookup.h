@@ -1,0 +1,21 @@
+// B_MATPRP: the one door through which the engine asks for a material
+// property. The answer lands in MATERIAL_RESULT (materials/material_result.h).
+#pragma once
+
+#include <cstdint>
+
+// Looks up property `kind` (prop::k..., 1..17; any other kind is read as 1) of
+// `material` at `temperature` (degrees of the run's unit system). Kinds 11
+// and 12 compare `thickness` (plates) or `second_thickness` (other classes)
+// with the specification's range. The temperature may come back changed: 70
+// or 20 for the yield-based allowable stress of ASME runs (input item 1105 =
+// 2), 9999 when the AD 2000 rules refuse a thinner plate's substitute.
+//
+// Material numbers below 1, and 1..1000 other than 480..499, name no
+// material (class 100); 480..499 are user materials (B_PROPDM); above 1000
+// the material data layer answers (B_MATLIB); 1668.0 is the built-in
+// "Graphite". A value still missing is asked for in the input box; when the
+// box gets no answer the substitute material's value is taken (message 922,
+// once per run) and remembered for the rest of the run.
+void B_MATPRP(const std::int64_t& kind, const float& material, float& temperature, const float& thickness,
+              const float& second_thickness);

@@ -1,0 +1,203 @@
+// The input unit conversion of a unit change: US customary to SI and back,
+// metric input, the kept 0 and -1, the side pressures and the slots the
+// assignment fills outside the converted arrays.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/component_master.h"
+#include "common/current_area.h"
+#include "common/run_control.h"
+#include "common/run_reset.h"
+#include "input/unit_conversion.h"
+#include "test_support.h"
+
+namespace {
+
+class UnitConversion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        capture_host();
+        reset_run_state();
+        DESIGN_CODE() = 1.0f;
+    }
+    static void input_units(float units) {
+        UNIT_SYSTEM_SLOT() = units;
+        UNIT_SYSTEM() = units;
+        RUN_UNITS() = units;
+    }
+};
+
+// Within single-precision rounding of the hand value.
+void expect_close(float actual, double expected) {
+    EXPECT_NEAR(actual, expected, 2e-6 * std::fabs(expected) + 1e-6);
+}
+
+TEST_F(UnitConversion, UsCustomaryBecomesSi) {
+    input_units(1.0f);
+    ZOD(comp::kShell) = 24.0f;                 // in
+    ZTKS(comp::kShell) = 0.5f;
+    ZTYP(slot::kShellSide) = 150.0f;           // design pressure, psi
+    ZTYP(slot::kTubeSide) = 300.0f;
+    ZMAT(slot::kShellSide) = 195.0f;           // test pressure
+    ZMAT(slot::kTubesheetShellSide) = 15.0f;   // external pressure
+    ZNO(slot::kShellSide) = 212.0f;            // design temperature, F
+    ZDIMH(6) = 650.0f;                         // a temperature slot
+    SS_VACUUM() = 15.0f;
+    B_UNITCV();
+
+    expect_close(ZOD(comp::kShell), 609.6);                 // 24 x 25.4 mm
+    expect_close(ZTKS(comp::kShell), 12.7);
+    expect_close(ZTYP(slot::kShellSide), 10.3421355);       // 150 x 0.06894757 bar
+    expect_close(ZTYP(slot::kTubeSide), 20.684271);
+    expect_close(ZMAT(slot::kShellSide), 13.44477615);
+    expect_close(ZNO(slot::kShellSide), 100.0);             // (212 - 32) / 1.8 C
+    expect_close(ZDIMH(6), 343.333333);                     // (650 - 32) / 1.8
+    EXPECT_EQ(UNIT_SYSTEM_SLOT(), 2.0f);
+    EXPECT_EQ(UNIT_SYSTEM(), 2.0f);
+    EXPECT_EQ(RUN_UNITS(), 2.0f);
+
+    // Side pressures in N/mm2 (bar x 0.1).
+    expect_close(SS_DESIGN_PRESSURE(), 1.03421355);
+    expect_close(TS_DESIGN_PRESSURE(), 2.0684271);
+    expect_close(SS_EXTERNAL_PRESSURE(), 0.10342136);
+    expect_close(TS_DIFFERENTIAL_PRESSURE(), 2.0684271 + 0.10342136);
+    expect_close(SS_DIFFERENTIAL_PRESSURE(), 1.03421355);   // no tube-side external pressure
+    expect_close(SS_TEST_PRESSURE(), 1.344477615);
+    expect_close(SS_VACUUM(), 1.03421355);                  // bar, the input pressure unit
+}
+
+TEST_F(UnitConversion, SiBecomesUsCustomary) {
+    input_units(2.0f);
+    ZNO(slot::kTubeSide) = 100.0f;        // C
+    ZDIMA(comp::kShell) = 25.4f;          // mm
+    ZTYP(slot::kShellSide) = 10.0f;       // bar
+    ZNO(slot::kExchanger) = 1000.0f;      // empty weight, kg
+    ZTYP(slot::kExchanger) = 9.290304f;   // tube surface, m2
+    B_UNITCV();
+
+    expect_close(ZNO(slot::kTubeSide), 212.0);
+    expect_close(ZDIMA(comp::kShell), 1.0);
+    expect_close(ZTYP(slot::kShellSide), 145.037738);       // 10 / 0.06894757 psi
+    expect_close(ZNO(slot::kExchanger), 2204.6228);         // 1000 / 0.4535924 lb
+    expect_close(ZTYP(slot::kExchanger), 100.0);            // ft2
+    EXPECT_EQ(UNIT_SYSTEM(), 1.0f);
+    EXPECT_EQ(RUN_UNITS(), 1.0f);
+    expect_close(SS_DESIGN_PRESSURE(), 145.037738);         // psi: stress unit = pressure unit
+}
+
+TEST_F(UnitConversion, ZeroAndGivenAsZeroAreKept) {
+    input_units(1.0f);
+    ZOD(comp::kFrontHeadCylinder) = 0.0f;
+    ZDIMA(slot::kShellSide) = -1.0f;      // corrosion allowance given as zero
+    ZMAT(slot::kTubeSide) = -1.0f;        // a pressure given as zero
+    ZNO(slot::kShellSide) = 0.0f;         // temperature not given: not 32 F, not -17.8 C
+    ZNO(slot::kTubeSide) = -1.0f;         // a temperature of -1 F is a temperature
+    B_UNITCV();
+    EXPECT_EQ(ZOD(comp::kFrontHeadCylinder), 0.0f);
+    EXPECT_EQ(ZDIMA(slot::kShellSide), -1.0f);
+    EXPECT_EQ(ZMAT(slot::kTubeSide), -1.0f);
+    EXPECT_EQ(ZNO(slot::kShellSide), 0.0f);
+    expect_close(ZNO(slot::kTubeSide), -18.333333);  // (-1 - 32) / 1.8
+}
+
+TEST_F(UnitConversion, MetricPressuresAreKgfPerSquareCentimetre) {
+    input_units(3.0f);
+    ZTYP(slot::kShellSide) = 10.0f;       // kgf/cm2
+    ZDIME(115) = 1.0f;                    // kgf/mm
+    ZNO(slot::kShellSide) = 100.0f;       // C
+    SS_VACUUM() = 1.0f;
+    B_UNITCV();
+    // 1 kgf/cm2 = 98066.5 Pa = 14.223343 psi; 1 kgf/mm = 9.80665 N/mm = 55.99741 lbf/in.
+    EXPECT_NEAR(ZTYP(slot::kShellSide), 142.23343, 1e-3);
+    EXPECT_NEAR(ZDIME(115), 55.99741, 1e-3);
+    expect_close(ZNO(slot::kShellSide), 212.0);
+    EXPECT_NEAR(SS_DESIGN_PRESSURE(), 142.23343, 1e-3);
+    EXPECT_NEAR(SS_VACUUM(), 14.223343, 1e-4);
+    EXPECT_EQ(UNIT_SYSTEM(), 1.0f);
+}
+
+TEST_F(UnitConversion, SlotsOutsideTheConvertedArraysFollowTheUnitChange) {
+    input_units(1.0f);
+    ZTYP(slot::kShellSide) = 150.0f;
+    ZDIMQ(slot::kShellSide) = 212.0f;     // design temperature under vacuum
+    ZDIMQ(slot::kTubeSide) = 0.0f;
+    ZDIMI(slot::kTubeSide) = 70.0f;       // test temperature
+    ZDIMG(slot::kSideExtra) = 70.0f;      // ambient temperatures
+    ZDIMH(slot::kSideExtra) = 104.0f;
+    ZDIMN(41) = 150.0f;                   // design pressure as entered
+    ZDIML(41) = 1.3f;                     // its static head
+    ZDIMI(comp::kShell) = 24.0f;          // arrays from ZDIMI on are otherwise not converted
+    B_UNITCV();
+    expect_close(ZDIMQ(slot::kShellSide), 100.0);
+    EXPECT_EQ(ZDIMQ(slot::kTubeSide), 0.0f);
+    expect_close(ZDIMI(slot::kTubeSide), 21.111111);      // (70 - 32) / 1.8
+    expect_close(ZDIMG(slot::kSideExtra), 21.111111);
+    expect_close(ZDIMH(slot::kSideExtra), 40.0);
+    expect_close(ZDIMN(41), 10.3421355);
+    expect_close(ZDIML(41), 0.08963284);                   // 1.3 x 0.06894757
+    expect_close(ZDIMR(slot::kShellSide), 1.03421355);     // in N/mm2, from the converted pressure
+    EXPECT_EQ(ZDIMI(comp::kShell), 24.0f);
+}
+
+TEST_F(UnitConversion, FinDensityIsPerMetre) {
+    input_units(1.0f);
+    ZTYP(comp::kTubes) = 19.0f;           // fins per inch
+    B_UNITCV();
+    expect_close(ZTYP(comp::kTubes), 748.03019);          // 19 x 39.37001
+    reset_run_state();
+    input_units(1.0f);
+    ZTYP(comp::kTubes) = 1.0f;            // a plain tube's code stays
+    B_UNITCV();
+    EXPECT_EQ(ZTYP(comp::kTubes), 1.0f);
+}
+
+TEST_F(UnitConversion, UnderDesignCode3TheSidePressuresStayInTheirPressureUnit) {
+    // As the general design data set them for an SI input under design code 3:
+    // design pressure in bar, differential pressure x 0.1.
+    DESIGN_CODE() = 3.0f;
+    input_units(1.0f);
+    ZTYP(slot::kShellSide) = 150.0f;
+    ZMAT(slot::kTubesheetTubeSide) = 15.0f;
+    B_UNITCV();
+    expect_close(SS_DESIGN_PRESSURE(), 10.3421355);
+    expect_close(TS_EXTERNAL_PRESSURE(), 1.03421355);
+    expect_close(SS_DIFFERENTIAL_PRESSURE(), (10.3421355 + 1.03421355) * 0.1);
+}
+
+TEST_F(UnitConversion, RunsUnderItsOwnAreaCode) {
+    CURRENT_AREA.area.assign("ASGN");
+    input_units(1.0f);
+    B_UNITCV();
+    EXPECT_TRUE(CURRENT_AREA.area == "ASGN");
+    EXPECT_TRUE(host_lines().empty());  // no trace line
+}
+
+TEST_F(UnitConversion, UnitKindsOfTheMasterWords) {
+    struct Case {
+        MasterArray array;
+        int component;
+        int kind;
+    };
+    const Case cases[] = {
+        {ZOD, 1, unit_kind::kLength},         {ZTKS, 124, unit_kind::kNone},  // the unit code itself
+        {ZTKS, 123, unit_kind::kLength},      // length factor 1 <-> 25.4
+        {ZNO, 124, unit_kind::kTemperature},  {ZDIMH, 6, unit_kind::kTemperature},
+        {ZDIME, 116, unit_kind::kForcePerLength}, {ZMAT, 130, unit_kind::kPressure},
+        {ZDIMB, 124, unit_kind::kNone},       // radiography class
+        {ZTYP, 123, unit_kind::kArea},        {ZDIMB, 123, unit_kind::kMass},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(unit_type_code(200 * (c.array.k - 1) + c.component), c.kind) << c.array.k << " " << c.component;
+    EXPECT_EQ(unit_type_code(2601), 0);
+    // The factors the conversion uses, against the published conversions.
+    EXPECT_EQ(unit_factor(1), 25.4f);                      // in -> mm (exact)
+    EXPECT_NEAR(unit_factor(5), 0.45359237, 1e-7);         // lb -> kg
+    EXPECT_NEAR(unit_factor(4), 0.09290304, 1e-8);         // ft2 -> m2 (exact)
+    EXPECT_NEAR(unit_factor(8), 1 / 0.0254, 1e-4);         // per in -> per m
+    EXPECT_NEAR(unit_factor(11), 1 / 1.8, 1e-7);
+    EXPECT_NEAR(unit_factor(37), 4.4482216 / 25.4, 1e-7);  // lbf/in -> N/mm
+    EXPECT_NEAR(unit_factor(43), 0.06894757, 1e-8);        // psi -> bar
+}
+
+}  // namespace
