@@ -191,7 +191,9 @@ void show_form(const FixedText<3>& action, const FixedText<8>& key_in, TextRef d
 
     const char first = action.at(1);
     if (first == 'S') {
-        const std::string code(key_in.view().substr(0, 3));
+        // Form files are named in capitals; a code in small letters names the same.
+        std::string code(key_in.view().substr(0, 3));
+        for (char& ch : code) ch = upper_char(ch);
         if (select_language(code.c_str()) != 0) LANGUAGE_SETTING.form_language.assign(code);
         reply[0] = 'S';
         return;

@@ -452,7 +452,7 @@ TEST_F(FormPages, TheDFActionBlanksInputMarksOfTheControlColumn) {
 
 TEST_F(FormPages, AFrenchPageComesOutInEnglishWhenFrenchHasNoForm) {
     write_file(run.install + "DAT/PDA/G_FRENCH.PDA", "x");
-    B_FORM("SN ", "FRE", PAGE_STREAM, "", reply);
+    B_FORM("SN ", "fre", PAGE_STREAM, "", reply);
     EXPECT_EQ(reply.view(), "S    ");
     EXPECT_EQ(LANGUAGE_SETTING.form_language.str(), "FRE");
     page("T_PG0001", {});

@@ -12,6 +12,7 @@
 #include "common/run_control.h"
 #include "common/trace_control.h"
 #include "engine/file_units.h"
+#include "engine/qel.h"
 #include "report/line_output.h"
 #include "report/output_markers.h"
 #include "report/text_utilities.h"
@@ -241,6 +242,25 @@ TEST_F(PageHeading, APageBreakIsHeldUntilItsPage) {
     setup_paths(run.install.c_str(), (run.work + "EXCHAN.ZTT").c_str(), "2", "batch", "EXCHAN");
     write_section_end();
     EXPECT_EQ(run.zto_lines().size(), 3u);
+}
+
+TEST(RunTexts, ARunFillsTheHeadingTextsAndAsksTheRtfQuestion) {
+    TempFolder work;
+    capture_host();
+    platform_settings()->rtf_enabled = 1;
+    write_file(work.file("E101LONGNAME.ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT"));
+    QEL(0, QEL_STAGED_INSTALL, work.file("E101LONGNAME.ZTT").c_str(), "batch", "E101", work.file("E101.ZTR").c_str());
+    EXPECT_EQ(CURRENT_AREA.base_name.str(), "E101LONG");
+    const std::string date = CURRENT_AREA.date.str();
+    const std::string time = CURRENT_AREA.time.str();
+    ASSERT_EQ(date.size(), 8u);
+    EXPECT_EQ(date[2], '/');
+    EXPECT_EQ(date[5], '/');
+    ASSERT_EQ(time.size(), 8u);
+    EXPECT_EQ(time[2], ':');
+    EXPECT_EQ(RTF_FLAG, 1);
+    reset_run_state();
+    platform_reset();
 }
 
 }  // namespace
