@@ -2,31 +2,36 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/current_area.h"
 #include "common/io_units.h"
 #include "common/raw_input.h"
+#include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/trace_control.h"
 #include "common/vocabularies.h"
 #include "engine/message_recorder.h"
+#include "engine/services.h"
 #include "engine/trace.h"
 #include "engine/vocabulary_loader.h"
 #include "input/change_codes.h"
 #include "input/unit_conversion.h"
 #include "input/unit_defaults.h"
 #include "materials/user_materials.h"
+#include "report/form_pages.h"
 #include "report/line_composer.h"
 
 // Built so far: the run's start (the component store's run mark cleared, an
-// Built so far: the run's start (the component store's run mark cleared, an
-// empty message table), the unit system, the vocabulary "B_BVOC", the change
-// codes with the unit conversion they may ask for, the unit defaults, the
-// entry of user-material data and the entry and exit trace lines; the other
-// modules follow with their subsystems.
+// empty message table), the RTF question, the unit system, the vocabulary
+// "B_BVOC", the change codes with the unit conversion they may ask for, the run
+// texts of the page headings, the unit defaults, the entry of user-material data
+// and the entry and exit trace lines; the other modules follow with their
+// subsystems.
 void B_bmain1() {
     // The component store opens its scratch file again at its first use.
     STORE_READY_WORD() = 0.0f;
     // Each finding of this run reaches the host once per component.
     clear_message_table();
+    B_RTFON(RTF_FLAG);
 
     // The input's unit system; a code not given means US customary.
     const float units = RAW_INPUT(1) > 0.0f ? RAW_INPUT(1) : 1.0f;
@@ -44,6 +49,13 @@ void B_bmain1() {
     if (TRACE_CONTROL.words.starts_with("TRAC"))
         B_LINE2(IO_UNITS(io::kReportOutput), "0", 0, "C01L25", 0, "+++ Tracing option on +++", 0);
     if (changed_units > 0) B_UNITCV();
+
+    // Date, time and base name shown in every page heading.
+    std::int64_t status = 0;
+    std::int64_t option = 0;
+    FixedText<8> unused;
+    B_SYSSRV(2, status, CURRENT_AREA.date.c, 8, CURRENT_AREA.time.c, 8, unused.c, 8, option);
+    B_SYSSRV(13, status, CURRENT_AREA.base_name.c, 8, unused.c, 8, unused.c, 8, option);
 
     send_trace(1, " B_bmain1 - Entering Vanto calculation section");
     B_SETMEA();

@@ -3,15 +3,17 @@
 #include <cstdint>
 
 #include "common/component_master.h"
+#include "common/current_area.h"
 #include "common/run_control.h"
 #include "common/vocabularies.h"
+#include "engine/services.h"
 #include "engine/vocabulary_loader.h"
 #include "input/change_codes.h"
 #include "report/line_composer.h"
 
-// Built so far: the vocabularies, the report's unit mode and the closing
-// change codes; the result collectors and the report sections follow with
-// their subsystems.
+// Built so far: the vocabularies, the run texts of the page headings, the
+// report's unit mode and the closing change codes; the result collectors and
+// the report sections follow with their subsystems.
 void B_bmain2() {
     // The report's texts in the report language: labels, notes and the
     // component names.
@@ -20,6 +22,12 @@ void B_bmain2() {
     B_RDVOCB("B_BVOD", "LAN", VOCAB_BVOD.text);
     if (ZTKS(125) == 5.0f) use_no_bundle_names(VOCAB_BVOS.text, kBvosLayout, kBvosFirstNameRecord);
 
+    // Date, time and base name shown in every page heading.
+    std::int64_t status = 0;
+    std::int64_t option = 0;
+    FixedText<8> unused;
+    B_SYSSRV(2, status, CURRENT_AREA.date.c, 8, CURRENT_AREA.time.c, 8, unused.c, 8, option);
+    B_SYSSRV(13, status, CURRENT_AREA.base_name.c, 8, unused.c, 8, unused.c, 8, option);
     // Report values and labels in the run's unit system.
     B_LINEM(static_cast<std::int64_t>(UNIT_SYSTEM()));
 

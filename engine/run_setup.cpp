@@ -17,6 +17,7 @@
 #include "engine/quick_design.h"
 #include "engine/services.h"
 #include "exchange/interface_reader.h"
+#include "report/line_output.h"
 #include "platform/ornith.h"
 
 namespace {
@@ -46,22 +47,13 @@ constexpr int kClassExtraLength = 10;
 // Why set-up ended early: the first value of its Error message.
 enum class SetupFailure : int { kInsufficientData = 1, kTableUnreadable = 2, kHandoverUnwritable = 3 };
 
-// The host console line of set-up. Sent through the host services library
-// until the engine's console-line routine takes over.
-void setup_console_line(std::string_view text) {
-    char line[81];
-    const std::size_t n = text.size() < 80 ? text.size() : 80;
-    std::memcpy(line, text.data(), n);
-    line[n] = '\0';
-    ornith_console_line(line);
-}
 
 // Set-up ends: the host console hears why and gets the fatal notice; the run
 // records an Error for component 0 and skips its calculation and report,
 // which would otherwise run on the previous run's tables or on input that
 // cannot be designed.
 void fail_setup(std::string_view console_text, SetupFailure why, float detail) {
-    setup_console_line(console_text);
+    B_HOSTLN(console_text);
     ornith_fatal_notice();
     float& component = CURRENT_COMPONENT();
     const float saved = component;

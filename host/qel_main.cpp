@@ -35,7 +35,8 @@ const char* kUsage =
     "  --data-folder DIR    host data folder for standard tables (default: none)\n"
     "  --edition-year N     ASME data edition year; 0 means no ASME library (default 0)\n"
     "  --material-option N  host material-standard option (default 0)\n"
-    "  --rtf                write the report through the RTF library as well\n"
+    "  --rtf                write the report through the RTF library, as the RTF document\n"
+    "                       <job>.rtf beside the input, instead of the pages of <job>.ZTO\n"
     "  --keep-temp          keep the run's temporary folder (scratch and hand-over files)\n"
     "  --material-entries FILE\n"
     "                       answers for the input boxes that ask for missing material data\n"
@@ -188,6 +189,9 @@ int main(int argc, char** argv) {
     if (!valid_job_name(job))
         return usage_error(("the job name \"" + job + "\" cannot name files: use 1 to 15 letters, digits, _ or -").c_str());
     if (results.empty()) results = folder + base + ".ZTR";
+    const std::string rtf_document = folder + job + ".rtf";
+    if (settings->rtf_enabled != 0)
+        std::snprintf(settings->rtf_document, sizeof settings->rtf_document, "%s", rtf_document.c_str());
 
     const std::string run_temp = make_run_temp_folder();
     if (run_temp.empty()) {
@@ -201,6 +205,7 @@ int main(int argc, char** argv) {
 
     std::printf("Results-transfer file: %s\n", results.c_str());
     std::printf("Report: %s%s.ZTO\n", folder.c_str(), job.c_str());
+    if (settings->rtf_enabled != 0) std::printf("RTF report: %s\n", rtf_document.c_str());
     if (!run_temp.empty()) {
         if (keep_temp) {
             std::printf("Temporary folder kept: %s\n", run_temp.c_str());

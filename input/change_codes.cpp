@@ -20,6 +20,7 @@
 #include "engine/trace.h"
 #include "platform/ornith.h"
 #include "report/field_scanner.h"
+#include "report/form_pages.h"
 #include "report/line_composer.h"
 #include "report/text_utilities.h"
 
@@ -93,9 +94,10 @@ bool plain_name(std::string_view name) {
 
 // A prompt page of the change codes ("PPU", "PFU"), its data already in the
 // page stream. Prompt pages wait for no one in a run: the form-page writer
-// shows them to nobody and answers blank, which is the answer given here until
-// that writer takes the page.
-void prompt_page(std::string_view /*action*/, std::string_view /*key*/) { FORM_REPLY.blank(); }
+// shows them to nobody and answers blank.
+void prompt_page(std::string_view action, std::string_view key) {
+    B_FORM(action, key, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+}
 
 const char* reason_text(std::int64_t reason) {
     switch (reason) {

@@ -14,21 +14,32 @@
 #include "materials/listing_fields.h"
 #include "report/field_scanner.h"
 #include "report/line_composer.h"
-#include "report/line_io.h"
+#include "report/line_output.h"
 
 namespace {
 
 std::int64_t console() { return IO_UNITS(io::kReportOutput); }
 std::int64_t keyboard() { return IO_UNITS(io::kConsoleInput); }
 
-void show(std::string_view line) { write_unit_line(console(), 3, line, ' '); }
+void show(std::string_view line) {
+    FixedText<80> text(line);
+    std::int64_t length = 0;
+    B_IOLINE(console(), 3, length, text, ' ');
+}
+
+// The next console line; its length (0: nobody answered).
+std::int64_t read_reply(FixedText<80>& line) {
+    std::int64_t length = 0;
+    B_IOLINE(keyboard(), 1, length, line, ' ');
+    return length;
+}
 
 // A reply of whole numbers in free form (blanks or commas between them).
 enum class Reply { kNone, kBad, kRead };
 
 Reply read_integers(std::int64_t count, std::vector<std::int64_t>& values) {
     FixedText<80> line;
-    if (read_unit_line(keyboard(), line) == 0) return Reply::kNone;
+    if (read_reply(line) == 0) return Reply::kNone;
     values.clear();
     const std::string_view text = line.trimmed();
     std::size_t pos = 0;
@@ -102,7 +113,7 @@ void B_DBGDMP() {
         // No console input in a batch run: nobody answers.
         if (keyboard() <= 0) return;
         FixedText<80> reply;
-        if (read_unit_line(keyboard(), reply) == 0) return;
+        if (read_reply(reply) == 0) return;
         // The reply's first field, as text.
         std::int64_t found = 0;
         float number = 0.0f;

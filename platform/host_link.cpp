@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/promptel.h"
+#include "platform/spindra.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ PLATFORM_API HostSettings* platform_settings() { return &g_settings; }
 PLATFORM_API void platform_reset() {
     g_settings = HostSettings{};
     g_sink = nullptr;
+    spindra_forget_document();
     promptel_reset();
 }
 

@@ -37,14 +37,16 @@ struct HostSettings {
     std::int64_t trace_level;        // lines at or below this level are shown; 0 none
     std::int64_t rtf_enabled;        // 1: report goes to the RTF library
     char install_folder[256];  // the package's install folder (material libraries read their data there)
+    char rtf_document[512];    // the RTF report the RTF library writes with rtf_enabled; "" none
     char material_entries[256];  // file of answers for the input boxes; "" none (every box is cancelled)
 };
 
 PLATFORM_API void platform_set_sink(HostSink sink);
 PLATFORM_API HostSettings* platform_settings();
 // Puts every setting back to its default (no folders, year 0, option 0,
-// trace level 0, no RTF, no answers for the input boxes), removes the sink
-// and forgets the answers the input boxes have given.
+// trace level 0, no RTF, no answers for the input boxes), removes the sink,
+// forgets the answers the input boxes have given, and lets the RTF library
+// start its next document afresh.
 PLATFORM_API void platform_reset();
 
 // Sends one line to the installed sink (nothing without one).

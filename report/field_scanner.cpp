@@ -6,7 +6,7 @@
 
 #include "common/run_reset.h"
 #include "platform/ornith.h"
-#include "report/line_io.h"
+#include "report/line_output.h"
 #include "report/text_utilities.h"
 
 namespace {
@@ -191,7 +191,8 @@ private:
             }
             return false;
         }
-        const std::int64_t length = read_unit_line(unit_, slot_.line);
+        std::int64_t length = 0;
+        B_IOLINE(unit_, 1, length, slot_.line, ' ');
         if (length == 0 && kind_ != 9) {
             no_line();
             return false;

@@ -3,7 +3,7 @@
 //
 // A caller either hands over each line itself (unit 0 or below, request 5)
 // and then takes its fields, or names a unit whose next line is read when the
-// current one is used up (report/line_io.h). A line and a scan position are
+// current one is used up (B_IOLINE, report/line_output.h). A line and a scan position are
 // kept for each of five units.
 //
 // Fields:

@@ -6,7 +6,7 @@
 
 #include "common/run_reset.h"
 #include "report/field_formatter.h"
-#include "report/line_io.h"
+#include "report/line_output.h"
 #include "report/text_utilities.h"
 #include "report/unit_labels.h"
 
@@ -111,9 +111,13 @@ void end_line(const LineText& text) {
             for (std::int64_t pos = 1; pos <= count; ++pos) text.writable[pos - 1] = g.line.at(pos);
             return;
         }
-        default:
-            write_unit_line(g.unit, g.control == 'D' ? 2 : 3, g.line.view().substr(0, kPrintedWidth),
-                            g.control == '4' ? ' ' : g.control);
+        default: {
+            // The line writer may mark the end of the line it was given; the
+            // composer's own line stays as it is.
+            FixedText<kPrintedWidth> printed(g.line.view().substr(0, kPrintedWidth));
+            std::int64_t length = 0;
+            B_IOLINE(g.unit, g.control == 'D' ? 2 : 3, length, printed, g.control == '4' ? ' ' : g.control);
+        }
     }
 }
 

@@ -61,6 +61,12 @@ TEST(QelHost, RunsADesignAndSaysWhereTheResultsAre) {
     EXPECT_NE(o.output.find("VANTO -> QEL calculation is done."), std::string::npos);
     EXPECT_NE(o.output.find("Results-transfer file: " + work.file("E101.ZTR")), std::string::npos);
     EXPECT_NE(o.output.find("Report: " + work.file("E101.ZTO")), std::string::npos);
+    EXPECT_EQ(o.output.find("RTF report"), std::string::npos);
+
+    // With --rtf the RTF library writes its document beside the input.
+    const Outcome rtf = run_host("--rtf --job J7 " + input);
+    EXPECT_EQ(rtf.status, 0) << rtf.output;
+    EXPECT_NE(rtf.output.find("RTF report: " + work.file("J7.rtf")), std::string::npos) << rtf.output;
 }
 
 }  // namespace

@@ -35,7 +35,14 @@ protected:
         text.read_only = true;
         ASSERT_EQ(open_unit(55, path, text), kIoOk);
     }
-    static std::vector<std::string> console() { return host_texts(HOST_CONSOLE); }
+    // The console lines of the dump, without the prompts that precede every
+    // read of the console input (">" after the menu, "->" after a question).
+    static std::vector<std::string> console() {
+        std::vector<std::string> lines;
+        for (const std::string& line : host_texts(HOST_CONSOLE))
+            if (line != ">" && line != "->") lines.push_back(line);
+        return lines;
+    }
 
     RunFolders f;
 };
@@ -49,7 +56,7 @@ TEST_F(DebugDump, ABatchRunShowsTheQuestionAndReturns) {
 TEST_F(DebugDump, AConsoleThatGivesNoReplyEndsTheDump) {
     // Nothing open on the console input unit, as in every run of the host.
     B_DBGDMP();
-    EXPECT_EQ(console(), std::vector<std::string>{kMenu});
+    EXPECT_EQ(host_texts(HOST_CONSOLE), (std::vector<std::string>{kMenu, ">"}));
 }
 
 TEST_F(DebugDump, AStoredSectionListsItsFirstRecordOnly) {

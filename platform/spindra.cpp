@@ -1,0 +1,241 @@
+#include "platform/spindra.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPageLines = 24;
+constexpr int kPageColumns = 80;
+constexpr int kPageCells = kPageLines * kPageColumns;
+constexpr int kStreamLimit = 2000;
+constexpr char kSeparator = '\x03';
+constexpr char kEnd = '\x19';
+
+// Letter paper, 0.75 in left margin, 0.5 in elsewhere; the form pages in
+// Courier New 9 pt, whose 80 columns fit the 7.25 in of text width.
+constexpr const char* kDocumentHead =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\n"
+    "{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}{\\f1\\fswiss\\fcharset0 Arial;}}\n"
+    "{\\info{\\title Z-TOR calculation report}}\n"
+    "\\paperw12240\\paperh15840\\margl1080\\margr720\\margt720\\margb720\n";
+constexpr const char* kDocumentTail = "}\n";
+constexpr const char* kPageLineStyle = "\\pard\\plain\\f0\\fs18\\sl-216\\slmult0 ";
+constexpr const char* kHeadingStyle = "\\pard\\plain\\keepn\\f1\\fs28\\b\\sb120\\sa240\\outlinelevel0 ";
+
+// The document being written.
+struct Document {
+    std::string path;
+    long end = 0;            // offset of its closing brace
+    bool page_used = false;  // the current page holds a form
+};
+Document g_doc;
+
+bool rtf_on() { return platform_settings()->rtf_enabled != 0; }
+
+// Starts the document of the host setting when it is not the one being
+// written (or its file is gone). false when there is none or it cannot be
+// written.
+bool ready_document() {
+    const char* want = platform_settings()->rtf_document;
+    if (want[0] == '\0') return false;
+    if (g_doc.path == want) {
+        if (std::FILE* probe = std::fopen(want, "rb")) {
+            std::fclose(probe);
+            return true;
+        }
+    }
+    std::FILE* file = std::fopen(want, "wb");
+    if (file == nullptr) return false;
+    std::fputs(kDocumentHead, file);
+    std::fputs(kDocumentTail, file);
+    std::fclose(file);
+    g_doc = Document{};
+    g_doc.path = want;
+    g_doc.end = static_cast<long>(std::strlen(kDocumentHead));
+    return true;
+}
+
+// Inserts RTF text before the document's closing brace.
+bool add(const std::string& rtf) {
+    if (!ready_document()) return false;
+    std::FILE* file = std::fopen(g_doc.path.c_str(), "r+b");
+    if (file == nullptr) return false;
+    bool ok = std::fseek(file, g_doc.end, SEEK_SET) == 0;
+    ok = ok && std::fwrite(rtf.data(), 1, rtf.size(), file) == rtf.size();
+    ok = ok && std::fputs(kDocumentTail, file) >= 0;
+    std::fclose(file);
+    if (ok) g_doc.end += static_cast<long>(rtf.size());
+    return ok;
+}
+
+// Plain text as RTF text: the three special characters escaped, characters
+// above 127 as hexadecimal escapes, control characters as blanks.
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '\\' || ch == '{' || ch == '}') {
+            out += '\\';
+            out += ch;
+        } else if (byte >= 0x80) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\'%02x", byte);
+            out += hex;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += ' ';
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string page_break_if_used() {
+    if (!g_doc.page_used) return "";
+    g_doc.page_used = false;
+    return "\\page\n";
+}
+
+// The header and page lines of form `key` in an RTF template file; false
+// when the key is not there.
+bool find_form(const std::string& path, const std::string& key, std::vector<std::string>& lines) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("#FORM ", 0) == 0) {
+            if (inside) break;
+            std::string name = line.substr(6, 8);
+            for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            inside = name == key;
+            continue;
+        }
+        if (inside) lines.push_back(line);
+    }
+    return inside;
+}
+
+// The stream's values, up to its end mark, a NUL or its 2000th character.
+std::vector<std::string> stream_values(const char* stream) {
+    std::vector<std::string> values;
+    std::string value;
+    int n = 0;
+    for (; n < kStreamLimit && stream[n] != '\0' && stream[n] != kEnd; ++n) {
+        if (stream[n] == kSeparator) {
+            values.push_back(value);
+            value.clear();
+        } else {
+            value += stream[n];
+        }
+    }
+    if (!value.empty()) values.push_back(value);
+    return values;
+}
+
+// Lays the values into the 24 page lines of a form and returns the lines as
+// printed and their controls.
+void lay_page(const std::vector<std::string>& form, const std::vector<std::string>& values,
+              std::vector<std::string>& printed, std::vector<char>& controls) {
+    std::string mask(kPageCells, ' ');
+    for (int r = 0; r < kPageLines && r + 2 < static_cast<int>(form.size()); ++r) {
+        const std::string& line = form[static_cast<std::size_t>(r + 2)];
+        for (int c = 0; c < kPageColumns && c < static_cast<int>(line.size()); ++c)
+            mask[static_cast<std::size_t>(r * kPageColumns + c)] = line[static_cast<std::size_t>(c)];
+    }
+    std::string page = mask;
+    std::size_t next = 0;
+    for (int cell = 0; cell < kPageCells; ++cell) {
+        const char mark = mask[static_cast<std::size_t>(cell)];
+        if (mark == '#' || mark == '@' || mark == '\0') page[static_cast<std::size_t>(cell)] = ' ';
+        if (mark != '{' && mark != '}' && mark != '`' && mark != '~') continue;
+        page[static_cast<std::size_t>(cell)] = ' ';
+        if (next >= values.size()) continue;
+        const std::string& value = values[next++];
+        const int width = static_cast<int>(value.size());
+        int first = cell;
+        if (mark == '}') first = cell - width + 1;
+        if (mark == '`' || mark == '~') first = cell - width / 2;
+        for (int k = 0; k < width; ++k)
+            if (first + k >= 0 && first + k < kPageCells)
+                page[static_cast<std::size_t>(first + k)] = value[static_cast<std::size_t>(k)];
+    }
+    for (int r = 0; r < kPageLines; ++r) {
+        std::string line = page.substr(static_cast<std::size_t>(r * kPageColumns), kPageColumns);
+        // Bracket groups "[[...]]" of a line are blanked.
+        for (std::size_t open = line.find("[["); open != std::string::npos; open = line.find("[[", open)) {
+            const std::size_t close = line.find("]]", open + 2);
+            const std::size_t nested = line.find("[[", open + 2);
+            if (close == std::string::npos || (nested != std::string::npos && nested < close)) {
+                open += 2;
+                continue;
+            }
+            std::fill(line.begin() + static_cast<long>(open), line.begin() + static_cast<long>(close + 2), ' ');
+            open = close + 2;
+        }
+        controls.push_back(line[kPageColumns - 1]);
+        line.resize(kPageColumns - 1);
+        line.erase(line.find_last_not_of(' ') + 1);
+        printed.push_back(line);
+    }
+}
+
+}  // namespace
+
+void spindra_forget_document() { g_doc = Document{}; }
+
+PLATFORM_API std::int32_t IsRTFEnabled() { return rtf_on() ? 1 : 0; }
+
+PLATFORM_API std::int32_t ParseRTF(const char* template_path, const char* key, const char* stream) {
+    if (!rtf_on()) return 0;
+    if (template_path == nullptr || key == nullptr || stream == nullptr) return -1;
+    std::string want(key, strnlen(key, 8));
+    for (char& ch : want) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    std::vector<std::string> form;
+    if (!find_form(template_path, want, form)) return -1;
+
+    std::vector<std::string> printed;
+    std::vector<char> controls;
+    lay_page(form, stream_values(stream), printed, controls);
+
+    std::string rtf = page_break_if_used();
+    for (int r = 0; r < kPageLines; ++r) {
+        const char control = controls[static_cast<std::size_t>(r)];
+        const bool blank = printed[static_cast<std::size_t>(r)].empty();
+        if (control == 'X' || (control == '*' && blank)) break;
+        if (control == 'x' || ((control == 'U' || control == '-') && blank)) continue;
+        if (control == '0') rtf += std::string(kPageLineStyle) + "\\par\n";
+        rtf += kPageLineStyle + escaped(printed[static_cast<std::size_t>(r)]) + "\\par\n";
+    }
+    if (!add(rtf)) return -1;
+    g_doc.page_used = true;
+    return 1;
+}
+
+PLATFORM_API std::int32_t SectionStart(const char* name) {
+    if (!rtf_on()) return 0;
+    const std::string text = name != nullptr ? std::string(name, strnlen(name, 255)) : std::string();
+    const std::string rtf = page_break_if_used() + kHeadingStyle + escaped(text) + "\\par\n";
+    return add(rtf) ? 1 : -1;
+}
+
+PLATFORM_API std::int32_t SectionEnd() { return rtf_on() ? 1 : 0; }
+
+PLATFORM_API std::int32_t PageBreak() {
+    if (!rtf_on()) return 0;
+    const std::string rtf = page_break_if_used();
+    if (rtf.empty()) return 1;
+    return add(rtf) ? 1 : -1;
+}
+
+PLATFORM_API std::int32_t ComponentBreak() { return PageBreak(); }
+
+PLATFORM_API std::int32_t TOCBreak() { return rtf_on() ? 1 : 0; }

@@ -1,0 +1,573 @@
+#include "report/form_pages.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <vector>
+
+#include "common/run_reset.h"
+#include "engine/file_units.h"
+#include "engine/host_interface.h"
+#include "platform/spindra.h"
+#include "report/language_setting.h"
+#include "report/line_output.h"
+#include "report/output_markers.h"
+#include "report/pictures.h"
+#include "report/text_utilities.h"
+
+namespace {
+
+constexpr std::int64_t kAttributeLength = 2000;
+constexpr std::int64_t kAttributeLines = 23;
+constexpr std::int64_t kCopyChunk = 65280;
+constexpr char kSeparator = '\x03';
+constexpr char kEndMark = '\x19';
+
+// What the form pages keep from page to page within a run.
+struct FormState {
+    std::string picture_list;
+    FixedText<kAttributeLength> attributes;
+    // The index held: the form file it belongs to ("" none) and its entries.
+    std::string index_name;
+    std::array<std::int32_t, kFormIndexLimit> index{};
+    std::int64_t index_count = 0;
+    // The last page's stream and where each cell's value starts in it.
+    std::string last_stream;
+    std::array<std::int32_t, kFormCells> value_start{};
+    // Forms already named as missing on the host console.
+    std::set<std::string> missing_named;
+    std::int64_t language_number = 0;
+
+    FormState() { value_start.fill(-1); }
+};
+FormState g;
+const RunReset reset_form_pages{[] { g = FormState{}; }};
+
+bool is_mark(char ch) { return ch == '`' || ch == '{' || ch == '}' || ch == '~'; }
+
+char upper_char(char ch) { return static_cast<char>(std::toupper(static_cast<unsigned char>(ch))); }
+
+std::int64_t cell_of(std::int64_t line, std::int64_t column) { return (line - 1) * kFormColumns + (column - 1); }
+
+// A form family names files: letters, digits and "_" only.
+bool plain_family(std::string_view family) {
+    if (family.size() != 4) return false;
+    return std::all_of(family.begin(), family.end(), [](char ch) {
+        return std::isalnum(static_cast<unsigned char>(ch)) != 0 || ch == '_';
+    });
+}
+
+// Form number of characters 5-8 of the key; 0 when they are not a number.
+std::int64_t form_number_of(std::string_view key) {
+    std::int64_t number = 0;
+    bool digits = false;
+    for (std::size_t k = 4; k < 8 && k < key.size(); ++k) {
+        const char ch = key[k];
+        if (ch == ' ' && !digits) continue;
+        if (!std::isdigit(static_cast<unsigned char>(ch))) return 0;
+        number = number * 10 + (ch - '0');
+        digits = true;
+    }
+    return number;
+}
+
+std::string read_whole(const std::string& path, bool& ok) {
+    std::ifstream in(native_path(path), std::ios::binary);
+    ok = static_cast<bool>(in);
+    if (!ok) return "";
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Prepares a stream as the page reads it: its end mark must stand among its
+// first 1999 characters (else it counts as empty: its first character
+// becomes the end mark), and NULs before it become blanks. Returns where the
+// end mark stands.
+std::int64_t prepare_stream(TextRef stream) {
+    const std::int64_t examined = std::min(stream.length, kStreamExamined);
+    std::int64_t end = -1;
+    for (std::int64_t k = 0; k < std::min(examined, kStreamExamined - 1); ++k)
+        if (stream.data[k] == kEndMark) {
+            end = k;
+            break;
+        }
+    if (end < 0) {
+        if (stream.length > 0) stream.data[0] = kEndMark;
+        return 0;
+    }
+    for (std::int64_t k = 0; k < end; ++k)
+        if (stream.data[k] == '\0') stream.data[k] = ' ';
+    return end;
+}
+
+void name_missing_once(const std::string& key, const std::string& file) {
+    if (!g.missing_named.insert(key).second) return;
+    B_HOSTLN("VANTO - Form " + key + " (" + file + ") is not installed; its page is left out");
+}
+
+// What the page writer does with line r of a page.
+enum class LineAction { kWrite, kBlankFirst, kLeaveOut, kStop };
+
+LineAction line_action(const FormPage& page, const FormPage& page_template, std::int64_t r) {
+    const char control = page_template.c[cell_of(r, kFormColumns)];
+    bool blank = true;
+    for (std::int64_t c = 1; c < kFormColumns && blank; ++c) {
+        const char ch = page.c[cell_of(r, c)];
+        blank = ch == ' ' || ch == '\0';
+    }
+    if (control == 'X' || (control == '*' && blank)) return LineAction::kStop;
+    if (control == 'x' || ((control == 'U' || control == '-') && blank)) return LineAction::kLeaveOut;
+    if (control == '0') return LineAction::kBlankFirst;
+    return LineAction::kWrite;
+}
+
+// The attribute text of line r: its "{", "}" and "~" marks at their columns.
+std::string attribute_text(std::int64_t r) {
+    std::string text(g.attributes.view().substr(static_cast<std::size_t>((r - 1) * kFormColumns), kFormColumns));
+    for (char& ch : text)
+        if (ch != '{' && ch != '}' && ch != '~') ch = ' ';
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// Writes the picture line of one reference; a .ZFD drawing is appended to
+// the job's drawing file, which the line then names.
+void write_picture_line(std::FILE* file, const PictureReference& reference, const FormPage& page,
+                        const FormPage& page_template) {
+    // Line numbers as the page comes out: lines left out above the picture
+    // move it up, extra blank lines move it down.
+    std::int64_t shift = 0;
+    for (std::int64_t r = 1; r <= std::min<std::int64_t>(kFormLines, reference.r1); ++r) {
+        const LineAction action = line_action(page, page_template, r);
+        if (action == LineAction::kStop) break;
+        if (action == LineAction::kLeaveOut) ++shift;
+        if (action == LineAction::kBlankFirst) --shift;
+    }
+    std::string name = reference.name;
+    const std::size_t dot = name.find('.');
+    if (dot != std::string::npos) {
+        std::string from_dot = name.substr(dot, 4);
+        for (char& ch : from_dot) ch = upper_char(ch);
+        if (from_dot == ".ZFD") {
+            const std::string job = get_job_name();
+            const std::string job_drawing = (job.empty() ? std::string("OUTPUT") : job) + ".ZFD";
+            const std::string work = get_work_folder();
+            copy_file(work + name, work + job_drawing, 3);
+            name = job_drawing;
+        }
+    }
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, " %2lld %2lld %2lld %2lld", static_cast<long long>(reference.c1),
+                  static_cast<long long>(reference.r1 - shift), static_cast<long long>(reference.c2),
+                  static_cast<long long>(reference.r2 - shift));
+    put_report_line(file, "$$$" + name + numbers);
+}
+
+}  // namespace
+
+void B_FORM(std::string_view action, std::string_view key, TextRef data, std::string_view data2, TextRef reply) {
+    const FixedText<3> action_text(action);
+    const FixedText<8> key_text(key);
+    char answer[5];
+    std::memset(answer, ' ', sizeof answer);
+    show_form(action_text, key_text, data, data2, answer);
+    const std::int64_t n = std::min<std::int64_t>(reply.length, 5);
+    for (std::int64_t k = 0; k < reply.length; ++k) reply.data[k] = k < n ? answer[k] : ' ';
+}
+
+void B_RTFON(std::int64_t& flag) { flag = IsRTFEnabled() != 0 ? 1 : 0; }
+
+void show_form(const FixedText<3>& action, const FixedText<8>& key_in, TextRef data, std::string_view data2,
+               char* reply) {
+    std::memset(reply, ' ', 5);
+    // At every call, whatever the action.
+    g.picture_list.clear();
+    g.attributes.blank();
+    language_hook();
+
+    const char first = action.at(1);
+    if (first == 'S') {
+        // Form files are named in capitals; a code in small letters names the same.
+        std::string code(key_in.view().substr(0, 3));
+        for (char& ch : code) ch = upper_char(ch);
+        if (select_language(code.c_str()) != 0) LANGUAGE_SETTING.form_language.assign(code);
+        reply[0] = 'S';
+        return;
+    }
+    if (first != 'D' || action.at(2) == 'N') return;
+
+    free_pictures();
+    g.picture_list = picture_list_from_line(data2);
+    FixedText<8> key = key_in;
+    B_UPCASE(key, 8);
+    if (action.at(2) == 'L') return;
+
+    if (LANGUAGE_SETTING.form_language.is_blank()) {
+        char code[4] = {' ', ' ', ' ', '\0'};
+        read_language_setting(code);
+        select_language(code);
+    }
+    const std::string key_name = key.str();
+    const std::string family(key.view().substr(0, 4));
+    const std::string language(LANGUAGE_SETTING.form_language.view());
+
+    if (IsRTFEnabled() != 0) {
+        std::string name = family + ".R" + language;
+        std::int32_t status = plain_family(family) ? parse_rtf_form(name, key.view(), data) : -1;
+        // A language without this template falls back to English.
+        if (status != 1 && language[0] != 'E' && plain_family(family)) {
+            name = family + ".RENG";
+            status = parse_rtf_form(name, key.view(), data);
+        }
+        if (status != 1) {
+            drop_page_break();
+            name_missing_once(key_name, name);
+        }
+        return;
+    }
+
+    std::string file_name = family + "." + language;
+    FormText text;
+    const std::int64_t number = form_number_of(key.view());
+    std::int32_t status = plain_family(family) ? read_form(file_name, text, number) : -3;
+    if (status != 0 && file_name[5] != 'E' && plain_family(family)) {
+        file_name = family + ".ENG";
+        status = read_form(file_name, text, number);
+    }
+    if (status != 0) {
+        drop_page_break();
+        name_missing_once(key_name, file_name);
+        return;
+    }
+
+    FormPage page_template;
+    FixedText<13> options;
+    FixedText<100> header_fields;
+    std::string header;
+    parse_form_text(action.view(), text, page_template, options, header_fields, header);
+    append_header_references(g.picture_list, header);
+
+    std::memcpy(g.attributes.c, page_template.c, static_cast<std::size_t>(kAttributeLines * kFormColumns));
+    FormPage page;
+    fill_form_fields(page, page_template, data);
+    if (action.at(2) == 'F') {
+        for (char& ch : page_template.c)
+            if (ch == '#' || ch == '@') ch = ' ';
+    }
+    write_form_page(page, page_template);
+    free_pictures();
+}
+
+std::int32_t read_form(std::string_view file_name, FormText& text, std::int64_t form_number) {
+    text.length = 0;
+    const std::string name(file_name.substr(0, 8));
+    const std::string folder = language_folder_path();
+    if (name != g.index_name) {
+        const std::string index_name = name.substr(0, 4) + "INDX" + name.substr(4);
+        bool ok = false;
+        const std::string index = read_whole(folder + index_name, ok);
+        if (!ok) return -1;
+        if (index.size() < 4) return -2;
+        // The table holds 200 entries; a longer index is cut there.
+        g.index_count = std::min<std::int64_t>(static_cast<std::int64_t>(index.size() / 4), kFormIndexLimit);
+        for (std::int64_t k = 0; k < g.index_count; ++k) {
+            std::uint32_t bits = 0;
+            for (int b = 0; b < 4; ++b)
+                bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(index[static_cast<std::size_t>(4 * k + b)]))
+                        << (8 * b);
+            g.index[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(bits);
+        }
+        g.index_name = name;
+    }
+    if (form_number < 1 || form_number > g.index_count) return -3;
+
+    const auto entry = [](std::int64_t k) { return static_cast<std::int64_t>(g.index[static_cast<std::size_t>(k)]); };
+    const std::int64_t start = form_number == 1 ? 0 : entry(form_number - 1) + 1;
+    std::int64_t length = kFormTextLimit;
+    if (form_number < g.index_count) {
+        // A form whose last byte lies before its first is not in the family.
+        if (entry(form_number) < start) return -3;
+        length = std::min(entry(form_number) - entry(form_number - 1) + 1, kFormTextLimit);
+    }
+    if (start < 0) return -3;
+
+    std::ifstream form(native_path(folder + name), std::ios::binary);
+    if (!form) return -4;
+    form.seekg(start);
+    form.read(text.bytes, static_cast<std::streamsize>(std::max<std::int64_t>(length, 0)));
+    text.length = std::max<std::int64_t>(static_cast<std::int64_t>(form.gcount()), 0);
+    if (text.length == 0) return -3;  // the index points past the end of the file
+
+    // Chinese screens show line-drawing characters of code page 437 as plain
+    // ones when the form itself is not Chinese.
+    if (get_language_number() == 6 && name.size() > 5 && name[5] != 'C') {
+        static constexpr unsigned char kFrom[] = {179, 180, 191, 192, 193, 194, 195, 196, 197, 217, 218, 253};
+        static constexpr char kTo[] = {'|', '|', '|', '|', '|', '|', '|', '-', '|', '|', '|', '2'};
+        for (std::int64_t k = 0; k < text.length; ++k)
+            for (std::size_t t = 0; t < sizeof kFrom; ++t)
+                if (static_cast<unsigned char>(text.bytes[k]) == kFrom[t]) text.bytes[k] = kTo[t];
+    }
+    return 0;
+}
+
+void parse_form_text(std::string_view action, const FormText& text, FormPage& page_template, FixedText<13>& options,
+                     FixedText<100>& header_fields, std::string& header) {
+    page_template.blank();
+    header_fields.blank();
+    header.clear();
+    const std::int64_t length = std::min(text.length, kFormTextLimit);
+
+    // The two header lines: up to the second LF or 164 bytes.
+    std::string header_lines[2];
+    std::int64_t position = 0;
+    for (int line = 0; line < 2 && position < std::min(length, kFormHeaderLimit); ++line) {
+        while (position < std::min(length, kFormHeaderLimit)) {
+            const char ch = text.bytes[position++];
+            if (ch == '\n') break;
+            if (ch != '\r') header_lines[line] += ch;
+        }
+    }
+    for (int line = 0; line < 2; ++line) {
+        const std::string& h = header_lines[line];
+        for (int field = 0; field < 6; ++field)
+            for (int k = 0; k < 8; ++k) {
+                const std::size_t column = static_cast<std::size_t>(20 + 10 * field + k);
+                if (column < h.size()) header_fields.c[(6 * line + field) * 8 + k] = h[column];
+            }
+        std::string shown = h.substr(0, std::min<std::size_t>(h.size(), 80));
+        shown.resize(80, ' ');
+        header += shown;
+    }
+    header.resize(159);
+    options.blank();
+    for (int k = 0; k < 13; ++k)
+        options.c[k] = action.size() > 1 && action[1] == 'N'
+                           ? 'N'
+                           : (static_cast<std::size_t>(k) < header_lines[1].size() ? header_lines[1][static_cast<std::size_t>(k)] : ' ');
+
+    // The 24 template lines.
+    std::int64_t line = 1;
+    std::int64_t column = 1;
+    for (; position < length && line <= kFormLines; ++position) {
+        const char ch = text.bytes[position];
+        if (ch == '\r') continue;
+        if (ch == '\n') {
+            ++line;
+            column = 1;
+            continue;
+        }
+        if (column <= kFormColumns) page_template.c[cell_of(line, column)] = ch;
+        ++column;
+    }
+    // "_F" and "_P" after a blank are screen prompts; the page shows a blank.
+    for (std::int64_t cell = 1; cell + 1 < kFormCells; ++cell) {
+        const char ch = page_template.c[cell];
+        const char next = page_template.c[cell + 1];
+        if (ch == '_' && page_template.c[cell - 1] == ' ' && (next == 'F' || next == 'P') &&
+            cell % kFormColumns != 0 && (cell + 1) % kFormColumns != 0)
+            page_template.c[cell] = ' ';
+    }
+}
+
+void fill_form_fields(FormPage& page, FormPage& page_template, TextRef stream) {
+    prepare_stream(stream);
+    g.last_stream.assign(stream.data, static_cast<std::size_t>(std::min(stream.length, kStreamExamined)));
+    g.value_start.fill(-1);
+    const std::string& values = g.last_stream;
+
+    const FormPage mask = page_template;
+    page = page_template;
+    // First pass: marks print as blanks; the template keeps what the
+    // interactive screen shows around them.
+    for (std::int64_t cell = 0; cell < kFormCells; ++cell) {
+        switch (mask.c[cell]) {
+            case '\0':
+                page.c[cell] = ' ';
+                page_template.c[cell] = ' ';
+                break;
+            case '#':
+            case '@': page.c[cell] = ' '; break;
+            case '`':
+                page_template.c[cell] = '#';
+                page.c[cell] = ' ';
+                break;
+            case '{':
+                page_template.c[cell] = cell + 1 < kFormCells ? page_template.c[cell + 1] : ' ';
+                page.c[cell] = ' ';
+                break;
+            case '}':
+                page_template.c[cell] = cell > 0 ? page_template.c[cell - 1] : ' ';
+                page.c[cell] = ' ';
+                break;
+            case '~':
+                page_template.c[cell] = ' ';
+                page.c[cell] = ' ';
+                break;
+            default: break;
+        }
+    }
+
+    // Second pass: every mark takes the next value of the stream.
+    std::size_t next = 0;
+    bool ended = values.empty();
+    for (std::int64_t cell = 0; cell < kFormCells && !ended; ++cell) {
+        const char mark = mask.c[cell];
+        if (!is_mark(mark)) continue;
+        std::size_t stop = next;
+        while (stop < values.size() && values[stop] != kSeparator && values[stop] != kEndMark) ++stop;
+        const std::string_view value = std::string_view(values).substr(next, stop - next);
+        g.value_start[static_cast<std::size_t>(cell)] = static_cast<std::int32_t>(next);
+        if (stop >= values.size() || values[stop] == kEndMark) ended = true;
+        next = stop + 1;
+
+        const auto width = static_cast<std::int64_t>(value.size());
+        std::int64_t first = cell;
+        if (mark == '}') first = cell - width + 1;
+        if (mark == '`' || mark == '~') first = cell - width / 2;
+        // A long value overwrites the text beside it, but never leaves the page.
+        for (std::int64_t k = 0; k < width; ++k)
+            if (first + k >= 0 && first + k < kFormCells) page.c[first + k] = value[static_cast<std::size_t>(k)];
+    }
+
+    // Third pass: bracket groups are blanked.
+    for (std::int64_t cell = 0; cell < kFormCells; ++cell) {
+        if (page.c[cell] != '[') continue;
+        std::int64_t first = 0;
+        std::int64_t last = 0;
+        if (!find_bracket_group(page, cell, first, last)) continue;
+        for (std::int64_t k = first; k <= last; ++k) page.c[k] = ' ';
+        cell = last;
+    }
+
+    // The control of each line is column 80 of the filled page.
+    for (std::int64_t r = 1; r <= kFormLines; ++r) page_template.c[cell_of(r, kFormColumns)] = page.c[cell_of(r, kFormColumns)];
+}
+
+bool find_bracket_group(const FormPage& page, std::int64_t cell, std::int64_t& first, std::int64_t& last) {
+    if (cell < 0 || cell >= kFormCells) return false;
+    const std::int64_t line_start = cell - cell % kFormColumns;
+    const std::int64_t line_end = line_start + kFormColumns - 1;
+    const auto pair_at = [&](std::int64_t p, char ch) {
+        return p >= line_start && p + 1 <= line_end && page.c[p] == ch && page.c[p + 1] == ch;
+    };
+    std::int64_t open = -1;
+    for (std::int64_t p = cell; p >= line_start; --p) {
+        if (pair_at(p, ']')) return false;
+        if (pair_at(p, '[')) {
+            open = p;
+            break;
+        }
+    }
+    if (open < 0) return false;
+    for (std::int64_t p = open + 2; p < line_end; ++p) {
+        if (pair_at(p, '[')) return false;
+        if (pair_at(p, ']')) {
+            first = open;
+            last = p + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int32_t write_form_page(const FormPage& page, const FormPage& page_template) {
+    release_page_break();
+    std::FILE* file = open_report_output();
+    if (file == nullptr) return -1;
+
+    if (g.picture_list.size() > 10) {
+        std::size_t position = 0;
+        std::string inside;
+        char opener = '<';
+        while (next_picture_reference(g.picture_list, position, inside, opener)) {
+            PictureReference reference;
+            if (!parse_picture_reference(inside, reference)) continue;
+            if (!plain_picture_name(reference.name)) {
+                message_box_line("", "Picture file name refused: " + reference.name);
+                continue;
+            }
+            write_picture_line(file, reference, page, page_template);
+        }
+    }
+
+    for (std::int64_t r = 1; r <= kFormLines; ++r) {
+        const LineAction action = line_action(page, page_template, r);
+        if (action == LineAction::kStop) break;
+        if (action == LineAction::kLeaveOut) continue;
+        if (action == LineAction::kBlankFirst) put_report_line(file, std::string(kFormColumns, ' ') + "\t ");
+        std::string line(page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1));
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        line += ' ';
+        line += '\t';
+        line += page_template.c[cell_of(r, kFormColumns)];
+        line += r <= kAttributeLines ? attribute_text(r) : std::string();
+        put_report_line(file, line);
+    }
+    std::fclose(file);
+    return 0;
+}
+
+std::int32_t parse_rtf_form(std::string_view template_name, std::string_view key, TextRef stream) {
+    const std::string path = language_folder_path() + std::string(template_name);
+    if (!file_exists(path)) return -1;
+    const std::int64_t end = prepare_stream(stream);
+    // The library reads the stream up to a NUL, put on its end mark.
+    std::string text(stream.data, static_cast<std::size_t>(std::max<std::int64_t>(end, 0)));
+    if (stream.length > 0) stream.data[end] = '\0';
+    const std::string key_text(key.substr(0, 8));
+    release_page_break();
+    ParseRTF(native_path(path).c_str(), key_text.c_str(), text.c_str());
+    return 1;
+}
+
+std::int32_t copy_file(const std::string& source, const std::string& destination, std::int32_t mode) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(native_path(source), native_path(destination), ec)) return -1;
+    std::ifstream in(native_path(source), std::ios::binary);
+    if (!in && mode != 3) return -1;
+    std::FILE* out = std::fopen(native_path(destination).c_str(), mode == 1 ? "wb" : "ab");
+    if (out == nullptr) {
+        message_box_line("Z-TOR", "Can not copy file");
+        return -1;
+    }
+    bool ok = true;
+    if (!in) {
+        // No drawing to append: an empty block keeps the block count right.
+        const char empty[104] = {};
+        ok = std::fwrite(empty, 1, sizeof empty, out) == sizeof empty;
+    } else {
+        // Only the bytes the source holds now.
+        in.seekg(0, std::ios::end);
+        std::int64_t remaining = static_cast<std::int64_t>(in.tellg());
+        in.seekg(0);
+        std::vector<char> chunk(static_cast<std::size_t>(kCopyChunk));
+        while (ok && remaining > 0) {
+            const std::int64_t n = std::min(remaining, kCopyChunk);
+            ok = static_cast<bool>(in.read(chunk.data(), static_cast<std::streamsize>(n))) &&
+                 std::fwrite(chunk.data(), 1, static_cast<std::size_t>(n), out) == static_cast<std::size_t>(n);
+            remaining -= n;
+        }
+    }
+    ok = std::fclose(out) == 0 && ok;
+    return ok ? 0 : -1;
+}
+
+std::string language_folder_path() { return std::string(get_install_folder()) + "DAT/LAN/"; }
+std::string table_folder_path() { return std::string(get_install_folder()) + "DAT/PDA/"; }
+
+void page_eject_hook() {}
+
+std::int64_t get_language_number() { return g.language_number; }
+void set_language_number(std::string_view name) { g.language_number = language_number(name); }
+
+const std::string& last_page_stream() { return g.last_stream; }
+std::int64_t cell_value_start(std::int64_t cell) {
+    if (cell < 0 || cell >= kFormCells) return -1;
+    return g.value_start[static_cast<std::size_t>(cell)];
+}
+std::string_view attribute_layer() { return g.attributes.view(); }
+const std::string& page_picture_list() { return g.picture_list; }

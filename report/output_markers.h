@@ -1,0 +1,56 @@
+// The formatted output file (.ZTO) and its markers.
+//
+// The report of a run is appended to `<work folder><job>.ZTO` (OUTPUT.ZTO
+// when the job name is empty): form pages (report/form_pages.h) and marker
+// lines, every line ending in CR LF. The file is opened, appended to and
+// closed for every page and every marker, and never truncated, so a viewer
+// may read it while the run goes on.
+//
+// Marker lines:
+//   write_page_break       "------------------------------ Page Break ------------------------------"
+//   write_component_break  "------------------------- Component Break --------------------------"
+//   write_section_start    "[Section Start] <name>"
+//   write_section_end      "[Section End]"
+//   write_toc_break        no line (the table of contents is the RTF report's)
+// With RTF output on (asked of the RTF library at every call) each of them
+// calls the RTF library's operation of the same name instead.
+//
+// A page started by the page heading (B_PAGHDR) holds its page break until
+// the page is written: the break goes out right before the page's lines or
+// before any other marker, and is dropped when the page's form is missing, so
+// the file never holds a page break without its page.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+constexpr std::string_view kPageBreakLine =
+    "------------------------------ Page Break ------------------------------";
+constexpr std::string_view kComponentBreakLine =
+    "------------------------- Component Break --------------------------";
+// Longest section name written; a longer name is cut.
+constexpr std::int64_t kSectionNameLimit = 255;
+
+void write_page_break();
+void write_component_break();
+void write_toc_break();
+// The first `length` characters of `name` (fewer when a NUL comes first).
+void write_section_start(const char* name, std::int64_t length);
+void write_section_end();
+
+// The page break of a page being composed (B_PAGHDR).
+void hold_page_break();
+// Writes the held page break, if any (before the page or another marker).
+void release_page_break();
+// Forgets the held page break: its page is not produced.
+void drop_page_break();
+
+// Path of the formatted output file of this run.
+std::string report_output_path();
+// The formatted output file opened for appending (binary, so the writer puts
+// its own CR LF); nullptr when it cannot be opened. The caller closes it.
+std::FILE* open_report_output();
+// Writes one line and its CR LF.
+void put_report_line(std::FILE* file, std::string_view line);

@@ -1,0 +1,93 @@
+// Markers of the formatted output file: their lines, the file they go to,
+// the table-of-contents break, section names, and the RTF library taking
+// over when RTF output is switched on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/report_data.h"
+#include "platform/host_link.h"
+#include "report/form_pages.h"
+#include "report/output_markers.h"
+#include "report_run.h"
+
+namespace {
+
+TEST(OutputMarkers, EachMarkerIsOneLine) {
+    ReportRun run;
+    write_section_start("DetFlanges", 10);
+    write_page_break();
+    write_component_break();
+    write_toc_break();  // no line in the text report
+    write_section_end();
+    EXPECT_EQ(run.zto_lines(),
+              (std::vector<std::string>{"[Section Start] DetFlanges",
+                                        "------------------------------ Page Break ------------------------------",
+                                        "------------------------- Component Break --------------------------",
+                                        "[Section End]"}));
+    EXPECT_EQ(kPageBreakLine.size(), 72u);
+    EXPECT_EQ(kComponentBreakLine.size(), 68u);
+}
+
+TEST(OutputMarkers, MarkersAreAppendedToWhatTheFileHolds) {
+    ReportRun run;
+    write_file(run.zto_path(), "EARLIER RUN\r\n");
+    write_toc_break();
+    EXPECT_EQ(run.zto(), "EARLIER RUN\r\n");
+    write_section_end();
+    EXPECT_EQ(run.zto(), "EARLIER RUN\r\n[Section End]\r\n");
+}
+
+TEST(OutputMarkers, SectionNamesAsFarAsTheirLength) {
+    ReportRun run;
+    write_section_start("DetFlangesAndMore", 10);
+    write_section_start("DetLiftLugs", 4);
+    const char with_nul[] = "Det\0Hidden";
+    write_section_start(with_nul, 10);
+    write_section_start(std::string(300, 'S').c_str(), 300);
+    write_section_start(nullptr, 5);
+    EXPECT_EQ(run.zto_lines(),
+              (std::vector<std::string>{"[Section Start] DetFlanges", "[Section Start] DetL", "[Section Start] Det",
+                                        "[Section Start] " + std::string(255, 'S'), "[Section Start] "}));
+}
+
+TEST(OutputMarkers, AnEmptyJobNameWritesOutputZto) {
+    ReportRun run("");
+    write_section_end();
+    EXPECT_EQ(read_file(run.work + "OUTPUT.ZTO"), "[Section End]\r\n");
+}
+
+TEST(OutputMarkers, AFileThatCannotBeOpenedLosesTheMarkerQuietly) {
+    ReportRun run;
+    std::filesystem::remove_all(run.work);
+    write_section_start("DetNozzles", 10);
+    write_page_break();
+    EXPECT_FALSE(std::filesystem::exists(run.work));
+    EXPECT_TRUE(host_lines().empty());
+}
+
+TEST(OutputMarkers, TheRtfLibraryIsAskedAtEveryMarker) {
+    ReportRun run;
+    HostSettings* settings = platform_settings();
+    std::snprintf(settings->rtf_document, sizeof settings->rtf_document, "%s", (run.work + "EXCHAN.rtf").c_str());
+    std::int64_t flag = -1;
+    B_RTFON(flag);
+    EXPECT_EQ(flag, 0);
+    write_section_start("DetMainComp", 11);
+    settings->rtf_enabled = 1;
+    B_RTFON(flag);
+    EXPECT_EQ(flag, 1);
+    write_section_start("DetFlanges", 10);
+    write_toc_break();
+    write_section_end();
+    settings->rtf_enabled = 0;
+    write_section_end();
+    EXPECT_EQ(run.zto_lines(), (std::vector<std::string>{"[Section Start] DetMainComp", "[Section End]"}));
+    const std::string rtf = read_file(run.work + "EXCHAN.rtf");
+    EXPECT_NE(rtf.find("DetFlanges\\par"), std::string::npos);
+    EXPECT_EQ(rtf.find("DetMainComp"), std::string::npos);
+}
+
+}  // namespace
