@@ -51,6 +51,14 @@ constexpr std::int64_t kNonFiniteResult = 2008;
 // language not installed, 8 a unit system other than 1 to 3, 9 more values
 // than an array block has room for.
 constexpr std::int64_t kChangeCodeSkipped = 2005;
+
+// Error: a loop of the calculation driver reached its pass limit while it
+// still asked for another pass; the driver went on with the values of the
+// last pass (component 0, once per loop and run). First value: the loop, 1
+// the geometry loop (tubesheet-driven dimensions), 2 the vertical supports, 3
+// the saddle design for a changed saddle width, 4 the saddle design for the
+// wear-plate width; second value: the limit (engine/calculation_driver.h).
+constexpr std::int64_t kLoopLimit = 2002;
 }  // namespace msg
 
 // Records message `number` of `kind` (msg::kWarning .. msg::kNote) for the

@@ -5,3 +5,5 @@
 MaterialRecordsBlock MATERIAL_RECORDS;
 
 static const RunReset reset_material_records{[] { MATERIAL_RECORDS = {}; }};
+
+void B_MATREC() {}

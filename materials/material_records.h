@@ -14,3 +14,7 @@ struct MaterialRecordsBlock {
 extern MaterialRecordsBlock MATERIAL_RECORDS;
 
 inline float& YIELD_FALLBACK(std::int64_t component) { return MATERIAL_RECORDS.yield_fallback(component); }
+
+// B_MATREC: builds the material-property records of the main components.
+// Not built yet: it does nothing.
+void B_MATREC();

@@ -1,0 +1,3 @@
+#include "input/assignment.h"
+
+void B_ASSIGN() {}

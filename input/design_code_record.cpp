@@ -1,0 +1,3 @@
+#include "input/design_code_record.h"
+
+void B_MODSET() {}

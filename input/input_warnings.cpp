@@ -1,0 +1,3 @@
+#include "input/input_warnings.h"
+
+void B_WARN() {}

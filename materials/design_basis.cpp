@@ -1,0 +1,3 @@
+#include "materials/design_basis.h"
+
+void B_PLSET() {}

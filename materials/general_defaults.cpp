@@ -1,0 +1,4 @@
+#include "materials/general_defaults.h"
+
+void B_GENSET() {}
+void B_RADSET() {}
