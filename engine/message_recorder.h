@@ -16,6 +16,11 @@ constexpr std::int64_t kError = 2;
 constexpr std::int64_t kSuggestion = 3;
 constexpr std::int64_t kNote = 4;
 
+// Warning: an input that a rule divides by is zero, so the rule takes its
+// fallback instead of dividing (component as the message says). First value:
+// the input item, second value: its value.
+constexpr std::int64_t kZeroDivisorInput = 2003;
+
 // Error: the component store refused a section (a section above 300, a first
 // store of fewer than one record) or could not write it to its scratch file.
 // Values: the section and the record count.
