@@ -334,7 +334,7 @@ void B_ASGFAC() {
                 const float saved = CURRENT_COMPONENT();
                 CURRENT_COMPONENT() = static_cast<float>(s.side_slot);
                 B_MESSAG(msg::kZeroDivisorInput, msg::kWarning, 0, 0, 0, static_cast<float>(s.pressure_item),
-                         ZTYP(s.side_slot), 0.0f, 0.0f);
+                         item(s.pressure_item), 0.0f, 0.0f);
                 CURRENT_COMPONENT() = saved;
             }
         }
