@@ -22,6 +22,7 @@ constexpr int kComponentStore = 3;  // 53: the component store's scratch file
 constexpr int kInterfaceFile = 4;   // 54: the input interface file
 constexpr int kConsoleInput = 5;    // 55: interactive replies; 0 when none is read
 constexpr int kReportOutput = 6;    // 56: report lines of the line composer
+constexpr int kIncludeFile = 10;    // 60: change-code include files
 constexpr int kStandardTables = 14; // 64: the standard data tables of run set-up
 constexpr int kListing = 41;        // 91: listing copy of console lines
 constexpr int kDeletionTest = 49;   // 99: existence-and-deletion service

@@ -14,8 +14,8 @@ bool detail_trace_on(std::int64_t line_number, std::string_view area) {
 
 void set_trace_switch(std::string_view area) {
     TRACE_CONTROL.switch_set = true;
-    // A later switch without an area keeps the area an earlier one named.
-    if (trimmed_length(area) > 0) TRACE_CONTROL.switch_area.assign(area);
+    // A switch without an area keeps word 2 as it stands now.
+    TRACE_CONTROL.switch_area.assign(trimmed_length(area) > 0 ? area : TRACE_CONTROL.word(2));
     keep_trace_switch();
 }
 

@@ -4,20 +4,28 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/io_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/trace_control.h"
+#include "common/vocabularies.h"
 #include "engine/message_recorder.h"
 #include "engine/trace.h"
+#include "engine/vocabulary_loader.h"
 #include "input/assignment.h"
+#include "input/change_codes.h"
 #include "input/design_code_record.h"
+#include "input/unit_conversion.h"
 #include "input/unit_defaults.h"
 #include "materials/user_materials.h"
+#include "report/line_composer.h"
 
 // Built so far: the run's start (the component store's run mark cleared, an
-// empty message table), the unit system, the input assignment and the unit
-// defaults, the design-code 2 and 3 record, the entry of user-material data
-// and the entry and exit trace lines; the other modules follow with their
-// subsystems.
+// empty message table), the unit system, the vocabulary "B_BVOC", the change
+// codes, the input assignment with the unit conversion the change codes may
+// ask for, the unit defaults, the design-code 2 and 3 record, the entry of
+// user-material data and the entry and exit trace lines; the other modules
+// follow with their subsystems.
 void B_bmain1() {
     // The component store opens its scratch file again at its first use.
     STORE_READY_WORD() = 0.0f;
@@ -29,9 +37,20 @@ void B_bmain1() {
     UNIT_SYSTEM_SLOT() = units;
     UNIT_SYSTEM() = units;
     RUN_UNITS() = units;
+    // Labels and the texts of the input boxes in the report language.
+    B_RDVOCB("B_BVOC", "LAN", VOCAB_BVOC.text);
+
+    // The change codes over the input items, then the input assigned to the
+    // components; another unit system the change codes ask for converts it.
+    std::int64_t changed_units = 0;
+    std::int64_t requested_units = 0;
+    B_CHANGE(1, changed_units, 7, requested_units);
+    if (TRACE_CONTROL.words.starts_with("TRAC"))
+        B_LINE2(IO_UNITS(io::kReportOutput), "0", 0, "C01L25", 0, "+++ Tracing option on +++", 0);
+    B_ASSIGN();
+    if (changed_units > 0) B_UNITCV();
 
     send_trace(1, " B_bmain1 - Entering Vanto calculation section");
-    B_ASSIGN();
     B_SETMEA();
     // The further input record of the CODAP and AD 2000 rules.
     const auto design_code = static_cast<std::int64_t>(DESIGN_CODE());

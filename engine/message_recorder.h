@@ -21,6 +21,14 @@ constexpr std::int64_t kNote = 4;
 // the input item, second value: its value.
 constexpr std::int64_t kZeroDivisorInput = 2003;
 
+// Error: run set-up could not finish, so the run neither calculated nor
+// reported (component 0). First value: why, 1 the input does not contain
+// sufficient data (input items 4982 and 4983 both 0), 2 a standard data table
+// could not be read, 3 a hand-over file could not be written; second value:
+// the table (1 N_STDOPR, 2 N_STDLAB, 3 N_STDMTL) or the file's unit (61, 67,
+// 68, 69), 0 for insufficient data.
+constexpr std::int64_t kSetupIncomplete = 2004;
+
 // Error: the component store refused a section (a section above 300, a first
 // store of fewer than one record) or could not write it to its scratch file.
 // Values: the section and the record count.
@@ -38,6 +46,16 @@ constexpr std::int64_t kInterfaceFileUnreadable = 2007;
 // left out of the results-transfer file. First value: the element position of
 // an array (0 for a single value).
 constexpr std::int64_t kNonFiniteResult = 2008;
+
+// Error: a change-code statement could not be applied and was skipped
+// (component 0). First value: the change-code line (1..18) it stands on or
+// whose include file holds it; second value: the reason, 1 no such keyword,
+// 2 a field that cannot be read, 3 a missing or non-numeric value, 4 an
+// include-file name that is missing or not a plain name, 5 an include file
+// not found, 6 include files nested too deep or too many, 7 a report
+// language not installed, 8 a unit system other than 1 to 3, 9 more values
+// than an array block has room for.
+constexpr std::int64_t kChangeCodeSkipped = 2005;
 }  // namespace msg
 
 // Records message `number` of `kind` (msg::kWarning .. msg::kNote) for the

@@ -34,6 +34,16 @@ struct RunFolders {
         std::filesystem::create_directories(root.dir() + sub);
         return root.dir() + sub;
     }
+    // Copies a file of the staged install folder (e.g. "DAT/PDA/N_STDLAB.PDA")
+    // into this install folder.
+    void stage(const std::string& relative) {
+        std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + relative, install + relative,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    // The three standard data tables run set-up reads.
+    void stage_standard_tables() {
+        for (const char* t : {"N_STDOPR", "N_STDLAB", "N_STDMTL"}) stage(std::string("DAT/PDA/") + t + ".PDA");
+    }
     // Creates a file (its folder ending in "/") holding `text`; returns its path.
     std::string put(const std::string& folder, const std::string& name, const std::string& text = "x") {
         write_file(folder + name, text);

@@ -2,6 +2,7 @@
 // engine sends, and a fresh temporary folder per test.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,3 +68,24 @@ inline void write_file(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
 }
+
+// The system temporary path (TMPDIR) of runs started in one test: a fresh
+// folder, so that the scratch and hand-over files of the run land there.
+struct ScopedTmpdir {
+    TempFolder folder;
+    std::string saved;
+    bool had = false;
+    ScopedTmpdir() {
+        if (const char* v = std::getenv("TMPDIR")) {
+            had = true;
+            saved = v;
+        }
+        setenv("TMPDIR", folder.path.string().c_str(), 1);
+    }
+    ~ScopedTmpdir() {
+        if (had) setenv("TMPDIR", saved.c_str(), 1);
+        else unsetenv("TMPDIR");
+    }
+    ScopedTmpdir(const ScopedTmpdir&) = delete;
+    ScopedTmpdir& operator=(const ScopedTmpdir&) = delete;
+};

@@ -19,12 +19,14 @@ namespace {
 const char* kStart = "VANTO -> Starting the QEL calculation...";
 const char* kDone = "VANTO -> QEL calculation is done.";
 
-// The least interface file a run reads without complaint.
+// The least interface file a run reads without complaint: the host's mark
+// that the input holds enough data to design from (item 4982).
 const char* kMinimalInput =
     "\"E101 test exchanger\"\n"
     "\"MolvaTech/Z-TOR\"\n"
     "\"[BeginApplication]\",\"VANTO\",\"\",\"\",0,1\n"
     "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n"
+    "\"Input check\",\"\",\"\",\"1\",4982,1\n"
     "\"[Input-Array]\",\"\",\"\",\"\",0,0\n"
     "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n";
 
@@ -35,6 +37,7 @@ protected:
         write_file(work.file("E101.ZTT"), kMinimalInput);
     }
     TempFolder work;
+    ScopedTmpdir temp;
 
     void run(const std::string& results) {
         const std::string input = work.file("E101.ZTT");

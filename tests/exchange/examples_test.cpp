@@ -1,6 +1,6 @@
-// Every shipped example reads without a fault through run set-up, and the
-// items it describes land where they belong: given zeros as -1, items it
-// does not give as 0.
+// Every shipped example goes through run set-up without a fault: the items it
+// describes land where they belong (given zeros as -1, items it does not give
+// as 0), and the hand-over files are written with the sizes of their layouts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,6 +48,7 @@ TEST(Examples, EveryExampleReadsToTheEnd) {
     for (const Example& e : kExamples) {
         capture_host();
         RunFolders f;
+        f.stage_standard_tables();
         RAW_INPUT_BLOCK = {};
         const std::string name = std::string(e.name) + ".ZTT";
         std::filesystem::copy_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name, f.work + name);
@@ -63,6 +64,13 @@ TEST(Examples, EveryExampleReadsToTheEnd) {
         EXPECT_EQ(INPUT_SPECIFIED(454), 1.0f) << name;
         EXPECT_TRUE(OPTION_LINES(1).starts_with(e.title)) << name << ": " << OPTION_LINES(1).str();
         EXPECT_TRUE(LABEL_TABLE(1).starts_with(e.mark_1)) << name << ": " << LABEL_TABLE(1).str();
+        // "FORT61": three records of 21440, 3140 and 800 bytes; "FORT69": one
+        // of 2416; each framed by two 4-byte counts. Design code 1: no
+        // change-code array is saved.
+        EXPECT_EQ(std::filesystem::file_size(f.temp + "EXCHAN61.TMP"), 21440u + 3140u + 800u + 24u) << name;
+        EXPECT_EQ(std::filesystem::file_size(f.temp + "EXCHAN69.TMP"), 2416u + 8u) << name;
+        EXPECT_FALSE(std::filesystem::exists(f.temp + "EXCHAN67.TMP")) << name;
+        EXPECT_FALSE(std::filesystem::exists(f.temp + "EXCHAN68.TMP")) << name;
     }
     RAW_INPUT_BLOCK = {};
 }

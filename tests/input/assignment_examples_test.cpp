@@ -56,7 +56,8 @@ protected:
     void TearDown() override { RAW_INPUT_BLOCK = {}; }
 
     // Reads `name`.ZTT through run set-up and runs the calculation driver.
-    void run(const RunFolders& f, const std::string& name) {
+    void run(RunFolders& f, const std::string& name) {
+        f.stage_standard_tables();
         std::filesystem::copy_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT",
                                    f.work + name + ".ZTT");
         RUN_NAMES.run_kind.assign("2");
@@ -134,11 +135,14 @@ TEST_F(Examples, ChannelAndBonnetFixedTubesheets) {
         "\"Rear head cylinder\",\"\",\"\",\"1\",501,1\n"
         "\"Shell\",\"\",\"\",\"1\",451,1\n"
         "\"Shell\",\"\",\"\",\"1\",454,24\n"
+        "\"Input check\",\"\",\"\",\"1\",4982,1\n"
         "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n";
+    f.stage_standard_tables();
     f.put(f.work, "AEM.ZTT", input);
     RUN_NAMES.run_kind.assign("2");
     RUN_NAMES.base_name.assign("AEM");
     KMAIN();
+    ASSERT_EQ(SETUP_FAILED(), 0);
     B_bmain1();
     EXPECT_EQ(ZTYP(2), 11.0f);
     EXPECT_EQ(ZTYP(3), 21.0f);

@@ -9,6 +9,7 @@
 #include "common/interface_tables.h"
 #include "common/trace_control.h"
 #include "input/assignment.h"
+#include "input/change_codes.h"
 
 namespace {
 
@@ -47,6 +48,20 @@ TEST_F(Assign, TraceSwitchOfTheChangeCodesIsKept) {
     B_ASSIGN();
     EXPECT_EQ(TRACE_CONTROL.word(2), "DBUG");
     EXPECT_EQ(TRACE_CONTROL.word(22), "DBUG");
+}
+
+// The same through the change codes themselves, in both of their passes.
+TEST_F(Assign, TraceStatementOfTheChangeCodesHoldsOverTheOptionLines) {
+    OPTION_LINES(1).assign("Title line of the job");
+    CHANGE_CODE_LINES(1).assign("XXXX=2");
+    std::int64_t new_units = 0;
+    std::int64_t requested = 0;
+    B_CHANGE(1, new_units, 7, requested);
+    B_ASSIGN();
+    EXPECT_TRUE(detail_trace_on(1, "BCOV"));
+    EXPECT_TRUE(detail_trace_on(2, "BCOV"));
+    B_CHANGE(1, new_units, 7, requested);  // the output driver's pass
+    EXPECT_TRUE(detail_trace_on(1, "BCOV"));
 }
 
 // A switch that names no area keeps the option line's area.

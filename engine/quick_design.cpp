@@ -1,0 +1,231 @@
+#include "engine/quick_design.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/raw_input.h"
+#include "engine/rounding.h"
+
+namespace {
+
+// Standard nominal nozzle sizes of the quick design, searched in order:
+// NPS in inches and the matching nominal bores in millimetres.
+constexpr float kSizesInch[] = {1,  1.25f, 1.5f, 2,  2.5f, 3,  3.5f, 4,  5,  6,  8,
+                                10, 12,    14,   16, 18,   20, 22,   24, 26, 28, 30};
+constexpr float kSizesMm[] = {25,  32,  38,  51,  64,  76,  89,  102, 127, 152, 203,
+                              254, 305, 356, 406, 457, 508, 559, 610, 660, 711, 762};
+
+float& item(std::int64_t id) { return RAW_INPUT(id); }
+std::int64_t code(std::int64_t id) { return static_cast<std::int64_t>(RAW_INPUT(id)); }
+
+void default_when_zero(std::int64_t id, float value) {
+    if (item(id) == 0.0f) item(id) = value;
+}
+void default_when_not_positive(std::int64_t id, float value) {
+    if (!(item(id) > 0.0f)) item(id) = value;
+}
+
+// Input items of quick-design nozzle k (1..15).
+std::int64_t nozzle_function(int k) { return 1840 + k; }
+std::int64_t nozzle_size(int k) { return 1855 + k; }
+std::int64_t nozzle_location(int k) { return 1870 + k; }
+std::int64_t nozzle_orientation(int k) { return 1885 + k; }
+
+void set_nozzle(int k, float function, float location, float orientation, float size) {
+    item(nozzle_function(k)) = function;
+    item(nozzle_location(k)) = location;
+    item(nozzle_orientation(k)) = orientation;
+    default_when_not_positive(nozzle_size(k), size);
+}
+
+// Bundle diameter of `tubes` tubes on `pitch`, raised to the diameter
+// increment: the layout constant is that of the circle of tubes on a
+// triangular (30 and 60 degrees) or a square pitch.
+float bundle_diameter(float tubes, float pitch, float angle, float increment) {
+    const float factor = (angle == 30.0f || angle == 60.0f) ? 1.0819f : 1.1625f;
+    return B_ROUND(factor * pitch * std::sqrt(tubes), 1.0f, increment);
+}
+
+}  // namespace
+
+float B_QDNPS(std::int64_t unit_code, float diameter_a, float diameter_b) {
+    const float x = std::trunc(0.333f * std::max(diameter_a, diameter_b));
+    const float* sizes = unit_code == 1 ? kSizesInch : kSizesMm;
+    for (int i = 0; i < 22; ++i)
+        if (sizes[i] >= x) return sizes[i];
+    return x;
+}
+
+void B_QDSET() {
+    // 1. Length unit and diameter increment of the input's units.
+    const bool inches = item(1) == 1.0f;
+    const float L = inches ? 1.0f : 25.4f;
+    const float R = inches ? 0.25f : 1.0f;
+
+    // 2. Configuration and tube data.
+    default_when_not_positive(202, 2);
+    default_when_not_positive(203, 1);
+    default_when_zero(1227, 1);
+    if (!(item(1229) > 0.0f)) {
+        switch (code(1227)) {
+            case 1: item(1229) = 25; break;
+            case 2: item(1229) = 35; break;
+            case 3:
+            case 5: item(1229) = 15; break;
+            default: break;
+        }
+    }
+    default_when_zero(1230, 1);
+    default_when_zero(1152, 4);
+    default_when_zero(1128, 0.75f * L);
+    default_when_zero(1129, 0.065f * L);
+    default_when_zero(1139, 192.0f * L);
+    default_when_zero(1154, 1.25f * item(1128));
+    default_when_zero(1151, 30);
+    default_when_zero(1127, 1);
+
+    const std::int64_t rear = code(202);
+    const std::int64_t shell = code(203);
+    const std::int64_t baffle = code(1227);
+    const std::int64_t passes = code(1152);
+    const float pitch = item(1154);
+    const float angle = item(1151);
+
+    // 3. Tube count from the required surface (square feet or square metres).
+    if (item(115) > 0.0f) {
+        const double surface = static_cast<double>(item(115)) * (inches ? 144.0 : 1000000.0);
+        if (item(1134) == 0.0f && surface > 0.0) {
+            double tubes = std::trunc(surface / (3.1416 * item(1139) * item(1128)));
+            // A U-tube bundle holds tubes in pairs.
+            if (rear == 7) tubes = 2.0 * std::trunc(tubes / 2.0);
+            item(1134) = static_cast<float>(tubes);
+        }
+    }
+
+    // 4. Shell diameter from the tube count.
+    const float tubes = item(1134);
+    if (tubes > 0.0f) {
+        float D = bundle_diameter(tubes, pitch, angle, R);
+        // Pass lanes take room from the circle of tubes.
+        float lanes = passes <= 1 ? 0.0f : (static_cast<float>(passes) + 2.0f) * 0.25f;
+        if (rear == 7) lanes += 2.0f;
+        if (lanes != 0.0f) D = bundle_diameter(tubes + lanes * D / pitch, pitch, angle, R);
+
+        // Clearance between the bundle and the shell.
+        const float c = std::max(0.004f * (D / L - 12.0f) + 0.1f, 0.1f);
+        float g = (c + 0.25f) * L;
+        switch (rear) {
+            case 4: g = 2.25f * L; break;
+            case 5: g = 0.1f * D; break;
+            case 6: g = 0.2f * D; break;
+            case 8: g = 1.25f * L; break;
+            default: break;
+        }
+        if (passes >= 4) {
+            if (rear == 5) g *= 2.0f;
+            if (rear == 6) g *= 1.25f;
+        }
+
+        if (!(item(454) > 0.0f) && !(item(455) > 0.0f)) {
+            float Ds = D + g;
+            if (rear >= 4) {
+                if (Ds < 24.0f * L) Ds -= 0.5f * L;
+                else if (Ds >= 48.0f * L) Ds += 0.5f * L;
+            }
+            if (baffle == 5) {
+                // No tubes in the windows: the shell grows by the area of the
+                // two tube-free windows (segments of half-angle theta,
+                // cos theta = 1 - p/50 for a cut of p per cent of the
+                // diameter, each Ds^2/8 (2 theta - sin 2 theta)), so that the
+                // tubed part keeps the circle the tubes need.
+                float cut = item(1229);
+                if (cut < 1.0f) cut *= 100.0f;
+                const double cosine = std::clamp(1.0 - static_cast<double>(cut) / 50.0, -1.0, 1.0);
+                const double theta = std::acos(cosine);
+                const double ds = Ds;
+                const double windows = 2.0 * ds * ds / 8.0 * (2.0 * theta - std::sin(2.0 * theta));
+                Ds = static_cast<float>(std::sqrt((0.7854 * ds * ds + windows) / 0.7854));
+            }
+            item(455) = B_ROUND(Ds, 1.0f, R);
+        }
+    }
+
+    const float larger_diameter = std::max(item(454), item(455));
+    // 5. Kettle shell.
+    if (shell == 6) item(554) = 1.25f * larger_diameter;
+    // 6. Central baffle spacing.
+    default_when_not_positive(1231, 0.8f * larger_diameter);
+
+    // 7. Materials (1: the default material of the design code) of the
+    // components the configuration needs.
+    const bool odd_passes = passes % 2 != 0;
+    const struct {
+        std::int64_t id;
+        bool needed;
+    } materials[] = {
+        {252, true},                      // front head cover
+        {302, rear != 7},                 // rear head cover
+        {352, rear >= 5 && rear <= 7},    // shell cover
+        {402, shell == 6},                // kettle reducer
+        {451, true},                      // shell
+        {476, true},                      // front head cylinder
+        {501, rear != 7 && odd_passes},   // rear head cylinder
+        {526, rear == 5},                 // shell cover cylinder
+        {551, shell == 6},                // kettle shell cylinder
+        {576, rear >= 4},                 // component 24
+        {588, true},                      // body flanges
+        {1126, true},                     // tubes
+    };
+    for (const auto& m : materials)
+        if (m.needed) default_when_zero(m.id, 1);
+
+    // 8. Nozzle, tubesheet and baffle materials.
+    default_when_zero(1801, item(451));
+    default_when_zero(1802, item(451));
+    default_when_zero(1821, item(252));
+    default_when_zero(1822, item(252));
+    default_when_zero(1002, 1);
+    if (rear != 7) default_when_zero(1077, item(1002));
+    if (baffle != 9) default_when_zero(1226, 1);
+
+    // 9. Nozzles: function (1 inlet, 2 outlet), location code and orientation,
+    // and a size from the shell diameter where none is given.
+    const float size = B_QDNPS(code(1), item(454), item(455));
+    switch (shell) {
+        case 1:
+            set_nozzle(1, 1, 7, 180, size);
+            set_nozzle(2, 2, 3, 0, size);
+            break;
+        case 2:
+            set_nozzle(1, 1, 3, 180, size);
+            set_nozzle(2, 2, 3, 0, size);
+            break;
+        case 3:
+        case 7:
+            set_nozzle(1, 1, 5, 0, size);
+            set_nozzle(2, 2, 5, 180, size);
+            break;
+        case 4:
+            set_nozzle(1, 1, 4, 0, size);
+            set_nozzle(2, 2, 4, 180, size);
+            set_nozzle(5, 1, 6, 0, size);
+            set_nozzle(6, 2, 6, 180, size);
+            break;
+        case 5:
+        case 8:
+            set_nozzle(1, 1, 5, 0, size);
+            set_nozzle(2, 2, 3, 180, size);
+            set_nozzle(5, 2, 8, 180, size);
+            break;
+        case 6:
+            set_nozzle(1, 1, 3, 180, size);
+            set_nozzle(2, 2, 5, 0, size);
+            break;
+        default:
+            break;
+    }
+    // The tube-side nozzles: with an even number of passes both sit on the
+    // front head.
+    set_nozzle(3, 1, 2, 0, size);
+    set_nozzle(4, 2, passes % 2 == 0 ? 2 : 8, 180, size);
+}

@@ -1,0 +1,112 @@
+// Builds one standard data table (a direct-access file of one record of
+// 32-bit little-endian reals) from its readable source.
+//
+//   stdtables SOURCE OUTPUT.PDA
+//
+// Source grammar (one statement a line, "#" starts a comment):
+//   record BYTES          the record length in bytes (a multiple of 4), first
+//   WORD VALUE            word WORD (from 1) holds VALUE
+//   FIRST-LAST VALUE      words FIRST to LAST all hold VALUE
+// A VALUE is a decimal number or a fraction "N/D" (1/16). Words not given
+// hold 0; a word given twice is an error.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string g_source;
+int g_line = 0;
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "%s:%d: %s\n", g_source.c_str(), g_line, what.c_str());
+    std::exit(1);
+}
+
+double number(const std::string& text) {
+    const std::size_t slash = text.find('/');
+    char* end = nullptr;
+    if (slash != std::string::npos) {
+        const std::string top = text.substr(0, slash);
+        const std::string bottom = text.substr(slash + 1);
+        const double n = std::strtod(top.c_str(), &end);
+        if (top.empty() || *end != '\0') fail("not a number: " + text);
+        const double d = std::strtod(bottom.c_str(), &end);
+        if (bottom.empty() || *end != '\0' || d == 0.0) fail("not a fraction: " + text);
+        return n / d;
+    }
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0') fail("not a number: " + text);
+    return v;
+}
+
+long whole(const std::string& text) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0') fail("not a word number: " + text);
+    return v;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: stdtables SOURCE OUTPUT\n");
+        return 2;
+    }
+    g_source = argv[1];
+    std::ifstream in(g_source);
+    if (!in) fail("cannot read the source");
+
+    std::vector<float> words;
+    std::vector<bool> given;
+    std::string line;
+    while (std::getline(in, line)) {
+        ++g_line;
+        const std::size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream fields(line);
+        std::string first, second, extra;
+        if (!(fields >> first)) continue;
+        if (!(fields >> second) || (fields >> extra)) fail("expected two fields");
+        if (first == "record") {
+            const long bytes = whole(second);
+            if (!words.empty() || bytes <= 0 || bytes % 4 != 0) fail("bad or repeated record length");
+            words.assign(static_cast<std::size_t>(bytes / 4), 0.0f);
+            given.assign(words.size(), false);
+            continue;
+        }
+        if (words.empty()) fail("the record length comes first");
+        const std::size_t dash = first.find('-');
+        const long from = whole(first.substr(0, dash));
+        const long to = dash == std::string::npos ? from : whole(first.substr(dash + 1));
+        if (from < 1 || to < from || to > static_cast<long>(words.size())) fail("word outside the record: " + first);
+        const float value = static_cast<float>(number(second));
+        for (long w = from; w <= to; ++w) {
+            if (given[static_cast<std::size_t>(w - 1)]) fail("word " + std::to_string(w) + " given twice");
+            given[static_cast<std::size_t>(w - 1)] = true;
+            words[static_cast<std::size_t>(w - 1)] = value;
+        }
+    }
+    if (words.empty()) fail("no record length");
+
+    std::ofstream out(argv[2], std::ios::binary);
+    for (const float v : words) {
+        std::uint32_t bits;
+        static_assert(sizeof bits == sizeof v);
+        std::memcpy(&bits, &v, sizeof v);
+        const unsigned char b[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+                                    static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
+        out.write(reinterpret_cast<const char*>(b), 4);
+    }
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot write\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
