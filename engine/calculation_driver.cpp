@@ -1,5 +1,7 @@
 #include "engine/calculation_driver.h"
 
+#include <cstdint>
+
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/current_area.h"
@@ -13,7 +15,9 @@
 #include "engine/services.h"
 #include "engine/trace.h"
 #include "engine/vocabulary_loader.h"
+#include "input/assignment.h"
 #include "input/change_codes.h"
+#include "input/design_code_record.h"
 #include "input/unit_conversion.h"
 #include "input/unit_defaults.h"
 #include "materials/user_materials.h"
@@ -22,9 +26,10 @@
 
 // Built so far: the run's start (the component store's run mark cleared, an
 // empty message table), the RTF question, the unit system, the vocabulary
-// "B_BVOC", the change codes with the unit conversion they may ask for, the run
-// texts of the page headings, the unit defaults, the entry of user-material data
-// and the entry and exit trace lines; the other modules follow with their
+// "B_BVOC", the change codes, the input assignment with the unit conversion the
+// change codes may ask for, the run texts of the page headings, the unit
+// defaults, the design-code 2 and 3 record, the entry of user-material data and
+// the entry and exit trace lines; the other modules follow with their
 // subsystems.
 void B_bmain1() {
     // The component store opens its scratch file again at its first use.
@@ -41,13 +46,14 @@ void B_bmain1() {
     // Labels and the texts of the input boxes in the report language.
     B_RDVOCB("B_BVOC", "LAN", VOCAB_BVOC.text);
 
-    // The change codes over the input items; another unit system they ask for
-    // converts the assigned input.
+    // The change codes over the input items, then the input assigned to the
+    // components; another unit system the change codes ask for converts it.
     std::int64_t changed_units = 0;
     std::int64_t requested_units = 0;
     B_CHANGE(1, changed_units, 7, requested_units);
     if (TRACE_CONTROL.words.starts_with("TRAC"))
         B_LINE2(IO_UNITS(io::kReportOutput), "0", 0, "C01L25", 0, "+++ Tracing option on +++", 0);
+    B_ASSIGN();
     if (changed_units > 0) B_UNITCV();
 
     // Date, time and base name shown in every page heading.
@@ -59,6 +65,9 @@ void B_bmain1() {
 
     send_trace(1, " B_bmain1 - Entering Vanto calculation section");
     B_SETMEA();
+    // The further input record of the CODAP and AD 2000 rules.
+    const auto design_code = static_cast<std::int64_t>(DESIGN_CODE());
+    if (design_code == 2 || design_code == 3) B_MODSET();
     // The general data of the user materials, after the input warnings.
     const float none = 0.0f;
     B_PROPDM(0, none, none, UNIT_SYSTEM());
