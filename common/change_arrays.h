@@ -13,3 +13,6 @@ extern ChangeArraysBlock CHANGE_ARRAYS;
 
 inline float& CHANGE_ARRAY_40(std::int64_t k) { return CHANGE_ARRAYS.a40(k); }
 inline float& CHANGE_ARRAY_30(std::int64_t k) { return CHANGE_ARRAYS.a30(k); }
+// The same 40 reals as the design-code 2 and 3 input record: element 1 is not
+// written by input processing, elements 2..40 hold input items 3000..3038.
+inline float& XY_RECORD(std::int64_t k) { return CHANGE_ARRAYS.a40(k); }

@@ -23,6 +23,11 @@ struct TraceControlBlock {
     void set_word(std::int64_t k, std::string_view value) {
         if (k >= 1 && k <= kTraceControlWords) copy_padded(words.c + 4 * (k - 1), 4, value);
     }
+
+    // What the trace-switch change code set in this run, so that the input
+    // assignment's copy of the option lines does not undo it.
+    bool switch_set = false;
+    FixedText<4> switch_area;  // word 2 as the switch left it; blank: no area
 };
 extern TraceControlBlock TRACE_CONTROL;
 
@@ -30,3 +35,11 @@ extern TraceControlBlock TRACE_CONTROL;
 // the detail trace on ("TRAC" in its first word) and `area` stands among the
 // line's other 19 words.
 bool detail_trace_on(std::int64_t line_number, std::string_view area);
+
+// The trace-switch change code: word 1 "TRAC", word 2 `area` (a blank area
+// leaves word 2 as it stands), then words 1 and 2 copied into words 21 and 22.
+// The run remembers the two words for `keep_trace_switch`.
+void set_trace_switch(std::string_view area);
+// Puts the trace switch of this run, if any, back over the words: the input
+// assignment calls it after copying the option lines into the block.
+void keep_trace_switch();

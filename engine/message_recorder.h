@@ -16,6 +16,11 @@ constexpr std::int64_t kError = 2;
 constexpr std::int64_t kSuggestion = 3;
 constexpr std::int64_t kNote = 4;
 
+// Warning: an input that a rule divides by is zero, so the rule takes its
+// fallback instead of dividing (component as the message says). First value:
+// the input item, second value: its value.
+constexpr std::int64_t kZeroDivisorInput = 2003;
+
 // Error: run set-up could not finish, so the run neither calculated nor
 // reported (component 0). First value: why, 1 the input does not contain
 // sufficient data (input items 4982 and 4983 both 0), 2 a standard data table

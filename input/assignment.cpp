@@ -1,3 +1,432 @@
 #include "input/assignment.h"
 
-void B_ASSIGN() {}
+#include <algorithm>
+#include <cstdint>
+
+#include "common/component_master.h"
+#include "common/interface_tables.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/trace_control.h"
+#include "engine/message_recorder.h"
+#include "engine/trace.h"
+#include "input/assignment_messages.h"
+#include "input/component_options.h"
+#include "input/expansion_joint_assignment.h"
+#include "input/flange_assignment.h"
+#include "input/general_assignment.h"
+#include "input/head_assignment.h"
+#include "input/nozzle_assignment.h"
+#include "input/support_assignment.h"
+#include "input/tube_assignment.h"
+
+namespace {
+
+float& item(std::int64_t id) { return RAW_INPUT(id); }
+std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
+
+void warn(std::int64_t number, std::int64_t first_integer) {
+    B_MESSAG(number, msg::kWarning, first_integer, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// The five option lines of input array 13001, twenty 4-character words each.
+// A trace switch of the change codes stays in force over them.
+void copy_option_lines() {
+    for (int line = 1; line <= kOptionLines; ++line) {
+        const std::string_view text = OPTION_LINES(line).view();
+        for (int k = 1; k <= 20; ++k) TRACE_CONTROL.set_word(20 * (line - 1) + k, text.substr(4 * (k - 1), 4));
+    }
+    keep_trace_switch();
+}
+
+// The group assignments of every component family, in their fixed order.
+void assign_families() {
+    for (std::int64_t c : {1, 2, 3, 4}) B_ASGCYL(c);
+    if (item(203) == 6.0f) B_ASGCYL(127);  // kettle cylinder
+    for (std::int64_t c : {5, 6, 7}) B_ASGCOV(c);
+    if (item(203) == 6.0f || item(401) == 1.0f) B_ASGCOV(126);  // kettle reducer
+
+    // Body flange, its bolting and its gasket.
+    const float flanges[7][3] = {{19, 103, 33}, {17, 101, 31}, {21, 101, 35}, {22, 105, 36},
+                                 {18, 102, 32}, {20, 104, 34}, {23, 105, 36}};
+    for (const auto& f : flanges) B_ASGFLG(f[0], f[1], f[2]);
+    B_ASGFLL();
+    B_ASGC24(24);
+    B_ASGC24(25);
+
+    if (EXCHANGER_TYPE() != exch::kNoBundle) {
+        B_ASGTSH(11);
+        // A U-bundle (rear head codes 71..79) has one tubesheet.
+        if (!(ZTYP(3) > 70.0f && ZTYP(3) < 80.0f)) B_ASGTSH(12);
+        B_ASGTUB();
+    }
+    B_ASGSUP();
+    B_ASGC91();
+    B_ASGNOZ();
+    B_ASGFAC();
+}
+
+// Unit count: given as item 137 (2 to 4), else the number of items 3861..3864
+// given, limited by the shell diameter (at most 3 above 24 in up to 48 in, at
+// most 2 above 48 in up to 72 in).
+void set_unit_count() {
+    const float scale = UNIT_SYSTEM_SLOT() > 1.0f ? 25.4f : 1.0f;
+    const float diameter = std::max(ZOD(1), ZDIMH(1)) / scale;
+    if (item(137) >= 2.0f && item(137) <= 4.0f) ZDIMM(1) = item(137);
+    int given = 0;
+    for (int id = 3861; id <= 3864; ++id)
+        if (item(id) != 0.0f) ++given;
+    if (ZDIMM(1) == 0.0f && item(137) != 5.0f && given > 0) {
+        if (diameter > 24.0f && diameter <= 48.0f) given = std::min(given, 3);
+        if (diameter > 48.0f && diameter <= 72.0f) given = std::min(given, 2);
+        ZDIMM(1) = static_cast<float>(given);
+    }
+    if (ZDIMM(1) > 1.0f && ZDIMM(1) <= 4.0f) warn(asgmsg::kUnitCount, 0);
+}
+
+// The kettle's overflow weir (component 46) stays when item 1755 asks for it
+// (1), or when item 1755 is not 2 and a nozzle stands behind it (location 8).
+void set_kettle_weir() {
+    if (!(ZMAT(46) > 0.0f)) ZMAT(46) = item(1401);
+    bool nozzle_behind_weir = false;
+    for (int n = 61; n <= 70; ++n)
+        if (ZNO(n) == 8.0f) nozzle_behind_weir = true;
+    if (item(1755) != 1.0f && (item(1755) == 2.0f || !nozzle_behind_weir)) {
+        ZTYP(46) = -1.0f;
+        ZMAT(46) = 0.0f;
+    }
+}
+
+// Cladding control (items 184, 185) and the cladding of each component.
+void set_cladding() {
+    const float default_thickness = RUN_UNITS() > 1.0f ? 3.0f : 0.125f;  // 3 mm or 1/8 in
+
+    // A front cover cladding given only by its thickness takes the front
+    // tubesheet's cladding material.
+    if (item(1004) > 0.0f && item(270) > 0.0f && !(item(253) > 0.0f)) {
+        item(253) = item(1004);
+        if (!(item(185) > 0.0f)) item(185) = 2.0f;
+    }
+
+    ZDIMT(8) = item(185);
+    ZDIMT(9) = item(184);
+    if (whole(DESIGN_CODE()) < 2) {
+        // Shell side (radiography item 15, rule ZDIMT(10)), tube side (16, ZDIMS(10)).
+        struct Side {
+            int radiography_item;
+            float option;
+            MasterArray rule;
+        };
+        for (const Side& s : {Side{15, item(185), ZDIMT}, Side{16, ZDIMT(8), ZDIMS}}) {
+            if (item(s.radiography_item) != 1.0f) {
+                if (s.option == 2.0f) s.rule(10) = 2.0f;
+                if (s.rule(10) == 0.0f) s.rule(10) = 1.0f;
+            } else {
+                if (s.option == 0.0f) s.rule(10) = 2.0f;
+                if (s.option == 1.0f) warn(asgmsg::kCladdingRadiography, 0);
+            }
+        }
+    }
+    if (ZDIMT(9) == 0.0f) {
+        ZDIMT(8) = 0.0f;
+        return;
+    }
+
+    struct Cladding {
+        int component, material_item, thickness_item;
+    };
+    const Cladding rows[] = {{1, 452, 462}, {2, 477, 487},   {3, 502, 512},   {4, 527, 537},   {5, 253, 270},
+                             {6, 303, 320}, {7, 353, 370}, {127, 552, 562}, {126, 403, 420}, {123, 186, 187}};
+    for (const Cladding& r : rows) {
+        if (r.component == 5 && item(270) > 0.0f) {
+            ZDIMV(5) = item(270);
+            if (!(item(185) > 0.0f)) item(185) = 2.0f;
+        }
+        if (item(r.material_item) > 0.0f) {
+            ZDIMT(r.component) = item(r.material_item);
+            ZDIMV(r.component) = item(r.thickness_item) > 0.0f ? item(r.thickness_item) : default_thickness;
+        }
+    }
+}
+
+// Shell code 1: one nozzle at a shell end (location 3-4 at one end, 6-7 at
+// the other) carries end flag 1 (ZDIMC), and ZDIMK(74) says which end. When
+// none does, the last nozzle at the 6-7 end takes it (the 3-4 one gets 2),
+// else the last one at the 3-4 end.
+void set_nozzle_end_flags() {
+    int end_a = 0;
+    int end_b = 0;
+    for (int n = 61; n <= 70; ++n) {
+        const float location = ZNO(n);
+        if (location >= 3.0f && location <= 4.0f) {
+            if (ZDIMC(n) != 1.0f)
+                end_a = n;
+            else
+                ZDIMK(74) = 1.0f;
+        }
+        if (location >= 6.0f && location <= 7.0f) {
+            if (ZDIMC(n) != 1.0f)
+                end_b = n;
+            else
+                ZDIMK(74) = 2.0f;
+        }
+    }
+    if ((end_a > 0 || end_b > 0) && ZDIMK(74) == 0.0f) {
+        if (end_b == 0) {
+            ZDIMK(74) = 1.0f;
+            ZDIMC(end_a) = 1.0f;
+            warn(asgmsg::kEndFlagToFrontNozzle, 1);
+        } else {
+            ZDIMK(74) = 2.0f;
+            ZDIMC(end_b) = 1.0f;
+            if (end_a > 0) ZDIMC(end_a) = 2.0f;
+            warn(asgmsg::kEndFlagToRearNozzle, 1);
+        }
+    }
+}
+
+// Longest unsupported tube span ZDIMY(40) and the span addition ZDIMW(40) of
+// the baffle type: segmental baffles (1-3) leave every other space unsupported,
+// the other supporting types (4-7) every space; type 8 has no baffles.
+void set_baffle_spans() {
+    switch (whole(ZTYP(39))) {
+        case 1:
+        case 2:
+        case 3:
+            ZDIMY(40) = 2.0f * ZDIME(39);
+            ZDIMW(40) = ZDIME(39);
+            break;
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+            ZDIMY(40) = ZDIME(39);
+            ZDIMW(40) = 0.0f;
+            break;
+        case 8:
+            ZDIMY(40) = 0.0f;
+            ZDIME(39) = 0.0f;
+            ZNO(39) = 0.0f;
+            ZDIMW(40) = 0.0f;
+            ZDIMY(39) = ZDIMB(38);
+            break;
+        default:
+            break;
+    }
+}
+
+// Divides a span by a count of spaces, guarding a count of zero: the input
+// that gave it is named and the span stays undivided.
+float divided_span(float span, float spaces, std::int64_t input_item, float input_value) {
+    if (spaces != 0.0f) return span / spaces;
+    const float saved = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(comp::kBaffles);
+    B_MESSAG(msg::kZeroDivisorInput, msg::kWarning, 0, 0, 0, static_cast<float>(input_item), input_value, 0.0f,
+             0.0f);
+    CURRENT_COMPONENT() = saved;
+    return span;
+}
+
+// Baffle layout of the shell code: central length ZDIMX(39), the spacings at
+// the centre nozzle (ZDIMY(41)) and at the centre of a code-4 shell (ZDIMY(42))
+// and the spans they leave; nothing for a shell code without a layout.
+void set_baffle_layout(std::int64_t shell) {
+    const float length = ZDIMB(38);
+    const float spacing = ZDIME(39);
+    const std::int64_t count = whole(ZNO(39));
+    const bool even_shell = shell == 3 || shell == 5 || shell == 9;
+    if (even_shell) {
+        // Split flow: an even count, half on each side of the centre nozzle.
+        if (count % 2 != 0) {
+            ZNO(39) -= 1.0f;
+            warn(asgmsg::kOddBaffleCount, 1);
+        }
+        const float central = spacing * (ZNO(39) - 2.0f);
+        if (item(1262) > 0.0f) ZDIMY(41) = item(1262);
+        if ((shell == 3 || shell == 5) && ZDIMR(39) > 0.0f) ZDIMY(41) = ZDIMR(39);
+        if (ZDIMY(41) == 0.0f && item(222) > 0.0f && item(223) > 0.0f)
+            ZDIMY(41) = length - central - item(222) - item(223);
+        if (ZDIMY(41) == 0.0f) ZDIMY(41) = 2.0f * spacing;
+        ZDIMX(39) = central + ZDIMY(41);
+        ZDIMY(44) = item(1261) > 1.0f ? item(1261) : 1.0f;
+    } else if (shell == 4) {
+        // Double split flow: a multiple of four.
+        const std::int64_t surplus = count % 4;
+        if (surplus > 0) {
+            ZNO(39) -= static_cast<float>(surplus);
+            warn(asgmsg::kBaffleCountNotFour, 1);
+        }
+        const float central = spacing * (ZNO(39) - 4.0f);
+        if (item(1262) > 0.0f) ZDIMY(41) = item(1262);
+        if (ZDIMR(39) > 0.0f) ZDIMY(41) = ZDIMR(39);
+        if (ZDIMY(41) == 0.0f && item(222) > 0.0f && item(223) > 0.0f) {
+            if (item(1263) != 0.0f)
+                ZDIMY(41) = (length - central - item(222) - item(223) - item(1263)) * 0.5f;
+            else
+                ZDIMY(41) = (length - central - item(222) - item(223)) / 3.0f;
+        }
+        if (ZDIMY(41) == 0.0f) ZDIMY(41) = 2.0f * spacing;
+        ZDIMY(42) = item(1263) != 0.0f ? item(1263) : ZDIMY(41);
+        ZDIMX(39) = central + 2.0f * ZDIMY(41) + ZDIMY(42);
+        ZDIMY(44) = item(1261) > 1.0f ? item(1261) : 1.0f;
+        ZDIMZ(44) = item(1260) > 1.0f ? item(1260) : 1.0f;
+    } else if (shell == 1 || shell == 2 || shell == 6 || shell == 7 || shell == 8) {
+        ZDIMX(39) = spacing * (ZNO(39) - 1.0f);
+    } else {
+        return;
+    }
+
+    // Spans of the layout.
+    const float k = even_shell ? 2.0f : shell == 4 ? 4.0f : 1.0f;
+    if (ZTYP(39) != 5.0f) {
+        if (even_shell || shell == 4) {
+            ZDIMY(40) = std::max(ZDIMY(40), 0.5f * ZDIMY(41) + ZDIMW(40));
+            if (shell == 4) ZDIMY(40) = std::max(ZDIMY(40), 0.5f * ZDIMY(42) + ZDIMW(40));
+        }
+    } else {
+        // Support plates between the baffles (item 1236 per space, 1237 and
+        // 1238 at the ends) divide the spans.
+        const float plates = item(1236);
+        ZDIMO(39) = plates > 0.0f ? plates * (ZNO(39) - k) + item(1238) + item(1237) : 0.0f;
+        const float span = divided_span(ZDIMY(40), plates + 1.0f, 1236, plates);
+        if (even_shell) {
+            ZDIMY(40) = std::max(span, ZDIMY(41) / (ZDIMY(44) + 1.0f));
+        } else if (shell == 4) {
+            ZDIMY(40) = std::max({span, ZDIMY(41) / (ZDIMY(44) + 1.0f), ZDIMY(42) / (ZDIMZ(44) + 1.0f)});
+        } else {
+            ZDIMY(40) = span;
+        }
+    }
+}
+
+// Rear-end support of the bundle (kind ZDIMP(39), flag ZDIMQ(39), distance
+// ZDIMZ(41)) and the inlet and outlet baffle spacings ZDIMX(41), ZDIMX(42).
+void set_end_spacings() {
+    const float length = ZDIMB(38);
+    const bool metric_run = RUN_UNITS() > 1.0f;
+    float allowance = 0.0f;
+    const float rear_end = item(202);
+    if (rear_end == 5.0f || rear_end == 6.0f) {
+        // Floating head: 300 mm or 12 in at the rear end unless given.
+        ZDIMP(39) = item(297);
+        if (!(item(298) > 0.0f)) {
+            allowance = metric_run ? 300.0f : 12.0f;
+            if (!(item(297) > 1.0f) || item(297) > 2.0f) ZDIMZ(41) = allowance;
+        } else {
+            ZDIMZ(41) = allowance = item(298);
+        }
+    } else if (rear_end == 7.0f) {
+        // U-bundle: the support of the bends by item 1651, or item 297.
+        switch (whole(item(1651))) {
+            case 0:
+            case 1: ZDIMP(39) = 1.0f; ZDIMQ(39) = 0.0f; break;
+            case 2: ZDIMP(39) = 2.0f; ZDIMQ(39) = 2.0f; break;
+            case 3: ZDIMP(39) = 2.0f; ZDIMQ(39) = 3.0f; break;
+            case 4: ZDIMP(39) = 2.0f; ZDIMQ(39) = 0.0f; break;
+            case 5: ZDIMP(39) = 2.0f; ZDIMQ(39) = 1.0f; break;
+            default: break;
+        }
+        if (item(297) == 0.0f && ZDIMP(39) == 0.0f) ZDIMP(39) = 1.0f;
+        if (item(297) > 0.0f) {
+            ZDIMP(39) = item(297);
+            if (item(297) == 1.0f || item(297) == 3.0f) ZDIMQ(39) = 1.0f;
+            if (item(297) == 2.0f) ZDIMQ(39) = 0.0f;
+            if (item(297) == 4.0f && (item(203) == 6.0f || item(203) == 7.0f)) ZDIMQ(39) = 1.0f;
+        }
+        if (ZDIMP(39) == 1.0f || ZDIMP(39) > 2.0f) {
+            allowance = item(298) > 0.0f ? item(298) : metric_run ? 10.0f : 0.3937f;  // 10 mm
+            ZDIMZ(41) = allowance;
+        }
+    }
+
+    // Inlet and outlet spacings fill the tube length beside the central ones.
+    const float inlet = item(222);
+    const float outlet = item(223);
+    ZDIMX(41) = inlet;
+    ZDIMX(42) = outlet;
+    if (inlet > 0.0f && outlet > 0.0f) {
+        const float total = inlet + ZDIMX(39) + outlet;
+        if (total > 1.0001f * length || total < 0.9999f * length) {
+            ZDIMX(41) = ZDIMX(42) = (length - ZDIMX(39)) * 0.5f;
+            const float saved = CURRENT_COMPONENT();
+            CURRENT_COMPONENT() = static_cast<float>(comp::kBaffles);
+            warn(asgmsg::kEndSpacingsReplaced, 1);
+            CURRENT_COMPONENT() = saved;
+        }
+    } else if (outlet > 0.0f) {
+        ZDIMX(41) = length - ZDIMX(39) - outlet;
+    } else if (inlet > 0.0f) {
+        ZDIMX(42) = length - ZDIMX(39) - inlet;
+    } else {
+        ZDIMX(41) = (length - allowance - ZDIMX(39)) * 0.5f;
+        ZDIMX(42) = length - ZDIMX(39) - ZDIMX(41);
+    }
+}
+
+}  // namespace
+
+void B_ASSIGN() {
+    send_trace(1, " B_ASSIGN - Assigning input variables");
+
+    // 1. Option lines.
+    copy_option_lines();
+
+    // 2. General data.
+    B_ASGGEN();
+    B_ASGFHD();
+
+    // 3. Head types, from working copies of the end codes (2 when not given).
+    float front_end = item(201) > 0.0f ? item(201) : 2.0f;
+    float rear_end = item(202) > 0.0f ? item(202) : 2.0f;
+    if (item(203) == 10.0f || item(283) == 1.0f) warn(asgmsg::kShellCodeTen, 0);
+    B_ASGHDF(front_end, rear_end, item(203), item(204), item(205), item(251), item(301), item(351));
+
+    // 4. The component families.
+    assign_families();
+
+    // 5. Unit count, then the component set.
+    set_unit_count();
+    B_ASGCMP();
+
+    // 6. Reference diameters.
+    if (!(ZDIMD(123) > 0.0f)) ZDIMD(123) = ZOD(1);
+    if (!(ZDIME(123) > 0.0f)) ZDIME(123) = ZDIMH(1);
+
+    // 7-8. Kettle weir; no bundle.
+    if (item(203) == 6.0f) set_kettle_weir();
+    if (EXCHANGER_TYPE() == exch::kNoBundle) ZDIMD(132) = ZDIMD(131);
+
+    // 9-12. Cladding.
+    set_cladding();
+
+    // 13. Cover copies.
+    ZDIMX(5) = item(2904);
+    ZDIMX(6) = item(2905);
+    ZDIMX(7) = item(2906);
+
+    // 14. Side design pressures in stress units (psi, N/mm2, kgf/mm2).
+    float divisor = 1.0f;
+    if (UNIT_SYSTEM() == 2.0f) divisor = 10.0f;
+    if (UNIT_SYSTEM() == 3.0f) divisor = 100.0f;
+    ZDIMR(124) = ZTYP(124) / divisor;
+    ZDIMR(125) = ZTYP(125) / divisor;
+
+    // 15. Nozzle end flags of a one-pass shell.
+    if (item(203) == 1.0f) set_nozzle_end_flags();
+
+    // 16-19. Baffles, spans and end spacings, for a bundle with a length.
+    if (ZDIMB(38) > 0.0f) {
+        set_baffle_spans();
+        if (ZDIMB(38) > 0.0f && ZDIME(39) > 0.0f && ZNO(39) > 0.0f) {
+            set_baffle_layout(whole(item(203)));
+            set_end_spacings();
+        }
+    }
+
+    // 20. Junction rings of conical heads (code 25).
+    if (ZTYP(2) == 25.0f && item(220) > 0.0f) ZMAT(185) = ZMAT(186) = item(220);
+    if (ZTYP(3) == 25.0f && item(221) > 0.0f) ZMAT(187) = ZMAT(188) = item(221);
+
+    // 21.
+    ZDIMK(37) = item(239);
+}

@@ -73,11 +73,6 @@ const RunReset reset_reported{[] { g_reported = {}; }};
 
 std::int64_t as_integer(float value) { return static_cast<std::int64_t>(value); }
 
-void set_trace_word(std::int64_t word, std::string_view text) {
-    for (std::int64_t k = 1; k <= 4; ++k)
-        TRACE_CONTROL.words.set(4 * (word - 1) + k, k <= static_cast<std::int64_t>(text.size()) ? text[k - 1] : ' ');
-}
-std::string trace_word(std::int64_t word) { return std::string(TRACE_CONTROL.words.view().substr(4 * (word - 1), 4)); }
 
 // A plain include-file name: 1 to 8 letters, digits or "_". Anything else
 // (folders, a type, blanks) could name a file outside the folder the include
@@ -281,11 +276,12 @@ private:
             return;
         }
         if (range_ == kWholeTable && slot == kTraceSlot) {
-            set_trace_word(1, "TRAC");
+            // Remembered for the run, so the input assignment's copy of the
+            // option lines keeps it.
+            std::string_view area;
             for (const TraceArea& t : kTraceAreas)
-                if (t.value == as_integer(value)) set_trace_word(2, t.area);
-            set_trace_word(21, trace_word(1));
-            set_trace_word(22, trace_word(2));
+                if (t.value == as_integer(value)) area = t.area;
+            set_trace_switch(area);
             return;
         }
         if (range_ == kWholeTable && slot == kLanguageSlot) {

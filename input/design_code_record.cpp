@@ -1,3 +1,69 @@
 #include "input/design_code_record.h"
 
-void B_MODSET() {}
+#include <cstdint>
+
+#include "common/change_arrays.h"
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "engine/message_recorder.h"
+#include "input/assignment_messages.h"
+
+namespace {
+
+bool near(float value, float target) { return value > target - 0.001f && value < target + 0.001f; }
+
+void efficiency_error(std::int64_t number) {
+    B_MESSAG(number, msg::kError, 2, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// A joint efficiency against its weld category: categories 1 and 4 take only
+// full efficiency (or none given), 2 takes 1.0 or 0.85, 3 takes 0.7 or 0.85.
+void check_efficiency(float category, float efficiency, bool skip_full_categories) {
+    if (category == 1.0f || category == 4.0f) {
+        if (!skip_full_categories && !(efficiency <= 0.0f || efficiency > 0.999f))
+            efficiency_error(asgmsg::kEfficiencyCategory1);
+    } else if (category == 2.0f) {
+        if (!skip_full_categories && !(near(efficiency, 1.0f) || near(efficiency, 0.85f)))
+            efficiency_error(asgmsg::kEfficiencyCategory2);
+    } else if (category == 3.0f) {
+        if (!(near(efficiency, 0.7f) || near(efficiency, 0.85f))) efficiency_error(asgmsg::kEfficiencyCategory3);
+    }
+}
+
+// Radiography class from a joint efficiency, for a class not given.
+void radiography_from(float efficiency, float& radiography) {
+    if (radiography > 0.0f) return;
+    if (efficiency >= 0.69f) radiography = 1.0f;
+    if (efficiency >= 0.84f) radiography = 2.0f;
+    if (efficiency >= 0.99f) radiography = 3.0f;
+}
+
+}  // namespace
+
+void B_MODSET() {
+    for (int j = 2; j <= 40; ++j) XY_RECORD(j) = RAW_INPUT(2998 + j);
+    XY_RECORD(2) -= 1.0f;
+    if (XY_RECORD(2) < 1.0f) XY_RECORD(2) = 1.0f;
+
+    // Weld categories and joint efficiencies of the shell side and tube side.
+    ZDIMI(129) = XY_RECORD(3);
+    ZDIMI(130) = XY_RECORD(4);
+    ZDIMJ(129) = XY_RECORD(5);
+    ZDIMJ(130) = XY_RECORD(6);
+
+    const bool no_bundle_item = RAW_INPUT(23) == 2.0f;
+    check_efficiency(ZDIMI(129), ZDIMJ(129), false);
+    check_efficiency(ZDIMI(130), ZDIMJ(130), no_bundle_item);
+
+    radiography_from(ZDIMJ(129), ZDIMB(124));
+    if (!no_bundle_item) radiography_from(ZDIMJ(130), ZDIMB(125));
+
+    // Without a bundle the tube side mirrors the shell side, in the slots and
+    // in the second member of each group of the record.
+    if (EXCHANGER_TYPE() == exch::kNoBundle) {
+        ZDIMI(130) = ZDIMI(129);
+        ZDIMJ(130) = ZDIMJ(129);
+        if (ZDIMB(125) <= 0.0f) ZDIMB(125) = ZDIMB(124);
+        for (int j : {7, 10, 13, 16, 19, 22, 25, 28, 31, 33, 35}) XY_RECORD(j + 1) = XY_RECORD(j);
+    }
+}

@@ -79,7 +79,7 @@ TEST_F(EntryPoints, ResultsFileIsAppendedNotReplaced) {
 TEST_F(EntryPoints, SecondCallStartsFromTheLoadTimeState) {
     run(work.file("E101.ZTR"));
     // Leave values behind as a finished design would.
-    ZOD(1) = 24.0f;
+    ZOD(190) = 24.0f;  // a slot the input does not fill
     EXCHANGER_TYPE() = 3.0f;
     RUN_CONTROL(rc::kRound1) = 5.0f;
     RUN_CONTROL(rc::kReportCounter) = 4.0f;
@@ -87,8 +87,9 @@ TEST_F(EntryPoints, SecondCallStartsFromTheLoadTimeState) {
     HOST_INTERFACE.layout_context = 77;
 
     run(work.file("E101.ZTR"));
-    EXPECT_EQ(ZOD(1), 0.0f);
-    EXPECT_EQ(EXCHANGER_TYPE(), 0.0f);
+    EXPECT_EQ(ZOD(190), 0.0f);
+    // From this input's end codes (bonnets: fixed tubesheets), not the 3 left behind.
+    EXPECT_EQ(EXCHANGER_TYPE(), 1.0f);
     // Set afresh for the input's US customary units (1/16 in), not the value left behind.
     EXPECT_EQ(RUN_CONTROL(rc::kRound1), 0.0625f);
     EXPECT_EQ(HOST_INTERFACE.layout_context, 0);

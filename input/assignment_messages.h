@@ -1,0 +1,31 @@
+// Message numbers of the input assignment. The host's vocabulary holds the
+// texts; the comments say when each is recorded.
+#pragma once
+
+#include <cstdint>
+
+namespace asgmsg {
+// Warnings of the assignment driver (both values 0).
+constexpr std::int64_t kShellCodeTen = 797;          // shell code item 203 is 10, or item 283 is 1
+constexpr std::int64_t kUnitCount = 457;             // the unit count is 2 to 4
+constexpr std::int64_t kCladdingRadiography = 931;   // cladding option 1 with radiography item 1 (design code 1)
+constexpr std::int64_t kEndFlagToRearNozzle = 881;   // end flag 1 given to the last nozzle of location 6 or 7
+constexpr std::int64_t kEndFlagToFrontNozzle = 882;  // end flag 1 given to the last nozzle of location 3 or 4
+constexpr std::int64_t kOddBaffleCount = 883;        // shell code 3, 5 or 9: the baffle count lowered by one
+constexpr std::int64_t kBaffleCountNotFour = 884;    // shell code 4: the baffle count lowered to a multiple of 4
+constexpr std::int64_t kEndSpacingsReplaced = 250;   // inlet + central + outlet spacing is not the tube length
+
+// General design data.
+constexpr std::int64_t kTestConditionDesign = 729;   // Note: designed for the test condition
+constexpr std::int64_t kFrontEndFiveOverride = 941;  // Warning: front end 5 changed items 202, 203, 204 or 207
+
+// Heads, covers and the expansion joint.
+constexpr std::int64_t kConeAngleLimited = 21;       // Note: a conical cover's angle limited to 60 degrees
+constexpr std::int64_t kBellowsMaterial = 130;       // Warning: bellows material of group 2 or less replaced
+
+// Design-code 2 and 3 record: a joint efficiency that its category does not
+// allow (Error).
+constexpr std::int64_t kEfficiencyCategory1 = 70;    // categories 1 and 4
+constexpr std::int64_t kEfficiencyCategory2 = 72;
+constexpr std::int64_t kEfficiencyCategory3 = 74;
+}  // namespace asgmsg

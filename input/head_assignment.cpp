@@ -1,0 +1,378 @@
+#include "input/head_assignment.h"
+
+#include <cstdint>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "engine/message_recorder.h"
+#include "input/assignment_messages.h"
+
+// Head type codes have two digits: the class (front 1 A, 2 B, 3 N; rear 1 L,
+// 2 M, 3 N, 4 P, 5 S, 6 T, 7 U, 8 W; shell 1..8 E, F, G, H, J, K, X, V) and a
+// variant. Closure types of the covers: 1 and 8 no cover of its own to design,
+// 2 formed head, 3 torispherical head, 4 flat cover, 5 floating-head cover,
+// 6 conical cover, 7 hemispherical head.
+//
+// Cover kinds of the input (items 251, 301, 351): 1 flat bolted cover of a
+// channel, 2 flat cover, 3 and 12 (14) ellipsoidal heads, 4 and 11
+// torispherical heads, 5 hemispherical head, 6 cone, 7 a head of its own
+// kind, 8 floating-head cover, 10 an axial-nozzle closure.
+
+namespace {
+
+float& item(std::int64_t id) { return RAW_INPUT(id); }
+
+bool is_any(float value, std::initializer_list<float> values) {
+    for (float v : values)
+        if (value == v) return true;
+    return false;
+}
+
+// The code and closure type that a cover kind gives a front or rear head of
+// class 2 (a bonnet) or of a vessel without a bundle; kind 3 (12, 14) and
+// kind 4 (11) take the variant that the caller has decided.
+struct HeadFromKind {
+    bool found;
+    float code;
+    float closure;  // 0: closure type unchanged
+};
+HeadFromKind bonnet_head(float kind, float ellipsoidal_code, float torispherical_code, bool kind14) {
+    if (kind == 1.0f) return {true, 11.0f, 1.0f};
+    if (kind == 2.0f) return {true, 28.0f, 4.0f};
+    if (kind == 3.0f || kind == 12.0f || (kind14 && kind == 14.0f)) return {true, ellipsoidal_code, 2.0f};
+    if (kind == 4.0f || kind == 11.0f) return {true, torispherical_code, 3.0f};
+    if (kind == 5.0f) return {true, 33.0f, 7.0f};
+    if (kind == 6.0f) return {true, 25.0f, 6.0f};
+    if (kind == 7.0f) return {true, 26.0f, 0.0f};
+    return {false, 0.0f, 0.0f};
+}
+
+void set_head(int head, int cover, const HeadFromKind& h) {
+    if (!h.found) return;
+    ZTYP(head) = h.code;
+    if (h.closure > 0.0f) ZTYP(cover) = h.closure;
+}
+
+}  // namespace
+
+void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front_no_cylinder,
+              float& rear_no_cylinder, float& front_kind, float& rear_kind, float& shell_cover_kind) {
+    // 1. Preparation.
+    if (front_kind == 13.0f) front_kind = 3.0f;
+    if (front_kind == 14.0f) ZDIMR(5) = 14.0f;
+    if (rear_kind == 14.0f) ZDIMR(6) = 14.0f;
+    if (shell_cover_kind == 14.0f) ZDIMR(7) = 14.0f;
+    if (!(shell_code > 0.0f)) shell_code = 1.0f;
+    if (!(front_kind > 0.0f)) front_kind = 3.0f;
+    if (!(rear_kind > 0.0f)) rear_kind = (rear_end == 5.0f || rear_end == 6.0f) ? 8.0f : 3.0f;
+
+    // 2. Front head code ZTYP(2) and closure type ZTYP(5).
+    if (front_end == 1.0f) {
+        front_kind = 1.0f;
+        ZTYP(2) = 11.0f;
+        ZTYP(5) = 1.0f;
+    } else if (front_end == 2.0f) {
+        if (front_kind == 10.0f) {
+            ZTYP(2) = 35.0f;
+            ZTYP(5) = 1.0f;
+        } else {
+            const float ellipsoidal = front_no_cylinder == 1.0f ? 23.0f : 21.0f;
+            const float torispherical = front_no_cylinder <= 1.0f ? 24.0f : 22.0f;
+            set_head(2, 5, bonnet_head(front_kind, ellipsoidal, torispherical, true));
+        }
+    } else if (front_end == 3.0f) {
+        ZTYP(2) = 31.0f;
+        ZTYP(5) = 1.0f;
+    } else if (front_end == 4.0f) {
+        ZTYP(2) = 32.0f;
+        ZTYP(5) = 1.0f;
+    } else if (front_end == 5.0f) {
+        ZTYP(2) = 34.0f;
+        ZTYP(5) = 4.0f;
+    }
+
+    // 3. Rear head code ZTYP(3) with the rear cover's closure type ZTYP(6), or
+    // the shell cover's ZTYP(7) for a U-bundle.
+    if (rear_end == 1.0f) {
+        rear_kind = 1.0f;
+        ZTYP(3) = 11.0f;
+        ZTYP(6) = 1.0f;
+    } else if (rear_end == 2.0f) {
+        if (rear_kind == 8.0f) rear_kind = CODE_FAMILY() == 3.0f ? 12.0f : 3.0f;
+        if (rear_kind == 10.0f) {
+            ZTYP(3) = 35.0f;
+            ZTYP(6) = 1.0f;
+        } else {
+            // An ellipsoidal rear bonnet without a cylinder of its own (23) when
+            // item 205 says so, or when item 205 is not given, no rear cylinder
+            // material is given and the tubes make other than one pass; else
+            // with its cylinder (21).
+            float ellipsoidal = 21.0f;
+            if (rear_no_cylinder == 1.0f) {
+                ellipsoidal = 23.0f;
+            } else if (item(501) > 0.0f) {
+                ellipsoidal = 21.0f;
+            } else if (rear_no_cylinder == 0.0f && (item(1152) <= 0.0f || item(1152) > 1.0f)) {
+                ellipsoidal = 23.0f;
+            }
+            const float torispherical = rear_no_cylinder <= 1.0f ? 24.0f : 22.0f;
+            set_head(3, 6, bonnet_head(rear_kind, ellipsoidal, torispherical, true));
+        }
+    } else if (rear_end == 3.0f) {
+        ZTYP(3) = 32.0f;
+        ZTYP(6) = 1.0f;
+    } else if (rear_end == 4.0f) {
+        if (rear_kind == 1.0f) {
+            ZTYP(3) = 41.0f;
+            ZTYP(6) = 1.0f;
+        } else if (is_any(rear_kind, {3.0f, 12.0f})) {
+            ZTYP(3) = 42.0f;
+            ZTYP(6) = 2.0f;
+        } else if (is_any(rear_kind, {4.0f, 11.0f})) {
+            ZTYP(3) = 43.0f;
+            ZTYP(6) = 3.0f;
+        }
+    } else if (rear_end == 5.0f) {
+        // Floating head with backing device: the class by the shell cover, the
+        // floating-head cover's type by the rear kind.
+        if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) ZTYP(3) = 51.0f;
+        if (is_any(shell_cover_kind, {4.0f, 11.0f})) ZTYP(3) = 52.0f;
+        if (ZTYP(3) == 0.0f) ZTYP(3) = 51.0f;
+        if (is_any(rear_kind, {3.0f, 12.0f, 14.0f})) ZTYP(6) = 2.0f;
+        if (is_any(rear_kind, {4.0f, 11.0f})) ZTYP(6) = 3.0f;
+        if (rear_kind == 8.0f) ZTYP(6) = 5.0f;
+        if (ZTYP(6) == 0.0f) ZTYP(6) = 5.0f;
+    } else if (rear_end == 6.0f) {
+        // Pull-through floating head.
+        if (!(shell_cover_kind > 0.0f)) shell_cover_kind = 3.0f;
+        if (shell_cover_kind == 1.0f) ZTYP(3) = 61.0f;
+        if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) ZTYP(3) = 62.0f;
+        if (is_any(shell_cover_kind, {4.0f, 11.0f})) ZTYP(3) = 63.0f;
+        if (ZTYP(3) == 0.0f) ZTYP(3) = 61.0f;
+        if (is_any(rear_kind, {3.0f, 12.0f})) ZTYP(6) = 2.0f;
+        if (is_any(rear_kind, {4.0f, 11.0f})) ZTYP(6) = 3.0f;
+        if (rear_kind == 8.0f) ZTYP(6) = 5.0f;
+        if (ZTYP(6) == 0.0f) ZTYP(6) = 5.0f;
+    } else if (rear_end == 7.0f) {
+        // U-bundle: the shell cover closes the shell; item 213 = 1 gives it a
+        // flanged joint of its own.
+        if (!(shell_cover_kind > 0.0f)) shell_cover_kind = 3.0f;
+        const bool flanged = item(213) == 1.0f;
+        if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) {
+            ZTYP(3) = flanged ? 73.0f : 71.0f;
+            ZTYP(7) = 2.0f;
+        } else if (is_any(shell_cover_kind, {4.0f, 11.0f})) {
+            ZTYP(3) = flanged ? 74.0f : 72.0f;
+            ZTYP(7) = 3.0f;
+        } else if (shell_cover_kind == 1.0f) {
+            ZTYP(3) = 75.0f;
+            ZTYP(7) = 1.0f;
+        } else if (shell_cover_kind == 2.0f) {
+            ZTYP(3) = 78.0f;
+            ZTYP(7) = 4.0f;
+        } else if (shell_cover_kind == 5.0f) {
+            ZTYP(3) = 79.0f;
+            ZTYP(7) = 7.0f;
+        }
+    } else if (rear_end == 8.0f) {
+        if (rear_kind == 1.0f) {
+            ZTYP(3) = 81.0f;
+            ZTYP(6) = 1.0f;
+        } else if (is_any(rear_kind, {3.0f, 12.0f, 14.0f})) {
+            ZTYP(3) = 82.0f;
+            ZTYP(6) = 2.0f;
+        } else if (is_any(rear_kind, {4.0f, 11.0f})) {
+            ZTYP(3) = 83.0f;
+            ZTYP(6) = 3.0f;
+        }
+    }
+
+    // 4. Shell type code.
+    if (shell_code == 10.0f) shell_code = 1.0f;
+    ZTYP(1) = 10.0f * shell_code;
+    if (shell_code == 5.0f) ZTYP(1) = 51.0f;
+    if (shell_code == 8.0f) ZTYP(1) = 53.0f;
+    if (shell_code == 9.0f) ZTYP(1) = 52.0f;
+
+    // 5. Exchanger type from the rear head code and the shell; a later rule
+    // overrides an earlier one.
+    const float rear_code = ZTYP(3);
+    const bool kettle_shell = ZTYP(1) == 60.0f;
+    if (rear_code > 0.0f && rear_code < 40.0f) EXCHANGER_TYPE() = exch::kFixed;
+    if (rear_code > 70.0f) EXCHANGER_TYPE() = exch::kUTube;
+    if ((rear_code >= 40.0f && rear_code < 70.0f) || rear_code > 80.0f) EXCHANGER_TYPE() = exch::kFloatingHead;
+    if (rear_code > 70.0f && kettle_shell) EXCHANGER_TYPE() = exch::kKettle;
+    if (rear_code >= 50.0f && rear_code < 70.0f && kettle_shell) EXCHANGER_TYPE() = exch::kKettle;
+    if (EXCHANGER_TYPE() == exch::kFixed) {
+        // A fixed-tubesheet rear head has no axial-nozzle closure.
+        if (rear_kind == 10.0f) rear_kind = 2.0f;
+        if (ZTYP(3) == 35.0f) ZTYP(3) = 28.0f;
+    }
+    if (item(23) == 2.0f) EXCHANGER_TYPE() = exch::kNoBundle;
+
+    // 6. No tube bundle: shell code 10, and both heads by their cover kinds
+    // alone, welded to the shell.
+    if (EXCHANGER_TYPE() == exch::kNoBundle) {
+        shell_code = 10.0f;
+        set_head(2, 5, bonnet_head(front_kind, 23.0f, 24.0f, false));
+        set_head(3, 6, bonnet_head(rear_kind, 23.0f, 24.0f, false));
+    }
+}
+
+void B_ASGCYL(std::int64_t component) {
+    const int J = static_cast<int>(component);
+    int base = 0;
+    switch (J) {
+        case 1: base = 451; break;
+        case 2: base = 476; break;
+        case 3: base = 501; break;
+        case 4: base = 526; break;
+        case 127: base = 551; break;
+        default: return;
+    }
+    ZMAT(J) = item(base);
+    ZOD(J) = item(base + 3);
+    if (J == 127) {
+        ZDIME(127) = item(base + 4);  // the kettle cylinder keeps its inside diameter apart
+    } else {
+        ZDIMH(J) = item(base + 4);
+    }
+    ZTKS(J) = item(base + 5);
+    ZDIMD(J) = item(base + 6);  // length
+    ZDIMG(J) = ZDIMR(J) = item(base + 7);
+    if (J == 2 || J == 3) ZDIMM(J) = item(base + 7);
+    if (J == 127) {
+        ZDIMF(127) = item(base + 8);  // joint efficiency
+    } else {
+        ZDIMF(100 + J) = item(base + 8);
+    }
+    if (J == 1) ZDIMI(50) = item(base + 8);
+    ZDIMX(J) = item(base + 12);
+
+    if (J == 1) {
+        // The shell and its stiffening ring 184.
+        ZDIMZ(8) = item(456);
+        if (item(90) > 0.0f && item(458) == 0.0f) ZDIMR(1) = item(90);
+        if (item(90) > 0.0f) ZDIMG(1) = item(90);
+        ZDIMS(1) = item(90);
+        if (ZDIMG(1) > 0.0f) ZDIMF(184) = ZDIMG(1);
+        if (item(110) > 0.0f) ZDIME(184) = item(110);
+        if (item(109) > 0.0f) {
+            ZDIMD(184) = ZMAT(184) = item(109);
+        } else if (ZDIMD(184) > 0.0f && !(ZMAT(184) > 0.0f)) {
+            ZMAT(184) = ZDIMD(184);
+        }
+    }
+    if ((J == 2 || J == 3) && ZTKS(J) > 0.0f) {
+        ZDIMN(J) = ZTKS(J);
+        ZDIMK(J) = item(147) == 3.0f ? ZTKS(J) : 0.0f;
+    }
+    if (J == 127) {
+        // The kettle cylinder and its stiffening ring 183.
+        if (item(1645) > 0.0f) ZDIMG(127) = item(1645);
+        ZDIMS(127) = item(1645);
+        if (ZDIMG(127) > 0.0f) ZDIMF(183) = ZDIMG(127);
+        if (item(1646) > 0.0f) ZDIME(183) = item(1646);
+        if (item(1642) > 0.0f) {
+            ZDIMD(183) = ZMAT(183) = item(1642);
+        } else if (ZDIMD(183) > 0.0f && !(ZMAT(183) > 0.0f)) {
+            ZMAT(183) = ZDIMD(183);
+        }
+    }
+}
+
+void B_ASGCOV(std::int64_t component) {
+    const int J = static_cast<int>(component);
+    int base = 0;
+    switch (J) {
+        case 5: base = 251; break;
+        case 6: base = 301; break;
+        case 7: base = 351; break;
+        case 126: base = 401; break;
+        default: return;
+    }
+    const bool head_cover = J >= 5 && J <= 7;
+
+    // 1-3. Kind, material.
+    if (J == 126 && item(401) <= 1.0f) ZTYP(126) = 6.0f;  // the kettle reducer is a cone
+    if (CODE_FAMILY() > 1.0f) ZDIMZ(J) = item(base);
+    ZMAT(J) = item(base + 1);
+    if (J == 126 && item(402) <= 0.0f) ZMAT(126) = ZMAT(127);
+
+    // 4. Cladding of the cover (components 118-120) when cladding is handled.
+    if (head_cover) {
+        if (ZDIMT(9) != 0.0f && item(base + 2) > 0.0f && !(ZMAT(J + 113) > 0.0f)) ZMAT(J + 113) = item(base + 2);
+        if (item(base + 19) > 0.0f && !(ZTKS(J + 113) > 0.0f)) ZTKS(J + 113) = item(base + 19);
+    }
+
+    // 5. Diameters. A front or rear cover given none takes its head cylinder's,
+    // else the shell's; with no cylinder of its own (item 204 or 205 = 1) it
+    // sits on the shell. A floating-head cover has its own.
+    ZOD(J) = item(base + 4);
+    ZDIMR(J + 3) = item(base + 5);
+    if (!(ZOD(J) > 0.0f) && !(ZDIMR(J + 3) > 0.0f) && (J == 5 || J == 6) && ZMAT(J) > 0.0f &&
+        EXCHANGER_TYPE() != exch::kFloatingHead) {
+        const float no_cylinder = item(J == 5 ? 204 : 205);
+        if (no_cylinder != 1.0f) {
+            ZOD(J) = ZOD(J - 3);
+            if (!(ZOD(J) > 0.0f)) ZDIMR(J + 3) = ZDIMH(J - 3);
+            if (!(ZOD(J) > 0.0f) && !(ZDIMR(J + 3) > 0.0f)) {
+                ZOD(J) = ZOD(1);
+                if (!(ZOD(J) > 0.0f)) ZDIMR(J + 3) = ZDIMH(1);
+            }
+        } else {
+            ZOD(J) = ZOD(1);
+            if (!(ZOD(1) > 0.0f)) ZDIMR(J + 3) = ZDIMH(1);
+        }
+    }
+
+    // 6-8.
+    ZTKS(J) = ZDIMN(J + 3) = item(base + 6);
+    ZDIMF(J) = item(base + 7);
+    if (head_cover) {
+        ZDIMK(J + 23) = item(559 + J);
+        ZDIML(J + 23) = item(base + 12);
+    }
+    ZDIME(J) = item(base + 8) > 0.0f ? item(base + 8) : item(base + 12);
+    if (J == 6 && ZTYP(6) == 5.0f && ZDIME(6) > 0.0f && ZDIMF(6) > 0.0f) ZDIME(6) = ZDIMF(6) = 0.0f;
+
+    // 9. Data of the cover's closure type.
+    const float closure = ZTYP(J);
+    if (closure == 1.0f || closure == 4.0f) {
+        if (J == 5) {
+            ZDIMG(5) = ZDIMM(5) = item(280);
+            ZDIMQ(5) = item(154);
+        } else if (J == 6) {
+            ZDIMG(6) = ZDIMM(6) = item(330);
+            ZDIMQ(6) = item(155);
+        } else if (J == 7) {
+            ZDIMG(7) = ZDIMM(7) = item(380);
+        }
+    }
+    if (closure == 2.0f) ZDIMG(J) = item(base + 9);
+    if (closure == 4.0f) {
+        if (item(111) > 0.0f) ZDIMG(J) = item(111);
+        if (item(base + 29) > 0.0f) ZDIMG(J) = item(base + 29);
+    }
+    if (closure == 6.0f) {
+        // A conical cover's half apex angle; the CODAP rules stop at 60 degrees.
+        ZDIMG(J) = item(base + 10);
+        if (item(2) == 2.0f && item(base + 10) > 60.0f) {
+            ZDIMG(J) = 60.0f;
+            CURRENT_COMPONENT() = static_cast<float>(J);
+            B_MESSAG(asgmsg::kConeAngleLimited, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        }
+    }
+
+    // 10-13.
+    ZNO(J) = item(base + 13);
+    if (closure == 1.0f) {
+        ZDIMD(J) = item(base + 15);
+        ZDIME(J) = item(base + 17);
+    }
+    if (head_cover) ZDIMF(J + 100) = ZDIMP(J) = item(base + 26);
+    if (J == 126) ZDIMF(126) = item(base + 26);
+    if (J == 6 && item(301) == 8.0f) ZDIMF(6) = item(212);
+    if (!(ZDIME(8) > 0.0f) && item(111) > 0.0f) ZDIME(8) = item(111);
+}

@@ -1,0 +1,544 @@
+// The input assignment driver: option lines and the trace switch, the
+// families it calls under their conditions, the unit count, the kettle weir,
+// cladding, nozzle end flags, baffle layout, spans and end spacings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assignment_fixture.h"
+#include "common/interface_tables.h"
+#include "common/trace_control.h"
+#include "input/assignment.h"
+#include "input/change_codes.h"
+
+namespace {
+
+using assign_test::AssignmentRun;
+
+class Assign : public AssignmentRun {};
+
+// ---------------------------------------------------------------- option lines
+
+TEST_F(Assign, OptionLinesFillTheTraceWords) {
+    OPTION_LINES(1).assign("TRACBCYL");
+    B_ASSIGN();
+    EXPECT_EQ(TRACE_CONTROL.word(1), "TRAC");
+    EXPECT_EQ(TRACE_CONTROL.word(2), "BCYL");
+    EXPECT_EQ(TRACE_CONTROL.words.view().substr(8), std::string(392, ' '));
+    EXPECT_TRUE(detail_trace_on(1, "BCYL"));
+}
+
+// The trace switch of the change codes (applied before the assignment) stays
+// in force over the option lines, on both option lines it sets.
+TEST_F(Assign, TraceSwitchOfTheChangeCodesIsKept) {
+    OPTION_LINES(1).assign("BEM 24 in exchanger");
+    OPTION_LINES(2).assign("Second title line");
+    set_trace_switch("DBUG");
+    B_ASSIGN();
+    EXPECT_EQ(TRACE_CONTROL.word(1), "TRAC");
+    EXPECT_EQ(TRACE_CONTROL.word(2), "DBUG");
+    EXPECT_EQ(TRACE_CONTROL.word(3), "n ex");  // the rest of line 1 as it stands
+    EXPECT_EQ(TRACE_CONTROL.word(21), "TRAC");
+    EXPECT_EQ(TRACE_CONTROL.word(22), "DBUG");
+    EXPECT_EQ(TRACE_CONTROL.word(23), "itle");
+    EXPECT_TRUE(detail_trace_on(1, "DBUG"));
+    EXPECT_TRUE(detail_trace_on(2, "DBUG"));
+
+    // A second pass gives the same words.
+    B_ASSIGN();
+    EXPECT_EQ(TRACE_CONTROL.word(2), "DBUG");
+    EXPECT_EQ(TRACE_CONTROL.word(22), "DBUG");
+}
+
+// The same through the change codes themselves, in both of their passes.
+TEST_F(Assign, TraceStatementOfTheChangeCodesHoldsOverTheOptionLines) {
+    OPTION_LINES(1).assign("Title line of the job");
+    CHANGE_CODE_LINES(1).assign("XXXX=2");
+    std::int64_t new_units = 0;
+    std::int64_t requested = 0;
+    B_CHANGE(1, new_units, 7, requested);
+    B_ASSIGN();
+    EXPECT_TRUE(detail_trace_on(1, "BCOV"));
+    EXPECT_TRUE(detail_trace_on(2, "BCOV"));
+    B_CHANGE(1, new_units, 7, requested);  // the output driver's pass
+    EXPECT_TRUE(detail_trace_on(1, "BCOV"));
+}
+
+// A switch that names no area keeps the option line's area.
+TEST_F(Assign, TraceSwitchWithoutAnAreaKeepsTheOptionLinesArea) {
+    OPTION_LINES(1).assign("TRACSPCF");
+    set_trace_switch("");
+    B_ASSIGN();
+    EXPECT_EQ(TRACE_CONTROL.word(1), "TRAC");
+    EXPECT_EQ(TRACE_CONTROL.word(2), "SPCF");
+    EXPECT_EQ(TRACE_CONTROL.word(21), "TRAC");
+    EXPECT_EQ(TRACE_CONTROL.word(22), "SPCF");
+}
+
+TEST_F(Assign, SendsItsTraceLine) {
+    B_ASSIGN();
+    bool seen = false;
+    for (const HostLine& l : host_lines())
+        if (l.text == " B_ASSIGN - Assigning input variables" && l.level == 1) seen = true;
+    EXPECT_TRUE(seen);
+}
+
+// ---------------------------------------------------------------- configuration
+
+// End codes not given count as 2 (bonnets) for the head types; the items stay 0.
+TEST_F(Assign, EndCodesNotGivenCountAsBonnets) {
+    B_ASSIGN();
+    EXPECT_EQ(RAW_INPUT(201), 0.0f);
+    EXPECT_EQ(RAW_INPUT(202), 0.0f);
+    EXPECT_EQ(ZTYP(2), 21.0f);  // kind not given: ellipsoidal head with its cylinder
+    EXPECT_EQ(ZTYP(5), 2.0f);
+    EXPECT_EQ(ZTYP(3), 23.0f);  // no rear cylinder material, passes not given
+    EXPECT_EQ(ZTYP(6), 2.0f);
+    EXPECT_EQ(EXCHANGER_TYPE(), 1.0f);
+}
+
+TEST_F(Assign, ShellCodeTenIsWarnedAboutAndTakenAsOne) {
+    RAW_INPUT(203) = 10;
+    B_ASSIGN();
+    EXPECT_EQ(count(797), 1);
+    EXPECT_EQ(RAW_INPUT(203), 1.0f);
+    EXPECT_EQ(ZTYP(1), 10.0f);
+}
+
+// A kettle assigns its cylinder 127 and its reducer 126; the weir stays only
+// with a nozzle behind it (location 8) or when item 1755 asks for it.
+TEST_F(Assign, KettleCylinderReducerAndWeir) {
+    RAW_INPUT(202) = 6;
+    RAW_INPUT(203) = 6;
+    RAW_INPUT(551) = 1;     // kettle cylinder material
+    RAW_INPUT(554) = 60;    // outside diameter, in
+    RAW_INPUT(556) = 0.5f;  // thickness
+    RAW_INPUT(1401) = 7;    // weir material
+    B_ASSIGN();
+    EXPECT_EQ(ZMAT(127), 1.0f);
+    EXPECT_EQ(ZOD(127), 60.0f);
+    EXPECT_EQ(ZTKS(127), 0.5f);
+    EXPECT_EQ(ZTYP(126), 6.0f);  // a cone
+    EXPECT_EQ(ZMAT(126), 1.0f);  // the kettle cylinder's material
+    EXPECT_EQ(EXCHANGER_TYPE(), 4.0f);
+    EXPECT_EQ(ZTYP(46), -1.0f);
+    EXPECT_EQ(ZMAT(46), 0.0f);
+
+    struct Case {
+        float weir_item;
+        float nozzle_location;
+        bool weir;
+    };
+    const Case cases[] = {{1, 0, true}, {0, 8, true}, {2, 8, false}, {0, 7, false}};
+    for (const Case& c : cases) {
+        reset_run_state();
+        units(1);
+        RAW_INPUT(1755) = c.weir_item;
+        nozzle(5, c.nozzle_location);
+        B_ASSIGN();
+        EXPECT_EQ(ZTYP(46), c.weir ? 0.0f : -1.0f) << c.weir_item << " " << c.nozzle_location;
+        EXPECT_EQ(ZMAT(46), c.weir ? 7.0f : 0.0f) << c.weir_item << " " << c.nozzle_location;
+    }
+}
+
+TEST_F(Assign, ReducerOutsideAKettleWhenAskedFor) {
+    RAW_INPUT(401) = 1;
+    RAW_INPUT(402) = 3;
+    B_ASSIGN();
+    EXPECT_EQ(ZTYP(126), 6.0f);
+    EXPECT_EQ(ZMAT(126), 3.0f);
+}
+
+TEST_F(Assign, NoBundleTakesTheShellSideMillTolerance) {
+    RAW_INPUT(23) = 2;
+    RAW_INPUT(1754) = 12.5f;
+    RAW_INPUT(1753) = 10;
+    B_ASSIGN();
+    EXPECT_EQ(EXCHANGER_TYPE(), 5.0f);
+    EXPECT_EQ(ZDIMD(132), 12.5f);
+}
+
+TEST_F(Assign, ReferenceDiametersDefaultToTheShells) {
+    RAW_INPUT(454) = 24;
+    RAW_INPUT(455) = 23.25f;
+    B_ASSIGN();
+    EXPECT_EQ(ZDIMD(123), 24.0f);
+    EXPECT_EQ(ZDIME(123), 23.25f);
+}
+
+// Junction rings of a conical head (front cover kind 6 gives head code 25).
+TEST_F(Assign, JunctionRingsOfAConicalHead) {
+    RAW_INPUT(251) = 6;
+    RAW_INPUT(220) = 1107;
+    RAW_INPUT(301) = 6;
+    B_ASSIGN();
+    EXPECT_EQ(ZTYP(2), 25.0f);
+    EXPECT_EQ(ZMAT(185), 1107.0f);
+    EXPECT_EQ(ZMAT(186), 1107.0f);
+    EXPECT_EQ(ZTYP(3), 25.0f);
+    EXPECT_EQ(ZMAT(187), 0.0f);  // item 221 not given
+}
+
+// Design pressures in stress units for the tables: psi, bar / 10 = N/mm2,
+// kgf/cm2 / 100 = kgf/mm2.
+TEST_F(Assign, SidePressureCopies) {
+    struct Case {
+        float units, shell, tube, expected_shell, expected_tube;
+    };
+    const Case cases[] = {{1, 150, 250, 150, 250}, {2, 10, 40, 1.0f, 4.0f}, {3, 10, 40, 0.1f, 0.4f}};
+    for (const Case& c : cases) {
+        reset_run_state();
+        units(c.units);
+        RAW_INPUT(7) = c.shell;
+        RAW_INPUT(8) = c.tube;
+        B_ASSIGN();
+        EXPECT_FLOAT_EQ(ZDIMR(124), c.expected_shell) << c.units;
+        EXPECT_FLOAT_EQ(ZDIMR(125), c.expected_tube) << c.units;
+    }
+}
+
+// ---------------------------------------------------------------- unit count
+
+TEST_F(Assign, UnitCount) {
+    struct Case {
+        float units, item137, diameter;  // diameter in the input's length unit
+        int given;                       // how many of items 3861..3864
+        float expected;
+        int message457;
+    };
+    const Case cases[] = {
+        {1, 3, 24, 0, 3, 1},      // given directly
+        {1, 0, 60, 4, 2, 1},      // 48 < D <= 72 in: at most 2
+        {1, 0, 80, 4, 4, 1},      // above 72 in: as many as given
+        {1, 0, 36, 4, 3, 1},      // 24 < D <= 48 in: at most 3
+        {1, 0, 20, 4, 4, 1},      // up to 24 in: as many as given
+        {2, 0, 1524, 4, 2, 1},    // 1524 mm = 60 in
+        {1, 0, 60, 1, 1, 0},      // one unit: no message
+        {1, 5, 60, 4, 0, 0},      // item 137 = 5: no count from the items
+    };
+    for (const Case& c : cases) {
+        reset_run_state();
+        units(c.units);
+        RAW_INPUT(137) = c.item137;
+        RAW_INPUT(454) = c.diameter;
+        for (int k = 0; k < 4; ++k) RAW_INPUT(3861 + k) = k < c.given ? 1.0f : 0.0f;
+        B_ASSIGN();
+        EXPECT_EQ(ZDIMM(1), c.expected) << c.item137 << " " << c.diameter;
+        EXPECT_EQ(count(457), c.message457) << c.item137 << " " << c.diameter;
+        close_results_file();
+        write_file(results, "");
+        open_results_file(results.c_str());
+    }
+}
+
+// ---------------------------------------------------------------- cladding
+
+TEST_F(Assign, CladdingSwitchOffWritesNoCladding) {
+    RAW_INPUT(184) = 0;
+    RAW_INPUT(185) = 2;
+    RAW_INPUT(452) = 1200;
+    RAW_INPUT(462) = 0.25f;
+    B_ASSIGN();
+    EXPECT_EQ(ZDIMT(8), 0.0f);
+    EXPECT_EQ(ZDIMT(1), 0.0f);
+    EXPECT_EQ(ZDIMV(1), 0.0f);
+}
+
+// With the switch on, each component with a cladding material takes its
+// thickness, or 1/8 in (3 mm) when none is given.
+TEST_F(Assign, CladdingPerComponent) {
+    for (float system : {1.0f, 2.0f}) {
+        reset_run_state();
+        RAW_INPUT_BLOCK = {};
+        units(system);
+        RAW_INPUT(184) = 1;
+        RAW_INPUT(452) = 1200;   // shell cladding material, no thickness
+        RAW_INPUT(502) = 1201;   // rear-head cylinder, 0.2
+        RAW_INPUT(512) = 0.2f;
+        RAW_INPUT(270) = 0.3f;   // front cover cladding thickness only
+        RAW_INPUT(1004) = 1202;  // front tubesheet cladding material
+        B_ASSIGN();
+        const float default_thickness = system == 1.0f ? 0.125f : 3.0f;
+        EXPECT_EQ(ZDIMT(1), 1200.0f);
+        EXPECT_EQ(ZDIMV(1), default_thickness);
+        EXPECT_EQ(ZDIMT(3), 1201.0f);
+        EXPECT_EQ(ZDIMV(3), 0.2f);
+        // The front cover takes the tubesheet's cladding material and its own
+        // thickness; the cladding option becomes 2 in the input.
+        EXPECT_EQ(RAW_INPUT(253), 1202.0f);
+        EXPECT_EQ(ZDIMT(5), 1202.0f);
+        EXPECT_EQ(ZDIMV(5), 0.3f);
+        EXPECT_EQ(RAW_INPUT(185), 2.0f);
+        EXPECT_EQ(ZDIMT(2), 0.0f);  // no material given
+    }
+}
+
+// Cladding rules of the sides under design code 1 (item 15 shell-side and
+// 16 tube-side radiography, item 185 the cladding option).
+TEST_F(Assign, CladdingRulesOfTheSides) {
+    struct Case {
+        float radiography, option, rule;
+        int message931;
+    };
+    const Case cases[] = {{2, 2, 2, 0}, {2, 0, 1, 0}, {1, 0, 2, 0}, {1, 1, 0, 1}};
+    for (const Case& c : cases) {
+        reset_run_state();
+        units(1);
+        RAW_INPUT(184) = 1;
+        RAW_INPUT(185) = c.option;
+        RAW_INPUT(15) = RAW_INPUT(16) = c.radiography;
+        close_results_file();
+        write_file(results, "");
+        open_results_file(results.c_str());
+        B_ASSIGN();
+        EXPECT_EQ(ZDIMT(10), c.rule) << c.radiography << " " << c.option;
+        EXPECT_EQ(ZDIMS(10), c.rule) << c.radiography << " " << c.option;
+        // One line per side: the assignment runs for component 0, whose
+        // findings the recorder sends every time.
+        EXPECT_EQ(count(931, 0), 2 * c.message931) << c.radiography << " " << c.option;
+    }
+}
+
+// ---------------------------------------------------------------- nozzle end flags
+
+TEST_F(Assign, NozzleEndFlagGoesToTheRearEndNozzle) {
+    RAW_INPUT(203) = 1;
+    nozzle(2, 3);
+    nozzle(5, 6);
+    B_ASSIGN();
+    EXPECT_EQ(ZDIMK(74), 2.0f);
+    EXPECT_EQ(ZDIMC(65), 1.0f);
+    EXPECT_EQ(ZDIMC(62), 2.0f);
+    EXPECT_EQ(count(881), 1);
+    EXPECT_EQ(count(882), 0);
+}
+
+TEST_F(Assign, NozzleEndFlagGoesToTheOnlyEndNozzle) {
+    RAW_INPUT(203) = 1;
+    nozzle(2, 3);
+    B_ASSIGN();
+    EXPECT_EQ(ZDIMK(74), 1.0f);
+    EXPECT_EQ(ZDIMC(62), 1.0f);
+    EXPECT_EQ(count(882), 1);
+}
+
+TEST_F(Assign, NozzleEndFlagGivenOrNotNeeded) {
+    RAW_INPUT(203) = 1;
+    nozzle(1, 7, 1);  // flagged already
+    nozzle(2, 3, 2);
+    B_ASSIGN();
+    EXPECT_EQ(ZDIMK(74), 2.0f);
+    EXPECT_EQ(ZDIMC(61), 1.0f);
+    EXPECT_EQ(ZDIMC(62), 2.0f);
+    EXPECT_EQ(count(881) + count(882), 0);
+
+    // No nozzle at a shell end: no flag changes.
+    reset_run_state();
+    RAW_INPUT_BLOCK = {};
+    units(1);
+    RAW_INPUT(203) = 1;
+    nozzle(1, 2);
+    nozzle(2, 5);
+    B_ASSIGN();
+    EXPECT_EQ(ZDIMK(74), 0.0f);
+    EXPECT_EQ(ZDIMC(61), 0.0f);
+    EXPECT_EQ(ZDIMC(62), 0.0f);
+}
+
+// ---------------------------------------------------------------- baffles
+
+TEST_F(Assign, SpansByBaffleType) {
+    struct Case {
+        float type, longest_span, addition;
+    };
+    // Central spacing 10: segmental baffles leave two spaces unsupported.
+    const Case cases[] = {{1, 20, 10}, {3, 20, 10}, {4, 10, 0}, {7, 10, 0}};
+    for (const Case& c : cases) {
+        reset_run_state();
+        units(1);
+        RAW_INPUT(203) = 1;
+        bundle(100, 10, 9, c.type);
+        B_ASSIGN();
+        EXPECT_EQ(ZDIMY(40), c.longest_span) << c.type;
+        EXPECT_EQ(ZDIMW(40), c.addition) << c.type;
+        EXPECT_EQ(ZDIMX(39), 80.0f) << c.type;  // 10 x (9 - 1)
+    }
+    // No baffles: the whole tube length is unsupported.
+    reset_run_state();
+    units(1);
+    bundle(100, 10, 9, 8);
+    B_ASSIGN();
+    EXPECT_EQ(ZDIMY(39), 100.0f);
+    EXPECT_EQ(ZNO(39), 0.0f);
+    EXPECT_EQ(ZDIME(39), 0.0f);
+    EXPECT_EQ(ZDIMY(40), 0.0f);
+}
+
+TEST_F(Assign, BaffleCountsOfSplitFlowShells) {
+    RAW_INPUT(203) = 3;
+    bundle(100, 10, 7);
+    B_ASSIGN();
+    EXPECT_EQ(ZNO(39), 6.0f);
+    EXPECT_EQ(count(883), 1);
+    // Central length 10 x (6 - 2) = 40, centre spacing 2 x 10 = 20.
+    EXPECT_EQ(ZDIMY(41), 20.0f);
+    EXPECT_EQ(ZDIMX(39), 60.0f);
+    EXPECT_EQ(ZDIMY(44), 1.0f);
+
+    reset_run_state();
+    units(1);
+    RAW_INPUT(203) = 4;
+    bundle(100, 10, 10);
+    B_ASSIGN();
+    EXPECT_EQ(ZNO(39), 8.0f);
+    EXPECT_EQ(count(884), 1);
+    // Central 10 x (8 - 4) = 40, two centre spacings of 20 and the middle one
+    // equal to them: 40 + 2 x 20 + 20 = 100.
+    EXPECT_EQ(ZDIMY(41), 20.0f);
+    EXPECT_EQ(ZDIMY(42), 20.0f);
+    EXPECT_EQ(ZDIMX(39), 100.0f);
+}
+
+// A split-flow shell whose centre spacing is given: the span at the centre
+// nozzle is half of it plus the segmental addition.
+TEST_F(Assign, CentreSpacingGivesTheLongestSpan) {
+    RAW_INPUT(203) = 3;
+    RAW_INPUT(1262) = 30;
+    bundle(100, 10, 6);
+    B_ASSIGN();
+    EXPECT_EQ(ZDIMY(41), 30.0f);
+    EXPECT_EQ(ZDIMX(39), 70.0f);                // 10 x 4 + 30
+    EXPECT_EQ(ZDIMY(40), 25.0f);                // max(2 x 10, 30 / 2 + 10)
+    EXPECT_EQ(ZDIMX(41) + ZDIMX(42), 30.0f);    // the rest of the tube length
+}
+
+// Support plates between full-support baffles (type 5) divide the span:
+// item 1236 plates per space, 1237 and 1238 at the ends.
+TEST_F(Assign, SupportPlatesDivideTheSpan) {
+    RAW_INPUT(203) = 1;
+    RAW_INPUT(1236) = 1;
+    RAW_INPUT(1237) = 2;
+    RAW_INPUT(1238) = 3;
+    bundle(100, 10, 9, 5);
+    B_ASSIGN();
+    EXPECT_EQ(ZDIMO(39), 13.0f);  // 1 x (9 - 1) + 3 + 2
+    EXPECT_EQ(ZDIMY(40), 5.0f);   // 10 / (1 + 1)
+}
+
+// Item 1236 = -1 would divide the span by zero: the span stays, the input is
+// named in message 2003 for the baffles.
+TEST_F(Assign, SupportPlateCountOfMinusOneIsGuarded) {
+    RAW_INPUT(203) = 1;
+    RAW_INPUT(1236) = -1;
+    CURRENT_COMPONENT() = 7;
+    bundle(100, 10, 9, 5);
+    B_ASSIGN();
+    EXPECT_EQ(ZDIMY(40), 10.0f);
+    EXPECT_EQ(ZDIMO(39), 0.0f);
+    ASSERT_EQ(count(2003, 39), 1);
+    for (const assign_test::Message& m : messages())
+        if (m.number == 2003) {
+            EXPECT_EQ(m.kind, "Warning");
+            EXPECT_EQ(m.value1, 1236.0);
+            EXPECT_EQ(m.value2, -1.0);
+        }
+}
+
+// ---------------------------------------------------------------- end spacings
+
+// Tube length 100, central spacing 10, 9 baffles on a one-pass shell: central
+// length 80, so inlet + outlet = 20.
+TEST_F(Assign, EndSpacings) {
+    struct Case {
+        float rear_end, inlet, outlet, expected_inlet, expected_outlet;
+        int message250;
+    };
+    const Case cases[] = {
+        {1, 10, 10, 10, 10, 0},  // both given and adding up: kept
+        {1, 12, 10, 10, 10, 1},  // 12 + 80 + 10 = 102: both become (100 - 80) / 2
+        {1, 12, 0, 12, 8, 0},    // only the inlet: the outlet takes the rest
+        {1, 0, 7, 13, 7, 0},     // only the outlet
+        {1, 0, 0, 10, 10, 0},    // neither: halves
+        {5, 0, 0, 4, 16, 0},     // floating head, US: 12 in at the rear, (100 - 12 - 80) / 2 = 4
+    };
+    for (const Case& c : cases) {
+        reset_run_state();
+        RAW_INPUT_BLOCK = {};
+        units(1);
+        close_results_file();
+        write_file(results, "");
+        open_results_file(results.c_str());
+        RAW_INPUT(202) = c.rear_end;
+        RAW_INPUT(203) = 1;
+        RAW_INPUT(222) = c.inlet;
+        RAW_INPUT(223) = c.outlet;
+        CURRENT_COMPONENT() = 5;
+        bundle(100, 10, 9);
+        B_ASSIGN();
+        EXPECT_EQ(ZDIMX(39), 80.0f);
+        EXPECT_FLOAT_EQ(ZDIMX(41), c.expected_inlet) << c.inlet << " " << c.outlet;
+        EXPECT_FLOAT_EQ(ZDIMX(42), c.expected_outlet) << c.inlet << " " << c.outlet;
+        EXPECT_EQ(count(250, 39), c.message250) << c.inlet << " " << c.outlet;
+        if (c.rear_end == 5) {
+            EXPECT_EQ(ZDIMP(39), 0.0f);
+            EXPECT_EQ(ZDIMZ(41), 12.0f);
+        }
+    }
+}
+
+// The rear-end allowance of floating heads (300 mm) and U-bundles (10 mm) in
+// an SI run: tube length 6000, central spacing 500, 9 baffles, central
+// length 4000.
+TEST_F(Assign, RearEndAllowanceInSi) {
+    struct Case {
+        float rear_end, allowance, inlet, outlet, support_kind;
+    };
+    const Case cases[] = {
+        {5, 300, 850, 1150, 0},   // (6000 - 300 - 4000) / 2
+        {7, 10, 995, 1005, 1},    // (6000 - 10 - 4000) / 2
+    };
+    for (const Case& c : cases) {
+        reset_run_state();
+        RAW_INPUT_BLOCK = {};
+        units(2);
+        RAW_INPUT(202) = c.rear_end;
+        RAW_INPUT(203) = 1;
+        bundle(6000, 500, 9);
+        B_ASSIGN();
+        EXPECT_EQ(ZDIMZ(41), c.allowance) << c.rear_end;
+        EXPECT_FLOAT_EQ(ZDIMX(41), c.inlet) << c.rear_end;
+        EXPECT_FLOAT_EQ(ZDIMX(42), c.outlet) << c.rear_end;
+        EXPECT_EQ(ZDIMP(39), c.support_kind) << c.rear_end;
+    }
+}
+
+// U-bundle support of the bends by item 1651, or by item 297.
+TEST_F(Assign, UBundleSupportKinds) {
+    struct Case {
+        float item1651, item297, shell, kind, flag, distance;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 1, 0, 0.3937f},  // 10 mm in inches
+        {3, 0, 1, 2, 3, 0},
+        {5, 0, 1, 2, 1, 0},
+        {0, 3, 1, 3, 1, 0.3937f},
+        {0, 2, 1, 2, 0, 0},
+        {0, 4, 7, 4, 1, 0.3937f},
+    };
+    for (const Case& c : cases) {
+        reset_run_state();
+        RAW_INPUT_BLOCK = {};
+        units(1);
+        RAW_INPUT(202) = 7;
+        RAW_INPUT(203) = c.shell;
+        RAW_INPUT(1651) = c.item1651;
+        RAW_INPUT(297) = c.item297;
+        bundle(100, 10, 9);
+        B_ASSIGN();
+        EXPECT_EQ(ZDIMP(39), c.kind) << c.item1651 << " " << c.item297;
+        EXPECT_EQ(ZDIMQ(39), c.flag) << c.item1651 << " " << c.item297;
+        EXPECT_EQ(ZDIMZ(41), c.distance) << c.item1651 << " " << c.item297;
+    }
+}
+
+}  // namespace
