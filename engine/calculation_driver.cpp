@@ -117,35 +117,35 @@ void report_loop_limit(std::int64_t which, std::int64_t limit) {
     driver_message(msg::kLoopLimit, msg::kError, 0.0f, static_cast<float>(which), static_cast<float>(limit));
 }
 
-// B. A calculation pass up to the geometry: host settings, unit system, input
+// A calculation pass up to the geometry: host settings, unit system, input
 // processing, design basis and the set-up of the components.
 Step calculation_pass() {
     W.geometry_passes = 0;
     W.front_extra_length = 0.0f;
     W.rear_extra_length = 0.0f;
 
-    // 1, 2. The host's ASME data edition year and material-standard option;
+    // The host's ASME data edition year and material-standard option;
     // whether the report goes to the RTF library.
     CODE_EDITION_YEAR() = static_cast<float>(ornith_asme_edition_year());
     HOST_MATERIAL_OPTION() = static_cast<float>(ornith_material_option());
     B_RTFON(RTF_FLAG);
 
-    // 3. The input's unit system; a code not given means US customary.
+    // The input's unit system; a code not given means US customary.
     const float units = RAW_INPUT(1) > 0.0f ? RAW_INPUT(1) : 1.0f;
     UNIT_SYSTEM_SLOT() = units;
     UNIT_SYSTEM() = units;
     RUN_UNITS() = units;
 
-    // 4. The vessel's division and class to the ASME material library.
+    // The vessel's division and class to the ASME material library.
     const float division_class = RAW_INPUT(1998) > 2.0f ? RAW_INPUT(1998) : 1.0f;
     TESSIN_SETVESSELDIVCLASSASME(&division_class);
 
-    // 5, 6. The component names and labels in the report language; a
+    // The component names and labels in the report language; a
     // message 0 records nothing that reaches the host.
     B_RDVOCB("B_BVOC", "LAN", VOCAB_BVOC.text);
     B_MESSAG(0, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 
-    // 7, 8. Change codes over the input items, then the input assignment.
+    // Change codes over the input items, then the input assignment.
     std::int64_t changed_units = 0;
     std::int64_t requested_units = 0;
     run_module("B_CHANGE", B_CHANGE, 1, changed_units, 7, requested_units);
@@ -154,17 +154,17 @@ Step calculation_pass() {
     // code not given into 1.
     W.design_code_copy = whole(DESIGN_CODE());
 
-    // 9. Notes on the code edition and the unit system of design code 3,
+    // Notes on the code edition and the unit system of design code 3,
     // for the run as a whole.
     if (CODE_EDITION_YEAR() == 1998.0f && W.design_code_copy <= 1)
         driver_message(773, msg::kNote, 0.0f, CODE_EDITION_YEAR());
     if (W.design_code_copy == 3 && UNIT_SYSTEM() != 2.0f) driver_message(471, msg::kWarning, 0.0f, 0.0f);
 
-    // 10.
+    // The report notes a detail trace that is switched on.
     if (TRACE_CONTROL.word(1) == "TRAC")
         B_LINE2(IO_UNITS(io::kReportOutput), "0", 0, "C01L25", 0, "+++ Tracing option on +++", 0);
 
-    // 11, 12. Another unit system asked for by the change codes converts the
+    // Another unit system asked for by the change codes converts the
     // assigned input; then the design basis.
     if (changed_units > 0) run_module("B_UNITCV", B_UNITCV);
     run_module("B_PLSET", B_PLSET);
@@ -172,20 +172,22 @@ Step calculation_pass() {
     RUN_CONTROL(rc::kPageWord) = 0.0f;
     RUN_CONTROL(rc::kLocalLoadWord) = 0.0f;
 
-    // 13, 14. Date, time and base name shown in every page heading.
+    // Date, time and base name shown in every page heading.
     std::int64_t status = 0;
     std::int64_t option = 0;
     FixedText<8> unused;
     B_SYSSRV(2, status, CURRENT_AREA.date.c, 8, CURRENT_AREA.time.c, 8, unused.c, 8, option);
     B_SYSSRV(13, status, CURRENT_AREA.base_name.c, 8, unused.c, 8, unused.c, 8, option);
-    send_trace(1, " Date: " + std::string(CURRENT_AREA.date.view()) + " Time: " + std::string(CURRENT_AREA.time.view()));
+    const std::string date(CURRENT_AREA.date.view());
+    const std::string time(CURRENT_AREA.time.view());
+    send_trace(1, " Date: " + date + " Time: " + time);
     send_trace(1, " B_bmain1 - Entering Vanto calculation section");
 
-    // 15. Without a tube bundle the parts at the tubesheet positions take
+    // Without a tube bundle the parts at the tubesheet positions take
     // their no-bundle names.
     if (exchanger_has_no_bundle()) use_no_bundle_names(VOCAB_BVOC.text, kBvocLayout, kBvocFirstNameRecord);
 
-    // 16 to 19. Unit defaults, the record of design codes 2 and 3, input
+    // Unit defaults, the record of design codes 2 and 3, input
     // warnings, user materials, general defaults, radiography, nozzle and
     // flange set-up and the material records.
     run_module("B_SETMEA", B_SETMEA);
@@ -206,7 +208,7 @@ Step calculation_pass() {
     return Step::kGeometry;
 }
 
-// C1. The geometry of an exchanger without a tube bundle: shell and heads,
+// The geometry of an exchanger without a tube bundle: shell and heads,
 // the shell made longer by what the ends without a flange add, the ends
 // calculated again on that shell, and the body flanges.
 Step no_bundle_geometry() {
@@ -263,8 +265,8 @@ Step no_bundle_geometry() {
     return Step::kDimensions;
 }
 
-// C, C2 step 1. The geometry loop from its start; after the recompute asked
-// for by the wind loads, a bundle's geometry starts at its body flanges.
+// The geometry loop from its start; after the recompute asked for by the
+// wind loads, a bundle's geometry starts at its body flanges.
 Step geometry() {
     if (exchanger_has_no_bundle()) return no_bundle_geometry();
     if (W.flange_recompute_flag != 0) return Step::kTubesheets;
@@ -274,14 +276,15 @@ Step geometry() {
     return Step::kFrontHead;
 }
 
-// C2 step 2.
+// The front head; after the head redo of the front only, on to the weights.
 Step front_head() {
     run_module("B_FRHEAD", B_FRHEAD);
     if (W.rear_redo_flag == 0 && W.front_redo_flag != 0) return Step::kWeights;
     return Step::kRearHead;
 }
 
-// C2 step 3.
+// The rear head and the bundle; after a head redo of the rear, on to the
+// weights.
 Step rear_head() {
     run_module("B_REHEAD", B_REHEAD);
     if (W.rear_redo_flag != 0) return Step::kWeights;
@@ -301,8 +304,8 @@ void geometry_notes() {
             driver_message(509, msg::kNote, static_cast<float>(c), ZARR16(c));
 }
 
-// C2 steps 4 to 6. Body flanges and tubesheets, then the tests that send the
-// geometry round again: the first that applies decides.
+// Body flanges and tubesheets, then the tests that send the geometry round
+// again: the first that applies decides.
 Step tubesheets() {
     run_module("B_FLGS", B_FLGS);
     run_module("B_TSDRV", B_TSDRV, W.tubesheet_flag);
@@ -317,7 +320,7 @@ Step tubesheets() {
     };
     const bool tubesheet_design_for = RAW_INPUT(147) == 2.0f || RAW_INPUT(147) == 3.0f;
 
-    // 1. A floating head whose tubesheet flange needs a thicker part 25.
+    // A floating head whose tubesheet flange needs a thicker component 25.
     if (EXCHANGER_TYPE() == static_cast<float>(exch::kFloatingHead) && ZNO(comp::kExtraFlangeB) == 4.0f) {
         const float inch = LENGTH_PER_INCH();
         const float v = ZTKS(comp::kRearTubesheet) - ZDIMC(comp::kRearTubesheet) - 0.375f * inch + inch;
@@ -329,7 +332,7 @@ Step tubesheets() {
             return Step::kGeometry;
         }
     }
-    // 2. The ASME fixed-tubesheet analysis failed: the whole calculation once
+    // The ASME fixed-tubesheet analysis failed: the whole calculation once
     // more with the alternative method.
     if (ZARR16(46) == 1.0f && W.restart_done == 0 && RAW_INPUT(1376) != 2.0f && RAW_INPUT(1377) == 0.0f) {
         RAW_INPUT(1376) = 2.0f;
@@ -338,7 +341,7 @@ Step tubesheets() {
         ZARR16(46) = 0.0f;
         return Step::kPass;
     }
-    // 3. A tubesheet-driven shell dimension that grew.
+    // A tubesheet-driven shell dimension that grew.
     if (tubesheet_design_for && ZARR19(comp::kShell) > 0.0f && ZARR19(comp::kShell) > W.ts_dimension_max &&
         may_reenter()) {
         W.ts_dimension_max = ZARR19(comp::kShell);
@@ -347,7 +350,7 @@ Step tubesheets() {
         if (RAW_INPUT(1400) <= 0.0f) ZDIMI(120) = 0.0f;
         return Step::kFrontHead;
     }
-    // 4. The tubesheet design thickened a neighbouring part.
+    // The tubesheet design thickened a neighbouring part.
     if (tubesheet_design_for && W.tubesheet_flag == 1 && may_reenter()) {
         if (ZARR31(comp::kFrontTubesheet) <= 0.0f) ZTKS(comp::kFrontTubesheet) = 0.0f;
         if (ZARR31(comp::kRearTubesheet) <= 0.0f) ZTKS(comp::kRearTubesheet) = 0.0f;
@@ -359,7 +362,7 @@ Step tubesheets() {
         }
         return Step::kFrontHead;
     }
-    // 5. A front tubesheet smaller than the diameter the analysis needs.
+    // A front tubesheet smaller than the diameter the analysis needs.
     if (RAW_INPUT(1003) == 1.0f && ZARR20(comp::kShell) > 0.0f && RAW_INPUT(1031) <= 0.0f &&
         ZARR20(comp::kShell) > ZOD(comp::kFrontTubesheet) && may_reenter()) {
         ZOD(comp::kFrontTubesheet) = ZARR20(comp::kShell);
@@ -371,7 +374,7 @@ Step tubesheets() {
     return Step::kDimensions;
 }
 
-// D. Dimensions, nozzles, nozzle loads and elevations; a head whose nozzle
+// Dimensions, nozzles, nozzle loads and elevations; a head whose nozzle
 // elevations ask for it is calculated again.
 Step dimensions() {
     run_module("B_OVRDIM", B_OVRDIM);
@@ -411,7 +414,7 @@ Step dimensions() {
     return Step::kWeights;
 }
 
-// E.
+// Baffle tube holes, vessel dimensions and weights.
 Step weights() {
     run_module("B_BAFHOL", B_BAFHOL);
     run_module("B_MSCDIM", B_MSCDIM);
@@ -420,7 +423,7 @@ Step weights() {
     return Step::kSupports;
 }
 
-// F. Wind and seismic loads, vertical supports, user design loads.
+// Wind and seismic loads, vertical supports, user design loads.
 Step supports() {
     if (W.flange_recompute_flag == 0) run_module("B_WINDQU", B_WINDQU, W.support_offset, W.again);
 
@@ -452,7 +455,7 @@ Step supports() {
     return Step::kSaddles;
 }
 
-// G. Zick analysis and saddle design of a horizontal exchanger.
+// Zick analysis and saddle design of a horizontal exchanger.
 Step saddles() {
     run_module("B_ZICANA", B_ZICANA);
     if (ZARR25(129) == 1.0f && W.zick_redo_flag == 0) {
@@ -490,7 +493,7 @@ Step saddles() {
     return Step::kFinal;
 }
 
-// H. The final modules and the hand-over files of the calculation.
+// The final modules and the hand-over files of the calculation.
 void final_modules() {
     if (DESIGN_CODE() <= 1.0f) run_module("B_PWHT", B_PWHT);
     if (W.design_code_copy <= 1) run_module("B_EMPTY", B_EMPTY);
@@ -516,7 +519,7 @@ void final_modules() {
 }  // namespace
 
 void B_bmain1() {
-    // A. Once per run: the component store opens its scratch file again at
+    // Once per run: the component store opens its scratch file again at
     // its first use (the start-up closes it), the driver's loops start
     // afresh and each finding of the run reaches the host once per
     // component.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/change_arrays.h"
@@ -149,7 +150,8 @@ void write_output_handover_files() {
 // A high-pressure closure (head type 34) has no body flange at its end: the
 // result hand-back must not report one.
 void clear_closure_flanges() {
-    for (const auto& [head, flange] : {std::pair{comp::kFrontHeadCylinder, 19}, std::pair{comp::kRearHeadCylinder, 20}}) {
+    constexpr std::pair<int, int> kHeadFlanges[] = {{comp::kFrontHeadCylinder, 19}, {comp::kRearHeadCylinder, 20}};
+    for (const auto& [head, flange] : kHeadFlanges) {
         if (ZTYP(head) != 34.0f) continue;
         ZTYP(flange) = 0.0f;
         ZMAT(flange) = 0.0f;
@@ -190,7 +192,7 @@ void write_ring_results() {
 }  // namespace
 
 void B_bmain2() {
-    // 1. The code family chooses the pages of the first section; date, time
+    // The code family chooses the pages of the first section; date, time
     // and base name are shown in every page heading.
     const std::int64_t code_family = whole(CODE_FAMILY());
     std::int64_t status = 0;
@@ -200,37 +202,37 @@ void B_bmain2() {
     B_SYSSRV(13, status, CURRENT_AREA.base_name.c, 8, unused.c, 8, unused.c, 8, option);
     send_trace(1, " B_bmain2 - Entering Vanto output section");
 
-    // 2. No console replies for the report.
+    // No console replies for the report.
     if (RAW_INPUT(121) == 1.0f) {
         IO_UNITS(io::kConsoleInput) = 0;
         ZDIMI(30) = -5.0f;
     }
 
-    // 3. The report language of the input, for the vocabularies and the forms.
+    // The report language of the input, for the vocabularies and the forms.
     if (const std::string_view language = input_language(); !language.empty()) {
         REPORT_LANGUAGE.assign(language);
         B_FORM("SN ", language, PAGE_STREAM, "", FORM_REPLY);
     }
 
-    // 4. Design code 2: the change-code array as run set-up saved it. A file
+    // Design code 2: the change-code array as run set-up saved it. A file
     // that cannot be read back leaves the array as the calculation has it
     // and the output goes on.
     if (DESIGN_CODE() == 2.0f) read_change_array_40();
 
-    // 5. A run letter for the page headings; user materials met by the body
+    // A run letter for the page headings; user materials met by the body
     // flanges need no more entry.
     RUN_CONTROL(rc::kReportCounter) += 1.0f;
     if (RUN_CONTROL(rc::kFlangeWord) > 0.0f && RUN_CONTROL(rc::kUserMaterialsDone) <= 0.0f)
         RUN_CONTROL(rc::kUserMaterialsDone) = 1.0f;
 
-    // 6. The report's texts in the report language: labels, notes and the
+    // The report's texts in the report language: labels, notes and the
     // component names.
     B_RDVOCB("B_BVOC", "LAN", VOCAB_BVOC.text);
     B_RDVOCB("B_BVOS", "LAN", VOCAB_BVOS.text);
     B_RDVOCB("B_BVOD", "LAN", VOCAB_BVOD.text);
     if (exchanger_has_no_bundle()) use_no_bundle_names(VOCAB_BVOS.text, kBvosLayout, kBvosFirstNameRecord);
 
-    // 7. Nozzle designators in the names; report values and labels in the
+    // Nozzle designators in the names; report values and labels in the
     // run's unit system.
     run_module("B_NZCNAM", B_NZCNAM);
     const bool units_changed = whole(UNIT_SYSTEM()) != whole(RAW_INPUT(1));
@@ -238,7 +240,7 @@ void B_bmain2() {
     RUN_CONTROL(rc::kUnitsSetWord) = 1.0f;
     CURRENT_COMPONENT() = 0.0f;
 
-    // 8. The result collectors.
+    // The result collectors.
     run_module("B_RMATS", B_RMATS);
     run_module("B_RDESG", B_RDESG);
     run_module("B_RCOVC", B_RCOVC);
@@ -257,17 +259,17 @@ void B_bmain2() {
     run_module("B_RFITS", B_RFITS);
     run_module("B_RLENS", B_RLENS);
 
-    // 9. The report sections.
+    // The report sections.
     report_sections(code_family);
 
-    // 10. After the last report section the change codes apply once more,
+    // After the last report section the change codes apply once more,
     // over what the calculation left in the same items.
     std::int64_t changed_units = 0;
     std::int64_t requested_units = 0;
     run_module("B_CHANGE", B_CHANGE, 1, changed_units, 7, requested_units);
     if (requested_units > 0 || units_changed) B_LINEM(whole(UNIT_SYSTEM()));
 
-    // 11, 12. The hand-over files; the closure flanges and the ring results
+    // The hand-over files; the closure flanges and the ring results
     // are results of the run, whatever became of those files.
     write_output_handover_files();
     clear_closure_flanges();

@@ -358,7 +358,7 @@ TEST_F(CalculationDriver, AGrowingTubesheetDimensionRepeatsTheGeometryUntilItSet
     EXPECT_EQ(messages(2002).size(), 1u);
 }
 
-TEST_F(CalculationDriver, AFloatingHeadReentersTheGeometryWithItsFlangePartThicker) {
+TEST_F(CalculationDriver, AFloatingHeadReentersTheGeometryWithComponent25Thicker) {
     struct Case {
         float units, tubesheet, recess, part25;
         float expected;  // the rounded thickness, hand-calculated
@@ -392,7 +392,7 @@ TEST_F(CalculationDriver, AFloatingHeadReentersTheGeometryWithItsFlangePartThick
         EXPECT_EQ(calls_after("B_TSDRV", 2), (Calls{"B_SHELL", "B_TUBHOL"})) << c.units;
     }
 
-    // A part 25 already as thick, or an item 3437 given, keeps the geometry.
+    // A component 25 already as thick, or an item 3437 given, keeps the geometry.
     for (const float given : {0.0f, 3.0f}) {
         TearDown();
         SetUp();
