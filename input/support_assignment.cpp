@@ -224,13 +224,16 @@ void saddles(float kind) {
     take(ZDIMJ(6), 1346);
 }
 
-// Lifting lugs: six entries of a position value (8: at or below 2.5, 9:
+// Lifting lugs: six entries of a position value (8: above 0 up to 2.5, 9:
 // below 7.5, 10: from 7.5 on) and a second value; the first entry of a
-// position fills ZDIMC/ZDIMD, a later one ZDIME/ZDIMF.
+// position fills ZDIMC/ZDIMD, a later one ZDIME/ZDIMF. An entry that gives
+// neither value is no lug: it would otherwise put the lug material on
+// position 9.
 void lifting_lugs() {
     for (int i = 1; i <= 6; ++i) {
         const float v = item(1518 + 10 * i);
         const float w = item(1519 + 10 * i);
+        if (!(v > 0.0f) && !(w > 0.0f)) continue;
         const int p = (v > 0.0f && v <= 2.5f) ? 8 : (v < 7.5f ? 9 : 10);
         ZMAT(p) = item(1592);
         if (!(ZDIMC(p) > 0.0f)) {

@@ -246,6 +246,19 @@ TEST_F(AssignmentRun, NoSupportsStillAssignsTheLiftingLugs) {
     EXPECT_EQ(ZDIMC(9), 5.0f);
     EXPECT_EQ(ZDIMC(10), 9.0f);
     EXPECT_EQ(ZDIMD(10), 19.0f);
+    // Entries 5 and 6 give nothing and make no lug at position 9.
+    EXPECT_EQ(ZDIME(9), 0.0f);
+}
+
+// Entries that give no value leave the positions without a lug.
+TEST_F(AssignmentRun, EmptyLugEntriesMakeNoLug) {
+    RAW_INPUT(1592) = 1109.0f;
+    RAW_INPUT(1528) = 9.0f;  // one lug at position 10
+    RAW_INPUT(1529) = 19.0f;
+    B_ASGSUP();
+    EXPECT_EQ(ZMAT(10), 1109.0f);
+    EXPECT_EQ(ZMAT(8), 0.0f);
+    EXPECT_EQ(ZMAT(9), 0.0f);
 }
 
 }  // namespace
