@@ -21,6 +21,12 @@ constexpr std::int64_t kNote = 4;
 // the input item, second value: its value.
 constexpr std::int64_t kZeroDivisorInput = 2003;
 
+// Warning: the standard saddle table N_HORSUP was not used, so the saddle
+// dimensions come from the input (component 47). First value: why, 1 the
+// table could not be opened or read whole, 2 the vessel diameter lies below
+// the first row; second value: the vessel diameter in the table's unit.
+constexpr std::int64_t kSaddleTableUnused = 1994;
+
 // Error: run set-up could not finish, so the run neither calculated nor
 // reported (component 0). First value: why, 1 the input does not contain
 // sufficient data (input items 4982 and 4983 both 0), 2 a standard data table
@@ -64,6 +70,10 @@ constexpr std::int64_t kChangeCodeSkipped = 2005;
 // the saddle design for a changed saddle width, 4 the saddle design for the
 // wear-plate width; second value: the limit (engine/calculation_driver.h).
 constexpr std::int64_t kLoopLimit = 2002;
+
+// Suggestion: a nozzle has a diameter but no location code, so it is treated
+// as not present (component: the nozzle). No values.
+constexpr std::int64_t kNozzleWithoutLocation = 2009;
 }  // namespace msg
 
 // Records message `number` of `kind` (msg::kWarning .. msg::kNote) for the

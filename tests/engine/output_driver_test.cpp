@@ -337,22 +337,22 @@ TEST_F(OutputDriver, StiffeningRingResults) {
 // The shipped examples through the entry point.
 
 TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
-    // What the examples' input leaves: horizontal exchangers, design code 1,
-    // no supports assigned yet, no nozzle-load method; the kettle example
-    // has its kettle shell, the no-bundle example no tube bundle.
+    // What the examples' input leaves: horizontal exchangers on two saddles,
+    // design code 1, no nozzle-load method; the kettle example has its kettle
+    // shell, the no-bundle example no tube bundle.
     const Lines set_up = {"B_CHANGE", "B_ASSIGN", "B_PLSET", "B_SETMEA", "B_WARN",  "B_PROPDM",
                           "B_GENSET", "B_NZSET",  "B_FLSET", "B_ANSI",   "B_MATREC"};
     const Lines bundle = {"B_SHELL", "B_TUBHOL", "B_FRHEAD", "B_REHEAD", "B_BUNDLE", "B_FLGS", "B_TSDRV"};
     const Lines kettle = {"B_SHELL", "B_KETTLE", "B_TUBHOL", "B_FRHEAD", "B_REHEAD", "B_BUNDLE", "B_FLGS", "B_TSDRV"};
     const Lines no_bundle = {"B_FRHEAD", "B_REHEAD", "B_SHELL", "B_FLGS"};
-    const Lines rest = {"B_OVRDIM", "B_NOZZLS", "B_FITLOC", "B_NOZELV", "B_BAFHOL", "B_MSCDIM", "B_MASS2",
-                        "B_WINDQU", "B_ZICANA", "B_PWHT",   "B_EMPTY",  "B_MAWPTP", "B_LIFTGE", "B_NOZORI",
-                        "B_VALCHK", "B_TLSAVE", "B_COVGEO", "B_FINCHK"};
+    const Lines rest = {"B_OVRDIM", "B_SUPDIM", "B_NOZZLS", "B_FITLOC", "B_NOZELV", "B_BAFHOL", "B_MSCDIM",
+                        "B_MASS2",  "B_WINDQU", "B_ZICANA", "B_SADDES", "B_PWHT",   "B_EMPTY",  "B_MAWPTP",
+                        "B_LIFTGE", "B_NOZORI", "B_VALCHK", "B_TLSAVE", "B_COVGEO", "B_FINCHK"};
     Lines collectors_no_bundle;
     for (const std::string& c : kCollectors)
         if (c != "B_RTSHT" && c != "B_OTSSUM") collectors_no_bundle.push_back(c);
-    const Lines pages = {"B_OMAWPS", "B_OMAWPT", "B_OMDMT", "B_OHYDRO", "B_OFORMS", "B_OMAIN", "B_OFLGS", "B_OTSHT",
-                         "B_ONOZ",   "B_OWIND",  "B_OLIFT", "B_CHANGE"};
+    const Lines pages = {"B_OMAWPS", "B_OMAWPT", "B_OMDMT", "B_OHYDRO", "B_OFORMS", "B_OMAIN", "B_OFLGS",
+                         "B_OTSHT",  "B_ONOZ",   "B_OZICK", "B_OWIND",  "B_OLIFT",  "B_CHANGE"};
     Lines pages_no_bundle = pages;
     pages_no_bundle.erase(std::find(pages_no_bundle.begin(), pages_no_bundle.end(), "B_OTSHT"));
     const Lines first_section = section("DetMAWP-MDMT-HY", {kComponent, kComponent, kPage, kComponent, kPage});
