@@ -63,11 +63,17 @@ struct TubeLayoutBlock {
     // Free height between the shell and the tubes under the inlet (1) and
     // the outlet (2) nozzle.
     Array1<float, 2> NOZZLE_GAP;
+    // The layout's summary (TUBE_LAYOUT_SUMMARY): the tubes of all passes
+    // and the pass-layout type.
+    float TubeNumForAll = 0.0f;
+    float TubePassLoutType = 0.0f;
 };
 extern TubeLayoutBlock TUBE_LAYOUT;
 
-// The result hand-back reads the same block as the tube-layout result.
+// The result hand-back reads the same block as the tube-layout result and
+// the layout's summary.
 inline TubeLayoutBlock& TUBE_LAYOUT_RESULT = TUBE_LAYOUT;
+inline TubeLayoutBlock& TUBE_LAYOUT_SUMMARY = TUBE_LAYOUT;
 
 // The words as the interface-file reader and the bundle set-up name them.
 inline std::int64_t& TUBE_LAYOUT_GIVEN() { return TUBE_LAYOUT.host_layout_flag; }

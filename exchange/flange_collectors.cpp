@@ -1,5 +1,269 @@
 #include "exchange/flange_collectors.h"
 
-void B_RNZFL() {}
-void B_RDOME() {}
-void B_RBRFL() {}
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "common/component_master.h"
+#include "common/interface_tables.h"
+#include "exchange/collector_support.h"
+#include "exchange/cylinder_collectors.h"
+#include "exchange/result_writers.h"
+
+using collect::present;
+using collect::present_or_unknown;
+using collect::read_section;
+using collect::RecordTable;
+using collect::section_word;
+using collect::whole;
+
+namespace {
+
+void write_real_rows(const RecordTable& table, std::int64_t count,
+                     std::initializer_list<std::pair<const char*, int>> keys) {
+    for (const auto& [key, row] : keys) write_result_real_array(key, table.row(row), count);
+}
+
+// Type and standard of a nozzle flange from its type code t: standard
+// flanges (t above 50) of standard 2, the designed flanges of the codes 11
+// to 15, 31, 32, 41 and 42 of standard 1, the input codes 48 and 49 of no
+// standard. A code between 11 and 50 outside these rows is reported as a
+// flange of type 1 with no standard.
+void nozzle_flange_type(float t, std::int64_t& type, std::int64_t& standard) {
+    const std::int64_t code = whole(t);
+    if (t > 50.0f) {
+        type = whole(t - 50.0f);
+        standard = 2;
+    } else if (code >= 11 && code <= 15) {
+        type = 1;
+        standard = 1;
+    } else if (code == 31 || code == 32) {
+        type = 3;
+        standard = 1;
+    } else if (code == 41 || code == 42) {
+        type = 4;
+        standard = 1;
+    } else if (code == 48 || code == 49) {
+        type = code - 40;
+        standard = 0;
+    } else if (t <= 10.0f) {
+        type = 0;
+        standard = 0;
+        return;
+    } else {
+        type = 0;
+        standard = 0;
+    }
+    if (type < 1) type = 1;
+}
+
+// Words of the stored sections of domes and dome cylinders.
+namespace sw {
+constexpr int kCalculatedThickness = 3;
+constexpr int kActualThickness = 4;
+constexpr int kOutsideDiameter = 5;
+constexpr int kCorrosion = 13;
+constexpr int kTemaThickness = 23;
+constexpr int kLength = 57;
+constexpr int kMaxPressure = 95;
+constexpr int kExternalPressure = 96;
+constexpr int kFlangeThickness = 81;  // calculated thickness of a body flange
+}  // namespace sw
+
+}  // namespace
+
+void B_RNZFL() {
+    enum Row {
+        kRating,
+        kOd,
+        kBoltCircle,
+        kBoltOd,
+        kBoltCount,
+        kGasketOd,
+        kGasketWidth,
+        kGasketThickness,
+        kCalculated,
+        kActual,
+        kLapRingOd,
+        kHubLength,
+        kHubSlope,
+        kHubHeight,
+    };
+    const RecordTable table(10, 200);
+    for (int n = 1; n <= 10; ++n) {
+        const int f = n + 80;
+        if (!present(f)) continue;
+        // A standard flange (type code 50 on) has no designed hub.
+        const bool standard = ZTYP(f) >= 50.0f;
+        table(kRating, n) = ZDIMF(f);
+        table(kOd, n) = ZOD(f);
+        table(kBoltCircle, n) = ZDIMA(n + 130);
+        table(kBoltOd, n) = ZOD(n + 130);
+        table(kBoltCount, n) = ZNO(n + 130);
+        table(kGasketOd, n) = ZOD(n + 170);
+        table(kGasketWidth, n) = ZDIMA(n + 170);
+        table(kGasketThickness, n) = ZTKS(n + 170);
+        table(kCalculated, n) = standard ? 0.0f : ZTKS(f) - ZDIMB(f);
+        table(kActual, n) = ZTKS(f);
+        table(kLapRingOd, n) = ZOD(n + 140);
+        table(kHubLength, n) = standard ? 0.0f : ZDIMC(f);
+        table(kHubSlope, n) = standard ? 0.0f : ZDIMG(f);
+        table(kHubHeight, n) = standard ? 0.0f : ZDIME(f);
+    }
+
+    std::int64_t types[10] = {};
+    std::int64_t standards[10] = {};
+    for (int n = 1; n <= 10; ++n) {
+        const int f = n + 80;
+        nozzle_flange_type(ZTYP(f), types[n - 1], standards[n - 1]);
+        if (ZDIMJ(f) > 0.0f) standards[n - 1] = whole(ZDIMJ(f));
+    }
+
+    write_result_text_array("ArNozDesignator", nozzle_designator_rows(), 3, 10);
+    write_result_int_array("ArNozFlgType", types, 10);
+    write_result_int_array("ArNozFlgDesStd", standards, 10);
+    write_real_rows(table, 10,
+                    {{"ArNozFlgRating", kRating},
+                     {"ArNozFlgOD", kOd},
+                     {"ArNozFlgBC", kBoltCircle},
+                     {"ArNozFlgBoltOD", kBoltOd},
+                     {"ArNozFlgBoltNum", kBoltCount},
+                     {"ArNozFlgGaskOD", kGasketOd},
+                     {"ArNozFlgGaskWid", kGasketWidth},
+                     {"ArNozFlgGaskThk", kGasketThickness},
+                     {"ArNozFlgCalThk", kCalculated},
+                     {"ArNozFlgActThk", kActual},
+                     {"ArNozFlgLJOD", kLapRingOd},
+                     {"ArNozFlgHubLen", kHubLength},
+                     {"ArNozFlgHubSlope", kHubSlope},
+                     {"ArNozFlgHubHei", kHubHeight}});
+}
+
+void B_RDOME() {
+    enum Row {
+        kCylOd,
+        kCylCalc,
+        kCylMin,
+        kCylActual,
+        kCylPadOd,
+        kCylPadThk,
+        kCylCorr,
+        kCylExtPres,
+        kCylExtLength,
+        kCylMaxExt,
+        kDomeOd,
+        kDomeCalc,
+        kDomeMin,
+        kDomeActual,
+        kDomeCorr,
+        kDomeExtPres,
+        kDomeExtLength,
+        kDomeMaxExt,
+    };
+    const RecordTable table(10, 400);
+    // A dome is known by its nozzle's designator without the third character.
+    std::string designators;
+    for (int n = 1; n <= 10; ++n) designators += LABEL_TABLE(n).view().substr(0, 2);
+    std::int64_t sides[10] = {};
+    // Entries stand at their nozzle's position, so the arrays run to the
+    // highest nozzle with a dome.
+    std::int64_t count = 0;
+
+    // The eight values of a dome or a dome cylinder from its section.
+    const auto take = [&table](int n, int od_row, int calc_row, int min_row, int actual_row, int corr_row,
+                               int ext_row, int length_row, int max_row) {
+        table(od_row, n) = section_word(sw::kOutsideDiameter);
+        table(calc_row, n) = section_word(sw::kCalculatedThickness);
+        table(min_row, n) = section_word(sw::kTemaThickness);
+        table(actual_row, n) = section_word(sw::kActualThickness);
+        table(corr_row, n) = section_word(sw::kCorrosion);
+        table(ext_row, n) = section_word(sw::kExternalPressure);
+        table(length_row, n) = section_word(sw::kLength);
+        table(max_row, n) = section_word(sw::kMaxPressure);
+    };
+
+    for (int n = 1; n <= 10; ++n) {
+        if (!present_or_unknown(n + 70)) continue;
+        count = n;
+        if (!read_section(n + 70)) continue;
+        sides[n - 1] = collect::nozzle_side(60 + n);
+        take(n, kDomeOd, kDomeCalc, kDomeMin, kDomeActual, kDomeCorr, kDomeExtPres, kDomeExtLength, kDomeMaxExt);
+        read_section(n + 150);
+        take(n, kCylOd, kCylCalc, kCylMin, kCylActual, kCylCorr, kCylExtPres, kCylExtLength, kCylMaxExt);
+        table(kCylPadOd, n) = ZOD(n + 160);
+        table(kCylPadThk, n) = ZTKS(n + 160);
+    }
+
+    write_result_text_array("ArDomeDesignator", designators, 2, count);
+    write_result_int_array("ArDomeShellTubes", sides, count);
+    write_real_rows(table, count,
+                    {{"ArDomeCylOD", kCylOd},
+                     {"ArDomeCylCalThk", kCylCalc},
+                     {"ArDomeCylMinThk", kCylMin},
+                     {"ArDomeCylActThk", kCylActual},
+                     {"ArDomeCylRPOD", kCylPadOd},
+                     {"ArDomeCylRPThk", kCylPadThk},
+                     {"ArDomeCylCorrAll", kCylCorr},
+                     {"ArDomeCylExtPres", kCylExtPres},
+                     {"ArDomeCylLenExtPres", kCylExtLength},
+                     {"ArDomeCylMaxExtPres", kCylMaxExt},
+                     {"ArDomeOD", kDomeOd},
+                     {"ArDomeCalThk", kDomeCalc},
+                     {"ArDomeMinThk", kDomeMin},
+                     {"ArDomeActThk", kDomeActual},
+                     {"ArDomeCorrAll", kDomeCorr},
+                     {"ArDomeExtPres", kDomeExtPres},
+                     {"ArDomeLenExtPres", kDomeExtLength},
+                     {"ArDomeMaxExtPres", kDomeMaxExt}});
+}
+
+void B_RBRFL() {
+    enum Row {
+        kNumber,
+        kOd,
+        kBoltCircle,
+        kBoltDiameter,
+        kBoltCount,
+        kGasketOd,
+        kGasketWidth,
+        kGasketThickness,
+        kId,
+        kCalculated,
+        kRecess,
+        kActual,
+    };
+    const RecordTable table(2, 140);
+    for (int entry = 1; entry <= 2; ++entry) {
+        // Flanges 24 and 25 with their gaskets 31, 32 and bolting 101, 102;
+        // their calculation is that of body flanges 17 and 18.
+        const int c = 23 + entry;
+        if (!present_or_unknown(c)) continue;
+        if (!read_section(c - 7)) continue;
+        table(kNumber, entry) = ZTYP(c);
+        table(kOd, entry) = ZOD(c);
+        table(kBoltCircle, entry) = ZDIMA(c + 77);
+        table(kBoltDiameter, entry) = ZOD(c + 77);
+        table(kBoltCount, entry) = ZNO(c + 77);
+        table(kGasketOd, entry) = ZOD(c + 7);
+        table(kGasketWidth, entry) = ZDIMA(c + 7);
+        table(kGasketThickness, entry) = ZTKS(c + 7);
+        table(kId, entry) = ZDIMA(c);
+        table(kCalculated, entry) = ZDIMJ(25) > 0.0f ? ZDIMJ(25) : section_word(sw::kFlangeThickness);
+        table(kRecess, entry) = ZDIMB(c);
+        table(kActual, entry) = ZARR16(c) > 0.0f ? ZARR16(c) : ZTKS(c);
+    }
+    write_real_rows(table, 2,
+                    {{"ArBRFlgNum", kNumber},
+                     {"arBRFlgOD", kOd},
+                     {"arBRFlgBoltCir", kBoltCircle},
+                     {"arBRFlgBoltDia", kBoltDiameter},
+                     {"ArBRFlgBoltNum", kBoltCount},
+                     {"ArBRFlgGaskOD", kGasketOd},
+                     {"ArBRFlgGaskWidth", kGasketWidth},
+                     {"ArBRFlgGaskTks", kGasketThickness},
+                     {"ArBRFlgID", kId},
+                     {"arBRFlgCalcTks", kCalculated},
+                     {"arBRFlgRec", kRecess},
+                     {"ArBRFlgActTks", kActual}});
+}

@@ -1,7 +1,15 @@
 // Result collectors of the component names, the materials and the design
-// data: B_NZCNAM writes the nozzle designators into the names of the nozzles'
-// parts, B_RMATS the materials, B_RDESG the design data.
-// Not built yet: each does nothing.
+// data, run by the output driver in this order:
+//   B_NZCNAM  writes each nozzle's designator (the first three characters of
+//             its label row) into the names of the nozzle's parts, over the
+//             placeholder character that ends each vocabulary name;
+//   B_RMATS   the components with their material names ("ArMatsCompName",
+//             "ArMatsMatName"; a clad part "base / cladding", a lug or
+//             support pad its own entry), the material numbers, the kettle
+//             dimensions and the tube areas;
+//   B_RDESG   the TEMA designation ("TemaDesign", e.g. "R  25-192  AES"),
+//             pressures, temperatures, allowances, passes, nozzle flange
+//             ratings, the code and the weights.
 #pragma once
 
 void B_NZCNAM();

@@ -1,6 +1,10 @@
-// Result collectors of the tubesheets and tubes (B_RTSHT) and the tubesheet
-// summary page (B_OTSSUM).
-// Not built yet: each does nothing.
+// Result collectors of the tubesheets, run by the output driver when the
+// exchanger has a tube bundle:
+//   B_RTSHT   the front and rear tubesheets ("ArTubSh...", two positions),
+//             the tubes ("Tube..."), and double tubesheets ("ArDblTubSh...",
+//             four plates) when the double-tubesheet type is 2 to 4
+//   B_OTSSUM  the tubesheet summary page "B_DN0093" of the report: the
+//             expansion joint of the tubesheet calculation (section 122)
 #pragma once
 
 void B_RTSHT();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/change_arrays.h"
@@ -55,6 +56,26 @@ Lines later_sections(bool bundle) {
                    section("DetLiftLugs")});
 }
 
+// The lines of a report from its first section marker on: the collectors
+// write the tubesheet summary page before the sections.
+Lines from_first_section(const Lines& zto) {
+    for (std::size_t i = 0; i < zto.size(); ++i)
+        if (zto[i].rfind("[Section Start]", 0) == 0) return Lines(zto.begin() + static_cast<std::ptrdiff_t>(i), zto.end());
+    return {};
+}
+
+// The result lines whose keys begin with one of `prefixes`.
+Lines lines_with(const Lines& lines, std::initializer_list<std::string_view> prefixes) {
+    Lines out;
+    for (const std::string& l : lines)
+        for (const std::string_view p : prefixes)
+            if (l.rfind(p, 0) == 0) {
+                out.push_back(l);
+                break;
+            }
+    return out;
+}
+
 // The calls after the last collector.
 Lines section_calls() {
     const Lines all = calls();
@@ -90,7 +111,7 @@ TEST_F(OutputDriver, TheCodeFamilyChoosesThePagesOfTheFirstSection) {
         EXCHANGER_TYPE() = 1.0f;
         CODE_FAMILY() = c.family;
         B_bmain2();
-        EXPECT_EQ(zto_lines(), joined({c.first_section, later_sections(true)})) << c.family;
+        EXPECT_EQ(from_first_section(zto_lines()), joined({c.first_section, later_sections(true)})) << c.family;
         EXPECT_EQ(section_calls(), joined({c.first_calls, {"B_OMAIN", "B_OFLGS", "B_OTSHT", "B_ONOZ", "B_OWIND",
                                                            "B_OLIFT", "B_CHANGE"}}))
             << c.family;
@@ -163,8 +184,12 @@ TEST_F(OutputDriver, TheInputChoosesTheReportLanguage) {
         SetUp();
         REPORT_LANGUAGE.assign("XYZ");  // the start-up's language
         RAW_INPUT(24) = c.item24;
+        // The language as the driver sets it for the vocabularies, before
+        // the first page falls back to an installed language.
+        std::string language;
+        after("B_NZCNAM", [&language] { language = REPORT_LANGUAGE.str(); });
         B_bmain2();
-        EXPECT_EQ(REPORT_LANGUAGE.str(), c.language) << c.item24;
+        EXPECT_EQ(language, c.language) << c.item24;
     }
 }
 
@@ -268,7 +293,7 @@ TEST_F(OutputDriver, DesignCodeTwoTakesItsChangeArrayBackFromSetUp) {
     B_bmain2();
     EXPECT_EQ(CHANGE_ARRAY_40(1), -1.0f);
     EXPECT_EQ(host_texts(HOST_UNOPENABLE_FILE).size(), 1u);
-    const Lines zto = zto_lines();
+    const Lines zto = from_first_section(zto_lines());
     ASSERT_FALSE(zto.empty());
     EXPECT_EQ(zto.front(), "[Section Start] DetMAWP-MDMT-HY");
     EXPECT_EQ(count_of(zto, "[Section End]"), 8u);
@@ -329,7 +354,7 @@ TEST_F(OutputDriver, StiffeningRingResults) {
         ZDIMI(comp::kTubeProjections) = 0.25f;
         ZARR19(comp::kBaffles) = 0.76f;
         B_bmain2();
-        EXPECT_EQ(results(), c.expected) << c.what;
+        EXPECT_EQ(lines_with(results(), {"StiffRing", "TubeProj", "TubShTubeHoleDiam"}), c.expected) << c.what;
     }
 }
 
@@ -377,9 +402,11 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         EXPECT_EQ(calls(), joined({set_up, e.geometry, rest, e.has_bundle ? kCollectors : collectors_no_bundle,
                                    e.has_bundle ? pages : pages_no_bundle}))
             << e.name;
-        EXPECT_EQ(lines_of(read_file(work.file(std::string(e.name) + ".ZTO")), "\r\n"),
-                  joined({first_section, later_sections(e.has_bundle)}))
-            << e.name;
+        const Lines zto = lines_of(read_file(work.file(std::string(e.name) + ".ZTO")), "\r\n");
+        EXPECT_EQ(from_first_section(zto), joined({first_section, later_sections(e.has_bundle)})) << e.name;
+        // With a tube bundle the tubesheet summary page comes first.
+        ASSERT_FALSE(zto.empty());
+        EXPECT_EQ(zto.front().rfind(" TUBESHEET SUMMARY", 0) == 0, e.has_bundle) << e.name;
         EXPECT_TRUE(host_texts(HOST_CONSOLE).empty()) << e.name;
     }
     platform_reset();

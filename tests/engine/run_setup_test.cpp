@@ -438,7 +438,10 @@ TEST(MainProgram, AFailedSetUpSkipsTheCalculationAndTheOutput) {
                                                                   "VANTO -> QEL calculation is done."}));
     ASSERT_EQ(host_texts(HOST_CONSOLE).size(), 3u);
     EXPECT_EQ(host_texts(HOST_CONSOLE)[1], "VANTO - Record 2: the file ends before its header.");
-    EXPECT_EQ(read_file(results), "Message,Error;2007; 0;2.000000; 0;2.000000; 0,0\n");
+    // The message, then the hand-back: the nozzle orientations are always
+    // handed back.
+    const std::string hand_back = "ShlInletOrient,0,0\nShlOutletOrient,0,0\n";
+    EXPECT_EQ(read_file(results), "Message,Error;2007; 0;2.000000; 0;2.000000; 0,0\n" + hand_back);
 
     // Not enough data: the two host texts and the end of the calculation,
     // nothing calculated, one Error line.
@@ -450,7 +453,7 @@ TEST(MainProgram, AFailedSetUpSkipsTheCalculationAndTheOutput) {
     EXPECT_EQ(host_texts(HOST_MESSAGE).size(), 2u);
     EXPECT_EQ(host_texts(HOST_END_OF_CALCULATION).size(), 1u);
     EXPECT_EQ(host_texts(HOST_CONSOLE), std::vector<std::string>{"VANTO - Does not contain sufficient data to execute"});
-    EXPECT_EQ(read_file(results), "Message,Error;2004; 0;1.000000; 0;0.000000; 0,0\n");
+    EXPECT_EQ(read_file(results), "Message,Error;2004; 0;1.000000; 0;0.000000; 0,0\n" + hand_back);
 
     capture_host();
     write_file(input, interface_file(item(454, "24") + item(4983, "1")));
