@@ -1,0 +1,247 @@
+// The tubesheet collector (section words by exchanger type, the actual
+// thickness of double tubesheets, the code flanged-extension thickness, the
+// tube keys, the double-tubesheet keys) and the tubesheet summary page.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "collector_fixture.h"
+#include "common/raw_input.h"
+#include "common/run_texts.h"
+#include "common/tubesheet_results.h"
+#include "engine/host_interface.h"
+#include "exchange/tubesheet_collectors.h"
+#include "report/output_markers.h"
+
+namespace {
+
+using collector_test::block;
+using collector_test::CollectorRun;
+using collector_test::keys;
+using collector_test::Lines;
+using collector_test::split_lines;
+using collector_test::store_section;
+
+class TubesheetCollectors : public CollectorRun {};
+
+TEST_F(TubesheetCollectors, AUTubeBundleHasOneTubesheet) {
+    EXCHANGER_TYPE() = 2.0f;
+    RAW_INPUT(202) = 7.0f;
+    ZMAT(11) = 1109.0f;
+    ZOD(11) = 30.0f;
+    ZTKS(11) = 3.5f;
+    ZDIMF(11) = 0.1875f;
+    ZDIMA(129) = 0.125f;
+    // Words of a removable bundle's tubesheet section: 97 minimum, 73
+    // bending, 74 shear, 75 flanged extension, 61 effective, 380 ligament
+    // efficiency.
+    store_section(11, {{61, 3.1f}, {73, 3.0f}, {74, 1.5f}, {75, 2.0f}, {97, 0.75f}, {380, 0.3f}});
+    B_RTSHT();
+    const Lines r = results();
+    EXPECT_EQ(block(r, "ArTubShDiam"), (Lines{"ArTubShDiam,0,1", "30.000000, "}));
+    EXPECT_EQ(block(r, "ArTubShTEMAMinThk"), (Lines{"ArTubShTEMAMinThk,0,1", "0.750000, "}));
+    EXPECT_EQ(block(r, "ArTubShTEMABendThk"), (Lines{"ArTubShTEMABendThk,0,1", "3.000000, "}));
+    EXPECT_EQ(block(r, "ArTubShTEMAShearThk"), (Lines{"ArTubShTEMAShearThk,0,1", "1.500000, "}));
+    EXPECT_EQ(block(r, "ArTubShTEMAFlngExtThk"), (Lines{"ArTubShTEMAFlngExtThk,0,1", "2.000000, "}));
+    EXPECT_EQ(block(r, "ArTubShTEMAEffThk"), (Lines{"ArTubShTEMAEffThk,0,1", "3.100000, "}));
+    EXPECT_EQ(block(r, "ArTubShActThk"), (Lines{"ArTubShActThk,0,1", "3.500000, "}));
+    EXPECT_EQ(block(r, "ArTubShSSLand"), (Lines{"ArTubShSSLand,0,1", "0.187500, "}));
+    EXPECT_EQ(block(r, "ArTubShSSCorrAll"), (Lines{"ArTubShSSCorrAll,0,1", "0.125000, "}));
+    EXPECT_EQ(block(r, "TEMALigEffEta"), Lines{"TEMALigEffEta,0.300000,0"});
+}
+
+TEST_F(TubesheetCollectors, FixedTubesheetsTakeTheWordsOfTheirOwnCalculation) {
+    for (const int c : {11, 12}) {
+        ZMAT(c) = 1109.0f;
+        ZOD(c) = 30.0f;
+        ZARR26(c + 4) = 2.0f + static_cast<float>(c - 11);  // actual thickness with double type 0
+        ZARR25(c + 4) = 2.25f;
+        ZTKS(c + 4) = 0.25f;
+    }
+    ZDIMI(9) = 0.3125f;
+    store_section(11, {{427, 1.75f}, {428, 1.25f}, {429, 1.5f}, {433, 1.875f}, {434, 9.0f}, {443, 0.75f}, {380, 0.25f}});
+    // The rear tubesheet's section was never stored: its TEMA values are 0.
+    B_RTSHT();
+    const Lines r = results();
+    EXPECT_EQ(block(r, "ArTubShTEMABendThk"), (Lines{"ArTubShTEMABendThk,0,1", "1.750000, "}));
+    EXPECT_EQ(block(r, "ArTubShTEMAEffThk"), (Lines{"ArTubShTEMAEffThk,0,1", "1.875000, "}));
+    EXPECT_EQ(block(r, "ArTubShActThk"), (Lines{"ArTubShActThk,0,2", "2.000000, ", "3.000000, "}));
+    EXPECT_EQ(block(r, "ArTubShDiam"), (Lines{"ArTubShDiam,0,2", "30.000000, ", "30.000000, "}));
+    EXPECT_EQ(block(r, "ArTubShWeldLegSize"), (Lines{"ArTubShWeldLegSize,0,2", "0.312500, ", "0.312500, "}));
+    // The section read last is the rear one's, never stored.
+    EXPECT_TRUE(block(r, "TEMALigEffEta").empty());
+    EXPECT_EQ(keys(r), (Lines{"ArTubShDiam", "ArTubShTEMAMinThk", "ArTubShTEMABendThk", "ArTubShTEMAShearThk",
+                              "ArTubShTEMAFlngExtThk", "ArTubShTEMAEffThk", "ArTubShActThk", "ArTubShCladThk",
+                              "ArTubShTotalThk", "ArTubShWeldLegSize", "TubeType", "TubePattern"}));
+}
+
+TEST_F(TubesheetCollectors, DoubleTubesheets) {
+    struct Case {
+        float type;
+        bool keys_written;
+        const char* actual;  // front tubesheet
+    };
+    // Outer plate 1.5, inner plate 1.25, connecting ring 0.5 (ZARR21):
+    // type 3 adds the plates, type 2 the ring as well.
+    const Case cases[] = {{0, false, "4.000000, "}, {1, false, "4.000000, "}, {2, true, "3.250000, "},
+                          {3, true, "2.750000, "},  {4, true, "4.000000, "},  {5, false, "4.000000, "}};
+    for (const Case& c : cases) {
+        new_run();
+        ZDIMI(126) = c.type;
+        ZMAT(11) = 1109.0f;
+        ZMAT(12) = 1109.0f;
+        for (int k = 11; k <= 14; ++k) {
+            ZOD(k) = 30.0f;
+            ZARR18(k) = k <= 12 ? 1.5f : 1.25f;
+            ZARR24(k) = 1.0f;
+        }
+        ZARR21(11) = 0.5f;
+        ZARR26(15) = 4.0f;
+        ZTKS(15) = 0.125f;
+        TUBESHEET_THERMAL_DATA(dt::kRingThickness) = 0.375f;
+        TUBESHEET_THERMAL_DATA(dt::kGap) = 1.0f;
+        B_RTSHT();
+        const Lines r = take_results();
+        EXPECT_EQ(block(r, "ArTubShActThk")[1], c.actual) << c.type;
+        EXPECT_EQ(block(r, "ArDblTubShOD").empty(), !c.keys_written) << c.type;
+        if (!c.keys_written) continue;
+        EXPECT_EQ(block(r, "ArDblTubShOD"), (Lines{"ArDblTubShOD,0,4", "30.000000, ", "30.000000, ", "30.000000, ",
+                                                   "30.000000, "}));
+        EXPECT_EQ(block(r, "ArDblTubShThk"),
+                  (Lines{"ArDblTubShThk,0,4", "1.500000, ", "1.500000, ", "1.250000, ", "1.250000, "}));
+        EXPECT_EQ(block(r, "ArDblTubShCladThk"), (Lines{"ArDblTubShCladThk,0,1", "0.125000, "}));
+        EXPECT_EQ(block(r, "DblTshType"), Lines{"DblTshType," + std::to_string(c.type) + ",0"});
+        EXPECT_EQ(block(r, "ArDblTubShGapThk"), (Lines{"ArDblTubShGapThk,0,2", "0.375000, ", "0.375000, "}));
+        EXPECT_EQ(block(r, "ArDblTubShGapWidth"), (Lines{"ArDblTubShGapWidth,0,2", "1.000000, ", "1.000000, "}));
+    }
+    // A U-tube bundle has its gap at the front only.
+    new_run();
+    RAW_INPUT(202) = 7.0f;
+    ZDIMI(126) = 2.0f;
+    ZTKS(15) = 0.125f;
+    ZTKS(16) = 0.2f;
+    TUBESHEET_THERMAL_DATA(dt::kRingThickness) = 0.375f;
+    TUBESHEET_THERMAL_DATA(dt::kGap) = 1.0f;
+    B_RTSHT();
+    const Lines r = take_results();
+    EXPECT_EQ(block(r, "ArDblTubShGapThk"), (Lines{"ArDblTubShGapThk,0,1", "0.375000, "}));
+    EXPECT_EQ(block(r, "ArDblTubShCladThk"), (Lines{"ArDblTubShCladThk,0,2", "0.125000, ", "0.200000, "}));
+}
+
+TEST_F(TubesheetCollectors, TheCodeFlangedExtensionThickness) {
+    struct Case {
+        const char* what;
+        float design_code;
+        float rear_end;   // item 202
+        float switch_1638;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"ASME route", 1, 0, 0, {"ArTubShCodeFlngExtThk,0,2", "1.100000, ", "1.200000, "}},
+        {"code-4 route", 4, 0, 0, {"ArTubShCodeFlngExtThk,0,2", "0.500000, ", "0.750000, "}},
+        {"code-4 route, U-tube: the larger at the front", 4, 7, 0, {"ArTubShCodeFlngExtThk,0,1", "0.750000, "}},
+        {"design code 2", 2, 0, 0, {}},
+        {"switched off", 1, 0, 1, {}},
+    };
+    for (const Case& c : cases) {
+        new_run();
+        DESIGN_CODE() = c.design_code;
+        RAW_INPUT(202) = c.rear_end;
+        RAW_INPUT(1638) = c.switch_1638;
+        TSR_TEMAX(1) = 1.1f;
+        TSR_TEMAX(2) = 1.2f;
+        TSR_ASME_TABLE(tsr::kAsmeFlangedExtensionRow, 1) = 0.5f;
+        TSR_ASME_TABLE(tsr::kAsmeFlangedExtensionRow, 2) = 0.75f;
+        B_RTSHT();
+        EXPECT_EQ(block(take_results(), "ArTubShCodeFlngExtThk"), c.expected) << c.what;
+    }
+    // The table's element (row 31, side 2) is word 81 + 1 + 60 of the block.
+    EXPECT_EQ(&TSR_ASME_TABLE(31, 2), &TUBESHEET_SIDE_RESULTS(142));
+}
+
+TEST_F(TubesheetCollectors, TheTubes) {
+    ZTYP(38) = 1.0f;
+    ZDIMC(125) = 2.0f;
+    ZOD(38) = 0.75f;
+    ZTKS(38) = 0.065f;
+    ZNO(38) = 324.0f;
+    ZDIMB(38) = 192.0f;
+    ZDIMA(38) = 0.9375f;
+    ZDIMI(38) = 22.75f;
+    ZDIMD(38) = 3.0f;
+    B_RTSHT();
+    const Lines r = take_results();
+    EXPECT_EQ(keys(r), (Lines{"TubeType", "TubePasses", "TubeOD", "TubeWallThk", "TubeNum", "TubeLen", "TubePitch",
+                              "TubePattern", "TubeOTL", "TubeToTshJntType"}));
+    EXPECT_EQ(block(r, "TubeType"), Lines{"TubeType,1,0"});
+    EXPECT_EQ(block(r, "TubeNum"), Lines{"TubeNum,324.000000,0"});
+
+    // The layout angle of the layout code.
+    const std::pair<float, const char*> patterns[] = {{0, "TubePattern,30.000000,0"}, {1, "TubePattern,30.000000,0"},
+                                                      {2, "TubePattern,60.000000,0"}, {3, "TubePattern,90.000000,0"},
+                                                      {4, "TubePattern,45.000000,0"}, {5, ""}};
+    for (const auto& [code, line] : patterns) {
+        new_run();
+        ZDIMC(38) = code;
+        ZTYP(38) = 3.0f;
+        B_RTSHT();
+        const Lines found = take_results();
+        EXPECT_EQ(block(found, "TubePattern"), std::string(line).empty() ? Lines{} : Lines{line}) << code;
+        EXPECT_EQ(block(found, "TubeType"), Lines{"TubeType,2,0"});
+    }
+}
+
+TEST_F(TubesheetCollectors, TheSummaryPageShowsTheExpansionJointOfTheTubesheetCalculation) {
+    // Base diameter 600, width 20, convolution height 40, wall 3.25, length
+    // 80 and 2 convolutions (section 122), in a US customary and an SI run.
+    struct Case {
+        float units;
+        const char* unit;
+    };
+    for (const Case& c : {Case{1, "in"}, Case{2, "mm"}}) {
+        new_run();
+        use_units(c.units);
+        store_section(122, {{284, 20.0f}, {285, 40.0f}, {286, 600.0f}, {289, 3.25f}, {298, 80.0f}, {301, 2.0f}});
+        // Forms from the staged install folder; the report goes to the work
+        // folder, named by the job.
+        std::snprintf(HOST_INTERFACE.install, sizeof HOST_INTERFACE.install, "%s", QEL_STAGED_INSTALL);
+        std::snprintf(HOST_INTERFACE.work, sizeof HOST_INTERFACE.work, "%s", run.work.c_str());
+        std::snprintf(HOST_INTERFACE.job, sizeof HOST_INTERFACE.job, "%s", "EXCHAN");
+        const std::string zto = report_output_path();
+        ASSERT_EQ(zto, run.work + "EXCHAN.ZTO");
+        std::remove(zto.c_str());
+        B_OTSSUM();
+        const Lines page = split_lines(read_file(zto), "\r\n");
+        // A line of 80 characters, a TAB, the control and the marks of the
+        // template at their columns.
+        const auto line = [](std::string text, char mark = ' ', int column = 0) {
+            text.resize(80, ' ');
+            std::string attributes = " ";
+            if (column > 0) attributes += std::string(static_cast<std::size_t>(column - 1), ' ') + mark;
+            return text + "\t" + attributes;
+        };
+        // Values right-aligned on column 64.
+        const auto value_line = [&line](const std::string& label, const std::string& value) {
+            std::string text = label;
+            text.resize(64 - value.size(), ' ');
+            return line(text + value, '}', 64);
+        };
+        const Lines expected = {
+            line(" TUBESHEET SUMMARY"),
+            line(std::string(79, '-')),
+            line(std::string(" Shell expansion joint of the tubesheet calculation      unit of lengths: ") + c.unit, '{', 75),
+            line(""),
+            value_line(" Base diameter of the joint ................. D", "600"),
+            value_line(" Convolution width .......................... w", "20"),
+            value_line(" Convolution height ......................... r", "40"),
+            value_line(" Wall thickness ............................. t", "3.25"),
+            value_line(" Length of the joint ........................ L", "80"),
+            value_line(" Number of convolutions ..................... Nc", "2"),
+            line(std::string(79, '-')),
+        };
+        EXPECT_EQ(page, expected) << c.unit;
+    }
+}
+
+}  // namespace
