@@ -161,9 +161,7 @@ void default_pitch(float length_factor) {
         if (d < 0.63f) ZDIMA(38) = 1.2f * od;
     } else if (tema == 1.0f && shell <= 12.0f && layout >= 3.0f && d <= 0.76f) {
         // Class B, shells up to 12 in, square layouts: 5/8 in tubes on 13/16 in.
-        // A millimetre diameter divided back to inches may fall a hair short
-        // of 0.625.
-        if (static_cast<int>(d * 1000.0f + 0.001f) == 625) ZDIMA(38) = 0.8125f * length_factor;
+        if (static_cast<int>(d * 1000.0f) == 625) ZDIMA(38) = 0.8125f * length_factor;
     } else if (layout >= 3.0f && ZDIMA(38) - od < 0.25f * length_factor) {
         // Square layouts keep a cleaning lane of 1/4 in.
         ZDIMA(38) = od + 0.25f * length_factor;
