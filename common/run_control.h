@@ -85,6 +85,7 @@ constexpr int kNozzlePositionChecks = 175;
 constexpr int kStandardSaddleTable = 214;  // 1: standard saddle table on
 constexpr int kCorrosionFreeDefault = 231;
 constexpr int kExchangerSelectorDefault = 232;  // default of ZDIMI(123)
+constexpr int kNozzleLoadRule = 242;           // the installation's nozzle-load method; 0 none
 constexpr int kStandardLabelLast = 300;
 constexpr int kStandardMaterialFirst = 301;  // 301..600: fifteen tables of 20 by material group
 // Plate tables of the standard material data: 20 entries each, by material

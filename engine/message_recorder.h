@@ -21,6 +21,12 @@ constexpr std::int64_t kNote = 4;
 // the input item, second value: its value.
 constexpr std::int64_t kZeroDivisorInput = 2003;
 
+// Warning: the standard saddle table N_HORSUP was not used, so the saddle
+// dimensions come from the input (component 47). First value: why, 1 the
+// table could not be opened or read whole, 2 the vessel diameter lies below
+// the first row; second value: the vessel diameter in the table's unit.
+constexpr std::int64_t kSaddleTableUnused = 1994;
+
 // Error: the default-material file of the run's material standard (N_MTLDEF,
 // or N_MTLCDP, N_MTLDIN, N_MTLJIS, N_MTLEN) could not be read whole, so
 // material slots given as default-material codes (1..100) keep their codes
@@ -68,6 +74,18 @@ constexpr std::int64_t kNonFiniteResult = 2008;
 // language not installed, 8 a unit system other than 1 to 3, 9 more values
 // than an array block has room for.
 constexpr std::int64_t kChangeCodeSkipped = 2005;
+
+// Error: a loop of the calculation driver reached its pass limit while it
+// still asked for another pass; the driver went on with the values of the
+// last pass (component 0, once per loop and run). First value: the loop, 1
+// the geometry loop (tubesheet-driven dimensions), 2 the vertical supports, 3
+// the saddle design for a changed saddle width, 4 the saddle design for the
+// wear-plate width; second value: the limit (engine/calculation_driver.h).
+constexpr std::int64_t kLoopLimit = 2002;
+
+// Suggestion: a nozzle has a diameter but no location code, so it is treated
+// as not present (component: the nozzle). No values.
+constexpr std::int64_t kNozzleWithoutLocation = 2009;
 }  // namespace msg
 
 // Records message `number` of `kind` (msg::kWarning .. msg::kNote) for the

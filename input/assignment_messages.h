@@ -23,6 +23,16 @@ constexpr std::int64_t kFrontEndFiveOverride = 941;  // Warning: front end 5 cha
 constexpr std::int64_t kConeAngleLimited = 21;       // Note: a conical cover's angle limited to 60 degrees
 constexpr std::int64_t kBellowsMaterial = 130;       // Warning: bellows material of group 2 or less replaced
 
+// Body flanges and tubesheets.
+constexpr std::int64_t kRingJointGasket = 470;       // Warning: a form-code 9 flange whose gasket is no ring joint
+constexpr std::int64_t kThirdTubesheetSource = 861;  // Note: a tube-side datum of tubesheet 11 from item 3872
+
+// Tubes and baffles.
+constexpr std::int64_t kGaugeNotInTable = 704;       // Warning: a tube gauge outside the BWG table
+constexpr std::int64_t kPartitionKindU = 678;        // Warning: a partition kind above 1 with a U-bundle of 4+ passes
+constexpr std::int64_t kBaffleDimensions = 368;      // Warning: type-3 baffle dimensions outside 10 to 20
+constexpr std::int64_t kFinTubeDiameter = 874;       // Warning: a finned tube's diameter outside the low-fin tables
+
 // Design-code 2 and 3 record: a joint efficiency that its category does not
 // allow (Error).
 constexpr std::int64_t kEfficiencyCategory1 = 70;    // categories 1 and 4

@@ -1,12 +1,436 @@
 #include "input/flange_assignment.h"
 
-// Not built yet: the body flanges, components 24 and 25 and the tubesheets
-// keep the slots they hold. The input assignment already calls each routine in
-// its place.
-void B_ASGFLG(const float& /*flange*/, const float& /*bolting*/, const float& /*gasket*/) {}
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
-void B_ASGFLL() {}
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "engine/message_recorder.h"
+#include "input/assignment_messages.h"
+#include "materials/material_lookup.h"
+#include "materials/material_result.h"
+#include "materials/user_materials.h"
 
-void B_ASGC24(std::int64_t /*component*/) {}
+namespace {
 
-void B_ASGTSH(std::int64_t /*component*/) {}
+float& item(std::int64_t id) { return RAW_INPUT(id); }
+std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
+bool given(float value) { return value > 0.0f; }
+
+// A body flange's input: its block of 50 items and its column (1..7) in the
+// attribute columns, with the bolting and gasket of its joint.
+struct BodyFlange {
+    int flange, block, column, bolting, gasket;
+};
+constexpr BodyFlange kBodyFlanges[] = {
+    {19, 601, 1, 103, 33},  // front cover flange
+    {17, 651, 2, 101, 31},  // front tubesheet flange
+    {21, 801, 3, 101, 35},  // front shell flange
+    {22, 851, 4, 105, 36},  // rear shell flange
+    {18, 701, 6, 102, 32},  // rear tubesheet flange
+    {20, 751, 7, 104, 34},  // rear cover flange
+    {23, 901, 5, 105, 36},  // shell cover flange
+};
+const BodyFlange* body_flange(int j) {
+    for (const BodyFlange& f : kBodyFlanges)
+        if (f.flange == j) return &f;
+    return nullptr;
+}
+
+// ZTYP of a designed flange by its style code 1..18, and under design code 2
+// where the CODAP family differs.
+constexpr float kStyleType[18] = {32, 31, 16, 17, 42, 41, 15, 11, 12, 13, 14, 18, 19, 20, 24, 25, 26, 27};
+constexpr float kStyleTypeCode2[18] = {32, 31, 16, 17, 42, 41, 15, 16, 16, 16, 15, 18, 19, 20, 24, 25, 26, 27};
+
+// Flange material of a form-code 9 (ring-joint) facing: the ring-joint gaskets.
+constexpr float kRingJointFirst = 1327.0f;
+constexpr float kRingJointLast = 1329.0f;
+
+// Default materials of design code 1: SA-516 70 plate, SA-193 B7 bolting, a
+// spiral-wound gasket (install/materials/N_ASME.txt).
+constexpr float kDefaultFlangeMaterial = 1109.0f;
+constexpr float kDefaultBoltingMaterial = 1159.0f;
+constexpr float kDefaultGasketMaterial = 1320.0f;
+
+// Tube-pitch layout row n of item 1012 gives ZDIMS(40).
+constexpr float kPitchPattern[10] = {10, 9, 8, 2, 1, 7, 6, 5, 4, 3};
+
+void record_for(int component, std::int64_t number, std::int64_t kind) {
+    const float saved = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(component);
+    B_MESSAG(number, kind, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    CURRENT_COMPONENT() = saved;
+}
+
+// Material group of a look-up (word 5 of the answer), user materials entered first.
+float material_group(float material) {
+    if (material >= 480.0f && material <= 499.0f) {
+        const std::int64_t mode = 0;
+        B_PROPDM(mode, material, ZNO(slot::kShellSide), ZTKS(slot::kShellSide));
+    }
+    float temperature = ZNO(slot::kShellSide);
+    B_MATPRP(prop::kGeneral, material, temperature, 0.0f, 0.0f);
+    return MATERIAL_RESULT.words(mres::kGroup);
+}
+
+}  // namespace
+
+float flange_rating_value(float code) {
+    const std::int64_t n = whole(code);
+    if (code > 0.0f && n >= 1 && n <= kFlangeRatingCodes) return kFlangeRatings[n - 1];
+    return code;
+}
+
+void B_ASGFLG(const float& flange, const float& bolting, const float& gasket) {
+    const int J = static_cast<int>(whole(flange));
+    const int S = static_cast<int>(whole(bolting));
+    int T = static_cast<int>(whole(gasket));
+    const BodyFlange* f = body_flange(J);
+    if (f == nullptr) return;
+    const int b = f->block;
+    const int k = f->column;
+    const float L = ZTKS(slot::kShellSide) > 1.0f ? 25.4f : 1.0f;
+    const std::int64_t design_code = whole(DESIGN_CODE());
+    // Each flange starts from its own input: kind, series and the switch of
+    // column 3164 are not taken over from the flange assigned before.
+    float kind = 0.0f;
+    float series = 0.0f;
+    float facing_switch = 0.0f;
+
+    // 1.
+    if (item(597) == 2.0f) {
+        ZNO(2) = ZNO(3) = 1.0f;
+        ZOD(123) = 4.0f;
+    }
+
+    // 2. Materials of the flange, its bolting and its gasket.
+    ZMAT(J) = std::max(item(b + 1), 0.0f);
+    if (!given(ZMAT(S))) ZMAT(S) = item(b + 2);
+    if (item(201) == 3.0f && J == 21 && given(item(b + 2))) ZMAT(S) = item(b + 2);
+    if (ZMAT(S) < 0.0f) ZMAT(S) = 0.0f;
+    if (!given(ZMAT(T))) ZMAT(T) = std::max(item(b + 3), 0.0f);
+
+    // 3. Kind and series: the set's defaults, then the flange's own kind.
+    if (given(ZMAT(J))) {
+        const bool head_set = J >= 17 && J <= 20;
+        const float default_kind = item(head_set ? 591 : 579);
+        const float default_series = item(head_set ? 592 : 580);
+        if (given(default_kind)) kind = default_kind;
+        if (given(default_series)) series = default_series;
+    }
+    if (given(item(3104 + k))) kind = item(3104 + k);
+
+    if (kind == 2.0f) {
+        // 4. Standard rated flange: series 1..4 give type 51..54, the rating
+        // code its pressure rating.
+        if (given(item(3134 + k))) series = item(3134 + k);
+        if (!given(series)) series = 1.0f;
+        const std::int64_t s = whole(series);
+        if (s >= 1 && s <= 4) ZTYP(J) = 50.0f + static_cast<float>(s);
+        if (given(item(3144 + k))) ZDIMG(J + 84) = flange_rating_value(item(3144 + k));
+        return;
+    }
+
+    // 5. Designed flange.
+    if (kind <= 1.0f) {
+        const float style = given(item(3114 + k)) ? item(3114 + k) : 0.0f;
+        ZDIMN(J) = style;
+        const std::int64_t st = whole(style);
+        if (st >= 1 && st <= 18) ZTYP(J) = design_code == 2 ? kStyleTypeCode2[st - 1] : kStyleType[st - 1];
+    }
+    if (given(item(3124 + k))) ZNO(J) = item(3124 + k);
+    if (ZNO(J) == 9.0f && design_code == 1) {
+        // A ring-joint facing has the flange's own gasket.
+        T = J + 14;
+        if (ZMAT(J + 14) < kRingJointFirst || ZMAT(J + 14) > kRingJointLast)
+            record_for(J, asgmsg::kRingJointGasket, msg::kWarning);
+    }
+    if (given(item(3164 + k))) facing_switch = item(3164 + k);
+    if (facing_switch == 2.0f) {
+        if (!given(ZOD(123))) ZOD(123) = 4.0f;
+        ZDIMJ(J) = 1.0f;
+    }
+    if (given(item(3174 + k))) ZOD(J) = item(3174 + k);
+    if (given(ZOD(J))) ZDIMP(J) = ZOD(J);
+    ZDIMA(J) = 0.0f;
+    if (given(item(3184 + k))) ZDIMA(J) = item(3184 + k);
+    if (given(ZDIMA(J))) ZDIMO(J) = ZDIMA(J);
+    if (given(item(3194 + k))) ZDIMF(J + 7) = ZTKS(J) = item(3194 + k);
+    if (given(ZTKS(J))) ZDIMW(J + 14) = ZTKS(J);
+    // The bolting of two flanges takes the larger of their values.
+    if (given(item(3204 + k)) && (!given(ZDIMA(S)) || ZDIMA(S) < item(3204 + k))) ZDIMA(S) = item(3204 + k);
+    if (given(item(3214 + k))) ZDIME(J) = item(3214 + k);
+    if (given(item(3394 + k))) ZDIMR(J) = item(3394 + k);
+    if (given(item(3224 + k))) ZDIMC(J) = item(3224 + k);
+    if (design_code == 3) {
+        if (given(item(3224 + k))) ZDIMI(J - 7) = item(3224 + k);
+        if (given(item(3234 + k))) ZDIMJ(J - 7) = item(3234 + k);
+    }
+    if (given(item(3234 + k))) ZDIMG(J) = item(3234 + k);
+    if (!given(ZNO(S)) && given(item(3244 + k))) ZNO(S) = item(3244 + k);
+    if (!given(ZOD(S)) && given(item(3254 + k))) ZOD(S) = item(3254 + k);
+    if (given(item(3264 + k))) ZOD(T) = item(3264 + k);
+    if (given(item(3274 + k))) ZDIMA(T) = item(3274 + k);
+    if (given(item(3284 + k))) ZTKS(T) = item(3284 + k);
+    if (given(item(3414 + k))) ZDIME(T) = item(3414 + k);
+    if (given(item(3424 + k))) ZDIMF(T) = item(3424 + k);
+    if (ZTYP(J) == 31.0f || ZTYP(J) == 32.0f) {
+        if (given(item(3294 + k))) ZOD(J + 90) = item(3294 + k);
+        if (given(item(3304 + k))) ZTKS(J + 90) = item(3304 + k);
+    }
+    const bool facing_3_to_5 = ZNO(J) >= 3.0f && ZNO(J) <= 5.0f;
+    if (given(item(3314 + k))) ZDIMH(J) = item(3314 + k);
+    if (facing_3_to_5 && !given(ZDIMH(J))) ZDIMH(J) = 0.125f * L;
+    if (given(item(3324 + k))) ZDIMG(J + 9) = item(3324 + k);
+    if (facing_3_to_5 && !given(ZDIMG(J + 9))) ZDIMG(J + 9) = 0.015625f * L;
+    if (given(item(3334 + k))) ZDIMH(J + 9) = item(3334 + k);
+    if (given(item(3344 + k))) ZDIMB(J) = item(3344 + k);
+    if (given(item(3354 + k))) ZDIMD(J) = item(3354 + k);
+    if (given(item(3374 + k))) ZDIMF(J) = item(3374 + k);
+    if (!given(ZDIMD(S))) ZDIMD(S) = item(3254 + k);
+}
+
+void B_ASGFLL() {
+    const float front = item(201);
+    const float rear = item(202);
+    const float shell = item(203);
+    auto is = [](float v, std::initializer_list<float> set) { return std::find(set.begin(), set.end(), v) != set.end(); };
+
+    // 1. A vessel without a bundle asks for the shell flanges with the
+    // tubesheet flanges.
+    if (item(23) == 2.0f) {
+        if (item(651) == 1.0f) item(801) = 1.0f;
+        if (item(701) == 1.0f) item(851) = 1.0f;
+    }
+
+    // 2. The flanges the end codes need, or the input asks for.
+    bool listed[24] = {};
+    listed[17] = is(front, {1, 2}) || item(651) == 1.0f;
+    listed[18] = is(rear, {1, 2, 5, 6, 8}) || item(701) == 1.0f;
+    listed[19] = is(front, {1, 3, 4}) || item(601) == 1.0f;
+    listed[20] = is(rear, {1, 3}) || item(751) == 1.0f || (rear == 4.0f && item(301) <= 2.0f) ||
+                 (rear == 8.0f && item(301) == 1.0f);
+    listed[21] = (rear >= 4.0f && rear <= 8.0f) || item(651) == 1.0f;
+    if ((front == 4.0f && rear == 7.0f) || (rear == 7.0f && item(214) == 2.0f) || (front == 5.0f && rear == 7.0f) ||
+        (front == 4.0f && (rear == 5.0f || rear == 6.0f)))
+        listed[21] = false;
+    if (is(rear, {5, 6, 8}) || item(701) == 1.0f) {
+        listed[22] = listed[23] = true;
+        if (EXCHANGER_TYPE() == exch::kNoBundle || rear == 8.0f) listed[23] = false;
+        if (shell == 6.0f && !given(item(213))) item(213) = 2.0f;
+        if (rear == 6.0f && item(213) == 2.0f) listed[22] = listed[23] = false;
+    }
+    if (rear == 7.0f && (item(351) == 1.0f || item(213) == 1.0f)) listed[22] = true;
+
+    // 3. Material groups of the shell and of the front head.
+    const float shell_group = material_group(ZMAT(1));
+    const float head_group = material_group(given(ZMAT(2)) ? ZMAT(2) : ZMAT(5));
+
+    // 4. Defaults of every listed flange, by its set (head: 17 to 20 of an
+    // exchanger with a bundle; shell: the others).
+    const std::int64_t design_code = whole(DESIGN_CODE());
+    const bool codap = CODE_FAMILY() == 2.0f;
+    for (int J = 17; J <= 23; ++J) {
+        if (!listed[J]) continue;
+        const BodyFlange* f = body_flange(J);
+        const int S = f->bolting;
+        const int T = f->gasket;
+        const bool head_set = J <= 20 && item(23) != 2.0f;
+        const int materials = head_set ? 588 : 576;
+        const float switch_item = item(head_set ? 597 : 585);
+        const float kind_item = item(head_set ? 591 : 579);
+        const float series_item = item(head_set ? 592 : 580);
+        const float group = head_set ? head_group : shell_group;
+
+        if (!given(ZMAT(J))) ZMAT(J) = item(materials);
+        if (!given(ZMAT(S))) ZMAT(S) = item(materials + 1);
+        if (!given(ZMAT(T))) ZMAT(T) = item(materials + 2);
+        if (switch_item == 2.0f) ZDIMJ(J) = 1.0f;
+
+        if (!given(ZTYP(J))) {
+            const float series = series_item;
+            if (kind_item <= 1.0f) {
+                if (series == 1.0f) ZTYP(J) = codap ? 16.0f : 11.0f;
+                if (series == 2.0f) ZTYP(J) = codap ? 16.0f : 21.0f;
+                if (series == 3.0f) ZTYP(J) = 31.0f;
+                if (series == 4.0f) ZTYP(J) = 41.0f;
+                if (series == 0.0f && group > 2.0f) ZTYP(J) = 31.0f;
+                if (head_set && rear == 4.0f && J == 20) ZTYP(20) = 31.0f;
+            } else if (kind_item == 2.0f) {
+                if (series >= 1.0f && series <= 4.0f) ZTYP(J) = 50.0f + std::floor(series);
+                if (series == 0.0f && group > 2.0f) ZTYP(J) = 53.0f;
+            }
+        }
+        if (design_code == 1) {
+            if (!given(ZMAT(J))) ZMAT(J) = kDefaultFlangeMaterial;
+            if (!given(ZMAT(S))) ZMAT(S) = kDefaultBoltingMaterial;
+            if (!given(ZMAT(T))) ZMAT(T) = kDefaultGasketMaterial;
+        } else if (design_code >= 2) {
+            for (int c : {J, S, T})
+                if (!given(ZMAT(c))) ZMAT(c) = 1.0f;
+        }
+        if (!given(ZTYP(J))) ZTYP(J) = codap ? 16.0f : 11.0f;
+        if (!given(ZNO(J))) ZNO(J) = 1.0f;
+    }
+
+    // 5.
+    ZDIMY(48) = item(962);
+    ZDIMM(48) = item(963);
+}
+
+void B_ASGC24(std::int64_t component) {
+    const int C = static_cast<int>(component);
+    if (C != 24 && C != 25) return;
+    const int b = C == 24 ? 951 : 976;
+    const int p = C == 24 ? 687 : 737;
+    const float front = item(201);
+    const float rear = item(202);
+    const float default_material = given(item(576)) ? item(576) : 1.0f;
+
+    if (C == 24 && front <= 3.0f && item(1003) == 2.0f) ZMAT(24) = default_material;
+    if (C == 25 && rear <= 2.0f && item(1003) == 2.0f) ZMAT(25) = default_material;
+    if (rear == 5.0f) {
+        // The split backing ring of a floating head (2 pieces unless given).
+        ZMAT(25) = default_material;
+        if (given(item(211))) ZNO(25) = item(211);
+        if (!given(ZNO(25))) ZNO(25) = RUN_CONTROL(194);
+        if (!given(ZNO(25))) ZNO(25) = 2.0f;
+        ZTYP(25) = given(item(210)) ? item(210) : 1.0f;
+    }
+    if (C == 24 && given(item(952))) ZMAT(24) = item(952);
+    if (C == 25) {
+        if (given(item(977))) ZMAT(25) = item(977);
+        if (given(item(736))) ZMAT(25) = item(736);
+    }
+    ZOD(C) = item(b + 4);
+    ZDIMA(C) = item(b + 5);
+    ZTKS(C) = item(b + 6);
+    ZDIMB(C) = item(b + 7);
+    ZDIMD(C) = item(b + 8);
+    if (given(item(p))) ZTKS(C) = item(p);
+    if (given(item(p + 1))) ZOD(C) = item(p + 1);
+    if (given(ZMAT(C))) {
+        if (given(item(3437))) ZDIMK(C) = item(3437);
+        if (given(item(3438))) ZDIML(C) = item(3438);
+    }
+}
+
+void B_ASGTSH(std::int64_t component) {
+    const int C = static_cast<int>(component);
+    if (C != 11 && C != 12) return;
+    const int b = C == 11 ? 1026 : 1076;
+    const float front = item(201);
+    const float rear = item(202);
+
+    // 1-2. Material and kind (3 counts as 1).
+    ZDIMI(126) = item(1001);
+    ZMAT(C) = item(1002);
+    ZTYP(C) = item(1003) == 3.0f ? 1.0f : item(1003);
+    if (!given(item(1003))) {
+        if (C == 11) {
+            if (rear >= 4.0f) ZTYP(11) = 2.0f;
+            if (front == 3.0f) ZTYP(11) = 1.0f;
+            if (EXCHANGER_TYPE() <= 1.0f && (front == 1.0f || front == 2.0f)) ZTYP(11) = 1.0f;
+            if (item(1638) != 1.0f) ZTYP(11) = 1.0f;
+        } else {
+            if (rear == 5.0f) ZTYP(12) = 2.0f;
+            if (rear == 6.0f || rear == 2.0f || rear == 1.0f) ZTYP(12) = 1.0f;
+            if (rear != 5.0f && item(1014) == 0.0f) ZMAT(25) = 0.0f;
+        }
+    }
+
+    // 3. Companions: cladding C + 4 and the C + 2 part.
+    ZMAT(C + 4) = item(1004);
+    ZMAT(C + 2) = item(1006);
+    if (item(1001) >= 2.0f) {
+        if (!given(ZMAT(C + 2))) ZMAT(C + 2) = item(1002);
+        ZTYP(C + 2) = 1.0f;
+    }
+
+    // 4. Run-wide tubesheet data.
+    const bool tube_datum_was_zero = ZDIMD(125) == 0.0f;
+    if (tube_datum_was_zero) {
+        for (int id : {1007, 3871, 3872}) {
+            if (item(id) != 0.0f) {
+                ZDIMD(125) = item(id);
+                break;
+            }
+        }
+        if (C == 11 && item(3872) != 0.0f) record_for(11, asgmsg::kThirdTubesheetSource, msg::kNote);
+    }
+    if (ZDIMD(124) == 0.0f) {
+        for (int id : {1008, 3861, 3862}) {
+            if (item(id) != 0.0f) {
+                ZDIMD(124) = item(id);
+                break;
+            }
+        }
+    }
+    if (ZTYP(130) == 0.0f) {
+        ZTYP(130) = item(1009);
+        if (!given(ZTYP(130))) ZTYP(130) = std::max(ZDIMD(124), ZDIMD(125));
+    }
+    ZOD(129) = item(1010);
+    ZOD(130) = item(1011);
+    ZDIMD(38) = item(1012);
+    if (given(ZDIMD(38)))
+        ZDIMM(46) = ZDIMD(38);
+    else
+        ZDIMD(38) = 3.0f;
+    const std::int64_t pattern = whole(ZDIMD(38));
+    if (pattern >= 1 && pattern <= 10) ZDIMS(40) = kPitchPattern[pattern - 1];
+    ZTYP(129) = item(1013);
+    if (!given(ZTYP(129))) ZTYP(129) = std::max(ZNO(124), ZNO(125));
+    ZDIMQ(126) = item(1286);
+
+    // 5. The tubesheet's own block.
+    ZDIMC(C) = item(1019);
+    if (given(item(b + 1))) ZMAT(C) = item(b + 1);
+    ZOD(C) = item(b + 5);
+    ZDIMH(C + 4) = ZDIMZ(C) = item(b + 6);
+    ZDIMF(C) = item(b + 7);
+    ZDIMH(C) = item(b + 8);
+    if (given(item(b + 11))) ZDIMC(C) = item(b + 11);
+    ZDIME(C) = item(b + 12);
+    ZDIMB(C) = item(b + 13);
+    ZDIMD(C) = item(b + 14);
+    ZTKS(C + 4) = item(b + 15);
+    ZOD(C + 4) = item(b + 16);
+    if (given(item(b + 19))) ZMAT(C + 2) = item(b + 19);
+    ZTKS(C + 2) = item(b + 21);
+
+    // 6.
+    if (C == 11) {
+        ZDIMI(44) = item(1048);
+        ZDIMJ(44) = item(1049);
+    } else {
+        ZDIMI(45) = item(1098);
+        ZDIMJ(45) = item(1099);
+    }
+
+    // 7. Rear end parts.
+    if (C == 12) {
+        if (rear == 8.0f) {
+            ZTYP(26) = given(item(1275)) ? item(1275) : 1.0f;
+            ZMAT(26) = given(item(1276)) ? item(1276) : 1.0f;
+            ZOD(26) = item(1277);
+            ZDIMA(26) = item(1278);
+            ZTKS(26) = item(1279);
+            ZNO(26) = item(1280);
+            ZDIMC(26) = item(1281);
+            ZDIMB(26) = item(1282);
+        } else if (rear == 4.0f) {
+            if (given(ZMAT(22))) ZMAT(27) = ZMAT(22);
+            if (given(ZMAT(18))) ZMAT(29) = ZMAT(18);
+            if (!given(ZMAT(27))) ZMAT(27) = 1.0f;
+            if (!given(ZMAT(29))) ZMAT(29) = 1.0f;
+        }
+    }
+
+    // 8.
+    ZDIML(38) = item(95);
+    if (given(ZTKS(11))) ZDIMR(15) = 1.0f;
+    if (given(ZTKS(12))) ZDIMR(16) = 1.0f;
+}

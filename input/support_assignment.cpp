@@ -1,4 +1,269 @@
 #include "input/support_assignment.h"
 
-// Not built yet: the support slots keep what they hold.
-void B_ASGSUP() {}
+#include <cstdint>
+#include <cstring>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/run_reset.h"
+#include "engine/file_opener.h"
+#include "engine/file_units.h"
+#include "engine/message_recorder.h"
+#include "engine/rounding.h"
+
+namespace {
+
+float& item(std::int64_t id) { return RAW_INPUT(id); }
+
+// Distance A of the supports 48 to 50 of a vertical vessel: kept from pass to
+// pass of a run, changed only by input items 1416 or 1349.
+float g_vertical_distance = 0.0f;
+const RunReset reset_support_distance{[] { g_vertical_distance = 0.0f; }};
+
+void report_table_unused(float why, float diameter) {
+    const float saved = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(comp::kSupportFirst);
+    B_MESSAG(msg::kSaddleTableUnused, msg::kWarning, 0, 0, 0, why, diameter, 0.0f, 0.0f);
+    CURRENT_COMPONENT() = saved;
+}
+
+// Reads record 1 of the standard saddle table into `values`; false when the
+// file cannot be opened or does not hold the whole record.
+bool read_saddle_table(float (&values)[kSaddleTableValues]) {
+    std::int64_t status = 0;
+    B_OPENF(1, kSaddleTableUnit, "N_HORSUP", "PDA", 4, kSaddleTableBytes, 0, "DUDVUWZZ", status);
+    bool read = false;
+    if (status == 0) {
+        unsigned char bytes[kSaddleTableBytes] = {};
+        read = read_direct(kSaddleTableUnit, 1, bytes, kSaddleTableBytes) == kIoOk;
+        for (int v = 0; v < kSaddleTableValues; ++v) {
+            const unsigned char* b = bytes + 4 * v;
+            const std::uint32_t bits = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                                       static_cast<std::uint32_t>(b[2]) << 16 |
+                                       static_cast<std::uint32_t>(b[3]) << 24;
+            std::memcpy(&values[v], &bits, sizeof bits);
+        }
+    }
+    B_OPENF(2, kSaddleTableUnit, "N_HORSUP", "PDA", 4, kSaddleTableBytes, 0, "DUDVUWZZ", status);
+    return read;
+}
+
+// The standard saddle of the vessel's diameter. The rows are in ascending
+// order of their smallest diameter; the row is the count of rows that the
+// diameter reaches, the first row counting as the second. A diameter below
+// every row, or a table that cannot be read, leaves the slots to the input.
+void take_standard_saddle() {
+    const float input_units = ZTKS(slot::kShellSide);
+    // Factor from the table's unit (word 101: 1 inch, 2 millimetre) to the input's.
+    float g = input_units >= 2.0f ? 25.4f : 1.0f;
+    if (RUN_CONTROL(rc::kTableUnitSelector) == 2.0f) g = input_units >= 2.0f ? 1.0f : 0.03937008f;
+
+    float diameter = 0.0f;
+    const float shell_type = ZTYP(comp::kShell);
+    if (shell_type >= 60.0f && shell_type <= 69.0f) {
+        diameter = ZOD(127) / g;
+        if (!(diameter > 0.0f)) diameter = (ZDIME(127) + g) / g;
+    } else {
+        for (float d : {ZOD(1) / g, ZDIMH(1) / g, ZDIMD(123) / g, (ZDIME(123) + g) / g}) {
+            if (d > 0.0f) {
+                diameter = d;
+                break;
+            }
+        }
+    }
+
+    float values[kSaddleTableValues] = {};
+    if (!read_saddle_table(values)) {
+        report_table_unused(1.0f, diameter);
+        return;
+    }
+    int row = 0;
+    for (int r = 1; r <= kSaddleTableRows; ++r)
+        if (values[10 * (r - 1)] <= diameter) ++row;
+    if (row == 1) row = 2;
+    if (row == 0) {
+        report_table_unused(2.0f, diameter);
+        return;
+    }
+    const float* v = values + 10 * (row - 1);  // v[0] is value 1 of the row
+    ZTKS(47) = v[1] * g;
+    ZOD(121) = v[2] * g;
+    ZNO(121) = v[3] * g;
+    ZDIMB(121) = v[4];  // the number of gussets
+    ZDIMC(121) = v[5] * g;
+    ZDIMD(121) = v[6] * g;
+    ZDIMA(121) = v[7] * g;
+    ZTKS(121) = v[8] * g;
+    ZDIMJ(6) = v[9] * g;
+}
+
+// The first of two items that is given, into a slot that is not.
+void fill(float& slot, std::int64_t first, std::int64_t second) {
+    if (slot > 0.0f) return;
+    if (item(first) > 0.0f)
+        slot = item(first);
+    else if (item(second) > 0.0f)
+        slot = item(second);
+}
+
+void vertical_supports() {
+    // Count: item 98, else four on a shell of 24 in and more, two below, one
+    // for support kind 4.
+    const float f = ZTKS(slot::kShellSide) > 1.0f ? 25.4f : 1.0f;
+    float count = item(98);
+    if (!(item(98) > 0.0f)) {
+        count = ZOD(1) >= 24.0f * f ? 4.0f : 2.0f;
+        if (item(1301) == 4.0f) count = 1.0f;
+    }
+    if (item(1307) > 2.0f) item(1307) = 2.0f;
+
+    ZMAT(47) = item(1305);
+    ZNO(47) = item(1302) == 0.0f ? 4.0f : item(1302);
+    ZDIMB(47) = item(1310);
+    ZTYP(47) = 82.0f;
+    ZDIMC(47) = item(1307);
+
+    fill(ZTKS(47), 1418, 1329);
+    fill(ZOD(121), 1419, 1327);
+    fill(ZNO(121), 1420, 1328);
+    fill(ZDIMB(121), 1422, 1334);
+    fill(ZDIMC(121), 1421, 1335);
+    fill(ZDIMD(121), 1423, 1338);
+    fill(ZDIMA(121), 1424, 1340);
+    if (!(ZTKS(121) > 0.0f)) ZTKS(121) = item(1341);
+
+    ZDIMJ(6) = item(1417);
+    if (item(1346) > 0.0f && ZDIMC(slot::kExchanger) <= 1.0f) ZDIMJ(6) = item(1346);
+
+    if (!(item(1416) > 0.0f) && item(1349) > 0.0f) {
+        g_vertical_distance = ZDIMA(47) = item(1416) = item(1349);
+        item(1349) = 0.0f;
+    }
+    if (item(1416) > 0.0f) {
+        g_vertical_distance = ZDIMA(47) = item(1416);
+        item(1349) = 0.0f;
+    }
+    ZDIMH(47) = item(1352) > 0.0f ? item(1352) : item(1314);
+
+    struct Further {
+        int support;
+        bool present;
+        float angle, default_angle;
+    };
+    const Further further[] = {{48, count > 1.0f, item(1311), 180.0f},
+                               {49, item(1312) > 0.0f || count > 2.0f, item(1312), 90.0f},
+                               {50, item(1313) > 0.0f || count > 2.0f, item(1313), 270.0f}};
+    for (const Further& s : further) {
+        if (!s.present) continue;
+        const int j = s.support;
+        ZMAT(j) = item(1305);
+        ZNO(j) = item(1302) == 0.0f ? 4.0f : item(1302);
+        ZTYP(j) = 82.0f;
+        ZDIMC(j) = item(1307);
+        ZTKS(j) = item(1329);
+        ZDIMA(j) = g_vertical_distance;
+        ZDIMH(j) = item(1314);
+        // The second support stands opposite the first unless placed; the
+        // third and fourth at 90 and 270 degrees.
+        ZDIMB(j) = (j == 48 ? s.angle == 0.0f : !(s.angle > 0.0f)) ? s.default_angle : s.angle;
+    }
+}
+
+void saddles(float kind) {
+    ZMAT(47) = ZMAT(48) = item(1305);
+    if (!(item(1305) > 0.0f)) return;
+    if (item(1145) > 0.0f) ZDIMS(47) = ZDIMS(48) = item(1145);
+    ZTYP(47) = ZTYP(48) = 81.0f;
+    ZNO(47) = item(1308) > 0.0f ? item(1308) : 3.5f;
+    ZNO(48) = item(1309) > 0.0f ? item(1309) : (item(202) == 7.0f ? 7.0f : 6.5f);
+    if (item(1307) == 3.0f || item(1307) == 0.0f) {
+        ZDIMC(47) = 2.0f;
+        ZDIMC(48) = 1.0f;
+    } else if (item(1307) == 4.0f) {
+        ZDIMC(47) = 1.0f;
+        ZDIMC(48) = 2.0f;
+    }
+    float angle = B_ROUND(item(1303), -1.0f, 1.0f);
+    if (!(angle > 0.0f)) angle = 180.0f;
+    ZDIMB(47) = ZDIMB(48) = angle;
+    ZDIMA(47) = item(1349);
+    ZDIMA(48) = item(1350);
+    ZDIMH(47) = ZDIMH(48) = item(1314);
+    ZDIMJ(2) = item(1343);
+
+    if (kind == 4.0f) {
+        // A stacked pair: saddles 49 and 50 under 47 and 48.
+        for (int j : {49, 50}) {
+            ZDIMS(j) = item(1145);
+            ZMAT(j) = item(1305);
+            ZTYP(j) = 81.0f;
+            ZNO(j) = ZNO(j - 2);
+            ZDIMC(j) = ZDIMC(j - 2);
+            ZDIMB(j) = 0.0f;
+            ZDIMA(j) = item(j == 49 ? 1349 : 1350);
+            ZDIMH(j) = item(1314);
+            ZTKS(j) = item(1329);
+        }
+    }
+
+    auto take = [](float& slot, std::int64_t id) {
+        if (!(slot > 0.0f)) slot = item(id);
+    };
+    take(ZOD(121), 1327);
+    take(ZNO(121), 1328);
+    take(ZTKS(47), 1329);
+    ZTKS(48) = ZTKS(47);
+    take(ZDIMB(121), 1334);
+    take(ZDIMC(121), 1335);
+    take(ZDIMD(121), 1338);
+    take(ZDIMA(121), 1340);
+    take(ZTKS(121), 1342);
+    take(ZOD(121), 1344);
+    take(ZNO(121), 1345);
+    take(ZDIMJ(6), 1346);
+}
+
+// Lifting lugs: six entries of a position value (8: above 0 up to 2.5, 9:
+// below 7.5, 10: from 7.5 on) and a second value; the first entry of a
+// position fills ZDIMC/ZDIMD, a later one ZDIME/ZDIMF. An entry that gives
+// neither value is no lug: it would otherwise put the lug material on
+// position 9.
+void lifting_lugs() {
+    for (int i = 1; i <= 6; ++i) {
+        const float v = item(1518 + 10 * i);
+        const float w = item(1519 + 10 * i);
+        if (!(v > 0.0f) && !(w > 0.0f)) continue;
+        const int p = (v > 0.0f && v <= 2.5f) ? 8 : (v < 7.5f ? 9 : 10);
+        ZMAT(p) = item(1592);
+        if (!(ZDIMC(p) > 0.0f)) {
+            ZDIMC(p) = v;
+            ZDIMD(p) = w;
+        } else {
+            ZDIME(p) = v;
+            ZDIMF(p) = w;
+        }
+    }
+}
+
+}  // namespace
+
+void B_ASGSUP() {
+    const float layout = ZDIMC(slot::kExchanger);  // 2 vertical
+
+    // Support kind (-1: no supports).
+    float kind = 0.0f;
+    if (item(1301) == -1.0f || (item(1301) > 0.0f && layout < 2.0f)) kind = ZDIMK(130) = item(1301);
+    if (item(1330) == -1.0f || (item(1330) > 0.0f && layout < 2.0f)) kind = ZDIMK(130) = item(1330);
+    if (layout == 2.0f) kind = ZDIML(130) = item(1301);
+
+    if (kind != -1.0f) {
+        if (RUN_CONTROL(rc::kStandardSaddleTable) == 1.0f && layout <= 1.0f) take_standard_saddle();
+        if (item(1305) == 0.0f) item(1305) = 1.0f;
+        if (item(209) > 1.0f)
+            vertical_supports();
+        else
+            saddles(kind);
+    }
+    if (item(1597) != -1.0f) lifting_lugs();
+}

@@ -1,4 +1,383 @@
 #include "input/tube_assignment.h"
 
-// Not built yet: the tube and baffle slots keep what they hold.
-void B_ASGTUB() {}
+#include <cmath>
+#include <cstdint>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "engine/message_recorder.h"
+#include "input/assignment_messages.h"
+#include "materials/material_lookup.h"
+#include "materials/material_result.h"
+
+namespace {
+
+float& item(std::int64_t id) { return RAW_INPUT(id); }
+std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
+bool given(float value) { return value > 0.0f; }
+
+void record_for(int component, std::int64_t number, std::int64_t kind, std::int64_t first_integer) {
+    const float saved = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(component);
+    B_MESSAG(number, kind, first_integer, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    CURRENT_COMPONENT() = saved;
+}
+
+// Fin density of tube kinds 2..10 in fins per inch and fins per metre.
+struct KindDensity {
+    float per_inch, per_metre;
+};
+constexpr KindDensity kKindDensity[9] = {
+    {19, 748}, {26, 1024}, {28, 1102}, {30, 1181}, {36, 1417}, {43, 1692}, {19, 748}, {26, 1024}, {40, 1575},
+};
+
+// Birmingham wire gauge walls (Stubs' iron wire gauge, as TEMA Table D-7
+// lists the tube gauges): gauge, inch, millimetre (the inch value x 25.4).
+struct Gauge {
+    int gauge;
+    float inch, mm;
+};
+constexpr Gauge kBwg[15] = {
+    {7, 0.180f, 4.572f},  {8, 0.165f, 4.191f},  {9, 0.148f, 3.759f},  {10, 0.134f, 3.404f}, {11, 0.120f, 3.048f},
+    {12, 0.109f, 2.769f}, {13, 0.095f, 2.413f}, {14, 0.083f, 2.108f}, {15, 0.072f, 1.829f}, {16, 0.065f, 1.651f},
+    {17, 0.058f, 1.473f}, {18, 0.049f, 1.245f}, {20, 0.035f, 0.889f}, {22, 0.028f, 0.711f}, {24, 0.022f, 0.559f},
+};
+
+// A fin density given per metre, back in fins per inch, on the standard
+// densities of the low-fin tables.
+float standard_density(float per_inch) {
+    struct Window {
+        float low, high, density;
+    };
+    const Window windows[] = {{18, 20, 19}, {25, 27, 26}, {27, 29, 28}, {29, 31, 30},
+                              {35, 37, 36}, {39, 41, 40}, {42, 44, 43}};
+    for (const Window& w : windows)
+        if (per_inch > w.low && per_inch < w.high) return w.density;
+    return per_inch;
+}
+
+bool near(float value, float nominal) { return value > nominal - 0.001f && value < nominal + 0.001f; }
+
+// Column of a wall among the table's walls (1-based), 0 when none.
+template <int N>
+int wall_column(float wall, const float (&walls)[N]) {
+    for (int c = 0; c < N; ++c)
+        if (near(wall, walls[c])) return c + 1;
+    return 0;
+}
+
+}  // namespace
+
+LowFinEntry B_LFTUB1(float outside_diameter, float wall, float density, float fin_height) {
+    // Low-fin tubes of 19, 26 and 40 fins per inch on plain ends of 1/2 to 1 in:
+    // root diameter and inside cross-section area by outside diameter and wall.
+    constexpr float kWalls[10] = {0.028f, 0.035f, 0.042f, 0.049f, 0.058f, 0.065f, 0.072f, 0.083f, 0.095f, 0.109f};
+    constexpr float kArea19[25] = {0.068f, 0.062f, 0.157f, 0.147f, 0.138f, 0.129f, 0.118f, 0.109f, 0.257f,
+                                   0.245f, 0.232f, 0.221f, 0.206f, 0.195f, 0.184f, 0.168f, 0.151f, 0.352f,
+                                   0.337f, 0.305f, 0.271f, 0.478f, 0.439f, 0.398f, 0.342f};
+    constexpr float kArea26[15] = {0.129f, 0.257f, 0.245f, 0.232f, 0.221f, 0.206f, 0.195f, 0.185f,
+                                   0.534f, 0.527f, 0.491f, 0.474f, 0.452f, 0.436f, 0.42f};
+    constexpr float kArea40[10] = {0.302f, 0.288f, 0.275f, 0.262f, 0.233f, 0.266f, 0.253f, 0.241f, 0.229f, 0.192f};
+
+    LowFinEntry out;
+    const float od = outside_diameter;
+    int row = 0;
+    if (od > 0.488f && od < 0.502f) row = 1;
+    if (od > 0.622f && od < 0.628f) row = 2;
+    if (od > 0.747f && od < 0.753f) row = 3;
+    if (od > 0.872f && od < 0.878f) row = 4;
+    if (od > 0.997f && od < 1.003f) row = 5;
+    if (row == 0) return out;
+    out.diameter_in_table = true;
+    const int col = wall_column(wall, kWalls);
+    if (col == 0) return out;
+
+    int entry = 0;
+    const float* areas = nullptr;
+    float root = 0.0f;
+    if (density == 19.0f) {
+        areas = kArea19;
+        const float roots[5] = {0.375f, 0.5f, 0.625f, 0.75f, 0.875f};
+        root = roots[row - 1];
+        if (row == 1 && (col == 3 || col == 4)) entry = col - 2;
+        if (row == 2 && col <= 6) entry = col + 2;
+        if (row == 3 && col <= 9) entry = col + 8;
+        if (row == 4) entry = col == 3 ? 18 : col == 4 ? 19 : col == 6 ? 20 : col == 8 ? 21 : 0;
+        if (row == 5) entry = col == 3 ? 22 : col == 6 ? 23 : col == 8 ? 24 : col == 10 ? 25 : 0;
+    } else if (density == 26.0f) {
+        areas = kArea26;
+        if (row == 2 && col == 3) {
+            entry = 1;
+            root = 0.5f;
+        } else if (row == 3 && col <= 7) {
+            entry = col + 1;
+            root = 0.625f;
+        } else if (row == 5 && col <= 7) {
+            entry = col + 8;
+            root = 0.875f;
+        }
+    } else if (density == 40.0f && row == 3) {
+        areas = kArea40;
+        if (fin_height <= 0.0f || near(fin_height, 0.056f)) {
+            entry = col <= 4 ? col + 5 : col;
+            root = 0.625f;
+        } else if (near(fin_height, 0.034f)) {
+            entry = col == 6 ? 5 : col;
+            root = 0.675f;
+        }
+    }
+    if (entry == 0) return out;
+    out.found = true;
+    out.root_diameter = root;
+    out.inside_diameter = std::sqrt(1.273f * areas[entry - 1]);
+    return out;
+}
+
+LowFinEntry B_LFTUB2(float outside_diameter, float wall, float density, float /*fin_height*/) {
+    // Low-fin tubes of 26 to 36 fins per inch on plain ends of 5/8 to 1 in:
+    // the root diameter by outside diameter; the inside diameter is the root
+    // diameter less twice the wall.
+    constexpr float kWalls[6] = {0.028f, 0.035f, 0.042f, 0.049f, 0.065f, 0.083f};
+    struct DensityRoots {
+        float density, roots[4];
+    };
+    constexpr DensityRoots kRoots[4] = {{26, {0.527f, 0.652f, 0.777f, 0.902f}},
+                                        {28, {0.555f, 0.68f, 0.805f, 0.93f}},
+                                        {30, {0.561f, 0.686f, 0.811f, 0.936f}},
+                                        {36, {0.573f, 0.698f, 0.823f, 0.948f}}};
+    LowFinEntry out;
+    const float od = outside_diameter;
+    int row = 0;
+    if (od > 0.615f && od < 0.635f) row = 1;
+    if (od > 0.74f && od < 0.76f) row = 2;
+    if (od > 0.865f && od < 0.885f) row = 3;
+    if (od > 0.9f && od < 1.01f) row = 4;
+    if (row == 0) return out;
+    out.diameter_in_table = true;
+    if (density == 43.0f) {
+        if (row == 2 && wall > 0.022f && wall < 0.024f) {
+            out.found = true;
+            out.root_diameter = 0.706f;
+            out.inside_diameter = 0.66f;
+        }
+        return out;
+    }
+    const int col = wall_column(wall, kWalls);
+    if (col == 0 || (row == 4 && col == 1) || (row == 1 && col == 6)) return out;
+    for (const DensityRoots& d : kRoots) {
+        if (d.density != density) continue;
+        out.found = true;
+        out.root_diameter = d.roots[row - 1];
+        out.inside_diameter = d.roots[row - 1] - 2.0f * kWalls[col - 1];
+    }
+    return out;
+}
+
+void B_FINGEO(float outside_diameter, float wall, float density, float fin_height, float& root_diameter,
+              float& wall_under_fins) {
+    const bool metric = ZTKS(slot::kShellSide) > 1.0f;
+    const float L = metric ? 25.4f : 1.0f;
+    wall_under_fins = 0.8f * wall;
+    root_diameter = fin_height > 0.0f ? outside_diameter - 2.0f * fin_height : 0.0f;
+
+    const std::int64_t kind = whole(ZDIMO(41));
+    const bool table_a = kind >= 8 && kind <= 18;
+    const bool table_b = kind >= 3 && kind <= 7;
+    if (kind != 2 && !table_a && !table_b) return;  // plain, or made finned by item 1131 alone
+
+    bool found = false;
+    if (table_a || table_b) {
+        const LowFinEntry e = table_a ? B_LFTUB1(outside_diameter / L, wall / L, density, fin_height / L)
+                                      : B_LFTUB2(outside_diameter / L, wall / L, density, fin_height / L);
+        if (!e.diameter_in_table) record_for(comp::kTubes, asgmsg::kFinTubeDiameter, msg::kWarning, 0);
+        if (e.found) {
+            found = true;
+            root_diameter = e.root_diameter * L;
+            wall_under_fins = (e.root_diameter - e.inside_diameter) / 2.0f * L;
+        }
+    }
+    if (!found) {
+        // Fin heights of the usual low-fin tubes: 1/16 in up to 27 fins per
+        // inch, 0.037 in up to 29, 0.032 in above.
+        float height = fin_height;
+        if (density > 0.0f && density <= 27.0f) height = 0.0625f * L;
+        if (density > 27.0f && density <= 29.0f) height = 0.037f * L;
+        if (density > 29.0f) height = 0.032f * L;
+        root_diameter = outside_diameter - 2.0f * height;
+        wall_under_fins = 0.8f * wall;
+    }
+}
+
+float bwg_wall(float gauge, bool millimetres) {
+    for (const Gauge& g : kBwg)
+        if (g.gauge == whole(gauge)) return millimetres ? g.mm : g.inch;
+    return 0.0f;
+}
+
+void B_ASGTUB() {
+    const bool metric = ZTKS(slot::kShellSide) > 1.0f;
+    const bool inch_input = item(1) == 1.0f;
+    const float rear = item(202);
+    const float shell = item(203);
+
+    // 1. Tube material and kind; a finned kind gives its fin density.
+    ZMAT(38) = item(1126);
+    const float kind = given(item(1127)) ? item(1127) : 1.0f;
+    ZDIMK(38) = ZTYP(38) = kind;
+    ZDIMO(41) = item(1127);
+    if (kind > 1.0f) {
+        const std::int64_t k = whole(kind);
+        if (k >= 2 && k <= 10) ZTYP(38) = metric ? kKindDensity[k - 2].per_metre : kKindDensity[k - 2].per_inch;
+        if (k >= 11 && k <= 18) ZTYP(38) = static_cast<float>(k);
+        if (given(item(1131))) ZTYP(38) = item(1131);
+    }
+
+    // 2-3. Outside diameter and wall: the wall given, else by its BWG gauge,
+    // else the usual wall of the material's group.
+    ZOD(38) = item(1128);
+    ZTKS(38) = item(1129);
+    if (!given(ZTKS(38)) && given(item(1284))) ZTKS(38) = bwg_wall(item(1284), !inch_input);
+    if (!given(ZTKS(38))) {
+        float temperature = ZNO(slot::kTubeSide);
+        B_MATPRP(prop::kGeneral, ZMAT(38), temperature, 0.0f, 0.0f);
+        const bool alloy = MATERIAL_RESULT.words(mres::kGroup) > 2.0f;
+        ZTKS(38) = inch_input ? (alloy ? 0.065f : 0.083f) : (alloy ? 1.651f : 2.108f);  // 16 or 14 BWG
+        if (given(item(1284))) record_for(comp::kTubes, asgmsg::kGaugeNotInTable, msg::kWarning, 0);
+    }
+
+    // 4-5. Tube length: item 1139, else item 1135 (feet in a US input).
+    ZDIMH(37) = item(1130);
+    ZNO(38) = item(1134);
+    ZDIMB(38) = item(1139);
+    if (!given(item(1139))) {
+        if (!inch_input) {
+            ZDIMB(38) = item(1135);
+        } else {
+            item(1139) = 12.0f * item(1135);
+            ZDIMB(38) = item(1139);
+        }
+    }
+
+    // 6. Root diameter and wall under the fins of a finned tube.
+    if (ZTYP(38) > 1.0f) {
+        float density = ZTYP(38);
+        if (metric && ZTYP(38) > 2.0f) density = standard_density(ZTYP(38) * 0.0254f);
+        float root = item(1796);
+        float under = item(1797);
+        if (!given(root) || !given(under)) {
+            const float fin_height = given(item(1132)) ? item(1132) : 0.0f;
+            B_FINGEO(ZOD(38), ZTKS(38), density, fin_height, root, under);
+        }
+        ZDIMO(40) = root;
+        ZDIMP(40) = under;
+    }
+
+    // 7. Layout angle: 30 degrees (1), 60 (2), 90 (3), 45 (4).
+    ZDIMC(38) = 1.0f;
+    if (item(1151) == 60.0f) ZDIMC(38) = 2.0f;
+    if (item(1151) == 90.0f) ZDIMC(38) = 3.0f;
+    if (item(1151) == 45.0f) ZDIMC(38) = 4.0f;
+
+    // 8. Passes: a U-bundle has at least two.
+    ZDIMC(125) = item(1152) >= 1.0f ? item(1152) : 1.0f;
+    if (rear == 7.0f && item(1152) < 2.0f) item(1152) = ZDIMC(125) = 2.0f;
+    const float passes = ZDIMC(125);
+    if (passes == 2.0f && given(item(1244))) ZMAT(44) = item(1244);
+    if (passes > 2.0f) {
+        if (given(item(1244))) ZMAT(44) = item(1244);
+        if (given(item(1663))) ZMAT(45) = item(1663);
+    }
+
+    // 9. Pass partition kind.
+    ZTYP(44) = item(1153);
+    if (rear == 7.0f && passes >= 4.0f && item(1153) > 1.0f) {
+        ZTYP(44) = 1.0f;
+        record_for(comp::kTubes, asgmsg::kPartitionKindU, msg::kWarning, 0);
+    }
+    if (!given(ZTYP(44)) && passes >= 4.0f) {
+        if (rear == 7.0f)
+            ZTYP(44) = 1.0f;
+        else
+            ZTYP(44) = (shell == 2.0f || shell == 3.0f || shell == 4.0f) ? 3.0f : 2.0f;
+    }
+
+    // 10-11.
+    ZDIMA(38) = item(1154);
+    ZDIME(45) = ZDIMJ(39);
+    ZDIMH(38) = item(1158);
+    ZDIMG(38) = item(22);
+    ZDIMI(38) = item(1159);
+    ZMAT(37) = item(1176);
+    ZMAT(40) = item(1183);
+    ZOD(40) = item(1184);
+    ZNO(40) = ZDIMA(40) = item(1185);
+    ZDIMC(40) = item(1186);
+    ZDIMB(40) = item(1187);
+    ZDIMD(40) = item(1188);
+    ZDIME(40) = item(1229);
+    ZDIMJ(40) = item(1017);
+    ZMAT(41) = item(1191);
+    ZOD(41) = item(1192);
+    ZTKS(41) = item(1193);
+    ZDIMA(41) = item(1194);
+
+    // 12. Baffles (type 8: none) and the longitudinal baffle 114.
+    const float baffle_type = item(1227);
+    ZTYP(39) = baffle_type;
+    ZDIMA(39) = item(1230);
+    ZMAT(39) = item(1226) == 0.0f ? 1.0f : item(1226);
+    if (baffle_type == 8.0f) ZMAT(39) = 0.0f;
+    if (!given(ZMAT(114)) && (shell == 2.0f || shell == 3.0f || shell == 4.0f)) ZMAT(114) = ZMAT(39);
+    if (given(item(1234))) ZMAT(114) = item(1234);
+    if (given(ZMAT(39))) {
+        if (baffle_type == 4.0f) {
+            ZDIMA(39) = ZDIMB(39) = 0.0f;
+        } else if (baffle_type == 2.0f || baffle_type == 3.0f) {
+            if (!given(item(1230))) ZDIMA(39) = 2.0f;
+        } else if (!given(item(1230))) {
+            if (shell == 1.0f) ZDIMA(39) = 1.0f;
+            if (!given(ZDIMA(39))) ZDIMA(39) = 2.0f;
+        }
+    }
+
+    // 13. Count and spacing (the tube length shared out when not given).
+    ZNO(39) = item(1228);
+    ZDIME(39) = ZDIMS(39) = item(1231);
+    ZDIMR(39) = item(1232);
+    ZDIMF(39) = ZDIMT(39) = item(1233);
+    if (!given(item(1231)) && given(item(1228))) ZDIME(39) = ZDIMB(38) / (item(1228) + 1.0f);
+
+    // 14. Dimensions of baffle types 2 and 3.
+    if (baffle_type == 2.0f) {
+        ZDIMB(39) = item(1251);
+        ZDIMC(39) = item(1252);
+    } else if (baffle_type == 3.0f) {
+        ZDIMB(39) = item(1253);
+        ZDIMC(39) = item(1255);
+        ZDIMG(39) = item(1254);
+        for (float v : {item(1253), item(1255), item(1254)}) {
+            if ((v > 0.0f && v < 10.0f) || v > 20.0f) {
+                record_for(comp::kBaffles, asgmsg::kBaffleDimensions, msg::kWarning, 1);
+                break;
+            }
+        }
+    }
+
+    // 15.
+    ZOD(39) = item(1250);
+    ZTKS(39) = item(1249);
+
+    // 16. Tube projections (items 1136 and 282 read -1 when given as 0).
+    const float projection = metric ? 3.0f : 0.125f;  // 3 mm or 1/8 in
+    ZDIMG(37) = item(1136);
+    if (ZDIMG(37) == -1.0f)
+        ZDIMG(37) = 0.0f;
+    else if (ZDIMG(37) == 0.0f)
+        ZDIMG(37) = projection;
+    if (item(1017) == 2.0f) {
+        ZDIMG(37) = item(1136) = ZDIMI(37) = item(282) = 0.0f;
+    }
+    if (given(ZMAT(12))) ZDIMI(37) = ZDIMG(37);
+    if (given(item(282))) ZDIMI(37) = item(282);
+}

@@ -7,6 +7,8 @@
 //   record BYTES          the record length in bytes (a multiple of 4), first
 //   WORD VALUE            word WORD (from 1) holds VALUE
 //   FIRST-LAST VALUE      words FIRST to LAST all hold VALUE
+//   WORD V1 V2 ...        consecutive words from WORD hold V1, V2, ... (a
+//                         table row)
 // A VALUE is a decimal number or a fraction "N/D" (1/16). Words not given
 // hold 0; a word given twice is an error.
 #include <cstdint>
@@ -73,8 +75,11 @@ int main(int argc, char** argv) {
         std::istringstream fields(line);
         std::string first, second, extra;
         if (!(fields >> first)) continue;
-        if (!(fields >> second) || (fields >> extra)) fail("expected two fields");
+        if (!(fields >> second)) fail("expected a value");
+        std::vector<std::string> more;
+        while (fields >> extra) more.push_back(extra);
         if (first == "record") {
+            if (!more.empty()) fail("expected two fields");
             const long bytes = whole(second);
             if (!words.empty() || bytes <= 0 || bytes % 4 != 0) fail("bad or repeated record length");
             words.assign(static_cast<std::size_t>(bytes / 4), 0.0f);
@@ -82,6 +87,20 @@ int main(int argc, char** argv) {
             continue;
         }
         if (words.empty()) fail("the record length comes first");
+        if (!more.empty()) {
+            // A row of values from word `first` on.
+            if (first.find('-') != std::string::npos) fail("a range takes one value");
+            more.insert(more.begin(), second);
+            const long from = whole(first);
+            const long to = from + static_cast<long>(more.size()) - 1;
+            if (from < 1 || to > static_cast<long>(words.size())) fail("row outside the record: " + first);
+            for (long w = from; w <= to; ++w) {
+                if (given[static_cast<std::size_t>(w - 1)]) fail("word " + std::to_string(w) + " given twice");
+                given[static_cast<std::size_t>(w - 1)] = true;
+                words[static_cast<std::size_t>(w - 1)] = static_cast<float>(number(more[static_cast<std::size_t>(w - from)]));
+            }
+            continue;
+        }
         const std::size_t dash = first.find('-');
         const long from = whole(first.substr(0, dash));
         const long to = dash == std::string::npos ? from : whole(first.substr(dash + 1));

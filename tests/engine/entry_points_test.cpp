@@ -93,8 +93,9 @@ TEST_F(EntryPoints, SecondCallStartsFromTheLoadTimeState) {
     // Set afresh for the input's US customary units (1/16 in), not the value left behind.
     EXPECT_EQ(RUN_CONTROL(rc::kRound1), 0.0625f);
     EXPECT_EQ(HOST_INTERFACE.layout_context, 0);
-    // Kept across calls: the report counter and the raw input items.
-    EXPECT_EQ(RUN_CONTROL(rc::kReportCounter), 4.0f);
+    // Kept across calls: the report counter (which this run's output pass
+    // advances by one) and the raw input items.
+    EXPECT_EQ(RUN_CONTROL(rc::kReportCounter), 5.0f);
     EXPECT_EQ(RAW_INPUT(454), 24.0f);
 }
 

@@ -41,7 +41,7 @@ const Example kExamples[] = {
     {"AKT_CS", {{1, 2}, {202, 6}, {203, 6}, {454, 914}, {554, 1524}, {1857, 273.1f}, {4982, 1}}, "AKT", "S1 "},
     {"NOBUNDLE", {{1, 1}, {9, 15}, {13, 0.0625f}, {14, 0}, {23, 2}, {204, 1}, {454, 30}, {1136, 0}, {4983, 1}},
      "Receiver",
-     "N1 "},
+     "   "},  // labels without a mark: the assignment gives them
 };
 
 TEST(Examples, EveryExampleReadsToTheEnd) {

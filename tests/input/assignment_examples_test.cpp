@@ -10,6 +10,7 @@
 
 #include "common/change_arrays.h"
 #include "common/component_master.h"
+#include "common/interface_tables.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_texts.h"
@@ -118,6 +119,84 @@ TEST_F(Examples, DetailsTheExamplesShow) {
         EXPECT_EQ(ZOD(5), 30.0f);           // heads on the shell
         EXPECT_EQ(ZOD(6), 30.0f);
         EXPECT_EQ(TS_EXTERNAL_PRESSURE(), 15.0f);
+    }
+}
+
+// The examples' nozzles, tubes and flanges as the assignment leaves them.
+TEST_F(Examples, NozzlesTubesAndFlanges) {
+    struct Flanges {
+        const char* name;
+        std::vector<int> present;
+    };
+    // Flanges the end codes need: bonnets 17 and 18; a channel with its
+    // cover (19) before a floating head (21, 22, 23); a U-bundle behind a
+    // welded shell cover (17, 21); a kettle whose pull-through head has no
+    // shell-cover joint (17, 18, 19, 21).
+    const Flanges flanges[] = {{"BEM_CS", {17, 18}},
+                               {"AES_CS", {17, 18, 19, 21, 22, 23}},
+                               {"BEU_CS", {17, 21}},
+                               {"AKT_CS", {17, 18, 19, 21}},
+                               {"NOBUNDLE", {}}};
+    for (const Flanges& e : flanges) {
+        RunFolders f;
+        RAW_INPUT_BLOCK = {};
+        run(f, e.name);
+        std::vector<int> present;
+        for (int j = 17; j <= 23; ++j)
+            if (ZMAT(j) > 0.0f) present.push_back(j);
+        EXPECT_EQ(present, e.present) << e.name;
+        // Design code 1 without flange materials: SA-516 70, SA-193 B7 and
+        // spiral-wound gaskets.
+        for (int j : e.present) EXPECT_EQ(ZMAT(j), 1109.0f) << e.name << " " << j;
+        if (!e.present.empty()) {
+            EXPECT_EQ(ZMAT(101), 1159.0f) << e.name;
+            EXPECT_EQ(ZMAT(31), 1320.0f) << e.name;
+        }
+    }
+    {
+        RunFolders f;
+        RAW_INPUT_BLOCK = {};
+        run(f, "BEM_CS");
+        EXPECT_FLOAT_EQ(ZTKS(38), 0.065f);  // 16 BWG
+        EXPECT_EQ(ZOD(38), 0.75f);
+        EXPECT_EQ(ZDIMB(38), 192.0f);
+        EXPECT_EQ(ZDIMC(125), 2.0f);
+        EXPECT_EQ(ZDIMC(38), 1.0f);          // 30 degree layout
+        EXPECT_EQ(ZDIMG(37), 0.125f);        // projection not given
+        EXPECT_EQ(ZOD(124), 150.0f);
+        EXPECT_EQ(ZOD(125), 300.0f);
+        for (int c = 61; c <= 64; ++c) {
+            EXPECT_EQ(ZOD(c), 6.625f) << c;
+            EXPECT_FLOAT_EQ(ZTKS(c), 0.28f) << c;
+            EXPECT_EQ(ZTYP(c), 51.0f) << c;
+            EXPECT_EQ(ZMAT(c), 1.0f) << c;
+            EXPECT_EQ(ZMAT(c + 20), 1.0f) << c;
+        }
+        EXPECT_EQ(ZMAT(65), 0.0f);
+        EXPECT_EQ(LABEL_TABLE(1).str(), "S1 Shell inlet");
+        EXPECT_EQ(LABEL_TABLE(3).str(), "T1 Tube inlet");
+    }
+    {
+        RunFolders f;
+        RAW_INPUT_BLOCK = {};
+        run(f, "BEU_CS");
+        EXPECT_EQ(ZOD(38), 19.05f);
+        EXPECT_EQ(ZDIMG(37), 0.0f);  // projection given as 0
+        EXPECT_EQ(ZDIMC(125), 2.0f);
+    }
+    {
+        RunFolders f;
+        RAW_INPUT_BLOCK = {};
+        run(f, "NOBUNDLE");
+        // Labels without a mark: every nozzle of a vessel without a bundle
+        // is on the shell side.
+        EXPECT_EQ(LABEL_TABLE(1).str(), "S1 Inlet");
+        EXPECT_EQ(LABEL_TABLE(2).str(), "S2 Outlet");
+        EXPECT_EQ(ZOD(61), 4.5f);
+        EXPECT_EQ(ZTYP(47), 81.0f);
+        EXPECT_EQ(ZTYP(48), 81.0f);
+        EXPECT_EQ(ZDIMB(47), 120.0f);
+        EXPECT_EQ(ZMAT(38), 0.0f);  // no tubes
     }
 }
 

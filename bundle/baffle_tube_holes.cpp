@@ -1,0 +1,3 @@
+#include "bundle/baffle_tube_holes.h"
+
+void B_BAFHOL() {}

@@ -1,0 +1,3 @@
+#include "bundle/bundle_setup.h"
+
+void B_BUNDLE() {}

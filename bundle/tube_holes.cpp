@@ -1,0 +1,3 @@
+#include "bundle/tube_holes.h"
+
+void B_TUBHOL() {}

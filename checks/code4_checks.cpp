@@ -1,0 +1,3 @@
+#include "checks/code4_checks.h"
+
+void B_RATCHK() {}

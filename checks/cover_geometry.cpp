@@ -1,0 +1,3 @@
+#include "checks/cover_geometry.h"
+
+void B_COVGEO() {}

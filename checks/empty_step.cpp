@@ -1,0 +1,3 @@
+#include "checks/empty_step.h"
+
+void B_EMPTY() {}

@@ -1,0 +1,3 @@
+#include "checks/final_checks.h"
+
+void B_FINCHK() {}

@@ -1,0 +1,3 @@
+#include "checks/fitting_locations.h"
+
+void B_FITLOC() {}

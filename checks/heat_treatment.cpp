@@ -1,0 +1,3 @@
+#include "checks/heat_treatment.h"
+
+void B_PWHT() {}

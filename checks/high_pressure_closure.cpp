@@ -1,0 +1,3 @@
+#include "checks/high_pressure_closure.h"
+
+void B_DCLOSE() {}

@@ -1,0 +1,3 @@
+#include "checks/lifting_lugs.h"
+
+void B_LIFTGE() {}

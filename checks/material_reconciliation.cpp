@@ -1,0 +1,3 @@
+#include "checks/material_reconciliation.h"
+
+void B_VALCHK() {}

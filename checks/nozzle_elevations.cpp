@@ -1,0 +1,3 @@
+#include "checks/nozzle_elevations.h"
+
+void B_NOZELV() {}

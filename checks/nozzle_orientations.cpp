@@ -1,0 +1,3 @@
+#include "checks/nozzle_orientations.h"
+
+void B_NOZORI() {}

@@ -1,0 +1,3 @@
+#include "checks/overall_dimensions.h"
+
+void B_OVRDIM() {}

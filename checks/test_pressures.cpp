@@ -1,0 +1,3 @@
+#include "checks/test_pressures.h"
+
+void B_MAWPTP() {}

@@ -1,0 +1,3 @@
+#include "checks/tube_layout_save.h"
+
+void B_TLSAVE() {}

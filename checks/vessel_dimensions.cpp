@@ -1,0 +1,3 @@
+#include "checks/vessel_dimensions.h"
+
+void B_MSCDIM() {}

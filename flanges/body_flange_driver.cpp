@@ -1,0 +1,3 @@
+#include "flanges/body_flange_driver.h"
+
+void B_FLGS() {}

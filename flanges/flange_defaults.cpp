@@ -1,0 +1,3 @@
+#include "flanges/flange_defaults.h"
+
+void B_FLSET() {}

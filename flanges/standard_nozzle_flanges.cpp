@@ -1,0 +1,3 @@
+#include "flanges/standard_nozzle_flanges.h"
+
+void B_ANSI() {}

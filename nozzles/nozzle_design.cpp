@@ -1,0 +1,3 @@
+#include "nozzles/nozzle_design.h"
+
+void B_NOZZLS() {}

@@ -1,0 +1,3 @@
+#include "nozzles/nozzle_loads_default.h"
+
+void B_NZLDET() {}

@@ -1,0 +1,3 @@
+#include "nozzles/nozzle_loads_parametric.h"
+
+void B_NZFLLD() {}

@@ -1,0 +1,3 @@
+#include "nozzles/nozzle_setup.h"
+
+void B_NZSET() {}

@@ -1,0 +1,3 @@
+#include "nozzles/wrc/wrc_driver.h"
+
+void B_WRCGEN() {}

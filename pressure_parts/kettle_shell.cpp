@@ -1,0 +1,3 @@
+#include "pressure_parts/kettle_shell.h"
+
+void B_KETTLE() {}

@@ -1,0 +1,3 @@
+#include "pressure_parts/shell_components.h"
+
+void B_SHELL() {}

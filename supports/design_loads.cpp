@@ -1,0 +1,3 @@
+#include "supports/design_loads.h"
+
+void B_DESLDS() {}

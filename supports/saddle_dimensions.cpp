@@ -1,0 +1,3 @@
+#include "supports/saddle_dimensions.h"
+
+void B_SUPDIM() {}

@@ -1,0 +1,3 @@
+#include "supports/saddle_div2.h"
+
+void B_SAD415() {}

@@ -1,0 +1,3 @@
+#include "supports/vertical_supports.h"
+
+void BDVERSUP(const float& /*support_offset*/, const float& /*comparison*/) {}

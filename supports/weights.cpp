@@ -1,0 +1,3 @@
+#include "supports/weights.h"
+
+void B_MASS2() {}

@@ -1,0 +1,3 @@
+#include "supports/zick_analysis.h"
+
+void B_ZICANA() {}

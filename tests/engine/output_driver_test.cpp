@@ -1,0 +1,388 @@
+// The output driver: the result collectors and the report sections in their
+// order between their markers, the report language, the change-code array of
+// design code 2, the hand-over files, the stiffening-ring results; and every
+// shipped example through the entry point, with its modules in order and its
+// report sections in the .ZTO.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/change_arrays.h"
+#include "common/component_master.h"
+#include "common/interface_tables.h"
+#include "common/io_units.h"
+#include "common/raw_input.h"
+#include "common/report_language.h"
+#include "common/run_control.h"
+#include "common/vocabularies.h"
+#include "driver_fixture.h"
+#include "engine/handover_files.h"
+#include "engine/output_driver.h"
+#include "engine/qel.h"
+#include "report/output_markers.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kPage(kPageBreakLine);
+const std::string kComponent(kComponentBreakLine);
+
+// The collectors of an exchanger with a tube bundle, design code 1.
+const Lines kCollectors = {"B_NZCNAM", "B_RMATS", "B_RDESG", "B_RCOVC", "B_RKETB", "B_RNOZ", "B_RNZFL", "B_RDOME",
+                           "B_RBRFL", "B_RTSHT", "B_OTSSUM", "B_RSUPS", "B_RLUGS", "B_RFITS", "B_RLENS"};
+
+Lines section(const std::string& name, const Lines& inside = {}) {
+    Lines out = {"[Section Start] " + name};
+    out.insert(out.end(), inside.begin(), inside.end());
+    out.push_back("[Section End]");
+    return out;
+}
+
+Lines joined(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// The sections after the first, with a tube bundle or without.
+Lines later_sections(bool bundle) {
+    return joined({section("DetMainComp"), section("DetFlanges"), bundle ? section("DetTubesheets") : Lines{},
+                   section("DetNozzles"), section("DetSupports"), section("DetWindSeismic"),
+                   section("DetLiftLugs")});
+}
+
+// The calls after the last collector.
+Lines section_calls() {
+    const Lines all = calls();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] == "B_RLENS") return Lines(all.begin() + static_cast<std::ptrdiff_t>(i + 1), all.end());
+    return {};
+}
+
+class OutputDriver : public DriverRun {};
+
+TEST_F(OutputDriver, TheCodeFamilyChoosesThePagesOfTheFirstSection) {
+    struct Case {
+        float family;
+        Lines first_section;
+        Lines first_calls;
+    };
+    const Case cases[] = {
+        {1, section("DetMAWP-MDMT-HY", {kComponent, kComponent, kPage, kComponent, kPage}),
+         {"B_OMAWPS", "B_OMAWPT", "B_OMDMT", "B_OHYDRO", "B_OFORMS"}},
+        {0, section("DetMAWP-MDMT-HY", {kComponent, kComponent, kPage, kComponent, kPage}),
+         {"B_OMAWPS", "B_OMAWPT", "B_OMDMT", "B_OHYDRO", "B_OFORMS"}},
+        // No forming table from family 2 on.
+        {2, section("DetMAWP-MDMT-HY", {kComponent, kComponent, kPage}),
+         {"B_OMAWPS", "B_OMAWPT", "B_OMDMT", "B_OHYDRO"}},
+        // No MDMT pages with family 4.
+        {4, section("DetMAWP-MDMT-HY", {kComponent, kPage}), {"B_OMAWPS", "B_OMAWPT", "B_OHYDRO"}},
+        // No section at all with family 3.
+        {3, {}, {}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        EXCHANGER_TYPE() = 1.0f;
+        CODE_FAMILY() = c.family;
+        B_bmain2();
+        EXPECT_EQ(zto_lines(), joined({c.first_section, later_sections(true)})) << c.family;
+        EXPECT_EQ(section_calls(), joined({c.first_calls, {"B_OMAIN", "B_OFLGS", "B_OTSHT", "B_ONOZ", "B_OWIND",
+                                                           "B_OLIFT", "B_CHANGE"}}))
+            << c.family;
+        EXPECT_EQ(calls_after("B_NZCNAM", kCollectors.size() - 1), Lines(kCollectors.begin() + 1, kCollectors.end()));
+    }
+}
+
+TEST_F(OutputDriver, WithoutATubeBundleThereIsNoTubesheetSection) {
+    EXCHANGER_TYPE() = 5.0f;
+    B_bmain2();
+    const Lines zto = zto_lines();
+    EXPECT_EQ(Lines(zto.begin() + 7, zto.end()), later_sections(false));
+    EXPECT_EQ(count_of(calls(), "B_RTSHT"), 0u);
+    EXPECT_EQ(count_of(calls(), "B_OTSSUM"), 0u);
+    EXPECT_EQ(count_of(calls(), "B_OTSHT"), 0u);
+    // The parts at the tubesheet positions carry the no-bundle names.
+    EXPECT_EQ(component_name(17), component_name(203));
+    EXPECT_EQ(component_name(108), component_name(210));
+}
+
+TEST_F(OutputDriver, TheSupportSectionHasThePagesOfItsSupports) {
+    struct Case {
+        const char* what;
+        float orientation, supports, item243;
+        Lines pages;
+    };
+    const Case cases[] = {
+        {"vertical", 2, 1, 0, {"B_OVSUP"}},
+        {"vertical without supports", 2, 0, 0, {}},
+        {"orientation not given", 0, 1, 0, {"B_OVSUP"}},
+        {"horizontal", 1, 1, 0, {"B_OZICK"}},
+        {"horizontal with the Division 2 check", 1, 1, 2, {"B_OSAD2", "B_OZICK"}},
+        {"horizontal without saddles", 1, 0, 2, {}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        EXCHANGER_TYPE() = 1.0f;
+        ZDIMC(slot::kExchanger) = c.orientation;
+        ZMAT(comp::kSupportFirst) = c.supports;
+        RAW_INPUT(243) = c.item243;
+        B_bmain2();
+        EXPECT_EQ(calls_after("B_ONOZ", c.pages.size() + 1), joined({c.pages, {"B_OWIND"}})) << c.what;
+    }
+}
+
+TEST_F(OutputDriver, TheSupportCollectorFollowsTheDesignCode) {
+    struct Case {
+        float design_code, item209;
+        const char* collector;
+    };
+    for (const Case& c : {Case{2, 0, "B_RSUP2"}, Case{2, 2, "B_RSUPS"}, Case{1, 0, "B_RSUPS"}}) {
+        TearDown();
+        SetUp();
+        DESIGN_CODE() = c.design_code;
+        RAW_INPUT(209) = c.item209;
+        B_bmain2();
+        EXPECT_EQ(calls_after("B_OTSSUM", 1), Lines{c.collector}) << c.design_code << " " << c.item209;
+    }
+}
+
+TEST_F(OutputDriver, TheInputChoosesTheReportLanguage) {
+    struct Case {
+        float item24;
+        const char* language;
+    };
+    for (const Case& c : {Case{1, "ENG"}, Case{2, "GER"}, Case{3, "SPA"}, Case{4, "FRE"}, Case{5, "ITA"},
+                          Case{6, "ENG"}, Case{9, "ENG"}, Case{0, "XYZ"}}) {
+        TearDown();
+        SetUp();
+        REPORT_LANGUAGE.assign("XYZ");  // the start-up's language
+        RAW_INPUT(24) = c.item24;
+        B_bmain2();
+        EXPECT_EQ(REPORT_LANGUAGE.str(), c.language) << c.item24;
+    }
+}
+
+TEST_F(OutputDriver, RunWordsOfTheOutput) {
+    RUN_CONTROL(rc::kReportCounter) = 2.0f;
+    RUN_CONTROL(rc::kFlangeWord) = 1.0f;
+    CURRENT_COMPONENT() = 12.0f;
+    RAW_INPUT(121) = 1.0f;
+    B_bmain2();
+    EXPECT_EQ(RUN_CONTROL(rc::kReportCounter), 3.0f);
+    EXPECT_EQ(RUN_CONTROL(rc::kUserMaterialsDone), 1.0f);
+    EXPECT_EQ(RUN_CONTROL(rc::kUnitsSetWord), 1.0f);
+    EXPECT_EQ(CURRENT_COMPONENT(), 0.0f);
+    EXPECT_EQ(IO_UNITS(io::kConsoleInput), 0);
+    EXPECT_EQ(ZDIMI(30), -5.0f);
+    EXPECT_EQ(host_texts(HOST_TRACE).front(), " B_bmain2 - Entering Vanto output section");
+    EXPECT_EQ(host_texts(HOST_TRACE).back(), " B_bmain2 - Exiting Vanto output section");
+
+    // Without body flanges the user-material word stays; console replies
+    // stay on without item 121.
+    TearDown();
+    SetUp();
+    B_bmain2();
+    EXPECT_EQ(RUN_CONTROL(rc::kUserMaterialsDone), 0.0f);
+    EXPECT_EQ(ZDIMI(30), 0.0f);
+}
+
+// ---------------------------------------------------------------------------
+// Hand-over files.
+
+float real_in(const std::string& file, std::size_t word) {
+    float v = 0.0f;
+    std::memcpy(&v, file.data() + 4 + 4 * (word - 1), 4);
+    return v;
+}
+
+TEST_F(OutputDriver, TheOutputHandsOverItsFilesAndClearsTheFlangesOfAClosure) {
+    ZTYP(comp::kFrontHeadCylinder) = 34.0f;
+    ZTYP(19) = 5.0f;
+    ZMAT(19) = 1.0f;
+    ZOD(19) = 30.0f;
+    ZTKS(19) = 4.0f;
+    ZTYP(20) = 5.0f;
+    ZOD(20) = 30.0f;
+    CHANGE_ARRAY_40(3) = 7.5f;
+    EXTRA_LABELS(1).assign("Extra");
+    B_bmain2();
+    EXPECT_EQ(std::filesystem::file_size(handover(67)), 160u + 8u);
+    EXPECT_EQ(real_in(read_file(handover(67)), 3), 7.5f);
+    EXPECT_EQ(std::filesystem::file_size(handover(61)), 21440u + 3140u + 800u + 2000u + 4u * 8u);
+    EXPECT_EQ(std::filesystem::file_size(handover(63)), 25200u + 8u);
+    EXPECT_EQ(std::filesystem::file_size(handover(55)), 4800u + 8u);
+    // The front head is a high-pressure closure: its body flange is gone; the
+    // rear one stays. "FORT63" still holds the flange, written before.
+    EXPECT_EQ(ZTYP(19), 0.0f);
+    EXPECT_EQ(ZMAT(19), 0.0f);
+    EXPECT_EQ(ZOD(19), 0.0f);
+    EXPECT_EQ(ZTKS(19), 0.0f);
+    EXPECT_EQ(ZOD(20), 30.0f);
+    EXPECT_EQ(real_in(read_file(handover(63)), 100 + 2 * 200 + 19), 30.0f);
+}
+
+TEST_F(OutputDriver, AHandOverFileThatCannotBeWrittenStopsTheFilesButNotTheResults) {
+    // Something that is not a file stands where "FORT61" goes.
+    std::filesystem::create_directory(handover(61));
+    EXCHANGER_TYPE() = 1.0f;
+    ZTYP(comp::kRearHeadCylinder) = 34.0f;
+    ZOD(20) = 30.0f;
+    ZNO(184) = 3.0f;
+    B_bmain2();
+    EXPECT_TRUE(std::filesystem::exists(handover(67)));
+    EXPECT_FALSE(std::filesystem::exists(handover(63)));
+    EXPECT_FALSE(std::filesystem::exists(handover(55)));
+    EXPECT_EQ(ZOD(20), 0.0f);
+    const Lines r = results();
+    EXPECT_NE(std::find(r.begin(), r.end(), "StiffRingNumber,3.000000,0"), r.end());
+    EXPECT_EQ(host_texts(HOST_TRACE).back(), " B_bmain2 - Exiting Vanto output section");
+}
+
+TEST_F(OutputDriver, DesignCodeTwoTakesItsChangeArrayBackFromSetUp) {
+    // As run set-up saved it.
+    for (int k = 1; k <= 40; ++k) CHANGE_ARRAY_40(k) = static_cast<float>(k);
+    const RecordBuffer saved[] = {fort67_record()};
+    ASSERT_EQ(write_handover_file(67, 160, "DUSVNWZZ", saved), kIoOk);
+    // As input processing left it.
+    for (int k = 1; k <= 40; ++k) CHANGE_ARRAY_40(k) = -1.0f;
+    DESIGN_CODE() = 2.0f;
+    EXCHANGER_TYPE() = 1.0f;
+    B_bmain2();
+    EXPECT_EQ(CHANGE_ARRAY_40(1), 1.0f);
+    EXPECT_EQ(CHANGE_ARRAY_40(40), 40.0f);
+    EXPECT_EQ(real_in(read_file(handover(67)), 40), 40.0f);
+
+    // A file that cannot be read back: the array stays as it is and the
+    // output goes on with every section and file.
+    TearDown();
+    SetUp();
+    for (int k = 1; k <= 40; ++k) CHANGE_ARRAY_40(k) = -1.0f;
+    DESIGN_CODE() = 2.0f;
+    EXCHANGER_TYPE() = 1.0f;
+    B_bmain2();
+    EXPECT_EQ(CHANGE_ARRAY_40(1), -1.0f);
+    EXPECT_EQ(host_texts(HOST_UNOPENABLE_FILE).size(), 1u);
+    const Lines zto = zto_lines();
+    ASSERT_FALSE(zto.empty());
+    EXPECT_EQ(zto.front(), "[Section Start] DetMAWP-MDMT-HY");
+    EXPECT_EQ(count_of(zto, "[Section End]"), 8u);
+    EXPECT_EQ(count_of(calls(), "B_RSUP2"), 1u);
+    EXPECT_TRUE(std::filesystem::exists(handover(55)));
+    EXPECT_EQ(real_in(read_file(handover(67)), 1), -1.0f);
+}
+
+// ---------------------------------------------------------------------------
+// Stiffening-ring results.
+
+TEST_F(OutputDriver, StiffeningRingResults) {
+    struct Case {
+        const char* what;
+        float exchanger;
+        std::vector<int> rings;  // present cone-junction rings
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"no bundle, only ring 186", 5, {186},
+         {"StiffRingNumber,2.000000,0", "StiffRingThk,0.500000,0", "StiffRingHeight,3.000000,0",
+          "StiffRingOD,40.000000,0", "StiffRingNumber2,1.000000,0", "StiffRingThk2,0.186000,0",
+          "StiffRingHeight2,1.186000,0", "StiffRingOD2,186.000000,0"}},
+        {"no bundle, rings 185 and 187", 5, {185, 187},
+         {"StiffRingNumber,2.000000,0", "StiffRingThk,0.500000,0", "StiffRingHeight,3.000000,0",
+          "StiffRingOD,40.000000,0", "StiffRingNumberKLC,2.000000,0", "StiffRingThkKLC,0.185000,0",
+          "StiffRingHeightKLC,1.185000,0", "StiffRingODKLC,185.000000,0"}},
+        {"no bundle, rings 187 and 188", 5, {187, 188},
+         {"StiffRingNumber,2.000000,0", "StiffRingThk,0.500000,0", "StiffRingHeight,3.000000,0",
+          "StiffRingOD,40.000000,0", "StiffRingNumberKLC,1.000000,0", "StiffRingThkKLC,0.187000,0",
+          "StiffRingHeightKLC,1.187000,0", "StiffRingODKLC,187.000000,0", "StiffRingNumber2,1.000000,0",
+          "StiffRingThk2,0.188000,0", "StiffRingHeight2,1.188000,0", "StiffRingOD2,188.000000,0"}},
+        {"fixed tubesheets", 1, {185},
+         {"StiffRingNumber,2.000000,0", "StiffRingThk,0.500000,0", "StiffRingHeight,3.000000,0",
+          "StiffRingOD,40.000000,0", "StiffRingNumberKLC,1.000000,0", "StiffRingThkKLC,0.250000,0",
+          "StiffRingHeightKLC,2.000000,0", "StiffRingODKLC,36.000000,0", "TubeProjFrTsh,0.125000,0",
+          "TubeProjReTsh,0.250000,0", "TubShTubeHoleDiam,0.760000,0"}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        EXCHANGER_TYPE() = c.exchanger;
+        ZNO(184) = 2.0f;
+        ZTKS(184) = 0.5f;
+        ZDIMA(184) = 3.0f;
+        ZOD(184) = 40.0f;
+        ZNO(183) = 1.0f;
+        ZTKS(183) = 0.25f;
+        ZDIMA(183) = 2.0f;
+        ZOD(183) = 36.0f;
+        for (int r = 185; r <= 188; ++r) {
+            ZTKS(r) = static_cast<float>(r) / 1000.0f;
+            ZDIMA(r) = 1.0f + static_cast<float>(r) / 1000.0f;
+            ZOD(r) = static_cast<float>(r);
+        }
+        for (const int r : c.rings) ZMAT(r) = 1.0f;
+        ZDIMG(comp::kTubeProjections) = 0.125f;
+        ZDIMI(comp::kTubeProjections) = 0.25f;
+        ZARR19(comp::kBaffles) = 0.76f;
+        B_bmain2();
+        EXPECT_EQ(results(), c.expected) << c.what;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The shipped examples through the entry point.
+
+TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
+    // What the examples' input leaves: horizontal exchangers on two saddles,
+    // design code 1, no nozzle-load method; the kettle example has its kettle
+    // shell, the no-bundle example no tube bundle.
+    const Lines set_up = {"B_CHANGE", "B_ASSIGN", "B_PLSET", "B_SETMEA", "B_WARN",  "B_PROPDM",
+                          "B_GENSET", "B_NZSET",  "B_FLSET", "B_ANSI",   "B_MATREC"};
+    const Lines bundle = {"B_SHELL", "B_TUBHOL", "B_FRHEAD", "B_REHEAD", "B_BUNDLE", "B_FLGS", "B_TSDRV"};
+    const Lines kettle = {"B_SHELL", "B_KETTLE", "B_TUBHOL", "B_FRHEAD", "B_REHEAD", "B_BUNDLE", "B_FLGS", "B_TSDRV"};
+    const Lines no_bundle = {"B_FRHEAD", "B_REHEAD", "B_SHELL", "B_FLGS"};
+    const Lines rest = {"B_OVRDIM", "B_SUPDIM", "B_NOZZLS", "B_FITLOC", "B_NOZELV", "B_BAFHOL", "B_MSCDIM",
+                        "B_MASS2",  "B_WINDQU", "B_ZICANA", "B_SADDES", "B_PWHT",   "B_EMPTY",  "B_MAWPTP",
+                        "B_LIFTGE", "B_NOZORI", "B_VALCHK", "B_TLSAVE", "B_COVGEO", "B_FINCHK"};
+    Lines collectors_no_bundle;
+    for (const std::string& c : kCollectors)
+        if (c != "B_RTSHT" && c != "B_OTSSUM") collectors_no_bundle.push_back(c);
+    const Lines pages = {"B_OMAWPS", "B_OMAWPT", "B_OMDMT", "B_OHYDRO", "B_OFORMS", "B_OMAIN", "B_OFLGS",
+                         "B_OTSHT",  "B_ONOZ",   "B_OZICK", "B_OWIND",  "B_OLIFT",  "B_CHANGE"};
+    Lines pages_no_bundle = pages;
+    pages_no_bundle.erase(std::find(pages_no_bundle.begin(), pages_no_bundle.end(), "B_OTSHT"));
+    const Lines first_section = section("DetMAWP-MDMT-HY", {kComponent, kComponent, kPage, kComponent, kPage});
+
+    struct Example {
+        const char* name;
+        const Lines& geometry;
+        bool has_bundle;
+    };
+    const Example examples[] = {{"BEM_CS", bundle, true},
+                                {"BEU_CS", bundle, true},
+                                {"AES_CS", bundle, true},
+                                {"AKT_CS", kettle, true},
+                                {"NOBUNDLE", no_bundle, false}};
+    for (const Example& e : examples) {
+        capture_host();
+        TempFolder work;
+        ScopedTmpdir temp;
+        const std::string input = work.file(std::string(e.name) + ".ZTT");
+        write_file(input, read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + e.name + ".ZTT"));
+        QEL(0, QEL_STAGED_INSTALL, input.c_str(), "batch", e.name, work.file(std::string(e.name) + ".ZTR").c_str());
+        EXPECT_EQ(calls(), joined({set_up, e.geometry, rest, e.has_bundle ? kCollectors : collectors_no_bundle,
+                                   e.has_bundle ? pages : pages_no_bundle}))
+            << e.name;
+        EXPECT_EQ(lines_of(read_file(work.file(std::string(e.name) + ".ZTO")), "\r\n"),
+                  joined({first_section, later_sections(e.has_bundle)}))
+            << e.name;
+        EXPECT_TRUE(host_texts(HOST_CONSOLE).empty()) << e.name;
+    }
+    platform_reset();
+}
+
+}  // namespace

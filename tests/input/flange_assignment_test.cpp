@@ -1,0 +1,245 @@
+// Body flanges, components 24 and 25 and the tubesheets (B_ASGFLG, B_ASGFLL,
+// B_ASGC24, B_ASGTSH).
+#include <vector>
+
+#include "assignment_fixture.h"
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "input/assignment_messages.h"
+#include "input/flange_assignment.h"
+
+namespace {
+
+using assign_test::AssignmentRun;
+
+class Flanges : public AssignmentRun {
+protected:
+    void SetUp() override {
+        AssignmentRun::SetUp();
+        DESIGN_CODE() = 1.0f;
+        CODE_FAMILY() = 1.0f;
+        EXCHANGER_TYPE() = static_cast<float>(exch::kFloatingHead);
+    }
+    // The seven calls of the input assignment, in its order.
+    static void assign_all() {
+        const float flanges[7][3] = {{19, 103, 33}, {17, 101, 31}, {21, 101, 35}, {22, 105, 36},
+                                     {18, 102, 32}, {20, 104, 34}, {23, 105, 36}};
+        for (const auto& f : flanges) B_ASGFLG(f[0], f[1], f[2]);
+        B_ASGFLL();
+    }
+    static std::vector<int> listed() {
+        std::vector<int> out;
+        for (int j = 17; j <= 23; ++j)
+            if (ZMAT(j) > 0.0f) out.push_back(j);
+        return out;
+    }
+};
+
+// Design code 1 with no materials given: every flange the end codes need
+// gets SA-516 70 (1109), its bolting SA-193 B7 (1159) and its gasket the
+// spiral-wound gasket (1320). Front end 1 and rear end 5 need 17, 18, 19 and
+// 21 to 23.
+TEST_F(Flanges, DefaultMaterialsOfDesignCodeOne) {
+    RAW_INPUT(201) = 1.0f;
+    RAW_INPUT(202) = 5.0f;
+    assign_all();
+    EXPECT_EQ(listed(), (std::vector<int>{17, 18, 19, 21, 22, 23}));
+    for (int j : {17, 18, 19, 21, 22, 23}) {
+        EXPECT_EQ(ZMAT(j), 1109.0f) << j;
+        EXPECT_EQ(ZTYP(j), 11.0f) << j;
+        EXPECT_EQ(ZNO(j), 1.0f) << j;
+    }
+    for (int s : {101, 102, 103, 105}) EXPECT_EQ(ZMAT(s), 1159.0f) << s;
+    for (int t : {31, 32, 33, 35, 36}) EXPECT_EQ(ZMAT(t), 1320.0f) << t;
+    EXPECT_EQ(ZMAT(104), 0.0f);  // rear cover flange 20 is not needed
+    EXPECT_EQ(ZMAT(34), 0.0f);
+}
+
+TEST_F(Flanges, WhichFlangesTheEndCodesNeed) {
+    struct Case {
+        float front, rear, exchanger;
+        std::vector<int> flanges;
+    };
+    const std::vector<Case> cases = {
+        {1, 5, exch::kNoBundle, {17, 18, 19, 21, 22}},  // no shell cover flange without a bundle
+        {2, 2, exch::kFixed, {17, 18}},                 // bonnets
+        {2, 7, exch::kUTube, {17, 21}},                 // U-bundle behind a welded shell cover
+        {1, 1, exch::kFixed, {17, 18, 19, 20}},         // channels with covers
+        {4, 5, exch::kFloatingHead, {18, 19, 22, 23}},  // front end 4 drops the front shell flange
+    };
+    for (const Case& c : cases) {
+        reset_run_state();
+        RAW_INPUT_BLOCK = {};
+        DESIGN_CODE() = 1.0f;
+        CODE_FAMILY() = 1.0f;
+        EXCHANGER_TYPE() = c.exchanger;
+        RAW_INPUT(201) = c.front;
+        RAW_INPUT(202) = c.rear;
+        assign_all();
+        EXPECT_EQ(listed(), c.flanges) << c.front << " " << c.rear;
+    }
+}
+
+// Other design codes give the default-material code 1; the set's material
+// items come first.
+TEST_F(Flanges, SetMaterialsAndOtherCodes) {
+    RAW_INPUT(201) = 2.0f;
+    RAW_INPUT(202) = 2.0f;
+    RAW_INPUT(588) = 1124.0f;  // head set flange material
+    DESIGN_CODE() = 3.0f;
+    assign_all();
+    EXPECT_EQ(ZMAT(17), 1124.0f);
+    EXPECT_EQ(ZMAT(101), 1.0f);
+    EXPECT_EQ(ZMAT(31), 1.0f);
+}
+
+// The bolting of the front tubesheet and front shell flanges takes the
+// larger of their values, in either order.
+TEST_F(Flanges, SharedBoltingTakesTheLargerValue) {
+    for (const auto& values : {std::pair{1.5f, 2.0f}, std::pair{2.0f, 1.5f}}) {
+        reset_run_state();
+        RAW_INPUT(3206) = values.first;   // flange 17, column 2
+        RAW_INPUT(3207) = values.second;  // flange 21, column 3
+        B_ASGFLG(17.0f, 101.0f, 31.0f);
+        B_ASGFLG(21.0f, 101.0f, 35.0f);
+        EXPECT_EQ(ZDIMA(101), 2.0f);
+    }
+}
+
+// A standard rated flange: series 1 to 4 give types 51 to 54, the rating
+// code its rating. The series of one flange is not the next flange's.
+TEST_F(Flanges, StandardRatedFlanges) {
+    RAW_INPUT(602) = 1109.0f;  // flange 19
+    RAW_INPUT(3105) = 2.0f;    // kind: standard rated
+    RAW_INPUT(3145) = 3.0f;    // rating code 3
+    B_ASGFLG(19.0f, 103.0f, 33.0f);
+    EXPECT_EQ(ZTYP(19), 51.0f);  // series 1 when none is given
+    EXPECT_EQ(ZDIMG(103), 400.0f);
+
+    RAW_INPUT(3135) = 3.0f;  // flange 19 in series 3
+    RAW_INPUT(652) = 1109.0f;
+    RAW_INPUT(3106) = 2.0f;  // flange 17 standard rated, no series of its own
+    B_ASGFLG(19.0f, 103.0f, 33.0f);
+    B_ASGFLG(17.0f, 101.0f, 31.0f);
+    EXPECT_EQ(ZTYP(19), 53.0f);
+    EXPECT_EQ(ZTYP(17), 51.0f);
+
+    // The head set's default series applies to every flange of the set.
+    RAW_INPUT(592) = 2.0f;
+    B_ASGFLG(17.0f, 101.0f, 31.0f);
+    EXPECT_EQ(ZTYP(17), 52.0f);
+}
+
+// Rating codes 1..24 (B16.5 classes, classes 10 to 100, PN 6 to PN 320);
+// other values stay as entered.
+TEST(FlangeRatings, CodesAndValues) {
+    struct Case {
+        float code, rating;
+    };
+    const Case cases[] = {{1, 150}, {3, 400}, {3.9f, 400}, {7, 2500}, {8, 10}, {14, 100}, {15, 6},
+                          {20, 64}, {22, 160}, {23, 250}, {24, 320}, {25, 25}, {150, 150}, {0.5f, 0.5f}};
+    for (const Case& c : cases) EXPECT_EQ(flange_rating_value(c.code), c.rating) << c.code;
+}
+
+// Style codes of a designed flange, with the CODAP values of design code 2.
+TEST_F(Flanges, StyleCodes) {
+    struct Case {
+        float style, code, type;
+    };
+    const Case cases[] = {{1, 1, 32}, {2, 1, 31}, {8, 1, 11}, {8, 2, 16}, {11, 2, 15}, {18, 1, 27}};
+    for (const Case& c : cases) {
+        reset_run_state();
+        DESIGN_CODE() = c.code;
+        RAW_INPUT(3115) = c.style;
+        B_ASGFLG(19.0f, 103.0f, 33.0f);
+        EXPECT_EQ(ZTYP(19), c.type) << c.style << " " << c.code;
+        EXPECT_EQ(ZDIMN(19), c.style);
+    }
+}
+
+// A ring-joint facing (form code 9) under design code 1 has the flange's own
+// gasket J + 14: the gasket inputs land on component 37 for flange 23, and a
+// gasket that is no ring joint is flagged.
+TEST_F(Flanges, RingJointFacing) {
+    RAW_INPUT(3129) = 9.0f;   // flange 23, column 5
+    RAW_INPUT(3269) = 30.5f;  // gasket outside diameter
+    B_ASGFLG(23.0f, 105.0f, 36.0f);
+    EXPECT_EQ(ZOD(37), 30.5f);
+    EXPECT_EQ(ZOD(36), 0.0f);
+    EXPECT_EQ(count(asgmsg::kRingJointGasket, 23), 1);
+
+    reset_run_state();
+    open_results_file(results.c_str());
+    RAW_INPUT(3129) = 9.0f;
+    DESIGN_CODE() = 1.0f;
+    ZMAT(37) = 1328.0f;  // a ring joint
+    const int before = count(asgmsg::kRingJointGasket);
+    B_ASGFLG(23.0f, 105.0f, 36.0f);
+    EXPECT_EQ(count(asgmsg::kRingJointGasket), before);
+}
+
+// Facing codes 3 to 5 take a 1/8 in and a 1/64 in default (3.175 mm and
+// 0.396875 mm in SI input).
+TEST_F(Flanges, FacingDefaults) {
+    for (float system : {1.0f, 2.0f}) {
+        reset_run_state();
+        units(system);
+        ZTKS(slot::kShellSide) = system;
+        RAW_INPUT(3125) = 4.0f;  // flange 19
+        B_ASGFLG(19.0f, 103.0f, 33.0f);
+        const float l = system > 1.0f ? 25.4f : 1.0f;
+        EXPECT_FLOAT_EQ(ZDIMH(19), 0.125f * l);
+        EXPECT_FLOAT_EQ(ZDIMG(28), 0.015625f * l);
+    }
+}
+
+// Component 25 behind a floating head with a backing device: two pieces of
+// kind 1 unless given, or the standard word's count.
+TEST_F(AssignmentRun, BackingRingOfAFloatingHead) {
+    RAW_INPUT(202) = 5.0f;
+    B_ASGC24(25);
+    EXPECT_EQ(ZMAT(25), 1.0f);
+    EXPECT_EQ(ZNO(25), 2.0f);
+    EXPECT_EQ(ZTYP(25), 1.0f);
+
+    reset_run_state();
+    RUN_CONTROL(194) = 3.0f;
+    RAW_INPUT(977) = 1109.0f;
+    RAW_INPUT(980) = 40.0f;  // outside diameter
+    RAW_INPUT(738) = 42.0f;  // replaced by the rear tubesheet flange's value
+    B_ASGC24(25);
+    EXPECT_EQ(ZNO(25), 3.0f);
+    EXPECT_EQ(ZMAT(25), 1109.0f);
+    EXPECT_EQ(ZOD(25), 42.0f);
+}
+
+// Tubesheets: the pitch pattern of item 1012 (3 when not given), the kinds
+// by the end codes, and the note on the third source of the tube-side datum.
+TEST_F(AssignmentRun, Tubesheets) {
+    RAW_INPUT(201) = 2.0f;
+    RAW_INPUT(202) = 5.0f;
+    EXCHANGER_TYPE() = static_cast<float>(exch::kFloatingHead);
+    RAW_INPUT(1002) = 1109.0f;
+    RAW_INPUT(1031) = 60.0f;  // tubesheet 11 outside diameter
+    B_ASGTSH(11);
+    B_ASGTSH(12);
+    EXPECT_EQ(ZDIMD(38), 3.0f);
+    EXPECT_EQ(ZDIMS(40), 8.0f);
+    EXPECT_EQ(ZTYP(11), 1.0f);
+    EXPECT_EQ(ZTYP(12), 2.0f);
+    EXPECT_EQ(ZMAT(12), 1109.0f);
+    EXPECT_EQ(ZOD(11), 60.0f);
+    EXPECT_EQ(count(asgmsg::kThirdTubesheetSource), 0);
+
+    reset_run_state();
+    RAW_INPUT(1012) = 5.0f;
+    RAW_INPUT(3872) = 7.0f;
+    B_ASGTSH(11);
+    EXPECT_EQ(ZDIMS(40), 1.0f);
+    EXPECT_EQ(ZDIMM(46), 5.0f);
+    EXPECT_EQ(ZDIMD(125), 7.0f);
+    EXPECT_EQ(count(asgmsg::kThirdTubesheetSource, 11), 1);
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "tubesheets/tema/tubesheet_driver.h"
+
+void B_TSDRV(std::int64_t& /*flag*/) {}
