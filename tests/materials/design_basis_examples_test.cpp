@@ -28,7 +28,7 @@ const char* const kExamples[] = {"BEM_CS", "AES_CS", "BEU_CS", "AKT_CS", "NOBUND
 
 // Published values, ASME II-D (customary).
 // Table 1A, maximum allowable stress S, ksi, at 100 (the "-20 to 100"
-// column), 200, 300, 400, 500, 600, 650 and 700 F; with the specification's
+// column), 200, 300, 400, 500, 600, 650 and 700 F; with the material standard's
 // minimum yield strength, ksi (Table Y-1 at 100 F).
 constexpr float kStressTemperatures[8] = {100, 200, 300, 400, 500, 600, 650, 700};
 struct Published {
