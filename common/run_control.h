@@ -121,3 +121,8 @@ inline float& TS_DIFFERENTIAL_PRESSURE() { return RUN_CONTROL(rc::kTsDifferentia
 inline float& NAME_SET_WORD() { return RUN_CONTROL(rc::kNameSetWord); }
 inline float& PRICE_UNIT() { return RUN_CONTROL(rc::kPriceUnit); }
 inline float& STANDARD_LENGTH_FACTOR() { return RUN_CONTROL(rc::kStandardLengthFactor); }
+// Shortest nozzle length of the nozzle calculations (word 114) and the
+// tube-to-tubesheet joint code 1..3 (word 118), both set by the general
+// defaults.
+inline float& NOZZLE_MINIMUM() { return RUN_CONTROL(rc::kGeneralDefaults114); }
+inline float& TUBESHEET_JOINT_CODE() { return RUN_CONTROL(rc::kRadiographyWord); }

@@ -27,6 +27,18 @@ constexpr std::int64_t kZeroDivisorInput = 2003;
 // the first row; second value: the vessel diameter in the table's unit.
 constexpr std::int64_t kSaddleTableUnused = 1994;
 
+// Error: the default-material file of the run's material standard (N_MTLDEF,
+// or N_MTLCDP, N_MTLDIN, N_MTLJIS, N_MTLEN) could not be read whole, so
+// material slots given as default-material codes (1..100) keep their codes
+// and name no material (component 0). First value: the material standard.
+constexpr std::int64_t kDefaultMaterialsUnreadable = 1995;
+
+// Warning: the default-material file holds no material for a component's
+// default-material code, so the design code's fixed material is taken (0 for
+// a component that has none). First value: the code; second value: the
+// material taken.
+constexpr std::int64_t kNoDefaultMaterial = 1996;
+
 // Error: run set-up could not finish, so the run neither calculated nor
 // reported (component 0). First value: why, 1 the input does not contain
 // sufficient data (input items 4982 and 4983 both 0), 2 a standard data table

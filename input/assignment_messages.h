@@ -39,3 +39,15 @@ constexpr std::int64_t kEfficiencyCategory1 = 70;    // categories 1 and 4
 constexpr std::int64_t kEfficiencyCategory2 = 72;
 constexpr std::int64_t kEfficiencyCategory3 = 74;
 }  // namespace asgmsg
+
+// Component options and presence flags (B_ASGCMP).
+namespace cmpmsg {
+constexpr std::int64_t kPitchReplaced = 181;         // Warning (tubes 38): pitch not above the tube OD; 1.25 x OD taken
+constexpr std::int64_t kBaffleTooSmall = 463;        // Warning: baffle OD below half the shell diameter
+constexpr std::int64_t kCylinderThicknessOption = 741;  // Note: item 147 = 3 with a front-head cylinder thickness; cleared
+constexpr std::int64_t kFixedEndCombination = 912;   // Note: fixed tubesheets with front 4 / rear 1 or front 1 / rear 3
+constexpr std::int64_t kFlangeBelowBolting = 915;    // Warning (the flange): flange OD below its bolting's diameter
+constexpr std::int64_t kOptionForced = 925;          // Note: item 238 or 1685 of 2 forced item 1736 to 2
+constexpr std::int64_t kShellRadiography = 926;      // Warning (0): division/class 3 or 4 with shell radiography 1
+constexpr std::int64_t kTubeRadiography = 927;       // Warning (0): division/class 3 or 4 with tube radiography 1
+}  // namespace cmpmsg

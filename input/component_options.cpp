@@ -1,4 +1,387 @@
 #include "input/component_options.h"
 
-// Not built yet: the component set stays as the group assignments left it.
-void B_ASGCMP() {}
+#include <cstdint>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "engine/message_recorder.h"
+#include "input/assignment_messages.h"
+#include "materials/conversions.h"
+#include "materials/material_lookup.h"
+#include "materials/material_result.h"
+
+// Input items of the configuration: 201 front end code (1 A .. 5), 202 rear
+// end code (1 L .. 8 W), 203 shell code; 204 and 205 "no cylinder of its own"
+// (1) of the front and rear head; 207 and 208 no flange at the front and rear
+// tubesheet; 213 and 214 flanged joints of the shell cover and the front shell
+// end; 251, 301 and 351 the cover kinds of the front-head cover, rear-head
+// cover and shell cover. Components: 17..23 body flanges, 31..36 their
+// gaskets and 101..105 their boltings.
+
+namespace {
+
+float& item(std::int64_t id) { return RAW_INPUT(id); }
+
+// A component the configuration does not have: no material (and, where the
+// rule says so, no type).
+void remove(int c) { ZMAT(c) = 0.0f; }
+void remove_with_type(int c) {
+    ZMAT(c) = 0.0f;
+    ZTYP(c) = 0.0f;
+}
+// A component the configuration must have: default-material code 1 unless it
+// has a material.
+void require(int c) {
+    if (!(ZMAT(c) > 0.0f)) ZMAT(c) = 1.0f;
+}
+
+void note(std::int64_t number, std::int64_t kind, float value1 = 0.0f, float value2 = 0.0f) {
+    B_MESSAG(number, kind, 0, 0, 0, value1, value2, 0.0f, 0.0f);
+}
+
+// Covers marked by B_MRKCMP: the listed material numbers, in their order.
+constexpr std::int64_t kMarkedMaterials[] = {
+    1479, 4067, 4073, 4106, 4136, 4162, 4169, 4175, 4191, 4354, 4418, 4420, 4439, 4477, 4505, 4549, 4580, 4642,
+    4643, 4674, 4703, 4745, 4769, 4795, 4816, 4848, 4874, 4903, 4989, 4998, 5009, 5092, 5759, 5773, 5785, 5802,
+    5819, 5835, 5855, 5883, 5913, 5933, 5956, 5991, 6044, 6070, 6099, 6143, 6216, 6255, 6295, 6308, 6314, 6342,
+    6354, 6380, 6395, 6427, 6436, 6447, 6461, 6478, 6490, 7153, 7200, 7215, 7257, 7259, 7373, 7391, 7463, 7629,
+    7658, 7670, 7680, 7694, 7708, 7730, 7782, 7854, 7860, 7864, 7890, 8007, 8025, 4197, 4204, 4205, 4348, 4383,
+    4524, 4905, 4906, 4907, 4908, 4909, 4910, 4911, 4912, 4913, 4914, 4960, 5891, 5892, 5894, 7300, 7462, 7976};
+
+// Cylinders 1..4 given with both diameters keep the one their material's
+// form fixes: a pipe (default code, up to 24 in) keeps its standard outside
+// diameter, or its inside diameter when the outside one is no pipe size; a
+// plate of class 1 or 25 keeps the outside diameter.
+void settle_pipe_diameters(float unit_scale) {
+    for (int c = 1; c <= 4; ++c) {
+        if (!(ZOD(c) > 0.0f) || !(ZDIMH(c) > 0.0f)) continue;
+        if (ZMAT(c) <= 0.0f) continue;  // no cylinder
+        if (ZMAT(c) <= 100.0f) {
+            if (ZOD(c) <= 24.0f * unit_scale) {
+                const std::int64_t outside_first = 1;
+                if (is_standard_pipe_size(ZOD(c), outside_first))
+                    ZDIMH(c) = 0.0f;
+                else
+                    ZOD(c) = 0.0f;
+            }
+        } else {
+            float temperature = 0.0f;
+            const float none = 0.0f;
+            B_MATPRP(prop::kGeneral, ZMAT(c), temperature, none, none);
+            const float material_class = MATERIAL_RESULT.words(mres::kClass);
+            if (material_class == 1.0f || material_class == 25.0f) ZDIMH(c) = 0.0f;
+        }
+    }
+}
+
+// Each body flange against the diameter of its bolting, in the pairs of the
+// rear end code.
+void check_flange_diameters(float rear_end) {
+    struct Pair {
+        int flange, bolting;
+    };
+    const Pair u_bundle[] = {{17, 101}, {21, 101}};
+    const Pair bonnets[] = {{17, 101}, {18, 102}};
+    const Pair covers[] = {{19, 103}, {20, 104}};
+    const Pair floating[] = {{17, 101}, {21, 101}, {18, 102}, {23, 105}};
+    const Pair* pairs = nullptr;
+    int count = 0;
+    if (rear_end == 7.0f) {
+        pairs = u_bundle;
+        count = 2;
+    } else if (rear_end == 1.0f || rear_end == 2.0f) {
+        pairs = bonnets;
+        count = 2;
+    } else if (rear_end == 3.0f) {
+        pairs = covers;
+        count = 2;
+    } else if (rear_end == 5.0f || rear_end == 6.0f) {
+        pairs = floating;
+        count = 4;
+    }
+    for (int k = 0; k < count; ++k) {
+        const int f = pairs[k].flange;
+        const int x = pairs[k].bolting;
+        if (ZOD(f) > 0.0f && ZDIMA(x) > 0.0f && ZOD(f) < ZDIMA(x)) {
+            CURRENT_COMPONENT() = static_cast<float>(f);
+            note(cmpmsg::kFlangeBelowBolting, msg::kWarning, ZOD(f), ZDIMA(x));
+        }
+    }
+}
+
+}  // namespace
+
+void B_MRKCMP(std::int64_t material, std::int64_t component) {
+    for (const std::int64_t listed : kMarkedMaterials) {
+        if (material == listed) {
+            ZDIMN(component + 43) = 1.0f;
+            return;
+        }
+    }
+}
+
+void B_ASGCMP() {
+    const float entry_bolting = ZMAT(101);
+    const float front_end = item(201);
+    const float rear_end = item(202);
+    const float shell_code = item(203);
+
+    // 1. Lengths of the rules below are in inches in every input unit system.
+    const float unit_scale = ZTKS(slot::kShellSide) > 1.0f ? 25.4f : 1.0f;
+
+    // 2. Heads without a cylinder of their own.
+    if (front_end == 2.0f && item(251) != 2.0f && item(204) == 1.0f) remove(2);
+    if (rear_end <= 3.0f && item(205) == 1.0f) remove(3);
+
+    // 3. Channels (A, N and front end 4): cylinder and cover flange 19.
+    if (front_end == 1.0f || front_end == 3.0f || front_end == 4.0f) {
+        require(2);
+        require(19);
+        item(251) = 1.0f;
+    }
+    // 4. Rear channels (L, N): the rear cylinder as the front one, cover
+    // flange 20, no rear shell flange.
+    if (rear_end == 1.0f || rear_end == 3.0f) {
+        if (!(ZMAT(3) > 0.0f)) ZMAT(3) = ZMAT(2) > 0.0f ? ZMAT(2) : 1.0f;
+        require(20);
+        item(301) = 1.0f;
+        remove(22);
+    }
+    // 5. Cover flanges only with bolted flat covers (kind 1).
+    if (item(251) != 1.0f) {
+        remove_with_type(19);
+        remove(33);
+        remove(103);
+    }
+    if (item(301) != 1.0f) {
+        remove_with_type(20);
+        remove(34);
+        remove(104);
+    }
+    // 6.
+    ZMAT(101) = entry_bolting;
+
+    // 7. A bonnet welded to the front tubesheet: no front tubesheet flange,
+    // and no front shell flange unless item 214 asks for one.
+    if (front_end == 2.0f && item(204) == 2.0f && item(207) == 1.0f) {
+        remove_with_type(17);
+        remove_with_type(31);
+        ZMAT(101) = 0.0f;
+        if (item(214) != 1.0f) {
+            remove_with_type(21);
+            remove(35);
+        } else {
+            ZMAT(101) = entry_bolting;
+        }
+    }
+    // 8. The same at the rear.
+    if (rear_end == 2.0f && item(205) == 2.0f && item(208) == 1.0f) {
+        remove_with_type(18);
+        remove_with_type(22);
+        remove(102);
+        remove(32);
+    }
+    // 9. Fixed tubesheets: no shell cover, no shell flanges.
+    if (EXCHANGER_TYPE() == exch::kFixed) {
+        remove(4);
+        remove(7);
+        remove_with_type(21);
+        remove_with_type(23);
+        remove(35);
+    }
+    // 10. U-bundle: one tubesheet, the shell cover closes the shell.
+    if (rear_end == 7.0f) {
+        for (int c : {12, 3, 4, 6, 18, 32, 102}) remove(c);
+        ZMAT(117) = 0.0f;
+        ZNO(117) = 0.0f;
+        ZTYP(117) = 0.0f;
+        item(1376) = 1.0f;
+        item(205) = 1.0f;
+        require(7);
+        if (item(1152) < 2.0f) {
+            item(1152) = 2.0f;
+            ZDIMC(slot::kTubeSide) = 2.0f;
+        }
+        if (item(213) != 1.0f) {
+            remove_with_type(22);
+            remove_with_type(23);
+            remove(105);
+        }
+        if (item(351) == 1.0f) remove_with_type(23);
+        if (front_end == 3.0f) {
+            remove(17);
+            remove(31);
+        }
+    }
+    // 11. A fixed-tubesheet rear cover of kind 8 is a formed head.
+    if (EXCHANGER_TYPE() == exch::kFixed && item(301) == 8.0f) item(301) = CODE_FAMILY() == 3.0f ? 12.0f : 3.0f;
+    // 12. Outside-packed floating head (P).
+    if (rear_end == 4.0f) {
+        if (item(301) > 1.0f) item(301) = 1.0f;
+        if (!(item(501) > 0.0f)) item(501) = 1.0f;
+        require(3);
+        for (int c : {7, 18, 22, 23, 32}) remove(c);
+        ZNO(34) = 1.0f;
+    }
+    // 13. Floating head with backing device (S).
+    if (rear_end == 5.0f) {
+        if (ZMAT(4) == 0.0f) ZMAT(4) = 1.0f;
+        if (ZMAT(7) == 0.0f) ZMAT(7) = 1.0f;
+        remove(3);
+    }
+    // 14. Pull-through floating head (T).
+    if (rear_end == 6.0f) {
+        if (item(213) <= 1.0f) {
+            if (ZMAT(4) == 0.0f) ZMAT(4) = 1.0f;
+            if (ZMAT(7) == 0.0f) ZMAT(7) = 1.0f;
+        }
+        remove(3);
+        ZOD(3) = 0.0f;
+        if (item(213) == 2.0f) {
+            remove_with_type(22);
+            remove_with_type(23);
+        }
+        if (item(214) == 2.0f) {
+            remove_with_type(21);
+            remove(35);
+        }
+        if (EXCHANGER_TYPE() == exch::kKettle) remove(4);
+    }
+    // 15. Externally sealed floating tubesheet (W): its packing gaskets.
+    if (rear_end == 8.0f) {
+        for (int c : {105, 4, 7, 23}) remove(c);
+        EXCHANGER_TYPE() = static_cast<float>(exch::kFloatingHead);
+        ZMAT(32) = ZMAT(36) = 1326.0f;
+    }
+    // 16. Axial-nozzle closures (kind 10): the head cylinder carries the
+    // nozzles of the head.
+    if (item(251) == 10.0f) {
+        require(2);
+        for (int n = 61; n <= 70; ++n)
+            if (ZNO(n) > 1.0f && ZNO(n) < 3.0f) ZNO(n) = 1.0f;
+    }
+    if (item(301) == 10.0f) {
+        require(3);
+        for (int n = 61; n <= 70; ++n)
+            if (ZNO(n) > 7.0f && ZNO(n) < 9.0f) ZNO(n) = 9.0f;
+    }
+    // 17. Joint types 91..93 belong to fixed tubesheets only.
+    if (EXCHANGER_TYPE() != exch::kFixed && ZTYP(117) >= 91.0f && ZTYP(117) <= 93.0f) ZMAT(117) = 0.0f;
+    // 18.
+    for (int n = 61; n <= 70; ++n) {
+        if (!(ZMAT(n) > 0.0f)) continue;
+        if (ZDIMB(n) < 0.0f) ZDIMB(n) = 0.0f;
+        if (ZDIMC(n) < 0.0f) ZDIMC(n) = 0.0f;
+    }
+    // 19. Shell type 53 (V) has its expansion joint.
+    if (ZTYP(1) == 53.0f && !(ZMAT(117) > 0.0f)) ZMAT(117) = 1.0f;
+    // 20. A pitch not above the tube diameter.
+    if (ZDIMA(38) > 0.0f && ZDIMA(38) <= ZOD(38)) {
+        ZDIMA(38) = 1.25f * ZOD(38);
+        CURRENT_COMPONENT() = static_cast<float>(comp::kTubes);
+        note(cmpmsg::kPitchReplaced, msg::kWarning);
+    }
+    // 21.
+    if (ZTYP(3) == 21.0f && !(ZMAT(3) > 0.0f)) ZMAT(3) = ZMAT(2);
+    // 22. Rear nozzles on a fixed-tubesheet bonnet without cylinder: the
+    // bonnet gets its cylinder.
+    if (EXCHANGER_TYPE() == exch::kFixed && ZTYP(3) == 23.0f) {
+        for (int n = 61; n <= 70; ++n) {
+            if (!(ZNO(n) >= 8.0f && ZNO(n) < 9.0f)) continue;
+            if (!(ZMAT(3) > 0.0f)) ZMAT(3) = ZMAT(2) > 0.0f ? ZMAT(2) : (ZMAT(5) > 0.0f ? ZMAT(5) : 1.0f);
+            ZTYP(3) = 21.0f;
+            item(205) = 2.0f;
+        }
+    }
+    // 23. Tubesheets welded to the shell and the channels.
+    if (front_end == 4.0f && rear_end == 3.0f)
+        for (int c : {17, 18, 21, 22, 23, 31, 32, 35, 36}) remove(c);
+    if (item(207) == 1.0f) {
+        remove(17);
+        remove(31);
+        if (!(front_end == 3.0f || item(214) == 1.0f)) {
+            remove(21);
+            remove(35);
+        }
+    }
+    if (item(208) == 1.0f && rear_end != 5.0f) {
+        remove(18);
+        remove(32);
+    }
+    // 24.
+    settle_pipe_diameters(unit_scale);
+    // 25.
+    for (int c = 5; c <= 7; ++c)
+        if (ZMAT(c) == 1102.0f) ZMAT(c) = 1.0f;
+    // 26. Baffles against the shell.
+    const float shell_diameter = ZOD(1) > 0.0f ? ZOD(1) : ZDIMH(1);
+    if (shell_diameter > 0.0f && ZOD(39) > 0.0f && ZOD(39) < 0.5f * shell_diameter)
+        note(cmpmsg::kBaffleTooSmall, msg::kWarning);
+    // 27. Rear bonnet (M): no shell flanges.
+    if (rear_end == 2.0f)
+        for (int c : {21, 22, 35, 36}) remove(c);
+    // 28. No tube bundle.
+    if (EXCHANGER_TYPE() == exch::kNoBundle) {
+        for (int c : {35, 36, 105}) remove(c);
+        ZDIMC(slot::kTubeSide) = 0.0f;
+        if (item(204) == 1.0f) remove(2);
+        if (item(205) == 1.0f) remove(3);
+    }
+    // 29.
+    if (item(147) == 3.0f && ZTKS(2) > 0.0f) {
+        item(147) = 0.0f;
+        ZDIMK(2) = ZDIMK(3) = 0.0f;
+        note(cmpmsg::kCylinderThicknessOption, msg::kNote);
+    }
+    // 30.
+    if (DESIGN_CODE() == 4.0f && rear_end == 2.0f) item(205) = 2.0f;
+    // 31. Kettle with a floating head and a welded shell cover.
+    if (shell_code == 6.0f && rear_end == 5.0f && item(213) == 2.0f) {
+        remove_with_type(22);
+        remove(23);
+    }
+    // 32.
+    ZDIMM(28) = item(1605);
+    ZDIMM(29) = item(1606);
+    // 33.
+    if (EXCHANGER_TYPE() == exch::kFixed &&
+        ((front_end == 4.0f && rear_end == 1.0f) || (front_end == 1.0f && rear_end == 3.0f)))
+        note(cmpmsg::kFixedEndCombination, msg::kNote);
+    // 34.
+    check_flange_diameters(rear_end);
+    // 35.
+    const bool forced = item(238) == 2.0f || item(1685) == 2.0f;
+    if (item(238) == 2.0f) item(238) = 0.0f;
+    if (item(1685) == 2.0f) item(1685) = 0.0f;
+    if (forced && item(1736) != 1.0f) {
+        item(1736) = 2.0f;
+        note(cmpmsg::kOptionForced, msg::kNote);
+    }
+    // 36. Division 2 classes with radiography code 1.
+    const auto division_class = static_cast<std::int64_t>(item(1998));
+    if (division_class == 3 || division_class == 4) {
+        if (item(15) == 1.0f) {
+            CURRENT_COMPONENT() = 0.0f;
+            note(cmpmsg::kShellRadiography, msg::kWarning);
+        }
+        if (item(16) == 1.0f) {
+            CURRENT_COMPONENT() = 0.0f;
+            note(cmpmsg::kTubeRadiography, msg::kWarning);
+        }
+    }
+    // 37.
+    for (int c = 5; c <= 7; ++c) B_MRKCMP(static_cast<std::int64_t>(ZMAT(c)), c);
+    // 38. Loose flanges (types 31, 32) with their collar data are designed as
+    // type 18; the type is set aside in ZDIMS(c + 7).
+    for (int c = 17; c <= 23; ++c) {
+        const float type = ZTYP(c);
+        if (type != 31.0f && type != 32.0f) continue;
+        if (ZDIMC(c) > 0.0f && ZDIMG(c) > 0.0f && ZDIMR(c) > 0.0f) {
+            ZDIMS(c + 7) = type;
+            ZTYP(c) = 18.0f;
+        } else {
+            ZDIMS(c + 7) = 0.0f;
+        }
+    }
+}

@@ -1,3 +1,184 @@
 #include "input/input_warnings.h"
 
-void B_WARN() {}
+#include <algorithm>
+#include <cstdint>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "engine/message_recorder.h"
+#include "engine/trace.h"
+#include "materials/conversions.h"
+
+namespace {
+
+void at(std::int64_t component) { CURRENT_COMPONENT() = static_cast<float>(component); }
+
+void record(std::int64_t number, std::int64_t kind, std::int64_t i1, std::int64_t i2, std::int64_t i3) {
+    B_MESSAG(number, kind, i1, i2, i3, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// Valid head type codes, front and rear (an entry of 1 marks a valid code).
+struct HeadCodes {
+    bool front[101]{};
+    bool rear[101]{};
+    constexpr HeadCodes() {
+        for (int c : {10, 11}) front[c] = rear[c] = true;
+        for (int c = 20; c <= 35; ++c) front[c] = rear[c] = true;
+        for (int c = 41; c <= 43; ++c) rear[c] = true;
+        for (int c = 50; c <= 53; ++c) rear[c] = true;
+        for (int c = 60; c <= 64; ++c) rear[c] = true;
+        for (int c = 70; c <= 85; ++c) rear[c] = true;
+    }
+};
+constexpr HeadCodes kHeadCodes;
+
+// A head code outside the tables (above 100) is no valid code either.
+bool valid_head(float code, bool rear) {
+    const auto c = static_cast<std::int64_t>(code);
+    if (c < 1 || c > 100) return false;
+    return rear ? kHeadCodes.rear[c] : kHeadCodes.front[c];
+}
+
+// 1. Position checks of the nozzles.
+void check_nozzles() {
+    const bool position_checks = RUN_CONTROL(rc::kNozzlePositionChecks) != 0.0f;
+    for (int n = 61; n <= 70; ++n) {
+        at(n);
+        if (!(position_checks || ZDIMD(n + 30) > 0.0f)) continue;
+        bool flagged = false;
+        if (EXCHANGER_TYPE() != exch::kNoBundle) {
+            flagged = ZNO(n) >= 2.5f && ZNO(n) <= 7.5f && (ZMAT(127) <= 0.0f || ZDIMB(n) == 180.0f);
+            if (flagged && ZDIMD(n + 30) > 0.0f) record(warnmsg::kNozzleOnShellEnd, msg::kWarning, 2, 0, 0);
+        }
+        if (flagged) continue;
+        const float layout = VESSEL_ORIENTATION();
+        if ((layout == 1.0f && ZDIMB(n) == 180.0f) || (layout == 2.0f && ZNO(n) == 9.0f))
+            record(warnmsg::kNozzleOrientation, msg::kWarning, 1, 0, 0);
+    }
+}
+
+// 2. Diameter and pressure within the scope of the design rules (inches, psi).
+void check_scope() {
+    at(0);
+    float length_per_inch = LENGTH_PER_INCH();
+    if (!(length_per_inch > 0.0f)) length_per_inch = 1.0f;
+    float pressure_factor = RUN_CONTROL(rc::kPressureFactor);
+    if (!(pressure_factor > 0.0f)) pressure_factor = 1.0f;
+    const float D = std::max(ZDIMD(123), ZDIME(123)) / length_per_inch;
+    const float P = std::max(SS_DESIGN_PRESSURE(), TS_DESIGN_PRESSURE()) / pressure_factor;
+    const float code = DESIGN_CODE();
+    if (EXCHANGER_TYPE() == exch::kNoBundle || TEMA_CLASS() == 4.0f) {
+        if (code == 1.0f && P > 3000.0f) record(warnmsg::kNoBundlePressure, msg::kLimit, 2, 4, 0);
+    } else {
+        if (code == 1.0f && (D > 100.0f || D * P > 100000.0f || P > 3000.0f))
+            record(warnmsg::kOutsideTemaScope, msg::kNote, 2, 4, 0);
+        if (code == 2.0f && D > 100.0f) record(warnmsg::kOutsideCodapScope, msg::kLimit, 2, 4, 0);
+    }
+}
+
+// 4. Packed floating heads: the pressure, temperature and diameter limits of
+// the externally sealed floating tubesheet (W, rear codes 81..89) and of the
+// outside-packed floating head (P, 41..49), in psi, F and inches.
+void check_packed_heads() {
+    const float units = ZTKS(slot::kShellSide);
+    float f = 1.0f;
+    if (units == 2.0f) f = 0.06895f;    // bar per psi
+    if (units == 3.0f) f = 0.070307f;   // kgf/cm2 per psi
+    float length_per_inch = LENGTH_PER_INCH();
+    if (!(length_per_inch > 0.0f)) length_per_inch = 1.0f;
+    const float rear = ZTYP(3);
+    const float tema = TEMA_CLASS();
+    if (rear > 80.0f && rear < 90.0f) {
+        const float T = std::max(ZTYP(124), ZTYP(125)) / f;
+        float Q = std::max(ZNO(124), ZNO(125));
+        if (units >= 2.0f) Q = B_TCONV(Q, 2.0f);
+        const float D1 = (ZOD(1) > 0.0f ? ZOD(1) : ZDIMH(1)) / length_per_inch;
+        bool out = false;
+        if (tema == 2.0f) {
+            out = T > 600.0f;
+        } else if (tema <= 1.0f || tema == 3.0f) {
+            out = T > 300.0f || (T > 150.0f && T <= 300.0f && D1 > 24.0f && D1 <= 42.0f) ||
+                  (T > 75.0f && D1 > 42.0f) || (T > 50.0f && D1 > 60.0f);
+        }
+        if (out) record(warnmsg::kPackedHeadPressure, msg::kWarning, 1, 0, 1);
+        if ((tema <= 1.0f || tema == 3.0f) && Q > 375.0f)
+            record(warnmsg::kPackedHeadTemperature, msg::kWarning, 1, 0, 1);
+    }
+    if (rear > 40.0f && rear < 50.0f && ZTYP(124) / f > 600.0f)
+        record(warnmsg::kPackedPressure, msg::kWarning, 1, 0, 1);
+}
+
+// 5. A standard flange (type 50 and above) bolted to a designed one.
+void check_flange_pairs() {
+    struct Pair {
+        int report, standard, designed;
+    };
+    const Pair pairs[] = {{21, 17, 21}, {17, 21, 17}, {20, 19, 20}, {19, 20, 19}};
+    for (const Pair& p : pairs) {
+        if (ZTYP(p.standard) >= 50.0f && ZTYP(p.designed) > 0.0f && ZTYP(p.designed) < 50.0f) {
+            at(p.report);
+            record(warnmsg::kFlangeMate, msg::kError, 0, 0, 0);
+        }
+    }
+}
+
+}  // namespace
+
+void B_WARN() {
+    send_trace(1, " B_WARN - Sending warning messages");
+
+    check_nozzles();
+    check_scope();
+
+    // 3. General checks.
+    const float tema = TEMA_CLASS();
+    if (tema < 1.0f || tema > 4.0f) record(warnmsg::kTemaClassCode, msg::kError, 0, 0, 0);
+    if (ZTYP(44) == 0.0f && ZDIMC(125) > 2.0f) record(warnmsg::kPartitionKind, msg::kError, 0, 0, 0);
+    if (ZDIMH(123) == 3.0f) record(warnmsg::kRunOption3, msg::kWarning, 1, 0, 0);
+
+    check_packed_heads();
+    check_flange_pairs();
+
+    const bool bundle = EXCHANGER_TYPE() != exch::kNoBundle;
+    // 6.
+    if (bundle && ZTYP(129) == 0.0f) {
+        at(11);
+        record(warnmsg::kTubesheetTemperature, msg::kWarning, 1, 0, 0);
+    }
+    // 7.
+    if (bundle) {
+        at(comp::kTubes);
+        if (ZOD(38) <= 2.0f * ZTKS(38)) record(warnmsg::kTubeWall, msg::kError, 0, 0, 0);
+        if (ZDIMA(38) <= ZOD(38)) record(warnmsg::kTubePitch, msg::kError, 0, 0, 0);
+    }
+    // 8.
+    for (int J : {2, 3}) {
+        if (ZTYP(J) > 0.0f && !valid_head(ZTYP(J), J == 3)) {
+            at(J);
+            record(warnmsg::kHeadCode, msg::kError, 0, 0, 0);
+        }
+    }
+    // 9.
+    if (EXCHANGER_TYPE() == exch::kKettle && ZTYP(3) >= 70.0f && ZTYP(44) == 3.0f && ZDIMC(125) == 4.0f) {
+        at(comp::kTubes);
+        record(warnmsg::kKettlePasses, msg::kWarning, 1, 0, 0);
+    }
+    // 10.
+    if (ZDIMI(126) > 1.0f) {
+        at(212);
+        record(warnmsg::kReducerOption, msg::kWarning, 0, 0, 0);
+    }
+    // 11.
+    for (int J = 11; J <= 14; ++J) {
+        if (ZMAT(J) == 1176.0f) {
+            at(J);
+            record(warnmsg::kTubesheetMaterial, msg::kWarning, 0, 0, 0);
+        }
+    }
+    // 12.
+    if (RAW_INPUT(1003) == 3.0f && RAW_INPUT(1014) == 1.0f) {
+        at(11);
+        record(warnmsg::kTubesheetOption, msg::kWarning, 0, 0, 0);
+    }
+}

@@ -41,10 +41,13 @@ float B_TCONV(const float& temperature, const float& switch_value) {
     return (temperature - 32.0f) / factor;
 }
 
-void B_PIPSIZ(const float& diameter, const std::int64_t& option, float& size, std::int64_t& row) {
-    size = 0.0f;
-    row = 0;
-    const float d = diameter;
+namespace {
+
+// The pipe size of `diameter`: the matched row (size its standard outside
+// diameter), or 0 with size = the diameter and `next_larger` the first row
+// whose outside diameter exceeds it (0 above the largest).
+std::int64_t match_pipe_size(float d, std::int64_t option, float& size, std::int64_t& next_larger) {
+    next_larger = 0;
     const bool us_customary = RUN_UNITS() < 2.0f;
     float length_per_inch = LENGTH_PER_INCH();
     if (!(length_per_inch > 0.0f)) length_per_inch = us_customary ? 1.0f : 25.4f;
@@ -56,8 +59,7 @@ void B_PIPSIZ(const float& diameter, const std::int64_t& option, float& size, st
         for (int r = 1; r <= 22; ++r) {
             if (std::fabs(d - kIsoOd[r - 1]) <= kOdTolerance) {
                 size = kIsoOd[r - 1];
-                row = r;
-                return;
+                return r;
             }
         }
     }
@@ -73,7 +75,6 @@ void B_PIPSIZ(const float& diameter, const std::int64_t& option, float& size, st
         }
         return 0;
     };
-    std::int64_t next_larger = 0;
     auto od_pass = [&]() -> int {
         const float inches = us_customary ? d : d / length_per_inch;
         for (int r = 1; r <= 31; ++r) {
@@ -95,11 +96,22 @@ void B_PIPSIZ(const float& diameter, const std::int64_t& option, float& size, st
         match = nominal_pass();
         if (match == 0) match = od_pass();
     }
-    if (match > 0) {
-        size = kPipeSizes[match - 1].od_in * length_per_inch;
-        row = match;
-        return;
-    }
-    size = d;
-    row = next_larger;
+    size = match > 0 ? kPipeSizes[match - 1].od_in * length_per_inch : d;
+    return match;
+}
+
+}  // namespace
+
+void B_PIPSIZ(const float& diameter, const std::int64_t& option, float& size, std::int64_t& row) {
+    std::int64_t next_larger = 0;
+    float found = 0.0f;
+    const std::int64_t match = match_pipe_size(diameter, option, found, next_larger);
+    size = found;
+    row = match > 0 ? match : next_larger;
+}
+
+bool is_standard_pipe_size(const float& diameter, const std::int64_t& option) {
+    float size = 0.0f;
+    std::int64_t next_larger = 0;
+    return match_pipe_size(diameter, option, size, next_larger) > 0;
 }

@@ -17,3 +17,7 @@ float B_TCONV(const float& temperature, const float& switch_value);
 // row (1..31, or 1..22 for ISO). Without a match `size` is the diameter and
 // `row` the next larger size, 0 above the largest.
 void B_PIPSIZ(const float& diameter, const std::int64_t& option, float& size, std::int64_t& row);
+
+// True when B_PIPSIZ finds `diameter` among the standard sizes (an ISO
+// diameter in metric runs, a nominal size or a standard outside diameter).
+bool is_standard_pipe_size(const float& diameter, const std::int64_t& option);

@@ -1,4 +1,458 @@
 #include "materials/general_defaults.h"
 
-void B_GENSET() {}
-void B_RADSET() {}
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/run_reset.h"
+#include "engine/message_recorder.h"
+#include "engine/trace.h"
+#include "materials/conversions.h"
+#include "materials/material_lookup.h"
+#include "materials/material_prompts.h"
+#include "materials/material_result.h"
+
+CorrosionSaveBlock CORROSION_SAVE;
+
+// What one run's clearing option kept never reaches another run's input.
+static const RunReset reset_corrosion_save{[] { CORROSION_SAVE = {}; }};
+
+namespace {
+
+float& item(std::int64_t id) { return RAW_INPUT(id); }
+void at(std::int64_t component) { CURRENT_COMPONENT() = static_cast<float>(component); }
+bool between(float v, float low, float high) { return v >= low && v <= high; }
+
+// The general data of a material (kind 1); the look-up's own temperature and
+// thickness words start at 0.
+const MaterialWords& general_data(float material) {
+    float temperature = 0.0f;
+    const float none = 0.0f;
+    B_MATPRP(prop::kGeneral, material, temperature, none, none);
+    return MATERIAL_RESULT.words;
+}
+
+float expansion_at(float material, float temperature) {
+    float t = temperature;
+    const float none = 0.0f;
+    B_MATPRP(prop::kExpansion, material, t, none, none);
+    return MATERIAL_RESULT.words(1);
+}
+
+// The TEMA corrosion allowance of carbon and low-alloy steels (RCB-1.5):
+// 1/8 in for class R, 1/16 in for C and B, none chosen for no TEMA class.
+float tema_corrosion(float unchanged) {
+    const float tema = TEMA_CLASS();
+    if (tema == 1.0f || tema == 2.0f || tema == 3.0f) return (tema == 3.0f ? 0.125f : 0.0625f) * LENGTH_PER_INCH();
+    return unchanged;
+}
+
+// Rule C: the default allowance of a side from its material; ZDIMT keeps the
+// TEMA value, the allowance stays only for groups 1 and 2 (carbon and
+// low-alloy steels).
+void side_corrosion(float material, int side) {
+    const float group = general_data(material)(mres::kGroup);
+    const float allowance = tema_corrosion(ZDIMA(side));
+    ZDIMT(side) = allowance;
+    ZDIMA(side) = (group == 0.0f || group > 2.0f) ? 0.0f : allowance;
+}
+
+float first_positive(std::initializer_list<float> values) {
+    for (float v : values)
+        if (v > 0.0f) return v;
+    return 0.0f;
+}
+
+// Step 8: the diameters of the shell, heads and covers.
+void settle_diameters() {
+    const float rear = ZTYP(3);
+    for (int c = 1; c <= 7; ++c) {
+        if (!(ZMAT(c) > 0.0f)) continue;
+        at(c);
+        // The inside diameter of a cylinder is ZDIMH(c), of a cover ZDIMR(c + 3).
+        float& inside = c <= 4 ? ZDIMH(c) : ZDIMR(c + 3);
+        if (!(ZOD(c) > 0.0f)) {
+            if ((c == 4 || c == 7) && EXCHANGER_TYPE() == exch::kKettle) {
+                if (inside <= 0.0f) {
+                    ZOD(c) = ZOD(127);
+                    inside = ZDIME(127);
+                }
+                continue;
+            }
+            if ((c == 4 || c == 7) && between(rear, 50.0f, 59.0f)) continue;
+            if (c == 6 && between(rear, 50.0f, 69.0f)) continue;
+            if (inside <= 0.0f) inside = ZDIME(123);
+            if (inside <= 0.0f) ZOD(c) = ZOD(1);
+            continue;
+        }
+        const float material_class = general_data(ZMAT(c))(mres::kClass);
+        // The cover's own diameter items (255, 256 front; 305, 306 rear).
+        const int own_items = c == 5 ? 255 : 305;
+        if ((c == 5 || c == 6) && material_class == 51.0f && item(own_items) <= 0.0f && item(own_items + 1) <= 0.0f) {
+            // A plate cover takes the diameter of what it closes.
+            if (item(c + 199) == 1.0f) {
+                ZOD(c) = ZOD(1);
+                if (ZOD(c) <= 0.0f) ZDIMR(c + 3) = ZDIMH(1);
+            } else {
+                if (DESIGN_CODE() != 3.0f) ZOD(c) = ZOD(c - 3);
+                if (ZOD(c) <= 0.0f) ZDIMR(c + 3) = ZDIMH(c - 3);
+                if (ZOD(c) <= 0.0f && ZDIMR(c + 3) <= 0.0f) {
+                    ZOD(c) = ZOD(1);
+                    if (ZOD(c) <= 0.0f) ZDIMR(c + 3) = ZDIMH(1);
+                }
+            }
+        } else if (material_class < 51.0f || material_class == 102.0f) {
+            // Pipe: its standard outside diameter.
+            float size = 0.0f;
+            std::int64_t row = 0;
+            const std::int64_t nominal_first = 0;
+            B_PIPSIZ(ZOD(c), nominal_first, size, row);
+            ZOD(c) = size;
+        } else if (c == 1 && ZDIMH(1) > 0.0f && DESIGN_CODE() != 3.0f) {
+            // A plate shell given by both diameters is built to its inside one.
+            ZOD(1) = 0.0f;
+        }
+    }
+}
+
+// Step 15: an impingement device asked for (ZTYP(43) 2 or more) stays only
+// where a shell inlet (end flag 1, on the shell) needs it.
+void check_impingement() {
+    if (!(ZTYP(43) > 1.0f)) return;
+    at(comp::kImpingementPlate);
+    int state = 1;
+    const float last_position = EXCHANGER_TYPE() == exch::kUTube ? 8.0f : 7.5f;
+    for (int n = 61; n <= 70; ++n) {
+        if (!(ZDIMC(n) == 1.0f && ZNO(n) >= 2.5f && ZNO(n) <= last_position)) continue;
+        if (ZTYP(43) != 2.0f) {
+            state = 0;
+            continue;
+        }
+        state = 2;
+        for (int k = 71; k <= 80; ++k)
+            if (ZNO(k) == ZNO(n) && ZDIMB(k) == ZDIMB(n)) state = 0;
+        if (ZNO(n) == ZNO(115) || ZNO(n) == ZNO(116)) state = 0;
+    }
+    if (state == 0) return;
+    B_MESSAG(state == 1 ? genmsg::kImpingementNotNeeded : genmsg::kImpingementElsewhere, msg::kWarning, 0, 0, 0,
+             0.0f, 0.0f, 0.0f, 0.0f);
+    ZTYP(43) = 1.0f;
+    ZMAT(43) = 0.0f;
+}
+
+// Step 27: a pipe-form component above 42 in takes its plate counterpart.
+void replace_large_pipes() {
+    std::vector<int> components = {1, 2, 3, 4, 127};
+    for (int c = 61; c <= 80; ++c) components.push_back(c);
+    for (int c = 151; c <= 160; ++c) components.push_back(c);
+    for (int c : components) {
+        if (!(ZMAT(c) > 0.0f)) continue;
+        float D = ZOD(c);
+        if (c <= 4 || c == 127) {
+            if (D <= 0.0f) D = ZDIMH(c);
+            if (c == 127 && D <= 0.0f) D = ZDIME(127);
+        } else if (c >= 151 && D <= 0.0f) {
+            D = ZOD(c - 80);
+        }
+        const MaterialWords& w = general_data(ZMAT(c));
+        const float material_class = w(mres::kClass);
+        const float related = w(mres::kRelatedMaterial);
+        if (material_class <= 26.0f && D > 42.0f * LENGTH_PER_INCH() && related > 0.0f) {
+            ZMAT(c) = related;
+            at(c);
+            B_MESSAG(genmsg::kPipeMaterialReplaced, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        }
+    }
+}
+
+// Step 28: the clearing option (item 1105 = 2) designs without corrosion.
+constexpr std::int64_t kClearedItems[15] = {13, 14, 1010, 1011, 1491, 1688, 1689, 1690,
+                                            1691, 1692, 1693, 1694, 1695, 1696, 1697};
+
+void clearing_option() {
+    if (item(1105) == 2.0f) {
+        const float selector = item(1737) > 0.0f ? item(1737) : RUN_CONTROL(rc::kCorrosionFreeDefault);
+        if (!(selector < 3.0f)) return;
+        for (int k = 1; k <= 15; ++k) CORROSION_SAVE.saved(k) = item(kClearedItems[k - 1]);
+        item(13) = item(14) = GIVEN_AS_ZERO;
+        ZDIMA(124) = ZDIMA(125) = 0.0f;
+        for (int k = 3; k <= 15; ++k) item(kClearedItems[k - 1]) = 0.0f;
+        ZOD(129) = ZOD(130) = ZDIMK(43) = 0.0f;
+        return;
+    }
+    // Write-back of what an earlier pass cleared.
+    const Array1<float, 15>& s = CORROSION_SAVE.saved;
+    if (s(1) > 0.0f) item(13) = ZDIMA(124) = s(1);
+    if (s(2) > 0.0f) item(14) = ZDIMA(125) = s(2);
+    if (s(3) > 0.0f) item(1010) = ZOD(129) = s(3);
+    if (s(4) > 0.0f) item(1011) = ZOD(130) = s(4);
+    if (s(5) > 0.0f) item(1491) = ZDIMK(43) = s(5);
+    for (int k = 6; k <= 15; ++k)
+        if (s(k) > 0.0f) item(kClearedItems[k - 1]) = s(k);
+}
+
+}  // namespace
+
+void B_GENSET() {
+    send_trace(1, " B_GENSET - Setting general default values");
+
+    // 2. Every material must exist; numbers 101..479 are ASME numbers less 1000.
+    for (int J = 1; J <= 200; ++J) {
+        if ((J >= 121 && J <= 125) || (J >= 128 && J <= 130)) continue;
+        if (!(ZMAT(J) > 0.0f)) continue;
+        if (ZMAT(J) > 100.0f && ZMAT(J) < 480.0f) ZMAT(J) += 1000.0f;
+        at(J);
+        if (general_data(ZMAT(J))(1) <= 0.0f)
+            B_MESSAG(matmsg::kMaterialNotFound, msg::kError, 0, 0, 0, ZMAT(J), 0.0f, 0.0f, 0.0f);
+    }
+
+    // 3. A head of code 26 is its cover: the cylinder is of the cover's material.
+    if (ZTYP(2) == 26.0f && !(ZMAT(2) > 0.0f)) ZMAT(2) = ZMAT(5);
+    if (ZTYP(3) == 26.0f && !(ZMAT(3) > 0.0f)) ZMAT(3) = ZMAT(6);
+
+    // 4. The expansion joint's material.
+    float joint_material = 0.0f;
+    for (int c : {115, 116, 117})
+        if (ZMAT(c) > 0.0f) joint_material = ZMAT(c);
+    if (!(joint_material > 0.0f)) joint_material = ZMAT(1);
+
+    // 5. Corrosion allowances not given.
+    if (item(13) == 0.0f) side_corrosion(ZMAT(1) > 0.0f ? ZMAT(1) : ZMAT(127), 124);
+    if (ZDIMA(124) < 0.0f) ZDIMA(124) = ZDIMT(124) = 0.0f;
+    if (ZNO(130) < 0.0f) {
+        // Given as zero: the joint has none.
+        ZNO(130) = 0.0f;
+    } else if (ZNO(130) == 0.0f) {
+        ZNO(130) = tema_corrosion(0.0f);
+        if (ZDIMA(124) > 0.0f) ZNO(130) = ZDIMA(124);
+        const float group = general_data(joint_material)(mres::kGroup);
+        if (group == 0.0f || group > 2.0f) ZNO(130) = 0.0f;
+    }
+    if (item(14) == 0.0f) side_corrosion(first_positive({ZMAT(2), ZMAT(5), ZMAT(3), ZMAT(6)}), 125);
+    if (ZDIMA(125) < 0.0f) ZDIMA(125) = 0.0f;
+    if (EXCHANGER_TYPE() == exch::kNoBundle) {
+        ZDIMA(125) = ZDIMA(124);
+        ZDIMT(125) = ZDIMT(124);
+    }
+
+    // 6. Kettle shell of a fixed-tubesheet unit.
+    if (EXCHANGER_TYPE() == exch::kFixed && ZTYP(1) == 60.0f) {
+        const float related = general_data(ZMAT(1))(mres::kRelatedMaterial);
+        const float kettle = related > 0.0f ? related : ZMAT(1);
+        if (ZMAT(127) <= 0.0f) ZMAT(127) = kettle;
+        if (ZMAT(126) <= 0.0f) ZMAT(126) = ZMAT(127);
+    }
+
+    // 7-8.
+    if (ZOD(1) <= 0.0f) ZOD(1) = ZDIMD(123);
+    settle_diameters();
+
+    // 9. Kettle reducer: large end at the kettle cylinder, small end at the shell.
+    if (ZMAT(126) > 0.0f) {
+        ZOD(126) = ZOD(127);
+        ZDIMH(126) = ZDIME(127);
+        const float t = ZTKS(126);
+        if (ZOD(126) > 0.0f && ZDIMH(126) <= 0.0f && t > 0.0f) ZDIMH(126) = ZOD(127) - 2.0f * t;
+        if (ZDIMH(126) > 0.0f && ZOD(126) <= 0.0f) ZOD(126) = ZDIME(127) + 2.0f * t;
+        if (ZOD(1) > 0.0f && ZDIMH(1) <= 0.0f) {
+            ZDIMC(126) = ZOD(1);
+            if (t > 0.0f) ZDIMD(126) = ZOD(1) - 2.0f * t;
+        } else if (ZDIMH(1) > 0.0f && ZOD(1) <= 0.0f) {
+            ZDIMD(126) = ZDIMH(1);
+            ZDIMC(126) = ZDIMH(1) + 2.0f * t;
+        }
+    }
+
+    // 10-12.
+    if (ZTYP(3) == 31.0f) ZTYP(3) = 32.0f;
+    if (ZDIMC(124) <= 1.0f) ZDIMC(124) = 1.0f;
+    if (ZTYP(1) == 20.0f) ZDIMC(124) = 2.0f;
+    if (ZDIMC(124) < 2.0f) ZMAT(114) = 0.0f;
+    if (between(ZTYP(3), 70.0f, 79.0f))
+        for (int c : {12, 14, 16, 6}) ZMAT(c) = 0.0f;
+
+    // 13. Tube projections (37).
+    if (item(1176) > 0.0f)
+        ZMAT(37) = item(1176);
+    else if (EXCHANGER_TYPE() == exch::kFloatingHead || item(1177) > 0.0f)
+        ZMAT(37) = ZMAT(39);
+
+    // 14. Partition kind of a multi-pass channel.
+    if (ZTYP(44) <= 0.0f) {
+        if (ZDIMC(125) == 4.0f)
+            ZTYP(44) = 4.0f;
+        else if (ZDIMC(125) >= 2.0f)
+            ZTYP(44) = 3.0f;
+    }
+
+    // 15.
+    check_impingement();
+
+    // 16-17. Mean metal temperatures of fixed tubesheets, and a unit whose
+    // shell and tubes would expand alike.
+    if (EXCHANGER_TYPE() == exch::kFixed) {
+        if (ZDIMD(124) == 0.0f) ZDIMD(124) = ZNO(124);
+        if (ZDIMD(125) == 0.0f) ZDIMD(125) = ZNO(125);
+        if (ZTYP(130) == 0.0f) ZTYP(130) = ZTYP(129);
+    }
+    at(comp::kTubes);
+    // Both coefficients in 10^-6 per degree, as item 1495 gives the tubes'.
+    const float tube_expansion = item(1495) > 0.0f ? item(1495) : expansion_at(ZMAT(38), ZDIMD(125));
+    const float shell_expansion = expansion_at(ZMAT(1), ZDIMD(124));
+    if (item(1661) != 2.0f && EXCHANGER_TYPE() == exch::kFixed && ZDIMD(124) == ZDIMD(125) &&
+        tube_expansion == shell_expansion) {
+        B_MESSAG(genmsg::kEqualExpansion, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        ZDIMD(124) += 0.0001f;
+    }
+
+    // 18.
+    if (item(281) > 0.0f) {
+        ZDIML(128) = item(281);
+        if (item(281) == 2.0f && item(1376) == 2.0f) {
+            B_MESSAG(genmsg::kOption281, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            ZDIML(128) = 0.0f;
+        }
+    }
+    at(0);
+
+    // 19. Shortest nozzle length.
+    float& nozzle_minimum = NOZZLE_MINIMUM();
+    if (nozzle_minimum <= 0.0f && DESIGN_CODE() != 3.0f) {
+        const float table_factor = STANDARD_LENGTH_FACTOR() > 0.0f ? STANDARD_LENGTH_FACTOR() : 1.0f;
+        nozzle_minimum = RUN_CONTROL(rc::kRound20) / table_factor;
+    }
+    if (ZTKS(128) > 0.0f) nozzle_minimum = ZTKS(128);
+
+    // 20. Tube-to-tubesheet joint: item 1016 1, 2, 3 give 2, 3, 1.
+    float joint = item(1016);
+    if (joint == 1.0f) joint = 2.0f;
+    else if (joint == 2.0f) joint = 3.0f;
+    else if (joint == 3.0f) joint = 1.0f;
+    else if (joint <= 0.0f) joint = 1.0f;
+    if (ZNO(12) > 0.0f && ZNO(12) < 4.0f) joint = ZNO(12);
+    ZNO(12) = joint;
+    TUBESHEET_JOINT_CODE() = joint;
+    RUN_CONTROL(rc::kGeneralDefaultsWord) = ZOD(128);
+
+    // 21. Half apex angle of cones: 30 degrees unless given within the code's
+    // limit (60 degrees under design code 2, 30 under the others, none
+    // under design code 3).
+    float& cone = ZDIMD(130);
+    const float code = DESIGN_CODE();
+    if (code == 3.0f) {
+        if (cone <= 0.0f) cone = 30.0f;
+    } else if (code == 2.0f) {
+        if (cone <= 0.0f) cone = 30.0f;
+        if (cone > 60.0f) cone = 60.0f;
+    } else if (cone <= 0.0f || cone > 30.0f) {
+        cone = 30.0f;
+    }
+    if (item(411) > 0.0f) cone = item(411);
+
+    // 22. Kettle reducer: a cone, or under design code 3 the shell codes 62
+    // and 63 give forms 2 and 3.
+    if (ZMAT(126) > 0.0f) ZTYP(126) = 6.0f;
+    if (code == 3.0f && EXCHANGER_TYPE() == exch::kKettle) {
+        if (ZTYP(1) == 62.0f) ZTYP(126) = 2.0f;
+        if (ZTYP(1) == 63.0f) ZTYP(126) = 3.0f;
+    }
+
+    // 23. Head code 26 once more.
+    if (ZTYP(2) == 26.0f || ZTYP(3) == 26.0f) {
+        if (ZDIMD(129) <= 0.0f) ZDIMD(129) = std::max(ZDIMH(1), ZOD(1));
+        ZDIMF(129) = 3.0f;
+        ZDIME(129) = 90.0f;
+        if (ZTYP(2) == 26.0f && ZMAT(2) <= 0.0f) ZMAT(2) = ZMAT(5);
+        if (ZTYP(3) == 26.0f && ZMAT(3) <= 0.0f) ZMAT(3) = ZMAT(6);
+    }
+
+    // 24-26.
+    CODE_FAMILY() = code;
+    if ((ZTYP(117) == 94.0f || ZTYP(117) == 95.0f) && ZDIMD(117) <= 0.0f)
+        ZDIMD(117) = ZDIMB(38) - 24.0f * LENGTH_PER_INCH();
+    if (EXCHANGER_TYPE() == exch::kKettle) VESSEL_ORIENTATION() = 1.0f;
+
+    // 27-28.
+    replace_large_pipes();
+    clearing_option();
+}
+
+void B_RADSET() {
+    const float stress_factor = RUN_CONTROL(rc::kStressFactor) > 0.0f ? RUN_CONTROL(rc::kStressFactor) : 1.0f;
+    const float shell_psi = SS_DESIGN_PRESSURE() / stress_factor;
+    const float tube_psi = TS_DESIGN_PRESSURE() / stress_factor;
+
+    // 1.
+    if (item(131) == 2.0f && EXCHANGER_TYPE() == exch::kNoBundle) ZDIMH(123) = 2.0f;
+    const bool both = ZDIMH(123) == 2.0f;
+
+    // 2. Full radiography (3) from the service flags and the pressure flags.
+    bool noted = false;
+    bool shell_pressure = false;
+    bool tube_pressure = false;
+    if (both) {
+        ZDIMB(124) = ZDIMB(125) = 3.0f;
+        noted = true;
+    }
+    if (item(131) == 2.0f) {
+        ZDIMB(124) = 3.0f;
+        noted = true;
+    }
+    if (item(132) == 2.0f) {
+        ZDIMB(125) = 3.0f;
+        noted = true;
+    }
+    if (item(1204) == 1.0f && shell_psi > 50.0f) {
+        ZDIMB(124) = 3.0f;
+        shell_pressure = true;
+    }
+    if (item(1205) == 1.0f && tube_psi > 50.0f) {
+        ZDIMB(125) = 3.0f;
+        tube_pressure = true;
+    }
+
+    // 3.
+    const float shell_group = general_data(ZMAT(1))(mres::kGroup);
+    const float tube_class = general_data(ZMAT(38))(mres::kClass);
+
+    // 4. Post-weld heat treatment (2) of carbon and low-alloy steel sides.
+    if ((both || item(131) == 2.0f || shell_pressure) && (shell_group == 1.0f || shell_group == 2.0f))
+        ZDIME(124) = 2.0f;
+    const float tube_side_material = ZMAT(2) > 0.0f ? ZMAT(2) : ZMAT(5);
+    if (tube_side_material > 0.0f && (both || item(132) == 2.0f || tube_pressure)) {
+        const float group = general_data(tube_side_material)(mres::kGroup);
+        if (group == 1.0f || group == 2.0f) ZDIME(125) = 2.0f;
+    }
+
+    // 5. Full-strength tube joints of a fixed-tubesheet unit.
+    if ((both || item(131) == 2.0f) && EXCHANGER_TYPE() == exch::kFixed) {
+        TUBESHEET_JOINT_CODE() = 3.0f;
+        ZNO(12) = 3.0f;
+    }
+
+    // 6. Notes.
+    const bool one_side = (item(131) == 2.0f) != (item(132) == 2.0f);
+    if (tube_class > 0.0f && tube_class != 2.0f && EXCHANGER_TYPE() != exch::kNoBundle && one_side)
+        B_MESSAG(genmsg::kRadiographyOneSide, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (noted) B_MESSAG(genmsg::kFullRadiography, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (shell_pressure || tube_pressure)
+        B_MESSAG(genmsg::kRadiographyPressure, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+
+    // 7. Materials to be warned about under full radiography.
+    constexpr float kWarned[] = {1267, 1579, 1581, 4037, 4063};
+    auto warn_materials = [&](std::initializer_list<int> components) {
+        for (int c : components) {
+            for (float m : kWarned) {
+                if (ZMAT(c) == m) {
+                    at(c);
+                    B_MESSAG(genmsg::kMaterialRadiography, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                }
+            }
+        }
+    };
+    if (item(131) == 2.0f || item(1204) == 1.0f || both) warn_materials({1, 4, 7, 11, 12, 126, 127});
+    if (item(132) == 2.0f || item(1205) == 1.0f || both) warn_materials({2, 3, 5, 6, 11, 12});
+}

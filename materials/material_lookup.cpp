@@ -11,6 +11,7 @@
 #include "common/io_units.h"
 #include "common/prompt_words.h"
 #include "common/raw_input.h"
+#include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/trace_control.h"
@@ -25,6 +26,7 @@
 #include "materials/user_materials.h"
 #include "platform/ornith.h"
 #include "platform/promptel.h"
+#include "report/form_pages.h"
 #include "report/line_composer.h"
 #include "report/text_utilities.h"
 #include "report/word_arrays.h"
@@ -425,6 +427,9 @@ void Lookup::missing_value() {
     }
 
     for (;;) {
+        // The page the box is shown over; it carries no field data.
+        FixedText<1> no_data(std::string(1, static_cast<char>(25)));
+        B_FORM("PFU", "G_MA0023", no_data, PAGE_LINE.view(), FORM_REPLY);
         compose_prompt(code);
         if (kind == prop::kAllowable) {
             // Above the highest temperature of the library's allowable data

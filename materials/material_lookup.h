@@ -7,7 +7,7 @@
 // Looks up property `kind` (prop::k..., 1..17; any other kind is read as 1) of
 // `material` at `temperature` (degrees of the run's unit system). Kinds 11
 // and 12 compare `thickness` (plates) or `second_thickness` (other classes)
-// with the specification's range. The temperature may come back changed: 70
+// with the thickness range of the material's standard. The temperature may come back changed: 70
 // or 20 for the yield-based allowable stress of ASME runs (input item 1105 =
 // 2), 9999 when the AD 2000 rules refuse a thinner plate's substitute.
 //

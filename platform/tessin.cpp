@@ -105,6 +105,11 @@ PLATFORM_API void TESSIN_PROP(MATERIAL_PROP_ARGS) {
             result[n - 1] = w <= 30 ? singles[w - 1] : r->word(w);
         }
         if (units >= 2) result[mr::kDensity - 1] /= 1.0e9f;
+        // The library gives the highest temperature of the material (word
+        // 30) in the degrees asked for: that of its allowable stresses when
+        // the record holds none of its own.
+        const int highest_at = 30 - p;
+        if (result[highest_at] <= 0.0f) result[highest_at] = highest_temperature(*r, mr::kPosAllowable, units);
         if (p == 1) {
             const std::int64_t u = units;
             result[mr::kPrice - 1] = TESSIN_PRICE(material, &u);

@@ -33,16 +33,18 @@ const Example kExamples[] = {
     // Bonnets front and rear (kind 3, rear cylinder given): 21 and 21.
     {"BEM_CS", 10, 21, 21, 2, 2, 0, 1, {1, 2, 3, 5, 6}, {4, 7, 126, 127}, 150, 250},
     // A channel with a flat cover (11), S floating head behind an ellipsoidal
-    // shell cover (51) with its floating-head cover (closure type 5).
-    {"AES_CS", 10, 11, 51, 1, 5, 0, 3, {1, 2, 4, 5, 6, 7}, {3, 126, 127}, 200, 100},
+    // shell cover (51) with its floating-head cover (closure type 5); the
+    // design basis gives the shell cover the rear class's closure type 2.
+    {"AES_CS", 10, 11, 51, 1, 5, 2, 3, {1, 2, 4, 5, 6, 7}, {3, 126, 127}, 200, 100},
     // U-bundle behind an ellipsoidal shell cover (71, shell cover closure 2);
     // SI: 10 bar = 1.0 N/mm2, 40 bar = 4.0 N/mm2.
     {"BEU_CS", 10, 21, 71, 2, 0, 2, 2, {1, 2, 5, 7}, {3, 4, 6, 126, 127}, 1.0f, 4.0f},
     // Kettle (shell type 60) with a pull-through floating head (62). Shell
     // side 18 bar plus the static head of 700 kg/m3 over the kettle's
     // 1524 mm: 700 x 9.807e-9 N/mm3 x 1524 mm = 0.0104621 N/mm2, so
-    // 1.8 + 0.0104621 = 1.8104621 N/mm2; tube side 12 bar = 1.2 N/mm2.
-    {"AKT_CS", 60, 11, 62, 1, 5, 0, 4, {1, 2, 5, 6, 7, 126, 127}, {3, 4}, 1.8104621f, 1.2f},
+    // 1.8 + 0.0104621 = 1.8104621 N/mm2; tube side 12 bar = 1.2 N/mm2. The
+    // shell cover takes closure type 2 of rear head T2 (62).
+    {"AKT_CS", 60, 11, 62, 1, 5, 2, 4, {1, 2, 5, 6, 7, 126, 127}, {3, 4}, 1.8104621f, 1.2f},
     // No bundle: ellipsoidal heads on the shell (23, closure 2); the tube side
     // takes the shell side's 100 psi.
     {"NOBUNDLE", 10, 23, 23, 2, 2, 0, 5, {1, 5, 6}, {2, 3, 4, 7}, 100, 100},

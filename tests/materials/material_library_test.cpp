@@ -452,14 +452,17 @@ TEST_F(StagedAsmeFiles, ARunWithAndWithoutTheAsmeEditionYearGivesTheSameProperti
         const Answer lib = ask(q.position, q.material, q.temperature, q.units);
         EXPECT_EQ(lib.status, own[i].status) << i;
         for (int w = 1; w <= 30; ++w) {
-            // The library alone also tells where its allowable stresses end.
-            if (q.position == 146 && w == 30) continue;
+            // The library alone also tells where its allowable stresses end
+            // (and, in the general data, the material's highest temperature).
+            if ((q.position == 146 || q.position == 1) && w == 30) continue;
             EXPECT_EQ(lib.words(w), own[i].words(w)) << i << " word " << w;
         }
     }
     // SA-516 70 (ASME II-D Table 1A): allowable stresses up to 1000 F (537.78 C).
     EXPECT_EQ(ask(146, 1109, 300, 1).words(30), 1000.0f);
     EXPECT_NEAR(ask(146, 1109, 150, 2).words(30), 537.78f, 0.01f);
+    EXPECT_EQ(ask(1, 1109, 0, 1).words(30), 1000.0f);
+    EXPECT_NEAR(ask(1, 1109, 0, 2).words(30), 537.78f, 0.01f);
     EXPECT_EQ(MaterialFolder::reads(), own_reads);  // the library answered alone
     const Answer lib_name = ask(61, 1109, 0);
     EXPECT_EQ(lib_name.text.str(), "SA-516 Gr. 70 plate, carbon steel, K02700");

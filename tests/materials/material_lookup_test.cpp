@@ -127,7 +127,7 @@ TEST_F(MaterialLookup, ThicknessSubstitutionOfPlatesAndOtherClasses) {
     struct Case {
         float material, thickness, second, expected;
     } cases[] = {
-        {1150, 4, 0, 1305},   // above the largest plate: the thicker specification
+        {1150, 4, 0, 1305},   // above the largest plate: the grade for thicker plate
         {1150, 0.2f, 0, 1201},  // below the smallest: the thinner one
         {1150, 1, 0, 1150},   // inside the range: itself
         {1150, 0, 0, 1150},   // no thickness: itself
@@ -162,7 +162,7 @@ TEST_F(MaterialLookup, Kind12TakesTheThickerMaterialOnlyAndEnMaterialsArePlates)
     EXPECT_EQ(a.value(), 24500.0f);
 }
 
-// A class-165 material thicker than its range with no thicker specification.
+// A class-165 material thicker than its range with no grade for thicker plate.
 TEST_F(MaterialLookup, Class165ThickerThanItsRangeIsWarned) {
     mr::Record r = make_record(1170, 1);
     r.set(4, 165);

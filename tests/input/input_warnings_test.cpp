@@ -1,0 +1,175 @@
+// Input warnings: the scope of the design rules, packed floating heads, head
+// codes, nozzle positions, flange pairs and the tube checks.
+#include <gtest/gtest.h>
+
+#include "assignment_fixture.h"
+#include "engine/message_recorder.h"
+#include "input/input_warnings.h"
+
+using namespace assign_test;
+
+namespace {
+
+class InputWarnings : public AssignmentRun {
+protected:
+    void SetUp() override {
+        AssignmentRun::SetUp();
+        us_run();
+        DESIGN_CODE() = 1;
+        TEMA_CLASS() = 1;
+        EXCHANGER_TYPE() = 1;
+        ZTYP(129) = 300;                 // a tubesheet temperature
+        ZOD(38) = 0.75f;                 // tubes 3/4 in x 0.065 in on 15/16 in
+        ZTKS(38) = 0.065f;
+        ZDIMA(38) = 0.9375f;
+    }
+    static void us_run() {
+        units(1);
+        ZTKS(124) = 1;
+        LENGTH_PER_INCH() = 1;
+        RUN_CONTROL(rc::kPressureFactor) = 1;
+    }
+    static void si_run() {
+        units(2);
+        ZTKS(124) = 2;
+        LENGTH_PER_INCH() = 25.4f;
+        RUN_CONTROL(rc::kPressureFactor) = 0.006894757f;  // N/mm2 per psi
+    }
+};
+
+// 60 in and 2000 psi: D x P = 120000 above 100000 (Note 508); the same unit
+// without a bundle is outside no rule below 3000 psi. In SI the same unit is
+// 1524 mm and 2000 x 0.006894757 = 13.7895 N/mm2.
+TEST_F(InputWarnings, LargeDiameterTimesPressureIsNoted) {
+    ZDIMD(123) = 60;
+    SS_DESIGN_PRESSURE() = 2000;
+    B_WARN();
+    EXPECT_EQ(count(508, 0), 1);
+    EXPECT_EQ(messages()[0].kind, "Note");
+
+    clear_message_table();
+    EXCHANGER_TYPE() = 5;
+    const int before = count(508);
+    B_WARN();
+    EXPECT_EQ(count(508), before);
+    EXPECT_EQ(count(510), 0);
+
+    EXCHANGER_TYPE() = 1;
+    si_run();
+    ZDIMD(123) = 1524;
+    SS_DESIGN_PRESSURE() = 13.7895f;
+    B_WARN();
+    EXPECT_EQ(count(508), before + 1);
+
+    // 50 in at 1900 psi: 95000, inside every limit.
+    us_run();
+    ZDIMD(123) = 50;
+    SS_DESIGN_PRESSURE() = 1900;
+    B_WARN();
+    EXPECT_EQ(count(508), before + 1);
+}
+
+// Rear head W (82), TEMA class code 1: 200 psi on a 36 in shell is above the
+// 150 psi allowed from 24 to 42 in (314); on a 20 in shell it is not; 400 F
+// is above 375 F (315). Class code 2 allows up to 600 psi and any
+// temperature.
+TEST_F(InputWarnings, PackedFloatingHeadLimits) {
+    struct Case {
+        float tema, pressure, temperature, shell;
+        int want314, want315;
+    } cases[] = {
+        {1, 200, 300, 36, 1, 0}, {1, 200, 300, 20, 0, 0}, {1, 100, 400, 20, 0, 1},
+        {3, 80, 300, 48, 1, 0},  {1, 60, 300, 61, 1, 0},  {2, 500, 450, 36, 0, 0},
+        {2, 610, 450, 36, 1, 0}, {4, 900, 450, 36, 0, 0},
+    };
+    for (const Case& c : cases) {
+        clear_message_table();
+        const int before314 = count(314);
+        const int before315 = count(315);
+        ZTYP(3) = 82;
+        TEMA_CLASS() = c.tema;
+        ZTYP(124) = c.pressure;
+        ZNO(124) = c.temperature;
+        ZOD(1) = c.shell;
+        B_WARN();
+        EXPECT_EQ(count(314) - before314, c.want314) << c.tema << " " << c.pressure << " " << c.shell;
+        EXPECT_EQ(count(315) - before315, c.want315) << c.tema << " " << c.temperature;
+    }
+    // SI: 200 psi = 13.79 bar, 36 in = 914.4 mm, 400 F = 204.44 C.
+    si_run();
+    clear_message_table();
+    const int before314 = count(314);
+    const int before315 = count(315);
+    TEMA_CLASS() = 1;
+    ZTYP(124) = 13.79f;
+    ZNO(124) = 204.44f;
+    ZOD(1) = 914.4f;
+    B_WARN();
+    EXPECT_EQ(count(314) - before314, 1);
+    EXPECT_EQ(count(315) - before315, 1);
+}
+
+TEST_F(InputWarnings, InvalidHeadCodes) {
+    ZTYP(2) = 40;
+    ZTYP(3) = 41;
+    B_WARN();
+    EXPECT_EQ(count(138, 2), 1);
+    EXPECT_EQ(count(138, 3), 0);
+    clear_message_table();
+    ZTYP(2) = 21;
+    ZTYP(3) = 40;
+    B_WARN();
+    EXPECT_EQ(count(138, 3), 1);
+    clear_message_table();
+    ZTYP(3) = 120;  // beyond the tables
+    B_WARN();
+    EXPECT_EQ(count(138, 3), 2);
+}
+
+TEST_F(InputWarnings, NozzlePositionChecks) {
+    ZNO(62) = 5;        // on the shell, no kettle
+    ZDIMD(92) = 1;
+    ZDIMB(62) = 180;
+    VESSEL_ORIENTATION() = 1;
+    B_WARN();
+    EXPECT_EQ(count(200, 62), 1);
+    EXPECT_EQ(count(199, 62), 0);
+
+    // A bottom nozzle of a horizontal unit on the channel (position 1).
+    ZNO(63) = 1;
+    ZDIMB(63) = 180;
+    RUN_CONTROL(rc::kNozzlePositionChecks) = 1;
+    B_WARN();
+    EXPECT_EQ(count(199, 63), 1);
+}
+
+TEST_F(InputWarnings, StandardFlangeAgainstADesignedOne) {
+    ZTYP(17) = 55;
+    ZTYP(21) = 0;
+    B_WARN();
+    EXPECT_EQ(count(163), 0);
+    ZTYP(21) = 20;
+    B_WARN();
+    EXPECT_EQ(count(163, 21), 1);
+}
+
+TEST_F(InputWarnings, TubesAndGeneralChecks) {
+    ZTKS(38) = 0.4f;  // 0.75 in tube with 0.4 in wall
+    ZDIMA(38) = 0.75f;
+    TEMA_CLASS() = 5;
+    ZTYP(129) = 0;
+    B_WARN();
+    EXPECT_EQ(count(141, 38), 1);
+    EXPECT_EQ(count(155, 38), 1);
+    EXPECT_EQ(count(131, 0), 1);
+    EXPECT_EQ(count(325, 11), 1);
+
+    // Without a bundle there are no tubes or tubesheets to check.
+    clear_message_table();
+    EXCHANGER_TYPE() = 5;
+    const int before = count(141);
+    B_WARN();
+    EXPECT_EQ(count(141), before);
+}
+
+}  // namespace
