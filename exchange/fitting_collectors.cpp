@@ -79,8 +79,11 @@ void B_RFITS() {
 
     for (int c = comp::kNozzleFirst; c <= comp::kNozzleLast; ++c) {
         if (ZMAT(c) == 0.0f) continue;
-        const std::string mark(collect::nozzle_mark(c - 60));
-        const int e = table.add("Nozzle+'" + (" " + mark).substr(0, 4) + "'");
+        // "Nozzle+'", a blank, the three-character mark and "'".
+        std::string name = "Nozzle+' ";
+        name.append(collect::nozzle_mark(c - 60));
+        name.push_back('\'');
+        const int e = table.add(name);
         if (e < 0) break;
         table.side[e] = collect::nozzle_side(c);
         table.od[e] = ZOD(c);
@@ -96,7 +99,10 @@ void B_RFITS() {
     // Shell supports A to D.
     for (int c = comp::kSupportFirst; c <= comp::kSupportFirst + 3; ++c) {
         if (ZMAT(c) == 0.0f) continue;
-        const int e = table.add(std::string("ShellSupport+' ") + static_cast<char>('A' + c - comp::kSupportFirst) + "'");
+        std::string name = "ShellSupport+' ";
+        name.push_back(static_cast<char>('A' + c - comp::kSupportFirst));
+        name.push_back('\'');
+        const int e = table.add(name);
         if (e < 0) break;
         table.elevation[e] = ZDIME(c);
         table.from_tubesheet[e] = ZDIMA(c);
