@@ -24,32 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "tools/table_source.h"
+
+using namespace table_source;
+
 namespace {
 
 constexpr int kRows = 100;
 constexpr int kColumns = 25;
-
-std::string g_source;
-int g_line = 0;
-
-[[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "%s:%d: %s\n", g_source.c_str(), g_line, what.c_str());
-    std::exit(1);
-}
-
-long whole(const std::string& text, const char* what) {
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0') fail(std::string("not a ") + what + ": " + text);
-    return v;
-}
-
-double number(const std::string& text) {
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0') fail("not a number: " + text);
-    return v;
-}
 
 std::set<long> known_materials(const char* path) {
     std::ifstream in(path);
@@ -113,18 +95,5 @@ int main(int argc, char** argv) {
         words[word] = static_cast<float>(value);
     }
 
-    std::ofstream out(argv[2], std::ios::binary);
-    for (const float v : words) {
-        std::uint32_t bits;
-        static_assert(sizeof bits == sizeof v);
-        std::memcpy(&bits, &v, sizeof v);
-        const unsigned char b[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                                    static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
-        out.write(reinterpret_cast<const char*>(b), 4);
-    }
-    if (!out) {
-        std::fprintf(stderr, "%s: cannot write\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return write_le_floats(argv[2], words);
 }

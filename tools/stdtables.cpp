@@ -20,41 +20,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tools/table_source.h"
 
-std::string g_source;
-int g_line = 0;
-
-[[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "%s:%d: %s\n", g_source.c_str(), g_line, what.c_str());
-    std::exit(1);
-}
-
-double number(const std::string& text) {
-    const std::size_t slash = text.find('/');
-    char* end = nullptr;
-    if (slash != std::string::npos) {
-        const std::string top = text.substr(0, slash);
-        const std::string bottom = text.substr(slash + 1);
-        const double n = std::strtod(top.c_str(), &end);
-        if (top.empty() || *end != '\0') fail("not a number: " + text);
-        const double d = std::strtod(bottom.c_str(), &end);
-        if (bottom.empty() || *end != '\0' || d == 0.0) fail("not a fraction: " + text);
-        return n / d;
-    }
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0') fail("not a number: " + text);
-    return v;
-}
-
-long whole(const std::string& text) {
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0') fail("not a word number: " + text);
-    return v;
-}
-
-}  // namespace
+using namespace table_source;
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -80,7 +48,7 @@ int main(int argc, char** argv) {
         while (fields >> extra) more.push_back(extra);
         if (first == "record") {
             if (!more.empty()) fail("expected two fields");
-            const long bytes = whole(second);
+            const long bytes = whole(second, "record length");
             if (!words.empty() || bytes <= 0 || bytes % 4 != 0) fail("bad or repeated record length");
             words.assign(static_cast<std::size_t>(bytes / 4), 0.0f);
             given.assign(words.size(), false);
@@ -91,7 +59,7 @@ int main(int argc, char** argv) {
             // A row of values from word `first` on.
             if (first.find('-') != std::string::npos) fail("a range takes one value");
             more.insert(more.begin(), second);
-            const long from = whole(first);
+            const long from = whole(first, "word number");
             const long to = from + static_cast<long>(more.size()) - 1;
             if (from < 1 || to > static_cast<long>(words.size())) fail("row outside the record: " + first);
             for (long w = from; w <= to; ++w) {
@@ -102,8 +70,8 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::size_t dash = first.find('-');
-        const long from = whole(first.substr(0, dash));
-        const long to = dash == std::string::npos ? from : whole(first.substr(dash + 1));
+        const long from = whole(first.substr(0, dash), "word number");
+        const long to = dash == std::string::npos ? from : whole(first.substr(dash + 1), "word number");
         if (from < 1 || to < from || to > static_cast<long>(words.size())) fail("word outside the record: " + first);
         const float value = static_cast<float>(number(second));
         for (long w = from; w <= to; ++w) {
@@ -114,18 +82,5 @@ int main(int argc, char** argv) {
     }
     if (words.empty()) fail("no record length");
 
-    std::ofstream out(argv[2], std::ios::binary);
-    for (const float v : words) {
-        std::uint32_t bits;
-        static_assert(sizeof bits == sizeof v);
-        std::memcpy(&bits, &v, sizeof v);
-        const unsigned char b[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                                    static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
-        out.write(reinterpret_cast<const char*>(b), 4);
-    }
-    if (!out) {
-        std::fprintf(stderr, "%s: cannot write\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return write_le_floats(argv[2], words);
 }
