@@ -237,7 +237,7 @@ TEST_F(NameCollectors, TheDesignDataKeysInTheirOrder) {
                      "PostWldHtTrSS", "PostWldHtTrTS", "DesignCodeSpec", "DesignCodeSpec", "DesignMatStd",
                      "DesignTEMASpec", "WeightFull", "WeightOperating", "NozFlgRatSS", "NozFlgRatTS"}));
     EXPECT_EQ(block(r, "PostWldHtTrTS"), Lines{"PostWldHtTrTS,0.000000,0"});
-    // The code as a real, then the division-and-class specification 8.
+    // The code as a real, then the division-and-class code 8.
     EXPECT_EQ(block(r, "DesignCodeSpec"), (Lines{"DesignCodeSpec,1.000000,0", "DesignCodeSpec,8,0"}));
     EXPECT_EQ(block(r, "WeightOperating"), Lines{"WeightOperating,5000.000000,0"});
     EXPECT_EQ(block(r, "NozFlgRatSS"), Lines{"NozFlgRatSS,1,0"});
