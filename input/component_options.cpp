@@ -50,13 +50,12 @@ constexpr std::int64_t kMarkedMaterials[] = {
     4524, 4905, 4906, 4907, 4908, 4909, 4910, 4911, 4912, 4913, 4914, 4960, 5891, 5892, 5894, 7300, 7462, 7976};
 
 // Cylinders 1..4 given with both diameters keep the one their material's
-// form fixes: a pipe (default code, up to 24 in) keeps its standard outside
-// diameter, or its inside diameter when the outside one is no pipe size; a
-// plate of class 1 or 25 keeps the outside diameter.
+// form fixes: a pipe (default code or no material yet, up to 24 in) keeps its
+// standard outside diameter, or its inside diameter when the outside one is
+// no pipe size; a plate of class 1 or 25 keeps the outside diameter.
 void settle_pipe_diameters(float unit_scale) {
     for (int c = 1; c <= 4; ++c) {
         if (!(ZOD(c) > 0.0f) || !(ZDIMH(c) > 0.0f)) continue;
-        if (ZMAT(c) <= 0.0f) continue;  // no cylinder
         if (ZMAT(c) <= 100.0f) {
             if (ZOD(c) <= 24.0f * unit_scale) {
                 const std::int64_t outside_first = 1;

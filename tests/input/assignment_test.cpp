@@ -158,12 +158,14 @@ TEST_F(Assign, NoBundleTakesTheShellSideMillTolerance) {
     EXPECT_EQ(ZDIMD(132), 12.5f);
 }
 
+// A shell above 24 in keeps both diameters (a pipe of 24 in or less keeps
+// only one, see the component options).
 TEST_F(Assign, ReferenceDiametersDefaultToTheShells) {
-    RAW_INPUT(454) = 24;
-    RAW_INPUT(455) = 23.25f;
+    RAW_INPUT(454) = 30;
+    RAW_INPUT(455) = 29.25f;
     B_ASSIGN();
-    EXPECT_EQ(ZDIMD(123), 24.0f);
-    EXPECT_EQ(ZDIME(123), 23.25f);
+    EXPECT_EQ(ZDIMD(123), 30.0f);
+    EXPECT_EQ(ZDIME(123), 29.25f);
 }
 
 // Junction rings of a conical head (front cover kind 6 gives head code 25).

@@ -111,14 +111,21 @@ TEST_F(ComponentOptions, PipeCylinderKeepsOneDiameter) {
         EXPECT_EQ(ZOD(1), c.want_od) << c.units << " " << c.od;
         EXPECT_EQ(ZDIMH(1), c.want_id) << c.units << " " << c.od;
     }
-    // A cylinder without a material is left alone.
+    // A material number of 100 or less includes a cylinder with no material
+    // (0): it is settled like a default-material code.
     units(1);
     ZTKS(124) = 1;
     ZMAT(1) = 0;
     ZOD(1) = 24;
     ZDIMH(1) = 23.25f;
     B_ASGCMP();
-    EXPECT_EQ(ZDIMH(1), 23.25f);
+    EXPECT_EQ(ZOD(1), 24.0f);
+    EXPECT_EQ(ZDIMH(1), 0.0f);
+    ZOD(1) = 23;
+    ZDIMH(1) = 22;
+    B_ASGCMP();
+    EXPECT_EQ(ZOD(1), 0.0f);
+    EXPECT_EQ(ZDIMH(1), 22.0f);
 }
 
 TEST_F(ComponentOptions, SmallBafflesAndFlangesBelowTheirBoltingAreReported) {
