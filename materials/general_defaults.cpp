@@ -233,9 +233,11 @@ void B_GENSET() {
     }
     if (item(14) == 0.0f) side_corrosion(first_positive({ZMAT(2), ZMAT(5), ZMAT(3), ZMAT(6)}), 125);
     if (ZDIMA(125) < 0.0f) ZDIMA(125) = 0.0f;
+    // Without a bundle there is one side: the tube side's allowance, and its
+    // shown default, are the shell side's allowance.
     if (EXCHANGER_TYPE() == exch::kNoBundle) {
         ZDIMA(125) = ZDIMA(124);
-        ZDIMT(125) = ZDIMT(124);
+        ZDIMT(125) = ZDIMA(124);
     }
 
     // 6. Kettle shell of a fixed-tubesheet unit.

@@ -43,9 +43,12 @@ General general(float material) {
     return {w(mres::kGroup), w(mres::kPoisson), w(mres::kHighestTemperature)};
 }
 
-// A user value of the input when it is positive, else the library's.
-float user_or(std::int64_t input_item, float library) {
-    return input_item > 0 && item(input_item) > 0.0f ? item(input_item) : library;
+// A user value of the input when it is positive, else the library's. The
+// library is asked only when no user value stands: a value the user gave
+// because the data lack it must not bring up the look-up's messages.
+template <class Library>
+float user_or(std::int64_t input_item, Library library) {
+    return input_item > 0 && item(input_item) > 0.0f ? item(input_item) : library();
 }
 
 // The material's T-note limit and the factor of its substitute yield
@@ -116,8 +119,8 @@ void cylinders(const Temperatures& T) {
         CylinderMaterials& rec = MATERIAL_RECORDS.cylinders(r);
         const General g = general(m);
         rec.group = static_cast<std::int64_t>(g.group);
-        rec.poisson = user_or(row.user.poisson, g.poisson);
-        rec.allowable = user_or(row.user.allowable, look(prop::kAllowable, m, t));
+        rec.poisson = user_or(row.user.poisson, [&] { return g.poisson; });
+        rec.allowable = user_or(row.user.allowable, [&] { return look(prop::kAllowable, m, t); });
         rec.material = static_cast<std::int64_t>(m);
         const float user_modulus = item(row.user.modulus);
         rec.modulus = user_modulus > 0.0f ? user_modulus * T.user_modulus_scale : look(prop::kModulus, m, t) * 1.0e6f;
@@ -125,7 +128,7 @@ void cylinders(const Temperatures& T) {
         rec.note_limit = n.limit;
         B_MATCHK(t, g.highest_temperature, m);
         YIELD_FALLBACK(row.component) = n.factor * rec.allowable;
-        rec.yield = user_or(row.user.yield, look(prop::kYield, m, t));
+        rec.yield = user_or(row.user.yield, [&] { return look(prop::kYield, m, t); });
     }
 }
 
@@ -142,12 +145,12 @@ void covers(const Temperatures& T) {
         CoverMaterials& rec = MATERIAL_RECORDS.covers(r);
         const General g = general(m);
         rec.group = static_cast<std::int64_t>(g.group);
-        rec.allowable = user_or(user[r - 1].allowable, look(prop::kAllowable, m, t));
+        rec.allowable = user_or(user[r - 1].allowable, [&] { return look(prop::kAllowable, m, t); });
         rec.material = static_cast<std::int64_t>(m);
         const float user_modulus = item(user[r - 1].modulus);
         rec.modulus = user_modulus > 0.0f ? user_modulus * T.user_modulus_scale : look(prop::kModulus, m, t) * 1.0e6f;
         yield_fallback(c, m, rec.allowable);
-        rec.yield = user_or(user[r - 1].yield, look(prop::kYield, m, t));
+        rec.yield = user_or(user[r - 1].yield, [&] { return look(prop::kYield, m, t); });
         B_MATCHK(t, g.highest_temperature, m);
     }
 }
@@ -161,9 +164,9 @@ void tubesheets() {
         if (!(m > 0.0f)) continue;
         at(c);
         B_MATCHK(t, general(m).highest_temperature, m);
-        const float allowable = user_or(144, look(prop::kAllowable, m, t));
+        const float allowable = user_or(144, [&] { return look(prop::kAllowable, m, t); });
         yield_fallback(c, m, allowable);
-        MATERIAL_RECORDS.tubesheet_yield(r) = user_or(1297, look(prop::kYield, m, t));
+        MATERIAL_RECORDS.tubesheet_yield(r) = user_or(1297, [&] { return look(prop::kYield, m, t); });
     }
 }
 
@@ -175,10 +178,10 @@ void tubes(const Temperatures& T) {
     TubeMaterials& rec = MATERIAL_RECORDS.tubes;
     const General g = general(m);
     rec.material = static_cast<std::int64_t>(m);
-    rec.allowable = user_or(145, look(prop::kAllowable, m, t));
+    rec.allowable = user_or(145, [&] { return look(prop::kAllowable, m, t); });
     rec.modulus = item(1494) > 0.0f ? item(1494) * T.user_modulus_scale : look(prop::kModulus, m, t) * 1.0e6f;
     yield_fallback(38, m, rec.allowable);
-    rec.yield = user_or(1493, look(prop::kYield, m, t));
+    rec.yield = user_or(1493, [&] { return look(prop::kYield, m, t); });
     B_MATCHK(t, g.highest_temperature, m);
 }
 
@@ -222,7 +225,7 @@ void flanges(const Temperatures& T) {
     };
     const bool no_bundle = EXCHANGER_TYPE() == exch::kNoBundle;
     // A flange input counts when it is not 0.
-    auto given = [](std::int64_t id, float library) { return id > 0 && item(id) != 0.0f ? item(id) : library; };
+    auto given = [](std::int64_t id, auto library) { return id > 0 && item(id) != 0.0f ? item(id) : library(); };
     for (int r = 1; r <= 7; ++r) {
         Row row = rows[r - 1];
         if (no_bundle && row.flange == 21) row.gasket = 31;
@@ -248,11 +251,11 @@ void flanges(const Temperatures& T) {
         }
 
         // a-d. The flange.
-        rec.allowable_design = given(row.allowable_design, look(prop::kAllowable, m, t));
+        rec.allowable_design = given(row.allowable_design, [&] { return look(prop::kAllowable, m, t); });
         yield_fallback(f, m, rec.allowable_design);
-        rec.allowable_ambient = given(row.allowable_ambient, look(prop::kAllowable, m, t_ambient));
-        rec.yield_design = given(row.yield_design, look(prop::kYield, m, t));
-        rec.yield_ambient = given(row.yield_ambient, look(prop::kYield, m, t_ambient));
+        rec.allowable_ambient = given(row.allowable_ambient, [&] { return look(prop::kAllowable, m, t_ambient); });
+        rec.yield_design = given(row.yield_design, [&] { return look(prop::kYield, m, t); });
+        rec.yield_ambient = given(row.yield_ambient, [&] { return look(prop::kYield, m, t_ambient); });
         rec.modulus_design = look(prop::kModulus, m, t);
         rec.modulus_ambient = look(prop::kModulus, m, t_ambient);
         // e.
@@ -266,9 +269,9 @@ void flanges(const Temperatures& T) {
             const float none = 0.0f;
             B_MATPRP(prop::kSecondBlock, ZMAT(row.gasket), ta, none, none);
             const MaterialWords w = MATERIAL_RESULT.words;
-            rec.gasket_value1 = given(row.gasket1, w(1));
-            rec.gasket_value2 = given(row.gasket2, w(2));
-            rec.gasket_value3 = given(row.gasket3, w(3));
+            rec.gasket_value1 = given(row.gasket1, [&] { return w(1); });
+            rec.gasket_value2 = given(row.gasket2, [&] { return w(2); });
+            rec.gasket_value3 = given(row.gasket3, [&] { return w(3); });
         }
 
         // g. The bolting.
@@ -278,14 +281,15 @@ void flanges(const Temperatures& T) {
         const float companion_design = item(row.companion_design);
         rec.companion_allowable_design = companion_design > 0.0f ? companion_design : look(prop::kAllowable, b, t);
         YIELD_FALLBACK(f) = notes(b).factor * rec.companion_allowable_design;
-        rec.companion_allowable_ambient = given(row.companion_ambient, look(prop::kAllowable, b, t_ambient));
+        rec.companion_allowable_ambient =
+            given(row.companion_ambient, [&] { return look(prop::kAllowable, b, t_ambient); });
         if (item(row.yield_design) != 0.0f) {
             rec.companion_yield_design = item(row.yield_design);
         } else {
             YIELD_FALLBACK(row.companion) = rec.companion_allowable_design;
             rec.companion_yield_design = look(prop::kYield, b, t);
         }
-        rec.companion_yield_ambient = given(row.yield_ambient, look(prop::kYield, b, t_ambient));
+        rec.companion_yield_ambient = given(row.yield_ambient, [&] { return look(prop::kYield, b, t_ambient); });
         at(f);
         B_MATCHK(t, b_highest, b);
         rec.companion_material = b;
@@ -301,12 +305,12 @@ void reducer(const Temperatures& T) {
     const float t = T.shell;
     const General g = general(m);
     rec.group = static_cast<std::int64_t>(g.group);
-    rec.poisson = user_or(4019, g.poisson);
-    rec.allowable = user_or(4015, look(prop::kAllowable, m, t));
+    rec.poisson = user_or(4019, [&] { return g.poisson; });
+    rec.allowable = user_or(4015, [&] { return look(prop::kAllowable, m, t); });
     rec.material = static_cast<std::int64_t>(m);
     rec.modulus = item(4017) > 0.0f ? item(4017) * T.user_modulus_scale : look(prop::kModulus, m, t) * 1.0e6f;
     yield_fallback(126, m, rec.allowable);
-    rec.yield = user_or(4016, look(prop::kYield, m, t));
+    rec.yield = user_or(4016, [&] { return look(prop::kYield, m, t); });
     B_MATCHK(t, g.highest_temperature, m);
 }
 

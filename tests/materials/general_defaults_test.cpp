@@ -94,6 +94,31 @@ TEST_F(GeneralDefaults, CorrosionAllowancesNotGiven) {
     EXPECT_EQ(ZNO(130), 0.0f);
 }
 
+// Without a tube bundle both words of the tube side take the shell side's
+// allowance: a stainless (group 3) shell in class R has none, although its
+// computed TEMA value (ZDIMT(124)) is 1/8 in; a given 0.25 in is 0.25 in.
+TEST_F(GeneralDefaults, NoBundleTubeSideTakesTheShellAllowance) {
+    EXCHANGER_TYPE() = 5;
+    TEMA_CLASS() = 3;
+    ZMAT(1) = 1124;
+    ZMAT(5) = 1109;
+    B_GENSET();
+    EXPECT_NEAR(ZDIMT(124), 0.125f, 1e-6f);
+    EXPECT_EQ(ZDIMA(124), 0.0f);
+    EXPECT_EQ(ZDIMA(125), 0.0f);
+    EXPECT_EQ(ZDIMT(125), 0.0f);
+
+    COMPONENT_MASTER = {};
+    EXCHANGER_TYPE() = 5;
+    TEMA_CLASS() = 3;
+    ZMAT(1) = 1109;
+    RAW_INPUT(13) = 0.25f;
+    ZDIMA(124) = 0.25f;
+    B_GENSET();
+    EXPECT_EQ(ZDIMA(125), 0.25f);
+    EXPECT_EQ(ZDIMT(125), 0.25f);
+}
+
 // Fixed tubesheets whose shell and tubes (both carbon steel, 6.9e-6/F at 300 F
 // in ASME II-D Table TE-1) have the same mean metal temperature would not
 // expand apart: Warning 94 and the shell's temperature raised by 0.0001.

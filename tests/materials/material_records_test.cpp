@@ -117,6 +117,31 @@ TEST_F(MaterialRecords, ShellRecordAndItsSubstituteYield) {
     EXPECT_EQ(shell.yield, 35000.0f);
 }
 
+// Values the user gives are taken as they stand, without asking the material
+// data: a shell at 800 F, above the 700 F of its allowable stresses, with a
+// given allowable of 12000 psi and yield strength of 30000 psi records neither
+// Error 922 (a missing value without answer) nor Note 923 (substitute yield);
+// its substitute yield is 1.5 x 12000 = 18000 psi.
+TEST_F(MaterialRecords, GivenValuesAreNotLookedUp) {
+    ZMAT(1) = 1109;
+    ZNO(124) = 800;
+    RAW_INPUT(1287) = 12000;
+    RAW_INPUT(1288) = 30000;
+    B_MATREC();
+    const CylinderMaterials& shell = MATERIAL_RECORDS.cylinders(1);
+    EXPECT_EQ(shell.allowable, 12000.0f);
+    EXPECT_EQ(shell.yield, 30000.0f);
+    EXPECT_EQ(YIELD_FALLBACK(1), 18000.0f);
+    EXPECT_EQ(count("; 757;"), 0);
+    EXPECT_EQ(count("; 923;"), 0);
+    EXPECT_EQ(count("; 922;"), 0);
+    // Without the given allowable the data are asked: the value is missing
+    // and the box gets no answer.
+    RAW_INPUT(1287) = 0;
+    B_MATREC();
+    EXPECT_EQ(count("Message,Error; 922; 1;1109.000000; 0;800.000000"), 1);
+}
+
 // User moduli: 29 (10^6 psi) in US customary input is 29,000,000 psi; 200
 // (10^3 N/mm2) in SI input is 200,000 N/mm2.
 TEST_F(MaterialRecords, UserModuliAreScaledByTheirUnit) {
