@@ -72,8 +72,19 @@ int usage_error(const char* what) {
     return 2;
 }
 
+// Folders and paths travel in texts of 256 characters, the NUL included: a
+// longer one would be cut and name another folder or file.
+constexpr std::size_t kPathRoom = 256;
+
+bool fits(const std::string& path) { return path.size() < kPathRoom; }
+
+int too_long(const char* what) {
+    return usage_error((std::string(what) + " is longer than " + std::to_string(kPathRoom - 1) +
+                        " characters").c_str());
+}
+
 void copy_setting(char* dest, const std::string& value) {
-    std::snprintf(dest, 256, "%s", value.c_str());
+    std::snprintf(dest, kPathRoom, "%s", value.c_str());
 }
 
 bool job_character(char ch) {
@@ -148,12 +159,14 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "qel: cannot read the material entries %s\n", v);
                     return 2;
                 }
+                if (!fits(v)) return too_long("--material-entries");
                 copy_setting(settings->material_entries, v);
             }
             else if (arg == "--data-folder") {
                 // The engine adds no separator of its own to a folder.
                 std::string folder = v;
                 if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+                if (!fits(folder)) return too_long("--data-folder");
                 copy_setting(settings->data_folder, folder);
             }
             else {
@@ -179,6 +192,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!install.empty() && install.back() != '/' && install.back() != '\\') install += '/';
+    if (!fits(install)) return too_long("the install folder");
+    if (!fits(input)) return too_long("the input path");
     copy_setting(settings->install_folder, install);
 
     const std::size_t slash = input.find_last_of("/\\");

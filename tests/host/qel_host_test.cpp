@@ -99,6 +99,40 @@ TEST(QelHost, EachRunHasItsOwnTemporaryFolderRemovedAfterwards) {
     EXPECT_NE(o.output.find("Temporary folder kept: " + system.dir() + kept[0] + "/"), std::string::npos) << o.output;
 }
 
+TEST(QelHost, FoldersAndPathsThatDoNotFitTheirTextsAreABadCommandLine) {
+    TempFolder work;
+    const std::string input = work.file("E101.ZTT");
+    write_file(input, "\"test\"\n\"MolvaTech/Z-TOR\"\n");
+    // A readable input 260 characters deep.
+    std::string deep = work.dir();
+    while (deep.size() < 250) deep += std::string(40, 'd') + "/";
+    std::filesystem::create_directories(deep);
+    const std::string long_input = deep + "E101.ZTT";
+    write_file(long_input, "\"test\"\n\"MolvaTech/Z-TOR\"\n");
+    ASSERT_GT(long_input.size(), 255u);
+    std::string answers = work.dir();
+    while (answers.size() < 260) answers += "a";
+    write_file(answers, "");
+    const std::string long_folder = "/" + std::string(300, 'f');
+
+    struct Case {
+        std::string args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--install " + long_folder + " " + input, "the install folder is longer than 255 characters"},
+        {"--data-folder " + long_folder + " " + input, "--data-folder is longer than 255 characters"},
+        {"--material-entries " + answers + " " + input, "--material-entries is longer than 255 characters"},
+        {long_input, "the input path is longer than 255 characters"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run_host(c.args);
+        EXPECT_EQ(o.status, 2) << c.says << "\n" << o.output;
+        EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
+        EXPECT_EQ(o.output.find("Starting"), std::string::npos) << c.says;
+    }
+}
+
 TEST(QelHost, JobNames) {
     TempFolder work;
     const std::string input = work.file("BEM_fixed_carbon_steel.ZTT");
