@@ -381,14 +381,15 @@ private:
     }
 
     // The bad field: its code, the line with "*" under the scan position on
-    // the host console, and the rest of the line dropped.
+    // the host console (each display line after a blank, as the error line
+    // that follows), and the rest of the line dropped.
     void fail(std::int64_t code) {
         found_ = code;
         slot_.repeats = 0;  // the rest of the line goes, and its repeat with it
         if (request_ >= 0) {
-            const std::string line(slot_.line.trimmed());
-            ornith_console_line(line.empty() ? " " : line.c_str());
-            std::string caret(static_cast<std::size_t>(std::clamp<std::int64_t>(position_, 1, kLineLength)), ' ');
+            const std::string line = " " + std::string(slot_.line.trimmed());
+            ornith_console_line(line.c_str());
+            std::string caret(static_cast<std::size_t>(std::clamp<std::int64_t>(position_, 0, kLineLength)) + 1, ' ');
             if (position_ >= 1) caret.back() = '*';
             ornith_console_line(caret.c_str());
             B_FRDERR(code);

@@ -122,13 +122,17 @@ void end_line(const LineText& text) {
 }
 
 // Lays `field` into the line from `first`; in stream mode a separator (a
-// blank for an attached field) follows it.
-void place_field(std::string field, std::int64_t start, char alignment) {
+// blank for an attached field) follows it. An empty field places nothing,
+// or one blank in a stream; blanks ("B00") make an empty stream field, its
+// separator alone.
+void place_field(std::string field, std::int64_t start, char alignment, bool blanks = false) {
     auto width = static_cast<std::int64_t>(field.size());
     if (width < 1) {
         if (!stream_mode()) return;
-        field = " ";
-        width = 1;
+        if (!blanks) {
+            field = " ";
+            width = 1;
+        }
     }
     std::int64_t first = start;
     if (alignment == 'C') {
@@ -172,7 +176,7 @@ void place_item(const LineText& code, const LineValue& value, const LineText& fo
         case 'B':
             // Blanks always follow the last position; their count is the column.
             field.assign(static_cast<std::size_t>(std::min(column, kWidestField)), ' ');
-            place_field(field, g.last + 1, 'L');
+            place_field(field, g.last + 1, 'L', true);
             return;
         case 'C': {
             skip = 1;

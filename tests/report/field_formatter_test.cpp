@@ -254,7 +254,13 @@ TEST_F(FieldFormatter, TextsFillsAndBlanks) {
     EXPECT_EQ(field("S00L00 ", 0), " ");
     EXPECT_EQ(field("S00L05=", 0), "=====");
     EXPECT_EQ(field("B03", 0), "   ");
-    EXPECT_EQ(field("B00", 0), " ");  // an empty field in a stream
+    // "B00" adds no blank: in a stream it is an empty field, its separator
+    // alone, where an item with nothing to show still shows one blank.
+    FixedText<200> stream;
+    B_LINE4(99, "5", 0, stream, 0, "W00L02", 0, "AB", 0, "B00", 0);
+    EXPECT_EQ(stream.view().substr(0, 5), "AB\x03\x03\x19");
+    B_LINE3(99, "5", 0, stream, 0, "B00", 0, "B01", 0);
+    EXPECT_EQ(stream.view().substr(0, 4), "\x03 \x03\x19");
 }
 
 TEST_F(FieldFormatter, ColumnsAndAlignment) {

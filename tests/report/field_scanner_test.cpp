@@ -158,22 +158,22 @@ TEST_F(FieldScanner, BadFieldsShowTheLineWithACaret) {
         std::int64_t code;
         const char* caret;
     } const cases[] = {
-        {"1.2.3", 1, -4, "   *"},
-        {"12a", 1, -3, "  *"},
-        {"12 13", 1, -3, "   *"},
-        {"2.5*", 1, -1, "   *"},
-        {"*5", 1, -1, "*"},
-        {"X", 1, -3, "*"},
-        {"12AB", 0, -3, "  *"},
-        {",5", 1, -5, "*"},  // a caller's line beginning with its separator
-        {"-", 1, -3, "*"},
-        {"3*X", 1, -3, "  *"},  // the repeat goes with the rest of the line
+        {"1.2.3", 1, -4, "    *"},
+        {"12a", 1, -3, "   *"},
+        {"12 13", 1, -3, "    *"},
+        {"2.5*", 1, -1, "    *"},
+        {"*5", 1, -1, " *"},
+        {"X", 1, -3, " *"},
+        {"12AB", 0, -3, "   *"},
+        {",5", 1, -5, " *"},  // a caller's line beginning with its separator
+        {"-", 1, -3, " *"},
+        {"3*X", 1, -3, "   *"},  // the repeat goes with the rest of the line
     };
     for (const auto& c : cases) {
         host_lines().clear();
         give(c.line);
         EXPECT_EQ(next(c.request).found, c.code) << c.line;
-        EXPECT_EQ(host_texts(HOST_CONSOLE), (std::vector<std::string>{c.line, c.caret, kReenter})) << c.line;
+        EXPECT_EQ(host_texts(HOST_CONSOLE), (std::vector<std::string>{std::string(" ") + c.line, c.caret, kReenter})) << c.line;
         EXPECT_EQ(next(1).found, 0) << c.line;  // the rest of the line is dropped
     }
 }
@@ -182,7 +182,7 @@ TEST_F(FieldScanner, AnEmptyFieldIsMarkedAtItsSeparator) {
     give("1,,2");
     EXPECT_FLOAT_EQ(next(1).number, 1.0f);
     EXPECT_EQ(next(1).found, -5);
-    EXPECT_EQ(host_texts(HOST_CONSOLE), (std::vector<std::string>{"1,,2", "  *", kReenter}));
+    EXPECT_EQ(host_texts(HOST_CONSOLE), (std::vector<std::string>{" 1,,2", "   *", kReenter}));
     EXPECT_EQ(next(1).found, 0);
 }
 
@@ -225,7 +225,7 @@ TEST_F(FieldScanner, RejectingAGoodField) {
     float number = 0.0f;
     B_FREAD(0, 98, found, number, text);
     EXPECT_EQ(found, -3);
-    EXPECT_EQ(host_texts(HOST_CONSOLE), (std::vector<std::string>{"7, 8", "*", kReenter}));
+    EXPECT_EQ(host_texts(HOST_CONSOLE), (std::vector<std::string>{" 7, 8", " *", kReenter}));
     EXPECT_EQ(next(1).found, 0);
 }
 

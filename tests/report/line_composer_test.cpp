@@ -51,16 +51,22 @@ protected:
     }
     static std::string pad80(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
 
-    // Every field of a stream, read as the form page reads it.
+    // Every field of a stream, read as the form page reads it: the
+    // characters between separators, up to the end mark.
     static std::vector<std::string> fields_of(std::string_view stream) {
         std::vector<std::string> fields;
-        FixedText<80> field;
-        std::int64_t length = 0;
-        B_DELIMS(1, stream, field, length);
-        while (length > 0) {
-            fields.emplace_back(field.view().substr(0, static_cast<std::size_t>(length)));
-            B_DELIMS(0, stream, field, length);
+        const std::size_t end = stream.find('\x19');
+        EXPECT_NE(end, std::string_view::npos);
+        std::string field;
+        for (std::size_t k = 0; k < end; ++k) {
+            if (stream[k] == '\x03') {
+                fields.push_back(field);
+                field.clear();
+            } else {
+                field += stream[k];
+            }
         }
+        EXPECT_TRUE(field.empty()) << "every field ends with its separator";
         return fields;
     }
 };
@@ -166,7 +172,7 @@ TEST_F(LineComposer, APageStreamSplitsBackIntoItsValues) {
             "I00L", 38, "M00L", 123456789, "B00", 0);
     B_LINE4(99, "6", 0, PAGE_STREAM, 0, "E00L2200", 1.0e8f, "N00L03", 7, "S00L03*", 0);
     EXPECT_EQ(fields_of(PAGE_STREAM.view()),
-              (std::vector<std::string>{"SHELL CYLINDER", "0.5 in", "1.2346", "38", "1,234,567.89", " ", " 0.1000E+09",
+              (std::vector<std::string>{"SHELL CYLINDER", "0.5 in", "1.2346", "38", "1,234,567.89", "", " 0.1000E+09",
                                         "007", "***"}));
 }
 

@@ -209,7 +209,7 @@ TEST_F(PageHeading, RunningPageNumberKeepsTheFieldCount) {
     CODE_FAMILY() = 3.0f;
     B_PAGHDR(3, 12);
     EXPECT_EQ(stream_fields()[1], "1");
-    EXPECT_EQ(stream_fields()[2], " ");
+    EXPECT_EQ(stream_fields()[2], "");
     EXPECT_EQ(stream_fields().size(), 12u);
     B_PAGHDR(4, 12);
     EXPECT_EQ(stream_fields()[1], "2");
