@@ -269,10 +269,10 @@ void B_RDESG() {
     // Without a TEMA class the designation has no class letter: it is
     // handed over from its first character, so that it is written all the
     // same when there is a shell to designate.
-    std::string_view designation = text.view().substr(0, 24);
+    std::string_view designation = text.view();
     if (class_letter == " " && diameter > 0.0f)
         designation.remove_prefix(std::min(designation.find_first_not_of(' '), designation.size()));
-    write_result_text("TemaDesign", FixedText<24>(designation).view());
+    write_result_text("TemaDesign", FixedText<24>(designation.substr(0, 24)).view());
 
     const bool bundle = !collect::no_bundle();
     const auto tube_side = [bundle](std::string_view key, float value) {

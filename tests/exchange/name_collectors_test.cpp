@@ -196,6 +196,20 @@ TEST_F(NameCollectors, TheTemaDesignation) {
          "R  25/37-192.5  AKT     "},
         // No TEMA class: the designation without its class letter.
         {"TEMA class 4", [] { TEMA_CLASS() = 4.0f; }, "25-192  AES             "},
+        // Without the class letter a designation of 22 characters still fits
+        // whole: the leading blanks go before the text is cut to 24.
+        {"TEMA class 4, long kettle designation",
+         [] {
+             TEMA_CLASS() = 4.0f;
+             ZOD(1) = 1036.0f;
+             ZTKS(1) = 10.0f;
+             ZTYP(1) = 61.0f;
+             ZTYP(3) = 61.0f;
+             ZOD(127) = 1544.0f;
+             ZTKS(127) = 10.0f;
+             ZDIMB(38) = 12192.5f;
+         },
+         "1016/1524-12192.5  AKT  "},
     };
     for (const Case& c : cases) {
         new_run();
