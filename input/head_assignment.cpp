@@ -296,7 +296,7 @@ void B_ASGCOV(std::int64_t component) {
 
     // 1-3. Kind, material.
     if (J == 126 && item(401) <= 1.0f) ZTYP(126) = 6.0f;  // the kettle reducer is a cone
-    if (CODE_FAMILY() > 1.0f) ZDIMZ(J) = item(base);
+    if (static_cast<std::int64_t>(CODE_FAMILY()) > 1) ZDIMZ(J) = item(base);  // the family as a whole number
     ZMAT(J) = item(base + 1);
     if (J == 126 && item(402) <= 0.0f) ZMAT(126) = ZMAT(127);
 

@@ -266,6 +266,21 @@ TEST_F(Heads, ConicalCoverAngle) {
     EXPECT_EQ(messages().size(), 0u);
 }
 
+// The cover kind is kept for the code families above ASME; the family counts
+// as a whole number, so 1.5 is still ASME.
+TEST_F(Heads, CoverKindKeptAboveTheFirstCodeFamily) {
+    struct Case {
+        float family, kept;
+    };
+    for (const Case& c : {Case{1.0f, 0.0f}, Case{1.5f, 0.0f}, Case{2.0f, 3.0f}, Case{3.0f, 3.0f}}) {
+        reset_run_state();
+        RAW_INPUT(251) = 3;  // ellipsoidal front cover
+        CODE_FAMILY() = c.family;
+        B_ASGCOV(5);
+        EXPECT_EQ(ZDIMZ(5), c.kept) << c.family;
+    }
+}
+
 TEST_F(Heads, CoverDataByClosureType) {
     // Flat cover of an A channel (closure 1): items 280, 154; 266 and 268.
     ZTYP(5) = 1;
