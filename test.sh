@@ -21,5 +21,8 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja
 fi
 cmake --build "$build"
-cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+(cd "$build" && ctest --output-on-failure -j "$(nproc)")
+
+# The engine and the host again, under the address and undefined-behaviour
+# sanitizers, on the examples and the malformed inputs.
+"$here/tests/sanitizer_pass.sh" "$here" "$build"

@@ -1,10 +1,10 @@
 // RAW_INPUT: the input items of the interface file, one real per identifier,
 // with the host's "specified" flags for identifiers 1..5000.
 //
-// The items are not cleared between runs: an item the next file does not give
-// keeps its earlier value, which the host relies on when it writes only what
-// changed. The not-given convention: -32000 marks an item while the file is
-// read; afterwards 0 means not given and -1 given as zero.
+// Every run starts with all items 0 and no flags, so an item the file does
+// not give reads as in the first run after loading. The not-given convention:
+// -32000 marks an item while the file is read; afterwards 0 means not given
+// and -1 given as zero.
 #pragma once
 
 #include "common/fixed_array.h"

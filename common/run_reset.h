@@ -7,8 +7,10 @@
 //
 //     static const RunReset reset_master{[] { COMPONENT_MASTER = {}; }};
 //
-// Blocks the host relies on across calls (the raw input items that a file does
-// not give, the report counter) register a reset that keeps those words.
+// What the host relies on across calls is kept by its block's own reset, and
+// nothing else is. The complete list:
+//   - the report counter of RUN_CONTROL (rc::kReportCounter), which numbers
+//     the output passes of the process (the run letter of the page headings).
 #pragma once
 
 using RunResetFn = void (*)();

@@ -93,10 +93,10 @@ TEST_F(EntryPoints, SecondCallStartsFromTheLoadTimeState) {
     // Set afresh for the input's US customary units (1/16 in), not the value left behind.
     EXPECT_EQ(RUN_CONTROL(rc::kRound1), 0.0625f);
     EXPECT_EQ(HOST_INTERFACE.layout_context, 0);
-    // Kept across calls: the report counter (which this run's output pass
-    // advances by one) and the raw input items.
+    // Kept across calls: the report counter alone (which this run's output
+    // pass advances by one). An item the input does not give reads 0 again.
     EXPECT_EQ(RUN_CONTROL(rc::kReportCounter), 5.0f);
-    EXPECT_EQ(RAW_INPUT(454), 24.0f);
+    EXPECT_EQ(RAW_INPUT(454), 0.0f);
 }
 
 TEST_F(EntryPoints, QeltlKeepsItsContextAndItsOwnCopyOfTheInstallFolder) {

@@ -30,6 +30,12 @@ std::string file(const std::string& scalars, const std::string& arrays = "") {
     return interface_file(scalars, arrays);
 }
 
+// The malformed interface files of tests/exchange/malformed/, which the
+// sanitizer pass of test.sh also runs through the host.
+std::string malformed(const std::string& name) {
+    return read_file(std::string(QEL_SOURCE_DIR) + "/tests/exchange/malformed/" + name);
+}
+
 class InterfaceReader : public ::testing::Test {
 protected:
     TempFolder folder;
@@ -207,11 +213,8 @@ TEST_F(InterfaceReader, TextTables) {
 }
 
 TEST_F(InterfaceReader, ElementsBeyondATableAreDroppedAndReported) {
-    std::string arrays = header(18001, "20");
-    for (int k = 1; k <= 20; ++k) arrays += element("CHANGE " + std::to_string(k));
-    arrays += header(21002, "25");
-    for (int k = 1; k <= 25; ++k) arrays += element("", std::to_string(k));
-    ASSERT_EQ(read(file("", arrays)), 0);
+    // 20 change-code lines for 18 and 25 tie-rod positions for 24.
+    ASSERT_EQ(read(malformed("table_overflow.ZTT")), 0);
     EXPECT_EQ(CHANGE_CODE_LINES(18).str(), "CHANGE 18");
     EXPECT_TRUE(LABEL_TABLE(1).is_blank());
     EXPECT_EQ(TIE_ROD_X(24), 24.0f);
@@ -319,37 +322,37 @@ TEST_F(InterfaceReader, TheFileMayEndAnywhereAfterTheApplicationRecord) {
 
 TEST_F(InterfaceReader, FilesThatCannotBeRead) {
     struct Case {
-        std::string text;
+        const char* file;
         std::int64_t failure;
         std::int64_t record;
         std::int64_t field;
     };
     const Case cases[] = {
-        {"", intf::kNoHeader, 1, 0},
-        {"\"Comment only\"\n", intf::kNoHeader, 2, 0},
-        {"\"x\"\n\"Other/Format\"\n", intf::kWrongHeader, 2, 0},
-        {"\"x\"\n\"MolvaTech/Z-TOR\"\n\"[BeginApplication]\",\"OTHER\",\"\",\"\",0,1\n", intf::kNoApplication, 3, 0},
-        {kStart + "\"[Input-Scalar]\",\"\",\"\",\"\",0.5,0\n", intf::kBadValue, 4, 5},
-        {kStart + kScalars + "\"Item\",\"\",\"\",\"1\",454.0,24\n", intf::kBadValue, 5, 5},
-        {kStart + kScalars + item(454, "twenty") , intf::kBadValue, 5, 6},
-        {kStart + kScalars + kArrays + header(200, "x"), intf::kBadValue, 6, 6},
-        {kStart + kScalars + kArrays + header(200, "2") + element("", "1") + element("", "1..5"), intf::kBadValue, 8, 3},
-        {kStart + kScalars + item(-5, "1"), intf::kBadIdentifier, 5, 0},
-        {kStart + kScalars + item(25001, "1"), intf::kBadIdentifier, 5, 0},
-        {kStart + kScalars + kArrays + header(99999, "1") + element("", "1"), intf::kBadIdentifier, 6, 0},
+        {"empty.ZTT", intf::kNoHeader, 1, 0},
+        {"comment_only.ZTT", intf::kNoHeader, 2, 0},
+        {"wrong_header.ZTT", intf::kWrongHeader, 2, 0},
+        {"other_application.ZTT", intf::kNoApplication, 3, 0},
+        {"marker_identifier_real.ZTT", intf::kBadValue, 4, 5},
+        {"item_identifier_real.ZTT", intf::kBadValue, 5, 5},
+        {"item_value_text.ZTT", intf::kBadValue, 5, 6},
+        {"array_count_text.ZTT", intf::kBadValue, 6, 6},
+        {"element_value_bad.ZTT", intf::kBadValue, 8, 3},
+        {"identifier_negative.ZTT", intf::kBadIdentifier, 5, 0},
+        {"identifier_too_high.ZTT", intf::kBadIdentifier, 5, 0},
+        {"array_identifier_unknown.ZTT", intf::kBadIdentifier, 6, 0},
     };
     for (const Case& c : cases) {
         RAW_INPUT_BLOCK = {};
-        EXPECT_EQ(read(c.text), 1) << c.text;
-        EXPECT_EQ(INTERFACE_READ.failure, c.failure) << c.text;
-        EXPECT_EQ(INTERFACE_READ.failure_record, c.record) << c.text;
+        EXPECT_EQ(read(malformed(c.file)), 1) << c.file;
+        EXPECT_EQ(INTERFACE_READ.failure, c.failure) << c.file;
+        EXPECT_EQ(INTERFACE_READ.failure_record, c.record) << c.file;
         if (c.field != 0) {
-            EXPECT_EQ(INTERFACE_READ.failure_field, c.field) << c.text;
+            EXPECT_EQ(INTERFACE_READ.failure_field, c.field) << c.file;
         }
     }
     // What came before a failure stays stored.
     RAW_INPUT_BLOCK = {};
-    EXPECT_EQ(read(kStart + kScalars + item(454, "24") + item(455, "x")), 1);
+    EXPECT_EQ(read(malformed("failure_after_items.ZTT")), 1);
     EXPECT_EQ(RAW_INPUT(1), 1.0f);
     EXPECT_EQ(RAW_INPUT(454), 24.0f);
     EXPECT_EQ(INTERFACE_READ.element_record, 0);
@@ -359,6 +362,34 @@ TEST_F(InterfaceReader, FilesThatCannotBeRead) {
     B_RDINTF("VANTO", status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(INTERFACE_READ.failure, intf::kNotOpen);
+}
+
+TEST_F(InterfaceReader, OversizedFilesAreReadWithinTheirTables) {
+    // A text far longer than its field keeps its first 256 characters.
+    ASSERT_EQ(read(malformed("long_text.ZTT")), 0);
+    EXPECT_EQ(HOST_TEXTS(1).str(), std::string(256, 'x'));
+    EXPECT_EQ(RAW_INPUT(454), 24.0f);
+
+    // A delimited text still open at the end of the file ends the read like
+    // any end of file after the application record; its record stores nothing.
+    RAW_INPUT_BLOCK = {};
+    ASSERT_EQ(read(malformed("unclosed_text.ZTT")), 0);
+    EXPECT_EQ(RAW_INPUT(454), 0.0f);
+
+    // A count far beyond the file: the elements there are, then the end.
+    ASSERT_EQ(read(malformed("huge_count.ZTT")), 0);
+    EXPECT_EQ(RAW_INPUT(200), 1.0f);
+    EXPECT_EQ(RAW_INPUT(201), 2.0f);
+
+    // 12015 elements from item 12990: the last 4 have no input item.
+    capture_host();
+    ASSERT_EQ(read(malformed("items_overflow.ZTT")), 0);
+    EXPECT_EQ(RAW_INPUT(12989), 0.0f);
+    EXPECT_EQ(RAW_INPUT(12990), 7.0f);
+    EXPECT_EQ(RAW_INPUT(kRawInputItems), 7.0f);
+    EXPECT_EQ(host_texts(HOST_CONSOLE),
+              std::vector<std::string>{"VANTO - Record 6: 4 elements of array 12990 do not fit and are skipped"});
+    EXPECT_EQ(index_fault_count(), 0);
 }
 
 TEST_F(InterfaceReader, TheFailureReportNamesTheFileAndTheRecord) {

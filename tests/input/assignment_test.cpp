@@ -108,12 +108,15 @@ TEST_F(Assign, ShellCodeTenIsWarnedAboutAndTakenAsOne) {
 // A kettle assigns its cylinder 127 and its reducer 126; the weir stays only
 // with a nozzle behind it (location 8) or when item 1755 asks for it.
 TEST_F(Assign, KettleCylinderReducerAndWeir) {
-    RAW_INPUT(202) = 6;
-    RAW_INPUT(203) = 6;
-    RAW_INPUT(551) = 1;     // kettle cylinder material
-    RAW_INPUT(554) = 60;    // outside diameter, in
-    RAW_INPUT(556) = 0.5f;  // thickness
-    RAW_INPUT(1401) = 7;    // weir material
+    const auto kettle = [] {
+        RAW_INPUT(202) = 6;
+        RAW_INPUT(203) = 6;
+        RAW_INPUT(551) = 1;     // kettle cylinder material
+        RAW_INPUT(554) = 60;    // outside diameter, in
+        RAW_INPUT(556) = 0.5f;  // thickness
+        RAW_INPUT(1401) = 7;    // weir material
+    };
+    kettle();
     B_ASSIGN();
     EXPECT_EQ(ZMAT(127), 1.0f);
     EXPECT_EQ(ZOD(127), 60.0f);
@@ -133,6 +136,7 @@ TEST_F(Assign, KettleCylinderReducerAndWeir) {
     for (const Case& c : cases) {
         reset_run_state();
         units(1);
+        kettle();
         RAW_INPUT(1755) = c.weir_item;
         nozzle(5, c.nozzle_location);
         B_ASSIGN();

@@ -204,6 +204,8 @@ TEST_F(AssignmentRun, BackingRingOfAFloatingHead) {
     EXPECT_EQ(ZTYP(25), 1.0f);
 
     reset_run_state();
+    units(1);
+    RAW_INPUT(202) = 5.0f;
     RUN_CONTROL(194) = 3.0f;
     RAW_INPUT(977) = 1109.0f;
     RAW_INPUT(980) = 40.0f;  // outside diameter

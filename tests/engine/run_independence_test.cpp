@@ -1,0 +1,110 @@
+// A design depends only on its own input file: in a process that has already
+// designed another exchanger, every example writes the same results file and
+// report as it does in a fresh process of the host program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "common/run_control.h"
+#include "engine/qel.h"
+#include "test_support.h"
+
+namespace {
+
+const char* const kExamples[] = {"BEM_CS", "BEU_CS", "AES_CS", "AKT_CS", "NOBUNDLE"};
+
+struct Outputs {
+    std::string results;  // .ZTR
+    std::string report;   // .ZTO
+};
+
+// Copies the example into `folder` and returns the copy's path.
+std::string stage_example(const std::string& folder, const std::string& name) {
+    std::filesystem::create_directories(folder);
+    const std::string input = folder + name + ".ZTT";
+    std::filesystem::copy_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT", input,
+                               std::filesystem::copy_options::overwrite_existing);
+    return input;
+}
+
+// The date and time words of page headings ("12/14/26", "17:46:16") differ
+// between any two runs and are left out of the comparison.
+std::string without_clock(const std::string& text) {
+    static const std::regex date(R"(\b\d\d/\d\d/\d\d\b)");
+    static const std::regex time(R"(\b\d\d:\d\d:\d\d\b)");
+    return std::regex_replace(std::regex_replace(text, date, "<date>"), time, "<time>");
+}
+
+Outputs outputs_of(const std::string& folder, const std::string& name) {
+    return {without_clock(read_file(folder + name + ".ZTR")), without_clock(read_file(folder + name + ".ZTO"))};
+}
+
+// The example run by the host program in a process of its own.
+Outputs fresh_run(const std::string& folder, const std::string& name) {
+    const std::string input = stage_example(folder, name);
+    const std::string command = std::string(QEL_HOST_BINARY) + " " + input + " >" + folder + "host.txt 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return outputs_of(folder, name);
+}
+
+// The example run through the entry point of this process, with the host
+// program's default settings.
+Outputs in_process_run(const std::string& folder, const std::string& name) {
+    const std::string input = stage_example(folder, name);
+    const std::string results = folder + name + ".ZTR";
+    QEL(0, QEL_STAGED_INSTALL, input.c_str(), "batch", name.c_str(), results.c_str());
+    return outputs_of(folder, name);
+}
+
+// The first line where two texts differ, for the failure message.
+std::string first_difference(const std::string& expected, const std::string& actual) {
+    std::istringstream e(expected), a(actual);
+    std::string le, la;
+    for (int line = 1;; ++line) {
+        const bool more_e = static_cast<bool>(std::getline(e, le));
+        const bool more_a = static_cast<bool>(std::getline(a, la));
+        if (!more_e && !more_a) return "no difference";
+        if (!more_e || !more_a || le != la) {
+            return "line " + std::to_string(line) + "\n  fresh:  " + (more_e ? le : "<end>") +
+                   "\n  second: " + (more_a ? la : "<end>");
+        }
+    }
+}
+
+TEST(RunIndependence, EveryExampleAfterAnotherMatchesItsFreshRun) {
+    TempFolder root;
+    ScopedTmpdir temp;
+    std::map<std::string, Outputs> fresh;
+    for (const char* name : kExamples) {
+        fresh[name] = fresh_run(root.dir() + "fresh/" + name + "/", name);
+        ASSERT_FALSE(fresh[name].results.empty()) << name;
+        ASSERT_FALSE(fresh[name].report.empty()) << name;
+    }
+
+    capture_host();
+    std::snprintf(platform_settings()->install_folder, sizeof platform_settings()->install_folder, "%s",
+                  QEL_STAGED_INSTALL);
+    for (const char* first : kExamples) {
+        for (const char* second : kExamples) {
+            if (std::string(first) == second) continue;
+            const std::string pair = root.dir() + "pair/" + first + "-" + second + "/";
+            in_process_run(pair + "first/", first);
+            // The report counter carries over by design (the run letter of
+            // the page headings); a fresh process starts it at 0.
+            RUN_CONTROL(rc::kReportCounter) = 0.0f;
+            const Outputs got = in_process_run(pair + "second/", second);
+            const Outputs& want = fresh[second];
+            EXPECT_EQ(got.results, want.results)
+                << second << " after " << first << ", results file: " << first_difference(want.results, got.results);
+            EXPECT_EQ(got.report, want.report)
+                << second << " after " << first << ", report: " << first_difference(want.report, got.report);
+        }
+    }
+}
+
+}  // namespace
