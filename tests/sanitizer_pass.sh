@@ -22,6 +22,9 @@ cmake --build "$build" >/dev/null
 
 runs="$(mktemp -d "${TMPDIR:-/tmp}/qel-sanitize-XXXXXX")"
 trap 'rm -rf "$runs"' EXIT
+# The host's own temporary folders, which a run stopped by a sanitizer leaves
+# behind, go there too.
+export TMPDIR="$runs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:exitcode=86"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=87"
 
