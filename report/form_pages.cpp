@@ -169,7 +169,22 @@ void write_picture_line(std::FILE* file, const PictureReference& reference, cons
 
 }  // namespace
 
+namespace {
+FormPageObserver& form_page_observer() {
+    static FormPageObserver observer;
+    return observer;
+}
+}  // namespace
+
+void set_form_page_observer(FormPageObserver observer) { form_page_observer() = std::move(observer); }
+
 void B_FORM(std::string_view action, std::string_view key, TextRef data, std::string_view data2, TextRef reply) {
+    if (form_page_observer()) {
+        std::string_view stream(data.data, static_cast<std::size_t>(std::max<std::int64_t>(data.length, 0)));
+        const std::size_t end = stream.find(static_cast<char>(kStreamEnd));
+        if (end != std::string_view::npos) stream = stream.substr(0, end + 1);
+        form_page_observer()(action, key, stream);
+    }
     const FixedText<3> action_text(action);
     const FixedText<8> key_text(key);
     char answer[5];

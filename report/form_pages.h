@@ -40,6 +40,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,12 @@ struct FormText {
 // page is written, the page's held page break is dropped, and the host
 // console names the missing form once per run.
 void B_FORM(std::string_view action, std::string_view key, TextRef data, std::string_view data2, TextRef reply);
+// For the page tests: an observer that B_FORM calls first, with the action,
+// the key and the data stream up to and including its end mark (the whole
+// text when it has none). An empty function removes it.
+using FormPageObserver =
+    std::function<void(std::string_view action, std::string_view key, std::string_view stream)>;
+void set_form_page_observer(FormPageObserver observer);
 // flag := 1 when RTF output is on, else 0.
 void B_RTFON(std::int64_t& flag);
 

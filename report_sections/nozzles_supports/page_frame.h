@@ -1,0 +1,75 @@
+// The frame every page routine of the detailed report sections follows: it
+// reads a component's stored section back, composes each page's values as a
+// stream of typed fields on unit 99 (the first call with control "5", the
+// rest with "6") and hands the page, by its form key, to the form-page
+// service. The helpers below are the frame's shared pieces.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/fixed_text.h"
+#include "common/vocabulary_layouts.h"
+#include "report/line_composer.h"
+
+constexpr std::int64_t kPageStreamUnit = 99;
+// Component names are 24-character texts from this offset of VOCAB_BVOS, one
+// per component number.
+constexpr std::int64_t kComponentNameOffset = 19296;
+
+// Appends one value field to the page being composed (control "6", so a page
+// must already be started): a positive value gives the field (code, value),
+// followed by the unit label (label, 0) when the label code begins with "D";
+// zero, a negative value or NaN gives the single field "S00L01-", which
+// prints "-". Code and label are read as 8 characters.
+void B_RPVALD(std::string_view code, float value, std::string_view label);
+
+// Print mode: the destination's first character is "D".
+bool print_destination(std::string_view destination);
+// The destination equals "DO", compared blank-padded ("DO " matches).
+bool destination_is_do(std::string_view destination);
+
+// `width` characters of VOCAB_BVOS from `offset` (counted from 0), cut at
+// the table's end.
+std::string_view bvos_at(std::int64_t offset, std::int64_t width);
+// The 24-character name of component `component`.
+std::string_view frame_component_name(std::int64_t component);
+
+// The first 60 characters of the long name of `material`; a single blank
+// (then blank-padded) when the material number is not positive, which is not
+// looked up.
+FixedText<60> frame_material_name(float material);
+// A material text as a page shows it: the text, or "-" when it is blank.
+std::string_view material_or_dash(std::string_view text);
+
+// A formula text of `width` characters: the formula as printed, or, with RTF
+// output on, its equation key ("EQUATION00481"), blank-padded to the width.
+std::string formula_text(std::string_view formula, std::string_view equation_key, std::int64_t width);
+
+// One page's stream in PAGE_STREAM: the first item starts it with control
+// "5", every later one continues it with "6".
+class FramePage {
+public:
+    // A number (real or integer code, e.g. "E00L2200", "I00L").
+    void value(std::string_view code, LineValue v);
+    // A number and its unit-label field ("D00L01", value 0).
+    void value_unit(std::string_view code, LineValue v, std::string_view label);
+    // A text field: code ("W00L24", "C00L40") and the text it shows.
+    void text(std::string_view code, std::string_view text);
+    // A literal field such as "S00L01-".
+    void literal(std::string_view code);
+    // A unit-label field alone.
+    void label(std::string_view label);
+    // The value, or "-" when it is not positive (B_RPVALD).
+    void positive(std::string_view code, float v, std::string_view label);
+    // "-" as a text field.
+    void dash() { text("W00L01", "-"); }
+    // Hands the page to the form-page service with `key`; the next item
+    // starts a new stream. Returns the reply character.
+    char show(std::string_view destination, std::string_view key);
+    bool started() const { return started_; }
+
+private:
+    const char* control();
+    bool started_ = false;
+};

@@ -1,0 +1,144 @@
+// Test support for the report sections: a report run of its own with the
+// staged form files and vocabularies, an observer that keeps every page
+// handed to the form-page service (key and stream split into its fields),
+// sections stored from (word, value) pairs, and the count of value marks of
+// a readable template.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/component_store.h"
+#include "common/vocabularies.h"
+#include "engine/vocabulary_loader.h"
+#include "materials/component_store.h"
+#include "report/form_pages.h"
+#include "report/report_run.h"
+#include "report/text_utilities.h"
+
+struct CapturedPage {
+    std::string action;
+    std::string key;
+    std::vector<std::string> fields;  // each field's text as composed (trailing blanks kept)
+};
+
+// The fields of a stream: the texts between separators, up to the end mark.
+inline std::vector<std::string> stream_fields(std::string_view stream) {
+    std::vector<std::string> fields;
+    std::string field;
+    for (char ch : stream) {
+        if (ch == kStreamEnd) break;
+        if (ch == kStreamSeparator) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field.push_back(ch);
+        }
+    }
+    return fields;
+}
+
+// The template lines of a form key (comments and the two header lines left
+// out), read from the readable source in install/forms/.
+inline std::vector<std::string> form_template_lines(const std::string& key) {
+    std::ifstream in(std::string(QEL_SOURCE_DIR) + "/install/forms/" + key.substr(0, 4) + "/" + key + ".txt");
+    std::vector<std::string> lines;
+    std::string line;
+    int header = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind(";;", 0) == 0) continue;
+        if (header < 2) {
+            ++header;
+            continue;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Value marks of a template ("{", "}", "`", "~" in columns 1-79); -1 when
+// the template does not exist.
+inline int form_mark_count(const std::string& key) {
+    const std::string path = std::string(QEL_SOURCE_DIR) + "/install/forms/" + key.substr(0, 4) + "/" + key + ".txt";
+    if (!std::filesystem::exists(path)) return -1;
+    int marks = 0;
+    for (std::string line : form_template_lines(key)) {
+        line.resize(std::min<std::size_t>(line.size(), 79));
+        for (char ch : line)
+            if (ch == '{' || ch == '}' || ch == '`' || ch == '~') ++marks;
+    }
+    return marks;
+}
+
+struct PageFixture {
+    ReportRun run;
+    std::vector<CapturedPage> pages;
+
+    // `families`: the form families ("B_MA", "B_DN", ...) whose staged files
+    // the run gets.
+    explicit PageFixture(std::initializer_list<const char*> families = {}) {
+        namespace fs = std::filesystem;
+        const std::string staged = QEL_STAGED_INSTALL;
+        for (const char* family : families)
+            for (const std::string suffix : {".ENG", "INDX.ENG", ".RENG"}) {
+                const std::string name = std::string(family) + suffix;
+                if (fs::exists(staged + "DAT/LAN/" + name))
+                    fs::copy_file(staged + "DAT/LAN/" + name, run.install + "DAT/LAN/" + name,
+                                  fs::copy_options::overwrite_existing);
+            }
+        for (const char* name : {"B_BVOS.ENG", "B_BVOD.ENG", "B_BVOC.ENG"})
+            if (fs::exists(staged + "DAT/LAN/" + name))
+                fs::copy_file(staged + "DAT/LAN/" + name, run.install + "DAT/LAN/" + name,
+                              fs::copy_options::overwrite_existing);
+        B_RDVOCB("B_BVOS", "LAN", VOCAB_BVOS.text);
+        B_RDVOCB("B_BVOD", "LAN", VOCAB_BVOD.text);
+        set_form_page_observer([this](std::string_view action, std::string_view key, std::string_view stream) {
+            pages.push_back({std::string(action), std::string(key), stream_fields(stream)});
+        });
+    }
+    ~PageFixture() { set_form_page_observer({}); }
+
+    // Stores section `section` of `records` records holding the given words
+    // (every other word 0).
+    static void store_section(std::int64_t section, std::initializer_list<std::pair<int, float>> words,
+                              std::int64_t records = 6) {
+        for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+        for (const auto& [word, value] : words) COMPONENT_RECORD(word) = value;
+        std::int64_t flag = 0;
+        DSKIO(store::kStore, store::kFromRecord, records, section, flag);
+    }
+
+    // The keys of the captured pages, in order.
+    std::vector<std::string> keys() const {
+        std::vector<std::string> k;
+        for (const CapturedPage& p : pages) k.push_back(p.key);
+        return k;
+    }
+    // The first captured page with `key` (nullptr when none).
+    const CapturedPage* page(const std::string& key, int occurrence = 1) const {
+        for (const CapturedPage& p : pages)
+            if (p.key == key && --occurrence == 0) return &p;
+        return nullptr;
+    }
+    // Every captured page's field count equals its template's mark count.
+    void expect_templates_match() const {
+        for (const CapturedPage& p : pages) {
+            const int marks = form_mark_count(p.key);
+            EXPECT_GE(marks, 0) << p.key << ": no template";
+            EXPECT_EQ(static_cast<int>(p.fields.size()), marks) << p.key << ": fields against template marks";
+        }
+    }
+};
+
+// A field's text without its trailing and leading blanks.
+inline std::string trimmed_field(const std::string& field) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return field.substr(first, field.find_last_not_of(' ') - first + 1);
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/report_data.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/page_fixture.h"
+
+namespace {
+
+// The fields a one-item page followed by B_RPVALD composes, trimmed.
+std::vector<std::string> rpvald_fields(float value, const char* label) {
+    FramePage page;
+    page.text("W00L08", "FIRST");
+    B_RPVALD("F00L2201", value, label);
+    std::vector<std::string> fields;
+    for (const std::string& f : stream_fields(PAGE_STREAM.view())) fields.push_back(trimmed_field(f));
+    return fields;
+}
+
+}  // namespace
+
+// A value and its label, the value alone, or one dash field for no value.
+TEST(PageFrame, ValueFieldOrDash) {
+    PageFixture f;
+    B_LINEM(1);
+    struct Case {
+        float value;
+        const char* label;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {0.0f, "D00L01", {"FIRST", "-"}},
+        {-1.0f, "D00L01", {"FIRST", "-"}},
+        {std::nanf(""), "D00L01", {"FIRST", "-"}},
+        {2.5f, "D00L01", {"FIRST", "2.50", "in"}},
+        {2.5f, "W00L01", {"FIRST", "2.50"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rpvald_fields(c.value, c.label), c.fields) << c.value << " " << c.label;
+}
+
+// Destinations: print mode by the first letter, "DO" blank-padded.
+TEST(PageFrame, Destinations) {
+    EXPECT_TRUE(print_destination("DO "));
+    EXPECT_TRUE(print_destination("DX"));
+    EXPECT_FALSE(print_destination("VO "));
+    EXPECT_TRUE(destination_is_do("DO "));
+    EXPECT_TRUE(destination_is_do("DO"));
+    EXPECT_FALSE(destination_is_do("DOX"));
+}
+
+// Component names are 24 characters from offset 19296 + 24 n, the same text
+// as the component's name record; no material gives a single blank and "-".
+TEST(PageFrame, ComponentAndMaterialNames) {
+    PageFixture f;
+    for (int c : {1, 8, 61, 200}) EXPECT_EQ(frame_component_name(c), component_name(c)) << c;
+    EXPECT_NE(frame_component_name(8).find_first_not_of(' '), std::string_view::npos);
+    EXPECT_EQ(frame_material_name(0.0f).view(), std::string(60, ' '));
+    EXPECT_EQ(frame_material_name(-3.0f).view(), std::string(60, ' '));
+    EXPECT_EQ(material_or_dash(frame_material_name(0.0f).view()), "-");
+}
+
+// With RTF output off a formula shows as itself, with it on as its key; both
+// padded to the field width.
+TEST(PageFrame, FormulaOrEquationKey) {
+    PageFixture f;
+    RTF_FLAG = 0;
+    EXPECT_EQ(formula_text("=2*(Di+se)", "EQUATION00481", 16), "=2*(Di+se)      ");
+    RTF_FLAG = 1;
+    EXPECT_EQ(formula_text("=2*(Di+se)", "EQUATION00481", 16), "EQUATION00481   ");
+    RTF_FLAG = 0;
+}
+
+// The observer sees each page with its fields; a stored section reads back.
+TEST(PageFrame, FixtureCapturesPagesAndStoresSections) {
+    PageFixture f;
+    PageFixture::store_section(9, {{1, 1109.0f}, {15, 12487.51f}});
+    std::int64_t missing = 0;
+    DSKIO(store::kRead, 0, 0, 9, missing);
+    EXPECT_EQ(missing, 0);
+    EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(1), 1109.0f);
+    EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(15), 12487.51f);
+    DSKIO(store::kRead, 0, 0, 10, missing);
+    EXPECT_EQ(missing, 1);
+
+    FramePage page;
+    page.text("W00L24", "LUG");
+    page.value("I00L", 7);
+    page.show("DO ", "B_XX0001");
+    ASSERT_EQ(f.pages.size(), 1u);
+    EXPECT_EQ(f.pages[0].key, "B_XX0001");
+    ASSERT_EQ(f.pages[0].fields.size(), 2u);
+    EXPECT_EQ(trimmed_field(f.pages[0].fields[0]), "LUG");
+    EXPECT_EQ(trimmed_field(f.pages[0].fields[1]), "7");
+}
