@@ -1,3 +1,280 @@
 #include "report_sections/nozzles_supports/wind_seismic_section.h"
 
-void B_OWIND(std::string_view /*destination*/) {}
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "materials/component_store.h"
+#include "report/line_output.h"
+#include "report/output_markers.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+
+namespace {
+
+constexpr std::int64_t kSection = 129;
+constexpr std::int64_t kUnitsSlot = 124;
+constexpr std::int64_t kExchangerSlot = 123;
+// Support texts of the saddle design's lateral-load basis (input item 97).
+constexpr std::int64_t kNoLateralLoadText = 3760;
+constexpr std::int64_t kLateralLoadText = 3840;
+
+float w(std::int64_t word) { return COMPONENT_WORKAREA(word); }
+bool rtf() { return RTF_FLAG >= 1; }
+
+// The whole part of `v` when it lies in 1..count, else 0.
+std::int64_t table_index(float v, std::int64_t count) {
+    if (!(v >= 1.0f) || v >= static_cast<float>(count + 1)) return 0;
+    return static_cast<std::int64_t>(v);
+}
+
+// "I", "II", "III", "IV" for categories 1-4; "-" for any other value.
+std::string_view category_numeral(float v) {
+    static constexpr std::string_view kNumerals = "I  II IIIIV ";
+    const std::int64_t n = table_index(v, 4);
+    return n == 0 ? std::string_view("-") : kNumerals.substr(static_cast<std::size_t>(3 * n - 3), 3);
+}
+
+// Site classes A-F for 1-6; "-" for any other value.
+std::string_view site_class_letter(float v) {
+    static constexpr std::string_view kLetters = "ABCDEF";
+    const std::int64_t n = table_index(v, 6);
+    return n == 0 ? std::string_view("-") : kLetters.substr(static_cast<std::size_t>(n - 1), 1);
+}
+
+// Insulation types 1-6; "" for any other value.
+std::string_view insulation_name(float v) {
+    static constexpr std::string_view kNames[] = {"Mineral Wool", "Calcium silicate", "Fiber glass",
+                                                  "Cellular glass", "Polyurethane", "Versi-Foam"};
+    const std::int64_t n = table_index(v, 6);
+    return n == 0 ? std::string_view() : kNames[n - 1];
+}
+
+// The value with its unit label in one field, or "-" when `shown` fails.
+void value_or_dash(FramePage& page, std::string_view code, float v, std::string_view label, bool shown) {
+    if (shown)
+        page.value_unit(code, v, label);
+    else
+        page.dash();
+}
+void value_or_dash(FramePage& page, std::string_view code, float v, bool shown) {
+    if (shown)
+        page.value(code, v);
+    else
+        page.dash();
+}
+
+void wind_page(FramePage& page, std::string_view destination, std::string_view speed_unit) {
+    page.text("C00L03", category_numeral(w(81)));
+    page.value_unit("E00A4101", w(1), "D00L01");
+    page.value_unit("E00A4100", w(2), "D00L01");
+    page.value_unit("E00A4101", w(3), "D00L01");
+    page.value_unit("E00A2000", w(4), "D00L04");
+    page.value("E00L2200", w(6));
+    page.value("E00L2200", w(48));
+    page.value("E00L2200", w(64));
+    if (!rtf()) {
+        page.text("C00L04", speed_unit);
+        page.value("E00L1100", w(7));
+        page.label("D00L55");
+        page.label("D00L04");
+        page.value("E00L5500", w(31));
+        page.value("E00L1200", w(8));
+    } else {
+        page.value("E00L1100", w(7));
+        page.text("C00L04", speed_unit);
+        page.value("E00L5500", w(31));
+        page.value("E00L1200", w(8));
+        page.label("D00L55");
+        page.label("D00L04");
+    }
+    page.value("E00L2200", w(9));
+    page.value("E00L2200", w(10));
+    page.value_unit("E00A0000", w(122), "D00L55");
+    value_or_dash(page, "E00A0000", w(123), "D00L55", w(123) > 0.0f);
+    page.value_unit("E00A3300", w(13), "D00L09");
+    if (!rtf()) {
+        page.label("D00L09");
+        page.label("D00L55");
+        page.value("E00L0000", w(12));
+    } else {
+        page.value("E00L0000", w(12));
+        page.label("D00L09");
+        page.label("D00L55");
+    }
+    page.show(destination, "B_MB0056");
+}
+
+void seismic_pages(FramePage& page, std::string_view destination) {
+    page.text("C00L03", category_numeral(w(80)));
+    page.text("C00L01", site_class_letter(w(66)));
+    for (int word : {50, 70, 82, 68, 67, 71, 72, 73, 74}) page.value("E00L2200", w(word));
+    for (int word : {75, 76, 117}) page.value("E00L3300", w(word));
+    page.show(destination, "B_MB0137");
+
+    for (int word : {19, 118, 84, 85, 86, 124}) page.value_unit("E00A0000", w(word), "D00L55");
+    value_or_dash(page, "E00A0000", w(125), "D00L55", w(125) > 0.0f);
+    page.value_unit("E00A3300", w(14), "D00L09");
+    if (!rtf()) {
+        page.label("D00L09");
+        page.label("D00L55");
+        page.value("E00L0000", w(55));
+    } else {
+        page.value("E00L0000", w(55));
+        page.label("D00L09");
+        page.label("D00L55");
+    }
+    page.show(destination, "B_MB0140");
+}
+
+std::string_view support_text() {
+    const float basis = RAW_INPUT(97);
+    return bvos_at(basis == 0.0f || basis == 2.0f ? kNoLateralLoadText : kLateralLoadText, 76);
+}
+
+void horizontal_support_page(FramePage& page, std::string_view destination) {
+    page.value_unit("E00A2200", w(36), "D00L09");
+    page.value_unit("E00A2200", w(43), "D00L09");
+    page.value_unit("E00A0000", w(54), "D00L55");
+    page.value_unit("E00A2300", w(34), "D00L04");
+    for (int word : {35, 37, 38}) page.value_unit("E00A0000", w(word), "D00L55");
+    page.value_unit("E00A2300", w(41), "D00L04");
+    for (int word : {42, 44, 45, 87, 88, 61, 58, 39}) page.value_unit("E00A0000", w(word), "D00L55");
+    page.text("W00L76", support_text());
+    page.show(destination, "B_MB0067");
+}
+
+void vertical_support_page(FramePage& page, std::string_view destination) {
+    for (int word : {57, 63, 62}) page.value_unit("E00A3300", w(word), "D00L09");
+    page.value_unit("E00A2300", w(41), "D00L04");
+    for (int word : {42, 58, 59, 60, 61, 39}) page.value_unit("E00A0000", w(word), "D00L55");
+    page.show(destination, "B_MB0079");
+}
+
+struct Divisors {
+    float volume, area, weight;
+};
+
+void volumes_page(FramePage& page, std::string_view destination, const Divisors& d) {
+    const float shell_volume = ZARR16(124) / d.volume;
+    const float tube_volume = ZARR16(125) / d.volume;
+    page.label("D00L07");
+    page.value("E00L2200", shell_volume);
+    page.value("E00L2200", tube_volume);
+    page.label("D00L07");
+    page.value("E00L2200", shell_volume * ZARR29(124));
+    page.value("E00L2200", tube_volume * ZARR29(125));
+    page.label("D00L17");
+    page.value("E00L2200", ZARR16(126) > 0.0f ? ZARR16(126) : ZARR30(127));
+    page.value("E00L2200", ZARR16(127) > 0.0f ? ZARR16(127) : ZARR30(127));
+    page.label("D00L05");
+    page.value("E00L0000", ZARR18(124) / d.weight);
+    page.value("E00L0000", ZARR18(125) / d.weight);
+    page.label("D00L04");
+    page.value("E00L1200", ZARR19(126) / d.area);
+    page.value("E00L1200", ZARR19(127) / d.area);
+    page.label("D00L01");
+    value_or_dash(page, "E00L8200", ZARR26(124), ZARR26(124) > 0.0f);
+    value_or_dash(page, "E00L8200", ZARR26(125), ZARR26(125) > 0.0f);
+    for (std::int64_t item : {179, 1785}) {
+        const std::string_view name = insulation_name(RAW_INPUT(item));
+        if (name.empty())
+            page.dash();
+        else
+            page.text("W00L20", name);
+    }
+    page.label("D00L17");
+    value_or_dash(page, "E00L8200", ZARR27(124), ZARR26(124) > 0.0f);
+    value_or_dash(page, "E00L8200", ZARR27(125), ZARR26(125) > 0.0f);
+    page.label("D00L05");
+    value_or_dash(page, "E00L2200", ZARR28(124) / d.weight, ZARR20(126) > 0.0f);
+    value_or_dash(page, "E00L2200", ZARR28(125) / d.weight, ZARR28(125) > 0.0f);
+    value_or_dash(page, "E00L2200", ZARR24(128) / d.weight, ZARR20(127) > 0.0f);
+    value_or_dash(page, "E00L2200", ZARR24(127) / d.weight, ZARR24(127) > 0.0f);
+    page.label("D00L05");
+    value_or_dash(page, "E00L2200", ZARR21(125) / d.weight, ZARR21(125) > 0.0f);
+    value_or_dash(page, "E00L2200", ZARR21(126) / d.weight, ZARR21(126) > 0.0f);
+    page.value_unit("E00A1200", ZARR19(125) / d.area, "D00L04");
+    value_or_dash(page, "E00A0000", ZARR21(124) / d.weight, "D00L05", ZARR21(124) > 0.0f);
+    value_or_dash(page, "E00A0000", ZDIMB(kExchangerSlot) / d.weight, "D00L05", ZDIMB(kExchangerSlot) > 0.0f);
+    page.value_unit("E00A0000", ZNO(kExchangerSlot) / d.weight, "D00L05");
+    page.value_unit("E00A0000", ZDIMA(kExchangerSlot) / d.weight, "D00L05");
+    value_or_dash(page, "E00A0000", ZARR19(124) / d.weight, "D00L05", ZARR19(124) > 0.0f);
+    page.show(destination, "B_MA0003");
+
+    // Tube surface areas: between the tubesheets, in the front and in the rear
+    // tubesheet, in the given length, of one U-bend.
+    for (MasterArray a : {ZARR28, ZARR27, ZARR30, ZARR29, ZARR31}) page.value_unit("E00A1200", a(130) / d.area, "D00L04");
+    page.show(destination, "B_MA0145");
+}
+
+void second_method_pages(FramePage& page, std::string_view destination, float orientation) {
+    if (w(103) > 0.0f) {
+        B_PAGHDR(1, -2);
+        page.value_unit("E00A4600", w(97), "D00L28");
+        for (int word : {98, 99, 100}) page.value("E00L2200", w(word));
+        for (int word : {2, 104, 106}) page.value_unit("E00A8100", w(word), "D00L01");
+        page.value_unit("E00A2000", w(115), "D00L03");
+        page.value("E00L8100", w(105));
+        for (int word : {113, 112, 103}) page.value_unit("E00A0000", w(word), "D00L55");
+        page.value_unit("E00A3300", w(14), "D00L09");
+        page.label("D00L09");
+        page.label("D00L55");
+        page.value("E00L0000", w(119));
+        page.show(destination, "B_MB0005");
+    }
+    if (w(101) > 0.0f) {
+        for (int word = 89; word <= 95; ++word) page.value("E00L2200", w(word));
+        page.value_unit("E00A0000", w(19), "D00L05");
+        page.value("E00L2200", w(96));
+        for (int word : {101, 102, 121}) page.value_unit("E00A0000", w(word), "D00L55");
+        page.value_unit("E00A3300", w(14), "D00L09");
+        if (!rtf()) {
+            page.label("D00L09");
+            page.label("D00L55");
+            page.value("E00L0000", w(120));
+        } else {
+            page.value("E00L0000", w(120));
+            page.label("D00L09");
+            page.label("D00L55");
+        }
+        page.show(destination, "B_MB0004");
+    }
+    if (!(w(101) > 0.0f || w(103) > 0.0f) || orientation != 1.0f) return;
+    B_PAGHDR(1, -2);
+    for (int word : {36, 43, 14}) page.value_unit("E00A2200", w(word), "D00L09");
+    for (int word : {107, 108, 109, 110, 111}) page.value_unit("E00A0000", w(word), "D00L55");
+    page.text("W00L76", support_text());
+    page.show(destination, "B_MB0090");
+}
+
+}  // namespace
+
+void B_OWIND(std::string_view destination) {
+    // One section, read over whatever the work area holds; a section never
+    // stored reads as zeros and the pages are still written.
+    std::int64_t not_stored = 0;
+    DSKIO(store::kRead, 0, 0, kSection, not_stored);
+    const float units = ZTKS(kUnitsSlot);
+    const std::string_view speed_unit = units < 2.0f ? "m/h " : "km/h";
+    const Divisors divisors{units <= 1.0f ? 1728.0f : 1.0e9f, units <= 1.0f ? 144.0f : 1.0e6f,
+                            units == 2.0f ? 9.807f : 1.0f};
+    const float orientation = ZDIMC(kExchangerSlot);
+
+    FramePage page;
+    wind_page(page, destination, speed_unit);
+    write_toc_break();
+    seismic_pages(page, destination);
+    B_PAGHDR(1, -2);
+    if (orientation == 1.0f)
+        horizontal_support_page(page, destination);
+    else if (orientation == 2.0f)
+        vertical_support_page(page, destination);
+    write_component_break();
+    volumes_page(page, destination, divisors);
+    write_component_break();
+    second_method_pages(page, destination, orientation);
+}

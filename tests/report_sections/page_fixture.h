@@ -19,6 +19,7 @@
 #include "engine/vocabulary_loader.h"
 #include "materials/component_store.h"
 #include "report/form_pages.h"
+#include "report/output_markers.h"
 #include "report/report_run.h"
 #include "report/text_utilities.h"
 
@@ -141,4 +142,39 @@ inline std::string trimmed_field(const std::string& field) {
     const std::size_t first = field.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     return field.substr(first, field.find_last_not_of(' ') - first + 1);
+}
+
+// The report as a list of tokens: "PB" for a page break, "CB" for a
+// component break and, for each page, the key among `keys` whose template's
+// first line the page starts with (the first lines must differ).
+inline std::vector<std::string> zto_outline(const std::vector<std::string>& zto_lines,
+                                            const std::vector<std::string>& keys) {
+    auto first_line = [](const std::string& key) {
+        for (std::string line : form_template_lines(key)) {
+            line.resize(std::min<std::size_t>(line.size(), 79));
+            const std::size_t mark = line.find_first_of("{}~`");
+            if (mark != std::string::npos) line.resize(mark);
+            line.erase(line.find_last_not_of(' ') + 1);
+            if (!line.empty()) return line;
+        }
+        return std::string();
+    };
+    std::vector<std::pair<std::string, std::string>> signatures;
+    for (const std::string& key : keys) signatures.emplace_back(first_line(key), key);
+    std::vector<std::string> outline;
+    for (const std::string& line : zto_lines) {
+        std::string text = line.substr(0, line.find('\t'));
+        text.erase(text.find_last_not_of(' ') + 1);
+        if (text == kPageBreakLine) {
+            outline.push_back("PB");
+            continue;
+        }
+        if (text == kComponentBreakLine) {
+            outline.push_back("CB");
+            continue;
+        }
+        for (const auto& [signature, key] : signatures)
+            if (!signature.empty() && text == signature) outline.push_back(key);
+    }
+    return outline;
 }

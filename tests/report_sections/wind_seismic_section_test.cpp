@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "report/line_composer.h"
+#include "report_sections/nozzles_supports/wind_seismic_section.h"
+#include "report_sections/page_fixture.h"
+
+namespace {
+
+const std::vector<std::string> kWindKeys = {"B_MB0056", "B_MB0137", "B_MB0140", "B_MB0067", "B_MB0079",
+                                            "B_MA0003", "B_MA0145", "B_MB0005", "B_MB0004", "B_MB0090"};
+
+struct WindFixture : PageFixture {
+    // unit system: 1 US customary, 2 SI, 3 metric (kgf)
+    explicit WindFixture(int units = 1, float orientation = 2.0f) : PageFixture({"B_MA", "B_MB"}) {
+        B_LINEM(units);
+        ZTKS(124) = static_cast<float>(units);
+        ZDIMC(123) = orientation;
+    }
+    std::vector<std::string> outline() const { return zto_outline(run.zto_lines(), kWindKeys); }
+    std::string field(const std::string& key, std::size_t n) const {
+        const CapturedPage* p = page(key);
+        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
+        return trimmed_field(p->fields[n - 1]);
+    }
+};
+
+}  // namespace
+
+// Pages, headings and breaks by orientation and by the loads of the second
+// method.
+TEST(WindSeismicSection, PagesAndBreaks) {
+    struct Case {
+        float orientation, word101, word103;
+        std::vector<std::string> outline;
+    };
+    const std::vector<std::string> common = {"B_MB0056", "B_MB0137", "B_MB0140", "PB"};
+    auto with = [&](std::vector<std::string> tail) {
+        std::vector<std::string> all = common;
+        all.insert(all.end(), tail.begin(), tail.end());
+        return all;
+    };
+    const Case cases[] = {
+        {2, 0, 0, with({"B_MB0079", "CB", "B_MA0003", "B_MA0145", "CB"})},
+        {2, 0, 5, with({"B_MB0079", "CB", "B_MA0003", "B_MA0145", "CB", "PB", "B_MB0005"})},
+        {1, 7, 0, with({"B_MB0067", "CB", "B_MA0003", "B_MA0145", "CB", "B_MB0004", "PB", "B_MB0090"})},
+        {1, 7, 5,
+         with({"B_MB0067", "CB", "B_MA0003", "B_MA0145", "CB", "PB", "B_MB0005", "B_MB0004", "PB", "B_MB0090"})},
+        // No support page for another orientation; its heading goes out with
+        // the component break.
+        {3, 0, 0, with({"CB", "B_MA0003", "B_MA0145", "CB"})},
+    };
+    for (const Case& c : cases) {
+        WindFixture f(1, c.orientation);
+        PageFixture::store_section(129, {{101, c.word101}, {103, c.word103}}, 2);
+        B_OWIND("DO ");
+        EXPECT_EQ(f.outline(), c.outline) << c.orientation << " " << c.word101 << " " << c.word103;
+        f.expect_templates_match();
+    }
+}
+
+// Category numerals, site-class letters and insulation names inside their
+// tables; any other value shows "-".
+TEST(WindSeismicSection, TableTexts) {
+    struct Case {
+        float category, site_class, insulation;
+        const char *numeral, *letter, *name;
+    };
+    const Case cases[] = {
+        {3, 4, 2, "III", "D", "Calcium silicate"},
+        {1, 1, 6, "I", "A", "Versi-Foam"},
+        {4.7f, 6, 1, "IV", "F", "Mineral Wool"},
+        {5, 7, 0, "-", "-", "-"},
+        {0, 0, 7, "-", "-", "-"},
+    };
+    for (const Case& c : cases) {
+        WindFixture f;
+        PageFixture::store_section(129, {{80, c.category}, {81, c.category}, {66, c.site_class}}, 2);
+        RAW_INPUT(179) = c.insulation;
+        B_OWIND("DO ");
+        EXPECT_EQ(f.field("B_MB0056", 1), c.numeral) << c.category;
+        EXPECT_EQ(f.field("B_MB0137", 1), c.numeral) << c.category;
+        EXPECT_EQ(f.field("B_MB0137", 2), c.letter) << c.site_class;
+        EXPECT_EQ(f.field("B_MA0003", 19), c.name) << c.insulation;
+    }
+}
+
+// Volumes, areas and weights divided into ft3, m3, ft2, m2 and lb or kg:
+// 1728000 in3 / 1728 = 1000 ft3; 2.5E9 mm3 / 1E9 = 2.5 m3; 98070 N / 9.807
+// = 10000 kg; 288 in2 / 144 = 2 ft2; metric weights as stored.
+TEST(WindSeismicSection, VolumesAndWeightsInEachUnitSystem) {
+    struct Case {
+        int units;
+        float volume, weight, area;
+        const char *volume_text, *weight_text, *area_text, *volume_label;
+    };
+    const Case cases[] = {
+        {1, 1728000.0f, 5000.0f, 288.0f, "1000", "5000", "2", "ft3"},
+        {2, 2.5e9f, 98070.0f, 3.0e6f, "2.5", "10000", "3", "m3"},
+        {3, 2.5e9f, 10000.0f, 3.0e6f, "2.5", "10000", "3", "m3"},
+    };
+    for (const Case& c : cases) {
+        WindFixture f(c.units);
+        ZARR16(124) = c.volume;
+        ZARR29(124) = 0.5f;
+        ZARR18(124) = c.weight;
+        ZARR19(126) = c.area;
+        ZNO(123) = c.weight;
+        B_OWIND("DO ");
+        EXPECT_EQ(f.field("B_MA0003", 1), c.volume_label) << c.units;
+        EXPECT_EQ(f.field("B_MA0003", 2), c.volume_text) << c.units;
+        EXPECT_EQ(f.field("B_MA0003", 11), c.weight_text) << c.units;
+        EXPECT_EQ(f.field("B_MA0003", 14), c.area_text) << c.units;
+        EXPECT_EQ(f.field("B_MA0003", 35), std::string(c.weight_text) + (c.units == 1 ? " lb" : " kg")) << c.units;
+        // Half full: the liquid volume is half the volume.
+        EXPECT_NE(f.field("B_MA0003", 5), c.volume_text) << c.units;
+        // Nothing given: dashes for the conditional rows.
+        EXPECT_EQ(f.field("B_MA0003", 17), "-");
+        EXPECT_EQ(f.field("B_MA0003", 37), "-");
+    }
+}
+
+// Inches converted by the field code, run lengths as stored; the speed unit
+// by unit system.
+TEST(WindSeismicSection, WindPageUnits) {
+    {
+        WindFixture f(2);
+        PageFixture::store_section(129, {{1, 24.0f}, {2, 6000.0f}, {7, 160.0f}, {12, 125000.0f}}, 2);
+        B_OWIND("DO ");
+        EXPECT_EQ(f.field("B_MB0056", 2), "609.6 mm");  // 24 in x 25.4
+        EXPECT_EQ(f.field("B_MB0056", 3), "6000 mm");
+        EXPECT_EQ(f.field("B_MB0056", 9), "km/h");
+        EXPECT_EQ(f.field("B_MB0056", 10), "160");
+        EXPECT_EQ(f.field("B_MB0056", 18), "-");  // no wind force given
+    }
+    {
+        WindFixture f(1);
+        PageFixture::store_section(129, {{1, 24.0f}, {7, 100.0f}}, 2);
+        B_OWIND("DO ");
+        EXPECT_EQ(f.field("B_MB0056", 2), "24 in");
+        EXPECT_EQ(f.field("B_MB0056", 9), "m/h");
+    }
+    {
+        // RTF: the moment's value before its labels.
+        WindFixture f(2);
+        RTF_FLAG = 1;
+        PageFixture::store_section(129, {{12, 125000.0f}}, 2);
+        B_OWIND("DO ");
+        RTF_FLAG = 0;
+        const CapturedPage* p = f.page("B_MB0056");
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->fields.size(), 22u);
+        EXPECT_EQ(trimmed_field(p->fields[19]), "125000");
+        EXPECT_EQ(trimmed_field(p->fields[20]), "m");
+        EXPECT_EQ(trimmed_field(p->fields[21]), "N");
+    }
+}
+
+// A section never stored still gives every page, with zeros and dashes.
+TEST(WindSeismicSection, SectionNeverStored) {
+    WindFixture f(1, 1.0f);
+    B_OWIND("DO ");
+    EXPECT_EQ(f.keys(), (std::vector<std::string>{"B_MB0056", "B_MB0137", "B_MB0140", "B_MB0067", "B_MA0003",
+                                                  "B_MA0145"}));
+    EXPECT_EQ(f.field("B_MB0140", 1), "0 lbf");
+    EXPECT_EQ(f.field("B_MB0140", 7), "-");
+    f.expect_templates_match();
+}
+
+// The support text follows the lateral-load basis of the saddle design.
+TEST(WindSeismicSection, SupportText) {
+    for (float basis : {0.0f, 1.0f, 2.0f}) {
+        WindFixture f(1, 1.0f);
+        RAW_INPUT(97) = basis;
+        B_OWIND("DO ");
+        EXPECT_EQ(f.field("B_MB0067", 17), basis == 1.0f
+                                               ? "The saddle design takes the governing wind or seismic load of this page."
+                                               : "The saddle design takes no wind or seismic load.")
+            << basis;
+    }
+}
+
+// The support page of a vertical unit in SI, line by line: lengths in m with
+// up to three decimals, the area in m2, forces in N, each after its label.
+TEST(WindSeismicSection, VerticalSupportPageLines) {
+    WindFixture f(2, 2.0f);
+    PageFixture::store_section(129,
+                               {{57, 3.2f}, {63, 2.5f}, {62, 1.125f}, {41, 4.25f}, {42, 1500.0f}, {58, 800.0f},
+                                {59, 950.0f}, {60, 600.0f}, {61, 1200.0f}, {39, 1200.0f}},
+                               2);
+    B_OWIND("DO ");
+    const std::vector<std::string> values = {"3.2 m",  "2.5 m",  "1.125 m", "4.25 m2", "1500 N",
+                                             "800 N", "950 N", "600 N",   "1200 N",  "1200 N"};
+    const std::vector<std::string> lines = f.run.zto_lines();
+    const std::vector<std::string> form = form_template_lines("B_MB0079");
+    std::size_t at = 0;
+    const std::string title = form[0];
+    while (at < lines.size() && lines[at].rfind(title, 0) != 0) ++at;
+    ASSERT_LT(at + 2 + values.size(), lines.size());
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        std::string want = form[2 + k];
+        const std::size_t mark = want.find('{');
+        ASSERT_NE(mark, std::string::npos);
+        want = want.substr(0, mark) + values[k];
+        want.resize(80, ' ');
+        EXPECT_EQ(lines[at + 2 + k].substr(0, 80), want) << k;
+    }
+}
