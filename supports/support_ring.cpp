@@ -7,6 +7,7 @@
 #include "common/component_store.h"
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
+#include "common/ring_material_name.h"
 #include "common/run_control.h"
 #include "common/trace_control.h"
 #include "engine/message_recorder.h"
@@ -99,6 +100,12 @@ void BDVSRING() {
     const float weight = ZDIMA(slot::kExchanger);  // full of water
     const float moment = item(1609);
     const float ring_material = ZMAT(comp::kSupportFirst);
+    {
+        // The ring's report pages show this name; they look up no material.
+        float t = 0.0f;
+        B_MATPRP(prop::kLongName, ring_material, t, 0.0f, 0.0f);
+        RING_MATERIAL_NAME.assign(MATERIAL_RESULT.text.view().substr(0, 60));
+    }
     const float temperature = ZNO(slot::kShellSide);
     const float stress = property(prop::kAllowable, ring_material, temperature);
     const float modulus = property(prop::kModulus, ring_material, temperature) * 1.0e6f;

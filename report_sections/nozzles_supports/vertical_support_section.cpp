@@ -1,3 +1,151 @@
 #include "report_sections/nozzles_supports/vertical_support_section.h"
 
-void B_OVSUP(std::string_view /*destination*/) {}
+#include <cmath>
+#include <string>
+
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "materials/component_store.h"
+#include "report/line_output.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/nozzles_supports/support_ring_pages.h"
+
+namespace {
+
+constexpr std::int64_t kSupportSection = 47;
+constexpr std::int64_t kPageCount = 5;
+
+float w(std::int64_t word) { return COMPONENT_WORKAREA(word); }
+
+// A length with its unit label, one field.
+void length(FramePage& page, float v) { page.value_unit("E00A8100", v, "D00L01"); }
+void stress(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L28"); }
+
+}  // namespace
+
+void B_OVSUP(std::string_view destination) {
+    if (RAW_INPUT(1301) == 3.0f) {
+        B_SUPRP3(destination, 3);
+        return;
+    }
+    std::int64_t not_stored = 0;
+    DSKIO(store::kRead, 0, 0, kSupportSection, not_stored);
+    // No pad thickness: no lug results (a section never stored reads zeros).
+    if (w(115) <= 0.0f) return;
+    if (print_destination(destination)) B_PAGHDR(1, -2);
+    const FixedText<60> shell_material = frame_material_name(w(36));
+    const FixedText<60> lug_material = frame_material_name(w(16));
+
+    // Base plate: word 126 = 0 the plate held on its loaded length, else the
+    // plate with the distance dt. The texts show what words 160 and 173 hold.
+    const bool first_plate_formula = w(126) == 0.0f;
+    const std::string plate_formula = formula_text(
+        first_plate_formula ? "0.5*ab*SQRT(SigmaB*S/K)   " : "0.72*SQRT(Nf*ab*S/((ta-ev-dt)*K))",
+        first_plate_formula ? "EQUATION00486" : "EQUATION00487", 34);
+    const std::int64_t plate_number = first_plate_formula ? 7 : 8;
+    const bool elastic = !(w(171) <= w(172));  // a NaN takes the elastic limit
+    const std::string buckling_formula =
+        formula_text(elastic ? "PI**2*E*es**3/(3*Sk*ls**2)" : "K/S*es*[1-r/r0*(1-S/Sk)]  ",
+                     elastic ? "EQUATION00489" : "EQUATION00488", 26);
+    const std::string_view sign = elastic ? "> " : "<=";
+    const std::int64_t buckling_number = elastic ? 15 : 14;
+    const float buckling_limit = elastic ? w(174) : w(173);
+    const bool do_destination = destination.substr(0, 2) == "DO";
+    const std::string_view special = do_destination ? "S00L01x" : "S00L01G";
+
+    FramePage page;
+    auto numbers = [&](std::int64_t number) {
+        page.value("I00L01", number);
+        page.value("I00L01", kPageCount);
+    };
+    auto write_page = [&](std::int64_t number) -> char {
+        switch (number) {
+        case 1:
+            page.text("C00L6000", lug_material.view());
+            page.text("C00L6000", shell_material.view());
+            page.value_unit("E00A1100", w(169), "D00L11");
+            length(page, w(118));
+            page.value_unit("E00A1100", w(110), "D00L43");
+            length(page, w(117));
+            page.value_unit("E00A0100", w(101), "D00L28");
+            length(page, w(116));
+            page.value_unit("E00A0100", w(102), "D00L28");
+            page.value("F00L0000", w(123));
+            page.value("F00L1100", w(107));
+            for (int word : {127, 112, 120, 111, 162, 103, 122, 104, 115}) length(page, w(word));
+            length(page, 0.0f);
+            length(page, w(114));
+            length(page, 0.0f);
+            length(page, w(113));
+            page.value_unit("E00A8200", w(108), "D00L33");
+            page.value("F00L1100", w(161) * 180.0f / 3.141593f);
+            length(page, w(109));
+            length(page, w(164));
+            page.value("F00L0000", w(125));
+            length(page, w(128));
+            numbers(1);
+            return page.show(destination, "B_DN0074");
+        case 2:
+            length(page, w(129));
+            length(page, w(111) - w(103) - w(104));
+            page.value_unit("E00A0000", w(143), "D00L39");
+            for (int word : {135, 130, 131, 132, 133, 134, 139, 141, 137, 138}) page.value("F00L2200", w(word));
+            page.value("F00L3300", w(140));
+            page.value("F00L3300", w(142));
+            numbers(2);
+            return page.show(destination, "B_DN0075");
+        case 3:
+            for (int word = 144; word <= 150; ++word) stress(page, w(word));
+            numbers(3);
+            return page.show(destination, "B_DN0076");
+        case 4:
+            page.literal(special);
+            page.literal(special);
+            for (int word : {151, 152, 153, 154, 155}) stress(page, w(word));
+            page.value("F00L2200", w(156));
+            // The reduction factor applied to the allowable total stress.
+            page.value("F00L2200", 1.5f - w(156) * w(156) / 2.0f);
+            stress(page, w(158));
+            numbers(4);
+            return page.show(destination, "B_DN0077");
+        default:
+            stress(page, w(159));
+            page.text("C00L3400", plate_formula);
+            length(page, w(160));
+            page.value("I00L02", plate_number);
+            length(page, w(165));
+            page.value_unit("E00A0000", w(166), "D00L33");
+            stress(page, w(136));
+            stress(page, w(170));
+            page.value("F00L2200", w(171));
+            page.value("F00L2200", w(172));
+            page.text("C00L0200", sign);
+            page.text("C00L2600", buckling_formula);
+            stress(page, buckling_limit);
+            page.value("I00L02", buckling_number);
+            length(page, w(168));
+            page.value("F00L2200", w(167));
+            numbers(5);
+            return page.show(destination, "B_DN0078");
+        }
+    };
+
+    // In print mode the five pages once, page 3 after a heading of its own;
+    // in the viewer "3" leaves, "7" goes back (leaving from page 1), "8" on
+    // (leaving after page 5), any other reply leaves.
+    std::int64_t number = 1;
+    for (int shown = 0; shown < 1000; ++shown) {
+        if (number == 3 && do_destination) B_PAGHDR(1, -2);
+        const char reply = write_page(number);
+        if (do_destination) {
+            if (++number > kPageCount) return;
+            continue;
+        }
+        if (reply == '7' && number > 1)
+            --number;
+        else if (reply == '8' && number < kPageCount)
+            ++number;
+        else
+            return;
+    }
+}

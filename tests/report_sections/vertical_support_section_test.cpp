@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/ring_material_name.h"
+#include "common/run_control.h"
+#include "report/line_composer.h"
+#include "report_sections/nozzles_supports/vertical_support_section.h"
+#include "report_sections/page_fixture.h"
+
+namespace {
+
+const std::vector<std::string> kLugKeys = {"B_DN0074", "B_DN0075", "B_DN0076", "B_DN0077", "B_DN0078"};
+const std::vector<std::string> kRingKeys = {"B_DN0079", "B_DN0080", "B_DN0081", "B_DN0082", "B_DN0083"};
+
+struct SupportFixture : PageFixture {
+    explicit SupportFixture(int units = 2) : PageFixture({"B_DN"}) {
+        B_LINEM(units);
+        UNIT_SYSTEM() = static_cast<float>(units);
+        ZTKS(124) = static_cast<float>(units);
+        ZDIMC(123) = 2;
+    }
+    std::string field(const std::string& key, std::size_t n) const {
+        const CapturedPage* p = page(key);
+        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
+        return trimmed_field(p->fields[n - 1]);
+    }
+};
+
+// Lug section 47 with the words the pages test; others zero.
+void store_lugs(std::initializer_list<std::pair<int, float>> extra = {}) {
+    std::vector<std::pair<int, float>> words = {{115, 6.0f}, {111, 12.0f}, {103, 0.3f}, {104, 3.0f},
+                                                {161, 0.5236f}, {156, 0.6f}, {173, 180.0f}, {174, 150.0f}};
+    for (const auto& w : extra) words.push_back(w);
+    for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+    for (const auto& [word, value] : words) COMPONENT_RECORD(word) = value;
+    std::int64_t flag = 0;
+    DSKIO(store::kStore, store::kFromRecord, 2, 47, flag);
+}
+
+}  // namespace
+
+// Lugs: five pages numbered 1-5 of 5, a heading before the first and the
+// third; no pad thickness gives nothing.
+TEST(VerticalSupportSection, LugPagesInOrder) {
+    {
+        SupportFixture f;
+        PageFixture::store_section(47, {{115, 0.0f}, {1, 1.0f}}, 2);
+        B_OVSUP("DO ");
+        EXPECT_TRUE(f.pages.empty());
+        EXPECT_TRUE(f.run.zto_lines().empty());
+    }
+    {
+        SupportFixture f;
+        B_OVSUP("DO ");  // never stored
+        EXPECT_TRUE(f.pages.empty());
+    }
+    SupportFixture f;
+    store_lugs();
+    B_OVSUP("DO ");
+    EXPECT_EQ(zto_outline(f.run.zto_lines(), kLugKeys),
+              (std::vector<std::string>{"PB", "B_DN0074", "B_DN0075", "PB", "B_DN0076", "B_DN0077", "B_DN0078"}));
+    for (std::size_t k = 0; k < kLugKeys.size(); ++k) {
+        const CapturedPage* p = f.page(kLugKeys[k]);
+        ASSERT_NE(p, nullptr);
+        const std::size_t n = p->fields.size();
+        EXPECT_EQ(trimmed_field(p->fields[n - 2]), std::to_string(k + 1));
+        EXPECT_EQ(trimmed_field(p->fields[n - 1]), "5");
+    }
+    f.expect_templates_match();
+}
+
+// Gusset angle 0.5236 rad = 30.0 degrees; effective shell thickness
+// 12 - 0.3 - 3 = 8.7 mm; reduction factor 1.5 - 0.6^2 / 2 = 1.32.
+TEST(VerticalSupportSection, DerivedLugValues) {
+    SupportFixture f;
+    store_lugs();
+    B_OVSUP("DO ");
+    EXPECT_EQ(f.field("B_DN0074", 26), "30.0");
+    EXPECT_EQ(f.field("B_DN0075", 2), "8.7 mm");
+    EXPECT_EQ(f.field("B_DN0077", 8), "0.60");
+    EXPECT_EQ(f.field("B_DN0077", 9), "1.32");
+}
+
+// The base-plate and buckling formulas with their numbers and limits.
+TEST(VerticalSupportSection, LugFormulas) {
+    struct Case {
+        float dt, r, r0;
+        int rtf;
+        const char *plate, *plate_number, *sign, *buckling, *limit, *buckling_number;
+    };
+    const Case cases[] = {
+        {0, 50, 50, 0, "0.5*ab*SQRT(SigmaB*S/K)", "7", "<=", "K/S*es*[1-r/r0*(1-S/Sk)]", "180 N/mm2", "14"},
+        {30, 60, 50, 0, "0.72*SQRT(Nf*ab*S/((ta-ev-dt)*K))", "8", ">", "PI**2*E*es**3/(3*Sk*ls**2)", "150 N/mm2",
+         "15"},
+        {0, 50, 50, 1, "EQUATION00486", "7", "<=", "EQUATION00488", "180 N/mm2", "14"},
+        {30, 60, 50, 1, "EQUATION00487", "8", ">", "EQUATION00489", "150 N/mm2", "15"},
+    };
+    for (const Case& c : cases) {
+        SupportFixture f;
+        RTF_FLAG = c.rtf;
+        store_lugs({{126, c.dt}, {171, c.r}, {172, c.r0}});
+        B_OVSUP("DO ");
+        RTF_FLAG = 0;
+        EXPECT_EQ(f.field("B_DN0078", 2), c.plate) << c.dt;
+        EXPECT_EQ(f.field("B_DN0078", 4), c.plate_number) << c.dt;
+        EXPECT_EQ(f.field("B_DN0078", 11), c.sign) << c.r;
+        EXPECT_EQ(f.field("B_DN0078", 12), c.buckling) << c.r;
+        EXPECT_EQ(f.field("B_DN0078", 13), c.limit) << c.r;
+        EXPECT_EQ(f.field("B_DN0078", 14), c.buckling_number) << c.r;
+    }
+}
+
+namespace {
+
+// The ring record: section type, y, the two ratios, supports and the value
+// of the buckling coefficient.
+void store_ring(float type, float supports, float y, float k, float ratio = 10.0f, float limit = 10.0f) {
+    PageFixture::store_section(47,
+                               {{1, type}, {2, 50000.0f}, {5, 1.5f}, {18, supports}, {19, 8.0f}, {26, 4000.0f},
+                                {27, 140.0f}, {34, 0.5f}, {35, 0.7f}, {36, 60000.0f}, {37, 70000.0f},
+                                {38, 55000.0f}, {45, 2.0e6f}, {53, y}, {54, k}, {59, ratio}, {60, limit}},
+                               1);
+}
+
+}  // namespace
+
+// A support ring: only its pages; four for the solid ring, five for the
+// built-up sections, numbered against their count.
+TEST(VerticalSupportSection, RingPagesBySectionType) {
+    struct Case {
+        float type;
+        std::vector<std::string> outline;
+        const char *first_stress, *third;
+    };
+    const std::vector<std::string> four = {"PB", "B_DN0079", "B_DN0080", "PB", "B_DN0081", "B_DN0082"};
+    std::vector<std::string> five = four;
+    five.push_back("B_DN0083");
+    const Case cases[] = {
+        {1, four, "140 N/mm2", "-"},
+        {4, five, "140 N/mm2", "-"},
+        {2, five, "-", "140 N/mm2"},
+        {3, five, "-", "140 N/mm2"},
+    };
+    for (const Case& c : cases) {
+        SupportFixture f;
+        RAW_INPUT(1301) = 3;
+        RING_MATERIAL_NAME.assign("SA-516 70");
+        store_ring(c.type, 4, 0.5f, 37.5f);
+        B_OVSUP("DO ");
+        EXPECT_EQ(zto_outline(f.run.zto_lines(), kRingKeys), c.outline) << c.type;
+        EXPECT_EQ(f.field("B_DN0080", 2), c.first_stress) << c.type;
+        EXPECT_EQ(f.field("B_DN0080", 4), c.third) << c.type;
+        EXPECT_EQ(f.field("B_DN0080", 13), c.type == 1 ? "4" : "5") << c.type;
+        EXPECT_EQ(f.field("B_DN0079", 2), "SA-516 70");
+        EXPECT_EQ(f.field("B_DN0079", 1), c.type == 1 ? "Solid ring" : c.type == 4 ? "One plate and one web"
+                                              : c.type == 2                      ? "Box: two plates and two webs"
+                                                                                 : "One plate and two webs");
+        f.expect_templates_match();
+    }
+}
+
+// One support or a uniform support: the dash layouts of pages 3 and 4, and
+// "-" for no supports on page 1.
+TEST(VerticalSupportSection, RingSupportLayouts) {
+    for (float supports : {0.0f, 1.0f, 4.0f}) {
+        SupportFixture f;
+        RAW_INPUT(1301) = 3;
+        store_ring(1, supports, 0.5f, 37.5f);
+        B_OVSUP("DO ");
+        const bool discrete = supports > 1.0f;
+        EXPECT_EQ(f.field("B_DN0081", 6), discrete ? "60000 N" : "-") << supports;
+        EXPECT_EQ(f.field("B_DN0081", 10), discrete ? "-" : "55000 N") << supports;
+        EXPECT_EQ(f.field("B_DN0082", 1), discrete ? "0.00" : "-") << supports;
+        EXPECT_EQ(f.field("B_DN0082", 8), discrete ? "-" : "2000000 N*mm") << supports;
+        const char* count = supports == 0.0f ? "-" : supports == 1.0f ? "1" : "4";
+        EXPECT_EQ(f.field("B_DN0079", 24), count) << supports;
+    }
+}
+
+// The plate-buckling coefficient shows its formula only where the value
+// comes from it: type 2 up to y = 1, the others up to y = 1.64.
+TEST(VerticalSupportSection, RingCoefficientLine) {
+    struct Case {
+        float type, y, k;
+        const char *first, *second, *third;
+    };
+    const Case cases[] = {
+        {2, 0.5f, 37.5f, "6*(y+1/y)**2", "=", "37.50"},
+        {2, 2.0f, 24.0f, "24.00", "", ""},
+        {3, 1.64f, 7.69f, "6*(0.56+(1/y)**2+0.13*y**2)", "=", "7.69"},
+        {3, 1.65f, 7.7f, "7.70", "", ""},
+    };
+    for (const Case& c : cases) {
+        SupportFixture f;
+        RAW_INPUT(1301) = 3;
+        store_ring(c.type, 4, c.y, c.k);
+        B_OVSUP("DO ");
+        EXPECT_EQ(f.field("B_DN0083", 7), c.first) << c.type << " " << c.y;
+        EXPECT_EQ(f.field("B_DN0083", 8), c.second) << c.type << " " << c.y;
+        EXPECT_EQ(f.field("B_DN0083", 9), c.third) << c.type << " " << c.y;
+    }
+    // Equal ratio and limit: "<=" and the equation number.
+    SupportFixture f;
+    RAW_INPUT(1301) = 3;
+    store_ring(2, 4, 0.5f, 37.5f, 12.0f, 12.0f);
+    B_OVSUP("DO ");
+    EXPECT_EQ(f.field("B_DN0083", 13), "<=");
+    EXPECT_EQ(f.field("B_DN0083", 14), "(18)");
+}
+
+// The ring's pressure (stress unit in the record) shows in the run's
+// pressure unit under every design code: 1.5 N/mm2 = 15 bar; the formula
+// text follows the code.
+TEST(VerticalSupportSection, RingPressureAndFormulaByCode) {
+    for (float code : {1.0f, 2.0f}) {
+        SupportFixture f;
+        RAW_INPUT(1301) = 3;
+        DESIGN_CODE() = code;
+        store_ring(2, 4, 0.5f, 37.5f);
+        B_OVSUP("DO ");
+        EXPECT_EQ(f.field("B_DN0079", 7), "15 bar") << code;
+        EXPECT_EQ(f.field("B_DN0080", 3), code == 1.0f ? "fT * (1-p*h*d1/(2*AT*fT))" : "fT * (1-p*h*d1/(20*AT*fT))")
+            << code;
+    }
+    // A ring section never stored: no page.
+    SupportFixture f;
+    RAW_INPUT(1301) = 3;
+    B_OVSUP("DO ");
+    EXPECT_TRUE(f.pages.empty());
+}
