@@ -287,7 +287,7 @@ void welded_pipe() {
     }
 }
 
-// 10. Bolts below the smallest size of the TEMA class (TEMA RCB-11.23:
+// 10. Bolts below the smallest size of the TEMA class (TEMA classes
 // R 3/4 in, B 5/8 in, C 1/2 in).
 void bolt_sizes() {
     const float tema_class = TEMA_CLASS();
