@@ -1,3 +1,387 @@
 #include "checks/final_checks.h"
 
-void B_FINCHK() {}
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/saddle_results.h"
+#include "common/tube_joint.h"
+#include "engine/message_recorder.h"
+#include "materials/material_lookup.h"
+#include "materials/material_result.h"
+#include "tubesheets/asme/uhx_driver_words.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+
+namespace {
+
+// Message numbers of the checks (all Warnings unless said otherwise).
+constexpr std::int64_t kShellMembrane = 776;
+constexpr std::int64_t kShellCompression = 777;
+constexpr std::int64_t kChannelTotal = 780;
+constexpr std::int64_t kTubeStress = 781;
+constexpr std::int64_t kTubeBuckling = 782;
+constexpr std::int64_t kTubeBucklingRear = 876;  // the second tube stress of the uncorroded pass
+constexpr std::int64_t kTubesheetBending = 783;
+constexpr std::int64_t kTubesheetShear = 784;
+constexpr std::int64_t kJointFirstTable = 787;
+constexpr std::int64_t kJointSecondTable = 788;
+constexpr std::int64_t kShellTotal = 793;
+constexpr std::int64_t kShellPressureBelowOperating = 789;
+constexpr std::int64_t kShellTemperatureBelowOperating = 790;
+constexpr std::int64_t kTubePressureBelowOperating = 791;
+constexpr std::int64_t kTubeTemperatureBelowOperating = 792;
+constexpr std::int64_t kSaddleWeb = 692;
+constexpr std::int64_t kPitchBelowTube = 914;
+constexpr std::int64_t kDiameterRatio = 975;
+constexpr std::int64_t kDifferentialDesignNote = 728;  // Note
+constexpr std::int64_t kDifferentialPressureNote = 820;  // Note
+constexpr std::int64_t kTubesheetThin = 129;
+constexpr std::int64_t kWeldedPipeSize = 851;
+constexpr std::int64_t kBoltBelowTemaMinimum = 875;
+constexpr std::int64_t kFlangeTypeNotAdvised = 877;
+constexpr std::int64_t kFlangeWithTubesheetType1 = 942;
+constexpr std::int64_t kJointType10 = 878;
+constexpr std::int64_t kOuterTubeLimit = 904;
+constexpr std::int64_t kStandardFlangeMultipass = 968;
+constexpr std::int64_t kCentreOfGravityOutside = 972;
+
+// Tube diameter-ratio range of the expanded joints.
+constexpr float kRatioLow = 1.05f;
+constexpr float kRatioHigh = 1.41f;
+
+// Welded pipe beyond these sizes (in, times LENGTH_PER_INCH) is reported.
+constexpr float kWeldedPipeOdInch = 24.0f;
+constexpr float kWeldedPipeWallInch = 0.5f;
+
+// Finding table: slots 1-12 the fixed-tubesheet stresses, 13 and 14 the
+// tube-joint loads.
+constexpr int kSlots = 14;
+
+struct Finding {
+    float component = 0.0f;
+    std::int64_t message = 0;
+    float value = 0.0f;
+    float limit = 0.0f;
+};
+
+struct FindingTable {
+    Finding slot[kSlots + 1];  // 1-based
+
+    // Fills `n` with an entry's (value, limit): replaced while either kept
+    // number is not positive, else each raised to its own maximum, so the
+    // kept value and limit may come from different entries.
+    void merge(int n, float component, std::int64_t message, float value, float limit) {
+        Finding& f = slot[n];
+        f.component = component;
+        f.message = message;
+        if (f.value <= 0.0f || f.limit <= 0.0f) {
+            f.value = value;
+            f.limit = limit;
+        } else {
+            f.value = std::max(f.value, value);
+            f.limit = std::max(f.limit, limit);
+        }
+    }
+};
+
+void at(float component) { CURRENT_COMPONENT() = component; }
+
+void warn(std::int64_t number, float value1 = 0.0f, float value2 = 0.0f) {
+    B_MESSAG(number, msg::kWarning, 0, 0, 0, value1, value2, 0.0f, 0.0f);
+}
+
+void note(std::int64_t number, float value1 = 0.0f, float value2 = 0.0f) {
+    B_MESSAG(number, msg::kNote, 0, 0, 0, value1, value2, 0.0f, 0.0f);
+}
+
+bool present(int c) { return ZMAT(c) > 0.0f; }
+float item(std::int64_t id) { return RAW_INPUT(id); }
+
+// 1. The fixed-tubesheet stresses of every entry against their allowables.
+void tubesheet_stresses(FindingTable& t) {
+    for (std::int64_t v = 1; v <= kUhxVariants; ++v)
+        for (std::int64_t s = 1; s <= kUhxSides; ++s)
+            for (std::int64_t c = 1; c <= kUhxCases; ++c)
+                for (std::int64_t k = 1; k <= kUhxConditions; ++k) {
+                    const float membrane = UHX_RESULT(97, v, s, c, k);
+                    const float membrane_allowable = UHX_RESULT(98, v, s, c, k);
+                    const float compressive_allowable = UHX_RESULT(99, v, s, c, k);
+                    const float channel = UHX_RESULT(30, v, s, c, k);
+                    const float channel_allowable = UHX_CHANNEL_ALLOW(v, s, c, k);
+                    const float shell = UHX_RESULT(31, v, s, c, k);
+                    const float shell_allowable = UHX_SHELL_ALLOW(v, s, c, k);
+                    const float tube1 = UHX_RESULT(83, v, s, c, k);
+                    const float tube2 = UHX_RESULT(92, v, s, c, k);
+                    const float tube_allowable = UHX_RESULT(22, v, s, c, k);
+                    const float buckling_allowable = UHX_RESULT(23, v, s, c, k);
+                    const float bending = UHX_RESULT(15, v, s, c, k);
+                    const float bending_allowable = UHX_RESULT(16, v, s, c, k);
+                    const float shear = UHX_RESULT(17, v, s, c, k);
+                    const float shear_allowable = UHX_RESULT(18, v, s, c, k);
+                    const float tubesheet = 10.0f + static_cast<float>(s);
+                    const int j = static_cast<int>(s);
+
+                    if (std::fabs(membrane) > membrane_allowable)
+                        t.merge(1, 1.0f, kShellMembrane, std::fabs(membrane), membrane_allowable);
+                    if (membrane < 0.0f && std::fabs(membrane) > compressive_allowable)
+                        t.merge(2, 1.0f, kShellCompression, std::fabs(membrane), compressive_allowable);
+                    if (channel > channel_allowable) t.merge(3, 2.0f, kChannelTotal, channel, channel_allowable);
+                    if (shell > shell_allowable) t.merge(4, 1.0f, kShellTotal, shell, shell_allowable);
+                    if (tube1 < 0.0f && std::fabs(tube1) > buckling_allowable)
+                        t.merge(5, 38.0f, kTubeBuckling, std::fabs(tube1), buckling_allowable);
+                    if (tube2 < 0.0f && std::fabs(tube2) > buckling_allowable)
+                        t.merge(6, 38.0f, k == 2 ? kTubeBucklingRear : kTubeBuckling, std::fabs(tube2),
+                                buckling_allowable);
+                    if (std::fabs(tube1) > tube_allowable)
+                        t.merge(7, 38.0f, kTubeStress, std::fabs(tube1), tube_allowable);
+                    if (std::fabs(tube2) > tube_allowable)
+                        t.merge(8, 38.0f, kTubeStress, std::fabs(tube2), tube_allowable);
+                    if (std::fabs(bending) > bending_allowable)
+                        t.merge(8 + j, tubesheet, kTubesheetBending, std::fabs(bending), bending_allowable);
+                    if (std::fabs(shear) > shear_allowable)
+                        t.merge(10 + j, tubesheet, kTubesheetShear, std::fabs(shear), shear_allowable);
+                }
+}
+
+// 2. The tube-joint loads of load cases 1-7 against the two allowable joint
+// loads of the joint type's row.
+void joint_loads(FindingTable& t) {
+    std::int64_t type = static_cast<std::int64_t>(TUBE_JOINT_DATA(tjd::kJointType));
+    if (type < 1) type = 1;
+    const std::int64_t row = type > kJointColumns ? 1 : static_cast<std::int64_t>(TJD_COLUMN_OF(type));
+    if (row < 1 || row > kJointColumns) return;  // no row to compare with
+    for (std::int64_t v = 1; v <= kUhxVariants; ++v)
+        for (std::int64_t s = 1; s <= kUhxSides; ++s)
+            for (std::int64_t c = 1; c <= 7; ++c)
+                for (std::int64_t k = 1; k <= kUhxConditions; ++k) {
+                    const float load = UHX_RESULT(84, v, s, c, k);
+                    if (!(load > 0.0f)) continue;
+                    const float first = TJD_FIRST_LIMITED(c, row);
+                    const float second = TJD_SECOND_LIMITED(c, row);
+                    if (first > 0.0f && load > first) t.merge(13, 38.0f, kJointFirstTable, load, first);
+                    if (second > 0.0f && load > second) t.merge(14, 38.0f, kJointSecondTable, load, second);
+                }
+}
+
+// 3. One message per filled slot; the shell total stress is left out when
+// the tubesheet driver has reported it already.
+void report(const FindingTable& t) {
+    for (int n = 1; n <= kSlots; ++n) {
+        const Finding& f = t.slot[n];
+        at(f.component);
+        if (n == 4 && SHELL_OVERSTRESS_FLAG() == 1) continue;
+        if (f.message > 0 && f.value > 0.0f && f.limit > 0.0f) warn(f.message, f.value, f.limit);
+    }
+}
+
+// 4. Design cases 1-4 against operating cases 5-8, when the operating cases
+// carry their own pressures and temperatures.
+void design_against_operating() {
+    if (item(1661) != 2.0f || item(1105) == 2.0f) return;
+    auto largest = [](const Array1<float, kUhxCases>& row, int first, int last) {
+        float m = row(first);
+        for (int c = first + 1; c <= last; ++c) m = std::max(m, row(c));
+        return m;
+    };
+    const float ps_design = largest(UHX_CASE_TABLE.ps, 1, 4), ps_operating = largest(UHX_CASE_TABLE.ps, 5, 8);
+    const float ts_design = largest(UHX_CASE_TABLE.shell_temp, 1, 4);
+    const float ts_operating = largest(UHX_CASE_TABLE.shell_temp, 5, 8);
+    const float pt_design = largest(UHX_CASE_TABLE.pt, 1, 4), pt_operating = largest(UHX_CASE_TABLE.pt, 5, 8);
+    const float tt_design = largest(UHX_CASE_TABLE.tube_temp, 1, 4);
+    const float tt_operating = largest(UHX_CASE_TABLE.tube_temp, 5, 8);
+    at(0.0f);
+    if (ps_design < ps_operating) warn(kShellPressureBelowOperating, ps_design, ps_operating);
+    if (ts_design < ts_operating && std::fabs(ts_design - ts_operating) > 0.0001f)
+        warn(kShellTemperatureBelowOperating, ts_design, ts_operating);
+    if (pt_design < pt_operating) warn(kTubePressureBelowOperating, pt_design, pt_operating);
+    if (tt_design < tt_operating) warn(kTubeTemperatureBelowOperating, tt_design, tt_operating);
+}
+
+// 5. The saddle web in tension and in bending.
+void saddle_web() {
+    at(47.0f);
+    const SaddleDesignCheckBlock& s = SADDLE_DESIGN_CHECK;
+    if (s.web_tension > s.tension_allowable) warn(kSaddleWeb, s.web_tension, s.tension_allowable);
+    if (s.web_bending > s.bending_allowable) warn(kSaddleWeb, s.web_bending, s.bending_allowable);
+}
+
+// 6. Pitch and diameter ratio of tubes in expanded joints.
+void tube_geometry() {
+    const float type = ZDIMD(38);
+    const bool expanded = (type >= 1.0f && type <= 3.0f) || (type >= 6.0f && type <= 8.0f);
+    if (!expanded) return;
+    at(38.0f);
+    const float od = ZOD(38), wall = ZTKS(38), pitch = ZDIMA(38);
+    const float over_walls = od + 2.0f * wall;
+    if (pitch < over_walls) warn(kPitchBelowTube, pitch, over_walls);
+    if (!(od > 0.0f)) return;  // no tubes
+    const float bore = od - 2.0f * wall;
+    if (!(bore > 0.0f)) {
+        // A wall of half the diameter or more leaves no bore to divide by.
+        warn(msg::kTubeWithoutBore, od, wall);
+        return;
+    }
+    const float ratio = od / bore;
+    if (ratio < kRatioLow || ratio > kRatioHigh) warn(kDiameterRatio, ratio, 0.0f);
+}
+
+// 7. Notes of a tubesheet designed for the differential pressure.
+void differential_pressure() {
+    if (item(101) != 2.0f || !(ZDIMA(10) > 0.0f)) return;
+    const float kept = CURRENT_COMPONENT();
+    at(0.0f);
+    note(kDifferentialDesignNote, ZARR18(10), ZARR18(9));
+    note(kDifferentialPressureNote, ZDIMA(10), 0.0f);
+    at(kept);
+}
+
+// 8. Tubesheet thickness against the required thickness of its slot.
+void tubesheet_thickness() {
+    const float selection = ZDIMI(123);
+    for (int side = 1; side <= 2; ++side) {
+        const int tubesheet = 10 + side, slot = 14 + side;
+        const float required = ZARR24(slot);
+        bool check = false;
+        if (selection == 2.0f) check = true;
+        if (selection == 3.0f) check = ZDIMH(slot) > 0.0f && required > ZDIMF(slot);
+        if (!check || !present(tubesheet) || !(ZTKS(tubesheet) < required)) continue;
+        at(static_cast<float>(tubesheet));
+        warn(kTubesheetThin, ZTKS(tubesheet), required);
+    }
+}
+
+// A material name of welded pipe: "pipe" at the first lower-case "p" and
+// "Wld" at the first capital "W" (characters past the name read as blanks).
+bool welded_pipe_name(const FixedText<80>& name) {
+    auto reads_at = [&name](char first, const char* word) {
+        for (std::int64_t i = 1; i <= 80; ++i) {
+            if (name.at(i) != first) continue;
+            for (std::int64_t k = 0; word[k] != '\0'; ++k)
+                if (name.at(i + k) != word[k]) return false;
+            return true;
+        }
+        return false;
+    };
+    return reads_at('p', "pipe") && reads_at('W', "Wld");
+}
+
+// 9. Welded pipe of a side whose service flag asks for it.
+void welded_pipe() {
+    const float lpi = LENGTH_PER_INCH();
+    const struct {
+        int component;
+        std::int64_t flag;
+    } parts[] = {{1, 1204}, {2, 1205}};
+    for (const auto& p : parts) {
+        if (item(p.flag) != 1.0f || !(ZMAT(p.component) > 100.0f)) continue;
+        float temperature = 0.0f;
+        B_MATPRP(prop::kShortName, ZMAT(p.component), temperature, 0.0f, 0.0f);
+        if (!welded_pipe_name(MATERIAL_RESULT.text)) continue;
+        if (ZOD(p.component) > kWeldedPipeOdInch * lpi || ZTKS(p.component) > kWeldedPipeWallInch * lpi) {
+            at(static_cast<float>(p.component));
+            warn(kWeldedPipeSize);
+        }
+    }
+}
+
+// 10. Bolts below the smallest size of the TEMA class (TEMA classes
+// R 3/4 in, B 5/8 in, C 1/2 in).
+void bolt_sizes() {
+    const float tema_class = TEMA_CLASS();
+    float minimum_inch = 0.0f;
+    if (tema_class == 1.0f) minimum_inch = 0.625f;
+    else if (tema_class == 2.0f) minimum_inch = 0.5f;
+    else if (tema_class == 3.0f) minimum_inch = 0.75f;
+    else return;
+    const float minimum = minimum_inch * LENGTH_PER_INCH();
+    const bool rear_exempt =
+        tema_class == 3.0f && (EXCHANGER_TYPE() == 3.0f || item(202) == 5.0f || item(202) == 6.0f);
+    for (int bolting = 101; bolting <= 105; ++bolting) {
+        if (!present(bolting) || (bolting == 102 && rear_exempt)) continue;
+        const float diameter = ZOD(bolting);
+        if (diameter > 0.0f && diameter < minimum) {
+            at(static_cast<float>(bolting));
+            warn(kBoltBelowTemaMinimum, diameter, minimum);
+        }
+    }
+}
+
+// 11. Body-flange types to be reviewed.
+void body_flange_types() {
+    for (int f = 17; f <= 23; ++f) {
+        if (!present(f)) continue;
+        at(static_cast<float>(f));
+        const float type = ZTYP(f);
+        if ((type >= 18.0f && type <= 20.0f) || (type >= 25.0f && type <= 27.0f)) warn(kFlangeTypeNotAdvised);
+        if (item(1003) == 1.0f && (f == 17 || f == 18)) warn(kFlangeWithTubesheetType1);
+    }
+}
+
+// 12.
+void joint_type_10() {
+    if (TUBE_JOINT_DATA(tjd::kJointType) != 10.0f) return;
+    at(38.0f);
+    warn(kJointType10);
+}
+
+// 13. The floating tubesheet's diameter against the outer tube limit. The
+// message is recorded for tubesheet 12, whose diameter is compared.
+void outer_tube_limit() {
+    const float diameter = ZDIME(12), limit = ZDIMI(38);
+    if (item(202) != 5.0f || !(diameter > 0.0f) || !(limit > 0.0f)) return;
+    if (std::fabs(diameter - limit) < 2.0f * RUN_CONTROL(rc::kRound2) || diameter < limit) {
+        at(12.0f);
+        warn(kOuterTubeLimit, limit, diameter);
+    }
+}
+
+// 14. Standard flanges (types 51-54) in multipass units.
+void standard_flanges_multipass() {
+    const float passes = ZDIMC(125);
+    if (!(passes > 1.0f) || EXCHANGER_TYPE() == 5.0f) return;
+    for (int position = 1; position <= 7; ++position) {
+        const int f = 16 + position;
+        const float type = ZTYP(f);
+        if (!present(f) || type < 51.0f || type > 54.0f) continue;
+        const bool listed = passes == 2.0f ? (f == 17 || f == 19) : f != 21;
+        if (!listed) continue;
+        at(static_cast<float>(f));
+        warn(kStandardFlangeMultipass);
+    }
+}
+
+// 15. The centre of gravity of a horizontal vessel between its saddles.
+void centre_of_gravity() {
+    const float cog = ZDIMH(129);
+    if (ZDIMC(123) != 1.0f || !(cog > 0.0f)) return;
+    int saddle = 0;
+    if (cog < ZDIMA(47)) saddle = 47;
+    if (cog > ZDIMA(48)) saddle = 48;
+    if (saddle == 0 || !(ZDIMA(saddle) > 0.0f)) return;
+    at(static_cast<float>(saddle));
+    warn(kCentreOfGravityOutside, cog, ZDIMA(saddle));
+}
+
+}  // namespace
+
+void B_FINCHK() {
+    FindingTable findings;
+    tubesheet_stresses(findings);
+    joint_loads(findings);
+    report(findings);
+    design_against_operating();
+    saddle_web();
+    tube_geometry();
+    differential_pressure();
+    tubesheet_thickness();
+    welded_pipe();
+    bolt_sizes();
+    body_flange_types();
+    joint_type_10();
+    outer_tube_limit();
+    standard_flanges_multipass();
+    centre_of_gravity();
+}

@@ -1,3 +1,162 @@
 #include "checks/nozzle_orientations.h"
 
-void B_NOZORI() {}
+#include <cmath>
+#include <cstdint>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/fixed_array.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "engine/message_recorder.h"
+#include "exchange/result_writers.h"
+#include "materials/component_store.h"
+
+namespace {
+
+// Messages of the layout checks (Warnings; 487 a Note).
+constexpr std::int64_t kRearFlangesDiffer = 703;
+constexpr std::int64_t kFloatingTubesheetTooWide = 705;
+constexpr std::int64_t kKettleRingNote = 487;
+
+// Messages of the bellows limits (Warnings; 944-947 Notes).
+constexpr std::int64_t kConvolutionsTooLong = 687;
+constexpr std::int64_t kPliesTooThickUnreinforced = 686;
+constexpr std::int64_t kPliesTooThick = 154;
+constexpr std::int64_t kTooManyPlies = 688;
+constexpr std::int64_t kRadiusTooSmall = 690;
+constexpr std::int64_t kConvolutionTooHigh = 689;
+constexpr std::int64_t kColumnInstability = 684;
+constexpr std::int64_t kInPlaneInstability = 685;
+constexpr std::int64_t kPressureStress = 182;
+constexpr std::int64_t kMeridionalMembrane = 183;
+constexpr std::int64_t kMeridionalSum = 184;
+constexpr std::int64_t kMemberStress = 329;
+constexpr std::int64_t kFatigue = 190;
+constexpr std::int64_t kUnreinforcedFailedNote = 945;
+constexpr std::int64_t kReinforcedFailedNote = 946;
+constexpr std::int64_t kReinforcedKindNote = 947;
+constexpr std::int64_t kToroidalKindNote = 944;
+
+constexpr int kJoint = 117;
+constexpr std::int64_t kBellowsSection = 118;
+constexpr int kMaxPlies = 5;  // Appendix 26 covers bellows of up to five plies
+
+void warn(std::int64_t number, std::int64_t first_integer = 0, float value1 = 0.0f, float value2 = 0.0f) {
+    B_MESSAG(number, msg::kWarning, first_integer, 0, 0, value1, value2, 0.0f, 0.0f);
+}
+void note(std::int64_t number) { B_MESSAG(number, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f); }
+bool present(int c) { return ZMAT(c) > 0.0f; }
+
+// Orientation code of an angle in whole degrees: 0, 90, 180, 270 give 1-4.
+std::int64_t orientation_code(float angle) {
+    switch (static_cast<std::int64_t>(angle)) {
+    case 0: return 1;
+    case 90: return 2;
+    case 180: return 3;
+    case 270: return 4;
+    default: return 0;
+    }
+}
+
+// 1. A floating head (rear-head type 5): its flanges and its tubesheet.
+void floating_head_fit() {
+    if (RAW_INPUT(202) != 5.0f) return;
+    if (present(18) && present(25) && std::fabs(ZOD(18) - ZOD(25)) > RUN_CONTROL(rc::kRound2)) {
+        CURRENT_COMPONENT() = 25.0f;
+        warn(kRearFlangesDiffer);
+    }
+    if (present(12) && ZOD(12) > ZDIMH(1)) {
+        CURRENT_COMPONENT() = 12.0f;
+        warn(kFloatingTubesheetTooWide);
+    }
+}
+
+// 2. Up to three orientation codes per side, in nozzle order.
+void orientations() {
+    Array1<std::int64_t, 3> shell_side{}, tube_side{};
+    int shell_count = 0, tube_count = 0;
+    for (int n = 61; n <= 70; ++n) {
+        if (!present(n)) continue;
+        const std::int64_t code = orientation_code(ZDIMB(n));
+        if (ZNO(n) <= 0.0f) ZNO(n) = 0.0f;
+        const auto location = static_cast<std::int64_t>(ZNO(n));
+        if (location >= 3 && location <= 7) {
+            if (shell_count < 3) shell_side(++shell_count) = code;
+        } else if (tube_count < 3) {
+            tube_side(++tube_count) = code;
+        }
+    }
+    write_result_int_array("NozOrientationSS", shell_side, 3);
+    write_result_int_array("NozOrientationTS", tube_side, 3);
+}
+
+// 3. The stiffening rings of a fixed-tubesheet kettle.
+void kettle_rings() {
+    if (EXCHANGER_TYPE() != 1.0f || ZTYP(1) != 60.0f) return;
+    for (int ring = 183; ring <= 184; ++ring) {
+        if (!(ZDIMB(ring) > 0.0f)) continue;
+        CURRENT_COMPONENT() = static_cast<float>(ring);
+        note(kKettleRingNote);
+    }
+}
+
+float W(int word) { return COMPONENT_WORKAREA(word); }
+
+}  // namespace
+
+void B_NOZORI() {
+    floating_head_fit();
+    orientations();
+    kettle_rings();
+    const float joint = ZTYP(kJoint);
+    const bool bellows = joint == 93.0f || joint == 193.0f || joint == 96.0f || joint == 97.0f;
+    if (bellows && static_cast<std::int64_t>(DESIGN_CODE()) != 3) B_SUPWRN();
+}
+
+void B_SUPWRN() {
+    CURRENT_COMPONENT() = static_cast<float>(kJoint);
+    bool failed = false;
+    std::int64_t not_stored = 0;
+    DSKIO(store::kRead, 0, 0, kBellowsSection, not_stored);  // never stored: all words 0
+    const auto type = static_cast<std::int64_t>(W(102));
+
+    // Geometry and pressure limits.
+    if (W(116) > W(117)) warn(kConvolutionsTooLong);
+    if (W(118) > W(119)) warn(type == 3 ? kPliesTooThickUnreinforced : kPliesTooThick);
+    if (W(43) > static_cast<float>(kMaxPlies)) warn(kTooManyPlies);
+    if (W(115) < W(121)) warn(kRadiusTooSmall);
+    if (W(4) > W(122)) warn(kConvolutionTooHigh);
+    if (W(9) > W(141)) warn(kColumnInstability);
+    if (type == 3 && W(9) > W(142)) warn(kInPlaneInstability);
+
+    // Stresses by bellows type.
+    const float allowable = W(1);
+    const bool first_group = std::fabs(W(123)) > allowable || std::fabs(W(124)) > W(126) * W(125);
+    auto fail = [&failed](std::int64_t number, std::int64_t first_integer = 0) {
+        warn(number, first_integer);
+        failed = true;
+    };
+    if (type == 3) {
+        if (first_group || std::fabs(W(128)) > allowable || std::fabs(W(129)) > allowable) fail(kPressureStress);
+        if (W(133) > W(134)) fail(kMeridionalSum);
+    } else if (type == 4 || type == 6) {
+        if (first_group || std::fabs(W(160)) > allowable) fail(kPressureStress);
+        if (W(130) > allowable) fail(kMeridionalMembrane, 1);
+        const float member_stress = type == 4 ? W(162) : W(192);
+        if (W(164) > 0.0f && std::fabs(member_stress) > W(163) * W(164)) fail(kMemberStress);
+    }
+
+    // Fatigue.
+    if (W(94) < W(104)) {
+        warn(kFatigue, 1, W(94), W(104));
+        failed = true;
+    }
+
+    if (failed && type == 3) note(kUnreinforcedFailedNote);
+    if (failed && type == 4) note(kReinforcedFailedNote);
+    if (INPUT_SPECIFIED(1377) == 0.0f) {
+        if (type == 4) note(kReinforcedKindNote);
+        if (type == 6) note(kToroidalKindNote);
+    }
+}

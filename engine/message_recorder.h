@@ -238,6 +238,10 @@ constexpr std::int64_t kZickWithoutShellLength = 2043;
 // stress or its studs no allowable stress, so the gasket width and the studs
 // are not sized (words 36-41 stay 0). Values: y and the stud allowable.
 constexpr std::int64_t kClosureGasketNotSized = 2046;
+// Warning (component 38): the tube wall is half the tube's outside diameter
+// or more, so the tube has no bore and the final checks cannot form its
+// diameter ratio (no message 975). Values: the outside diameter and the wall.
+constexpr std::int64_t kTubeWithoutBore = 2019;
 }  // namespace msg
 
 // Records message `number` of `kind` (msg::kWarning .. msg::kNote) for the
