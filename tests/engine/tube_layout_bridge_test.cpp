@@ -202,6 +202,19 @@ TEST(TubeLayoutBridge, AQelRunAfterAQeltlRunDoesNotReachTheEarlierContext) {
     EXPECT_EQ(held.requests, after_qeltl);
     EXPECT_FALSE(HOST_INTERFACE.has_layout_install);
 
+    // A layout handed in with the input (identifier 21000 = 1) while the
+    // host holds one: the bundle set-up only asks for it, one request a pass.
+    std::string given = read_file(input);
+    const std::string scalars = "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n";
+    ASSERT_NE(given.find(scalars), std::string::npos);
+    given.insert(given.find(scalars) + scalars.size(), "\"Tube layout given\",\"\",\"\",\"1\",21000,1\n");
+    const std::string given_input = work.file("GIVEN.ZTT");
+    write_file(given_input, given);
+    held = {2.5f, 0};
+    QELTL(0, QEL_STAGED_INSTALL, given_input.c_str(), "batch", "GIVEN", work.file("GIVEN.ZTR").c_str(), &context);
+    EXPECT_EQ(held.requests, after_qeltl / 2);
+    held.requests = after_qeltl;
+
     // An install folder without the component: the run goes on to its end
     // and hands its results back.
     TempFolder bare;
