@@ -1,5 +1,6 @@
 // Folder set-up: the texts the host passed become the folders and names the
 // rest of the run uses.
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -137,4 +138,38 @@ const char* get_job_name() { return HOST_INTERFACE.job; }
 void make_time_name(char* buffer) {
     const auto now = static_cast<unsigned long>(std::time(nullptr));
     std::snprintf(buffer, 7, "%6.6lX", now & 0xFFFFFFUL);
+}
+
+std::int64_t get_env_text(const char* name, std::int64_t, char* buffer) {
+    if (buffer == nullptr) return 0;
+    const char* value = name != nullptr ? std::getenv(name) : nullptr;
+    if (value != nullptr && std::strlen(value) < kHostTextRoom) std::strcpy(buffer, value);
+    return static_cast<std::int64_t>(strnlen(buffer, kHostTextRoom));
+}
+
+std::int64_t set_host_word(std::int64_t value) { return HOST_INTERFACE.host_word = value; }
+
+std::int64_t get_host_word() { return HOST_INTERFACE.host_word; }
+
+std::int64_t find_install_folder(const void* module_address, char* buffer) {
+    if (buffer == nullptr) return -1;
+    Dl_info info{};
+    if (module_address != nullptr && dladdr(module_address, &info) != 0 && info.dli_fname != nullptr) {
+        const std::string path = info.dli_fname;
+        std::string upper = path;
+        for (char& ch : upper)
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        // A folder named XEQ, not a name that merely ends in it; the part
+        // before it is taken as the path spells it, since case counts here.
+        std::size_t at = upper.find("/XEQ/");
+        if (at == std::string::npos) at = upper.find("\\XEQ\\");
+        if (path.size() < kHostTextRoom && at != std::string::npos) {
+            copy_text(buffer, kHostTextRoom, path.substr(0, at + 1).c_str());
+            return 0;
+        }
+    }
+    const char* ztor = std::getenv("ZTOR");
+    if (ztor == nullptr || std::strlen(ztor) >= kHostTextRoom) return -1;
+    copy_text(buffer, kHostTextRoom, ztor);
+    return 0;
 }

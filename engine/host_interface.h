@@ -16,6 +16,7 @@ struct HostInterfaceBlock {
     char base[256];
     char temp[256];
     char job[16];
+    std::int64_t host_word;          // set_host_word / get_host_word
 };
 extern HostInterfaceBlock HOST_INTERFACE;
 
@@ -49,3 +50,25 @@ const char* get_job_name();
 
 // Low 24 bits of the calendar time as six hexadecimal digits ("%6.6X").
 void make_time_name(char* buffer);
+
+// Host-interface services that no step of a run calls; a host-interface
+// caller may. Their text buffers hold kHostTextRoom bytes: a value that does
+// not fit is refused (the buffer stays as it was), never cut.
+constexpr std::size_t kHostTextRoom = 256;
+
+// Copies the environment variable `name` into `buffer` when it is set (and
+// fits); returns the length of the buffer's text either way. The second
+// argument is not read.
+std::int64_t get_env_text(const char* name, std::int64_t unused, char* buffer);
+
+// A word of the host-interface layer: set_host_word stores `value` and
+// returns it; get_host_word returns it. Cleared with every run's state.
+std::int64_t set_host_word(std::int64_t value);
+std::int64_t get_host_word();
+
+// The install folder of a library of the package: `module_address` is an
+// address inside that library (nullptr: none). When the library's path has a
+// folder "XEQ" (any case), the part before it goes into `buffer` (ending in
+// "/") and the result is 0. Otherwise the variable ZTOR is copied into
+// `buffer` (0), and when that is not set or does not fit, the result is -1.
+std::int64_t find_install_folder(const void* module_address, char* buffer);

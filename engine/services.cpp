@@ -1,8 +1,10 @@
 #include "engine/services.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "common/io_units.h"
@@ -10,6 +12,7 @@
 #include "common/run_texts.h"
 #include "engine/data_paths.h"
 #include "engine/file_units.h"
+#include "engine/process_start.h"
 #include "report/language_setting.h"
 
 namespace {
@@ -115,3 +118,26 @@ void date_time_texts(char* date, char* time) {
 }
 
 void set_clock_source(ClockSource source) { g_clock = source; }
+
+void B_RUNCMD(const char* command, std::int64_t length) {
+    const std::string text(in_text(command, length));
+    run_command(text.c_str());
+}
+
+int run_command(const char* command) {
+    std::vector<std::string> words;
+    const std::string_view line = command != nullptr ? command : "";
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t start = line.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos) break;
+        std::size_t end = line.find_first_of(" \t", start);
+        if (end == std::string_view::npos) end = line.size();
+        words.emplace_back(line.substr(start, end - start));
+        at = end;
+    }
+    if (words.empty()) return EINVAL;
+    return start_program(words.front(), words).error;
+}
+
+void B_NOOP4() {}

@@ -35,3 +35,15 @@ void date_time_texts(char* date, char* time);
 // a test gives a fixed clock (nullptr restores the system clock).
 using ClockSource = std::time_t (*)();
 void set_clock_source(ClockSource source);
+
+// Starts the command held in the whole text (trailing blanks included) by
+// run_command. No step of a run calls it.
+void B_RUNCMD(const char* command, std::int64_t length);
+// Starts the command's blank-separated words as a program (the first word,
+// its path as it stands) with the others as its arguments: no shell, no
+// search of the command path, and no wait for the program. Returns the
+// start's status: 0 when it started, else the system's error number (EINVAL
+// for a command without words).
+int run_command(const char* command);
+// Does nothing; no step of a run calls it.
+void B_NOOP4();

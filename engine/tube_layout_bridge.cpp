@@ -9,17 +9,23 @@
 namespace {
 
 constexpr std::int64_t kUnavailable = -1;
+// Room of the library path, its terminating NUL included: a longer path
+// would name another file if it were cut, so it is refused.
+constexpr std::size_t kPathRoom = 256;
 
 using ExistingEntry = int (*)(std::intptr_t context, float* answer);
 using CreateEntry = int (*)(std::intptr_t context, float*, float*, float*, float*, float*, float*, float*,
                             std::int64_t*);
 
-// The component library of the install folder QELTL kept; "" under QEL.
+// The component library of the install folder QELTL kept; "" under QEL and
+// when the path does not fit its room.
 std::string component_path() {
     if (!HOST_INTERFACE.has_layout_install) return "";
     std::string folder = HOST_INTERFACE.layout_install;
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
-    return folder + "XEQ/Fennox.so";
+    std::string path = folder + "XEQ/Fennox.so";
+    if (path.size() >= kPathRoom) return "";
+    return path;
 }
 
 // Loads the library, looks `entry` up, runs `call` on it and frees the

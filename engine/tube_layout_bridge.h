@@ -4,8 +4,9 @@
 // host's tube-layout context first, and frees the library again.
 //
 // Under QEL no install folder or context is kept for the bridge: the calls
-// return -1 and load nothing. -1 also when the library or its entry is
-// missing or the library cannot be freed; otherwise the entry's own result.
+// return -1 and load nothing. -1 also when the library path does not fit 255
+// characters, when the library or its entry is missing or when the library
+// cannot be freed; otherwise the entry's own result.
 #pragma once
 
 #include <cstdint>
