@@ -1,6 +1,6 @@
-// The shipped examples through the entry point, with the tubesheet design
-// routines not built yet: the tubesheet allowances the driver settles reach
-// the results file, and an exchanger without a bundle gets no tubesheet.
+// The shipped examples through the entry point: the tubesheet allowances the
+// driver settles reach the results file, an exchanger without a bundle gets
+// no tubesheet, and the fixed tubesheets of BEM_CS get their ASME analysis.
 #include <gtest/gtest.h>
 
 #include <string>
