@@ -242,6 +242,15 @@ constexpr std::int64_t kClosureGasketNotSized = 2046;
 // or more, so the tube has no bore and the final checks cannot form its
 // diameter ratio (no message 975). Values: the outside diameter and the wall.
 constexpr std::int64_t kTubeWithoutBore = 2019;
+// Warning (component 38): the tube material has no yield strength at the
+// tube design temperature (none in the material data, none given), so the
+// tube buckling check of the ASME fixed-tubesheet analysis is not made and
+// no buckling allowable is applied. Value: the tube design temperature.
+constexpr std::int64_t kTubeBucklingNotChecked = 2027;
+// Loop code of message 2002 (kLoopLimit): one direction of the
+// allowable-expansion search of the ASME fixed-tubesheet analysis (2000
+// steps; component 0; the stored limits stay as they were).
+constexpr std::int64_t kLoopUhxExpansionSearch = 50;
 }  // namespace msg
 
 // Records message `number` of `kind` (msg::kWarning .. msg::kNote) for the

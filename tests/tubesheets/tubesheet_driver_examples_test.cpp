@@ -1,6 +1,6 @@
-// The shipped examples through the entry point, with the tubesheet design
-// routines not built yet: the tubesheet allowances the driver settles reach
-// the results file, and an exchanger without a bundle gets no tubesheet.
+// The shipped examples through the entry point: the tubesheet allowances the
+// driver settles reach the results file, an exchanger without a bundle gets
+// no tubesheet, and the fixed tubesheets of BEM_CS get their ASME analysis.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -122,5 +122,27 @@ TEST(TubesheetDriverExamples, GermanCodeSectionsAndTubesheetMawp) {
         EXPECT_GT(MAWP_TABLE(row, 3), 0.0f) << row;
         EXPECT_GT(MAWP_TABLE(row, 6), MAWP_TABLE(row, 3)) << row;  // cold and new above hot and corroded
     }
+}
+// BEM_CS (fixed tubesheets, configuration b, ASME VIII-1): the ASME analysis
+// of both sides reports its governing case, effective pressure, bending and
+// shear stresses; every call, main and allowable-pressure runs, names the
+// configuration "b"; the operating flange load of each side comes from its
+// body flange. The tube material has no yield strength at 400 F in the
+// shipped data, so the tube buckling check is reported as not made (2027)
+// instead of failing every compressed tube, and the design ends without the
+// thickness limit (786).
+TEST(TubesheetDriverExamples, AsmeFixedTubesheetAnalysis) {
+    const std::string r = run_example("BEM_CS");
+    for (const char* key : {"CalcResIndex", "TubSh_Pe", "TubSh_Sigma", "TubSh_Tau", "TubSh_h_Control",
+                            "TubShFrFlngLoad_Oper", "TubShReFlngLoad_Oper"})
+        EXPECT_FALSE(lines_of(r, key).empty()) << key;
+    const std::vector<std::string> config = lines_of(r, "TubShConfig");
+    EXPECT_FALSE(config.empty());
+    for (const std::string& line : config) EXPECT_EQ(line, "TubShConfig,\"b\",0");
+    EXPECT_NE(r.find("Message,Warning;2027;38;"), std::string::npos);
+    EXPECT_EQ(r.find(" 786;"), std::string::npos);
+    EXPECT_EQ(ZARR16(46), 0.0f);  // no failure flag
+    EXPECT_GT(ZARR31(15), 0.0f);  // the front's stored sections name their condition
+    EXPECT_GT(ZARR31(16), 0.0f);
 }
 }  // namespace

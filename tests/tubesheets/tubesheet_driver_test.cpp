@@ -15,6 +15,7 @@
 #include "common/untubed_plate_data.h"
 #include "engine/message_recorder.h"
 #include "pressure_parts/cylinder_fixture.h"
+#include "tubesheets/tema/fixed_tubesheet_driver.h"
 #include "tubesheets/tema/tubesheet_driver.h"
 #include "tubesheets/asme/uhx_driver_words.h"
 
@@ -35,6 +36,15 @@ void fixed_stand(const float&, const float&, const float&, const float&, float& 
     tema_f = tema_r = Stand::tema + (Stand::fixed_calls % 2 == 0 ? Stand::alternate : 0.0f);
     code_f = code_r = Stand::code;
 }
+// The ASME analysis left out: its result tables hold what a test puts there.
+void analysis_stand(const float&, const float&, const float&, const float&, float&, const float&, const float&,
+                    const float&, const float&, const float&, const float&, const float&, const float&, const float&,
+                    const float&, const float&, const float&, const float*, const float&, const float&, const float&,
+                    const float&, const float&, float&, const float&, const float&, const float&, const float&,
+                    const float&, const float&, const float&, const float&, const float&, const float&, const float&,
+                    const float&, const float&, const float&, const float&, const float&, const float&, const float&,
+                    float&, const float&, const float&, const std::int64_t&, void*&, const float&, const float&,
+                    const float&) {}
 void german_stand(const float&, const float&, const float&, const float&, const float&, const float&, float& code_f,
                   float& code_r) {
     code_f = code_r = Stand::german;
@@ -267,7 +277,10 @@ TEST_F(TubesheetDriver, TubeJointMinimumNeverLowersOrRaisesAGivenRear) {
 
 // Message 785 compares the ASME required thickness (result tables 45, 46)
 // with the thickness: 0.05 in below 0.9 x 0.125 in; no result, no message.
+// The analysis itself is left out (it clears its side's tables at each main
+// call), so the tables hold what the test puts there.
 TEST_F(TubesheetDriver, AsmeResultWellBelowTheThickness) {
+    fixed_tubesheet_routines().analysis = analysis_stand;
     fixed_exchanger();
     RAW_INPUT(147) = 1;
     design();
@@ -275,6 +288,7 @@ TEST_F(TubesheetDriver, AsmeResultWellBelowTheThickness) {
     UHX_REQ_SHEAR(2, 1, 7, 2) = 0.05f;
     design();
     EXPECT_NE(count("Message,Warning; 785; 0;0.125000; 0;0.050000;"), 0);
+    fixed_tubesheet_routines() = {};
 }
 
 // A given front tubesheet is never raised: each rule reports instead.

@@ -1,9 +1,274 @@
 #include "tubesheets/asme/fixed_analysis.h"
 
-void B_UHXFIX(const float&, const float&, const float&, const float&, float&, const float&, const float&, const float&,
-              const float&, const float&, const float&, const float&, const float&, const float&, const float&,
-              const float&, const float&, const float*, const float&, const float&, const float&, const float&,
-              const float&, float&, const float&, const float&, const float&, const float&, const float&,
-              const float&, const float&, const float&, const float&, const float&, const float&, const float&,
-              const float&, const float&, const float&, const float&, const float&, const float&, float&,
-              const float&, const float&, const std::int64_t&, void*&, const float&, const float&, const float&) {}
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "engine/message_recorder.h"
+#include "engine/rounding.h"
+#include "pressure_parts/kettle_shell.h"
+#include "tubesheets/asme/differential_expansion_step.h"
+#include "tubesheets/asme/uhx_fixed_case.h"
+#include "tubesheets/asme/uhx_fixed_results.h"
+#include "tubesheets/asme/uhx_fixed_setup.h"
+#include "tubesheets/asme/uhx_fixed_stresses.h"
+
+namespace {
+
+// Where the loops go next.
+enum class Flow {
+    kDone,           // the loop ended normally
+    kReturn,         // the call ends at once
+    kRestart,        // the thickness restart (a designed thickness passed its limit)
+    kThicknessTurn,  // the shell band or the channel grew: the thickness loop again
+    kNextCondition,  // the corroded pass ended: the uncorroded pass
+};
+
+constexpr std::int64_t kMaxRestarts = 10;
+constexpr int kMaxRepeatTurns = 2;
+constexpr int kVariantsComputed = 2;
+// One evaluation of a case, then at most one re-run for the shell and one for
+// the channel.
+constexpr int kMaxEvaluations = 3;
+
+UhxFixedWork& work() { return UHX_FIXED_WORK; }
+bool main_run(const UhxFixedArgs& a) { return a.extra_run == 0; }
+bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && ZTYP(1) == 60.0f; }
+
+// One load case: its inputs, the evaluation with its elastic-plastic re-runs
+// and the store at its end. kRestart when the designed thickness passed its
+// limit.
+Flow run_case(UhxFixedArgs& a) {
+    uhx_case_inputs(a);
+    for (int evaluation = 0; evaluation < kMaxEvaluations; ++evaluation) {
+        uhx_modulus_factors(evaluation == 0);
+        if (!uhx_case_stiffness(a)) return Flow::kRestart;
+        uhx_case_plate_constants(a);
+        uhx_case_rim_terms(a);
+        uhx_case_kelvin_coefficients(a);
+        uhx_case_effective_pressure(a);
+        if (!uhx_case_tubesheet_stresses(a)) break;
+        if (uhx_case_shell_channel_stresses(a) == UhxPassEnd::kDone) break;
+    }
+    uhx_case_end(a);
+    return Flow::kDone;
+}
+
+// Variants 1 and 2 of every case that the run evaluates.
+Flow run_cases(UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    for (std::int64_t v = 1; v <= kVariantsComputed; ++v) {
+        w.var = v;
+        uhx_variant_start();
+        for (std::int64_t c = 1; c <= w.ncase; ++c) {
+            w.load_case = c;
+            uhx_case_start();
+            if (uhx_case_skipped(c)) continue;
+            if (run_case(a) == Flow::kRestart) return Flow::kRestart;
+        }
+    }
+    return Flow::kDone;
+}
+
+bool any_check_failed() {
+    for (std::int64_t k = 1; k <= kUhxChecks; ++k)
+        for (std::int64_t c = 1; c <= kUhxCases; ++c)
+            for (std::int64_t v = 1; v <= kUhxVariants; ++v)
+                if (UHX_FAIL(v, c, k) > 0) return true;
+    return false;
+}
+
+// One phase of the expansion search found no trial that fails a check
+// within its steps: the phase ends, the stored limits stay as they were.
+void search_phase_unbounded() {
+    UhxFixedWork& w = work();
+    const float saved = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = 0.0f;
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(uhxmsg::kSearchLoopCode),
+             static_cast<float>(uhxmsg::kSearchStepLimit), 0.0f, 0.0f);
+    CURRENT_COMPONENT() = saved;
+    w.gamma_trial = 0.0f;
+    ++w.phase;
+}
+
+// The search loop: the case loops, the design steps and results of the pass,
+// and the turns of the expansion search.
+Flow search_loop(UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    std::int64_t steps = 0, phase = w.phase;
+    for (;;) {
+        if (two_diameter_shell()) B_KLSWAP();
+        if (run_cases(a) == Flow::kRestart) return Flow::kRestart;
+        if (main_run(a)) {
+            uhx_governing_case();
+            switch (uhx_design_check(a)) {
+                case UhxDesignStep::kTubesheet: continue;
+                case UhxDesignStep::kShellBand:
+                case UhxDesignStep::kChannel: return Flow::kThicknessTurn;
+                case UhxDesignStep::kLimit: return Flow::kRestart;
+                case UhxDesignStep::kNone: break;
+            }
+            uhx_pass_results(a);
+        }
+        uhx_pass_closing(a);
+
+        const bool searching = main_run(a) && w.mode == 2 && w.phase >= 1 && w.phase <= 2;
+        if (!searching) return Flow::kDone;
+        if (w.phase != phase) {
+            phase = w.phase;
+            steps = 0;
+        }
+        if (!any_check_failed() && steps >= uhxmsg::kSearchStepLimit) {
+            search_phase_unbounded();
+        } else {
+            const std::int64_t ncase = w.ncase, cond = w.cond;
+            B_UHXSTP(&UHX_FAIL_BLOCK.w(1), w.phase, ncase, w.gamma_trial, w.gamma_step, cond);
+            ++steps;
+        }
+        if (w.phase > 2) return Flow::kDone;
+    }
+}
+
+// The final-pass loop: the corroded pass, the uncorroded pass, then the pass
+// at the governing condition.
+Flow final_pass_loop(UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    for (;;) {
+        uhx_final_pass_head(a);
+        const Flow f = search_loop(a);
+        if (f != Flow::kDone) return f;
+        if (w.final_pass == 1 || !main_run(a)) return Flow::kDone;
+        if (w.second_pass == 0) {
+            uhx_after_corroded_pass(a);
+            return Flow::kNextCondition;
+        }
+        uhx_after_uncorroded_pass(a);
+    }
+}
+
+Flow condition_loop(UhxFixedArgs& a) {
+    for (;;) {
+        if (!uhx_condition_setup(a)) return Flow::kReturn;
+        const Flow f = final_pass_loop(a);
+        if (f != Flow::kNextCondition) return f;
+    }
+}
+
+Flow thickness_loop(UhxFixedArgs& a) {
+    for (;;) {
+        uhx_thickness_turn_setup(a);
+        const Flow f = condition_loop(a);
+        if (f != Flow::kThicknessTurn) return f;
+    }
+}
+
+// The thickness restart: give up (786) or start again at the required
+// thickness (149). The give-up is an error where the calculation driver will
+// not restart the calculation (input item 1376 is 2 or item 1377 not 0),
+// else a note of the restart that follows.
+Flow thickness_restart(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    CURRENT_COMPONENT() = a.comp_no;
+    if (RAW_INPUT(1376) != 1.0f) {
+        const bool final = RAW_INPUT(1376) == 2.0f || RAW_INPUT(1377) != 0.0f;
+        B_MESSAG(uhxmsg::kThicknessLimit, final ? msg::kError : msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        UHX_FAILED() = 1.0f;
+        return Flow::kReturn;
+    }
+    UHX_FAILED() = 0.0f;
+    B_MESSAG(uhxmsg::kThicknessRestart, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    UHX_RESTARTED() = 1.0f;
+    w.h_nom = B_ROUND(w.h_req, 1.0f, RUN_CONTROL(rc::kRound1));
+    if (w.h_nom <= 0.0f) return Flow::kReturn;
+    if (++w.restarts > kMaxRestarts) return Flow::kReturn;
+    return Flow::kRestart;
+}
+
+Flow restart_loop(UhxFixedArgs& a) {
+    for (;;) {
+        uhx_restart_setup(a);
+        const Flow f = thickness_loop(a);
+        if (f != Flow::kRestart) return f;
+        if (thickness_restart(a) == Flow::kReturn) return Flow::kReturn;
+    }
+}
+
+void analyse(UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    uhx_entry_setup(a);
+    for (int turn = 0; turn < kMaxRepeatTurns; ++turn) {
+        if (main_run(a)) w.h = RUN_CONTROL(rc::kRound21);
+        if (restart_loop(a) == Flow::kReturn) return;
+        // The single repeat of the whole analysis that the case evaluation
+        // asked for.
+        if (w.repeat_done == 0 && main_run(a) && (w.repeat_a != 0 || w.repeat_b != 0)) {
+            w.repeat_done = 1;
+            w.final_pass = w.second_pass = 0;
+            w.cond = 1;
+            w.h = w.h_save = 0.0f;
+            continue;
+        }
+        break;
+    }
+    uhx_close_out(a);
+}
+
+}  // namespace
+
+void B_UHXFIX(const float& ds, const float& shell_thk, const float& shell_mat, const float& dc, float& channel_thk,
+              const float& channel_mat, const float& gc, const float& layout, const float& dt, const float& tt,
+              const float&, const float&, const float& pitch, const float& ntubes, const float& tube_mat,
+              const float& ts_mat, const float& flange_load, const float* bolt_circle, const float& config,
+              const float& ts_temp, const float& shell_temp, const float& tube_temp, const float& passes,
+              float& lane_code, const float&, const float& user_thk, const float&, const float&, const float&,
+              const float&, const float&, const float& do_limit, const float&, const float& r1w14, const float& kj,
+              const float& tube_len, const float& alpha_s, const float& alpha_t, const float& temp_a,
+              const float& temp_b, const float&, const float& thk_factor, float& out, const float& r1w46,
+              const float& comp_no, const std::int64_t& extra_run, void*& handle, const float& tube_temp_user,
+              const float&, const float&) {
+    UhxFixedArgs a;
+    a.ds = ds;
+    a.shell_thk = shell_thk;
+    a.shell_mat = shell_mat;
+    a.dc = dc;
+    a.channel_thk = channel_thk;
+    a.channel_mat = channel_mat;
+    a.gc = gc;
+    a.layout = layout;
+    a.dt = dt;
+    a.tt = tt;
+    a.pitch = pitch;
+    a.ntubes = ntubes;
+    a.tube_mat = tube_mat;
+    a.ts_mat = ts_mat;
+    a.flange_load = flange_load;
+    if (bolt_circle != nullptr)
+        for (int i = 0; i < 3; ++i) a.bolt_circle[i] = bolt_circle[i];
+    a.config = config;
+    a.ts_temp = ts_temp;
+    a.shell_temp = shell_temp;
+    a.tube_temp = tube_temp;
+    a.passes = passes;
+    a.lane_code = lane_code;
+    a.user_thk = user_thk;
+    a.do_ = do_limit;
+    a.r1w14 = r1w14;
+    a.kj = kj;
+    a.tube_len = tube_len;
+    a.alpha_s = alpha_s;
+    a.alpha_t = alpha_t;
+    a.temp_a = temp_a;
+    a.temp_b = temp_b;
+    a.thk_factor = thk_factor;
+    a.out = out;
+    a.r1w46 = r1w46;
+    a.comp_no = comp_no;
+    a.extra_run = extra_run;
+    a.tube_temp_user = tube_temp_user;
+    handle = nullptr;
+
+    analyse(a);
+
+    channel_thk = a.channel_thk;
+    lane_code = a.lane_code;
+    out = a.out;
+}

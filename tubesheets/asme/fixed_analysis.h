@@ -31,8 +31,9 @@
 //   handle                          set to null
 //   tube_temp_user                  tube design temperature (<= 0: the larger side)
 //   unused49, unused50
-// Sets UHX_FAILED (array 16 slot 46) when the analysis gives up.
-// Not built yet: it does nothing.
+// Sets UHX_FAILED (array 16 slot 46) when the analysis gives up: the
+// designed thickness passed its limit and no restart is allowed (message
+// 786, an error when the calculation will not restart, else a note).
 #pragma once
 
 #include <cstdint>

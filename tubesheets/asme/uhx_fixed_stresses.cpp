@@ -7,7 +7,9 @@
 #include "common/load_case_component_data.h"
 #include "common/raw_input.h"
 #include "common/ring_results.h"
+#include "common/run_control.h"
 #include "common/tube_joint.h"
+#include "engine/message_recorder.h"
 #include "tubesheets/asme/kelvin_functions.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "pressure_parts/kettle_shell.h"
@@ -347,8 +349,21 @@ bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {
         // Tube buckling (UHX_FAIL check 4): Johnson below the column
         // constant, Euler at or above it, never above S_t.
         const bool compressed = sig_o < 0.0 || sig_1 < 0.0 || sig_2 < 0.0;
+        // Without a yield strength of the tubes at their temperature the
+        // Johnson allowable would be 0 and fail every compressed tube: the
+        // check is not made and the tubes are told so.
+        const bool yield_known = rec(uxr::kTubeYield) > 0.0f;
         float s_tb = 0.0f;
-        if (compressed) {
+        if (compressed && !yield_known) {
+            const float saved = CURRENT_COMPONENT();
+            CURRENT_COMPONENT() = 38.0f;
+            B_MESSAG(msg::kTubeBucklingNotChecked, msg::kWarning, 0, 0, 0, rec(uxr::kTubeDesignTemp), 0.0f, 0.0f,
+                     0.0f);
+            CURRENT_COMPONENT() = saved;
+            rec(uxr::kStbJohnson) = rec(uxr::kStbEuler) = 0.0f;
+            fail(4) = 0;
+            table(23) = 0.0f;
+        } else if (compressed) {
             const float slender = rec(uxr::kFtSl), ct_buck = rec(uxr::kCtBuck);
             if (ct_buck > slender) {
                 rec(uxr::kStbJohnson) = rec(uxr::kTubeYield) / fs * (1.0f - slender / (2.0f * ct_buck));

@@ -1,0 +1,287 @@
+// The frame of the ASME fixed-tubesheet analysis B_UHXFIX (VIII-1 UHX-13):
+// the governing case with its result lines and stored sections, the design
+// of the thickness from 1/2 in by 1/16 in, the thickness limit with its
+// restart, the allowable-pressure runs, the expansion-limit search and a
+// tube material without a yield strength at temperature.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/flange_input.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "exchange/result_writers.h"
+#include "exchange/results_file.h"
+#include "materials/component_store.h"
+#include "tubesheets/asme/fixed_analysis.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_results.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+#include "uhx_fixture.h"
+
+namespace mr = material_record;
+using namespace lookup_test;
+using uhx_test::kPsi;
+using uhx_test::plate;
+
+namespace {
+
+// Input item 1105 = 2 takes every allowable stress as a fraction (item 1106,
+// here 100 %) of the room-temperature yield strength: records whose yield
+// strength is the fixture's allowable keep the fixture's allowables (20 and
+// 13.4 ksi).
+mr::Record yield_plate(int number, float ksi) {
+    mr::Record r = plate(number, ksi);
+    r.set(20, ksi);
+    set_curve(r, 181, -20, 100, 100, 1000, std::vector<float>(10, ksi));
+    return r;
+}
+
+class UhxFrame : public uhx_test::UhxFixedFixture {
+protected:
+    void SetUp() override {
+        UhxFixedFixture::SetUp();
+        RAW_INPUT(1105) = 2.0f;  // design cases 1 and 2 only
+        RAW_INPUT(1106) = 100.0f;
+        materials(13.4f);
+    }
+    void materials(float tube_ksi) {
+        asme_files({yield_plate(1601, 20), yield_plate(1602, tube_ksi), yield_plate(1603, 20),
+                    yield_plate(1604, 20)});
+    }
+    // The design pressures of the fixture's cases: shell side 150, tube side
+    // 250 psi; the flange word of the front side 24 in.
+    static void pressures() {
+        const float p = UNIT_SYSTEM() >= 2.0f ? kPsi : 1.0f;
+        SS_DIFFERENTIAL_PRESSURE() = 150.0f * p;
+        TS_DIFFERENTIAL_PRESSURE() = 250.0f * p;
+        FLANGE_INPUT(56) = 24.0f * LENGTH_PER_INCH();
+    }
+    static void call(UhxFixedArgs& a) {
+        void* handle = &a;
+        const float zero = 0.0f;
+        B_UHXFIX(a.ds, a.shell_thk, a.shell_mat, a.dc, a.channel_thk, a.channel_mat, a.gc, a.layout, a.dt, a.tt,
+                 zero, zero, a.pitch, a.ntubes, a.tube_mat, a.ts_mat, a.flange_load, a.bolt_circle, a.config,
+                 a.ts_temp, a.shell_temp, a.tube_temp, a.passes, a.lane_code, zero, a.user_thk, zero, zero, zero,
+                 zero, zero, a.do_, zero, a.r1w14, a.kj, a.tube_len, a.alpha_s, a.alpha_t, a.temp_a, a.temp_b, zero,
+                 a.thk_factor, a.out, a.r1w46, a.comp_no, a.extra_run, handle, a.tube_temp_user, zero, zero);
+        EXPECT_EQ(handle, nullptr);
+    }
+    // The value of the last results line `key`; NaN when there is none.
+    double last(const std::string& key) {
+        const std::string text = message_lines();
+        const std::size_t at = text.rfind("\n" + key + ",");
+        if (at == std::string::npos) return std::nan("");
+        return std::strtod(text.c_str() + at + key.size() + 2, nullptr);
+    }
+    static bool section_stored(std::int64_t section) {
+        std::int64_t not_stored = -1;
+        DSKIO(1, 3, 5, section, not_stored);
+        return not_stored == 0;
+    }
+};
+
+void expect_rel(double expected, double actual, double tolerance, const char* what) {
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * tolerance) << what;
+}
+
+// Given thickness 1.5 in, no allowances, cases 1 (P_t 250) and 2 (P_s 150):
+// by the case-body hand calculation (uhx_fixed_stresses_test) case 1 needs
+// h_b = 0.85528 in (21.724 mm) with sigma = -9753.4 psi and case 2 0.57300
+// in, so case 1 governs. Both conditions need the same thickness (no
+// allowance), so the corroded condition governs the final pass and its
+// sections 15 name it in array 30 slot 15; the uncorroded pass has written
+// section 120 on the way.
+TEST_F(UhxFrame, GivenThicknessGoverningCase) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "SI" : "US");
+        if (metric) si();
+        fresh_messages();
+        pressures();
+        const double p = metric ? kPsi : 1.0, len = metric ? 25.4 : 1.0;
+        UhxFixedArgs a = args();
+        call(a);
+        EXPECT_EQ(last("CalcResIndex"), 1.0);
+        expect_rel(0.85528 * len, last("TubSh_h_Control"), 5e-4, "h control");
+        expect_rel(-9753.4 * p, last("TubSh_Sigma"), 6e-4, "sigma");
+        expect_rel(1.5 * len, last("TubSh_thk"), 1e-6, "thickness");
+        expect_rel(1.5 * len, last("TubShThkUser"), 1e-6, "given thickness");
+        EXPECT_EQ(count("TubShConfig,\"a\",0"), 1) << message_lines();
+        EXPECT_EQ(count("TubSh_Sigma_to_Max,"), 3) << "one set of lines per pass";
+        EXPECT_TRUE(section_stored(15));
+        EXPECT_TRUE(section_stored(120));
+        EXPECT_FALSE(section_stored(16));
+        EXPECT_EQ(ZARR31(15), 1.0f);
+        EXPECT_FLOAT_EQ(a.out, 1.5f * static_cast<float>(len));
+        EXPECT_EQ(UHX_FAILED(), 0.0f);
+        for (const char* m : {" 786;", " 149;", "2002;", "2027;"}) EXPECT_EQ(count(m), 0) << m;
+    }
+}
+
+// The allowable-pressure run after the main run: only "TubShConfig", and
+// the main run's tables stand (its own pass overwrote them on the way).
+TEST_F(UhxFrame, ExtraRunKeepsMainTables) {
+    pressures();
+    UhxFixedArgs a = args();
+    call(a);
+    const float h_b = UHX_RESULT(45, 1, 1, 1, 1);
+    ASSERT_GT(h_b, 0.0f);
+    fresh_messages();
+    UhxFixedArgs extra = args();
+    extra.extra_run = 1;
+    SS_DIFFERENTIAL_PRESSURE() = 300.0f;  // the driver's run at another pressure
+    call(extra);
+    EXPECT_EQ(UHX_RESULT(45, 1, 1, 1, 1), h_b);
+    EXPECT_EQ(count("TubShConfig,\"a\",0"), 1) << message_lines();
+    EXPECT_EQ(count("TubSh"), 1) << message_lines();
+    EXPECT_EQ(count("Message,"), 0) << message_lines();
+}
+
+// Designed thickness (none given): from TS_START_THK the tubesheet grows by
+// exactly 1/16 in per failing pass until the bending and shear checks pass;
+// the corroded pass's thickness (record 3 word 57) stays on the grid of its
+// start, 0.5 in or an off-grid 0.52 in. The thickness reached passes (its
+// bending need is at most the thickness) and one step less failed.
+TEST_F(UhxFrame, DesignedThicknessSteps) {
+    for (float start : {0.5f, 0.52f}) {
+        SCOPED_TRACE(start);
+        fresh_messages();
+        pressures();
+        RUN_CONTROL(rc::kRound21) = start;
+        UhxFixedArgs a = args();
+        a.user_thk = 0.0f;
+        call(a);
+        const float h = UHX_REC(uxr::kHCorroded);
+        const double steps = (h - start) / 0.0625;
+        EXPECT_NEAR(steps, std::round(steps), 1e-4) << h;
+        EXPECT_GE(steps, 1.0);
+        EXPECT_LE(UHX_FIXED_WORK.h_req, a.out);  // the final pass, at the thickness rounded up
+        // One step thinner, rated as given: the bending check fails.
+        fresh_messages();
+        UhxFixedArgs thinner = args();
+        thinner.user_thk = h - 0.0625f;
+        call(thinner);
+        EXPECT_GT(UHX_FIXED_WORK.h_req, thinner.user_thk);
+    }
+}
+
+// The thickness limit: with ARG_THK_FACTOR 0.06 the limit is 10 x 0.06 =
+// 0.6 in, passed at the second step (0.625 in). Input item 1376 = 1 restarts
+// at the required thickness (message 149), which passes the limit again:
+// ten restarts, then the call ends without the failure flag. Otherwise
+// message 786 and the flag: a note while the calculation will restart, an
+// error when it will not (item 1376 = 2 or item 1377 set).
+TEST_F(UhxFrame, ThicknessLimit) {
+    const struct {
+        float item1376, item1377;
+        const char* message;
+        float failed;
+        std::int64_t restarts;
+    } rows[] = {
+        {0, 0, "Message,Note; 786;11;", 1, 0},
+        {2, 0, "Message,Error; 786;11;", 1, 0},
+        {0, 3, "Message,Error; 786;11;", 1, 0},
+        {1, 0, "Message,Warning; 149;11;", 0, 11},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.message);
+        fresh_messages();
+        pressures();
+        RAW_INPUT(1376) = r.item1376;
+        RAW_INPUT(1377) = r.item1377;
+        UHX_FAILED() = UHX_RESTARTED() = 0.0f;
+        UhxFixedArgs a = args();
+        a.user_thk = 0.0f;
+        a.thk_factor = 0.06f;
+        call(a);
+        EXPECT_EQ(count(r.message), 1) << message_lines();
+        EXPECT_EQ(UHX_FAILED(), r.failed);
+        EXPECT_EQ(UHX_RESTARTED(), r.restarts > 0 ? 1.0f : 0.0f);
+        EXPECT_EQ(UHX_FIXED_WORK.restarts, r.restarts);
+        EXPECT_EQ(count("TubShConfig"), 0) << "no results after giving up";
+    }
+}
+
+// Governing case over tables 45 and 46: ties keep the lower variant, then
+// the lower case; items 295 and 294 force the reported case and variant; a
+// pass without any need governs nothing (the words of the pass before are
+// not restored).
+TEST_F(UhxFrame, GoverningCaseRules) {
+    UhxFixedWork& w = UHX_FIXED_WORK;
+    w.side = 1;
+    w.cond = 1;
+    UHX_RESULT(45, 2, 1, 3, 1) = 0.8f;  // variant 2 case 3
+    UHX_RESULT(46, 1, 1, 7, 1) = 0.8f;  // variant 1 case 7: the tie goes to variant 1
+    UHX_RESULT(45, 1, 1, 9, 1) = 0.8f;  // a later case of the same variant: no change
+    uhx_governing_case();
+    EXPECT_EQ(w.case_gov, 7);
+    EXPECT_EQ(w.var_gov, 1);
+    EXPECT_EQ(w.h_req, 0.8f);
+    EXPECT_EQ(UHX_REC(uxr::kGovCase), 7.0f);
+    RAW_INPUT(295) = 2.0f;
+    RAW_INPUT(294) = 2.0f;
+    uhx_governing_case();
+    EXPECT_EQ(w.case_gov, 2);
+    EXPECT_EQ(w.var_gov, 2);
+    EXPECT_EQ(UHX_REC(uxr::kGovCase), 7.0f);  // the case that governs, as reported in the section
+    UHX_RESULT_TABLES = {};
+    w.cond = 2;
+    uhx_governing_case();
+    EXPECT_EQ(w.case_gov, 0);
+    EXPECT_EQ(w.h_req, 0.0f);
+    EXPECT_EQ(w.cond, 2);
+}
+
+// Expansion-limit search (mode 2, array 30 slot 11 set) over the design
+// cases only, which take gamma 0: no trial fails, so each direction stops
+// after 2000 steps with message 2002 (loop 50, component 0) and arrays 26
+// and 27 keep what they held. A tube allowable of 1 ksi fails the tube check
+// (sigma_t,o 1362.3 psi) at the first trial: the upper limit is -0.001 and
+// the lower +0.001, in both conditions.
+TEST_F(UhxFrame, ExpansionSearch) {
+    for (bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "failing at 0" : "never failing");
+        if (failing) materials(1.0f);
+        fresh_messages();
+        pressures();
+        ZARR17(128) = 2.0f;
+        ZARR31(11) = 1.0f;
+        for (int slot : {128, 129}) ZARR27(slot) = ZARR28(slot) = 7.0f;
+        UhxFixedArgs a = args();
+        call(a);
+        for (int slot : {128, 129}) {
+            EXPECT_FLOAT_EQ(ZARR27(slot), failing ? -0.001f : 7.0f) << slot;
+            EXPECT_FLOAT_EQ(ZARR28(slot), failing ? 0.001f : 7.0f) << slot;
+        }
+        EXPECT_EQ(count("Message,Error;2002; 0;50.000000; 0;2000.000000;"), failing ? 0 : 4) << message_lines();
+        EXPECT_EQ(UHX_FIXED_WORK.phase, 3);
+    }
+}
+
+// A tube material without a yield strength at temperature (no curve value,
+// no substitute): the buckling check of a compressed tube (case 1, sigma_t,1
+// -1405.6 psi) cannot be made. Message 2027 for the tubes, check 4 passes,
+// and the rating goes on as with a known yield strength.
+TEST_F(UhxFrame, TubeYieldUnknown) {
+    RAW_INPUT(1105) = RAW_INPUT(1106) = 0.0f;  // the allowables from the curves
+    mr::Record tube = plate(1602, 13.4f);
+    set_curve(tube, 181, -20, 100, 100, 100, {0.0f});
+    tube.set(20, 0);
+    asme_files({plate(1601, 20), tube, plate(1603, 20), plate(1604, 20)});
+    fresh_messages();
+    pressures();
+    UhxFixedArgs a = args();
+    call(a);
+    EXPECT_EQ(UHX_REC(uxr::kTubeYield), 0.0f);
+    EXPECT_EQ(UHX_FAIL(1, 1, 4), 0);
+    EXPECT_EQ(count("Message,Warning;2027;38;"), 1) << message_lines();
+    EXPECT_EQ(last("CalcResIndex"), 1.0);
+}
+
+}  // namespace

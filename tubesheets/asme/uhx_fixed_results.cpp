@@ -1,0 +1,534 @@
+#include "tubesheets/asme/uhx_fixed_results.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/load_case_component_data.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/thick_joint_summary.h"
+#include "common/ts_metal_temp.h"
+#include "common/tube_joint.h"
+#include "engine/message_recorder.h"
+#include "engine/rounding.h"
+#include "exchange/result_writers.h"
+#include "materials/component_store.h"
+#include "tubesheets/asme/load_case_check.h"
+#include "tubesheets/asme/load_case_component.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+#include "tubesheets/tema/fixed_shared_values.h"
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+constexpr float kWeldMinIn = 0.25f;   // least weld size, in
+constexpr float kWeldMinMm = 6.0f;    // its metric counterpart, mm
+constexpr std::int64_t kSectionRecords = 5;
+
+UhxFixedWork& work() { return UHX_FIXED_WORK; }
+float& rec(int word) { return UHX_REC(word); }
+float item(int item_no) { return RAW_INPUT(item_no); }
+std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
+float increment() { return RUN_CONTROL(rc::kRound1); }
+float round_up(float value) { return B_ROUND(value, 1.0f, increment()); }
+
+float& table(int n, std::int64_t v, std::int64_t c) {
+    const UhxFixedWork& w = work();
+    return UHX_RESULT(n, v, w.side, c, w.cond);
+}
+float& summary(int m, std::int64_t v, std::int64_t c) {
+    const UhxFixedWork& w = work();
+    return UHX_STORE(m, v, w.side, c, w.cond);
+}
+
+// Shell (check 5) and channel (check 6) failed in any case and variant.
+bool any_failed(std::int64_t check) {
+    for (std::int64_t v = 1; v <= kUhxVariants; ++v)
+        for (std::int64_t c = 1; c <= kUhxCases; ++c)
+            if (UHX_FAIL(v, c, check) > 0) return true;
+    return false;
+}
+
+// The shell words of the uncorroded condition (step M 2c), the band's
+// words only when `band_words`.
+void uncorroded_shell_words(const UhxFixedArgs& a, bool band_words) {
+    UhxFixedWork& w = work();
+    rec(uxr::kShellThk) = a.shell_thk + rec(uxr::kShellCa);
+    rec(uxr::kShellThkUncorroded) = rec(uxr::kShellThk);
+    rec(uxr::kShellThkMain) = rec(uxr::kShellThk);
+    if (rec(uxr::kBandThk) > 0.0f) {
+        if (band_words) {
+            rec(uxr::kBandThkNet) = rec(uxr::kBandThk);
+            rec(uxr::kBandThk) += w.band_ca;
+            if (rec(uxr::kBandThkGiven) == 0.0f) rec(uxr::kBandThkGiven) = rec(uxr::kBandThk);
+            w.band_thk = rec(uxr::kBandThkGiven);
+        } else {
+            rec(uxr::kBandThk) = w.band_thk;
+        }
+        rec(uxr::kShellThk) = rec(uxr::kBandThk);
+    }
+    rec(uxr::kChannelThk) = a.channel_thk + rec(uxr::kChannelCa);
+    rec(uxr::kChannelThkUncorroded) = rec(uxr::kChannelThk);
+    rec(uxr::kDs) = a.ds;
+    const float ri = rec(uxr::kDs) / 2.0f, ro = (rec(uxr::kDs) + 2.0f * rec(uxr::kShellThk)) / 2.0f;
+    rec(uxr::kShellArea) = kPi * (ro * ro - ri * ri);
+    rec(uxr::kDc) = a.dc;
+}
+
+void result_real(std::string_view key, float value) { write_result_real(key, value); }
+
+}  // namespace
+
+// A. End of a case.
+void uhx_case_end(UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    const std::int64_t v = w.var, c = w.load_case;
+    const bool main_run = a.extra_run == 0;
+    if (main_run) {
+        const float gamma = rec(uxr::kBandThk) > 0.0f ? rec(uxr::kGammaBand) : rec(uxr::kGamma);
+        summary(1, v, c) = w.pt;
+        summary(2, v, c) = w.ps;
+        summary(3, v, c) = gamma;
+        summary(4, v, c) = table(15, v, c);  // the bending stress the tables keep
+        summary(5, v, c) = rec(uxr::kSigmaAll);
+        summary(6, v, c) = rec(uxr::kTau);
+        summary(7, v, c) = rec(uxr::kTauAll);
+        summary(9, v, c) = rec(uxr::kTubeTensionAllowable);
+        summary(10, v, c) = w.h;
+        summary(11, v, c) = rec(uxr::kSigmaS);
+        summary(13, v, c) = rec(uxr::kSigmaC);
+        summary(15, v, c) = rec(uxr::kFactS);
+        summary(16, v, c) = rec(uxr::kFactC);
+        summary(17, v, c) = w.overstress == 1.0f ? 1.0f : 0.0f;
+        summary(18, v, c) = table(45, v, c);
+        summary(19, v, c) = table(46, v, c);
+        table(0, v, c) = w.ps;
+        table(1, v, c) = w.pt;
+        table(2, v, c) = gamma;
+    }
+
+    w.h_last = w.h;
+    w.h_tube_fail_last = w.h_tube_fail;
+    rec(uxr::kPitch) = a.pitch;
+    rec(uxr::kGc) = rec(uxr::kGcCopy) = a.gc;
+    rec(uxr::kTubeOd) = a.dt;
+    rec(uxr::kTubeWall) = a.tt;
+    rec(uxr::kR1W14) = a.r1w14;
+    rec(uxr::kKj) = w.kj;
+    rec(uxr::kNt) = a.ntubes;
+    rec(uxr::kPt) = w.pt;
+    rec(uxr::kPs) = w.ps;
+    rec(uxr::kBoltCircle) = a.bolt_circle[0];
+    rec(uxr::kTempA) = a.temp_a;
+    rec(uxr::kTempB) = a.temp_b;
+    rec(uxr::kTsMaterial) = a.ts_mat;
+    rec(uxr::kTubeMaterial) = a.tube_mat;
+    rec(uxr::kShellMaterial) = a.shell_mat;
+    rec(uxr::kChannelMaterial) = a.channel_mat;
+    rec(uxr::kTsTemp) = a.ts_temp;
+    rec(uxr::kShellTemp) = a.shell_temp;
+    rec(uxr::kTubeSideTemp) = a.tube_temp;
+    rec(uxr::kLayout) = w.layout_code;
+    rec(uxr::kConfig) = a.config;
+    a.out = rec(uxr::kH) = w.h;
+    rec(uxr::kShellOd) = rec(uxr::kDs) + 2.0f * rec(uxr::kShellThk);
+    rec(uxr::kShellLengthCopy) = rec(uxr::kShellLength);
+    rec(uxr::kEtCase) = w.tube_modulus_case;
+    rec(uxr::kTubeModulusAtTs) = w.tube_modulus_at_ts;
+
+    if (main_run) {
+        Array1<float, kUhxSnapshotWords>& snap = UHX_CASE_SNAPSHOT(c, v, w.side, w.cond);
+        for (int i = 1; i <= kUhxSnapshotWords; ++i) snap(i) = COMPONENT_RECORD(i);
+    }
+}
+
+// B. Governing case. The words of an earlier pass or call are not carried
+// over: a pass without any required thickness governs nothing.
+void uhx_governing_case() {
+    UhxFixedWork& w = work();
+    UhxCaseStoreBlock& cs = UHX_CASE_STORE;
+    w.h_req = 0.0f;
+    rec(uxr::kGovVar) = 0.0f;
+    cs.gov_case = cs.gov_var = cs.gov_cond = 0.0f;
+    for (std::int64_t v = 1; v <= kUhxVariants; ++v) {
+        for (std::int64_t c = 1; c <= kUhxCases; ++c) {
+            const float req = std::max(table(45, v, c), table(46, v, c));
+            if (!(req > w.h_req)) continue;
+            w.h_req = req;
+            rec(uxr::kGovCase) = static_cast<float>(c);
+            rec(uxr::kGovVar) = static_cast<float>(v);
+            cs.gov_ps = table(0, v, c);
+            cs.gov_pt = table(1, v, c);
+            cs.gov_case = item(295) > 0.0f ? item(295) : static_cast<float>(c);
+            cs.gov_var = item(294) > 0.0f ? item(294) : 1.0f;
+            cs.gov_cond = static_cast<float>(w.cond);
+        }
+    }
+    w.case_gov = std::clamp<std::int64_t>(whole(cs.gov_case), 0, kUhxCases);
+    w.var_gov = std::clamp<std::int64_t>(whole(cs.gov_var), 0, kUhxVariants);
+    if (w.case_gov > 0) w.cond = std::clamp<std::int64_t>(whole(cs.gov_cond), 1, kUhxConditions);
+}
+
+// C. Design iteration over the failed checks.
+UhxDesignStep uhx_design_check(UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    w.need_thicker = w.failed_any = 0;
+    const bool designed = w.h_nom <= 0.0f;
+    for (std::int64_t v = 1; v <= kUhxVariants; ++v) {
+        for (std::int64_t c = 1; c <= kUhxCases; ++c) {
+            for (std::int64_t k = 1; k <= kUhxChecks; ++k) {
+                if (UHX_FAIL(v, c, k) <= 0) continue;
+                if (k == 5) {
+                    if (w.design_for == 1) w.need_thicker = 1;
+                    if (w.design_for == 2 && w.band_thickness_given <= 0.0f) {
+                        // O. Shell band step: at least the shell, then one increment.
+                        float band = rec(uxr::kBandThk);
+                        if (band < a.shell_thk) band = round_up(a.shell_thk);
+                        band += increment();
+                        if (band > w.thk_max) return UhxDesignStep::kLimit;
+                        rec(uxr::kBandThk) = band;
+                        if (rec(uxr::kBandMaterial) <= 0.0f) rec(uxr::kBandMaterial) = a.shell_mat;
+                        w.band_ca = rec(uxr::kShellCa);
+                        if (a.user_thk <= 0.0f) {
+                            w.h = RUN_CONTROL(rc::kRound21);
+                            if (w.h < a.dt / 2.0f) w.h *= 2.0f;
+                        }
+                        return UhxDesignStep::kShellBand;
+                    }
+                } else if (k == 6) {
+                    if (w.design_for == 1) w.need_thicker = 1;
+                    if (w.design_for == 3 && w.given_channel_thk <= 0.0f) {
+                        // O. Channel step.
+                        const float channel = round_up(a.channel_thk + increment());
+                        if (channel > w.thk_max) return UhxDesignStep::kLimit;
+                        a.channel_thk = channel;
+                        rec(uxr::kChannelThk) = channel + rec(uxr::kChannelCa);
+                        return UhxDesignStep::kChannel;
+                    }
+                } else if (designed) {
+                    w.need_thicker = 1;
+                }
+                if (k == 1 || k == 2) w.failed_any = 1;
+                w.thicker = w.design_for != 0 ? w.need_thicker : w.failed_any;
+                if (w.thicker == 1 && designed) {
+                    w.h += increment();
+                    uhx_buckling_length();
+                    UHX_FAIL_BLOCK = {};
+                    w.plast_s = w.plast_c = 0;
+                    return UhxDesignStep::kTubesheet;
+                }
+            }
+        }
+    }
+    return UhxDesignStep::kNone;
+}
+
+// D to G: results of the pass.
+void uhx_pass_results(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    if (a.extra_run != 0) return;
+    // D. Governing snapshot and result lines.
+    if (w.case_gov > 0 && w.var_gov > 0) {
+        const Array1<float, kUhxSnapshotWords>& snap = UHX_CASE_SNAPSHOT(w.case_gov, w.var_gov, w.side, w.cond);
+        for (int i = 1; i <= kUhxSnapshotWords; ++i) COMPONENT_RECORD(i) = snap(i);
+    }
+    write_result_int("CalcResIndex", w.case_gov);
+    result_real("TubSh_Sigma_sm", rec(uxr::kSigmaSm));
+    result_real("TubSh_Sigma_sb", rec(uxr::kSigmaSb));
+    result_real("ShellTotalStress", rec(uxr::kSigmaS));
+    result_real("ShellTotalStress_Max", rec(uxr::kSigmaSAll));
+    result_real("TubSh_Sigma_cm", rec(uxr::kSigmaCm));
+    result_real("TubSh_Sigma_cb", rec(uxr::kSigmaCb));
+    result_real("ChannelTotalStress", rec(uxr::kSigmaC));
+    result_real("ChannelTotalStress_Max", rec(uxr::kSigmaCAll));
+    result_real("TubSh_Pe", rec(uxr::kPe));
+    result_real("TubSh_xMuStar", rec(uxr::kMuStar));
+    result_real("TubSh_xNuStar", rec(uxr::kNuStar));
+    result_real("TubSh_xMu", rec(uxr::kMu));
+    result_real("TubSh_EquivDia", 2.0f * rec(uxr::kAo));
+    result_real("TubSh_6FmMax", 6.0f * rec(uxr::kFmMax));
+    result_real("TubSh_Xa", rec(uxr::kXa));
+    result_real("TubSh_thk", rec(uxr::kHLessGroove));
+    result_real("TubSh_Sigma", rec(uxr::kSigma));
+    result_real("TubSh_Sigma_Max", rec(uxr::kSigmaAll));
+    result_real("TubSh_Sigma_to", rec(uxr::kSigmaTo));
+    result_real("TubSh_Sigma_to_Max", rec(uxr::kTubeTensionAllowable));
+    result_real("TubSh_Sigma_to_Max_Comp", rec(uxr::kStb));
+    // 1.5 F_m / mu*; no line where mu* is 0.
+    const float factor = 1.5f * rec(uxr::kFmMax) / rec(uxr::kMuStar);
+    result_real("TubSh_Factor", std::isfinite(factor) ? factor : 0.0f);
+    result_real("TubSh_SigmaMax", rec(uxr::kSigmaAll));
+    result_real("TubSh_J", rec(uxr::kJ));
+    result_real("TubSh_Gamma", rec(uxr::kGamma));
+    result_real("TubSh_Tau", rec(uxr::kTau));
+    result_real("TubSh_Tau_Max", rec(uxr::kTauAll));
+    result_real("TubSh_h_Control", w.h_req);
+    write_result_int("TubShOptMethod", w.design_for2);
+    result_real("TubShThkUser", rec(uxr::kHNom));
+    write_result_int("TubShDesMethod", whole(ZDIMI(123)));
+    result_real("TubShLoadCaseCrtl", rec(uxr::kGovCase));
+    result_real("TubSh_T_prime", rec(uxr::kTPrime));
+    result_real("TubSh_T_prime_s", rec(uxr::kShellMetalMean));
+    result_real("TubSh_T_prime_c", rec(uxr::kChannelMetalMean));
+    result_real("TubSh_T", rec(uxr::kTsTemp));
+    result_real("TubSh_hg", rec(uxr::kGrooveDepth));
+    result_real("TubSh_hg_prime", rec(uxr::kGrooveEffective));
+    result_real("ChannelMaxStr4567", w.channel_allow_opr);
+    result_real("ShellMaxStr4567", w.shell_allow_opr);
+    result_real("TubShModElast_E", rec(uxr::kTubesheetModulus));
+    result_real("TubShModElast_E_Star", rec(uxr::kEStar));
+    ZARR30(w.comp + 2) = w.h_req;
+
+    // E. Stored sections of the condition.
+    std::int64_t not_stored = 0;
+    if (w.cond == 1) {
+        DSKIO(2, 1, kSectionRecords, w.comp == 11 ? 15 : 16, not_stored);
+    } else {
+        if (rec(uxr::kHReqUncorroded) <= 0.0f) rec(uxr::kHReqUncorroded) = w.h_req;
+        DSKIO(2, 1, kSectionRecords, w.comp == 11 ? 120 : 121, not_stored);
+    }
+    ZARR31(w.comp + 4) = static_cast<float>(w.cond);
+
+    // F. Shell and channel allowables per case.
+    for (std::int64_t v = 1; v <= kUhxVariants; ++v) {
+        for (std::int64_t c = 1; c <= kUhxCases; ++c) {
+            float shell = w.shell_allow_opr;
+            if (c <= 4 && table(34, v, c) == 1.0f) shell = w.shell_allow_des;
+            w.shell_limit_case = shell;
+            UHX_RESULT_TABLES.shell_allow(uhx_case_word(v, w.side, c, w.cond)) = shell;
+            if (UHX_SHELL_SIG_TAB(v, c) > shell) CURRENT_COMPONENT() = 1.0f;
+            float channel = w.channel_allow_opr;
+            if (c <= 4 && table(35, v, c) == 1.0f) channel = w.channel_allow_des;
+            w.channel_limit_case = channel;
+            UHX_RESULT_TABLES.channel_allow(uhx_case_word(v, w.side, c, w.cond)) = channel;
+            if (UHX_CHANNEL_SIG_TAB(v, c) > channel) CURRENT_COMPONENT() = static_cast<float>(w.side + 1);
+        }
+    }
+
+    // G. Shell band words.
+    if (rec(uxr::kBandThk) > 0.0f) {
+        ZARR19(1) = w.band_thk;
+        ZARR21(1) = w.band_ca;
+        ZARR20(1) = ZDIMH(1) + 2.0f * w.band_thk;
+    } else {
+        ZARR19(1) = ZARR21(1) = ZARR20(1) = 0.0f;
+    }
+}
+
+// H to K, every pass.
+void uhx_pass_closing(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    const bool main_run = a.extra_run == 0;
+    // H. The tubesheet answers for a tube failure at the thickness reached.
+    if (item(2023) != 2.0f && main_run && std::fabs(w.h_tube_fail_last - w.h_last) <= increment())
+        CURRENT_COMPONENT() = a.comp_no;
+
+    // I. The allowable-pressure runs leave the main run's tables in place.
+    if (main_run)
+        uhx_save_results();
+    else
+        uhx_restore_results();
+
+    // J. Largest tube longitudinal stress of the condition, both sides.
+    if (main_run) {
+        w.long_stress_max = 0.0f;
+        for (std::int64_t v = 1; v <= kUhxVariants; ++v)
+            for (std::int64_t s = 1; s <= kUhxSides; ++s)
+                for (std::int64_t c = 1; c <= kUhxCases; ++c)
+                    w.long_stress_max = std::max(w.long_stress_max, std::fabs(UHX_RESULT(21, v, s, c, w.cond)));
+        result_real("TubesLongStrMaxCalc", w.long_stress_max);
+    }
+
+    // K. Weld sizes and the least tubesheet thickness they need.
+    const float weld_floor = TS_METAL_TEMP(tmt::kUnitSystem) > 1.0f ? kWeldMinMm : kWeldMinIn;
+    const float shell = rec(uxr::kShellThk), channel = rec(uxr::kChannelThk);
+    w.weld_min = std::min({channel, shell, weld_floor});
+    const float m = std::max(shell, channel);
+    const std::int64_t detail = whole(item(1107));
+    if (w.side == 1 && main_run && (item(201) == 4.0f || whole(item(1003)) == 1)) {
+        w.ts_min_front = w.weld_min + channel + shell;
+        ZARR31(13) = w.ts_min_front;
+        bool set = true;
+        switch (detail) {
+            case 1:
+            case 5:
+            case 7:
+                ZARR31(13) = 0.0f;
+                w.weld_a = 2.0f * m;
+                w.weld_b = 0.0f;
+                break;
+            case 2:
+                w.weld_leg = item(1526) != 0.0f ? item(1526) : 0.5f * m;
+                ZDIMI(9) = w.weld_leg;
+                w.weld_a = m + w.weld_leg;
+                w.weld_b = std::max(2.0f * m - w.weld_a, 0.0f);
+                break;
+            case 3:
+            case 4: w.weld_a = w.weld_b = m; break;
+            case 6:
+                ZARR31(13) = 0.0f;
+                w.weld_a = w.weld_b = m;
+                break;
+            case 8:
+                ZARR31(13) = 0.0f;
+                w.weld_leg = item(1526) != 0.0f ? item(1526) : m;
+                ZDIMI(9) = w.weld_leg;
+                w.weld_a = std::max(2.0f * w.weld_leg, 2.0f * m);
+                w.weld_b = 0.0f;
+                break;
+            default: set = false; break;
+        }
+        if (set) {
+            ZARR16(8) = w.weld_a;
+            ZARR16(9) = w.weld_b;
+        }
+        ZARR17(114) = static_cast<float>(detail);
+    }
+    if (w.side == 2 && main_run && (item(202) == 3.0f || whole(item(1003)) == 1)) {
+        w.ts_min_rear = w.weld_min + channel + shell;
+        ZARR31(14) = detail == 1 ? 0.0f : w.ts_min_rear;
+    }
+}
+
+// M 2. The corroded pass has ended: the uncorroded condition is set up.
+void uhx_after_corroded_pass(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    UhxResultTablesBlock& t = UHX_RESULT_TABLES;
+    w.shell_any_1 = any_failed(5) ? 1 : 0;
+    w.channel_any_1 = any_failed(6) ? 1 : 0;
+    t.shell_failed_1 = w.shell_any_1;
+    t.channel_failed_1 = w.channel_any_1;
+    rec(uxr::kHReqCorroded) = w.h_req;
+    rec(uxr::kHCorroded) = w.h;
+    ZARR18(w.comp + 4) = rec(uxr::kHReqCorroded);
+    w.h += rec(uxr::kShellSideCa) + rec(uxr::kTubeSideCa);
+    if (a.user_thk > 0.0f) w.h_nom = a.user_thk;
+    rec(uxr::kHUncorroded) = w.h;
+    uncorroded_shell_words(a, true);
+    w.second_pass = 1;
+    w.cond = 2;
+    w.phase = 0;
+    w.gamma_trial = 0.0f;
+}
+
+// M 3. The uncorroded pass has ended: the governing condition of the final pass.
+void uhx_after_uncorroded_pass(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    UhxResultTablesBlock& t = UHX_RESULT_TABLES;
+    rec(uxr::kHReqUncorroded) = w.h_req;
+    if (w.h > rec(uxr::kHUncorroded)) rec(uxr::kHUncorroded) = w.h;
+    ZARR19(w.comp + 4) = rec(uxr::kHReqUncorroded);
+    w.shell_any_2 = any_failed(5) ? 1 : 0;
+    w.channel_any_2 = any_failed(6) ? 1 : 0;
+    t.shell_failed_2 = w.shell_any_2;
+    t.channel_failed_2 = w.channel_any_2;
+    ZARR20(w.comp + 4) = 0.0f;
+    const float ca_s = rec(uxr::kShellSideCa), ca_t = rec(uxr::kTubeSideCa);
+    if (w.shell_any_2 == 1 || w.channel_any_2 == 1 || rec(uxr::kHReqUncorroded) > rec(uxr::kHReqCorroded)) {
+        w.h = rec(uxr::kHUncorroded);
+        uncorroded_shell_words(a, false);
+        w.h = round_up(w.h);
+        ZARR20(w.comp + 4) = 1.0f;
+        w.cond = 2;
+    } else {
+        w.h = rec(uxr::kHCorroded);
+        if (a.user_thk > 0.0f) w.h_nom = a.user_thk;
+        rec(uxr::kShellThk) = a.shell_thk;
+        if (rec(uxr::kBandThk) > 0.0f) {
+            rec(uxr::kBandThk) = rec(uxr::kBandThkNet);
+            rec(uxr::kShellThk) = rec(uxr::kBandThk);
+        }
+        rec(uxr::kShellThkMain) = rec(uxr::kShellThk);
+        rec(uxr::kChannelThk) = a.channel_thk;
+        rec(uxr::kDs) = a.ds + 2.0f * rec(uxr::kShellCa);
+        const float ri = rec(uxr::kDs) / 2.0f, ro = (rec(uxr::kDs) + 2.0f * rec(uxr::kShellThk)) / 2.0f;
+        rec(uxr::kShellArea) = kPi * (ro * ro - ri * ri);
+        rec(uxr::kDc) = a.dc + 2.0f * rec(uxr::kChannelCa);
+        w.h = round_up(w.h + ca_s + ca_t) - ca_s - ca_t;
+        w.cond = 1;
+    }
+    w.final_pass = 1;
+}
+
+// P to R: close-out of the call.
+void uhx_close_out(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    const bool main_run = a.extra_run == 0;
+    // P 1. Tube-to-tubesheet joint load of the front tubesheet.
+    if (main_run && w.comp == 11) {
+        w.tfx_max = 0.0f;
+        for (std::int64_t v = 1; v <= kUhxVariants; ++v)
+            for (std::int64_t c = 1; c <= kUhxCases; ++c) w.tfx_max = std::max(w.tfx_max, table(84, v, c));
+        CURRENT_COMPONENT() = a.comp_no;
+        float fe = 0.0f, area = 0.0f, temperature = 0.0f, joint_factor = 0.0f;
+        JointRow first_factors, first_loads, second_loads, second_factors;
+        const float joint = ZDIMD(38);
+        const float fy = TUBE_JOINT_DATA(tjd::kYieldRatio);
+        B_TSFXVAL(joint, a.dt, a.tt, fy, rec(uxr::kTubeAllowable), rec(uxr::kTubesheetAllowable), fe,
+                  rec(uxr::kTubeAllowable), area, first_factors, first_loads, w.tfx_max, second_loads,
+                  second_factors, w.tfx_flag1, w.tfx_flag2, temperature, rec(uxr::kExpandedLength), joint_factor);
+        if (w.tfx_flag1 == 1 || w.tfx_flag2 == 1) CURRENT_COMPONENT() = 38.0f;
+    }
+    // P 2. A shell or channel failure of either pass points at the tubesheet.
+    if (main_run && (w.shell_any_1 == 1 || w.channel_any_1 == 1 || w.shell_any_2 == 1 || w.channel_any_2 == 1))
+        CURRENT_COMPONENT() = a.comp_no;
+
+    // Q. Extremes over every main call of the run.
+    if (main_run) {
+        const std::int64_t s = w.side;
+        auto larger = [](float& stored, float value) {
+            if (std::fabs(value) > std::fabs(stored)) stored = value;
+        };
+        for (std::int64_t v = 1; v <= kUhxVariants; ++v) {
+            for (std::int64_t c = 1; c <= kUhxCases; ++c) {
+                for (std::int64_t k = 1; k <= kUhxConditions; ++k) {
+                    const bool design = c <= 4;
+                    larger(UHX_STORE(design ? 21 : 22, v, s, c, k), UHX_RESULT(15, v, s, c, k));
+                    larger(UHX_STORE(design ? 23 : 24, v, s, c, k), UHX_RESULT(17, v, s, c, k));
+                    larger(UHX_STORE(design ? 25 : 27, v, s, c, k), UHX_SHELL_SIG_TAB(v, c));
+                    larger(UHX_STORE(design ? 26 : 28, v, s, c, k), UHX_CHANNEL_SIG_TAB(v, c));
+                    larger(UHX_STORE(design ? 29 : 30, v, s, c, k), UHX_RESULT(92, v, s, c, k));
+                    larger(UHX_STORE(design ? 29 : 30, v, s, c, k), UHX_RESULT(93, v, s, c, k));
+                }
+            }
+        }
+        for (std::int64_t v = 1; v <= kUhxVariants; ++v) {
+            for (std::int64_t c = 1; c <= kUhxCases; ++c) {
+                for (std::int64_t k = 1; k <= kUhxConditions; ++k) {
+                    for (int n : {92, 93}) {
+                        if (UHX_RESULT(n, v, s, c, k) < UHX_STORE(31, v, s, c, k)) {
+                            UHX_STORE(31, v, s, c, k) = UHX_RESULT(n, v, s, c, k);
+                            UHX_STORE(32, v, s, c, k) = UHX_RESULT(80, v, s, c, k);
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // R 1, 2. Flange loads and the configuration.
+    if (main_run) {
+        const bool front_side = w.comp == 11;
+        result_real(front_side ? "TubShFrFlngLoad_W" : "TubShReFlngLoad_W", rec(uxr::kWStar));
+        result_real(front_side ? "TubShFrFlngLoad_Oper" : "TubShReFlngLoad_Oper", w.flange_load_oper);
+        result_real(front_side ? "TubShFrFlngLoad_Gskt" : "TubShReFlngLoad_Gskt", w.flange_load_gasket);
+    }
+    write_result_text("TubShConfig", std::string_view(&w.config_letter, 1));
+
+    // R 3. The load cases of the host's component.
+    if (item(586) == 2.0f && main_run && w.comp == 11) {
+        TS_COM_INPUT.list_flag = 1;
+        w.cond = 1;
+        TS_COM_INPUT.joint_corrosion = THICK_JOINT_SUMMARY.joint_corrosion;
+        B_TSCOMCALC(1, 0);
+        w.cond = 2;
+        TS_COM_INPUT.joint_corrosion = 0.0;
+        B_TSCOMCALC(2, 0);
+        B_UHXLCS();
+    }
+    // R 4. The shell band's length for the vessel dimensions.
+    if (rec(uxr::kBandThk) > 0.0f && ZARR31(124) == 0.0f) ZARR31(124) = rec(uxr::kBandLength);
+}
