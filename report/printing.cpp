@@ -453,7 +453,15 @@ std::int32_t start_sheet() {
     }
     g_job.sheet_open = true;
     g_job.sheet_drawn = false;
-    cairo_reset_clip(g_job.dc.cr);
+    // Nothing is drawn outside the sheet: lines and pictures that the page
+    // positions push beyond its edges are cut there.
+    cairo_t* cr = g_job.dc.cr;
+    cairo_reset_clip(cr);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, 0, 0, g_job.paper_width, g_job.paper_height);
+    cairo_restore(cr);
+    cairo_clip(cr);
     return 1;
 }
 
@@ -493,6 +501,7 @@ void reset_print_failures() {
     g_job.last_message.clear();
 }
 std::int64_t printed_sheet_count() { return g_job.sheets; }
+bool print_owner_disabled() { return g_job.owner_disabled; }
 const std::vector<PrintedPage>& printed_pages() { return g_job.log; }
 
 void set_print_text_mode(std::int32_t mode) {

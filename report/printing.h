@@ -143,6 +143,9 @@ bool print_abort_proc();
 std::int64_t print_failure_count();
 const std::string& last_print_message();
 void reset_print_failures();
+// True while a job holds the owner window disabled (from its start to its
+// end or failure).
+bool print_owner_disabled();
 // Sheets the last print job put into its PDF.
 std::int64_t printed_sheet_count();
 // The pages the last job drew: the sheet (from 0), position and number, the

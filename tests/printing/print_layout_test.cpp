@@ -57,6 +57,7 @@ std::vector<PrintedPage> print_file(RunFolders& f, const std::string& report, Pr
     reset_print_failures();
     print_output(0, 0, report, true);
     EXPECT_EQ(print_failure_count(), 0) << last_print_message();
+    EXPECT_FALSE(print_owner_disabled());
     return printed_pages();
 }
 
@@ -308,6 +309,7 @@ TEST(PrintJob, FailuresAreReported) {
     print_output(0, 0, report, true);
     EXPECT_EQ(print_failure_count(), 1);
     EXPECT_EQ(last_print_message(), "Incorrect setup for the printer.\n\nPlease try again.");
+    EXPECT_FALSE(print_owner_disabled());
 
     request.copies = 1;
     request.pdf_path = f.work + "no/such/folder/out.pdf";
@@ -338,6 +340,7 @@ TEST(PrintJob, CancelStopsAfterThePage) {
     EXPECT_FALSE(print_abort_proc());
     EXPECT_EQ(print_pages(0, 0, "PRINT", 1, 1, 3), 0);
     EXPECT_EQ(last_print_message(), "Print job has been canceled by user.");
+    EXPECT_FALSE(print_owner_disabled());
     EXPECT_FALSE(file_exists(f.work + "out.pdf"));
 }
 
@@ -408,4 +411,24 @@ TEST(PlainCopy, CopyOutputFile) {
     EXPECT_EQ(read_file(f.work + "B.ZTO"), "page\npage\n");
     char buffer[64];
     EXPECT_STREQ(concat_path(buffer, "/work/", "JOB.ZTO"), "/work/JOB.ZTO");
+
+    // The end of output: the named plain copy, and the copy of the output
+    // file under the target's name when asked.
+    make_plain_copy_named(f.work + "T", f.work + "A");
+    EXPECT_EQ(read_file(f.work + "T.ZTX"), "page\n");
+    finish_output(0, 0, f.work + "C", f.work + "A", false);
+    EXPECT_FALSE(file_exists(f.work + "C.ZTO"));
+    finish_output(0, 0, f.work + "C", f.work + "A", true);
+    EXPECT_EQ(read_file(f.work + "C.ZTO"), "page\n");
+    finish_output(0, 0, f.work + "D", f.work + "NONE", true);
+    EXPECT_FALSE(file_exists(f.work + "D.ZTO"));
+}
+
+TEST(PlainCopy, CharacterTests) {
+    EXPECT_TRUE(is_number_char('7'));
+    EXPECT_TRUE(is_number_char('.'));
+    EXPECT_TRUE(is_number_char('-'));
+    EXPECT_FALSE(is_number_char('e'));
+    // Lead bytes exist only for language 6, which no run sets.
+    EXPECT_FALSE(is_lead_byte(200));
 }
