@@ -28,8 +28,11 @@ struct ReplayState {
 };
 ReplayState g_replay;
 
-// The last target rectangle draw_picture fitted a drawing into, and the fit.
+// The last target rectangle draw_picture fitted a drawing into, the
+// drawing's extents, and the fit. The extents belong to the key: a drawing
+// of another shape in the same rectangle gets a fit of its own.
 PictureRect g_last_target{};
+std::array<std::int64_t, 2> g_last_extents{};
 PictureRect g_last_fitted{};
 bool g_fitted_once = false;
 
@@ -226,7 +229,8 @@ void draw_records_default(DeviceContext& dc, const Drawing& drawing) {
 void draw_picture(PictureEntry& entry, DeviceContext& dc, const PictureRect& target) {
     Drawing& drawing = entry.drawing;
     if (drawing.count <= 0 || drawing.records.empty()) return;
-    if (!g_fitted_once || target != g_last_target) {
+    const std::array<std::int64_t, 2> extents{drawing.x_extent, drawing.y_extent};
+    if (!g_fitted_once || target != g_last_target || extents != g_last_extents) {
         PictureRect fitted = target;
         const double width = target[2] - target[0];
         const double height = target[3] - target[1];
@@ -244,6 +248,7 @@ void draw_picture(PictureEntry& entry, DeviceContext& dc, const PictureRect& tar
             fitted[3] = fitted[1] + static_cast<std::int32_t>(new_height);
         }
         g_last_target = target;
+        g_last_extents = extents;
         g_last_fitted = fitted;
         g_fitted_once = true;
     }

@@ -278,19 +278,19 @@ void print_frame(DeviceContext& dc, std::int64_t pages_per_sheet) {
     double width = 0, height = 0;
     device_extent(dc, width, height);
     map_device(dc);
-    const std::int64_t w = static_cast<std::int64_t>(width);
-    const std::int64_t h = static_cast<std::int64_t>(height);
-    const double u = static_cast<double>(w / 160);
+    // u is the sheet's width over twice the 80 columns, taken unrounded so
+    // that the divider falls on the middle of the sheet on every surface.
+    const double u = width / 160;
     cairo_set_source_rgb(dc.cr, 0, 0, 0);
     if (pages_per_sheet == 2) {
-        const double v = static_cast<double>(h / 62);
+        const double v = height / 62;
         stroke_rectangle(dc, 3 * u, 2 * v, 166 * u, 61 * v);
         stroke_line(dc, 80 * u, 2 * v, 80 * u, 61 * v);
     } else if (pages_per_sheet == 4) {
-        const double v = static_cast<double>(h / 124);
+        const double v = height / 124;
         stroke_rectangle(dc, 5 * u, 2 * v, 166 * u, 122 * v);
         stroke_line(dc, 80 * u, 2 * v, 80 * u, 122 * v);
-        stroke_line(dc, 5 * u, static_cast<double>(h / 2), 166 * u, static_cast<double>(h / 2));
+        stroke_line(dc, 5 * u, height / 2, 166 * u, height / 2);
     }
 }
 

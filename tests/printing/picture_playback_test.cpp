@@ -133,6 +133,14 @@ TEST(DrawingReplay, DrawingFitsItsRectangle) {
     double x = s.lines[0].x1, y = s.lines[0].y1;
     EXPECT_DOUBLE_EQ(x, 0);
     EXPECT_DOUBLE_EQ(y, 1000);
+
+    // A tall drawing (1000 x 2000) in the same rectangle gets its own fit:
+    // width 400 x 0.5 = 200, centred horizontally.
+    PictureEntry tall;
+    ASSERT_EQ(load_drawing(tall.drawing, f.put(f.work, "T.ZTD", "M       0       0\nD   10000   20000\nT\n"), 1), 1);
+    tall.kind = 4;
+    play_picture(tall, s.dc, {0, 0, 400, 400});
+    EXPECT_EQ(tall.drawn, (std::array<std::int32_t, 4>{100, 0, 300, 400}));
 }
 
 // A page picture is printed into its cells: the drawing's text lies inside

@@ -3,6 +3,8 @@
 // copy.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -431,4 +433,40 @@ TEST(PlainCopy, CharacterTests) {
     EXPECT_FALSE(is_number_char('e'));
     // Lead bytes exist only for language 6, which no run sets.
     EXPECT_FALSE(is_lead_byte(200));
+}
+
+// The sheet frame on a sheet of 8000 x 6200 pixels: u = 8000 / 160 = 50;
+// "2 per 1" v = 6200 / 62 = 100, "4 per 1" v = 6200 / 124 = 50. The right
+// edge 166u = 8300 lies beyond the sheet, which cuts it.
+TEST(PrintLayout, SheetFrame) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 10, 10);
+    cairo_t* cr = cairo_create(surface);
+    std::vector<DrawnLine> lines;
+    DeviceContext dc;
+    dc.cr = cr;
+    dc.width = 8000;
+    dc.height = 6200;
+    dc.line_log = &lines;
+    print_frame(dc, 2);
+    ASSERT_EQ(lines.size(), 5u);  // four sides and the divider
+    EXPECT_DOUBLE_EQ(lines[0].x1, 150);
+    EXPECT_DOUBLE_EQ(lines[0].y1, 200);
+    EXPECT_DOUBLE_EQ(lines[0].x2, 8300);
+    EXPECT_DOUBLE_EQ(lines[2].y1, 6100);
+    EXPECT_DOUBLE_EQ(lines[4].x1, 4000);
+    EXPECT_DOUBLE_EQ(lines[4].x2, 4000);
+    lines.clear();
+    print_frame(dc, 4);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_DOUBLE_EQ(lines[0].x1, 250);
+    EXPECT_DOUBLE_EQ(lines[0].y1, 100);
+    EXPECT_DOUBLE_EQ(lines[2].y1, 6100);
+    EXPECT_DOUBLE_EQ(lines[4].x1, 4000);
+    EXPECT_DOUBLE_EQ(lines[5].y1, 3100);
+    EXPECT_DOUBLE_EQ(lines[5].x1, 250);
+    lines.clear();
+    print_frame(dc, 1);
+    EXPECT_TRUE(lines.empty());
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
 }
