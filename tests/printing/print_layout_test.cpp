@@ -470,3 +470,18 @@ TEST(PrintLayout, SheetFrame) {
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
 }
+
+// Plain mode draws each line's first 80 characters in one piece, in
+// "Courier New", with tabs made blanks; a control "1" starts no page there.
+TEST(PrintJob, PlainModeTakesLinesAsTheyStand) {
+    RunFolders f;
+    set_format(f, "1 per 1");
+    set_print_text_mode(1);
+    EXPECT_EQ(print_settings().face, "Courier New");
+    const std::vector<PrintedPage> pages = print_file(f, f.put(f.work, "R.ZTO", "AB\tCD\r\nNEXT\t1\r\n"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].first_line, "AB CD");
+    EXPECT_EQ(std::string(page_buffers().text.data() + 80, 7), "NEXT 1 ");
+    set_print_text_mode(0);
+    EXPECT_EQ(print_settings().face, "Arial");
+}
