@@ -11,8 +11,11 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/host_interface.h"
 #include "engine/qel.h"
 #include "platform/host_link.h"
+#include "report/print_preview.h"
+#include "report/printing.h"
 
 #ifndef QEL_DEFAULT_INSTALL
 #define QEL_DEFAULT_INSTALL "install/"
@@ -24,6 +27,9 @@ const char* kUsage =
     "usage: qel [--install DIR] [--mode TEXT] [--job NAME] [--results FILE] [--trace N]\n"
     "           [--data-folder DIR] [--edition-year N] [--material-option N] [--rtf]\n"
     "           [--keep-temp] [--material-entries FILE] [--load-cases FILE] INPUT.ZTT\n"
+    "       qel [--install DIR] --print REPORT.ZTO [--pdf OUT.pdf] [--pages FIRST-LAST]\n"
+    "           [--copies N] [--paper A4|letter]\n"
+    "       qel [--install DIR] --preview REPORT.ZTO\n"
     "\n"
     "  --install DIR        install folder (default: the built install folder of this checkout)\n"
     "  --mode TEXT          run-mode text (default \"batch\")\n"
@@ -43,7 +49,16 @@ const char* kUsage =
     "                       (default: none; every box is cancelled and the substitute\n"
     "                       material's values are used)\n"
     "  --load-cases FILE    answers of the tubesheet load-case component (input item 586 = 2),\n"
-    "                       in the run's units (default: none; the component is not registered)\n";
+    "                       in the run's units (default: none; the component is not registered)\n"
+    "  --print REPORT.ZTO   print a report to a PDF file, one PDF page per sheet (1, 2 or 4\n"
+    "                       report pages a sheet by [Print Format] Output of ZTORSCRN.INI in\n"
+    "                       the install folder; landscape for 2)\n"
+    "  --pdf OUT.pdf        the PDF file (default: beside the report, same base name, .pdf)\n"
+    "  --pages FIRST-LAST   the report pages to print (default: all)\n"
+    "  --copies N           copies (default 1)\n"
+    "  --paper A4|letter    paper of the PDF (default A4)\n"
+    "  --preview REPORT.ZTO write the print preview of a report, one PNG per sheet:\n"
+    "                       <base>-sheet-N.png beside the report\n";
 
 void print_line(HostChannel channel, std::int64_t level, const char* text) {
     const HostSettings* settings = platform_settings();
@@ -122,6 +137,78 @@ std::string make_run_temp_folder() {
     return pattern + "/";
 }
 
+bool readable_file(const std::string& path) {
+    struct stat st{};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), R_OK) == 0;
+}
+
+// Folder (with its separator) and base name of a file path.
+void split_path(const std::string& path, std::string& folder, std::string& base) {
+    const std::size_t slash = path.find_last_of("/\\");
+    folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (const std::size_t dot = base.find_last_of('.'); dot != std::string::npos) base.resize(dot);
+}
+
+// The print services read the report's folder as the work folder (its
+// drawing file lies there) and the settings file from the install folder.
+void set_print_folders(const std::string& install, const std::string& report) {
+    std::string folder, base;
+    split_path(report, folder, base);
+    setup_paths(install.c_str(), report.c_str(), "2", "batch", job_from_base(base).c_str());
+    platform_set_sink(print_line);
+}
+
+int print_report(const std::string& install, const std::string& report, const PrintRequest& asked) {
+    if (!readable_file(report)) {
+        std::fprintf(stderr, "qel: cannot read the report %s\n", report.c_str());
+        return 2;
+    }
+    set_print_folders(install, report);
+    PrintRequest request = asked;
+    if (request.pdf_path.empty()) {
+        std::string folder, base;
+        split_path(report, folder, base);
+        request.pdf_path = folder + base + ".pdf";
+    }
+    set_print_request(request);
+    reset_print_failures();
+    print_output(0, 0, report, true);
+    if (print_failure_count() > 0) return 1;
+    std::printf("Printed: %s (%lld sheet%s)\n", request.pdf_path.c_str(),
+                static_cast<long long>(printed_sheet_count()), printed_sheet_count() == 1 ? "" : "s");
+    return 0;
+}
+
+int preview_report(const std::string& install, const std::string& report) {
+    if (!readable_file(report)) {
+        std::fprintf(stderr, "qel: cannot read the report %s\n", report.c_str());
+        return 2;
+    }
+    set_print_folders(install, report);
+    PreviewWindow window;
+    if (read_print_format() == 2) std::swap(window.width, window.height);  // a landscape sheet
+    if (open_preview(window, 0, report) != 1) {
+        std::printf("*** The report holds no page to preview.\n");
+        return 1;
+    }
+    std::string folder, base;
+    split_path(report, folder, base);
+    const std::int64_t per_sheet = print_settings().pages_per_sheet;
+    const std::int64_t sheets = (stored_page_count() + per_sheet - 1) / per_sheet;
+    int status = 0;
+    for (std::int64_t sheet = 0; sheet < sheets; ++sheet) {
+        window.png_path = folder + base + "-sheet-" + std::to_string(sheet + 1) + ".png";
+        if (paint_sheet(0, window, sheet)) {
+            std::printf("Preview: %s\n", window.png_path.c_str());
+        } else {
+            std::printf("*** Cannot write the preview %s\n", window.png_path.c_str());
+            status = 1;
+        }
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +219,9 @@ int main(int argc, char** argv) {
     std::string input;
     bool keep_temp = false;
     HostSettings* settings = platform_settings();
+    std::string print_target;
+    std::string preview_target;
+    PrintRequest print_request;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -147,6 +237,30 @@ int main(int argc, char** argv) {
             settings->rtf_enabled = 1;
         } else if (arg == "--keep-temp") {
             keep_temp = true;
+        } else if (arg == "--print" || arg == "--preview" || arg == "--pdf" || arg == "--pages" ||
+                   arg == "--copies" || arg == "--paper") {
+            const char* v = value(arg.c_str());
+            if (v == nullptr) return usage_error((arg + " needs a value").c_str());
+            if (arg == "--print") print_target = v;
+            else if (arg == "--preview") preview_target = v;
+            else if (arg == "--pdf") print_request.pdf_path = v;
+            else if (arg == "--pages") {
+                long long first = 0, last = 0;
+                char rest = '\0';
+                if (std::sscanf(v, "%lld-%lld%c", &first, &last, &rest) != 2 || first < 1 || last < first)
+                    return usage_error("--pages needs FIRST-LAST, whole numbers with 1 <= FIRST <= LAST");
+                print_request.first_page = first;
+                print_request.last_page = last;
+            } else if (arg == "--copies") {
+                std::int64_t n = 0;
+                if (!parse_int(v, &n) || n < 1) return usage_error("--copies needs a whole number of 1 or more");
+                print_request.copies = n;
+            } else {
+                const std::string paper = v;
+                if (paper == "A4" || paper == "a4") print_request.paper = PaperSize::kA4;
+                else if (paper == "letter" || paper == "Letter" || paper == "LETTER") print_request.paper = PaperSize::kLetter;
+                else return usage_error("--paper is A4 or letter");
+            }
         } else if (arg == "--install" || arg == "--mode" || arg == "--job" || arg == "--results" ||
                    arg == "--trace" || arg == "--data-folder" || arg == "--edition-year" ||
                    arg == "--material-option" || arg == "--material-entries" || arg == "--load-cases") {
@@ -193,6 +307,15 @@ int main(int argc, char** argv) {
         } else {
             return usage_error("only one input file can be given");
         }
+    }
+    if (!print_target.empty() || !preview_target.empty()) {
+        if (!print_target.empty() && !preview_target.empty()) return usage_error("--print and --preview go one at a time");
+        if (!input.empty()) return usage_error("--print and --preview take no input file");
+        if (!install.empty() && install.back() != '/' && install.back() != '\\') install += '/';
+        if (!fits(install)) return too_long("the install folder");
+        const std::string& report = print_target.empty() ? preview_target : print_target;
+        if (!fits(report)) return too_long("the report path");
+        return print_target.empty() ? preview_report(install, report) : print_report(install, report, print_request);
     }
     if (input.empty()) return usage_error("no input file given");
 

@@ -87,6 +87,11 @@ std::string_view language_name(std::int64_t number) {
     return kLanguageNames[number - 1];
 }
 
+std::string read_profile_string(const std::string& file, std::string_view section, std::string_view key,
+                                std::string_view fallback, std::size_t room) {
+    return profile_string(file, section, key, fallback, room);
+}
+
 std::string settings_file_path() {
     if (RUN_FOLDERS.install.is_blank()) return {};
     return RUN_FOLDERS.install.str() + "ZTORSCRN.INI";

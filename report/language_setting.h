@@ -32,6 +32,11 @@ std::string_view language_name(std::int64_t number);
 
 // The settings file of this installation.
 std::string settings_file_path();
+// Value of `key` in `[section]` of a settings file (names compared without
+// regard to case, the value trimmed, at most `room` - 1 characters);
+// `fallback` when the file, section or key is missing.
+std::string read_profile_string(const std::string& file, std::string_view section, std::string_view key,
+                                std::string_view fallback, std::size_t room);
 
 // Writes the first three letters of the language in force into `code` (three
 // characters, no NUL) and returns its number. A missing file or key, or a

@@ -1,0 +1,814 @@
+#include "report/printing.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "common/run_reset.h"
+#include "engine/file_units.h"
+#include "engine/host_interface.h"
+#include "platform/host_link.h"
+#include "platform/ornith.h"
+#include "report/form_pages.h"
+#include "report/language_setting.h"
+#include "report/picture_playback.h"
+#include "report/pictures.h"
+
+namespace {
+
+// The printer: a PDF file whose device is taken as 600 pixels per inch.
+constexpr double kPrinterDpi = 600.0;
+constexpr double kPointsPerInch = 72.0;
+// Paper in points: A4 210 x 297 mm, Letter 8.5 x 11 in.
+constexpr double kA4Width = 210.0 / 25.4 * kPointsPerInch;
+constexpr double kA4Height = 297.0 / 25.4 * kPointsPerInch;
+constexpr double kLetterWidth = 8.5 * kPointsPerInch;
+constexpr double kLetterHeight = 11.0 * kPointsPerInch;
+// The fixed canvas of target kind 2.
+constexpr double kCanvasWidth = 4320;
+constexpr double kCanvasHeight = 5750;
+
+struct PrintJob {
+    PrintRequest request;
+    bool default_printer = false;
+    bool have_printer = false;  // the device context exists
+    bool started = false;       // the document is open
+    bool sheet_open = false;
+    bool sheet_drawn = false;
+    bool owner_disabled = false;
+    bool cancel_dialog = false;
+    bool cancel = false;
+    std::int64_t first_page = 1;
+    std::int64_t last_page = 1000;
+    std::int64_t copies = 1;
+    std::int64_t sheets = 0;
+    std::vector<PrintedPage> log;
+    std::int64_t failures = 0;
+    std::string last_message;
+    cairo_surface_t* surface = nullptr;
+    DeviceContext dc;
+    double paper_width = kA4Width;  // points
+    double paper_height = kA4Height;
+};
+
+struct HeldBitmap {
+    cairo_surface_t* bitmap = nullptr;
+    std::array<std::int32_t, 4> selection{};
+};
+
+PrintJob g_job;
+PrintSettings g_settings;
+PageBuffers g_buffers;
+PagePlacement g_placement;
+HeldBitmap g_held;
+
+void release_held_bitmap() {
+    if (g_held.bitmap != nullptr) cairo_surface_destroy(g_held.bitmap);
+    g_held = HeldBitmap{};
+}
+
+void discard_surface() {
+    if (g_job.dc.cr != nullptr) cairo_destroy(g_job.dc.cr);
+    if (g_job.surface != nullptr) cairo_surface_destroy(g_job.surface);
+    g_job.dc.cr = nullptr;
+    g_job.surface = nullptr;
+}
+
+// Each run starts from the load-time print state (no job, no held bitmap).
+const RunReset reset_printing{[] {
+    discard_surface();
+    release_held_bitmap();
+    g_job = PrintJob{};
+    g_settings = PrintSettings{};
+    g_buffers = PageBuffers{};
+    g_placement = PagePlacement{};
+}};
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+bool starts_without_case(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    return upper(text.substr(0, prefix.size())) == upper(prefix);
+}
+
+// A message box of printing: its text on the host console.
+void print_message(std::string_view title, std::string_view text) {
+    std::string line = std::string(title) + ": ";
+    for (char ch : text) {
+        if (ch == '\n') {
+            if (!line.empty() && line.back() != ' ') line += ' ';
+        } else {
+            line += ch;
+        }
+    }
+    platform_send(HOST_CONSOLE, 0, line.c_str());
+    g_job.last_message = std::string(text);
+    ++g_job.failures;
+}
+
+// Closes the printer: the device context goes, the owner window is enabled
+// again and the cancel dialog destroyed.
+void close_printer() {
+    discard_surface();
+    g_job.have_printer = false;
+    g_job.started = false;
+    g_job.sheet_open = false;
+    g_job.owner_disabled = false;
+    g_job.cancel_dialog = false;
+}
+
+// A failure ends printing: a started job is aborted (its file removed, as a
+// spooled job is dropped), the message shown, the printer closed.
+void print_failed(std::string_view text) {
+    const bool started = g_job.started;
+    if (started && g_job.surface != nullptr) cairo_surface_finish(g_job.surface);
+    close_printer();
+    if (started) std::remove(native_path(g_job.request.pdf_path).c_str());
+    print_message("Print", text);
+}
+
+bool default_printer_dc() {
+    const bool letter = g_job.request.paper == PaperSize::kLetter;
+    double width = letter ? kLetterWidth : kA4Width;
+    double height = letter ? kLetterHeight : kA4Height;
+    if (g_settings.pages_per_sheet == 2) std::swap(width, height);
+    g_job.paper_width = width;
+    g_job.paper_height = height;
+    g_job.have_printer = true;
+    return true;
+}
+
+// StartDoc: the PDF file is created.
+bool start_document() {
+    if (g_job.request.pdf_path.empty()) return false;
+    g_job.surface = cairo_pdf_surface_create(native_path(g_job.request.pdf_path).c_str(), g_job.paper_width,
+                                             g_job.paper_height);
+    if (cairo_surface_status(g_job.surface) != CAIRO_STATUS_SUCCESS) {
+        discard_surface();
+        return false;
+    }
+    cairo_pdf_surface_set_metadata(g_job.surface, CAIRO_PDF_METADATA_TITLE, "ZTOR Output");
+    g_job.dc.cr = cairo_create(g_job.surface);
+    g_job.dc.unit = kPointsPerInch / kPrinterDpi;
+    g_job.dc.width = std::floor(g_job.paper_width / g_job.dc.unit);
+    g_job.dc.height = std::floor(g_job.paper_height / g_job.dc.unit);
+    map_device(g_job.dc);
+    g_job.started = true;
+    g_job.sheets = 0;
+    return true;
+}
+
+bool in_range(std::int64_t number) { return number >= g_job.first_page && number <= g_job.last_page; }
+
+void store_line(PageBuffers& buffers, std::int64_t line, const char* text, const char* layer) {
+    std::memcpy(buffers.text.data() + line * kGridColumns, text, kGridColumns);
+    std::memcpy(buffers.layer.data() + line * kGridColumns, layer, kGridColumns);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Shared with the preview: buffers, settings, geometry.
+
+void PageBuffers::clear() {
+    text.fill(' ');
+    layer.fill(' ');
+    pictures.fill(PagePicture{});
+    picture_count = 0;
+}
+
+PageBuffers& page_buffers() { return g_buffers; }
+PrintSettings& print_settings() { return g_settings; }
+
+void set_print_request(const PrintRequest& request) { g_job.request = request; }
+
+std::int64_t pages_per_sheet_of(std::string_view output) {
+    const std::string value = upper(output);
+    if (value == "4 PER 1") return 4;
+    if (value == "2 PER 1") return 2;
+    return 1;
+}
+
+std::int64_t read_print_format() {
+    const std::string path = settings_file_path();
+    const std::string value =
+        path.empty() ? std::string("1 per 1") : read_profile_string(path, "Print Format", "Output", "1 per 1", 80);
+    g_settings.pages_per_sheet = pages_per_sheet_of(value);
+    return g_settings.pages_per_sheet;
+}
+
+PagePlacement page_placement(std::int64_t pages_per_sheet, std::int64_t position, bool preview) {
+    const std::int64_t k = position - 1;
+    const bool even = k % 2 == 0;
+    PagePlacement placement;
+    if (pages_per_sheet == 2) {
+        placement.column_offset = even ? (preview ? 6 : 5) : 4;
+        placement.line_offset = 3;
+        placement.frame = even;
+    } else if (pages_per_sheet == 4) {
+        placement.column_offset = even ? (preview ? 8 : 7) : 4;
+        placement.line_offset = (k % 4 == 0 || k % 4 == 1) ? 3 : 2;
+        placement.frame = k % 4 == 0;
+    }
+    return placement;
+}
+
+void cell_size_of(const TextMetrics& metrics, std::int64_t pages_per_sheet, std::int32_t text_mode,
+                  std::int32_t& width, std::int32_t& height) {
+    const bool form = text_mode == 0;
+    if (pages_per_sheet == 4) {
+        width = form ? metrics.average_width : static_cast<std::int32_t>(0.9 * metrics.average_width);
+        height = metrics.height;
+    } else if (form) {
+        width = static_cast<std::int32_t>(1.1 * metrics.average_width);
+        height = static_cast<std::int32_t>(1.1 * metrics.height);
+    } else {
+        width = static_cast<std::int32_t>(0.9 * metrics.average_width);
+        height = metrics.height;
+    }
+}
+
+void set_page_placement(const PagePlacement& placement) { g_placement = placement; }
+
+GridPoint print_cell_origin(std::int64_t cell, std::int32_t cell_width, std::int32_t cell_height,
+                            std::int32_t column_offset, std::int32_t line_offset) {
+    const std::int64_t row = cell / kGridColumns;
+    const std::int64_t column = cell % kGridColumns;
+    return {(column + column_offset) * cell_width, (row + line_offset) * cell_height};
+}
+
+void device_extent(const DeviceContext& dc, double& width, double& height) {
+    if (print_service_state().target_kind == 2) {
+        width = kCanvasWidth;
+        height = kCanvasHeight;
+    } else {
+        width = dc.width;
+        height = dc.height;
+    }
+}
+
+Viewport page_viewport(double width, double height, std::int64_t pages_per_sheet, std::int64_t position) {
+    const std::int64_t k = position - 1;
+    if (pages_per_sheet == 2) return {width / 2 * static_cast<double>(k % 2), 0, width / 2, height};
+    if (pages_per_sheet == 4)
+        return {width / 2 * static_cast<double>(k % 2), height / 2 * static_cast<double>((k % 4) / 2), width / 2,
+                height / 2};
+    return {0, 0, width, height};
+}
+
+void page_mapping(DeviceContext& dc, std::int32_t cell_width, std::int32_t cell_height, std::int64_t position) {
+    if (print_service_state().target_kind == 2) return;
+    double width = 0, height = 0;
+    device_extent(dc, width, height);
+    const Viewport v = page_viewport(width, height, g_settings.pages_per_sheet, position);
+    map_anisotropic(dc, 0, 0, 80.0 * cell_width, 62.0 * cell_height, v.x, v.y, v.width, v.height);
+}
+
+void print_frame(DeviceContext& dc, std::int64_t pages_per_sheet) {
+    double width = 0, height = 0;
+    device_extent(dc, width, height);
+    map_device(dc);
+    // u is the sheet's width over twice the 80 columns, taken unrounded so
+    // that the divider falls on the middle of the sheet on every surface.
+    const double u = width / 160;
+    cairo_set_source_rgb(dc.cr, 0, 0, 0);
+    if (pages_per_sheet == 2) {
+        const double v = height / 62;
+        stroke_rectangle(dc, 3 * u, 2 * v, 166 * u, 61 * v);
+        stroke_line(dc, 80 * u, 2 * v, 80 * u, 61 * v);
+    } else if (pages_per_sheet == 4) {
+        const double v = height / 124;
+        stroke_rectangle(dc, 5 * u, 2 * v, 166 * u, 122 * v);
+        stroke_line(dc, 80 * u, 2 * v, 80 * u, 122 * v);
+        stroke_line(dc, 5 * u, height / 2, 166 * u, height / 2);
+    }
+}
+
+void make_font(DeviceContext& dc) {
+    const GridFont previous = dc.font;
+    g_settings.title = GridFont{g_settings.face, 105, 800};
+    g_settings.bold = GridFont{g_settings.face, 100, 800};
+    g_settings.normal = GridFont{g_settings.face, 100, 400};
+    cairo_save(dc.cr);
+    map_device(dc);
+    select_font(dc, g_settings.normal);
+    const TextMetrics metrics = text_metrics(dc);
+    cairo_restore(dc.cr);
+    cell_size_of(metrics, g_settings.pages_per_sheet, g_settings.text_mode, g_settings.cell_width,
+                 g_settings.cell_height);
+    if (previous.height > 0) select_font(dc, previous);
+}
+
+namespace {
+
+GridPage current_page(std::int64_t line_count) {
+    GridPage page;
+    page.text = g_buffers.text.data();
+    page.layer = g_buffers.layer.data();
+    page.lines = std::clamp<std::int64_t>(line_count, 0, kPageLineLimit);
+    page.cell_width = std::max(g_settings.cell_width, 1);
+    page.cell_height = std::max(g_settings.cell_height, 1);
+    page.column_offset = g_placement.column_offset;
+    page.line_offset = g_placement.line_offset;
+    page.language = get_language_number();
+    return page;
+}
+
+// The font of a form line from column 79 of its layer.
+const GridFont& line_font(const GridPage& page, std::int64_t row) {
+    const char choice = page.layer[row * kGridColumns + kGridColumns - 1];
+    if (row == 0 && choice != ' ') return g_settings.title;
+    if (std::strchr(" -/:;buv", choice) != nullptr && choice != '\0') return g_settings.normal;
+    return g_settings.bold;
+}
+
+}  // namespace
+
+void print_text(DeviceContext& dc, std::int64_t line_count) {
+    const GridPage page = current_page(line_count);
+    const std::int64_t cells = page.lines * kGridColumns;
+    std::string work(page.text, static_cast<std::size_t>(cells));
+    for (std::int64_t cell = 0; cell < cells; ++cell)
+        if (is_box_char(page, cell)) work[static_cast<std::size_t>(cell)] = ' ';
+    // A chunk may look one cell past the last line.
+    work.append(kGridColumns, ' ');
+    for (std::int64_t row = 0; row < page.lines; ++row) {
+        if (g_settings.text_mode == 1) {
+            const GridPoint at = grid_cell_origin(page, row * kGridColumns);
+            text_out(dc, static_cast<double>(at.x), static_cast<double>(at.y),
+                     std::string_view(work).substr(static_cast<std::size_t>(row * kGridColumns), kGridColumns),
+                     page.language == 6);
+            continue;
+        }
+        select_font(dc, line_font(page, row));
+        grid_text_line(dc, page, work.data(), row);
+    }
+    select_font(dc, g_settings.normal);
+}
+
+void print_boxes(DeviceContext& dc, std::int64_t line_count) { grid_boxes(dc, current_page(line_count)); }
+
+void print_page_content(DeviceContext& dc, std::int64_t line_count) {
+    cairo_save(dc.cr);
+    cairo_set_source_rgb(dc.cr, 0, 0, 0);
+    select_font(dc, g_settings.normal);
+    print_text(dc, line_count);
+    print_boxes(dc, line_count);
+    cairo_restore(dc.cr);
+}
+
+std::array<std::int32_t, 4> picture_rectangle(const DeviceContext& dc, std::int32_t first_cell, std::int32_t last_cell,
+                                              std::int64_t position) {
+    const std::int32_t cw = std::max(g_settings.cell_width, 1);
+    const std::int32_t ch = std::max(g_settings.cell_height, 1);
+    const GridPoint a = print_cell_origin(first_cell, cw, ch, g_placement.column_offset, g_placement.line_offset);
+    const GridPoint b = print_cell_origin(last_cell, cw, ch, g_placement.column_offset, g_placement.line_offset);
+    if (print_service_state().target_kind == 2)
+        return {static_cast<std::int32_t>(a.x), static_cast<std::int32_t>(a.y), static_cast<std::int32_t>(b.x),
+                static_cast<std::int32_t>(b.y)};
+    double width = 0, height = 0;
+    device_extent(dc, width, height);
+    double sx = width / (cw * 80.0);
+    double sy = height / (ch * 62.0);
+    double ox = 0, oy = 0;
+    const std::int64_t k = position - 1;
+    if (g_settings.pages_per_sheet == 2) {
+        sx /= 2;
+        if (k % 2 == 1) ox = width / 2;
+    } else if (g_settings.pages_per_sheet == 4) {
+        sx /= 2;
+        sy /= 2;
+        if (k % 2 == 1) ox = width / 2;
+        if ((k % 4) / 2 == 1) oy = height / 2;
+    }
+    return {static_cast<std::int32_t>(static_cast<double>(a.x) * sx + ox),
+            static_cast<std::int32_t>(static_cast<double>(a.y) * sy + oy),
+            static_cast<std::int32_t>(static_cast<double>(b.x) * sx + ox),
+            static_cast<std::int32_t>(static_cast<double>(b.y) * sy + oy)};
+}
+
+void print_pictures(PictureEntry& picture, DeviceContext& dc, std::int64_t position) {
+    const std::array<std::int32_t, 4> rect = picture_rectangle(dc, picture.first_cell, picture.last_cell, position);
+    cairo_save(dc.cr);
+    map_device(dc);
+    print_service_state().printing_picture = true;
+    play_picture(picture, dc, rect);
+    print_service_state().printing_picture = false;
+    cairo_restore(dc.cr);
+}
+
+void draw_page_pictures(DeviceContext& dc, std::int64_t position, std::int64_t line_count) {
+    for (std::int64_t n = 0; n < g_buffers.picture_count && n < kPagePictureLimit; ++n) {
+        const PagePicture& slot = g_buffers.pictures[static_cast<std::size_t>(n)];
+        PictureEntry entry;
+        if (load_picture(entry, slot.reference, slot.line * kGridColumns, slot.block) != 1) continue;
+        // A drawing that starts at or below the page's last line goes to the
+        // last row in its column; what then falls below the sheet is clipped.
+        const std::int64_t first_row = entry.first_cell / kGridColumns;
+        if (entry.kind == 4 && first_row >= line_count - 1) {
+            const std::int64_t shift = (kPageLineLimit - 1 - first_row) * kGridColumns;
+            entry.first_cell = static_cast<std::int32_t>(entry.first_cell + shift);
+            entry.last_cell = static_cast<std::int32_t>(entry.last_cell + shift);
+        }
+        print_pictures(entry, dc, position);
+        delete_picture(entry);
+    }
+}
+
+bool is_drawing_reference(std::string_view reference) {
+    const std::string_view name = reference.substr(0, reference.find(' '));
+    const std::size_t dot = name.find_last_of('.');
+    return dot != std::string_view::npos && upper(name.substr(dot)) == ".ZFD";
+}
+
+std::string rename_drawing_reference(std::string_view reference, std::string_view output_path, bool from_first_dot) {
+    if (!is_drawing_reference(reference)) return std::string(reference);
+    std::string_view name = output_path;
+    const std::size_t cut = name.find_last_of("/\\:");
+    if (cut != std::string_view::npos) name.remove_prefix(cut + 1);
+    const std::size_t dot = from_first_dot ? name.find('.') : name.find_last_of('.');
+    if (dot != std::string_view::npos) name = name.substr(0, dot);
+    const std::size_t blank = reference.find(' ');
+    return std::string(name) + ".ZFD" + std::string(blank == std::string_view::npos ? "" : reference.substr(blank));
+}
+
+// ---------------------------------------------------------------------------
+// The print job.
+
+std::int32_t start_sheet() {
+    if (g_job.sheet_open && g_job.sheet_drawn && end_sheet() == 0) return 0;
+    if (g_job.dc.cr == nullptr || cairo_status(g_job.dc.cr) != CAIRO_STATUS_SUCCESS) {
+        print_failed("Cann't start a new page");
+        return 0;
+    }
+    g_job.sheet_open = true;
+    g_job.sheet_drawn = false;
+    // Nothing is drawn outside the sheet: lines and pictures that the page
+    // positions push beyond its edges are cut there.
+    cairo_t* cr = g_job.dc.cr;
+    cairo_reset_clip(cr);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, 0, 0, g_job.paper_width, g_job.paper_height);
+    cairo_restore(cr);
+    cairo_clip(cr);
+    return 1;
+}
+
+std::int32_t end_sheet() {
+    if (g_job.dc.cr == nullptr) return 0;
+    // A sheet on which nothing was drawn (all its pages outside the range)
+    // is not put out.
+    if (g_job.sheet_open && g_job.sheet_drawn) {
+        cairo_show_page(g_job.dc.cr);
+        ++g_job.sheets;
+    }
+    g_job.sheet_open = false;
+    g_job.sheet_drawn = false;
+    if (cairo_status(g_job.dc.cr) != CAIRO_STATUS_SUCCESS) {
+        print_failed("Cann't finish current page");
+        return 0;
+    }
+    return 1;
+}
+
+bool print_cancel_dialog_proc(std::int32_t message) {
+    // Dialog initialisation (0x110) answers true; any command (0x111) cancels.
+    if (message == 0x110) return true;
+    if (message == 0x111) {
+        g_job.cancel = true;
+        return true;
+    }
+    return false;
+}
+
+bool print_abort_proc() { return !g_job.cancel; }
+
+std::int64_t print_failure_count() { return g_job.failures; }
+const std::string& last_print_message() { return g_job.last_message; }
+void reset_print_failures() {
+    g_job.failures = 0;
+    g_job.last_message.clear();
+}
+std::int64_t printed_sheet_count() { return g_job.sheets; }
+bool print_owner_disabled() { return g_job.owner_disabled; }
+const std::vector<PrintedPage>& printed_pages() { return g_job.log; }
+
+void set_print_text_mode(std::int32_t mode) {
+    g_settings.text_mode = mode;
+    if (mode == 0) g_settings.face = "Arial";
+    if (mode == 1) g_settings.face = "Courier New";
+    if (mode == 0 || mode == 1) g_settings.columns = 80;
+}
+
+std::int32_t print_pages(std::intptr_t /*owner*/, std::intptr_t /*instance*/, std::string_view phase,
+                         std::int64_t position, std::int64_t number, std::int64_t line_count) {
+    if (phase == "INITIALIZATION") {
+        g_job.cancel = false;
+        g_job.log.clear();
+        // No dialogs exist: the default printer is taken, with the page range
+        // and the copies the host asked for.
+        default_printer_dc();
+        g_job.copies = g_job.request.copies;
+        g_job.first_page = g_job.request.first_page;
+        g_job.last_page = g_job.request.last_page;
+        if (g_job.copies < 1 || g_job.first_page > g_job.last_page) {
+            close_printer();
+            print_message("Print", "Incorrect setup for the printer.\n\nPlease try again.");
+            return 0;
+        }
+        g_job.owner_disabled = true;
+        g_job.cancel_dialog = true;
+        if (!start_document()) {
+            print_failed("Can not start the print job.");
+            return 0;
+        }
+        make_font(g_job.dc);
+        return 1;
+    }
+    if (phase == "PRINT") {
+        if (!g_job.started) return 0;
+        if (in_range(number)) {
+            DeviceContext& dc = g_job.dc;
+            g_placement = page_placement(g_settings.pages_per_sheet, position, false);
+            cairo_save(dc.cr);
+            if (g_placement.frame) print_frame(dc, g_settings.pages_per_sheet);
+            page_mapping(dc, g_settings.cell_width, g_settings.cell_height, position);
+            print_page_content(dc, line_count);
+            draw_page_pictures(dc, position, line_count);
+            cairo_restore(dc.cr);
+            g_job.sheet_drawn = true;
+            PrintedPage page;
+            page.sheet = g_job.sheets;
+            page.position = position;
+            page.number = number;
+            page.placement = g_placement;
+            for (std::int64_t row = 0; row < std::min(line_count, kPageLineLimit) && page.first_line.empty(); ++row) {
+                std::string text(g_buffers.text.data() + row * kGridColumns, kGridColumns);
+                const std::size_t last = text.find_last_not_of(' ');
+                if (last != std::string::npos) page.first_line = text.substr(0, last + 1);
+            }
+            page.pictures.assign(g_buffers.pictures.begin(), g_buffers.pictures.begin() + g_buffers.picture_count);
+            g_job.log.push_back(page);
+        }
+        if (g_buffers.picture_count > 0) free_pictures();
+        if (!print_abort_proc()) {
+            print_failed("Print job has been canceled by user.");
+            return 0;
+        }
+        return 1;
+    }
+    if (phase == "END") {
+        if (!g_job.started) return 0;
+        if (g_job.sheet_open && g_job.sheet_drawn) {
+            cairo_show_page(g_job.dc.cr);
+            ++g_job.sheets;
+        }
+        cairo_destroy(g_job.dc.cr);
+        g_job.dc.cr = nullptr;
+        cairo_surface_finish(g_job.surface);
+        const bool ok = cairo_surface_status(g_job.surface) == CAIRO_STATUS_SUCCESS;
+        // An empty job still closes as a complete document of one blank sheet.
+        if (g_job.sheets == 0) g_job.sheets = 1;
+        close_printer();
+        if (!ok) print_message("Print", "Printing error occured.");
+        return 0;
+    }
+    return 1;
+}
+
+void print_output(std::intptr_t owner, std::intptr_t instance, const std::string& path, bool default_printer) {
+    g_job.default_printer = default_printer;
+    print_service_state().target_kind = 0;
+    read_print_format();
+    if (print_pages(owner, instance, "INITIALIZATION", 0, 0, 0) == 0) return;
+    if (start_sheet() == 0) return;
+    const std::int64_t pages_per_sheet = g_settings.pages_per_sheet;
+    const bool form_mode = g_settings.text_mode != 1;
+    for (std::int64_t copy = 1; copy <= g_job.copies; ++copy) {
+        if (copy > 1 && start_sheet() == 0) return;
+        std::int64_t drawing_counter = 0;
+        std::FILE* file = std::fopen(native_path(path).c_str(), "rb");
+        if (file == nullptr) break;
+        g_buffers.clear();
+        std::vector<std::string> pending;
+        std::int64_t line = 0;    // where the next page line goes
+        std::int64_t stored = 0;  // lines the page holds
+        std::int64_t pages = 0;   // pages read
+        std::int64_t position = 0;
+        bool stopped = false;
+        auto print_page = [&]() -> bool {
+            ++pages;
+            ++position;
+            return print_pages(owner, instance, "PRINT", position, pages, stored) != 0;
+        };
+        auto clear_page = [&]() {
+            g_buffers.clear();
+            line = 0;
+            stored = 0;
+        };
+        char buffer[200];
+        while (!stopped && std::fgets(buffer, sizeof buffer, file) != nullptr) {
+            std::string text = buffer;
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+            if (starts_without_case(text, "$$$")) {
+                if (pending.size() < static_cast<std::size_t>(kPagePictureLimit))
+                    pending.push_back(text.substr(3, kPictureTextLength));
+                continue;
+            }
+            if (starts_without_case(text, "[Page break]")) {
+                if (stored > 0) {
+                    if (!print_page()) {
+                        std::fclose(file);
+                        return;
+                    }
+                    clear_page();
+                    position = 0;
+                    if (end_sheet() == 0 || start_sheet() == 0) {
+                        std::fclose(file);
+                        return;
+                    }
+                    if (pages >= g_job.last_page) stopped = true;
+                }
+                continue;
+            }
+            char page_text[kGridColumns];
+            char page_layer[kGridColumns];
+            std::memset(page_text, ' ', sizeof page_text);
+            std::memset(page_layer, ' ', sizeof page_layer);
+            char control = ' ';
+            if (!form_mode) {
+                for (std::size_t k = 0; k < text.size() && k < static_cast<std::size_t>(kGridColumns); ++k)
+                    page_text[k] = (text[k] == '\0' || text[k] == '\t') ? ' ' : text[k];
+            } else {
+                const std::size_t tab = text.find('\t');
+                const std::string before = text.substr(0, tab);
+                for (std::size_t k = 0; k < before.size() && k < static_cast<std::size_t>(kGridColumns); ++k)
+                    page_text[k] = before[k] == '\0' ? ' ' : before[k];
+                if (tab != std::string::npos && tab + 1 < text.size()) control = text[tab + 1];
+                if (tab != std::string::npos && before.size() >= static_cast<std::size_t>(kGridColumns)) {
+                    for (std::size_t k = 0; k < static_cast<std::size_t>(kGridColumns) && tab + 2 + k < text.size(); ++k)
+                        page_layer[k] = text[tab + 2 + k] == '\0' ? ' ' : text[tab + 2 + k];
+                }
+                if (control == '1' && stored > 0) {
+                    if (!print_page()) {
+                        std::fclose(file);
+                        return;
+                    }
+                    const bool full = pages_per_sheet == 1 || (pages_per_sheet == 2 && position % 2 == 0) ||
+                                      (pages_per_sheet == 4 && position % 4 == 0);
+                    if (in_range(pages) && full && (end_sheet() == 0 || start_sheet() == 0)) {
+                        std::fclose(file);
+                        return;
+                    }
+                    clear_page();
+                    if (pages >= g_job.last_page) {
+                        stopped = true;
+                        break;
+                    }
+                }
+                for (const std::string& reference : pending) {
+                    if (g_buffers.picture_count >= kPagePictureLimit) break;
+                    PagePicture& slot = g_buffers.pictures[static_cast<std::size_t>(g_buffers.picture_count++)];
+                    slot.line = line;
+                    slot.block = 0;
+                    if (is_drawing_reference(reference)) slot.block = ++drawing_counter;
+                    slot.reference = rename_drawing_reference(reference, path, false);
+                }
+                pending.clear();
+            }
+            store_line(g_buffers, line, page_text, page_layer);
+            stored = std::min(stored + 1, kPageLineLimit);
+            line = std::min(line + 1, kPageLineLimit - 1);
+        }
+        std::fclose(file);
+        if (!stopped && stored > 0) {
+            if (!print_page()) return;
+            if (end_sheet() == 0) return;
+        }
+    }
+    // The job is always ended, so that the printed file is closed and
+    // complete even when the report could not be read or held no page.
+    if (g_job.started) print_pages(owner, instance, "END", 0, 0, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Copies of the output file.
+
+void write_plain_copy(const std::string& source, const std::string& target) {
+    std::FILE* out = std::fopen(native_path(target).c_str(), "wb");
+    if (out == nullptr) return;
+    std::FILE* in = std::fopen(native_path(source).c_str(), "rb");
+    if (in != nullptr) {
+        char buffer[255];
+        while (std::fgets(buffer, sizeof buffer, in) != nullptr) {
+            std::string line = buffer;
+            line.resize(std::min(line.size(), line.find_first_of("\t\r\n")));
+            if (line.rfind("$$$", 0) == 0) continue;
+            if (line.rfind("[Page break]", 0) == 0) continue;
+            std::fprintf(out, "%s\n", line.c_str());
+        }
+        std::fclose(in);
+    }
+    std::fclose(out);
+}
+
+void make_plain_copy() {
+    const std::string work = get_work_folder();
+    write_plain_copy(work + get_job_name() + ".ZTO", work + get_file_base() + ".ZTX");
+}
+
+void make_plain_copy_named(const std::string& target_base, const std::string& source_base) {
+    ornith_end_of_calculation();
+    if (target_base.empty() || source_base.empty() || !file_exists(source_base + ".ZTO")) return;
+    write_plain_copy(source_base + ".ZTO", target_base + ".ZTX");
+}
+
+void finish_output(std::intptr_t, std::intptr_t, const std::string& target_base, const std::string& source_base,
+                   bool copy) {
+    ornith_end_of_calculation();
+    if (target_base.empty() || source_base.empty() || !file_exists(source_base + ".ZTO")) return;
+    if (copy) copy_output_file(source_base + ".ZTO", target_base + ".ZTO");
+    // The three printer fonts are released.
+    g_settings.title = GridFont{g_settings.face, 0, 800};
+    g_settings.bold = GridFont{g_settings.face, 0, 800};
+    g_settings.normal = GridFont{g_settings.face, 0, 400};
+}
+
+void copy_output_file(const std::string& source, const std::string& destination) {
+    if (upper(source) == upper(destination)) return;
+    const std::size_t dot = destination.find_last_of('.');
+    const std::string drawing = (dot == std::string::npos ? destination : destination.substr(0, dot)) + ".ZFD";
+    if (file_exists(drawing) && !file_exists(destination)) std::remove(native_path(drawing).c_str());
+    copy_file(source, destination, 2);
+}
+
+char* concat_path(char* buffer, const char* first, const char* second) {
+    std::strcpy(buffer, first);
+    std::strcat(buffer, second);
+    return buffer;
+}
+
+// ---------------------------------------------------------------------------
+// Clipboard stand-in.
+
+std::string clipboard_file(std::string_view extension) {
+    return std::string(get_work_folder()) + "CLIPBOARD." + std::string(extension);
+}
+
+void announce_clipboard_file(const std::string& path) {
+    const std::string line = "Clipboard: " + path;
+    platform_send(HOST_CONSOLE, 0, line.c_str());
+}
+
+void hold_bitmap(const std::string& png_path, std::int32_t left, std::int32_t top, std::int32_t right,
+                 std::int32_t bottom) {
+    release_held_bitmap();
+    cairo_surface_t* bitmap = cairo_image_surface_create_from_png(native_path(png_path).c_str());
+    if (cairo_surface_status(bitmap) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(bitmap);
+        return;
+    }
+    g_held.bitmap = bitmap;
+    g_held.selection = {left, top, right, bottom};
+}
+
+void copy_page_clipboard(std::intptr_t /*window*/, std::int32_t bitmap_flag) {
+    if (g_held.bitmap == nullptr) return;
+    if (bitmap_flag != 0) {
+        // The bitmap itself goes; the clipboard then owns it.
+        const std::string path = clipboard_file("PNG");
+        if (cairo_surface_write_to_png(g_held.bitmap, native_path(path).c_str()) == CAIRO_STATUS_SUCCESS)
+            announce_clipboard_file(path);
+        release_held_bitmap();
+        return;
+    }
+    const auto& s = g_held.selection;
+    const double width = std::max(1, s[2] - s[0]);
+    const double height = std::max(1, s[3] - s[1]);
+    const std::string path = clipboard_file("SVG");
+    cairo_surface_t* metafile = cairo_svg_surface_create(native_path(path).c_str(), width, height);
+    cairo_t* cr = cairo_create(metafile);
+    cairo_set_source_surface(cr, g_held.bitmap, -s[0], -s[1]);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(metafile);
+    const bool ok = cairo_surface_status(metafile) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(metafile);
+    if (ok) announce_clipboard_file(path);
+}
+
+bool is_lead_byte(unsigned char byte) { return get_language_number() == 6 && byte >= 160; }
+
+bool is_number_char(char ch) { return (ch >= '0' && ch <= '9') || ch == '.' || ch == '-'; }

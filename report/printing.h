@@ -1,0 +1,182 @@
+// Printing the formatted output file (.ZTO), and its plain copy (.ZTX).
+//
+// The report's pages are printed one, two or four to a sheet ("Print Format",
+// "Output" of ZTORSCRN.INI: "4 per 1", "2 per 1", anything else one), each
+// page on the 80-column grid of the drawing layer (report/page_canvas.h).
+// The printer is a PDF file: one PDF page per sheet, A4 unless Letter is
+// asked for, portrait, landscape for two pages to a sheet; its device is
+// taken as 600 pixels per inch. There are no dialogs: the default-printer way
+// is taken, with the page range and the copies the host asks for. Every
+// message box of printing goes to the host console ("Print: <text>") and is
+// counted as a failure.
+//
+// Reading the file: "$$$" lines are picture references (10 a page); a line
+// whose first 12 characters are "[Page break]" in any letter case ends the
+// page and its sheet; in form mode the control character "1" (after the
+// line's tab) starts a new page; a page holds 62 lines, further lines
+// overwrite the last. The page range is compared with the page's number in
+// the file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/page_canvas.h"
+
+constexpr std::int64_t kPageLineLimit = 62;
+constexpr std::int64_t kPagePictureLimit = 10;
+constexpr std::int64_t kPictureTextLength = 29;
+
+enum class PaperSize { kA4, kLetter };
+
+// What the host asks of a print: the PDF file, the paper, the page range and
+// the number of copies.
+struct PrintRequest {
+    std::string pdf_path;
+    PaperSize paper = PaperSize::kA4;
+    std::int64_t first_page = 1;
+    std::int64_t last_page = 1000;
+    std::int64_t copies = 1;
+};
+void set_print_request(const PrintRequest& request);
+
+// The page buffers and picture table that the readers fill and the drawing
+// steps read.
+struct PagePicture {
+    std::string reference;   // at most 29 characters: a name and four numbers
+    std::int64_t line = 0;   // page line at which it was read
+    std::int64_t block = 0;  // drawing block of a .ZFD drawing
+};
+struct PageBuffers {
+    std::array<char, kPageLineLimit * kGridColumns> text{};
+    std::array<char, kPageLineLimit * kGridColumns> layer{};
+    std::array<PagePicture, kPagePictureLimit> pictures{};
+    std::int64_t picture_count = 0;
+    void clear();
+};
+PageBuffers& page_buffers();
+
+// The print services' state kept between calls.
+struct PrintSettings {
+    std::int64_t pages_per_sheet = 1;
+    std::int32_t text_mode = 0;  // 0 form ("Arial"), 1 plain ("Courier New")
+    std::string face = "Arial";
+    std::int64_t columns = 80;
+    GridFont title{"Arial", 105, 800};
+    GridFont bold{"Arial", 100, 800};
+    GridFont normal{"Arial", 100, 400};
+    std::int32_t cell_width = 0;
+    std::int32_t cell_height = 0;
+};
+PrintSettings& print_settings();
+
+// "4 per 1" 4, "2 per 1" 2, else 1 (letter case ignored); read from the
+// settings file at the start of every print and preview.
+std::int64_t pages_per_sheet_of(std::string_view output);
+std::int64_t read_print_format();
+
+// Column and line offset of a page position on its sheet and whether it
+// draws the sheet frame: printing (column offsets 5 and 7) or preview (6
+// and 8).
+struct PagePlacement {
+    std::int32_t column_offset = 0;
+    std::int32_t line_offset = 0;
+    bool frame = false;
+};
+PagePlacement page_placement(std::int64_t pages_per_sheet, std::int64_t position, bool preview);
+// The placement the drawing steps use for the page being drawn.
+void set_page_placement(const PagePlacement& placement);
+
+// Cell size from the normal font's metrics (whole units, truncated).
+void cell_size_of(const TextMetrics& metrics, std::int64_t pages_per_sheet, std::int32_t text_mode,
+                  std::int32_t& width, std::int32_t& height);
+
+// x = (column + column offset) x cell width, y = (row + line offset) x cell height.
+GridPoint print_cell_origin(std::int64_t cell, std::int32_t cell_width, std::int32_t cell_height,
+                            std::int32_t column_offset, std::int32_t line_offset);
+
+// Device extent of the current target: printer pixels, the preview window's
+// client area, or 4320 by 5750.
+void device_extent(const DeviceContext& dc, double& width, double& height);
+// The viewport of page position `position` on the sheet (device pixels).
+struct Viewport {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+Viewport page_viewport(double width, double height, std::int64_t pages_per_sheet, std::int64_t position);
+void page_mapping(DeviceContext& dc, std::int32_t cell_width, std::int32_t cell_height, std::int64_t position);
+void print_frame(DeviceContext& dc, std::int64_t pages_per_sheet);
+void make_font(DeviceContext& dc);
+// Text and boxes of the page in the buffers.
+void print_page_content(DeviceContext& dc, std::int64_t line_count);
+void print_text(DeviceContext& dc, std::int64_t line_count);
+void print_boxes(DeviceContext& dc, std::int64_t line_count);
+// The device rectangle of a picture of page position `position`.
+std::array<std::int32_t, 4> picture_rectangle(const DeviceContext& dc, std::int32_t first_cell, std::int32_t last_cell,
+                                              std::int64_t position);
+struct PictureEntry;
+void print_pictures(PictureEntry& picture, DeviceContext& dc, std::int64_t position);
+// Loads, places and releases the pictures of the page in the buffers.
+void draw_page_pictures(DeviceContext& dc, std::int64_t position, std::int64_t line_count);
+
+// A ".ZFD" reference renamed after the output file: its name (after the last
+// "/", "\" or ":") with the extension from its last dot (or, for the
+// preview, its first dot) replaced by ".ZFD", then the reference's text from
+// its first blank. Other references come back as they are.
+std::string rename_drawing_reference(std::string_view reference, std::string_view output_path, bool from_first_dot);
+bool is_drawing_reference(std::string_view reference);
+
+// Printing.
+void print_output(std::intptr_t owner, std::intptr_t instance, const std::string& path, bool default_printer);
+std::int32_t print_pages(std::intptr_t owner, std::intptr_t instance, std::string_view phase,
+                         std::int64_t position, std::int64_t number, std::int64_t line_count);
+void set_print_text_mode(std::int32_t mode);
+std::int32_t start_sheet();
+std::int32_t end_sheet();
+// The cancel dialog: any button sets the cancel flag; the abort procedure
+// answers true while it is clear.
+bool print_cancel_dialog_proc(std::int32_t message);
+bool print_abort_proc();
+// Messages shown since the last reset (each also went to the host console).
+std::int64_t print_failure_count();
+const std::string& last_print_message();
+void reset_print_failures();
+// True while a job holds the owner window disabled (from its start to its
+// end or failure).
+bool print_owner_disabled();
+// Sheets the last print job put into its PDF.
+std::int64_t printed_sheet_count();
+// The pages the last job drew: the sheet (from 0), position and number, the
+// placement, the page's first line that holds text, and its pictures.
+struct PrintedPage {
+    std::int64_t sheet = 0;
+    std::int64_t position = 0;
+    std::int64_t number = 0;
+    PagePlacement placement;
+    std::string first_line;
+    std::vector<PagePicture> pictures;
+};
+const std::vector<PrintedPage>& printed_pages();
+
+// The plain copy and the output-file copies.
+void make_plain_copy();
+void make_plain_copy_named(const std::string& target_base, const std::string& source_base);
+void finish_output(std::intptr_t, std::intptr_t, const std::string& target_base, const std::string& source_base,
+                   bool copy);
+void copy_output_file(const std::string& source, const std::string& destination);
+void write_plain_copy(const std::string& source, const std::string& target);
+char* concat_path(char* buffer, const char* first, const char* second);
+
+// The clipboard copy of a held bitmap: the platform has no clipboard, so what
+// would be placed is kept in the work folder (CLIPBOARD.PNG for a bitmap,
+// CLIPBOARD.SVG for a metafile) and named on the host console.
+void hold_bitmap(const std::string& png_path, std::int32_t left, std::int32_t top, std::int32_t right,
+                 std::int32_t bottom);
+void copy_page_clipboard(std::intptr_t window, std::int32_t bitmap_flag);
+std::string clipboard_file(std::string_view extension);
+void announce_clipboard_file(const std::string& path);
+
+bool is_lead_byte(unsigned char byte);
+bool is_number_char(char ch);

@@ -1,0 +1,269 @@
+// The shipped examples' reports, printed and previewed through the qel host
+// and in process: a valid PDF with one page per sheet, the report's text on
+// it at the columns of the grid, and a preview image with the text in its
+// cells.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/print_preview.h"
+#include "report/printing.h"
+#include "run_folders.h"
+#include "test_support.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+Outcome run_command(const std::string& command) {
+    Outcome out;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out.output += buffer;
+    const int raw = pclose(pipe);
+    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return out;
+}
+
+Outcome qel(const std::string& args) { return run_command(std::string(QEL_HOST_BINARY) + " " + args); }
+
+long pdf_pages(const std::string& path) {
+    const std::string info = run_command("pdfinfo " + path).output;
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::strtol(info.c_str() + at + 6, nullptr, 10);
+}
+
+// Runs an example in `folder` and returns the path of its report.
+std::string example_report(const std::string& folder, const std::string& name) {
+    std::filesystem::copy_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT", folder + name + ".ZTT",
+                               std::filesystem::copy_options::overwrite_existing);
+    const Outcome run = qel(folder + name + ".ZTT");
+    EXPECT_EQ(run.status, 0) << run.output;
+    return folder + name + ".ZTO";
+}
+
+// The page lines of a report (text before the tab, 80 characters), the
+// picture lines left out; pages start at a line with control "1" or after a
+// "[Page break]" line.
+std::vector<std::vector<std::string>> report_pages(const std::string& path) {
+    std::vector<std::vector<std::string>> pages(1);
+    std::istringstream in(read_file(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("$$$", 0) == 0) continue;
+        std::string head = line.substr(0, 12);
+        for (char& ch : head) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (head == "[page break]") {
+            if (!pages.back().empty()) pages.emplace_back();
+            continue;
+        }
+        const std::size_t tab = line.find('\t');
+        const char control = tab != std::string::npos && tab + 1 < line.size() ? line[tab + 1] : ' ';
+        if (control == '1' && !pages.back().empty()) pages.emplace_back();
+        std::string text = line.substr(0, tab);
+        text.resize(80, ' ');
+        pages.back().push_back(text);
+    }
+    if (pages.back().empty()) pages.pop_back();
+    return pages;
+}
+
+// Cells that start a chunk of plain text: a letter after two blanks or at
+// the line's start.
+std::vector<std::size_t> chunk_starts(const std::string& line) {
+    std::vector<std::size_t> starts;
+    for (std::size_t c = 0; c < 79; ++c) {
+        if (!std::isalpha(static_cast<unsigned char>(line[c]))) continue;
+        const bool after_gap = c == 0 || (line[c - 1] == ' ' && (c == 1 || line[c - 2] == ' '));
+        if (after_gap) starts.push_back(c);
+    }
+    return starts;
+}
+
+struct Word {
+    double x_min = 0, y_min = 0, y_max = 0;
+    std::string text;
+};
+
+// Words of one PDF page with their boxes (pdftotext -bbox), in points.
+std::vector<Word> pdf_words(const std::string& pdf, int page) {
+    const std::string html =
+        run_command("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " " + pdf + " -")
+            .output;
+    std::vector<Word> words;
+    std::size_t at = 0;
+    while ((at = html.find("<word ", at)) != std::string::npos) {
+        Word w;
+        const std::size_t close = html.find('>', at);
+        const std::size_t end = html.find("</word>", close);
+        if (close == std::string::npos || end == std::string::npos) break;
+        const std::string attributes = html.substr(at, close - at);
+        auto value = [&](const char* key) {
+            const std::size_t k = attributes.find(std::string(key) + "=\"");
+            return k == std::string::npos ? 0.0 : std::strtod(attributes.c_str() + k + std::strlen(key) + 2, nullptr);
+        };
+        w.x_min = value("xMin");
+        w.y_min = value("yMin");
+        w.y_max = value("yMax");
+        w.text = html.substr(close + 1, end - close - 1);
+        words.push_back(w);
+        at = end;
+    }
+    return words;
+}
+
+}  // namespace
+
+// Every example prints to a valid PDF with one page per sheet (one report
+// page to a sheet by default), and each sheet holds its page's text.
+TEST(PrintedExamples, OnePdfPagePerSheetWithTheReportText) {
+    TempFolder work;
+    for (const char* name : {"BEM_CS", "AES_CS", "AKT_CS", "BEU_CS", "NOBUNDLE"}) {
+        const std::string report = example_report(work.dir(), name);
+        const auto pages = report_pages(report);
+        ASSERT_FALSE(pages.empty()) << name;
+        const Outcome print = qel("--print " + report);
+        EXPECT_EQ(print.status, 0) << name << "\n" << print.output;
+        const std::string pdf = work.dir() + name + ".pdf";
+        EXPECT_EQ(pdf_pages(pdf), static_cast<long>(pages.size())) << name;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const std::string text = run_command("pdftotext -f " + std::to_string(p + 1) + " -l " +
+                                                 std::to_string(p + 1) + " " + pdf + " -")
+                                         .output;
+            // The first word of every chunk of the page is on its sheet.
+            for (const std::string& line : pages[p]) {
+                for (std::size_t c : chunk_starts(line)) {
+                    const std::string word = line.substr(c, line.find_first_of(" .", c) - c);
+                    EXPECT_NE(text.find(word), std::string::npos) << name << " sheet " << p + 1 << ": " << word;
+                }
+            }
+        }
+    }
+}
+
+// The words of the BEM_CS report stand at the columns and in the rows of the
+// grid: on A4 at 600 pixels per inch the sheet is 4960 x 7015 pixels, so a
+// column is 4960 / 80 x 0.12 = 7.44 pt wide and a row 7015 / 62 x 0.12 =
+// 13.577 pt high.
+TEST(PrintedExamples, WordsStandOnTheGrid) {
+    TempFolder work;
+    const std::string report = example_report(work.dir(), "BEM_CS");
+    const Outcome print = qel("--print " + report + " --pdf " + work.dir() + "grid.pdf");
+    ASSERT_EQ(print.status, 0) << print.output;
+    const auto pages = report_pages(report);
+    ASSERT_FALSE(pages.empty());
+    const std::vector<Word> words = pdf_words(work.dir() + "grid.pdf", 1);
+    const double column = 4960.0 / 80 * 0.12;
+    const double row_height = 7015.0 / 62 * 0.12;
+    int checked = 0;
+    for (std::size_t r = 0; r < pages[0].size() && r < 62; ++r) {
+        const std::string& line = pages[0][r];
+        for (std::size_t c : chunk_starts(line)) {
+            const std::string word = line.substr(c, line.find_first_of(" .", c) - c);
+            const double x = static_cast<double>(c) * column;
+            const double top = static_cast<double>(r) * row_height;
+            bool found = false;
+            for (const Word& w : words) {
+                if (w.text.rfind(word, 0) != 0) continue;
+                if (std::abs(w.x_min - x) < 2.0 && w.y_min >= top - 1 && w.y_max <= top + row_height + 1) found = true;
+            }
+            EXPECT_TRUE(found) << "\"" << word << "\" at row " << r << ", column " << c;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 9);  // title, two heading chunks and six data lines
+}
+
+// The preview of BEM_CS: one PNG of the client area for the first sheet,
+// ink in the first cell of every chunk and none in blank rows.
+TEST(PreviewedExamples, FirstSheetOfBemHasItsTextInItsCells) {
+    RunFolders f;
+    const std::string report = example_report(f.work, "BEM_CS");
+    const Outcome preview = qel("--preview " + report);
+    ASSERT_EQ(preview.status, 0) << preview.output;
+    EXPECT_TRUE(std::filesystem::exists(f.work + "BEM_CS-sheet-1.png")) << preview.output;
+
+    // In process, to know the cell size the sheet was drawn with.
+    PreviewWindow window;
+    window.png_path = f.work + "sheet.png";
+    ASSERT_EQ(open_preview(window, 0, report), 1);
+    ASSERT_TRUE(paint_sheet(0, window, 0));
+    cairo_surface_t* image = cairo_image_surface_create_from_png(window.png_path.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(image), 920);
+    EXPECT_EQ(cairo_image_surface_get_height(image), 1140);
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    auto dark = [&](int x, int y) {
+        const unsigned char* p = data + y * stride + x * 4;
+        return p[0] < 128 && p[1] < 128 && p[2] < 128;
+    };
+    auto ink = [&](double x0, double y0, double x1, double y1) {
+        int count = 0;
+        for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
+            for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) count += dark(x, y) ? 1 : 0;
+        return count;
+    };
+    const double cw = 920.0 / 80;   // the page's window of 80 cells fills the width
+    const double ch = 1140.0 / 62;  // and its 62 rows the height
+    const auto pages = report_pages(report);
+    ASSERT_FALSE(pages.empty());
+    for (std::size_t r = 0; r < 62; ++r) {
+        const std::string line = r < pages[0].size() ? pages[0][r] : std::string(80, ' ');
+        const double top = static_cast<double>(r) * ch;
+        if (line.find_first_not_of(' ') == std::string::npos) {
+            EXPECT_EQ(ink(2, top + 1, 918, top + ch - 1), 0) << "blank row " << r;
+            continue;
+        }
+        for (std::size_t c : chunk_starts(line))
+            EXPECT_GT(ink(static_cast<double>(c) * cw, top, static_cast<double>(c + 1) * cw, top + ch), 0)
+                << "row " << r << ", column " << c;
+    }
+    cairo_surface_destroy(image);
+}
+
+// The host's print options: a bad page range or copy count is a bad command
+// line; a report that cannot be read, too.
+TEST(PrintedExamples, HostOptions) {
+    TempFolder work;
+    const std::string report = work.file("R.ZTO");
+    write_file(report, "Line\t \r\n");
+    const struct {
+        std::string args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"--print " + report + " --pages 3-2", 2, "--pages needs FIRST-LAST"},
+        {"--print " + report + " --copies 0", 2, "--copies needs a whole number of 1 or more"},
+        {"--print " + report + " --paper A3", 2, "--paper is A4 or letter"},
+        {"--print " + work.dir() + "NONE.ZTO", 2, "cannot read the report"},
+        {"--preview " + report + " --print " + report, 2, "one at a time"},
+        {"--print " + report + " --paper letter", 0, "Printed: "},
+        {"--help", 0, "--preview REPORT.ZTO"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = qel(c.args);
+        EXPECT_EQ(o.status, c.status) << c.args << "\n" << o.output;
+        EXPECT_NE(o.output.find(c.says), std::string::npos) << c.args << "\n" << o.output;
+    }
+    EXPECT_NE(run_command("pdfinfo " + work.dir() + "R.pdf").output.find("612 x 792"), std::string::npos);
+    // A PDF that cannot be written is a print failure: its message on the
+    // console, a non-zero exit.
+    const Outcome failed = qel("--print " + report + " --pdf " + work.dir() + "no/such/x.pdf");
+    EXPECT_EQ(failed.status, 1) << failed.output;
+    EXPECT_NE(failed.output.find("Print: Can not start the print job."), std::string::npos) << failed.output;
+}
