@@ -4,7 +4,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/build"
-if ! command -v cmake >/dev/null || ! command -v ninja >/dev/null || [ ! -e /usr/include/gtest/gtest.h ]; then
+if ! command -v cmake >/dev/null || ! command -v ninja >/dev/null || [ ! -e /usr/include/gtest/gtest.h ] \
+   || ! pkg-config --exists cairo 2>/dev/null; then
   "$here/test.sh" --deps-only
 fi
 if [ ! -f "$build/build.ninja" ]; then

@@ -11,6 +11,7 @@
 #include "engine/file_units.h"
 #include "platform/host_link.h"
 #include "report/picture_playback.h"
+#include "report/output_markers.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ std::int32_t load_preview_pages(PreviewWindow* /*window*/, const std::string& pa
                 pending.push_back(text.substr(3, kPictureTextLength));
             continue;
         }
-        if (starts_without_case(text, "[Page break]")) {
+        if (starts_without_case(text, "[Page break]") || text == kPageBreakLine) {
             if (stored > 0) {
                 if (!store(stored)) break;
                 clear_page();

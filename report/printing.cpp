@@ -19,6 +19,7 @@
 #include "report/language_setting.h"
 #include "report/picture_playback.h"
 #include "report/pictures.h"
+#include "report/output_markers.h"
 
 namespace {
 
@@ -626,7 +627,7 @@ void print_output(std::intptr_t owner, std::intptr_t instance, const std::string
                     pending.push_back(text.substr(3, kPictureTextLength));
                 continue;
             }
-            if (starts_without_case(text, "[Page break]")) {
+            if (starts_without_case(text, "[Page break]") || text == kPageBreakLine) {
                 if (stored > 0) {
                     if (!print_page()) {
                         std::fclose(file);

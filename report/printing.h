@@ -11,7 +11,8 @@
 // counted as a failure.
 //
 // Reading the file: "$$$" lines are picture references (10 a page); a line
-// whose first 12 characters are "[Page break]" in any letter case ends the
+// whose first 12 characters are "[Page break]" in any letter case, or the
+// report's page-break marker line (report/output_markers.h), ends the
 // page and its sheet; in form mode the control character "1" (after the
 // line's tab) starts a new page; a page holds 62 lines, further lines
 // overwrite the last. The page range is compared with the page's number in

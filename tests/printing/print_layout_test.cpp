@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "report/output_markers.h"
 #include "engine/file_units.h"
 #include "report/print_preview.h"
 #include "report/printing.h"
@@ -39,12 +40,12 @@ long pdf_pages(const std::string& path) {
 // One form page of the report file: a first line with the page-start
 // control "1", then `lines` - 1 further lines; every line is 80 characters,
 // a tab, its control and the (blank) layer.
-std::string form_page(const std::string& title, int lines = 3) {
+std::string form_page(const std::string& title, int lines = 3, char first_control = '1') {
     auto line = [](std::string text, char control) {
         text.resize(80, ' ');
         return text + "\t" + control + "\r\n";
     };
-    std::string page = line(title, '1');
+    std::string page = line(title, first_control);
     for (int n = 1; n < lines; ++n) page += line("  line " + std::to_string(n) + " of " + title, ' ');
     return page;
 }
@@ -200,6 +201,21 @@ TEST(PrintJob, PageBreakLineEndsTheSheet) {
     EXPECT_TRUE(pages[1].placement.frame);
     EXPECT_EQ(pages[2].position, 2);
     EXPECT_EQ(pages[2].number, 3);
+    EXPECT_EQ(printed_sheet_count(), 2);
+}
+
+// The report's own page-break marker line ends a page like "[Page Break]":
+// a run's form pages start with no control "1", so without it two pages
+// would print on one sheet.
+TEST(PrintJob, PageBreakMarkerEndsThePage) {
+    RunFolders f;
+    set_format(f, "1 per 1");
+    const std::string report =
+        form_page("PAGE 1", 3, ' ') + std::string(kPageBreakLine) + "\r\n" + form_page("PAGE 2", 3, ' ');
+    const std::vector<PrintedPage> pages = print_file(f, f.put(f.work, "R.ZTO", report));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].sheet, 0);
+    EXPECT_EQ(pages[1].sheet, 1);
     EXPECT_EQ(printed_sheet_count(), 2);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "report/output_markers.h"
 #include "report/print_preview.h"
 #include "report/printing.h"
 #include "run_folders.h"
@@ -66,7 +67,7 @@ std::vector<std::vector<std::string>> report_pages(const std::string& path) {
         if (line.rfind("$$$", 0) == 0) continue;
         std::string head = line.substr(0, 12);
         for (char& ch : head) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (head == "[page break]") {
+        if (head == "[page break]" || line == kPageBreakLine) {
             if (!pages.back().empty()) pages.emplace_back();
             continue;
         }
