@@ -409,7 +409,27 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
                                    e.has_bundle ? pages : pages_no_bundle}))
             << e.name;
         const Lines zto = lines_of(read_file(work.file(std::string(e.name) + ".ZTO")), "\r\n");
-        EXPECT_EQ(from_first_section(zto), joined({first_section, later_sections(e.has_bundle)})) << e.name;
+        // Every example stores the lug section of the shell position (9)
+        // only: its two lug pages under one heading, then one component break.
+        const Lines got = from_first_section(zto);
+        const auto lugs = std::find(got.begin(), got.end(), "[Section Start] DetLiftLugs");
+        ASSERT_NE(lugs, got.end()) << e.name;
+        Lines before_lugs = joined({first_section, later_sections(e.has_bundle)});
+        before_lugs.pop_back();  // the lug section's end
+        EXPECT_EQ(Lines(got.begin(), lugs + 1), before_lugs) << e.name;
+        const Lines lug_lines(lugs + 1, got.end());
+        ASSERT_GE(lug_lines.size(), 4u) << e.name;
+        EXPECT_EQ(lug_lines.front(), kPage) << e.name;
+        EXPECT_EQ(lug_lines[lug_lines.size() - 2], kComponent) << e.name;
+        EXPECT_EQ(lug_lines.back(), "[Section End]") << e.name;
+        auto starting = [&](const std::string& text) {
+            return std::count_if(lug_lines.begin(), lug_lines.end(),
+                                 [&](const std::string& l) { return l.rfind(text, 0) == 0; });
+        };
+        EXPECT_EQ(starting(kPage), 1) << e.name;
+        EXPECT_EQ(starting(kComponent), 1) << e.name;
+        EXPECT_EQ(starting(" LIFTING LUG    Lifting lug 2"), 1) << e.name;
+        EXPECT_EQ(starting(" LIFTING LUG - WELD"), 1) << e.name;
         // With a tube bundle the tubesheet summary page comes first.
         ASSERT_FALSE(zto.empty());
         EXPECT_EQ(zto.front().rfind(" TUBESHEET SUMMARY", 0) == 0, e.has_bundle) << e.name;

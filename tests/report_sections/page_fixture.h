@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/raw_input.h"
 #include "common/vocabularies.h"
 #include "engine/vocabulary_loader.h"
 #include "materials/component_store.h"
@@ -113,6 +115,16 @@ struct PageFixture {
         for (const auto& [word, value] : words) COMPONENT_RECORD(word) = value;
         std::int64_t flag = 0;
         DSKIO(store::kStore, store::kFromRecord, records, section, flag);
+    }
+
+    // Sets input items: (identifier, value) pairs.
+    static void set_input(std::initializer_list<std::pair<int, float>> items) {
+        for (const auto& [id, value] : items) RAW_INPUT(id) = value;
+    }
+    // Sets entries of one COMPONENT_MASTER array: (component, value) pairs,
+    // e.g. set_master(ZMAT, {{47, 1109}}).
+    static void set_master(MasterArray array, std::initializer_list<std::pair<int, float>> entries) {
+        for (const auto& [component, value] : entries) array(component) = value;
     }
 
     // The keys of the captured pages, in order.

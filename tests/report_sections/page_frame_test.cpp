@@ -71,7 +71,8 @@ TEST(PageFrame, FormulaOrEquationKey) {
     RTF_FLAG = 0;
 }
 
-// The observer sees each page with its fields; a stored section reads back.
+// The observer sees each page with its fields; a stored section reads back;
+// input items and component entries are set.
 TEST(PageFrame, FixtureCapturesPagesAndStoresSections) {
     PageFixture f;
     PageFixture::store_section(9, {{1, 1109.0f}, {15, 12487.51f}});
@@ -82,6 +83,10 @@ TEST(PageFrame, FixtureCapturesPagesAndStoresSections) {
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(15), 12487.51f);
     DSKIO(store::kRead, 0, 0, 10, missing);
     EXPECT_EQ(missing, 1);
+    PageFixture::set_input({{224, 2.0f}});
+    PageFixture::set_master(ZMAT, {{47, 1109.0f}});
+    EXPECT_EQ(RAW_INPUT(224), 2.0f);
+    EXPECT_EQ(ZMAT(47), 1109.0f);
 
     FramePage page;
     page.text("W00L24", "LUG");
