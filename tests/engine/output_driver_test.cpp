@@ -409,7 +409,15 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
                                    e.has_bundle ? pages : pages_no_bundle}))
             << e.name;
         const Lines zto = lines_of(read_file(work.file(std::string(e.name) + ".ZTO")), "\r\n");
-        EXPECT_EQ(from_first_section(zto), joined({first_section, later_sections(e.has_bundle)})) << e.name;
+        // The markers in order; the lines of form pages (text, TAB, control and
+        // attributes) between them. The MAWP summary pages open the first section.
+        const Lines sections = from_first_section(zto);
+        Lines markers;
+        for (const std::string& line : sections)
+            if (line.find('\t') == std::string::npos) markers.push_back(line);
+        EXPECT_EQ(markers, joined({first_section, later_sections(e.has_bundle)})) << e.name;
+        ASSERT_GT(sections.size(), 1u) << e.name;
+        EXPECT_EQ(sections[1].rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS", 0), 0u) << e.name;
         // With a tube bundle the tubesheet summary page comes first.
         ASSERT_FALSE(zto.empty());
         EXPECT_EQ(zto.front().rfind(" TUBESHEET SUMMARY", 0) == 0, e.has_bundle) << e.name;
