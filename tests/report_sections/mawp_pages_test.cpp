@@ -382,3 +382,22 @@ TEST_F(Mawp, GoverningListKeepsTwentyFive) {
     const std::string all = result("ArMAWPDesignAll");
     EXPECT_EQ(all.substr(0, all.find('\n')), "ArMAWPDesignAll,0,90");
 }
+
+// The all-components array starts empty in every run: a value of the run
+// before does not reach the next one.
+TEST(MawpRuns, AllComponentsArrayStartsEmptyInEveryRun) {
+    {
+        PageFixture f;
+        component(5, {300, 17500, 150, 70, 20000, 200});
+        B_OMAWPT();
+    }
+    PageFixture f;
+    const std::string results = f.run.work + "RUN.ZTR";
+    open_results_file(results.c_str());
+    component(1, {300, 17500, 120, 70, 20000, 160});
+    B_OMAWPT();
+    close_results_file();
+    const std::string text = read_file(results);
+    const std::size_t at = text.find("ArMAWPDesignAll,0,1\n120.000000, \n");
+    EXPECT_NE(at, std::string::npos) << text;
+}
