@@ -1,3 +1,232 @@
 #include "report_sections/main_components/mawp_summary.h"
 
-void B_OMAWPS(std::string_view /*destination*/) {}
+#include <algorithm>
+#include <span>
+
+#include "common/component_master.h"
+#include "common/mawp_table.h"
+#include "common/run_reset.h"
+#include "report_sections/main_components/section_pattern.h"
+
+namespace {
+
+constexpr float kNoMinimum = 999999.0f;
+
+// VOCAB_BVOS texts of these pages: the shell-side and tube-side texts
+// (records 338, 339; only the first letter is shown) and the no-value text
+// (record 384).
+constexpr std::int64_t kShellSideText = 18664;
+constexpr std::int64_t kTubeSideText = 18676;
+constexpr std::int64_t kNoValueText = 19152;
+
+constexpr int kRowsPerForm = 14;
+constexpr int kRowFields = 10;
+constexpr int kFormsPerPage = 3;
+
+struct SideRange {
+    int first, last, code;
+};
+
+// Components not named here start at 0 (not listed).
+constexpr SideRange kSummarySides[] = {
+    {1, 1, 1},     {4, 4, 1},     {7, 7, 1},     {21, 23, 1},   {115, 117, 1}, {126, 127, 1},
+    {2, 3, 2},     {5, 6, 2},     {17, 20, 2},   {24, 25, 2},   {38, 38, 2},   {11, 14, 3},
+    {124, 125, 3}, {61, 100, 4},  {131, 140, 4}, {151, 170, 4}, {101, 106, 5},
+};
+constexpr SideRange kResultSides[] = {
+    {1, 1, 1},     {4, 4, 1},     {7, 7, 1},     {11, 14, 1},   {21, 23, 1},   {115, 117, 1},
+    {126, 127, 1}, {2, 3, 2},     {5, 6, 2},     {17, 20, 2},   {24, 25, 2},   {38, 38, 2},
+    {124, 125, 2}, {61, 100, 4},  {131, 140, 4}, {151, 170, 4}, {101, 106, 5},
+};
+
+// The page's own kept words: the side codes of the last call and the forms
+// written since the last page heading. Both start from zero in every run.
+struct MawpSummaryState {
+    MawpSideCodes sides;
+    int forms_since_heading = 0;
+};
+MawpSummaryState state;
+const RunReset reset_state{[] { state = {}; }};
+
+float exchanger_type() { return EXCHANGER_TYPE(); }
+
+// A component has something to show: its material, or for the dome parts
+// (91-100) and dome pads (161-170) the material of the part they belong to.
+bool has_material(int c) {
+    if (c >= 91 && c <= 100 && ZMAT(c - 30) > 0.0f) return true;
+    if (c >= 161 && c <= 170 && ZMAT(c - 90) > 0.0f) return true;
+    return ZMAT(c) != 0.0f;
+}
+
+// A value enters a minimum only when it is a value (positive).
+void lower(float& minimum, float value) {
+    if (minimum > 0.0f && value > 0.0f && value < minimum) minimum = value;
+}
+
+// The name shown for component c: the expansion-joint types show the name
+// of component 122.
+int shown_name(int c) {
+    const float type = ZTYP(c);
+    return (type == 96.0f || type == 97.0f) ? 122 : c;
+}
+
+// One row's design or test group: temperature, stress, MAWP (scaled) and the
+// mark; a row without a MAWP shows two dashes and the no-value text.
+void compose_group(SectionPage& page, int c, int temperature_column, int side, float shell_minimum,
+                   float tube_minimum, float factor) {
+    const float temperature = MAWP_TABLE(c, temperature_column);
+    const float stress = MAWP_TABLE(c, temperature_column + 1);
+    const float mawp = MAWP_TABLE(c, temperature_column + 2);
+    const float scaled = mawp * factor;
+    if (scaled > 1e25f || !(mawp > 0.0f)) {
+        page.mark('-');
+        page.mark('-');
+        page.text("W00L04", bvos_at(kNoValueText, 4));
+    } else {
+        page.value("E00L1100", temperature);
+        if (stress > 0.0f)
+            page.value("E00L0200", stress);
+        else
+            page.mark('-');
+        page.value("E00L1200", scaled);
+    }
+    // A row on neither side still takes its mark field, so later rows keep
+    // their places.
+    page.mark(mawp_mark(side, mawp, shell_minimum, tube_minimum));
+}
+
+}  // namespace
+
+char mawp_side_letter(int side) {
+    if (exchanger_type() == 5.0f) return ' ';
+    if (side == 1) return bvos_at(kShellSideText, 1).empty() ? ' ' : bvos_at(kShellSideText, 1)[0];
+    if (side == 2) return bvos_at(kTubeSideText, 1).empty() ? ' ' : bvos_at(kTubeSideText, 1)[0];
+    return ' ';
+}
+
+char mawp_mark(int side, float mawp, float shell_minimum, float tube_minimum) {
+    if (side == 1) return mawp == shell_minimum ? '*' : ' ';
+    if (side == 2 && mawp == tube_minimum) return exchanger_type() == 5.0f ? '*' : '+';
+    return ' ';
+}
+
+MawpMinima mawp_side_pass(MawpSideStart start, MawpSideCodes& sides) {
+    sides.fill(0);
+    for (const SideRange& r : start == MawpSideStart::kSummary ? std::span<const SideRange>(kSummarySides)
+                                                                : std::span<const SideRange>(kResultSides))
+        for (int c = r.first; c <= r.last; ++c) sides(c) = r.code;
+
+    MawpMinima m;
+    const float type = exchanger_type();
+    for (int c = 1; c <= 200; ++c) {
+        if (c == 124 || c == 125) continue;
+        const bool taken = (c >= 121 && c <= 123) || (sides(c) != 0 && has_material(c));
+        if (!taken) continue;
+        // Kettles and floating heads: the configuration rows 122, 123 count
+        // for the shell side.
+        if ((type == 3.0f || type == 4.0f) && (c == 122 || c == 123)) sides(c) = 1;
+        if (sides(c) == 4) {
+            // A nozzle part sits on the side of its nozzle: location codes 2,
+            // 3, 5 and 6 are on the tube side.
+            const int k = c % 10 == 0 ? 10 : c % 10;
+            const float location = ZDIMF(60 + k);
+            sides(c) = (location == 2.0f || location == 3.0f || location == 5.0f || location == 6.0f) ? 2 : 1;
+        }
+        if (sides(c) == 5) {
+            // Bolting of the body-flange joints: the side of the flanges it
+            // holds together.
+            sides(c) = 1;
+            if (c == 101) {
+                if (ZMAT(17) > 0.0f) sides(c) = 2;
+                if (ZMAT(21) > 0.0f && ZMAT(17) > 0.0f) sides(121) = 1;
+            } else if (c == 102) {
+                sides(c) = ZMAT(18) > 0.0f ? 2 : 0;
+            } else if (c == 103 || c == 104) {
+                sides(c) = 2;
+            }
+        }
+        if (MAWP_TABLE(c, mawp::kDesignMawp) != 0.0f) {
+            const float design = MAWP_TABLE(c, mawp::kDesignMawp);
+            const float test = MAWP_TABLE(c, mawp::kAmbientMawp);
+            if (sides(c) == 1 || sides(c) == 3) {
+                lower(m.shell_design, design);
+                lower(m.shell_test, test);
+            }
+            if (sides(c) == 2 || sides(c) == 3) {
+                lower(m.tube_design, design);
+                lower(m.tube_test, test);
+            }
+        }
+    }
+    if (type == 5.0f) {
+        // No bundle: one vessel, one lowest MAWP.
+        m.shell_design = m.tube_design = std::min(m.shell_design, m.tube_design);
+        m.shell_test = m.tube_test = std::min(m.shell_test, m.tube_test);
+    }
+    for (int c = 11; c <= 14; ++c) sides(c) = 1;
+    sides(124) = 2;
+    sides(125) = 2;
+    return m;
+}
+
+std::vector<MawpRow> mawp_rows(const MawpSideCodes& sides) {
+    // Second rows of the components whose other side (or other part) has a
+    // MAWP of its own in a configuration slot.
+    struct FollowOn {
+        int component, slot;
+    };
+    constexpr FollowOn kFollowOns[] = {{101, 121}, {6, 122}, {18, 123}, {11, 124}, {12, 125}};
+
+    std::vector<MawpRow> rows;
+    for (int c = 1; c <= 200; ++c) {
+        if (c >= 121 && c <= 125) continue;
+        if (!has_material(c) || sides(c) <= 0) continue;
+        const int name = shown_name(c);
+        rows.push_back({c, name, sides(c)});
+        for (const FollowOn& f : kFollowOns)
+            if (f.component == c && MAWP_TABLE(f.slot, mawp::kDesignMawp) > 0.0f)
+                rows.push_back({f.slot, name, sides(f.slot)});
+    }
+    return rows;
+}
+
+void B_OMAWPS(std::string_view destination) {
+    const MawpMinima m = mawp_side_pass(MawpSideStart::kSummary, state.sides);
+    const std::vector<MawpRow> rows = mawp_rows(state.sides);
+    // Nothing listed: no page at all (the stream holds nothing of ours).
+    if (rows.empty()) return;
+
+    const float factor = pressure_display_factor();
+    const char* key = "B_MA0080";
+    SectionPage page;
+    for (std::size_t first = 0; first < rows.size(); first += kRowsPerForm) {
+        const std::size_t last = std::min(rows.size(), first + kRowsPerForm);
+        for (const char* label : {"D00L11", "D00L48", "D00L43", "D00L11", "D00L48", "D00L43"}) page.label(label);
+        for (std::size_t r = first; r < last; ++r) {
+            const MawpRow& row = rows[r];
+            page.component_name(row.name);
+            const char letter = mawp_side_letter(row.side);
+            if (letter != ' ') {
+                const char text[2] = {letter, '\0'};
+                page.text("C00L01", text);
+            } else {
+                page.mark(' ');
+            }
+            compose_group(page, row.values, mawp::kDesignTemperature, row.side, m.shell_design, m.tube_design,
+                          factor);
+            compose_group(page, row.values, mawp::kAmbientTemperature, row.side, m.shell_test, m.tube_test,
+                          factor);
+        }
+        // The rows the list leaves over on this form.
+        page.blanks(static_cast<std::int64_t>(first + kRowsPerForm - last) * kRowFields);
+        page.show(destination, key);
+        ++state.forms_since_heading;
+        key = "B_MA0081";
+        if (last >= rows.size()) return;
+        if (state.forms_since_heading >= kFormsPerPage) {
+            section_page_heading(0, 0);
+            key = "B_MA0080";
+            state.forms_since_heading = 0;
+        }
+    }
+}

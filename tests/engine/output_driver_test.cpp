@@ -409,14 +409,23 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
                                    e.has_bundle ? pages : pages_no_bundle}))
             << e.name;
         const Lines zto = lines_of(read_file(work.file(std::string(e.name) + ".ZTO")), "\r\n");
+        // The section markers in order (the page sections fill in between as
+        // their routines are built); the MAWP summary pages open the first.
+        const Lines got = from_first_section(zto);
+        auto section_markers = [](const Lines& lines) {
+            Lines markers;
+            for (const std::string& line : lines)
+                if (line.rfind("[Section", 0) == 0) markers.push_back(line);
+            return markers;
+        };
+        EXPECT_EQ(section_markers(got), section_markers(joined({first_section, later_sections(e.has_bundle)})))
+            << e.name;
+        ASSERT_GT(got.size(), 1u) << e.name;
+        EXPECT_EQ(got[1].rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS", 0), 0u) << e.name;
         // Every example stores the lug section of the shell position (9)
         // only: its two lug pages under one heading, then one component break.
-        const Lines got = from_first_section(zto);
         const auto lugs = std::find(got.begin(), got.end(), "[Section Start] DetLiftLugs");
         ASSERT_NE(lugs, got.end()) << e.name;
-        Lines before_lugs = joined({first_section, later_sections(e.has_bundle)});
-        before_lugs.pop_back();  // the lug section's end
-        EXPECT_EQ(Lines(got.begin(), lugs + 1), before_lugs) << e.name;
         const Lines lug_lines(lugs + 1, got.end());
         ASSERT_GE(lug_lines.size(), 4u) << e.name;
         EXPECT_EQ(lug_lines.front(), kPage) << e.name;

@@ -1,0 +1,403 @@
+// The MAWP summary pages and the MAWP results of the section
+// "DetMAWP-MDMT-HY": side minima and marks, paging, the follow-on rows of the
+// side slots, units, the results-transfer arrays and warning 717.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/mawp_table.h"
+#include "common/run_control.h"
+#include "engine/message_recorder.h"
+#include "exchange/results_file.h"
+#include "report/line_composer.h"
+#include "report/output_markers.h"
+#include "report_sections/main_components/mawp_results.h"
+#include "report_sections/main_components/mawp_summary.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/page_fixture.h"
+
+namespace {
+
+struct Values {
+    float design_temperature, design_stress, design_mawp, test_temperature, test_stress, test_mawp;
+};
+
+// A listed component (a material) with its six MAWP values.
+void component(int c, Values v) {
+    ZMAT(c) = 1.0f;
+    MAWP_TABLE(c, 1) = v.design_temperature;
+    MAWP_TABLE(c, 2) = v.design_stress;
+    MAWP_TABLE(c, 3) = v.design_mawp;
+    MAWP_TABLE(c, 4) = v.test_temperature;
+    MAWP_TABLE(c, 5) = v.test_stress;
+    MAWP_TABLE(c, 6) = v.test_mawp;
+}
+void slot_values(int s, Values v) {
+    MAWP_TABLE(s, 1) = v.design_temperature;
+    MAWP_TABLE(s, 2) = v.design_stress;
+    MAWP_TABLE(s, 3) = v.design_mawp;
+    MAWP_TABLE(s, 4) = v.test_temperature;
+    MAWP_TABLE(s, 5) = v.test_stress;
+    MAWP_TABLE(s, 6) = v.test_mawp;
+}
+
+std::string name_of(int c) { return trimmed_field(std::string(frame_component_name(c))); }
+
+// The ten trimmed fields of row r (1-based) of a captured MAWP form.
+std::vector<std::string> row(const CapturedPage& page, int r) {
+    std::vector<std::string> fields;
+    for (int k = 0; k < 10; ++k) fields.push_back(trimmed_field(page.fields.at(6 + 10 * (r - 1) + k)));
+    return fields;
+}
+std::vector<std::string> blank_row() { return std::vector<std::string>(10, ""); }
+
+struct Mawp : ::testing::Test {
+    PageFixture f{"B_MA"};
+    std::string results = f.run.work + "RUN.ZTR";
+
+    Mawp() {
+        B_LINEM(1);
+        UNIT_SYSTEM_SLOT() = 1.0f;
+        EXCHANGER_TYPE() = 1.0f;
+        open_results_file(results.c_str());
+    }
+    ~Mawp() override { close_results_file(); }
+
+    std::string results_text() {
+        std::fflush(RESULTS_FILE);
+        return read_file(results);
+    }
+    // The lines of one results-transfer array: its header and elements.
+    std::string result(const std::string& key) {
+        const std::string text = results_text();
+        const std::size_t at = text.find(key + ",");
+        if (at == std::string::npos) return "";
+        std::size_t end = at;
+        const long count = std::stol(text.substr(text.find(",0,", at) + 3));
+        for (long k = 0; k <= count; ++k) end = text.find('\n', end) + 1;
+        return text.substr(at, end - at);
+    }
+};
+
+// Fifteen listed rows, US customary. Shell side: 1, 4, 7, 21-23; tube side:
+// 2, 3, 5, 6, 17-20, 38. Lowest design MAWP: shell 140 psi (component 4),
+// tube 120 psi (component 19); lowest test MAWP: shell 180 psi (21), tube
+// 160 psi (38, the fifteenth row).
+void fifteen_rows() {
+    for (int c : {1, 7, 22, 23}) component(c, {300, 17500, 150, 70, 20000, 200});
+    component(4, {300, 17500, 140, 70, 20000, 190});
+    component(21, {300, 17500, 145, 70, 20000, 180});
+    for (int c : {2, 3, 5, 6, 17, 18, 20}) component(c, {400, 16600, 130, 70, 20000, 170});
+    component(19, {400, 16600, 120, 70, 20000, 165});
+    component(38, {400, 16600, 125.5f, 70, 20000, 160});
+}
+
+// 43 rows: 1-7, 17-22, nozzles 61-70, their flanges 81-90 and dome
+// cylinders 91-100 (no domes 71-80, which would list their pads 161-170).
+void forty_three_rows() {
+    for (int c = 1; c <= 100; ++c)
+        if (c <= 7 || (c >= 17 && c <= 22) || (c >= 61 && c <= 70) || c > 80)
+            component(c, {300, 17500, 150, 70, 20000, 200});
+}
+
+}  // namespace
+
+// 15 rows: "B_MA0080" with rows 1-14, "B_MA0081" with row 15 and blank
+// rows; "*" on the shell side's lowest MAWP, "+" on the tube side's.
+TEST_F(Mawp, FifteenRowsTwoFormsAndMarks) {
+    fifteen_rows();
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0080", "B_MA0081"}));
+    f.expect_templates_match();
+    const CapturedPage& first = f.pages[0];
+    const CapturedPage& second = f.pages[1];
+    const std::vector<std::string> labels{"F", "psi", "psi", "F", "psi", "psi"};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(trimmed_field(first.fields[k]), labels[k]);
+        EXPECT_EQ(trimmed_field(second.fields[k]), labels[k]);
+    }
+    // Row order is component order: 1 2 3 4 5 6 7 17 18 19 20 21 22 23 | 38.
+    EXPECT_EQ(row(first, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150", "", "70", "20000",
+                                                        "200", ""}));
+    EXPECT_EQ(row(first, 2), (std::vector<std::string>{name_of(2), "T", "400", "16600", "130", "", "70", "20000",
+                                                        "170", ""}));
+    EXPECT_EQ(row(first, 4)[5], "*");   // component 4, 140 psi
+    EXPECT_EQ(row(first, 10)[5], "+");  // component 19, 120 psi
+    EXPECT_EQ(row(first, 12)[9], "*");  // component 21, 180 psi at test temperature
+    int design_marks = 0;
+    for (int r = 1; r <= 14; ++r) design_marks += row(first, r)[5] != "";
+    EXPECT_EQ(design_marks, 2);
+    EXPECT_EQ(row(second, 1), (std::vector<std::string>{name_of(38), "T", "400", "16600", "125.5", "", "70",
+                                                         "20000", "160", "+"}));
+    for (int r = 2; r <= 14; ++r) EXPECT_EQ(row(second, r), blank_row()) << r;
+}
+
+// The .ZTO: the first form's row of component 4 laid on the template line
+// " {                        {       }        }       }{       }        }       }{"
+// name at column 2, side at 27, values right-aligned ending at columns 35,
+// 44, 52, 61, 70 and 78, marks at 53 and 79.
+TEST_F(Mawp, FormLinesOnTheTemplate) {
+    fifteen_rows();
+    B_OMAWPS("DO ");
+    const std::vector<std::string> lines = f.run.zto_lines();
+    std::string expected(80, ' ');
+    auto lay = [&](int column, const std::string& text) { expected.replace(column - 1, text.size(), text); };
+    lay(2, "Shell cover cylinder");
+    lay(27, "S");
+    lay(33, "300");
+    lay(40, "17500");
+    lay(50, "140");
+    lay(53, "*");
+    lay(60, "70");
+    lay(66, "20000");
+    lay(76, "190");
+    int found = 0;
+    for (const std::string& line : lines)
+        if (line.rfind(" Shell cover cylinder", 0) == 0) {
+            ++found;
+            EXPECT_EQ(line.substr(0, 80), expected);
+        }
+    EXPECT_EQ(found, 1);
+    // The unit line of the column heads.
+    std::string units(80, ' ');
+    for (const auto& [column, text] : std::vector<std::pair<int, std::string>>{
+             {35, "F"}, {42, "psi"}, {50, "psi"}, {61, "F"}, {68, "psi"}, {76, "psi"}})
+        units.replace(column - 1, text.size(), text);
+    int unit_lines = 0;
+    for (const std::string& line : lines) unit_lines += line.substr(0, 80) == units;
+    EXPECT_EQ(unit_lines, 2);  // one on each form
+}
+
+// SI: 1.2 N/mm2 is 12 bar (x 10), shown by "E00L1200" (two decimals in SI,
+// trailing zeros dropped by the E kind): "12"; 1.234 N/mm2 = 12.34 bar.
+// Temperature 150 C and stress 137.9 N/mm2 stand unscaled.
+TEST_F(Mawp, SiPressuresInBar) {
+    B_LINEM(2);
+    UNIT_SYSTEM_SLOT() = 2.0f;
+    component(1, {150, 137.9f, 1.2f, 20, 137.9f, 1.234f});
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0080"}));
+    f.expect_templates_match();
+    const CapturedPage& page = f.pages[0];
+    const std::vector<std::string> labels{"C", "N/mm2", "bar", "C", "N/mm2", "bar"};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(trimmed_field(page.fields[k]), labels[k]);
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "150", "137.9", "12", "*", "20", "137.9",
+                                                       "12.34", "*"}));
+    for (int r = 2; r <= 14; ++r) EXPECT_EQ(row(page, r), blank_row());
+}
+
+// Tubesheet 11 with a tube-side value in slot 124: two rows with its name,
+// "S" with its own values, then "T" with the slot's. The tubesheet's own
+// value counts for both sides' minima; the slot's for neither: 90 psi in
+// the slot is below the tube side's 100 psi and still gets no mark.
+TEST_F(Mawp, TubesheetTubeSideRow) {
+    component(11, {300, 17500, 110, 70, 20000, 150});
+    slot_values(124, {400, 16600, 90, 70, 20000, 140});
+    component(2, {400, 16600, 100, 70, 20000, 145});
+    component(1, {300, 17500, 120, 70, 20000, 160});
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.pages.size(), 1u);
+    f.expect_templates_match();
+    const CapturedPage& page = f.pages[0];
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "120", "", "70", "20000",
+                                                       "160", ""}));
+    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(2), "T", "400", "16600", "100", "+", "70", "20000",
+                                                       "145", "+"}));
+    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(11), "S", "300", "17500", "110", "*", "70", "20000",
+                                                       "150", "*"}));
+    EXPECT_EQ(row(page, 4), (std::vector<std::string>{name_of(11), "T", "400", "16600", "90", "", "70", "20000",
+                                                       "140", ""}));
+    EXPECT_EQ(row(page, 5), blank_row());
+}
+
+// No bundle: no side letters, one minimum for both sides, "*" on every row
+// that holds it, whichever side.
+TEST_F(Mawp, NoBundleSharesOneMinimum) {
+    EXCHANGER_TYPE() = 5.0f;
+    component(1, {300, 17500, 120, 70, 20000, 160});
+    component(2, {400, 16600, 120, 70, 20000, 150});
+    component(3, {400, 16600, 130, 70, 20000, 140});
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.pages.size(), 1u);
+    const CapturedPage& page = f.pages[0];
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "", "300", "17500", "120", "*", "70", "20000",
+                                                       "160", ""}));
+    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(2), "", "400", "16600", "120", "*", "70", "20000",
+                                                       "150", ""}));
+    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(3), "", "400", "16600", "130", "", "70", "20000",
+                                                       "140", "*"}));
+}
+
+// Values that are not MAWPs enter no minimum: a component without a test
+// MAWP (0) and one with a negative design MAWP leave the others marked. A row
+// without a MAWP shows two dashes and the no-value text; a missing stress a
+// dash.
+TEST_F(Mawp, NoValuesEnterNoMinimum) {
+    component(1, {300, 17500, 150, 0, 0, 0});
+    component(4, {300, 17500, -5, 70, 20000, -5});
+    component(7, {300, 0, 160, 70, 20000, 180});
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.pages.size(), 1u);
+    f.expect_templates_match();
+    const CapturedPage& page = f.pages[0];
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150", "*", "-", "-", "none",
+                                                       ""}));
+    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(4), "S", "-", "-", "none", "", "-", "-", "none", ""}));
+    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(7), "S", "300", "-", "160", "", "70", "20000", "180",
+                                                       "*"}));
+}
+
+// The bolting 101 of a front joint (flanges 17 and 21): tube side, and its
+// slot 121 shell side. Slot 122 after the rear cover 6 stays on no side
+// (fixed tubesheets): its row still takes both mark fields.
+TEST_F(Mawp, FollowOnRowsKeepTheirFields) {
+    ZMAT(17) = 1.0f;
+    ZMAT(21) = 1.0f;
+    component(101, {300, 25000, 200, 70, 25000, 260});
+    slot_values(121, {300, 25000, 180, 70, 25000, 240});
+    component(6, {400, 16600, 150, 70, 20000, 190});
+    slot_values(122, {400, 16600, 175, 70, 20000, 185});
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.pages.size(), 1u);
+    f.expect_templates_match();
+    const CapturedPage& page = f.pages[0];
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(6), "T", "400", "16600", "150", "+", "70", "20000",
+                                                       "190", "+"}));
+    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(6), "", "400", "16600", "175", "", "70", "20000",
+                                                       "185", ""}));
+    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(17), "T", "-", "-", "none", "", "-", "-", "none",
+                                                       ""}));  // flange 17, no MAWP of its own
+    EXPECT_EQ(row(page, 5), (std::vector<std::string>{name_of(101), "T", "300", "25000", "200", "", "70", "25000",
+                                                       "260", ""}));
+    EXPECT_EQ(row(page, 6), (std::vector<std::string>{name_of(101), "S", "300", "25000", "180", "*", "70", "25000",
+                                                       "240", "*"}));
+}
+
+// 43 rows: four forms, a page heading after the third (its page break goes
+// out before the fourth form), which starts again with "B_MA0080".
+TEST_F(Mawp, PageHeadingAfterEveryThirdForm) {
+    forty_three_rows();
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0080", "B_MA0081", "B_MA0081", "B_MA0080"}));
+    f.expect_templates_match();
+    EXPECT_EQ(row(f.pages[3], 1)[0], name_of(100));
+    EXPECT_EQ(row(f.pages[3], 2), blank_row());
+    int page_breaks = 0;
+    for (const std::string& line : f.run.zto_lines()) page_breaks += line == kPageBreakLine;
+    EXPECT_EQ(page_breaks, 1);
+}
+
+// The forms since the last heading start from zero in every run: after a
+// run of four forms (one since its heading), a run of three forms has no
+// heading and keeps "B_MA0081" for its third form.
+TEST(MawpRuns, FormsCountStartsFromZeroInEveryRun) {
+    {
+        PageFixture f{"B_MA"};
+        forty_three_rows();
+        B_OMAWPS("DO ");
+        ASSERT_EQ(f.pages.size(), 4u);
+    }
+    PageFixture f{"B_MA"};
+    // 29 rows: nozzles 61-70, flanges 81-90, dome cylinders 91-99.
+    for (int c = 61; c <= 99; ++c)
+        if (c <= 70 || c > 80) component(c, {300, 17500, 150, 70, 20000, 200});
+    B_OMAWPS("DO ");
+    EXPECT_EQ(f.keys(), (std::vector<std::string>{"B_MA0080", "B_MA0081", "B_MA0081"}));
+    for (const std::string& line : f.run.zto_lines()) EXPECT_NE(line, kPageBreakLine);
+}
+
+// Nothing listed: no page at all.
+TEST_F(Mawp, NothingListedNoPage) {
+    MAWP_TABLE(124, 3) = 100.0f;  // a slot alone lists nothing
+    B_OMAWPS("DO ");
+    EXPECT_TRUE(f.pages.empty());
+    EXPECT_FALSE(std::filesystem::exists(f.run.zto_path()));
+}
+
+// Results, SI: shell side 1.2 N/mm2 (component 1) and 1.6 N/mm2 at test
+// temperature, tube side 1.0 and 1.5 N/mm2 (component 2); design pressures
+// 11.5 bar and 9 bar. Summaries: shell 11.5, 1.2 x 10 = 12, 1.6 x 10 = 16;
+// tube 9, 10, 15. No design pressure above a MAWP: no warning 717.
+TEST_F(Mawp, ResultsSi) {
+    B_LINEM(2);
+    UNIT_SYSTEM_SLOT() = 2.0f;
+    ZTYP(slot::kShellSide) = 11.5f;
+    ZTYP(slot::kTubeSide) = 9.0f;
+    component(1, {150, 137.9f, 1.2f, 20, 137.9f, 1.6f});
+    component(2, {200, 120, 1.0f, 20, 137.9f, 1.5f});
+    component(3, {200, 120, 1.1f, 20, 137.9f, 1.7f});
+    CURRENT_COMPONENT() = 38.0f;
+    B_OMAWPT();
+    EXPECT_TRUE(f.pages.empty());
+    EXPECT_EQ(result("MAWPSumShl"), "MAWPSumShl,0,3\n11.500000, \n12.000000, \n16.000000, \n");
+    EXPECT_EQ(result("MAWPSumTube"), "MAWPSumTube,0,3\n9.000000, \n10.000000, \n15.000000, \n");
+    EXPECT_EQ(result("ArMAWPCompName"), "ArMAWPCompName,0,2\n\"" + std::string(frame_component_name(1)) +
+                                            "\", \n\"" + std::string(frame_component_name(2)) + "\", \n");
+    EXPECT_EQ(result("ArMAWPSide"), "ArMAWPSide,0,2\n\"S\", \n\"T\", \n");
+    EXPECT_EQ(result("ArMAWPDesTemp"), "ArMAWPDesTemp,0,2\n150.000000, \n200.000000, \n");
+    EXPECT_EQ(result("ArMAWPDesign"), "ArMAWPDesign,0,2\n12.000000,*\n10.000000,+\n");
+    EXPECT_EQ(result("ArMAWPAmbient"), "ArMAWPAmbient,0,2\n16.000000,*\n15.000000,+\n");
+    EXPECT_EQ(result("ArMAWPDesignAll"), "ArMAWPDesignAll,0,3\n1.200000, \n1.000000, \n1.100000, \n");
+    EXPECT_FLOAT_EQ(ZARR19(80), 12.0f);
+    EXPECT_FLOAT_EQ(ZARR19(81), 10.0f);
+    EXPECT_EQ(results_text().find("Message,"), std::string::npos);
+}
+
+// Warning 717, US: shell design pressure 150.2 psi against a lowest MAWP of
+// 150 psi (difference 0.2 > 0.1) warns, for component 0 whatever component
+// the section stands at; 150.05 psi (0.05) does not.
+TEST_F(Mawp, WarningWhenDesignPressureAboveMawp) {
+    component(1, {300, 17500, 150, 70, 20000, 200});
+    component(2, {300, 17500, 300, 70, 20000, 400});
+    ZTYP(slot::kTubeSide) = 200.0f;
+    for (const auto& [pressure, warned] : std::vector<std::pair<float, bool>>{{150.05f, false}, {150.2f, true}}) {
+        clear_message_table();
+        const std::size_t mark = results_text().size();
+        ZTYP(slot::kShellSide) = pressure;
+        CURRENT_COMPONENT() = 38.0f;
+        B_OMAWPT();
+        const std::string lines = results_text().substr(mark);
+        EXPECT_EQ(lines.find("Message,Warning; 717; 0;") != std::string::npos, warned) << pressure << lines;
+        EXPECT_EQ(lines.find("; 717; 38;"), std::string::npos);
+    }
+}
+
+// 30 governing rows (nozzle parts 61-90, all at the shell side's lowest
+// MAWP): 25 entries, the 25th the last governing row (component 90).
+TEST_F(Mawp, GoverningListKeepsTwentyFive) {
+    for (int c = 61; c <= 90; ++c) component(c, {300, 17500, 150, 70, 20000, 200});
+    B_OMAWPT();
+    const std::string names = result("ArMAWPCompName");
+    EXPECT_EQ(names.substr(0, names.find('\n')), "ArMAWPCompName,0,25");
+    EXPECT_NE(names.find("\"" + std::string(frame_component_name(84)) + "\", \n\"" +
+                         std::string(frame_component_name(90)) + "\", \n"),
+              std::string::npos);
+    EXPECT_EQ(names.find(std::string(frame_component_name(85))), std::string::npos);
+    EXPECT_EQ(result("ArMAWPDesign").substr(0, 18), "ArMAWPDesign,0,25\n");
+    // Every component's design MAWP, 30 of them, in the all-components array.
+    const std::string all = result("ArMAWPDesignAll");
+    EXPECT_EQ(all.substr(0, all.find('\n')), "ArMAWPDesignAll,0,90");
+}
+
+// The all-components array starts empty in every run: a value of the run
+// before does not reach the next one.
+TEST(MawpRuns, AllComponentsArrayStartsEmptyInEveryRun) {
+    {
+        PageFixture f;
+        component(5, {300, 17500, 150, 70, 20000, 200});
+        B_OMAWPT();
+    }
+    PageFixture f;
+    const std::string results = f.run.work + "RUN.ZTR";
+    open_results_file(results.c_str());
+    component(1, {300, 17500, 120, 70, 20000, 160});
+    B_OMAWPT();
+    close_results_file();
+    const std::string text = read_file(results);
+    const std::size_t at = text.find("ArMAWPDesignAll,0,1\n120.000000, \n");
+    EXPECT_NE(at, std::string::npos) << text;
+}
