@@ -49,9 +49,10 @@ Lines joined(std::initializer_list<Lines> parts) {
     return out;
 }
 
-// The sections after the first, with a tube bundle or without.
-Lines later_sections(bool bundle) {
-    return joined({section("DetMainComp"), section("DetFlanges"), bundle ? section("DetTubesheets") : Lines{},
+// The sections after the first, with a tube bundle or without; `tubesheets`:
+// what the tubesheet section holds.
+Lines later_sections(bool bundle, const Lines& tubesheets = {}) {
+    return joined({section("DetMainComp"), section("DetFlanges"), bundle ? section("DetTubesheets", tubesheets) : Lines{},
                    section("DetNozzles"), section("DetSupports"), section("DetWindSeismic"),
                    section("DetLiftLugs")});
 }
@@ -392,12 +393,19 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         const Lines& geometry;
         bool has_bundle;
         bool resized;
+        Lines tubesheets;  // the tubesheet section's breaks around its (still empty) reports
     };
-    const Example examples[] = {{"BEM_CS", bundle, true, true},
-                                {"BEU_CS", bundle, true, true},
-                                {"AES_CS", bundle, true, true},
-                                {"AKT_CS", kettle, true, false},
-                                {"NOBUNDLE", no_bundle, false, false}};
+    // The fixed example's ASME analysis stores no section yet, so nothing of
+    // it is reported (the code result governs: no data pages); the U-tube
+    // report is followed by a break; the floating-head reports of front and
+    // rear (the kettle's rear head code is above 50) by a break each, with a
+    // page break after the front.
+    const Lines floating = {kComponent, kPage, kComponent};
+    const Example examples[] = {{"BEM_CS", bundle, true, true, {}},
+                                {"BEU_CS", bundle, true, true, {kComponent}},
+                                {"AES_CS", bundle, true, true, floating},
+                                {"AKT_CS", kettle, true, false, floating},
+                                {"NOBUNDLE", no_bundle, false, false, {}}};
     for (const Example& e : examples) {
         capture_host();
         TempFolder work;
@@ -409,7 +417,7 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
                                    e.has_bundle ? pages : pages_no_bundle}))
             << e.name;
         const Lines zto = lines_of(read_file(work.file(std::string(e.name) + ".ZTO")), "\r\n");
-        EXPECT_EQ(from_first_section(zto), joined({first_section, later_sections(e.has_bundle)})) << e.name;
+        EXPECT_EQ(from_first_section(zto), joined({first_section, later_sections(e.has_bundle, e.tubesheets)})) << e.name;
         // With a tube bundle the tubesheet summary page comes first.
         ASSERT_FALSE(zto.empty());
         EXPECT_EQ(zto.front().rfind(" TUBESHEET SUMMARY", 0) == 0, e.has_bundle) << e.name;
