@@ -49,9 +49,10 @@ Lines joined(std::initializer_list<Lines> parts) {
     return out;
 }
 
-// The sections after the first, with a tube bundle or without.
-Lines later_sections(bool bundle) {
-    return joined({section("DetMainComp"), section("DetFlanges"), bundle ? section("DetTubesheets") : Lines{},
+// The sections after the first, with a tube bundle or without; `tubesheets`:
+// what the tubesheet section holds.
+Lines later_sections(bool bundle, const Lines& tubesheets = {}) {
+    return joined({section("DetMainComp"), section("DetFlanges"), bundle ? section("DetTubesheets", tubesheets) : Lines{},
                    section("DetNozzles"), section("DetSupports"), section("DetWindSeismic"),
                    section("DetLiftLugs")});
 }
@@ -392,12 +393,19 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         const Lines& geometry;
         bool has_bundle;
         bool resized;
+        Lines tubesheets;  // the tubesheet section's breaks around its (still empty) reports
     };
-    const Example examples[] = {{"BEM_CS", bundle, true, true},
-                                {"BEU_CS", bundle, true, true},
-                                {"AES_CS", bundle, true, true},
-                                {"AKT_CS", kettle, true, false},
-                                {"NOBUNDLE", no_bundle, false, false}};
+    // The fixed example's ASME analysis stores no section yet, so nothing of
+    // it is reported (the code result governs: no data pages); the U-tube
+    // report is followed by a break; the floating-head reports of front and
+    // rear (the kettle's rear head code is above 50) by a break each, with a
+    // page break after the front.
+    const Lines floating = {kComponent, kPage, kComponent};
+    const Example examples[] = {{"BEM_CS", bundle, true, true, {}},
+                                {"BEU_CS", bundle, true, true, {kComponent}},
+                                {"AES_CS", bundle, true, true, floating},
+                                {"AKT_CS", kettle, true, false, floating},
+                                {"NOBUNDLE", no_bundle, false, false, {}}};
     for (const Example& e : examples) {
         capture_host();
         TempFolder work;
@@ -418,7 +426,21 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
                 if (line.rfind("[Section", 0) == 0) markers.push_back(line);
             return markers;
         };
-        EXPECT_EQ(section_markers(got), section_markers(joined({first_section, later_sections(e.has_bundle)})))
+        EXPECT_EQ(section_markers(got), section_markers(joined({first_section, later_sections(e.has_bundle, e.tubesheets)})))
+            << e.name;
+        // The tubesheet section's breaks as the dispatcher writes them.
+        auto marker_lines_of = [](const Lines& lines, const std::string& name) {
+            Lines inside;
+            bool in = false;
+            for (const std::string& line : lines) {
+                if (line == "[Section Start] " + name) in = true;
+                else if (line.rfind("[Section", 0) == 0) in = false;
+                else if (in && line.find('\t') == std::string::npos) inside.push_back(line);
+            }
+            return inside;
+        };
+        EXPECT_EQ(marker_lines_of(got, "DetTubesheets"),
+                  marker_lines_of(joined({first_section, later_sections(e.has_bundle, e.tubesheets)}), "DetTubesheets"))
             << e.name;
         ASSERT_GT(got.size(), 1u) << e.name;
         EXPECT_EQ(got[1].rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS", 0), 0u) << e.name;

@@ -17,6 +17,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
+#include "common/run_texts.h"
 #include "common/vocabularies.h"
 #include "engine/vocabulary_loader.h"
 #include "materials/component_store.h"
@@ -87,6 +88,9 @@ struct PageFixture {
     // the run gets.
     explicit PageFixture(std::initializer_list<const char*> families = {}) {
         namespace fs = std::filesystem;
+        // The store's scratch file goes to the temporary folder: the run's own,
+        // so parallel test processes do not share one.
+        RUN_FOLDERS.temp.assign(run.work);
         const std::string staged = QEL_STAGED_INSTALL;
         for (const char* family : families)
             for (const std::string suffix : {".ENG", "INDX.ENG", ".RENG"}) {

@@ -1,0 +1,11 @@
+// B_TSRUHX: the Division 1 report of one floating-head tubesheet (UHX-14).
+//   destination  the destination code
+//   tubesheet    11 or 12
+//   title_flag   the tubesheet section always passes 1
+// Not built yet: it does nothing.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+void B_TSRUHX(std::string_view destination, std::int64_t tubesheet, std::int64_t title_flag);

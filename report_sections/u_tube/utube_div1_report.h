@@ -1,0 +1,11 @@
+// B_UTSR1: the Division 1 report of the U-tube tubesheet (UHX-12).
+//   destination  the destination code
+//   selector     11 for the single result set; 1 or 2 for the first or
+//                second set when input item 331 is 2
+// Not built yet: it does nothing.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+void B_UTSR1(std::string_view destination, std::int64_t selector);
