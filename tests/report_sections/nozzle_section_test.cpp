@@ -301,7 +301,7 @@ TEST(NozzleSection, NeckPageAsWritten) {
           row(" Weld joint factor ............... v", "1"),
           row(" Corrosion allowance ............. c2", "0.1 in"),
           row(" Wall thickness allowance ........ c1", "0.05 in"),
-          "   s = Da p / (20 K/S v + p) + c1 + c2",
+          "   s = Da p / (2 K/S v + p) + c1 + c2         (p and K in one unit)",
           row(" Required wall thickness ......... s", "0.09 in", "0.08 in"),
           row(" Actual wall thickness ........... se", "0.28 in")}},
         {2, si,
@@ -313,7 +313,7 @@ TEST(NozzleSection, NeckPageAsWritten) {
           row(" Weld joint factor ............... v", "0.85"),
           row(" Corrosion allowance ............. c2", "3 mm"),
           row(" Wall thickness allowance ........ c1", "1.2 mm"),
-          "   s = Da p / (20 K/S v + p) + c1 + c2",
+          "   s = Da p / (2 K/S v + p) + c1 + c2         (p and K in one unit)",
           row(" Required wall thickness ......... s", "2.29 mm", "2.03 mm"),
           row(" Actual wall thickness ........... se", "7.11 mm")}},
     };
