@@ -49,11 +49,22 @@ Lines joined(std::initializer_list<Lines> parts) {
     return out;
 }
 
-// The sections after the first, with a tube bundle or without.
-Lines later_sections(bool bundle) {
+// The sections after the first, with a tube bundle or without; `nozzles`
+// nozzles with their six pages (three headings, one component break each).
+Lines later_sections(bool bundle, int nozzles = 0) {
+    Lines nozzle_pages;
+    for (int n = 0; n < nozzles; ++n) nozzle_pages.insert(nozzle_pages.end(), {kPage, kPage, kPage, kComponent});
     return joined({section("DetMainComp"), section("DetFlanges"), bundle ? section("DetTubesheets") : Lines{},
-                   section("DetNozzles"), section("DetSupports"), section("DetWindSeismic"),
+                   section("DetNozzles", nozzle_pages), section("DetSupports"), section("DetWindSeismic"),
                    section("DetLiftLugs")});
+}
+
+// The marker lines of a report: section markers, page and component breaks.
+Lines markers_of(const Lines& zto) {
+    Lines out;
+    for (const std::string& l : zto)
+        if (l.rfind("[Section ", 0) == 0 || l == kPage || l == kComponent) out.push_back(l);
+    return out;
 }
 
 // The lines of a report from its first section marker on: the collectors
@@ -392,12 +403,13 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         const Lines& geometry;
         bool has_bundle;
         bool resized;
+        int nozzles;  // with a stored reinforcement section
     };
-    const Example examples[] = {{"BEM_CS", bundle, true, true},
-                                {"BEU_CS", bundle, true, true},
-                                {"AES_CS", bundle, true, true},
-                                {"AKT_CS", kettle, true, false},
-                                {"NOBUNDLE", no_bundle, false, false}};
+    const Example examples[] = {{"BEM_CS", bundle, true, true, 4},
+                                {"BEU_CS", bundle, true, true, 4},
+                                {"AES_CS", bundle, true, true, 4},
+                                {"AKT_CS", kettle, true, false, 5},
+                                {"NOBUNDLE", no_bundle, false, false, 2}};
     for (const Example& e : examples) {
         capture_host();
         TempFolder work;
@@ -409,7 +421,9 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
                                    e.has_bundle ? pages : pages_no_bundle}))
             << e.name;
         const Lines zto = lines_of(read_file(work.file(std::string(e.name) + ".ZTO")), "\r\n");
-        EXPECT_EQ(from_first_section(zto), joined({first_section, later_sections(e.has_bundle)})) << e.name;
+        // The nozzle pages are the only pages of the sections yet.
+        EXPECT_EQ(markers_of(from_first_section(zto)), joined({first_section, later_sections(e.has_bundle, e.nozzles)}))
+            << e.name;
         // With a tube bundle the tubesheet summary page comes first.
         ASSERT_FALSE(zto.empty());
         EXPECT_EQ(zto.front().rfind(" TUBESHEET SUMMARY", 0) == 0, e.has_bundle) << e.name;
