@@ -402,8 +402,16 @@ Step dimensions() {
         parametric_loads = method >= 3 && method <= 5;
         if (method == 6) ZARR20(slot::kTubesheetTubeSide) = 1.0f;
     }
-    if (default_loads) run_module("B_NZLDET", B_NZLDET);
-    if (wrc_loads) run_module("B_WRCGEN", B_WRCGEN);
+    // The nozzle section's load pages follow the method that ran, whichever
+    // input chose it.
+    if (default_loads) {
+        run_module("B_NZLDET", B_NZLDET);
+        W.default_loads_ran = 1;
+    }
+    if (wrc_loads) {
+        run_module("B_WRCGEN", B_WRCGEN);
+        W.wrc_loads_ran = 1;
+    }
     if (parametric_loads) run_module("B_NZFLLD", B_NZFLLD);
 
     run_module("B_NOZELV", B_NOZELV);

@@ -1,3 +1,383 @@
 #include "report_sections/nozzles_supports/nozzle_section.h"
 
-void B_ONOZ(std::string_view /*destination*/, std::int64_t /*mode*/) {}
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/design_condition.h"
+#include "common/fixed_text.h"
+#include "common/raw_input.h"
+#include "common/run_reset.h"
+#include "engine/calculation_driver.h"
+#include "materials/component_store.h"
+#include "report/line_output.h"
+#include "report/output_markers.h"
+#include "report_sections/nozzles_supports/external_load_pages.h"
+#include "report_sections/nozzles_supports/nozzle_local_stress_pages.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+
+namespace {
+
+// Words of a nozzle's reinforcement section (nozzle + 30), as the
+// pressure-area reinforcement stores them (AD 2000-Merkblatt B9 symbols:
+// Di, Da, sA of the vessel part, di, da, sS of the nozzle).
+namespace rsec {
+constexpr int kPadThickness = 4;
+constexpr int kAs0 = 7;                  // stressed areas of the final check
+constexpr int kAs1 = 8;
+constexpr int kAp = 10;                  // pressure-loaded area of the final check
+constexpr int kAs2 = 11;
+constexpr int kNozzleInside = 12;        // di
+constexpr int kNozzleLength = 28;        // lS of the first pass
+constexpr int kPadMaterialUsed = 31;
+constexpr int kPadStrength = 32;         // K of the pad, design
+constexpr int kInwardLength = 36;
+constexpr int kArcLength = 38;           // dished end only
+constexpr int kReferenceDiameter = 39;   // value of the width formula
+constexpr int kLengthForWall = 40;       // b for sA
+constexpr int kWallRatio = 41;           // (sA - c1 - c2) / Da
+constexpr int kDiameterRatio = 42;       // di / Da
+constexpr int kWeakening = 43;
+constexpr int kVesselOutside = 44;       // Da
+constexpr int kNozzleOutside = 45;       // da
+constexpr int kVesselInside = 46;        // Di
+constexpr int kVesselWall = 49;          // sA
+constexpr int kNozzleWall = 50;          // sS
+constexpr int kVesselTolerance = 52;     // c1
+constexpr int kPadThickness2 = 54;       // second pass
+constexpr int kPadWidth2 = 55;
+constexpr int kPressure = 56;            // design
+constexpr int kVesselStrength = 57;
+constexpr int kSafety = 58;
+constexpr int kRequired = 59;            // with c1 + c2, design
+constexpr int kLength1 = 60;             // b of the first pass
+constexpr int kExtraThickness = 61;
+constexpr int kPadWidth1 = 62;
+constexpr int kNozzleStrength = 63;
+constexpr int kTermVessel = 64;          // (K/S - p/20) A terms, design
+constexpr int kTermNozzle = 65;
+constexpr int kTermPad = 66;
+constexpr int kPressureTerm = 67;        // p/10 Ap
+constexpr int kAsSum = 68;
+constexpr int kRequiredValue = 69;       // p/10 (Ap/As + 1/2)
+constexpr int kAllowableValue = 70;      // K/S
+constexpr int kTermSum = 72;
+constexpr int kIncrease = 73;            // percentage increase of Ap
+constexpr int kRequiredRounded = 74;
+constexpr int kLastPassWall = 75;
+constexpr int kShape = 76;               // 40 dished end, else 20
+constexpr int kLargestPadWidth = 77;
+constexpr int kRequired2 = 78;           // with c1 + c2, test
+constexpr int kVesselMaterial = 80;
+constexpr int kCylinder = 80;            // word 80 + k: word k of the neck's cylinder record
+constexpr int kVesselStrength2 = 131;    // test condition (20 degrees)
+constexpr int kPadStrength2 = 132;
+constexpr int kNozzleStrength2 = 133;
+constexpr int kPressure2 = 134;
+constexpr int kSafety2 = 135;
+constexpr int kTermVessel2 = 136;
+constexpr int kTermNozzle2 = 137;
+constexpr int kTermPad2 = 138;
+constexpr int kTermSum2 = 139;
+constexpr int kPressureTerm2 = 140;
+constexpr int kRequiredValue2 = 141;
+constexpr int kAllowableValue2 = 142;
+constexpr int kPadWidth = 143;
+constexpr int kApVessel2 = 144;
+constexpr int kApNozzle2 = 145;
+constexpr int kLength2 = 146;
+constexpr int kThreeWall1 = 148;
+constexpr int kThreeWall2 = 149;
+constexpr int kAs0First = 150;
+constexpr int kAs1First = 151;
+constexpr int kApFirst = 152;
+constexpr int kApVessel1 = 153;
+constexpr int kApNozzle1 = 154;
+constexpr int kArcLength2 = 155;
+constexpr int kPadAreaRequired = 158;
+constexpr int kPadArea2 = 159;
+constexpr int kPadAreaProvided = 160;
+}  // namespace rsec
+
+constexpr std::int64_t kNozzleFirst = 61, kNozzleLast = 70;
+constexpr std::int64_t kPadOffset = 30;
+constexpr std::int64_t kPagesPerNozzle = 6;
+constexpr float kDishedEnd = 40.0f;          // shape code of a nozzle in a dished end
+constexpr float kSameStrength = 0.001f;      // K of vessel and nozzle closer than this: one material
+constexpr float kAmbientTemperature = 20.0f; // test condition
+
+// The running heading number; every run starts it from 0.
+struct NozzleSectionBlock {
+    std::int64_t heading_number = 0;
+};
+NozzleSectionBlock NOZZLE_SECTION;
+const RunReset reset_nozzle_section{[] { NOZZLE_SECTION = {}; }};
+
+float word(int w) { return COMPONENT_WORKAREA(w); }
+float cylinder(int w) { return COMPONENT_WORKAREA(rsec::kCylinder + w); }
+
+// The texts of one nozzle's pages.
+struct NozzleTexts {
+    FixedText<60> vessel_material;
+    FixedText<60> nozzle_material;
+    FixedText<60> pad_material;  // blank: no pad
+    bool has_pad = false;
+    std::string factor;          // of lS
+    std::string area_formula;    // of Ap0
+    std::string width_formula;   // of the reference diameter
+    float variant = 0.0f;
+    std::string check_line1, check_line2;  // the weakening factor
+};
+
+NozzleTexts nozzle_texts(std::int64_t nozzle) {
+    NozzleTexts t;
+    t.vessel_material = frame_material_name(word(rsec::kVesselMaterial));
+    t.nozzle_material = frame_material_name(cylinder(dcb::kMaterial));
+    t.has_pad = word(rsec::kPadWidth) > 0.0f || word(rsec::kPadThickness) > 0.0f;
+    const float pad = ZMAT(nozzle + kPadOffset) > 0.0f ? ZMAT(nozzle + kPadOffset) : word(rsec::kPadMaterialUsed);
+    t.pad_material = frame_material_name(t.has_pad ? pad : 0.0f);
+
+    const bool dished = word(rsec::kShape) == kDishedEnd;
+    t.factor = dished ? "1.0" : "1.25";
+    t.area_formula = dished ? formula_text("0.5*0.5*Di*Arcl", "EQUATION00480", 24)
+                            : formula_text("(Di/2+c1+c2)*(b+di/2+ss)", "EQUATION00478", 24);
+    t.width_formula = dished ? formula_text("=2*(Di+se)", "EQUATION00481", 14) : formula_text("=DA", "EQUATION00479", 14);
+    t.variant = dished ? 10.0f : 9.0f;
+
+    // Vessel wall and nozzle of different strength take the form with the
+    // strength ratio K1/K.
+    if (std::fabs(word(rsec::kVesselStrength) - word(rsec::kNozzleStrength)) >= kSameStrength) {
+        t.check_line1 = formula_text("Di * (As0 + K1/K * As1) /", "EQUATION00484", 41);
+        t.check_line2 = formula_text("(sA-c1-c2) * (2 * Ap + As1 - K1/K * As1)", "EQUATION00485", 41);
+    } else {
+        t.check_line1 = formula_text("b+lS*((sS-c1-c2)/(sA-c1-c2))+(sS-c1-c2) /", "EQUATION00482", 41);
+        t.check_line2 = formula_text("b+(sS-c1-c2)+(di/Di)*(lS+(sA-c1-c2))+di/2", "EQUATION00483", 41);
+    }
+    return t;
+}
+
+void heading() {
+    ++NOZZLE_SECTION.heading_number;
+    B_PAGHDR(NOZZLE_SECTION.heading_number, 0);
+}
+
+// A value with its unit label, or "-" (a text field) when it is not positive.
+void value_or_dash(FramePage& page, std::string_view code, float value, std::string_view label) {
+    if (value > 0.0f)
+        page.value_unit(code, value, label);
+    else
+        page.dash();
+}
+
+// Page 1: the neck as a cylinder under internal pressure.
+void neck_page(std::string_view destination, std::int64_t nozzle, const NozzleTexts& t) {
+    FramePage page;
+    page.text("W00L24", frame_component_name(nozzle));
+    page.text("W00L60", t.nozzle_material.view());
+    page.value_unit("E00A2200", cylinder(dcb::kDesignTemperature), "D00L11");
+    page.value_unit("E00A2200", kAmbientTemperature, "D00L11");
+    page.value_unit("E00A2200", cylinder(dcb::kStrength), "D00L34");
+    page.value_unit("E00A2200", cylinder(dcb::kStrengthAtTest), "D00L34");
+    page.value_unit("E00A2200", word(rsec::kPressure), "D00L43");
+    page.value_unit("E00A2200", cylinder(dcb::kTestPressure), "D00L43");
+    page.value("E00L2200", cylinder(dcb::kSafetyFactorUsed));
+    page.value("E00L2200", cylinder(dcb::kTestSafetyFactor));
+    page.value_unit("E00A4200", cylinder(dcb::kOutsideDiameter), "D00L01");
+    page.value("E00L2200", cylinder(dcb::kJointEfficiency));
+    page.value_unit("E00A2200", cylinder(dcb::kCorrosion), "D00L01");
+    page.value_unit("E00A2200", cylinder(dcb::kMillTolerance), "D00L01");
+    page.value_unit("E00A2200", cylinder(dcb::kRequiredThickness), "D00L01");
+    page.value_unit("E00A2200", cylinder(dcb::kRequiredThicknessAtTest), "D00L01");
+    page.value_unit("E00A2200", cylinder(dcb::kThickness), "D00L01");
+    page.show(destination, "B_DN0012");
+}
+
+// Page 2: materials, strength values, pressures and dimensions.
+void data_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t) {
+    FramePage page;
+    page.text("W00L24", frame_component_name(pad));
+    page.text("W00L60", t.vessel_material.view());
+    page.text(material_or_dash(t.pad_material.view()) == "-" ? "W00L01" : "W00L60",
+              material_or_dash(t.pad_material.view()));
+    page.text("W00L60", t.nozzle_material.view());
+    page.value("E00L2200", word(rsec::kVesselStrength));
+    page.value_unit("E00L2200", word(rsec::kVesselStrength2), "D00L34");
+    if (t.has_pad && word(rsec::kPadStrength) > 0.0f) {
+        page.value("E00L2200", word(rsec::kPadStrength));
+        page.value("E00L2200", word(rsec::kPadStrength2));
+    } else {
+        page.dash();
+        page.dash();
+    }
+    page.label("D00L34");
+    page.value("E00L2200", word(rsec::kNozzleStrength));
+    page.value_unit("E00L2200", word(rsec::kNozzleStrength2), "D00L34");
+    page.value("E00L2200", word(rsec::kPressure));
+    page.value_unit("E00L2200", word(rsec::kPressure2), "D00L43");
+    page.value("E00L2200", word(rsec::kSafety));
+    page.value("E00L2200", word(rsec::kSafety2));
+    page.value_unit("E00A2200", word(rsec::kVesselTolerance), "D00L01");
+    page.value_unit("E00A2200", cylinder(dcb::kMillTolerance), "D00L01");
+    page.value_unit("E00A2200", word(rsec::kVesselWall), "D00L01");
+    page.value_unit("E00A2200", word(rsec::kNozzleWall), "D00L01");
+    page.value_unit("E00A2200", word(rsec::kVesselOutside), "D00L01");
+    page.value_unit("E00A2200", word(rsec::kNozzleOutside), "D00L01");
+    page.value_unit("E00A2200", word(rsec::kVesselInside), "D00L01");
+    page.value_unit("E00A2200", word(rsec::kNozzleInside), "D00L01");
+    page.value("E00L4400", word(rsec::kWallRatio));
+    page.value("E00L4400", word(rsec::kDiameterRatio));
+    page.show(destination, "B_DN0019");
+}
+
+// Page 3: lengths, areas and the weakening factor of the first pass. A
+// given outward nozzle length limits lS.
+void lengths_page(std::string_view destination, std::int64_t nozzle, std::int64_t pad, const NozzleTexts& t) {
+    const float outward = ZDIMG(nozzle);
+    const float length = word(rsec::kNozzleLength);
+    FramePage page;
+    page.text("W00L24", frame_component_name(pad));
+    page.text("C00L04", t.factor);
+    page.value_unit("E00A2200", length, "D00L01");
+    value_or_dash(page, "E00A2200", outward, "D00L01");
+    page.value_unit("E00A2200", outward > 0.0f ? std::min(length, outward) : length, "D00L01");
+    page.value_unit("E00A2200", word(rsec::kInwardLength), "D00L01");
+    page.value_unit("E00A0000", word(rsec::kAs0First), "D00L03");
+    page.value_unit("E00A0000", word(rsec::kAs1First), "D00L03");
+    page.value_unit("E00A0000", word(rsec::kApNozzle1), "D00L03");
+    page.text("C00L24", t.area_formula);
+    page.value_unit("E00A0000", word(rsec::kApVessel1), "D00L03");
+    page.value("E00L0000", word(rsec::kIncrease));
+    page.value_unit("E00A0000", word(rsec::kApFirst), "D00L03");
+    page.text("C00L41", t.check_line1);
+    page.text("C00L41", t.check_line2);
+    page.value("E00L3300", word(rsec::kWeakening));
+    page.show(destination, "B_DN0020");
+}
+
+// An arc length (dished end only), or "-".
+void arc_length(FramePage& page, float value) {
+    if (value > 0.0f)
+        page.value_unit("F00A4200", value, "D00L01");
+    else
+        page.text("C00L01", "-");
+}
+
+// Page 4: required thickness and pad sizing of the first pass.
+void thickness_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t, std::int64_t page_count) {
+    FramePage page;
+    page.text("W00L24", frame_component_name(pad));
+    page.value_unit("E00A4200", word(rsec::kRequired), "D00L01");
+    page.value_unit("E00A4200", word(rsec::kRequired2), "D00L01");
+    page.text("C00L14", t.width_formula);
+    page.value_unit("E00A4200", word(rsec::kReferenceDiameter), "D00L01");
+    page.value("E00L0000", word(rsec::kShape));
+    page.value_unit("E00A4200", word(rsec::kRequiredRounded), "D00L01");
+    page.value_unit("E00A4200", word(rsec::kLengthForWall), "D00L01");
+    page.value_unit("E00A4200", word(rsec::kLength1), "D00L01");
+    page.value("E00L2200", 0.0f);
+    page.value("E00L2200", word(rsec::kPadWidth1));
+    page.value_unit("E00A2200", word(rsec::kPadWidth), "D00L01");
+    page.value("E00L2200", 0.0f);
+    page.value("E00L2200", word(rsec::kExtraThickness));
+    page.value_unit("E00A2200", word(rsec::kPadThickness), "D00L01");
+    page.value("E00L4100", word(rsec::kLargestPadWidth));
+    page.value("E00L4100", word(rsec::kThreeWall1));
+    page.value("E00L4000", word(rsec::kPadAreaRequired));
+    page.value("E00L4000", word(rsec::kPadAreaProvided));
+    arc_length(page, word(rsec::kArcLength));
+    page.value("I00L", std::int64_t{4});
+    page.value("I00L", page_count);
+    page.show(destination, "B_DN0070");
+}
+
+// Page 5: the second pass and the pressure-loaded area of the final check.
+void second_pass_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t) {
+    FramePage page;
+    page.text("W00L24", frame_component_name(pad));
+    page.value("E00L0000", t.variant);
+    page.value_unit("E00A4200", word(rsec::kLastPassWall), "D00L01");
+    page.value_unit("E00A2200", word(rsec::kLength2), "D00L01");
+    page.value("E00L2200", 0.0f);
+    page.value("E00L2200", word(rsec::kPadWidth2));
+    page.value_unit("E00A2200", word(rsec::kPadWidth), "D00L01");
+    page.value("E00L2200", 0.0f);
+    page.value("E00L2200", word(rsec::kPadThickness2));
+    page.value_unit("E00A2200", word(rsec::kPadThickness), "D00L01");
+    page.value("E00L4100", word(rsec::kLargestPadWidth));
+    page.value("E00L4100", word(rsec::kThreeWall2));
+    page.value("E00L4000", word(rsec::kPadArea2));
+    page.value("E00L4000", word(rsec::kPadAreaProvided));
+    page.value_unit("E00A0000", word(rsec::kApNozzle2), "D00L03");
+    page.text("C00L24", t.area_formula);
+    page.value_unit("E00A0000", word(rsec::kApVessel2), "D00L03");
+    page.value("E00L0000", word(rsec::kIncrease));
+    page.value_unit("E00A0000", word(rsec::kAp), "D00L03");
+    arc_length(page, word(rsec::kArcLength2));
+    page.show(destination, "B_DN0066");
+}
+
+// Page 6: the final area checks of both conditions; a value of 0 or less
+// shows "-".
+void checks_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t) {
+    FramePage page;
+    page.text("W00L24", frame_component_name(pad));
+    page.text(material_or_dash(t.pad_material.view()) == "-" ? "W00L01" : "W00L60",
+              material_or_dash(t.pad_material.view()));
+    page.value("E00L0000", t.variant);
+    page.value("E00L0000", word(rsec::kIncrease));
+    page.value_unit("E00A0000", word(rsec::kAp), "D00L03");
+    page.value_unit("E00A0000", word(rsec::kAs0), "D00L03");
+    page.value_unit("E00A0000", word(rsec::kAs1), "D00L03");
+    page.value_unit("E00A0000", word(rsec::kAs2), "D00L03");
+    page.value_unit("E00A0000", word(rsec::kAsSum), "D00L03");
+    for (int w : {rsec::kRequiredValue, rsec::kAllowableValue, rsec::kRequiredValue2, rsec::kAllowableValue2,
+                  rsec::kTermVessel, rsec::kTermNozzle, rsec::kTermPad, rsec::kPressureTerm, rsec::kTermVessel2,
+                  rsec::kTermNozzle2, rsec::kTermPad2, rsec::kPressureTerm2, rsec::kTermSum, rsec::kPressureTerm,
+                  rsec::kTermSum2, rsec::kPressureTerm2})
+        page.positive("E00L0000", word(w), "");
+    page.show(destination, "B_DN0035");
+}
+
+}  // namespace
+
+std::int64_t nozzle_heading_number() { return NOZZLE_SECTION.heading_number; }
+
+void B_ONOZ(std::string_view destination, std::int64_t /*mode*/) {
+    std::int64_t listed = 0;
+    for (std::int64_t n = kNozzleFirst; n <= kNozzleLast; ++n)
+        if (ZMAT(n) > 0.0f) ++listed;
+    const std::int64_t page_count = std::max<std::int64_t>(kPagesPerNozzle * listed, kPagesPerNozzle);
+
+    for (std::int64_t nozzle = kNozzleFirst; nozzle <= kNozzleLast; ++nozzle) {
+        if (!(ZMAT(nozzle) > 0.0f)) continue;
+        const std::int64_t pad = nozzle + kPadOffset;
+        std::int64_t not_stored = 0;
+        DSKIO(store::kRead, 0, 0, pad, not_stored);
+        if (not_stored != 0) continue;
+        const NozzleTexts texts = nozzle_texts(nozzle);
+        heading();
+        neck_page(destination, nozzle, texts);
+        write_toc_break();
+        data_page(destination, pad, texts);
+        heading();
+        lengths_page(destination, nozzle, pad, texts);
+        thickness_page(destination, pad, texts, page_count);
+        heading();
+        second_pass_page(destination, pad, texts);
+        checks_page(destination, pad, texts);
+        write_component_break();
+    }
+
+    // The load pages of the method the calculation used in this run.
+    if (RAW_INPUT(224) == -1.0f) return;
+    if (CALCULATION_DRIVER.wrc_loads_ran != 0) {
+        std::int64_t wrote = 0;
+        B_WRCRPT(destination, wrote);
+        if (wrote == 1) write_component_break();
+    } else if (CALCULATION_DRIVER.default_loads_ran != 0) {
+        std::int64_t nozzle = kNozzleFirst;
+        B_EXLDPG(destination, nozzle);
+    }
+}

@@ -214,6 +214,10 @@ TEST_F(CalculationDriver, NozzleLoadRoutinesFollowTheTableOfTheirMethod) {
             << "item 224 " << c.item224 << ", item 1798 " << c.item1798 << ", rule " << c.standard_rule;
         // Method 6 of the second table tells the WRC routine so.
         EXPECT_EQ(ZARR20(slot::kTubesheetTubeSide), c.item224 == 0 && c.item1798 == 6 ? 1.0f : 0.0f);
+        // The report's load pages follow what ran.
+        const auto ran = [&c](const char* module) { return static_cast<std::int64_t>(count_of(c.expected, module)); };
+        EXPECT_EQ(CALCULATION_DRIVER.default_loads_ran, ran("B_NZLDET")) << c.item224;
+        EXPECT_EQ(CALCULATION_DRIVER.wrc_loads_ran, ran("B_WRCGEN")) << c.item224;
     }
 }
 

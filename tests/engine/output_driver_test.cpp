@@ -50,11 +50,22 @@ Lines joined(std::initializer_list<Lines> parts) {
 }
 
 // The sections after the first, with a tube bundle or without; `tubesheets`:
-// what the tubesheet section holds.
-Lines later_sections(bool bundle, const Lines& tubesheets = {}) {
+// what the tubesheet section holds; `nozzles` nozzles with their six pages
+// (three headings, one component break each).
+Lines later_sections(bool bundle, const Lines& tubesheets = {}, int nozzles = 0) {
+    Lines nozzle_pages;
+    for (int n = 0; n < nozzles; ++n) nozzle_pages.insert(nozzle_pages.end(), {kPage, kPage, kPage, kComponent});
     return joined({section("DetMainComp"), section("DetFlanges"), bundle ? section("DetTubesheets", tubesheets) : Lines{},
-                   section("DetNozzles"), section("DetSupports"), section("DetWindSeismic"),
+                   section("DetNozzles", nozzle_pages), section("DetSupports"), section("DetWindSeismic"),
                    section("DetLiftLugs")});
+}
+
+// The marker lines of a report: section markers, page and component breaks.
+Lines markers_of(const Lines& zto) {
+    Lines out;
+    for (const std::string& l : zto)
+        if (l.rfind("[Section ", 0) == 0 || l == kPage || l == kComponent) out.push_back(l);
+    return out;
 }
 
 // The lines of a report from its first section marker on: the collectors
@@ -394,6 +405,7 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         bool has_bundle;
         bool resized;
         Lines tubesheets;  // the tubesheet section's breaks around its (still empty) reports
+        int nozzles;       // with a stored reinforcement section
     };
     // The fixed example's ASME analysis stores no section yet, so nothing of
     // it is reported (the code result governs: no data pages); the U-tube
@@ -401,11 +413,11 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     // rear (the kettle's rear head code is above 50) by a break each, with a
     // page break after the front.
     const Lines floating = {kComponent, kPage, kComponent};
-    const Example examples[] = {{"BEM_CS", bundle, true, true, {}},
-                                {"BEU_CS", bundle, true, true, {kComponent}},
-                                {"AES_CS", bundle, true, true, floating},
-                                {"AKT_CS", kettle, true, false, floating},
-                                {"NOBUNDLE", no_bundle, false, false, {}}};
+    const Example examples[] = {{"BEM_CS", bundle, true, true, {}, 4},
+                                {"BEU_CS", bundle, true, true, {kComponent}, 4},
+                                {"AES_CS", bundle, true, true, floating, 4},
+                                {"AKT_CS", kettle, true, false, floating, 5},
+                                {"NOBUNDLE", no_bundle, false, false, {}, 2}};
     for (const Example& e : examples) {
         capture_host();
         TempFolder work;
@@ -426,7 +438,7 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
                 if (line.rfind("[Section", 0) == 0) markers.push_back(line);
             return markers;
         };
-        EXPECT_EQ(section_markers(got), section_markers(joined({first_section, later_sections(e.has_bundle, e.tubesheets)})))
+        EXPECT_EQ(section_markers(got), section_markers(joined({first_section, later_sections(e.has_bundle, e.tubesheets, e.nozzles)})))
             << e.name;
         // The tubesheet section's breaks as the dispatcher writes them.
         auto marker_lines_of = [](const Lines& lines, const std::string& name) {
@@ -439,9 +451,10 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
             }
             return inside;
         };
-        EXPECT_EQ(marker_lines_of(got, "DetTubesheets"),
-                  marker_lines_of(joined({first_section, later_sections(e.has_bundle, e.tubesheets)}), "DetTubesheets"))
-            << e.name;
+        for (const char* name : {"DetTubesheets", "DetNozzles"})
+            EXPECT_EQ(marker_lines_of(got, name),
+                      marker_lines_of(joined({first_section, later_sections(e.has_bundle, e.tubesheets, e.nozzles)}), name))
+                << e.name << " " << name;
         ASSERT_GT(got.size(), 1u) << e.name;
         EXPECT_EQ(got[1].rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS", 0), 0u) << e.name;
         // Every example stores the lug section of the shell position (9)

@@ -103,6 +103,11 @@ struct PageFixture {
             if (fs::exists(staged + "DAT/LAN/" + name))
                 fs::copy_file(staged + "DAT/LAN/" + name, run.install + "DAT/LAN/" + name,
                               fs::copy_options::overwrite_existing);
+        // The component store's file lives in the temporary folder: one of
+        // the run's own, so that parallel test processes never share it.
+        const std::string temp = run.root.dir() + "temp/";
+        fs::create_directories(temp);
+        RUN_FOLDERS.temp.assign(temp);
         B_RDVOCB("B_BVOS", "LAN", VOCAB_BVOS.text);
         B_RDVOCB("B_BVOD", "LAN", VOCAB_BVOD.text);
         set_form_page_observer([this](std::string_view action, std::string_view key, std::string_view stream) {

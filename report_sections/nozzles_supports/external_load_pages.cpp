@@ -1,0 +1,173 @@
+#include "report_sections/nozzles_supports/external_load_pages.h"
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/current_area.h"
+#include "common/fixed_text.h"
+#include "common/report_data.h"
+#include "materials/component_store.h"
+#include "nozzles/nozzle_loads_default.h"
+#include "report/line_composer.h"
+#include "report/line_output.h"
+#include "report/output_markers.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+
+namespace {
+
+// The load block: record word 80 + k of the load calculation (nzl::) is
+// block word k, section word 150 + k.
+constexpr int kBlockWords = 50;
+constexpr int kSectionOffset = 150;
+constexpr int kRecordOffset = nzl::kFirst - 1;
+
+float& block(int record_word) { return COMPONENT_WORKAREA(record_word - kRecordOffset); }
+
+constexpr int kVesselDiameter = 2;  // block word the pages fill themselves
+constexpr int kNozzleTextWidth = 16;
+constexpr std::int64_t kPageCount = 3;
+
+// A component's name as the line composer lays it from column 1 of a blank
+// 80-character line, cut to `width` and blank-padded to 24.
+FixedText<24> name_text(std::int64_t component, std::size_t width) {
+    FixedText<80> line;
+    compose_line(0, "5", {{line, 0}, {"W01L24", 0}, {frame_component_name(component), 0}});
+    return FixedText<24>(line.view().substr(0, width));
+}
+
+void end_page(FramePage& page, std::string_view destination, std::string_view key, std::int64_t number) {
+    page.value("I00L", number);
+    page.value("I00L", kPageCount);
+    page.show(destination, key);
+}
+
+// Page 1: the design data of the vessel part.
+void design_data_page(std::string_view destination, std::string_view nozzle_text, std::string_view vessel_text) {
+    const FixedText<60> material = frame_material_name(block(nzl::kHostMaterial));
+    FramePage page;
+    page.text("W00L24", nozzle_text);
+    page.text("W00L24", vessel_text);
+    page.text("W00L50", material_or_dash(material.view()));
+    page.value_unit("E00A1300", block(nzl::kPressure), "D00L28");
+    page.value_unit("E00A1100", block(nzl::kTemperature), "D00L11");
+    page.value("F00L2200", block(nzl::kWord10));
+    page.value_unit("E00A0200", block(nzl::kAllowable), "D00L28");
+    page.value_unit("E00A0200", block(nzl::kStrength), "D00L28");
+    page.value_unit("E00A8200", block(nzl::kCorrosion), "D00L01");
+    page.value_unit("E00A8200", 0.0f, "D00L01");
+    page.value_unit("E00A8200", COMPONENT_WORKAREA(kVesselDiameter), "D00L01");
+    page.value_unit("E00A8200", block(nzl::kMeanRadius), "D00L01");
+    page.value_unit("E00A8100", block(nzl::kWall), "D00L01");
+    page.value_unit("E00A8100", block(nzl::kNozzleDiameter), "D00L01");
+    page.value_unit("E00A8200", block(nzl::kNozzleRadius), "D00L01");
+    page.value_unit("E00A8100", block(nzl::kPadWall), "D00L01");
+    page.value_unit("E00A8200", block(nzl::kEffectiveWall), "D00L01");
+    end_page(page, destination, "B_AC0033", 1);
+}
+
+// Page 2: chart parameters, coefficients and allowable loads.
+void allowable_loads_page(std::string_view destination, std::string_view nozzle_text) {
+    FramePage page;
+    page.text("W00L24", nozzle_text);
+    page.value("F00L9900", block(nzl::kGamma));
+    page.value("F00L9900", block(nzl::kBeta));
+    page.value("F00L2200", block(nzl::kC1));
+    page.value("F00L2200", block(nzl::kC2));
+    page.value("F00L2200", block(nzl::kC3));
+    page.value("F00L9900", 1.0f);
+    page.value_unit("E00A0200", block(nzl::kPressureStress), "D00L28");
+    page.value_unit("E00A0200", block(nzl::kAllowable), "D00L28");
+    page.value_unit("E00A0200", block(nzl::kPressureStressUsed), "D00L28");
+    page.value_unit("E00A0000", block(nzl::kForceAllowable0), "D00L33");
+    page.value_unit("E00A0000", block(nzl::kMomentAllowable1), "D00L39");
+    page.value_unit("E00A0000", block(nzl::kMomentAllowable2), "D00L39");
+    page.value_unit("E00A0000", block(nzl::kForceAllowable), "D00L33");
+    page.value_unit("E00A0000", block(nzl::kMomentAllowable), "D00L39");
+    end_page(page, destination, "B_AC0034", 2);
+}
+
+// Page 3: applied loads against the interaction line. Rows 7 and 8 show
+// the radial load left beside the first moment (a force) and the moment
+// left beside the radial load (a moment): the two margins the calculation
+// stores, each under its own unit.
+void applied_loads_page(std::string_view destination, std::string_view nozzle_text) {
+    FramePage page;
+    page.text("W00L24", nozzle_text);
+    page.value_unit("E00A0200", block(nzl::kForce), "D00L33");
+    page.value_unit("E00A0000", block(nzl::kMoment1), "D00L39");
+    page.value("F00L0000", block(nzl::kForceAllowable));
+    page.value_unit("E00A0000", block(nzl::kMoment2), "D00L39");
+    page.value_unit("E00A0200", block(nzl::kForceWithMoment2), "D00L33");
+    page.value_unit("E00A0200", block(nzl::kForceWithMoment1), "D00L33");
+    page.value_unit("E00A0000", block(nzl::kMomentWithForce), "D00L39");
+    page.value("F00L0000", block(nzl::kMomentAllowable));
+    end_page(page, destination, "B_AC0035", 3);
+}
+
+}  // namespace
+
+void B_RPTAC(std::string_view destination, std::string_view nozzle_text, std::string_view vessel_text,
+             std::int64_t& wrote) {
+    wrote = 0;
+    const float inside = block(nzl::kHostInside);
+    const float diameter = inside > 0.0f ? inside : block(nzl::kHostOutside);
+    COMPONENT_WORKAREA(kVesselDiameter) = diameter;
+    if (block(nzl::kPressure) == 0.0f || diameter == 0.0f) return;
+    wrote = 1;
+    if (destination_is_do(destination)) B_PAGHDR(1, -2);
+    const bool print_mode = print_destination(destination);
+    std::int64_t page = 1;
+    while (page >= 1 && page <= kPageCount) {
+        if (page == 1) design_data_page(destination, nozzle_text, vessel_text);
+        if (page == 2) allowable_loads_page(destination, nozzle_text);
+        if (page == 3) applied_loads_page(destination, nozzle_text);
+        if (print_mode) {
+            ++page;
+            continue;
+        }
+        const char reply = FORM_REPLY.at(1);
+        if (reply == '7' && page > 1)
+            --page;
+        else if (reply == '8')
+            ++page;
+        else
+            break;
+    }
+}
+
+void B_RPEXLD(std::string_view destination, std::int64_t nozzle) {
+    const AreaScope area("EXLD");
+    if (!(ZMAT(nozzle) > 0.0f)) return;
+    std::int64_t not_stored = 0;
+    DSKIO(store::kRead, 0, 0, nozzle, not_stored);
+    if (not_stored != 0) return;
+    for (int w = 1; w <= kBlockWords; ++w) COMPONENT_WORKAREA(w) = COMPONENT_WORKAREA(kSectionOffset + w);
+    if (block(nzl::kNotHandled) == 1.0f) return;
+    const FixedText<24> nozzle_text = name_text(nozzle, kNozzleTextWidth);
+    const FixedText<24> vessel_text = name_text(static_cast<std::int64_t>(ZDIMF(nozzle)), 24);
+    std::int64_t wrote = 0;
+    B_RPTAC(destination, nozzle_text.view(), vessel_text.view(), wrote);
+    if (wrote == 1) write_component_break();
+}
+
+void B_EXLDPG(std::string_view destination, std::int64_t& nozzle) {
+    constexpr std::int64_t kFirst = 61, kLast = 70;
+    nozzle = kFirst;
+    while (nozzle <= kLast) {
+        if (ZMAT(nozzle) == 0.0f) {
+            ++nozzle;
+            continue;
+        }
+        B_RPEXLD(destination, nozzle);
+        if (destination_is_do(destination)) {
+            ++nozzle;
+            continue;
+        }
+        const char reply = FORM_REPLY.at(1);
+        if (reply == '7' && nozzle > kFirst)
+            --nozzle;
+        else if (reply == '8')
+            ++nozzle;
+        else
+            return;
+    }
+}

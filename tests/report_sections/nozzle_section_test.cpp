@@ -1,0 +1,342 @@
+// The nozzle pages of "DetNozzles": six pages a nozzle from its stored
+// reinforcement section (nozzle + 30), headings, breaks, the variant and
+// formula texts, and the load pages of the method that ran.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "engine/calculation_driver.h"
+#include "report/line_composer.h"
+#include "report/output_markers.h"
+#include "report_sections/nozzles_supports/nozzle_section.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/page_fixture.h"
+
+namespace {
+
+const std::vector<std::string> kNozzlePages = {"B_DN0012", "B_DN0019", "B_DN0020",
+                                               "B_DN0070", "B_DN0066", "B_DN0035"};
+
+// A reinforcement section of a nozzle in a cylinder with a pad: every word a
+// page shows is positive unless `words` says otherwise.
+void store_reinforcement(std::int64_t pad, std::vector<std::pair<int, float>> words = {}) {
+    std::vector<std::pair<int, float>> all = {
+        {4, 0.375f},   {7, 2100.0f},  {8, 900.0f},   {10, 2500.0f}, {11, 700.0f},  {12, 6.065f},
+        {28, 1.854f},  {36, 0.5f},    {39, 24.0f},   {40, 2.9f},    {41, 0.0104f}, {42, 0.2527f},
+        {43, 0.85f},   {44, 24.0f},   {45, 6.625f},  {46, 23.25f},  {49, 0.375f},  {50, 0.28f},
+        {52, 0.05f},   {54, 0.375f},  {55, 2.5f},    {56, 10.0f},   {57, 235.0f},  {58, 1.5f},
+        {59, 0.3f},    {60, 2.9f},    {61, 0.1f},    {62, 2.0f},    {63, 205.0f},  {64, 300.0f},
+        {65, 120.0f},  {66, 80.0f},   {67, 250.0f},  {68, 3700.0f}, {69, 84.0f},   {70, 156.7f},
+        {72, 500.0f},  {73, 5.0f},    {74, 0.375f},  {75, 0.375f},  {76, 20.0f},   {77, 5.0f},
+        {78, 0.28f},   {136, 310.0f}, {137, 125.0f}, {138, 85.0f},  {139, 520.0f}, {140, 260.0f},
+        {141, 0.9f},   {142, 210.0f}, {143, 2.5f},   {144, 1800.0f}, {145, 600.0f}, {146, 2.9f},
+        {148, 1.1f},   {149, 1.1f},   {150, 1900.0f}, {151, 850.0f}, {152, 2400.0f}, {153, 1800.0f},
+        {154, 600.0f}, {158, 0.2f},   {159, 0.9f},   {160, 0.94f},  {131, 235.0f}, {132, 250.0f},
+        {133, 205.0f}, {134, 13.0f},  {135, 1.1f},   {32, 250.0f}};
+    for (const auto& [w, v] : words) {
+        auto it = std::find_if(all.begin(), all.end(), [w = w](const auto& p) { return p.first == w; });
+        if (it != all.end())
+            it->second = v;
+        else
+            all.emplace_back(w, v);
+    }
+    for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+    for (const auto& [w, v] : all) COMPONENT_RECORD(w) = v;
+    std::int64_t flag = 0;
+    DSKIO(store::kStore, store::kFromRecord, 6, pad, flag);
+}
+
+std::vector<std::string> repeat(const std::vector<std::string>& keys, int times) {
+    std::vector<std::string> all;
+    for (int i = 0; i < times; ++i) all.insert(all.end(), keys.begin(), keys.end());
+    return all;
+}
+
+std::string field(const CapturedPage* page, std::size_t number) {
+    if (page == nullptr || number < 1 || number > page->fields.size()) return "<none>";
+    return trimmed_field(page->fields[number - 1]);
+}
+
+int count_lines(const std::vector<std::string>& lines, std::string_view text) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [text](const std::string& l) { return l.rfind(text, 0) == 0; }));
+}
+
+}  // namespace
+
+// Nozzles 61 and 63 stored: twelve pages in order, three headings (page
+// breaks) and one component break each; page 4 ends with its place 4 and the
+// page count 12. A listed nozzle 62 without section 92 gets nothing, but
+// counts in the page count (18). The heading number runs on within a run and
+// starts again in the next.
+TEST(NozzleSection, SixPagesPerStoredNozzle) {
+    {
+        PageFixture f({"B_DN"});
+        B_LINEM(1);
+        ZMAT(61) = ZMAT(63) = 1.0f;
+        store_reinforcement(91);
+        store_reinforcement(93);
+        B_ONOZ("DO ", 1);
+        EXPECT_EQ(f.keys(), repeat(kNozzlePages, 2));
+        f.expect_templates_match();
+        EXPECT_EQ(field(f.page("B_DN0070"), 21), "4");
+        EXPECT_EQ(field(f.page("B_DN0070"), 22), "12");
+        EXPECT_EQ(field(f.page("B_DN0012", 1), 1), trimmed_field(std::string(frame_component_name(61))));
+        EXPECT_EQ(field(f.page("B_DN0012", 2), 1), trimmed_field(std::string(frame_component_name(63))));
+        EXPECT_EQ(field(f.page("B_DN0019", 2), 1), trimmed_field(std::string(frame_component_name(93))));
+        const auto lines = f.run.zto_lines();
+        EXPECT_EQ(count_lines(lines, kPageBreakLine), 6);
+        EXPECT_EQ(count_lines(lines, kComponentBreakLine), 2);
+        EXPECT_EQ(nozzle_heading_number(), 6);
+    }
+    {
+        PageFixture f({"B_DN"});
+        EXPECT_EQ(nozzle_heading_number(), 0);
+        ZMAT(61) = ZMAT(62) = ZMAT(63) = 1.0f;
+        store_reinforcement(91);
+        store_reinforcement(93);
+        B_ONOZ("DO ", 1);
+        EXPECT_EQ(f.keys(), repeat(kNozzlePages, 2));
+        EXPECT_EQ(field(f.page("B_DN0070", 2), 22), "18");
+        const auto lines = f.run.zto_lines();
+        EXPECT_EQ(count_lines(lines, kPageBreakLine), 6);
+        EXPECT_EQ(count_lines(lines, kComponentBreakLine), 2);
+        EXPECT_EQ(nozzle_heading_number(), 6);
+    }
+}
+
+// The texts by shape code (word 76): 40 is a nozzle in a dished end. With
+// RTF output on the formulas give way to their equation keys.
+TEST(NozzleSection, VariantTextsByShape) {
+    struct Case {
+        float shape;
+        std::int64_t rtf;
+        const char* factor;
+        const char* area;
+        const char* width;
+        const char* variant;
+    };
+    const Case cases[] = {
+        {20.0f, 0, "1.25", "(Di/2+c1+c2)*(b+di/2+ss)", "=DA", "9"},
+        {40.0f, 0, "1.0", "0.5*0.5*Di*Arcl", "=2*(Di+se)", "10"},
+        {20.0f, 1, "1.25", "EQUATION00478", "EQUATION00479", "9"},
+        {40.0f, 1, "1.0", "EQUATION00480", "EQUATION00481", "10"},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        ZMAT(61) = 1.0f;
+        store_reinforcement(91, {{76, c.shape}});
+        RTF_FLAG = c.rtf;
+        B_ONOZ("DO ", 1);
+        RTF_FLAG = 0;
+        const std::string what = std::to_string(c.shape) + " rtf " + std::to_string(c.rtf);
+        EXPECT_EQ(field(f.page("B_DN0020"), 2), c.factor) << what;
+        EXPECT_EQ(field(f.page("B_DN0020"), 10), c.area) << what;
+        EXPECT_EQ(field(f.page("B_DN0066"), 16), c.area) << what;
+        EXPECT_EQ(field(f.page("B_DN0070"), 4), c.width) << what;
+        EXPECT_EQ(field(f.page("B_DN0066"), 2), c.variant) << what;
+        EXPECT_EQ(field(f.page("B_DN0035"), 3), c.variant) << what;
+        // Formula texts keep their widths (24, 14).
+        ASSERT_NE(f.page("B_DN0020"), nullptr);
+        EXPECT_EQ(f.page("B_DN0020")->fields[9].size(), 24u) << what;
+        EXPECT_EQ(f.page("B_DN0070")->fields[3].size(), 14u) << what;
+    }
+}
+
+// The weakening-factor formula: vessel wall and nozzle of one strength
+// (K differing by less than 0.001) take the form in b and lS, otherwise the
+// form with K1/K. RTF output gives the keys 482-485.
+TEST(NozzleSection, CheckFormulaByStrengths) {
+    struct Case {
+        float k_vessel, k_nozzle;
+        std::int64_t rtf;
+        const char* line1;
+        const char* line2;
+    };
+    const Case cases[] = {
+        {137.9f, 137.9f, 0, "b+lS*((sS-c1-c2)/(sA-c1-c2))+(sS-c1-c2) /", "b+(sS-c1-c2)+(di/Di)*(lS+(sA-c1-c2))+di/2"},
+        {137.9f, 137.8f, 0, "Di * (As0 + K1/K * As1) /", "(sA-c1-c2) * (2 * Ap + As1 - K1/K * As1)"},
+        {137.9f, 137.9f, 1, "EQUATION00482", "EQUATION00483"},
+        {137.9f, 137.8f, 1, "EQUATION00484", "EQUATION00485"},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        ZMAT(61) = 1.0f;
+        store_reinforcement(91, {{57, c.k_vessel}, {63, c.k_nozzle}});
+        RTF_FLAG = c.rtf;
+        B_ONOZ("DO ", 1);
+        RTF_FLAG = 0;
+        EXPECT_EQ(field(f.page("B_DN0020"), 14), c.line1) << c.k_nozzle << " " << c.rtf;
+        EXPECT_EQ(field(f.page("B_DN0020"), 15), c.line2) << c.k_nozzle << " " << c.rtf;
+    }
+}
+
+// Page 3: a given outward length (ZDIMG) shows and limits lS; none shows
+// "-" and lS itself. Page 6: a check value of 0 shows "-" without a unit,
+// and the page keeps its 25 fields. Pages 4 and 5: no arc length in a
+// cylinder shows "-". Page 2: no pad (width and thickness 0) shows "-" for
+// the pad's material and strength values.
+TEST(NozzleSection, DashesAndLimits) {
+    struct Case {
+        const char* what;
+        float outward;
+        std::vector<std::pair<int, float>> words;
+    };
+    const Case cases[] = {
+        {"outward length 1.5", 1.5f, {}},
+        {"no outward length", 0.0f, {}},
+        {"no pad, check value 0", 0.0f, {{4, 0.0f}, {143, 0.0f}, {69, 0.0f}}},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        B_LINEM(1);
+        ZMAT(61) = 1.0f;
+        ZDIMG(61) = c.outward;
+        store_reinforcement(91, c.words);
+        B_ONOZ("DO ", 1);
+        f.expect_templates_match();
+        const CapturedPage* p3 = f.page("B_DN0020");
+        if (c.outward > 0.0f) {
+            EXPECT_EQ(field(p3, 4), "1.5 in") << c.what;
+            EXPECT_EQ(field(p3, 5), "1.5 in") << c.what;
+        } else {
+            EXPECT_EQ(field(p3, 4), "-") << c.what;
+            EXPECT_EQ(field(p3, 5), "1.85 in") << c.what;
+        }
+        EXPECT_EQ(field(p3, 3), "1.85 in") << c.what;
+        EXPECT_EQ(field(f.page("B_DN0070"), 20), "-") << c.what;
+        EXPECT_EQ(field(f.page("B_DN0066"), 20), "-") << c.what;
+        const CapturedPage* p2 = f.page("B_DN0019");
+        const CapturedPage* p6 = f.page("B_DN0035");
+        if (c.words.empty()) {
+            EXPECT_EQ(field(p2, 8), "250") << c.what;  // K of the pad, design
+            EXPECT_EQ(field(p2, 9), "250") << c.what;
+            EXPECT_EQ(field(p6, 10), "84") << c.what;
+        } else {
+            EXPECT_EQ(field(p2, 3), "-") << c.what;
+            EXPECT_EQ(field(p2, 8), "-") << c.what;
+            EXPECT_EQ(field(p2, 9), "-") << c.what;
+            EXPECT_EQ(field(p2, 10), "psi") << c.what;
+            EXPECT_EQ(field(p6, 2), "-") << c.what;
+            EXPECT_EQ(field(p6, 10), "-") << c.what;
+            EXPECT_EQ(field(p6, 11), "157") << c.what;  // no decimals
+        }
+    }
+}
+
+// The load pages follow the method that ran in this run; none after input
+// item 224 = -1, whatever ran. (The local-stress pages write nothing yet:
+// their call leaves no page and no break.)
+TEST(NozzleSection, LoadPagesOfTheMethodThatRan) {
+    struct Case {
+        float item224;
+        bool default_ran, wrc_ran;
+        bool load_pages;
+    };
+    const Case cases[] = {
+        {1, true, false, true}, {3, true, false, true}, {2, false, true, false}, {4, false, true, false},
+        {-1, true, false, false}, {0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN", "B_AC"});
+        ZMAT(61) = 1.0f;
+        ZDIMF(61) = 1.0f;
+        store_reinforcement(91);
+        PageFixture::store_section(61, {{159, 150.0f}, {182, 24.0f}, {160, 11.9f}});
+        RAW_INPUT(224) = c.item224;
+        CALCULATION_DRIVER.default_loads_ran = c.default_ran ? 1 : 0;
+        CALCULATION_DRIVER.wrc_loads_ran = c.wrc_ran ? 1 : 0;
+        B_ONOZ("DO ", 1);
+        std::vector<std::string> expected = kNozzlePages;
+        if (c.load_pages) expected.insert(expected.end(), {"B_AC0033", "B_AC0034", "B_AC0035"});
+        EXPECT_EQ(f.keys(), expected) << c.item224;
+        EXPECT_EQ(count_lines(f.run.zto_lines(), kComponentBreakLine), c.load_pages ? 2 : 1) << c.item224;
+    }
+}
+
+// Page 1 as written: the neck as a cylinder, values as stored with the
+// run's unit labels (US: F, psi, in; SI: C, N/mm2, bar, mm), laid on the
+// template's columns 43 and 63 (left-aligned, value and unit one field).
+TEST(NozzleSection, NeckPageAsWritten) {
+    struct Case {
+        std::int64_t units;
+        std::vector<std::pair<int, float>> words;  // cylinder words at 80 + k
+        std::vector<std::string> lines;            // page lines 6-16, columns 1-79
+    };
+    auto row = [](const std::string& label, const std::string& first, const std::string& second = "") {
+        std::string line = label;
+        line.resize(42, ' ');
+        line += first;
+        if (!second.empty()) {
+            line.resize(62, ' ');
+            line += second;
+        }
+        return line;
+    };
+    // US: 400 F design, K 20,000 psi (17,100 at 20), 150 psi design and 195
+    // psi test, S 1.5 and 1.1; 6.625 in neck, v 1, c2 0.1 in, c1 0.05 in;
+    // required 0.09 in (design) and 0.08 in (test), actual 0.28 in.
+    // SI: the same figures in C, N/mm2, bar and mm.
+    const std::vector<std::pair<int, float>> us = {{98, 400.0f}, {86, 20000.0f}, {121, 17100.0f}, {56, 150.0f},
+                                                   {129, 195.0f}, {110, 1.5f},   {125, 1.1f},     {85, 6.625f},
+                                                   {82, 1.0f},   {93, 0.1f},     {112, 0.05f},    {83, 0.09f},
+                                                   {126, 0.08f}, {84, 0.28f}};
+    const std::vector<std::pair<int, float>> si = {{98, 204.0f}, {86, 137.9f}, {121, 117.9f}, {56, 10.34f},
+                                                   {129, 13.45f}, {110, 1.5f},  {125, 1.1f},    {85, 168.3f},
+                                                   {82, 0.85f},  {93, 3.0f},    {112, 1.2f},    {83, 2.29f},
+                                                   {126, 2.03f}, {84, 7.11f}};
+    const Case cases[] = {
+        {1, us,
+         {row(" Temperature ..................... t", "400 F", "20 F"),
+          row(" Strength value .................. K", "20000 psi", "17100 psi"),
+          row(" Pressure ........................ p", "150 psi", "195 psi"),
+          row(" Safety factor ................... S", "1.5", "1.1"),
+          row(" Outside diameter ................ Da", "6.625 in"),
+          row(" Weld joint factor ............... v", "1"),
+          row(" Corrosion allowance ............. c2", "0.1 in"),
+          row(" Wall thickness allowance ........ c1", "0.05 in"),
+          "   s = Da p / (2 K/S v + p) + c1 + c2         (p and K in one unit)",
+          row(" Required wall thickness ......... s", "0.09 in", "0.08 in"),
+          row(" Actual wall thickness ........... se", "0.28 in")}},
+        {2, si,
+         {row(" Temperature ..................... t", "204 C", "20 C"),
+          row(" Strength value .................. K", "137.9 N/mm2", "117.9 N/mm2"),
+          row(" Pressure ........................ p", "10.34 bar", "13.45 bar"),
+          row(" Safety factor ................... S", "1.5", "1.1"),
+          row(" Outside diameter ................ Da", "168.3 mm"),
+          row(" Weld joint factor ............... v", "0.85"),
+          row(" Corrosion allowance ............. c2", "3 mm"),
+          row(" Wall thickness allowance ........ c1", "1.2 mm"),
+          "   s = Da p / (2 K/S v + p) + c1 + c2         (p and K in one unit)",
+          row(" Required wall thickness ......... s", "2.29 mm", "2.03 mm"),
+          row(" Actual wall thickness ........... se", "7.11 mm")}},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        B_LINEM(c.units);
+        ZMAT(61) = 1.0f;
+        std::vector<std::pair<int, float>> words = c.words;
+        store_reinforcement(91, words);
+        B_ONOZ("DO ", 1);
+        const auto lines = f.run.zto_lines();
+        // The first page: its page break, then its lines.
+        auto first = std::find(lines.begin(), lines.end(), std::string(kPageBreakLine));
+        ASSERT_NE(first, lines.end());
+        std::vector<std::string> page;
+        for (auto it = first + 1; it != lines.end() && page.size() < 16; ++it) {
+            std::string text = it->substr(0, std::min<std::size_t>(it->find('\t'), 79));
+            text.erase(text.find_last_not_of(' ') + 1);
+            page.push_back(text);
+        }
+        ASSERT_GE(page.size(), 16u);
+        EXPECT_EQ(page[0], " " + trimmed_field(std::string(frame_component_name(61)))) << c.units;
+        EXPECT_EQ(page[3], " Material .....") << c.units;  // no material: a single blank
+        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(page[i + 5], c.lines[i]) << c.units << " line " << i + 6;
+    }
+}
