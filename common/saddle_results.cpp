@@ -11,3 +11,7 @@ SaddleDesignCheckBlock SADDLE_DESIGN_CHECK;
 
 // The bending flag carried from one saddle design to the next starts clear.
 static const RunReset reset_saddle_design_check{[] { SADDLE_DESIGN_CHECK = {}; }};
+
+SaddleCheckValuesBlock SADDLE_CHECK_VALUES_BLOCK;
+
+static const RunReset reset_saddle_check_values{[] { SADDLE_CHECK_VALUES_BLOCK = {}; }};

@@ -34,3 +34,21 @@ struct SaddleDesignCheckBlock {
     float base_whole = 0.0f;           // sigma_p2
 };
 extern SaddleDesignCheckBlock SADDLE_DESIGN_CHECK;
+
+// SADDLE_CHECK_VALUES: seven reals for the final checks and the saddle
+// report. The saddle design writes the first three (run units), the Zick
+// analysis the ring-section values of its last saddle (inch units).
+struct SaddleCheckValuesBlock {
+    Array1<float, 7> w;
+};
+extern SaddleCheckValuesBlock SADDLE_CHECK_VALUES_BLOCK;
+inline float& SADDLE_CHECK_VALUES(std::int64_t word) { return SADDLE_CHECK_VALUES_BLOCK.w(word); }
+namespace scv {
+constexpr int kBendingAllowable = 1;     // 2/3 Sy of the saddle material
+constexpr int kBaseUnderWeb = 2;         // base-plate stress across the axis (section word 168)
+constexpr int kBaseWhole = 3;            // base-plate stress along the axis (section word 173)
+constexpr int kShellArea = 4;            // shell width acting with the ring, in2
+constexpr int kRingArea = 5;             // ring, in2
+constexpr int kAreaDistanceSquared = 6;  // sum of area x (distance to the common centroid)^2, in4
+constexpr int kOwnInertia = 7;           // sum of the parts' own moments of inertia, in4
+}  // namespace scv

@@ -413,6 +413,9 @@ void B_SADDES(float& saddle_width) {
         SADDLE_DESIGN_CHECK.bending_allowable = 0.6666667f * Sy;
         SADDLE_DESIGN_CHECK.base_under_web = sigma_p1;
         SADDLE_DESIGN_CHECK.base_whole = sigma_p2;
+        SADDLE_CHECK_VALUES(scv::kBendingAllowable) = 0.6666667f * Sy;
+        SADDLE_CHECK_VALUES(scv::kBaseUnderWeb) = sigma_p1;
+        SADDLE_CHECK_VALUES(scv::kBaseWhole) = sigma_p2;
 
         if (SADDLE_DESIGN_CHECK.base_failed != 0 && !standard) {
             if (given(1329)) {

@@ -120,6 +120,7 @@ RingRow ring_coefficients(float theta) {
 // Ring plus the shell width that acts with it, inches.
 struct Section {
     float we, area, centroid, d1, d2, inertia;
+    float shell_area, ring_area, transfer, own;  // the parts of area and inertia
 };
 Section ring_section(float Rm, float ts, float tr, float hr) {
     Section s{};
@@ -133,7 +134,11 @@ Section ring_section(float Rm, float ts, float tr, float hr) {
     // About the common centroid (parallel-axis theorem): each part's own
     // moment plus its area times the distance of its centroid squared.
     const float e_shell = s.centroid - ts / 2.0f, e_ring = ts + hr / 2.0f - s.centroid;
-    s.inertia = As * e_shell * e_shell + Ar * e_ring * e_ring + s.we * ts * ts * ts / 12.0f + tr * hr * hr * hr / 12.0f;
+    s.shell_area = As;
+    s.ring_area = Ar;
+    s.transfer = As * e_shell * e_shell + Ar * e_ring * e_ring;
+    s.own = s.we * ts * ts * ts / 12.0f + tr * hr * hr * hr / 12.0f;
+    s.inertia = s.transfer + s.own;
     return s;
 }
 
@@ -205,6 +210,10 @@ void zick_ring_saddle(bool rings, const ZickRingSaddle& s) {
         SADDLE_RESULTS(10) = sec.d2 * lpi;
         SADDLE_RESULTS(11) = sec.centroid * lpi;
         SADDLE_RESULTS(12) = sec.inertia * lpi * lpi * lpi * lpi;
+        SADDLE_CHECK_VALUES(scv::kShellArea) = sec.shell_area;
+        SADDLE_CHECK_VALUES(scv::kRingArea) = sec.ring_area;
+        SADDLE_CHECK_VALUES(scv::kAreaDistanceSquared) = sec.transfer;
+        SADDLE_CHECK_VALUES(scv::kOwnInertia) = sec.own;
         // The ring carries the load at the bottom of the shell.
         if (rings && tr > 0.0f && hr > 0.0f) W(rw::kBottom + i - 1) = Q / sec.area * bottom_factor;
 

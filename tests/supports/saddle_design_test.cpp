@@ -201,6 +201,11 @@ TEST_F(SaddleDesign, Warnings) {
     EXPECT_FLOAT_EQ(ZTKS(47), 0.05f);
     EXPECT_EQ(SADDLE_DESIGN_CHECK.base_failed, 1);
     EXPECT_NEAR(SADDLE_DESIGN_CHECK.base_whole, 1.2e6f, 10.0f);
+    // The final checks' copy: 2/3 Sy and the two base-plate stresses.
+    EXPECT_NEAR(SADDLE_CHECK_VALUES(scv::kBaseWhole), 1.2e6f, 10.0f);
+    EXPECT_FLOAT_EQ(SADDLE_CHECK_VALUES(scv::kBaseWhole), w(173));
+    EXPECT_FLOAT_EQ(SADDLE_CHECK_VALUES(scv::kBaseUnderWeb), w(168));
+    EXPECT_FLOAT_EQ(SADDLE_CHECK_VALUES(scv::kBendingAllowable), SADDLE_DESIGN_CHECK.bending_allowable);
     EXPECT_EQ(count("Message,Warning; 694;47;"), 1);
     EXPECT_EQ(count("Message,Warning; 695;47;2.0"), 1);
 }

@@ -145,6 +145,13 @@ TEST_F(SaddleRings, DefaultRingWithoutRingsUs) {
     EXPECT_NEAR(SADDLE_RESULTS(12), 10.457811f, 1e-4f);
     EXPECT_NEAR(SADDLE_RESULTS(10), 4.969220f, 1e-5f);
     EXPECT_FLOAT_EQ(SADDLE_RESULTS(13), 0.0f);
+    // The parts of A and I kept for the report, inches: A_s, A_r, the
+    // parallel-axis terms 2.698940 + 4.362556 and the own moments
+    // 0.021310 + 3.375.
+    expect_rel(SADDLE_CHECK_VALUES(scv::kShellArea), 1.818444, 2e-5, "A_s");
+    expect_rel(SADDLE_CHECK_VALUES(scv::kRingArea), 1.125, 2e-5, "A_r");
+    expect_rel(SADDLE_CHECK_VALUES(scv::kAreaDistanceSquared), 7.061496, 2e-5, "sum A d^2");
+    expect_rel(SADDLE_CHECK_VALUES(scv::kOwnInertia), 3.396310, 2e-5, "sum of own moments");
     EXPECT_FLOAT_EQ(ZNO(184), 0.0f);  // nothing of the shell changes
     EXPECT_EQ(messages(624, 47), 0);
 }
@@ -159,6 +166,7 @@ TEST_F(SaddleRings, DefaultRingWithoutRingsSi) {
     expect_rel(w(130), 4.969220 * 25.4, 1e-4, "d2 in mm");
     expect_rel(SADDLE_RESULTS(4), 2.943444 * 645.16, 1e-4, "A in mm2");
     expect_rel(SADDLE_RESULTS(12), 10.457811 * 416231.4, 1e-4, "I in mm4");
+    expect_rel(SADDLE_CHECK_VALUES(scv::kRingArea), 1.125, 1e-4, "A_r stays in in2");
     expect_rel(w(135), 30000 * 0.006894757, 2e-3, "1.5 S in N/mm2");
     expect_rel(w(143), 19000 * 0.006894757, 1e-5, "0.5 Sy in N/mm2");
 }

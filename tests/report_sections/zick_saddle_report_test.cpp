@@ -1,0 +1,402 @@
+// The saddle pages of "DetSupports": the Zick stress pages (L. P. Zick,
+// Welding Journal Research Supplement, 1951) and the saddle-design pages,
+// from a stored section 47.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/run_control.h"
+#include "common/saddle_results.h"
+#include "report/line_composer.h"
+#include "report_sections/nozzles_supports/zick_saddle_report.h"
+#include "report_sections/page_fixture.h"
+
+namespace {
+
+const std::vector<std::string> kSaddleKeys = {"B_MB0032", "B_MB0033", "B_MB0134", "B_MB0034", "B_MB0035",
+                                              "B_MB0135", "B_MB0136", "B_AC0047", "B_AC0048", "B_AC0049",
+                                              "B_AC0050", "B_AC0051", "B_AC0068"};
+
+using Words = std::vector<std::pair<int, float>>;
+
+// A horizontal vessel in US customary units as the Zick analysis stores it
+// (inches, lbf, psi): R = 30 in, L = 240 in = 8 R, Q = 30000 lbf a saddle,
+// the horn stress -12000 psi; two gussets (word 153 = 2.9) on base type 4.
+Words base_words() {
+    return {{21, 60000}, {33, 30},  {45, 240},   {47, 30000}, {48, 30000}, {13, -12000}, {14, -11000},
+            {38, 1000},  {1, 24},   {2, 24},     {19, 0.05f}, {20, 0.05f}, {7, 900},     {8, 850},
+            {113, 700},  {114, 650}, {153, 2.9f}, {249, 4},    {150, 50},   {159, 10},    {104, 0}};
+}
+
+struct ZickFixture : PageFixture {
+    // unit system: 1 US customary, 2 SI, 3 metric (kgf)
+    explicit ZickFixture(int units = 1, float design_code = 1.0f) : PageFixture({"B_MB", "B_AC"}) {
+        B_LINEM(units);
+        UNIT_SYSTEM() = static_cast<float>(units);
+        LENGTH_PER_INCH() = units == 1 ? 1.0f : 25.4f;
+        RUN_CONTROL(rc::kStressFactor) = units == 1 ? 1.0f : units == 2 ? 0.006894757f : 0.00070307f;
+        DESIGN_CODE() = design_code;
+        RTF_FLAG = 0;
+    }
+    ~ZickFixture() { RTF_FLAG = 0; }
+    // Stores section 47 from the base words with `changes` over them.
+    static void store(const Words& changes = {}) {
+        Words words = base_words();
+        for (const auto& c : changes) {
+            bool replaced = false;
+            for (auto& w : words)
+                if (w.first == c.first) {
+                    w.second = c.second;
+                    replaced = true;
+                }
+            if (!replaced) words.push_back(c);
+        }
+        for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+        for (const auto& [word, value] : words) COMPONENT_RECORD(word) = value;
+        std::int64_t flag = 0;
+        DSKIO(store::kStore, store::kFromRecord, 3, 47, flag);
+    }
+    std::vector<std::string> outline() const { return zto_outline(run.zto_lines(), kSaddleKeys); }
+    std::string field(const std::string& key, std::size_t n) const {
+        const CapturedPage* p = page(key);
+        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
+        return trimmed_field(p->fields[n - 1]);
+    }
+};
+
+// A template line with its marks filled: "{" left-aligned, "}" with the
+// value's last character on the mark; 80 columns.
+std::string filled(std::string line, std::initializer_list<std::string> values) {
+    line.resize(80, ' ');
+    auto value = values.begin();
+    std::string out = line;
+    for (std::size_t c = 0; c < 79 && value != values.end(); ++c) {
+        if (line[c] != '{' && line[c] != '}') continue;
+        out[c] = ' ';
+        const std::size_t at = line[c] == '{' ? c : c + 1 - value->size();
+        out.replace(at, value->size(), *value);
+        ++value;
+    }
+    for (std::size_t c = 0; c < 79; ++c)
+        if (line[c] == '{' || line[c] == '}') {
+            if (out[c] == '{' || out[c] == '}') out[c] = ' ';
+        }
+    return out.substr(0, 80);
+}
+
+// The page's lines of the .ZTO, from its title line on (up to `count`).
+std::vector<std::string> page_lines(const ZickFixture& f, const std::string& key, std::size_t count) {
+    const std::vector<std::string> lines = f.run.zto_lines();
+    const std::string title = form_template_lines(key)[0];
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind(title, 0) != 0) ++at;
+    std::vector<std::string> page;
+    for (std::size_t k = at; k < lines.size() && page.size() < count; ++k) page.push_back(lines[k].substr(0, 80));
+    return page;
+}
+
+}  // namespace
+
+// Which pages, in which order, with which headings ("PB"): rings, Division 2
+// rules, the design code, the run state, the number of gussets, a Zick
+// analysis that did not run and a section never stored.
+TEST(ZickSaddleReport, PagesAndHeadings) {
+    const std::vector<std::string> design = {"PB",       "B_AC0047", "B_AC0048", "PB",       "B_AC0049",
+                                             "B_AC0050", "PB",       "B_AC0051", "B_AC0068"};
+    const std::vector<std::string> design5 = {"PB", "B_AC0047", "B_AC0048", "PB", "B_AC0049", "B_AC0050",
+                                              "PB", "B_AC0051"};
+    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<std::string> zick = {"PB", "B_MB0032", "B_MB0033", "PB", "B_MB0034", "B_MB0035"};
+    const std::vector<std::string> rings = {"PB", "B_MB0032", "B_MB0134", "PB", "B_MB0135", "B_MB0136"};
+    struct Case {
+        const char* what;
+        float ring_option, item243, item1109, design_code, run_state;
+        Words changes;
+        bool stored;
+        std::vector<std::string> outline;
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, 0, 1, 0, {}, true, join(zick, design)},
+        {"rings", 2, 0, 0, 1, 0, {}, true, join(rings, design)},
+        {"Division 2 by item 1109 = 2.7", 0, 0, 2.7f, 1, 0, {}, true, design},
+        {"Division 2 by item 243 = 2", 0, 2, 1, 1, 0, {}, true, design},
+        {"item 1109 = 1.9", 0, 0, 1.9f, 1, 0, {}, true, join(zick, design)},
+        {"item 243 = 3", 0, 3, 0, 1, 0, {}, true, join(zick, design)},
+        {"design code 2", 0, 0, 0, 2, 0, {}, true, zick},
+        {"run state 2", 0, 0, 0, 1, 2, {}, true, zick},
+        {"one gusset", 0, 0, 0, 1, 0, {{153, 1}}, true, join(zick, design5)},
+        {"no Zick analysis", 0, 0, 0, 1, 0, {{21, 0}}, true, design},
+        {"never stored", 0, 0, 0, 1, 0, {}, false, {}},
+    };
+    for (const Case& c : cases) {
+        ZickFixture f(1, c.design_code);
+        RAW_INPUT(1195) = c.ring_option;
+        RAW_INPUT(243) = c.item243;
+        RAW_INPUT(1109) = c.item1109;
+        RUN_CONTROL(rc::kRunStateWord) = c.run_state;
+        if (c.stored) ZickFixture::store(c.changes);
+        B_OZICK("DO ");
+        EXPECT_EQ(f.outline(), c.outline) << c.what;
+        f.expect_templates_match();
+    }
+}
+
+// The section is read on every call: a work area left by another routine is
+// not shown in its place.
+TEST(ZickSaddleReport, ReadsItsSectionOverTheWorkArea) {
+    ZickFixture f;
+    ZickFixture::store();
+    for (int w = 1; w <= 300; ++w) COMPONENT_WORKAREA(w) = 0.0f;
+    B_OZICK("DO ");
+    EXPECT_EQ(f.field("B_MB0032", 3), "30 in");
+}
+
+// Zick words converted by unit system (US as stored; SI: lengths x 25.4,
+// forces x 4.44822, stresses x 0.006895, word 38 x 0.006894757; run-unit
+// words as stored):
+//   R 30 in = 762 mm; Q 30000 lbf = 133446.6 N; horn -12000 psi = -82.74
+//   N/mm2; word 38 1000 psi = 6.894757 N/mm2; L stored 240 in or 6000 mm.
+//   US: 240 >= 8 x 30 -> the first horn formula; SI: 6000 mm = 236.2 in
+//   < 240 in -> the second.
+TEST(ZickSaddleReport, ZickUnitsAndHornFormula) {
+    struct Case {
+        int units;
+        float length;
+        const char *radius, *load, *horn, *pressure_stress, *length_text, *formula;
+    };
+    const Case cases[] = {
+        {1, 240, "30 in", "30000", "-12000", "1000 psi", "240 in", "S71 = 3 * Q * K7 / (2 * tsw**2)"},
+        {2, 6000, "762 mm", "133447", "-82.74", "6.89 N/mm2", "6000 mm", "S71 = 12 * Q * K7 * R/(L *tsw**2)"},
+        {2, 6096, "762 mm", "133447", "-82.74", "6.89 N/mm2", "6096 mm", "S71 = 3 * Q * K7 / (2 * tsw**2)"},
+    };
+    for (const Case& c : cases) {
+        ZickFixture f(c.units);
+        ZickFixture::store({{45, c.length}});
+        B_OZICK("DO ");
+        EXPECT_EQ(f.field("B_MB0032", 3), c.radius) << c.units;
+        EXPECT_EQ(f.field("B_MB0032", 7), c.length_text) << c.units;
+        EXPECT_EQ(f.field("B_MB0032", 27), c.load) << c.units;
+        EXPECT_EQ(f.field("B_MB0033", 1), c.pressure_stress) << c.units;
+        EXPECT_EQ(f.field("B_MB0034", 5), c.formula) << c.units;
+        EXPECT_EQ(f.field("B_MB0034", 6), "S72 = 4*tsw*(b+1.56*(R*tsw)**0.5)") << c.units;
+        EXPECT_EQ(f.field("B_MB0034", 7), c.horn) << c.units;
+    }
+}
+
+// Word 105 holds the design pressure as the side pressure is held: the run's
+// stress unit, or bar (kgf/cm2) under design code 3. The page shows it in the
+// stress unit: 10 bar = 1 N/mm2, 10 kgf/cm2 = 0.1 kgf/mm2.
+TEST(ZickSaddleReport, DesignPressureInTheStressUnit) {
+    struct Case {
+        int units;
+        float code, word105;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, 1, 150, "150 psi"},       {1, 3, 150, "150 psi"},      {2, 1, 1, "1 N/mm2"},
+        {2, 3, 10, "1 N/mm2"},        {3, 3, 10, "0.1 Kg/mm2"},    {3, 1, 0.1f, "0.1 Kg/mm2"},
+    };
+    for (const Case& c : cases) {
+        ZickFixture f(c.units, c.code);
+        ZickFixture::store({{105, c.word105}});
+        B_OZICK("DO ");
+        EXPECT_EQ(f.field("B_MB0032", 19), c.shown) << c.units << " " << c.code;
+    }
+}
+
+// Rows that end or show dashes: the ring shear row left out when neither
+// saddle has one, three dashes without rings; the wear plate and the head
+// depth; the RTF keys of the horn formulas, second first.
+TEST(ZickSaddleReport, DashesAndOmittedRows) {
+    {
+        ZickFixture f;
+        RAW_INPUT(1195) = 2;
+        ZickFixture::store({{113, 0}, {114, 0}});
+        B_OZICK("DO ");
+        const CapturedPage* p = f.page("B_MB0134");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->fields.size(), 10u);  // ends after the mid-span row
+        EXPECT_EQ(f.field("B_MB0134", 10), "0");
+    }
+    {
+        ZickFixture f;
+        ZickFixture::store({{7, 0}, {8, 0}});
+        B_OZICK("DO ");
+        for (std::size_t n : {11, 12, 13}) EXPECT_EQ(f.field("B_MB0033", n), "---") << n;
+        EXPECT_EQ(f.field("B_MB0032", 2), "-");    // no wear-plate material
+        EXPECT_EQ(f.field("B_MB0032", 12), "---");  // no wear plate
+        EXPECT_EQ(f.field("B_MB0032", 17), "---");  // no wear-plate width
+        EXPECT_EQ(f.field("B_MB0032", 33), "---");  // no head depth
+        EXPECT_EQ(f.field("B_MB0032", 34), "---");
+        EXPECT_EQ(f.field("B_MB0032", 35), "in");
+        f.expect_templates_match();
+    }
+    {
+        ZickFixture f(2);
+        RTF_FLAG = 1;
+        ZickFixture::store({{22, 0.5f}, {104, 300}, {41, 10}});
+        B_OZICK("DO ");
+        EXPECT_EQ(f.field("B_MB0034", 5), "EQUATION00234");
+        // Word 45 of the base words is 240 mm here: below 8 R = 6096 mm.
+        EXPECT_EQ(f.field("B_MB0034", 6), "EQUATION00233");
+        EXPECT_EQ(f.field("B_MB0032", 12), "12.7 mm");  // tw = 0.5 in
+        EXPECT_EQ(f.field("B_MB0032", 17), "300 mm");
+        EXPECT_EQ(f.field("B_MB0032", 33), "254");
+        EXPECT_EQ(f.field("B_MB0032", 34), "0");
+        f.expect_templates_match();
+    }
+}
+
+// The ring pages: ring-section values of the Zick analysis in in2 and in4
+// converted by L^2 and L^4 (1.125 in2 = 725.8 mm2, shown without decimals;
+// 3.39631 in4 x 416231.4 = 1413651 mm4), the inertia unit text, the shell-face
+// stress x S (1624.21 psi = 11.20 N/mm2 = 1.142 kgf/mm2), allowables as stored.
+TEST(ZickSaddleReport, RingPages) {
+    struct Case {
+        int units;
+        const char *ring_area, *own, *unit_text, *face, *limit;
+    };
+    const Case cases[] = {
+        {1, "1.125 in2", "3.4", "in**4", "1624", "108"},
+        {2, "726 mm2", "1413651", "mm**4", "11.2", "108.25"},
+        {3, "726 mm2", "1413651", "mm**4", "1.14", "108.25"},
+    };
+    for (const Case& c : cases) {
+        ZickFixture f(c.units);
+        RAW_INPUT(1195) = 2;
+        SADDLE_CHECK_VALUES(scv::kRingArea) = 1.125f;
+        SADDLE_CHECK_VALUES(scv::kOwnInertia) = 3.39631f;
+        ZickFixture::store({{115, 1624.21f}, {142, 108.25f}, {143, 131.0f}});
+        B_OZICK("DO ");
+        EXPECT_EQ(f.field("B_MB0135", 15), c.ring_area) << c.units;
+        EXPECT_EQ(f.field("B_MB0135", 17), c.own) << c.units;
+        EXPECT_EQ(f.field("B_MB0135", 18), c.unit_text) << c.units;
+        EXPECT_EQ(f.field("B_MB0136", 2), c.face) << c.units;
+        EXPECT_EQ(f.field("B_MB0136", 4), c.limit) << c.units;
+        EXPECT_EQ(f.field("B_MB0136", 7), "-131") << c.units;  // minus 0.5 Sy
+        f.expect_templates_match();
+    }
+}
+
+// The base-plate formula by the number of gussets (cut toward zero), its
+// RTF key; the sliding-surface text m = word 249 + 41 inside the table's
+// 40-character segment only.
+TEST(ZickSaddleReport, BasePlateFormulaAndSurfaceText) {
+    struct Case {
+        float gussets, base_type;
+        int rtf;
+        const char *formula, *surface;
+        bool outer_panel;
+    };
+    const Case cases[] = {
+        {2.9f, 4, 0, "2*G", "Sliding surface 4, mu = 0.10", true},
+        {1, 1, 0, "n*(G-tw)", "Sliding surface 1, mu = 0.45", false},
+        {3, 2, 0, "(G-tw)+2*G", "Sliding surface 2, mu = 0.40", true},
+        {4, 3, 0, "2*(G-tw)+2*G", "Sliding surface 3, mu = 0.15", true},
+        {6, 60, 0, "3*(G-tw)+3*G", "-", true},
+        {7, -41, 0, "n*(G-tw)", "-", true},
+        {5, 4, 1, "EQUATION00229", "Sliding surface 4, mu = 0.10", true},
+    };
+    for (const Case& c : cases) {
+        ZickFixture f;
+        RTF_FLAG = c.rtf;
+        ZickFixture::store({{153, c.gussets}, {249, c.base_type}});
+        B_OZICK("DO ");
+        RTF_FLAG = 0;
+        EXPECT_EQ(f.field("B_AC0049", 4), c.formula) << c.gussets;
+        EXPECT_EQ(f.field("B_AC0047", 20), c.surface) << c.base_type;
+        EXPECT_EQ(f.page("B_AC0068") != nullptr, c.outer_panel) << c.gussets;
+        f.expect_templates_match();
+    }
+}
+
+// Saddle-design values as stored, dashes for values not computed, the
+// user's allowable bolt stress and the row order of the RTF load per length.
+TEST(ZickSaddleReport, SaddleDesignFields) {
+    {
+        ZickFixture f(2);
+        ZickFixture::store({{252, 0}, {191, 0}, {192, 180}, {203, 0}, {250, 0}, {163, 12.5f}});
+        B_OZICK("DO ");
+        EXPECT_EQ(f.field("B_AC0047", 1), "50 mm");
+        EXPECT_EQ(f.field("B_AC0047", 23), "-");
+        EXPECT_EQ(f.field("B_AC0049", 7), "N");
+        EXPECT_EQ(f.field("B_AC0049", 8), "mm");
+        EXPECT_EQ(f.field("B_AC0049", 9), "12.5");
+        EXPECT_EQ(f.field("B_AC0049", 17), "-");
+        EXPECT_EQ(f.field("B_AC0049", 18), "180 mm");
+        EXPECT_EQ(f.field("B_AC0050", 14), "");
+        EXPECT_EQ(f.field("B_AC0050", 15), "");
+        EXPECT_EQ(f.field("B_AC0050", 16), "-");
+        EXPECT_EQ(f.field("B_AC0050", 23), "-");
+    }
+    {
+        ZickFixture f(1);
+        RTF_FLAG = 1;
+        RAW_INPUT(1057) = 15000;
+        ZickFixture::store({{252, 4500}, {259, 15000}, {203, std::nanf("")}, {250, -200}, {163, 12.5f}});
+        B_OZICK("DO ");
+        RTF_FLAG = 0;
+        EXPECT_EQ(f.field("B_AC0047", 23), "4500 lbf");
+        EXPECT_EQ(f.field("B_AC0049", 7), "12.5");
+        EXPECT_EQ(f.field("B_AC0049", 8), "lbf");
+        EXPECT_EQ(f.field("B_AC0050", 14), "Allowable anchor bolt str");
+        EXPECT_EQ(f.field("B_AC0050", 15), "15000.0 psi");  // code 8: "2.0" style
+        EXPECT_EQ(f.field("B_AC0050", 16), "NaN lbf");
+        EXPECT_EQ(f.field("B_AC0050", 23), "-200 lbf");
+        f.expect_templates_match();
+    }
+}
+
+// Page "B_MB0136" in the .ZTO, line by line against its template, US and SI:
+//   shell face 1624.21 psi (SI x 0.006895 = 11.20), ring edge -21456.09 psi
+//   (-147.94), allowables as stored (108.25 and -131 N/mm2 in SI; 15700 and
+//   -15000 psi in US).
+TEST(ZickSaddleReport, RingStressPageLines) {
+    struct Case {
+        int units;
+        float limit, half_yield;
+        std::vector<std::vector<std::string>> rows;
+    };
+    const Case cases[] = {
+        {1, 15700, 15000,
+         {{"psi"},
+          {"1624", "1624", "15700"},
+          {"-21456", "-21456", "-15000"},
+          {"0", "0", "0"},
+          {"0", "0", "0"},
+          {"0", "0", "0"}}},
+        {2, 108.25f, 131,
+         {{"N/mm2"},
+          {"11.2", "11.2", "108.25"},
+          {"-147.94", "-147.94", "-131"},
+          {"0", "0", "0"},
+          {"0", "0", "0"},
+          {"0", "0", "0"}}},
+    };
+    for (const Case& c : cases) {
+        ZickFixture f(c.units);
+        RAW_INPUT(1195) = 2;
+        ZickFixture::store(
+            {{115, 1624.21f}, {116, 1624.21f}, {117, -21456.09f}, {118, -21456.09f}, {142, c.limit}, {143, c.half_yield}});
+        B_OZICK("DO ");
+        const std::vector<std::string> form = form_template_lines("B_MB0136");
+        const std::vector<std::string> lines = page_lines(f, "B_MB0136", 8);
+        ASSERT_EQ(lines.size(), 8u) << c.units;
+        EXPECT_EQ(lines[0], filled(form[0], {}));
+        for (std::size_t k = 0; k < c.rows.size(); ++k) {
+            const auto& r = c.rows[k];
+            const std::string want = r.size() == 1 ? filled(form[2 + k], {r[0]}) : filled(form[2 + k], {r[0], r[1], r[2]});
+            EXPECT_EQ(lines[2 + k], want) << c.units << " row " << k;
+        }
+    }
+}
