@@ -1,3 +1,354 @@
 #include "report_sections/nozzles_supports/div2_saddle_report.h"
 
-void B_OSAD2(std::string_view /*destination*/) {}
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/saddle_results.h"
+#include "materials/material_lookup.h"
+#include "materials/material_result.h"
+#include "report/line_composer.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+
+namespace {
+
+constexpr std::int64_t kUnitsSlot = 124;
+// The ring option that puts stiffening rings in the plane of the saddles.
+constexpr std::int64_t kRingsAtSaddles = 2;
+// Texts of the design code and division: 80-character records of VOCAB_BVOS
+// from this offset, one for each division-and-class code n = 0..49 (input
+// item 1998); a page shows the first 33 characters.
+constexpr std::int64_t kDivisionTextOffset = 9200;
+constexpr std::int64_t kDivisionTextWidth = 80;
+constexpr std::int64_t kDivisionTextCount = 50;
+constexpr std::int64_t kDivisionTextShown = 33;
+// Closure types of the head at saddle 1's end that take the head-stress page.
+constexpr std::int64_t kEllipsoidalHead = 2;
+constexpr std::int64_t kOtherHead = 3;
+
+float w(int word) { return SADDLE_RESULTS(word); }
+
+// The whole part of `v` (fraction cut off); 0 for a value that has none.
+std::int64_t cut(float v) { return std::isfinite(v) && std::fabs(v) < 1.0e9f ? static_cast<std::int64_t>(v) : 0; }
+
+// The horn-stress formula of the circumferential-stress pages, ASME VIII-2
+// 4.15, by the wall it stands on and by the vessel's length against 8 Rm.
+struct HornForm {
+    std::string_view text;  // at most 62 characters
+    std::string_view tag;   // 9 characters
+};
+constexpr HornForm kBareLong{"sigma7 = -Q/(4*t*(b+x1+x2))-3*K7*Q/(2*t**2)", "(4.15.24)"};
+constexpr HornForm kBareShort{"sigma7* = -Q/(4*t*(b+x1+x2))-12*K7*Q*Rm/(L*t**2)", "(4.15.25)"};
+constexpr HornForm kPlateLong{"sigma7,r = -Q/(4*(t+Eta*tr)*b1m)-3*K7*Q/(2*(t+Eta*tr)**2)", "(4.15.27)"};
+constexpr HornForm kPlateShort{"sigma7,r* = -Q/(4*(t+Eta*tr)*b1m)-12*K7*Q*Rm/(L*(t+Eta*tr)**2)", "(4.15.28)"};
+constexpr HornForm kEdgeLong{"sigma7,1 = -Q/(4*t*(b+x1+x2))-3*K7,1*Q/(2*t**2)", "(4.15.30)"};
+constexpr HornForm kEdgeShort{"sigma7,1* = -Q/(4*t*(b+x1+x2))-12*K7,1*Q*Rm/(L*t**2)", "(4.15.31)"};
+
+// What a run of the pages shares: the ring option, the divisor of the
+// moments and the formula texts chosen for this call.
+struct Choices {
+    std::int64_t ring = 0;
+    float moment_divisor = 1.0f;  // stored N*mm (kgf*mm) shown as N*m (kgf*m)
+    std::string head_text;        // 34 characters; blank: no head-stress page
+    std::string head_tag;         // 9 characters
+};
+
+std::string padded(std::string_view text, std::size_t width) {
+    std::string s(text.substr(0, width));
+    s.resize(width, ' ');
+    return s;
+}
+
+bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+// The head-stress formula when the head at saddle 1's end stresses the shell
+// as a stiffener (a stress in the head at either saddle): an ellipsoidal
+// head takes the Ri/h2 factor on its pressure term.
+void choose_head_formula(Choices& c) {
+    c.head_text = padded("", 34);
+    c.head_tag = padded("", 9);
+    if (w(145) == 0.0f && w(146) == 0.0f) return;
+    const std::int64_t closure = cut(w(129));
+    if (closure == kEllipsoidalHead) {
+        c.head_text = padded("K4*Q/(Rm*th)+(P*Ri/(2*th))*(Ri/h2)", 34);
+        c.head_tag = padded("(4.15.18)", 9);
+    } else if (closure == kOtherHead) {
+        c.head_text = padded("K4*Q/(Rm*th)+P*Ri/(2*th)", 34);
+        c.head_tag = padded("(4.15.17)", 9);
+    }
+}
+
+// The division text of the first page: the first 33 characters of the text
+// of code n, trailing blanks dropped; "-" for a code without a text.
+std::string division_text() {
+    const float n = std::round(RAW_INPUT(1998));
+    if (!(n >= 0.0f && n < static_cast<float>(kDivisionTextCount))) return "-";
+    const std::string_view record =
+        bvos_at(kDivisionTextOffset + kDivisionTextWidth * static_cast<std::int64_t>(n), kDivisionTextWidth);
+    std::string text(record.substr(0, kDivisionTextShown));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// A page without fields: its stream is started and handed over empty.
+void empty_page(std::string_view destination, std::string_view key) {
+    compose_line(kPageStreamUnit, "5", {{PAGE_STREAM, 0}});
+    FramePage page;
+    page.show(destination, key);
+}
+
+// A value shown only when it is greater than 0; else "-" in a text field of
+// `dash_code`.
+void value_or_dash(FramePage& page, std::string_view code, float v, std::string_view dash_code) {
+    if (v > 0.0f)
+        page.value(code, v);
+    else
+        page.text(dash_code, "-");
+}
+void value_unit_or_dash(FramePage& page, std::string_view code, float v, std::string_view label, bool shown) {
+    if (shown)
+        page.value_unit(code, v, label);
+    else
+        page.text("W00L01", "-");
+}
+
+void data_page(FramePage& page, std::string_view destination) {
+    page.text("W00L33", division_text());
+    for (int word : {16, 17, 18, 21}) page.value_unit("E00A4100", w(word), "D00L01");
+    page.value_unit("E00A4100", w(116), "D00L28");
+    page.value("E00L2200", w(115));
+    page.value_unit("E00A4100", w(117), "D00L28");
+    page.value("E00L2200", w(169));
+    const bool wear_plate = w(22) > 0.0f;
+    value_unit_or_dash(page, "E00A4100", w(22), "D00L01", wear_plate);
+    value_unit_or_dash(page, "E00A4100", w(24), "D00L01", wear_plate);
+    for (int word = 118; word <= 127; ++word) page.value("E00L4400", w(word));
+    page.value("E00L4400", w(112));
+    page.value_unit("E00A0000", w(113), "D00L28");
+    page.value("E00L2200", w(172));
+    page.value_unit("E00A4100", w(23), "D00L01");
+    page.value("E00L2200", w(2));
+    value_or_dash(page, "E00L2200", w(26), "W00L01");
+    page.show(destination, "B_NP0001");
+}
+
+void loads_page(FramePage& page, std::string_view destination, const Choices& c) {
+    page.value("E00L0000", w(37));
+    page.value("E00L0000", w(38));
+    page.label("D00L55");
+    page.value("E00L8100", w(39));
+    page.value("E00L8100", w(40));
+    page.label("D00L01");
+    page.value("E00L8100", w(19));
+    page.value("E00L8100", w(20));
+    page.label("D00L01");
+    page.value("E00L0000", w(31) / c.moment_divisor);
+    page.value("E00L0000", w(32) / c.moment_divisor);
+    page.label("D00L32");
+    page.value("E00L0000", w(33) / c.moment_divisor);
+    page.value("E00L0000", w(34) / c.moment_divisor);
+    page.label("D00L32");
+    page.show(destination, "B_NP0002");
+
+    page.value("E00L0000", w(35));
+    page.value("E00L0000", w(36));
+    page.label("D00L55");
+    page.value("E00L8200", w(27));
+    page.value("E00L8200", w(28));
+    page.value("E00L4400", w(41));
+    page.value("E00L4400", w(42));
+    page.show(destination, "B_NP0003");
+}
+
+// How the shell is stiffened at the saddles: by rings, or by the heads
+// where a/Rm is at most 0.5 at a saddle.
+void stiffening_page(std::string_view destination, const Choices& c) {
+    const bool far1 = w(27) > 0.5f, far2 = w(28) > 0.5f;
+    if (c.ring == kRingsAtSaddles)
+        empty_page(destination, "B_NP0004");
+    else if (far1 && far2)
+        empty_page(destination, "B_NP0005");
+    else if (far1 || far2)
+        empty_page(destination, "B_NP0006");
+    else
+        empty_page(destination, "B_NP0004");
+}
+
+void longitudinal_page(FramePage& page, std::string_view destination) {
+    page.value_unit("E00A0100", w(65), "D00L28");
+    page.label("D00L28");
+    for (int first : {43, 45, 55, 57}) {
+        page.value("E00L0100", w(first));
+        page.value("E00L0100", w(first + 1));
+        page.value("E00L0100", w(110));
+        page.value("E00L0100", w(114));
+    }
+    page.show(destination, "B_NP0007");
+}
+
+void shear_page(FramePage& page, std::string_view destination, const Choices& c) {
+    page.label("D00L28");
+    if (c.ring == kRingsAtSaddles) {
+        page.value("E00L0100", w(61));
+        page.value("E00L0100", w(62));
+        page.value("E00L0100", w(154));
+        page.show(destination, "B_NP0008");
+    } else if (w(27) > 0.5f && w(28) > 0.5f) {
+        page.value("E00L0100", w(140));
+        page.value("E00L0100", w(141));
+        // The last field of the stream: attached to nothing, it would run
+        // into the end mark, so it closes with a separator like the others.
+        page.value("E00L0100", w(154));
+        page.show(destination, "B_NP0009");
+    } else {
+        page.value("E00L0100", w(63));
+        page.value("E00L0100", w(64));
+        page.value("E00L0100", w(154));
+        value_or_dash(page, "E00L0100", w(143), "C00L01");
+        value_or_dash(page, "E00L0100", w(144), "C00L01");
+        value_or_dash(page, "E00L0100", w(155), "C00L01");
+        page.show(destination, "B_NP0010");
+    }
+}
+
+void head_page(FramePage& page, std::string_view destination, const Choices& c) {
+    if (blank(c.head_text)) return;
+    page.text("W00L34", c.head_text);
+    page.text("W00L09", c.head_tag);
+    page.label("D00L28");
+    value_or_dash(page, "E00L0100", w(145), "C00L01");
+    value_or_dash(page, "E00L0100", w(146), "C00L01");
+    value_or_dash(page, "E00L0100", w(149), "C00L01");
+    page.show(destination, "B_NP0011");
+}
+
+void horn_pages(FramePage& page, std::string_view destination, const Choices& c) {
+    page.label("D00L32");
+    page.value("E00L0000", w(157) / c.moment_divisor);
+    page.value("E00L0000", w(158) / c.moment_divisor);
+    page.show(destination, "B_NP0012");
+
+    for (int word : {165, 166, 163, 164}) page.value_unit("E00A8200", w(word), "D00L01");
+    page.show(destination, "B_NP0016");
+}
+
+// The circumferential stresses of a shell without rings at the saddles.
+void circumferential_page(FramePage& page, std::string_view destination) {
+    const bool long_vessel = w(18) >= w(167);
+    const std::string_view star = long_vessel ? " " : "*";
+    const bool wear_plate = w(22) > 0.0f;
+    HornForm form;
+    std::string_view letter;
+    if (!wear_plate) {
+        form = long_vessel ? kBareLong : kBareShort;
+    } else if (w(22) > w(16) + w(16)) {
+        // A plate thicker than twice the shell moves the horn to its edge.
+        form = long_vessel ? kEdgeLong : kEdgeShort;
+        letter = "1";
+    } else {
+        form = long_vessel ? kPlateLong : kPlateShort;
+        letter = "r";
+    }
+    page.text(wear_plate ? "W00L62" : "W00L50", padded(form.text, 62));
+    page.text("W00L09", form.tag);
+    page.value_unit("E00A8200", w(18), "D00L01");
+    page.value_unit("E00A8200", w(17), "D00L01");
+    page.value("E00L2200", w(167));
+    page.label("D00L28");
+    if (!wear_plate) {
+        page.value("E00L0100", w(68));
+        page.value("E00L0100", w(69));
+        page.value("E00L0100", w(116));
+        page.text("W00L01", star);
+        page.value("E00L0100", w(80));
+        page.value("E00L0100", w(81));
+        page.value("E00L0100", w(170));
+        page.show(destination, "B_NP0017");
+        return;
+    }
+    page.value("E00L0100", w(70));
+    page.value("E00L0100", w(71));
+    page.value("E00L0100", w(116));
+    page.text("W00L01", letter);
+    page.text("W00L01", star);
+    page.value("E00L0100", w(80));
+    page.value("E00L0100", w(81));
+    // The horn stress is held to 1.25 S whatever the wall, as on the page
+    // without a wear plate.
+    page.value("E00L0100", w(170));
+    page.show(destination, "B_NP0018");
+}
+
+// The 80-character name of `material`, looked up whatever its number.
+std::string material_name(float material) {
+    float temperature = 0.0f;
+    const float thickness = 0.0f, second_thickness = 0.0f;
+    B_MATPRP(prop::kLongName, material, temperature, thickness, second_thickness);
+    return std::string(MATERIAL_RESULT.text.view());
+}
+
+void ring_pages(FramePage& page, std::string_view destination) {
+    page.text("W00L75", material_name(w(15)));
+    page.text("W00L75", material_name(w(13)));
+    page.value_unit("E00A0100", w(14), "D00L48");
+    page.value_unit("E00A0100", w(116), "D00L48");
+    for (int word : {5, 7, 8}) page.value_unit("E00A8100", w(word), "D00L01");
+    for (int word : {9, 10}) page.value_unit("E00A8200", w(word), "D00L01");
+    page.value_unit("E00A2000", w(137), "D00L03");
+    page.value_unit("E00A2000", w(12), "D00L56");
+    page.show(destination, "B_NP0019");
+
+    page.label("D00L28");
+    for (float v : {w(72), w(73), w(30), w(94), w(95), 1.25f * w(116), w(96), w(97), 1.25f * w(14)})
+        page.value("E00L0100", v);
+    page.show(destination, "B_NP0020");
+}
+
+void closing_pages(FramePage& page, std::string_view destination) {
+    page.value("E00L4400", w(128));
+    page.label("D00L55");
+    page.value("E00L0100", w(108));
+    page.value("E00L0100", w(109));
+    page.show(destination, "B_NP0021");
+
+    for (int word : {159, 160, 161, 162, 118, 119, 120, 121}) page.value("E00L4400", w(word));
+    page.show(destination, "B_NP0013");
+
+    for (int word : {122, 123, 124}) page.value("E00L4400", w(word));
+    page.value("E00L8200", w(27));
+    page.value("E00L8200", w(28));
+    page.value("E00L4400", w(41));
+    page.value("E00L4400", w(42));
+    page.show(destination, "B_NP0014");
+
+    for (int word : {125, 126, 127}) page.value("E00L4400", w(word));
+    page.show(destination, "B_NP0015");
+}
+
+}  // namespace
+
+void B_OSAD2(std::string_view destination) {
+    // Every value comes from the block the Division 2 saddle check left, in
+    // the run's units; the pages are handed over once each, whatever the
+    // form service replies.
+    Choices c;
+    c.ring = cut(w(138));
+    c.moment_divisor = cut(ZTKS(kUnitsSlot)) > 1 ? 1000.0f : 1.0f;
+    choose_head_formula(c);
+
+    FramePage page;
+    data_page(page, destination);
+    loads_page(page, destination, c);
+    stiffening_page(destination, c);
+    longitudinal_page(page, destination);
+    shear_page(page, destination, c);
+    head_page(page, destination, c);
+    horn_pages(page, destination, c);
+    if (c.ring <= 1) circumferential_page(page, destination);
+    if (c.ring == kRingsAtSaddles) ring_pages(page, destination);
+    closing_pages(page, destination);
+}
