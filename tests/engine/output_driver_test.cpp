@@ -51,13 +51,15 @@ Lines joined(std::initializer_list<Lines> parts) {
 
 // The sections after the first, with a tube bundle or without; `tubesheets`:
 // what the tubesheet section holds; `nozzles` nozzles with their six pages
-// (three headings, one component break each).
+// (three headings, one component break each). The wind and seismic section
+// always writes its pages: a heading before the support loads and a
+// component break after them and after the volumes.
 Lines later_sections(bool bundle, const Lines& tubesheets = {}, int nozzles = 0) {
     Lines nozzle_pages;
     for (int n = 0; n < nozzles; ++n) nozzle_pages.insert(nozzle_pages.end(), {kPage, kPage, kPage, kComponent});
     return joined({section("DetMainComp"), section("DetFlanges"), bundle ? section("DetTubesheets", tubesheets) : Lines{},
-                   section("DetNozzles", nozzle_pages), section("DetSupports"), section("DetWindSeismic"),
-                   section("DetLiftLugs")});
+                   section("DetNozzles", nozzle_pages), section("DetSupports"),
+                   section("DetWindSeismic", {kPage, kComponent, kComponent}), section("DetLiftLugs")});
 }
 
 // The marker lines of a report: section markers, page and component breaks.
@@ -123,7 +125,8 @@ TEST_F(OutputDriver, TheCodeFamilyChoosesThePagesOfTheFirstSection) {
         EXCHANGER_TYPE() = 1.0f;
         CODE_FAMILY() = c.family;
         B_bmain2();
-        EXPECT_EQ(from_first_section(zto_lines()), joined({c.first_section, later_sections(true)})) << c.family;
+        EXPECT_EQ(markers_of(from_first_section(zto_lines())), joined({c.first_section, later_sections(true)}))
+            << c.family;
         EXPECT_EQ(section_calls(), joined({c.first_calls, {"B_OMAIN", "B_OFLGS", "B_OTSHT", "B_ONOZ", "B_OWIND",
                                                            "B_OLIFT", "B_CHANGE"}}))
             << c.family;
@@ -135,7 +138,7 @@ TEST_F(OutputDriver, WithoutATubeBundleThereIsNoTubesheetSection) {
     EXCHANGER_TYPE() = 5.0f;
     B_bmain2();
     const Lines zto = zto_lines();
-    EXPECT_EQ(Lines(zto.begin() + 7, zto.end()), later_sections(false));
+    EXPECT_EQ(markers_of(Lines(zto.begin() + 7, zto.end())), later_sections(false));
     EXPECT_EQ(count_of(calls(), "B_RTSHT"), 0u);
     EXPECT_EQ(count_of(calls(), "B_OTSSUM"), 0u);
     EXPECT_EQ(count_of(calls(), "B_OTSHT"), 0u);

@@ -76,10 +76,51 @@ std::vector<std::vector<std::string>> report_pages(const std::string& path) {
         if (control == '1' && !pages.back().empty()) pages.emplace_back();
         std::string text = line.substr(0, tab);
         text.resize(80, ' ');
-        pages.back().push_back(text);
+        // A page holds 62 lines; further lines overwrite its last.
+        if (pages.back().size() >= 62)
+            pages.back()[61] = text;
+        else
+            pages.back().push_back(text);
     }
     if (pages.back().empty()) pages.pop_back();
     return pages;
+}
+
+// The attribute layers of the same lines (the marks "{", "}", "~" of their
+// fields), laid as report_pages lays the text.
+std::vector<std::vector<std::string>> report_layers(const std::string& path) {
+    std::vector<std::vector<std::string>> pages(1);
+    std::istringstream in(read_file(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("$$$", 0) == 0) continue;
+        std::string head = line.substr(0, 12);
+        for (char& ch : head) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (head == "[page break]" || line == kPageBreakLine) {
+            if (!pages.back().empty()) pages.emplace_back();
+            continue;
+        }
+        const std::size_t tab = line.find('\t');
+        const char control = tab != std::string::npos && tab + 1 < line.size() ? line[tab + 1] : ' ';
+        if (control == '1' && !pages.back().empty()) pages.emplace_back();
+        std::string layer = tab != std::string::npos && tab + 2 <= line.size() ? line.substr(tab + 2) : "";
+        layer.resize(80, ' ');
+        if (pages.back().size() >= 62)
+            pages.back()[61] = layer;
+        else
+            pages.back().push_back(layer);
+    }
+    if (pages.back().empty()) pages.pop_back();
+    return pages;
+}
+
+// A chunk that holds a right-aligned or centred field: its first letter does
+// not stand at its cell in a proportional font.
+bool aligned_field(const std::string& layer, std::size_t first, std::size_t last) {
+    for (std::size_t c = first; c <= last && c < layer.size(); ++c)
+        if (layer[c] == '}' || layer[c] == '~' || layer[c] == '`') return true;
+    return false;
 }
 
 // Cells that start a chunk of plain text: a letter after two blanks or at
@@ -165,7 +206,9 @@ TEST(PrintedExamples, WordsStandOnTheGrid) {
     const Outcome print = qel("--print " + report + " --pdf " + work.dir() + "grid.pdf");
     ASSERT_EQ(print.status, 0) << print.output;
     const auto pages = report_pages(report);
+    const auto layers = report_layers(report);
     ASSERT_FALSE(pages.empty());
+    ASSERT_EQ(layers.size(), pages.size());
     const std::vector<Word> words = pdf_words(work.dir() + "grid.pdf", 1);
     const double column = 4960.0 / 80 * 0.12;
     const double row_height = 7015.0 / 62 * 0.12;
@@ -174,6 +217,7 @@ TEST(PrintedExamples, WordsStandOnTheGrid) {
         const std::string& line = pages[0][r];
         for (std::size_t c : chunk_starts(line)) {
             const std::string word = line.substr(c, line.find_first_of(" .", c) - c);
+            if (aligned_field(layers[0][r], c, c + word.size() - 1)) continue;
             const double x = static_cast<double>(c) * column;
             const double top = static_cast<double>(r) * row_height;
             bool found = false;
@@ -222,17 +266,22 @@ TEST(PreviewedExamples, FirstSheetOfBemHasItsTextInItsCells) {
     const double cw = 920.0 / 80;   // the page's window of 80 cells fills the width
     const double ch = 1140.0 / 62;  // and its 62 rows the height
     const auto pages = report_pages(report);
+    const auto layers = report_layers(report);
     ASSERT_FALSE(pages.empty());
     for (std::size_t r = 0; r < 62; ++r) {
         const std::string line = r < pages[0].size() ? pages[0][r] : std::string(80, ' ');
+        const std::string layer = r < layers[0].size() ? layers[0][r] : std::string(80, ' ');
         const double top = static_cast<double>(r) * ch;
         if (line.find_first_not_of(' ') == std::string::npos) {
             EXPECT_EQ(ink(2, top + 1, 918, top + ch - 1), 0) << "blank row " << r;
             continue;
         }
-        for (std::size_t c : chunk_starts(line))
+        for (std::size_t c : chunk_starts(line)) {
+            const std::size_t end = line.find(' ', c);
+            if (aligned_field(layer, c, (end == std::string::npos ? 80 : end) - 1)) continue;
             EXPECT_GT(ink(static_cast<double>(c) * cw, top, static_cast<double>(c + 1) * cw, top + ch), 0)
                 << "row " << r << ", column " << c;
+        }
     }
     cairo_surface_destroy(image);
 }
