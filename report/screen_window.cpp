@@ -296,10 +296,16 @@ void screen_paint_text() {
     screen_text_line(characters.data(), attributes.data(), kScreenCells, 0);
 }
 
+// Pictures given in angle brackets lie under the text; others over it.
 void screen_repaint() {
+    std::size_t position = 0;
+    std::string inside;
+    char opener = ' ';
+    const bool under = next_picture_reference(page_picture_list(), position, inside, opener) && opener == '<';
+    if (under) screen_pictures();
     screen_paint_text();
     screen_boxes(0, kScreenRows);
-    screen_pictures();
+    if (!under) screen_pictures();
     ScreenState& s = state();
     if (s.caret_width > 0 || s.caret_height > 0) place_caret(cell_at_point(s.caret));
 }
