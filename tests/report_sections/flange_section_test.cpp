@@ -134,7 +134,8 @@ TEST(FlangeSection, CoverFlangeOfHeadCode34) {
 
 // US customary, section 17: p = 250 psi, p' = 1.3 x 250 = 325 psi,
 // FRP = p pi di^2 / 4 = 250 x pi x 24^2 / 4 = 113 097 lbf, shown / 1000 as
-// 113.10 after "k" "lbf". Bolting option 2 chooses the second bolting key;
+// 113.10 after "k" "lbf" (the "E" codes drop trailing zeros,
+// "F" keeps them). Bolting option 2 chooses the second bolting key;
 // no reduced seating force shows "---"; w317 = 0 shows w186 as bolt temperature.
 TEST(FlangeSection, DataAndBoltingPagesUS) {
     FlangeFixture f(1);
@@ -146,25 +147,25 @@ TEST(FlangeSection, DataAndBoltingPagesUS) {
     ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_DN0002", "B_DN0025"}));
     f.expect_templates_match();
     const CapturedPage& data = f.pages[0];
-    EXPECT_EQ(f.field(data, 3), "250.00 psi");
-    EXPECT_EQ(f.field(data, 4), "325.00 psi");
-    EXPECT_EQ(f.field(data, 10), "24.0000 in");
+    EXPECT_EQ(f.field(data, 3), "250 psi");
+    EXPECT_EQ(f.field(data, 4), "325 psi");
+    EXPECT_EQ(f.field(data, 10), "24 in");
     EXPECT_EQ(f.field(data, 24), "k");
     EXPECT_EQ(f.field(data, 25), "lbf");
     EXPECT_EQ(f.field(data, 26), "113.10");
     EXPECT_EQ(f.field(data, 34), "1");  // page number raised to 1
     EXPECT_EQ(f.field(data, 35), "0");  // page count never assigned
     const CapturedPage& bolting = f.pages[1];
-    EXPECT_EQ(f.field(bolting, 4), "250.00");
+    EXPECT_EQ(f.field(bolting, 4), "250");
     EXPECT_EQ(f.field(bolting, 5), "---");
-    EXPECT_EQ(f.field(bolting, 7), "300.0 F");
-    EXPECT_EQ(f.field(bolting, 13), "20.00");
+    EXPECT_EQ(f.field(bolting, 7), "300 F");
+    EXPECT_EQ(f.field(bolting, 13), "20");
 
     // The .ZTO line of the pressures: values left-aligned on the marks at
     // columns 22 and 64 of " Design pressure p .. {   ...   Test pressure p' ....... {".
-    std::string expected = " Design pressure p .. 250.00 psi";
+    std::string expected = " Design pressure p .. 250 psi";
     expected.resize(40, ' ');
-    expected += "Test pressure p' ....... 325.00 psi";
+    expected += "Test pressure p' ....... 325 psi";
     int found = 0;
     for (const std::string& line : f.run.zto_lines())
         if (line.rfind(" Design pressure p", 0) == 0) {
@@ -186,9 +187,9 @@ TEST(FlangeSection, DataAndBoltingPagesSI) {
     ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_DN0002", "B_DN0003"}));
     const CapturedPage& bolting = f.pages[1];
     EXPECT_EQ(f.field(bolting, 3), "N");
-    EXPECT_EQ(f.field(bolting, 5), "180.00");
-    EXPECT_EQ(f.field(bolting, 7), "180.0 C");
-    EXPECT_EQ(f.field(bolting, 14), "20.00 mm");
+    EXPECT_EQ(f.field(bolting, 5), "180");
+    EXPECT_EQ(f.field(bolting, 7), "180 C");
+    EXPECT_EQ(f.field(bolting, 14), "20 mm");
 }
 
 // Type 31 in print mode: forms 1 and 2 on one report page, the ring data on
@@ -207,13 +208,13 @@ TEST(FlangeSection, RingFlangeType31) {
         EXPECT_EQ(static_cast<int>(p->fields.size()), form_mark_count(key) - 2) << key;
     }
     const CapturedPage& ring = *f.page("B_DN0054");
-    EXPECT_EQ(f.field(ring, 9), "1.5000 in");
+    EXPECT_EQ(f.field(ring, 9), "1.5 in");
     EXPECT_EQ(f.field(ring, 18), "lbf");
-    EXPECT_EQ(f.field(ring, 19), "50.00");
+    EXPECT_EQ(f.field(ring, 19), "50");
     const CapturedPage& thickness = *f.page("B_DN0024");
-    EXPECT_EQ(f.field(thickness, 6), "1.50 in");
+    EXPECT_EQ(f.field(thickness, 6), "1.5 in");
     EXPECT_EQ(f.field(thickness, 7), "psi");
-    EXPECT_EQ(f.field(thickness, 8), "12000.0");
+    EXPECT_EQ(f.field(thickness, 8), "12000");
 }
 
 // The kept page words start from 0 in every run.
