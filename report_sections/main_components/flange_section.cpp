@@ -1,3 +1,69 @@
 #include "report_sections/main_components/flange_section.h"
 
-void B_OFLGS(std::string_view /*destination*/) {}
+#include "common/component_master.h"
+#include "common/run_reset.h"
+#include "report/output_markers.h"
+#include "report_sections/main_components/body_flange_pages.h"
+#include "report_sections/main_components/floating_head_flange_pages.h"
+#include "report_sections/main_components/section_pattern.h"
+
+namespace {
+
+// The words the section hands to its page routines. They start from zero in
+// every run, so a second run in the same process numbers its pages as the
+// first did.
+struct FlangeSectionState {
+    std::int64_t page_number = 0;
+    std::int64_t page_count = 0;  // never assigned: the pages print 0
+    float position = 0.0f;
+};
+FlangeSectionState state;
+const RunReset reset_state{[] { state = {}; }};
+
+constexpr int kFirstFlange = 16;  // flange component = position + 16
+
+bool present(int component) { return ZMAT(component) > 0.0f; }
+bool calculated(int component) { return ZTYP(component) < 50.0f; }
+bool shown(int component) { return present(component) && calculated(component); }
+
+void show_body_flange(std::string_view destination, int position) {
+    reload_section(kFirstFlange + position);
+    state.position = static_cast<float>(position);
+    B_DFLANG(destination, state.position, state.page_number, state.page_count);
+    write_component_break();
+}
+
+}  // namespace
+
+std::int64_t flange_section_page_number() { return state.page_number; }
+std::int64_t flange_section_page_count() { return state.page_count; }
+
+void B_OFLGS(std::string_view destination) {
+    // The shell front flange (21) is shown only beside a front head flange.
+    if (present(17)) {
+        if (calculated(17)) show_body_flange(destination, 1);
+        if (shown(21)) show_body_flange(destination, 5);
+    }
+    if (shown(18)) {
+        reload_section(18);
+        state.position = 2.0f;
+        const float rear_head = ZTYP(3);
+        if (EXCHANGER_TYPE() == 3.0f || (rear_head > 50.0f && rear_head < 70.0f))
+            B_DFLFHD(destination, state.page_number, state.page_count);
+        else
+            B_DFLANG(destination, state.position, state.page_number, state.page_count);
+        write_component_break();
+    }
+    // A front or rear head of code 34 has its cover flange reported here
+    // only: later readers see the flange as absent.
+    if (shown(19)) {
+        show_body_flange(destination, 3);
+        if (ZTYP(2) == 34.0f) ZMAT(19) = 0.0f;
+    }
+    if (shown(20)) {
+        show_body_flange(destination, 4);
+        if (ZTYP(3) == 34.0f) ZMAT(20) = 0.0f;
+    }
+    if (shown(23)) show_body_flange(destination, 7);
+    if (shown(22)) show_body_flange(destination, 6);
+}
