@@ -244,3 +244,42 @@ TEST(TubesheetDataPages, MomentsInSi) {
         f.expect_templates_match();
     }
 }
+
+// The .ZTO line of the design pressures on the template line
+// " Design pressure     {        shell Ps           }  tube side Pt           }":
+// unit label at column 22, values right-aligned ending at columns 50 and 76,
+// shown as stored without trailing zeros.
+//   US: Ps 150 psi -> "150", Pt 300 psi -> "300".
+//   SI: Ps 1.5 N/mm2 -> "1.5", Pt 3 N/mm2 -> "3".
+TEST(TubesheetDataPages, DesignPressureLineOnTheTemplate) {
+    struct Case {
+        int units;
+        float ps, pt;
+        const char *ps_text, *pt_text;
+    };
+    for (const Case& c : {Case{1, 150, 300, "150", "300"}, Case{2, 1.5f, 3, "1.5", "3"}}) {
+        DataFixture f(c.units);
+        COMPONENT_WORKAREA(407) = c.ps;
+        COMPONENT_WORKAREA(409) = c.pt;
+        B_DTSDAT("DO ", 3, 11, 0);
+        const std::string unit = f.field("B_MB0017", 6);
+        ASSERT_FALSE(unit.empty());
+        std::string expected(80, ' ');
+        auto lay = [&](int column, const std::string& text) { expected.replace(column - 1, text.size(), text); };
+        lay(2, "Design pressure");
+        lay(22, unit);
+        lay(31, "shell Ps");
+        lay(51 - static_cast<int>(std::string(c.ps_text).size()), c.ps_text);
+        lay(53, "tube side Pt");
+        lay(77 - static_cast<int>(std::string(c.pt_text).size()), c.pt_text);
+        int found = 0;
+        for (const std::string& line : f.run.zto_lines())
+            if (line.rfind(" Design pressure", 0) == 0) {
+                ++found;
+                std::string text = line.substr(0, line.find('\t'));
+                text.resize(80, ' ');
+                EXPECT_EQ(text, expected) << "units " << c.units;
+            }
+        EXPECT_EQ(found, 1) << "units " << c.units;
+    }
+}
