@@ -56,8 +56,19 @@ std::string field(const CapturedPage* page, std::size_t number) {
     return trimmed_field(page->fields[number - 1]);
 }
 
-const std::vector<std::string> kAllKeys = {"B_AC0052", "B_AC0053", "B_AC0054", "B_AC0055", "B_AC0056", "B_AC0057",
-                                           "B_AC0058", "B_AC0059", "B_AC0060", "B_AC0061", "B_AC0066"};
+// The report as "PB" (page break), "CB" (component break) and "P" for the
+// first line of each local-stress page.
+std::vector<std::string> outline(const std::vector<std::string>& zto_lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : zto_lines) {
+        std::string text = line.substr(0, line.find('\t'));
+        text.erase(text.find_last_not_of(' ') + 1);
+        if (text == kPageBreakLine) out.push_back("PB");
+        if (text == kComponentBreakLine) out.push_back("CB");
+        if (text.rfind(" LOCAL STRESSES - WRC BULLETIN 107 - ", 0) == 0) out.push_back("P");
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -75,15 +86,14 @@ TEST(NozzleLocalStressPages, RoundNozzleOnACylinder) {
     EXPECT_EQ(f.keys(), (std::vector<std::string>{"B_AC0052", "B_AC0053", "B_AC0054", "B_AC0055", "B_AC0054",
                                                   "B_AC0055", "B_AC0056"}));
     f.expect_templates_match();
-    EXPECT_EQ(zto_outline(f.run.zto_lines(), kAllKeys),
-              (std::vector<std::string>{"PB", "B_AC0052", "B_AC0053", "PB", "B_AC0054", "B_AC0055", "PB", "B_AC0054",
-                                        "B_AC0055", "PB", "B_AC0056"}));
+    EXPECT_EQ(outline(f.run.zto_lines()),
+              (std::vector<std::string>{"PB", "P", "P", "PB", "P", "P", "PB", "P", "P", "PB", "P"}));
     const CapturedPage* rows = f.page("B_AC0054");
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(field(rows, 4), "0.1234");
     std::vector<std::string> points;
     for (std::size_t k = 5; k <= 13; ++k) points.push_back(field(rows, k));
-    EXPECT_EQ(points, (std::vector<std::string>{"1", "3", "5", "7", "0.5000", "2", "4", "6", "8"}));
+    EXPECT_EQ(points, (std::vector<std::string>{"1", "3", "5", "7", "0.5", "2", "4", "6", "8"}));
     EXPECT_EQ(field(rows, 2), "Circumferential direction");
     EXPECT_EQ(field(f.page("B_AC0054", 2), 2), "Longitudinal direction");
     EXPECT_EQ(field(f.page("B_AC0052"), 12), "OD");
@@ -106,18 +116,18 @@ TEST(NozzleLocalStressPages, PageListsByShellAndAttachment) {
          {{255, 3.0f}, {269, 2.0f}, {270, 3.0f}},
          {"B_AC0052", "B_AC0053", "B_AC0066", "B_AC0054", "B_AC0055", "B_AC0054", "B_AC0055", "B_AC0056"},
          "C1",
-         "2.0000 in"},
+         "2.0 in"},
         {"square C1 = C2",
          {{255, 3.0f}, {269, 2.0f}, {270, 2.0f}},
          {"B_AC0052", "B_AC0053", "B_AC0054", "B_AC0055", "B_AC0054", "B_AC0055", "B_AC0056"},
          "C1",
-         "2.0000 in"},
+         "2.0 in"},
         {"sphere, square attachment",
          {{276, 2.0f}, {255, 3.0f}, {269, 2.0f}, {270, 2.0f}},
          {"B_AC0057", "B_AC0058", "B_AC0059", "B_AC0060", "B_AC0059", "B_AC0060", "B_AC0061"},
          "C1",
          "6.625 in"},
-        {"shell kind 0: the general page once", {{276, 0.0f}}, {"B_AC0052"}, "OD", "6.6250 in"},
+        {"shell kind 0: the general page once", {{276, 0.0f}}, {"B_AC0052"}, "OD", "6.625 in"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,7 +201,7 @@ TEST(NozzleLocalStressPages, BreaksAndFlag) {
         B_WRCRPT("DO ", wrote);
         EXPECT_EQ(wrote, 0);
         EXPECT_TRUE(f.pages.empty());
-        EXPECT_TRUE(f.run.zto_lines().empty() || zto_outline(f.run.zto_lines(), kAllKeys).empty());
+        EXPECT_TRUE(outline(f.run.zto_lines()).empty());
     }
     PageFixture f({"B_AC"});
     store_local_stresses(61, section_words());
@@ -201,10 +211,15 @@ TEST(NozzleLocalStressPages, BreaksAndFlag) {
         B_WRCRPT("DO ", wrote);
         EXPECT_EQ(wrote, 1);
     }
-    std::vector<std::string> outline;
-    for (const std::string& t : zto_outline(f.run.zto_lines(), kAllKeys))
-        if (t == "CB" || t == "B_AC0052") outline.push_back(t);
-    EXPECT_EQ(outline, (std::vector<std::string>{"B_AC0052", "CB", "B_AC0052", "B_AC0052", "CB", "B_AC0052"}));
+    // Seven pages a nozzle (headings before four of them); the one break
+    // of each call stands between its two nozzles.
+    std::vector<std::string> one_call = {"PB", "P", "P", "PB", "P", "P", "PB", "P", "P", "PB", "P"};
+    std::vector<std::string> expected = one_call;
+    expected.push_back("CB");
+    expected.insert(expected.end(), one_call.begin(), one_call.end());
+    const std::vector<std::string> call = expected;
+    expected.insert(expected.end(), call.begin(), call.end());
+    EXPECT_EQ(outline(f.run.zto_lines()), expected);
 }
 
 // A metric run (SI): the unit labels of lengths, stresses, forces and
@@ -218,7 +233,29 @@ TEST(NozzleLocalStressPages, MetricLabels) {
     const CapturedPage* loads = f.page("B_AC0053");
     ASSERT_NE(loads, nullptr);
     EXPECT_EQ(field(loads, 3), "53378 N");
-    EXPECT_EQ(field(loads, 4), "304.80 mm");
+    EXPECT_EQ(field(loads, 4), "304.8 mm");
     EXPECT_EQ(field(loads, 5), "4519300 N*mm");
-    EXPECT_EQ(field(f.page("B_AC0052"), 3), "1.0342 N/mm2");
+    EXPECT_EQ(field(f.page("B_AC0052"), 3), "1.03 N/mm2");
+}
+
+// The .ZTO line of the radial load and the mean radius (US): P = 12,000 lbf
+// laid from the mark in column 28, Rm = 12 in from the mark in column 70
+// (both left-aligned marks, value and unit label one field).
+TEST(NozzleLocalStressPages, LoadLineAsWritten) {
+    PageFixture f({"B_AC"});
+    B_LINEM(1);
+    store_local_stresses(61, section_words());
+    std::int64_t wrote = 0;
+    B_WRCRPT("DO ", wrote);
+    std::string line;
+    for (const std::string& l : f.run.zto_lines())
+        if (l.rfind(" Radial load ", 0) == 0) line = l.substr(0, l.find('\t'));
+    std::string expected = " Radial load .......... P  ";
+    expected += "12000 lbf";
+    expected.resize(70, ' ');
+    expected.replace(44, 21, "Mean shell radius .. ");
+    expected.replace(65, 5, "Rm  ");
+    expected += "12.0 in";
+    line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(line, expected);
 }
