@@ -1,7 +1,11 @@
-// B_WRCRPT: the local-stress pages of the nozzles (the WRC method) in the
-// section "DetNozzles"; destination: the destination code; `wrote` is set
-// to 1 when it wrote pages (its caller then writes a component break), else 0.
-// Not built yet: it writes nothing and sets `wrote` to 0.
+// B_WRCRPT: the local-stress pages of the nozzles (the WRC Bulletin 107
+// method) in the section "DetNozzles". For each nozzle 61-70 whose local-stress
+// section (nozzle + 127) holds a nonzero stress among words 9-158: seven pages
+// (cylinder, sphere) or eight (rectangular attachment on a cylinder), a page
+// heading before list positions 1, 3, 5 and 7 when the destination is "DO",
+// and a component break between the nozzles of one call. `wrote` is set to 1
+// when the pages of at least one nozzle were begun (its caller then writes the
+// closing component break), else 0.
 #pragma once
 
 #include <cstdint>
