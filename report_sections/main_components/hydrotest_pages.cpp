@@ -1,6 +1,8 @@
 #include "report_sections/main_components/hydrotest_pages.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "checks/test_pressures.h"
 #include "common/component_master.h"
@@ -9,6 +11,7 @@
 #include "common/fixed_array.h"
 #include "common/mawp_table.h"
 #include "common/raw_input.h"
+#include "common/run_control.h"
 #include "engine/message_recorder.h"
 #include "exchange/result_writers.h"
 #include "report/output_markers.h"
@@ -165,7 +168,7 @@ void special_groups_page(std::string_view destination) {
     page.value("E00L2200", test_temperature);
     page.label("D00L48");
     page.label("D00L48");
-    for (const auto [first, last] : {std::pair{101, 106}, std::pair{131, 140}}) {
+    for (const auto& [first, last] : {std::pair{101, 106}, std::pair{131, 140}}) {
         int found = 0;
         for (int c = first; c <= last && found == 0; ++c)
             if (ZMAT(c) > 100.0f) found = c;
