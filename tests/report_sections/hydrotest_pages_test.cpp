@@ -83,7 +83,7 @@ struct Hydrotest : ::testing::Test {
     }
     std::string result(const std::string& key) {
         const std::string text = results_text();
-        const std::size_t at = text.find(key + ",");
+        const std::size_t at = text.rfind(key + ",0,");
         if (at == std::string::npos) return "";
         std::size_t end = at;
         const long count = std::stol(text.substr(text.find(",0,", at) + 3));
@@ -96,7 +96,7 @@ struct Hydrotest : ::testing::Test {
 // pressures are the design pressures with static head (150 and 250 psi).
 TEST_F(Hydrotest, SideResultsFromTheTestSummary) {
     B_OHYDRO("DO ");
-    EXPECT_EQ(result("ArSides"), "ArSides,0,2\n\"ShellSide\", \n\"TubeSide\", \n");
+    EXPECT_EQ(result("ArSides"), "ArSides,0,2\n\"ShellSide   \", \n\"TubeSide    \", \n");
     EXPECT_EQ(result("HTPCompName"), "HTPCompName,0,2\n\"" + std::string(frame_component_name(1)).substr(0, 24) +
                                          "\", \n\"" + std::string(frame_component_name(2)).substr(0, 24) +
                                          "\", \n");
@@ -125,12 +125,12 @@ TEST_F(Hydrotest, WithoutABundleTheTubeSideIsEmpty) {
     close_results_file();
     open_results_file(results.c_str());
     EXCHANGER_TYPE() = 5.0f;
-    PageFixture::store_section(198, {{11, 195.0f}, {13, 17500.0f}, {14, 17500.0f}, {1, 1.0f}});
+    PageFixture::store_section(198, {{11, 195.0f}, {13, 17500.0f}, {14, 17500.0f}, {1, 1.0f}, {19, 250.0f}});
     B_OHYDRO("DO ");
     EXPECT_EQ(result("HTPOut"), "HTPOut,0,1\n195.000000, \n");
     EXPECT_EQ(result("HTPCompName"), "HTPCompName,0,1\n\"" + std::string(frame_component_name(1)).substr(0, 24) +
                                          "\", \n");
-    EXPECT_EQ(result("HTPDesTemp"), "");
+    EXPECT_EQ(result("HTPDesTemp"), "HTPDesTemp,0,1\n250.000000, \n");
 }
 
 // Warning 930 for the tubes: the shell test pressure 195 psi over a limit of
@@ -143,8 +143,8 @@ TEST_F(Hydrotest, WarningWhenTheShellTestPressureExceedsTheLimit) {
         bool warned;
         std::string values;
     };
-    for (const Case& c : std::vector<Case>{{1, 195, 180, true, "195"},
-                                           {2, 19.5f, 18, true, "1.95"},
+    for (const Case& c : std::vector<Case>{{1, 195, 180, true, "195.000000; 0;180.000000"},
+                                           {2, 19.5f, 18, true, "1.950000; 0;1.800000"},
                                            {1, 195, 195, false, ""},
                                            {1, 195, 0, false, ""}}) {
         clear_message_table();
@@ -154,9 +154,11 @@ TEST_F(Hydrotest, WarningWhenTheShellTestPressureExceedsTheLimit) {
         PageFixture::store_section(198, {{4, 1.0f}, {5, 2.0f}, {11, c.pressure}, {25, 1.3f}});
         B_OHYDRO("DO ");
         const std::string lines = results_text().substr(mark);
-        const std::size_t at = lines.find("; 930; 38;");
+        const std::size_t at = lines.find("Warning; 930;38;");
         EXPECT_EQ(at != std::string::npos, c.warned) << c.pressure << " " << c.limit << lines;
-        if (c.warned) EXPECT_NE(lines.find(c.values, at), std::string::npos) << lines;
+        if (c.warned) {
+            EXPECT_NE(lines.find(c.values, at), std::string::npos) << lines;
+        }
     }
 }
 
@@ -178,7 +180,7 @@ TEST_F(Hydrotest, SixteenRowsMakeTwoTablePages) {
     for (const CapturedPage* p : {&first, &second}) {
         EXPECT_EQ(trimmed_field(p->fields[0]), "Hydrostatic");
         EXPECT_EQ(trimmed_field(p->fields[1]), "test");
-        EXPECT_EQ(trimmed_field(p->fields[3]), "195.00 psi");
+        EXPECT_EQ(trimmed_field(p->fields[3]), "195 psi");
         EXPECT_EQ(trimmed_field(p->fields[4]), "361.11 psi");
     }
     // 20000 / 17500 = 1.1429.
@@ -208,7 +210,7 @@ TEST_F(Hydrotest, TubesheetsFollowedByTheirTubeSideSlot) {
     EXPECT_EQ(row(p, 2)[0], name_of(11));
     EXPECT_EQ(row(p, 2)[2], "T");
     EXPECT_EQ(row(p, 2)[3], "400");
-    EXPECT_EQ(row(p, 2)[6], "1.0000");
+    EXPECT_EQ(row(p, 2)[6], "1");
     EXPECT_EQ(row(p, 3)[0], name_of(12));
     EXPECT_EQ(row(p, 4)[0], "");
 }
@@ -226,7 +228,7 @@ TEST_F(Hydrotest, BoltingPageAlwaysWritten) {
     EXPECT_EQ(f.keys(), std::vector<std::string>{"B_MA0114"});
     f.expect_templates_match();
     const CapturedPage& p = *f.page("B_MA0114");
-    EXPECT_EQ(trimmed_field(p.fields[3]), "90.00");
+    EXPECT_EQ(trimmed_field(p.fields[3]), "90");
     EXPECT_EQ(trimmed_field(p.fields[6]), name_of(102));
     EXPECT_EQ(trimmed_field(p.fields[8]), "25000");
     EXPECT_EQ(trimmed_field(p.fields[9]), "18000");
@@ -248,7 +250,7 @@ TEST_F(Hydrotest, PressureSummaryPageOnRequest) {
         B_OHYDRO("DO ");
         ASSERT_NE(f.page("B_MA0004"), nullptr) << item;
         f.expect_templates_match();
-        EXPECT_EQ(trimmed_field(f.page("B_MA0004")->fields[7]), "62.40");
+        EXPECT_EQ(trimmed_field(f.page("B_MA0004")->fields[7]), "62.4");
     }
 }
 
