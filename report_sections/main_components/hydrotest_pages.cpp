@@ -1,3 +1,275 @@
 #include "report_sections/main_components/hydrotest_pages.h"
 
-void B_OHYDRO(std::string_view /*destination*/) {}
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "checks/test_pressures.h"
+#include "common/component_master.h"
+#include "common/component_side.h"
+#include "common/component_store.h"
+#include "common/fixed_array.h"
+#include "common/mawp_table.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "engine/message_recorder.h"
+#include "exchange/result_writers.h"
+#include "report/output_markers.h"
+#include "report_sections/main_components/section_pattern.h"
+
+namespace {
+
+constexpr std::int64_t kTestAboveLimit = 930;
+constexpr int kRowsPerPage = 15;
+constexpr int kRowFields = 7;
+// A viewer that never answers "3" would page the table for ever: the table
+// is offered again at most this many times.
+constexpr int kMaxTablePasses = 100;
+
+// VOCAB_BVOS texts: the heading of the test kind (records 212-215) and the
+// side texts whose first letters mark the table rows (records 338, 339).
+constexpr std::int64_t kHydroKindText = 15120;   // 11 characters
+constexpr std::int64_t kHydroTestText = 15040;   // 6 characters
+constexpr std::int64_t kPneuKindText = 15160;    // 9 characters
+constexpr std::int64_t kPneuTestText = 15080;    // 6 characters
+constexpr std::int64_t kShellSideText = 18664;
+constexpr std::int64_t kTubeSideText = 18676;
+
+float word(int w) { return COMPONENT_WORKAREA(w); }
+
+std::string padded(std::string_view text, std::size_t width) {
+    std::string s(text.substr(0, std::min(text.size(), width)));
+    s.resize(width, ' ');
+    return s;
+}
+
+// The governing values of one side.
+struct SideSummary {
+    std::string name = std::string(24, ' ');
+    std::string material = std::string(40, ' ');
+    float test_pressure = 0.0f, design_temperature = 0.0f, design_stress = 0.0f;
+    float test_temperature = 0.0f, test_stress = 0.0f, ratio = 0.0f;
+};
+
+int governing_component(int w) {
+    const int c = static_cast<int>(word(w));
+    return c <= 0 ? 1 : std::min(c, 200);
+}
+
+SideSummary side_summary(int component_word, int pressure_word, int design_temperature_word, int stresses_word,
+                         int test_temperature_word, int ratio_word, int design_pressure_slot) {
+    SideSummary s;
+    const int c = governing_component(component_word);
+    s.name = padded(frame_component_name(c), 24);
+    s.material = padded(section_material_name(ZMAT(c)).view(), 40);
+    s.test_pressure = RAW_INPUT(1105) == 2.0f ? ZTYP(design_pressure_slot) : word(pressure_word);
+    s.design_temperature = word(design_temperature_word);
+    s.design_stress = word(stresses_word);
+    s.test_temperature = word(test_temperature_word);
+    s.test_stress = word(stresses_word + 1);
+    s.ratio = word(ratio_word);
+    return s;
+}
+
+// The two heading texts of the test kind (input item 32: 2 pneumatic).
+void test_kind_heading(SectionPage& page) {
+    if (RAW_INPUT(32) == 2.0f) {
+        page.text("W00L09", bvos_at(kPneuKindText, 9));
+        page.text("W00L06", bvos_at(kPneuTestText, 6));
+    } else {
+        page.text("W00L11", bvos_at(kHydroKindText, 11));
+        page.text("W00L06", bvos_at(kHydroTestText, 6));
+    }
+}
+
+void table_heading(SectionPage& page) {
+    test_kind_heading(page);
+    page.value("E00L2200", word(s198::kTestFactor));
+    page.value("E00A2200", word(s198::kTestPressureShell));
+    page.label("D00L43");
+    if (EXCHANGER_TYPE() != 5.0f) {
+        page.value("E00A2200", word(s198::kTestPressureTube));
+        page.label("D00L43");
+    } else {
+        page.literal("S00L01-");
+    }
+    for (const char* label : {"D00L11", "D00L48", "D00L48"}) page.label(label);
+}
+
+char side_letter(int side) {
+    std::string_view text;
+    if (side == 1) text = bvos_at(kShellSideText, 1);
+    if (side == 2) text = bvos_at(kTubeSideText, 1);
+    return text.empty() ? ' ' : text[0];
+}
+
+bool excluded_bolting(int c) {
+    return ((c >= 101 && c <= 106) || (c >= 131 && c <= 140)) && ZARR20(c) == 1.0f;
+}
+
+// A slot gives a row when it has a material and an allowable stress at
+// design temperature.
+bool slot_has_row(int slot) {
+    return slot <= 200 && ZMAT(slot) > 0.0f && MAWP_TABLE(slot, mawp::kDesignStress) > 0.0f;
+}
+
+void table_row(SectionPage& page, int c, int slot) {
+    page.component_name(c);
+    page.text(rtf_choice("W00L26", "W00L80"), section_material_name(ZMAT(c)).view());
+    const char letter[2] = {side_letter(COMPONENT_SIDE(slot)), '\0'};
+    page.text("C00L01", letter);
+    const float design_stress = MAWP_TABLE(slot, mawp::kDesignStress);
+    const float test_stress = MAWP_TABLE(slot, mawp::kAmbientStress);
+    page.value("E00L1100", MAWP_TABLE(slot, mawp::kDesignTemperature));
+    page.value("E00L0200", design_stress);
+    page.value("E00L0200", test_stress);
+    if (excluded_bolting(c)) {
+        page.text("C00L01", "-");
+    } else {
+        page.value("E00L4400", std::max(test_stress / design_stress, 1.0f));
+    }
+}
+
+// One pass of the table pages; returns the reply of the last page written,
+// or no reply ('\0') when no component qualifies.
+char table_pages(std::string_view destination) {
+    SectionPage page;
+    int rows = 0;
+    bool written = false;
+    char reply = '\0';
+    auto write_page = [&] {
+        page.blanks(static_cast<std::int64_t>(kRowsPerPage - rows) * kRowFields);
+        reply = page.show(destination, written ? "B_MA0115" : "B_MA0113");
+        written = true;
+        rows = 0;
+    };
+    auto add_row = [&](int c, int slot) {
+        if (rows == 0) table_heading(page);
+        ++rows;
+        table_row(page, c, slot);
+        if (rows == kRowsPerPage) write_page();
+    };
+    for (int c = 1; c <= 200; ++c) {
+        if (c >= 121 && c <= 125) continue;
+        if (!slot_has_row(c)) continue;
+        add_row(c, c);
+        // The tubesheets' tube-side values stand in their own slots.
+        if ((c == 11 || c == 12) && slot_has_row(c + 113)) add_row(c, c + 113);
+    }
+    if (rows > 0) write_page();
+    return reply;
+}
+
+void special_groups_page(std::string_view destination) {
+    SectionPage page;
+    test_kind_heading(page);
+    const float test_temperature = RAW_INPUT(1117) > 0.0f ? RAW_INPUT(1117) : 90.0f;
+    page.value("E00L1100", word(s198::kTestFactor));
+    page.value("E00L2200", test_temperature);
+    page.label("D00L48");
+    page.label("D00L48");
+    for (const auto& [first, last] : {std::pair{101, 106}, std::pair{131, 140}}) {
+        int found = 0;
+        for (int c = first; c <= last && found == 0; ++c)
+            if (ZMAT(c) > 100.0f) found = c;
+        if (found == 0) {
+            for (int k = 0; k < 4; ++k) page.text("C00L01", " ");
+            continue;
+        }
+        page.component_name(found);
+        page.text(rtf_choice("W00L26", "W00L80"), section_material_name(ZMAT(found)).view());
+        page.value("E00L0200", ZARR18(found));
+        page.value("E00L0200", ZARR21(found));
+    }
+    page.show(destination, "B_MA0114");
+}
+
+void pressure_summary_page(std::string_view destination) {
+    float first = ZARR16(126);
+    float second = ZARR16(127);
+    if (!(first > 0.0f)) first = ZARR30(127);
+    if (!(second > 0.0f)) second = ZARR30(127);
+    write_component_break();
+    SectionPage page;
+    page.label("D00L43");
+    page.value("E00L2400", ZARR19(41));
+    page.value("E00L2400", ZARR19(42));
+    page.label("D00L43");
+    page.value("E00L2400", ZARR17(41));
+    page.value("E00L2400", ZARR17(42));
+    page.label("D00L17");
+    page.value("E00L2200", first);
+    page.value("E00L2200", second);
+    page.label("D00L01");
+    page.value("E00L2200", ZARR18(41));
+    page.value("E00L2200", ZARR18(42));
+    page.label("D00L43");
+    page.value("E00L2400", ZTYP(slot::kShellSide));
+    page.value("E00L2400", ZTYP(slot::kTubeSide));
+    page.show(destination, "B_MA0004");
+}
+
+}  // namespace
+
+void B_OHYDRO(std::string_view destination) {
+    reload_section(kTestSummarySection);
+
+    // Both entries start blank at every call: without a tube bundle the
+    // tube side is not computed and must not show an earlier run's values.
+    SideSummary sides[2];
+    sides[0] = side_summary(s198::kComponentShell, s198::kTestPressureShell, s198::kDesignTemperatures,
+                            s198::kStressesShell, s198::kTestTemperatures, s198::kRatioShell, slot::kShellSide);
+
+    ZARR22(29) = word(s198::kTestPressureShell);
+    const bool bundle = EXCHANGER_TYPE() != 5.0f;
+    if (bundle && ZARR22(29) > ZARR22(30) && ZARR22(30) > 0.0f) {
+        const float f = pressure_display_factor();
+        CURRENT_COMPONENT() = 38.0f;
+        B_MESSAG(kTestAboveLimit, msg::kWarning, 0, 0, 0, ZARR22(29) / f, ZARR22(30) / f, 0.0f, 0.0f);
+    }
+    if (bundle)
+        sides[1] = side_summary(s198::kComponentTube, s198::kTestPressureTube, s198::kDesignTemperatures + 1,
+                                s198::kStressesTube, s198::kTestTemperatures + 1, s198::kRatioTube,
+                                slot::kTubeSide);
+
+    std::string names, materials;
+    Array1<float, 2> out, design_temperature, design_stress, test_temperature, test_stress, ratio;
+    for (int s = 1; s <= 2; ++s) {
+        const SideSummary& e = sides[s - 1];
+        names += e.name;
+        materials += e.material;
+        out(s) = e.test_pressure;
+        design_temperature(s) = e.design_temperature;
+        design_stress(s) = e.design_stress;
+        test_temperature(s) = e.test_temperature;
+        test_stress(s) = e.test_stress;
+        ratio(s) = e.ratio;
+    }
+    write_result_text_array("ArSides", padded("ShellSide", 12) + padded("TubeSide", 12), 12, 2);
+    write_result_text_array("HTPCompName", names, 24, 2);
+    write_result_text_array("HTPCompNameMat", materials, 40, 2);
+    write_result_real_array("HTPOut", out, 2);
+    write_result_real_array("HTPDesTemp", design_temperature, 2);
+    write_result_real_array("HTPDesStress", design_stress, 2);
+    write_result_real_array("HTPTestTemp", test_temperature, 2);
+    write_result_real_array("HTPTestStress", test_stress, 2);
+    write_result_real_array("HTPStressRatio", ratio, 2);
+
+    B_MATTAB(destination);
+
+    if (RAW_INPUT(118) == 2.0f || RAW_INPUT(1677) == 2.0f) pressure_summary_page(destination);
+}
+
+void B_MATTAB(std::string_view destination) {
+    for (int c = 11; c <= 14; ++c) COMPONENT_SIDE(c) = 1;
+    COMPONENT_SIDE(124) = 2;
+    COMPONENT_SIDE(125) = 2;
+
+    // In print mode the table is written once; a viewer pages it again
+    // until it answers "3".
+    for (int pass = 0; pass < kMaxTablePasses; ++pass) {
+        const char reply = table_pages(destination);
+        if (print_destination(destination) || reply == '\0' || reply == '3') break;
+    }
+    special_groups_page(destination);
+}

@@ -1,0 +1,257 @@
+// The pressure-test pages of the section "DetMAWP-MDMT-HY": the side results
+// of the test summary, warning 930, the material table's paging, follow-on
+// rows and excluded bolting, the bolting page and the pressure-summary page.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/component_side.h"
+#include "common/mawp_table.h"
+#include "common/run_control.h"
+#include "engine/message_recorder.h"
+#include "exchange/results_file.h"
+#include "report/line_composer.h"
+#include "report_sections/main_components/hydrotest_pages.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/page_fixture.h"
+
+namespace {
+
+constexpr int kHeadingFields = 8;
+constexpr int kRowFields = 7;
+
+// A component with a material and its MAWP_TABLE temperature and stresses.
+void component(int c, float design_temperature, float design_stress, float test_stress) {
+    ZMAT(c) = 1.0f;
+    MAWP_TABLE(c, 1) = design_temperature;
+    MAWP_TABLE(c, 2) = design_stress;
+    MAWP_TABLE(c, 5) = test_stress;
+}
+
+std::string name_of(int c) { return trimmed_field(std::string(frame_component_name(c))); }
+
+// The seven trimmed fields of row r (1-based) of a table page.
+std::vector<std::string> row(const CapturedPage& page, int r) {
+    std::vector<std::string> fields;
+    for (int k = 0; k < kRowFields; ++k)
+        fields.push_back(trimmed_field(page.fields.at(kHeadingFields + kRowFields * (r - 1) + k)));
+    return fields;
+}
+
+// Section 198 of a fixed exchanger, US customary: shell component 1 with a
+// ratio of 1 (17500 psi at 300 F and at 70 F), test pressure 195 psi
+// (1.3 x 150); tube component 2 with a ratio of 20000 / 18000 = 1.11111 at
+// 400 F, test pressure 1.3 x 250 x 1.11111 = 361.11 psi; test factor 1.3.
+void store_summary() {
+    PageFixture::store_section(198, {{1, 1.0f},
+                                     {2, 1.11111f},
+                                     {4, 1.0f},
+                                     {5, 2.0f},
+                                     {11, 195.0f},
+                                     {12, 361.11f},
+                                     {13, 17500.0f},
+                                     {14, 17500.0f},
+                                     {15, 18000.0f},
+                                     {16, 20000.0f},
+                                     {19, 300.0f},
+                                     {20, 400.0f},
+                                     {22, 70.0f},
+                                     {23, 70.0f},
+                                     {25, 1.3f}});
+}
+
+struct Hydrotest : ::testing::Test {
+    PageFixture f{"B_MA"};
+    std::string results = f.run.work + "RUN.ZTR";
+
+    Hydrotest() {
+        B_LINEM(1);
+        UNIT_SYSTEM_SLOT() = 1.0f;
+        EXCHANGER_TYPE() = 1.0f;
+        open_results_file(results.c_str());
+        clear_message_table();
+        store_summary();
+    }
+    ~Hydrotest() override { close_results_file(); }
+
+    std::string results_text() {
+        std::fflush(RESULTS_FILE);
+        return read_file(results);
+    }
+    std::string result(const std::string& key) {
+        const std::string text = results_text();
+        const std::size_t at = text.rfind(key + ",0,");
+        if (at == std::string::npos) return "";
+        std::size_t end = at;
+        const long count = std::stol(text.substr(text.find(",0,", at) + 3));
+        for (long k = 0; k <= count; ++k) end = text.find('\n', end) + 1;
+        return text.substr(at, end - at);
+    }
+};
+
+// The side results from section 198; with input item 1105 = 2 the test
+// pressures are the design pressures with static head (150 and 250 psi).
+TEST_F(Hydrotest, SideResultsFromTheTestSummary) {
+    B_OHYDRO("DO ");
+    EXPECT_EQ(result("ArSides"), "ArSides,0,2\n\"ShellSide   \", \n\"TubeSide    \", \n");
+    EXPECT_EQ(result("HTPCompName"), "HTPCompName,0,2\n\"" + std::string(frame_component_name(1)).substr(0, 24) +
+                                         "\", \n\"" + std::string(frame_component_name(2)).substr(0, 24) +
+                                         "\", \n");
+    EXPECT_EQ(result("HTPOut"), "HTPOut,0,2\n195.000000, \n361.109985, \n");
+    EXPECT_EQ(result("HTPDesTemp"), "HTPDesTemp,0,2\n300.000000, \n400.000000, \n");
+    EXPECT_EQ(result("HTPDesStress"), "HTPDesStress,0,2\n17500.000000, \n18000.000000, \n");
+    EXPECT_EQ(result("HTPTestTemp"), "HTPTestTemp,0,2\n70.000000, \n70.000000, \n");
+    EXPECT_EQ(result("HTPTestStress"), "HTPTestStress,0,2\n17500.000000, \n20000.000000, \n");
+    EXPECT_EQ(result("HTPStressRatio"), "HTPStressRatio,0,2\n1.000000, \n1.111110, \n");
+    EXPECT_FLOAT_EQ(ZARR22(29), 195.0f);
+
+    close_results_file();
+    open_results_file(results.c_str());
+    RAW_INPUT(1105) = 2.0f;
+    ZTYP(slot::kShellSide) = 150.0f;
+    ZTYP(slot::kTubeSide) = 250.0f;
+    B_OHYDRO("DO ");
+    EXPECT_EQ(result("HTPOut"), "HTPOut,0,2\n150.000000, \n250.000000, \n");
+    EXPECT_EQ(result("HTPStressRatio"), "HTPStressRatio,0,2\n1.000000, \n1.111110, \n");
+}
+
+// Without a tube bundle the tube side is blank and zero, also after a run
+// that had one; a stored component of 0 reads as component 1.
+TEST_F(Hydrotest, WithoutABundleTheTubeSideIsEmpty) {
+    B_OHYDRO("DO ");
+    close_results_file();
+    open_results_file(results.c_str());
+    EXCHANGER_TYPE() = 5.0f;
+    PageFixture::store_section(198, {{11, 195.0f}, {13, 17500.0f}, {14, 17500.0f}, {1, 1.0f}, {19, 250.0f}});
+    B_OHYDRO("DO ");
+    EXPECT_EQ(result("HTPOut"), "HTPOut,0,1\n195.000000, \n");
+    EXPECT_EQ(result("HTPCompName"), "HTPCompName,0,1\n\"" + std::string(frame_component_name(1)).substr(0, 24) +
+                                         "\", \n");
+    EXPECT_EQ(result("HTPDesTemp"), "HTPDesTemp,0,1\n250.000000, \n");
+}
+
+// Warning 930 for the tubes: the shell test pressure 195 psi over a limit of
+// 180 psi warns with (195, 180); SI (bar over N/mm2 stress unit) divides by
+// 10: 19.5 bar over 18 bar gives (1.95, 1.8). Equal, or a limit of 0, is no
+// warning.
+TEST_F(Hydrotest, WarningWhenTheShellTestPressureExceedsTheLimit) {
+    struct Case {
+        float units, pressure, limit;
+        bool warned;
+        std::string values;
+    };
+    for (const Case& c : std::vector<Case>{{1, 195, 180, true, "195.000000; 0;180.000000"},
+                                           {2, 19.5f, 18, true, "1.950000; 0;1.800000"},
+                                           {1, 195, 195, false, ""},
+                                           {1, 195, 0, false, ""}}) {
+        clear_message_table();
+        const std::size_t mark = results_text().size();
+        UNIT_SYSTEM_SLOT() = c.units;
+        ZARR22(30) = c.limit;
+        PageFixture::store_section(198, {{4, 1.0f}, {5, 2.0f}, {11, c.pressure}, {25, 1.3f}});
+        B_OHYDRO("DO ");
+        const std::string lines = results_text().substr(mark);
+        const std::size_t at = lines.find("Warning; 930;38;");
+        EXPECT_EQ(at != std::string::npos, c.warned) << c.pressure << " " << c.limit << lines;
+        if (c.warned) {
+            EXPECT_NE(lines.find(c.values, at), std::string::npos) << lines;
+        }
+    }
+}
+
+// Sixteen rows: components 1-10, 13-15, 17, 18 and bolting 101 (excluded
+// from the ratios): 15 rows on "B_MA0113", one on "B_MA0115", each with the
+// heading, then the bolting page. Tubesheets 11 and 12 have no material and
+// give no row.
+TEST_F(Hydrotest, SixteenRowsMakeTwoTablePages) {
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 17, 18}) component(c, 300, 17500, 20000);
+    component(101, 300, 25000, 25000);
+    ZARR20(101) = 1.0f;
+    COMPONENT_SIDE(1) = 1;
+    COMPONENT_SIDE(2) = 2;
+    B_OHYDRO("DO ");
+    EXPECT_EQ(f.keys(), (std::vector<std::string>{"B_MA0113", "B_MA0115", "B_MA0114"}));
+    f.expect_templates_match();
+    const CapturedPage& first = *f.page("B_MA0113");
+    const CapturedPage& second = *f.page("B_MA0115");
+    for (const CapturedPage* p : {&first, &second}) {
+        EXPECT_EQ(trimmed_field(p->fields[0]), "Hydrostatic");
+        EXPECT_EQ(trimmed_field(p->fields[1]), "test");
+        EXPECT_EQ(trimmed_field(p->fields[3]), "195 psi");
+        EXPECT_EQ(trimmed_field(p->fields[4]), "361.11 psi");
+    }
+    // 20000 / 17500 = 1.1429.
+    EXPECT_EQ(row(first, 1)[0], name_of(1));
+    EXPECT_EQ(row(first, 1)[2], "S");
+    EXPECT_EQ(row(first, 2)[2], "T");
+    EXPECT_EQ(row(first, 1)[6], "1.1429");
+    EXPECT_EQ(row(first, 11)[0], name_of(13));
+    EXPECT_EQ(row(first, 11)[2], "S");  // tubesheets 11-14 on the shell side
+    EXPECT_EQ(row(first, 15)[0], name_of(18));
+    EXPECT_EQ(row(second, 1)[0], name_of(101));
+    EXPECT_EQ(row(second, 1)[6], "-");
+    EXPECT_EQ(row(second, 2), std::vector<std::string>(kRowFields, ""));
+}
+
+// Tubesheet 11 with tube-side stresses in slot 124 gives two rows with its
+// name, shell side then tube side; tubesheet 12 without them gives one. A
+// ratio below 1 shows 1.
+TEST_F(Hydrotest, TubesheetsFollowedByTheirTubeSideSlot) {
+    component(11, 300, 17500, 17500);
+    component(124, 400, 20000, 17500);
+    component(12, 300, 17500, 17500);
+    B_OHYDRO("DO ");
+    const CapturedPage& p = *f.page("B_MA0113");
+    EXPECT_EQ(row(p, 1)[0], name_of(11));
+    EXPECT_EQ(row(p, 1)[2], "S");
+    EXPECT_EQ(row(p, 2)[0], name_of(11));
+    EXPECT_EQ(row(p, 2)[2], "T");
+    EXPECT_EQ(row(p, 2)[3], "400");
+    EXPECT_EQ(row(p, 2)[6], "1");
+    EXPECT_EQ(row(p, 3)[0], name_of(12));
+    EXPECT_EQ(row(p, 4)[0], "");
+}
+
+// No qualifying component: only the bolting page, with the first bolting
+// component of each group whose material number is above 100 (102, not
+// 101 with material 50), a blank group, and test temperature 90 F.
+TEST_F(Hydrotest, BoltingPageAlwaysWritten) {
+    ZMAT(101) = 50.0f;
+    ZMAT(102) = 1105.0f;
+    ZMAT(103) = 1106.0f;
+    ZARR18(102) = 25000.0f;
+    ZARR21(102) = 18000.0f;
+    B_OHYDRO("DO ");
+    EXPECT_EQ(f.keys(), std::vector<std::string>{"B_MA0114"});
+    f.expect_templates_match();
+    const CapturedPage& p = *f.page("B_MA0114");
+    EXPECT_EQ(trimmed_field(p.fields[3]), "90");
+    EXPECT_EQ(trimmed_field(p.fields[6]), name_of(102));
+    EXPECT_EQ(trimmed_field(p.fields[8]), "25000");
+    EXPECT_EQ(trimmed_field(p.fields[9]), "18000");
+    for (int k = 10; k < 14; ++k) EXPECT_EQ(trimmed_field(p.fields[k]), "");
+}
+
+// The pressure-summary page only with input item 118 or 1677 = 2, after a
+// component break; a density that is not positive takes array 29 of 127.
+TEST_F(Hydrotest, PressureSummaryPageOnRequest) {
+    B_OHYDRO("DO ");
+    EXPECT_EQ(f.page("B_MA0004"), nullptr);
+    for (int item : {118, 1677}) {
+        f.pages.clear();
+        RAW_INPUT(118) = RAW_INPUT(1677) = 0.0f;
+        RAW_INPUT(item) = 2.0f;
+        ZARR16(126) = 0.0f;
+        ZARR30(127) = 62.4f;
+        ZTYP(slot::kShellSide) = 150.0f;
+        B_OHYDRO("DO ");
+        ASSERT_NE(f.page("B_MA0004"), nullptr) << item;
+        f.expect_templates_match();
+        EXPECT_EQ(trimmed_field(f.page("B_MA0004")->fields[7]), "62.4");
+    }
+}
+
+}  // namespace
