@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kComponents[] = {1, 2, 3, 4, 5, 6, 7, 61, 62, 63, 64, 65, 66, 67, 68};
+constexpr int kFormingComponents[] = {1, 2, 3, 4, 5, 6, 7, 61, 62, 63, 64, 65, 66, 67, 68};
 constexpr int kRows = 15;
 constexpr int kRowFields = 7;
 constexpr float kDefaultLimit = 5.0f;
@@ -93,7 +93,7 @@ void B_OFORMS(std::string_view destination) {
     page.label("D00L01");
     int listed = 0;
     bool exceeded = false;
-    for (int f : kComponents) {
+    for (int f : kFormingComponents) {
         const float strain = forming_strain(f);
         const float radius = mean_radius(f);
         if (!(radius > 0.0f && ZTKS(f) > 0.0f && strain > 0.0f)) continue;
