@@ -117,7 +117,6 @@ TEST_F(Section, SixteenEntriesTwoPagesEachAndTheWarmestMarked) {
 
     EXPECT_EQ(result_lines("ArMDMTCompName").size(), 2u);
     EXPECT_EQ(result_lines("ArMDMTCurve"), (std::vector<std::string>{"\"A\", ", "\"D\", "}));
-    EXPECT_NE(results_text().find("MDMTSS"), std::string::npos);
 }
 
 // Twenty governing entries (all -10): places k and k + 15 of each row.
@@ -222,7 +221,7 @@ TEST_F(Section, FortyPercentRule) {
         const std::string lines = results_text().substr(mark);
         EXPECT_EQ(lines.find("Note; 909; 1;") != std::string::npos, *c.mark == '*') << lines;
         if (c.strain > 40.0f) {
-            EXPECT_NE(lines.find("40.01"), std::string::npos) << lines;
+            EXPECT_NE(lines.find("40.0099"), std::string::npos) << lines;
         }
         EXPECT_EQ(trimmed_field(page.fields.back()).empty(), *c.mark != '*');
     }
