@@ -1,3 +1,152 @@
 #include "report_sections/main_components/forming_table.h"
 
-void B_OFORMS(std::string_view /*destination*/) {}
+#include <cstdint>
+#include <string>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/run_reset.h"
+#include "engine/message_recorder.h"
+#include "engine/rounding.h"
+#include "materials/material_lookup.h"
+#include "materials/material_result.h"
+#include "report_sections/main_components/section_pattern.h"
+
+namespace {
+
+constexpr int kFormingComponents[] = {1, 2, 3, 4, 5, 6, 7, 61, 62, 63, 64, 65, 66, 67, 68};
+constexpr int kRows = 15;
+constexpr int kRowFields = 7;
+constexpr float kDefaultLimit = 5.0f;
+constexpr float kFortyPercentLimit = 40.0f;
+// Above this thickness (inches) the forty-percent rule does not hold.
+constexpr float kFortyPercentThickness = 0.625f;
+constexpr std::int64_t kStrainAboveLimit = 909;
+// VOCAB_BVOS record 114: the note under a table with a marked strain.
+constexpr std::int64_t kFormingNote = 113 * 80;
+
+// The temperature and thickness words of the material look-up, kept from
+// one look-up to the next (a look-up may change the temperature); every run
+// starts from 0.
+struct FormingState {
+    float temperature = 0.0f;
+    float thickness = 0.0f;
+};
+FormingState state;
+const RunReset reset_state{[] { state = {}; }};
+
+std::string padded(std::string_view text, std::size_t width) {
+    std::string s(text.substr(0, width));
+    s.resize(width, ' ');
+    return s;
+}
+
+// The radius of a closure (5-7) to its mid-surface. The material records
+// hold no head radius, so a closure has none and is not listed.
+float closure_radius(int /*component*/) { return 0.0f; }
+
+float mean_radius(int f) {
+    if (f >= 5 && f <= 7) {
+        const float radius = closure_radius(f);
+        return radius > 0.0f ? radius + 0.5f * ZTKS(f) : 0.0f;
+    }
+    return 0.5f * ZOD(f) - 0.5f * ZTKS(f);
+}
+
+// Forming strains as the pressure-part calculations leave them: array 15 of
+// slots 108-114 for the main parts, array 16 of slots 71-78 for the nozzles.
+float forming_strain(int f) { return f <= 7 ? ZDIMJ(f + 107) : ZARR16(f + 10); }
+
+// The forty-percent rule does not hold for thick parts, closures with a
+// large array-23 value, and the parts the input items 131 and 132 name.
+bool forty_percent_excluded(int f) {
+    if (ZTKS(f) / LENGTH_PER_INCH() > kFortyPercentThickness) return true;
+    if (f >= 5 && f <= 7 && ZARR23(f) > 0.1f * ZTKS(f)) return true;
+    const bool item131 = RAW_INPUT(131) == 2.0f;
+    const bool item132 = RAW_INPUT(132) == 2.0f;
+    if (EXCHANGER_TYPE() == 1.0f)
+        return (item132 && (f == 2 || f == 3 || f == 5 || f == 6)) || (item131 && (f == 1 || f == 4 || f == 7));
+    return item131 || item132;
+}
+
+}  // namespace
+
+void B_NIFORM(std::string_view material, float& limit, std::string_view uns, int& found) {
+    static constexpr const char* kAlloys[] = {"N06022", "N06230", "N06600", "N06601", "N06617",
+                                              "N06625", "N06690", "N08800", "N08810", "N08811"};
+    if (material.find("10028") != std::string_view::npos) {
+        limit = kDefaultLimit;
+        found = 1;
+    }
+    const std::string key = padded(uns, 6);
+    for (const char* alloy : kAlloys)
+        if (key == alloy) {
+            limit = key == "N06022" ? 15.0f : 10.0f;
+            found = 1;
+        }
+}
+
+void B_OFORMS(std::string_view destination) {
+    SectionPage page;
+    page.label("D00L01");
+    page.label("D00L01");
+    int listed = 0;
+    bool exceeded = false;
+    for (int f : kFormingComponents) {
+        const float strain = forming_strain(f);
+        const float radius = mean_radius(f);
+        if (!(radius > 0.0f && ZTKS(f) > 0.0f && strain > 0.0f)) continue;
+        ++listed;
+        page.text("W00L20", frame_component_name(f).substr(0, 20));
+
+        const float material = ZMAT(f);
+        B_MATPRP(prop::kGeneral, material, state.temperature, state.thickness, 0.0f);
+        const float group = MATERIAL_RESULT.words(mres::kGroup);
+        const float p_number = MATERIAL_RESULT.words(16);
+        const float group_number = MATERIAL_RESULT.words(17);
+        B_MATPRP(prop::kLongName, material, state.temperature, state.thickness, 0.0f);
+        const std::string name(MATERIAL_RESULT.text.view());
+        page.text(rtf_choice("W00L30", "W00L80"), name);
+
+        page.value("E00L8200", ZTKS(f));
+        page.value("E00L8200", radius);
+        page.value("E00L2200", strain);
+
+        float limit = kDefaultLimit;
+        int found = 0;
+        B_NIFORM(name, limit, "", found);
+        // P-No. 1, Groups 1 and 2.
+        bool forty_percent = false;
+        if (p_number == 100.0f && (group_number == 1.0f || group_number == 2.0f) && found == 0) {
+            forty_percent = true;
+            limit = forty_percent_excluded(f) ? kDefaultLimit : kFortyPercentLimit;
+        }
+        if (group > 2.0f) {
+            limit = 0.0f;
+            B_MATPRP(prop::kFurtherText, material, state.temperature, state.thickness, 0.0f);
+            const std::string further(MATERIAL_RESULT.text.view());
+            B_NIFORM(further, limit, std::string_view(further).substr(0, 6), found);
+        }
+        if (limit != 0.0f)
+            page.value("E00L0000", limit);
+        else
+            page.text("C00L01", "-");
+
+        if (strain > limit && forty_percent) {
+            page.text("C00L01", "*");
+            exceeded = true;
+            CURRENT_COMPONENT() = static_cast<float>(f);
+            B_MESSAG(kStrainAboveLimit, msg::kNote, 0, 0, 0, B_ROUND(strain, 1.0f, 0.01f), limit, 0.0f, 0.0f);
+            CURRENT_COMPONENT() = 0.0f;
+        } else {
+            page.text("C00L01", " ");
+        }
+    }
+    for (int k = 0; k < (kRows - listed) * kRowFields; ++k) page.text("C00L01", " ");
+    if (exceeded)
+        page.text("W00L70", bvos_at(kFormingNote, 70));
+    else
+        page.text("C00L01", " ");
+    page.show(destination, "B_TE0009");
+}

@@ -1,3 +1,278 @@
 #include "report_sections/main_components/mdmt_pages.h"
 
-void B_OMDMT(std::string_view /*destination*/) {}
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/fixed_array.h"
+#include "common/mdmt_data.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/run_control.h"
+#include "common/vocabulary_layouts.h"
+#include "engine/message_recorder.h"
+#include "exchange/result_writers.h"
+#include "report/output_markers.h"
+#include "report_sections/main_components/section_pattern.h"
+
+namespace {
+
+constexpr int kListSection = 130;
+constexpr int kStoredEntries = 100;
+constexpr int kEntryWords = 5;
+constexpr int kRowsPerPage = 15;
+constexpr int kGoverningPlaces = 30;
+constexpr float kNoMaximum = -9999.0f;
+
+// VOCAB_BVOS texts: the MDMT heading (record 139, 70 characters) and the
+// note of the list's first free rows (record 99, 26 characters).
+constexpr std::int64_t kHeadingText = 138 * 80;
+constexpr std::int64_t kNoteText = 98 * 80;
+
+// RUN_CONTROL word that asks for the heading text like input item 79.
+constexpr std::int64_t kHeadingWord = 229;
+
+constexpr std::int64_t kRequiredTemperatureNotMet = 950;
+constexpr std::int64_t kUserMdmtBelowGoverning = 873;
+
+// The group lists, 0-terminated (places beyond a list's members never match).
+constexpr int kListsSecond[3][16] = {
+    {1, 4, 7, 21, 22, 23, 105, 126, 127},
+    {2, 3, 5, 17, 18, 19, 20, 44, 45, 101, 102, 103, 104},
+    {6, 11, 12, 18, 25, 38},
+};
+constexpr int kListsFirst[3][16] = {
+    {1, 4, 7, 21, 22, 23, 24, 25, 105, 126, 127},
+    {2, 3, 5, 6, 17, 19, 20, 44, 45, 101, 102, 103, 104},
+    {11, 12, 38},
+};
+
+struct Entry {
+    float curve_mdmt = 0.0f;
+    float curve = 0.0f;
+    float component = 0.0f;  // negative: marked "+"
+    float ratio = 0.0f;
+    float reduction = 0.0f;
+
+    int number() const { return static_cast<int>(std::fabs(component)); }
+    float mdmt() const { return curve_mdmt - reduction; }
+};
+
+Entry entry_at(int i) {
+    const int w = kEntryWords * (i - 1);
+    return {COMPONENT_WORKAREA(w + 1), COMPONENT_WORKAREA(w + 2), COMPONENT_WORKAREA(w + 3),
+            COMPONENT_WORKAREA(w + 4), COMPONENT_WORKAREA(w + 5)};
+}
+
+const char* curve_letter(float code) {
+    if (code == 1.0f) return " ";
+    if (code == 2.0f) return "A";
+    if (code == 3.0f) return "B";
+    if (code == 4.0f) return "C";
+    if (code == 5.0f) return "D";
+    return "-";
+}
+
+void take(MdmtGroups& g, int group, int component, float mdmt) {
+    if (mdmt >= g.maximum[group]) {
+        g.maximum[group] = mdmt;
+        g.component[group] = static_cast<float>(component);
+    }
+}
+
+// The list pages: 15 rows a page, marks of the warmest entries.
+void list_pages(std::string_view destination, int entries, float overall) {
+    const std::int64_t pages = std::max<std::int64_t>(1, page_count(entries, kRowsPerPage));
+    const bool heading = RAW_INPUT(79) == 1.0f || RUN_CONTROL(kHeadingWord) == 1.0f;
+    int empty_rows = 0;
+    for (std::int64_t p = 1; p <= pages; ++p) {
+        SectionPage page;
+        if (heading)
+            page.text("W00L70", bvos_at(kHeadingText, 70));
+        else
+            page.text("W00L01", " ");
+        page.text("W00L08", "UCS-66.1");
+        page.label("D00L11");
+        for (int r = 1; r <= kRowsPerPage; ++r) {
+            const int i = static_cast<int>((p - 1) * kRowsPerPage) + r;
+            if (i > entries) {
+                // Rows beyond the list, also those past the stored 100
+                // entries, are empty.
+                ++empty_rows;
+                if (empty_rows == 2 && RAW_INPUT(1700) == 1.0f) {
+                    page.text("W00L26", bvos_at(kNoteText, 26));
+                    for (int k = 0; k < 7; ++k) page.empty();
+                } else {
+                    for (int k = 0; k < 8; ++k) page.empty();
+                }
+                continue;
+            }
+            const Entry e = entry_at(i);
+            page.component_name(e.number());
+            page.text("W00L01", curve_letter(e.curve));
+            page.value("F00L0000", e.curve_mdmt);
+            page.text("W00L01", e.component < 0.0f ? "+" : " ");
+            if (e.reduction > 0.0f) {
+                page.value("F00L2200", e.ratio);
+                page.value("F00L0000", e.reduction);
+                page.value("F00L0000", e.mdmt());
+            } else {
+                for (int k = 0; k < 3; ++k) page.literal("S00L01-");
+            }
+            page.text("W00L01", e.mdmt() == overall ? "*" : " ");
+        }
+        page.value("I00L", p);
+        page.value("I00L", pages);
+        page.show(destination, (p == 1 || p == 4) ? "B_MA0101" : "B_MA0102");
+    }
+}
+
+// The reduction pages: the MDMT_DATA values of every listed component.
+void reduction_pages(std::string_view destination, int entries) {
+    const std::int64_t pages = std::max<std::int64_t>(1, page_count(entries, kRowsPerPage));
+    write_page_break();
+    for (std::int64_t p = 1; p <= pages; ++p) {
+        if (p == 1 || p == 4) write_toc_break();
+        SectionPage page;
+        for (int r = 1; r <= kRowsPerPage; ++r) {
+            const int i = static_cast<int>((p - 1) * kRowsPerPage) + r;
+            if (i > entries) {
+                for (int k = 0; k < 9; ++k) page.empty();
+                continue;
+            }
+            const int c = entry_at(i).number();
+            page.component_name(c);
+            if (c < 1 || c > 200 || MDMT_DATA(8, c) >= 1.0f) {
+                for (int k = 0; k < 5; ++k) page.literal("S00L01-");
+            } else {
+                page.value("F00L2200", MDMT_DATA(8, c));
+                page.value("E00L4200", MDMT_DATA(4, c));
+                page.value("E00L2200", MDMT_DATA(5, c));
+                page.value("E00L8200", MDMT_DATA(6, c));
+                page.value("E00L8300", MDMT_DATA(7, c));
+            }
+            if (c < 1 || c > 200 || MDMT_DATA(3, c) >= 1.0f) {
+                for (int k = 0; k < 3; ++k) page.literal("S00L01-");
+            } else {
+                page.value("F00L2200", MDMT_DATA(3, c));
+                page.value("E00L1200", MDMT_DATA(2, c));
+                page.value("E00L1200", MDMT_DATA(1, c));
+            }
+        }
+        page.show(destination, (p == 1 || p == 4) ? "B_MA0070" : "B_MA0071");
+    }
+}
+
+// Warning 950 for one side: the required value (the first of the two items
+// that is negative and colder than the side's warmest MDMT), recorded for
+// the side's governing component.
+void required_temperature(float first_item, float second_item, float maximum, float governing) {
+    if (governing <= 0.0f || !(maximum < 0.0f)) return;
+    float required = 0.0f;
+    if (first_item < 0.0f && maximum > first_item)
+        required = first_item;
+    else if (second_item < 0.0f && maximum > second_item)
+        required = second_item;
+    else
+        return;
+    CURRENT_COMPONENT() = governing;
+    B_MESSAG(kRequiredTemperatureNotMet, msg::kWarning, 0, 0, 0, maximum, required, 0.0f, 0.0f);
+}
+
+// Warning 873 for one side: the user's MDMT is colder than the side's
+// warmest MDMT.
+void user_mdmt(float user, float maximum, float governing) {
+    if (governing <= 0.0f || user == 0.0f || maximum == 0.0f) return;
+    const bool below = (user < 0.0f && maximum > 0.0f) || ((user < 0.0f) == (maximum < 0.0f) && user < maximum);
+    if (!below) return;
+    CURRENT_COMPONENT() = governing;
+    B_MESSAG(kUserMdmtBelowGoverning, msg::kWarning, 0, 0, 0, user, maximum, 0.0f, 0.0f);
+}
+
+}  // namespace
+
+void B_MDMTGV(int component, float mdmt, MdmtGroups& groups, float selector) {
+    const bool second = selector == 5.0f || selector == 6.0f;
+    for (int g = 0; g < 3; ++g)
+        for (int member : second ? kListsSecond[g] : kListsFirst[g]) {
+            if (member == 0) break;
+            if (member == component) take(groups, g, component, mdmt);
+        }
+    int nozzle = 0;
+    if (component >= 61 && component <= 70) nozzle = component;
+    if (component >= 71 && component <= 80) nozzle = component - 10;
+    if (component >= 81 && component <= 90) nozzle = component - 20;
+    if (component >= 91 && component <= 100) nozzle = component - 30;
+    if (component >= 131 && component <= 140) nozzle = component - 70;
+    if (nozzle == 0) return;
+    const float location = ZNO(nozzle);
+    take(groups, (location >= 3.0f && location <= 7.0f) ? 0 : 1, component, mdmt);
+}
+
+void B_OMDMT(std::string_view destination) {
+    reload_section(kListSection);
+
+    // Entry pass. The groups' governing components start from none in every
+    // call, so a group without an entry names no component of an earlier run.
+    MdmtGroups groups;
+    float overall = kNoMaximum;
+    int entries = 0;
+    const float selector = RAW_INPUT(202);
+    for (int i = 1; i <= kStoredEntries; ++i) {
+        const Entry e = entry_at(i);
+        if (e.component == 0.0f) break;
+        ++entries;
+        if (e.mdmt() >= overall) overall = e.mdmt();
+        B_MDMTGV(e.number(), e.mdmt(), groups, selector);
+        for (int g = 0; g < 2; ++g)
+            if (groups.maximum[2] >= groups.maximum[g]) {
+                groups.maximum[g] = groups.maximum[2];
+                groups.component[g] = groups.component[2];
+            }
+    }
+
+    Array1<int, kGoverningPlaces> governing;
+    int governing_count = 0;
+    for (int i = 1; i <= entries && governing_count < kGoverningPlaces; ++i)
+        if (entry_at(i).mdmt() == overall) governing(++governing_count) = i;
+
+    section_page_heading(0, 0);
+
+    // Results: places k and k + 15 of each row, so a long list interleaves.
+    std::string names;
+    std::string curves;
+    Array1<float, kGoverningPlaces> temperatures;
+    std::int64_t n = 0;
+    for (int row = 1; row <= kRowsPerPage; ++row)
+        for (int k : {row, row + kRowsPerPage}) {
+            if (k > governing_count) continue;
+            const Entry e = entry_at(governing(k));
+            std::string name(frame_component_name(e.number()));
+            name.resize(kComponentNameWidth, ' ');
+            names += name;
+            curves += curve_letter(e.curve);
+            temperatures(++n) = e.mdmt();
+        }
+    write_result_text_array("ArMDMTCompName", names, kComponentNameWidth, n);
+    write_result_real_array("ArMDMTemp", temperatures, n);
+    write_result_text_array("ArMDMTCurve", curves, 1, n);
+
+    if (FORM_REPLY.view()[0] == '4' || destination.substr(0, 2) == "DO") list_pages(destination, entries, overall);
+    reduction_pages(destination, entries);
+
+    // Side MDMTs: the user's value, else the warmest entry's; with neither
+    // there is no value to hand over.
+    const float user_shell = RAW_INPUT(1716);
+    const float user_tube = RAW_INPUT(1717);
+    const bool listed = entries > 0;
+    if (user_shell != 0.0f || listed) write_result_real("MDMTSS", user_shell != 0.0f ? user_shell : overall);
+    if (EXCHANGER_TYPE() != 5.0f && (user_tube != 0.0f || listed))
+        write_result_real("MDMTTS", user_tube != 0.0f ? user_tube : overall);
+
+    required_temperature(RAW_INPUT(169), RAW_INPUT(167), groups.maximum[0], groups.component[0]);
+    required_temperature(RAW_INPUT(170), RAW_INPUT(168), groups.maximum[1], groups.component[1]);
+    user_mdmt(user_shell, groups.maximum[0], groups.component[0]);
+    user_mdmt(user_tube, groups.maximum[1], groups.component[1]);
+}

@@ -1,0 +1,229 @@
+// The MDMT pages (list and reduction data), the side MDMT results, warnings
+// 873 and 950, and the forming-strain table with its limits and note 909.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/mdmt_data.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "engine/message_recorder.h"
+#include "exchange/results_file.h"
+#include "materials/material_files_fixture.h"
+#include "report/line_composer.h"
+#include "report_sections/main_components/forming_table.h"
+#include "report_sections/main_components/mdmt_pages.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/page_fixture.h"
+
+namespace {
+
+struct StoredEntry {
+    float curve_mdmt, curve, component, ratio, reduction;
+};
+
+// Section 130 from the given entries (five words each), five records.
+void store_list(const std::vector<StoredEntry>& entries) {
+    for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+    int w = 0;
+    for (const StoredEntry& e : entries)
+        for (float v : {e.curve_mdmt, e.curve, e.component, e.ratio, e.reduction}) COMPONENT_RECORD(++w) = v;
+    std::int64_t flag = 0;
+    DSKIO(store::kStore, store::kFromRecord, 5, 130, flag);
+}
+
+std::string name_of(int c) { return trimmed_field(std::string(frame_component_name(c))); }
+
+// The eight trimmed fields of row r of an MDMT list page.
+std::vector<std::string> list_row(const CapturedPage& page, int r) {
+    std::vector<std::string> fields;
+    for (int k = 0; k < 8; ++k) fields.push_back(trimmed_field(page.fields.at(3 + 8 * (r - 1) + k)));
+    return fields;
+}
+
+struct Section : ::testing::Test {
+    PageFixture f{"B_MA", "B_TE"};
+    std::string results = f.run.work + "RUN.ZTR";
+
+    Section() {
+        B_LINEM(1);
+        EXCHANGER_TYPE() = 1.0f;
+        LENGTH_PER_INCH() = 1.0f;
+        clear_message_table();
+        open_results_file(results.c_str());
+    }
+    ~Section() override { close_results_file(); }
+
+    std::string results_text() {
+        std::fflush(RESULTS_FILE);
+        return read_file(results);
+    }
+    // The element lines of one results array (header left out).
+    std::vector<std::string> result_lines(const std::string& key) {
+        const std::string text = results_text();
+        std::size_t at = text.find(key + ",");
+        if (at == std::string::npos) return {};
+        const long count = std::stol(text.substr(text.find(",0,", at) + 3));
+        std::vector<std::string> lines;
+        at = text.find('\n', at) + 1;
+        for (long k = 0; k < count; ++k) {
+            const std::size_t end = text.find('\n', at);
+            lines.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return lines;
+    }
+};
+
+}  // namespace
+
+// 16 entries: two pages in each set. Curve B MDMT -20 F, ratio 0.80 and a
+// reduction of 10 F: MDMT -20 - 10 = -30. Entries 3 and 9 (curve MDMT 0, no
+// reduction: dashes, MDMT 0 - 0 = 0) share the warmest MDMT and are both
+// marked; entry 5 carries the calculation's "+".
+TEST_F(Section, SixteenEntriesTwoPagesEachAndTheWarmestMarked) {
+    std::vector<StoredEntry> entries;
+    for (int i = 1; i <= 16; ++i) entries.push_back({-20, 3, static_cast<float>(i == 5 ? -i : i), 0.8f, 10});
+    entries[2] = {0, 2, 3, 0, 0};
+    entries[8] = {0, 5, 9, 0, 0};
+    store_list(entries);
+    MDMT_DATA(8, 1) = 0.5f;
+    MDMT_DATA(4, 1) = 0.25f;
+    MDMT_DATA(3, 1) = 1.0f;
+    B_OMDMT("DO ");
+
+    ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0101", "B_MA0102", "B_MA0070", "B_MA0071"}));
+    f.expect_templates_match();
+    const CapturedPage& first = f.pages[0];
+    EXPECT_EQ(trimmed_field(first.fields[1]), "UCS-66.1");
+    EXPECT_EQ(list_row(first, 1), (std::vector<std::string>{name_of(1), "B", "-20", "", "0.80", "10", "-30", ""}));
+    EXPECT_EQ(list_row(first, 3), (std::vector<std::string>{name_of(3), "A", "0", "", "-", "-", "-", "*"}));
+    EXPECT_EQ(list_row(first, 9)[1], "D");
+    EXPECT_EQ(list_row(first, 9)[7], "*");
+    EXPECT_EQ(list_row(first, 5)[3], "+");
+    EXPECT_EQ(trimmed_field(first.fields[123]), "1");
+    EXPECT_EQ(trimmed_field(first.fields[124]), "2");
+    EXPECT_EQ(list_row(f.pages[1], 1)[0], name_of(16));
+    EXPECT_EQ(list_row(f.pages[1], 2), std::vector<std::string>(8, ""));
+
+    // Reduction page: group A shown (ratio 0.5 below 1), group B dashes.
+    const CapturedPage& reduction = f.pages[2];
+    EXPECT_EQ(trimmed_field(reduction.fields[0]), name_of(1));
+    EXPECT_EQ(trimmed_field(reduction.fields[1]), "0.50");
+    for (int k = 6; k <= 8; ++k) EXPECT_EQ(trimmed_field(reduction.fields[static_cast<std::size_t>(k)]), "-");
+
+    EXPECT_EQ(result_lines("ArMDMTCompName").size(), 2u);
+    EXPECT_EQ(result_lines("ArMDMTCurve"), (std::vector<std::string>{"\"A\", ", "\"D\", "}));
+}
+
+// Twenty governing entries (all -10): places k and k + 15 of each row.
+TEST_F(Section, TwentyGoverningEntriesInterleave) {
+    std::vector<StoredEntry> entries;
+    for (int i = 1; i <= 20; ++i) entries.push_back({-10, 2, static_cast<float>(i), 0, 0});
+    store_list(entries);
+    B_OMDMT("DO ");
+    const std::vector<int> order = {1, 16, 2, 17, 3, 18, 4, 19, 5, 20, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    const std::vector<std::string> names = result_lines("ArMDMTCompName");
+    ASSERT_EQ(names.size(), order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        EXPECT_NE(names[k].find(name_of(order[k])), std::string::npos) << k << names[k];
+}
+
+// Warning 873 (user MDMT colder than the shell side's warmest entry, for
+// that entry's component) and 950 (a required temperature of -50 colder
+// than the side's warmest entry, for the same component).
+TEST_F(Section, UserAndRequiredTemperatureWarnings) {
+    struct Case {
+        float user, entry;
+        bool warned;
+    };
+    for (const Case& c : std::vector<Case>{{-20, -10, true}, {-20, 10, true}, {10, -10, false}, {-5, -10, false}}) {
+        clear_message_table();
+        const std::size_t mark = results_text().size();
+        store_list({{c.entry, 2, 4, 0, 0}});
+        RAW_INPUT(1716) = c.user;
+        RAW_INPUT(169) = -50.0f;
+        CURRENT_COMPONENT() = 38.0f;
+        B_OMDMT("DO ");
+        const std::string lines = results_text().substr(mark);
+        EXPECT_EQ(lines.find("Warning; 873; 4;") != std::string::npos, c.warned) << c.user << " " << c.entry;
+        EXPECT_EQ(lines.find("Warning; 950; 4;") != std::string::npos, c.entry < 0.0f) << lines;
+        EXPECT_EQ(lines.find("; 950; 38;"), std::string::npos);
+    }
+}
+
+// Nothing stored and no user MDMT: one page of each set, empty rows, no
+// side MDMT and no governing results.
+TEST_F(Section, NoEntryEmptyPagesAndNoSideMdmt) {
+    B_OMDMT("DO ");
+    ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0101", "B_MA0070"}));
+    f.expect_templates_match();
+    for (int r = 1; r <= 15; ++r) EXPECT_EQ(list_row(f.pages[0], r), std::vector<std::string>(8, ""));
+    EXPECT_EQ(results_text().find("MDMTSS"), std::string::npos);
+    EXPECT_EQ(results_text().find("MDMTTS"), std::string::npos);
+    EXPECT_TRUE(result_lines("ArMDMTCompName").empty());
+}
+
+// B_NIFORM: "10028" gives 5; listed UNS numbers 15 or 10; others unchanged.
+TEST(Niform, Limits) {
+    struct Case {
+        const char *material, *uns;
+        float limit;
+        int found;
+    };
+    for (const Case& c : std::vector<Case>{{"SA-240 304", "N06022", 15, 1},
+                                           {"SB-409 N08800", "N08800", 10, 1},
+                                           {"SB-443 N06625", "N06625", 10, 1},
+                                           {"Plate 10028-2 P265GH", "", 5, 1},
+                                           {"SB-127 N04400", "N04400", 0, 0}}) {
+        float limit = 0.0f;
+        int found = 0;
+        B_NIFORM(c.material, limit, c.uns, found);
+        EXPECT_EQ(limit, c.limit) << c.material;
+        EXPECT_EQ(found, c.found) << c.material;
+    }
+}
+
+// Forming: SA-516 70 (P-No. 1 Group 2) shell cylinder, 24 in OD. Mean radius
+// 12 - 0.25 = 11.75 in at 0.5 in. Strain 6 %: limit 40 (0.5 in not above
+// 0.625 in), no mark; 40.001 %: marked, note 909 with 40.01 (rounded up to
+// 0.01) and 40; at 0.75 in (above 0.625 in) the limit is 5 and 6 % is marked.
+TEST_F(Section, FortyPercentRule) {
+    MaterialFolder::use(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/");
+    UNIT_SYSTEM() = 1.0f;
+    RUN_UNITS() = 1.0f;
+    CODE_FAMILY() = 1.0f;
+    NAME_SET_WORD() = 1.0f;
+    struct Case {
+        float thickness, strain;
+        const char* limit;
+        const char* mark;
+    };
+    for (const Case& c : std::vector<Case>{{0.5f, 6, "40", ""}, {0.5f, 40.001f, "40", "*"}, {0.75f, 6, "5", "*"}}) {
+        f.pages.clear();
+        clear_message_table();
+        const std::size_t mark = results_text().size();
+        ZMAT(1) = 1109.0f;
+        ZOD(1) = 24.0f;
+        ZTKS(1) = c.thickness;
+        ZDIMJ(108) = c.strain;
+        B_OFORMS("DO ");
+        ASSERT_EQ(f.keys(), std::vector<std::string>{"B_TE0009"});
+        f.expect_templates_match();
+        const CapturedPage& page = f.pages[0];
+        EXPECT_EQ(trimmed_field(page.fields[2]), name_of(1).substr(0, 20));
+        EXPECT_EQ(trimmed_field(page.fields[7]), c.limit) << c.thickness << " " << c.strain;
+        EXPECT_EQ(trimmed_field(page.fields[8]), c.mark) << c.thickness << " " << c.strain;
+        EXPECT_EQ(trimmed_field(page.fields[9]), "");  // second row unused
+        const std::string lines = results_text().substr(mark);
+        EXPECT_EQ(lines.find("Note; 909; 1;") != std::string::npos, *c.mark == '*') << lines;
+        if (c.strain > 40.0f) {
+            EXPECT_NE(lines.find("40.0099"), std::string::npos) << lines;
+        }
+        EXPECT_EQ(trimmed_field(page.fields.back()).empty(), *c.mark != '*');
+    }
+    set_material_file_reader({});
+}
