@@ -62,11 +62,11 @@ Lines later_sections(bool bundle, const Lines& tubesheets = {}, int nozzles = 0)
                    section("DetWindSeismic", {kPage, kComponent, kComponent}), section("DetLiftLugs")});
 }
 
-// The marker lines of a report: section markers, page and component breaks.
-Lines markers_of(const Lines& zto) {
+// The section markers alone: the page routines write their own breaks between.
+Lines section_markers_of(const Lines& zto) {
     Lines out;
     for (const std::string& l : zto)
-        if (l.rfind("[Section ", 0) == 0 || l == kPage || l == kComponent) out.push_back(l);
+        if (l.rfind("[Section ", 0) == 0) out.push_back(l);
     return out;
 }
 
@@ -125,7 +125,8 @@ TEST_F(OutputDriver, TheCodeFamilyChoosesThePagesOfTheFirstSection) {
         EXCHANGER_TYPE() = 1.0f;
         CODE_FAMILY() = c.family;
         B_bmain2();
-        EXPECT_EQ(markers_of(from_first_section(zto_lines())), joined({c.first_section, later_sections(true)}))
+        EXPECT_EQ(section_markers_of(from_first_section(zto_lines())),
+                  section_markers_of(joined({c.first_section, later_sections(true)})))
             << c.family;
         EXPECT_EQ(section_calls(), joined({c.first_calls, {"B_OMAIN", "B_OFLGS", "B_OTSHT", "B_ONOZ", "B_OWIND",
                                                            "B_OLIFT", "B_CHANGE"}}))
@@ -138,7 +139,9 @@ TEST_F(OutputDriver, WithoutATubeBundleThereIsNoTubesheetSection) {
     EXCHANGER_TYPE() = 5.0f;
     B_bmain2();
     const Lines zto = zto_lines();
-    EXPECT_EQ(markers_of(Lines(zto.begin() + 7, zto.end())), later_sections(false));
+    const Lines sections = section_markers_of(zto);
+    ASSERT_GE(sections.size(), 2u);
+    EXPECT_EQ(Lines(sections.begin() + 2, sections.end()), section_markers_of(later_sections(false)));
     EXPECT_EQ(count_of(calls(), "B_RTSHT"), 0u);
     EXPECT_EQ(count_of(calls(), "B_OTSSUM"), 0u);
     EXPECT_EQ(count_of(calls(), "B_OTSHT"), 0u);

@@ -188,7 +188,9 @@ TEST(PrintedExamples, OnePdfPagePerSheetWithTheReportText) {
             // The first word of every chunk of the page is on its sheet.
             for (const std::string& line : pages[p]) {
                 for (std::size_t c : chunk_starts(line)) {
-                    const std::string word = line.substr(c, line.find_first_of(" .", c) - c);
+                    std::string word = line.substr(c, line.find_first_of(" .", c) - c);
+                    // A word cut at the line's end joins the next in the PDF's text.
+                    if (word.size() > 1 && word.back() == '-') word.pop_back();
                     EXPECT_NE(text.find(word), std::string::npos) << name << " sheet " << p + 1 << ": " << word;
                 }
             }
