@@ -55,11 +55,18 @@ std::string example_report(const std::string& folder, const std::string& name) {
     return folder + name + ".ZTO";
 }
 
-// The page lines of a report (text before the tab, 80 characters), the
-// picture lines left out; pages start at a line with control "1" or after a
-// "[Page break]" line.
-std::vector<std::vector<std::string>> report_pages(const std::string& path) {
-    std::vector<std::vector<std::string>> pages(1);
+// The report's pages as the printer lays them: for each page the text of
+// its lines (80 characters, picture lines left out) and their attribute
+// layers (the marks "{", "}", "~" of their fields). A page holds 62 lines;
+// further lines overwrite its last.
+struct ReportPages {
+    std::vector<std::vector<std::string>> text, layers;
+};
+
+ReportPages read_report_pages(const std::string& path) {
+    ReportPages r;
+    r.text.emplace_back();
+    r.layers.emplace_back();
     std::istringstream in(read_file(path));
     std::string line;
     while (std::getline(in, line)) {
@@ -67,52 +74,36 @@ std::vector<std::vector<std::string>> report_pages(const std::string& path) {
         if (line.rfind("$$$", 0) == 0) continue;
         std::string head = line.substr(0, 12);
         for (char& ch : head) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (head == "[page break]" || line == kPageBreakLine) {
-            if (!pages.back().empty()) pages.emplace_back();
-            continue;
-        }
+        const bool page_end = head == "[page break]" || line == kPageBreakLine;
         const std::size_t tab = line.find('\t');
         const char control = tab != std::string::npos && tab + 1 < line.size() ? line[tab + 1] : ' ';
-        if (control == '1' && !pages.back().empty()) pages.emplace_back();
+        if ((page_end || control == '1') && !r.text.back().empty()) {
+            r.text.emplace_back();
+            r.layers.emplace_back();
+        }
+        if (page_end) continue;
         std::string text = line.substr(0, tab);
         text.resize(80, ' ');
-        // A page holds 62 lines; further lines overwrite its last.
-        if (pages.back().size() >= 62)
-            pages.back()[61] = text;
-        else
-            pages.back().push_back(text);
-    }
-    if (pages.back().empty()) pages.pop_back();
-    return pages;
-}
-
-// The attribute layers of the same lines (the marks "{", "}", "~" of their
-// fields), laid as report_pages lays the text.
-std::vector<std::vector<std::string>> report_layers(const std::string& path) {
-    std::vector<std::vector<std::string>> pages(1);
-    std::istringstream in(read_file(path));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("$$$", 0) == 0) continue;
-        std::string head = line.substr(0, 12);
-        for (char& ch : head) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (head == "[page break]" || line == kPageBreakLine) {
-            if (!pages.back().empty()) pages.emplace_back();
-            continue;
-        }
-        const std::size_t tab = line.find('\t');
-        const char control = tab != std::string::npos && tab + 1 < line.size() ? line[tab + 1] : ' ';
-        if (control == '1' && !pages.back().empty()) pages.emplace_back();
         std::string layer = tab != std::string::npos && tab + 2 <= line.size() ? line.substr(tab + 2) : "";
         layer.resize(80, ' ');
-        if (pages.back().size() >= 62)
-            pages.back()[61] = layer;
-        else
-            pages.back().push_back(layer);
+        if (r.text.back().size() >= 62) {
+            r.text.back()[61] = text;
+            r.layers.back()[61] = layer;
+        } else {
+            r.text.back().push_back(text);
+            r.layers.back().push_back(layer);
+        }
     }
-    if (pages.back().empty()) pages.pop_back();
-    return pages;
+    if (r.text.back().empty()) {
+        r.text.pop_back();
+        r.layers.pop_back();
+    }
+    return r;
+}
+
+std::vector<std::vector<std::string>> report_pages(const std::string& path) { return read_report_pages(path).text; }
+std::vector<std::vector<std::string>> report_layers(const std::string& path) {
+    return read_report_pages(path).layers;
 }
 
 // A chunk that holds a right-aligned or centred field: its first letter does
