@@ -1,5 +1,5 @@
 // B_FXTSR2: the Division 2 code-calculation report of one fixed tubesheet
-// (part 4.18); it reads its own result sections.
+// (ASME VIII-2, 4.18); it reads its own result sections.
 //   destination  the destination code
 //   tubesheet    11 or 12
 //   differs      1 when the rear tubesheet differs from the front one

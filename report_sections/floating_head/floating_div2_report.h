@@ -1,4 +1,4 @@
-// B_FTSR2: the Division 2 report of one floating-head tubesheet (part 4.18).
+// B_FTSR2: the Division 2 report of one floating-head tubesheet (ASME VIII-2, 4.18).
 //   destination  the destination code
 //   tubesheet    11 or 12
 //   title_flag   the tubesheet section always passes 1

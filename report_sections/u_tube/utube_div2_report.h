@@ -1,4 +1,4 @@
-// B_UTSR2: the Division 2 report of the U-tube tubesheet (part 4.18).
+// B_UTSR2: the Division 2 report of the U-tube tubesheet (ASME VIII-2, 4.18).
 //   destination  the destination code
 //   selector     11 for the single result set; 1 or 2 for the first or
 //                second set when input item 331 is 2
