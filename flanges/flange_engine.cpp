@@ -236,7 +236,7 @@ void hub_start(Call& a) {
         FLANGE_ENGINE.kept.hub_from_given = (k.height - k.ring_thickness) * k.hub_slope + (a.t - a.c - a.tol);
         a.sF = FLANGE_ENGINE.kept.hub_from_given;
     }
-    if (a.type == 41 && a.di <= 1000.0f / a.mm && setting(kFlangeMethod) != 1.0f) rec(frec::kRingThickness) = 3.0f * a.sF;
+    if (a.type == 41 && a.di <= kLargeFlangeDiameterMm / a.mm && setting(kFlangeMethod) != 1.0f) rec(frec::kRingThickness) = 3.0f * a.sF;
     if (a.type == 14 || a.type == 15) a.sF = rec(frec::kWeldSize3);
     rec(frec::kHubThickness) = a.sF;
 }
@@ -462,7 +462,7 @@ void loop_limit(float loop, float limit) {
     B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop, limit, 0.0f, 0.0f);
 }
 
-bool large(const Call& a) { return a.di > 1000.0f / a.mm; }
+bool large(const Call& a) { return a.di > kLargeFlangeDiameterMm / a.mm; }
 
 // The least hub of a welding-neck flange (type 41): the neck and the coarse
 // increment. Its hub rules raise sF to it, so no rule lowers sF below it
@@ -535,7 +535,7 @@ void closed_formula(Call& a) {
         const float area = collar * collar - a.di * a.di;
         rec(frec::kSetForceFB) = 1.27f * rec(frec::kBoltLoad) / area;
         rec(frec::kCollarPressureTest) = 1.27f * rec(frec::kBoltLoadTest) / area;
-    } else if (a.di < 1000.0f / a.mm) {
+    } else if (a.di < kLargeFlangeDiameterMm / a.mm) {
         for (;;) {
             a.Z = (a.di + a.sF) * a.sF * a.sF;
             if (1.27f * a.W <= a.Z) break;
@@ -722,7 +722,7 @@ bool hub_ring_thickness(Call& a) {
             a.hF = a.formula;
         } else {
             a.hF = std::max({a.formula, rec(frec::kHubRuleThickness), a.h, a.h2});
-            if (a.di < 1000.0f / a.mm && a.sF > a.hF / 3.0f) {
+            if (a.di < kLargeFlangeDiameterMm / a.mm && a.sF > a.hF / 3.0f) {
                 const float lowered = std::max(a.hF / 3.0f - a.fine, hub_floor(a));
                 if (lowered < a.sF) {
                     a.sF = lowered;
@@ -813,7 +813,7 @@ bool hub_rules(Call& a) {
     hub_growth(a);
     bool changed = false;
     if (a.hub_passes <= kHubPassLimit) {
-        if (a.di >= 1000.0f / a.mm) {
+        if (a.di >= kLargeFlangeDiameterMm / a.mm) {
             rec(frec::kSixTenthsRing) = 0.6f * a.hF;
             rec(frec::kQuarterRing) = 0.25f * a.hF;
             rec(frec::kHubTargetThickness) = up(0.25f * a.hF + a.s0, a.fine);
@@ -862,7 +862,7 @@ bool hub_rules(Call& a) {
             changed = true;
         }
     }
-    if (!changed && !(k.ring_thickness > 0.0f) && method != 1.0f && a.di <= 1000.0f / a.mm && !given_hub &&
+    if (!changed && !(k.ring_thickness > 0.0f) && method != 1.0f && a.di <= kLargeFlangeDiameterMm / a.mm && !given_hub &&
         a.sF > a.hF / 3.0f) {
         const float lowered = std::max(rec(frec::kHubTargetThickness) - allowances, hub_floor(a));
         if (lowered != a.sF) {
@@ -1091,7 +1091,7 @@ bool ring_and_hub(Call& a) {
     if (in(fin::kCoverMaterial) > 0.0f) bolted_cover(a);
 
     // 26.
-    if (a.type == 41 && a.di >= 1000.0f / a.mm && rec(frec::kHubGrowth) > 0.0f && rec(frec::kQuarterRing) > 0.0f) {
+    if (a.type == 41 && a.di >= kLargeFlangeDiameterMm / a.mm && rec(frec::kHubGrowth) > 0.0f && rec(frec::kQuarterRing) > 0.0f) {
         const float growth = a.sF - a.s0, length = a.H - a.hF;
         if (growth < 0.25f * a.hF) B_MESSAG(709, msg::kWarning, 0, 0, 0, 0.25f * a.hF, growth, 0.0f, 0.0f);
         if (length < 0.6f * a.hF) B_MESSAG(710, msg::kWarning, 0, 0, 0, 0.6f * a.hF, length, 0.0f, 0.0f);

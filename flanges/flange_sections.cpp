@@ -8,9 +8,6 @@ namespace {
 
 constexpr float kPi = 3.1416f;
 
-// The 1000 mm that separates the large-diameter forms, in the run's length.
-float large_diameter() { return UNIT_SYSTEM() <= 1.0f ? 1000.0f / 25.4f : 1000.0f; }
-
 // Cover coefficient curves c(y) = A + B / y + C / y^2 at the nodes xi of
 // the curve parameter.
 struct Curve {
@@ -24,13 +21,17 @@ constexpr Curve kCurves[] = {
 
 }  // namespace
 
+float large_flange_diameter() {
+    return UNIT_SYSTEM() <= 1.0f ? kLargeFlangeDiameterMm / 25.4f : kLargeFlangeDiameterMm;
+}
+
 void B_FLGHUB(const float& di, const float& hF, const float& H, const float& mean_hub, const float& W,
               const float& Zn, const float& b, const float& Wn, float& ratio, float& factor, float& large_thickness,
               float& thickness) {
     ratio = (H - hF) / hF;
     const float g = 2.0f * mean_hub / b;
     factor = (g * ratio + 1.0f) / (g * (ratio * ratio + 2.0f * ratio) + 1.0f);
-    if (di > large_diameter()) {
+    if (di > large_flange_diameter()) {
         large_thickness = 0.0f;
         const float term = 1.06f * W - 2.0f * Zn;
         if (term > 0.0f) large_thickness = factor * std::sqrt(term / b);
@@ -47,7 +48,7 @@ void B_FLGSEC(const float& hF, const float& H, const float& dA, const float& di,
               float& ratio_test_A, const float& MT, float& ratio_hub_seating, const float& hub_seating,
               float& ratio_hub_operating, const float& hub_operating, float& ratio_hub_test, const float& hub_test,
               float& ratio_seating_B, float& ratio_operating_B, float& ratio_test_B) {
-    const bool large = di > large_diameter();
+    const bool large = di > large_flange_diameter();
     const float m = dA - di - 2.0f * reduced_hole;
     // 1-3. Section A-A and the ring alone.
     WA = 0.7854f * (m * hF * hF + (di + sF) * (sF * sF - g * g));

@@ -3,6 +3,13 @@
 // sheet B8, bolted flat covers after sheet B5).
 #pragma once
 
+// The inside diameter from which the flange rules take their large-diameter
+// forms (sheet B8): 1000 mm. The flange design and the flange report pages
+// share it, so a page shows the formula the design used.
+constexpr float kLargeFlangeDiameterMm = 1000.0f;
+// kLargeFlangeDiameterMm in the run's length unit (inches in US customary runs).
+float large_flange_diameter();
+
 // B_FLGHUB: the hub ratio (H - hF)/hF, the hub factor and the hub-rule ring
 // thickness of a welding-neck flange; above an inside diameter of 1000 mm the
 // large-diameter form from the governing moment, else from the neck moment

@@ -4,6 +4,7 @@
 #include "common/report_data.h"
 #include "common/run_reset.h"
 #include "common/component_store.h"
+#include "flanges/flange_sections.h"
 #include "materials/component_store.h"
 #include "report/line_output.h"
 #include "report_sections/main_components/section_pattern.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int kFirstFlange = 16;           // flange component = position + 16
 constexpr int kBoltingOption = 1768;       // input item
 constexpr float kRingFlangeType = 31.0f;   // loose ring: two ring pages, no hub pages
+constexpr int kViewerPasses = 1000;        // forms shown in one call at most
 
 // The words kept between calls; each call sets them afresh before use.
 struct BodyFlangeState {
@@ -25,17 +27,15 @@ struct BodyFlangeState {
     std::int64_t heading_mode = 0;
     std::int64_t page_count = 0;
     float bolt_temperature = 0.0f;
+    FixedText<8> form_key;        // of the forms whose key depends on a condition
+    FixedText<4> equation_label;  // of the ring-thickness formula
+    float figure = 0.0f;          // of the welded flange's dimension limits
+    FixedText<14> limit_text;
 };
 BodyFlangeState state;
 const RunReset reset_state{[] { state = {}; }};
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-
-// Print mode: "DO" or "DP" (first two characters); anything else is the viewer.
-bool print_mode(std::string_view destination) {
-    const std::string_view mode = destination.substr(0, 2);
-    return mode == "DO" || mode == "DP";
-}
 
 // A new report page: the counter counts the page starts of this call.
 void page_start() {
@@ -139,17 +139,276 @@ void ring_pages(std::string_view destination, bool print) {
     thickness.show(destination, "B_DN0024");
 }
 
-// The ring, hub and stress pages of the other flange types, from form 3 on
-// (or from form 8 when the viewer comes back from the next flange). Not
-// built yet: nothing is written for them.
-void ring_hub_stress_pages(std::string_view /*destination*/, std::int64_t& /*page_number*/,
-                           bool /*from_last_form*/) {}
+// The flange groups of the ring, hub and stress pages: W the welded flanges
+// 11 to 23 (and the loose ring 31, whose course ends before these pages), R
+// every other type code.
+bool welded(float type) { return type >= 11.0f && type <= 23.0f; }
+bool group_w(float type) { return welded(type) || type == kRingFlangeType; }
+
+// The large-diameter forms apply above 1000 mm, compared in the run's length
+// unit as the flange design compares it.
+bool large_diameter() { return w(154) > large_flange_diameter(); }
+
+// "k" and the moment label: the moments that follow are shown in thousands.
+void kilo_moment(SectionPage& page) {
+    page.text("C00L01", "k");
+    page.label("D00L32");
+}
+float moment(int word) { return w(word) / kilo_moment_divisor(); }
+
+// A force in thousands with "k" and the force label in one field.
+void kilo_force_value(SectionPage& page, int word) {
+    page.value("E00A2200", w(word) / 1000.0f);
+    page.text("C00A01", "k");
+    page.label("D00L33");
+}
+
+// The ring-thickness formula of form 3 by flange group and diameter, as the
+// flange design applies it (AD 2000-Merkblatt B 8).
+struct RingFormula {
+    const char* label;
+    const char* code;
+    const char* text;
+    const char* equation;
+    int result;
+};
+constexpr RingFormula kWeldedFormula = {"(20)", "C00L29", "hF = SQRT((1.42 * W - Z) / b)", "EQUATION00490", 269};
+constexpr RingFormula kLargeFormula = {"(14)", "C00L53", "F=0.05*Z/b*sF   hF(A-A)=SQRT((1.06*W-0.8*Z)/b+F**2)-F",
+                                       "EQUATION00491", 255};
+constexpr RingFormula kSmallFormula = {" (6)", "C00L34", "hF(A-A) = SQRT((1.27 * W - Z) / b)", "EQUATION00492", 125};
+
+// Form 3: ring width, the resistances W and the ring thickness by its formula.
+char ring_thickness_page(std::string_view destination, std::int64_t page_number) {
+    const bool w_group = group_w(w(270));
+    SectionPage page;
+    page.text("W00L24", state.title.view());
+    for (int word : {155, 120, 156}) page.value("E00L2200", w(word));
+    for (int word : {143, 121, 122}) length(page, "E00A2200", w(word));
+    if (w_group) {
+        page.value_unit("E00A0000", w(268), "D00L07");
+        length(page, "E00A2200", w(271));
+    } else {
+        page.value("E00L0000", w(123));
+        page.value("E00L2200", w(210));
+        length(page, "E00A2200", w(209));
+        page.value("E00L0000", w(124));
+    }
+    for (int word : {114, 115}) length(page, "E00A2200", w(word));
+    for (int word : {116, 117, 118, 119}) page.value("E00L2200", w(word) / 1000.0f);
+    const RingFormula& formula = w_group ? kWeldedFormula : large_diameter() ? kLargeFormula : kSmallFormula;
+    state.equation_label.assign(formula.label);
+    if (RTF_FLAG >= 1)
+        page.text("C00L14", formula.equation);
+    else
+        page.text(formula.code, formula.text);
+    length(page, "E00A2200", w(formula.result));
+    page.text("C00L04", state.equation_label.view());
+    page_fields(page, page_number);
+    state.form_key.assign(w_group ? "B_DN0031" : "B_DN0021");
+    return page.show(destination, state.form_key.view());
+}
+
+// Form 4 (group R only): the hub, by the large-diameter rule or by the hub
+// moments.
+char hub_page(std::string_view destination, std::int64_t page_number) {
+    const bool large = large_diameter();
+    SectionPage page;
+    page.text("W00L24", state.title.view());
+    for (int word : {131, 158, 133, 130}) length(page, "E00A2200", w(word));
+    page.value("E00L2200", w(132));
+    length(page, "E00A2200", w(126));
+    if (large) {
+        length(page, "E00A2200", w(256));
+        page.label("D00L01");
+        for (int word : {257, 258, 259, 260}) page.value("E00L2200", w(word));
+        length(page, "E00A2200", w(31));
+    } else {
+        for (int word : {127, 128, 118, 129}) page.value("E00L2200", w(word) / 1000.0f);
+        length(page, "E00A2200", w(134));
+    }
+    page_fields(page, page_number);
+    state.form_key.assign(large ? "B_DN0034" : "B_DN0004");
+    return page.show(destination, state.form_key.view());
+}
+
+// Form 5: the forces of the ring calculation in thousands (the share 0.2 of
+// the reduced seating force as it is).
+char force_page(std::string_view destination, std::int64_t page_number) {
+    SectionPage page;
+    page.text("W00L24", state.title.view());
+    for (int word : {262, 286, 212, 289, 213, 287, 214, 290, 216, 300}) page.value("F00L2200", w(word) / 1000.0f);
+    page.value("F00L2200", w(184));
+    for (int word : {239, 288, 217, 215, 291, 181, 182, 191}) page.value("F00L2200", w(word) / 1000.0f);
+    page_fields(page, page_number);
+    return page.show(destination, "B_DN0026");
+}
+
+// Form 6: required bolt diameters, the shell wall at the flange and the lever
+// arms.
+char bolt_and_lever_page(std::string_view destination, std::int64_t page_number) {
+    SectionPage page;
+    page.text("W00L24", state.title.view());
+    for (int word : {218, 192, 219, 240}) length(page, "E00A2200", w(word));
+    page.value_unit("E00A2200", w(244), "D00L34");
+    for (int word : {243, 241, 298, 242, 115, 220, 221, 237}) length(page, "E00A2200", w(word));
+    page_fields(page, page_number);
+    return page.show(destination, "B_DN0027");
+}
+
+// Form 7 of group W: moments, stresses of the welded flange and its stiffness.
+char welded_stress_page(std::string_view destination, std::int64_t page_number) {
+    SectionPage page;
+    page.text("W00L24", state.title.view());
+    kilo_moment(page);
+    for (int word : {222, 223, 292}) page.value("E00L2200", moment(word));
+    page.value("E00L2200", w(272) / 1000.0f);
+    for (int word : {273, 297, 274, 227, 183, 297}) page.value("E00L2200", w(word));
+    page.value_unit("E00A0000", w(247), "D00L34");
+    for (int word : {266, 115}) length(page, "E00A2200", w(word));
+    kilo_force_value(page, 215);
+    page.value("E00L0000", w(265) / 1000.0f);
+    page.value("E00L2200", w(252) / 1000000.0f);
+    length(page, "E00A2200", w(253));
+    page_fields(page, page_number);
+    state.form_key.assign("B_DN0032");
+    return page.show(destination, state.form_key.view());
+}
+
+// Form 7 of group R: moments on the flange and the loose ring, section
+// moduli and the stresses against their limits.
+char ring_stress_page(std::string_view destination, std::int64_t page_number) {
+    SectionPage page;
+    page.text("W00L24", state.title.view());
+    kilo_moment(page);
+    for (int word : {222, 223, 292, 235, 236, 293}) page.value("F00L2200", moment(word));
+    for (int word : {224, 226, 232}) page.value("E00L0000", w(word) / 1000.0f);
+    page.label("D00L34");
+    for (int word : {228, 230, 233}) page.value("E00L2200", w(word));
+    page.value("F00L2200", w(297));
+    for (int word : {229, 231, 234}) page.value("E00L2200", w(word));
+    page.value("F00L2200", w(227));
+    for (int word : {294, 295, 296}) page.value("E00L2200", w(word));
+    page.value("F00L2200", w(297));
+    page_fields(page, page_number);
+    // The primed section moduli hold from 1000 mm on.
+    state.form_key.assign(w(154) >= large_flange_diameter() ? "B_DN0029" : "B_DN0028");
+    return page.show(destination, state.form_key.view());
+}
+
+// Form 8 of group R: the stiffness check.
+char stiffness_page(std::string_view destination, std::int64_t page_number) {
+    SectionPage page;
+    page.text("W00L24", state.title.view());
+    page.value_unit("E00A0000", w(247), "D00L34");
+    for (int word : {131, 115}) length(page, "E00A2200", w(word));
+    kilo_force_value(page, 215);
+    for (int word : {249, 250, 251}) page.value("E00L2200", w(word) / 1000.0f);
+    page.value("E00L2200", w(252) / 1000000.0f);
+    length(page, "E00A2200", w(253));
+    page_fields(page, page_number);
+    state.form_key.assign("B_DN0030");
+    return page.show(destination, state.form_key.view());
+}
+
+// The figure of the welded flange types 11 to 15 and the limit of the sum of
+// the two dimensions w276 + w277 in the shell wall s1.
+struct WeldedLimit {
+    float type;
+    float figure;
+    float wall_factor;
+    const char* text;
+    const char* equation;
+};
+constexpr WeldedLimit kWeldedLimits[] = {
+    {11.0f, 1.0f, 1.4f, "1,4*S1", "EQUATION00493"}, {12.0f, 3.0f, 2.0f, "2,0*S1", "EQUATION00494"},
+    {13.0f, 2.0f, 1.4f, "1,4*S1", "EQUATION00493"}, {14.0f, 5.0f, 2.0f, "2,0*S1", "EQUATION00494"},
+    {15.0f, 4.0f, 2.0f, "2,0*S1", "EQUATION00494"},
+};
+
+// Form 8 of the types 11 to 23: the two dimensions against their limit and
+// the product di x p against its limit. The types without a figure of their
+// own (16 to 23) show figure 0, no limit text and w302 as stored, never what
+// an earlier flange left.
+char welded_dimension_page(std::string_view destination, std::int64_t page_number) {
+    const float type = w(270);
+    COMPONENT_WORKAREA(301) = w(276) + w(277);
+    state.figure = 0.0f;
+    state.limit_text.assign("");
+    for (const WeldedLimit& limit : kWeldedLimits) {
+        if (limit.type != type) continue;
+        state.figure = limit.figure;
+        COMPONENT_WORKAREA(302) = limit.wall_factor * w(157);
+        state.limit_text.assign(RTF_FLAG >= 1 ? limit.equation : limit.text);
+    }
+    // No limit of di x p for the types 14 and 15.
+    if (type == 14.0f || type == 15.0f) COMPONENT_WORKAREA(303) = 0.0f;
+    SectionPage page;
+    page.text("W00L24", state.title.view());
+    page.value("E00L0000", state.figure);
+    for (int word : {157, 276, 277}) length(page, "E00A2200", w(word));
+    page.text("W00L14", state.limit_text.view());
+    for (int word : {301, 302}) page.value("E00L2200", w(word));
+    length(page, "E00A2200", w(154));
+    page.value_unit("E00A2200", w(148), "D00L43");
+    for (int word : {275, 303, 275}) page.value("E00L0000", w(word));
+    page_fields(page, page_number);
+    state.form_key.assign("B_DN0033");
+    return page.show(destination, state.form_key.view());
+}
+
+char last_page(std::string_view destination, std::int64_t page_number) {
+    if (welded(w(270))) return welded_dimension_page(destination, page_number);
+    return stiffness_page(destination, page_number);
+}
+
+// One form of the course, 1 to 8.
+char show_form(int form, std::string_view destination, std::int64_t page_number) {
+    switch (form) {
+        case 1: return data_page(destination, page_number);
+        case 2: return bolting_page(destination, page_number);
+        case 3: return ring_thickness_page(destination, page_number);
+        case 4: return hub_page(destination, page_number);
+        case 5: return force_page(destination, page_number);
+        case 6: return bolt_and_lever_page(destination, page_number);
+        case 7:
+            return group_w(w(270)) ? welded_stress_page(destination, page_number)
+                                   : ring_stress_page(destination, page_number);
+        default: return last_page(destination, page_number);
+    }
+}
+
+// The viewer's step after `form` by its reply: the next form to show, or 0 to
+// leave. Group W has no form 4.
+int viewer_step(int form, char reply, bool w_group, std::int64_t& page_number, std::int64_t page_count) {
+    const int next = form == 3 && w_group ? 5 : form + 1;
+    const int previous = form == 5 && w_group ? 3 : form - 1;
+    if (reply == '3') return 0;
+    if (form == 1) {
+        if (reply == '7') return 0;
+        if (reply == '8') ++page_number;
+        return 2;
+    }
+    if (form == 8) {
+        if (reply == '7') {
+            --page_number;
+            return 7;
+        }
+        if (reply == '8' && page_number + 1 <= page_count) ++page_number;
+        return 0;
+    }
+    if (reply == '7') {
+        --page_number;
+        return previous;
+    }
+    if (reply == '8') ++page_number;
+    return next;
+}
 
 }  // namespace
 
 void B_DFLANG(std::string_view destination, float position, std::int64_t& page_number,
               const std::int64_t& page_count) {
-    const bool print = print_mode(destination);
+    const bool print = do_or_dp(destination);
     state.gasket_material = frame_material_name(w(190));
     state.bolting_option = RAW_INPUT(kBoltingOption);
     state.heading_counter = 0;
@@ -157,38 +416,30 @@ void B_DFLANG(std::string_view destination, float position, std::int64_t& page_n
     state.page_count = page_count;
     state.title.assign(frame_component_name(kFirstFlange + static_cast<std::int64_t>(position)));
     if (print) page_start();
-    // The viewer came back from the next flange: its last page first.
+    int form = 1;
     if (!print && FORM_REPLY.at(1) == '7') {
+        // The viewer came back from the next flange: its last page first.
         --page_number;
         if (page_number < 1) page_number = page_count;
-        ring_hub_stress_pages(destination, page_number, true);
-        return;
+        form = 8;
+    } else if (page_number < 1) {
+        page_number = 1;
     }
-    if (page_number < 1) page_number = 1;
-
-    // Forms 1 and 2 share a report page; in the viewer "7" after form 2 goes
-    // back to form 1, "8" steps the page number, "3" (and "7" after form 1)
-    // leaves.
-    for (int shown = 0; shown < 1000; ++shown) {
-        const char first = data_page(destination, page_number);
-        if (!print) {
-            if (first == '7' || first == '3') return;
-            if (first == '8') ++page_number;
+    const bool w_group = group_w(w(270));
+    // Print mode writes every form once, in order: forms 1+2, 3+4, 5+6 and
+    // 7+8 share a report page (form 4 only for group R). The viewer steps by
+    // its replies; the pass limit only guards against a viewer that never
+    // lets go.
+    for (int pass = 0; pass < kViewerPasses && form >= 1 && form <= 8; ++pass) {
+        if (print && (form == 3 || form == 5 || form == 7)) page_start();
+        if (form >= 3 && w(270) == kRingFlangeType) {
+            ring_pages(destination, print);
+            return;
         }
-        const char second = bolting_page(destination, page_number);
-        if (print) break;
-        if (second == '3') return;
-        if (second == '7') {
-            --page_number;
-            continue;
-        }
-        if (second == '8') ++page_number;
-        break;
+        const char reply = show_form(form, destination, page_number);
+        if (print)
+            form = form == 3 && w_group ? 5 : form + 1;
+        else
+            form = viewer_step(form, reply, w_group, page_number, page_count);
     }
-    if (print) page_start();
-    if (w(270) == kRingFlangeType) {
-        ring_pages(destination, print);
-        return;
-    }
-    ring_hub_stress_pages(destination, page_number, false);
 }

@@ -1,7 +1,12 @@
 // B_DFLFHD: the pages of the flange at the floating head (position 2 of a
-// floating-head unit) in the section "DetFlanges"; destination, then the
-// section's page-number and page-count words.
-// Not built yet: it writes nothing.
+// floating-head unit) in the section "DetFlanges", from stored section 18
+// (already in COMPONENT_WORKAREA): design data and materials ("B_DN0048"),
+// dimensions and forces ("B_DN0052"), bolting ("B_DN0049"), ring and cover
+// attachment with the ring moments ("B_DN0050"), ring stresses and rotation
+// ("B_DN0051"), and, when the arrangement has a further ring (component 25)
+// with a material, that ring's data ("B_DN0054") and thickness ("B_DN0024");
+// two forms to a report page. destination, then the section's page-number
+// and page-count words (the page number changes only on viewer replies).
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/report_data.h"
+#include "common/run_control.h"
 #include "materials/component_store.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
@@ -28,6 +29,11 @@ PageStep page_step(std::string_view destination, char reply) {
         case '8': return PageStep::kNext;
         default: return PageStep::kLeaveSet;
     }
+}
+
+bool do_or_dp(std::string_view destination) {
+    const std::string_view mode = destination.substr(0, 2);
+    return mode == "DO" || mode == "DP";
 }
 
 std::int64_t page_count(std::int64_t rows, std::int64_t rows_per_page) {
@@ -63,3 +69,5 @@ float pressure_display_factor() {
     if (units == 3.0f) return 100.0f;
     return 1.0f;
 }
+
+float kilo_moment_divisor() { return UNIT_SYSTEM() <= 1.0f ? 1000.0f : 1000000.0f; }

@@ -47,6 +47,10 @@ void section_page_heading(std::int64_t page, std::int64_t count);
 enum class PageStep { kNext, kBack, kLeaveSet, kLeaveRoutine };
 PageStep page_step(std::string_view destination, char reply);
 
+// Print mode of the flange pages: the destination begins "DO" or "DP"; any
+// other destination is the viewer.
+bool do_or_dp(std::string_view destination);
+
 // Pages needed for `rows` rows at `rows_per_page` a page: the integer part of
 // rows / rows_per_page + 0.99 (0 for no rows or a page size of 0 or less).
 std::int64_t page_count(std::int64_t rows, std::int64_t rows_per_page);
@@ -72,3 +76,9 @@ std::string_view rtf_choice(std::string_view plain_code, std::string_view rtf_co
 // processing keeps that word equal to the run's unit system, also after a
 // change of units.
 float pressure_display_factor();
+
+// The divisor of a moment shown after "k" and the moment label "D00L32"
+// (lbf*in, N*m, kgf*m): moments are held in force times length, so N mm and
+// kgf mm become kN m and t m divided by 1 000 000, while lbf in becomes
+// k lbf*in divided by 1000.
+float kilo_moment_divisor();

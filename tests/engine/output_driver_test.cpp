@@ -412,6 +412,7 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         bool resized;
         Lines tubesheets;  // the tubesheet section's breaks around its (still empty) reports
         int nozzles;       // with a stored reinforcement section
+        bool floating_head_flange;  // rear tubesheet flange at a floating head: its own pages
     };
     // The fixed example's ASME analysis stores no section yet, so nothing of
     // it is reported (the code result governs: no data pages); the U-tube
@@ -419,11 +420,11 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     // rear (the kettle's rear head code is above 50) by a break each, with a
     // page break after the front.
     const Lines floating = {kComponent, kPage, kComponent};
-    const Example examples[] = {{"BEM_CS", bundle, true, true, {}, 4},
-                                {"BEU_CS", bundle, true, true, {kComponent}, 4},
-                                {"AES_CS", bundle, true, true, floating, 4},
-                                {"AKT_CS", kettle, true, false, floating, 5},
-                                {"NOBUNDLE", no_bundle, false, false, {}, 2}};
+    const Example examples[] = {{"BEM_CS", bundle, true, true, {}, 4, false},
+                                {"BEU_CS", bundle, true, true, {kComponent}, 4, false},
+                                {"AES_CS", bundle, true, true, floating, 4, true},
+                                {"AKT_CS", kettle, true, false, floating, 5, true},
+                                {"NOBUNDLE", no_bundle, false, false, {}, 2, false}};
     for (const Example& e : examples) {
         capture_host();
         TempFolder work;
@@ -461,6 +462,15 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
             EXPECT_EQ(marker_lines_of(got, name),
                       marker_lines_of(joined({first_section, later_sections(e.has_bundle, e.tubesheets, e.nozzles)}), name))
                 << e.name << " " << name;
+        // The flange at a floating head (position 2) has its design-data page
+        // in the flange section, once.
+        const auto flanges = std::find(got.begin(), got.end(), "[Section Start] DetFlanges");
+        ASSERT_NE(flanges, got.end()) << e.name;
+        const auto flanges_end = std::find(flanges, got.end(), "[Section End]");
+        EXPECT_EQ(std::count_if(flanges, flanges_end,
+                                [](const std::string& l) { return l.rfind(" FLOATING HEAD FLANGE - DESIGN DATA", 0) == 0; }),
+                  e.floating_head_flange ? 1 : 0)
+            << e.name;
         ASSERT_GT(got.size(), 1u) << e.name;
         EXPECT_EQ(got[1].rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS", 0), 0u) << e.name;
         // Every example stores the lug section of the shell position (9)

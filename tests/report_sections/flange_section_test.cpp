@@ -5,6 +5,7 @@
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
+#include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "report/line_composer.h"
@@ -15,7 +16,10 @@
 
 namespace {
 
-const std::vector<std::string> kFlangeKeys = {"B_DN0002", "B_DN0003", "B_DN0025", "B_DN0054", "B_DN0024"};
+const std::vector<std::string> kFlangeKeys = {"B_DN0002", "B_DN0003", "B_DN0025", "B_DN0054", "B_DN0024", "B_DN0031",
+                                              "B_DN0021", "B_DN0034", "B_DN0004", "B_DN0026", "B_DN0027", "B_DN0032",
+                                              "B_DN0029", "B_DN0028", "B_DN0030", "B_DN0033", "B_DN0048", "B_DN0052",
+                                              "B_DN0049", "B_DN0050", "B_DN0051"};
 
 struct FlangeFixture : PageFixture {
     explicit FlangeFixture(int units = 1) : PageFixture({"B_DN"}) {
@@ -82,8 +86,9 @@ TEST(FlangeSection, OrderAndPresence) {
         B_OFLGS("DO ");
         EXPECT_EQ(f.titles(), c.shown) << c.name;
         EXPECT_EQ(f.component_breaks(), static_cast<int>(c.shown.size())) << c.name;
-        // Forms 1 and 2 for each flange shown (the later forms are not written yet).
-        EXPECT_EQ(f.pages.size(), 2 * c.shown.size()) << c.name;
+        // Eight forms for each flange shown (the sections hold type code 0:
+        // the forms of the flanges with a hub).
+        EXPECT_EQ(f.pages.size(), 8 * c.shown.size()) << c.name;
         f.expect_templates_match();
     }
 }
@@ -104,6 +109,7 @@ TEST(FlangeSection, FloatingHeadFlangeChoice) {
         ZTYP(3) = c.rear_head;
         B_OFLGS("DO ");
         EXPECT_EQ(f.titles(), c.body_pages ? std::vector<int>{18} : std::vector<int>{}) << c.rear_head;
+        EXPECT_EQ(f.page("B_DN0048") == nullptr, c.body_pages) << c.rear_head;
         EXPECT_EQ(f.component_breaks(), 1) << c.rear_head;
     }
 }
@@ -144,7 +150,8 @@ TEST(FlangeSection, DataAndBoltingPagesUS) {
                           {{148, 250.0f}, {161, 325.0f}, {101, 113097.0f}, {154, 24.0f}, {186, 300.0f},
                            {107, 250000.0f}, {108, 0.0f}, {144, 20.0f}, {317, 0.0f}});
     B_OFLGS("DO ");
-    ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_DN0002", "B_DN0025"}));
+    ASSERT_GE(f.pages.size(), 2u);
+    EXPECT_EQ(f.pages[1].key, "B_DN0025");
     f.expect_templates_match();
     const CapturedPage& data = f.pages[0];
     EXPECT_EQ(f.field(data, 3), "250 psi");
@@ -184,8 +191,9 @@ TEST(FlangeSection, DataAndBoltingPagesSI) {
     FlangeFixture f(2);
     FlangeFixture::flange(17, 1, {{108, 180000.0f}, {186, 200.0f}, {317, 180.0f}, {10, 20.0f}});
     B_OFLGS("DO ");
-    ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_DN0002", "B_DN0003"}));
+    ASSERT_GE(f.pages.size(), 2u);
     const CapturedPage& bolting = f.pages[1];
+    EXPECT_EQ(bolting.key, "B_DN0003");
     EXPECT_EQ(f.field(bolting, 3), "N");
     EXPECT_EQ(f.field(bolting, 5), "180");
     EXPECT_EQ(f.field(bolting, 7), "180 C");
@@ -228,4 +236,223 @@ TEST(FlangeSection, PageWordsStartAgainInEveryRun) {
     reset_run_state();
     EXPECT_EQ(flange_section_page_number(), 0);
     EXPECT_EQ(flange_section_page_count(), 0);
+}
+
+namespace {
+
+// The report outline of the flange pages: "PB" page breaks, "CB" component
+// breaks and the forms by key.
+std::vector<std::string> outline(const FlangeFixture& f) { return zto_outline(f.run.zto_lines(), kFlangeKeys); }
+
+}  // namespace
+
+// The large-diameter forms start at 1000 mm inside diameter in either unit
+// system: above it form 3 shows formula (14) with w255 and form 4 the hub by
+// the large-diameter rule; from it form 7 takes the primed section moduli.
+// w255 = 2.5 and w125 = 1.75 tell the two formulas apart. The forms of a
+// flange with a hub: 1+2, 3+4, 5+6, 7+8 on four report pages.
+TEST(FlangeSection, RingFormsByInsideDiameter) {
+    struct Case {
+        int units;
+        float di;
+        std::int64_t rtf;
+        const char* formula;
+        const char* thickness;
+        const char* label;
+        const char* hub;
+        const char* stresses;
+    };
+    const char* large = "F=0.05*Z/b*sF   hF(A-A)=SQRT((1.06*W-0.8*Z)/b+F**2)-F";
+    const char* small = "hF(A-A) = SQRT((1.27 * W - Z) / b)";
+    const std::vector<Case> cases = {
+        {2, 1200.0f, 0, large, "2.5 mm", "(14)", "B_DN0034", "B_DN0029"},
+        {2, 1000.0f, 0, small, "1.75 mm", " (6)", "B_DN0004", "B_DN0029"},
+        {2, 999.0f, 0, small, "1.75 mm", " (6)", "B_DN0004", "B_DN0028"},
+        {2, 1200.0f, 1, "EQUATION00491 ", "2.5 mm", "(14)", "B_DN0034", "B_DN0029"},
+        {2, 800.0f, 1, "EQUATION00492 ", "1.75 mm", " (6)", "B_DN0004", "B_DN0028"},
+        // 47.244 in = 1200 mm; 38 in = 965 mm.
+        {1, 47.244f, 0, large, "2.5 in", "(14)", "B_DN0034", "B_DN0029"},
+        {1, 38.0f, 0, small, "1.75 in", " (6)", "B_DN0004", "B_DN0028"},
+    };
+    for (const Case& c : cases) {
+        FlangeFixture f(c.units);
+        RTF_FLAG = c.rtf;
+        FlangeFixture::flange(17, 1, {{270, 1.0f}, {154, c.di}, {255, 2.5f}, {125, 1.75f}});
+        B_OFLGS("DO ");
+        RTF_FLAG = 0;
+        const std::string what = std::to_string(c.di) + (c.rtf != 0 ? " RTF" : "");
+        EXPECT_EQ(f.keys(), (std::vector<std::string>{"B_DN0002", "B_DN0003", "B_DN0021", c.hub, "B_DN0026",
+                                                      "B_DN0027", c.stresses, "B_DN0030"}))
+            << what;
+        EXPECT_EQ(outline(f), (std::vector<std::string>{"PB", "B_DN0002", "B_DN0003", "PB", "B_DN0021", c.hub, "PB",
+                                                        "B_DN0026", "B_DN0027", "PB", c.stresses, "B_DN0030", "CB"}))
+            << what;
+        f.expect_templates_match();
+        const CapturedPage* ring = f.page("B_DN0021");
+        ASSERT_NE(ring, nullptr) << what;
+        ASSERT_EQ(ring->fields.size(), 22u) << what;
+        EXPECT_EQ(ring->fields[17], c.formula) << what;
+        EXPECT_EQ(f.field(*ring, 19), c.thickness) << what;
+        EXPECT_EQ(ring->fields[19], c.label) << what;
+    }
+}
+
+// Type 23 takes the welded-flange forms: seven forms (no hub form) on four
+// report pages, form 3 alone; the ring thickness by formula (20) from w269.
+TEST(FlangeSection, WeldedFlangeCourse) {
+    FlangeFixture f(2);
+    FlangeFixture::flange(17, 23, {{270, 23.0f}, {154, 1200.0f}, {269, 22.5f}, {268, 150000.0f}});
+    B_OFLGS("DO ");
+    EXPECT_EQ(f.keys(), (std::vector<std::string>{"B_DN0002", "B_DN0003", "B_DN0031", "B_DN0026", "B_DN0027",
+                                                  "B_DN0032", "B_DN0033"}));
+    EXPECT_EQ(outline(f), (std::vector<std::string>{"PB", "B_DN0002", "B_DN0003", "PB", "B_DN0031", "PB", "B_DN0026",
+                                                    "B_DN0027", "PB", "B_DN0032", "B_DN0033", "CB"}));
+    f.expect_templates_match();
+    const CapturedPage& ring = *f.page("B_DN0031");
+    EXPECT_EQ(f.field(ring, 8), "150000 m3");  // Z with the label the page gives it
+    EXPECT_EQ(ring.fields[15], "hF = SQRT((1.42 * W - Z) / b)");
+    EXPECT_EQ(f.field(ring, 17), "22.5 mm");
+    EXPECT_EQ(ring.fields[17], "(20)");
+}
+
+// Form 8 of the welded types: the figure and limit of a1 + a2 by type, w301 =
+// a1 + a2, no di x p for the types 14 and 15. s1 = 10 mm, a1 = 8 mm, a2 = 7 mm:
+// a1 + a2 = 15, 1.4 s1 = 14, 2 s1 = 20; stored w302 = 33, w303 = 12000,
+// w275 = 10000. Types without a figure of their own show figure 0, no limit
+// text and w302 as stored.
+TEST(FlangeSection, WeldedFlangeDimensionLimits) {
+    struct Case {
+        float type;
+        std::int64_t rtf;
+        const char* figure;
+        const char* text;
+        const char* limit;
+        const char* pd;
+    };
+    const std::vector<Case> cases = {
+        {11, 0, "1", "1,4*S1", "14", "12000"}, {12, 0, "3", "2,0*S1", "20", "12000"},
+        {13, 0, "2", "1,4*S1", "14", "12000"}, {14, 0, "5", "2,0*S1", "20", "0"},
+        {15, 0, "4", "2,0*S1", "20", "0"},     {12, 1, "3", "EQUATION00494", "20", "12000"},
+        {13, 1, "2", "EQUATION00493", "14", "12000"}, {22, 0, "0", "", "33", "12000"},
+    };
+    for (const Case& c : cases) {
+        FlangeFixture f(2);
+        RTF_FLAG = c.rtf;
+        FlangeFixture::flange(17, c.type,
+                              {{270, c.type}, {157, 10.0f}, {276, 8.0f}, {277, 7.0f}, {302, 33.0f},
+                               {303, 12000.0f}, {275, 10000.0f}});
+        B_OFLGS("DO ");
+        RTF_FLAG = 0;
+        const CapturedPage* p = f.page("B_DN0033");
+        ASSERT_NE(p, nullptr) << c.type;
+        EXPECT_EQ(f.field(*p, 2), c.figure) << c.type;
+        EXPECT_EQ(f.field(*p, 3), "10 mm") << c.type;
+        EXPECT_EQ(f.field(*p, 6), c.text) << c.type;
+        EXPECT_EQ(f.field(*p, 7), "15") << c.type;
+        EXPECT_EQ(f.field(*p, 8), c.limit) << c.type;
+        EXPECT_EQ(f.field(*p, 11), "10000") << c.type;
+        EXPECT_EQ(f.field(*p, 12), c.pd) << c.type;
+        EXPECT_EQ(f.field(*p, 13), "10000") << c.type;
+    }
+}
+
+// A type-21 flange after a type-12 flange shows neither the figure nor the
+// limit of the type 12.
+TEST(FlangeSection, WeldedFlangeLimitsAreEachFlangesOwn) {
+    FlangeFixture f(2);
+    FlangeFixture::flange(17, 12, {{270, 12.0f}, {157, 10.0f}});
+    FlangeFixture::flange(21, 21, {{270, 21.0f}, {157, 10.0f}, {302, 33.0f}});
+    B_OFLGS("DO ");
+    const CapturedPage* first = f.page("B_DN0033", 1);
+    const CapturedPage* second = f.page("B_DN0033", 2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(f.field(*first, 6), "2,0*S1");
+    EXPECT_EQ(f.field(*second, 2), "0");
+    EXPECT_EQ(f.field(*second, 6), "");
+    EXPECT_EQ(f.field(*second, 8), "33");
+}
+
+// Moments in thousands of the moment unit after "k": 500 000 lbf in is
+// 500 k lbf*in, 2 500 000 N mm is 2.5 kN m; the body flange's form 7 keeps
+// two decimals ("F"), the floating-head ring moments drop trailing zeros ("E").
+TEST(FlangeSection, MomentsInThousandsOfTheMomentUnit) {
+    struct Case {
+        int units;
+        float moment;
+        const char* unit;
+        const char* body;
+        const char* floating;
+    };
+    for (const Case& c : std::vector<Case>{{1, 500000.0f, "lbf*in", "500.00", "500"},
+                                           {2, 2500000.0f, "N*m", "2.50", "2.5"}}) {
+        FlangeFixture f(c.units);
+        FlangeFixture::flange(17, 1, {{222, c.moment}});
+        FlangeFixture::flange(18, 1, {{215, c.moment}});
+        EXCHANGER_TYPE() = 3.0f;
+        B_OFLGS("DO ");
+        const CapturedPage* body = f.page("B_DN0028");
+        const CapturedPage* floating = f.page("B_DN0050");
+        ASSERT_NE(body, nullptr) << c.unit;
+        ASSERT_NE(floating, nullptr) << c.unit;
+        EXPECT_EQ(f.field(*body, 2), "k") << c.unit;
+        EXPECT_EQ(f.field(*body, 3), c.unit) << c.unit;
+        EXPECT_EQ(f.field(*body, 4), c.body) << c.unit;
+        EXPECT_EQ(f.field(*floating, 19), "k") << c.unit;
+        EXPECT_EQ(f.field(*floating, 20), c.unit) << c.unit;
+        EXPECT_EQ(f.field(*floating, 22), c.floating) << c.unit;
+    }
+}
+
+// The flange at the floating head: five forms on three report pages, seven
+// on four when the further ring (component 25) has a material; its two forms
+// carry the name of component 25. The signs of the radial force's term:
+// "+", "-", "+" from the middle of the ring thickness on (w236 >= w180 / 2).
+TEST(FlangeSection, FloatingHeadCourse) {
+    struct Case {
+        float further_ring;
+        float attachment;  // w236 with w180 = 2
+        const char* signs;
+        std::vector<std::string> outline;
+    };
+    const std::vector<Case> cases = {
+        {0, 1.0f, "+-+", {"PB", "B_DN0048", "B_DN0052", "PB", "B_DN0049", "B_DN0050", "PB", "B_DN0051", "CB"}},
+        {0, 0.9f, "-+-", {"PB", "B_DN0048", "B_DN0052", "PB", "B_DN0049", "B_DN0050", "PB", "B_DN0051", "CB"}},
+        {1109, 1.5f, "+-+",
+         {"PB", "B_DN0048", "B_DN0052", "PB", "B_DN0049", "B_DN0050", "PB", "B_DN0051", "B_DN0054", "PB", "B_DN0024",
+          "CB"}},
+    };
+    for (const int units : {1, 2})
+        for (const Case& c : cases) {
+            FlangeFixture f(units);
+            // 1.6 x 2 = 3.2 and 113 097 / 1000 = 113.10 in the run's units.
+            FlangeFixture::flange(18, 1,
+                                  {{274, c.further_ring}, {180, 2.0f}, {236, c.attachment}, {171, 1.6f},
+                                   {186, 113097.0f}, {83, 3.2f}});
+            EXCHANGER_TYPE() = 3.0f;
+            B_OFLGS("DO ");
+            const std::string what = std::to_string(units) + " " + c.signs + " " + std::to_string(c.further_ring);
+            EXPECT_EQ(outline(f), c.outline) << what;
+            f.expect_templates_match();
+            const std::string ring = trimmed_field(std::string(frame_component_name(18)));
+            const std::string further = trimmed_field(std::string(frame_component_name(25)));
+            for (const CapturedPage& p : f.pages) {
+                const bool of_further_ring = p.key == "B_DN0054" || p.key == "B_DN0024";
+                EXPECT_EQ(f.field(p, 1), of_further_ring ? further : ring) << what << " " << p.key;
+            }
+            const std::string length = units == 1 ? " in" : " mm";
+            const CapturedPage& data = *f.page("B_DN0048");
+            EXPECT_EQ(f.field(data, 4), units == 1 ? "1.6 psi" : "1.6 bar") << what;
+            EXPECT_EQ(f.field(data, 24), "0") << what;  // no body flange raised the page number
+            const CapturedPage& forces = *f.page("B_DN0052");
+            EXPECT_EQ(f.field(forces, 2), "2" + length) << what;
+            EXPECT_EQ(f.field(forces, 15), "113.10") << what;
+            const CapturedPage& moments = *f.page("B_DN0050");
+            EXPECT_EQ(f.field(moments, 21), std::string(1, c.signs[0])) << what;
+            EXPECT_EQ(f.field(moments, 23), std::string(1, c.signs[1])) << what;
+            EXPECT_EQ(f.field(moments, 25), std::string(1, c.signs[2])) << what;
+            if (c.further_ring > 0.0f) {
+                EXPECT_EQ(f.field(*f.page("B_DN0054"), 9), "3.2" + length) << what;
+            }
+        }
 }
