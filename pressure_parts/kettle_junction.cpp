@@ -386,6 +386,7 @@ void prepare_knuckle() {
 
 void B_KETJNC(FixedText<3>& action, FixedText<24>& title, std::int64_t& mode) {
     const float kept_component = CURRENT_COMPONENT();
+    if (mode == 1) KETTLE_JUNCTION_STATE.analysed = true;
     prepare();
     if (item(1620) > 0.0f || item(1621) > 0.0f) {
         prepare_knuckle();

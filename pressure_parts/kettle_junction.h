@@ -33,6 +33,9 @@ struct JunctionSide {
 };
 
 struct KettleJunctionState {
+    // A calculating call (mode 1) came in this run: the report asks for the
+    // pages only then.
+    bool analysed = false;
     // Prepared by every call (corroded condition).
     float t_c = 0, t_L = 0, t_s = 0, R_L = 0, R_s = 0, alpha = 0;
     float nu_shell = 0, nu_cone = 0, S_shell = 0, S_cone = 0, limit_shell = 0, limit_cone = 0;

@@ -1,3 +1,176 @@
 #include "report_sections/main_components/cone_pages.h"
 
-void B_DMCONE(std::string_view /*destination*/, std::int64_t& /*component*/) {}
+#include <string>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/fixed_text.h"
+#include "common/report_data.h"
+#include "common/run_reset.h"
+#include "report_sections/main_components/cylinder_pages.h"
+#include "report_sections/main_components/section_pattern.h"
+
+namespace {
+
+// A half angle from this on is a flat cone, designed as a plate: one page.
+constexpr float kFlatConeAngle = 70.0f;
+constexpr std::int64_t kConePages = 5;
+constexpr float kKettleRemovable = 4.0f;  // EXCHANGER_TYPE
+
+// The design-condition title: entry 28 of the 40-character texts.
+constexpr std::int64_t kTitleText = 13200 + 40 * (28 - 1);
+constexpr std::int64_t kTitleWidth = 40;
+
+// The cone length from the end diameters; a kettle's reducer is one-sided.
+constexpr std::string_view kLengthFormula = "l=(Da1-Da2)/(2*(SIN(Phi))";
+constexpr std::string_view kKettleLengthFormula = "l=(Da1-Da2)/(SIN(Phi)";
+constexpr std::int64_t kFormulaWidth = 25;
+
+// The report pages started by this routine; every run starts from 0.
+struct ConePageState {
+    std::int64_t print_page = 0;
+};
+ConePageState state;
+const RunReset reset_state{[] { state = {}; }};
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
+void print_heading() {
+    ++state.print_page;
+    section_page_heading(state.print_page, 0);
+}
+
+struct ConeTexts {
+    std::string formula;
+    FixedText<60> material;
+};
+
+void page_numbers(SectionPage& page, std::int64_t number, std::int64_t total) {
+    page.value("I00L", number);
+    page.value("I00L", total);
+}
+
+void length(SectionPage& page, std::string_view code, int word) { page.value_unit(code, w(word), "D00L01"); }
+
+// Page 1: design data and the wall by the pressure coefficient.
+char design_page(std::string_view destination, std::int64_t component, const ConeTexts& t) {
+    SectionPage page;
+    page.component_name(component);
+    page.text("W00L40", bvos_at(kTitleText, kTitleWidth));
+    page.text("W00L60", t.material.view());
+    page.value_unit("E00A2200", w(130), "D00L43");
+    page.value_unit("E00A2200", w(162), "D00L11");
+    page.value_unit("E00A1100", w(123), "D00L34");
+    page.value("E00L2200", w(125));
+    for (const int word : {127, 124, 163, 164}) length(page, "E00A4100", word);
+    length(page, "E00A4200", 121);
+    length(page, "E00A4200", 122);
+    page.text("W00L25", t.formula);
+    length(page, "E00A4100", 165);
+    length(page, "E00A4100", 134);
+    page.value("E00L4400", w(138));
+    page.value("E00L2200", w(126));
+    page.value("E00L2200", w(132));
+    page.value("E00L4400", w(144));
+    page.value("E00L2200", w(140));
+    page.value("E00L4400", w(142));
+    page.value("E00L4400", w(136));
+    page.value_unit("E00A2200", w(146), "D00L43");
+    page_numbers(page, 1, kConePages);
+    return page.show(destination, "B_DN0055");
+}
+
+// Page 2: the edge zone's formula wall and the adopted wall.
+char edge_zone_page(std::string_view destination, std::int64_t component) {
+    SectionPage page;
+    page.component_name(component);
+    page.text("W00L40", bvos_at(kTitleText, kTitleWidth));
+    page.label("D00L01");
+    page.value("E00L4100", w(134));
+    for (const int word : {124, 121, 122, 126}) page.value("E00L2200", w(word));
+    for (const int word : {148, 150, 152}) page.value("E00L4100", w(word));
+    page.label("D00L01");
+    page.value("E00L4100", w(154));
+    page.value("E00L4100", w(156));
+    length(page, "E00A4100", 158);
+    page.value("E00L4400", w(160));
+    page_numbers(page, 2, kConePages);
+    return page.show(destination, "B_DN0056");
+}
+
+// A flat cone: its one page.
+void flat_cone_page(std::string_view destination, std::int64_t component) {
+    SectionPage page;
+    page.component_name(component);
+    page.value_unit("E00A2200", w(130), "D00L43");
+    page.value("E00L2200", w(132));
+    page.value_unit("E00A1100", w(123), "D00L34");
+    page.value("E00L2200", w(125));
+    length(page, "E00A4200", 127);
+    for (const int word : {124, 121, 122}) length(page, "E00A2200", word);
+    page.value("E00L2200", w(126));
+    page.value("E00L4400", w(160));
+    length(page, "E00A4100", 134);
+    length(page, "E00A4100", 158);
+    page_numbers(page, 1, 1);
+    page.show(destination, "B_DN0057");
+}
+
+// Page n of the five-page set; returns its reply.
+char cone_page(std::string_view destination, std::int64_t& component, const ConeTexts& t, std::int64_t n) {
+    const std::string_view material = t.material.view();
+    switch (n) {
+        case 1: return design_page(destination, component, t);
+        case 2: return edge_zone_page(destination, component);
+        case 3: {
+            // The cone's own calculation diameter, length and adopted wall.
+            const ExternalPressureWords words{.diameter = 163, .length = 74, .wall = 158, .wall_code = "E00A4100"};
+            return external_pressure_page(destination, component, material, 3, kConePages, words);
+        }
+        case 4: return external_check_page(destination, component, material, 4, kConePages);
+        default: {
+            std::int64_t page = kConePages, total = kConePages;
+            B_RPDN18(destination, page, total, component);
+            return FORM_REPLY.at(1);
+        }
+    }
+}
+
+}  // namespace
+
+void B_DMCONE(std::string_view destination, std::int64_t& component) {
+    reload_section(component);
+    ConeTexts t;
+    t.formula = EXCHANGER_TYPE() == kKettleRemovable ? kKettleLengthFormula : kLengthFormula;
+    t.formula.resize(kFormulaWidth, ' ');
+    t.material = frame_material_name(w(14));
+
+    const bool print = print_destination(destination);
+    if (print) print_heading();
+    if (w(126) >= kFlatConeAngle) {
+        flat_cone_page(destination, component);
+        return;
+    }
+
+    if (print) {
+        // Pages 1-2, 3-4 and 5 on three report pages.
+        for (std::int64_t n = 1; n <= kConePages; ++n) {
+            if (n == 3 || n == 5) print_heading();
+            cone_page(destination, component, t, n);
+        }
+        return;
+    }
+    std::int64_t n = 1;
+    for (;;) {
+        const char reply = cone_page(destination, component, t, n);
+        if (reply == '3') return;
+        if (reply == '7') {
+            n = n == 1 ? kConePages : n - 1;
+        } else if (n == kConePages) {
+            if (reply != '8') return;
+            n = 1;
+        } else {
+            ++n;
+        }
+    }
+}

@@ -1,3 +1,315 @@
 #include "report_sections/main_components/cylinder_pages.h"
 
-void B_DMCOMP(std::string_view /*destination*/, std::int64_t& /*mode*/, std::int64_t& /*component*/) {}
+#include <array>
+#include <string>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/fixed_text.h"
+#include "common/report_data.h"
+#include "common/run_control.h"
+#include "common/run_reset.h"
+#include "pressure_parts/kettle_junction.h"
+#include "report/output_markers.h"
+#include "report_sections/main_components/section_pattern.h"
+
+namespace {
+
+// The cylinders in the order of their pages; the empty slots keep the list
+// at its fixed length.
+constexpr std::array<std::int64_t, 15> kCylinders = {1, 127, 2, 3, 4, 38, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::int64_t kKettleCylinder = 127;
+constexpr std::int64_t kKettleReducer = 126;
+constexpr std::int64_t kTubes = 38;
+// A ratio Da/l above this switches the plastic-collapse check of the
+// external-pressure rule to its short-shell form (words 92-94).
+constexpr float kShortShellRatio = 5.0f;
+
+// The report pages started by this routine; every run starts from 0.
+struct CylinderPageState {
+    std::int64_t print_page = 0;
+};
+CylinderPageState state;
+const RunReset reset_state{[] { state = {}; }};
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
+struct Listing {
+    std::array<std::int64_t, 15> component{};
+    std::array<std::int64_t, 15> pages{};
+    int count = 0;
+    std::int64_t total = 0;
+};
+
+// Every cylinder with a material; four pages for a cylinder whose side is
+// under external pressure (the shell side for 1, 127 and 4), and always for
+// the tubes.
+Listing listing() {
+    Listing list;
+    for (const std::int64_t c : kCylinders) {
+        if (c == 0 || !(ZMAT(static_cast<int>(c)) > 0.0f)) continue;
+        const bool shell_side = c == 1 || c == kKettleCylinder || c == 4;
+        const float external = shell_side ? SS_EXTERNAL_PRESSURE() : TS_EXTERNAL_PRESSURE();
+        std::int64_t pages = external != 0.0f ? 4 : 1;
+        if (c == kTubes) pages = 4;
+        list.component[list.count] = c;
+        list.pages[list.count] = pages;
+        ++list.count;
+        list.total += pages;
+    }
+    return list;
+}
+
+void page_numbers(SectionPage& page, std::int64_t number, std::int64_t total) {
+    page.value("I00L", number);
+    page.value("I00L", total);
+}
+
+void print_heading() {
+    ++state.print_page;
+    section_page_heading(state.print_page, 0);
+}
+
+// The design page under internal pressure. Its template, shared with the
+// nozzle necks, has no page-number marks: the stream ends with the wall.
+char design_page(std::string_view destination, std::int64_t component, std::string_view material) {
+    SectionPage page;
+    page.component_name(component);
+    page.text("W00L60", material);
+    page.value_unit("E00A2200", w(18), "D00L11");
+    page.value_unit("E00A2200", frame_ambient_temperature(), "D00L11");
+    page.value_unit("E00A2200", w(6), "D00L34");
+    page.value_unit("E00A2200", w(41), "D00L34");
+    page.value_unit("E00A2200", w(17), "D00L43");
+    page.value_unit("E00A2200", w(49), "D00L43");
+    page.value("E00L2200", w(30));
+    page.value("E00L2200", w(45));
+    page.value_unit("E00A4200", w(5), "D00L01");
+    page.value("E00L2200", w(2));
+    for (const int word : {13, 32, 3, 46, 4}) page.value_unit("E00A2200", w(word), "D00L01");
+    return page.show(destination, "B_DN0012");
+}
+
+// A moment of inertia or section modulus after its unit text, or a blank
+// for the unit and a dash for a value of 0 or less.
+void ring_property(SectionPage& page, std::string_view unit, float value) {
+    if (value > 0.0f) {
+        page.text("C00L05", unit);
+        page.value("E00L0000", value);
+    } else {
+        page.mark(' ');
+        page.mark('-');
+    }
+}
+
+// The kettle's junction analysis, when it ran in this run, reports after the
+// kettle cylinder on a report page of its own.
+void kettle_junction_pages(std::string_view destination) {
+    if (!KETTLE_JUNCTION_STATE.analysed) return;
+    if (print_destination(destination)) print_heading();
+    FixedText<3> action(destination);
+    FixedText<24> title(frame_component_name(kKettleReducer));
+    std::int64_t report_mode = 2;
+    B_KETJNC(action, title, report_mode);
+}
+
+struct Shown {
+    std::int64_t component = 0;
+    FixedText<60> material;
+};
+
+void load(Shown& shown, std::int64_t component, std::int64_t mode) {
+    shown.component = component;
+    if (mode == 1) reload_section(component);
+    shown.material = frame_material_name(w(14));
+}
+
+void print_pages(std::string_view destination, std::int64_t mode, const Listing& list) {
+    const std::int64_t total = list.total < 1 ? 1 : list.total;
+    const std::int64_t number = 1;  // print mode does not advance the page number
+    Shown shown;
+    for (int i = 0; i < list.count; ++i) {
+        std::int64_t c = list.component[i];
+        load(shown, c, mode);
+        print_heading();
+        design_page(destination, c, shown.material.view());
+        if (list.pages[i] == 4) {
+            external_pressure_page(destination, c, shown.material.view(), number, total, {});
+            print_heading();
+            external_check_page(destination, c, shown.material.view(), number, total);
+            std::int64_t page = number, pages = total;
+            B_RPDN18(destination, page, pages, c);
+        }
+        if (c == kKettleCylinder) kettle_junction_pages(destination);
+        if (i + 1 < list.count) write_component_break();
+    }
+}
+
+// The viewer pages one component's four forms and the components in a ring,
+// steered by the reply after each form.
+void viewer_pages(std::string_view destination, std::int64_t mode, const Listing& list) {
+    enum class Form { kDesign, kExternal, kCheck, kRing };
+    std::int64_t total = list.total;
+    std::int64_t number = 1;
+    int index = 0;
+    Form form = Form::kDesign;
+    Shown shown;
+    auto back = [&] {
+        if (--number < 1) number = total;
+    };
+    auto enter = [&](int i) {
+        index = i;
+        if (total < 1) total = 1;
+        if (number > total) number = 1;
+        load(shown, list.component[index], mode);
+    };
+    auto next_component = [&] {
+        ++number;
+        if (shown.component == kKettleCylinder) kettle_junction_pages(destination);
+        enter(index + 1 < list.count ? index + 1 : 0);
+        form = Form::kDesign;
+    };
+    enter(0);
+    for (;;) {
+        std::int64_t c = shown.component;
+        const std::string_view material = shown.material.view();
+        switch (form) {
+            case Form::kDesign: {
+                const char reply = design_page(destination, c, material);
+                if (reply == '3') return;
+                if (reply == '7') {
+                    back();
+                    enter(index > 0 ? index - 1 : list.count - 1);
+                    form = list.pages[index] == 4 ? Form::kRing : Form::kDesign;
+                } else if (reply == '8' && !(w(96) > 0.0f) && c != kTubes) {
+                    next_component();
+                } else {
+                    if (reply == '8') ++number;
+                    form = Form::kExternal;
+                }
+                break;
+            }
+            case Form::kExternal: {
+                const char reply = external_pressure_page(destination, c, material, number, total, {});
+                if (reply == '3') return;
+                if (reply == '7') {
+                    back();
+                    form = Form::kDesign;
+                } else {
+                    if (reply == '8') ++number;
+                    form = Form::kCheck;
+                }
+                break;
+            }
+            case Form::kCheck: {
+                const char reply = external_check_page(destination, c, material, number, total);
+                if (reply == '3') return;
+                if (reply == '7') {
+                    back();
+                    form = Form::kExternal;
+                } else {
+                    if (reply == '8') ++number;
+                    form = Form::kRing;
+                }
+                break;
+            }
+            case Form::kRing: {
+                B_RPDN18(destination, number, total, c);
+                const char reply = FORM_REPLY.at(1);
+                if (reply == '3') return;
+                if (reply == '7') {
+                    back();
+                    form = Form::kCheck;
+                } else if (reply == '8') {
+                    next_component();
+                } else {
+                    return;
+                }
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void B_DMCOMP(std::string_view destination, std::int64_t& mode, std::int64_t& /*component*/) {
+    const Listing list = listing();
+    if (list.count == 0) return;
+    if (print_destination(destination))
+        print_pages(destination, mode, list);
+    else
+        viewer_pages(destination, mode, list);
+}
+
+char external_pressure_page(std::string_view destination, std::int64_t component, std::string_view material,
+                            std::int64_t page, std::int64_t total, const ExternalPressureWords& words) {
+    SectionPage p;
+    p.component_name(component);
+    p.text("W00L60", material);
+    p.value("E00L2200", w(116));
+    p.value_unit("E00A2200", w(96), "D00L43");
+    p.value_unit("E00A8100", w(words.diameter), "D00L01");
+    p.value_unit("E00A0000", w(words.length), "D00L01");
+    p.value_unit(words.wall_code, w(words.wall), "D00L01");
+    p.value("E00L2200", w(76));
+    p.value_unit("E00A0000", w(79), "D00L34");
+    p.value("E00L2200", w(80));
+    p.value("E00L4400", w(81));
+    p.value("E00L2200", w(113));
+    p.value("E00L2200", w(82));
+    p.value_unit("E00A2200", w(87), "D00L43");
+    page_numbers(p, page, total);
+    return p.show(destination, "B_DN0016");
+}
+
+char external_check_page(std::string_view destination, std::int64_t component, std::string_view material,
+                         std::int64_t page, std::int64_t total) {
+    SectionPage p;
+    p.component_name(component);
+    p.text("W00L60", material);
+    // No long-cylinder pressure (a large diameter): a dash.
+    if (w(88) > 0.0f)
+        p.value_unit("E00A2200", w(88), "D00L43");
+    else
+        p.mark('-');
+    p.value("E00L2200", w(114));
+    p.value("E00L4400", w(89));
+    if (w(89) > kShortShellRatio) {
+        p.mark('-');
+        for (const int word : {92, 93, 94}) p.value_unit("E00A2200", w(word), "D00L43");
+    } else {
+        p.value_unit("E00A2200", w(91), "D00L43");
+        for (int k = 0; k < 3; ++k) p.mark('-');
+    }
+    page_numbers(p, page, total);
+    return p.show(destination, "B_DN0017");
+}
+
+void B_RPDN18(std::string_view destination, std::int64_t& page, std::int64_t& total, std::int64_t& component) {
+    const FixedText<60> ring_material = frame_material_name(w(201));
+    const bool inches = UNIT_SYSTEM() <= 1.0f;
+    const std::string_view inertia_unit = inches ? "in**4" : "mm**4";
+    const std::string_view modulus_unit = inches ? "in**3" : "mm**3";
+
+    SectionPage p;
+    p.component_name(component);
+    p.text("W00L60", ring_material.view());
+    p.value_unit("E00A2200", w(96), "D00L43");
+    p.value_unit("E00A0000", w(99), "D00L01");
+    p.value("E00L2200", w(104));
+    p.value_unit("E00A0000", w(74), "D00L01");
+    // The ring's values: a dash where the ring check left none.
+    for (const int word : {171, 172, 179}) p.positive("E00A8100", w(word), "D00L01");
+    ring_property(p, inertia_unit, w(185));
+    p.positive("E00A8100", w(187), "D00L03");
+    ring_property(p, modulus_unit, w(191));
+    p.positive("E00L2200", w(197), "");
+    p.positive("E00A2200", w(186), "D00L43");
+    p.positive("E00L2200", w(196), "");
+    for (const int word : {192, 193, 194, 195}) p.positive("E00L2200", w(word), "");
+    p.positive("E00A2200", w(186), "D00L43");
+    p.positive("E00A8100", w(173), "D00L01");
+    page_numbers(p, page, total);
+    p.show(destination, "B_DN0018");
+}

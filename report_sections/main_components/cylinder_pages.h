@@ -8,3 +8,24 @@
 #include <string_view>
 
 void B_DMCOMP(std::string_view destination, std::int64_t& mode, std::int64_t& component);
+
+// B_RPDN18: the stiffening-ring page ("B_DN0018") of `component`, whose
+// section is in COMPONENT_WORKAREA, with the page number and total as
+// passed. No page heading and no reply handling; the cone pages use it too.
+void B_RPDN18(std::string_view destination, std::int64_t& page, std::int64_t& total, std::int64_t& component);
+
+// The external-pressure pages that the cylinders and the cones share, for
+// the section in COMPONENT_WORKAREA; each returns the reply of its page.
+// "B_DN0016": the design data of the check; a cone shows its own diameter,
+// length and wall in fields 5 to 7.
+struct ExternalPressureWords {
+    int diameter = 54;                       // outside diameter of the check
+    int length = 99;                         // unstiffened length
+    int wall = 4;                            // actual wall
+    std::string_view wall_code = "E00A2200";
+};
+char external_pressure_page(std::string_view destination, std::int64_t component, std::string_view material,
+                            std::int64_t page, std::int64_t total, const ExternalPressureWords& words);
+// "B_DN0017": the buckling and plastic-collapse pressures.
+char external_check_page(std::string_view destination, std::int64_t component, std::string_view material,
+                         std::int64_t page, std::int64_t total);

@@ -106,7 +106,6 @@ constexpr std::int64_t kPadOffset = 30;
 constexpr std::int64_t kPagesPerNozzle = 6;
 constexpr float kDishedEnd = 40.0f;          // shape code of a nozzle in a dished end
 constexpr float kSameStrength = 0.001f;      // K of vessel and nozzle closer than this: one material
-constexpr float kAmbientTemperature = 20.0f; // test condition
 
 // The running heading number; every run starts it from 0.
 struct NozzleSectionBlock {
@@ -177,7 +176,7 @@ void neck_page(std::string_view destination, std::int64_t nozzle, const NozzleTe
     page.text("W00L24", frame_component_name(nozzle));
     page.text("W00L60", t.nozzle_material.view());
     page.value_unit("E00A2200", cylinder(dcb::kDesignTemperature), "D00L11");
-    page.value_unit("E00A2200", kAmbientTemperature, "D00L11");
+    page.value_unit("E00A2200", frame_ambient_temperature(), "D00L11");
     page.value_unit("E00A2200", cylinder(dcb::kStrength), "D00L34");
     page.value_unit("E00A2200", cylinder(dcb::kStrengthAtTest), "D00L34");
     page.value_unit("E00A2200", word(rsec::kPressure), "D00L43");

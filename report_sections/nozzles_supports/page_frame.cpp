@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/report_data.h"
+#include "common/run_control.h"
 #include "common/vocabularies.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
@@ -50,6 +51,8 @@ FixedText<60> frame_material_name(float material) {
 std::string_view material_or_dash(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos ? std::string_view("-") : text;
 }
+
+float frame_ambient_temperature() { return UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f; }
 
 std::string formula_text(std::string_view formula, std::string_view equation_key, std::int64_t width) {
     std::string text(RTF_FLAG >= 1 ? equation_key : formula);

@@ -42,6 +42,12 @@ FixedText<60> frame_material_name(float material);
 // A material text as a page shows it: the text, or "-" when it is blank.
 std::string_view material_or_dash(std::string_view text);
 
+// The temperature of the test condition on the cylinder pages: the run's
+// ambient temperature, 70 F in a US customary run and 20 C otherwise (by
+// UNIT_SYSTEM), as the cylinder rule takes it when no test temperature is
+// given.
+float frame_ambient_temperature();
+
 // A formula text of `width` characters: the formula as printed, or, with RTF
 // output on, its equation key ("EQUATION00481"), blank-padded to the width.
 std::string formula_text(std::string_view formula, std::string_view equation_key, std::int64_t width);

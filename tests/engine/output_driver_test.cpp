@@ -51,13 +51,14 @@ Lines joined(std::initializer_list<Lines> parts) {
 
 // The sections after the first, with a tube bundle or without; `tubesheets`:
 // what the tubesheet section holds; `nozzles` nozzles with their six pages
-// (three headings, one component break each). The wind and seismic section
-// always writes its pages: a heading before the support loads and a
-// component break after them and after the volumes.
-Lines later_sections(bool bundle, const Lines& tubesheets = {}, int nozzles = 0) {
+// (three headings, one component break each); `main` the breaks of the
+// main-component section. The wind and seismic section always writes its
+// pages: a heading before the support loads and a component break after them
+// and after the volumes.
+Lines later_sections(bool bundle, const Lines& tubesheets = {}, int nozzles = 0, const Lines& main = {}) {
     Lines nozzle_pages;
     for (int n = 0; n < nozzles; ++n) nozzle_pages.insert(nozzle_pages.end(), {kPage, kPage, kPage, kComponent});
-    return joined({section("DetMainComp"), section("DetFlanges"), bundle ? section("DetTubesheets", tubesheets) : Lines{},
+    return joined({section("DetMainComp", main), section("DetFlanges"), bundle ? section("DetTubesheets", tubesheets) : Lines{},
                    section("DetNozzles", nozzle_pages), section("DetSupports"),
                    section("DetWindSeismic", {kPage, kComponent, kComponent}), section("DetLiftLugs")});
 }
@@ -413,6 +414,7 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         Lines tubesheets;  // the tubesheet section's breaks around its (still empty) reports
         int nozzles;       // with a stored reinforcement section
         bool floating_head_flange;  // rear tubesheet flange at a floating head: its own pages
+        Lines main;        // the main-component section's breaks
     };
     // The fixed example's ASME analysis stores no section yet, so nothing of
     // it is reported (the code result governs: no data pages); the U-tube
@@ -420,11 +422,24 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     // rear (the kettle's rear head code is above 50) by a break each, with a
     // page break after the front.
     const Lines floating = {kComponent, kPage, kComponent};
-    const Example examples[] = {{"BEM_CS", bundle, true, true, {}, 4, false},
-                                {"BEU_CS", bundle, true, true, {kComponent}, 4, false},
-                                {"AES_CS", bundle, true, true, floating, 4, true},
-                                {"AKT_CS", kettle, true, false, floating, 5, true},
-                                {"NOBUNDLE", no_bundle, false, false, {}, 2, false}};
+    // The main-component section: a heading and a break for each cylinder
+    // with one page; a shell under external pressure (the no-bundle example)
+    // and the tubes take four pages under two headings. The kettle's reducer
+    // is a cone of five pages under three headings and no break. Then the
+    // breaks of the floating-head cover and of the type-1 front cover, whose
+    // pages are not written yet.
+    const Lines one_page = {kPage, kComponent};
+    const Lines four_pages = {kPage, kPage, kComponent};
+    const Lines covers = {kComponent, kComponent};
+    const Lines bem = joined({one_page, one_page, one_page, four_pages});
+    const Lines beu = joined({one_page, one_page, four_pages});
+    const Lines aes = joined({one_page, one_page, one_page, four_pages, covers});
+    const Lines akt = joined({one_page, one_page, one_page, four_pages, {kPage, kPage, kPage}, covers});
+    const Example examples[] = {{"BEM_CS", bundle, true, true, {}, 4, false, bem},
+                                {"BEU_CS", bundle, true, true, {kComponent}, 4, false, beu},
+                                {"AES_CS", bundle, true, true, floating, 4, true, aes},
+                                {"AKT_CS", kettle, true, false, floating, 5, true, akt},
+                                {"NOBUNDLE", no_bundle, false, false, {}, 2, false, four_pages}};
     for (const Example& e : examples) {
         capture_host();
         TempFolder work;
@@ -445,9 +460,9 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
                 if (line.rfind("[Section", 0) == 0) markers.push_back(line);
             return markers;
         };
-        EXPECT_EQ(section_markers(got), section_markers(joined({first_section, later_sections(e.has_bundle, e.tubesheets, e.nozzles)})))
+        EXPECT_EQ(section_markers(got), section_markers(joined({first_section, later_sections(e.has_bundle, e.tubesheets, e.nozzles, e.main)})))
             << e.name;
-        // The tubesheet section's breaks as the dispatcher writes them.
+        // The breaks of the main-component, tubesheet and nozzle sections.
         auto marker_lines_of = [](const Lines& lines, const std::string& name) {
             Lines inside;
             bool in = false;
@@ -458,9 +473,9 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
             }
             return inside;
         };
-        for (const char* name : {"DetTubesheets", "DetNozzles"})
+        for (const char* name : {"DetMainComp", "DetTubesheets", "DetNozzles"})
             EXPECT_EQ(marker_lines_of(got, name),
-                      marker_lines_of(joined({first_section, later_sections(e.has_bundle, e.tubesheets, e.nozzles)}), name))
+                      marker_lines_of(joined({first_section, later_sections(e.has_bundle, e.tubesheets, e.nozzles, e.main)}), name))
                 << e.name << " " << name;
         // The flange at a floating head (position 2) has its design-data page
         // in the flange section, once.

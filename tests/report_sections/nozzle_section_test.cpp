@@ -11,6 +11,7 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
+#include "common/run_control.h"
 #include "engine/calculation_driver.h"
 #include "report/line_composer.h"
 #include "report/output_markers.h"
@@ -279,7 +280,7 @@ TEST(NozzleSection, NeckPageAsWritten) {
         }
         return line;
     };
-    // US: 400 F design, K 20,000 psi (17,100 at 20), 150 psi design and 195
+    // US: 400 F design, K 20,000 psi (17,100 at 70 F), 150 psi design and 195
     // psi test, S 1.5 and 1.1; 6.625 in neck, v 1, c2 0.1 in, c1 0.05 in;
     // required 0.09 in (design) and 0.08 in (test), actual 0.28 in.
     // SI: the same figures in C, N/mm2, bar and mm.
@@ -293,7 +294,7 @@ TEST(NozzleSection, NeckPageAsWritten) {
                                                    {126, 2.03f}, {84, 7.11f}};
     const Case cases[] = {
         {1, us,
-         {row(" Temperature ..................... t", "400 F", "20 F"),
+         {row(" Temperature ..................... t", "400 F", "70 F"),
           row(" Strength value .................. K", "20000 psi", "17100 psi"),
           row(" Pressure ........................ p", "150 psi", "195 psi"),
           row(" Safety factor ................... S", "1.5", "1.1"),
@@ -320,6 +321,7 @@ TEST(NozzleSection, NeckPageAsWritten) {
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
         B_LINEM(c.units);
+        UNIT_SYSTEM() = static_cast<float>(c.units);
         ZMAT(61) = 1.0f;
         std::vector<std::pair<int, float>> words = c.words;
         store_reinforcement(91, words);

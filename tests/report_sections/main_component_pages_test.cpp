@@ -1,0 +1,346 @@
+// The cylinder and cone pages of the section "DetMainComp": the cylinder
+// list and its page counts by the sides' external pressure, the design page
+// field by field in US customary and SI runs, the two variants of the
+// plastic-collapse page, the stiffening-ring page's dashes and unit texts,
+// the cone's one-page and five-page sets, and the kettle junction's pages
+// after the kettle cylinder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/fixed_text.h"
+#include "common/run_control.h"
+#include "pressure_parts/kettle_junction.h"
+#include "report/line_composer.h"
+#include "report_sections/main_components/cone_pages.h"
+#include "report_sections/main_components/cylinder_pages.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/page_fixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const Strings kPageKeys = {"B_DN0012", "B_DN0016", "B_DN0017", "B_DN0018",
+                           "B_DN0055", "B_DN0056", "B_DN0057"};
+
+// Field n (1-based) of a captured page, trimmed.
+std::string field(const CapturedPage* page, std::size_t n) {
+    if (page == nullptr || n < 1 || n > page->fields.size()) return "<none>";
+    return trimmed_field(page->fields[n - 1]);
+}
+
+Strings fields(const CapturedPage* page, std::size_t first, std::size_t last) {
+    Strings out;
+    for (std::size_t n = first; n <= last; ++n) out.push_back(field(page, n));
+    return out;
+}
+
+std::string name_of(int component) { return trimmed_field(std::string(frame_component_name(component))); }
+
+void run_units(int units) {
+    B_LINEM(units);
+    UNIT_SYSTEM() = static_cast<float>(units);
+}
+
+void cylinder_pages() {
+    std::int64_t mode = 1, component = 0;
+    B_DMCOMP("DO ", mode, component);
+}
+
+void cone_pages(std::int64_t component) { B_DMCONE("DO ", component); }
+
+// The design page of the shell, field by field: values as the section holds
+// them, the test condition at the run's ambient temperature.
+TEST(CylinderPages, DesignPageShowsTheStoredWords) {
+    struct Case {
+        int units;
+        std::vector<std::pair<int, float>> words;
+        Strings expected;  // fields 3 to 17
+    };
+    const Case cases[] = {
+        // 24 in shell at 300 F, K 20,000 psi, 150 psi (195 psi test),
+        // S 1.5 / 1.05, v 1, c2 0.125 in, c1 0.06 in, required 0.2828 in
+        // (0.26 in at test), actual 0.375 in.
+        {1,
+         {{18, 300.0f}, {6, 20000.0f}, {41, 20000.0f}, {17, 150.0f}, {49, 195.0f}, {30, 1.5f}, {45, 1.05f},
+          {5, 24.0f}, {2, 1.0f}, {13, 0.125f}, {32, 0.06f}, {3, 0.2828f}, {46, 0.26f}, {4, 0.375f}},
+         {"300 F", "70 F", "20000 psi", "20000 psi", "150 psi", "195 psi", "1.5", "1.05", "24 in", "1", "0.13 in",
+          "0.06 in", "0.28 in", "0.26 in", "0.38 in"}},
+        // 609.6 mm shell at 150 C, K 137.9 N/mm2, 10.34 bar (13.45 bar test),
+        // v 0.85, c2 3 mm, c1 1.5 mm, required 7.18 mm (6.8 mm), actual 9.5 mm.
+        {2,
+         {{18, 150.0f}, {6, 137.9f}, {41, 137.9f}, {17, 10.34f}, {49, 13.45f}, {30, 1.5f}, {45, 1.05f},
+          {5, 609.6f}, {2, 0.85f}, {13, 3.0f}, {32, 1.5f}, {3, 7.18f}, {46, 6.8f}, {4, 9.5f}},
+         {"150 C", "20 C", "137.9 N/mm2", "137.9 N/mm2", "10.34 bar", "13.45 bar", "1.5", "1.05", "609.6 mm",
+          "0.85", "3 mm", "1.5 mm", "7.18 mm", "6.8 mm", "9.5 mm"}},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        run_units(c.units);
+        ZMAT(1) = 1.0f;
+        std::vector<std::pair<int, float>> words = c.words;
+        for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+        for (const auto& [word, value] : words) COMPONENT_RECORD(word) = value;
+        std::int64_t flag = 0;
+        DSKIO(store::kStore, store::kFromRecord, 6, 1, flag);
+        cylinder_pages();
+        EXPECT_EQ(f.keys(), Strings{"B_DN0012"}) << c.units;
+        EXPECT_EQ(field(f.page("B_DN0012"), 1), name_of(1)) << c.units;
+        EXPECT_EQ(fields(f.page("B_DN0012"), 3, 17), c.expected) << c.units;
+        EXPECT_EQ(zto_outline(f.run.zto_lines(), kPageKeys), (Strings{"PB", "B_DN0012"})) << c.units;
+        f.expect_templates_match();
+    }
+}
+
+// Which cylinders get pages, and how many: four for a cylinder whose side is
+// under external pressure (the shell side for 1, 127 and 4), always four for
+// the tubes; a cylinder without a material gets none. Each four-page set is
+// the design page, the two external-pressure pages (the second on a report
+// page of its own) and the ring page; a component break between components.
+TEST(CylinderPages, PageCountsFollowTheSidesExternalPressure) {
+    struct Case {
+        const char* what;
+        float shell_external, tube_external;
+        std::vector<int> with_material;
+        std::vector<std::pair<int, int>> listed;  // component, pages
+    };
+    const Case cases[] = {
+        {"no external pressure", 0, 0, {1, 127, 2, 3, 4}, {{1, 1}, {127, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        {"shell side", 15, 0, {1, 127, 2, 3, 4}, {{1, 4}, {127, 4}, {2, 1}, {3, 1}, {4, 4}}},
+        {"tube side", 0, -1, {4, 3, 2, 127, 1}, {{1, 1}, {127, 1}, {2, 4}, {3, 4}, {4, 1}}},
+        {"tubes, no kettle", 0, 0, {1, 38, 2}, {{1, 1}, {2, 1}, {38, 4}}},
+        {"no material", 15, 15, {}, {}},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        run_units(1);
+        SS_EXTERNAL_PRESSURE() = c.shell_external;
+        TS_EXTERNAL_PRESSURE() = c.tube_external;
+        for (const int component : c.with_material) ZMAT(component) = 1.0f;
+        cylinder_pages();
+
+        Strings keys, names, outline;
+        int total = 0;
+        for (const auto& [component, pages] : c.listed) {
+            total += pages;
+            if (!outline.empty()) outline.push_back("CB");
+            outline.insert(outline.end(), {"PB", "B_DN0012"});
+            keys.push_back("B_DN0012");
+            names.push_back(name_of(component));
+            if (pages == 4) {
+                keys.insert(keys.end(), {"B_DN0016", "B_DN0017", "B_DN0018"});
+                names.insert(names.end(), 3, name_of(component));
+                outline.insert(outline.end(), {"B_DN0016", "PB", "B_DN0017", "B_DN0018"});
+            }
+        }
+        EXPECT_EQ(f.keys(), keys) << c.what;
+        Strings shown;
+        for (const CapturedPage& p : f.pages) shown.push_back(field(&p, 1));
+        EXPECT_EQ(shown, names) << c.what;
+        EXPECT_EQ(zto_outline(f.run.zto_lines(), kPageKeys), outline) << c.what;
+        // Print mode keeps page number 1; the total counts every listed page.
+        for (const CapturedPage& p : f.pages) {
+            if (p.key == "B_DN0012") continue;
+            const std::size_t n = p.fields.size();
+            EXPECT_EQ(fields(&p, n - 1, n), (Strings{"1", std::to_string(total)})) << c.what << " " << p.key;
+        }
+        f.expect_templates_match();
+    }
+}
+
+// The plastic-collapse page: a ratio Da/l of 5 or less shows the long-shell
+// pressure (word 91) and dashes for the short shell; above 5 the reverse. No
+// long-cylinder pressure (word 88) is a dash.
+TEST(CylinderPages, CollapsePageSwitchesAboveARatioOfFive) {
+    struct Case {
+        float ratio, long_cylinder;
+        Strings expected;  // fields 3 to 9
+    };
+    const Case cases[] = {
+        {5.0f, 0.0f, {"-", "1.5", "5", "207.26 psi", "-", "-", "-"}},
+        {4.6154f, 1530.2f, {"1530.2 psi", "1.5", "4.6154", "207.26 psi", "-", "-", "-"}},
+        {5.01f, 1530.2f, {"1530.2 psi", "1.5", "5.01", "-", "120 psi", "95.5 psi", "120 psi"}},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        run_units(1);
+        SS_EXTERNAL_PRESSURE() = 15.0f;
+        ZMAT(1) = 1.0f;
+        PageFixture::store_section(1, {{88, c.long_cylinder},
+                                       {114, 1.5f},
+                                       {89, c.ratio},
+                                       {91, 207.26f},
+                                       {92, 120.0f},
+                                       {93, 95.5f},
+                                       {94, 120.0f}});
+        cylinder_pages();
+        EXPECT_EQ(fields(f.page("B_DN0017"), 3, 9), c.expected) << c.ratio;
+        f.expect_templates_match();
+    }
+}
+
+// The ring page: the first values always, the ring's values from field 7 on
+// only when positive; a missing moment of inertia or section modulus blanks
+// its unit text too. Unit texts by the run's unit system.
+TEST(CylinderPages, RingPageDashesMissingRingValues) {
+    struct Case {
+        int units;
+        std::vector<std::pair<int, float>> words;
+        Strings expected;  // fields 3 to 23
+    };
+    const Case cases[] = {
+        // 15 psi, 7 in bays, one ring 0.5 x 3 in without a mean diameter and
+        // moment of inertia; a negative allowable stress is not shown.
+        {1,
+         {{96, 15.0f}, {99, 7.0f}, {104, 1.0f}, {74, 14.0f}, {171, 0.5f}, {172, 3.0f}, {179, 0.0f}, {185, 0.0f},
+          {187, 1.5f}, {191, 2.25f}, {197, 45.0f}, {186, 160.4f}, {196, -1.0f}, {192, 1200.0f}, {193, 850.5f},
+          {194, 3.2f}, {195, 2053.7f}, {173, 4.25f}},
+         {"15 psi", "7 in", "1", "14 in", "0.5 in", "3.0 in", "-", "", "-", "1.5 in2", "in**3", "2", "45", "160.4 psi",
+          "-", "1200", "850.5", "3.2", "2053.7", "160.4 psi", "4.25 in"}},
+        // 1 bar, 600 mm bays, no rings stored: every ring value a dash but the
+        // moment of inertia.
+        {2,
+         {{96, 1.0f}, {99, 600.0f}, {74, 1200.0f}, {185, 1200000.0f}},
+         {"1 bar", "600 mm", "0", "1200 mm", "-", "-", "-", "mm**4", "1200000", "-", "", "-", "-", "-", "-", "-", "-",
+          "-", "-", "-", "-"}},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        run_units(c.units);
+        ZMAT(38) = 1.0f;
+        std::vector<std::pair<int, float>> words = c.words;
+        for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+        for (const auto& [word, value] : words) COMPONENT_RECORD(word) = value;
+        std::int64_t flag = 0;
+        DSKIO(store::kStore, store::kFromRecord, 6, 38, flag);
+        cylinder_pages();
+        const CapturedPage* ring = f.page("B_DN0018");
+        ASSERT_NE(ring, nullptr) << c.units;
+        EXPECT_EQ(field(ring, 1), name_of(38)) << c.units;
+        EXPECT_EQ(fields(ring, 3, 23), c.expected) << c.units;
+        f.expect_templates_match();
+    }
+}
+
+// A cone of a half angle of 70 degrees or more gets one page; below, five on
+// three report pages, numbered 1 to 5 of 5, the external-pressure page with
+// the cone's calculation diameter, check length and adopted wall.
+TEST(ConePages, OnePageFromSeventyDegreesElseFiveOnThreeReportPages) {
+    struct Case {
+        int units;
+        float angle;
+        Strings keys, outline;
+    };
+    const Case cases[] = {
+        {1, 70.0f, {"B_DN0057"}, {"PB", "B_DN0057"}},
+        {2, 69.99f,
+         {"B_DN0055", "B_DN0056", "B_DN0016", "B_DN0017", "B_DN0018"},
+         {"PB", "B_DN0055", "B_DN0056", "PB", "B_DN0016", "B_DN0017", "PB", "B_DN0018"}},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        run_units(c.units);
+        EXCHANGER_TYPE() = 1.0f;
+        PageFixture::store_section(6, {{126, c.angle},
+                                       {127, 0.0f},
+                                       {124, 1524.0f},
+                                       {163, 1407.6f},
+                                       {164, 914.0f},
+                                       {74, 1220.0f},
+                                       {130, 1.81f},
+                                       {134, 17.0f},
+                                       {158, 18.0f}});
+        cone_pages(6);
+        EXPECT_EQ(f.keys(), c.keys) << c.angle;
+        EXPECT_EQ(zto_outline(f.run.zto_lines(), kPageKeys), c.outline) << c.angle;
+        for (std::size_t k = 0; k < f.pages.size(); ++k) {
+            const CapturedPage& p = f.pages[k];
+            const std::size_t n = p.fields.size();
+            EXPECT_EQ(fields(&p, n - 1, n), (Strings{std::to_string(k + 1), std::to_string(c.keys.size())}))
+                << c.angle << " " << p.key;
+            EXPECT_EQ(field(&p, 1), name_of(6)) << p.key;
+        }
+        if (c.angle >= 70.0f) {
+            // US: 1.81 psi, Da 1524 in, r 0 in, required 17 in, adopted 18 in.
+            const CapturedPage* flat = f.page("B_DN0057");
+            EXPECT_EQ(field(flat, 2), "1.81 psi");
+            EXPECT_EQ(fields(flat, 6, 7), (Strings{"0 in", "1524 in"}));
+            EXPECT_EQ(fields(flat, 10, 13), (Strings{"70", "0", "17 in", "18 in"}));
+        } else {
+            EXPECT_EQ(fields(f.page("B_DN0016"), 5, 7), (Strings{"1407.6 mm", "1220 mm", "18 mm"}));
+            EXPECT_EQ(fields(f.page("B_DN0055"), 8, 11), (Strings{"0 mm", "1524 mm", "1407.6 mm", "914 mm"}));
+        }
+        f.expect_templates_match();
+    }
+}
+
+// The design-condition title (vocabulary entry 28) and the cone-length
+// formula: one-sided for a kettle with a removable bundle.
+TEST(ConePages, TitleAndLengthFormula) {
+    struct Case {
+        float exchanger;
+        const char* formula;
+    };
+    const Case cases[] = {{1.0f, "l=(Da1-Da2)/(2*(SIN(Phi))"}, {4.0f, "l=(Da1-Da2)/(SIN(Phi)"}};
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        run_units(2);
+        EXCHANGER_TYPE() = c.exchanger;
+        PageFixture::store_section(126, {{126, 30.0f}, {165, 1220.0f}});
+        cone_pages(126);
+        const CapturedPage* design = f.page("B_DN0055");
+        ASSERT_NE(design, nullptr);
+        EXPECT_EQ(field(design, 2), "Design condition");
+        EXPECT_EQ(field(f.page("B_DN0056"), 2), "Design condition");
+        EXPECT_EQ(fields(design, 14, 15), (Strings{c.formula, "1220 mm"})) << c.exchanger;
+    }
+}
+
+// The kettle junction's pages follow the kettle cylinder's when the analysis
+// ran in this run (its calculating call, as the kettle design makes it under
+// Division 2), on a report page of their own and before the next cylinder.
+TEST(CylinderPages, KettleJunctionPagesFollowTheKettleCylinder) {
+    for (const bool analysed : {true, false}) {
+        PageFixture f({"B_DN", "B_NP"});
+        run_units(2);
+        for (const int component : {1, 127, 2}) ZMAT(component) = 1.0f;
+        if (analysed) {
+            FixedText<3> action;
+            FixedText<24> title;
+            std::int64_t mode = 1;
+            B_KETJNC(action, title, mode);
+        }
+        cylinder_pages();
+        Strings names;
+        for (const CapturedPage& p : f.pages)
+            if (p.key == "B_DN0012") names.push_back(field(&p, 1));
+        EXPECT_EQ(names, (Strings{name_of(1), name_of(127), name_of(2)})) << analysed;
+        const auto first_junction = std::find_if(f.pages.begin(), f.pages.end(),
+                                                 [](const CapturedPage& p) { return p.key.rfind("B_NP", 0) == 0; });
+        const long junction_pages = std::count_if(f.pages.begin(), f.pages.end(),
+                                                  [](const CapturedPage& p) { return p.key.rfind("B_NP", 0) == 0; });
+        if (!analysed) {
+            EXPECT_EQ(junction_pages, 0);
+            continue;
+        }
+        // One report-mode call: its first page once, right after the kettle
+        // cylinder's page, its pages together before the front-head cylinder.
+        const Strings keys = f.keys();
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), "B_NP0052"), 1);
+        ASSERT_NE(first_junction, f.pages.end());
+        EXPECT_EQ(first_junction->key, "B_NP0052");
+        EXPECT_EQ(field(&*(first_junction - 1), 1), name_of(127));
+        EXPECT_EQ(field(&f.pages.back(), 1), name_of(2));
+        EXPECT_EQ(static_cast<long>(f.pages.size()), 3 + junction_pages);
+        EXPECT_EQ(field(&*first_junction, 1), name_of(126));
+        const Strings outline = zto_outline(f.run.zto_lines(), kPageKeys);
+        EXPECT_EQ(outline, (Strings{"PB", "B_DN0012", "CB", "PB", "B_DN0012", "PB", "CB", "PB", "B_DN0012"}));
+    }
+}
+
+}  // namespace
