@@ -99,9 +99,9 @@ Words head_words(float form, float external_pressure = 0.0f) {
     return {{14, 1109},   {41, 130},   {121, 200},   {122, 10},   {123, external_pressure},
             {124, 13},    {126, 0.0084f}, {129, 1.9821f}, {130, 2.1f}, {136, 3.25f},
             {140, 640},   {141, 123.2f}, {145, 7.5f},  {146, 7.2f},  {147, 6.5f},
-            {148, 0.75f}, {152, 6.25f}, {153, 6.6f},  {154, 5.5f},  {161, 6.25f},
+            {148, 0.75f}, {152, 6.25f}, {153, 6.6f},  {154, 5.5f},  {161, 6.4f},
             {162, 7.75f}, {163, 0.0091f}, {164, 35.8f}, {165, 24},   {168, 800},
-            {170, 137},   {171, 0.3f},  {172, 1.5f},  {175, form}, {176, 200},
+            {170, 137},   {171, 0.3f},  {172, 1.6f},  {175, form}, {176, 210},
             {179, 1.5f},  {180, 1.8f},  {181, 1.05f}, {182, 0.85f}, {183, 27300000},
             {186, 8},     {188, 100},   {192, 200},   {194, 2.4f},  {195, 20}};
 }
@@ -110,7 +110,7 @@ Words head_words(float form, float external_pressure = 0.0f) {
 // words of head_words().
 Fields internal_fields(const ClosureFixture& f, bool knuckle) {
     Fields v = {kPlate, "0.0084", "0.25", f.len("800"), f.pres("10"), f.stress("137"), f.temp("200"),
-                f.len("1.5"), "1.9821", "0.85", f.len("0.3"), "1.5", "1543", f.len("640"), f.len("6.25")};
+                f.len("1.6"), "1.9821", "0.85", f.len("0.3"), "1.5", "1543", f.len("640"), f.len("6.25")};
     if (knuckle) v.push_back(f.len("7.5"));
     v.push_back(f.len("8"));
     return v;
@@ -128,8 +128,8 @@ Fields test_fields(const ClosureFixture& f, bool knuckle) {
 }
 Fields dimension_fields(const ClosureFixture& f) {
     // ZNO of the head (its straight flange) is set to 24.5 by the tests.
-    return {f.len("6.25"), f.len("7.75"), f.len("8"), "0.0091", f.len("640"), f.len("123.2"), f.len("24.5"),
-            f.len("200"), f.len("24"), f.len("35.8"), f.len("100")};
+    return {f.len("6.4"), f.len("7.75"), f.len("8"), "0.0091", f.len("640"), f.len("123.2"), f.len("24.5"),
+            f.len("210"), f.len("24"), f.len("35.8"), f.len("100")};
 }
 
 Fields framed(std::initializer_list<std::string> head, const Fields& body, std::int64_t page, std::int64_t total) {
@@ -303,14 +303,14 @@ TEST(FormedHeads, PageTotalAndNumber) {
 
 Words dished_rear_words(float convex_pressure) {
     return {{1, 800},    {14, 1109},  {121, 640},  {123, 1.5f}, {124, 1.8f}, {125, 0.85f}, {126, 0.5f},
-            {127, 1.5f}, {128, 7},    {129, 8},    {140, 2.2f}, {141, 2.4f}, {142, 9},     {143, 9.5f},
-            {145, 12},   {146, 10},   {147, convex_pressure},  {150, 10},  {151, 6},     {152, 27300000},
+            {127, 1.6f}, {128, 7},    {129, 8},    {140, 2.2f}, {141, 2.4f}, {142, 9},     {143, 9.5f},
+            {145, 12},   {146, 10},   {147, convex_pressure},  {150, 10.1f},  {151, 6},     {152, 27300000},
             {153, 3.1f}, {154, 137},  {156, 130},  {158, 200},  {159, 13},  {160, 20},    {161, 1.05f},
             {162, 140},  {163, 6.5f}, {164, 7.5f}};
 }
 
 // All three pages under one heading, numbered with the closure pair;
-// (s - c1 - c2)/Da = (10 - 0.5 - 1.5)/800 = 0.01 and (Da - 2 s)/Da =
+// (s - c1 - c2)/Da = (10.1 - 0.5 - 1.6)/800 = 0.01 and (Da - 2 s)/Da =
 // (800 - 24)/800 = 0.97. A front head before it is followed by a break.
 TEST(DishedRearCover, ThreePagesOnOneReportPage) {
     for (const Units& u : kUnits) {
@@ -328,7 +328,7 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
         EXPECT_EQ(ClosureFixture::fields(f.pages[3]),
                   framed({name, "Klopper"},
                          {kPlate, "0.01", "0.97", f.len("800"), f.pres("10"), f.stress("137"), f.temp("200"),
-                          f.len("1.5"), "2.2", "0.85", f.len("0.5"), "1.5", "1543", f.len("640"), f.len("7"),
+                          f.len("1.6"), "2.2", "0.85", f.len("0.5"), "1.5", "1543", f.len("640"), f.len("7"),
                           f.len("9"), f.len("12")},
                          1, 6));
         EXPECT_EQ(ClosureFixture::fields(f.pages[4]),
@@ -390,7 +390,7 @@ Words cover_words() {
     return {{121, 600},    {123, 1.5f},   {124, 1.8f},  {125, 0.85f}, {126, 0.5f},  {127, 3},
             {128, 10.5f},  {129, 12.5f},  {130, 12},    {131, 14},    {133, 150.25f}, {134, 160.5f},
             {135, 1000},   {136, 0.4f},   {137, 0.9f},  {140, 2.49f}, {141, 2.2f},  {142, 11.5f},
-            {143, 13.5f},  {144, 1.2f},   {145, 14},    {146, 10},    {147, 20},    {151, 48.5f},
+            {143, 13.5f},  {144, 1.2f},   {145, 14.5f},    {146, 10},    {147, 20},    {151, 48.5f},
             {152, 200000}, {153, 3.16f},  {154, 137},   {155, 136},   {156, 130},   {157, 129}};
 }
 
@@ -423,7 +423,7 @@ TEST(FloatingHeadCover, ThreePagesWithThePairAsGiven) {
                          0, 4));
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(2)),
                   framed({name, "Convex side (shell side)"},
-                         {f.pres("20"), f.len("600"), f.len("14"), f.stress("200000"), f.len("3"), f.len("0.5"), "3.16",
+                         {f.pres("20"), f.len("600"), f.len("14.5"), f.stress("200000"), f.len("3"), f.len("0.5"), "3.16",
                           f.pres("48.5"), f.pres("20"), f.pres("48.5")},
                          0, 4));
     }
