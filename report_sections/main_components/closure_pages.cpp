@@ -1,6 +1,212 @@
 #include "report_sections/main_components/closure_pages.h"
 
-void B_DMFLAT(std::string_view /*destination*/, std::int64_t& /*component*/) {}
-void B_DMFHCV(std::string_view /*destination*/, std::int64_t& /*page_number*/, std::int64_t& /*page_total*/,
-              std::int64_t& /*mode*/) {}
-void B_DMEND1(std::string_view /*destination*/, std::int64_t& /*page_number*/, std::int64_t& /*page_total*/) {}
+#include <array>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/report_data.h"
+#include "common/run_control.h"
+#include "common/run_reset.h"
+#include "report_sections/main_components/section_pattern.h"
+
+namespace {
+
+constexpr int kFloatingHeadCover = 6;
+constexpr std::array<int, 3> kEnd1Slots = {5, 6, 7};
+constexpr float kEnd1 = 1.0f;
+
+// Titles of the floating-head cover's pages: 40-character texts of
+// VOCAB_BVOS, entry n at this offset + 40 (n - 1), of which the pages show
+// 24 characters; entry 28 (record 193) heads the first page, entry 29
+// (record 194) the other two.
+constexpr std::int64_t kTitleOffset = 13200;
+constexpr std::int64_t kTitleWidth = 40;
+constexpr std::int64_t kFirstTitle = 28;
+constexpr std::int64_t kSecondTitle = 29;
+
+// A viewer that pages back and forth for ever is let go after this many pages.
+constexpr int kMaxViewerPages = 1000;
+
+// The print-page counters of the three routines, for the page breaks alone.
+struct ClosurePageState {
+    std::int64_t flat_headings = 0;
+    std::int64_t cover_headings = 0;
+    std::int64_t end1_headings = 0;
+};
+ClosurePageState state;
+const RunReset reset_state{[] { state = {}; }};
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
+void heading(std::int64_t& counter) {
+    ++counter;
+    section_page_heading(counter, 0);
+}
+
+// "DO" or "DP", compared blank-padded.
+bool do_or_dp(std::string_view destination) {
+    const std::string_view d = FixedText<3>(destination).view();
+    return d == "DO " || d == "DP ";
+}
+
+std::string_view cover_title(std::int64_t entry) {
+    return bvos_at(kTitleOffset + kTitleWidth * (entry - 1), 24);
+}
+
+void length(SectionPage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L01"); }
+
+char close_page(SectionPage& page, std::string_view destination, std::string_view key, std::int64_t number,
+                std::int64_t total) {
+    page.value("I00L", number);
+    page.value("I00L", total);
+    return page.show(destination, key);
+}
+
+// The floating-head cover for one pressure case: page 1 the concave
+// (tube-side) words, page 2 the convex (shell-side) words of the same rule,
+// each the side-1 word plus the side offset.
+char cover_case_page(std::string_view destination, int side, std::int64_t number, std::int64_t total) {
+    const int s = side - 1;
+    SectionPage page;
+    page.component_name(kFloatingHeadCover);
+    page.text("W00L24", cover_title(side == 1 ? kFirstTitle : kSecondTitle));
+    page.value_unit("E00A4400", w(146 + s), "D00L43");
+    length(page, "E00A4100", w(121));
+    page.value("E00L4400", w(125));
+    length(page, "E00A4100", w(126));
+    length(page, "E00A4100", w(127));
+    page.value("E00L4100", w(144));
+    length(page, "E00A4200", w(130 + s));
+    length(page, "E00A4100", w(135));
+    page.value_unit("E00A4200", w(154 + 2 * s), "D00L34");
+    page.value("E00L4400", w(123 + s));
+    length(page, "E00A4200", w(128 + s));
+    length(page, "E00A4200", w(133 + s));
+    length(page, "E00A4400", w(136 + s));
+    page.value("E00L4200", w(140 + s));
+    page.value_unit("E00A4200", w(155 + 2 * s), "D00L34");
+    page.value("E00L4400", w(123 + s));
+    length(page, "E00A4200", w(142 + s));
+    return close_page(page, destination, "B_DN0046", number, total);
+}
+
+// The buckling check of the cover under the convex pressure.
+char cover_buckling_page(std::string_view destination, std::int64_t number, std::int64_t total) {
+    SectionPage page;
+    page.component_name(kFloatingHeadCover);
+    page.text("W00L24", cover_title(kSecondTitle));
+    page.value_unit("E00A4400", w(147), "D00L43");
+    length(page, "E00A4100", w(121));
+    length(page, "E00A4100", w(145));
+    page.value_unit("E00A4000", w(152), "D00L34");
+    length(page, "E00A4100", w(127));
+    length(page, "E00A4100", w(126));
+    page.value("E00L4200", w(153));
+    page.value_unit("E00A4200", w(151), "D00L43");
+    page.value_unit("E00A4400", w(147), "D00L43");
+    page.value_unit("E00A4200", w(151), "D00L43");
+    return close_page(page, destination, "B_DN0047", number, total);
+}
+
+char end1_page(std::string_view destination, int component, std::int64_t number, std::int64_t total) {
+    SectionPage page;
+    page.component_name(component);
+    page.text("W00L60", section_material_name(w(171)).view());
+    page.value_unit("E00A4200", w(148), "D00L43");
+    page.value_unit("E00A4200", w(161), "D00L43");
+    page.value_unit("E00A1100", w(186), "D00L11");
+    page.value_unit("E00A1100", w(187), "D00L11");
+    page.value_unit("E00A2200", w(175), "D00L34");
+    page.value_unit("E00A2200", w(180), "D00L34");
+    page.value("E00L2200", w(155));
+    page.value("E00L2200", w(156));
+    length(page, "E00A2200", w(135));
+    page.value("E00L2200", w(137));
+    length(page, "E00A2200", w(145));
+    page.value("E00L2200", w(177));
+    length(page, "E00A8200", w(195));
+    length(page, "E00A8200", w(193));
+    for (const int word : {172, 173, 174}) page.value("E00L3300", w(word));
+    length(page, "E00A8100", w(176));
+    length(page, "E00A8100", w(179));
+    return close_page(page, destination, "B_DN0053", number, total);
+}
+
+}  // namespace
+
+void B_DMFLAT(std::string_view destination, std::int64_t& component) {
+    CURRENT_COMPONENT() = static_cast<float>(component);
+    reload_section(component);
+    if (print_destination(destination)) heading(state.flat_headings);
+
+    SectionPage page;
+    page.component_name(component);
+    page.text("W00L60", section_material_name(w(213)).view());
+    length(page, "E00A2200", w(207));
+    page.value_unit("E00A4200", w(122), "D00L43");
+    page.value_unit("E00A4200", w(208), "D00L48");
+    page.value_unit("E00A1100", w(215), "D00L11");
+    page.value_unit("E00A4200", w(197), "D00L48");
+    page.value_unit("E00A1100", w(214), "D00L11");
+    // A length that no calculation sets: its place shows 0.
+    length(page, "E00A8200", 0.0f);
+    page.value("E00L3300", w(171));
+    page.value("E00L2200", w(212));
+    page.value("E00L2200", w(209));
+    page.value("E00L2200", w(205));
+    for (const int word : {211, 201, 203, 210}) length(page, "E00A8100", w(word));
+    page.show(destination, "B_DN0101");
+}
+
+void B_DMFHCV(std::string_view destination, std::int64_t& page_number, std::int64_t& page_total,
+              std::int64_t& mode) {
+    const bool print = print_destination(destination);
+    const bool headings = do_or_dp(destination);
+    if (headings) heading(state.cover_headings);
+    // With mode 1 the cover's section is read afresh; the viewer coming back
+    // from the next page set needs it as well.
+    if (mode == 1) reload_section(kFloatingHeadCover);
+
+    // Pages 1 and 2 share a report page; page 3 starts the next one. The
+    // viewer coming back from the next page set starts at page 3.
+    int page = !print && FORM_REPLY.at(1) == '7' ? 3 : 1;
+    for (int shown = 0; shown < kMaxViewerPages; ++shown) {
+        if (page == 3 && headings) heading(state.cover_headings);
+        const char reply = page == 3 ? cover_buckling_page(destination, page_number, page_total)
+                                     : cover_case_page(destination, page, page_number, page_total);
+        if (print) {
+            if (page == 3) return;
+            ++page;
+            continue;
+        }
+        if (reply == '3' && page < 3) return;
+        if (reply == '7') {
+            --page_number;
+            if (page == 1) return;
+            --page;
+            continue;
+        }
+        if (reply == '8') ++page_number;
+        if (page == 3) return;
+        ++page;
+    }
+}
+
+void B_DMEND1(std::string_view destination, std::int64_t& page_number, std::int64_t& page_total) {
+    if (page_number < 1) page_number = 1;
+    const bool print = print_destination(destination);
+    for (const int c : kEnd1Slots) {
+        if (!(ZMAT(c) > 0.0f) || ZTYP(c) != kEnd1) continue;
+        reload_section(c);
+        if (print) heading(state.end1_headings);
+        const char reply = end1_page(destination, c, page_number, page_total);
+        if (print) continue;
+        if (reply == '8') {
+            ++page_number;
+            if (page_number > page_total) page_number = page_total;
+            continue;
+        }
+        if (reply == '7' && page_number >= 2) --page_number;
+        return;
+    }
+}

@@ -1,3 +1,363 @@
 #include "report_sections/main_components/head_pages.h"
 
-void B_DMHEAD(std::string_view /*destination*/, std::int64_t& /*page_number*/, std::int64_t& /*page_total*/) {}
+#include <array>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/report_data.h"
+#include "common/run_reset.h"
+#include "report/output_markers.h"
+#include "report_sections/main_components/section_pattern.h"
+
+namespace {
+
+// The closure slots that may hold a formed head, in page order.
+constexpr std::array<int, 4> kHeadSlots = {5, 6, 7, 126};
+// Closure types that are shown elsewhere: a closure on a page of its own, a
+// flat end, the floating-head cover and a cone.
+constexpr std::array<float, 4> kNotFormed = {1.0f, 4.0f, 5.0f, 6.0f};
+constexpr float kHemispherical = 7.0f;
+
+// The names of head forms 2, 3 and 7: 12-character texts of VOCAB_BVOS,
+// entry n at this offset + 12 (n - 1) (records 372-374).
+constexpr std::int64_t kFormNameOffset = 18400;
+constexpr std::int64_t kFormNameWidth = 12;
+
+// Rear-head codes whose rear cover is the dished cover of a floating head.
+constexpr float kFirstDishedRear = 51.0f;
+constexpr float kLastDishedRear = 63.0f;
+
+// The print-page counters of the two routines, for the page breaks alone.
+struct HeadPageState {
+    std::int64_t head_headings = 0;
+    std::int64_t cover_headings = 0;
+};
+HeadPageState state;
+const RunReset reset_state{[] { state = {}; }};
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
+// a / b, or 0 for a section never stored (b = 0).
+float ratio(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+
+// What a head's form selects. Only forms 2, 3 and 7 have a name, the form
+// code and a dimension page; any other form (also the 0 of a section never
+// stored) shows blank texts and no dimension page rather than those of the
+// head before it. Form 7 has no dimension page of its own.
+struct HeadForm {
+    std::int64_t name_entry = 0;  // 0: blank name
+    std::string_view code = "     ";
+    std::array<std::string_view, 3> keys = {"B_DN0013", "B_DN0014", "B_DN0036"};
+    std::string_view dimension_key;  // empty: no fourth page
+    bool hemispherical = false;
+
+    std::string_view name() const {
+        if (name_entry <= 0) return "";
+        return bvos_at(kFormNameOffset + kFormNameWidth * (name_entry - 1), kFormNameWidth);
+    }
+};
+
+HeadForm head_form(float form) {
+    HeadForm f;
+    if (form == kHemispherical) {
+        f.name_entry = 59;
+        f.keys = {"B_DN0071", "B_DN0072", "B_DN0073"};
+        f.hemispherical = true;
+    } else if (form == 3.0f) {
+        f.name_entry = 58;
+        f.dimension_key = "B_DN0015";
+    } else if (form == 2.0f) {
+        f.name_entry = 57;
+        f.dimension_key = "B_DN0022";
+    } else {
+        return f;
+    }
+    f.code = "1543 ";
+    return f;
+}
+
+bool listed(int slot) {
+    if (!(ZMAT(slot) > 0.0f)) return false;
+    for (const float type : kNotFormed)
+        if (ZTYP(slot) == type) return false;
+    return true;
+}
+
+bool dished_rear_cover(int slot) {
+    return slot == 6 && ZTYP(3) >= kFirstDishedRear && ZTYP(3) <= kLastDishedRear;
+}
+
+void length(SectionPage& page, float v) { page.value_unit("E00A2200", v, "D00L01"); }
+
+// Every page of a head: the component name and the form's name first, the
+// closure page pair last.
+void open_page(SectionPage& page, int component, const HeadForm& form) {
+    page.component_name(component);
+    page.text("W00L12", form.name());
+}
+
+char close_page(SectionPage& page, std::string_view destination, std::string_view key, std::int64_t number,
+                std::int64_t total) {
+    page.value("I00L", number);
+    page.value("I00L", total);
+    return page.show(destination, key);
+}
+
+// The head now in COMPONENT_WORKAREA with what its pages take besides it.
+struct LoadedHead {
+    int component = 0;
+    HeadForm form;
+    FixedText<80> material;
+    float test_strength = 0.0f;
+};
+
+LoadedHead load_head(int component) {
+    LoadedHead h;
+    h.component = component;
+    reload_section(component);
+    h.material = section_material_name(w(14));
+    h.test_strength = w(41);
+    h.form = head_form(w(175));
+    return h;
+}
+
+// Page 1: the head under internal pressure.
+char internal_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
+    SectionPage page;
+    open_page(page, h.component, h.form);
+    page.text("W00L60", h.material.view());
+    page.value("E00L4400", w(126));
+    page.value("E00L4400", ratio(w(121), w(168)));
+    length(page, w(168));
+    page.value_unit("E00A2200", w(122), "D00L43");
+    page.value_unit("E00A2200", w(170), "D00L34");
+    page.value_unit("E00A2200", w(192), "D00L11");
+    length(page, w(172));
+    page.value("E00L4400", w(129));
+    page.value("E00L2200", w(182));
+    length(page, w(171));
+    page.value("E00L2200", w(179));
+    page.text("C00L05", h.form.code);
+    length(page, w(140));
+    length(page, w(152));
+    if (!h.form.hemispherical) length(page, w(145));
+    length(page, w(186));
+    return close_page(page, destination, h.form.keys[0], number, total);
+}
+
+// Page 2: the head under external pressure.
+char external_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
+    SectionPage page;
+    open_page(page, h.component, h.form);
+    length(page, w(140));
+    page.value_unit("E00A2200", w(123), "D00L43");
+    page.value_unit("E00A2200", w(170), "D00L34");
+    page.value_unit("E00A2200", w(192), "D00L11");
+    page.value("E00L2200", w(180));
+    page.value("E00L2200", w(182));
+    page.value("E00L4400", w(130));
+    page.value_unit("E00A0000", w(183), "D00L34");
+    page.value("E00L4400", w(194));
+    page.value("E00L4400", w(136));
+    page.value_unit("E00A2200", w(148), "D00L43");
+    length(page, w(153));
+    if (!h.form.hemispherical) length(page, w(146));
+    return close_page(page, destination, h.form.keys[1], number, total);
+}
+
+// Page 3: the test condition.
+char test_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
+    SectionPage page;
+    open_page(page, h.component, h.form);
+    page.value_unit("E00A2200", w(124), "D00L43");
+    page.value_unit("E00A2200", w(195), "D00L11");
+    page.value("E00L2200", w(181));
+    page.value_unit("E00A2200", h.test_strength, "D00L34");
+    length(page, w(154));
+    if (!h.form.hemispherical) length(page, w(147));
+    return close_page(page, destination, h.form.keys[2], number, total);
+}
+
+// Page 4: the dimensions; the name alone heads it.
+char dimension_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
+    SectionPage page;
+    page.component_name(h.component);
+    for (const int word : {161, 162, 186}) length(page, w(word));
+    page.value("E00L4400", w(163));
+    for (const int word : {140, 141}) length(page, w(word));
+    length(page, ZNO(h.component));  // the straight flange
+    for (const int word : {176, 165, 164, 188}) length(page, w(word));
+    return close_page(page, destination, h.form.dimension_key, number, total);
+}
+
+// One page of the heads' page list. Kind 0 stands for the whole page set of
+// a dished rear cover (B_DMHDPG); kinds 1 to 4 are the head's pages.
+struct HeadPage {
+    int component = 0;
+    int kind = 0;
+    bool external = false;  // the head shows page 2
+    bool last_of_hemispherical = false;
+};
+
+std::vector<HeadPage> head_page_list(const std::vector<int>& heads) {
+    std::vector<HeadPage> pages;
+    for (const int c : heads) {
+        if (dished_rear_cover(c)) {
+            pages.push_back({c, 0, false, false});
+            continue;
+        }
+        const LoadedHead h = load_head(c);
+        const bool external = w(123) > 0.0f;
+        pages.push_back({c, 1, external, false});
+        if (external) pages.push_back({c, 2, external, false});
+        pages.push_back({c, 3, external, h.form.hemispherical});
+        if (!h.form.dimension_key.empty()) pages.push_back({c, 4, external, false});
+    }
+    return pages;
+}
+
+void head_heading() {
+    ++state.head_headings;
+    section_page_heading(state.head_headings, 0);
+}
+
+}  // namespace
+
+void B_DMHEAD(std::string_view destination, std::int64_t& page_number, std::int64_t& page_total) {
+    const bool print = print_destination(destination);
+    std::vector<int> heads;
+    for (const int c : kHeadSlots)
+        if (listed(c)) heads.push_back(c);
+
+    // The closure page total: three floating-head-cover pages, four pages a
+    // head (three when neither side has an external design pressure) and one
+    // page per type-1 closure.
+    const auto count = static_cast<std::int64_t>(heads.size());
+    // ZMAT of slots 129 and 130: the external design pressures as entered.
+    const bool no_external =
+        ZMAT(slot::kTubesheetShellSide) == 0.0f && ZMAT(slot::kTubesheetTubeSide) == 0.0f;
+    const float exchanger = EXCHANGER_TYPE();
+    page_total = ZTYP(6) == 5.0f && (exchanger == exch::kFloatingHead || exchanger == exch::kKettle) ? 3 : 0;
+    page_total += (no_external ? 3 : 4) * count;
+    for (const int c : {5, 6, 7})
+        if (ZTYP(c) == 1.0f) ++page_total;
+    if (heads.empty()) return;
+
+    // The viewer coming back from the next page set starts at the last page.
+    const bool coming_back = !print && FORM_REPLY.at(1) == '7';
+    if (!coming_back) {
+        // A hemispherical front or rear head has no dimension page.
+        for (const int c : {5, 6})
+            if (ZTYP(c) == kHemispherical) --page_total;
+        ++page_number;
+        if (page_number < 1) page_number = 1;
+        if (page_number > page_total) page_number = page_total;
+    }
+
+    const std::vector<HeadPage> pages = head_page_list(heads);
+    LoadedHead head;
+    std::size_t i = coming_back ? pages.size() - 1 : 0;
+    while (i < pages.size()) {
+        const HeadPage& p = pages[i];
+        if (print && i > 0 && pages[i - 1].component != p.component && !pages[i - 1].last_of_hemispherical)
+            write_component_break();
+        if (p.kind == 0) {
+            B_DMHDPG(destination, page_number, page_total);
+            head.component = 0;  // section 6 is now loaded without its head data
+            ++i;
+            continue;
+        }
+        if (head.component != p.component) head = load_head(p.component);
+        if (print && (p.kind == 1 || (p.kind == 3 && p.external) || (p.kind == 4 && !p.external))) head_heading();
+        char reply = ' ';
+        switch (p.kind) {
+            case 1: reply = internal_page(destination, head, page_number, page_total); break;
+            case 2: reply = external_page(destination, head, page_number, page_total); break;
+            case 3: reply = test_page(destination, head, page_number, page_total); break;
+            default: reply = dimension_page(destination, head, page_number, page_total); break;
+        }
+        if (print) {
+            ++i;
+            continue;
+        }
+        switch (page_step(destination, reply)) {
+            case PageStep::kNext:
+                ++page_number;
+                ++i;
+                break;
+            case PageStep::kBack:
+                --page_number;
+                if (page_number < 1) page_number = page_total;
+                if (i == 0) return;
+                --i;
+                break;
+            default: return;
+        }
+    }
+}
+
+void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int64_t& page_total) {
+    constexpr int kRearCover = 6;
+    const bool print = print_destination(destination);
+    reload_section(kRearCover);
+    const FixedText<80> material = section_material_name(w(14));
+    const HeadForm form = head_form(ZTYP(kRearCover));
+    if (print) {
+        ++state.cover_headings;
+        section_page_heading(state.cover_headings, 0);
+    }
+
+    // The cover's words stand in the places of the formed head's: diameter
+    // (word 1), dish radius, allowances, membrane and edge thicknesses.
+    SectionPage first;
+    open_page(first, kRearCover, form);
+    first.text("W00L60", material.view());
+    first.value("E00L4400", ratio(w(150) - w(126) - w(127), w(1)));
+    first.value("E00L4400", ratio(w(1) - 2.0f * w(145), w(1)));
+    length(first, w(1));
+    first.value_unit("E00A2200", w(146), "D00L43");
+    first.value_unit("E00A2200", w(154), "D00L34");
+    first.value_unit("E00A2200", w(158), "D00L11");
+    length(first, w(127));
+    first.value("E00L4400", w(140));
+    first.value("E00L2200", w(125));
+    length(first, w(126));
+    first.value("E00L2200", w(123));
+    first.text("C00L05", form.code);
+    length(first, w(121));
+    length(first, w(128));
+    if (!form.hemispherical) length(first, w(142));
+    length(first, w(145));
+    const char reply = close_page(first, destination, form.keys[0], page_number, page_total);
+    if (!print && reply == '3') return;
+
+    if (w(147) > 0.0f) {
+        SectionPage second;
+        open_page(second, kRearCover, form);
+        length(second, w(121));
+        second.value_unit("E00A2200", w(147), "D00L43");
+        second.value_unit("E00A2200", w(156), "D00L34");
+        second.value_unit("E00A2200", w(158), "D00L11");
+        second.value("E00L2200", w(124));
+        second.value("E00L2200", w(125));
+        second.value("E00L4400", w(141));
+        second.value_unit("E00A0000", w(152), "D00L34");
+        second.value("E00L4400", w(124));
+        second.value("E00L4400", w(153));
+        second.value_unit("E00A2200", w(151), "D00L43");
+        length(second, w(129));
+        if (!form.hemispherical) length(second, w(143));
+        close_page(second, destination, form.keys[1], page_number, page_total);
+    }
+
+    SectionPage third;
+    open_page(third, kRearCover, form);
+    third.value_unit("E00A2200", w(159), "D00L43");
+    third.value_unit("E00A2200", w(160), "D00L11");
+    third.value("E00L2200", w(161));
+    third.value_unit("E00A2200", w(162), "D00L34");
+    length(third, w(163));
+    if (!form.hemispherical) length(third, w(164));
+    close_page(third, destination, form.keys[2], page_number, page_total);
+}
