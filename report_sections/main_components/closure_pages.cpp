@@ -43,12 +43,6 @@ void heading(std::int64_t& counter) {
     section_page_heading(counter, 0);
 }
 
-// "DO" or "DP", compared blank-padded.
-bool do_or_dp(std::string_view destination) {
-    const std::string_view d = FixedText<3>(destination).view();
-    return d == "DO " || d == "DP ";
-}
-
 std::string_view cover_title(std::int64_t entry) {
     return bvos_at(kTitleOffset + kTitleWidth * (entry - 1), 24);
 }

@@ -425,21 +425,24 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     // The main-component section: a heading and a break for each cylinder
     // with one page; a shell under external pressure (the no-bundle example)
     // and the tubes take four pages under two headings. The kettle's reducer
-    // is a cone of five pages under three headings and no break. Then the
-    // breaks of the floating-head cover and of the type-1 front cover, whose
-    // pages are not written yet.
+    // is a cone of five pages under three headings and no break. A formed
+    // head shows pages 1 and 3 under one heading and page 4 under the next;
+    // the floating-head cover two headings, a type-1 cover one.
     const Lines one_page = {kPage, kComponent};
     const Lines four_pages = {kPage, kPage, kComponent};
-    const Lines covers = {kComponent, kComponent};
-    const Lines bem = joined({one_page, one_page, one_page, four_pages});
-    const Lines beu = joined({one_page, one_page, four_pages});
-    const Lines aes = joined({one_page, one_page, one_page, four_pages, covers});
-    const Lines akt = joined({one_page, one_page, one_page, four_pages, {kPage, kPage, kPage}, covers});
+    const Lines head = {kPage, kPage, kComponent};
+    const Lines cover = {kPage, kPage, kComponent};
+    const Lines end1 = {kPage, kComponent};
+    const Lines bem = joined({one_page, one_page, one_page, four_pages, head, head});
+    const Lines beu = joined({one_page, one_page, four_pages, head, head});
+    const Lines aes = joined({one_page, one_page, one_page, four_pages, head, cover, end1});
+    const Lines akt = joined({one_page, one_page, one_page, four_pages, {kPage, kPage, kPage}, head, cover, end1});
+    const Lines no_bundle_main = joined({four_pages, head, head});
     const Example examples[] = {{"BEM_CS", bundle, true, true, {}, 4, false, bem},
                                 {"BEU_CS", bundle, true, true, {kComponent}, 4, false, beu},
                                 {"AES_CS", bundle, true, true, floating, 4, true, aes},
                                 {"AKT_CS", kettle, true, false, floating, 5, true, akt},
-                                {"NOBUNDLE", no_bundle, false, false, {}, 2, false, four_pages}};
+                                {"NOBUNDLE", no_bundle, false, false, {}, 2, false, no_bundle_main}};
     for (const Example& e : examples) {
         capture_host();
         TempFolder work;

@@ -398,7 +398,7 @@ Words cover_words() {
 // buckling page follows on the next; the pair is shown as it comes. "DP "
 // heads its pages like "DO "; another print destination writes no heading.
 TEST(FloatingHeadCover, ThreePagesWithThePairAsGiven) {
-    const std::string first_title = trimmed_field(std::string(bvos_at(13200 + 40 * 27, 24)));
+    const std::string first_title = "Design condition";  // vocabulary record 193
     for (const Units& u : kUnits) {
         ClosureFixture f(u);
         ClosureFixture::closure(6, 5.0f, cover_words());
