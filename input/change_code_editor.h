@@ -1,6 +1,6 @@
 // The change-code editor: the 18 change-code lines on the screen window,
 // nine to a page, for a person to edit before they are applied (page
-// B_MA0016) or after a statement could not be applied (page B_MA0065, which
+// B_SC0016) or after a statement could not be applied (page B_SC0065, which
 // names the keyword met). Each line of a page is an input area holding its
 // line; what is typed over it replaces the line.
 //
@@ -14,9 +14,11 @@
 
 #include "common/fixed_text.h"
 
-// Form keys of the editor's pages.
-constexpr std::string_view kChangeCodePage = "B_MA0016";
-constexpr std::string_view kChangeErrorPage = "B_MA0065";
+// Form keys of the editor's pages. They live in a form family of their own,
+// the screen pages (B_SC): the report's form family B_MA uses numbers 16 and
+// 65 for report pages.
+constexpr std::string_view kChangeCodePage = "B_SC0016";
+constexpr std::string_view kChangeErrorPage = "B_SC0065";
 
 // How an editing session ended.
 enum class ChangeEdit {
@@ -38,7 +40,7 @@ std::int64_t change_page_of(std::int64_t line);
 //   X          the page is shown again; what was typed is dropped
 //   3 (F3)     kEnded while LENGTH_PER_INCH is 0, else as Enter
 //   7 (F7)     the lines typed take their places, then the previous page
-//              (B_MA0016; page 1 turns to page 2)
+//              (B_SC0016; page 1 turns to page 2)
 //   8 (F8)     the lines typed take their places, then the next page
 //              (page 2 turns to page 1)
 //   any other  the lines typed take their places, the 18 lines are closed up

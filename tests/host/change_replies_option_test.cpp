@@ -78,7 +78,7 @@ TEST(ChangeRepliesOption, RepliesCorrectAFaultyChangeCode) {
     EXPECT_EQ(o.status, 0) << o.output;
     EXPECT_TRUE(holds(o.output, " SHTH=0.5,SCOT=1.2.3\n" + std::string(18, ' ') + "*\n Invalid entry - reenter.\n"))
         << o.output;
-    EXPECT_TRUE(holds(o.output, "Screen page B_MA0065: reply ENTER, typed over area 1\n")) << o.output;
+    EXPECT_TRUE(holds(o.output, "Screen page B_SC0065: reply ENTER, typed over area 1\n")) << o.output;
     EXPECT_FALSE(holds(o.output, "Change code skipped")) << o.output;
     EXPECT_FALSE(holds(read_file(work.file("E101.ZTR")), "2005"));
 

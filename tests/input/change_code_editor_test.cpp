@@ -87,7 +87,7 @@ protected:
     void SetUp() override {
         capture_host();
         // The forms are read from the install folder of the folder set-up.
-        for (const char* file : {"DAT/LAN/B_MA.ENG", "DAT/LAN/B_MAINDX.ENG"}) folders.stage(file);
+        for (const char* file : {"DAT/LAN/B_SC.ENG", "DAT/LAN/B_SCINDX.ENG"}) folders.stage(file);
         setup_paths(folders.install.c_str(), (folders.work + "EXCHAN.ZTT").c_str(), "2", "batch", "EXCHAN");
         for (std::int64_t k = 1; k <= kIoUnitWords; ++k) IO_UNITS(k) = 50 + k;
         results = folders.root.file("C.ZTR");
@@ -139,9 +139,9 @@ TEST_F(ChangeCodeEditor, TemplatesTakeEveryFieldOfTheirStreams) {
     replies("F8\nenter\ncancel\n");
     B_CHANGE(0, new_units, 7, requested);
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0].key, "B_MA0016");
-    EXPECT_EQ(shown[1].key, "B_MA0016");
-    EXPECT_EQ(shown[2].key, "B_MA0065");
+    EXPECT_EQ(shown[0].key, "B_SC0016");
+    EXPECT_EQ(shown[1].key, "B_SC0016");
+    EXPECT_EQ(shown[2].key, "B_SC0065");
     for (const Shown& page : shown)
         EXPECT_EQ(static_cast<int>(page.fields.size()), template_marks(page.key)) << page.key;
 
@@ -183,7 +183,7 @@ TEST_F(ChangeCodeEditor, AnEditBeforeProcessingIsApplied) {
     replies("enter | 2: SCOT=0.3125 | 3: scyl=12\n");
     B_CHANGE(0, new_units, 7, requested);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].key, "B_MA0016");
+    EXPECT_EQ(shown[0].key, "B_SC0016");
     EXPECT_EQ(line(1), "SHTH=0.5");
     EXPECT_EQ(line(2), "SCOT=0.3125");
     EXPECT_EQ(line(3), "SCYL=12") << "the page's replies come back in capitals";
@@ -194,7 +194,7 @@ TEST_F(ChangeCodeEditor, AnEditBeforeProcessingIsApplied) {
     // The screen shows what was typed.
     EXPECT_EQ(screen_row(5), "SCOT=0.3125");
     EXPECT_EQ(screen_row(6), "scyl=12");
-    EXPECT_EQ(count(host_texts(HOST_CONSOLE), "Screen page B_MA0016: reply ENTER, typed over areas 2 3"), 1u);
+    EXPECT_EQ(count(host_texts(HOST_CONSOLE), "Screen page B_SC0016: reply ENTER, typed over areas 2 3"), 1u);
 }
 
 TEST_F(ChangeCodeEditor, AnInvalidEntryIsShownAndThePageAsksAgain) {
@@ -212,7 +212,7 @@ TEST_F(ChangeCodeEditor, AnInvalidEntryIsShownAndThePageAsksAgain) {
     EXPECT_EQ(count(console, kReenter), 2u);
     ASSERT_EQ(shown.size(), 2u);
     for (const Shown& page : shown) {
-        EXPECT_EQ(page.key, "B_MA0065");
+        EXPECT_EQ(page.key, "B_SC0065");
         ASSERT_EQ(page.fields.size(), 11u);
         EXPECT_EQ(page.fields[9], "SHTH") << "the keyword met";
         EXPECT_EQ(page.fields[10], "1");
@@ -228,8 +228,8 @@ TEST_F(ChangeCodeEditor, NoRepliesCancelAtOnceAndLeaveTheLines) {
     lines({"SHTH=0.5", "ABCD=1"});
     B_CHANGE(0, new_units, 7, requested);
     ASSERT_EQ(shown.size(), 1u) << "the page is shown once, and the fault is not";
-    EXPECT_EQ(shown[0].key, "B_MA0016");
-    EXPECT_EQ(count(host_texts(HOST_CONSOLE), "Screen page B_MA0016: no reply (cancelled)."), 1u);
+    EXPECT_EQ(shown[0].key, "B_SC0016");
+    EXPECT_EQ(count(host_texts(HOST_CONSOLE), "Screen page B_SC0016: no reply (cancelled)."), 1u);
     EXPECT_EQ(line(1), "SHTH=0.5");
     EXPECT_EQ(line(2), "ABCD=1");
     EXPECT_EQ(RAW_INPUT(kShth), 0.5f);
@@ -253,7 +253,7 @@ TEST_F(ChangeCodeEditor, PageKeysTurnPagesAndXShowsThePageAgain) {
     ASSERT_EQ(shown.size(), 5u);
     const std::string pages[] = {"1", "2", "1", "1", "2"};
     for (std::size_t k = 0; k < 5; ++k) {
-        EXPECT_EQ(shown[k].key, "B_MA0016") << k;
+        EXPECT_EQ(shown[k].key, "B_SC0016") << k;
         EXPECT_EQ(shown[k].fields.back(), pages[k]) << k;
     }
     EXPECT_EQ(shown[3].fields[1], "SCOT=0.4") << "X dropped what was typed";
@@ -336,20 +336,20 @@ TEST_F(ChangeCodeEditor, RepliesFileLinesAndKeys) {
     char typed[7];
     std::int64_t flags[2] = {9, 9};
     char key = '?';
-    ASSERT_EQ(screen_reply("B_MA0016", &key, 2, widths, typed, flags), kScreenReplyGiven);
+    ASSERT_EQ(screen_reply("B_SC0016", &key, 2, widths, typed, flags), kScreenReplyGiven);
     EXPECT_EQ(key, '8');
     EXPECT_EQ(flags[0], 0);
     EXPECT_EQ(flags[1], 1);
     EXPECT_EQ(std::string(typed + 3, 4), "A=1 ");
-    EXPECT_EQ(count(host_texts(HOST_CONSOLE), "Screen page B_MA0016: reply F8, typed over areas 2 12 (no such area)"),
+    EXPECT_EQ(count(host_texts(HOST_CONSOLE), "Screen page B_SC0016: reply F8, typed over areas 2 12 (no such area)"),
               1u);
 
-    EXPECT_EQ(screen_reply("B_MA0016", &key, 2, widths, typed, flags), kScreenReplyCancelled);
-    ASSERT_EQ(screen_reply("B_MA0016", &key, 2, widths, typed, flags), kScreenReplyGiven);
+    EXPECT_EQ(screen_reply("B_SC0016", &key, 2, widths, typed, flags), kScreenReplyCancelled);
+    ASSERT_EQ(screen_reply("B_SC0016", &key, 2, widths, typed, flags), kScreenReplyGiven);
     EXPECT_EQ(key, '3');
     EXPECT_EQ(std::string(typed, 3), "ZZZ") << "cut to its area";
     EXPECT_EQ(screen_replies_left(), 0);
-    EXPECT_EQ(screen_reply("B_MA0016", &key, 2, widths, typed, flags), kScreenReplyCancelled);
+    EXPECT_EQ(screen_reply("B_SC0016", &key, 2, widths, typed, flags), kScreenReplyCancelled);
 }
 
 TEST_F(ChangeCodeEditor, AMissingRepliesFileCancelsEveryPage) {
