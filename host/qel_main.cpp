@@ -26,7 +26,8 @@ namespace {
 const char* kUsage =
     "usage: qel [--install DIR] [--mode TEXT] [--job NAME] [--results FILE] [--trace N]\n"
     "           [--data-folder DIR] [--edition-year N] [--material-option N] [--rtf]\n"
-    "           [--keep-temp] [--material-entries FILE] [--load-cases FILE] INPUT.ZTT\n"
+    "           [--keep-temp] [--material-entries FILE] [--load-cases FILE]\n"
+    "           [--change-replies FILE] INPUT.ZTT\n"
     "       qel [--install DIR] --print REPORT.ZTO [--pdf OUT.pdf] [--pages FIRST-LAST]\n"
     "           [--copies N] [--paper A4|letter]\n"
     "       qel [--install DIR] --preview REPORT.ZTO\n"
@@ -50,6 +51,11 @@ const char* kUsage =
     "                       material's values are used)\n"
     "  --load-cases FILE    answers of the tubesheet load-case component (input item 586 = 2),\n"
     "                       in the run's units (default: none; the component is not registered)\n"
+    "  --change-replies FILE\n"
+    "                       replies to the change-code editor's pages, one line per page shown:\n"
+    "                       KEY [| N: TEXT ...], KEY one of enter, F3, F7, F8, X, cancel, and\n"
+    "                       N: TEXT typing TEXT over line N of the page (default: none; a\n"
+    "                       faulty change code is skipped and reported)\n"
     "  --print REPORT.ZTO   print a report to a PDF file, one PDF page per sheet (1, 2 or 4\n"
     "                       report pages a sheet by [Print Format] Output of ZTORSCRN.INI in\n"
     "                       the install folder; landscape for 2)\n"
@@ -263,7 +269,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--install" || arg == "--mode" || arg == "--job" || arg == "--results" ||
                    arg == "--trace" || arg == "--data-folder" || arg == "--edition-year" ||
-                   arg == "--material-option" || arg == "--material-entries" || arg == "--load-cases") {
+                   arg == "--material-option" || arg == "--material-entries" || arg == "--load-cases" ||
+                   arg == "--change-replies") {
             const char* v = value(arg.c_str());
             if (v == nullptr) return usage_error((arg + " needs a value").c_str());
             if (arg == "--install") install = v;
@@ -285,6 +292,14 @@ int main(int argc, char** argv) {
                 }
                 if (!fits(v)) return too_long("--load-cases");
                 copy_setting(settings->load_case_answers, v);
+            }
+            else if (arg == "--change-replies") {
+                if (!readable_file(v)) {
+                    std::fprintf(stderr, "qel: cannot read the change-code replies %s\n", v);
+                    return 2;
+                }
+                if (!fits(v)) return too_long("--change-replies");
+                copy_setting(settings->change_replies, v);
             }
             else if (arg == "--data-folder") {
                 // The engine adds no separator of its own to a folder.

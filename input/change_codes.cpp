@@ -18,6 +18,7 @@
 #include "engine/message_recorder.h"
 #include "engine/services.h"
 #include "engine/trace.h"
+#include "input/change_code_editor.h"
 #include "platform/ornith.h"
 #include "report/field_scanner.h"
 #include "report/form_pages.h"
@@ -34,12 +35,20 @@ constexpr std::int64_t kLanguageSlot = 929;  // LANG, ZNO(129)
 
 constexpr std::int64_t kLineWidth = 80;
 
-// Scanner requests; negative ones show nothing on a bad field, which is
-// reported here instead, once per run.
+// Scanner requests; negative ones show nothing on a bad field. Probes (a
+// number that may be a keyword, a value passed over) are always quiet.
 constexpr std::int64_t kTakeLine = 5;
 constexpr std::int64_t kQuietNumber = -1;
 constexpr std::int64_t kQuietText = -3;
 constexpr std::int64_t kQuietTextAgain = -103;  // the last field once more, as a text
+
+// The fields a statement needs: while a person is at the editor a bad one is
+// shown at once with its line, a caret under it and " Invalid entry -
+// reenter.", before the error page asks for the line again; otherwise the
+// fault is reported once per run instead.
+std::int64_t statement_request(std::int64_t quiet_request) {
+    return change_editor_live() ? -quiet_request : quiet_request;
+}
 
 // Detail-trace areas of the trace statement, by its value.
 struct TraceArea {
@@ -134,7 +143,7 @@ public:
         : range_(range), new_units_(new_units), requested_(requested) {}
 
     void run() {
-        for (std::int64_t line = 1; line <= kChangeCodeLines; ++line) {
+        for (std::int64_t line = 1; line <= kChangeCodeLines && !stopped(); ++line) {
             const FixedText<80>& text = CHANGE_CODE_LINES(line);
             if (text.is_blank()) continue;
             Origin origin;
@@ -144,12 +153,21 @@ public:
         }
     }
 
+    // Why the application stopped before its end: the editor ended the
+    // change codes, or edited lines that are to be applied from line 1.
+    enum class Stop { kNone, kEnd, kAgain };
+    Stop stop() const { return stop_; }
+
 private:
     std::int64_t range_;
     std::int64_t& new_units_;
     std::int64_t& requested_;
     std::int64_t include_reads_ = 0;
     bool reads_refused_ = false;
+    Stop stop_ = Stop::kNone;
+    FixedText<4> keyword_;  // the keyword field as last read
+
+    bool stopped() const { return stop_ != Stop::kNone; }
 
     // One scan of a line: the statements counted so far, the count that an
     // include file's statements took over, the faults met.
@@ -172,7 +190,7 @@ private:
             block = at_start;
             scan.statements = 0;
             scan.faults = 0;
-            if (!statements(scan, block)) return;
+            if (!statements(scan, block) || stopped()) return;
         }
     }
 
@@ -184,6 +202,7 @@ private:
         float number = 0.0f;
         B_FREAD(0, kTakeLine, found, number, work);
         for (;;) {
+            if (stopped()) return false;
             FixedText<80> field;
             if (block.kind != BlockKind::kNone) {
                 B_FREAD(0, kQuietNumber, found, number, field);
@@ -197,7 +216,7 @@ private:
                 if (found != 3) return fault(scan, chg::kBadField);
                 block = Block{};
             } else {
-                B_FREAD(0, kQuietText, found, number, field);
+                B_FREAD(0, statement_request(kQuietText), found, number, field);
                 if (found == 0) return false;
                 if (found == 1) {
                     // A number where a keyword belongs (left by a repeat count).
@@ -212,6 +231,7 @@ private:
             std::int64_t position = 0;
             std::int64_t slot = 0;
             B_CHGKEY(range_, keyword, identifier, position, slot);
+            keyword_ = keyword;
             if (position == 0) {
                 const BlockKind kind = keyword == "XY" ? BlockKind::kXy
                                        : keyword == "XR" ? BlockKind::kXr
@@ -222,13 +242,14 @@ private:
                     continue;
                 }
                 fault(scan, chg::kUnknownKeyword);
+                if (stopped()) return false;
                 pass_over_value();
                 continue;
             }
             ++scan.statements;
 
             if (position == kIncludeStatementPosition) {
-                B_FREAD(0, kQuietText, found, number, field);
+                B_FREAD(0, statement_request(kQuietText), found, number, field);
                 if (found == 0) return fault(scan, chg::kIncludeName);
                 if (found != 3) return fault(scan, chg::kBadField);
                 if (scan.statements <= scan.skip) continue;  // read before
@@ -239,10 +260,10 @@ private:
                 continue;
             }
 
-            B_FREAD(0, kQuietNumber, found, number, field);
+            B_FREAD(0, statement_request(kQuietNumber), found, number, field);
             if (found != 1) {
                 fault(scan, chg::kNoValue);
-                if (found == 0) return false;
+                if (found == 0 || stopped()) return false;
                 // The faulty value is passed over as a text; the statements
                 // after it still apply.
                 B_FREAD(0, kQuietTextAgain, found, number, field);
@@ -370,7 +391,7 @@ private:
         ++include_reads_;
 
         Block block;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (std::size_t i = 0; i < lines.size() && !stopped(); ++i) {
             Origin origin = scan.origin;
             origin.file = name;
             origin.file_line = static_cast<std::int64_t>(i) + 1;
@@ -381,14 +402,26 @@ private:
         return true;
     }
 
-    // A faulty statement: message 2005 and the host console, once per run
-    // (the same fault of the same line in the same place counts once).
-    // Answers false, so that a scan can end with it.
+    // A faulty statement. While a person is at the editor, its error page
+    // shows the page of the line and the keyword met, and the person's
+    // reply may end the change codes or have the edited lines applied from
+    // line 1 (stop() tells). Otherwise, or when the page is cancelled, the
+    // statement is skipped with message 2005 and the host console, once per
+    // run (the same fault of the same line in the same place counts once,
+    // and is not shown again). Answers false, so that a scan can end with it.
     bool fault(Scan& scan, std::int64_t reason) {
         ++scan.faults;
         const std::string key = std::to_string(scan.origin.main_line) + "|" + scan.origin.chain + "|" +
                                 std::to_string(scan.faults) + "|" + std::to_string(reason);
-        if (!g_reported.keys.insert(key).second) return false;
+        if (g_reported.keys.count(key) != 0) return false;
+        if (change_editor_live()) {
+            switch (edit_change_lines(kChangeErrorPage, change_page_of(scan.origin.main_line), keyword_)) {
+                case ChangeEdit::kEnded: stop_ = Stop::kEnd; return false;
+                case ChangeEdit::kApply: stop_ = Stop::kAgain; return false;
+                case ChangeEdit::kCancelled: break;
+            }
+        }
+        g_reported.keys.insert(key);
 
         B_MESSAG(msg::kChangeCodeSkipped, msg::kError, 0, 0, 0, static_cast<float>(scan.origin.main_line),
                  static_cast<float>(reason), 0.0f, 0.0f);
@@ -411,13 +444,17 @@ private:
 }  // namespace
 
 void B_CHANGE(std::int64_t source, std::int64_t& new_units, std::int64_t range, std::int64_t& requested) {
-    // Below 1 the lines would first be offered for editing; no one edits them
-    // in a run, so the stored lines apply either way.
-    (void)source;
     send_trace(1, " B_CHANGE - Processing change codes");
     CURRENT_COMPONENT() = 0.0f;
     new_units = 0;
-    ChangeRun(range, new_units, requested).run();
+    if (source < 1 && edit_change_lines(kChangeCodePage, 1, FixedText<4>()) == ChangeEdit::kEnded) return;
+    // Every restart took a reply of the person's, so this ends with the
+    // replies at the latest.
+    for (;;) {
+        ChangeRun run(range, new_units, requested);
+        run.run();
+        if (run.stop() != ChangeRun::Stop::kAgain) return;
+    }
 }
 
 void B_CHGLAN(std::int64_t /*mode*/, std::int64_t language, std::int64_t& status) {

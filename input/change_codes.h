@@ -40,6 +40,14 @@
 // host console lines: the reason, where the statement stands and its line. Each fault reaches the host once per
 // run, though the change codes are applied twice. Statements before and after
 // it are applied.
+//
+// While a person answers the change-code editor (input/change_code_editor.h),
+// a fault leaves the statements instead: a bad field is shown on the host
+// console with " Invalid entry - reenter.", the error page shows the page of
+// the line, and the lines as the person leaves them are applied again from
+// line 1 (statements applied before the fault stay applied). A cancelled
+// page skips and reports the statement as above; F3 in the first calculation
+// ends the change codes there.
 #pragma once
 
 #include <cstdint>
@@ -67,8 +75,8 @@ constexpr int kIncludeDepth = 4;
 constexpr int kIncludeReads = 64;
 
 // Applies the change-code lines in order 1 to 18.
-//   source    1 and above: the stored lines; below 1 they would first be
-//             offered for editing, which no run does (the stored lines apply)
+//   source    1 and above: the stored lines; below 1 the lines are first
+//             offered for editing (page 1 of the editor); the drivers pass 1
 //   new_units out: 0, or the unit system a MEAS statement asks for when it
 //             differs from the input's (ZTKS(124))
 //   range     keyword range of the look-up; the drivers pass 7

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/promptel.h"
+#include "platform/screen_replies.h"
 #include "platform/spindra.h"
 
 namespace {
@@ -21,6 +22,7 @@ PLATFORM_API void platform_reset() {
     g_sink = nullptr;
     spindra_forget_document();
     promptel_reset();
+    screen_replies_reset();
 }
 
 PLATFORM_API void platform_send(HostChannel channel, std::int64_t level, const char* text) {

@@ -40,14 +40,15 @@ struct HostSettings {
     char rtf_document[512];    // the RTF report the RTF library writes with rtf_enabled; "" none
     char material_entries[256];  // file of answers for the input boxes; "" none (every box is cancelled)
     char load_case_answers[256];  // answer file of the tubesheet load-case component; "" none (not registered)
+    char change_replies[256];     // replies to the change-code editor's pages; "" none (every page is cancelled)
 };
 
 PLATFORM_API void platform_set_sink(HostSink sink);
 PLATFORM_API HostSettings* platform_settings();
 // Puts every setting back to its default (no folders, year 0, option 0,
-// trace level 0, no RTF, no answers for the input boxes or the load-case
-// component), removes the sink,
-// forgets the answers the input boxes have given, and lets the RTF library
+// trace level 0, no RTF, no answers for the input boxes, the load-case
+// component or the change-code editor), removes the sink,
+// forgets the answers the input boxes and screens have given, and lets the RTF library
 // start its next document afresh.
 PLATFORM_API void platform_reset();
 

@@ -277,6 +277,20 @@ void show_form(const FixedText<3>& action, const FixedText<8>& key_in, TextRef d
     free_pictures();
 }
 
+std::int32_t read_form_of_key(std::string_view key_text, FormText& text) {
+    text.length = 0;
+    FixedText<8> key(key_text);
+    B_UPCASE(key, 8);
+    const std::string family(key.view().substr(0, 4));
+    if (!plain_family(family)) return -3;
+    const std::string language =
+        LANGUAGE_SETTING.form_language.is_blank() ? std::string("ENG") : LANGUAGE_SETTING.form_language.str();
+    const std::int64_t number = form_number_of(key.view());
+    std::int32_t status = read_form(family + "." + language, text, number);
+    if (status != 0 && language != "ENG") status = read_form(family + ".ENG", text, number);
+    return status;
+}
+
 std::int32_t read_form(std::string_view file_name, FormText& text, std::int64_t form_number) {
     text.length = 0;
     const std::string name(file_name.substr(0, 8));

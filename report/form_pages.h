@@ -96,6 +96,9 @@ void show_form(const FixedText<3>& action, const FixedText<8>& key, TextRef data
 // `text`: 0, or -1 index file not found, -2 index shorter than 4 bytes, -3
 // no such form in the index, -4 form file not found.
 std::int32_t read_form(std::string_view file_name, FormText& text, std::int64_t form_number);
+// Reads the form of `key` in the current form language, else in English:
+// 0, or the negative status of read_form.
+std::int32_t read_form_of_key(std::string_view key, FormText& text);
 // Splits a form text into the template (1920 cells), the option letters (13
 // "N" when the action's second character is "N") and the twelve header
 // fields (100 characters); `header` receives the text of the two header

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/run_reset.h"
+#include "report/screen_window.h"
 
 namespace {
 
@@ -230,6 +231,39 @@ void fill_input_areas(InputScreen& screen, std::string_view stream) {
                     stream.substr(position, end - position));
         position = end < stream.size() && stream[end] == kValueEnd ? end + 1 : end;
     }
+}
+
+bool open_input_screen(std::string_view key, std::string_view stream, InputScreen& screen) {
+    FormText text;
+    if (read_form_of_key(key, text) != 0) return false;
+    FixedText<100> header_fields;
+    std::string header;
+    parse_form_text("PPU", text, screen.page_template, screen.options, header_fields, header);
+    // The page takes a copy: filling tidies its stream in place.
+    std::string values(stream);
+    fill_form_fields(screen.page, screen.page_template, values);
+    paint_input_screen(screen, key);
+    return true;
+}
+
+std::int64_t input_area_count(const InputScreen& screen) {
+    std::int64_t count = 0;
+    while (nth_input_area(screen, count + 1) >= 0) ++count;
+    return count;
+}
+
+bool type_into_area(InputScreen& screen, std::int64_t n, std::string_view text) {
+    const std::int64_t area = nth_input_area(screen, n);
+    if (area < 0) return false;
+    copy_padded(screen.page.c + area, static_cast<std::size_t>(input_area_length(screen, area)), text);
+    return true;
+}
+
+void paint_input_screen(InputScreen& screen, std::string_view status) {
+    char attributes[kFormCells];
+    form_attribute_map(screen, attributes);
+    show_screen_page(screen.page.c, attributes);
+    show_screen_line(status, kScreenRows - 1, 6);
 }
 
 char upcase_char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

@@ -1,8 +1,9 @@
 // A form page as an interactive input screen: its "#" and "@" cells are input
 // areas, its line control characters give screen attribute codes, function-key
 // labels ("F1=" .. "F12=") on its lines can be pointed at, and bracket groups
-// "[[...]]" offer a word to pick. Nothing of a run calls these; a host that
-// drives such a screen (keys, pointer) would, with the screen window.
+// "[[...]]" offer a word to pick. The change-code editor shows its pages
+// with them when a person answers (input/change_code_editor.h); nothing
+// else of a run calls them.
 //
 // The screen works on what the form page left: the template (1920 cells,
 // column 80 of each line its control character), the filled page and the
@@ -15,11 +16,11 @@
 
 #include "common/fixed_text.h"
 #include "report/form_pages.h"
+#include "report/text_utilities.h"
 
-// Stream separators of the screen: the end of one input value, the end of
-// the stream.
-constexpr char kValueEnd = 3;
-constexpr char kStreamEnd = 25;
+// The end of one input value in a stream of the screen (the stream ends with
+// kStreamEnd, as a page's data stream does).
+constexpr char kValueEnd = kStreamSeparator;
 
 struct InputScreen {
     FormPage page_template;
@@ -64,6 +65,21 @@ std::int64_t input_area_length(const InputScreen& screen, std::int64_t first);
 // Lays a code-3-separated stream (ended by code 25 or its end) into the
 // input areas in order, each value cut to its area and blank-padded.
 void fill_input_areas(InputScreen& screen, std::string_view stream);
+
+// Lays form `key` out as an input screen from a data stream, as a page of
+// the run is laid out (report/form_pages.h), and paints it on the screen
+// window: a "{" mark followed by "#" cells is one input area that opens
+// holding the mark's value, ready to be typed over. False when the
+// installation has no such form.
+bool open_input_screen(std::string_view key, std::string_view stream, InputScreen& screen);
+// The number of input areas of the screen.
+std::int64_t input_area_count(const InputScreen& screen);
+// Types `text` over input area n (1-based), cut to the area or blank-padded;
+// false when there is no area n.
+bool type_into_area(InputScreen& screen, std::int64_t n, std::string_view text);
+// Paints the screen's page on the screen window, with `status` in the status
+// row.
+void paint_input_screen(InputScreen& screen, std::string_view status);
 
 // Character utilities.
 char upcase_char(char c);

@@ -3,7 +3,8 @@
 // grid of the drawing layer (report/page_canvas.h). There is no host window
 // here: the host window handle stands for an off-screen cairo image surface
 // of the client size that set_screen_metrics gives, which can be saved as a
-// PNG. Nothing of a run calls these; the interactive form operations do.
+// PNG. The interactive form operations call these (report/form_screen.h),
+// for the change-code editor's pages.
 #pragma once
 
 #include <cairo.h>
