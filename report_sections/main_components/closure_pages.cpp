@@ -37,6 +37,11 @@ ClosurePageState state;
 const RunReset reset_state{[] { state = {}; }};
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
+// Pressure words shown under "D00L43": the flat-end and flange rules store
+// them in the side's unit, the floating-head cover rule at ten times the
+// stress unit.
+float side_pressure(int word) { return w(word) * side_pressure_display_factor(); }
+float cover_pressure(int word) { return w(word) * tenfold_pressure_display_factor(); }
 
 void heading(std::int64_t& counter) {
     ++counter;
@@ -64,7 +69,7 @@ char cover_case_page(std::string_view destination, int side, std::int64_t number
     SectionPage page;
     page.component_name(kFloatingHeadCover);
     page.text("W00L24", cover_title(side == 1 ? kFirstTitle : kSecondTitle));
-    page.value_unit("E00A4400", w(146 + s), "D00L43");
+    page.value_unit("E00A4400", cover_pressure(146 + s), "D00L43");
     length(page, "E00A4100", w(121));
     page.value("E00L4400", w(125));
     length(page, "E00A4100", w(126));
@@ -89,16 +94,16 @@ char cover_buckling_page(std::string_view destination, std::int64_t number, std:
     SectionPage page;
     page.component_name(kFloatingHeadCover);
     page.text("W00L24", cover_title(kSecondTitle));
-    page.value_unit("E00A4400", w(147), "D00L43");
+    page.value_unit("E00A4400", cover_pressure(147), "D00L43");
     length(page, "E00A4100", w(121));
     length(page, "E00A4100", w(145));
     page.value_unit("E00A4000", w(152), "D00L34");
     length(page, "E00A4100", w(127));
     length(page, "E00A4100", w(126));
     page.value("E00L4200", w(153));
-    page.value_unit("E00A4200", w(151), "D00L43");
-    page.value_unit("E00A4400", w(147), "D00L43");
-    page.value_unit("E00A4200", w(151), "D00L43");
+    page.value_unit("E00A4200", cover_pressure(151), "D00L43");
+    page.value_unit("E00A4400", cover_pressure(147), "D00L43");
+    page.value_unit("E00A4200", cover_pressure(151), "D00L43");
     return close_page(page, destination, "B_DN0047", number, total);
 }
 
@@ -106,8 +111,8 @@ char end1_page(std::string_view destination, int component, std::int64_t number,
     SectionPage page;
     page.component_name(component);
     page.text("W00L60", section_material_name(w(171)).view());
-    page.value_unit("E00A4200", w(148), "D00L43");
-    page.value_unit("E00A4200", w(161), "D00L43");
+    page.value_unit("E00A4200", side_pressure(148), "D00L43");
+    page.value_unit("E00A4200", side_pressure(161), "D00L43");
     page.value_unit("E00A1100", w(186), "D00L11");
     page.value_unit("E00A1100", w(187), "D00L11");
     page.value_unit("E00A2200", w(175), "D00L34");
@@ -137,7 +142,7 @@ void B_DMFLAT(std::string_view destination, std::int64_t& component) {
     page.component_name(component);
     page.text("W00L60", section_material_name(w(213)).view());
     length(page, "E00A2200", w(207));
-    page.value_unit("E00A4200", w(122), "D00L43");
+    page.value_unit("E00A4200", side_pressure(122), "D00L43");
     page.value_unit("E00A4200", w(208), "D00L48");
     page.value_unit("E00A1100", w(215), "D00L11");
     page.value_unit("E00A4200", w(197), "D00L48");

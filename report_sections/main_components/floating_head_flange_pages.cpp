@@ -29,6 +29,9 @@ FloatingHeadState state;
 const RunReset reset_state{[] { state = {}; }};
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
+// A pressure word of section 18: the floating-head flange rule stores its
+// pressures at ten times the stress unit; the pages show them under "D00L43".
+float tenfold_pressure(int word) { return w(word) * tenfold_pressure_display_factor(); }
 
 void page_start() {
     ++state.heading_counter;
@@ -56,11 +59,11 @@ char data_page(std::string_view destination, std::int64_t page_number, std::int6
     page.component_name(kBackingRing);
     page.value_unit("E00A1100", w(173), "D00L11");
     page.value_unit("E00A1100", w(270), "D00L11");
-    page.value_unit("E00A4100", w(171), "D00L43");
+    page.value_unit("E00A4100", tenfold_pressure(171), "D00L43");
     page.value("E00L2200", w(263));
-    page.value_unit("E00A4100", w(172), "D00L43");
+    page.value_unit("E00A4100", tenfold_pressure(172), "D00L43");
     page.value("E00L2200", w(264));
-    page.value_unit("E00A4100", w(174), "D00L43");
+    page.value_unit("E00A4100", tenfold_pressure(174), "D00L43");
     page.value("E00L2200", w(175));
     const struct {
         const FixedText<60>& name;

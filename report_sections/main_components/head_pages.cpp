@@ -37,6 +37,10 @@ HeadPageState state;
 const RunReset reset_state{[] { state = {}; }};
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
+// Pressure words shown under "D00L43": the dished-end rule stores them in the
+// side's unit, the floating-head cover rule at ten times the stress unit.
+float side_pressure(int word) { return w(word) * side_pressure_display_factor(); }
+float cover_pressure(int word) { return w(word) * tenfold_pressure_display_factor(); }
 
 // a / b, or 0 for a section never stored (b = 0).
 float ratio(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
@@ -130,7 +134,7 @@ char internal_page(std::string_view destination, const LoadedHead& h, std::int64
     page.value("E00L4400", w(126));
     page.value("E00L4400", ratio(w(121), w(168)));
     length(page, w(168));
-    page.value_unit("E00A2200", w(122), "D00L43");
+    page.value_unit("E00A2200", side_pressure(122), "D00L43");
     page.value_unit("E00A2200", w(170), "D00L34");
     page.value_unit("E00A2200", w(192), "D00L11");
     length(page, w(172));
@@ -151,7 +155,7 @@ char external_page(std::string_view destination, const LoadedHead& h, std::int64
     SectionPage page;
     open_page(page, h.component, h.form);
     length(page, w(140));
-    page.value_unit("E00A2200", w(123), "D00L43");
+    page.value_unit("E00A2200", side_pressure(123), "D00L43");
     page.value_unit("E00A2200", w(170), "D00L34");
     page.value_unit("E00A2200", w(192), "D00L11");
     page.value("E00L2200", w(180));
@@ -160,7 +164,7 @@ char external_page(std::string_view destination, const LoadedHead& h, std::int64
     page.value_unit("E00A0000", w(183), "D00L34");
     page.value("E00L4400", w(194));
     page.value("E00L4400", w(136));
-    page.value_unit("E00A2200", w(148), "D00L43");
+    page.value_unit("E00A2200", side_pressure(148), "D00L43");
     length(page, w(153));
     if (!h.form.hemispherical) length(page, w(146));
     return close_page(page, destination, h.form.keys[1], number, total);
@@ -170,7 +174,7 @@ char external_page(std::string_view destination, const LoadedHead& h, std::int64
 char test_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
     SectionPage page;
     open_page(page, h.component, h.form);
-    page.value_unit("E00A2200", w(124), "D00L43");
+    page.value_unit("E00A2200", side_pressure(124), "D00L43");
     page.value_unit("E00A2200", w(195), "D00L11");
     page.value("E00L2200", w(181));
     page.value_unit("E00A2200", h.test_strength, "D00L34");
@@ -316,7 +320,7 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
     first.value("E00L4400", ratio(w(150) - w(126) - w(127), w(1)));
     first.value("E00L4400", ratio(w(1) - 2.0f * w(145), w(1)));
     length(first, w(1));
-    first.value_unit("E00A2200", w(146), "D00L43");
+    first.value_unit("E00A2200", cover_pressure(146), "D00L43");
     first.value_unit("E00A2200", w(154), "D00L34");
     first.value_unit("E00A2200", w(158), "D00L11");
     length(first, w(127));
@@ -336,7 +340,7 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
         SectionPage second;
         open_page(second, kRearCover, form);
         length(second, w(121));
-        second.value_unit("E00A2200", w(147), "D00L43");
+        second.value_unit("E00A2200", cover_pressure(147), "D00L43");
         second.value_unit("E00A2200", w(156), "D00L34");
         second.value_unit("E00A2200", w(158), "D00L11");
         second.value("E00L2200", w(124));
@@ -345,7 +349,7 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
         second.value_unit("E00A0000", w(152), "D00L34");
         second.value("E00L4400", w(124));
         second.value("E00L4400", w(153));
-        second.value_unit("E00A2200", w(151), "D00L43");
+        second.value_unit("E00A2200", cover_pressure(151), "D00L43");
         length(second, w(129));
         if (!form.hemispherical) length(second, w(143));
         close_page(second, destination, form.keys[1], page_number, page_total);
@@ -353,7 +357,7 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
 
     SectionPage third;
     open_page(third, kRearCover, form);
-    third.value_unit("E00A2200", w(159), "D00L43");
+    third.value_unit("E00A2200", cover_pressure(159), "D00L43");
     third.value_unit("E00A2200", w(160), "D00L11");
     third.value("E00L2200", w(161));
     third.value_unit("E00A2200", w(162), "D00L34");

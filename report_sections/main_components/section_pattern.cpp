@@ -2,6 +2,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/pressure_units.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "materials/component_store.h"
@@ -69,5 +70,9 @@ float pressure_display_factor() {
     if (units == 3.0f) return 100.0f;
     return 1.0f;
 }
+
+float side_pressure_display_factor() { return side_pressure_to_stress_unit() * pressure_display_factor(); }
+
+float tenfold_pressure_display_factor() { return pressure_display_factor() / 10.0f; }
 
 float kilo_moment_divisor() { return UNIT_SYSTEM() <= 1.0f ? 1000.0f : 1000000.0f; }

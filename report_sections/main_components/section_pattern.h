@@ -77,6 +77,17 @@ std::string_view rtf_choice(std::string_view plain_code, std::string_view rtf_co
 // change of units.
 float pressure_display_factor();
 
+// The factor from a pressure held as the side pressures of RUN_CONTROL are
+// to the unit of "D00L43": those are in the stress unit, except under design
+// code 3, where they stay in the input unit (bar, kgf/cm2) and the factor is
+// 1. For the words the rules store "in the side's unit".
+float side_pressure_display_factor();
+
+// The factor from a pressure held at ten times the stress unit (the dished
+// cover and the flange of the inside floating head: bar against N/mm2, ten
+// times psi in US runs) to the unit of "D00L43".
+float tenfold_pressure_display_factor();
+
 // The divisor of a moment shown after "k" and the moment label "D00L32"
 // (lbf*in, N*m, kgf*m): moments are held in force times length, so N mm and
 // kgf mm become kN m and t m divided by 1 000 000, while lbf in becomes

@@ -14,6 +14,7 @@
 #include "materials/component_store.h"
 #include "report/line_output.h"
 #include "report/output_markers.h"
+#include "report_sections/main_components/section_pattern.h"
 #include "report_sections/nozzles_supports/external_load_pages.h"
 #include "report_sections/nozzles_supports/nozzle_local_stress_pages.h"
 #include "report_sections/nozzles_supports/page_frame.h"
@@ -116,6 +117,9 @@ const RunReset reset_nozzle_section{[] { NOZZLE_SECTION = {}; }};
 
 float word(int w) { return COMPONENT_WORKAREA(w); }
 float cylinder(int w) { return COMPONENT_WORKAREA(rsec::kCylinder + w); }
+// A pressure word of the section in the unit of "D00L43": the reinforcement
+// and the neck's wall rule keep the pressures as the side holds them.
+float side_pressure(float stored) { return stored * side_pressure_display_factor(); }
 
 // The texts of one nozzle's pages.
 struct NozzleTexts {
@@ -179,8 +183,8 @@ void neck_page(std::string_view destination, std::int64_t nozzle, const NozzleTe
     page.value_unit("E00A2200", frame_ambient_temperature(), "D00L11");
     page.value_unit("E00A2200", cylinder(dcb::kStrength), "D00L34");
     page.value_unit("E00A2200", cylinder(dcb::kStrengthAtTest), "D00L34");
-    page.value_unit("E00A2200", word(rsec::kPressure), "D00L43");
-    page.value_unit("E00A2200", cylinder(dcb::kTestPressure), "D00L43");
+    page.value_unit("E00A2200", side_pressure(word(rsec::kPressure)), "D00L43");
+    page.value_unit("E00A2200", side_pressure(cylinder(dcb::kTestPressure)), "D00L43");
     page.value("E00L2200", cylinder(dcb::kSafetyFactorUsed));
     page.value("E00L2200", cylinder(dcb::kTestSafetyFactor));
     page.value_unit("E00A4200", cylinder(dcb::kOutsideDiameter), "D00L01");
@@ -213,8 +217,9 @@ void data_page(std::string_view destination, std::int64_t pad, const NozzleTexts
     page.label("D00L34");
     page.value("E00L2200", word(rsec::kNozzleStrength));
     page.value_unit("E00L2200", word(rsec::kNozzleStrength2), "D00L34");
-    page.value("E00L2200", word(rsec::kPressure));
-    page.value_unit("E00L2200", word(rsec::kPressure2), "D00L43");
+    // Design and test pressure share the one label after them.
+    page.value("E00L2200", side_pressure(word(rsec::kPressure)));
+    page.value_unit("E00L2200", side_pressure(word(rsec::kPressure2)), "D00L43");
     page.value("E00L2200", word(rsec::kSafety));
     page.value("E00L2200", word(rsec::kSafety2));
     page.value_unit("E00A2200", word(rsec::kVesselTolerance), "D00L01");

@@ -22,10 +22,11 @@ const std::vector<std::string> kFlangeKeys = {"B_DN0002", "B_DN0003", "B_DN0025"
                                               "B_DN0049", "B_DN0050", "B_DN0051"};
 
 struct FlangeFixture : PageFixture {
-    explicit FlangeFixture(int units = 1) : PageFixture({"B_DN"}) {
+    explicit FlangeFixture(int units = 1, float code = 1.0f) : PageFixture({"B_DN"}) {
         B_LINEM(units);
         UNIT_SYSTEM() = static_cast<float>(units);
         ZTKS(124) = static_cast<float>(units);
+        DESIGN_CODE() = code;
         for (int c = 17; c <= 23; ++c) {
             ZMAT(c) = 0.0f;
             ZTYP(c) = 0.0f;
@@ -442,7 +443,9 @@ TEST(FlangeSection, FloatingHeadCourse) {
             }
             const std::string length = units == 1 ? " in" : " mm";
             const CapturedPage& data = *f.page("B_DN0048");
-            EXPECT_EQ(f.field(data, 4), units == 1 ? "1.6 psi" : "1.6 bar") << what;
+            // Word 171 holds ten times the stress unit: 1.6 is 0.16 psi, or
+            // 0.16 N/mm2 = 1.6 bar.
+            EXPECT_EQ(f.field(data, 4), units == 1 ? "0.16 psi" : "1.6 bar") << what;
             EXPECT_EQ(f.field(data, 24), "0") << what;  // no body flange raised the page number
             const CapturedPage& forces = *f.page("B_DN0052");
             EXPECT_EQ(f.field(forces, 2), "2" + length) << what;
@@ -455,4 +458,43 @@ TEST(FlangeSection, FloatingHeadCourse) {
                 EXPECT_EQ(f.field(*f.page("B_DN0054"), 9), "3.2" + length) << what;
             }
         }
+}
+
+// One pressure of a run as the flange pages show it after "D00L43" (hand
+// conversions). The body flange's design and test pressures (148, 161) are
+// in the side's unit: 150 psi stays 150 psi, 1.5 N/mm2 is 15 bar, 0.15
+// kgf/mm2 is 15 kg/cm2, and under design code 3 the side holds bar already.
+// The floating-head flange's pressures (171, 172, 174) are ten times the
+// stress unit under either code: 1500 in a US run is 150 psi, 15 in an SI
+// run is 1.5 N/mm2 = 15 bar, 1.5 in a kgf run 0.15 kgf/mm2 = 15 kg/cm2.
+TEST(FlangeSection, PressuresInTheUnitOfThePressureLabel) {
+    struct Case {
+        int units;
+        float code;
+        float side, tenfold;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, 1, 150.0f, 1500.0f, "150 psi"}, {2, 1, 1.5f, 15.0f, "15 bar"}, {2, 3, 15.0f, 15.0f, "15 bar"},
+        {3, 1, 0.15f, 1.5f, "15 kg/cm2"},
+    };
+    for (const Case& c : cases) {
+        FlangeFixture f(c.units, c.code);
+        // A welded type, for the design pressure of form 8 as well.
+        FlangeFixture::flange(17, 11, {{270, 11.0f}, {148, c.side}, {161, c.side}});
+        FlangeFixture::flange(18, 1, {{171, c.tenfold}, {172, c.tenfold}, {174, c.tenfold}});
+        EXCHANGER_TYPE() = 3.0f;
+        B_OFLGS("DO ");
+        const std::string what = std::to_string(c.units) + " code " + std::to_string(static_cast<int>(c.code));
+        const CapturedPage* data = f.page("B_DN0002");
+        const CapturedPage* limits = f.page("B_DN0033");
+        const CapturedPage* floating = f.page("B_DN0048");
+        ASSERT_NE(data, nullptr) << what;
+        ASSERT_NE(limits, nullptr) << what;
+        ASSERT_NE(floating, nullptr) << what;
+        EXPECT_EQ(f.field(*data, 3), c.shown) << what;
+        EXPECT_EQ(f.field(*data, 4), c.shown) << what;
+        EXPECT_EQ(f.field(*limits, 10), c.shown) << what;
+        for (const std::size_t n : {4, 6, 8}) EXPECT_EQ(f.field(*floating, n), c.shown) << what << " field " << n;
+    }
 }

@@ -3,7 +3,8 @@
 // floating-head cover (B_DMFHCV) and the type-1 closures (B_DMEND1): the
 // closure page total and number, the pages' course with their headings and
 // breaks, every field against the stored words in US customary and SI runs,
-// and the shipped examples' closure pages.
+// the pressures in the unit of the pressure label by unit system and design
+// code, and the shipped examples' closure pages.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -54,6 +55,7 @@ struct ClosureFixture : PageFixture {
         B_LINEM(u.system);
         UNIT_SYSTEM() = static_cast<float>(u.system);
         ZTKS(slot::kShellSide) = static_cast<float>(u.system);
+        DESIGN_CODE() = 1.0f;
         EXCHANGER_TYPE() = 1.0f;
         for (int c : {3, 5, 6, 7, 126}) ZTYP(c) = ZMAT(c) = ZNO(c) = 0.0f;
         ZMAT(slot::kTubesheetShellSide) = ZMAT(slot::kTubesheetTubeSide) = 0.0f;
@@ -76,7 +78,14 @@ struct ClosureFixture : PageFixture {
     }
 
     std::string len(const std::string& v) const { return v + " " + u.length; }
-    std::string pres(const std::string& v) const { return v + " " + u.pressure; }
+    // A pressure as the page shows it, "D00L43" after the value: the text of
+    // the US run or of the SI run. The runs are under design code 1, where
+    // a word stored in the side's unit holds psi or N/mm2 (10 N/mm2 shows as
+    // 100 bar) and a cover word stored at ten times the stress unit holds ten
+    // times psi (10 shows as 1 psi) or bar.
+    std::string pres(const std::string& us, const std::string& si) const {
+        return (u.system == 1 ? us : si) + " " + u.pressure;
+    }
     std::string stress(const std::string& v) const { return v + " " + u.stress; }
     std::string temp(const std::string& v) const { return v + " " + u.temperature; }
     // A length of a code with the US decimal digit 8: up to four decimals,
@@ -109,20 +118,20 @@ Words head_words(float form, float external_pressure = 0.0f) {
 // The head pages' fields after the name and the head-form name, from the
 // words of head_words().
 Fields internal_fields(const ClosureFixture& f, bool knuckle) {
-    Fields v = {kPlate, "0.0084", "0.25", f.len("800"), f.pres("10"), f.stress("137"), f.temp("200"),
+    Fields v = {kPlate, "0.0084", "0.25", f.len("800"), f.pres("10", "100"), f.stress("137"), f.temp("200"),
                 f.len("1.6"), "1.9821", "0.85", f.len("0.3"), "1.5", "1543", f.len("640"), f.len("6.25")};
     if (knuckle) v.push_back(f.len("7.5"));
     v.push_back(f.len("8"));
     return v;
 }
 Fields external_fields(const ClosureFixture& f, bool knuckle) {
-    Fields v = {f.len("640"), f.pres("0.5"), f.stress("137"), f.temp("200"), "1.8", "0.85", "2.1",
-                f.stress("27300000"), "2.4", "3.25", f.pres("0.75"), f.len("6.6")};
+    Fields v = {f.len("640"), f.pres("0.5", "5"), f.stress("137"), f.temp("200"), "1.8", "0.85", "2.1",
+                f.stress("27300000"), "2.4", "3.25", f.pres("0.75", "7.5"), f.len("6.6")};
     if (knuckle) v.push_back(f.len("7.2"));
     return v;
 }
 Fields test_fields(const ClosureFixture& f, bool knuckle) {
-    Fields v = {f.pres("13"), f.temp("20"), "1.05", f.stress("130"), f.len("5.5")};
+    Fields v = {f.pres("13", "130"), f.temp("20"), "1.05", f.stress("130"), f.len("5.5")};
     if (knuckle) v.push_back(f.len("6.5"));
     return v;
 }
@@ -327,18 +336,19 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
         const std::string name = name_of(6);
         EXPECT_EQ(ClosureFixture::fields(f.pages[3]),
                   framed({name, "Klopper"},
-                         {kPlate, "0.01", "0.97", f.len("800"), f.pres("10"), f.stress("137"), f.temp("200"),
+                         {kPlate, "0.01", "0.97", f.len("800"), f.pres("1", "10"), f.stress("137"), f.temp("200"),
                           f.len("1.6"), "2.2", "0.85", f.len("0.5"), "1.5", "1543", f.len("640"), f.len("7"),
                           f.len("9"), f.len("12")},
                          1, 6));
         EXPECT_EQ(ClosureFixture::fields(f.pages[4]),
                   framed({name, "Klopper"},
-                         {f.len("640"), f.pres("4"), f.stress("130"), f.temp("200"), "1.8", "0.85", "2.4",
-                          f.stress("27300000"), "1.8", "3.1", f.pres("6"), f.len("8"), f.len("9.5")},
+                         {f.len("640"), f.pres("0.4", "4"), f.stress("130"), f.temp("200"), "1.8", "0.85", "2.4",
+                          f.stress("27300000"), "1.8", "3.1", f.pres("0.6", "6"), f.len("8"), f.len("9.5")},
                          1, 6));
         EXPECT_EQ(ClosureFixture::fields(f.pages[5]),
                   framed({name, "Klopper"},
-                         {f.pres("13"), f.temp("20"), "1.05", f.stress("140"), f.len("6.5"), f.len("7.5")}, 1, 6));
+                         {f.pres("1.3", "13"), f.temp("20"), "1.05", f.stress("140"), f.len("6.5"), f.len("7.5")},
+                         1, 6));
     }
     // Without a convex pressure (word 147) no second page; form 7 drops the
     // knuckle fields; only slot 6 with a code from 51 to 63 takes this way.
@@ -378,7 +388,7 @@ TEST(FlatEnd, OnePageWithoutPageNumber) {
         f.expect_templates_match();
         // Strength values take the label "D00L48" (kg/mm2 in metric runs).
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(0)),
-                  (Fields{name_of(6), kPlate, f.len("762"), f.pres("10"), f.stress("137"), f.temp("150"),
+                  (Fields{name_of(6), kPlate, f.len("762"), f.pres("10", "100"), f.stress("137"), f.temp("150"),
                           f.stress("140"), f.temp("20"), f.len8("0.0", "0"), "0.3", "1.5", "0.41", "1.05",
                           f.len("12.5"), f.len("30.5"), f.len("28.5"), f.len8("32.0", "32")}));
     }
@@ -411,20 +421,20 @@ TEST(FloatingHeadCover, ThreePagesWithThePairAsGiven) {
         const std::string name = name_of(6);
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(0)),
                   framed({name, first_title},
-                         {f.pres("10"), f.len("600"), "0.85", f.len("0.5"), f.len("3"), "1.2", f.len("12"),
+                         {f.pres("1", "10"), f.len("600"), "0.85", f.len("0.5"), f.len("3"), "1.2", f.len("12"),
                           f.len("1000"), f.stress("137"), "1.5", f.len("10.5"), f.len("150.25"), f.len("0.4"), "2.49",
                           f.stress("136"), "1.5", f.len("11.5")},
                          0, 4));
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(1)),
                   framed({name, "Convex side (shell side)"},
-                         {f.pres("20"), f.len("600"), "0.85", f.len("0.5"), f.len("3"), "1.2", f.len("14"),
+                         {f.pres("2", "20"), f.len("600"), "0.85", f.len("0.5"), f.len("3"), "1.2", f.len("14"),
                           f.len("1000"), f.stress("130"), "1.8", f.len("12.5"), f.len("160.5"), f.len("0.9"), "2.2",
                           f.stress("129"), "1.8", f.len("13.5")},
                          0, 4));
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(2)),
                   framed({name, "Convex side (shell side)"},
-                         {f.pres("20"), f.len("600"), f.len("14.5"), f.stress("200000"), f.len("3"), f.len("0.5"), "3.16",
-                          f.pres("48.5"), f.pres("20"), f.pres("48.5")},
+                         {f.pres("2", "20"), f.len("600"), f.len("14.5"), f.stress("200000"), f.len("3"),
+                          f.len("0.5"), "3.16", f.pres("4.85", "48.5"), f.pres("2", "20"), f.pres("4.85", "48.5")},
                          0, 4));
     }
     struct Case {
@@ -467,9 +477,9 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
         for (int k = 0; k < 2; ++k)
             EXPECT_EQ(ClosureFixture::fields(f.pages.at(static_cast<std::size_t>(k))),
                       framed({name_of(5 + k), kPlate},
-                             {f.pres("10"), f.pres("13"), f.temp("150"), f.temp("20"), f.stress("137"), f.stress("140"),
-                              "1.5", "1.05", f.len("812.5"), "1.3", f.len("860"), "1.2", f.len("0.75"), f.len8("3.0", "3"),
-                              "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5")},
+                             {f.pres("10", "100"), f.pres("13", "130"), f.temp("150"), f.temp("20"), f.stress("137"),
+                              f.stress("140"), "1.5", "1.05", f.len("812.5"), "1.3", f.len("860"), "1.2", f.len("0.75"),
+                              f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5")},
                              1, 3));
     }
     ClosureFixture f;
@@ -496,6 +506,95 @@ TEST(ClosureSection, WithoutFormedHeadTheCoverShowsPageZero) {
     EXPECT_EQ(numbers, (std::vector<std::string>{"B_DN0046 0/4", "B_DN0046 0/4", "B_DN0047 0/4", "B_DN0053 1/4"}));
     EXPECT_EQ(main_section_closure_page(), 1);
     EXPECT_EQ(main_section_closure_total(), 4);
+}
+
+// --- Pressures in the unit of the pressure label ----------------------------
+
+// One pressure of a run as every closure page shows it after "D00L43" (hand
+// conversions): 150 psi stays 150 psi; 1.5 N/mm2 is 15 bar; under design
+// code 3 the words in the side's unit hold bar, 15 bar stays 15 bar. The
+// floating-head cover's words hold ten times the stress unit under either
+// code: 1500 in a US run is 150 psi, 15 in an SI run is 1.5 N/mm2 = 15 bar.
+struct PressureCase {
+    int units;
+    float code;
+    float side;     // stored in the side's unit
+    float tenfold;  // stored at ten times the stress unit
+    const char* shown;
+};
+const PressureCase kPressureCases[] = {
+    {1, 1, 150, 1500, "150 psi"},
+    {2, 1, 1.5f, 15, "15 bar"},
+    {2, 3, 15, 15, "15 bar"},
+};
+
+// The fields of `key` (occurrence 1) at the given places.
+Fields fields_at(const ClosureFixture& f, const std::string& key, std::initializer_list<std::size_t> places) {
+    Fields out;
+    const CapturedPage* p = f.page(key);
+    for (std::size_t n : places)
+        out.push_back(p != nullptr && n <= p->fields.size() ? trimmed_field(p->fields[n - 1]) : "<none>");
+    return out;
+}
+
+TEST(ClosurePressures, ShownInTheUnitOfThePressureLabel) {
+    for (const PressureCase& c : kPressureCases) {
+        const Units& u = kUnits[c.units - 1];
+        const std::string what = std::to_string(c.units) + " code " + std::to_string(static_cast<int>(c.code));
+        const std::string p = c.shown;
+        {
+            // A formed head: p (122), p under external pressure (123), its
+            // allowable (148) and the test pressure (124).
+            ClosureFixture f(u);
+            DESIGN_CODE() = c.code;
+            ZMAT(slot::kTubesheetShellSide) = 1.0f;
+            ClosureFixture::closure(5, 3.0f,
+                                    {{175, 3}, {122, c.side}, {123, c.side}, {124, c.side}, {148, c.side}});
+            run_heads();
+            EXPECT_EQ(fields_at(f, "B_DN0013", {7}), Fields{p}) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0014", {4, 13}), (Fields{p, p})) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0036", {3}), Fields{p}) << what;
+        }
+        {
+            // The dished rear cover on the same pages: p1 (146), p2 (147), the
+            // allowable p2 (151) and the test pressure (159).
+            ClosureFixture f(u);
+            DESIGN_CODE() = c.code;
+            ZTYP(3) = 55.0f;
+            ClosureFixture::closure(6, 3.0f, {{146, c.tenfold}, {147, c.tenfold}, {151, c.tenfold}, {159, c.tenfold}});
+            run_heads();
+            EXPECT_EQ(fields_at(f, "B_DN0013", {7}), Fields{p}) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0014", {4, 13}), (Fields{p, p})) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0036", {3}), Fields{p}) << what;
+        }
+        {
+            ClosureFixture f(u);
+            DESIGN_CODE() = c.code;
+            ClosureFixture::closure(6, 4.0f, {{122, c.side}});
+            std::int64_t component = 6;
+            B_DMFLAT("DO ", component);
+            EXPECT_EQ(fields_at(f, "B_DN0101", {4}), Fields{p}) << what;
+        }
+        {
+            ClosureFixture f(u);
+            DESIGN_CODE() = c.code;
+            ClosureFixture::closure(5, 1.0f, {{148, c.side}, {161, c.side}});
+            std::int64_t page = 1, total = 1;
+            B_DMEND1("DO ", page, total);
+            EXPECT_EQ(fields_at(f, "B_DN0053", {3, 4}), (Fields{p, p})) << what;
+        }
+        {
+            ClosureFixture f(u);
+            DESIGN_CODE() = c.code;
+            ClosureFixture::closure(6, 5.0f, {{146, c.tenfold}, {147, c.tenfold}, {151, c.tenfold}});
+            std::int64_t page = 1, total = 3, mode = 1;
+            B_DMFHCV("DO ", page, total, mode);
+            ASSERT_EQ(f.pages.size(), 3u) << what;
+            EXPECT_EQ(ClosureFixture::fields(f.pages[0]).at(2), p) << what;
+            EXPECT_EQ(ClosureFixture::fields(f.pages[1]).at(2), p) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0047", {3, 10, 11, 12}), (Fields{p, p, p, p})) << what;
+        }
+    }
 }
 
 // --- Shipped examples -------------------------------------------------------

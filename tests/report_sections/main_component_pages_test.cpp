@@ -2,8 +2,9 @@
 // list and its page counts by the sides' external pressure, the design page
 // field by field in US customary and SI runs, the two variants of the
 // plastic-collapse page, the stiffening-ring page's dashes and unit texts,
-// the cone's one-page and five-page sets, and the kettle junction's pages
-// after the kettle cylinder.
+// the cone's one-page and five-page sets, every stored pressure in the unit
+// of the pressure label by unit system and design code, and the kettle
+// junction's pages after the kettle cylinder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,9 +43,12 @@ Strings fields(const CapturedPage* page, std::size_t first, std::size_t last) {
 
 std::string name_of(int component) { return trimmed_field(std::string(frame_component_name(component))); }
 
-void run_units(int units) {
+// A run in `units` under design code `code` (1 unless given).
+void run_units(int units, float code = 1.0f) {
     B_LINEM(units);
     UNIT_SYSTEM() = static_cast<float>(units);
+    UNIT_SYSTEM_SLOT() = static_cast<float>(units);
+    DESIGN_CODE() = code;
 }
 
 void cylinder_pages() {
@@ -71,10 +75,11 @@ TEST(CylinderPages, DesignPageShowsTheStoredWords) {
           {5, 24.0f}, {2, 1.0f}, {13, 0.125f}, {32, 0.06f}, {3, 0.2828f}, {46, 0.26f}, {4, 0.375f}},
          {"300 F", "70 F", "20000 psi", "20000 psi", "150 psi", "195 psi", "1.5", "1.05", "24 in", "1", "0.13 in",
           "0.06 in", "0.28 in", "0.26 in", "0.38 in"}},
-        // 609.6 mm shell at 150 C, K 137.9 N/mm2, 10.34 bar (13.45 bar test),
-        // v 0.85, c2 3 mm, c1 1.5 mm, required 7.18 mm (6.8 mm), actual 9.5 mm.
+        // 609.6 mm shell at 150 C, K 137.9 N/mm2, 1.034 N/mm2 = 10.34 bar
+        // (1.345 N/mm2 = 13.45 bar test), v 0.85, c2 3 mm, c1 1.5 mm,
+        // required 7.18 mm (6.8 mm), actual 9.5 mm.
         {2,
-         {{18, 150.0f}, {6, 137.9f}, {41, 137.9f}, {17, 10.34f}, {49, 13.45f}, {30, 1.5f}, {45, 1.05f},
+         {{18, 150.0f}, {6, 137.9f}, {41, 137.9f}, {17, 1.034f}, {49, 1.345f}, {30, 1.5f}, {45, 1.05f},
           {5, 609.6f}, {2, 0.85f}, {13, 3.0f}, {32, 1.5f}, {3, 7.18f}, {46, 6.8f}, {4, 9.5f}},
          {"150 C", "20 C", "137.9 N/mm2", "137.9 N/mm2", "10.34 bar", "13.45 bar", "1.5", "1.05", "609.6 mm",
           "0.85", "3 mm", "1.5 mm", "7.18 mm", "6.8 mm", "9.5 mm"}},
@@ -202,10 +207,10 @@ TEST(CylinderPages, RingPageDashesMissingRingValues) {
           {194, 3.2f}, {195, 2053.7f}, {173, 4.25f}},
          {"15 psi", "7 in", "1", "14 in", "0.5 in", "3.0 in", "-", "", "-", "1.5 in2", "in**3", "2", "45", "160.4 psi",
           "-", "1200", "850.5", "3.2", "2053.7", "160.4 psi", "4.25 in"}},
-        // 1 bar, 600 mm bays, no rings stored: every ring value a dash but the
-        // moment of inertia.
+        // 0.1 N/mm2 = 1 bar, 600 mm bays, no rings stored: every ring value a
+        // dash but the moment of inertia.
         {2,
-         {{96, 1.0f}, {99, 600.0f}, {74, 1200.0f}, {185, 1200000.0f}},
+         {{96, 0.1f}, {99, 600.0f}, {74, 1200.0f}, {185, 1200000.0f}},
          {"1 bar", "600 mm", "0", "1200 mm", "-", "-", "-", "mm**4", "1200000", "-", "", "-", "-", "-", "-", "-", "-",
           "-", "-", "-", "-"}},
     };
@@ -225,6 +230,82 @@ TEST(CylinderPages, RingPageDashesMissingRingValues) {
         EXPECT_EQ(fields(ring, 3, 23), c.expected) << c.units;
         f.expect_templates_match();
     }
+}
+
+// One pressure of a run as the pages show it after "D00L43" (hand
+// conversions): the cylinder and cone rules store their pressures in the
+// side's unit, the stress unit (1.5 N/mm2 = 15 bar, 0.15 kgf/mm2 = 15
+// kg/cm2) except under design code 3, where the side holds the label's unit
+// already. `number` is the same value without its label.
+struct PressureCase {
+    int units;
+    float code;
+    float stored;
+    const char* shown;
+    const char* number;
+};
+const PressureCase kPressureCases[] = {
+    {1, 1, 150.0f, "150 psi", "150"},
+    {2, 1, 1.5f, "15 bar", "15"},
+    {2, 3, 15.0f, "15 bar", "15"},
+    {3, 1, 0.15f, "15 kg/cm2", "15"},
+    {3, 3, 15.0f, "15 kg/cm2", "15"},
+};
+
+std::string case_name(const PressureCase& c) {
+    return std::to_string(c.units) + " code " + std::to_string(static_cast<int>(c.code));
+}
+
+// Every pressure word of the four cylinder pages: the shell (Da/l 4) shows
+// the long-shell collapse pressure, cylinder 4 (Da/l 6, shell side too) the
+// short-shell ones. SK p of the ring page has no label but stands against
+// pr, in pr's unit.
+TEST(CylinderPages, PressuresInTheUnitOfThePressureLabel) {
+    for (const PressureCase& c : kPressureCases) {
+        PageFixture f({"B_DN"});
+        run_units(c.units, c.code);
+        SS_EXTERNAL_PRESSURE() = 1.0f;
+        for (const int component : {1, 4}) {
+            ZMAT(component) = 1.0f;
+            const float p = c.stored;
+            PageFixture::store_section(component, {{17, p}, {49, p}, {96, p}, {87, p}, {88, p}, {91, p}, {92, p},
+                                                   {93, p}, {94, p}, {186, p}, {197, p},
+                                                   {89, component == 1 ? 4.0f : 6.0f}});
+        }
+        cylinder_pages();
+        const std::string p = c.shown;
+        for (const int occurrence : {1, 2}) {
+            EXPECT_EQ(fields(f.page("B_DN0012", occurrence), 7, 8), (Strings{p, p})) << case_name(c);
+            EXPECT_EQ(field(f.page("B_DN0016", occurrence), 4), p) << case_name(c);
+            EXPECT_EQ(field(f.page("B_DN0016", occurrence), 14), p) << case_name(c);
+            const CapturedPage* ring = f.page("B_DN0018", occurrence);
+            EXPECT_EQ(field(ring, 3), p) << case_name(c);
+            EXPECT_EQ(fields(ring, 15, 16), (Strings{c.number, p})) << case_name(c);
+            EXPECT_EQ(field(ring, 22), p) << case_name(c);
+        }
+        EXPECT_EQ(fields(f.page("B_DN0017", 1), 3, 9), (Strings{p, "0", "4", p, "-", "-", "-"})) << case_name(c);
+        EXPECT_EQ(fields(f.page("B_DN0017", 2), 3, 9), (Strings{p, "0", "6", "-", p, p, p})) << case_name(c);
+        f.expect_templates_match();
+    }
+}
+
+// The cone's design pressure (130) and allowable pressure (146) on its first
+// page, and the design pressure of a flat cone.
+TEST(ConePages, PressuresInTheUnitOfThePressureLabel) {
+    for (const PressureCase& c : kPressureCases)
+        for (const float angle : {30.0f, 75.0f}) {
+            PageFixture f({"B_DN"});
+            run_units(c.units, c.code);
+            EXCHANGER_TYPE() = 1.0f;
+            PageFixture::store_section(6, {{126, angle}, {130, c.stored}, {146, c.stored}});
+            cone_pages(6);
+            if (angle < 70.0f) {
+                EXPECT_EQ(field(f.page("B_DN0055"), 4), c.shown) << case_name(c);
+                EXPECT_EQ(field(f.page("B_DN0055"), 24), c.shown) << case_name(c);
+            } else {
+                EXPECT_EQ(field(f.page("B_DN0057"), 2), c.shown) << case_name(c);
+            }
+        }
 }
 
 // A cone of a half angle of 70 degrees or more gets one page; below, five on

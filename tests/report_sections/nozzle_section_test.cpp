@@ -1,6 +1,7 @@
 // The nozzle pages of "DetNozzles": six pages a nozzle from its stored
 // reinforcement section (nozzle + 30), headings, breaks, the variant and
-// formula texts, and the load pages of the method that ran.
+// formula texts, the pressures in the unit of the pressure label, and the
+// load pages of the method that ran.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -283,13 +284,14 @@ TEST(NozzleSection, NeckPageAsWritten) {
     // US: 400 F design, K 20,000 psi (17,100 at 70 F), 150 psi design and 195
     // psi test, S 1.5 and 1.1; 6.625 in neck, v 1, c2 0.1 in, c1 0.05 in;
     // required 0.09 in (design) and 0.08 in (test), actual 0.28 in.
-    // SI: the same figures in C, N/mm2, bar and mm.
+    // SI (design code 1): the same figures in C, N/mm2 and mm, the pressures
+    // stored in N/mm2 as the side holds them (1.034 N/mm2 = 10.34 bar).
     const std::vector<std::pair<int, float>> us = {{98, 400.0f}, {86, 20000.0f}, {121, 17100.0f}, {56, 150.0f},
                                                    {129, 195.0f}, {110, 1.5f},   {125, 1.1f},     {85, 6.625f},
                                                    {82, 1.0f},   {93, 0.1f},     {112, 0.05f},    {83, 0.09f},
                                                    {126, 0.08f}, {84, 0.28f}};
-    const std::vector<std::pair<int, float>> si = {{98, 204.0f}, {86, 137.9f}, {121, 117.9f}, {56, 10.34f},
-                                                   {129, 13.45f}, {110, 1.5f},  {125, 1.1f},    {85, 168.3f},
+    const std::vector<std::pair<int, float>> si = {{98, 204.0f}, {86, 137.9f}, {121, 117.9f}, {56, 1.034f},
+                                                   {129, 1.345f}, {110, 1.5f},  {125, 1.1f},    {85, 168.3f},
                                                    {82, 0.85f},  {93, 3.0f},    {112, 1.2f},    {83, 2.29f},
                                                    {126, 2.03f}, {84, 7.11f}};
     const Case cases[] = {
@@ -321,7 +323,8 @@ TEST(NozzleSection, NeckPageAsWritten) {
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
         B_LINEM(c.units);
-        UNIT_SYSTEM() = static_cast<float>(c.units);
+        UNIT_SYSTEM() = UNIT_SYSTEM_SLOT() = static_cast<float>(c.units);
+        DESIGN_CODE() = 1.0f;
         ZMAT(61) = 1.0f;
         std::vector<std::pair<int, float>> words = c.words;
         store_reinforcement(91, words);
@@ -340,5 +343,41 @@ TEST(NozzleSection, NeckPageAsWritten) {
         EXPECT_EQ(page[0], " " + trimmed_field(std::string(frame_component_name(61)))) << c.units;
         EXPECT_EQ(page[3], " Material .....") << c.units;  // no material: a single blank
         for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(page[i + 5], c.lines[i]) << c.units << " line " << i + 6;
+    }
+}
+
+// The design and test pressures of pages 1 and 2 after "D00L43" (hand
+// conversions): the reinforcement and the neck's wall rule keep them as the
+// side holds them, so 150 psi stays 150 psi, 1.5 N/mm2 is 15 bar, and under
+// design code 3 the side holds bar already. Page 2 shows both values before
+// the one label.
+TEST(NozzleSection, PressuresInTheUnitOfThePressureLabel) {
+    struct Case {
+        int units;
+        float code;
+        float stored;
+        const char* number;
+        const char* label;
+    };
+    const Case cases[] = {{1, 1, 150.0f, "150", "psi"}, {2, 1, 1.5f, "15", "bar"}, {2, 3, 15.0f, "15", "bar"}};
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        B_LINEM(c.units);
+        UNIT_SYSTEM() = UNIT_SYSTEM_SLOT() = static_cast<float>(c.units);
+        DESIGN_CODE() = c.code;
+        ZMAT(61) = 1.0f;
+        // Design pressure (56), the test pressure of the neck's cylinder word
+        // 49 (129) and of the reinforcement (134).
+        store_reinforcement(91, {{56, c.stored}, {129, c.stored}, {134, c.stored}});
+        B_ONOZ("DO ", 1);
+        const std::string what = std::to_string(c.units) + " code " + std::to_string(static_cast<int>(c.code));
+        const std::string shown = std::string(c.number) + " " + c.label;
+        const CapturedPage* neck = f.page("B_DN0012");
+        EXPECT_EQ(field(neck, 7), shown) << what;
+        EXPECT_EQ(field(neck, 8), shown) << what;
+        const CapturedPage* data = f.page("B_DN0019");
+        EXPECT_EQ(field(data, 14), c.number) << what;
+        EXPECT_EQ(field(data, 15), c.number) << what;
+        EXPECT_EQ(field(data, 16), c.label) << what;
     }
 }

@@ -3,6 +3,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/report_data.h"
+#include "common/run_control.h"
 #include "report/line_output.h"
 #include "report_sections/main_components/section_pattern.h"
 #include "report_sections/page_fixture.h"
@@ -130,5 +131,24 @@ TEST(SectionPattern, PressureDisplayFactor) {
     for (const auto& c : cases) {
         UNIT_SYSTEM_SLOT() = c[0];
         EXPECT_FLOAT_EQ(pressure_display_factor(), c[1]) << c[0];
+    }
+}
+
+// From the side's unit and from ten times the stress unit to the label's
+// unit: the side's unit is the stress unit but under design code 3, where it
+// is the label's own (bar, kgf/cm2); ten times psi / 10 = psi, ten times
+// N/mm2 is bar, ten times kgf/mm2 x 10 = kgf/cm2.
+TEST(SectionPattern, SideAndTenfoldPressureDisplayFactors) {
+    struct Case {
+        float units, code, side, tenfold;
+    };
+    const Case cases[] = {{1, 1, 1, 0.1f}, {2, 1, 10, 1}, {3, 1, 100, 10},
+                          {1, 3, 1, 0.1f}, {2, 3, 1, 1},  {3, 3, 1, 10}};
+    for (const Case& c : cases) {
+        PageFixture f;
+        UNIT_SYSTEM() = UNIT_SYSTEM_SLOT() = c.units;
+        DESIGN_CODE() = c.code;
+        EXPECT_FLOAT_EQ(side_pressure_display_factor(), c.side) << c.units << " " << c.code;
+        EXPECT_FLOAT_EQ(tenfold_pressure_display_factor(), c.tenfold) << c.units << " " << c.code;
     }
 }
