@@ -36,9 +36,6 @@ BodyFlangeState state;
 const RunReset reset_state{[] { state = {}; }};
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-// A pressure word of the flange record: the flange engine stores the design
-// and test pressures in the side's unit; the pages show them under "D00L43".
-float side_pressure(int word) { return w(word) * side_pressure_display_factor(); }
 
 // A new report page: the counter counts the page starts of this call.
 void page_start() {
@@ -65,8 +62,8 @@ char data_page(std::string_view destination, std::int64_t page_number) {
     SectionPage page;
     page.text("W00L24", state.title.view());
     page.text("W00L60", state.flange_material.view());
-    page.value_unit("E00A2200", side_pressure(148), "D00L43");
-    page.value_unit("E00A2200", side_pressure(161), "D00L43");
+    page.value_unit("E00A2200", w(148), side_pressure_label());
+    page.value_unit("E00A2200", w(161), side_pressure_label());
     page.value_unit("E00A1100", w(186), "D00L11");
     page.value_unit("E00A1100", w(187), "D00L11");
     page.value_unit("E00A1100", w(152), "D00L34");
@@ -352,7 +349,7 @@ char welded_dimension_page(std::string_view destination, std::int64_t page_numbe
     page.text("W00L14", state.limit_text.view());
     for (int word : {301, 302}) page.value("E00L2200", w(word));
     length(page, "E00A2200", w(154));
-    page.value_unit("E00A2200", side_pressure(148), "D00L43");
+    page.value_unit("E00A2200", w(148), side_pressure_label());
     for (int word : {275, 303, 275}) page.value("E00L0000", w(word));
     page_fields(page, page_number);
     state.form_key.assign("B_DN0033");

@@ -37,10 +37,8 @@ ClosurePageState state;
 const RunReset reset_state{[] { state = {}; }};
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-// Pressure words shown under "D00L43": the flat-end and flange rules store
-// them in the side's unit, the floating-head cover rule at ten times the
-// stress unit.
-float side_pressure(int word) { return w(word) * side_pressure_display_factor(); }
+// The floating-head cover rule stores its pressures at ten times the stress
+// unit; side pressures are shown as stored, under side_pressure_label().
 float cover_pressure(int word) { return w(word) * tenfold_pressure_display_factor(); }
 
 void heading(std::int64_t& counter) {
@@ -111,8 +109,8 @@ char end1_page(std::string_view destination, int component, std::int64_t number,
     SectionPage page;
     page.component_name(component);
     page.text("W00L60", section_material_name(w(171)).view());
-    page.value_unit("E00A4200", side_pressure(148), "D00L43");
-    page.value_unit("E00A4200", side_pressure(161), "D00L43");
+    page.value_unit("E00A4200", w(148), side_pressure_label());
+    page.value_unit("E00A4200", w(161), side_pressure_label());
     page.value_unit("E00A1100", w(186), "D00L11");
     page.value_unit("E00A1100", w(187), "D00L11");
     page.value_unit("E00A2200", w(175), "D00L34");
@@ -142,7 +140,7 @@ void B_DMFLAT(std::string_view destination, std::int64_t& component) {
     page.component_name(component);
     page.text("W00L60", section_material_name(w(213)).view());
     length(page, "E00A2200", w(207));
-    page.value_unit("E00A4200", side_pressure(122), "D00L43");
+    page.value_unit("E00A4200", w(122), side_pressure_label());
     page.value_unit("E00A4200", w(208), "D00L48");
     page.value_unit("E00A1100", w(215), "D00L11");
     page.value_unit("E00A4200", w(197), "D00L48");

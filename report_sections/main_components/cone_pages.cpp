@@ -34,9 +34,6 @@ ConePageState state;
 const RunReset reset_state{[] { state = {}; }};
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-// A pressure word of the section: the cone rule stores its pressures in the
-// side's unit; the pages show them under "D00L43".
-float side_pressure(int word) { return w(word) * side_pressure_display_factor(); }
 
 void print_heading() {
     ++state.print_page;
@@ -61,7 +58,7 @@ char design_page(std::string_view destination, std::int64_t component, const Con
     page.component_name(component);
     page.text("W00L40", bvos_at(kTitleText, kTitleWidth));
     page.text("W00L60", t.material.view());
-    page.value_unit("E00A2200", side_pressure(130), "D00L43");
+    page.value_unit("E00A2200", w(130), side_pressure_label());
     page.value_unit("E00A2200", w(162), "D00L11");
     page.value_unit("E00A1100", w(123), "D00L34");
     page.value("E00L2200", w(125));
@@ -78,7 +75,7 @@ char design_page(std::string_view destination, std::int64_t component, const Con
     page.value("E00L2200", w(140));
     page.value("E00L4400", w(142));
     page.value("E00L4400", w(136));
-    page.value_unit("E00A2200", side_pressure(146), "D00L43");
+    page.value_unit("E00A2200", w(146), side_pressure_label());
     page_numbers(page, 1, kConePages);
     return page.show(destination, "B_DN0055");
 }
@@ -105,7 +102,7 @@ char edge_zone_page(std::string_view destination, std::int64_t component) {
 void flat_cone_page(std::string_view destination, std::int64_t component) {
     SectionPage page;
     page.component_name(component);
-    page.value_unit("E00A2200", side_pressure(130), "D00L43");
+    page.value_unit("E00A2200", w(130), side_pressure_label());
     page.value("E00L2200", w(132));
     page.value_unit("E00A1100", w(123), "D00L34");
     page.value("E00L2200", w(125));

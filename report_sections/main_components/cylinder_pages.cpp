@@ -33,9 +33,6 @@ CylinderPageState state;
 const RunReset reset_state{[] { state = {}; }};
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-// A pressure word of the section: the wall and external-pressure rules store
-// their pressures in the side's unit; the pages show them under "D00L43".
-float side_pressure(int word) { return w(word) * side_pressure_display_factor(); }
 
 struct Listing {
     std::array<std::int64_t, 15> component{};
@@ -83,8 +80,8 @@ char design_page(std::string_view destination, std::int64_t component, std::stri
     page.value_unit("E00A2200", frame_ambient_temperature(), "D00L11");
     page.value_unit("E00A2200", w(6), "D00L34");
     page.value_unit("E00A2200", w(41), "D00L34");
-    page.value_unit("E00A2200", side_pressure(17), "D00L43");
-    page.value_unit("E00A2200", side_pressure(49), "D00L43");
+    page.value_unit("E00A2200", w(17), side_pressure_label());
+    page.value_unit("E00A2200", w(49), side_pressure_label());
     page.value("E00L2200", w(30));
     page.value("E00L2200", w(45));
     page.value_unit("E00A4200", w(5), "D00L01");
@@ -251,7 +248,7 @@ char external_pressure_page(std::string_view destination, std::int64_t component
     p.component_name(component);
     p.text("W00L60", material);
     p.value("E00L2200", w(116));
-    p.value_unit("E00A2200", side_pressure(96), "D00L43");
+    p.value_unit("E00A2200", w(96), side_pressure_label());
     p.value_unit("E00A8100", w(words.diameter), "D00L01");
     p.value_unit("E00A0000", w(words.length), "D00L01");
     p.value_unit(words.wall_code, w(words.wall), "D00L01");
@@ -261,7 +258,7 @@ char external_pressure_page(std::string_view destination, std::int64_t component
     p.value("E00L4400", w(81));
     p.value("E00L2200", w(113));
     p.value("E00L2200", w(82));
-    p.value_unit("E00A2200", side_pressure(87), "D00L43");
+    p.value_unit("E00A2200", w(87), side_pressure_label());
     page_numbers(p, page, total);
     return p.show(destination, "B_DN0016");
 }
@@ -273,16 +270,16 @@ char external_check_page(std::string_view destination, std::int64_t component, s
     p.text("W00L60", material);
     // No long-cylinder pressure (a large diameter): a dash.
     if (w(88) > 0.0f)
-        p.value_unit("E00A2200", side_pressure(88), "D00L43");
+        p.value_unit("E00A2200", w(88), side_pressure_label());
     else
         p.mark('-');
     p.value("E00L2200", w(114));
     p.value("E00L4400", w(89));
     if (w(89) > kShortShellRatio) {
         p.mark('-');
-        for (const int word : {92, 93, 94}) p.value_unit("E00A2200", side_pressure(word), "D00L43");
+        for (const int word : {92, 93, 94}) p.value_unit("E00A2200", w(word), side_pressure_label());
     } else {
-        p.value_unit("E00A2200", side_pressure(91), "D00L43");
+        p.value_unit("E00A2200", w(91), side_pressure_label());
         for (int k = 0; k < 3; ++k) p.mark('-');
     }
     page_numbers(p, page, total);
@@ -298,7 +295,7 @@ void B_RPDN18(std::string_view destination, std::int64_t& page, std::int64_t& to
     SectionPage p;
     p.component_name(component);
     p.text("W00L60", ring_material.view());
-    p.value_unit("E00A2200", side_pressure(96), "D00L43");
+    p.value_unit("E00A2200", w(96), side_pressure_label());
     p.value_unit("E00A0000", w(99), "D00L01");
     p.value("E00L2200", w(104));
     p.value_unit("E00A0000", w(74), "D00L01");
@@ -308,11 +305,11 @@ void B_RPDN18(std::string_view destination, std::int64_t& page, std::int64_t& to
     p.positive("E00A8100", w(187), "D00L03");
     ring_property(p, modulus_unit, w(191));
     // SK p stands against pr, so it takes pr's unit although it has no label.
-    p.positive("E00L2200", side_pressure(197), "");
-    p.positive("E00A2200", side_pressure(186), "D00L43");
+    p.positive("E00L2200", w(197), "");
+    p.positive("E00A2200", w(186), side_pressure_label());
     p.positive("E00L2200", w(196), "");
     for (const int word : {192, 193, 194, 195}) p.positive("E00L2200", w(word), "");
-    p.positive("E00A2200", side_pressure(186), "D00L43");
+    p.positive("E00A2200", w(186), side_pressure_label());
     p.positive("E00A8100", w(173), "D00L01");
     page_numbers(p, page, total);
     p.show(destination, "B_DN0018");

@@ -37,9 +37,8 @@ HeadPageState state;
 const RunReset reset_state{[] { state = {}; }};
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-// Pressure words shown under "D00L43": the dished-end rule stores them in the
-// side's unit, the floating-head cover rule at ten times the stress unit.
-float side_pressure(int word) { return w(word) * side_pressure_display_factor(); }
+// The floating-head cover rule stores its pressures at ten times the stress
+// unit; side pressures are shown as stored, under side_pressure_label().
 float cover_pressure(int word) { return w(word) * tenfold_pressure_display_factor(); }
 
 // a / b, or 0 for a section never stored (b = 0).
@@ -134,7 +133,7 @@ char internal_page(std::string_view destination, const LoadedHead& h, std::int64
     page.value("E00L4400", w(126));
     page.value("E00L4400", ratio(w(121), w(168)));
     length(page, w(168));
-    page.value_unit("E00A2200", side_pressure(122), "D00L43");
+    page.value_unit("E00A2200", w(122), side_pressure_label());
     page.value_unit("E00A2200", w(170), "D00L34");
     page.value_unit("E00A2200", w(192), "D00L11");
     length(page, w(172));
@@ -155,7 +154,7 @@ char external_page(std::string_view destination, const LoadedHead& h, std::int64
     SectionPage page;
     open_page(page, h.component, h.form);
     length(page, w(140));
-    page.value_unit("E00A2200", side_pressure(123), "D00L43");
+    page.value_unit("E00A2200", w(123), side_pressure_label());
     page.value_unit("E00A2200", w(170), "D00L34");
     page.value_unit("E00A2200", w(192), "D00L11");
     page.value("E00L2200", w(180));
@@ -164,7 +163,7 @@ char external_page(std::string_view destination, const LoadedHead& h, std::int64
     page.value_unit("E00A0000", w(183), "D00L34");
     page.value("E00L4400", w(194));
     page.value("E00L4400", w(136));
-    page.value_unit("E00A2200", side_pressure(148), "D00L43");
+    page.value_unit("E00A2200", w(148), side_pressure_label());
     length(page, w(153));
     if (!h.form.hemispherical) length(page, w(146));
     return close_page(page, destination, h.form.keys[1], number, total);
@@ -174,7 +173,7 @@ char external_page(std::string_view destination, const LoadedHead& h, std::int64
 char test_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
     SectionPage page;
     open_page(page, h.component, h.form);
-    page.value_unit("E00A2200", side_pressure(124), "D00L43");
+    page.value_unit("E00A2200", w(124), side_pressure_label());
     page.value_unit("E00A2200", w(195), "D00L11");
     page.value("E00L2200", w(181));
     page.value_unit("E00A2200", h.test_strength, "D00L34");

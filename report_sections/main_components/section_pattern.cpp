@@ -71,7 +71,10 @@ float pressure_display_factor() {
     return 1.0f;
 }
 
-float side_pressure_display_factor() { return side_pressure_to_stress_unit() * pressure_display_factor(); }
+std::string_view side_pressure_label() {
+    if (static_cast<int>(DESIGN_CODE()) == 3 || UNIT_SYSTEM() <= 1.0f) return "D00L43";
+    return "D00L28";
+}
 
 float tenfold_pressure_display_factor() { return pressure_display_factor() / 10.0f; }
 

@@ -77,11 +77,11 @@ std::string_view rtf_choice(std::string_view plain_code, std::string_view rtf_co
 // change of units.
 float pressure_display_factor();
 
-// The factor from a pressure held as the side pressures of RUN_CONTROL are
-// to the unit of "D00L43": those are in the stress unit, except under design
-// code 3, where they stay in the input unit (bar, kgf/cm2) and the factor is
-// 1. For the words the rules store "in the side's unit".
-float side_pressure_display_factor();
+// The label of a pressure held as the side pressures of RUN_CONTROL are,
+// shown as stored: those are in the stress unit ("D00L28": psi, N/mm2,
+// kg/mm2), except under design code 3, where they stay in the input unit of
+// the pressure label "D00L43" (bar, kg/cm2). US runs keep "D00L43" (psi).
+std::string_view side_pressure_label();
 
 // The factor from a pressure held at ten times the stress unit (the dished
 // cover and the flange of the inside floating head: bar against N/mm2, ten

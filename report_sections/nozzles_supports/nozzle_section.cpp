@@ -117,9 +117,6 @@ const RunReset reset_nozzle_section{[] { NOZZLE_SECTION = {}; }};
 
 float word(int w) { return COMPONENT_WORKAREA(w); }
 float cylinder(int w) { return COMPONENT_WORKAREA(rsec::kCylinder + w); }
-// A pressure word of the section in the unit of "D00L43": the reinforcement
-// and the neck's wall rule keep the pressures as the side holds them.
-float side_pressure(float stored) { return stored * side_pressure_display_factor(); }
 
 // The texts of one nozzle's pages.
 struct NozzleTexts {
@@ -183,8 +180,8 @@ void neck_page(std::string_view destination, std::int64_t nozzle, const NozzleTe
     page.value_unit("E00A2200", frame_ambient_temperature(), "D00L11");
     page.value_unit("E00A2200", cylinder(dcb::kStrength), "D00L34");
     page.value_unit("E00A2200", cylinder(dcb::kStrengthAtTest), "D00L34");
-    page.value_unit("E00A2200", side_pressure(word(rsec::kPressure)), "D00L43");
-    page.value_unit("E00A2200", side_pressure(cylinder(dcb::kTestPressure)), "D00L43");
+    page.value_unit("E00A2200", word(rsec::kPressure), side_pressure_label());
+    page.value_unit("E00A2200", cylinder(dcb::kTestPressure), side_pressure_label());
     page.value("E00L2200", cylinder(dcb::kSafetyFactorUsed));
     page.value("E00L2200", cylinder(dcb::kTestSafetyFactor));
     page.value_unit("E00A4200", cylinder(dcb::kOutsideDiameter), "D00L01");
@@ -218,8 +215,8 @@ void data_page(std::string_view destination, std::int64_t pad, const NozzleTexts
     page.value("E00L2200", word(rsec::kNozzleStrength));
     page.value_unit("E00L2200", word(rsec::kNozzleStrength2), "D00L34");
     // Design and test pressure share the one label after them.
-    page.value("E00L2200", side_pressure(word(rsec::kPressure)));
-    page.value_unit("E00L2200", side_pressure(word(rsec::kPressure2)), "D00L43");
+    page.value("E00L2200", word(rsec::kPressure));
+    page.value_unit("E00L2200", word(rsec::kPressure2), side_pressure_label());
     page.value("E00L2200", word(rsec::kSafety));
     page.value("E00L2200", word(rsec::kSafety2));
     page.value_unit("E00A2200", word(rsec::kVesselTolerance), "D00L01");

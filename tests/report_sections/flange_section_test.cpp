@@ -460,23 +460,26 @@ TEST(FlangeSection, FloatingHeadCourse) {
         }
 }
 
-// One pressure of a run as the flange pages show it after "D00L43" (hand
-// conversions). The body flange's design and test pressures (148, 161) are
-// in the side's unit: 150 psi stays 150 psi, 1.5 N/mm2 is 15 bar, 0.15
-// kgf/mm2 is 15 kg/cm2, and under design code 3 the side holds bar already.
+// One pressure of a run as the flange pages show it (hand conversions). The
+// body flange's design and test pressures (148, 161) are in the side's unit
+// and shown as stored under its label: 150 psi, 1.5 N/mm2, 0.15 kgf/mm2, and
+// under design code 3 bar.
 // The floating-head flange's pressures (171, 172, 174) are ten times the
 // stress unit under either code: 1500 in a US run is 150 psi, 15 in an SI
 // run is 1.5 N/mm2 = 15 bar, 1.5 in a kgf run 0.15 kgf/mm2 = 15 kg/cm2.
-TEST(FlangeSection, PressuresInTheUnitOfThePressureLabel) {
+TEST(FlangeSection, SideWordsAsStoredTenfoldWordsInThePressureUnit) {
     struct Case {
         int units;
         float code;
         float side, tenfold;
-        const char* shown;
+        const char* side_shown;     // as stored, under the label of the side's unit
+        const char* tenfold_shown;  // in the unit of the pressure label
     };
     const Case cases[] = {
-        {1, 1, 150.0f, 1500.0f, "150 psi"}, {2, 1, 1.5f, 15.0f, "15 bar"}, {2, 3, 15.0f, 15.0f, "15 bar"},
-        {3, 1, 0.15f, 1.5f, "15 kg/cm2"},
+        {1, 1, 150.0f, 1500.0f, "150 psi", "150 psi"},
+        {2, 1, 1.5f, 15.0f, "1.5 N/mm2", "15 bar"},
+        {2, 3, 15.0f, 15.0f, "15 bar", "15 bar"},
+        {3, 1, 0.15f, 1.5f, "0.15 Kg/mm2", "15 kg/cm2"},
     };
     for (const Case& c : cases) {
         FlangeFixture f(c.units, c.code);
@@ -492,9 +495,10 @@ TEST(FlangeSection, PressuresInTheUnitOfThePressureLabel) {
         ASSERT_NE(data, nullptr) << what;
         ASSERT_NE(limits, nullptr) << what;
         ASSERT_NE(floating, nullptr) << what;
-        EXPECT_EQ(f.field(*data, 3), c.shown) << what;
-        EXPECT_EQ(f.field(*data, 4), c.shown) << what;
-        EXPECT_EQ(f.field(*limits, 10), c.shown) << what;
-        for (const std::size_t n : {4, 6, 8}) EXPECT_EQ(f.field(*floating, n), c.shown) << what << " field " << n;
+        EXPECT_EQ(f.field(*data, 3), c.side_shown) << what;
+        EXPECT_EQ(f.field(*data, 4), c.side_shown) << what;
+        EXPECT_EQ(f.field(*limits, 10), c.side_shown) << what;
+        for (const std::size_t n : {4, 6, 8})
+            EXPECT_EQ(f.field(*floating, n), c.tenfold_shown) << what << " field " << n;
     }
 }

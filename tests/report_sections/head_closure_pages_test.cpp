@@ -78,11 +78,11 @@ struct ClosureFixture : PageFixture {
     }
 
     std::string len(const std::string& v) const { return v + " " + u.length; }
-    // A pressure as the page shows it, "D00L43" after the value: the text of
-    // the US run or of the SI run. The runs are under design code 1, where
-    // a word stored in the side's unit holds psi or N/mm2 (10 N/mm2 shows as
-    // 100 bar) and a cover word stored at ten times the stress unit holds ten
-    // times psi (10 shows as 1 psi) or bar.
+    // A cover pressure as the page shows it, "D00L43" after the value: the
+    // text of the US run or of the SI run. A cover word holds ten times the
+    // stress unit: ten times psi (10 shows as 1 psi) or bar. The runs are
+    // under design code 1, where a word in the side's unit holds psi or N/mm2
+    // and shows as stored under the stress label (`stress`).
     std::string pres(const std::string& us, const std::string& si) const {
         return (u.system == 1 ? us : si) + " " + u.pressure;
     }
@@ -118,20 +118,20 @@ Words head_words(float form, float external_pressure = 0.0f) {
 // The head pages' fields after the name and the head-form name, from the
 // words of head_words().
 Fields internal_fields(const ClosureFixture& f, bool knuckle) {
-    Fields v = {kPlate, "0.0084", "0.25", f.len("800"), f.pres("10", "100"), f.stress("137"), f.temp("200"),
+    Fields v = {kPlate, "0.0084", "0.25", f.len("800"), f.stress("10"), f.stress("137"), f.temp("200"),
                 f.len("1.6"), "1.9821", "0.85", f.len("0.3"), "1.5", "1543", f.len("640"), f.len("6.25")};
     if (knuckle) v.push_back(f.len("7.5"));
     v.push_back(f.len("8"));
     return v;
 }
 Fields external_fields(const ClosureFixture& f, bool knuckle) {
-    Fields v = {f.len("640"), f.pres("0.5", "5"), f.stress("137"), f.temp("200"), "1.8", "0.85", "2.1",
-                f.stress("27300000"), "2.4", "3.25", f.pres("0.75", "7.5"), f.len("6.6")};
+    Fields v = {f.len("640"), f.stress("0.5"), f.stress("137"), f.temp("200"), "1.8", "0.85", "2.1",
+                f.stress("27300000"), "2.4", "3.25", f.stress("0.75"), f.len("6.6")};
     if (knuckle) v.push_back(f.len("7.2"));
     return v;
 }
 Fields test_fields(const ClosureFixture& f, bool knuckle) {
-    Fields v = {f.pres("13", "130"), f.temp("20"), "1.05", f.stress("130"), f.len("5.5")};
+    Fields v = {f.stress("13"), f.temp("20"), "1.05", f.stress("130"), f.len("5.5")};
     if (knuckle) v.push_back(f.len("6.5"));
     return v;
 }
@@ -388,7 +388,7 @@ TEST(FlatEnd, OnePageWithoutPageNumber) {
         f.expect_templates_match();
         // Strength values take the label "D00L48" (kg/mm2 in metric runs).
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(0)),
-                  (Fields{name_of(6), kPlate, f.len("762"), f.pres("10", "100"), f.stress("137"), f.temp("150"),
+                  (Fields{name_of(6), kPlate, f.len("762"), f.stress("10"), f.stress("137"), f.temp("150"),
                           f.stress("140"), f.temp("20"), f.len8("0.0", "0"), "0.3", "1.5", "0.41", "1.05",
                           f.len("12.5"), f.len("30.5"), f.len("28.5"), f.len8("32.0", "32")}));
     }
@@ -477,7 +477,7 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
         for (int k = 0; k < 2; ++k)
             EXPECT_EQ(ClosureFixture::fields(f.pages.at(static_cast<std::size_t>(k))),
                       framed({name_of(5 + k), kPlate},
-                             {f.pres("10", "100"), f.pres("13", "130"), f.temp("150"), f.temp("20"), f.stress("137"),
+                             {f.stress("10"), f.stress("13"), f.temp("150"), f.temp("20"), f.stress("137"),
                               f.stress("140"), "1.5", "1.05", f.len("812.5"), "1.3", f.len("860"), "1.2", f.len("0.75"),
                               f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5")},
                              1, 3));
@@ -510,22 +510,24 @@ TEST(ClosureSection, WithoutFormedHeadTheCoverShowsPageZero) {
 
 // --- Pressures in the unit of the pressure label ----------------------------
 
-// One pressure of a run as every closure page shows it after "D00L43" (hand
-// conversions): 150 psi stays 150 psi; 1.5 N/mm2 is 15 bar; under design
-// code 3 the words in the side's unit hold bar, 15 bar stays 15 bar. The
+// One pressure of a run as the closure pages show it (hand conversions).
+// Words in the side's unit keep their value under the label of that unit:
+// 150 psi; 1.5 N/mm2 outside design code 3; 15 bar under it. The
 // floating-head cover's words hold ten times the stress unit under either
-// code: 1500 in a US run is 150 psi, 15 in an SI run is 1.5 N/mm2 = 15 bar.
+// code and go to the pressure label: 1500 in a US run is 150 psi, 15 in an
+// SI run is 1.5 N/mm2 = 15 bar.
 struct PressureCase {
     int units;
     float code;
     float side;     // stored in the side's unit
     float tenfold;  // stored at ten times the stress unit
-    const char* shown;
+    const char* side_shown;
+    const char* tenfold_shown;
 };
 const PressureCase kPressureCases[] = {
-    {1, 1, 150, 1500, "150 psi"},
-    {2, 1, 1.5f, 15, "15 bar"},
-    {2, 3, 15, 15, "15 bar"},
+    {1, 1, 150, 1500, "150 psi", "150 psi"},
+    {2, 1, 1.5f, 15, "1.5 N/mm2", "15 bar"},
+    {2, 3, 15, 15, "15 bar", "15 bar"},
 };
 
 // The fields of `key` (occurrence 1) at the given places.
@@ -537,11 +539,12 @@ Fields fields_at(const ClosureFixture& f, const std::string& key, std::initializ
     return out;
 }
 
-TEST(ClosurePressures, ShownInTheUnitOfThePressureLabel) {
+TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
     for (const PressureCase& c : kPressureCases) {
         const Units& u = kUnits[c.units - 1];
         const std::string what = std::to_string(c.units) + " code " + std::to_string(static_cast<int>(c.code));
-        const std::string p = c.shown;
+        const std::string p = c.side_shown;
+        const std::string t = c.tenfold_shown;
         {
             // A formed head: p (122), p under external pressure (123), its
             // allowable (148) and the test pressure (124).
@@ -563,9 +566,9 @@ TEST(ClosurePressures, ShownInTheUnitOfThePressureLabel) {
             ZTYP(3) = 55.0f;
             ClosureFixture::closure(6, 3.0f, {{146, c.tenfold}, {147, c.tenfold}, {151, c.tenfold}, {159, c.tenfold}});
             run_heads();
-            EXPECT_EQ(fields_at(f, "B_DN0013", {7}), Fields{p}) << what;
-            EXPECT_EQ(fields_at(f, "B_DN0014", {4, 13}), (Fields{p, p})) << what;
-            EXPECT_EQ(fields_at(f, "B_DN0036", {3}), Fields{p}) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0013", {7}), Fields{t}) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0014", {4, 13}), (Fields{t, t})) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0036", {3}), Fields{t}) << what;
         }
         {
             ClosureFixture f(u);
@@ -590,9 +593,9 @@ TEST(ClosurePressures, ShownInTheUnitOfThePressureLabel) {
             std::int64_t page = 1, total = 3, mode = 1;
             B_DMFHCV("DO ", page, total, mode);
             ASSERT_EQ(f.pages.size(), 3u) << what;
-            EXPECT_EQ(ClosureFixture::fields(f.pages[0]).at(2), p) << what;
-            EXPECT_EQ(ClosureFixture::fields(f.pages[1]).at(2), p) << what;
-            EXPECT_EQ(fields_at(f, "B_DN0047", {3, 10, 11, 12}), (Fields{p, p, p, p})) << what;
+            EXPECT_EQ(ClosureFixture::fields(f.pages[0]).at(2), t) << what;
+            EXPECT_EQ(ClosureFixture::fields(f.pages[1]).at(2), t) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0047", {3, 10, 11, 12}), (Fields{t, t, t, t})) << what;
         }
     }
 }

@@ -75,13 +75,13 @@ TEST(CylinderPages, DesignPageShowsTheStoredWords) {
           {5, 24.0f}, {2, 1.0f}, {13, 0.125f}, {32, 0.06f}, {3, 0.2828f}, {46, 0.26f}, {4, 0.375f}},
          {"300 F", "70 F", "20000 psi", "20000 psi", "150 psi", "195 psi", "1.5", "1.05", "24 in", "1", "0.13 in",
           "0.06 in", "0.28 in", "0.26 in", "0.38 in"}},
-        // 609.6 mm shell at 150 C, K 137.9 N/mm2, 1.034 N/mm2 = 10.34 bar
-        // (1.345 N/mm2 = 13.45 bar test), v 0.85, c2 3 mm, c1 1.5 mm,
+        // 609.6 mm shell at 150 C, K 137.9 N/mm2, 1.034 N/mm2
+        // (1.345 N/mm2 test, shown as stored), v 0.85, c2 3 mm, c1 1.5 mm,
         // required 7.18 mm (6.8 mm), actual 9.5 mm.
         {2,
          {{18, 150.0f}, {6, 137.9f}, {41, 137.9f}, {17, 1.034f}, {49, 1.345f}, {30, 1.5f}, {45, 1.05f},
           {5, 609.6f}, {2, 0.85f}, {13, 3.0f}, {32, 1.5f}, {3, 7.18f}, {46, 6.8f}, {4, 9.5f}},
-         {"150 C", "20 C", "137.9 N/mm2", "137.9 N/mm2", "10.34 bar", "13.45 bar", "1.5", "1.05", "609.6 mm",
+         {"150 C", "20 C", "137.9 N/mm2", "137.9 N/mm2", "1.03 N/mm2", "1.35 N/mm2", "1.5", "1.05", "609.6 mm",
           "0.85", "3 mm", "1.5 mm", "7.18 mm", "6.8 mm", "9.5 mm"}},
     };
     for (const Case& c : cases) {
@@ -211,7 +211,7 @@ TEST(CylinderPages, RingPageDashesMissingRingValues) {
         // dash but the moment of inertia.
         {2,
          {{96, 0.1f}, {99, 600.0f}, {74, 1200.0f}, {185, 1200000.0f}},
-         {"1 bar", "600 mm", "0", "1200 mm", "-", "-", "-", "mm**4", "1200000", "-", "", "-", "-", "-", "-", "-", "-",
+         {"0.1 N/mm2", "600 mm", "0", "1200 mm", "-", "-", "-", "mm**4", "1200000", "-", "", "-", "-", "-", "-", "-", "-",
           "-", "-", "-", "-"}},
     };
     for (const Case& c : cases) {
@@ -232,11 +232,11 @@ TEST(CylinderPages, RingPageDashesMissingRingValues) {
     }
 }
 
-// One pressure of a run as the pages show it after "D00L43" (hand
-// conversions): the cylinder and cone rules store their pressures in the
-// side's unit, the stress unit (1.5 N/mm2 = 15 bar, 0.15 kgf/mm2 = 15
-// kg/cm2) except under design code 3, where the side holds the label's unit
-// already. `number` is the same value without its label.
+// One pressure of a run as the pages show it: the cylinder and cone rules
+// store their pressures in the side's unit, the stress unit (psi, N/mm2,
+// kgf/mm2) except under design code 3, where the side holds bar or kgf/cm2;
+// the pages show them as stored under that unit's label. `number` is the
+// same value without its label.
 struct PressureCase {
     int units;
     float code;
@@ -246,9 +246,9 @@ struct PressureCase {
 };
 const PressureCase kPressureCases[] = {
     {1, 1, 150.0f, "150 psi", "150"},
-    {2, 1, 1.5f, "15 bar", "15"},
+    {2, 1, 1.5f, "1.5 N/mm2", "1.5"},
     {2, 3, 15.0f, "15 bar", "15"},
-    {3, 1, 0.15f, "15 kg/cm2", "15"},
+    {3, 1, 0.15f, "0.15 Kg/mm2", "0.15"},
     {3, 3, 15.0f, "15 kg/cm2", "15"},
 };
 
@@ -260,7 +260,7 @@ std::string case_name(const PressureCase& c) {
 // the long-shell collapse pressure, cylinder 4 (Da/l 6, shell side too) the
 // short-shell ones. SK p of the ring page has no label but stands against
 // pr, in pr's unit.
-TEST(CylinderPages, PressuresInTheUnitOfThePressureLabel) {
+TEST(CylinderPages, PressuresUnderTheLabelOfTheirUnit) {
     for (const PressureCase& c : kPressureCases) {
         PageFixture f({"B_DN"});
         run_units(c.units, c.code);
@@ -291,7 +291,7 @@ TEST(CylinderPages, PressuresInTheUnitOfThePressureLabel) {
 
 // The cone's design pressure (130) and allowable pressure (146) on its first
 // page, and the design pressure of a flat cone.
-TEST(ConePages, PressuresInTheUnitOfThePressureLabel) {
+TEST(ConePages, PressuresUnderTheLabelOfTheirUnit) {
     for (const PressureCase& c : kPressureCases)
         for (const float angle : {30.0f, 75.0f}) {
             PageFixture f({"B_DN"});

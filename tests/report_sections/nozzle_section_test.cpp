@@ -285,7 +285,7 @@ TEST(NozzleSection, NeckPageAsWritten) {
     // psi test, S 1.5 and 1.1; 6.625 in neck, v 1, c2 0.1 in, c1 0.05 in;
     // required 0.09 in (design) and 0.08 in (test), actual 0.28 in.
     // SI (design code 1): the same figures in C, N/mm2 and mm, the pressures
-    // stored in N/mm2 as the side holds them (1.034 N/mm2 = 10.34 bar).
+    // stored in N/mm2 as the side holds them, shown so.
     const std::vector<std::pair<int, float>> us = {{98, 400.0f}, {86, 20000.0f}, {121, 17100.0f}, {56, 150.0f},
                                                    {129, 195.0f}, {110, 1.5f},   {125, 1.1f},     {85, 6.625f},
                                                    {82, 1.0f},   {93, 0.1f},     {112, 0.05f},    {83, 0.09f},
@@ -310,7 +310,7 @@ TEST(NozzleSection, NeckPageAsWritten) {
         {2, si,
          {row(" Temperature ..................... t", "204 C", "20 C"),
           row(" Strength value .................. K", "137.9 N/mm2", "117.9 N/mm2"),
-          row(" Pressure ........................ p", "10.34 bar", "13.45 bar"),
+          row(" Pressure ........................ p", "1.03 N/mm2", "1.35 N/mm2"),
           row(" Safety factor ................... S", "1.5", "1.1"),
           row(" Outside diameter ................ Da", "168.3 mm"),
           row(" Weld joint factor ............... v", "0.85"),
@@ -346,12 +346,11 @@ TEST(NozzleSection, NeckPageAsWritten) {
     }
 }
 
-// The design and test pressures of pages 1 and 2 after "D00L43" (hand
-// conversions): the reinforcement and the neck's wall rule keep them as the
-// side holds them, so 150 psi stays 150 psi, 1.5 N/mm2 is 15 bar, and under
-// design code 3 the side holds bar already. Page 2 shows both values before
-// the one label.
-TEST(NozzleSection, PressuresInTheUnitOfThePressureLabel) {
+// The design and test pressures of pages 1 and 2: the reinforcement and the
+// neck's wall rule keep them as the side holds them, and the pages show them
+// as stored under that unit's label: 150 psi, 1.5 N/mm2, and under design
+// code 3 bar. Page 2 shows both values before the one label.
+TEST(NozzleSection, PressuresUnderTheLabelOfTheirUnit) {
     struct Case {
         int units;
         float code;
@@ -359,7 +358,7 @@ TEST(NozzleSection, PressuresInTheUnitOfThePressureLabel) {
         const char* number;
         const char* label;
     };
-    const Case cases[] = {{1, 1, 150.0f, "150", "psi"}, {2, 1, 1.5f, "15", "bar"}, {2, 3, 15.0f, "15", "bar"}};
+    const Case cases[] = {{1, 1, 150.0f, "150", "psi"}, {2, 1, 1.5f, "1.5", "N/mm2"}, {2, 3, 15.0f, "15", "bar"}};
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
         B_LINEM(c.units);

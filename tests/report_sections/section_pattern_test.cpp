@@ -134,21 +134,23 @@ TEST(SectionPattern, PressureDisplayFactor) {
     }
 }
 
-// From the side's unit and from ten times the stress unit to the label's
-// unit: the side's unit is the stress unit but under design code 3, where it
-// is the label's own (bar, kgf/cm2); ten times psi / 10 = psi, ten times
-// N/mm2 is bar, ten times kgf/mm2 x 10 = kgf/cm2.
-TEST(SectionPattern, SideAndTenfoldPressureDisplayFactors) {
+// A side pressure keeps its stored value under the label of its unit: the
+// stress unit, but under design code 3 the input unit (bar, kgf/cm2). Ten
+// times the stress unit goes to the pressure label's unit: ten times psi / 10
+// = psi, ten times N/mm2 is bar, ten times kgf/mm2 x 10 = kgf/cm2.
+TEST(SectionPattern, SidePressureLabelAndTenfoldFactor) {
     struct Case {
-        float units, code, side, tenfold;
+        float units, code;
+        const char* side_label;
+        float tenfold;
     };
-    const Case cases[] = {{1, 1, 1, 0.1f}, {2, 1, 10, 1}, {3, 1, 100, 10},
-                          {1, 3, 1, 0.1f}, {2, 3, 1, 1},  {3, 3, 1, 10}};
+    const Case cases[] = {{1, 1, "D00L43", 0.1f}, {2, 1, "D00L28", 1}, {3, 1, "D00L28", 10},
+                          {1, 3, "D00L43", 0.1f}, {2, 3, "D00L43", 1}, {3, 3, "D00L43", 10}};
     for (const Case& c : cases) {
         PageFixture f;
         UNIT_SYSTEM() = UNIT_SYSTEM_SLOT() = c.units;
         DESIGN_CODE() = c.code;
-        EXPECT_FLOAT_EQ(side_pressure_display_factor(), c.side) << c.units << " " << c.code;
+        EXPECT_EQ(side_pressure_label(), c.side_label) << c.units << " " << c.code;
         EXPECT_FLOAT_EQ(tenfold_pressure_display_factor(), c.tenfold) << c.units << " " << c.code;
     }
 }
