@@ -5,6 +5,7 @@
 
 #include "common/component_master.h"
 #include "common/current_area.h"
+#include "common/run_reset.h"
 #include "report/line_composer.h"
 #include "report/output_markers.h"
 #include "report_sections/main_components/main_component_section.h"
@@ -72,4 +73,28 @@ TEST(MainComponentSection, RestoresTheAreaCode) {
     CURRENT_AREA.area.assign("OUTD");
     B_OMAIN("DO ");
     EXPECT_EQ(std::string(CURRENT_AREA.area.view()), "OUTD");
+}
+
+// A formed head lists itself: its pages advance the closure page number, so
+// a break follows them (step of the heads), and the pair starts again from 0
+// in the next run: two runs of one unit number their pages alike.
+TEST(MainComponentSection, FormedHeadBreakAndThePairPerRun) {
+    std::vector<std::string> numbers[2];
+    for (int run = 0; run < 2; ++run) {
+        MainSectionFixture f;
+        ZMAT(5) = 1109.0f;
+        ZTYP(5) = 2.0f;
+        PageFixture::store_section(5, {{14, 1109.0f}, {175, 2.0f}});
+        B_OMAIN("DO ");
+        EXPECT_EQ(f.component_breaks(), 2) << run;
+        EXPECT_EQ(main_section_closure_page(), 1) << run;
+        EXPECT_EQ(main_section_closure_total(), 3) << run;
+        for (const CapturedPage& p : f.pages)
+            numbers[run].push_back(p.key + " " + trimmed_field(p.fields.at(p.fields.size() - 2)) + "/" +
+                                   trimmed_field(p.fields.back()));
+        reset_run_state();
+        EXPECT_EQ(main_section_closure_page(), 0);
+    }
+    EXPECT_FALSE(numbers[0].empty());
+    EXPECT_EQ(numbers[0], numbers[1]);
 }
