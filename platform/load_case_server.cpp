@@ -4,7 +4,10 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/answer_text.h"
 
 struct LoadCaseServer {
     struct Item {
@@ -24,20 +27,9 @@ std::int64_t g_runs = 0;
 std::int64_t g_creations = 0;
 std::int64_t g_live = 0;
 
-std::string trim(const std::string& s) {
-    const std::size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    const std::size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-void console(const std::string& text) { platform_send(HOST_CONSOLE, 0, text.c_str()); }
+std::string trim(const std::string& s) { return answer_trim(s); }
+std::string upper(std::string s) { return answer_upper(std::move(s)); }
+void console(const std::string& text) { answer_console(text); }
 
 bool real_number(const std::string& text, double& out) {
     const std::string t = trim(text);
