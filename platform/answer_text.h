@@ -3,6 +3,8 @@
 // and what the stand-ins report goes to the host console.
 #pragma once
 
+#include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "platform/host_link.h"
@@ -21,3 +23,34 @@ inline std::string answer_upper(std::string s) {
 }
 
 inline void answer_console(const std::string& text) { platform_send(HOST_CONSOLE, 0, text.c_str()); }
+
+// A fixed-length text handed by the engine, cut at its first NUL and trimmed.
+inline std::string answer_field(const char* text, std::int64_t length) {
+    if (text == nullptr || length <= 0) return "";
+    std::string s(text, static_cast<std::size_t>(length));
+    const std::size_t nul = s.find('\0');
+    if (nul != std::string::npos) s.resize(nul);
+    return answer_trim(s);
+}
+
+// Reads an answer file line by line: blank lines and lines beginning "#" are
+// skipped, every other line goes trimmed, with its line number, to `take`,
+// which returns false to stop. False when the file cannot be read (the
+// console then gets `unreadable`) or when `take` stopped.
+template <class Take>
+bool read_answer_lines(const std::string& file, const std::string& unreadable, Take take) {
+    std::ifstream in(file);
+    if (!in) {
+        answer_console(unreadable);
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string t = answer_trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        if (!take(number, t)) return false;
+    }
+    return true;
+}

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,17 +80,7 @@ bool parse_item(const std::string& text, LoadCaseServer::Item& item) {
 // Reads the answer file into `server`; false (with a console line) when it
 // cannot be read whole.
 bool read_answers(const std::string& file, LoadCaseServer& server) {
-    std::ifstream in(file);
-    if (!in) {
-        console("*** Cannot read the load-case component's answers " + file + "; the component is not created.");
-        return false;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        const std::string t = trim(line);
-        if (t.empty() || t[0] == '#') continue;
+    const auto take = [&](int number, const std::string& t) {
         const std::size_t colon = t.find(':');
         const std::string key = colon == std::string::npos ? "" : upper(trim(t.substr(0, colon)));
         const std::string rest = colon == std::string::npos ? "" : t.substr(colon + 1);
@@ -109,8 +98,11 @@ bool read_answers(const std::string& file, LoadCaseServer& server) {
                     "component is not created.");
             return false;
         }
-    }
-    return true;
+        return true;
+    };
+    return read_answer_lines(
+        file, "*** Cannot read the load-case component's answers " + file + "; the component is not created.",
+        take);
 }
 
 const LoadCaseServer::Item* item_at(const LoadCaseServer* server, std::int64_t item) {

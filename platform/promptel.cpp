@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,17 +82,7 @@ Answers& answers() {
     g_answers.file = file;
     g_answers.loaded = true;
     if (file.empty()) return g_answers;
-    std::ifstream in(file);
-    if (!in) {
-        console("*** Cannot read the input-box answers " + file + "; every input box is cancelled.");
-        return g_answers;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        const std::string t = trim(line);
-        if (t.empty() || t[0] == '#') continue;
+    const auto take = [](int number, const std::string& t) {
         const std::size_t colon = t.find(':');
         const std::string key = colon == std::string::npos ? "" : upper(trim(t.substr(0, colon)));
         const std::string rest = colon == std::string::npos ? "" : trim(t.substr(colon + 1));
@@ -112,17 +101,14 @@ Answers& answers() {
             console("*** Input-box answers, line " + std::to_string(number) +
                     ": neither \"value:\" nor \"entry:\"; the line is skipped.");
         }
-    }
+        return true;
+    };
+    read_answer_lines(file, "*** Cannot read the input-box answers " + file + "; every input box is cancelled.",
+                      take);
     return g_answers;
 }
 
-std::string field(const char* text, std::int64_t length) {
-    if (text == nullptr || length <= 0) return "";
-    std::string s(text, static_cast<std::size_t>(length));
-    const std::size_t nul = s.find('\0');
-    if (nul != std::string::npos) s.resize(nul);
-    return trim(s);
-}
+std::string field(const char* text, std::int64_t length) { return answer_field(text, length); }
 
 void put_padded(char* dest, std::int64_t width, const std::string& text) {
     if (dest == nullptr || width <= 0) return;

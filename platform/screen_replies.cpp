@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,35 +90,20 @@ Replies& replies() {
     g_replies.file = file;
     g_replies.loaded = true;
     if (file.empty()) return g_replies;
-    std::ifstream in(file);
-    if (!in) {
-        console("*** Cannot read the change-code replies " + file + "; every page is cancelled.");
-        return g_replies;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        const std::string t = trim(line);
-        if (t.empty() || t[0] == '#') continue;
+    const auto take = [](int number, const std::string& t) {
         Reply reply;
-        if (!parse_reply(t, reply)) {
+        if (parse_reply(t, reply))
+            g_replies.queue.push_back(reply);
+        else
             console("*** Change-code replies, line " + std::to_string(number) +
                     ": not KEY | N: TEXT | ... (keys enter, F3, F7, F8, X, cancel); the line is skipped.");
-            continue;
-        }
-        g_replies.queue.push_back(reply);
-    }
+        return true;
+    };
+    read_answer_lines(file, "*** Cannot read the change-code replies " + file + "; every page is cancelled.", take);
     return g_replies;
 }
 
-std::string field(const char* text, std::int64_t length) {
-    if (text == nullptr || length <= 0) return "";
-    std::string s(text, static_cast<std::size_t>(length));
-    const std::size_t nul = s.find('\0');
-    if (nul != std::string::npos) s.resize(nul);
-    return trim(s);
-}
+std::string field(const char* text, std::int64_t length) { return answer_field(text, length); }
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <cairo-svg.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -30,13 +29,6 @@ constexpr std::int64_t kReferenceBytes = 30;
 constexpr std::int32_t kCanvasCellWidth = 187;
 constexpr std::int32_t kCanvasCellHeight = 322;
 
-bool starts_without_case(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t k = 0; k < prefix.size(); ++k)
-        if (std::toupper(static_cast<unsigned char>(text[k])) != std::toupper(static_cast<unsigned char>(prefix[k])))
-            return false;
-    return true;
-}
 
 void preview_message(std::string_view title, std::string_view text) {
     const std::string line = std::string(title) + ": " + std::string(text);
@@ -128,31 +120,13 @@ std::int32_t load_preview_pages(PreviewWindow* /*window*/, const std::string& pa
         }
         char page_text[kGridColumns];
         char page_layer[kGridColumns];
-        std::memset(page_text, ' ', sizeof page_text);
-        std::memset(page_layer, ' ', sizeof page_layer);
-        const std::size_t tab = text.find('\t');
-        const std::string before = text.substr(0, tab);
-        for (std::size_t n = 0; n < before.size() && n < static_cast<std::size_t>(kGridColumns); ++n)
-            page_text[n] = before[n] == '\0' ? ' ' : before[n];
-        const char control = tab != std::string::npos && tab + 1 < text.size() ? text[tab + 1] : ' ';
-        if (tab != std::string::npos && before.size() >= static_cast<std::size_t>(kGridColumns)) {
-            for (std::size_t n = 0; n < static_cast<std::size_t>(kGridColumns) && tab + 2 + n < text.size(); ++n)
-                page_layer[n] = text[tab + 2 + n] == '\0' ? ' ' : text[tab + 2 + n];
-        }
+        const char control = split_report_line(text, true, page_text, page_layer);
         if (control == '1' && stored > 0) {
             if (!store(stored)) break;
             clear_page();
         }
-        for (const std::string& reference : pending) {
-            if (buffers.picture_count >= kPagePictureLimit) break;
-            PagePicture& slot = buffers.pictures[static_cast<std::size_t>(buffers.picture_count++)];
-            slot.line = line;
-            slot.block = is_drawing_reference(reference) ? ++drawing_counter : 0;
-            slot.reference = rename_drawing_reference(reference, path, true);
-        }
-        pending.clear();
-        std::memcpy(buffers.text.data() + line * kGridColumns, page_text, kGridColumns);
-        std::memcpy(buffers.layer.data() + line * kGridColumns, page_layer, kGridColumns);
+        attach_pictures(buffers, pending, line, drawing_counter, path, true);
+        store_line(buffers, line, page_text, page_layer);
         stored = std::min(stored + 1, kPageLineLimit);
         line = std::min(line + 1, kPageLineLimit - 1);
     }

@@ -97,11 +97,6 @@ std::string upper(std::string_view text) {
     return out;
 }
 
-bool starts_without_case(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    return upper(text.substr(0, prefix.size())) == upper(prefix);
-}
-
 // A message box of printing: its text on the host console.
 void print_message(std::string_view title, std::string_view text) {
     std::string line = std::string(title) + ": ";
@@ -171,15 +166,51 @@ bool start_document() {
 
 bool in_range(std::int64_t number) { return number >= g_job.first_page && number <= g_job.last_page; }
 
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Shared with the preview: buffers, settings, geometry, reading the report.
+
+bool starts_without_case(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    return upper(text.substr(0, prefix.size())) == upper(prefix);
+}
+
+char split_report_line(const std::string& line, bool form_mode, char* text, char* layer) {
+    std::memset(text, ' ', kGridColumns);
+    std::memset(layer, ' ', kGridColumns);
+    constexpr auto columns = static_cast<std::size_t>(kGridColumns);
+    if (!form_mode) {
+        for (std::size_t k = 0; k < line.size() && k < columns; ++k)
+            text[k] = (line[k] == '\0' || line[k] == '\t') ? ' ' : line[k];
+        return ' ';
+    }
+    const std::size_t tab = line.find('\t');
+    const std::string before = line.substr(0, tab);
+    for (std::size_t k = 0; k < before.size() && k < columns; ++k) text[k] = before[k] == '\0' ? ' ' : before[k];
+    if (tab == std::string::npos) return ' ';
+    if (before.size() >= columns)
+        for (std::size_t k = 0; k < columns && tab + 2 + k < line.size(); ++k)
+            layer[k] = line[tab + 2 + k] == '\0' ? ' ' : line[tab + 2 + k];
+    return tab + 1 < line.size() ? line[tab + 1] : ' ';
+}
+
+void attach_pictures(PageBuffers& buffers, std::vector<std::string>& pending, std::int64_t line,
+                     std::int64_t& drawing_counter, const std::string& path, bool preview) {
+    for (const std::string& reference : pending) {
+        if (buffers.picture_count >= kPagePictureLimit) break;
+        PagePicture& slot = buffers.pictures[static_cast<std::size_t>(buffers.picture_count++)];
+        slot.line = line;
+        slot.block = is_drawing_reference(reference) ? ++drawing_counter : 0;
+        slot.reference = rename_drawing_reference(reference, path, preview);
+    }
+    pending.clear();
+}
+
 void store_line(PageBuffers& buffers, std::int64_t line, const char* text, const char* layer) {
     std::memcpy(buffers.text.data() + line * kGridColumns, text, kGridColumns);
     std::memcpy(buffers.layer.data() + line * kGridColumns, layer, kGridColumns);
 }
-
-}  // namespace
-
-// ---------------------------------------------------------------------------
-// Shared with the preview: buffers, settings, geometry.
 
 void PageBuffers::clear() {
     text.fill(' ');
@@ -645,22 +676,8 @@ void print_output(std::intptr_t owner, std::intptr_t instance, const std::string
             }
             char page_text[kGridColumns];
             char page_layer[kGridColumns];
-            std::memset(page_text, ' ', sizeof page_text);
-            std::memset(page_layer, ' ', sizeof page_layer);
-            char control = ' ';
-            if (!form_mode) {
-                for (std::size_t k = 0; k < text.size() && k < static_cast<std::size_t>(kGridColumns); ++k)
-                    page_text[k] = (text[k] == '\0' || text[k] == '\t') ? ' ' : text[k];
-            } else {
-                const std::size_t tab = text.find('\t');
-                const std::string before = text.substr(0, tab);
-                for (std::size_t k = 0; k < before.size() && k < static_cast<std::size_t>(kGridColumns); ++k)
-                    page_text[k] = before[k] == '\0' ? ' ' : before[k];
-                if (tab != std::string::npos && tab + 1 < text.size()) control = text[tab + 1];
-                if (tab != std::string::npos && before.size() >= static_cast<std::size_t>(kGridColumns)) {
-                    for (std::size_t k = 0; k < static_cast<std::size_t>(kGridColumns) && tab + 2 + k < text.size(); ++k)
-                        page_layer[k] = text[tab + 2 + k] == '\0' ? ' ' : text[tab + 2 + k];
-                }
+            const char control = split_report_line(text, form_mode, page_text, page_layer);
+            if (form_mode) {
                 if (control == '1' && stored > 0) {
                     if (!print_page()) {
                         std::fclose(file);
@@ -678,15 +695,7 @@ void print_output(std::intptr_t owner, std::intptr_t instance, const std::string
                         break;
                     }
                 }
-                for (const std::string& reference : pending) {
-                    if (g_buffers.picture_count >= kPagePictureLimit) break;
-                    PagePicture& slot = g_buffers.pictures[static_cast<std::size_t>(g_buffers.picture_count++)];
-                    slot.line = line;
-                    slot.block = 0;
-                    if (is_drawing_reference(reference)) slot.block = ++drawing_counter;
-                    slot.reference = rename_drawing_reference(reference, path, false);
-                }
-                pending.clear();
+                attach_pictures(g_buffers, pending, line, drawing_counter, path, false);
             }
             store_line(g_buffers, line, page_text, page_layer);
             stored = std::min(stored + 1, kPageLineLimit);

@@ -60,6 +60,24 @@ struct PageBuffers {
 };
 PageBuffers& page_buffers();
 
+// Reading the report for printing and preview.
+// True when `text` begins with `prefix`, letter case ignored.
+bool starts_without_case(std::string_view text, std::string_view prefix);
+// A report line as the page grid holds it: `text` gets the characters before
+// the tab (NULs as blanks); in form mode the control character after the tab
+// is returned and, for a text of the full width, `layer` gets the attribute
+// layer after the control. In plain mode the whole line is text (tabs as
+// blanks) and the control is a blank. Both arrays hold kGridColumns cells.
+char split_report_line(const std::string& line, bool form_mode, char* text, char* layer);
+// Hands the picture references read before page line `line` to the page's
+// picture table (at most kPagePictureLimit), numbering the drawing blocks
+// with `drawing_counter`, and empties `pending`. `preview` chooses the name
+// the drawing files take (rename_drawing_reference).
+void attach_pictures(PageBuffers& buffers, std::vector<std::string>& pending, std::int64_t line,
+                     std::int64_t& drawing_counter, const std::string& path, bool preview);
+// Copies a split line into page line `line` of the buffers.
+void store_line(PageBuffers& buffers, std::int64_t line, const char* text, const char* layer);
+
 // The print services' state kept between calls.
 struct PrintSettings {
     std::int64_t pages_per_sheet = 1;

@@ -5,26 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "host/host_run.h"
 #include "test_support.h"
 
 namespace {
-
-struct HostOutcome {
-    int status;
-    std::string output;
-};
-
-HostOutcome run_qel(const std::string& args) {
-    const std::string command = std::string(QEL_HOST_BINARY) + " " + args + " 2>&1";
-    HostOutcome out{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out.output += buffer;
-    const int raw = pclose(pipe);
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
-}
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

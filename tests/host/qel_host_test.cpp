@@ -6,29 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "host/host_run.h"
 #include "test_support.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-// Runs the host with `env` ("NAME=value " or "") before its command.
-Outcome run_host_env(const std::string& env, const std::string& args) {
-    const std::string command = env + std::string(QEL_HOST_BINARY) + " " + args + " 2>&1";
-    Outcome out{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out.output += buffer;
-    const int raw = pclose(pipe);
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
-}
-
-Outcome run_host(const std::string& args) { return run_host_env("", args); }
+using Outcome = HostOutcome;
+Outcome run_host_env(const std::string& env, const std::string& args) { return run_qel_env(env, args); }
+Outcome run_host(const std::string& args) { return run_qel(args); }
 
 TEST(QelHost, BadCommandLinesExitWithStatus2AndSayWhy) {
     struct Case {
