@@ -8,9 +8,8 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/run_control.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
-#include "materials/component_store.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
 #include "materials/plate_rounding.h"
 
 namespace {

@@ -8,8 +8,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/tube_joint.h"
-#include "engine/message_recorder.h"
-#include "materials/component_store.h"
+#include "engine/services/message_recorder.h"
 
 namespace {
 

@@ -8,10 +8,9 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/run_control.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
-#include "engine/trace.h"
-#include "materials/component_store.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
+#include "engine/services/trace.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 

@@ -8,9 +8,8 @@
 #include "common/fixed_array.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "engine/message_recorder.h"
-#include "exchange/result_writers.h"
-#include "materials/component_store.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/result_writers.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "common/ring_results.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
-#include "engine/trace.h"
-#include "exchange/result_writers.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
+#include "engine/services/trace.h"
+#include "engine/services/result_writers.h"
 #include "pressure_parts/kettle_dimensions.h"
 
 namespace {

@@ -11,8 +11,7 @@
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "exchange/result_writers.h"
-#include "materials/component_store.h"
+#include "engine/services/result_writers.h"
 
 namespace {
 

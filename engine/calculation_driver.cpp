@@ -26,6 +26,7 @@
 #include "common/component_store.h"
 #include "common/current_area.h"
 #include "common/io_units.h"
+#include "common/nozzle_load_runs.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
@@ -33,12 +34,12 @@
 #include "common/trace_control.h"
 #include "common/vocabularies.h"
 #include "engine/handover_files.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "engine/module_calls.h"
-#include "engine/rounding.h"
-#include "engine/services.h"
-#include "engine/trace.h"
-#include "engine/vocabulary_loader.h"
+#include "engine/services/rounding.h"
+#include "engine/services/system_services.h"
+#include "engine/services/trace.h"
+#include "engine/services/vocabulary_loader.h"
 #include "flanges/body_flange_driver.h"
 #include "flanges/flange_defaults.h"
 #include "flanges/standard_nozzle_flanges.h"
@@ -406,11 +407,11 @@ Step dimensions() {
     // input chose it.
     if (default_loads) {
         run_module("B_NZLDET", B_NZLDET);
-        W.default_loads_ran = 1;
+        NOZZLE_LOAD_RUNS.default_loads_ran = 1;
     }
     if (wrc_loads) {
         run_module("B_WRCGEN", B_WRCGEN);
-        W.wrc_loads_ran = 1;
+        NOZZLE_LOAD_RUNS.wrc_loads_ran = 1;
     }
     if (parametric_loads) run_module("B_NZFLLD", B_NZFLLD);
 
@@ -537,6 +538,7 @@ void B_bmain1() {
     FixedText<1> none;
     B_SYSSRV(1, status, none.c, 1, none.c, 1, none.c, 1, run_kind);
     CALCULATION_DRIVER = {};
+    NOZZLE_LOAD_RUNS = {};
     clear_message_table();
 
     Step step = Step::kPass;

@@ -54,8 +54,6 @@ struct CalculationDriverBlock {
     std::int64_t div2_saddle_selector = 0;     // 2 runs the Division 2 saddle check
     std::int64_t design_code_copy = 0;         // DESIGN_CODE right after the input assignment
     std::int64_t nozzle_load_method = 0;
-    std::int64_t default_loads_ran = 0;        // B_NZLDET ran: the report shows its load pages
-    std::int64_t wrc_loads_ran = 0;            // B_WRCGEN ran: the report shows its local stresses
     float front_extra_length = 0.0f;           // no-bundle shell length additions
     float rear_extra_length = 0.0f;
     std::int64_t geometry_passes = 0;          // tubesheet tests made in this calculation pass

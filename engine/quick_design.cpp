@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/raw_input.h"
-#include "engine/rounding.h"
+#include "engine/services/rounding.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/interface_tables.h"
-#include "materials/component_store.h"
 
 namespace collect {
 

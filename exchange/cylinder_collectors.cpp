@@ -9,8 +9,7 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "exchange/collector_support.h"
-#include "exchange/result_writers.h"
-#include "materials/component_store.h"
+#include "engine/services/result_writers.h"
 
 using collect::present;
 using collect::read_section;

@@ -11,10 +11,9 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
 #include "expansion_joints/bellows_design.h"
-#include "materials/component_store.h"
 
 NozzleBellowsWordsBlock NOZZLE_BELLOWS_WORDS;
 static const RunReset reset_nozzle_bellows_words{[] { NOZZLE_BELLOWS_WORDS = {}; }};

@@ -6,9 +6,9 @@
 #include "common/component_master.h"
 #include "common/io_units.h"
 #include "common/run_control.h"
-#include "engine/file_opener.h"
-#include "engine/file_units.h"
-#include "engine/message_recorder.h"
+#include "engine/services/file_opener.h"
+#include "engine/services/file_units.h"
+#include "engine/services/message_recorder.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 

@@ -7,8 +7,8 @@
 #include "common/gasket_material_table.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "engine/message_recorder.h"
-#include "engine/trace.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/trace.h"
 
 namespace {
 

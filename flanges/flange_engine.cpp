@@ -13,13 +13,13 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/tubesheet_flange_link.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
 #include "flanges/flange_sections.h"
 #include "flanges/gasket_bolts.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
-#include "pressure_parts/thickness_allowances.h"
+#include "common/thickness_allowances.h"
 
 FlangeEngineBlock FLANGE_ENGINE;
 static const RunReset reset_flange_engine{[] { FLANGE_ENGINE = {}; }};

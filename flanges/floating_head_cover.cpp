@@ -7,11 +7,11 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
-#include "pressure_parts/thickness_allowances.h"
+#include "common/thickness_allowances.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "common/run_control.h"
 #include "common/trace_control.h"
 #include "flanges/flange_engine.h"
-#include "materials/component_store.h"
 #include "materials/conversions.h"
 #include "materials/material_lookup.h"
 #include "materials/material_notes.h"

@@ -7,8 +7,7 @@
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "engine/message_recorder.h"
-#include "materials/component_store.h"
+#include "engine/services/message_recorder.h"
 
 namespace {
 

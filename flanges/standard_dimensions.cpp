@@ -8,9 +8,9 @@
 #include "common/io_units.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "engine/file_opener.h"
-#include "engine/file_units.h"
-#include "engine/message_recorder.h"
+#include "engine/services/file_opener.h"
+#include "engine/services/file_units.h"
+#include "engine/services/message_recorder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/host_interface.h"
+#include "engine/services/host_interface.h"
 #include "engine/qel.h"
 #include "platform/host_link.h"
 #include "report/print_preview.h"

@@ -6,10 +6,10 @@
 #include "common/bolt_data_table.h"
 #include "common/component_master.h"
 #include "common/run_control.h"
-#include "engine/trace.h"
-#include "flanges/bolting_table.h"
+#include "engine/services/trace.h"
+#include "common/bolting_table.h"
 #include "report/line_composer.h"
-#include "report/word_arrays.h"
+#include "common/word_arrays.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "common/run_reset.h"
 #include "common/vocabularies.h"
 #include "materials/material_prompts.h"
-#include "materials/material_record.h"
+#include "platform/material_record.h"
 #include "materials/material_result.h"
 #include "platform/promptel.h"
 #include "report/line_composer.h"

@@ -10,7 +10,6 @@
 #include "common/component_store.h"
 #include "common/fixed_text.h"
 #include "common/io_units.h"
-#include "materials/component_store.h"
 #include "materials/listing_fields.h"
 #include "report/field_scanner.h"
 #include "report/line_composer.h"

@@ -16,12 +16,12 @@
 #include "common/run_reset.h"
 #include "common/trace_control.h"
 #include "common/vocabularies.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "materials/allowable_fallback.h"
 #include "materials/material_library.h"
 #include "materials/material_prompts.h"
 #include "materials/material_records.h"
-#include "materials/material_record.h"
+#include "platform/material_record.h"
 #include "materials/material_result.h"
 #include "materials/user_materials.h"
 #include "platform/ornith.h"
@@ -29,7 +29,7 @@
 #include "report/form_pages.h"
 #include "report/line_composer.h"
 #include "report/text_utilities.h"
-#include "report/word_arrays.h"
+#include "common/word_arrays.h"
 
 namespace mr = material_record;
 

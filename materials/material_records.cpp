@@ -7,7 +7,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "materials/conversions.h"
 #include "materials/material_lookup.h"
 #include "materials/material_notes.h"

@@ -5,8 +5,8 @@
 
 #include "common/component_master.h"
 #include "common/run_control.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "common/material_replacement.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "materials/component_store.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "materials/mawp_table.h"

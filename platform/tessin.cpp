@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "materials/material_record.h"
+#include "platform/material_record.h"
 
 namespace mr = material_record;
 

@@ -9,8 +9,8 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/trace_control.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
 #include "materials/conversions.h"
 #include "materials/listing_fields.h"
 #include "materials/material_lookup.h"
@@ -18,7 +18,7 @@
 #include "materials/plate_rounding.h"
 #include "platform/ornith.h"
 #include "pressure_parts/pipe_walls.h"
-#include "pressure_parts/thickness_allowances.h"
+#include "common/thickness_allowances.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "common/design_condition.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "materials/component_store.h"
 #include "pressure_parts/cylinder_thickness.h"
 #include "pressure_parts/external_pressure.h"
 

@@ -7,15 +7,15 @@
 #include "common/component_store.h"
 #include "common/pressure_units.h"
 #include "common/run_control.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
 #include "materials/conversions.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "materials/plate_rounding.h"
 #include "pressure_parts/flat_ends.h"
 #include "pressure_parts/pipe_walls.h"
-#include "pressure_parts/thickness_allowances.h"
+#include "common/thickness_allowances.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "common/component_store.h"
 #include "common/current_area.h"
 #include "common/run_control.h"
-#include "materials/component_store.h"
 #include "pressure_parts/design_conditions.h"
 #include "pressure_parts/end_openings.h"
 

@@ -6,8 +6,8 @@
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 

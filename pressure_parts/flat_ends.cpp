@@ -4,7 +4,7 @@
 
 #include "common/component_store.h"
 #include "common/run_control.h"
-#include "engine/rounding.h"
+#include "engine/services/rounding.h"
 
 void B_FLATTK(const float& pressure, float& diameter, float& final_thickness, float& calculation_diameter,
               const float& strength, const float& corrosion, float& safety, const float& mill_tolerance,

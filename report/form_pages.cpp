@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "common/run_reset.h"
-#include "engine/file_units.h"
-#include "engine/host_interface.h"
+#include "engine/services/file_units.h"
+#include "engine/services/host_interface.h"
 #include "platform/spindra.h"
-#include "report/language_setting.h"
+#include "engine/services/language_setting.h"
 #include "report/line_output.h"
 #include "report/output_markers.h"
 #include "report/pictures.h"

@@ -2,7 +2,7 @@
 // the start of every report page.
 //
 // `B_IOLINE` reads or writes one 80-character line on a unit (units of the
-// shared file opener, engine/file_units.h). Units come from IO_UNITS: word 5
+// shared file opener, engine/services/file_units.h). Units come from IO_UNITS: word 5
 // the console input (0 when no reply is read), word 6 the console output,
 // which is the host console, and word 41 the listing, which receives a copy
 // of every console line. A run never reads a person's answer: nothing opens

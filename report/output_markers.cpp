@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "common/run_reset.h"
-#include "engine/file_units.h"
-#include "engine/host_interface.h"
+#include "engine/services/file_units.h"
+#include "engine/services/host_interface.h"
 #include "platform/spindra.h"
 
 namespace {

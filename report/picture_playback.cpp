@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/file_units.h"
-#include "engine/host_interface.h"
+#include "engine/services/file_units.h"
+#include "engine/services/host_interface.h"
 
 namespace {
 

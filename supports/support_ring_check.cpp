@@ -5,8 +5,7 @@
 
 #include "common/component_store.h"
 #include "common/io_units.h"
-#include "engine/file_units.h"
-#include "materials/component_store.h"
+#include "engine/services/file_units.h"
 
 namespace {
 

@@ -9,9 +9,8 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/wind_seismic_section.h"
-#include "engine/trace.h"
-#include "exchange/result_writers.h"
-#include "materials/component_store.h"
+#include "engine/services/trace.h"
+#include "engine/services/result_writers.h"
 #include "supports/anchor_bolts.h"
 
 namespace {

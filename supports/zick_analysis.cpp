@@ -9,10 +9,9 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
-#include "engine/trace.h"
-#include "materials/component_store.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
+#include "engine/services/trace.h"
 #include "supports/zick_stresses.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "common/run_texts.h"
 #include "common/setup_status.h"
 #include "engine/calculation_driver.h"
-#include "engine/file_units.h"
+#include "engine/services/file_units.h"
 #include "engine/run_setup.h"
-#include "exchange/results_file.h"
+#include "engine/services/results_file.h"
 #include "platform/host_link.h"
 #include "run_folders.h"
 

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "materials/material_record.h"
+#include "platform/material_record.h"
 #include "tools/table_source.h"
 
 namespace mr = material_record;

@@ -8,8 +8,8 @@
 #include "common/run_control.h"
 #include "common/trace_control.h"
 #include "common/wrc_input.h"
-#include "engine/message_recorder.h"
-#include "engine/trace.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/trace.h"
 #include "nozzles/wrc/wrc_run.h"
 #include "platform/ornith.h"
 

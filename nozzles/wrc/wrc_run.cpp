@@ -15,17 +15,16 @@
 #include "common/wrc_chart_values.h"
 #include "common/wrc_fit_flags.h"
 #include "common/wrc_result.h"
-#include "engine/file_opener.h"
-#include "engine/file_units.h"
-#include "engine/message_recorder.h"
-#include "materials/component_store.h"
+#include "engine/services/file_opener.h"
+#include "engine/services/file_units.h"
+#include "engine/services/message_recorder.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "nozzles/wrc/cylinder_charts.h"
 #include "nozzles/wrc/sphere_hollow_charts.h"
 #include "nozzles/wrc/sphere_solid_charts.h"
 #include "report/line_composer.h"
-#include "report/word_arrays.h"
+#include "common/word_arrays.h"
 
 namespace {
 

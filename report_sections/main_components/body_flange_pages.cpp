@@ -5,7 +5,6 @@
 #include "common/run_reset.h"
 #include "common/component_store.h"
 #include "flanges/flange_sections.h"
-#include "materials/component_store.h"
 #include "report/line_output.h"
 #include "report_sections/main_components/section_pattern.h"
 

@@ -7,8 +7,8 @@
 #include "common/mawp_table.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "engine/message_recorder.h"
-#include "exchange/result_writers.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/result_writers.h"
 #include "report_sections/main_components/mawp_summary.h"
 #include "report_sections/main_components/section_pattern.h"
 

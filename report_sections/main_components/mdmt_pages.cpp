@@ -12,8 +12,8 @@
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/vocabulary_layouts.h"
-#include "engine/message_recorder.h"
-#include "exchange/result_writers.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/result_writers.h"
 #include "report/output_markers.h"
 #include "report_sections/main_components/section_pattern.h"
 

@@ -5,7 +5,6 @@
 #include "common/pressure_units.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
-#include "materials/component_store.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "report/line_output.h"

@@ -5,7 +5,6 @@
 #include "common/current_area.h"
 #include "common/fixed_text.h"
 #include "common/report_data.h"
-#include "materials/component_store.h"
 #include "nozzles/nozzle_loads_default.h"
 #include "report/line_composer.h"
 #include "report/line_output.h"

@@ -5,10 +5,9 @@
 #include "common/component_store.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
-#include "materials/component_store.h"
 #include "report/line_output.h"
 #include "report/output_markers.h"
-#include "report/word_arrays.h"
+#include "common/word_arrays.h"
 #include "report_sections/nozzles_supports/page_frame.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "common/vocabularies.h"
 #include "common/wrc_fit_flags.h"
 #include "common/wrc_input.h"
-#include "materials/component_store.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "report/line_composer.h"

@@ -8,10 +8,9 @@
 #include "common/component_store.h"
 #include "common/design_condition.h"
 #include "common/fixed_text.h"
+#include "common/nozzle_load_runs.h"
 #include "common/raw_input.h"
 #include "common/run_reset.h"
-#include "engine/calculation_driver.h"
-#include "materials/component_store.h"
 #include "report/line_output.h"
 #include "report/output_markers.h"
 #include "report_sections/main_components/section_pattern.h"
@@ -373,11 +372,11 @@ void B_ONOZ(std::string_view destination, std::int64_t /*mode*/) {
 
     // The load pages of the method the calculation used in this run.
     if (RAW_INPUT(224) == -1.0f) return;
-    if (CALCULATION_DRIVER.wrc_loads_ran != 0) {
+    if (NOZZLE_LOAD_RUNS.wrc_loads_ran != 0) {
         std::int64_t wrote = 0;
         B_WRCRPT(destination, wrote);
         if (wrote == 1) write_component_break();
-    } else if (CALCULATION_DRIVER.default_loads_ran != 0) {
+    } else if (NOZZLE_LOAD_RUNS.default_loads_ran != 0) {
         std::int64_t nozzle = kNozzleFirst;
         B_EXLDPG(destination, nozzle);
     }

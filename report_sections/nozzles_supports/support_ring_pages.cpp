@@ -9,8 +9,7 @@
 #include "common/run_control.h"
 #include "common/ring_material_name.h"
 #include "common/vocabularies.h"
-#include "engine/file_units.h"
-#include "materials/component_store.h"
+#include "engine/services/file_units.h"
 #include "report/line_output.h"
 #include "report_sections/nozzles_supports/page_frame.h"
 

@@ -5,7 +5,6 @@
 
 #include "common/component_store.h"
 #include "common/raw_input.h"
-#include "materials/component_store.h"
 #include "report/line_output.h"
 #include "report_sections/nozzles_supports/page_frame.h"
 #include "report_sections/nozzles_supports/support_ring_pages.h"

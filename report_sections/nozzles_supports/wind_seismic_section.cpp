@@ -8,7 +8,6 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
-#include "materials/component_store.h"
 #include "report/line_output.h"
 #include "report/output_markers.h"
 #include "report_sections/nozzles_supports/page_frame.h"

@@ -12,7 +12,6 @@
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/saddle_results.h"
-#include "materials/component_store.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "report/line_output.h"

@@ -10,9 +10,8 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "materials/component_store.h"
 #include "report/output_markers.h"
-#include "report/word_arrays.h"
+#include "common/word_arrays.h"
 #include "report_sections/nozzles_supports/page_frame.h"
 
 namespace {

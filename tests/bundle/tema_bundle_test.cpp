@@ -11,8 +11,8 @@
 #include "common/bolt_data_table.h"
 #include "common/current_area.h"
 #include "common/trace_control.h"
-#include "flanges/bolting_table.h"
-#include "report/word_arrays.h"
+#include "common/bolting_table.h"
+#include "common/word_arrays.h"
 #include "tube_joint_fixture.h"
 
 namespace {

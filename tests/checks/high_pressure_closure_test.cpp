@@ -7,7 +7,7 @@
 #include <string>
 
 #include "checks/high_pressure_closure.h"
-#include "materials/component_store.h"
+#include "common/component_store.h"
 #include "pressure_parts/cylinder_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "checks/lifting_lugs.h"
-#include "materials/component_store.h"
+#include "common/component_store.h"
 #include "pressure_parts/cylinder_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "checks/nozzle_orientations.h"
 #include "final_fixture.h"
-#include "materials/component_store.h"
+#include "common/component_store.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "common/ring_results.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "engine/message_recorder.h"
-#include "exchange/results_file.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/results_file.h"
 #include "test_support.h"
 
 namespace {

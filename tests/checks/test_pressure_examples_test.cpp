@@ -8,7 +8,6 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "example_run.h"
-#include "materials/component_store.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "checks/test_pressures.h"
 #include "common/component_side.h"
 #include "common/mawp_table.h"
-#include "materials/component_store.h"
+#include "common/component_store.h"
 #include "pressure_parts/cylinder_fixture.h"
 
 namespace {

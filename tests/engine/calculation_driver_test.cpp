@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/nozzle_load_runs.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/current_area.h"
@@ -216,8 +217,8 @@ TEST_F(CalculationDriver, NozzleLoadRoutinesFollowTheTableOfTheirMethod) {
         EXPECT_EQ(ZARR20(slot::kTubesheetTubeSide), c.item224 == 0 && c.item1798 == 6 ? 1.0f : 0.0f);
         // The report's load pages follow what ran.
         const auto ran = [&c](const char* module) { return static_cast<std::int64_t>(count_of(c.expected, module)); };
-        EXPECT_EQ(CALCULATION_DRIVER.default_loads_ran, ran("B_NZLDET")) << c.item224;
-        EXPECT_EQ(CALCULATION_DRIVER.wrc_loads_ran, ran("B_WRCGEN")) << c.item224;
+        EXPECT_EQ(NOZZLE_LOAD_RUNS.default_loads_ran, ran("B_NZLDET")) << c.item224;
+        EXPECT_EQ(NOZZLE_LOAD_RUNS.wrc_loads_ran, ran("B_WRCGEN")) << c.item224;
     }
 }
 

@@ -11,7 +11,6 @@
 #include "common/interface_tables.h"
 #include "common/run_control.h"
 #include "exchange/cylinder_collectors.h"
-#include "materials/component_store.h"
 
 namespace {
 

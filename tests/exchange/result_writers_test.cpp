@@ -13,8 +13,8 @@
 
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "exchange/result_writers.h"
-#include "exchange/results_file.h"
+#include "engine/services/result_writers.h"
+#include "engine/services/results_file.h"
 #include "test_support.h"
 
 namespace {

@@ -15,10 +15,9 @@
 #include "common/mawp_table.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "expansion_joints/axial_nozzle.h"
 #include "expansion_joints/bellows_design.h"
-#include "materials/component_store.h"
 #include "pressure_parts/cylinder_fixture.h"
 
 namespace bellows_test {

@@ -16,10 +16,9 @@
 #include "common/mawp_table.h"
 #include "flanges/body_flange_driver.h"
 #include "flanges/flange_engine.h"
-#include "materials/component_store.h"
 #include "example_run.h"
 #include "exchange/result_handback.h"
-#include "exchange/results_file.h"
+#include "engine/services/results_file.h"
 #include "pressure_parts/cylinder_fixture.h"
 
 using namespace cylinder_test;

@@ -3,7 +3,7 @@
 
 #include "common/bolt_data_table.h"
 #include "common/raw_input.h"
-#include "flanges/bolting_table.h"
+#include "common/bolting_table.h"
 
 namespace {
 

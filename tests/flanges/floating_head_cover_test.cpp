@@ -11,7 +11,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "flanges/floating_head_cover.h"
 #include "materials/lookup_fixture.h"
 

@@ -15,8 +15,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "example_run.h"
-#include "flanges/floating_head.h"
-#include "materials/component_store.h"
+#include "pressure_parts/floating_head.h"
 
 namespace {
 

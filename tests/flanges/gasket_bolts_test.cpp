@@ -8,7 +8,6 @@
 #include "common/flange_record.h"
 #include "flanges/flange_sections.h"
 #include "flanges/gasket_bolts.h"
-#include "materials/component_store.h"
 #include "materials/lookup_fixture.h"
 #include "pressure_parts/cylinder_fixture.h"
 

@@ -10,10 +10,9 @@
 #include "common/component_store.h"
 #include "common/mawp_table.h"
 #include "example_run.h"
-#include "exchange/results_file.h"
+#include "engine/services/results_file.h"
 #include "flanges/nozzle_flange_loads.h"
 #include "flanges/standard_nozzle_flanges.h"
-#include "materials/component_store.h"
 #include "pressure_parts/cylinder_fixture.h"
 
 using namespace cylinder_test;

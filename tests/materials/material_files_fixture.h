@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "materials/material_library.h"
-#include "materials/material_record.h"
+#include "platform/material_record.h"
 
 struct MaterialFolder {
     static std::string& dir() {

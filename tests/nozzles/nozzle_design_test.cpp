@@ -10,7 +10,6 @@
 #include "common/component_store.h"
 #include "common/mawp_table.h"
 #include "example_run.h"
-#include "materials/component_store.h"
 #include "nozzles/nozzle_design.h"
 #include "nozzles/nozzle_reinforcement.h"
 #include "pressure_parts/cylinder_fixture.h"

@@ -9,7 +9,6 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "example_run.h"
-#include "materials/component_store.h"
 #include "nozzle_loads_fixture.h"
 #include "nozzles/nozzle_loads_default.h"
 #include "nozzles/nozzle_loads_parametric.h"

@@ -18,7 +18,6 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "materials/component_store.h"
 #include "nozzle_loads_fixture.h"
 #include "nozzles/nozzle_loads_parametric.h"
 

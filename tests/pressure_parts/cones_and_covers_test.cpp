@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cylinder_fixture.h"
-#include "materials/component_store.h"
+#include "common/component_store.h"
 #include "pressure_parts/cones.h"
 #include "pressure_parts/cover_driver.h"
 #include "pressure_parts/end_openings.h"

@@ -2,7 +2,7 @@
 // the design-condition block, the tubes' own conditions, the external check,
 // what the component takes back and the sections it stores.
 #include "cylinder_fixture.h"
-#include "materials/component_store.h"
+#include "common/component_store.h"
 #include "pressure_parts/design_conditions.h"
 
 using namespace cylinder_test;

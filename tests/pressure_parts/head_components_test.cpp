@@ -5,9 +5,9 @@
 
 #include "common/trace_control.h"
 #include "cylinder_fixture.h"
-#include "engine/file_units.h"
+#include "engine/services/file_units.h"
 #include "example_run.h"
-#include "materials/component_store.h"
+#include "common/component_store.h"
 #include "pressure_parts/cover_flow_area.h"
 #include "pressure_parts/head_components.h"
 #include "pressure_parts/kettle_dimensions.h"

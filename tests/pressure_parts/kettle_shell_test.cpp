@@ -10,7 +10,7 @@
 #include "common/run_reset.h"
 #include "cylinder_fixture.h"
 #include "example_run.h"
-#include "materials/component_store.h"
+#include "common/component_store.h"
 #include "pressure_parts/design_conditions.h"
 #include "pressure_parts/kettle_junction.h"
 #include "pressure_parts/kettle_shell.h"

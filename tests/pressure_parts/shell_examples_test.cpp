@@ -9,9 +9,8 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
-#include "engine/file_units.h"
+#include "engine/services/file_units.h"
 #include "example_run.h"
-#include "materials/component_store.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "cylinder_fixture.h"
 #include "pressure_parts/pipe_walls.h"
-#include "pressure_parts/thickness_allowances.h"
+#include "common/thickness_allowances.h"
 
 using namespace cylinder_test;
 

@@ -15,7 +15,7 @@
 #include "common/run_control.h"
 #include "common/trace_control.h"
 #include "report/form_pages.h"
-#include "report/language_setting.h"
+#include "engine/services/language_setting.h"
 #include "report/line_composer.h"
 #include "report/line_output.h"
 #include "report/output_markers.h"

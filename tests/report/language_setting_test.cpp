@@ -6,7 +6,7 @@
 
 #include "common/report_language.h"
 #include "common/run_reset.h"
-#include "report/language_setting.h"
+#include "engine/services/language_setting.h"
 #include "run_folders.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/trace_control.h"
-#include "engine/file_units.h"
+#include "engine/services/file_units.h"
 #include "engine/qel.h"
 #include "report/line_output.h"
 #include "report/output_markers.h"

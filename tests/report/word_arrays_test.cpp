@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "report/interpolation.h"
-#include "report/word_arrays.h"
+#include "common/word_arrays.h"
 #include "test_support.h"
 
 namespace {

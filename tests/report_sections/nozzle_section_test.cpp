@@ -13,7 +13,7 @@
 #include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
-#include "engine/calculation_driver.h"
+#include "common/nozzle_load_runs.h"
 #include "report/line_composer.h"
 #include "report/output_markers.h"
 #include "report_sections/nozzles_supports/nozzle_section.h"
@@ -252,8 +252,8 @@ TEST(NozzleSection, LoadPagesOfTheMethodThatRan) {
         store_reinforcement(91);
         PageFixture::store_section(61, {{159, 150.0f}, {182, 24.0f}, {160, 11.9f}});
         RAW_INPUT(224) = c.item224;
-        CALCULATION_DRIVER.default_loads_ran = c.default_ran ? 1 : 0;
-        CALCULATION_DRIVER.wrc_loads_ran = c.wrc_ran ? 1 : 0;
+        NOZZLE_LOAD_RUNS.default_loads_ran = c.default_ran ? 1 : 0;
+        NOZZLE_LOAD_RUNS.wrc_loads_ran = c.wrc_ran ? 1 : 0;
         B_ONOZ("DO ", 1);
         std::vector<std::string> expected = kNozzlePages;
         if (c.load_pages) expected.insert(expected.end(), {"B_AC0033", "B_AC0034", "B_AC0035"});

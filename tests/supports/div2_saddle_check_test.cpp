@@ -17,7 +17,6 @@
 #include "common/saddle_geometry.h"
 #include "common/saddle_results.h"
 #include "example_run.h"
-#include "materials/component_store.h"
 #include "materials/material_records.h"
 #include "pressure_parts/cylinder_fixture.h"
 #include "supports/div2_saddle_check.h"

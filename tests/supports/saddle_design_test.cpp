@@ -15,9 +15,8 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/saddle_results.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "example_run.h"
-#include "materials/component_store.h"
 #include "pressure_parts/cylinder_fixture.h"
 #include "supports/saddle_design.h"
 

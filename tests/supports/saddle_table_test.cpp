@@ -10,8 +10,8 @@
 
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "engine/message_recorder.h"
-#include "exchange/results_file.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/results_file.h"
 #include "supports/saddle_table.h"
 #include "test_support.h"
 

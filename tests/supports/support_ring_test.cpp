@@ -8,7 +8,7 @@
 
 #include "common/trace_control.h"
 #include "example_run.h"
-#include "materials/component_store.h"
+#include "common/component_store.h"
 #include "support_fixture.h"
 #include "supports/support_ring.h"
 #include "supports/support_ring_check.h"

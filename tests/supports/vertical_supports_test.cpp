@@ -10,7 +10,7 @@
 #include "common/lug_record.h"
 #include "common/trace_control.h"
 #include "example_run.h"
-#include "materials/component_store.h"
+#include "common/component_store.h"
 #include "support_fixture.h"
 #include "supports/vertical_supports.h"
 

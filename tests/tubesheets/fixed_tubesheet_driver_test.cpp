@@ -17,7 +17,6 @@
 #include "common/run_control.h"
 #include "common/tubesheet_results.h"
 #include "engine/qel.h"
-#include "materials/component_store.h"
 #include "pressure_parts/cylinder_fixture.h"
 #include "test_support.h"
 #include "tubesheets/tema/fixed_tubesheet_driver.h"

@@ -24,7 +24,6 @@
 #include "common/tubesheet_results.h"
 #include "engine/calculation_driver.h"
 #include "example_run.h"
-#include "materials/component_store.h"
 #include "materials/material_records.h"
 #include "pressure_parts/cylinder_fixture.h"
 #include "tubesheets/asme/floating_analysis.h"

@@ -22,7 +22,7 @@
 #include "common/run_reset.h"
 #include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "materials/material_records.h"
 #include "pressure_parts/cylinder_fixture.h"
 #include "tubesheets/asme/floating_analysis.h"

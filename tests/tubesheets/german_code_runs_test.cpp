@@ -19,7 +19,6 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "materials/component_store.h"
 #include "tubesheets/tema/german_code_runs.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "common/run_control.h"
 #include "common/tube_layout.h"
 #include "common/tubesheet_flange_link.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "materials/lookup_fixture.h"
 #include "pressure_parts/cylinder_fixture.h"
 #include "tubesheets/tema/german_code_tubesheet.h"

@@ -10,7 +10,6 @@
 #include "common/component_store.h"
 #include "common/mawp_table.h"
 #include "common/raw_input.h"
-#include "materials/component_store.h"
 #include "engine/qel.h"
 #include "test_support.h"
 

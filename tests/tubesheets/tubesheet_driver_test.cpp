@@ -13,7 +13,7 @@
 #include "common/run_control.h"
 #include "common/tubesheet_results.h"
 #include "common/untubed_plate_data.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "pressure_parts/cylinder_fixture.h"
 #include "tubesheets/tema/fixed_tubesheet_driver.h"
 #include "tubesheets/tema/tubesheet_driver.h"

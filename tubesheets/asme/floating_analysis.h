@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 
 #include "common/fixed_array.h"
 #include "common/fixed_text.h"

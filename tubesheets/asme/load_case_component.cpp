@@ -3,7 +3,7 @@
 #include "common/load_case_component_data.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "platform/load_case_server.h"
 
 LoadCaseComponentState TS_COM_STATE;

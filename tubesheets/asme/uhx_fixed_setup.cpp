@@ -16,7 +16,7 @@
 #include "common/tube_joint.h"
 #include "common/tube_layout.h"
 #include "common/tubesheet_results.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "materials/conversions.h"
 #include "materials/material_lookup.h"
 #include "materials/material_notes.h"

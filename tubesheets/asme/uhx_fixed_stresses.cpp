@@ -9,7 +9,7 @@
 #include "common/ring_results.h"
 #include "common/run_control.h"
 #include "common/tube_joint.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "tubesheets/asme/kelvin_functions.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "pressure_parts/kettle_shell.h"

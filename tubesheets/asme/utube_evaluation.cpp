@@ -9,7 +9,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/tubesheet_results.h"
-#include "engine/rounding.h"
+#include "engine/services/rounding.h"
 #include "tubesheets/asme/perforated_plate.h"
 #include "tubesheets/asme/utube_analysis.h"
 #include "tubesheets/tema/fixed_shared_values.h"

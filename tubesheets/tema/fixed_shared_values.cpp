@@ -8,7 +8,7 @@
 #include "common/run_control.h"
 #include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
-#include "engine/message_recorder.h"
+#include "engine/services/message_recorder.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 

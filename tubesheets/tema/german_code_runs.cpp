@@ -12,7 +12,6 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
-#include "materials/component_store.h"
 #include "materials/mawp_table.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "common/run_control.h"
 #include "common/tema_fixed_section.h"
 #include "common/tubesheet_results.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
 #include "tubesheets/tema/differential_expansion.h"
 #include "tubesheets/tema/tema_minimums.h"
 

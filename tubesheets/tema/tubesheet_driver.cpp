@@ -9,8 +9,8 @@
 #include "common/run_reset.h"
 #include "common/tubesheet_results.h"
 #include "common/untubed_plate_data.h"
-#include "engine/message_recorder.h"
-#include "engine/rounding.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
 #include "materials/plate_rounding.h"
 #include "tubesheets/asme/uhx_driver_words.h"
 

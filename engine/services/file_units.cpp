@@ -1,0 +1,376 @@
+#include "engine/services/file_units.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+
+#include "common/run_reset.h"
+
+// Items are copied into records in memory order; the record layouts are
+// little-endian.
+static_assert(std::endian::native == std::endian::little, "records are written in little-endian order");
+
+namespace {
+
+struct UnitFile {
+    int fd = -1;
+    std::string path;            // as opened, in the system's form
+    UnitAttributes attributes;   // read_only also set when the file allowed no writing
+    std::int64_t position = 0;   // sequential: byte offset of the next record
+};
+
+std::array<UnitFile, kLastUnit + 1> g_units;  // index 0 unused
+
+// A run starts with no unit open; a file left open by an earlier run is closed
+// by its own rule.
+const RunReset reset_units{[] { close_all_units(); }};
+
+UnitFile* open_file(std::int64_t unit) {
+    if (unit < kFirstUnit || unit > kLastUnit) return nullptr;
+    UnitFile& f = g_units[static_cast<std::size_t>(unit)];
+    return f.fd >= 0 ? &f : nullptr;
+}
+
+// The unit ready for a sequential transfer of `form`, or the failure number.
+std::int64_t sequential_unit(std::int64_t unit, FileForm form, UnitFile*& f) {
+    if (unit < kFirstUnit || unit > kLastUnit) return kIoBadUnit;
+    f = open_file(unit);
+    if (f == nullptr) return kIoNotOpen;
+    if (f->attributes.access == FileAccess::kDirect || f->attributes.form != form) return kIoWrongAccess;
+    return kIoOk;
+}
+
+std::int64_t direct_unit(std::int64_t unit, UnitFile*& f) {
+    if (unit < kFirstUnit || unit > kLastUnit) return kIoBadUnit;
+    f = open_file(unit);
+    if (f == nullptr) return kIoNotOpen;
+    if (f->attributes.access != FileAccess::kDirect) return kIoWrongAccess;
+    return kIoOk;
+}
+
+// Reads up to n bytes at offset; the count read, or -1 with errno set.
+std::int64_t read_at(int fd, void* buffer, std::size_t n, std::int64_t offset) {
+    std::size_t done = 0;
+    auto* out = static_cast<unsigned char*>(buffer);
+    while (done < n) {
+        const ssize_t got = ::pread(fd, out + done, n - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
+// Writes all n bytes at offset; 0 or the system error number.
+std::int64_t write_at(int fd, const void* data, std::size_t n, std::int64_t offset) {
+    std::size_t done = 0;
+    const auto* in = static_cast<const unsigned char*>(data);
+    while (done < n) {
+        const ssize_t put = ::pwrite(fd, in + done, n - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return kIoOk;
+}
+
+// Writes the bytes of one sequential record at the unit's position and makes
+// it the last record of the file.
+std::int64_t write_sequential(UnitFile& f, const std::vector<unsigned char>& bytes) {
+    if (f.attributes.read_only) return kIoReadOnly;
+    const std::int64_t status = write_at(f.fd, bytes.data(), bytes.size(), f.position);
+    if (status != kIoOk) return status;
+    f.position += static_cast<std::int64_t>(bytes.size());
+    struct stat st{};
+    if (::fstat(f.fd, &st) == 0 && st.st_size > f.position) {
+        if (::ftruncate(f.fd, static_cast<off_t>(f.position)) != 0) return errno;
+    }
+    return kIoOk;
+}
+
+void put_u32(std::vector<unsigned char>& out, std::uint32_t n) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>((n >> (8 * i)) & 0xFFu));
+}
+
+std::uint32_t get_u32(const unsigned char* in) {
+    return static_cast<std::uint32_t>(in[0]) | (static_cast<std::uint32_t>(in[1]) << 8) |
+           (static_cast<std::uint32_t>(in[2]) << 16) | (static_cast<std::uint32_t>(in[3]) << 24);
+}
+
+}  // namespace
+
+std::string native_path(std::string_view path) {
+    std::string p(path);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+
+bool file_exists(std::string_view path) {
+    if (path.empty()) return false;
+    return ::access(native_path(path).c_str(), F_OK) == 0;
+}
+
+std::int64_t open_unit(std::int64_t unit, std::string_view path, const UnitAttributes& attributes) {
+    if (unit < kFirstUnit || unit > kLastUnit) return kIoBadUnit;
+    close_unit(unit, false);
+    if (attributes.record_length <= 0) return kIoBadRecordLength;
+
+    const std::string p = native_path(path);
+    if (p.empty()) return ENOENT;
+    // O_NONBLOCK so that a named pipe at the path cannot hold the run; such a
+    // path is refused below.
+    const int common = O_CLOEXEC | O_NONBLOCK;
+    bool read_only = attributes.read_only;
+    int fd = -1;
+    if (read_only) {
+        fd = ::open(p.c_str(), O_RDONLY | common);
+    } else {
+        int flags = O_RDWR | common;
+        if (attributes.existence != FileExistence::kMustExist) flags |= O_CREAT;
+        if (attributes.existence == FileExistence::kScratch) flags |= O_TRUNC;
+        fd = ::open(p.c_str(), flags, 0666);
+        if (fd < 0 && (errno == EACCES || errno == EROFS) && attributes.existence != FileExistence::kScratch) {
+            // A file we may only read (an input file marked read-only) is
+            // opened for reading; writes on it then fail with kIoReadOnly.
+            const int refused = errno;
+            fd = ::open(p.c_str(), O_RDONLY | common);
+            if (fd < 0) errno = refused;
+            else read_only = true;
+        }
+    }
+    if (fd < 0) return errno != 0 ? errno : EIO;
+
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return kIoNotAFile;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+    UnitFile& f = g_units[static_cast<std::size_t>(unit)];
+    f.fd = fd;
+    f.path = p;
+    f.attributes = attributes;
+    f.attributes.read_only = read_only;
+    f.position = attributes.access == FileAccess::kAppend ? static_cast<std::int64_t>(st.st_size) : 0;
+    return kIoOk;
+}
+
+void close_unit(std::int64_t unit, bool delete_file) {
+    UnitFile* f = open_file(unit);
+    if (f == nullptr) return;
+    ::close(f->fd);
+    if (delete_file || f->attributes.existence == FileExistence::kScratch) ::unlink(f->path.c_str());
+    *f = UnitFile{};
+}
+
+void close_all_units() {
+    for (std::int64_t unit = kFirstUnit; unit <= kLastUnit; ++unit) close_unit(unit, false);
+}
+
+bool unit_is_open(std::int64_t unit) { return open_file(unit) != nullptr; }
+
+std::string unit_path(std::int64_t unit) {
+    const UnitFile* f = open_file(unit);
+    return f != nullptr ? f->path : std::string();
+}
+
+UnitAttributes unit_attributes(std::int64_t unit) {
+    const UnitFile* f = open_file(unit);
+    return f != nullptr ? f->attributes : UnitAttributes{};
+}
+
+std::int64_t read_direct(std::int64_t unit, std::int64_t record, void* buffer, std::int64_t bytes) {
+    UnitFile* f = nullptr;
+    if (const std::int64_t status = direct_unit(unit, f); status != kIoOk) return status;
+    if (record < 1) return kIoBadRecordNumber;
+    if (bytes < 0 || bytes > f->attributes.record_length) return kIoRecordTooLong;
+    const std::int64_t got = read_at(f->fd, buffer, static_cast<std::size_t>(bytes),
+                                     (record - 1) * f->attributes.record_length);
+    if (got < 0) return errno;
+    if (got < bytes) {
+        std::memset(static_cast<unsigned char*>(buffer) + got, 0, static_cast<std::size_t>(bytes - got));
+        return kIoEnd;
+    }
+    return kIoOk;
+}
+
+std::int64_t write_direct(std::int64_t unit, std::int64_t record, const void* data, std::int64_t bytes) {
+    UnitFile* f = nullptr;
+    if (const std::int64_t status = direct_unit(unit, f); status != kIoOk) return status;
+    if (record < 1) return kIoBadRecordNumber;
+    if (f->attributes.read_only) return kIoReadOnly;
+    if (bytes < 0 || bytes > f->attributes.record_length) return kIoRecordTooLong;
+    std::vector<unsigned char> whole(static_cast<std::size_t>(f->attributes.record_length), 0);
+    if (bytes > 0) std::memcpy(whole.data(), data, static_cast<std::size_t>(bytes));
+    return write_at(f->fd, whole.data(), whole.size(), (record - 1) * f->attributes.record_length);
+}
+
+std::int64_t read_line(std::int64_t unit, std::string& line) {
+    line.clear();
+    UnitFile* f = nullptr;
+    if (const std::int64_t status = sequential_unit(unit, FileForm::kFormatted, f); status != kIoOk) return status;
+    char chunk[4096];
+    bool any = false;
+    for (;;) {
+        const std::int64_t got = read_at(f->fd, chunk, sizeof chunk, f->position);
+        if (got < 0) return errno;
+        if (got == 0) return any ? kIoOk : kIoEnd;  // a last line without LF still counts
+        any = true;
+        const char* end = static_cast<const char*>(std::memchr(chunk, '\n', static_cast<std::size_t>(got)));
+        if (end == nullptr) {
+            line.append(chunk, static_cast<std::size_t>(got));
+            f->position += got;
+            continue;
+        }
+        line.append(chunk, static_cast<std::size_t>(end - chunk));
+        f->position += (end - chunk) + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return kIoOk;
+    }
+}
+
+std::int64_t write_line(std::int64_t unit, std::string_view line, std::string_view line_end) {
+    UnitFile* f = nullptr;
+    if (const std::int64_t status = sequential_unit(unit, FileForm::kFormatted, f); status != kIoOk) return status;
+    if (static_cast<std::int64_t>(line.size()) > f->attributes.record_length) return kIoRecordTooLong;
+    std::vector<unsigned char> bytes(line.begin(), line.end());
+    bytes.insert(bytes.end(), line_end.begin(), line_end.end());
+    return write_sequential(*f, bytes);
+}
+
+std::int64_t read_record(std::int64_t unit, std::vector<unsigned char>& record) {
+    record.clear();
+    UnitFile* f = nullptr;
+    if (const std::int64_t status = sequential_unit(unit, FileForm::kUnformatted, f); status != kIoOk) return status;
+    unsigned char count[4];
+    std::int64_t got = read_at(f->fd, count, 4, f->position);
+    if (got < 0) return errno;
+    if (got == 0) return kIoEnd;
+    if (got < 4) return kIoBadFraming;
+    const std::uint32_t n = get_u32(count);
+    record.resize(n);
+    got = read_at(f->fd, record.data(), n, f->position + 4);
+    if (got < 0) return errno;
+    if (got < static_cast<std::int64_t>(n)) {
+        record.clear();
+        return kIoBadFraming;
+    }
+    got = read_at(f->fd, count, 4, f->position + 4 + n);
+    if (got < 0) return errno;
+    if (got < 4 || get_u32(count) != n) {
+        record.clear();
+        return kIoBadFraming;
+    }
+    f->position += 8 + static_cast<std::int64_t>(n);
+    return kIoOk;
+}
+
+std::int64_t write_record(std::int64_t unit, const void* data, std::int64_t bytes) {
+    UnitFile* f = nullptr;
+    if (const std::int64_t status = sequential_unit(unit, FileForm::kUnformatted, f); status != kIoOk) return status;
+    if (bytes < 0 || bytes > f->attributes.record_length) return kIoRecordTooLong;
+    std::vector<unsigned char> framed;
+    framed.reserve(static_cast<std::size_t>(bytes) + 8);
+    put_u32(framed, static_cast<std::uint32_t>(bytes));
+    const auto* in = static_cast<const unsigned char*>(data);
+    if (bytes > 0) framed.insert(framed.end(), in, in + bytes);
+    put_u32(framed, static_cast<std::uint32_t>(bytes));
+    return write_sequential(*f, framed);
+}
+
+std::int64_t rewind_unit(std::int64_t unit) {
+    if (unit < kFirstUnit || unit > kLastUnit) return kIoBadUnit;
+    UnitFile* f = open_file(unit);
+    if (f == nullptr) return kIoNotOpen;
+    f->position = 0;
+    return kIoOk;
+}
+
+// --- records item by item ---------------------------------------------------
+
+namespace {
+
+template <class T>
+void append_raw(std::vector<unsigned char>& out, const T* values, std::int64_t count) {
+    if (count <= 0) return;
+    const auto* p = reinterpret_cast<const unsigned char*>(values);
+    out.insert(out.end(), p, p + sizeof(T) * static_cast<std::size_t>(count));
+}
+
+}  // namespace
+
+void RecordBuffer::put_real(float value) { append_raw(bytes, &value, 1); }
+void RecordBuffer::put_reals(const float* values, std::int64_t count) { append_raw(bytes, values, count); }
+void RecordBuffer::put_double(double value) { append_raw(bytes, &value, 1); }
+void RecordBuffer::put_integer(std::int64_t value) { append_raw(bytes, &value, 1); }
+void RecordBuffer::put_integers(const std::int64_t* values, std::int64_t count) { append_raw(bytes, values, count); }
+
+void RecordBuffer::put_text(std::string_view text, std::int64_t width) {
+    if (width <= 0) return;
+    const std::size_t w = static_cast<std::size_t>(width);
+    const std::size_t n = std::min(text.size(), w);
+    bytes.insert(bytes.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
+    bytes.insert(bytes.end(), w - n, static_cast<unsigned char>(' '));
+}
+
+void RecordReader::take(void* dest, std::size_t n) {
+    const std::size_t left = position < bytes.size() ? bytes.size() - position : 0;
+    const std::size_t k = std::min(n, left);
+    if (k > 0) std::memcpy(dest, bytes.data() + position, k);
+    if (k < n) {
+        std::memset(static_cast<unsigned char*>(dest) + k, 0, n - k);
+        overrun = true;
+    }
+    position += n;
+}
+
+float RecordReader::real() {
+    float v = 0.0f;
+    take(&v, sizeof v);
+    return v;
+}
+
+void RecordReader::reals(float* values, std::int64_t count) {
+    if (count > 0) take(values, sizeof(float) * static_cast<std::size_t>(count));
+}
+
+double RecordReader::real8() {
+    double v = 0.0;
+    take(&v, sizeof v);
+    return v;
+}
+
+std::int64_t RecordReader::integer() {
+    std::int64_t v = 0;
+    take(&v, sizeof v);
+    return v;
+}
+
+void RecordReader::integers(std::int64_t* values, std::int64_t count) {
+    if (count > 0) take(values, sizeof(std::int64_t) * static_cast<std::size_t>(count));
+}
+
+void RecordReader::text(char* dest, std::int64_t width) {
+    if (width <= 0) return;
+    const std::size_t w = static_cast<std::size_t>(width);
+    const std::size_t left = position < bytes.size() ? bytes.size() - position : 0;
+    const std::size_t k = std::min(w, left);
+    if (k > 0) std::memcpy(dest, bytes.data() + position, k);
+    if (k < w) {
+        std::memset(dest + k, ' ', w - k);
+        overrun = true;
+    }
+    position += w;
+}

@@ -1,0 +1,463 @@
+#include "pressure_parts/floating_head.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/fixed_text.h"
+#include "common/floating_head_blocks.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "engine/services/message_recorder.h"
+#include "engine/services/rounding.h"
+#include "engine/services/trace.h"
+#include "flanges/floating_head_flange.h"
+#include "materials/conversions.h"
+#include "materials/material_lookup.h"
+#include "materials/material_notes.h"
+#include "materials/material_result.h"
+#include "materials/mawp_table.h"
+#include "pressure_parts/design_conditions.h"
+
+namespace {
+
+constexpr int kShell = 1, kRearHead = 3, kShellCoverCylinder = 4, kCover = 6, kShellCover = 7, kFlange = 18,
+              kBacking = 25, kGasket = 32, kBolting = 102;
+constexpr int kCylinderPasses = 11;
+constexpr float kDegree = 3.1415927f / 180.0f;
+
+float item(std::int64_t id) { return RAW_INPUT(id); }
+float setting(int k) { return RUN_CONTROL(100 + k); }
+float fine() { return RUN_CONTROL(rc::kRound1); }
+float up(float v) { return B_ROUND(v, 1.0f, fine()); }
+float& in(int w) { return FLOATING_HEAD_INPUT()(w); }
+float& work(int w) { return FLOATING_HEAD_WORK()(w); }
+float& cover(int w) { return FLOATING_HEAD_COVER_RESULT()(w); }
+float& rec(int record, int word) { return COMPONENT_RECORD((record - 1) * 100 + word); }
+float positive_or(float value, float otherwise) { return value > 0.0f ? value : otherwise; }
+
+struct General {
+    int group;
+    float form, word20, related;
+};
+General general(float material) {
+    float t = 0.0f;
+    B_MATPRP(prop::kGeneral, material, t, 0.0f, 0.0f);
+    const auto& w = MATERIAL_RESULT.words;
+    return {static_cast<int>(w(mres::kGroup)), w(mres::kClass), w(20), w(mres::kRelatedMaterial)};
+}
+float allowable(float material, float temperature) {
+    float t = temperature;
+    B_MATPRP(prop::kAllowable, material, t, 0.0f, 0.0f);
+    return MATERIAL_RESULT.words(mres::kValue);
+}
+
+// The words of one call.
+struct Head {
+    int kind = 5;
+    float c_d = 0, c_s = 0, c_f = 0, c_R = 0;
+    float ambient = 70;
+    float T_fix = 0;
+    float A = 0;
+};
+
+// The input words that follow the master words (the design, and refreshed
+// for the further evaluations).
+void master_words() {
+    in(24) = ZOD(kFlange);
+    in(25) = ZDIMA(kBolting);
+    in(26) = ZNO(kBolting);
+    in(27) = ZOD(kBolting);
+    in(28) = ZOD(kGasket);
+    in(29) = ZDIMA(kGasket);
+    in(32) = ZDIME(kCover);
+    in(33) = ZMAT(kCover);
+    in(39) = ZDIMG(kCover);
+    in(40) = in(41) = ZDIMB(slot::kTubeSide);
+    in(42) = ZTKS(kCover);
+    // The cover's ZDIMF is a lever arm only when the input gave it; the
+    // design writes the cover's shape factor there.
+    in(45) = FLOATING_HEAD.lever_arm_source == 1 ? ZDIMF(kCover) : 0.0f;
+    in(48) = ZTKS(kGasket);
+    in(49) = ZDIMC(kGasket);
+    in(50) = ZNO(kFlange);
+    in(51) = ZDIMH(kFlange);
+    in(53) = ZTYP(128);
+}
+
+// Steps 2-6: kind, corrosion, pressures and the input block.
+void prepare(Head& h) {
+    FLOATING_HEAD_INPUT() = {};
+    for (int k = 0; k < 9; ++k) {
+        constexpr int kItems[9] = {3443, 3444, 3445, 3440, 3441, 3442, 3446, 3447, 3448};
+        work(43 + k) = item(kItems[k]);
+    }
+    h.kind = ZTYP(kRearHead) < 60.0f ? 5 : 9;
+    if (h.kind == 5) {
+        in(9) = ZMAT(kBacking);
+        in(31) = ZTYP(kBacking);
+    }
+    if (ZDIMH(45) > 0.0f) in(22) = ZDIMH(45);
+    const int shell_group = general(ZMAT(kShell)).group;
+    const int cover_group = general(ZMAT(kCover)).group;
+    const int ring_group = h.kind == 5 ? general(ZMAT(kBacking)).group : 0;
+    ZARR17(kBolting) = general(ZMAT(kBolting)).word20;
+
+    // 3. Corrosion of the cover (c_s), the flange (c_f) and the ring (c_R).
+    const float inch = LENGTH_PER_INCH();
+    const float tema = TEMA_CLASS();
+    h.c_d = (tema == 3.0f ? 0.125f : 0.0625f) * inch;
+    if (tema == 4.0f) h.c_d = DESIGN_CODE() == 3.0f ? inch / 25.4f : 0.0f;  // 1 mm under the German code
+    h.c_s = cover_group > 2 ? 0.0f : h.c_d;
+    if ((cover_group <= 2 && shell_group <= 2) || (cover_group > 2 && shell_group > 2))
+        h.c_s = ZDIMA(slot::kShellSide);
+    h.c_f = positive_or(ZDIMF(slot::kExchanger), h.c_s);
+    h.c_R = 2.0f * h.c_f;
+    if (ring_group <= 2) h.c_R = 2.0f * ZDIMA(slot::kShellSide);
+    if (item(3448) < 0.0f) h.c_R = 0.0f;
+    if (item(3448) > 0.0f) h.c_R = item(3448);
+    work(40) = h.c_R;
+
+    // 4. Ambient temperature; the cover's strength there.
+    h.ambient = 70.0f;
+    if (UNIT_SYSTEM() >= 2.0f) h.ambient = B_TCONV(h.ambient, 1.0f);
+    if (CODE_FAMILY() >= 2.0f) h.ambient = 20.0f;
+    float cover_ambient = allowable(ZMAT(kCover), h.ambient);
+    FixedText<3> note;
+    float limit = 0.0f, doubled = 0.0f, flag = 0.0f;
+    const float none = 0.0f;
+    B_MATNOT(ZMAT(kCover), note, limit, none, none, doubled, flag);
+    if (flag == 1.0f) cover_ambient /= 0.85f;
+    in(60) = positive_or(item(1321), cover_ambient);
+
+    // 5. Pressures: each side's design pressure plus the other side's
+    // vacuum (in the stress unit; kgf/mm2 under the German code in metric
+    // kgf runs), or under a differential design the difference.
+    const float metric_kgf_code3 = (UNIT_SYSTEM() == 3.0f && DESIGN_CODE() == 3.0f) ? 0.1f : 1.0f;
+    in(1) = SS_DIFFERENTIAL_PRESSURE() * metric_kgf_code3;
+    in(2) = TS_DIFFERENTIAL_PRESSURE() * metric_kgf_code3;
+    if (DESIGN_CODE() <= 1.0f && item(101) == 2.0f) {
+        const float P_s = SS_DESIGN_PRESSURE(), P_t = TS_DESIGN_PRESSURE();
+        if (P_t > P_s) {
+            in(2) = P_t - P_s;
+            in(1) = SS_EXTERNAL_PRESSURE() != 0.0f ? SS_EXTERNAL_PRESSURE() : 1e-5f;
+        } else {
+            in(1) = P_s - P_t;
+            in(2) = TS_EXTERNAL_PRESSURE() != 0.0f ? TS_EXTERNAL_PRESSURE() : 1e-4f;
+        }
+        if (ZARR18(10) > 0.0f) in(2) = ZARR18(10);
+        if (ZARR18(9) > 0.0f) in(1) = ZARR18(9);
+    }
+
+    // 6.
+    in(3) = ZNO(slot::kShellSide);
+    in(4) = ZNO(slot::kTubeSide);
+    in(5) = ZDIMF(kGasket);
+    in(6) = ZDIME(kGasket);
+    in(7) = ZMAT(kBolting);
+    in(8) = ZMAT(kFlange);
+    in(10) = ZOD(kShell);
+    in(11) = ZTKS(kShell);
+    in(12) = ZMAT(kGasket);
+    in(13) = TEMA_CLASS();
+    in(14) = ZDIMC(slot::kTubeSide);
+    constexpr int kItems15[5] = {1520, 2966, 4008, 4009, 1556};
+    for (int k = 0; k < 5; ++k) in(15 + k) = item(kItems15[k]);
+    in(21) = ZTYP(kCover) == 5.0f ? 1.0f : ZTYP(kCover);
+    in(30) = static_cast<float>(h.kind);
+    in(34) = item(1321);
+    in(35) = ZDIMA(slot::kShellSide);
+    in(36) = ZDIMA(slot::kTubeSide);
+    in(37) = ZDIME(kCover);
+    in(44) = ZTYP(kFlange);
+    in(46) = ZDIMA(kFlange);
+    in(47) = h.c_f;
+    in(54) = ZDIMC(130);
+    in(55) = ZDIMD(kBolting);
+    in(56) = DESIGN_CODE();
+    in(58) = ZDIMH(128);
+    in(59) = ZDIMI(130);
+    if (FLOATING_HEAD.lever_arm_source == 0) FLOATING_HEAD.lever_arm_source = ZDIMF(kCover) > 0.0f ? 1 : 2;
+    master_words();
+
+    ZOD(kBacking) = positive_or(item(3435), ZOD(kFlange));
+    if (item(3435) > 0.0f) work(1) = item(3435);
+    if (item(3436) > 0.0f) ZDIMA(kBacking) = work(3) = item(3436);
+    if (item(3437) > 0.0f) ZTKS(kBacking) = item(3437);
+    work(11) = ZNO(kBacking);
+    const float g1 = (ZNO(kRearHead) == 1.0f && ZDIMB(kFlange) > 0.0f) ? ZDIMB(kFlange) : 0.0f;
+    if (ZDIMF(kBacking) > 0.0f) {
+        ZTKS(kFlange) = 0.0f;
+        h.T_fix = in(52) = ZDIMF(kBacking) - g1;
+    }
+    if (ZDIMC(slot::kTubeSide) > 2.0f) {
+        const float inside_inches = std::round(ZDIMH(kShell) / inch);
+        float plate = (inside_inches > 23.0f ? 0.375f : 0.25f) * inch;
+        if (ZDIMG(45) > 0.0f) plate = ZDIMG(45);
+        ZARR17(45) = plate;
+        const float option = item(1773) > 0.0f ? item(1773) : setting(143);
+        in(57) = option <= 1.0f ? plate / 2.0f : plate;
+    }
+    if (DESIGN_CODE() == 3.0f) {
+        in(62) = std::max(ZDIMI(188), ZDIMJ(188));
+        in(63) = ZDIMJ(181);
+        in(64) = ZDIMJ(189);
+        in(65) = ZDIMJ(184);
+        in(66) = ZDIMJ(185);
+        in(67) = ZMAT(12);
+        in(68) = ZDIMI(190);
+        in(69) = ZDIMJ(190);
+        in(70) = ZDIMI(191);
+        in(71) = ZDIMJ(191);
+        in(72) = ZDIMJ(192);
+        in(73) = ZDIMI(182);
+        in(74) = ZDIMI(193);
+        in(75) = ZDIMI(101);
+    }
+    in(78) = ZARR30(48);
+    in(79) = ZARR18(48);
+}
+
+void clear_records() {
+    for (int w = 1; w <= 500; ++w) COMPONENT_RECORD(w) = 0.0f;
+}
+
+// Step 8: the cover's straight flange and depth.
+void cover_geometry() {
+    const float type = ZTYP(kCover);
+    const float f = (type == 1.0f || type == 4.0f || type == 6.0f) ? 0.0f : RUN_CONTROL(rc::kRound14);
+    ZNO(kCover) = f;
+    const float t = cover(4), L = cover(18), B = cover(1);
+    const float crown = L - std::sqrt(std::max(L * L - B * B / 4.0f, 0.0f));
+    float depth = 0.0f;
+    if (type == 2.0f) depth = (B - 2.0f * t) / 4.0f + t + f;
+    if (type == 3.0f) depth = crown + f;
+    if (type == 5.0f) depth = crown + t;
+    if (type == 7.0f) depth = B / 2.0f;
+    ZDIMB(kCover) = up(depth);
+    if (ZDIME(kCover) <= 0.0f) ZDIME(kCover) = L;
+    ZTKS(kCover) = t;
+    if (ZOD(kCover) <= 0.0f) ZOD(kCover) = B;
+}
+
+// Step 9: flange ring, bolting and gasket into the master words.
+void flange_words(const Head& h) {
+    if (ZNO(kBacking) >= 3.0f) ZNO(kRearHead) = 1;
+    const float D_g = rec(1, 8);
+    if (ZNO(kRearHead) == 1.0f) {
+        if (ZDIMB(kFlange) <= 0.0f)
+            ZDIMB(kFlange) = setting(102) > 0.0f ? setting(102) * STANDARD_LENGTH_FACTOR() : RUN_CONTROL(rc::kRound19);
+        if (ZDIMD(kFlange) <= 0.0f) {
+            const float type = ZNO(kBacking);
+            ZDIMD(kFlange) = (type == 3.0f || type == 4.0f) ? D_g + 2.0f * RUN_CONTROL(rc::kRound5)
+                                                            : D_g + RUN_CONTROL(rc::kRound2);
+        }
+    }
+    work(54) = h.c_f;
+    if (item(3442) < 0.0f) work(54) = 0.0f;
+    if (item(3442) > 0.0f) work(54) = item(3442);
+    const float T = rec(1, 31);
+    if (ZTKS(kFlange) <= 0.0f) ZTKS(kFlange) = up(T + ZDIMB(kFlange) + work(54));
+    ZDIMI(kFlange) = T + work(54);
+    ZOD(kFlange) = h.A;
+    const float B = rec(2, 77);
+    if (ZDIMA(kFlange) <= 0.0f) ZDIMA(kFlange) = ZTYP(kCover) == 5.0f ? B : B + fine();
+    if (DESIGN_CODE() != 3.0f) {
+        if (ZDIMF(kCover) <= 0.0f) ZDIMF(kCover) = rec(2, 40);
+        ZDIMA(kBacking) = positive_or(item(3436), rec(2, 79));
+    } else {
+        ZDIMA(kBacking) = ZDIMA(kFlange);
+        ZDIMI(kGasket) = FLOATING_HEAD_AUX_RESULT()(68);
+    }
+    ZDIME(kBacking) = rec(1, 56);
+    ZOD(kBacking) = positive_or(item(3435), ZOD(kFlange));
+    ZDIMD(kBacking) = positive_or(item(3439), ZDIMD(kFlange));
+    ZDIMA(kBolting) = rec(1, 7);
+    ZOD(kBolting) = rec(1, 10);
+    ZNO(kBolting) = rec(1, 9);
+    ZOD(kGasket) = D_g;
+    ZDIMA(kGasket) = rec(1, 11);
+    ZDIMD(kGasket) = rec(2, 70);
+    ZTKS(kGasket) = rec(1, 48);
+    ZDIMG(kBacking) = rec(1, 72);
+}
+
+// Step 10: the backing device of the kind with a backing ring.
+void backing_device(const Head& h) {
+    CURRENT_COMPONENT() = static_cast<float>(kBacking);
+    float type = ZNO(kBacking);
+    if (type == 0.0f) type = setting(94);
+    if (type == 1.0f) ZDIMB(kBacking) = 0.0f;
+    if (type == 2.0f) {
+        if (item(3438) > 0.0f) {
+            ZDIMB(kBacking) = item(3438);
+        } else {
+            ZDIMB(kBacking) =
+                setting(102) > 0.0f ? setting(102) * STANDARD_LENGTH_FACTOR() : RUN_CONTROL(rc::kRound19);
+        }
+        if (ZDIMD(kBacking) == 0.0f) ZDIMD(kBacking) = ZOD(kGasket) + RUN_CONTROL(rc::kRound2);
+    }
+    if (type == 3.0f || type == 4.0f) {
+        float alpha = positive_or(setting(100), 45.0f);
+        const float given = item(type == 3.0f ? 100 : 99);
+        if (given > 0.0f) alpha = given;
+        alpha = std::clamp(alpha, 45.0f, 75.0f);
+        work(21) = alpha;
+        ZDIMC(kBacking) = up((ZDIMD(kBacking) - ZDIMA(kBacking)) / 2.0f / std::tan(alpha * kDegree));
+    }
+    if (type == 5.0f) ZDIMB(kBacking) = work(20);
+
+    const float h_R = rec(1, 5), h_2 = work(13);
+    float J = h_R;
+    if (type >= 4.0f && type <= 6.0f) {
+        J = h_2;
+    } else if (type >= 0.0f && type <= 2.0f) {
+        const float rule = item(159);
+        if (rule == 1.0f) J = h_2;
+        else if (rule == 2.0f) J = h_R;
+        else if (rule == 3.0f) J = std::min(h_R, h_2);
+        else if (rule == 4.0f) J = std::max(h_R, h_2);
+        else J = TEMA_CLASS() == 4.0f ? h_R : std::max(h_R, h_2);
+    }
+    if (ZTYP(kBacking) == 2.0f) J = h_R / 2.0f;
+    ZDIMJ(kBacking) = J;
+    if (ZTKS(kBacking) <= 0.0f) {
+        const float t = (type == 3.0f || type == 4.0f) ? J + h.c_R
+                                                       : J + std::max(ZDIMB(kBacking), h.c_R / 2.0f) + h.c_R / 2.0f;
+        ZTKS(kBacking) = up(t);
+    }
+    if (ZTYP(kBacking) == 2.0f) ZDIMH(kBacking) = J;
+    ZDIMI(kBacking) = J;
+    float required = J + h.c_R;
+    if (ZTYP(kBacking) == 2.0f && ZARR16(kBacking) > 0.0f) required = h_R + h.c_R;
+    if (ZTKS(kBacking) < required) {
+        B_MESSAG(164, msg::kWarning, 2, 0, 1, ZTKS(kBacking), required, 0.0f, 0.0f);
+    } else if (work(56) == 1.0f) {
+        // The first value is the bundle geometry's, which no routine here keeps.
+        B_MESSAG(903, msg::kWarning, 0, 0, 0, 0.0f, work(12), 0.0f, 0.0f);
+    }
+}
+
+// Step 11: sections 18 (five records) and 6 (the cover's).
+void store_sections() {
+    if (DESIGN_CODE() == 4.0f) return;
+    std::int64_t not_stored = 0;
+    DSKIO(store::kStore, store::kFromRecord, 5, kFlange, not_stored);
+    cover(44) = std::max(cover(3), cover(50)) - cover(43) - cover(13);
+    for (int w = 1; w <= 50; ++w) COMPONENT_RECORD(w) = cover(w);
+    for (int w = 1; w <= 70; ++w) COMPONENT_RECORD(50 + w) = FLOATING_HEAD_AUX_RESULT()(w);
+    DSKIO(store::kStore, store::kFromRecord, 2, kCover, not_stored);
+}
+
+// The greatest tube-side pressure (stress unit) at which the ring's radial
+// check a) and, unless its thickness is fixed, the combined check b) still
+// hold: both stresses grow in proportion to the pressure.
+float allowed_pressure(bool fixed) {
+    const float p_t = rec(2, 71) / 10.0f, K_all = rec(3, 28);
+    float governing = std::fabs(rec(3, 22));
+    if (!fixed) governing = std::max(governing, rec(3, 34));
+    return governing > 0.0f ? p_t * K_all / governing : 0.0f;
+}
+
+// Step 12: the joint evaluated at the cold and at the design temperatures.
+void further_evaluations(const Head& h) {
+    if (!(DESIGN_CODE() == 1.0f || DESIGN_CODE() == 2.0f) || RUN_CONTROL(rc::kCalcDriverWord) == 0.0f) return;
+    float A = 0.0f;
+    CURRENT_COMPONENT() = static_cast<float>(kFlange);
+    const float theta_0 = positive_or(ZDIMG(128), h.ambient), theta_1 = positive_or(ZDIMH(128), h.ambient);
+    in(52) = h.T_fix > 0.0f ? h.T_fix : ZTKS(kFlange) - ZDIMB(kFlange) - work(54);
+    in(46) = ZTYP(kCover) == 5.0f ? ZDIMA(kFlange) : cover(1) - 2.0f * cover(4);
+    ZARR16(192) = in(46);
+    in(3) = theta_0;
+    in(4) = theta_1;
+    master_words();
+    in(44) = 0.0f;
+    in(58) = theta_1;
+    in(76) = 1;
+    in(77) = ZTKS(kBacking) + (ZTYP(kBacking) == 2.0f ? ZDIMH(kBacking) : 0.0f);
+    clear_records();
+    B_IFHDES(FLOATING_HEAD_INPUT(), A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
+    MAWP(static_cast<float>(kBolting), 0.0f, 0.0f, 0.0f, theta_1, rec(1, 17), 0.0f);
+    general(ZMAT(kBolting));
+    MAWP(static_cast<float>(kBacking), 0.0f, 0.0f, 0.0f, theta_1, rec(1, 16), 0.0f);
+
+    CURRENT_COMPONENT() = static_cast<float>(kFlange);
+    in(3) = ZNO(slot::kShellSide);
+    in(4) = ZNO(slot::kTubeSide);
+    in(58) = positive_or(ZDIMH(128), ZNO(slot::kTubeSide));
+    in(76) = 2;
+    clear_records();
+    B_IFHDES(FLOATING_HEAD_INPUT(), A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
+    MAWP(static_cast<float>(kBolting), 0.0f, rec(1, 17), 0.0f, 0.0f, 0.0f, 0.0f);
+    MAWP(static_cast<float>(kBacking), 0.0f, rec(1, 16), 0.0f, 0.0f, 0.0f, 0.0f);
+    const float K = rec(1, 13), K20 = rec(1, 15);
+    const float allowed = allowed_pressure(h.T_fix > 0.0f);
+    MAWP(static_cast<float>(kFlange), ZNO(slot::kTubeSide), K, allowed, h.ambient, K20,
+         K > 0.0f ? allowed * K20 / K : 0.0f);
+}
+
+// Pipe sizing of the shell-cover cylinder: the next even nominal size above
+// `diameter` and its standard outside diameter.
+void size_as_pipe(float diameter) {
+    const float inch = LENGTH_PER_INCH();
+    const float N = std::ceil(diameter / inch - 1e-4f);
+    const float D_p = (2.0f * std::floor(N / 2.0f) + 2.0f) * inch;
+    float size = 0.0f;
+    std::int64_t row = 0;
+    const std::int64_t option = 0;
+    B_PIPSIZ(D_p, option, size, row);
+    ZOD(kShellCoverCylinder) = size;
+    ZDIMH(kShellCoverCylinder) = 0.0f;
+}
+
+// Step 13: the shell-cover cylinder houses the floating-head flange.
+void shell_cover_cylinder(const Head& h) {
+    if (ZMAT(kShellCoverCylinder) <= 0.0f || h.kind != 5) return;
+    CURRENT_COMPONENT() = static_cast<float>(kShellCoverCylinder);
+    const float clearance = setting(71) > 0.0f ? setting(71) * STANDARD_LENGTH_FACTOR() : 0.5f * LENGTH_PER_INCH();
+    const float required = up(h.A + clearance);
+    float sizing = required;
+    const float given_od = ZOD(kShellCoverCylinder);
+    if (general(ZMAT(kShellCoverCylinder)).form > 50.0f) {
+        if (ZOD(kShellCoverCylinder) <= 0.0f && ZDIMH(kShellCoverCylinder) <= 0.0f)
+            ZDIMH(kShellCoverCylinder) = required;
+    } else if (given_od <= 0.0f) {
+        size_as_pipe(sizing);
+    }
+    bool fits = false;
+    for (int pass = 0; pass < kCylinderPasses; ++pass) {
+        const std::int64_t component = kShellCoverCylinder, side = 0, attachment = 0;
+        B_CMPSET(component, side, attachment);
+        if (ZDIMB(slot::kShellSide) < rec(1, 12)) ZDIMB(slot::kShellSide) = rec(1, 12);
+        // Each pass against the flange's requirement.
+        const float inside = rec(1, 5) - 2.0f * rec(1, 4);
+        if (inside > required - 0.01f) {
+            fits = true;
+            break;
+        }
+        if (given_od > 0.0f) break;
+        sizing += 2.0f * LENGTH_PER_INCH();
+        size_as_pipe(sizing);
+    }
+    if (!fits) B_MESSAG(116, msg::kWarning, 2, 1, 0, ZOD(kShellCoverCylinder), 0.0f, 0.0f, 0.0f);
+    if (ZARR23(10) <= 0.0f && ZOD(kShellCover) <= 0.0f) ZOD(kShellCover) = ZOD(kShellCoverCylinder);
+}
+
+}  // namespace
+
+void B_IFHFL() {
+    CURRENT_COMPONENT() = static_cast<float>(kFlange);
+    send_trace(1, " B_IFHFL - Calculating the inside floating head - component: " + std::to_string(kFlange));
+    Head h;
+    prepare(h);
+    clear_records();
+    B_IFHDES(FLOATING_HEAD_INPUT(), h.A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
+    cover_geometry();
+    flange_words(h);
+    if (h.kind == 5) backing_device(h);
+    store_sections();
+    further_evaluations(h);
+    shell_cover_cylinder(h);
+}

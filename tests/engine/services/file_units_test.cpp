@@ -1,0 +1,314 @@
+// The unit-number file model: direct records, framed sequential records,
+// text lines, and the open rules every file of the engine goes through.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "common/run_reset.h"
+#include "engine/services/file_units.h"
+#include "test_support.h"
+
+namespace {
+
+UnitAttributes attributes(FileForm form, FileAccess access, FileExistence existence, std::int64_t record_length,
+                          bool read_only = false) {
+    UnitAttributes a;
+    a.form = form;
+    a.access = access;
+    a.existence = existence;
+    a.record_length = record_length;
+    a.read_only = read_only;
+    return a;
+}
+
+const UnitAttributes kDirect400 = attributes(FileForm::kUnformatted, FileAccess::kDirect, FileExistence::kEither, 400);
+const UnitAttributes kFramed = attributes(FileForm::kUnformatted, FileAccess::kSequential, FileExistence::kEither, 32000);
+const UnitAttributes kText = attributes(FileForm::kFormatted, FileAccess::kSequential, FileExistence::kEither, 80);
+
+std::string bytes_of(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) s.push_back(static_cast<char>(v));
+    return s;
+}
+
+class FileUnits : public ::testing::Test {
+protected:
+    void SetUp() override { close_all_units(); }
+    void TearDown() override { close_all_units(); }
+    TempFolder dir;
+};
+
+TEST_F(FileUnits, DirectRecordNStartsAtItsOffsetAndIsFilledWithZeros) {
+    const std::string path = dir.file("STORE.TMP");
+    ASSERT_EQ(open_unit(60, path, kDirect400), kIoOk);
+    const char section[] = "ABC";
+    ASSERT_EQ(write_direct(60, 3, section, 3), kIoOk);
+    close_unit(60, false);
+
+    // Record 3 of 400 bytes starts at byte 800; the file holds records 1..3.
+    const std::string file = read_file(path);
+    ASSERT_EQ(file.size(), 1200u);
+    EXPECT_EQ(file.substr(800, 3), "ABC");
+    EXPECT_EQ(file.substr(803), std::string(397, '\0'));
+    EXPECT_EQ(file.substr(0, 800), std::string(800, '\0'));
+}
+
+TEST_F(FileUnits, DirectReadsBackWhatWasWrittenAndEndsPastTheFile) {
+    ASSERT_EQ(open_unit(60, dir.file("STORE.TMP"), kDirect400), kIoOk);
+    float words[100];
+    for (int i = 0; i < 100; ++i) words[i] = static_cast<float>(i) + 0.5f;
+    ASSERT_EQ(write_direct(60, 2, words, sizeof words), kIoOk);
+
+    float back[100] = {};
+    EXPECT_EQ(read_direct(60, 2, back, sizeof back), kIoOk);
+    EXPECT_EQ(std::memcmp(words, back, sizeof words), 0);
+
+    // Record 5 does not exist: end of file, the area comes back zero.
+    char past[16];
+    std::memset(past, 'x', sizeof past);
+    EXPECT_EQ(read_direct(60, 5, past, sizeof past), kIoEnd);
+    EXPECT_EQ(std::string(past, 16), std::string(16, '\0'));
+
+    char big[401];
+    EXPECT_EQ(read_direct(60, 1, big, 401), kIoRecordTooLong);
+    EXPECT_EQ(write_direct(60, 1, big, 401), kIoRecordTooLong);
+    EXPECT_EQ(read_direct(60, 0, big, 4), kIoBadRecordNumber);
+}
+
+TEST_F(FileUnits, APartialLastRecordReadsWhatIsThereAndEnds) {
+    // A table shorter than its record: the words present are read, the rest is zero.
+    write_file(dir.file("SHORT.PDA"), "WXYZ");
+    ASSERT_EQ(open_unit(64, dir.file("SHORT.PDA"),
+                        attributes(FileForm::kUnformatted, FileAccess::kDirect, FileExistence::kMustExist, 800, true)),
+              kIoOk);
+    char record[8];
+    EXPECT_EQ(read_direct(64, 1, record, 8), kIoEnd);
+    EXPECT_EQ(std::string(record, 8), std::string("WXYZ") + std::string(4, '\0'));
+}
+
+TEST_F(FileUnits, SequentialRecordsAreFramedByTheirLittleEndianLength) {
+    const std::string path = dir.file("FORT61.TMP");
+    ASSERT_EQ(open_unit(61, path, kFramed), kIoOk);
+    ASSERT_EQ(write_record(61, "HELLO", 5), kIoOk);
+    std::string big(300, 'b');
+    ASSERT_EQ(write_record(61, big.data(), 300), kIoOk);
+    close_unit(61, false);
+
+    // 5 = 05 00 00 00; 300 = 2C 01 00 00, before and after each record.
+    const std::string expected = bytes_of({5, 0, 0, 0}) + "HELLO" + bytes_of({5, 0, 0, 0}) +
+                                 bytes_of({0x2C, 0x01, 0, 0}) + big + bytes_of({0x2C, 0x01, 0, 0});
+    EXPECT_EQ(read_file(path), expected);
+
+    ASSERT_EQ(open_unit(61, path, kFramed), kIoOk);
+    std::vector<unsigned char> record;
+    ASSERT_EQ(read_record(61, record), kIoOk);
+    EXPECT_EQ(std::string(record.begin(), record.end()), "HELLO");
+    ASSERT_EQ(read_record(61, record), kIoOk);
+    EXPECT_EQ(record.size(), 300u);
+    EXPECT_EQ(read_record(61, record), kIoEnd);
+}
+
+TEST_F(FileUnits, ARecordLongerThanTheRecordLengthIsNotWritten) {
+    const std::string path = dir.file("FORT69.TMP");
+    ASSERT_EQ(open_unit(69, path, attributes(FileForm::kUnformatted, FileAccess::kSequential, FileExistence::kEither, 2416)),
+              kIoOk);
+    std::vector<char> words(2420, 'w');
+    EXPECT_EQ(write_record(69, words.data(), 2420), kIoRecordTooLong);
+    EXPECT_EQ(write_record(69, words.data(), 2416), kIoOk);
+    close_unit(69, false);
+    EXPECT_EQ(read_file(path).size(), 2416u + 8u);
+}
+
+TEST_F(FileUnits, BrokenFramingIsAFailureNotData) {
+    struct Case {
+        const char* what;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"trailing count differs", bytes_of({3, 0, 0, 0}) + "abc" + bytes_of({4, 0, 0, 0})},
+        {"record cut short", bytes_of({9, 0, 0, 0}) + "abc"},
+        {"count cut short", bytes_of({9, 0})},
+    };
+    for (const Case& c : cases) {
+        write_file(dir.file("BAD.TMP"), c.file);
+        ASSERT_EQ(open_unit(61, dir.file("BAD.TMP"), kFramed), kIoOk);
+        std::vector<unsigned char> record;
+        EXPECT_EQ(read_record(61, record), kIoBadFraming) << c.what;
+        EXPECT_TRUE(record.empty()) << c.what;
+    }
+}
+
+TEST_F(FileUnits, WritingASequentialFileMakesTheRecordItsLast) {
+    // A hand-over file rewritten by a later run keeps nothing of the earlier one.
+    const std::string path = dir.file("FORT63.TMP");
+    ASSERT_EQ(open_unit(63, path, kFramed), kIoOk);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(write_record(63, "0123456789", 10), kIoOk);
+    close_unit(63, false);
+    ASSERT_EQ(read_file(path).size(), 54u);
+
+    ASSERT_EQ(open_unit(63, path, kFramed), kIoOk);
+    ASSERT_EQ(write_record(63, "ab", 2), kIoOk);
+    close_unit(63, false);
+    EXPECT_EQ(read_file(path), bytes_of({2, 0, 0, 0}) + "ab" + bytes_of({2, 0, 0, 0}));
+}
+
+TEST_F(FileUnits, AppendStartsAfterTheLastRecord) {
+    const std::string path = dir.file("E101.ZTO");
+    write_file(path, "page 1\r\n");
+    ASSERT_EQ(open_unit(56, path, attributes(FileForm::kFormatted, FileAccess::kAppend, FileExistence::kEither, 80)),
+              kIoOk);
+    ASSERT_EQ(write_line(56, "[Section End]", "\r\n"), kIoOk);
+    close_unit(56, false);
+    EXPECT_EQ(read_file(path), "page 1\r\n[Section End]\r\n");
+}
+
+TEST_F(FileUnits, LinesReadWithoutTheirEndsWhateverTheRecordLength) {
+    // CR LF and LF lines, a line longer than the 80-character record, a last
+    // line without its LF.
+    const std::string long_text = "\"" + std::string(200, 't') + "\"";
+    write_file(dir.file("E101.ZTT"), "\"free\"\r\n\"MolvaTech/Z-TOR\"\n" + long_text + "\nlast");
+    ASSERT_EQ(open_unit(54, dir.file("E101.ZTT"), attributes(FileForm::kFormatted, FileAccess::kSequential,
+                                                               FileExistence::kMustExist, 80)),
+              kIoOk);
+    std::string line;
+    const std::vector<std::string> expected = {"\"free\"", "\"MolvaTech/Z-TOR\"", long_text, "last"};
+    for (const std::string& want : expected) {
+        ASSERT_EQ(read_line(54, line), kIoOk);
+        EXPECT_EQ(line, want);
+    }
+    EXPECT_EQ(read_line(54, line), kIoEnd);
+    EXPECT_EQ(line, "");
+
+    ASSERT_EQ(rewind_unit(54), kIoOk);
+    ASSERT_EQ(read_line(54, line), kIoOk);
+    EXPECT_EQ(line, "\"free\"");
+}
+
+TEST_F(FileUnits, ALineLongerThanTheRecordLengthIsNotWritten) {
+    ASSERT_EQ(open_unit(91, dir.file("LIST.TXT"), kText), kIoOk);
+    EXPECT_EQ(write_line(91, std::string(81, 'x')), kIoRecordTooLong);
+    EXPECT_EQ(write_line(91, std::string(80, 'x')), kIoOk);
+    close_unit(91, false);
+    EXPECT_EQ(read_file(dir.file("LIST.TXT")), std::string(80, 'x') + "\n");
+}
+
+TEST_F(FileUnits, TransfersOfTheWrongKindAreRefused) {
+    ASSERT_EQ(open_unit(60, dir.file("D.TMP"), kDirect400), kIoOk);
+    ASSERT_EQ(open_unit(61, dir.file("S.TMP"), kFramed), kIoOk);
+    ASSERT_EQ(open_unit(54, dir.file("T.ZTT"), kText), kIoOk);
+    std::string line;
+    std::vector<unsigned char> record;
+    char area[4] = {};
+    EXPECT_EQ(read_line(60, line), kIoWrongAccess);
+    EXPECT_EQ(read_line(61, line), kIoWrongAccess);
+    EXPECT_EQ(read_record(54, record), kIoWrongAccess);
+    EXPECT_EQ(read_direct(61, 1, area, 4), kIoWrongAccess);
+    EXPECT_EQ(read_line(70, line), kIoNotOpen);
+    EXPECT_EQ(read_line(101, line), kIoBadUnit);
+    EXPECT_EQ(open_unit(0, dir.file("X"), kText), kIoBadUnit);
+}
+
+TEST_F(FileUnits, OpenRulesForMissingFilesScratchFilesAndFolders) {
+    const UnitAttributes must = attributes(FileForm::kFormatted, FileAccess::kSequential, FileExistence::kMustExist, 80);
+    EXPECT_EQ(open_unit(54, dir.file("MISSING.ZTT"), must), ENOENT);
+    EXPECT_FALSE(unit_is_open(54));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("MISSING.ZTT")));
+
+    // Either: created when missing.
+    EXPECT_EQ(open_unit(55, dir.file("NEW.TMP"), kFramed), kIoOk);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("NEW.TMP")));
+
+    // Scratch: deleted when closed.
+    const UnitAttributes scratch = attributes(FileForm::kUnformatted, FileAccess::kDirect, FileExistence::kScratch, 400);
+    ASSERT_EQ(open_unit(57, dir.file("SCRATCH.TMP"), scratch), kIoOk);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("SCRATCH.TMP")));
+    close_unit(57, false);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("SCRATCH.TMP")));
+
+    // A folder or a named pipe is no file: refused without waiting.
+    std::filesystem::create_directory(dir.file("FOLDER.PDA"));
+    EXPECT_EQ(open_unit(64, dir.file("FOLDER.PDA"),
+                        attributes(FileForm::kUnformatted, FileAccess::kDirect, FileExistence::kMustExist, 800, true)),
+              kIoNotAFile);
+    ASSERT_EQ(mkfifo(dir.file("PIPE.ZTT").c_str(), 0600), 0);
+    EXPECT_EQ(open_unit(54, dir.file("PIPE.ZTT"), kText), kIoNotAFile);
+    EXPECT_EQ(open_unit(54, dir.file("PIPE.ZTT"), attributes(FileForm::kFormatted, FileAccess::kSequential,
+                                                               FileExistence::kMustExist, 80, true)),
+              kIoNotAFile);
+}
+
+TEST_F(FileUnits, ReopeningAUnitClosesItsFormerFileFirst) {
+    const UnitAttributes scratch = attributes(FileForm::kUnformatted, FileAccess::kSequential, FileExistence::kScratch, 400);
+    ASSERT_EQ(open_unit(58, dir.file("FIRST.TMP"), scratch), kIoOk);
+    ASSERT_EQ(open_unit(58, dir.file("SECOND.TMP"), kFramed), kIoOk);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("FIRST.TMP")));
+    EXPECT_EQ(unit_path(58), dir.file("SECOND.TMP"));
+}
+
+TEST_F(FileUnits, ReadOnlyUnitsRefuseWrites) {
+    write_file(dir.file("N_STDLAB.PDA"), std::string(800, '\0'));
+    ASSERT_EQ(open_unit(64, dir.file("N_STDLAB.PDA"),
+                        attributes(FileForm::kUnformatted, FileAccess::kDirect, FileExistence::kEither, 800, true)),
+              kIoOk);
+    char record[800] = {};
+    EXPECT_EQ(write_direct(64, 1, record, 800), kIoReadOnly);
+    EXPECT_TRUE(unit_attributes(64).read_only);
+}
+
+TEST_F(FileUnits, AFileThatAllowsOnlyReadingIsOpenedForReading) {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+    const std::string path = dir.file("E101.ZTT");
+    write_file(path, "line\n");
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(open_unit(54, path, attributes(FileForm::kFormatted, FileAccess::kSequential, FileExistence::kMustExist, 80)),
+              kIoOk);
+    std::string line;
+    EXPECT_EQ(read_line(54, line), kIoOk);
+    EXPECT_EQ(line, "line");
+    EXPECT_EQ(write_line(54, "x"), kIoReadOnly);
+}
+
+TEST_F(FileUnits, BackslashesInPathsAreFolderSeparators) {
+    write_file(dir.file("E101.ZTT"), "x\n");
+    const std::string windows_style = dir.path.string() + "\\E101.ZTT";
+    EXPECT_TRUE(file_exists(windows_style));
+    EXPECT_EQ(open_unit(54, windows_style, kText), kIoOk);
+    EXPECT_FALSE(file_exists(""));
+}
+
+TEST_F(FileUnits, EveryRunStartsWithNoUnitOpen) {
+    ASSERT_EQ(open_unit(60, dir.file("KEPT.TMP"), kFramed), kIoOk);
+    ASSERT_EQ(open_unit(3, dir.file("SADDLE.PDA"), kFramed), kIoOk);
+    reset_run_state();
+    EXPECT_FALSE(unit_is_open(60));
+    EXPECT_FALSE(unit_is_open(3));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("KEPT.TMP")));
+}
+
+TEST(RecordItems, ItemsFollowEachOtherLittleEndianWithoutGaps) {
+    RecordBuffer rec;
+    rec.put_real(1.0f);            // 00 00 80 3F
+    rec.put_integer(258);          // 02 01 00 00 00 00 00 00
+    rec.put_text("AB", 4);         // "AB  "
+    rec.put_double(-2.0);          // 00 .. 00 C0
+    const std::string expected = bytes_of({0, 0, 0x80, 0x3F}) + bytes_of({2, 1, 0, 0, 0, 0, 0, 0}) + "AB  " +
+                                 bytes_of({0, 0, 0, 0, 0, 0, 0, 0xC0});
+    EXPECT_EQ(std::string(rec.bytes.begin(), rec.bytes.end()), expected);
+
+    RecordReader in(rec.bytes);
+    EXPECT_EQ(in.real(), 1.0f);
+    EXPECT_EQ(in.integer(), 258);
+    char text[4];
+    in.text(text, 4);
+    EXPECT_EQ(std::string(text, 4), "AB  ");
+    EXPECT_EQ(in.real8(), -2.0);
+    EXPECT_FALSE(in.overrun);
+    EXPECT_EQ(in.real(), 0.0f);
+    EXPECT_TRUE(in.overrun);
+}
+
+}  // namespace
