@@ -44,8 +44,8 @@ READ_SECTIONS = {"**Algorithms**", "**Data model**", "**Left to the implementer*
 # note goes into equations.txt beside the key.
 CHOICES = {
     "EQUATION00170": ("Ws",
-                      'the bolt-load rows "Ws" and "Wc" (shown as "Wm1s"/"Wm1c" otherwise) '
-                      'both write this key; the table keeps the first row\'s text'),
+                      'both bolt-load rows, "Ws" and "Wc" (written "Ws  " and "Wc  " on '
+                      'some pages), write this key; the table keeps the first row\'s text'),
     "EQUATION00212": ("(Gc-C)/Do",
                       'configurations "B" ("(Gc-C)/Do") and "C" ("(Gc-G1)/Do") both '
                       'write this key; the table keeps the first'),
