@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtf_equations.h"
+
 namespace {
 
 constexpr int kPageLines = 24;
@@ -205,6 +207,8 @@ PLATFORM_API std::int32_t ParseRTF(const char* template_path, const char* key, c
     std::vector<std::string> printed;
     std::vector<char> controls;
     lay_page(form, stream_values(stream), printed, controls);
+    // The equation keys of the page show their formulas.
+    show_equation_texts(printed, rtf_template_folder(template_path));
 
     std::string rtf = page_break_if_used();
     for (int r = 0; r < kPageLines; ++r) {

@@ -10,7 +10,8 @@
 //                       one form page: the form `key` of the RTF template
 //                       file `template`, its field marks filled with the
 //                       values of `stream`; every form starts on a page of
-//                       its own
+//                       its own; its equation keys show their formula
+//                       texts (platform/rtf_equations.h)
 //   PageBreak, ComponentBreak
 //                       the next content starts a new page
 //   SectionEnd, TOCBreak
