@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <ostream>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -87,8 +88,11 @@ bool same_page_data(const FormCall& a, const FormCall& b) {
     return a.action == b.action && a.key == b.key && a.stream == b.stream;
 }
 
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name << (c.metric ? " metric" : ""); }
+
 class RtfExamples : public ::testing::TestWithParam<ExampleCase> {
 protected:
+    ScopedTmpdir tmpdir;  // the runs' scratch and hand-over files
     TempFolder work;
 
     void SetUp() override {
