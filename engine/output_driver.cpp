@@ -57,19 +57,6 @@ std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 
 bool exchanger_has_no_bundle() { return EXCHANGER_TYPE() == static_cast<float>(exch::kNoBundle); }
 
-// The report language chosen by input item 24; "" when the input leaves the
-// language of the start-up.
-std::string_view input_language() {
-    if (RAW_INPUT(24) <= 0.0f) return "";
-    switch (whole(RAW_INPUT(24))) {
-        case 2: return "GER";
-        case 3: return "SPA";
-        case 4: return "FRE";
-        case 5: return "ITA";
-        default: return "ENG";
-    }
-}
-
 // "FORT67" back into CHANGE_ARRAY_40: false when it cannot be read whole.
 bool read_change_array_40() {
     constexpr std::int64_t kBytes = 40 * 4;
@@ -209,7 +196,7 @@ void B_bmain2() {
     }
 
     // The report language of the input, for the vocabularies and the forms.
-    if (const std::string_view language = input_language(); !language.empty()) {
+    if (const std::string_view language = language_of_input_item(RAW_INPUT(24)); !language.empty()) {
         REPORT_LANGUAGE.assign(language);
         B_FORM("SN ", language, PAGE_STREAM, "", FORM_REPLY);
     }

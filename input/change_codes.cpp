@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/change_arrays.h"
@@ -11,6 +12,7 @@
 #include "common/io_units.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
+#include "common/report_language.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/trace_control.h"
@@ -59,9 +61,11 @@ constexpr TraceArea kTraceAreas[] = {
     {1, "BCYL"}, {2, "BCOV"}, {3, "SPCF"}, {4, "TSFI"}, {5, "RENO"}, {6, "EPCA"}, {7, "DSKI"}, {10, "DBUG"},
 };
 
-// Language check files, languages 1 to 6.
+// Languages 1 to 6 of the language statement: their check files and the
+// report languages they name.
 constexpr const char* kLanguageCheckFiles[] = {"G_ENGLIS", "G_FRENCH", "G_SPANIS",
                                                "G_GERMAN", "G_ITALIA", "G_CHINES"};
+constexpr std::string_view kStatementLanguages[] = {"ENG", "FRE", "SPA", "GER", "ITA", "CHI"};
 
 // Component slots of an XR block, elements 1 to 18: ZOD, ZTKS and ZDIMD of
 // components 1 to 4, ZOD and ZTKS of 5 to 7. Element 1 takes no value.
@@ -307,11 +311,16 @@ private:
         }
         if (range_ == kWholeTable && slot == kLanguageSlot) {
             std::int64_t status = 0;
-            B_CHGLAN(1, as_integer(value), status);
+            const std::int64_t language = as_integer(value);
+            B_CHGLAN(1, language, status);
             if (status != 0) {
                 fault(scan, chg::kLanguage);
                 return;
             }
+            // Item 24 numbers the languages in its own order.
+            if (identifier > 0) RAW_INPUT(identifier) = input_item_of_language(kStatementLanguages[language - 1]);
+            COMPONENT_MASTER.words(slot) = value;
+            return;
         }
         if (identifier > 0) RAW_INPUT(identifier) = value;
         if (slot > 0) COMPONENT_MASTER.words(slot) = value;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/form_layout.h"
 #include "platform/rtf_equations.h"
 
 namespace {
@@ -144,45 +145,21 @@ std::vector<std::string> stream_values(const char* stream) {
 }
 
 // Lays the values into the 24 page lines of a form and returns the lines as
-// printed and their controls.
+// printed and their controls. The page is laid as on the .ZTO page, by the
+// same routine.
 void lay_page(const std::vector<std::string>& form, const std::vector<std::string>& values,
               std::vector<std::string>& printed, std::vector<char>& controls) {
+    std::string body;
+    for (std::size_t k = 2; k < form.size(); ++k) body += form[k] + '\n';
+    std::string stream;
+    for (const std::string& value : values) stream += value + kSeparator;
+    stream += kEnd;
     std::string mask(kPageCells, ' ');
-    for (int r = 0; r < kPageLines && r + 2 < static_cast<int>(form.size()); ++r) {
-        const std::string& line = form[static_cast<std::size_t>(r + 2)];
-        for (int c = 0; c < kPageColumns && c < static_cast<int>(line.size()); ++c)
-            mask[static_cast<std::size_t>(r * kPageColumns + c)] = line[static_cast<std::size_t>(c)];
-    }
-    std::string page = mask;
-    std::size_t next = 0;
-    for (int cell = 0; cell < kPageCells; ++cell) {
-        const char mark = mask[static_cast<std::size_t>(cell)];
-        if (mark == '#' || mark == '@' || mark == '\0') page[static_cast<std::size_t>(cell)] = ' ';
-        if (mark != '{' && mark != '}' && mark != '`' && mark != '~') continue;
-        page[static_cast<std::size_t>(cell)] = ' ';
-        if (next >= values.size()) continue;
-        const std::string& value = values[next++];
-        const int width = static_cast<int>(value.size());
-        int first = cell;
-        if (mark == '}') first = cell - width + 1;
-        if (mark == '`' || mark == '~') first = cell - width / 2;
-        for (int k = 0; k < width; ++k)
-            if (first + k >= 0 && first + k < kPageCells)
-                page[static_cast<std::size_t>(first + k)] = value[static_cast<std::size_t>(k)];
-    }
+    std::string page(kPageCells, ' ');
+    lay_form_template(body, mask.data());
+    lay_form_page(mask.data(), stream, page.data(), nullptr, nullptr);
     for (int r = 0; r < kPageLines; ++r) {
         std::string line = page.substr(static_cast<std::size_t>(r * kPageColumns), kPageColumns);
-        // Bracket groups "[[...]]" of a line are blanked.
-        for (std::size_t open = line.find("[["); open != std::string::npos; open = line.find("[[", open)) {
-            const std::size_t close = line.find("]]", open + 2);
-            const std::size_t nested = line.find("[[", open + 2);
-            if (close == std::string::npos || (nested != std::string::npos && nested < close)) {
-                open += 2;
-                continue;
-            }
-            std::fill(line.begin() + static_cast<long>(open), line.begin() + static_cast<long>(close + 2), ' ');
-            open = close + 2;
-        }
         controls.push_back(line[kPageColumns - 1]);
         line.resize(kPageColumns - 1);
         line.erase(line.find_last_not_of(' ') + 1);

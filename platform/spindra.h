@@ -25,10 +25,11 @@
 // RTF template file (install folder DAT/LAN/<family>.R<language>, built with
 // the form files from the same templates): text lines; a line
 // "#FORM <key>" starts a form, whose two header lines and up to 24 page
-// lines follow; column 80 of a page line is its control character. Field
-// marks take the stream's values in order as on the .ZTO page: "{" left
-// aligned on the mark, "}" right aligned, "`" and "~" centred; "#", "@" and
-// groups "[[...]]" are blanked. Lines with control "x", blank lines with "U"
+// lines follow; column 80 of a page line is its control character. The page
+// is laid by the routine of the .ZTO page (platform/form_layout.h): field
+// marks take the stream's values in order, "{" left aligned on the mark, "}"
+// right aligned, "`" and "~" centred; "#", "@" and groups "[[...]]" are
+// blanked. Lines with control "x", blank lines with "U"
 // or "-" are left out; "X", or "*" on a blank line, ends the page; "0" puts
 // a blank line before its line.
 //

@@ -1,5 +1,6 @@
 #include "report/field_formatter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -90,9 +91,11 @@ std::string format_hundredths(std::int64_t value) {
 std::string format_zero_padded(std::int64_t value, std::int64_t digits) {
     const std::uint64_t magnitude =
         value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
+    // The field is as wide as asked: longer numbers keep their last digits.
     std::string text = std::to_string(magnitude);
-    if (static_cast<std::int64_t>(text.size()) < digits)
-        text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+    const auto width = static_cast<std::size_t>(std::clamp<std::int64_t>(digits, 0, 20));
+    if (text.size() > width) text.erase(0, text.size() - width);
+    text.insert(0, width - text.size(), '0');
     return value < 0 ? "-" + text : text;
 }
 

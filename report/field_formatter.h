@@ -36,7 +36,8 @@ std::string inch_fraction(std::int64_t n);
 // ".05", "-.05").
 std::string format_hundredths(std::int64_t value);
 
-// |value| with at least `digits` digits, leading zeros, "-" before a
+// |value| in exactly `digits` digits: leading zeros, or only its last
+// `digits` digits when it has more (none for 0 digits); "-" before a
 // negative value.
 std::string format_zero_padded(std::int64_t value, std::int64_t digits);
 

@@ -13,6 +13,7 @@
 #include "common/run_reset.h"
 #include "engine/services/file_units.h"
 #include "engine/services/host_interface.h"
+#include "platform/form_layout.h"
 #include "platform/spindra.h"
 #include "engine/services/language_setting.h"
 #include "report/line_output.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr std::int64_t kAttributeLength = 2000;
 constexpr std::int64_t kAttributeLines = 23;
 constexpr std::int64_t kCopyChunk = 65280;
-constexpr char kSeparator = '\x03';
 constexpr char kEndMark = '\x19';
 
 // What the form pages keep from page to page within a run.
@@ -47,8 +47,6 @@ struct FormState {
 };
 FormState g;
 const RunReset reset_form_pages{[] { g = FormState{}; }};
-
-bool is_mark(char ch) { return ch == '`' || ch == '{' || ch == '}' || ch == '~'; }
 
 char upper_char(char ch) { return static_cast<char>(std::toupper(static_cast<unsigned char>(ch))); }
 
@@ -379,128 +377,20 @@ void parse_form_text(std::string_view action, const FormText& text, FormPage& pa
                            : (static_cast<std::size_t>(k) < header_lines[1].size() ? header_lines[1][static_cast<std::size_t>(k)] : ' ');
 
     // The 24 template lines.
-    std::int64_t line = 1;
-    std::int64_t column = 1;
-    for (; position < length && line <= kFormLines; ++position) {
-        const char ch = text.bytes[position];
-        if (ch == '\r') continue;
-        if (ch == '\n') {
-            ++line;
-            column = 1;
-            continue;
-        }
-        if (column <= kFormColumns) page_template.c[cell_of(line, column)] = ch;
-        ++column;
-    }
-    // "_F" and "_P" after a blank are screen prompts; the page shows a blank.
-    for (std::int64_t cell = 1; cell + 1 < kFormCells; ++cell) {
-        const char ch = page_template.c[cell];
-        const char next = page_template.c[cell + 1];
-        if (ch == '_' && page_template.c[cell - 1] == ' ' && (next == 'F' || next == 'P') &&
-            cell % kFormColumns != 0 && (cell + 1) % kFormColumns != 0)
-            page_template.c[cell] = ' ';
-    }
+    const auto body_length = static_cast<std::size_t>(std::max<std::int64_t>(length - position, 0));
+    lay_form_template(std::string_view(text.bytes + position, body_length), page_template.c);
 }
 
 void fill_form_fields(FormPage& page, FormPage& page_template, TextRef stream) {
     prepare_stream(stream);
     g.last_stream.assign(stream.data, static_cast<std::size_t>(std::min(stream.length, kStreamExamined)));
     g.value_start.fill(-1);
-    const std::string& values = g.last_stream;
-
     const FormPage mask = page_template;
-    page = page_template;
-    // First pass: marks print as blanks; the template keeps what the
-    // interactive screen shows around them.
-    for (std::int64_t cell = 0; cell < kFormCells; ++cell) {
-        switch (mask.c[cell]) {
-            case '\0':
-                page.c[cell] = ' ';
-                page_template.c[cell] = ' ';
-                break;
-            case '#':
-            case '@': page.c[cell] = ' '; break;
-            case '`':
-                page_template.c[cell] = '#';
-                page.c[cell] = ' ';
-                break;
-            case '{':
-                page_template.c[cell] = cell + 1 < kFormCells ? page_template.c[cell + 1] : ' ';
-                page.c[cell] = ' ';
-                break;
-            case '}':
-                page_template.c[cell] = cell > 0 ? page_template.c[cell - 1] : ' ';
-                page.c[cell] = ' ';
-                break;
-            case '~':
-                page_template.c[cell] = ' ';
-                page.c[cell] = ' ';
-                break;
-            default: break;
-        }
-    }
-
-    // Second pass: every mark takes the next value of the stream.
-    std::size_t next = 0;
-    bool ended = values.empty();
-    for (std::int64_t cell = 0; cell < kFormCells && !ended; ++cell) {
-        const char mark = mask.c[cell];
-        if (!is_mark(mark)) continue;
-        std::size_t stop = next;
-        while (stop < values.size() && values[stop] != kSeparator && values[stop] != kEndMark) ++stop;
-        const std::string_view value = std::string_view(values).substr(next, stop - next);
-        g.value_start[static_cast<std::size_t>(cell)] = static_cast<std::int32_t>(next);
-        if (stop >= values.size() || values[stop] == kEndMark) ended = true;
-        next = stop + 1;
-
-        const auto width = static_cast<std::int64_t>(value.size());
-        std::int64_t first = cell;
-        if (mark == '}') first = cell - width + 1;
-        if (mark == '`' || mark == '~') first = cell - width / 2;
-        // A long value overwrites the text beside it, but never leaves the page.
-        for (std::int64_t k = 0; k < width; ++k)
-            if (first + k >= 0 && first + k < kFormCells) page.c[first + k] = value[static_cast<std::size_t>(k)];
-    }
-
-    // Third pass: bracket groups are blanked.
-    for (std::int64_t cell = 0; cell < kFormCells; ++cell) {
-        if (page.c[cell] != '[') continue;
-        std::int64_t first = 0;
-        std::int64_t last = 0;
-        if (!find_bracket_group(page, cell, first, last)) continue;
-        for (std::int64_t k = first; k <= last; ++k) page.c[k] = ' ';
-        cell = last;
-    }
-
-    // The control of each line is column 80 of the filled page.
-    for (std::int64_t r = 1; r <= kFormLines; ++r) page_template.c[cell_of(r, kFormColumns)] = page.c[cell_of(r, kFormColumns)];
+    lay_form_page(mask.c, g.last_stream, page.c, page_template.c, g.value_start.data());
 }
 
 bool find_bracket_group(const FormPage& page, std::int64_t cell, std::int64_t& first, std::int64_t& last) {
-    if (cell < 0 || cell >= kFormCells) return false;
-    const std::int64_t line_start = cell - cell % kFormColumns;
-    const std::int64_t line_end = line_start + kFormColumns - 1;
-    const auto pair_at = [&](std::int64_t p, char ch) {
-        return p >= line_start && p + 1 <= line_end && page.c[p] == ch && page.c[p + 1] == ch;
-    };
-    std::int64_t open = -1;
-    for (std::int64_t p = cell; p >= line_start; --p) {
-        if (pair_at(p, ']')) return false;
-        if (pair_at(p, '[')) {
-            open = p;
-            break;
-        }
-    }
-    if (open < 0) return false;
-    for (std::int64_t p = open + 2; p < line_end; ++p) {
-        if (pair_at(p, '[')) return false;
-        if (pair_at(p, ']')) {
-            first = open;
-            last = p + 1;
-            return true;
-        }
-    }
-    return false;
+    return find_layout_bracket_group(page.c, cell, first, last);
 }
 
 std::int32_t write_form_page(const FormPage& page, const FormPage& page_template) {

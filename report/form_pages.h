@@ -21,13 +21,18 @@
 // character. The build tool tools/formfiles.cpp makes these files from the
 // readable templates of install/forms/ (see the README there).
 //
+// Template lines and page are laid by platform/form_layout.h, the routine the
+// RTF library stand-in lays its pages with too.
+//
 // Field marks of a template, each taking the next value of the stream:
 //   "{" left-aligned (first character on the mark), "}" right-aligned (last
 //   character on the mark), "`" and "~" centred (starting length/2 cells left
 //   of the mark); the mark itself prints as a blank. A value is laid in full
 //   over whatever the page holds, but never outside the 1920 cells. "#" and
-//   "@" (input areas of the interactive screen) and NUL print as blanks; a
-//   group of "[[", text and "]]" on one line is blanked after filling.
+//   "@" (input areas of the interactive screen) and NUL print as blanks; all
+//   marks are blanked before the first value is laid. A group of "[[", text
+//   and "]]" on one line is blanked after filling; a "_" after a blank and
+//   before "F" or "P" (a prompt of the screen) prints as a blank.
 //
 // Each line of a written page is "<80 characters>\t<control><attributes>",
 // where the attribute layer keeps, at their columns, the "{", "}" and "~"

@@ -198,7 +198,8 @@ TEST_F(OutputDriver, TheInputChoosesTheReportLanguage) {
         const char* language;
     };
     for (const Case& c : {Case{1, "ENG"}, Case{2, "GER"}, Case{3, "SPA"}, Case{4, "FRE"}, Case{5, "ITA"},
-                          Case{6, "ENG"}, Case{9, "ENG"}, Case{0, "XYZ"}}) {
+                          Case{6, "ENG"}, Case{7, "ENG"}, Case{8, "CHI"}, Case{9, "ENG"}, Case{0, "XYZ"},
+                          Case{-1, "XYZ"}}) {
         TearDown();
         SetUp();
         REPORT_LANGUAGE.assign("XYZ");  // the start-up's language

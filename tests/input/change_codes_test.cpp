@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "common/interface_tables.h"
 #include "common/io_units.h"
 #include "common/raw_input.h"
+#include "common/report_language.h"
 #include "common/run_control.h"
 #include "common/trace_control.h"
 #include "engine/services/message_recorder.h"
@@ -261,6 +263,47 @@ TEST_F(ChangeCodes, LanguageNeedsItsInstalledCheckFile) {
     for (std::int64_t language : {0, 2, 6, 7}) {
         B_CHGLAN(1, language, status);
         EXPECT_EQ(status, 1) << language;
+    }
+}
+
+// The language statement numbers the languages 1 English, 2 French, 3
+// Spanish, 4 German, 5 Italian, 6 Chinese; item 24, which the output driver
+// reads, numbers them 1 English, 2 German, 3 Spanish, 4 French, 5 Italian,
+// 8 Chinese. Each statement is checked against its own language's file and
+// leaves in item 24 the number that names the same language; ZNO(129) keeps
+// the statement's number.
+TEST_F(ChangeCodes, EachLanguageStatementReachesTheLanguageItNames) {
+    const struct {
+        int statement;
+        const char* check_file;
+        const char* language;
+        float item24;
+    } cases[] = {
+        {1, "G_ENGLIS.PDA", "ENG", 1}, {2, "G_FRENCH.PDA", "FRE", 4}, {3, "G_SPANIS.PDA", "SPA", 3},
+        {4, "G_GERMAN.PDA", "GER", 2}, {5, "G_ITALIA.PDA", "ITA", 5}, {6, "G_CHINES.PDA", "CHI", 8},
+    };
+    const std::string pda = folders.install + "DAT/PDA/";
+    for (const auto& c : cases) {
+        const std::string statement = "LANG=" + std::to_string(c.statement);
+        // Its own check file alone: the statement passes.
+        for (const auto& other : cases) std::filesystem::remove(pda + other.check_file);
+        folders.put(pda, c.check_file);
+        RAW_INPUT(24) = 0.0f;
+        lines({statement.c_str()});
+        change();
+        EXPECT_EQ(RAW_INPUT(24), c.item24) << statement;
+        EXPECT_EQ(ZNO(129), static_cast<float>(c.statement)) << statement;
+        EXPECT_EQ(language_of_input_item(RAW_INPUT(24)), std::string_view(c.language)) << statement;
+        // And back: the language's item names it.
+        EXPECT_EQ(input_item_of_language(c.language), c.item24) << c.language;
+
+        // Every check file but its own: the statement is refused.
+        for (const auto& other : cases) folders.put(pda, other.check_file);
+        std::filesystem::remove(pda + c.check_file);
+        RAW_INPUT(24) = 0.0f;
+        lines({statement.c_str()});
+        change();
+        EXPECT_EQ(RAW_INPUT(24), 0.0f) << statement << " without " << c.check_file;
     }
 }
 

@@ -190,7 +190,15 @@ TEST_F(FieldFormatter, IntegersZeroPaddedIntegersAndHundredths) {
     } const cases[] = {
         {"N00L05", 7, "00007"},
         {"N00L05", -7, "-00007"},
-        {"N00L02", 123, "123"},  // more digits than asked: all of them
+        // Exactly the digits asked for: a longer number keeps its last ones,
+        // no digits at all give an empty field (one blank in a stream, as
+        // every empty field).
+        {"N00L02", 123, "23"},
+        {"N00L02", -123, "-23"},
+        {"N00L03", 123, "123"},
+        {"N00L00", 5, " "},
+        {"N00L00", -5, "-"},
+        {"N00L16", 2147483647, "0000002147483647"},
         {"I00L", 0, "0"},
         {"I00L", -12, "-12"},
         {"I00L", 2147483647, "2147483647"},
@@ -204,6 +212,8 @@ TEST_F(FieldFormatter, IntegersZeroPaddedIntegersAndHundredths) {
         {"M00L", -123456, "-1,234.56"},
     };
     for (const auto& c : cases) EXPECT_EQ(field(c.code, c.value), c.expected) << c.code << " of " << c.value;
+    EXPECT_EQ(format_zero_padded(5, 0), "");
+    EXPECT_EQ(format_zero_padded(123, 2), "23");
 }
 
 TEST_F(FieldFormatter, FractionsOfAnInchInUsRunsWithFractionModeTwo) {

@@ -20,105 +20,9 @@
 #include "report/line_output.h"
 #include "report/output_markers.h"
 #include "report_run.h"
+#include "rtf_reader.h"
 
 namespace {
-
-// What a reader of RTF sees in a document: its pages, each a list of
-// paragraphs of plain text. Parsing fails on unbalanced groups, text outside
-// the document group, malformed escapes and control words an RTF reader
-// would not know.
-struct RtfText {
-    std::vector<std::vector<std::string>> pages{{}};
-    std::string error;
-};
-
-RtfText read_rtf(const std::string& rtf) {
-    static const std::set<std::string> known = {
-        "rtf",  "ansi",  "ansicpg", "deff",  "fonttbl", "f",     "fmodern", "fswiss", "fcharset", "info",
-        "title", "paperw", "paperh", "margl", "margr",   "margt", "margb",   "pard",   "plain",    "fs",
-        "sl",   "slmult", "par",     "page",  "keepn",   "b",     "sb",      "sa",     "outlinelevel"};
-    static const std::set<std::string> destinations = {"fonttbl", "info"};
-    RtfText out;
-    if (rtf.rfind("{\\rtf1", 0) != 0) {
-        out.error = "does not begin with {\\rtf1";
-        return out;
-    }
-    std::vector<bool> skipping;  // per open group: its text is not shown
-    std::string paragraph;
-    std::size_t i = 0;
-    bool closed = false;
-    while (i < rtf.size()) {
-        const char ch = rtf[i];
-        if (closed) {
-            if (ch != '\n' && ch != '\r' && ch != ' ') out.error = "text after the document group";
-            ++i;
-            continue;
-        }
-        if (ch == '{') {
-            skipping.push_back(!skipping.empty() && skipping.back());
-            ++i;
-        } else if (ch == '}') {
-            if (skipping.empty()) {
-                out.error = "unbalanced }";
-                return out;
-            }
-            skipping.pop_back();
-            closed = skipping.empty();
-            ++i;
-        } else if (ch == '\\') {
-            if (i + 1 >= rtf.size()) {
-                out.error = "backslash at the end";
-                return out;
-            }
-            const char next = rtf[i + 1];
-            if (std::isalpha(static_cast<unsigned char>(next))) {
-                std::size_t j = i + 1;
-                while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
-                const std::string word = rtf.substr(i + 1, j - i - 1);
-                if (j < rtf.size() && rtf[j] == '-') ++j;
-                while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j]))) ++j;
-                if (j < rtf.size() && rtf[j] == ' ') ++j;  // the delimiter belongs to the word
-                if (!known.count(word)) {
-                    out.error = "unknown control word \\" + word;
-                    return out;
-                }
-                if (destinations.count(word) && !skipping.empty()) skipping.back() = true;
-                if (!skipping.empty() && !skipping.back()) {
-                    if (word == "par") {
-                        out.pages.back().push_back(paragraph);
-                        paragraph.clear();
-                    }
-                    if (word == "page") out.pages.emplace_back();
-                }
-                i = j;
-            } else if (next == '\'') {
-                if (i + 3 >= rtf.size() || !std::isxdigit(static_cast<unsigned char>(rtf[i + 2])) ||
-                    !std::isxdigit(static_cast<unsigned char>(rtf[i + 3]))) {
-                    out.error = "bad hexadecimal escape";
-                    return out;
-                }
-                if (!skipping.back()) paragraph += static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16));
-                i += 4;
-            } else if (next == '\\' || next == '{' || next == '}') {
-                if (!skipping.back()) paragraph += next;
-                i += 2;
-            } else {
-                out.error = std::string("unknown control symbol \\") + next;
-                return out;
-            }
-        } else {
-            if (skipping.empty()) {
-                out.error = "text outside the document group";
-                return out;
-            }
-            if (ch != '\n' && ch != '\r' && !skipping.back()) paragraph += ch;
-            ++i;
-        }
-    }
-    if (!closed) out.error = "the document group is not closed";
-    if (!paragraph.empty()) out.error = "text after the last paragraph";
-    return out;
-}
 
 // The page lines of a .ZTO page as a reader sees them: columns 1-79 without
 // trailing blanks.
@@ -234,6 +138,34 @@ TEST_F(RtfReport, AFrenchRtfPageFallsBackToTheEnglishTemplate) {
     ASSERT_EQ(rtf.pages.size(), 1u);
     EXPECT_NE(std::find(rtf.pages[0].begin(), rtf.pages[0].end(), " FORM-PAGE TEST SHEET"), rtf.pages[0].end());
     EXPECT_TRUE(host_texts(HOST_CONSOLE).empty());
+}
+
+// A value laid over later marks, an input area and a NUL of its line keeps
+// every character, and a "_" prompting "F" or "P" after a blank is a blank,
+// in both outputs.
+TEST_F(RtfReport, APageReadsTheSameInTheZtoAndTheRtfDocument) {
+    std::string line1 = "{    {  #@";
+    line1 += '\0';
+    const std::string form = std::string("\n\n") + line1 + "\n" + " _FOO _PAR a_Fb\n" + "                   }\n" +
+                             std::string(79, ' ') + "X\n";
+    std::string index(4, '\0');  // one form: E(0) only
+    write_file(run.install + "DAT/LAN/T_HL.ENG", form);
+    write_file(run.install + "DAT/LAN/T_HLINDX.ENG", index);
+    write_file(run.install + "DAT/LAN/T_HL.RENG", "#FORM T_HL0001\n" + form);
+    const std::string stream = std::string("ABCDEFGHIJKL\x03\x03XYZ\x03\x19");
+    const std::vector<std::string> expected = {"ABCDEFGHIJKL", "  FOO  PAR a_Fb", "                 XYZ"};
+
+    PAGE_STREAM.assign(stream);
+    B_FORM("DO ", "T_HL0001", PAGE_STREAM, "", FORM_REPLY);
+    EXPECT_EQ(shown_lines(run.zto_lines()), expected);
+
+    platform_settings()->rtf_enabled = 1;
+    PAGE_STREAM.assign(stream);
+    B_FORM("DO ", "T_HL0001", PAGE_STREAM, "", FORM_REPLY);
+    const RtfText rtf = read_rtf(read_file(document));
+    ASSERT_EQ(rtf.error, "");
+    ASSERT_EQ(rtf.pages.size(), 1u);
+    EXPECT_EQ(rtf.pages[0], expected);
 }
 
 TEST(RtfChecker, RefusesBrokenDocuments) {

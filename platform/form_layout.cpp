@@ -1,0 +1,123 @@
+#include "platform/form_layout.h"
+
+#include <algorithm>
+
+namespace {
+
+bool is_field_mark(char ch) { return ch == '`' || ch == '{' || ch == '}' || ch == '~'; }
+
+std::int64_t cell_of(std::int64_t line, std::int64_t column) { return (line - 1) * kLayoutColumns + (column - 1); }
+
+}  // namespace
+
+void lay_form_template(std::string_view body, char* cells) {
+    std::fill(cells, cells + kLayoutCells, ' ');
+    std::int64_t line = 1;
+    std::int64_t column = 1;
+    for (std::size_t k = 0; k < body.size() && line <= kLayoutLines; ++k) {
+        const char ch = body[k];
+        if (ch == '\r') continue;
+        if (ch == '\n') {
+            ++line;
+            column = 1;
+            continue;
+        }
+        if (column <= kLayoutColumns) cells[cell_of(line, column)] = ch;
+        ++column;
+    }
+    // "_F" and "_P" after a blank are screen prompts; the page shows a blank.
+    for (std::int64_t cell = 1; cell + 1 < kLayoutCells; ++cell) {
+        const char next = cells[cell + 1];
+        if (cells[cell] == '_' && cells[cell - 1] == ' ' && (next == 'F' || next == 'P') &&
+            cell % kLayoutColumns != 0 && (cell + 1) % kLayoutColumns != 0)
+            cells[cell] = ' ';
+    }
+}
+
+void lay_form_page(const char* mask, std::string_view stream, char* page, char* screen_template,
+                   std::int32_t* value_start) {
+    const std::string_view values = stream.substr(0, std::min<std::size_t>(stream.size(), kLayoutStreamExamined));
+    std::copy(mask, mask + kLayoutCells, page);
+
+    // First pass: marks, input areas and NULs print as blanks, all of them
+    // before any value is laid. The screen's template keeps what the
+    // interactive screen shows around them.
+    for (std::int64_t cell = 0; cell < kLayoutCells; ++cell) {
+        const char mark = mask[cell];
+        if (mark != '\0' && mark != '#' && mark != '@' && !is_field_mark(mark)) continue;
+        page[cell] = ' ';
+        if (screen_template == nullptr) continue;
+        switch (mark) {
+            case '\0':
+            case '~': screen_template[cell] = ' '; break;
+            case '`': screen_template[cell] = '#'; break;
+            case '{': screen_template[cell] = cell + 1 < kLayoutCells ? screen_template[cell + 1] : ' '; break;
+            case '}': screen_template[cell] = cell > 0 ? screen_template[cell - 1] : ' '; break;
+            default: break;
+        }
+    }
+
+    // Second pass: every mark takes the next value of the stream.
+    std::size_t next = 0;
+    bool ended = values.empty();
+    for (std::int64_t cell = 0; cell < kLayoutCells && !ended; ++cell) {
+        const char mark = mask[cell];
+        if (!is_field_mark(mark)) continue;
+        std::size_t stop = next;
+        while (stop < values.size() && values[stop] != kLayoutSeparator && values[stop] != kLayoutEndMark) ++stop;
+        const std::string_view value = values.substr(next, stop - next);
+        if (value_start != nullptr) value_start[cell] = static_cast<std::int32_t>(next);
+        if (stop >= values.size() || values[stop] == kLayoutEndMark) ended = true;
+        next = stop + 1;
+
+        const auto width = static_cast<std::int64_t>(value.size());
+        std::int64_t first = cell;
+        if (mark == '}') first = cell - width + 1;
+        if (mark == '`' || mark == '~') first = cell - width / 2;
+        // A long value overwrites the text beside it, but never leaves the page.
+        for (std::int64_t k = 0; k < width; ++k)
+            if (first + k >= 0 && first + k < kLayoutCells) page[first + k] = value[static_cast<std::size_t>(k)];
+    }
+
+    // Bracket groups are blanked.
+    for (std::int64_t cell = 0; cell < kLayoutCells; ++cell) {
+        if (page[cell] != '[') continue;
+        std::int64_t first = 0;
+        std::int64_t last = 0;
+        if (!find_layout_bracket_group(page, cell, first, last)) continue;
+        std::fill(page + first, page + last + 1, ' ');
+        cell = last;
+    }
+
+    // The control of each line is column 80 of the filled page.
+    if (screen_template != nullptr)
+        for (std::int64_t r = 1; r <= kLayoutLines; ++r)
+            screen_template[cell_of(r, kLayoutColumns)] = page[cell_of(r, kLayoutColumns)];
+}
+
+bool find_layout_bracket_group(const char* page, std::int64_t cell, std::int64_t& first, std::int64_t& last) {
+    if (cell < 0 || cell >= kLayoutCells) return false;
+    const std::int64_t line_start = cell - cell % kLayoutColumns;
+    const std::int64_t line_end = line_start + kLayoutColumns - 1;
+    const auto pair_at = [&](std::int64_t p, char ch) {
+        return p >= line_start && p + 1 <= line_end && page[p] == ch && page[p + 1] == ch;
+    };
+    std::int64_t open = -1;
+    for (std::int64_t p = cell; p >= line_start; --p) {
+        if (pair_at(p, ']')) return false;
+        if (pair_at(p, '[')) {
+            open = p;
+            break;
+        }
+    }
+    if (open < 0) return false;
+    for (std::int64_t p = open + 2; p < line_end; ++p) {
+        if (pair_at(p, '[')) return false;
+        if (pair_at(p, ']')) {
+            first = open;
+            last = p + 1;
+            return true;
+        }
+    }
+    return false;
+}

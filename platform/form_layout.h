@@ -1,0 +1,60 @@
+// Laying a form page: the one routine behind both the .ZTO pages of the
+// report (report/form_pages.cpp) and the RTF library stand-in
+// (platform/spindra.cpp), so a page reads the same in both outputs.
+//
+// A page is 24 lines by 80 columns, 1920 cells, cell (line - 1) * 80 +
+// (column - 1); column 80 of a line is its control character.
+//
+// Template lines: LF ends a line, CR is ignored, a line keeps its first 80
+// characters, cells no line reaches stay blank. A "_" that follows a blank
+// and is followed by "F" or "P" on the same line is a prompt of the
+// interactive screen and becomes a blank.
+//
+// Laying a page from the template (the mask) and a data stream:
+//   first pass  every field mark ("{", "}", "`", "~"), input area ("#",
+//               "@") and NUL of the mask becomes a blank on the page;
+//   second pass each field mark in cell order takes the next value of the
+//               stream (values separated by code 3; code 25 or the 2000th
+//               character ends the stream, the value read up to there still
+//               counts): "{" its first character on the mark, "}" its last,
+//               "`" and "~" starting length / 2 cells left of the mark. A
+//               value is laid in full over whatever the page holds, but
+//               never outside the 1920 cells; an empty value uses its turn;
+//   then        every bracket group "[[...]]" of a line is blanked.
+// Because every mark is blanked before any value is laid, a value running
+// over a later mark, input area or NUL keeps all its characters.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#define FORM_LAYOUT_API __attribute__((visibility("default")))
+
+constexpr std::int64_t kLayoutLines = 24;
+constexpr std::int64_t kLayoutColumns = 80;
+constexpr std::int64_t kLayoutCells = kLayoutLines * kLayoutColumns;
+constexpr std::int64_t kLayoutStreamExamined = 2000;
+constexpr char kLayoutSeparator = '\x03';
+constexpr char kLayoutEndMark = '\x19';
+
+// The template lines of `body` (the form text after its two header lines)
+// into `cells` (1920 characters), blank where no line reaches.
+FORM_LAYOUT_API void lay_form_template(std::string_view body, char* cells);
+
+// Lays `stream` (at most its first 2000 characters are read) into `page`
+// (1920 characters) by the template `mask` (1920 characters).
+// `screen_template`, when given, holds a copy of the mask on entry and
+// leaves as the interactive screen shows the template: NUL and "~" blank,
+// "`" as "#", "{" and "}" as their right and left neighbours, and column 80
+// as the filled page's. `value_start`, when given (1920 entries), receives
+// for each mark cell that took a value its start index in the stream; other
+// entries are left as they are.
+FORM_LAYOUT_API void lay_form_page(const char* mask, std::string_view stream, char* page, char* screen_template,
+                                   std::int32_t* value_start);
+
+// The bracket group "[[...]]" through `cell` on its line of `page`: it runs
+// from a pair of "[" at or left of the cell to the next pair of "]" on the
+// same line; none when a pair of "]" or the line's start comes first on the
+// way left, or a pair of "[" or the line's end on the way right.
+FORM_LAYOUT_API bool find_layout_bracket_group(const char* page, std::int64_t cell, std::int64_t& first,
+                                               std::int64_t& last);
