@@ -162,9 +162,10 @@ bool readable_file(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), R_OK) == 0;
 }
 
+// A results path may name a device (/dev/null): anything but a folder counts.
 bool file_exists(const std::string& path) {
     struct stat st{};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 // The engine appends to its outputs, so the last run's files go before the
@@ -197,6 +198,12 @@ bool can_create(const std::string& path) {
     if (fd < 0) return false;
     close(fd);
     return true;
+}
+
+// Whether two paths name one existing file.
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat sa{}, sb{};
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 // `what` says what could not be done with the file at `path`; errno why.
@@ -420,6 +427,10 @@ int main(int argc, char** argv) {
 
     // Outputs replace the last run's, and a run whose results or report could
     // not be written does not start: it would look complete and write nothing.
+    // An output named like the input would remove the input.
+    for (const std::string& out : {results, report, folder + job + ".ZFD", rtf_document})
+        if (same_file(out, input))
+            return usage_error(("the output " + out + " would replace the input file").c_str());
     if (!remove_last_output(results)) return output_error("remove the last run's results-transfer file", results);
     for (const char* ext : {".ZTO", ".ZFD", ".rtf"}) {
         const std::string path = folder + job + ext;

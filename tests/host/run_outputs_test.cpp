@@ -118,6 +118,28 @@ TEST(RunOutputs, ACompleteRunNamesOnlyTheReportItWrote) {
     for (const char* s : kSections) EXPECT_EQ(occurrences(rtf_text, std::string(s) + "\\par\n"), 1) << s;
 }
 
+TEST(RunOutputs, AnOutputNamedLikeTheInputIsABadCommandLine) {
+    TempFolder work;
+    const std::string example = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT");
+    const std::string input = copy_example("BEM_CS", work.dir(), "E101.ZTT");
+    // An input with a report's extension would be the report of its own job.
+    const std::string as_report = copy_example("BEM_CS", work.dir(), "E102.ZTO");
+    const struct {
+        std::string args;
+        std::string input;
+    } cases[] = {
+        {"--results " + input + " " + input, input},
+        {as_report, as_report},
+        {"--rtf --job E101 " + copy_example("BEM_CS", work.dir(), "E101.rtf"), work.file("E101.rtf")},
+    };
+    for (const auto& c : cases) {
+        const HostOutcome o = run_qel(c.args);
+        EXPECT_EQ(o.status, 2) << c.args << "\n" << o.output;
+        EXPECT_TRUE(holds(o.output, "qel: the output " + c.input + " would replace the input file")) << o.output;
+        EXPECT_EQ(read_file(c.input), example) << c.args;
+    }
+}
+
 // The host line naming the output the run cannot write, and nothing of a run.
 void expect_not_started(const HostOutcome& o, const std::string& line) {
     EXPECT_EQ(o.status, 3) << line << "\n" << o.output;
