@@ -14,7 +14,9 @@ fi
 cmake --build "$build" --target qel >/dev/null
 if [ $# -eq 0 ] || [[ "$1" == -* ]]; then
   # The shipped example runs in a copy under build/, so its results and
-  # report do not land in the source tree.
+  # report do not land in the source tree; the folder is emptied first, so
+  # that it holds this run's outputs only.
+  rm -rf "$build/example-run"
   mkdir -p "$build/example-run"
   cp "$here/examples/BEM_CS.ZTT" "$build/example-run/"
   set -- "$build/example-run/BEM_CS.ZTT" "$@"

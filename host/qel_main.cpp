@@ -1,9 +1,11 @@
 // qel: the command-line host. It plays the host application: it passes one
 // input file to the engine's QEL entry point, answers the host services from
 // its options and prints every message the engine sends it.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,15 @@
 #endif
 
 namespace {
+
+// Exit statuses of a design run.
+constexpr int kExitDone = 0;
+constexpr int kExitBadCommandLine = 2;
+// Set-up stopped the run, or an output of the run could not be written.
+constexpr int kExitRunStopped = 3;
+
+// Whether the engine announced that run set-up failed.
+bool g_setup_stopped = false;
 
 const char* kUsage =
     "usage: qel [--install DIR] [--mode TEXT] [--job NAME] [--results FILE] [--trace N]\n"
@@ -74,7 +85,10 @@ void print_line(HostChannel channel, std::int64_t level, const char* text) {
             if (level <= settings->trace_level) std::printf("[trace %lld]%s\n", static_cast<long long>(level), text);
             break;
         case HOST_CONSOLE: std::printf("%s\n", text); break;
-        case HOST_FATAL_NOTICE: std::printf("*** The run could not be set up (see above).\n"); break;
+        case HOST_FATAL_NOTICE:
+            g_setup_stopped = true;
+            std::printf("*** The run could not be set up (see above).\n");
+            break;
         case HOST_UNOPENABLE_FILE: std::printf("*** Cannot open file: %s\n", text); break;
         case HOST_END_OF_CALCULATION: break;
         case HOST_TRACE_LEVEL: std::printf("Trace level set to %lld by the input.\n", static_cast<long long>(level)); break;
@@ -92,7 +106,7 @@ bool parse_int(const char* text, std::int64_t* out) {
 
 int usage_error(const char* what) {
     std::fprintf(stderr, "qel: %s\n\n%s", what, kUsage);
-    return 2;
+    return kExitBadCommandLine;
 }
 
 // Folders and paths travel in texts of 256 characters, the NUL included: a
@@ -148,6 +162,56 @@ bool readable_file(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), R_OK) == 0;
 }
 
+// A results path may name a device (/dev/null): anything but a folder counts.
+bool file_exists(const std::string& path) {
+    struct stat st{};
+    return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+// The engine appends to its outputs, so the last run's files go before the
+// run starts; otherwise one input run twice holds two copies of everything.
+// Only regular files are removed (a symbolic link to one is emptied instead):
+// a results path such as /dev/null is left alone. False, with the reason in
+// errno, when an existing file could not be removed.
+bool remove_last_output(const std::string& path) {
+    struct stat st{};
+    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (S_ISREG(st.st_mode)) return unlink(path.c_str()) == 0;
+    if (S_ISLNK(st.st_mode) && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return truncate(path.c_str(), 0) == 0;
+    return true;
+}
+
+// Whether the run will be able to create `path`: it is created and removed
+// again, so that afterwards only the files the run wrote exist. False, with
+// the reason in errno, when it cannot be created.
+bool can_create(const std::string& path) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0) {
+        close(fd);
+        unlink(path.c_str());
+        return true;
+    }
+    // What removing left in place (a device, a link): it must take writing.
+    if (errno != EEXIST) return false;
+    fd = open(path.c_str(), O_WRONLY | O_APPEND);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+// Whether two paths name one existing file.
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat sa{}, sb{};
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// `what` says what could not be done with the file at `path`; errno why.
+int output_error(const char* what, const std::string& path) {
+    std::fprintf(stderr, "qel: cannot %s %s: %s\n", what, path.c_str(), std::strerror(errno));
+    return kExitRunStopped;
+}
+
 // Folder (with its separator) and base name of a file path.
 void split_path(const std::string& path, std::string& folder, std::string& base) {
     const std::size_t slash = path.find_last_of("/\\");
@@ -168,7 +232,7 @@ void set_print_folders(const std::string& install, const std::string& report) {
 int print_report(const std::string& install, const std::string& report, const PrintRequest& asked) {
     if (!readable_file(report)) {
         std::fprintf(stderr, "qel: cannot read the report %s\n", report.c_str());
-        return 2;
+        return kExitBadCommandLine;
     }
     set_print_folders(install, report);
     PrintRequest request = asked;
@@ -189,7 +253,7 @@ int print_report(const std::string& install, const std::string& report, const Pr
 int preview_report(const std::string& install, const std::string& report) {
     if (!readable_file(report)) {
         std::fprintf(stderr, "qel: cannot read the report %s\n", report.c_str());
-        return 2;
+        return kExitBadCommandLine;
     }
     set_print_folders(install, report);
     PreviewWindow window;
@@ -221,6 +285,7 @@ int main(int argc, char** argv) {
     std::string install = QEL_DEFAULT_INSTALL;
     std::string mode = "batch";
     std::string job;
+    bool job_given = false;
     std::string results;
     std::string input;
     bool keep_temp = false;
@@ -275,20 +340,23 @@ int main(int argc, char** argv) {
             if (v == nullptr) return usage_error((arg + " needs a value").c_str());
             if (arg == "--install") install = v;
             else if (arg == "--mode") mode = v;
-            else if (arg == "--job") job = v;
+            else if (arg == "--job") {
+                job = v;
+                job_given = true;
+            }
             else if (arg == "--results") results = v;
             else if (arg == "--material-entries") {
-                if (access(v, R_OK) != 0) {
+                if (!readable_file(v)) {
                     std::fprintf(stderr, "qel: cannot read the material entries %s\n", v);
-                    return 2;
+                    return kExitBadCommandLine;
                 }
                 if (!fits(v)) return too_long("--material-entries");
                 copy_setting(settings->material_entries, v);
             }
             else if (arg == "--load-cases") {
-                if (access(v, R_OK) != 0) {
+                if (!readable_file(v)) {
                     std::fprintf(stderr, "qel: cannot read the load-case answers %s\n", v);
-                    return 2;
+                    return kExitBadCommandLine;
                 }
                 if (!fits(v)) return too_long("--load-cases");
                 copy_setting(settings->load_case_answers, v);
@@ -296,7 +364,7 @@ int main(int argc, char** argv) {
             else if (arg == "--change-replies") {
                 if (!readable_file(v)) {
                     std::fprintf(stderr, "qel: cannot read the change-code replies %s\n", v);
-                    return 2;
+                    return kExitBadCommandLine;
                 }
                 if (!fits(v)) return too_long("--change-replies");
                 copy_setting(settings->change_replies, v);
@@ -337,7 +405,7 @@ int main(int argc, char** argv) {
     struct stat st{};
     if (stat(input.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(input.c_str(), R_OK) != 0) {
         std::fprintf(stderr, "qel: cannot read the input file %s\n", input.c_str());
-        return 2;
+        return kExitBadCommandLine;
     }
     if (!install.empty() && install.back() != '/' && install.back() != '\\') install += '/';
     if (!fits(install)) return too_long("the install folder");
@@ -348,13 +416,29 @@ int main(int argc, char** argv) {
     const std::string folder = slash == std::string::npos ? "" : input.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? input : input.substr(slash + 1);
     if (const std::size_t dot = base.find_last_of('.'); dot != std::string::npos) base.resize(dot);
-    if (job.empty()) job = job_from_base(base);
+    if (!job_given) job = job_from_base(base);
     if (!valid_job_name(job))
         return usage_error(("the job name \"" + job + "\" cannot name files: use 1 to 15 letters, digits, _ or -").c_str());
     if (results.empty()) results = folder + base + ".ZTR";
+    const std::string report = folder + job + ".ZTO";
     const std::string rtf_document = folder + job + ".rtf";
-    if (settings->rtf_enabled != 0)
-        std::snprintf(settings->rtf_document, sizeof settings->rtf_document, "%s", rtf_document.c_str());
+    const bool rtf = settings->rtf_enabled != 0;
+    if (rtf) std::snprintf(settings->rtf_document, sizeof settings->rtf_document, "%s", rtf_document.c_str());
+
+    // Outputs replace the last run's, and a run whose results or report could
+    // not be written does not start: it would look complete and write nothing.
+    // An output named like the input would remove the input.
+    for (const std::string& out : {results, report, folder + job + ".ZFD", rtf_document})
+        if (same_file(out, input))
+            return usage_error(("the output " + out + " would replace the input file").c_str());
+    if (!remove_last_output(results)) return output_error("remove the last run's results-transfer file", results);
+    for (const char* ext : {".ZTO", ".ZFD", ".rtf"}) {
+        const std::string path = folder + job + ext;
+        if (!remove_last_output(path)) return output_error("remove the last run's report file", path);
+    }
+    if (!can_create(results)) return output_error("write the results-transfer file", results);
+    const std::string& report_file = rtf ? rtf_document : report;
+    if (!can_create(report_file)) return output_error("write the report", report_file);
 
     const std::string run_temp = make_run_temp_folder();
     if (run_temp.empty()) {
@@ -366,9 +450,21 @@ int main(int argc, char** argv) {
     platform_set_sink(print_line);
     QEL(0, install.c_str(), input.c_str(), mode.c_str(), job.c_str(), results.c_str());
 
-    std::printf("Results-transfer file: %s\n", results.c_str());
-    std::printf("Report: %s%s.ZTO\n", folder.c_str(), job.c_str());
-    if (settings->rtf_enabled != 0) std::printf("RTF report: %s\n", rtf_document.c_str());
+    // Only files this run wrote are named.
+    int status = g_setup_stopped ? kExitRunStopped : kExitDone;
+    if (file_exists(results)) {
+        std::printf("Results-transfer file: %s\n", results.c_str());
+    } else {
+        std::printf("*** No results-transfer file was written: %s\n", results.c_str());
+        status = kExitRunStopped;
+    }
+    if (file_exists(report)) std::printf("Report: %s\n", report.c_str());
+    if (rtf && file_exists(rtf_document)) std::printf("RTF report: %s\n", rtf_document.c_str());
+    if (!g_setup_stopped && !file_exists(report_file)) {
+        // Set-up went through, so the output driver ran: its report is missing.
+        std::printf("*** No report was written: %s\n", report_file.c_str());
+        status = kExitRunStopped;
+    }
     if (!run_temp.empty()) {
         if (keep_temp) {
             std::printf("Temporary folder kept: %s\n", run_temp.c_str());
@@ -377,5 +473,5 @@ int main(int argc, char** argv) {
             std::filesystem::remove_all(run_temp, ignored);
         }
     }
-    return 0;
+    return status;
 }

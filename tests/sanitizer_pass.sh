@@ -2,7 +2,8 @@
 # Builds the engine, the platform library and the host with AddressSanitizer
 # and UndefinedBehaviorSanitizer, then runs every example and every malformed
 # interface file of the reader tests through that host. Any sanitizer report,
-# or a host that does not finish normally, fails the pass.
+# or a host that does not finish normally (status 0 for an example; 0 or 3, a
+# run stopped at set-up, for a malformed file), fails the pass.
 #
 #   tests/sanitizer_pass.sh SOURCE_DIR MAIN_BUILD_DIR
 #
@@ -31,8 +32,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=87"
 failed=0
 checked=0
 run_one() {
-  local input="$1"
-  shift
+  local allowed="$1"
+  local input="$2"
+  shift 2
   local name
   name="$(basename "$input")"
   local dir="$runs/$checked"
@@ -41,7 +43,7 @@ run_one() {
   local status=0
   (cd "$dir" && timeout 300 "$build/qel" "$@" "$name" >host.out 2>host.err) || status=$?
   checked=$((checked + 1))
-  if [ "$status" -ne 0 ] || grep -qE "Sanitizer|runtime error:" "$dir/host.err"; then
+  if [[ " $allowed " != *" $status "* ]] || grep -qE "Sanitizer|runtime error:" "$dir/host.err"; then
     failed=$((failed + 1))
     echo "sanitizer pass: $name $* (exit status $status)"
     head -40 "$dir/host.err"
@@ -49,12 +51,12 @@ run_one() {
 }
 
 for input in "$source_dir"/examples/*.ZTT; do
-  run_one "$input"
+  run_one 0 "$input"
   # The RTF report and the material records take other paths of the run.
-  run_one "$input" --rtf --edition-year 2021
+  run_one 0 "$input" --rtf --edition-year 2021
 done
 for input in "$source_dir"/tests/exchange/malformed/*.ZTT; do
-  run_one "$input"
+  run_one "0 3" "$input"
 done
 
 if [ "$failed" -ne 0 ]; then

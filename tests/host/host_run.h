@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 struct HostOutcome {
@@ -25,3 +26,31 @@ inline HostOutcome run_qel_env(const std::string& env, const std::string& args) 
 }
 
 inline HostOutcome run_qel(const std::string& args) { return run_qel_env("", args); }
+
+// Copies the shipped example `name`.ZTT into `folder` (ending in "/") as
+// `as`; returns the copy's path.
+inline std::string copy_example(const std::string& name, const std::string& folder, const std::string& as) {
+    const std::string copy = folder + as;
+    std::filesystem::copy_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    return copy;
+}
+
+// How often `part` occurs in `text`.
+inline int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// The path after "`label`: " on a line of the host's output; "" when no
+// line has it.
+inline std::string printed_path(const std::string& output, const std::string& label) {
+    const std::string lead = label + ": ";
+    for (std::size_t at = output.find(lead); at != std::string::npos; at = output.find(lead, at + 1)) {
+        if (at != 0 && output[at - 1] != '\n') continue;
+        const std::size_t start = at + lead.size();
+        return output.substr(start, output.find('\n', start) - start);
+    }
+    return "";
+}

@@ -28,6 +28,10 @@ TEST(QelHost, BadCommandLinesExitWithStatus2AndSayWhy) {
         {"a.ZTT b.ZTT", "only one input file"},
         {"/no/such/folder/E101.ZTT", "cannot read the input file /no/such/folder/E101.ZTT"},
         {"--material-entries /no/such/answers.txt in.ZTT", "cannot read the material entries /no/such/answers.txt"},
+        // A folder is no answers file.
+        {"--material-entries /tmp in.ZTT", "cannot read the material entries /tmp"},
+        {"--load-cases /tmp in.ZTT", "cannot read the load-case answers /tmp"},
+        {"--change-replies /tmp in.ZTT", "cannot read the change-code replies /tmp"},
     };
     for (const Case& c : cases) {
         const Outcome o = run_host(c.args);
@@ -38,20 +42,24 @@ TEST(QelHost, BadCommandLinesExitWithStatus2AndSayWhy) {
 
 TEST(QelHost, RunsADesignAndSaysWhereTheResultsAre) {
     TempFolder work;
-    const std::string input = work.file("E101.ZTT");
-    write_file(input, "\"test\"\n\"MolvaTech/Z-TOR\"\n");
+    const std::string input = copy_example("BEM_CS", work.dir(), "E101.ZTT");
     const Outcome o = run_host(input);
     EXPECT_EQ(o.status, 0) << o.output;
     EXPECT_NE(o.output.find("VANTO -> Starting the QEL calculation..."), std::string::npos);
     EXPECT_NE(o.output.find("VANTO -> QEL calculation is done."), std::string::npos);
-    EXPECT_NE(o.output.find("Results-transfer file: " + work.file("E101.ZTR")), std::string::npos);
-    EXPECT_NE(o.output.find("Report: " + work.file("E101.ZTO")), std::string::npos);
+    ASSERT_EQ(printed_path(o.output, "Results-transfer file"), work.file("E101.ZTR")) << o.output;
+    ASSERT_EQ(printed_path(o.output, "Report"), work.file("E101.ZTO")) << o.output;
+    EXPECT_EQ(occurrences(read_file(work.file("E101.ZTR")), "ArMatsCompName,"), 1);
+    const std::string report = read_file(work.file("E101.ZTO"));
+    EXPECT_EQ(occurrences(report, "[Section Start] DetMainComp\r\n"), 1);
+    EXPECT_EQ(occurrences(report, "[Section End]\r\n"), 8);
     EXPECT_EQ(o.output.find("RTF report"), std::string::npos);
 
     // With --rtf the RTF library writes its document beside the input.
     const Outcome rtf = run_host("--rtf --job J7 " + input);
     EXPECT_EQ(rtf.status, 0) << rtf.output;
-    EXPECT_NE(rtf.output.find("RTF report: " + work.file("J7.rtf")), std::string::npos) << rtf.output;
+    ASSERT_EQ(printed_path(rtf.output, "RTF report"), work.file("J7.rtf")) << rtf.output;
+    EXPECT_EQ(occurrences(read_file(work.file("J7.rtf")), "DetMainComp\\par\n"), 1);
 }
 
 }  // namespace
@@ -68,13 +76,13 @@ std::vector<std::string> entries(const std::string& folder) {
 TEST(QelHost, EachRunHasItsOwnTemporaryFolderRemovedAfterwards) {
     TempFolder work;
     TempFolder system;
-    const std::string input = work.file("E101.ZTT");
-    write_file(input, "\"test\"\n\"MolvaTech/Z-TOR\"\n");
+    const std::string input = copy_example("BEM_CS", work.dir(), "E101.ZTT");
     const std::string env = "TMPDIR=" + system.path.string() + " ";
 
     Outcome o = run_host_env(env, input);
     EXPECT_EQ(o.status, 0) << o.output;
     EXPECT_TRUE(entries(system.path.string()).empty()) << o.output;
+    EXPECT_EQ(printed_path(o.output, "Report"), work.file("E101.ZTO")) << o.output;
 
     o = run_host_env(env, "--keep-temp " + input);
     EXPECT_EQ(o.status, 0) << o.output;
@@ -120,25 +128,31 @@ TEST(QelHost, FoldersAndPathsThatDoNotFitTheirTextsAreABadCommandLine) {
 
 TEST(QelHost, JobNames) {
     TempFolder work;
-    const std::string input = work.file("BEM_fixed_carbon_steel.ZTT");
-    write_file(input, "\"test\"\n\"MolvaTech/Z-TOR\"\n");
+    const std::string input = copy_example("BEM_CS", work.dir(), "BEM_fixed_carbon_steel.ZTT");
 
     // The default job name is made from the base name so that it can name files.
     Outcome o = run_host(input);
     EXPECT_EQ(o.status, 0) << o.output;
-    EXPECT_NE(o.output.find("Report: " + work.file("BEM_fixed_carbo.ZTO")), std::string::npos) << o.output;
+    EXPECT_EQ(printed_path(o.output, "Report"), work.file("BEM_fixed_carbo.ZTO")) << o.output;
+    EXPECT_EQ(occurrences(read_file(work.file("BEM_fixed_carbo.ZTO")), "[Section Start] DetMainComp\r\n"), 1);
 
-    const std::string odd = work.file("e 101+x.ZTT");
-    write_file(odd, "\"test\"\n");
+    const std::string odd = copy_example("BEM_CS", work.dir(), "e 101+x.ZTT");
     o = run_host("'" + odd + "'");
     EXPECT_EQ(o.status, 0) << o.output;
-    EXPECT_NE(o.output.find("Report: " + work.file("e_101_x.ZTO")), std::string::npos) << o.output;
+    EXPECT_EQ(printed_path(o.output, "Report"), work.file("e_101_x.ZTO")) << o.output;
+    EXPECT_EQ(occurrences(read_file(work.file("e_101_x.ZTO")), "[Section Start] DetMainComp\r\n"), 1);
+    // The results file keeps the input's own base name.
+    EXPECT_EQ(printed_path(o.output, "Results-transfer file"), work.file("e 101+x.ZTR")) << o.output;
 
-    // A job name given that cannot name files is a bad command line.
-    o = run_host("--job ../E101 " + input);
-    EXPECT_EQ(o.status, 2);
-    EXPECT_NE(o.output.find("the job name \"../E101\" cannot name files"), std::string::npos) << o.output;
-    EXPECT_EQ(o.output.find("Starting"), std::string::npos);
+    // A job name given that cannot name files, the empty one included, is a
+    // bad command line.
+    for (const char* bad : {"../E101", ""}) {
+        o = run_host("--job '" + std::string(bad) + "' " + input);
+        EXPECT_EQ(o.status, 2) << bad;
+        EXPECT_NE(o.output.find("the job name \"" + std::string(bad) + "\" cannot name files"), std::string::npos)
+            << o.output;
+        EXPECT_EQ(o.output.find("Starting"), std::string::npos);
+    }
 }
 
 }  // namespace
