@@ -50,8 +50,8 @@ bool read_saddle_table(float (&values)[kSaddleTableValues]) {
 }
 
 // The standard saddle of the vessel's diameter. The rows are in ascending
-// order of their smallest diameter; the row is the count of rows that the
-// diameter reaches, the first row counting as the second. A diameter below
+// order of their smallest diameter; the row is the count of filled rows that
+// the diameter reaches, the first row counting as the second. A diameter below
 // every row, or a table that cannot be read, leaves the slots to the input.
 void take_standard_saddle() {
     const float input_units = ZTKS(slot::kShellSide);
@@ -78,9 +78,15 @@ void take_standard_saddle() {
         report_table_unused(1.0f, diameter);
         return;
     }
+    // Only filled rows count: a table of fewer than eight rows leaves the rest
+    // zero, and an empty row is no saddle of any diameter.
     int row = 0;
-    for (int r = 1; r <= kSaddleTableRows; ++r)
-        if (values[10 * (r - 1)] <= diameter) ++row;
+    for (int r = 1; r <= kSaddleTableRows; ++r) {
+        const float* v = values + 10 * (r - 1);
+        bool filled = false;
+        for (int k = 0; k < 10; ++k) filled = filled || v[k] != 0.0f;
+        if (filled && v[0] <= diameter) ++row;
+    }
     if (row == 1) row = 2;
     if (row == 0) {
         report_table_unused(2.0f, diameter);
