@@ -285,19 +285,51 @@ TEST_F(AssignmentRun, NoSupportsStillAssignsTheLiftingLugs) {
     EXPECT_EQ(ZDIMC(9), 5.0f);
     EXPECT_EQ(ZDIMC(10), 9.0f);
     EXPECT_EQ(ZDIMD(10), 19.0f);
-    // Entries 5 and 6 give nothing and make no lug at position 9.
+    // Entries 5 and 6 give nothing: position 9's second pair stays empty.
     EXPECT_EQ(ZDIME(9), 0.0f);
+    EXPECT_EQ(ZDIMF(9), 0.0f);
 }
 
-// Entries that give no value leave the positions without a lug.
-TEST_F(AssignmentRun, EmptyLugEntriesMakeNoLug) {
+// An entry without a position value belongs to position 9 (the shell's lugs,
+// which the lug design always sizes): it takes the lug material there, and
+// its empty values leave the position's dimensions as they are. Positions 8
+// and 10 take a lug only from an entry that places one there.
+TEST_F(AssignmentRun, EntriesWithoutPositionBelongToTheShellLugs) {
     RAW_INPUT(1592) = 1109.0f;
     RAW_INPUT(1528) = 9.0f;  // one lug at position 10
     RAW_INPUT(1529) = 19.0f;
     B_ASGSUP();
     EXPECT_EQ(ZMAT(10), 1109.0f);
     EXPECT_EQ(ZMAT(8), 0.0f);
+    EXPECT_EQ(ZMAT(9), 1109.0f);
+    EXPECT_EQ(ZDIMC(9), 0.0f);
+    EXPECT_EQ(ZDIMD(9), 0.0f);
+
+    // Two lugs on the shell, then empty entries: the second lug keeps its
+    // values.
+    RAW_INPUT(1538) = 5.0f;
+    RAW_INPUT(1539) = 15.0f;
+    RAW_INPUT(1548) = 6.0f;
+    RAW_INPUT(1549) = 16.0f;
+    B_ASGSUP();
+    EXPECT_EQ(ZDIMC(9), 5.0f);
+    EXPECT_EQ(ZDIMD(9), 15.0f);
+    EXPECT_EQ(ZDIME(9), 6.0f);
+    EXPECT_EQ(ZDIMF(9), 16.0f);
+
+    // A material code (1..100) reaches position 9 as it stands, for the
+    // design basis to turn into its material.
+    ZMAT(9) = 0.0f;
+    RAW_INPUT(1592) = 2.0f;
+    B_ASGSUP();
+    EXPECT_EQ(ZMAT(9), 2.0f);
+
+    // No lugs (item 1597 = -1): nothing is assigned.
+    ZMAT(9) = ZMAT(10) = 0.0f;
+    RAW_INPUT(1597) = -1.0f;
+    B_ASGSUP();
     EXPECT_EQ(ZMAT(9), 0.0f);
+    EXPECT_EQ(ZMAT(10), 0.0f);
 }
 
 }  // namespace
