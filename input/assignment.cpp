@@ -49,6 +49,7 @@ void assign_families() {
     // Body flange, its bolting and its gasket.
     const float flanges[7][3] = {{19, 103, 33}, {17, 101, 31}, {21, 101, 35}, {22, 105, 36},
                                  {18, 102, 32}, {20, 104, 34}, {23, 105, 36}};
+    start_body_flange_assignment();
     for (const auto& f : flanges) B_ASGFLG(f[0], f[1], f[2]);
     B_ASGFLL();
     B_ASGC24(24);

@@ -7,6 +7,7 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/run_reset.h"
 #include "engine/services/message_recorder.h"
 #include "input/assignment_messages.h"
 #include "materials/material_lookup.h"
@@ -75,7 +76,21 @@ float material_group(float material) {
     return MATERIAL_RESULT.words(mres::kGroup);
 }
 
+// The series of a standard rated flange and the switch of column 3164 hold
+// from one flange to the next of an assignment pass: a flange that gives
+// neither takes those of the flange assigned before it (flange 17 in the
+// series of flange 19). Each pass starts from 0, so a restarted calculation
+// assigns the same flanges as its first pass and a run nothing of the last.
+struct CarriedFlangeInput {
+    float series = 0.0f;
+    float facing_switch = 0.0f;
+};
+CarriedFlangeInput g_carried;
+const RunReset reset_carried{[] { g_carried = {}; }};
+
 }  // namespace
+
+void start_body_flange_assignment() { g_carried = {}; }
 
 float flange_rating_value(float code) {
     const std::int64_t n = whole(code);
@@ -93,11 +108,11 @@ void B_ASGFLG(const float& flange, const float& bolting, const float& gasket) {
     const int k = f->column;
     const float L = ZTKS(slot::kShellSide) > 1.0f ? 25.4f : 1.0f;
     const std::int64_t design_code = whole(DESIGN_CODE());
-    // Each flange starts from its own input: kind, series and the switch of
-    // column 3164 are not taken over from the flange assigned before.
+    // The kind starts afresh for each flange; the series and the switch of
+    // column 3164 carry over from the flange assigned before (see g_carried).
     float kind = 0.0f;
-    float series = 0.0f;
-    float facing_switch = 0.0f;
+    float& series = g_carried.series;
+    float& facing_switch = g_carried.facing_switch;
 
     // 1.
     if (item(597) == 2.0f) {

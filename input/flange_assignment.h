@@ -16,7 +16,12 @@ constexpr float kFlangeRatings[kFlangeRatingCodes] = {150, 300, 400, 600, 900, 1
 // unchanged.
 float flange_rating_value(float code);
 
+// Starts the seven body-flange calls of an assignment pass: the series and
+// the switch of column 3164 that carry from flange to flange go back to 0.
+void start_body_flange_assignment();
 // Body flange `flange` with its bolting and gasket components (whole numbers).
+// A flange that gives no series or switch of its own keeps the previous
+// flange's.
 void B_ASGFLG(const float& flange, const float& bolting, const float& gasket);
 // Which body flanges the end codes need, with their defaults (design code 1:
 // flange 1109, bolting 1159, gasket 1320).

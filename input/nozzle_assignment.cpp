@@ -200,7 +200,8 @@ void B_ASGNOZ() {
         const float location = item(1870 + n);
         float od = input_od;
         float d2 = input_d2;
-        if ((given(od) || given(d2)) && location == 0.0f) {
+        const bool unplaced = (given(od) || given(d2)) && location == 0.0f;
+        if (unplaced) {
             // A nozzle without a place takes no part.
             od = d2 = 0.0f;
             const float saved = CURRENT_COMPONENT();
@@ -232,7 +233,10 @@ void B_ASGNOZ() {
         // The nozzle.
         ZTYP(c) = code;
         ZTYP(80 + n) = code;
-        ZMAT(c) = given(item(2015 + n)) ? item(2015 + n) : nozzle_material;
+        // A nozzle's own material makes it exist for the nozzle set-up (a
+        // nozzle of material 0 is none there); a nozzle without a place keeps
+        // 0, or the set-up would look for a host it does not have.
+        ZMAT(c) = given(item(2015 + n)) && !unplaced ? item(2015 + n) : nozzle_material;
         ZOD(c) = input_od < 0.0f ? 0.0f : input_od;
         float thickness = item(2045 + n) < 0.0f ? 0.0f : item(2045 + n);
         if (thickness == 0.0f && wall > 0.0f) thickness = wall;

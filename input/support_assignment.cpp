@@ -50,8 +50,8 @@ bool read_saddle_table(float (&values)[kSaddleTableValues]) {
 }
 
 // The standard saddle of the vessel's diameter. The rows are in ascending
-// order of their smallest diameter; the row is the count of rows that the
-// diameter reaches, the first row counting as the second. A diameter below
+// order of their smallest diameter; the row is the count of filled rows that
+// the diameter reaches, the first row counting as the second. A diameter below
 // every row, or a table that cannot be read, leaves the slots to the input.
 void take_standard_saddle() {
     const float input_units = ZTKS(slot::kShellSide);
@@ -78,9 +78,15 @@ void take_standard_saddle() {
         report_table_unused(1.0f, diameter);
         return;
     }
+    // Only filled rows count: a table of fewer than eight rows leaves the rest
+    // zero, and an empty row is no saddle of any diameter.
     int row = 0;
-    for (int r = 1; r <= kSaddleTableRows; ++r)
-        if (values[10 * (r - 1)] <= diameter) ++row;
+    for (int r = 1; r <= kSaddleTableRows; ++r) {
+        const float* v = values + 10 * (r - 1);
+        bool filled = false;
+        for (int k = 0; k < 10; ++k) filled = filled || v[k] != 0.0f;
+        if (filled && v[0] <= diameter) ++row;
+    }
     if (row == 1) row = 2;
     if (row == 0) {
         report_table_unused(2.0f, diameter);
@@ -226,16 +232,19 @@ void saddles(float kind) {
 
 // Lifting lugs: six entries of a position value (8: above 0 up to 2.5, 9:
 // below 7.5, 10: from 7.5 on) and a second value; the first entry of a
-// position fills ZDIMC/ZDIMD, a later one ZDIME/ZDIMF. An entry that gives
-// neither value is no lug: it would otherwise put the lug material on
-// position 9.
+// position fills ZDIMC/ZDIMD, a later one ZDIME/ZDIMF. An entry without a
+// position value belongs to position 9, the lugs on the shell, which the lug
+// design always sizes: the lug material is on it from here on, so the design
+// basis turns a material code into its material and the material check sees
+// the number. An entry that gives neither value writes no dimensions: its
+// zeros would wipe a second lug given before it.
 void lifting_lugs() {
     for (int i = 1; i <= 6; ++i) {
         const float v = item(1518 + 10 * i);
         const float w = item(1519 + 10 * i);
-        if (!(v > 0.0f) && !(w > 0.0f)) continue;
         const int p = (v > 0.0f && v <= 2.5f) ? 8 : (v < 7.5f ? 9 : 10);
         ZMAT(p) = item(1592);
+        if (!(v > 0.0f) && !(w > 0.0f)) continue;
         if (!(ZDIMC(p) > 0.0f)) {
             ZDIMC(p) = v;
             ZDIMD(p) = w;

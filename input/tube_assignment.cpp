@@ -216,8 +216,10 @@ float bwg_wall(float gauge, bool millimetres) {
 }
 
 void B_ASGTUB() {
+    // The input's unit system as the run holds it: an input item 1 of 0 (not
+    // given) is US customary, like 1.
     const bool metric = ZTKS(slot::kShellSide) > 1.0f;
-    const bool inch_input = item(1) == 1.0f;
+    const bool inch_input = !metric;
     const float rear = item(202);
     const float shell = item(203);
 

@@ -33,9 +33,15 @@ struct AllowableCache {
 
 AllowableCache CACHE;
 
+// How the last call found its value (see allowable_fallback_from_strengths).
+bool g_from_strengths = false;
+
 // A new run starts with nothing remembered; a value of one unit system never
 // answers another.
-const RunReset reset_allowable_cache{[] { CACHE = {}; }};
+const RunReset reset_allowable_cache{[] {
+    CACHE = {};
+    g_from_strengths = false;
+}};
 
 struct Place {
     int material = -1;     // entry 0..19, -1 none
@@ -115,6 +121,8 @@ void compose_prompt(std::int64_t material, float temperature, const Strengths& s
 
 }  // namespace
 
+bool allowable_fallback_from_strengths() { return g_from_strengths; }
+
 void B_ALWSTR(const float& unit_system, const float& price_unit, const std::int64_t& material,
               const float& temperature, const float& code_family, MaterialWords& result) {
     const int family = static_cast<int>(code_family);
@@ -157,7 +165,8 @@ void B_ALWSTR(const float& unit_system, const float& price_unit, const std::int6
     }
     // AD 2000 rules for EN materials: the yield strength at the temperature.
     if (family == 3 && material >= 24000 && material <= 27000) result(1) = s.yield_at;
-    if (result(1) > 0.0f) return;
+    g_from_strengths = result(1) > 0.0f;
+    if (g_from_strengths) return;
 
     const Place place = find_place(material, unit_system, temperature);
     const bool stored = place.material >= 0 && place.temperature >= 0;

@@ -20,3 +20,8 @@
 // leaves words 2..30 as they were.
 void B_ALWSTR(const float& unit_system, const float& price_unit, const std::int64_t& material,
               const float& temperature, const float& code_family, MaterialWords& result);
+
+// Whether the last B_ALWSTR formed its value from the record's strengths at
+// the temperature (false: it came from a remembered or typed value or the
+// substitute material, as for a record without strengths there).
+bool allowable_fallback_from_strengths();

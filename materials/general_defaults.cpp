@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/component_master.h"
+#include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -383,9 +384,12 @@ void B_GENSET() {
 }
 
 void B_RADSET() {
+    // The 50 psi limit of step 2: the side pressure to the stress unit (under
+    // design code 3 it is still in bar or kgf/cm2), then to psi.
     const float stress_factor = RUN_CONTROL(rc::kStressFactor) > 0.0f ? RUN_CONTROL(rc::kStressFactor) : 1.0f;
-    const float shell_psi = SS_DESIGN_PRESSURE() / stress_factor;
-    const float tube_psi = TS_DESIGN_PRESSURE() / stress_factor;
+    const float to_psi = side_pressure_to_stress_unit() / stress_factor;
+    const float shell_psi = SS_DESIGN_PRESSURE() * to_psi;
+    const float tube_psi = TS_DESIGN_PRESSURE() * to_psi;
 
     // 1.
     if (item(131) == 2.0f && EXCHANGER_TYPE() == exch::kNoBundle) ZDIMH(123) = 2.0f;

@@ -184,6 +184,7 @@ struct Lookup {
         return area;
     }
 
+    float bounded(float value, float own, bool strength_missing);
     void allowable_rules();
     void thickness_substitution();
     void graphite();
@@ -192,9 +193,29 @@ struct Lookup {
     void compose_prompt(int code);
 };
 
+// Sources whose allowable-stress curve is the ASME Section II-D allowable
+// stress (the ones the ASME family takes as they stand).
+bool asme_allowable_source(std::int64_t m) { return in(m, 1001, 1999) || in(m, 4001, 8999); }
+
+// A fallback allowable stress `value` of a material that has its own ASME
+// allowable stress `own` at the temperature (0: none): never above `own`,
+// which also stands in for a fallback that found nothing. A strength that
+// the rule needed and the data lack is reported for the component.
+float Lookup::bounded(float value, float own, bool strength_missing) {
+    if (!allowable_fallback_from_strengths()) strength_missing = true;
+    if (own > 0.0f && (!(value > 0.0f) || value > own)) value = own;
+    if (strength_missing)
+        B_MESSAG(msg::kStrengthMissingAtTemperature, msg::kWarning, 0, 0, 0, material, temperature, 0.0f, 0.0f);
+    return value;
+}
+
 // Allowable stress per code family (word 1 holds the value of the curve).
 void Lookup::allowable_rules() {
     const int family = static_cast<int>(code_family);
+    // The material's own ASME allowable stress at the temperature: the bound
+    // of every fallback (SA-285 C's 15.7 ksi substitute must not lift an
+    // SA-240 316L to above its own 12.7 ksi at 300 F).
+    const float own = asme_allowable_source(m) ? w()(1) : 0.0f;
     // Graphite has its own allowable stress: no fallback is worked out (or
     // asked for) only to be replaced.
     const bool built_in = material == kGraphite;
@@ -220,8 +241,8 @@ void Lookup::allowable_rules() {
     const bool listed = in(m, 1001, 1999) || in(m, 3000, 3078) || in(m, 3201, 3708) || in(m, 4001, 8998);
     if (family == 4 && listed) {
         if (built_in) return;
-        const MaterialWords f = fallback();
-        if (f(1) > 0.0f) w()(1) = f(1);
+        const float value = bounded(fallback()(1), own, false);
+        if (value > 0.0f) w()(1) = value;
     } else if (family == 1 && in(m, 3000, 3999)) {
         if (built_in) return;
         w()(1) = fallback()(1);
@@ -229,12 +250,17 @@ void Lookup::allowable_rules() {
         if (built_in) return;
         const MaterialWords f = fallback();
         for (int i = 1; i <= 5; ++i) w()(i) = f(i);
+        w()(1) = bounded(f(1), own, false);
     } else {
         if (family == 3) {
             // AD 2000: the yield strength at the temperature of the ASME
-            // plates and the JIS materials.
-            if ((material >= 1101.0f && material <= 1664.0f) || (material >= 4001.0f && material <= 7999.0f))
+            // plates and the JIS materials. Without one the fallback stands
+            // in, bounded by the material's own allowable stress (below its
+            // yield strength, so K stays on the safe side).
+            if ((material >= 1101.0f && material <= 1664.0f) || (material >= 4001.0f && material <= 7999.0f)) {
                 matlib(mr::kPosYield, w(), private_text, temperature);
+                if (!(w()(1) > 0.0f) && own > 0.0f && !built_in) w()(1) = bounded(fallback()(1), own, true);
+            }
             if (!in(m, 24000, 27000)) return;
         }
         if (w()(1) <= 0.0f && !built_in) w()(1) = fallback()(1);

@@ -290,7 +290,9 @@ void flanges(const Temperatures& T) {
             rec.companion_yield_design = look(prop::kYield, b, t);
         }
         rec.companion_yield_ambient = given(row.yield_ambient, [&] { return look(prop::kYield, b, t_ambient); });
-        at(f);
+        // The bolting's own limit check: its findings belong to the bolting, so
+        // the bolting stays the current component (a flange already reported
+        // for its own material would swallow them otherwise).
         B_MATCHK(t, b_highest, b);
         rec.companion_material = b;
     }

@@ -238,6 +238,15 @@ constexpr std::int64_t kZickWithoutShellLength = 2043;
 // stress or its studs no allowable stress, so the gasket width and the studs
 // are not sized (words 36-41 stay 0). Values: y and the stud allowable.
 constexpr std::int64_t kClosureGasketNotSized = 2046;
+// Warning (the component whose allowable stress was asked for): the rule of
+// the design code needs a strength at the design temperature that the
+// material data do not hold (the tensile and yield strengths of a fallback
+// allowable stress, or the yield strength K of an ASME plate under design
+// code 3), so the value rests on the input box or the substitute material;
+// it never exceeds the material's own allowable stress at that temperature,
+// which is taken where it is smaller. Values: the material and the design
+// temperature.
+constexpr std::int64_t kStrengthMissingAtTemperature = 2047;
 // Warning (component 38): the tube wall is half the tube's outside diameter
 // or more, so the tube has no bore and the final checks cannot form its
 // diameter ratio (no message 975). Values: the outside diameter and the wall.

@@ -25,6 +25,7 @@ protected:
     static void assign_all() {
         const float flanges[7][3] = {{19, 103, 33}, {17, 101, 31}, {21, 101, 35}, {22, 105, 36},
                                      {18, 102, 32}, {20, 104, 34}, {23, 105, 36}};
+        start_body_flange_assignment();
         for (const auto& f : flanges) B_ASGFLG(f[0], f[1], f[2]);
         B_ASGFLL();
     }
@@ -108,7 +109,8 @@ TEST_F(Flanges, SharedBoltingTakesTheLargerValue) {
 }
 
 // A standard rated flange: series 1 to 4 give types 51 to 54, the rating
-// code its rating. The series of one flange is not the next flange's.
+// code its rating. A flange without a series of its own keeps the series of
+// the flange assigned before it.
 TEST_F(Flanges, StandardRatedFlanges) {
     RAW_INPUT(602) = 1109.0f;  // flange 19
     RAW_INPUT(3105) = 2.0f;    // kind: standard rated
@@ -123,12 +125,49 @@ TEST_F(Flanges, StandardRatedFlanges) {
     B_ASGFLG(19.0f, 103.0f, 33.0f);
     B_ASGFLG(17.0f, 101.0f, 31.0f);
     EXPECT_EQ(ZTYP(19), 53.0f);
+    EXPECT_EQ(ZTYP(17), 53.0f);  // flange 19's series 3
+
+    // A new assignment pass starts from series 0: flange 17 alone is series 1.
+    start_body_flange_assignment();
+    B_ASGFLG(17.0f, 101.0f, 31.0f);
     EXPECT_EQ(ZTYP(17), 51.0f);
 
     // The head set's default series applies to every flange of the set.
     RAW_INPUT(592) = 2.0f;
     B_ASGFLG(17.0f, 101.0f, 31.0f);
     EXPECT_EQ(ZTYP(17), 52.0f);
+}
+
+// The switch of column 3164 holds from flange to flange of a pass: flange
+// 19's switch 2 marks flange 17 too (ZDIMJ = 1) and gives ZOD(123) = 4 once;
+// a flange's own switch 1 ends it for the flanges after it.
+TEST_F(Flanges, FacingSwitchCarriesToTheNextFlange) {
+    RAW_INPUT(3165) = 2.0f;  // flange 19
+    RAW_INPUT(3168) = 1.0f;  // flange 22
+    start_body_flange_assignment();
+    B_ASGFLG(19.0f, 103.0f, 33.0f);
+    B_ASGFLG(17.0f, 101.0f, 31.0f);
+    B_ASGFLG(21.0f, 101.0f, 35.0f);
+    B_ASGFLG(22.0f, 105.0f, 36.0f);
+    B_ASGFLG(18.0f, 102.0f, 32.0f);
+    EXPECT_EQ(ZOD(123), 4.0f);
+    EXPECT_EQ(ZDIMJ(19), 1.0f);
+    EXPECT_EQ(ZDIMJ(17), 1.0f);
+    EXPECT_EQ(ZDIMJ(21), 1.0f);
+    EXPECT_EQ(ZDIMJ(22), 0.0f);
+    EXPECT_EQ(ZDIMJ(18), 0.0f);
+
+    // A new pass, or a new run, starts without a switch.
+    for (int restart = 0; restart < 2; ++restart) {
+        B_ASGFLG(19.0f, 103.0f, 33.0f);  // switch 2 again
+        if (restart == 0)
+            start_body_flange_assignment();
+        else
+            reset_run_state();
+        ZDIMJ(17) = 0.0f;
+        B_ASGFLG(17.0f, 101.0f, 31.0f);
+        EXPECT_EQ(ZDIMJ(17), 0.0f) << restart;
+    }
 }
 
 // Rating codes 1..24 (B16.5 classes, classes 10 to 100, PN 6 to PN 320);

@@ -85,15 +85,38 @@ TEST_F(Nozzles, SidesOfOtherExchangers) {
 }
 
 // A nozzle with a diameter but no location takes no part and is suggested
-// for correction; its slots still receive the input.
+// for correction; its slots still receive the input. Its own material
+// (item 2015 + n) does not make it a nozzle either: the material stays 0, so
+// the nozzle set-up passes it by. The same material on a placed nozzle, or
+// on one given without diameters, is the nozzle's.
 TEST_F(Nozzles, NoLocation) {
-    place(3, 6.625f, 0);
-    B_ASGNOZ();
-    EXPECT_EQ(ZMAT(63), 0.0f);
-    EXPECT_EQ(ZOD(63), 6.625f);
-    EXPECT_EQ(mark(3), "   ");
-    ASSERT_EQ(count(msg::kNozzleWithoutLocation, 63), 1);
-    EXPECT_EQ(messages().back().kind, "Suggestion");
+    struct Case {
+        float own_material;
+        float od, location;
+        float material;
+        int suggestions;
+    };
+    const Case cases[] = {
+        {0, 6.625f, 0, 0, 1},      // diameter, no place
+        {1109, 6.625f, 0, 0, 1},   // the same with its own material
+        {1109, 6.625f, 4, 1109, 0},  // placed
+        {1109, 0, 0, 1109, 0},     // no diameter: the material as given
+    };
+    for (const Case& c : cases) {
+        reset_run_state();
+        open_results_file(results.c_str());
+        place(3, c.od, c.location);
+        RAW_INPUT(2018) = c.own_material;
+        const int before = count(msg::kNozzleWithoutLocation, 63);
+        B_ASGNOZ();
+        EXPECT_EQ(ZMAT(63), c.material) << c.own_material << " " << c.location;
+        EXPECT_EQ(ZOD(63), c.od);
+        EXPECT_EQ(count(msg::kNozzleWithoutLocation, 63) - before, c.suggestions) << c.own_material;
+        if (c.suggestions > 0) {
+            EXPECT_EQ(mark(3), "   ");
+            EXPECT_EQ(messages().back().kind, "Suggestion");
+        }
+    }
 }
 
 // Side ratings by index (the flange rating table shared with the body

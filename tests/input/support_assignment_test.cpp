@@ -22,9 +22,9 @@ using assign_test::AssignmentRun;
 // shows which row and value it came from.
 constexpr float kRowDiameters[8] = {12, 24, 36, 48, 60, 72, 96, 120};
 
-std::string saddle_table_bytes() {
+std::string saddle_table_bytes(int rows = 8) {
     std::string bytes(kSaddleTableBytes, '\0');
-    for (int r = 1; r <= 8; ++r) {
+    for (int r = 1; r <= rows; ++r) {
         for (int v = 1; v <= 10; ++v) {
             const float value = v == 1 ? kRowDiameters[r - 1] : static_cast<float>(100 * r + v);
             std::memcpy(&bytes[4 * (10 * (r - 1) + v - 1)], &value, 4);  // little-endian host
@@ -49,7 +49,12 @@ protected:
         AssignmentRun::TearDown();
         folders.reset();
     }
-    void install_table() { folders->put(folders->work, "N_HORSUP.PDA", saddle_table_bytes()); }
+    void install_table(int rows = 8) { folders->put(folders->work, "N_HORSUP.PDA", saddle_table_bytes(rows)); }
+    void clear_saddle_slots() {
+        for (float* slot : {&ZTKS(47), &ZTKS(48), &ZOD(121), &ZNO(121), &ZDIMB(121), &ZDIMC(121), &ZDIMD(121),
+                            &ZDIMA(121), &ZTKS(121), &ZDIMJ(6)})
+            *slot = 0.0f;
+    }
     std::unique_ptr<RunFolders> folders;
 };
 
@@ -84,6 +89,40 @@ TEST_F(Saddles, TheRowOfTheVesselDiameter) {
         EXPECT_EQ(ZTKS(121), r + 9) << c.diameter;
         EXPECT_EQ(ZDIMJ(6), r + 10) << c.diameter;
         EXPECT_EQ(ZTKS(48), ZTKS(47)) << c.diameter;
+    }
+    EXPECT_EQ(count(msg::kSaddleTableUnused), 0);
+}
+
+// A table of five rows (12, 24, 36, 48, 60 in) leaves rows 6 to 8 zero: they
+// are no rows, so a diameter reaches only filled rows and never an empty one.
+TEST_F(Saddles, EmptyRowsOfAShortTableAreNotCounted) {
+    struct Case {
+        float units;
+        float diameter;  // in the run's unit
+        int row;
+    };
+    const Case cases[] = {
+        {1, 20.0f, 2},            // row 1 reached, taken as row 2
+        {1, 30.0f, 2},            // rows 1 and 2
+        {1, 50.0f, 4},            // rows 1 to 4
+        {1, 130.0f, 5},           // every filled row: the last one
+        {2, 508.0f, 2},           // 20 in
+        {2, 1270.0f, 4},          // 50 in
+        {2, 1016.0f, 3},          // 40 in: rows 1 to 3 (row 4 from 48 in)
+        {2, 3302.0f, 5},          // 130 in
+    };
+    install_table(5);
+    for (const Case& c : cases) {
+        units(c.units);
+        ZTKS(slot::kShellSide) = c.units;
+        const float g = c.units >= 2.0f ? 25.4f : 1.0f;
+        ZOD(1) = c.diameter;
+        clear_saddle_slots();
+        B_ASGSUP();
+        const float r = static_cast<float>(100 * c.row);
+        EXPECT_FLOAT_EQ(ZTKS(47), (r + 2) * g) << c.units << " " << c.diameter;
+        EXPECT_EQ(ZDIMB(121), r + 5) << c.units << " " << c.diameter;
+        EXPECT_FLOAT_EQ(ZDIMJ(6), (r + 10) * g) << c.units << " " << c.diameter;
     }
     EXPECT_EQ(count(msg::kSaddleTableUnused), 0);
 }
@@ -246,19 +285,51 @@ TEST_F(AssignmentRun, NoSupportsStillAssignsTheLiftingLugs) {
     EXPECT_EQ(ZDIMC(9), 5.0f);
     EXPECT_EQ(ZDIMC(10), 9.0f);
     EXPECT_EQ(ZDIMD(10), 19.0f);
-    // Entries 5 and 6 give nothing and make no lug at position 9.
+    // Entries 5 and 6 give nothing: position 9's second pair stays empty.
     EXPECT_EQ(ZDIME(9), 0.0f);
+    EXPECT_EQ(ZDIMF(9), 0.0f);
 }
 
-// Entries that give no value leave the positions without a lug.
-TEST_F(AssignmentRun, EmptyLugEntriesMakeNoLug) {
+// An entry without a position value belongs to position 9 (the shell's lugs,
+// which the lug design always sizes): it takes the lug material there, and
+// its empty values leave the position's dimensions as they are. Positions 8
+// and 10 take a lug only from an entry that places one there.
+TEST_F(AssignmentRun, EntriesWithoutPositionBelongToTheShellLugs) {
     RAW_INPUT(1592) = 1109.0f;
     RAW_INPUT(1528) = 9.0f;  // one lug at position 10
     RAW_INPUT(1529) = 19.0f;
     B_ASGSUP();
     EXPECT_EQ(ZMAT(10), 1109.0f);
     EXPECT_EQ(ZMAT(8), 0.0f);
+    EXPECT_EQ(ZMAT(9), 1109.0f);
+    EXPECT_EQ(ZDIMC(9), 0.0f);
+    EXPECT_EQ(ZDIMD(9), 0.0f);
+
+    // Two lugs on the shell, then empty entries: the second lug keeps its
+    // values.
+    RAW_INPUT(1538) = 5.0f;
+    RAW_INPUT(1539) = 15.0f;
+    RAW_INPUT(1548) = 6.0f;
+    RAW_INPUT(1549) = 16.0f;
+    B_ASGSUP();
+    EXPECT_EQ(ZDIMC(9), 5.0f);
+    EXPECT_EQ(ZDIMD(9), 15.0f);
+    EXPECT_EQ(ZDIME(9), 6.0f);
+    EXPECT_EQ(ZDIMF(9), 16.0f);
+
+    // A material code (1..100) reaches position 9 as it stands, for the
+    // design basis to turn into its material.
+    ZMAT(9) = 0.0f;
+    RAW_INPUT(1592) = 2.0f;
+    B_ASGSUP();
+    EXPECT_EQ(ZMAT(9), 2.0f);
+
+    // No lugs (item 1597 = -1): nothing is assigned.
+    ZMAT(9) = ZMAT(10) = 0.0f;
+    RAW_INPUT(1597) = -1.0f;
+    B_ASGSUP();
     EXPECT_EQ(ZMAT(9), 0.0f);
+    EXPECT_EQ(ZMAT(10), 0.0f);
 }
 
 }  // namespace

@@ -45,6 +45,37 @@ TEST_F(Tubes, WallByGauge) {
     EXPECT_EQ(ZTKS(38), 0.049f);
 }
 
+// The run's unit system decides the units of the tube data: an input whose
+// item 1 is 0 (not given) runs in US customary units like item 1 = 1, so its
+// 16 BWG wall is 0.065 in, its usual carbon-steel wall 0.083 in (14 BWG)
+// and its length of 20 ft 240 in. A metric run takes 1.651 mm and 2.108 mm
+// and its length item 1135 as it stands.
+TEST_F(Tubes, UnitsOfTheRunNotOfItemOne) {
+    struct Case {
+        float item1, run_units;
+        float gauge_wall, usual_wall, length;
+    };
+    const Case cases[] = {
+        {0, 1, 0.065f, 0.083f, 240.0f},  // 12 x 20 ft
+        {1, 1, 0.065f, 0.083f, 240.0f},
+        {2, 2, 1.651f, 2.108f, 6096.0f},
+    };
+    for (const Case& c : cases) {
+        system(c.run_units);
+        RAW_INPUT(1) = c.item1;
+        RAW_INPUT(1129) = 0.0f;
+        RAW_INPUT(1284) = 16.0f;
+        RAW_INPUT(1139) = 0.0f;
+        RAW_INPUT(1135) = c.run_units > 1.0f ? 6096.0f : 20.0f;
+        B_ASGTUB();
+        EXPECT_FLOAT_EQ(ZTKS(38), c.gauge_wall) << c.item1;
+        EXPECT_EQ(ZDIMB(38), c.length) << c.item1;
+        RAW_INPUT(1284) = 0.0f;
+        B_ASGTUB();
+        EXPECT_FLOAT_EQ(ZTKS(38), c.usual_wall) << c.item1;
+    }
+}
+
 // Gauge 19 is not in the table: the usual wall of a carbon-steel tube
 // (14 BWG) and a warning.
 TEST_F(Tubes, GaugeOutsideTheTable) {

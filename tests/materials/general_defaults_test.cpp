@@ -353,6 +353,44 @@ TEST_F(GeneralDefaults, ShellPressureFlagAbove50Psi) {
     EXPECT_EQ(ZDIMB(124), 3.0f);
 }
 
+// Under design code 3 the side pressures stay in the input unit (bar,
+// kgf/cm2): the 50 psi limit is met at 3.4474 bar and 3.5153 kgf/cm2.
+TEST_F(GeneralDefaults, PressureFlagsUnderDesignCode3ConvertTheInputUnit) {
+    struct Case {
+        float units;
+        float stress_factor;  // psi to the run's stress unit
+        float pressure;       // side pressure as the run holds it
+        bool full;
+    };
+    const Case cases[] = {
+        {1, 1.0f, 50.0f, false},           // psi: the limit itself
+        {1, 1.0f, 50.1f, true},
+        {2, 0.006894757f, 1.0f, false},    // 1 bar = 14.5 psi
+        {2, 0.006894757f, 3.447f, false},  // 3.447 bar = 0.3447 N/mm2 = 49.99 psi
+        {2, 0.006894757f, 3.454f, true},   // 3.454 bar = 50.10 psi
+        {3, 0.000703070f, 3.515f, false},  // 3.515 kgf/cm2 = 0.03515 kgf/mm2 = 49.99 psi
+        {3, 0.000703070f, 3.525f, true},   // 3.525 kgf/cm2 = 50.14 psi
+    };
+    for (const Case& c : cases) {
+        COMPONENT_MASTER = {};
+        RAW_INPUT_BLOCK = {};
+        use_units(c.units);
+        UNIT_SYSTEM_SLOT() = c.units;
+        RUN_CONTROL(rc::kStressFactor) = c.stress_factor;
+        DESIGN_CODE() = 3;
+        EXCHANGER_TYPE() = 1;
+        ZMAT(1) = ZMAT(2) = 1109;
+        RAW_INPUT(1204) = 1;
+        RAW_INPUT(1205) = 1;
+        SS_DESIGN_PRESSURE() = TS_DESIGN_PRESSURE() = c.pressure;
+        B_RADSET();
+        const float expected = c.full ? 3.0f : 0.0f;
+        EXPECT_EQ(ZDIMB(124), expected) << c.units << " " << c.pressure;
+        EXPECT_EQ(ZDIMB(125), expected) << c.units << " " << c.pressure;
+        EXPECT_EQ(ZDIME(124), c.full ? 2.0f : 0.0f) << c.units << " " << c.pressure;
+    }
+}
+
 TEST_F(GeneralDefaults, MaterialsWarnedAboutUnderFullRadiography) {
     RAW_INPUT(132) = 2;
     ZMAT(1) = 1109;

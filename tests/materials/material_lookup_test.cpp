@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "common/component_master.h"
 #include "common/current_area.h"
@@ -219,6 +220,44 @@ TEST_F(MaterialLookup, CodapTakesTheFallbackAllowableStressAndItsRecordWords) {
     // Under ASME the same material keeps its own curve.
     CODE_FAMILY() = 1;
     EXPECT_FLOAT_EQ(look(prop::kAllowable, 1150, 200).value(), 150.0f);
+}
+
+// The shipped library has no tensile or yield strengths above 100 F (Section
+// II-D Tables U and Y-1 are not in it). SA-240 316L (1127) at 300 F: its own
+// Table 1A allowable stress is 12.7 ksi; the fallback of design codes 2 and 4
+// finds no strength there and the batch run takes the substitute SA-285 C's
+// 15.7 ksi, above the material's own value; design code 3 finds no yield
+// strength K. Every family gets 12.7 ksi (87.563 N/mm2 = 12.7 x 6.894757 in
+// SI at 148.89 C), and the missing strength is reported for the component.
+TEST_F(MaterialLookup, AFallbackNeverExceedsTheMaterialsOwnAllowableStress) {
+    struct Case {
+        float family, units, temperature, expected, tolerance;
+    };
+    const Case cases[] = {
+        {2, 1, 300.0f, 12700.0f, 0.5f},
+        {4, 1, 300.0f, 12700.0f, 0.5f},
+        {3, 1, 300.0f, 12700.0f, 0.5f},
+        {2, 2, 148.8889f, 87.563f, 0.02f},
+        {4, 2, 148.8889f, 87.563f, 0.02f},
+        {3, 2, 148.8889f, 87.563f, 0.02f},
+    };
+    MaterialFolder::use(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/");
+    for (const Case& c : cases) {
+        use_units(c.units);
+        CODE_FAMILY() = c.family;
+        CURRENT_COMPONENT() = c.family;  // one component per family: each is reported
+        EXPECT_NEAR(look(prop::kAllowable, 1127, c.temperature).value(), c.expected, c.tolerance)
+            << c.family << " " << c.units;
+    }
+    for (int component : {2, 3, 4})
+        EXPECT_EQ(count("Message,Warning;2047; " + std::to_string(component) + ";1127.000000; 0;300.000000"), 1)
+            << component;
+    // Under ASME the material's own value, without a report.
+    use_units(1);
+    CODE_FAMILY() = 1;
+    CURRENT_COMPONENT() = 1;
+    EXPECT_FLOAT_EQ(look(prop::kAllowable, 1127, 300.0f).value(), 12700.0f);
+    EXPECT_EQ(count(";2047; 1;"), 0);
 }
 
 // A batch run (no answers for the boxes) asking for a material that no file

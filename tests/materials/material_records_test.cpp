@@ -232,6 +232,28 @@ TEST_F(MaterialRecords, BodyFlangesWithTheirBoltingAndGaskets) {
     EXPECT_EQ(MATERIAL_RECORDS.flanges(2).design_temperature, 350.0f);
 }
 
+// A flange and its bolting both without a highest temperature under the ASME
+// family: each material's Error 969 is recorded for its own component. The
+// recorder keeps one (component, message) pair, so a bolting check run for
+// the flange would be lost behind the flange's own.
+TEST_F(MaterialRecords, BoltingLimitCheckIsTheBoltings) {
+    mr::Record flange = plate(1109);
+    flange.set(30, 0);
+    mr::Record bolting = plate(1159);
+    bolting.set(30, 0);
+    asme_files({flange, bolting});
+    CODE_FAMILY() = 1;
+    ZMAT(17) = ZMAT(18) = 1109;
+    ZMAT(101) = ZMAT(102) = 1159;
+    B_MATREC();
+    EXPECT_EQ(count("Message,Error; 969;17;1109.000000"), 1);
+    EXPECT_EQ(count("Message,Error; 969;18;1109.000000"), 1);
+    EXPECT_EQ(count("Message,Error; 969;101;1159.000000"), 1);
+    EXPECT_EQ(count("Message,Error; 969;102;1159.000000"), 1);
+    EXPECT_EQ(count("; 969;"), 4);
+    EXPECT_EQ(CURRENT_COMPONENT(), 0.0f);
+}
+
 TEST_F(MaterialRecords, TubesTubesheetsNozzlesAndReducer) {
     ZMAT(38) = 1109;
     ZMAT(11) = 1109;
