@@ -266,7 +266,8 @@ TEST_F(DefaultLoads, NoLoadsNoCapacityAndNoStrength) {
     EXPECT_EQ(m738->value2, 0.0f);
 
     Block unknown;
-    unknown.Sk = 0;  // looked up: SA-516 70 at 300 F
+    unknown.Sk = 0;  // looked up: SB-171 C46400 plate, no yield strength in the set (no Table Y-1 line)
+    unknown.material = 1410;
     Block thin;
     thin.wall = thin.c;
     for (const Block& b : {unknown, thin}) {
