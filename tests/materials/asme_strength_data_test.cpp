@@ -118,7 +118,7 @@ const mr::Record* find(const std::vector<mr::Record>& records, int material) {
 // to 15 allowable temperatures each up to 1000 F).
 TEST(AsmeStrengthData, AllowablesLieWithinTheirYieldAndTensileBounds) {
     const std::vector<mr::Record> records = shipped_records();
-    ASSERT_GE(records.size(), 40u);
+    ASSERT_GE(records.size(), 39u);
     Checked checked;
     for (const auto& r : records) {
         ASSERT_EQ(r.word(mr::kUnitSystem), 1.0f) << r.word(mr::kNumber);

@@ -201,11 +201,18 @@ TEST_F(ExampleMaterials, RecordsHoldThePublishedValuesAtTheDesignTemperatures) {
         // Every material the examples use has allowable stresses up to its
         // highest temperature, the B7 bolting included (ASME II-D Table 3): no
         // material lacks its limit (969). The set holds the yield strengths
-        // of Table Y-1, so no analysis asks for one (923) or opens the box of
-        // a missing yield strength.
+        // of Table Y-1, so no analysis opens the box of a missing yield
+        // strength, and only the supports (47) take a yield from the material
+        // records (923): the default anchor bolting 1287, a number without a
+        // grade in the set.
         const std::string lines = read_file(results);
         EXPECT_EQ(lines.find("; 969;"), std::string::npos) << name << lines;
-        EXPECT_EQ(lines.find("; 923;"), std::string::npos) << name << lines;
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("; 923;") != std::string::npos) {
+                EXPECT_NE(line.find("; 923;47;"), std::string::npos) << name << line;
+            }
+        }
         for (const std::string& line : host_texts(HOST_CONSOLE))
             EXPECT_EQ(line.find("Yield strength is missing"), std::string::npos) << name << " " << line;
     }
