@@ -96,6 +96,9 @@ float along_curve(const float* xs, const float* ys, const std::int32_t* points, 
             break;
         }
     float at = x, y = ys[hi];
+    // On a printed point its printed value: the log-log interpolation would
+    // miss it in the last bit and B, rounded up to 10 psi, by 10 psi.
+    if (xs[hi] == x) return y;
     if (lo != hi) B_INTERP(xs[lo], ys[lo], xs[hi], ys[hi], at, y, interp::kLogLog, interp::kYFromX);
     return y;
 }

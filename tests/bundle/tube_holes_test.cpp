@@ -126,8 +126,9 @@ TEST_F(TubeHoles, TubeChecks) {
 // A welded joint from the materials (US customary and SI): the UW-20 fillet
 // of the weld tests, 0.1245 in (3.1623 mm), becomes the tubesheets' fillet
 // leg ZDIMG(37) and ZDIMI(37), the pitch 0.999 in (25.3746 mm); the record
-// holds the allowables, the temperatures and, the yield table ending at 100
-// F, the tube's own yield of array 27.
+// holds the allowables, the temperatures and the tube's yield at 400 F from
+// the material set (SA-179, ASME II-D Table Y-1: 22.2 ksi), which wins over
+// the tube's own yield of array 27.
 TEST_F(TubeHoles, WeldedJointFromTheMaterials) {
     welded_tubes();
     ZARR27(38) = 25000;
@@ -141,7 +142,7 @@ TEST_F(TubeHoles, WeldedJointFromTheMaterials) {
         float value;
     } words[] = {{tjr::kTubeAllowable, 13400},        {tjr::kTubesheetAllowable, 20000},
                  {tjr::kTubesheetTemperature, 400},   {tjr::kTubeTemperature, 400},
-                 {tjr::kTubeYield, 25000},            {tjr::kOptionReceived, 1},
+                 {tjr::kTubeYield, 22200},            {tjr::kOptionReceived, 1},
                  {tjr::kWeldStrengthFactor, 1}};
     for (const auto& w : words) EXPECT_FLOAT_EQ(stored(w.word), w.value) << w.word;
     EXPECT_EQ(stored(20), 38.0f);  // record 1 stays the tubes' design conditions

@@ -439,8 +439,10 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     const Lines aes = joined({one_page, one_page, one_page, four_pages, head, cover, end1});
     const Lines akt = joined({one_page, one_page, one_page, four_pages, {kPage, kPage, kPage}, head, cover, end1});
     const Lines no_bundle_main = joined({four_pages, head, head});
-    const Example examples[] = {{"BEM_CS", bundle, true, true, {}, 4, false, bem},
-                                {"BEU_CS", bundle, true, true, {kComponent}, 4, false, beu},
+    // The saddles of the fixed and U-tube examples hold with their first width
+    // now that the saddle plate's yield strength (Table Y-1) is in the set.
+    const Example examples[] = {{"BEM_CS", bundle, true, false, {}, 4, false, bem},
+                                {"BEU_CS", bundle, true, false, {kComponent}, 4, false, beu},
                                 {"AES_CS", bundle, true, true, floating, 4, true, aes},
                                 {"AKT_CS", kettle, true, false, floating, 5, true, akt},
                                 {"NOBUNDLE", no_bundle, false, false, {}, 2, false, no_bundle_main}};

@@ -247,15 +247,17 @@ TEST_F(PublishedAsmeValues, TheLookUpAnswersThemInUsAndSiRuns) {
     }
 }
 
-// What no checkable table supplied stays missing, never a number: yield
-// strength above room temperature (Table Y-1), tensile strength above room
-// temperature (Table U) and conductivity (Table TCD).
+// What no checkable table supplied stays missing, never a number: yield and
+// tensile strength above room temperature of the grades Tables Y-1 and U
+// (2010) have no line for (SB-111 C44300) and above 1000 F, where the copy
+// of those tables stops; conductivity (Table TCD); the brasses' modulus.
 TEST_F(PublishedAsmeValues, ValuesWithoutASourceStayMissing) {
     struct Case {
         float position;
         std::int64_t material;
         float fahrenheit;
-    } cases[] = {{181, 1109, 400}, {281, 1109, 400}, {121, 1109, 200}, {181, 1159, 500}, {231, 1409, 300}};
+    } cases[] = {{181, 1409, 400}, {281, 1409, 400}, {121, 1109, 200},
+                 {181, 1124, 1100}, {281, 1124, 1100}, {231, 1409, 300}};
     for (const auto& c : cases) {
         const Reading r = read(c.position, c.material, c.fahrenheit, 1);
         EXPECT_EQ(r.status, 1) << c.position << " " << c.material;

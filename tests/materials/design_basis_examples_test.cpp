@@ -30,20 +30,27 @@ const char* const kExamples[] = {"BEM_CS", "AES_CS", "BEU_CS", "AKT_CS", "NOBUND
 
 // Published values, ASME II-D (customary).
 // Table 1A, maximum allowable stress S, ksi, at 100 (the "-20 to 100"
-// column), 200, 300, 400, 500, 600, 650 and 700 F; with the material standard's
-// minimum yield strength, ksi (Table Y-1 at 100 F).
+// column), 200, 300, 400, 500, 600, 650 and 700 F; Table Y-1 (2010), yield
+// strength Sy, ksi, at 100 (the material standard's minimum), 150, 200, 250,
+// 300, 400, 500, 600, 650 and 700 F.
 constexpr float kStressTemperatures[8] = {100, 200, 300, 400, 500, 600, 650, 700};
+constexpr float kYieldTemperatures[10] = {100, 150, 200, 250, 300, 400, 500, 600, 650, 700};
 struct Published {
     int material;
     float stress[8];
-    float room_yield;
+    float yield[10];
 };
 constexpr Published kTable1A[] = {
-    {1109, {20.0f, 20.0f, 20.0f, 20.0f, 20.0f, 19.4f, 18.8f, 18.1f}, 38},  // SA-516 70 plate
-    {1230, {17.1f, 17.1f, 17.1f, 17.1f, 17.1f, 17.1f, 17.1f, 15.6f}, 35},  // SA-106 B seamless pipe
-    {1403, {13.4f, 13.4f, 13.4f, 13.4f, 13.4f, 13.3f, 12.8f, 12.4f}, 26},  // SA-179 seamless tube
-    {1211, {20.0f, 20.0f, 20.0f, 20.0f, 19.6f, 18.4f, 17.8f, 17.2f}, 36},  // SA-105 forging
-    {1212, {20.0f, 20.0f, 20.0f, 20.0f, 19.6f, 18.4f, 17.8f, 17.2f}, 36},  // SA-266 2 forging
+    {1109, {20.0f, 20.0f, 20.0f, 20.0f, 20.0f, 19.4f, 18.8f, 18.1f},  // SA-516 70 plate
+     {38.0f, 35.7f, 34.8f, 34.2f, 33.6f, 32.5f, 31.0f, 29.1f, 28.2f, 27.2f}},
+    {1230, {17.1f, 17.1f, 17.1f, 17.1f, 17.1f, 17.1f, 17.1f, 15.6f},  // SA-106 B seamless pipe
+     {35.0f, 32.9f, 32.1f, 31.5f, 31.0f, 29.9f, 28.5f, 26.8f, 25.9f, 25.1f}},
+    {1403, {13.4f, 13.4f, 13.4f, 13.4f, 13.4f, 13.3f, 12.8f, 12.4f},  // SA-179 seamless tube
+     {26.0f, 24.4f, 23.8f, 23.4f, 23.0f, 22.2f, 21.2f, 19.9f, 19.3f, 18.6f}},
+    {1211, {20.0f, 20.0f, 20.0f, 20.0f, 19.6f, 18.4f, 17.8f, 17.2f},  // SA-105 forging
+     {36.0f, 33.8f, 33.0f, 32.4f, 31.8f, 30.8f, 29.3f, 27.6f, 26.7f, 25.8f}},
+    {1212, {20.0f, 20.0f, 20.0f, 20.0f, 19.6f, 18.4f, 17.8f, 17.2f},  // SA-266 2 forging
+     {36.0f, 33.8f, 33.0f, 32.4f, 31.8f, 30.8f, 29.3f, 27.6f, 26.7f, 25.8f}},
 };
 // Table TM-1, carbon steels with C <= 0.30 %, modulus of elasticity, 10^6 psi.
 constexpr float kModulusTemperatures[8] = {-100, 70, 200, 300, 400, 500, 600, 700};
@@ -97,10 +104,7 @@ protected:
         const float f = u.fahrenheit(t);
         const float allowable = interpolate(kStressTemperatures, p->stress, 8, f) * u.per_ksi();
         const float modulus = interpolate(kModulusTemperatures, kCarbonSteelModulus, 8, f) * u.per_mpsi();
-        // The material set holds the yield strength at room temperature only
-        // (Table Y-1 above 100 F is not in it): above 100 F the look-up answers
-        // the engine's substitute, 1.5 x the allowable stress.
-        const float yield = f <= 100.0f ? p->room_yield * u.per_ksi() : 1.5f * allowable;
+        const float yield = interpolate(kYieldTemperatures, p->yield, 10, f) * u.per_ksi();
         return {allowable, modulus, yield, true};
     }
 
@@ -196,12 +200,21 @@ TEST_F(ExampleMaterials, RecordsHoldThePublishedValuesAtTheDesignTemperatures) {
         EXPECT_GE(checked, 3) << name;
         // Every material the examples use has allowable stresses up to its
         // highest temperature, the B7 bolting included (ASME II-D Table 3): no
-        // material lacks its limit (969). Yield strengths above room
-        // temperature are not shipped, so the analyses that need one (the
-        // tubesheet analyses, the saddle design) ask for it with an input box
-        // that a batch run cancels (922): those boxes are expected.
+        // material lacks its limit (969). The set holds the yield strengths
+        // of Table Y-1, so no analysis opens the box of a missing yield
+        // strength, and only the supports (47) take a yield from the material
+        // records (923): the default anchor bolting 1287, a number without a
+        // grade in the set.
         const std::string lines = read_file(results);
         EXPECT_EQ(lines.find("; 969;"), std::string::npos) << name << lines;
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("; 923;") != std::string::npos) {
+                EXPECT_NE(line.find("; 923;47;"), std::string::npos) << name << line;
+            }
+        }
+        for (const std::string& line : host_texts(HOST_CONSOLE))
+            EXPECT_EQ(line.find("Yield strength is missing"), std::string::npos) << name << " " << line;
     }
 }
 

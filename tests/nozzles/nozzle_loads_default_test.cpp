@@ -58,6 +58,7 @@ struct Block {
     float outside = 24, inside = 0, wall = 0.375f, c = 0.125f, pad = 0, d = 6.625f, p = 150;
     float Sa = 20000, Sk = 38000, material = 1109;  // SA-516 70 plate (class 51)
     float F = 2000, M1 = 20000, M2 = 10000, C1 = 0;
+    float fahrenheit = 300;
 };
 
 class DefaultLoads : public LoadsRun {
@@ -75,7 +76,7 @@ protected:
         FLANGE_INPUT(nzlin::kPadWall) = b.pad * u.length;
         FLANGE_INPUT(nzlin::kNozzleDiameter) = b.d * u.length;
         FLANGE_INPUT(nzlin::kPressure) = b.p * u.stress;
-        FLANGE_INPUT(nzlin::kTemperature) = u.si ? 148.889f : 300.0f;
+        FLANGE_INPUT(nzlin::kTemperature) = u.si ? (b.fahrenheit - 32.0f) / 1.8f : b.fahrenheit;
         FLANGE_INPUT(nzlin::kAllowable) = b.Sa * u.stress;
         FLANGE_INPUT(nzlin::kStrength) = b.Sk * u.stress;
         FLANGE_INPUT(nzlin::kHostMaterial) = b.material;
@@ -242,8 +243,9 @@ TEST_F(DefaultLoads, DesignCode3PressureInTheStressUnit) {
 // against 14,100 psi) leaves no allowable load: Fa = Ma = 0, and every applied
 // load is above it (737 with F and 0, 738 with the larger moment and 0). A
 // yield strength the material data do not hold at the design temperature
-// (the shipped SA-516 70 has it at room temperature only) and a wall of no
-// thickness leave the nozzle not handled (word 114 = 1) with no allowable
+// (SB-171 C46400 has no Table Y-1 line, and at 1100 F neither has the
+// substitute SA-285 C, whose copy of Table Y-1 ends at 1000 F) and a wall of
+// no thickness leave the nozzle not handled (word 114 = 1) with no allowable
 // load at all.
 TEST_F(DefaultLoads, NoLoadsNoCapacityAndNoStrength) {
     Block none;
@@ -266,7 +268,9 @@ TEST_F(DefaultLoads, NoLoadsNoCapacityAndNoStrength) {
     EXPECT_EQ(m738->value2, 0.0f);
 
     Block unknown;
-    unknown.Sk = 0;  // looked up: SA-516 70 at 300 F
+    unknown.Sk = 0;  // looked up
+    unknown.material = 1410;
+    unknown.fahrenheit = 1100;
     Block thin;
     thin.wall = thin.c;
     for (const Block& b : {unknown, thin}) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "cylinder_fixture.h"
@@ -233,13 +234,85 @@ TEST_F(ChartRun, LibraryRoadFallsBackToTheChartFile) {
     EXPECT_FLOAT_EQ(x.b, 3980.0f);
 }
 
-// The shipped chart file: 85 records of 1088 bytes, none with curves, so a
-// look-up for any shipped material reports no chart.
-TEST_F(ChartRun, ShippedFileHoldsNoCurves) {
+// The shipped chart file (ASME II-D 2025 Tables CS-1, CS-2, HA-2, HA-4): the
+// chart word of each shipped grade names the record that holds its table
+// (CS-n record n, HA-n record n + 10), told apart by a point only that table
+// prints; each curve's modulus is its elastic line, 2B/A of its first point.
+TEST_F(ChartRun, ShippedChartRecordsAreTheTablesTheGradesName) {
     const std::string shipped = std::string(QEL_STAGED_INSTALL) + "DAT/PDA/B_EXPCHR.PDA";
-    EXPECT_EQ(std::filesystem::file_size(shipped), 85u * 1088u);
-    std::filesystem::copy_file(shipped, run.install + "DAT/PDA/B_EXPCHR.PDA");
-    for (const float material : {1109.0f, 1403.0f, 1124.0f, 1407.0f, 1409.0f, 1159.0f}) {
+    ASSERT_EQ(std::filesystem::file_size(shipped), 85u * 1088u);
+    const std::string bytes = read_file(shipped);
+    auto record = [&](int n) {
+        return cr::decode(reinterpret_cast<const unsigned char*>(bytes.data()) + (n - 1) * cr::kRecordBytes);
+    };
+    struct Case {
+        int record;
+        int curves;
+        float second_a, second_b;  // second point of the first curve
+    } cases[] = {
+        {1, 5, 0.000138f, 2000},   // CS-1, 300 F
+        {2, 5, 0.000172f, 2500},   // CS-2, 300 F
+        {12, 6, 0.000179f, 2500},  // HA-2, 100 F
+        {14, 5, 0.0006f, 8400},    // HA-4, 100 F
+    };
+    for (const Case& c : cases) {
+        const cr::Record r = record(c.record);
+        ASSERT_TRUE(cr::usable(r)) << c.record;
+        EXPECT_EQ(r.curves, c.curves) << c.record;
+        EXPECT_FLOAT_EQ(r.a[1], c.second_a) << c.record;
+        EXPECT_FLOAT_EQ(r.b[1], c.second_b) << c.record;
+        for (int k = 0, first = 0; k < r.curves; first += r.points[k], ++k) {
+            const float elastic = 2.0f * r.b[first] / r.a[first] / 1.0e6f;
+            EXPECT_NEAR(r.modulus[k], elastic, 0.005f * elastic) << c.record << " curve " << k + 1;
+        }
+    }
+    // Every other record ships empty: HA-1 (Type 304) and HA-3 (Type 304L) too.
+    for (int n = 1; n <= cr::kRecords; ++n)
+        if (n != 1 && n != 2 && n != 12 && n != 14) EXPECT_EQ(record(n).curves, 0) << n;
+    // The chart words of the shipped grades name these records.
+    const std::pair<int, int> words[] = {{1109, 102}, {1403, 101}, {1126, 202}, {1407, 204}};
+    for (const auto& [material, chart] : words) {
+        float t = 300;
+        B_MATPRP(prop::kGeneral, static_cast<float>(material), t, 0.0f, 0.0f);
+        EXPECT_EQ(MATERIAL_RESULT.words(18), static_cast<float>(chart)) << material;
+    }
+}
+
+// A CS-2 shell (SA-516 70) under external pressure: B read from the shipped
+// chart, by hand from the printed points of Table CS-2, rounded up to 10 psi.
+//  - 300 F, A = 0.001, a printed point: B = 12,300 psi, E = 29.0e6;
+//  - 300 F, A = 0.0015 between (0.001, 12,300) and (0.002, 15,000), log-log:
+//    ln B = ln 12300 + ln 1.5 / ln 2 x ln(15000/12300) = ln 12300 + 0.58496 x
+//    0.19845 -> B = 13,814.0 -> 13,820;
+//  - 400 F, between the 300 F and 500 F curves: the 500 F curve at A = 0.0015
+//    between (0.001, 10,000) and (0.0025, 12,000): ln B = ln 10000 +
+//    ln 1.5 / ln 2.5 x ln 1.2 -> 10,840.2; linear in ln T: 13,814.0 -
+//    2,973.8 x ln(4/3) / ln(5/3) = 12,139.3 -> 12,140; E (29.0 + 27.0) / 2;
+//  - 300 F, A = 5e-6, left of the first point (1e-5): B 0, the elastic line.
+// SA-179 (CS-1) at 300 F, A = 0.001: 11,200; SA-240 316 (HA-2) at 100 F,
+// A = 0.002: 11,700; SA-213 TP316L (HA-4) at 100 F, A = 0.01: 14,000.
+// SA-240 304 (HA-1), SA-240 304L (HA-3), the brass SB-111 and the bolting
+// SA-193 B7 have no chart: status 0.
+TEST_F(ChartRun, ShippedChartsGiveFactorB) {
+    run.stage("DAT/PDA/B_EXPCHR.PDA");
+    struct Case {
+        float material, temperature, a, b, modulus;
+    } cases[] = {
+        {1109, 300, 0.001f, 12300, 29.0e6f},
+        {1109, 300, 0.0015f, 13820, 29.0e6f},
+        {1109, 400, 0.0015f, 12140, 28.0e6f},
+        {1109, 300, 5e-6f, 0, 29.0e6f},
+        {1403, 300, 0.001f, 11200, 29.0e6f},
+        {1126, 100, 0.002f, 11700, 28.0e6f},
+        {1407, 100, 0.01f, 14000, 28.0e6f},
+    };
+    for (const Case& c : cases) {
+        const Answer x = look(c.material, c.temperature, c.a);
+        EXPECT_EQ(x.status, 1) << c.material << " " << c.a;
+        EXPECT_FLOAT_EQ(x.b, c.b) << c.material << " " << c.a;
+        EXPECT_NEAR(x.modulus, c.modulus, 2e-4f * c.modulus) << c.material << " " << c.a;
+    }
+    for (const float material : {1124.0f, 1125.0f, 1409.0f, 1159.0f}) {
         const Answer x = look(material, 300, 3e-4f);
         EXPECT_EQ(x.status, 0) << material;
         EXPECT_EQ(x.b, 0.0f) << material;

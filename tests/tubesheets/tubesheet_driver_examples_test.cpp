@@ -126,10 +126,9 @@ TEST(TubesheetDriverExamples, GermanCodeSectionsAndTubesheetMawp) {
 // of both sides reports its governing case, effective pressure, bending and
 // shear stresses; every call, main and allowable-pressure runs, names the
 // configuration "b"; the operating flange load of each side comes from its
-// body flange. The tube material has no yield strength at 400 F in the
-// shipped data, so the tube buckling check is reported as not made (2027)
-// instead of failing every compressed tube, and the design ends without the
-// thickness limit (786).
+// body flange. The tube material's yield strength at 400 F is in the
+// shipped data (SA-179, Table Y-1: 22.2 ksi), so the tube buckling check is
+// made (no 2027) and the design ends without the thickness limit (786).
 TEST(TubesheetDriverExamples, AsmeFixedTubesheetAnalysis) {
     const std::string r = run_example("BEM_CS");
     for (const char* key : {"CalcResIndex", "TubSh_Pe", "TubSh_Sigma", "TubSh_Tau", "TubSh_h_Control",
@@ -138,7 +137,7 @@ TEST(TubesheetDriverExamples, AsmeFixedTubesheetAnalysis) {
     const std::vector<std::string> config = lines_of(r, "TubShConfig");
     EXPECT_FALSE(config.empty());
     for (const std::string& line : config) EXPECT_EQ(line, "TubShConfig,\"b\",0");
-    EXPECT_NE(r.find("Message,Warning;2027;38;"), std::string::npos);
+    EXPECT_EQ(r.find(";2027;"), std::string::npos);
     EXPECT_EQ(r.find(" 786;"), std::string::npos);
     EXPECT_EQ(ZARR16(46), 0.0f);  // no failure flag
     EXPECT_GT(ZARR31(15), 0.0f);  // the front's stored sections name their condition
