@@ -15,7 +15,7 @@
 
 #include "lookup_fixture.h"
 #include "material_files_fixture.h"
-#include "materials/material_record.h"
+#include "platform/material_record.h"
 #include "test_support.h"
 
 namespace mr = material_record;
