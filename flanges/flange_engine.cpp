@@ -17,6 +17,7 @@
 #include "engine/rounding.h"
 #include "flanges/flange_sections.h"
 #include "flanges/gasket_bolts.h"
+#include "materials/design_factors.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "pressure_parts/thickness_allowances.h"
@@ -1131,7 +1132,10 @@ void B_FLGDES() {
                   frec::kSectionBThickness, frec::kThicknessHubSection, frec::kHeight})
         rec(w) = 0.0f;
     rec(frec::kTestFactor) = 1.3f;
-    rec(frec::kSafetyOperating) = 1.5f;
+    // The design factor divides the kind-5 strength: 1 where that is already
+    // an allowable stress (see design_factors.h). The test factor also
+    // serves the seating condition, on the strength at ambient temperature.
+    rec(frec::kSafetyOperating) = default_design_factor();
     rec(frec::kSafetyTest) = 1.05f;
 
     // 2.
