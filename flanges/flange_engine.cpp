@@ -17,7 +17,6 @@
 #include "engine/rounding.h"
 #include "flanges/flange_sections.h"
 #include "flanges/gasket_bolts.h"
-#include "materials/design_factors.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "pressure_parts/thickness_allowances.h"
@@ -1132,10 +1131,7 @@ void B_FLGDES() {
                   frec::kSectionBThickness, frec::kThicknessHubSection, frec::kHeight})
         rec(w) = 0.0f;
     rec(frec::kTestFactor) = 1.3f;
-    // The design factor divides the kind-5 strength: 1 where that is already
-    // an allowable stress (see design_factors.h). The test factor also
-    // serves the seating condition, on the strength at ambient temperature.
-    rec(frec::kSafetyOperating) = default_design_factor();
+    rec(frec::kSafetyOperating) = 1.5f;
     rec(frec::kSafetyTest) = 1.05f;
 
     // 2.

@@ -9,7 +9,6 @@
 #include "common/run_control.h"
 #include "engine/message_recorder.h"
 #include "engine/rounding.h"
-#include "materials/design_factors.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 
@@ -262,10 +261,9 @@ void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_s
     }
     float strength_pad_20 = 0.0f;
     {
-        // Checked with the host's test factor: the yield strength where kind 5
-        // is an allowable stress, as the host's and the nozzle's word 41.
         float temperature = UNIT_SYSTEM() >= 2.0f ? kPadTestTemperatureMetric : kPadTestTemperatureUs;
-        strength_pad_20 = strength_at_test_temperature(pad_material, temperature);
+        B_MATPRP(prop::kAllowable, pad_material, temperature, 0.0f, 0.0f);
+        strength_pad_20 = MATERIAL_RESULT.words(mres::kValue);
     }
 
     // 2.
