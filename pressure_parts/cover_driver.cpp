@@ -7,7 +7,9 @@
 #include "common/current_area.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/component_store.h"
 #include "engine/services/rounding.h"
+#include "materials/design_factors.h"
 #include "pressure_parts/cones.h"
 #include "pressure_parts/cylinder_thickness.h"
 #include "pressure_parts/dished_ends.h"
@@ -75,8 +77,11 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
         auto side_slot = [s](int slot) { return s == 0 ? ZDIMI(slot) : ZDIMJ(slot); };
         auto or_default = [](float value, float fallback) { return value > 0.0f ? value : fallback; };
         w(20) = ZMAT(124 + s);
-        w(26) = or_default(side_slot(181), 1.5f);
-        w(27) = or_default(side_slot(192), 1.2f);
+        // The design factors divide the kind-5 strength: 1 where that is
+        // already an allowable stress (see design_factors.h).
+        const bool allowable = strength_is_allowable_stress();
+        w(26) = or_default(side_slot(181), default_design_factor());
+        w(27) = or_default(side_slot(192), allowable ? 1.0f : 1.2f);
         w(28) = or_default(side_slot(182), 1.6f);
         w(29) = or_default(side_slot(193), 1.2f);
         w(32) = side_slot(189);

@@ -12,6 +12,7 @@
 #include "engine/services/message_recorder.h"
 #include "engine/services/rounding.h"
 #include "materials/conversions.h"
+#include "materials/design_factors.h"
 #include "materials/listing_fields.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
@@ -49,7 +50,7 @@ bool has_material(int component) { return ZMAT(component) > 0.0f; }
 float BDTHKCYL(const float& pressure, float& outside_radius, const float& inside_radius, const float& strength,
                float& efficiency, const float& corrosion, float& safety, const float& mill_tolerance) {
     if (efficiency <= 0.0f) efficiency = 1.0f;
-    if (safety <= 0.0f) safety = 1.5f;
+    if (safety <= 0.0f) safety = default_design_factor();
     // Pressure and strength share the stress unit, so the rule's factor 20
     // (bar against N/mm2) is 2 in every unit system.
     constexpr float kFormulaFactor = 2.0f;
@@ -107,7 +108,7 @@ void B_CYLTHK(const float& given_strength, const float& pressure, const float& d
     float m = material;
     std::vector<float> tried{m};
 
-    float strength = 0.0f, strength_at_test = 0.0f, safety = 1.5f, c1 = 0.0f, c = 0.0f, efficiency = 1.0f;
+    float strength = 0.0f, strength_at_test = 0.0f, safety = 0.0f, c1 = 0.0f, c = 0.0f, efficiency = 1.0f;
     float grade = 1.0f, tema_minimum = 0.0f, t = 0.0f, t_design = 0.0f, od = 0.0f, corroded_id = 0.0f;
     bool tolerance_off = false;
 
@@ -120,7 +121,7 @@ restart:
     const auto form = static_cast<std::int64_t>(MATERIAL_RESULT.words(mres::kClass));
     const auto group = static_cast<std::int64_t>(MATERIAL_RESULT.words(mres::kGroup));
     safety = (group == 6 || group == 10) ? w(dcb::kSafetyFactorGroups6And10) : w(dcb::kSafetyFactor);
-    if (safety <= 0.0f) safety = 1.5f;
+    if (safety <= 0.0f) safety = default_design_factor();
     if (given_tolerance > 0.0f) w(dcb::kMillTolerance) = given_tolerance;
     tolerance_off = w(dcb::kMillTolerance) < 0.0f;
     c1 = tolerance_off ? 0.0f : w(dcb::kMillTolerance);
@@ -154,9 +155,9 @@ restart:
     if (w(dcb::kStrengthAtTest) > 0.0f) {
         strength_at_test = w(dcb::kStrengthAtTest);
     } else {
+        // The yield strength where kind 5 is an allowable stress.
         float temperature = test_temperature_used;
-        B_MATPRP(prop::kAllowable, m, temperature, 0.0f, 0.0f);
-        strength_at_test = MATERIAL_RESULT.words(mres::kValue);
+        strength_at_test = strength_at_test_temperature(m, temperature);
     }
 
     // 6. Pipe beyond the sizes of the schedule table.
@@ -193,7 +194,7 @@ wall:
         float test_pressure = pressure * w(dcb::kTestFactor);
         if (test_pressure <= 0.0f) test_pressure = 1.3f * pressure;
         if (w(dcb::kTestFactor) <= 0.0f) w(dcb::kTestFactor) = 1.3f;
-        if (!(w(dcb::kTestSafetyFactor) > 0.0f)) w(dcb::kTestSafetyFactor) = 1.05f;
+        if (!(w(dcb::kTestSafetyFactor) > 0.0f)) w(dcb::kTestSafetyFactor) = default_test_factor();
         float test_safety = w(dcb::kTestSafetyFactor);
         w(dcb::kRequiredThicknessAtTest) =
             BDTHKCYL(test_pressure * to_stress, outside_radius, inside_radius, strength_at_test, efficiency, c, test_safety, c1);

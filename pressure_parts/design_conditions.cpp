@@ -7,6 +7,8 @@
 #include "common/design_condition.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/component_store.h"
+#include "materials/design_factors.h"
 #include "pressure_parts/cylinder_thickness.h"
 #include "pressure_parts/external_pressure.h"
 
@@ -78,7 +80,9 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
     }
 
     // 10. Safety factors; under design code 3 the input's factors of the side.
-    w(dcb::kSafetyFactor) = 1.5f;
+    // The design factors divide the kind-5 strength: 1 where that is already
+    // an allowable stress (see design_factors.h).
+    w(dcb::kSafetyFactor) = default_design_factor();
     w(dcb::kSafetyFactorGroups6And10) = RAW_INPUT(73) > 0.0f ? RAW_INPUT(73) : 1.0f;
     w(28) = 1.6f;
     w(29) = 1.1f;

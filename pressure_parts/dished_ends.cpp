@@ -10,6 +10,7 @@
 #include "engine/services/message_recorder.h"
 #include "engine/services/rounding.h"
 #include "materials/conversions.h"
+#include "materials/design_factors.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "materials/plate_rounding.h"
@@ -225,10 +226,10 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
     d.v = efficiency;
     d.type = kind;
     d.opening = opening;
-    d.safety = safety > 0.0f ? safety : 1.5f;
+    d.safety = safety > 0.0f ? safety : default_design_factor();
     d.external_safety = external_safety > 0.0f ? external_safety : 1.8f;
     if (d.external_safety < 1.2f * d.safety) d.external_safety = 1.2f * d.safety;
-    d.test_safety = test_safety > 0.0f ? test_safety : 1.05f;
+    d.test_safety = test_safety > 0.0f ? test_safety : default_test_factor();
     r1(45) = d.test_safety;
     r2(94) = d.external_safety > 2.4f ? d.external_safety : 2.4f;
 
@@ -421,9 +422,9 @@ restart:
     t = temperature;
     B_MATPRP(prop::kModulus, m, t, 0.0f, 0.0f);
     modulus = MATERIAL_RESULT.words(mres::kValue) * 1.0e6f;
+    // The yield strength where kind 5 is an allowable stress.
     t = test_t;
-    B_MATPRP(prop::kAllowable, m, t, 0.0f, 0.0f);
-    strength_at_test = MATERIAL_RESULT.words(mres::kValue);
+    strength_at_test = strength_at_test_temperature(m, t);
     t = test_t;
     B_MATPRP(prop::kModulus, m, t, 0.0f, 0.0f);
     modulus_at_test = MATERIAL_RESULT.words(mres::kValue) * 1.0e6f;
@@ -460,7 +461,7 @@ restart:
         safety = w(27) > 0.0f ? w(27) : 1.0f;
         external_safety = w(29) > 0.0f ? w(29) : 1.2f;
     }
-    if (!(w(45) > 0.0f)) w(45) = 1.05f;
+    if (!(w(45) > 0.0f)) w(45) = default_test_factor();
     test_safety = w(45);
     opening = w(44);
     test_factor = w(34);

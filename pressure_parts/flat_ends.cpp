@@ -5,6 +5,7 @@
 #include "common/component_store.h"
 #include "common/run_control.h"
 #include "engine/services/rounding.h"
+#include "materials/design_factors.h"
 
 void B_FLATTK(const float& pressure, float& diameter, float& final_thickness, float& calculation_diameter,
               const float& strength, const float& corrosion, float& safety, const float& mill_tolerance,
@@ -30,8 +31,8 @@ void B_FLATTK(const float& pressure, float& diameter, float& final_thickness, fl
     if (calculation_diameter <= 0.0f) calculation_diameter = diameter - 2.0f * r3(6);
     // 3.
     factor_c = 0.40f;
-    if (safety <= 0.0f) safety = 1.5f;
-    const float test_safety = r2(81) > 0.0f ? r2(81) : 1.05f;
+    if (safety <= 0.0f) safety = default_design_factor();
+    const float test_safety = r2(81) > 0.0f ? r2(81) : default_test_factor();
     const float strength_at_test = r2(97);
     // The test case is at the test pressure.
     const float test_pressure = pressure * (r1(34) > 0.0f ? r1(34) : 1.3f);

@@ -153,10 +153,12 @@ TEST_F(NozzleExamples, SizesHandedToTheHost) {
         for (int e : {0, 1}) EXPECT_NEAR(array(key)[e], 6.065f, 1e-5f) << key;
     for (int s : {61, 62, 63, 64, 91, 92, 93, 94}) EXPECT_TRUE(stored(s)) << s;
     // The nozzle design's projection, 7.5 in, is levelled after the geometry
-    // loop: both shell nozzles stand at the common elevation 7.5 + 12 = 19.5
-    // in rounded up to 22 in, so they project 22 - 12 = 10 in.
-    EXPECT_FLOAT_EQ(ZDIMG(61), 10.0f);
-    EXPECT_FLOAT_EQ(ZDIMG(62), 10.0f);
+    // loop: both shell nozzles stand at the common elevation of the channel
+    // nozzles (pad 0.25 + weld 0.28 + free length 4 + connections 1.5 +
+    // flange 3.88 = 9.91 -> 9.9375, + radius 12 = 21.9375 in), so they
+    // project 21.9375 - 12 = 9.9375 in.
+    EXPECT_FLOAT_EQ(ZDIMG(61), 9.9375f);
+    EXPECT_FLOAT_EQ(ZDIMG(62), 9.9375f);
     EXPECT_FLOAT_EQ(ZARR24(71), 6.0f);  // the neck: 4 in, at least 6 in
     EXPECT_NEAR(ZARR18(61), 6.065f, 1e-5f);
 

@@ -50,15 +50,27 @@ TEST_F(CylinderRun, WallFormulaInUsAndSiRuns) {
 }
 
 // The wall search writes the outside radius it found, and sets an efficiency
-// and safety factor of 0 to 1 and 1.5.
+// of 0 to 1 and a safety factor of 0 to the code family's design factor: 1
+// where kind 5 is an allowable stress (ASME), 1.5 under AD 2000.
 TEST_F(CylinderRun, WallSearchWritesItsRadiusAndDefaults) {
-    float rado = 0, v = 0, s = 0;
-    const float wall = BDTHKCYL(150.0f, rado, 11.75f, 20000.0f, v, 0.0f, s, 0.0f);
-    EXPECT_FLOAT_EQ(v, 1.0f);
-    EXPECT_FLOAT_EQ(s, 1.5f);
-    // 300 x Ro / 26816.67 <= n mm: n = 4 (Ro = 11.9075, wall 0.1332 <= 0.1575)
-    EXPECT_NEAR(rado, 11.75f + 4.0f / 25.4f, 1e-5f);
-    EXPECT_NEAR(wall, 300.0f * rado / (2.0f * 20000.0f / 1.5f + 150.0f), 1e-6f);
+    const struct {
+        float code, safety, steps;
+    } cases[] = {
+        // 300 x Ro / 40150 <= n mm: n = 3 (Ro = 11.8681, wall 0.08868 <= 0.11811;
+        // n = 2: 0.08838 > 0.07874)
+        {1, 1.0f, 3},
+        // 300 x Ro / 26816.67 <= n mm: n = 4 (Ro = 11.9075, wall 0.1332 <= 0.1575)
+        {3, 1.5f, 4},
+    };
+    for (const auto& c : cases) {
+        code(c.code);
+        float rado = 0, v = 0, s = 0;
+        const float wall = BDTHKCYL(150.0f, rado, 11.75f, 20000.0f, v, 0.0f, s, 0.0f);
+        EXPECT_FLOAT_EQ(v, 1.0f);
+        EXPECT_FLOAT_EQ(s, c.safety) << c.code;
+        EXPECT_NEAR(rado, 11.75f + c.steps / 25.4f, 1e-5f) << c.code;
+        EXPECT_NEAR(wall, 300.0f * rado / (2.0f * 20000.0f / c.safety + 150.0f), 1e-6f) << c.code;
+    }
 }
 
 // A pressure of twice the design stress or more holds no wall: the search
@@ -82,9 +94,11 @@ TEST_F(CylinderRun, PlateShellInUsAndSiRuns) {
         float od, pressure, strength, corrosion;
         float required, at_test, final_wall, minimum, test_pressure, strength_at_test;
     } runs[] = {
-        // test strength: SA-516 70 at 70 F, 20.0 ksi (Table 1A)
-        {false, 24, 150, 20000, 0.125f, 0.28278f, 0.26867f, 0.375f, 0.375f, 195, 20000},
-        {true, 609.6f, 1.0342f, 137.9f, 3.175f, 7.1824f, 6.8237f, 10, 10, 1.34446f, 137.895f},
+        // test strength: SA-516 70 minimum yield, 38 ksi (262.00 N/mm2), with
+        // S' = 1/0.9: 24 x 195 / (2 x 0.9 x 38000 x 0.85 + 195) + 0.125 =
+        // 4680 / 58335 + 0.125 = 0.20523 in; SI 819.58 / 402.21 + 3.175 = 5.2127 mm
+        {false, 24, 150, 20000, 0.125f, 0.28278f, 0.20523f, 0.375f, 0.375f, 195, 38000},
+        {true, 609.6f, 1.0342f, 137.9f, 3.175f, 7.1824f, 5.2127f, 10, 10, 1.34446f, 262.00f},
     };
     for (const Run& r : runs) {
         r.si ? si() : us();
@@ -106,7 +120,7 @@ TEST_F(CylinderRun, PlateShellInUsAndSiRuns) {
         EXPECT_FLOAT_EQ(word(b, dcb::kTestFactor), 1.3f);
         EXPECT_NEAR(word(b, dcb::kTestPressure), r.test_pressure, 1e-3f * r.test_pressure);
         EXPECT_NEAR(word(b, dcb::kStrengthAtTest), r.strength_at_test, 1e-3f * r.strength_at_test);
-        EXPECT_FLOAT_EQ(word(b, dcb::kTestSafetyFactor), 1.05f);
+        EXPECT_NEAR(word(b, dcb::kTestSafetyFactor), 1.0f / 0.9f, 1e-6f);
         EXPECT_FLOAT_EQ(word(b, dcb::kJointEfficiency), 0.85f);
         EXPECT_FLOAT_EQ(word(b, dcb::kOutsideDiameter), r.od);
         // corroded inside diameter: OD - 2 (t - c)

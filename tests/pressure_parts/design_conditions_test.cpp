@@ -28,23 +28,28 @@ protected:
     }
 };
 
-// Factors of design codes 1 and 2: 1.5, 1 (input item 73 when given), 1.6,
-// 1.1, 0 and 1.5 in words 26-29, 32 and 33; words 34 and 45 take the
-// cylinder rule's 1.3 and 1.05. A stainless shell has no mill tolerance
-// row, so word 32 stays 0.
+// Factors of design codes 1 and 2: 1 (the allowable stress of kind 5 holds
+// the code's margin), 1 (input item 73 when given), 1.6, 1.1, 0 and 1.5 in
+// words 26-29, 32 and 33; words 34 and 45 take the cylinder rule's 1.3 and
+// 1/0.9 (the test wall against 90 % of yield). A stainless shell has no mill
+// tolerance row, so word 32 stays 0.
 TEST_F(DesignConditions, DefaultFactors) {
-    ZMAT(1) = 1124;
-    ZOD(1) = 24;
-    B_CMPSET(1, 0, 0);
-    const struct {
-        int word;
-        float value;
-    } expected[] = {{26, 1.5f}, {27, 1.0f}, {28, 1.6f}, {29, 1.1f}, {32, 0.0f}, {33, 1.5f}, {34, 1.3f}, {45, 1.05f},
-                    {17, 150.0f}, {18, 200.0f}, {20, 1.0f}};
-    for (const auto& e : expected) EXPECT_FLOAT_EQ(COMPONENT_RECORD(e.word), e.value) << e.word;
-    RAW_INPUT(73) = 1.25f;
-    B_CMPSET(1, 0, 0);
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(27), 1.25f);
+    for (const float design_code : {1.0f, 2.0f}) {
+        code(design_code);
+        RAW_INPUT(73) = 0;
+        ZMAT(1) = 1124;
+        ZOD(1) = 24;
+        B_CMPSET(1, 0, 0);
+        const struct {
+            int word;
+            float value;
+        } expected[] = {{26, 1.0f},  {27, 1.0f},        {28, 1.6f},   {29, 1.1f},   {32, 0.0f},  {33, 1.5f},
+                        {34, 1.3f},  {45, 1.0f / 0.9f}, {17, 150.0f}, {18, 200.0f}, {20, 1.0f}};
+        for (const auto& e : expected) EXPECT_FLOAT_EQ(COMPONENT_RECORD(e.word), e.value) << e.word;
+        RAW_INPUT(73) = 1.25f;
+        B_CMPSET(1, 0, 0);
+        EXPECT_FLOAT_EQ(COMPONENT_RECORD(27), 1.25f);
+    }
 }
 
 // Design code 3: the side's input slots replace the factors (ZDIMI for the

@@ -114,7 +114,9 @@ TEST_F(EndRun, DishedEndsInUsAndSiRuns) {
 // Flat cover on a 24 in x 1/2 in channel: d = 23 in; C = 0.40 gives 1.1008 ->
 // 1 1/8 in, not above 3 a = 1.5 in, so C = 0.35: t1 = 0.35 x 23 x
 // sqrt(150 x 1.5 / 20000) + 0.125 = 0.9788 in -> 1.0 in; the test case at
-// 195 psi with S' 1.05: 0.939 in. SI: d = 584.2 mm, t1 = 24.862 mm -> 25 mm.
+// 195 psi against 90 % of the yield strength (38 ksi, S' 1/0.9): 0.35 x 23 x
+// sqrt(195 / 0.9 / 38000) + 0.125 = 0.7329 in. SI: d = 584.2 mm, t1 =
+// 24.862 mm -> 25 mm.
 TEST_F(EndRun, FlatCoverOnAChannel) {
     End e;
     e.type = 4;
@@ -122,7 +124,8 @@ TEST_F(EndRun, FlatCoverOnAChannel) {
     EXPECT_FLOAT_EQ(b[40 - 1], 0.35f);
     EXPECT_NEAR(b[3 - 1], 0.9788f, 1e-4f);
     EXPECT_FLOAT_EQ(b[4 - 1], 1.0f);
-    EXPECT_NEAR(rec(3, 3), 0.35f * 23.0f * std::sqrt(195.0f * 1.05f / 20000.0f) + 0.125f, 1e-4f);
+    EXPECT_NEAR(rec(3, 3), 0.73286f, 1e-4f);
+    EXPECT_NEAR(rec(3, 5), 1.0f / 0.9f, 1e-6f);
     EXPECT_FLOAT_EQ(rec(3, 11), 0.5f);
     EXPECT_FLOAT_EQ(rec(3, 7), 23.0f);
 
@@ -145,12 +148,16 @@ TEST_F(EndRun, FlatEndFactorAgainstTheChannelWall) {
                  1109.0f, 20.0f, 5);
         EXPECT_FLOAT_EQ(factor, c) << first_pass;
     }
-    // A safety factor of 0 is taken, and handed back, as 1.5.
-    float diameter = 500, final_t = 0, d = 0, safety = 0, t1 = 0, factor = 0;
-    B_FLATTK(1.0f, diameter, final_t, d, 100.0f, 0.0f, safety, 0.0f, t1, factor, 0.0f, 0.0f, 0.0f, 0.0f, 20.0f,
-             1109.0f, 20.0f, 7);
-    EXPECT_FLOAT_EQ(safety, 1.5f);
-    EXPECT_FLOAT_EQ(d, 500.0f);
+    // A safety factor of 0 is taken, and handed back, as the code family's
+    // design factor: 1 under ASME (kind 5 an allowable stress), 1.5 under AD 2000.
+    for (const auto& [design_code, expected] : {std::pair{1.0f, 1.0f}, std::pair{3.0f, 1.5f}}) {
+        code(design_code);
+        float diameter = 500, final_t = 0, d = 0, safety = 0, t1 = 0, factor = 0;
+        B_FLATTK(1.0f, diameter, final_t, d, 100.0f, 0.0f, safety, 0.0f, t1, factor, 0.0f, 0.0f, 0.0f, 0.0f, 20.0f,
+                 1109.0f, 20.0f, 7);
+        EXPECT_FLOAT_EQ(safety, expected) << design_code;
+        EXPECT_FLOAT_EQ(d, 500.0f);
+    }
 }
 
 // Shape factors of the charts: KLOPPER at (s - c)/Da = 0.01 (u = -0.2):

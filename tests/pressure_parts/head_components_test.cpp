@@ -31,13 +31,18 @@ protected:
 };
 
 // BEM: channel and bonnet cylinders of 3/8 in given; both covers KORBBOGEN,
-// 24 in, 250 psi at 400 F, c 1/8 in, class B: 3/8 in with a mill tolerance of
-// 0.5 mm (0.0197 in), straight flange 3 s = 1.125 in, depth 7.4375 in. The
+// 24 in, 250 psi at 400 F, c 1/8 in, class B, K 20 ksi with S 1: 5/16 in with
+// a mill tolerance of 0.4 mm (0.0157 in) (the Section VIII-1 2:1 ellipsoidal
+// head, P D / (2 S E - 0.2 P) = 250 x 23.625 / 39950 = 0.1478 in + c + mill
+// tolerance = 0.2886 in, agrees), straight flange 3 s = 0.9375 in, depth
+// 0.255 x 24 - 0.635 x 0.3125 = 5.9216 -> 5.9375 + 0.3125 + 0.9375 = 7.1875 in. The
 // cylinders' design lengths start from their channel lengths of the nozzle
 // set-up: the front 2 x 6.625 + 2 x 2 = 17.25 in (two NPS 6 nozzles), which
 // the front head keeps as given; the rear 0.4 x 24 = 9.625 in plus the
-// cover's 1.125 + 0.333 (7.4375 - 1.125) = 3.227 in, 12.852 in, in every pass
-// alike. BEU: the bonnet of 16 mm, flange 48 mm, depth 210 mm. AES's
+// cover's 0.9375 + 0.333 (7.1875 - 0.9375) = 3.0188 in, 12.644 in, in every
+// pass alike. BEU: the bonnet of 12 mm (40 bar at 180 C on 610 mm: 4 x 592 /
+// (2 x 137.9 - 0.8) = 8.61 mm + c 3 mm + mill tolerance), flange 36 mm, depth
+// 0.255 x 610 - 0.635 x 12 = 147.93 -> 148 + 12 + 36 = 196 mm. AES's
 // front end has no head cover (closure type 1): its cylinder only; the
 // bolted flat cover's section is the body flanges' (form code 4).
 TEST_F(HeadExamples, HeadsOfTheExamples) {
@@ -46,20 +51,20 @@ TEST_F(HeadExamples, HeadsOfTheExamples) {
         run(f, "BEM_CS");
         for (int c : {2, 3}) EXPECT_FLOAT_EQ(section(c, 4), 0.375f) << c;
         for (int c : {5, 6}) {
-            EXPECT_FLOAT_EQ(section(c, 4), 0.375f) << c;
-            EXPECT_NEAR(section(c, 32), 0.5f / 25.4f, 1e-5f) << c;
-            EXPECT_FLOAT_EQ(ZNO(c), 1.125f) << c;
-            EXPECT_FLOAT_EQ(ZDIMB(c), 7.4375f) << c;
+            EXPECT_FLOAT_EQ(section(c, 4), 0.3125f) << c;
+            EXPECT_NEAR(section(c, 32), 0.4f / 25.4f, 1e-5f) << c;
+            EXPECT_FLOAT_EQ(ZNO(c), 0.9375f) << c;
+            EXPECT_FLOAT_EQ(ZDIMB(c), 7.1875f) << c;
         }
         EXPECT_NEAR(ZDIMG(2), 17.25f, 1e-3f);
-        EXPECT_NEAR(ZDIMG(3), 12.852f, 1e-3f);
+        EXPECT_NEAR(ZDIMG(3), 12.644f, 1e-3f);
     }
     {
         RunFolders f;
         run(f, "BEU_CS");
-        EXPECT_FLOAT_EQ(section(5, 4), 16.0f);
-        EXPECT_FLOAT_EQ(ZNO(5), 48.0f);
-        EXPECT_FLOAT_EQ(ZDIMB(5), 210.0f);
+        EXPECT_FLOAT_EQ(section(5, 4), 12.0f);
+        EXPECT_FLOAT_EQ(ZNO(5), 36.0f);
+        EXPECT_FLOAT_EQ(ZDIMB(5), 196.0f);
     }
     {
         RunFolders f;

@@ -269,8 +269,9 @@ class KettleExample : public DesignRunTest {};
 // AKT (SI): 18 bar at 95 C with the 700 kg/m3 static head over the 1524 mm
 // kettle: 1.8 + 700 x 9.80665 x 1.524 / 1e6 = 1.81046 N/mm2. Reducer 1524 to
 // 914 mm at the general 30 degrees: (1524 - 914) / tan 30 = 1056.57 -> 1057
-// mm. Kettle cylinder 14 mm as given, its design length 1.1 x 6096 + 57 +
-// 0.333 x (453 - 57) = 6894.47 -> 6895 mm (welded 19 mm KORBBOGEN cover).
+// mm. Kettle cylinder 14 mm as given, its design length 1.1 x 6096 + 42 +
+// 0.333 x (436 - 42) = 6878.80 -> 6879 mm (welded 14 mm KORBBOGEN cover: flange
+// 3 x 14 = 42 mm, depth 0.255 x 1524 - 0.635 x 14 = 379.73 -> 380 + 14 + 42).
 TEST_F(KettleExample, AktKettleShell) {
     RunFolders f;
     stage_design_tables(f);
@@ -282,7 +283,7 @@ TEST_F(KettleExample, AktKettleShell) {
     EXPECT_FLOAT_EQ(stored(126, 57), 1057.0f);
     EXPECT_FLOAT_EQ(stored(127, 4), 14.0f);
     EXPECT_FLOAT_EQ(ZTKS(127), 14.0f);
-    EXPECT_FLOAT_EQ(ZDIMG(127), 6895.0f);
+    EXPECT_FLOAT_EQ(ZDIMG(127), 6879.0f);
     EXPECT_NEAR(stored(183, jr::kPressure), 1.81046f, 1e-4f);
     EXPECT_FLOAT_EQ(stored(183, jr::kLargeEndGroup + jr::kHalfAngle), 30.0f);
     EXPECT_FLOAT_EQ(stored(183, jr::kSmallEndGroup + jr::kHalfAngle), 30.0f);

@@ -49,15 +49,16 @@ TEST_F(ShellDriver, FormedCoverLengthensTheShellOnce) {
 
 // Flat welded shell cover: 0.33 m with m = t_r / t_s of the shell (required
 // over actual net wall), at least 0.2. Shell 24 in, 150 psi, K 20 ksi, grade
-// 1 (v 0.7), c 0: t_r = 24 x 150 / (2 x 20000/1.5 x 0.7 + 150) = 0.19135 in,
-// with its 0.4 mm mill tolerance 0.20710 in, t = 1/4 in (plate rounding to
-// 1/16 in): m = 0.20710 / 0.25 = 0.8284, factor 0.2734. Item 365 = 3: 0.33.
+// 1 (v 0.7), c 0, design factor 1 (ASME allowable): t_r = 24 x 150 / (2 x
+// 20000 x 0.7 + 150) = 0.12789 in, with its 0.4 mm mill tolerance 0.14363 in,
+// t = 3/16 in (plate rounding to 1/16 in): m = 0.14363 / 0.1875 = 0.76605,
+// factor 0.2528. Item 365 = 3: 0.33.
 TEST_F(ShellDriver, FlatShellCoverAttachmentFactor) {
     EXCHANGER_TYPE() = 2;
     ZMAT(7) = 1109;
     ZTYP(7) = 4;
     B_SHELL();
-    EXPECT_NEAR(ZDIMG(7), 0.2734f, 2e-4f);
+    EXPECT_NEAR(ZDIMG(7), 0.2528f, 2e-4f);
     EXPECT_FLOAT_EQ(ZOD(7), 24.0f - 2.0f * ZTKS(1));  // inside the shell (exchanger type 2)
     EXPECT_GT(ZTKS(7), 0.0f);                         // and the cover designed on it
     ZDIMG(7) = 0;

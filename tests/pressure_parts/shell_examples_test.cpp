@@ -84,13 +84,15 @@ namespace {
 // The shell covers (closure type 2, KORBBOGEN) of the examples that have one:
 // BEU's on the 24 in class C shell, 8 mm (the class C minimum of carbon
 // plate, 5/16 in = 7.94 -> 8 mm, above what the pressure needs); AKT's kettle
-// end of 1524 mm at 1.8105 N/mm2, class R: 19 mm. AES's cover takes its
+// end of 1524 mm at 1.8105 N/mm2, class R, K 137.9 N/mm2 with S 1: 14 mm (the
+// Section VIII-1 2:1 ellipsoidal head, P D / (2 S E - 0.2 P) = 1.8105 x 1518 /
+// 275.44 = 9.98 mm + c 3 mm + mill tolerance, agrees). AES's cover takes its
 // diameter from the shell-cover cylinder that houses the floating head.
 TEST_F(ShellExamples, ShellCoversAreDesigned) {
     const struct {
         const char* name;
         float wall;
-    } cases[] = {{"BEU_CS", 8.0f}, {"AKT_CS", 19.0f}};
+    } cases[] = {{"BEU_CS", 8.0f}, {"AKT_CS", 14.0f}};
     for (const auto& c : cases) {
         RunFolders f;
         run(f, c.name, example(c.name));

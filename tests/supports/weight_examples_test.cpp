@@ -62,14 +62,15 @@ TEST_F(WeightExamples, SaddlesOfTwoExamplesByHand) {
     // -> 70, 3 gussets of 12.7 -> 13, hole 22.225 -> 23, H 305 + 152.4 ->
     // 458.
     // The nozzle elevations then raise H to the highest common nozzle
-    // elevation less the second increment: BEM_CS channel nozzles (pad 0.3125
-    // + weld 0.28 + free length 4 + connections 1.5 + flange 3.88 = 9.975 ->
-    // 10, + radius 12) at 22: 22 - 0.125 = 21.875; BEU_CS at 509: 506.
+    // elevation less the second increment: BEM_CS channel nozzles (pad 0.25,
+    // the channel's design factor being 1, + weld 0.28 + free length 4 +
+    // connections 1.5 + flange 3.88 = 9.91 -> 9.9375, + radius 12) at
+    // 21.9375: 21.9375 - 0.125 = 21.8125; BEU_CS at 509: 506.
     const struct {
         const char* name;
         Saddle want;
     } cases[] = {
-        {"BEM_CS", {20.8125f, 4.25f, 13.875f, 2.5f, 1, 0.375f, 0.875f, 21.875f, 120}},
+        {"BEM_CS", {20.8125f, 4.25f, 13.875f, 2.5f, 1, 0.375f, 0.875f, 21.8125f, 120}},
         {"BEU_CS", {529, 115, 352, 70, 3, 13, 23, 506, 120}},
     };
     for (const auto& c : cases) {

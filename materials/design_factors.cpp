@@ -1,0 +1,27 @@
+#include "materials/design_factors.h"
+
+#include "common/run_control.h"
+#include "materials/material_lookup.h"
+#include "materials/material_result.h"
+
+namespace {
+constexpr int kYieldFamily = 3;  // AD 2000: kind 5 is the yield strength
+constexpr float kYieldFamilyDesignFactor = 1.5f;
+constexpr float kYieldFamilyTestFactor = 1.05f;
+// Section VIII-1 UG-99: general membrane stress at test at most 90 % of yield.
+constexpr float kTestYieldFraction = 0.9f;
+}  // namespace
+
+bool strength_is_allowable_stress() { return static_cast<int>(CODE_FAMILY()) != kYieldFamily; }
+
+float default_design_factor() { return strength_is_allowable_stress() ? 1.0f : kYieldFamilyDesignFactor; }
+
+float default_test_factor() {
+    return strength_is_allowable_stress() ? 1.0f / kTestYieldFraction : kYieldFamilyTestFactor;
+}
+
+float strength_at_test_temperature(float material, float& temperature) {
+    const std::int64_t kind = strength_is_allowable_stress() ? prop::kYield : prop::kAllowable;
+    B_MATPRP(kind, material, temperature, 0.0f, 0.0f);
+    return MATERIAL_RESULT.words(mres::kValue);
+}
