@@ -184,6 +184,9 @@ TEST_P(RtfExamples, EveryPageReadsTheSameInTheZtoAndTheRtfDocument) {
     std::size_t differing = 0;
     for (std::size_t k = 0; k < document.size(); ++k) {
         if (document[k] == expected[k]) continue;
+        // The RTF library shows an equation key's formula where the key
+        // stands (its own tests check those lines).
+        if (expected[k].find("EQUATION") != std::string::npos) continue;
         if (++differing <= 5)
             ADD_FAILURE() << "page line " << k + 1 << "\n  .ZTO: \"" << expected[k] << "\"\n  RTF:  \""
                           << document[k] << "\"";
