@@ -222,36 +222,36 @@ TEST_F(MaterialLookup, CodapTakesTheFallbackAllowableStressAndItsRecordWords) {
     EXPECT_FLOAT_EQ(look(prop::kAllowable, 1150, 200).value(), 150.0f);
 }
 
-// The shipped library has no tensile or yield strengths above 100 F (Section
-// II-D Tables U and Y-1 are not in it). SA-240 316L (1127) at 300 F: its own
-// Table 1A allowable stress is 12.7 ksi; the fallback of design codes 2 and 4
-// finds no strength there and the batch run takes the substitute SA-285 C's
-// 15.7 ksi, above the material's own value; design code 3 finds no yield
-// strength K. Every family gets 12.7 ksi (87.563 N/mm2 = 12.7 x 6.894757 in
-// SI at 148.89 C), and the missing strength is reported for the component.
+// SA-240 316L (1127) at 300 F in the shipped library: its own Table 1A
+// allowable stress is 12.7 ksi, its Table Y-1 yield 19.0 ksi and Table U
+// tensile 64.0 ksi. The fallback of design codes 2 and 4 is the smaller of
+// Su/3.5 = 18.29 and 2/3 Sy = 12.667 ksi, below the material's own value;
+// design code 3 takes the yield strength itself as K. In SI at 148.89 C the
+// same values times 6.894757e-3: 87.334 and 131.0 N/mm2. The strengths are
+// there, so nothing is reported; the cap at the material's own allowable
+// stress (and message 2047) applies only where a strength is missing.
 TEST_F(MaterialLookup, AFallbackNeverExceedsTheMaterialsOwnAllowableStress) {
     struct Case {
         float family, units, temperature, expected, tolerance;
     };
     const Case cases[] = {
-        {2, 1, 300.0f, 12700.0f, 0.5f},
-        {4, 1, 300.0f, 12700.0f, 0.5f},
-        {3, 1, 300.0f, 12700.0f, 0.5f},
-        {2, 2, 148.8889f, 87.563f, 0.02f},
-        {4, 2, 148.8889f, 87.563f, 0.02f},
-        {3, 2, 148.8889f, 87.563f, 0.02f},
+        {2, 1, 300.0f, 12666.67f, 0.5f},
+        {4, 1, 300.0f, 12666.67f, 0.5f},
+        {3, 1, 300.0f, 19000.0f, 0.5f},
+        {2, 2, 148.8889f, 87.334f, 0.02f},
+        {4, 2, 148.8889f, 87.334f, 0.02f},
+        {3, 2, 148.8889f, 131.0f, 0.02f},
     };
     MaterialFolder::use(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/");
     for (const Case& c : cases) {
         use_units(c.units);
         CODE_FAMILY() = c.family;
-        CURRENT_COMPONENT() = c.family;  // one component per family: each is reported
-        EXPECT_NEAR(look(prop::kAllowable, 1127, c.temperature).value(), c.expected, c.tolerance)
-            << c.family << " " << c.units;
+        CURRENT_COMPONENT() = c.family;
+        const float value = look(prop::kAllowable, 1127, c.temperature).value();
+        EXPECT_NEAR(value, c.expected, c.tolerance) << c.family << " " << c.units;
+        if (c.family != 3) EXPECT_LE(value, c.units == 1 ? 12700.0f : 87.563f) << c.family << " " << c.units;
     }
-    for (int component : {2, 3, 4})
-        EXPECT_EQ(count("Message,Warning;2047; " + std::to_string(component) + ";1127.000000; 0;300.000000"), 1)
-            << component;
+    EXPECT_EQ(count(";2047;"), 0);
     // Under ASME the material's own value, without a report.
     use_units(1);
     CODE_FAMILY() = 1;
