@@ -114,8 +114,13 @@ TEST_F(UhxFrame, GivenThicknessGoverningCase) {
         expect_rel(1.5 * len, last("TubShThkUser"), 1e-6, "given thickness");
         EXPECT_EQ(count("TubShConfig,\"a\",0"), 1) << message_lines();
         EXPECT_EQ(count("TubSh_Sigma_to_Max,"), 3) << "one set of lines per pass";
-        EXPECT_TRUE(section_stored(15));
+        // The governing case reaches the results and the stored section
+        // (the restored case snapshot must not wipe it).
+        EXPECT_EQ(last("TubShLoadCaseCrtl"), 1.0);
         EXPECT_TRUE(section_stored(120));
+        EXPECT_EQ(COMPONENT_WORKAREA(uxr::kGovCase), 1.0f) << "section 120";
+        EXPECT_TRUE(section_stored(15));
+        EXPECT_EQ(COMPONENT_WORKAREA(uxr::kGovCase), 1.0f) << "section 15";
         EXPECT_FALSE(section_stored(16));
         EXPECT_EQ(ZARR31(15), 1.0f);
         EXPECT_FLOAT_EQ(a.out, 1.5f * static_cast<float>(len));
