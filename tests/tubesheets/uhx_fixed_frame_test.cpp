@@ -289,4 +289,24 @@ TEST_F(UhxFrame, TubeYieldUnknown) {
     EXPECT_EQ(last("CalcResIndex"), 1.0);
 }
 
+// Without an allowable stress of the tubes (record 1602) or of the
+// tubesheet (record 1601) the side is not analysed: Warning 2048 for the
+// tubesheet names which (1 tubes, 2 tubesheet), and no result lines follow.
+TEST_F(UhxFrame, NoAllowableNoAnalysisAndSaysSo) {
+    RAW_INPUT(1105) = RAW_INPUT(1106) = 0.0f;  // the allowables from the curves
+    for (int missing : {1, 2}) {
+        SCOPED_TRACE(missing == 1 ? "tubes" : "tubesheet");
+        asme_files({plate(1601, missing == 2 ? 0.0f : 20.0f), plate(1602, missing == 1 ? 0.0f : 13.4f),
+                    plate(1603, 20), plate(1604, 20)});
+        fresh_messages();
+        pressures();
+        UhxFixedArgs a = args();
+        call(a);
+        char line[64];
+        std::snprintf(line, sizeof line, "Message,Warning;2048;11;%f;", static_cast<double>(missing));
+        EXPECT_EQ(count(line), 1) << message_lines();
+        EXPECT_EQ(count("CalcResIndex"), 0);
+    }
+}
+
 }  // namespace
