@@ -114,6 +114,10 @@ TEST_F(UhxFrame, GivenThicknessGoverningCase) {
         expect_rel(1.5 * len, last("TubShThkUser"), 1e-6, "given thickness");
         EXPECT_EQ(count("TubShConfig,\"a\",0"), 1) << message_lines();
         EXPECT_EQ(count("TubSh_Sigma_to_Max,"), 3) << "one set of lines per pass";
+        // h/p of the given thickness, 1.5 / 0.9375 in, with each set of
+        // result lines, not with every case of every pass.
+        EXPECT_EQ(count("Ratiohp,1.600000,0"), 3) << message_lines();
+        EXPECT_EQ(count("Ratiohp,"), 3);
         // The governing case reaches the results and the stored section
         // (the restored case snapshot must not wipe it).
         EXPECT_EQ(last("TubShLoadCaseCrtl"), 1.0);

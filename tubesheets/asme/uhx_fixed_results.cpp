@@ -258,6 +258,7 @@ void uhx_pass_results(const UhxFixedArgs& a) {
     result_real("TubSh_EquivDia", 2.0f * rec(uxr::kAo));
     result_real("TubSh_6FmMax", 6.0f * rec(uxr::kFmMax));
     result_real("TubSh_Xa", rec(uxr::kXa));
+    result_real("Ratiohp", rec(uxr::kHOverP));
     result_real("TubSh_thk", rec(uxr::kHLessGroove));
     result_real("TubSh_Sigma", rec(uxr::kSigma));
     result_real("TubSh_Sigma_Max", rec(uxr::kSigmaAll));
