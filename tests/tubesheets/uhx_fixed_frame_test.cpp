@@ -294,7 +294,7 @@ TEST_F(UhxFrame, TubeYieldUnknown) {
 }
 
 // Without an allowable stress of the tubes (record 1602) or of the
-// tubesheet (record 1601) the side is not analysed: Warning 2048 for the
+// tubesheet (record 1601) the side is not analysed: Warning 2049 for the
 // tubesheet names which (1 tubes, 2 tubesheet), and no result lines follow.
 TEST_F(UhxFrame, NoAllowableNoAnalysisAndSaysSo) {
     RAW_INPUT(1105) = RAW_INPUT(1106) = 0.0f;  // the allowables from the curves
@@ -307,7 +307,7 @@ TEST_F(UhxFrame, NoAllowableNoAnalysisAndSaysSo) {
         UhxFixedArgs a = args();
         call(a);
         char line[64];
-        std::snprintf(line, sizeof line, "Message,Warning;2048;11;%f;", static_cast<double>(missing));
+        std::snprintf(line, sizeof line, "Message,Warning;2049;11;%f;", static_cast<double>(missing));
         EXPECT_EQ(count(line), 1) << message_lines();
         EXPECT_EQ(count("CalcResIndex"), 0);
     }
