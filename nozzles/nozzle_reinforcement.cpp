@@ -165,7 +165,11 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
         M1 = std::max(M1, own(17));
         if (own(7) > 0.0f) M1 = std::min(M1, own(7));
         if (own(25) > 0.0f) M2 = std::min(M2, own(25));
-        MAWP(static_cast<float>(o), ZNO(side_slot), own(6), M1, ZDIMI(side_slot), own(41), M2);
+        // The side's test temperature as the host's rule took it: 0 (not
+        // given) is 70 F, or 20 C in metric runs.
+        const float test_temperature =
+            ZDIMI(side_slot) != 0.0f ? ZDIMI(side_slot) : UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
+        MAWP(static_cast<float>(o), ZNO(side_slot), own(6), M1, test_temperature, own(41), M2);
         CURRENT_COMPONENT() = kept;
     }
 

@@ -82,6 +82,12 @@ void shape_factor(const ChartRow (&chart)[N], float opening_ratio, float thickne
     beta = static_cast<float>(b1 + (b2 - b1) * (x - lo->x) / (hi->x - lo->x));
 }
 
+// Least thickness ratio (s - c1 - c2)/Da of the shape-factor charts. A wall
+// set at the floor gives the ratio 0.001 again, which float rounding puts a
+// hair below or on it depending on the unit system: the compare allows for
+// that, so that inches and millimetres take the same branch.
+constexpr float kRatioFloor = 0.001f;
+constexpr float kRatioFloorTolerance = 1.0e-5f;  // relative
 constexpr int kCrownPasses = 50;
 constexpr int kKnucklePasses = 100;
 constexpr int kExternalIncrements = 200;
@@ -135,10 +141,10 @@ void run_cases(const Dished& d, float s) {
             if (r2(63) > 0.0f) ratio = r2(63);
             bool fixed = false;
             float fixed_thickness = 0.0f;
-            if (ratio < 0.001f) {
-                ratio = 0.001f;
+            if (ratio < kRatioFloor * (1.0f - kRatioFloorTolerance)) {
+                ratio = kRatioFloor;
                 fixed = true;
-                fixed_thickness = 0.001f * d.da + d.c1 + d.c2;
+                fixed_thickness = kRatioFloor * d.da + d.c1 + d.c2;
             }
             if (d.type == 3) B_HDCURV1(x, ratio, beta);
             else B_HDCURV2(x, ratio, beta);

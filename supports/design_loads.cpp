@@ -113,7 +113,13 @@ void B_DESLDS() {
         CURRENT_COMPONENT() = saved;
         return;
     }
-    if (!(allowable > 0.0f)) return;
+    if (!(allowable > 0.0f)) {
+        // No allowable stress of the shell material: nothing to check against.
+        CURRENT_COMPONENT() = comp::kShell;
+        B_MESSAG(msg::kDesignLoadWithoutAllowable, msg::kWarning, 0, 0, 0, ZMAT(comp::kShell), 0.0f, 0.0f, 0.0f);
+        CURRENT_COMPONENT() = saved;
+        return;
+    }
 
     // Condition 1 the internal pressure with the additional pressure;
     // condition 2 the external pressure alone, when there is one.

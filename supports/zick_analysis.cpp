@@ -230,10 +230,12 @@ void B_ZICANA() {
     for (int w = 1; w <= 500; ++w) COMPONENT_RECORD(w) = 0.0f;
 
     // Without a shell length (a vessel whose length is not yet known) the
-    // analysis would divide by it: the saddles stay placed, unanalysed.
+    // analysis would divide by it: the saddles stay placed, unanalysed, but
+    // still carry the vessel, which the saddle design sizes them for.
     if (!(L > 0.0f)) {
         CURRENT_COMPONENT() = static_cast<float>(kSaddle1);
         B_MESSAG(msg::kZickWithoutShellLength, msg::kWarning, 1, 0, 0, L, 0.0f, 0.0f, 0.0f);
+        zick_static_reactions(kept.q1, kept.q2);
         return;
     }
 

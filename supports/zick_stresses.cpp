@@ -108,6 +108,31 @@ float force_factor() {
     return 1.0f;
 }
 
+// The saddle loads of the full vessel by the lever rule about its centre of
+// gravity (pounds); both saddles at the centre of gravity, or saddles whose
+// positions mean nothing (`placed` false: no shell length), share the weight
+// equally. Input items 116 and 117 give them.
+void lever_rule_reactions(float ff, bool placed, float& q1, float& q2) {
+    const float x_cg = ZDIMH(129);
+    const float d1 = std::fabs(x_cg - ZDIMA(47)), d2 = std::fabs(x_cg - ZDIMA(48));
+    const float full = ZDIMA(123) / ff;
+    q2 = placed && d1 + d2 > 0.0f ? full * d1 / (d1 + d2) : full / 2.0f;
+    q1 = full - q2;
+    if (RAW_INPUT(116) > 0.0f) q1 = RAW_INPUT(116) / ff;
+    if (RAW_INPUT(117) > 0.0f) q2 = RAW_INPUT(117) / ff;
+    ZARR26(129) = q1 + q2;
+}
+
+// The wind or seismic reaction chosen by input item 97 (pounds).
+float wind_seismic_reaction(float ff) {
+    float v = 0.0f;
+    const float which = RAW_INPUT(97);
+    if (which == 1.0f) v = ZDIMF(122);
+    if (which == 3.0f) v = ZARR16(129);
+    if (which == 4.0f) v = ZARR17(129);
+    return v / ff;
+}
+
 // K6 for 0.5 < A/R < 1 from the table: the row of the angle, else the line
 // between its neighbours; outside 100-170 degrees the nearest end row.
 float table_k6(float theta, float ratio) {
@@ -176,15 +201,7 @@ void add_wear_plate(Call& z) {
 // Reactions by the lever rule about the centre of gravity, with half the wind
 // or seismic reaction on each saddle.
 void reactions(Call& z, float& q1, float& q2) {
-    const float x_cg = ZDIMH(129);
-    const float d1 = std::fabs(x_cg - ZDIMA(47)), d2 = std::fabs(x_cg - ZDIMA(48));
-    const float full = ZDIMA(123) / z.ff;
-    // Both saddles at the centre of gravity share the weight equally.
-    q2 = d1 + d2 > 0.0f ? full * d1 / (d1 + d2) : full / 2.0f;
-    q1 = full - q2;
-    if (RAW_INPUT(116) > 0.0f) q1 = RAW_INPUT(116) / z.ff;
-    if (RAW_INPUT(117) > 0.0f) q2 = RAW_INPUT(117) / z.ff;
-    ZARR26(129) = q1 + q2;
+    lever_rule_reactions(z.ff, true, q1, q2);
     const float v = ZARR24(129);
     W(zw::kReaction) = q1 + v / 2.0f;
     W(zw::kReaction + 1) = q2 + v / 2.0f;
@@ -394,13 +411,7 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     const float water = kPi * z.R_ft * z.R_ft * z.L_ft * kWaterLbPerFt3 * water_allowance;
     W(zw::kTotalLoad) = B_ROUND(vessel_weight / z.ff + water, 1.0f, kLoadRoundingLb);
 
-    // Wind or seismic reaction chosen by input item 97.
-    float v = 0.0f;
-    const float which = RAW_INPUT(97);
-    if (which == 1.0f) v = ZDIMF(122);
-    if (which == 3.0f) v = ZARR16(129);
-    if (which == 4.0f) v = ZARR17(129);
-    ZARR24(129) = v / z.ff;
+    ZARR24(129) = wind_seismic_reaction(z.ff);
 
     // Allowables: materials numbered 3000-3999 and 13000-13999 take their
     // allowable over 1.5; one whose notes give note flag 1 (B_MATNOT)
@@ -499,4 +510,13 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
         RAW_INPUT(1349) > 0.0f || RAW_INPUT(1350) > 0.0f || RAW_INPUT(152) > 0.0f || RAW_INPUT(153) > 0.0f;
     if (!user_placed && nozzle_at_bottom && z.failed)
         B_MESSAG(kMsgSaddlesNotMoved, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void zick_static_reactions(float& q1, float& q2) {
+    const float ff = force_factor();
+    ZARR24(129) = wind_seismic_reaction(ff);
+    lever_rule_reactions(ff, false, q1, q2);
+    const float v = ZARR24(129);
+    ZARR22(129) = (q1 + v / 2.0f) * ff;
+    ZARR23(129) = (q2 + v / 2.0f) * ff;
 }

@@ -59,3 +59,10 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
               const float& saddle_width, const float& wear_plate, float& a1, float& a2, float& q1, float& q2,
               const float& vessel_weight, float& yield, const float& allowable, const float& depth1,
               const float& depth2, const float& head_code1, const float& head_code2, ZickMovedMarks& moved);
+
+// The saddle loads alone, for saddles that B_ZICCAL cannot analyse (no shell
+// length): q1, q2 half the full weight each (pounds; items 116 and 117 win),
+// ZARR26(129) their sum, ZARR24(129) the wind or seismic reaction of input
+// item 97, and ZARR22/23(129) the saddle loads with half of it each, in the
+// run's force unit, as the saddle design reads them.
+void zick_static_reactions(float& q1, float& q2);

@@ -256,6 +256,24 @@ constexpr std::int64_t kTubeWithoutBore = 2019;
 // tube buckling check of the ASME fixed-tubesheet analysis is not made and
 // no buckling allowable is applied. Value: the tube design temperature.
 constexpr std::int64_t kTubeBucklingNotChecked = 2027;
+// Warning (the component being designed, once per run): the tube-to-tubesheet
+// joint load was not checked against the allowable joint load of the joint
+// type's column, because the joint-efficiency table gives that column no
+// factor (the tables ship empty: no published source names their columns)
+// or At Sa is 0. First value: the joint type; second value: the check left
+// out, 1 the first table (without test), 2 the second (with test), 3 both.
+constexpr std::int64_t kJointLoadNotChecked = 2048;
+// Warning (the tubesheet, 11 or 12): the ASME fixed-tubesheet analysis of
+// the side was not made for lack of an allowable stress, so the side has no
+// ASME results and keeps the thickness handed in. Value: 1 the tubes have
+// none (neither at their design temperature nor at the tubesheet's, none
+// given in items 145 and 1140), 2 the tubesheet has none at its design
+// temperature.
+constexpr std::int64_t kUhxNotAnalysed = 2049;
+// Warning (component 1): the shell material has no allowable stress, so the
+// stresses of the design loads (Division 2 load combinations) are not
+// checked. Value: the shell material.
+constexpr std::int64_t kDesignLoadWithoutAllowable = 2050;
 // Loop code of message 2002 (kLoopLimit): one direction of the
 // allowable-expansion search of the ASME fixed-tubesheet analysis (2000
 // steps; component 0; the stored limits stay as they were).

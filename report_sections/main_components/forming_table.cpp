@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/component_master.h"
+#include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -42,9 +43,21 @@ std::string padded(std::string_view text, std::size_t width) {
     return s;
 }
 
-// The radius of a closure (5-7) to its mid-surface. The material records
-// hold no head radius, so a closure has none and is not listed.
-float closure_radius(int /*component*/) { return 0.0f; }
+// Words of a formed head's stored section that its dimension page shows.
+constexpr int kCrownRadiusWord = 140;    // R
+constexpr int kKnuckleRadiusWord = 145;  // r, 0 for a hemispherical head
+// The inside radius of a formed closure (5-7) where it is formed most
+// sharply, from its stored section as the head pages read it: the knuckle
+// radius, or the crown radius of a head without a knuckle. Closures of types
+// 1 (shown as ends), 4 (flat), 5 (floating-head cover) and 6 (cone) keep no
+// such radius there (0: not listed).
+float closure_radius(int component) {
+    const float type = ZTYP(component);
+    if (type <= 1.0f || type == 4.0f || type == 5.0f || type == 6.0f) return 0.0f;
+    if (!reload_section(component)) return 0.0f;
+    const float knuckle = COMPONENT_WORKAREA(kKnuckleRadiusWord);
+    return knuckle > 0.0f ? knuckle : COMPONENT_WORKAREA(kCrownRadiusWord);
+}
 
 float mean_radius(int f) {
     if (f >= 5 && f <= 7) {

@@ -218,6 +218,19 @@ TEST_F(NozzleExamples, ResultSlotsAndGivenLengths) {
     EXPECT_FLOAT_EQ(ZARR24(71), 5.0f);
 }
 
+// The MAWP entries of an opening carry the side's test temperature as the
+// host's rule takes it: none given is 70 F (the host's allowable at test
+// temperature belongs to it); a given one stands.
+TEST_F(NozzleExamples, OpeningMawpAtTheTestTemperature) {
+    run("BEM_CS");
+    EXPECT_GT(MAWP_TABLE(61, mawp::kAmbientMawp), 0.0f);
+    EXPECT_EQ(MAWP_TABLE(61, mawp::kAmbientTemperature), 70.0f);
+    EXPECT_EQ(MAWP_TABLE(63, mawp::kAmbientTemperature), 70.0f);
+    ZDIMI(124) = 60.0f;
+    B_NOZZLS();
+    EXPECT_EQ(MAWP_TABLE(61, mawp::kAmbientTemperature), 60.0f);
+}
+
 // The MAWP of an opening needs the host's required wall: without it the
 // entries stay as they were. A host whose section was never stored
 // cannot take the opening: message 101, the neck is still designed.

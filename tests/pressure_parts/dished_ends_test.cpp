@@ -111,6 +111,27 @@ TEST_F(EndRun, DishedEndsInUsAndSiRuns) {
     }
 }
 
+// A 60 in (1524 mm) KLOPPER end at 150 psi starts its knuckle below the
+// 0.001 floor on (s - c)/Da: the floor sets 0.001 Da + c, whose ratio is
+// 0.001 again and must not count as below it in either unit system (in float
+// 0.06/60 and 1.524/1524 land on different sides of 0.001; the old result
+// was 0.625 in against 17 mm = 0.669 in). The same end in US and SI gets the
+// same wall after conversion (the SI wall, in whole millimetres, may round up
+// to the next millimetre above the US one), and knuckle thicknesses within
+// 1 % (each is worked out at its own rounded wall).
+TEST_F(EndRun, KlopperAtTheRatioFloorAgreesInBothSystems) {
+    End e;
+    e.outside_diameter = 60;
+    e.channel_od = 60;
+    us();
+    const float* b = run_end(e);
+    const float us_wall = b[4 - 1], us_knuckle = rec(2, 45);
+    const float si_wall = run_end(si_end(e))[4 - 1], si_knuckle = rec(2, 45);
+    EXPECT_NEAR(si_knuckle / 25.4f, us_knuckle, 0.01f * us_knuckle);
+    EXPECT_GE(si_wall, us_wall * 25.4f);
+    EXPECT_LT(si_wall, us_wall * 25.4f + 1.0f) << "US " << us_wall << " in, SI " << si_wall << " mm";
+}
+
 // Flat cover on a 24 in x 1/2 in channel: d = 23 in; C = 0.40 gives 1.1008 ->
 // 1 1/8 in, not above 3 a = 1.5 in, so C = 0.35: t1 = 0.35 x 23 x
 // sqrt(150 x 1.5 / 20000) + 0.125 = 0.9788 in -> 1.0 in; the test case at

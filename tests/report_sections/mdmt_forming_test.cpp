@@ -227,3 +227,42 @@ TEST_F(Section, FortyPercentRule) {
     }
     set_material_file_reader({});
 }
+
+// Formed heads take their mean radius from their stored sections (the
+// radius the dimension page shows) plus half the wall: a Korbbogen front head
+// of 24 in OD (R = 19.2 in, r = 3.7 in) at 0.375 in is formed most sharply in
+// its knuckle, 3.7 + 0.1875 = 3.8875 in; a hemispherical rear head (R = 12 in,
+// no knuckle) 12 + 0.1875 = 12.1875 in. A flat end (type 4) has no radius and
+// is not listed, whatever strain it carries.
+TEST_F(Section, FormedHeadsListedWithTheirRadius) {
+    MaterialFolder::use(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/");
+    UNIT_SYSTEM() = 1.0f;
+    RUN_UNITS() = 1.0f;
+    CODE_FAMILY() = 1.0f;
+    NAME_SET_WORD() = 1.0f;
+    auto head = [](int component, float type, float crown, float knuckle) {
+        for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+        COMPONENT_RECORD(140) = crown;
+        COMPONENT_RECORD(145) = knuckle;
+        std::int64_t flag = 0;
+        DSKIO(store::kStore, store::kFromRecord, 5, component, flag);
+        ZTYP(component) = type;
+        ZMAT(component) = 1109.0f;
+        ZOD(component) = 24.0f;
+        ZTKS(component) = 0.375f;
+        ZDIMJ(component + 107) = 3.0f;
+    };
+    head(5, 2, 19.2f, 3.7f);
+    head(6, 4, 0.0f, 0.0f);
+    head(7, 7, 12.0f, 0.0f);
+    B_OFORMS("DO ");
+    ASSERT_EQ(f.keys(), std::vector<std::string>{"B_TE0009"});
+    const CapturedPage& page = f.pages[0];
+    EXPECT_EQ(trimmed_field(page.fields[2]), name_of(5).substr(0, 20));
+    EXPECT_NEAR(std::stof(trimmed_field(page.fields[5])), 3.8875f, 1e-4f);
+    EXPECT_EQ(trimmed_field(page.fields[9]), name_of(7).substr(0, 20));
+    EXPECT_NEAR(std::stof(trimmed_field(page.fields[12])), 12.1875f, 1e-4f);
+    EXPECT_EQ(trimmed_field(page.fields[16]), "") << "a third row";
+    set_material_file_reader({});
+}
+

@@ -189,8 +189,10 @@ TEST_F(DesignLoads, TheTablesGoBackAsEntered) {
     EXPECT_EQ(text.find("DesignLoadForces"), std::string::npos);
     EXPECT_EQ(text.find("DesignLoadTorsMoment"), std::string::npos);
     EXPECT_NE(text.find("DesignLoadNames,0,1\n\"Dead"), std::string::npos);
-    // An allowable stress of 0 checks nothing.
+    // An allowable stress of 0 checks nothing, and says so (Warning 2050
+    // for the shell, with its material).
     EXPECT_EQ(count("; 872;"), 0);
+    EXPECT_EQ(count("Message,Warning;2050; 1;"), 1);
 }
 
 TEST_F(DesignLoads, AWallTakenByCorrosionIsNotChecked) {
@@ -203,6 +205,7 @@ TEST_F(DesignLoads, AWallTakenByCorrosionIsNotChecked) {
     B_DESLDS();
     EXPECT_NEAR(message_value(2030), 0.5f, 1e-6f);
     EXPECT_EQ(count("; 872;"), 0);
+    EXPECT_EQ(count(";2050;"), 0);
     EXPECT_EQ(CURRENT_COMPONENT(), 47.0f);
     EXPECT_NE(message_lines().find("DesignLoadBendMoment"), std::string::npos);
 }

@@ -555,10 +555,11 @@ TEST_F(Div2Saddle, RunResetClearsTheBlocks) {
 // The shipped receiver without a bundle (30 in x 0.375 in, c 1/16 in, two
 // 120 degree saddles) as a Division 2 run (item 1998 = 2): the calculation
 // driver runs the check once after the saddle loop. t = 0.3125, Rm =
-// (30 - 0.3125)/2 = 14.84375 in. The saddle placement and Zick analysis
-// leave both saddles their distances and loads, but the run has no shell
-// length yet, so each saddle's check stops at that divisor (message 2018,
-// value 3) and reports nothing else.
+// (30 - 0.3125)/2 = 14.84375 in. The run has no shell length, so the Zick
+// analysis is skipped (warning 2043, saddle 1) and places no saddle at a
+// distance from its head; the saddles still carry half the weight each, so
+// each saddle's check stops at the distance it divides by (message 2018,
+// value 1, saddles 47 and 48) and reports nothing else.
 class Div2SaddleRun : public DesignRunTest {};
 
 TEST_F(Div2SaddleRun, ReceiverAsDivisionTwo) {
@@ -581,7 +582,7 @@ TEST_F(Div2SaddleRun, ReceiverAsDivisionTwo) {
     std::istringstream in(lines);
     std::string line;
     const std::string head = "Message,Warning;";
-    int saddle_warnings = 0, no_length = 0;
+    int saddle_warnings = 0, no_length = 0, no_distance = 0;
     while (std::getline(in, line)) {
         int number = 0, component = 0;
         float which = 0;
@@ -590,12 +591,11 @@ TEST_F(Div2SaddleRun, ReceiverAsDivisionTwo) {
             (component == 47 || component == 48)) {
             ++saddle_warnings;
             if (number == 2018 && which == 3.0f) ++no_length;
+            if (number == 2018 && which == 1.0f) ++no_distance;
         }
     }
-    // The shell has no length, so the Zick analysis is skipped with one
-    // warning (2043, saddle 1) and hands the check no saddle loads: the check
-    // has nothing to check and reports nothing.
-    EXPECT_EQ(saddle_warnings, 1) << lines;
+    EXPECT_EQ(saddle_warnings, 3) << lines;
+    EXPECT_EQ(no_distance, 2) << lines;
     EXPECT_EQ(no_length, 0) << lines;
     EXPECT_NE(lines.find("Message,Warning;2043;47;"), std::string::npos) << lines;
 }

@@ -257,9 +257,9 @@ TEST_F(SaddleDesignExamples, EveryExampleStoresTheDesign) {
         ASSERT_EQ(not_stored, 0);
         EXPECT_GT(COMPONENT_WORKAREA(144), 0.0f);   // friction coefficient
         // The receiver without a bundle has no shell length: the Zick analysis
-        // is skipped (warning 2043) and its saddles carry no load.
+        // is skipped (warning 2043), but its saddles carry half its weight.
         if (std::string(name) == "NOBUNDLE") {
-            EXPECT_EQ(COMPONENT_WORKAREA(149), 0.0f);
+            EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(149), ZDIMA(123) / 2.0f);
             EXPECT_NE(results.find("Message,Warning;2043;47;"), std::string::npos);
         } else {
             EXPECT_GT(COMPONENT_WORKAREA(149), 0.0f);  // saddle load

@@ -231,6 +231,35 @@ TEST_F(ZickPlacement, NothingForVerticalOrMissingSaddles) {
     }
 }
 
+// A vessel whose shell length is not known (no bundle, none given) is not
+// analysed (Warning 2043, no section 47), but its saddles still carry it: the
+// full weight of 6,000 lb (26,689 N) half on each, 3,000 lb (13,344.7 N),
+// with the centre of gravity left out (the positions mean nothing without a
+// length). Given loads (items 116, 117: 2,000 and 4,000 lb) win.
+TEST_F(ZickPlacement, SaddlesWithoutShellLengthStillCarryTheVessel) {
+    for (int system = 1; system <= 2; ++system) {
+        for (bool given : {false, true}) {
+            SCOPED_TRACE(std::string(system == 1 ? "US" : "SI") + (given ? " given loads" : ""));
+            units(system);
+            vessel();
+            const float lbf = system == 1 ? 1.0f : 4.44822f;
+            ZDIMA(1) = 0;
+            ZDIMH(129) = 500 * in();  // far from either saddle
+            if (given) {
+                RAW_INPUT(116) = 2000 * lbf;
+                RAW_INPUT(117) = 4000 * lbf;
+            }
+            const int before = count("Message,Warning;2043;47;");
+            B_ZICANA();
+            EXPECT_EQ(count("Message,Warning;2043;47;") - before, 1);
+            EXPECT_EQ(DSKIO_INDEX.first_record(47), 0);
+            EXPECT_NEAR(ZARR22(129), (given ? 2000 : 3000) * lbf, 1e-3f * 3000 * lbf);
+            EXPECT_NEAR(ZARR23(129), (given ? 4000 : 3000) * lbf, 1e-3f * 3000 * lbf);
+            EXPECT_NEAR(ZARR26(129), 6000, 0.01f) << "Q1 + Q2 in pounds";
+        }
+    }
+}
+
 // After the analysis moved saddle 2 to 228 in: a location-7 bottom nozzle
 // 10 in across with no entered position goes to 228 - (5 + 4 + 2) = 217 in
 // (reach: the saddle width 8 - ZDIMA(121) 4 = 4 in), with Warning 674; one

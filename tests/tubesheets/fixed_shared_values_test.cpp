@@ -302,9 +302,12 @@ TEST_F(FixedSharedValues, AllowableJointLoads) {
     EXPECT_FLOAT_EQ(TJD_LOAD_FACTOR(13, 1), 2);
 }
 
-TEST_F(FixedSharedValues, EmptyEfficiencyTablesRaiseNoFlag) {
-    // The shipped tables are empty: columns 1-4 and 8-10 allow 0, 5-7 the
-    // floors 0.55 A and 0.7 A; no flag for any load.
+// The shipped tables are empty: columns 1-4 and 8-10 allow 0, 5-7 the
+// floors 0.55 A and 0.7 A. A joint of type 1 (column 10) is not checked, and
+// Warning 2048 says so once for the tubesheet (joint type 1, both checks 3);
+// a joint of type 8 (column 5) is checked against the floors, which a load of
+// 10^6 exceeds, and no warning is given.
+TEST_F(FixedSharedValues, EmptyEfficiencyTablesCheckTheFloorsOrSaySo) {
     Joint j;
     j.L = 1.0e6f;
     run(j);
@@ -313,6 +316,18 @@ TEST_F(FixedSharedValues, EmptyEfficiencyTablesRaiseNoFlag) {
     EXPECT_FLOAT_EQ(j.first_loads(10), 0);
     EXPECT_NEAR(j.first_loads(6), 0.55f * j.At * 13400, 0.01f);
     EXPECT_NEAR(j.second_loads(6), 0.7f * j.At * 13400, 0.01f);
+    EXPECT_EQ(messages(2048, 11), 1);
+    EXPECT_EQ(count("Message,Warning;2048;11;1.000000; 0;3.000000;"), 1);
+    run(j);
+    EXPECT_EQ(messages(2048, 11), 1) << "once per run and component";
+
+    clear_message_table();
+    const int before = messages(2048, 11);
+    j.type = 8;
+    run(j);
+    EXPECT_EQ(j.first_flag, 1);
+    EXPECT_EQ(j.second_flag, 1);
+    EXPECT_EQ(messages(2048, 11), before);
 }
 
 TEST_F(FixedSharedValues, InterfacePressureMessages) {

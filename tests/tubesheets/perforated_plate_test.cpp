@@ -75,8 +75,8 @@ TEST_F(PerforatedPlate, ElasticConstantsByBandAndPattern) {
 }
 
 // A first-call flag of 0 takes the h/p = 2 curves and returns h/p = 2 and the
-// flag 1; the result key carries the true h/p. A pattern code strictly
-// between 2 and 3 computes nothing but still reports h/p.
+// flag 1. A pattern code strictly between 2 and 3 computes nothing but still
+// returns h/p.
 TEST_F(PerforatedPlate, FirstCallFlagAndUnknownPattern) {
     std::int64_t flag = 0;
     float e_ratio = 0.0f, nu = 0.0f, hp = 0.0f;
@@ -94,9 +94,10 @@ TEST_F(PerforatedPlate, FirstCallFlagAndUnknownPattern) {
     EXPECT_EQ(nu, 0.3f);
     EXPECT_NEAR(hp, 0.4f, 1e-7f);
 
+    // h/p of a trial thickness is not a result: the analyses send the h/p
+    // they settle on with their result lines.
     const std::string lines = result_lines();
-    EXPECT_NE(lines.find("Ratiohp,0.200000,0"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("Ratiohp,0.400000,0"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Ratiohp"), std::string::npos) << lines;
 }
 
 namespace {

@@ -113,8 +113,17 @@ TEST_F(UhxFrame, GivenThicknessGoverningCase) {
         expect_rel(1.5 * len, last("TubShThkUser"), 1e-6, "given thickness");
         EXPECT_EQ(count("TubShConfig,\"a\",0"), 1) << message_lines();
         EXPECT_EQ(count("TubSh_Sigma_to_Max,"), 3) << "one set of lines per pass";
-        EXPECT_TRUE(section_stored(15));
+        // h/p of the given thickness, 1.5 / 0.9375 in, with each set of
+        // result lines, not with every case of every pass.
+        EXPECT_EQ(count("Ratiohp,1.600000,0"), 3) << message_lines();
+        EXPECT_EQ(count("Ratiohp,"), 3);
+        // The governing case reaches the results and the stored section
+        // (the restored case snapshot must not wipe it).
+        EXPECT_EQ(last("TubShLoadCaseCrtl"), 1.0);
         EXPECT_TRUE(section_stored(120));
+        EXPECT_EQ(COMPONENT_WORKAREA(uxr::kGovCase), 1.0f) << "section 120";
+        EXPECT_TRUE(section_stored(15));
+        EXPECT_EQ(COMPONENT_WORKAREA(uxr::kGovCase), 1.0f) << "section 15";
         EXPECT_FALSE(section_stored(16));
         EXPECT_EQ(ZARR31(15), 1.0f);
         EXPECT_FLOAT_EQ(a.out, 1.5f * static_cast<float>(len));
@@ -281,6 +290,26 @@ TEST_F(UhxFrame, TubeYieldUnknown) {
     EXPECT_EQ(UHX_FAIL(1, 1, 4), 0);
     EXPECT_EQ(count("Message,Warning;2027;38;"), 1) << message_lines();
     EXPECT_EQ(last("CalcResIndex"), 1.0);
+}
+
+// Without an allowable stress of the tubes (record 1602) or of the
+// tubesheet (record 1601) the side is not analysed: Warning 2049 for the
+// tubesheet names which (1 tubes, 2 tubesheet), and no result lines follow.
+TEST_F(UhxFrame, NoAllowableNoAnalysisAndSaysSo) {
+    RAW_INPUT(1105) = RAW_INPUT(1106) = 0.0f;  // the allowables from the curves
+    for (int missing : {1, 2}) {
+        SCOPED_TRACE(missing == 1 ? "tubes" : "tubesheet");
+        asme_files({plate(1601, missing == 2 ? 0.0f : 20.0f), plate(1602, missing == 1 ? 0.0f : 13.4f),
+                    plate(1603, 20), plate(1604, 20)});
+        fresh_messages();
+        pressures();
+        UhxFixedArgs a = args();
+        call(a);
+        char line[64];
+        std::snprintf(line, sizeof line, "Message,Warning;2049;11;%f;", static_cast<double>(missing));
+        EXPECT_EQ(count(line), 1) << message_lines();
+        EXPECT_EQ(count("CalcResIndex"), 0);
+    }
 }
 
 }  // namespace

@@ -281,6 +281,7 @@ void result_lines() {
     write_result_real("TubSh_EquivDia", 2.0f * rec(fts::kAo));
     write_result_real("TubSh_6FmMax", 6.0f * fm_max);
     write_result_real("TubSh_Xa", rec(fts::kXa));
+    write_result_real("Ratiohp", rec(fts::kHOverP));
     write_result_real("TubSh_thk", rec(fts::kHPrime));
     write_result_real("TubSh_Sigma", rec(fts::kBendingStress));
     write_result_real("TubSh_Sigma_Max", rec(fts::kBendingAllowable));

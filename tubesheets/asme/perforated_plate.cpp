@@ -71,8 +71,9 @@ int band_of(const Curve* curves, int count, float hp) {
 
 void B_TSRATHP(const float& effective_ligament, const float& thickness, const float& pitch, const float& pattern,
                std::int64_t& first_call, float& elastic_ratio, float& poisson, float& hp) {
+    // h/p reaches the results with the analysis' result lines ("Ratiohp"),
+    // once for the thickness it settles on, not once per trial thickness.
     hp = thickness / pitch;
-    write_result_real("Ratiohp", hp);
 
     const bool square = pattern >= 3.0f;
     const Curve* e_curves = square ? kSquareE : kTriangularE;

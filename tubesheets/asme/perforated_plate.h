@@ -16,7 +16,8 @@
 //                       2 and 3 computes nothing and leaves both outputs
 //   first_call          0 takes the h/p = 2 curves and sets hp to 2; 1 on return
 //   elastic_ratio       E*/E (out);  poisson  nu* (out)
-//   hp                  h/p (out); the true h/p goes to the result key "Ratiohp"
+//   hp                  h/p (out); the analyses send the h/p of the thickness
+//                       they settle on as the result key "Ratiohp"
 void B_TSRATHP(const float& effective_ligament, const float& thickness, const float& pitch, const float& pattern,
                std::int64_t& first_call, float& elastic_ratio, float& poisson, float& hp);
 

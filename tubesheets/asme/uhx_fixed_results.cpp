@@ -231,8 +231,15 @@ void uhx_pass_results(const UhxFixedArgs& a) {
     if (a.extra_run != 0) return;
     // D. Governing snapshot and result lines.
     if (w.case_gov > 0 && w.var_gov > 0) {
+        // The snapshot was taken before the search named the governing case and
+        // variant, so their words hold what they held then (0, or an earlier
+        // pass's case): put the search's answer back after the restore.
+        const float gov_case = rec(uxr::kGovCase);
+        const float gov_var = rec(uxr::kGovVar);
         const Array1<float, kUhxSnapshotWords>& snap = UHX_CASE_SNAPSHOT(w.case_gov, w.var_gov, w.side, w.cond);
         for (int i = 1; i <= kUhxSnapshotWords; ++i) COMPONENT_RECORD(i) = snap(i);
+        rec(uxr::kGovCase) = gov_case;
+        rec(uxr::kGovVar) = gov_var;
     }
     write_result_int("CalcResIndex", w.case_gov);
     result_real("TubSh_Sigma_sm", rec(uxr::kSigmaSm));
@@ -250,6 +257,7 @@ void uhx_pass_results(const UhxFixedArgs& a) {
     result_real("TubSh_EquivDia", 2.0f * rec(uxr::kAo));
     result_real("TubSh_6FmMax", 6.0f * rec(uxr::kFmMax));
     result_real("TubSh_Xa", rec(uxr::kXa));
+    result_real("Ratiohp", rec(uxr::kHOverP));
     result_real("TubSh_thk", rec(uxr::kHLessGroove));
     result_real("TubSh_Sigma", rec(uxr::kSigma));
     result_real("TubSh_Sigma_Max", rec(uxr::kSigmaAll));

@@ -580,9 +580,16 @@ bool uhx_condition_setup(UhxFixedArgs& a) {
     w.sy_design = d.tubesheet_yield;
     w.s_s1 = d.shell_allowable;
 
-    // Nothing to analyse without tube or tubesheet allowable stresses.
-    if (d.tube_allowable <= 0.0f && d.tube_allowable_at_ts <= 0.0f) return false;
-    if (rec(uxr::kSd) <= 0.0f) return false;
+    // Nothing to analyse without tube or tubesheet allowable stresses; the
+    // run says which is missing.
+    const bool no_tube_allowable = d.tube_allowable <= 0.0f && d.tube_allowable_at_ts <= 0.0f;
+    if (no_tube_allowable || rec(uxr::kSd) <= 0.0f) {
+        const float saved = CURRENT_COMPONENT();
+        CURRENT_COMPONENT() = static_cast<float>(w.comp);
+        message(msg::kUhxNotAnalysed, msg::kWarning, no_tube_allowable ? 1.0f : 2.0f);
+        CURRENT_COMPONENT() = saved;
+        return false;
+    }
 
     if (main_run) {
         ZARR21(w.comp + 4) = rec(uxr::kSd);

@@ -311,6 +311,7 @@ Next results(CallArgs& a) {
     write_result_real("TubSh_xMuStar", mu_star);
     write_result_real("TubSh_xNuStar", word(utd::kNuStar));
     write_result_real("TubSh_xMu", word(utd::kMu));
+    write_result_real("Ratiohp", word(utd::kHOverP));
     write_result_int("TubShOptMethod", s.option_current);
     write_result_real("TubSh_thk", a.thickness - hg_prime);
     write_result_real("TubSh_hg", word(utd::kHg));

@@ -151,15 +151,17 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
     // The joint type's column; an unknown type reads column 8.
     const int column = (type >= 1 && type <= kJointColumns) ? whole(TJD_COLUMN_OF(type)) : 8;
     const float first_allowable = first_loads(column), second_allowable = second_loads(column);
-    // Empty efficiency tables give no allowable load: no check rather than a
-    // failure of every joint.
-    const bool tables_empty = [] {
-        for (int n = 1; n <= kJointColumns; ++n)
-            if (JOINT_EFFICIENCY_FIRST(n) != 0.0f || JOINT_EFFICIENCY_SECOND(n) != 0.0f) return false;
-        return true;
-    }();
-    first_flag = !tables_empty && L > first_allowable ? 1 : 0;
-    second_flag = !tables_empty && L > second_allowable ? 1 : 0;
+    // A column without a joint efficiency (the tables ship empty) has no
+    // allowable load, and every joint would fail against it: that check is
+    // not made, and the run says so once for the component. Columns 5-7 keep
+    // their floors of 0.55 and 0.70 At Sa and are checked.
+    const bool first_checked = first_allowable > 0.0f, second_checked = second_allowable > 0.0f;
+    first_flag = first_checked && L > first_allowable ? 1 : 0;
+    second_flag = second_checked && L > second_allowable ? 1 : 0;
+    if (!first_checked || !second_checked) {
+        const float which = !first_checked && !second_checked ? 3.0f : !first_checked ? 1.0f : 2.0f;
+        B_MESSAG(msg::kJointLoadNotChecked, msg::kWarning, 0, 0, 0, joint_type, which, 0, 0);
+    }
 
     // The joint record.
     TUBE_JOINT_DATA(tjd::kTubeArea) = At;
