@@ -12,6 +12,9 @@
 // partial-strength joint), k the load factor.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 #include "common/fixed_array.h"
 
 namespace tjr {
@@ -129,6 +132,21 @@ constexpr int kColumnMap = 625;           // + joint type: its column (626-635, 
 constexpr int kLoadFactor = 626;          // + 10 row + column: w (637-766)
 }  // namespace tjd
 
+// Further words of the expanded-joint check, which its report pages show
+// beside the words above (free words of the block).
+namespace tjd {
+constexpr int kJointFactor = 624;          // g, the joint factor (0.5 when not given)
+constexpr int kExpandedLength = 625;       // l, the expanded length the interface pressure used
+constexpr int kPressureRatio = 636;        // (P1 + P2) / P1, not limited; 0 without P1
+constexpr int kTubeCapacity = 897;         // At Sa
+constexpr int kFurtherJointValue = 898;    // shown by the pages; no rule writes it
+constexpr int kInterfaceStressTerm = 903;  // A3, the yield-based residual term before its bore factor
+constexpr int kMeanRadius = 904;           // rm = (do - t) / 2
+constexpr int kTubeId = 905;               // di = do - 2 t
+constexpr int kMethod = 906;               // 906-907: one 64-bit integer, the method used (2 or 3)
+constexpr int kReferenceTemperature = 908; // T0: 70 (US customary), else 20
+}  // namespace tjd
+
 struct TubeJointDataBlock {
     Array1<float, kTubeJointDataWords> w;
     Array1<float, kJointEfficiencyWords> efficiency;  // the weld routine's tables
@@ -166,6 +184,17 @@ inline float& TJD_FACTORED_AREA(std::int64_t row, std::int64_t column) {
 }
 inline float& TJD_LOAD_FACTOR(std::int64_t row, std::int64_t column) {
     return TUBE_JOINT_DATA(tjd::kLoadFactor + 10 * row + column);
+}
+// The joint-pressure method the check used, 2 (yield-based terms) or 3
+// (shear-based terms), kept as one 64-bit integer over two words.
+inline std::int64_t TJD_METHOD() {
+    std::int64_t method = 0;
+    std::memcpy(&method, &TUBE_JOINT_DATA(tjd::kMethod), sizeof method);
+    return method;
+}
+inline void set_tjd_method(std::int64_t method) {
+    static_assert(tjd::kMethod + 1 <= kTubeJointDataWords);
+    std::memcpy(&TUBE_JOINT_DATA(tjd::kMethod), &method, sizeof method);
 }
 // Column of the joint tables that joint type 1..10 reads.
 inline float& TJD_COLUMN_OF(std::int64_t joint_type) { return TUBE_JOINT_DATA(tjd::kColumnMap + joint_type); }

@@ -1,16 +1,22 @@
 #include "report_sections/tubesheet_section/tubesheet_data_pages.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/run_reset.h"
 #include "common/run_control.h"
+#include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
+#include "common/vocabularies.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "report/line_output.h"
 #include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/tubesheet_section/heading_step.h"
 
 namespace {
 
@@ -179,16 +185,20 @@ struct StarFlags {
     Stars shell_tensile, shell_compressive, tube_tensile, tube_compressive;
 };
 
+// The allowable compressive stress of the tubes, per case (1-based).
+using CaseAllowables = std::array<float, 5>;
+
 // "*" where a stress exceeds its allowable (strictly); a compressive stress
-// is judged by its magnitude, and a zero allowable marks nothing.
-StarFlags star_flags() {
+// is judged by its magnitude, and a zero allowable marks nothing. The tube
+// compressive allowable of each case is capped by a positive tube allowable.
+StarFlags star_flags(const CaseAllowables& tube_compressive) {
     StarFlags s;
     const float shell_allowable = rw(4, 96);
     const float tube_allowable = rw(4, 89);
-    float tube_compressive_allowable = rw(4, 88);
-    if (tube_compressive_allowable > tube_allowable && tube_allowable > 0.0f)
-        tube_compressive_allowable = tube_allowable;
     for (int c = 1; c <= 4; ++c) {
+        float tube_compressive_allowable = tube_compressive[static_cast<std::size_t>(c)];
+        if (tube_compressive_allowable > tube_allowable && tube_allowable > 0.0f)
+            tube_compressive_allowable = tube_allowable;
         const float shell_tension = rw(2, 62 + c);
         if (shell_tension > 0.0f && shell_tension > shell_allowable) s.shell_tensile.flag[c] = '*';
         const float shell_compressive_allowable = c <= 2 ? rw(4, 95) : rw(5, 6);
@@ -221,9 +231,9 @@ void condition_row(FramePage& page, std::string_view code, int record, int first
     for (int i : kColumnConditions) page.value(code, rw(record, first - 1 + i));
 }
 
-void stress_row(FramePage& page, int record, int first, const Stars& stars) {
+void stress_row(FramePage& page, int record, int first, const Stars& stars, std::string_view code = "E00L0200") {
     for (int c : kColumnCases) {
-        page.value("E00L0200", rw(record, first - 1 + c));
+        page.value(code, rw(record, first - 1 + c));
         page.text("C00L01", std::string_view(&stars.flag[c], 1));
     }
 }
@@ -259,7 +269,9 @@ void B_DTSDAT(std::string_view destination, std::int64_t /*unread*/, std::int64_
 }
 
 void B_RPMB21(std::string_view destination, std::int64_t component, std::int64_t differs) {
-    const StarFlags stars = star_flags();
+    // The stress table takes one tube compressive allowable for every case.
+    const float compressive = rw(4, 88);
+    const StarFlags stars = star_flags({0.0f, compressive, compressive, compressive, compressive});
     const std::string heading = heading_text(component, differs);
     const bool with_joint = rw(4, 75) > 0.0f;
     FramePage page;
@@ -361,4 +373,200 @@ void B_RPMB21(std::string_view destination, std::int64_t component, std::int64_t
     B_RPTMB(destination, component, differs);
 }
 
-void B_RPTMB(std::string_view /*destination*/, std::int64_t /*component*/, std::int64_t /*differs*/) {}
+namespace {
+
+// The page counters of the closing pages; they run on from one tubesheet to
+// the next, so that the headings keep their pairs over the tubesheets of a
+// run.
+std::int64_t g_stream_counter = 0;  // the pages B_MB0027 to B_MB0031
+std::int64_t g_joint_counter = 0;   // the page after B_MB0156
+const RunReset reset_closing_counters{[] { g_stream_counter = g_joint_counter = 0; }};
+
+float joint(int word) { return TUBE_JOINT_DATA(word); }
+
+// The 0.58 Smin limit applies to expanded joints (types 1 to 3) only.
+void shear_limit_item(FramePage& page) {
+    const float type = ZDIMD(38);
+    if (type >= 1.0f && type <= 3.0f)
+        page.value_unit("E00A0200", joint(tjd::kShearLimit), "D00L48");
+    else
+        page.dash();
+}
+
+// The joint note when the temperature factor is not above 0, except for the
+// joints that are not expanded (types 4 and 5).
+void joint_note_item(FramePage& page) {
+    const float type = ZDIMD(38);
+    if (joint(tjd::kTemperatureFactor) > 0.0f || type == 4.0f || type == 5.0f) {
+        page.text("W00L01", " ");
+        return;
+    }
+    constexpr std::int64_t kJointNote = 34;
+    const std::string_view note = bvod_text(kJointNote);
+    page.text("W00L65", note.substr(0, std::min<std::size_t>(65, note.size())));
+}
+
+// "*" when the governing joint load exceeds the allowable joint load (by
+// magnitude), "-" under the AD 2000 rules, where the table does not apply.
+std::string_view joint_mark(float governing, float allowable) {
+    if (static_cast<int>(DESIGN_CODE()) == 3) return "-";
+    return governing > std::fabs(allowable) ? "*" : " ";
+}
+
+}  // namespace
+
+JointPressurePageSettings tema_joint_pressure_settings(std::int64_t& second_counter) {
+    JointPressurePageSettings settings;
+    settings.joint_temperature = TUBE_JOINT_DATA(tjd::kTemperature);
+    settings.second_counter = &second_counter;
+    return settings;
+}
+
+void joint_pressure_pages(std::string_view destination, const JointPressurePageSettings& settings) {
+    if (settings.first_counter != nullptr) heading_step(*settings.first_counter, 2);
+    FramePage page;
+    page.value_unit("E00A4200", joint(tjd::kTubeArea), "D00L03");
+    page.value_unit(settings.allowable_code, joint(tjd::kJointAllowable), "D00L34");
+    page.value_unit(settings.capacity_code, joint(tjd::kTubeCapacity), "D00L34");
+    page.value_unit("E00A0200", joint(tjd::kTubesheetStress), "D00L48");
+    page.value_unit("E00A0200", joint(tjd::kTubeStress), "D00L48");
+    page.value("E00L3300", joint(tjd::kExpandedFactor));
+    page.value_unit("E00A0200", joint(tjd::kSmallerStress), "D00L48");
+    page.value("E00L2200", joint(tjd::kPressureRatio));
+    page.value("E00L2200", TUBE_JOINT_DATA_BLOCK.yield_ratio_second);
+    page.value("E00L2200", joint(tjd::kTemperatureFactor));
+    page.value("E00L2200", joint(tjd::kFurtherJointValue));
+    page.value_unit("E00A8200", joint(tjd::kTubeOd), "D00L01");
+    // Coefficients are kept as true values; the pages show millionths.
+    const float tube_expansion = joint(tjd::kTubeExpansion) * 1000000.0f;
+    const float tubesheet_expansion = joint(tjd::kTubesheetExpansion) * 1000000.0f;
+
+    if (TJD_METHOD() == 3) {
+        page.value_unit("E00A8200", joint(tjd::kExpandedLength), "D00L01");
+        page.value_unit("E00A3200", joint(tjd::kTubeWall), "D00L01");
+        page.value_unit("E00A1100", settings.joint_temperature, "D00L11");
+        page.value_unit("E00A0000", joint(tjd::kTubeModulus), "D00L48");
+        page.value_unit("E00A0000", joint(tjd::kTubesheetModulus), "D00L48");
+        page.value("E00L5500", tube_expansion);
+        page.value("E00L5500", tubesheet_expansion);
+        page.value("E00L3300", joint(tjd::kJointFactor));
+        page.label("D00L01");
+        page.label("D00L01");
+        page.label("D00L11");
+        page.value_unit("E00A0200", joint(tjd::kResidualPressure), "D00L48");
+        page.value_unit("E00A0200", joint(tjd::kThermalPressure), "D00L48");
+        page.value_unit("E00A0200", joint(tjd::kPressureSum), "D00L48");
+        shear_limit_item(page);
+        joint_note_item(page);
+        page.show(destination, "B_MB0121");
+        return;
+    }
+
+    page.value_unit("E00A8200", joint(tjd::kTubeId), "D00L01");
+    page.value_unit("E00A3200", joint(tjd::kTubeWall), "D00L01");
+    page.value_unit("E00A3200", joint(tjd::kMeanRadius), "D00L01");
+    page.value_unit(settings.temperature_code, settings.joint_temperature, "D00L11");
+    page.value_unit(settings.temperature_code, joint(tjd::kReferenceTemperature), "D00L11");
+    page.value_unit("E00A0000", joint(tjd::kTubeModulus), "D00L48");
+    page.value_unit("E00A0000", joint(tjd::kTubesheetModulus), "D00L48");
+    page.value("E00L5500", tube_expansion);
+    page.value("E00L5500", tubesheet_expansion);
+    page.label("D00L01");
+    page.label("D00L01");
+    page.label("D00L11");
+    page.value_unit("E00A0200", joint(tjd::kInterfaceStressTerm), "D00L48");
+    page.value_unit("E00A0200", joint(tjd::kResidualPressure), "D00L48");
+    page.show(destination, "B_MB0156");
+
+    if (settings.second_counter != nullptr) heading_step(*settings.second_counter, 2);
+    page.value_unit("E00A0200", joint(tjd::kThermalPressure), "D00L48");
+    page.value_unit("E00A0200", joint(tjd::kPressureSum), "D00L48");
+    shear_limit_item(page);
+    joint_note_item(page);
+    page.show(destination, "B_MB0157");
+}
+
+void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t differs) {
+    CaseAllowables tube_compressive{};
+    for (int c = 1; c <= 4; ++c) tube_compressive[static_cast<std::size_t>(c)] = TSR_SC_CASE(c);
+    const StarFlags stars = star_flags(tube_compressive);
+
+    // Without an expansion-joint factor J above 0 the closing pages have
+    // nothing to show.
+    bool any_joint_factor = false;
+    for (int c = 1; c <= 4; ++c) any_joint_factor = any_joint_factor || rw(1, 14 + c) > 0.0f;
+    if (!any_joint_factor) return;
+
+    const std::string heading = heading_text(component, differs);
+    FramePage page;
+    heading_step(g_stream_counter, 2);
+
+    // Shell longitudinal stresses; the compressive allowable is per condition.
+    name_item(page, heading, {"D00L28"});
+    page.label("D00L28");
+    for (int i = 0; i < 4; ++i) page.value("E00L0200", rw(4, 96));
+    stress_row(page, 2, 63, stars.shell_tensile);
+    page.label("D00L28");
+    for (int condition : kColumnConditions) page.value("E00L0200", condition == 1 ? rw(4, 95) : rw(5, 6));
+    stress_row(page, 2, 59, stars.shell_compressive);
+    page.label("D00L28");
+    for (int k = 1; k <= 7; ++k)
+        for (int c : kColumnCases) page.value("E00L1300", case_table(127, 7, c, k));
+    page.show(destination, "B_MB0027");
+    heading_step(g_stream_counter, 2);
+
+    // Tube longitudinal stresses; the compressive allowables as stored.
+    name_item(page, heading, {"D00L28", "D00L01"});
+    condition_row(page, "E00L8100", 1, 1);
+    case_row(page, "E00L2200", 4, 81);
+    page.label("D00L28");
+    for (int i = 0; i < 4; ++i) page.value("E00L0200", rw(4, 89));
+    stress_row(page, 3, 11, stars.tube_tensile, "E00L1200");
+    page.label("D00L28");
+    for (int c : kColumnCases) page.value("E00L0200", TSR_SC_CASE(c));
+    stress_row(page, 3, 7, stars.tube_compressive, "E00L1200");
+    page.label("D00L28");
+    case_row(page, "E00L1300", 2, 67);
+    case_row(page, "E00L1300", 2, 71);
+    page.show(destination, "B_MB0028");
+    heading_step(g_stream_counter, 2);
+
+    // Tube-side pressures and tube buckling.
+    name_item(page, heading, {"D00L28", "D00L28"});
+    for (int k = 1; k <= 7; ++k)
+        for (int c : kColumnCases) page.value("E00L1300", case_table(175, 7, c, k));
+    page.label("D00L28");
+    page.value("F00L2200", TSR_TUBE_K(1));
+    page.value_unit("E00A8200", rw(5, 5), "D00L01");
+    page.value("E00L1100", rw(4, 69));
+    page.value("E00L2200", rw(4, 71));
+    page.value_unit("E00A8200", rw(4, 70), "D00L01");
+    page.show(destination, "B_MB0029");
+    heading_step(g_stream_counter, 2);
+
+    // Tube-to-tubesheet joint loads.
+    name_item(page, heading, {"D00L33", "D00L01"});
+    condition_row(page, "E00L8100", 1, 1);
+    case_row(page, "E00L1100", 3, 31);
+    page.label("D00L28");
+    for (int j = 1; j <= 3; ++j)
+        for (int c : kColumnCases) page.value("E00L1300", case_table(215, 3, c, j));
+    page.show(destination, "B_MB0030");
+    heading_step(g_stream_counter, 2);
+
+    // Allowable loads of the ten joint columns against the governing load.
+    name_item(page, heading, {"D00L33"});
+    const float governing = rw(5, 86);
+    for (int n = 1; n <= 10; ++n) {
+        page.value("E00L2200", rw(5, 65 + n));
+        page.value("E00L0000", rw(5, 75 + n));
+        page.text("C00L01", joint_mark(governing, rw(5, 75 + n)));
+        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kSecondFactors + n));
+        page.value("E00L0000", rw(5, 87 + n));
+        page.text("C00L01", joint_mark(governing, rw(5, 87 + n)));
+    }
+    page.show(destination, "B_MB0031");
+    heading_step(g_stream_counter, 2);
+
+    joint_pressure_pages(destination, tema_joint_pressure_settings(g_joint_counter));
+}

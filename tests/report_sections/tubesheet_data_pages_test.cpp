@@ -3,17 +3,26 @@
 // of stresses over their allowables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/run_control.h"
+#include "common/raw_input.h"
+#include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
+#include "common/vocabularies.h"
 #include "report/line_composer.h"
+#include "report/output_markers.h"
 #include "report_sections/nozzles_supports/page_frame.h"
 #include "report_sections/page_fixture.h"
 #include "report_sections/tubesheet_section/tubesheet_data_pages.h"
+#include "tubesheets/tema/fixed_shared_values.h"
 
 namespace {
 
@@ -281,5 +290,293 @@ TEST(TubesheetDataPages, DesignPressureLineOnTheTemplate) {
                 EXPECT_EQ(text, expected) << "units " << c.units;
             }
         EXPECT_EQ(found, 1) << "units " << c.units;
+    }
+}
+
+// ---- the closing pages (B_RPTMB) ----
+
+namespace {
+
+// The closing pages and page breaks of the report file, in order: each page
+// is found by a title word of its template.
+std::vector<std::string> closing_outline(const std::vector<std::string>& zto_lines) {
+    const std::pair<const char*, const char*> titles[] = {
+        {"SHELL LONGITUDINAL STRESS", "B_MB0027"}, {"TUBE LONGITUDINAL STRESS", "B_MB0028"},
+        {"TUBE BUCKLING", "B_MB0029"},             {"TUBE-TO-TUBESHEET JOINT LOAD", "B_MB0030"},
+        {"ALLOWABLE JOINT LOADS", "B_MB0031"},     {"SHEAR-BASED TERMS", "B_MB0121"},
+        {"YIELD-BASED TERMS", "B_MB0156"},         {"INTERFACE PRESSURE (CONTINUED)", "B_MB0157"},
+    };
+    std::vector<std::string> outline;
+    for (const std::string& line : zto_lines) {
+        std::string text = line.substr(0, line.find('\t'));
+        text.erase(text.find_last_not_of(' ') + 1);
+        if (text == kPageBreakLine) outline.push_back("PB");
+        for (const auto& [title, key] : titles)
+            if (text.find(title) != std::string::npos) outline.push_back(key);
+    }
+    return outline;
+}
+
+constexpr int kCases[4] = {1, 3, 2, 4};
+
+// A tubesheet with an expansion-joint factor and the joint-pressure method.
+void closing_case(std::int64_t method, float j_case2 = 0.8f) {
+    rw(1, 16) = j_case2;
+    set_tjd_method(method);
+}
+
+}  // namespace
+
+// No factor J above 0: no page, and the counters stay where they were (the
+// next tubesheet's headings come as in a fresh run).
+TEST(TubesheetClosingPages, NoPageWithoutAJointFactor) {
+    const std::vector<std::string> fresh = {"B_MB0027", "PB", "B_MB0028", "B_MB0029", "PB",
+                                            "B_MB0030", "B_MB0031", "PB", "B_MB0121"};
+    for (const std::array<float, 4>& j : {std::array<float, 4>{0, 0, 0, 0}, std::array<float, 4>{-1, 0, -0.5f, 0}}) {
+        DataFixture f;
+        set_tjd_method(3);
+        for (int c = 1; c <= 4; ++c) rw(1, 14 + c) = j[static_cast<std::size_t>(c - 1)];
+        B_RPTMB("DO ", 11, 0);
+        B_RPTMB("DO ", 12, 0);
+        B_RPTMB("DO ", 11, 0);
+        EXPECT_TRUE(f.pages.empty()) << j[0];
+        rw(1, 18) = 0.5f;
+        B_RPTMB("DO ", 11, 0);
+        EXPECT_EQ(closing_outline(f.run.zto_lines()), fresh) << j[0];
+    }
+}
+
+// Headings: one before every second page of the stream, which runs on over
+// the tubesheets of a run; "B_MB0157" has a counter of its own.
+TEST(TubesheetClosingPages, PagesAndHeadingsByMethod) {
+    const std::vector<std::string> stream = {"B_MB0027", "PB", "B_MB0028", "B_MB0029", "PB",
+                                             "B_MB0030", "B_MB0031", "PB"};
+    auto with = [&](std::vector<std::string> tail) {
+        std::vector<std::string> all = stream;
+        all.insert(all.end(), tail.begin(), tail.end());
+        return all;
+    };
+    {
+        DataFixture f;
+        closing_case(2);
+        B_RPTMB("DO ", 11, 0);
+        EXPECT_EQ(closing_outline(f.run.zto_lines()), with({"B_MB0156", "B_MB0157"}));
+        B_RPTMB("DO ", 12, 0);
+        std::vector<std::string> both = with({"B_MB0156", "B_MB0157"});
+        const std::vector<std::string> second = with({"B_MB0156", "PB", "B_MB0157"});
+        both.insert(both.end(), second.begin(), second.end());
+        EXPECT_EQ(closing_outline(f.run.zto_lines()), both);
+        f.expect_templates_match();
+    }
+    for (std::int64_t method : {3, 0}) {
+        DataFixture f;
+        closing_case(method);
+        B_RPTMB("DO ", 11, 0);
+        EXPECT_EQ(f.keys(), method == 3 ? (std::vector<std::string>{"B_MB0027", "B_MB0028", "B_MB0029", "B_MB0030",
+                                                                    "B_MB0031", "B_MB0121"})
+                                        : (std::vector<std::string>{"B_MB0027", "B_MB0028", "B_MB0029", "B_MB0030",
+                                                                    "B_MB0031", "B_MB0156", "B_MB0157"}))
+            << method;
+        f.expect_templates_match();
+    }
+}
+
+// The counters start from their load-time values in every run: the same
+// one-tubesheet run twice gives the same report file.
+TEST(TubesheetClosingPages, RepeatedRunGivesTheSameFile) {
+    std::vector<std::string> first;
+    for (int run = 1; run <= 2; ++run) {
+        DataFixture f;
+        closing_case(2);
+        B_RPTMB("DO ", 11, 0);
+        const std::vector<std::string> outline = closing_outline(f.run.zto_lines());
+        if (run == 1) first = f.run.zto_lines();
+        else EXPECT_EQ(f.run.zto_lines(), first);
+        EXPECT_EQ(std::count(outline.begin(), outline.end(), "PB"), 3) << "run " << run;
+    }
+}
+
+// Stars of the closing stress pages. B_MB0027: shell tensile value/star of
+// cases 1, 3, 2, 4 at fields 8/9, 10/11, 12/13, 14/15, shell compressive at
+// 21/22, 23/24, 25/26, 27/28. B_MB0028: tube compressive allowables at 26-29,
+// stresses and stars at 30/31, 32/33, 34/35, 36/37.
+TEST(TubesheetClosingPages, StressStars) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::pair<int, int>, float>> words;  // section words
+        std::array<float, 4> sc;                                   // TSR_SC_CASE(1..4)
+        const char* key;
+        int star_field;
+        bool star;
+    };
+    const Case cases[] = {
+        {"shell tension equal to its allowable", {{{2, 63}, 15000}, {{4, 96}, 15000}}, {}, "B_MB0027", 9, false},
+        {"shell tension over its allowable", {{{2, 63}, 15001}, {{4, 96}, 15000}}, {}, "B_MB0027", 9, true},
+        {"shell compression of 0 against 0", {{{2, 59}, 0}}, {}, "B_MB0027", 22, false},
+        {"shell compression equal to word 95", {{{2, 59}, -8000}, {{4, 95}, 8000}}, {}, "B_MB0027", 22, false},
+        // Case 3 (condition 2) is judged against record 5 word 6.
+        {"case 3 over record 5 word 6", {{{2, 61}, -6000}, {{4, 95}, 8000}, {{5, 6}, 5000}}, {}, "B_MB0027", 24, true},
+        {"case 1 under word 95", {{{2, 59}, -6000}, {{4, 95}, 8000}, {{5, 6}, 5000}}, {}, "B_MB0027", 22, false},
+        // Tube compression per case: case 3 against its own 8000.
+        {"case 3 tube over its case allowable", {{{3, 9}, -9000}}, {12000, 0, 8000, 12000}, "B_MB0028", 33, true},
+        {"case 2 with a zero allowable", {{{3, 8}, -9000}}, {12000, 0, 8000, 12000}, "B_MB0028", 35, false},
+        // Capped by the tube allowable 10000; uncapped when it is 0.
+        {"capped by word 89", {{{3, 7}, -11000}, {{4, 89}, 10000}}, {12000, 0, 0, 0}, "B_MB0028", 31, true},
+        {"word 89 of 0, under the uncapped allowable", {{{3, 7}, -11000}}, {12000, 0, 0, 0}, "B_MB0028", 31, false},
+        {"word 89 of 0, over the uncapped allowable", {{{3, 7}, -13000}}, {12000, 0, 0, 0}, "B_MB0028", 31, true},
+        {"tube tension over word 89", {{{3, 11}, 10001}, {{4, 89}, 10000}}, {}, "B_MB0028", 18, true},
+    };
+    for (const Case& c : cases) {
+        DataFixture f;
+        closing_case(3);
+        for (const auto& [word, v] : c.words) rw(word.first, word.second) = v;
+        for (int k = 1; k <= 4; ++k) TSR_SC_CASE(k) = c.sc[static_cast<std::size_t>(k - 1)];
+        B_RPTMB("DO ", 11, 0);
+        EXPECT_EQ(f.field(c.key, c.star_field), c.star ? "*" : "") << c.name;
+        // The allowables of cases 1, 3, 2, 4 as stored (case 2's 0 shown).
+        if (c.sc[0] > 0) {
+            for (int k = 0; k < 4; ++k)
+                EXPECT_DOUBLE_EQ(f.number("B_MB0028", 26 + k), c.sc[static_cast<std::size_t>(kCases[k] - 1)])
+                    << c.name;
+        }
+        TSR_SC_CASE(1) = TSR_SC_CASE(2) = TSR_SC_CASE(3) = TSR_SC_CASE(4) = 0.0f;
+    }
+}
+
+// The joint-column rows: "*" when the governing load exceeds the allowable
+// load, " " when it equals it, "-" in both columns of every row under the
+// AD 2000 rules. Row n: factors at 3 + 6 (n - 1) and 6 + 6 (n - 1), loads at
+// 4 + 6 (n - 1) and 7 + 6 (n - 1), marks at 5 + 6 (n - 1) and 8 + 6 (n - 1).
+TEST(TubesheetClosingPages, JointColumnMarks) {
+    for (float code : {1.0f, 3.0f}) {
+        DataFixture f;
+        closing_case(3);
+        DESIGN_CODE() = code;
+        rw(5, 86) = 5000;
+        rw(5, 76) = 4000;   // row 1 without test
+        rw(5, 88) = 5000;   // row 1 with test
+        rw(5, 68) = 0.55f;  // row 3 factor without test
+        TUBE_JOINT_DATA(tjd::kSecondFactors + 3) = 0.7f;
+        B_RPTMB("DO ", 11, 0);
+        if (code == 3.0f) {
+            for (int n = 1; n <= 10; ++n) {
+                EXPECT_EQ(f.field("B_MB0031", 5 + 6 * (n - 1)), "-") << n;
+                EXPECT_EQ(f.field("B_MB0031", 8 + 6 * (n - 1)), "-") << n;
+            }
+        } else {
+            EXPECT_EQ(f.field("B_MB0031", 5), "*");
+            EXPECT_EQ(f.field("B_MB0031", 8), "");
+        }
+        EXPECT_NEAR(f.number("B_MB0031", 4), 4000, 0.5);
+        EXPECT_NEAR(f.number("B_MB0031", 15), 0.55, 1e-6);
+        EXPECT_NEAR(f.number("B_MB0031", 18), 0.7, 1e-6);
+        DESIGN_CODE() = 0.0f;
+    }
+}
+
+// The 0.58-yield item and the note item by joint type and fT, on B_MB0121
+// (fields 27, 28) and B_MB0157 (fields 3, 4). 0.58 x 13400 = 7772.
+TEST(TubesheetClosingPages, ShearLimitAndNoteByJointType) {
+    struct Case {
+        float type, fT;
+        bool value, note;
+    };
+    const Case cases[] = {{0, 1.2f, false, false}, {0, 0, false, true}, {1, 0, true, true}, {3, 1.2f, true, false},
+                          {4, 0, false, false},    {5, 0, false, false}, {7, 0, false, true}, {7, 1.2f, false, false}};
+    for (std::int64_t method : {3, 2}) {
+        for (const Case& c : cases) {
+            DataFixture f;
+            const std::string note = trimmed_field(std::string(bvod_text(34).substr(0, 65)));
+            ASSERT_NE(note.find("temperature factor fT"), std::string::npos) << note;
+            closing_case(method);
+            ZDIMD(38) = c.type;
+            TUBE_JOINT_DATA(tjd::kTemperatureFactor) = c.fT;
+            TUBE_JOINT_DATA(tjd::kShearLimit) = 7772;
+            B_RPTMB("DO ", 11, 0);
+            const std::string key = method == 3 ? "B_MB0121" : "B_MB0157";
+            const std::size_t at = method == 3 ? 27 : 3;
+            if (c.value)
+                EXPECT_NEAR(f.number(key, at), 7772, 0.5) << key << " type " << c.type;
+            else
+                EXPECT_EQ(f.field(key, at), "-") << key << " type " << c.type;
+            EXPECT_EQ(f.field(key, at + 1), c.note ? note : "") << key << " type " << c.type << " fT " << c.fT;
+            ZDIMD(38) = 0.0f;
+        }
+    }
+}
+
+// Alike tubesheets show the common label on every closing page with a
+// heading, tubesheets 13 and 14 included; different ones their own names.
+TEST(TubesheetClosingPages, HeadingByDiffersFlag) {
+    for (std::int64_t t : {11, 12, 13, 14}) {
+        for (std::int64_t differs : {0, 1}) {
+            DataFixture f;
+            closing_case(3);
+            B_RPTMB("DO ", t, differs);
+            const std::string expected = differs == 1 ? trimmed_field(std::string(frame_component_name(t)))
+                                                      : std::string("Tubesheet");
+            for (const char* key : {"B_MB0027", "B_MB0028", "B_MB0029", "B_MB0030", "B_MB0031"})
+                EXPECT_EQ(f.field(key, 1), expected) << key << " tubesheet " << t << " differs " << differs;
+        }
+    }
+}
+
+// The joint check's own words reach the pages through their names. The joint
+// of tests/tubesheets/fixed_shared_values_test.cpp, yield-based method asked:
+//   US: di = 0.62 in, rm = 0.3425 in, T0 = 70 F, A3 = 15,237 psi, Po = A4 = 1879.0 psi,
+//       ratio 2711.0 / 1879.0 = 1.4428, At Sa = 1874.39, alpha t 9.0 x1E6.
+//   SI: di = 15.748 mm, rm = 8.6995 mm, T0 = 20 C, alpha t 16.2 x1E6.
+// The shear-based method asked gives B_MB0121 with l and g as given.
+TEST(TubesheetClosingPages, JointCheckWordsOnThePages) {
+    struct Case {
+        int units;
+        float asked;
+        const char* key;
+        std::vector<std::pair<std::size_t, double>> fields;  // field, value
+        double tolerance;
+    };
+    const Case cases[] = {
+        {1, 2, "B_MB0156",
+         {{3, 1874.39}, {8, 1.4428}, {12, 0.75}, {13, 0.62}, {14, 0.065}, {15, 0.3425}, {16, 400}, {17, 70},
+          {20, 9.0}, {21, 6.5}, {25, 15237}, {26, 1879.0}},
+         0.002},
+        {2, 2, "B_MB0156", {{12, 19.05}, {13, 15.748}, {15, 8.6995}, {17, 20}, {20, 16.2}, {21, 11.7}}, 0.006},
+        {1, 3, "B_MB0121", {{13, 1.375}, {15, 400}, {18, 9.0}, {20, 0.5}, {24, 1157.1}, {25, 11320}}, 0.002},
+    };
+    for (const Case& c : cases) {
+        DataFixture f(c.units);
+        closing_case(0);
+        CURRENT_COMPONENT() = 11;
+        RAW_INPUT(4021) = c.asked;
+        const bool si = c.units == 2;
+        RAW_INPUT(1495) = si ? 16.2f : 9.0f;
+        RAW_INPUT(1299) = si ? 11.7f : 6.5f;
+        RAW_INPUT(1494) = si ? 186.158f : 27.0f;
+        RAW_INPUT(1298) = si ? 192.364f : 27.9f;
+        const float type = 1, do_ = si ? 19.05f : 0.75f, t = si ? 1.651f : 0.065f, fy = 1;
+        const float St = si ? 92.390f : 13400, Sts = si ? 137.895f : 20000, Sa = St, L = 0;
+        float fe = 0, At = 0, T = si ? 203.33f : 400, l = si ? 34.925f : 1.375f, g = 0.5f;
+        JointRow first_factors, first_loads, second_loads, second_factors;
+        std::int64_t flag1 = 0, flag2 = 0;
+        B_TSFXVAL(type, do_, t, fy, St, Sts, fe, Sa, At, first_factors, first_loads, L, second_loads, second_factors,
+                  flag1, flag2, T, l, g);
+        B_RPTMB("DO ", 11, 0);
+        ASSERT_NE(f.page(c.key), nullptr) << c.key;
+        for (const auto& [n, v] : c.fields)
+            EXPECT_NEAR(f.number(c.key, n), v, c.tolerance * v + 0.001) << c.key << " field " << n << " units "
+                                                                         << c.units;
+        f.expect_templates_match();
+    }
+}
+
+// Expansion coefficients are kept as true values and shown in millionths:
+// 1.16E-5 shows 11.6 on both pages.
+TEST(TubesheetClosingPages, ExpansionInMillionths) {
+    for (std::int64_t method : {3, 2}) {
+        DataFixture f;
+        closing_case(method);
+        TUBE_JOINT_DATA(tjd::kTubeExpansion) = 1.16e-5f;
+        B_RPTMB("DO ", 11, 0);
+        EXPECT_NEAR(f.number(method == 3 ? "B_MB0121" : "B_MB0156", method == 3 ? 18 : 20), 11.6, 1e-4) << method;
     }
 }

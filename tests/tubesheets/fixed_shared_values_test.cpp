@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
@@ -159,6 +160,64 @@ TEST_F(FixedSharedValues, JointRecordInUsAndSi) {
     EXPECT_NEAR(s.At, 90.245f, 1e-3f);
     EXPECT_FLOAT_EQ(word(tjd::kTubeModulus), 186158.0f);
     EXPECT_NEAR(word(tjd::kTemperatureFactor), 10.783f, 2e-3f);
+}
+
+// The words the joint's report pages show beside the record, for the
+// joint of the head comment:
+//   method asked 0: Sshear between the sums, the shear-based terms: method 3,
+//     ratio 12,477 / 1157.1 = 10.783; method 2 asked: 2711.0 / 1879.0 = 1.4428
+//   At Sa = 0.139880 x 13,400 = 1874.39 psi in2; A3 = 15,237 psi
+//   rm = (0.75 - 0.065) / 2 = 0.3425 in, di = 0.75 - 0.13 = 0.62 in, T0 = 70 F
+//   no expanded length given: 2 in (50.8 mm) enters the interface pressure.
+// SI, the same joint: rm = (19.05 - 1.651) / 2 = 8.6995 mm, di = 15.748 mm,
+//   T0 = 20 C, At Sa = 90.245 x 92.390 = 8337.7 N.
+TEST_F(FixedSharedValues, WordsOfTheJointPages) {
+    struct Case {
+        bool si;
+        float asked, l;
+        std::int64_t method;
+        float ratio, capacity, A3, rm, di, T0, length;
+    };
+    const Case cases[] = {
+        {false, 0, 1.375f, 3, 10.783f, 1874.39f, 15237, 0.3425f, 0.62f, 70, 1.375f},
+        {false, 2, 1.375f, 2, 1.4428f, 1874.39f, 15237, 0.3425f, 0.62f, 70, 1.375f},
+        {false, 3, 0, 3, 0, 1874.39f, 15237, 0.3425f, 0.62f, 70, 2.0f},
+        {true, 0, 34.925f, 3, 10.783f, 8337.7f, 0, 8.6995f, 15.748f, 20, 34.925f},
+        {true, 2, 34.925f, 2, 0, 8337.7f, 0, 8.6995f, 15.748f, 20, 34.925f},
+    };
+    for (const Case& k : cases) {
+        Joint j;
+        if (k.si) {
+            metric();
+            given_materials(16.2f, 11.7f, 186.158f, 192.364f);
+            j.do_ = 19.05f;
+            j.t = 1.651f;
+            j.St = j.Sa = 92.390f;
+            j.Sts = 137.895f;
+            j.T = 203.33f;
+        } else {
+            given_materials(9.0f, 6.5f, 27.0f, 27.9f);
+        }
+        j.l = k.l;
+        RAW_INPUT(4021) = k.asked;
+        run(j);
+        const std::string name = std::string(k.si ? "SI" : "US") + " asked " + std::to_string(k.asked);
+        EXPECT_EQ(TJD_METHOD(), k.method) << name;
+        if (k.ratio > 0) {
+            EXPECT_NEAR(word(tjd::kPressureRatio), k.ratio, 2e-4f * k.ratio) << name;
+        }
+        EXPECT_NEAR(word(tjd::kTubeCapacity), k.capacity, 2e-4f * k.capacity) << name;
+        if (k.A3 > 0) {
+            EXPECT_NEAR(word(tjd::kInterfaceStressTerm), k.A3, 2e-4f * k.A3) << name;
+        }
+        EXPECT_NEAR(word(tjd::kMeanRadius), k.rm, 1e-5f * k.rm) << name;
+        EXPECT_NEAR(word(tjd::kTubeId), k.di, 1e-5f * k.di) << name;
+        EXPECT_FLOAT_EQ(word(tjd::kReferenceTemperature), k.T0) << name;
+        EXPECT_FLOAT_EQ(word(tjd::kJointFactor), 0.5f) << name;
+        EXPECT_NEAR(word(tjd::kExpandedLength), k.length, 1e-5f * k.length) << name;
+        // Nothing writes the further joint value.
+        EXPECT_EQ(word(tjd::kFurtherJointValue), 0.0f) << name;
+    }
 }
 
 TEST_F(FixedSharedValues, MaterialValuesLookedUp) {

@@ -32,9 +32,10 @@ float look_up(std::int64_t kind, float material, float temperature, int componen
 
 // The contact terms of an expanded joint (ASME VIII-1 Nonmandatory Appendix
 // A, A-2): A1, A2 residual and thermal interface pressure of the
-// shear-based method, A4, A5 those of the yield-based method.
+// shear-based method, A4, A5 those of the yield-based method; A3 the
+// interface-stress term inside A4.
 struct ContactTerms {
-    float A1 = 0, A2 = 0, A4 = 0, A5 = 0;
+    float A1 = 0, A2 = 0, A3 = 0, A4 = 0, A5 = 0;
 };
 
 ContactTerms contact_terms(float do_, float t, float l, float g, float St, float Sts, float dT, float alphat,
@@ -48,8 +49,8 @@ ContactTerms contact_terms(float do_, float t, float l, float g, float St, float
     if (Et + Ets != 0.0f) c.A2 = dT * (alphat - alphats) * Et * Ets / (Et + Ets);
     if (St > 0.0f) {
         const float C = ri / ro;
-        const float A3 = St * ((t + ro * Sts / St) / (t + ro)) * (1.945f - 1.384f * C);
-        c.A4 = A3 * (1.0f - C * C) - 1.1547005f * St * std::log(ro / ri);
+        c.A3 = St * ((t + ro * Sts / St) / (t + ro)) * (1.945f - 1.384f * C);
+        c.A4 = c.A3 * (1.0f - C * C) - 1.1547005f * St * std::log(ro / ri);
     }
     const float e = alphat * do_ * dT - alphats * do_ * dT;
     const float rm = do_ / 2.0f - t / 2.0f;
@@ -224,6 +225,17 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
 
     TUBE_JOINT_DATA(tjd::kJointLoad) = L;
     TUBE_JOINT_DATA(tjd::kJointType) = joint_type;
+
+    // What the report pages of the joint show beside the record above.
+    TUBE_JOINT_DATA(tjd::kJointFactor) = g;
+    TUBE_JOINT_DATA(tjd::kExpandedLength) = length;
+    TUBE_JOINT_DATA(tjd::kPressureRatio) = P1 != 0.0f ? Ptot / P1 : 0.0f;
+    TUBE_JOINT_DATA(tjd::kTubeCapacity) = A;
+    TUBE_JOINT_DATA(tjd::kInterfaceStressTerm) = c.A3;
+    TUBE_JOINT_DATA(tjd::kMeanRadius) = (do_ - t) / 2.0f;
+    TUBE_JOINT_DATA(tjd::kTubeId) = do_ - 2.0f * t;
+    set_tjd_method(method == 3 ? 3 : 2);
+    TUBE_JOINT_DATA(tjd::kReferenceTemperature) = T0;
 }
 
 void B_TSALLOW(float& rho, const float& rhoGiven, const float& h, float& lx) {
