@@ -304,7 +304,9 @@ TEST(TubesheetSummaryPages, PagesAndHeadings) {
             const std::string summary = c.inner_material > 0 ? "B_MB0087" : "B_MB0043";
             EXPECT_EQ(f.field(summary, 1), trimmed_field(std::string(frame_component_name(j)))) << c.what;
             EXPECT_EQ(f.field(summary, 2), kPlate) << c.what;
-            if (c.inner_material > 0) EXPECT_EQ(f.field(summary, 3), kPlate) << c.what;
+            if (c.inner_material > 0) {
+                EXPECT_EQ(f.field(summary, 3), kPlate) << c.what;
+            }
             f.expect_templates_match();
         }
     }
