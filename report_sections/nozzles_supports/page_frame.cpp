@@ -7,6 +7,7 @@
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/vocabularies.h"
+#include "engine/services/message_recorder.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "report/form_pages.h"
@@ -53,6 +54,13 @@ std::string_view material_or_dash(std::string_view text) {
 }
 
 float frame_ambient_temperature() { return UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f; }
+
+void frame_message(std::int64_t component, std::int64_t number, std::int64_t kind, float value1, float value2) {
+    const float previous = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(component);
+    B_MESSAG(number, kind, 0, 0, 0, value1, value2, 0.0f, 0.0f);
+    CURRENT_COMPONENT() = previous;
+}
 
 std::string formula_text(std::string_view formula, std::string_view equation_key, std::int64_t width) {
     std::string text(RTF_FLAG >= 1 ? equation_key : formula);

@@ -48,6 +48,12 @@ std::string_view material_or_dash(std::string_view text);
 // given.
 float frame_ambient_temperature();
 
+// Records message `number` of `kind` with the two values for `component`
+// (B_MESSAG, its integers and further reals 0) and puts CURRENT_COMPONENT
+// back as it was, so a page's finding does not move the component of the
+// findings that follow.
+void frame_message(std::int64_t component, std::int64_t number, std::int64_t kind, float value1, float value2);
+
 // A formula text of `width` characters: the formula as printed, or, with RTF
 // output on, its equation key ("EQUATION00481"), blank-padded to the width.
 std::string formula_text(std::string_view formula, std::string_view equation_key, std::int64_t width);
