@@ -21,7 +21,18 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja
 fi
 cmake --build "$build"
-(cd "$build" && ctest --output-on-failure -j "$(nproc)")
+# The tests (each binary also whole and shuffled) with the system temporary
+# folder on an empty folder of their own: a test that leaves a file there
+# fails the run.
+test_tmp="$(mktemp -d "${TMPDIR:-/tmp}/qel-ctest-XXXXXX")"
+(cd "$build" && TMPDIR="$test_tmp" ctest --output-on-failure -j "$(nproc)")
+left="$(find "$test_tmp" -mindepth 1 -maxdepth 1 -printf '%f\n' | head -20)"
+rm -rf "$test_tmp"
+if [ -n "$left" ]; then
+  echo "test.sh: the tests left files in the temporary folder:"
+  echo "$left"
+  exit 1
+fi
 
 # The engine and the host again, under the address and undefined-behaviour
 # sanitizers, on the examples and the malformed inputs.

@@ -7,6 +7,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "engine/services/message_recorder.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr float kCloseBelow = 0.9999f, kCloseAbove = 1.0001f;
 constexpr float kBendArcPerRadius = 3.142f;
 
 float item(std::int64_t id) { return RAW_INPUT(id); }
-int whole(float value) { return static_cast<int>(value); }
 // A support count as entered; 0 or less (-1 is "given as zero") is none.
 std::int64_t count(float value) { return std::max<std::int64_t>(0, static_cast<std::int64_t>(value)); }
 // A distance of a component field; 0 or less is not given.
@@ -73,9 +73,9 @@ Closure close_lengths(float L, float T1, float T2, int A202) {
     // 5. Nozzle distances by the shell arrangement.
     const float D23 = given_length(ZARR23(kBaffles)), D25 = given_length(ZARR25(kBaffles));
     if (D23 > 0.0f || D25 > 0.0f) {
-        switch (whole(item(203))) {
+        switch (whole_int(item(203))) {
         case 1:
-            if (whole(ZARR16(kOutletNozzle)) == 1) {
+            if (whole_int(ZARR16(kOutletNozzle)) == 1) {
                 c.L3 = D23;
                 c.L4 = D25;
             } else {
@@ -173,7 +173,7 @@ Closure close_lengths(float L, float T1, float T2, int A202) {
     } else if (A202 == 7) {
         // U-tubes: the bend's arc, shared by the supports within the bend.
         float bend = kBendArcPerRadius * ZARR28(kTubes);
-        const int bend_supports = whole(ZARR22(kBaffles));
+        const int bend_supports = whole_int(ZARR22(kBaffles));
         if (outlet_support) {
             if (bend_supports > 0) bend /= static_cast<float>(bend_supports + 1);
             c.outlet_span = std::max((outlet_span - X) / static_cast<float>(c.NB2 + 1), X + bend);
@@ -202,7 +202,7 @@ Closure close_lengths(float L, float T1, float T2, int A202) {
 void B_BAFSPC(float& span, float& factor, float& factored_span, const float& tubesheet_thickness) {
     // 1. Span factors at the ends, between the tubesheets and between
     // supports; the German-code families take the lower ones.
-    const int design_code = whole(DESIGN_CODE());
+    const int design_code = whole_int(DESIGN_CODE());
     const bool lower_factors = design_code == 2 || design_code == 4;
     const float F1 = lower_factors ? 0.7f : 0.8f;
     const float F2 = F1;
@@ -212,7 +212,7 @@ void B_BAFSPC(float& span, float& factor, float& factored_span, const float& tub
     // 2. Dead lengths in the tubesheets: thickness, cladding and the fillet
     // of the tube joint; a U-tube bundle has none at the rear.
     const float TTS = tubesheet_thickness;
-    const int A202 = whole(item(202));
+    const int A202 = whole_int(item(202));
     const float T1 = TTS + ZTKS(kFrontCladding) + ZDIMG(kTubeProjections);
     const float T2 = A202 == 7 ? 0.0f : TTS + ZTKS(kRearCladding) + ZDIMI(kTubeProjections);
 

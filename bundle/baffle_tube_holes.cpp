@@ -12,6 +12,7 @@
 #include "materials/conversions.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void B_BAFHOL() {
         // the outlet span around the bend is checked first.
         const float maximum = maximum_span(od_in, ZTKS(kTubes) / LENGTH_PER_INCH());
         bool outlet_warned = false;
-        if (static_cast<int>(item(202)) == 7 && ZARR31(kBaffles) > maximum) {
+        if (whole_int(item(202)) == 7 && ZARR31(kBaffles) > maximum) {
             B_MESSAG(kOutletSpanAboveMaximum, msg::kWarning, 1, 0, 0, ZARR31(kBaffles), maximum, 0.0f, 0.0f);
             outlet_warned = true;
         }
@@ -187,7 +188,7 @@ void B_BAFHOL() {
 
     // 10. Tubesheet holes, of this call's tube OD also without a tube
     // material.
-    const bool close_fit = static_cast<int>(item(1732)) == 2;
+    const bool close_fit = whole_int(item(1732)) == 2;
     const float clearance = mm_input ? ladder(MM_LIMITS, close_fit ? MM_CLOSE : MM_STANDARD, kMmSizes, od)
                                      : ladder(INCH_LIMITS, close_fit ? INCH_CLOSE : INCH_STANDARD, kInchSizes, od_in);
     ZARR18(kBaffles) = clearance;

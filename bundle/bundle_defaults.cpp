@@ -13,6 +13,7 @@
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "materials/plate_rounding.h"
+#include "common/whole_number.h"
 
 ShellNozzleRoleTable SHELL_NOZZLE_ROLES;
 
@@ -219,7 +220,7 @@ bool on_shell(int nozzle) { return ZNO(nozzle) > 2.5f && ZNO(nozzle) < 7.5f; }
 // nozzle of the same role overwrites an earlier one.
 void layout_words(int n, std::int64_t role) {
     const float bore = ZOD(n) - 2.0f * ZTKS(n);
-    const auto angle = static_cast<std::int64_t>(ZDIMB(n));
+    const auto angle = whole_number(ZDIMB(n));
     if (role == 1) {
         TUBE_LAYOUT.ShlInletID = bore;
         TUBE_LAYOUT.ShlInletOrient = angle;
@@ -254,7 +255,7 @@ void set_shell_nozzle_roles(ShellNozzleRoleTable& roles, float& inlet_od, float&
     std::int64_t k = 0;
     for (int n = comp::kNozzleFirst; n <= comp::kNozzleLast; ++n) {
         if (!on_shell(n)) continue;
-        auto role = static_cast<std::int64_t>(ZDIMC(n));
+        auto role = whole_number(ZDIMC(n));
         // The first nozzle without a role is the inlet, later ones outlets.
         if (role == 0) {
             role = inlet_assigned ? 2 : 1;
@@ -285,7 +286,7 @@ void set_shell_nozzle_roles(ShellNozzleRoleTable& roles, float& inlet_od, float&
     // Nozzles on the stub closures take only the role they are given.
     for (int n = comp::kNozzleFirst + 10; n <= comp::kNozzleLast + 10; ++n) {
         if (!on_shell(n)) continue;
-        const auto role = static_cast<std::int64_t>(ZDIMC(n));
+        const auto role = whole_number(ZDIMC(n));
         if (role == 1) stub_inlet_od = ZOD(n);
         layout_words(n, role);
     }

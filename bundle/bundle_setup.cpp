@@ -19,6 +19,7 @@
 #include "materials/debug_dump.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 BundleSetupWords BUNDLE_SETUP_WORDS;
 
@@ -49,7 +50,6 @@ const RunReset reset_bundle_words{[] { BUNDLE_SETUP_WORDS = {}; }};
 float item(std::int64_t id) { return RAW_INPUT(id); }
 float positive_or_zero(float value) { return value > 0.0f ? value : 0.0f; }
 float whole_part(float value) { return std::trunc(value); }
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 
 void message(int component, std::int64_t number, std::int64_t kind, float value1, float value2) {
     CURRENT_COMPONENT() = static_cast<float>(component);
@@ -153,7 +153,7 @@ float lane_reduction() {
     if (!(material > 0.0f)) material = ZMAT(kFrontCylinder) > 0.0f ? ZMAT(kFrontCylinder) : ZMAT(kFrontCover);
     float temperature = ZNO(slot::kShellSide);
     B_MATPRP(prop::kGeneral, material, temperature, 0.0f, 0.0f);
-    return whole(MATERIAL_RESULT.words(mres::kGroup)) >= 3 ? 0.125f : 0.0f;
+    return whole_number(MATERIAL_RESULT.words(mres::kGroup)) >= 3 ? 0.125f : 0.0f;
 }
 
 // Step 6: the tube layout, and the U-bend schedule of a U-tube bundle.
@@ -203,7 +203,7 @@ void take_results(BundleSetupWords& b, float cut, float passes, bool bundle) {
     if (ZNO(kStrips) <= 0.0f) ZNO(kStrips) = 2.0f * positive_or_zero(item(1177));
     const float laid_out = l.TubeNumForAll;
     if (ZNO(kTubes) <= 0.0f) {
-        if (whole(item(200)) == 1) {
+        if (whole_number(item(200)) == 1) {
             ZNO(kTubes) = item(3981);
         } else {
             const auto occupied = static_cast<float>(TUBE_GRID.OCCUPIED_TOTAL);
@@ -279,10 +279,10 @@ void fill_handover(const BundleSetupWords& b) {
     h.SHELLT = ZTKS(kShell);
     h.ID127 = ZOD(comp::kKettleShell) - 2.0f * ZTKS(comp::kKettleShell);
     h.OD127 = ZOD(comp::kKettleShell);
-    h.TUBETYPE = whole(ZTYP(kTubes));
+    h.TUBETYPE = whole_number(ZTYP(kTubes));
     h.BAFKIND = ZTYP(kBaffles) != 5.0f ? 1 : 2;
-    h.OPT1167 = whole(item(1169)) == 2 ? 2 : whole(item(1167));
-    h.OPT1150 = whole(item(1150));
+    h.OPT1167 = whole_number(item(1169)) == 2 ? 2 : whole_number(item(1167));
+    h.OPT1150 = whole_number(item(1150));
     if (item(202) == 7.0f && h.UMARK < 1) h.UMARK = 1;
     h.IMPA = ZDIMA(kPlate);
     h.IMPC1 = ZDIMC(kPlate);
@@ -301,10 +301,10 @@ void fill_handover(const BundleSetupWords& b) {
         h.BAFCUT1 = ZDIMC(kBaffles);
         h.BAFCUT2 = ZDIMB(kBaffles);
     }
-    h.OPT1170 = item(1170) > 0.0f ? whole(item(1170)) : 0;
-    if (item(1171) > 0.0f) h.OPT1171 = whole(item(1171));
-    if (item(1172) > 0.0f) h.OPT1172 = whole(item(1172));
-    if (item(1173) > 0.0f) h.OPT1173 = whole(item(1173));
+    h.OPT1170 = item(1170) > 0.0f ? whole_number(item(1170)) : 0;
+    if (item(1171) > 0.0f) h.OPT1171 = whole_number(item(1171));
+    if (item(1172) > 0.0f) h.OPT1172 = whole_number(item(1172));
+    if (item(1173) > 0.0f) h.OPT1173 = whole_number(item(1173));
 }
 
 template <std::size_t N>
@@ -318,10 +318,10 @@ void no_empty_words(Array1<float, N>& record, std::int64_t first, std::int64_t l
 void hand_over(BundleSetupWords& b) {
     fill_handover(b);
     LayoutCountsRecord& c = b.counts;
-    c.unit_system = whole(UNIT_SYSTEM());
-    c.tubes = whole(ZNO(kTubes));
-    c.strip_pairs = item(1177) > 0.0f ? whole(item(1177)) : 0;
-    c.tie_rods = whole(ZNO(kTieRods));
+    c.unit_system = whole_number(UNIT_SYSTEM());
+    c.tubes = whole_number(ZNO(kTubes));
+    c.strip_pairs = item(1177) > 0.0f ? whole_number(item(1177)) : 0;
+    c.tie_rods = whole_number(ZNO(kTieRods));
     c.item136 = item(136);
     c.item250 = item(250);
     c.item135 = item(135);
@@ -347,7 +347,7 @@ void hand_over(BundleSetupWords& b) {
     // An answer word still at its empty value is no answer: the engine's
     // tube count and outline stand (so without the component, as in every
     // run of the stand-alone host).
-    const bool counted = whole(item(200)) == 1;
+    const bool counted = whole_number(item(200)) == 1;
     if (counted && item(1134) == 0.0f && r.answers(14) > kEps) ZNO(kTubes) = r.answers(14);
     if (counted && r.answers(4) > kEps) {
         const float back = UNIT_SYSTEM() > 1.0f ? kMillimetresPerMetre : kInchesPerMetre;
@@ -365,7 +365,7 @@ void report_results() {
     write_result_real("ImpPltTks", ZTKS(kPlate));
     write_result_real("ImpPltLeng", ZDIME(kPlate));
     write_result_real("ImpPltWidth", ZDIMF(kPlate));
-    if (whole(item(200)) != 1) return;
+    if (whole_number(item(200)) != 1) return;
     float answered = LAYOUT_HANDOVER_RECORDS.answers(14);
     if (answered <= kEps) answered = item(3981);
     if (ZNO(kTubes) != answered && answered > kEps)

@@ -16,6 +16,7 @@
 #include "engine/services/message_recorder.h"
 #include "materials/listing_fields.h"
 #include "platform/ornith.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ int whole(float value) { return std::fabs(value) < 1.0e6f ? static_cast<int>(val
 // A heading line, then one line per argument (argument 29 is left out).
 void trace_arguments(const char* heading, const float* const (&args)[52]) {
     std::string line(heading);
-    line.append(integer_field(static_cast<std::int64_t>(CURRENT_COMPONENT()), 4));
+    line.append(integer_field(whole_number(CURRENT_COMPONENT()), 4));
     ornith_console_line(line.c_str());
     for (int k = 1; k <= 52; ++k) {
         if (k == 29) continue;

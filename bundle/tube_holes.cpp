@@ -15,6 +15,7 @@
 #include "materials/material_notes.h"
 #include "materials/material_result.h"
 #include "pressure_parts/design_conditions.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -65,7 +66,6 @@ TubeJointWords TUBE_JOINT_WORDS;
 const RunReset reset_tube_joint_words{[] { TUBE_JOINT_WORDS = {}; }};
 
 float item(std::int64_t id) { return RAW_INPUT(id); }
-int whole(float value) { return static_cast<int>(value); }
 
 float property(std::int64_t kind, float material, float temperature) {
     B_MATPRP(kind, material, temperature, 0.0f, 0.0f);
@@ -81,7 +81,7 @@ void B_TUBHOL() {
     // 2-4. The clearance of the first table size not below the tube OD (of the
     // largest size beyond the table), added to the tube's own OD.
     const bool metric = UNIT_SYSTEM_SLOT() > 1.0f;
-    const bool close_fit = whole(item(1732)) == 2;
+    const bool close_fit = whole_int(item(1732)) == 2;
     const float tube_od = ZOD(kTubes);
     float clearance = 0.0f;
     for (const TubeHoleRow& row : TUBE_HOLE_TABLE) {
@@ -106,7 +106,7 @@ void B_TUBHOL() {
     B_CMPSET(kTubes, kTubeSide, 0);
     if (tube_od > ZDIMA(kTubes)) B_MESSAG(kPitchBelowOd, msg::kError, 0, 0, 0, tube_od, 0.0f, 0.0f, 0.0f);
     property(prop::kGeneral, ZMAT(kTubes), 0.0f);
-    const int material_class = whole(MATERIAL_RESULT.words(mres::kClass));
+    const int material_class = whole_int(MATERIAL_RESULT.words(mres::kClass));
     if (material_class == 1 || material_class == 25)
         B_MESSAG(kTubeMaterialClass, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 
@@ -152,16 +152,16 @@ void B_TUBHOL() {
     CURRENT_COMPONENT() = static_cast<float>(kTubes);
     float a = t;
     ZARR20(kTubeSideEnds) = a;
-    const int joint = whole(joint_type);
+    const int joint = whole_int(joint_type);
     if (joint == 5 || joint == 9) {
         a = 1.4f * t;
         ZARR20(kTubeSideEnds) = a;
         TUBE_JOINT_WORDS.design_strength = item(129);
-        if (item(202) == 7.0f && whole(weld_type) != 4) a = 0.0f;
+        if (item(202) == 7.0f && whole_int(weld_type) != 4) a = 0.0f;
     }
 
     // 16. Given sizes are the start (a size given as zero adds nothing).
-    const int type = whole(weld_type);
+    const int type = whole_int(weld_type);
     const float fillet_part = std::max(fillet_given, 0.0f), groove_part = std::max(groove_given, 0.0f);
     if (type == 1 && fillet_given > 0.0f) a = fillet_given;
     if (type == 2 && groove_given > 0.0f) a = groove_given;

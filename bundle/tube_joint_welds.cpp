@@ -9,6 +9,7 @@
 #include "common/run_control.h"
 #include "common/tube_joint.h"
 #include "engine/services/message_recorder.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void B_TTSWLD(const float& weld_type, const float& do_, const float& t, const fl
               const float& tube_temperature, float& option, float& groove, float& fillet, float& design_strength,
               const float& tube_yield) {
     // 1. Seal or strength weld; the weld type.
-    const int joint_type = static_cast<int>(ZDIMD(kTubes));
+    const int joint_type = whole_int(ZDIMD(kTubes));
     const int option_code = static_cast<int>(option);
     const float option_received = option;
     const bool seal = seal_weld(joint_type, option_code);

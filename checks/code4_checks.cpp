@@ -7,6 +7,7 @@
 #include "engine/services/message_recorder.h"
 #include "materials/conversions.h"
 #include "materials/material_records.h"
+#include "common/whole_number.h"
 
 namespace {
 constexpr std::int64_t kType11AboveLimit = 928;
@@ -15,7 +16,7 @@ constexpr float kFahrenheitToCelsius = 1.0f;  // B_TCONV switch
 }  // namespace
 
 void B_RATCHK() {
-    const bool us_customary = static_cast<std::int64_t>(UNIT_SYSTEM_SLOT()) == 1;  // the input unit system
+    const bool us_customary = whole_number(UNIT_SYSTEM_SLOT()) == 1;  // the input unit system
     for (int position = 1; position <= 7; ++position) {
         const int flange = 16 + position;
         if (!(ZMAT(flange) > 0.0f)) continue;

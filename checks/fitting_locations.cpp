@@ -14,6 +14,7 @@
 #include "engine/services/trace.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 DiscontinuityTable DISCONTINUITY_TABLE;
 static const RunReset reset_discontinuity_table{[] { DISCONTINUITY_TABLE = {}; }};
@@ -70,7 +71,7 @@ Setting setting() {
     s.option = ZDIME(128) > 0.0f ? ZDIME(128) : RUN_CONTROL(kDistanceOptionWord);
     s.factor = ZNO(128);
 
-    const int type = static_cast<int>(EXCHANGER_TYPE());
+    const int type = whole_int(EXCHANGER_TYPE());
     const bool tubesheet_rear = type == 1 || type == 4 || type == 5;
     s.offset[1] = flange_with_gasket(17, 31);
     s.offset[2] = flange_with_gasket(21, 35) + ZTKS(24) + ZTKS(11) - ZDIMC(11);
@@ -144,7 +145,7 @@ float fixed_kettle_location(float code) {
 // proportional place.
 float central_location(float code, int k) {
     const float Lt = tube_face_length();
-    const int type = static_cast<int>(EXCHANGER_TYPE());
+    const int type = whole_int(EXCHANGER_TYPE());
     const float shell_code = item(203);
     const float bf = ZARR29(41) - ZDIMG(37) - ZDIMC(11);
     if (shell_code == 3.0f || shell_code == 5.0f || shell_code == 9.0f) ZARR30(43) = bf + 0.5f * ZARR29(39);
@@ -168,7 +169,7 @@ float central_location(float code, int k) {
 void nozzles(const Setting& s) {
     const float L = LENGTH_PER_INCH();
     const float Lt = tube_face_length();
-    const int type = static_cast<int>(EXCHANGER_TYPE());
+    const int type = whole_int(EXCHANGER_TYPE());
     const bool fixed_kettle = type == 1 && ZTYP(1) == 60.0f;
     for (int n = 61; n <= 70; ++n) {
         const float code = ZNO(n);
@@ -179,7 +180,7 @@ void nozzles(const Setting& s) {
         const bool fractional3 = k == 3 && code != 3.0f;
 
         // The host: a nozzle on a missing joint sits on the shell.
-        int h = static_cast<int>(ZDIMF(n));
+        int h = whole_int(ZDIMF(n));
         if (ZMAT(117) <= 0.0f && code == 5.0f && h == 117) {
             ZDIMF(n) = 1.0f;
             h = 1;
@@ -245,7 +246,7 @@ void nozzles(const Setting& s) {
 
 void fittings() {
     const float Lt = tube_face_length();
-    const int type = static_cast<int>(EXCHANGER_TYPE());
+    const int type = whole_int(EXCHANGER_TYPE());
     for (int c = 51; c <= 60; ++c) {
         CURRENT_COMPONENT() = static_cast<float>(c);
         const float code = ZNO(c);
@@ -262,7 +263,7 @@ void fittings() {
 // Items that share a location code end at one location: the largest nozzle
 // location, the smallest for code 7 (except U-tube exchangers).
 void common_locations() {
-    const int type = static_cast<int>(EXCHANGER_TYPE());
+    const int type = whole_int(EXCHANGER_TYPE());
     auto counted = [type](int c) { return present(c) && (type != 4 || ZNO(c) <= 3.0f); };
     for (int c = 51; c <= 70; ++c) {
         if (!counted(c)) continue;
@@ -285,7 +286,7 @@ void common_locations() {
 
 void supports() {
     const float Lt = tube_face_length();
-    const int type = static_cast<int>(EXCHANGER_TYPE());
+    const int type = whole_int(EXCHANGER_TYPE());
     const bool vertical = ZDIMC(123) == 2.0f;
     for (int c = 47; c <= 50; ++c) {
         if (!present(c)) continue;

@@ -13,6 +13,7 @@
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "nozzles/nozzle_setup.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ bool on_head(int base) { return base == 5 || base == 6 || base == 7; }
 
 // The nozzle's base (the part carrying it), 0 when ZDIMF names no component.
 int base_of(int c) {
-    const int base = static_cast<int>(ZDIMF(c));
+    const int base = whole_int(ZDIMF(c));
     return base >= 1 && base <= kComponents ? base : 0;
 }
 

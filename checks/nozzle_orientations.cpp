@@ -10,6 +10,7 @@
 #include "common/run_control.h"
 #include "engine/services/message_recorder.h"
 #include "engine/services/result_writers.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void orientations() {
         if (!present(n)) continue;
         const std::int64_t code = orientation_code(ZDIMB(n));
         if (ZNO(n) <= 0.0f) ZNO(n) = 0.0f;
-        const auto location = static_cast<std::int64_t>(ZNO(n));
+        const auto location = whole_number(ZNO(n));
         if (location >= 3 && location <= 7) {
             if (shell_count < 3) shell_side(++shell_count) = code;
         } else if (tube_count < 3) {
@@ -110,7 +111,7 @@ void B_NOZORI() {
     kettle_rings();
     const float joint = ZTYP(kJoint);
     const bool bellows = joint == 93.0f || joint == 193.0f || joint == 96.0f || joint == 97.0f;
-    if (bellows && static_cast<std::int64_t>(DESIGN_CODE()) != 3) B_SUPWRN();
+    if (bellows && whole_number(DESIGN_CODE()) != 3) B_SUPWRN();
 }
 
 void B_SUPWRN() {

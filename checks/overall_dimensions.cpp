@@ -16,6 +16,7 @@
 #include "engine/services/trace.h"
 #include "engine/services/result_writers.h"
 #include "pressure_parts/kettle_dimensions.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void head(const HeadRow& h) {
 // the front shell-side and tube-side recess terms.
 void lengths_by_type(float S, float T) {
     const float L = LENGTH_PER_INCH();
-    const int type = static_cast<int>(ZTKS(slot::kTubeSide));
+    const int type = whole_int(ZTKS(slot::kTubeSide));
     const float P = ZDIMB(kTubes) - ZDIMG(kProjections) - ZDIMI(kProjections);
     // Twice the front shell-side term, as the exchanger's length chain has it.
     const float B = P - ZTKS(11) - ZTKS(12) + 2.0f * S - ZTKS(13) - ZTKS(14) - ZTKS(15) - ZTKS(16);
@@ -237,7 +238,7 @@ void lengths_by_type(float S, float T) {
 
 // Step 6: the overall length from the front cover to the rear end.
 void overall_length() {
-    const int type = static_cast<int>(ZTKS(slot::kTubeSide));
+    const int type = whole_int(ZTKS(slot::kTubeSide));
     const float front = ZTYP(2), rear = ZTYP(3);
     auto welded_channel = [](float code) { return code == 32.0f || code == 33.0f; };
     const float prep = ZNO(kRearTubesheet);
@@ -277,7 +278,6 @@ void bundle_removal_space() {
     if (item(151) > 0.0f) ZARR19(kTubes) = item(151);
 }
 
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 
 void baffle_results() {
     write_result_real("BafEndLngAtFrHd", ZARR28(kFrontEnd));
@@ -286,12 +286,12 @@ void baffle_results() {
     write_result_real("BafSpcOut", ZDIMF(kBaffles));
     write_result_real("BafSpcCenInOut", ZARR30(kFrontEnd));
     write_result_real("BafSpcCenHShl", ZARR30(kRearEnd));
-    write_result_int("BafSupNumIn", whole(ZARR28(kPassPlates)));
-    write_result_int("BafSupNumOut", whole(ZARR29(kPassPlates)));
-    write_result_int("BafSupNumInterm", whole(ZARR27(kPassPlates)));
-    write_result_int("BafSupNum", whole(ZARR20(kBaffles)));
-    write_result_int("SuppNumCenNoz", whole(ZARR30(kPassPlates)));
-    write_result_int("SuppNumatCenHShl", whole(ZARR31(kPassPlates)));
+    write_result_int("BafSupNumIn", whole_number(ZARR28(kPassPlates)));
+    write_result_int("BafSupNumOut", whole_number(ZARR29(kPassPlates)));
+    write_result_int("BafSupNumInterm", whole_number(ZARR27(kPassPlates)));
+    write_result_int("BafSupNum", whole_number(ZARR20(kBaffles)));
+    write_result_int("SuppNumCenNoz", whole_number(ZARR30(kPassPlates)));
+    write_result_int("SuppNumatCenHShl", whole_number(ZARR31(kPassPlates)));
     write_result_real("BafNum", ZNO(kBaffles));
     write_result_real("BafSpcCC", ZDIME(kBaffles));
     write_result_real("BafThk", ZTKS(kBaffles));
@@ -307,8 +307,8 @@ void warn(int component, std::int64_t number) {
 // Step 10: ASME runs with a kettle under external pressure: the stiffening
 // rings must cover the kettle length.
 void kettle_ring_warnings() {
-    if (static_cast<int>(ZDIMG(slot::kExchanger)) > 1 || !(std::fabs(SS_EXTERNAL_PRESSURE()) > 0.0f)) return;
-    const int type = static_cast<int>(ZTKS(slot::kTubeSide));
+    if (whole_int(ZDIMG(slot::kExchanger)) > 1 || !(std::fabs(SS_EXTERNAL_PRESSURE()) > 0.0f)) return;
+    const int type = whole_int(ZTKS(slot::kTubeSide));
     float& ring_state = ZARR24(comp::kStiffeningRingFirst);
     if (type == exch::kFixed && ZTYP(1) == 60.0f) {
         ring_state = RING_CASE_TABLE(33, 1);

@@ -12,6 +12,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "engine/services/result_writers.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ void B_MAWPTP() {
     word(s198::kTestPressureTube) = test_pressure[1];
 
     // Overrides, each over the ones before.
-    if (static_cast<int>(DESIGN_CODE()) == 3) {
+    if (whole_int(DESIGN_CODE()) == 3) {
         word(s198::kTestPressureShell) = ZDIMI(184) * ZTYP(slot::kShellSide);
         word(s198::kTestPressureTube) = ZDIMJ(184) * ZTYP(slot::kTubeSide);
     }

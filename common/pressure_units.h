@@ -6,11 +6,12 @@
 
 #include "common/component_master.h"
 #include "common/run_control.h"
+#include "common/whole_number.h"
 
 // Factor from a side pressure as RUN_CONTROL holds it to the run's stress unit:
 // bar -> N/mm2 0.1 and kgf/cm2 -> kgf/mm2 0.01 under design code 3, else 1.
 inline float side_pressure_to_stress_unit() {
-    if (static_cast<int>(DESIGN_CODE()) != 3) return 1.0f;
+    if (whole_int(DESIGN_CODE()) != 3) return 1.0f;
     if (UNIT_SYSTEM() == 2.0f) return 0.1f;
     if (UNIT_SYSTEM() > 2.0f) return 0.01f;
     return 1.0f;
@@ -21,7 +22,7 @@ inline float side_pressure_to_stress_unit() {
 // N/mm2 0.1, kgf/cm2 -> kgf/mm2 0.01, except under design code 3, whose side
 // pressures stay in the input unit.
 inline float input_pressure_to_side_unit(float unit_system) {
-    if (static_cast<int>(DESIGN_CODE()) == 3) return 1.0f;
+    if (whole_int(DESIGN_CODE()) == 3) return 1.0f;
     if (unit_system == 2.0f) return 0.1f;
     if (unit_system == 3.0f) return 0.01f;
     return 1.0f;

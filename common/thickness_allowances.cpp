@@ -3,6 +3,7 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/whole_number.h"
 
 void B_JNTEFF(const std::int64_t&, float& efficiency, const float& radiography, const std::int64_t&, const float&,
               const float&) {
@@ -49,7 +50,7 @@ void B_THKTOL(const std::int64_t& group, const std::int64_t& product_form, const
             else if (t > 10.0f) tolerance = 0.5f / mm_per_unit;
         }
     }
-    const auto component = static_cast<std::int64_t>(CURRENT_COMPONENT());
+    const auto component = whole_number(CURRENT_COMPONENT());
     std::int64_t zero_item = 0;
     if (component == 1 || component == 4 || component == 7 || component == 126 || component == 128) zero_item = 67;
     if (component == 2 || component == 3 || component == 5 || component == 6) zero_item = 68;

@@ -74,6 +74,7 @@
 #include "supports/wind_seismic.h"
 #include "supports/zick_analysis.h"
 #include "tubesheets/tema/tubesheet_driver.h"
+#include "common/whole_number.h"
 
 CalculationDriverBlock CALCULATION_DRIVER;
 
@@ -97,7 +98,6 @@ enum class Step {
     kFinal,
 };
 
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 
 bool exchanger_has_no_bundle() { return EXCHANGER_TYPE() == static_cast<float>(exch::kNoBundle); }
 
@@ -153,7 +153,7 @@ Step calculation_pass() {
     run_module("B_ASSIGN", B_ASSIGN);
     // The design code as the input gave it, before the design basis makes a
     // code not given into 1.
-    W.design_code_copy = whole(DESIGN_CODE());
+    W.design_code_copy = whole_number(DESIGN_CODE());
 
     // Notes on the code edition and the unit system of design code 3,
     // for the run as a whole.
@@ -272,7 +272,7 @@ Step geometry() {
     if (exchanger_has_no_bundle()) return no_bundle_geometry();
     if (W.flange_recompute_flag != 0) return Step::kTubesheets;
     run_module("B_SHELL", B_SHELL);
-    if (whole(ZTYP(comp::kShell) / 10.0f) == 6 || ZMAT(comp::kKettleShell) > 0.0f) run_module("B_KETTLE", B_KETTLE);
+    if (whole_number(ZTYP(comp::kShell) / 10.0f) == 6 || ZMAT(comp::kKettleShell) > 0.0f) run_module("B_KETTLE", B_KETTLE);
     run_module("B_TUBHOL", B_TUBHOL);
     return Step::kFrontHead;
 }
@@ -391,13 +391,13 @@ Step dimensions() {
     bool wrc_loads = false;
     bool parametric_loads = false;
     if (RAW_INPUT(224) > 0.0f) {
-        method = whole(RAW_INPUT(224));
+        method = whole_number(RAW_INPUT(224));
         default_loads = method == 0 || method == 1 || method == 3;
         wrc_loads = method == 2 || method == 4;
         parametric_loads = method >= 3;
     } else {
-        method = INPUT_SPECIFIED(1798) == 1.0f ? whole(RAW_INPUT(1798)) : 0;
-        if (method == 0) method = whole(RUN_CONTROL(rc::kNozzleLoadRule));
+        method = INPUT_SPECIFIED(1798) == 1.0f ? whole_number(RAW_INPUT(1798)) : 0;
+        if (method == 0) method = whole_number(RUN_CONTROL(rc::kNozzleLoadRule));
         default_loads = method == 1 || method == 4;
         wrc_loads = method == 2 || method == 5 || method == 6;
         parametric_loads = method >= 3 && method <= 5;
@@ -493,7 +493,7 @@ Step saddles() {
     }
 
     if (RAW_INPUT(209) <= 1.0f) {
-        W.div2_saddle_selector = whole(std::max(RAW_INPUT(243), RAW_INPUT(1109)));
+        W.div2_saddle_selector = whole_number(std::max(RAW_INPUT(243), RAW_INPUT(1109)));
         if (W.div2_saddle_selector == 2) run_module("B_SAD415", B_SAD415);
     }
     if (W.design_code_copy <= 1 && saddles_present && orientation == 1.0f && W.div2_saddle_selector != 2 &&

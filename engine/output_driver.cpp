@@ -47,13 +47,13 @@
 #include "report_sections/nozzles_supports/wind_seismic_section.h"
 #include "report_sections/nozzles_supports/zick_saddle_report.h"
 #include "report_sections/tubesheet_section/tubesheet_section.h"
+#include "common/whole_number.h"
 
 namespace {
 
 // Every report section writes to the report output.
 constexpr std::string_view kDestination = "DO ";
 
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 
 bool exchanger_has_no_bundle() { return EXCHANGER_TYPE() == static_cast<float>(exch::kNoBundle); }
 
@@ -112,7 +112,7 @@ void report_sections(std::int64_t code_family) {
         if (orientation != 1.0f) {
             if (supports_present) run_module("B_OVSUP", B_OVSUP, kDestination);
         } else if (supports_present) {
-            const std::int64_t div2_selector = whole(std::max(RAW_INPUT(243), RAW_INPUT(1109)));
+            const std::int64_t div2_selector = whole_number(std::max(RAW_INPUT(243), RAW_INPUT(1109)));
             if (div2_selector == 2) run_module("B_OSAD2", B_OSAD2, kDestination);
             run_module("B_OZICK", B_OZICK, kDestination);
         }
@@ -181,7 +181,7 @@ void write_ring_results() {
 void B_bmain2() {
     // The code family chooses the pages of the first section; date, time
     // and base name are shown in every page heading.
-    const std::int64_t code_family = whole(CODE_FAMILY());
+    const std::int64_t code_family = whole_number(CODE_FAMILY());
     std::int64_t status = 0;
     std::int64_t option = 0;
     FixedText<8> unused;
@@ -222,8 +222,8 @@ void B_bmain2() {
     // Nozzle designators in the names; report values and labels in the
     // run's unit system.
     run_module("B_NZCNAM", B_NZCNAM);
-    const bool units_changed = whole(UNIT_SYSTEM()) != whole(RAW_INPUT(1));
-    B_LINEM(whole(UNIT_SYSTEM()));
+    const bool units_changed = whole_number(UNIT_SYSTEM()) != whole_number(RAW_INPUT(1));
+    B_LINEM(whole_number(UNIT_SYSTEM()));
     RUN_CONTROL(rc::kUnitsSetWord) = 1.0f;
     CURRENT_COMPONENT() = 0.0f;
 
@@ -254,7 +254,7 @@ void B_bmain2() {
     std::int64_t changed_units = 0;
     std::int64_t requested_units = 0;
     run_module("B_CHANGE", B_CHANGE, 1, changed_units, 7, requested_units);
-    if (requested_units > 0 || units_changed) B_LINEM(whole(UNIT_SYSTEM()));
+    if (requested_units > 0 || units_changed) B_LINEM(whole_number(UNIT_SYSTEM()));
 
     // The hand-over files; the closure flanges and the ring results
     // are results of the run, whatever became of those files.

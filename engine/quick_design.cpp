@@ -5,6 +5,7 @@
 
 #include "common/raw_input.h"
 #include "engine/services/rounding.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr float kSizesMm[] = {25,  32,  38,  51,  64,  76,  89,  102, 127, 152, 
                               254, 305, 356, 406, 457, 508, 559, 610, 660, 711, 762};
 
 float& item(std::int64_t id) { return RAW_INPUT(id); }
-std::int64_t code(std::int64_t id) { return static_cast<std::int64_t>(RAW_INPUT(id)); }
+std::int64_t code(std::int64_t id) { return whole_number(RAW_INPUT(id)); }
 
 void default_when_zero(std::int64_t id, float value) {
     if (item(id) == 0.0f) item(id) = value;

@@ -19,6 +19,7 @@
 #include "exchange/interface_reader.h"
 #include "report/line_output.h"
 #include "platform/ornith.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ void KMAIN() {
 
     // 8.
     CONFIG_CODE_WORD() = 1.0f;
-    const std::int64_t design_code = static_cast<std::int64_t>(RAW_INPUT(2));
+    const std::int64_t design_code = whole_number(RAW_INPUT(2));
 
     // 9, 10. The standard data tables into their RUN_CONTROL words.
     static unsigned char options[kOptionsBytes];

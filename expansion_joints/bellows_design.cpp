@@ -20,6 +20,7 @@
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "materials/mawp_table.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void B_BELLEJ(const float& temperature, const float& material, float& member_mat
     {
         char line[80];
         std::snprintf(line, sizeof line, " B_BELLEJ - Bellows expansion - component: %d",
-                      static_cast<int>(CURRENT_COMPONENT()));
+                      whole_int(CURRENT_COMPONENT()));
         send_trace(1, line);
     }
     BellowsDesign d;

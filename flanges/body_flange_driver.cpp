@@ -24,6 +24,7 @@
 #include "materials/mawp_table.h"
 #include "materials/plate_rounding.h"
 #include "platform/ornith.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -595,7 +596,7 @@ void B_BDYFLG(const float& location) {
     AreaScope area("FLG ");
     Joint j;
     j.location = static_cast<int>(location);
-    const FlangeLocationRow* row = FLANGE_LOCATION_TABLE(static_cast<int>(EXCHANGER_TYPE()), j.location);
+    const FlangeLocationRow* row = FLANGE_LOCATION_TABLE(whole_int(EXCHANGER_TYPE()), j.location);
     if (row == nullptr) return;
     j.row = *row;
     fill_joint(j);
@@ -639,7 +640,7 @@ int attached_cylinder(int J) {
 void partition_plates() {
     const float passes = ZDIMC(slot::kTubeSide);
     if (passes <= 1.0f) return;
-    const auto nominal = static_cast<std::int64_t>(ZDIMH(kShell) / LENGTH_PER_INCH() + 0.5f);
+    const auto nominal = whole_number(ZDIMH(kShell) / LENGTH_PER_INCH() + 0.5f);
     const float plate = (nominal > 23 ? 0.375f : 0.25f) * LENGTH_PER_INCH();
     ZARR17(44) = ZDIMG(44) > 0.0f ? ZDIMG(44) : plate;
     if (passes > 2.0f) ZARR17(45) = ZDIMG(45) > 0.0f ? ZDIMG(45) : plate;
@@ -787,7 +788,7 @@ void standard_dimensions(const float (&cls)[kFlanges], bool (&derived)[kFlanges]
 void dispatch(int location, int current, bool (&derived)[kFlanges]) {
     CURRENT_COMPONENT() = static_cast<float>(current);
     B_BDYFLG(static_cast<float>(location));
-    const FlangeLocationRow* row = FLANGE_LOCATION_TABLE(static_cast<int>(EXCHANGER_TYPE()), location);
+    const FlangeLocationRow* row = FLANGE_LOCATION_TABLE(whole_int(EXCHANGER_TYPE()), location);
     if (row == nullptr) return;
     derived[at(row->flange)] = true;
     if (row->mate > 0 && ZTYP(row->mate) < 50.0f) derived[at(row->mate)] = true;

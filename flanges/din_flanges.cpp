@@ -11,6 +11,7 @@
 #include "engine/services/message_recorder.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ float length_factor() { return us_units() ? 25.4f : 1.0f; }
 // N/mm2 or kgf/mm2 (the stress unit), bar or kgf/cm2 under design code 3.
 float to_n_per_mm2(float p) {
     if (us_units()) return p * 0.006895f;
-    const bool code3 = static_cast<int>(DESIGN_CODE()) == 3;
+    const bool code3 = whole_int(DESIGN_CODE()) == 3;
     // 1 kgf = 9.80665 N.
     if (UNIT_SYSTEM_SLOT() >= 3.0f) return p * (code3 ? 0.0980665f : 9.80665f);
     return p * (code3 ? 0.1f : 1.0f);

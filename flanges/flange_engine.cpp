@@ -400,6 +400,30 @@ void bolt_count(Call& a) {
     rec(frec::kBoltCount) = a.n;
 }
 
+// A loop that reached its bound goes on with its last values.
+constexpr float kThicknessLoop = 11.0f, kSectionLoop = 12.0f, kRotationLoop = 13.0f, kCoverLoop = 14.0f,
+                kEngineLoop = 15.0f, kPitchLoop = 82.0f, kStepLoop = 83.0f;
+constexpr int kCoverPasses = 100, kEnginePasses = 1000, kHubRulePasses = 50, kHubPassLimit = 100,
+              kHubReturnLimit = 11;
+// Bolts added for a pitch above 5 dL: 1000 passes, 4000 bolts, lie beyond
+// any flange; a bolt circle of 1E30 would otherwise grow the count until
+// n + 4 no longer changes the float.
+constexpr int kPitchPasses = 1000;
+// Steps of one increment in a thickness loop: a flange's outside diameter
+// is a few thousand increments, and an extreme input must not step for ever
+// (a thickness of 1E30 plus an increment is the same thickness).
+constexpr int kThicknessSteps = 20000;
+void loop_limit(float loop, float limit) {
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop, limit, 0.0f, 0.0f);
+}
+// Counts one more step of a thickness loop; true, with message 2002, once
+// the steps run out.
+bool out_of_steps(int& steps) {
+    if (++steps <= kThicknessSteps) return false;
+    loop_limit(kStepLoop, static_cast<float>(kThicknessSteps));
+    return true;
+}
+
 // Steps 11-12: the bolt search, from a new size (11.1) or, with
 // `same_size`, from the geometry of the size in hand (11.3). False when no
 // size of the table suffices.
@@ -430,7 +454,7 @@ bool bolt_search(Call& a, bool same_size) {
             a.dL = 0.0f;
         }
         same_size = false;
-        for (;;) {
+        for (int pass = 1;; ++pass) {
             // 11.3-11.6
             geometry(a);
             loads(a);
@@ -443,6 +467,10 @@ bool bolt_search(Call& a, bool same_size) {
             if (a.pitch < a.minimum_pitch) break;  // the next size
             // 12.
             if (a.pitch > 5.0f * a.dL && !a.count_kept) {
+                if (pass >= kPitchPasses) {
+                    loop_limit(kPitchLoop, static_cast<float>(kPitchPasses));
+                    return true;
+                }
                 a.n += 4.0f;
                 continue;
             }
@@ -452,15 +480,6 @@ bool bolt_search(Call& a, bool same_size) {
 }
 
 // ----- The ring and hub thickness.
-
-// A loop that reached its bound goes on with its last values.
-constexpr float kThicknessLoop = 11.0f, kSectionLoop = 12.0f, kRotationLoop = 13.0f, kCoverLoop = 14.0f,
-                kEngineLoop = 15.0f;
-constexpr int kCoverPasses = 100, kEnginePasses = 1000, kHubRulePasses = 50, kHubPassLimit = 100,
-              kHubReturnLimit = 11;
-void loop_limit(float loop, float limit) {
-    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop, limit, 0.0f, 0.0f);
-}
 
 bool large(const Call& a) { return a.di > kLargeFlangeDiameterMm / a.mm; }
 
@@ -536,11 +555,13 @@ void closed_formula(Call& a) {
         rec(frec::kSetForceFB) = 1.27f * rec(frec::kBoltLoad) / area;
         rec(frec::kCollarPressureTest) = 1.27f * rec(frec::kBoltLoadTest) / area;
     } else if (a.di < kLargeFlangeDiameterMm / a.mm) {
+        int steps = 0;
         for (;;) {
             a.Z = (a.di + a.sF) * a.sF * a.sF;
             if (1.27f * a.W <= a.Z) break;
             a.formula = std::sqrt((1.27f * a.W - a.Z) / a.b);
             if (a.sF <= a.formula / 3.0f || a.sF <= a.s0 || a.sF - a.fine < hub_floor(a)) break;
+            if (out_of_steps(steps)) break;
             a.sF -= a.fine;
         }
     } else {
@@ -569,6 +590,7 @@ void ring_check(Call& a) {
     const float width = a.dA - rec(frec::kNeckOutsideDiameter) - 2.0f * a.dLs;
     const bool kept = FLANGE_ENGINE.kept.ring_thickness > 0.0f;
     float h = start_thickness(a, a.s0);
+    int steps = 0;
     for (;;) {
         const float modulus = kPi / 4.0f * 0.9f * width * h * h + (a.di + a.s0) * (a.s0 * a.s0 - a.g * a.g);
         rec(frec::kRingMethodModulus) = modulus;
@@ -580,6 +602,7 @@ void ring_check(Call& a) {
             loop_limit(kThicknessLoop, a.dA);
             break;
         }
+        if (out_of_steps(steps)) break;
         h += a.fine;
     }
     a.h = h;
@@ -605,6 +628,7 @@ void hub_check(Call& a) {
     rec(frec::kHubMomentOperating) = rec(frec::kSetBoltLoad) * lever;
     rec(frec::kHubMomentTest) = rec(frec::kSetBoltLoadTest) * lever;
     float h = start_thickness(a, up(a.s0, a.fine));
+    int steps = 0;
     for (;;) {
         float WA = kPi / 4.0f * (width * h * h + growth);
         if (large(a)) {
@@ -629,6 +653,7 @@ void hub_check(Call& a) {
             loop_limit(kThicknessLoop, a.dA);
             break;
         }
+        if (out_of_steps(steps)) break;
         h += a.fine;
     }
     a.h = h;
@@ -658,7 +683,7 @@ void hub_rule(Call& a) {
             if (!kept_height) {
                 if (a.H < up(1.5f * h1, a.fine)) a.H = up(1.5f * h1, a.fine);
                 if (a.H > up(2.0f * h1, a.fine)) a.H = up(2.0f * h1, a.fine);
-                while ((a.H - h1) / h1 < 0.5f) a.H += a.fine;
+                for (int steps = 0; (a.H - h1) / h1 < 0.5f && !out_of_steps(steps);) a.H += a.fine;
             }
             ratio = (a.H - h1) / h1;
             const float gm = 2.0f * mean / a.b;
@@ -667,7 +692,7 @@ void hub_rule(Call& a) {
         } else {
             if (!kept_height && !a.H_from_rule) {
                 a.H = up(1.61f * h1, a.fine);
-                while ((a.H - h1) / h1 < 0.6f) a.H += a.fine;
+                for (int steps = 0; (a.H - h1) / h1 < 0.6f && !out_of_steps(steps);) a.H += a.fine;
             }
             ratio = (a.H - h1) / h1;
             const float gm = 2.0f * mean / a.b;
@@ -690,6 +715,7 @@ void hub_rule(Call& a) {
 void section_b(Call& a) {
     const float width = a.dA - a.di - 2.0f * a.dLs;
     float h2 = start_thickness(a, up(a.s0, a.fine));
+    int steps = 0;
     for (;;) {
         const float x = (h2 + (a.H - h2) * (a.sF + a.s0) / width) / 2.0f;
         rec(frec::kSectionBHeight) = x;
@@ -707,6 +733,7 @@ void section_b(Call& a) {
             loop_limit(kSectionLoop, a.dA);
             break;
         }
+        if (out_of_steps(steps)) break;
         h2 += a.fine;
     }
     a.h2 = h2;

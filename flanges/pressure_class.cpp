@@ -13,6 +13,7 @@
 #include "engine/services/message_recorder.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void B_ANSCLS(const float& temperature, float& pressure, const float& material, 
     // 2. Degrees F and psi. The factor is the unit the side pressures are in:
     // the stress unit, or the input unit under design code 3 (bar, kgf/cm2).
     const float units = UNIT_SYSTEM();
-    const bool code3 = static_cast<int>(DESIGN_CODE()) == 3;
+    const bool code3 = whole_int(DESIGN_CODE()) == 3;
     float T = temperature;
     float factor = 1.0f;
     if (units != 1.0f) {
@@ -130,8 +131,8 @@ void B_ANSCLS(const float& temperature, float& pressure, const float& material, 
     // 3. The material group.
     B_MATPRP(prop::kGeneral, material, RATINGS.lookup_temperature, 0.0f, 0.0f);
     auto group = static_cast<std::int64_t>(MATERIAL_RESULT.words(kGroupWord));
-    const int code = static_cast<int>(DESIGN_CODE());
-    if ((code == 3 || code == 4 || static_cast<int>(RAW_INPUT(20)) == 4) && group < 1) group = 1;
+    const int code = whole_int(DESIGN_CODE());
+    if ((code == 3 || code == 4 || whole_int(RAW_INPUT(20)) == 4) && group < 1) group = 1;
     // 4.
     if (group >= 1) {
         float psi = pressure / factor;

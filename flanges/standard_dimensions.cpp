@@ -11,6 +11,7 @@
 #include "engine/services/file_opener.h"
 #include "engine/services/file_units.h"
 #include "engine/services/message_recorder.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ constexpr float kKind15Bore[20] = {0.55f, 0.74f, 0.96f, 1.28f, 1.5f, 1.94f, 2.32
                                    4.81f, 5.76f, 7.62f, 9.56f, 11.38f, 14,    16,    18,    20,    24};
 
 void no_size(float od) {
-    const bool beyond = od > 60.0f * LENGTH_PER_INCH() && static_cast<int>(DESIGN_CODE()) != 3;
+    const bool beyond = od > 60.0f * LENGTH_PER_INCH() && whole_int(DESIGN_CODE()) != 3;
     if (beyond) B_MESSAG(109, msg::kLimit, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     else B_MESSAG(110, msg::kNote, 1, 1, 0, od, 0.0f, 0.0f, 0.0f);
 }

@@ -17,6 +17,7 @@
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "materials/mawp_table.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ float item(std::int64_t id) { return RAW_INPUT(id); }
 // 0 shell side, 1 tube side, by the nozzle's host location code.
 int side_of(int nozzle) {
     if (EXCHANGER_TYPE() == 5.0f) return 0;
-    const auto location = static_cast<int>(ZDIMF(nozzle));
+    const auto location = whole_int(ZDIMF(nozzle));
     return (location == 2 || location == 3 || location == 5 || location == 6) ? 1 : 0;
 }
 float side_pressure(int s) { return RUN_CONTROL(rc::kSsDesignPressure + s); }
@@ -35,13 +36,13 @@ float side_temperature(int s) { return ZNO(124 + s); }
 float& side_class(int s) { return ZOD(124 + s); }
 
 int standard_of(int s) {
-    auto standard = static_cast<int>(item(s == 0 ? 1805 : 1825));
+    auto standard = whole_int(item(s == 0 ? 1805 : 1825));
     if (standard == 0 && item(19) == 3.0f) standard = kStandardDin;
     if (standard < 1) {
         if (item(19) == 1.0f) {
             standard = kStandardAsme;
         } else {
-            const auto code = static_cast<int>(DESIGN_CODE());
+            const auto code = whole_int(DESIGN_CODE());
             standard = (code == 3 || code == 4) ? kStandardDin : kStandardAsme;
         }
     }
@@ -84,7 +85,7 @@ void pass1(int n) {
     else if (taken < found) B_MESSAG(724, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     // 7.
     if (!(ZDIMF(f) > 0.0f)) ZDIMF(f) = side_class(s);
-    if (static_cast<int>(DESIGN_CODE()) == 3) ZDIMD(f) = static_cast<float>(s);
+    if (whole_int(DESIGN_CODE()) == 3) ZDIMD(f) = static_cast<float>(s);
 }
 
 // The dimensions a standard look-up hands back.
@@ -103,8 +104,8 @@ void pass2(int n) {
     int s = side_of(z);
     ZARR16(f) = side_pressure(s);
     const float T = side_temperature(s);
-    const auto code = static_cast<int>(DESIGN_CODE());
-    const int standard = static_cast<int>(ZDIMJ(f));
+    const auto code = whole_int(DESIGN_CODE());
+    const int standard = whole_int(ZDIMJ(f));
     // 2. The bolting's yield strength and its usable share.
     {
         float t = 0.0f;
@@ -156,7 +157,7 @@ void pass2(int n) {
                 ZDIMJ(124 + s) = 4.0f;
                 RUN_CONTROL(rc::kDinResultFlag + s) = x.din_welding_neck ? 2.0f : 1.0f;
                 ZDIMF(f) = pn;
-                s = static_cast<int>(ZDIMD(f));
+                s = whole_int(ZDIMD(f));
                 if (side_class(s) < pn) side_class(s) = pn;
             }
         }

@@ -19,11 +19,11 @@
 #include "input/nozzle_assignment.h"
 #include "input/support_assignment.h"
 #include "input/tube_assignment.h"
+#include "common/whole_number.h"
 
 namespace {
 
 float& item(std::int64_t id) { return RAW_INPUT(id); }
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 
 void warn(std::int64_t number, std::int64_t first_integer) {
     B_MESSAG(number, msg::kWarning, first_integer, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -111,7 +111,7 @@ void set_cladding() {
 
     ZDIMT(8) = item(185);
     ZDIMT(9) = item(184);
-    if (whole(DESIGN_CODE()) < 2) {
+    if (whole_number(DESIGN_CODE()) < 2) {
         // Shell side (radiography item 15, rule ZDIMT(10)), tube side (16, ZDIMS(10)).
         struct Side {
             int radiography_item;
@@ -190,7 +190,7 @@ void set_nozzle_end_flags() {
 // the baffle type: segmental baffles (1-3) leave every other space unsupported,
 // the other supporting types (4-7) every space; type 8 has no baffles.
 void set_baffle_spans() {
-    switch (whole(ZTYP(39))) {
+    switch (whole_number(ZTYP(39))) {
         case 1:
         case 2:
         case 3:
@@ -234,7 +234,7 @@ float divided_span(float span, float spaces, std::int64_t input_item, float inpu
 void set_baffle_layout(std::int64_t shell) {
     const float length = ZDIMB(38);
     const float spacing = ZDIME(39);
-    const std::int64_t count = whole(ZNO(39));
+    const std::int64_t count = whole_number(ZNO(39));
     const bool even_shell = shell == 3 || shell == 5 || shell == 9;
     if (even_shell) {
         // Split flow: an even count, half on each side of the centre nozzle.
@@ -318,7 +318,7 @@ void set_end_spacings() {
         }
     } else if (rear_end == 7.0f) {
         // U-bundle: the support of the bends by item 1651, or item 297.
-        switch (whole(item(1651))) {
+        switch (whole_number(item(1651))) {
             case 0:
             case 1: ZDIMP(39) = 1.0f; ZDIMQ(39) = 0.0f; break;
             case 2: ZDIMP(39) = 2.0f; ZDIMQ(39) = 2.0f; break;
@@ -419,7 +419,7 @@ void B_ASSIGN() {
     if (ZDIMB(38) > 0.0f) {
         set_baffle_spans();
         if (ZDIMB(38) > 0.0f && ZDIME(39) > 0.0f && ZNO(39) > 0.0f) {
-            set_baffle_layout(whole(item(203)));
+            set_baffle_layout(whole_number(item(203)));
             set_end_spacings();
         }
     }

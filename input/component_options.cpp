@@ -10,6 +10,7 @@
 #include "materials/conversions.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 // Input items of the configuration: 201 front end code (1 A .. 5), 202 rear
 // end code (1 L .. 8 W), 203 shell code; 204 and 205 "no cylinder of its own"
@@ -358,7 +359,7 @@ void B_ASGCMP() {
         note(cmpmsg::kOptionForced, msg::kNote);
     }
     // 36. Division 2 classes with radiography code 1.
-    const auto division_class = static_cast<std::int64_t>(item(1998));
+    const auto division_class = whole_number(item(1998));
     if (division_class == 3 || division_class == 4) {
         if (item(15) == 1.0f) {
             CURRENT_COMPONENT() = 0.0f;
@@ -370,7 +371,7 @@ void B_ASGCMP() {
         }
     }
     // 37.
-    for (int c = 5; c <= 7; ++c) B_MRKCMP(static_cast<std::int64_t>(ZMAT(c)), c);
+    for (int c = 5; c <= 7; ++c) B_MRKCMP(whole_number(ZMAT(c)), c);
     // 38. Loose flanges (types 31, 32) with their collar data are designed as
     // type 18; the type is set aside in ZDIMS(c + 7).
     for (int c = 17; c <= 23; ++c) {

@@ -9,6 +9,7 @@
 #include "input/assignment_messages.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 // Item 1376 = 1 means no joint; item 1377 is the joint kind, which becomes the
 // type code kind + 90 when item 1376 is 2 and kind + 190 otherwise. Type codes
@@ -21,7 +22,7 @@ float& item(std::int64_t id) { return RAW_INPUT(id); }
 }  // namespace
 
 void B_ASGC91() {
-    const std::int64_t family = static_cast<std::int64_t>(CODE_FAMILY());
+    const std::int64_t family = whole_number(CODE_FAMILY());
 
     // 1. The older single item 284: its kind, or 6 for no joint.
     if (item(284) > 0.0f && item(1376) == 0.0f) {

@@ -13,11 +13,11 @@
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "materials/user_materials.h"
+#include "common/whole_number.h"
 
 namespace {
 
 float& item(std::int64_t id) { return RAW_INPUT(id); }
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 bool given(float value) { return value > 0.0f; }
 
 // A body flange's input: its block of 50 items and its column (1..7) in the
@@ -93,21 +93,21 @@ const RunReset reset_carried{[] { g_carried = {}; }};
 void start_body_flange_assignment() { g_carried = {}; }
 
 float flange_rating_value(float code) {
-    const std::int64_t n = whole(code);
+    const std::int64_t n = whole_number(code);
     if (code > 0.0f && n >= 1 && n <= kFlangeRatingCodes) return kFlangeRatings[n - 1];
     return code;
 }
 
 void B_ASGFLG(const float& flange, const float& bolting, const float& gasket) {
-    const int J = static_cast<int>(whole(flange));
-    const int S = static_cast<int>(whole(bolting));
-    int T = static_cast<int>(whole(gasket));
+    const int J = static_cast<int>(whole_number(flange));
+    const int S = static_cast<int>(whole_number(bolting));
+    int T = static_cast<int>(whole_number(gasket));
     const BodyFlange* f = body_flange(J);
     if (f == nullptr) return;
     const int b = f->block;
     const int k = f->column;
     const float L = ZTKS(slot::kShellSide) > 1.0f ? 25.4f : 1.0f;
-    const std::int64_t design_code = whole(DESIGN_CODE());
+    const std::int64_t design_code = whole_number(DESIGN_CODE());
     // The kind starts afresh for each flange; the series and the switch of
     // column 3164 carry over from the flange assigned before (see g_carried).
     float kind = 0.0f;
@@ -142,7 +142,7 @@ void B_ASGFLG(const float& flange, const float& bolting, const float& gasket) {
         // code its pressure rating.
         if (given(item(3134 + k))) series = item(3134 + k);
         if (!given(series)) series = 1.0f;
-        const std::int64_t s = whole(series);
+        const std::int64_t s = whole_number(series);
         if (s >= 1 && s <= 4) ZTYP(J) = 50.0f + static_cast<float>(s);
         if (given(item(3144 + k))) ZDIMG(J + 84) = flange_rating_value(item(3144 + k));
         return;
@@ -152,7 +152,7 @@ void B_ASGFLG(const float& flange, const float& bolting, const float& gasket) {
     if (kind <= 1.0f) {
         const float style = given(item(3114 + k)) ? item(3114 + k) : 0.0f;
         ZDIMN(J) = style;
-        const std::int64_t st = whole(style);
+        const std::int64_t st = whole_number(style);
         if (st >= 1 && st <= 18) ZTYP(J) = design_code == 2 ? kStyleTypeCode2[st - 1] : kStyleType[st - 1];
     }
     if (given(item(3124 + k))) ZNO(J) = item(3124 + k);
@@ -245,7 +245,7 @@ void B_ASGFLL() {
 
     // 4. Defaults of every listed flange, by its set (head: 17 to 20 of an
     // exchanger with a bundle; shell: the others).
-    const std::int64_t design_code = whole(DESIGN_CODE());
+    const std::int64_t design_code = whole_number(DESIGN_CODE());
     const bool codap = CODE_FAMILY() == 2.0f;
     for (int J = 17; J <= 23; ++J) {
         if (!listed[J]) continue;
@@ -394,7 +394,7 @@ void B_ASGTSH(std::int64_t component) {
         ZDIMM(46) = ZDIMD(38);
     else
         ZDIMD(38) = 3.0f;
-    const std::int64_t pattern = whole(ZDIMD(38));
+    const std::int64_t pattern = whole_number(ZDIMD(38));
     if (pattern >= 1 && pattern <= 10) ZDIMS(40) = kPitchPattern[pattern - 1];
     ZTYP(129) = item(1013);
     if (!given(ZTYP(129))) ZTYP(129) = std::max(ZNO(124), ZNO(125));

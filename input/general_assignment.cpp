@@ -9,17 +9,17 @@
 #include "common/run_control.h"
 #include "engine/services/message_recorder.h"
 #include "input/assignment_messages.h"
+#include "common/whole_number.h"
 
 namespace {
 
 float& item(std::int64_t id) { return RAW_INPUT(id); }
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 
 // Input pressures are gauge values in psi, bar or kgf/cm2; the stress words of
 // RUN_CONTROL hold them in psi, N/mm2 or kgf/mm2. The AD 2000 rules (design
 // code 3) keep the input unit.
 float stress_factor() {
-    if (whole(DESIGN_CODE()) == 3) return 1.0f;
+    if (whole_number(DESIGN_CODE()) == 3) return 1.0f;
     if (item(1) == 2.0f) return 0.1f;
     if (item(1) == 3.0f) return 0.01f;
     return 1.0f;
@@ -54,12 +54,12 @@ Weights specific_weights(float shell_density, float tube_density) {
 
 void B_ASGGEN() {
     const float ambient = item(1) < 2.0f ? 70.0f : 20.0f;  // F or C
-    const std::int64_t code_item = whole(item(2));         // 0 when not given
+    const std::int64_t code_item = whole_number(item(2));         // 0 when not given
 
     // 1. Design code.
     DESIGN_CODE() = item(2) > 0.0f ? item(2) : 1.0f;
     if (!(CODE_FAMILY() > 0.0f)) CODE_FAMILY() = DESIGN_CODE();
-    const std::int64_t design_code = whole(DESIGN_CODE());
+    const std::int64_t design_code = whole_number(DESIGN_CODE());
     const float p = stress_factor();
 
     // 2. TEMA class (9 stands for "no class") and the run option.

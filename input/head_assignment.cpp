@@ -7,6 +7,7 @@
 #include "common/run_control.h"
 #include "engine/services/message_recorder.h"
 #include "input/assignment_messages.h"
+#include "common/whole_number.h"
 
 // Head type codes have two digits: the class (front 1 A, 2 B, 3 N; rear 1 L,
 // 2 M, 3 N, 4 P, 5 S, 6 T, 7 U, 8 W; shell 1..8 E, F, G, H, J, K, X, V) and a
@@ -296,7 +297,7 @@ void B_ASGCOV(std::int64_t component) {
 
     // 1-3. Kind, material.
     if (J == 126 && item(401) <= 1.0f) ZTYP(126) = 6.0f;  // the kettle reducer is a cone
-    if (static_cast<std::int64_t>(CODE_FAMILY()) > 1) ZDIMZ(J) = item(base);  // the family as a whole number
+    if (whole_number(CODE_FAMILY()) > 1) ZDIMZ(J) = item(base);  // the family as a whole number
     ZMAT(J) = item(base + 1);
     if (J == 126 && item(402) <= 0.0f) ZMAT(126) = ZMAT(127);
 

@@ -12,11 +12,11 @@
 #include "input/flange_assignment.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 
 float& item(std::int64_t id) { return RAW_INPUT(id); }
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 bool given(float value) { return value > 0.0f; }
 
 // The host writes this mark into an offset it does not give.
@@ -28,7 +28,7 @@ constexpr float kFittingAlloy = 1216.0f;
 
 // Rating of a rating index (its whole part, 1..24); `slot` stays otherwise.
 void set_rating(float& slot, float index) {
-    const std::int64_t n = whole(index);
+    const std::int64_t n = whole_number(index);
     if (n >= 1 && n <= kFlangeRatingCodes) slot = kFlangeRatings[n - 1];
 }
 
@@ -69,10 +69,10 @@ float flange_type_code(const Side& side, float outside_diameter) {
     const bool codap = CODE_FAMILY() == 2.0f;
     if (side.selector() == 0.0f) {
         const float limit = ZTKS(slot::kShellSide) >= 2.0f ? 609.6f : 24.0f;  // 24 in
-        if (whole(DESIGN_CODE()) != 3 && outside_diameter > limit && code >= 51.0f) code = 11.0f;
+        if (whole_number(DESIGN_CODE()) != 3 && outside_diameter > limit && code >= 51.0f) code = 11.0f;
     } else if (side.selector() == 1.0f) {
         const float choice = side.type_choice();
-        const std::int64_t c = whole(choice);
+        const std::int64_t c = whole_number(choice);
         if (choice <= 0.0f) code = 11.0f;
         switch (c) {
             case 1: code = 32.0f; break;
@@ -283,7 +283,7 @@ void B_ASGNOZ() {
         if (given(item(2435 + n))) ZNO(80 + n) = item(2435 + n);
         ZDIMA(80 + n) = item(2480 + n);
         ZDIMC(80 + n) = item(2540 + n);
-        const std::int64_t rating_index = whole(item(2420 + n));
+        const std::int64_t rating_index = whole_number(item(2420 + n));
         if (rating_index >= 1 && rating_index <= kFlangeRatingCodes)
             ZDIMF(80 + n) = ZDIMI(80 + n) = kFlangeRatings[rating_index - 1];
         ZDIMG(80 + n) = item(2555 + n);

@@ -10,11 +10,11 @@
 #include "input/assignment_messages.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 
 float& item(std::int64_t id) { return RAW_INPUT(id); }
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 bool given(float value) { return value > 0.0f; }
 
 void record_for(int component, std::int64_t number, std::int64_t kind, std::int64_t first_integer) {
@@ -181,7 +181,7 @@ void B_FINGEO(float outside_diameter, float wall, float density, float fin_heigh
     wall_under_fins = 0.8f * wall;
     root_diameter = fin_height > 0.0f ? outside_diameter - 2.0f * fin_height : 0.0f;
 
-    const std::int64_t kind = whole(ZDIMO(41));
+    const std::int64_t kind = whole_number(ZDIMO(41));
     const bool table_a = kind >= 8 && kind <= 18;
     const bool table_b = kind >= 3 && kind <= 7;
     if (kind != 2 && !table_a && !table_b) return;  // plain, or made finned by item 1131 alone
@@ -211,7 +211,7 @@ void B_FINGEO(float outside_diameter, float wall, float density, float fin_heigh
 
 float bwg_wall(float gauge, bool millimetres) {
     for (const Gauge& g : kBwg)
-        if (g.gauge == whole(gauge)) return millimetres ? g.mm : g.inch;
+        if (g.gauge == whole_number(gauge)) return millimetres ? g.mm : g.inch;
     return 0.0f;
 }
 
@@ -229,7 +229,7 @@ void B_ASGTUB() {
     ZDIMK(38) = ZTYP(38) = kind;
     ZDIMO(41) = item(1127);
     if (kind > 1.0f) {
-        const std::int64_t k = whole(kind);
+        const std::int64_t k = whole_number(kind);
         if (k >= 2 && k <= 10) ZTYP(38) = metric ? kKindDensity[k - 2].per_metre : kKindDensity[k - 2].per_inch;
         if (k >= 11 && k <= 18) ZTYP(38) = static_cast<float>(k);
         if (given(item(1131))) ZTYP(38) = item(1131);

@@ -14,6 +14,7 @@
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "platform/ornith.h"
+#include "common/whole_number.h"
 
 DefaultMaterialTable DEFAULT_MATERIAL_TABLE;
 
@@ -116,7 +117,7 @@ void normalise_types() {
 
 // Step 9: the front cover's closure type by the front head code.
 void front_closure(int front_class) {
-    const auto code = static_cast<int>(ZTYP(2));
+    const auto code = whole_int(ZTYP(2));
     if (front_class == 1 || front_class == 3) {
         ZTYP(5) = code == 33 ? 7.0f : (code == 34 ? 4.0f : 1.0f);
     } else if (front_class == 2) {
@@ -137,7 +138,7 @@ void front_closure(int front_class) {
 // (9) gives none.
 void rear_closure(int rear_class) {
     if (ZTYP(3) == 0.0f || rear_class < 1 || rear_class > 8) return;
-    const int variant = static_cast<int>(ZTYP(3)) % 10;
+    const int variant = whole_int(ZTYP(3)) % 10;
     if (variant < 1) return;
     const float closure = kRearClosure[rear_class - 1][variant - 1];
     const float type = EXCHANGER_TYPE();
@@ -290,7 +291,7 @@ void B_PLSET() {
     ZTYP(123) = ZTYP(38) > 1.0f ? 0.0f : ZDIMB(38) * ZOD(38) * 3.14159f / area_divisor * ZNO(38);
 
     // 5. Shell passes of the shell class: F, G and H shells have two.
-    const auto shell_class = static_cast<int>(ZTYP(1) / 10.0f);
+    const auto shell_class = whole_int(ZTYP(1) / 10.0f);
     ZDIMC(124) = (shell_class >= 2 && shell_class <= 4) ? 2.0f : 1.0f;
 
     // 6. Head codes of the bare class take its first variant.
@@ -302,8 +303,8 @@ void B_PLSET() {
         const float code = ZTYP(3);
         if (code == 40.0f || code == 50.0f || code == 60.0f || code == 70.0f || code == 80.0f) ZTYP(3) = code + 1.0f;
     }
-    const auto front_class = static_cast<int>(ZTYP(2) / 10.0f);
-    const auto rear_class = static_cast<int>(ZTYP(3) / 10.0f);
+    const auto front_class = whole_int(ZTYP(2) / 10.0f);
+    const auto rear_class = whole_int(ZTYP(3) / 10.0f);
 
     // 7-8.
     normalise_types();
@@ -365,7 +366,7 @@ void B_PLSET() {
                 }
             }
             if (!finished && is_code) {
-                const auto code = static_cast<std::int64_t>(ZMAT(J));
+                const auto code = whole_number(ZMAT(J));
                 // b.
                 if (J >= 61 && J <= 70 && (ZTYP(J) == 48.0f || ZTYP(J) == 56.0f || ZTYP(J) == 57.0f)) group = 12;
                 // f. Code 34: the graphite block parts.
@@ -422,7 +423,7 @@ void B_PLSET() {
 
     // 20. Input item 85: a default-material code for ZDIMS(124).
     if (item(85) > 0.0f && item(85) < 99.0f)
-        ZDIMS(124) = table(static_cast<std::int64_t>(item(85)), ZDIMH(1) <= 24.0f * length_factor ? 2 : 3);
+        ZDIMS(124) = table(whole_number(item(85)), ZDIMH(1) <= 24.0f * length_factor ? 2 : 3);
 
     // 21. No tube bundle: the tube side is the shell side.
     if (EXCHANGER_TYPE() == exch::kNoBundle) {
@@ -448,6 +449,6 @@ void B_PLSET() {
             if (ZMAT(J) > 0.0f && (ZDIMZ(J) == 11.0f || ZDIMZ(J) == 12.0f)) ZTYP(J) = 3.0f;
 
     // 23. Items 1197 and 1211: default-material codes of the bolting column.
-    if (item(1197) >= 1.0f && item(1197) <= 99.0f) ZDIMP(48) = table(static_cast<std::int64_t>(item(1197)), 13);
-    if (item(1211) >= 1.0f && item(1211) <= 99.0f) ZDIMP(49) = table(static_cast<std::int64_t>(item(1211)), 13);
+    if (item(1197) >= 1.0f && item(1197) <= 99.0f) ZDIMP(48) = table(whole_number(item(1197)), 13);
+    if (item(1211) >= 1.0f && item(1211) <= 99.0f) ZDIMP(49) = table(whole_number(item(1211)), 13);
 }

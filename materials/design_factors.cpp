@@ -3,6 +3,7 @@
 #include "common/run_control.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 constexpr int kYieldFamily = 3;  // AD 2000: kind 5 is the yield strength
@@ -12,7 +13,7 @@ constexpr float kYieldFamilyTestFactor = 1.05f;
 constexpr float kTestYieldFraction = 0.9f;
 }  // namespace
 
-bool strength_is_allowable_stress() { return static_cast<int>(CODE_FAMILY()) != kYieldFamily; }
+bool strength_is_allowable_stress() { return whole_int(CODE_FAMILY()) != kYieldFamily; }
 
 float default_design_factor() { return strength_is_allowable_stress() ? 1.0f : kYieldFamilyDesignFactor; }
 

@@ -30,6 +30,7 @@
 #include "report/line_composer.h"
 #include "report/text_utilities.h"
 #include "common/word_arrays.h"
+#include "common/whole_number.h"
 
 namespace mr = material_record;
 
@@ -225,7 +226,7 @@ void Lookup::allowable_rules() {
         float fraction = 0.9f;
         if (RAW_INPUT(1106) > 0.0f) fraction = std::fmin(RAW_INPUT(1106) / 100.0f, 1.0f);
         temperature = units <= 1.0f ? 70.0f : 20.0f;
-        const auto component = static_cast<std::int64_t>(CURRENT_COMPONENT());
+        const auto component = whole_number(CURRENT_COMPONENT());
         if (m != 1287 && m != 1159 && !in(component, 101, 106)) {
             MaterialWords yield{};
             matlib(mr::kPosYield, yield, private_text, temperature);
@@ -361,7 +362,7 @@ void Lookup::checks() {
     if (r(1) > 0.0f) return;
 
     if (kind == prop::kYield) {
-        const auto c = static_cast<std::int64_t>(CURRENT_COMPONENT());
+        const auto c = whole_number(CURRENT_COMPONENT());
         if (c >= 1 && c <= 4 && ZDIMY(c) > 0.0f) r(1) = ZDIMY(c);
         if (c == 38) {
             if (ZDIMV(38) > 0.0f) r(1) = ZDIMV(38);
@@ -405,7 +406,7 @@ void Lookup::compose_prompt(int code) {
         compose_line(unit, "5",
                      {{PROMPT_LINE(3), 0}, {"W01L80", 0}, {bvoc_text(7), 0}, {"B01", 0}, {"D00L28", 0}});
     }
-    const auto c = static_cast<std::int64_t>(CURRENT_COMPONENT());
+    const auto c = whole_number(CURRENT_COMPONENT());
     compose_line(unit, "5", {{PROMPT_LINE(4), 0}, {"W01L24", 0}, {bvoc_text(c == 0 ? 312 : 185 + c), 0}});
 }
 

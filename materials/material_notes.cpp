@@ -7,6 +7,7 @@
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "report/text_utilities.h"
+#include "common/whole_number.h"
 
 NoteRatioBlock NOTE_RATIO_BLOCK;
 std::int64_t G5_NOTE_FLAG = 0;
@@ -105,7 +106,7 @@ void B_MATNOT(const float& material, FixedText<3>& note_text, float& limit, cons
             if (ratio <= kRatioLimit && value > 0.0f && limit > temperature) {
                 doubled = 2.0f * value;
             } else {
-                const auto component = static_cast<std::int64_t>(CURRENT_COMPONENT());
+                const auto component = whole_number(CURRENT_COMPONENT());
                 if (temperature > 0.0f && limit < temperature && (component == 11 || component == 12))
                     ZDIMW(component + 2) = 1.0f;
             }

@@ -12,6 +12,7 @@
 #include "materials/material_lookup.h"
 #include "materials/material_notes.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 MaterialRecordsBlock MATERIAL_RECORDS;
 
@@ -193,7 +194,7 @@ void nozzles(const Temperatures& T) {
         const float m = ZMAT(n);
         if (!(m > 0.0f)) continue;
         at(n);
-        const auto carrier = static_cast<std::int64_t>(ZDIMF(n));
+        const auto carrier = whole_number(ZDIMF(n));
         const bool tube_side = carrier == 2 || carrier == 3 || carrier == 5 || carrier == 6;
         const float t = tube_side ? T.tube : T.shell;
         yield_fallback(n, m, look(prop::kAllowable, m, t));

@@ -9,6 +9,7 @@
 #include "common/trace_control.h"
 #include "materials/listing_fields.h"
 #include "platform/ornith.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr float kDegreesPerRadian = 57.29578f;
 // value lines stand under the two headings.
 void trace_values(const char* title, bool headings, const float* const* values) {
     const std::string first =
-        std::string(title) + integer_field(static_cast<std::int64_t>(CURRENT_COMPONENT()), 4);
+        std::string(title) + integer_field(whole_number(CURRENT_COMPONENT()), 4);
     ornith_console_line(first.c_str());
     if (headings) {
         ornith_console_line(" HEADX,STRX,EQQ,ATKCX,VALK,ZOD,SIDX");

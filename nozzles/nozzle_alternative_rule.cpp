@@ -13,6 +13,7 @@
 #include "materials/material_notes.h"
 #include "nozzles/nozzle_proximity.h"
 #include "pressure_parts/pipe_walls.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void B_NZALLW(const std::int64_t& nozzle, const float& required_host, const floa
               const std::int64_t& size_flag, const float& detail_code) {
     // The kettle shell counts as the shell, with its own diameter, wall and
     // material.
-    const int carrier = static_cast<int>(ZDIMF(nozzle));
+    const int carrier = whole_int(ZDIMF(nozzle));
     const int host = carrier == kKettleShell ? comp::kShell : carrier;
     if (host < comp::kShell || host > comp::kShellCoverCylinder || size_flag == 1) return;
 

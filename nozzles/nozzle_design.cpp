@@ -20,6 +20,7 @@
 #include "pressure_parts/cover_driver.h"
 #include "pressure_parts/design_conditions.h"
 #include "pressure_parts/junction_rings.h"
+#include "common/whole_number.h"
 
 NozzleResultsBlock NOZZLE_RESULTS;
 
@@ -334,7 +335,7 @@ void axial_expansion(const Nozzle& n) {
 
 // Step 15: the nozzle's sizes into the result arrays, all six written.
 void results(const Nozzle& n, bool& second_tube_outlet) {
-    const auto s = static_cast<int>(ZDIMC(n.N));
+    const auto s = whole_int(ZDIMC(n.N));
     if (s != 1 && s != 2) return;
     const float od = ZOD(n.N), wall = ZTKS(n.N), inside = od - 2.0f * wall;
     NozzleResultsBlock& r = NOZZLE_RESULTS;
@@ -369,7 +370,7 @@ void B_NOZANG(const std::int64_t& nozzle, float& angle) {
     const int k = N - 60;
     float a = std::max(ZOD(N), ZOD(N + 10)) / 2.0f + 0.75f * LENGTH_PER_INCH();
     if (ZDIMH(50 + k) > 0.0f && ZDIMH(50 + k) > a) a = ZDIMH(50 + k);
-    const float Rh = ZOD(static_cast<int>(ZDIMF(N))) / 2.0f;
+    const float Rh = ZOD(whole_int(ZDIMF(N))) / 2.0f;
     if (!(Rh > 0.0f) || a > Rh) {
         // No angle puts the nozzle clear of the line within its host.
         B_MESSAG(103, msg::kError, 0, 0, 0, ZNO(N), 0.0f, 0.0f, 0.0f);
@@ -385,7 +386,7 @@ void B_NOZANG(const std::int64_t& nozzle, float& angle) {
         A += theta;
     } else {
         if (A == 90.0f || A == 180.0f) A -= theta;
-        const auto passes = static_cast<std::int64_t>(ZDIMC(slot::kTubeSide));
+        const auto passes = whole_number(ZDIMC(slot::kTubeSide));
         if (passes % 4 != 0) theta = -theta;
         if (A == 0.0f || A == 270.0f) A += theta;
     }
@@ -407,7 +408,7 @@ void B_NOZZLS() {
         // 1.
         if (!present(N)) continue;
         CURRENT_COMPONENT() = static_cast<float>(N);
-        n.host = static_cast<int>(ZDIMF(N));
+        n.host = whole_int(ZDIMF(N));
         if (n.host == 117 && !present(117)) n.host = 1;
         n.host_stored = read_section(n.host, n.host_record);
         // 2-3.

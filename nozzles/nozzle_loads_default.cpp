@@ -17,6 +17,7 @@
 #include "materials/material_notes.h"
 #include "materials/material_result.h"
 #include "report/interpolation.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ void B_NOZLLP() {
 
 void B_NZLDET() {
     send_trace(1, " B_NZLDET - Nozzle external loads");
-    const bool default_only = static_cast<std::int64_t>(RAW_INPUT(224)) == 1;
+    const bool default_only = whole_number(RAW_INPUT(224)) == 1;
     for (int i = 1; i <= 10; ++i) {
         const int N = comp::kNozzleFirst - 1 + i;
         if (!(ZMAT(N) > 0.0f)) continue;
@@ -274,7 +275,7 @@ void B_NZLDET() {
         // 3. Nozzles along a shell, channel or head wall; the end nozzles
         // (location codes 1 and 9) stand in a cover and are not handled.
         const float location = ZNO(N);
-        const auto P = static_cast<int>(ZDIMF(N));
+        const auto P = whole_int(ZDIMF(N));
         const bool on_wall = location >= 2.0f && location <= 8.0f;
         const bool host_known = (P >= 1 && P <= 7) || P == comp::kKettleShell;
         if (on_wall && host_known) {

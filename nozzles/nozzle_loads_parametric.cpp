@@ -12,6 +12,7 @@
 #include "materials/conversions.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ bool nozzle_stresses(int i) {
     const int pad = N + 30;
 
     // 2. The host; a kettle shell counts as the shell, with its own sizes.
-    const auto P = static_cast<int>(ZDIMF(N));
+    const auto P = whole_int(ZDIMF(N));
     if (P < 1 || P > kComponents) {
         message(815, msg::kNote);
         return false;

@@ -7,6 +7,7 @@
 #include "common/run_control.h"
 #include "engine/services/message_recorder.h"
 #include "engine/services/rounding.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr int kKettleShell = 127;   // carries nozzles as the shell does
 constexpr int kFlatCoverType = 35;  // front or rear head type with no weld room
 
 int host_of(std::int64_t component) {
-    const int host = static_cast<int>(ZDIMF(component));
+    const int host = whole_int(ZDIMF(component));
     return host == kKettleShell ? comp::kShell : host;
 }
 bool on_head(int host) { return host >= comp::kFrontHeadCover && host <= comp::kShellCover; }
@@ -65,7 +66,7 @@ void B_NZPROX(const std::int64_t& nozzle, float& reach, std::int64_t& too_close,
     reach = kNoReach;
 
     const int host = host_of(own);
-    const int diameter_of = static_cast<int>(ZDIMF(own)) == kKettleShell ? kKettleShell : host;
+    const int diameter_of = whole_int(ZDIMF(own)) == kKettleShell ? kKettleShell : host;
     const float diameter = is_component(diameter_of) ? ZOD(diameter_of) : 0.0f;
     const float circumference = kPi * diameter;
     const float half_span = on_head(host) ? diameter / 2.0f : circumference / 2.0f;

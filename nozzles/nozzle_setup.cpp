@@ -11,6 +11,7 @@
 #include "materials/conversions.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ float pad_default(int host) {
     const float companion = MATERIAL_RESULT.words(mres::kRelatedMaterial);
     if (companion > 0.0f) return companion;
     if (host_class == kPlateClass) return host_material;
-    switch (static_cast<int>(CODE_FAMILY())) {
+    switch (whole_int(CODE_FAMILY())) {
         case 1: return 1109.0f;  // SA-516 70
         case 2: return 2203.0f;
         case 3: return 3021.0f;
@@ -147,7 +148,7 @@ void set_up_nozzle(int k, LargestSizes& largest) {
     const int stub_pad = comp::kNozzleDomePad + k;
     const int gasket = comp::kNozzleGasket + k;
     const float inch = LENGTH_PER_INCH();
-    const auto family = static_cast<int>(CODE_FAMILY());
+    const auto family = whole_int(CODE_FAMILY());
 
     const float nozzle_class = material_class(ZMAT(nozzle));
     const float flange_type = ZTYP(flange);

@@ -15,6 +15,7 @@
 #include "pressure_parts/dished_ends.h"
 #include "pressure_parts/end_openings.h"
 #include "pressure_parts/external_pressure.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
     const auto c = static_cast<int>(component);
     const int s = side == 1 ? 1 : 0;
     CURRENT_COMPONENT() = static_cast<float>(c);
-    const int type = static_cast<int>(ZTYP(c));
+    const int type = whole_int(ZTYP(c));
     const bool nozzle_part = c >= 71 && c <= 80;
 
     // An end with no diameter at all has nothing to be designed on.

@@ -9,6 +9,7 @@
 #include "engine/services/message_recorder.h"
 #include "materials/listing_fields.h"
 #include "platform/ornith.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void B_FLAREA(const float& tube_od, const float& tube_wall, const float& tube_co
               const float& cover_od, float& dish_radius, const float&) {
     const float factor = ZMAT(123) == 3.0f ? 1.3f : 1.0f;
     const float passes = ZDIMC(125) > 0.0f ? ZDIMC(125) : 1.0f;
-    const int type = static_cast<int>(ZTYP(6));
+    const int type = whole_int(ZTYP(6));
     float di = 0, h = 0, flange = 0;
     if (type == 2 || type == 3) {
         di = cover_od - 2.0f * ZTKS(6);

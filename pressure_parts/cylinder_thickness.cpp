@@ -20,6 +20,7 @@
 #include "platform/ornith.h"
 #include "pressure_parts/pipe_walls.h"
 #include "common/thickness_allowances.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -369,7 +370,7 @@ void B_CMPFLG(const std::int64_t& component, float& flag) {
             bool shell_rule = false;
             if (form < 50.0f) {
                 if (c == 1) {
-                    const auto type = static_cast<int>(EXCHANGER_TYPE());
+                    const auto type = whole_int(EXCHANGER_TYPE());
                     auto no_joint = [](int k) { return ZTYP(k) <= 0.0f || ZTYP(k) >= 100.0f; };
                     if (type == 1) {
                         shell_rule = SHELL_FLAG_OPTION() != 3.0f && no_joint(115) && no_joint(116) && no_joint(117) &&

@@ -11,6 +11,7 @@
 #include "materials/design_factors.h"
 #include "pressure_parts/cylinder_thickness.h"
 #include "pressure_parts/external_pressure.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
     } else if (!between(c, 115, 117)) {
         B_CMPFLG(component, flag);
         if (between(c, 61, 70) || between(c, 151, 160)) {
-            const auto carrier = static_cast<std::int64_t>(ZDIMF(c));
+            const auto carrier = whole_number(ZDIMF(c));
             if (carrier > 7) flag = 0.0f;
             else if (flag == 1.0f) B_CMPFLG(carrier, flag);
             tema_class = 4.0f;
@@ -88,7 +89,7 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
     w(29) = 1.1f;
     w(dcb::kMillTolerance) = 0.0f;
     w(33) = 1.5f;
-    if (static_cast<int>(DESIGN_CODE()) == 3) {
+    if (whole_int(DESIGN_CODE()) == 3) {
         auto factor = [s](int slot) { return s == 0 ? ZDIMI(slot) : ZDIMJ(slot); };
         const struct {
             int slot, word;

@@ -6,6 +6,7 @@
 #include "common/run_control.h"
 #include "pressure_parts/design_conditions.h"
 #include "pressure_parts/end_openings.h"
+#include "common/whole_number.h"
 
 void B_EXJDAT(const std::int64_t& component) {
     const AreaScope area("EXJD");
@@ -21,7 +22,7 @@ void B_EXJDAT(const std::int64_t& component) {
 
     // 4. Its closure plates.
     if (ZTYP(c) == 96.0f || ZTYP(c) == 97.0f) {
-        auto closure_type = static_cast<std::int64_t>(ZDIMI(c));
+        auto closure_type = whole_number(ZDIMI(c));
         const float required = w(3) > w(50) ? w(3) : w(50);
         B_EXJCLO(ZOD(1), ZOD(c), ZTKS(1), w(4), required, ZMAT(c), SS_DESIGN_PRESSURE(), w(6),
                  RUN_CONTROL(rc::kRound1), w(35), w(36), w(37), w(38), w(39), ZDIMA(124), closure_type, ZDIMJ(c - 2));

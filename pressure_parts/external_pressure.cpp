@@ -10,6 +10,7 @@
 #include "engine/services/rounding.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
 
     const float c = corrosion + corrosion2;
     const float c1 = tubes ? 0.0f : r(25);
-    int rings = ZDIME(184) > 0.0f ? static_cast<int>(ZDIME(184)) : 0;
+    int rings = ZDIME(184) > 0.0f ? whole_int(ZDIME(184)) : 0;
     const bool rings_given = ZDIME(184) > 0.0f;
     float bay = length / static_cast<float>(rings + 1);
 

@@ -23,6 +23,7 @@
 #include "pressure_parts/chart_record.h"
 #include "report/interpolation.h"
 #include "report/line_composer.h"
+#include "common/whole_number.h"
 
 namespace cr = chart_record;
 
@@ -248,7 +249,7 @@ void B_EPFACB(const std::int64_t& material, const float& temperature, float& yie
         }
         chart[0] = static_cast<float>(code / 100);
         chart[1] = static_cast<float>(code % 100);
-        chart[2] = static_cast<int>(DESIGN_CODE()) == 2 ? 2.0f : 1.0f;
+        chart[2] = whole_int(DESIGN_CODE()) == 2 ? 2.0f : 1.0f;
         // 4. The record; one that cannot be walked counts as no chart.
         found = read_chart(cr::record_number(code / 100, code % 100), record) && record.curves > 0;
         if (found && !cr::usable(record)) found = false;
@@ -269,7 +270,7 @@ void B_EPFACB(const std::int64_t& material, const float& temperature, float& yie
         const auto mode = static_cast<int>(EXT_CHART_MODE());
         if (reverse || mode == 0) {
             status = reverse ? 2 : 0;
-            if (static_cast<int>(DESIGN_CODE()) != 3)
+            if (whole_int(DESIGN_CODE()) != 3)
                 B_MESSAG(523, msg::kLimit, 1, 1, 0, static_cast<float>(code), 0.0f, 0.0f, 0.0f);
             return;
         }

@@ -17,6 +17,7 @@
 #include "pressure_parts/junction_rings.h"
 #include "pressure_parts/kettle_dimensions.h"
 #include "pressure_parts/shell_components.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void ring_note(int ring) {
 
 // P5: the rings of a conical cover's two ends.
 void cone_rings(const Head& h, float kept_code) {
-    if (static_cast<int>(CODE_FAMILY()) == 3) return;
+    if (whole_int(CODE_FAMILY()) == 3) return;
     const int c = h.cover, L = h.large_ring, S = h.small_ring;
     const float tema_switch = COMPONENT_RECORD(10);
     const int s = head_side();

@@ -20,6 +20,7 @@
 #include "pressure_parts/design_conditions.h"
 #include "pressure_parts/junction_rings.h"
 #include "pressure_parts/kettle_junction.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void kettle_cylinder(float kept_code, float cone_length) {
     // 9. Design code 4: a steep reducer and the shell are at least as thick
     // as the kettle cylinder.
     if (kept_code == 4.0f) {
-        const int n = static_cast<int>(ZDIMN(120));
+        const int n = whole_int(ZDIMN(120));
         if (ZDIMG(kReducer) < 30.0f || n == 2) {
             if (!(ZTKS(kReducer) > 0.0f)) {
                 ZTKS(kReducer) = ZTKS(kKettle);
@@ -244,7 +245,7 @@ void B_KETTLE() {
         }
     }
 
-    const bool rings = present(kReducer) && static_cast<int>(CODE_FAMILY()) != 3 && EXCHANGER_TYPE() != 1.0f;
+    const bool rings = present(kReducer) && whole_int(CODE_FAMILY()) != 3 && EXCHANGER_TYPE() != 1.0f;
     const float rules_flag = kept_code == 2.0f ? 0.0f : 1.0f;
     const float pressure = RUN_CONTROL(rc::kSsDesignPressure);
     int returns = 0;
@@ -330,7 +331,7 @@ void B_KLRING(float& pressure, std::int64_t& load_case) {
     const FlangeInputBlock flange_input = FLANGE_INPUT_BLOCK;
 
     float alternative = 0.0f;
-    const float rules_flag = static_cast<int>(DESIGN_CODE()) == 2 ? 0.0f : 1.0f;
+    const float rules_flag = whole_int(DESIGN_CODE()) == 2 ? 0.0f : 1.0f;
     const float a = reducer_angle();
     Array1<float, 100>& junction = KETTLE.case_junction;
 

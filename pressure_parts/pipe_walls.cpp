@@ -9,6 +9,7 @@
 #include "engine/services/message_recorder.h"
 #include "materials/listing_fields.h"
 #include "platform/ornith.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool nozzle_part(std::int64_t component) {
 void trace_pipsc(std::int64_t group, std::int64_t index, std::int64_t forced, float required, float selected) {
     if (!detail_trace_on(1, "PIPS")) return;
     const std::string exit = " --- Exit B_PIPSC --- Component " +
-                             integer_field(static_cast<std::int64_t>(CURRENT_COMPONENT()), 4);
+                             integer_field(whole_number(CURRENT_COMPONENT()), 4);
     ornith_console_line(exit.c_str());
     const std::string values = " ISY = " + integer_field(group, 4) + " INDX = " + integer_field(index, 4) +
                                " ISCH = " + integer_field(forced, 4) + " THK = " + fixed_field(required, 10, 4) +
@@ -139,7 +140,7 @@ void B_PIPSC(const std::int64_t& group, const std::int64_t& size_index, const st
         best = cell > 0.0f ? cell : kNone;
     }
     if (best == kNone) {
-        const auto component = static_cast<std::int64_t>(CURRENT_COMPONENT());
+        const auto component = whole_number(CURRENT_COMPONENT());
         if (nozzle_part(component)) {
             if (nozzle_pipe_option() == 2) {
                 B_MESSAG(54, msg::kWarning, 0, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);

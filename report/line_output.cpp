@@ -17,6 +17,7 @@
 #include "report/line_composer.h"
 #include "report/output_markers.h"
 #include "report/text_utilities.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -132,13 +133,13 @@ void B_PAGHDR(const std::int64_t& page, const std::int64_t& count) {
         B_SYSSRV(13, status, CURRENT_AREA.base_name.c, 8, g.heading_blank.c, 8, unused.c, 8, option);
     }
 
-    auto letter_index = static_cast<std::int64_t>(RUN_CONTROL(rc::kReportCounter));
+    auto letter_index = whole_number(RUN_CONTROL(rc::kReportCounter));
     if (letter_index > 26 || letter_index < 1) letter_index = 1;
     const char letter_text[2] = {static_cast<char>('A' + letter_index - 1), '\0'};
 
     B_LINE3(kStreamUnit, "5", 0, PAGE_STREAM, 0, "W00L08", 0, g.heading_blank, 0);
     if (page > 0) {
-        if (static_cast<std::int64_t>(CODE_FAMILY()) == 3 || count == -2) {
+        if (whole_number(CODE_FAMILY()) == 3 || count == -2) {
             // The running page number takes the place of page and count; an
             // empty field stands for the count, so a page's template receives
             // its heading fields in the same marks either way.

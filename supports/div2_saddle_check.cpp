@@ -15,6 +15,7 @@
 #include "materials/material_lookup.h"
 #include "materials/material_records.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ float& R(int word) { return SADDLE_RESULTS(word); }
 // Word `first` of a pair, for saddle i (1 or 2).
 float& pair(int first, int i) { return SADDLE_RESULTS(first + i - 1); }
 
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 
 void warn(std::int64_t number, float value1, float value2) {
     B_MESSAG(number, msg::kWarning, 0, 0, 0, value1, value2, 0.0f, 0.0f);
@@ -235,7 +235,7 @@ void check_saddle(const Shell& sh, int i) {
     R(sadw::kKc) = Kc;
 
     // Compressive limit, eq. 4.15.10: kc = 1.35 under the load condition 2.
-    const float kc = whole(R(sadw::kLoadCondition)) == 2 ? 1.35f : 1.0f;
+    const float kc = whole_number(R(sadw::kLoadCondition)) == 2 ? 1.35f : 1.0f;
     const float Sc = kc * t * sh.E / (16.0f * Rm);
     R(sadw::kCompressiveFactor) = kc;
     R(sadw::kCompressiveLimit) = Sc;
@@ -253,7 +253,7 @@ void check_saddle(const Shell& sh, int i) {
     if (th > 0.0f && ratio <= 0.5f) {
         tau3s = K3 * Q / (Rm * th);
         pair(sadw::kHeadShear, i) = tau3s;
-        const bool ellipsoidal = whole(head_code) == 2;
+        const bool ellipsoidal = whole_number(head_code) == 2;
         if (ellipsoidal && !(h2 > 0.0f)) {
             warn(sadmsg::kZeroDivisor, 7.0f, h2);
         } else {
@@ -339,7 +339,7 @@ void check_saddle(const Shell& sh, int i) {
 
     // Shear limits: 0.6 S above material group 2, else 0.8 S.
     R(sadw::kShellShearLimit) = (sh.group > 2 ? 0.6f : 0.8f) * S;
-    pair(sadw::kHeadShearLimit, i) = (whole(pair(sadw::kHeadGroup, i)) > 2 ? 0.6f : 0.8f) * Sh;
+    pair(sadw::kHeadShearLimit, i) = (whole_number(pair(sadw::kHeadGroup, i)) > 2 ? 0.6f : 0.8f) * Sh;
 
     // The forms that apply.
     const bool stiffened = ratio < 0.5f || sh.rings == 2;
@@ -400,18 +400,18 @@ void B_ZICK6(const float& distance_ratio, const float& contact_angle, float& k6)
 
 void B_SADSET() {
     SaddleGeometryBlock& g = SADDLE_GEOMETRY;
-    g.unit_system = whole(UNIT_SYSTEM_SLOT());
-    g.shell_material = whole(ZMAT(comp::kShell));
+    g.unit_system = whole_number(UNIT_SYSTEM_SLOT());
+    g.shell_material = whole_number(ZMAT(comp::kShell));
     g.shell_outside_diameter = ZOD(comp::kShell);
     g.shell_thickness = ZTKS(comp::kShell);
     g.shell_length = ZDIMA(comp::kShell);
     g.kettle_outside_diameter = ZOD(comp::kKettleShell);
     g.kettle_thickness = ZTKS(comp::kKettleShell);
     g.kettle_length = ZDIMA(comp::kKettleShell);
-    g.rear_head_kind = whole(RAW_INPUT(202));
-    g.end1 = {ZDIMH(comp::kFrontHeadCover), whole(ZTYP(comp::kFrontHeadCover)), ZTKS(comp::kFrontHeadCover)};
-    g.end2 = {ZDIMH(comp::kRearHeadCover), whole(ZTYP(comp::kRearHeadCover)), ZTKS(comp::kRearHeadCover)};
-    g.shell_cover = {ZDIMA(comp::kShellCover), whole(ZTYP(comp::kShellCover)), ZTKS(comp::kShellCover)};
+    g.rear_head_kind = whole_number(RAW_INPUT(202));
+    g.end1 = {ZDIMH(comp::kFrontHeadCover), whole_number(ZTYP(comp::kFrontHeadCover)), ZTKS(comp::kFrontHeadCover)};
+    g.end2 = {ZDIMH(comp::kRearHeadCover), whole_number(ZTYP(comp::kRearHeadCover)), ZTKS(comp::kRearHeadCover)};
+    g.shell_cover = {ZDIMA(comp::kShellCover), whole_number(ZTYP(comp::kShellCover)), ZTKS(comp::kShellCover)};
     g.saddle1_position = ZDIMA(kSaddle1);
     g.saddle_width = ZNO(slot::kSupportDetails);
     g.wear_plate_thickness = ZDIMF(slot::kSupportDetails);
@@ -443,7 +443,7 @@ void B_SAD415() {
 
     // 2. The shell's material.
     Shell sh;
-    sh.rings = whole(R(sadw::kRingOption));
+    sh.rings = whole_number(R(sadw::kRingOption));
     const CylinderMaterials& shell = MATERIAL_RECORDS.cylinders(1);
     sh.S = shell.allowable;
     sh.E = shell.modulus;
@@ -498,7 +498,7 @@ void B_SAD415() {
     // 7. The heads at the two ends. A shell cover closing the rear end is
     // judged with its own allowable stress and group.
     if (g.rear_head_kind == 7) take_head(2, g.shell_cover, cover, MATERIAL_RECORDS.covers(3));
-    if (whole(R(sadw::kExchangerType)) == exch::kNoBundle) {
+    if (whole_number(R(sadw::kExchangerType)) == exch::kNoBundle) {
         take_head(1, g.end1, front, MATERIAL_RECORDS.covers(1));
         take_head(2, g.end2, rear, MATERIAL_RECORDS.covers(2));
     }

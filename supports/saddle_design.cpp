@@ -17,6 +17,7 @@
 #include "materials/material_notes.h"
 #include "materials/material_records.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ void B_SADDES(float& saddle_width) {
     float h = ZMAT(sd);
     const float Dv = ZOD(127) > 0.0f ? ZOD(127) : ZOD(1);
     const float hs = h - Dv / 2.0f;
-    int nr = static_cast<int>(ZDIMB(sd));
+    int nr = whole_int(ZDIMB(sd));
     float tw = given(1141) ? RAW_INPUT(1141) : ZDIMC(sd);
     const float tr = given(1335) ? RAW_INPUT(1335) : ZDIMC(sd);
     if (given(1329)) ZTKS(47) = ZTKS(48) = RAW_INPUT(1329);

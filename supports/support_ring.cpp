@@ -16,6 +16,7 @@
 #include "materials/material_result.h"
 #include "platform/ornith.h"
 #include "supports/support_ring_check.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void BDVSRING() {
     // The ring's section is created from the shell's.
     DSKIO(store::kRead, 0, 0, kShellSection, not_stored);
 
-    float type = static_cast<float>(static_cast<std::int64_t>(item(1359)));
+    float type = static_cast<float>(whole_number(item(1359)));
     if (type < 1.0f) type = 4.0f;
     const int t = std::clamp(static_cast<int>(type), 1, 4) - 1;
 

@@ -23,6 +23,7 @@
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "supports/volumes_weights.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ void nozzle_part(int s, float rho, SlotWeight& r) {
         r.weight = annulus(ZOD(s), ZDIMB(s)) * ZTKS(s) * rho;
         r.position = WEIGHT_PASS.nozzle_position(n) + offset;
     }
-    const int side = static_cast<int>(ZDIMF(neck));
+    const int side = whole_int(ZDIMF(neck));
     if (side == 2 || side == 5) {
         r.position = -r.position;
         r.front = true;

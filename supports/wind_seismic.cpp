@@ -12,6 +12,7 @@
 #include "engine/services/trace.h"
 #include "engine/services/result_writers.h"
 #include "supports/anchor_bolts.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void B_WINDQU(float& support_offset, float& again) {
     const float units = ZTKS(slot::kShellSide);
     const bool metric = units >= 2.0f;
     const float lpi = LENGTH_PER_INCH();
-    const int orientation = static_cast<int>(ZDIMC(slot::kExchanger));
+    const int orientation = whole_int(ZDIMC(slot::kExchanger));
     const float weight = ZARR19(slot::kShellSide);
     // Model lengths to the feet or metres of heights and arms.
     const float arm_divisor = metric ? 1000.0f : 12.0f;

@@ -54,6 +54,12 @@ ZickSectionWords block_from(int first) {
     return words;
 }
 
+// Half-inch steps of a saddle clearing a nozzle: 10,000 are over 400 ft of
+// shell; a saddle or nozzle position of 1E30 would otherwise step for ever (a
+// half inch added to 1E30 leaves it at 1E30). Loop code of message 2002.
+constexpr int kClearSteps = 10000;
+constexpr float kClearLoop = 84.0f;
+
 // Moves the saddle in half-inch steps until 3 in lie between its edge and
 // every nozzle at its angle; a nozzle level with it counts as the farther one.
 void clear_nozzles(int saddle, float f1, float f2) {
@@ -65,10 +71,19 @@ void clear_nozzles(int saddle, float f1, float f2) {
     for (int j = comp::kNozzleFirst; j <= comp::kNozzleLast; ++j) {
         if (!(ZMAT(j) > 0.0f) || ZNO(j) < 2.5f || ZNO(j) > 7.5f || ZDIMB(j) != ZDIMB(saddle)) continue;
         const float f = ZNO(j) >= 5.0f ? f2 / 2.0f : f1 / 2.0f;
-        if (ZDIMA(j) >= ZDIMA(saddle)) {
-            while ((ZDIMA(j) - f) - (ZDIMA(saddle) + half_width) < clear) ZDIMA(saddle) -= 0.5f * li;
-        } else {
-            while ((ZDIMA(saddle) - half_width) - (ZDIMA(j) + f) < clear) ZDIMA(saddle) += 0.5f * li;
+        const bool below = ZDIMA(j) >= ZDIMA(saddle);
+        const float step = below ? -0.5f * li : 0.5f * li;
+        for (int steps = 0;; ++steps) {
+            const float gap = below ? (ZDIMA(j) - f) - (ZDIMA(saddle) + half_width)
+                                    : (ZDIMA(saddle) - half_width) - (ZDIMA(j) + f);
+            if (!(gap < clear)) break;
+            if (steps >= kClearSteps) {
+                CURRENT_COMPONENT() = static_cast<float>(saddle);
+                B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kClearLoop, static_cast<float>(kClearSteps), 0.0f,
+                         0.0f);
+                break;
+            }
+            ZDIMA(saddle) += step;
         }
     }
 }

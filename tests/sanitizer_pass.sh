@@ -1,18 +1,53 @@
 #!/usr/bin/env bash
 # Builds the engine, the platform library and the host with AddressSanitizer
-# and UndefinedBehaviorSanitizer, then runs every example and every malformed
+# and UndefinedBehaviorSanitizer (with float-cast-overflow, which GCC's
+# `undefined` leaves out), then runs every example and every malformed
 # interface file of the reader tests through that host. Any sanitizer report,
 # or a host that does not finish normally (status 0 for an example; 0 or 3, a
 # run stopped at set-up, for a malformed file), fails the pass.
+#
+# Then the extreme-value sweep: every scalar item an example sets, one at a
+# time, at 1E30, -1E30 and 0, each run in parallel (one per core) with a
+# 60 s timeout; status 0 or 3 is a normal end, a sanitizer report or a
+# timeout fails the pass. QEL_SWEEP=0 leaves the sweep out.
 #
 #   tests/sanitizer_pass.sh SOURCE_DIR MAIN_BUILD_DIR
 #
 # The host reads the install folder the main build staged.
 set -euo pipefail
+
+# One run of the sweep (called through xargs): EXAMPLE ITEM VALUE.
+if [ "${1:-}" = "--sweep-one" ]; then
+  example="$2" item="$3" value="$4"
+  name="$(basename "$example" .ZTT)"
+  dir="$(mktemp -d "$QEL_SWEEP_RUNS/$name-$item-XXXXXX")"
+  # The item's line in the scalar section: its last two fields are the item
+  # and its value.
+  awk -v item="$item" -v value="$value" '
+    /^"\[Input-Scalar\]"/ { scalar = 1; print; next }
+    /^"\[/ { scalar = 0 }
+    scalar && match($0, "," item ",[^,\r]*\r?$") == 0 { print; next }
+    scalar { cr = sub(/\r$/, ""); sub("," item ",[^,]*$", "," item "," value); print $0 (cr ? "\r" : ""); next }
+    { print }' "$example" >"$dir/$name.ZTT"
+  status=0
+  (cd "$dir" && TMPDIR="$dir" timeout 60 "$QEL_SWEEP_HOST" "$name.ZTT" >host.out 2>host.err) || status=$?
+  if { [ "$status" -ne 0 ] && [ "$status" -ne 3 ]; } || grep -qE "Sanitizer|runtime error:" "$dir/host.err"; then
+    what="exit status $status"
+    [ "$status" -eq 124 ] && what="timeout after 60 s"
+    {
+      echo "sanitizer sweep: $name item $item = $value ($what)"
+      grep -m 5 -E "runtime error:|Sanitizer" "$dir/host.err" || true
+    } >"$dir/FAILED"
+    cat "$dir/FAILED"
+    exit 0
+  fi
+  rm -rf "$dir"
+  exit 0
+fi
 source_dir="$(cd "$1" && pwd)"
 main_build="$(cd "$2" && pwd)"
 build="$source_dir/build-sanitize"
-flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
+flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow"
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$source_dir" -B "$build" -G Ninja -DQEL_HOST_ONLY=ON \
@@ -64,3 +99,25 @@ if [ "$failed" -ne 0 ]; then
   exit 1
 fi
 echo "sanitizer pass: $checked runs clean"
+
+[ "${QEL_SWEEP:-1}" = "0" ] && exit 0
+export QEL_SWEEP_RUNS="$runs/sweep" QEL_SWEEP_HOST="$build/qel"
+mkdir -p "$QEL_SWEEP_RUNS"
+list="$runs/sweep.list"
+for input in "$source_dir"/examples/*.ZTT; do
+  awk '/^"\[Input-Scalar\]"/ { scalar = 1; next } /^"\[/ { scalar = 0 }
+       scalar && match($0, /,[0-9]+,[^,]*$/) { split(substr($0, RSTART + 1), f, ","); if (f[1] > 0) print f[1] }' \
+    "$input" | sort -un | while read -r item; do
+    for value in 1E30 -1E30 0; do echo "$input $item $value"; done
+  done
+done >"$list"
+start=$SECONDS
+xargs -P "$(nproc)" -L 1 "$0" --sweep-one <"$list"
+swept="$(wc -l <"$list")"
+sweep_failed="$(find "$QEL_SWEEP_RUNS" -name FAILED | wc -l)"
+echo "sanitizer sweep: $swept runs on $(nproc) cores in $((SECONDS - start)) s"
+if [ "$sweep_failed" -ne 0 ]; then
+  echo "sanitizer sweep: $sweep_failed of $swept runs failed"
+  exit 1
+fi
+echo "sanitizer sweep: clean"

@@ -4,12 +4,30 @@
 #include <cmath>
 
 #include "bundle/layout/layout_work.h"
+#include "common/run_control.h"
 #include "common/tube_layout.h"
+#include "engine/services/message_recorder.h"
 
 namespace {
 
 constexpr float kRadPerDeg = 0.017453f;
 constexpr float kNone = 99999.0f;
+
+// Quarter-pitch steps of the sweep through the gap below the first row or
+// above the last: 2000 are 500 pitches, beyond any bundle; a shell of 1E11
+// would otherwise ask for a billion steps. At the bound the gap is swept in
+// 2000 coarser steps (message 2002, loop 85, for the tubes).
+constexpr int kGapSteps = 2000;
+constexpr float kGapLoop = 85.0f;
+constexpr int kTubes = 38;
+int gap_steps(int wanted) {
+    if (wanted <= kGapSteps) return wanted;
+    const float component = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(kTubes);
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kGapLoop, static_cast<float>(kGapSteps), 0.0f, 0.0f);
+    CURRENT_COMPONENT() = component;
+    return kGapSteps;
+}
 
 // By count index K = 1..5 (4, 6, 8, 10, 12 rods): cut percentages from which
 // the cut class is 2 and above which it is 3.
@@ -209,7 +227,7 @@ bool place_tie_rods() {
             const bool top_gap = i + 1 > w.rows;
             if (top_gap) {
                 ya = w.RTR;
-                const int m = std::max(6, whole_part((w.RTR - yb) / (w.PY / 4.0f) + 1.0f));
+                const int m = gap_steps(std::max(6, whole_part((w.RTR - yb) / (w.PY / 4.0f) + 1.0f)));
                 steps = m + 1;
                 dy = (ya - yb) / static_cast<float>(m);
             } else {
@@ -219,7 +237,7 @@ bool place_tie_rods() {
                 if (i == 0) {
                     xb = 0.0f;
                     yb = -w.RTR;
-                    const int m = std::max(6, whole_part((w.elevation(1) + w.RTR) / (w.PY / 4.0f) + 1.0f));
+                    const int m = gap_steps(std::max(6, whole_part((w.elevation(1) + w.RTR) / (w.PY / 4.0f) + 1.0f)));
                     steps = m;
                     dy = (ya - yb) / static_cast<float>(m);
                 } else {

@@ -121,6 +121,10 @@ bool file_exists(std::string_view path) {
     return ::access(native_path(path).c_str(), F_OK) == 0;
 }
 
+bool read_only_instead(int refused, FileExistence existence) {
+    return (refused == EACCES || refused == EROFS) && existence != FileExistence::kScratch;
+}
+
 std::int64_t open_unit(std::int64_t unit, std::string_view path, const UnitAttributes& attributes) {
     if (unit < kFirstUnit || unit > kLastUnit) return kIoBadUnit;
     close_unit(unit, false);
@@ -140,7 +144,7 @@ std::int64_t open_unit(std::int64_t unit, std::string_view path, const UnitAttri
         if (attributes.existence != FileExistence::kMustExist) flags |= O_CREAT;
         if (attributes.existence == FileExistence::kScratch) flags |= O_TRUNC;
         fd = ::open(p.c_str(), flags, 0666);
-        if (fd < 0 && (errno == EACCES || errno == EROFS) && attributes.existence != FileExistence::kScratch) {
+        if (fd < 0 && read_only_instead(errno, attributes.existence)) {
             // A file we may only read (an input file marked read-only) is
             // opened for reading; writes on it then fail with kIoReadOnly.
             const int refused = errno;

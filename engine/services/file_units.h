@@ -76,6 +76,11 @@ struct UnitAttributes {
 // leaves the unit closed. Files that are not read-only are opened for reading
 // and writing, or for reading only when the file allows no more.
 std::int64_t open_unit(std::int64_t unit, std::string_view path, const UnitAttributes& attributes);
+// The opener's answer to a refused open for reading and writing (`refused`,
+// the errno): true when it opens the file for reading only instead, that is
+// when the file or its file system allows no writing (EACCES, EROFS) and the
+// file is not a scratch file, which must be written.
+bool read_only_instead(int refused, FileExistence existence);
 // Closes the unit, keeping its file unless `delete_file` (a scratch file is
 // always deleted). Closing a unit that is not open does nothing.
 void close_unit(std::int64_t unit, bool delete_file);

@@ -5,6 +5,7 @@
 #include "common/message_table.h"
 #include "common/run_control.h"
 #include "engine/services/result_writers.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool already_sent(std::int64_t component, std::int64_t message) {
 
 void B_MESSAG(std::int64_t number, std::int64_t kind, std::int64_t /*int1*/, std::int64_t /*int2*/,
               std::int64_t /*int3*/, float value1, float value2, float /*value3*/, float /*value4*/) {
-    const auto component = static_cast<std::int64_t>(CURRENT_COMPONENT());
+    const auto component = whole_number(CURRENT_COMPONENT());
     const bool repeat = already_sent(component, number);
     if (number <= 0 || repeat) return;
     // The writer names the kind by its code 1..5 and sends nothing for others.

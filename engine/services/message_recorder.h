@@ -157,7 +157,17 @@ constexpr std::int64_t kChangeCodeSkipped = 2005;
 // calculation (B_TSPARM; 50 distinct tubesheet materials; component: the
 // tubesheet, 11 or 12; the thickest pass stands), 59 the shell-band or channel thickening of the
 // floating-head tubesheet analysis (design options 2 and 3; 200 increments
-// per call; component: the tubesheet; the last band or channel stands);
+// per call; component: the tubesheet; the last band or channel stands), 82
+// the bolts the flange engine adds while the bolt pitch exceeds 5 bolt-hole
+// diameters (1000 passes of 4 bolts per bolt size; the count reached
+// stands), 83 the steps of one increment of the flange engine's ring, hub,
+// section B-B and closed-formula thickness loops and its hub height (20,000
+// steps; the thickness reached stands), 84 the half-inch steps that move a
+// saddle of the Zick analysis clear of a nozzle (10,000 per nozzle;
+// component: the saddle; the position reached stands), 85 the quarter-pitch
+// steps of the tie-rod sweep through the gap below the first tube row or
+// above the last (2000; component 38; the gap is swept in 2000 coarser
+// steps);
 // second value: the limit.
 constexpr std::int64_t kLoopLimit = 2002;
 

@@ -10,6 +10,7 @@
 #include "nozzles/wrc/chart_interpolation.h"
 #include "nozzles/wrc/cylinder_chart_data.h"
 #include "report/interpolation.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void B_WRCCYL(const float& gamma, const float& beta, std::int64_t& status, float
         if (!complete) {
             status = 1;
         } else if (status == 1) {
-            const auto nozzle = static_cast<std::int64_t>(CURRENT_COMPONENT()) - kFirstNozzle;
+            const auto nozzle = whole_number(CURRENT_COMPONENT()) - kFirstNozzle;
             WRC_FIT_FLAGS(std::max<std::int64_t>(nozzle, 1)) = 1;
         }
     }

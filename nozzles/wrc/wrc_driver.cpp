@@ -12,6 +12,7 @@
 #include "engine/services/trace.h"
 #include "nozzles/wrc/wrc_run.h"
 #include "platform/ornith.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void B_WRCGEN() {
 
         const float attachment = ZDIMG(N - 10);
         const float nozzle_outside = attachment > 0.0f ? attachment : ZOD(N);
-        const auto h = static_cast<int>(ZDIMF(N));
+        const auto h = whole_int(ZDIMF(N));
         const bool sphere = h == comp::kFrontHeadCover || h == comp::kRearHeadCover || h == comp::kShellCover;
         WRC_INPUT(wrcin::kShellKind) = sphere ? 2.0f : 1.0f;
         if (!((h >= 1 && h <= 7) || h == comp::kKettleShell)) continue;

@@ -8,6 +8,7 @@
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "report/line_output.h"
+#include "common/whole_number.h"
 
 void SectionPage::mark(char mark) {
     char code[] = "S00L01 ";
@@ -71,7 +72,7 @@ float pressure_display_factor() {
 }
 
 std::string_view side_pressure_label() {
-    if (static_cast<int>(DESIGN_CODE()) == 3 || UNIT_SYSTEM() <= 1.0f) return "D00L43";
+    if (whole_int(DESIGN_CODE()) == 3 || UNIT_SYSTEM() <= 1.0f) return "D00L43";
     return "D00L28";
 }
 

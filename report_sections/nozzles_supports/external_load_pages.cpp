@@ -10,6 +10,7 @@
 #include "report/line_output.h"
 #include "report/output_markers.h"
 #include "report_sections/nozzles_supports/page_frame.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void B_RPEXLD(std::string_view destination, std::int64_t nozzle) {
     for (int w = 1; w <= kBlockWords; ++w) COMPONENT_WORKAREA(w) = COMPONENT_WORKAREA(kSectionOffset + w);
     if (block(nzl::kNotHandled) == 1.0f) return;
     const FixedText<24> nozzle_text = name_text(nozzle, kNozzleTextWidth);
-    const FixedText<24> vessel_text = name_text(static_cast<std::int64_t>(ZDIMF(nozzle)), 24);
+    const FixedText<24> vessel_text = name_text(whole_number(ZDIMF(nozzle)), 24);
     std::int64_t wrote = 0;
     B_RPTAC(destination, nozzle_text.view(), vessel_text.view(), wrote);
     if (wrote == 1) write_component_break();

@@ -27,6 +27,7 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 }
 
 TEST(ChangeCodesInARun, BothDriversApplyThemAndAFaultReachesTheHostOnce) {
+    ScopedTmpdir tmp;  // the run's scratch files
     capture_host();
     TempFolder work;
     const std::string input = work.file("E101.ZTT");

@@ -59,6 +59,18 @@ TEST_F(Nozzles, DesignatorsByTheirSide) {
     EXPECT_EQ(ZMAT(87), 0.0f);
 }
 
+// Only a label whose first three characters are all blank takes a
+// designator: a character in the third column is the label's own.
+TEST_F(Nozzles, ALabelWithACharacterInItsThirdColumnKeepsIt) {
+    place(1, 6.625f, 3);
+    place(2, 6.625f, 4);
+    LABEL_TABLE(1).assign("  A Drain");
+    LABEL_TABLE(2).assign("   Vent");
+    B_ASGNOZ();
+    EXPECT_EQ(LABEL_TABLE(1).str(), "  A Drain");
+    EXPECT_EQ(LABEL_TABLE(2).str(), "S2 Vent");  // nozzle 1 was counted as S1
+}
+
 TEST_F(Nozzles, TenShellNozzles) {
     for (int n = 1; n <= 10; ++n) place(n, 4.5f, 4);
     B_ASGNOZ();

@@ -392,3 +392,23 @@ TEST_F(DesignBasis, NoBundleHoldsBothSidesAlike) {
 }
 
 }  // namespace
+
+namespace {
+
+// The nozzle flanges' materials (slots 81-90) are kept beside their nozzles
+// (ZDIME of 61-70), where the nozzle rules look them up; a nozzle without a
+// flange material has 0 there. Materials given as numbers stay as given.
+TEST_F(DesignBasis, NozzleFlangeMaterialsAreCopiedBesideTheirNozzles) {
+    ZMAT(81) = 1109.0f;  // SA-516 70
+    ZMAT(85) = 1230.0f;
+    ZMAT(90) = 1159.0f;
+    ZDIME(62) = 7.0f;  // a stale value the copy clears
+    B_PLSET();
+    EXPECT_EQ(ZDIME(61), 1109.0f);
+    EXPECT_EQ(ZDIME(65), 1230.0f);
+    EXPECT_EQ(ZDIME(70), 1159.0f);
+    EXPECT_EQ(ZDIME(62), 0.0f);
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(ZDIME(60 + k), ZMAT(80 + k)) << "nozzle " << 60 + k;
+}
+
+}  // namespace

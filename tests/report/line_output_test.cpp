@@ -17,6 +17,7 @@
 #include "report/output_markers.h"
 #include "report/text_utilities.h"
 #include "report_run.h"
+#include "test_support.h"
 
 namespace {
 
@@ -245,6 +246,7 @@ TEST_F(PageHeading, APageBreakIsHeldUntilItsPage) {
 }
 
 TEST(RunTexts, ARunFillsTheHeadingTextsAndAsksTheRtfQuestion) {
+    ScopedTmpdir tmp;  // the run's scratch files
     TempFolder work;
     capture_host();
     platform_settings()->rtf_enabled = 1;

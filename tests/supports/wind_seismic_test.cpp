@@ -43,11 +43,13 @@
 #include "engine/services/results_file.h"
 #include "support_fixture.h"
 #include "supports/wind_seismic.h"
+#include "test_support.h"
 
 namespace {
 
 class WindSeismic : public support_test::SupportRun {
 protected:
+    ScopedTmpdir tmpdir_;  // the scratch files of the runs the cases start
     void SetUp() override {
         SupportRun::SetUp();
         WIND_SEISMIC_KEPT = {};

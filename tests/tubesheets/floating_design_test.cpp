@@ -26,6 +26,7 @@
 #include "materials/material_records.h"
 #include "pressure_parts/cylinder_fixture.h"
 #include "tubesheets/asme/floating_analysis.h"
+#include "test_support.h"
 
 using namespace cylinder_test;
 
@@ -37,6 +38,7 @@ constexpr float kLbfToN = 4.4482216f;
 
 class FloatingDesign : public CylinderRun {
 protected:
+    ScopedTmpdir tmpdir_;  // the scratch files of the runs the cases start
     void SetUp() override {
         CylinderRun::SetUp();
         reset_run_state();

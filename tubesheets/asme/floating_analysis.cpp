@@ -23,6 +23,7 @@
 #include "materials/material_records.h"
 #include "materials/material_result.h"
 #include "tubesheets/asme/tubesheet_temperature.h"
+#include "common/whole_number.h"
 
 FloatingAnalysisWork UHXFLT_WORK;
 
@@ -251,15 +252,15 @@ void entry(float code) {
     }
 
     // Configuration letters.
-    w.front_code = static_cast<std::int64_t>(RAW_INPUT(201));
-    w.rear_code = static_cast<std::int64_t>(RAW_INPUT(202));
+    w.front_code = whole_number(RAW_INPUT(201));
+    w.rear_code = whole_number(RAW_INPUT(202));
     const bool flange17 = ZMAT(17) > 0.0f, flange21 = ZMAT(21) > 0.0f;
     float option_a1 = item_given(1003) ? RAW_INPUT(1003) : 0.0f;
     if (option_a1 == 0.0f && flange17 && flange21) option_a1 = 2.0f;
     ZARR21(14) = option_a1;
-    std::int64_t b_option = static_cast<std::int64_t>(RAW_INPUT(214));
+    std::int64_t b_option = whole_number(RAW_INPUT(214));
     if (b_option == 2 && RAW_INPUT(1003) != 1.0f && flange17 && flange21) b_option = 1;
-    const std::int64_t e_option = static_cast<std::int64_t>(RAW_INPUT(207));
+    const std::int64_t e_option = whole_number(RAW_INPUT(207));
     letters.front_letter = front_letter(w.front_code, option_a1, b_option, e_option, flange17, flange21);
     letters.rear_letter = rear_letter(w.rear_code);
     letters.analysed_letter = w.side == 1 ? letters.front_letter : letters.rear_letter;
@@ -710,7 +711,7 @@ void B_UHXFLT(const float& code, float& thickness, std::int64_t& flag) {
     flag = 0;
     // A rear tubesheet needs a UHX-14 configuration: an integral head (4) or a
     // gasketed floating tubesheet (5, 6, 8).
-    if (tubesheet == comp::kRearTubesheet && rear_letter(static_cast<std::int64_t>(RAW_INPUT(202))) == kNoFloatingLetter) {
+    if (tubesheet == comp::kRearTubesheet && rear_letter(whole_number(RAW_INPUT(202))) == kNoFloatingLetter) {
         FLOATING_TUBESHEET_RESULTS.rear_letter = kNoFloatingLetter;
         B_MESSAG(kFloatingRearCodeUnknown, msg::kWarning, 0, 0, 0, RAW_INPUT(202), 0.0f, 0.0f, 0.0f);
         return;

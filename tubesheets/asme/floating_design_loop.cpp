@@ -27,6 +27,7 @@
 #include "tubesheets/asme/perforated_plate.h"
 #include "tubesheets/asme/tubesheet_temperature.h"
 #include "tubesheets/tema/fixed_shared_values.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -296,7 +297,7 @@ void result_lines() {
     write_result_real("TubSh_h_Control", w.h_control);
     write_result_int("TubShOptMethod", static_cast<std::int64_t>(w.reported_design_option));
     write_result_real("TubShThkUser", rec(fts::kGivenThickness));
-    write_result_int("TubShDesMethod", static_cast<std::int64_t>(ZDIMI(slot::kExchanger)));
+    write_result_int("TubShDesMethod", whole_number(ZDIMI(slot::kExchanger)));
     write_result_real("TubShLoadCaseCrtl", rec(fts::kGoverningCase));
     write_result_real("TubSh_T_prime", rec(fts::kExpansionTemp));
     write_result_real("TubSh_T_prime_s", rec(fts::kShellMetalTemp));

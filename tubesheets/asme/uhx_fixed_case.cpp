@@ -17,6 +17,7 @@
 #include "tubesheets/asme/tubesheet_temperature.h"
 #include "tubesheets/asme/two_diameter_shell.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ constexpr std::int64_t kThickJoint = 91;
 UhxFixedWork& work() { return UHX_FIXED_WORK; }
 float& rec(int word) { return UHX_REC(word); }
 float item(int n) { return RAW_INPUT(n); }
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 float& table(int n) {
     const UhxFixedWork& w = work();
     return UHX_RESULT(n, w.var, w.side, w.load_case, w.cond);
@@ -44,7 +44,7 @@ bool elastic_pass(const UhxFixedArgs& a) {
     return w.plast_s == 0 && w.plast_c == 0 && a.extra_run == 0;
 }
 bool design_case() { return work().load_case <= 4; }
-bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && whole(ZTYP(1)) == kTwoDiameterShell; }
+bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && whole_number(ZTYP(1)) == kTwoDiameterShell; }
 
 // Values of the case that the stretches hand on in double precision.
 struct CaseState {
@@ -88,15 +88,15 @@ double cone_setup(const UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     w.cone_front = w.cone_rear = 0;
     g_case.cone = false;
-    if (whole(a.config) != 1) return 1.0;
+    if (whole_number(a.config) != 1) return 1.0;
     const std::int64_t s = w.side, k = w.cond;
     int cone_comp = 0;
     float alpha = 0.0f;
-    if (s == 1 && ZMAT(2) == 0.0f && whole(ZTYP(2)) == kConeHead) {
+    if (s == 1 && ZMAT(2) == 0.0f && whole_number(ZTYP(2)) == kConeHead) {
         w.cone_front = 1;
         cone_comp = 118;
         alpha = item(261) > 0.0f ? item(261) : ZDIMG(5);
-    } else if (s == 2 && ZMAT(3) == 0.0f && whole(ZTYP(3)) == kConeHead) {
+    } else if (s == 2 && ZMAT(3) == 0.0f && whole_number(ZTYP(3)) == kConeHead) {
         w.cone_rear = 1;
         cone_comp = 119;
         alpha = ZARR20(119);
@@ -223,7 +223,7 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
     // 7. Cone coefficients.
     const bool cone = cone_coefficients(beta_c, dc);
     // 8. Gasketed shell or channel.
-    const std::int64_t config = whole(a.config);
+    const std::int64_t config = whole_number(a.config);
     if (config == 4) beta_s = 0.0;
     if (config > 1) beta_c = 0.0;
     rec(uxr::kBetaS) = static_cast<float>(beta_s);
@@ -274,7 +274,7 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
 
     // 11-13. Edge displacement coefficients delta.
     double delta_c = dc * dc / (4.0 * ec * tc) * (1.0 - nu_c / 2.0);
-    const bool hemisphere = whole(ZTYP(w.side == 1 ? 2 : 3)) == kHemisphericalHead;
+    const bool hemisphere = whole_number(ZTYP(w.side == 1 ? 2 : 3)) == kHemisphericalHead;
     if (hemisphere) delta_c = dc * dc / (4.0 * ec * tc) * (1.0 - nu_c) / 2.0;
     if (cone) {
         const double ang = g_case.alpha_k * kDegree, cos_a = std::cos(ang);
@@ -425,7 +425,7 @@ void uhx_case_rim_terms(const UhxFixedArgs& a) {
     }
 
     // 4-5. Rim temperatures and pressures (UHX-13.5.5 radial expansion terms).
-    const std::int64_t config = whole(a.config);
+    const std::int64_t config = whole_number(a.config);
     const float tp = rec(uxr::kTPrime), tps = rec(uxr::kShellMetalMean), tpc = rec(uxr::kChannelMetalMean);
     float tr = tp;
     if (config == 1) tr = (tp + tps + tpc) / 3.0f;
@@ -499,7 +499,7 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     const double ao = rec(uxr::kAo), ao2 = ao * ao, h = w.h;
     const double rho_s = rec(uxr::kRhoS), rho_c = rec(uxr::kRhoC);
     const double u = g_case.u, ps = w.ps, pt = w.pt;
-    const std::int64_t config = whole(a.config);
+    const std::int64_t config = whole_number(a.config);
     const bool elastic = elastic_pass(a);
 
     // 7. Rim terms omega (UHX-13.5.4), kept from the elastic pass.
@@ -567,7 +567,7 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     // 14. Effective pressure P_e (UHX-13.5.6).
     const double factor = j * kst / (1.0 + j * kst * (g_case.qz1 + (rho_s - 1.0) * g_case.qz2));
     double pe = factor * (ps_prime - pt_prime + p_gamma + p_w + p_omega);
-    const bool joint_j0 = design_case() && w.var == 2 && a.extra_run == 0 && whole(ZTYP(117)) == kThickJoint &&
+    const bool joint_j0 = design_case() && w.var == 2 && a.extra_run == 0 && whole_number(ZTYP(117)) == kThickJoint &&
                           ZMAT(117) > 0.0f && w.plast_s == 0 && w.plast_c == 0 && ZARR16(119) == 2.0f &&
                           (ps != 0.0 || pt != 0.0);
     if (joint_j0) {

@@ -19,6 +19,7 @@
 #include "tubesheets/asme/load_case_component.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/tema/fixed_shared_values.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ constexpr std::int64_t kSectionRecords = 5;
 UhxFixedWork& work() { return UHX_FIXED_WORK; }
 float& rec(int word) { return UHX_REC(word); }
 float item(int item_no) { return RAW_INPUT(item_no); }
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 float increment() { return RUN_CONTROL(rc::kRound1); }
 float round_up(float value) { return B_ROUND(value, 1.0f, increment()); }
 
@@ -166,9 +166,9 @@ void uhx_governing_case() {
             cs.gov_cond = static_cast<float>(w.cond);
         }
     }
-    w.case_gov = std::clamp<std::int64_t>(whole(cs.gov_case), 0, kUhxCases);
-    w.var_gov = std::clamp<std::int64_t>(whole(cs.gov_var), 0, kUhxVariants);
-    if (w.case_gov > 0) w.cond = std::clamp<std::int64_t>(whole(cs.gov_cond), 1, kUhxConditions);
+    w.case_gov = std::clamp<std::int64_t>(whole_number(cs.gov_case), 0, kUhxCases);
+    w.var_gov = std::clamp<std::int64_t>(whole_number(cs.gov_var), 0, kUhxVariants);
+    if (w.case_gov > 0) w.cond = std::clamp<std::int64_t>(whole_number(cs.gov_cond), 1, kUhxConditions);
 }
 
 // C. Design iteration over the failed checks.
@@ -275,7 +275,7 @@ void uhx_pass_results(const UhxFixedArgs& a) {
     result_real("TubSh_h_Control", w.h_req);
     write_result_int("TubShOptMethod", w.design_for2);
     result_real("TubShThkUser", rec(uxr::kHNom));
-    write_result_int("TubShDesMethod", whole(ZDIMI(123)));
+    write_result_int("TubShDesMethod", whole_number(ZDIMI(123)));
     result_real("TubShLoadCaseCrtl", rec(uxr::kGovCase));
     result_real("TubSh_T_prime", rec(uxr::kTPrime));
     result_real("TubSh_T_prime_s", rec(uxr::kShellMetalMean));
@@ -354,8 +354,8 @@ void uhx_pass_closing(const UhxFixedArgs& a) {
     const float shell = rec(uxr::kShellThk), channel = rec(uxr::kChannelThk);
     w.weld_min = std::min({channel, shell, weld_floor});
     const float m = std::max(shell, channel);
-    const std::int64_t detail = whole(item(1107));
-    if (w.side == 1 && main_run && (item(201) == 4.0f || whole(item(1003)) == 1)) {
+    const std::int64_t detail = whole_number(item(1107));
+    if (w.side == 1 && main_run && (item(201) == 4.0f || whole_number(item(1003)) == 1)) {
         w.ts_min_front = w.weld_min + channel + shell;
         ZARR31(13) = w.ts_min_front;
         bool set = true;
@@ -394,7 +394,7 @@ void uhx_pass_closing(const UhxFixedArgs& a) {
         }
         ZARR17(114) = static_cast<float>(detail);
     }
-    if (w.side == 2 && main_run && (item(202) == 3.0f || whole(item(1003)) == 1)) {
+    if (w.side == 2 && main_run && (item(202) == 3.0f || whole_number(item(1003)) == 1)) {
         w.ts_min_rear = w.weld_min + channel + shell;
         ZARR31(14) = detail == 1 ? 0.0f : w.ts_min_rear;
     }

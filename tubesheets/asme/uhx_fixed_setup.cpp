@@ -28,6 +28,7 @@
 #include "tubesheets/asme/two_diameter_shell.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/tema/fixed_shared_values.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -51,7 +52,6 @@ float& rec(int word) { return UHX_REC(word); }
 
 bool given(int item) { return RAW_INPUT(item) > 0.0f; }
 float item(int item_no) { return RAW_INPUT(item_no); }
-std::int64_t whole(float value) { return static_cast<std::int64_t>(value); }
 bool front() { return work().side == 1; }
 
 // One look-up under component `component` (restored afterwards); the
@@ -168,8 +168,8 @@ void uhx_entry_setup(UhxFixedArgs& a) {
 
     // Options read by the shell and channel stresses.
     rec(uxr::kReducedB) = rec(uxr::kReductionP) = 0.0f;
-    w.joint_type = whole(item(1377));
-    w.opt1656 = whole(item(1656));
+    w.joint_type = whole_number(item(1377));
+    w.opt1656 = whole_number(item(1656));
     w.has96 = 0;
     for (int c : {115, 116})
         if (ZMAT(c) > 0.0f && ZTYP(c) == 96.0f) w.has96 = 1;
@@ -185,7 +185,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     }
 
     w.cond = 1;
-    w.side = whole(a.comp_no) - 10;
+    w.side = whole_number(a.comp_no) - 10;
     // A new main call of the side starts from empty result entries, so that
     // a case it skips shows no value of an earlier call.
     if (main_run) uhx_clear_side_results(w.side);
@@ -196,7 +196,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     // needs the limits of arrays 30 slots 11 and 12.
     w.mode = 0;
     if (main_run) {
-        w.mode = whole(ZARR17(128));
+        w.mode = whole_number(ZARR17(128));
         if (ZARR31(11) <= 0.0f && ZARR31(12) <= 0.0f) {
             w.mode = 0;
             if (ZARR17(128) == 2.0f) message(uhxmsg::kNoSearchWithoutLimits, msg::kWarning);
@@ -206,7 +206,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     // Units of the load-case data and the factor of given moduli.
     if (TS_METAL_TEMP(tmt::kUnitSystem) <= 0.0f) TS_METAL_TEMP(tmt::kUnitSystem) = UNIT_SYSTEM();
     w.e_factor = TS_METAL_TEMP(tmt::kUnitSystem) == 1.0f ? 1.0e6f : 1.0e3f;
-    w.opt1654 = whole(item(1654));
+    w.opt1654 = whole_number(item(1654));
     w.repeat_a = w.repeat_b = w.repeat_done = 0;
     w.h_nom = 0.0f;
     w.restarts = 0;
@@ -239,7 +239,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     w.weld_efficiency = ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f;
 
     // Differential-pressure design.
-    w.dp_mode = whole(item(101));
+    w.dp_mode = whole_number(item(101));
     w.delta_p = ZDIMA(10);
     if (w.dp_mode == 2 && (w.ps2 < 0.0f || w.pt2 < 0.0f)) message(uhxmsg::kDifferentialWithVacuum, msg::kWarning);
 
@@ -253,8 +253,8 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     w.layout_code = a.layout > 0.0f ? a.layout : LAYOUT_RESULT.layout_angle_code;
     w.channel_mean_items = (item(168) + item(170)) / 2.0f;
     w.shell_mean_items = (item(167) + item(169)) / 2.0f;
-    w.design_for = whole(item(147));
-    w.opt1610 = whole(item(1610));
+    w.design_for = whole_number(item(147));
+    w.opt1610 = whole_number(item(1610));
     rec(uxr::kBandThk) = 0.0f;
     w.band_thickness_given = 0.0f;
     w.second_pass = 0;
@@ -266,7 +266,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     rec(uxr::kGs) = rec(uxr::kGcCopy) = 0.0f;
 
     // Allowances of the tubesheet and the stress-limit factors.
-    w.comp = whole(a.comp_no);
+    w.comp = whole_number(a.comp_no);
     CURRENT_COMPONENT() = a.comp_no;
     float ct = front() ? ZDIMA(slot::kTubesheetTubeSide) : ZDIMB(slot::kTubesheetTubeSide);
     float cs = front() ? ZDIMA(slot::kTubesheetShellSide) : ZDIMB(slot::kTubesheetShellSide);
@@ -345,7 +345,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
             rec(uxr::kBandThkNet) = rec(uxr::kBandThk);
         }
     }
-    w.design_for2 = whole(item(147));
+    w.design_for2 = whole_number(item(147));
     if (w.design_for2 == 1 && rec(uxr::kBandThk) > 0.0f) w.design_for2 = 2;
     w.band_length_user = FLANGE_INPUT(112);
     if (w.band_length_user > 0.0f) ZARR31(124) = w.band_length_user;
@@ -390,7 +390,7 @@ void uhx_thickness_turn_setup(const UhxFixedArgs& a) {
     rec(uxr::kGovCase) = 0.0f;
     w.h_last = w.h_tube_fail = w.h_tube_fail_last = w.sigt_o_el = 0.0f;
     rec(uxr::kConfigCopy) = a.config;
-    const std::int64_t config = whole(a.config);
+    const std::int64_t config = whole_number(a.config);
     w.config_letter = config >= 1 && config <= 4 ? static_cast<char>('a' + config - 1) : ' ';
     if (config == 4 && ZMAT(front() ? 21 : 22) > 0.0f) rec(uxr::kGs) = ZDIMD(35);
 
@@ -607,7 +607,7 @@ bool uhx_condition_setup(UhxFixedArgs& a) {
             w.yield_ratio = d.tubesheet_yield / w.tube_yield_at_ts;
             TUBE_JOINT_DATA_BLOCK.yield_ratio_second = w.yield_ratio;
             TUBE_JOINT_DATA(tjd::kYieldRatio) = std::fmin(w.yield_ratio, 1.0f);
-            const std::int64_t joint = whole(ZDIMD(comp::kTubes));
+            const std::int64_t joint = whole_number(ZDIMD(comp::kTubes));
             if (w.yield_ratio < 0.6f && joint != 4 && joint != 5 && joint != 9)
                 message(uhxmsg::kLowJointYieldRatio, msg::kWarning, w.yield_ratio);
         }
@@ -791,7 +791,7 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
     rec(uxr::kMuStar) = (p_star - d_star) / p_star;
 
     // Radii of the configuration; time-dependent ranges lock the moduli.
-    const std::int64_t config = whole(a.config);
+    const std::int64_t config = whole_number(a.config);
     float as = rec(uxr::kDs) / 2.0f, ac = rec(uxr::kDc) / 2.0f;
     auto reaches = [](float temperature, float limit) { return limit > 0.0f && temperature >= limit; };
     if (config == 1) {

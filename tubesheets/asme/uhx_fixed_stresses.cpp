@@ -13,6 +13,7 @@
 #include "tubesheets/asme/kelvin_functions.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "pressure_parts/kettle_shell.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -431,7 +432,7 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
     if (w.plast_s == 0 && a.extra_run == 0) {
         double sigma_sm = ao * ao / (ts * (2.0 * as + ts)) * shell_load + as * as / (ts * (2.0 * as + ts)) * pt;
         rec(uxr::kSigmaSm) = static_cast<float>(sigma_sm);
-        if (EXCHANGER_TYPE() == 1.0f && static_cast<std::int64_t>(ZTYP(1)) == kTwoDiameterShell)
+        if (EXCHANGER_TYPE() == 1.0f && whole_number(ZTYP(1)) == kTwoDiameterShell)
             kettle_stresses(shell_load);
         table(26) = rec(uxr::kSigmaSm);
         const double ts_main = rec(uxr::kShellThkMain);

@@ -16,6 +16,7 @@
 #include "materials/material_records.h"
 #include "materials/material_result.h"
 #include "tubesheets/asme/perforated_plate.h"
+#include "common/whole_number.h"
 
 UtubeAnalysisState UTUBE_ANALYSIS;
 
@@ -223,8 +224,8 @@ void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc,
     s.method_selector = RAW_INPUT(1638) != 1.0f ? RAW_INPUT(1638) : RUN_CONTROL(rc::kTubesheetWord);
     s.lane_perimeter_ratio = ZDIMF(comp::kTubes);
     replace(s.lane_perimeter_ratio, 1168);
-    s.e1 = static_cast<std::int64_t>(RAW_INPUT(1654));
-    s.e2 = static_cast<std::int64_t>(RAW_INPUT(1656));
+    s.e1 = whole_number(RAW_INPUT(1654));
+    s.e2 = whole_number(RAW_INPUT(1656));
     if (s.e1 == 2) s.e2 = 2;
 
     // Flange loads and configuration.
@@ -232,7 +233,7 @@ void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc,
     flange_loads(code, n_load, o_load);
 
     // Design option, as given and as the loop may change it.
-    s.option_given = static_cast<std::int64_t>(RAW_INPUT(147));
+    s.option_given = whole_number(RAW_INPUT(147));
     s.option_current = s.option_given;
 
     // Tubesheet outside diameter.

@@ -18,6 +18,7 @@
 #include "tubesheets/asme/utube_analysis.h"
 #include "tubesheets/asme/utube_welds.h"
 #include "tubesheets/tema/fixed_shared_values.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ Next results(CallArgs& a) {
     ZARR30(kTubesheetResults) = s.h_control;
 
     // Thickness for the allowable pressures by the thickness selection.
-    const auto selection = static_cast<std::int64_t>(ZDIMI(slot::kExchanger));
+    const auto selection = whole_number(ZDIMI(slot::kExchanger));
     float h_act = std::max(a.tema_thickness, h);
     if (selection == 1) h_act = h;
     if (selection == 2) h_act = a.tema_thickness;

@@ -4,6 +4,7 @@
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
+#include "common/whole_number.h"
 
 namespace {
 constexpr float kCapIn = 0.25f;  // cap of the rim's weld term, inch input
@@ -17,7 +18,7 @@ constexpr int kSketch = 114;
 void B_UTWELD(const Array1<float, 2>& shell_thickness, const Array1<float, 2>& channel_thickness) {
     const float cap = UNIT_SYSTEM_SLOT() <= 1.0f ? kCapIn : kCapMm;
     if (RAW_INPUT(201) == 5.0f && RAW_INPUT(202) == 7.0f && RAW_INPUT(1107) == 0.0f) RAW_INPUT(1107) = 3.0f;
-    const auto sketch = static_cast<int>(RAW_INPUT(1107));
+    const auto sketch = whole_int(RAW_INPUT(1107));
     const float given_c = RAW_INPUT(1526) > 0.0f ? RAW_INPUT(1526) : 0.0f;
 
     for (int i = 1; i <= 2; ++i) {

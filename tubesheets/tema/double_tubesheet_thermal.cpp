@@ -13,6 +13,7 @@
 #include "engine/services/rounding.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace double_ts {
 
@@ -221,7 +222,7 @@ float plate(int k, int selection, float code, float allowance) {
 }
 
 void thicknesses(const Allowances& a) {
-    const int selection = static_cast<int>(ZDIMI(123));
+    const int selection = whole_int(ZDIMI(123));
     const float front_code = ZDIMF(15), rear_code = ZDIMF(16);
     if (selection != 2) {
         ZARR26(kFrontOuter) = ZARR26(kFrontInner) = front_code;
@@ -367,7 +368,7 @@ void shell_ring(bool given) {
 
 void B_TSTHRM() {
     CURRENT_COMPONENT() = kComponent;
-    const int type = static_cast<int>(ZDIMI(126));
+    const int type = whole_int(ZDIMI(126));
     const float tt = temperatures();
     material_values(type, tt);
     inner_diameters();

@@ -11,13 +11,13 @@
 #include "engine/services/message_recorder.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 
 constexpr int kTubes = 38;
 constexpr float kPi = 3.1416f;  // pi of the tube cross-section of the joint rule
 
-int whole(float value) { return static_cast<int>(value); }
 
 // Property `kind` of `material` at `temperature`, asked under `component`.
 float look_up(std::int64_t kind, float material, float temperature, int component) {
@@ -68,25 +68,25 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
                JointRow& first_loads, const float& L, JointRow& second_loads, JointRow& second_factors,
                std::int64_t& first_flag, std::int64_t& second_flag, float& T, const float& l, float& g) {
     // Set-up.
-    int side = whole(CURRENT_COMPONENT()) - 10;
+    int side = whole_int(CURRENT_COMPONENT()) - 10;
     if (side != 1 && side != 2) side = 1;
     const int tubesheet = 10 + side;
     if (T <= 0.0f) T = ZTYP(slot::kTubesheetTubeSide);
     if (T <= 0.0f) T = ZTYP(slot::kTubesheetShellSide);
     const float ro = do_ / 2.0f, ri = (do_ - 2.0f * t) / 2.0f;
     At = kPi * ro * ro - kPi * ri * ri;
-    const int type = whole(joint_type);
+    const int type = whole_int(joint_type);
     if (fe <= 0.0f) fe = 1.0f;
     if ((type == 1 || type == 6) && do_ > 0.0f) fe = std::min(l / do_, 1.0f);
     const float T0 = UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
     if (RAW_INPUT(1687) > 0.0f) g = RAW_INPUT(1687);
     if (g <= 0.0f) g = 0.5f;
     const float length = l > 0.0f ? l : 2.0f * LENGTH_PER_INCH();
-    int method = whole(RAW_INPUT(4021));
+    int method = whole_int(RAW_INPUT(4021));
 
     // Material values: given inputs, else the look-up at T (coefficients in
     // millionths, moduli in millions of the stress unit).
-    const float unit_factor = whole(ZTKS(slot::kShellSide)) > 1 ? 1000.0f : 1.0e6f;
+    const float unit_factor = whole_int(ZTKS(slot::kShellSide)) > 1 ? 1000.0f : 1.0e6f;
     const float alphat = (RAW_INPUT(1495) > 0.0f ? RAW_INPUT(1495)
                                                  : look_up(prop::kExpansion, ZMAT(kTubes), T, kTubes)) / 1.0e6f;
     const float alphats = (RAW_INPUT(1299) > 0.0f ? RAW_INPUT(1299)
@@ -150,7 +150,7 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
     }
 
     // The joint type's column; an unknown type reads column 8.
-    const int column = (type >= 1 && type <= kJointColumns) ? whole(TJD_COLUMN_OF(type)) : 8;
+    const int column = (type >= 1 && type <= kJointColumns) ? whole_int(TJD_COLUMN_OF(type)) : 8;
     const float first_allowable = first_loads(column), second_allowable = second_loads(column);
     // A column without a joint efficiency (the tables ship empty) has no
     // allowable load, and every joint would fail against it: that check is
@@ -215,7 +215,7 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
     if (Ptot > 0.0f && Sshear > 0.0f && Ptot > Sshear && type <= 3) {
         if (method == 3) {
             if (Sum2 > 0.0f && Sum2 <= Sshear) B_MESSAG(933, msg::kWarning, 0, 0, 0, Ptot, Sum2, 0, 0);
-            const int asked = whole(RAW_INPUT(4021));
+            const int asked = whole_int(RAW_INPUT(4021));
             if (asked != method && asked != 4) B_MESSAG(934, msg::kNote, 0, 0, 0, 0, 0, 0, 0);
         } else if (Sum1 > 0.0f && Sum1 <= Sshear) {
             B_MESSAG(932, msg::kWarning, 0, 0, 0, Ptot, Sum1, 0, 0);
@@ -239,10 +239,10 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
 }
 
 void B_TSALLOW(float& rho, const float& rhoGiven, const float& h, float& lx) {
-    const int joint = whole(ZDIMD(kTubes));
-    int component = whole(CURRENT_COMPONENT());
+    const int joint = whole_int(ZDIMD(kTubes));
+    int component = whole_int(CURRENT_COMPONENT());
     if (component == 0) component = 11;
-    int mode = whole(component == 11 ? ZARR30(15) : ZARR30(16));
+    int mode = whole_int(component == 11 ? ZARR30(15) : ZARR30(16));
     if (mode == 0) mode = 1;
     // The tubesheet's shell-side corrosion allowance (front or rear) is taken
     // off the tube-side length only in mode 1; any mode but 2 is taken as

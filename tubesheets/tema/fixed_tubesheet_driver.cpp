@@ -21,6 +21,7 @@
 #include "materials/mawp_table.h"
 #include "materials/plate_rounding.h"
 #include "pressure_parts/pipe_walls.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ constexpr int kWorkWords = 500;     // the work area and record words the driver
 constexpr int kJoint = 117;         // shell expansion joint; 118 holds its stored design
 constexpr float kTubesheetSameTolerance = 1e-5f;
 
-int whole(float value) { return static_cast<int>(value); }
 float item(int id) { return RAW_INPUT(id); }
 float& layout(int word) { return FLANGE_INPUT(word); }
 // Word w of record r of COMPONENT_RECORD and of COMPONENT_WORKAREA.
@@ -62,7 +62,7 @@ Cylinder read_cylinder(int section, int clad_slot, int ratio_slot) {
     cyl.outside = area(1, 5);
     cyl.material = area(1, 14);
     const float cladding = ZARR27(clad_slot);
-    if (whole(EXCHANGER_TYPE()) == 1 && cladding > 0.0f) {
+    if (whole_int(EXCHANGER_TYPE()) == 1 && cladding > 0.0f) {
         cyl.t = (cyl.t - cladding) + cladding * ZARR23(ratio_slot);
         cyl.c = 0.0f;
     }
@@ -138,8 +138,8 @@ const RunReset reset_fixed_driver{[] { S = {}; }};
 
 float shell_side_dp() { return SS_DIFFERENTIAL_PRESSURE(); }
 float tube_side_dp() { return TS_DIFFERENTIAL_PRESSURE(); }
-int code_selection() { return whole(ZDIMI(slot::kExchanger)); }
-int double_type() { return whole(ZDIMI(126)); }
+int code_selection() { return whole_int(ZDIMI(slot::kExchanger)); }
+int double_type() { return whole_int(ZDIMI(126)); }
 bool analysis_runs() { return (S.code < 2 || S.code == 4) && double_type() <= 1; }
 
 void call_analysis(UhxArguments& a) {
@@ -165,7 +165,7 @@ Flange flange_values(int side) {
     f.gasket = ZOD(gasket) - ZDIMA(gasket);
     if (ZDIMD(gasket) > 0.0f) f.gasket = ZDIMD(gasket);
     f.head_word = ZTYP(head);
-    const int head_type = whole(ZTYP(head));
+    const int head_type = whole_int(ZTYP(head));
     if (head_type == 30 || head_type == 31 || head_type == 32 || (head_type == 33 && ZMAT(flange) <= 0.0f)) return f;
     auto loads = [&] {
         f.load_bolt = area(2, 39);
@@ -183,7 +183,7 @@ Flange flange_values(int side) {
     } else if (ZMAT(flange) > 0.0f) {
         read_section(flange);
         loads();
-        const int type = whole(ZTYP(flange));
+        const int type = whole_int(ZTYP(flange));
         // Loose and lap-joint types carry their own moments, once the flange
         // record holds them (not under design code 3, whose moments are MS
         // and MO).
@@ -226,7 +226,7 @@ void prepare_joint() {
             ZDIMJ(116) = 4;
         }
     }
-    const int code = whole(ZTYP(kJoint));
+    const int code = whole_int(ZTYP(kJoint));
     float kind = static_cast<float>(code - 90);
     if (code == 94 || code == 95) kind = static_cast<float>(code - 93);
     if (code > 100) kind = static_cast<float>(code - 190);
@@ -234,7 +234,7 @@ void prepare_joint() {
     layout(79) = kind;
     layout(83) = ZTYP(kJoint);
 
-    const int k = whole(kind);
+    const int k = whole_int(kind);
     if (k == 3 || k == 4 || k == 6) {
         float temperature = 0;
         B_MATPRP(prop::kGeneral, material, temperature, 0.0f, 0.0f);
@@ -410,7 +410,7 @@ void tema_values() {
 
 // The shell expansion joint after the TEMA calculation.
 void complete_joint() {
-    const int code = whole(ZTYP(kJoint));
+    const int code = whole_int(ZTYP(kJoint));
     const bool joint_sized = rec(4, 65) > 0.0f;
     if (code >= 190 && code <= 193 && !joint_sized) {
         ZTYP(kJoint) = ZOD(kJoint) = ZMAT(kJoint) = ZNO(kJoint) = 0.0f;
@@ -434,7 +434,7 @@ void complete_joint() {
     if (ZTYP(kJoint) > 190.0f) ZTYP(kJoint) = layout(79) + 90.0f;
     if (ZTYP(kJoint) == 94.0f) ZTYP(kJoint) = 93;
 
-    if (whole(ZTYP(kJoint)) != 93) {
+    if (whole_int(ZTYP(kJoint)) != 93) {
         auto fill = [](float& slot, float source) {
             if (slot == 0.0f && source > 0.0f) slot = source;
         };
@@ -443,7 +443,7 @@ void complete_joint() {
         fill(ZTKS(kJoint), area(5, 19));
         fill(ZDIMC(kJoint), area(5, 17));
         fill(ZDIMB(kJoint), S.joint_material);
-        if (whole(ZTYP(kJoint)) != 96) fill(ZDIMD(kJoint), 2.0f * area(5, 28));
+        if (whole_int(ZTYP(kJoint)) != 96) fill(ZDIMD(kJoint), 2.0f * area(5, 28));
         if (ZDIME(kJoint) == 0.0f && rec(4, 65) != 0.0f) ZDIME(kJoint) = rec(4, 65);
         if (ZDIMF(kJoint) == 0.0f && rec(4, 66) != 0.0f) ZDIMF(kJoint) = rec(4, 66);
         if (ZDIMD(120) <= 0.0f) ZDIMD(120) = rec(5, 44);
@@ -510,8 +510,8 @@ UhxArguments main_arguments(int side) {
 void resize_channel(int channel, float net_thickness) {
     float temperature = 0;
     B_MATPRP(prop::kGeneral, S.channel.material, temperature, 0.0f, 0.0f);
-    const int material_class = whole(MATERIAL_RESULT.words(mres::kClass));
-    const std::int64_t group = whole(MATERIAL_RESULT.words(mres::kGroup));
+    const int material_class = whole_int(MATERIAL_RESULT.words(mres::kClass));
+    const std::int64_t group = whole_int(MATERIAL_RESULT.words(mres::kGroup));
     const float required = net_thickness + S.channel.c;
     const float increment = RUN_CONTROL(rc::kRound1);
     if (material_class == 1 || material_class == 25) {
@@ -690,7 +690,7 @@ FixedTubesheetRoutines& fixed_tubesheet_routines() { return routines; }
 void B_TSFXDR(const float& front_given, const float& shell_allowance, const float& tube_allowance,
               const float& rear_given, float& tema_front, float& tema_rear, float& code_front, float& code_rear,
               std::int64_t& flag) {
-    S.code = whole(DESIGN_CODE());
+    S.code = whole_int(DESIGN_CODE());
     flag = 0;
 
     S.shell = read_cylinder(1, 1, 24);

@@ -13,6 +13,7 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "materials/mawp_table.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr int kFrontSection = 122, kRearSection = 124;
 constexpr int kFrontHeadFlange = 17, kRearHeadFlange = 18, kShellFlange = 21;
 constexpr int kTubes = 38, kBaffles = 39, kJoint = 117, kJointExtra = 118;
 
-int whole(float value) { return static_cast<int>(value); }
 float& P(int word) { return FLANGE_INPUT(word); }
 float& rec(int r, int w) { return COMPONENT_RECORD(ts_record_word(r, w)); }
 float& area(int r, int w) { return COMPONENT_WORKAREA(ts_record_word(r, w)); }
@@ -66,7 +66,7 @@ Side rear_side() { return {3, 6, kRearHeadFlange, 32, ZTYP(3)}; }
 // No flanged cover on the tube side: a bonnet-type head (codes 30-39) or no
 // head flange.
 float no_flanged_cover(const Side& side) {
-    const int code = whole(side.head_code);
+    const int code = whole_int(side.head_code);
     return (code >= 30 && code <= 39) || !present(side.flange) ? 1.0f : 0.0f;
 }
 // Gasket diameter: the mean diameter, or outside diameter less width for
@@ -180,14 +180,14 @@ GermanCodeRoutines& german_code_routines() {
 }
 
 float german_buckling_length() {
-    const int baffle_type = whole(ZTYP(kBaffles));
+    const int baffle_type = whole_int(ZTYP(kBaffles));
     float length = baffle_type == 4 ? ZDIME(kBaffles) : 2.0f * ZDIME(kBaffles);
     if (baffle_type == 5) {
         ZARR19(kBaffles) = RAW_INPUT(189);
         // Each spacing divided by its intermediate supports; a spacing
         // without supports counts as 0.
         const auto span = [](float spacing, float count) {
-            const int supports = whole(count);
+            const int supports = whole_int(count);
             return supports > 0 ? spacing / static_cast<float>(supports + 1) : 0.0f;
         };
         length = std::max({span(ZDIMD(kBaffles), RAW_INPUT(1238)), span(ZDIMF(kBaffles), RAW_INPUT(1237)),
@@ -213,7 +213,7 @@ void B_TSTEM1(const float& front_given, const float& /*front_shell_allowance*/,
     // The joint the German-code run settled becomes the exchanger's joint only
     // where that code governs (design codes 2 and 3); under the ASME codes the
     // run is for the report, and its joint must not add one to the design.
-    const int code = static_cast<int>(DESIGN_CODE());
+    const int code = whole_int(DESIGN_CODE());
     if (P(61) > 0.0f && (code == 2 || code == 3)) {
         ZOD(kJoint) = P(60);
         ZMAT(kJoint) = P(61);
@@ -236,7 +236,7 @@ void B_TSTEM2(const float& /*front_total*/, const float& /*front_shell_allowance
               float& code_rear) {
     CURRENT_COMPONENT() = kFront;
     const Side side = front_side();
-    const int rear_code = whole(ZTYP(3));
+    const int rear_code = whole_int(ZTYP(3));
     const float tube_cover = no_flanged_cover(side);
     const float shell_cover =
         rear_code == 76 || rear_code == 77 || (!present(kShellFlange) && !present(24)) ? 1.0f : 0.0f;
@@ -264,7 +264,7 @@ void B_TSTEM2(const float& /*front_total*/, const float& /*front_shell_allowance
     common_words(side, di);
     // Tubesheet kind: 1 U-tube (rear head 70-79), 2 floating head.
     float kind = rear_code >= 70 && rear_code <= 79 ? 1.0f : 0.0f;
-    const int type = whole(EXCHANGER_TYPE());
+    const int type = whole_int(EXCHANGER_TYPE());
     if (type == exch::kFloatingHead || (type == exch::kKettle && rear_code < 70)) kind = 2.0f;
     P(28) = kind;
     P(30) = S.bundle_bolt_circle;
@@ -285,7 +285,7 @@ void B_TSTEM2(const float& /*front_total*/, const float& /*front_shell_allowance
 
 void B_TSMAWP(const float& given, const float& total, const float& tube_allowance, const float& shell_allowance,
               const float& component) {
-    const int comp = whole(component);
+    const int comp = whole_int(component);
     read_section(comp);  // the TEMA record of the tubesheet
     float corroded = total - tube_allowance - shell_allowance;
     float uncorroded = total;
@@ -293,8 +293,8 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
         corroded = given;
         uncorroded = given + tube_allowance + shell_allowance;
     }
-    const int type = whole(area(1, 77));
-    const bool selection2 = whole(ZDIMI(slot::kExchanger)) == 2;  // TS_CODE_SELECTION
+    const int type = whole_int(area(1, 77));
+    const bool selection2 = whole_int(ZDIMI(slot::kExchanger)) == 2;  // TS_CODE_SELECTION
     const auto table = [](int row, float mawp, float map) {
         MAWP(static_cast<float>(row), area(1, 49), area(1, 60), mawp, area(2, 7), area(2, 8), map);
     };
@@ -334,7 +334,7 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
         const float x2 =
             2.0f * ao / (d + FLOATING_MAWP_DATA(fmd::kTubeSideCorrosion) + FLOATING_MAWP_DATA(fmd::kShellSideCorrosion));
         p2 = 1.5f * FLOATING_MAWP_DATA(fmd::kReferenceAllowable) / (1.5f * r * x2 * x2);
-        if (whole(RAW_INPUT(202)) == 8) {
+        if (whole_int(RAW_INPUT(202)) == 8) {
             const float pm = std::max(FLOATING_MAWP_DATA(fmd::kShellPressure), FLOATING_MAWP_DATA(fmd::kTubePressure));
             const float nu = FLOATING_MAWP_DATA(fmd::kRhoS + s - 1);  // the side's Poisson term
             const auto raise = [&](float first, float tema) {

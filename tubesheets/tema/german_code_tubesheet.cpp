@@ -17,6 +17,7 @@
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "tubesheets/tema/german_code_charts.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -593,7 +594,7 @@ bool Calculation::ligament_update() {
     R.put(3, 5, K);
     R.put(3, 6, std::min(1.0f, ER / EP));
     R.put(3, 7, std::min(1.0f, KR / K));
-    const int joint_code = static_cast<int>(ZDIMD(38));
+    const int joint_code = whole_int(ZDIMD(38));
     if (joint_code >= 1 && joint_code <= 3) R.put(3, 8, lW);
     else if (joint_code == 4 || joint_code == 5) R.put(3, 8, R.get(1, 75));
     else if (joint_code >= 6 && joint_code <= 9) R.put(3, 8, R.get(1, 75) + lW);

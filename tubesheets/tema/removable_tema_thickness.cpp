@@ -19,6 +19,7 @@
 #include "materials/material_result.h"
 #include "tubesheets/tema/fixed_shared_values.h"
 #include "tubesheets/tema/tema_minimums.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr int kRecordWords = 500;
 constexpr float kPi = 3.1415927f;
 constexpr int kTrials = 1751;  // trials of the extension ratio r
 
-int whole(float value) { return static_cast<int>(value); }
 float T(int word) { return FLANGE_INPUT(word); }
 float& r1(int w) { return COMPONENT_RECORD(frec::at(1, w)); }
 float& r2(int w) { return COMPONENT_RECORD(frec::at(2, w)); }
@@ -82,8 +82,8 @@ float extension_search(int side, int c, float P, float F, float G, float eta, fl
 // then ends without a thickness).
 bool material_pass(int side, float ps, float pt) {
     const bool removable = side != 0;
-    const int type = whole(T(28));
-    const int double_type = whole(ZDIMI(126));
+    const int type = whole_int(T(28));
+    const int double_type = whole_int(ZDIMI(126));
     const float L = LENGTH_PER_INCH();
 
     r1(58) = T(11);
@@ -96,7 +96,7 @@ bool material_pass(int side, float ps, float pt) {
     r1(63) = T(22);
     r1(51) = T(7);
     r1(52) = T(8);
-    std::int64_t tema_class = whole(T(1));
+    std::int64_t tema_class = whole_int(T(1));
     float tmin = 0;
     B_TSMINT(tema_class, T(21) + T(22), T(3), tmin);
     r1(97) = tmin;
@@ -273,7 +273,7 @@ bool material_pass(int side, float ps, float pt) {
     }
 
     // Ligament efficiency (TEMA RCB-7.132): square patterns 0.785, triangular 0.907.
-    const int pattern = whole(T(27));
+    const int pattern = whole_int(T(27));
     const float C = (pattern == 3 || pattern == 4) ? 0.785f : 0.907f;
     // Without a tube field (no tube diameter, or a pitch not above it) the
     // ligament rules have nothing to work on: bending and shear stay 0.
@@ -283,7 +283,7 @@ bool material_pass(int side, float ps, float pt) {
     r1(76) = eta;
     const float DL = T(17);
     const float Q = ligament ? 0.31f * DL / (1.0f - T(3) / T(18)) : 0.0f;  // shear, TEMA RCB-7.133
-    const bool front_34 = whole(T(34)) == 34;
+    const bool front_34 = whole_int(T(34)) == 34;
     auto bend = [&](float F, float G, float P) {
         return eta > 0.0f ? F * G / 3.0f * root(P / (eta * S)) : 0.0f;
     };
@@ -389,7 +389,7 @@ void tema_thickness(int side) {
     const bool removable = side != 0;
     send_trace(1, removable ? " B_STAT - Calculating removable tubesheets" : " B_STAT - Calculating tubesheets");
     float ps = T(15), pt = T(16);
-    if (removable && whole(ZDIMI(126)) != 3) {
+    if (removable && whole_int(ZDIMI(126)) != 3) {
         if (side == 2) pt = 0.0f;
         else ps = 0.0f;
     }

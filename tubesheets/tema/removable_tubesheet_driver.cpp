@@ -23,6 +23,7 @@
 #include "materials/mawp_table.h"
 #include "platform/ornith.h"
 #include "pressure_parts/pipe_walls.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ constexpr int kFront = 11, kRear = 12, kInner = 13;
 constexpr int kWorkWords = 500;
 constexpr std::int64_t kMawpAboveLimit = 717;  // design pressure of the U-tube analysis above its MAWP or MAP
 
-int whole(float value) { return static_cast<int>(value); }
 float item(int id) { return RAW_INPUT(id); }
 float& layout(int word) { return FLANGE_INPUT(word); }
 float& rec(int r, int w) { return COMPONENT_RECORD(frec::at(r, w)); }
@@ -102,8 +102,8 @@ DriverState S;
 RemovableTubesheetRoutines routines;
 const RunReset reset_removable_driver{[] { S = {}; }};
 
-int code_selection() { return whole(ZDIMI(slot::kExchanger)); }
-int double_type() { return whole(ZDIMI(126)); }
+int code_selection() { return whole_int(ZDIMI(slot::kExchanger)); }
+int double_type() { return whole_int(ZDIMI(126)); }
 
 void trace(const char* line) {
     if (TRACE_CONTROL.word(1) == "TRAC") ornith_console_line(line);
@@ -172,8 +172,8 @@ void resize_channel(int channel, float net_thickness, float allowance, float mat
                     const std::array<float, kWorkWords + 1>& copy) {
     float temperature = 0;
     B_MATPRP(prop::kGeneral, material, temperature, 0.0f, 0.0f);
-    const int material_class = whole(MATERIAL_RESULT.words(mres::kClass));
-    const std::int64_t group = whole(MATERIAL_RESULT.words(mres::kGroup));
+    const int material_class = whole_int(MATERIAL_RESULT.words(mres::kClass));
+    const std::int64_t group = whole_int(MATERIAL_RESULT.words(mres::kGroup));
     const float required = net_thickness + allowance;
     const float increment = RUN_CONTROL(rc::kRound1);
     if (material_class == 1 || material_class == 25) {
@@ -215,7 +215,7 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
     const float channel_material = area(1, 14);
     const float before = tc;
 
-    const int rear = whole(ZTYP(3));
+    const int rear = whole_int(ZTYP(3));
     const float marker = ((rear > 40 && rear <= 69) || rear > 80 || item(202) == 8.0f) ? 2.0f : 0.0f;
     if (marker != 0.0f || !(code == 1 || code == 4)) return false;
 
@@ -272,7 +272,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
               const float& /*rear_given*/, const float& rear_shell_allowance, const float& rear_tube_allowance,
               float& tema_front, float& tema_rear, float& code_front, float& code_rear, std::int64_t& flag) {
     trace("0+++ Enter B_STSTMA +++");
-    const int code = whole(DESIGN_CODE());
+    const int code = whole_int(DESIGN_CODE());
     flag = 0;
     S.flag_front = S.flag_rear = 0;
     CURRENT_COMPONENT() = static_cast<float>(kFront);
@@ -286,7 +286,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
     if (item(1166) > 0.0f) ZARR18(44) = item(1166);
 
     // Side flags: 1 where the tubesheet is integral with that side.
-    const int front_head = whole(ZTYP(2)), rear_head = whole(ZTYP(3));
+    const int front_head = whole_int(ZTYP(2)), rear_head = whole_int(ZTYP(3));
     S.shell_flag = 0.0f;
     if (rear_head == 76 || rear_head == 77) S.shell_flag = 1.0f;
     if (ZMAT(21) <= 0.0f && ZMAT(24) <= 0.0f) S.shell_flag = 1.0f;
@@ -309,7 +309,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
         side_results(1, front);
     } else {
         float option = 0.0f;  // the run's default flange option; no run-control word sets one
-        if (item(1638) != 1.0f) option = static_cast<float>(whole(item(1638)));
+        if (item(1638) != 1.0f) option = static_cast<float>(whole_int(item(1638)));
         const bool both_integral = S.shell_flag == 1.0f && S.channel_flag == 1.0f;
         S.read_flanges = (option == 2.0f || !both_integral) ? 1 : 0;
         if (S.read_flanges == 1) {
@@ -451,7 +451,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
                 if (code_rear >= code_front && ZARR31(kFront) <= 0.0f) code_front = code_rear;
                 if (code_rear < code_front && ZARR31(kRear) <= 0.0f) code_rear = code_front;
             }
-            const int kind = whole(ZTYP(25));
+            const int kind = whole_int(ZTYP(25));
             if (kind == 3 || kind == 4) {
                 const float t = std::max({rec(1, 41), rec(1, 42), rec(1, 43), rec(1, 44)}) + RUN_CONTROL(rc::kRound21);
                 if (t > tema_rear) tema_rear = t;

@@ -28,6 +28,7 @@
 #include "tubesheets/tema/differential_expansion.h"
 #include "tubesheets/tema/fixed_shared_values.h"
 #include "tubesheets/tema/tema_fixed_cases.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -137,8 +138,8 @@ void Calculation::run() {
     }
     for (int k = 1; k <= 4; ++k) TUBESHEET_SIDE_RESULTS(tsr::kScCase + k - 1) = 0;
 
-    selection_ = static_cast<std::int64_t>(ZDIMI(123));
-    design_code_ = static_cast<int>(DESIGN_CODE());
+    selection_ = whole_number(ZDIMI(123));
+    design_code_ = whole_int(DESIGN_CODE());
     silent_ = selection_ == 1 || ZMAT(123) == 4.0f;
     modulus_divisor_ = ZTKS(124) < 2.0f ? 1.0f : 1000.0f;
 

@@ -13,6 +13,7 @@
 #include "engine/services/rounding.h"
 #include "materials/plate_rounding.h"
 #include "tubesheets/asme/uhx_driver_words.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -58,7 +59,6 @@ TubesheetDesignRoutines routines;
 
 const RunReset reset_tubesheet_driver{[] { S = {}; }};
 
-int whole(float value) { return static_cast<int>(value); }
 float inch() { return LENGTH_PER_INCH(); }
 // A length given in millimetres, in the run's length unit.
 float mm(float value) { return value * LENGTH_PER_INCH() / 25.4f; }
@@ -73,10 +73,10 @@ float r72() { return RUN_CONTROL(rc::kRound19); }  // 3/16 in, 5 mm
 float r76() { return RUN_CONTROL(rc::kRound20); }  // 1/4 in, 6 mm
 float r80() { return RUN_CONTROL(rc::kRound21); }  // 1/2 in, 12 mm
 
-int exchanger_type() { return whole(EXCHANGER_TYPE()); }
+int exchanger_type() { return whole_int(EXCHANGER_TYPE()); }
 float design_code() { return DESIGN_CODE(); }
-int code_selection() { return whole(ZDIMI(slot::kExchanger)); }  // TS_CODE_SELECTION
-int rear_index() { return whole(item(202)); }                    // 7: U-tube rear head
+int code_selection() { return whole_int(ZDIMI(slot::kExchanger)); }  // TS_CODE_SELECTION
+int rear_index() { return whole_int(item(202)); }                    // 7: U-tube rear head
 bool check_option_2() { return ZARR16(37) == 2.0f; }
 
 // A run-option length: counts only when positive after its factor.
@@ -94,7 +94,7 @@ void component(int c) { CURRENT_COMPONENT() = static_cast<float>(c); }
 // Leaves `d` where no rule applies.
 void front_gasket_rule(float& d) {
     auto gasket = [&](int g, int flange) {
-        const bool lap = (whole(ZTYP(flange)) == 31 || whole(ZTYP(flange)) == 32) && ZNO(g) == 1.0f;
+        const bool lap = (whole_int(ZTYP(flange)) == 31 || whole_int(ZTYP(flange)) == 32) && ZNO(g) == 1.0f;
         d = ZOD(g);
         if (ZARR16(g) > 0.0f) d = ZARR16(g);
         if (lap) {
@@ -115,7 +115,7 @@ void front_gasket_rule(float& d) {
 void rear_gasket_rule(float& d) {
     if (ZOD(32) > 0.0f) {
         d = ZOD(32);
-        if ((whole(ZTYP(18)) == 31 || whole(ZTYP(18)) == 32) && ZNO(32) == 1.0f) d = ZOD(32) + r24();
+        if ((whole_int(ZTYP(18)) == 31 || whole_int(ZTYP(18)) == 32) && ZNO(32) == 1.0f) d = ZOD(32) + r24();
     }
 }
 
@@ -124,22 +124,22 @@ void outside_diameters() {
     const float q = ZARR20(1);  // shell band diameter of the ASME analysis
     if (ZOD(kFront) <= 0.0f || q > 0.0f) {
         ZOD(kFront) = present(2) ? std::max({ZOD(1), ZOD(2), q}) : std::max({ZOD(1), ZOD(5), q});
-        const int face = whole(ZTYP(kFront));
+        const int face = whole_int(ZTYP(kFront));
         if (face == 1) {
             if (ZOD(17) > 0.0f) ZOD(kFront) = ZOD(17);
             if (ZOD(21) > 0.0f) ZOD(kFront) = ZOD(21);
         } else if (face == 2) {
             front_gasket_rule(ZOD(kFront));
         }
-        if (whole(ZTYP(2)) == 35) ZOD(kFront) = ZOD(19);
+        if (whole_int(ZTYP(2)) == 35) ZOD(kFront) = ZOD(19);
     }
     if (!(ZOD(kRear) <= 0.0f || q > 0.0f)) return;
-    const int face = whole(ZTYP(kRear));
+    const int face = whole_int(ZTYP(kRear));
     if (exchanger_type() == exch::kFixed) {
         ZOD(kRear) = present(3) ? std::max({ZOD(1), ZOD(3), q}) : std::max(ZOD(1), ZOD(6));
         if (face == 1 && ZOD(18) > 0.0f) ZOD(kRear) = ZOD(18);
         if (face == 2) rear_gasket_rule(ZOD(kRear));
-        if (whole(ZTYP(3)) == 35) ZOD(kRear) = ZOD(20);
+        if (whole_int(ZTYP(3)) == 35) ZOD(kRear) = ZOD(20);
         return;
     }
     if (!present(kRear)) return;
@@ -215,7 +215,7 @@ void cladding(Side& x, int cladding, int tubesheet) {
         float m = r4();
         if (ZDIMD(38) >= 1.0f || ZDIMD(138) <= 3.0f) {
             m = r20();
-            if (whole(TEMA_CLASS()) == 2 || whole(TEMA_CLASS()) == 4) m = r72();
+            if (whole_int(TEMA_CLASS()) == 2 || whole_int(TEMA_CLASS()) == 4) m = r72();
             if (item(333) == 2.0f) m = UNIT_SYSTEM() > 1.0f ? 10.0f : 0.375f * inch();
         }
         if (ZOD(slot::kTubesheetTubeSide) > 0.0f) m += ZOD(slot::kTubesheetTubeSide);
@@ -303,7 +303,7 @@ bool run_design_routines(std::int64_t& flag, bool& designed) {
     const int type = exchanger_type();
     const float dc = design_code();
     const int selection = code_selection();
-    const bool no_tema = whole(TEMA_CLASS()) == 4;
+    const bool no_tema = whole_int(TEMA_CLASS()) == 4;
     f.hC = r.hC = f.tK = r.tK = 0.0f;
     if (type == exch::kFixed) {
         if (ZARR31(kFront) > 0.0f) f.hC = ZARR31(kFront);
@@ -377,7 +377,7 @@ void choose_required(Side& x, bool rear) {
             x.aT = x.cT;
         }
     }
-    if ((selection == 1 || whole(TEMA_CLASS()) == 4) && x.tKs > 0.0f) {
+    if ((selection == 1 || whole_int(TEMA_CLASS()) == 4) && x.tKs > 0.0f) {
         x.tR = x.tKs;
         const float extension = ZARR16(kFront);  // required flanged-extension thickness
         if (!rear && exchanger_type() == exch::kUTube && extension > 0.0f) {
@@ -426,7 +426,7 @@ float stub_length(float wall) {
 // The edge option ZNO(12), defaulted from the run options.
 int edge_option() {
     if (ZNO(kRear) <= 0.0f) ZNO(kRear) = DEF_EDGE_OPTION();
-    return whole(ZNO(kRear));
+    return whole_int(ZNO(kRear));
 }
 
 // Edge recess or weld stub and the tube-side face value.
@@ -454,7 +454,7 @@ void edge_and_face() {
         ZDIME(kRear) = ZDIME(kFront);
         ZDIMH(kRear) = ZDIMH(kFront);
     }
-    const int front_head = whole(ZTYP(2)), rear_head = whole(ZTYP(3));
+    const int front_head = whole_int(ZTYP(2)), rear_head = whole_int(ZTYP(3));
     if (!(front_head == 32 || front_head == 33 || rear_head == 32 || rear_head == 33 || item(207) == 1.0f)) return;
     const int option = edge_option();
     auto face = [&](int ts, int head, int face_item) {
@@ -474,7 +474,7 @@ void edge_and_face() {
 // option, none for a lap-joint flange (types 31, 32), or the given item. The
 // rear takes the run option after the lap-joint test.
 float face_depth(float flange_type, int face_item, bool option_last) {
-    const bool lap = whole(flange_type) == 31 || whole(flange_type) == 32;
+    const bool lap = whole_int(flange_type) == 31 || whole_int(flange_type) == 32;
     const float option = option_length(OPT_FACE_DEPTH());
     float v = r76();
     if (!option_last && option > 0.0f) v = option;
@@ -519,7 +519,7 @@ void front_remaining_thickness() {
         if (!present(17)) S.clamped = 2;
     }
     if (!(exchanger_type() == exch::kFixed || S.clamped > 0)) return;
-    const bool face_flange = whole(ZTYP(kFront)) == 1 && ZNO(2) == 1.0f;
+    const bool face_flange = whole_int(ZTYP(kFront)) == 1 && ZNO(2) == 1.0f;
     float v = 0.0f;
     if (face_flange) v = face_depth(ZTYP(17), 1039, false);
     f.face_mark = v;
@@ -533,7 +533,7 @@ void front_remaining_thickness() {
 void rear_remaining_thickness() {
     Side& r = S.side[1];
     float v = 0.0f;
-    if (whole(ZTYP(kRear)) == 1 && ZNO(3) == 1.0f) v = face_depth(ZTYP(18), 1089, true);
+    if (whole_int(ZTYP(kRear)) == 1 && ZNO(3) == 1.0f) v = face_depth(ZTYP(18), 1089, true);
     r.face_mark = v;
     const float required = rear_index() == 3 ? 0.0f : ZARR16(kRear);
     remaining_thickness(r, true, required, std::max(r.aT, r.kT) + v);
@@ -554,7 +554,7 @@ void equalise_after_raise() {
 
 // A W rear head (lantern ring) needs 1.5 in at least.
 void w_head_minimum() {
-    const int head = whole(ZTYP(3));
+    const int head = whole_int(ZTYP(3));
     if (head < 81 || head > 89) return;
     const float minimum = 1.5f * inch();
     if (!(ZTKS(kRear) < minimum)) return;
@@ -575,8 +575,8 @@ void front_face_dimensions() {
     if (present(17)) flange = 17, gasket = 31, face_slot = 107, face_item = 3156;
     else if (present(21)) flange = 21, gasket = 35, face_slot = 111, face_item = 3157;
     if (flange == 0) return;
-    const int type = whole(ZTYP(flange));
-    const int face = whole(ZTYP(kFront));
+    const int type = whole_int(ZTYP(flange));
+    const int face = whole_int(ZTYP(kFront));
     const bool marked = ZNO(2) == 1.0f;
     if (face == 1 && marked) {
         if (type >= 30 && type <= 32) {
@@ -625,9 +625,9 @@ void floating_head_values() {
 
 // Face-recess dimensions of the rear tubesheet.
 void rear_face_dimensions() {
-    const int face = whole(ZTYP(kRear));
+    const int face = whole_int(ZTYP(kRear));
     const bool marked = ZNO(3) == 1.0f;
-    const int type = whole(ZTYP(18));
+    const int type = whole_int(ZTYP(18));
     if (exchanger_type() == exch::kFixed) {
         if (face == 1 && marked) {
             if (type >= 30 && type <= 32) {
@@ -644,7 +644,7 @@ void rear_face_dimensions() {
         if (present(16) && ZOD(16) <= 0.0f) ZOD(16) = ZDIMD(kRear) > 0.0f ? ZDIMD(kRear) : ZOD(kRear);
         return;
     }
-    const int head = whole(ZTYP(3));
+    const int head = whole_int(ZTYP(3));
     if (!present(kRear) || head < 50 || head > 69) return;
     if (face == 1 && marked) {
         ZDIMD(kRear) = ZDIMD(18) - r4();
@@ -653,9 +653,9 @@ void rear_face_dimensions() {
     }
     if (ZDIMC(kRear) > 0.0f) {
         ZDIME(kRear) = head_recess_diameter(3, 6);
-        if (whole(ZTYP(6)) == 5) ZDIME(kRear) = ZDIMA(18) - r4();
+        if (whole_int(ZTYP(6)) == 5) ZDIME(kRear) = ZDIMA(18) - r4();
     }
-    if (whole(ZNO(25)) == 3 || whole(ZNO(25)) == 4) floating_head_values();
+    if (whole_int(ZNO(25)) == 3 || whole_int(ZNO(25)) == 4) floating_head_values();
 }
 
 // Equal fixed tubesheets of one material, the message on unequal ones and
@@ -672,7 +672,7 @@ void rules_after_design() {
     }
     if (present(kFront) && present(kRear) && ZTKS(kFront) != ZTKS(kRear)) {
         component(0);
-        if (whole(design_code()) == 1) message(61, msg::kWarning);
+        if (whole_int(design_code()) == 1) message(61, msg::kWarning);
     }
     if (S.asme_fixed == 0 && type == exch::kFixed && S.asme_raised == 1) {
         S.asme_fixed = 1;
@@ -714,7 +714,7 @@ void component_26_thermal_cladding() {
 void untubed_region() {
     UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
     u.UP_H = ZDIMI(186);
-    if (whole(ZTYP(39)) == 5 && ZDIMB(39) > 0.0f) {
+    if (whole_int(ZTYP(39)) == 5 && ZDIMB(39) > 0.0f) {
         const float h = round_up(ZDIMB(39) / 100.0f * ZDIMH(1) + 0.5f * ZOD(38));
         if (u.UP_H > 1.1f * h) u.UP_H = h;
     }
@@ -770,7 +770,7 @@ void untubed_region() {
 // The untubed-region thickness against the tubesheet thicknesses.
 void untubed_thickness() {
     const UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
-    const int dc = whole(design_code());
+    const int dc = whole_int(design_code());
     if (!(check_option_2() || dc > 1 || S.double_ts == 1)) {
         S.m1 = std::max(u.UP_T1(1), u.UP_T1(2));
         const float t1 = round_up(S.m1);
@@ -802,7 +802,7 @@ void untubed_thickness() {
 // The tube-joint minimum, 5/8 in (15 mm) for joint types 2 and 7,
 // 1 in (24 mm) for 3 and 8.
 void tube_joint_minimum() {
-    const int joint = whole(ZDIMD(38));
+    const int joint = whole_int(ZDIMD(38));
     float j = 0.0f;
     if (joint == 2 || joint == 7) j = 2.0f * r76() + r4();
     if (joint == 3 || joint == 8) j = 3.0f * r76() + 2.0f * r4();
@@ -820,7 +820,7 @@ void tube_joint_minimum() {
     // given one is kept.
     if (present(kRear) && S.given_r == 0 && ZTKS(kRear) < j) ZARR31(kRear) = ZTKS(kRear) = j;
     component(0);
-    const int dc = whole(design_code());
+    const int dc = whole_int(design_code());
     if (dc == 3 || dc == 4) S.k = std::max(ZDIMF(15), ZDIMF(16));
     if (S.k > 0.0f) message(809, msg::kNote, S.k, j);
     S.repeat = 1;
@@ -989,11 +989,11 @@ TubesheetDesignRoutines& tubesheet_design_routines() { return routines; }
 void B_TSGDIA(const std::int64_t& component_number) {
     if (component_number == kFront) {
         front_gasket_rule(S.gasket_diameter);
-        if (whole(ZTYP(2)) == 35) S.gasket_diameter = ZOD(19);
+        if (whole_int(ZTYP(2)) == 35) S.gasket_diameter = ZOD(19);
         ZARR18(49) = S.gasket_diameter;
     } else if (component_number == kRear && exchanger_type() == exch::kFixed) {
         rear_gasket_rule(S.gasket_diameter);
-        if (whole(ZTYP(3)) == 35) S.gasket_diameter = ZOD(20);
+        if (whole_int(ZTYP(3)) == 35) S.gasket_diameter = ZOD(20);
         ZARR18(50) = S.gasket_diameter;
     }
 }

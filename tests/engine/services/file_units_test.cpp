@@ -272,6 +272,30 @@ TEST_F(FileUnits, AFileThatAllowsOnlyReadingIsOpenedForReading) {
     EXPECT_EQ(write_line(54, "x"), kIoReadOnly);
 }
 
+// The decision behind the case above, which the superuser (whom file modes
+// do not bind) cannot see: which refusals turn into a read-only open.
+TEST(FileUnitOpener, OpensForReadingOnlyWhenWritingIsRefusedAndTheFileNeedNotBeWritten) {
+    struct Case {
+        int refused;
+        FileExistence existence;
+        bool read_only;
+    };
+    const Case cases[] = {
+        {EACCES, FileExistence::kMustExist, true},  // a file marked read-only
+        {EACCES, FileExistence::kEither, true},
+        {EROFS, FileExistence::kMustExist, true},   // a read-only file system
+        {EROFS, FileExistence::kEither, true},
+        {EACCES, FileExistence::kScratch, false},   // a scratch file is written
+        {EROFS, FileExistence::kScratch, false},
+        {ENOENT, FileExistence::kMustExist, false}, // missing: the open fails
+        {EISDIR, FileExistence::kEither, false},
+        {0, FileExistence::kEither, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(read_only_instead(c.refused, c.existence), c.read_only)
+            << c.refused << " " << static_cast<int>(c.existence);
+}
+
 TEST_F(FileUnits, BackslashesInPathsAreFolderSeparators) {
     write_file(dir.file("E101.ZTT"), "x\n");
     const std::string windows_style = dir.path.string() + "\\E101.ZTT";

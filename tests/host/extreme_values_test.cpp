@@ -1,0 +1,89 @@
+// Input values far out of range: the run still ends within seconds, and a
+// loop that such a value drives to its bound says so with message 2002.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <regex>
+#include <string>
+
+#include "host/host_run.h"
+#include "test_support.h"
+
+namespace {
+
+// Processor seconds of the waited-for children so far (the host runs).
+double children_seconds() {
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The example `name` with item `item` set to `value` (the item's line must be
+// there), written into `folder` as `as`.
+std::string example_with(const std::string& name, int item, const std::string& value, const TempFolder& folder,
+                         const std::string& as) {
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
+    const std::regex line("(\"1\"," + std::to_string(item) + ",)[^\r\n]*");
+    // "$01": the group, then the value, whatever digit it starts with.
+    const std::string changed = std::regex_replace(text, line, "$01" + value);
+    EXPECT_NE(changed, text) << "item " << item << " is not in " << name;
+    write_file(folder.file(as), changed);
+    return folder.file(as);
+}
+
+struct Extreme {
+    const char* example;
+    int item;
+    const char* value;
+    const char* what;
+    const char* loop;  // the loop value of the message 2002 line; "" when no bound need be hit
+};
+
+// One item at a time far out of range. BEM_CS: the tube-side corrosion
+// allowance (14) and the channel cylinders' dimensions (479, 481, 504, 506)
+// carry the bonnets' flanges to a bolt circle of 1E30, where the bolt count
+// grows for a pitch above 5 bolt holes until its bound; the tube length
+// (1139) puts a saddle at 1E30, where half-inch steps no longer move it.
+// BEU_CS: the channel (481) takes the ring check of a flange towards
+// thicknesses that an increment no longer changes; the front cover kind
+// (251) at -1E35 is a kind no rule knows, and the run simply ends.
+// AKT_CS: a port cylinder of 1E11 mm (454) asks the tie-rod sweep for a
+// billion quarter-pitch steps.
+TEST(ExtremeValues, ARunWithOneItemFarOutOfRangeFinishesInSecondsAndNamesTheBoundItHit) {
+    const Extreme cases[] = {
+        {"BEM_CS", 14, "1E30", "tube-side corrosion allowance", "82.0"},
+        {"BEM_CS", 479, "1E30", "front head cylinder", "82.0"},
+        {"BEM_CS", 481, "1E30", "front head cylinder", "82.0"},
+        {"BEM_CS", 504, "1E30", "rear head cylinder", "82.0"},
+        {"BEM_CS", 506, "1E30", "rear head cylinder", "82.0"},
+        {"BEM_CS", 1139, "1E30", "tube length", "84.0"},
+        {"BEU_CS", 251, "-1E35", "front cover kind", ""},
+        {"BEU_CS", 481, "3E38", "front head cylinder", "83.0"},
+        {"AKT_CS", 454, "99999999999", "port cylinder", "85.0"},
+    };
+    for (const Extreme& c : cases) {
+        const std::string label = std::string(c.example) + " item " + std::to_string(c.item) + " = " + c.value +
+                                  " (" + c.what + ")";
+        TempFolder work;
+        ScopedTmpdir tmp;
+        const std::string as = std::string(c.example) + ".ZTT";
+        const std::string input = example_with(c.example, c.item, c.value, work, as);
+        const double before = children_seconds();
+        const HostOutcome o = run_qel_env("timeout 60 ", input);
+        const double seconds = children_seconds() - before;
+        // 0, or 3 when set-up stops the run; never ended by the timeout (124).
+        EXPECT_TRUE(o.status == 0 || o.status == 3) << label << ": status " << o.status << "\n" << o.output;
+        // Processor time, which a busy machine does not stretch: a normal
+        // run takes a fifth of a second, these runs take up to about 2.5 s
+        // (the Kelvin functions of a tubesheet 1E30 away from any sense).
+        EXPECT_LT(seconds, 6.0) << label;
+        if (*c.loop == '\0') continue;
+        const std::string results = read_file(work.file(std::string(c.example) + ".ZTR"));
+        const std::regex bound(std::string("Message,Error;2002;[ 0-9]*;") + c.loop);
+        EXPECT_TRUE(std::regex_search(results, bound)) << label;
+    }
+}
+
+}  // namespace
