@@ -69,6 +69,21 @@ constexpr Series kBeip{1, -3, -1, true, -1}; // (2m-1) (x/2)^(4m-3) / [(2m-1)!]^
 
 double multiplier(const Series& s, int k) { return s.has_multiplier ? static_cast<double>(2 * k + s.multiplier_offset) : 1.0; }
 
+using Wide = long double;
+
+// 1 / [a (a+1)]^2 for a = 0 .. 2 kMaxSeriesTerms: the factorial step of two
+// neighbouring terms, (2k+o)! = (2k-2+o)! a (a+1), as a factor.
+struct FactorialSteps {
+    Wide inverse[2 * kMaxSeriesTerms + 1] = {};
+    constexpr FactorialSteps() {
+        for (int a = 1; a <= 2 * kMaxSeriesTerms; ++a) {
+            const Wide r = static_cast<Wide>(a) * (a + 1);
+            inverse[a] = 1.0L / (r * r);
+        }
+    }
+};
+constexpr FactorialSteps kSteps;
+
 // Sums the series at x >= 0 in double precision, each term from the one
 // before by the ratio of neighbouring terms:
 //   t(k) / t(k-1) = -(x/2)^4 * c(k)/c(k-1) / [a (a+1)]^2,  a = 2k + factorial_offset - 1.
@@ -78,7 +93,6 @@ double multiplier(const Series& s, int k) { return s.has_multiplier ? static_cas
 // first N terms (the count the engine has always summed) are all added; later
 // ones until a term no longer changes the sum.
 double power_series(const Series& s, double x, bool first_negative) {
-    using Wide = long double;
     const Wide half = static_cast<Wide>(x) * 0.5L;
     const Wide half2 = half * half;
     const Wide half4 = half2 * half2;
@@ -92,13 +106,10 @@ double power_series(const Series& s, double x, bool first_negative) {
     B_FACTRL(2 * s.first + s.factorial_offset, first_factorial);
     Wide bare = first_term / (static_cast<Wide>(first_factorial) * first_factorial);
     if (first_negative) bare = -bare;
+    const Wide step = -half4;
     double sum = 0.0;
     for (int k = s.first; k <= kMaxSeriesTerms; ++k) {
-        if (k > s.first) {
-            const Wide a = 2.0L * k + s.factorial_offset - 1.0L;  // (2k+o)! = (2k-2+o)! * a * (a+1)
-            const Wide ratio = a * (a + 1.0L);
-            bare = -bare * half4 / (ratio * ratio);
-        }
+        if (k > s.first) bare *= step * kSteps.inverse[2 * k + s.factorial_offset - 1];
         const double term = static_cast<double>(bare * multiplier(s, k));
         if (k > count && sum + term == sum) break;
         sum += term;
