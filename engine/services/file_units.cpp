@@ -23,7 +23,15 @@ struct UnitFile {
     std::string path;            // as opened, in the system's form
     UnitAttributes attributes;   // read_only also set when the file allowed no writing
     std::int64_t position = 0;   // sequential: byte offset of the next record
+    // Formatted reading of a read-only unit: a block of the file read ahead,
+    // holding the bytes from offset ahead_at on.
+    std::string ahead;
+    std::int64_t ahead_at = 0;
 };
+
+// Bytes read ahead at a time for formatted reading (vocabularies, forms and
+// tables are read line by line).
+constexpr std::size_t kReadAhead = 64 * 1024;
 
 std::array<UnitFile, kLastUnit + 1> g_units;  // index 0 unused
 
@@ -70,6 +78,15 @@ std::int64_t read_at(int fd, void* buffer, std::size_t n, std::int64_t offset) {
     return static_cast<std::int64_t>(done);
 }
 
+// A file written through one unit may be read ahead on another (a read-only
+// unit on the same path): what that unit read ahead is dropped.
+void drop_read_ahead(const UnitFile& writer) {
+    for (std::size_t u = kFirstUnit; u <= kLastUnit; ++u) {
+        UnitFile& f = g_units[u];
+        if (f.fd >= 0 && !f.ahead.empty() && f.path == writer.path) f.ahead.clear();
+    }
+}
+
 // Writes all n bytes at offset; 0 or the system error number.
 std::int64_t write_at(int fd, const void* data, std::size_t n, std::int64_t offset) {
     std::size_t done = 0;
@@ -89,6 +106,7 @@ std::int64_t write_at(int fd, const void* data, std::size_t n, std::int64_t offs
 // it the last record of the file.
 std::int64_t write_sequential(UnitFile& f, const std::vector<unsigned char>& bytes) {
     if (f.attributes.read_only) return kIoReadOnly;
+    drop_read_ahead(f);
     const std::int64_t status = write_at(f.fd, bytes.data(), bytes.size(), f.position);
     if (status != kIoOk) return status;
     f.position += static_cast<std::int64_t>(bytes.size());
@@ -212,30 +230,52 @@ std::int64_t write_direct(std::int64_t unit, std::int64_t record, const void* da
     if (record < 1) return kIoBadRecordNumber;
     if (f->attributes.read_only) return kIoReadOnly;
     if (bytes < 0 || bytes > f->attributes.record_length) return kIoRecordTooLong;
+    drop_read_ahead(*f);
+    const std::int64_t offset = (record - 1) * f->attributes.record_length;
+    if (bytes == f->attributes.record_length) return write_at(f->fd, data, static_cast<std::size_t>(bytes), offset);
     std::vector<unsigned char> whole(static_cast<std::size_t>(f->attributes.record_length), 0);
     if (bytes > 0) std::memcpy(whole.data(), data, static_cast<std::size_t>(bytes));
-    return write_at(f->fd, whole.data(), whole.size(), (record - 1) * f->attributes.record_length);
+    return write_at(f->fd, whole.data(), whole.size(), offset);
 }
 
 std::int64_t read_line(std::int64_t unit, std::string& line) {
     line.clear();
     UnitFile* f = nullptr;
     if (const std::int64_t status = sequential_unit(unit, FileForm::kFormatted, f); status != kIoOk) return status;
+    const bool read_ahead = f->attributes.read_only;
     char chunk[4096];
     bool any = false;
     for (;;) {
-        const std::int64_t got = read_at(f->fd, chunk, sizeof chunk, f->position);
-        if (got < 0) return errno;
+        const char* bytes = chunk;
+        std::int64_t got = 0;
+        if (read_ahead) {
+            const std::int64_t held = static_cast<std::int64_t>(f->ahead.size());
+            if (f->position < f->ahead_at || f->position >= f->ahead_at + held) {
+                f->ahead.resize(kReadAhead);
+                const std::int64_t n = read_at(f->fd, f->ahead.data(), kReadAhead, f->position);
+                if (n < 0) {
+                    f->ahead.clear();
+                    return errno;
+                }
+                f->ahead.resize(static_cast<std::size_t>(n));
+                f->ahead_at = f->position;
+            }
+            bytes = f->ahead.data() + (f->position - f->ahead_at);
+            got = f->ahead_at + static_cast<std::int64_t>(f->ahead.size()) - f->position;
+        } else {
+            got = read_at(f->fd, chunk, sizeof chunk, f->position);
+            if (got < 0) return errno;
+        }
         if (got == 0) return any ? kIoOk : kIoEnd;  // a last line without LF still counts
         any = true;
-        const char* end = static_cast<const char*>(std::memchr(chunk, '\n', static_cast<std::size_t>(got)));
+        const char* end = static_cast<const char*>(std::memchr(bytes, '\n', static_cast<std::size_t>(got)));
         if (end == nullptr) {
-            line.append(chunk, static_cast<std::size_t>(got));
+            line.append(bytes, static_cast<std::size_t>(got));
             f->position += got;
             continue;
         }
-        line.append(chunk, static_cast<std::size_t>(end - chunk));
-        f->position += (end - chunk) + 1;
+        line.append(bytes, static_cast<std::size_t>(end - bytes));
+        f->position += (end - bytes) + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return kIoOk;
     }
