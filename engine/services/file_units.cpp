@@ -9,6 +9,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <unordered_map>
 
 #include "common/run_reset.h"
 
@@ -27,6 +28,8 @@ struct UnitFile {
     // holding the bytes from offset ahead_at on.
     std::string ahead;
     std::int64_t ahead_at = 0;
+    dev_t device = 0;  // the file's identity, shared by every unit open on it
+    ino_t inode = 0;
 };
 
 // Bytes read ahead at a time for formatted reading (vocabularies, forms and
@@ -35,9 +38,80 @@ constexpr std::size_t kReadAhead = 64 * 1024;
 
 std::array<UnitFile, kLastUnit + 1> g_units;  // index 0 unused
 
+// Direct records of this run, written through or read whole: a record is read
+// from the file once, and a record written again unchanged is not written
+// again (it is on the file already). Every write still reaches the file at
+// once, so a unit that is not direct, or another process, finds it there.
+// Kept per file (device and inode, whatever path names it) and record length;
+// dropped when the file is truncated, written sequentially or deleted, and by
+// the run reset: nothing of it outlives the run.
+struct RecordCache {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t record_length = 0;
+    std::int64_t extent = 0;  // bytes of the file the cached records reach
+    std::unordered_map<std::int64_t, std::string> records;
+};
+std::vector<RecordCache> g_record_caches;
+std::int64_t g_cached_bytes = 0;
+constexpr std::int64_t kMaxCachedBytes = 32 << 20;
+
+void drop_record_caches() {
+    std::vector<RecordCache>().swap(g_record_caches);
+    g_cached_bytes = 0;
+}
+
+void drop_record_cache(dev_t device, ino_t inode) {
+    for (std::size_t i = 0; i < g_record_caches.size(); ++i) {
+        if (g_record_caches[i].device != device || g_record_caches[i].inode != inode) continue;
+        for (const auto& [record, bytes] : g_record_caches[i].records) g_cached_bytes -= static_cast<std::int64_t>(bytes.size());
+        g_record_caches.erase(g_record_caches.begin() + static_cast<std::ptrdiff_t>(i));
+        --i;
+    }
+}
+
 // A run starts with no unit open; a file left open by an earlier run is closed
 // by its own rule.
-const RunReset reset_units{[] { close_all_units(); }};
+const RunReset reset_units{[] {
+    close_all_units();
+    drop_record_caches();
+}};
+
+// The cache of the unit's file at its record length; nullptr when there is
+// none and `create` is false. Records of another length on the same file are
+// dropped: they would overlap.
+RecordCache* record_cache(const UnitFile& f, bool create) {
+    for (RecordCache& c : g_record_caches) {
+        if (c.device != f.device || c.inode != f.inode) continue;
+        if (c.record_length == f.attributes.record_length) return &c;
+        drop_record_cache(f.device, f.inode);
+        break;
+    }
+    if (!create) return nullptr;
+    RecordCache c;
+    c.device = f.device;
+    c.inode = f.inode;
+    c.record_length = f.attributes.record_length;
+    g_record_caches.push_back(std::move(c));
+    return &g_record_caches.back();
+}
+
+void keep_record(RecordCache& c, std::int64_t record, const void* data) {
+    const auto n = static_cast<std::size_t>(c.record_length);
+    if (g_cached_bytes + c.record_length > kMaxCachedBytes) {
+        const dev_t device = c.device;
+        const ino_t inode = c.inode;
+        const std::int64_t length = c.record_length;
+        drop_record_caches();
+        g_record_caches.push_back(RecordCache{device, inode, length, 0, {}});
+        keep_record(g_record_caches.back(), record, data);
+        return;
+    }
+    std::string& bytes = c.records[record];
+    g_cached_bytes += static_cast<std::int64_t>(n) - static_cast<std::int64_t>(bytes.size());
+    bytes.assign(static_cast<const char*>(data), n);
+    c.extent = std::max(c.extent, record * c.record_length);
+}
 
 UnitFile* open_file(std::int64_t unit) {
     if (unit < kFirstUnit || unit > kLastUnit) return nullptr;
@@ -107,6 +181,7 @@ std::int64_t write_at(int fd, const void* data, std::size_t n, std::int64_t offs
 std::int64_t write_sequential(UnitFile& f, const std::vector<unsigned char>& bytes) {
     if (f.attributes.read_only) return kIoReadOnly;
     drop_read_ahead(f);
+    drop_record_cache(f.device, f.inode);
     const std::int64_t status = write_at(f.fd, bytes.data(), bytes.size(), f.position);
     if (status != kIoOk) return status;
     f.position += static_cast<std::int64_t>(bytes.size());
@@ -176,7 +251,17 @@ std::int64_t open_unit(std::int64_t unit, std::string_view path, const UnitAttri
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
+    // A file shorter than what its cached records reach was cut or made anew
+    // outside the direct units: its records are read from the file again.
+    for (const RecordCache& c : g_record_caches) {
+        if (c.device == st.st_dev && c.inode == st.st_ino && static_cast<std::int64_t>(st.st_size) < c.extent) {
+            drop_record_cache(st.st_dev, st.st_ino);
+            break;
+        }
+    }
     UnitFile& f = g_units[static_cast<std::size_t>(unit)];
+    f.device = st.st_dev;
+    f.inode = st.st_ino;
     f.fd = fd;
     f.path = p;
     f.attributes = attributes;
@@ -189,7 +274,10 @@ void close_unit(std::int64_t unit, bool delete_file) {
     UnitFile* f = open_file(unit);
     if (f == nullptr) return;
     ::close(f->fd);
-    if (delete_file || f->attributes.existence == FileExistence::kScratch) ::unlink(f->path.c_str());
+    if (delete_file || f->attributes.existence == FileExistence::kScratch) {
+        ::unlink(f->path.c_str());
+        drop_record_cache(f->device, f->inode);
+    }
     *f = UnitFile{};
 }
 
@@ -214,8 +302,15 @@ std::int64_t read_direct(std::int64_t unit, std::int64_t record, void* buffer, s
     if (const std::int64_t status = direct_unit(unit, f); status != kIoOk) return status;
     if (record < 1) return kIoBadRecordNumber;
     if (bytes < 0 || bytes > f->attributes.record_length) return kIoRecordTooLong;
+    if (RecordCache* c = record_cache(*f, false); c != nullptr) {
+        if (const auto it = c->records.find(record); it != c->records.end()) {
+            if (bytes > 0) std::memcpy(buffer, it->second.data(), static_cast<std::size_t>(bytes));
+            return kIoOk;
+        }
+    }
     const std::int64_t got = read_at(f->fd, buffer, static_cast<std::size_t>(bytes),
                                      (record - 1) * f->attributes.record_length);
+    if (got == bytes && bytes == f->attributes.record_length) keep_record(*record_cache(*f, true), record, buffer);
     if (got < 0) return errno;
     if (got < bytes) {
         std::memset(static_cast<unsigned char*>(buffer) + got, 0, static_cast<std::size_t>(bytes - got));
@@ -231,11 +326,27 @@ std::int64_t write_direct(std::int64_t unit, std::int64_t record, const void* da
     if (f->attributes.read_only) return kIoReadOnly;
     if (bytes < 0 || bytes > f->attributes.record_length) return kIoRecordTooLong;
     drop_read_ahead(*f);
-    const std::int64_t offset = (record - 1) * f->attributes.record_length;
-    if (bytes == f->attributes.record_length) return write_at(f->fd, data, static_cast<std::size_t>(bytes), offset);
-    std::vector<unsigned char> whole(static_cast<std::size_t>(f->attributes.record_length), 0);
-    if (bytes > 0) std::memcpy(whole.data(), data, static_cast<std::size_t>(bytes));
-    return write_at(f->fd, whole.data(), whole.size(), offset);
+    const std::int64_t length = f->attributes.record_length;
+    const std::int64_t offset = (record - 1) * length;
+    RecordCache* c = record_cache(*f, true);
+    const auto kept = c->records.find(record);
+    // Unchanged: the record on the file is this one already.
+    if (kept != c->records.end() &&
+        (bytes == 0 || std::memcmp(kept->second.data(), data, static_cast<std::size_t>(bytes)) == 0) &&
+        std::all_of(kept->second.begin() + bytes, kept->second.end(), [](char ch) { return ch == '\0'; }))
+        return kIoOk;
+    std::int64_t status = kIoOk;
+    if (bytes == length) {
+        status = write_at(f->fd, data, static_cast<std::size_t>(bytes), offset);
+        if (status == kIoOk) keep_record(*c, record, data);
+    } else {
+        std::string whole(static_cast<std::size_t>(length), '\0');
+        if (bytes > 0) std::memcpy(whole.data(), data, static_cast<std::size_t>(bytes));
+        status = write_at(f->fd, whole.data(), whole.size(), offset);
+        if (status == kIoOk) keep_record(*c, record, whole.data());
+    }
+    if (status != kIoOk) drop_record_cache(f->device, f->inode);
+    return status;
 }
 
 std::int64_t read_line(std::int64_t unit, std::string& line) {
@@ -328,6 +439,17 @@ std::int64_t write_record(std::int64_t unit, const void* data, std::int64_t byte
     if (bytes > 0) framed.insert(framed.end(), in, in + bytes);
     put_u32(framed, static_cast<std::uint32_t>(bytes));
     return write_sequential(*f, framed);
+}
+
+std::int64_t truncate_unit(std::int64_t unit, std::int64_t bytes) {
+    if (unit < kFirstUnit || unit > kLastUnit) return kIoBadUnit;
+    UnitFile* f = open_file(unit);
+    if (f == nullptr) return kIoNotOpen;
+    if (f->attributes.read_only) return kIoReadOnly;
+    drop_read_ahead(*f);
+    drop_record_cache(f->device, f->inode);
+    if (::ftruncate(f->fd, static_cast<off_t>(std::max<std::int64_t>(bytes, 0))) != 0) return errno;
+    return kIoOk;
 }
 
 std::int64_t rewind_unit(std::int64_t unit) {

@@ -107,6 +107,10 @@ std::int64_t read_record(std::int64_t unit, std::vector<unsigned char>& record);
 // written (kIoRecordTooLong).
 std::int64_t write_record(std::int64_t unit, const void* data, std::int64_t bytes);
 
+// Cuts the unit's file to `bytes` (what the run knew of its records is
+// forgotten with it).
+std::int64_t truncate_unit(std::int64_t unit, std::int64_t bytes);
+
 // Back to the first record of a sequential unit.
 std::int64_t rewind_unit(std::int64_t unit);
 

@@ -273,6 +273,49 @@ TEST_F(FileUnits, DirectRecordsWrittenThroughOneUnitReadBackThroughAnother) {
     EXPECT_EQ(std::memcmp(file.data() + 1200, words, sizeof words), 0);
 }
 
+// The records a run has read or written are kept for the run only: a record
+// read from a table, the table changed outside (between two runs), the
+// next run reads the new bytes; within a run a file cut by truncate_unit,
+// or found shorter at its next open, or written sequentially, is read again.
+TEST_F(FileUnits, KeptDirectRecordsDoNotOutliveTheRunOrACutFile) {
+    const std::string path = dir.file("TABLE.PDA");
+    write_file(path, std::string(400, 'a') + std::string(400, 'b'));
+    const UnitAttributes table =
+        attributes(FileForm::kUnformatted, FileAccess::kDirect, FileExistence::kMustExist, 400, true);
+    ASSERT_EQ(open_unit(64, path, table), kIoOk);
+    char record[400];
+    ASSERT_EQ(read_direct(64, 2, record, 400), kIoOk);
+    EXPECT_EQ(record[0], 'b');
+    write_file(path, std::string(400, 'a') + std::string(400, 'B'));  // same inode, new bytes
+    reset_run_state();
+    ASSERT_EQ(open_unit(64, path, table), kIoOk);
+    ASSERT_EQ(read_direct(64, 2, record, 400), kIoOk);
+    EXPECT_EQ(record[0], 'B');
+    close_unit(64, false);
+
+    const std::string store = dir.file("FORT53.TMP");
+    ASSERT_EQ(open_unit(53, store, kDirect400), kIoOk);
+    ASSERT_EQ(write_direct(53, 3, "xyz", 3), kIoOk);
+    ASSERT_EQ(truncate_unit(53, 0), kIoOk);
+    EXPECT_EQ(read_direct(53, 3, record, 400), kIoEnd);
+    // Written again unchanged after the cut: on the file again.
+    ASSERT_EQ(write_direct(53, 3, "xyz", 3), kIoOk);
+    ASSERT_EQ(write_direct(53, 3, "xyz", 3), kIoOk);
+    EXPECT_EQ(read_file(store).size(), 1200u);
+    close_unit(53, false);
+    std::filesystem::resize_file(store, 400);  // cut outside the units
+    ASSERT_EQ(open_unit(53, store, kDirect400), kIoOk);
+    EXPECT_EQ(read_direct(53, 3, record, 400), kIoEnd);
+    ASSERT_EQ(write_direct(53, 3, "xyz", 3), kIoOk);
+    EXPECT_EQ(read_file(store).size(), 1200u);
+
+    // The same file as a sequential file: its direct records are read again.
+    ASSERT_EQ(open_unit(61, store, kFramed), kIoOk);
+    ASSERT_EQ(write_record(61, "QQ", 2), kIoOk);
+    EXPECT_EQ(read_direct(53, 1, record, 400), kIoEnd);  // the file now holds 10 bytes
+    EXPECT_EQ(std::string(record, 6), bytes_of({2, 0, 0, 0, 'Q', 'Q'}));
+}
+
 TEST_F(FileUnits, ALineLongerThanTheRecordLengthIsNotWritten) {
     ASSERT_EQ(open_unit(91, dir.file("LIST.TXT"), kText), kIoOk);
     EXPECT_EQ(write_line(91, std::string(81, 'x')), kIoRecordTooLong);
