@@ -9,6 +9,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 #include "common/run_reset.h"
@@ -30,7 +31,58 @@ struct UnitFile {
     std::int64_t ahead_at = 0;
     dev_t device = 0;  // the file's identity, shared by every unit open on it
     ino_t inode = 0;
+    // A read-only unit reads its file from the copy kept across calls.
+    std::shared_ptr<const std::string> kept;
 };
+
+// Read-only files (install tables, vocabularies, forms) kept across the calls
+// of the loaded library, by path, with the identity, size and modification
+// and change times they had when read: a file that differs in any of them is
+// read again. Nothing else survives a call.
+struct KeptFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    std::shared_ptr<const std::string> bytes;
+};
+std::unordered_map<std::string, KeptFile> g_kept_files;
+std::int64_t g_kept_bytes = 0;
+constexpr off_t kMaxKeptFile = 8 << 20;
+constexpr std::int64_t kMaxKeptBytes = 128 << 20;
+
+bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// The kept copy of the file open on `fd` as `path` (described by `st`), read
+// now when none is kept or the file changed; nullptr when it is too large or
+// cannot be read whole.
+std::shared_ptr<const std::string> kept_copy(int fd, const std::string& path, const struct stat& st) {
+    if (const auto it = g_kept_files.find(path); it != g_kept_files.end()) {
+        const KeptFile& k = it->second;
+        if (k.device == st.st_dev && k.inode == st.st_ino && k.size == st.st_size && same_time(k.modified, st.st_mtim) &&
+            same_time(k.changed, st.st_ctim))
+            return k.bytes;
+        g_kept_bytes -= static_cast<std::int64_t>(k.bytes->size());
+        g_kept_files.erase(it);
+    }
+    if (st.st_size > kMaxKeptFile) return nullptr;
+    auto bytes = std::make_shared<std::string>(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t done = 0;
+    while (done < bytes->size()) {
+        const ssize_t got = ::pread(fd, bytes->data() + done, bytes->size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return nullptr;
+        done += static_cast<std::size_t>(got);
+    }
+    if (g_kept_bytes + st.st_size > kMaxKeptBytes) {
+        g_kept_files.clear();
+        g_kept_bytes = 0;
+    }
+    g_kept_files[path] = KeptFile{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, bytes};
+    g_kept_bytes += st.st_size;
+    return bytes;
+}
 
 // Bytes read ahead at a time for formatted reading (vocabularies, forms and
 // tables are read line by line).
@@ -152,12 +204,19 @@ std::int64_t read_at(int fd, void* buffer, std::size_t n, std::int64_t offset) {
     return static_cast<std::int64_t>(done);
 }
 
-// A file written through one unit may be read ahead on another (a read-only
-// unit on the same path): what that unit read ahead is dropped.
+// A file written through one unit may be read ahead or kept on another (a
+// read-only unit on the same path): what that unit holds of it is dropped.
 void drop_read_ahead(const UnitFile& writer) {
     for (std::size_t u = kFirstUnit; u <= kLastUnit; ++u) {
         UnitFile& f = g_units[u];
-        if (f.fd >= 0 && !f.ahead.empty() && f.path == writer.path) f.ahead.clear();
+        if (f.fd >= 0 && f.path == writer.path) {
+            f.ahead.clear();
+            f.kept.reset();
+        }
+    }
+    if (const auto it = g_kept_files.find(writer.path); it != g_kept_files.end()) {
+        g_kept_bytes -= static_cast<std::int64_t>(it->second.bytes->size());
+        g_kept_files.erase(it);
     }
 }
 
@@ -202,6 +261,17 @@ std::uint32_t get_u32(const unsigned char* in) {
 }
 
 }  // namespace
+
+std::shared_ptr<const std::string> kept_install_file(std::string_view path) {
+    const std::string p = native_path(path);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat st{};
+    std::shared_ptr<const std::string> bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes = kept_copy(fd, p, st);
+    ::close(fd);
+    return bytes;
+}
 
 std::string native_path(std::string_view path) {
     std::string p(path);
@@ -266,6 +336,7 @@ std::int64_t open_unit(std::int64_t unit, std::string_view path, const UnitAttri
     f.path = p;
     f.attributes = attributes;
     f.attributes.read_only = read_only;
+    if (read_only) f.kept = kept_copy(fd, p, st);
     f.position = attributes.access == FileAccess::kAppend ? static_cast<std::int64_t>(st.st_size) : 0;
     return kIoOk;
 }
@@ -307,6 +378,17 @@ std::int64_t read_direct(std::int64_t unit, std::int64_t record, void* buffer, s
             if (bytes > 0) std::memcpy(buffer, it->second.data(), static_cast<std::size_t>(bytes));
             return kIoOk;
         }
+    }
+    if (f->kept != nullptr) {
+        const std::int64_t offset = (record - 1) * f->attributes.record_length;
+        const auto size = static_cast<std::int64_t>(f->kept->size());
+        const std::int64_t got = std::clamp<std::int64_t>(size - offset, 0, bytes);
+        if (got > 0) std::memcpy(buffer, f->kept->data() + offset, static_cast<std::size_t>(got));
+        if (got < bytes) {
+            std::memset(static_cast<unsigned char*>(buffer) + got, 0, static_cast<std::size_t>(bytes - got));
+            return kIoEnd;
+        }
+        return kIoOk;
     }
     const std::int64_t got = read_at(f->fd, buffer, static_cast<std::size_t>(bytes),
                                      (record - 1) * f->attributes.record_length);
@@ -359,7 +441,11 @@ std::int64_t read_line(std::int64_t unit, std::string& line) {
     for (;;) {
         const char* bytes = chunk;
         std::int64_t got = 0;
-        if (read_ahead) {
+        if (f->kept != nullptr) {
+            const auto size = static_cast<std::int64_t>(f->kept->size());
+            bytes = f->kept->data() + std::min(f->position, size);
+            got = std::max<std::int64_t>(size - f->position, 0);
+        } else if (read_ahead) {
             const std::int64_t held = static_cast<std::int64_t>(f->ahead.size());
             if (f->position < f->ahead_at || f->position >= f->ahead_at + held) {
                 f->ahead.resize(kReadAhead);
