@@ -295,8 +295,9 @@ std::int32_t read_form(std::string_view file_name, FormText& text, std::int64_t 
     const std::string folder = language_folder_path();
     if (name != g.index_name) {
         const std::string index_name = name.substr(0, 4) + "INDX" + name.substr(4);
-        bool ok = false;
-        const std::string index = read_whole(folder + index_name, ok);
+        const std::shared_ptr<const std::string> kept_index = kept_install_file(folder + index_name);
+        bool ok = kept_index != nullptr;
+        const std::string index = ok ? *kept_index : read_whole(folder + index_name, ok);
         if (!ok) return -1;
         if (index.size() < 4) return -2;
         // The table holds 200 entries; a longer index is cut there.
@@ -322,11 +323,17 @@ std::int32_t read_form(std::string_view file_name, FormText& text, std::int64_t 
     }
     if (start < 0) return -3;
 
-    std::ifstream form(native_path(folder + name), std::ios::binary);
-    if (!form) return -4;
-    form.seekg(start);
-    form.read(text.bytes, static_cast<std::streamsize>(std::max<std::int64_t>(length, 0)));
-    text.length = std::max<std::int64_t>(static_cast<std::int64_t>(form.gcount()), 0);
+    if (const std::shared_ptr<const std::string> kept = kept_install_file(folder + name); kept != nullptr) {
+        const auto size = static_cast<std::int64_t>(kept->size());
+        text.length = std::clamp<std::int64_t>(size - start, 0, std::max<std::int64_t>(length, 0));
+        if (text.length > 0) std::memcpy(text.bytes, kept->data() + start, static_cast<std::size_t>(text.length));
+    } else {
+        std::ifstream form(native_path(folder + name), std::ios::binary);
+        if (!form) return -4;
+        form.seekg(start);
+        form.read(text.bytes, static_cast<std::streamsize>(std::max<std::int64_t>(length, 0)));
+        text.length = std::max<std::int64_t>(static_cast<std::int64_t>(form.gcount()), 0);
+    }
     if (text.length == 0) return -3;  // the index points past the end of the file
 
     // Chinese screens show line-drawing characters of code page 437 as plain

@@ -1,8 +1,6 @@
 #include "common/component_store.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "common/fixed_array.h"
 #include "common/io_units.h"
@@ -34,10 +32,7 @@ void open_store_file() {
     state.file_open = true;
     // A file left by an earlier run under the same name holds nothing of this
     // run: with no record reserved yet it starts empty.
-    if (status == 0 && state.last_record == 0) {
-        std::error_code ignored;
-        std::filesystem::resize_file(native_path(unit_path(unit)), 0, ignored);
-    }
+    if (status == 0 && state.last_record == 0) truncate_unit(unit, 0);
 }
 
 void refuse(std::int64_t section, std::int64_t count) {

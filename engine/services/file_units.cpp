@@ -9,6 +9,8 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 
 #include "common/run_reset.h"
 
@@ -23,13 +25,145 @@ struct UnitFile {
     std::string path;            // as opened, in the system's form
     UnitAttributes attributes;   // read_only also set when the file allowed no writing
     std::int64_t position = 0;   // sequential: byte offset of the next record
+    // Formatted reading of a read-only unit: a block of the file read ahead,
+    // holding the bytes from offset ahead_at on.
+    std::string ahead;
+    std::int64_t ahead_at = 0;
+    dev_t device = 0;  // the file's identity, shared by every unit open on it
+    ino_t inode = 0;
+    // A read-only unit reads its file from the copy kept across calls.
+    std::shared_ptr<const std::string> kept;
 };
+
+// Read-only files (install tables, vocabularies, forms) kept across the calls
+// of the loaded library, by path, with the identity, size and modification
+// and change times they had when read: a file that differs in any of them is
+// read again. Nothing else survives a call.
+struct KeptFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    std::shared_ptr<const std::string> bytes;
+};
+std::unordered_map<std::string, KeptFile> g_kept_files;
+std::int64_t g_kept_bytes = 0;
+constexpr off_t kMaxKeptFile = 8 << 20;
+constexpr std::int64_t kMaxKeptBytes = 128 << 20;
+
+bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// The kept copy of the file open on `fd` as `path` (described by `st`), read
+// now when none is kept or the file changed; nullptr when it is too large or
+// cannot be read whole.
+std::shared_ptr<const std::string> kept_copy(int fd, const std::string& path, const struct stat& st) {
+    if (const auto it = g_kept_files.find(path); it != g_kept_files.end()) {
+        const KeptFile& k = it->second;
+        if (k.device == st.st_dev && k.inode == st.st_ino && k.size == st.st_size && same_time(k.modified, st.st_mtim) &&
+            same_time(k.changed, st.st_ctim))
+            return k.bytes;
+        g_kept_bytes -= static_cast<std::int64_t>(k.bytes->size());
+        g_kept_files.erase(it);
+    }
+    if (st.st_size > kMaxKeptFile) return nullptr;
+    auto bytes = std::make_shared<std::string>(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t done = 0;
+    while (done < bytes->size()) {
+        const ssize_t got = ::pread(fd, bytes->data() + done, bytes->size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return nullptr;
+        done += static_cast<std::size_t>(got);
+    }
+    if (g_kept_bytes + st.st_size > kMaxKeptBytes) {
+        g_kept_files.clear();
+        g_kept_bytes = 0;
+    }
+    g_kept_files[path] = KeptFile{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, bytes};
+    g_kept_bytes += st.st_size;
+    return bytes;
+}
+
+// Bytes read ahead at a time for formatted reading (vocabularies, forms and
+// tables are read line by line).
+constexpr std::size_t kReadAhead = 64 * 1024;
 
 std::array<UnitFile, kLastUnit + 1> g_units;  // index 0 unused
 
+// Direct records of this run, written through or read whole: a record is read
+// from the file once, and a record written again unchanged is not written
+// again (it is on the file already). Every write still reaches the file at
+// once, so a unit that is not direct, or another process, finds it there.
+// Kept per file (device and inode, whatever path names it) and record length;
+// dropped when the file is truncated, written sequentially or deleted, and by
+// the run reset: nothing of it outlives the run.
+struct RecordCache {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t record_length = 0;
+    std::int64_t extent = 0;  // bytes of the file the cached records reach
+    std::unordered_map<std::int64_t, std::string> records;
+};
+std::vector<RecordCache> g_record_caches;
+std::int64_t g_cached_bytes = 0;
+constexpr std::int64_t kMaxCachedBytes = 32 << 20;
+
+void drop_record_caches() {
+    std::vector<RecordCache>().swap(g_record_caches);
+    g_cached_bytes = 0;
+}
+
+void drop_record_cache(dev_t device, ino_t inode) {
+    for (std::size_t i = 0; i < g_record_caches.size(); ++i) {
+        if (g_record_caches[i].device != device || g_record_caches[i].inode != inode) continue;
+        for (const auto& [record, bytes] : g_record_caches[i].records) g_cached_bytes -= static_cast<std::int64_t>(bytes.size());
+        g_record_caches.erase(g_record_caches.begin() + static_cast<std::ptrdiff_t>(i));
+        --i;
+    }
+}
+
 // A run starts with no unit open; a file left open by an earlier run is closed
 // by its own rule.
-const RunReset reset_units{[] { close_all_units(); }};
+const RunReset reset_units{[] {
+    close_all_units();
+    drop_record_caches();
+}};
+
+// The cache of the unit's file at its record length; nullptr when there is
+// none and `create` is false. Records of another length on the same file are
+// dropped: they would overlap.
+RecordCache* record_cache(const UnitFile& f, bool create) {
+    for (RecordCache& c : g_record_caches) {
+        if (c.device != f.device || c.inode != f.inode) continue;
+        if (c.record_length == f.attributes.record_length) return &c;
+        drop_record_cache(f.device, f.inode);
+        break;
+    }
+    if (!create) return nullptr;
+    RecordCache c;
+    c.device = f.device;
+    c.inode = f.inode;
+    c.record_length = f.attributes.record_length;
+    g_record_caches.push_back(std::move(c));
+    return &g_record_caches.back();
+}
+
+void keep_record(RecordCache& c, std::int64_t record, const void* data) {
+    const auto n = static_cast<std::size_t>(c.record_length);
+    if (g_cached_bytes + c.record_length > kMaxCachedBytes) {
+        const dev_t device = c.device;
+        const ino_t inode = c.inode;
+        const std::int64_t length = c.record_length;
+        drop_record_caches();
+        g_record_caches.push_back(RecordCache{device, inode, length, 0, {}});
+        keep_record(g_record_caches.back(), record, data);
+        return;
+    }
+    std::string& bytes = c.records[record];
+    g_cached_bytes += static_cast<std::int64_t>(n) - static_cast<std::int64_t>(bytes.size());
+    bytes.assign(static_cast<const char*>(data), n);
+    c.extent = std::max(c.extent, record * c.record_length);
+}
 
 UnitFile* open_file(std::int64_t unit) {
     if (unit < kFirstUnit || unit > kLastUnit) return nullptr;
@@ -70,6 +204,22 @@ std::int64_t read_at(int fd, void* buffer, std::size_t n, std::int64_t offset) {
     return static_cast<std::int64_t>(done);
 }
 
+// A file written through one unit may be read ahead or kept on another (a
+// read-only unit on the same path): what that unit holds of it is dropped.
+void drop_read_ahead(const UnitFile& writer) {
+    for (std::size_t u = kFirstUnit; u <= kLastUnit; ++u) {
+        UnitFile& f = g_units[u];
+        if (f.fd >= 0 && f.path == writer.path) {
+            f.ahead.clear();
+            f.kept.reset();
+        }
+    }
+    if (const auto it = g_kept_files.find(writer.path); it != g_kept_files.end()) {
+        g_kept_bytes -= static_cast<std::int64_t>(it->second.bytes->size());
+        g_kept_files.erase(it);
+    }
+}
+
 // Writes all n bytes at offset; 0 or the system error number.
 std::int64_t write_at(int fd, const void* data, std::size_t n, std::int64_t offset) {
     std::size_t done = 0;
@@ -89,6 +239,8 @@ std::int64_t write_at(int fd, const void* data, std::size_t n, std::int64_t offs
 // it the last record of the file.
 std::int64_t write_sequential(UnitFile& f, const std::vector<unsigned char>& bytes) {
     if (f.attributes.read_only) return kIoReadOnly;
+    drop_read_ahead(f);
+    drop_record_cache(f.device, f.inode);
     const std::int64_t status = write_at(f.fd, bytes.data(), bytes.size(), f.position);
     if (status != kIoOk) return status;
     f.position += static_cast<std::int64_t>(bytes.size());
@@ -109,6 +261,17 @@ std::uint32_t get_u32(const unsigned char* in) {
 }
 
 }  // namespace
+
+std::shared_ptr<const std::string> kept_install_file(std::string_view path) {
+    const std::string p = native_path(path);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat st{};
+    std::shared_ptr<const std::string> bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes = kept_copy(fd, p, st);
+    ::close(fd);
+    return bytes;
+}
 
 std::string native_path(std::string_view path) {
     std::string p(path);
@@ -162,11 +325,22 @@ std::int64_t open_unit(std::int64_t unit, std::string_view path, const UnitAttri
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
+    // A file shorter than what its cached records reach was cut or made anew
+    // outside the direct units: its records are read from the file again.
+    for (const RecordCache& c : g_record_caches) {
+        if (c.device == st.st_dev && c.inode == st.st_ino && static_cast<std::int64_t>(st.st_size) < c.extent) {
+            drop_record_cache(st.st_dev, st.st_ino);
+            break;
+        }
+    }
     UnitFile& f = g_units[static_cast<std::size_t>(unit)];
+    f.device = st.st_dev;
+    f.inode = st.st_ino;
     f.fd = fd;
     f.path = p;
     f.attributes = attributes;
     f.attributes.read_only = read_only;
+    if (read_only) f.kept = kept_copy(fd, p, st);
     f.position = attributes.access == FileAccess::kAppend ? static_cast<std::int64_t>(st.st_size) : 0;
     return kIoOk;
 }
@@ -175,7 +349,10 @@ void close_unit(std::int64_t unit, bool delete_file) {
     UnitFile* f = open_file(unit);
     if (f == nullptr) return;
     ::close(f->fd);
-    if (delete_file || f->attributes.existence == FileExistence::kScratch) ::unlink(f->path.c_str());
+    if (delete_file || f->attributes.existence == FileExistence::kScratch) {
+        ::unlink(f->path.c_str());
+        drop_record_cache(f->device, f->inode);
+    }
     *f = UnitFile{};
 }
 
@@ -200,8 +377,26 @@ std::int64_t read_direct(std::int64_t unit, std::int64_t record, void* buffer, s
     if (const std::int64_t status = direct_unit(unit, f); status != kIoOk) return status;
     if (record < 1) return kIoBadRecordNumber;
     if (bytes < 0 || bytes > f->attributes.record_length) return kIoRecordTooLong;
+    if (RecordCache* c = record_cache(*f, false); c != nullptr) {
+        if (const auto it = c->records.find(record); it != c->records.end()) {
+            if (bytes > 0) std::memcpy(buffer, it->second.data(), static_cast<std::size_t>(bytes));
+            return kIoOk;
+        }
+    }
+    if (f->kept != nullptr) {
+        const std::int64_t offset = (record - 1) * f->attributes.record_length;
+        const auto size = static_cast<std::int64_t>(f->kept->size());
+        const std::int64_t got = std::clamp<std::int64_t>(size - offset, 0, bytes);
+        if (got > 0) std::memcpy(buffer, f->kept->data() + offset, static_cast<std::size_t>(got));
+        if (got < bytes) {
+            std::memset(static_cast<unsigned char*>(buffer) + got, 0, static_cast<std::size_t>(bytes - got));
+            return kIoEnd;
+        }
+        return kIoOk;
+    }
     const std::int64_t got = read_at(f->fd, buffer, static_cast<std::size_t>(bytes),
                                      (record - 1) * f->attributes.record_length);
+    if (got == bytes && bytes == f->attributes.record_length) keep_record(*record_cache(*f, true), record, buffer);
     if (got < 0) return errno;
     if (got < bytes) {
         std::memset(static_cast<unsigned char*>(buffer) + got, 0, static_cast<std::size_t>(bytes - got));
@@ -216,30 +411,72 @@ std::int64_t write_direct(std::int64_t unit, std::int64_t record, const void* da
     if (record < 1) return kIoBadRecordNumber;
     if (f->attributes.read_only) return kIoReadOnly;
     if (bytes < 0 || bytes > f->attributes.record_length) return kIoRecordTooLong;
-    std::vector<unsigned char> whole(static_cast<std::size_t>(f->attributes.record_length), 0);
-    if (bytes > 0) std::memcpy(whole.data(), data, static_cast<std::size_t>(bytes));
-    return write_at(f->fd, whole.data(), whole.size(), (record - 1) * f->attributes.record_length);
+    drop_read_ahead(*f);
+    const std::int64_t length = f->attributes.record_length;
+    const std::int64_t offset = (record - 1) * length;
+    RecordCache* c = record_cache(*f, true);
+    const auto kept = c->records.find(record);
+    // Unchanged: the record on the file is this one already.
+    if (kept != c->records.end() &&
+        (bytes == 0 || std::memcmp(kept->second.data(), data, static_cast<std::size_t>(bytes)) == 0) &&
+        std::all_of(kept->second.begin() + bytes, kept->second.end(), [](char ch) { return ch == '\0'; }))
+        return kIoOk;
+    std::int64_t status = kIoOk;
+    if (bytes == length) {
+        status = write_at(f->fd, data, static_cast<std::size_t>(bytes), offset);
+        if (status == kIoOk) keep_record(*c, record, data);
+    } else {
+        std::string whole(static_cast<std::size_t>(length), '\0');
+        if (bytes > 0) std::memcpy(whole.data(), data, static_cast<std::size_t>(bytes));
+        status = write_at(f->fd, whole.data(), whole.size(), offset);
+        if (status == kIoOk) keep_record(*c, record, whole.data());
+    }
+    if (status != kIoOk) drop_record_cache(f->device, f->inode);
+    return status;
 }
 
 std::int64_t read_line(std::int64_t unit, std::string& line) {
     line.clear();
     UnitFile* f = nullptr;
     if (const std::int64_t status = sequential_unit(unit, FileForm::kFormatted, f); status != kIoOk) return status;
+    const bool read_ahead = f->attributes.read_only;
     char chunk[4096];
     bool any = false;
     for (;;) {
-        const std::int64_t got = read_at(f->fd, chunk, sizeof chunk, f->position);
-        if (got < 0) return errno;
+        const char* bytes = chunk;
+        std::int64_t got = 0;
+        if (f->kept != nullptr) {
+            const auto size = static_cast<std::int64_t>(f->kept->size());
+            bytes = f->kept->data() + std::min(f->position, size);
+            got = std::max<std::int64_t>(size - f->position, 0);
+        } else if (read_ahead) {
+            const std::int64_t held = static_cast<std::int64_t>(f->ahead.size());
+            if (f->position < f->ahead_at || f->position >= f->ahead_at + held) {
+                f->ahead.resize(kReadAhead);
+                const std::int64_t n = read_at(f->fd, f->ahead.data(), kReadAhead, f->position);
+                if (n < 0) {
+                    f->ahead.clear();
+                    return errno;
+                }
+                f->ahead.resize(static_cast<std::size_t>(n));
+                f->ahead_at = f->position;
+            }
+            bytes = f->ahead.data() + (f->position - f->ahead_at);
+            got = f->ahead_at + static_cast<std::int64_t>(f->ahead.size()) - f->position;
+        } else {
+            got = read_at(f->fd, chunk, sizeof chunk, f->position);
+            if (got < 0) return errno;
+        }
         if (got == 0) return any ? kIoOk : kIoEnd;  // a last line without LF still counts
         any = true;
-        const char* end = static_cast<const char*>(std::memchr(chunk, '\n', static_cast<std::size_t>(got)));
+        const char* end = static_cast<const char*>(std::memchr(bytes, '\n', static_cast<std::size_t>(got)));
         if (end == nullptr) {
-            line.append(chunk, static_cast<std::size_t>(got));
+            line.append(bytes, static_cast<std::size_t>(got));
             f->position += got;
             continue;
         }
-        line.append(chunk, static_cast<std::size_t>(end - chunk));
-        f->position += (end - chunk) + 1;
+        line.append(bytes, static_cast<std::size_t>(end - bytes));
+        f->position += (end - bytes) + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return kIoOk;
     }
@@ -292,6 +529,17 @@ std::int64_t write_record(std::int64_t unit, const void* data, std::int64_t byte
     if (bytes > 0) framed.insert(framed.end(), in, in + bytes);
     put_u32(framed, static_cast<std::uint32_t>(bytes));
     return write_sequential(*f, framed);
+}
+
+std::int64_t truncate_unit(std::int64_t unit, std::int64_t bytes) {
+    if (unit < kFirstUnit || unit > kLastUnit) return kIoBadUnit;
+    UnitFile* f = open_file(unit);
+    if (f == nullptr) return kIoNotOpen;
+    if (f->attributes.read_only) return kIoReadOnly;
+    drop_read_ahead(*f);
+    drop_record_cache(f->device, f->inode);
+    if (::ftruncate(f->fd, static_cast<off_t>(std::max<std::int64_t>(bytes, 0))) != 0) return errno;
+    return kIoOk;
 }
 
 std::int64_t rewind_unit(std::int64_t unit) {

@@ -32,6 +32,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,8 +113,19 @@ std::int64_t read_record(std::int64_t unit, std::vector<unsigned char>& record);
 // written (kIoRecordTooLong).
 std::int64_t write_record(std::int64_t unit, const void* data, std::int64_t bytes);
 
+// Cuts the unit's file to `bytes` (what the run knew of its records is
+// forgotten with it).
+std::int64_t truncate_unit(std::int64_t unit, std::int64_t bytes);
+
 // Back to the first record of a sequential unit.
 std::int64_t rewind_unit(std::int64_t unit);
+
+// The whole of a read-only file: install tables, vocabularies and forms are
+// kept across the calls of the loaded library, each with its identity, size
+// and modification and change times, and read again when any of them differs
+// (units opened read-only read from the same copies). nullptr when the file
+// cannot be read or is larger than 8 MiB.
+std::shared_ptr<const std::string> kept_install_file(std::string_view path);
 
 // True when something exists at the path ("\" counts as "/").
 bool file_exists(std::string_view path);

@@ -107,4 +107,41 @@ TEST(RunIndependence, EveryExampleAfterAnotherMatchesItsFreshRun) {
     }
 }
 
+// Install data is kept across calls only while each file is as it was: a
+// form edited between two calls in one process (same size, and its
+// modification time even set back) shows its new text in the second report.
+TEST(RunIndependence, AFormChangedBetweenTwoCallsShowsItsNewText) {
+    TempFolder root;
+    ScopedTmpdir temp;
+    const std::string install = root.dir() + "install/";
+    std::filesystem::copy(QEL_STAGED_INSTALL, install, std::filesystem::copy_options::recursive);
+    capture_host();
+    std::snprintf(platform_settings()->install_folder, sizeof platform_settings()->install_folder, "%s",
+                  install.c_str());
+    const auto run = [&](const std::string& folder) {
+        const std::string input = stage_example(folder, "NOBUNDLE");
+        const std::string results = folder + "NOBUNDLE.ZTR";
+        QEL(0, install.c_str(), input.c_str(), "batch", "NOBUNDLE", results.c_str());
+        return read_file(folder + "NOBUNDLE.ZTO");
+    };
+    const std::string old_text = "WORKING PRESSURE (MAWP) OF THE COMPONENTS";
+    const std::string new_text = "WORKING PRESSURE (MAWP) OF ALL COMPONENTS";  // same length: the index holds
+    const std::string first = run(root.dir() + "first/");
+    ASSERT_NE(first.find(old_text), std::string::npos);
+    ASSERT_EQ(first.find(new_text), std::string::npos);
+
+    const std::string form = install + "DAT/LAN/B_MA.ENG";
+    const auto written = std::filesystem::last_write_time(form);
+    std::string text = read_file(form);
+    const std::size_t at = text.find(old_text);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, old_text.size(), new_text);
+    write_file(form, text);
+    std::filesystem::last_write_time(form, written);
+
+    const std::string second = run(root.dir() + "second/");
+    EXPECT_NE(second.find(new_text), std::string::npos);
+    EXPECT_EQ(second.find(old_text), std::string::npos);
+}
+
 }  // namespace

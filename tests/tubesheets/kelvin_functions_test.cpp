@@ -3,7 +3,9 @@
 // factorial table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <cstdint>
 
 #include "tubesheets/asme/kelvin_functions.h"
@@ -157,5 +159,97 @@ TEST(KelvinFunctions, FactorialTable) {
         double f = -7.0;
         B_FACTRL(r.n, f);
         EXPECT_EQ(f, r.value) << r.n;
+    }
+}
+
+namespace {
+
+// The series as they were first summed: the first N terms each from a power
+// and the factorial table, later ones by the ratio of neighbouring terms. The
+// engine now forms every term from the one before; this is the yardstick.
+struct PowerSeries {
+    int first, power_offset, factorial_offset;
+    bool has_multiplier;
+    int multiplier_offset;
+};
+
+// With `magnitudes`, the sum of the terms' absolute values instead: the size
+// against which an alternating sum in double precision is rounded.
+double by_powers(const PowerSeries& s, double x, bool first_negative, bool magnitudes = false) {
+    const auto multiplier = [&](int k) { return s.has_multiplier ? 2.0 * k + s.multiplier_offset : 1.0; };
+    const double half = x * 0.5;
+    const std::int64_t count = kelvin_term_count(x);
+    double sum = 0.0, term = 0.0;
+    for (int k = s.first; k <= 60; ++k) {
+        if (k <= count) {
+            const double sign = (k - s.first + (first_negative ? 1 : 0)) % 2 == 0 ? 1.0 : -1.0;
+            double f = 0.0;
+            B_FACTRL(2 * k + s.factorial_offset, f);
+            term = ((magnitudes ? 1.0 : sign) * multiplier(k) * std::pow(half, 4 * k + s.power_offset)) / (f * f);
+        } else {
+            const double a = 2.0 * k + s.factorial_offset - 1.0;
+            term = (magnitudes ? term : -term) * half * half * half * half * (multiplier(k) / multiplier(k - 1)) / (a * (a + 1.0) * a * (a + 1.0));
+            if (sum + term == sum) break;
+        }
+        sum += term;
+    }
+    return sum;
+}
+
+}  // namespace
+
+// Below the asymptotic branch (x < 30), on a grid of 0.005 and at the
+// term-count steps (x = 2, 4, ... 22), every function agrees with the sum of
+// powers within 1e-12 relative to the sum's own rounding scale, the sum of
+// its terms' absolute values (the two differ in how each term is rounded;
+// where the alternating sum cancels, up to e^(0.293 x) ~ 7e3 at x = 30, both
+// carry that much rounding). Up to x = 12, where the cancellation costs under
+// a factor 40, also within 1e-12 of the value itself away from its zeros. And
+// against the quad-precision series the new sum is never further off than the
+// old one by more than 1e-14 of that scale.
+TEST(KelvinFunctions, TermByRatioAgreesWithPowers) {
+    const PowerSeries ber{0, 0, 0, false, 0}, bei{1, -2, -1, false, 0}, berp{1, -1, 0, true, 0},
+        beip{1, -3, -1, true, -1};
+    const auto check = [&](const PowerSeries& s, bool first_negative, double exact, double actual, double x,
+                           const char* what) {
+        const double expected = by_powers(s, x, first_negative);
+        const double scale = by_powers(s, x, first_negative, true);
+        EXPECT_LE(std::fabs(actual - expected), 1e-12 * scale) << what << " at x = " << x;
+        if (x <= 12.0 && std::fabs(expected) > 0.05 * scale) {
+            EXPECT_LE(std::fabs(actual - expected), 1e-12 * std::fabs(expected)) << what << " at x = " << x;
+        }
+        EXPECT_LE(std::fabs(actual - exact), std::fabs(expected - exact) + 1e-14 * scale) << what << " at x = " << x;
+    };
+    for (int i = 0; i < 6000; ++i) {
+        const double x = i * 0.005;
+        const Reference exact = quad_series(x);
+        check(ber, false, exact.ber, kelvin_ber(x), x, "ber");
+        check(bei, false, exact.bei, kelvin_bei(x), x, "bei");
+        check(berp, true, exact.berp, kelvin_berp(x), x, "ber'");
+        check(beip, false, exact.beip, kelvin_beip(x), x, "bei'");
+        // The single-precision entries round the same double.
+        EXPECT_EQ(B_BER(x), static_cast<float>(kelvin_ber(x)));
+        EXPECT_EQ(B_BEIP(-x), static_cast<float>(kelvin_beip(-x)));
+    }
+}
+
+// Abramowitz and Stegun Table 9.12 (checked against mpmath to 30 digits), in
+// double precision before the rounding to single: within 1e-8 absolute
+// (the table's last digit is the eighth or ninth decimal).
+TEST(KelvinFunctions, TableValuesInDoublePrecision) {
+    struct Row {
+        double x, ber, bei, berp, beip;
+    };
+    const Row rows[] = {
+        {1.0, 0.98438178, 0.24956604, -0.06244575, 0.49739651},  // A&S 9.12, x = 1
+        {2.0, 0.75173418, 0.97229163, -0.49306712, 0.91701361},  // A&S 9.12, x = 2
+        {3.0, -0.22138025, 1.93758679, -1.56984663, 0.88048232},  // A&S 9.12, x = 3
+        {5.0, -6.23008248, 0.11603438, -3.84533947, -4.35414051},  // A&S 9.12, x = 5
+    };
+    for (const Row& r : rows) {
+        EXPECT_NEAR(kelvin_ber(r.x), r.ber, 1e-8) << r.x;
+        EXPECT_NEAR(kelvin_bei(r.x), r.bei, 1e-8) << r.x;
+        EXPECT_NEAR(kelvin_berp(r.x), r.berp, 1e-8) << r.x;
+        EXPECT_NEAR(kelvin_beip(r.x), r.beip, 1e-8) << r.x;
     }
 }

@@ -69,29 +69,49 @@ constexpr Series kBeip{1, -3, -1, true, -1}; // (2m-1) (x/2)^(4m-3) / [(2m-1)!]^
 
 double multiplier(const Series& s, int k) { return s.has_multiplier ? static_cast<double>(2 * k + s.multiplier_offset) : 1.0; }
 
-// Sums the series at x >= 0 in double precision. The first N terms (the
-// count the engine has always summed) are formed from powers and the
-// factorial table; later terms by the ratio of neighbouring terms, until a
-// term no longer changes the sum.
-double power_series(const Series& s, double x, bool first_negative) {
-    const double half = x * 0.5;
-    const std::int64_t count = kelvin_term_count(x);
-    double sum = 0.0;
-    double term = 0.0;
-    for (int k = s.first; k <= kMaxSeriesTerms; ++k) {
-        if (k <= count) {
-            const int sign_power = k - s.first + (first_negative ? 1 : 0);
-            const double sign = sign_power % 2 == 0 ? 1.0 : -1.0;
-            double factorial = 0.0;
-            B_FACTRL(2 * k + s.factorial_offset, factorial);
-            term = (sign * multiplier(s, k) * std::pow(half, 4 * k + s.power_offset)) / (factorial * factorial);
-        } else {
-            const double a = 2.0 * k + s.factorial_offset - 1.0;  // (2k+o)! = (2k-2+o)! * a * (a+1)
-            const double ratio = a * (a + 1.0);
-            const double previous_multiplier = multiplier(s, k - 1);
-            term = -term * half * half * half * half * (multiplier(s, k) / previous_multiplier) / (ratio * ratio);
-            if (sum + term == sum) break;
+using Wide = long double;
+
+// 1 / [a (a+1)]^2 for a = 0 .. 2 kMaxSeriesTerms: the factorial step of two
+// neighbouring terms, (2k+o)! = (2k-2+o)! a (a+1), as a factor.
+struct FactorialSteps {
+    Wide inverse[2 * kMaxSeriesTerms + 1] = {};
+    constexpr FactorialSteps() {
+        for (int a = 1; a <= 2 * kMaxSeriesTerms; ++a) {
+            const Wide r = static_cast<Wide>(a) * (a + 1);
+            inverse[a] = 1.0L / (r * r);
         }
+    }
+};
+constexpr FactorialSteps kSteps;
+
+// Sums the series at x >= 0 in double precision, each term from the one
+// before by the ratio of neighbouring terms:
+//   t(k) / t(k-1) = -(x/2)^4 * c(k)/c(k-1) / [a (a+1)]^2,  a = 2k + factorial_offset - 1.
+// The ratio is carried in extended precision, so that term k, after k steps,
+// is as close to its exact value as a power and a factorial would give it;
+// each term is then rounded to double and summed in double as before. The
+// first N terms (the count the engine has always summed) are all added; later
+// ones until a term no longer changes the sum.
+double power_series(const Series& s, double x, bool first_negative) {
+    const Wide half = static_cast<Wide>(x) * 0.5L;
+    const Wide half2 = half * half;
+    const Wide half4 = half2 * half2;
+    const std::int64_t count = kelvin_term_count(x);
+    // First term: (x/2)^p / [(2 first + factorial_offset)!]^2 with p = 0..3 and
+    // the factorials 0!, 1!, 2! of the four series; its multiplier is applied
+    // as each term is added, so the ratio needs no division by c(k-1).
+    const int first_power = 4 * s.first + s.power_offset;
+    const Wide first_term = first_power == 0 ? 1.0L : first_power == 1 ? half : first_power == 2 ? half2 : half2 * half;
+    double first_factorial = 0.0;
+    B_FACTRL(2 * s.first + s.factorial_offset, first_factorial);
+    Wide bare = first_term / (static_cast<Wide>(first_factorial) * first_factorial);
+    if (first_negative) bare = -bare;
+    const Wide step = -half4;
+    double sum = 0.0;
+    for (int k = s.first; k <= kMaxSeriesTerms; ++k) {
+        if (k > s.first) bare *= step * kSteps.inverse[2 * k + s.factorial_offset - 1];
+        const double term = static_cast<double>(bare * multiplier(s, k));
+        if (k > count && sum + term == sum) break;
         sum += term;
     }
     return sum;
@@ -155,25 +175,25 @@ std::int64_t kelvin_term_count(double x) {
 
 // ber and bei are even functions, ber' and bei' odd; each is evaluated at |x|.
 
-float B_BER(const double& x) {
+double kelvin_ber(double x) {
     const double ax = std::fabs(x);
-    if (ax < kAsymptoticFrom) return static_cast<float>(power_series(kBer, ax, false));
+    if (ax < kAsymptoticFrom) return power_series(kBer, ax, false);
     double ber = 0.0;
     double bei = 0.0;
     asymptotic(0, ax, ber, bei);
-    return static_cast<float>(ber);
+    return ber;
 }
 
-float B_BEI(const double& x) {
+double kelvin_bei(double x) {
     const double ax = std::fabs(x);
-    if (ax < kAsymptoticFrom) return static_cast<float>(power_series(kBei, ax, false));
+    if (ax < kAsymptoticFrom) return power_series(kBei, ax, false);
     double ber = 0.0;
     double bei = 0.0;
     asymptotic(0, ax, ber, bei);
-    return static_cast<float>(bei);
+    return bei;
 }
 
-float B_BERP(const double& x) {
+double kelvin_berp(double x) {
     const double ax = std::fabs(x);
     double value = 0.0;
     if (ax < kAsymptoticFrom) {
@@ -182,10 +202,10 @@ float B_BERP(const double& x) {
         double beip = 0.0;
         asymptotic_derivatives(ax, value, beip);
     }
-    return static_cast<float>(x < 0.0 ? -value : value);
+    return x < 0.0 ? -value : value;
 }
 
-float B_BEIP(const double& x) {
+double kelvin_beip(double x) {
     const double ax = std::fabs(x);
     double value = 0.0;
     if (ax < kAsymptoticFrom) {
@@ -194,5 +214,10 @@ float B_BEIP(const double& x) {
         double berp = 0.0;
         asymptotic_derivatives(ax, berp, value);
     }
-    return static_cast<float>(x < 0.0 ? -value : value);
+    return x < 0.0 ? -value : value;
 }
+
+float B_BER(const double& x) { return static_cast<float>(kelvin_ber(x)); }
+float B_BEI(const double& x) { return static_cast<float>(kelvin_bei(x)); }
+float B_BERP(const double& x) { return static_cast<float>(kelvin_berp(x)); }
+float B_BEIP(const double& x) { return static_cast<float>(kelvin_beip(x)); }

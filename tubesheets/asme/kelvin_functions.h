@@ -18,6 +18,12 @@ float B_BEI(const double& x);   // bei(x)
 float B_BERP(const double& x);  // ber'(x)
 float B_BEIP(const double& x);  // bei'(x)
 
+// The same in double precision, before the rounding to single precision.
+double kelvin_ber(double x);
+double kelvin_bei(double x);
+double kelvin_berp(double x);
+double kelvin_beip(double x);
+
 // The number of power-series terms the engine has always summed at least:
 // N = min(15, trunc(x/2 + 4)).
 std::int64_t kelvin_term_count(double x);

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/load_case_component_data.h"
 #include "common/raw_input.h"
 #include "common/ring_results.h"
+#include "common/run_reset.h"
 #include "common/run_control.h"
 #include "common/tube_joint.h"
 #include "engine/services/message_recorder.h"
@@ -45,6 +49,38 @@ struct Kelvin {
     double ber, bei, berp, beip;
 };
 Kelvin kelvin(double x) { return {B_BER(x), B_BEI(x), B_BERP(x), B_BEIP(x)}; }
+
+// The Kelvin functions at the points of one radial scan, x_i = i * X_a/n
+// summed in single precision. Every load case and condition of a trial
+// thickness scans the same points, so the scans met in this run are kept by
+// X_a and n (a few dozen of 50 points each); the run reset forgets them.
+struct ScanPoints {
+    double xa = 0.0;
+    std::int64_t n = 0;
+    std::vector<Kelvin> k;
+};
+std::vector<ScanPoints> g_scans;
+const RunReset reset_scans{[] { std::vector<ScanPoints>().swap(g_scans); }};
+constexpr std::size_t kMaxScansKept = 256;
+constexpr std::int64_t kMaxPointsKept = 4096;  // a longer scan is evaluated point by point
+
+const ScanPoints& scan_points(double xa, std::int64_t n) {
+    for (const ScanPoints& p : g_scans)
+        if (p.xa == xa && p.n == n) return p;
+    if (g_scans.size() >= kMaxScansKept) g_scans.clear();
+    ScanPoints p;
+    p.xa = xa;
+    p.n = n;
+    p.k.reserve(static_cast<std::size_t>(n));
+    const auto step = static_cast<float>(xa / static_cast<double>(n));
+    float x = 0.0f;
+    for (std::int64_t i = 1; i <= n; ++i) {
+        x += step;  // accumulated in single precision: the last point is X_a within rounding
+        p.k.push_back(kelvin(x));
+    }
+    g_scans.push_back(std::move(p));
+    return g_scans.back();
+}
 
 // Extremes of the radial scan.
 struct Scan {
@@ -131,12 +167,13 @@ bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {
     const double ct = w.c_t;
     if (pe != 0.0) {
         const Kelvin k_a = kelvin(xa);
+        const ScanPoints* points = n <= kMaxPointsKept ? &scan_points(xa, n) : nullptr;
         const auto step = static_cast<float>(xa / static_cast<double>(n));
         float x = 0.0f;
         for (std::int64_t i = 1; i <= n; ++i) {
             x += step;  // accumulated in single precision: the last point is X_a within rounding
             const double xd = x;
-            const Kelvin k = kelvin(xd);
+            const Kelvin k = points != nullptr ? points->k[static_cast<std::size_t>(i - 1)] : kelvin(xd);
             const double psi1 = k.bei + (1.0 - nu_star) / xd * k.berp;
             const double psi2 = k.ber - (1.0 - nu_star) / xd * k.beip;
             const double qm = (k_a.beip * psi2 - k_a.berp * psi1) / za;

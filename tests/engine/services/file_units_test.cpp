@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "common/run_reset.h"
 #include "engine/services/file_units.h"
@@ -186,6 +188,132 @@ TEST_F(FileUnits, LinesReadWithoutTheirEndsWhateverTheRecordLength) {
     ASSERT_EQ(rewind_unit(54), kIoOk);
     ASSERT_EQ(read_line(54, line), kIoOk);
     EXPECT_EQ(line, "\"free\"");
+}
+
+// Read-only text units read ahead in blocks of 64 KiB: lines that straddle a
+// block, a line longer than a block, CR LF ends and a last line without LF
+// read as they stand, and a rewind starts again at the first line.
+TEST_F(FileUnits, ReadOnlyLinesReadTheSameAcrossReadAheadBlocks) {
+    std::vector<std::string> lines;
+    std::string text;
+    for (int i = 0; text.size() < 70000; ++i) {
+        lines.push_back("line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 37), '.'));
+        text += lines.back() + (i % 3 == 0 ? "\r\n" : "\n");
+    }
+    lines.push_back(std::string(100000, 'L'));  // longer than a block
+    text += lines.back() + "\n";
+    lines.push_back("last");
+    text += "last";
+    write_file(dir.file("FORMS.FRM"), text);
+    ASSERT_EQ(open_unit(54, dir.file("FORMS.FRM"), attributes(FileForm::kFormatted, FileAccess::kSequential,
+                                                                FileExistence::kMustExist, 80, true)),
+              kIoOk);
+    std::string line;
+    for (const std::string& want : lines) {
+        ASSERT_EQ(read_line(54, line), kIoOk);
+        ASSERT_EQ(line, want);
+    }
+    EXPECT_EQ(read_line(54, line), kIoEnd);
+    ASSERT_EQ(rewind_unit(54), kIoOk);
+    ASSERT_EQ(read_line(54, line), kIoOk);
+    EXPECT_EQ(line, lines.front());
+}
+
+// What a read-only unit read ahead is dropped when another unit on the same
+// file writes it: the next line read is the one written.
+TEST_F(FileUnits, AReadOnlyUnitSeesLinesWrittenThroughAnotherUnit) {
+    const std::string path = dir.file("HAND.TXT");
+    write_file(path, "one\ntwo\n");
+    ASSERT_EQ(open_unit(54, path, attributes(FileForm::kFormatted, FileAccess::kSequential,
+                                             FileExistence::kMustExist, 80, true)),
+              kIoOk);
+    ASSERT_EQ(open_unit(55, path, kText), kIoOk);
+    std::string line;
+    ASSERT_EQ(read_line(54, line), kIoOk);
+    EXPECT_EQ(line, "one");
+    ASSERT_EQ(read_line(55, line), kIoOk);
+    ASSERT_EQ(write_line(55, "TWO"), kIoOk);
+    ASSERT_EQ(write_line(55, "three"), kIoOk);
+    ASSERT_EQ(read_line(54, line), kIoOk);
+    EXPECT_EQ(line, "TWO");
+    ASSERT_EQ(read_line(54, line), kIoOk);
+    EXPECT_EQ(line, "three");
+    EXPECT_EQ(read_line(54, line), kIoEnd);
+}
+
+// A direct record written through one unit is on the file when a second unit
+// on the same file reads it, and a record written again through the second
+// unit reads back changed through the first; a record written whole and one
+// written short (zero-filled) alike.
+TEST_F(FileUnits, DirectRecordsWrittenThroughOneUnitReadBackThroughAnother) {
+    const std::string path = dir.file("FORT53.TMP");
+    ASSERT_EQ(open_unit(53, path, kDirect400), kIoOk);
+    ASSERT_EQ(open_unit(63, path, kDirect400), kIoOk);
+    float words[100];
+    for (int i = 0; i < 100; ++i) words[i] = 1.25f * static_cast<float>(i);
+    ASSERT_EQ(write_direct(53, 4, words, sizeof words), kIoOk);
+    ASSERT_EQ(write_direct(53, 2, "AB", 2), kIoOk);
+
+    float back[100] = {};
+    ASSERT_EQ(read_direct(63, 4, back, sizeof back), kIoOk);
+    EXPECT_EQ(std::memcmp(words, back, sizeof words), 0);
+    char short_record[400];
+    std::memset(short_record, 'x', sizeof short_record);
+    ASSERT_EQ(read_direct(63, 2, short_record, sizeof short_record), kIoOk);
+    EXPECT_EQ(std::string(short_record, 400), "AB" + std::string(398, '\0'));
+
+    words[7] = -3.0f;
+    ASSERT_EQ(write_direct(63, 4, words, sizeof words), kIoOk);
+    ASSERT_EQ(read_direct(53, 4, back, sizeof back), kIoOk);
+    EXPECT_EQ(back[7], -3.0f);
+    close_unit(53, false);
+    close_unit(63, false);
+    const std::string file = read_file(path);
+    ASSERT_EQ(file.size(), 1600u);
+    EXPECT_EQ(std::memcmp(file.data() + 1200, words, sizeof words), 0);
+}
+
+// The records a run has read or written are kept for the run only: a record
+// read from a table, the table changed outside (between two runs), the
+// next run reads the new bytes; within a run a file cut by truncate_unit,
+// or found shorter at its next open, or written sequentially, is read again.
+TEST_F(FileUnits, KeptDirectRecordsDoNotOutliveTheRunOrACutFile) {
+    const std::string path = dir.file("TABLE.PDA");
+    write_file(path, std::string(400, 'a') + std::string(400, 'b'));
+    const UnitAttributes table =
+        attributes(FileForm::kUnformatted, FileAccess::kDirect, FileExistence::kMustExist, 400, true);
+    ASSERT_EQ(open_unit(64, path, table), kIoOk);
+    char record[400];
+    ASSERT_EQ(read_direct(64, 2, record, 400), kIoOk);
+    EXPECT_EQ(record[0], 'b');
+    write_file(path, std::string(400, 'a') + std::string(400, 'B'));  // same inode, new bytes
+    reset_run_state();
+    ASSERT_EQ(open_unit(64, path, table), kIoOk);
+    ASSERT_EQ(read_direct(64, 2, record, 400), kIoOk);
+    EXPECT_EQ(record[0], 'B');
+    close_unit(64, false);
+
+    const std::string store = dir.file("FORT53.TMP");
+    ASSERT_EQ(open_unit(53, store, kDirect400), kIoOk);
+    ASSERT_EQ(write_direct(53, 3, "xyz", 3), kIoOk);
+    ASSERT_EQ(truncate_unit(53, 0), kIoOk);
+    EXPECT_EQ(read_direct(53, 3, record, 400), kIoEnd);
+    // Written again unchanged after the cut: on the file again.
+    ASSERT_EQ(write_direct(53, 3, "xyz", 3), kIoOk);
+    ASSERT_EQ(write_direct(53, 3, "xyz", 3), kIoOk);
+    EXPECT_EQ(read_file(store).size(), 1200u);
+    close_unit(53, false);
+    std::filesystem::resize_file(store, 400);  // cut outside the units
+    ASSERT_EQ(open_unit(53, store, kDirect400), kIoOk);
+    EXPECT_EQ(read_direct(53, 3, record, 400), kIoEnd);
+    ASSERT_EQ(write_direct(53, 3, "xyz", 3), kIoOk);
+    EXPECT_EQ(read_file(store).size(), 1200u);
+
+    // The same file as a sequential file: its direct records are read again.
+    ASSERT_EQ(open_unit(61, store, kFramed), kIoOk);
+    ASSERT_EQ(write_record(61, "QQ", 2), kIoOk);
+    EXPECT_EQ(read_direct(53, 1, record, 400), kIoEnd);  // the file now holds 10 bytes
+    EXPECT_EQ(std::string(record, 6), bytes_of({2, 0, 0, 0, 'Q', 'Q'}));
 }
 
 TEST_F(FileUnits, ALineLongerThanTheRecordLengthIsNotWritten) {
