@@ -1,4 +1,186 @@
 #include "report_sections/tubesheet_section/german_fixed_report.h"
 
-void B_FXTSRD(std::string_view /*destination*/, std::int64_t /*unread*/, std::int64_t /*tubesheet*/,
-              std::int64_t /*differs*/) {}
+#include <cmath>
+#include <string>
+
+#include "common/component_store.h"
+#include "common/report_data.h"
+#include "common/tubesheet_rim_results.h"
+#include "report/line_output.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+
+namespace {
+
+// The shared heading of both tubesheets when they are alike (24 characters).
+constexpr std::int64_t kTubesheetLabelOffset = 13680;
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
+// A value with its label when `shown`, else the "-" of a text field.
+void value_or_dash(FramePage& page, bool shown, std::string_view code, float v, std::string_view label) {
+    if (shown) {
+        if (label.empty()) page.value(code, v);
+        else page.value_unit(code, v, label);
+    } else {
+        page.text("C00L01", "-");
+    }
+}
+
+bool positive_or_nan(float v) { return v > 0.0f || std::isnan(v); }
+
+void design_data_page(FramePage& page, std::string_view destination, const std::string& heading,
+                      const std::string (&names)[3]) {
+    page.text("W00L24", heading);
+    for (const std::string& name : names) page.text("W00L60", name);
+    page.value("E00L1100", w(165));
+    // Room temperature: the run's, at which words 72 and 74 were taken.
+    page.value("E00L1100", frame_ambient_temperature());
+    page.label("D00L11");
+    page.value("E00L1100", w(71));
+    page.value("E00L1100", w(72));
+    page.label("D00L34");
+    page.value("E00L1100", w(73));
+    page.value("E00L1100", w(74));
+    page.label("D00L34");
+    page.value("E00L2200", w(134));
+    page.value("E00L2200", w(135));
+    // Moduli are stored in millions of the unit.
+    page.value("E00L0000", w(86) * 1000000.0f);
+    page.label("D00L34");
+    page.value("E00L0000", w(16) * 1000000.0f);
+    page.label("D00L34");
+    for (auto [code, word] : {std::pair{"E00A4100", 178}, {"E00A4100", 179}, {"E00A4200", 141}, {"E00A4200", 157},
+                              {"E00A4200", 142}, {"E00A4100", 152}, {"E00A4100", 150}, {"E00A4100", 35}})
+        page.value_unit(code, w(word), "D00L01");
+    page.value("E00L0000", w(151));
+    page.show(destination, "B_DN0043");
+}
+
+void thickness_page(FramePage& page, std::string_view destination) {
+    page.value_unit("E00A4200", w(212), "D00L01");
+    page.value_unit("E00A1100", w(23), "D00L01");
+    page.label("D00L33");
+    for (int word : {47, 48, 63, 64}) page.value("E00L0000", w(word));
+    for (int word : {75, 76}) page.value("E00L4100", w(word));
+    page.label("D00L01");
+    for (int word : {20, 22}) page.value("E00L4100", w(word));
+    page.label("D00L01");
+    page.show(destination, "B_DN0001");
+}
+
+void thermal_page(FramePage& page, std::string_view destination) {
+    page.value("E00L0000", w(81));
+    page.value_unit("E00A1100", w(82), "D00L03");
+    page.value_unit("E00A1100", w(83), "D00L03");
+    page.label("D00L11");
+    page.value("E00L4400", w(84));
+    page.value("E00L4400", w(85));
+    page.label("D00L11");
+    page.value("E00L1100", w(162));
+    page.value("E00L1100", w(161));
+    page.value("E00L7700", std::fabs(w(42)));
+    for (int word : {43, 44}) value_or_dash(page, std::fabs(w(word)) > 0.0f, "E00A2200", w(word), "D00L43");
+    page.value("E00L1100", 100.0f * w(116));
+    page.show(destination, "B_DN0058");
+}
+
+void pressure_page(FramePage& page, std::string_view destination) {
+    const float thermal = w(44);
+    page.value_unit("E00A2200", w(127), "D00L43");
+    if (thermal > 0.0f) page.value_unit("E00A2200", thermal, "D00L43");
+    else page.literal("S00L01-");
+    page.value_unit("E00A2200", w(126), "D00L43");
+    if (thermal < 0.0f) page.value_unit("E00A2200", thermal, "D00L43");
+    else page.literal("S00L01-");
+    for (int word : {213, 214, 215, 87, 129, 88, 128, 36}) page.value_unit("E00A2200", w(word), "D00L43");
+    page.value_unit("E00A0000", w(25), "D00L01");
+    page.label("D00L01");
+    page.value("E00L1100", w(19));
+    page.value("E00L1100", w(21));
+    for (int word : {90, 115, 114}) page.value_unit("E00A1100", w(word), "D00L03");
+    page.label("D00L33");
+    for (int word : {59, 60, 63, 64, 67, 68}) page.value("E00L0000", w(word));
+    page.label("D00L33");
+    page.value("E00L0000", w(27));
+    page.value("E00L0000", w(28));
+    page.label("D00L34");
+    page.show(destination, "B_DN0059");
+}
+
+void ligament_page(FramePage& page, std::string_view destination, const std::string (&names)[3]) {
+    page.value_unit("E00A4100", w(144), "D00L01");
+    page.value("E00L4400", w(37));
+    page.value("E00L0000", w(79));
+    page.value("E00L4400", TS_PARAMETER_RESULTS(rim::kOverride));
+    page.value("E00L4400", TS_PARAMETER_RESULTS(rim::kRatio));
+    const char* name_code = RTF_FLAG >= 1 ? "W00L60" : "W00L40";
+    page.text(name_code, names[0]);
+    page.text(name_code, names[1]);
+    for (int word : {141, 142, 152}) page.value_unit("E00A4200", w(word), "D00L01");
+    page.value("E00L4400", w(3));
+    for (int word : {7, 206, 207}) page.value("E00L3300", w(word));
+    for (int word : {208, 212, 211}) page.value_unit("E00A4200", w(word), "D00L01");
+    page.show(destination, "B_DN0038");
+}
+
+void slenderness_page(FramePage& page, std::string_view destination) {
+    page.value("E00L1100", w(58));
+    page.value("E00L1100", w(80));
+    page.show(destination, "B_DN0045");
+}
+
+// The rim check; a value the calculation did not form (0) shows "-".
+void rim_page(FramePage& page, std::string_view destination) {
+    auto row = [&page](std::string_view code, float v, std::string_view label) {
+        value_or_dash(page, v != 0.0f, code, v, label);
+    };
+    for (int word : {rim::kOutside, rim::kHole, rim::kArm, rim::kThickness})
+        row("E00A8100", TS_PARAMETER_RESULTS(word), "D00L01");
+    row("E00A0000", TS_PARAMETER_RESULTS(rim::kModulus), "D00L06");
+    for (int c = 1; c <= 2; ++c) {
+        row("E00A2200", TS_RIM_CONDITION(c, rim::kTemperature), "D00L11");
+        row("E00A0200", TS_RIM_CONDITION(c, rim::kK), "D00L28");
+        row("E00L2200", TS_RIM_CONDITION(c, rim::kS), "");
+        row("E00A0000", TS_RIM_CONDITION(c, rim::kForce), "D00L55");
+        row("E00A0000", TS_RIM_CONDITION(c, rim::kMoment), "D00L39");
+        row("E00A0200", TS_RIM_CONDITION(c, rim::kStress), "D00L28");
+        row("E00A0200", TS_RIM_CONDITION(c, rim::kAllowable), "D00L28");
+    }
+    page.show(destination, "B_DN0067");
+}
+
+void joint_page(FramePage& page, std::string_view destination, const std::string& heading) {
+    page.text("W00L24", heading);
+    for (int word : {185, 154, 51}) page.value_unit("E00A4100", w(word), "D00L01");
+    page.value_unit("E00A4100", w(92), "D00L43");
+    page.value("E00L2200", w(52));
+    value_or_dash(page, positive_or_nan(w(14)), "E00L2200", w(14), "");
+    page.value("E00L2200", w(53));
+    value_or_dash(page, positive_or_nan(w(96)), "E00L2200", w(96), "");
+    page.value_unit("E00A4100", w(50), "D00L01");
+    page.show(destination, "B_DN0044");
+}
+
+}  // namespace
+
+void B_FXTSRD(std::string_view destination, std::int64_t /*unread*/, std::int64_t tubesheet, std::int64_t differs) {
+    const std::string names[3] = {std::string(frame_material_name(w(167)).view()),
+                                  std::string(frame_material_name(w(169)).view()),
+                                  std::string(frame_material_name(w(168)).view())};
+    const std::string heading(differs == 1 ? frame_component_name(tubesheet) : bvos_at(kTubesheetLabelOffset, 24));
+    B_PAGHDR(1, -2);
+    FramePage page;
+    design_data_page(page, destination, heading, names);
+    thickness_page(page, destination);
+    B_PAGHDR(1, -2);
+    thermal_page(page, destination);
+    B_PAGHDR(1, -2);
+    pressure_page(page, destination);
+    ligament_page(page, destination, names);
+    slenderness_page(page, destination);
+    rim_page(page, destination);
+    if (positive_or_nan(w(186))) {
+        B_PAGHDR(1, -2);
+        joint_page(page, destination, heading);
+    }
+}

@@ -13,7 +13,9 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/tube_layout.h"
+#include "common/tubesheet_rim_results.h"
 #include "common/tubesheet_flange_link.h"
+#include "common/tubesheet_rim_results.h"
 #include "engine/services/message_recorder.h"
 #include "materials/lookup_fixture.h"
 #include "pressure_parts/cylinder_fixture.h"
@@ -359,6 +361,17 @@ TEST_F(GermanTubesheet, FlangeRing) {
     EXPECT_NEAR(TUBESHEET_FLANGE_DATA(tf::TF_ALLOW1), 205.0f / 1.5f, 1e-3f);
     EXPECT_NEAR(TUBESHEET_FLANGE_DATA(tf::TF_ALLOW2), 205.0f / 1.1f, 1e-3f);
     EXPECT_EQ(TUBESHEET_FLANGE_DATA(tf::TF_TEMP0), 20.0f);
+    // The rim words of the report: the same values, by condition.
+    EXPECT_EQ(TS_PARAMETER_RESULTS(rim::kHole), 22.0f);
+    EXPECT_EQ(TS_PARAMETER_RESULTS(rim::kArm), 40.0f);
+    EXPECT_NEAR(TS_PARAMETER_RESULTS(rim::kModulus), 3.1601e6f, 400.0f);
+    EXPECT_NEAR(TS_RIM_CONDITION(1, rim::kMoment), 4.0e6f, 1.0f);
+    EXPECT_NEAR(TS_RIM_CONDITION(2, rim::kMoment), 8.0e6f, 2.0f);  // 2e5 N x 40 mm
+    EXPECT_NEAR(TS_RIM_CONDITION(1, rim::kStress), 1.2658f, 2e-4f);
+    EXPECT_NEAR(TS_RIM_CONDITION(1, rim::kS), 1.5f, 1e-6f);
+    EXPECT_NEAR(TS_RIM_CONDITION(2, rim::kS), 1.1f, 1e-6f);
+    EXPECT_NEAR(TS_RIM_CONDITION(2, rim::kAllowable), 205.0f / 1.1f, 1e-3f);
+    EXPECT_EQ(TS_RIM_CONDITION(2, rim::kTemperature), 20.0f);
     // The parameter words end in record 2 words 26-100.
     EXPECT_EQ(rec(2, 26), P(1));
     EXPECT_EQ(rec(2, 42), P(17));

@@ -10,6 +10,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/tubesheet_flange_link.h"
+#include "common/tubesheet_rim_results.h"
 #include "engine/services/message_recorder.h"
 #include "engine/services/rounding.h"
 #include "expansion_joints/german_code_joint.h"
@@ -633,6 +634,30 @@ void Calculation::flange_ring() const {
     F(tf::TF_S20) = S1;
     F(tf::TF_ALLOW1) = F(tf::TF_K) / S;
     F(tf::TF_ALLOW2) = F(tf::TF_K20) / S1;
+    // The rim check as the report shows it.
+    TS_PARAMETER_RESULTS(rim::kOutside) = outside;
+    TS_PARAMETER_RESULTS(rim::kHole) = F(tf::TF_HOLE);
+    TS_PARAMETER_RESULTS(rim::kArm) = F(tf::TF_ARM);
+    TS_PARAMETER_RESULTS(rim::kThickness) = thickness;
+    TS_PARAMETER_RESULTS(rim::kModulus) = W;
+    const float temperature[2] = {F(tf::TF_TEMP), F(tf::TF_TEMP0)};
+    const float k[2] = {F(tf::TF_K), F(tf::TF_K20)};
+    const float safety[2] = {S, S1};
+    const float force[2] = {F(tf::TF_FORCE1), F(tf::TF_FORCE2)};
+    const float moment[2] = {F(tf::TF_MOM1), F(tf::TF_MOM2)};
+    const float stress[2] = {F(tf::TF_SIG1), F(tf::TF_SIG2)};
+    const float allowable[2] = {F(tf::TF_ALLOW1), F(tf::TF_ALLOW2)};
+    for (int c = 1; c <= 2; ++c) {
+        TS_RIM_CONDITION(c, rim::kTemperature) = temperature[c - 1];
+        TS_RIM_CONDITION(c, rim::kK) = k[c - 1];
+        TS_RIM_CONDITION(c, rim::kS) = safety[c - 1];
+        TS_RIM_CONDITION(c, rim::kForce) = force[c - 1];
+        TS_RIM_CONDITION(c, rim::kMoment) = moment[c - 1];
+        TS_RIM_CONDITION(c, rim::kStress) = stress[c - 1];
+        TS_RIM_CONDITION(c, rim::kAllowable) = allowable[c - 1];
+    }
+    TS_PARAMETER_RESULTS(rim::kOverride) = F(tf::TF_GASKP);
+    TS_PARAMETER_RESULTS(rim::kRatio) = COMPONENT_RECORD(rw(1, 14));
 }
 
 }  // namespace

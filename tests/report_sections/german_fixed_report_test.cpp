@@ -1,0 +1,166 @@
+// The fixed-tubesheet report in the German-code notation (B_FXTSRD): its
+// pages and headings, the "-" fields of missing values, the percentage and
+// moduli shown, the RTF widths of the names, the room temperature by unit
+// system, the rim check and the shipped example run under design code 2.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/component_store.h"
+#include "common/report_data.h"
+#include "common/run_control.h"
+#include "common/tubesheet_rim_results.h"
+#include "report/line_composer.h"
+#include "report_sections/page_fixture.h"
+#include "report_sections/tubesheet_section/german_fixed_report.h"
+#include "test_support.h"
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+struct FixedFixture : PageFixture {
+    explicit FixedFixture(int units = 2) : PageFixture({"B_DN"}) {
+        B_LINEM(units);
+        UNIT_SYSTEM() = static_cast<float>(units);
+        for (int word = 1; word <= 600; ++word) COMPONENT_WORKAREA(word) = 0.0f;
+        TS_PARAMETER_RESULTS_BLOCK = {};
+        RTF_FLAG = 0;
+    }
+    std::string field(const std::string& key, std::size_t n) const {
+        const CapturedPage* p = page(key);
+        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
+        return trimmed_field(p->fields[n - 1]);
+    }
+    std::vector<std::string> outline() const {
+        std::vector<std::string> out;
+        for (const CapturedPage& p : pages) out.push_back(p.key.empty() ? p.action : p.key);
+        return out;
+    }
+};
+
+}  // namespace
+
+// Seven pages; the joint page only with a joint record (word 186 above 0 or
+// not a number). Every page matches its template.
+TEST(GermanFixedReport, PagesByJointRecord) {
+    const std::vector<std::string> seven = {"B_DN0043", "B_DN0001", "B_DN0058", "B_DN0059",
+                                            "B_DN0038", "B_DN0045", "B_DN0067"};
+    struct Case {
+        float word186;
+        bool joint;
+    };
+    for (const Case& c : {Case{0, false}, Case{-1, false}, Case{1, true}, Case{NAN, true}}) {
+        FixedFixture f;
+        COMPONENT_WORKAREA(186) = c.word186;
+        B_FXTSRD("DO ", 3, 11, 0);
+        std::vector<std::string> expected = seven;
+        if (c.joint) expected.push_back("B_DN0044");
+        EXPECT_EQ(f.keys(), expected) << c.word186;
+        f.expect_templates_match();
+    }
+}
+
+// Word 44 fills row 2 of "B_DN0059" when positive and row 4 when negative;
+// "B_DN0058" shows "-" for a zero word 43 or 44.
+TEST(GermanFixedReport, ThermalPressureRows) {
+    struct Case {
+        float word44;
+        std::string row2, row4, on58;
+    };
+    for (const Case& c : {Case{3.5f, "3.50 bar", "-", "3.50 bar"}, Case{-3.5f, "-", "-3.50 bar", "-3.50 bar"},
+                          Case{0.0f, "-", "-", "-"}}) {
+        FixedFixture f;
+        COMPONENT_WORKAREA(44) = c.word44;
+        COMPONENT_WORKAREA(116) = 0.25f;
+        B_FXTSRD("DO ", 3, 11, 0);
+        EXPECT_EQ(f.field("B_DN0059", 2), c.row2) << c.word44;
+        EXPECT_EQ(f.field("B_DN0059", 4), c.row4) << c.word44;
+        EXPECT_EQ(f.field("B_DN0058", 12), c.on58) << c.word44;
+        EXPECT_EQ(f.field("B_DN0058", 11), "-") << "word 43 is 0";
+        // 100 x 0.25 = 25 per cent.
+        EXPECT_EQ(f.field("B_DN0058", 13), "25.0");
+    }
+}
+
+// The room temperature of the design data is the run's: 70 F or 20 C; the
+// moduli are shown times 1E6.
+TEST(GermanFixedReport, RoomTemperatureAndModuli) {
+    struct Case {
+        int units;
+        std::string room, unit;
+    };
+    for (const Case& c : {Case{1, "70.0", "F"}, Case{2, "20.0", "C"}}) {
+        FixedFixture f(c.units);
+        COMPONENT_WORKAREA(86) = 0.2f;
+        B_FXTSRD("DO ", 3, 11, 0);
+        EXPECT_EQ(f.field("B_DN0043", 6), c.room) << c.units;
+        EXPECT_EQ(f.field("B_DN0043", 7), c.unit) << c.units;
+        EXPECT_EQ(f.field("B_DN0043", 16), "200000") << c.units;  // 0.2 x 1E6
+    }
+}
+
+// The two material names of "B_DN0038" are 60 characters with RTF output
+// on and 40 without.
+TEST(GermanFixedReport, NameWidthByRtf) {
+    for (std::int64_t rtf : {0, 1}) {
+        FixedFixture f;
+        RTF_FLAG = rtf;
+        B_FXTSRD("DO ", 3, 11, 0);
+        const CapturedPage* p = f.page("B_DN0038");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->fields[5].size(), rtf ? 60u : 40u);
+        EXPECT_EQ(p->fields[6].size(), rtf ? 60u : 40u);
+        RTF_FLAG = 0;
+    }
+}
+
+// The rim check shows the rim words; a word left 0 shows "-".
+TEST(GermanFixedReport, RimCheck) {
+    FixedFixture f;
+    TS_PARAMETER_RESULTS(rim::kOutside) = 760.0f;
+    TS_PARAMETER_RESULTS(rim::kHole) = 22.0f;
+    TS_PARAMETER_RESULTS(rim::kThickness) = 75.0f;
+    TS_RIM_CONDITION(1, rim::kS) = 1.5f;
+    TS_RIM_CONDITION(2, rim::kTemperature) = 20.0f;
+    B_FXTSRD("DO ", 3, 11, 0);
+    EXPECT_EQ(f.field("B_DN0067", 1), "760.0 mm");
+    EXPECT_EQ(f.field("B_DN0067", 2), "22.0 mm");
+    EXPECT_EQ(f.field("B_DN0067", 3), "-");  // lever arm left 0
+    EXPECT_EQ(f.field("B_DN0067", 4), "75.0 mm");
+    EXPECT_EQ(f.field("B_DN0067", 8), "1.50");
+    EXPECT_EQ(f.field("B_DN0067", 13), "20.00 C");
+    EXPECT_EQ(f.field("B_DN0067", 15), "-");
+}
+
+// A copy of the shipped BEM example under design code 2 shows the pages.
+TEST(GermanFixedReport, ShippedExampleUnderDesignCode2) {
+    TempFolder work;
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT");
+    const std::string from = "\"Design code\",\"1 ASME Section VIII\",\"\",\"1\",2,1";
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "\"Design code\",\"2 AD 2000\",\"\",\"1\",2,2");
+    write_file(work.file("BEM_CS.ZTT"), text);
+    const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file("BEM_CS.ZTT") + " >/dev/null 2>&1";
+    std::system(command.c_str());
+    const std::string zto = read_file(work.file("BEM_CS.ZTO"));
+    std::vector<std::string> lines;
+    for (std::size_t s = 0; s < zto.size();) {
+        std::size_t e = zto.find("\r\n", s);
+        if (e == std::string::npos) e = zto.size();
+        lines.push_back(zto.substr(s, e - s));
+        s = e + 2;
+    }
+    const std::vector<std::string> keys = {"B_DN0043", "B_DN0001", "B_DN0058", "B_DN0059",
+                                           "B_DN0038", "B_DN0045", "B_DN0067"};
+    std::vector<std::string> shown;
+    for (const std::string& k : zto_outline(lines, keys))
+        if (k != "PB" && k != "CB") shown.push_back(k);
+    ASSERT_GE(shown.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 7), keys);
+}
