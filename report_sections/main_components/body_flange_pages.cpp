@@ -104,7 +104,10 @@ char bolting_page(std::string_view destination, std::int64_t page_number) {
     page.value("E00L4400", w(159));
     page.value("E00L4400", w(160));
     page.value("E00L2200", w(144));
-    for (int word : {10, 146, 147, 263, 111, 112, 113, 282}) length(page, "E00A2200", w(word));
+    for (int word : {10, 146, 147, 263}) length(page, "E00A2200", w(word));
+    // Seating has its own bolt factor where kind 5 is an allowable stress.
+    page.value("E00L4400", w(331));
+    for (int word : {111, 112, 113, 282}) length(page, "E00A2200", w(word));
     page_fields(page, page_number);
     return page.show(destination, state.bolting_option == 2.0f ? "B_DN0025" : "B_DN0003");
 }
