@@ -104,7 +104,10 @@ char bolting_page(std::string_view destination, std::int64_t page_number) {
     page.value("E00L4400", w(159));
     page.value("E00L4400", w(160));
     page.value("E00L2200", w(144));
-    for (int word : {10, 146, 147, 263, 111, 112, 113, 282}) length(page, "E00A2200", w(word));
+    for (int word : {10, 146, 147, 263}) length(page, "E00A2200", w(word));
+    // Seating has its own bolt factor where kind 5 is an allowable stress.
+    page.value("E00L4400", w(331));
+    for (int word : {111, 112, 113, 282}) length(page, "E00A2200", w(word));
     page_fields(page, page_number);
     return page.show(destination, state.bolting_option == 2.0f ? "B_DN0025" : "B_DN0003");
 }
@@ -261,7 +264,8 @@ char welded_stress_page(std::string_view destination, std::int64_t page_number) 
     kilo_moment(page);
     for (int word : {222, 223, 292}) page.value("E00L2200", moment(word));
     page.value("E00L2200", w(272) / 1000.0f);
-    for (int word : {273, 297, 274, 227, 183, 297}) page.value("E00L2200", w(word));
+    // Seating, operating and test ratios, each beside its own limit.
+    for (int word : {273, 297, 274, 227, 183, 329}) page.value("E00L2200", w(word));
     page.value_unit("E00A0000", w(247), "D00L34");
     for (int word : {266, 115}) length(page, "E00A2200", w(word));
     kilo_force_value(page, 215);
@@ -286,8 +290,10 @@ char ring_stress_page(std::string_view destination, std::int64_t page_number) {
     page.value("F00L2200", w(297));
     for (int word : {229, 231, 234}) page.value("E00L2200", w(word));
     page.value("F00L2200", w(227));
+    // The test ratios against the test limit (w329), which differs from the
+    // seating limit (w297) where kind 5 is an allowable stress.
     for (int word : {294, 295, 296}) page.value("E00L2200", w(word));
-    page.value("F00L2200", w(297));
+    page.value("F00L2200", w(329));
     page_fields(page, page_number);
     // The primed section moduli hold from 1000 mm on.
     state.form_key.assign(w(154) >= large_flange_diameter() ? "B_DN0029" : "B_DN0028");

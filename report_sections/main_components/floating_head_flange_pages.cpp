@@ -156,7 +156,9 @@ char stress_page(std::string_view destination, std::int64_t page_number, std::in
     page.component_name(kBackingRing);
     length(page, "E00A4100", w(275));
     page.value("E00L2200", w(232) / 1000.0f);
-    for (int word : {234, 228, 235, 239, 276, 239, 136}) page.value("E00L2200", w(word));
+    // The test's combined stress against the test limit (w279), apart from
+    // the seating limit (w239) where kind 5 is an allowable stress.
+    for (int word : {234, 228, 235, 239, 276, 279, 136}) page.value("E00L2200", w(word));
     page.value_unit("E00A0000", w(230), "D00L34");
     page.value("E00L4400", w(233));
     page_fields(page, page_number, page_count);

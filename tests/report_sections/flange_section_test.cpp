@@ -187,10 +187,11 @@ TEST(FlangeSection, DataAndBoltingPagesUS) {
 
 // SI: 1.6 N/mm2 design pressure in bar units label, a reduced seating force
 // of 180 000 N shown as 180.00 after "k" "N"; bolting option 0 takes the
-// first bolting key; a bolt temperature w317 replaces w186.
+// first bolting key; a bolt temperature w317 replaces w186; the bolt factor
+// of seating (w331, sqrt(4/pi) under design code 1) after the largest pitch.
 TEST(FlangeSection, DataAndBoltingPagesSI) {
     FlangeFixture f(2);
-    FlangeFixture::flange(17, 1, {{108, 180000.0f}, {186, 200.0f}, {317, 180.0f}, {10, 20.0f}});
+    FlangeFixture::flange(17, 1, {{108, 180000.0f}, {186, 200.0f}, {317, 180.0f}, {10, 20.0f}, {331, 1.12838f}});
     B_OFLGS("DO ");
     ASSERT_GE(f.pages.size(), 2u);
     const CapturedPage& bolting = f.pages[1];
@@ -199,6 +200,7 @@ TEST(FlangeSection, DataAndBoltingPagesSI) {
     EXPECT_EQ(f.field(bolting, 5), "180");
     EXPECT_EQ(f.field(bolting, 7), "180 C");
     EXPECT_EQ(f.field(bolting, 14), "20 mm");
+    EXPECT_EQ(f.field(bolting, 18), "1.1284");
 }
 
 // Type 31 in print mode: forms 1 and 2 on one report page, the ring data on
