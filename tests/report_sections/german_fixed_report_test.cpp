@@ -72,7 +72,7 @@ TEST(GermanFixedReport, ThermalPressureRows) {
         float word44;
         std::string row2, row4, on58;
     };
-    for (const Case& c : {Case{3.5f, "3.50 bar", "-", "3.50 bar"}, Case{-3.5f, "-", "-3.50 bar", "-3.50 bar"},
+    for (const Case& c : {Case{3.5f, "3.5 bar", "-", "3.5 bar"}, Case{-3.5f, "-", "-3.5 bar", "-3.5 bar"},
                           Case{0.0f, "-", "-", "-"}}) {
         FixedFixture f;
         COMPONENT_WORKAREA(44) = c.word44;
@@ -82,8 +82,8 @@ TEST(GermanFixedReport, ThermalPressureRows) {
         EXPECT_EQ(f.field("B_DN0059", 4), c.row4) << c.word44;
         EXPECT_EQ(f.field("B_DN0058", 12), c.on58) << c.word44;
         EXPECT_EQ(f.field("B_DN0058", 11), "-") << "word 43 is 0";
-        // 100 x 0.25 = 25 per cent.
-        EXPECT_EQ(f.field("B_DN0058", 13), "25.0");
+        // 100 x 0.25 = 25 per cent (E items drop trailing zeros).
+        EXPECT_EQ(f.field("B_DN0058", 13), "25");
     }
 }
 
@@ -94,7 +94,7 @@ TEST(GermanFixedReport, RoomTemperatureAndModuli) {
         int units;
         std::string room, unit;
     };
-    for (const Case& c : {Case{1, "70.0", "F"}, Case{2, "20.0", "C"}}) {
+    for (const Case& c : {Case{1, "70", "F"}, Case{2, "20", "C"}}) {
         FixedFixture f(c.units);
         COMPONENT_WORKAREA(86) = 0.2f;
         B_FXTSRD("DO ", 3, 11, 0);
@@ -105,10 +105,16 @@ TEST(GermanFixedReport, RoomTemperatureAndModuli) {
 }
 
 // The two material names of "B_DN0038" are 60 characters with RTF output
-// on and 40 without.
+// on and 40 without: a 60-character name (SA-193 B7 bolting, material 1159
+// of the shipped set) is cut to its first 40 without RTF.
 TEST(GermanFixedReport, NameWidthByRtf) {
     for (std::int64_t rtf : {0, 1}) {
         FixedFixture f;
+        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
+            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
+                                       f.run.install + "DAT/PDA/" + name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        COMPONENT_WORKAREA(167) = COMPONENT_WORKAREA(169) = 1159.0f;
         RTF_FLAG = rtf;
         B_FXTSRD("DO ", 3, 11, 0);
         const CapturedPage* p = f.page("B_DN0038");
@@ -128,12 +134,12 @@ TEST(GermanFixedReport, RimCheck) {
     TS_RIM_CONDITION(1, rim::kS) = 1.5f;
     TS_RIM_CONDITION(2, rim::kTemperature) = 20.0f;
     B_FXTSRD("DO ", 3, 11, 0);
-    EXPECT_EQ(f.field("B_DN0067", 1), "760.0 mm");
-    EXPECT_EQ(f.field("B_DN0067", 2), "22.0 mm");
+    EXPECT_EQ(f.field("B_DN0067", 1), "760 mm");
+    EXPECT_EQ(f.field("B_DN0067", 2), "22 mm");
     EXPECT_EQ(f.field("B_DN0067", 3), "-");  // lever arm left 0
-    EXPECT_EQ(f.field("B_DN0067", 4), "75.0 mm");
-    EXPECT_EQ(f.field("B_DN0067", 8), "1.50");
-    EXPECT_EQ(f.field("B_DN0067", 13), "20.00 C");
+    EXPECT_EQ(f.field("B_DN0067", 4), "75 mm");
+    EXPECT_EQ(f.field("B_DN0067", 8), "1.5");
+    EXPECT_EQ(f.field("B_DN0067", 13), "20 C");
     EXPECT_EQ(f.field("B_DN0067", 15), "-");
 }
 
