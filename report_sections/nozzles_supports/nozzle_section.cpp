@@ -286,10 +286,12 @@ void thickness_page(std::string_view destination, std::int64_t pad, const Nozzle
     page.value("E00L2200", 0.0f);
     page.value("E00L2200", word(rsec::kExtraThickness));
     page.value_unit("E00A2200", word(rsec::kPadThickness), "D00L01");
-    page.value("E00L4100", word(rsec::kLargestPadWidth));
-    page.value("E00L4100", word(rsec::kThreeWall1));
-    page.value("E00L4000", word(rsec::kPadAreaRequired));
-    page.value("E00L4000", word(rsec::kPadAreaProvided));
+    // The pad's lengths and areas with their unit labels attached (one form
+    // field each), so no number stands on the page without its unit.
+    page.value_unit("E00A4100", word(rsec::kLargestPadWidth), "D00L01");
+    page.value_unit("E00A4100", word(rsec::kThreeWall1), "D00L01");
+    page.value_unit("E00A4000", word(rsec::kPadAreaRequired), "D00L03");
+    page.value_unit("E00A4000", word(rsec::kPadAreaProvided), "D00L03");
     arc_length(page, word(rsec::kArcLength));
     page.value("I00L", page_number);
     page.value("I00L", page_count);
@@ -309,10 +311,10 @@ void second_pass_page(std::string_view destination, std::int64_t pad, const Nozz
     page.value("E00L2200", 0.0f);
     page.value("E00L2200", word(rsec::kPadThickness2));
     page.value_unit("E00A2200", word(rsec::kPadThickness), "D00L01");
-    page.value("E00L4100", word(rsec::kLargestPadWidth));
-    page.value("E00L4100", word(rsec::kThreeWall2));
-    page.value("E00L4000", word(rsec::kPadArea2));
-    page.value("E00L4000", word(rsec::kPadAreaProvided));
+    page.value_unit("E00A4100", word(rsec::kLargestPadWidth), "D00L01");
+    page.value_unit("E00A4100", word(rsec::kThreeWall2), "D00L01");
+    page.value_unit("E00A4000", word(rsec::kPadArea2), "D00L03");
+    page.value_unit("E00A4000", word(rsec::kPadAreaProvided), "D00L03");
     // Areas with three significant digits: the whole numbers of their code
     // would show areas of a few in2 as 0 or 1.
     page.significant_unit("E00A0000", word(rsec::kApNozzle2), "D00L03");

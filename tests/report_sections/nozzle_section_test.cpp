@@ -90,6 +90,15 @@ TEST(NozzleSection, SixPagesPerStoredNozzle) {
         f.expect_templates_match();
         EXPECT_EQ(field(f.page("B_DN0070"), 21), "4");
         EXPECT_EQ(field(f.page("B_DN0070"), 22), "12");
+        // The pad's lengths and areas carry their units.
+        for (const char* key : {"B_DN0070", "B_DN0066"}) {
+            const std::size_t first = std::string(key) == "B_DN0070" ? 16 : 11;
+            for (std::size_t n = first; n < first + 4; ++n) {
+                const std::string unit = n < first + 2 ? " in" : " in2";
+                const std::string v = field(f.page(key), n);
+                EXPECT_EQ(v.substr(v.size() - std::min(v.size(), unit.size())), unit) << key << " " << n << ": " << v;
+            }
+        }
         EXPECT_EQ(field(f.page("B_DN0070", 2), 21), "10");
         EXPECT_EQ(field(f.page("B_DN0070", 2), 22), "12");
         EXPECT_EQ(field(f.page("B_DN0012", 1), 1), trimmed_field(std::string(frame_component_name(61))));
