@@ -132,7 +132,7 @@ std::vector<std::size_t> chunk_starts(const std::string& line) {
 }
 
 struct Word {
-    double x_min = 0, y_min = 0, y_max = 0;
+    double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
     std::string text;
 };
 
@@ -154,6 +154,7 @@ std::vector<Word> pdf_words(const std::string& pdf, int page) {
             return k == std::string::npos ? 0.0 : std::strtod(attributes.c_str() + k + std::strlen(key) + 2, nullptr);
         };
         w.x_min = value("xMin");
+        w.x_max = value("xMax");
         w.y_min = value("yMin");
         w.y_max = value("yMax");
         w.text = html.substr(close + 1, end - close - 1);
@@ -221,13 +222,20 @@ TEST(PrintedExamples, WordsStandOnTheGrid) {
             bool found = false;
             for (const Word& w : words) {
                 if (w.text.rfind(word, 0) != 0) continue;
-                if (std::abs(w.x_min - x) < 2.0 && w.y_min >= top - 1 && w.y_max <= top + row_height + 1) found = true;
+                // A word that would run past the last text column (79) moves
+                // left to end there.
+                const bool at_cell = std::abs(w.x_min - x) < 2.0;
+                const bool moved_in = w.x_min < x && std::abs(w.x_max - 79 * column) < 2.0;
+                if ((at_cell || moved_in) && w.y_min >= top - 1 && w.y_max <= top + row_height + 1) found = true;
             }
             EXPECT_TRUE(found) << "\"" << word << "\" at row " << r << ", column " << c;
             ++checked;
         }
     }
     EXPECT_GE(checked, 9);  // title, two heading chunks and six data lines
+    // Nothing is clipped at the sheet's right edge (a heading "MAWP" in the
+    // last columns once printed as "MAWF").
+    for (const Word& w : words) EXPECT_LE(w.x_max, 79 * column + 1.0) << w.text;
 }
 
 // The preview of BEM_CS: one PNG of the client area for the first sheet,
