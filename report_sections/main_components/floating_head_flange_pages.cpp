@@ -224,8 +224,12 @@ int step(int form, char reply, std::int64_t& page_number) {
 
 }  // namespace
 
+std::int64_t floating_head_flange_form_count() { return has_further_ring() ? 7 : 5; }
+
 void B_DFLFHD(std::string_view destination, std::int64_t& page_number, std::int64_t& page_count) {
     const bool print = do_or_dp(destination);
+    // A printed flange numbers its own forms from 1.
+    if (print) page_number = 1;
     if (print) page_start();
     // The names are looked up on every call, also when the viewer comes back
     // to the last pages, so that they are this flange's.
@@ -246,5 +250,6 @@ void B_DFLFHD(std::string_view destination, std::int64_t& page_number, std::int6
         if (print && (form == 3 || form == 5 || form == 7)) page_start();
         const char reply = show_form(form, destination, page_number, page_count);
         form = step(form, print ? ' ' : reply, page_number);
+        if (print) advance_printed_page(page_number, page_count);
     }
 }
