@@ -132,7 +132,7 @@ constexpr int kSetForceRBTest = at(3, 86), kSetForceFBTest = at(3, 87), kSetForc
 constexpr int kSetForceRBTestCopy = at(3, 89), kSetForceRBPlusFBTest = at(3, 90), kSetBoltLoadTest = at(3, 91);
 constexpr int kMomentTestMT = at(3, 92), kHubMomentTest = at(3, 93);
 constexpr int kSectionATestRatio = at(3, 94), kSectionBTestRatio = at(3, 95), kRingOnlyTestRatio = at(3, 96);
-constexpr int kAllowableTestSeating = at(3, 97);   // f20 / S'
+constexpr int kAllowableTestSeating = at(3, 97);   // f20 / seating factor (4.27)
 constexpr int kHeightLessSectionB = at(3, 98);
 constexpr int kSectionBThickness = at(3, 99);
 constexpr int kMixedSeatingForce = at(3, 100);
@@ -144,6 +144,17 @@ constexpr int kBoltSizeRequested = at(4, 11);
 constexpr int kCollarDiameterCopy = at(4, 13);     // type 31
 constexpr int kBoltTemperature = at(4, 17);
 constexpr int kCollarPressureTest = at(4, 18);     // type 31
+// The seating condition and the test condition kept apart: seating checks
+// the strength at ambient temperature (f20, fB20) with its own factor; the
+// test checks the strength at test temperature (f20 again where kind 5 is
+// the yield strength, else the yield strength) with S'.
+constexpr int kSafetySeating = at(4, 27);          // on f20
+constexpr int kFlangeStrengthTest = at(4, 28);     // f at test temperature
+constexpr int kAllowableTest = at(4, 29);          // kFlangeStrengthTest / S'
+constexpr int kBoltSafetySeating = at(4, 30);      // on fB20
+constexpr int kBoltCoefficientSeating = at(4, 31); // sqrt(4 x 4.30 / pi)
+constexpr int kBoltStrengthTest = at(4, 32);       // fB at test temperature
+constexpr int kCoverStrengthTest = at(4, 33);      // cover strength at test temperature
 // Values the fixed-tubesheet driver takes from the flange of a tubesheet
 // joint. The flange engine does not fill them yet, so they read 0.
 constexpr int kTubesheetValue1 = at(4, 21);        // of flange 1: front word of the fixed-tubesheet layout

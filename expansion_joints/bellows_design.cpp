@@ -34,10 +34,11 @@ constexpr float kDefaultMaterial = 1176.0f;  // reinforcing member and collar wh
 constexpr float kDefaultCycles = 100.0f;
 
 // Words cleared at the start of every design; the others keep what the work
-// area held.
+// area held. Word 181 holds a reinforcing-member area only when the input
+// gives one, so a value left in the work area must not pass for one.
 constexpr int kClearedWords[] = {1,  6,  7,  19, 20, 27, 28, 32,  35,  38,  39,  40,  41,  49,  50,  51, 52,
                                  53, 54, 57, 58, 59, 64, 100, 120, 123, 124, 125, 130, 131, 133, 141, 160,
-                                 162, 174, 192};
+                                 162, 174, 181, 192};
 
 float& word(int w) { return COMPONENT_WORKAREA(w); }
 

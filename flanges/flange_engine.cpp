@@ -17,6 +17,7 @@
 #include "engine/services/rounding.h"
 #include "flanges/flange_sections.h"
 #include "flanges/gasket_bolts.h"
+#include "materials/design_factors.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "common/thickness_allowances.h"
@@ -52,7 +53,7 @@ struct Call {
     float to_stress = 1;  // the flange pressure to the stress unit
     int mode = 0, flange = 1, type = 0;
     float t = 0, cylinder_od = 0, c = 0, tol = 0, s0 = 0, di = 0, sF = 0;
-    float P = 0, P_test = 0, S = 1.5f, S_test = 1.05f;
+    float P = 0, P_test = 0;
     float bD = 0, k1 = 0, k0kd = 0, gasket_kind = 0, selector = 0;
     float f = 0, fB = 0, fB20 = 0;
     float bolt_kind = 0;
@@ -63,6 +64,7 @@ struct Call {
     // The second half.
     float a_lever = 0, aD = 0, W = 0, nu = 0, dLr = 0, dLs = 0, b = 0, b_ring = 0, Z = 0, Z_ring = 0, Zn = 0, g = 0;
     float MS = 0, MO = 0, MT = 0, fo = 0, ft = 0, f20 = 0;
+    float f_test = 0, f_test_allowable = 0;  // the test condition's strength and limit
     float formula = 0, h = 0, h2 = 0, H = 0, hF = 0;
     bool h_from_rotation = false;   // step 15 starts at hF + one increment
     bool h1_from_hF = false;        // step 16 starts at hF (step 21 changed the geometry)
@@ -186,6 +188,11 @@ void material_data(Call& a) {
     a.f = f;
     a.fB = rec(frec::kBoltAllowable);
     a.fB20 = rec(frec::kBoltAllowableAmbient);
+    // The test condition: where kind 5 is an allowable stress the test is
+    // held against the yield strength at test temperature, else against the
+    // kind-5 strength at ambient temperature as seating is.
+    rec(frec::kFlangeStrengthTest) = test_strength_or(rec(frec::kFlangeMaterial), a.ambient, f20);
+    rec(frec::kBoltStrengthTest) = test_strength_or(bolt, a.ambient, a.fB20);
     const int second = fin::kCylinder2Record;
     if (a.s0 == 0.0f)
         a.s0 = in(second + fin::kRecordWall) - in(second + fin::kRecordCorrosion) - in(second + fin::kRecordMillTolerance);
@@ -248,13 +255,25 @@ void gasket_and_bolts(Call& a) {
     if (bD <= 0.0f) bD = 15.0f / a.mm;
     a.bD = bD;
     a.bolt_kind = RAW_INPUT(1768) != 0.0f ? RAW_INPUT(1768) : setting(kBoltKindDefault);
+    // Bolt factors on the yield strength by bolt kind; where kind 5 is an
+    // allowable stress (already with its margin) the bolts take the design
+    // factor 1, seating 1 on the allowable at ambient temperature, and the
+    // test factor on the yield strength (see design_factors.h).
     float safety = 1.5f, safety_test = 1.1f;
     if (a.bolt_kind == 2.0f) safety = 1.8f, safety_test = 1.3f;
     if (a.bolt_kind == 3.0f) safety = 5.0f, safety_test = 3.0f;
+    float safety_seating = safety_test;
+    if (strength_is_allowable_stress()) {
+        safety = default_design_factor();
+        safety_test = default_test_factor();
+        safety_seating = 1.0f;
+    }
     rec(frec::kBoltSafetyOperating) = safety;
     rec(frec::kBoltSafetyTest) = safety_test;
+    rec(frec::kBoltSafetySeating) = safety_seating;
     rec(frec::kBoltCoefficient) = std::sqrt(4.0f * safety / kPi);
     rec(frec::kBoltCoefficientTest) = std::sqrt(4.0f * safety_test / kPi);
+    rec(frec::kBoltCoefficientSeating) = std::sqrt(4.0f * safety_seating / kPi);
     const float material = rec(frec::kGasketMaterial);
     const std::int64_t index = static_cast<std::int64_t>(material) - 3300;
     float thickness = in(fin::kGasket1Thickness);
@@ -368,7 +387,9 @@ void loads(Call& a) {
 // count.
 void bolt_count(Call& a) {
     const float op = rec(frec::kBoltCoefficient), test = rec(frec::kBoltCoefficientTest);
+    const float seat = rec(frec::kBoltCoefficientSeating);
     const float S = rec(frec::kSafetyOperatingUsed), St = rec(frec::kSafetyTestUsed);
+    const float Sv = rec(frec::kSafetySeating), fB_test = rec(frec::kBoltStrengthTest);
     for (int pass = 1; pass <= kCountPasses; ++pass) {
         const float required = op * std::sqrt(rec(frec::kBoltLoad) / (a.fB * a.n));
         const float required_mm = required * a.mm;
@@ -377,16 +398,16 @@ void bolt_count(Call& a) {
         rec(frec::kBoltCoreRequired) = required;
         rec(frec::kBoltAllowanceC5) = c5;
         rec(frec::kBoltCoreWithAllowance) = required + c5 / a.mm;
-        rec(frec::kBoltCoreRequiredTest) = test * std::sqrt(rec(frec::kBoltLoadTest) / (a.fB20 * a.n));
-        rec(frec::kBoltCoreRequiredSeating) = test * std::sqrt(rec(frec::kBoltSeatingForce) / (a.fB20 * a.n));
+        rec(frec::kBoltCoreRequiredTest) = test * std::sqrt(rec(frec::kBoltLoadTest) / (fB_test * a.n));
+        rec(frec::kBoltCoreRequiredSeating) = seat * std::sqrt(rec(frec::kBoltSeatingForce) / (a.fB20 * a.n));
         float largest = std::max({rec(frec::kBoltCoreWithAllowance), rec(frec::kBoltCoreRequiredTest),
                                   rec(frec::kBoltCoreRequiredSeating)});
         if (setting(kFlangeMethod) == 1.0f) {
             const float area = 4.0f / (kPi * a.n);
             const float allowance = a.bolt_kind <= 1.0f ? 0.0f : (a.d * a.mm > 50.0f ? 1.0f : 3.0f);
             rec(frec::kBoltDiameterFromLoad) = std::sqrt(area * rec(frec::kSetBoltLoad) / (a.fB / S)) + allowance / a.mm;
-            rec(frec::kBoltDiameterFromTestLoad) = std::sqrt(area * rec(frec::kSetBoltLoadTest) / (a.fB20 / St));
-            rec(frec::kBoltDiameterFromSeating) = std::sqrt(area * rec(frec::kSeatingForceForMoment) / (a.fB20 / St));
+            rec(frec::kBoltDiameterFromTestLoad) = std::sqrt(area * rec(frec::kSetBoltLoadTest) / (fB_test / St));
+            rec(frec::kBoltDiameterFromSeating) = std::sqrt(area * rec(frec::kSeatingForceForMoment) / (a.fB20 / Sv));
             largest = std::max({largest, rec(frec::kBoltDiameterFromLoad), rec(frec::kBoltDiameterFromTestLoad),
                                 rec(frec::kBoltDiameterFromSeating)});
         }
@@ -501,10 +522,12 @@ void terms(Call& a) {
     rec(frec::kLeverRB) = (a.C - a.di - a.s0) / 2.0f;
     rec(frec::kLeverFB) = (2.0f * a.C - a.di - a.dD) / 4.0f;
     const float S = rec(frec::kSafetyOperatingUsed), St = rec(frec::kSafetyTestUsed);
+    const float Sv = rec(frec::kSafetySeating);
     a.f20 = rec(frec::kFlangeAllowableAmbient);
+    a.f_test = rec(frec::kFlangeStrengthTest);
     rec(frec::kMomentOperating) = rec(frec::kBoltLoad) * S / a.f * a.a_lever;
-    rec(frec::kMomentTest) = rec(frec::kBoltLoadTest) * St / a.f20 * a.a_lever;
-    rec(frec::kMomentSeating) = rec(frec::kBoltSeatingForce) * St / a.f20 * a.aD;
+    rec(frec::kMomentTest) = rec(frec::kBoltLoadTest) * St / a.f_test * a.a_lever;
+    rec(frec::kMomentSeating) = rec(frec::kBoltSeatingForce) * Sv / a.f20 * a.aD;
     a.W = std::max({rec(frec::kMomentOperating), rec(frec::kMomentTest), rec(frec::kMomentSeating)});
     rec(frec::kMomentGoverning) = a.W;
     a.MS = rec(frec::kSeatingForceForMoment) * a.aD;
@@ -597,7 +620,7 @@ void ring_check(Call& a) {
         rec(frec::kRingMethodSeatingRatio) = a.MS / modulus;
         rec(frec::kRingMethodOperatingRatio) = a.MO / modulus;
         rec(frec::kTestStressRatio) = a.MT / modulus;
-        if (kept || (a.MS / modulus <= a.ft && a.MO / modulus <= a.fo && a.MT / modulus <= a.ft)) break;
+        if (kept || (a.MS / modulus <= a.ft && a.MO / modulus <= a.fo && a.MT / modulus <= a.f_test_allowable)) break;
         if (h > a.dA) {
             loop_limit(kThicknessLoop, a.dA);
             break;
@@ -645,8 +668,8 @@ void hub_check(Call& a) {
         rec(frec::kRingOnlySeatingRatio) = rec(frec::kHubMomentSeating) / ring;
         rec(frec::kRingOnlyOperatingRatio) = rec(frec::kHubMomentOperating) / ring;
         rec(frec::kRingOnlyTestRatio) = rec(frec::kHubMomentTest) / ring;
-        if (rec(frec::kSectionASeatingRatio) <= a.ft && rec(frec::kSectionATestRatio) <= a.ft &&
-            rec(frec::kRingOnlySeatingRatio) <= a.ft && rec(frec::kRingOnlyTestRatio) <= a.ft &&
+        if (rec(frec::kSectionASeatingRatio) <= a.ft && rec(frec::kSectionATestRatio) <= a.f_test_allowable &&
+            rec(frec::kRingOnlySeatingRatio) <= a.ft && rec(frec::kRingOnlyTestRatio) <= a.f_test_allowable &&
             rec(frec::kSectionAOperatingRatio) <= a.fo && rec(frec::kRingOnlyOperatingRatio) <= a.fo)
             break;
         if (h > a.dA) {
@@ -667,7 +690,7 @@ void hub_rule(Call& a) {
     const float lever = (a.C - a.di - a.s0) / 2.0f;
     rec(frec::kNeckLever) = lever;
     rec(frec::kNeckMomentOperating) = rec(frec::kBoltLoad) * rec(frec::kSafetyOperatingUsed) / a.f * lever;
-    rec(frec::kNeckMomentTest) = rec(frec::kBoltLoadTest) * rec(frec::kSafetyTestUsed) / a.f20 * lever;
+    rec(frec::kNeckMomentTest) = rec(frec::kBoltLoadTest) * rec(frec::kSafetyTestUsed) / a.f_test * lever;
     const float Wn =
         std::max({rec(frec::kNeckMomentOperating), rec(frec::kNeckMomentTest), rec(frec::kMomentSeating)});
     rec(frec::kNeckMoment) = Wn;
@@ -728,7 +751,7 @@ void section_b(Call& a) {
         rec(frec::kSectionBSeatingRatio) = a.MS / WB;
         rec(frec::kSectionBOperatingRatio) = a.MO / WB;
         rec(frec::kSectionBTestRatio) = a.MT / WB;
-        if (a.MS / WB <= a.ft && a.MT / WB <= a.ft && a.MO / WB <= a.fo) break;
+        if (a.MS / WB <= a.ft && a.MT / WB <= a.f_test_allowable && a.MO / WB <= a.fo) break;
         if (h2 > a.dA) {
             loop_limit(kSectionLoop, a.dA);
             break;
@@ -978,6 +1001,7 @@ void bolted_cover(Call& a) {
         }
         if (rec(frec::kCoverAllowableAmbient) == 0.0f)
             rec(frec::kCoverAllowableAmbient) = look(prop::kAllowable, material, a.ambient);
+        rec(frec::kCoverStrengthTest) = test_strength_or(material, a.ambient, rec(frec::kCoverAllowableAmbient));
         const float P = a.P * a.to_stress, Pt = a.P_test * a.to_stress;
         const float S = rec(frec::kSafetyOperatingUsed), St = rec(frec::kSafetyTestUsed);
         for (int pass = 1;; ++pass) {
@@ -985,7 +1009,7 @@ void bolted_cover(Call& a) {
             rec(frec::kCoverThicknessOperatingGross) =
                 base * std::sqrt(P * S / rec(frec::kCoverAllowable)) + tolerance + a.c;
             rec(frec::kCoverThicknessTestGross) =
-                base * std::sqrt(Pt * St / rec(frec::kCoverAllowableAmbient)) + tolerance + a.c;
+                base * std::sqrt(Pt * St / rec(frec::kCoverStrengthTest)) + tolerance + a.c;
             rec(frec::kCoverThicknessRounded) = up(
                 std::max(rec(frec::kCoverThicknessOperatingGross), rec(frec::kCoverThicknessTestGross)), a.fine);
             rec(frec::kCoverThicknessOperating) = rec(frec::kCoverThicknessOperatingGross) - a.c;
@@ -1043,9 +1067,11 @@ bool ring_and_hub(Call& a) {
         }
         // 15-19.
         a.fo = a.f / rec(frec::kSafetyOperatingUsed);
-        a.ft = a.f20 / rec(frec::kSafetyTestUsed);
+        a.ft = a.f20 / rec(frec::kSafetySeating);
+        a.f_test_allowable = a.f_test / rec(frec::kSafetyTestUsed);
         rec(frec::kRingAllowableOperating) = a.fo;
         rec(frec::kAllowableTestSeating) = a.ft;
+        rec(frec::kAllowableTest) = a.f_test_allowable;
         if (a.ring_method) {
             ring_check(a);
         } else {
@@ -1158,8 +1184,11 @@ void B_FLGDES() {
                   frec::kSectionBThickness, frec::kThicknessHubSection, frec::kHeight})
         rec(w) = 0.0f;
     rec(frec::kTestFactor) = 1.3f;
-    rec(frec::kSafetyOperating) = 1.5f;
-    rec(frec::kSafetyTest) = 1.05f;
+    // The design factor divides the kind-5 strength, the test factor the
+    // strength at test temperature: 1 and 1/0.9 where kind 5 is already an
+    // allowable stress, 1.5 and 1.05 on the yield strength (design_factors.h).
+    rec(frec::kSafetyOperating) = default_design_factor();
+    rec(frec::kSafetyTest) = default_test_factor();
 
     // 2.
     a.mode = static_cast<int>(in(fin::kCallMode));
@@ -1199,6 +1228,9 @@ void B_FLGDES() {
     rec(frec::kTestPressure) = a.P_test;
     rec(frec::kSafetyOperatingUsed) = rec(frec::kSafetyOperating);
     rec(frec::kSafetyTestUsed) = rec(frec::kSafetyTest);
+    // Seating checks the allowable at ambient temperature: with S' where that
+    // is the yield strength, with 1 where it is already an allowable stress.
+    rec(frec::kSafetySeating) = strength_is_allowable_stress() ? 1.0f : rec(frec::kSafetyTestUsed);
     rec(frec::kCylinderCorrosion) = a.c;
     rec(frec::kCylinderTolerance) = a.tol;
     rec(frec::kCylinderToleranceOrCoverCoefficient) = a.tol;

@@ -9,6 +9,7 @@
 #include "common/run_control.h"
 #include "engine/services/message_recorder.h"
 #include "engine/services/rounding.h"
+#include "materials/design_factors.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "common/thickness_allowances.h"
@@ -20,8 +21,11 @@ namespace {
 // every unit system.
 constexpr float kDivisor = 40.0f;
 constexpr float kEdgeRadiusFactor = 1.2f;  // on L in the edge rule
-constexpr float kTestPressureFactor = 1.3f, kTestSafety = 1.05f;
-constexpr float kDefaultSafety = 1.5f, kDefaultSecondSafety = 1.8f;
+constexpr float kTestPressureFactor = 1.3f;
+// The convex side's factor is an external-pressure factor and stays 1.8 in
+// every code family (1.2 x 1.5; above the 1.67 on the allowable stress that
+// Section VIII-1 asks of a head with pressure on its convex side).
+constexpr float kDefaultSecondSafety = 1.8f;
 constexpr std::int64_t kToleranceSwitchItem = 431;  // -1: no mill tolerance
 
 // Loops that reach their bound go on with the values of their last pass.
@@ -69,7 +73,7 @@ float shape_argument(float net, float radius, float inside_diameter, float mm) {
 
 struct Cover {
     float mm = 1, fine = 1;
-    float B = 0, L = 0, v = 1, c1 = 0, c2 = 0, S1 = kDefaultSafety, S2 = kDefaultSecondSafety;
+    float B = 0, L = 0, v = 1, c1 = 0, c2 = 0, S1 = 0, S2 = kDefaultSecondSafety;
     float K = 0, material = 0, theta = 0;
     float floor = 0;
     bool tema = true;
@@ -180,7 +184,9 @@ void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, cons
     c.v = efficiency > 0.0f ? efficiency : 1.0f;
     c.c2 = corrosion;
     c.c1 = cover_result(fhcr::kAllowanceC1);
-    if (cover_result(fhcr::kSafety) > 0.0f) c.S1 = cover_result(fhcr::kSafety);
+    // The design factor divides the kind-5 strength: 1 where that is already
+    // an allowable stress, else 1.5 (design_factors.h); a given factor wins.
+    c.S1 = cover_result(fhcr::kSafety) > 0.0f ? cover_result(fhcr::kSafety) : default_design_factor();
     if (cover_result(fhcr::kSecondSafety) > 0.0f) c.S2 = cover_result(fhcr::kSecondSafety);
     rec(fhcov::kEdgeRadiusFactor) = kEdgeRadiusFactor;
 
@@ -242,17 +248,20 @@ void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, cons
         rec(fhcov::kBucklingSafety) = SK;
 
         // 7. Test case at 1.3 p1 with the given material's strength at the
-        // test temperature and the safety 1.05, on the final thickness.
+        // test temperature, on the final thickness: 1.05 on the kind-5
+        // value, or 1/0.9 on the yield strength where kind 5 is an allowable
+        // stress.
         const float px = kTestPressureFactor * p1;
         const float test_temperature = UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
-        const float Kx = strength_of(material, test_temperature);
+        const float Kx = test_strength_or(material, test_temperature, strength_of(material, test_temperature));
+        const float test_safety = default_test_factor();
         rec(fhcov::kTestPressure) = px;
         rec(fhcov::kTestTemperature) = test_temperature;
-        rec(fhcov::kTestSafety) = kTestSafety;
+        rec(fhcov::kTestSafety) = test_safety;
         rec(fhcov::kTestStrength) = Kx;
         const float beta_x = dished_cover_shape_factor(shape_argument(t - c.c1 - c.c2, c.L, c.B, c.mm));
-        rec(fhcov::kTestMembrane) = px * c.D / (kDivisor * Kx / kTestSafety * c.v) + c.c1 + c.c2;
-        rec(fhcov::kTestEdge) = px * c.L * kEdgeRadiusFactor * beta_x / (kDivisor * Kx / kTestSafety * c.v) + c.c1 + c.c2;
+        rec(fhcov::kTestMembrane) = px * c.D / (kDivisor * Kx / test_safety * c.v) + c.c1 + c.c2;
+        rec(fhcov::kTestEdge) = px * c.L * kEdgeRadiusFactor * beta_x / (kDivisor * Kx / test_safety * c.v) + c.c1 + c.c2;
 
         // 8.
         rec(fhcov::kStrength) = strength;

@@ -11,6 +11,7 @@
 #include "engine/services/rounding.h"
 #include "flanges/floating_head_cover.h"
 #include "flanges/gasket_bolts.h"
+#include "materials/design_factors.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 
@@ -25,6 +26,21 @@ constexpr int kCountPasses = 1000;       // bolt counts tried on one size
 
 float& rec(int record, int word) { return COMPONENT_RECORD((record - 1) * 100 + word); }
 float setting(int k) { return RUN_CONTROL(100 + k); }
+
+// The seating condition and the test condition kept apart. Seating checks
+// the strength at ambient temperature (kind 5) with f_s; the test checks the
+// strength at test temperature with f_x. Where kind 5 is the yield strength
+// both are the kind-5 value with f_s (1.05 unless given); where kind 5 is an
+// allowable stress seating takes f_s = 1 (unless given) and the test takes
+// the yield strength with the test factor 1/0.9 (design_factors.h).
+// Record 3 words of the test condition:
+constexpr int kTestFactorWord = 77;         // f_x
+constexpr int kFlangeTestStrengthWord = 78; // K_x at ambient temperature
+constexpr int kTestAllowableWord = 79;      // K_x / f_x
+constexpr int kBoltTestStrengthWord = 80;   // bolt strength at test temperature
+constexpr int kBoltSeatingZWord = 81;       // sqrt(4 S_b'' / pi), seating
+constexpr int kRingTestStrengthWord = 82;   // backing ring at test temperature
+
 float fine() { return RUN_CONTROL(rc::kRound1); }
 float up(float v, float increment) { return B_ROUND(v, 1.0f, increment); }
 float down(float v, float increment) { return B_ROUND(v, -1.0f, increment); }
@@ -87,8 +103,11 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
     else if (word(fhi::kThicknessAllowance) == -1.0f) cover_result(43) = 0.0f;
     const float phi = word(fhi::kTestFactor) > 0.0f ? word(fhi::kTestFactor) : 1.3f;
     const float p_x = phi * p_t;
-    float f_s = word(fhi::kSeatingFactor) > 0.0f ? word(fhi::kSeatingFactor) : 1.05f;
+    const bool allowable = strength_is_allowable_stress();
+    float f_s = word(fhi::kSeatingFactor) > 0.0f ? word(fhi::kSeatingFactor) : (allowable ? 1.0f : 1.05f);
     if (word(fhi::kSeatingFloor) > f_s) f_s = word(fhi::kSeatingFloor);
+    const float f_x = allowable ? default_test_factor() : f_s;
+    rec(3, kTestFactorWord) = f_x;
     const float bolt_kind = word(fhi::kBoltKind) != 0.0f ? word(fhi::kBoltKind) : setting(105);
     cover_result(30) = word(fhi::kSafetyFactor);
     cover_result(31) = word(fhi::kSecondSafety);
@@ -142,6 +161,10 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
     }
     rec(1, 16) = K_R;
     rec(3, 49) = K_R20;
+    const float K_Rx = kind == 5 ? test_strength_or(ring_material, ambient, K_R20) : 0.0f;
+    rec(3, kRingTestStrengthWord) = K_Rx;
+    const float K_x = test_strength_or(flange_material, ambient, K20);
+    rec(3, kFlangeTestStrengthWord) = K_x;
     const float cover_material = word(fhi::kCoverMaterial);
     t0 = 0.0f;
     B_MATPRP(prop::kGeneral, cover_material, t0, 0.0f, 0.0f);
@@ -157,6 +180,8 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
     const float K_b20 = look(prop::kAllowable, bolt_material, ambient);
     rec(1, 17) = K_b;
     rec(1, 18) = K_b20;
+    const float K_bx = test_strength_or(bolt_material, ambient, K_b20);
+    rec(3, kBoltTestStrengthWord) = K_bx;
     const float further = word(fhi::kFurtherMaterial);
     rec(3, 58) = further;
     rec(3, 59) = look(prop::kAllowable, further, theta);
@@ -190,10 +215,21 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
     rec(2, 73) = theta;
     rec(2, 74) = p_x;
     rec(2, 75) = f_s;
-    const float S_b = bolt_kind == 2.0f ? 1.8f : 1.5f, S_b_test = bolt_kind == 2.0f ? 1.3f : 1.1f;
+    // Bolt factors on the yield strength by bolt kind; where kind 5 is an
+    // allowable stress: 1 in design and at seating, 1/0.9 on the yield
+    // strength at test.
+    float S_b = bolt_kind == 2.0f ? 1.8f : 1.5f, S_b_test = bolt_kind == 2.0f ? 1.3f : 1.1f;
+    float S_b_seating = S_b_test;
+    if (allowable) {
+        S_b = default_design_factor();
+        S_b_test = default_test_factor();
+        S_b_seating = 1.0f;
+    }
     const float Z = std::sqrt(4.0f * S_b / kPi), Z_test = std::sqrt(4.0f * S_b_test / kPi);
+    const float Z_seating = std::sqrt(4.0f * S_b_seating / kPi);
     rec(3, 2) = Z;
     rec(3, 3) = Z_test;
+    rec(3, kBoltSeatingZWord) = Z_seating;
     float rho = fine();
     if (setting(70) > 0.0f) rho = up(setting(70) * STANDARD_LENGTH_FACTOR(), fine());
 
@@ -269,15 +305,15 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
             F_V = kPi * G * k0kd;
             rec(3, 1) = F_V;
             // 19.
-            const float bolts = K_b * n, bolts20 = K_b20 * n;
+            const float bolts = K_b * n, bolts20 = K_b20 * n, bolts_test = K_bx * n;
             const float d1 = Z * std::sqrt(concave.S / bolts), d2 = Z * std::sqrt(convex.S / bolts);
             const float c5_1 = allowance(d1, u, bolt_kind), c5_2 = allowance(d2, u, bolt_kind);
             rec(3, 4) = rec(3, 66) = c5_1;
             rec(3, 67) = c5_2;
             rec(3, 10) = d1 + c5_1;
             rec(3, 13) = d2 + c5_2;
-            rec(3, 11) = Z_test * std::sqrt(test.S / bolts20);
-            rec(3, 12) = Z_test * std::sqrt(F_V / bolts20);
+            rec(3, 11) = Z_test * std::sqrt(test.S / bolts_test);
+            rec(3, 12) = Z_seating * std::sqrt(F_V / bolts20);
             // 20-21.
             const float pitch = kPi * C / n;
             rec(3, 9) = pitch;
@@ -335,7 +371,8 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
     if (rec(2, 23) > S_eff) S_eff = rec(2, 23);
     float S2_eff = 1.2f * S_eff;
     if (rec(2, 24) > S2_eff) S2_eff = rec(2, 24);
-    const float K_all = K / S_eff, K2_all = K / S2_eff, K_V = K20 / f_s;
+    const float K_all = K / S_eff, K2_all = K / S2_eff, K_V = K20 / f_s, K_X = K_x / f_x;
+    rec(3, kTestAllowableWord) = K_X;
     rec(3, 28) = K_all;
     rec(3, 63) = S_eff;
     rec(3, 64) = S2_eff;
@@ -378,7 +415,7 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
         const float rho_1 = std::fabs(concave.r) / ring, rho_2 = std::fabs(convex.r) / ring,
                     rho_x = std::fabs(test.r) / ring;
         const float combined_1 = sigma_1 + rho_1 / S_eff, combined_2 = sigma_2 + rho_2 / S2_eff,
-                    combined_x = sigma_x + rho_x / f_s;
+                    combined_x = sigma_x + rho_x / f_x;
         rec(3, 22) = radial_1;
         rec(3, 34) = combined_1;
         rec(3, 35) = sigma_V;
@@ -392,7 +429,7 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
         rec(3, 33) = 0.75f * M_1 * (A + B) * 57.3f / (E_fl * W * (T + 0.9f * std::sqrt((B + t) * t)));
         const bool fails = radial_1 > K_all || (!fixed && combined_1 > K_all) || radial_2 > K2_all ||
                            (!fixed && combined_2 > K_all) || (!fixed && sigma_V > K_V) ||
-                           (!fixed && combined_x > K_V);
+                           (!fixed && combined_x > K_X);
         if (!fails) break;
         // A ring thicker than the flange is wide, or one no thickness can
         // pass (no strength), ends here with its last value.
@@ -411,7 +448,7 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
         const float D_R = D_max;
         const float a_R = (C - D_R) / 2.0f;
         const float M_R1 = up(concave.S * S_eff / K_R * a_R, fine());
-        const float M_R2 = up(test.S * f_s / K_R20 * a_R, fine());
+        const float M_R2 = up(test.S * f_x / K_Rx * a_R, fine());
         const float M_R3 = up(F_V * f_s / K_R20 * a_R, fine());
         const float M_R = std::max({M_R1, M_R2, M_R3});
         h_R = std::sqrt(1.27f * M_R / b_R);

@@ -26,3 +26,10 @@ float strength_at_test_temperature(float material, float& temperature) {
     B_MATPRP(kind, material, temperature, 0.0f, 0.0f);
     return MATERIAL_RESULT.words(mres::kValue);
 }
+
+float test_strength_or(float material, float temperature, float kind5_value) {
+    if (!strength_is_allowable_stress()) return kind5_value;
+    float t = temperature;
+    const float yield = strength_at_test_temperature(material, t);
+    return yield > 0.0f ? yield : kind5_value;
+}

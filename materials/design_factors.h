@@ -28,3 +28,10 @@ float default_test_factor();
 // the yield strength (kind 6) when kind 5 is an allowable stress, else the
 // kind-5 value. `temperature` may come back changed as the look-up leaves it.
 float strength_at_test_temperature(float material, float& temperature);
+
+// The strength of `material` a test condition is checked with at
+// `temperature`, where the rule already holds `kind5_value`, the kind-5
+// strength at that temperature: `kind5_value` where kind 5 is the yield
+// strength; else the yield strength (kind 6), or `kind5_value` when the
+// material gives no yield strength (the allowable stress is the safe side).
+float test_strength_or(float material, float temperature, float kind5_value);

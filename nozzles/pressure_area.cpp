@@ -9,6 +9,7 @@
 #include "common/run_control.h"
 #include "engine/services/message_recorder.h"
 #include "engine/services/rounding.h"
+#include "materials/design_factors.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 
@@ -261,9 +262,13 @@ void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_s
     }
     float strength_pad_20 = 0.0f;
     {
+        // The test condition takes the strength the host's and the nozzle's
+        // test walls take: the yield strength where kind 5 is an allowable
+        // stress, else the kind-5 value (design_factors.h).
         float temperature = UNIT_SYSTEM() >= 2.0f ? kPadTestTemperatureMetric : kPadTestTemperatureUs;
-        B_MATPRP(prop::kAllowable, pad_material, temperature, 0.0f, 0.0f);
-        strength_pad_20 = MATERIAL_RESULT.words(mres::kValue);
+        float kind5_temperature = temperature;
+        B_MATPRP(prop::kAllowable, pad_material, kind5_temperature, 0.0f, 0.0f);
+        strength_pad_20 = test_strength_or(pad_material, temperature, MATERIAL_RESULT.words(mres::kValue));
     }
 
     // 2.

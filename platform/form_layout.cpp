@@ -74,9 +74,14 @@ void lay_form_page(const char* mask, std::string_view stream, char* page, char* 
         std::int64_t first = cell;
         if (mark == '}') first = cell - width + 1;
         if (mark == '`' || mark == '~') first = cell - width / 2;
-        // A long value overwrites the text beside it, but never leaves the page.
+        // A long value overwrites the text beside it on its own line, but is
+        // cut at the line's last text column: it never runs into the next
+        // line nor becomes the line's control character (column 80).
+        const std::int64_t line_start = cell - cell % kLayoutColumns;
+        // A mark the template itself puts in column 80 sets the control.
+        const std::int64_t line_last = std::max(line_start + kLayoutColumns - 2, cell);
         for (std::int64_t k = 0; k < width; ++k)
-            if (first + k >= 0 && first + k < kLayoutCells) page[first + k] = value[static_cast<std::size_t>(k)];
+            if (first + k >= line_start && first + k <= line_last) page[first + k] = value[static_cast<std::size_t>(k)];
     }
 
     // Bracket groups are blanked.

@@ -18,8 +18,10 @@
 //               character ends the stream, the value read up to there still
 //               counts): "{" its first character on the mark, "}" its last,
 //               "`" and "~" starting length / 2 cells left of the mark. A
-//               value is laid in full over whatever the page holds, but
-//               never outside the 1920 cells; an empty value uses its turn;
+//               value is laid over whatever the page holds, but only on the
+//               mark's own line and within its text columns 1-79: a value
+//               longer than that is cut, never spilled into the next line or
+//               the control column; an empty value uses its turn;
 //   then        every bracket group "[[...]]" of a line is blanked.
 // Because every mark is blanked before any value is laid, a value running
 // over a later mark, input area or NUL keeps all its characters.

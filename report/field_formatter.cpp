@@ -99,6 +99,36 @@ std::string format_zero_padded(std::int64_t value, std::int64_t digits) {
     return value < 0 ? "-" + text : text;
 }
 
+std::string code_with_significant_digits(std::string_view code, double value, std::int32_t unit_mode,
+                                         std::int32_t significant) {
+    std::string widened(code);
+    const char kind = code_at(code, 1);
+    if (widened.size() < 6 || (kind != 'E' && kind != 'F' && kind != 'G' && kind != 'H' && kind != 'P'))
+        return widened;
+    const std::int32_t conversion = code_number(code, 7);
+    double x = value;
+    if (conversion != 0 && (unit_mode == 2 || unit_mode == 3)) {
+        if (conversion == 11) x -= 32.0;
+        const UnitLabel& label = unit_label(conversion);
+        x *= static_cast<double>(unit_mode == 2 ? label.factor_si : label.factor_metric);
+    }
+    if (!(std::fabs(x) > 0.0) || std::fabs(x) >= 1.0e8 || !std::isfinite(x)) return widened;
+    // The digit of the code that sets this unit mode's decimals (position 5
+    // or 6), none when unit mode 3 fixes them.
+    std::size_t position = unit_mode == 2 ? 5 : 4;
+    if (unit_mode == 3) {
+        const int rule = unit_label(conversion).metric_decimals;
+        if (rule != kMetricSiDigit && rule != kMetricUsDigit) return widened;
+        position = rule == kMetricSiDigit ? 5 : 4;
+    }
+    const std::int32_t decimals = digit_value(widened[position]);
+    if (decimals >= 8) return widened;  // up to four decimals already
+    const auto magnitude = static_cast<std::int32_t>(std::floor(std::log10(std::fabs(x))));
+    const std::int32_t needed = std::clamp(significant - 1 - magnitude, 0, 7);
+    if (needed > decimals) widened[position] = static_cast<char>('0' + needed);
+    return widened;
+}
+
 std::string format_report_real(std::string_view code, double value, std::int32_t unit_mode,
                                std::int32_t fraction_mode) {
     char kind = code_at(code, 1);

@@ -23,6 +23,17 @@
 std::string format_report_real(std::string_view code, double value, std::int32_t unit_mode,
                                std::int32_t fraction_mode);
 
+// The real item code `code` with the decimals it gives in `unit_mode`
+// raised, where they are too few, so that `value` (a non-zero value below
+// 1.0E8, after the code's conversion) shows at least `significant`
+// significant digits, at most 7 decimals: 0.065 under "E00A2200" needs
+// "E00A3200" (0.065), 0.91 under "E00A0000" "E00A3000" (0.91). A zero value, a
+// code of another kind or of kind Y, a unit mode 3 label with a fixed count of
+// decimals, or decimals already enough leave the code as it is. Codes whose
+// decimals are fixed by the report layout keep them; pages call this for the
+// values whose unit makes the code's decimals too few (inch, square inch).
+std::string code_with_significant_digits(std::string_view code, double value, std::int32_t unit_mode,
+                                         std::int32_t significant = 3);
 // " 0.dddd" exponent form: blank or "-", "0.", four significant digits, "E",
 // the sign and two digits of the exponent.
 std::string exponent_form(double value);

@@ -290,6 +290,8 @@ void B_LINEM(std::int64_t mode) {
     B_FIELDF(0, "M", mode, "", skip);
 }
 
+std::int32_t report_unit_mode() { return g.unit_mode; }
+
 void B_LINEC(std::int64_t value, LineText control) {
     std::int32_t skip = 0;
     B_FIELDF(0, control, value, "", skip);

@@ -127,6 +127,8 @@ void B_FIELDF(std::int32_t item, LineText code, LineValue value, LineText follow
 
 // Sets the report unit mode (below 1, or above 3, gives 1); writes nothing.
 void B_LINEM(std::int64_t mode);
+// The report unit mode in force (1 US customary, 2 SI, 3 metric with kgf).
+std::int32_t report_unit_mode();
 // One control call, no end of line.
 void B_LINEC(std::int64_t value, LineText control);
 

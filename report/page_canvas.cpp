@@ -374,7 +374,15 @@ void grid_text_run(DeviceContext& dc, const GridPage& page, std::string_view chu
             text.insert(last + 1, extra, '.');
         }
     }
-    text_out(dc, static_cast<double>(origin.x), static_cast<double>(origin.y), text, raw);
+    // A proportional font may draw a run wider than its cells: a run that
+    // would pass the line's last text column moves left so that it ends
+    // there, never clipped at the page's edge ("MAWP" in the last columns).
+    double x = static_cast<double>(origin.x);
+    const std::int64_t row_start = first_cell - first_cell % kGridColumns;
+    const GridPoint edge = grid_cell_origin(page, row_start + kGridColumns - 1);
+    const double overrun = x + text_width(dc, text, raw) - static_cast<double>(edge.x);
+    if (overrun > 0) x = std::max(static_cast<double>(grid_cell_origin(page, row_start).x), x - overrun);
+    text_out(dc, x, static_cast<double>(origin.y), text, raw);
 }
 
 namespace {

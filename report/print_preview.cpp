@@ -107,7 +107,9 @@ std::int32_t load_preview_pages(PreviewWindow* /*window*/, const std::string& pa
                 pending.push_back(text.substr(3, kPictureTextLength));
             continue;
         }
-        if (starts_without_case(text, "[Page break]") || text == kPageBreakLine) {
+        const ReportLineKind kind = report_line_kind(text);
+        if (kind == ReportLineKind::kStructure) continue;
+        if (kind == ReportLineKind::kPageEnd) {
             if (stored > 0) {
                 if (!store(stored)) break;
                 clear_page();

@@ -176,6 +176,13 @@ bool starts_without_case(std::string_view text, std::string_view prefix) {
     return upper(text.substr(0, prefix.size())) == upper(prefix);
 }
 
+ReportLineKind report_line_kind(std::string_view text) {
+    if (starts_without_case(text, "[Page break]") || text == kPageBreakLine || text == kComponentBreakLine)
+        return ReportLineKind::kPageEnd;
+    if (text.rfind("[Section Start]", 0) == 0 || text == "[Section End]") return ReportLineKind::kStructure;
+    return ReportLineKind::kPageLine;
+}
+
 char split_report_line(const std::string& line, bool form_mode, char* text, char* layer) {
     std::memset(text, ' ', kGridColumns);
     std::memset(layer, ' ', kGridColumns);
@@ -658,7 +665,9 @@ void print_output(std::intptr_t owner, std::intptr_t instance, const std::string
                     pending.push_back(text.substr(3, kPictureTextLength));
                 continue;
             }
-            if (starts_without_case(text, "[Page break]") || text == kPageBreakLine) {
+            const ReportLineKind kind = report_line_kind(text);
+            if (kind == ReportLineKind::kStructure) continue;
+            if (kind == ReportLineKind::kPageEnd) {
                 if (stored > 0) {
                     if (!print_page()) {
                         std::fclose(file);

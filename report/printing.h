@@ -63,6 +63,12 @@ PageBuffers& page_buffers();
 // Reading the report for printing and preview.
 // True when `text` begins with `prefix`, letter case ignored.
 bool starts_without_case(std::string_view text, std::string_view prefix);
+// What a report line is to a printed sheet: a page line, a break that ends
+// the page (a "[Page break]" line, the page-break and component-break
+// markers: each component starts on a page of its own), or a structure
+// line that is never printed (the section markers).
+enum class ReportLineKind { kPageLine, kPageEnd, kStructure };
+ReportLineKind report_line_kind(std::string_view text);
 // A report line as the page grid holds it: `text` gets the characters before
 // the tab (NULs as blanks); in form mode the control character after the tab
 // is returned and, for a text of the full width, `layer` gets the attribute

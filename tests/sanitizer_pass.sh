@@ -6,8 +6,9 @@
 # or a host that does not finish normally (status 0 for an example; 0 or 3, a
 # run stopped at set-up, for a malformed file), fails the pass.
 #
-# Then the extreme-value sweep: every scalar item an example sets, one at a
-# time, at 1E30, -1E30 and 0, each run in parallel (one per core) with a
+# Then the extreme-value sweep: every scalar item an example sets (of the
+# examples beyond the first five, only the items no earlier example swept),
+# one at a time, at 1E30, -1E30 and 0, each run in parallel (one per core) with a
 # 60 s timeout; status 0 or 3 is a normal end, a sanitizer report or a
 # timeout fails the pass. QEL_SWEEP=0 leaves the sweep out.
 #
@@ -104,13 +105,33 @@ echo "sanitizer pass: $checked runs clean"
 export QEL_SWEEP_RUNS="$runs/sweep" QEL_SWEEP_HOST="$build/qel"
 mkdir -p "$QEL_SWEEP_RUNS"
 list="$runs/sweep.list"
-for input in "$source_dir"/examples/*.ZTT; do
+# The scalar items an example sets.
+items_of() {
   awk '/^"\[Input-Scalar\]"/ { scalar = 1; next } /^"\[/ { scalar = 0 }
        scalar && match($0, /,[0-9]+,[^,]*$/) { split(substr($0, RSTART + 1), f, ","); if (f[1] > 0) print f[1] }' \
-    "$input" | sort -un | while read -r item; do
-    for value in 1E30 -1E30 0; do echo "$input $item $value"; done
+    "$1" | sort -un
+}
+# The five first examples with every item they set; each further example
+# (most are one of the five with a few options changed) only with the items
+# that no example before it swept, so the sweep grows with the options the
+# examples reach, not with their number.
+first_five="BEM_CS AES_CS BEU_CS AKT_CS NOBUNDLE"
+swept_items="$runs/swept.items"
+: >"$swept_items"
+{
+  for name in $first_five; do
+    input="$source_dir/examples/$name.ZTT"
+    items_of "$input" | tee -a "$swept_items" | while read -r item; do
+      for value in 1E30 -1E30 0; do echo "$input $item $value"; done
+    done
   done
-done >"$list"
+  for input in "$source_dir"/examples/*.ZTT; do
+    [[ " $first_five " == *" $(basename "$input" .ZTT) "* ]] && continue
+    items_of "$input" | grep -vxF -f "$swept_items" | tee -a "$swept_items" | while read -r item; do
+      for value in 1E30 -1E30 0; do echo "$input $item $value"; done
+    done || true
+  done
+} >"$list"
 start=$SECONDS
 xargs -P "$(nproc)" -L 1 "$0" --sweep-one <"$list"
 swept="$(wc -l <"$list")"

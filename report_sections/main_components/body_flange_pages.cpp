@@ -42,7 +42,9 @@ void page_start() {
     section_page_heading(state.heading_counter, state.heading_mode);
 }
 
-void length(SectionPage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L01"); }
+// Lengths keep three significant digits: a net wall of 0.0123 in would
+// print as 0.01 under its code's two decimals.
+void length(SectionPage& page, std::string_view code, float v) { page.significant_unit(code, v, "D00L01"); }
 
 // "k" and the force label: the forces that follow are shown / 1000.
 void kilo_force(SectionPage& page) {
@@ -104,7 +106,10 @@ char bolting_page(std::string_view destination, std::int64_t page_number) {
     page.value("E00L4400", w(159));
     page.value("E00L4400", w(160));
     page.value("E00L2200", w(144));
-    for (int word : {10, 146, 147, 263, 111, 112, 113, 282}) length(page, "E00A2200", w(word));
+    for (int word : {10, 146, 147, 263}) length(page, "E00A2200", w(word));
+    // Seating has its own bolt factor where kind 5 is an allowable stress.
+    page.value("E00L4400", w(331));
+    for (int word : {111, 112, 113, 282}) length(page, "E00A2200", w(word));
     page_fields(page, page_number);
     return page.show(destination, state.bolting_option == 2.0f ? "B_DN0025" : "B_DN0003");
 }
@@ -184,7 +189,9 @@ char ring_thickness_page(std::string_view destination, std::int64_t page_number)
     for (int word : {155, 120, 156}) page.value("E00L2200", w(word));
     for (int word : {143, 121, 122}) length(page, "E00A2200", w(word));
     if (w_group) {
-        page.value_unit("E00A0000", w(268), "D00L07");
+        // Z = (di + s1) s1^2 is a length cubed (in3, mm3), not a volume in
+        // ft3; a few in3 need their decimals.
+        page.significant_unit("E00A0000", w(268), "D00L06");
         length(page, "E00A2200", w(271));
     } else {
         page.value("E00L0000", w(123));
@@ -193,7 +200,8 @@ char ring_thickness_page(std::string_view destination, std::int64_t page_number)
         page.value("E00L0000", w(124));
     }
     for (int word : {114, 115}) length(page, "E00A2200", w(word));
-    for (int word : {116, 117, 118, 119}) page.value("E00L2200", w(word) / 1000.0f);
+    // W in thousands of the length cubed: in3 / 1000 would print as 0.01.
+    for (int word : {116, 117, 118, 119}) page.significant("E00L2200", w(word) / 1000.0f);
     const RingFormula& formula = w_group ? kWeldedFormula : large_diameter() ? kLargeFormula : kSmallFormula;
     state.equation_label.assign(formula.label);
     if (RTF_FLAG >= 1)
@@ -261,12 +269,15 @@ char welded_stress_page(std::string_view destination, std::int64_t page_number) 
     kilo_moment(page);
     for (int word : {222, 223, 292}) page.value("E00L2200", moment(word));
     page.value("E00L2200", w(272) / 1000.0f);
-    for (int word : {273, 297, 274, 227, 183, 297}) page.value("E00L2200", w(word));
+    // Seating, operating and test ratios, each beside its own limit.
+    for (int word : {273, 297, 274, 227, 183, 329}) page.value("E00L2200", w(word));
     page.value_unit("E00A0000", w(247), "D00L34");
     for (int word : {266, 115}) length(page, "E00A2200", w(word));
     kilo_force_value(page, 215);
-    page.value("E00L0000", w(265) / 1000.0f);
-    page.value("E00L2200", w(252) / 1000000.0f);
+    // The moment of inertia in thousands and the stiffness in millions keep
+    // three significant digits (a few in4 would print as 0).
+    page.significant("E00L0000", w(265) / 1000.0f);
+    page.significant("E00L2200", w(252) / 1000000.0f);
     length(page, "E00A2200", w(253));
     page_fields(page, page_number);
     state.form_key.assign("B_DN0032");
@@ -286,8 +297,10 @@ char ring_stress_page(std::string_view destination, std::int64_t page_number) {
     page.value("F00L2200", w(297));
     for (int word : {229, 231, 234}) page.value("E00L2200", w(word));
     page.value("F00L2200", w(227));
+    // The test ratios against the test limit (w329), which differs from the
+    // seating limit (w297) where kind 5 is an allowable stress.
     for (int word : {294, 295, 296}) page.value("E00L2200", w(word));
-    page.value("F00L2200", w(297));
+    page.value("F00L2200", w(329));
     page_fields(page, page_number);
     // The primed section moduli hold from 1000 mm on.
     state.form_key.assign(w(154) >= large_flange_diameter() ? "B_DN0029" : "B_DN0028");
@@ -301,8 +314,10 @@ char stiffness_page(std::string_view destination, std::int64_t page_number) {
     page.value_unit("E00A0000", w(247), "D00L34");
     for (int word : {131, 115}) length(page, "E00A2200", w(word));
     kilo_force_value(page, 215);
-    for (int word : {249, 250, 251}) page.value("E00L2200", w(word) / 1000.0f);
-    page.value("E00L2200", w(252) / 1000000.0f);
+    // Moments of inertia in thousands and the stiffness in millions: small
+    // in inch units, so they keep three significant digits.
+    for (int word : {249, 250, 251}) page.significant("E00L2200", w(word) / 1000.0f);
+    page.significant("E00L2200", w(252) / 1000000.0f);
     length(page, "E00A2200", w(253));
     page_fields(page, page_number);
     state.form_key.assign("B_DN0030");
@@ -319,9 +334,9 @@ struct WeldedLimit {
     const char* equation;
 };
 constexpr WeldedLimit kWeldedLimits[] = {
-    {11.0f, 1.0f, 1.4f, "1,4*S1", "EQUATION00493"}, {12.0f, 3.0f, 2.0f, "2,0*S1", "EQUATION00494"},
-    {13.0f, 2.0f, 1.4f, "1,4*S1", "EQUATION00493"}, {14.0f, 5.0f, 2.0f, "2,0*S1", "EQUATION00494"},
-    {15.0f, 4.0f, 2.0f, "2,0*S1", "EQUATION00494"},
+    {11.0f, 1.0f, 1.4f, "1.4*S1", "EQUATION00493"}, {12.0f, 3.0f, 2.0f, "2.0*S1", "EQUATION00494"},
+    {13.0f, 2.0f, 1.4f, "1.4*S1", "EQUATION00493"}, {14.0f, 5.0f, 2.0f, "2.0*S1", "EQUATION00494"},
+    {15.0f, 4.0f, 2.0f, "2.0*S1", "EQUATION00494"},
 };
 
 // Form 8 of the types 11 to 23: the two dimensions against their limit and
@@ -405,6 +420,11 @@ int viewer_step(int form, char reply, bool w_group, std::int64_t& page_number, s
 
 }  // namespace
 
+std::int64_t body_flange_form_count() {
+    if (w(270) == kRingFlangeType) return 2;
+    return group_w(w(270)) ? 7 : 8;
+}
+
 void B_DFLANG(std::string_view destination, float position, std::int64_t& page_number,
               const std::int64_t& page_count) {
     const bool print = do_or_dp(destination);
@@ -421,7 +441,8 @@ void B_DFLANG(std::string_view destination, float position, std::int64_t& page_n
         --page_number;
         if (page_number < 1) page_number = page_count;
         form = 8;
-    } else if (page_number < 1) {
+    } else if (page_number < 1 || print) {
+        // A printed flange numbers its own forms from 1.
         page_number = 1;
     }
     const bool w_group = group_w(w(270));
@@ -436,9 +457,11 @@ void B_DFLANG(std::string_view destination, float position, std::int64_t& page_n
             return;
         }
         const char reply = show_form(form, destination, page_number);
-        if (print)
+        if (print) {
             form = form == 3 && w_group ? 5 : form + 1;
-        else
+            advance_printed_page(page_number, page_count);
+        } else {
             form = viewer_step(form, reply, w_group, page_number, page_count);
+        }
     }
 }

@@ -20,3 +20,9 @@
 
 void B_DFLANG(std::string_view destination, float position, std::int64_t& page_number,
               const std::int64_t& page_count);
+
+// The forms B_DFLANG shows with page fields for the flange whose section is
+// in the work area: 2 for a loose ring flange (its ring forms carry none),
+// 7 for the welded group (no hub form), else 8. The flange section passes it
+// as the page count; in print mode the forms are numbered 1 to this count.
+std::int64_t body_flange_form_count();

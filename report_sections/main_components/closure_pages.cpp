@@ -167,11 +167,14 @@ void B_DMFHCV(std::string_view destination, std::int64_t& page_number, std::int6
     // Pages 1 and 2 share a report page; page 3 starts the next one. The
     // viewer coming back from the next page set starts at page 3.
     int page = !print && FORM_REPLY.at(1) == '7' ? 3 : 1;
+    // Printed without a formed head before it, the pair still stands at 0.
+    if (print && page_number < 1) page_number = 1;
     for (int shown = 0; shown < kMaxViewerPages; ++shown) {
         if (page == 3 && headings) heading(state.cover_headings);
         const char reply = page == 3 ? cover_buckling_page(destination, page_number, page_total)
                                      : cover_case_page(destination, page, page_number, page_total);
         if (print) {
+            advance_printed_page(page_number, page_total);
             if (page == 3) return;
             ++page;
             continue;
@@ -197,7 +200,10 @@ void B_DMEND1(std::string_view destination, std::int64_t& page_number, std::int6
         reload_section(c);
         if (print) heading(state.end1_headings);
         const char reply = end1_page(destination, c, page_number, page_total);
-        if (print) continue;
+        if (print) {
+            advance_printed_page(page_number, page_total);
+            continue;
+        }
         if (reply == '8') {
             ++page_number;
             if (page_number > page_total) page_number = page_total;

@@ -126,18 +126,21 @@ void load(Shown& shown, std::int64_t component, std::int64_t mode) {
 
 void print_pages(std::string_view destination, std::int64_t mode, const Listing& list) {
     const std::int64_t total = list.total < 1 ? 1 : list.total;
-    const std::int64_t number = 1;  // print mode does not advance the page number
+    // Printed forms carry the numbers the viewer gives them: one a form, in
+    // the listing's order (the design form, which shows no number, counts).
+    std::int64_t number = 0;
     Shown shown;
     for (int i = 0; i < list.count; ++i) {
         std::int64_t c = list.component[i];
         load(shown, c, mode);
         print_heading();
         design_page(destination, c, shown.material.view());
+        ++number;
         if (list.pages[i] == 4) {
-            external_pressure_page(destination, c, shown.material.view(), number, total, {});
+            external_pressure_page(destination, c, shown.material.view(), ++number, total, {});
             print_heading();
-            external_check_page(destination, c, shown.material.view(), number, total);
-            std::int64_t page = number, pages = total;
+            external_check_page(destination, c, shown.material.view(), ++number, total);
+            std::int64_t page = ++number, pages = total;
             B_RPDN18(destination, page, pages, c);
         }
         if (c == kKettleCylinder) kettle_junction_pages(destination);

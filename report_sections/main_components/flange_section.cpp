@@ -14,7 +14,7 @@ namespace {
 // first did.
 struct FlangeSectionState {
     std::int64_t page_number = 0;
-    std::int64_t page_count = 0;  // never assigned: the pages print 0
+    std::int64_t page_count = 0;  // the forms of the flange being shown
     float position = 0.0f;
 };
 FlangeSectionState state;
@@ -29,6 +29,7 @@ bool shown(int component) { return present(component) && calculated(component); 
 void show_body_flange(std::string_view destination, int position) {
     reload_section(kFirstFlange + position);
     state.position = static_cast<float>(position);
+    state.page_count = body_flange_form_count();
     B_DFLANG(destination, state.position, state.page_number, state.page_count);
     write_component_break();
 }
@@ -48,10 +49,13 @@ void B_OFLGS(std::string_view destination) {
         reload_section(18);
         state.position = 2.0f;
         const float rear_head = ZTYP(3);
-        if (EXCHANGER_TYPE() == 3.0f || (rear_head > 50.0f && rear_head < 70.0f))
+        if (EXCHANGER_TYPE() == 3.0f || (rear_head > 50.0f && rear_head < 70.0f)) {
+            state.page_count = floating_head_flange_form_count();
             B_DFLFHD(destination, state.page_number, state.page_count);
-        else
+        } else {
+            state.page_count = body_flange_form_count();
             B_DFLANG(destination, state.position, state.page_number, state.page_count);
+        }
         write_component_break();
     }
     // A front or rear head of code 34 has its cover flange reported here

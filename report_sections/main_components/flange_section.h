@@ -11,6 +11,7 @@
 void B_OFLGS(std::string_view destination);
 
 // The section's kept page-number and page-count words, passed to the page
-// routines; both start at 0 in every run and the count is never assigned.
+// routines; both start at 0 in every run. The count is set before each
+// flange to the forms that flange shows.
 std::int64_t flange_section_page_number();
 std::int64_t flange_section_page_count();

@@ -156,7 +156,9 @@ char stress_page(std::string_view destination, std::int64_t page_number, std::in
     page.component_name(kBackingRing);
     length(page, "E00A4100", w(275));
     page.value("E00L2200", w(232) / 1000.0f);
-    for (int word : {234, 228, 235, 239, 276, 239, 136}) page.value("E00L2200", w(word));
+    // The test's combined stress against the test limit (w279), apart from
+    // the seating limit (w239) where kind 5 is an allowable stress.
+    for (int word : {234, 228, 235, 239, 276, 279, 136}) page.value("E00L2200", w(word));
     page.value_unit("E00A0000", w(230), "D00L34");
     page.value("E00L4400", w(233));
     page_fields(page, page_number, page_count);
@@ -222,8 +224,12 @@ int step(int form, char reply, std::int64_t& page_number) {
 
 }  // namespace
 
+std::int64_t floating_head_flange_form_count() { return has_further_ring() ? 7 : 5; }
+
 void B_DFLFHD(std::string_view destination, std::int64_t& page_number, std::int64_t& page_count) {
     const bool print = do_or_dp(destination);
+    // A printed flange numbers its own forms from 1.
+    if (print) page_number = 1;
     if (print) page_start();
     // The names are looked up on every call, also when the viewer comes back
     // to the last pages, so that they are this flange's.
@@ -244,5 +250,6 @@ void B_DFLFHD(std::string_view destination, std::int64_t& page_number, std::int6
         if (print && (form == 3 || form == 5 || form == 7)) page_start();
         const char reply = show_form(form, destination, page_number, page_count);
         form = step(form, print ? ' ' : reply, page_number);
+        if (print) advance_printed_page(page_number, page_count);
     }
 }

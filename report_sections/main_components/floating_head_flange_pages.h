@@ -13,3 +13,7 @@
 #include <string_view>
 
 void B_DFLFHD(std::string_view destination, std::int64_t& page_number, std::int64_t& page_count);
+
+// The forms B_DFLFHD shows with page fields for the flange whose section is
+// in the work area: 7 with a further ring, else 5.
+std::int64_t floating_head_flange_form_count();

@@ -281,6 +281,7 @@ void B_DMHEAD(std::string_view destination, std::int64_t& page_number, std::int6
             default: reply = dimension_page(destination, head, page_number, page_total); break;
         }
         if (print) {
+            advance_printed_page(page_number, page_total);
             ++i;
             continue;
         }
@@ -334,6 +335,7 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
     length(first, w(145));
     const char reply = close_page(first, destination, form.keys[0], page_number, page_total);
     if (!print && reply == '3') return;
+    if (print) advance_printed_page(page_number, page_total);
 
     if (w(147) > 0.0f) {
         SectionPage second;
@@ -352,6 +354,7 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
         length(second, w(129));
         if (!form.hemispherical) length(second, w(143));
         close_page(second, destination, form.keys[1], page_number, page_total);
+        if (print) advance_printed_page(page_number, page_total);
     }
 
     SectionPage third;
@@ -363,4 +366,5 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
     length(third, w(163));
     if (!form.hemispherical) length(third, w(164));
     close_page(third, destination, form.keys[2], page_number, page_total);
+    if (print) advance_printed_page(page_number, page_total);
 }

@@ -165,7 +165,8 @@ void special_groups_page(std::string_view destination) {
     test_kind_heading(page);
     const float test_temperature = RAW_INPUT(1117) > 0.0f ? RAW_INPUT(1117) : 90.0f;
     page.value("E00L1100", word(s198::kTestFactor));
-    page.value("E00L2200", test_temperature);
+    // The temperature with its unit attached (one form field).
+    page.value_unit("E00A2200", test_temperature, "D00L11");
     page.label("D00L48");
     page.label("D00L48");
     for (const auto& [first, last] : {std::pair{101, 106}, std::pair{131, 140}}) {

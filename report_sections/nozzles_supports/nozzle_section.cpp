@@ -104,6 +104,7 @@ constexpr int kPadAreaProvided = 160;
 constexpr std::int64_t kNozzleFirst = 61, kNozzleLast = 70;
 constexpr std::int64_t kPadOffset = 30;
 constexpr std::int64_t kPagesPerNozzle = 6;
+constexpr std::int64_t kThicknessPagePlace = 4;  // the thickness page among a nozzle's six
 constexpr float kDishedEnd = 40.0f;          // shape code of a nozzle in a dished end
 constexpr float kSameStrength = 0.001f;      // K of vessel and nozzle closer than this: one material
 
@@ -243,13 +244,15 @@ void lengths_page(std::string_view destination, std::int64_t nozzle, std::int64_
     value_or_dash(page, "E00A2200", outward, "D00L01");
     page.value_unit("E00A2200", outward > 0.0f ? std::min(length, outward) : length, "D00L01");
     page.value_unit("E00A2200", word(rsec::kInwardLength), "D00L01");
-    page.value_unit("E00A0000", word(rsec::kAs0First), "D00L03");
-    page.value_unit("E00A0000", word(rsec::kAs1First), "D00L03");
-    page.value_unit("E00A0000", word(rsec::kApNozzle1), "D00L03");
+    // Areas with three significant digits: the whole numbers of their code
+    // would show areas of a few in2 as 0 or 1.
+    page.significant_unit("E00A0000", word(rsec::kAs0First), "D00L03");
+    page.significant_unit("E00A0000", word(rsec::kAs1First), "D00L03");
+    page.significant_unit("E00A0000", word(rsec::kApNozzle1), "D00L03");
     page.text("C00L24", t.area_formula);
-    page.value_unit("E00A0000", word(rsec::kApVessel1), "D00L03");
+    page.significant_unit("E00A0000", word(rsec::kApVessel1), "D00L03");
     page.value("E00L0000", word(rsec::kIncrease));
-    page.value_unit("E00A0000", word(rsec::kApFirst), "D00L03");
+    page.significant_unit("E00A0000", word(rsec::kApFirst), "D00L03");
     page.text("C00L41", t.check_line1);
     page.text("C00L41", t.check_line2);
     page.value("E00L3300", word(rsec::kWeakening));
@@ -265,7 +268,8 @@ void arc_length(FramePage& page, float value) {
 }
 
 // Page 4: required thickness and pad sizing of the first pass.
-void thickness_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t, std::int64_t page_count) {
+void thickness_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t, std::int64_t page_number,
+                    std::int64_t page_count) {
     FramePage page;
     page.text("W00L24", frame_component_name(pad));
     page.value_unit("E00A4200", word(rsec::kRequired), "D00L01");
@@ -282,12 +286,14 @@ void thickness_page(std::string_view destination, std::int64_t pad, const Nozzle
     page.value("E00L2200", 0.0f);
     page.value("E00L2200", word(rsec::kExtraThickness));
     page.value_unit("E00A2200", word(rsec::kPadThickness), "D00L01");
-    page.value("E00L4100", word(rsec::kLargestPadWidth));
-    page.value("E00L4100", word(rsec::kThreeWall1));
-    page.value("E00L4000", word(rsec::kPadAreaRequired));
-    page.value("E00L4000", word(rsec::kPadAreaProvided));
+    // The pad's lengths and areas with their unit labels attached (one form
+    // field each), so no number stands on the page without its unit.
+    page.value_unit("E00A4100", word(rsec::kLargestPadWidth), "D00L01");
+    page.value_unit("E00A4100", word(rsec::kThreeWall1), "D00L01");
+    page.value_unit("E00A4000", word(rsec::kPadAreaRequired), "D00L03");
+    page.value_unit("E00A4000", word(rsec::kPadAreaProvided), "D00L03");
     arc_length(page, word(rsec::kArcLength));
-    page.value("I00L", std::int64_t{4});
+    page.value("I00L", page_number);
     page.value("I00L", page_count);
     page.show(destination, "B_DN0070");
 }
@@ -305,15 +311,17 @@ void second_pass_page(std::string_view destination, std::int64_t pad, const Nozz
     page.value("E00L2200", 0.0f);
     page.value("E00L2200", word(rsec::kPadThickness2));
     page.value_unit("E00A2200", word(rsec::kPadThickness), "D00L01");
-    page.value("E00L4100", word(rsec::kLargestPadWidth));
-    page.value("E00L4100", word(rsec::kThreeWall2));
-    page.value("E00L4000", word(rsec::kPadArea2));
-    page.value("E00L4000", word(rsec::kPadAreaProvided));
-    page.value_unit("E00A0000", word(rsec::kApNozzle2), "D00L03");
+    page.value_unit("E00A4100", word(rsec::kLargestPadWidth), "D00L01");
+    page.value_unit("E00A4100", word(rsec::kThreeWall2), "D00L01");
+    page.value_unit("E00A4000", word(rsec::kPadArea2), "D00L03");
+    page.value_unit("E00A4000", word(rsec::kPadAreaProvided), "D00L03");
+    // Areas with three significant digits: the whole numbers of their code
+    // would show areas of a few in2 as 0 or 1.
+    page.significant_unit("E00A0000", word(rsec::kApNozzle2), "D00L03");
     page.text("C00L24", t.area_formula);
-    page.value_unit("E00A0000", word(rsec::kApVessel2), "D00L03");
+    page.significant_unit("E00A0000", word(rsec::kApVessel2), "D00L03");
     page.value("E00L0000", word(rsec::kIncrease));
-    page.value_unit("E00A0000", word(rsec::kAp), "D00L03");
+    page.significant_unit("E00A0000", word(rsec::kAp), "D00L03");
     arc_length(page, word(rsec::kArcLength2));
     page.show(destination, "B_DN0066");
 }
@@ -327,11 +335,13 @@ void checks_page(std::string_view destination, std::int64_t pad, const NozzleTex
               material_or_dash(t.pad_material.view()));
     page.value("E00L0000", t.variant);
     page.value("E00L0000", word(rsec::kIncrease));
-    page.value_unit("E00A0000", word(rsec::kAp), "D00L03");
-    page.value_unit("E00A0000", word(rsec::kAs0), "D00L03");
-    page.value_unit("E00A0000", word(rsec::kAs1), "D00L03");
-    page.value_unit("E00A0000", word(rsec::kAs2), "D00L03");
-    page.value_unit("E00A0000", word(rsec::kAsSum), "D00L03");
+    // Areas with three significant digits: the whole numbers of their code
+    // would show areas of a few in2 as 0 or 1.
+    page.significant_unit("E00A0000", word(rsec::kAp), "D00L03");
+    page.significant_unit("E00A0000", word(rsec::kAs0), "D00L03");
+    page.significant_unit("E00A0000", word(rsec::kAs1), "D00L03");
+    page.significant_unit("E00A0000", word(rsec::kAs2), "D00L03");
+    page.significant_unit("E00A0000", word(rsec::kAsSum), "D00L03");
     for (int w : {rsec::kRequiredValue, rsec::kAllowableValue, rsec::kRequiredValue2, rsec::kAllowableValue2,
                   rsec::kTermVessel, rsec::kTermNozzle, rsec::kTermPad, rsec::kPressureTerm, rsec::kTermVessel2,
                   rsec::kTermNozzle2, rsec::kTermPad2, rsec::kPressureTerm2, rsec::kTermSum, rsec::kPressureTerm,
@@ -345,10 +355,14 @@ void checks_page(std::string_view destination, std::int64_t pad, const NozzleTex
 std::int64_t nozzle_heading_number() { return NOZZLE_SECTION.heading_number; }
 
 void B_ONOZ(std::string_view destination, std::int64_t /*mode*/) {
-    std::int64_t listed = 0;
+    // The section's pages are the six of every nozzle that is shown (listed
+    // and stored); the thickness page carries its place among all of them,
+    // so the numbers run on from nozzle to nozzle.
+    std::int64_t shown = 0;
     for (std::int64_t n = kNozzleFirst; n <= kNozzleLast; ++n)
-        if (ZMAT(n) > 0.0f) ++listed;
-    const std::int64_t page_count = std::max<std::int64_t>(kPagesPerNozzle * listed, kPagesPerNozzle);
+        if (ZMAT(n) > 0.0f && DSKIO_INDEX.first_record(n + kPadOffset) != 0) ++shown;
+    const std::int64_t page_count = std::max<std::int64_t>(kPagesPerNozzle * shown, kPagesPerNozzle);
+    std::int64_t pages_before = 0;
 
     for (std::int64_t nozzle = kNozzleFirst; nozzle <= kNozzleLast; ++nozzle) {
         if (!(ZMAT(nozzle) > 0.0f)) continue;
@@ -363,7 +377,8 @@ void B_ONOZ(std::string_view destination, std::int64_t /*mode*/) {
         data_page(destination, pad, texts);
         heading();
         lengths_page(destination, nozzle, pad, texts);
-        thickness_page(destination, pad, texts, page_count);
+        thickness_page(destination, pad, texts, pages_before + kThicknessPagePlace, page_count);
+        pages_before += kPagesPerNozzle;
         heading();
         second_pass_page(destination, pad, texts);
         checks_page(destination, pad, texts);

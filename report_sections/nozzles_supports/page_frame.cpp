@@ -10,6 +10,7 @@
 #include "engine/services/message_recorder.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "report/field_formatter.h"
 #include "report/form_pages.h"
 
 void B_RPVALD(std::string_view code, float value, std::string_view label) {
@@ -26,6 +27,10 @@ void B_RPVALD(std::string_view code, float value, std::string_view label) {
 }
 
 bool print_destination(std::string_view destination) { return !destination.empty() && destination[0] == 'D'; }
+
+void advance_printed_page(std::int64_t& page_number, std::int64_t total) {
+    if (page_number < total) ++page_number;
+}
 
 bool destination_is_do(std::string_view destination) { return FixedText<3>(destination).view() == "DO "; }
 
@@ -80,6 +85,16 @@ void FramePage::value(std::string_view code, LineValue v) {
 
 void FramePage::value_unit(std::string_view code, LineValue v, std::string_view label) {
     compose_line(kPageStreamUnit, control(), {{PAGE_STREAM, 0}, {code, v}, {label, 0}});
+}
+
+void FramePage::significant(std::string_view code, float v) {
+    const std::string widened = code_with_significant_digits(code, v, report_unit_mode());
+    value(widened, v);
+}
+
+void FramePage::significant_unit(std::string_view code, float v, std::string_view label) {
+    const std::string widened = code_with_significant_digits(code, v, report_unit_mode());
+    value_unit(widened, v, label);
 }
 
 void FramePage::text(std::string_view code, std::string_view text) {

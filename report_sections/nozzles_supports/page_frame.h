@@ -28,6 +28,9 @@ void B_RPVALD(std::string_view code, float value, std::string_view label);
 bool print_destination(std::string_view destination);
 // The destination equals "DO", compared blank-padded ("DO " matches).
 bool destination_is_do(std::string_view destination);
+// A printed page set numbers its pages as the viewer steps through them:
+// after each printed page the page number moves on by one, up to `total`.
+void advance_printed_page(std::int64_t& page_number, std::int64_t total);
 
 // `width` characters of VOCAB_BVOS from `offset` (counted from 0), cut at
 // the table's end.
@@ -66,6 +69,12 @@ public:
     void value(std::string_view code, LineValue v);
     // A number and its unit-label field ("D00L01", value 0).
     void value_unit(std::string_view code, LineValue v, std::string_view label);
+    // As value and value_unit, with the code's decimals raised where they
+    // would show a non-zero value with fewer than three significant digits
+    // (code_with_significant_digits of report/field_formatter.h): an area
+    // of 0.91 in2 under a code of no decimals, a wall of 0.065 in under two.
+    void significant(std::string_view code, float v);
+    void significant_unit(std::string_view code, float v, std::string_view label);
     // A text field: code ("W00L24", "C00L40") and the text it shows.
     void text(std::string_view code, std::string_view text);
     // A literal field such as "S00L01-".

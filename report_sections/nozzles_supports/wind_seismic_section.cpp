@@ -258,7 +258,8 @@ void B_OWIND(std::string_view destination) {
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, 0, 0, kSection, not_stored);
     const float units = ZTKS(kUnitsSlot);
-    const std::string_view speed_unit = units < 2.0f ? "m/h " : "km/h";
+    // Miles per hour in US units ("m/h" would read as metres per hour).
+    const std::string_view speed_unit = units < 2.0f ? "mph " : "km/h";
     const Divisors divisors{units <= 1.0f ? 1728.0f : 1.0e9f, units <= 1.0f ? 144.0f : 1.0e6f,
                             units == 2.0f ? 9.807f : 1.0f};
     const float orientation = ZDIMC(kExchangerSlot);

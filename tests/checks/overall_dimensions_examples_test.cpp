@@ -35,8 +35,9 @@ TEST_F(OverallDimensionExamples, EveryExampleHasItsLengthsAndPositiveVolumes) {
             EXPECT_GE(ZDIMA(15), ZDIMA(13));
             EXPECT_GT(value(results, "VolTS"), 0.0);
         } else {
-            // Without a bundle the lengths are the given shell length (none
-            // in this example).
+            // Without a bundle the lengths are the given shell length
+            // (item 457, 120 in).
+            EXPECT_EQ(ZDIMD(1), 120.0f);
             EXPECT_EQ(ZDIMA(1), ZDIMD(1));
             EXPECT_EQ(ZDIMA(13), ZDIMD(1));
         }

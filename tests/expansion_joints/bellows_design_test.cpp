@@ -125,6 +125,24 @@ TEST_F(BellowsRun, SwitchToReinforced) {
     EXPECT_EQ(count("Message,"), 0) << message_lines();
 }
 
+// A reinforcing-member area is stored as given only when the input gives
+// one (item 1720): a value an earlier calculation left in word 181 of the
+// work area is not stored as a given area, which the report would show in
+// place of the computed one.
+TEST_F(BellowsRun, GivenMemberAreaOnlyFromTheInput) {
+    for (float given : {0.0f, 0.75f}) {
+        SetUp();
+        SS_DESIGN_PRESSURE() = 800;
+        RAW_INPUT(1720) = given;
+        COMPONENT_WORKAREA(181) = 125722.3f;
+        Call a;
+        design(a);
+        EXPECT_FLOAT_EQ(stored(102), 4.0f) << given;
+        EXPECT_FLOAT_EQ(stored(181), given) << given;
+        RAW_INPUT(1720) = 0.0f;
+    }
+}
+
 // The same joint with its type fixed by the input stays unreinforced and is
 // stored failing at the largest ply (0.2 in, or the last grid step below it)
 // with warning 2023.

@@ -148,18 +148,20 @@ TEST_F(BodyFlanges, LocationOneSiJoint) {
 
     EXPECT_FLOAT_EQ(section(17, 1, 6), 598);
     EXPECT_FLOAT_EQ(section(17, 1, 7), 560);
-    EXPECT_FLOAT_EQ(section(17, 1, 9), 32);
+    // The engine's ASME hand case (design factor 1, seating at f20 with 1):
+    // 28 bolts, ring 32 mm (sqrt((1.42 x 76601.4 - 40419)/70.62) = 31.11).
+    EXPECT_FLOAT_EQ(section(17, 1, 9), 28);
     EXPECT_FLOAT_EQ(section(17, 1, 10), 16);
-    EXPECT_FLOAT_EQ(section(17, 1, 31), 36);
+    EXPECT_FLOAT_EQ(section(17, 1, 31), 32);
     EXPECT_FLOAT_EQ(ZOD(17), 598);
     EXPECT_FLOAT_EQ(ZDIMA(101), 560);
-    EXPECT_FLOAT_EQ(ZNO(101), 32);
+    EXPECT_FLOAT_EQ(ZNO(101), 28);
     EXPECT_FLOAT_EQ(ZOD(101), 16);
     EXPECT_FLOAT_EQ(ZOD(31), 529);
     EXPECT_FLOAT_EQ(ZDIMA(31), 15);
-    // Ring 36 mm with no facing; the bore of a type 11 is the channel's OD.
-    EXPECT_FLOAT_EQ(ZTKS(17), 36);
-    EXPECT_FLOAT_EQ(ZDIMI(17), 36);
+    // Ring 32 mm with no facing; the bore of a type 11 is the channel's OD.
+    EXPECT_FLOAT_EQ(ZTKS(17), 32);
+    EXPECT_FLOAT_EQ(ZDIMI(17), 32);
     EXPECT_FLOAT_EQ(ZDIMA(17), 508);
     EXPECT_FLOAT_EQ(ZDIME(17), section(17, 3, 78));
     EXPECT_GT(ZDIME(17), 0.0f);
@@ -322,10 +324,11 @@ TEST_F(BodyFlanges, SafetyAndTestFactors) {
     EXPECT_EQ(in(fin::factor_word(2, 2)), 1.0f);
     EXPECT_EQ(section(17, 2, 50), 1.0f);  // the safety factor the engine used
 
-    // The next joint, of group 1: area E empty, the engine's 1.5.
+    // The next joint, of group 1: area E empty, the engine's design factor,
+    // 1 under design code 1 (the allowable stress holds the margin already).
     design(2, 18);
     for (int w = fin::kTestFactors; w <= kFlangeInputWords; ++w) EXPECT_EQ(in(w), 0.0f) << w;
-    EXPECT_EQ(section(18, 2, 50), 1.5f);
+    EXPECT_EQ(section(18, 2, 50), 1.0f);
 }
 
 // The bolted flat cover of location 3 (flange 19, front cover 5 on the

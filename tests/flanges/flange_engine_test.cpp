@@ -2,6 +2,14 @@
 // (German code bolting, AD 2000-Merkblatt B7 pattern): a welded ring flange
 // (type 11) on a 508 mm x 10 mm cylinder at 1 N/mm2 and on a 24 in x 3/8 in
 // cylinder at 150 psi, gasket factors given, bolts of kind 1.
+//
+// The run is an ASME one (design code 1) unless a case says otherwise: the
+// strengths are allowable stresses, so the design factors are 1, seating
+// takes the allowable at ambient temperature with 1, and the test takes the
+// yield strength at ambient temperature with 1/0.9 (flange plate 36 ksi =
+// 248.21 N/mm2, bolts 105 ksi = 723.95 N/mm2, cover plate 30 ksi = 206.84
+// N/mm2). Under AD 2000 (design code 3) the strengths are yield strengths
+// with S 1.5, S' 1.05 (seating and test alike) and bolt factors 1.5 and 1.1.
 #include <cmath>
 
 #include "common/component_master.h"
@@ -15,6 +23,8 @@
 
 namespace {
 
+constexpr int kFlangePlate = 1126, kBolts = 1127;
+
 class FlangeEngine : public lookup_test::LookupRun {
 protected:
     void SetUp() override {
@@ -23,6 +33,7 @@ protected:
         material_record::Record cover = make_record(1124, 1);
         cover.set(4, 51);
         cover.set(5, 3);
+        set_curve(cover, 181, -20, 100, 100, 100, {30});
         // A cover plate good to 1 in, above which its thicker sister takes
         // over (10 ksi from -20 to 500 F).
         material_record::Record thin = make_record(1123, 1);
@@ -30,11 +41,23 @@ protected:
         thin.set(5, 3);
         thin.set(13, 1.0f);
         thin.set(15, 1125);
+        set_curve(thin, 181, -20, 100, 100, 100, {20});
         material_record::Record thick = make_record(1125, 1);
         thick.set(4, 51);
         thick.set(5, 3);
         set_curve(thick, 146, -20, 100, 100, 500, {10, 10, 10, 10, 10});
-        asme_files({lookup_test::substitute_plate(), cover, thin, thick});
+        set_curve(thick, 181, -20, 100, 100, 100, {20});
+        // The flange plate and the bolts: only their yield strengths are
+        // looked up, the allowables are given.
+        material_record::Record plate = make_record(kFlangePlate, 1);
+        plate.set(4, 51);
+        plate.set(5, 1);
+        set_curve(plate, 181, -20, 100, 100, 100, {36});
+        material_record::Record bolts = make_record(kBolts, 1);
+        bolts.set(4, 51);
+        bolts.set(5, 1);
+        set_curve(bolts, 181, -20, 100, 100, 100, {105});
+        asme_files({lookup_test::substitute_plate(), cover, thin, thick, plate, bolts});
         COMPONENT_MASTER = {};
         RAW_INPUT_BLOCK = {};
         FLANGE_INPUT_BLOCK = {};
@@ -64,7 +87,10 @@ protected:
         RUN_CONTROL(rc::kRound1) = si ? 1.0f : 0.0625f;
         RUN_CONTROL(rc::kRound2) = si ? 3.0f : 0.125f;
         DESIGN_CODE() = 1;
+        CODE_FAMILY() = 1;
         in(fin::kCallMode) = 1;
+        in(fin::kFlange1Material) = kFlangePlate;
+        in(fin::kBoltMaterial) = kBolts;
         in(fin::kJointTemaClass) = 1;
         in(fin::kFlange1Type) = 11;
         in(fin::kFlange1Pressure) = si ? 1.0f : 150.0f;
@@ -87,19 +113,24 @@ protected:
 // first bolt size (16 mm, radial 24, edge 19, shank 12) on C = round_up(di +
 // 2 (sF + c) + 2 r), dA = C + 2 e, dL = d + 3 mm, dD = C - dL - bD - 12 mm;
 // F_RB = P pi di^2 / 4, F_FB = P pi (dD^2 - di^2) / 4, F_DB = P pi dD 1.2 k1;
-// F_DV = pi dD k0KD governs the bolts: sqrt(4 x 1.1 / pi) sqrt(F_DV / (fB20
-// n)) falls below the shank at n = 32 (SI) and 40 (US).
+// F_DV = pi dD k0KD governs the bolts: sqrt(4 x Sv / pi) sqrt(F_DV / (fB20
+// n)) falls below the 12 mm (0.47244 in) shank at n = 32 (SI) and 40 (US)
+// under AD 2000 (Sv = 1.1: 1.18345 sqrt(532879 / (180 x 32)) = 11.383 mm);
+// under ASME (Sv = 1: 1.12838) at n = 28 (SI: sqrt(532879 / (180 x 28)) =
+// 10.28251, x 1.12838 = 11.6026; n = 24 gives 12.532) and 36 (US:
+// sqrt(152946 / (25000 x 36)) = 0.412238, x 1.12838 = 0.46516; n = 32 gives
+// 0.49338).
 TEST_F(FlangeEngine, JointSetUpAndBoltSearch) {
     const struct {
         bool si;
         float code, pressure;
         float s0, di, sF, d, n, C, dA, dL, dD, F_RB, F_FB, F_DB, F_SB, F_SBt, F_DV, required;
     } cases[] = {
-        {true, 1, 1.0f, 9, 490, 10, 16, 32, 560, 598, 19, 514, 188575, 18925, 31973, 239473, 311315, 532879, 11.383f},
+        {true, 1, 1.0f, 9, 490, 10, 16, 28, 560, 598, 19, 514, 188575, 18925, 31973, 239473, 311315, 532879, 11.6026f},
         // Design code 3 keeps the pressure in bar: 10 bar is the same joint.
         {true, 3, 10.0f, 9, 490, 10, 16, 32, 560, 598, 19, 514, 188575, 18925, 31973, 239473, 311315, 532879, 11.383f},
-        {false, 1, 150.0f, 0.25f, 23.5f, 0.1875f, 0.62992f, 40, 26.0625f, 27.5586f, 0.74803f, 24.3420f, 65061, 4746,
-         6883, 76690, 99697, 152946, 0.46283f},
+        {false, 1, 150.0f, 0.25f, 23.5f, 0.1875f, 0.62992f, 36, 26.0625f, 27.5586f, 0.74803f, 24.3420f, 65061, 4746,
+         6883, 76690, 99697, 152946, 0.46516f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.si ? (c.code == 3 ? "SI, code 3" : "SI") : "US");
@@ -108,6 +139,7 @@ TEST_F(FlangeEngine, JointSetUpAndBoltSearch) {
         flange_engine_new_joint();
         joint(c.si);
         DESIGN_CODE() = c.code;
+        CODE_FAMILY() = c.code;
         in(fin::kFlange1Pressure) = c.pressure;
         B_FLGDES();
         const float tol = c.si ? 1e-3f : 1e-4f;
@@ -223,31 +255,115 @@ TEST_F(FlangeEngine, Messages) {
     EXPECT_EQ(count("Message,Error; 948;19;"), 1) << message_lines();
 }
 
+// The factors and limits each code family takes, on the SI joint (f 120, f20
+// 160, fB 140, fB20 180 N/mm2 given; yields 248.21 and 723.95 N/mm2 at 20 C):
+// ASME: S 1, S' 1/0.9, seating 1; bolts 1, 1/0.9, 1 with coefficients
+// sqrt(4/pi) = 1.12838 and sqrt(4/(0.9 pi)) = 1.18941; limits f/S = 120,
+// f20/1 = 160 at seating, 0.9 x 248.21 = 223.39 at test; the test bolt
+// diameter 1.18941 sqrt(311315 / (723.95 x 28)) = 4.6612 mm.
+// AD 2000 (10 bar): S 1.5, S' = Sv = 1.05; bolts 1.5 and 1.1 (coefficients
+// 1.38197, 1.18345, seating as test); limits 80, 152.38 and 152.38 (f20 at
+// test as at seating); test bolt diameter 1.18345 sqrt(311315 / (180 x 32))
+// = 8.7005 mm. A factor given in the input still wins (S 1.2: f/S = 100).
+TEST_F(FlangeEngine, FactorsAndLimitsOfEachCodeFamily) {
+    const struct {
+        float code, S, St, Sv, bolt, bolt_test, bolt_seating, c_op, c_test, c_seating, fo, ft, fx, strength_x,
+            bolt_x, d_test;
+    } cases[] = {
+        {1, 1, 1.0f / 0.9f, 1, 1, 1.0f / 0.9f, 1, 1.12838f, 1.18941f, 1.12838f, 120, 160, 223.390f, 248.211f,
+         723.949f, 4.6612f},
+        {3, 1.5f, 1.05f, 1.05f, 1.5f, 1.1f, 1.1f, 1.38197f, 1.18345f, 1.18345f, 80, 152.381f, 152.381f, 160, 180,
+         8.7005f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        FLANGE_INPUT_BLOCK = {};
+        COMPONENT_RECORD_BLOCK = {};
+        flange_engine_new_joint();
+        joint(true);
+        DESIGN_CODE() = c.code;
+        CODE_FAMILY() = c.code;
+        if (c.code == 3) in(fin::kFlange1Pressure) = 10;  // bar
+        rec(frec::kFlangeModulus) = 190000;
+        B_FLGDES();
+        const auto near = [](float got, float want, const char* what) {
+            EXPECT_NEAR(got, want, std::fabs(want) * 2e-5f + 1e-5f) << what;
+        };
+        near(rec(frec::kSafetyOperatingUsed), c.S, "S");
+        near(rec(frec::kSafetyTestUsed), c.St, "S'");
+        near(rec(frec::kSafetySeating), c.Sv, "seating factor");
+        near(rec(frec::kBoltSafetyOperating), c.bolt, "bolt S");
+        near(rec(frec::kBoltSafetyTest), c.bolt_test, "bolt S'");
+        near(rec(frec::kBoltSafetySeating), c.bolt_seating, "bolt seating factor");
+        near(rec(frec::kBoltCoefficient), c.c_op, "bolt coefficient");
+        near(rec(frec::kBoltCoefficientTest), c.c_test, "bolt test coefficient");
+        near(rec(frec::kBoltCoefficientSeating), c.c_seating, "bolt seating coefficient");
+        near(rec(frec::kRingAllowableOperating), c.fo, "f/S");
+        near(rec(frec::kAllowableTestSeating), c.ft, "seating limit");
+        near(rec(frec::kAllowableTest), c.fx, "test limit");
+        near(rec(frec::kFlangeStrengthTest), c.strength_x, "flange at test");
+        near(rec(frec::kBoltStrengthTest), c.bolt_x, "bolts at test");
+        EXPECT_NEAR(rec(frec::kBoltCoreRequiredTest), c.d_test, 1e-3f);
+    }
+    FLANGE_INPUT_BLOCK = {};
+    COMPONENT_RECORD_BLOCK = {};
+    flange_engine_new_joint();
+    joint(true);
+    in(fin::factor_word(fin::kOperatingSafety, 1)) = 1.2f;
+    rec(frec::kFlangeModulus) = 190000;
+    B_FLGDES();
+    EXPECT_FLOAT_EQ(rec(frec::kSafetyOperatingUsed), 1.2f);
+    EXPECT_NEAR(rec(frec::kRingAllowableOperating), 100.0f, 1e-3f);
+}
+
 // The second half of the hand cases, with the flange modulus 190000 N/mm2
 // (28.3e6 psi) and a bolted cover of the flange's allowables:
 // a = (C - di - s0)/2, aD = (C - dD)/2; W the largest of F_SB S/f a, F_SB'
-// S'/f20 a and F_DV S'/f20 aD; nu = 1 - di/1000 mm, d'L = nu dL; ring b = dA -
-// (di + 2 s0) - 2 d'L, Z = (di + s0) s0^2, hF = sqrt((1.42 W - Z)/b) rounded
-// up, above the 31 mm (1.6875 in) the stress check needs; the rotation
-// 360/(pi dA) F_S / (4 pi E h (b h^2/12) / ((dA + di) aD^2)); the cover
-// 0.49866 x 514 sqrt(1 x 1.5 / 120) + 1 = 29.657 mm.
+// S'/fx a and F_DV Sv/f20 aD (fx the strength at test); nu = 1 - di/1000 mm,
+// d'L = nu dL; ring b = dA - (di + 2 s0) - 2 d'L, Z = (di + s0) s0^2, hF =
+// sqrt((1.42 W - Z)/b) rounded up, or the stress check's h where larger (the
+// ring modulus pi/4 0.9 b h^2 + (di + s0)(s0^2 - g^2) holding MS against
+// f20/Sv, MO against f/S and MT against fx/S'); the rotation 360/(pi dA) F_S
+// / (4 pi E h (b h^2/12) / ((dA + di) aD^2)); the cover Cc dD sqrt(P S / f)
+// + c and Cc dD sqrt(1.3 P S' / fx) + c.
+// ASME, SI (S 1, S' 1/0.9, Sv 1, fx = 0.9 x 248.21 = 223.39 at test):
+// W = 239473 x 30.5 / 120 = 60866.1, 311315 x 30.5 / 223.39 = 42504.6,
+// 532879 x 23 / 160 = 76601.4; formula sqrt((1.42 x 76601.4 - 40419) /
+// 70.62) = 31.1115; the check needs h = 28 (MS/mod 154.9 <= 160, at 27 above);
+// hF 32; rotation 0.0631 x (31/28)^3 = 0.0856; cover 256.311 sqrt(1/120) + 1
+// = 24.398, test 256.311 sqrt(1.3/(0.9 x 206.84)) + 1 = 22.419 -> 25.
+// ASME, US (fx = 0.9 x 36000 = 32400): W = 76690 x 1.15625 / 20000 = 4.43364,
+// 99697 x 1.15625 / 32400 = 3.55786, 152946 x 0.86025 / 20000 = 6.57859;
+// formula sqrt((1.42 x 6.57859 - 1.484375) / 2.81057) = 1.67200; h = 1.625;
+// hF 1.6875; rotation 0.03371; cover 11.8585 sqrt(150/20000) + 0.125 =
+// 1.15197, test 11.8585 sqrt(195/(0.9 x 30000)) + 0.125 = 1.13277 -> 1.1875.
+// AD 2000, SI at 10 bar (S 1.5, S' = Sv = 1.05 on f20 160): W = 91299.1,
+// 62311.6, 80431.4; formula 35.545; h 31; hF 36; rotation 0.0631; cover
+// 256.311 sqrt(1 x 1.5 / 120) + 1 = 29.657, test 256.311 sqrt(1.3 x 1.05 /
+// 160) + 1 = 24.674 -> 30.
 TEST_F(FlangeEngine, RingThicknessRotationAndCover) {
     const struct {
         bool si;
-        float a, aD, W1, W2, W3, nu, dLr, b, Z, formula, MS, MO, MT, h, hF, rotation, x, y, Cc, t_op, t_test, cover;
+        float code, a, aD, W1, W2, W3, nu, dLr, b, Z, formula, MS, MO, MT, h, hF, rotation, x, y, Cc, t_op, t_test,
+            cover;
     } cases[] = {
-        {true, 30.5f, 23, 91299.1f, 62311.6f, 80431.4f, 0.51f, 9.69f, 70.62f, 40419, 35.545f, 12256217, 7035741.5f,
+        {true, 1, 30.5f, 23, 60866.1f, 42504.6f, 76601.4f, 0.51f, 9.69f, 70.62f, 40419, 31.1115f, 12256217,
+         7035741.5f, 8987144.5f, 28, 32, 0.0856f, 1.15409f, 1.08949f, 0.49866f, 24.398f, 22.419f, 25},
+        {false, 1, 1.15625f, 0.86024f, 4.43364f, 3.55786f, 6.57859f, 0.5f, 0.37402f, 2.81053f, 1.48438f, 1.67200f,
+         131569.7f, 86229.5f, 110815.7f, 1.625f, 1.6875f, 0.0337f, 1.09859f, 1.07068f, 0.48716f, 1.15197f, 1.13277f,
+         1.1875f},
+        {true, 3, 30.5f, 23, 91299.1f, 62311.6f, 80431.4f, 0.51f, 9.69f, 70.62f, 40419, 35.545f, 12256217, 7035741.5f,
          8987144.5f, 31, 36, 0.0631f, 1.15409f, 1.08949f, 0.49866f, 29.657f, 24.674f, 30},
-        {false, 1.15625f, 0.86024f, 6.6505f, 6.0519f, 6.9074f, 0.5f, 0.37402f, 2.81053f, 1.48438f, 1.7210f,
-         131569.7f, 86229.5f, 110815.7f, 1.6875f, 1.75f, 0.0301f, 1.09859f, 1.07068f, 0.48716f, 1.38278f, 1.32485f,
-         1.4375f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.si ? "SI" : "US");
+        SCOPED_TRACE(c.si ? (c.code == 3 ? "SI, code 3" : "SI") : "US");
         FLANGE_INPUT_BLOCK = {};
         COMPONENT_RECORD_BLOCK = {};
         flange_engine_new_joint();
         joint(c.si);
+        DESIGN_CODE() = c.code;
+        CODE_FAMILY() = c.code;
+        if (c.code == 3) in(fin::kFlange1Pressure) = 10;  // bar
         ZOD(1) = c.si ? 508.0f : 24.0f;
         rec(frec::kFlangeModulus) = c.si ? 190000.0f : 28.3e6f;
         in(fin::kCoverMaterial) = 1124;
@@ -303,15 +419,16 @@ TEST_F(FlangeEngine, RingThicknessRotationAndCover) {
     EXPECT_EQ(TUBESHEET_FLANGE_LINK(5), 99.0f);
 }
 
-// The thickness methods of settings word 98: 1 the stress check alone (31
-// mm), 2 the closed formula alone (36 mm); a modulus a twentieth as large
+// The thickness methods of settings word 98 (the ASME SI case above): 1 the
+// stress check alone (28 mm), 2 the closed formula alone (31.11 -> 32 mm); a
+// modulus a twentieth as large
 // turns the flange 20 times as much: it thickens until the rotation is 0.5
 // degrees or less; without a modulus the rotation has no bound and the
 // thickness stops above the outside diameter with message 2002 (loop 13).
 TEST_F(FlangeEngine, MethodsAndRotation) {
     const struct {
         float method, hF;
-    } methods[] = {{1, 31}, {2, 36}, {0, 36}};
+    } methods[] = {{1, 28}, {2, 32}, {0, 32}};
     for (const auto& m : methods) {
         FLANGE_INPUT_BLOCK = {};
         COMPONENT_RECORD_BLOCK = {};
@@ -330,7 +447,7 @@ TEST_F(FlangeEngine, MethodsAndRotation) {
     rec(frec::kFlangeModulus) = 190000.0f / 20.0f;
     B_FLGDES();
     EXPECT_LE(rec(frec::kFlangeRotation), 0.5f);
-    EXPECT_GT(rec(frec::kRingThickness), 36.0f);
+    EXPECT_GT(rec(frec::kRingThickness), 32.0f);
     // One increment less would still turn more than 0.5 degrees.
     const float h = rec(frec::kRingThickness) - 1.0f;
     const float stiffness = 4.0f * 3.1416f * 9500.0f * h * (70.62f * h * h / 12.0f) / (1088.0f * 529.0f);
@@ -380,9 +497,10 @@ TEST_F(FlangeEngine, HubFlanges) {
     EXPECT_EQ(count("Message,Error;2002;"), 0) << message_lines();
 }
 
-// A cover plate whose thickness (1.4375 in) lies above its 1 in: the cover
-// is designed again in the thicker plate, at 10,000 psi: 0.48716 x 24.342
-// sqrt(150 x 1.5 / 10000) + 0.125 = 1.9038 in, rounded 1.9375 in.
+// A cover plate whose thickness lies above its 1 in (test: 11.8585 sqrt(195
+// / (0.9 x 20000)) + 0.125 = 1.35927 -> 1.375 in): the cover is designed again
+// in the thicker plate, at 10,000 psi: 0.48716 x 24.342 sqrt(150 / 10000) +
+// 0.125 = 1.57736 in, rounded 1.625 in (test 1.35927 in).
 TEST_F(FlangeEngine, CoverMovedIntoAnotherMaterial) {
     joint(false);
     rec(frec::kFlangeModulus) = 28.3e6f;
@@ -393,8 +511,9 @@ TEST_F(FlangeEngine, CoverMovedIntoAnotherMaterial) {
     EXPECT_EQ(in(fin::kCoverMaterial), 1125.0f);
     EXPECT_EQ(rec(frec::kCoverMaterial), 1125.0f);
     EXPECT_NEAR(rec(frec::kCoverAllowable), 10000.0f, 1.0f);
-    EXPECT_NEAR(rec(frec::kCoverThicknessOperatingGross), 1.9038f, 1e-3f);
-    EXPECT_EQ(rec(frec::kCoverThicknessRounded), 1.9375f);
+    EXPECT_NEAR(rec(frec::kCoverThicknessOperatingGross), 1.57736f, 1e-3f);
+    EXPECT_NEAR(rec(frec::kCoverThicknessTestGross), 1.35927f, 1e-3f);
+    EXPECT_EQ(rec(frec::kCoverThicknessRounded), 1.625f);
 }
 
 }  // namespace

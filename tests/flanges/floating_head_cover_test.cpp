@@ -4,8 +4,10 @@
 // p1 1.0 and p2 0.5 N/mm2 (10 and 5 as passed, times 10), c2 3 mm, E 190000.
 // US cover: B 31.5 in, L 25.2, shell 33 in (floor 0.375 in), K 20,000 psi, p1
 // 150 and p2 75 psi (1500 and 750), c2 0.25 in, E 28.3e6. Safety factors by
-// default 1.5 (membrane side 1, edge) and 1.8 (membrane side 2), v 1. The
-// shape factor's argument y takes its lengths in millimetres in both systems.
+// default 1.5 (membrane side 1, edge) and 1.8 (membrane side 2), v 1: the
+// cases run under AD 2000 (design code 3), where K is the yield strength,
+// unless they say otherwise. The shape factor's argument y takes its lengths
+// in millimetres in both systems.
 #include <cmath>
 
 #include "common/component_master.h"
@@ -18,7 +20,7 @@
 namespace {
 
 constexpr float kCover = 1601, kThinCover = 1602, kThickCover = 1603, kNarrowCover = 1604, kWeakCover = 1605,
-                kCarbonCover = 1606, kUsCover = 1101, kUsCarbonCover = 1102;
+                kCarbonCover = 1606, kUsCover = 1101, kUsCarbonCover = 1102, kYieldCover = 1607, kUsYieldCover = 1103;
 
 // The 21 arguments, with the SI cover's values.
 struct Args {
@@ -52,6 +54,8 @@ protected:
             r.set(4, 51);
             r.set(5, group);
             set_curve(r, 146, -50, 20, 80, 180, {cold, hot, hot});
+            // The same values as yield strengths: AD 2000's kind 5.
+            set_curve(r, 181, -50, 20, 80, 180, {cold, hot, hot});
             return r;
         };
         // Plates good to a thickness (mm), above which another takes over.
@@ -67,15 +71,24 @@ protected:
             r.set(4, 51);
             r.set(5, group);
             set_curve(r, 146, -20, 100, 100, 500, {20, 20, 20, 20, 20});
+            set_curve(r, 181, -20, 100, 100, 500, {20, 20, 20, 20, 20});
             return r;
         };
-        asme_files({lookup_test::substitute_plate(), si_plate(kCover, 3, 160, 120), limited(kThinCover, 8, kThickCover),
+        // The cover plates again with a yield strength (235 N/mm2 at 20 C,
+        // 30 ksi), for the runs whose kind 5 is the allowable stress (under
+        // AD 2000 kind 5 would answer the yield strength itself).
+        material_record::Record si_yield = si_plate(kYieldCover, 3, 160, 120);
+        set_curve(si_yield, 181, -50, 20, 80, 180, {235, 215, 215});
+        material_record::Record us_yield = us_plate(kUsYieldCover, 3);
+        set_curve(us_yield, 181, -20, 100, 100, 100, {30});
+        asme_files({si_yield, us_yield, lookup_test::substitute_plate(), si_plate(kCover, 3, 160, 120), limited(kThinCover, 8, kThickCover),
                     si_plate(kThickCover, 3, 140, 100), limited(kNarrowCover, 7.5f, kWeakCover),
                     si_plate(kWeakCover, 3, 0.001f, 0.001f), si_plate(kCarbonCover, 1, 160, 120),
                     us_plate(kUsCover, 3), us_plate(kUsCarbonCover, 1)});
         RAW_INPUT_BLOCK = {};
         COMPONENT_MASTER = {};
-        DESIGN_CODE() = 1;
+        DESIGN_CODE() = 3;
+        CODE_FAMILY() = 3;
         CURRENT_COMPONENT() = 18;
         clear_message_table();
         units(true);
@@ -165,6 +178,72 @@ TEST_F(FloatingHeadCover, FirstCallHandCases) {
         EXPECT_EQ(cover(fhcr::kThickness2), c.side2);
         EXPECT_NEAR(aux(fhaux::kRequired2), std::max(c.membrane2, c.edge2), c.edge2 * rel);
     }
+}
+
+// The same covers under ASME (design code 1): K is the allowable stress, so
+// S1 = 1 (membrane side 1 and both edges); the convex side keeps 1.8; the
+// test takes the yield strength at ambient temperature (235 N/mm2, 30 ksi)
+// with 1/0.9 (K/S' = 211.5 N/mm2, 27000 psi).
+// SI: side 1 10 x 1280/(40 x 120) + 3 = 5.666667 -> 6, floored to 10; edge
+// (se 7, beta 2.234569) 7680 x 2.234569/4800 + 3 = 6.575310; side 2 5 x
+// 1280/(40 x 120/1.8) + 3 = 5.4 -> 10, edge 3840 x 2.234569/4800 + 3 =
+// 4.787655. Test 13 x 1280/(40 x 211.5) + 3 = 4.966903; 13 x 640 x 1.2 x
+// 2.234569/8460 + 3 = 5.637108.
+// US: side 1 1500 x 50.4/(40 x 20000) + 0.25 = 0.3445 -> 0.375; edge (se
+// 0.125, beta 2.753848) 45360 x 2.753848/800000 + 0.25 = 0.406143 > 0.375 ->
+// 0.4375, edge (se 0.1875: y 0.459294, beta 2.433729) 0.387992; side 2
+// 750 x 50.4/(40 x 20000/1.8) + 0.25 = 0.33505 -> 0.375, edge (se 0.125)
+// 22680 x 2.753848/800000 + 0.25 = 0.328072. Buckling at 0.4375: SK = 3 +
+// 0.002 x 25.2/0.1875 = 3.2688, pk = 3.66 x 28.3e6/3.2688 x (0.1875/25.2)^2 =
+// 1754.21. Test 1950 x 50.4/(40 x 27000) + 0.25 = 0.341; 1950 x 25.2 x 1.2 x
+// 2.433729/1080000 + 0.25 = 0.382882.
+TEST_F(FloatingHeadCover, AllowableStressRun) {
+    const struct {
+        bool si;
+        float membrane1, membrane2, side1, side2, edge1, edge2, t, SK, pk, Kx, test_membrane, test_edge;
+    } cases[] = {
+        {true, 5.666667f, 5.4f, 10, 10, 6.575310f, 4.787655f, 10, 3.182857f, 26.13688f, 235, 4.966903f, 5.637108f},
+        {false, 0.3445f, 0.33505f, 0.4375f, 0.375f, 0.387992f, 0.328072f, 0.4375f, 3.2688f, 1754.21f, 30000, 0.341f,
+         0.382882f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.si ? "SI" : "US");
+        DESIGN_CODE() = 1;
+        CODE_FAMILY() = 1;
+        units(c.si);
+        Args a = c.si ? si_cover() : us_cover();
+        a.material = c.si ? kYieldCover : kUsYieldCover;
+        first_call(a);
+        const float rel = 2e-5f;
+        EXPECT_EQ(rec(fhcov::kSafety), 1.0f);
+        EXPECT_EQ(rec(fhcov::kSecondSafety), 1.8f);
+        EXPECT_NEAR(rec(fhcov::kMembrane1), c.membrane1, c.membrane1 * rel);
+        EXPECT_NEAR(rec(fhcov::kMembrane1 + 1), c.membrane2, c.membrane2 * rel);
+        EXPECT_EQ(rec(fhcov::kThickness1), c.side1);
+        EXPECT_EQ(rec(fhcov::kThickness1 + 1), c.side2);
+        EXPECT_NEAR(rec(fhcov::kEdgeThickness1), c.edge1, c.edge1 * rel);
+        EXPECT_NEAR(rec(fhcov::kEdgeThickness1 + 1), c.edge2, c.edge2 * rel);
+        EXPECT_NEAR(rec(fhcov::kRequired1), std::max(c.membrane1, c.edge1), c.edge1 * rel);
+        EXPECT_NEAR(rec(fhcov::kRequired1 + 1), std::max(c.membrane2, c.edge2), c.membrane2 * rel);
+        EXPECT_EQ(rec(fhcov::kCoverThickness), c.t);
+        EXPECT_NEAR(rec(fhcov::kBucklingSafety), c.SK, c.SK * rel);
+        EXPECT_NEAR(rec(fhcov::kBucklingPressure), c.pk, c.pk * 1e-4f);
+        EXPECT_NEAR(rec(fhcov::kTestSafety), 1.0f / 0.9f, 1e-6f);
+        EXPECT_NEAR(rec(fhcov::kTestStrength), c.Kx, c.Kx * 1e-6f);
+        EXPECT_NEAR(rec(fhcov::kTestMembrane), c.test_membrane, c.test_membrane * rel);
+        EXPECT_NEAR(rec(fhcov::kTestEdge), c.test_edge, c.test_edge * rel);
+    }
+    // A factor given in the cover block still wins (S 2, as under AD 2000).
+    units(false);
+    Args a = us_cover();
+    COMPONENT_RECORD_BLOCK = {};
+    cover = {};
+    aux = {};
+    cover(fhcr::kSafety) = 2;
+    call(a);
+    EXPECT_EQ(rec(fhcov::kSafety), 2.0f);
+    // 1500 x 50.4/(40 x 20000/2) + 0.25 = 0.439
+    EXPECT_NEAR(rec(fhcov::kMembrane1), 0.439f, 2e-5f);
 }
 
 // The edge's shape factor: beta(1.39754) = 2.18 - 0.593 x + 0.381 x^2 - 0.12

@@ -192,8 +192,12 @@ TEST_F(FloatingHeadJoint, BoltCircleRoundingByKind) {
 // A given bolt size skips the diameter and pitch checks: four bolts of 16 mm
 // stand at 1.0 N/mm2. A given count (24) that the first size cannot carry
 // moves the search to larger sizes at that count. Bolt kind 1 takes no allowance
-// c5; kind 2 the factors sqrt(4 x 1.8/pi) = 1.51388 and sqrt(4 x 1.3/pi) =
-// 1.28654 and an allowance (3 mm up to a 20 mm bolt).
+// c5, kind 2 an allowance (3 mm up to a 20 mm bolt). Under AD 2000 (kind 5
+// the yield strength) kind 1 takes sqrt(4 x 1.5/pi) = 1.38198, kind 2 the
+// factors sqrt(4 x 1.8/pi) = 1.51388 and, at test and seating alike,
+// sqrt(4 x 1.3/pi) = 1.28654. Under ASME (kind 5 the allowable stress) every
+// kind takes sqrt(4/pi) = 1.12838 in design and at seating and sqrt(4/(0.9
+// pi)) = 1.18942 at test, on the yield strength.
 TEST_F(FloatingHeadJoint, BoltSearchWithGivenValues) {
     units(true);
     input(fhi::kBoltSizeGiven) = 16;
@@ -210,16 +214,48 @@ TEST_F(FloatingHeadJoint, BoltSearchWithGivenValues) {
     EXPECT_GE(rec(3, 62), rec(3, 10));
     EXPECT_EQ(count("; 948;"), 0) << message_lines();
 
-    units(true);
-    design();
-    EXPECT_EQ(rec(3, 4), 0.0f);
-    EXPECT_NEAR(rec(3, 2), std::sqrt(4.0f * 1.5f / 3.1416f), 1e-5f);
-    input(fhi::kBoltKind) = 2;
-    design();
-    EXPECT_NEAR(rec(3, 2), 1.51388f, 1e-5f);
-    EXPECT_NEAR(rec(3, 3), 1.28654f, 1e-5f);
-    EXPECT_GT(rec(3, 4), 0.0f);
-    EXPECT_EQ(rec(3, 4), rec(3, 66));
+    const struct {
+        float family, kind1, kind2, kind2_test, kind2_seating;
+    } cases[] = {{3, 1.38198f, 1.51388f, 1.28654f, 1.28654f}, {1, 1.12838f, 1.12838f, 1.18942f, 1.12838f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        CODE_FAMILY() = c.family;
+        units(true);
+        design();
+        EXPECT_EQ(rec(3, 4), 0.0f);
+        EXPECT_NEAR(rec(3, 2), c.kind1, 1e-5f);
+        input(fhi::kBoltKind) = 2;
+        design();
+        EXPECT_NEAR(rec(3, 2), c.kind2, 1e-5f);
+        EXPECT_NEAR(rec(3, 3), c.kind2_test, 1e-5f);
+        EXPECT_NEAR(rec(3, 81), c.kind2_seating, 1e-5f);
+        EXPECT_GT(rec(3, 4), 0.0f);
+        EXPECT_EQ(rec(3, 4), rec(3, 66));
+    }
+    CODE_FAMILY() = 1;
+}
+
+// The seating and the test limits of the ring and the bolts' strengths (SI
+// flange 160 N/mm2 allowable at 20 C, yield 240; bolts 180, yield 270).
+// ASME: seating K20/f_s = 160/1 = 160; test 240/(1/0.9) = 216, the bolts at
+// test on 270. AD 2000: seating and test share the kind-5 value at 20 C (160,
+// bolts 180) and f_s 1.05: 160/1.05 = 152.381.
+TEST_F(FloatingHeadJoint, SeatingAndTestLimits) {
+    const struct {
+        float family, f_s, f_x, seating, test, bolts_test;
+    } cases[] = {{1, 1, 1.0f / 0.9f, 160, 216, 270}, {3, 1.05f, 1.05f, 152.381f, 152.381f, 180}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        CODE_FAMILY() = c.family;
+        units(true);
+        design();
+        EXPECT_NEAR(rec(2, 75), c.f_s, 1e-6f);
+        EXPECT_NEAR(rec(3, 77), c.f_x, 1e-6f);
+        EXPECT_NEAR(rec(3, 39), c.seating, 1e-3f);
+        EXPECT_NEAR(rec(3, 79), c.test, 1e-3f);
+        EXPECT_NEAR(rec(3, 80), c.bolts_test, 1e-3f);
+    }
+    CODE_FAMILY() = 1;
 }
 
 // The ring grows from 2.5 times the cover thickness until the six checks

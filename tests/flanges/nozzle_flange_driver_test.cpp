@@ -171,13 +171,15 @@ TEST_F(NozzleFlangeDriver, DesignsTheEngineJointFromTheNozzleRecord) {
 
         EXPECT_EQ(CURRENT_COMPONENT(), 81.0f);
         EXPECT_FLOAT_EQ(ZOD(81), 598);
-        EXPECT_FLOAT_EQ(ZTKS(81), 36);
+        // The engine's ASME hand case (design factor 1): 28 bolts, ring
+        // 32 mm (sqrt((1.42 x 76601.4 - 40419)/70.62) = 31.11 rounded up).
+        EXPECT_FLOAT_EQ(ZTKS(81), 32);
         EXPECT_FLOAT_EQ(ZDIMA(81), 511.175f);  // 508 + 1/8 in x 25.4
         // Weld size of a type 11 on s0 = 9 mm: 1.4142 x 9 = 12.73, half
         // rounded up 7, the rest 6.36 rounded up 7 mm.
         EXPECT_FLOAT_EQ(ZDIME(81), 7);
         EXPECT_FLOAT_EQ(ZOD(131), 16);
-        EXPECT_EQ(ZNO(131), 32.0f);
+        EXPECT_EQ(ZNO(131), 28.0f);
         EXPECT_FLOAT_EQ(ZDIMA(131), 560);
         EXPECT_FLOAT_EQ(ZOD(171), 529);  // dD + bD = 514 + 15
         EXPECT_FLOAT_EQ(ZDIMA(171), 15);
@@ -185,14 +187,16 @@ TEST_F(NozzleFlangeDriver, DesignsTheEngineJointFromTheNozzleRecord) {
         // The section: the design call's five records (record 5 cleared).
         ASSERT_EQ(read_section(81), 0);
         EXPECT_FLOAT_EQ(stored(frec::kBoltCircle), 560);
-        EXPECT_EQ(stored(frec::kBoltCount), 32.0f);
-        EXPECT_FLOAT_EQ(stored(frec::kRingThickness), 36);
+        EXPECT_EQ(stored(frec::kBoltCount), 28.0f);
+        EXPECT_FLOAT_EQ(stored(frec::kRingThickness), 32);
         EXPECT_EQ(stored(frec::kSeatingForce), 532879.0f);
         EXPECT_NEAR(stored(frec::kGasketK1), 16.5f, 1e-4f);
         EXPECT_NEAR(stored(frec::kGasketK0KD), 330.0f, 1e-3f);
         EXPECT_FLOAT_EQ(stored(frec::kTestFactor), 1.3f);
-        EXPECT_FLOAT_EQ(stored(frec::kSafetyOperating), 1.5f);
-        EXPECT_FLOAT_EQ(stored(frec::kSafetyTest), 1.05f);
+        // Design code 1: the allowable stress holds the margin; the test
+        // takes 90 % of the yield strength.
+        EXPECT_FLOAT_EQ(stored(frec::kSafetyOperating), 1.0f);
+        EXPECT_FLOAT_EQ(stored(frec::kSafetyTest), 1.0f / 0.9f);
         EXPECT_FLOAT_EQ(stored(frec::kBoltAllowable), 140);
         EXPECT_FLOAT_EQ(stored(frec::kBoltAllowableAmbient), 180);
         EXPECT_FLOAT_EQ(stored(frec::kFlangeAllowable), 120);
@@ -281,8 +285,10 @@ TEST_F(NozzleFlangeDriver, RatesAtTheDesignAndTheColdTemperature) {
 // The US joint of the engine's hand calculation on the tube side, its
 // gasket width of 0.5 in taken from the gasket because the flange has an
 // outside diameter (given as 30 in): s0 = 0.25, di = 23.5, 16 mm bolts
-// (0.62992 in) x 40 on C = 26.0625 in, dA = 27.5586 in, dD = 24.3420 in,
-// ring 1.75 in; the gasket OD dD + bD = 24.8420 in; the bore 24 + 1/8 in.
+// (0.62992 in) x 36 on C = 26.0625 in, dA = 27.5586 in, dD = 24.3420 in,
+// ring 1.6875 in (design code 1: sqrt((1.42 x 6.57859 - 1.484375)/2.81057)
+// = 1.6720 rounded up); the gasket OD dD + bD = 24.8420 in; the bore 24 +
+// 1/8 in.
 // The designed rating call changes none of it.
 TEST_F(NozzleFlangeDriver, UsJointWithAGivenOutsideDiameter) {
     units(false);
@@ -292,10 +298,10 @@ TEST_F(NozzleFlangeDriver, UsJointWithAGivenOutsideDiameter) {
     ZDIMA(171) = 0.5f;
     B_NOZFLG(81, slot::kTubeSide, n.record);
     EXPECT_NEAR(ZOD(81), 27.5586f, 1e-4f);
-    EXPECT_FLOAT_EQ(ZTKS(81), 1.75f);
+    EXPECT_FLOAT_EQ(ZTKS(81), 1.6875f);
     EXPECT_FLOAT_EQ(ZDIMA(81), 24.125f);
     EXPECT_NEAR(ZOD(131), 0.62992f, 1e-5f);
-    EXPECT_EQ(ZNO(131), 40.0f);
+    EXPECT_EQ(ZNO(131), 36.0f);
     EXPECT_FLOAT_EQ(ZDIMA(131), 26.0625f);
     EXPECT_NEAR(ZOD(171), 24.8420f, 1e-4f);
     EXPECT_FLOAT_EQ(ZDIMA(171), 0.5f);

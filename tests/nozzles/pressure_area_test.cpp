@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kPsiToNmm2 = 0.006894757f;
 constexpr float kInchToMm = 25.4f;
-constexpr float kPadPlate = 1190;  // a plate of the tests: 220 N/mm2 at 20 C, 200 at 100 C
+constexpr float kPadPlate = 1190;  // a plate of the tests: 220 N/mm2 at 20 C, 200 at 100 C; yield 260 at 20 C
 constexpr std::int64_t kNozzle = 61;
 
 // The two design-condition blocks, the result record and the arguments of
@@ -78,6 +78,7 @@ protected:
         pad.set(4, 51);
         pad.set(5, 1);
         set_curve(pad, 146, -50, 20, 80, 180, {220, 200, 200});
+        set_curve(pad, 181, -50, 20, 80, 180, {260, 240, 240});
         asme_files({pad});
         si();
         code(3);
@@ -374,8 +375,13 @@ TEST_F(PressureArea, PadChosen) {
     }
 }
 
-// Design code 1, SI: 1 N/mm2 design, 3 N/mm2 test pressure, S' 1.05
-// (K20/S' = 209.52), pad strength looked up: 200 at 100 C, 220 at 20 C.
+// Design code 1, SI: 1 N/mm2 design, 3 N/mm2 test pressure, the host's test
+// strength and factor as its block gives them (220, S' 1.05: K20/S' =
+// 209.52), pad strength looked up: the allowable 200 at 100 C for the design,
+// the yield strength 260 at 20 C for the test (the allowable, 220, would be
+// checked at test with a factor on it a second time). The pad (260) and the
+// nozzle (220) are not weaker than the host (220), so the host's condition
+// holds as before.
 // Wall: s 10: t2 = 1000*30/(20*209.52*0.6768 + 30) = 10.47 -> 11; s 11:
 // b = sqrt(991*11) = 104.4, v = 0.6661, t2 = 10.63 -> 11, stop; t1 = 5.09.
 // Pad: tp 0 fails the test (3*(108711/1502 + 0.5) = 218.6 > 209.52); tp 1,
@@ -401,7 +407,7 @@ TEST_F(PressureArea, TestPressureGovernsTheWall) {
     EXPECT_FLOAT_EQ(o.r(32), 200);  // pad at 100 C
     EXPECT_FLOAT_EQ(o.r(31), kPadPlate);
     EXPECT_FLOAT_EQ(o.n(51), 220);
-    EXPECT_FLOAT_EQ(o.n(52), 220);  // pad at 20 C
+    EXPECT_FLOAT_EQ(o.n(52), 260);  // pad at 20 C: its yield strength
     EXPECT_FLOAT_EQ(o.n(53), 220);
     EXPECT_FLOAT_EQ(o.n(54), 3.0f);  // test pressure as the side holds it
     EXPECT_FLOAT_EQ(o.n(55), 1.05f);

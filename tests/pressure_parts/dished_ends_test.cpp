@@ -108,6 +108,13 @@ TEST_F(EndRun, DishedEndsInUsAndSiRuns) {
         }
         EXPECT_NEAR(b[42 - 1], c.depth, c.si ? 0.01f : 1e-3f) << c.what << c.si;
         EXPECT_FLOAT_EQ(b[15 - 1], c.type);
+        // The straight flange of the table: 3.0 s (3.5 s for KLOPPER), but at
+        // least 100 mm, which is 100 / 25.4 = 3.937 in in a US run (never
+        // "100 in"); the walls here give 0.94 to 31.5 mm, below the floor.
+        if (c.type != 7) {
+            EXPECT_LT(rec(2, 65), c.si ? 100.0f : 3.937f) << c.what << c.si;
+            EXPECT_NEAR(rec(2, 88), c.si ? 100.0f : 3.937f, 1e-3f) << c.what << c.si;
+        }
     }
 }
 

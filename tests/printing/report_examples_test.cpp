@@ -7,8 +7,10 @@
 
 #include <cairo.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -74,7 +76,10 @@ ReportPages read_report_pages(const std::string& path) {
         if (line.rfind("$$$", 0) == 0) continue;
         std::string head = line.substr(0, 12);
         for (char& ch : head) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        const bool page_end = head == "[page break]" || line == kPageBreakLine;
+        // Section markers are structure and never printed; a component break
+        // ends its page as a page break does.
+        if (line.rfind("[Section Start]", 0) == 0 || line == "[Section End]") continue;
+        const bool page_end = head == "[page break]" || line == kPageBreakLine || line == kComponentBreakLine;
         const std::size_t tab = line.find('\t');
         const char control = tab != std::string::npos && tab + 1 < line.size() ? line[tab + 1] : ' ';
         if ((page_end || control == '1') && !r.text.back().empty()) {
@@ -127,7 +132,7 @@ std::vector<std::size_t> chunk_starts(const std::string& line) {
 }
 
 struct Word {
-    double x_min = 0, y_min = 0, y_max = 0;
+    double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
     std::string text;
 };
 
@@ -149,6 +154,7 @@ std::vector<Word> pdf_words(const std::string& pdf, int page) {
             return k == std::string::npos ? 0.0 : std::strtod(attributes.c_str() + k + std::strlen(key) + 2, nullptr);
         };
         w.x_min = value("xMin");
+        w.x_max = value("xMax");
         w.y_min = value("yMin");
         w.y_max = value("yMax");
         w.text = html.substr(close + 1, end - close - 1);
@@ -216,13 +222,20 @@ TEST(PrintedExamples, WordsStandOnTheGrid) {
             bool found = false;
             for (const Word& w : words) {
                 if (w.text.rfind(word, 0) != 0) continue;
-                if (std::abs(w.x_min - x) < 2.0 && w.y_min >= top - 1 && w.y_max <= top + row_height + 1) found = true;
+                // A word that would run past the last text column (79) moves
+                // left to end there.
+                const bool at_cell = std::abs(w.x_min - x) < 2.0;
+                const bool moved_in = w.x_min < x && std::abs(w.x_max - 79 * column) < 2.0;
+                if ((at_cell || moved_in) && w.y_min >= top - 1 && w.y_max <= top + row_height + 1) found = true;
             }
             EXPECT_TRUE(found) << "\"" << word << "\" at row " << r << ", column " << c;
             ++checked;
         }
     }
     EXPECT_GE(checked, 9);  // title, two heading chunks and six data lines
+    // Nothing is clipped at the sheet's right edge (a heading "MAWP" in the
+    // last columns once printed as "MAWF").
+    for (const Word& w : words) EXPECT_LE(w.x_max, 79 * column + 1.0) << w.text;
 }
 
 // The preview of BEM_CS: one PNG of the client area for the first sheet,
@@ -277,6 +290,81 @@ TEST(PreviewedExamples, FirstSheetOfBemHasItsTextInItsCells) {
         }
     }
     cairo_surface_destroy(image);
+}
+
+// An example's input run in SI units: the change code "MEAS=2" added to the
+// input's arrays.
+std::string si_input(const std::string& name) {
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
+    const std::size_t results = text.find("\"[Results-Scalar]\"");
+    EXPECT_NE(results, std::string::npos) << name;
+    text.insert(results, "\"Change codes\",\"\",\"\",\"\",18001,1\r\n\"MEAS=2\",\"\",0\r\n");
+    return text;
+}
+
+// A page line a page total of 0 ("Page 1  of 0").
+bool page_total_zero(const std::string& line) {
+    int page = 0, total = -1;
+    const std::size_t at = line.find("Page ");
+    return at != std::string::npos && std::sscanf(line.c_str() + at, "Page %d of %d", &page, &total) == 2 &&
+           total == 0;
+}
+
+// Every example's report, US and SI, read as its reader reads it: no page
+// says "of 0"; no value runs past the end of its line into the next one
+// (a line that begins inside a word right below a line filled to its last
+// column, or a letter as a line's control character); and the printed
+// pages hold neither section markers nor component-break lines.
+TEST(ExampleReports, NoEmptyTotalsNoSpilledFieldsNoMarkersInPrint) {
+    const char* kControls = " 0-+1UXx*";
+    TempFolder work;
+    for (const char* name : {"BEM_CS", "AES_CS", "AKT_CS", "BEU_CS", "NOBUNDLE"}) {
+        for (const bool si : {false, true}) {
+            const std::string job = std::string(name) + (si ? "_SI" : "");
+            const std::string what = job;
+            write_file(work.file(job + ".ZTT"),
+                       si ? si_input(name) : read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT"));
+            const Outcome run = qel(work.file(job + ".ZTT"));
+            ASSERT_EQ(run.status, 0) << what << "\n" << run.output;
+            const std::string report = work.file(job + ".ZTO");
+            std::istringstream in(read_file(report));
+            std::string line, previous;
+            int page_lines = 0;
+            while (std::getline(in, line)) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                const std::size_t tab = line.find('\t');
+                if (tab == std::string::npos) {
+                    previous.clear();
+                    continue;
+                }
+                ++page_lines;
+                const std::string text = line.substr(0, tab);
+                EXPECT_FALSE(page_total_zero(text)) << what << ": " << text;
+                const char control = tab + 1 < line.size() ? line[tab + 1] : ' ';
+                EXPECT_NE(std::strchr(kControls, control), nullptr) << what << ": control '" << control << "' of " << text;
+                const bool previous_full = previous.size() >= 79 && previous[78] != ' ';
+                if (previous_full && !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])))
+                    ADD_FAILURE() << what << ": a field spilled into the next line:\n" << previous << "\n" << text;
+                previous = text;
+            }
+            EXPECT_GT(page_lines, 100) << what;
+            // The SI run is one: its lengths are in millimetres.
+            if (si) EXPECT_NE(read_file(report).find(" mm "), std::string::npos) << what;
+            EXPECT_EQ(run.output.find("Change code skipped"), std::string::npos) << what << "\n" << run.output;
+
+            // The printed text: the preview's page store, as the sheets hold it.
+            ASSERT_EQ(load_pages_quiet(report), 0) << what;  // the first 100 pages
+            for (std::int64_t p = 0; p < stored_page_count(); ++p) {
+                const PageRecord& record = page_store()[static_cast<std::size_t>(p)];
+                for (std::int64_t r = 0; r < record.line_count; ++r) {
+                    const std::string printed(record.block.data() + r * 80, 80);
+                    EXPECT_EQ(printed.find("[Section"), std::string::npos) << what << " page " << p + 1;
+                    EXPECT_EQ(printed.find("Component Break"), std::string::npos) << what << " page " << p + 1;
+                    EXPECT_EQ(printed.find("Page Break"), std::string::npos) << what << " page " << p + 1;
+                }
+            }
+        }
+    }
 }
 
 // The host's print options: a bad page range or copy count is a bad command

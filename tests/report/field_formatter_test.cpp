@@ -182,6 +182,41 @@ TEST_F(FieldFormatter, UnitLabelsFollowTheUnitMode) {
     EXPECT_EQ(field("D00L42", 0), " ");
 }
 
+// Small values in inch units keep three significant digits: the code's
+// decimals of the unit mode in force are raised, never lowered, and the
+// value then prints with them (E drops trailing zeros, F keeps them).
+TEST_F(FieldFormatter, SmallValuesKeepThreeSignificantDigits) {
+    struct Case {
+        const char* code;
+        double value;
+        std::int32_t mode;
+        const char* widened;
+        const char* shown;
+    } const cases[] = {
+        {"E00A0000", 0.91, 1, "E00A3000", "0.91"},      // As0 of 0.91 in2, not "1"
+        {"E00A0000", 0.13, 1, "E00A3000", "0.13"},      // As1, not "0"
+        {"E00A2200", 0.065, 1, "E00A4200", "0.065"},    // a 16 BWG tube wall, not "0.06"
+        {"E00A2200", 0.0123, 1, "E00A4200", "0.0123"},  // a net wall, not "0.01"
+        {"E00L2200", 0.00931, 1, "E00L5200", "0.00931"},  // W in thousands of in3
+        {"F00L2200", 0.5, 1, "F00L3200", "0.500"},
+        {"E00A2200", 23.6125, 1, "E00A2200", "23.61"},  // already three digits
+        {"E00A0000", 72.3, 1, "E00A1000", "72.3"},
+        {"E00A0000", 1234.0, 1, "E00A0000", "1234"},
+        {"E00A4100", 3.176, 2, "E00A4200", "3.18"},     // SI: digit 6 is raised
+        {"E00A0000", 0.0, 1, "E00A0000", "0"},          // zero stays zero
+        {"E00A2201", 0.065, 2, "E00A2201", "1.65"},     // 0.065 in is 1.651 mm
+        {"E00A0000", 1.0e-9, 1, "E00A7000", "0"},       // at most seven decimals
+        {"E00A8800", 0.0123, 1, "E00A8800", "0.0123"},  // up to four decimals already
+        {"I00L", 0.5, 1, "I00L", ""},
+        {"E00A2223", 1.0, 3, "E00A2223", ""},           // mode 3 fixes three decimals for 23
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(code_with_significant_digits(c.code, c.value, c.mode), c.widened) << c.code << " " << c.value;
+        if (*c.shown != '\0')
+            EXPECT_EQ(format_report_real(c.widened, c.value, c.mode, 0), c.shown) << c.code << " " << c.value;
+    }
+}
+
 TEST_F(FieldFormatter, IntegersZeroPaddedIntegersAndHundredths) {
     struct Case {
         const char* code;

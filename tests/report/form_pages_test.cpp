@@ -341,12 +341,34 @@ TEST_F(FormFill, BracketGroupsAreBlankedAfterFilling) {
 
 TEST_F(FormFill, TheTemplateKeepsTheControlColumnOfThePage) {
     line(1, std::string(79, ' ') + "U");
-    line(2, std::string(75, ' ') + "{   X");  // a value laid over the control column
+    line(2, std::string(75, ' ') + "{   X");  // a value running up to the control column
     line(3, std::string(79, ' ') + "}");      // a mark in the control column
     fill(stream_of({"ABCDE", "Z"}));
     EXPECT_EQ(page_template.c[79], 'U');
-    EXPECT_EQ(page_template.c[80 + 79], 'E');
+    // The value is cut at column 79: its last letter would have made "E" the
+    // line's control character.
+    EXPECT_EQ(page_line(2).substr(75, 5), "ABCDX");
+    EXPECT_EQ(page_template.c[80 + 79], 'X');
     EXPECT_EQ(page_template.c[160 + 79], 'Z');
+}
+
+TEST_F(FormFill, AValueLongerThanItsLineIsCutNeverSpilledIntoTheNextLine) {
+    // A 60-character material name laid from column 22 (as on the flange
+    // data page) and a centred and a right-aligned value near the edges.
+    line(1, " Gasket material .... {");
+    line(2, " Gasket k0*KD (seat)  {");
+    line(3, "  `");
+    line(4, "     }");
+    const std::string name = "Gasket: spiral-wound metal, stainless steel or Monel, min. 3 mm";
+    fill(stream_of({name, "0", "CENTRED", "RIGHT-ALIGNED"}));
+    EXPECT_EQ(page_line(1), " Gasket material .... " + name.substr(0, 57) + " ");
+    EXPECT_EQ(page_line(2), pad80(" Gasket k0*KD (seat)  0"));
+    // Neither runs back into the line before: centred on column 3 one cell
+    // falls left of the line's start, right-aligned on column 6 seven do.
+    EXPECT_EQ(page_line(3), pad80("ENTRED"));
+    EXPECT_EQ(page_line(4), pad80("LIGNED"));
+    EXPECT_EQ(page_line(2).back(), ' ');
+    EXPECT_EQ(page_template.c[79], ' ');
 }
 
 // ---------------------------------------------------------------------------

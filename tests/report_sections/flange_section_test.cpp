@@ -161,8 +161,8 @@ TEST(FlangeSection, DataAndBoltingPagesUS) {
     EXPECT_EQ(f.field(data, 24), "k");
     EXPECT_EQ(f.field(data, 25), "lbf");
     EXPECT_EQ(f.field(data, 26), "113.10");
-    EXPECT_EQ(f.field(data, 34), "1");  // page number raised to 1
-    EXPECT_EQ(f.field(data, 35), "0");  // page count never assigned
+    EXPECT_EQ(f.field(data, 34), "1");  // the first of the flange's forms
+    EXPECT_EQ(f.field(data, 35), "8");  // type 1: eight forms, the hub form among them
     const CapturedPage& bolting = f.pages[1];
     EXPECT_EQ(f.field(bolting, 4), "250");
     EXPECT_EQ(f.field(bolting, 5), "---");
@@ -187,10 +187,11 @@ TEST(FlangeSection, DataAndBoltingPagesUS) {
 
 // SI: 1.6 N/mm2 design pressure in bar units label, a reduced seating force
 // of 180 000 N shown as 180.00 after "k" "N"; bolting option 0 takes the
-// first bolting key; a bolt temperature w317 replaces w186.
+// first bolting key; a bolt temperature w317 replaces w186; the bolt factor
+// of seating (w331, sqrt(4/pi) under design code 1) after the largest pitch.
 TEST(FlangeSection, DataAndBoltingPagesSI) {
     FlangeFixture f(2);
-    FlangeFixture::flange(17, 1, {{108, 180000.0f}, {186, 200.0f}, {317, 180.0f}, {10, 20.0f}});
+    FlangeFixture::flange(17, 1, {{108, 180000.0f}, {186, 200.0f}, {317, 180.0f}, {10, 20.0f}, {331, 1.12838f}});
     B_OFLGS("DO ");
     ASSERT_GE(f.pages.size(), 2u);
     const CapturedPage& bolting = f.pages[1];
@@ -199,6 +200,7 @@ TEST(FlangeSection, DataAndBoltingPagesSI) {
     EXPECT_EQ(f.field(bolting, 5), "180");
     EXPECT_EQ(f.field(bolting, 7), "180 C");
     EXPECT_EQ(f.field(bolting, 14), "20 mm");
+    EXPECT_EQ(f.field(bolting, 18), "1.1284");
 }
 
 // Type 31 in print mode: forms 1 and 2 on one report page, the ring data on
@@ -232,11 +234,30 @@ TEST(FlangeSection, PageWordsStartAgainInEveryRun) {
         FlangeFixture f;
         FlangeFixture::flange(17, 1);
         B_OFLGS("DO ");
-        EXPECT_EQ(flange_section_page_number(), 1);
+        EXPECT_EQ(flange_section_page_number(), 8);  // the last of type 1's eight forms
     }
     reset_run_state();
     EXPECT_EQ(flange_section_page_number(), 0);
     EXPECT_EQ(flange_section_page_count(), 0);
+}
+
+// Printed, every form of a flange carries its own number within the
+// flange's forms and their count: never "Page 1 of 0", never the same number
+// on every form. A welded flange (type 12) has no hub form: seven forms; the
+// next flange (type 1, with its hub form) counts eight, again from 1.
+TEST(FlangeSection, PrintedFormsAreNumberedOneToTheirCount) {
+    FlangeFixture f(2);
+    FlangeFixture::flange(17, 12, {{270, 12.0f}});
+    FlangeFixture::flange(21, 1, {{270, 1.0f}});
+    B_OFLGS("DO ");
+    std::vector<std::string> numbers;
+    for (const CapturedPage& p : f.pages) {
+        const auto n = p.fields.size();
+        ASSERT_GE(n, 2u) << p.key;
+        numbers.push_back(f.field(p, n - 1) + "/" + f.field(p, n));
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1/7", "2/7", "3/7", "4/7", "5/7", "6/7", "7/7", "1/8", "2/8",
+                                                 "3/8", "4/8", "5/8", "6/8", "7/8", "8/8"}));
 }
 
 namespace {
@@ -310,7 +331,8 @@ TEST(FlangeSection, WeldedFlangeCourse) {
                                                     "B_DN0027", "PB", "B_DN0032", "B_DN0033", "CB"}));
     f.expect_templates_match();
     const CapturedPage& ring = *f.page("B_DN0031");
-    EXPECT_EQ(f.field(ring, 8), "150000 m3");  // Z with the label the page gives it
+    // Z = (di + s1) s1^2 is a length cubed: mm3 (in3), never a volume in m3 (ft3).
+    EXPECT_EQ(f.field(ring, 8), "150000 mm3");
     EXPECT_EQ(ring.fields[15], "hF = SQRT((1.42 * W - Z) / b)");
     EXPECT_EQ(f.field(ring, 17), "22.5 mm");
     EXPECT_EQ(ring.fields[17], "(20)");
@@ -331,9 +353,9 @@ TEST(FlangeSection, WeldedFlangeDimensionLimits) {
         const char* pd;
     };
     const std::vector<Case> cases = {
-        {11, 0, "1", "1,4*S1", "14", "12000"}, {12, 0, "3", "2,0*S1", "20", "12000"},
-        {13, 0, "2", "1,4*S1", "14", "12000"}, {14, 0, "5", "2,0*S1", "20", "0"},
-        {15, 0, "4", "2,0*S1", "20", "0"},     {12, 1, "3", "EQUATION00494", "20", "12000"},
+        {11, 0, "1", "1.4*S1", "14", "12000"}, {12, 0, "3", "2.0*S1", "20", "12000"},
+        {13, 0, "2", "1.4*S1", "14", "12000"}, {14, 0, "5", "2.0*S1", "20", "0"},
+        {15, 0, "4", "2.0*S1", "20", "0"},     {12, 1, "3", "EQUATION00494", "20", "12000"},
         {13, 1, "2", "EQUATION00493", "14", "12000"}, {22, 0, "0", "", "33", "12000"},
     };
     for (const Case& c : cases) {
@@ -368,7 +390,7 @@ TEST(FlangeSection, WeldedFlangeLimitsAreEachFlangesOwn) {
     const CapturedPage* second = f.page("B_DN0033", 2);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(f.field(*first, 6), "2,0*S1");
+    EXPECT_EQ(f.field(*first, 6), "2.0*S1");
     EXPECT_EQ(f.field(*second, 2), "0");
     EXPECT_EQ(f.field(*second, 6), "");
     EXPECT_EQ(f.field(*second, 8), "33");
@@ -446,7 +468,9 @@ TEST(FlangeSection, FloatingHeadCourse) {
             // Word 171 holds ten times the stress unit: 1.6 is 0.16 psi, or
             // 0.16 N/mm2 = 1.6 bar.
             EXPECT_EQ(f.field(data, 4), units == 1 ? "0.16 psi" : "1.6 bar") << what;
-            EXPECT_EQ(f.field(data, 24), "0") << what;  // no body flange raised the page number
+            // The first of the flange's five forms, seven with a further ring.
+            EXPECT_EQ(f.field(data, 24), "1") << what;
+            EXPECT_EQ(f.field(data, 25), c.further_ring ? "7" : "5") << what;
             const CapturedPage& forces = *f.page("B_DN0052");
             EXPECT_EQ(f.field(forces, 2), "2" + length) << what;
             EXPECT_EQ(f.field(forces, 15), "113.10") << what;

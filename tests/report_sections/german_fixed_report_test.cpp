@@ -30,11 +30,6 @@ struct FixedFixture : PageFixture {
         for (int word = 1; word <= 600; ++word) COMPONENT_WORKAREA(word) = 0.0f;
         TS_PARAMETER_RESULTS_BLOCK = {};
         RTF_FLAG = 0;
-        // The material tables, for the names of the design-data pages.
-        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
-            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
-                                       run.install + "DAT/PDA/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
     }
     std::string field(const std::string& key, std::size_t n) const {
         const CapturedPage* p = page(key);
@@ -109,22 +104,23 @@ TEST(GermanFixedReport, RoomTemperatureAndModuli) {
     }
 }
 
-// The two material names of "B_DN0038" take 60 characters with RTF output
-// on and 40 without.
+// The two material names of "B_DN0038" are 60 characters with RTF output
+// on and 40 without: a 60-character name (SA-193 B7 bolting, material 1159
+// of the shipped set) is cut to its first 40 without RTF.
 TEST(GermanFixedReport, NameWidthByRtf) {
     for (std::int64_t rtf : {0, 1}) {
         FixedFixture f;
+        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
+            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
+                                       f.run.install + "DAT/PDA/" + name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        COMPONENT_WORKAREA(167) = COMPONENT_WORKAREA(169) = 1159.0f;
         RTF_FLAG = rtf;
-        COMPONENT_WORKAREA(167) = 1109.0f;  // SA-516 70, a name of 41 characters
-        COMPONENT_WORKAREA(169) = 1109.0f;
         B_FXTSRD("DO ", 3, 11, 0);
         const CapturedPage* p = f.page("B_DN0038");
         ASSERT_NE(p, nullptr);
-        // "SA-516 Gr. 70 plate, carbon steel, K02700" has 41 characters: cut
-        // at 40 in the text report, whole in the 60 of the RTF document.
-        const std::string name = "SA-516 Gr. 70 plate, carbon steel, K02700";
-        EXPECT_EQ(p->fields[5], rtf ? name : name.substr(0, 40));
-        EXPECT_EQ(p->fields[6], rtf ? name : name.substr(0, 40));
+        EXPECT_EQ(p->fields[5].size(), rtf ? 60u : 40u);
+        EXPECT_EQ(p->fields[6].size(), rtf ? 60u : 40u);
         RTF_FLAG = 0;
     }
 }

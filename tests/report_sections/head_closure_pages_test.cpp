@@ -162,7 +162,7 @@ HeadRun run_heads(std::int64_t start = 0) {
 // --- Formed heads ---------------------------------------------------------
 
 // Two Korbbogen heads, no external pressure on either side: 3 pages each,
-// total 6, every page numbered 1 of 6; pages 1 and 3 share a report page and
+// total 6, the pages numbered 1 to 6 of 6; pages 1 and 3 share a report page and
 // the dimension page follows on the next; a component break between the
 // heads. A reply "7" left before the section does not steer print mode.
 TEST(FormedHeads, TwoHeadsWithoutExternalPressure) {
@@ -175,7 +175,7 @@ TEST(FormedHeads, TwoHeadsWithoutExternalPressure) {
         FORM_REPLY.assign("7");
         const HeadRun r = run_heads();
         EXPECT_EQ(r.total, 6);
-        EXPECT_EQ(r.page, 1);
+        EXPECT_EQ(r.page, 6);
         ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_DN0013", "B_DN0036", "B_DN0022", "B_DN0013", "B_DN0036",
                                                       "B_DN0022"}));
         EXPECT_EQ(f.outline(), (std::vector<std::string>{"PB", "B_DN0013", "B_DN0036", "PB", "B_DN0022", "CB", "PB",
@@ -184,9 +184,12 @@ TEST(FormedHeads, TwoHeadsWithoutExternalPressure) {
         for (int h = 0; h < 2; ++h) {
             const std::string name = name_of(5 + h);
             const auto& p = f.pages;
-            EXPECT_EQ(ClosureFixture::fields(p[3 * h]), framed({name, "Korbbogen"}, internal_fields(f, true), 1, 6));
-            EXPECT_EQ(ClosureFixture::fields(p[3 * h + 1]), framed({name, "Korbbogen"}, test_fields(f, true), 1, 6));
-            EXPECT_EQ(ClosureFixture::fields(p[3 * h + 2]), framed({name}, dimension_fields(f), 1, 6)) << u.system;
+            EXPECT_EQ(ClosureFixture::fields(p[3 * h]),
+                      framed({name, "Korbbogen"}, internal_fields(f, true), 3 * h + 1, 6));
+            EXPECT_EQ(ClosureFixture::fields(p[3 * h + 1]),
+                      framed({name, "Korbbogen"}, test_fields(f, true), 3 * h + 2, 6));
+            EXPECT_EQ(ClosureFixture::fields(p[3 * h + 2]), framed({name}, dimension_fields(f), 3 * h + 3, 6))
+                << u.system;
         }
     }
 }
@@ -205,7 +208,8 @@ TEST(FormedHeads, ExternalPressureOfEitherSide) {
             ZNO(5) = ZNO(6) = 24.5f;
             const HeadRun r = run_heads();
             EXPECT_EQ(r.total, 8);
-            EXPECT_EQ(r.page, 1);
+            // Seven pages printed, numbered 1 to 7; the number stands at 8.
+            EXPECT_EQ(r.page, 8);
             EXPECT_EQ(f.outline(),
                       (std::vector<std::string>{"PB", "B_DN0013", "B_DN0014", "PB", "B_DN0036", "B_DN0015", "CB", "PB",
                                                 "B_DN0013", "B_DN0036", "PB", "B_DN0015"}))
@@ -214,7 +218,7 @@ TEST(FormedHeads, ExternalPressureOfEitherSide) {
             const CapturedPage* external = f.page("B_DN0014");
             ASSERT_NE(external, nullptr);
             EXPECT_EQ(ClosureFixture::fields(*external),
-                      framed({name_of(5), "Klopper"}, external_fields(f, true), 1, 8));
+                      framed({name_of(5), "Klopper"}, external_fields(f, true), 2, 8));
         }
 }
 
@@ -236,8 +240,8 @@ TEST(FormedHeads, HemisphericalHeads) {
         f.expect_templates_match();
         const std::string name = name_of(5);
         EXPECT_EQ(ClosureFixture::fields(f.pages[0]), framed({name, "Hemispheric"}, internal_fields(f, false), 1, 7));
-        EXPECT_EQ(ClosureFixture::fields(f.pages[1]), framed({name, "Hemispheric"}, external_fields(f, false), 1, 7));
-        EXPECT_EQ(ClosureFixture::fields(f.pages[2]), framed({name, "Hemispheric"}, test_fields(f, false), 1, 7));
+        EXPECT_EQ(ClosureFixture::fields(f.pages[1]), framed({name, "Hemispheric"}, external_fields(f, false), 2, 7));
+        EXPECT_EQ(ClosureFixture::fields(f.pages[2]), framed({name, "Hemispheric"}, test_fields(f, false), 3, 7));
     }
     struct Case {
         std::vector<int> slots;
@@ -299,7 +303,9 @@ TEST(FormedHeads, PageTotalAndNumber) {
     struct Case {
         std::int64_t start, expected;
     };
-    for (const Case& c : {Case{0, 1}, Case{-3, 1}, Case{2, 3}, Case{3, 3}, Case{9, 3}}) {
+    // The number enters the head's three printed pages at the case's value
+    // and moves on after each, held at the total: it ends at 3 in every case.
+    for (const Case& c : {Case{0, 3}, Case{-3, 3}, Case{2, 3}, Case{3, 3}, Case{9, 3}}) {
         ClosureFixture f;
         ClosureFixture::closure(126, 2.0f, head_words(2.0f));
         const HeadRun r = run_heads(c.start);
@@ -318,7 +324,8 @@ Words dished_rear_words(float convex_pressure) {
             {162, 140},  {163, 6.5f}, {164, 7.5f}};
 }
 
-// All three pages under one heading, numbered with the closure pair;
+// All three pages under one heading, numbered on from the front head's
+// (4 to 6 of 6);
 // (s - c1 - c2)/Da = (10.1 - 0.5 - 1.6)/800 = 0.01 and (Da - 2 s)/Da =
 // (800 - 24)/800 = 0.97. A front head before it is followed by a break.
 TEST(DishedRearCover, ThreePagesOnOneReportPage) {
@@ -339,16 +346,16 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
                          {kPlate, "0.01", "0.97", f.len("800"), f.pres("1", "10"), f.stress("137"), f.temp("200"),
                           f.len("1.6"), "2.2", "0.85", f.len("0.5"), "1.5", "1543", f.len("640"), f.len("7"),
                           f.len("9"), f.len("12")},
-                         1, 6));
+                         4, 6));
         EXPECT_EQ(ClosureFixture::fields(f.pages[4]),
                   framed({name, "Klopper"},
                          {f.len("640"), f.pres("0.4", "4"), f.stress("130"), f.temp("200"), "1.8", "0.85", "2.4",
                           f.stress("27300000"), "1.8", "3.1", f.pres("0.6", "6"), f.len("8"), f.len("9.5")},
-                         1, 6));
+                         5, 6));
         EXPECT_EQ(ClosureFixture::fields(f.pages[5]),
                   framed({name, "Klopper"},
                          {f.pres("1.3", "13"), f.temp("20"), "1.05", f.stress("140"), f.len("6.5"), f.len("7.5")},
-                         1, 6));
+                         6, 6));
     }
     // Without a convex pressure (word 147) no second page; form 7 drops the
     // knuckle fields; only slot 6 with a code from 51 to 63 takes this way.
@@ -405,7 +412,8 @@ Words cover_words() {
 }
 
 // Pages 1 and 2 (the concave and the convex case) share a report page, the
-// buckling page follows on the next; the pair is shown as it comes. "DP "
+// buckling page follows on the next; printed, the pair is raised to 1 when
+// no formed head came before and moves on after each page. "DP "
 // heads its pages like "DO "; another print destination writes no heading.
 TEST(FloatingHeadCover, ThreePagesWithThePairAsGiven) {
     const std::string first_title = "Design condition";  // vocabulary record 193
@@ -415,7 +423,7 @@ TEST(FloatingHeadCover, ThreePagesWithThePairAsGiven) {
         std::int64_t page = 0, total = 4, mode = 1;
         FORM_REPLY.assign("7");
         B_DMFHCV("DO ", page, total, mode);
-        EXPECT_EQ(page, 0);
+        EXPECT_EQ(page, 4);  // raised to 1, then on after each of the three pages
         EXPECT_EQ(f.outline(), (std::vector<std::string>{"PB", "B_DN0046", "B_DN0046", "PB", "B_DN0047"}));
         f.expect_templates_match();
         const std::string name = name_of(6);
@@ -424,18 +432,18 @@ TEST(FloatingHeadCover, ThreePagesWithThePairAsGiven) {
                          {f.pres("1", "10"), f.len("600"), "0.85", f.len("0.5"), f.len("3"), "1.2", f.len("12"),
                           f.len("1000"), f.stress("137"), "1.5", f.len("10.5"), f.len("150.25"), f.len("0.4"), "2.49",
                           f.stress("136"), "1.5", f.len("11.5")},
-                         0, 4));
+                         1, 4));
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(1)),
                   framed({name, "Convex side (shell side)"},
                          {f.pres("2", "20"), f.len("600"), "0.85", f.len("0.5"), f.len("3"), "1.2", f.len("14"),
                           f.len("1000"), f.stress("130"), "1.8", f.len("12.5"), f.len("160.5"), f.len("0.9"), "2.2",
                           f.stress("129"), "1.8", f.len("13.5")},
-                         0, 4));
+                         2, 4));
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(2)),
                   framed({name, "Convex side (shell side)"},
                          {f.pres("2", "20"), f.len("600"), f.len("14.5"), f.stress("200000"), f.len("3"),
                           f.len("0.5"), "3.16", f.pres("4.85", "48.5"), f.pres("2", "20"), f.pres("4.85", "48.5")},
-                         0, 4));
+                         3, 4));
     }
     struct Case {
         const char* destination;
@@ -448,7 +456,7 @@ TEST(FloatingHeadCover, ThreePagesWithThePairAsGiven) {
         std::int64_t page = 2, total = 4, mode = 1;
         B_DMFHCV(c.destination, page, total, mode);
         EXPECT_EQ(f.outline(), c.outline) << c.destination;
-        EXPECT_EQ(page, 2);
+        EXPECT_EQ(page, 4);  // 2, 3 and 4 printed, held at the total
     }
 }
 
@@ -462,7 +470,8 @@ Words end1_words() {
 
 // Front and rear head of type 1: one page each after its own heading, no
 // break between; the shell cover of type 1 without a material is not
-// listed. The page number is raised to 1 and not moved in print mode.
+// listed. The page number is raised to 1 and moves on after each printed
+// page.
 TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
     for (const Units& u : kUnits) {
         ClosureFixture f(u);
@@ -471,7 +480,7 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
         ClosureFixture::closure(7, 1.0f, end1_words(), 0.0f);
         std::int64_t page = 0, total = 3;
         B_DMEND1("DO ", page, total);
-        EXPECT_EQ(page, 1);
+        EXPECT_EQ(page, 3);
         EXPECT_EQ(f.outline(), (std::vector<std::string>{"PB", "B_DN0053", "PB", "B_DN0053"}));
         f.expect_templates_match();
         for (int k = 0; k < 2; ++k)
@@ -480,7 +489,7 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
                              {f.stress("10"), f.stress("13"), f.temp("150"), f.temp("20"), f.stress("137"),
                               f.stress("140"), "1.5", "1.05", f.len("812.5"), "1.3", f.len("860"), "1.2", f.len("0.75"),
                               f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5")},
-                             1, 3));
+                             k + 1, 3));
     }
     ClosureFixture f;
     ClosureFixture::closure(5, 1.0f, end1_words(), 0.0f);
@@ -503,8 +512,10 @@ TEST(ClosureSection, WithoutFormedHeadTheCoverShowsPageZero) {
         if (p.key == "B_DN0046" || p.key == "B_DN0047" || p.key == "B_DN0053")
             numbers.push_back(p.key + " " + trimmed_field(p.fields.at(p.fields.size() - 2)) + "/" +
                               trimmed_field(p.fields.back()));
-    EXPECT_EQ(numbers, (std::vector<std::string>{"B_DN0046 0/4", "B_DN0046 0/4", "B_DN0047 0/4", "B_DN0053 1/4"}));
-    EXPECT_EQ(main_section_closure_page(), 1);
+    // Printed pages are numbered 1 to 4 in order, also without a formed head
+    // before them (the pair would otherwise still read 0).
+    EXPECT_EQ(numbers, (std::vector<std::string>{"B_DN0046 1/4", "B_DN0046 2/4", "B_DN0047 3/4", "B_DN0053 4/4"}));
+    EXPECT_EQ(main_section_closure_page(), 4);
     EXPECT_EQ(main_section_closure_total(), 4);
 }
 
@@ -649,11 +660,11 @@ std::vector<std::string> example_closure_pages(const std::string& name) {
 
 TEST(ClosureExamples, ShippedExamplesShowTheirClosurePages) {
     EXPECT_EQ(example_closure_pages("BEM_CS"),
-              (std::vector<std::string>{"B_DN0013 1 of 6", "B_DN0036 1 of 6", "B_DN0022 1 of 6", "B_DN0013 1 of 6",
-                                        "B_DN0036 1 of 6", "B_DN0022 1 of 6"}));
+              (std::vector<std::string>{"B_DN0013 1 of 6", "B_DN0036 2 of 6", "B_DN0022 3 of 6", "B_DN0013 4 of 6",
+                                        "B_DN0036 5 of 6", "B_DN0022 6 of 6"}));
     EXPECT_EQ(example_closure_pages("AES_CS"),
-              (std::vector<std::string>{"B_DN0013 1 of 7", "B_DN0036 1 of 7", "B_DN0022 1 of 7", "B_DN0046 1 of 7",
-                                        "B_DN0046 1 of 7", "B_DN0047 1 of 7", "B_DN0053 1 of 7"}));
+              (std::vector<std::string>{"B_DN0013 1 of 7", "B_DN0036 2 of 7", "B_DN0022 3 of 7", "B_DN0046 4 of 7",
+                                        "B_DN0046 5 of 7", "B_DN0047 6 of 7", "B_DN0053 7 of 7"}));
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(Hydrotest, BoltingPageAlwaysWritten) {
     EXPECT_EQ(f.keys(), std::vector<std::string>{"B_MA0114"});
     f.expect_templates_match();
     const CapturedPage& p = *f.page("B_MA0114");
-    EXPECT_EQ(trimmed_field(p.fields[3]), "90");
+    EXPECT_EQ(trimmed_field(p.fields[3]), "90 F");  // the temperature with its unit
     EXPECT_EQ(trimmed_field(p.fields[6]), name_of(102));
     EXPECT_EQ(trimmed_field(p.fields[8]), "25000");
     EXPECT_EQ(trimmed_field(p.fields[9]), "18000");

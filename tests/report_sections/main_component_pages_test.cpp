@@ -148,12 +148,18 @@ TEST(CylinderPages, PageCountsFollowTheSidesExternalPressure) {
         for (const CapturedPage& p : f.pages) shown.push_back(field(&p, 1));
         EXPECT_EQ(shown, names) << c.what;
         EXPECT_EQ(zto_outline(f.run.zto_lines(), kPageKeys), outline) << c.what;
-        // Print mode keeps page number 1; the total counts every listed page.
+        // Every listed form counts once, in order; the total counts them all.
+        // A printed form shows its own number (the design form shows none),
+        // not "Page 1" on every page.
+        int number = 0;
         for (const CapturedPage& p : f.pages) {
+            ++number;
             if (p.key == "B_DN0012") continue;
             const std::size_t n = p.fields.size();
-            EXPECT_EQ(fields(&p, n - 1, n), (Strings{"1", std::to_string(total)})) << c.what << " " << p.key;
+            EXPECT_EQ(fields(&p, n - 1, n), (Strings{std::to_string(number), std::to_string(total)}))
+                << c.what << " " << p.key;
         }
+        EXPECT_EQ(number, total) << c.what;
         f.expect_templates_match();
     }
 }

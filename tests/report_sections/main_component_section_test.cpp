@@ -87,7 +87,7 @@ TEST(MainComponentSection, FormedHeadBreakAndThePairPerRun) {
         PageFixture::store_section(5, {{14, 1109.0f}, {175, 2.0f}});
         B_OMAIN("DO ");
         EXPECT_EQ(f.component_breaks(), 2) << run;
-        EXPECT_EQ(main_section_closure_page(), 1) << run;
+        EXPECT_EQ(main_section_closure_page(), 3) << run;  // after the head's three pages
         EXPECT_EQ(main_section_closure_total(), 3) << run;
         for (const CapturedPage& p : f.pages)
             numbers[run].push_back(p.key + " " + trimmed_field(p.fields.at(p.fields.size() - 2)) + "/" +

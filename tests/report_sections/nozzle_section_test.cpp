@@ -73,10 +73,11 @@ int count_lines(const std::vector<std::string>& lines, std::string_view text) {
 }  // namespace
 
 // Nozzles 61 and 63 stored: twelve pages in order, three headings (page
-// breaks) and one component break each; page 4 ends with its place 4 and the
-// page count 12. A listed nozzle 62 without section 92 gets nothing, but
-// counts in the page count (18). The heading number runs on within a run and
-// starts again in the next.
+// breaks) and one component break each; the thickness page ends with its
+// place among the section's pages (4, then 10) and the page count 12. A
+// listed nozzle 62 without section 92 gets nothing and does not count in the
+// pages. The heading number runs on within a run and starts again in the
+// next.
 TEST(NozzleSection, SixPagesPerStoredNozzle) {
     {
         PageFixture f({"B_DN"});
@@ -89,6 +90,17 @@ TEST(NozzleSection, SixPagesPerStoredNozzle) {
         f.expect_templates_match();
         EXPECT_EQ(field(f.page("B_DN0070"), 21), "4");
         EXPECT_EQ(field(f.page("B_DN0070"), 22), "12");
+        // The pad's lengths and areas carry their units.
+        for (const char* key : {"B_DN0070", "B_DN0066"}) {
+            const std::size_t first = std::string(key) == "B_DN0070" ? 16 : 11;
+            for (std::size_t n = first; n < first + 4; ++n) {
+                const std::string unit = n < first + 2 ? " in" : " in2";
+                const std::string v = field(f.page(key), n);
+                EXPECT_EQ(v.substr(v.size() - std::min(v.size(), unit.size())), unit) << key << " " << n << ": " << v;
+            }
+        }
+        EXPECT_EQ(field(f.page("B_DN0070", 2), 21), "10");
+        EXPECT_EQ(field(f.page("B_DN0070", 2), 22), "12");
         EXPECT_EQ(field(f.page("B_DN0012", 1), 1), trimmed_field(std::string(frame_component_name(61))));
         EXPECT_EQ(field(f.page("B_DN0012", 2), 1), trimmed_field(std::string(frame_component_name(63))));
         EXPECT_EQ(field(f.page("B_DN0019", 2), 1), trimmed_field(std::string(frame_component_name(93))));
@@ -105,7 +117,8 @@ TEST(NozzleSection, SixPagesPerStoredNozzle) {
         store_reinforcement(93);
         B_ONOZ("DO ", 1);
         EXPECT_EQ(f.keys(), repeat(kNozzlePages, 2));
-        EXPECT_EQ(field(f.page("B_DN0070", 2), 22), "18");
+        EXPECT_EQ(field(f.page("B_DN0070", 2), 21), "10");
+        EXPECT_EQ(field(f.page("B_DN0070", 2), 22), "12");
         const auto lines = f.run.zto_lines();
         EXPECT_EQ(count_lines(lines, kPageBreakLine), 6);
         EXPECT_EQ(count_lines(lines, kComponentBreakLine), 2);

@@ -140,7 +140,7 @@ TEST(WindSeismicSection, WindPageUnits) {
         PageFixture::store_section(129, {{1, 24.0f}, {7, 100.0f}}, 2);
         B_OWIND("DO ");
         EXPECT_EQ(f.field("B_MB0056", 2), "24 in");
-        EXPECT_EQ(f.field("B_MB0056", 9), "m/h");
+        EXPECT_EQ(f.field("B_MB0056", 9), "mph");  // miles per hour, never "m/h"
     }
     {
         // RTF: the moment's value before its labels.

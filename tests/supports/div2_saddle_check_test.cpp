@@ -17,6 +17,7 @@
 #include "common/saddle_geometry.h"
 #include "common/saddle_results.h"
 #include "example_run.h"
+#include "input_text.h"
 #include "materials/material_records.h"
 #include "pressure_parts/cylinder_fixture.h"
 #include "supports/div2_saddle_check.h"
@@ -553,9 +554,10 @@ TEST_F(Div2Saddle, RunResetClearsTheBlocks) {
 }
 
 // The shipped receiver without a bundle (30 in x 0.375 in, c 1/16 in, two
-// 120 degree saddles) as a Division 2 run (item 1998 = 2): the calculation
-// driver runs the check once after the saddle loop. t = 0.3125, Rm =
-// (30 - 0.3125)/2 = 14.84375 in. The run has no shell length, so the Zick
+// 120 degree saddles) as a Division 2 run (item 1998 = 2), its shell length
+// (item 457) left out: the calculation driver runs the check once after the
+// saddle loop. t = 0.3125, Rm = (30 - 0.3125)/2 = 14.84375 in. The run has
+// no shell length, so the Zick
 // analysis is skipped (warning 2043, saddle 1) and places no saddle at a
 // distance from its head; the saddles still carry half the weight each, so
 // each saddle's check stops at the distance it divides by (message 2018,
@@ -565,7 +567,7 @@ class Div2SaddleRun : public DesignRunTest {};
 TEST_F(Div2SaddleRun, ReceiverAsDivisionTwo) {
     RunFolders f;
     stage_design_tables(f);
-    std::string text = example_text("NOBUNDLE");
+    std::string text = without_item(example_text("NOBUNDLE"), 457);
     const std::string from = "\"ASME division\",\"1 Division 1\",\"\",\"1\",1998,1";
     const auto at = text.find(from);
     ASSERT_NE(at, std::string::npos);

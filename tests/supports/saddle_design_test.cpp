@@ -256,14 +256,10 @@ TEST_F(SaddleDesignExamples, EveryExampleStoresTheDesign) {
         DSKIO(store::kRead, 0, 3, 47, not_stored);
         ASSERT_EQ(not_stored, 0);
         EXPECT_GT(COMPONENT_WORKAREA(144), 0.0f);   // friction coefficient
-        // The receiver without a bundle has no shell length: the Zick analysis
-        // is skipped (warning 2043), but its saddles carry half its weight.
-        if (std::string(name) == "NOBUNDLE") {
-            EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(149), ZDIMA(123) / 2.0f);
-            EXPECT_NE(results.find("Message,Warning;2043;47;"), std::string::npos);
-        } else {
-            EXPECT_GT(COMPONENT_WORKAREA(149), 0.0f);  // saddle load
-        }
+        // Every example has its shell length, so the Zick analysis places
+        // and loads the saddles (no warning 2043).
+        EXPECT_GT(COMPONENT_WORKAREA(149), 0.0f);  // saddle load
+        EXPECT_EQ(results.find("Message,Warning;2043;47;"), std::string::npos);
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(258), 0.4f);
         for (int word = 144; word <= 259; ++word) EXPECT_FALSE(std::isnan(COMPONENT_WORKAREA(word))) << word;
         // No saddle loop stopped at its limit (loop 3: width, 4: wear plate, 67: passes).

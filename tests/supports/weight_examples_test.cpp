@@ -10,6 +10,7 @@
 
 #include "common/component_master.h"
 #include "example_run.h"
+#include "input_text.h"
 
 namespace {
 
@@ -110,13 +111,14 @@ TEST_F(WeightExamples, ARunAfterAnotherGetsTheSaddleOfItsFreshRun) {
 
 }  // namespace
 
-// NOBUNDLE, a receiver whose shell length is not given: the Zick analysis
-// cannot run (Warning 2043), but each saddle still carries half the full
-// weight, which the saddle design sizes it for.
+// NOBUNDLE without its shell length (item 457): the Zick analysis cannot
+// run (Warning 2043), but each saddle still carries half the full weight,
+// which the saddle design sizes it for.
 TEST_F(WeightExamples, SaddlesOfAReceiverWithoutShellLengthCarryIt) {
     RunFolders f;
     stage_design_tables(f);
-    const std::string results = run(f, "NOBUNDLE");
+    write_file(f.work + "NOBUNDLE.ZTT", without_item(example_text("NOBUNDLE"), 457));
+    const std::string results = read_file(run_design(f, "NOBUNDLE"));
     EXPECT_NE(results.find("Message,Warning;2043;47;"), std::string::npos);
     ASSERT_GT(ZDIMA(123), 0.0f);
     EXPECT_FLOAT_EQ(ZARR22(129), ZDIMA(123) / 2.0f);

@@ -92,8 +92,12 @@ protected:
         SS_EXTERNAL_PRESSURE() = 0;
         ZDIMI(184) = 1.3f;
         ZDIMJ(184) = 1.5f;
+        CODE_FAMILY() = 3.0f;  // AD 2000: the strengths are yield strengths
     }
-    void TearDown() override { german_code_routines() = {}; }
+    void TearDown() override {
+        german_code_routines() = {};
+        CODE_FAMILY() = 0.0f;
+    }
     // Body flange section: bolt circle 28 in, gasket value k1 0.4 in, flange
     // inside diameter 24.25 in, gasket diameter dD 25.5 in.
     static void flange_section(int section, float bolt_circle, float k1) {
@@ -171,6 +175,36 @@ TEST_F(GermanRuns, FixedFrontOnlyWithFlangeSection) {
     ASSERT_TRUE(read_section(122));
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(ts_record_word(2, 26)), 315);
     EXPECT_FALSE(read_section(124));
+}
+
+// The design and test factors by code family: 1.5 and 1.1 (fixed) or 1.05
+// (removable) on the AD 2000 yield strength; 1 and 1/0.9 = 1.1111 where the
+// strength is an allowable stress that holds its code's margin (CODAP, EN).
+TEST_F(GermanRuns, DesignAndTestFactorsByCodeFamily) {
+    struct Case {
+        float family;
+        float design, fixed_test, removable_test;
+    };
+    for (const Case& c : {Case{3, 1.5f, 1.1f, 1.05f}, Case{2, 1.0f, 1.0f / 0.9f, 1.0f / 0.9f},
+                          Case{4, 1.0f, 1.0f / 0.9f, 1.0f / 0.9f}}) {
+        CODE_FAMILY() = c.family;
+        Calls::count = 0;
+        float a7 = 0, a8 = -1;
+        B_TSTEM1(1.5f, 0, 0, 2.5f, 0, 0, a7, a8);
+        ASSERT_GE(Calls::count, 1);
+        for (int w : {9, 11}) EXPECT_FLOAT_EQ(P(0, w), c.design) << c.family << " word " << w;
+        for (int w : {10, 12}) EXPECT_FLOAT_EQ(P(0, w), c.fixed_test) << c.family << " word " << w;
+        const float type = EXCHANGER_TYPE(), rear = ZTYP(3);
+        EXCHANGER_TYPE() = 2;
+        ZTYP(3) = 75;
+        Calls::count = 0;
+        B_TSTEM2(0, 0, 0, 0, 0, 0, a7, a8);
+        ASSERT_GE(Calls::count, 1);
+        for (int w : {9, 11}) EXPECT_FLOAT_EQ(P(0, w), c.design) << c.family << " word " << w;
+        for (int w : {10, 12}) EXPECT_FLOAT_EQ(P(0, w), c.removable_test) << c.family << " word " << w;
+        EXCHANGER_TYPE() = type;
+        ZTYP(3) = rear;
+    }
 }
 
 TEST_F(GermanRuns, FixedBothRunsHandTheJointBack) {

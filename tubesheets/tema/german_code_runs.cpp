@@ -12,6 +12,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
+#include "materials/design_factors.h"
 #include "materials/mawp_table.h"
 #include "common/whole_number.h"
 
@@ -80,8 +81,10 @@ float shell_inside_diameter() { return ZOD(1) - 2.0f * ZTKS(1); }
 // The words both runs fill alike (the front words; a rear run overrides
 // P39 and P42).
 void common_words(const Side& side, float di) {
-    P(9) = 1.5f;
-    P(11) = 1.5f;
+    // Plate and tube design factors: 1.5 on the AD 2000 yield strength, 1 on
+    // an allowable stress that holds its code's margin already.
+    P(9) = default_design_factor();
+    P(11) = default_design_factor();
     P(13) = 3.0f;
     P(14) = 2.2f;
     P(15) = ZDIMI(186);
@@ -139,8 +142,10 @@ float fixed_run(const Side& side, int tubesheet, float given) {
     if (ZDIMA(10) > 0.0f) P(1) = P(2) = ZDIMA(10);  // differential-pressure design
     P(3) = test_pressure(TS_TEST_PRESSURE(), ZDIMJ(184) * P(1));
     P(4) = test_pressure(SS_TEST_PRESSURE(), ZDIMI(184) * P(2));
-    P(10) = 1.1f;
-    P(12) = 1.1f;
+    // Test factors: 1.1 in the AD 2000 fixed run, 1/0.9 on the yield
+    // strength where the strength is an allowable stress.
+    P(10) = strength_is_allowable_stress() ? default_test_factor() : 1.1f;
+    P(12) = P(10);
     common_words(side, di);
     P(28) = 0.0f;  // fixed tubesheet
     P(30) = S.fixed_bolt_circle;
@@ -259,8 +264,8 @@ void B_TSTEM2(const float& /*front_total*/, const float& /*front_shell_allowance
     P(2) = shell_side_pressure();
     P(3) = test_pressure(TS_TEST_PRESSURE(), 1.3f * P(1));
     P(4) = test_pressure(SS_TEST_PRESSURE(), 1.3f * P(2));
-    P(10) = 1.05f;
-    P(12) = 1.05f;
+    P(10) = default_test_factor();
+    P(12) = default_test_factor();
     common_words(side, di);
     // Tubesheet kind: 1 U-tube (rear head 70-79), 2 floating head.
     float kind = rear_code >= 70 && rear_code <= 79 ? 1.0f : 0.0f;

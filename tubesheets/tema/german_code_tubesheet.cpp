@@ -15,6 +15,7 @@
 #include "engine/services/rounding.h"
 #include "expansion_joints/german_code_joint.h"
 #include "flanges/flange_sections.h"
+#include "materials/design_factors.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "tubesheets/tema/german_code_charts.h"
@@ -203,9 +204,11 @@ void Calculation::materials() {
     P(7) = P(21) = 0.0f;
     const float plate = P(42), shell = P(43), tube = P(44);
     K = P(5) > 0.0f ? P(5) : look(prop::kAllowable, plate, th) * stress;
-    K20 = P(6) > 0.0f ? P(6) : look(prop::kAllowable, plate, theta0) * stress;
+    // The room-temperature strengths are those of the test condition: the
+    // yield strength where kind 5 is an allowable stress.
+    K20 = P(6) > 0.0f ? P(6) : test_strength_or(plate, theta0, look(prop::kAllowable, plate, theta0)) * stress;
     KR = look(prop::kAllowable, tube, tube_temperature) * stress;
-    KR20 = P(8) > 0.0f ? P(8) : look(prop::kAllowable, tube, theta0) * stress;
+    KR20 = P(8) > 0.0f ? P(8) : test_strength_or(tube, theta0, look(prop::kAllowable, tube, theta0)) * stress;
     EP = P(20) > 0.0f ? P(20) : look(prop::kModulus, plate, th) * stress;
     EM = P(23) > 0.0f ? P(23) : look(prop::kModulus, shell, th) * stress;
     ER = look(prop::kModulus, tube, tube_temperature) * stress;
@@ -403,8 +406,12 @@ void Calculation::stay_tubes() {
         R.put(1, 97, up(R.get(1, 63) / FK));
         R.put(1, 100, up(R.get(1, 64) / FK20));
         const float tube_area = kPi / 4.0f * (da * da - di * di);
-        R.put(2, 3, up(R.get(1, 59) / (K / 1.5f * tube_area)));
-        R.put(2, 4, up(R.get(1, 60) / (K20 / 1.5f * tube_area)));
+        // Tubes in tension: K/1.5 in AD 2000; the allowable itself, and 90 %
+        // of the yield at test, where K is an allowable stress.
+        const float tension_factor = default_design_factor();
+        const float test_tension_factor = strength_is_allowable_stress() ? default_test_factor() : 1.5f;
+        R.put(2, 3, up(R.get(1, 59) / (K / tension_factor * tube_area)));
+        R.put(2, 4, up(R.get(1, 60) / (K20 / test_tension_factor * tube_area)));
         const float M = std::max({R.get(2, 3), R.get(2, 4), R.get(1, 97), R.get(1, 100)});
         if (N >= n || M <= N) {
             if (M > N) {

@@ -1,0 +1,114 @@
+// Every example under examples/, run as a person would (qel FILE and
+// qel --rtf FILE): the run ends normally, writes its results file and its
+// report with every section closed, and records exactly the messages of kind
+// Error that its comment record announces ("Error messages announced: 108,
+// 922."), so an example that starts failing, or whose comment no longer
+// says what it records, is caught.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/host_run.h"
+#include "test_support.h"
+
+namespace {
+
+const std::string kExamples = std::string(QEL_SOURCE_DIR) + "/examples/";
+
+// The base names of the examples, in name order.
+std::vector<std::string> example_names() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(kExamples))
+        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The numbers after "Error messages announced:" in the comment record (the
+// text before the header line), up to the first full stop; none when the
+// comment announces none.
+std::set<int> announced_errors(const std::string& input) {
+    const std::string comment = input.substr(0, input.find("\"MolvaTech/Z-TOR\""));
+    const std::string lead = "Error messages announced:";
+    std::set<int> numbers;
+    std::size_t at = comment.find(lead);
+    if (at == std::string::npos) return numbers;
+    const std::size_t end = comment.find('.', at);
+    std::istringstream list(comment.substr(at + lead.size(), end - at - lead.size()));
+    std::string word;
+    while (list >> word) {
+        word.erase(std::remove(word.begin(), word.end(), ','), word.end());
+        if (!word.empty() && std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); }))
+            numbers.insert(std::atoi(word.c_str()));
+    }
+    return numbers;
+}
+
+// The numbers of the Error lines of a results file
+// ("Message,Error; 108;11;...").
+std::set<int> recorded_errors(const std::string& results) {
+    std::set<int> numbers;
+    const std::string lead = "\nMessage,Error;";
+    for (std::size_t at = results.find(lead); at != std::string::npos; at = results.find(lead, at + 1))
+        numbers.insert(std::atoi(results.c_str() + at + lead.size()));
+    return numbers;
+}
+
+std::string listed(const std::set<int>& numbers) {
+    std::string out;
+    for (int n : numbers) out += (out.empty() ? "" : " ") + std::to_string(n);
+    return out.empty() ? "none" : out;
+}
+
+TEST(EveryExample, ParsesTheAnnouncedErrors) {
+    EXPECT_EQ(announced_errors("\"A vessel.\n Error messages announced: 108, 922, 2008. (108: the\n 1103 plate.)\"\n"
+                               "\"MolvaTech/Z-TOR\"\n"),
+              (std::set<int>{108, 922, 2008}));
+    EXPECT_TRUE(announced_errors("\"A vessel.\"\n\"MolvaTech/Z-TOR\"\n\"Error messages announced: 5.\"").empty());
+    EXPECT_EQ(recorded_errors("x\nMessage,Error; 108;11;3049.000000; 0;0.000000; 0,0\n"
+                              "Message,Warning; 952;17;0.000000; 0;0.000000; 0,0\n"
+                              "Message,Error;2008; 0;1.000000; 0;0.000000; 0,0\n"),
+              (std::set<int>{108, 2008}));
+}
+
+TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
+    const std::vector<std::string> names = example_names();
+    ASSERT_GE(names.size(), 20u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        TempFolder work;
+        ScopedTmpdir temp;
+        const std::string text = read_file(kExamples + name + ".ZTT");
+        const std::string input = work.file(name + ".ZTT");
+        write_file(input, text);
+
+        const HostOutcome plain = run_qel(input);
+        EXPECT_EQ(plain.status, 0) << plain.output;
+        const std::string results = read_file(work.file(name + ".ZTR"));
+        const std::string report = read_file(work.file(name + ".ZTO"));
+        ASSERT_FALSE(results.empty());
+        ASSERT_FALSE(report.empty());
+        // Every section the output driver opened was closed, the lifting-lug
+        // section last: the report went to its end.
+        const int opened = occurrences(report, "[Section Start] ");
+        EXPECT_GE(opened, 7);
+        EXPECT_EQ(occurrences(report, "[Section End]\r\n"), opened);
+        EXPECT_NE(report.find("[Section Start] DetLiftLugs\r\n"), std::string::npos);
+        EXPECT_EQ(listed(recorded_errors("\n" + results)), listed(announced_errors(text)));
+
+        // The RTF report of the same run.
+        const HostOutcome rtf = run_qel("--rtf " + input);
+        EXPECT_EQ(rtf.status, 0) << rtf.output;
+        EXPECT_EQ(read_file(work.file(name + ".rtf")).rfind("{\\rtf1", 0), 0u);
+        EXPECT_EQ(listed(recorded_errors("\n" + read_file(work.file(name + ".ZTR")))), listed(announced_errors(text)));
+    }
+}
+
+}  // namespace
