@@ -349,7 +349,9 @@ TEST(ExampleReports, NoEmptyTotalsNoSpilledFieldsNoMarkersInPrint) {
             }
             EXPECT_GT(page_lines, 100) << what;
             // The SI run is one: its lengths are in millimetres.
-            if (si) EXPECT_NE(read_file(report).find(" mm "), std::string::npos) << what;
+            if (si) {
+                EXPECT_NE(read_file(report).find(" mm "), std::string::npos) << what;
+            }
             EXPECT_EQ(run.output.find("Change code skipped"), std::string::npos) << what << "\n" << run.output;
 
             // The printed text: the preview's page store, as the sheets hold it.

@@ -212,8 +212,9 @@ TEST_F(FieldFormatter, SmallValuesKeepThreeSignificantDigits) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(code_with_significant_digits(c.code, c.value, c.mode), c.widened) << c.code << " " << c.value;
-        if (*c.shown != '\0')
+        if (*c.shown != '\0') {
             EXPECT_EQ(format_report_real(c.widened, c.value, c.mode, 0), c.shown) << c.code << " " << c.value;
+        }
     }
 }
 
