@@ -176,7 +176,7 @@ void nozzles(const Setting& s) {
         if (!present(n) || code <= 0.0f) continue;
         if (type == 4 && !(code <= 2.0f || code == 9.0f)) continue;  // the kettle rule places them
         CURRENT_COMPONENT() = static_cast<float>(n);
-        const int k = static_cast<int>(code);
+        const int k = whole_int(code);
         const bool fractional3 = k == 3 && code != 3.0f;
 
         // The host: a nozzle on a missing joint sits on the shell.
@@ -251,7 +251,7 @@ void fittings() {
         CURRENT_COMPONENT() = static_cast<float>(c);
         const float code = ZNO(c);
         if (!present(c) || (type == 4 && code > 3.0f) || ZDIMA(c) > 0.0f) continue;
-        const int k = static_cast<int>(code);
+        const int k = whole_int(code);
         if (k == 1 || k == 9) continue;
         float y = proportional(code);
         if (code == 2.0f) y = 0.5f * ZDIMA(2);

@@ -142,6 +142,16 @@ void B_DCLOSE() {
         }
     }
     ZMAT(2) = m2;
+    // A part whose material has no strength at the design temperature stays
+    // unsized (its words 0): said, so that a 0 is not read as a design.
+    if (m5 > 0.0f && !(word(w::kS) > 0.0f)) {
+        CURRENT_COMPONENT() = 5.0f;
+        B_MESSAG(msg::kClosurePlugNotSized, msg::kWarning, 0, 0, 0, m5, t_design, 0.0f, 0.0f);
+    }
+    if (m2 > 0.0f && !(word(w::kChannelYield) > 0.0f)) {
+        CURRENT_COMPONENT() = 33.0f;
+        B_MESSAG(msg::kClosureRingNotSized, msg::kWarning, 0, 0, 0, m2, t_design, 0.0f, 0.0f);
+    }
 
     // Retaining ring in bending under the end force.
     const float a = word(w::kLeverArm);

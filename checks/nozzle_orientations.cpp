@@ -50,7 +50,7 @@ bool present(int c) { return ZMAT(c) > 0.0f; }
 
 // Orientation code of an angle in whole degrees: 0, 90, 180, 270 give 1-4.
 std::int64_t orientation_code(float angle) {
-    switch (static_cast<std::int64_t>(angle)) {
+    switch (whole_number(angle)) {
     case 0: return 1;
     case 90: return 2;
     case 180: return 3;

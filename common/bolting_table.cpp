@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/raw_input.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ void B_BLTTAB(BoltColumn& size, BoltColumn& area, BoltColumn& spacing, BoltColum
     // 1. The series.
     const float default_series = real_word(settings, 67);
     int s = 1;
-    if (series > 0.0f) s = static_cast<int>(series);
-    else if (default_series > 0.0f) s = static_cast<int>(default_series);
+    if (series > 0.0f) s = whole_int(series);
+    else if (default_series > 0.0f) s = whole_int(default_series);
     if (design_code == 4.0f && !(series > 0.0f)) s = 6;
     if (s > 6) return;
     if (s < 1) s = 1;

@@ -9,6 +9,7 @@
 #include "common/run_control.h"
 #include "engine/services/message_recorder.h"
 #include "engine/services/trace.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void default_counts() {
     for (int j = 17; j <= 23; ++j)
         if (ZMAT(j) != 0.0f && ZNO(j) <= 0.0f) ZNO(j) = 1.0f;
     auto attribute = [](int c) {
-        const auto k = static_cast<std::int64_t>(std::trunc(ZMAT(c))) - 300;
+        const auto k = whole_number(ZMAT(c) - 300.0f);
         if (k >= 1 && k <= GASKET_MATERIAL_TABLE.count && k <= kGasketMaterialEntries)
             ZDIMC(c) = static_cast<float>(GASKET_MATERIAL_TABLE.attributes(k, 3));
     };

@@ -7,6 +7,7 @@
 #include "common/flange_input.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void B_BLTSIZ(std::int64_t& row, float& nominal, float& core, float& pitch, floa
     if (row > kBoltRows) return;
     cleared = 0.0f;
     if (requested != 0.0f) {
-        const auto wanted = static_cast<std::int64_t>(requested);
+        const auto wanted = whole_number(requested);
         std::int64_t last = 0;
         for (std::int64_t r = 1; r <= kBoltRows; ++r)
             if (static_cast<std::int64_t>(kBolts[r - 1].nominal) == wanted) last = r;
@@ -102,7 +103,7 @@ void B_GSKFAC(const std::int64_t& /*type_index*/, const float& width, float& /*u
         k0kd_2 = v[3] * stress * width * kind;
     }
     // 5-7. Gasket materials with values of their own.
-    const int m = static_cast<int>(material);
+    const auto m = whole_number(material);
     if (m == 3306 || (m >= 3320 && m <= 3323)) {
         k0kd_1 = v[1];
         k1_1 = v[2];

@@ -76,7 +76,7 @@ bool rate(const float& temperature, float& pressure, const std::int64_t& group, 
     // 4. A given class.
     if (class_index > 0.0f) {
         pressure = 0.0f;
-        const auto c = static_cast<int>(class_index);
+        const auto c = whole_int(class_index);
         if (c < 1 || c > kClasses) return true;
         if (RATINGS.ratings[c - 1][u] < 1) return true;
         pressure = rating(c - 1);
@@ -107,9 +107,9 @@ void B_ANSCLS(const float& temperature, float& pressure, const float& material, 
     float index = 0.0f;
     if (cls > 0.0f) {
         index = 8.0f;
-        const auto whole = static_cast<long>(cls);
+        const auto whole = whole_number(cls);
         for (int k = 0; k < kClasses; ++k) {
-            const bool match = cls > 7.0f ? whole == static_cast<long>(kClassNumbers[k]) : whole == k + 1;
+            const bool match = cls > 7.0f ? whole == static_cast<std::int64_t>(kClassNumbers[k]) : whole == k + 1;
             if (match) {
                 index = static_cast<float>(k + 1);
                 cls = kClassNumbers[k];
@@ -149,7 +149,7 @@ void B_ANSCLS(const float& temperature, float& pressure, const float& material, 
         }
     }
     // 5.
-    if (code == 1 && static_cast<int>(material) == 7866 && group == 5) {
+    if (code == 1 && whole_number(material) == 7866 && group == 5) {
         B_MESSAG(905, msg::kNote, 0, 0, 0, material, 0.0f, 0.0f, 0.0f);
     }
 }

@@ -13,6 +13,7 @@
 #include "materials/material_result.h"
 #include "platform/promptel.h"
 #include "report/line_composer.h"
+#include "common/whole_number.h"
 
 namespace mr = material_record;
 
@@ -125,7 +126,7 @@ bool allowable_fallback_from_strengths() { return g_from_strengths; }
 
 void B_ALWSTR(const float& unit_system, const float& price_unit, const std::int64_t& material,
               const float& temperature, const float& code_family, MaterialWords& result) {
-    const int family = static_cast<int>(code_family);
+    const int family = whole_int(code_family);
     const float room = unit_system < 2.0f ? 70.0f : 20.0f;
     // A missing term must not decide the minimum: 999 N/mm2 (or kgf/mm2) is
     // above every allowable stress, 999 psi below most, so in psi it is 10^6.

@@ -162,7 +162,7 @@ void default_pitch(float length_factor) {
         if (d < 0.63f) ZDIMA(38) = 1.2f * od;
     } else if (tema == 1.0f && shell <= 12.0f && layout >= 3.0f && d <= 0.76f) {
         // Class B, shells up to 12 in, square layouts: 5/8 in tubes on 13/16 in.
-        if (static_cast<int>(d * 1000.0f) == 625) ZDIMA(38) = 0.8125f * length_factor;
+        if (whole_int(d * 1000.0f) == 625) ZDIMA(38) = 0.8125f * length_factor;
     } else if (layout >= 3.0f && ZDIMA(38) - od < 0.25f * length_factor) {
         // Square layouts keep a cleaning lane of 1/4 in.
         ZDIMA(38) = od + 0.25f * length_factor;
@@ -225,7 +225,7 @@ void ring_material(int J) {
 }  // namespace
 
 const char* default_material_file(float material_standard) {
-    switch (static_cast<int>(material_standard)) {
+    switch (whole_int(material_standard)) {
         case 2: return "N_MTLCDP";
         case 3: return "N_MTLDIN";
         case 4: return "N_MTLJIS";
@@ -255,7 +255,7 @@ int component_group(std::int64_t J) {
 }
 
 void B_DEFVAL(std::int64_t component, std::int64_t& material, float design_code) {
-    int code = static_cast<int>(design_code);
+    const int code = whole_int(design_code);
     if (code < 1 || code > 4) return;
     const std::int64_t J = component;
     // Plates of the shells, heads, covers, tubesheets, body flanges, baffles

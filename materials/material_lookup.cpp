@@ -212,7 +212,7 @@ float Lookup::bounded(float value, float own, bool strength_missing) {
 
 // Allowable stress per code family (word 1 holds the value of the curve).
 void Lookup::allowable_rules() {
-    const int family = static_cast<int>(code_family);
+    const int family = whole_int(code_family);
     // The material's own ASME allowable stress at the temperature: the bound
     // of every fallback (SA-285 C's 15.7 ksi substitute must not lift an
     // SA-240 316L to above its own 12.7 ksi at 300 F).
@@ -272,7 +272,7 @@ void Lookup::allowable_rules() {
 // material's own number).
 void Lookup::thickness_substitution() {
     MaterialWords& r = w();
-    const int family = static_cast<int>(code_family);
+    const int family = whole_int(code_family);
     if (kind == prop::kThicknessMaterial) {
         const bool plate_rule = (r(mres::kClass) > 50.0f && r(mres::kClass) < 165.0f) || family == 3 || family == 4;
         if (plate_rule) {
@@ -508,7 +508,7 @@ void Lookup::missing_value() {
 void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
     Lookup l{kind < 1 || kind > 17 ? prop::kGeneral : kind,
              material,
-             static_cast<std::int64_t>(material),
+             whole_number(material),
              temperature,
              thickness,
              second,
@@ -554,7 +554,7 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
 void B_MATPRP(const std::int64_t& kind, const float& material, float& temperature, const float& thickness,
               const float& second_thickness) {
     const bool trace = tracing();
-    const auto m = static_cast<std::int64_t>(material);
+    const auto m = whole_number(material);
     // Notes come only from the ASME material library.
     if (kind == prop::kNotes && CODE_EDITION_YEAR() == 0.0f) {
         if (trace) exit_trace(kind, m, temperature);

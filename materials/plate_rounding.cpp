@@ -1,9 +1,11 @@
 #include "materials/plate_rounding.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "common/current_area.h"
 #include "common/run_control.h"
+#include "common/whole_number.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 
@@ -55,7 +57,11 @@ float B_PLTRND(const float& thickness, const float& direction, const float& mate
     if (increment <= 0.0f || d.material_class == kNoIncrementClass) increment = RUN_CONTROL(rc::kRound1);
     if (increment <= 0.0f) return t;
 
-    const auto steps = static_cast<std::int64_t>(t / increment);
+    // From 2^24 increments on, rounding to the increment no longer changes a
+    // float (and a thickness that is not a number stays so).
+    const float count = t / increment;
+    if (!(std::fabs(count) < 16777216.0f)) return t;
+    const auto steps = whole_number(count);
     const float below = static_cast<float>(steps) * increment;
     if (below < t) return direction >= 0.0f ? below + increment : below;
     return t;

@@ -42,7 +42,7 @@ constexpr float kReducerSlope = 0.577f;
 
 float item(std::int64_t id) { return RAW_INPUT(id); }
 bool has_material(int component) { return ZMAT(component) > 0.0f; }
-int tens_digit(float code) { return static_cast<int>(code / 10.0f); }
+int tens_digit(float code) { return whole_int(code / 10.0f); }
 bool between(float v, float low, float high) { return v >= low && v <= high; }
 
 // Class, group and companion number of `material` land in MATERIAL_RESULT.

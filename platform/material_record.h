@@ -249,6 +249,12 @@ inline bool strength_curve(int position) {
     return position == kPosAllowable || position == kPosYield || position == kPosTensile;
 }
 
+// A temperature that reaches a curve through a unit conversion lands a little
+// off the value it stands for: 37.778 C, a Celsius value of three decimals,
+// is 100.0004 F. Within this many degrees past its highest temperature a
+// curve answers with its value there, as at the end itself.
+constexpr float kCurveEndTolerance = 0.001f;
+
 // `temperature` is in the unit system asked for; the answer is converted to it.
 inline CurveAnswer evaluate_curve(const Record& r, int position, float temperature, int asked_units) {
     CurveAnswer out;
@@ -274,6 +280,7 @@ inline CurveAnswer evaluate_curve(const Record& r, int position, float temperatu
     if (t < r.word(position) || t <= first) {
         value = r.word(first_value);
     } else {
+        if (t > highest && t - highest <= kCurveEndTolerance) t = highest;
         if (t > highest) {
             out.status = 1;
             if (strength_curve(position)) return out;

@@ -175,7 +175,7 @@ restart:
     // 8. Joint efficiency; seamless products have no longitudinal seam.
     grade = radiography > 0.0f ? radiography : 1.0f;
     efficiency = given_efficiency;
-    if (efficiency == 0.0f) B_JNTEFF(static_cast<std::int64_t>(m), efficiency, grade, 0, joint_datum, component_flag);
+    if (efficiency == 0.0f) B_JNTEFF(whole_number(m), efficiency, grade, 0, joint_datum, component_flag);
     if (form <= 2) efficiency = 1.0f;
 
     // 9. Mill tolerance for the diameter and thickness known so far.
@@ -223,7 +223,7 @@ wall:
         }
         if (!(attachment > 0.0f)) {
             float minimum_in = 0.0f;
-            B_TMINSH(tema_class, 1, static_cast<std::int64_t>(outside_diameter / inch), group, minimum_in);
+            B_TMINSH(tema_class, 1, whole_number(outside_diameter / inch), group, minimum_in);
             tema_minimum = apply_user_minimum(minimum_in * inch);
             minimum_evaluated = true;
         }
@@ -242,9 +242,9 @@ wall:
         plate = B_PLTRND(t_design, 1.0f, m);
         if (!(attachment > 0.0f)) {
             auto nominal_from = [&](float wall_thickness) {
-                return static_cast<std::int64_t>(od / inch - 2.0f * wall_thickness / inch + 0.5f);
+                return whole_number(od / inch - 2.0f * wall_thickness / inch + 0.5f);
             };
-            std::int64_t n = od_known ? nominal_from(plate) : static_cast<std::int64_t>(inside_diameter / inch + 0.5f);
+            std::int64_t n = od_known ? nominal_from(plate) : whole_number(inside_diameter / inch + 0.5f);
             for (int pass = 0; pass < 100; ++pass) {
                 float minimum_in = 0.0f;
                 B_TMINSH(tema_class, 0, n, group, minimum_in);

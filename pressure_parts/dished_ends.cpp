@@ -17,6 +17,7 @@
 #include "pressure_parts/flat_ends.h"
 #include "pressure_parts/pipe_walls.h"
 #include "common/thickness_allowances.h"
+#include "common/whole_number.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
     const float floor_wall = 2.0f / length_factor;  // 2 mm
     const float to_stress = side_pressure_to_stress_unit();
     const float c1 = mill_tolerance, c2 = corrosion, e = start_thickness;
-    const int kind = static_cast<int>(type);
+    const int kind = whole_int(type);
 
     // 1. An end known by its inside diameter gets an outside one.
     bool derived = false;
@@ -317,8 +318,8 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
         // 10. A derived outside diameter grows until the inside diameter is
         // the given one.
         if (!derived) break;
-        const auto wanted = static_cast<std::int64_t>(corroded_inside_diameter - 2.0f * c2);
-        const auto found = static_cast<std::int64_t>(d.da - 2.0f * s);
+        const auto wanted = whole_number(corroded_inside_diameter - 2.0f * c2);
+        const auto found = whole_number(d.da - 2.0f * s);
         if (wanted == found) break;
         if (diameter_pass + 1 >= kDiameterIncrements) {
             B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, 8.0f, static_cast<float>(kDiameterIncrements), 0.0f,
@@ -381,7 +382,7 @@ void B_HEADTK(const float& given_strength, const float& pressure, const float& t
     const bool metric_lengths = UNIT_SYSTEM() >= 2.0f;
     const float inch = LENGTH_PER_INCH();
     const float to_stress = side_pressure_to_stress_unit();
-    const int kind = static_cast<int>(type);
+    const int kind = whole_int(type);
     design_code = CODE_FAMILY();
     if (RUN_CONTROL(164) == 0.0f) RUN_CONTROL(164) = 2.0f;
     if (RUN_CONTROL(165) == 0.0f) RUN_CONTROL(165) = 100.0f;
@@ -557,14 +558,14 @@ rerun:
         };
         if (form < 50) {
             float minimum_in = 0.0f;
-            B_TMINSH(tema_class, 1, static_cast<std::int64_t>(outside_diameter / inch), group, minimum_in);
+            B_TMINSH(tema_class, 1, whole_number(outside_diameter / inch), group, minimum_in);
             minimum = settle(minimum_in * inch);
         } else {
             const float base = nominal > given_thickness ? nominal : given_thickness;
             std::int64_t n = 0;
-            if (!(outside_diameter > 0.0f)) n = static_cast<std::int64_t>(inside_diameter / inch + 0.5f);
-            else if (base <= 0.0f) n = static_cast<std::int64_t>(outside_diameter / inch - 1.0f);
-            else n = static_cast<std::int64_t>((outside_diameter - 2.0f * base) / inch + 0.5f);
+            if (!(outside_diameter > 0.0f)) n = whole_number(inside_diameter / inch + 0.5f);
+            else if (base <= 0.0f) n = whole_number(outside_diameter / inch - 1.0f);
+            else n = whole_number((outside_diameter - 2.0f * base) / inch + 0.5f);
             for (int pass = 0; pass < 100; ++pass) {
                 float minimum_in = 0.0f;
                 B_TMINSH(tema_class, 0, n, group, minimum_in);
@@ -572,7 +573,7 @@ rerun:
                 if (metric_lengths) value = B_ROUND(value, 1.0f, 1.0f);
                 minimum = settle(value);
                 if (!(outside_diameter > 0.0f)) break;
-                const auto next = static_cast<std::int64_t>((outside_diameter - 2.0f * minimum) / inch + 0.5f);
+                const auto next = whole_number((outside_diameter - 2.0f * minimum) / inch + 0.5f);
                 if (next <= n) break;
                 n = next;
             }

@@ -62,7 +62,7 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     const float c1 = tubes ? 0.0f : r(25);
     int rings = ZDIME(184) > 0.0f ? whole_int(ZDIME(184)) : 0;
     const bool rings_given = ZDIME(184) > 0.0f;
-    float bay = length / static_cast<float>(rings + 1);
+    float bay = length / (static_cast<float>(rings) + 1.0f);
 
     // 1. The net wall is at least 2 mm.
     float se = wall - c1 - c;
@@ -143,7 +143,7 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
             break;
         }
         ++rings;
-        bay = length / static_cast<float>(rings + 1);
+        bay = length / (static_cast<float>(rings) + 1.0f);
     }
 
     // 8. What one ring must provide.

@@ -107,7 +107,7 @@ struct Passes {
 float friction_coefficient(float code) {
     if (code < 1.0f) code = 4.0f;
     static constexpr float kByCode[] = {0.45f, 0.40f, 0.15f, 0.10f};  // steel on steel .. on PTFE
-    const int c = static_cast<int>(code);
+    const int c = whole_int(code);
     // A code the table does not know takes the highest coefficient.
     return c >= 1 && c <= 4 ? kByCode[c - 1] : kByCode[0];
 }

@@ -6,43 +6,88 @@
 # or a host that does not finish normally (status 0 for an example; 0 or 3, a
 # run stopped at set-up, for a malformed file), fails the pass.
 #
-# Then the extreme-value sweep: every scalar item an example sets (of the
-# examples beyond the first five, only the items no earlier example swept),
-# one at a time, at 1E30, -1E30 and 0, each run in parallel (one per core) with a
-# 60 s timeout; status 0 or 3 is a normal end, a sanitizer report or a
-# timeout fails the pass. QEL_SWEEP=0 leaves the sweep out.
+# Then the extreme-value sweep, one mutation of one example at a time: every
+# scalar item the example sets at 1E30, -1E30, 0 and 99999999999 (beyond the
+# int range; of the examples beyond the first five, only the items no earlier
+# example swept); every element of the first five examples' arrays with 1E30
+# and -1E30 as its text and value; every change-code keyword at 9999999999 (on one example each, on
+# every example with QEL_SWEEP_WIDE=1); and the records listed at
+# the end, each of which once reached an undefined conversion or a loop
+# without a bound. The runs go in parallel (QEL_SWEEP_JOBS, one per core
+# unless set), each with a 60 s timeout; status 0 or 3 is a normal end, a
+# sanitizer report or a timeout fails the pass. QEL_SWEEP=0 leaves the sweep
+# out.
 #
 #   tests/sanitizer_pass.sh SOURCE_DIR MAIN_BUILD_DIR
+#   tests/sanitizer_pass.sh --mutate EXAMPLE KIND KEY VALUE   (one mutated copy)
 #
 # The host reads the install folder the main build staged.
 set -euo pipefail
 
-# One run of the sweep (called through xargs): EXAMPLE ITEM VALUE.
+# One mutated copy of an example: EXAMPLE KIND KEY VALUE, written to stdout.
+#   item ID VALUE       scalar item ID takes VALUE (a record is added when the
+#                       example does not set it)
+#   element ID/N VALUE  element N of array ID takes VALUE as its text and its
+#                       value
+#   change WORD VALUE   the change-code statement WORD=VALUE before the
+#                       example's own (array 18001, added when missing)
+mutate() {
+  awk -v kind="$2" -v key="$3" -v value="$4" '
+    function flush_item() {
+      if (kind == "item" && scalar && !done) { print "\"Sweep\",\"\",\"\",\"1\"," key "," value cr; done = 1 }
+    }
+    NR == FNR { if ($0 ~ /"",18001,[0-9]+\r?$/) has_changes = 1; next }
+    { cr = sub(/\r$/, "") ? "\r" : "" }
+    /^"\[/ { flush_item(); scalar = 0; arrays = 0 }
+    /^"\[Input-Scalar\]"/ { scalar = 1; print $0 cr; next }
+    /^"\[Input-Array\]"/ {
+      arrays = 1; print $0 cr
+      if (kind == "change" && !has_changes) {
+        print "\"Change codes\",\"\",\"\",\"\",18001,1" cr
+        print "\"" key "=" value "\",\"\",0" cr
+      }
+      next
+    }
+    scalar && kind == "item" && match($0, "," key ",[^,]*$") {
+      sub("," key ",[^,]*$", "," key "," value); print $0 cr; done = 1; next
+    }
+    arrays && /"",[0-9]+,[0-9]+$/ {
+      n = split($0, f, ","); array = f[n - 1]; element = 0
+      if (kind == "change" && array == 18001) {
+        sub(/[0-9]+$/, f[n] + 1); print $0 cr
+        print "\"" key "=" value "\",\"\",0" cr; next
+      }
+      print $0 cr; next
+    }
+    arrays && array != "" { element++ }
+    arrays && kind == "element" && key == array "/" element { print "\"" value "\",\"\"," value cr; next }
+    { print $0 cr }' "$1" "$1"
+}
+
+# One run of the sweep (called through xargs): EXAMPLE KIND KEY VALUE.
 if [ "${1:-}" = "--sweep-one" ]; then
-  example="$2" item="$3" value="$4"
+  example="$2" kind="$3" key="$4" value="$5"
   name="$(basename "$example" .ZTT)"
-  dir="$(mktemp -d "$QEL_SWEEP_RUNS/$name-$item-XXXXXX")"
-  # The item's line in the scalar section: its last two fields are the item
-  # and its value.
-  awk -v item="$item" -v value="$value" '
-    /^"\[Input-Scalar\]"/ { scalar = 1; print; next }
-    /^"\[/ { scalar = 0 }
-    scalar && match($0, "," item ",[^,\r]*\r?$") == 0 { print; next }
-    scalar { cr = sub(/\r$/, ""); sub("," item ",[^,]*$", "," item "," value); print $0 (cr ? "\r" : ""); next }
-    { print }' "$example" >"$dir/$name.ZTT"
+  dir="$(mktemp -d "$QEL_SWEEP_RUNS/$name-$kind-${key//\//-}-XXXXXX")"
+  mutate "$example" "$kind" "$key" "$value" >"$dir/$name.ZTT"
   status=0
   (cd "$dir" && TMPDIR="$dir" timeout 60 "$QEL_SWEEP_HOST" "$name.ZTT" >host.out 2>host.err) || status=$?
   if { [ "$status" -ne 0 ] && [ "$status" -ne 3 ]; } || grep -qE "Sanitizer|runtime error:" "$dir/host.err"; then
     what="exit status $status"
     [ "$status" -eq 124 ] && what="timeout after 60 s"
     {
-      echo "sanitizer sweep: $name item $item = $value ($what)"
+      echo "sanitizer sweep: $name $kind $key = $value ($what)"
       grep -m 5 -E "runtime error:|Sanitizer" "$dir/host.err" || true
     } >"$dir/FAILED"
     cat "$dir/FAILED"
     exit 0
   fi
   rm -rf "$dir"
+  exit 0
+fi
+# A mutated example on stdout (for a run by hand): EXAMPLE KIND KEY VALUE.
+if [ "${1:-}" = "--mutate" ]; then
+  mutate "$2" "$3" "$4" "$5"
   exit 0
 fi
 source_dir="$(cd "$1" && pwd)"
@@ -105,38 +150,86 @@ echo "sanitizer pass: $checked runs clean"
 export QEL_SWEEP_RUNS="$runs/sweep" QEL_SWEEP_HOST="$build/qel"
 mkdir -p "$QEL_SWEEP_RUNS"
 list="$runs/sweep.list"
-# The scalar items an example sets.
-items_of() {
-  awk '/^"\[Input-Scalar\]"/ { scalar = 1; next } /^"\[/ { scalar = 0 }
-       scalar && match($0, /,[0-9]+,[^,]*$/) { split(substr($0, RSTART + 1), f, ","); if (f[1] > 0) print f[1] }' \
-    "$1" | sort -un
-}
-# The five first examples with every item they set; each further example
-# (most are one of the five with a few options changed) only with the items
-# that no example before it swept, so the sweep grows with the options the
-# examples reach, not with their number.
+examples=("$source_dir"/examples/*.ZTT)
+# The change-code keywords: the first of each row of the keyword table (the
+# trace switch, the unit change, the language and the include statement
+# left out).
+keywords="$(grep -o '{"[A-Z0-9]\{4\}", *[0-9]' "$source_dir/input/change_keywords.cpp" | cut -d'"' -f2 |
+  grep -vE '^(XXXX|MEAS|LANG|FILE)$' | sort -u)"
+# The five first examples with every item and array element they set; each
+# further example (most are one of the five with a few options changed) only
+# with the items no example before it swept, so the sweep grows with the
+# options the examples reach, not with their number.
 first_five="BEM_CS AES_CS BEU_CS AKT_CS NOBUNDLE"
 swept_items="$runs/swept.items"
 : >"$swept_items"
+ordered=()
+for name in $first_five; do ordered+=("$source_dir/examples/$name.ZTT"); done
+for input in "${examples[@]}"; do
+  [[ " $first_five " == *" $(basename "$input" .ZTT) "* ]] || ordered+=("$input")
+done
 {
-  for name in $first_five; do
-    input="$source_dir/examples/$name.ZTT"
-    items_of "$input" | tee -a "$swept_items" | while read -r item; do
-      for value in 1E30 -1E30 0; do echo "$input $item $value"; done
+  for input in "${ordered[@]}"; do
+    first=0
+    [[ " $first_five " == *" $(basename "$input" .ZTT) "* ]] && first=1
+    # Every scalar item the example sets: far beyond either end, 0, and
+    # beyond the int range while inside std::int64_t.
+    awk '/^"\[Input-Scalar\]"/ { scalar = 1; next } /^"\[/ { scalar = 0 }
+         scalar && match($0, /,[0-9]+,[^,]*$/) { split(substr($0, RSTART + 1), f, ","); if (f[1] > 0) print f[1] }' \
+      "$input" | sort -un | { if [ "$first" = 1 ]; then cat; else grep -vxF -f "$swept_items" || true; fi; } |
+      tee -a "$swept_items" | while read -r item; do
+      for value in 1E30 -1E30 0 99999999999; do echo "$input item $item $value"; done
+    done
+    [ "$first" = 1 ] || continue
+    # Every element of the example's arrays, text and value.
+    awk '/^"\[Input-Array\]"/ { arrays = 1; next } /^"\[/ { arrays = 0 }
+         arrays && /"",[0-9]+,[0-9]+$/ { n = split($0, f, ","); array = f[n - 1]; element = 0; next }
+         arrays && array != "" { print array "/" ++element }' "$input" | while read -r element; do
+      for value in 1E30 -1E30; do echo "$input element $element $value"; done
     done
   done
-  for input in "$source_dir"/examples/*.ZTT; do
-    [[ " $first_five " == *" $(basename "$input" .ZTT) "* ]] && continue
-    items_of "$input" | grep -vxF -f "$swept_items" | tee -a "$swept_items" | while read -r item; do
-      for value in 1E30 -1E30 0; do echo "$input $item $value"; done
-    done || true
+  # Every change-code keyword (a change code has no exponent), each on one
+  # example in turn; QEL_SWEEP_WIDE=1 puts each on every example.
+  k=0
+  for keyword in $keywords; do
+    for input in "${examples[@]}"; do
+      [ "${QEL_SWEEP_WIDE:-0}" = "1" ] || [ "$input" = "${examples[k % ${#examples[@]}]}" ] &&
+        echo "$input change $keyword 9999999999"
+    done
+    k=$((k + 1))
   done
+  # Records that once reached a conversion beyond its range or a loop
+  # without a bound, each in the example where it was found.
+  while read -r example kind key value; do
+    echo "$source_dir/examples/$example.ZTT $kind $key $value"
+  done <<'RECORDS'
+AES_CS change BOLT 9999999999
+AES_CS item 1768 9999999999
+BEU_CS item 2 4294967297
+BEU_CS item 20 4294967297
+AKT_CS item 203 99999999999
+BEU_CS item 3 3E38
+AKT_CS item 1127 1E35
+BEM_CS item 704 99999999999
+AES_CS item 1150 -3E38
+AES_CS item 1167 -3E38
+AES_CS item 1169 -3E38
+AES_CS item 456 3E38
+BEM_CS item 20 -1E30
+AES_CS item 201 -1E35
+AKT_CS item 2811 99999999999
+AKT_CS item 2812 99999999999
+AKT_CS item 2813 99999999999
+BEM_CS item 1492 3E38
+AKT_CS change SCOT 9999999999
+AKT_CS item 357 9999999999
+RECORDS
 } >"$list"
 start=$SECONDS
-xargs -P "$(nproc)" -L 1 "$0" --sweep-one <"$list"
+xargs -P "${QEL_SWEEP_JOBS:-$(nproc)}" -L 1 "$0" --sweep-one <"$list"
 swept="$(wc -l <"$list")"
 sweep_failed="$(find "$QEL_SWEEP_RUNS" -name FAILED | wc -l)"
-echo "sanitizer sweep: $swept runs on $(nproc) cores in $((SECONDS - start)) s"
+echo "sanitizer sweep: $swept runs on ${QEL_SWEEP_JOBS:-$(nproc)} cores in $((SECONDS - start)) s"
 if [ "$sweep_failed" -ne 0 ]; then
   echo "sanitizer sweep: $sweep_failed of $swept runs failed"
   exit 1

@@ -239,6 +239,15 @@ constexpr std::int64_t kDesignLoadWallCorroded = 2030;
 // width, 3 no yield strength of the saddle material; second value: the value
 // found.
 constexpr std::int64_t kSaddleNotDesigned = 2035;
+// Warning: a part of the high-pressure closure is not sized because its
+// material has no strength at the tube-side design temperature (none in the
+// material data, nor from the substitute material); its words of section
+// 200 stay 0. 2090 (component 5): the plug material has no allowable stress
+// (no shear length, no plug thickness); 2091 (component 33): the channel
+// material has no yield strength (no retaining ring thickness or stress).
+// Values: the material and the design temperature.
+constexpr std::int64_t kClosurePlugNotSized = 2090;
+constexpr std::int64_t kClosureRingNotSized = 2091;
 // Warning (component 47): the Zick saddle analysis has no shell length (the
 // vessel's length is not known, e.g. no bundle and no shell length given), so
 // the saddles are placed but not analysed and section 47 is not stored.

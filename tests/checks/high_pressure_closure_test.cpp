@@ -105,6 +105,43 @@ TEST_F(HighPressureClosure, SiRunTakesOneTenthOfTheBarPressure) {
     EXPECT_EQ(section(27), std::ceil(section(14) + 3.175f));
 }
 
+TEST_F(HighPressureClosure, SiRingAtTheEndOfTheYieldCurveIsSizedAsJustBelowIt) {
+    // Plug and channel of the substitute plate 1107, whose yield curve (30
+    // ksi) ends at 100 F, looked up in degrees F: 37.77 C is 99.986 F, 37.778
+    // C is 100.0004 F, just past the end. Both take 30 ksi = 206.8427 N/mm2:
+    // ring sqrt(6 F 19.05 x 1.5 / (0.8 x 206.8427 x 3.1416 x 823.625)) =
+    // 35.763 mm -> 36 mm (F = 3 193 981 N); its stress 6 F 19.05 / (36^2 x
+    // 3.1416 x 823.625) = 108.87 N/mm2. Plug on 15.7 ksi = 108.2477 N/mm2:
+    // 768 sqrt(0.3 x 6.894757 / 108.2477) = 106.163 mm, + 3.175 -> 110 mm.
+    asme_files({lookup_test::substitute_plate()});
+    for (const float celsius : {37.77f, 37.778f}) {
+        channel(true);
+        ZMAT(2) = ZMAT(5) = 1107;
+        ZNO(slot::kTubeSide) = celsius;
+        B_DCLOSE();
+        EXPECT_NEAR(section(8), 206.8427f, 1e-3f) << celsius;
+        EXPECT_NEAR(section(16), 35.763f, 1e-3f) << celsius;
+        EXPECT_EQ(section(26), 36.0f) << celsius;
+        EXPECT_NEAR(section(25), 108.87f, 0.01f) << celsius;
+        EXPECT_EQ(ZDIMI(33), 36.0f) << celsius;
+        EXPECT_NEAR(section(14), 106.163f, 1e-3f) << celsius;
+        EXPECT_EQ(section(27), 110.0f) << celsius;
+        EXPECT_EQ(warnings("Message,Warning;209"), 0u) << celsius;
+    }
+}
+
+TEST_F(HighPressureClosure, PartsWhoseMaterialHasNoStrengthAreReportedNotSized) {
+    // At 1500 F SA-516 70 has neither an allowable stress nor a yield
+    // strength, nor has the substitute material: the plug and the ring stay
+    // unsized, each reported once (values: material and temperature).
+    channel(false);
+    ZNO(slot::kTubeSide) = 1500.0f;
+    B_DCLOSE();
+    for (int w : {5, 8, 13, 14, 16, 25, 26, 27, 42}) EXPECT_EQ(section(w), 0.0f) << w;
+    EXPECT_EQ(warnings("Message,Warning;2090; 5;1109.000000; 0;1500.000000;"), 1u) << message_lines();
+    EXPECT_EQ(warnings("Message,Warning;2091;33;1109.000000; 0;1500.000000;"), 1u) << message_lines();
+}
+
 TEST_F(HighPressureClosure, GasketWithoutSeatingStressIsNotSized) {
     // The shipped gasket 1322 has no seating stress: the width and stud
     // words stay 0 and the gasket is reported once (component 33).

@@ -33,6 +33,35 @@ std::string example_with(const std::string& name, int item, const std::string& v
     return folder.file(as);
 }
 
+// The example `name` with one added record, written into `folder` as
+// `as`: an input item (its line takes the value, or a record is added where
+// the example does not set it), or a change-code statement `keyword`=`value`
+// (array 18001, which no example holds).
+std::string example_with_record(const std::string& name, const std::string& keyword, int item,
+                                const std::string& value, const TempFolder& folder, const std::string& as) {
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
+    const auto insert_after = [&text](const std::string& marker, const std::string& lines) {
+        const std::size_t at = text.find(marker);
+        EXPECT_NE(at, std::string::npos) << marker;
+        if (at != std::string::npos) text.insert(at + marker.size(), lines);
+    };
+    if (!keyword.empty()) {
+        EXPECT_EQ(text.find("\",18001,"), std::string::npos) << name << " holds change codes";
+        insert_after("\"[Input-Array]\",\"\",\"\",\"\",0,0\n",
+                     "\"Change codes\",\"\",\"\",\"\",18001,1\n\"" + keyword + "=" + value + "\",\"\",0\n");
+    } else {
+        const std::regex line("(\"1\"," + std::to_string(item) + ",)[^\r\n]*");
+        const std::string changed = std::regex_replace(text, line, "$01" + value);
+        if (changed != text)
+            text = changed;
+        else
+            insert_after("\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n",
+                         "\"Added\",\"\",\"\",\"1\"," + std::to_string(item) + "," + value + "\n");
+    }
+    write_file(folder.file(as), text);
+    return folder.file(as);
+}
+
 struct Extreme {
     const char* example;
     int item;
@@ -81,6 +110,68 @@ TEST(ExtremeValues, ARunWithOneItemFarOutOfRangeFinishesInSecondsAndNamesTheBoun
         EXPECT_LT(seconds, 6.0) << label;
         if (*c.loop == '\0') continue;
         const std::string results = read_file(work.file(std::string(c.example) + ".ZTR"));
+        const std::regex bound(std::string("Message,Error;2002;[ 0-9]*;") + c.loop);
+        EXPECT_TRUE(std::regex_search(results, bound)) << label;
+    }
+}
+
+struct AddedRecord {
+    const char* example;
+    const char* keyword;  // a change code; "" for an input item
+    int item;
+    const char* value;
+    const char* what;
+    const char* loop;  // as for Extreme
+};
+
+// One added record each, as mutated copies of the examples found them: a
+// whole number taken from a value beyond its range (bolt kind, design code,
+// material standard, TEMA class, shell code, tube kind, flange diameter,
+// bundle dimensions, shell thickness, front end code, nozzle attachment
+// kind, saddle contact surface), and a shell cover so thick that the vessel
+// grows beyond where half-inch saddle steps move anything. BEU_CS's TEMA
+// class at 3E38 leaves the pass-partition plate no drop; AES_CS's shell of
+// 3E38 takes the floating-head cover's buckling check to its bound; the
+// thick shell cover takes the saddle design through all its passes.
+TEST(ExtremeValues, AnAddedRecordBeyondItsRangeEndsTheRunNormally) {
+    const AddedRecord cases[] = {
+        {"AES_CS", "BOLT", 0, "9999999999", "bolt kind by change code", ""},
+        {"AES_CS", "", 1768, "9999999999", "bolt kind", ""},
+        {"BEU_CS", "", 2, "4294967297", "design code", ""},
+        {"BEU_CS", "", 20, "4294967297", "material standard", ""},
+        {"AKT_CS", "", 203, "99999999999", "shell code", ""},
+        {"BEU_CS", "", 3, "3E38", "TEMA class", "29.0"},
+        {"AKT_CS", "", 1127, "1E35", "tube kind", ""},
+        {"BEM_CS", "", 704, "99999999999", "body-flange outside diameter", ""},
+        {"AES_CS", "", 1150, "-3E38", "bundle dimension", ""},
+        {"AES_CS", "", 1167, "-3E38", "bundle dimension", ""},
+        {"AES_CS", "", 1169, "-3E38", "bundle dimension", ""},
+        {"AES_CS", "", 456, "3E38", "shell thickness", "16.0"},
+        {"BEM_CS", "", 20, "-1E30", "material standard", ""},
+        {"AES_CS", "", 201, "-1E35", "front end code", ""},
+        {"AKT_CS", "", 2811, "99999999999", "nozzle attachment kind", ""},
+        {"AKT_CS", "", 2812, "99999999999", "nozzle attachment kind", ""},
+        {"AKT_CS", "", 2813, "99999999999", "nozzle attachment kind", ""},
+        {"BEM_CS", "", 1492, "3E38", "saddle contact surface", ""},
+        {"AKT_CS", "SCOT", 0, "9999999999", "shell cover thickness by change code", "67.0"},
+        {"AKT_CS", "", 357, "9999999999", "shell cover thickness", "67.0"},
+    };
+    for (const AddedRecord& c : cases) {
+        const std::string label = std::string(c.example) + " " +
+                                  (*c.keyword ? std::string(c.keyword) : "item " + std::to_string(c.item)) + " = " +
+                                  c.value + " (" + c.what + ")";
+        TempFolder work;
+        ScopedTmpdir tmp;
+        const std::string as = std::string(c.example) + ".ZTT";
+        const std::string input = example_with_record(c.example, c.keyword, c.item, c.value, work, as);
+        const double before = children_seconds();
+        const HostOutcome o = run_qel_env("timeout 60 ", input);
+        const double seconds = children_seconds() - before;
+        EXPECT_TRUE(o.status == 0 || o.status == 3) << label << ": status " << o.status << "\n" << o.output;
+        EXPECT_LT(seconds, 6.0) << label;
+        const std::string results = read_file(work.file(std::string(c.example) + ".ZTR"));
+        EXPECT_NE(results.find("Message,"), std::string::npos) << label << ": no results";
+        if (*c.loop == '\0') continue;
         const std::regex bound(std::string("Message,Error;2002;[ 0-9]*;") + c.loop);
         EXPECT_TRUE(std::regex_search(results, bound)) << label;
     }

@@ -343,7 +343,10 @@ TEST_F(MaterialLookup, AboveTheLibrarysAllowableDataTheMaterialIsRefused) {
     EXPECT_FLOAT_EQ(look(prop::kAllowable, 1150, 600).value(), 19400.0f);
     EXPECT_EQ(look(prop::kAllowable, 1150, 700).value(), 0.0f);
     EXPECT_EQ(look(prop::kAllowable, 1150, 750).value(), 0.0f);
-    EXPECT_EQ(look(prop::kAllowable, 1150, 650.0001f).value(), 0.0f);
+    // A ten-thousandth of a degree past the data's end, as a converted
+    // temperature lands: the value at 650 F, and no message.
+    EXPECT_FLOAT_EQ(look(prop::kAllowable, 1150, 650.0001f).value(), 18800.0f);
+    EXPECT_EQ(look(prop::kAllowable, 1150, 650.002f).value(), 0.0f);
     EXPECT_EQ(message_lines(), "Message,Error; 757; 1;700.000000; 0;650.000000; 0,0\n");
     EXPECT_EQ(boxes_shown(), 0);
 }

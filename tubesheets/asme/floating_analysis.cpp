@@ -658,7 +658,7 @@ void material_pass(float& thickness) {
     // Yield ratio of the tube joint, tubesheet to tube (UHX-15 fy).
     if (d.tube_yield > 0.0f) {
         w.yield_ratio = d.tubesheet_yield / d.tube_yield;
-        const std::int64_t joint = static_cast<std::int64_t>(w.joint_code);
+        const std::int64_t joint = whole_number(w.joint_code);
         if (w.yield_ratio < 0.6f && joint != 4 && joint != 5 && joint != 9)
             B_MESSAG(kLowYieldRatio, msg::kWarning, 0, 0, 0, w.yield_ratio, 0.0f, 0.0f, 0.0f);
         w.yield_ratio = std::fmin(w.yield_ratio, 1.0f);

@@ -43,11 +43,23 @@ void put_files(const std::string& folder, std::initializer_list<const char*> nam
     for (const char* n : names) write_file(folder + n, "x");
 }
 
+// Works in `folder` for the scope, so that folders can be named relative to
+// it: the full-stop rule reads the folder's whole name, and the system
+// temporary folder above it may hold full stops of its own.
+struct InFolder {
+    fs::path saved = fs::current_path();
+    explicit InFolder(const fs::path& folder) { fs::current_path(folder); }
+    ~InFolder() { fs::current_path(saved); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+};
+
 TEST(DeleteMatchingFiles, TheFullStopRuleAndTheTmpPattern) {
     TempFolder root;
+    const InFolder here(root.path);
     // Folder without a full stop, pattern JOB1: every JOB1*.TMP goes, and
     // nothing of a sub-folder or of another name or type.
-    const std::string plain = root.dir() + "TEMP/";
+    const std::string plain = "TEMP/";
     put_files(plain, {"JOB1.TMP", "JOB1A.TMP", "JOB1-7.TMP", "JOB1.DAT", "JOB2.TMP", "XJOB1.TMP"});
     put_files(plain + "SUB/", {"JOB1B.TMP"});
     fs::create_directories(plain + "JOB1DIR.TMP");
@@ -56,20 +68,21 @@ TEST(DeleteMatchingFiles, TheFullStopRuleAndTheTmpPattern) {
     EXPECT_TRUE(fs::exists(plain + "SUB/JOB1B.TMP"));
 
     // Folder with a full stop: nothing appended, only JOB1 itself goes.
-    const std::string dotted = root.dir() + "TEMP.V2/";
+    const std::string dotted = "TEMP.V2/";
     put_files(dotted, {"JOB1", "JOB1.TMP", "JOB1A.TMP"});
     delete_matching_files(dotted.c_str(), "JOB1");
     EXPECT_EQ(left_in(dotted), (std::set<std::string>{"JOB1.TMP", "JOB1A.TMP"}));
 
     // A pattern that matches nothing, and a missing folder: nothing happens.
     delete_matching_files(dotted.c_str(), "NONE*.TMP");
-    delete_matching_files((root.dir() + "MISSING/").c_str(), "JOB1");
+    delete_matching_files("MISSING/", "JOB1");
     EXPECT_EQ(left_in(dotted).size(), 2u);
 }
 
 TEST(DeleteMatchingFiles, NeverOutOfTheFolderNorThroughALink) {
     TempFolder root;
-    const std::string folder = root.dir() + "TEMP/";
+    const InFolder here(root.path);
+    const std::string folder = "TEMP/";
     put_files(folder, {"JOB1.TMP"});
     put_files(folder + "SUB/", {"JOB1.TMP"});
     put_files(root.dir(), {"JOB1.TMP", "KEEP.TMP"});
