@@ -72,7 +72,7 @@ TEST(GermanFixedReport, ThermalPressureRows) {
         float word44;
         std::string row2, row4, on58;
     };
-    for (const Case& c : {Case{3.5f, "3.50 bar", "-", "3.50 bar"}, Case{-3.5f, "-", "-3.50 bar", "-3.50 bar"},
+    for (const Case& c : {Case{3.5f, "3.5 bar", "-", "3.5 bar"}, Case{-3.5f, "-", "-3.5 bar", "-3.5 bar"},
                           Case{0.0f, "-", "-", "-"}}) {
         FixedFixture f;
         COMPONENT_WORKAREA(44) = c.word44;
@@ -82,8 +82,8 @@ TEST(GermanFixedReport, ThermalPressureRows) {
         EXPECT_EQ(f.field("B_DN0059", 4), c.row4) << c.word44;
         EXPECT_EQ(f.field("B_DN0058", 12), c.on58) << c.word44;
         EXPECT_EQ(f.field("B_DN0058", 11), "-") << "word 43 is 0";
-        // 100 x 0.25 = 25 per cent.
-        EXPECT_EQ(f.field("B_DN0058", 13), "25.0");
+        // 100 x 0.25 = 25 per cent (E items drop trailing zeros).
+        EXPECT_EQ(f.field("B_DN0058", 13), "25");
     }
 }
 
@@ -94,7 +94,7 @@ TEST(GermanFixedReport, RoomTemperatureAndModuli) {
         int units;
         std::string room, unit;
     };
-    for (const Case& c : {Case{1, "70.0", "F"}, Case{2, "20.0", "C"}}) {
+    for (const Case& c : {Case{1, "70", "F"}, Case{2, "20", "C"}}) {
         FixedFixture f(c.units);
         COMPONENT_WORKAREA(86) = 0.2f;
         B_FXTSRD("DO ", 3, 11, 0);
@@ -119,7 +119,8 @@ TEST(GermanFixedReport, NameWidthByRtf) {
     }
 }
 
-// The rim check shows the rim words; a word left 0 shows "-".
+// The rim check shows the rim words (E items, trailing zeros dropped); a word
+// left 0 shows "-".
 TEST(GermanFixedReport, RimCheck) {
     FixedFixture f;
     TS_PARAMETER_RESULTS(rim::kOutside) = 760.0f;
@@ -128,12 +129,12 @@ TEST(GermanFixedReport, RimCheck) {
     TS_RIM_CONDITION(1, rim::kS) = 1.5f;
     TS_RIM_CONDITION(2, rim::kTemperature) = 20.0f;
     B_FXTSRD("DO ", 3, 11, 0);
-    EXPECT_EQ(f.field("B_DN0067", 1), "760.0 mm");
-    EXPECT_EQ(f.field("B_DN0067", 2), "22.0 mm");
+    EXPECT_EQ(f.field("B_DN0067", 1), "760 mm");
+    EXPECT_EQ(f.field("B_DN0067", 2), "22 mm");
     EXPECT_EQ(f.field("B_DN0067", 3), "-");  // lever arm left 0
-    EXPECT_EQ(f.field("B_DN0067", 4), "75.0 mm");
-    EXPECT_EQ(f.field("B_DN0067", 8), "1.50");
-    EXPECT_EQ(f.field("B_DN0067", 13), "20.00 C");
+    EXPECT_EQ(f.field("B_DN0067", 4), "75 mm");
+    EXPECT_EQ(f.field("B_DN0067", 8), "1.5");
+    EXPECT_EQ(f.field("B_DN0067", 13), "20 C");
     EXPECT_EQ(f.field("B_DN0067", 15), "-");
 }
 
