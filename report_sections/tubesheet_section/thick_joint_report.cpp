@@ -1,3 +1,323 @@
 #include "report_sections/tubesheet_section/thick_joint_report.h"
 
-void B_EXJRPT(std::string_view /*destination*/, std::int64_t /*unread*/, std::int64_t& status) { status = 1; }
+#include <initializer_list>
+#include <string_view>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/ts_diffexp.h"
+#include "common/vocabularies.h"
+#include "expansion_joints/thick_joint_analysis.h"
+#include "report/line_output.h"
+#include "report/output_markers.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+
+namespace {
+
+constexpr int kJoint = 117;
+constexpr int kCorrodedJoint = 130;  // the corroded thicknesses of the joint
+constexpr std::int64_t kAsDesigned = 118;
+constexpr std::int64_t kCorroded = 119;
+
+// Vocabulary texts: the condition labels (12 characters, condition c at
+// kConditionLabel + 12 c) and the junction labels (40 characters, of which
+// the pages show the first 5).
+constexpr std::int64_t kConditionLabel = 32800;
+constexpr std::int64_t kConditionLabelWidth = 12;
+constexpr std::int64_t kInnerJunctionLabel = 14960;
+constexpr std::int64_t kOuterJunctionLabel = 15000;
+constexpr std::int64_t kJunctionLabelShown = 5;
+
+// The plate coefficients are small in the stored unit; shown in millionths.
+constexpr float kMillion = 1.0e6f;
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
+std::string_view bvod_at(std::int64_t offset, std::int64_t width) {
+    const std::string_view table = VOCAB_BVOD.text.view();
+    if (offset < 0 || offset >= static_cast<std::int64_t>(table.size())) return {};
+    return table.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(width));
+}
+
+// The values one joint condition is reported with.
+struct Condition {
+    std::string_view label;
+    float thickness = 0;        // t of the joint's flanges and knuckles
+    float outer_thickness = 0;  // the outer cylinder's
+    float inside_diameter = 0;  // of the outer cylinder
+    float input_spring_rate = 0;
+};
+
+// Allowable factors of the junction stresses (multiples of S): A of load
+// case 2, B of cases 3 and 4, C of cases 1, 5, 6 and 7.
+struct Factors {
+    float a = 0, b = 0, c = 0;
+};
+
+// A row of seven: one field per load case 1 to 7 from seven consecutive words.
+void row(FramePage& page, std::string_view code, int first, float scale = 1.0f) {
+    for (int i = 0; i < 7; ++i) page.value(code, w(first + i) * scale);
+}
+
+void length(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L01"); }
+
+struct Item {
+    const char* code;
+    float value;
+};
+
+void items(FramePage& page, std::initializer_list<Item> list) {
+    for (const Item& item : list) page.value(item.code, item.value);
+}
+
+// Joint data and the coefficients of the analysis.
+void data_page(FramePage& page, std::string_view destination, const Condition& c) {
+    page.text("W00L12", c.label);
+    page.label("D00L01");
+    page.label("D00L48");
+    const char* L = "F00L8800";
+    items(page, {{L, c.thickness}, {"F00L8200", w(420)}, {L, w(424)}, {L, w(426)}, {L, w(332)}, {L, w(335)},
+                 {L, c.outer_thickness}, {"F00L8200", c.inside_diameter}, {L, w(425)}, {L, w(427)}, {L, w(333)},
+                 {L, w(336)}, {L, w(418)}, {"F00L8100", w(435)}, {L, w(428)}, {L, w(429)}, {L, w(334)},
+                 {L, w(337)}, {"F00L0000", w(204)}, {"F00L0000", w(205)}, {L, w(338)}, {L, w(339)}});
+    items(page, {{L, w(340)}, {L, w(34)}, {L, w(96)}, {L, w(98)}, {L, w(100)},
+                 {L, w(341)}, {L, w(35)}, {L, w(97)}, {L, w(99)}, {L, w(101)},
+                 {"F00L0000", w(342)}, {"F00L2200", w(1)}, {L, w(102)}, {L, w(104)}, {L, w(106)},
+                 {"F00L0000", w(343)}, {L, w(2)}, {L, w(103)}, {L, w(105)}, {L, w(107)},
+                 {"F00L0000", w(344)}, {"F00L2200", w(3)}, {L, w(108)}, {L, w(110)},
+                 {L, w(92)}, {L, w(4)}, {L, w(109)}, {L, w(111)},
+                 {L, w(93)}, {L, w(5)}});
+    // The annular-plate coefficients, the small ones in millionths.
+    items(page, {{L, w(345) * kMillion}, {"F00L2200", w(352) * kMillion}, {"F00L1000", w(359)}, {L, w(9)},
+                 {"F00L2200", w(6)},
+                 {L, w(346) * kMillion}, {"F00L2200", w(353) * kMillion}, {"F00L1000", w(360)}, {L, w(10)}, {L, w(7)},
+                 {L, w(347)}, {"F00L2200", w(354) * kMillion}, {L, w(361)}, {L, w(11)}, {L, w(8)},
+                 {L, w(348)}, {"F00L6600", w(355) * kMillion}, {L, w(362)}, {L, w(12)},
+                 {"F00L2200", w(349) * kMillion}, {L, w(356)}, {L, w(363)},
+                 {"F00L2200", w(350) * kMillion}, {L, w(357)}, {L, w(364)},
+                 {"F00L2200", w(351) * kMillion}, {"F00L8000", w(358)}, {L, w(365)}});
+    page.show(destination, "B_MA0022");
+}
+
+// The data of the curve factor.
+void curve_data_page(FramePage& page, std::string_view destination, const Condition& c) {
+    length(page, "F00A8200", w(435));
+    length(page, "F00A8200", c.thickness);
+    for (int word : {501, 502, 503}) length(page, "F00A8200", w(word));
+    for (int word = 505; word <= 511; ++word) page.value("F00L4400", w(word));
+    for (int word : {528, 529}) length(page, "F00A8200", w(word));
+    page.show(destination, "B_MA0117");
+}
+
+// The curve-factor page of the joint's knuckle arrangement.
+void curve_factor_page(FramePage& page, std::string_view destination, const Condition& c) {
+    const float ri = w(424), ro = w(425);
+    auto lengths = [&](std::initializer_list<int> words) {
+        for (int word : words) length(page, "F00A8200", w(word));
+    };
+    auto factors = [&](std::initializer_list<int> words) {
+        for (int word : words) page.value("F00L4400", w(word));
+    };
+    if (ri > 0.0f && ro > 0.0f && ri == ro) {
+        page.text("W00L12", c.label);
+        lengths({424, 425, 517, 516});
+        factors({512, 513, 514, 515, 504});
+        page.show(destination, "B_MA0118");
+    } else if (ri > 0.0f && ro > 0.0f) {
+        page.text("W00L12", c.label);
+        lengths({424, 425, 517, 516});
+        factors({512, 513, 514});
+        lengths({520, 516});
+        factors({521, 522, 518});
+        lengths({523, 516});
+        factors({524, 525, 519, 515, 504});
+        page.show(destination, "B_MA0119");
+    } else if (ro > 0.0f) {
+        lengths({517, 516});
+        factors({512, 513, 514, 527, 504});
+        page.show(destination, "B_MA0121");
+    } else if (ri > 0.0f) {
+        lengths({517, 516});
+        factors({512, 513, 514});
+        lengths({520, 516});
+        factors({521, 522, 518, 515, 527, 504});
+        page.show(destination, "B_MA0122");
+    } else {
+        lengths({424, 425, 528, 529});
+        factors({504});
+        page.show(destination, "B_MA0123");
+    }
+}
+
+void spring_rate_page(FramePage& page, std::string_view destination) {
+    length(page, "F00A8200", w(334));
+    page.value_unit("F00A0000", w(344), "D00L39");
+    items(page, {{"F00L4400", w(356)}, {"F00L4000", w(358)}, {"F00L4400", w(357)}, {"F00L4000", w(359)},
+                 {"F00L4400", w(504)}, {"F00L4000", w(360)}, {"F00L0000", w(431)}});
+    page.value_unit("F00A0000", w(526), "D00L37");
+    page.value_unit("F00A0000", w(366), "D00L37");
+    page.show(destination, "B_MA0120");
+}
+
+// The temperature-case rows replace the tube-pressure parts of the load
+// cases when the fixed-tubesheet calculation ran its temperature cases.
+bool temperature_cases() { return RAW_INPUT(1661) == 2.0f && RAW_INPUT(1105) != 2.0f; }
+
+void load_case_page(FramePage& page, std::string_view destination, const Condition& c, int condition) {
+    const bool cases = temperature_cases();
+    page.text("W00L12", c.label);
+    items(page, {{"F00L0000", w(366)}, {"F00L8800", w(436)}, {"F00L8800", w(437)}});
+    if (c.input_spring_rate > 0.0f) page.value("F00L0000", c.input_spring_rate);
+    else page.dash();
+    items(page, {{"F00L8800", w(439)}, {"F00L8800", w(440)}, {"F00L8800", w(438)}});
+    if (cases) {
+        for (int word : {17, 15, 14, 16, 19, 18, 20}) page.value("F00L2200", TS_DIFFEXP(word));
+        for (int word : {4, 2, 1, 3, 6, 5, 7}) page.value("F00L2200", TS_DIFFEXP(word));
+        // Load cases 1, 5, 6, 7 of the pass; cases 2 to 4 have no thermal term.
+        const int s = condition == 1 ? 0 : 5;
+        page.value("F00L2200", TS_DIFFEXP(79 + s));
+        for (int i = 0; i < 3; ++i) page.dash();
+        for (int word : {95, 87, 103}) page.value("F00L2200", TS_DIFFEXP(word + s));
+        page.value("F00L4400", TS_DIFFEXP(67));
+        for (int i = 0; i < 3; ++i) page.dash();
+        for (int word : {69, 68, 70}) page.value("F00L4400", TS_DIFFEXP(word));
+    }
+    row(page, "F00L2200", 119);
+    row(page, "F00L2200", 36);
+    row(page, "F00L2000", 154);
+    row(page, "F00L2000", 161);
+    row(page, "F00L2000", 126, kMillion);
+    row(page, "F00L2000", 133, kMillion);
+    row(page, "F00L8800", 140);
+    row(page, "F00L8800", 147);
+    page.show(destination, cases ? "B_MA0019" : "B_MA0023");
+}
+
+void plate_terms_page(FramePage& page, std::string_view destination, const Condition& c) {
+    page.text("W00L12", c.label);
+    page.label("D00L28");
+    row(page, "F00L0000", 168);
+    row(page, "F00L0000", 175, 0.001f);
+    row(page, "F00L8800", 182);
+    row(page, "F00L0000", 189);
+    for (int first : {13, 20, 27}) row(page, "F00L8100", first);
+    for (int word : {334, 335, 338, 336, 339, 337, 482, 483}) length(page, "F00A8200", w(word));
+    page.show(destination, "B_MA0039");
+}
+
+// A positive word, else "-".
+void positive_or_dash(FramePage& page, std::string_view code, float v) {
+    if (v > 0.0f) page.value(code, v);
+    else page.dash();
+}
+
+void flange_stress_page(FramePage& page, std::string_view destination, const Condition& c) {
+    page.text("W00L12", c.label);
+    page.label("D00L28");
+    for (int first : {43, 459, 50, 466, 57, 473}) row(page, "F00L0200", first);
+    positive_or_dash(page, "F00L2200", w(485));
+    positive_or_dash(page, "F00L2200", w(484));
+    page.show(destination, "B_MA0096");
+}
+
+void fatigue_page(FramePage& page, std::string_view destination) {
+    page.label("D00L28");
+    row(page, "F00L0200", 441);
+    row(page, "F00L0200", 448);
+    page.label("D00L28");
+    for (int word : {494, 495, 496}) page.value("F00L0200", w(word));
+    page.label("D00L28");
+    for (int word : {487, 492, 493}) page.value("F00L0000", w(word));
+    for (int i = 0; i < 3; ++i) page.value("F00L1100", w(488));
+    page.value("F00L0000", w(455));
+    page.value("F00L0000", w(456));
+    if (w(457) > 0.0f) page.value("F00L0000", w(457));
+    else page.text("W00L0100", "-");
+    for (int i = 0; i < 3; ++i) page.value("F00L0000", w(458));
+    page.show(destination, UNIT_SYSTEM() > 1.0f ? "B_MA0006" : "B_MA0007");
+}
+
+// The allowable junction stress of load case i (1..7), kept in the work
+// area's word 491, which the page shows.
+float junction_allowable(int i, const Factors& f) {
+    const float S = w(tjw::kAllowable);
+    if (i == 2) return S * f.a;
+    if (i == 3 || i == 4) return S * f.b;
+    return f.c > 0.0f ? S * f.c : w(tjw::kOuterAllowable);
+}
+
+// One junction page: side 0 inner, 7 outer.
+void junction_page(FramePage& page, std::string_view destination, const Condition& c, const Factors& f,
+                   int side) {
+    const std::string_view label =
+        bvod_at(side == 0 ? kInnerJunctionLabel : kOuterJunctionLabel, kJunctionLabelShown);
+    page.text("W00L12", c.label);
+    for (int k = 1; k <= 2; ++k) {
+        const int m = 14 * (k - 1);
+        page.text("C00L05", label);
+        page.label("D00L28");
+        row(page, "F00L0200", 64 + side + m);
+        for (int i = 1; i <= 7; ++i) {
+            COMPONENT_WORKAREA(tjw::kCylinderAllowable) = junction_allowable(i, f);
+            page.value("F00L0200", w(tjw::kCylinderAllowable));
+        }
+        row(page, "F00L0000", 216 + side + m, kMillion);
+        row(page, "F00L0000", 244 + side + m, kMillion);
+        row(page, "F00L0000", 272 + side + m, kMillion);
+        // beta times the distance of the location: 300/302 inner, 301/303 outer.
+        const int distance = 300 + (side == 0 ? 0 : 1) + 2 * (k - 1);
+        for (int i = 0; i < 7; ++i) page.value("F00L8800", w(distance));
+        row(page, "F00L0000", 304 + side + m, kMillion);
+    }
+    page.show(destination, "B_MA0040");
+}
+
+void condition_pages(std::string_view destination, const Condition& c, const Factors& f, int condition) {
+    FramePage page;
+    B_PAGHDR(1, -2);
+    data_page(page, destination, c);
+    curve_data_page(page, destination, c);
+    B_PAGHDR(1, -2);
+    curve_factor_page(page, destination, c);
+    spring_rate_page(page, destination);
+    B_PAGHDR(1, -2);
+    load_case_page(page, destination, c, condition);
+    plate_terms_page(page, destination, c);
+    B_PAGHDR(1, -2);
+    flange_stress_page(page, destination, c);
+    fatigue_page(page, destination);
+    B_PAGHDR(1, -2);
+    junction_page(page, destination, c, f, 0);
+    junction_page(page, destination, c, f, 7);
+}
+
+}  // namespace
+
+void B_EXJRPT(std::string_view destination, std::int64_t /*unread*/, std::int64_t& status) {
+    Factors f{ZARR24(kJoint), ZARR25(kJoint), ZARR26(kJoint)};
+    if (!(f.a > 0.0f)) f.a = 1.5f;
+    if (!(f.b > 0.0f)) f.b = 1.5f;
+    for (int condition = 1; condition <= 2; ++condition) {
+        DSKIO(store::kRead, 0, 0, condition == 1 ? kAsDesigned : kCorroded, status);
+        if (status != 0) continue;
+        Condition c;
+        c.label = bvod_at(kConditionLabel + kConditionLabelWidth * condition, kConditionLabelWidth);
+        if (condition == 1) {
+            c.thickness = w(tjw::kJointThickness);
+            c.outer_thickness = w(tjw::kOuterThickness);
+            c.inside_diameter = w(tjw::kInsideDiameterNew);
+            c.input_spring_rate = RAW_INPUT(1398);
+        } else {
+            c.thickness = ZARR18(kCorrodedJoint);
+            c.outer_thickness = ZARR19(kCorrodedJoint);
+            c.inside_diameter = w(tjw::kInsideDiameterCorroded);
+            c.input_spring_rate = RAW_INPUT(1383);
+        }
+        condition_pages(destination, c, f, condition);
+        // The break between the conditions follows pages only; the caller
+        // writes the one after the corroded condition.
+        if (condition == 1) write_component_break();
+    }
+}

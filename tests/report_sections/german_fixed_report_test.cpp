@@ -125,7 +125,8 @@ TEST(GermanFixedReport, NameWidthByRtf) {
     }
 }
 
-// The rim check shows the rim words; a word left 0 shows "-".
+// The rim check shows the rim words (E items, trailing zeros dropped); a word
+// left 0 shows "-".
 TEST(GermanFixedReport, RimCheck) {
     FixedFixture f;
     TS_PARAMETER_RESULTS(rim::kOutside) = 760.0f;

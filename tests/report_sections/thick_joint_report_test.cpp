@@ -1,0 +1,347 @@
+// The thick expansion-joint report (B_EXJRPT): the pages of each stored
+// condition and the break between them, the curve-factor page by knuckles,
+// the load-case page with or without the temperature cases, the fatigue
+// page by unit system, the allowable row of the junction pages, and the
+// shown values (scalings, "-" fields, per-condition thicknesses, labels).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/ts_diffexp.h"
+#include "report/line_composer.h"
+#include "report_sections/page_fixture.h"
+#include "report_sections/tubesheet_section/thick_joint_report.h"
+#include "test_support.h"
+
+namespace {
+
+using Words = std::initializer_list<std::pair<int, float>>;
+
+const std::vector<std::string> kTenPages = {"B_MA0022", "B_MA0117", "B_MA0123", "B_MA0120", "B_MA0023",
+                                            "B_MA0039", "B_MA0096", "B_MA0007", "B_MA0040", "B_MA0040"};
+
+struct JointFixture : PageFixture {
+    explicit JointFixture(int units = 1) : PageFixture({"B_MA"}) {
+        B_LINEM(units);
+        UNIT_SYSTEM() = static_cast<float>(units);
+        for (int word = 1; word <= 600; ++word) COMPONENT_WORKAREA(word) = 0.0f;
+        for (int a : {18, 19, 24, 25, 26}) {
+            master_array(a)(117) = 0.0f;
+            master_array(a)(130) = 0.0f;
+        }
+        TS_DIFFEXP_BLOCK = {};
+        for (int item : {1105, 1383, 1398, 1661}) RAW_INPUT(item) = 0.0f;
+    }
+    std::int64_t run(std::string_view destination = "DO ") {
+        std::int64_t status = -1;
+        B_EXJRPT(destination, 3, status);
+        return status;
+    }
+    std::string field(const std::string& key, std::size_t n, int occurrence = 1) const {
+        const CapturedPage* p = page(key, occurrence);
+        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
+        return trimmed_field(p->fields[n - 1]);
+    }
+    // Fields first..first+6 of a page.
+    std::vector<std::string> seven(const std::string& key, std::size_t first, int occurrence = 1) const {
+        std::vector<std::string> out;
+        for (std::size_t n = first; n < first + 7; ++n) out.push_back(field(key, n, occurrence));
+        return out;
+    }
+    // The report file as page keys among `keys`, "CB" for a component break.
+    std::vector<std::string> outline(const std::vector<std::string>& keys) const {
+        std::vector<std::string> out;
+        for (const std::string& k : zto_outline(run_lines(), keys))
+            if (k != "PB") out.push_back(k);
+        return out;
+    }
+    std::vector<std::string> run_lines() const { return PageFixture::run.zto_lines(); }
+};
+
+std::vector<std::string> repeated(const std::vector<std::string>& pages, int times) {
+    std::vector<std::string> out;
+    for (int i = 0; i < times; ++i) out.insert(out.end(), pages.begin(), pages.end());
+    return out;
+}
+
+}  // namespace
+
+// Each stored condition writes its ten pages; the break between the
+// conditions follows the pages of the first only, and the status is the flag
+// of the corroded condition's read.
+TEST(ThickJointReport, PagesAndBreaksByStoredConditions) {
+    struct Case {
+        const char* name;
+        bool as_designed, corroded;
+        int conditions;
+        std::vector<std::string> outline;
+        std::int64_t status;
+    };
+    const std::vector<std::string> one = {"B_MA0022", "B_MA0040", "B_MA0040"};
+    std::vector<std::string> both = one;
+    both.push_back("CB");
+    both.insert(both.end(), one.begin(), one.end());
+    std::vector<std::string> first = one;
+    first.push_back("CB");
+    for (const Case& c : {Case{"both", true, true, 2, both, 0}, Case{"only 118", true, false, 1, first, 1},
+                          Case{"only 119", false, true, 1, one, 0}, Case{"neither", false, false, 0, {}, 1}}) {
+        JointFixture f;
+        if (c.as_designed) PageFixture::store_section(118, {{417, 0.5f}});
+        if (c.corroded) PageFixture::store_section(119, {{417, 0.5f}});
+        EXPECT_EQ(f.run(), c.status) << c.name;
+        EXPECT_EQ(f.keys(), repeated(kTenPages, c.conditions)) << c.name;
+        EXPECT_EQ(f.outline({"B_MA0022", "B_MA0040"}), c.outline) << c.name;
+        f.expect_templates_match();
+    }
+}
+
+// Every page is composed whatever the destination.
+TEST(ThickJointReport, EveryDestination) {
+    JointFixture f;
+    PageFixture::store_section(118, {});
+    f.run("S  ");
+    EXPECT_EQ(f.keys(), kTenPages);
+}
+
+// The curve-factor page by the knuckle radii (words 424, 425), in US units:
+// a length shows up to four decimals with its unit.
+TEST(ThickJointReport, CurveFactorPageByKnuckles) {
+    struct Case {
+        float ri, ro;
+        std::string key;
+        std::size_t ri_field;  // 0: the page does not show ri
+    };
+    for (const Case& c : {Case{0.5f, 0.5f, "B_MA0118", 2}, Case{0.5f, 0.75f, "B_MA0119", 2},
+                          Case{0.0f, 0.75f, "B_MA0121", 0}, Case{0.5f, 0.0f, "B_MA0122", 0},
+                          Case{0.0f, 0.0f, "B_MA0123", 1}}) {
+        JointFixture f;
+        PageFixture::store_section(118, {{424, c.ri}, {425, c.ro}, {504, 1.2345f}, {516, 0.375f}});
+        f.run();
+        ASSERT_EQ(f.keys().size(), 10u) << c.key;
+        EXPECT_EQ(f.keys()[2], c.key) << c.ri << " " << c.ro;
+        if (c.ri_field > 0) {
+            EXPECT_EQ(f.field(c.key, c.ri_field), c.ri > 0 ? "0.5 in" : "0.0 in") << c.key;
+        }
+        // The curve factor closes every one of them.
+        const CapturedPage* p = f.page(c.key);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(trimmed_field(p->fields.back()), "1.2345") << c.key;
+        f.expect_templates_match();
+    }
+}
+
+// The load-case page: with the temperature cases of the fixed-tubesheet
+// calculation (item 1661 = 2, item 1105 not 2) it shows their four rows,
+// the tube-pressure terms of the pass (words 79, 95, 87, 103 as designed,
+// 84, 100, 92, 108 corroded) and "-" for cases 2 to 4.
+TEST(ThickJointReport, LoadCasePageByTemperatureCases) {
+    struct Case {
+        float item1661, item1105;
+        std::string key;
+    };
+    for (const Case& c : {Case{2, 3, "B_MA0019"}, Case{2, 2, "B_MA0023"}, Case{1, 3, "B_MA0023"}}) {
+        JointFixture f;
+        PageFixture::set_input({{1661, c.item1661}, {1105, c.item1105}});
+        for (int word = 1; word <= 20; ++word) TS_DIFFEXP(word) = 100.0f + word;
+        for (int word : {67, 68, 69, 70}) TS_DIFFEXP(word) = 0.001f * word;
+        for (int word : {79, 84, 87, 92, 95, 100, 103, 108}) TS_DIFFEXP(word) = static_cast<float>(word);
+        PageFixture::store_section(118, {{119, 1.5f}, {153, 7.25f}});
+        PageFixture::store_section(119, {{119, 2.5f}});
+        f.run();
+        ASSERT_NE(f.page(c.key), nullptr) << c.key;
+        EXPECT_EQ(f.page("B_MA0019") == nullptr ? 0 : 2, c.key == "B_MA0019" ? 2 : 0);
+        const std::size_t after = c.key == "B_MA0019" ? 36 : 8;
+        // Row N (words 119-125) follows the heading values and any temperature rows.
+        EXPECT_EQ(f.field(c.key, after + 1), "1.50") << c.key;
+        EXPECT_EQ(f.field(c.key, after + 1, 2), "2.50") << c.key;
+        EXPECT_EQ(f.field(c.key, 64 + after - 8), "7.25") << c.key;  // the last field, word 153
+        if (c.key != "B_MA0019") continue;
+        EXPECT_EQ(f.seven(c.key, 9), (std::vector<std::string>{"117.00", "115.00", "114.00", "116.00", "119.00",
+                                                               "118.00", "120.00"}));
+        EXPECT_EQ(f.seven(c.key, 16), (std::vector<std::string>{"104.00", "102.00", "101.00", "103.00", "106.00",
+                                                                "105.00", "107.00"}));
+        EXPECT_EQ(f.seven(c.key, 23), (std::vector<std::string>{"79.00", "-", "-", "-", "95.00", "87.00", "103.00"}));
+        EXPECT_EQ(f.seven(c.key, 23, 2),
+                  (std::vector<std::string>{"84.00", "-", "-", "-", "100.00", "92.00", "108.00"}));
+        EXPECT_EQ(f.seven(c.key, 30),
+                  (std::vector<std::string>{"0.0670", "-", "-", "-", "0.0690", "0.0680", "0.0700"}));
+        f.expect_templates_match();
+    }
+}
+
+// The input spring rate of the condition (item 1398 as designed, 1383
+// corroded) shows when positive, else "-".
+TEST(ThickJointReport, InputSpringRate) {
+    struct Case {
+        float item1398, item1383;
+        std::string designed, corroded;
+    };
+    for (const Case& c : {Case{0, 0, "-", "-"}, Case{5000, 0, "5000", "-"}, Case{-1, 7000, "-", "7000"}}) {
+        JointFixture f;
+        PageFixture::set_input({{1398, c.item1398}, {1383, c.item1383}});
+        PageFixture::store_section(118, {});
+        PageFixture::store_section(119, {});
+        f.run();
+        EXPECT_EQ(f.field("B_MA0023", 5), c.designed) << c.item1398;
+        EXPECT_EQ(f.field("B_MA0023", 5, 2), c.corroded) << c.item1383;
+    }
+}
+
+// The fatigue page by unit system: "B_MA0007" in US runs, "B_MA0006" in SI
+// and metric runs, with the same fields (stresses with no decimals in US,
+// two in SI; "-" for an outer cylinder without allowable cycles).
+TEST(ThickJointReport, FatiguePageByUnits) {
+    struct Case {
+        int units;
+        std::string key, stress, unit;
+    };
+    for (const Case& c : {Case{1, "B_MA0007", "12346", "psi"}, Case{2, "B_MA0006", "12345.68", "N/mm2"},
+                          Case{3, "B_MA0006", "12345.68", "Kg/mm2"}}) {
+        JointFixture f(c.units);
+        PageFixture::store_section(118, {{441, 12345.678f}, {455, 2500.0f}, {458, 0.0f}, {488, 4.0f}});
+        f.run();
+        ASSERT_NE(f.page(c.key), nullptr) << c.units;
+        EXPECT_EQ(f.field(c.key, 1), c.unit) << c.units;
+        EXPECT_EQ(f.field(c.key, 2), c.stress) << c.units;
+        EXPECT_EQ(f.field(c.key, 24), "4.0") << c.units;  // F00L1100: one decimal in every unit system
+        EXPECT_EQ(f.field(c.key, 27), "2500") << c.units;
+        EXPECT_EQ(f.field(c.key, 29), "-") << c.units;  // word 457 not positive
+        f.expect_templates_match();
+    }
+}
+
+// The allowable row of the junction pages: S (word 481) times A in case 2,
+// B in cases 3 and 4, C in cases 1, 5, 6, 7, or word 480 there when C is
+// not positive; A and B not positive count 1.5. The beta-distance words fill
+// their row.
+TEST(ThickJointReport, JunctionAllowableRow) {
+    struct Case {
+        const char* name;
+        float a, b, c;
+        std::vector<std::string> row;
+    };
+    // S = 20000 psi, word 480 = 60000 psi.
+    for (const Case& c : {
+             Case{"A 0, B 2, C 2.5", 0, 2, 2.5f, {"50000", "30000", "40000", "40000", "50000", "50000", "50000"}},
+             Case{"A 2, B 0, C 0", 2, 0, 0, {"60000", "40000", "30000", "30000", "60000", "60000", "60000"}},
+         }) {
+        JointFixture f;
+        ZARR24(117) = c.a;
+        ZARR25(117) = c.b;
+        ZARR26(117) = c.c;
+        PageFixture::store_section(118, {{480, 60000.0f}, {481, 20000.0f}, {300, 0.25f}, {301, 0.5f},
+                                         {302, 1.25f}, {303, 2.5f}, {64, 111.0f}, {71, 222.0f}});
+        f.run();
+        for (int page = 1; page <= 2; ++page) {
+            EXPECT_EQ(f.seven("B_MA0040", 11, page), c.row) << c.name << " page " << page;
+            EXPECT_EQ(f.seven("B_MA0040", 62, page), c.row) << c.name << " page " << page;
+        }
+        EXPECT_EQ(f.field("B_MA0040", 1), "As designed");
+        EXPECT_EQ(f.field("B_MA0040", 2, 1), "Inner");
+        EXPECT_EQ(f.field("B_MA0040", 2, 2), "Outer");
+        EXPECT_EQ(f.field("B_MA0040", 4, 1), "111");  // word 64, inner at the first location
+        EXPECT_EQ(f.field("B_MA0040", 4, 2), "222");  // word 71, outer at the first location
+        struct Beta {
+            int page;
+            std::size_t first;
+            std::string value;
+        };
+        for (const Beta& b : {Beta{1, 39, "0.25"}, Beta{1, 90, "1.25"}, Beta{2, 39, "0.5"}, Beta{2, 90, "2.5"}})
+            EXPECT_EQ(f.seven("B_MA0040", b.first, b.page), std::vector<std::string>(7, b.value))
+                << c.name << " page " << b.page << " field " << b.first;
+    }
+}
+
+// In an SI run the allowable row keeps two decimals: 1.5 x 137.9 = 206.85.
+TEST(ThickJointReport, JunctionAllowableSi) {
+    JointFixture f(2);
+    PageFixture::store_section(118, {{480, 413.7f}, {481, 137.9f}});
+    f.run();
+    EXPECT_EQ(f.seven("B_MA0040", 11),
+              (std::vector<std::string>{"413.70", "206.85", "206.85", "206.85", "413.70", "413.70", "413.70"}));
+}
+
+// The per-condition values of the data page (thickness word 417 or array
+// 18 of slot 130, outer-cylinder thickness 419 or array 19, inside diameter
+// 433 or 434), the labels, and the plate coefficients shown x1E6.
+TEST(ThickJointReport, DataPageByCondition) {
+    JointFixture f(2);
+    ZARR18(130) = 9.0f;
+    ZARR19(130) = 11.0f;
+    const Words words = {{417, 12.0f}, {419, 14.0f}, {433, 1000.0f}, {434, 1006.0f}, {420, 1028.0f},
+                         {345, 2.5e-7f}, {352, 1.25e-6f}, {487, 195000.0f}};
+    PageFixture::store_section(118, words);
+    PageFixture::store_section(119, words);
+    f.run();
+    struct Row {
+        std::size_t field;
+        std::string designed, corroded;
+    };
+    for (const Row& r : {Row{1, "As designed", "Corroded"}, Row{2, "mm", "mm"}, Row{3, "N/mm2", "N/mm2"},
+                         Row{4, "12.0", "9.0"}, Row{10, "14.0", "11.0"}, Row{11, "1000.00", "1006.00"},
+                         Row{5, "1028.00", "1028.00"}, Row{56, "0.25", "0.25"}, Row{57, "1.25", "1.25"}}) {
+        EXPECT_EQ(f.field("B_MA0022", r.field, 1), r.designed) << r.field;
+        EXPECT_EQ(f.field("B_MA0022", r.field, 2), r.corroded) << r.field;
+    }
+    // The curve-factor data take the condition's thickness too.
+    EXPECT_EQ(f.field("B_MA0117", 2, 1), "12.00 mm");
+    EXPECT_EQ(f.field("B_MA0117", 2, 2), "9.00 mm");
+    EXPECT_EQ(f.field("B_MA0006", 21), "195000");
+}
+
+// Words 175-181 are shown in thousands; the flange allowable factors show
+// "-" when not positive.
+TEST(ThickJointReport, PlateTermsAndFactors) {
+    struct Case {
+        float word484, word485;
+        std::string shown484, shown485;
+    };
+    for (const Case& c : {Case{0, 2.5f, "-", "2.50"}, Case{1.5f, -1, "1.50", "-"}}) {
+        JointFixture f;
+        PageFixture::store_section(118, {{175, 2.5e6f}, {181, 2.5e6f}, {484, c.word484}, {485, c.word485}});
+        f.run();
+        EXPECT_EQ(f.field("B_MA0039", 10), "2500");
+        EXPECT_EQ(f.field("B_MA0039", 16), "2500");
+        EXPECT_EQ(f.field("B_MA0096", 45), c.shown485);
+        EXPECT_EQ(f.field("B_MA0096", 46), c.shown484);
+    }
+}
+
+// The shipped metric example with a thick flanged-and-flued joint shows both
+// conditions' pages with a break between them.
+TEST(ThickJointReport, ShippedMetricExample) {
+    TempFolder work;
+    const std::string input = work.file("BEM_MTJ.ZTT");
+    write_file(input, read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_MTJ.ZTT"));
+    const std::string command = std::string(QEL_HOST_BINARY) + " " + input + " >/dev/null 2>&1";
+    std::system(command.c_str());
+    const std::string zto = read_file(work.file("BEM_MTJ.ZTO"));
+    std::vector<std::string> lines;
+    for (std::size_t s = 0; s < zto.size();) {
+        std::size_t e = zto.find("\r\n", s);
+        if (e == std::string::npos) e = zto.size();
+        lines.push_back(zto.substr(s, e - s));
+        s = e + 2;
+    }
+    const std::vector<std::string> keys = {"B_MA0022", "B_MA0117", "B_MA0118", "B_MA0120", "B_MA0023",
+                                           "B_MA0039", "B_MA0096", "B_MA0006", "B_MA0040"};
+    std::vector<std::string> shown;
+    for (const std::string& k : zto_outline(lines, keys))
+        if (k != "PB") shown.push_back(k);
+    std::vector<std::string> one = {"B_MA0022", "B_MA0117", "B_MA0118", "B_MA0120", "B_MA0023",
+                                    "B_MA0039", "B_MA0096", "B_MA0006", "B_MA0040", "B_MA0040"};
+    std::vector<std::string> expected = one;
+    expected.push_back("CB");
+    expected.insert(expected.end(), one.begin(), one.end());
+    // Other sections' component breaks stand around the joint's pages.
+    const auto first = std::find(shown.begin(), shown.end(), "B_MA0022");
+    ASSERT_NE(first, shown.end());
+    ASSERT_GE(shown.end() - first, static_cast<long>(expected.size()));
+    EXPECT_EQ(std::vector<std::string>(first, first + static_cast<long>(expected.size())), expected);
+}
