@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -595,4 +596,53 @@ TEST(FixedDiv1Report, LigamentEfficiencyWarning) {
         }
         EXPECT_EQ(CURRENT_COMPONENT(), 5.0f) << c.mu_star;
     }
+}
+
+// ---- the shipped fixed example ----
+
+// The fixed example stores its analysis, so its report is reached, but none
+// of these pages' conditions holds in it. A copy that asks for the
+// attachment page (item 1016 = 1) with the weld rules of item 1003 = 1 and
+// sketch 3 shows it: a = b = m, the larger of the 3/8 in shell and channel
+// walls; no c and no fillet leg for that sketch.
+TEST(FixedDiv1Report, ShippedExampleShowsTheAttachmentPage) {
+    TempFolder work;
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT");
+    const std::string after = "\"Tubesheets\",\"rear tubesheet material: default code 1\",\"\",\"1\",1077,1";
+    const auto at = text.find(after);
+    ASSERT_NE(at, std::string::npos);
+    const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    text.insert(at + after.size(), eol + "\"Tubesheets\",\"attachment page\",\"\",\"1\",1016,1" + eol +
+                                       "\"Tubesheets\",\"weld rules\",\"\",\"1\",1003,1" + eol +
+                                       "\"Tubesheets\",\"attachment sketch\",\"\",\"1\",1107,3");
+    write_file(work.file("BEM_CS.ZTT"), text);
+    const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file("BEM_CS.ZTT") + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string zto = read_file(work.file("BEM_CS.ZTO"));
+    const std::string start = "[Section Start] DetTubesheets";
+    const auto section = zto.find(start);
+    ASSERT_NE(section, std::string::npos);
+    Strings lines;
+    for (std::size_t s = section; s < zto.size();) {
+        std::size_t e = zto.find("\r\n", s);
+        if (e == std::string::npos) e = zto.size();
+        std::string line = zto.substr(s, e - s);
+        line = line.substr(0, line.find('\t'));
+        line.erase(line.find_last_not_of(' ') + 1);
+        lines.push_back(line);
+        if (line == "[Section End]") break;
+        s = e + 2;
+    }
+    const Strings expected = {
+        start,
+        " TUBESHEET ATTACHMENT TO THE SHELL",
+        std::string(79, '-'),
+        " Attachment sketch .........................................  c)",
+        " Weld dimension ................................ a            0.375 in",
+        " Weld dimension ................................ b            0.375 in",
+        " Weld dimension ................................ c            0.0 in",
+        " Fillet weld leg ...............................              0.0 in",
+    };
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(Strings(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
 }
