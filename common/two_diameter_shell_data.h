@@ -1,7 +1,7 @@
 // The two-diameter shell of a fixed-tubesheet exchanger (shell type code 60)
 // as the ASME fixed-tubesheet analysis last formed it: the stiffness,
 // expansion and Poisson's-ratio values of B_UHXKSK, the applicability flag of
-// B_UHXLIM, and per analysis condition (1 corroded, 2 uncorroded) a pair of
+// B_UHXLIM with the two diameters it compared, and per analysis condition (1 corroded, 2 uncorroded) a pair of
 // each value, for the fixed-tubesheet report pages of both divisions.
 //
 // Lengths in the run's length unit, stiffnesses in force per length, moduli
@@ -12,7 +12,7 @@
 
 #include "common/fixed_array.h"
 
-constexpr int kTwoDiameterWords = 41;
+constexpr int kTwoDiameterWords = 43;
 constexpr int kTwoDiameterPairs = 34;
 
 struct TwoDiameterShellBlock {
@@ -71,6 +71,8 @@ constexpr int kConePoisson = 38;          // nu c
 constexpr int kLargeAllowable = 39;       // allowable stress of the large cylinder (127)
 constexpr int kConeAllowable = 40;        // allowable stress of the cone (126)
 constexpr int kWithinLimits = 41;         // B_UHXLIM: 1 within the limits, 0 not
+constexpr int kLimitLargeInside = 42;     // B_UHXLIM: the large inside diameter it compared (uncorroded)
+constexpr int kLimitSmallInside = 43;     // B_UHXLIM: the small inside diameter it compared (uncorroded)
 }  // namespace tds
 
 // Values of TWO_DIAMETER_PAIR, in their order.

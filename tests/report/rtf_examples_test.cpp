@@ -193,20 +193,26 @@ TEST_P(RtfExamples, EveryPageReadsTheSameInTheZtoAndTheRtfDocument) {
     }
     EXPECT_EQ(differing, 0u) << "page lines that differ";
 
-    // Page by page against the .ZTO run.
-    ASSERT_EQ(rtf_calls.size(), zto_calls.size());
+    // Page by page against the .ZTO run. The title and sketch pages of the
+    // tubesheet reports ("B_IM") are written for the RTF document alone.
+    auto rtf_only = [](const FormCall& call) { return call.key.rfind("B_IM", 0) == 0; };
+    const auto only = static_cast<std::size_t>(std::count_if(rtf_calls.begin(), rtf_calls.end(), rtf_only));
+    ASSERT_EQ(rtf_calls.size() - only, zto_calls.size());
+    EXPECT_EQ(std::count_if(zto_calls.begin(), zto_calls.end(), rtf_only), 0);
     std::size_t line = 0;
     std::size_t same_data = 0;
-    for (std::size_t k = 0; k < rtf_calls.size(); ++k) {
+    for (std::size_t k = 0, j = 0; k < rtf_calls.size(); ++k) {
         const std::vector<std::string> page(document.begin() + static_cast<long>(line),
                                             document.begin() + static_cast<long>(line + rtf_calls[k].lines.size()));
         line += rtf_calls[k].lines.size();
-        ASSERT_EQ(rtf_calls[k].key, zto_calls[k].key) << "call " << k + 1;
-        if (!same_page_data(rtf_calls[k], zto_calls[k])) continue;
+        if (rtf_only(rtf_calls[k])) continue;
+        const FormCall& zto_call = zto_calls[j++];
+        ASSERT_EQ(rtf_calls[k].key, zto_call.key) << "call " << k + 1;
+        if (!same_page_data(rtf_calls[k], zto_call)) continue;
         ++same_data;
-        EXPECT_EQ(page, zto_calls[k].lines) << "page " << k + 1 << ", form " << zto_calls[k].key;
+        EXPECT_EQ(page, zto_call.lines) << "page " << k + 1 << ", form " << zto_call.key;
     }
-    EXPECT_GT(same_data, rtf_calls.size() / 2) << "most pages have the same data in both runs";
+    EXPECT_GT(same_data, zto_calls.size() / 2) << "most pages have the same data in both runs";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RtfExamples,

@@ -151,11 +151,12 @@ void B_UHXKSK(const float& end_expansion, const float& tube_expansion, const flo
     // 9. The block for the report pages and the condition's pairs.
     const float large_allowable = records.cylinders(kLargeRecord).allowable;
     const float cone_allowable = records.reducer.allowable;
-    const float words[kTwoDiameterWords - 1] = {
+    constexpr int kShellWords = tds::kConeAllowable;  // the words of this routine, 1 to 40
+    const float words[kShellWords] = {
         La, Lb, Ls, Kc, Kb, Ke, Ks, tube_length, tube_temperature, reference_temperature, shell_temperature,
         tube_length, Eb, Ec, La, Lb, Ls, angle, alpha_c, alpha_b, alpha_e, c, tc, ZOD(kCone), Dl, Dc, Db, tb,
         gamma, Ds, ts, Es, As, Ab, d, nu_star, nu_b, nu_c, large_allowable, cone_allowable};
-    for (int w = 1; w < kTwoDiameterWords; ++w) TWO_DIAMETER_SHELL(w) = words[w - 1];
+    for (int w = 1; w <= kShellWords; ++w) TWO_DIAMETER_SHELL(w) = words[w - 1];
     if (condition == 1 || condition == 2) {
         const float pairs[kTwoDiameterPairs] = {tc, ts, Dl, Dc, Db, tb, Ds, Lb, Kc, Kb, Ke, Ks,
                                                 gamma, As, Ab, d, nu_star, Ks, tube_length, La, Lb, Ls,
@@ -210,4 +211,6 @@ void B_UHXLIM(std::int64_t& within) {
         B_MESSAG(message, msg::kWarning, 0, 0, 0, value1, value2, 0.0f, 0.0f);
     }
     TWO_DIAMETER_SHELL(tds::kWithinLimits) = static_cast<float>(within);
+    TWO_DIAMETER_SHELL(tds::kLimitLargeInside) = Dl;
+    TWO_DIAMETER_SHELL(tds::kLimitSmallInside) = Ds;
 }

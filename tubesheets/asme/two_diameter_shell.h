@@ -24,7 +24,7 @@
 // `tubesheet_allowance` (in) shortens a missing large-cylinder length; both
 // allowances are set to 0 for condition 2.
 //
-// Fills TWO_DIAMETER_SHELL (all but word 41) and the condition's pairs, and
+// Fills TWO_DIAMETER_SHELL (words 1 to 40) and the condition's pairs, and
 // KETTLE_GEOMETRY for the rings of the running condition.
 void B_UHXKSK(const float& end_expansion, const float& tube_expansion, const float& shell_poisson,
               const float& shell_modulus, const float& tubesheet_thickness, std::int64_t& shell_stiffness,
@@ -38,7 +38,8 @@ void B_UHXKSK(const float& end_expansion, const float& tube_expansion, const flo
 // (cone angle, cone length to small diameter, large to small diameter), with
 // the uncorroded dimensions. The first limit exceeded records its message for
 // component 126 (CURRENT_COMPONENT is left at 126) and sets `within` to 0;
-// otherwise `within` is 1. The flag is also word 41 of TWO_DIAMETER_SHELL.
+// otherwise `within` is 1. The flag is also word 41 of TWO_DIAMETER_SHELL, and
+// the large and small inside diameters compared are words 42 and 43.
 void B_UHXLIM(std::int64_t& within);
 
 // Messages of B_UHXLIM (warnings, component 126).

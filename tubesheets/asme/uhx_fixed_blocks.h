@@ -61,6 +61,15 @@ struct UhxResultTablesBlock {
 };
 extern UhxResultTablesBlock UHX_RESULT_TABLES;
 
+// Result tables the fixed-tubesheet report reads (and sends to the host
+// under the names beside them).
+namespace uxt {
+constexpr int kChannelStress = 30;    // sigma_c, "Arsigma_cOut"
+constexpr int kShellStress = 31;      // sigma_s, "Arsigma_sOut"
+constexpr int kTubeStressFtMin = 93;  // sigma_t,1 with F_t,min, "Ar_SigmaFtMin"
+constexpr int kTubeStressFtMax = 94;  // sigma_t,2 with F_t,max, "Ar_SigmaFtMax"
+}  // namespace uxt
+
 // UHX_RESULT_SAVE: the copy of tables 0-102 that a main run leaves and its
 // allowable-pressure runs restore.
 struct UhxResultSaveBlock {

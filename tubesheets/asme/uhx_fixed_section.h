@@ -204,6 +204,7 @@ constexpr int kSpsC = 200;
 constexpr int kMaxThkFactor = 201;
 constexpr int kDesignFactor = 202;        // 1.5
 constexpr int kFps = 203;
+constexpr int kFactorInUse = 204;        // factor of the allowable in use: written by the report
 constexpr int kSigmaFactor = 205;
 constexpr int kConfigCopy = 206;
 constexpr int kTd = 207;                  // tubesheet metal temperature of the case

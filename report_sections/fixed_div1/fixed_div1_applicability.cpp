@@ -1,0 +1,93 @@
+// The attachment, conical-channel and two-diameter-shell pages of the fixed
+// tubesheet report, each under its own condition, and the warning on the
+// effective ligament efficiency.
+#include <cstdint>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/run_control.h"
+#include "common/two_diameter_shell_data.h"
+#include "engine/services/message_recorder.h"
+#include "report_sections/fixed_div1/fixed_div1_pages.h"
+#include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+
+namespace {
+
+// Warning (the tubesheet): the effective ligament efficiency mu* lies
+// outside 0.1 to 0.6, the range of the UHX-11 charts. Value: mu*.
+constexpr std::int64_t kLigamentOutsideRange = 886;
+constexpr float kLigamentLow = 0.1f;
+constexpr float kLigamentHigh = 0.6f;
+
+// The two-diameter shell meets the method's proportions when its large
+// inside diameter is at most this multiple of the small one.
+constexpr float kDiameterRatioLimit = 2.17f;
+
+constexpr int kReducer = comp::kKettleReducer;
+
+// Attachment sketch and the dimensions of the tubesheet-to-shell welds.
+void attachment_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    page.text("C00L04", W.sketch_letter.view());
+    for (float dimension : {ZARR16(8), ZARR16(9), ZARR16(10), ZDIMI(9)})
+        page.value_unit("E00A8200", dimension, "D00L01");
+    page.show(W.destination.view(), "B_MB0145");
+}
+
+// The conical channel of configuration a: its angle, diameter, length and
+// the length it needs, for the result set and side.
+void cone_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    const std::int64_t s = W.side, t = W.result_set;
+    page.value("E00L2200", UHX_CONE_DATA(1, s, t));
+    page.value_unit("E00A8200", UHX_CONE_DATA(3, s, t), "D00L01");
+    page.value_unit("E00A8200", UHX_CONE_DATA(2, s, t), "D00L01");
+    page.value_unit("E00A8200", UHX_CONE_DATA(4, s, t), "D00L01");
+    page.show(W.destination.view(), "B_MA0156");
+}
+
+// The proportions of a two-diameter shell against the limits of the method,
+// with the verdict of the analysis.
+void two_diameter_page(FramePage& page) {
+    FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    const float small = TWO_DIAMETER_SHELL(tds::kLimitSmallInside);
+    const float large = TWO_DIAMETER_SHELL(tds::kLimitLargeInside);
+    page.value("E00L8800", TWO_DIAMETER_SHELL(tds::kConeAngle));
+    // A shell without a small diameter has no ratio to show.
+    page.value("E00L8800", small > 0.0f ? ZDIMA(kReducer) / small : 0.0f);
+    page.value_unit("E00A8100", large, "D00L01");
+    page.value_unit("E00A8100", kDiameterRatioLimit * small, "D00L01");
+    const bool met = TWO_DIAMETER_SHELL(tds::kWithinLimits) != 0.0f;
+    if (met) {
+        page.text("W00L45", formula_text("meets the conditions of applicability", "EQUATION00564", 45));
+        page.text("W00L15", formula_text("can be used", "EQUATION00565", 15));
+    } else {
+        page.text("W00L45", formula_text("does not meet the conditions of applicability", "EQUATION00562", 45));
+        page.text("W00L15", formula_text("can not be used", "EQUATION00563", 15));
+    }
+    page.show(W.destination.view(), "B_MA0152");
+    W.two_diameter_page = 1;
+}
+
+}  // namespace
+
+void fx_applicability_pages() {
+    FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    FramePage page;
+    if (TUBESHEET_JOINT_CODE() == 2.0f || RAW_INPUT(1016) == 1.0f) attachment_page(page);
+    // The cone page shares the heading of the page before it.
+    if (W.front_cone == 1 || W.rear_cone == 1) cone_page(page);
+    W.two_diameter_page = 0;
+    if (EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f) two_diameter_page(page);
+
+    const float mu_star = COMPONENT_WORKAREA(uxr::kMuStar);
+    if (mu_star > 0.0f && (mu_star > kLigamentHigh || mu_star < kLigamentLow))
+        frame_message(W.tubesheet, kLigamentOutsideRange, msg::kWarning, mu_star, 0.0f);
+}
