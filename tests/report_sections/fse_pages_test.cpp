@@ -5,6 +5,7 @@
 // runs; and the shipped thick-joint example run with its load cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -337,4 +338,82 @@ TEST(FseTables, SwitchesDoNotOutliveTheirRun) {
     EXPECT_EQ(later.fields("B_TE0001")[3], "");
     const Strings zto = later.run.zto_lines();
     for (const std::string& line : zto) EXPECT_EQ(line.find("exceeds its allowable"), std::string::npos) << line;
+}
+
+// --- The shipped example -----------------------------------------------------
+
+namespace {
+
+// Runs examples/BEM_FSE.ZTT through the host with the shipped load-case
+// answers; `insert` is put after the line of input item 586. Returns the
+// report's lines.
+Strings run_fse_example(const std::string& insert = "") {
+    TempFolder work;
+    ScopedTmpdir temp;
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_FSE.ZTT");
+    const auto at = text.find(",586,2");
+    const auto end = at == std::string::npos ? at : text.find('\n', at);
+    EXPECT_NE(end, std::string::npos);
+    if (end != std::string::npos && !insert.empty()) text.insert(end + 1, insert + "\n");
+    write_file(work.file("BEM_FSE.ZTT"), text);
+    const std::string command = std::string(QEL_HOST_BINARY) + " --load-cases " + QEL_SOURCE_DIR +
+                                "/examples/BEM_FSE.load-cases.txt " + work.file("BEM_FSE.ZTT") + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string zto = read_file(work.file("BEM_FSE.ZTO"));
+    Strings lines;
+    for (std::size_t s = 0; s < zto.size();) {
+        std::size_t e = zto.find("\r\n", s);
+        if (e == std::string::npos) e = zto.size();
+        std::string line = zto.substr(s, e - s);
+        line = line.substr(0, line.find('\t'));
+        line.erase(line.find_last_not_of(' ') + 1);
+        lines.push_back(line);
+        s = e + 2;
+    }
+    return lines;
+}
+
+// The outline of the tubesheet section from the page break before the joint
+// data to the section's end.
+Strings fse_outline(const Strings& lines) {
+    auto end = std::find(lines.begin(), lines.end(), " FLEXIBLE SHELL ELEMENT - JOINT DATA                                TEMA RCB-8");
+    end = std::find(end, lines.end(), "[Section End]");
+    const Strings outline =
+        zto_outline(Strings(lines.begin(), end), {"B_TE0006", "B_TE0007", "B_TE0001", "B_TE0002"});
+    const auto first = std::find(outline.begin(), outline.end(), "B_TE0006");
+    if (first == outline.end() || first == outline.begin()) return {};
+    return Strings(first - 1, outline.end());
+}
+
+int count_lines(const Strings& lines, const std::string& text) {
+    int n = 0;
+    for (const std::string& line : lines) n += line == text ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// The thick joint through the load-case component with its answers: every
+// page of both routines in the report, with the component's values; item
+// 331 = 2 adds the tables of set 2 after a component break.
+TEST(FseExample, PagesWithTheComponentsAnswers) {
+    const Strings one_set = run_fse_example();
+    EXPECT_EQ(fse_outline(one_set),
+              (Strings{"PB", "B_TE0006", "B_TE0007", "CB", "PB", "B_TE0001", "PB", "B_TE0002"}));
+    // The example's joint: SA-516 Gr. 70, S = 20000 psi at 300 F, S_PS = 3 S.
+    EXPECT_EQ(count_lines(one_set, " Allowable stress S of the joint .............. 20000 psi"), 1);
+    EXPECT_EQ(count_lines(one_set, " Joint spring rate, uncorroded (set 2) ........ 2500000 lbf/in"), 1);
+    // Kind 2: "Shell at the joint" with value 2 = 31400 psi > 1.5 S = 30000
+    // psi; its "Outer K" item (23400) is a knuckle and stays out of K(s, 2).
+    EXPECT_EQ(count_lines(one_set, "   2                 31400         31400            30000  ***"), 1);
+    EXPECT_EQ(count_lines(one_set, " 2 Shell at the joint           9800   31400    8700   -2500    7200    6100 *"), 1);
+    EXPECT_EQ(count_lines(one_set, " 7 Outer K of the joint                       45600   48800   35700   37400"), 1);
+    EXPECT_EQ(count_lines(one_set, " ** A stress exceeds its allowable stress"), 1);
+    EXPECT_EQ(count_lines(one_set, " Results of the corroded condition"), 2);
+
+    const Strings two_sets = run_fse_example("\"Tubesheets\",\"2: two result sets\",\"\",\"1\",331,2");
+    EXPECT_EQ(fse_outline(two_sets), (Strings{"PB", "B_TE0006", "B_TE0007", "CB", "PB", "B_TE0001", "PB",
+                                              "B_TE0002", "CB", "PB", "B_TE0001", "PB", "B_TE0002"}));
+    EXPECT_EQ(count_lines(two_sets, " Results of the uncorroded condition"), 2);
+    EXPECT_EQ(count_lines(two_sets, " 2 Shell at the joint           9800   31400    8700   -2500    7200    6100 *"), 2);
 }
