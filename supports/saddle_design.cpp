@@ -270,7 +270,10 @@ void B_SADDES(float& saddle_width) {
         }
         const float Lt = Lw + rib_sum;
 
-        const float c = ZARR17(1);
+        // The shell's corrosion allowance: the master's word is filled by no
+        // input, so the one the saddle analysis stored (word 102, inches)
+        // stands in; without it the shell counted uncorroded.
+        const float c = ZARR17(1) > 0.0f ? ZARR17(1) : w(102) * li;
         Rm = (ZDIMH(1) + 2.0f * c) / 2.0f;
         Ro = ZOD(1) / 2.0f;
         ts = ZTKS(1) - c;

@@ -450,8 +450,12 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     const bool nozzle_at_bottom = bottom_nozzle();
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
         reactions(z, q1, q2);
-        // Pressure stress on the shell's nominal wall less its corrosion.
-        const float ts = german_code ? z.t - z.c : (ZTKS(1) - ZARR17(1)) / z.lpi;
+        // Pressure stress on the shell's nominal wall less its corrosion. The
+        // master's corrosion word of the shell is filled by no input, so the
+        // shell's own design (its stored section) gives the allowance then;
+        // without it the stress came out on the uncorroded wall.
+        const float corrosion = ZARR17(1) > 0.0f ? ZARR17(1) / z.lpi : z.c;
+        const float ts = german_code ? z.t - z.c : ZTKS(1) / z.lpi - corrosion;
         const float Rm = (ZOD(1) / z.lpi - ts) / 2.0f;
         for (int i = 1; i <= 2; ++i) {
             saddle(z, i, ts, Rm);

@@ -221,7 +221,10 @@ char hub_page(std::string_view destination, std::int64_t page_number) {
     const bool large = large_diameter();
     SectionPage page;
     page.text("W00L24", state.title.view());
-    for (int word : {131, 158, 133, 130}) length(page, "E00A2200", w(word));
+    for (int word : {131, 158}) length(page, "E00A2200", w(word));
+    // The hub factor is a ratio of lengths: a number without a unit.
+    page.significant("E00L2200", w(133));
+    length(page, "E00A2200", w(130));
     page.value("E00L2200", w(132));
     length(page, "E00A2200", w(126));
     if (large) {

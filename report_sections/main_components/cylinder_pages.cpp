@@ -86,7 +86,9 @@ char design_page(std::string_view destination, std::int64_t component, std::stri
     page.value("E00L2200", w(45));
     page.value_unit("E00A4200", w(5), "D00L01");
     page.value("E00L2200", w(2));
-    for (const int word : {13, 32, 3, 46, 4}) page.value_unit("E00A2200", w(word), "D00L01");
+    // Allowances and walls keep three significant digits: a tube wall of
+    // 0.065 in or a mill tolerance of 0.0625 in would print as 0.06.
+    for (const int word : {13, 32, 3, 46, 4}) page.significant_unit("E00A2200", w(word), "D00L01");
     return page.show(destination, "B_DN0012");
 }
 
@@ -254,7 +256,7 @@ char external_pressure_page(std::string_view destination, std::int64_t component
     p.value_unit("E00A2200", w(96), side_pressure_label());
     p.value_unit("E00A8100", w(words.diameter), "D00L01");
     p.value_unit("E00A0000", w(words.length), "D00L01");
-    p.value_unit(words.wall_code, w(words.wall), "D00L01");
+    p.significant_unit(words.wall_code, w(words.wall), "D00L01");
     p.value("E00L2200", w(76));
     p.value_unit("E00A0000", w(79), "D00L34");
     p.value("E00L2200", w(80));

@@ -26,8 +26,11 @@ bool present(int component) { return ZMAT(component) > 0.0f; }
 bool calculated(int component) { return ZTYP(component) < 50.0f; }
 bool shown(int component) { return present(component) && calculated(component); }
 
+// A flange whose section was never stored gets no pages: outside the German
+// code family a mating flange is designed in one call with its partner and
+// only the partner's section is stored, and its pages would show zeros.
 void show_body_flange(std::string_view destination, int position) {
-    reload_section(kFirstFlange + position);
+    if (!reload_section(kFirstFlange + position)) return;
     state.position = static_cast<float>(position);
     state.page_count = body_flange_form_count();
     B_DFLANG(destination, state.position, state.page_number, state.page_count);
@@ -45,8 +48,7 @@ void B_OFLGS(std::string_view destination) {
         if (calculated(17)) show_body_flange(destination, 1);
         if (shown(21)) show_body_flange(destination, 5);
     }
-    if (shown(18)) {
-        reload_section(18);
+    if (shown(18) && reload_section(18)) {
         state.position = 2.0f;
         const float rear_head = ZTYP(3);
         if (EXCHANGER_TYPE() == 3.0f || (rear_head > 50.0f && rear_head < 70.0f)) {

@@ -423,7 +423,7 @@ void inner_panel_page(FramePage& p, std::string_view destination) {
     len(p, 222);
     len(p, 223);
     p.value("E00L1100", w(225));
-    p.value_unit("E00A2200", w(226), "D00L55");
+    p.value_unit("E00A2200", w(226), "D00L37");
     p.value_unit("E00A0000", w(227), "D00L39");
     len(p, 228);
     for (int word : {229, 230, 231}) stress(p, word);
@@ -439,7 +439,7 @@ void outer_panel_page(FramePage& p, std::string_view destination) {
     stress(p, 236);
     len(p, 237);
     p.value("E00L1100", w(238));
-    p.value_unit("E00A2200", w(226), "D00L55");
+    p.value_unit("E00A2200", w(226), "D00L37");
     p.value_unit("E00A0000", w(239), "D00L39");
     len(p, 240);
     for (int word : {241, 242, 231}) stress(p, word);

@@ -94,6 +94,23 @@ TEST(FlangeSection, OrderAndPresence) {
     }
 }
 
+// A mating flange designed in one call with its partner has no section of
+// its own: it gets no pages (they would show zeros) and no component break;
+// its partner keeps its pages.
+TEST(FlangeSection, FlangeWithoutStoredSectionHasNoPages) {
+    for (const int unstored : {21, 18, 22}) {
+        FlangeFixture f;
+        FlangeFixture::flange(17, 1);
+        FlangeFixture::flange(20, 1);
+        ZMAT(unstored) = 1109.0f;  // present and calculated, never stored
+        ZTYP(unstored) = 1.0f;
+        B_OFLGS("DO ");
+        EXPECT_EQ(f.titles(), (std::vector<int>{17, 20})) << unstored;
+        EXPECT_EQ(f.component_breaks(), 2) << unstored;
+        EXPECT_EQ(f.pages.size(), 16u) << unstored;
+    }
+}
+
 // Position 2 goes to the floating-head pages for exchanger type 3 or a rear
 // head of code 51 to 69; codes 50 and 70 keep the body-flange pages. Either
 // way a component break follows.
@@ -181,6 +198,24 @@ TEST(FlangeSection, DataAndBoltingPagesUS) {
             std::string text = line.substr(0, line.find('\t'));
             text.erase(text.find_last_not_of(' ') + 1);
             EXPECT_EQ(text, expected);
+        }
+    EXPECT_EQ(found, 1);
+}
+
+// The two allowances of the flange section: w193 the corrosion allowance
+// (c2), w194 the mill tolerance (c1), each under its own name on the line.
+TEST(FlangeSection, AllowancesUnderTheirNames) {
+    FlangeFixture f(1);
+    FlangeFixture::flange(17, 1, {{193, 0.125f}, {194, 0.0563f}});
+    B_OFLGS("DO ");
+    ASSERT_GE(f.pages.size(), 1u);
+    EXPECT_EQ(f.field(f.pages[0], 15), "0.125 in");
+    EXPECT_EQ(f.field(f.pages[0], 16), "0.0563 in");
+    int found = 0;
+    for (const std::string& line : f.run.zto_lines())
+        if (line.rfind(" Corrosion allow. c2  0.125 in", 0) == 0) {
+            ++found;
+            EXPECT_NE(line.find("Mill tolerance c1 ...... 0.0563 in"), std::string::npos) << line;
         }
     EXPECT_EQ(found, 1);
 }

@@ -69,12 +69,22 @@ TEST(CylinderPages, DesignPageShowsTheStoredWords) {
     const Case cases[] = {
         // 24 in shell at 300 F, K 20,000 psi, 150 psi (195 psi test),
         // S 1.5 / 1.05, v 1, c2 0.125 in, c1 0.06 in, required 0.2828 in
-        // (0.26 in at test), actual 0.375 in.
+        // (0.26 in at test), actual 0.375 in: walls and allowances with
+        // three significant digits (0.125 in is not 0.13 in).
         {1,
          {{18, 300.0f}, {6, 20000.0f}, {41, 20000.0f}, {17, 150.0f}, {49, 195.0f}, {30, 1.5f}, {45, 1.05f},
           {5, 24.0f}, {2, 1.0f}, {13, 0.125f}, {32, 0.06f}, {3, 0.2828f}, {46, 0.26f}, {4, 0.375f}},
-         {"300 F", "70 F", "20000 psi", "20000 psi", "150 psi", "195 psi", "1.5", "1.05", "24 in", "1", "0.13 in",
-          "0.06 in", "0.28 in", "0.26 in", "0.38 in"}},
+         {"300 F", "70 F", "20000 psi", "20000 psi", "150 psi", "195 psi", "1.5", "1.05", "24 in", "1", "0.125 in",
+          "0.06 in", "0.283 in", "0.26 in", "0.375 in"}},
+        // A 3/4 in tube, 0.065 in wall (BWG 16), c1 10 % of the wall
+        // 0.0065 in, no corrosion; required 0.75 x 250 / (2 x 13,400 + 250)
+        // = 0.00693 in + 0.0065 = 0.0134 in (test 0.0121 in): the wall must
+        // not read 0.06 in, nor the required wall 0.01 in.
+        {1,
+         {{18, 400.0f}, {6, 13400.0f}, {41, 26000.0f}, {17, 250.0f}, {49, 325.0f}, {30, 1.0f}, {45, 1.11f},
+          {5, 0.75f}, {2, 1.0f}, {13, 0.0f}, {32, 0.0065f}, {3, 0.0134f}, {46, 0.0121f}, {4, 0.065f}},
+         {"400 F", "70 F", "13400 psi", "26000 psi", "250 psi", "325 psi", "1", "1.11", "0.75 in", "1", "0 in",
+          "0.0065 in", "0.0134 in", "0.0121 in", "0.065 in"}},
         // 609.6 mm shell at 150 C, K 137.9 N/mm2, 1.034 N/mm2
         // (1.345 N/mm2 test, shown as stored), v 0.85, c2 3 mm, c1 1.5 mm,
         // required 7.18 mm (6.8 mm), actual 9.5 mm.

@@ -179,6 +179,25 @@ TEST_F(SaddleDesign, WearPlate) {
     }
 }
 
+// The corroded shell: the master holds no corrosion word for the shell, so
+// the allowance the Zick analysis stored (word 102, 0.125 in) stands in:
+// ts = 0.5 - 0.125 = 0.375 in, Rm = (23 + 2 x 0.125)/2 = 11.625 in (SI:
+// 9.525 mm and 295.275 mm); without it ts stayed 0.5 in.
+TEST_F(SaddleDesign, CorrodedShellFromTheAnalysisAllowance) {
+    for (int system = 1; system <= 2; ++system) {
+        SCOPED_TRACE(system);
+        units(system);
+        saddle(0);
+        COMPONENT_RECORD(102) = 0.125f;
+        std::int64_t not_stored = 0;
+        DSKIO(store::kStore, store::kFromRecord, 3, 47, not_stored);
+        design();
+        const float f = in();
+        EXPECT_NEAR(w(198), 0.375f * f, 1e-5f * f);
+        EXPECT_NEAR(w(254), 11.625f * f, 1e-4f * f);
+    }
+}
+
 // No wear plate (word 22 not positive): its words are stored as 0.
 TEST_F(SaddleDesign, WithoutWearPlate) {
     units(1);

@@ -40,6 +40,7 @@ struct Vessel {
     float wear_plate = 0; // given, in
     float pressure = -1;  // argument 4 as given; -1: P in the run's stress unit
     float yield = 0, allowable = 0;  // arguments 15 and 16, psi (0: not given)
+    bool master_corrosion = true;    // the master's corrosion word of the shell filled
 };
 
 class Zick : public cylinder_test::CylinderRun {
@@ -64,7 +65,7 @@ protected:
         const float f = in();
         ZOD(1) = v.Do * f;
         ZTKS(1) = v.t * f;
-        ZARR17(1) = v.c * f;
+        ZARR17(1) = v.master_corrosion ? v.c * f : 0.0f;
         ZTKS(11) = v.offset * f;
         ZDIMH(129) = (v.offset + v.cg) * f;
         ZDIMA(47) = (v.offset + v.A) * f;
@@ -187,6 +188,24 @@ TEST_F(Zick, SiRunGivesTheSameStresses) {
     expect_rel(w(29), 19000 * 0.006894757, 1e-5, "0.5 Sy in N/mm2");
     expect_rel(w(105), 150 * 0.006894757, 1e-5, "P in N/mm2");
     EXPECT_FLOAT_EQ(ZARR20(47), 0.0f);
+}
+
+// A run's master holds no corrosion word for the shell: the pressure stress
+// still stands on the corroded wall, the allowance taken from the shell's own
+// section. P R/(2 t') = 150 x 23.8125/(2 x 0.375) = 4762.5 psi (R = (48 -
+// 0.375)/2); the uncorroded wall gave 150 x 23.75/1.0 = 3562.5. US and SI
+// store it in psi alike.
+TEST_F(Zick, PressureStressOnTheCorrodedWallWithoutTheMastersWord) {
+    Vessel v;
+    v.master_corrosion = false;
+    run(v);
+    expect_rel(w(38), 4762.5, 2e-5, "P R/(2 t'), US");
+    expect_rel(w(23), 1231.599 + 4762.5, 2e-5, "S1 + pressure stress, US");
+    si();
+    COMPONENT_RECORD_BLOCK = {};
+    RAW_INPUT(1288) = 0;
+    run(v);
+    expect_rel(w(38), 4762.5, 1e-4, "P R/(2 t'), SI");
 }
 
 // Saddles near the heads and the edge cases of the geometry.
