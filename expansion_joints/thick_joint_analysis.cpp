@@ -177,8 +177,8 @@ void B_EXJTB1(const float& x, const float& y, float& value) { look_up(kChart1, x
 void B_EXJTB2(const float& x, const float& y, float& value) { look_up(kChart2, x, y, value); }
 
 void B_EXJCRV(float& Kc) {
-    word(tjw::kCleared518) = 0.0f;
-    word(tjw::kCleared519) = 0.0f;
+    word(tjw::kSecondValue) = 0.0f;
+    word(tjw::kThirdValue) = 0.0f;
     const float tj = word(tjw::kJointThickness), ri = word(tjw::kInnerKnuckle), ro = word(tjw::kOuterKnuckle);
     const float t1 = word(tjw::kT1), t2 = word(tjw::kT2), Di = word(tjw::kShellInside);
     const float ra = ri + tj / 2.0f, rb = ro + tj / 2.0f, b = word(tjw::kR2) - word(tjw::kR1);
@@ -192,8 +192,6 @@ void B_EXJCRV(float& Kc) {
     word(tjw::kRaB) = ra / b;
     word(tjw::kRbB) = rb / b;
     word(tjw::kDiTj) = Di / tj;
-    word(tjw::kRaTj) = ra / tj;
-    word(tjw::kRbTj) = rb / tj;
     const float k1 = short_factor(word(tjw::kL1Ratio)), k2 = short_factor(word(tjw::kL2Ratio));
     word(tjw::kShortFactor1) = k1;
     word(tjw::kShortFactor2) = k2;
@@ -203,26 +201,41 @@ void B_EXJCRV(float& Kc) {
     const float F2 = v >= 160.0f ? 1.86f * std::pow(v, -0.122f) : 2.13f * std::pow(v, -0.149f);
     word(tjw::kShellFactor1) = F1;
     word(tjw::kShellFactor2) = F2;
-    // The chart outputs start from the work area, as the charts read them.
-    float& C1 = word(tjw::kChart1A);
-    float& Ca = word(tjw::kChart2A);
-    float& Cb = word(tjw::kChart2B);
+    // Each chart point is kept with its arguments, so the report shows what was
+    // looked up: radius r + t/2, r/t and r/(R2 - R1), and the chart value.
+    word(tjw::kCurveThickness) = tj;
+    auto point = [&](int radius_word, int x_word, int y_word, float r) {
+        word(radius_word) = r;
+        word(x_word) = r / tj;
+        word(y_word) = r / b;
+    };
+    float& first = word(tjw::kCurveValue);
+    float& second = word(tjw::kSecondValue);
+    float& third = word(tjw::kThirdValue);
     if (ri > 0.0f && ro > 0.0f && ri == ro) {
-        B_EXJTB1(ra / tj, ra / b, C1);
-        Kc = F1 * C1 * k1 * k2;
+        point(tjw::kCurveRadius, tjw::kCurveX, tjw::kCurveY, ra);
+        B_EXJTB1(ra / tj, ra / b, first);
+        Kc = F1 * first * k1 * k2;
     } else if (ri > 0.0f && ro > 0.0f) {
-        B_EXJTB1(ra / tj, ra / b, C1);
-        B_EXJTB2(rb / tj, rb / b, Cb);
-        B_EXJTB2(ra / tj, ra / b, Ca);
-        Kc = F1 * C1 * Cb * k1 * k2 / Ca;
+        // Chart 1 at the inner knuckle, scaled by the chart-2 ratio outer / inner.
+        point(tjw::kCurveRadius, tjw::kCurveX, tjw::kCurveY, ra);
+        point(tjw::kSecondRadius, tjw::kSecondX, tjw::kSecondY, rb);
+        point(tjw::kThirdRadius, tjw::kThirdX, tjw::kThirdY, ra);
+        B_EXJTB1(ra / tj, ra / b, first);
+        B_EXJTB2(rb / tj, rb / b, second);
+        B_EXJTB2(ra / tj, ra / b, third);
+        Kc = F1 * first * second * k1 * k2 / third;
     } else if (ro > 0.0f) {
-        B_EXJTB2(rb / tj, rb / b, Cb);
-        Kc = F2 * Cb * k1 * k2;
+        point(tjw::kCurveRadius, tjw::kCurveX, tjw::kCurveY, rb);
+        B_EXJTB2(rb / tj, rb / b, first);
+        Kc = F2 * first * k1 * k2;
     } else if (ri > 0.0f) {
         // Inner knuckle only: the two charts' factors combined as springs.
-        B_EXJTB1(ra / tj, ra / b, C1);
-        B_EXJTB2(ra / tj, ra / b, Ca);
-        Kc = F1 * C1 * F2 * Ca * k1 * k2 / (F2 * Ca - F1 * C1 + F1 * C1 * F2 * Ca);
+        point(tjw::kCurveRadius, tjw::kCurveX, tjw::kCurveY, ra);
+        point(tjw::kSecondRadius, tjw::kSecondX, tjw::kSecondY, ra);
+        B_EXJTB1(ra / tj, ra / b, first);
+        B_EXJTB2(ra / tj, ra / b, second);
+        Kc = F1 * first * F2 * second * k1 * k2 / (F2 * second - F1 * first + F1 * first * F2 * second);
     } else {
         Kc = k1 * k2;
     }

@@ -93,8 +93,15 @@ constexpr int kPlateStressMax = 494, kInnerStressMax = 495, kOuterStressMax = 49
 // Knuckle correction (B_EXJCRV).
 constexpr int kRa = 501, kRb = 502, kWidth = 503, kKnuckleFactor = 504, kL1Ratio = 505, kL2Ratio = 506;
 constexpr int kRaT1 = 507, kRbT2 = 508, kRaB = 509, kRbB = 510, kDiTj = 511;
-constexpr int kRaTj = 512, kRbTj = 513, kChart1A = 514, kShellFactor1 = 515, kChart2A = 516, kChart2B = 517;
-constexpr int kCleared518 = 518, kCleared519 = 519;
+// The chart points as the curve-factor pages show them: t and the knuckle's r + t/2 of
+// the first look-up, its two ratios and value; then a second and a third point (r + t/2,
+// its two ratios) with their chart-2 values. Which knuckle each point is depends on the
+// arrangement (see B_EXJCRV).
+constexpr int kCurveX = 512, kCurveY = 513, kCurveValue = 514, kShellFactor1 = 515;
+constexpr int kCurveThickness = 516, kCurveRadius = 517;
+constexpr int kSecondValue = 518, kThirdValue = 519;
+constexpr int kSecondRadius = 520, kSecondX = 521, kSecondY = 522;
+constexpr int kThirdRadius = 523, kThirdX = 524, kThirdY = 525;
 constexpr int kElementRate = 526;          // K of one flexible element
 constexpr int kShellFactor2 = 527, kShortFactor1 = 528, kShortFactor2 = 529;
 }  // namespace tjw

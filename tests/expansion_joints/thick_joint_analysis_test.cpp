@@ -134,7 +134,7 @@ TEST_F(ThickJointAnalysis, FlangedAndFluedJointUsAndSi) {
         {tjw::rigidity(2), 1.0f, 1, 0, "chi2: tau = eps = 1"},
         {tjw::kKnuckleFactor, 2.142857f, 1, 1e-5f, "Kc"},
         {tjw::kShellFactor1, 1.415638f, 1, 1e-5f, "F1"},
-        {tjw::kChart1A, 1.513704f, 1, 1e-5f, "chart 1 at (3.5, 0.32407)"},
+        {tjw::kCurveValue, 1.513704f, 1, 1e-5f, "chart 1 at (3.5, 0.32407)"},
         {tjw::kElementRate, 1313511.0f, kLbPerInToNPerMm, 2e-4f, "K"},
         {tjw::kSpringRate, 656755.5f, kLbPerInToNPerMm, 2e-4f, "Kj = K / 2"},
         // Plate bending stress 6/tj^2 (C1 + C2/r^2 + C3 r^2 + C4 ln(r/R2)).
@@ -216,6 +216,56 @@ TEST_F(ThickJointAnalysis, KnuckleConfigurations) {
             EXPECT_NEAR(w(tjw::rigidity(1)), r.chi1, 1e-5f);
             EXPECT_NEAR(w(tjw::rigidity(2)), r.chi2, 1e-5f);
             EXPECT_FLOAT_EQ(w(tjw::kJoints), static_cast<float>(r.n));
+        }
+    }
+}
+
+// The chart points the curve-factor pages show, per knuckle arrangement (the
+// joints above, tj = 0.3125 in): t, then each point's r + t/2, r/t, r/(R2 - R1)
+// and chart value. First point: inner knuckle (chart 1), or the outer knuckle
+// alone (chart 2); second: chart 2 at the outer knuckle (two radii) or at the
+// inner one (inner only); third: chart 2 at the inner knuckle (two radii).
+//  B ra = 0.9375 + 0.15625 = 1.09375, rb = 0.5 + 0.15625 = 0.65625, R2 - R1 = 3.375:
+//    3.5, 0.32407, C1 1.51370; 2.1, 0.19444, Cb 1.10378; 3.5, 0.32407, Ca 1.21963
+//  C rb = 1.09375, R2 - R1 = 3.28125: 3.5, 0.33333, C2 1.22333
+//  D ra = 1.09375, R2 - R1 = 3.34375: 3.5, 0.32710, C1 1.51794; C2 1.22084
+TEST_F(ThickJointAnalysis, CurveFactorPoints) {
+    struct Point {
+        float radius, x, y, value;  // radius in inches; 0 = the point is not used
+    };
+    struct Row {
+        float ri, ro, li, lo;
+        Point first, second, third;
+        const char* what;
+    };
+    const Row rows[] = {
+        {0.9375f, 0.5f, 1, 1, {1.09375f, 3.5f, 0.324074f, 1.51370f}, {0.65625f, 2.1f, 0.194444f, 1.10378f},
+         {1.09375f, 3.5f, 0.324074f, 1.21963f}, "two knuckles of two radii"},
+        {0, 0.9375f, 0, 1, {1.09375f, 3.5f, 0.333333f, 1.22333f}, {}, {}, "outer knuckle only"},
+        {0.9375f, 0, 1, 0, {1.09375f, 3.5f, 0.327103f, 1.51794f}, {1.09375f, 3.5f, 0.327103f, 1.22084f}, {},
+         "inner knuckle only"},
+    };
+    for (const bool si : {false, true}) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.what) + (si ? " SI" : " US"));
+            COMPONENT_WORKAREA_BLOCK = {};
+            Joint j;
+            j.to = 0.375f;
+            j.Eo = 27e6f;
+            j.ri = r.ri, j.ro = r.ro, j.li = r.li, j.lo = r.lo;
+            if (si) j = j.si();
+            j.run();
+            const float length = si ? 25.4f : 1.0f;
+            EXPECT_NEAR(w(tjw::kCurveThickness), 0.3125f * length, 1e-5f * length);
+            auto expect_point = [&](int radius, int x, int y, int value, const Point& p) {
+                EXPECT_NEAR(w(radius), p.radius * length, 1e-5f * length) << radius;
+                EXPECT_NEAR(w(x), p.x, 1e-5f) << x;
+                EXPECT_NEAR(w(y), p.y, 2e-6f) << y;
+                EXPECT_NEAR(w(value), p.value, 2e-5f) << value;
+            };
+            expect_point(tjw::kCurveRadius, tjw::kCurveX, tjw::kCurveY, tjw::kCurveValue, r.first);
+            expect_point(tjw::kSecondRadius, tjw::kSecondX, tjw::kSecondY, tjw::kSecondValue, r.second);
+            expect_point(tjw::kThirdRadius, tjw::kThirdX, tjw::kThirdY, tjw::kThirdValue, r.third);
         }
     }
 }

@@ -344,4 +344,27 @@ TEST(ThickJointReport, ShippedMetricExample) {
     ASSERT_NE(first, shown.end());
     ASSERT_GE(shown.end() - first, static_cast<long>(expected.size()));
     EXPECT_EQ(std::vector<std::string>(first, first + static_cast<long>(expected.size())), expected);
+
+    // Curve-factor page, equal knuckles ri = ro = 33 mm, Rb - Ra = 174 mm (hand calculation):
+    // as designed t = 11: r + t/2 = 33 + 5.5 = 38.5, r/t = 3.5, 38.5/174 = 0.2213;
+    // corroded t = 8: 33 + 4 = 37, 37/8 = 4.625, 37/174 = 0.2126.
+    std::vector<std::string> curve;
+    for (const std::string& line : lines)
+        if (line.find(" r + t/2 ") == 0 || line.find(" r / t ") == 0 || line.find(" r / (Rb - Ra) ") == 0 ||
+            (line.find(" Joint thickness ") == 0 && !curve.empty() && curve.size() % 4 == 1))
+        {
+            const std::string text = line.substr(0, line.find('\t'));
+            curve.push_back(text.substr(0, text.find_last_not_of(' ') + 1));
+        }
+    const std::vector<std::string> shown_curve = {
+        " r + t/2 .......................... r         38.50 mm",
+        " Joint thickness .................. t         11.00 mm",
+        " r / t ............................           3.5000",
+        " r / (Rb - Ra) ....................           0.2213",
+        " r + t/2 .......................... r         37.00 mm",
+        " Joint thickness .................. t         8.00 mm",
+        " r / t ............................           4.6250",
+        " r / (Rb - Ra) ....................           0.2126",
+    };
+    EXPECT_EQ(curve, shown_curve);
 }
