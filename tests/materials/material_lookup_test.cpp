@@ -249,7 +249,9 @@ TEST_F(MaterialLookup, AFallbackNeverExceedsTheMaterialsOwnAllowableStress) {
         CURRENT_COMPONENT() = c.family;
         const float value = look(prop::kAllowable, 1127, c.temperature).value();
         EXPECT_NEAR(value, c.expected, c.tolerance) << c.family << " " << c.units;
-        if (c.family != 3) EXPECT_LE(value, c.units == 1 ? 12700.0f : 87.563f) << c.family << " " << c.units;
+        if (c.family != 3) {
+            EXPECT_LE(value, c.units == 1 ? 12700.0f : 87.563f) << c.family << " " << c.units;
+        }
     }
     EXPECT_EQ(count(";2047;"), 0);
     // Under ASME the material's own value, without a report.

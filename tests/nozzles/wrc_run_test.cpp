@@ -273,7 +273,9 @@ TEST_F(WrcRun, AllowableLoadSearchScalesTheLoads) {
             const float P = r.sign * section(wrcres::kP) / u.force, ML = r.sign * section(wrcres::kML) / u.moment;
             EXPECT_NEAR(ML / P, 10.0f, 1e-3f);
             // One pass: P = 10,000 x 0.9999 x allowable/2241.7 psi.
-            if (r.one_pass) EXPECT_NEAR(P, 10000.0f * 0.9999f * allowable / (2241.7f * u.stress), 30.0f);
+            if (r.one_pass) {
+                EXPECT_NEAR(P, 10000.0f * 0.9999f * allowable / (2241.7f * u.stress), 30.0f);
+            }
             else EXPECT_GT(P, 10000.0f);
             EXPECT_FALSE(has(186, kNozzle));
             EXPECT_FALSE(has(msg::kLoopLimit, kNozzle));

@@ -268,7 +268,9 @@ TEST_F(ChartRun, ShippedChartRecordsAreTheTablesTheGradesName) {
     }
     // Every other record ships empty: HA-1 (Type 304) and HA-3 (Type 304L) too.
     for (int n = 1; n <= cr::kRecords; ++n)
-        if (n != 1 && n != 2 && n != 12 && n != 14) EXPECT_EQ(record(n).curves, 0) << n;
+        if (n != 1 && n != 2 && n != 12 && n != 14) {
+            EXPECT_EQ(record(n).curves, 0) << n;
+        }
     // The chart words of the shipped grades name these records.
     const std::pair<int, int> words[] = {{1109, 102}, {1403, 101}, {1126, 202}, {1407, 204}};
     for (const auto& [material, chart] : words) {
