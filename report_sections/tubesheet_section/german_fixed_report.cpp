@@ -5,11 +5,16 @@
 
 #include "common/component_store.h"
 #include "common/report_data.h"
+#include "common/run_control.h"
 #include "common/tubesheet_rim_results.h"
 #include "report/line_output.h"
 #include "report_sections/nozzles_supports/page_frame.h"
 
 namespace {
+
+// The pressures of the German-code calculation are held in bar (kg/cm2) under
+// AD 2000 and in the stress unit under the other code families.
+const char* pressure_label() { return CODE_FAMILY() == 3.0f ? "D00L43" : "D00L28"; }
 
 // The shared heading of both tubesheets when they are alike (24 characters).
 constexpr std::int64_t kTubesheetLabelOffset = 13680;
@@ -79,20 +84,20 @@ void thermal_page(FramePage& page, std::string_view destination) {
     page.value("E00L1100", w(162));
     page.value("E00L1100", w(161));
     page.value("E00L7700", std::fabs(w(42)));
-    for (int word : {43, 44}) value_or_dash(page, std::fabs(w(word)) > 0.0f, "E00A2200", w(word), "D00L43");
+    for (int word : {43, 44}) value_or_dash(page, std::fabs(w(word)) > 0.0f, "E00A2200", w(word), pressure_label());
     page.value("E00L1100", 100.0f * w(116));
     page.show(destination, "B_DN0058");
 }
 
 void pressure_page(FramePage& page, std::string_view destination) {
     const float thermal = w(44);
-    page.value_unit("E00A2200", w(127), "D00L43");
-    if (thermal > 0.0f) page.value_unit("E00A2200", thermal, "D00L43");
+    page.value_unit("E00A2200", w(127), pressure_label());
+    if (thermal > 0.0f) page.value_unit("E00A2200", thermal, pressure_label());
     else page.literal("S00L01-");
-    page.value_unit("E00A2200", w(126), "D00L43");
-    if (thermal < 0.0f) page.value_unit("E00A2200", thermal, "D00L43");
+    page.value_unit("E00A2200", w(126), pressure_label());
+    if (thermal < 0.0f) page.value_unit("E00A2200", thermal, pressure_label());
     else page.literal("S00L01-");
-    for (int word : {213, 214, 215, 87, 129, 88, 128, 36}) page.value_unit("E00A2200", w(word), "D00L43");
+    for (int word : {213, 214, 215, 87, 129, 88, 128, 36}) page.value_unit("E00A2200", w(word), pressure_label());
     page.value_unit("E00A0000", w(25), "D00L01");
     page.label("D00L01");
     page.value("E00L1100", w(19));
@@ -152,7 +157,7 @@ void rim_page(FramePage& page, std::string_view destination) {
 void joint_page(FramePage& page, std::string_view destination, const std::string& heading) {
     page.text("W00L24", heading);
     for (int word : {185, 154, 51}) page.value_unit("E00A4100", w(word), "D00L01");
-    page.value_unit("E00A4100", w(92), "D00L43");
+    page.value_unit("E00A4100", w(92), pressure_label());
     page.value("E00L2200", w(52));
     value_or_dash(page, positive_or_nan(w(14)), "E00L2200", w(14), "");
     page.value("E00L2200", w(53));

@@ -24,13 +24,16 @@ namespace {
 using Fields = std::vector<std::string>;
 
 struct FixedFixture : PageFixture {
+    float held_family = CODE_FAMILY();
     explicit FixedFixture(int units = 2) : PageFixture({"B_DN"}) {
         B_LINEM(units);
         UNIT_SYSTEM() = static_cast<float>(units);
         for (int word = 1; word <= 600; ++word) COMPONENT_WORKAREA(word) = 0.0f;
         TS_PARAMETER_RESULTS_BLOCK = {};
         RTF_FLAG = 0;
+        CODE_FAMILY() = 3.0f;  // AD 2000: pressures in bar
     }
+    ~FixedFixture() { CODE_FAMILY() = held_family; }
     std::string field(const std::string& key, std::size_t n) const {
         const CapturedPage* p = page(key);
         if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
@@ -170,4 +173,22 @@ TEST(GermanFixedReport, ShippedExampleUnderDesignCode2) {
         if (k != "PB" && k != "CB") shown.push_back(k);
     ASSERT_GE(shown.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 7), keys);
+}
+
+// The calculation holds its pressures in bar under AD 2000 and in the stress
+// unit under the other code families (CODAP: 1 N/mm2 = 10 bar); the label
+// follows, as the value is shown as held.
+TEST(GermanFixedReport, PressureLabelByCodeFamily) {
+    struct Case {
+        float family;
+        std::string shown;
+    };
+    for (const Case& c : {Case{3, "10 bar"}, Case{2, "10 N/mm2"}, Case{4, "10 N/mm2"}}) {
+        FixedFixture f;
+        CODE_FAMILY() = c.family;
+        COMPONENT_WORKAREA(127) = 10.0f;
+        B_FXTSRD("DO ", 3, 11, 0);
+        EXPECT_EQ(f.field("B_DN0059", 1), c.shown) << c.family;
+        CODE_FAMILY() = 3.0f;
+    }
 }
