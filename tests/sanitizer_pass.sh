@@ -95,11 +95,11 @@ main_build="$(cd "$2" && pwd)"
 build="$source_dir/build-sanitize"
 flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow"
 
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$source_dir" -B "$build" -G Ninja -DQEL_HOST_ONLY=ON \
-    -DQEL_STAGED_INSTALL_DIR="$main_build/install" -DCMAKE_BUILD_TYPE=None \
-    -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-fi
+# Configured on every pass, so a build folder left by an earlier pass takes
+# the flags above and not the ones it was made with.
+cmake -S "$source_dir" -B "$build" -G Ninja -DQEL_HOST_ONLY=ON \
+  -DQEL_STAGED_INSTALL_DIR="$main_build/install" -DCMAKE_BUILD_TYPE=None \
+  -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 cmake --build "$build" >/dev/null
 
 runs="$(mktemp -d "${TMPDIR:-/tmp}/qel-sanitize-XXXXXX")"

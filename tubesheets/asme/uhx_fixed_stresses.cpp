@@ -23,6 +23,10 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 constexpr std::int64_t kDefaultScanPoints = 50;
+constexpr std::int64_t kMaxScanPoints = 100000;
+constexpr float kScanLoop = 86.0f;  // loop code of message 2002
+bool SCAN_LIMIT_REPORTED = false;   // message 2002 sent in this run
+const RunReset reset_scan_limit{[] { SCAN_LIMIT_REPORTED = false; }};
 
 UhxFixedWork& work() { return UHX_FIXED_WORK; }
 float& rec(int word) { return UHX_REC(word); }
@@ -131,8 +135,17 @@ void kettle_stresses(double shell_load) {
 }  // namespace
 
 std::int64_t uhx_scan_points(float item1030) {
-    const auto n = static_cast<std::int64_t>(item1030);
-    return n > 0 ? n : kDefaultScanPoints;
+    const std::int64_t n = whole_number(item1030);
+    if (n <= 0) return kDefaultScanPoints;
+    if (n > kMaxScanPoints) {
+        // A longer scan would not end in a run's time; the finer scan adds nothing.
+        if (!SCAN_LIMIT_REPORTED) {
+            SCAN_LIMIT_REPORTED = true;
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kScanLoop, static_cast<float>(kMaxScanPoints), 0.0f, 0.0f);
+        }
+        return kMaxScanPoints;
+    }
+    return n;
 }
 
 bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {

@@ -463,7 +463,7 @@ bool Calculation::setup() {
     const float R = W(tfs::kShellOutside) / 2.0f;
     float chart_temperature = W(tfs::kShellDesignTemperature);
     if (UNIT_SYSTEM() >= 2.0f) chart_temperature = chart_temperature * 1.8f + 32.0f;
-    const std::int64_t shell_number = static_cast<std::int64_t>(shell);
+    const std::int64_t shell_number = whole_number(shell);
     for (int c = 0; c < 2; ++c) {
         const float t = L(c == 0 ? 108 : 113);
         float A = t > 0.0f ? 0.125f / (R / t) : 0.0f;

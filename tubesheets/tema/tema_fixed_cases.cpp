@@ -12,6 +12,7 @@
 #include "common/run_control.h"
 #include "common/tema_fixed_section.h"
 #include "common/tubesheet_results.h"
+#include "common/whole_number.h"
 #include "engine/services/message_recorder.h"
 #include "engine/services/rounding.h"
 #include "tubesheets/tema/differential_expansion.h"
@@ -97,7 +98,7 @@ void tema_fixed_side_setup(TemaFixedCall& call, TemaFixedSide& side) {
 
     // TEMA RCB-7.11 minimum, less 3/16 in where the tubesheet type or class
     // allows it.
-    std::int64_t tema_class = static_cast<std::int64_t>(layout(lw::kTemaClass));
+    std::int64_t tema_class = whole_number(layout(lw::kTemaClass));
     const float allowances = layout(lw::kTubesheetShellAllowance) + layout(lw::kTubesheetTubeAllowance);
     float minimum = 0.0f;
     B_TSMINT(tema_class, allowances, W(tfs::kTubeOd), minimum);
