@@ -271,7 +271,9 @@ char welded_stress_page(std::string_view destination, std::int64_t page_number) 
     page.text("W00L24", state.title.view());
     kilo_moment(page);
     for (int word : {222, 223, 292}) page.value("E00L2200", moment(word));
-    page.value("E00L2200", w(272) / 1000.0f);
+    // The section modulus in thousands keeps three significant digits (some
+    // in3 would print as 0.01).
+    page.significant("E00L2200", w(272) / 1000.0f);
     // Seating, operating and test ratios, each beside its own limit.
     for (int word : {273, 297, 274, 227, 183, 329}) page.value("E00L2200", w(word));
     page.value_unit("E00A0000", w(247), "D00L34");

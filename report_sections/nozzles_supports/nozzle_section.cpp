@@ -186,11 +186,11 @@ void neck_page(std::string_view destination, std::int64_t nozzle, const NozzleTe
     page.value("E00L2200", cylinder(dcb::kTestSafetyFactor));
     page.value_unit("E00A4200", cylinder(dcb::kOutsideDiameter), "D00L01");
     page.value("E00L2200", cylinder(dcb::kJointEfficiency));
-    page.value_unit("E00A2200", cylinder(dcb::kCorrosion), "D00L01");
-    page.value_unit("E00A2200", cylinder(dcb::kMillTolerance), "D00L01");
-    page.value_unit("E00A2200", cylinder(dcb::kRequiredThickness), "D00L01");
-    page.value_unit("E00A2200", cylinder(dcb::kRequiredThicknessAtTest), "D00L01");
-    page.value_unit("E00A2200", cylinder(dcb::kThickness), "D00L01");
+    // Allowances and walls keep three significant digits: 0.0403 in would
+    // print as 0.04.
+    for (const int word : {dcb::kCorrosion, dcb::kMillTolerance, dcb::kRequiredThickness,
+                           dcb::kRequiredThicknessAtTest, dcb::kThickness})
+        page.significant_unit("E00A2200", cylinder(word), "D00L01");
     page.show(destination, "B_DN0012");
 }
 
@@ -219,10 +219,10 @@ void data_page(std::string_view destination, std::int64_t pad, const NozzleTexts
     page.value_unit("E00L2200", word(rsec::kPressure2), side_pressure_label());
     page.value("E00L2200", word(rsec::kSafety));
     page.value("E00L2200", word(rsec::kSafety2));
-    page.value_unit("E00A2200", word(rsec::kVesselTolerance), "D00L01");
-    page.value_unit("E00A2200", cylinder(dcb::kMillTolerance), "D00L01");
-    page.value_unit("E00A2200", word(rsec::kVesselWall), "D00L01");
-    page.value_unit("E00A2200", word(rsec::kNozzleWall), "D00L01");
+    page.significant_unit("E00A2200", word(rsec::kVesselTolerance), "D00L01");
+    page.significant_unit("E00A2200", cylinder(dcb::kMillTolerance), "D00L01");
+    page.significant_unit("E00A2200", word(rsec::kVesselWall), "D00L01");
+    page.significant_unit("E00A2200", word(rsec::kNozzleWall), "D00L01");
     page.value_unit("E00A2200", word(rsec::kVesselOutside), "D00L01");
     page.value_unit("E00A2200", word(rsec::kNozzleOutside), "D00L01");
     page.value_unit("E00A2200", word(rsec::kVesselInside), "D00L01");

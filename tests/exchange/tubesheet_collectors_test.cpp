@@ -230,8 +230,8 @@ TEST_F(TubesheetCollectors, TheSummaryPageShowsTheExpansionJointOfTheTubesheetCa
         const Lines expected = {
             line(" TUBESHEET SUMMARY"),
             line(std::string(79, '-')),
-            line(std::string(" Shell expansion joint of the tubesheet calculation      unit of lengths: ") + c.unit, '{', 75),
-            line(""),
+            line(std::string(" Expansion joint sized by the tubesheet calculation      unit of lengths: ") + c.unit, '{', 75),
+            line(" (sized where shell and tube thermal strains differ by more than 0.0005)"),
             value_line(" Base diameter of the joint ................. D", "600"),
             value_line(" Convolution width .......................... w", "20"),
             value_line(" Convolution height ......................... r", "40"),

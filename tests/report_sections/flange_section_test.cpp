@@ -373,6 +373,25 @@ TEST(FlangeSection, WeldedFlangeCourse) {
     EXPECT_EQ(ring.fields[17], "(20)");
 }
 
+// The welded flange's section modulus W and moment of inertia in thousands
+// keep three significant digits: W = 5.68 in3 is 0.00568 (two decimals would
+// print 0.01), I = 205 in4 is 0.205, 40 000 is 40 (trailing zeros dropped).
+TEST(FlangeSection, WeldedFlangeThousandsKeepThreeSignificantDigits) {
+    struct Case {
+        float modulus, inertia;
+        const char *shown_modulus, *shown_inertia;
+    };
+    for (const Case& c : {Case{5.68f, 205.0f, "0.00568", "0.205"}, Case{40000.0f, 40000.0f, "40", "40"}}) {
+        FlangeFixture f(1);
+        FlangeFixture::flange(17, 23, {{270, 23.0f}, {272, c.modulus}, {265, c.inertia}});
+        B_OFLGS("DO ");
+        const CapturedPage* stresses = f.page("B_DN0032");
+        ASSERT_NE(stresses, nullptr);
+        EXPECT_EQ(f.field(*stresses, 7), c.shown_modulus) << c.modulus;
+        EXPECT_EQ(f.field(*stresses, 18), c.shown_inertia) << c.inertia;
+    }
+}
+
 // Form 8 of the welded types: the figure and limit of a1 + a2 by type, w301 =
 // a1 + a2, no di x p for the types 14 and 15. s1 = 10 mm, a1 = 8 mm, a2 = 7 mm:
 // a1 + a2 = 15, 1.4 s1 = 14, 2 s1 = 20; stored w302 = 33, w303 = 12000,

@@ -359,6 +359,38 @@ TEST(NozzleSection, NeckPageAsWritten) {
     }
 }
 
+// Allowances and walls keep three significant digits where two decimals
+// would hide them: c1 = 12.5 % of a 0.322 in wall is 0.0403 in (not 0.04),
+// the vessel's c1 0.0197 in (not 0.02), the corrosion allowance 0.125 in;
+// in mm 0.5 and 1.5 stay as they are.
+TEST(NozzleSection, AllowancesAndWallsKeepThreeSignificantDigits) {
+    struct Case {
+        int units;
+        float mill, vessel_c1, nozzle_wall, corrosion;
+        const char *mill_shown, *vessel_c1_shown, *wall_shown, *corrosion_shown;
+    };
+    const Case cases[] = {
+        {1, 0.0403f, 0.0197f, 0.322f, 0.125f, "0.0403 in", "0.0197 in", "0.322 in", "0.125 in"},
+        {2, 0.5f, 1.5f, 8.18f, 3.0f, "0.5 mm", "1.5 mm", "8.18 mm", "3 mm"},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        B_LINEM(c.units);
+        UNIT_SYSTEM() = UNIT_SYSTEM_SLOT() = static_cast<float>(c.units);
+        ZMAT(61) = 1.0f;
+        // The neck's cylinder record starts after word 80: c2 is word 13, c1 word 32.
+        store_reinforcement(91, {{80 + 32, c.mill}, {80 + 13, c.corrosion}, {52, c.vessel_c1}, {50, c.nozzle_wall}});
+        B_ONOZ("DO ", 1);
+        const CapturedPage* neck = f.page("B_DN0012");
+        const CapturedPage* data = f.page("B_DN0019");
+        EXPECT_EQ(field(neck, 13), c.corrosion_shown) << c.units;
+        EXPECT_EQ(field(neck, 14), c.mill_shown) << c.units;
+        EXPECT_EQ(field(data, 19), c.vessel_c1_shown) << c.units;
+        EXPECT_EQ(field(data, 20), c.mill_shown) << c.units;
+        EXPECT_EQ(field(data, 22), c.wall_shown) << c.units;
+    }
+}
+
 // The design and test pressures of pages 1 and 2: the reinforcement and the
 // neck's wall rule keep them as the side holds them, and the pages show them
 // as stored under that unit's label: 150 psi, 1.5 N/mm2, and under design
