@@ -307,6 +307,30 @@ TEST_F(GermanTubesheet, ExpansionJointByInputItem) {
     }
 }
 
+// A joint set up without a material takes the AD 2000 default plate only
+// under that code family; under the others the design code's plate default
+// (ASME 1109, CODAP 2203, EN 24000), never an AD 2000 number.
+TEST_F(GermanTubesheet, JointWithoutMaterialTakesTheCodeFamilysPlate) {
+    struct Case {
+        float family, code, material;
+    };
+    const float held_family = CODE_FAMILY(), held_code = DESIGN_CODE();
+    for (const Case& c : {Case{3, 3, 3049}, Case{1, 1, 1109}, Case{2, 2, 2203}, Case{4, 4, 24000}}) {
+        use(Units::kSi);
+        fixed(40, 10);
+        CODE_FAMILY() = c.family;
+        DESIGN_CODE() = c.code;
+        P(60) = len(700);
+        P(61) = 0.0f;
+        P(63) = len(3);
+        RAW_INPUT(1376) = 2;
+        calculate();
+        EXPECT_EQ(P(61), c.material) << c.family;
+    }
+    CODE_FAMILY() = held_family;
+    DESIGN_CODE() = held_code;
+}
+
 // Kind 2: given stay tubes above the bundle's tubes are cut to the bundle
 // (message 849); the shell-side force on the design circle,
 // pi x 500^2 / 4 x 10 bar / 10 = 196,350 N, shared by 400 tubes: 490.87 N.

@@ -15,6 +15,7 @@
 #include "engine/services/rounding.h"
 #include "expansion_joints/german_code_joint.h"
 #include "flanges/flange_sections.h"
+#include "materials/design_basis.h"
 #include "materials/design_factors.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
@@ -38,6 +39,16 @@ constexpr float kDefaultJointMaterial = 3049.0f;
 constexpr std::int64_t kMaterialLoopCode = 61;
 
 int rw(int record, int w) { return ts_record_word(record, w); }
+
+// The joint's material when none is given: the AD 2000 default plate under
+// that code family; under the others the design code's own plate default (the
+// shell's row), so that an ASME run never looks up an AD 2000 number.
+float default_joint_material() {
+    if (CODE_FAMILY() == 3.0f) return kDefaultJointMaterial;
+    std::int64_t material = 0;
+    B_DEFVAL(1, material, DESIGN_CODE());
+    return material > 0 ? static_cast<float>(material) : kDefaultJointMaterial;
+}
 
 enum class Q { kNone, kLength, kArea, kFourth, kStress, kPressure, kForce, kTemperature, kDelta, kPerDegree };
 
@@ -530,7 +541,7 @@ void Calculation::expansion_joint() {
         joint = false;
     }
     if (joint) {
-        if (!(P(61) > 0.0f)) P(61) = kDefaultJointMaterial;
+        if (!(P(61) > 0.0f)) P(61) = default_joint_material();
         // The joint set-up takes the run's units (pressure in the input unit).
         float outside = P(60) / mm, wall = P(63) / mm;
         B_EJSETUP((Da - sM) / mm, outside, P(61), wall, FLANGE_INPUT(64), pS / metric_rule::to_bar(),
