@@ -1,13 +1,21 @@
-// TS_DIFFEXP: the temperature-case block of the fixed-tubesheet calculation,
-// 4-byte words counted from 1 (B_TSDIFX and B_TSFIX write it; the report page
-// of the temperature cases and the thick expansion joint read it), and the
-// four diameters that the thick expansion joint design hands to the
+// TS_DIFFEXP: the temperature-case block of the fixed-tubesheet calculation
+// as the thick expansion joint and its report read it, 4-byte words counted
+// from 1. It is not a block of its own: it is the operating-case table
+// (common/operating_case_table.h) from its case rows on, word 1 being the
+// tube temperature of entry 1: words 1-13 tube and 14-26 shell metal
+// temperatures, 27-39 tube-side and 40-52 shell-side pressures of the 13
+// entries (45 and 46: operating cases 3 and 4), 53-56 the design words,
+// 57-66 and 67-76 the expansion differences and differential expansions of
+// operating cases 1-10, 77-108 the equivalent pressures P_d of operating
+// cases 1-4 (a 2 x 4 table each, condition fastest). One storage, so what
+// B_TSDIFX and the TEMA cases write is what the joint reads. The struct also
+// holds the four diameters that the thick expansion joint design hands to the
 // fixed-tubesheet calculation. Values in the run's units.
 #pragma once
 
 #include <cstdint>
 
-#include "common/fixed_array.h"
+#include "common/operating_case_table.h"
 
 constexpr int kTsDiffexpWords = 108;
 
@@ -27,7 +35,6 @@ inline constexpr int table_word(int base, int column, int selector) {
 }  // namespace tsdx
 
 struct TsDiffexpBlock {
-    Array1<float, kTsDiffexpWords> w;
     // Written by the thick expansion joint design.
     float shell_inside_diameter = 0;           // Ds - 2 ts
     float corroded_shell_inside_diameter = 0;  // Ds - 2 (ts - E) of the latest corroded design
@@ -36,4 +43,6 @@ struct TsDiffexpBlock {
 };
 extern TsDiffexpBlock TS_DIFFEXP_BLOCK;
 
-inline float& TS_DIFFEXP(std::int64_t word) { return TS_DIFFEXP_BLOCK.w(word); }
+// Word `word` (1..108) of the view; a word outside it reads a scratch word of
+// the table's own fault handling.
+float& TS_DIFFEXP(std::int64_t word);

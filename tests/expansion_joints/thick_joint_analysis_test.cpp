@@ -106,6 +106,7 @@ protected:
         CylinderRun::SetUp();
         COMPONENT_WORKAREA_BLOCK = {};
         TS_DIFFEXP_BLOCK = {};
+        OPERATING_CASE_TABLE = {};
     }
 };
 

@@ -36,6 +36,7 @@ struct JointFixture : PageFixture {
             master_array(a)(130) = 0.0f;
         }
         TS_DIFFEXP_BLOCK = {};
+        OPERATING_CASE_TABLE = {};
         for (int item : {1105, 1383, 1398, 1661}) RAW_INPUT(item) = 0.0f;
     }
     std::int64_t run(std::string_view destination = "DO ") {

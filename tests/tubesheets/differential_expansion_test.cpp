@@ -8,6 +8,7 @@
 #include "common/component_master.h"
 #include "common/operating_case_table.h"
 #include "common/raw_input.h"
+#include "common/ts_diffexp.h"
 #include "common/tubesheet_results.h"
 #include "pressure_parts/cylinder_fixture.h"
 #include "tubesheets/tema/differential_expansion.h"
@@ -118,6 +119,39 @@ TEST_F(DifferentialExpansion, OperatingCasePressuresSi) {
         EXPECT_FLOAT_EQ(OPERATING_CASE_TABLE.tube_modulus(3), 0.195f);
         EXPECT_NEAR(OPERATING_CASE_TABLE.differential_expansion(3), 3.5601f, 1e-4f);
     }
+}
+
+// The temperature-case words the thick expansion joint and its report read
+// are the table's own: operating case 3 (entry 6) gives tube and shell
+// temperatures at words 6 and 19, its shell-side pressure (the joint's
+// pressure of load case 5) at word 45, case 4's at 46; the differential
+// expansion of case 1 at word 67; the equivalent pressure P_d of condition i,
+// TEMA case j, operating case n at word 76 + i + 2 (j - 1) + 8 (n - 1).
+TEST_F(DifferentialExpansion, TemperatureCaseWordsAreTheTablesOwn) {
+    RAW_INPUT(1) = 1;
+    operating(1, 300, 200);
+    operating(3, 350, 150, 40, 120);
+    operating(4, 320, 180, 0, 130);
+    float shell = 0, tube = 0;
+    B_TSDIFX(shell, tube, 70.0f, 192.0f);
+    OCT_PD(1, 1, 1) = 11.0f;
+    OCT_PD(2, 2, 1) = 21.0f;
+    OCT_PD(1, 1, 3) = 31.0f;
+    OCT_PD(2, 4, 4) = 44.0f;
+    EXPECT_EQ(TS_DIFFEXP(6), 350.0f);
+    EXPECT_EQ(TS_DIFFEXP(19), 150.0f);
+    EXPECT_EQ(TS_DIFFEXP(32), 40.0f);
+    EXPECT_EQ(TS_DIFFEXP(45), 120.0f);
+    EXPECT_EQ(TS_DIFFEXP(46), 130.0f);
+    // 6.7 x 130 - 6.9 x 230 = -716: DeltaL = 716 x 192 / 10^6 = 0.137472 in.
+    EXPECT_NEAR(TS_DIFFEXP(67), 0.137472f, 1e-6f);
+    EXPECT_EQ(TS_DIFFEXP(77), 11.0f);
+    EXPECT_EQ(TS_DIFFEXP(80), 21.0f);
+    EXPECT_EQ(TS_DIFFEXP(93), 31.0f);
+    EXPECT_EQ(TS_DIFFEXP(108), 44.0f);
+    // Written through the view, read in the table.
+    TS_DIFFEXP(14) = 99.0f;
+    EXPECT_EQ(OPERATING_CASE_TABLE.shell_temperature(1), 99.0f);
 }
 
 // The governing case: tubes 300 / shell 200 in case 2 (difference 100),
