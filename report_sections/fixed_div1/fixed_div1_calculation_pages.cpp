@@ -3,6 +3,3 @@
 // The UHX-13 steps of the controlling load case, geometry to tube stresses:
 // not written yet.
 void fx_calculation_pages_first() {}
-
-// Joint load to channel stresses, ended by a component break: not written yet.
-void fx_calculation_pages_second() {}

@@ -68,6 +68,8 @@ struct FixedDiv1Words {
     FixedText<26> shell_delta_text;       // delta-s
     FixedText<56> shell_pressure_text;    // shell-side pressure term
     FixedText<14> allowable_text;         // allowable of the tubesheet stress
+    FixedText<14> shell_allowable_text;   // allowable of the shell stress (set by its page)
+    FixedText<14> channel_allowable_text; // allowable of the channel stress (set by its page)
     FixedText<24> mean_temperature_text;  // T*
     FixedText<14> gamma_b_text;           // gamma-b
     FixedText<4> sketch_letter;           // attachment sketch, "a)" to "l)"

@@ -39,12 +39,31 @@ using Words = std::initializer_list<std::pair<int, float>>;
 
 const FixedDiv1Words& words() { return FIXED_DIV1_WORDS; }
 
+// The pages the report's entry and applicability stretch write; the later
+// stretches follow them.
+bool frame_key(const std::string& key) {
+    return key.rfind("B_IM", 0) == 0 || key == "B_MB0145" || key == "B_MA0156" || key == "B_MA0152";
+}
+// An outline up to its last page of the frame: the headings after it belong
+// to the later stretches' pages.
+Strings frame_part(Strings outline) {
+    auto last = std::find_if(outline.rbegin(), outline.rend(), frame_key);
+    outline.erase(last.base(), outline.end());
+    return outline;
+}
+
 struct Div1Fixture : PageFixture {
     std::string results = run.work + "RUN.ZTR";
 
     // units: 1 US customary, 2 SI. A fixed unit under design code 1 whose
     // report options leave the page-pair counter at -1 (item 331 not 2).
+    std::vector<std::int64_t> counters;  // the page-pair counter as each page was written
+
     explicit Div1Fixture(int units = 2) : PageFixture({"B_IM", "B_MB", "B_MA"}) {
+        set_form_page_observer([this](std::string_view action, std::string_view key, std::string_view stream) {
+            pages.push_back({std::string(action), std::string(key), stream_fields(stream)});
+            counters.push_back(FIXED_DIV1_WORDS.page_counter);
+        });
         B_LINEM(units);
         UNIT_SYSTEM() = static_cast<float>(units);
         RTF_FLAG = 0;
@@ -82,9 +101,25 @@ struct Div1Fixture : PageFixture {
         return trimmed_field(p->fields[n - 1]);
     }
     // The pages of this report's keys as the .ZTO shows them, with "PB" for
-    // each heading.
+    // each heading, up to the last of them.
     Strings outline() const {
-        return zto_outline(run.zto_lines(), {"B_MB0145", "B_MA0156", "B_MA0152"});
+        return frame_part(zto_outline(run.zto_lines(), {"B_MB0145", "B_MA0156", "B_MA0152"}));
+    }
+    // The keys of the frame's pages.
+    Strings frame_keys() const {
+        Strings out;
+        for (const std::string& k : keys())
+            if (frame_key(k)) out.push_back(k);
+        return out;
+    }
+    // The page-pair counter as the frame left it: as its last page saw it,
+    // or, when it wrote none, before the one step that precedes the first
+    // page of the later stretches.
+    std::int64_t frame_counter() const {
+        for (std::size_t i = pages.size(); i-- > 0;)
+            if (frame_key(pages[i].key)) return counters[i];
+        if (counters.empty()) return -99;
+        return counters.front() == 0 ? 1 : counters.front() - 1;
     }
 };
 
@@ -159,7 +194,7 @@ TEST(FixedDiv1Report, SetNeverStoredWritesNoPage) {
     RAW_INPUT(331) = 2;
     B_FXTSR1("DO ", 11, 0);
     const std::size_t first = f.pages.size();
-    EXPECT_EQ(f.keys(), (Strings{"B_IM0001", "B_IM0011", "B_MB0145"}));
+    EXPECT_EQ(f.frame_keys(), (Strings{"B_IM0001", "B_IM0011", "B_MB0145"}));
     B_FXTSR1("DO ", 11, 0);
     EXPECT_EQ(f.pages.size(), first);
     EXPECT_EQ(ZARR19(24), 2.0f);
@@ -378,12 +413,13 @@ TEST(FixedDiv1Report, TitleAndSketchPages) {
         Strings keys;
         for (const std::string& k : c.outline)
             if (k != "PB") keys.push_back(k);
-        EXPECT_EQ(f.keys(), keys) << c.rtf << " " << c.config;
-        EXPECT_EQ(zto_outline(f.run.zto_lines(), {"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012", "B_IM0013"}),
+        EXPECT_EQ(f.frame_keys(), keys) << c.rtf << " " << c.config;
+        EXPECT_EQ(frame_part(zto_outline(f.run.zto_lines(),
+                                         {"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012", "B_IM0013"})),
                   c.outline)
             << c.rtf << " " << c.config << " " << c.option;
         // -1 + 1 = 0 without a heading; 1 + 1 = 2 gives one and returns to 0.
-        EXPECT_EQ(words().page_counter, 0);
+        EXPECT_EQ(f.frame_counter(), 0) << c.rtf << " " << c.config << " " << c.option;
         if (keys.empty()) continue;
         const std::string title_of_both(bvos_at(13680, 24));
         EXPECT_EQ(f.field("B_IM0001", 1), trimmed_field(title_of_both));
@@ -404,7 +440,7 @@ TEST(FixedDiv1Report, TitleNamesTheTubesheetWhenTheyDiffer) {
     B_FXTSR1("DO ", 12, 1);
     ASSERT_NE(f.page("B_IM0001"), nullptr);
     EXPECT_EQ(f.field("B_IM0001", 1), trimmed_field(std::string(frame_component_name(12))));
-    EXPECT_EQ(f.keys().back(), "B_IM0012");
+    EXPECT_EQ(f.frame_keys().back(), "B_IM0012");
 }
 
 // ---- applicability pages ----
@@ -434,7 +470,7 @@ TEST(FixedDiv1Report, AttachmentPage) {
             ZARR16(10) = c.c;
             ZDIMI(9) = c.leg;
             B_FXTSR1("DO ", 11, 0);
-            ASSERT_EQ(f.keys(), Strings{"B_MB0145"}) << c.units;
+            ASSERT_EQ(f.frame_keys(), Strings{"B_MB0145"}) << c.units;
             Strings got;
             for (const std::string& field : f.page("B_MB0145")->fields) got.push_back(trimmed_field(field));
             EXPECT_EQ(got, c.fields) << c.units;
@@ -453,7 +489,7 @@ TEST(FixedDiv1Report, NoApplicabilityPageWithoutItsCondition) {
     ZTYP(1) = 60.0f;   // a two-diameter shell, but not a fixed unit
     EXCHANGER_TYPE() = 2.0f;
     B_FXTSR1("DO ", 11, 0);
-    EXPECT_TRUE(f.pages.empty());
+    EXPECT_TRUE(f.frame_keys().empty());
     EXPECT_EQ(words().two_diameter_page, 0);
 }
 
@@ -494,10 +530,10 @@ TEST(FixedDiv1Report, ConicalChannelPage) {
         }
         B_FXTSR1("DO ", c.tubesheet, 1);
         if (!c.page) {
-            EXPECT_TRUE(f.pages.empty()) << c.tubesheet << " " << c.front_material;
+            EXPECT_TRUE(f.frame_keys().empty()) << c.tubesheet << " " << c.front_material;
             continue;
         }
-        ASSERT_EQ(f.keys(), Strings{"B_MA0156"});
+        ASSERT_EQ(f.frame_keys(), Strings{"B_MA0156"});
         Strings got;
         for (const std::string& field : f.page("B_MA0156")->fields) got.push_back(trimmed_field(field));
         EXPECT_EQ(got, c.fields) << c.units << " " << c.tubesheet;
@@ -566,7 +602,7 @@ TEST(FixedDiv1Report, PagePairHeadings) {
         ZTYP(2) = 25.0f;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.outline(), c.outline) << c.option;
-        EXPECT_EQ(words().page_counter, 0);
+        EXPECT_EQ(f.frame_counter(), 0);
     }
 }
 

@@ -1,0 +1,298 @@
+// The second half of the fixed-tubesheet calculation pages (ASME VIII-1
+// UHX-13) of the controlling load case: the tube-to-tubesheet joint load,
+// tube buckling, the shell stresses, the channel stresses of configuration
+// a, the optional tubesheet displacement, then a component break. Every
+// value is the one the analysis stored for the tubesheet and result set
+// (COMPONENT_WORKAREA, read by the report's entry), in the run's units.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/vocabularies.h"
+#include "common/tube_joint.h"
+#include "common/whole_number.h"
+#include "report/output_markers.h"
+#include "report_sections/fixed_div1/fixed_div1_pages.h"
+#include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+
+namespace {
+
+FixedDiv1Words& W = FIXED_DIV1_WORDS;
+
+// Markers of an exceeded allowable: 80-character texts of B_BVOS, shown to
+// the width of their field.
+constexpr std::int64_t kShellOverDesignAllowable = 12;
+constexpr std::int64_t kChannelOverDesignAllowable = 13;
+constexpr std::int64_t kShellOverLimit = 34;     // S_PS,s, or the membrane allowable
+constexpr std::int64_t kChannelOverLimit = 35;   // S_PS,c
+constexpr std::int64_t kTubeOverAllowable = 70;  // also the buckling marker
+// The reduced-shell-diameter label: an 80-character text of B_BVOD, of which
+// the pages show 22 characters.
+constexpr std::int64_t kReducedDiameterLabel = 36;
+constexpr std::int64_t kReducedDiameterWidth = 22;
+
+// The allowable load of the tube-to-tubesheet weld, as the weld sizing
+// leaves it in array 27 of COMPONENT_MASTER.
+constexpr int kWeldLoadSlot = 39;
+
+constexpr float kDesignCases = 3.0f;  // load cases 1-3 are the design cases
+constexpr int kMinimumCandidates = 4;
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+float digit() { return static_cast<float>(W.paragraph); }
+bool operating_case() { return w(uxr::kGovCase) > kDesignCases; }
+
+std::string_view bvos_marker(std::int64_t text, std::int64_t width) { return bvos_at((text - 1) * 80, width); }
+
+// A marker field of 79 characters when `exceeded`, else a single blank.
+void marker_or_blank(FramePage& page, bool exceeded, std::int64_t text) {
+    if (exceeded) page.text("W00L79", bvos_marker(text, 79));
+    else page.literal("B01");
+}
+
+// The value and its label, or "-" in one text field when `shown` is false.
+void value_or_dash(FramePage& page, bool shown, std::string_view code, float v, std::string_view label) {
+    if (!shown) page.dash();
+    else if (label.empty()) page.value(code, v);
+    else page.value_unit(code, v, label);
+}
+
+// The reduced shell diameter with its label when the analysis applied the
+// reduction, else two blank text fields.
+void reduced_diameter_rows(FramePage& page) {
+    const float reduced = w(uxr::kReducedB);
+    if (reduced > 0.0f) {
+        page.text("W00L22", VOCAB_BVOD.text.view().substr((kReducedDiameterLabel - 1) * 80, kReducedDiameterWidth));
+        page.value_unit("E00A8200", reduced, "D00L01");
+    } else {
+        page.text("W00L01", " ");
+        page.text("W00L01", " ");
+    }
+}
+
+// Tube-to-tubesheet joint load against the smallest of the four allowable
+// joint loads that apply: the weld's allowable load, the weld sizing's
+// joint strength for the tube-joint option, and the two loads of the
+// expanded-joint tables for the joint type and load case. A candidate of 0
+// does not apply; with none applying there is no allowable load to show.
+void joint_load_page(FramePage& page) {
+    fx_page_step();
+    std::int64_t joint_type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
+    if (joint_type <= 0) joint_type = 1;
+    joint_type = std::min<std::int64_t>(joint_type, kJointColumns);
+    const std::int64_t column = whole_number(TJD_COLUMN_OF(joint_type));
+    std::int64_t load_case = whole_number(w(uxr::kGovCase));
+    if (load_case == 0) load_case = 1;
+    const float option = RAW_INPUT(1054);
+
+    const float weld_load = ZARR28(kWeldLoadSlot);
+    float strength_load = 0.0f;
+    if (option == 1.0f)
+        strength_load = JOINT_LOAD_LIMITS(load_case <= 3 ? jll::kFullStrength : jll::kFactoredFullStrength);
+    else if (option == 2.0f)
+        strength_load = JOINT_LOAD_LIMITS(load_case <= 3 ? jll::kPartialStrength : jll::kFactoredPartialStrength);
+    const float first_table = TJD_FIRST_LIMITED(load_case, column);
+    const float second_table = TJD_SECOND_LIMITED(load_case, column);
+
+    const float candidates[kMinimumCandidates] = {weld_load, strength_load, first_table, second_table};
+    bool any = false;
+    float allowable = 0.0f;
+    for (float candidate : candidates) {
+        if (candidate == 0.0f) continue;
+        allowable = any ? std::min(allowable, candidate) : candidate;
+        any = true;
+    }
+
+    page.value("E00L1100", digit());
+    page.value("E00L1100", digit());
+    page.value_unit("E00A0000", w(uxr::kWtMaxCopy), "D00L33");
+    page.value("E00L1100", digit());
+    value_or_dash(page, weld_load > 0.0f, "E00A0000", weld_load, "D00L33");
+    value_or_dash(page, strength_load > 0.0f, "E00A0000", strength_load, "D00L33");
+    value_or_dash(page, first_table > 0.0f, "E00A0000", first_table, "D00L33");
+    page.value_unit("E00A0000", second_table, "D00L33");
+    value_or_dash(page, any, "E00A0000", allowable, "D00L33");
+    page.show(W.destination.view(), "B_MA0144");
+}
+
+// Buckling length of the tubes and the factor of safety.
+void buckling_parameters_page(FramePage& page) {
+    fx_page_step();
+    page.value("E00L2200", ZARR25(comp::kTubes));
+    page.value_unit("E00A8200", ZARR31(comp::kTubes), "D00L01");
+    page.value_unit("E00A8200", ZARR26(comp::kTubes), "D00L01");
+    page.value_unit("E00A8200", w(uxr::kRt), "D00L01");
+    page.value("E00L8800", w(uxr::kFtSl));
+    page.value("E00L8800", w(uxr::kCtBuck));
+    page.value("E00L8800", w(uxr::kFtoTerm));
+    value_or_dash(page, w(uxr::kFs) > 0.0f, "E00L8800", w(uxr::kFs), "");
+    page.show(W.destination.view(), "B_MA0142");
+}
+
+// The most compressive tube stress against the allowable buckling stress;
+// a form the analysis did not use (0) shows "-". Both forms 0 means no
+// allowable: no tube is compressed, or the analysis could not make the
+// check (no tube yield strength at temperature, its warning 2027); the
+// page then claims no exceedance against an allowable of 0.
+void buckling_check_page(FramePage& page) {
+    fx_page_step();
+    const float euler = w(uxr::kStbEuler), johnson = w(uxr::kStbJohnson);
+    const float allowable = std::max(euler, johnson);
+    const bool checked = euler != 0.0f || johnson != 0.0f;
+    const float compressive = w(uxr::kSigmaTc);
+    page.value("E00L1100", digit());
+    value_or_dash(page, euler != 0.0f, "E00A0200", euler, "D00L48");
+    value_or_dash(page, johnson != 0.0f, "E00A0200", johnson, "D00L48");
+    page.value("E00L1100", digit());
+    page.value_unit("E00A0200", compressive, "D00L48");
+    page.value_unit("E00A0200", std::fabs(compressive), "D00L48");
+    value_or_dash(page, checked, "E00A0200", allowable, "D00L48");
+    if (checked && compressive < 0.0f && allowable < std::fabs(compressive))
+        page.text("W00L80", bvos_marker(kTubeOverAllowable, 80));
+    else
+        page.literal("B01");
+    page.show(W.destination.view(), "B_MA0143");
+}
+
+// The allowable of a shell or channel stress: 1.5 S in a design case where
+// no elastic-plastic recheck applies, else S_PS as 3 S or 2 Sy by its
+// governing term.
+struct Allowable {
+    float value;
+    const char* text;
+    const char* key;
+};
+Allowable stress_allowable(float elastic_plastic_factor, float sps, float governing_term, float design_allowable,
+                           const char* const (&keys)[3]) {
+    if (operating_case() || elastic_plastic_factor != 1.0f)
+        return governing_term == 2.0f ? Allowable{sps, "2*Sy", keys[0]} : Allowable{sps, "3*S", keys[1]};
+    return {design_allowable, "1.5*S", keys[2]};
+}
+
+// Shell membrane stress (or the four membrane stresses of a shell of two
+// diameters) after the reduced-shell-diameter page; one heading step for
+// the pair.
+void shell_membrane_pages(FramePage& page) {
+    fx_page_step();
+    if (w(uxr::kReducedB) > 0.0f) {
+        page.value("E00L2200", w(uxr::kReductionP));
+        page.value_unit("E00A8200", w(uxr::kReducedB), "D00L01");
+        page.show(W.destination.view(), "B_MB0141");
+    }
+    if (W.two_diameter_shell == 1) {
+        for (int word : {uxr::kSigma1, uxr::kSigmaK1, uxr::kSigmaK2, uxr::kSigmaLc})
+            page.value_unit("E00A0200", w(word), "D00L48");
+        page.show(W.destination.view(), "B_AC0145");
+        return;
+    }
+    const float membrane = w(uxr::kSigmaSm), membrane_allowable = w(uxr::kSigmaSmAll);
+    page.value_unit("E00A0200", membrane, "D00L48");
+    reduced_diameter_rows(page);
+    // The factor the analysis applied to Ss: 1 where the array holds none.
+    const float membrane_factor = ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f;
+    page.value("E00L3300", membrane_factor);
+    page.value_unit("E00A0200", std::fabs(membrane), "D00L48");
+    page.value_unit("E00A0200", membrane_allowable, "D00L48");
+    // The compressive check of the full shell wall, only when that stress
+    // is compressive.
+    const float full_wall = w(uxr::kSigmaSmMain);
+    if (full_wall < 0.0f) {
+        page.value_unit("E00A0200", std::fabs(full_wall), "D00L48");
+        page.value_unit("E00A0200", w(uxr::kSsb), "D00L48");
+    } else {
+        page.dash();
+        page.dash();
+    }
+    marker_or_blank(page, std::fabs(membrane) > membrane_allowable, kShellOverLimit);
+    page.show(W.destination.view(), "B_MA0033");
+}
+
+// Shell membrane, bending and total stress against its allowable.
+void shell_total_page(FramePage& page) {
+    fx_page_step();
+    static constexpr const char* kKeys[3] = {"EQUATION00158", "EQUATION00159", "EQUATION00160"};
+    const Allowable allowable = stress_allowable(w(uxr::kFactS), w(uxr::kSpsS), w(uxr::kShellLabel),
+                                                 w(uxr::kSigmaSAll), kKeys);
+    W.shell_allowable_text.assign(formula_text(allowable.text, allowable.key, 14));
+    const float total = w(uxr::kSigmaS);
+    page.value_unit("E00A0200", w(uxr::kSigmaSm), "D00L48");
+    reduced_diameter_rows(page);
+    page.text("W00L56", W.shell_pressure_text.view());
+    page.value_unit("E00A0200", w(uxr::kSigmaSb), "D00L48");
+    page.value_unit("E00A0200", total, "D00L48");
+    page.text("W00L14", W.shell_allowable_text.view());
+    page.value_unit("E00A0200", total, "D00L48");
+    page.value_unit("E00A0200", allowable.value, "D00L48");
+    if (operating_case()) marker_or_blank(page, w(uxr::kSpsS) < std::fabs(total), kShellOverLimit);
+    else marker_or_blank(page, std::fabs(total) > allowable.value, kShellOverDesignAllowable);
+    page.show(W.destination.view(), "B_MA0150");
+}
+
+// Configuration a: the coefficients of a conical channel (head type 25),
+// then the channel stresses against their allowable, under one heading step.
+void channel_pages(FramePage& page) {
+    fx_page_step();
+    const bool cone = W.front_cone == 1 || W.rear_cone == 1;
+    if (cone) {
+        // C0 to C4 of the cone, as the analysis stored them (arrays 7-11).
+        for (int n = 7; n <= 11; ++n) page.value("E00L4400", UHX_CONE_DATA(n, W.side, W.result_set));
+        page.show(W.destination.view(), "B_MA0157");
+    }
+    static constexpr const char* kKeys[3] = {"EQUATION00161", "EQUATION00162", "EQUATION00163"};
+    const Allowable allowable = stress_allowable(w(uxr::kFactC), w(uxr::kSpsC), w(uxr::kChannelLabel),
+                                                 w(uxr::kSigmaCAll), kKeys);
+    W.channel_allowable_text.assign(formula_text(allowable.text, allowable.key, 14));
+    const float total = w(uxr::kSigmaC);
+    page.value_unit("E00A0200", w(uxr::kSigmaCm), "D00L48");
+    page.value_unit("E00A0200", w(uxr::kSigmaCb), "D00L48");
+    page.value_unit("E00A0200", total, "D00L48");
+    page.text("W00L14", W.channel_allowable_text.view());
+    page.value_unit("E00A0200", total, "D00L48");
+    page.value_unit("E00A0200", allowable.value, "D00L48");
+    if (operating_case()) marker_or_blank(page, w(uxr::kSpsC) < std::fabs(total), kChannelOverLimit);
+    else marker_or_blank(page, std::fabs(total) > allowable.value, kChannelOverDesignAllowable);
+    const bool radial = W.radial_option == 2;
+    const char* key = cone ? (radial ? "B_MA0162" : "B_MA0158") : (radial ? "B_MA0161" : "B_MA0041");
+    page.show(W.destination.view(), key);
+}
+
+// Axial displacement of the tubesheet with the smallest and the largest Ft.
+void displacement_page(FramePage& page) {
+    fx_page_step();
+    page.text("W00L01", W.config_letter.view());
+    page.value("E00L0000", w(uxr::kGovCase));
+    page.value("E00L8800", w(uxr::kQ3));
+    page.value_unit("E00A2300", w(uxr::kPe), "D00L28");
+    page.value("F00L3300", w(uxr::kXa));
+    page.value("E00L8800", w(uxr::kFtMin));
+    page.value("E00L8800", w(uxr::kFtMax));
+    page.value("E00L0000", w(uxr::kCt));
+    page.value("E00L4400", w(uxr::kZwTerm));
+    page.value("E00L4400", w(uxr::kZdTerm));
+    page.value_unit("E00A4400", w(uxr::kW1), "D00L01");
+    page.value_unit("E00A4400", w(uxr::kW2), "D00L01");
+    page.value_unit("E00A4400", w(uxr::kWMax), "D00L01");
+    page.show(W.destination.view(), "B_MB0143");
+}
+
+}  // namespace
+
+void fx_calculation_pages_second() {
+    FramePage page;
+    joint_load_page(page);
+    buckling_parameters_page(page);
+    buckling_check_page(page);
+    shell_membrane_pages(page);
+    shell_total_page(page);
+    if (W.config_letter.view() == "a") channel_pages(page);
+    if (RAW_INPUT(1719) == 2.0f) displacement_page(page);
+    write_component_break();
+}
