@@ -417,10 +417,11 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         bool floating_head_flange;  // rear tubesheet flange at a floating head: its own pages
         Lines main;        // the main-component section's breaks
     };
-    // The fixed example's code report (the code result governs: no data
-    // pages) writes none of its built pages: no RTF title, no attachment,
-    // conical-channel or two-diameter page, and its heading rhythm starts at
-    // -1, so it adds no heading either; the U-tube
+    // The fixed example's code report (the code result governs: no
+    // tubesheet data pages of the section itself) writes its data pages
+    // B_MB0048, B_MB0049, B_MB0104 and B_MB0050 with its heading rhythm
+    // starting at -1: one heading, before B_MB0104; no RTF title,
+    // attachment, conical-channel or two-diameter page; the U-tube
     // report is followed by a break; the floating-head reports of front and
     // rear (the kettle's rear head code is above 50) by a break each, with a
     // page break after the front.
@@ -443,7 +444,7 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     const Lines no_bundle_main = joined({four_pages, head, head});
     // The saddles of the fixed and U-tube examples hold with their first width
     // now that the saddle plate's yield strength (Table Y-1) is in the set.
-    const Example examples[] = {{"BEM_CS", bundle, true, false, {}, 4, false, bem},
+    const Example examples[] = {{"BEM_CS", bundle, true, false, {kPage}, 4, false, bem},
                                 {"BEU_CS", bundle, true, false, {kComponent}, 4, false, beu},
                                 {"AES_CS", bundle, true, true, floating, 4, true, aes},
                                 {"AKT_CS", kettle, true, false, floating, 5, true, akt},

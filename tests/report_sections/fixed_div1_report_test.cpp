@@ -82,9 +82,19 @@ struct Div1Fixture : PageFixture {
         return trimmed_field(p->fields[n - 1]);
     }
     // The pages of this report's keys as the .ZTO shows them, with "PB" for
-    // each heading.
+    // each heading; the data pages before them step the same counter.
     Strings outline() const {
-        return zto_outline(run.zto_lines(), {"B_MB0145", "B_MA0156", "B_MA0152"});
+        return zto_outline(run.zto_lines(), {"B_MB0048", "B_MB0049", "B_MB0104", "B_MB0152", "B_MB0153", "B_MB0050",
+                                             "B_MB0145", "B_MA0156", "B_MA0152"});
+    }
+    // The keys of the pages the entry and the applicability stretch write.
+    Strings frame_keys() const {
+        const Strings own = {"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012", "B_IM0013",
+                             "B_MB0145", "B_MA0156", "B_MA0152"};
+        Strings k;
+        for (const std::string& key : keys())
+            if (std::find(own.begin(), own.end(), key) != own.end()) k.push_back(key);
+        return k;
     }
 };
 
@@ -159,7 +169,7 @@ TEST(FixedDiv1Report, SetNeverStoredWritesNoPage) {
     RAW_INPUT(331) = 2;
     B_FXTSR1("DO ", 11, 0);
     const std::size_t first = f.pages.size();
-    EXPECT_EQ(f.keys(), (Strings{"B_IM0001", "B_IM0011", "B_MB0145"}));
+    EXPECT_EQ(f.frame_keys(), (Strings{"B_IM0001", "B_IM0011", "B_MB0145"}));
     B_FXTSR1("DO ", 11, 0);
     EXPECT_EQ(f.pages.size(), first);
     EXPECT_EQ(ZARR19(24), 2.0f);
@@ -366,7 +376,7 @@ TEST(FixedDiv1Report, TitleAndSketchPages) {
                           {1, 3, 1, {"B_IM0001", "B_IM0012"}},
                           {1, 4, 1, {"B_IM0001", "B_IM0013"}},
                           {1, 0, 1, {"B_IM0001"}},
-                          {0, 2, 2, {}},
+                          {0, 2, 2, {"PB"}},  // the heading stands before the first data page
                           {0, 2, 1, {}}};
     for (const Case& c : cases) {
         Div1Fixture f;
@@ -378,12 +388,15 @@ TEST(FixedDiv1Report, TitleAndSketchPages) {
         Strings keys;
         for (const std::string& k : c.outline)
             if (k != "PB") keys.push_back(k);
-        EXPECT_EQ(f.keys(), keys) << c.rtf << " " << c.config;
-        EXPECT_EQ(zto_outline(f.run.zto_lines(), {"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012", "B_IM0013"}),
-                  c.outline)
-            << c.rtf << " " << c.config << " " << c.option;
+        EXPECT_EQ(f.frame_keys(), keys) << c.rtf << " " << c.config;
+        // Up to the first data page, which has no heading of its own.
+        Strings outline = zto_outline(f.run.zto_lines(), {"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012",
+                                                          "B_IM0013", "B_MB0048"});
+        outline.erase(std::find(outline.begin(), outline.end(), "B_MB0048"), outline.end());
+        EXPECT_EQ(outline, c.outline) << c.rtf << " " << c.config << " " << c.option;
         // -1 + 1 = 0 without a heading; 1 + 1 = 2 gives one and returns to 0.
-        EXPECT_EQ(words().page_counter, 0);
+        // Then the data pages B_MB0049, B_MB0104 and B_MB0050 take it to 1.
+        EXPECT_EQ(words().page_counter, 1);
         if (keys.empty()) continue;
         const std::string title_of_both(bvos_at(13680, 24));
         EXPECT_EQ(f.field("B_IM0001", 1), trimmed_field(title_of_both));
@@ -404,7 +417,7 @@ TEST(FixedDiv1Report, TitleNamesTheTubesheetWhenTheyDiffer) {
     B_FXTSR1("DO ", 12, 1);
     ASSERT_NE(f.page("B_IM0001"), nullptr);
     EXPECT_EQ(f.field("B_IM0001", 1), trimmed_field(std::string(frame_component_name(12))));
-    EXPECT_EQ(f.keys().back(), "B_IM0012");
+    EXPECT_EQ(f.frame_keys().back(), "B_IM0012");
 }
 
 // ---- applicability pages ----
@@ -434,7 +447,7 @@ TEST(FixedDiv1Report, AttachmentPage) {
             ZARR16(10) = c.c;
             ZDIMI(9) = c.leg;
             B_FXTSR1("DO ", 11, 0);
-            ASSERT_EQ(f.keys(), Strings{"B_MB0145"}) << c.units;
+            ASSERT_EQ(f.frame_keys(), Strings{"B_MB0145"}) << c.units;
             Strings got;
             for (const std::string& field : f.page("B_MB0145")->fields) got.push_back(trimmed_field(field));
             EXPECT_EQ(got, c.fields) << c.units;
@@ -453,7 +466,7 @@ TEST(FixedDiv1Report, NoApplicabilityPageWithoutItsCondition) {
     ZTYP(1) = 60.0f;   // a two-diameter shell, but not a fixed unit
     EXCHANGER_TYPE() = 2.0f;
     B_FXTSR1("DO ", 11, 0);
-    EXPECT_TRUE(f.pages.empty());
+    EXPECT_TRUE(f.frame_keys().empty());
     EXPECT_EQ(words().two_diameter_page, 0);
 }
 
@@ -494,10 +507,10 @@ TEST(FixedDiv1Report, ConicalChannelPage) {
         }
         B_FXTSR1("DO ", c.tubesheet, 1);
         if (!c.page) {
-            EXPECT_TRUE(f.pages.empty()) << c.tubesheet << " " << c.front_material;
+            EXPECT_TRUE(f.frame_keys().empty()) << c.tubesheet << " " << c.front_material;
             continue;
         }
-        ASSERT_EQ(f.keys(), Strings{"B_MA0156"});
+        ASSERT_EQ(f.frame_keys(), Strings{"B_MA0156"});
         Strings got;
         for (const std::string& field : f.page("B_MA0156")->fields) got.push_back(trimmed_field(field));
         EXPECT_EQ(got, c.fields) << c.units << " " << c.tubesheet;
@@ -552,11 +565,18 @@ TEST(FixedDiv1Report, PagePairHeadings) {
         float option;
         Strings outline;
     };
-    // Counter 1: the entry's step heads the first page (1 + 1 = 2), the
-    // attachment page takes it to 1, the two-diameter page to 2: a heading.
-    // Counter -1: 0 at entry, 1 at the attachment page, 2 at the last page.
-    const Case cases[] = {{2, {"PB", "B_MB0145", "B_MA0156", "PB", "B_MA0152"}},
-                          {1, {"B_MB0145", "B_MA0156", "PB", "B_MA0152"}}};
+    // Counter 1: the entry's step heads the first page (1 + 1 = 2); counter
+    // -1: 0 at entry. Then the same: the data pages (a shell of two
+    // diameters) step it five times from 0 (B_MB0048 none), a heading at the
+    // second and the fourth; the attachment page takes it to 2: a heading;
+    // the two-diameter page to 1.
+    const Strings data = {"B_MB0048", "B_MB0049", "PB", "B_MB0153", "B_MB0104", "PB", "B_MB0152", "B_MB0050"};
+    auto with_data = [&](Strings head) {
+        head.insert(head.end(), data.begin(), data.end());
+        for (const char* k : {"PB", "B_MB0145", "B_MA0156", "B_MA0152"}) head.push_back(k);
+        return head;
+    };
+    const Case cases[] = {{2, with_data({"PB"})}, {1, with_data({})}};
     for (const Case& c : cases) {
         Div1Fixture f;
         ZDIMI(slot::kExchanger) = c.option;
@@ -566,7 +586,7 @@ TEST(FixedDiv1Report, PagePairHeadings) {
         ZTYP(2) = 25.0f;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.outline(), c.outline) << c.option;
-        EXPECT_EQ(words().page_counter, 0);
+        EXPECT_EQ(words().page_counter, 1);
     }
 }
 
@@ -633,8 +653,11 @@ TEST(FixedDiv1Report, ShippedExampleShowsTheAttachmentPage) {
         if (line == "[Section End]") break;
         s = e + 2;
     }
+    // The attachment page follows the data pages.
+    const auto attachment = std::find(lines.begin(), lines.end(), " TUBESHEET ATTACHMENT TO THE SHELL");
+    ASSERT_NE(attachment, lines.end());
+    EXPECT_EQ(lines.front(), start);
     const Strings expected = {
-        start,
         " TUBESHEET ATTACHMENT TO THE SHELL",
         std::string(79, '-'),
         " Attachment sketch .........................................  c)",
@@ -643,6 +666,6 @@ TEST(FixedDiv1Report, ShippedExampleShowsTheAttachmentPage) {
         " Weld dimension ................................ c            0.0 in",
         " Fillet weld leg ...............................              0.0 in",
     };
-    ASSERT_GE(lines.size(), expected.size());
-    EXPECT_EQ(Strings(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    ASSERT_GE(lines.end() - attachment, static_cast<std::ptrdiff_t>(expected.size()));
+    EXPECT_EQ(Strings(attachment, attachment + static_cast<std::ptrdiff_t>(expected.size())), expected);
 }
