@@ -340,7 +340,7 @@ TEST(FixedDiv1DataPages, BothConditionsPageAndShownDiameter) {
     };
     const Case cases[] = {
         {"no flange diameter: A", 11, 0, 0, 1, "31.5 in", false},
-        {"front tubesheet, element 49: its ZOD", 11, 40.0f, 0, 1, "40.0 in", true},
+        {"front tubesheet, element 49: its ZOD", 11, 40.0f, 0, 1, "41.0 in", true},
         {"front tubesheet, element 50 alone: A", 11, 0, 40.0f, 1, "31.5 in", true},
         {"rear tubesheet, element 50: its ZOD; uncorroded set", 12, 0, 40.0f, 2, "42.0 in", true},
     };
@@ -349,7 +349,7 @@ TEST(FixedDiv1DataPages, BothConditionsPageAndShownDiameter) {
         DataFixture::analysis(c.tubesheet == 11 ? (c.set_word == 2 ? 120 : 15) : (c.set_word == 2 ? 121 : 16), us);
         ZARR31(c.tubesheet + 4) = c.set_word;
         ZTKS(c.tubesheet) = 1.625f;
-        ZOD(11) = 40.0f;
+        ZOD(11) = 41.0f;  // not the flange-derived diameter itself
         ZOD(12) = 42.0f;
         ZARR18(49) = c.derived_front;
         ZARR18(50) = c.derived_rear;

@@ -408,17 +408,18 @@ TEST_F(TubesheetSection, DerivedThicknessesAndAreaCode) {
     }
 }
 
-// With the routines themselves (none of these writes a page here) the
-// section's own output is its breaks: one after the front data pages, one
-// after the front code report (a joint follows), none after the
-// thick-joint report (its status is 1 while it reads no section). The code
-// report's entry heads its first page (report option 3 starts its page pair
-// at 1): that heading is written before the break.
+// With the routines themselves (none of these writes a page here: the
+// fixture stages no form family) the section's own output is its breaks:
+// one after the front data pages, one after the front code report (a joint
+// follows), none after the thick-joint report (its status is 1 while it
+// reads no section). The heading that the code report's entry writes
+// (report option 3 starts its page pair at 1) goes with its first data
+// page, which has no form here, so no page break stands before the break.
 TEST(TubesheetSectionRealRoutines, BreaksOnly) {
     PageFixture f;
     tubesheet_report_routines() = {};
     apply(Unit{.rules = 3, .joint_type = 196, .joint_material = 5});
     store_sections({11, 15, 16});
     B_OTSHT("DO ");
-    EXPECT_EQ(output(f), (Lines{"break", "page", "break"}));
+    EXPECT_EQ(output(f), (Lines{"break", "break"}));
 }
