@@ -1,5 +1,335 @@
-#include "report_sections/fixed_div1/fixed_div1_pages.h"
+// The data pages of the fixed-tubesheet report: the materials, temperatures
+// and properties of tubesheet, shell, tubes and channel; the channel and the
+// shell band; the cladding; the two cylinders of a shell of two diameters;
+// the diameters and thicknesses of both conditions or of the one printed;
+// tubes, gaskets, joint and pressures. Every value is the analysis's own
+// word of the printed result set, shown without a conversion (code 00):
+// moduli in full, expansion coefficients stored per degree and shown x1E6,
+// pressures in the stress unit the analysis holds them in.
+#include <cstdint>
+#include <string_view>
+#include <utility>
 
-// Materials and design data, shell and channel, tubes and the result set
-// shown: not written yet.
-void fx_data_pages() {}
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/two_diameter_shell_data.h"
+#include "common/vocabularies.h"
+#include "report_sections/fixed_div1/fixed_div1_pages.h"
+#include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/main_components/section_pattern.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+
+namespace {
+
+FixedDiv1Words& W = FIXED_DIV1_WORDS;
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+float item(std::int64_t id) { return RAW_INPUT(id); }
+
+// The analysis keeps the tubesheet outside diameter A in the word it takes
+// from the tubesheet's flange data.
+constexpr int kOutsideDiameter = uxr::kFlangeWord56;
+// KJ of a unit without an expansion joint.
+constexpr float kNoJointRigidity = 1.0e20f;
+// Expansion coefficients are stored per degree and shown in 1E-6 per degree.
+constexpr float kPerMillion = 1.0e6f;
+
+// Vocabulary records: the note of a tubesheet colder than its design
+// temperature (B_BVOD), the titles of the two result sets and the two
+// cladding texts chosen by input item 1118 (B_BVOS, 4-character texts 13
+// and 14).
+constexpr std::int64_t kColderThanDesignNote = 33;
+constexpr std::int64_t kCorrodedSetTitle = 61;
+constexpr std::int64_t kUncorrodedSetTitle = 62;
+constexpr std::int64_t kCladdingTextOption2 = 388;
+constexpr std::int64_t kCladdingTextOther = 389;
+
+void temperature(FramePage& page, float v) { page.value_unit("E00A1100", v, "D00L11"); }
+void stress(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L48"); }
+void modulus(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L48"); }
+void expansion(FramePage& page, float v) { page.value("E00L8800", v * kPerMillion); }
+void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
+// A length that is not given (0, negative or not a number) shows "-".
+void length_or_dash(FramePage& page, float v) {
+    if (v > 0.0f) length(page, v);
+    else page.dash();
+}
+void pressure(FramePage& page, float v) { page.value_unit("E00A13000", v, "D00L28"); }
+
+bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f; }
+bool clad() { return ZMAT(W.material_index) != 0.0f && ZTKS(W.material_index) > 0.0f; }
+
+// The display words. Up to the last design case (row 4) the properties
+// stand at the design temperatures, after it at the mean metal temperatures
+// of the case; input item 156 = 2 keeps the design temperatures throughout.
+// A governing row that is not a number counts as a later case.
+void display_words() {
+    const bool design_properties = item(156) == 2.0f;
+    Array1<float, 4>& t = W.property_temperature;
+    if (!(w(uxr::kGovCase) <= 4.0f)) {
+        t(fxtemp::kTubesheet) = w(uxr::kTd);
+        t(fxtemp::kTubes) = design_properties ? w(uxr::kTubeDesignTemp) : w(uxr::kTubeMetal);
+        t(fxtemp::kShell) = design_properties ? w(uxr::kShellTemp) : w(uxr::kShellMetal);
+        t(fxtemp::kChannel) = design_properties ? w(uxr::kTubeSideTemp) : w(uxr::kChannelMetalOperating);
+    } else {
+        t(fxtemp::kTubesheet) = w(uxr::kTsTemp);
+        t(fxtemp::kTubes) = w(uxr::kTubeDesignTemp);
+        t(fxtemp::kShell) = w(uxr::kShellTemp);
+        t(fxtemp::kChannel) = w(uxr::kTubeSideTemp);
+    }
+    if (design_properties) t(fxtemp::kTubesheet) = w(uxr::kTsTemp);
+
+    // Array 30, element 9 (front) or 10 (rear): the cladding's allowable
+    // stress over the tubesheet's, at most 1.
+    W.cladding_ratio = ZARR31(W.tubesheet - 2);
+
+    // A tubesheet whose outside diameter its flange gives shows that one.
+    W.shown_diameter = w(kOutsideDiameter);
+    if (W.tubesheet == comp::kFrontTubesheet && ZARR18(49) > 0.0f) W.shown_diameter = ZOD(comp::kFrontTubesheet);
+    if (W.tubesheet == comp::kRearTubesheet && ZARR18(50) > 0.0f) W.shown_diameter = ZOD(comp::kRearTubesheet);
+}
+
+// Materials, temperatures and properties; written under the heading of the
+// title page.
+void materials_page(FramePage& page) {
+    const Array1<float, 4>& t = W.property_temperature;
+    page.text("W00L24", W.heading.view());
+    page.text("W00L01", W.config_letter.view());
+    page.value("E00L0000", w(uxr::kGovCase));
+
+    page.text("W00L60", W.name(fxname::kTubesheet));
+    temperature(page, t(fxtemp::kTubesheet));
+    temperature(page, w(uxr::kTPrime));
+    stress(page, "E00A0200", w(uxr::kTubesheetAllowable));
+    expansion(page, w(uxr::kAlphaTsDesign));
+    modulus(page, w(uxr::kTubesheetModulus));
+    expansion(page, w(uxr::kAlphaPrime));
+    page.value("E00L2200", w(uxr::kNu));
+    // A later case whose tubesheet runs colder than its design temperature
+    // still takes the design properties: the note says so.
+    const float row = w(uxr::kGovCase);
+    const bool colder = !(row <= 3.0f) && item(156) != 2.0f && w(uxr::kTd) < w(uxr::kTsTemp);
+    if (colder) page.text("W00L46", bvod_text(kColderThanDesignNote));
+    else page.text("W00L01", " ");
+
+    page.text("W00L60", W.name(fxname::kShell));
+    temperature(page, t(fxtemp::kShell));
+    temperature(page, w(uxr::kShellMetalMean));
+    stress(page, "E00A0200", w(uxr::kShellAllowableMain));
+    expansion(page, w(uxr::kShellAlpha));
+    modulus(page, w(uxr::kEsMain));
+    temperature(page, w(uxr::kShellMetal));
+    page.value("E00L2200", w(uxr::kNuS));
+    expansion(page, w(uxr::kAlphaS));
+
+    page.text("W00L60", W.name(fxname::kTubes));
+    temperature(page, t(fxtemp::kTubes));
+    temperature(page, w(uxr::kTubeMetal));
+    stress(page, "E00A0200", w(uxr::kTubeAllowable));
+    stress(page, "E00A0200", w(uxr::kTubeAllowableAtTs));
+    modulus(page, w(uxr::kEtCase));
+    modulus(page, w(uxr::kTubeModulusAtTs));
+    page.value("E00L2200", w(uxr::kNuT));
+    expansion(page, w(uxr::kAlphaT));
+    stress(page, "E00A0200", w(uxr::kTubeYield));
+
+    page.text("W00L60", W.name(fxname::kChannel));
+    temperature(page, t(fxtemp::kChannel));
+    temperature(page, w(uxr::kChannelMetalMean));
+    page.show(W.destination.view(), "B_MB0048");
+}
+
+// The rest of the channel and the shell band; with both result sets printed
+// the stresses take one decimal in SI.
+void channel_band_page(FramePage& page, bool both_sets) {
+    fx_page_step();
+    const std::string_view code = both_sets ? "E00A1100" : "E00A0200";
+    stress(page, code, w(uxr::kChannelAllowable));
+    expansion(page, w(uxr::kAlphaChannelMetal));
+    modulus(page, w(uxr::kEc));
+    page.value("E00L2200", w(uxr::kNuC));
+    const std::string_view band = W.name(fxname::kBand);
+    if (band.find_first_not_of(' ') == std::string_view::npos) page.dash();
+    else page.text("W00L60", band);
+    if (w(uxr::kBandAllowable) > 0.0f) stress(page, code, w(uxr::kBandAllowable));
+    else page.dash();
+    expansion(page, w(uxr::kBandAlphaCopy));
+    expansion(page, w(uxr::kBandAlpha));
+    page.show(W.destination.view(), both_sets ? "B_MB0053" : "B_MB0049");
+}
+
+// The kettle shell cylinder and the reducer of a shell of two diameters, at
+// the shell's temperatures. With both result sets printed the allowable
+// stress shown is the shell's.
+void two_diameter_materials_page(FramePage& page, bool both_sets) {
+    fx_page_step();
+    struct Cylinder {
+        int component, allowable, expansion, modulus, poisson;
+    };
+    const Cylinder cylinders[2] = {
+        {comp::kKettleShell, tds::kLargeAllowable, tds::kLargeExpansion, tds::kLargeModulus, tds::kLargePoisson},
+        {comp::kKettleReducer, tds::kConeAllowable, tds::kConeExpansion, tds::kConeModulus, tds::kConePoisson}};
+    for (const Cylinder& c : cylinders) {
+        page.text("W00L60", section_material_name(ZMAT(c.component)).view());
+        temperature(page, W.property_temperature(fxtemp::kShell));
+        temperature(page, w(uxr::kShellMetal));
+        stress(page, "E00A0200", both_sets ? w(uxr::kShellAllowableMain) : TWO_DIAMETER_SHELL(c.allowable));
+        expansion(page, TWO_DIAMETER_SHELL(c.expansion));
+        modulus(page, TWO_DIAMETER_SHELL(c.modulus));
+        page.value("E00L2200", TWO_DIAMETER_SHELL(c.poisson));
+    }
+    page.show(W.destination.view(), "B_MB0153");
+}
+
+// The cladding of the tubesheet (component 15 or 16).
+void cladding_page(FramePage& page) {
+    fx_page_step();
+    const std::int64_t cladding = W.material_index;
+    page.text("W00L60", W.name(fxname::kTubesheet));
+    page.text("W00L60", W.name(fxname::kCladding));
+    stress(page, "E00A0200", w(uxr::kTubesheetAllowable));
+    length(page, ZARR26(cladding));
+    stress(page, "E00A0200", w(uxr::kSideMaterialAllowable));
+    length(page, ZTKS(cladding));
+    page.value("E00L4400", W.cladding_ratio);
+    length(page, ZARR27(cladding));
+    page.text("W00L03", bvos_text(item(1118) == 2.0f ? kCladdingTextOption2 : kCladdingTextOther));
+    length(page, ZARR25(cladding));
+    page.show(W.destination.view(), "B_MB0103");
+}
+
+// The first six values of both dimension pages: thicknesses and allowances.
+void thicknesses_and_allowances(FramePage& page) {
+    length(page, w(uxr::kH));
+    length(page, ZTKS(W.tubesheet));
+    length(page, w(uxr::kShellCa));
+    length(page, w(uxr::kChannelCa));
+    length(page, w(uxr::kShellSideCa));
+    length(page, w(uxr::kTubeSideCa));
+}
+
+std::string_view result_set_title() {
+    return bvos_text(W.result_set == 2 ? kUncorrodedSetTitle : kCorrodedSetTitle);
+}
+
+// Diameters and thicknesses of both conditions side by side, corroded first.
+// The analysis keeps the corroded shell and channel walls in the words it
+// took from its input, the new ones (allowances added) in their own.
+void both_conditions_page(FramePage& page) {
+    fx_page_step();
+    thicknesses_and_allowances(page);
+    const std::pair<int, int> pairs[] = {{uxr::kDsCorroded, uxr::kDsInput},
+                                         {uxr::kDcCorroded, uxr::kDcInput},
+                                         {uxr::kShellThkInput, uxr::kShellThkUncorroded},
+                                         {uxr::kBandThkNet, uxr::kBandThkGiven},
+                                         {uxr::kChannelThkInput, uxr::kChannelThkUncorroded},
+                                         {uxr::kHReqCorroded, uxr::kHReqUncorroded},
+                                         {uxr::kHCorroded, uxr::kHUncorroded}};
+    for (const auto& [corroded, uncorroded] : pairs) {
+        length(page, w(corroded));
+        length(page, w(uncorroded));
+    }
+    page.text("W00L01", " ");
+    page.text("W00L70", result_set_title());
+    length(page, W.shown_diameter);
+    length_or_dash(page, w(uxr::kBoltCircle));
+    page.show(W.destination.view(), "B_MB0104");
+}
+
+// Diameters and thicknesses of the result set printed.
+void result_set_page(FramePage& page) {
+    fx_page_step();
+    thicknesses_and_allowances(page);
+    page.text("W00L70", result_set_title());
+    for (int word : {uxr::kDs, uxr::kDc, uxr::kShellThkMain, uxr::kChannelThk, uxr::kBandThk, kOutsideDiameter})
+        length(page, w(word));
+    length_or_dash(page, w(uxr::kBoltCircle));
+    page.show(W.destination.view(), "B_MB0105");
+}
+
+// The outside diameter the analysis used, where a flange gave one of the
+// tubesheets its own; it shares the heading of the page before.
+void outside_diameter_page(FramePage& page) {
+    length(page, w(kOutsideDiameter));
+    page.show(W.destination.view(), "B_MB0154");
+}
+
+// Geometry of a shell of two diameters: five values of both conditions,
+// then the lengths of the result set printed and the cone angle. They are
+// read from the analysis's pairs, so the shell's block stays as the
+// analysis left it.
+void two_diameter_geometry_page(FramePage& page) {
+    fx_page_step();
+    for (int value : {tdp::kLargeInside, tdp::kConeSmallInside, tdp::kConeLargeInside, tdp::kLargeThickness,
+                      tdp::kConeThickness})
+        for (std::int64_t set = 1; set <= 2; ++set)
+            page.value_unit("E00A8100", TWO_DIAMETER_PAIR(value, set), "D00L01");
+    for (int value : {tdp::kEndLength, tdp::kLargeLength, tdp::kConeLength})
+        page.value_unit("E00A8100", TWO_DIAMETER_PAIR(value, W.result_set), "D00L01");
+    page.value("E00L1100", TWO_DIAMETER_SHELL(tds::kConeAngle));
+    page.show(W.destination.view(), "B_MB0152");
+}
+
+// Tubes, gaskets, joint and pressures.
+void tubes_page(FramePage& page) {
+    fx_page_step();
+    for (int word : {uxr::kGs, uxr::kGcCopy, uxr::kGc, uxr::kG1}) length_or_dash(page, w(word));
+    page.value("E00L0000", w(uxr::kNt));
+    page.value_unit("E00A00000", w(uxr::kWStar), "D00L55");
+    for (int word : {uxr::kGrooveDepth, uxr::kGrooveEffective, uxr::kTubeOd, uxr::kTubeWall, uxr::kPitch,
+                     uxr::kLaneWidth, uxr::kTubeProjection})
+        length(page, w(word));
+    length_or_dash(page, item(1491));
+    length(page, w(uxr::kShellLengthCopy));
+    length(page, w(uxr::kTubeLengthNet));
+    length(page, w(uxr::kAllowSecond));  // l_tx, the expanded length
+    page.value("E00L4400", w(uxr::kRho));
+    // The governing unsupported span of the tubes: k, the span, k times it.
+    page.value("E00L2200", ZARR25(comp::kTubes));
+    length(page, ZARR31(comp::kTubes));
+    length(page, w(uxr::kRo));
+    length(page, ZARR26(comp::kTubes));
+    length(page, w(uxr::kAs));
+    length(page, w(uxr::kAc));
+    const float rigidity = w(uxr::kKj);
+    if (rigidity < kNoJointRigidity) page.value_unit("E00A0000", rigidity, "D00L37");
+    else page.dash();
+    length_or_dash(page, w(uxr::kDj));
+    const UhxCaseStoreBlock& cases = UHX_CASE_STORE;
+    pressure(page, cases.design_ps);
+    pressure(page, cases.design_pt);
+    // Vacuum pressures are stored negative; none is 0.
+    for (int word : {uxr::kPs2, uxr::kPt2}) {
+        if (w(word) != 0.0f) pressure(page, w(word));
+        else page.dash();
+    }
+    pressure(page, cases.gov_ps);
+    pressure(page, cases.gov_pt);
+    page.show(W.destination.view(), "B_MB0050");
+}
+
+}  // namespace
+
+void fx_data_pages() {
+    FramePage page;
+    display_words();
+    materials_page(page);
+    const bool both_sets = !(item(331) <= 1.0f);
+    if (both_sets) {
+        if (clad()) cladding_page(page);
+        channel_band_page(page, true);
+        if (two_diameter_shell()) two_diameter_materials_page(page, true);
+        result_set_page(page);
+    } else {
+        channel_band_page(page, false);
+        if (two_diameter_shell()) two_diameter_materials_page(page, false);
+        if (clad()) cladding_page(page);
+        both_conditions_page(page);
+        if (ZARR18(49) > 0.0f || ZARR18(50) > 0.0f) outside_diameter_page(page);
+    }
+    if (two_diameter_shell()) two_diameter_geometry_page(page);
+    tubes_page(page);
+}

@@ -29,6 +29,11 @@ namespace fxname {
 constexpr int kTubesheet = 1, kCladding = 2, kTubes = 3, kShell = 4, kChannel = 5, kBand = 6;
 }  // namespace fxname
 
+// The four material blocks of the data pages, for their property temperatures.
+namespace fxtemp {
+constexpr int kTubesheet = 1, kTubes = 2, kShell = 3, kChannel = 4;
+}  // namespace fxtemp
+
 struct FixedDiv1Words {
     FixedText<3> destination;             // handed to every form page
     std::int64_t tubesheet = 0;           // component 11 or 12
@@ -75,6 +80,13 @@ struct FixedDiv1Words {
     FixedText<4> sketch_letter;           // attachment sketch, "a)" to "l)"
     FixedText<60> names[6];               // material names, fxname order
     FixedText<3> marks[kFxMarkKinds][kFxCaseRows];  // governing marks ("***" or blank)
+    // Set by the data pages, kept until they set them again: the temperature
+    // at which each block's properties stand (fxtemp order), the tubesheet
+    // diameter shown beside both conditions, the cladding's share of the
+    // tubesheet's allowable stress.
+    Array1<float, 4> property_temperature;
+    float shown_diameter = 0;
+    float cladding_ratio = 0;
 
     std::string_view name(int which) const { return names[which - 1].view(); }
     FixedText<3>& mark(int kind, int row) { return marks[kind - 1][row - 1]; }

@@ -417,10 +417,11 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         bool floating_head_flange;  // rear tubesheet flange at a floating head: its own pages
         Lines main;        // the main-component section's breaks
     };
-    // The fixed example's code report (the code result governs: no data
-    // pages) writes none of its built pages: no RTF title, no attachment,
-    // conical-channel or two-diameter page, and its heading rhythm starts at
-    // -1, so it adds no heading either; the U-tube
+    // The fixed example's code report (the code result governs: no
+    // tubesheet data pages of the section itself) writes its data pages
+    // B_MB0048, B_MB0049, B_MB0104 and B_MB0050 with its heading rhythm
+    // starting at -1: one heading, before B_MB0104; no RTF title,
+    // attachment, conical-channel or two-diameter page; the U-tube
     // report is followed by a break; the floating-head reports of front and
     // rear (the kettle's rear head code is above 50) by a break each, with a
     // page break after the front.

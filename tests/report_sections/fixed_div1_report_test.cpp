@@ -401,7 +401,7 @@ TEST(FixedDiv1Report, TitleAndSketchPages) {
                           {1, 3, 1, {"B_IM0001", "B_IM0012"}},
                           {1, 4, 1, {"B_IM0001", "B_IM0013"}},
                           {1, 0, 1, {"B_IM0001"}},
-                          {0, 2, 2, {}},
+                          {0, 2, 2, {"PB"}},  // the heading stands before the first data page
                           {0, 2, 1, {}}};
     for (const Case& c : cases) {
         Div1Fixture f;
@@ -588,11 +588,18 @@ TEST(FixedDiv1Report, PagePairHeadings) {
         float option;
         Strings outline;
     };
-    // Counter 1: the entry's step heads the first page (1 + 1 = 2), the
-    // attachment page takes it to 1, the two-diameter page to 2: a heading.
-    // Counter -1: 0 at entry, 1 at the attachment page, 2 at the last page.
-    const Case cases[] = {{2, {"PB", "B_MB0145", "B_MA0156", "PB", "B_MA0152"}},
-                          {1, {"B_MB0145", "B_MA0156", "PB", "B_MA0152"}}};
+    // Counter 1: the entry's step heads the first page (1 + 1 = 2); counter
+    // -1: 0 at entry. Then the same: the data pages (a shell of two
+    // diameters) step it five times from 0 (B_MB0048 none), a heading at the
+    // second and the fourth; the attachment page takes it to 2: a heading;
+    // the two-diameter page to 1.
+    const Strings data = {"B_MB0048", "B_MB0049", "PB", "B_MB0153", "B_MB0104", "PB", "B_MB0152", "B_MB0050"};
+    auto with_data = [&](Strings head) {
+        head.insert(head.end(), data.begin(), data.end());
+        for (const char* k : {"PB", "B_MB0145", "B_MA0156", "B_MA0152"}) head.push_back(k);
+        return head;
+    };
+    const Case cases[] = {{2, with_data({"PB"})}, {1, with_data({})}};
     for (const Case& c : cases) {
         Div1Fixture f;
         ZDIMI(slot::kExchanger) = c.option;
@@ -669,8 +676,11 @@ TEST(FixedDiv1Report, ShippedExampleShowsTheAttachmentPage) {
         if (line == "[Section End]") break;
         s = e + 2;
     }
+    // The attachment page follows the data pages.
+    const auto attachment = std::find(lines.begin(), lines.end(), " TUBESHEET ATTACHMENT TO THE SHELL");
+    ASSERT_NE(attachment, lines.end());
+    EXPECT_EQ(lines.front(), start);
     const Strings expected = {
-        start,
         " TUBESHEET ATTACHMENT TO THE SHELL",
         std::string(79, '-'),
         " Attachment sketch .........................................  c)",
@@ -679,6 +689,6 @@ TEST(FixedDiv1Report, ShippedExampleShowsTheAttachmentPage) {
         " Weld dimension ................................ c            0.0 in",
         " Fillet weld leg ...............................              0.0 in",
     };
-    ASSERT_GE(lines.size(), expected.size());
-    EXPECT_EQ(Strings(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    ASSERT_GE(lines.end() - attachment, static_cast<std::ptrdiff_t>(expected.size()));
+    EXPECT_EQ(Strings(attachment, attachment + static_cast<std::ptrdiff_t>(expected.size())), expected);
 }

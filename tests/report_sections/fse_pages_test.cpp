@@ -409,11 +409,12 @@ TEST(FseExample, PagesWithTheComponentsAnswers) {
     EXPECT_EQ(count_lines(one_set, " 2 Shell at the joint           9800   31400    8700   -2500    7200    6100 *"), 1);
     EXPECT_EQ(count_lines(one_set, " 7 Outer K of the joint                       45600   48800   35700   37400"), 1);
     EXPECT_EQ(count_lines(one_set, " ** A stress exceeds its allowable stress"), 1);
-    EXPECT_EQ(count_lines(one_set, " Results of the corroded condition"), 2);
+    // Once on each set table, and once on the code report's dimension page.
+    EXPECT_EQ(count_lines(one_set, " Results of the corroded condition"), 3);
 
     const Strings two_sets = run_fse_example("\"Tubesheets\",\"2: two result sets\",\"\",\"1\",331,2");
     EXPECT_EQ(fse_outline(two_sets), (Strings{"PB", "B_TE0006", "B_TE0007", "CB", "PB", "B_TE0001", "PB",
                                               "B_TE0002", "CB", "PB", "B_TE0001", "PB", "B_TE0002"}));
-    EXPECT_EQ(count_lines(two_sets, " Results of the uncorroded condition"), 2);
+    EXPECT_EQ(count_lines(two_sets, " Results of the uncorroded condition"), 3);
     EXPECT_EQ(count_lines(two_sets, " 2 Shell at the joint           9800   31400    8700   -2500    7200    6100 *"), 2);
 }
