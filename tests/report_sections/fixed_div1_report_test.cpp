@@ -83,8 +83,21 @@ struct Div1Fixture : PageFixture {
     }
     // The pages of this report's keys as the .ZTO shows them, with "PB" for
     // each heading.
-    Strings outline() const {
-        return zto_outline(run.zto_lines(), {"B_MB0145", "B_MA0156", "B_MA0152"});
+    Strings outline() const { return entry_outline({"B_MB0145", "B_MA0156", "B_MA0152"}); }
+    // The pages of the entry and the applicability stretch, which these tests
+    // cover; the later stretches write theirs after them.
+    Strings keys() const {
+        Strings got;
+        for (const std::string& k : PageFixture::keys())
+            if (k.rfind("B_IM", 0) == 0 || k == "B_MB0145" || k == "B_MA0156" || k == "B_MA0152") got.push_back(k);
+        return got;
+    }
+    // The outline up to the last of `keys`: the headings after it belong to
+    // the later stretches' pages.
+    Strings entry_outline(const std::vector<std::string>& keys) const {
+        Strings got = zto_outline(run.zto_lines(), keys);
+        while (!got.empty() && got.back() == "PB") got.pop_back();
+        return got;
     }
 };
 
@@ -379,7 +392,7 @@ TEST(FixedDiv1Report, TitleAndSketchPages) {
         for (const std::string& k : c.outline)
             if (k != "PB") keys.push_back(k);
         EXPECT_EQ(f.keys(), keys) << c.rtf << " " << c.config;
-        EXPECT_EQ(zto_outline(f.run.zto_lines(), {"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012", "B_IM0013"}),
+        EXPECT_EQ(f.entry_outline({"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012", "B_IM0013"}),
                   c.outline)
             << c.rtf << " " << c.config << " " << c.option;
         // -1 + 1 = 0 without a heading; 1 + 1 = 2 gives one and returns to 0.
@@ -453,7 +466,7 @@ TEST(FixedDiv1Report, NoApplicabilityPageWithoutItsCondition) {
     ZTYP(1) = 60.0f;   // a two-diameter shell, but not a fixed unit
     EXCHANGER_TYPE() = 2.0f;
     B_FXTSR1("DO ", 11, 0);
-    EXPECT_TRUE(f.pages.empty());
+    EXPECT_TRUE(f.keys().empty());
     EXPECT_EQ(words().two_diameter_page, 0);
 }
 
@@ -494,7 +507,7 @@ TEST(FixedDiv1Report, ConicalChannelPage) {
         }
         B_FXTSR1("DO ", c.tubesheet, 1);
         if (!c.page) {
-            EXPECT_TRUE(f.pages.empty()) << c.tubesheet << " " << c.front_material;
+            EXPECT_TRUE(f.keys().empty()) << c.tubesheet << " " << c.front_material;
             continue;
         }
         ASSERT_EQ(f.keys(), Strings{"B_MA0156"});
