@@ -408,17 +408,22 @@ TEST_F(TubesheetSection, DerivedThicknessesAndAreaCode) {
     }
 }
 
-// With the routines themselves (none of these writes a page here) the
-// section's own output is its breaks: one after the front data pages, one
-// after the front code report (a joint follows), none after the
-// thick-joint report (its status is 1 while it reads no section). The code
-// report's entry heads its first page (report option 3 starts its page pair
-// at 1): that heading is written before the break.
+// With the routines themselves the section's own output is its breaks: one
+// after the front data pages (five headed pages), one after the front code
+// report (a joint follows), none after the thick-joint report (its status is
+// 1 while it reads no section). Between them the code report's pages: its
+// entry heads its first page (report option 3 starts its page pair at 1),
+// and its first closing pages of the empty analysis (operating cases and
+// conditions, then results, elastic-plastic page and stresses) take two
+// headings more.
 TEST(TubesheetSectionRealRoutines, BreaksOnly) {
-    PageFixture f;
+    PageFixture f({"B_MB", "B_AC"});
     tubesheet_report_routines() = {};
     apply(Unit{.rules = 3, .joint_type = 196, .joint_material = 5});
     store_sections({11, 15, 16});
     B_OTSHT("DO ");
-    EXPECT_EQ(output(f), (Lines{"break", "page", "break"}));
+    Lines breaks;
+    for (const std::string& line : output(f))
+        if (line == "break" || line == "page") breaks.push_back(line);
+    EXPECT_EQ(breaks, (Lines{"page", "page", "page", "page", "page", "break", "page", "page", "page", "break"}));
 }
