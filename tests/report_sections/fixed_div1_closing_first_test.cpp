@@ -738,10 +738,10 @@ TEST(FixedDiv1ClosingFirst, PagePairHeadings) {
 namespace {
 
 // The values of a printed table row after its label (the text up to
-// column 14).
-Strings row_values(const std::string& line) {
+// column 14; the operating-case names reach column 21).
+Strings row_values(const std::string& line, std::size_t label = 14) {
     Strings values;
-    std::size_t at = std::min<std::size_t>(line.size(), 14);
+    std::size_t at = std::min<std::size_t>(line.size(), label);
     while (at < line.size()) {
         const std::size_t start = line.find_first_not_of(' ', at);
         if (start == std::string::npos) break;
@@ -760,6 +760,45 @@ int marked_column(const std::string& line) {
     return static_cast<int>((at + 2 - 20) / 8);
 }
 
+// The lines of the "DetTubesheets" section of an example's report (run on a
+// copy in a temporary folder) and its results file.
+struct ExampleRun {
+    Strings lines;
+    std::string results;
+};
+ExampleRun run_example(const std::string& name) {
+    TempFolder work;
+    ExampleRun out;
+    write_file(work.file(name + ".ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT"));
+    const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file(name + ".ZTT") + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return out;
+    out.results = read_file(work.file(name + ".ZTR"));
+    const std::string zto = read_file(work.file(name + ".ZTO"));
+    const auto section = zto.find("[Section Start] DetTubesheets");
+    if (section == std::string::npos) return out;
+    for (std::size_t s = section; s < zto.size();) {
+        std::size_t e = zto.find("\r\n", s);
+        if (e == std::string::npos) e = zto.size();
+        std::string line = zto.substr(s, e - s);
+        line = line.substr(0, line.find('\t'));
+        line.erase(line.find_last_not_of(' ') + 1);
+        out.lines.push_back(line);
+        if (line == "[Section End]") break;
+        s = e + 2;
+    }
+    return out;
+}
+
+// The first line starting with `start` on the page titled `title` (the
+// later stretches' pages have rows of the same names); end() when none.
+Strings::const_iterator line_on(const Strings& lines, const std::string& title, const std::string& start,
+                                int occurrence = 1) {
+    auto l = std::find_if(lines.begin(), lines.end(), [&](const std::string& x) { return x.rfind(title, 0) == 0; });
+    for (; l != lines.end(); ++l)
+        if (l->rfind(start, 0) == 0 && --occurrence == 0) return l;
+    return lines.end();
+}
+
 }  // namespace
 
 // BEM_CS: a fixed unit under design code 1 with the standard operating
@@ -772,44 +811,22 @@ int marked_column(const std::string& line) {
 // (2 St = 26,800); SA-106 B shell at 300 F, Ss = 17,100 psi (1.5 Ss =
 // 25,650, 3 Ss = 51,300). The marks stand on the largest values shown.
 TEST(FixedDiv1ClosingFirst, ShippedExampleShowsTheFirstClosingPages) {
-    TempFolder work;
-    write_file(work.file("BEM_CS.ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT"));
-    const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file("BEM_CS.ZTT") + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string zto = read_file(work.file("BEM_CS.ZTO"));
-    const auto section = zto.find("[Section Start] DetTubesheets");
-    ASSERT_NE(section, std::string::npos);
-    Strings lines;
-    for (std::size_t s = section; s < zto.size();) {
-        std::size_t e = zto.find("\r\n", s);
-        if (e == std::string::npos) e = zto.size();
-        std::string line = zto.substr(s, e - s);
-        line = line.substr(0, line.find('\t'));
-        line.erase(line.find_last_not_of(' ') + 1);
-        lines.push_back(line);
-        if (line == "[Section End]") break;
-        s = e + 2;
-    }
-    // The first line starting with `start` on the page titled `title` (the
-    // later stretches' pages have rows of the same names).
+    const ExampleRun run = run_example("BEM_CS");
+    const Strings& lines = run.lines;
+    ASSERT_FALSE(lines.empty());
     std::string title = " OPERATING LOAD CASES";
-    auto at = [&lines, &title](const std::string& start, int occurrence = 1) {
-        auto l = std::find_if(lines.begin(), lines.end(), [&](const std::string& x) { return x.rfind(title, 0) == 0; });
-        for (; l != lines.end(); ++l)
-            if (l->rfind(start, 0) == 0 && --occurrence == 0) return l;
-        return lines.end();
-    };
+    auto at = [&](const std::string& start, int occurrence = 1) { return line_on(lines, title, start, occurrence); };
     auto find = [&](const std::string& start, int occurrence = 1) {
         const auto l = at(start, occurrence);
         return l == lines.end() ? "<none: " + start + ">" : *l;
     };
     // Operating cases: (300 + 400)/2 = 350 F; pressures of the four standard
     // cases; rows 9-13 without conditions.
-    EXPECT_EQ(row_values(find(" Operating 1")), (Strings{"350", "0", "300", "0", "400", "0.1389"}));
-    EXPECT_EQ(row_values(find(" Operating 2")), (Strings{"350", "0", "300", "250", "400", "0.1389"}));
-    EXPECT_EQ(row_values(find(" Operating 3")), (Strings{"350", "150", "300", "0", "400", "0.1389"}));
-    EXPECT_EQ(row_values(find(" Operating 4")), (Strings{"350", "150", "300", "250", "400", "0.1389"}));
-    EXPECT_EQ(row_values(find(" -", 5)), dashes(6));
+    EXPECT_EQ(row_values(find(" Operating 1"), 21), (Strings{"350", "0", "300", "0", "400", "0.1389"}));
+    EXPECT_EQ(row_values(find(" Operating 2"), 21), (Strings{"350", "0", "300", "250", "400", "0.1389"}));
+    EXPECT_EQ(row_values(find(" Operating 3"), 21), (Strings{"350", "150", "300", "0", "400", "0.1389"}));
+    EXPECT_EQ(row_values(find(" Operating 4"), 21), (Strings{"350", "150", "300", "250", "400", "0.1389"}));
+    EXPECT_EQ(row_values(find(" -", 5), 21), dashes(6));
     // Conditions: no vacuum; the tubes at the larger design temperature; the
     // operating row at the metal temperatures and row 8's 350 F.
     title = " DESIGN AND OPERATING CONDITIONS";
@@ -862,4 +879,44 @@ TEST(FixedDiv1ClosingFirst, ShippedExampleShowsTheFirstClosingPages) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.rfind(" TUBESHEET BENDING STRESS AFTER", 0) == 0; }),
               0);
+}
+
+// BEM_UC: the user's three named cases on the operating page (the tubesheet
+// temperature (Ts + Tt)/2: (320 + 100)/2 = 210 F, (200 + 420)/2 = 310 F),
+// the operating row from their extremes (-15 to 150 psi shell side, 275 psi
+// tube side, 320 F and 420 F), the results with the case temperatures, and
+// the design temperatures below the operating ones reported once each, by
+// the final checks (component 0), not again by the page.
+TEST(FixedDiv1ClosingFirst, UserCasesExample) {
+    const ExampleRun run = run_example("BEM_UC");
+    const Strings& lines = run.lines;
+    ASSERT_FALSE(lines.empty());
+    auto values = [&](const std::string& title, const std::string& start, std::size_t n) {
+        const auto l = line_on(lines, title, start);
+        if (l == lines.end()) return Strings{"<none: " + start + ">"};
+        Strings v = row_values(*l, title == " OPERATING LOAD CASES" ? 21 : 14);
+        if (v.size() > n) v.resize(n);
+        return v;
+    };
+    const std::string cases = " OPERATING LOAD CASES";
+    EXPECT_EQ(values(cases, " Start-up ", 5), (Strings{"210", "150", "320", "0", "100"}));
+    EXPECT_EQ(values(cases, " Upset, tube side ", 5), (Strings{"310", "50", "200", "275", "420"}));
+    EXPECT_EQ(values(cases, " Cold shut-down ", 6), (Strings{"70", "-15", "70", "0", "70", "0.0"}));
+    const auto operating = line_on(lines, " DESIGN AND OPERATING CONDITIONS", " Operating  ");
+    ASSERT_NE(operating, lines.end());
+    EXPECT_EQ(*operating, " Operating              -15 /     150                 0 /     275");
+    Strings temperatures = row_values(*(operating + 1));
+    temperatures.resize(4);
+    EXPECT_EQ(temperatures, (Strings{"320", "420", "420", "420"}));
+    const std::string results = " TUBESHEET RESULTS OF THE USER'S LOAD CASES";
+    EXPECT_EQ(values(results, " Tt,m", 8), (Strings{"400", "400", "400", "0", "100", "420", "70", "400"}));
+    EXPECT_EQ(values(results, " Ts,m", 8), (Strings{"300", "300", "300", "0", "320", "200", "70", "300"}));
+    auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = run.results.find(text); at != std::string::npos; at = run.results.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Warning; 790;"), 1u);
+    EXPECT_EQ(count("Warning; 792;"), 1u);
+    EXPECT_EQ(count("Warning; 790; 0;300.000000; 0;320.000000"), 1u);
 }
