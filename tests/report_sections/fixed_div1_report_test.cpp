@@ -82,9 +82,25 @@ struct Div1Fixture : PageFixture {
         return trimmed_field(p->fields[n - 1]);
     }
     // The pages of this report's keys as the .ZTO shows them, with "PB" for
-    // each heading.
-    Strings outline() const {
-        return zto_outline(run.zto_lines(), {"B_MB0145", "B_MA0156", "B_MA0152"});
+    // each heading, up to the calculation pages (their first page and the
+    // heading step before it are theirs).
+    Strings outline() const { return frame_outline({"B_MB0145", "B_MA0156", "B_MA0152"}); }
+    Strings frame_outline(Strings keys) const {
+        keys.push_back("B_MA0008");
+        Strings out = zto_outline(run.zto_lines(), keys);
+        auto at = std::find(out.begin(), out.end(), "B_MA0008");
+        if (at != out.end() && at != out.begin() && *(at - 1) == "PB") --at;
+        out.erase(at, out.end());
+        return out;
+    }
+    // The keys of the entry's and the applicability pages, in order.
+    Strings keys() const {
+        static const Strings kFramePages = {"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012",
+                                            "B_IM0013", "B_MB0145", "B_MA0156", "B_MA0152"};
+        Strings k;
+        for (const std::string& key : PageFixture::keys())
+            if (std::find(kFramePages.begin(), kFramePages.end(), key) != kFramePages.end()) k.push_back(key);
+        return k;
     }
 };
 
@@ -379,8 +395,7 @@ TEST(FixedDiv1Report, TitleAndSketchPages) {
         for (const std::string& k : c.outline)
             if (k != "PB") keys.push_back(k);
         EXPECT_EQ(f.keys(), keys) << c.rtf << " " << c.config;
-        EXPECT_EQ(zto_outline(f.run.zto_lines(), {"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012", "B_IM0013"}),
-                  c.outline)
+        EXPECT_EQ(f.frame_outline({"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012", "B_IM0013"}), c.outline)
             << c.rtf << " " << c.config << " " << c.option;
         // -1 + 1 = 0 without a heading; 1 + 1 = 2 gives one and returns to 0.
         EXPECT_EQ(words().page_counter, 0);
@@ -453,7 +468,7 @@ TEST(FixedDiv1Report, NoApplicabilityPageWithoutItsCondition) {
     ZTYP(1) = 60.0f;   // a two-diameter shell, but not a fixed unit
     EXCHANGER_TYPE() = 2.0f;
     B_FXTSR1("DO ", 11, 0);
-    EXPECT_TRUE(f.pages.empty());
+    EXPECT_TRUE(f.keys().empty());
     EXPECT_EQ(words().two_diameter_page, 0);
 }
 
@@ -494,7 +509,7 @@ TEST(FixedDiv1Report, ConicalChannelPage) {
         }
         B_FXTSR1("DO ", c.tubesheet, 1);
         if (!c.page) {
-            EXPECT_TRUE(f.pages.empty()) << c.tubesheet << " " << c.front_material;
+            EXPECT_TRUE(f.keys().empty()) << c.tubesheet << " " << c.front_material;
             continue;
         }
         ASSERT_EQ(f.keys(), Strings{"B_MA0156"});
