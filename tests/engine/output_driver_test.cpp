@@ -418,9 +418,10 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         Lines main;        // the main-component section's breaks
     };
     // The fixed example's code report (the code result governs: no data
-    // pages) writes none of its built pages: no RTF title, no attachment,
-    // conical-channel or two-diameter page, and its heading rhythm starts at
-    // -1, so it adds no heading either; the U-tube
+    // pages) writes no RTF title, no attachment, conical-channel or
+    // two-diameter page, and its heading rhythm starts at -1 (0 after the
+    // entry's step); its ten calculation pages up to the tube stresses take a
+    // heading before every second of the pages that step it: five; the U-tube
     // report is followed by a break; the floating-head reports of front and
     // rear (the kettle's rear head code is above 50) by a break each, with a
     // page break after the front.
@@ -443,7 +444,7 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     const Lines no_bundle_main = joined({four_pages, head, head});
     // The saddles of the fixed and U-tube examples hold with their first width
     // now that the saddle plate's yield strength (Table Y-1) is in the set.
-    const Example examples[] = {{"BEM_CS", bundle, true, false, {}, 4, false, bem},
+    const Example examples[] = {{"BEM_CS", bundle, true, false, {kPage, kPage, kPage, kPage, kPage}, 4, false, bem},
                                 {"BEU_CS", bundle, true, false, {kComponent}, 4, false, beu},
                                 {"AES_CS", bundle, true, true, floating, 4, true, aes},
                                 {"AKT_CS", kettle, true, false, floating, 5, true, akt},

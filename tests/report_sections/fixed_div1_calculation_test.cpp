@@ -6,6 +6,8 @@
 // exceeded allowable.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -395,5 +397,58 @@ TEST(FixedDiv1Calculation, ExceededAllowableMarks) {
         EXPECT_EQ(shear_page[2], c.item89 == 2 ? dl_note : "") << c.item89;
         EXPECT_EQ(shear_page[8], c.shear_marked ? shear : "") << c.tau;
         EXPECT_EQ(tube_page[11], c.tube_marked ? tube : "") << c.tube_max;
+    }
+}
+
+// The shipped fixed example (design code 1, configuration b, the operating
+// case 6 governing): its calculation pages in the .ZTO show the values of
+// the run's last tubesheet result lines, to the decimals each page shows.
+TEST(FixedDiv1Calculation, ShippedExampleShowsTheGoverningCase) {
+    TempFolder work;
+    write_file(work.file("BEM_CS.ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT"));
+    const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file("BEM_CS.ZTT") + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string results = read_file(work.file("BEM_CS.ZTR"));
+    auto last = [&](const std::string& key) {
+        const std::size_t at = results.rfind("\n" + key + ",");
+        return at == std::string::npos ? std::nan("") : std::strtod(results.c_str() + at + key.size() + 2, nullptr);
+    };
+    // The page lines of the tubesheet section; a value with its unit stands
+    // from column 63.
+    Strings lines;
+    bool in = false;
+    const std::string zto = read_file(work.file("BEM_CS.ZTO"));
+    for (std::size_t start = 0, end; start < zto.size(); start = end + 2) {
+        end = zto.find("\r\n", start);
+        if (end == std::string::npos) end = zto.size();
+        const std::string line = zto.substr(start, end - start);
+        if (line == "[Section Start] DetTubesheets") in = true;
+        else if (line.rfind("[Section", 0) == 0) in = false;
+        else if (in) lines.push_back(line.substr(0, line.find('\t')));
+    }
+    auto shown = [&](const std::string& start) {
+        for (const std::string& line : lines)
+            if (line.rfind(start, 0) == 0 && line.size() > 62) return std::strtod(line.c_str() + 62, nullptr);
+        ADD_FAILURE() << "no line " << start;
+        return std::nan("");
+    };
+    struct Row {
+        const char* line;
+        const char* result;
+        double tolerance;  // half of the last decimal shown
+        bool magnitude;
+    };
+    const Row rows[] = {
+        {" Tubesheet thickness ", "TubSh_thk", 5e-5, false},
+        {" gamma = ", "TubSh_Gamma", 5e-5, false},
+        {" Effective pressure ", "TubSh_Pe", 0.005, false},
+        {" sigma = 6 Mp", "TubSh_Sigma", 0.5, false},
+        {" tau = (1 / (4 mu))", "TubSh_Tau", 0.5, false},
+        {" Larger magnitude ", "TubSh_Sigma_to", 0.5, true},
+    };
+    for (const Row& r : rows) {
+        const double expected = r.magnitude ? std::fabs(last(r.result)) : last(r.result);
+        ASSERT_FALSE(std::isnan(expected)) << r.result;
+        EXPECT_NEAR(shown(r.line), expected, r.tolerance) << r.line;
     }
 }

@@ -13,6 +13,7 @@
 #include "common/report_data.h"
 #include "report/form_pages.h"
 #include "report/line_composer.h"
+#include "report/text_utilities.h"
 #include "report_sections/fixed_div1/fixed_div1_report.h"
 #include "tubesheets/asme/fixed_analysis.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
