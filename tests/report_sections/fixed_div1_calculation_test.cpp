@@ -401,54 +401,90 @@ TEST(FixedDiv1Calculation, ExceededAllowableMarks) {
 }
 
 // The shipped fixed example (design code 1, configuration b, the operating
-// case 6 governing): its calculation pages in the .ZTO show the values of
-// the run's last tubesheet result lines, to the decimals each page shows.
+// case 6 governing), and a copy with the radial-expansion option (item 1610
+// = 2): the calculation pages in the .ZTO show the values of the run's last
+// tubesheet result lines, to the decimals each page shows; the copy adds
+// B_MA0027 and the Pomega term of Pe.
 TEST(FixedDiv1Calculation, ShippedExampleShowsTheGoverningCase) {
-    TempFolder work;
-    write_file(work.file("BEM_CS.ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT"));
-    const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file("BEM_CS.ZTT") + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string results = read_file(work.file("BEM_CS.ZTR"));
-    auto last = [&](const std::string& key) {
-        const std::size_t at = results.rfind("\n" + key + ",");
-        return at == std::string::npos ? std::nan("") : std::strtod(results.c_str() + at + key.size() + 2, nullptr);
-    };
-    // The page lines of the tubesheet section; a value with its unit stands
-    // from column 63.
-    Strings lines;
-    bool in = false;
-    const std::string zto = read_file(work.file("BEM_CS.ZTO"));
-    for (std::size_t start = 0, end; start < zto.size(); start = end + 2) {
-        end = zto.find("\r\n", start);
-        if (end == std::string::npos) end = zto.size();
-        const std::string line = zto.substr(start, end - start);
-        if (line == "[Section Start] DetTubesheets") in = true;
-        else if (line.rfind("[Section", 0) == 0) in = false;
-        else if (in) lines.push_back(line.substr(0, line.find('\t')));
+    for (const bool radial : {false, true}) {
+        SCOPED_TRACE(radial ? "item 1610 = 2" : "as shipped");
+        TempFolder work;
+        std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT");
+        if (radial) {
+            const std::string after = "\"Tubesheets\",\"rear tubesheet material: default code 1\",\"\",\"1\",1077,1";
+            const auto at = text.find(after);
+            ASSERT_NE(at, std::string::npos);
+            const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+            text.insert(at + after.size(), eol + "\"Tubesheets\",\"radial expansion\",\"\",\"1\",1610,2");
+        }
+        write_file(work.file("BEM_CS.ZTT"), text);
+        const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file("BEM_CS.ZTT") + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const std::string results = read_file(work.file("BEM_CS.ZTR"));
+        auto last = [&](const std::string& key) {
+            const std::size_t at = results.rfind("\n" + key + ",");
+            return at == std::string::npos ? std::nan("") : std::strtod(results.c_str() + at + key.size() + 2, nullptr);
+        };
+        // The page lines of the tubesheet section; a value with its unit
+        // stands from column 63.
+        Strings lines;
+        bool in = false;
+        const std::string zto = read_file(work.file("BEM_CS.ZTO"));
+        for (std::size_t start = 0, end; start < zto.size(); start = end + 2) {
+            end = zto.find("\r\n", start);
+            if (end == std::string::npos) end = zto.size();
+            const std::string line = zto.substr(start, end - start);
+            if (line == "[Section Start] DetTubesheets") in = true;
+            else if (line.rfind("[Section", 0) == 0) in = false;
+            else if (in) lines.push_back(line.substr(0, line.find('\t')));
+        }
+        auto line_of = [&](const std::string& start) -> std::string {
+            for (const std::string& line : lines)
+                if (line.rfind(start, 0) == 0) return line;
+            return "";
+        };
+        auto shown = [&](const std::string& start) {
+            const std::string line = line_of(start);
+            if (line.size() > 62) return std::strtod(line.c_str() + 62, nullptr);
+            ADD_FAILURE() << "no line " << start;
+            return std::nan("");
+        };
+        struct Row {
+            const char* line;
+            const char* result;
+            double tolerance;  // half of the last decimal shown
+            bool magnitude;
+        };
+        const Row rows[] = {
+            {" Tubesheet thickness ", "TubSh_thk", 5e-5, false},
+            {" gamma = ", "TubSh_Gamma", 5e-5, false},
+            {" Effective pressure ", "TubSh_Pe", 0.005, false},
+            {" sigma = 6 Mp", "TubSh_Sigma", 0.5, false},
+            {" tau = (1 / (4 mu))", "TubSh_Tau", 0.5, false},
+            {" Larger magnitude ", "TubSh_Sigma_to", 0.5, true},
+        };
+        for (const Row& r : rows) {
+            const double expected = r.magnitude ? std::fabs(last(r.result)) : last(r.result);
+            ASSERT_FALSE(std::isnan(expected)) << r.result;
+            EXPECT_NEAR(shown(r.line), expected, r.tolerance) << r.line;
+        }
+        EXPECT_EQ(line_of(" UHX-13.8  RADIAL").empty(), !radial);
+        EXPECT_EQ(trimmed_field(line_of("      x ")),
+                  radial ? "x (Ps'-Pt'+Pgamma+Pomega+PW+Prim)" : "x (Ps'-Pt'+Pgamma+PW+Prim)");
     }
-    auto shown = [&](const std::string& start) {
-        for (const std::string& line : lines)
-            if (line.rfind(start, 0) == 0 && line.size() > 62) return std::strtod(line.c_str() + 62, nullptr);
-        ADD_FAILURE() << "no line " << start;
-        return std::nan("");
-    };
-    struct Row {
-        const char* line;
-        const char* result;
-        double tolerance;  // half of the last decimal shown
-        bool magnitude;
-    };
-    const Row rows[] = {
-        {" Tubesheet thickness ", "TubSh_thk", 5e-5, false},
-        {" gamma = ", "TubSh_Gamma", 5e-5, false},
-        {" Effective pressure ", "TubSh_Pe", 0.005, false},
-        {" sigma = 6 Mp", "TubSh_Sigma", 0.5, false},
-        {" tau = (1 / (4 mu))", "TubSh_Tau", 0.5, false},
-        {" Larger magnitude ", "TubSh_Sigma_to", 0.5, true},
-    };
-    for (const Row& r : rows) {
-        const double expected = r.magnitude ? std::fabs(last(r.result)) : last(r.result);
-        ASSERT_FALSE(std::isnan(expected)) << r.result;
-        EXPECT_NEAR(shown(r.line), expected, r.tolerance) << r.line;
-    }
+}
+
+// A metric (kgf) run holds lengths in mm like an SI run: beta per mm shows
+// per m, delta under "mm3/kgf", ks under "kgf", lambda under "Kg/mm2".
+TEST(FixedDiv1Calculation, MetricRunLabels) {
+    CalcFixture f(3);
+    CalcFixture::analysis(15, 1, section_words(2));
+    B_FXTSR1("DO ", 11, 0);
+    const Strings shell = f.fields("B_MA0016");
+    ASSERT_EQ(shell.size(), 10u);
+    EXPECT_EQ(shell[5], "12.3 /m");
+    EXPECT_EQ(shell[6], "5489 kgf");
+    EXPECT_EQ(shell[7], "39 Kg/mm2");
+    EXPECT_EQ(shell[9], "0.0002345 mm3/kgf");
+    EXPECT_EQ(f.fields("B_MA0154")[0], "8.4 /m");
 }
