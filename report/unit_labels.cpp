@@ -71,6 +71,9 @@ constexpr UnitLabel kLabels[kUnitLabelCount] = {
     {{"lbf", "N", "kgf"}, 4.44822f, 0.453592f, S},                                  // 55
     // 1 in4 = 25.4^4 mm4 = 416,231.4 mm4.
     {{"in4", "mm4", "mm4"}, 416231.4f, 416231.4f, S},                               // 56
+    // Edge flexibilities of the shell and channel (length^3/force), shown as
+    // the analysis holds them, without conversion.
+    {{"in3/lbf", "mm3/N", "mm3/kgf"}, 1.0f, 1.0f, S},                              // 57
 };
 
 constexpr UnitLabel kNoLabel = {{"", "", ""}, 1.0f, 1.0f, S};

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-constexpr int kUnitLabelCount = 56;
+constexpr int kUnitLabelCount = 57;
 constexpr int kUnitModes = 3;
 
 // Decimals of a value shown in unit mode 3 with conversion number c: the
@@ -25,7 +25,7 @@ struct UnitLabel {
     int metric_decimals;                  // kMetricSiDigit, kMetricUsDigit or 0..9
 };
 
-// Entry 1..56; any other number gives an entry with empty labels and no
+// Entry 1..57; any other number gives an entry with empty labels and no
 // conversion (factors 1).
 const UnitLabel& unit_label(std::int64_t number);
 

@@ -1,5 +1,315 @@
-#include "report_sections/fixed_div1/fixed_div1_pages.h"
+#include <cmath>
+#include <cstdint>
+#include <string_view>
 
-// The UHX-13 steps of the controlling load case, geometry to tube stresses:
-// not written yet.
-void fx_calculation_pages_first() {}
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/run_control.h"
+#include "common/two_diameter_shell_data.h"
+#include "common/vocabularies.h"
+#include "report_sections/fixed_div1/fixed_div1_pages.h"
+#include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+
+namespace {
+
+// Marks of an exceeded allowable: 80-character texts of B_BVOS.
+constexpr std::int64_t kStressExceeded = 64 * 80;       // text 65
+constexpr std::int64_t kShearExceeded = 68 * 80;        // text 69
+constexpr std::int64_t kTubeStressExceeded = 69 * 80;   // text 70
+// The 40-character text 60 of B_BVOS, "shear checked with DL", after the
+// 165 texts of 80 characters.
+constexpr std::int64_t kShearWithDl = 165 * 80 + 59 * 40;
+// The 24-character texts of B_BVOD (after 135 of 80 and 520 of 40): the tube
+// pattern is text 27 (triangular) or 28 (square).
+constexpr std::int64_t kBvodShortTexts = 135 * 80 + 520 * 40;
+
+// The shell coefficients are held per length unit of the run (per inch or
+// per millimetre); the page's label reads "/in" or "/m", so a metric value
+// is shown per metre.
+constexpr float kPerMetre = 1000.0f;
+
+// The conical channel's coefficient of omega-c among its stored values.
+constexpr int kConeOmegaCoefficient = 12;
+
+// Search steps of the Fm and FQ scan when the analysis recorded none.
+constexpr float kDefaultScanSteps = 50.0f;
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
+std::string_view bvod_at(std::int64_t offset, std::int64_t width) {
+    const std::string_view table = VOCAB_BVOD.text.view();
+    if (offset < 0 || offset >= static_cast<std::int64_t>(table.size())) return {};
+    return table.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(width));
+}
+
+float per_length_shown(float value) { return UNIT_SYSTEM() >= 2.0f ? value * kPerMetre : value; }
+
+bool cone_channel() {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    return W.front_cone == 1 || W.rear_cone == 1;
+}
+
+// The two-diameter values of the printed result set.
+float shell_pair(int value) { return TWO_DIAMETER_PAIR(value, FIXED_DIV1_WORDS.result_set); }
+
+// Geometry and ligament efficiencies.
+void geometry_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    page.value_unit("E00A8200", w(uxr::kDo), "D00L01");
+    page.value("E00L4400", w(uxr::kMu));
+    page.value_unit("E00A8200", w(uxr::kDStar), "D00L01");
+    page.value_unit("E00A2200", w(uxr::kLaneLimit), "D00L03");
+    page.value_unit("E00A2200", w(uxr::kLaneArea), "D00L03");
+    page.value_unit("E00A8200", w(uxr::kPStar), "D00L01");
+    page.value("E00L4400", w(uxr::kMuStar));
+    page.text("W00L18", W.groove_text.view());
+    page.value_unit("E00A8200", w(uxr::kGrooveEffective), "D00L01");
+    page.value_unit("E00A8200", w(uxr::kAo), "D00L01");
+    for (int word : {uxr::kRhoS, uxr::kRhoC, uxr::kXs, uxr::kXt}) page.value("E00L8800", w(word));
+    page.show(W.destination.view(), "B_MA0008");
+}
+
+// Axial stiffness of a two-diameter shell: its three parts in series.
+void two_diameter_stiffness_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    for (int value : {tdp::kConeStiffness, tdp::kLargeStiffness, tdp::kEndStiffness, tdp::kShellStiffness})
+        page.value_unit("E00A0100", shell_pair(value), "D00L37");
+    page.value_unit("E00A4400", w(uxr::kKst), "D00L37");
+    page.show(W.destination.view(), "B_TE0010");
+}
+
+// Shell coefficients and axial rigidities; the channel's follow on the
+// same heading.
+void shell_and_channel_pages(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    // A two-diameter shell has its Ks on the page before.
+    if (W.two_diameter_shell == 1) page.dash();
+    else page.value_unit("E00A0100", w(uxr::kKsMain), "D00L37");
+    if (w(uxr::kKsBand) > 0.0f) page.value_unit("E00A0100", w(uxr::kKsBand), "D00L37");
+    else page.dash();
+    page.value_unit("E00A0100", w(uxr::kKt), "D00L37");
+    page.value("E00L4400", w(uxr::kKst));
+    page.value("E00L8800", w(uxr::kJ));
+    page.value_unit("E00A4400", per_length_shown(w(uxr::kBetaS)), "D00L08");
+    page.value_unit("E00A0000", w(uxr::kKsSmall), "D00L33");
+    page.value_unit("E00A0000", w(uxr::kLambdaS), "D00L28");
+    page.text("W00L26", W.shell_delta_text.view());
+    page.value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
+    page.show(W.destination.view(), "B_MA0016");
+
+    const bool cone = cone_channel();
+    page.value_unit("E00A4400", per_length_shown(w(uxr::kBetaC)), "D00L08");
+    page.value_unit("E00A0000", w(uxr::kKcSmall), "D00L33");
+    page.value_unit("E00A0000", w(uxr::kLambdaC), "D00L28");
+    // A conical channel's delta has no formula of the flat-channel form.
+    if (!cone) page.text("W00L26", W.channel_delta_text.view());
+    page.value_unit("E00A7700", w(uxr::kDeltaC), "D00L57");
+    page.show(W.destination.view(), cone ? "B_MA0155" : "B_MA0154");
+}
+
+// Effective elastic constants of the perforated plate.
+void elastic_constants_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    page.text("W00L24", bvod_at(kBvodShortTexts + (W.pattern_entry - 1) * 24, 24));
+    page.value_unit("E00A8200", w(uxr::kH), "D00L01");
+    for (int word : {uxr::kEStarRatio, uxr::kNuStar, uxr::kHOverP}) page.value("E00L8800", w(word));
+    page.value("E00L8200", w(uxr::kMuStar));
+    page.value_unit("E00A0000", w(uxr::kEStar), "D00L48");
+    for (int word : {uxr::kXa, uxr::kKRatio, uxr::kF}) page.value("F00L3300", w(word));
+    page.show(W.destination.view(), "B_MA0020");
+}
+
+// Kelvin-function terms and the moment coefficients.
+void kelvin_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    for (int word : {uxr::kPsi1, uxr::kPsi2, uxr::kZa, uxr::kZd, uxr::kZv, uxr::kZw, uxr::kZm, uxr::kPhi, uxr::kQ1,
+                     uxr::kQz1, uxr::kQz2, uxr::kU})
+        page.value("E00L8800", w(word));
+    page.show(W.destination.view(), "B_MA0021");
+}
+
+// The gamma texts: a two-diameter shell's expression runs over both fields.
+void gamma_texts() {
+    FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    if ((W.two_diameter_shell & 1) != 0) {
+        W.gamma_text_first.assign(formula_text("alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-", "EQUATION00560", 41));
+        W.gamma_text_second.assign(
+            formula_text("2*alphaeccm(Tsm-Ta)*Lecc-2*alphasm*(Tsm-Ta)*Ls", "EQUATION00561", 46));
+    } else {
+        W.gamma_text_first.assign(formula_text("(alphatm*(Ttm-Tamb)-alphasm*(Tsm-Tamb))*L", "EQUATION00558", 41));
+        W.gamma_text_second.assign(formula_text("", "EQUATION00559", 46));
+    }
+}
+
+// Differential thermal expansion and the shell and channel moment terms.
+void expansion_pages(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    gamma_texts();
+    // With the user's own load cases (item 1661 = 2) the largest gamma of
+    // this result set; else the one the analysis stored last.
+    const float gamma = RAW_INPUT(1661) == 2.0f ? w(uxr::kGammaMax) : ZARR24(125);
+    fx_page_step();
+    page.text("W00L41", W.gamma_text_first.view());
+    page.value_unit("E00A8200", gamma, "D00L01");
+    page.text("W00L46", W.gamma_text_second.view());
+    page.value_unit("F00A2200", w(uxr::kOmegaS), "D00L03");
+    page.value_unit("F00A2200", w(uxr::kOmegaStarS), "D00L03");
+    page.show(W.destination.view(), "B_MA0026");
+
+    const bool cone = cone_channel();
+    if (cone) page.value("E00L7700", UHX_CONE_DATA(kConeOmegaCoefficient, W.side, W.result_set));
+    page.value_unit("F00A2200", w(uxr::kOmegaC), "D00L03");
+    page.value_unit("F00A2200", w(uxr::kOmegaStarC), "D00L03");
+    page.text("W00L14", W.gamma_b_text.view());
+    page.value("F00L8800", w(uxr::kGammaB));
+    page.show(W.destination.view(), cone ? "B_MA0160" : "B_MA0159");
+}
+
+// Radial differential expansion next to the tubesheet (radial option 2).
+void radial_expansion_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    page.text("W00L24", W.mean_temperature_text.view());
+    for (int word : {uxr::kTRim, uxr::kTStarS, uxr::kTStarC}) page.value_unit("E00A1100", w(word), "D00L11");
+    for (int word : {uxr::kPStarS, uxr::kPStarC, uxr::kPRim}) page.value_unit("E00A2300", w(word), "D00L28");
+    page.show(W.destination.view(), "B_MA0027");
+}
+
+// The terms a two-diameter shell adds to the pressure equation.
+void two_diameter_pressure_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    page.value_unit("E00A2300", shell_pair(tdp::kEndArea), "D00L03");
+    page.value_unit("E00A2300", shell_pair(tdp::kLargeArea), "D00L03");
+    page.value_unit("E00A2300", shell_pair(tdp::kConeDiameterStep), "D00L01");
+    page.value("E00L4400", shell_pair(tdp::kEffectivePoisson));
+    page.show(W.destination.view(), "B_TE0011");
+}
+
+// Effective pressure of the controlling load case.
+void effective_pressure_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    page.text("W00L01", W.config_letter.view());
+    page.value("E00L0000", w(uxr::kGovCase));
+    for (int word : {uxr::kPsPrime, uxr::kPtPrime, uxr::kPGamma, uxr::kPW, uxr::kPOmega})
+        page.value_unit("E00A2300", w(word), "D00L28");
+    page.text("W00L40", W.pe_text.view());
+    page.value_unit("E00A2300", w(uxr::kPe), "D00L28");
+    page.show(W.destination.view(), "B_MA0029");
+}
+
+// Q2, Q3 and the search for the largest Fm.
+void moment_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    page.value("E00L8800", w(uxr::kQ2));
+    page.value("E00L8800", w(uxr::kQ3));
+    page.value("E00L0000", ZARR21(130) == 0.0f ? kDefaultScanSteps : ZARR21(130));
+    page.value("E00L3300", w(uxr::kXAtFm));
+    page.show(W.destination.view(), "B_MA0030");
+}
+
+// A marker field: the 80-character text shown to the width of its code
+// when the allowable is exceeded, else one blank.
+void marker(FramePage& page, bool exceeded, std::int64_t text) {
+    if (exceeded) page.text("W00L79", bvos_at(text, 79));
+    else page.text("W00L01", " ");
+}
+
+// Tubesheet bending stress and the shear threshold.
+void bending_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    const float sigma = w(uxr::kSigma);
+    page.value("E00L8800", w(uxr::kFmAtMax));
+    page.value("E00L8800", w(uxr::kFmMax));
+    page.value_unit("E00A0200", sigma, "D00L48");
+    marker(page, w(uxr::kSigmaAll) < std::fabs(sigma), kStressExceeded);
+    page.text("W00L14", W.allowable_text.view());
+    page.value_unit("E00A0200", std::fabs(sigma), "D00L48");
+    page.value_unit("E00A0200", w(uxr::kSigmaAll), "D00L48");
+    page.value_unit("E00A2200", W.layout_area, "D00L03");
+    page.value_unit("E00A8200", W.layout_length, "D00L01");
+    page.value_unit("E00A8200", W.layout_dl, "D00L01");
+    page.value("E00L2300", std::fabs(w(uxr::kPe)));
+    page.value_unit("E00A8200", w(uxr::kDo), "D00L01");
+    page.value("E00L2300", w(uxr::kSLim));
+    page.value_unit("E00A8200", W.limit_diameter, "D00L01");
+    page.value("E00L8200", w(uxr::kMu));
+    page.value("E00L3300", w(uxr::kXAtFq));
+    page.show(W.destination.view(), "B_MA0031");
+}
+
+// Tubesheet shear stress.
+void shear_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    const float tau = w(uxr::kTau), allowable = w(uxr::kTauAll);
+    page.value("E00L8800", w(uxr::kFqAtMax));
+    page.value("E00L8800", w(uxr::kFqMax));
+    if (RAW_INPUT(89) == 2.0f) page.text("W00L24", bvos_at(kShearWithDl, 24));
+    else page.text("W00L01", " ");
+    page.value_unit("E00A0200", w(uxr::kTau1), "D00L48");
+    page.value_unit("E00A0200", tau, "D00L48");
+    page.value_unit("E00A0200", w(uxr::kTubesheetAllowable), "D00L48");
+    // The yield the analysis used: it keeps twice the tubesheet's.
+    page.value_unit("E00A0200", w(uxr::kSps) / 2.0f, "D00L48");
+    page.value_unit("E00A0200", allowable, "D00L48");
+    marker(page, allowable < std::fabs(tau), kShearExceeded);
+    page.value_unit("E00A0200", std::fabs(tau), "D00L48");
+    page.value_unit("E00A0200", allowable, "D00L48");
+    page.show(W.destination.view(), "B_MA0032");
+}
+
+// Tube stresses at the two extremes of Ft.
+void tube_stress_page(FramePage& page) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    const auto digit = static_cast<float>(W.paragraph);
+    for (int n = 0; n < 3; ++n) page.value("E00L1100", digit);
+    page.value("E00L8800", w(uxr::kFtMin));
+    page.value("E00L8800", w(uxr::kFtMax));
+    page.value("E00L1100", digit);
+    page.value_unit("E00A0200", w(uxr::kSigmaT1), "D00L48");
+    page.value_unit("E00A0200", w(uxr::kSigmaT2), "D00L48");
+    page.value("E00L1100", digit);
+    page.value_unit("E00A0200", w(uxr::kSigmaTAbsMax), "D00L48");
+    page.value_unit("E00A0200", w(uxr::kTubeTensionAllowable), "D00L48");
+    if (w(uxr::kSigmaTAbsMax) > w(uxr::kTubeTensionAllowable)) page.text("W00L80", bvos_at(kTubeStressExceeded, 80));
+    else page.literal("B01");
+    page.show(W.destination.view(), "B_MA0134");
+}
+
+}  // namespace
+
+// The UHX-13 steps of the controlling load case, geometry to tube stresses.
+void fx_calculation_pages_first() {
+    FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    FramePage page;
+    geometry_page(page);
+    if (W.two_diameter_shell == 1) two_diameter_stiffness_page(page);
+    shell_and_channel_pages(page);
+    elastic_constants_page(page);
+    kelvin_page(page);
+    expansion_pages(page);
+    if (W.radial_option == 2) radial_expansion_page(page);
+    W.pe_text.assign(W.radial_option == 2 ? formula_text("(Ps'-Pt'+Pgamma+Pomega+PW+Prim)", "EQUATION00156", 40)
+                                          : formula_text("(Ps'-Pt'+Pgamma+PW+Prim)", "EQUATION00157", 40));
+    if (W.two_diameter_shell == 1) two_diameter_pressure_page(page);
+    effective_pressure_page(page);
+    moment_page(page);
+    bending_page(page);
+    shear_page(page);
+    tube_stress_page(page);
+}

@@ -77,6 +77,9 @@ struct FixedDiv1Words {
     FixedText<14> channel_allowable_text; // allowable of the channel stress (set by its page)
     FixedText<24> mean_temperature_text;  // T*
     FixedText<14> gamma_b_text;           // gamma-b
+    FixedText<41> gamma_text_first;       // gamma, or its first half for a two-diameter shell
+    FixedText<46> gamma_text_second;      // its second half (blank for one diameter)
+    FixedText<40> pe_text;                // Pe
     FixedText<4> sketch_letter;           // attachment sketch, "a)" to "l)"
     FixedText<60> names[6];               // material names, fxname order
     FixedText<3> marks[kFxMarkKinds][kFxCaseRows];  // governing marks ("***" or blank)

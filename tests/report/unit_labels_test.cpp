@@ -116,9 +116,15 @@ TEST(UnitLabels, LabelsByModeAndOutsideTheTable) {
     EXPECT_EQ(unit_label_text(42, 2), "");
     for (int n = 1; n <= kUnitLabelCount; ++n)
         for (int mode = 1; mode <= kUnitModes; ++mode) EXPECT_LE(unit_label_text(n, mode).size(), 14u) << n;
-    // Numbers outside 1..56 name no label and convert nothing.
+    // Edge flexibilities (length^3/force) are labelled only, never converted.
+    EXPECT_EQ(unit_label_text(57, 1), "in3/lbf");
+    EXPECT_EQ(unit_label_text(57, 2), "mm3/N");
+    EXPECT_EQ(unit_label_text(57, 3), "mm3/kgf");
+    EXPECT_EQ(unit_label(57).factor_si, 1.0f);
+    EXPECT_EQ(unit_label(57).factor_metric, 1.0f);
+    // Numbers outside 1..57 name no label and convert nothing.
     EXPECT_EQ(unit_label_text(0, 1), "");
-    EXPECT_EQ(unit_label_text(57, 2), "");
+    EXPECT_EQ(unit_label_text(58, 2), "");
     EXPECT_EQ(unit_label(99).factor_si, 1.0f);
     EXPECT_EQ(unit_label_text(1, 4), "");
 }

@@ -198,7 +198,10 @@ TEST_F(UhxFixedStresses, ScanAndPressureEdges) {
         UhxFixedArgs a = run(1, 0, 250);
         RAW_INPUT(1030) = -3;
         ASSERT_TRUE(uhx_case_tubesheet_stresses(a));
-        EXPECT_EQ(ZARR20(130), 50.0f);
+        // The count for the report, in array 21: array 20 holds the nozzle
+        // chart switch there, which the count must not overwrite.
+        EXPECT_EQ(ZARR21(130), 50.0f);
+        EXPECT_EQ(ZARR20(130), 0.0f);
         expect_rel(-9753.4 * p, rec(uxr::kSigma), 6e-4, "-3 points");
         RAW_INPUT(1030) = 1;
         ASSERT_TRUE(uhx_case_tubesheet_stresses(a));

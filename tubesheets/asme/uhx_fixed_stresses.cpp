@@ -174,7 +174,7 @@ bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {
     // 2-4. Radial scan of F_m, F_Q, F_t and the tube stress.
     Scan s;
     const std::int64_t n = uhx_scan_points(item(1030));
-    ZARR20(130) = static_cast<float>(n);
+    ZARR21(130) = static_cast<float>(n);
     const double pressure_term = ps * xs - pt * xt;
     const double rim_term = xa4 / 2.0 * (q3 * rec(uxr::kZwTerm) + rec(uxr::kZdTerm));
     const double ct = w.c_t;

@@ -1,0 +1,130 @@
+// The analysis' governing case as the Division 1 fixed-tubesheet report
+// prints it: the effective pressure and the bending stress on the
+// calculation pages equal the run's result lines, in US and SI units.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "report/form_pages.h"
+#include "report/line_composer.h"
+#include "report/text_utilities.h"
+#include "report_sections/fixed_div1/fixed_div1_report.h"
+#include "tubesheets/asme/fixed_analysis.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+#include "uhx_fixture.h"
+
+using namespace lookup_test;
+using uhx_test::kPsi;
+
+namespace {
+
+material_record::Record yield_plate(int number, float ksi) {
+    material_record::Record r = uhx_test::plate(number, ksi);
+    r.set(20, ksi);
+    set_curve(r, 181, -20, 100, 100, 1000, std::vector<float>(10, ksi));
+    return r;
+}
+
+struct Page {
+    std::string key;
+    std::vector<std::string> fields;
+};
+
+// A field's number (the unit label after it left out).
+double number_of(const std::string& field) { return std::strtod(field.c_str(), nullptr); }
+
+class UhxFixedReport : public uhx_test::UhxFixedFixture {
+protected:
+    void SetUp() override {
+        UhxFixedFixture::SetUp();
+        // Design cases 1 and 2 only, allowables at 100 % of the yield.
+        RAW_INPUT(1105) = 2.0f;
+        RAW_INPUT(1106) = 100.0f;
+        asme_files({yield_plate(1601, 20), yield_plate(1602, 13.4f), yield_plate(1603, 20), yield_plate(1604, 20)});
+        set_form_page_observer([this](std::string_view, std::string_view key, std::string_view stream) {
+            Page p{std::string(key), {}};
+            std::string field;
+            for (char ch : stream) {
+                if (ch == kStreamEnd) break;
+                if (ch == kStreamSeparator) {
+                    const std::size_t first = field.find_first_not_of(' ');
+                    p.fields.push_back(first == std::string::npos ? "" : field.substr(first));
+                    field.clear();
+                } else {
+                    field.push_back(ch);
+                }
+            }
+            pages.push_back(p);
+        });
+    }
+    void TearDown() override {
+        set_form_page_observer({});
+        UhxFixedFixture::TearDown();
+    }
+    double last(const std::string& key) {
+        const std::string text = message_lines();
+        const std::size_t at = text.rfind("\n" + key + ",");
+        if (at == std::string::npos) return std::nan("");
+        return std::strtod(text.c_str() + at + key.size() + 2, nullptr);
+    }
+    const Page* page(const std::string& key) const {
+        for (const Page& p : pages)
+            if (p.key == key) return &p;
+        return nullptr;
+    }
+    std::vector<Page> pages;
+};
+
+}  // namespace
+
+// The analysis fixture with a given thickness of 1.5 in: case 1 governs with
+// sigma = -9753.4 psi (uhx_fixed_frame_test). Its stored section 15 printed:
+// B_MA0029 shows case 1 and its Pe, B_MA0031 its sigma, each equal to the
+// run's result line to the decimals shown (US: Pe two, sigma none; SI: Pe
+// three, sigma two).
+TEST_F(UhxFixedReport, GoverningCaseOnTheCalculationPages) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "SI" : "US");
+        if (metric) si();
+        fresh_messages();
+        pages.clear();
+        const float p = metric ? kPsi : 1.0f;
+        SS_DIFFERENTIAL_PRESSURE() = 150.0f * p;
+        TS_DIFFERENTIAL_PRESSURE() = 250.0f * p;
+        FLANGE_INPUT(56) = 24.0f * LENGTH_PER_INCH();
+        UhxFixedArgs a = args();
+        void* handle = &a;
+        const float zero = 0.0f;
+        B_UHXFIX(a.ds, a.shell_thk, a.shell_mat, a.dc, a.channel_thk, a.channel_mat, a.gc, a.layout, a.dt, a.tt,
+                 zero, zero, a.pitch, a.ntubes, a.tube_mat, a.ts_mat, a.flange_load, a.bolt_circle, a.config,
+                 a.ts_temp, a.shell_temp, a.tube_temp, a.passes, a.lane_code, zero, a.user_thk, zero, zero, zero,
+                 zero, zero, a.do_, zero, a.r1w14, a.kj, a.tube_len, a.alpha_s, a.alpha_t, a.temp_a, a.temp_b, zero,
+                 a.thk_factor, a.out, a.r1w46, a.comp_no, a.extra_run, handle, a.tube_temp_user, zero, zero);
+        const double pe = last("TubSh_Pe"), sigma = last("TubSh_Sigma");
+        ASSERT_FALSE(std::isnan(pe));
+        EXPECT_NEAR(sigma, -9753.4 * p, 9753.4 * p * 6e-4);
+
+        B_LINEM(metric ? 2 : 1);
+        EXCHANGER_TYPE() = 1.0f;
+        B_FXTSR1("DO ", 11, 0);
+        const Page* pressure = page("B_MA0029");
+        const Page* bending = page("B_MA0031");
+        ASSERT_NE(pressure, nullptr);
+        ASSERT_NE(bending, nullptr);
+        ASSERT_EQ(pressure->fields.size(), 9u);
+        ASSERT_EQ(bending->fields.size(), 16u);
+        EXPECT_EQ(pressure->fields[0], "a");
+        EXPECT_EQ(number_of(pressure->fields[1]), 1.0);
+        EXPECT_NEAR(number_of(pressure->fields[8]), pe, metric ? 0.0005 : 0.005) << pressure->fields[8];
+        EXPECT_NE(pressure->fields[8].find(metric ? " N/mm2" : " psi"), std::string::npos) << pressure->fields[8];
+        EXPECT_NEAR(number_of(bending->fields[2]), sigma, metric ? 0.005 : 0.5) << bending->fields[2];
+        // Its magnitude beside the allowable.
+        EXPECT_NEAR(number_of(bending->fields[5]), std::fabs(sigma), metric ? 0.005 : 0.5);
+    }
+}
