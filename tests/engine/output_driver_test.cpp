@@ -418,10 +418,9 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         Lines main;        // the main-component section's breaks
     };
     // The fixed example's code report (the code result governs: no
-    // tubesheet data pages of the section itself) writes its data pages
-    // B_MB0048, B_MB0049, B_MB0104 and B_MB0050 with its heading rhythm
-    // starting at -1: one heading, before B_MB0104; no RTF title,
-    // attachment, conical-channel or two-diameter page; the U-tube
+    // tubesheet data pages of the section itself) writes its pages with its
+    // heading rhythm starting at -1, no RTF title, attachment,
+    // conical-channel or two-diameter page; the U-tube
     // report is followed by a break; the floating-head reports of front and
     // rear (the kettle's rear head code is above 50) by a break each, with a
     // page break after the front.
@@ -444,9 +443,12 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     const Lines no_bundle_main = joined({four_pages, head, head});
     // The saddles of the fixed and U-tube examples hold with their first width
     // now that the saddle plate's yield strength (Table Y-1) is in the set.
-    // The fixed example's code report heads every second page of its
-    // joint-load, buckling and shell pages and ends them with a break.
-    const Example examples[] = {{"BEM_CS", bundle, true, false, {kPage, kPage, kComponent}, 4, false, bem},
+    // The fixed example's code report heads every second page of its data,
+    // calculation, joint-load, buckling and shell pages, ends them with a
+    // break, and heads its first closing pages.
+    const Example examples[] = {{"BEM_CS", bundle, true, false,
+                                 {kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kComponent, kPage},
+                                 4, false, bem},
                                 {"BEU_CS", bundle, true, false, {kComponent}, 4, false, beu},
                                 {"AES_CS", bundle, true, true, floating, 4, true, aes},
                                 {"AKT_CS", kettle, true, false, floating, 5, true, akt},

@@ -438,6 +438,13 @@ TEST(FixedDiv1Calculation, ShippedExampleShowsTheGoverningCase) {
             else if (line.rfind("[Section", 0) == 0) in = false;
             else if (in) lines.push_back(line.substr(0, line.find('\t')));
         }
+        // From the first calculation page on: the data pages before it use
+        // some of the same line heads.
+        const std::string first_title = form_template_lines("B_MA0008").front();
+        const auto from = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return !first_title.empty() && line.rfind(first_title.substr(0, 30), 0) == 0;
+        });
+        lines.erase(lines.begin(), from);
         auto line_of = [&](const std::string& start) -> std::string {
             for (const std::string& line : lines)
                 if (line.rfind(start, 0) == 0) return line;

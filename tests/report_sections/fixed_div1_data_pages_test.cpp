@@ -81,8 +81,9 @@ struct DataFixture : PageFixture {
 // The keys of the data pages (and the two-diameter applicability page that
 // follows them) as the .ZTO shows them, "PB" for each heading.
 Strings data_outline(const DataFixture& f) {
-    return zto_outline(f.run.zto_lines(), {"B_MB0048", "B_MB0049", "B_MB0053", "B_MB0103", "B_MB0104", "B_MB0105",
-                                           "B_MB0152", "B_MB0153", "B_MB0154", "B_MB0050", "B_MA0152"});
+    return stretch_outline(zto_outline(f.run.zto_lines(),
+                                       {"B_MB0048", "B_MB0049", "B_MB0053", "B_MB0103", "B_MB0104", "B_MB0105",
+                                        "B_MB0152", "B_MB0153", "B_MB0154", "B_MB0050", "B_MA0152"}));
 }
 
 std::string first_characters(std::string_view text, std::size_t n) {
@@ -611,20 +612,9 @@ TEST(FixedDiv1DataPages, ShippedExamplesShowTheDataPages) {
             else if (in && line == "[Section End]") break;
             else if (in) lines.push_back(line.substr(0, line.find('\t')));
         }
-        // Each call's data pages: from its start to its B_MB0050 (the later
-        // stretches of the report follow).
-        Strings outline;
-        bool data = true;
-        for (const std::string& token : zto_outline(lines, {"B_MB0048", "B_MB0049", "B_MB0053", "B_MB0103",
-                                                            "B_MB0104", "B_MB0105", "B_MB0154", "B_MB0050"})) {
-            if (token == "CB") {
-                data = true;
-                outline.push_back(token);
-            } else if (data) {
-                outline.push_back(token);
-                data = token != "B_MB0050";
-            }
-        }
+        // Each call's data pages; the later stretches of the report follow.
+        const Strings outline = stretch_outline(zto_outline(
+            lines, {"B_MB0048", "B_MB0049", "B_MB0053", "B_MB0103", "B_MB0104", "B_MB0105", "B_MB0154", "B_MB0050"}));
         EXPECT_EQ(outline, c.outline) << c.name;
         for (const Value& v : c.values) {
             std::string got = "<none>";

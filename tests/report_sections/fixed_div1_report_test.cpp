@@ -119,6 +119,8 @@ struct Div1Fixture : PageFixture {
         for (std::size_t i = pages.size(); i-- > 0;)
             if (frame_key(pages[i].key)) return counters[i];
         if (counters.empty()) return -99;
+        // The first data page takes no step of its own.
+        if (pages.front().key == "B_MB0048") return counters.front();
         return counters.front() == 0 ? 1 : counters.front() - 1;
     }
 };
@@ -414,10 +416,11 @@ TEST(FixedDiv1Report, TitleAndSketchPages) {
         for (const std::string& k : c.outline)
             if (k != "PB") keys.push_back(k);
         EXPECT_EQ(f.frame_keys(), keys) << c.rtf << " " << c.config;
-        EXPECT_EQ(frame_part(zto_outline(f.run.zto_lines(),
-                                         {"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012", "B_IM0013"})),
-                  c.outline)
-            << c.rtf << " " << c.config << " " << c.option;
+        // Up to the first data page, which has no heading of its own.
+        Strings outline = zto_outline(f.run.zto_lines(), {"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012",
+                                                          "B_IM0013", "B_MB0048"});
+        outline.erase(std::find(outline.begin(), outline.end(), "B_MB0048"), outline.end());
+        EXPECT_EQ(outline, c.outline) << c.rtf << " " << c.config << " " << c.option;
         // -1 + 1 = 0 without a heading; 1 + 1 = 2 gives one and returns to 0.
         EXPECT_EQ(f.frame_counter(), 0) << c.rtf << " " << c.config << " " << c.option;
         if (keys.empty()) continue;
@@ -608,8 +611,12 @@ TEST(FixedDiv1Report, PagePairHeadings) {
         ZTYP(1) = 60.0f;
         ZTYP(2) = 25.0f;
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ(f.outline(), c.outline) << c.option;
-        EXPECT_EQ(f.frame_counter(), 0);
+        EXPECT_EQ(stretch_outline(zto_outline(f.run.zto_lines(),
+                                              {"B_MB0048", "B_MB0049", "B_MB0153", "B_MB0104", "B_MB0152",
+                                               "B_MB0050", "B_MB0145", "B_MA0156", "B_MA0152"})),
+                  c.outline)
+            << c.option;
+        EXPECT_EQ(f.frame_counter(), 1);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -197,4 +198,23 @@ inline std::vector<std::string> zto_outline(const std::vector<std::string>& zto_
             if (!signature.empty() && text == signature) outline.push_back(key);
     }
     return outline;
+}
+
+// The outline of one stretch of a report among others: the headings and
+// breaks between two of its pages collapse to a break (when there was one)
+// and the heading right before the next page; what follows its last page
+// belongs to later pages and is left out.
+inline std::vector<std::string> stretch_outline(const std::vector<std::string>& outline) {
+    std::vector<std::string> kept, pending;
+    for (const std::string& token : outline) {
+        if (token == "PB" || token == "CB") {
+            pending.push_back(token);
+            continue;
+        }
+        if (std::find(pending.begin(), pending.end(), "CB") != pending.end()) kept.push_back("CB");
+        if (!pending.empty() && pending.back() == "PB") kept.push_back("PB");
+        pending.clear();
+        kept.push_back(token);
+    }
+    return kept;
 }

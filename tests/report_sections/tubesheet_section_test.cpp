@@ -416,7 +416,7 @@ TEST_F(TubesheetSection, DerivedThicknessesAndAreaCode) {
 // heading the code report's entry holds for its first page (report option 3
 // starts its page pair at 1) gives way to the code report's break.
 TEST(TubesheetSectionRealRoutines, BreaksOnly) {
-    PageFixture f({"B_MB", "B_AC"});
+    PageFixture f;
     tubesheet_report_routines() = {};
     apply(Unit{.rules = 3, .joint_type = 196, .joint_material = 5});
     store_sections({11, 15, 16});
