@@ -25,7 +25,7 @@
 namespace {
 
 struct Div2Fixture : PageFixture {
-    explicit Div2Fixture(int units = 1) : PageFixture({"B_RL", "B_IM"}) {
+    explicit Div2Fixture(int units = 1) : PageFixture({"B_RL", "B_IM", "B_MA"}) {
         B_LINEM(units);
         UNIT_SYSTEM() = static_cast<float>(units);
         RTF_FLAG = 0;
@@ -49,10 +49,10 @@ struct Div2Fixture : PageFixture {
             if (p.key.rfind("B_RL", 0) == 0 || p.key.rfind("B_IM", 0) == 0) k.push_back(p.key);
         return k;
     }
+    // Page breaks written so far (one per heading).
     int headings() const {
         int n = 0;
-        for (const CapturedPage& p : pages)
-            if (p.key.rfind("B_RL", 0) != 0 && p.key.rfind("B_IM", 0) != 0) ++n;
+        for (const std::string& t : zto_outline(run.zto_lines(), {})) n += t == "PB";
         return n;
     }
 };
@@ -88,8 +88,16 @@ TEST(UtubeDiv2Report, PagesByConfiguration) {
         if (c.rtf) {
             EXPECT_EQ(f.field("B_IM0017", 2), c.letter);
             EXPECT_EQ(f.field("B_IM0017", 3), "3");
+            // The sketch page takes the title's stream and shows none of it.
+            ASSERT_GE(f.pages.size(), 2u);
+            EXPECT_EQ(f.pages[1].fields, f.page("B_IM0017")->fields);
+            EXPECT_EQ(form_mark_count(f.pages[1].key), 0);
         }
-        f.expect_templates_match();
+        for (const CapturedPage& p : f.pages) {
+            if (p.key == "B_IM0017" || p.key.rfind("B_RL", 0) == 0) {
+                EXPECT_EQ(static_cast<int>(p.fields.size()), form_mark_count(p.key)) << p.key;
+            }
+        }
     }
 }
 
@@ -269,28 +277,39 @@ TEST(UtubeDiv2Report, BlockUnchanged) {
 
 // The title counter and the letter keep their values over the calls of a
 // run (a second heading at every second entry; a code out of range keeps
-// the last letter) and start from load time in every run.
+// the last letter) and start from load time in every run: the same run
+// twice in one process writes the same pages.
 TEST(UtubeDiv2Report, RunReset) {
+    struct Seen {
+        std::int64_t counter_first, counter_second;
+        std::string letter_first, letter_second;
+        std::vector<std::string> zto;
+        bool operator==(const Seen&) const = default;
+    };
     auto run = [](float first_code, float second_code) {
         Div2Fixture f;
+        RAW_INPUT(331) = 2.0f;
+        Seen seen;
         UTUBE_DATA(utd::kConfigurationCode) = first_code;
         B_UTSR2("DO ", 1);
-        const int first = f.headings();
-        const std::string first_letter = f.field("B_RL0099", 3);
+        seen.counter_first = UTUBE_DIV2_WORDS.title_counter;
+        seen.letter_first = f.field("B_RL0099", 3);
         f.pages.clear();
         UTUBE_DATA(utd::kConfigurationCode) = second_code;
         B_UTSR2("DO ", 2);
-        return std::tuple{first, first_letter, f.headings(), f.field("B_RL0099", 3)};
+        seen.counter_second = UTUBE_DIV2_WORDS.title_counter;
+        seen.letter_second = f.field("B_RL0099", 3);
+        seen.zto = f.run.zto_lines();
+        return seen;
     };
-    const auto once = run(9, 3);
-    // First entry: one heading and the heading after every second of the
-    // five pages (2); second entry: two headings and 2. A code of 9 in the
-    // first call after loading has no letter.
-    EXPECT_EQ(once, std::make_tuple(3, std::string(""), 4, std::string("a")));
-    const auto kept = run(3, 9);
-    EXPECT_EQ(std::get<3>(kept), "a");
-    reset_run_state();
-    EXPECT_EQ(run(9, 3), once);
+    const Seen once = run(9, 3);
+    // A code of 9 in the first call after loading has no letter.
+    EXPECT_EQ(once.letter_first, "");
+    EXPECT_EQ(once.letter_second, "a");
+    EXPECT_EQ(once.counter_first, 1);
+    EXPECT_EQ(once.counter_second, 0);  // the second heading written
+    EXPECT_EQ(run(3, 9).letter_second, "a");
+    EXPECT_TRUE(run(9, 3) == once);
 }
 
 // The shipped Division 2 U-tube example writes the six pages in
