@@ -1,3 +1,369 @@
 #include "report_sections/u_tube/utube_div2_report.h"
 
-void B_UTSR2(std::string_view /*destination*/, std::int64_t /*selector*/) {}
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/run_reset.h"
+#include "common/utube_data.h"
+#include "common/whole_number.h"
+#include "materials/material_lookup.h"
+#include "materials/material_result.h"
+#include "report/form_pages.h"
+#include "report/line_output.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/tubesheet_section/heading_step.h"
+#include "report_sections/u_tube/utube_div2_words.h"
+
+UtubeDiv2Words UTUBE_DIV2_WORDS;
+static const RunReset reset_utube_div2_words{[] { UTUBE_DIV2_WORDS = {}; }};
+
+void ut2_page_step() { heading_step(UTUBE_DIV2_WORDS.page_counter, 2); }
+
+namespace {
+
+UtubeDiv2Words& W = UTUBE_DIV2_WORDS;
+
+constexpr std::int64_t kReportComponent = 11;
+constexpr int kCladding = 15;             // ZTKS of the cladding
+constexpr float kStiffenedFlatHead = 33;  // front head type of the head-33 channel terms
+constexpr std::int64_t kBvosRow = 80;     // B_BVOS rows are 80 characters
+
+float u(int word) { return UTUBE_DATA(word); }
+// A pair's value of condition c.
+float pair(int first, std::int64_t c) { return UTUBE_DATA(first + c - 1); }
+float item(std::int64_t id) { return RAW_INPUT(id); }
+std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
+
+// The long name of a material cut to `width`; blank when none is given.
+std::string material_name(float material, std::size_t width) {
+    if (!(material > 0.0f)) return " ";
+    float temperature = 0.0f;
+    B_MATPRP(prop::kLongName, material, temperature, 0.0f, 0.0f);
+    return std::string(MATERIAL_RESULT.text.view().substr(0, width));
+}
+
+// c*: the governing condition, or the selector when both conditions are
+// printed; 0 (no governing condition) prints the corroded one.
+void printed_condition(std::int64_t selector) {
+    W.condition = whole_number(u(utd::kGoverningCondition));
+    if (item(331) == 2.0f) W.condition = selector;
+    if (W.condition == 0) W.condition = 1;
+}
+
+// The groove-depth formula: the later rows of the same cladding case replace
+// the earlier when their test holds.
+void groove_text() {
+    const float hgt = u(utd::kHgt), hgs = u(utd::kHgs);
+    const bool clad = W.clad > 0.0f;
+    struct Row {
+        const char* text;
+        const char* key;
+    };
+    const Row bare[4] = {{"MAX[(hgt-ct),(0)]", "EQUATION00172"},
+                         {"MAX[(hgt-ct)+(hgs-cs),(0)]", "EQUATION00173"},
+                         {"MAX[(hgt-ct),(0)]", "EQUATION00174"},
+                         {"MAX[(hgs-cs),(0)]", "EQUATION00175"}};
+    const Row clad_rows[4] = {{"MAX[(hgt-clad),(0)]", "EQUATION00176"},
+                              {"MAX[(hgt-clad)+(hgs-cs),(0)]", "EQUATION00177"},
+                              {"MAX[(hgt-clad),(0)]", "EQUATION00178"},
+                              {"MAX[(hgs-cs),(0)]", "EQUATION00179"}};
+    const Row* rows = clad ? clad_rows : bare;
+    int row = 0;
+    if (hgt > 0.0f && hgs > 0.0f) row = 1;
+    else if (hgt > 0.0f && hgs == 0.0f) row = 2;
+    else if (hgt == 0.0f && hgs > 0.0f) row = 3;
+    W.groove_text.assign(formula_text(rows[row].text, rows[row].key, 28));
+}
+
+// Configuration letter from the analysis's code; a code out of range keeps
+// the letter (and the ratio texts) of the previous call.
+void letter_and_ratio_texts() {
+    const float code = u(utd::kConfigurationCode);
+    if (code <= 0.0f) W.letter = 'd';
+    else if (code == 1.0f) W.letter = 'b';
+    else if (code == 2.0f) W.letter = 'e';
+    else if (code == 3.0f) W.letter = 'a';
+    struct Texts {
+        char letter;
+        const char *rho_s, *key_s, *rho_c, *key_c;
+    };
+    static constexpr Texts kTexts[4] = {{'a', "Ds / Do", "EQUATION00182", "Dc / Do", "EQUATION00183"},
+                                        {'b', "Ds / Do", "EQUATION00186", "Gc / Do", "EQUATION00187"},
+                                        {'d', "Gs / Do", "EQUATION00190", "Gc / Do", "EQUATION00191"},
+                                        {'e', "Gs / Do", "EQUATION00194", "Dc / Do", "EQUATION00195"}};
+    for (const Texts& t : kTexts)
+        if (t.letter == W.letter) {
+            W.rho_s_text.assign(formula_text(t.rho_s, t.key_s, 14));
+            W.rho_c_text.assign(formula_text(t.rho_c, t.key_c, 14));
+        }
+}
+
+void set_up(std::string_view destination, std::int64_t selector) {
+    W.destination.assign(destination);
+    W.elastic_plastic = whole_number(item(1654));
+    W.component = kReportComponent;
+    // The later check pages compare with 2S whatever allowable the design
+    // loop left in the working word.
+    W.bending_allowable = u(utd::kTwoSCopy);
+
+    const bool named_loads = item(296) == 1.0f;
+    W.bolt_text[0].assign(named_loads ? formula_text("Ws", "EQUATION00170", 14)
+                                      : formula_text("Wm1s", "EQUATION00168", 14));
+    // The RTF report names both named loads by the one key.
+    const std::string named_channel = RTF_FLAG >= 1 ? std::string(W.bolt_text[0].view()) : "Wc";
+    W.bolt_text[1].assign(named_loads ? named_channel : formula_text("Wm1c", "EQUATION00169", 14));
+    W.clad = ZTKS(kCladding);
+    groove_text();
+
+    W.differential = whole_number(item(101));
+    W.layout_area = ZARR29(comp::kTubes);
+    W.layout_perimeter = ZARR30(comp::kTubes);
+    W.lane_diameter = item(1168) > 0.0f ? item(1168) : ZDIMF(comp::kTubes);
+
+    W.page_counter = 0;
+    W.combination = whole_number(u(utd::kGoverningCombination));
+    if (W.combination == 0) W.combination = 1;
+    printed_condition(selector);
+    W.governing_case = u(utd::kGoverningCase);
+
+    W.marks[0].assign(" ");
+    W.marks[1].assign(" ");
+    switch (W.combination) {
+        case 1: W.marks[2].assign(" "), W.marks[3].assign(" "); break;
+        case 2: W.marks[2].assign(" "), W.marks[3].assign("*"); break;
+        case 3: W.marks[2].assign("*"), W.marks[3].assign(" "); break;
+        case 4: W.marks[2].assign("*"), W.marks[3].assign("*"); break;
+        default: break;
+    }
+
+    W.thickness_with_clad = ZTKS(kReportComponent) + ZTKS(kCladding);
+    W.tubesheet_name.assign(material_name(u(utd::kTubesheetMaterial), 65));
+    W.tube_name.assign(material_name(u(utd::kTubeMaterial), 60));
+    W.shell_name.assign(material_name(u(utd::kShellMaterial), 60));
+    W.channel_name.assign(material_name(u(utd::kChannelMaterial), 60));
+    W.layout_entry = u(utd::kPattern) <= 2.0f ? 27 : 28;
+    letter_and_ratio_texts();
+    W.e_star = u(utd::kE) * u(utd::kEStarRatio);
+    const bool head33 = ZTYP(comp::kFrontHeadCylinder) == kStiffenedFlatHead;
+    W.front_head_flag = head33 ? 1.0f : 0.0f;
+    W.front_head_factor = head33 ? 2.0f : 1.0f;
+}
+
+std::string_view letter_text() { return W.letter == '\0' ? std::string_view(" ") : std::string_view(&W.letter, 1); }
+
+// The first heading, a second one at every second entry, and with RTF output
+// the title page and the configuration's sketch on one stream.
+void title_pages() {
+    B_PAGHDR(1, -2);
+    W.title_counter += 1;
+    if (W.title_counter >= 2) {
+        B_PAGHDR(1, -2);
+        W.title_counter = 0;
+    }
+    if (RTF_FLAG <= 0) return;
+    FramePage page;
+    page.text("W00L24", frame_component_name(W.component));
+    page.text("W00L01", letter_text());
+    page.value("E00L2300", W.governing_case);
+    page.show(W.destination.view(), "B_IM0017");
+    const char* sketch = W.letter == 'a'   ? "B_IM0010"
+                         : W.letter == 'b' ? "B_IM0011"
+                         : W.letter == 'd' ? "B_IM0013"
+                         : W.letter == 'e' ? "B_IM0015"
+                                           : nullptr;
+    if (sketch != nullptr) B_FORM(W.destination.view(), sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+}
+
+// A value group, or "-" when the value is not above 0.
+void length_or_dash(FramePage& page, float v) {
+    if (v > 0.0f) page.value_unit("E00A8200", v, "D00L01");
+    else page.dash();
+}
+void force_or_dash(FramePage& page, float v) {
+    if (v > 0.0f) page.value_unit("E00A0000", v, "D00L33");
+    else page.dash();
+}
+
+void design_data_page() {
+    FramePage page;
+    page.text("W00L24", frame_component_name(W.component));
+    page.text("W00L24", bvos_row(120 + std::lround(item(1998)), 24));
+    page.text("W00L01", letter_text());
+    page.value("E00L2300", W.governing_case);
+    page.text("W00L65", W.tubesheet_name.view());
+    page.text("W00L60", W.tube_name.view());
+    page.text("W00L60", W.shell_name.view());
+    page.text("W00L60", W.channel_name.view());
+    if (W.differential == 2) page.text("W00L70", bvos_row(33, 70));
+    else page.text("W00L01", " ");
+    page.label("D00L48");
+    page.text("W00L01", W.marks[0].view());
+    page.value("E00L2300", u(utd::kPsMax));
+    page.text("W00L01", W.marks[1].view());
+    page.value("E00L2300", u(utd::kPtMax));
+    page.text("W00L01", " ");
+    page.label("D00L48");
+    for (int k : {0, 1}) {
+        const float minimum = u(k == 0 ? utd::kPsMin : utd::kPtMin);
+        if (minimum < 0.0f) {
+            page.text("W00L01", W.marks[2 + k].view());
+            page.value("E00L2300", minimum);
+        } else {
+            page.text("W00L01", " ");
+            page.dash();
+        }
+    }
+    page.label("D00L11");
+    for (int word : {utd::kTs, utd::kTc, utd::kTubeTemperature, utd::kTubesheetTemperature})
+        page.value("E00L1100", u(word));
+    for (int word : {utd::kS, utd::kSt, utd::kSs, utd::kSc, utd::kSyS, utd::kSyC})
+        page.value_unit("E00A0300", u(word), "D00L48");
+    page.value_unit("E00A0000", u(utd::kE), "D00L48");
+    page.value_unit("E00A0000", u(utd::kEt), "D00L48");
+    page.value_unit("E00A0300", u(utd::kStAtT), "D00L48");
+    for (int word : {utd::kEtAtT, utd::kEs, utd::kEc}) page.value_unit("E00A0000", u(word), "D00L48");
+    page.value("E00L2300", u(utd::kNuS));
+    page.value("E00L2300", u(utd::kNuC));
+    page.show(W.destination.view(), "B_RL0099");
+    ut2_page_step();
+}
+
+void dimension_page(std::int64_t selector) {
+    FramePage page;
+    if (u(utd::kConfigurationCode) == 0.0f) {
+        for (int word : {utd::kDs, utd::kDc, utd::kTsPair, utd::kTcPair})
+            page.value_unit("E00A8200", pair(word, 1), "D00L01");
+        page.show(W.destination.view(), "B_RL0100");
+    } else {
+        if (item(331) == 2.0f) page.text("W00L80", bvos_row(60 + selector, 80));
+        else page.text("W00L01", " ");
+        for (int word : {utd::kDs, utd::kDc, utd::kTsPair})
+            for (int c : {1, 2}) page.value_unit("E00A8200", pair(word, c), "D00L01");
+        // The band thickness shows only where the shell has a band.
+        const bool band = u(utd::kShellBand) > 0.0f;
+        for (int c : {1, 2}) length_or_dash(page, band ? pair(utd::kShellBandPair, c) : 0.0f);
+        for (int word : {utd::kTcPair, utd::kLargestBend, utd::kThicknessUsed})
+            for (int c : {1, 2}) page.value_unit("E00A8200", pair(word, c), "D00L01");
+        length_or_dash(page, u(utd::kShellLengthRounded));
+        length_or_dash(page, u(utd::kChannelLengthRounded));
+        page.show(W.destination.view(), "B_RL0101");
+    }
+    ut2_page_step();
+}
+
+// The thickness compared with ZTKS(11): the largest required thickness of the
+// governing combination, or, designed for the pressure difference, that of
+// case 3 of the new condition.
+float thickness_to_compare() {
+    float largest = 0.0f;
+    for (int c = 1; c <= 2; ++c)
+        for (int k = 1; k <= 4; ++k) {
+            largest = std::max(largest, UTUBE_CASE(utd::kHBend, c, W.combination, k));
+            if (W.differential == 2) largest = UTUBE_CASE(utd::kHBend, c, W.combination, 3);
+        }
+    return largest;
+}
+
+void tube_page(std::int64_t selector) {
+    const std::int64_t c = W.condition;
+    const float dt = u(utd::kDt), d_o = u(utd::kDo);
+    FramePage page;
+    page.value_unit("E00A8200", dt, "D00L01");
+    page.value_unit("E00A8200", u(utd::kTt), "D00L01");
+    page.value("E00L0000", u(utd::kTubeCount));
+    page.value_unit("E00A8200", u(utd::kPitch), "D00L01");
+    page.value_unit("E00A8200", d_o, "D00L01");
+    page.value_unit("E00A8200", (d_o - dt) / 2.0f, "D00L01");
+    page.value("E00L3300", pair(utd::kRhoPair, c));
+    page.value_unit("E00A8200", pair(utd::kExpandedLengthPair, c), "D00L01");
+    page.value_unit("E00A8200", u(utd::kGs), "D00L01");
+    page.value_unit("E00A8200", u(utd::kGc), "D00L01");
+    // The analysis keeps neither the pass-lane width nor its length, only
+    // the lane area they give (page B_RL0103).
+    page.dash();
+    page.dash();
+    for (int word : {utd::kCtTubesheet, utd::kHgt, utd::kCsTubesheet, utd::kHgs})
+        page.value_unit("E00A8200", u(word), "D00L01");
+    length_or_dash(page, item(1491));
+    page.text("W00L28", W.groove_text.view());
+    page.value_unit("E00A8200", u(utd::kHgPrime), "D00L01");
+    length_or_dash(page, u(utd::kBoltCircle));
+    force_or_dash(page, u(utd::kLargestW));
+    page.text("W00L14", W.bolt_text[0].view());
+    force_or_dash(page, u(utd::kO));
+    page.text("W00L14", W.bolt_text[1].view());
+    force_or_dash(page, u(utd::kN));
+    page.value_unit("E00A8200", u(utd::kA), "D00L01");
+    page.value_unit("E00A8200", W.lane_diameter, "D00L01");
+    page.value_unit("E00A8200", pair(utd::kThicknessUsed, c), "D00L01");
+    page.value_unit("E00A8200", W.thickness_with_clad, "D00L01");
+    const float required = thickness_to_compare();
+    printed_condition(selector);
+    if (ZTKS(W.component) < required) page.text("W00L80", bvos_row(52, 80));
+    else page.text("W00L01", " ");
+    const std::int64_t k = std::max<std::int64_t>(1, std::min<std::int64_t>(kUtubeCases, whole_number(W.governing_case)));
+    page.value_unit("E00A1300", UTUBE_CASE(utd::kPsCase, W.condition, W.combination, k), "D00L28");
+    page.value_unit("E00A1300", UTUBE_CASE(utd::kPtCase, W.condition, W.combination, k), "D00L28");
+    page.show(W.destination.view(), "B_RL0102");
+    ut2_page_step();
+}
+
+void ligament_page() {
+    const std::int64_t c = W.condition;
+    const float dt = u(utd::kDt), tt = u(utd::kTt), p = u(utd::kPitch), d_o = u(utd::kDo);
+    const float p_star = u(utd::kPStar), d_star = pair(utd::kDStar, c);
+    FramePage page;
+    page.value("E00L8200", (d_o - dt) / 2.0f);
+    page.value("E00L8200", dt);
+    page.value_unit("E00A8200", d_o, "D00L01");
+    page.value("E00L8200", p);
+    page.value("E00L8200", dt);
+    page.value("E00L8200", p);
+    page.value("E00L4400", u(utd::kMu));
+    page.value("E00L8200", dt);
+    page.value("E00L8200", tt);
+    page.value("E00L0000", u(utd::kEtAtT));
+    page.value("E00L0000", u(utd::kE));
+    page.value("E00L0300", u(utd::kStAtT));
+    page.value("E00L0300", u(utd::kS));
+    page.value("E00L3300", pair(utd::kRhoPair, c));
+    page.value("E00L8200", dt);
+    page.value("E00L8200", tt);
+    page.value_unit("E00A8200", d_star, "D00L01");
+    page.value_unit("E00A2200", u(utd::kLaneArea), "D00L03");
+    page.value("E00L8200", p);
+    page.value("E00L8200", d_o);
+    page.value("E00L8200", p);
+    page.value("E00L8200", d_o);
+    page.value_unit("E00A8200", p_star, "D00L01");
+    page.value("E00L8200", p_star);
+    page.value("E00L8200", d_star);
+    page.value("E00L8200", p_star);
+    page.value("E00L4400", pair(utd::kMuStar, c));
+    page.show(W.destination.view(), "B_RL0103");
+    ut2_page_step();
+}
+
+void groove_page() {
+    FramePage page;
+    page.text("W00L28", W.groove_text.view());
+    page.value_unit("E00A8200", u(utd::kHgPrime), "D00L01");
+    page.show(W.destination.view(), "B_RL0104");
+    ut2_page_step();
+}
+
+}  // namespace
+
+void B_UTSR2(std::string_view destination, std::int64_t selector) {
+    set_up(destination, selector);
+    title_pages();
+    design_data_page();
+    dimension_page(selector);
+    tube_page(selector);
+    ligament_page();
+    groove_page();
+}

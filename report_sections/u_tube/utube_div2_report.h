@@ -2,7 +2,10 @@
 //   destination  the destination code
 //   selector     11 for the single result set; 1 or 2 for the first or
 //                second set when input item 331 is 2
-// Not built yet: it does nothing.
+// Reads the analysis's UTUBE_DATA and never writes it. Built so far: the
+// title and sketch pages (RTF output), the design data, the shell and
+// channel dimensions, the tube and tubesheet data, the ligament efficiency
+// and the effective groove depth (B_RL0099 to B_RL0104).
 #pragma once
 
 #include <cstdint>

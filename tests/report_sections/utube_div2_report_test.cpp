@@ -1,0 +1,346 @@
+// The Division 2 report of the U-tube tubesheet (B_UTSR2): the pages of
+// design data, dimensions, tubes and ligaments against their templates, the
+// pressure marks of the governing combination, the groove-depth and bolt-load
+// texts (and their equation keys), the thickness note, the printed condition,
+// the analysis's block left as it was, the run reset of the title counter and
+// the configuration letter, and the shipped Division 2 U-tube example.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/run_control.h"
+#include "common/run_reset.h"
+#include "common/utube_data.h"
+#include "report/line_composer.h"
+#include "report_sections/page_fixture.h"
+#include "report_sections/u_tube/utube_div2_report.h"
+#include "report_sections/u_tube/utube_div2_words.h"
+#include "test_support.h"
+
+namespace {
+
+struct Div2Fixture : PageFixture {
+    explicit Div2Fixture(int units = 1) : PageFixture({"B_RL", "B_IM", "B_MA"}) {
+        B_LINEM(units);
+        UNIT_SYSTEM() = static_cast<float>(units);
+        RTF_FLAG = 0;
+        // A gasketed unit (configuration d) with the governing case 3 of
+        // the corroded condition.
+        UTUBE_DATA(utd::kConfigurationCode) = 0.0f;
+        UTUBE_DATA(utd::kGoverningCase) = 3.0f;
+        UTUBE_DATA(utd::kGoverningCondition) = 1.0f;
+        UTUBE_DATA(utd::kGoverningCombination) = 1.0f;
+    }
+    ~Div2Fixture() { RTF_FLAG = 0; }
+    std::string field(const std::string& key, std::size_t n, int occurrence = 1) const {
+        const CapturedPage* p = page(key, occurrence);
+        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
+        return trimmed_field(p->fields[n - 1]);
+    }
+    // The report pages only (the headings left out).
+    std::vector<std::string> report_keys() const {
+        std::vector<std::string> k;
+        for (const CapturedPage& p : pages)
+            if (p.key.rfind("B_RL", 0) == 0 || p.key.rfind("B_IM", 0) == 0) k.push_back(p.key);
+        return k;
+    }
+    // Page breaks written so far (one per heading).
+    int headings() const {
+        int n = 0;
+        for (const std::string& t : zto_outline(run.zto_lines(), {})) n += t == "PB";
+        return n;
+    }
+};
+
+}  // namespace
+
+// Configuration code 0 gives letter d and B_RL0100, any other code (a
+// negative one too) B_RL0101; every page matches its template; with RTF the
+// title page and the letter's sketch come first.
+TEST(UtubeDiv2Report, PagesByConfiguration) {
+    struct Case {
+        float code;
+        std::int64_t rtf;
+        std::vector<std::string> keys;
+        std::string letter;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, {"B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104"}, "d"},
+        {-1, 0, {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104"}, "d"},
+        {2, 1, {"B_IM0017", "B_IM0015", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104"}, "e"},
+        {3, 1, {"B_IM0017", "B_IM0010", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104"}, "a"},
+        {1, 1, {"B_IM0017", "B_IM0011", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104"}, "b"},
+        {0, 1, {"B_IM0017", "B_IM0013", "B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104"}, "d"},
+    };
+    for (const Case& c : cases) {
+        Div2Fixture f;
+        RTF_FLAG = c.rtf;
+        UTUBE_DATA(utd::kConfigurationCode) = c.code;
+        B_UTSR2("DO ", 11);
+        EXPECT_EQ(f.report_keys(), c.keys) << c.code;
+        EXPECT_EQ(f.field("B_RL0099", 3), c.letter) << c.code;
+        EXPECT_EQ(f.field("B_RL0099", 4), "3") << c.code;  // governing loading case
+        if (c.rtf) {
+            EXPECT_EQ(f.field("B_IM0017", 2), c.letter);
+            EXPECT_EQ(f.field("B_IM0017", 3), "3");
+            // The sketch page takes the title's stream and shows none of it.
+            ASSERT_GE(f.pages.size(), 2u);
+            EXPECT_EQ(f.pages[1].fields, f.page("B_IM0017")->fields);
+            EXPECT_EQ(form_mark_count(f.pages[1].key), 0);
+        }
+        for (const CapturedPage& p : f.pages) {
+            if (p.key == "B_IM0017" || p.key.rfind("B_RL", 0) == 0) {
+                EXPECT_EQ(static_cast<int>(p.fields.size()), form_mark_count(p.key)) << p.key;
+            }
+        }
+    }
+}
+
+// The minimum pressure of the governing combination carries "*"; a minimum
+// of 0 or above shows "-" with no mark. E items drop trailing zeros.
+TEST(UtubeDiv2Report, PressureMarks) {
+    struct Case {
+        float combination, ps_min, pt_min;
+        std::string mark3, ps, mark4, pt;
+    };
+    for (const Case& c : {Case{1, -15, -14.7f, "", "-15", "", "-14.7"}, Case{2, -15, -14.7f, "", "-15", "*", "-14.7"},
+                          Case{4, -15, -14.7f, "*", "-15", "*", "-14.7"}, Case{4, 0, 0, "", "-", "", "-"}}) {
+        Div2Fixture f;
+        UTUBE_DATA(utd::kGoverningCombination) = c.combination;
+        UTUBE_DATA(utd::kPsMin) = c.ps_min;
+        UTUBE_DATA(utd::kPtMin) = c.pt_min;
+        UTUBE_DATA(utd::kPsMax) = 150.0f;
+        UTUBE_DATA(utd::kPtMax) = 250.0f;
+        B_UTSR2("DO ", 11);
+        EXPECT_EQ(f.field("B_RL0099", 17), c.mark3) << c.combination;
+        EXPECT_EQ(f.field("B_RL0099", 18), c.ps) << c.combination;
+        EXPECT_EQ(f.field("B_RL0099", 19), c.mark4) << c.combination;
+        EXPECT_EQ(f.field("B_RL0099", 20), c.pt) << c.combination;
+        EXPECT_EQ(f.field("B_RL0099", 11), "");
+        EXPECT_EQ(f.field("B_RL0099", 12), "150");
+        EXPECT_EQ(f.field("B_RL0099", 14), "250");
+        EXPECT_EQ(f.field("B_RL0099", 16), "psi");
+    }
+}
+
+// The h'g formula by cladding and groove depths, or its equation key with
+// RTF output, on B_RL0102 and B_RL0104; h'g itself as the analysis holds it.
+TEST(UtubeDiv2Report, GrooveText) {
+    struct Case {
+        float clad, hgt, hgs;
+        std::int64_t rtf;
+        std::string text;
+    };
+    for (const Case& c : {Case{0, 0.1875f, 0, 0, "MAX[(hgt-ct),(0)]"}, Case{0, 0.1875f, 0, 1, "EQUATION00174"},
+                          Case{0, 0, 0, 0, "MAX[(hgt-ct),(0)]"}, Case{0, 0, 0, 1, "EQUATION00172"},
+                          Case{0, 0.1875f, 0.1875f, 1, "EQUATION00173"}, Case{0, 0, 0.1875f, 1, "EQUATION00175"},
+                          Case{0.125f, 0.1875f, 0.1875f, 0, "MAX[(hgt-clad)+(hgs-cs),(0)]"},
+                          Case{0.125f, 0.1875f, 0.1875f, 1, "EQUATION00177"},
+                          Case{0.125f, 0, 0, 1, "EQUATION00176"}, Case{0.125f, 0.1875f, 0, 1, "EQUATION00178"},
+                          Case{0.125f, 0, 0.1875f, 1, "EQUATION00179"}}) {
+        Div2Fixture f;
+        RTF_FLAG = c.rtf;
+        ZTKS(15) = c.clad;
+        UTUBE_DATA(utd::kHgt) = c.hgt;
+        UTUBE_DATA(utd::kHgs) = c.hgs;
+        UTUBE_DATA(utd::kHgPrime) = 0.0625f;
+        B_UTSR2("DO ", 11);
+        EXPECT_EQ(f.field("B_RL0102", 18), c.text) << c.clad << " " << c.hgt << " " << c.hgs;
+        EXPECT_EQ(f.field("B_RL0104", 1), c.text) << c.clad << " " << c.hgt << " " << c.hgs;
+        EXPECT_EQ(f.field("B_RL0104", 2), "0.0625 in");
+    }
+}
+
+// The names of the flange bolt loads by item 296, or their keys with RTF
+// output; a load not above 0 shows "-" while its name still shows.
+TEST(UtubeDiv2Report, BoltLoadTexts) {
+    struct Case {
+        float item296;
+        std::int64_t rtf;
+        std::string w1, w2;
+    };
+    for (const Case& c : {Case{1, 1, "EQUATION00170", "EQUATION00170"}, Case{1, 0, "Ws", "Wc"},
+                          Case{0, 0, "Wm1s", "Wm1c"}, Case{0, 1, "EQUATION00168", "EQUATION00169"}}) {
+        Div2Fixture f;
+        RTF_FLAG = c.rtf;
+        RAW_INPUT(296) = c.item296;
+        UTUBE_DATA(utd::kO) = 12000.0f;
+        B_UTSR2("DO ", 11);
+        EXPECT_EQ(f.field("B_RL0102", 22), c.w1) << c.item296 << " " << c.rtf;
+        EXPECT_EQ(f.field("B_RL0102", 23), "12000 lbf");
+        EXPECT_EQ(f.field("B_RL0102", 24), c.w2) << c.item296 << " " << c.rtf;
+        EXPECT_EQ(f.field("B_RL0102", 25), "-");
+        EXPECT_EQ(f.field("B_RL0102", 20), "-");  // no bolt circle
+        EXPECT_EQ(f.field("B_RL0102", 21), "-");  // no bolt load
+    }
+}
+
+// The thickness note when ZTKS(11) is below the largest required thickness
+// of the governing combination over both conditions and cases 1-4; designed
+// for the pressure difference, case 3 of the new condition alone counts.
+TEST(UtubeDiv2Report, ThicknessNote) {
+    const std::string note = "** Tubesheet is thinner than the required thickness **";
+    struct Case {
+        float differential, thickness;
+        std::vector<std::pair<std::array<int, 2>, float>> required;  // ((c, k), hreq)
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {0, 0.99f, {{{1, 2}, 0.9f}, {{2, 4}, 0.9945f}}, true},
+        {0, 0.9945f, {{{1, 2}, 0.9f}, {{2, 4}, 0.9945f}}, false},
+        {0, 0.9945f, {{{1, 5}, 2.0f}}, false},  // case 5 does not count
+        {2, 1.0f, {{{1, 3}, 1.10f}, {{2, 3}, 0.95f}}, false},
+        {0, 1.0f, {{{1, 3}, 1.10f}, {{2, 3}, 0.95f}}, true},
+    };
+    for (const Case& c : cases) {
+        Div2Fixture f;
+        RAW_INPUT(101) = c.differential;
+        ZTKS(11) = c.thickness;
+        for (const auto& [at, value] : c.required) UTUBE_CASE(utd::kHBend, at[0], 1, at[1]) = value;
+        B_UTSR2("DO ", 11);
+        EXPECT_EQ(f.field("B_RL0102", 30), c.shown ? note : "") << c.differential << " " << c.thickness;
+        f.expect_templates_match();
+    }
+}
+
+// d* of the printed condition: dt 0.75, tt 0.065, rho 0.8, St,T/S 0.67 and
+// Et,T/E 1: 0.75 - 2 x 0.065 x 0.67 x 0.8 = 0.68032 in, shown to 4 decimals;
+// in SI 19.05 - 2 x 1.651 x 0.67 x 0.8 = 17.280128 mm, to 2.
+TEST(UtubeDiv2Report, EffectiveHoleDiameter) {
+    struct Case {
+        int units;
+        float scale;
+        std::string value, with_unit;
+    };
+    for (const Case& c : {Case{1, 1.0f, "0.6803", "0.6803 in"}, Case{2, 25.4f, "17.28", "17.28 mm"}}) {
+        Div2Fixture f(c.units);
+        const float dt = 0.75f * c.scale, tt = 0.065f * c.scale;
+        UTUBE_DATA(utd::kDt) = dt;
+        UTUBE_DATA(utd::kTt) = tt;
+        UTUBE_DATA(utd::kRhoPair) = 0.8f;
+        UTUBE_DATA(utd::kStAtT) = 67.0f;
+        UTUBE_DATA(utd::kS) = 100.0f;
+        UTUBE_DATA(utd::kEtAtT) = UTUBE_DATA(utd::kE) = 29000000.0f;
+        UTUBE_DATA(utd::kDStar) = std::max(dt - 2.0f * tt * 0.67f * 0.8f, dt - 2.0f * tt);
+        B_UTSR2("DO ", 11);
+        EXPECT_EQ(f.field("B_RL0103", 17), c.with_unit) << c.units;
+        EXPECT_EQ(f.field("B_RL0103", 25), c.value) << c.units;
+        EXPECT_EQ(f.field("B_RL0103", 14), "0.8") << c.units;
+        EXPECT_EQ(f.field("B_RL0103", 12), "67") << c.units;
+        EXPECT_EQ(f.field("B_RL0103", 10), "29000000") << c.units;
+    }
+}
+
+// With item 331 = 2 the selector picks the condition whatever governs, and
+// B_RL0101 carries that condition's title; otherwise selector 11 is not read.
+TEST(UtubeDiv2Report, PrintedCondition) {
+    struct Case {
+        float item331;
+        std::int64_t selector;
+        std::string thickness, title;
+    };
+    for (const Case& c : {Case{2, 1, "1.25 in", "Results of the corroded condition"},
+                          Case{2, 2, "1.5 in", "Results of the uncorroded condition"}, Case{0, 11, "1.25 in", ""}}) {
+        Div2Fixture f;
+        RAW_INPUT(331) = c.item331;
+        UTUBE_DATA(utd::kConfigurationCode) = 3.0f;
+        UTUBE_DATA(utd::kThicknessUsed) = 1.25f;
+        UTUBE_DATA(utd::kThicknessUsed + 1) = 1.5f;
+        B_UTSR2("DO ", c.selector);
+        EXPECT_EQ(f.field("B_RL0102", 28), c.thickness) << c.selector;
+        EXPECT_EQ(f.field("B_RL0101", 1), c.title) << c.selector;
+        EXPECT_EQ(f.field("B_RL0101", 14), "1.25 in");
+        EXPECT_EQ(f.field("B_RL0101", 15), "1.5 in");
+        // No band and no band lengths: four dashes.
+        for (int n : {8, 9, 16, 17}) EXPECT_EQ(f.field("B_RL0101", n), "-") << n;
+    }
+}
+
+// The report reads the analysis's block and writes nothing into it: 2S for
+// the later check pages is kept in the report's words.
+TEST(UtubeDiv2Report, BlockUnchanged) {
+    Div2Fixture f;
+    for (int w = 1; w <= kUtubeDataWords; ++w) UTUBE_DATA(w) = 0.001f * static_cast<float>(w % 97);
+    UTUBE_DATA(utd::kConfigurationCode) = 2.0f;
+    UTUBE_DATA(utd::kTwoS) = 150.0f;      // the design loop's last allowable
+    UTUBE_DATA(utd::kTwoSCopy) = 276.0f;  // 2 x 138
+    const UtubeDataBlock before = UTUBE_DATA_BLOCK;
+    B_UTSR2("DO ", 11);
+    for (int w = 1; w <= kUtubeDataWords; ++w) ASSERT_EQ(UTUBE_DATA(w), before.w(w)) << w;
+    EXPECT_EQ(UTUBE_DIV2_WORDS.bending_allowable, 276.0f);
+}
+
+// The title counter and the letter keep their values over the calls of a
+// run (a second heading at every second entry; a code out of range keeps
+// the last letter) and start from load time in every run: the same run
+// twice in one process writes the same pages.
+TEST(UtubeDiv2Report, RunReset) {
+    struct Seen {
+        std::int64_t counter_first, counter_second;
+        std::string letter_first, letter_second;
+        std::vector<std::string> zto;
+        bool operator==(const Seen&) const = default;
+    };
+    auto run = [](float first_code, float second_code) {
+        Div2Fixture f;
+        RAW_INPUT(331) = 2.0f;
+        Seen seen;
+        UTUBE_DATA(utd::kConfigurationCode) = first_code;
+        B_UTSR2("DO ", 1);
+        seen.counter_first = UTUBE_DIV2_WORDS.title_counter;
+        seen.letter_first = f.field("B_RL0099", 3);
+        f.pages.clear();
+        UTUBE_DATA(utd::kConfigurationCode) = second_code;
+        B_UTSR2("DO ", 2);
+        seen.counter_second = UTUBE_DIV2_WORDS.title_counter;
+        seen.letter_second = f.field("B_RL0099", 3);
+        seen.zto = f.run.zto_lines();
+        return seen;
+    };
+    const Seen once = run(9, 3);
+    // A code of 9 in the first call after loading has no letter.
+    EXPECT_EQ(once.letter_first, "");
+    EXPECT_EQ(once.letter_second, "a");
+    EXPECT_EQ(once.counter_first, 1);
+    EXPECT_EQ(once.counter_second, 0);  // the second heading written
+    EXPECT_EQ(run(3, 9).letter_second, "a");
+    EXPECT_TRUE(run(9, 3) == once);
+}
+
+// The shipped Division 2 U-tube example writes the six pages in
+// DetTubesheets with the analysis's values.
+TEST(UtubeDiv2Report, ShippedExample) {
+    TempFolder work;
+    write_file(work.file("BEU_DIV2.ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEU_DIV2.ZTT"));
+    const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file("BEU_DIV2.ZTT") + " >/dev/null 2>&1";
+    std::system(command.c_str());
+    const std::string zto = read_file(work.file("BEU_DIV2.ZTO"));
+    std::vector<std::string> lines;
+    for (std::size_t s = 0; s < zto.size();) {
+        std::size_t e = zto.find("\r\n", s);
+        if (e == std::string::npos) e = zto.size();
+        lines.push_back(zto.substr(s, e - s));
+        s = e + 2;
+    }
+    const std::vector<std::string> keys = {"B_RL0099", "B_RL0100", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104"};
+    std::vector<std::string> shown;
+    for (const std::string& k : zto_outline(lines, keys))
+        if (k != "PB" && k != "CB") shown.push_back(k);
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[0], "B_RL0099");
+    EXPECT_TRUE(shown[1] == "B_RL0100" || shown[1] == "B_RL0101");
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + 2, shown.end()),
+              std::vector<std::string>(keys.begin() + 3, keys.end()));
+    // Design pressures of the input: 10 bar and 40 bar are 1 and 4 N/mm2.
+    bool pressures = false;
+    for (const std::string& line : lines)
+        if (line.find("shell side ...... Ps") != std::string::npos && line.find(" 1 ") != std::string::npos &&
+            line.find(" 4 ") != std::string::npos)
+            pressures = true;
+    EXPECT_TRUE(pressures);
+}
