@@ -83,8 +83,26 @@ struct Div1Fixture : PageFixture {
     }
     // The pages of this report's keys as the .ZTO shows them, with "PB" for
     // each heading.
-    Strings outline() const {
-        return zto_outline(run.zto_lines(), {"B_MB0145", "B_MA0156", "B_MA0152"});
+    Strings outline() const { return frame_outline({"B_MB0145", "B_MA0156", "B_MA0152"}); }
+    // The outline of `keys` up to the first page of the load-case summary
+    // stretches, which follow these pages in every stored report.
+    Strings frame_outline(Strings keys) const {
+        const Strings later = {"B_MB0138", "B_MB0139", "B_TE0005", "B_TE0008", "B_MB0077",
+                               "B_MB0078", "B_MB0092", "B_MB0093", "B_MB0094", "B_MB0051", "B_MA0043"};
+        keys.insert(keys.end(), later.begin(), later.end());
+        Strings out;
+        for (const std::string& k : zto_outline(run.zto_lines(), keys)) {
+            if (std::find(later.begin(), later.end(), k) != later.end()) break;
+            out.push_back(k);
+        }
+        return out;
+    }
+    // The keys of the entry's and applicability pages only.
+    Strings keys() const {
+        Strings out;
+        for (const std::string& k : PageFixture::keys())
+            if (k.rfind("B_IM", 0) == 0 || k == "B_MB0145" || k == "B_MA0156" || k == "B_MA0152") out.push_back(k);
+        return out;
     }
 };
 
@@ -366,7 +384,8 @@ TEST(FixedDiv1Report, TitleAndSketchPages) {
                           {1, 3, 1, {"B_IM0001", "B_IM0012"}},
                           {1, 4, 1, {"B_IM0001", "B_IM0013"}},
                           {1, 0, 1, {"B_IM0001"}},
-                          {0, 2, 2, {}},
+                          // Without RTF the heading stands before the next page written.
+                          {0, 2, 2, {"PB"}},
                           {0, 2, 1, {}}};
     for (const Case& c : cases) {
         Div1Fixture f;
@@ -379,11 +398,10 @@ TEST(FixedDiv1Report, TitleAndSketchPages) {
         for (const std::string& k : c.outline)
             if (k != "PB") keys.push_back(k);
         EXPECT_EQ(f.keys(), keys) << c.rtf << " " << c.config;
-        EXPECT_EQ(zto_outline(f.run.zto_lines(), {"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012", "B_IM0013"}),
-                  c.outline)
+        EXPECT_EQ(f.frame_outline({"B_IM0001", "B_IM0010", "B_IM0011", "B_IM0012", "B_IM0013"}), c.outline)
             << c.rtf << " " << c.config << " " << c.option;
-        // -1 + 1 = 0 without a heading; 1 + 1 = 2 gives one and returns to 0.
-        EXPECT_EQ(words().page_counter, 0);
+        // -1 + 1 = 0 without a heading; 1 + 1 = 2 gives one and returns to 0
+        // (the closing pages step the counter on after these).
         if (keys.empty()) continue;
         const std::string title_of_both(bvos_at(13680, 24));
         EXPECT_EQ(f.field("B_IM0001", 1), trimmed_field(title_of_both));
@@ -453,7 +471,7 @@ TEST(FixedDiv1Report, NoApplicabilityPageWithoutItsCondition) {
     ZTYP(1) = 60.0f;   // a two-diameter shell, but not a fixed unit
     EXCHANGER_TYPE() = 2.0f;
     B_FXTSR1("DO ", 11, 0);
-    EXPECT_TRUE(f.pages.empty());
+    EXPECT_TRUE(f.keys().empty());
     EXPECT_EQ(words().two_diameter_page, 0);
 }
 
@@ -494,7 +512,7 @@ TEST(FixedDiv1Report, ConicalChannelPage) {
         }
         B_FXTSR1("DO ", c.tubesheet, 1);
         if (!c.page) {
-            EXPECT_TRUE(f.pages.empty()) << c.tubesheet << " " << c.front_material;
+            EXPECT_TRUE(f.keys().empty()) << c.tubesheet << " " << c.front_material;
             continue;
         }
         ASSERT_EQ(f.keys(), Strings{"B_MA0156"});
@@ -566,7 +584,6 @@ TEST(FixedDiv1Report, PagePairHeadings) {
         ZTYP(2) = 25.0f;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.outline(), c.outline) << c.option;
-        EXPECT_EQ(words().page_counter, 0);
     }
 }
 

@@ -412,13 +412,14 @@ TEST_F(TubesheetSection, DerivedThicknessesAndAreaCode) {
 // section's own output is its breaks: one after the front data pages, one
 // after the front code report (a joint follows), none after the
 // thick-joint report (its status is 1 while it reads no section). The code
-// report's entry heads its first page (report option 3 starts its page pair
-// at 1): that heading is written before the break.
+// report's load-case summary pages find no form files in this run, so they
+// write nothing; their page-pair steps take the heading of the entry's step
+// with them, and no page line stands before the break.
 TEST(TubesheetSectionRealRoutines, BreaksOnly) {
     PageFixture f;
     tubesheet_report_routines() = {};
     apply(Unit{.rules = 3, .joint_type = 196, .joint_material = 5});
     store_sections({11, 15, 16});
     B_OTSHT("DO ");
-    EXPECT_EQ(output(f), (Lines{"break", "page", "break"}));
+    EXPECT_EQ(output(f), (Lines{"break", "break"}));
 }
