@@ -443,7 +443,9 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     const Lines no_bundle_main = joined({four_pages, head, head});
     // The saddles of the fixed and U-tube examples hold with their first width
     // now that the saddle plate's yield strength (Table Y-1) is in the set.
-    const Example examples[] = {{"BEM_CS", bundle, true, false, {}, 4, false, bem},
+    // The fixed example's load-case summary pages: a heading before the
+    // shell membrane page and one before the bending and shear page.
+    const Example examples[] = {{"BEM_CS", bundle, true, false, {kPage, kPage}, 4, false, bem},
                                 {"BEU_CS", bundle, true, false, {kComponent}, 4, false, beu},
                                 {"AES_CS", bundle, true, true, floating, 4, true, aes},
                                 {"AKT_CS", kettle, true, false, floating, 5, true, akt},
