@@ -412,9 +412,10 @@ TEST_F(TubesheetSection, DerivedThicknessesAndAreaCode) {
 // section's own output is its breaks: one after the front data pages, one
 // after the front code report (a joint follows), none after the
 // thick-joint report (its status is 1 while it reads no section). The code
-// report's load-case summary pages find no form files in this run, so they
-// write nothing; their page-pair steps take the heading of the entry's step
-// with them, and no page line stands before the break.
+// report's entry holds a heading (report option 3 starts its page pair at
+// 1); its first load-case summary page finds no form file in this run, and
+// a page whose form is missing drops the held heading, so no page line
+// stands before the break.
 TEST(TubesheetSectionRealRoutines, BreaksOnly) {
     PageFixture f;
     tubesheet_report_routines() = {};
