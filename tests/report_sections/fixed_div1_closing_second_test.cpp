@@ -299,3 +299,18 @@ TEST(FixedDiv1ClosingSecond, BandValuesAndTitle) {
     EXPECT_EQ(f.field("B_MB0092", 2), "250 N/mm2");
     EXPECT_EQ(f.field("B_MB0092", 4), "140 N/mm2");
 }
+
+// Through the report's entry: B_MB0078 names the tubesheet when the two
+// differ, and shows the title of both (text 13 of B_BVOS) when alike.
+TEST(FixedDiv1ClosingSecond, BandPageTitleByWhetherTheTubesheetsDiffer) {
+    for (std::int64_t differs : {0, 1}) {
+        Fixture f;
+        const std::string title = trimmed_field(
+            std::string(differs == 1 ? frame_component_name(11) : bvos_at(13680, 24)));
+        PageFixture::store_section(15, {{uxr::kConfig, 1.0f}, {uxr::kConfigCopy, 1.0f}, {uxr::kBandThk, 12.0f}}, 5);
+        B_FXTSR1("DO ", 11, differs);
+        ASSERT_NE(f.page("B_MB0078"), nullptr) << differs;
+        EXPECT_FALSE(title.empty());
+        EXPECT_EQ(f.field("B_MB0078", 1), title) << differs;
+    }
+}
