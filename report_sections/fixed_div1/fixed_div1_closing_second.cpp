@@ -1,5 +1,285 @@
-#include "report_sections/fixed_div1/fixed_div1_pages.h"
+// The second group of load-case summary pages of the fixed-tubesheet report:
+// tube forces and stresses, the shell membrane stress against its limits,
+// the expansion-joint page, the shell band and its properties, the
+// elastic-plastic moduli, the pressure terms of Pe and the tubesheet bending
+// and shear results, for the eight cases the closing pages show.
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
 
-// Tube, shell, band, elastic-plastic and pressure-term tables of the load
-// cases: not written yet.
-void fx_closing_pages_second() {}
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/tubesheet_results.h"
+#include "common/whole_number.h"
+#include "report_sections/fixed_div1/fixed_div1_pages.h"
+#include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+
+namespace {
+
+// Per-case result tables these pages read.
+namespace table {
+constexpr int kPs = 0, kPt = 1, kGamma = 2, kPStarS = 3, kPStarC = 4;
+constexpr int kPsPrime = 5, kPtPrime = 6, kPGamma = 7, kPRim = 8, kPW = 9, kPOmega = 10, kPe = 11;
+constexpr int kQ3 = 12, kFm = 13, kSigma = 15, kSigmaAllow = 16, kTau = 17, kTauAllow = 18;
+constexpr int kTubeAllow = 22, kBuckling = 23, kQ2 = 48, kFq = 87;
+constexpr int kFtMin = 90, kFtMax = 91, kSigmaT1 = 93, kSigmaT2 = 94, kXFtMin = 95, kXFtMax = 96;
+constexpr int kShellMembrane = 97, kShellMembraneLimit = 98, kShellCompressive = 99;
+constexpr int kW1 = 103, kW2 = 104, kWMax = 105, kW0 = 106, kJointMovement = 107;
+}  // namespace table
+
+// Words of the stored section (record r, word n at 100 (r - 1) + n) these
+// pages read beyond the named ones.
+constexpr int kShellThkShown = 189;    // t_s away from the band
+constexpr int kShellModulusShown = 190;
+constexpr int kShellAllowShown = 191;  // S_s
+constexpr int kTubeLength = 180;       // L between the inner tubesheet faces
+constexpr int kSpsShell = 219;         // SPS,s of the elastic-plastic step
+
+constexpr float kNoJoint = 1.0e20f;          // K_J when the shell has no joint
+constexpr float kPerDegree = 1.0e6f;         // expansion coefficients shown x 1E6
+constexpr int kTwoDiameterShellType = 60;    // a shell of two diameters has no joint page
+constexpr int kJointComponent = 117;
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
+// Element of result table n at the report's column, side and set for case row r.
+float at(int n, std::int64_t r) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    return UHX_RESULT(n, W.column, W.side, r, W.result_set);
+}
+
+std::int64_t rows() { return FIXED_DIV1_WORDS.closing_rows; }
+std::string_view destination() { return FIXED_DIV1_WORDS.destination.view(); }
+
+// Eight items, one a case, of table n under one code.
+void case_row(FramePage& page, std::string_view code, int n) {
+    for (std::int64_t r = 1; r <= rows(); ++r) page.value(code, at(n, r));
+}
+
+// Tube forces Ft,min and Ft,max with their x, the tube stresses and their
+// allowables.
+void tube_page() {
+    fx_page_step();
+    FramePage page;
+    case_row(page, "E00L2200", table::kFtMin);
+    case_row(page, "E00L2200", table::kFtMax);
+    case_row(page, "E00L0200", table::kSigmaT1);
+    case_row(page, "E00L2200", table::kXFtMin);
+    case_row(page, "E00L0200", table::kSigmaT2);
+    case_row(page, "E00L2200", table::kXFtMax);
+    case_row(page, "E00L0200", table::kTubeAllow);
+    case_row(page, "E00L0200", table::kBuckling);
+    page.show(destination(), "B_MB0138");
+}
+
+// The displacements w1, w2, w0 and wmax with the x of each extreme; no
+// heading of its own, it shares the tube page's.
+void displacement_page() {
+    FramePage page;
+    page.label("D00L01");
+    case_row(page, "E00L4400", table::kW1);
+    case_row(page, "E00L3300", table::kXFtMin);
+    page.label("D00L01");
+    case_row(page, "E00L4400", table::kW2);
+    case_row(page, "E00L3300", table::kXFtMax);
+    page.label("D00L01");
+    case_row(page, "E00L4400", table::kW0);
+    case_row(page, "E00L4400", table::kWMax);
+    page.show(destination(), "B_MB0142");
+}
+
+// The shell membrane stress against its limit, and against the compressive
+// allowable where it is negative.
+void shell_membrane_page() {
+    fx_page_step();
+    FramePage page;
+    page.label("D00L28");
+    for (std::int64_t r = 1; r <= rows(); ++r) page.value("E00L0200", std::abs(at(table::kShellMembrane, r)));
+    case_row(page, "E00L0200", table::kShellMembraneLimit);
+    page.value("E00L3300", ZARR16(101));
+    for (std::int64_t r = 1; r <= rows(); ++r) {
+        const float sigma = at(table::kShellMembrane, r);
+        if (sigma < 0.0f)
+            page.value("E00L0200", sigma);
+        else
+            page.dash();
+    }
+    for (std::int64_t r = 1; r <= rows(); ++r) {
+        if (at(table::kShellMembrane, r) < 0.0f)
+            page.value("E00L0200", -at(table::kShellCompressive, r));
+        else
+            page.dash();
+    }
+    page.show(destination(), "B_MB0139");
+}
+
+// The expansion-joint page: its divisor, the shell area and stiffness, the
+// shell and band thicknesses, and per case the pressures, the shell
+// membrane stress and the joint's movement. Bellows-type joints (codes
+// below 3, 8 and 9) have their own form.
+void joint_page(std::int64_t joint_type) {
+    FramePage page;
+    float divisor = ZDIMI(kJointComponent);
+    if (divisor == 0.0f && joint_type != 0) divisor = 1.0f;
+    if (divisor > 0.0f)
+        page.value("E00L0000", divisor);
+    else
+        page.dash();
+    page.value_unit("E00A4200", w(uxr::kShellArea), "D00L03");
+    if (w(uxr::kKj) < kNoJoint)
+        page.value_unit("E00A0000", w(uxr::kKj), "D00L37");
+    else
+        page.dash();
+    page.value_unit("E00A8200", w(kShellThkShown), "D00L01");
+    if (w(uxr::kBandThk) > 0.0f)
+        page.value_unit("E00A8200", w(uxr::kBandThk), "D00L01");
+    else
+        page.dash();
+    for (int k = 0; k < 3; ++k) page.label("D00L28");
+    page.label("D00L01");
+    for (std::int64_t r = 1; r <= rows(); ++r) {
+        page.value("E00L1200", at(table::kPs, r));
+        page.value("E00L1200", at(table::kPt, r));
+        page.value("E00L0200", at(table::kShellMembrane, r));
+        page.value("E00L6600", at(table::kJointMovement, r));
+    }
+    const bool bellows = joint_type < 3 || joint_type == 8 || joint_type == 9;
+    page.show(destination(), bellows ? "B_TE0008" : "B_TE0005");
+}
+
+// The shell band: its material and the shell's, temperatures, moduli and
+// expansion coefficients, thicknesses and lengths, and the stiffness Ks*.
+void band_page() {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    FramePage page;
+    page.text("W00L40", W.name(fxname::kBand).substr(0, 40));
+    page.text("W00L40", W.name(fxname::kShell).substr(0, 40));
+    page.value_unit("E00A1100", w(uxr::kShellMetal), "D00L11");
+    page.value_unit("E00A1100", w(uxr::kTubeMetal), "D00L11");
+    page.value_unit("E00A1100", w(uxr::kAmbient), "D00L11");
+    page.value_unit("E00A0000", w(uxr::kBandModulus), "D00L48");
+    page.value_unit("E00A0000", w(kShellModulusShown), "D00L48");
+    page.value("E00L2200", w(uxr::kBandAlpha) * kPerDegree);
+    page.value("E00L2200", w(uxr::kAlphaS) * kPerDegree);
+    page.value("E00L2200", w(uxr::kAlphaT) * kPerDegree);
+    for (int word : {uxr::kBandThk, kShellThkShown, kTubeLength, uxr::kBandMinLength, uxr::kBandLength})
+        page.value_unit("E00A8200", w(word), "D00L01");
+    page.value_unit("E00A00100", w(uxr::kKsBand), "D00L37");
+    page.show(destination(), "B_MB0077");
+}
+
+// The band's differential expansion and the yield, allowable and plastic
+// limits of shell and channel.
+void band_limits_page() {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    FramePage page;
+    page.text("W00L24", W.heading.view());
+    page.value("E00L8800", w(uxr::kGammaBand));
+    for (int word : {uxr::kShellYield, uxr::kChannelYield, kShellAllowShown, uxr::kChannelAllowable, kSpsShell,
+                     uxr::kSpsC})
+        page.value_unit("E00A1100", w(word), "D00L48");
+    page.show(destination(), "B_MB0078");
+}
+
+// The elastic-plastic reduction of the shell and channel moduli.
+void elastic_plastic_page() {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    FramePage page;
+    page.value("E00L1100", W.paragraph_number);
+    const float band_yield = w(uxr::kBandYield), band_allow = w(uxr::kBandAllowable);
+    auto stress = [&](float v) { page.value_unit("E00A1100", v, "D00L48"); };
+    stress(band_yield > 0.0f ? band_yield : w(uxr::kShellYield));
+    stress(w(uxr::kChannelYield));
+    stress(band_allow > 0.0f ? band_allow : w(kShellAllowShown));
+    stress(w(uxr::kChannelAllowable));
+    stress(w(kSpsShell));
+    stress(w(uxr::kSpsC));
+    stress(w(uxr::kSStarS));
+    stress(w(uxr::kSStarC));
+    const float fact_s = w(uxr::kFactS), fact_c = w(uxr::kFactC);
+    page.value("E00L8800", fact_s);
+    page.value("E00L8800", std::min(fact_s, 1.0f));
+    page.value("E00L8800", fact_c);
+    page.value("E00L8800", std::min(fact_c, 1.0f));
+    page.value_unit("E00A0000", w(uxr::kEsStar), "D00L48");
+    page.value_unit("E00A0000", w(uxr::kEcStar), "D00L48");
+    page.show(destination(), "B_MB0092");
+}
+
+// Pressures, gamma, the radial expansion terms and the flange bolt load W*
+// of each case, with the band marker.
+void load_page(std::string_view marker) {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    fx_page_step();
+    FramePage page;
+    page.text("W00L01", marker);
+    for (std::string_view label : {"D00L28", "D00L28", "D00L01", "D00L28", "D00L28", "D00L55"}) page.label(label);
+    for (std::int64_t r = 1; r <= rows(); ++r) {
+        page.value("E00L1200", at(table::kPs, r));
+        page.value("E00L1200", at(table::kPt, r));
+        page.value("E00L4400", at(table::kGamma, r));
+        page.value("E00L1200", at(table::kPStarS, r));
+        page.value("E00L1200", at(table::kPStarC, r));
+        page.value("E00L0000", TSR_ASME_TABLE(r, W.side));
+    }
+    page.show(destination(), "B_MB0093");
+}
+
+// The pressure terms that make up Pe.
+void pressure_terms_page() {
+    fx_page_step_third();
+    FramePage page;
+    for (int k = 0; k < 7; ++k) page.label("D00L28");
+    for (std::int64_t r = 1; r <= rows(); ++r)
+        for (int n : {table::kPsPrime, table::kPtPrime, table::kPGamma, table::kPOmega, table::kPW, table::kPRim,
+                      table::kPe})
+            page.value("E00L1200", at(n, r));
+    page.show(destination(), "B_MB0094");
+}
+
+// Bending and shear of the tubesheet: with item 1667 = 1 the shear stress
+// is the one without FQ, and its page shows no FQ.
+void bending_shear_page() {
+    fx_page_step_third();
+    FramePage page;
+    for (int k = 0; k < 4; ++k) page.label("D00L28");
+    const bool without_fq = RAW_INPUT(1667) == 1.0f;
+    for (std::int64_t r = 1; r <= rows(); ++r) {
+        page.value("E00L1100", at(table::kQ2, r));
+        page.value(without_fq ? "E00L3300" : "E00L4400", at(table::kQ3, r));
+        page.value("E00L4400", at(table::kFm, r));
+        page.value("E00L0100", at(table::kSigma, r));
+        page.value("E00L0100", at(table::kSigmaAllow, r));
+        if (!without_fq) page.value("E00L4400", at(table::kFq, r));
+        page.value("E00L0100", at(table::kTau, r));
+        page.value("E00L0100", at(table::kTauAllow, r));
+    }
+    page.show(destination(), without_fq ? "B_MA0043" : "B_MB0051");
+}
+
+}  // namespace
+
+void fx_closing_pages_second() {
+    tube_page();
+    if (RAW_INPUT(1719) == 2.0f) displacement_page();
+    shell_membrane_page();
+    const std::int64_t joint_type = whole_number(RAW_INPUT(1376));
+    if (whole_number(ZTYP(comp::kShell)) != kTwoDiameterShellType) joint_page(joint_type);
+    std::string_view marker = " ";
+    if (w(uxr::kBandThk) > 0.0f) {
+        marker = "*";
+        band_page();
+        band_limits_page();
+    }
+    if (w(uxr::kFactS) != 1.0f || w(uxr::kFactC) != 1.0f) elastic_plastic_page();
+    load_page(marker);
+    pressure_terms_page();
+    bending_shear_page();
+}
