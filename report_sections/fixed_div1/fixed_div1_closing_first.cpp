@@ -281,16 +281,6 @@ void results_page(FramePage& page, bool with_temperatures) {
     if (with_temperatures) {
         row_of("E00L1100", [&t](int row) { return t.tube_temp(row); });
         row_of("E00L1100", [&t](int row) { return t.shell_temp(row); });
-        stored_row("E00L8300", case_store::kGamma);
-        stored_row("E00L0100", case_store::kSigma);
-        stored_row("E00L0100", case_store::kSigmaAll);
-        stored_row("E00L3200", case_store::kNeedBending);
-        stored_row("E00L0100", case_store::kTau);
-        stored_row("E00L0100", case_store::kTauAll);
-        stored_row("E00L3200", case_store::kNeedShear);
-        stored_row("E00L8200", case_store::kThickness);
-        page.show(W.destination.view(), "B_MB0042");
-        return;
     }
     stored_row("E00L8300", case_store::kGamma);
     stored_row("E00L0100", case_store::kSigma);
@@ -299,8 +289,9 @@ void results_page(FramePage& page, bool with_temperatures) {
     stored_row("E00L0100", case_store::kTau);
     stored_row("E00L0100", case_store::kTauAll);
     stored_row("E00L3200", case_store::kNeedShear);
-    stored_row("E00L3200", case_store::kThickness);
-    page.show(W.destination.view(), "B_MB0012");
+    // The layout with the case temperatures gives the thickness one more decimal.
+    stored_row(with_temperatures ? "E00L8200" : "E00L3200", case_store::kThickness);
+    page.show(W.destination.view(), with_temperatures ? "B_MB0042" : "B_MB0012");
 }
 
 // The recheck changed the shell or channel modulus of a design case 1-3

@@ -43,10 +43,7 @@ struct BellowsFixture : PageFixture {
         UNIT_SYSTEM() = static_cast<float>(units);
         for (int word = 1; word <= 600; ++word) COMPONENT_WORKAREA(word) = 0.0f;
         RAW_INPUT(198) = 0.0f;
-        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
-            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
-                                       run.install + "DAT/PDA/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
+        stage_asme_materials();
     }
     ~BellowsFixture() { RAW_INPUT(198) = 0.0f; }
 

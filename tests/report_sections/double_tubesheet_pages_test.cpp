@@ -48,10 +48,7 @@ struct DoubleFixture : PageFixture {
         TUBESHEET_SIDE_RESULTS_BLOCK = {};
         for (int c : {11, 13, 38}) ZMAT(c) = ZOD(c) = ZTKS(c) = ZNO(c) = 0.0f;
         ZDIMD(125) = 0.0f;
-        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
-            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
-                                       run.install + "DAT/PDA/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
+        stage_asme_materials();
     }
     ~DoubleFixture() {
         ZDIMI(slot::kKettleReducer) = 0.0f;

@@ -51,10 +51,7 @@ struct DataFixture : PageFixture {
         EXCHANGER_TYPE() = 1.0f;
         DESIGN_CODE() = 1.0f;
         ZDIMI(slot::kExchanger) = 1.0f;
-        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
-            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
-                                       run.install + "DAT/PDA/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
+        stage_asme_materials();
     }
     // A stored analysis section of configuration a with the given words.
     static void analysis(std::int64_t section, const Words& words) {

@@ -71,10 +71,7 @@ struct Div1Fixture : PageFixture {
         EXCHANGER_TYPE() = 1.0f;
         DESIGN_CODE() = 1.0f;
         ZDIMI(slot::kExchanger) = 1.0f;
-        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
-            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
-                                       run.install + "DAT/PDA/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
+        stage_asme_materials();
         open_results_file(results.c_str());
         clear_message_table();
     }

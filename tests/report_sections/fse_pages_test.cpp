@@ -33,10 +33,7 @@ struct FseFixture : PageFixture {
     explicit FseFixture(int units = 1) : PageFixture({"B_TE"}) {
         B_LINEM(units);
         UNIT_SYSTEM() = static_cast<float>(units);
-        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
-            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
-                                       run.install + "DAT/PDA/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
+        stage_asme_materials();
     }
     Strings fields(const std::string& key, int occurrence = 1) const {
         Strings out;

@@ -113,10 +113,7 @@ TEST(GermanFixedReport, RoomTemperatureAndModuli) {
 TEST(GermanFixedReport, NameWidthByRtf) {
     for (std::int64_t rtf : {0, 1}) {
         FixedFixture f;
-        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
-            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
-                                       f.run.install + "DAT/PDA/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
+        f.stage_asme_materials();
         COMPONENT_WORKAREA(167) = COMPONENT_WORKAREA(169) = 1159.0f;
         RTF_FLAG = rtf;
         B_FXTSRD("DO ", 3, 11, 0);

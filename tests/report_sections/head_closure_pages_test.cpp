@@ -61,10 +61,7 @@ struct ClosureFixture : PageFixture {
         ZMAT(slot::kTubesheetShellSide) = ZMAT(slot::kTubesheetTubeSide) = 0.0f;
         FORM_REPLY.assign(" ");
         // The shipped ASME material set, for the material names.
-        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
-            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
-                                       run.install + "DAT/PDA/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
+        stage_asme_materials();
     }
 
     // A closure slot with its type, material and stored section.

@@ -47,10 +47,7 @@ void store_lug(int section, float material = 1109.0f, float load = 10000.0f) {
 struct LugRun {
     PageFixture f{"B_MA"};
     explicit LugRun(int units) {
-        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
-            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
-                                       f.run.install + "DAT/PDA/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
+        f.stage_asme_materials();
         UNIT_SYSTEM() = static_cast<float>(units);
         CODE_FAMILY() = 1;
         B_LINEM(units);

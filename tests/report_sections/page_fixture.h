@@ -84,6 +84,15 @@ struct PageFixture {
     ReportRun run;
     std::vector<CapturedPage> pages;
 
+    // The shipped ASME material set in the run's install folder, for the
+    // pages that name materials.
+    void stage_asme_materials() const {
+        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
+            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
+                                       run.install + "DAT/PDA/" + name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
     // `families`: the form families ("B_MA", "B_DN", ...) whose staged files
     // the run gets.
     explicit PageFixture(std::initializer_list<const char*> families = {}) {

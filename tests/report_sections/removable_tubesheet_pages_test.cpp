@@ -52,10 +52,7 @@ struct RemovableFixture : PageFixture {
         for (int word = 1; word <= kStoreWords; ++word) COMPONENT_WORKAREA(word) = 0.0f;
         for (int c : {11, 12, 13}) ZMAT(c) = ZTKS(c) = 0.0f;
         ZDIMI(123) = 0.0f;
-        for (const char* name : {"N_ASMEI.PDA", "N_ASMEP.PDA"})
-            std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + name,
-                                       run.install + "DAT/PDA/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
+        stage_asme_materials();
         open_results_file(results.c_str());
         clear_message_table();
     }
