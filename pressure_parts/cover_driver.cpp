@@ -158,6 +158,19 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
             // and the reports read.
             w(57) = length;
 
+            // A conical end welded to a tubesheet is the tubesheet's channel:
+            // the tubesheet analyses take its large-end inside diameter
+            // (uncorroded), axial length and corrosion allowance (and, at the
+            // rear, its half-angle) from these slots.
+            if ((c == 5 || c == 6) && EXCHANGER_TYPE() != 5.0f) {
+                const int slot = c == 5 ? 118 : 119;
+                const float large_inside = large_end - 2.0f * ZTKS(c);
+                ZARR21(slot) = large_inside > 0.0f ? large_inside : 0.0f;
+                ZARR25(slot) = length;
+                ZARR26(slot) = w(13) > 0.0f ? w(13) : 0.0f;
+                if (c == 6) ZARR20(slot) = angle;
+            }
+
             // 10. The cone under external pressure.
             w(95) = 0.0f;
             if (ZMAT(129 + s) != 0.0f) {

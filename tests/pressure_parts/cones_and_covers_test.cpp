@@ -274,6 +274,48 @@ TEST_F(CoverRun, ConesFlatCoversAndSkippedCovers) {
     EXPECT_FLOAT_EQ(ZTKS(7), 0.0f);
 }
 
+// A conical end at a tubesheet is that tubesheet's channel: the cover hands
+// the tubesheet analyses its large-end inside diameter, axial length and
+// allowance, and at the rear its half-angle. Rear cone of 30 deg, no nozzle:
+// US 24 in OD, 3/8 in given, c 0.125 in: 24 - 0.75 = 23.25 in, 24/(2 tan 30)
+// = 20.785 -> 20.8125 in; SI 610 mm, 10 mm given, c 3 mm: 590 mm, 528.27 ->
+// 529 mm. A vessel without a bundle hands nothing over.
+TEST_F(CoverRun, ConicalEndHandsItsChannelValuesToTheTubesheet) {
+    const struct {
+        bool si_run;
+        float od, wall, c, pressure;
+        float inside, length;
+    } rows[] = {
+        {false, 24, 0.375f, 0.125f, 50, 23.25f, 20.8125f},
+        {true, 610, 10, 3, 1, 590, 529},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.si_run ? "SI" : "US");
+        r.si_run ? si() : us();
+        for (int slot : {118, 119}) ZARR20(slot) = ZARR21(slot) = ZARR25(slot) = ZARR26(slot) = 0;
+        SS_DESIGN_PRESSURE() = TS_DESIGN_PRESSURE() = r.pressure;
+        ZDIMA(124) = ZDIMA(125) = r.c;
+        ZMAT(6) = 1109;
+        ZTYP(6) = 6;
+        ZOD(6) = r.od;
+        ZDIMG(6) = 30;
+        ZTKS(6) = r.wall;
+        B_COVER(6, 1);
+        EXPECT_FLOAT_EQ(ZTKS(6), r.wall);
+        EXPECT_FLOAT_EQ(ZARR21(119), r.inside);
+        EXPECT_FLOAT_EQ(ZARR25(119), r.length);
+        EXPECT_FLOAT_EQ(ZARR26(119), r.c);
+        EXPECT_FLOAT_EQ(ZARR20(119), 30.0f);
+        EXPECT_EQ(ZARR21(118), 0.0f);  // the front's slot stays untouched
+
+        ZARR21(119) = 0;
+        EXCHANGER_TYPE() = 5;
+        B_COVER(6, 1);
+        EXPECT_EQ(ZARR21(119), 0.0f);
+        EXCHANGER_TYPE() = 0;
+    }
+}
+
 }  // namespace
 
 namespace {

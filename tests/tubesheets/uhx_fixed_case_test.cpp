@@ -264,6 +264,13 @@ TEST_F(UhxFixedCase, ConicalChannel) {
     EXPECT_FLOAT_EQ(UHX_CONE_DATA(5, 1, 1), 0.125f);
     EXPECT_GT(rec(uxr::kLambdaC), 0.0f);
     EXPECT_TRUE(std::isfinite(rec(uxr::kPe)));
+    // The stress step's edge terms: C_m = C1 = tan 30/C0 = 0.197431, C_mtheta
+    // = C2 = sqrt(sin 30)/C0 = 0.241801, zeta_c = C6; the angle for cos alpha.
+    EXPECT_EQ(UHX_FIXED_WORK.cone_angle, 30.0f);
+    EXPECT_NEAR(UHX_FIXED_WORK.cone_cm, 0.197431f, 1e-5f);
+    EXPECT_NEAR(UHX_FIXED_WORK.cone_cm_theta, 0.241801f, 1e-5f);
+    EXPECT_EQ(UHX_FIXED_WORK.cone_zeta_c, UHX_CONE_DATA(12, 1, 1));
+    EXPECT_NE(UHX_FIXED_WORK.cone_zeta_c, 0.0f);
 
     ZDIMG(5) = 0;
     prepare(a, 1, 0, 250);
@@ -272,6 +279,8 @@ TEST_F(UhxFixedCase, ConicalChannel) {
         EXPECT_EQ(rec(word), 0.0f) << word;
     EXPECT_TRUE(std::isfinite(rec(uxr::kPe)));
     EXPECT_TRUE(std::isfinite(rec(uxr::kQ2)));
+    EXPECT_EQ(UHX_FIXED_WORK.cone_cm, 0.0f);
+    EXPECT_EQ(UHX_FIXED_WORK.cone_zeta_c, 0.0f);
 }
 
 }  // namespace

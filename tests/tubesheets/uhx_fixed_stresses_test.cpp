@@ -347,6 +347,41 @@ TEST_F(UhxFixedStresses, ShellAndChannelAgainstHandCalculation) {
     }
 }
 
+// Conical channel terms of the stress step, case 1 of the hand calculation
+// above: with the cone flag and the cylinder's terms (C_m = C_mtheta = 1,
+// zeta_c = 0, alpha 0) sigma_c,b stays 22,995 psi; alpha 30 deg divides
+// sigma_c,m by cos 30: 3813.5/0.866025 = 4403.4 psi; zeta_c = 1E-5 /psi adds
+// -(6 k_c/t_c^2) zeta_c C_mtheta P_t = -(6 x 166,933/0.140625) 1E-5 x 250 =
+// -17,806 psi: sigma_c,b = 5189 psi.
+TEST_F(UhxFixedStresses, ConicalChannelTerms) {
+    const struct {
+        float angle, zeta_psi;
+        double cm, cb;  // psi
+    } rows[] = {
+        {0, 0, 3813.5, 22995},
+        {30, 0, 4403.4, 22995},
+        {0, 1e-5f, 3813.5, 5189},
+    };
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "SI" : "US");
+        if (metric) si();
+        const double p = metric ? kPsi : 1.0;
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.angle);
+            SCOPED_TRACE(r.zeta_psi);
+            const UhxFixedArgs a = run(1, 0, 250);
+            UHX_FIXED_WORK.cone_front = 1;
+            UHX_FIXED_WORK.cone_angle = r.angle;
+            UHX_FIXED_WORK.cone_cm = UHX_FIXED_WORK.cone_cm_theta = 1.0f;
+            UHX_FIXED_WORK.cone_zeta_c = static_cast<float>(r.zeta_psi / p);
+            ASSERT_TRUE(uhx_case_tubesheet_stresses(a));
+            uhx_case_shell_channel_stresses(a);
+            expect_rel(r.cm * p, rec(uxr::kSigmaCm), 6e-4, "sigma_c,m");
+            expect_rel(r.cb * p, rec(uxr::kSigmaCb), 4e-3, "sigma_c,b");
+        }
+    }
+}
+
 // Re-run decision of the shell, case 1 (sigma_s = 1200.4 + 11,224 = 12,424
 // psi), with S_s, F_PS 3 and S_y,s set so that 1.5 S_s < sigma_s:
 //   S_s 6000: S_PS,s 18,000, S*_s = min(S_y,s, 9000):

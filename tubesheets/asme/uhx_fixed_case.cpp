@@ -87,6 +87,7 @@ void two_diameter_call(const UhxFixedArgs&, float& ks, float& gamma) {
 double cone_setup(const UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     w.cone_front = w.cone_rear = 0;
+    w.cone_angle = w.cone_cm = w.cone_cm_theta = w.cone_zeta_c = 0.0f;
     g_case.cone = false;
     if (whole_number(a.config) != 1) return 1.0;
     const std::int64_t s = w.side, k = w.cond;
@@ -105,6 +106,7 @@ double cone_setup(const UhxFixedArgs& a) {
     }
     g_case.cone = true;
     g_case.alpha_k = alpha;
+    w.cone_angle = alpha;
     const float ck = k == 2 ? 0.0f : ZARR26(cone_comp);
     const float dk = ZARR21(cone_comp) + 2.0f * ck;
     const double cos_a = std::cos(alpha * kDegree);
@@ -283,6 +285,11 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
                   rk * cos_a / (4.0 * k_c * beta_c * beta_c * std::sqrt(std::sin(ang)));
         g_case.c6 = (3.0 * std::tan(ang) / (4.0 * ec * tc * cos_a) - 1.0 / (4.0 * k_c * beta_c)) * rk;
         UHX_CONE_DATA(12, w.side, w.cond) = static_cast<float>(g_case.c6);
+        // The channel's edge terms of the stress step: C_m = C1, C_mtheta = C2
+        // and zeta_c = C6, as the floating-head analysis writes them (q2, q3, Q).
+        w.cone_cm = static_cast<float>(g_case.c1);
+        w.cone_cm_theta = static_cast<float>(g_case.c2);
+        w.cone_zeta_c = static_cast<float>(g_case.c6);
     }
     double delta_s = ds * ds / (4.0 * es * ts) * (1.0 - nu_s / 2.0);
     if (repeat && w.repeat_b == 1) delta_c = 0.0;
