@@ -83,6 +83,27 @@ protected:
     float shell_modulus = 0, alpha_e = 0, alpha_t = 0;
 };
 
+// Without an allowance of its own (slot 120 empty) the corroded condition
+// takes the shell side's, handed as the first allowance: the same Ks as the
+// "corroded" rows of the table below (6,059,078 lbf/in; 1,061,107 N/mm), and
+// the uncorroded condition still none.
+TEST_F(TwoDiameterShell, ShellSideAllowanceWhenTheShellHasNone) {
+    const struct {
+        float f;
+        std::int64_t condition, ks;
+    } rows[] = {{1, 1, 6059078}, {25.4f, 1, 1061107}, {1, 2, 8056839}, {25.4f, 2, 1410968}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.f);
+        SCOPED_TRACE(r.condition);
+        if (r.f == 1.0f) us(); else si();
+        vessel(r.f);
+        ZARR16(120) = 0;
+        const Out o = run(r.condition, 300, 70, 200, 144, 1.5f, 0.125f * r.f);
+        EXPECT_NEAR(o.ks, r.ks, 1);
+        EXPECT_FLOAT_EQ(TWO_DIAMETER_SHELL(tds::kCorrosion), r.condition == 2 ? 0.0f : 0.125f * r.f);
+    }
+}
+
 // Hand calculation with pi = 3.1415925, Ks cut to a whole number:
 //   Ke = pi ts (Ds + ts) Es / Ls, Kc = 0.8 pi tc (Dc + tc) Ec / La,
 //   Kb = pi tb (Db + tb) Eb / Lb, 1/Ks = 2/Ke + 2/Kc + 1/Kb,

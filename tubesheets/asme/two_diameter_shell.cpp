@@ -63,8 +63,9 @@ void B_UHXKSK(const float& end_expansion, const float& tube_expansion, const flo
               const float& /*unused16*/, const float& /*unused17*/, const float& /*unused18*/,
               float& end_inside_diameter, float& end_thickness, float& end_modulus, float& effective_poisson,
               float& tubesheet_allowance, float& second_allowance) {
-    // 1. The uncorroded condition takes no allowance at all.
-    float c = ZARR16(kCorrosionSlot);
+    // 1. The uncorroded condition takes no allowance at all. Without an
+    // allowance of its own the shell of two diameters takes the shell side's.
+    float c = ZARR16(kCorrosionSlot) > 0.0f ? ZARR16(kCorrosionSlot) : tubesheet_allowance;
     if (condition == 2) {
         c = 0.0f;
         tubesheet_allowance = 0.0f;
