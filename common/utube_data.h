@@ -166,7 +166,7 @@ constexpr int kBetaCPair = 2265;
 constexpr int kRhoPair = 2267;
 constexpr int kExpandedLengthPair = 2269;
 constexpr int kConeValue1 = 2271;        // cone: array 21 + 2 x array 26 of slot 118
-constexpr int kConeValue2 = 2272;        // cone: array 21 of slot 118
+constexpr int kConeValue2 = 2272;        // cone: its length, array 25 of slot 118
 constexpr int kConeLengthPair = 2273;
 
 // First words of the per-case arrays.

@@ -576,6 +576,7 @@ TEST_F(UtubeSetup, ConeOption) {
         {"e, elliptical head", 2, 24, 0, 30, 0, 0, 0},
     };
     ZARR21(118) = 2.0f;
+    ZARR25(118) = 7.0f;
     ZARR26(118) = 0.5f;
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -589,9 +590,9 @@ TEST_F(UtubeSetup, ConeOption) {
         run(c);
         EXPECT_EQ(UTUBE_ANALYSIS.cone, k.cone);
         EXPECT_EQ(UTUBE_ANALYSIS.cone_angle, k.angle);
-        // 2 + 2 x 0.5 = 3 and 2
+        // the diameter 2 + 2 x 0.5 = 3 and the cone's length 7
         EXPECT_EQ(u(utd::kConeValue1), k.cone == 1 ? 3.0f : 0.0f);
-        EXPECT_EQ(u(utd::kConeValue2), k.cone == 1 ? 2.0f : 0.0f);
+        EXPECT_EQ(u(utd::kConeValue2), k.cone == 1 ? 7.0f : 0.0f);
     }
 }
 

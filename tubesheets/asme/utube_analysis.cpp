@@ -262,7 +262,9 @@ void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc,
         s.cone_angle = ZDIMG(comp::kFrontHeadCover);
         replace(s.cone_angle, 261);
         word(utd::kConeValue1) = ZARR21(118) + 2.0f * ZARR26(118);
-        word(utd::kConeValue2) = ZARR21(118);
+        // The cone's length, as the fixed and floating analyses keep it: the
+        // report prints this word as the length, not the diameter above.
+        word(utd::kConeValue2) = ZARR25(118);
     }
 
     // Pitch, expansion ratio, groove depths, tubesheet allowances.

@@ -211,6 +211,9 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
     for (int w = 1; w <= kWorkWords; ++w) copy[w] = COMPONENT_WORKAREA(w);
     const float allowance = area(1, 13);
     float dc = area(1, 1);
+    // A conical channel's section keeps no inside diameter: its large end's
+    // in the corroded condition, the outside diameter less two net walls.
+    if (channel == 5 && !(dc > 0.0f)) dc = area(1, 5) - 2.0f * (area(1, 4) - allowance);
     float tc = area(1, 4) - allowance;
     const float channel_material = area(1, 14);
     const float before = tc;
