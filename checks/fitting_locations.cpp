@@ -389,13 +389,17 @@ void B_FITPOS() {
             }
         }
         const float opening_limit = 0.3f * diameter;
-        if (kase == 0 || e <= 0.0f || e >= limit || !(ZDIMJ(n) > opening_limit || ZDIMJ(d) > opening_limit))
+        // The nozzle's opening: the word its design leaves, else its inside
+        // diameter (no routine of the nozzle design keeps one).
+        const float bore = ZOD(n) - 2.0f * ZTKS(n);
+        const float opening = ZDIMJ(n) > 0.0f ? ZDIMJ(n) : (bore > 0.0f ? bore : 0.0f);
+        if (kase == 0 || e <= 0.0f || e >= limit || !(opening > opening_limit || ZDIMJ(d) > opening_limit))
             continue;
         CURRENT_COMPONENT() = static_cast<float>(n);
         if (RAW_INPUT(2165 + (n - 60)) != 0.0f) {
             B_MESSAG(kNozzleNearJunction, 0, 0, 0, 0, e, limit, 0.0f, 0.0f);
             table.edge_distance(kase) = e;
-            table.opening(kase) = ZDIMJ(n);
+            table.opening(kase) = opening;
             table.opening_limit(kase) = opening_limit;
             table.case_limit(kase) = limit;
             continue;

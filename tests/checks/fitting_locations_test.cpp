@@ -50,13 +50,16 @@ TEST_F(FittingLocations, LargeNozzleTakesTheDistanceFactor) {
     // A0 = 0.5 x (10.75 - 0.5) + 1 = 6.125; A1 = 5.375 + 0.375 + 1 = 6.75;
     // A3 = 6 -> M = 6.75, E = 6.75 + 1.3125 = 8.0625 -> 8.125.
     // Option 1 switches the factor off: A0 = 11.25, E = 12.5625 -> 12.625.
+    // At 8.125 its bore (10.75, no wall given) is above 0.3 D = 6.975 and its
+    // edge 8.125 - 5.375 = 2.75 inside 1.8 sqrt(D t) = 5.31496 of the
+    // junction: it moves by 2.56496 -> 2.625 to 10.75.
     for (float option : {0.0f, 1.0f}) {
         units(false);
         ZOD(61) = 10.75f;
         ZNO(128) = 50;
         ZDIME(128) = option;
         B_FITLOC();
-        EXPECT_FLOAT_EQ(ZDIMA(61), option == 1.0f ? 12.625f : 8.125f) << option;
+        EXPECT_FLOAT_EQ(ZDIMA(61), option == 1.0f ? 12.625f : 10.75f) << option;
     }
 }
 
@@ -151,6 +154,35 @@ TEST_F(FittingLocations, JunctionCheckOfAFixedTubesheetExchanger) {
     B_FITLOC();
     EXPECT_EQ(ZDIMA(61), 6.0f);
     EXPECT_EQ(DISCONTINUITY_TABLE.limit(1), 0.0f);
+}
+
+// Without an opening word of its own the nozzle's opening is its bore: NPS 8
+// (8.625 x 0.322) at 6.0, fixed by the user: bore 7.981 > 0.3 D = 6.975, e =
+// 6 - 4.3125 = 1.6875 < 5.31496: message 966, the bore in case row 2. NPS 6
+// (6.625 x 0.28, bore 6.065) stays below 0.3 D: no finding.
+TEST_F(FittingLocations, OpeningIsTheBoreWhenTheNozzleKeepsNone) {
+    const struct {
+        bool si;
+        float od, wall;
+        bool found;
+    } cases[] = {{false, 8.625f, 0.322f, true}, {true, 8.625f, 0.322f, true}, {false, 6.625f, 0.28f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.si << " " << c.od);
+        units(c.si);
+        DISCONTINUITY_TABLE = {};
+        clear_message_table();
+        ZOD(61) = c.od * L;
+        ZTKS(61) = c.wall * L;
+        ZDIMJ(61) = 0;
+        ZDIMA(61) = 6 * L;
+        RAW_INPUT(2166) = 1.0f;
+        const int before = count("Message,Warning; 966;61;");
+        B_FITLOC();
+        EXPECT_NEAR(ZDIMA(61), 6 * L, 1e-3f * L);
+        EXPECT_NEAR(DISCONTINUITY_TABLE.opening(2), c.found ? 7.981f * L : 0.0f, 1e-4f * L);
+        EXPECT_NEAR(DISCONTINUITY_TABLE.edge_distance(2), c.found ? 1.6875f * L : 0.0f, 1e-4f * L);
+        EXPECT_EQ(count("Message,Warning; 966;61;") - before, c.found ? 1 : 0);
+    }
 }
 
 TEST_F(FittingLocations, NozzleOnTheFrontHeadCylinderLengthensTheHead) {
