@@ -1,0 +1,79 @@
+// Shipped examples that exist to reach one branch of a tubesheet report, run
+// as the host runs them: each page appears with the values worked by hand in
+// the example's comment.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/raw_input.h"
+#include "engine/qel.h"
+#include "test_support.h"
+
+namespace {
+
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+    return n;
+}
+
+struct Shown {
+    std::string results, report;
+};
+
+Shown run(const std::string& name) {
+    capture_host();
+    RAW_INPUT_BLOCK = {};
+    TempFolder work;
+    ScopedTmpdir temp;
+    const std::string input = work.file(name + ".ZTT");
+    write_file(input, read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT"));
+    QEL(0, QEL_STAGED_INSTALL, input.c_str(), "batch", name.c_str(), work.file(name + ".ZTR").c_str());
+    Shown s{read_file(work.file(name + ".ZTR")), read_file(work.file(name + ".ZTO"))};
+    RAW_INPUT_BLOCK = {};
+    return s;
+}
+
+struct Case {
+    const char* example;
+    std::vector<std::pair<std::string, int>> lines;  // a report line and how often it shows
+};
+
+// BEM_FACE: 1.5 - 0.5 - 0.1875 = 0.8125 in left under the recesses, below
+//   min(0.75 x 1.5, 1.5 - 0.375) = 1.125 in: A = gasket OD 24.1265 + 0.5906 =
+//   24.717 in; nozzle 2 NPS 8 at 6 in: bore 8.625 - 2 x 0.322 = 7.981 in,
+//   clear distance 6 - 4.3125 = 1.6875 in; untubed segment d 4.1298 in:
+//   t = 4.1298 sqrt(2.5 x 0.33 x 250/20000) = 0.4194 in. Each tubesheet's
+//   report shows them (two DetTubesheets reports).
+// NEU_UHX (configuration a): beta_s = [12 x 0.91]^1/4 / sqrt((593 + 8.5) 8.5)
+//   = 0.0254 /mm on the integral-shell page, after the attachment page.
+// BEU_WELD_DIV2 (configuration b, both conditions): M* = -13108.17 - 1728.22
+//   x 0 - (671 - 621)/(2 pi 578.89) x 1211531 = -29763 N*mm/mm in each.
+TEST(BranchExamples, PagesWithTheirHandValues) {
+    const std::vector<Case> cases = {
+        {"BEM_FACE",
+         {{" Tubesheet outside diameter used by the analysis A .. 24.717 in", 2},
+          {" NOZZLES CLOSE TO A TUBESHEET JUNCTION", 2},
+          {" Opening of the nozzle ...          0.0        7.981          0.0          0.0", 2},
+          {" Clear distance ..........          0.0       1.6875          0.0          0.0", 2},
+          {" t = d*sqrt(Z*C*P/(S*E) + 6*W*hG/(S*E*L*d**2)) ....  0.4194 in", 2}}},
+        {"NEU_UHX",
+         {{" TUBESHEET ATTACHMENT TO THE SHELL", 1},
+          {" beta-s = [12 (1 - nus**2)]**0.25 / SQRT((Ds + ts) ts) ..............  0.0254", 1}}},
+        {"BEU_WELD_DIV2",
+         {{" Results of the corroded condition", 1},
+          {" Results of the uncorroded condition", 1},
+          {" U-TUBE TUBESHEET, CHANNEL COEFFICIENTS (CHANNEL GASKETED)", 2},
+          {" U-TUBE TUBESHEET, MOMENT ON THE UNPERFORATED RIM (CONFIG. b)", 2},
+          {"                                        M* =          -29763   N*mm/mm", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        const Shown s = run(c.example);
+        EXPECT_EQ(occurrences(s.report, "NaN"), 0);
+        for (const auto& [line, times] : c.lines) EXPECT_EQ(occurrences(s.report, line), times) << line;
+    }
+}
+
+}  // namespace
