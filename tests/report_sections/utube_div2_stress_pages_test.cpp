@@ -356,3 +356,27 @@ TEST(UtubeDiv2StressPages, LoadingCaseTable) {
         f.expect_templates_match();
     }
 }
+
+// Both conditions printed (item 331 = 2): the second call finds the shell
+// overstressed again, but the run's message table sends 793 once, with the
+// stress of the first call; each call's note follows its own findings.
+TEST(UtubeDiv2StressPages, FindingOncePerRun) {
+    FindingsFixture f;
+    RAW_INPUT(331) = 2.0f;
+    fill_config_a(1.0, 1.0, 1);
+    fill_config_a(1.0, 1.0, 2, 0.25, 0.125);
+    for (int c = 1; c <= 2; ++c) {
+        UTUBE_CASE(utd::kSigmaS, c, 1, 3) = c == 1 ? 31000.0f : 32000.0f;
+        UTUBE_CASE(utd::kEsCase, c, 1, 3) = UTUBE_DATA(utd::kEs);
+        UTUBE_CASE(utd::kSigmaC, c, 1, 3) = 0.0f;
+    }
+    B_UTSR2("DO ", 1);
+    B_UTSR2("DO ", 2);
+    const std::string text = f.results_text();
+    const std::string line = "Message,Warning; 793; 1;31000.000000; 0;30000.000000; 0,0";
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(text.find(" 793;"), text.rfind(" 793;")) << text;
+    EXPECT_EQ(f.field("B_RL0124", 1, 1), kShellNote);
+    EXPECT_EQ(f.field("B_RL0124", 1, 2), kShellNote);
+    EXPECT_EQ(f.field("B_RL0124", 2, 2), "32000 psi");
+}
