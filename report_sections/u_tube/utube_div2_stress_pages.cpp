@@ -1,26 +1,354 @@
 // The stress pages of the Division 2 U-tube tubesheet report, after the
 // moment M*: moments Mp, Mo and M with the bending and shear stresses of the
 // tubesheet, the shell and channel stresses with their findings and check
-// pages, and the loading-case table of letter d (ASME VIII-2 4.18).
+// pages, and the loading-case table of letter d (ASME VIII-2 4.18). Each
+// page prints the operands of its formulas in the formula's order, then the
+// result, all as the analysis computed them; the pages add only magnitudes,
+// the largest stress and thickness over the loading cases, and the notes.
 //
-// Their page order and its page steps are settled here; the pages are not
-// built yet. A step without a page still counts towards the heading rhythm.
+// From the F page on each page step comes before its page, whether a page
+// follows it or not, so a step without a page still counts towards the
+// heading rhythm.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "common/component_master.h"
+#include "common/tubesheet_results.h"
+#include "common/utube_data.h"
+#include "engine/services/message_recorder.h"
+#include "report_sections/nozzles_supports/page_frame.h"
 #include "report_sections/u_tube/utube_div2_pages.h"
 #include "report_sections/u_tube/utube_div2_words.h"
 
-void ut2_stress_pages() {
-    const char letter = UTUBE_DIV2_WORDS.letter;
-    ut2_page_step();  // moments and F (B_RL0118)
-    ut2_page_step();  // bending stress (B_RL0119)
-    ut2_page_step();  // shear stress (B_RL0120)
-    if (letter != 'd') {
-        ut2_page_step();
-        // Shell stresses (B_RL0121, letters a and b), followed by their own step.
-        if (letter == 'a' || letter == 'b') ut2_page_step();
-        // Channel stresses (B_RL0122 for a, B_RL0123 for e) go on the data
-        // line of the step before.
-        ut2_page_step();
-        // Stress findings and the check page (B_RL0124 to B_RL0126).
+namespace {
+
+UtubeDiv2Words& W = UTUBE_DIV2_WORDS;
+
+constexpr std::int64_t kShellAboveAllowable = 793;    // Warning: sigma_s and its allowable
+constexpr std::int64_t kChannelAboveAllowable = 780;  // Warning: sigma_c and its allowable
+constexpr std::int64_t kBvosRow = 80;                 // B_BVOS rows are 80 characters
+constexpr std::int64_t kDifferentialNoteRow = 33;
+constexpr std::int64_t kBendingNoteRow = 51;
+constexpr std::int64_t kThicknessNoteRow = 52;
+constexpr std::int64_t kChannelNoteRow = 53;
+constexpr std::int64_t kShellNoteRow = 56;
+constexpr int kLoadingCases = 4;
+constexpr int kDifferentialCase = 3;  // the one case a differential-pressure design counts
+
+float u(int word) { return UTUBE_DATA(word); }
+// A pair's value of the printed condition c*.
+float printed(int first) { return UTUBE_DATA(first + W.condition - 1); }
+// Element [c*, j*, i] of a per-case array.
+float case_value(int first, int loading_case) {
+    return UTUBE_CASE(first, W.condition, W.combination, loading_case);
+}
+std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
+bool differential() { return W.differential == 2; }
+// Under a differential-pressure design only loading case 3 counts.
+bool counts(int loading_case) { return !differential() || loading_case == kDifferentialCase; }
+
+void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
+void moment(FramePage& page, float value) {
+    page.value("E00L0000", value);
+    page.label("D00L39");
+    page.label("D00L01");
+}
+void stress(FramePage& page, float value) { page.value_unit("E00A0200", value, "D00L28"); }
+// A note row of B_BVOS when `shown`, else a blank field.
+void note(FramePage& page, bool shown, std::int64_t row) {
+    if (shown) page.text("W00L80", bvos_row(row, 80));
+    else page.text("W00L01", " ");
+}
+
+// F at the condition and combination the analysis recorded with the
+// governing case, as the F page took them.
+float flexibility() {
+    return UTUBE_CASE(utd::kF, std::clamp<std::int64_t>(W.f_condition, 1, kUtubeConditions),
+                      std::clamp<std::int64_t>(W.f_combination, 1, kUtubeCombinations),
+                      std::clamp<std::int64_t>(W.f_case, 1, kUtubeCases));
+}
+
+// The shell thickness the analysis used next to the tubesheet: the band's
+// where the shell has one.
+float shell_thickness() { return u(utd::kShellBand) > 0.0f ? printed(utd::kShellBandPair) : printed(utd::kTsPair); }
+
+// Moments at the periphery and the centre of the tubesheet and the larger.
+void moments_page() {
+    const float d_o = u(utd::kDo), f = flexibility(), mp = ut2_at(utd::kMp), mo = ut2_at(utd::kMo);
+    FramePage page;
+    page.value("E00L0000", ut2_at(utd::kMStar));
+    page.value("E00L8200", d_o);
+    page.value("E00L4400", f);
+    page.value("E00L1300", W.ps_case);
+    page.value("E00L1300", W.pt_case);
+    page.value("E00L4400", f);
+    moment(page, mp);
+    page.value("E00L0000", mp);
+    page.value("E00L8200", d_o);
+    page.value("E00L4400", u(utd::kNuStar));
+    page.value("E00L1300", W.ps_case);
+    page.value("E00L1300", W.pt_case);
+    moment(page, mo);
+    page.value("E00L0000", mp);
+    page.value("E00L0000", mo);
+    moment(page, ut2_at(utd::kM));
+    show(page, "B_RL0118");
+}
+
+// The largest of a per-case array over the loading cases that count, from 0;
+// `magnitude` compares absolute values.
+float largest_over_cases(int first, bool magnitude) {
+    float largest = 0.0f;
+    for (int i = 1; i <= kLoadingCases; ++i) {
+        if (!counts(i)) continue;
+        const float v = magnitude ? std::fabs(case_value(first, i)) : case_value(first, i);
+        largest = std::max(largest, v);
     }
-    ut2_page_step();  // the loading-case table of letter d (B_RL0127)
+    return largest;
+}
+
+// Tubesheet bending stress against 2S. The stress note looks at every
+// loading case that counts, by magnitude (a plate overstressed in negative
+// bending is overstressed too); the thickness note compares ZTKS(11) with
+// the largest required bending thickness.
+void bending_page() {
+    const float sigma = ut2_at(utd::kSigma);
+    FramePage page;
+    page.value("E00L0000", ut2_at(utd::kM));
+    page.value("E00L4400", printed(utd::kMuStar));
+    page.value("E00L8200", printed(utd::kThicknessUsed));
+    page.value("E00L8200", u(utd::kHgPrime));
+    stress(page, sigma);
+    note(page, W.bending_allowable < largest_over_cases(utd::kSigma, true), kBendingNoteRow);
+    stress(page, std::fabs(sigma));
+    stress(page, W.bending_allowable);
+    note(page, ZTKS(W.component) < largest_over_cases(utd::kHBend, false), kThicknessNoteRow);
+    if (differential()) page.text("W00L70", bvos_row(kDifferentialNoteRow, 70));
+    else page.text("W00L01", " ");
+    show(page, "B_RL0119");
+}
+
+// Shear: the lane perimeter diameter and the outer tube limit, the diameter
+// the analysis used in the stress of the governing case (DL above the
+// pressure-difference threshold or with input item 89 = 2, else Do), the
+// test and the stress against its allowable.
+void shear_page() {
+    const float length = ut2_at(utd::kLShear), delta_p = ut2_at(utd::kDeltaP), tau = ut2_at(utd::kTau);
+    FramePage page;
+    page.value_unit("E00A2200", W.layout_area, "D00L03");
+    page.value_unit("E00A8200", W.layout_perimeter, "D00L01");
+    page.value_unit("E00A8200", W.lane_diameter, "D00L01");
+    page.value_unit("E00A8200", u(utd::kDo), "D00L01");
+    page.value_unit("E00A8200", length, "D00L01");
+    page.value("E00L4400", u(utd::kMu));
+    page.value_unit("E00A1200", delta_p, "D00L48");
+    page.value_unit("E00A1200", ut2_at(utd::kPShear), "D00L48");
+    page.value("E00L4400", u(utd::kMu));
+    page.value("E00L8200", length);
+    page.value("E00L8200", printed(utd::kThicknessUsed));
+    page.value("E00L1200", delta_p);
+    stress(page, tau);
+    stress(page, std::fabs(tau));
+    stress(page, u(utd::kShearAllowable));
+    show(page, "B_RL0120");
+}
+
+// The words of one side's stresses at the joint with the tubesheet.
+struct SideStress {
+    float diameter, thickness, pressure, k, beta, delta;
+    int membrane, bending, total;
+};
+
+// Membrane, bending and total stress of the shell or channel, operands in
+// formula order. The diameter and thickness are those of the printed
+// condition, whose coefficients and stresses stand beside them.
+void side_stress_page(const SideStress& s, std::string_view key) {
+    const float d_o = u(utd::kDo), h = printed(utd::kThicknessUsed);
+    const float membrane = ut2_at(s.membrane), bending = ut2_at(s.bending);
+    FramePage page;
+    page.value("E00L8200", s.diameter);
+    page.value("E00L8200", s.thickness);
+    page.value("E00L8200", s.diameter);
+    page.value("E00L8200", s.thickness);
+    page.value("E00L1300", s.pressure);
+    stress(page, membrane);
+    page.value("E00L0000", s.k);
+    page.value("E00L8200", s.thickness);
+    page.value("E00L4400", s.beta);
+    page.value("E00L5400", s.delta);
+    page.value("E00L1300", s.pressure);
+    page.value("E00L4400", u(utd::kNuStar));
+    page.value("E00L0000", W.e_star);
+    page.value("E00L8200", d_o);
+    page.value("E00L8200", h);
+    page.value("E00L8200", h);
+    page.value("E00L4400", s.beta);
+    page.value("E00L0000", ut2_at(utd::kMp));
+    page.value("E00L8200", d_o);
+    // The signed difference, as the bending stress takes it.
+    page.value("E00L1200", W.ps_case - W.pt_case);
+    stress(page, bending);
+    // Both magnitudes are fields of their own (an attached code would join
+    // the first to the second).
+    page.value("E00L0200", std::fabs(membrane));
+    page.value("E00L0200", std::fabs(bending));
+    stress(page, ut2_at(s.total));
+    show(page, key);
+}
+
+void shell_stress_page() {
+    side_stress_page({printed(utd::kDs), shell_thickness(), W.ps_case, ut2_at(utd::kKs), printed(utd::kBetaSPair),
+                      ut2_at(utd::kDeltaS), utd::kSigmaSm, utd::kSigmaSb, utd::kSigmaS},
+                     "B_RL0121");
+}
+
+void channel_stress_page(std::string_view key) {
+    side_stress_page({printed(utd::kDc), printed(utd::kTcPair), W.pt_case, ut2_at(utd::kKc), printed(utd::kBetaCPair),
+                      ut2_at(utd::kDeltaC), utd::kSigmaCm, utd::kSigmaCb, utd::kSigmaC},
+                     key);
+}
+
+// Flags of the stress findings: elastic and elastic-plastic check of the
+// shell and of the channel.
+struct Findings {
+    bool shell = false, channel = false;
+};
+
+// One side's two checks over the loading cases. A case whose modulus the
+// analysis kept (and without the primary-plus-secondary option) is checked
+// against the elastic allowable, any other against SPS; a check once failed
+// stays failed for the later cases of its loop, each of which records the
+// message again (the recorder keeps the first). Under a differential-pressure
+// design only loading case 3 counts.
+bool side_findings(int total, int modulus_case, float modulus, float elastic_allowable, float sps,
+                   std::int64_t component, std::int64_t number) {
+    const bool sps_option = W.elastic_plastic == 2;
+    bool any = false;
+    for (const bool elastic : {true, false}) {
+        bool flag = false;
+        for (int i = 1; i <= kLoadingCases; ++i) {
+            const bool kept = case_value(modulus_case, i) == modulus && !sps_option;
+            if (kept != elastic || !counts(i)) continue;
+            const float s = case_value(total, i);
+            const float allowable = elastic ? elastic_allowable : sps;
+            flag = flag || s > allowable;
+            if (flag) frame_message(component, number, msg::kWarning, s, allowable);
+        }
+        any = any || flag;
+    }
+    return any;
+}
+
+Findings stress_findings() {
+    Findings f;
+    f.shell = side_findings(utd::kSigmaS, utd::kEsCase, u(utd::kEs), u(utd::kShellAllowable), u(utd::kSpsS),
+                            comp::kShell, kShellAboveAllowable);
+    f.channel = side_findings(utd::kSigmaC, utd::kEcCase, u(utd::kEc), u(utd::kChannelAllowable), u(utd::kSpsC),
+                              comp::kFrontHeadCylinder, kChannelAboveAllowable);
+    return f;
+}
+
+// The allowable the check page shows beside the governing stress: SPS for
+// loading cases 1 and 2, the elastic allowable otherwise.
+float check_allowable(float elastic, float sps) {
+    return W.governing_case == 1.0f || W.governing_case == 2.0f ? sps : elastic;
+}
+
+void shell_check(FramePage& page, const Findings& f) {
+    note(page, f.shell, kShellNoteRow);
+    stress(page, ut2_at(utd::kSigmaS));
+    stress(page, check_allowable(u(utd::kShellAllowable), u(utd::kSpsS)));
+}
+void channel_check(FramePage& page, const Findings& f) {
+    note(page, f.channel, kChannelNoteRow);
+    stress(page, ut2_at(utd::kSigmaC));
+    stress(page, check_allowable(u(utd::kChannelAllowable), u(utd::kSpsC)));
+}
+
+void check_page(const Findings& f) {
+    FramePage page;
+    switch (W.letter) {
+        case 'a':
+            shell_check(page, f);
+            channel_check(page, f);
+            show(page, "B_RL0124");
+            break;
+        case 'b':
+            shell_check(page, f);
+            show(page, "B_RL0125");
+            break;
+        case 'e':
+            channel_check(page, f);
+            show(page, "B_RL0126");
+            break;
+        default: break;
+    }
+}
+
+// The four loading cases of a gasketed unit side by side: a row's unit
+// labels, then one column per case; under a differential-pressure design
+// every column but case 3 is a dash.
+void case_table_page() {
+    FramePage page;
+    page.text("W00L24", frame_component_name(W.component));
+    page.text("W00L01", "d");
+    page.value("E00L2300", W.governing_case);
+    const auto row = [&](std::initializer_list<std::string_view> labels, std::string_view code, auto value) {
+        for (std::string_view label : labels) page.label(label);
+        for (int i = 1; i <= kLoadingCases; ++i) {
+            if (counts(i)) page.value(code, value(i));
+            else page.dash();
+        }
+    };
+    const auto at_case = [](int first) { return [first](int i) { return case_value(first, i); }; };
+    const auto same = [](float v) { return [v](int) { return v; }; };
+    row({"D00L28"}, "E00L2200", at_case(utd::kPsCase));
+    row({"D00L28"}, "E00L2200", at_case(utd::kPtCase));
+    row({"D00L39", "D00L01"}, "E00L0000", at_case(utd::kMts));
+    row({"D00L55"}, "E00L0000", [](int i) { return TSR_ASME_TABLE(i, 1); });
+    row({"D00L39", "D00L01"}, "E00L0000", at_case(utd::kMStar));
+    row({"D00L39", "D00L01"}, "E00L0000", at_case(utd::kMp));
+    row({"D00L39", "D00L01"}, "E00L0000", at_case(utd::kMo));
+    row({"D00L39", "D00L01"}, "E00L0000", at_case(utd::kM));
+    row({"D00L28"}, "E00L0200", at_case(utd::kSigma));
+    row({"D00L28"}, "E00L0200", same(W.bending_allowable));
+    row({"D00L01"}, "E00L8200", at_case(utd::kHBend));
+    row({"D00L48"}, "E00L1200", at_case(utd::kDeltaP));
+    row({}, "E00L1200", at_case(utd::kPShear));
+    row({"D00L01"}, "E00L8200", at_case(utd::kLShear));
+    row({"D00L28"}, "E00L0200", at_case(utd::kTau));
+    row({"D00L28"}, "E00L0200", same(u(utd::kShearAllowable)));
+    row({"D00L01"}, "E00L8200", at_case(utd::kHShear));
+    show(page, "B_RL0127");
+}
+
+bool letter_in(std::string_view letters) { return W.letter != '\0' && letters.find(W.letter) != std::string_view::npos; }
+
+}  // namespace
+
+void ut2_stress_pages() {
+    ut2_page_step();
+    moments_page();
+    ut2_page_step();
+    bending_page();
+    ut2_page_step();
+    shear_page();
+    if (W.letter != 'd') {
+        ut2_page_step();
+        // The shell page is followed by its own step (a step without a page
+        // for letter b); the channel page goes on the data line of the step
+        // before it.
+        if (letter_in("ab")) {
+            shell_stress_page();
+            ut2_page_step();
+        }
+        if (letter_in("ae")) channel_stress_page(W.letter == 'a' ? "B_RL0122" : "B_RL0123");
+        ut2_page_step();
+        check_page(stress_findings());
+    }
+    ut2_page_step();
+    if (W.letter == 'd') case_table_page();
 }

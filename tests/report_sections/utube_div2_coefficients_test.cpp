@@ -24,86 +24,6 @@ namespace {
 constexpr double kPsiToNmm2 = 0.00689475729;  // 1 psi in N/mm2
 constexpr int kGoverning = 3;                 // i* of the fixture
 
-// Shell or channel of thickness t and inside diameter d on a tubesheet of
-// thickness h, modulus e, Poisson's ratio nu (VIII-2 4.18, U-tube).
-struct Side {
-    double beta, k, lambda, delta;
-};
-Side side(double d, double t, double h, double e, double nu) {
-    Side s;
-    s.beta = std::pow(12.0 * (1.0 - nu * nu), 0.25) / std::sqrt((d + t) * t);
-    s.k = s.beta * e * t * t * t / (6.0 * (1.0 - nu * nu));
-    s.lambda = 6.0 * d / (h * h * h) * s.k * (1.0 + h * s.beta + h * h * s.beta * s.beta / 2.0);
-    s.delta = d * d / (4.0 * e * t) * (1.0 - nu / 2.0);
-    return s;
-}
-
-// Configuration a, condition c at [c, 1, 3]: Do 22.75, Ds = Dc 23.5 (less
-// `shrink`), ts 0.25, tc 0.3125, h 1.5 in (each plus `thicker`), Ps 150,
-// Pt 250 psi, E = Es = Ec 27.9e6 psi, nu 0.3, nu* 0.35, E*/E 0.30, A 26 in;
-// lengths times `length`, stresses times `stress`. Every other element of
-// the per-case arrays holds 9999, so a value read at the wrong case shows.
-void fill_config_a(double length, double stress, int c, double shrink = 0.0, double thicker = 0.0) {
-    auto& w = UTUBE_DATA;
-    const double d_o = 22.75 * length, ds = (23.5 - shrink) * length, dc = ds;
-    const double ts = (0.25 + thicker) * length, tc = (0.3125 + thicker) * length, h = (1.5 + thicker) * length;
-    const double ps = 150.0 * stress, pt = 250.0 * stress, e = 27.9e6 * stress, a = 26.0 * length;
-    const double nu = 0.3, nu_star = 0.35, ratio = 0.30;
-    const double rho_s = ds / d_o, rho_c = dc / d_o;
-    const double mts = d_o * d_o / 16.0 *
-                       ((rho_s - 1.0) * (rho_s * rho_s + 1.0) * ps - (rho_c - 1.0) * (rho_c * rho_c + 1.0) * pt);
-    const Side sh = side(ds, ts, h, e, nu), ch = side(dc, tc, h, e, nu);
-    const double omega_s = rho_s * sh.k * sh.beta * sh.delta * (1.0 + h * sh.beta);
-    const double omega_c = rho_c * ch.k * ch.beta * ch.delta * (1.0 + h * ch.beta);
-    const double f = (1.0 - nu_star) / (e * ratio) * (sh.lambda + ch.lambda + e * std::log(a / d_o));
-    const double m_star = mts + omega_c * pt - omega_s * ps;
-
-    if (c == 1)
-        for (int first : {utd::kPsCase, utd::kPtCase, utd::kMts, utd::kEsCase, utd::kEcCase, utd::kKs, utd::kKc,
-                          utd::kLambdaS, utd::kLambdaC, utd::kDeltaS, utd::kDeltaC, utd::kOmegaS, utd::kOmegaC,
-                          utd::kF, utd::kMStar})
-            for (int k = 0; k < kUtubeCaseWords; ++k) w(first + k) = 9999.0f;
-    w(utd::kConfigurationCode) = 3.0f;
-    w(utd::kDo) = static_cast<float>(d_o);
-    w(utd::kA) = static_cast<float>(a);
-    w(utd::kK) = static_cast<float>(a / d_o);
-    w(utd::kE) = static_cast<float>(e);
-    w(utd::kEStarRatio) = static_cast<float>(ratio);
-    w(utd::kNuStar) = static_cast<float>(nu_star);
-    w(utd::kNuS) = w(utd::kNuC) = static_cast<float>(nu);
-    w(utd::kPitch) = static_cast<float>(1.0 * length);
-    w(utd::kHOverP) = 1.5f;
-    w(utd::kGoverningBendCondition) = 1.0f;
-    w(utd::kGoverningBendCombination) = 1.0f;
-    const auto pair = [&](int first, double v) { w(first + c - 1) = static_cast<float>(v); };
-    pair(utd::kDs, ds);
-    pair(utd::kDc, dc);
-    pair(utd::kTsPair, ts);
-    pair(utd::kTcPair, tc);
-    pair(utd::kThicknessUsed, h);
-    pair(utd::kRhoSPair, rho_s);
-    pair(utd::kRhoCPair, rho_c);
-    pair(utd::kBetaSPair, sh.beta);
-    pair(utd::kBetaCPair, ch.beta);
-    pair(utd::kMuStar, 0.292403);
-    const auto at = [&](int first, double v) { UTUBE_CASE(first, c, 1, kGoverning) = static_cast<float>(v); };
-    at(utd::kPsCase, ps);
-    at(utd::kPtCase, pt);
-    at(utd::kMts, mts);
-    at(utd::kEsCase, e);
-    at(utd::kEcCase, e);
-    at(utd::kKs, sh.k);
-    at(utd::kKc, ch.k);
-    at(utd::kLambdaS, sh.lambda);
-    at(utd::kLambdaC, ch.lambda);
-    at(utd::kDeltaS, sh.delta);
-    at(utd::kDeltaC, ch.delta);
-    at(utd::kOmegaS, omega_s);
-    at(utd::kOmegaC, omega_c);
-    at(utd::kF, f);
-    at(utd::kMStar, m_star);
-}
-
 std::vector<std::string> after_groove_page(const std::vector<std::string>& keys) {
     std::vector<std::string> later;
     bool seen = false;
@@ -201,11 +121,16 @@ TEST(UtubeDiv2Coefficients, PagesByLetter) {
         std::string rho_s_eq, rho_s_operand, rho_c_eq, rho_c_operand, f_eq;
     };
     const std::vector<Case> cases = {
-        {3, {"B_RL0105", "B_RL0106", "B_RL0107", "B_RL0109", "B_RL0111", "B_RL0112"}, "4", "23.5", "6", "23.75", "31"},
-        {1, {"B_RL0105", "B_RL0106", "B_RL0107", "B_RL0110", "B_RL0111", "B_RL0113"}, "4", "23.5", "7", "24.25", "32"},
-        {0, {"B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115"}, "5", "24.0", "7", "24.25", "33"},
-        {2, {"B_RL0105", "B_RL0106", "B_RL0108", "B_RL0109", "B_RL0111", "B_RL0116"}, "5", "24.0", "6", "23.75", "34"},
-        {9, {"B_RL0105", "B_RL0106", "B_RL0108", "B_RL0110", "B_RL0111"}, "", "", "", "", "2"},
+        {3, {"B_RL0105", "B_RL0106", "B_RL0107", "B_RL0109", "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120",
+             "B_RL0121", "B_RL0122", "B_RL0124"}, "4", "23.5", "6", "23.75", "31"},
+        {1, {"B_RL0105", "B_RL0106", "B_RL0107", "B_RL0110", "B_RL0111", "B_RL0113", "B_RL0118", "B_RL0119", "B_RL0120",
+             "B_RL0121", "B_RL0125"}, "4", "23.5", "7", "24.25", "32"},
+        {0, {"B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"}, "5", "24.0",
+         "7", "24.25", "33"},
+        {2, {"B_RL0105", "B_RL0106", "B_RL0108", "B_RL0109", "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120",
+             "B_RL0123", "B_RL0126"}, "5", "24.0", "6", "23.75", "34"},
+        {9, {"B_RL0105", "B_RL0106", "B_RL0108", "B_RL0110", "B_RL0111", "B_RL0118", "B_RL0119", "B_RL0120"}, "", "", "",
+         "", "2"},
     };
     for (const Case& c : cases) {
         Div2Fixture f;
@@ -262,10 +187,10 @@ TEST(UtubeDiv2Coefficients, PagesByLetter) {
 // A heading before every second page: one page step after each page up to
 // the coefficient pages, then one before each later page, pages or not.
 // Letter d goes from the constants page straight to F. The steps after the
-// M* page write no page yet, so their headings show only in the counter:
-// letter d steps four times more (0 + 4 -> 0), a seven times (0 + 7 -> 1),
-// a letter of none of a, b, d, e six (after a step without its M* page:
-// 0 + 6 -> 0).
+// M* page write pages whose keys this outline leaves out, so their
+// headings show as breaks alone: letter d steps four times more (0 + 4 ->
+// 0), a seven times (0 + 7 -> 1), a letter of none of a, b, d, e six (after
+// a step without its M* page: 0 + 6 -> 0).
 TEST(UtubeDiv2Coefficients, HeadingRhythm) {
     const std::vector<std::string> keys = {"B_RL0099", "B_RL0100", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104",
                                            "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0108", "B_RL0109", "B_RL0110",
@@ -278,15 +203,15 @@ TEST(UtubeDiv2Coefficients, HeadingRhythm) {
     const std::vector<Case> cases = {
         {0,
          {"PB", "B_RL0099", "B_RL0100", "PB", "B_RL0102", "B_RL0103", "PB", "B_RL0104", "B_RL0105", "PB", "B_RL0106",
-          "B_RL0111", "PB", "B_RL0115"},
+          "B_RL0111", "PB", "B_RL0115", "PB", "PB"},
          0},
         {3,
          {"PB", "B_RL0099", "B_RL0101", "PB", "B_RL0102", "B_RL0103", "PB", "B_RL0104", "B_RL0105", "PB", "B_RL0106",
-          "B_RL0107", "PB", "B_RL0109", "B_RL0111", "PB", "B_RL0112"},
+          "B_RL0107", "PB", "B_RL0109", "B_RL0111", "PB", "B_RL0112", "PB", "PB", "PB"},
          1},
         {9,
          {"PB", "B_RL0099", "B_RL0101", "PB", "B_RL0102", "B_RL0103", "PB", "B_RL0104", "B_RL0105", "PB", "B_RL0106",
-          "B_RL0108", "PB", "B_RL0110", "B_RL0111"},
+          "B_RL0108", "PB", "B_RL0110", "B_RL0111", "PB", "PB"},
          0},
     };
     for (const Case& c : cases) {

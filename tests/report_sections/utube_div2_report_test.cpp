@@ -35,16 +35,21 @@ TEST(UtubeDiv2Report, PagesByConfiguration) {
         std::string letter;
     };
     const std::vector<Case> cases = {
-        {0, 0, {"B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115"}, "d"},
-        {-1, 0, {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115"}, "d"},
+        {0, 0, {"B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115",
+                "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"}, "d"},
+        {-1, 0, {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115",
+                 "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"}, "d"},
         {2, 1, {"B_IM0017", "B_IM0015", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
-                "B_RL0108", "B_RL0109", "B_RL0111", "B_RL0116"}, "e"},
+                "B_RL0108", "B_RL0109", "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0123", "B_RL0126"},
+         "e"},
         {3, 1, {"B_IM0017", "B_IM0010", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
-                "B_RL0107", "B_RL0109", "B_RL0111", "B_RL0112"}, "a"},
+                "B_RL0107", "B_RL0109", "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122",
+                "B_RL0124"}, "a"},
         {1, 1, {"B_IM0017", "B_IM0011", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
-                "B_RL0107", "B_RL0110", "B_RL0111", "B_RL0113"}, "b"},
+                "B_RL0107", "B_RL0110", "B_RL0111", "B_RL0113", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0125"},
+         "b"},
         {0, 1, {"B_IM0017", "B_IM0013", "B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
-                "B_RL0111", "B_RL0115"}, "d"},
+                "B_RL0111", "B_RL0115", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"}, "d"},
     };
     for (const Case& c : cases) {
         Div2Fixture f;
@@ -292,27 +297,46 @@ TEST(UtubeDiv2Report, ShippedExamples) {
     struct Case {
         std::string name;
         std::vector<std::string> pages;
-        std::string moment;  // the M* line
+        std::string moment;               // the M* line
+        std::vector<std::string> stress;  // lines of the stress pages
     };
     const std::vector<Case> cases = {
         {"BEU_DIV2",
-         {"B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115"},
+         {"B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115",
+          "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"},
          // Gs = Gc: M* = Mts = -578.89**2/16 x 0.07274 x 2.15077 x 4 N/mm2 = -13108 N*mm/mm
-         "M* =          -13108   N*mm/mm"},
+         "M* =          -13108   N*mm/mm",
+         // Case 1 (Ps' 0, Pt' 4): Mo = Mp + 578.89**2/64 x 3.3162 x (0 - 4) = 307 - 69456 = -69149
+         {"Mo =      -69149   N*mm/mm",
+          // sigma = 6 x 69149 / (0.4004 x 66**2) = 237.86; 2S = 2 x 137.9
+          "|sigma| = 237.86 N/mm2         <=   2S = 275.79 N/mm2",
+          // tau = 1/(4 x 0.25) x 578.89/66 x 4 = 35.08
+          "tau = 35.08 N/mm2",
+          // the four loading cases: Pt' 4, 0, 4, 0 N/mm2
+          "Tube-side pressure ... Pt' N/mm2           4          0          4          0"}},
         {"CEU_DIV2",
          {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0108", "B_RL0109",
-          "B_RL0111", "B_RL0116"},
+          "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0123", "B_RL0126"},
          // case 1 (no bolt load): M* = Mts + omegac Pt' = -3882.27 + 1995.46 x 4 = 4099.6
-         "M* =            4100   N*mm/mm"},
+         "M* =            4100   N*mm/mm",
+         // sigma_c,m = 592**2 / (4 x 9 x 601) x 4 = 64.79
+         {"sigma_c,m = 64.79 N/mm2", "sigma_c = 410.38 N/mm2",
+          // governing case 1: the channel's SPS, 3 x 137.9 = 413.69
+          "Allowable (1.5 Sc; SPS,c for loading cases 1 and 2) 413.69 N/mm2"}},
         {"NEU_DIV2",
          {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0109",
-          "B_RL0111", "B_RL0112"},
+          "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0124"},
          // shell and channel integral, Ps' 0: M* = -3882.27 + 2012.52 x 4 - 1944.6 x 0 = 4167.8
-         "M* =            4168   N*mm/mm"},
+         "M* =            4168   N*mm/mm",
+         // Ps' 0: the shell's membrane stress is 0, its bending stress all of sigma_s
+         {"sigma_s,m = 0 N/mm2", "sigma_s = 144.03 N/mm2", "sigma_c = 410.33 N/mm2",
+          "Shell stress at the tubesheet ........ sigma_s   144.03 N/mm2"}},
     };
     const std::vector<std::string> keys = {"B_RL0099", "B_RL0100", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104",
                                            "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0108", "B_RL0109", "B_RL0110",
-                                           "B_RL0111", "B_RL0112", "B_RL0113", "B_RL0115", "B_RL0116"};
+                                           "B_RL0111", "B_RL0112", "B_RL0113", "B_RL0115", "B_RL0116", "B_RL0118",
+                                           "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0123", "B_RL0124",
+                                           "B_RL0125", "B_RL0126", "B_RL0127"};
     for (const Case& c : cases) {
         TempFolder work;
         const std::string input = work.file(c.name + ".ZTT");
@@ -339,6 +363,15 @@ TEST(UtubeDiv2Report, ShippedExamples) {
                                       line.find(" 1 ") != std::string::npos && line.find(" 4 ") != std::string::npos);
         }
         EXPECT_TRUE(moment) << c.name;
+        for (const std::string& expected : c.stress) {
+            bool found = false;
+            for (const std::string& line : lines) found = found || line.find(expected) != std::string::npos;
+            EXPECT_TRUE(found) << c.name << ": " << expected;
+        }
+        // The examples stay within their shell and channel allowables.
+        const std::string results = read_file(work.file(c.name + ".ZTR"));
+        EXPECT_EQ(results.find(" 793;"), std::string::npos) << c.name;
+        EXPECT_EQ(results.find(" 780;"), std::string::npos) << c.name;
         EXPECT_TRUE(pressures) << c.name;
     }
 }
