@@ -41,3 +41,8 @@ void fd2_thickness_results();
 void fd2_page_step();
 // Its variant of some closing pages: a heading before every third page.
 void fd2_page_step_third();
+
+// The tube buckling summary, the last of the per-case pages: written by the
+// closing pages after the moment pages, before the pages that follow it with
+// a heading before every third page.
+void fd2_buckling_summary_page();

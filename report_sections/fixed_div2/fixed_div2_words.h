@@ -72,5 +72,10 @@ struct FixedDiv2Words {
     std::string_view name(int which) const { return names[which - 1].view(); }
     FixedText<3>& mark(int kind, int position) { return marks[kind - 1][position - 1]; }
     const FixedText<3>& mark(int kind, int position) const { return marks[kind - 1][position - 1]; }
+
+    // 1 when the elastic-plastic treatment changed a plasticity factor of
+    // design case 1-3 and is not switched off (input item 1656 = 2): set by
+    // the summary pages, read by the later closing pages.
+    std::int64_t plasticity = 0;
 };
 extern FixedDiv2Words FIXED_DIV2_WORDS;
