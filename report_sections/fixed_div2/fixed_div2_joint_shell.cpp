@@ -1,4 +1,369 @@
-#include "report_sections/fixed_div2/fixed_div2_pages.h"
+// Steps 9 to 11 of the 4.18 calculation of the governing case, as the
+// analysis stored them: the tube-to-tubesheet joint load against the least of
+// its allowable loads, the tube buckling check, and the shell (and, for a
+// channel integral with the tubesheet, the channel) stresses at the junction
+// against their allowables; a component break ends the calculation pages.
+// The pages print stored values in the run's units; the report works out
+// only the allowable joint load, the magnitude of the most compressive tube
+// stress and the larger of the two buckling allowables.
+//
+// The shell and channel formulas show the diameters and thicknesses of the
+// data set printed (words 24, 22, 25 and 23), from which the analysis formed
+// the stresses, not the corroded ones of words 247, 253, 248 and 254, which
+// would show other operands than the result in the uncorroded set or beside
+// a shell band.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
 
-// Joint load, tube buckling and shell and channel stress pages, then the component break: not written yet.
-void fd2_joint_shell_pages() {}
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/tube_joint.h"
+#include "common/whole_number.h"
+#include "report/line_composer.h"
+#include "report/line_output.h"
+#include "report/output_markers.h"
+#include "report_sections/fixed_div2/fixed_div2_pages.h"
+#include "report_sections/fixed_div2/fixed_div2_words.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+
+namespace {
+
+FixedDiv2Words& W = FIXED_DIV2_WORDS;
+
+// The allowable load of the tube-to-tubesheet weld, as the weld sizing
+// leaves it in array 27 of COMPONENT_MASTER.
+constexpr int kWeldLoadSlot = 39;
+// The mark of a compressed tube beyond its buckling allowable: the
+// 80-character text 70 of B_BVOS.
+constexpr std::int64_t kTubeOverAllowable = 70;
+// Load-case positions 1-3 take the joint strength of the design cases, the
+// later ones the factored one; positions 1-4 are the design cases of the
+// shell allowable and of the page keys.
+constexpr std::int64_t kJointDesignPositions = 3;
+constexpr float kShellDesignPositions = 3.0f;
+constexpr std::int64_t kFirstKeyPositions = 4;
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
+// The page-pair counter before a page: it counts on and starts again at 2,
+// without a heading of its own.
+void count_page() {
+    W.page_counter += 1;
+    if (W.page_counter >= 2) W.page_counter = 0;
+}
+
+void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
+void length(FramePage& page, float v) { page.value("E00L8200", v); }
+void ratio(FramePage& page, float v) { page.value("E00L8800", v); }
+void stress(FramePage& page, float v) { page.value_unit("E00A0200", v, "D00L48"); }
+void force(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L33"); }
+void pressure(FramePage& page, float v) { page.value("E00L13000", v); }
+// A force and its unit, or "-" when `shown` is false.
+void force_or_dash(FramePage& page, bool shown, float v) {
+    if (shown) force(page, v);
+    else page.dash();
+}
+void stress_or_dash(FramePage& page, float v) {
+    if (v != 0.0f) stress(page, v);
+    else page.dash();
+}
+
+// The second key of a page pair for a governing operating case (positions 5
+// to 13), the first for a design case or none.
+std::string_view case_key(std::string_view design, std::string_view operating) {
+    return W.governing_position > kFirstKeyPositions ? operating : design;
+}
+
+// ---- the joint load ----
+
+struct JointCandidates {
+    float weld = 0.0f;          // L1, the weld's allowable load
+    float strength = 0.0f;      // L2, the joint strength of the tube-joint option
+    float first = 0.0f;         // L3, expanded joint, efficiency without test
+    float second = 0.0f;        // L4, the same with test
+    bool tables = false;        // the joint type names a column of the tables
+    bool any = false;           // some candidate is positive
+    float allowable = 0.0f;     // Lmax, the least positive candidate
+};
+
+// The four candidate allowable loads of the joint at the governing position
+// and the least of them. Only a positive candidate is an allowable load: a
+// candidate of 0 does not apply, and a negative one is no load a joint
+// carries; with none positive there is no allowable load. A joint type
+// outside 1-10 has no column of the expanded-joint tables.
+JointCandidates joint_candidates() {
+    JointCandidates c;
+    std::int64_t type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
+    if (type <= 0) type = 1;
+    std::int64_t position = whole_number(w(uxr::kGovCase));
+    if (position == 0) position = 1;
+    const bool design = position <= kJointDesignPositions;
+
+    c.weld = ZARR28(kWeldLoadSlot);
+    const float option = RAW_INPUT(1054);
+    if (option == 1.0f)
+        c.strength = JOINT_LOAD_LIMITS(design ? jll::kFullStrength : jll::kFactoredFullStrength);
+    else if (option == 2.0f)
+        c.strength = JOINT_LOAD_LIMITS(design ? jll::kPartialStrength : jll::kFactoredPartialStrength);
+
+    if (type <= kJointColumns && position >= 1 && position <= kJointCaseRows) {
+        const std::int64_t column = whole_number(TJD_COLUMN_OF(type));
+        if (column >= 1 && column <= kJointColumns) {
+            c.tables = true;
+            c.first = TJD_FIRST_LIMITED(position, column);
+            c.second = TJD_SECOND_LIMITED(position, column);
+        }
+    }
+
+    for (float candidate : {c.weld, c.strength, c.first, c.second}) {
+        if (!(candidate > 0.0f)) continue;
+        c.allowable = c.any ? std::min(c.allowable, candidate) : candidate;
+        c.any = true;
+    }
+    return c;
+}
+
+// Wt = sigma-t,max pi tt (dt - tt) against Lmax.
+void joint_load_page(FramePage& page) {
+    count_page();
+    const JointCandidates c = joint_candidates();
+    page.value("E00L0200", w(uxr::kSigmaTAbsMax));
+    length(page, w(uxr::kTubeOd));
+    length(page, w(uxr::kTubeWall));
+    length(page, w(uxr::kTubeWall));
+    force(page, w(uxr::kWtMaxCopy));
+    force_or_dash(page, c.weld > 0.0f, c.weld);
+    force_or_dash(page, c.strength > 0.0f, c.strength);
+    force_or_dash(page, c.first > 0.0f, c.first);
+    // The table with test is shown as it stands, also when 0.
+    force_or_dash(page, c.tables, c.second);
+    force_or_dash(page, c.any, c.allowable);
+    force(page, w(uxr::kWtMaxCopy));
+    force_or_dash(page, c.any, c.allowable);
+    show(page, "B_RL0038");
+}
+
+// ---- tube buckling ----
+
+// Slenderness Ft = k lt/rt and the column constant Ct.
+void slenderness_page(FramePage& page) {
+    count_page();
+    const float factor = ZARR25(comp::kTubes);
+    const float span = ZARR31(comp::kTubes);
+    const float buckling_length = ZARR26(comp::kTubes);
+    length(page, factor);
+    page.value_unit("E00A8200", span, "D00L01");
+    length(page, factor);
+    length(page, span);
+    page.value_unit("E00A8200", buckling_length, "D00L01");
+    length(page, w(uxr::kTubeOd));
+    length(page, w(uxr::kTubeOd));
+    length(page, w(uxr::kTubeWall));
+    page.value_unit("E00A8200", w(uxr::kRt), "D00L01");
+    length(page, buckling_length);
+    length(page, w(uxr::kRt));
+    ratio(page, w(uxr::kFtSl));
+    page.value("E00L0000", w(uxr::kEtCase));
+    page.value("E00L0200", w(uxr::kTubeYield));
+    ratio(page, w(uxr::kCtBuck));
+    show(page, "B_RL0039");
+}
+
+// The factor of safety Fs from 3.25 - 0.25 (Zd + Q3 Zw) Xa**4; the note of
+// its template alone when Pe is 0.
+void safety_factor_page(FramePage& page) {
+    count_page();
+    if (w(uxr::kPe) == 0.0f) {
+        B_LINE1(kPageStreamUnit, "5", 0, PAGE_STREAM, 0);
+        show(page, "B_RL0041");
+        return;
+    }
+    ratio(page, w(uxr::kZd));
+    ratio(page, w(uxr::kQ3));
+    ratio(page, w(uxr::kZw));
+    page.value("F00L3300", w(uxr::kXa));
+    ratio(page, w(uxr::kFtoTerm));
+    const float fs = w(uxr::kFs);
+    if (fs > 0.0f) ratio(page, fs);
+    else page.dash();
+    show(page, "B_RL0040");
+}
+
+// Stb by the Euler form (Ct <= Ft) or the Johnson form (Ct > Ft, or the two
+// not comparable); "-" where the analysis left the form's value 0.
+void buckling_allowable_page(FramePage& page) {
+    count_page();
+    const float ct = w(uxr::kCtBuck), ft = w(uxr::kFtSl);
+    if (ct <= ft) {
+        page.value("E00L0000", w(uxr::kEtCase));
+        ratio(page, w(uxr::kFs));
+        ratio(page, ft);
+        page.value("E00L0200", w(uxr::kTubeAllowable));
+        stress_or_dash(page, w(uxr::kStbEuler));
+        show(page, "B_RL0042");
+        return;
+    }
+    page.value("E00L0200", w(uxr::kTubeYield));
+    ratio(page, w(uxr::kFs));
+    ratio(page, ft);
+    ratio(page, ct);
+    page.value("E00L0200", w(uxr::kTubeAllowable));
+    stress_or_dash(page, w(uxr::kStbJohnson));
+    show(page, "B_RL0043");
+}
+
+// The most compressive tube stress against Stb, the larger stored form; the
+// mark only for a compressed tube beyond it. Both forms 0 means the analysis
+// made no buckling check (no tube compressed, or no tube yield strength at
+// temperature, its warning 2027): no allowable is shown and no exceedance
+// claimed. A heading after the page.
+void buckling_check_page(FramePage& page) {
+    count_page();
+    const float compressive = w(uxr::kSigmaTc);
+    const float euler = w(uxr::kStbEuler), johnson = w(uxr::kStbJohnson);
+    const bool checked = euler != 0.0f || johnson != 0.0f;
+    const float allowable = std::max(euler, johnson);
+    page.value("E00L0200", w(uxr::kSigmaT1));
+    page.value("E00L0200", w(uxr::kSigmaT2));
+    stress(page, compressive);
+    stress(page, std::fabs(compressive));
+    if (checked) stress(page, allowable);
+    else page.dash();
+    if (checked && compressive < 0.0f && std::fabs(compressive) > allowable)
+        page.text("W00L80", bvos_at((kTubeOverAllowable - 1) * 80, 80));
+    else
+        page.literal("B01");
+    show(page, "B_RL0044");
+    B_PAGHDR(1, -2);
+}
+
+// ---- shell and channel ----
+
+// sigma-s,m of the shell at the junction; the step number and its equation
+// text by configuration (d: the shell is gasketed).
+void shell_membrane_page(FramePage& page) {
+    const bool gasketed_shell = W.config_letter.view() == "d";
+    const std::string_view step = gasketed_shell ? "10" : "11";
+    W.equation_number.assign(gasketed_shell ? "0" : "1");
+    const float ps = UHX_CASE_STORE.gov_ps, pt = UHX_CASE_STORE.gov_pt;
+    const float ds = w(uxr::kDs), ts = w(uxr::kShellThk);
+    page.text("W00L03", step);
+    page.text("W00L03", W.equation_number.view());
+    length(page, w(uxr::kAo));
+    page.value("E00L2300", w(uxr::kPe));
+    ratio(page, w(uxr::kRhoS));
+    pressure(page, ps);
+    pressure(page, pt);
+    length(page, ds);
+    length(page, ts);
+    length(page, ts);
+    pressure(page, pt);
+    length(page, w(uxr::kAs));
+    length(page, ds);
+    length(page, ts);
+    length(page, ts);
+    stress(page, w(uxr::kSigmaSm));
+    show(page, "B_RL0045");
+}
+
+// The bending stress of a cylinder integral with the tubesheet from its
+// coefficients k, beta, delta and its side pressure and the edge terms.
+void bending_terms(FramePage& page, float k, float thickness, float beta, float delta, float side_pressure) {
+    page.value("E00L0000", k);
+    length(page, thickness);
+    page.value("E00L4400", beta);
+    page.value("E00L7700", delta);
+    pressure(page, side_pressure);
+    ratio(page, w(uxr::kNuStar));
+    page.value("E00L0000", w(uxr::kEStar));
+    length(page, w(uxr::kAo));
+    length(page, w(uxr::kH));
+    length(page, w(uxr::kH));
+    page.value("E00L4400", beta);
+    page.value("E00L2300", w(uxr::kPe));
+    ratio(page, w(uxr::kZv));
+    ratio(page, w(uxr::kZm));
+    ratio(page, w(uxr::kQ1));
+    ratio(page, w(uxr::kZm));
+    ratio(page, w(uxr::kQ2));
+    length(page, w(uxr::kAo));
+}
+
+// sigma-s,b and sigma-s = |sigma-s,m| + |sigma-s,b|.
+void shell_bending_page(FramePage& page) {
+    count_page();
+    bending_terms(page, w(uxr::kKsSmall), w(uxr::kShellThk), w(uxr::kBetaS), w(uxr::kDeltaS),
+                  UHX_CASE_STORE.gov_ps);
+    stress(page, w(uxr::kSigmaSb));
+    page.value("E00L0200", w(uxr::kSigmaSm));
+    page.value("E00L0200", w(uxr::kSigmaSb));
+    stress(page, w(uxr::kSigmaS));
+    show(page, "B_RL0046");
+}
+
+// The channel's membrane, bending and total stresses (configuration a).
+void channel_stress_page(FramePage& page) {
+    const float pt = UHX_CASE_STORE.gov_pt;
+    const float dc = w(uxr::kDc), tc = w(uxr::kChannelThk);
+    pressure(page, pt);
+    length(page, w(uxr::kAc));
+    length(page, dc);
+    length(page, tc);
+    length(page, tc);
+    stress(page, w(uxr::kSigmaCm));
+    bending_terms(page, w(uxr::kKcSmall), tc, w(uxr::kBetaC), w(uxr::kDeltaC), pt);
+    stress(page, w(uxr::kSigmaCb));
+    page.value("E00L0200", w(uxr::kSigmaCm));
+    page.value("E00L0200", w(uxr::kSigmaCb));
+    stress(page, w(uxr::kSigmaC));
+    show(page, "B_RL0047");
+}
+
+// The shell allowable of a gasketed channel: the analysis's first limit in a
+// design case whose shell limit needs no reduction, else its second.
+float shell_allowable() {
+    const float position = w(uxr::kGovCase);
+    if (!(position <= kShellDesignPositions)) return w(uxr::kSpsS);
+    return w(uxr::kFactS) == 1.0f ? w(uxr::kSigmaSAll) : w(uxr::kSpsS);
+}
+
+// The total stresses against their allowables.
+void comparison_pages(FramePage& page) {
+    count_page();
+    if (W.config_letter.view() != "a") {
+        stress(page, w(uxr::kSigmaS));
+        stress(page, shell_allowable());
+        show(page, case_key("B_RL0050", "B_RL0051"));
+        return;
+    }
+    channel_stress_page(page);
+    count_page();
+    stress(page, w(uxr::kSigmaS));
+    stress(page, w(uxr::kSpsS));
+    stress(page, w(uxr::kSigmaC));
+    stress(page, w(uxr::kSpsC));
+    show(page, case_key("B_RL0048", "B_RL0049"));
+}
+
+}  // namespace
+
+void fd2_joint_shell_pages() {
+    FramePage page;
+    joint_load_page(page);
+    slenderness_page(page);
+    safety_factor_page(page);
+    buckling_allowable_page(page);
+    buckling_check_page(page);
+    shell_membrane_page(page);
+    if (W.config_letter.view() != "d") {
+        shell_bending_page(page);
+        comparison_pages(page);
+    }
+    write_component_break();
+}

@@ -1,0 +1,562 @@
+// Steps 9 to 11 of the Division 2 fixed-tubesheet report (B_FXTSR2): the
+// tube-to-tubesheet joint load against the least allowable joint load, the
+// tube buckling pages and the shell and channel stresses, field by field in
+// US and SI units against sections whose words follow the published
+// formulas; the pages each configuration, governing position and buckling
+// form picks; the heading and the component break that end the stretch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/run_control.h"
+#include "common/tube_joint.h"
+#include "report/line_composer.h"
+#include "report_sections/fixed_div2/fixed_div2_report.h"
+#include "report_sections/fixed_div2/fixed_div2_words.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/page_fixture.h"
+#include "test_support.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Words = std::vector<std::pair<int, float>>;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// The stretch's pages, in the order the report may write them.
+const Strings kStretchKeys = {"B_RL0038", "B_RL0039", "B_RL0040", "B_RL0041", "B_RL0042", "B_RL0043", "B_RL0044",
+                              "B_RL0045", "B_RL0046", "B_RL0047", "B_RL0048", "B_RL0049", "B_RL0050", "B_RL0051"};
+
+struct JointFixture : PageFixture {
+    explicit JointFixture(int units = 1) : PageFixture({"B_RL", "B_MB", "B_MA"}) {
+        B_LINEM(units);
+        UNIT_SYSTEM() = static_cast<float>(units);
+        UNIT_SYSTEM_SLOT() = static_cast<float>(units);
+        RTF_FLAG = 0;
+        FORM_REPLY.assign(" ");
+        EXCHANGER_TYPE() = 1.0f;
+        DESIGN_CODE() = 1.0f;
+        ZDIMI(slot::kExchanger) = 1.0f;
+    }
+    // The front tubesheet's section of data set 1 with configuration code
+    // `config` (1 a ... 4 d) and the governing position `position` (the
+    // report finds it from the required thicknesses; 0: none required).
+    static void analysis(float config, int position, const Words& words, std::int64_t section = 15) {
+        for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+        COMPONENT_RECORD(uxr::kConfig) = config;
+        for (const auto& [word, value] : words) COMPONENT_RECORD(word) = value;
+        std::int64_t flag = 0;
+        DSKIO(store::kStore, store::kFromRecord, 5, section, flag);
+        if (position > 0) UHX_RESULT(uxt::kRequiredBending, 1, 1, position, section == 15 ? 1 : 2) = 1.5f;
+    }
+    std::string field(const std::string& key, std::size_t n) const {
+        const CapturedPage* p = page(key);
+        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
+        return trimmed_field(p->fields[n - 1]);
+    }
+    Strings fields(const std::string& key, std::initializer_list<std::size_t> numbers) const {
+        Strings out;
+        for (std::size_t n : numbers) out.push_back(field(key, n));
+        return out;
+    }
+    Strings stretch_keys() const {
+        Strings out;
+        for (const std::string& k : keys())
+            if (k >= "B_RL0038" && k <= "B_RL0051") out.push_back(k);
+        return out;
+    }
+};
+
+// The mark of a compressed tube beyond its allowable: text 70 of B_BVOS.
+std::string tube_mark() { return trimmed_field(std::string(bvos_at(69 * 80, 80))); }
+
+}  // namespace
+
+// ---- joint load ----
+
+// Wt = sigma-t,max pi tt (dt - tt), as the analysis stored it (hand
+// calculation):
+//   US: 774.68 x pi x 0.065 x (0.75 - 0.065) = 108.36 lbf;
+//   SI: 5.341207 x pi x 1.651 x (19.05 - 1.651) = 482.02 N.
+// sigma-t,max "E00L0200", dt and tt "E00L8200", Wt "E00A0000".
+TEST(FixedDiv2JointShell, JointLoadFields) {
+    for (int units : {1, 2}) {
+        JointFixture f(units);
+        const bool us = units == 1;
+        JointFixture::analysis(2, 1,
+                               {{uxr::kSigmaTAbsMax, us ? 774.68f : 5.341207f},
+                                {uxr::kTubeOd, us ? 0.75f : 19.05f},
+                                {uxr::kTubeWall, us ? 0.065f : 1.651f},
+                                {uxr::kWtMaxCopy, us ? 108.3618f : 482.0151f}});
+        B_FXTSR2("DO ", 11, 0);
+        EXPECT_EQ(f.fields("B_RL0038", {1, 2, 3, 4, 5, 11}),
+                  us ? (Strings{"775", "0.75", "0.065", "0.065", "108 lbf", "108 lbf"})
+                     : (Strings{"5.34", "19.05", "1.65", "1.65", "482 N", "482 N"}))
+            << units;
+        f.expect_templates_match();
+    }
+}
+
+// The candidates of the allowable joint load and the least positive of them
+// (items 6-10 and 12). L1 the weld's load (array 27 of 39), L2 the joint
+// strength of option 1054 (design pair for positions 1-3, factored pair
+// above), L3 and L4 the expanded-joint tables of the joint type's column at
+// the governing position. A candidate that is not positive does not apply.
+TEST(FixedDiv2JointShell, AllowableJointLoad) {
+    struct Case {
+        const char* what;
+        float weld, option;
+        int position;
+        float joint_type, first, second;
+        Strings shown;  // items 6, 7, 8, 9, 10, 12
+    };
+    const Case cases[] = {
+        {"published mix", 2500, 0, 1, 1, 1800, 2200,
+         {"2500 lbf", "-", "1800 lbf", "2200 lbf", "1800 lbf", "1800 lbf"}},
+        {"none positive", 0, 0, 1, 1, 0, 0, {"-", "-", "-", "0 lbf", "-", "-"}},
+        {"negative candidates stay out", -50, 0, 1, 1, 1800, -10,
+         {"-", "-", "1800 lbf", "-10 lbf", "1800 lbf", "1800 lbf"}},
+        {"option 1, position 3", 0, 1, 3, 1, 0, 0, {"-", "1100 lbf", "-", "0 lbf", "1100 lbf", "1100 lbf"}},
+        {"option 2, position 3", 0, 2, 3, 1, 0, 0, {"-", "900 lbf", "-", "0 lbf", "900 lbf", "900 lbf"}},
+        {"option 1, position 4", 0, 1, 4, 1, 0, 0, {"-", "2200 lbf", "-", "0 lbf", "2200 lbf", "2200 lbf"}},
+        {"option 2, position 4", 5000, 2, 4, 1, 0, 0,
+         {"5000 lbf", "1800 lbf", "-", "0 lbf", "1800 lbf", "1800 lbf"}},
+        {"option 3", 0, 3, 1, 1, 0, 0, {"-", "-", "-", "0 lbf", "-", "-"}},
+        {"joint type 0 reads type 1", 0, 0, 2, 0, 700, 750, {"-", "-", "700 lbf", "750 lbf", "700 lbf", "700 lbf"}},
+        {"joint type 12 reads no table", 2500, 0, 1, 12, 1800, 2200, {"2500 lbf", "-", "-", "-", "2500 lbf", "2500 lbf"}},
+    };
+    for (const Case& c : cases) {
+        JointFixture f;
+        JointFixture::analysis(2, c.position, {});
+        ZARR28(39) = c.weld;
+        RAW_INPUT(1054) = c.option;
+        JOINT_LOAD_LIMITS(jll::kFullStrength) = 1100.0f;
+        JOINT_LOAD_LIMITS(jll::kPartialStrength) = 900.0f;
+        JOINT_LOAD_LIMITS(jll::kFactoredFullStrength) = 2200.0f;
+        JOINT_LOAD_LIMITS(jll::kFactoredPartialStrength) = 1800.0f;
+        TUBE_JOINT_DATA(tjd::kJointType) = c.joint_type;
+        // Joint type 1 reads column 10 of the load-time column map.
+        const std::int64_t column = static_cast<std::int64_t>(TJD_COLUMN_OF(1));
+        ASSERT_EQ(column, 10);
+        TJD_FIRST_LIMITED(c.position, column) = c.first;
+        TJD_SECOND_LIMITED(c.position, column) = c.second;
+        // A decoy in another column and another position.
+        TJD_FIRST_LIMITED(c.position, 9) = 10.0f;
+        TJD_FIRST_LIMITED(c.position + 1, column) = 10.0f;
+        B_FXTSR2("DO ", 11, 0);
+        EXPECT_EQ(f.fields("B_RL0038", {6, 7, 8, 9, 10, 12}), c.shown) << c.what;
+        f.expect_templates_match();
+    }
+}
+
+// ---- tube buckling ----
+
+// The slenderness and both buckling pages of the published tube (0.75 in x
+// 0.065 in, k 0.8, lt 40 in; Et 27.9E6 psi, Sy,t 26000 psi, St 13400 psi,
+// Fs 2.0), hand calculation:
+//   rt = 1/4 sqrt(0.75**2 + 0.62**2) = 0.243272 in (6.179108 mm);
+//   Ft = 0.8 x 40 / 0.243272 = 131.5400 (unit-free, the same in SI);
+//   Ct = sqrt(2 pi**2 x 27.9E6 / 26000) = 145.5393 > Ft: the Johnson form,
+//   Stb = MIN[(26000/2.0)(1 - 131.54/(2 x 145.5393)), 13400] = 7125.23 psi
+//   (49.1266 N/mm2); SI moduli and strengths / 145.038.
+TEST(FixedDiv2JointShell, BucklingFields) {
+    for (int units : {1, 2}) {
+        JointFixture f(units);
+        const bool us = units == 1;
+        const float mm = us ? 1.0f : 25.4f;
+        const float mpa = us ? 1.0f : 1.0f / 145.038f;
+        ZARR25(38) = 0.8f;
+        ZARR31(38) = 40.0f * mm;
+        ZARR26(38) = 32.0f * mm;
+        JointFixture::analysis(2, 1,
+                               {{uxr::kTubeOd, 0.75f * mm},
+                                {uxr::kTubeWall, 0.065f * mm},
+                                {uxr::kRt, 0.24327197f * mm},
+                                {uxr::kFtSl, 131.54002f},
+                                {uxr::kEtCase, 27.9e6f * mpa},
+                                {uxr::kTubeYield, 26000.0f * mpa},
+                                {uxr::kCtBuck, 145.53931f},
+                                {uxr::kPe, 120.0f * mpa},
+                                {uxr::kZd, 0.0123f},
+                                {uxr::kQ3, -0.4567f},
+                                {uxr::kZw, 0.0045f},
+                                {uxr::kXa, 5.4321f},
+                                {uxr::kFtoTerm, 1.87654f},
+                                {uxr::kFs, 2.0f},
+                                {uxr::kTubeAllowable, 13400.0f * mpa},
+                                {uxr::kStbJohnson, 7125.2286f * mpa}});
+        B_FXTSR2("DO ", 11, 0);
+        // B_RL0039: k, lt, k, lt, k lt, dt, dt, tt, rt, k lt, rt, Ft, Et, Sy,t, Ct.
+        EXPECT_EQ(f.fields("B_RL0039", {1, 2, 5, 9, 12, 13, 14, 15}),
+                  us ? (Strings{"0.8", "40.0 in", "32.0 in", "0.2433 in", "131.54", "27900000", "26000", "145.5393"})
+                     : (Strings{"0.8", "1016 mm", "812.8 mm", "6.18 mm", "131.54", "192363", "179.26",
+                                "145.5393"}))
+            << units;
+        // B_RL0040: Zd, Q3, Zw, Xa (three decimals), 3.25 - 0.25 (...) Xa**4, Fs.
+        EXPECT_EQ(f.fields("B_RL0040", {1, 2, 3, 4, 5, 6}),
+                  (Strings{"0.0123", "-0.4567", "0.0045", "5.432", "1.8765", "2.0"}))
+            << units;
+        EXPECT_EQ(f.stretch_keys(), (Strings{"B_RL0038", "B_RL0039", "B_RL0040", "B_RL0043", "B_RL0044", "B_RL0045",
+                                             "B_RL0046", "B_RL0050"}))
+            << units;
+        EXPECT_EQ(f.fields("B_RL0043", {1, 2, 3, 4, 5, 6}),
+                  us ? (Strings{"26000", "2.0", "131.54", "145.5393", "13400", "7125 psi"})
+                     : (Strings{"179.26", "2.0", "131.54", "145.5393", "92.39", "49.13 N/mm2"}))
+            << units;
+        EXPECT_EQ(f.field("B_RL0044", 5), us ? "7125 psi" : "49.13 N/mm2") << units;
+        f.expect_templates_match();
+    }
+}
+
+// The page of each step by its values: Fs (B_RL0040) or the empty page of
+// Pe = 0 (B_RL0041), Fs 0 shown "-"; the Euler form (B_RL0042) for Ct <= Ft,
+// the Johnson form (B_RL0043) for Ct > Ft or values that do not compare; a
+// form the analysis left 0 shown "-".
+TEST(FixedDiv2JointShell, BucklingPagesByValue) {
+    struct Case {
+        const char* what;
+        float pe, fs, ct, ft, euler, johnson;
+        const char* safety_key;
+        const char* fs_shown;  // B_RL0040 field 6
+        const char* form_key;
+        const char* stb_shown;  // last field of the form's page
+    };
+    const Case cases[] = {
+        {"Ct = Ft: Euler", 120, 1.5f, 140, 140, 9000, 0, "B_RL0040", "1.5", "B_RL0042", "9000 psi"},
+        {"Ct < Ft: Euler", 120, 1.5f, 120, 140, 9000, 0, "B_RL0040", "1.5", "B_RL0042", "9000 psi"},
+        {"Ct > Ft: Johnson", 120, 2.0f, 150, 140, 0, 7000, "B_RL0040", "2.0", "B_RL0043", "7000 psi"},
+        {"Ct not a number: Johnson", 120, 2.0f, kNaN, 140, 0, 7000, "B_RL0040", "2.0", "B_RL0043", "7000 psi"},
+        {"Euler left 0", 120, 1.5f, 120, 140, 0, 0, "B_RL0040", "1.5", "B_RL0042", "-"},
+        {"Johnson left 0, Fs 0", 120, 0, 150, 140, 0, 0, "B_RL0040", "-", "B_RL0043", "-"},
+        {"Pe = 0", 0, 2.0f, 150, 140, 0, 7000, "B_RL0041", "<none>", "B_RL0043", "7000 psi"},
+    };
+    for (const Case& c : cases) {
+        JointFixture f;
+        JointFixture::analysis(2, 1,
+                               {{uxr::kPe, c.pe},
+                                {uxr::kFs, c.fs},
+                                {uxr::kCtBuck, c.ct},
+                                {uxr::kFtSl, c.ft},
+                                {uxr::kStbEuler, c.euler},
+                                {uxr::kStbJohnson, c.johnson}});
+        B_FXTSR2("DO ", 11, 0);
+        const Strings keys = f.stretch_keys();
+        ASSERT_GE(keys.size(), 4u) << c.what;
+        EXPECT_EQ(keys[2], c.safety_key) << c.what;
+        EXPECT_EQ(keys[3], c.form_key) << c.what;
+        EXPECT_EQ(f.field("B_RL0040", 6), c.fs_shown) << c.what;
+        if (const CapturedPage* p = f.page("B_RL0041")) {
+            EXPECT_TRUE(p->fields.empty()) << c.what;
+        }
+        EXPECT_EQ(f.field(c.form_key, std::string(c.form_key) == "B_RL0042" ? 5 : 6), c.stb_shown) << c.what;
+        f.expect_templates_match();
+    }
+}
+
+// The check of the most compressive tube stress: the mark (B_BVOS text 70)
+// only for a compressive sigma-t,min beyond Stb, the larger stored form,
+// both strict; a blank field otherwise. Without a buckling check (both forms
+// 0) no allowable is shown and nothing is marked.
+TEST(FixedDiv2JointShell, BucklingCheckMark) {
+    struct Case {
+        const char* what;
+        float sigma_min, euler, johnson;
+        Strings shown;  // fields 3, 4, 5
+        bool marked;
+    };
+    const Case cases[] = {
+        {"beyond Stb", -7200, 0, 7125.23f, {"-7200 psi", "7200 psi", "7125 psi"}, true},
+        {"tensile, however large", 9000, 0, 7125.23f, {"9000 psi", "9000 psi", "7125 psi"}, false},
+        {"equal to Stb", -7125.23f, 0, 7125.23f, {"-7125 psi", "7125 psi", "7125 psi"}, false},
+        {"the other form", -7200, 7125.23f, 0, {"-7200 psi", "7200 psi", "7125 psi"}, true},
+        {"below the larger form", -7200, 7125.23f, 8000, {"-7200 psi", "7200 psi", "8000 psi"}, false},
+        {"no buckling check", -7200, 0, 0, {"-7200 psi", "7200 psi", "-"}, false},
+    };
+    for (const Case& c : cases) {
+        JointFixture f;
+        JointFixture::analysis(2, 1,
+                               {{uxr::kSigmaT1, c.sigma_min},
+                                {uxr::kSigmaT2, 1234.4f},
+                                {uxr::kSigmaTc, c.sigma_min},
+                                {uxr::kStbEuler, c.euler},
+                                {uxr::kStbJohnson, c.johnson}});
+        ASSERT_EQ(tube_mark().rfind("** Tube stress exceeds", 0), 0u);
+        B_FXTSR2("DO ", 11, 0);
+        EXPECT_EQ(f.fields("B_RL0044", {3, 4, 5}), c.shown) << c.what;
+        EXPECT_EQ(f.field("B_RL0044", 2), "1234") << c.what;
+        EXPECT_EQ(f.field("B_RL0044", 6), c.marked ? tube_mark() : "") << c.what;
+        f.expect_templates_match();
+    }
+}
+
+// ---- shell and channel ----
+
+// The shell's membrane stress at the junction, published case (hand
+// calculation): ao 11.375, Ds 23.5, ts 0.25, as 11.75 in, Pe 120, Ps 150,
+// Pt 250 psi: rho-s = 11.75/11.375 = 1.032967;
+//   sigma-s,m = 11.375**2/(23.75 x 0.25) [120 + 0.067047 x (150 - 250)]
+//             + 11.75**2 x 250/(23.75 x 0.25) = 2468.9 + 5813.2 = 8282.2 psi
+//   (57.103 N/mm2). Pressures "E00L1300" (1 decimal US, 3 SI), Pe "E00L2300".
+TEST(FixedDiv2JointShell, ShellMembraneFields) {
+    for (int units : {1, 2}) {
+        JointFixture f(units);
+        const bool us = units == 1;
+        const float mm = us ? 1.0f : 25.4f;
+        const float mpa = us ? 1.0f : 1.0f / 145.038f;
+        UHX_CASE_STORE.gov_ps = 150.0f * mpa;
+        UHX_CASE_STORE.gov_pt = 250.0f * mpa;
+        JointFixture::analysis(2, 1,
+                               {{uxr::kAo, 11.375f * mm},
+                                {uxr::kPe, 120.0f * mpa},
+                                {uxr::kRhoS, 1.032967f},
+                                {uxr::kDs, 23.5f * mm},
+                                {uxr::kShellThk, 0.25f * mm},
+                                {uxr::kAs, 11.75f * mm},
+                                {uxr::kSigmaSm, 8282.158f * mpa}});
+        B_FXTSR2("DO ", 11, 0);
+        const Strings us_fields = {"11", "1", "11.375", "120", "1.033", "150", "250", "23.5", "0.25", "0.25",
+                                   "250", "11.75", "23.5", "0.25", "0.25", "8282 psi"};
+        // ao 11.375 x 25.4 = 288.925 mm, held as 288.92499 in a 4-byte real.
+        const Strings si_fields = {"11",    "1",   "288.92", "0.827", "1.033", "1.034", "1.724", "596.9", "6.35", "6.35",
+                                   "1.724", "298.45", "596.9", "6.35", "6.35", "57.1 N/mm2"};
+        EXPECT_EQ(f.fields("B_RL0045", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
+                  us ? us_fields : si_fields)
+            << units;
+        f.expect_templates_match();
+    }
+}
+
+// The pages of each configuration and governing position, with the shell
+// allowable shown: b and c (and a letter the set-up left blank) compare the
+// shell with its first limit (word 130) only in a design case up to
+// position 3 whose shell limit needs no reduction, else with its second
+// (word 199); a compares shell and channel with their second limits at any
+// position; d shows the membrane page alone, with step "10" and part "0".
+// Positions 1-4 take the first key of a pair, 5-13 the second.
+TEST(FixedDiv2JointShell, ShellPagesByConfiguration) {
+    struct Case {
+        const char* what;
+        float config;
+        int position;
+        float shell_factor;
+        Strings keys;            // from B_RL0045 on
+        Strings step;            // B_RL0045 fields 1, 2
+        Strings comparison;      // fields of the comparison page
+    };
+    const Case cases[] = {
+        {"b, position 3", 2, 3, 1.0f, {"B_RL0045", "B_RL0046", "B_RL0050"}, {"11", "1"}, {"9000 psi", "20000 psi"}},
+        {"b, position 3, reduced shell", 2, 3, 0.9f, {"B_RL0045", "B_RL0046", "B_RL0050"}, {"11", "1"},
+         {"9000 psi", "40000 psi"}},
+        {"c, position 4", 3, 4, 1.0f, {"B_RL0045", "B_RL0046", "B_RL0050"}, {"11", "1"}, {"9000 psi", "40000 psi"}},
+        {"b, position 5", 2, 5, 1.0f, {"B_RL0045", "B_RL0046", "B_RL0051"}, {"11", "1"}, {"9000 psi", "40000 psi"}},
+        {"c, no position", 3, 0, 1.0f, {"B_RL0045", "B_RL0046", "B_RL0050"}, {"11", "1"}, {"9000 psi", "20000 psi"}},
+        {"letter left blank", 9, 2, 1.0f, {"B_RL0045", "B_RL0046", "B_RL0050"}, {"11", "1"},
+         {"9000 psi", "20000 psi"}},
+        {"a, position 2", 1, 2, 1.0f, {"B_RL0045", "B_RL0046", "B_RL0047", "B_RL0048"}, {"11", "1"},
+         {"9000 psi", "40000 psi", "7000 psi", "36000 psi"}},
+        {"a, position 6", 1, 6, 1.0f, {"B_RL0045", "B_RL0046", "B_RL0047", "B_RL0049"}, {"11", "1"},
+         {"9000 psi", "40000 psi", "7000 psi", "36000 psi"}},
+        {"d", 4, 7, 1.0f, {"B_RL0045"}, {"10", "0"}, {}},
+    };
+    for (const Case& c : cases) {
+        JointFixture f;
+        JointFixture::analysis(c.config, c.position,
+                               {{uxr::kSigmaS, 9000.0f},
+                                {uxr::kSigmaSAll, 20000.0f},
+                                {uxr::kSpsS, 40000.0f},
+                                {uxr::kSigmaC, 7000.0f},
+                                {uxr::kSigmaCAll, 18000.0f},
+                                {uxr::kSpsC, 36000.0f},
+                                {uxr::kFactS, c.shell_factor}});
+        B_FXTSR2("DO ", 11, 0);
+        Strings keys = f.stretch_keys();
+        keys.erase(keys.begin(), std::find(keys.begin(), keys.end(), "B_RL0045"));
+        EXPECT_EQ(keys, c.keys) << c.what;
+        EXPECT_EQ(f.fields("B_RL0045", {1, 2}), c.step) << c.what;
+        EXPECT_EQ(FIXED_DIV2_WORDS.equation_number.trimmed(), c.step[1]) << c.what;
+        if (!c.comparison.empty()) {
+            const CapturedPage* p = f.page(c.keys.back());
+            ASSERT_NE(p, nullptr) << c.what;
+            Strings shown;
+            for (const std::string& field : p->fields) shown.push_back(trimmed_field(field));
+            EXPECT_EQ(shown, c.comparison) << c.what;
+        }
+        f.expect_templates_match();
+    }
+}
+
+// The bending pages of shell and channel (configuration a) field by field:
+// sigma-s,b = 6 ks/ts**2 [beta-s delta-s* Ps + 6 (1 - nu***2)/E* (ao/h)**3
+// (1 + h beta-s/2)(Pe (Zv + Zm Q1) + 2 Zm Q2/ao**2)], channel alike with Pt
+// and a minus. The values are the analysis's words; the fields show each in
+// its place of the stream (a shifted stream would misplace them).
+TEST(FixedDiv2JointShell, BendingPageFields) {
+    JointFixture f;
+    UHX_CASE_STORE.gov_ps = 150.0f;
+    UHX_CASE_STORE.gov_pt = 250.0f;
+    JointFixture::analysis(1, 2,
+                           {{uxr::kKsSmall, 59564.2f},   {uxr::kShellThk, 0.25f},     {uxr::kBetaS, 0.746f},
+                            {uxr::kDeltaS, 1.6826e-5f},  {uxr::kNuStar, 0.3183f},     {uxr::kEStar, 8.95e6f},
+                            {uxr::kAo, 11.375f},         {uxr::kH, 1.5f},             {uxr::kPe, 120.0f},
+                            {uxr::kZv, 0.0412f},         {uxr::kZm, 0.2257f},         {uxr::kQ1, -0.0511f},
+                            {uxr::kQ2, 12.87f},          {uxr::kSigmaSb, -4321.4f},   {uxr::kSigmaSm, 8282.2f},
+                            {uxr::kSigmaS, 12603.6f},    {uxr::kKcSmall, 61234.7f},   {uxr::kChannelThk, 0.375f},
+                            {uxr::kBetaC, 0.5f},         {uxr::kDeltaC, 2.4637e-5f},     {uxr::kAc, 11.8125f},
+                            {uxr::kDc, 23.25f},          {uxr::kSigmaCm, 7600.4f},    {uxr::kSigmaCb, 2100.6f},
+                            {uxr::kSigmaC, 9701.0f}});
+    B_FXTSR2("DO ", 11, 0);
+    EXPECT_EQ(f.fields("B_RL0046", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}),
+              (Strings{"59564", "0.25", "0.746", "0.0000168", "150", "0.3183", "8950000", "11.375", "1.5", "1.5",
+                       "0.746", "120", "0.0412", "0.2257", "-0.0511", "0.2257", "12.87", "11.375", "-4321 psi",
+                       "8282", "-4321", "12604 psi"}));
+    EXPECT_EQ(f.fields("B_RL0047", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                    23, 24, 25, 26, 27, 28}),
+              (Strings{"250", "11.8125", "23.25", "0.375", "0.375", "7600 psi", "61235", "0.375", "0.5", "0.0000246",
+                       "250", "0.3183", "8950000", "11.375", "1.5", "1.5", "0.5", "120", "0.0412", "0.2257", "-0.0511",
+                       "0.2257", "12.87", "11.375", "2101 psi", "7600", "2101", "9701 psi"}));
+    f.expect_templates_match();
+}
+
+// The formulas show the diameter and thickness of the data set printed,
+// from which the analysis formed sigma-s,m: in the uncorroded set (section
+// 120) Ds 23.25 in and ts 0.375 in, not the corroded 23.5 in and 0.25 in
+// the section also holds.
+TEST(FixedDiv2JointShell, OperandsOfTheDataSetPrinted) {
+    JointFixture f;
+    ZARR31(15) = 2;  // the analysis stored set 2 last
+    JointFixture::analysis(2, 1,
+                           {{uxr::kDs, 23.25f}, {uxr::kShellThk, 0.375f}, {uxr::kDsCorroded, 23.5f},
+                            {uxr::kShellThkInput, 0.25f}},
+                           120);
+    B_FXTSR2("DO ", 11, 0);
+    EXPECT_EQ(f.fields("B_RL0045", {8, 9, 13, 14}), (Strings{"23.25", "0.375", "23.25", "0.375"}));
+    EXPECT_EQ(f.field("B_RL0046", 2), "0.375");
+}
+
+// ---- order, headings and the break ----
+
+// The counter counts the joint and buckling pages without a heading; the
+// heading stands after the buckling check, and a component break ends the
+// calculation pages after the last shell (or channel) page.
+TEST(FixedDiv2JointShell, HeadingsAndBreak) {
+    struct Case {
+        float config;
+        Strings tail;
+    };
+    const Case cases[] = {
+        {2, {"B_RL0038", "B_RL0039", "B_RL0040", "B_RL0042", "B_RL0044", "PB", "B_RL0045", "B_RL0046", "B_RL0050",
+             "CB"}},
+        {1, {"B_RL0038", "B_RL0039", "B_RL0040", "B_RL0042", "B_RL0044", "PB", "B_RL0045", "B_RL0046", "B_RL0047",
+             "B_RL0048", "CB"}},
+        {4, {"B_RL0038", "B_RL0039", "B_RL0040", "B_RL0042", "B_RL0044", "PB", "B_RL0045", "CB"}},
+    };
+    for (const Case& c : cases) {
+        JointFixture f;
+        JointFixture::analysis(c.config, 1, {{uxr::kPe, 1.0f}});
+        B_FXTSR2("DO ", 11, 0);
+        const Strings outline = zto_outline(f.run.zto_lines(), kStretchKeys);
+        const auto first = std::find(outline.begin(), outline.end(), "B_RL0038");
+        ASSERT_NE(first, outline.end()) << c.config;
+        Strings tail(first, outline.end());
+        // The closing pages of later stretches follow the break.
+        const auto brk = std::find(tail.begin(), tail.end(), "CB");
+        if (brk != tail.end()) tail.erase(brk + 1, tail.end());
+        EXPECT_EQ(tail, c.tail) << c.config;
+    }
+}
+
+// The shipped Division 2 fixed examples write the stretch after their
+// earlier pages and end it with the component break; their pages show what
+// the analysis computed, the values it also hands to the host (.ZTR).
+// BEM_DIV2: configuration b governed by an operating case, the tube
+// buckling allowable of the Johnson form; NEN_DIV2: configuration a with
+// the channel stresses and the design-case check of shell and channel.
+TEST(FixedDiv2JointShell, ShippedExamples) {
+    struct Shown {
+        const char* label;   // the start of the page line
+        const char* result;  // the result whose value (psi, no decimals) ends it
+    };
+    struct Case {
+        const char* name;
+        Strings tail;
+        std::vector<Shown> shown;
+    };
+    const Case cases[] = {
+        {"BEM_DIV2",
+         {"B_RL0038", "B_RL0039", "B_RL0040", "B_RL0043", "B_RL0044", "PB", "B_RL0045", "B_RL0046", "B_RL0051", "CB"},
+         {{"sigma-s,m", "TubSh_Sigma_sm"},
+          {"sigma-s,b", "TubSh_Sigma_sb"},
+          {"sigma-s ", "ShellTotalStress"},
+          {"Shell total stress", "ShellTotalStress_Max"},
+          {"Stb", "TubSh_Sigma_to_Max_Comp"}}},
+        {"NEN_DIV2",
+         {"B_RL0038", "B_RL0039", "B_RL0040", "B_RL0043", "B_RL0044", "PB", "B_RL0045", "B_RL0046", "B_RL0047",
+          "B_RL0048", "CB"},
+         {{"sigma-s,m", "TubSh_Sigma_sm"},
+          {"sigma-c,m", "TubSh_Sigma_cm"},
+          {"sigma-c,b", "TubSh_Sigma_cb"},
+          {"sigma-c ", "ChannelTotalStress"}}},
+    };
+    auto lines_of_file = [](const std::string& text, const std::string& end) {
+        std::vector<std::string> lines;
+        for (std::size_t s = 0; s < text.size();) {
+            std::size_t e = text.find(end, s);
+            if (e == std::string::npos) e = text.size();
+            lines.push_back(text.substr(s, e - s));
+            s = e + end.size();
+        }
+        return lines;
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.name;
+        TempFolder work;
+        write_file(work.file(name + ".ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT"));
+        const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file(name + ".ZTT") + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << name;
+        const std::vector<std::string> lines = lines_of_file(read_file(work.file(name + ".ZTO")), "\r\n");
+        const std::vector<std::string> results = lines_of_file(read_file(work.file(name + ".ZTR")), "\n");
+        Strings outline = zto_outline(lines, kStretchKeys);
+        const auto first = std::find(outline.begin(), outline.end(), "B_RL0038");
+        ASSERT_NE(first, outline.end()) << name;
+        Strings tail(first, outline.end());
+        const auto brk = std::find(tail.begin(), tail.end(), "CB");
+        ASSERT_NE(brk, tail.end()) << name;
+        tail.erase(brk + 1, tail.end());
+        EXPECT_EQ(tail, c.tail) << name;
+
+        // A result the analysis sent, as the pages print it.
+        auto result = [&](const std::string& key) {
+            for (const std::string& line : results)
+                if (line.rfind(key + ",", 0) == 0)
+                    return std::to_string(std::lround(std::stod(line.substr(key.size() + 1)))) + " psi";
+            return std::string("<no result>");
+        };
+        // A page line (the attribute layer and blanks cut) that starts with
+        // `label` and ends with `value`.
+        auto shown = [&](const std::string& label, const std::string& value) {
+            for (const std::string& line : lines) {
+                const std::string text = trimmed_field(line.substr(0, line.find('\t')));
+                if (text.rfind(label, 0) == 0 && text.size() >= value.size() &&
+                    text.compare(text.size() - value.size(), value.size(), value) == 0)
+                    return true;
+            }
+            return false;
+        };
+        for (const Shown& v : c.shown)
+            EXPECT_TRUE(shown(v.label, result(v.result))) << name << " " << v.label << " " << result(v.result);
+    }
+}
