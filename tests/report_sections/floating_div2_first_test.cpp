@@ -271,8 +271,11 @@ TEST(FloatingDiv2First, VariantsByLetter) {
         EXPECT_EQ(f.field("B_RL0059", 12), letter) << letter;
         EXPECT_EQ(f.fields("B_RL0059", 13, 14), c.ac_source) << letter;
         // The pages with the letter alone.
-        for (const std::string& key : {"B_RL0061", "B_RL0064", "B_RL0069"})
-            if (f.page(key) != nullptr) EXPECT_EQ(f.all_fields(key), Strings{letter}) << key;
+        for (const char* key : {"B_RL0061", "B_RL0064", "B_RL0069"}) {
+            if (f.page(key) != nullptr) {
+                EXPECT_EQ(f.all_fields(key), Strings{letter}) << key;
+            }
+        }
         if (!c.gamma_b.empty()) {
             EXPECT_EQ(f.field("B_RL0070", 1), letter);
             EXPECT_EQ(f.fields("B_RL0070", 3, 6), c.gamma_b) << letter;

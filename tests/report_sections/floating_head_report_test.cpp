@@ -179,12 +179,12 @@ TEST(FloatingHeadReport, PagesByConfiguration) {
          {"B_MB0117", "B_MA0067", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0054"}},
         {"rear C, Division 2", 2, 12, 'd', 'C', true, 2,
          {"B_RL0056", "B_RL0057", "B_RL0058", "B_RL0059", "B_RL0060", "B_RL0061", "B_RL0064", "B_RL0065",
-          "B_RL0066", "B_RL0067", "B_RL0068", "B_RL0070", "B_MA0064", "B_MA0001", "B_MA0002", "B_MB0001",
-          "B_MB0054"}},
+          "B_RL0066", "B_RL0067", "B_RL0068", "B_RL0070", "B_RL0071", "B_RL0080", "B_RL0081", "B_MA0064",
+          "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0054"}},
         {"front e, Division 2", 2, 11, 'e', 'D', false, 3,
          {"B_RL0056", "B_RL0057", "B_RL0058", "B_RL0059", "B_RL0060", "B_RL0061", "B_RL0063", "B_RL0065",
-          "B_RL0066", "B_RL0067", "B_RL0068", "B_RL0070", "B_MB0116", "B_MA0065", "B_MB0092", "B_MA0001",
-          "B_MA0002", "B_MB0001", "B_MB0016", "B_MB0121", "B_MB0054"}},
+          "B_RL0066", "B_RL0067", "B_RL0068", "B_RL0070", "B_RL0071", "B_RL0080", "B_RL0081", "B_MB0116",
+          "B_MA0065", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0016", "B_MB0121", "B_MB0054"}},
     };
     for (const Case& c : cases) {
         for (int units : {1, 2}) {
@@ -626,13 +626,19 @@ TEST(FloatingHeadReport, ShippedExamples) {
                           "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0091", "B_MB0016", "B_MB0121",
                           "B_MB0156", "B_MB0157", "B_MB0054", "B_RL0056", "B_RL0057", "B_RL0058", "B_RL0059",
                           "B_RL0060", "B_RL0061", "B_RL0062", "B_RL0063", "B_RL0064", "B_RL0065", "B_RL0066",
-                          "B_RL0067", "B_RL0068", "B_RL0069", "B_RL0070"};
+                          "B_RL0067", "B_RL0068", "B_RL0069", "B_RL0070", "B_RL0071", "B_RL0072", "B_RL0073",
+                          "B_RL0074", "B_RL0075", "B_RL0076", "B_RL0077", "B_RL0078", "B_RL0079", "B_RL0080",
+                          "B_RL0081", "B_RL0082", "B_RL0083"};
     // The first Division 2 calculation pages with their headings, by the
-    // letters of the shell page, the channel page and the gamma-b page.
-    auto div2_first = [](const char* shell, const char* channel, const char* gamma_b) {
-        return Strings{"B_RL0056", "B_RL0057", "PB",    "B_RL0058", "B_RL0059", "B_RL0060", "PB",   shell,
-                       channel,    "PB",       "B_RL0065", "B_RL0066", "PB",    "B_RL0067", "B_RL0068", gamma_b};
+    // letters of the shell page, the channel page and the gamma-b page,
+    // then the Pe page of the rear head's form.
+    auto div2_first = [](const char* shell, const char* channel, const char* gamma_b, const char* pe) {
+        return Strings{"B_RL0056", "B_RL0057", "PB",       "B_RL0058", "B_RL0059", "B_RL0060", "PB",
+                       shell,      channel,    "PB",       "B_RL0065", "B_RL0066", "PB",       "B_RL0067",
+                       "B_RL0068", gamma_b,    pe};
     };
+    // Q2 and the bending pages of Pe not 0 after their heading.
+    const Strings bending = {"PB", "B_RL0080", "B_RL0082", "B_RL0083"};
     auto joined = [](std::initializer_list<Strings> parts) {
         Strings all;
         for (const Strings& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -650,19 +656,22 @@ TEST(FloatingHeadReport, ShippedExamples) {
         {"AES_CS", gasketed, " h bend,req", 0.00005},
         {"AKT_CS", gasketed, " h bend,req", 0.005},
         {"AES_DIV2",
-         joined({div2_first("B_RL0061", "B_RL0063", "B_RL0070"),
+         joined({div2_first("B_RL0061", "B_RL0063", "B_RL0070", "B_RL0071"), bending,
                  {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
                   "B_MB0016", "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB"},
-                 div2_first("B_RL0061", "B_RL0064", "B_RL0070"),
+                 div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending,
                  {"PB", "B_MA0064", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
-        // Configurations a and A: the full shell and channel pages, no gamma-b.
+        // Configurations a and A: the full shell and channel pages, no gamma-b,
+        // Pe of a packed rear head and the radial-expansion pages.
         {"NEP_DIV2",
-         joined({div2_first("B_RL0062", "B_RL0063", "B_RL0069"),
-                 {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MB0001", "PB", "B_MB0016", "B_MB0121", "CB",
-                  "PB"},
-                 div2_first("B_RL0061", "B_RL0064", "B_RL0069"),
-                 {"PB", "B_MB0117", "B_MA0067", "PB", "B_MB0092", "CB"}}),
+         joined({div2_first("B_RL0062", "B_RL0063", "B_RL0069", "B_RL0072"),
+                 {"PB", "B_RL0074", "B_RL0076", "B_RL0078"}, bending,
+                 {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
+                  "B_MB0016", "B_MB0121", "CB", "PB"},
+                 div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0072"),
+                 {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending,
+                 {"PB", "B_MB0117", "B_MA0067", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "CB"}}),
          " h bend,req", 0.00005},
     };
     for (const Case& c : cases) {
