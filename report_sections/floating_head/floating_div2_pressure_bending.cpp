@@ -1,5 +1,253 @@
-// The Division 2 effective-pressure, radial-expansion and bending pages.
-// Not built yet: no page, and the later calculation pages follow.
-#include "report_sections/floating_head/floating_pages.h"
+// The Division 2 effective-pressure, radial-expansion and bending pages of a
+// floating-head tubesheet (ASME VIII-2 4.18), in the controlling loading
+// case: Pe by the rear head's form (B_RL0071-B_RL0073), the mean
+// temperatures and radial-expansion pressures with the radial option
+// (B_RL0074-B_RL0079), Q2 (B_RL0080) and the bending stress (B_RL0081, or
+// B_RL0082 and B_RL0083). Values as the analysis stored them; the pages only
+// form abs(sigma) and the expansion coefficients per million degrees.
+#include <cmath>
+#include <string_view>
 
-bool fh_div2_pressure_bending_pages() { return true; }
+#include "common/component_store.h"
+#include "common/floating_tubesheet_results.h"
+#include "common/floating_tubesheet_section.h"
+#include "common/vocabularies.h"
+#include "report/line_output.h"
+#include "report_sections/floating_head/floating_pages.h"
+#include "report_sections/floating_head/floating_words.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+
+namespace {
+
+FloatingHeadWords& W = FLOATING_HEAD_WORDS;
+
+constexpr std::int64_t kBendingExceeded = 51;  // B_BVOS record of the bending note
+constexpr std::int64_t kBvosRecord = 80;       // B_BVOS records 1-165 keep 80 characters
+constexpr float kPerMillion = 1000000.0f;      // expansion coefficients shown per million degrees
+constexpr std::int64_t kRadialTerms = 2;       // input item 1610: the radial-expansion terms are in
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+char letter() { return FLOATING_TUBESHEET_RESULTS.analysed_letter; }
+bool letter_in(std::string_view letters) { return letters.find(letter()) != std::string_view::npos; }
+std::string_view letter_text() {
+    static char text[1];
+    text[0] = letter();
+    return {text, 1};
+}
+
+// A count +1: the form count steps on and starts again at 0 at 2, without a
+// heading; the headings stand at fixed places.
+void count_step() {
+    W.form_count += 1;
+    if (W.form_count >= 2) W.form_count = 0;
+}
+void heading() {
+    B_PAGHDR(1, -2);
+    W.form_count = 0;
+}
+void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
+void equation(FramePage& page, std::string_view number) {
+    W.equation_number.assign(number);
+    page.text("W00L03", W.equation_number.view());
+}
+void pressure(FramePage& page, float value) { page.value("E00L13000", value); }
+void temperature_unit(FramePage& page, float value) { page.value_unit("E00A1100", value, "D00L11"); }
+
+// 1. The effective pressure: the page of the Pe form the frame selected
+// (compared over its 19 characters, equation keys with RTF output alike); a
+// text equal to none of the three writes no page.
+void effective_pressure_page() {
+    const float rho_s = w(fts::kRhoS);
+    FramePage page;
+    page.text("W00L19", W.pe_text.view());
+    pressure(page, W.controlling_ps);
+    std::string_view key;
+    if (W.pe_text.view() == W.pe_texts[0].view()) {
+        key = "B_RL0071";
+        pressure(page, W.controlling_pt);
+    } else if (W.pe_text.view() == W.pe_texts[1].view()) {
+        key = "B_RL0072";
+        page.value("E00L8800", rho_s);
+        pressure(page, W.controlling_pt);
+    } else if (W.pe_text.view() == W.pe_texts[2].view()) {
+        key = "B_RL0073";
+        pressure(page, W.controlling_pt);
+        page.value("E00L8800", rho_s);
+    } else {
+        return;
+    }
+    page.value_unit("E00A2300", w(fts::kEffectivePressure), "D00L28");
+    show(page, key);
+}
+
+// The mean tubesheet temperature and the mean shell and channel
+// temperatures: B_RL0074 for the letter a, B_RL0075 for the others, with
+// the equation of the T' form.
+void mean_temperature_page() {
+    const float t_r = w(fts::kTStar);
+    FramePage page;
+    page.text("W00L01", letter_text());
+    page.text("W00L24", W.t_prime_text.view());
+    // The T' form of the letter and its operands; the letter a takes both
+    // sides.
+    const float t_prime = w(fts::kExpansionTemp);
+    if (letter() == 'a') {
+        equation(page, "220");
+        page.value("E00L1100", t_prime);
+        page.value("E00L1100", w(fts::kShellMetalTemp));
+        page.value("E00L1100", w(fts::kChannelMetalTemp));
+    } else if (letter_in("bc")) {
+        equation(page, "221");
+        page.value("E00L1100", t_prime);
+        page.value("E00L1100", w(fts::kShellMetalTemp));
+    } else {
+        equation(page, "222");
+        page.value("E00L1100", t_prime);
+        page.value("E00L1100", w(fts::kChannelMetalTemp));
+    }
+    temperature_unit(page, t_r);
+    page.value("E00L1100", w(fts::kShellMetalTemp));
+    page.value("E00L1100", t_r);
+    temperature_unit(page, w(fts::kTsStar));
+    page.value("E00L1100", w(fts::kChannelMetalTemp));
+    page.value("E00L1100", t_r);
+    temperature_unit(page, w(fts::kTcStar));
+    show(page, letter() == 'a' ? "B_RL0074" : "B_RL0075");
+}
+
+// The radial-expansion pressure of one side. The thickness takes
+// "E00L8200" like every other length of these pages: one decimal would show
+// a 0.4375 in wall as 0.4 inside its own formula.
+struct RadialWords {
+    int modulus, thickness, radius, expansion, mean_temperature, pressure;
+};
+constexpr RadialWords kShellRadial{fts::kShellOwnModulus, fts::kShellThickness, fts::kAs,
+                                   fts::kShellExpansion, fts::kTsStar, fts::kY};
+constexpr RadialWords kChannelRadial{fts::kChannelModulus, fts::kChannelThickness, fts::kAc,
+                                     fts::kChannelExpansionMetal, fts::kTcStar, fts::kX};
+void radial_pressure_page(const RadialWords& r, std::string_view key) {
+    const float reference = w(fts::kReferenceTemp);
+    FramePage page;
+    page.value("E00L0000", w(r.modulus));
+    page.value("E00L8200", w(r.thickness));
+    page.value("E00L8200", w(r.radius));
+    page.value("E00L8200", w(r.expansion) * kPerMillion);
+    page.value("E00L1100", w(r.mean_temperature));
+    page.value("E00L1100", reference);
+    page.value("E00L8200", w(fts::kTubesheetExpansionX) * kPerMillion);
+    page.value("E00L1100", w(fts::kTStar));
+    page.value("E00L1100", reference);
+    page.value_unit("E00A2300", w(r.pressure), "D00L28");
+    show(page, key);
+}
+// A side that takes no radial-expansion pressure: the letter alone.
+void letter_page(std::string_view key) {
+    FramePage page;
+    page.text("W00L01", letter_text());
+    show(page, key);
+}
+
+// 2. The radial differential expansion, with the radial option and a
+// letter whose tubesheet is integral with a side.
+void radial_pages() {
+    const float radial_flag = letter_in("dBCD") ? 0.0f : 1.0f;
+    if (W.radial_option != kRadialTerms || radial_flag != 1.0f) return;
+    heading();
+    mean_temperature_page();
+    count_step();
+    if (letter_in("abc"))
+        radial_pressure_page(kShellRadial, "B_RL0076");
+    else
+        letter_page("B_RL0077");
+    count_step();
+    if (letter_in("aefA"))
+        radial_pressure_page(kChannelRadial, "B_RL0078");
+    else
+        letter_page("B_RL0079");
+}
+
+// 3. The moment term Q2.
+void moment_page() {
+    FramePage page;
+    page.value("F00L8800", w(fts::kOmegaSStar));
+    pressure(page, W.controlling_ps);
+    page.value("F00L8800", w(fts::kOmegaCStar));
+    pressure(page, W.controlling_pt);
+    page.value("F00L8800", w(fts::kGammaB));
+    page.value("E00L0000", w(fts::kFlangeLoadCase));
+    page.value("E00L8800", w(fts::kPhi));
+    page.value("E00L8800", w(fts::kZm));
+    page.value("E00L2200", w(fts::kQ2));
+    show(page, "B_RL0080");
+}
+
+// The bending stress against its allowable, with the note of an exceeded
+// stress (equal passes).
+void bending_check(FramePage& page) {
+    const float sigma = w(fts::kBendingStress), allowable = w(fts::kBendingAllowable);
+    page.value_unit("E00A0200", sigma, "D00L48");
+    page.text("W00L14", W.allowable_text.view());
+    page.value_unit("E00A0200", std::fabs(sigma), "D00L48");
+    page.value_unit("E00A0200", allowable, "D00L48");
+    if (std::fabs(sigma) > allowable)
+        page.text("W00L80", bvos_at(kBvosRecord * (kBendingExceeded - 1), 80));
+    else
+        page.text("W00L01", " ");
+}
+
+// 4. The bending stress: from Q2 alone when Pe is 0 (B_RL0081), else Q3
+// and Fm (B_RL0082) and the stress (B_RL0083).
+void bending_pages() {
+    const float pe = w(fts::kEffectivePressure), h = w(fts::kThickness), ao = w(fts::kAo);
+    if (pe == 0.0f) {
+        FramePage page;
+        page.value("E00L2200", w(fts::kQ2));
+        page.value("E00L8200", w(fts::kMuStar));
+        page.value("E00L8200", h);
+        page.value("E00L8200", w(fts::kHgPrime));
+        bending_check(page);
+        show(page, "B_RL0081");
+        return;
+    }
+    const float x = w(fts::kXOfFmMax), q3 = w(fts::kQ3), fm = w(fts::kFmMax);
+    FramePage moment;
+    moment.value("E00L8800", w(fts::kQ1));
+    moment.value("E00L2200", w(fts::kQ2));
+    moment.value("E00L2300", pe);
+    moment.value("E00L8200", ao);
+    moment.value("E00L4400", q3);
+    moment.value_unit("E00A8200", x, "D00L01");
+    moment.value("E00L8800", w(fts::kPsi1X));
+    moment.value("E00L8800", w(fts::kPsi2X));
+    moment.value("E00L8800", w(fts::kQmX));
+    moment.value("E00L8800", w(fts::kQvX));
+    moment.value("E00L8200", x);
+    moment.value("E00L4400", q3);
+    moment.value("E00L8200", x);
+    moment.value("E00L8800", w(fts::kFmAtMax));
+    moment.value("E00L8800", fm);
+    show(moment, "B_RL0082");
+    count_step();
+    FramePage page;
+    page.value("E00L2300", pe);
+    page.value("E00L8800", fm);
+    page.value("E00L8200", w(fts::kMuStar));
+    page.value("E00L8200", ao);
+    page.value("E00L8200", h);
+    page.value("E00L8200", w(fts::kHgPrime));
+    bending_check(page);
+    show(page, "B_RL0083");
+}
+
+}  // namespace
+
+bool fh_div2_pressure_bending_pages() {
+    effective_pressure_page();
+    radial_pages();
+    heading();
+    moment_page();
+    count_step();
+    bending_pages();
+    // 5. The gasketed floating tubesheets end their calculation pages here.
+    return !letter_in("BCD");
+}

@@ -58,5 +58,6 @@ struct FloatingHeadWords {
     FixedText<14> ds_text;                // Division 2: Ds/2 or its replacement
     FixedText<60> names[5];               // material names, fhname order
     FixedText<14> diameter_text;          // gamma-b: the diameter difference over Do
+    FixedText<3> equation_number;         // Division 2: the 4.18 equation of the value last printed
 };
 extern FloatingHeadWords FLOATING_HEAD_WORDS;

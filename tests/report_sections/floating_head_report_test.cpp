@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -177,10 +178,13 @@ TEST(FloatingHeadReport, PagesByConfiguration) {
         {"rear A", 1, 12, 'b', 'A', false, 2,
          {"B_MB0117", "B_MA0067", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0054"}},
         {"rear C, Division 2", 2, 12, 'd', 'C', true, 2,
-         {"B_MA0064", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0054"}},
+         {"B_RL0056", "B_RL0057", "B_RL0058", "B_RL0059", "B_RL0060", "B_RL0061", "B_RL0064", "B_RL0065",
+          "B_RL0066", "B_RL0067", "B_RL0068", "B_RL0070", "B_RL0071", "B_RL0080", "B_RL0081", "B_MA0064",
+          "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0054"}},
         {"front e, Division 2", 2, 11, 'e', 'D', false, 3,
-         {"B_MB0116", "B_MA0065", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0016", "B_MB0121",
-          "B_MB0054"}},
+         {"B_RL0056", "B_RL0057", "B_RL0058", "B_RL0059", "B_RL0060", "B_RL0061", "B_RL0063", "B_RL0065",
+          "B_RL0066", "B_RL0067", "B_RL0068", "B_RL0070", "B_RL0071", "B_RL0080", "B_RL0081", "B_MB0116",
+          "B_MA0065", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0016", "B_MB0121", "B_MB0054"}},
     };
     for (const Case& c : cases) {
         for (int units : {1, 2}) {
@@ -612,14 +616,34 @@ double result_value(const std::string& results, const std::string& name) {
 
 // The shipped floating-head examples write their pages in "DetTubesheets"
 // in order with their headings: the gasketed Division 1 tubesheets of
-// AES_CS (US) and AKT_CS (SI), and the eight-case front of configuration e
-// under Division 2 with the gasketed rear of AES_DIV2. The required
+// AES_CS (US) and AKT_CS (SI), the eight-case front of configuration e
+// under Division 2 with the gasketed rear of AES_DIV2, and the integral
+// configurations a and A of NEP_DIV2. The required
 // bending thicknesses sent to the host are the largest of the loading-case
 // table's rows (shown to four decimals).
 TEST(FloatingHeadReport, ShippedExamples) {
     const Strings keys = {"B_MB0002", "B_MB0003", "B_MB0116", "B_MB0117", "B_MA0064", "B_MA0065", "B_MA0067",
                           "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0091", "B_MB0016", "B_MB0121",
-                          "B_MB0156", "B_MB0157", "B_MB0054"};
+                          "B_MB0156", "B_MB0157", "B_MB0054", "B_RL0056", "B_RL0057", "B_RL0058", "B_RL0059",
+                          "B_RL0060", "B_RL0061", "B_RL0062", "B_RL0063", "B_RL0064", "B_RL0065", "B_RL0066",
+                          "B_RL0067", "B_RL0068", "B_RL0069", "B_RL0070", "B_RL0071", "B_RL0072", "B_RL0073",
+                          "B_RL0074", "B_RL0075", "B_RL0076", "B_RL0077", "B_RL0078", "B_RL0079", "B_RL0080",
+                          "B_RL0081", "B_RL0082", "B_RL0083"};
+    // The first Division 2 calculation pages with their headings, by the
+    // letters of the shell page, the channel page and the gamma-b page,
+    // then the Pe page of the rear head's form.
+    auto div2_first = [](const char* shell, const char* channel, const char* gamma_b, const char* pe) {
+        return Strings{"B_RL0056", "B_RL0057", "PB",       "B_RL0058", "B_RL0059", "B_RL0060", "PB",
+                       shell,      channel,    "PB",       "B_RL0065", "B_RL0066", "PB",       "B_RL0067",
+                       "B_RL0068", gamma_b,    pe};
+    };
+    // Q2 and the bending pages of Pe not 0 after their heading.
+    const Strings bending = {"PB", "B_RL0080", "B_RL0082", "B_RL0083"};
+    auto joined = [](std::initializer_list<Strings> parts) {
+        Strings all;
+        for (const Strings& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
     const Strings gasketed = {"B_MB0002", "PB", "B_MB0003", "B_MB0091", "PB", "B_MB0156", "B_MB0157", "CB", "PB",
                               "B_MA0064", "CB"};
     struct Case {
@@ -632,9 +656,22 @@ TEST(FloatingHeadReport, ShippedExamples) {
         {"AES_CS", gasketed, " h bend,req", 0.00005},
         {"AKT_CS", gasketed, " h bend,req", 0.005},
         {"AES_DIV2",
-         {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB", "B_MB0016",
-          "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB", "PB", "B_MA0064", "B_MA0001", "PB", "B_MA0002",
-          "B_MB0054", "CB"},
+         joined({div2_first("B_RL0061", "B_RL0063", "B_RL0070", "B_RL0071"), bending,
+                 {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
+                  "B_MB0016", "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB"},
+                 div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending,
+                 {"PB", "B_MA0064", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
+         " h bend,req", 0.00005},
+        // Configurations a and A: the full shell and channel pages, no gamma-b,
+        // Pe of a packed rear head and the radial-expansion pages.
+        {"NEP_DIV2",
+         joined({div2_first("B_RL0062", "B_RL0063", "B_RL0069", "B_RL0072"),
+                 {"PB", "B_RL0074", "B_RL0076", "B_RL0078"}, bending,
+                 {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
+                  "B_MB0016", "B_MB0121", "CB", "PB"},
+                 div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0072"),
+                 {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending,
+                 {"PB", "B_MB0117", "B_MA0067", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "CB"}}),
          " h bend,req", 0.00005},
     };
     for (const Case& c : cases) {
