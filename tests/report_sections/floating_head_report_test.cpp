@@ -159,6 +159,17 @@ TEST(FloatingHeadReport, GoverningCombination) {
 // no stress table; the rear tubesheet without joint pages; joint method 3
 // with the single joint page.
 TEST(FloatingHeadReport, PagesByConfiguration) {
+    auto join = [](std::initializer_list<Strings> parts) {
+        Strings all;
+        for (const Strings& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    // The Division 1 calculation pages of a section without shell and
+    // channel stresses, before the summary.
+    const Strings kDiv1Common = {"B_MA0046", "B_MA0073", "B_MA0047", "B_MA0163", "B_MA0164",
+                                 "B_MA0049", "B_MA0050", "B_MA0052", "B_MA0053"};
+    const Strings kDiv1Front = join({kDiv1Common, {"B_MA0057", "B_MA0134", "B_MA0144", "B_MA0058", "B_MA0143"}});
+    const Strings kDiv1Rear = join({kDiv1Common, {"B_MA0062"}});
     struct Case {
         const char* what;
         int division;
@@ -170,12 +181,13 @@ TEST(FloatingHeadReport, PagesByConfiguration) {
     };
     const Case cases[] = {
         {"front b", 1, 11, 'b', 'A', false, 2,
-         {"B_MB0116", "B_MA0065", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0016", "B_MB0156",
-          "B_MB0157", "B_MB0054"}},
+         join({kDiv1Front, {"B_MB0116", "B_MA0065", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0016",
+                            "B_MB0156", "B_MB0157", "B_MB0054"}})},
         {"front d", 1, 11, 'd', 'B', true, 3,
-         {"B_MB0002", "B_MB0003", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0091", "B_MB0121", "B_MB0054"}},
+         join({kDiv1Front,
+               {"B_MB0002", "B_MB0003", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0091", "B_MB0121", "B_MB0054"}})},
         {"rear A", 1, 12, 'b', 'A', false, 2,
-         {"B_MB0117", "B_MA0067", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0054"}},
+         join({kDiv1Rear, {"B_MB0117", "B_MA0067", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0054"}})},
         {"rear C, Division 2", 2, 12, 'd', 'C', true, 2,
          {"B_MA0064", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0054"}},
         {"front e, Division 2", 2, 11, 'e', 'D', false, 3,
@@ -619,9 +631,17 @@ double result_value(const std::string& results, const std::string& name) {
 TEST(FloatingHeadReport, ShippedExamples) {
     const Strings keys = {"B_MB0002", "B_MB0003", "B_MB0116", "B_MB0117", "B_MA0064", "B_MA0065", "B_MA0067",
                           "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0091", "B_MB0016", "B_MB0121",
-                          "B_MB0156", "B_MB0157", "B_MB0054"};
-    const Strings gasketed = {"B_MB0002", "PB", "B_MB0003", "B_MB0091", "PB", "B_MB0156", "B_MB0157", "CB", "PB",
-                              "B_MA0064", "CB"};
+                          "B_MB0156", "B_MB0157", "B_MB0054", "B_MA0046", "B_MA0073", "B_MA0047", "B_MA0163",
+                          "B_MA0164", "B_MA0049", "B_MA0050", "B_MA0052", "B_MA0053", "B_MA0062", "B_MA0057",
+                          "B_MA0134", "B_MA0144", "B_MA0058", "B_MA0143"};
+    // Division 1: the calculation pages, a heading after every second
+    // counted page; the last of them leaves its step to the summary.
+    const Strings gasketed = {"B_MA0046", "B_MA0073", "PB", "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049",
+                              "B_MA0050", "PB", "B_MA0052", "B_MA0053", "PB", "B_MA0057", "B_MA0134", "PB",
+                              "B_MA0144", "B_MA0058", "PB", "B_MA0143", "B_MB0002", "PB", "B_MB0003", "B_MB0091",
+                              "PB", "B_MB0156", "B_MB0157", "CB", "PB", "B_MA0046", "B_MA0073", "PB", "B_MA0047",
+                              "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB", "B_MA0052", "B_MA0053",
+                              "PB", "B_MA0062", "B_MA0064", "CB"};
     struct Case {
         std::string name;
         Strings outline;
