@@ -335,7 +335,9 @@ void bending_shear_page(PageRun& run) {
     p.value("E00L2300", w(fts::kShearThreshold));
     length(p, W.shear_diameter);
     stress(p, w(fts::kTubesheetAllowableCase));
-    stress(p, MATERIAL_RECORDS.tubesheet_yield(1));
+    // Without a yield strength the shear allowable is 0.8 S alone.
+    const float yield = MATERIAL_RECORDS.tubesheet_yield(1);
+    value_or_dash(p, yield > 0.0f, "E00A0200", yield, "D00L48");
     stress(p, w(fts::kShearAllowable));
     const float tau = w(fts::kShearStress);
     stress(p, tau);
