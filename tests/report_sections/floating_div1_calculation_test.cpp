@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -440,5 +442,85 @@ TEST(FloatingDiv1Calculation, ConicalChannelPages) {
         EXPECT_EQ(f.fields("B_MA0157", 1, 5), (Strings{"2.5", "0.2309", "0.2828", "0.1886", "-0.0931"}));
         // E00L7700: seven decimals shown unrounded, trailing zeros dropped.
         EXPECT_EQ(f.field("B_MA0165", 3), "0.0000123");
+    }
+}
+
+namespace {
+
+// The page lines of a shipped example run by the host in a temporary
+// folder (text before the attribute layer).
+Strings example_lines(const std::string& name) {
+    TempFolder work;
+    write_file(work.file(name + ".ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT"));
+    const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file(name + ".ZTT") + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << name;
+    const std::string zto = read_file(work.file(name + ".ZTO"));
+    Strings lines;
+    for (std::size_t s = 0; s < zto.size();) {
+        std::size_t e = zto.find("\r\n", s);
+        if (e == std::string::npos) e = zto.size();
+        lines.push_back(zto.substr(s, e - s).substr(0, zto.substr(s, e - s).find('\t')));
+        s = e + 2;
+    }
+    return lines;
+}
+
+// The first number after `label` on the first line holding it (NaN when
+// none).
+double after(const Strings& lines, const std::string& label) {
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(label);
+        if (at == std::string::npos) continue;
+        const std::string text = line.substr(at + label.size());
+        const std::size_t digit = text.find_first_of("-0123456789");
+        if (digit == std::string::npos) break;
+        return std::stod(text.substr(digit));
+    }
+    return std::nan("");
+}
+
+}  // namespace
+
+// The front tubesheet's pages of the gasketed examples, US (AES_CS) and SI
+// (AKT_CS), show the analysis's values: the relations of UHX-14 between
+// the numbers on the pages hold to their shown digits.
+TEST(FloatingDiv1Calculation, ExamplePagesHoldTogether) {
+    for (const char* name : {"AES_CS", "AKT_CS"}) {
+        const Strings lines = example_lines(name);
+        const double do_ = after(lines, "outer tube limit ... Do");
+        const double ao = after(lines, "ao = Do/2 ..................................... ao");
+        EXPECT_NEAR(ao, do_ / 2.0, 1e-4 * do_) << name;
+        const double as = after(lines, "Shell radius  as ........... ");
+        EXPECT_NEAR(after(lines, "rho_s = as/ao ................................. rho_s"), as / ao, 2e-4) << name;
+        const double nt = after(lines, "Number of tubes  Nt ........ ");
+        const double dt = after(lines, "Tube OD  dt ...... ");
+        const double tt = after(lines, "Tube wall  tt ........ ");
+        // xs = 1 - Nt (dt/(2 ao))^2, xt with the bore.
+        EXPECT_NEAR(after(lines, "xs = 1 - Nt (dt/(2 ao))**2 .................... xs"),
+                    1.0 - nt * std::pow(dt / (2.0 * ao), 2.0), 2e-4)
+            << name;
+        EXPECT_NEAR(after(lines, "xt = 1 - Nt ((dt - 2 tt)/(2 ao))**2 ........... xt"),
+                    1.0 - nt * std::pow((dt - 2.0 * tt) / (2.0 * ao), 2.0), 2e-4)
+            << name;
+        // E* = E (E*/E).
+        const double e = after(lines, "Elastic modulus  E .......... ");
+        EXPECT_NEAR(after(lines, "E* = E (E*/E) ...... E*"), e * after(lines, "modulus ratio ............. E*/E"),
+                    1e-3 * e)
+            << name;
+        // tau = (1/(4 mu)) (D/h) Pe, with the shear diameter D.
+        const double mu = after(lines, "mu = (p - dt)/p .... mu");
+        const double h = after(lines, "Tubesheet thickness  h ...... ");
+        const double pe = after(lines, "|Pe| .......................................... |Pe|");
+        const double d = after(lines, "Shear diameter (DL above the limit) ........... D");
+        const double tau = after(lines, "tau = (1/(4 mu)) (D/h) Pe ..................... tau");
+        EXPECT_NEAR(tau, d / (4.0 * mu * h) * pe, 5e-3 * tau) << name;
+        // Wt = sigma t,max pi tt (dt - tt).
+        const double sigma_t = after(lines, "Larger magnitude ............................. sigma_t");
+        EXPECT_NEAR(after(lines, "Tube-to-tubesheet joint load ................. Wt"),
+                    sigma_t * 3.14159265 * tt * (dt - tt), 2e-3 * sigma_t * tt * dt + 1.0)
+            << name;
+        // The shell-side design pressure less the tube side is the Pe of a
+        // gasketed front in its controlling case 2 (tube side at 0).
+        EXPECT_NEAR(pe, after(lines, "Shell-side pressure  Ps .... "), 1e-3 * pe) << name;
     }
 }

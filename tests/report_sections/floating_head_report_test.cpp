@@ -624,8 +624,9 @@ double result_value(const std::string& results, const std::string& name) {
 
 // The shipped floating-head examples write their pages in "DetTubesheets"
 // in order with their headings: the gasketed Division 1 tubesheets of
-// AES_CS (US) and AKT_CS (SI), and the eight-case front of configuration e
-// under Division 2 with the gasketed rear of AES_DIV2. The required
+// AES_CS (US) and AKT_CS (SI), the eight-case front of configuration e
+// under Division 2 with the gasketed rear of AES_DIV2, and the integral
+// Division 1 tubesheets (a, A) of NEP_UHX with the radial terms. The required
 // bending thicknesses sent to the host are the largest of the loading-case
 // table's rows (shown to four decimals).
 TEST(FloatingHeadReport, ShippedExamples) {
@@ -633,7 +634,8 @@ TEST(FloatingHeadReport, ShippedExamples) {
                           "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0091", "B_MB0016", "B_MB0121",
                           "B_MB0156", "B_MB0157", "B_MB0054", "B_MA0046", "B_MA0073", "B_MA0047", "B_MA0163",
                           "B_MA0164", "B_MA0049", "B_MA0050", "B_MA0052", "B_MA0053", "B_MA0062", "B_MA0057",
-                          "B_MA0134", "B_MA0144", "B_MA0058", "B_MA0143"};
+                          "B_MA0134", "B_MA0144", "B_MA0058", "B_MA0143", "B_MA0051", "B_MA0059", "B_MA0061",
+                          "B_MA0060"};
     // Division 1: the calculation pages, a heading after every second
     // counted page; the last of them leaves its step to the summary.
     const Strings gasketed = {"B_MA0046", "B_MA0073", "PB", "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049",
@@ -655,6 +657,19 @@ TEST(FloatingHeadReport, ShippedExamples) {
          {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB", "B_MB0016",
           "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB", "PB", "B_MA0064", "B_MA0001", "PB", "B_MA0002",
           "B_MB0054", "CB"},
+         " h bend,req", 0.00005},
+        // Configuration a with the radial terms: the radial-expansion page,
+        // the shell page of the front and the channel page of the radial
+        // terms on both tubesheets; the rear (A) ends its calculation pages
+        // with its channel page.
+        {"NEP_UHX",
+         {"B_MA0046", "B_MA0073", "PB", "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB",
+          "B_MA0051", "B_MA0052", "PB", "B_MA0053", "B_MA0057", "PB", "B_MA0134", "B_MA0144", "PB", "B_MA0058",
+          "B_MA0143", "PB", "B_MA0059", "B_MA0061", "PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001",
+          "PB", "B_MA0002", "B_MB0001", "PB", "B_MB0016", "B_MB0121", "CB", "PB", "B_MA0046", "B_MA0073", "PB",
+          "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB", "B_MA0051", "B_MA0052", "PB",
+          "B_MA0053", "B_MA0062", "PB", "B_MA0061", "B_MB0117", "PB", "B_MA0067", "B_MB0092", "PB", "B_MA0001",
+          "B_MA0002", "CB"},
          " h bend,req", 0.00005},
     };
     for (const Case& c : cases) {
