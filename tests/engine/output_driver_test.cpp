@@ -426,10 +426,13 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     // is followed by a break; the floating-head reports of front and
     // rear (the kettle's rear head code is above 50) by a break each, with a
     // page break after the front. Both examples' tubesheets are gasketed
-    // (front d, four loading cases): the front report heads its tube-stress
-    // table and its joint-pressure page (every second counted page), the
-    // rear report shows its loading-case table alone.
-    const Lines floating = {kPage, kPage, kComponent, kPage, kComponent};
+    // (front d, four loading cases): the front report heads every second
+    // counted page of its fourteen calculation pages (six headings), then its
+    // tube-stress table and its joint-pressure page; the rear report heads
+    // every second of its ten calculation pages (four) before its
+    // loading-case table.
+    const Lines floating = {kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kComponent,
+                            kPage, kPage, kPage, kPage, kPage, kComponent};
     // The main-component section: a heading and a break for each cylinder
     // with one page; a shell under external pressure (the no-bundle example)
     // and the tubes take four pages under two headings. The kettle's reducer

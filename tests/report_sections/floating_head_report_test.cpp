@@ -160,6 +160,17 @@ TEST(FloatingHeadReport, GoverningCombination) {
 // no stress table; the rear tubesheet without joint pages; joint method 3
 // with the single joint page.
 TEST(FloatingHeadReport, PagesByConfiguration) {
+    auto join = [](std::initializer_list<Strings> parts) {
+        Strings all;
+        for (const Strings& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    // The Division 1 calculation pages of a section without shell and
+    // channel stresses, before the summary.
+    const Strings kDiv1Common = {"B_MA0046", "B_MA0073", "B_MA0047", "B_MA0163", "B_MA0164",
+                                 "B_MA0049", "B_MA0050", "B_MA0052", "B_MA0053"};
+    const Strings kDiv1Front = join({kDiv1Common, {"B_MA0057", "B_MA0134", "B_MA0144", "B_MA0058", "B_MA0143"}});
+    const Strings kDiv1Rear = join({kDiv1Common, {"B_MA0062"}});
     struct Case {
         const char* what;
         int division;
@@ -171,12 +182,13 @@ TEST(FloatingHeadReport, PagesByConfiguration) {
     };
     const Case cases[] = {
         {"front b", 1, 11, 'b', 'A', false, 2,
-         {"B_MB0116", "B_MA0065", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0016", "B_MB0156",
-          "B_MB0157", "B_MB0054"}},
+         join({kDiv1Front, {"B_MB0116", "B_MA0065", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0016",
+                            "B_MB0156", "B_MB0157", "B_MB0054"}})},
         {"front d", 1, 11, 'd', 'B', true, 3,
-         {"B_MB0002", "B_MB0003", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0091", "B_MB0121", "B_MB0054"}},
+         join({kDiv1Front,
+               {"B_MB0002", "B_MB0003", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0091", "B_MB0121", "B_MB0054"}})},
         {"rear A", 1, 12, 'b', 'A', false, 2,
-         {"B_MB0117", "B_MA0067", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0054"}},
+         join({kDiv1Rear, {"B_MB0117", "B_MA0067", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0054"}})},
         {"rear C, Division 2", 2, 12, 'd', 'C', true, 2,
          {"B_RL0056", "B_RL0057", "B_RL0058", "B_RL0059", "B_RL0060", "B_RL0061", "B_RL0064", "B_RL0065",
           "B_RL0066", "B_RL0067", "B_RL0068", "B_RL0070", "B_RL0071", "B_RL0080", "B_RL0081", "B_MA0064",
@@ -618,7 +630,8 @@ double result_value(const std::string& results, const std::string& name) {
 // in order with their headings: the gasketed Division 1 tubesheets of
 // AES_CS (US) and AKT_CS (SI), the eight-case front of configuration e
 // under Division 2 with the gasketed rear of AES_DIV2, and the integral
-// configurations a and A of NEP_DIV2. The required
+// configurations a and A of NEP_DIV2, and the integral Division 1 tubesheets
+// (a, A) of NEP_UHX with the radial terms. The required
 // bending thicknesses sent to the host are the largest of the loading-case
 // table's rows (shown to four decimals).
 TEST(FloatingHeadReport, ShippedExamples) {
@@ -628,7 +641,10 @@ TEST(FloatingHeadReport, ShippedExamples) {
                           "B_RL0060", "B_RL0061", "B_RL0062", "B_RL0063", "B_RL0064", "B_RL0065", "B_RL0066",
                           "B_RL0067", "B_RL0068", "B_RL0069", "B_RL0070", "B_RL0071", "B_RL0072", "B_RL0073",
                           "B_RL0074", "B_RL0075", "B_RL0076", "B_RL0077", "B_RL0078", "B_RL0079", "B_RL0080",
-                          "B_RL0081", "B_RL0082", "B_RL0083"};
+                          "B_RL0081", "B_RL0082", "B_RL0083", "B_MA0046", "B_MA0073", "B_MA0047", "B_MA0163",
+                          "B_MA0164", "B_MA0049", "B_MA0050", "B_MA0052", "B_MA0053", "B_MA0062", "B_MA0057",
+                          "B_MA0134", "B_MA0144", "B_MA0058", "B_MA0143", "B_MA0051", "B_MA0059", "B_MA0061",
+                          "B_MA0060"};
     // The first Division 2 calculation pages with their headings, by the
     // letters of the shell page, the channel page and the gamma-b page,
     // then the Pe page of the rear head's form.
@@ -644,8 +660,14 @@ TEST(FloatingHeadReport, ShippedExamples) {
         for (const Strings& part : parts) all.insert(all.end(), part.begin(), part.end());
         return all;
     };
-    const Strings gasketed = {"B_MB0002", "PB", "B_MB0003", "B_MB0091", "PB", "B_MB0156", "B_MB0157", "CB", "PB",
-                              "B_MA0064", "CB"};
+    // Division 1: the calculation pages, a heading after every second
+    // counted page; the last of them leaves its step to the summary.
+    const Strings gasketed = {"B_MA0046", "B_MA0073", "PB", "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049",
+                              "B_MA0050", "PB", "B_MA0052", "B_MA0053", "PB", "B_MA0057", "B_MA0134", "PB",
+                              "B_MA0144", "B_MA0058", "PB", "B_MA0143", "B_MB0002", "PB", "B_MB0003", "B_MB0091",
+                              "PB", "B_MB0156", "B_MB0157", "CB", "PB", "B_MA0046", "B_MA0073", "PB", "B_MA0047",
+                              "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB", "B_MA0052", "B_MA0053",
+                              "PB", "B_MA0062", "B_MA0064", "CB"};
     struct Case {
         std::string name;
         Strings outline;
@@ -672,6 +694,19 @@ TEST(FloatingHeadReport, ShippedExamples) {
                  div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0072"),
                  {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending,
                  {"PB", "B_MB0117", "B_MA0067", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "CB"}}),
+         " h bend,req", 0.00005},
+        // Configuration a with the radial terms: the radial-expansion page,
+        // the shell page of the front and the channel page of the radial
+        // terms on both tubesheets; the rear (A) ends its calculation pages
+        // with its channel page.
+        {"NEP_UHX",
+         {"B_MA0046", "B_MA0073", "PB", "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB",
+          "B_MA0051", "B_MA0052", "PB", "B_MA0053", "B_MA0057", "PB", "B_MA0134", "B_MA0144", "PB", "B_MA0058",
+          "B_MA0143", "PB", "B_MA0059", "B_MA0061", "PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001",
+          "PB", "B_MA0002", "B_MB0001", "PB", "B_MB0016", "B_MB0121", "CB", "PB", "B_MA0046", "B_MA0073", "PB",
+          "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB", "B_MA0051", "B_MA0052", "PB",
+          "B_MA0053", "B_MA0062", "PB", "B_MA0061", "B_MB0117", "PB", "B_MA0067", "B_MB0092", "PB", "B_MA0001",
+          "B_MA0002", "CB"},
          " h bend,req", 0.00005},
     };
     for (const Case& c : cases) {

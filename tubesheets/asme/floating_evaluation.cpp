@@ -705,6 +705,11 @@ void floating_evaluate_case(std::int64_t k, float& thickness) {
     rec(fts::kTubesheetTemp) = w.tubesheet_temperature;
     rec(fts::kShellTemp) = w.shell_temperature;
     rec(fts::kChannelTemp) = w.channel_temperature;
+    // The tubes' design temperature and the design pressures the cases
+    // started from, which the report's data pages show.
+    rec(fts::kTubeTemp) = w.tube_temperature;
+    rec(fts::kShellPressureDesign) = w.shell_pressure_design;
+    rec(fts::kTubePressureDesign) = w.tube_pressure_design;
     rec(fts::kLayoutCode) = ZDIMC(comp::kTubes);
     rec(fts::kConfigurationCopy) = static_cast<float>(w.configuration);
     rec(fts::kShellMaterial) = w.shell_material;
