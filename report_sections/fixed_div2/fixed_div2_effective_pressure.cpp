@@ -1,4 +1,339 @@
-#include "report_sections/fixed_div2/fixed_div2_pages.h"
+// Steps 3 to 6 of the 4.18 calculation of the governing case: the effective
+// elastic constants and Xa, the plate functions, K, F, Phi, Q1, QZ1, QZ2 and
+// U (steps 3 and 4); the axial differential expansion gamma, the rotation
+// coefficients, the flange-load lever factor gamma-b, the equivalent
+// pressures, the effective pressure Pe and Q2 (steps 5 and 6). Every value
+// is the analysis's word of the section, as stored; the pages only scale the
+// two expansion coefficients to units of 1E-6 per degree and choose the gamma
+// of the equivalent pressure. Ps and Pt are the pressures of the case the
+// analysis found governing.
+#include <cstdint>
+#include <string_view>
 
-// Effective elastic constants, plate-function, thermal expansion, rotation and effective-pressure pages: not written yet.
-void fd2_pressure_pages() {}
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/report_data.h"
+#include "common/vocabularies.h"
+#include "common/vocabulary_layouts.h"
+#include "report/line_composer.h"
+#include "report/line_output.h"
+#include "report_sections/fixed_div2/fixed_div2_pages.h"
+#include "report_sections/fixed_div2/fixed_div2_words.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+
+namespace {
+
+FixedDiv2Words& W = FIXED_DIV2_WORDS;
+
+// Tube-layout name n of B_BVOD is the record n of its 24-character segment,
+// which follows the 80- and 40-character records.
+constexpr std::int64_t kLayoutNameRecord0 = kBvodLayout[0].entries + kBvodLayout[1].entries;
+// The analysis keeps its expansion coefficients per degree; the pages show
+// them in units of 1E-6 per degree.
+constexpr float kPerMillion = 1.0e6f;
+// Positions 1 to 3 are design cases without thermal expansion: their
+// equivalent pressure takes no gamma.
+constexpr std::int64_t kLastCaseWithoutExpansion = 3;
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+// The largest axial differential expansion over the cases with thermal
+// expansion, as the analysis keeps it.
+float gamma_max() { return ZARR24(125); }
+float governing_ps() { return UHX_CASE_STORE.gov_ps; }
+float governing_pt() { return UHX_CASE_STORE.gov_pt; }
+
+// The page-pair counter after a page: it counts on and starts again at 2,
+// without a heading of its own.
+void count_page() {
+    W.page_counter += 1;
+    if (W.page_counter >= 2) W.page_counter = 0;
+}
+
+void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
+void length(FramePage& page, float v) { page.value("E00L8200", v); }
+void ratio(FramePage& page, float v) { page.value("E00L8800", v); }
+void pressure_unit(FramePage& page, float v) { page.value_unit("E00A2300", v, "D00L28"); }
+void case_pressure(FramePage& page, float v) { page.value("E00L13000", v); }
+void equation_number(FramePage& page, std::string_view text) {
+    W.equation_number.assign(text);
+    page.text("W00L03", W.equation_number.view());
+}
+
+// Step 3: h/p, E*/E and nu* by the layout's curves (1 triangular, 2 square),
+// E* and Xa.
+void elastic_constants_page() {
+    const std::string_view layout = bvod_text(kLayoutNameRecord0 + W.layout_entry);
+    const float h = w(uxr::kH), nu_star = w(uxr::kNuStar), e_star = w(uxr::kEStar);
+    FramePage page;
+    page.text("W00L24", layout);
+    page.value_unit("E00A8200", h, "D00L01");
+    page.value_unit("E00A8200", w(uxr::kPitch), "D00L01");
+    ratio(page, w(uxr::kHOverP));
+    page.value("E00L4400", w(uxr::kMuStar));
+    // Only a name beginning exactly "Tria" is the triangular layout's.
+    equation_number(page, layout.substr(0, 4) == "Tria" ? "1" : "2");
+    ratio(page, w(uxr::kEStarRatio));
+    ratio(page, nu_star);
+    page.value_unit("E00A0000", e_star, "D00L48");
+    ratio(page, nu_star);
+    page.value("E00L0000", w(uxr::kNt));
+    page.value("E00L0000", w(uxr::kEtCase));
+    length(page, w(uxr::kTubeWall));
+    length(page, w(uxr::kTubeOd));
+    length(page, w(uxr::kTubeWall));
+    length(page, w(uxr::kAo));
+    page.value("E00L0000", e_star);
+    length(page, w(uxr::kShellLengthCopy));
+    length(page, h);
+    page.value("F00L3300", w(uxr::kXa));
+    show(page, "B_RL0013");
+    count_page();
+}
+
+// Step 3: the plate functions of Xa; a heading after it.
+void plate_function_page() {
+    FramePage page;
+    for (int word : {uxr::kPsi1, uxr::kPsi2, uxr::kZa, uxr::kZd, uxr::kZv, uxr::kZw, uxr::kZm}) ratio(page, w(word));
+    show(page, "B_RL0014");
+    B_PAGHDR(1, -2);
+}
+
+// Step 4: K, F, Phi, Q1 and QZ1.
+void coefficient_page() {
+    const float k = w(uxr::kKRatio), f = w(uxr::kF), nu_star = w(uxr::kNuStar), phi = w(uxr::kPhi);
+    const float q1 = w(uxr::kQ1);
+    FramePage page;
+    length(page, w(uxr::kFlangeWord56));
+    length(page, w(uxr::kDo));
+    page.value("F00L3300", k);
+    ratio(page, nu_star);
+    page.value("E00L0000", w(uxr::kEStar));
+    page.value("E00L0000", w(uxr::kLambdaS));
+    page.value("E00L0000", w(uxr::kLambdaC));
+    page.value("E00L0000", w(uxr::kTubesheetModulus));
+    page.value("F00L3300", k);
+    page.value("F00L3300", f);
+    ratio(page, nu_star);
+    page.value("F00L3300", f);
+    ratio(page, phi);
+    ratio(page, w(uxr::kRhoS));
+    ratio(page, phi);
+    ratio(page, w(uxr::kZv));
+    ratio(page, phi);
+    ratio(page, w(uxr::kZm));
+    ratio(page, q1);
+    ratio(page, w(uxr::kZd));
+    ratio(page, q1);
+    ratio(page, w(uxr::kZw));
+    page.value("F00L3300", w(uxr::kXa));
+    ratio(page, w(uxr::kQz1));
+    show(page, "B_RL0015");
+    count_page();
+}
+
+// Step 4: QZ2 and U; a heading after it.
+void moment_factor_page() {
+    const float xa = w(uxr::kXa), zm = w(uxr::kZm);
+    FramePage page;
+    ratio(page, w(uxr::kZv));
+    ratio(page, w(uxr::kQ1));
+    ratio(page, zm);
+    page.value("F00L3300", xa);
+    ratio(page, w(uxr::kQz2));
+    ratio(page, w(uxr::kZw));
+    ratio(page, w(uxr::kRhoS));
+    ratio(page, zm);
+    page.value("F00L3300", xa);
+    ratio(page, w(uxr::kPhi));
+    ratio(page, zm);
+    ratio(page, w(uxr::kU));
+    show(page, "B_RL0016");
+    B_PAGHDR(1, -2);
+}
+
+// Step 5: gamma of the governing position; the stored coefficients stay as
+// they are.
+void expansion_page() {
+    const float ambient = w(uxr::kAmbient);
+    FramePage page;
+    page.value("E00L0000", w(uxr::kGovCase));
+    ratio(page, w(uxr::kAlphaT) * kPerMillion);
+    page.value("E00L1100", w(uxr::kTubeMetal));
+    page.value("E00L1100", ambient);
+    ratio(page, w(uxr::kAlphaS) * kPerMillion);
+    page.value("E00L1100", w(uxr::kShellMetal));
+    page.value("E00L1100", ambient);
+    length(page, w(uxr::kShellLengthCopy));
+    page.value_unit("E00A8200", gamma_max(), "D00L01");
+    show(page, "B_RL0017");
+    count_page();
+}
+
+// The rotation coefficients of one side: omega and omega* (the channel's
+// omega* takes rho-s too).
+void rotation(FramePage& page, float rho, float k, float beta, float delta, bool channel, float omega,
+              float omega_star) {
+    const float h = w(uxr::kH), ao = w(uxr::kAo);
+    ratio(page, rho);
+    page.value("E00L0000", k);
+    page.value("E00L4400", beta);
+    page.value("E00L7700", delta);
+    length(page, h);
+    page.value("E00L4400", beta);
+    page.value("F00L8800", omega);
+    length(page, ao);
+    ratio(page, rho);
+    ratio(page, rho);
+    if (channel) ratio(page, w(uxr::kRhoS));
+    page.value("F00L8800", omega);
+    page.value("F00L8800", omega_star);
+}
+
+// Step 5: omega-s, omega*-s, omega-c, omega*-c.
+void rotation_page() {
+    FramePage page;
+    rotation(page, w(uxr::kRhoS), w(uxr::kKsSmall), w(uxr::kBetaS), w(uxr::kDeltaS), false, w(uxr::kOmegaS),
+             w(uxr::kOmegaStarS));
+    rotation(page, w(uxr::kRhoC), w(uxr::kKcSmall), w(uxr::kBetaC), w(uxr::kDeltaC), true, w(uxr::kOmegaC),
+             w(uxr::kOmegaStarC));
+    show(page, "B_RL0019");
+    count_page();
+}
+
+// Step 5: gamma-b. Configuration a has no flange load: its note page, then
+// gamma-b alone; b, c and d show the ratio of the gasket diameter Gc to the
+// diameter of the other load (C, G1 or Gs). A heading after it.
+void lever_factor_page() {
+    FramePage page;
+    const std::string_view letter = W.config_letter.view();
+    if (letter == "a") {
+        B_LINE1(kPageStreamUnit, "5", 0, PAGE_STREAM, 0);
+        show(page, "B_RL0020");
+    } else {
+        page.text("W00L01", letter);
+        page.text("W00L14", W.ratio_text.view());
+        struct Other {
+            const char* letter;
+            const char* number;
+            int diameter;
+        };
+        static constexpr Other kOthers[3] = {
+            {"b", "90)", uxr::kBoltCircle}, {"c", "91)", uxr::kG1}, {"d", "92)", uxr::kGs}};
+        for (const Other& o : kOthers) {
+            if (letter != o.letter) continue;
+            equation_number(page, o.number);
+            length(page, w(uxr::kGcCopy));
+            length(page, w(o.diameter));
+            length(page, w(uxr::kDo));
+        }
+    }
+    page.value("F00L8800", w(uxr::kGammaB));
+    show(page, "B_RL0021");
+    B_PAGHDR(1, -2);
+}
+
+// Step 6: P's, P't, P-gamma and PW. The design cases 1 to 3 have no thermal
+// expansion: their gamma is 0, while the expansion page shows the largest.
+// Ds is that of the data set printed (word 24), from which the analysis
+// formed P's, not the corroded one (word 247), which would show other
+// operands than the result in the uncorroded set.
+void equivalent_pressure_page() {
+    const float ks_t = w(uxr::kKst), j = w(uxr::kJ), ds = w(uxr::kDs), d_o = w(uxr::kDo);
+    const float ao = w(uxr::kAo), nu_t = w(uxr::kNuT);
+    const float gamma = w(uxr::kGovCase) <= static_cast<float>(kLastCaseWithoutExpansion) ? 0.0f : gamma_max();
+    FramePage page;
+    ratio(page, w(uxr::kXs));
+    ratio(page, w(uxr::kXs));
+    page.value("E00L2200", nu_t);
+    page.value("E00L44000", ks_t);
+    length(page, ds);
+    length(page, d_o);
+    page.value("E00L2200", w(uxr::kNuS));
+    ratio(page, w(uxr::kRhoS));
+    ratio(page, j);
+    page.value("E00L44000", ks_t);
+    ratio(page, j);
+    ratio(page, j);
+    page.value("E00L44000", ks_t);
+    length(page, w(uxr::kDj));
+    length(page, ds);
+    length(page, d_o);
+    case_pressure(page, governing_ps());
+    pressure_unit(page, w(uxr::kPsPrime));
+    ratio(page, w(uxr::kXt));
+    ratio(page, w(uxr::kXt));
+    page.value("E00L2200", nu_t);
+    ratio(page, j);
+    page.value("E00L44000", ks_t);
+    case_pressure(page, governing_pt());
+    pressure_unit(page, w(uxr::kPtPrime));
+    page.value("E00L0000", w(uxr::kNt));
+    page.value("E00L0100", w(uxr::kKt));
+    length(page, ao);
+    length(page, gamma);
+    pressure_unit(page, w(uxr::kPGamma));
+    ratio(page, w(uxr::kU));
+    page.value("F00L8800", w(uxr::kGammaB));
+    page.value("E00L00000", w(uxr::kWStar));
+    length(page, ao);
+    pressure_unit(page, w(uxr::kPW));
+    show(page, "B_RL0022");
+    count_page();
+}
+
+// Step 6: Prim and Pe; a heading after it.
+void effective_pressure_page() {
+    const float j = w(uxr::kJ), ks_t = w(uxr::kKst), prim = w(uxr::kPOmega);
+    FramePage page;
+    ratio(page, w(uxr::kU));
+    page.value("F00L8800", w(uxr::kOmegaStarS));
+    case_pressure(page, governing_ps());
+    page.value("F00L8800", w(uxr::kOmegaStarC));
+    case_pressure(page, governing_pt());
+    length(page, w(uxr::kAo));
+    pressure_unit(page, prim);
+    ratio(page, j);
+    page.value("E00L44000", ks_t);
+    for (float p : {w(uxr::kPsPrime), w(uxr::kPtPrime), w(uxr::kPGamma), w(uxr::kPW), prim})
+        page.value("E00L2300", p);
+    ratio(page, j);
+    page.value("E00L44000", ks_t);
+    ratio(page, w(uxr::kQz1));
+    ratio(page, w(uxr::kRhoS));
+    ratio(page, w(uxr::kQz2));
+    pressure_unit(page, w(uxr::kPe));
+    show(page, "B_RL0023");
+    B_PAGHDR(1, -2);
+}
+
+// Step 6: Q2. The bending pages take the counter on from here.
+void moment_coefficient_page() {
+    FramePage page;
+    page.value("F00L8800", w(uxr::kOmegaStarS));
+    case_pressure(page, governing_ps());
+    page.value("F00L8800", w(uxr::kOmegaStarC));
+    case_pressure(page, governing_pt());
+    page.value("F00L8800", w(uxr::kGammaB));
+    page.value("E00L00000", w(uxr::kWStar));
+    ratio(page, w(uxr::kPhi));
+    ratio(page, w(uxr::kZm));
+    ratio(page, w(uxr::kQ2));
+    show(page, "B_RL0024");
+}
+
+}  // namespace
+
+void fd2_pressure_pages() {
+    elastic_constants_page();
+    plate_function_page();
+    coefficient_page();
+    moment_factor_page();
+    expansion_page();
+    rotation_page();
+    lever_factor_page();
+    equivalent_pressure_page();
+    effective_pressure_page();
+    moment_coefficient_page();
+}

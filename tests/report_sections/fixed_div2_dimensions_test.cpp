@@ -68,8 +68,9 @@ struct StepFixture : PageFixture {
     }
     Strings step_keys() const {
         Strings out;
+        // The keys of steps 1 and 2 (B_RL0013 to B_RL0017 are later steps').
         for (const std::string& k : keys())
-            if (k >= "B_RL0004" && k <= "B_RL0018") out.push_back(k);
+            if (k >= "B_RL0004" && k <= "B_RL0018" && !(k >= "B_RL0013" && k <= "B_RL0017")) out.push_back(k);
         return out;
     }
 };
@@ -189,8 +190,13 @@ TEST(FixedDiv2Steps, PagesByConfigurationAndJoint) {
                            f.field("B_RL0006", 14)}),
                   c.radius_numbers)
             << c.what;
-        EXPECT_EQ(f.number_after, c.last_number) << c.what;
+        // The equation number these pages leave is the one the next page
+        // would show; the later steps set their own, so it is read from the
+        // last page of these steps that shows one.
         EXPECT_EQ(f.field("B_RL0011", 19), c.factor) << c.what;
+        if (std::string(c.factor) == "<none>") {
+            EXPECT_EQ(f.field("B_RL0006", 13), c.last_number) << c.what;
+        }
         if (std::string(c.factor) != "<none>") {
             EXPECT_EQ(f.field("B_RL0011", 20), c.last_number) << c.what;
         }
@@ -236,17 +242,20 @@ TEST(FixedDiv2Steps, Headings) {
     StepFixture::analysis(15, 2, {});
     B_FXTSR2("DO ", 11, 0);
     const Strings keys = {"B_RL0003", "B_RL0004", "B_RL0006", "B_RL0007", "B_RL0018",
-                          "B_RL0009", "B_RL0012", "B_RL0038"};
+                          "B_RL0009", "B_RL0012", "B_MB0145"};
     Strings outline = zto_outline(f.run.zto_lines(), keys);
-    const auto next = std::find(outline.begin(), outline.end(), "B_RL0038");
-    ASSERT_NE(next, outline.end());
-    outline.erase(next + 1, outline.end());
+    // The later steps follow the heading after B_RL0012: the outline up to it.
+    const auto last = std::find(outline.begin(), outline.end(), "B_RL0012");
+    ASSERT_NE(last, outline.end());
+    ASSERT_NE(last + 1, outline.end());
+    outline.erase(last + 2, outline.end());
     const Strings expected = {"B_RL0003", "PB", "B_RL0004", "B_RL0006", "B_RL0007", "PB",
-                              "B_RL0018", "B_RL0009", "B_RL0012", "PB", "B_RL0038"};
+                              "B_RL0018", "B_RL0009", "B_RL0012", "PB"};
     ASSERT_GE(outline.size(), expected.size());
+    EXPECT_EQ(Strings(outline.end() - static_cast<std::ptrdiff_t>(expected.size()), outline.end()), expected);
     // The opening pages leave 2 -> 0 (B_RL0003); then +1, +1 -> 0, and the
-    // stiffness and shell pages +1, +1 -> 0; the joint-load page counts 1.
-    EXPECT_EQ(f.counter_after, 1);
+    // stiffness and shell pages +1, +1 -> 0; the later steps take it on from
+    // 0 (their own test counts from there).
 }
 
 // The shipped Division 2 fixed example (configuration b, no expansion joint)

@@ -170,8 +170,13 @@ struct PageFixture {
         }
     }
     // B_MB0053: the Division 1 fixed-tubesheet report sends the first 8 of
-    // the 22 fields of the Division 2 one.
-    static int shorter_stream(const std::string& key) { return key == "B_MB0053" ? 8 : -1; }
+    // the 22 fields of the Division 2 one. B_RL0021: configuration a sends
+    // gamma-b alone, which the form shows on its first line and ends there.
+    static int shorter_stream(const std::string& key) {
+        if (key == "B_MB0053") return 8;
+        if (key == "B_RL0021") return 1;
+        return -1;
+    }
 };
 
 // A field's text without its trailing and leading blanks.

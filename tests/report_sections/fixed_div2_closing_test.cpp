@@ -1,0 +1,319 @@
+// The closing pages of the Division 2 fixed-tubesheet report (B_FXTSR2)
+// after the tube summaries: the shell axial stress, the expansion joint, the
+// shell band, the elastic-plastic data, the loads, equivalent pressures and
+// moment coefficients per case, the shell and channel stresses and the
+// elastic-plastic iteration; field by field against per-case tables of known
+// values in US and SI, each page's condition, and the headings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/run_control.h"
+#include "common/tubesheet_results.h"
+#include "report/line_composer.h"
+#include "report_sections/fixed_div2/fixed_div2_report.h"
+#include "report_sections/fixed_div2/fixed_div2_words.h"
+#include "report_sections/page_fixture.h"
+#include "test_support.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Words = std::vector<std::pair<int, float>>;
+
+const Strings kClosingKeys = {"B_MB0139", "B_TE0005", "B_MB0077", "B_MB0078", "B_MB0092", "B_RL0054",
+                              "B_MB0094", "B_MB0051", "B_MA0043", "B_MB0097", "B_MA0045"};
+
+// Per-case tables the pages read.
+constexpr int kAxial = 97, kAxialCompressive = 99, kRadialShell = 3, kRadialChannel = 4;
+constexpr int kFactS = 34, kFactC = 35;
+
+struct ClosingFixture : PageFixture {
+    explicit ClosingFixture(int units = 1) : PageFixture({"B_RL", "B_MB", "B_MA", "B_TE"}) {
+        B_LINEM(units);
+        UNIT_SYSTEM() = static_cast<float>(units);
+        UNIT_SYSTEM_SLOT() = static_cast<float>(units);
+        RTF_FLAG = 0;
+        FORM_REPLY.assign(" ");
+        EXCHANGER_TYPE() = 1.0f;
+        DESIGN_CODE() = 1.0f;
+        ZDIMI(slot::kExchanger) = 1.0f;
+        // Plasticity factors of 1 in every case: no elastic-plastic page
+        // unless a case asks for it.
+        for (int p = 1; p <= 13; ++p)
+            for (int side = 1; side <= 2; ++side) {
+                UHX_RESULT(kFactS, 1, side, p, 1) = 1.0f;
+                UHX_RESULT(kFactC, 1, side, p, 1) = 1.0f;
+            }
+    }
+    // The section of tubesheet 11 or 12, data set 1, configuration b, with
+    // the governing plasticity factors 1 unless given.
+    static void analysis(std::int64_t tubesheet, const Words& more) {
+        for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+        COMPONENT_RECORD(uxr::kConfig) = 2.0f;
+        COMPONENT_RECORD(uxr::kFactS) = 1.0f;
+        COMPONENT_RECORD(uxr::kFactC) = 1.0f;
+        for (const auto& [word, value] : more) COMPONENT_RECORD(word) = value;
+        std::int64_t flag = 0;
+        DSKIO(store::kStore, store::kFromRecord, 5, tubesheet == 11 ? 15 : 16, flag);
+        UHX_RESULT(uxt::kRequiredBending, 1, tubesheet - 10, 1, 1) = 1.0f;
+    }
+    static float& case_table(int n, std::int64_t p, std::int64_t side = 1) { return UHX_RESULT(n, 1, side, p, 1); }
+    std::string field(const std::string& key, std::size_t n) const {
+        const CapturedPage* p = page(key);
+        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
+        return trimmed_field(p->fields[n - 1]);
+    }
+    std::size_t field_count(const std::string& key) const {
+        const CapturedPage* p = page(key);
+        return p == nullptr ? 0 : p->fields.size();
+    }
+    Strings closing_keys() const {
+        Strings out;
+        for (const std::string& k : keys())
+            if (std::find(kClosingKeys.begin(), kClosingKeys.end(), k) != kClosingKeys.end()) out.push_back(k);
+        return out;
+    }
+};
+
+}  // namespace
+
+// The shell axial membrane stress, E00L0200 (no decimals US, 2 SI): the
+// magnitude of every case; the signed value and the negated compressive
+// limit of a compressive case only, a dash otherwise (0, positive or NaN);
+// the allowable-stress factor as stored, 0 included.
+// SI: -4350 psi / 145.0377 = -29.99 N/mm2, 9800 psi = 67.57 N/mm2.
+TEST(FixedDiv2Closing, ShellAxialStress) {
+    for (int units : {1, 2}) {
+        ClosingFixture f(units);
+        ClosingFixture::analysis(11, {});
+        const float scale = units == 1 ? 1.0f : 1.0f / 145.0377f;
+        ClosingFixture::case_table(kAxial, 1) = -4350.0f * scale;
+        ClosingFixture::case_table(kAxialCompressive, 1) = 9800.0f * scale;
+        ClosingFixture::case_table(kAxial, 2) = 120.0f * scale;
+        ClosingFixture::case_table(kAxialCompressive, 2) = 9800.0f * scale;
+        ClosingFixture::case_table(kAxial, 3) = std::numeric_limits<float>::quiet_NaN();
+        ZARR16(101) = 0.0f;
+        B_FXTSR2("DO ", 11, 0);
+        const bool us = units == 1;
+        EXPECT_EQ(f.field("B_MB0139", 2), us ? "4350" : "29.99");
+        EXPECT_EQ(f.field("B_MB0139", 19), us ? "-4350" : "-29.99");
+        EXPECT_EQ(f.field("B_MB0139", 27), us ? "-9800" : "-67.57");
+        EXPECT_EQ(f.field("B_MB0139", 3), us ? "120" : "0.83");
+        EXPECT_EQ(f.field("B_MB0139", 20), "-");
+        EXPECT_EQ(f.field("B_MB0139", 28), "-");
+        EXPECT_EQ(f.field("B_MB0139", 21), "-");  // NaN
+        EXPECT_EQ(f.field("B_MB0139", 29), "-");
+        EXPECT_EQ(f.field("B_MB0139", 22), "-");  // 0
+        EXPECT_EQ(f.field("B_MB0139", 18), "0");
+        f.expect_templates_match();
+    }
+}
+
+// The pages each condition prints: the expansion joint with item 586 = 2;
+// the band pages and the mark with a band; the elastic-plastic data when a
+// governing plasticity factor is not 1 (a NaN differing), its factors
+// limited to 1; the moment page without the shear factor with item 1667 = 1.
+TEST(FixedDiv2Closing, PagesByCondition) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        float item586, item1667, band, fact_s, fact_c;
+        Strings keys;
+        const char* mark;
+        Strings factors;  // B_MB0092 fields 10-13
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, 0, 1, 1, {"B_MB0139", "B_RL0054", "B_MB0094", "B_MB0051", "B_MB0097"}, "", {}},
+        {"joint", 2, 0, 0, 1, 1, {"B_MB0139", "B_TE0005", "B_RL0054", "B_MB0094", "B_MB0051", "B_MB0097"}, "", {}},
+        {"band", 0, 0, 0.5f, 1, 1,
+         {"B_MB0139", "B_MB0077", "B_MB0078", "B_RL0054", "B_MB0094", "B_MB0051", "B_MB0097"}, "*", {}},
+        {"shell factor 1.3", 0, 0, 0, 1.3f, 1,
+         {"B_MB0139", "B_MB0092", "B_RL0054", "B_MB0094", "B_MB0051", "B_MB0097"}, "", {"1.3", "1.0", "1.0", "1.0"}},
+        {"channel factor 0.85", 0, 0, 0, 1, 0.85f,
+         {"B_MB0139", "B_MB0092", "B_RL0054", "B_MB0094", "B_MB0051", "B_MB0097"}, "",
+         {"1.0", "1.0", "0.85", "0.85"}},
+        {"NaN factor", 0, 0, 0, nan, 1, {"B_MB0139", "B_MB0092", "B_RL0054", "B_MB0094", "B_MB0051", "B_MB0097"}, "", {}},
+        {"no shear factor", 0, 1, 0, 1, 1, {"B_MB0139", "B_RL0054", "B_MB0094", "B_MA0043", "B_MB0097"}, "", {}},
+    };
+    for (const Case& c : cases) {
+        ClosingFixture f;
+        RAW_INPUT(586) = c.item586;
+        RAW_INPUT(1667) = c.item1667;
+        ClosingFixture::analysis(11, {{uxr::kBandThk, c.band}, {uxr::kFactS, c.fact_s}, {uxr::kFactC, c.fact_c}});
+        B_FXTSR2("DO ", 11, 0);
+        EXPECT_EQ(f.closing_keys(), c.keys) << c.what;
+        EXPECT_EQ(f.field("B_RL0054", 2), c.mark) << c.what;
+        for (std::size_t k = 0; k < c.factors.size(); ++k)
+            EXPECT_EQ(f.field("B_MB0092", 10 + k), c.factors[k]) << c.what << " " << k;
+        // B_MB0051: 4 labels and 8 per case; B_MA0043: 7 per case.
+        if (c.item1667 == 1.0f) {
+            EXPECT_EQ(f.field_count("B_MA0043"), 4u + 8u * 7u) << c.what;
+        } else {
+            EXPECT_EQ(f.field_count("B_MB0051"), 4u + 8u * 8u) << c.what;
+        }
+        f.expect_templates_match();
+    }
+}
+
+// The expansion joint page: a divisor of 1 when none is given, the shell
+// area, KJ and the thicknesses after it, then per case Ps, Pt, the shell
+// axial stress and the joint's movement (4 decimals).
+TEST(FixedDiv2Closing, ExpansionJointFields) {
+    ClosingFixture f;
+    RAW_INPUT(586) = 2.0f;
+    ClosingFixture::analysis(11, {{uxr::kShellArea, 18.6532f}, {uxr::kKj, 52000.0f}, {uxr::kShellThkInput, 0.25f}});
+    ClosingFixture::case_table(0, 5) = 150.0f;     // Ps
+    ClosingFixture::case_table(1, 5) = 250.0f;     // Pt
+    ClosingFixture::case_table(kAxial, 5) = -812.0f;
+    ClosingFixture::case_table(107, 5) = -0.29128f;  // -812 x 18.6532 / 52000
+    B_FXTSR2("DO ", 11, 0);
+    EXPECT_EQ(f.field("B_TE0005", 1), "1");
+    EXPECT_EQ(f.field("B_TE0005", 2), "18.6532 in2");
+    EXPECT_EQ(f.field("B_TE0005", 3), "52000 lbf/in");
+    EXPECT_EQ(f.field("B_TE0005", 4), "0.25 in");
+    EXPECT_EQ(f.field("B_TE0005", 5), "-");
+    // Case 5: fields 10 + 4 x 4 = 26 to 29.
+    EXPECT_EQ(f.field("B_TE0005", 26), "150");
+    EXPECT_EQ(f.field("B_TE0005", 27), "250");
+    EXPECT_EQ(f.field("B_TE0005", 28), "-812");
+    EXPECT_EQ(f.field("B_TE0005", 29), "-0.2913");
+    f.expect_templates_match();
+}
+
+// The load page per case: the radial expansion terms where the analysis
+// stored them (0 in the design cases), the flange load of the tubesheet's
+// own side.
+TEST(FixedDiv2Closing, LoadPageBySide) {
+    for (std::int64_t tubesheet : {11, 12}) {
+        ClosingFixture f;
+        const std::int64_t side = tubesheet - 10;
+        ClosingFixture::analysis(tubesheet, {});
+        ClosingFixture::case_table(kRadialShell, 6, side) = 37.5f;
+        ClosingFixture::case_table(kRadialChannel, 6, side) = -12.5f;
+        TSR_ASME_TABLE(2, 1) = 81000.0f;
+        TSR_ASME_TABLE(2, 2) = 64000.0f;
+        RAW_INPUT(1998) = 1.0f;
+        B_FXTSR2("DO ", tubesheet, 1);
+        EXPECT_EQ(f.field("B_RL0054", 1), "ASME VIII Division 1") << tubesheet;
+        // Case p: fields 9 + 6 (p - 1) to 14 + 6 (p - 1).
+        EXPECT_EQ(f.field("B_RL0054", 9 + 6 * 1 + 3), "0") << tubesheet;
+        EXPECT_EQ(f.field("B_RL0054", 9 + 6 * 1 + 5), tubesheet == 11 ? "81000" : "64000");
+        EXPECT_EQ(f.field("B_RL0054", 9 + 6 * 5 + 3), "37.5") << tubesheet;
+        EXPECT_EQ(f.field("B_RL0054", 9 + 6 * 5 + 4), "-12.5") << tubesheet;
+        f.expect_templates_match();
+    }
+}
+
+// The equivalent pressures and the moment page per case: P-omega of word
+// 226 and Prim of word 182; Pe, Q2, Q3, Fm, sigma, FQ and tau of the case's
+// first, elastic computation (the values the host receives as "ArPeOrig",
+// "ArQ3Orig", "ArSigmaTubshOrig", "ArFQOrig"), not the values after the
+// elastic-plastic recomputation; the allowables as last computed.
+TEST(FixedDiv2Closing, FirstComputationValues) {
+    struct Row {
+        int table;
+        float value;
+    };
+    // Case 2. The final values of the same quantities differ: Pe 95 (table
+    // 11), P-hat rim 7 (table 8), sigma 17000 (table 15), Q3 0.2 (12).
+    const Row rows[] = {{60, -39.7f}, {10, 28.2f}, {61, 120.0f}, {11, 95.0f},   {8, 7.0f},
+                        {74, -187.8f}, {75, 0.1048f}, {76, 0.0993f}, {77, 18502.0f}, {15, 17000.0f},
+                        {16, 30000.0f}, {87, 1.7903f}, {78, 643.0f}, {18, 16000.0f}, {12, 0.2f}};
+    ClosingFixture f;
+    ClosingFixture::analysis(11, {});
+    for (const Row& r : rows) ClosingFixture::case_table(r.table, 2) = r.value;
+    B_FXTSR2("DO ", 11, 0);
+    // B_MB0094: 7 labels, then 7 per case: case 2 at fields 15 to 21.
+    EXPECT_EQ(f.field("B_MB0094", 18), "-39.7");  // P-omega
+    EXPECT_EQ(f.field("B_MB0094", 20), "28.2");   // Prim
+    EXPECT_EQ(f.field("B_MB0094", 21), "120");    // Pe
+    // B_MB0051: 4 labels, then 8 per case: case 2 at fields 13 to 20.
+    const Strings moment = {"-187.8", "0.1048", "0.0993", "18502", "30000", "1.7903", "643", "16000"};
+    for (std::size_t k = 0; k < moment.size(); ++k) EXPECT_EQ(f.field("B_MB0051", 13 + k), moment[k]) << k;
+}
+
+// The shell and channel stresses: four dashes for the channel of every case
+// under a mean-temperature rule 2 to 4.
+TEST(FixedDiv2Closing, ChannelDashesByMeanTemperatureRule) {
+    for (float rule : {1.0f, 3.0f}) {
+        ClosingFixture f;
+        ClosingFixture::analysis(11, {{uxr::kConfigCopy, rule}});
+        ClosingFixture::case_table(28, 1) = 1450.0f;  // sigma c,m of case 1
+        B_FXTSR2("DO ", 11, 0);
+        EXPECT_EQ(f.field("B_MB0097", 8 + 5), rule == 1.0f ? "1450" : "-") << rule;
+        EXPECT_EQ(f.field_count("B_MB0097"), 8u + 8u * 8u) << rule;
+    }
+}
+
+// The elastic-plastic iteration: printed when a plasticity factor of the
+// design cases 1-3 is not 1 and item 1656 is not 2; a factor of case 4 alone
+// does not print it. Its page step shifts the headings after it.
+TEST(FixedDiv2Closing, ElasticPlasticIteration) {
+    struct Case {
+        const char* what;
+        int position;
+        float fact_c, item1656;
+        bool printed;
+    };
+    const Case cases[] = {
+        {"case 1 channel 0.95", 1, 0.95f, 0, true},
+        {"switched off", 1, 0.95f, 2, false},
+        {"case 4 only", 4, 0.9f, 0, false},
+    };
+    std::int64_t counter[3] = {0, 0, 0};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Case& c = cases[k];
+        ClosingFixture f;
+        RAW_INPUT(1656) = c.item1656;
+        ClosingFixture::analysis(11, {});
+        ClosingFixture::case_table(kFactC, c.position) = c.fact_c;
+        B_FXTSR2("DO ", 11, 0);
+        EXPECT_EQ(f.page("B_MA0045") != nullptr, c.printed) << c.what;
+        if (c.printed) {
+            EXPECT_EQ(f.field("B_MA0045", 4), "0.95") << c.what;  // fact_c of case 1, E00L2200
+        }
+        f.expect_templates_match();
+        counter[k] = FIXED_DIV2_WORDS.page_counter;
+    }
+    // The page's own step: the rhythm of the pages after it moves on by one.
+    EXPECT_EQ(counter[0], (counter[1] + 1) % 3);
+    EXPECT_EQ(counter[2], counter[1]);
+}
+
+// The shipped Division 2 fixed example (no joint page, no band, plasticity
+// factors 1) writes these pages in order, with headings every third page
+// from the pressure page on.
+TEST(FixedDiv2Closing, ShippedExample) {
+    TempFolder work;
+    write_file(work.file("BEM_DIV2.ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_DIV2.ZTT"));
+    const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file("BEM_DIV2.ZTT") + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::string> lines;
+    const std::string zto = read_file(work.file("BEM_DIV2.ZTO"));
+    for (std::size_t s = 0; s < zto.size();) {
+        std::size_t e = zto.find("\r\n", s);
+        if (e == std::string::npos) e = zto.size();
+        lines.push_back(zto.substr(s, e - s));
+        s = e + 2;
+    }
+    Strings pages = stretch_outline(zto_outline(lines, kClosingKeys));
+    while (!pages.empty() && (pages.front() == "PB" || pages.front() == "CB")) pages.erase(pages.begin());
+    // The counter enters at 1 (the pages between the calculation steps and
+    // these are not written yet): B_MB0139 takes it to 2, a heading, 0;
+    // B_RL0054 1; B_MB0094 2; B_MB0051 3, a heading, 0; B_MB0097 1.
+    EXPECT_EQ(pages, (Strings{"B_MB0139", "B_RL0054", "B_MB0094", "PB", "B_MB0051", "B_MB0097"}));
+}

@@ -1,0 +1,327 @@
+// Steps 3 to 6 of the Division 2 fixed-tubesheet report (B_FXTSR2): the
+// effective elastic constants, plate functions, K, F, Q1, the axial
+// differential expansion, the rotation coefficients, gamma-b, the
+// equivalent and effective pressures and Q2, field by field in US and SI
+// units against a section whose words follow the published formulas; the
+// layout's equation number, the gamma of each loading case, the pages of
+// each configuration; the headings; the shipped example.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/run_control.h"
+#include "common/vocabularies.h"
+#include "common/vocabulary_layouts.h"
+#include "report/line_composer.h"
+#include "report_sections/fixed_div2/fixed_div2_report.h"
+#include "report_sections/fixed_div2/fixed_div2_words.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/page_fixture.h"
+#include "test_support.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Words = std::vector<std::pair<int, float>>;
+
+const Strings kStretchKeys = {"B_RL0013", "B_RL0014", "B_RL0015", "B_RL0016", "B_RL0017", "B_RL0019",
+                              "B_RL0020", "B_RL0021", "B_RL0022", "B_RL0023", "B_RL0024"};
+
+struct PressureFixture : PageFixture {
+    explicit PressureFixture(int units = 1) : PageFixture({"B_RL", "B_MB", "B_MA"}) {
+        B_LINEM(units);
+        UNIT_SYSTEM() = static_cast<float>(units);
+        UNIT_SYSTEM_SLOT() = static_cast<float>(units);
+        RTF_FLAG = 0;
+        FORM_REPLY.assign(" ");
+        EXCHANGER_TYPE() = 1.0f;
+        DESIGN_CODE() = 1.0f;
+        ZDIMI(slot::kExchanger) = 1.0f;
+    }
+    // The section of the front tubesheet, data set 1, and the governing
+    // position (the first position of the largest required thickness).
+    static void analysis(float config, const Words& more, int position = 5) {
+        for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+        COMPONENT_RECORD(uxr::kConfig) = config;
+        for (const auto& [word, value] : more) COMPONENT_RECORD(word) = value;
+        std::int64_t flag = 0;
+        DSKIO(store::kStore, store::kFromRecord, 5, 15, flag);
+        UHX_RESULT(uxt::kRequiredBending, 1, 1, position, 1) = 1.0f;
+    }
+    std::string field(const std::string& key, std::size_t n) const {
+        const CapturedPage* p = page(key);
+        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
+        return trimmed_field(p->fields[n - 1]);
+    }
+    Strings stretch_keys() const {
+        Strings out;
+        for (const std::string& k : keys())
+            if (k >= "B_RL0013" && k <= "B_RL0024") out.push_back(k);
+        return out;
+    }
+};
+
+// A 24 in shell around 520 tubes of 0.75 x 0.065 in, h 1.5 in, L 189 in,
+// E = Et = 27.9E6 psi, E*/E 0.30, nu* 0.35; the words as the analysis forms
+// them (hand calculation):
+//   E* = 27.9E6 x 0.30 = 8370000 psi;
+//   Xa = [24 (1 - 0.35**2) 520 x 27.9E6 x 0.065 (0.75 - 0.065) 11.375**2
+//         / (8370000 x 189 x 1.5**3)]**0.25 = 329.70**0.25 = 4.2612;
+//   K = 26/22.75 = 1.142857;
+//   F = (0.65/8370000)(6831229 + 10849960 + 27.9E6 ln 1.142857) = 1.66241;
+//   gamma-b (b) = (25.0 - 27.0)/22.75 = -0.087912;
+//   P't = (0.61379 + 2 x 0.38621 x 0.3 + 1/(1 x 0.25645)) x 250 = 1186.228 psi;
+//   P-gamma = 520 x 20648.9 x 0.05 / (Pi x 11.375**2) = 1320.741 psi.
+// SI: the same unit in millimetres and newtons (lengths x 25.4, stresses
+// / 145.0377, stiffness x 4.44822/25.4): E 192363.7, E* 57709.12 N/mm2,
+// lambda 47099.4 and 74807.6 N/mm2 (F unchanged: 1.66241), Pt 1.723689,
+// P't 8.178753, Kt 3616.176 N/mm, gamma 1.27 mm, P-gamma 9.106187 N/mm2;
+// alpha 6.5E-6 /F is 11.7E-6 /C.
+struct UnitCase {
+    float e, e_star, length, lambda_s, lambda_c, alpha, pt, pt_prime, kt, gamma, p_gamma;
+};
+constexpr UnitCase kUs = {27.9e6f, 8370000.0f, 1.0f, 6831229.0f, 10849960.0f, 6.5e-6f,
+                          250.0f,  1186.228f,  20648.9f, 0.05f, 1320.741f};
+constexpr UnitCase kSi = {192363.7f, 57709.12f, 25.4f, 47099.4f, 74807.6f, 11.7e-6f,
+                          1.723689f, 8.178753f, 3616.176f, 1.27f, 9.106187f};
+
+Words unit_words(const UnitCase& u) {
+    const float l = u.length;
+    return {{uxr::kH, 1.5f * l},          {uxr::kPitch, 0.9375f * l},     {uxr::kHOverP, 1.6f},
+            {uxr::kMuStar, 0.292403f},    {uxr::kEStarRatio, 0.30f},      {uxr::kNuStar, 0.35f},
+            {uxr::kEStar, u.e_star},      {uxr::kNt, 520.0f},             {uxr::kEtCase, u.e},
+            {uxr::kTubeWall, 0.065f * l}, {uxr::kTubeOd, 0.75f * l},      {uxr::kAo, 11.375f * l},
+            {uxr::kShellLengthCopy, 189.0f * l}, {uxr::kXa, 4.26116f},   {uxr::kFlangeWord56, 26.0f * l},
+            {uxr::kDo, 22.75f * l},       {uxr::kKRatio, 1.142857f},      {uxr::kLambdaS, u.lambda_s},
+            {uxr::kLambdaC, u.lambda_c},  {uxr::kTubesheetModulus, u.e},  {uxr::kF, 1.66241f},
+            {uxr::kAlphaT, u.alpha},      {uxr::kGcCopy, 25.0f * l},      {uxr::kBoltCircle, 27.0f * l},
+            {uxr::kGammaB, -0.087912f},   {uxr::kXt, 0.61379f},           {uxr::kNuT, 0.3f},
+            {uxr::kJ, 1.0f},              {uxr::kKst, 0.25645f},          {uxr::kPtPrime, u.pt_prime},
+            {uxr::kKt, u.kt},             {uxr::kPGamma, u.p_gamma},      {uxr::kLayout, 1.0f},
+            // Ds of the set printed (uncorroded here) and the corroded one.
+            {uxr::kDs, 23.25f * l},       {uxr::kDsCorroded, 23.5f * l}};
+}
+
+void governing(const UnitCase& u) {
+    UHX_CASE_STORE.gov_ps = 0.6f * u.pt;
+    UHX_CASE_STORE.gov_pt = u.pt;
+    ZARR24(125) = u.gamma;
+}
+
+}  // namespace
+
+// The published case, field by field: E* "E00A0000" with its label, Xa, K
+// and F "F00L3300", alpha x 1E6 "E00L8800", lengths "E00L8200" (up to 4
+// decimals US, 2 SI), Pt "E00L1300" (1 decimal US, 3 SI), pressures
+// "E00A2300" (2 decimals US, 3 SI), Kt "E00L0100", gamma-b "F00L8800".
+TEST(FixedDiv2Pressure, PublishedCaseFields) {
+    struct Case {
+        const char* key;
+        std::size_t field;
+        const char *us, *si;
+    };
+    const Case cases[] = {
+        {"B_RL0013", 1, "Triangular", "Triangular"},
+        {"B_RL0013", 2, "1.5 in", "38.1 mm"},
+        {"B_RL0013", 6, "1", "1"},
+        {"B_RL0013", 7, "0.3", "0.3"},
+        {"B_RL0013", 9, "8370000 psi", "57709 N/mm2"},
+        {"B_RL0013", 10, "0.35", "0.35"},
+        {"B_RL0013", 11, "520", "520"},
+        {"B_RL0013", 12, "27900000", "192364"},
+        {"B_RL0013", 13, "0.065", "1.65"},
+        {"B_RL0013", 16, "11.375", "288.92"},  // 288.925 is 288.92499 in float
+        {"B_RL0013", 17, "8370000", "57709"},
+        {"B_RL0013", 18, "189.0", "4800.6"},
+        {"B_RL0013", 20, "4.261", "4.261"},
+        {"B_RL0015", 1, "26.0", "660.4"},
+        {"B_RL0015", 3, "1.143", "1.143"},
+        {"B_RL0015", 6, "6831229", "47099"},
+        {"B_RL0015", 8, "27900000", "192364"},
+        {"B_RL0015", 10, "1.662", "1.662"},
+        {"B_RL0017", 2, "6.5", "11.7"},
+        {"B_RL0017", 9, "0.05 in", "1.27 mm"},
+        {"B_RL0021", 1, "b", "b"},
+        {"B_RL0021", 2, "(Gc-C)/Do", "(Gc-C)/Do"},
+        {"B_RL0021", 3, "90)", "90)"},
+        {"B_RL0021", 4, "25.0", "635"},  // 8: one decimal kept; 2: a bare point dropped
+        {"B_RL0021", 5, "27.0", "685.8"},
+        {"B_RL0021", 6, "22.75", "577.85"},
+        {"B_RL0021", 7, "-0.0879", "-0.0879"},
+        {"B_RL0022", 5, "23.25", "590.55"},  // the Ds P's was formed with
+        {"B_RL0022", 15, "23.25", "590.55"},
+        {"B_RL0022", 17, "150", "1.034"},
+        {"B_RL0022", 24, "250", "1.724"},
+        {"B_RL0022", 25, "1186.23 psi", "8.179 N/mm2"},
+        {"B_RL0022", 26, "520", "520"},
+        {"B_RL0022", 27, "20649", "3616.2"},
+        {"B_RL0022", 28, "11.375", "288.92"},
+        {"B_RL0022", 29, "0.05", "1.27"},
+        {"B_RL0022", 30, "1320.74 psi", "9.106 N/mm2"},
+        {"B_RL0023", 3, "150", "1.034"},
+        {"B_RL0023", 5, "250", "1.724"},
+        {"B_RL0023", 11, "1186.23", "8.179"},
+        {"B_RL0024", 2, "150", "1.034"},
+        {"B_RL0024", 4, "250", "1.724"},
+        {"B_RL0024", 5, "-0.0879", "-0.0879"},
+    };
+    for (int units : {1, 2}) {
+        PressureFixture f(units);
+        const UnitCase& u = units == 1 ? kUs : kSi;
+        PressureFixture::analysis(2, unit_words(u));
+        governing(u);
+        B_FXTSR2("DO ", 11, 0);
+        for (const Case& c : cases)
+            EXPECT_EQ(f.field(c.key, c.field), units == 1 ? c.us : c.si) << units << " " << c.key << " " << c.field;
+        // The stored coefficient is printed x 1E6 and left as it was.
+        EXPECT_EQ(COMPONENT_WORKAREA(uxr::kAlphaT), u.alpha) << units;
+        f.expect_templates_match();
+    }
+}
+
+// The equation number of the layout's curves: "1" only for a name whose
+// first four characters are exactly "Tria"; the name itself is shown whole.
+TEST(FixedDiv2Pressure, LayoutEquationNumber) {
+    struct Case {
+        const char* what;
+        float layout_code;
+        bool lower_case;
+        const char *name, *number;
+    };
+    const Case cases[] = {
+        {"triangular, code 1", 1, false, "Triangular", "1"},
+        {"rotated triangular, code 2", 2, false, "Triangular", "1"},
+        {"square, code 3", 3, false, "Square", "2"},
+        {"name in lower case", 1, true, "triangular", "2"},
+    };
+    for (const Case& c : cases) {
+        PressureFixture f;
+        if (c.lower_case) vocabulary_entry(VOCAB_BVOD.text, kBvodLayout, 682).data[0] = 't';
+        PressureFixture::analysis(2, {{uxr::kLayout, c.layout_code}});
+        B_FXTSR2("DO ", 11, 0);
+        EXPECT_EQ(f.field("B_RL0013", 1), c.name) << c.what;
+        EXPECT_EQ(f.field("B_RL0013", 6), c.number) << c.what;
+    }
+}
+
+// The gamma of the equivalent pressure: 0 for the loading cases 1 to 3,
+// which have no thermal expansion, the largest gamma from 4 on; the
+// expansion page always shows the largest, and the governing position.
+TEST(FixedDiv2Pressure, GammaByGoverningPosition) {
+    struct Case {
+        int position;
+        const char *position_shown, *expansion_gamma, *pressure_gamma;
+    };
+    const Case cases[] = {
+        {1, "1", "-0.031 in", "0.0"},
+        {3, "3", "-0.031 in", "0.0"},
+        {4, "4", "-0.031 in", "-0.031"},
+        {7, "7", "-0.031 in", "-0.031"},
+    };
+    for (const Case& c : cases) {
+        PressureFixture f;
+        PressureFixture::analysis(2, {}, c.position);
+        ZARR24(125) = -0.031f;
+        B_FXTSR2("DO ", 11, 0);
+        EXPECT_EQ(f.field("B_RL0017", 1), c.position_shown) << c.position;
+        EXPECT_EQ(f.field("B_RL0017", 9), c.expansion_gamma) << c.position;
+        EXPECT_EQ(f.field("B_RL0022", 29), c.pressure_gamma) << c.position;
+    }
+}
+
+// gamma-b by configuration: a has no flange load, its note page and then
+// gamma-b alone, and keeps the equation number of the pages before; b, c
+// and d show their formula, equation number and the diameter of the other
+// load (C, G1, Gs).
+TEST(FixedDiv2Pressure, LeverFactorByConfiguration) {
+    struct Case {
+        float config;
+        float gamma_b;  // 0; (25 - 27)/22.75; (25 - 26.5)/22.75; (25 - 24)/22.75
+        Strings keys;
+        Strings fields;         // of B_RL0021
+        const char* number;     // the equation number the pages leave
+    };
+    const Case cases[] = {
+        {1, 0.0f, {"B_RL0020", "B_RL0021"}, {"0.0"}, "1"},
+        {2, -0.087912f, {"B_RL0021"}, {"b", "(Gc-C)/Do", "90)", "25.0", "27.0", "22.75", "-0.0879"}, "90)"},
+        {3, -0.065934f, {"B_RL0021"}, {"c", "(Gc-G1)/Do", "91)", "25.0", "26.5", "22.75", "-0.0659"}, "91)"},
+        {4, 0.043956f, {"B_RL0021"}, {"d", "(Gc-Gs)/Do", "92)", "25.0", "24.0", "22.75", "0.044"}, "92)"},
+    };
+    for (const Case& c : cases) {
+        PressureFixture f;
+        PressureFixture::analysis(c.config, {{uxr::kGcCopy, 25.0f}, {uxr::kBoltCircle, 27.0f}, {uxr::kG1, 26.5f},
+                                             {uxr::kGs, 24.0f}, {uxr::kDo, 22.75f}, {uxr::kGammaB, c.gamma_b},
+                                             {uxr::kLayout, 1.0f}});
+        B_FXTSR2("DO ", 11, 0);
+        Strings keys;
+        for (const std::string& k : f.stretch_keys())
+            if (k == "B_RL0020" || k == "B_RL0021") keys.push_back(k);
+        EXPECT_EQ(keys, c.keys) << c.config;
+        if (const CapturedPage* p = f.page("B_RL0021")) {
+            Strings fields;
+            for (const std::string& s : p->fields) fields.push_back(trimmed_field(s));
+            EXPECT_EQ(fields, c.fields) << c.config;
+        }
+        if (const CapturedPage* p = f.page("B_RL0020")) {
+            EXPECT_TRUE(p->fields.empty());
+        }
+        EXPECT_EQ(FIXED_DIV2_WORDS.equation_number.trimmed(), c.number) << c.config;
+    }
+}
+
+// The headings: after the plate functions, after QZ2 and U, after gamma-b
+// and after Pe; the counter counts the elastic constants, K and F, the
+// expansion, the rotations and the equivalent pressures without a heading of
+// its own (0 after the step 2 pages: 1, 0, 1, 0, 1).
+TEST(FixedDiv2Pressure, Headings) {
+    PressureFixture f;
+    PressureFixture::analysis(2, {});
+    B_FXTSR2("DO ", 11, 0);
+    Strings keys = kStretchKeys;
+    keys.push_back("B_RL0012");
+    Strings outline = stretch_outline(zto_outline(f.run.zto_lines(), keys));
+    // The breaks of the pages before B_RL0012 are not this stretch's.
+    outline.erase(outline.begin(), std::find(outline.begin(), outline.end(), "B_RL0012"));
+    const Strings expected = {"B_RL0012", "PB",       "B_RL0013", "B_RL0014", "PB",       "B_RL0015",
+                              "B_RL0016", "PB",       "B_RL0017", "B_RL0019", "B_RL0021", "PB",
+                              "B_RL0022", "B_RL0023", "PB",       "B_RL0024"};
+    EXPECT_EQ(outline, expected);
+    EXPECT_EQ(FIXED_DIV2_WORDS.page_counter, 1);
+    f.expect_templates_match();
+}
+
+// The shipped Division 2 fixed example (configuration b) writes steps 3 to 6
+// right after the step 2 pages, without the note of configuration a.
+TEST(FixedDiv2Pressure, ShippedExample) {
+    TempFolder work;
+    write_file(work.file("BEM_DIV2.ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_DIV2.ZTT"));
+    const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file("BEM_DIV2.ZTT") + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::string> lines;
+    const std::string zto = read_file(work.file("BEM_DIV2.ZTO"));
+    for (std::size_t s = 0; s < zto.size();) {
+        std::size_t e = zto.find("\r\n", s);
+        if (e == std::string::npos) e = zto.size();
+        lines.push_back(zto.substr(s, e - s));
+        s = e + 2;
+    }
+    Strings keys = kStretchKeys;
+    keys.push_back("B_RL0012");
+    Strings pages;
+    for (const std::string& k : zto_outline(lines, keys))
+        if (k != "PB" && k != "CB") pages.push_back(k);
+    // Both tubesheets alike: one report.
+    EXPECT_EQ(pages, (Strings{"B_RL0012", "B_RL0013", "B_RL0014", "B_RL0015", "B_RL0016", "B_RL0017", "B_RL0019",
+                              "B_RL0021", "B_RL0022", "B_RL0023", "B_RL0024"}));
+}
