@@ -41,3 +41,14 @@ void fd2_thickness_results();
 void fd2_page_step();
 // Its variant of some closing pages: a heading before every third page.
 void fd2_page_step_third();
+
+#include <cstdint>
+#include <string_view>
+
+// The governing-case key rule of the calculation pages: the first position
+// of the largest required thickness, bending or shear, over the positions of
+// the pass, side and data set printed (0 when none is above 0), as the entry
+// found it; a position above 4 (an operating or further case) takes the
+// second key of a page pair, any other the first.
+std::int64_t fd2_key_position();
+std::string_view fd2_governing_key(std::string_view design_key, std::string_view operating_key);

@@ -226,7 +226,9 @@ TEST(FixedDiv2Steps, Headings) {
     next.show("DO ", "B_MB0145");
     const Strings keys = {"B_RL0003", "B_RL0004", "B_RL0006", "B_RL0007", "B_RL0018",
                           "B_RL0009", "B_RL0012", "B_MB0145"};
-    const Strings outline = zto_outline(f.run.zto_lines(), keys);
+    // The stress pages after these (not among the keys) leave their headings:
+    // the breaks before the next page collapse to one.
+    const Strings outline = stretch_outline(zto_outline(f.run.zto_lines(), keys));
     const Strings expected = {"B_RL0003", "PB", "B_RL0004", "B_RL0006", "B_RL0007", "PB",
                               "B_RL0018", "B_RL0009", "B_RL0012", "PB", "B_MB0145"};
     ASSERT_GE(outline.size(), expected.size());
