@@ -3,8 +3,12 @@
 // the joint type and of every joint row (ASME VIII-1 Nonmandatory Appendix A,
 // as 4.18 refers to it), the joint interface pressures, the flanged
 // extension, the metal temperatures and the untubed region as a flat plate.
-// Then the pages of the user-defined load cases.
+// Then the pages of the user's further load cases (positions 9-13): their
+// tubesheet results, tube, shell and channel stresses, shell membrane stress
+// and joint loads, with item 1661 = 2, item 1105 not 2 and a value given in
+// an input entry 5-10.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -19,6 +23,7 @@
 #include "common/untubed_plate_data.h"
 #include "common/whole_number.h"
 #include "report/line_output.h"
+#include "report_sections/fixed_div1/load_case_names.h"
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
 #include "report_sections/nozzles_supports/page_frame.h"
@@ -168,6 +173,172 @@ void untubed_region_page() {
     if (W.side == 1 && W.differs == 1) B_PAGHDR(1, -2);
 }
 
+// ---- The user's further load cases, positions 9-13 ----
+
+constexpr std::int64_t kFirstUserPosition = 9;
+// Entries of the user's case input beyond the four that positions 5-8 take:
+// entry i feeds position 4 + i.
+constexpr int kFirstFurtherEntry = 5;
+constexpr int kLastEntry = 10;
+
+// Store tables of the case summary (UHX_STORE).
+namespace case_store {
+constexpr int kPt = 1, kPs = 2, kGamma = 3, kSigma = 4, kSigmaAll = 5, kTau = 6, kTauAll = 7;
+constexpr int kThickness = 10;
+constexpr int kFailed = 17;  // above 0: with a given thickness the case failed a check
+constexpr int kNeedBending = 18;
+constexpr int kNeedShear = 19;
+}  // namespace case_store
+
+// Result tables (UHX_RESULT).
+namespace table {
+constexpr int kTubeAllowable = 22;  // word 114 of the case
+constexpr int kShellAllowable = 32, kChannelAllowable = 33;
+constexpr int kBuckling = 80;       // word 122, Stb
+constexpr int kShellMembrane = 97, kShellMembraneLimit = 98, kShellCompressive = 99;
+}  // namespace table
+
+float stored(int m, std::int64_t p) { return UHX_STORE(m, W.pass, W.side, p, W.data_set); }
+float result(int n, std::int64_t p) { return UHX_RESULT(n, W.pass, W.side, p, W.data_set); }
+
+// Any of the four values of an input entry 5-10 given (not 0).
+bool further_user_cases() {
+    const TubeJointDataBlock& t = TUBE_JOINT_DATA_BLOCK;
+    for (int i = kFirstFurtherEntry; i <= kLastEntry; ++i)
+        for (float v : {t.operating_tube_temperature(i), t.operating_shell_temperature(i),
+                        t.operating_tube_pressure(i), t.operating_shell_pressure(i)})
+            if (v != 0.0f) return true;
+    return false;
+}
+
+template <typename Each>
+void each_user_position(Each shown) {
+    for (std::int64_t p = kFirstUserPosition; p <= W.positions; ++p) shown(p);
+}
+
+// The value, or "-" when it is exactly 0.
+void value_or_dash(FramePage& page, std::string_view code, float v) {
+    if (v == 0.0f) page.dash();
+    else page.value(code, v);
+}
+
+// The names of the positions (6 characters shown); "-" for a blank one
+// where `dash_blank`.
+void names(FramePage& page, bool dash_blank) {
+    each_user_position([&](std::int64_t p) {
+        const FixedText<40>& name = LOAD_CASE_NAMES(p);
+        if (dash_blank && name.view().find_first_not_of(' ') == std::string_view::npos) page.dash();
+        else page.text("W00L06", name.view());
+    });
+}
+
+void marks(FramePage& page, int kind) {
+    each_user_position([&](std::int64_t p) { page.text("W00L03", W.mark(kind, p).view()); });
+}
+
+// Positions 9-13 add their thickness marks to those of the closing pages:
+// with a given thickness every position that failed a check, else the
+// governing position.
+void add_thickness_marks() {
+    const bool thickness_given = w(uxr::kHNom) > 0.0f;
+    const std::int64_t governing = whole_number(w(uxr::kGovCase));
+    each_user_position([&](std::int64_t p) {
+        const bool marked = thickness_given ? stored(case_store::kFailed, p) > 0.0f : governing == p;
+        if (marked) W.mark(fd2mark::kFirst, p).assign("***");
+    });
+}
+
+// Pressures (shown in the closing pages' pressure unit), temperatures and
+// the tubesheet results of positions 9-13.
+void user_results_page() {
+    fd2_page_step();
+    add_thickness_marks();
+    FramePage page;
+    page.text("W00L01", W.config_letter.view());
+    for (const char* label : {"D00L43", "D00L11", "D00L48", "D00L01"}) page.label(label);
+    marks(page, fd2mark::kFirst);
+    names(page, false);
+    const UhxCaseTableBlock& t = UHX_CASE_TABLE;
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L1300", stored(case_store::kPt, p) * W.unit_factor); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L1300", stored(case_store::kPs, p) * W.unit_factor); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L1100", t.tube_temp(p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L1100", t.shell_temp(p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L8300", stored(case_store::kGamma, p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L0200", stored(case_store::kSigma, p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L0200", stored(case_store::kSigmaAll, p)); });
+    each_user_position([&](std::int64_t p) { page.value("E00L8200", stored(case_store::kNeedBending, p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L0200", stored(case_store::kTau, p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L0200", stored(case_store::kTauAll, p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L8200", stored(case_store::kNeedShear, p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L8200", stored(case_store::kThickness, p)); });
+    page.show(W.destination.view(), "B_MB0057");
+}
+
+// Tube, shell and channel stresses of positions 9-13 with their marks; the
+// tube-stress marks after the names, as the page's template lays them.
+void user_stresses_page() {
+    fd2_page_step();
+    FramePage page;
+    auto row_of = [&page](int n) { each_user_position([&](std::int64_t p) { page.value("E00L0200", result(n, p)); }); };
+    names(page, false);
+    marks(page, fd2mark::kTube);
+    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax, table::kTubeAllowable, table::kBuckling}) row_of(n);
+    marks(page, fd2mark::kShell);
+    row_of(uxt::kShellStress);
+    row_of(table::kShellAllowable);
+    marks(page, fd2mark::kChannel);
+    row_of(uxt::kChannelStress);
+    row_of(table::kChannelAllowable);
+    page.show(W.destination.view(), "B_MB0095");
+}
+
+// The shell axial membrane stress of positions 9-13 against its limit, and
+// against the compressive limit where it is negative.
+void user_membrane_page() {
+    fd2_page_step();
+    FramePage page;
+    page.label("D00L28");
+    names(page, true);
+    each_user_position([&](std::int64_t p) { page.value("E00L0200", std::fabs(result(table::kShellMembrane, p))); });
+    each_user_position([&](std::int64_t p) { page.value("E00L0200", result(table::kShellMembraneLimit, p)); });
+    page.value("E00L3300", ZARR16(101));
+    each_user_position([&](std::int64_t p) {
+        const float sigma = result(table::kShellMembrane, p);
+        if (sigma < 0.0f) page.value("E00L0200", sigma);
+        else page.dash();
+    });
+    each_user_position([&](std::int64_t p) {
+        if (result(table::kShellMembrane, p) < 0.0f) page.value("E00L0200", -result(table::kShellCompressive, p));
+        else page.dash();
+    });
+    page.show(W.destination.view(), "B_MB0096");
+}
+
+// The tube loads of positions 9-13 against the allowable joint loads of the
+// joint type's column; a type outside 1-10 has no column ("-").
+void user_joint_load_page() {
+    fd2_page_step();
+    std::int64_t type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
+    if (type <= 0) type = 1;
+    const bool known = type <= kJointColumns;
+    FramePage page;
+    page.text("W00L40", !known                  ? std::string_view(" ")
+                        : type == kJointColumns ? bvos_record(kJointType10Text, 40)
+                                                : bvos_record(kJointTypeText + type, 40));
+    names(page, true);
+    page.label("D00L33");
+    const std::int64_t column = known ? whole_number(TJD_COLUMN_OF(type)) : 0;
+    const bool column_read = column >= 1 && column <= kJointColumns;
+    each_user_position([&](std::int64_t p) { page.value("E00L0000", UHX_TUBE_FORCE_TAB(W.pass, W.side, p, W.data_set)); });
+    using Table = float& (*)(std::int64_t, std::int64_t);
+    for (Table tab : {Table{TJD_FIRST_LIMITED}, Table{TJD_SECOND_LIMITED}, Table{TJD_LOAD_FACTOR}, Table{TJD_FACTORED_AREA}})
+        each_user_position([&](std::int64_t p) {
+            if (column_read) page.value("E00L0000", tab(p, column));
+            else page.dash();
+        });
+    page.show(W.destination.view(), "B_MB0146");
+}
+
 }  // namespace
 
 void fd2_joint_plate_pages() {
@@ -180,5 +351,11 @@ void fd2_joint_plate_pages() {
     untubed_region_page();
 }
 
-// The pages of the user-defined load cases: not written yet.
-void fd2_user_case_pages() {}
+void fd2_user_case_pages() {
+    if (RAW_INPUT(1661) != 2.0f || RAW_INPUT(1105) == 2.0f || !further_user_cases()) return;
+    load_case_names_from_input(RAW_INPUT(1661));
+    user_results_page();
+    user_stresses_page();
+    user_membrane_page();
+    user_joint_load_page();
+}

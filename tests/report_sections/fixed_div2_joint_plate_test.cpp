@@ -3,7 +3,8 @@
 // columns with their marks, the joint temperature of the interface-pressure
 // pages, their own heading counter from run to run, the flanged extension,
 // the metal temperatures and the untubed region, field by field in US and
-// SI units; the shipped Division 2 example.
+// SI units; the pages of the user's further load cases; the shipped
+// Division 2 example.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/interface_tables.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
@@ -277,4 +279,152 @@ TEST(FixedDiv2JointPlate, ShippedExample) {
                                   [](const std::string& l) { return l.rfind(" Tube load ", 0) == 0; });
     ASSERT_NE(row, lines.end());
     EXPECT_NE(row->find("1056"), std::string::npos) << *row;
+}
+
+// ---- the user's further load cases (positions 9-13) ----
+
+namespace {
+
+// The user's case input: entry `entry` of one of the four arrays.
+void user_entry(int which, int entry, float v) {
+    TubeJointDataBlock& t = TUBE_JOINT_DATA_BLOCK;
+    switch (which) {
+        case 0: t.operating_tube_temperature(entry) = v; break;
+        case 1: t.operating_shell_temperature(entry) = v; break;
+        case 2: t.operating_tube_pressure(entry) = v; break;
+        default: t.operating_shell_pressure(entry) = v; break;
+    }
+}
+
+const Strings kUserKeys = {"B_MB0057", "B_MB0095", "B_MB0096", "B_MB0146"};
+
+}  // namespace
+
+// The four pages come with user cases (item 1661 = 2), item 1105 not 2 and
+// a value in an input entry 5-10 (positions 9-13); entries 1-4 alone feed
+// positions 5-8 of the standard pages. They follow the joint pages.
+TEST(FixedDiv2UserCases, Condition) {
+    struct Case {
+        const char* what;
+        float item1661, item1105;
+        int which, entry;
+        float value;
+        bool pages;
+    };
+    const Case cases[] = {
+        {"entry 5 tube temperature", 2, 0, 0, 5, 300, true},
+        {"entry 10 shell pressure", 2, 0, 3, 10, 50, true},
+        {"entries 1-4 only", 2, 0, 2, 4, 50, false},
+        {"item 1105 = 2", 2, 2, 1, 6, 300, false},
+        {"standard cases", 0, 0, 0, 5, 300, false},
+    };
+    for (const Case& c : cases) {
+        PlateFixture f;
+        RAW_INPUT(1661) = c.item1661;
+        RAW_INPUT(1105) = c.item1105;
+        user_entry(c.which, c.entry, c.value);
+        PlateFixture::analysis({});
+        B_FXTSR2("DO ", 11, 0);
+        Strings shown;
+        for (const std::string& k : f.keys())
+            if (std::find(kUserKeys.begin(), kUserKeys.end(), k) != kUserKeys.end()) shown.push_back(k);
+        EXPECT_EQ(shown, c.pages ? kUserKeys : Strings{}) << c.what;
+        if (c.pages) {
+            const Strings keys = f.keys();
+            EXPECT_LT(std::find(keys.begin(), keys.end(), "B_MB0016"), std::find(keys.begin(), keys.end(), "B_MB0057"));
+        }
+        f.expect_templates_match();
+    }
+}
+
+// The values of positions 9-13 of the pass, side and set printed: the
+// thickness marks (with a given thickness the failed positions, else the
+// governing one), the names (blank shown blank on B_MB0057 and B_MB0095, as
+// "-" on B_MB0096 and B_MB0146), the dashes of zeros, the tube-stress marks
+// after the names on B_MB0095, the membrane-stress signs and the joint
+// column of the joint type (4: column 2).
+TEST(FixedDiv2UserCases, PositionValues) {
+    struct Case {
+        const char* what;
+        float given_thickness;
+        int governing;
+        Strings marks;
+    };
+    const Case cases[] = {
+        {"sized: the governing position", 0.0f, 11, {"", "", "***", "", ""}},
+        {"given thickness: the failed positions", 1.5f, 11, {"***", "", "", "***", ""}},
+        {"sized, a standard position governs", 0.0f, 3, {"", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        PlateFixture f;
+        RAW_INPUT(1661) = 2.0f;
+        user_entry(0, 5, 300.0f);
+        DESCRIPTION_TEXTS(desc::kOperatingCases, 5).assign("Start-up");
+        PlateFixture::analysis({{uxr::kHNom, c.given_thickness}}, c.governing);
+        auto put = [](int m, std::int64_t p, float v) { UHX_STORE(m, 1, 1, p, 1) = v; };
+        put(1, 10, 2.5f);   // Pt of position 10
+        put(17, 9, 1.0f);   // failed: positions 9 and 12
+        put(17, 12, 1.0f);
+        UHX_STORE(1, 2, 1, 9, 1) = 9.0f;  // another pass: not read
+        UHX_RESULT(uxt::kTubeStressFtMin, 1, 1, 12, 1) = -5000.0f;  // the largest tube stress
+        UHX_RESULT(97, 1, 1, 9, 1) = -40.25f;  // membrane stress of position 9
+        UHX_RESULT(99, 1, 1, 9, 1) = 120.0f;
+        UHX_TUBE_FORCE_TAB(1, 1, 9, 1) = 100.0f;
+        TUBE_JOINT_DATA(tjd::kJointType) = 4.0f;
+        for (std::int64_t col = 1; col <= 10; ++col) TJD_FIRST_LIMITED(9, col) = 1000.0f + 100.0f * col;
+        B_FXTSR2("DO ", 11, 0);
+        ASSERT_NE(f.page("B_MB0057"), nullptr) << c.what;
+        auto fields = [&](const char* key, std::size_t from) {
+            Strings out;
+            for (std::size_t n = from; n < from + 5; ++n) out.push_back(f.field(key, n));
+            return out;
+        };
+        // B_MB0057: 1 letter, 2-5 labels, 6-10 marks, 11-15 names, 16-20 Pt.
+        EXPECT_EQ(fields("B_MB0057", 6), c.marks) << c.what;
+        EXPECT_EQ(fields("B_MB0057", 11), (Strings{"Start-", "", "", "", ""})) << c.what;
+        EXPECT_EQ(fields("B_MB0057", 16), (Strings{"-", "2.5", "-", "-", "-"})) << c.what;
+        // B_MB0095: 1-5 names, 6-10 the tube-stress marks, 11-15 sigma-t,1.
+        EXPECT_EQ(fields("B_MB0095", 6), (Strings{"", "", "", "***", ""})) << c.what;
+        EXPECT_EQ(f.field("B_MB0095", 14), "-5000") << c.what;
+        // B_MB0096: 1 label, 2-6 names, 7-11 |sigma|, 12-16 limits, 17 factor,
+        // 18-22 signed compressive stress, 23-27 minus its limit.
+        EXPECT_EQ(fields("B_MB0096", 2), (Strings{"Start-", "-", "-", "-", "-"})) << c.what;
+        EXPECT_EQ(f.field("B_MB0096", 7), "40") << c.what;
+        EXPECT_EQ(fields("B_MB0096", 18), (Strings{"-40", "-", "-", "-", "-"})) << c.what;
+        EXPECT_EQ(f.field("B_MB0096", 23), "-120") << c.what;
+        // B_MB0146: 1 joint title, 2-6 names, 7 unit, 8-12 Wt, 13-17 L1 of
+        // column 2.
+        EXPECT_EQ(f.field("B_MB0146", 8), "100") << c.what;
+        EXPECT_EQ(f.field("B_MB0146", 13), "1200") << c.what;
+        f.expect_templates_match();
+    }
+}
+
+// The shipped Division 2 copy of BEM_UC6 (six user cases, film
+// coefficients) writes every page of this stretch but the flanged
+// extension and the untubed region, in order; position 9's tube-side
+// pressure 150 psi.
+TEST(FixedDiv2UserCases, ShippedExample) {
+    TempFolder work;
+    write_file(work.file("BEM_UC6_DIV2.ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_UC6_DIV2.ZTT"));
+    const std::string command =
+        std::string(QEL_HOST_BINARY) + " " + work.file("BEM_UC6_DIV2.ZTT") + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    Strings lines;
+    const std::string zto = read_file(work.file("BEM_UC6_DIV2.ZTO"));
+    for (std::size_t s = 0; s < zto.size();) {
+        std::size_t e = zto.find("\r\n", s);
+        if (e == std::string::npos) e = zto.size();
+        lines.push_back(zto.substr(s, e - s));
+        s = e + 2;
+    }
+    const Strings keys = {"B_MB0016", "B_MB0156", "B_MB0157", "B_MA0001", "B_MA0002",
+                          "B_MB0057", "B_MB0095", "B_MB0096", "B_MB0146"};
+    Strings pages;
+    for (const std::string& k : zto_outline(lines, keys))
+        if (k != "PB" && k != "CB") pages.push_back(k);
+    EXPECT_EQ(pages, keys);
+    const auto row = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" Pt ", 0) == 0; });
+    ASSERT_NE(row, lines.end());
+    EXPECT_EQ(row->substr(0, row->find('\t')).substr(0, 30), " Pt                   150     ");
 }
