@@ -1,8 +1,361 @@
+// The closing pages of the tube-to-tubesheet joint and the tubesheet plate:
+// the joint loads of the eight standard cases against the allowable loads of
+// the joint type and of every joint row (ASME VIII-1 Nonmandatory Appendix A,
+// as 4.18 refers to it), the joint interface pressures, the flanged
+// extension, the metal temperatures and the untubed region as a flat plate.
+// Then the pages of the user's further load cases (positions 9-13): their
+// tubesheet results, tube, shell and channel stresses, shell membrane stress
+// and joint loads, with item 1661 = 2, item 1105 not 2 and a value given in
+// an input entry 5-10.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/run_reset.h"
+#include "common/ts_metal_temp.h"
+#include "common/tube_joint.h"
+#include "common/tubesheet_results.h"
+#include "common/untubed_plate_data.h"
+#include "common/whole_number.h"
+#include "report/line_output.h"
+#include "report_sections/fixed_div1/load_case_names.h"
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
+#include "report_sections/fixed_div2/fixed_div2_words.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/tubesheet_section/tubesheet_closing_pages.h"
+#include "report_sections/tubesheet_section/tubesheet_data_pages.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
 
-// Tube-to-tubesheet joint, flanged-extension, metal-temperature and
-// untubed-region pages: not written yet.
-void fd2_joint_plate_pages() {}
+namespace {
 
-// The pages of the user-defined load cases: not written yet.
-void fd2_user_case_pages() {}
+FixedDiv2Words& W = FIXED_DIV2_WORDS;
+
+// Texts of B_BVOS (80-character records): the joint types 1-9 at 14 + type,
+// type 10 its own; the design-code and division names by selection.
+constexpr std::int64_t kJointTypeText = 14;
+constexpr std::int64_t kJointType10Text = 103;
+constexpr std::int64_t kDesignCodeText = 116;
+constexpr std::int64_t kDivisionText = 124;
+
+constexpr int kStandardCases = 8;
+constexpr float kUntubedSegmentType = 5.0f;  // component 39: the untubed segment is a flat plate
+constexpr float kUntubedSwitch = 1.0f;       // array 15, element 37: the plate check asked for
+constexpr float kSegmentShare = 0.15f;       // segment height over the shell diameter
+constexpr float kPlateJointEfficiency = 1.0f;
+
+// The heading counter of "B_MB0157" of this report, its own; from its
+// load-time value in every run.
+std::int64_t g_joint_counter = 0;
+const RunReset reset_joint_counter{[] { g_joint_counter = 0; }};
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+std::string_view bvos_record(std::int64_t record, std::int64_t width) { return bvos_at((record - 1) * 80, width); }
+
+// The governing position as the pages read it back from word 159, 1 when
+// none governs.
+std::int64_t governing_row() {
+    return std::clamp<std::int64_t>(whole_number(w(uxr::kGovCase)), 1, kTsMetalTempCases);
+}
+
+// The tubesheet temperature the design-data page shows: the operating one
+// for an operating or further case, unless item 156 = 2 keeps the design one.
+float tubesheet_temperature_shown() {
+    const bool operating = W.governing_position > 3 && RAW_INPUT(156) != 2.0f;
+    return operating ? w(uxr::kTd) : w(uxr::kTsTemp);
+}
+
+// The joint loads of the eight standard cases, the allowable loads of the
+// joint type's column, and the ten joint columns at the case of the largest
+// load, "*" where that load exceeds them ("-" under the German rules). A
+// joint type outside 1-10 has no column: a blank title and "-" for its
+// allowable loads.
+void joint_load_page() {
+    fd2_page_step_third();
+    FramePage page;
+    std::int64_t type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
+    if (type <= 0) type = 1;
+    const bool known = type <= kJointColumns;
+    page.text("W00L40", !known                  ? std::string_view(" ")
+                        : type == kJointColumns ? bvos_record(kJointType10Text, 40)
+                                                : bvos_record(kJointTypeText + type, 40));
+    page.label("D00L33");
+    const std::int64_t column = known ? whole_number(TJD_COLUMN_OF(type)) : 0;
+    const bool column_read = column >= 1 && column <= kJointColumns;
+
+    float largest = 0.0f;
+    std::int64_t largest_case = 0;
+    for (std::int64_t p = 1; p <= kStandardCases; ++p) {
+        const float load = UHX_TUBE_FORCE_TAB(W.pass, W.side, p, W.data_set);
+        page.value("E00L0000", load);
+        if (load > largest) {
+            largest = load;
+            largest_case = p;
+        }
+    }
+    using Table = float& (*)(std::int64_t, std::int64_t);
+    const Table tables[4] = {TJD_FIRST_LIMITED, TJD_SECOND_LIMITED, TJD_LOAD_FACTOR, TJD_FACTORED_AREA};
+    for (Table table : tables)
+        for (std::int64_t p = 1; p <= kStandardCases; ++p) {
+            if (column_read) page.value("E00L0000", table(p, column));
+            else page.dash();
+        }
+    page.text("W00L33", bvos_selection(kDesignCodeText, RAW_INPUT(1998), 33));
+    page.text("W00L10", bvos_selection(kDivisionText, RAW_INPUT(1109), 10));
+
+    const std::int64_t row = largest_case == 0 ? 1 : largest_case;
+    const bool german = DESIGN_CODE() == 3.0f;
+    auto mark = [&](float allowable) -> std::string_view {
+        if (german) return "-";
+        return largest > allowable ? "*" : " ";
+    };
+    for (std::int64_t k = 1; k <= kJointColumns; ++k) {
+        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kFirstFactors + k));
+        page.value("E00L0000", TJD_FIRST_LIMITED(row, k));
+        page.text("C00L01", mark(TJD_FIRST_LIMITED(row, k)));
+        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kSecondFactors + k));
+        page.value("E00L0000", TJD_SECOND_LIMITED(row, k));
+        page.text("C00L01", mark(TJD_SECOND_LIMITED(row, k)));
+    }
+    page.show(W.destination.view(), "B_MB0016");
+}
+
+// The joint interface pressures at the mean fluid temperature of the
+// governing case (the tubesheet temperature shown when it has none).
+void joint_pressure_page() {
+    float temperature = TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, governing_row());
+    if (temperature == 0.0f) temperature = tubesheet_temperature_shown();
+    JointPressurePageSettings settings;
+    settings.allowable_code = "E00A0200";
+    settings.capacity_code = "E00A0000";
+    settings.temperature_code = "E00A1100";
+    settings.joint_temperature = temperature;
+    settings.first_counter = &W.page_counter;
+    settings.second_counter = &g_joint_counter;
+    joint_pressure_pages(W.destination.view(), settings);
+}
+
+// The untubed segment as a flat plate (ASME VIII-1 UG-34): when component
+// 39 is the flat plate, the switch asks for it, a required thickness passes
+// a tubesheet's limit or the segment is deep. The joint efficiency E of the
+// plate is 1, printed as such: the tubesheet modulus in word 5 stays.
+void untubed_region_page() {
+    const UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
+    const float shell_diameter = ZDIMH(comp::kShell);
+    // A shell without an inside diameter has no deep segment.
+    const bool deep = shell_diameter != 0.0f && u.UP_H / shell_diameter > kSegmentShare;
+    const bool flagged = ZARR16(37) == kUntubedSwitch || u.UP_T1(1) > ZDIMF(15) || u.UP_T1(2) > ZDIMF(16) || deep;
+    if (!(ZTYP(39) == kUntubedSegmentType || flagged)) return;
+    fd2_page_step();
+    const std::int64_t s = W.tubesheet - 10;
+    FramePage page;
+    page.value_unit("E00A8200", u.UP_DS, "D00L01");
+    page.value_unit("E00A8200", u.UP_DL, "D00L01");
+    page.value_unit("E00A13000", u.UP_P, "D00L28");
+    page.value_unit("E00A13000", u.UP_S(s), "D00L28");
+    page.value("E00L33000", u.UP_C);
+    page.value("E00L33000", kPlateJointEfficiency);
+    page.value("E00L33000", u.UP_Z0);
+    page.value("E00L33000", u.UP_Z);
+    page.value_unit("E00A8200", u.UP_BC(s), "D00L01");
+    page.value_unit("E00A8200", u.UP_L(s), "D00L01");
+    page.value_unit("E00A00000", u.UP_W(s), "D00L55");
+    page.value_unit("E00A8200", u.UP_HG(s), "D00L01");
+    page.value_unit("E00A8200", u.UP_T1(s), "D00L01");
+    page.show(W.destination.view(), "B_MB0054");
+    // The front tubesheet's report, when the rear one differs, ends its
+    // pages on a page of its own.
+    if (W.side == 1 && W.differs == 1) B_PAGHDR(1, -2);
+}
+
+// ---- The user's further load cases, positions 9-13 ----
+
+constexpr std::int64_t kFirstUserPosition = 9;
+// Entries of the user's case input beyond the four that positions 5-8 take:
+// entry i feeds position 4 + i.
+constexpr int kFirstFurtherEntry = 5;
+constexpr int kLastEntry = 10;
+
+// Store tables of the case summary (UHX_STORE).
+namespace case_store {
+constexpr int kPt = 1, kPs = 2, kGamma = 3, kSigma = 4, kSigmaAll = 5, kTau = 6, kTauAll = 7;
+constexpr int kThickness = 10;
+constexpr int kFailed = 17;  // above 0: with a given thickness the case failed a check
+constexpr int kNeedBending = 18;
+constexpr int kNeedShear = 19;
+}  // namespace case_store
+
+// Result tables (UHX_RESULT).
+namespace table {
+constexpr int kTubeAllowable = 22;  // word 114 of the case
+constexpr int kShellAllowable = 32, kChannelAllowable = 33;
+constexpr int kBuckling = 80;       // word 122, Stb
+constexpr int kShellMembrane = 97, kShellMembraneLimit = 98, kShellCompressive = 99;
+}  // namespace table
+
+float stored(int m, std::int64_t p) { return UHX_STORE(m, W.pass, W.side, p, W.data_set); }
+float result(int n, std::int64_t p) { return UHX_RESULT(n, W.pass, W.side, p, W.data_set); }
+
+// Any of the four values of an input entry 5-10 given (not 0).
+bool further_user_cases() {
+    const TubeJointDataBlock& t = TUBE_JOINT_DATA_BLOCK;
+    for (int i = kFirstFurtherEntry; i <= kLastEntry; ++i)
+        for (float v : {t.operating_tube_temperature(i), t.operating_shell_temperature(i),
+                        t.operating_tube_pressure(i), t.operating_shell_pressure(i)})
+            if (v != 0.0f) return true;
+    return false;
+}
+
+template <typename Each>
+void each_user_position(Each shown) {
+    for (std::int64_t p = kFirstUserPosition; p <= W.positions; ++p) shown(p);
+}
+
+// The value, or "-" when it is exactly 0.
+void value_or_dash(FramePage& page, std::string_view code, float v) {
+    if (v == 0.0f) page.dash();
+    else page.value(code, v);
+}
+
+// The names of the positions (6 characters shown); "-" for a blank one
+// where `dash_blank`.
+void names(FramePage& page, bool dash_blank) {
+    each_user_position([&](std::int64_t p) {
+        const FixedText<40>& name = LOAD_CASE_NAMES(p);
+        if (dash_blank && name.view().find_first_not_of(' ') == std::string_view::npos) page.dash();
+        else page.text("W00L06", name.view());
+    });
+}
+
+void marks(FramePage& page, int kind) {
+    each_user_position([&](std::int64_t p) { page.text("W00L03", W.mark(kind, p).view()); });
+}
+
+// Positions 9-13 add their thickness marks to those of the closing pages:
+// with a given thickness every position that failed a check, else the
+// governing position.
+void add_thickness_marks() {
+    const bool thickness_given = w(uxr::kHNom) > 0.0f;
+    const std::int64_t governing = whole_number(w(uxr::kGovCase));
+    each_user_position([&](std::int64_t p) {
+        const bool marked = thickness_given ? stored(case_store::kFailed, p) > 0.0f : governing == p;
+        if (marked) W.mark(fd2mark::kFirst, p).assign("***");
+    });
+}
+
+// Pressures (shown in the closing pages' pressure unit), temperatures and
+// the tubesheet results of positions 9-13.
+void user_results_page() {
+    fd2_page_step();
+    add_thickness_marks();
+    FramePage page;
+    page.text("W00L01", W.config_letter.view());
+    for (const char* label : {"D00L43", "D00L11", "D00L48", "D00L01"}) page.label(label);
+    marks(page, fd2mark::kFirst);
+    names(page, false);
+    const UhxCaseTableBlock& t = UHX_CASE_TABLE;
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L1300", stored(case_store::kPt, p) * W.unit_factor); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L1300", stored(case_store::kPs, p) * W.unit_factor); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L1100", t.tube_temp(p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L1100", t.shell_temp(p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L8300", stored(case_store::kGamma, p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L0200", stored(case_store::kSigma, p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L0200", stored(case_store::kSigmaAll, p)); });
+    each_user_position([&](std::int64_t p) { page.value("E00L8200", stored(case_store::kNeedBending, p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L0200", stored(case_store::kTau, p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L0200", stored(case_store::kTauAll, p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L8200", stored(case_store::kNeedShear, p)); });
+    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L8200", stored(case_store::kThickness, p)); });
+    page.show(W.destination.view(), "B_MB0057");
+}
+
+// Tube, shell and channel stresses of positions 9-13 with their marks; the
+// tube-stress marks after the names, as the page's template lays them.
+void user_stresses_page() {
+    fd2_page_step();
+    FramePage page;
+    auto row_of = [&page](int n) { each_user_position([&](std::int64_t p) { page.value("E00L0200", result(n, p)); }); };
+    names(page, false);
+    marks(page, fd2mark::kTube);
+    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax, table::kTubeAllowable, table::kBuckling}) row_of(n);
+    marks(page, fd2mark::kShell);
+    row_of(uxt::kShellStress);
+    row_of(table::kShellAllowable);
+    marks(page, fd2mark::kChannel);
+    row_of(uxt::kChannelStress);
+    row_of(table::kChannelAllowable);
+    page.show(W.destination.view(), "B_MB0095");
+}
+
+// The shell axial membrane stress of positions 9-13 against its limit, and
+// against the compressive limit where it is negative.
+void user_membrane_page() {
+    fd2_page_step();
+    FramePage page;
+    page.label("D00L28");
+    names(page, true);
+    each_user_position([&](std::int64_t p) { page.value("E00L0200", std::fabs(result(table::kShellMembrane, p))); });
+    each_user_position([&](std::int64_t p) { page.value("E00L0200", result(table::kShellMembraneLimit, p)); });
+    page.value("E00L3300", ZARR16(101));
+    each_user_position([&](std::int64_t p) {
+        const float sigma = result(table::kShellMembrane, p);
+        if (sigma < 0.0f) page.value("E00L0200", sigma);
+        else page.dash();
+    });
+    each_user_position([&](std::int64_t p) {
+        if (result(table::kShellMembrane, p) < 0.0f) page.value("E00L0200", -result(table::kShellCompressive, p));
+        else page.dash();
+    });
+    page.show(W.destination.view(), "B_MB0096");
+}
+
+// The tube loads of positions 9-13 against the allowable joint loads of the
+// joint type's column; a type outside 1-10 has no column ("-").
+void user_joint_load_page() {
+    fd2_page_step();
+    std::int64_t type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
+    if (type <= 0) type = 1;
+    const bool known = type <= kJointColumns;
+    FramePage page;
+    page.text("W00L40", !known                  ? std::string_view(" ")
+                        : type == kJointColumns ? bvos_record(kJointType10Text, 40)
+                                                : bvos_record(kJointTypeText + type, 40));
+    names(page, true);
+    page.label("D00L33");
+    const std::int64_t column = known ? whole_number(TJD_COLUMN_OF(type)) : 0;
+    const bool column_read = column >= 1 && column <= kJointColumns;
+    each_user_position([&](std::int64_t p) { page.value("E00L0000", UHX_TUBE_FORCE_TAB(W.pass, W.side, p, W.data_set)); });
+    using Table = float& (*)(std::int64_t, std::int64_t);
+    for (Table tab : {Table{TJD_FIRST_LIMITED}, Table{TJD_SECOND_LIMITED}, Table{TJD_LOAD_FACTOR}, Table{TJD_FACTORED_AREA}})
+        each_user_position([&](std::int64_t p) {
+            if (column_read) page.value("E00L0000", tab(p, column));
+            else page.dash();
+        });
+    page.show(W.destination.view(), "B_MB0146");
+}
+
+}  // namespace
+
+void fd2_joint_plate_pages() {
+    joint_load_page();
+    joint_pressure_page();
+    if (TSR_TEMAX(W.side) > 0.0f && RAW_INPUT(1638) != 1.0f)
+        flanged_extension_page(W.destination.view(), W.side, fd2_page_step);
+    metal_temperature_pages(W.destination.view(), {"EQUATION00164", "EQUATION00165", "EQUATION00166", "EQUATION00167"},
+                            governing_row(), fd2_page_step);
+    untubed_region_page();
+}
+
+void fd2_user_case_pages() {
+    if (RAW_INPUT(1661) != 2.0f || RAW_INPUT(1105) == 2.0f || !further_user_cases()) return;
+    load_case_names_from_input(RAW_INPUT(1661));
+    user_results_page();
+    user_stresses_page();
+    user_membrane_page();
+    user_joint_load_page();
+}

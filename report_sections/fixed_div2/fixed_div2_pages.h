@@ -4,6 +4,9 @@
 // composes its pages in the page-pair rhythm of FIXED_DIV2_WORDS.page_counter.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 // Design data: materials and properties, dimensions, tubes and pressures.
 void fd2_data_pages();
 // Attachment dimensions, the applicability of a two-diameter shell and the
@@ -46,3 +49,10 @@ void fd2_page_step_third();
 // closing pages after the moment pages, before the pages that follow it with
 // a heading before every third page.
 void fd2_buckling_summary_page();
+// The governing-case key rule of the calculation pages: the first position
+// of the largest required thickness, bending or shear, over the positions of
+// the pass, side and data set printed (0 when none is above 0), as the entry
+// found it; a position above 4 (an operating or further case) takes the
+// second key of a page pair, any other the first.
+std::int64_t fd2_key_position();
+std::string_view fd2_governing_key(std::string_view design_key, std::string_view operating_key);

@@ -1,4 +1,252 @@
-#include "report_sections/fixed_div2/fixed_div2_pages.h"
+// Steps 8 to 10 of the 4.18 calculation of the governing case: the tubesheet
+// bending stress with its check, the shear stress with its limit and check,
+// and the axial tube stresses at the outer tube row with their check. Every
+// value is the analysis's word of the section printed, as stored; the pages
+// form only magnitudes. The check pages of bending and tube stress take
+// their key from the governing load-case position: the design cases (1-4,
+// or none) allow 1.5 S and St, the operating and further cases the larger
+// limits the analysis stored.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
 
-// Tubesheet bending and shear stress and tube stress pages: not written yet.
-void fd2_stress_pages() {}
+#include "common/component_store.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "report/line_composer.h"
+#include "report/line_output.h"
+#include "report_sections/fixed_div2/fixed_div2_pages.h"
+#include "report_sections/fixed_div2/fixed_div2_words.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+
+namespace {
+
+FixedDiv2Words& W = FIXED_DIV2_WORDS;
+
+// Marks beside an exceeded allowable: 80-character texts of B_BVOS.
+constexpr std::int64_t kStressOverAllowable = 65;
+constexpr std::int64_t kShearOverAllowable = 69;
+constexpr std::int64_t kTubeOverAllowable = 70;
+
+// Store tables of the required thickness of each case, bending and shear,
+// h'g included: the analysis copies them from its result tables at the end
+// of every case of a main run.
+constexpr int kStoreRequiredBending = 18;
+constexpr int kStoreRequiredShear = 19;
+
+// Positions 1-4 are the design cases.
+constexpr std::int64_t kLastDesignPosition = 4;
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
+// The page-pair counter after a page: it counts on and starts again at 2,
+// without a heading of its own.
+void count_page() {
+    W.page_counter += 1;
+    if (W.page_counter >= 2) W.page_counter = 0;
+}
+
+void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
+void length(FramePage& page, float v) { page.value("E00L8200", v); }
+void length_unit(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
+void factor(FramePage& page, float v) { page.value("E00L8800", v); }
+void pressure(FramePage& page, float v) { page.value("E00L2300", v); }
+void stress(FramePage& page, float v) { page.value_unit("E00A0200", v, "D00L48"); }
+void coordinate(FramePage& page, float v) { page.value("E00L3300", v); }
+
+std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at((row - 1) * 80, width); }
+
+// The diameter of the shear stress as the analysis took it: the lane
+// perimeter diameter DL (input item 1168 when given) when |Pe| is above the
+// limit 3.2 S mu h/Do or input item 89 is 2, else Do. The limit itself is
+// always formed with Do.
+float shear_diameter() {
+    const bool lane = std::fabs(w(uxr::kPe)) > w(uxr::kSLim) || RAW_INPUT(89) == 2.0f;
+    return lane ? W.lane_diameter : w(uxr::kDo);
+}
+
+// The mark of a stress above its allowable (79 characters), else one blank.
+void mark_or_blank(FramePage& page, bool exceeded, std::int64_t row) {
+    if (exceeded) page.text("W00L79", bvos_row(row, 79));
+    else page.text("W00L01", " ");
+}
+
+// Bending stress sigma: with the plate coefficient Fm when Pe is not 0 (a
+// NaN included), else from the edge moment Q2 alone.
+void bending_page(FramePage& page) {
+    count_page();
+    const float pe = w(uxr::kPe);
+    if (pe == 0.0f) {
+        factor(page, w(uxr::kQ2));
+        page.value("E00L4400", w(uxr::kMuStar));
+        length(page, w(uxr::kH));
+        length(page, w(uxr::kGrooveEffective));
+        stress(page, w(uxr::kSigma));
+        show(page, "B_RL0026");
+        return;
+    }
+    factor(page, w(uxr::kQ1));
+    factor(page, w(uxr::kQ2));
+    pressure(page, pe);
+    length(page, w(uxr::kAo));
+    factor(page, w(uxr::kQ3));
+    coordinate(page, w(uxr::kXAtFm));
+    coordinate(page, w(uxr::kXAtFm));
+    factor(page, w(uxr::kQ3));
+    coordinate(page, w(uxr::kXAtFm));
+    factor(page, w(uxr::kFmAtMax));
+    factor(page, w(uxr::kFmMax));
+    pressure(page, pe);
+    factor(page, w(uxr::kFmMax));
+    page.value("E00L4400", w(uxr::kMuStar));
+    length(page, w(uxr::kAo));
+    length(page, w(uxr::kH));
+    length(page, w(uxr::kGrooveEffective));
+    stress(page, w(uxr::kSigma));
+    show(page, "B_RL0025");
+}
+
+// |sigma| against the allowable the analysis stored for the case.
+void bending_check_page(FramePage& page) {
+    count_page();
+    const float sigma = std::fabs(w(uxr::kSigma)), allowable = w(uxr::kSigmaAll);
+    mark_or_blank(page, sigma > allowable, kStressOverAllowable);
+    stress(page, sigma);
+    stress(page, allowable);
+    show(page, fd2_governing_key("B_RL0027", "B_RL0028"));
+    B_PAGHDR(1, -2);
+}
+
+// The limit of |Pe| above which the shear stress is checked, and the plain
+// shear stress tau = (1/(4 mu)) (D/h) Pe as the analysis computed it, with
+// the diameter D it used, above the limit and below it alike.
+void shear_limit_page(FramePage& page) {
+    const float pe = w(uxr::kPe), limit = w(uxr::kSLim);
+    page.value_unit("E00A2200", W.layout_area, "D00L03");
+    length_unit(page, W.layout_perimeter);
+    length_unit(page, W.lane_diameter);
+    length_unit(page, w(uxr::kDo));
+    const float diameter = shear_diameter();
+    length_unit(page, diameter);
+    page.value("E00L4400", w(uxr::kMu));
+    pressure(page, std::fabs(pe));
+    pressure(page, limit);
+    page.value("E00L4400", w(uxr::kMu));
+    length(page, diameter);
+    length(page, w(uxr::kH));
+    pressure(page, pe);
+    stress(page, w(uxr::kTau1));
+    show(page, std::fabs(pe) > limit ? "B_RL0029" : "B_RL0030");
+}
+
+// The shear distribution factor, tau with it and its check.
+void shear_check_page(FramePage& page) {
+    count_page();
+    const float x = w(uxr::kXAtFq), tau = w(uxr::kTau), allowable = w(uxr::kTauAll);
+    coordinate(page, x);
+    coordinate(page, x);
+    factor(page, w(uxr::kQ3));
+    coordinate(page, x);
+    factor(page, w(uxr::kFqAtMax));
+    factor(page, w(uxr::kFqMax));
+    factor(page, w(uxr::kFqMax));
+    page.value("E00L4400", w(uxr::kMu));
+    length(page, shear_diameter());
+    length(page, w(uxr::kH));
+    pressure(page, w(uxr::kPe));
+    stress(page, tau);
+    mark_or_blank(page, std::fabs(tau) > allowable, kShearOverAllowable);
+    stress(page, std::fabs(tau));
+    stress(page, allowable);
+    show(page, "B_RL0031");
+    B_PAGHDR(1, -2);
+}
+
+void tube_coefficient_page(FramePage& page) {
+    factor(page, w(uxr::kFtMin));
+    factor(page, w(uxr::kFtMax));
+    show(page, "B_RL0032");
+}
+
+// sigma-t,1 and sigma-t,2 with Ft,min and Ft,max. With Pe = 0 the term
+// Pe Ft is (2 Q2/ao**2) Ft: Q2 and ao take the place of Pe.
+void tube_stress_page(FramePage& page) {
+    count_page();
+    const UhxCaseStoreBlock& cases = UHX_CASE_STORE;
+    const float pe = w(uxr::kPe);
+    const bool no_pressure = pe == 0.0f;
+    auto half = [&](float ft, float sigma) {
+        page.value("E00L13000", cases.gov_ps);
+        factor(page, w(uxr::kXs));
+        page.value("E00L13000", cases.gov_pt);
+        factor(page, w(uxr::kXt));
+        if (no_pressure) {
+            factor(page, w(uxr::kQ2));
+            length(page, w(uxr::kAo));
+        } else {
+            pressure(page, pe);
+        }
+        factor(page, ft);
+        factor(page, w(uxr::kXt));
+        factor(page, w(uxr::kXs));
+        stress(page, sigma);
+    };
+    half(w(uxr::kFtMin), w(uxr::kSigmaT1));
+    half(w(uxr::kFtMax), w(uxr::kSigmaT2));
+    show(page, no_pressure ? "B_RL0034" : "B_RL0033");
+}
+
+void largest_tube_stress_page(FramePage& page) {
+    count_page();
+    page.value("E00L0200", w(uxr::kSigmaT1));
+    page.value("E00L0200", w(uxr::kSigmaT2));
+    stress(page, w(uxr::kSigmaTAbsMax));
+    show(page, "B_RL0035");
+}
+
+// sigma-t,max, already a magnitude, against St or 2 St as stored.
+void tube_check_page(FramePage& page) {
+    count_page();
+    const float largest = w(uxr::kSigmaTAbsMax), allowable = w(uxr::kTubeTensionAllowable);
+    stress(page, largest);
+    stress(page, allowable);
+    if (largest > allowable) page.text("W00L80", bvos_row(kTubeOverAllowable, 80));
+    else page.literal("B01");
+    show(page, fd2_governing_key("B_RL0036", "B_RL0037"));
+}
+
+}  // namespace
+
+std::int64_t fd2_key_position() {
+    std::int64_t position = 0;
+    float largest = 0.0f;
+    for (std::int64_t p = 1; p <= W.positions; ++p) {
+        const float bending = UHX_STORE(kStoreRequiredBending, W.pass, W.side, p, W.data_set);
+        const float shear = UHX_STORE(kStoreRequiredShear, W.pass, W.side, p, W.data_set);
+        const float required = std::max(bending, shear);
+        if (required > largest) {
+            largest = required;
+            position = p;
+        }
+    }
+    return position;
+}
+
+std::string_view fd2_governing_key(std::string_view design_key, std::string_view operating_key) {
+    return fd2_key_position() > kLastDesignPosition ? operating_key : design_key;
+}
+
+void fd2_stress_pages() {
+    FramePage page;
+    bending_page(page);
+    bending_check_page(page);
+    shear_limit_page(page);
+    shear_check_page(page);
+    tube_coefficient_page(page);
+    tube_stress_page(page);
+    largest_tube_stress_page(page);
+    tube_check_page(page);
+}
