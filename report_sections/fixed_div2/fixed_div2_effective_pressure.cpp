@@ -221,12 +221,20 @@ void lever_factor_page() {
         };
         static constexpr Other kOthers[3] = {
             {"b", "90)", uxr::kBoltCircle}, {"c", "91)", uxr::kG1}, {"d", "92)", uxr::kGs}};
+        bool known = false;
         for (const Other& o : kOthers) {
             if (letter != o.letter) continue;
+            known = true;
             equation_number(page, o.number);
             length(page, w(uxr::kGcCopy));
             length(page, w(o.diameter));
             length(page, w(uxr::kDo));
+        }
+        // A letter of none of them has no formula: its fields show "-", so
+        // gamma-b stays in its own place.
+        if (!known) {
+            equation_number(page, "-");
+            for (int field = 0; field < 3; ++field) page.text("W00L01", "-");
         }
     }
     page.value("F00L8800", w(uxr::kGammaB));

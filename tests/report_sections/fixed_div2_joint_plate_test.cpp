@@ -352,7 +352,8 @@ TEST(FixedDiv2UserCases, PositionValues) {
     };
     const Case cases[] = {
         {"sized: the governing position", 0.0f, 11, {"", "", "***", "", ""}},
-        {"given thickness: the failed positions", 1.5f, 11, {"***", "", "", "***", ""}},
+        // The summary's governing mark (11) stays: these pages add theirs.
+        {"given thickness: the failed positions", 1.5f, 11, {"***", "", "***", "***", ""}},
         {"sized, a standard position governs", 0.0f, 3, {"", "", "", "", ""}},
     };
     for (const Case& c : cases) {
@@ -424,7 +425,13 @@ TEST(FixedDiv2UserCases, ShippedExample) {
     for (const std::string& k : zto_outline(lines, keys))
         if (k != "PB" && k != "CB") pages.push_back(k);
     EXPECT_EQ(pages, keys);
-    const auto row = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" Pt ", 0) == 0; });
+    // The first Pt row after the title of the user cases' results page (the
+    // summary pages before it have Pt rows of their own).
+    const auto title = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("TUBESHEET RESULTS OF THE USER'S FURTHER LOAD CASES") != std::string::npos;
+    });
+    ASSERT_NE(title, lines.end());
+    const auto row = std::find_if(title, lines.end(), [](const std::string& l) { return l.rfind(" Pt ", 0) == 0; });
     ASSERT_NE(row, lines.end());
     EXPECT_EQ(row->substr(0, row->find('\t')).substr(0, 30), " Pt                   150     ");
 }

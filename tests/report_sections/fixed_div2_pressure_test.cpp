@@ -249,14 +249,13 @@ TEST(FixedDiv2Pressure, LeverFactorByConfiguration) {
         float config;
         float gamma_b;  // 0; (25 - 27)/22.75; (25 - 26.5)/22.75; (25 - 24)/22.75
         Strings keys;
-        Strings fields;         // of B_RL0021
-        const char* number;     // the equation number the pages leave
+        Strings fields;         // of B_RL0021, the equation number third
     };
     const Case cases[] = {
-        {1, 0.0f, {"B_RL0020", "B_RL0021"}, {"0.0"}, "1"},
-        {2, -0.087912f, {"B_RL0021"}, {"b", "(Gc-C)/Do", "90)", "25.0", "27.0", "22.75", "-0.0879"}, "90)"},
-        {3, -0.065934f, {"B_RL0021"}, {"c", "(Gc-G1)/Do", "91)", "25.0", "26.5", "22.75", "-0.0659"}, "91)"},
-        {4, 0.043956f, {"B_RL0021"}, {"d", "(Gc-Gs)/Do", "92)", "25.0", "24.0", "22.75", "0.044"}, "92)"},
+        {1, 0.0f, {"B_RL0020", "B_RL0021"}, {"0.0"}},
+        {2, -0.087912f, {"B_RL0021"}, {"b", "(Gc-C)/Do", "90)", "25.0", "27.0", "22.75", "-0.0879"}},
+        {3, -0.065934f, {"B_RL0021"}, {"c", "(Gc-G1)/Do", "91)", "25.0", "26.5", "22.75", "-0.0659"}},
+        {4, 0.043956f, {"B_RL0021"}, {"d", "(Gc-Gs)/Do", "92)", "25.0", "24.0", "22.75", "0.044"}},
     };
     for (const Case& c : cases) {
         PressureFixture f;
@@ -276,7 +275,6 @@ TEST(FixedDiv2Pressure, LeverFactorByConfiguration) {
         if (const CapturedPage* p = f.page("B_RL0020")) {
             EXPECT_TRUE(p->fields.empty());
         }
-        EXPECT_EQ(FIXED_DIV2_WORDS.equation_number.trimmed(), c.number) << c.config;
     }
 }
 

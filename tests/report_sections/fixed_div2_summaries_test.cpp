@@ -350,8 +350,7 @@ TEST(FixedDiv2Summaries, GoverningMark) {
 // The plasticity flag: a factor other than 1 (NaN too) in design cases 1-3
 // writes B_MB0013 with its page step, unless item 1656 = 2; a factor of case
 // 4 does not. The summary restarts the counter at 0: the next two-page step
-// makes no heading, the one after does; B_MB0142 takes no step; the
-// buckling summary counts to three.
+// makes no heading, the one after does; B_MB0142 takes no step.
 TEST(FixedDiv2Summaries, PlasticityFlagAndHeadings) {
     struct Case {
         const char* what;
@@ -362,14 +361,14 @@ TEST(FixedDiv2Summaries, PlasticityFlagAndHeadings) {
     };
     const Case cases[] = {
         {"fact s 0.92 at 2", 2, 0.92f, 1, 0, 0, 1,
-         {"PB", "B_RL0052", "B_MB0013", "PB", "B_RL0053", "B_MB0138", "B_RL0055"}},
+         {"PB", "B_RL0052", "B_MB0013", "PB", "B_RL0053", "B_MB0138"}},
         {"fact c NaN at 3", 3, 1, kNaN, 0, 0, 1,
-         {"PB", "B_RL0052", "B_MB0013", "PB", "B_RL0053", "B_MB0138", "B_RL0055"}},
+         {"PB", "B_RL0052", "B_MB0013", "PB", "B_RL0053", "B_MB0138"}},
         {"switched off by 1656", 2, 0.92f, 1, 2, 0, 0,
-         {"PB", "B_RL0052", "B_RL0053", "PB", "B_MB0138", "B_RL0055"}},
-        {"fact only at 4", 4, 0.9f, 0.9f, 0, 0, 0, {"PB", "B_RL0052", "B_RL0053", "PB", "B_MB0138", "B_RL0055"}},
+         {"PB", "B_RL0052", "B_RL0053", "PB", "B_MB0138"}},
+        {"fact only at 4", 4, 0.9f, 0.9f, 0, 0, 0, {"PB", "B_RL0052", "B_RL0053", "PB", "B_MB0138"}},
         {"deflections, no step", 4, 0.9f, 1, 0, 2, 0,
-         {"PB", "B_RL0052", "B_RL0053", "PB", "B_MB0138", "B_MB0142", "B_RL0055"}},
+         {"PB", "B_RL0052", "B_RL0053", "PB", "B_MB0138", "B_MB0142"}},
     };
     for (const Case& c : cases) {
         SummaryFixture f;
@@ -380,7 +379,13 @@ TEST(FixedDiv2Summaries, PlasticityFlagAndHeadings) {
         result(table::kFactC, c.position) = c.fact_c;
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(FIXED_DIV2_WORDS.plasticity, c.flag) << c.what;
-        EXPECT_EQ(f.summary_outline(), c.outline) << c.what;
+        // The summary's own pages: the closing pages follow, the buckling
+        // summary among them.
+        Strings outline = f.summary_outline();
+        const auto last = std::find(outline.begin(), outline.end(), c.item1719 == 2 ? "B_MB0142" : "B_MB0138");
+        ASSERT_NE(last, outline.end()) << c.what;
+        outline.erase(last + 1, outline.end());
+        EXPECT_EQ(outline, c.outline) << c.what;
     }
 }
 
