@@ -1,4 +1,337 @@
-#include "report_sections/u_tube/utube_div1_pages.h"
+// The later calculation pages of the Division 1 U-tube tubesheet report and
+// its closing pages: the coefficients of an integral channel (UHX-12.5.4),
+// F and M* (UHX-12.5.5, 12.5.6), the moments Mp, Mo and M (UHX-12.5.7), the
+// bending and shear checks (UHX-12.5.8, 12.5.9), the shell and channel
+// stresses (UHX-12.5.10) with their warnings 793 and 780, the tubesheet
+// extension as a flange (UHX-9), the untubed segment as a flat plate
+// (UG-34), and the check of the channel length against the channel band
+// 1.8 sqrt(Dc tc) (warning 971). Every value is the analysis's.
+#include <cstdint>
+#include <string_view>
 
-// Channel coefficients, moments, stresses and closing pages: not written yet.
-void ut1_calculation_pages_second() {}
+#include "common/component_master.h"
+#include "common/raw_input.h"
+#include "common/tubesheet_results.h"
+#include "common/untubed_plate_data.h"
+#include "common/utube_data.h"
+#include "common/whole_number.h"
+#include "engine/services/message_recorder.h"
+#include "materials/material_records.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+#include "report_sections/tubesheet_section/tubesheet_closing_pages.h"
+#include "report_sections/u_tube/utube_div1_pages.h"
+#include "report_sections/u_tube/utube_div1_words.h"
+
+namespace {
+
+UtubeDiv1Words& W = UTUBE_DIV1_WORDS;
+
+constexpr std::int64_t kReportComponent = 11;
+constexpr std::int64_t kShellComponent = 1;
+constexpr std::int64_t kChannelComponent = 2;
+constexpr std::int64_t kBvosRow = 80;  // B_BVOS rows 1-165 are 80 characters
+constexpr int kCases = 4;              // load cases the pages show
+constexpr int kDifferentialCase = 3;   // the one case of a design for the pressure difference
+
+// B_BVOS notes of the check pages.
+constexpr std::int64_t kBendingNote = 51;       // bending stress above 2S
+constexpr std::int64_t kThicknessNote = 52;     // tubesheet thinner than required
+constexpr std::int64_t kDifferentialNote = 33;  // designed for the pressure difference
+constexpr std::int64_t kShellNote = 56;         // shell stress above its allowable
+constexpr std::int64_t kChannelNote = 53;       // channel stress above its allowable
+
+// Warnings (values: the stress, or the length, and its limit).
+constexpr std::int64_t kShellTotalAbove = 793;    // shell (component 1) total stress above its allowable
+constexpr std::int64_t kChannelTotalAbove = 780;  // channel (component 2) total stress above its allowable
+constexpr std::int64_t kChannelTooShort = 971;    // channel (component 2) shorter than its band 1.8 sqrt(Dc tc)
+
+// Item 1654 = 2: the rigidity of integral shells and channels is left out,
+// so every case is an elastic-plastic one and no band length applies.
+constexpr float kRigidityDropped = 2;
+// Item 1638 = 1 leaves the extension page out.
+constexpr float kNoExtensionPage = 1;
+// Component 39 of this type always shows the untubed segment; array 16 of
+// component 37: 1 always shows it, 2 only for that type.
+constexpr float kUntubedSegmentType = 5;
+constexpr float kUntubedAlways = 1;
+constexpr float kUntubedOnlyForType = 2;
+constexpr float kPlateJointEfficiency = 1.0f;  // E of the flat-plate rule: the solid plate
+
+float u(int word) { return UTUBE_DATA(word); }
+float pair(int first, std::int64_t c) { return UTUBE_DATA(first + c - 1); }
+float at(int first, std::int64_t k) { return UTUBE_CASE(first, W.condition, W.combination, k); }
+float item(std::int64_t id) { return RAW_INPUT(id); }
+std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
+
+bool differential() { return W.differential == 2; }
+// Designed for the pressure difference, the case rows show case 3 only.
+bool case_shown(int k) { return !differential() || k == kDifferentialCase; }
+bool rigidity_dropped() { return item(1654) == kRigidityDropped; }
+
+// A case row: the value of each shown case, "-" for the others.
+template <typename Value>
+void case_row(FramePage& page, const char* code, Value value) {
+    for (int k = 1; k <= kCases; ++k)
+        if (case_shown(k)) page.value(code, value(k));
+        else page.dash();
+}
+void case_row(FramePage& page, const char* code, int first) {
+    case_row(page, code, [first](int k) { return at(first, k); });
+}
+// A case row of all four cases, whatever the design basis.
+void all_cases(FramePage& page, const char* code, int first, float scale = 1.0f) {
+    for (int k = 1; k <= kCases; ++k) page.value(code, at(first, k) * scale);
+}
+void moment_labels(FramePage& page) {
+    page.label("D00L39");
+    page.label("D00L01");
+}
+
+// 1. The integral channel's coefficients; a conical closure has no delta-c
+// formula of a cylinder and goes under its own key.
+void channel_coefficients_page() {
+    FramePage page;
+    page.value("E00L4400", pair(utd::kBetaCPair, W.condition));
+    if (W.closure == 0) page.text("W00L27", W.channel_delta_text.view());
+    page.label("D00L28");
+    all_cases(page, "E00L0000", utd::kEcCase);
+    all_cases(page, "E00L0000", utd::kKc);
+    all_cases(page, "E00L0000", utd::kLambdaC);
+    all_cases(page, "E00L5200", utd::kDeltaC, 1000.0f);
+    all_cases(page, "E00L5200", utd::kOmegaC);
+    page.show(W.destination.view(), W.closure == 1 ? "B_MB0159" : "B_MB0131");
+    ut1_page_step();
+}
+
+// The index the analysis recorded with its largest required thickness; 0
+// (none recorded) takes the first, as the printed condition does.
+std::int64_t recorded_index(int word, std::int64_t last) {
+    const std::int64_t index = whole_number(u(word));
+    return index >= 1 && index <= last ? index : 1;
+}
+
+// 2. K, F (at the analysis's governing case and of every case) and M*.
+void flexibility_page() {
+    const float governing_f = UTUBE_CASE(utd::kF, recorded_index(utd::kGoverningCondition, kUtubeConditions),
+                                         recorded_index(utd::kGoverningCombination, kUtubeCombinations),
+                                         recorded_index(utd::kGoverningCase, kUtubeCases));
+    FramePage page;
+    page.value("E00L4400", u(utd::kK));
+    page.text("W00L37", W.f_text.view());
+    page.value("E00L4400", governing_f);
+    all_cases(page, "E00L5200", utd::kF);
+    page.text("W00L48", W.m_star_text.view());
+    page.label("D00L55");
+    case_row(page, "E00L0000", [](int k) { return TSR_ASME_TABLE(k, 1); });
+    moment_labels(page);
+    case_row(page, "E00L0000", utd::kMStar);
+    page.show(W.destination.view(), "B_MB0126");
+    ut1_page_step();
+}
+
+// 3. Mp, Mo and M.
+void moments_page() {
+    FramePage page;
+    page.text("W00L24", frame_component_name(kReportComponent));
+    for (int first : {utd::kMp, utd::kMo, utd::kM}) {
+        moment_labels(page);
+        case_row(page, "E00L0000", first);
+    }
+    page.show(W.destination.view(), "B_MB0127");
+    ut1_page_step();
+}
+
+// The largest value of a row among the shown cases (0 when none is above 0).
+float largest_shown(int first) {
+    float largest = 0.0f;
+    for (int k = 1; k <= kCases; ++k)
+        if (case_shown(k) && at(first, k) > largest) largest = at(first, k);
+    return largest;
+}
+
+// 4. Bending stress against 2S and the thickness bending needs; the notes
+// need a strict excess.
+void bending_page() {
+    const float two_s = u(utd::kTwoS);
+    FramePage page;
+    page.label("D00L28");
+    case_row(page, "E00L0200", utd::kSigma);
+    page.label("D00L28");
+    case_row(page, "E00L0200", [two_s](int) { return two_s; });
+    if (two_s < largest_shown(utd::kSigma)) page.text("W00L80", bvos_row(kBendingNote, 80));
+    else page.text("W00L01", " ");
+    page.label("D00L01");
+    case_row(page, "E00L8200", utd::kHBend);
+    if (ZTKS(kReportComponent) < largest_shown(utd::kHBend)) page.text("W00L80", bvos_row(kThicknessNote, 80));
+    else page.text("W00L01", " ");
+    if (differential()) page.text("W00L70", bvos_row(kDifferentialNote, 70));
+    else page.text("W00L01", " ");
+    page.show(W.destination.view(), "B_MB0128");
+    ut1_page_step();
+}
+
+// 5. Shear: the limit below which it does not govern, the diameter of the
+// formula (Do, or DL above the limit), tau against its allowable and the
+// thickness shear needs. Sy is the tubesheet's, as the allowable took it.
+void shear_page() {
+    const float allowable = u(utd::kShearAllowable);
+    FramePage page;
+    page.value_unit("E00A0200", u(utd::kS), "D00L48");
+    page.value_unit("E00A0200", MATERIAL_RECORDS.tubesheet_yield(1), "D00L48");
+    page.value_unit("E00A0200", allowable, "D00L48");
+    page.label("D00L48");
+    case_row(page, "E00L1200", utd::kDeltaP);
+    case_row(page, "E00L1200", utd::kPShear);
+    page.label("D00L01");
+    case_row(page, "E00L8200", utd::kLShear);
+    page.label("D00L28");
+    case_row(page, "E00L0200", utd::kTau);
+    page.label("D00L28");
+    case_row(page, "E00L0200", [allowable](int) { return allowable; });
+    page.label("D00L01");
+    case_row(page, "E00L8200", utd::kHShear);
+    page.show(W.destination.view(), "B_MB0129");
+    ut1_page_step();
+}
+
+// 6. The shell diameter an expansion joint leaves to the membrane stress;
+// not counted.
+void reduced_diameter_page() {
+    FramePage page;
+    page.value("E00L2200", u(utd::kJointReduction));
+    page.value_unit("E00A8200", u(utd::kReducedDs), "D00L01");
+    page.show(W.destination.view(), "B_MB0141");
+}
+
+// The stresses of an integral shell or channel and the words its two check
+// rows read.
+struct Side {
+    const char* key;
+    std::int64_t component, message, note;
+    int membrane, bending, total;  // first words of the case arrays
+    int modulus_case;              // E of the case (reduced by the elastic-plastic step)
+    int modulus;                   // E as received
+    int allowable, sps;            // 1.5 S (as the analysis set it) and SPS
+    int band_length;               // pair: 1.8 sqrt(D t)
+    bool plastic_row_dashed;       // the elastic-plastic row shows "-" outside case 3 of a differential design
+};
+constexpr Side kShell{"B_MB0132", kShellComponent, kShellTotalAbove, kShellNote, utd::kSigmaSm, utd::kSigmaSb,
+                      utd::kSigmaS, utd::kEsCase, utd::kEs, utd::kShellAllowable, utd::kSpsS,
+                      utd::kShellLengthPair, false};
+constexpr Side kChannel{"B_MB0133", kChannelComponent, kChannelTotalAbove, kChannelNote, utd::kSigmaCm,
+                        utd::kSigmaCb, utd::kSigmaC, utd::kEcCase, utd::kEc, utd::kChannelAllowable, utd::kSpsC,
+                        utd::kChannelLengthPair, true};
+
+// One check row: a case belongs to the elastic row while its modulus is the
+// one received (and the rigidity is kept), else to the elastic-plastic row.
+// A case that belongs shows the limit, sets the row's flag above it and, while
+// the flag stands, records the side's warning with its stress and the limit.
+// Designed for the pressure difference only case 3 is checked: the other
+// cases neither set the flag nor warn, also where the row shows their limit.
+bool check_row(FramePage& page, const Side& side, bool elastic) {
+    const int limit_word = elastic ? side.allowable : side.sps;
+    const bool dashed = elastic || side.plastic_row_dashed;
+    bool flag = false;
+    for (int k = 1; k <= kCases; ++k) {
+        const bool as_received = at(side.modulus_case, k) == u(side.modulus) && !rigidity_dropped();
+        if (as_received != elastic) {
+            page.dash();
+            continue;
+        }
+        const float limit = u(limit_word);
+        if (dashed && !case_shown(k)) page.dash();
+        else page.value("E00L0200", limit);
+        if (!case_shown(k)) continue;
+        const float sigma = at(side.total, k);
+        if (sigma > limit) flag = true;
+        if (flag) frame_message(side.component, side.message, msg::kWarning, sigma, limit);
+    }
+    return flag;
+}
+
+// 7 and 8. Membrane, bending and total stress of the shell or the channel
+// with the two check rows and the note of either.
+void side_stress_page(const Side& side) {
+    FramePage page;
+    page.label("D00L01");
+    for (int c = 1; c <= kUtubeConditions; ++c)
+        if (rigidity_dropped()) page.dash();
+        else page.value("E00L8200", pair(side.band_length, c));
+    for (int first : {side.membrane, side.bending, side.total}) {
+        page.label("D00L28");
+        case_row(page, "E00L0200", first);
+    }
+    page.label("D00L28");
+    const bool elastic_above = check_row(page, side, true);
+    const bool plastic_above = check_row(page, side, false);
+    if (elastic_above || plastic_above) page.text("W00L80", bvos_row(side.note, 80));
+    else page.text("W00L01", " ");
+    page.show(W.destination.view(), side.key);
+    ut1_page_step();
+}
+
+// The closing pages. The extension as a flange, tubesheet 1, when it needs
+// a thickness and the input keeps the page; counted after the form.
+void flanged_extension() {
+    if (!(TSR_TEMAX(1) > 0.0f) || item(1638) == kNoExtensionPage) return;
+    flanged_extension_page(W.destination.view(), 1, [] {});
+    ut1_page_step();
+}
+
+// The untubed segment as a flat plate, tubesheet 1: for component 39 of
+// type 5, or when a tubesheet's segment needs more than its other rules or
+// the option asks for it (option 2 only for type 5).
+void untubed_segment() {
+    const UntubedPlateDataBlock& p = UNTUBED_PLATE_DATA;
+    bool flagged = p.UP_T1(1) > ZDIMF(15) || p.UP_T1(2) > ZDIMF(16);
+    if (ZARR16(37) == kUntubedAlways) flagged = true;
+    if (ZARR16(37) == kUntubedOnlyForType) flagged = false;
+    if (!(ZTYP(39) == kUntubedSegmentType || flagged)) return;
+    FramePage page;
+    page.value_unit("E00A8200", p.UP_DS, "D00L01");
+    page.value_unit("E00A8200", p.UP_DL, "D00L01");
+    page.value_unit("E00A1300", p.UP_P, "D00L28");
+    page.value_unit("E00A1300", p.UP_S(1), "D00L28");
+    page.value("E00L3300", p.UP_C);
+    page.value("E00L3300", kPlateJointEfficiency);
+    page.value("E00L3300", p.UP_Z0);
+    page.value("E00L3300", p.UP_Z);
+    page.value_unit("E00A8200", p.UP_BC(1), "D00L01");
+    page.value_unit("E00A8200", p.UP_L(1), "D00L01");
+    page.value_unit("E00A0000", p.UP_W(1), "D00L55");
+    page.value_unit("E00A8200", p.UP_HG(1), "D00L01");
+    page.value_unit("E00A8200", p.UP_T1(1), "D00L01");
+    page.show(W.destination.view(), "B_MB0054");
+    ut1_page_step();
+}
+
+// An integral channel with a material of its own shorter than the band
+// 1.8 sqrt(Dc tc) of either condition (both are checked, whichever prints).
+void channel_length_check(float code) {
+    if (rigidity_dropped() || !(code == 2.0f || code == 3.0f) || !(ZMAT(kChannelComponent) > 0.0f)) return;
+    const float length = ZDIMA(kChannelComponent);
+    for (int c = 1; c <= kUtubeConditions; ++c) {
+        const float band = pair(utd::kChannelLengthPair, c);
+        if (length > 0.0f && length < band)
+            frame_message(kChannelComponent, kChannelTooShort, msg::kWarning, length, band);
+    }
+}
+
+}  // namespace
+
+void ut1_calculation_pages_second() {
+    const float code = u(utd::kConfigurationCode);
+    const bool shell_integral = code == 1.0f || code == 3.0f;
+    const bool channel_integral = code == 2.0f || code == 3.0f;
+    if (channel_integral) channel_coefficients_page();
+    flexibility_page();
+    moments_page();
+    bending_page();
+    shear_page();
+    if (shell_integral && u(utd::kReducedDs) > 0.0f) reduced_diameter_page();
+    if (shell_integral) side_stress_page(kShell);
+    if (channel_integral) side_stress_page(kChannel);
+    flanged_extension();
+    untubed_segment();
+    channel_length_check(code);
+}

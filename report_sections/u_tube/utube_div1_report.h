@@ -2,11 +2,15 @@
 //   destination  the destination code, handed to every form page
 //   selector     11 for the governing condition; 1 or 2 for the condition
 //                printed when input item 331 is 2 (one call each)
-// Reads the analysis's UTUBE_DATA and never writes it. Built so far: the
-// title and sketch pages (RTF output), design data, the tubesheet-to-shell
-// weld, the shell and channel dimensions (and a conical channel), tubes and
-// tubesheet, the effective constants and pressure moments and the
-// integral-shell coefficients (B_MB0122 to B_MB0130).
+// Reads the analysis's UTUBE_DATA and never writes it. Pages: the title and
+// sketch pages (RTF output), design data, the tubesheet-to-shell weld, the
+// shell and channel dimensions (and a conical channel), tubes and tubesheet,
+// the effective constants and pressure moments, the integral-shell and
+// integral-channel coefficients, F and M*, the moments, the bending, shear,
+// shell and channel checks (B_MB0122 to B_MB0159), the extension as a flange
+// (B_MB0001) and the untubed segment (B_MB0054); warnings 793, 780 (a shell
+// or channel stress above its allowable) and 971 (a channel shorter than its
+// band).
 #pragma once
 
 #include <cstdint>

@@ -421,9 +421,9 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     // tubesheet data pages of the section itself) writes its pages with its
     // heading rhythm starting at -1, no RTF title, attachment,
     // conical-channel or two-diameter page; the U-tube
-    // report (configuration d: design data and corroded dimensions, then
-    // tubes and constants, a heading before each pair and after the second)
-    // is followed by a break; the floating-head reports of front and
+    // report (configuration d: design data and corroded dimensions, tubes
+    // and constants, F and M* and the moments, bending and shear; a heading
+    // before each pair and after the last) is followed by a break; the floating-head reports of front and
     // rear (the kettle's rear head code is above 50) by a break each, with a
     // page break after the front. Both examples' tubesheets are gasketed
     // (front d, four loading cases): the front report heads every second
@@ -459,7 +459,7 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
                                  {kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kComponent, kPage,
                                   kPage, kPage, kPage, kPage},
                                  4, false, bem},
-                                {"BEU_CS", bundle, true, false, {kPage, kPage, kPage, kComponent}, 4, false, beu},
+                                {"BEU_CS", bundle, true, false, {kPage, kPage, kPage, kPage, kPage, kComponent}, 4, false, beu},
                                 {"AES_CS", bundle, true, true, floating, 4, true, aes},
                                 {"AKT_CS", kettle, true, false, floating, 5, true, akt},
                                 {"NOBUNDLE", no_bundle, false, false, {}, 2, false, no_bundle_main}};

@@ -19,6 +19,7 @@
 #include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
+#include "common/tubesheet_results.h"
 #include "common/utube_data.h"
 #include "engine/services/message_recorder.h"
 #include "engine/services/results_file.h"
@@ -33,8 +34,16 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const Strings kKeys = {"B_IM0003", "B_MB0122", "B_MB0145", "B_MB0015", "B_MB0123",
-                       "B_MA0156", "B_MB0124", "B_MB0125", "B_MB0130"};
+const Strings kKeys = {"B_IM0003", "B_MB0122", "B_MB0145", "B_MB0015", "B_MB0123", "B_MA0156", "B_MB0124",
+                       "B_MB0125", "B_MB0130", "B_MB0131", "B_MB0159", "B_MB0126", "B_MB0127", "B_MB0128",
+                       "B_MB0129", "B_MB0141", "B_MB0132", "B_MB0133", "B_MB0001", "B_MB0054"};
+// The pages after the integral-shell coefficients: F and M*, the moments,
+// bending and shear, whatever the configuration.
+const Strings kChecks = {"B_MB0126", "B_MB0127", "B_MB0128", "B_MB0129"};
+Strings with(Strings first, std::initializer_list<Strings> later) {
+    for (const Strings& part : later) first.insert(first.end(), part.begin(), part.end());
+    return first;
+}
 
 struct Div1Fixture : PageFixture {
     std::string results = run.work + "RUN.ZTR";
@@ -86,8 +95,9 @@ TEST(UtubeDiv1Report, SketchLabels) {
 }
 
 // The pages of each configuration in order (B_MB0015 for the gasketed unit,
-// B_MB0123 with the cone page of a conical closure otherwise, B_MB0130 for an
-// integral shell), every page against its template; with RTF the title page
+// B_MB0123 with the cone page of a conical closure otherwise, B_MB0130 and
+// B_MB0132 for an integral shell, B_MB0131 (B_MB0159 for the closure) and
+// B_MB0133 for an integral channel), every page against its template; with RTF the title page
 // and the sketch of the letter come first, the sketch on the title's stream.
 TEST(UtubeDiv1Report, PagesByConfiguration) {
     struct Case {
@@ -97,20 +107,30 @@ TEST(UtubeDiv1Report, PagesByConfiguration) {
         Strings keys;
         std::string letter;
     };
+    const Strings shell = {"B_MB0132"}, channel = {"B_MB0133"}, both = {"B_MB0132", "B_MB0133"};
     const std::vector<Case> cases = {
-        {0, false, 0, {"B_MB0122", "B_MB0015", "B_MB0124", "B_MB0125"}, "(d)"},
-        {1, false, 0, {"B_MB0122", "B_MB0123", "B_MB0124", "B_MB0125", "B_MB0130"}, "(b)"},
-        {2, false, 0, {"B_MB0122", "B_MB0123", "B_MB0124", "B_MB0125"}, "(e)"},
-        {3, false, 0, {"B_MB0122", "B_MB0145", "B_MB0123", "B_MB0124", "B_MB0125", "B_MB0130"}, "(a)"},
-        {2, true, 0, {"B_MB0122", "B_MB0123", "B_MA0156", "B_MB0124", "B_MB0125"}, "(e)"},
+        {0, false, 0, with({"B_MB0122", "B_MB0015", "B_MB0124", "B_MB0125"}, {kChecks}), "(d)"},
+        {1, false, 0, with({"B_MB0122", "B_MB0123", "B_MB0124", "B_MB0125", "B_MB0130"}, {kChecks, shell}), "(b)"},
+        {2, false, 0, with({"B_MB0122", "B_MB0123", "B_MB0124", "B_MB0125", "B_MB0131"}, {kChecks, channel}), "(e)"},
+        {3, false, 0,
+         with({"B_MB0122", "B_MB0145", "B_MB0123", "B_MB0124", "B_MB0125", "B_MB0130", "B_MB0131"}, {kChecks, both}),
+         "(a)"},
+        {2, true, 0,
+         with({"B_MB0122", "B_MB0123", "B_MA0156", "B_MB0124", "B_MB0125", "B_MB0159"}, {kChecks, channel}), "(e)"},
         // A cone head with a material of its own is a channel, not a closure.
         {3, false, 1,
-         {"B_IM0003", "B_IM0010", "B_MB0122", "B_MB0145", "B_MB0123", "B_MB0124", "B_MB0125", "B_MB0130"},
+         with({"B_IM0003", "B_IM0010", "B_MB0122", "B_MB0145", "B_MB0123", "B_MB0124", "B_MB0125", "B_MB0130",
+               "B_MB0131"},
+              {kChecks, both}),
          "(a)"},
-        {0, false, 1, {"B_IM0003", "B_IM0013", "B_MB0122", "B_MB0015", "B_MB0124", "B_MB0125"}, "(d)"},
-        {1, false, 1, {"B_IM0003", "B_IM0011", "B_MB0122", "B_MB0123", "B_MB0124", "B_MB0125", "B_MB0130"}, "(b)"},
+        {0, false, 1, with({"B_IM0003", "B_IM0013", "B_MB0122", "B_MB0015", "B_MB0124", "B_MB0125"}, {kChecks}),
+         "(d)"},
+        {1, false, 1,
+         with({"B_IM0003", "B_IM0011", "B_MB0122", "B_MB0123", "B_MB0124", "B_MB0125", "B_MB0130"}, {kChecks, shell}),
+         "(b)"},
         {2, true, 1,
-         {"B_IM0003", "B_IM0015", "B_MB0122", "B_MB0123", "B_MA0156", "B_MB0124", "B_MB0125"},
+         with({"B_IM0003", "B_IM0015", "B_MB0122", "B_MB0123", "B_MA0156", "B_MB0124", "B_MB0125", "B_MB0159"},
+              {kChecks, channel}),
          "(e)"},
     };
     for (const Case& c : cases) {
@@ -139,19 +159,21 @@ TEST(UtubeDiv1Report, PagesByConfiguration) {
 }
 
 // Configuration a over the two calls of a two-condition report: a heading
-// before the first page and after every second counted form; the weld page
-// is counted by its own counter before it (a heading at its second call).
+// before the first page and after every second counted form (the closing
+// extension page too); the weld page is counted by its own counter before it
+// (a heading at its second call).
 TEST(UtubeDiv1Report, Headings) {
     Div1Fixture f;
     RAW_INPUT(331) = 2.0f;
+    TSR_TEMAX(1) = 1.25f;
     B_UTSR1("DO ", 1);
-    const Strings first = {"PB", "B_MB0122", "B_MB0145", "B_MB0123", "PB", "B_MB0124", "B_MB0125", "PB", "B_MB0130"};
+    const Strings call = {"B_MB0123", "PB", "B_MB0124", "B_MB0125", "PB", "B_MB0130", "B_MB0131", "PB",
+                          "B_MB0126", "B_MB0127", "PB", "B_MB0128", "B_MB0129", "PB", "B_MB0132", "B_MB0133",
+                          "PB", "B_MB0001"};
+    const Strings first = with({"PB", "B_MB0122", "B_MB0145"}, {call});
     EXPECT_EQ(f.outline(), first);
     B_UTSR1("DO ", 2);
-    Strings both = first;
-    for (const char* t : {"PB", "B_MB0122", "PB", "B_MB0145", "B_MB0123", "PB", "B_MB0124", "B_MB0125", "PB", "B_MB0130"})
-        both.push_back(t);
-    EXPECT_EQ(f.outline(), both);
+    EXPECT_EQ(f.outline(), with(first, {{"PB", "B_MB0122", "PB", "B_MB0145"}, call}));
     EXPECT_EQ(UTUBE_DIV1_WORDS.joint_counter, 0);
     EXPECT_EQ(UTUBE_DIV1_WORDS.form_counter, 1);
 }
@@ -504,7 +526,10 @@ TEST(UtubeDiv1Report, RunReset) {
         return f.outline();
     };
     const Strings once = run();
-    EXPECT_EQ(once, (Strings{"PB", "B_MB0122", "B_MB0145", "B_MB0123", "PB", "B_MB0124", "B_MB0125", "PB", "B_MB0130"}));
+    EXPECT_EQ(once, with({"PB", "B_MB0122", "B_MB0145", "B_MB0123", "PB", "B_MB0124", "B_MB0125", "PB", "B_MB0130",
+                          "B_MB0131", "PB", "B_MB0126", "B_MB0127", "PB", "B_MB0128", "B_MB0129", "PB", "B_MB0132",
+                          "B_MB0133"},
+                         {}));
     EXPECT_EQ(run(), once);
 }
 
@@ -571,7 +596,8 @@ TEST(UtubeDiv1Report, ShippedExample) {
     for (const std::string& t : zto_outline(run.lines, kKeys)) outline.push_back(t);
     // The report's part of the outline: after the MAWP and main sections the
     // tubesheet section is the only one with these pages.
-    const Strings pages = {"PB", "B_MB0122", "B_MB0015", "PB", "B_MB0124", "B_MB0125", "PB", "CB"};
+    const Strings pages = {"PB",       "B_MB0122", "B_MB0015", "PB",       "B_MB0124", "B_MB0125", "PB",
+                           "B_MB0126", "B_MB0127", "PB",       "B_MB0128", "B_MB0129", "PB",       "CB"};
     EXPECT_NE(std::search(outline.begin(), outline.end(), pages.begin(), pages.end()), outline.end());
     const Strings text = section_text(run.lines, "DetTubesheets");
     for (const char* line : {"Front tubesheet Configuration ........ (d)",
