@@ -274,6 +274,12 @@ inline CurveAnswer evaluate_curve(const Record& r, int position, float temperatu
     float t = temperature;
     if (asked_units <= 1 && record_units >= 2) t = (t - 32.0f) / 1.8f;
     if (asked_units >= 2 && record_units == 1) t = 1.8f * t + 32.0f;
+    // A temperature that is not a number (an input far out of range) has no
+    // value on any curve.
+    if (!std::isfinite(t)) {
+        out.status = 1;
+        return out;
+    }
 
     const int first_value = position + 4;
     float value = 0.0f;

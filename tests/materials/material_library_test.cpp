@@ -3,6 +3,8 @@
 // temperature, texts, and the material-library stand-ins.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <string>
 
@@ -214,6 +216,10 @@ TEST_F(FixtureFiles, MissingPointsAndAbsentCurvesGiveStatus1) {
     EXPECT_EQ(ask(181, 1501, 700).words(1), 0.0f);
     EXPECT_EQ(ask(231, 1501, 70).status, 1);                 // no modulus curve
     EXPECT_EQ(ask(281, 1501, 70).words(1), 0.0f);
+    // A temperature that is not a number has no point on any curve.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(ask(181, 1501, nan).status, 1);
+    EXPECT_EQ(ask(181, 1501, nan).words(1), 0.0f);
 }
 
 // Curves that are not strengths give their value at the highest temperature
