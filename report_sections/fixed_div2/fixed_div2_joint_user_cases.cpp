@@ -37,11 +37,9 @@ namespace {
 FixedDiv2Words& W = FIXED_DIV2_WORDS;
 
 // Texts of B_BVOS (80-character records): the joint types 1-9 at 14 + type,
-// type 10 its own; the design-code and division names by selection.
+// type 10 its own (the design-code and division titles come with the joint rows).
 constexpr std::int64_t kJointTypeText = 14;
 constexpr std::int64_t kJointType10Text = 103;
-constexpr std::int64_t kDesignCodeText = 116;
-constexpr std::int64_t kDivisionText = 124;
 
 constexpr int kStandardCases = 8;
 constexpr float kUntubedSegmentType = 5.0f;  // component 39: the untubed segment is a flat plate
@@ -105,23 +103,7 @@ void joint_load_page() {
             if (column_read) page.value("E00L0000", table(p, column));
             else page.dash();
         }
-    page.text("W00L33", bvos_selection(kDesignCodeText, RAW_INPUT(1998), 33));
-    page.text("W00L10", bvos_selection(kDivisionText, RAW_INPUT(1109), 10));
-
-    const std::int64_t row = largest_case == 0 ? 1 : largest_case;
-    const bool german = DESIGN_CODE() == 3.0f;
-    auto mark = [&](float allowable) -> std::string_view {
-        if (german) return "-";
-        return largest > allowable ? "*" : " ";
-    };
-    for (std::int64_t k = 1; k <= kJointColumns; ++k) {
-        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kFirstFactors + k));
-        page.value("E00L0000", TJD_FIRST_LIMITED(row, k));
-        page.text("C00L01", mark(TJD_FIRST_LIMITED(row, k)));
-        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kSecondFactors + k));
-        page.value("E00L0000", TJD_SECOND_LIMITED(row, k));
-        page.text("C00L01", mark(TJD_SECOND_LIMITED(row, k)));
-    }
+    joint_load_rows(page, largest_case, largest);
     page.show(W.destination.view(), "B_MB0016");
 }
 

@@ -30,8 +30,6 @@ FloatingHeadWords& W = FLOATING_HEAD_WORDS;
 constexpr std::int64_t kBvosRecord = 80;  // B_BVOS records 1-165 keep 80 characters
 constexpr std::int64_t kJointTypeText = 14;      // + joint type 1-9
 constexpr std::int64_t kJointType10Text = 103;   // joint type 10
-constexpr std::int64_t kDesignCodeText = 116;    // + design-code selection
-constexpr std::int64_t kDivisionText = 124;      // + ASME division
 constexpr float kFlatCoverBaffle = 5;            // ZTYP of component 39 that always prints the untubed region
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
@@ -132,25 +130,8 @@ void joint_load_page() {
             else
                 page.dash();
         }
-    page.text("W00L33", bvos_selection(kDesignCodeText, RAW_INPUT(1998), 33));
-    page.text("W00L10", bvos_selection(kDivisionText, RAW_INPUT(1109), 10));
-
-    // The ten joint rows at the case of the largest load; no marks where the
-    // German-code rules apply.
-    const std::int64_t governing = largest_case == 0 ? 1 : largest_case;
-    const bool german = DESIGN_CODE() == 3.0f;
-    auto mark = [&](float allowable) -> std::string_view {
-        if (german) return "-";
-        return largest > allowable ? "*" : " ";
-    };
-    for (std::int64_t i = 1; i <= kJointColumns; ++i) {
-        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kFirstFactors + i));
-        page.value("E00L0000", TJD_FIRST_LIMITED(governing, i));
-        page.text("C00L01", mark(TJD_FIRST_LIMITED(governing, i)));
-        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kSecondFactors + i));
-        page.value("E00L0000", TJD_SECOND_LIMITED(governing, i));
-        page.text("C00L01", mark(TJD_SECOND_LIMITED(governing, i)));
-    }
+    // The ten joint rows at the case of the largest load.
+    joint_load_rows(page, largest_case, largest);
     page.show(W.destination.view(), W.case_count == 4 ? "B_MB0091" : "B_MB0016");
 }
 

@@ -62,7 +62,7 @@ void heading() {
 }
 void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
 
-// The equation number of part 4.18 a value comes from, kept for the later
+// The ASME VIII-2 4.18 equation number a value comes from, kept for the later
 // pages.
 void equation(FramePage& page, std::string_view number) {
     W.equation_number.assign(number);

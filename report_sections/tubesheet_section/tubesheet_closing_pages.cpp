@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "common/component_master.h"
+#include "common/raw_input.h"
 #include "common/ts_metal_temp.h"
+#include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
 #include "report_sections/nozzles_supports/page_frame.h"
 
@@ -65,4 +68,25 @@ void flanged_extension_page(std::string_view destination, std::int64_t side, voi
     page.value_unit("E00A8200", TSR_TE2(s), "D00L01");
     page.value_unit("E00A8200", TSR_TEMAX(s), "D00L01");
     page.show(destination, "B_MB0001");
+}
+
+void joint_load_rows(FramePage& page, std::int64_t largest_case, float largest) {
+    constexpr std::int64_t kDesignCodeText = 116;  // + design-code selection
+    constexpr std::int64_t kDivisionText = 124;    // + ASME division
+    page.text("W00L33", bvos_selection(kDesignCodeText, RAW_INPUT(1998), 33));
+    page.text("W00L10", bvos_selection(kDivisionText, RAW_INPUT(1109), 10));
+    const std::int64_t row = largest_case == 0 ? 1 : largest_case;
+    const bool german = DESIGN_CODE() == 3.0f;
+    auto mark = [&](float allowable) -> std::string_view {
+        if (german) return "-";
+        return largest > allowable ? "*" : " ";
+    };
+    for (std::int64_t k = 1; k <= kJointColumns; ++k) {
+        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kFirstFactors + k));
+        page.value("E00L0000", TJD_FIRST_LIMITED(row, k));
+        page.text("C00L01", mark(TJD_FIRST_LIMITED(row, k)));
+        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kSecondFactors + k));
+        page.value("E00L0000", TJD_SECOND_LIMITED(row, k));
+        page.text("C00L01", mark(TJD_SECOND_LIMITED(row, k)));
+    }
 }

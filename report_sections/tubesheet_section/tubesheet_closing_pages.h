@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+class FramePage;
+
 // Equation keys of the heat-path formulas: the heated surface and the
 // ligament area of a triangular and of a square cell.
 struct MetalTemperatureKeys {
@@ -22,3 +24,9 @@ void metal_temperature_pages(std::string_view destination, const MetalTemperatur
 // needs for its two flange loads at the two allowable stresses. The caller
 // decides whether the page is written.
 void flanged_extension_page(std::string_view destination, std::int64_t side, void (*page_step)());
+
+// The end of the joint-load page ("B_MB0016", "B_MB0091"): the design-code and
+// division titles, then the ten joint rows (both efficiency factors, their
+// limited loads and "*" where `largest` is above one, "-" under the German
+// rules) at the case of the largest load, `largest_case` (case 1 when 0).
+void joint_load_rows(FramePage& page, std::int64_t largest_case, float largest);
