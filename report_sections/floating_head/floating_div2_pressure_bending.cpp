@@ -25,6 +25,9 @@ constexpr std::int64_t kBendingExceeded = 51;  // B_BVOS record of the bending n
 constexpr std::int64_t kBvosRecord = 80;       // B_BVOS records 1-165 keep 80 characters
 constexpr float kPerMillion = 1000000.0f;      // expansion coefficients shown per million degrees
 constexpr std::int64_t kRadialTerms = 2;       // input item 1610: the radial-expansion terms are in
+// The letters whose tubesheet is integral with the shell, and with the channel.
+constexpr std::string_view kShellIntegral = "abc";
+constexpr std::string_view kChannelIntegral = "aefA";
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 char letter() { return FLOATING_TUBESHEET_RESULTS.analysed_letter; }
@@ -106,12 +109,17 @@ void mean_temperature_page() {
         page.value("E00L1100", w(fts::kChannelMetalTemp));
     }
     temperature_unit(page, t_r);
+    // The analysis forms the mean temperature of a side only where the
+    // tubesheet is integral with it (the sides of the radial pages below);
+    // the other side's word stays 0, which is no temperature: "-".
     page.value("E00L1100", w(fts::kShellMetalTemp));
     page.value("E00L1100", t_r);
-    temperature_unit(page, w(fts::kTsStar));
+    if (letter_in(kShellIntegral)) temperature_unit(page, w(fts::kTsStar));
+    else page.dash();
     page.value("E00L1100", w(fts::kChannelMetalTemp));
     page.value("E00L1100", t_r);
-    temperature_unit(page, w(fts::kTcStar));
+    if (letter_in(kChannelIntegral)) temperature_unit(page, w(fts::kTcStar));
+    else page.dash();
     show(page, letter() == 'a' ? "B_RL0074" : "B_RL0075");
 }
 
@@ -155,12 +163,12 @@ void radial_pages() {
     heading();
     mean_temperature_page();
     count_step();
-    if (letter_in("abc"))
+    if (letter_in(kShellIntegral))
         radial_pressure_page(kShellRadial, "B_RL0076");
     else
         letter_page("B_RL0077");
     count_step();
-    if (letter_in("aefA"))
+    if (letter_in(kChannelIntegral))
         radial_pressure_page(kChannelRadial, "B_RL0078");
     else
         letter_page("B_RL0079");

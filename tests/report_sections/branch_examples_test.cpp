@@ -50,6 +50,20 @@ struct Case {
 //   = 0.0254 /mm on the integral-shell page, after the attachment page.
 // BEU_WELD_DIV2 (configuration b, both conditions): M* = -13108.17 - 1728.22
 //   x 0 - (671 - 621)/(2 pi 578.89) x 1211531 = -29763 N*mm/mm in each.
+// NEN_RAD_DIV2 (configuration a, radial terms, tubesheets rated at 3 in,
+//   governed by operating position 6: Ps 150 psi, Pt 0): tube supports
+//   2 x 24 = 48 in apart, k 1.0; rt = 1/4 sqrt(0.75^2 + 0.62^2) = 0.24327 in,
+//   Ft = 48/0.24327 = 197.31; Ct = sqrt(2 pi^2 x 26500000/20700) = 158.9654
+//   < Ft: the Euler form, Stb = min(pi^2 x 26500000/(2.0 x 197.31^2), 13800)
+//   = 3359 psi, exceeded by sigma-t,min -16691 psi (the mark);
+//   sigma-s,m = 11.4063^2 (1850.81 + (1.0192^2 - 1) 150)/((23.25 + 0.375)
+//   0.375) = 27265 psi; sigma-s = 27265 + 37227 = 64492 psi against SPS,s.
+// AEW_DIV2 (W rear end): Pe = (Ps - Pt)(1 - rho_s^2) on both tubesheets;
+//   front (b, case 3): rho_s = 15.625/15.03125 = 1.03950, Pe = (200 - 100) x
+//   (1 - 1.08056) = -8.06 psi; rear (D, case 2): rho_s = 15.375/15.03125 =
+//   1.02287, Pe = 200 x (1 - 1.04626) = -9.25 psi. Front radial pages:
+//   T'R = (241.9 + 420)/2 = 331 F, T's,m = (420 + 331)/2 = 375.5 F, no channel
+//   mean temperature ("-") and the channel page of letter b.
 TEST(BranchExamples, PagesWithTheirHandValues) {
     const std::vector<Case> cases = {
         {"BEM_FACE",
@@ -67,6 +81,29 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" U-TUBE TUBESHEET, CHANNEL COEFFICIENTS (CHANNEL GASKETED)", 2},
           {" U-TUBE TUBESHEET, MOMENT ON THE UNPERFORATED RIM (CONFIG. b)", 2},
           {"                                        M* =          -29763   N*mm/mm", 2}}},
+        {"NEN_RAD_DIV2",
+         {{" Governing loading case, paragraph 4.18.8    case .......... 6 ", 1},
+          {" FIXED TUBESHEET - TUBE BUCKLING, ALLOWABLE, Ct <= Ft ", 1},
+          {"                                                           rt    0.2433 in ", 1},
+          {"                                                           Ft    197.31 ", 1},
+          {"                                                           Ct    158.9654 ", 1},
+          {"                                                           Stb   3359 psi ", 1},
+          {" Tube stresses with Ft,min and Ft,max  sigma-t,1 -3263       sigma-t,2 -16691 ", 1},
+          {" |sigma-t,min| = 16691 psi              <=   Stb = 3359 psi ", 1},
+          {" FIXED TUBESHEET - SHELL AND CHANNEL CHECK, OPERATING CASE ", 1},
+          {"                                                     sigma-s,m  27265 psi ", 1},
+          {" Shell total stress ..... sigma-s  64492 psi      <=  SPS,s  51300 psi ", 1},
+          {" Channel total stress ... sigma-c  108472 psi     <=  SPS,c  51300 psi ", 1}}},
+        {"AEW_DIV2",
+         {{" FLOATING TUBESHEET - PRESSURE Pe = (Ps - Pt)(1 - rho_s**2)   ASME VIII-2 4.18 ", 2},
+          {"   = (200         - 100         ) x (1 - 1.0395   **2) ", 1},
+          {"                                                        Pe = -8.06 psi ", 1},
+          {"   = (200         - 0           ) x (1 - 1.0229   **2) ", 1},
+          {"                                                        Pe = -9.25 psi ", 1},
+          {"   eq. (221) = (241.9     + 420       ) / 2                T'R = 331 F ", 1},
+          {"   = (420       + 331       ) / 2                       T's,m = 375.5 F ", 1},
+          {"   = (140       + 331       ) / 2                       T'c,m = - ", 1},
+          {" Configuration (b): the channel is not integral with the tubesheet; P*c = 0.", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.example);

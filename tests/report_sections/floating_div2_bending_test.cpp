@@ -158,6 +158,42 @@ TEST(FloatingDiv2Bending, RadialValues) {
     }
 }
 
+// The mean temperatures of a letter integral with one side only, field by
+// field: the analysis forms no mean temperature of the other side (its word
+// stays 0), which shows "-" beside its formula. T' 300, T's 350, T'c 250.
+// b (US): T'R = (300 + 350)/2 = 325, T's,m = (350 + 325)/2 = 337.5;
+// e (SI): T'R = (300 + 250)/2 = 275, T'c,m = (250 + 275)/2 = 262.5.
+TEST(FloatingDiv2Bending, MeanTemperaturesOfOneSide) {
+    struct Case {
+        char letter;
+        int units;
+        float t_r, ts_mean, tc_mean;
+        Strings fields;
+    };
+    const Case cases[] = {
+        {'b', 1, 325.0f, 337.5f, 0.0f,
+         {"b", "(T'+T's)/2", "221", "300", "350", "325 F", "350", "325", "337.5 F", "250", "325", "-"}},
+        {'e', 2, 275.0f, 0.0f, 262.5f,
+         {"e", "(T'+T'c)/2", "222", "300", "250", "275 C", "350", "275", "-", "250", "275", "262.5 C"}},
+    };
+    for (const Case& c : cases) {
+        Div2FloatingFixture f(c.units, c.letter, 'C');
+        RAW_INPUT(1610) = 2.0f;
+        Div2FloatingFixture::section(11, {{fts::kExpansionTemp, 300.0f},
+                                          {fts::kShellMetalTemp, 350.0f},
+                                          {fts::kChannelMetalTemp, 250.0f},
+                                          {fts::kTStar, c.t_r},
+                                          {fts::kTsStar, c.ts_mean},
+                                          {fts::kTcStar, c.tc_mean},
+                                          {fts::kEffectivePressure, 100.0f}});
+        B_FTSR2("DO ", 11, 1);
+        const CapturedPage* mean = f.page("B_RL0075");
+        ASSERT_NE(mean, nullptr) << c.letter;
+        EXPECT_EQ(f.fields("B_RL0075", 1, mean->fields.size()), c.fields) << c.letter;
+        f.expect_templates_match();
+    }
+}
+
 // Q2 and the bending pages field by field, US and SI: Pe 0 gives B_RL0081
 // alone; Pe not 0 gives B_RL0082 and B_RL0083; the note of B_BVOS 51 only
 // for abs(sigma) above its allowable (equal: one blank).

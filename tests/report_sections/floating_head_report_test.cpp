@@ -629,8 +629,9 @@ double result_value(const std::string& results, const std::string& name) {
 // The shipped floating-head examples write their pages in "DetTubesheets"
 // in order with their headings: the gasketed Division 1 tubesheets of
 // AES_CS (US) and AKT_CS (SI), the eight-case front of configuration e
-// under Division 2 with the gasketed rear of AES_DIV2, and the integral
-// configurations a and A of NEP_DIV2, and the integral Division 1 tubesheets
+// under Division 2 with the gasketed rear of AES_DIV2, the integral
+// configurations a and A of NEP_DIV2, the front b and the W rear (D) of
+// AEW_DIV2, and the integral Division 1 tubesheets
 // (a, A) of NEP_UHX with the radial terms. The required
 // bending thicknesses sent to the host are the largest of the loading-case
 // table's rows (shown to four decimals).
@@ -694,6 +695,18 @@ TEST(FloatingHeadReport, ShippedExamples) {
                  div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0072"),
                  {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending,
                  {"PB", "B_MB0117", "B_MA0067", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "CB"}}),
+         " h bend,req", 0.00005},
+        // A front of configuration b (integral shell, gasketed channel) with
+        // the radial terms and a W rear end (D): Pe of the W form on both,
+        // the mean temperatures of b, the shell's radial page and the
+        // channel's letter page.
+        {"AEW_DIV2",
+         joined({div2_first("B_RL0062", "B_RL0064", "B_RL0070", "B_RL0073"),
+                 {"PB", "B_RL0075", "B_RL0076", "B_RL0079"}, bending,
+                 {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0016", "PB",
+                  "B_MB0156", "B_MB0157", "B_MB0054", "CB", "PB"},
+                 div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0073"), bending,
+                 {"PB", "B_MA0064", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
         // Configuration a with the radial terms: the radial-expansion page,
         // the shell page of the front and the channel page of the radial
