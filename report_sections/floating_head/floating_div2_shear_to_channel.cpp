@@ -1,5 +1,424 @@
-// The Division 2 shear, tube, joint, buckling, shell and channel pages.
-// Not built yet: no page.
-#include "report_sections/floating_head/floating_pages.h"
+// The Division 2 shear, tube, joint, buckling, shell and channel pages of a
+// floating-head tubesheet (ASME VIII-2 4.18), in the controlling loading
+// case, after the bending pages: the shear stress (B_RL0084 within the Pe
+// limit, B_RL0085 above it), the tube force coefficients and tube stresses
+// (B_RL0086-B_RL0089), the tube-to-tubesheet joint load against its limits
+// (B_RL0090), the tube buckling check (B_RL0091-B_RL0096), the shell
+// stresses (B_RL0097) and the channel stresses (B_RL0098). Values as the
+// analysis stored them; the pages form only magnitudes, the buckling factor
+// expression and the joint-load limits.
+#include <cmath>
+#include <cstdint>
+#include <string_view>
 
-void fh_div2_shear_to_channel_pages() {}
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/floating_tubesheet_results.h"
+#include "common/floating_tubesheet_section.h"
+#include "common/raw_input.h"
+#include "common/report_data.h"
+#include "common/tube_joint.h"
+#include "common/vocabularies.h"
+#include "common/whole_number.h"
+#include "report/form_pages.h"
+#include "report/line_composer.h"
+#include "report/line_output.h"
+#include "report_sections/floating_head/floating_pages.h"
+#include "report_sections/floating_head/floating_words.h"
+#include "report_sections/nozzles_supports/page_frame.h"
+
+namespace {
+
+FloatingHeadWords& W = FLOATING_HEAD_WORDS;
+
+constexpr std::int64_t kTubeExceeded = 70;  // B_BVOS record of the tube-stress note
+constexpr std::int64_t kShearWithDl = 225;  // B_BVOS record of the note of the DL diameter
+constexpr float kDlOption = 2.0f;           // input item 89: the shear stress uses DL
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+float item(std::int64_t id) { return RAW_INPUT(id); }
+char letter() { return FLOATING_TUBESHEET_RESULTS.analysed_letter; }
+bool letter_in(std::string_view letters) { return letters.find(letter()) != std::string_view::npos; }
+
+// A count +1: the form count steps on and starts again at 0 at 2, without a
+// heading; the headings stand at fixed places.
+void count_step() {
+    W.form_count += 1;
+    if (W.form_count >= 2) W.form_count = 0;
+}
+void heading() {
+    B_PAGHDR(1, -2);
+    W.form_count = 0;
+}
+void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
+// A page without fields: its stream is started and left empty.
+void show_empty(std::string_view key) {
+    compose_line(kPageStreamUnit, "5", {{PAGE_STREAM, 0}});
+    B_FORM(W.destination.view(), key, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+}
+
+void pressure(FramePage& page, float value) { page.value("E00L13000", value); }
+void stress(FramePage& page, float value) { page.value_unit("E00A0200", value, "D00L48"); }
+void length(FramePage& page, float value) { page.value_unit("E00A8200", value, "D00L01"); }
+void force(FramePage& page, float value) { page.value_unit("E00A0000", value, "D00L33"); }
+// A force with its unit, or "-" when there is none.
+void force_or_dash(FramePage& page, bool shown, float value) {
+    if (shown)
+        force(page, value);
+    else
+        page.dash();
+}
+// A coefficient, or "-" when it is not positive.
+void factor_or_dash(FramePage& page, float value) {
+    if (value > 0.0f)
+        page.value("E00L8800", value);
+    else
+        page.dash();
+}
+// The tube-stress note of B_BVOS when `exceeded`, else the blank field.
+void tube_note(FramePage& page, bool exceeded) {
+    if (exceeded)
+        page.text("W00L80", bvos_text(kTubeExceeded));
+    else
+        page.literal("B01");
+}
+// A wall thickness inside a formula: up to four decimals like every other
+// length of these pages (one decimal would show a 0.4375 in wall as 0.4).
+void wall(FramePage& page, float value) { page.value("E00L8200", value); }
+
+// 6. The shear stress: the operands of the shear diameter and the Pe
+// limit, then tau with Do (abs(Pe) within the limit, B_RL0084) or with DL
+// (B_RL0085), and its check. The note tells that DL was taken by the
+// input (item 89 = 2).
+void shear_pages() {
+    heading();
+    const float pe = w(fts::kEffectivePressure), abs_pe = std::fabs(pe), limit = w(fts::kShearThreshold);
+    const float mu = w(fts::kMu), h = w(fts::kThickness);
+    FramePage page;
+    page.value_unit("E00A2200", W.layout_area, "D00L03");
+    length(page, W.layout_length);
+    length(page, W.layout_dl);
+    length(page, w(fts::kOuterTubeLimit));
+    length(page, W.shear_diameter);
+    page.value("E00L4400", mu);
+    page.value("E00L2300", abs_pe);
+    page.value("E00L2300", limit);
+    // Equal to the limit is within it.
+    const bool within = !(abs_pe > limit);
+    page.value("E00L4400", mu);
+    if (within) {
+        page.value("E00L8200", w(fts::kAo));
+    } else {
+        page.value("E00L2200", W.layout_area);
+        page.value("E00L8200", W.layout_length);
+    }
+    page.value("E00L8200", h);
+    page.value("E00L2300", pe);
+    const float tau = w(fts::kShearStress);
+    stress(page, tau);
+    if (item(89) == kDlOption)
+        page.text("W00L24", bvos_text(kShearWithDl));
+    else
+        page.text("W00L01", " ");
+    stress(page, std::fabs(tau));
+    stress(page, w(fts::kShearAllowable));
+    show(page, within ? "B_RL0084" : "B_RL0085");
+}
+
+// One tube stress of B_RL0087 (Pe not 0) or B_RL0088 (Pe 0, Q2 and ao in
+// place of Pe) with the force coefficient `ft`.
+void tube_stress_group(FramePage& page, float ft, float sigma, bool pe_zero) {
+    const float xs = w(fts::kXs), xt = w(fts::kXt);
+    pressure(page, W.controlling_ps);
+    page.value("E00L8800", xs);
+    pressure(page, W.controlling_pt);
+    page.value("E00L8800", xt);
+    if (pe_zero) {
+        page.value("E00L2200", w(fts::kQ2));
+        page.value("E00L8200", w(fts::kAo));
+    } else {
+        page.value("E00L2300", w(fts::kEffectivePressure));
+    }
+    page.value("E00L8800", ft);
+    page.value("E00L8800", xt);
+    page.value("E00L8800", xs);
+    stress(page, sigma);
+}
+
+// 7. The tube force coefficients, the two tube stresses and the largest
+// against the tube allowable (equal passes).
+void tube_pages() {
+    heading();
+    const float ft_min = w(fts::kFqMin), ft_max = w(fts::kFqMax);
+    const float sigma_1 = w(fts::kTubeStress1), sigma_2 = w(fts::kTubeStress2);
+    FramePage coefficients;
+    coefficients.value("E00L8800", ft_min);
+    coefficients.value("E00L8800", ft_max);
+    show(coefficients, "B_RL0086");
+    count_step();
+
+    const bool pe_zero = w(fts::kEffectivePressure) == 0.0f;
+    FramePage stresses;
+    tube_stress_group(stresses, ft_min, sigma_1, pe_zero);
+    tube_stress_group(stresses, ft_max, sigma_2, pe_zero);
+    show(stresses, pe_zero ? "B_RL0088" : "B_RL0087");
+    count_step();
+
+    const float largest = w(fts::kLargestTubeStress), allowable = w(fts::kTubeAllowable);
+    FramePage check;
+    check.value("E00L0200", sigma_1);
+    check.value("E00L0200", sigma_2);
+    stress(check, largest);
+    stress(check, largest);
+    stress(check, allowable);
+    tube_note(check, largest > allowable);
+    show(check, "B_RL0089");
+}
+
+// The joint-load limits of the controlling loading case: the user limit
+// that item 1054 selects (the first pair for columns 1 to 4, the second
+// above), the first and second table limits of the joint type's column,
+// and the governing limit. A joint type outside 1 to 10 has no column: no
+// table limit, and the user limit governs.
+struct JointLimits {
+    bool tabled = false;  // the joint type has a column of the tables
+    float user = 0.0f;
+    float first_table = 0.0f;
+    float second_table = 0.0f;
+    float governing = 0.0f;
+};
+JointLimits joint_limits() {
+    JointLimits limits;
+    std::int64_t joint_type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
+    if (joint_type <= 0) joint_type = 1;
+    W.controlling_column = whole_number(w(fts::kGoverningCase));
+    if (W.controlling_column == 0) W.controlling_column = 1;
+    const std::int64_t column = W.controlling_column;
+
+    const float selector = item(1054);
+    if (selector > 0.0f) {
+        const bool design_columns = column <= 4;
+        if (selector == 1.0f)
+            limits.user = JOINT_LOAD_LIMITS(design_columns ? jll::kFullStrength : jll::kFactoredFullStrength);
+        else if (selector == 2.0f)
+            limits.user = JOINT_LOAD_LIMITS(design_columns ? jll::kPartialStrength : jll::kFactoredPartialStrength);
+    }
+
+    if (joint_type <= kJointColumns && column >= 1 && column <= kJointCaseRows) {
+        const std::int64_t joint_column = whole_number(TJD_COLUMN_OF(joint_type));
+        if (joint_column >= 1 && joint_column <= kJointColumns) {
+            limits.tabled = true;
+            limits.first_table = TJD_FIRST_LIMITED(column, joint_column);
+            limits.second_table = TJD_SECOND_LIMITED(column, joint_column);
+        }
+    }
+    if (limits.tabled)
+        limits.governing = limits.user > 0.0f ? std::fmin(limits.user, limits.first_table) : limits.first_table;
+    else
+        limits.governing = limits.user;
+    return limits;
+}
+
+// 8. The tube-to-tubesheet joint load Wt against its limits.
+void joint_page() {
+    const JointLimits limits = joint_limits();
+    count_step();
+    const float tt = w(fts::kTubeWall), load = w(fts::kTubeLoadCopy);
+    // Without a table limit and a user limit nothing limits the load.
+    const bool governs = limits.tabled || limits.user > 0.0f;
+    FramePage page;
+    page.value("E00L0200", w(fts::kLargestTubeStress));
+    page.value("E00L8200", w(fts::kTubeDiameter));
+    page.value("E00L8200", tt);
+    page.value("E00L8200", tt);
+    force(page, load);
+    const float weld = ZARR28(comp::kBaffles);
+    force_or_dash(page, weld > 0.0f, weld);
+    force_or_dash(page, limits.user > 0.0f, limits.user);
+    force_or_dash(page, limits.tabled, limits.first_table);
+    force_or_dash(page, limits.tabled, limits.second_table);
+    force_or_dash(page, governs, limits.governing);
+    force(page, load);
+    force_or_dash(page, governs, limits.governing);
+    show(page, "B_RL0090");
+}
+
+// 9. Tube buckling, unless both tube stresses are tensile: the span and
+// slenderness, the factor of safety Fs, the allowable compressive stress of
+// the form that applies (elastic when Ct is not above Ft), and the most
+// compressive tube stress against the Stb the analysis applied (word
+// kFtMax: of the two forms only the one that applies belongs to this case;
+// the other may hold an earlier case's value).
+void buckling_pages() {
+    const float sigma_1 = w(fts::kTubeStress1), sigma_2 = w(fts::kTubeStress2);
+    if (sigma_1 > 0.0f && sigma_2 > 0.0f) return;
+    const float dt = w(fts::kTubeDiameter), tt = w(fts::kTubeWall);
+    const float k = ZARR25(comp::kTubes), span = ZARR31(comp::kTubes), kl = ZARR26(comp::kTubes);
+    const float rt = w(fts::kRt), ft = w(fts::kSlenderness), ct = w(fts::kCt);
+    const float et = w(fts::kTubeModulusCase), yield = w(fts::kTubeYield), fs = w(fts::kFs);
+    const float st = w(fts::kTubeAllowableCase);
+
+    count_step();
+    FramePage slender;
+    slender.value("E00L2200", k);
+    length(slender, span);
+    slender.value("E00L2200", k);
+    slender.value("E00L8200", span);
+    length(slender, kl);
+    slender.value("E00L8200", dt);
+    slender.value("E00L8200", dt);
+    slender.value("E00L8200", tt);
+    length(slender, rt);
+    slender.value("E00L8200", kl);
+    slender.value("E00L8200", rt);
+    slender.value("E00L8800", ft);
+    slender.value("E00L0000", et);
+    slender.value("E00L0200", yield);
+    slender.value("E00L8800", ct);
+    show(slender, "B_RL0091");
+
+    count_step();
+    if (w(fts::kEffectivePressure) != 0.0f) {
+        const float zd = w(fts::kZd), q3 = w(fts::kQ3), zw = w(fts::kZw), xa = w(fts::kXa);
+        const float xa4 = xa * xa * xa * xa;
+        const float expression = 3.25f - 0.25f * (zd + q3 * zw) * xa4;
+        FramePage safety;
+        safety.value("E00L8800", zd);
+        safety.value("E00L4400", q3);
+        safety.value("E00L8800", zw);
+        safety.value("F00L3300", xa);
+        safety.value("E00L8800", expression);
+        factor_or_dash(safety, fs);
+        show(safety, "B_RL0092");
+    } else {
+        show_empty("B_RL0093");
+    }
+
+    count_step();
+    FramePage form;
+    // Equal is the elastic form.
+    const bool elastic = !(ct > ft);
+    if (elastic) {
+        form.value("E00L0000", et);
+    } else {
+        form.value("E00L0200", yield);
+    }
+    form.value("E00L8800", fs);
+    form.value("E00L8800", ft);
+    if (!elastic) form.value("E00L8800", ct);
+    form.value("E00L0200", st);
+    const float stb_form = w(elastic ? fts::kFtElastic : fts::kFtInelastic);
+    if (stb_form != 0.0f)
+        stress(form, stb_form);
+    else
+        form.dash();
+    show(form, elastic ? "B_RL0094" : "B_RL0095");
+
+    count_step();
+    const float compressive = w(fts::kNegativeTubeStress), stb = w(fts::kFtMax);
+    FramePage check;
+    check.value("E00L0200", sigma_1);
+    check.value("E00L0200", sigma_2);
+    stress(check, compressive);
+    stress(check, std::fabs(compressive));
+    stress(check, stb);
+    tube_note(check, compressive < 0.0f && std::fabs(compressive) > stb);
+    show(check, "B_RL0096");
+}
+
+// The bending stress of the shell or the channel at the tubesheet: the
+// edge-moment term shared by both pages, after the side's coefficients.
+void edge_moment_terms(FramePage& page, float beta) {
+    page.value("E00L8800", w(fts::kPoissonStar));
+    page.value("E00L0000", w(fts::kEStar));
+    page.value("E00L8200", w(fts::kAo));
+    page.value("E00L8200", w(fts::kThickness));
+    page.value("E00L8200", w(fts::kThickness));
+    page.value("E00L4400", beta);
+    page.value("E00L2300", w(fts::kEffectivePressure));
+    page.value("E00L8800", w(fts::kZv));
+    page.value("E00L8800", w(fts::kZm));
+    page.value("E00L8800", w(fts::kQ1));
+    page.value("E00L8800", w(fts::kZm));
+    page.value("E00L2200", w(fts::kQ2));
+    page.value("E00L8200", w(fts::kAo));
+}
+
+// The shell stresses of the letters a, b and c.
+void shell_page() {
+    const float ts = w(fts::kShellThickness), ds = w(fts::kShellDiameter), beta = w(fts::kBetaS);
+    const float membrane = w(fts::kShellMembrane), bending = w(fts::kShellBending);
+    FramePage page;
+    page.value("E00L8200", w(fts::kAo));
+    page.value("E00L2300", w(fts::kEffectivePressure));
+    page.value("E00L8800", w(fts::kRhoS));
+    pressure(page, W.controlling_ps);
+    pressure(page, W.controlling_pt);
+    page.value("E00L8200", ds);
+    wall(page, ts);
+    wall(page, ts);
+    pressure(page, W.controlling_pt);
+    page.value("E00L8200", w(fts::kAs));
+    page.value("E00L8200", ds);
+    wall(page, ts);
+    wall(page, ts);
+    stress(page, membrane);
+    page.value("E00L0000", w(fts::kKs));
+    wall(page, ts);
+    page.value("E00L4400", beta);
+    page.value("E00L7700", w(fts::kDeltaS));
+    pressure(page, W.controlling_ps);
+    edge_moment_terms(page, beta);
+    stress(page, bending);
+    page.value("E00L0200", membrane);
+    page.value("E00L0200", bending);
+    stress(page, w(fts::kShellStress));
+    show(page, "B_RL0097");
+}
+
+// The channel stresses of the letters a, e, f and A.
+void channel_page() {
+    const float tc = w(fts::kChannelThickness), beta = w(fts::kBetaC);
+    const float membrane = w(fts::kChannelMembrane), bending = w(fts::kChannelBending);
+    FramePage page;
+    pressure(page, W.controlling_pt);
+    page.value("E00L8200", w(fts::kAc));
+    page.value("E00L8200", w(fts::kChannelDiameter));
+    wall(page, tc);
+    wall(page, tc);
+    stress(page, membrane);
+    page.value("E00L0000", w(fts::kKc));
+    wall(page, tc);
+    page.value("E00L4400", beta);
+    page.value("E00L7700", w(fts::kDeltaC));
+    pressure(page, W.controlling_pt);
+    edge_moment_terms(page, beta);
+    stress(page, bending);
+    page.value("E00L0200", membrane);
+    page.value("E00L0200", bending);
+    stress(page, w(fts::kChannelStress));
+    show(page, "B_RL0098");
+}
+
+// 10. The shell and channel stresses by the letter; a letter with neither
+// leaves the heading alone.
+void shell_channel_pages() {
+    heading();
+    if (letter_in("abc")) shell_page();
+    count_step();
+    if (letter_in("aefA")) channel_page();
+}
+
+}  // namespace
+
+void fh_div2_shear_to_channel_pages() {
+    // The floating tubesheet integral with its head has no shear, tube,
+    // joint or buckling pages.
+    if (letter() != 'A') {
+        shear_pages();
+        tube_pages();
+        joint_page();
+        buckling_pages();
+    }
+    shell_channel_pages();
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -193,10 +194,15 @@ TEST(FloatingHeadReport, PagesByConfiguration) {
          {"B_RL0056", "B_RL0057", "B_RL0058", "B_RL0059", "B_RL0060", "B_RL0061", "B_RL0064", "B_RL0065",
           "B_RL0066", "B_RL0067", "B_RL0068", "B_RL0070", "B_RL0071", "B_RL0080", "B_RL0081", "B_MA0064",
           "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0054"}},
+        // Pe, the tube stresses, Ct and Ft all 0: the shear page within the
+        // limit, the tube stresses and the factor of safety of Pe = 0, the
+        // elastic buckling form and the channel page of the letter e.
         {"front e, Division 2", 2, 11, 'e', 'D', false, 3,
          {"B_RL0056", "B_RL0057", "B_RL0058", "B_RL0059", "B_RL0060", "B_RL0061", "B_RL0063", "B_RL0065",
-          "B_RL0066", "B_RL0067", "B_RL0068", "B_RL0070", "B_RL0071", "B_RL0080", "B_RL0081", "B_MB0116",
-          "B_MA0065", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0016", "B_MB0121", "B_MB0054"}},
+          "B_RL0066", "B_RL0067", "B_RL0068", "B_RL0070", "B_RL0071", "B_RL0080", "B_RL0081", "B_RL0084",
+          "B_RL0086", "B_RL0088", "B_RL0089", "B_RL0090", "B_RL0091", "B_RL0093", "B_RL0094", "B_RL0096",
+          "B_RL0098", "B_MB0116", "B_MA0065", "B_MB0092", "B_MA0001", "B_MA0002", "B_MB0001", "B_MB0016",
+          "B_MB0121", "B_MB0054"}},
     };
     for (const Case& c : cases) {
         for (int units : {1, 2}) {
@@ -629,9 +635,10 @@ double result_value(const std::string& results, const std::string& name) {
 // The shipped floating-head examples write their pages in "DetTubesheets"
 // in order with their headings: the gasketed Division 1 tubesheets of
 // AES_CS (US) and AKT_CS (SI), the eight-case front of configuration e
-// under Division 2 with the gasketed rear of AES_DIV2, the integral
-// configurations a and A of NEP_DIV2, the front b and the W rear (D) of
-// AEW_DIV2, and the integral Division 1 tubesheets
+// under Division 2 with the gasketed rear of AES_DIV2, the thin gasketed
+// Division 2 front of AES_THIN_DIV2, the integral configurations a and A of
+// NEP_DIV2, the front b and the W rear (D) of AEW_DIV2, and the integral
+// Division 1 tubesheets
 // (a, A) of NEP_UHX with the radial terms. The required
 // bending thicknesses sent to the host are the largest of the loading-case
 // table's rows (shown to four decimals).
@@ -645,7 +652,9 @@ TEST(FloatingHeadReport, ShippedExamples) {
                           "B_RL0081", "B_RL0082", "B_RL0083", "B_MA0046", "B_MA0073", "B_MA0047", "B_MA0163",
                           "B_MA0164", "B_MA0049", "B_MA0050", "B_MA0052", "B_MA0053", "B_MA0062", "B_MA0057",
                           "B_MA0134", "B_MA0144", "B_MA0058", "B_MA0143", "B_MA0051", "B_MA0059", "B_MA0061",
-                          "B_MA0060"};
+                          "B_MA0060", "B_RL0084", "B_RL0085", "B_RL0086", "B_RL0087", "B_RL0088", "B_RL0089",
+                          "B_RL0090", "B_RL0091", "B_RL0092", "B_RL0093", "B_RL0094", "B_RL0095", "B_RL0096",
+                          "B_RL0097", "B_RL0098"};
     // The first Division 2 calculation pages with their headings, by the
     // letters of the shell page, the channel page and the gamma-b page,
     // then the Pe page of the rear head's form.
@@ -656,6 +665,11 @@ TEST(FloatingHeadReport, ShippedExamples) {
     };
     // Q2 and the bending pages of Pe not 0 after their heading.
     const Strings bending = {"PB", "B_RL0080", "B_RL0082", "B_RL0083"};
+    // The shear page within its limit, the tube and joint pages under one
+    // heading (the buckling pages too when a tube is compressed), then the
+    // heading of the shell and channel pages.
+    const Strings shear_to_joint = {"PB", "B_RL0084", "PB", "B_RL0086", "B_RL0087", "B_RL0089", "B_RL0090"};
+    const Strings buckling = {"B_RL0091", "B_RL0092", "B_RL0095", "B_RL0096"};
     auto joined = [](std::initializer_list<Strings> parts) {
         Strings all;
         for (const Strings& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -679,30 +693,43 @@ TEST(FloatingHeadReport, ShippedExamples) {
         {"AES_CS", gasketed, " h bend,req", 0.00005},
         {"AKT_CS", gasketed, " h bend,req", 0.005},
         {"AES_DIV2",
-         joined({div2_first("B_RL0061", "B_RL0063", "B_RL0070", "B_RL0071"), bending,
+         joined({div2_first("B_RL0061", "B_RL0063", "B_RL0070", "B_RL0071"), bending, shear_to_joint, buckling,
+                 {"PB", "B_RL0098"},
                  {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
                   "B_MB0016", "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending,
                  {"PB", "B_MA0064", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
+        // A thin gasketed front (d): the shear stress above its limit, the
+        // elastic buckling form, no shell or channel page; the gasketed
+        // rear (C) ends after its bending pages.
+        {"AES_THIN_DIV2",
+         joined({div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending,
+                 {"PB", "B_RL0085", "PB", "B_RL0086", "B_RL0087", "B_RL0089", "B_RL0090", "B_RL0091", "B_RL0092",
+                  "B_RL0094", "B_RL0096"},
+                 {"PB", "B_MB0002", "B_MB0003", "PB", "B_MB0091", "B_MB0121", "CB", "PB"},
+                 div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending, {"PB", "B_MA0064", "CB"}}),
+         " h bend,req", 0.00005},
         // Configurations a and A: the full shell and channel pages, no gamma-b,
         // Pe of a packed rear head and the radial-expansion pages.
         {"NEP_DIV2",
          joined({div2_first("B_RL0062", "B_RL0063", "B_RL0069", "B_RL0072"),
-                 {"PB", "B_RL0074", "B_RL0076", "B_RL0078"}, bending,
+                 {"PB", "B_RL0074", "B_RL0076", "B_RL0078"}, bending, shear_to_joint,
+                 {"PB", "B_RL0097", "B_RL0098"},
                  {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
                   "B_MB0016", "B_MB0121", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0072"),
-                 {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending,
+                 {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending, {"PB", "B_RL0098"},
                  {"PB", "B_MB0117", "B_MA0067", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "CB"}}),
          " h bend,req", 0.00005},
         // A front of configuration b (integral shell, gasketed channel) with
         // the radial terms and a W rear end (D): Pe of the W form on both,
         // the mean temperatures of b, the shell's radial page and the
-        // channel's letter page.
+        // channel's letter page; both tube stresses tensile (no buckling
+        // pages), the shell page of b; the rear (D) ends after its bending.
         {"AEW_DIV2",
          joined({div2_first("B_RL0062", "B_RL0064", "B_RL0070", "B_RL0073"),
-                 {"PB", "B_RL0075", "B_RL0076", "B_RL0079"}, bending,
+                 {"PB", "B_RL0075", "B_RL0076", "B_RL0079"}, bending, shear_to_joint, {"PB", "B_RL0097"},
                  {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0016", "PB",
                   "B_MB0156", "B_MB0157", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0073"), bending,
@@ -739,4 +766,94 @@ TEST(FloatingHeadReport, ShippedExamples) {
         }
         EXPECT_GT(result_value(run.results, "TubShthkminbend123Re"), 0.0) << c.name;
     }
+}
+
+namespace {
+
+// The numbers of the first page line that holds `marker` (each run of digits,
+// points and minus signs that reads whole as a number); `after` lines on.
+std::vector<double> line_numbers(const Strings& lines, const std::string& marker, std::size_t after = 0) {
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (lines[n].find(marker) == std::string::npos) continue;
+        if (n + after >= lines.size()) break;
+        std::string text = lines[n + after].substr(0, lines[n + after].find('\t'));
+        for (char& ch : text)
+            if (!((ch >= '0' && ch <= '9') || ch == '.' || ch == '-')) ch = ' ';
+        std::vector<double> numbers;
+        std::size_t pos = 0;
+        while ((pos = text.find_first_not_of(' ', pos)) != std::string::npos) {
+            const std::size_t end = std::min(text.find(' ', pos), text.size());
+            const std::string word = text.substr(pos, end - pos);
+            char* stop = nullptr;
+            const double value = std::strtod(word.c_str(), &stop);
+            if (stop == word.c_str() + word.size()) numbers.push_back(value);
+            pos = end;
+        }
+        return numbers;
+    }
+    return {};
+}
+
+}  // namespace
+
+// The shear to buckling pages of AES_THIN_DIV2 show the analysis's values of
+// the controlling case, each result as its formula gives it from the
+// operands the page prints (within the rounding of the shown operands):
+//   tau = (1/(4 x 0.25)) x (4 x 570.5/109.0)/0.25 x 200 = 16749 psi
+//   sigma t,max = max(|6660|, |-37884|) = 37884 psi, above 13400: the note
+//   Wt = 37884 x pi x (0.75 - 0.083) x 0.083 = 6589 lbf
+//   Stb = min(pi^2 x 27300000/(1.25 x 336.6452^2), 13400) = 1902 psi
+//   sigma t,min = min(6660, -37884), above Stb in magnitude: the note
+TEST(FloatingHeadReport, Div2ShearToBucklingValues) {
+    const ExampleRun run = run_example("AES_THIN_DIV2");
+    const Strings& lines = run.tubesheet_lines;
+    const std::vector<double> shear = line_numbers(lines, "x (4 x ");
+    const std::vector<double> shear_next = line_numbers(lines, "x (4 x ", 1);
+    const std::vector<double> tau = line_numbers(lines, "  tau = ");
+    ASSERT_EQ(shear.size(), 6u);
+    ASSERT_EQ(shear_next.size(), 2u);
+    ASSERT_EQ(tau.size(), 1u);
+    const double mu = shear[2], ap = shear[4], cp = shear[5], h = shear_next[0], pe = shear_next[1];
+    EXPECT_NEAR(tau[0], 1.0 / (4.0 * mu) * (4.0 * ap / cp) / h * pe, 1.0);
+
+    const std::vector<double> tubes = line_numbers(lines, "  = max(|");
+    const std::vector<double> largest = line_numbers(lines, "  sigma t,max = ");
+    ASSERT_EQ(tubes.size(), 2u);
+    ASSERT_EQ(largest.size(), 1u);
+    EXPECT_EQ(largest[0], std::max(std::abs(tubes[0]), std::abs(tubes[1])));
+    const std::vector<double> check = line_numbers(lines, "<= allowable tube stress");
+    ASSERT_EQ(check.size(), 2u);
+    EXPECT_GT(check[0], check[1]);
+
+    const std::vector<double> joint = line_numbers(lines, " x pi x (");
+    const std::vector<double> load = line_numbers(lines, "   Wt = ");
+    ASSERT_EQ(joint.size(), 4u);
+    ASSERT_EQ(load.size(), 1u);
+    EXPECT_EQ(joint[0], largest[0]);
+    EXPECT_NEAR(load[0], joint[0] * 3.14159265 * (joint[1] - joint[2]) * joint[3], 1.0);
+
+    const std::vector<double> form = line_numbers(lines, "= min(pi**2 x ");
+    const std::vector<double> stb = line_numbers(lines, "  Stb = ");
+    ASSERT_EQ(form.size(), 6u);  // pi**2 leaves a 2, Ft**2 another
+    ASSERT_EQ(stb.size(), 1u);
+    const double et = form[1], fs = form[2], ft = form[3], st = form[5];
+    EXPECT_NEAR(stb[0], std::min(9.8696044 * et / (fs * ft * ft), st), 1.0);
+
+    const std::vector<double> pair = line_numbers(lines, "sigma t,min = min(sigma t,1", 1);
+    const std::vector<double> smallest = line_numbers(lines, "  sigma t,min = ");
+    const std::vector<double> against = line_numbers(lines, "|sigma t,min| = ");
+    ASSERT_EQ(pair.size(), 2u);
+    ASSERT_EQ(smallest.size(), 1u);
+    ASSERT_EQ(against.size(), 2u);
+    EXPECT_EQ(smallest[0], std::min(pair[0], pair[1]));
+    EXPECT_EQ(against[0], std::abs(smallest[0]));
+    EXPECT_EQ(against[1], stb[0]);
+    EXPECT_GT(against[0], against[1]);
+    // Both checks fail: the note of B_BVOS 70 follows each comparison line.
+    int notes = 0;
+    for (std::size_t n = 0; n + 1 < lines.size(); ++n)
+        if (lines[n].find("<= allowable tube stress") != std::string::npos ||
+            lines[n].find("|sigma t,min| = ") != std::string::npos)
+            notes += lines[n + 1].find("Tube stress exceeds") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(notes, 2);
 }
