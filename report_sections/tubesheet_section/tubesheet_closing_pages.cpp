@@ -7,6 +7,7 @@
 #include "common/ts_metal_temp.h"
 #include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
+#include "common/untubed_plate_data.h"
 #include "report_sections/nozzles_supports/page_frame.h"
 
 namespace {
@@ -14,6 +15,8 @@ namespace {
 // Pattern codes 1 and 2 are triangular; a code that is not a number takes
 // the full bore, as the temperature calculation chose its areas.
 constexpr float kTriangularPatterns = 2.0f;
+// E of the flat-plate rule: the solid plate has no joint.
+constexpr float kPlateJointEfficiency = 1.0f;
 
 float metal(int word) { return TS_METAL_TEMP(word); }
 
@@ -89,4 +92,24 @@ void joint_load_rows(FramePage& page, std::int64_t largest_case, float largest) 
         page.value("E00L0000", TJD_SECOND_LIMITED(row, k));
         page.text("C00L01", mark(TJD_SECOND_LIMITED(row, k)));
     }
+}
+
+void untubed_plate_page(std::string_view destination, std::int64_t side) {
+    const UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
+    const std::int64_t s = side;
+    FramePage page;
+    page.value_unit("E00A8200", u.UP_DS, "D00L01");
+    page.value_unit("E00A8200", u.UP_DL, "D00L01");
+    page.value_unit("E00A1300", u.UP_P, "D00L28");
+    page.value_unit("E00A1300", u.UP_S(s), "D00L28");
+    page.value("E00L3300", u.UP_C);
+    page.value("E00L3300", kPlateJointEfficiency);
+    page.value("E00L3300", u.UP_Z0);
+    page.value("E00L3300", u.UP_Z);
+    page.value_unit("E00A8200", u.UP_BC(s), "D00L01");
+    page.value_unit("E00A8200", u.UP_L(s), "D00L01");
+    page.value_unit("E00A0000", u.UP_W(s), "D00L55");
+    page.value_unit("E00A8200", u.UP_HG(s), "D00L01");
+    page.value_unit("E00A8200", u.UP_T1(s), "D00L01");
+    page.show(destination, "B_MB0054");
 }

@@ -30,3 +30,10 @@ void flanged_extension_page(std::string_view destination, std::int64_t side, voi
 // limited loads and "*" where `largest` is above one, "-" under the German
 // rules) at the case of the largest load, `largest_case` (case 1 when 0).
 void joint_load_rows(FramePage& page, std::int64_t largest_case, float largest);
+
+// "B_MB0054": the untubed segment of the tubesheet as a non-circular flat
+// plate (ASME VIII-1 UG-34), the values the tubesheet driver kept in
+// UNTUBED_PLATE_DATA, those kept per tubesheet of side `side` (1, 2). The
+// joint efficiency E of the solid plate shows as 1. The caller decides
+// whether the page is written and takes its own page steps.
+void untubed_plate_page(std::string_view destination, std::int64_t side);

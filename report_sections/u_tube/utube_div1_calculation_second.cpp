@@ -55,7 +55,6 @@ constexpr float kNoExtensionPage = 1;
 constexpr float kUntubedSegmentType = 5;
 constexpr float kUntubedAlways = 1;
 constexpr float kUntubedOnlyForType = 2;
-constexpr float kPlateJointEfficiency = 1.0f;  // E of the flat-plate rule: the solid plate
 
 float u(int word) { return UTUBE_DATA(word); }
 float pair(int first, std::int64_t c) { return UTUBE_DATA(first + c - 1); }
@@ -287,21 +286,7 @@ void untubed_segment() {
     if (ZARR16(37) == kUntubedAlways) flagged = true;
     if (ZARR16(37) == kUntubedOnlyForType) flagged = false;
     if (!(ZTYP(39) == kUntubedSegmentType || flagged)) return;
-    FramePage page;
-    page.value_unit("E00A8200", p.UP_DS, "D00L01");
-    page.value_unit("E00A8200", p.UP_DL, "D00L01");
-    page.value_unit("E00A1300", p.UP_P, "D00L28");
-    page.value_unit("E00A1300", p.UP_S(1), "D00L28");
-    page.value("E00L3300", p.UP_C);
-    page.value("E00L3300", kPlateJointEfficiency);
-    page.value("E00L3300", p.UP_Z0);
-    page.value("E00L3300", p.UP_Z);
-    page.value_unit("E00A8200", p.UP_BC(1), "D00L01");
-    page.value_unit("E00A8200", p.UP_L(1), "D00L01");
-    page.value_unit("E00A0000", p.UP_W(1), "D00L55");
-    page.value_unit("E00A8200", p.UP_HG(1), "D00L01");
-    page.value_unit("E00A8200", p.UP_T1(1), "D00L01");
-    page.show(W.destination.view(), "B_MB0054");
+    untubed_plate_page(W.destination.view(), 1);
     ut1_page_step();
 }
 

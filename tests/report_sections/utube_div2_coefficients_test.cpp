@@ -122,13 +122,14 @@ TEST(UtubeDiv2Coefficients, PagesByLetter) {
     };
     const std::vector<Case> cases = {
         {3, {"B_RL0105", "B_RL0106", "B_RL0107", "B_RL0109", "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120",
-             "B_RL0121", "B_RL0122", "B_RL0124"}, "4", "23.5", "6", "23.75", "31"},
+             "B_RL0121", "B_RL0122", "B_RL0124", "B_RL0128", "B_RL0129", "B_RL0130", "B_RL0131", "B_RL0132",
+             "B_RL0133"}, "4", "23.5", "6", "23.75", "31"},
         {1, {"B_RL0105", "B_RL0106", "B_RL0107", "B_RL0110", "B_RL0111", "B_RL0113", "B_RL0118", "B_RL0119", "B_RL0120",
-             "B_RL0121", "B_RL0125"}, "4", "23.5", "7", "24.25", "32"},
+             "B_RL0121", "B_RL0125", "B_RL0128", "B_RL0129", "B_RL0131", "B_RL0132"}, "4", "23.5", "7", "24.25", "32"},
         {0, {"B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"}, "5", "24.0",
          "7", "24.25", "33"},
         {2, {"B_RL0105", "B_RL0106", "B_RL0108", "B_RL0109", "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120",
-             "B_RL0123", "B_RL0126"}, "5", "24.0", "6", "23.75", "34"},
+             "B_RL0123", "B_RL0126", "B_RL0128", "B_RL0130", "B_RL0131", "B_RL0133"}, "5", "24.0", "6", "23.75", "34"},
         {9, {"B_RL0105", "B_RL0106", "B_RL0108", "B_RL0110", "B_RL0111", "B_RL0118", "B_RL0119", "B_RL0120"}, "", "", "",
          "", "2"},
     };
@@ -188,9 +189,10 @@ TEST(UtubeDiv2Coefficients, PagesByLetter) {
 // the coefficient pages, then one before each later page, pages or not.
 // Letter d goes from the constants page straight to F. The steps after the
 // M* page write pages whose keys this outline leaves out, so their
-// headings show as breaks alone: letter d steps four times more (0 + 4 ->
-// 0), a seven times (0 + 7 -> 1), a letter of none of a, b, d, e six (after
-// a step without its M* page: 0 + 6 -> 0).
+// headings show as breaks alone (a break with no page after it is not
+// written): letter d steps five times more (0 + 5 -> 1), a eight times
+// (0 + 8 -> 0, its last break unwritten), a letter of none of a, b, d, e
+// seven (after a step without its M* page: 0 + 7 -> 1).
 TEST(UtubeDiv2Coefficients, HeadingRhythm) {
     const std::vector<std::string> keys = {"B_RL0099", "B_RL0100", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104",
                                            "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0108", "B_RL0109", "B_RL0110",
@@ -204,15 +206,15 @@ TEST(UtubeDiv2Coefficients, HeadingRhythm) {
         {0,
          {"PB", "B_RL0099", "B_RL0100", "PB", "B_RL0102", "B_RL0103", "PB", "B_RL0104", "B_RL0105", "PB", "B_RL0106",
           "B_RL0111", "PB", "B_RL0115", "PB", "PB"},
-         0},
+         1},
         {3,
          {"PB", "B_RL0099", "B_RL0101", "PB", "B_RL0102", "B_RL0103", "PB", "B_RL0104", "B_RL0105", "PB", "B_RL0106",
           "B_RL0107", "PB", "B_RL0109", "B_RL0111", "PB", "B_RL0112", "PB", "PB", "PB"},
-         1},
+         0},
         {9,
          {"PB", "B_RL0099", "B_RL0101", "PB", "B_RL0102", "B_RL0103", "PB", "B_RL0104", "B_RL0105", "PB", "B_RL0106",
           "B_RL0108", "PB", "B_RL0110", "B_RL0111", "PB", "PB"},
-         0},
+         1},
     };
     for (const Case& c : cases) {
         Div2Fixture f;

@@ -1,7 +1,8 @@
 // The page fixture of the Division 2 U-tube tubesheet report (B_UTSR2): a
-// report run with the B_RL, B_IM and B_MA forms, the run's unit system, and
-// a gasketed unit (configuration d) whose governing case is case 3 of the
-// corroded condition; every other word of the analysis's block reads 0.
+// report run with the B_RL, B_IM, B_MA and B_MB forms, the run's unit
+// system, and a gasketed unit (configuration d) whose governing case is case
+// 3 of the corroded condition; every other word of the analysis's block
+// reads 0.
 #pragma once
 
 #include <algorithm>
@@ -16,7 +17,7 @@
 #include "report_sections/page_fixture.h"
 
 struct Div2Fixture : PageFixture {
-    explicit Div2Fixture(int units = 1) : PageFixture({"B_RL", "B_IM", "B_MA"}) {
+    explicit Div2Fixture(int units = 1) : PageFixture({"B_RL", "B_IM", "B_MA", "B_MB"}) {
         B_LINEM(units);
         UNIT_SYSTEM() = static_cast<float>(units);
         RTF_FLAG = 0;

@@ -6,7 +6,9 @@
 // the configuration letter, and the shipped Division 2 U-tube example.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,13 +42,15 @@ TEST(UtubeDiv2Report, PagesByConfiguration) {
         {-1, 0, {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115",
                  "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"}, "d"},
         {2, 1, {"B_IM0017", "B_IM0015", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
-                "B_RL0108", "B_RL0109", "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0123", "B_RL0126"},
+                "B_RL0108", "B_RL0109", "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0123", "B_RL0126",
+                "B_RL0128", "B_RL0130", "B_RL0131", "B_RL0133"},
          "e"},
         {3, 1, {"B_IM0017", "B_IM0010", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
                 "B_RL0107", "B_RL0109", "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122",
-                "B_RL0124"}, "a"},
+                "B_RL0124", "B_RL0128", "B_RL0129", "B_RL0130", "B_RL0131", "B_RL0132", "B_RL0133"}, "a"},
         {1, 1, {"B_IM0017", "B_IM0011", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
-                "B_RL0107", "B_RL0110", "B_RL0111", "B_RL0113", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0125"},
+                "B_RL0107", "B_RL0110", "B_RL0111", "B_RL0113", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0125",
+                "B_RL0128", "B_RL0129", "B_RL0131", "B_RL0132"},
          "b"},
         {0, 1, {"B_IM0017", "B_IM0013", "B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
                 "B_RL0111", "B_RL0115", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"}, "d"},
@@ -288,11 +292,15 @@ TEST(UtubeDiv2Report, RunReset) {
 
 // The shipped Division 2 U-tube examples write their pages in
 // DetTubesheets with the analysis's values: BEU_DIV2 is gasketed on both
-// sides (configuration d: no shell or channel coefficients, M* of d), the
-// C channel of CEU_DIV2 is integral with the tubesheet (configuration e:
-// both conditions' dimensions, the empty shell page, the channel
-// coefficients, M* of e), the N channel of NEU_DIV2 with the shell as well
-// (configuration a).
+// sides (configuration d: no shell or channel coefficients, M* of d, no
+// loading-case tables of its own), the C channel of CEU_DIV2 is integral
+// with the tubesheet (configuration e: both conditions' dimensions, the
+// empty shell page, the channel coefficients, M* of e, the channel's
+// loading-case tables and the extension as a flange), the N channel of
+// NEU_DIV2 with the shell as well (configuration a: all six tables);
+// CEU_NTIW_DIV2, CEU_DIV2 with baffles of type 5, ends with the untubed
+// segment. Each report ends with the component break of the tubesheet
+// section.
 TEST(UtubeDiv2Report, ShippedExamples) {
     struct Case {
         std::string name;
@@ -316,27 +324,66 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           "Tube-side pressure ... Pt' N/mm2           4          0          4          0"}},
         {"CEU_DIV2",
          {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0108", "B_RL0109",
-          "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0123", "B_RL0126"},
+          "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0123", "B_RL0126", "B_RL0128", "B_RL0130",
+          "B_RL0131", "B_RL0133", "B_MB0001"},
          // case 1 (no bolt load): M* = Mts + omegac Pt' = -3882.27 + 1995.46 x 4 = 4099.6
          "M* =            4100   N*mm/mm",
          // sigma_c,m = 592**2 / (4 x 9 x 601) x 4 = 64.79
          {"sigma_c,m = 64.79 N/mm2", "sigma_c = 410.38 N/mm2",
           // governing case 1: the channel's SPS, 3 x 137.9 = 413.69
-          "Allowable (1.5 Sc; SPS,c for loading cases 1 and 2) 413.69 N/mm2"}},
+          "Allowable (1.5 Sc; SPS,c for loading cases 1 and 2) 413.69 N/mm2",
+          // The loading cases (Ps 10, Pt 40 bar): W* = Ws in cases 2 and 3 of letter e; M* of case 2 =
+          // Mts + W* (C - Gs) / (2 pi Do) = 2863 + 298026 x (662 - 616) / (2 pi x 578.89) = 6632
+          " Shell-side pressure .. Ps' N/mm2           0          1          1          0",
+          " Flange bolt load ..... W*  N               0     298026     298026          0",
+          " Rim moment .......... M*     N*mm/mm    4100       6632      10732          0",
+          // 1000 deltac = 1000 x 592**2 / (4 x 136882 x 9) x 0.85 = 60.45 (case 1's reduced modulus)
+          " Modulus of the case ... Ec N/mm2      136882     192805     152756     192805",
+          " Coefficient ....... deltac x 10**-3    60.45      42.92      54.17      42.92",
+          // tau = 1/(4 x 0.25) x 578.89/76.5 x 4 = 30.27; h shear = 578.89 x 4 / (4 x 0.25 x 110.32) = 20.99
+          " Shear stress ........ tau  N/mm2       30.27       7.57       22.7          0",
+          " Required h, shear          mm          20.99       5.25      15.74          0",
+          // cases 1 and 3 took the reduced modulus: SPS,c; cases 2 and 4 1.5 Sc = 206.84
+          " Elastic allowable . 1.5 Sc N/mm2           -     206.84          -     206.84",
+          " Elastic-plastic .... SPS,c            413.69          -     413.69          -",
+          // hr,o = sqrt(1.9 x 298026 x 23 / (137.9 x 616)) = 12.38 mm
+          " Thickness for W1   sqrt(1.9 W1 hG / (S1 G))  t1          12.38 mm"}},
+        {"CEU_NTIW_DIV2",
+         {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0108", "B_RL0109",
+          "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0123", "B_RL0126", "B_RL0128", "B_RL0130",
+          "B_RL0131", "B_RL0133", "B_MB0001", "B_MB0054"},
+         "M* =            4100   N*mm/mm",
+         // The untubed segment: height 155.3 mm in the shell of 590 mm: chord 2 sqrt(155.3 x 434.7)
+         // = 519.65 mm; Z0 = 3.4 - 2.4 x 155.3 / 519.65 = 2.683, Z 2.5; P = 40 bar = 4 N/mm2,
+         // t = 155.3 sqrt(2.5 x 0.33 x 4 / 137.895) = 24.02 mm (no bolt term: the untubed rule's
+         // bolt load reads 0)
+         {" Long span of the segment ................ D     519.65 mm",
+          " Z = 3.4 - 2.4*d/D ...............................2.683",
+          " t = d*sqrt(Z*C*P/(S*E) + 6*W*hG/(S*E*L*d**2)) ....  24.02 mm"}},
         {"NEU_DIV2",
          {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0109",
-          "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0124"},
+          "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0124", "B_RL0128",
+          "B_RL0129", "B_RL0130", "B_RL0131", "B_RL0132", "B_RL0133"},
          // shell and channel integral, Ps' 0: M* = -3882.27 + 2012.52 x 4 - 1944.6 x 0 = 4167.8
          "M* =            4168   N*mm/mm",
          // Ps' 0: the shell's membrane stress is 0, its bending stress all of sigma_s
          {"sigma_s,m = 0 N/mm2", "sigma_s = 144.03 N/mm2", "sigma_c = 410.33 N/mm2",
-          "Shell stress at the tubesheet ........ sigma_s   144.03 N/mm2"}},
+          "Shell stress at the tubesheet ........ sigma_s   144.03 N/mm2",
+          // 1000 deltas of case 2 = 1000 x 593**2 / (4 x 191316 x 8.5) x 0.85 = 45.95
+          " Front tubesheet          configuration a    governing loading case 1",
+          " Modulus of the case ... Es N/mm2      190489     191316     191316     191316",
+          " Coefficient ....... deltas x 10**-3    46.15      45.95      45.95      45.95",
+          " Flange bolt load ..... W*  N               0          0          0          0",
+          " Total ............ sigma_s N/mm2      144.03     105.62      71.19          0",
+          " Elastic allowable . 1.5 Ss N/mm2           -     206.84     206.84     206.84",
+          " Elastic-plastic .... SPS,s            413.69          -          -          -"}},
     };
     const std::vector<std::string> keys = {"B_RL0099", "B_RL0100", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104",
                                            "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0108", "B_RL0109", "B_RL0110",
                                            "B_RL0111", "B_RL0112", "B_RL0113", "B_RL0115", "B_RL0116", "B_RL0118",
                                            "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0123", "B_RL0124",
-                                           "B_RL0125", "B_RL0126", "B_RL0127"};
+                                           "B_RL0125", "B_RL0126", "B_RL0127", "B_RL0128", "B_RL0129", "B_RL0130",
+                                           "B_RL0131", "B_RL0132", "B_RL0133", "B_MB0001", "B_MB0054"};
     for (const Case& c : cases) {
         TempFolder work;
         const std::string input = work.file(c.name + ".ZTT");
@@ -352,9 +399,16 @@ TEST(UtubeDiv2Report, ShippedExamples) {
             s = e + 2;
         }
         std::vector<std::string> shown;
-        for (const std::string& k : zto_outline(lines, keys))
+        const std::vector<std::string> outline = zto_outline(lines, keys);
+        for (const std::string& k : outline)
             if (k != "PB" && k != "CB") shown.push_back(k);
         EXPECT_EQ(shown, c.pages) << c.name;
+        // The report's last page, then (after a heading the last page step
+        // may have held) the component break.
+        auto after = std::find(outline.begin(), outline.end(), c.pages.back());
+        ASSERT_NE(after, outline.end()) << c.name;
+        after = std::find_if(std::next(after), outline.end(), [](const std::string& k) { return k != "PB"; });
+        EXPECT_TRUE(after != outline.end() && *after == "CB") << c.name;
         bool moment = false, pressures = false;
         for (const std::string& line : lines) {
             moment = moment || line.find(c.moment) != std::string::npos;

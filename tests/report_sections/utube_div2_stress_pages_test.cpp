@@ -160,6 +160,7 @@ TEST(UtubeDiv2StressPages, PagesByLetter) {
         Strings later;
         bool seen = false;
         for (const std::string& k : f.report_keys()) {
+            if (k == "B_RL0128") break;  // the loading-case tables follow
             if (seen) later.push_back(k);
             seen = seen || k == "B_RL0111";
         }
