@@ -498,10 +498,13 @@ TEST_F(BodyFlanges, LocationSevenByRearHead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rear_head);
         COMPONENT_MASTER = {};
+        clear_message_table();
         si_joint(3);
         ZTYP(3) = c.rear_head;
-        if (c.rear_head > 80.0f) ZMAT(23) = ZMAT(4) = 0;
+        ZMAT(4) = c.rear_head > 80.0f ? 0.0f : kShellSteel;
+        if (c.rear_head > 80.0f) ZMAT(23) = 0;
         store_cylinder(3, 508, 12, 1, 130);
+        const int before_290 = count("; 290;"), before_948 = count("; 948;");
         design(7, 18);
         EXPECT_EQ(in(fin::kFlange1Component), static_cast<float>(c.flange));
         EXPECT_EQ(in(fin::kFlange2Component), 22.0f);
@@ -519,8 +522,8 @@ TEST_F(BodyFlanges, LocationSevenByRearHead) {
         EXPECT_FALSE(std::isnan(section(c.flange, 1, 6)));
         EXPECT_GT(ZOD(c.flange), 0.0f);
         EXPECT_FLOAT_EQ(ZOD(22), ZOD(c.flange));
-        EXPECT_EQ(count("; 290;"), 0) << message_lines();
-        EXPECT_EQ(count("; 948;"), 0) << message_lines();
+        EXPECT_EQ(count("; 290;") - before_290, 0) << message_lines();
+        EXPECT_EQ(count("; 948;") - before_948, 0) << message_lines();
     }
 }
 
@@ -843,6 +846,29 @@ TEST_F(BodyFlangeExamples, Aes) {
     EXPECT_EQ(COMPONENT_WORKAREA(15), 4.0f);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(4), ZTKS(5));
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(5), ZOD(19));
+}
+
+// AEW (lantern ring, rear head code 82): the rear joint is flange 18 on the
+// rear shell flange 22, designed for the shell side's 150 psi (the higher of
+// the pair): F_RB = 150 pi di^2 / 4 with di 31.2894 in = 115,339 lbf,
+// rounded up; no shell-cover flange 23 exists or is stored, and the W
+// minimum holds both tubesheets at 1.5 in.
+TEST_F(BodyFlangeExamples, Aew) {
+    RunFolders f;
+    stage_design_tables(f);
+    f.put(f.work, "AEW_CS.ZTT", example_text("AEW_CS"));
+    const std::string results = read_file(run_design(f, "AEW_CS"));
+    EXPECT_FLOAT_EQ(stored(18, 2, 48), 150.0f);
+    const float di = stored(18, 2, 54);
+    EXPECT_NEAR(di, 31.2894f, 1e-3f);
+    EXPECT_FLOAT_EQ(stored(18, 2, 1), std::ceil(150.0f * 3.1416f * di * di / 4.0f - 1e-3f));
+    EXPECT_GT(ZOD(18), 0.0f);
+    EXPECT_FLOAT_EQ(ZOD(22), ZOD(18));
+    EXPECT_EQ(ZMAT(23), 0.0f);
+    EXPECT_TRUE(std::isnan(stored(23, 1, 6)));
+    EXPECT_FLOAT_EQ(ZTKS(11), 1.5f);
+    EXPECT_FLOAT_EQ(ZTKS(12), 1.5f);
+    for (const char* m : {"; 948;", "; 290;", ";2008;"}) EXPECT_EQ(results.find(m), std::string::npos) << m;
 }
 
 }  // namespace
