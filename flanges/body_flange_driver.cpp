@@ -46,6 +46,13 @@ constexpr FlangeLocationRow kNoBundleRows[6] = {
     {1, 21, 0, 0, 1, 0, 2, 5, 31, 0, 101, 0, 2},  {1, 22, 0, 0, 1, 0, 3, 6, 32, 0, 102, 0, 3},
 };
 
+// A packed floating tubesheet with lantern ring (W, rear head codes 81-89)
+// has no shell cover: its rear joint, dispatched at location 7, is the rear
+// head's flange 18 (tube side) bolted to the rear shell flange 22 (shell
+// side) with the lantern ring between. Both packings (gaskets 32, 36) and
+// the rear bolting 102 belong to it, as the flange positions give them.
+constexpr FlangeLocationRow kPackedLanternRow = {3, 18, 22, 0, 3, 6, 1, 0, 32, 36, 102, 0, 3};
+
 constexpr int kShell = comp::kShell;
 constexpr int kRecordWords = 500;
 constexpr int kFlangeRecords = 4;
@@ -592,11 +599,17 @@ const FlangeLocationRow* FLANGE_LOCATION_TABLE(int exchanger_type, int location)
     return location >= 1 && location <= 10 ? &kBundleRows[location - 1] : nullptr;
 }
 
+const FlangeLocationRow* body_flange_joint_row(int location) {
+    const int exchanger_type = whole_int(EXCHANGER_TYPE());
+    if (exchanger_type != 5 && location == 7 && ZTYP(3) > 80.0f && ZTYP(3) < 90.0f) return &kPackedLanternRow;
+    return FLANGE_LOCATION_TABLE(exchanger_type, location);
+}
+
 void B_BDYFLG(const float& location) {
     AreaScope area("FLG ");
     Joint j;
     j.location = static_cast<int>(location);
-    const FlangeLocationRow* row = FLANGE_LOCATION_TABLE(whole_int(EXCHANGER_TYPE()), j.location);
+    const FlangeLocationRow* row = body_flange_joint_row(j.location);
     if (row == nullptr) return;
     j.row = *row;
     fill_joint(j);
@@ -788,7 +801,7 @@ void standard_dimensions(const float (&cls)[kFlanges], bool (&derived)[kFlanges]
 void dispatch(int location, int current, bool (&derived)[kFlanges]) {
     CURRENT_COMPONENT() = static_cast<float>(current);
     B_BDYFLG(static_cast<float>(location));
-    const FlangeLocationRow* row = FLANGE_LOCATION_TABLE(whole_int(EXCHANGER_TYPE()), location);
+    const FlangeLocationRow* row = body_flange_joint_row(location);
     if (row == nullptr) return;
     derived[at(row->flange)] = true;
     if (row->mate > 0 && ZTYP(row->mate) < 50.0f) derived[at(row->mate)] = true;

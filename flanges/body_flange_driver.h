@@ -40,6 +40,11 @@ struct FlangeLocationRow {
 // does not have.
 const FlangeLocationRow* FLANGE_LOCATION_TABLE(int exchanger_type, int location);
 
+// The row a call of B_BDYFLG designs at `location` for the run's exchanger:
+// the table's row, except at location 7 of a rear head with lantern ring
+// (rear head codes 81-89), whose joint is flange 18 on flange 22.
+const FlangeLocationRow* body_flange_joint_row(int location);
+
 // B_BDYFLG: designs the joint at `location` (1..10, a whole number). The
 // caller sets CURRENT_COMPONENT to the flange first; it is not restored.
 void B_BDYFLG(const float& location);

@@ -51,7 +51,10 @@ void B_OFLGS(std::string_view destination) {
     if (shown(18) && reload_section(18)) {
         state.position = 2.0f;
         const float rear_head = ZTYP(3);
-        if (EXCHANGER_TYPE() == 3.0f || (rear_head > 50.0f && rear_head < 70.0f)) {
+        // Behind a lantern ring (rear head codes 81-89) flange 18 is the rear
+        // head's body flange, designed as one: it takes the body-flange pages.
+        const bool lantern_ring = rear_head > 80.0f && rear_head < 90.0f;
+        if (!lantern_ring && (EXCHANGER_TYPE() == 3.0f || (rear_head > 50.0f && rear_head < 70.0f))) {
             state.page_count = floating_head_flange_form_count();
             B_DFLFHD(destination, state.page_number, state.page_count);
         } else {

@@ -479,6 +479,54 @@ TEST_F(BodyFlanges, NoBundleLocationFive) {
     EXPECT_GT(ZTKS(5), 0.0f);
 }
 
+// Location 7 of a floating-head exchanger: behind a shell cover (rear head
+// code 62) the shell-cover flange 23 on the rear shell flange 22, both shell
+// side, cylinder 4, gasket 36 and bolting 105; behind a lantern ring (code
+// 82, no shell cover, flange 23 and cylinder 4 absent) the rear head's
+// flange 18 on cylinder 3, tube side, against the rear shell flange 22,
+// shell side, with the packings 32 and 36 and the rear bolting 102. Only
+// flange 1 gets a section; the mate takes its size (code family 1).
+TEST_F(BodyFlanges, LocationSevenByRearHead) {
+    const struct {
+        float rear_head;
+        int flange, cylinder, gasket, gasket2, bolting;
+        float p1, t1;
+    } cases[] = {
+        {62, 23, 4, 36, 0, 105, 0.5f, 150},
+        {82, 18, 3, 32, 36, 102, 1.0f, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rear_head);
+        COMPONENT_MASTER = {};
+        clear_message_table();
+        si_joint(3);
+        ZTYP(3) = c.rear_head;
+        ZMAT(4) = c.rear_head > 80.0f ? 0.0f : kShellSteel;
+        if (c.rear_head > 80.0f) ZMAT(23) = 0;
+        store_cylinder(3, 508, 12, 1, 130);
+        const int before_290 = count("; 290;"), before_948 = count("; 948;");
+        design(7, 18);
+        EXPECT_EQ(in(fin::kFlange1Component), static_cast<float>(c.flange));
+        EXPECT_EQ(in(fin::kFlange2Component), 22.0f);
+        EXPECT_EQ(in(fin::kBoltComponent), static_cast<float>(c.bolting));
+        EXPECT_EQ(in(fin::kLocationKind), 3.0f);
+        EXPECT_EQ(in(fin::kGasket1Material), ZMAT(c.gasket));
+        EXPECT_EQ(in(fin::kGasket2Material), c.gasket2 > 0 ? kGasket : 0.0f);
+        EXPECT_FLOAT_EQ(in(fin::kFlange1Pressure), c.p1);
+        EXPECT_FLOAT_EQ(in(fin::kFlange1Temperature), c.t1);
+        EXPECT_FLOAT_EQ(in(fin::kFlange2Pressure), 0.5f);  // the shell flange 22
+        EXPECT_FLOAT_EQ(in(fin::kFlange2Temperature), 150);
+        // Cylinder 1's section: the 12 mm rear head cylinder, or the 10 mm
+        // shell cover cylinder.
+        EXPECT_FLOAT_EQ(in(fin::kCylinder1Record + 4), c.cylinder == 3 ? 12.0f : 10.0f);
+        EXPECT_FALSE(std::isnan(section(c.flange, 1, 6)));
+        EXPECT_GT(ZOD(c.flange), 0.0f);
+        EXPECT_FLOAT_EQ(ZOD(22), ZOD(c.flange));
+        EXPECT_EQ(count("; 290;") - before_290, 0) << message_lines();
+        EXPECT_EQ(count("; 948;") - before_948, 0) << message_lines();
+    }
+}
+
 // Missing materials: bolting (287) and gasket (288) are warnings, a flange
 // whose cylinder and cover have no material an error (290); the design goes on.
 TEST_F(BodyFlanges, MissingMaterials) {
@@ -798,6 +846,29 @@ TEST_F(BodyFlangeExamples, Aes) {
     EXPECT_EQ(COMPONENT_WORKAREA(15), 4.0f);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(4), ZTKS(5));
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(5), ZOD(19));
+}
+
+// AEW (lantern ring, rear head code 82): the rear joint is flange 18 on the
+// rear shell flange 22, designed for the shell side's 150 psi (the higher of
+// the pair): F_RB = 150 pi di^2 / 4 with di 31.2894 in = 115,339 lbf,
+// rounded up; no shell-cover flange 23 exists or is stored, and the W
+// minimum holds both tubesheets at 1.5 in.
+TEST_F(BodyFlangeExamples, Aew) {
+    RunFolders f;
+    stage_design_tables(f);
+    f.put(f.work, "AEW_CS.ZTT", example_text("AEW_CS"));
+    const std::string results = read_file(run_design(f, "AEW_CS"));
+    EXPECT_FLOAT_EQ(stored(18, 2, 48), 150.0f);
+    const float di = stored(18, 2, 54);
+    EXPECT_NEAR(di, 31.2894f, 1e-3f);
+    EXPECT_FLOAT_EQ(stored(18, 2, 1), std::ceil(150.0f * 3.1416f * di * di / 4.0f - 1e-3f));
+    EXPECT_GT(ZOD(18), 0.0f);
+    EXPECT_FLOAT_EQ(ZOD(22), ZOD(18));
+    EXPECT_EQ(ZMAT(23), 0.0f);
+    EXPECT_TRUE(std::isnan(stored(23, 1, 6)));
+    EXPECT_FLOAT_EQ(ZTKS(11), 1.5f);
+    EXPECT_FLOAT_EQ(ZTKS(12), 1.5f);
+    for (const char* m : {"; 948;", "; 290;", ";2008;"}) EXPECT_EQ(results.find(m), std::string::npos) << m;
 }
 
 }  // namespace

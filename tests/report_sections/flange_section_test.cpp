@@ -112,15 +112,18 @@ TEST(FlangeSection, FlangeWithoutStoredSectionHasNoPages) {
 }
 
 // Position 2 goes to the floating-head pages for exchanger type 3 or a rear
-// head of code 51 to 69; codes 50 and 70 keep the body-flange pages. Either
-// way a component break follows.
+// head of code 51 to 69; codes 50 and 70 keep the body-flange pages. Behind
+// a lantern ring (codes 81 to 89, exchanger type 3) flange 18 is the rear
+// head's body flange and keeps the body-flange pages; codes 80 and 90 of
+// type 3 do not. Either way a component break follows.
 TEST(FlangeSection, FloatingHeadFlangeChoice) {
     struct Case {
         float exchanger, rear_head;
         bool body_pages;
     };
     for (const Case& c : std::vector<Case>{{3, 70, false}, {1, 50, true}, {1, 51, false}, {1, 69, false},
-                                           {1, 70, true}}) {
+                                           {1, 70, true}, {3, 80, false}, {3, 81, true}, {3, 82, true},
+                                           {3, 89, true}, {3, 90, false}}) {
         FlangeFixture f;
         FlangeFixture::flange(18, 1);
         EXCHANGER_TYPE() = c.exchanger;

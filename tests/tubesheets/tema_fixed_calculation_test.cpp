@@ -15,6 +15,7 @@
 //   S_c(3) = 15,500.4 / 1.25 = 12,400.3 psi (85.498 N/mm2), the largest allowable.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -283,6 +284,41 @@ TEST_F(TemaFixedCalculation, DoubleTubesheetPairs) {
     }
     EXPECT_EQ(TUBESHEET_SIDE_RESULTS(tsr::kDtTempA), 250.0f);
     EXPECT_EQ(TUBESHEET_SIDE_RESULTS(tsr::kDtTempB), 120.0f);
+}
+
+// Design code 3 asks for the tubesheet material valid at the designed plate
+// thickness. A look-up that names none (0: a material the data does not
+// hold, or a range without a successor) leaves the material in hand: with
+// it dropped, the restart found no allowable stress, started from an
+// infinite trial thickness and ran the load cases to their pass limit.
+// Both sides keep 3021 (the code's default plate, not in the shipped
+// set), the plate settles and no loop limit is reported; US and SI.
+TEST_F(TemaFixedCalculation, CodeThreeKeepsATubesheetMaterialWithoutSuccessor) {
+    for (int units = 1; units <= 2; ++units) {
+        SCOPED_TRACE(units);
+        prime(units);
+        code(3);
+        clear_message_table();
+        FLANGE_INPUT(28) = FLANGE_INPUT(84) = 3021;
+        FLANGE_INPUT(35) = FLANGE_INPUT(85) = 0;  // designed, not given
+        B_TSFIX();
+        EXPECT_EQ(FLANGE_INPUT(28), 3021.0f);
+        EXPECT_EQ(FLANGE_INPUT(84), 3021.0f);
+        for (int section : {kTemaFixedFrontSection, kTemaFixedRearSection}) {
+            std::int64_t not_stored = 0;
+            DSKIO(store::kRead, store::kFromRecord, kTemaFixedSectionRecords, section, not_stored);
+            ASSERT_EQ(not_stored, 0);
+            EXPECT_EQ(COMPONENT_WORKAREA(tfs::kTubesheetMaterial), 3021.0f) << section;
+            EXPECT_EQ(COMPONENT_WORKAREA(tfs::kTubesheetAllowable), 20000.0f * pf) << section;
+            const float thickness =
+                COMPONENT_WORKAREA(section == kTemaFixedFrontSection ? tfs::kFrontThickness : tfs::kRearThickness);
+            EXPECT_TRUE(std::isfinite(thickness)) << section;
+            EXPECT_GT(thickness, 0.0f) << section;
+        }
+        EXPECT_EQ(messages(2002, 11), 0);
+        EXPECT_EQ(messages(2002, 12), 0);
+        code(1);
+    }
 }
 
 // A tube allowable stress that is not positive ends the calculation with

@@ -470,6 +470,38 @@ TEST_F(TubesheetDriver, WRearHead) {
     }
 }
 
+// The W minimum against frozen and given thicknesses: plates of 1 in that an
+// earlier pass froze (array 30 set, no thickness given) are raised to 1.5 in
+// with their frozen value; a rear of 1 in the user gave stays 1 in, and the
+// front, not given, then keeps what its own rules give.
+TEST_F(TubesheetDriver, WRearHeadOverFrozenThickness) {
+    for (const bool si_run : {false, true}) {
+        for (const bool rear_given : {false, true}) {
+            SCOPED_TRACE(std::string(si_run ? "SI" : "US") + (rear_given ? " given" : " frozen"));
+            COMPONENT_MASTER = {};
+            units(si_run);
+            fixed_exchanger();
+            UNIT_SYSTEM_SLOT() = si_run ? 2.0f : 1.0f;
+            EXCHANGER_TYPE() = 3;
+            ZTYP(3) = 82;
+            RAW_INPUT(202) = 8;
+            ZOD(39) = len(23);
+            ZARR31(11) = ZTKS(11) = len(1.0f);
+            ZARR31(12) = ZTKS(12) = len(1.0f);
+            if (rear_given) ZDIMH(16) = len(1.0f);
+            design();
+            EXPECT_FLOAT_EQ(ZTKS(12), len(rear_given ? 1.0f : 1.5f));
+            EXPECT_FLOAT_EQ(ZARR31(12), len(rear_given ? 1.0f : 1.5f));
+            if (!rear_given) {
+                EXPECT_FLOAT_EQ(ZTKS(11), len(1.5f));
+                EXPECT_FLOAT_EQ(ZARR31(11), len(1.5f));
+            } else {
+                EXPECT_LT(ZTKS(11), len(1.5f));
+            }
+        }
+    }
+}
+
 // A shell stress of the ASME analysis above its limit restarts the design
 // once (thicknesses cleared, item 147 = 1), then sets the overstress flag
 // and gives 769; with the front given there is no restart.

@@ -262,7 +262,9 @@ void Calculation::run() {
                         const float by_thickness = material_value(
                             s == 1 ? 11 : 12, L(word), W(tfs::kTubesheetTemperature),
                             W(s == 1 ? tfs::kFrontThickness : tfs::kRearThickness));
-                        if (by_thickness != L(word)) {
+                        // 0: no material holds that thickness (the record names no
+                        // successor); the material in hand stays rather than none.
+                        if (by_thickness > 0.0f && by_thickness != L(word)) {
                             if (++material_restarts > kMaterialRestartLimit) {
                                 message(msg::kLoopLimit, static_cast<float>(10 + s), 0, kMaterialLoop,
                                         static_cast<float>(kMaterialRestartLimit));

@@ -552,14 +552,23 @@ void equalise_after_raise() {
     S.repeat = 1;
 }
 
-// A W rear head (lantern ring) needs 1.5 in at least.
+// A W rear head (lantern ring) needs 1.5 in at least. Only a thickness the
+// user gave stays below it: one this routine froze in an earlier pass (an
+// equalisation or a raise) is raised with its frozen value, else the
+// minimum would never hold once a pass had frozen the plates.
 void w_head_minimum() {
     const int head = whole_int(ZTYP(3));
     if (head < 81 || head > 89) return;
     const float minimum = 1.5f * inch();
     if (!(ZTKS(kRear) < minimum)) return;
-    if (ZARR31(kRear) <= 0.0f) ZTKS(kRear) = minimum;
-    if (ZARR31(kFront) <= 0.0f && ZTKS(kFront) < ZTKS(kRear)) ZTKS(kFront) = ZTKS(kRear);
+    if (S.given_r == 0) {
+        ZTKS(kRear) = minimum;
+        if (ZARR31(kRear) > 0.0f) ZARR31(kRear) = minimum;
+    }
+    if (S.given_f == 0 && ZTKS(kFront) < ZTKS(kRear)) {
+        ZTKS(kFront) = ZTKS(kRear);
+        if (ZARR31(kFront) > 0.0f) ZARR31(kFront) = ZTKS(kFront);
+    }
 }
 
 // Inside diameter of a head cylinder less r4, else of its cover.
