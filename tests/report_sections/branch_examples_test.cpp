@@ -70,7 +70,10 @@ struct Case {
 //   beta_c) - Qc (C2/beta_c + C4 h/2)) = 1.097614 x 33634 x (-7.5787e-5 +
 //   4.2128e-5) = -1.2425; omega_c* = ao^2 ((rho_c^2 + 1)(rho_c - 1)/4 -
 //   (rho_s - 1)/2) - omega_c = 207.54 x 0.015842 + 1.2425 = 4.5305;
-//   sigma c,m = 0 (Pt 0), allowable 1.5 x 20000 = 30000 psi.
+//   sigma c,m = 0 (Pt 0); with Xa 7.81305, Zv 0.0168619, Zm 0.187702,
+//   Q1 -0.036715, Q2 -138.096 (Kelvin series at Xa), sigma c,b = -(6/tc^2) kc
+//   6 (1 - nu*^2)/E* (ao/h)^3 (C2 + h beta_c C1/2) (Pe (Zv + Zm Q1) + 2 Zm
+//   Q2/ao^2) = -11293 psi against 1.5 x 20000 = 30000 psi.
 TEST(BranchExamples, PagesWithTheirHandValues) {
     const std::vector<Case> cases = {
         {"BEM_FACE",
