@@ -66,6 +66,30 @@ struct Case {
 //   1.02287, Pe = 200 x (1 - 1.04626) = -9.25 psi. Front radial pages:
 //   T'R = (241.9 + 420)/2 = 331 F, T's,m = (420 + 331)/2 = 375.5 F, no channel
 //   mean temperature ("-") and the channel page of letter b.
+// BES_CONE (floating head, a 30 deg cone welded to the stationary
+//   tubesheet: configuration a; controlling case 2, Ps 200, Pt 0 psi):
+//   cone wall 0.3125 - 0.125 = 0.1875 in, Dk = 32 - 2 x 0.1875 = 31.625 in,
+//   length (32 - 6.625)/(2 tan 30) = 21.98 -> 22.0 in,
+//   lk = 0.7 x 2 sqrt(31.625 x 0.1875/cos 30) = 3.6634 in;
+//   beta_c = 10.92^1/4 / sqrt(31.8125 x 0.1875 x tan 30) = 1.81784/1.85575
+//   = 0.9796; kc = 0.9796 x 29033332 x 0.1875^3/5.46 = 34336 lbf;
+//   C0 = 3 - 1.414214/(0.9796 x 31.625) = 2.9543, C1 = 0.57735/C0 = 0.1954,
+//   C2 = 0.707107/C0 = 0.2393, C3 = 0.33333/(C0 x 0.707107) = 0.1596,
+//   C4 = 0.57735 (0.045651 - 1)/C0 = -0.1865;
+//   lambda_c = (6 x 31.625/0.6875^3) kc (C2 + h beta_c (C1 + C4)/2 +
+//   h^2 beta_c^2 C3/2) = 583.93 x 34336 x 0.27853 = 5584500;
+//   R' = 31.625 + 0.1875/cos 30 = 31.8415 in; delta_c = 0.85 R'^2/(4 Ec tc
+//   cos 30) - R' cos 30/(4 kc beta_c^2 sqrt(sin 30)) = 4.5700e-5 - 2.9592e-4
+//   = -0.0002502; Qc = (3 tan 30/(4 Ec tc cos 30) - 1/(4 kc beta_c)) R' =
+//   (9.1848e-8 - 7.4329e-6) x 31.8415 = -0.0002337 (case 2's Ec, not the
+//   operating cases'); omega_c = rho_c kc beta_c (delta_c (C1 + C3 h
+//   beta_c) - Qc (C2/beta_c + C4 h/2)) = 1.097614 x 33634 x (-7.5787e-5 +
+//   4.2128e-5) = -1.2425; omega_c* = ao^2 ((rho_c^2 + 1)(rho_c - 1)/4 -
+//   (rho_s - 1)/2) - omega_c = 207.54 x 0.015842 + 1.2425 = 4.5305;
+//   sigma c,m = 0 (Pt 0); with Xa 7.81305, Zv 0.0168619, Zm 0.187702,
+//   Q1 -0.036715, Q2 -138.096 (Kelvin series at Xa), sigma c,b = -(6/tc^2) kc
+//   6 (1 - nu*^2)/E* (ao/h)^3 (C2 + h beta_c C1/2) (Pe (Zv + Zm Q1) + 2 Zm
+//   Q2/ao^2) = -11293 psi against 1.5 x 20000 = 30000 psi.
 TEST(BranchExamples, PagesWithTheirHandValues) {
     const std::vector<Case> cases = {
         {"BEM_FACE",
@@ -110,6 +134,27 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"   = (420       + 331       ) / 2                       T's,m = 375.5 F ", 1},
           {"   = (140       + 331       ) / 2                       T'c,m = - ", 1},
           {" Configuration (b): the channel is not integral with the tubesheet; P*c = 0.", 1}}},
+        {"BES_CONE",
+         {{" Front tubesheet           Fig. UHX-14.2(a)   Controlling loading case  2", 1},
+          {" Half-apex angle of the cone ................... alpha               30 deg", 1},
+          {" Diameter of the cone .......................... Dk           31.625 in", 1},
+          {" Length of the cone ............................              22.0 in", 1},
+          {"                                                 lk           3.6634 in", 1},
+          {" Channel coefficient .......................... beta_c        0.9796 ", 1},
+          {" Channel coefficient .......................... kc            34336 ", 1},
+          {" Channel coefficient .......................... lambda_c      5584500 ", 1},
+          {" Channel coefficient (conical channel) ........ delta_c       -0.0002502 ", 1},
+          {" C0 = 3 - 2 sqrt(sin alpha) / (beta c Dc) ..... C0            2.9543 ", 1},
+          {" C1 = tan alpha / C0 .......................... C1            0.1954 ", 1},
+          {" C2 = sqrt(sin alpha) / C0 .................... C2            0.2393 ", 1},
+          {" C3 = tan**2 alpha / (C0 sqrt(sin alpha)) ..... C3            0.1596 ", 1},
+          {"                                                C4            -0.1865 ", 1},
+          {" Cone term of the channel moment arm ........... Qc          -0.0002337 ", 1},
+          {" Channel moment-arm coefficient ................ omega_c        -1.2425 ", 1},
+          {" Channel moment-arm coefficient ................ omega_c*        4.5305 ", 1},
+          {" CONICAL CHANNEL STRESSES ", 1},
+          {" Axial membrane stress ........................ sigma c,m     0 psi ", 1},
+          {" |sigma c| .................... 11293 psi       <=  allowable 30000 psi ", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.example);

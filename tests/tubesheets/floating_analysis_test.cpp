@@ -116,6 +116,12 @@ TEST_F(FloatingSetup, FrontLetterAndConfiguration) {
         {2, 3, 2, 0, true, true, 'd', 4, 3},
         // Option a, then b: the b-rule comes after the a-rule.
         {1, 1, 2, 0, true, false, 'b', 2, 1},
+        // A head welded to the tubesheet (207 = 1) that took both flanges
+        // away: integral with channel and shell, never gasketed on both.
+        {2, 0, 0, 1, false, false, 'a', 1, 0},
+        {1, 0, 2, 1, false, false, 'a', 1, 0},
+        // The shell flange kept (214 = 1): gasketed with the shell only.
+        {2, 0, 1, 1, false, true, 'e', 3, 0},
     };
     for (const LetterCase& c : cases) {
         RAW_INPUT(201) = c.front_code;
@@ -468,6 +474,13 @@ TEST_F(FloatingSetup, ConicalChannel) {
     RAW_INPUT(261) = 45;
     run(11);
     EXPECT_FLOAT_EQ(CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, 3), 45.0f);
+    // The floating tubesheet of the same unit (rear letter C) keeps its own
+    // channel: the front head's cone is no part of it.
+    CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, 3) = 0;
+    run(12, 1.0f);
+    EXPECT_EQ(UHXFLT_WORK.cone, 0);
+    EXPECT_EQ(UHXFLT_WORK.cone_factor, 1.0f);
+    EXPECT_EQ(CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, 3), 0.0f);
     // Not configuration a: no cone.
     RAW_INPUT(201) = 1;
     CONICAL_CHANNEL_RESULTS_BLOCK = {};

@@ -15,6 +15,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/conical_channel_results.h"
 #include "common/floating_tubesheet_results.h"
 #include "common/floating_tubesheet_section.h"
 #include "common/raw_input.h"
@@ -353,6 +354,46 @@ TEST_F(FloatingDesign, SimplySupportedRepetitionsOfConfigurationA) {
     EXPECT_EQ(result(ftr::kShellKs, 1), 0.0f);
     EXPECT_GT(result(ftr::kShellKs, 4), 0.0f);        // case 4 kept its stiffness
     EXPECT_GT(result(ftr::kChannelKc, 7), 0.0f);
+}
+
+// A 30 deg cone welded to the stationary tubesheet (front letter a, front
+// head type 25 without a cylinder). Ec is given for the design cases
+// (29.0e6 psi), the operating cases take the plate's own modulus at their
+// temperature, so Qc differs between them; the report prints Qc beside the
+// governing case's omega_c, so the block must hold that case's Qc, not the
+// last case's. Governing case (design, factc 1), Dc 23.25, tc 0.5 in, nu 0.3:
+//   beta_c = [12 x 0.91]^1/4 / sqrt((23.25 + 0.5) 0.5 tan 30) = 0.694256 /in
+//   kc = beta_c Ec tc^3 / (6 x 0.91) = 460930 lbf
+//   R' = 23.25 + 0.5/cos 30 = 23.82735 in
+//   Qc = (3 tan 30 / (4 Ec tc cos 30) - 1/(4 kc beta_c)) R'
+//      = (3.44828e-8 - 7.81241e-7) x 23.82735 = -1.77933e-5 in2/lbf,
+// in SI x 645.16/4.4482216 = -2.58070e-3 mm2/N.
+TEST_F(FloatingDesign, ConeTermsOfTheGoverningCase) {
+    for (int units = 1; units <= 2; ++units) {
+        if (units == 2) si_tubesheet();
+        const std::string system = units == 1 ? "US" : "SI";
+        RAW_INPUT(201) = 4;
+        ZMAT(2) = 0;
+        ZMAT(5) = kPlate;
+        ZTYP(2) = 25;
+        ZDIMG(5) = 30;
+        RAW_INPUT(1294) = units == 1 ? 29.0f : 29.0e6f * kPsiToMpa / 1000.0f;
+        run(11);
+        ASSERT_EQ(FLOATING_TUBESHEET_RESULTS.front_letter, 'a') << system;
+        ASSERT_EQ(UHXFLT_WORK.cone, 1) << system;
+        const auto governing = static_cast<std::int64_t>(rec(fts::kGoverningCase));
+        ASSERT_GE(governing, 1) << system;
+        ASSERT_LE(governing, 4) << system;
+        ASSERT_EQ(rec(fts::kChannelFactor), 1.0f) << system;
+        const float expected = units == 1 ? -1.77933e-5f : -1.77933e-5f * 645.16f / kLbfToN;
+        const float qc = CONICAL_CHANNEL_RESULTS(ccr::kQc, kFloatingConeSlot);
+        EXPECT_NEAR(qc, expected, std::fabs(expected) * 2e-4f) << system;
+        // The operating cases' Qc is another: the block would have shown it.
+        EXPECT_GT(std::fabs(UHXFLT_WORK.cone_terms(kFloatingConeTerms, 8) - qc), std::fabs(expected) * 1e-3f)
+            << system;
+        // q1 = 3 - 2 sqrt(sin 30) / (beta_c Dc) = 3 - 1.414214/16.1415 = 2.912386.
+        EXPECT_NEAR(CONICAL_CHANNEL_RESULTS(ccr::kQ1, kFloatingConeSlot), 2.912386f, 2e-5f) << system;
+    }
 }
 
 // Option 3 with a channel that no thickness cures (Sc given as 0.001 psi, no

@@ -90,6 +90,10 @@ char front_letter(std::int64_t front_code, float option_a1, std::int64_t b_optio
         if (option_a1 == 1.0f) letter = 'a';
         if (flange17 && b_option == 2) letter = 'b';
         if (flange21 && e_option == 1) letter = 'e';
+        // A head welded to the tubesheet (e-option 1) with the shell flange
+        // gone as well: the input took both joints away, so the tubesheet is
+        // integral with the channel and the shell, never gasketed on both.
+        if (e_option == 1 && !flange17 && !flange21) letter = 'a';
     }
     if (front_code == 4) letter = 'a';
     if (front_code == 3) letter = 'e';
@@ -554,8 +558,10 @@ void material_pass(float& thickness) {
     rec(fts::kChannelDiameter) = w.channel_diameter;
 
     // A conical channel of configuration a: the cone straight on the
-    // tubesheet (head type 25 without a channel cylinder).
-    w.cone = w.configuration == 1 && !(ZMAT(comp::kFrontHeadCylinder) > 0.0f) &&
+    // tubesheet (head type 25 without a channel cylinder). The cone is the
+    // front head, so only the stationary tubesheet carries it; the floating
+    // tubesheet keeps its own channel (a gasketed one has no cone terms).
+    w.cone = front && w.configuration == 1 && !(ZMAT(comp::kFrontHeadCylinder) > 0.0f) &&
              ZTYP(comp::kFrontHeadCylinder) == 25.0f;
     w.cone_factor = 1.0f;
     if (w.cone) {

@@ -17,6 +17,7 @@ constexpr std::int64_t kFloatingRearCodeUnknown = msg::kFloatingRearCodeUnknown;
 constexpr int kFloatingChecks = 6;        // bending, shear, tube stress, buckling, shell, channel
 constexpr int kFloatingSnapshotWords = 500;
 constexpr int kFloatingStations = 50;     // x-scan stations of the plate
+constexpr int kFloatingConeTerms = 6;     // q1-q5 and Qc of a conical channel
 // Band and channel increments a call may take before it stops (loop code 59).
 constexpr std::int64_t kFloatingThickeningLimit = 200;
 constexpr std::int64_t kFloatingThickeningLoop = 59;
@@ -135,6 +136,9 @@ struct FloatingAnalysisWork {
     float two_s = 0;                   // 2 S of the design cases, kept for the operating ones
     Array1<FloatingCaseTable, kFloatingCases> cases;
     Array1<Array1<float, kFloatingSnapshotWords>, kFloatingCases> snapshot;  // record words 1-500
+    // The conical channel's q1-q5 and Qc of each case (arrays 7-12 of the
+    // floating slot), restored with the governing case's snapshot.
+    Array2<float, kFloatingConeTerms, kFloatingCases> cone_terms;
     Array1<float, kFloatingStations> fq_scan;                     // Fq at the x-scan stations
     Array2<float, kFloatingStations, kFloatingCases> tube_stress_scan;  // sigma t at the stations
     // Design loop.

@@ -13,6 +13,7 @@
 #include "bundle/baffle_spacing.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/conical_channel_results.h"
 #include "common/floating_tubesheet_results.h"
 #include "common/floating_tubesheet_section.h"
 #include "common/raw_input.h"
@@ -343,8 +344,14 @@ void results(const float& thickness) {
     FloatingAnalysisWork& w = work();
     const std::int64_t kc = w.governing_case;
     write_result_int("CalcResIndex", kc);
-    if (kc >= 1 && kc <= kFloatingCases)
+    if (kc >= 1 && kc <= kFloatingCases) {
         for (int word = 1; word <= kFloatingSnapshotWords; ++word) rec(word) = w.snapshot(kc)(word);
+        // The cone's terms as the governing case left them, not the last
+        // case evaluated (Qc takes the case's channel modulus).
+        if (w.cone)
+            for (int term = 1; term <= kFloatingConeTerms; ++term)
+                CONICAL_CHANNEL_RESULTS(ccr::kQ1 + term - 1, kFloatingConeSlot) = w.cone_terms(term, kc);
+    }
     rec(fts::kGoverningCase) = static_cast<float>(kc);
     rec(fts::kGoverningSlot) = static_cast<float>(w.governing_slot);
     case_tables();

@@ -716,4 +716,6 @@ void floating_evaluate_case(std::int64_t k, float& thickness) {
     rec(fts::kChannelMaterial) = w.channel_material;
     rec(fts::kLCopy) = rec(fts::kL);
     for (int word = 1; word <= kFloatingSnapshotWords; ++word) w.snapshot(k)(word) = rec(word);
+    for (int term = 1; term <= kFloatingConeTerms; ++term)
+        w.cone_terms(term, k) = cone ? CONICAL_CHANNEL_RESULTS(ccr::kQ1 + term - 1, kFloatingConeSlot) : 0.0f;
 }
