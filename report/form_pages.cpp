@@ -134,7 +134,7 @@ std::string attribute_text(std::int64_t r) {
 
 // Writes the picture line of one reference; a .ZFD drawing is appended to
 // the job's drawing file, which the line then names.
-void write_picture_line(std::FILE* file, const PictureReference& reference, const FormPage& page,
+void write_picture_line(std::string& text, const PictureReference& reference, const FormPage& page,
                         const FormPage& page_template) {
     // Line numbers as the page comes out: lines left out above the picture
     // move it up, extra blank lines move it down.
@@ -162,7 +162,7 @@ void write_picture_line(std::FILE* file, const PictureReference& reference, cons
     std::snprintf(numbers, sizeof numbers, " %2lld %2lld %2lld %2lld", static_cast<long long>(reference.c1),
                   static_cast<long long>(reference.r1 - shift), static_cast<long long>(reference.c2),
                   static_cast<long long>(reference.r2 - shift));
-    put_report_line(file, "$$$" + name + numbers);
+    add_report_line(text, "$$$" + name + numbers);
 }
 
 }  // namespace
@@ -401,9 +401,12 @@ bool find_bracket_group(const FormPage& page, std::int64_t cell, std::int64_t& f
 }
 
 std::int32_t write_form_page(const FormPage& page, const FormPage& page_template) {
-    release_page_break();
-    std::FILE* file = open_report_output();
-    if (file == nullptr) return -1;
+    // The page is composed whole, after the page break held for it, and
+    // written in one piece.
+    std::string text;
+    release_page_break_into(text);
+    ReportAppend output;
+    if (!output.is_open()) return -1;
 
     if (g.picture_list.size() > 10) {
         std::size_t position = 0;
@@ -416,7 +419,7 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
                 message_box_line("", "Picture file name refused: " + reference.name);
                 continue;
             }
-            write_picture_line(file, reference, page, page_template);
+            write_picture_line(text, reference, page, page_template);
         }
     }
 
@@ -424,16 +427,16 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
         const LineAction action = line_action(page, page_template, r);
         if (action == LineAction::kStop) break;
         if (action == LineAction::kLeaveOut) continue;
-        if (action == LineAction::kBlankFirst) put_report_line(file, std::string(kFormColumns, ' ') + "\t ");
+        if (action == LineAction::kBlankFirst) add_report_line(text, std::string(kFormColumns, ' ') + "\t ");
         std::string line(page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1));
         std::replace(line.begin(), line.end(), '\0', ' ');
         line += ' ';
         line += '\t';
         line += page_template.c[cell_of(r, kFormColumns)];
         line += r <= kAttributeLines ? attribute_text(r) : std::string();
-        put_report_line(file, line);
+        add_report_line(text, line);
     }
-    std::fclose(file);
+    output.write(text);
     return 0;
 }
 
