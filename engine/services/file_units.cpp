@@ -384,7 +384,7 @@ std::int64_t open_unit(std::int64_t unit, std::string_view path, const UnitAttri
         ::close(fd);
         return kIoNotAFile;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK stays: it does nothing to reads and writes of a regular file.
 
     // A file shorter than what its cached records reach was cut or made anew
     // outside the direct units: its records are read from the file again.
