@@ -67,6 +67,7 @@ struct ScanPoints {
     double xa = 0.0;
     std::int64_t n = 0;
     std::vector<Kelvin> k;
+    Kelvin at_xa{};  // at X_a itself
 };
 std::vector<ScanPoints> g_scans;
 const RunReset reset_scans{[] { std::vector<ScanPoints>().swap(g_scans); }};
@@ -80,6 +81,7 @@ const ScanPoints& scan_points(double xa, std::int64_t n) {
     ScanPoints p;
     p.xa = xa;
     p.n = n;
+    p.at_xa = kelvin(xa);
     p.k.reserve(static_cast<std::size_t>(n));
     const auto step = static_cast<float>(xa / static_cast<double>(n));
     float x = 0.0f;
@@ -190,8 +192,9 @@ bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {
     const double rim_term = xa4 / 2.0 * (q3 * rec(uxr::kZwTerm) + rec(uxr::kZdTerm));
     const double ct = w.c_t;
     if (pe != 0.0) {
-        const Kelvin k_a = kelvin(xa);
         const ScanPoints* points = n <= kMaxPointsKept ? &scan_points(xa, n) : nullptr;
+        // (0 and -0 find the same scan, but the odd functions differ in sign there.)
+        const Kelvin k_a = points != nullptr && xa != 0.0 ? points->at_xa : kelvin(xa);
         const auto step = static_cast<float>(xa / static_cast<double>(n));
         const bool no_tube_stress = item(1108) == 2.0f;
         float x = 0.0f;
