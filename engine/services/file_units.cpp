@@ -46,8 +46,6 @@ struct KeptFile {
     timespec modified{};
     timespec changed{};
     std::shared_ptr<const std::string> bytes;
-    // The run in which kept_install_file last found the file unchanged.
-    std::uint64_t checked_in_run = 0;
 };
 std::unordered_map<std::string, KeptFile> g_kept_files;
 std::int64_t g_kept_bytes = 0;
@@ -60,10 +58,6 @@ bool same_file(const KeptFile& k, const struct stat& st) {
     return k.device == st.st_dev && k.inode == st.st_ino && k.size == st.st_size && same_time(k.modified, st.st_mtim) &&
            same_time(k.changed, st.st_ctim);
 }
-
-// Numbers the runs (the run reset counts on), so that an install file is
-// looked at once a run.
-std::uint64_t g_run_number = 1;
 
 // The kept copy of the file open on `fd` as `path` (described by `st`), read
 // now when none is kept or the file changed; nullptr when it is too large or
@@ -170,7 +164,6 @@ void drop_record_cache(dev_t device, ino_t inode) {
 const RunReset reset_units{[] {
     close_all_units();
     drop_record_caches();
-    ++g_run_number;
 }};
 
 // The cache of the unit's file at its record length; nullptr when there is
@@ -313,16 +306,11 @@ std::uint32_t get_u32(const unsigned char* in) {
 
 std::shared_ptr<const std::string> kept_install_file(std::string_view path) {
     const std::string p = native_path(path);
-    // Looked at once a run: a form or vocabulary is read many times in a run,
-    // and a run writes none of them (a write through a unit drops the copy).
+    // A kept file is looked at by its path alone (one call instead of an
+    // open, a look and a close); it is opened only to be read.
     if (const auto it = g_kept_files.find(p); it != g_kept_files.end()) {
-        KeptFile& k = it->second;
-        if (k.checked_in_run == g_run_number) return k.bytes;
         struct stat st{};
-        if (::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && same_file(k, st)) {
-            k.checked_in_run = g_run_number;
-            return k.bytes;
-        }
+        if (::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && same_file(it->second, st)) return it->second.bytes;
     }
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return nullptr;
@@ -330,7 +318,6 @@ std::shared_ptr<const std::string> kept_install_file(std::string_view path) {
     std::shared_ptr<const std::string> bytes;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes = kept_copy(fd, p, st);
     ::close(fd);
-    if (bytes != nullptr) g_kept_files[p].checked_in_run = g_run_number;
     return bytes;
 }
 

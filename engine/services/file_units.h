@@ -123,9 +123,8 @@ std::int64_t rewind_unit(std::int64_t unit);
 // The whole of a read-only file: install tables, vocabularies and forms are
 // kept across the calls of the loaded library, each with its identity, size
 // and modification and change times, and read again when any of them differs
-// (units opened read-only read from the same copies). This routine looks at
-// a file once a run: within a run its copy is taken as it stands. nullptr
-// when the file cannot be read or is larger than 8 MiB.
+// (units opened read-only read from the same copies). nullptr when the file
+// cannot be read or is larger than 8 MiB.
 std::shared_ptr<const std::string> kept_install_file(std::string_view path);
 
 // True when something exists at the path ("\" counts as "/").

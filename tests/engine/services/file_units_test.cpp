@@ -365,24 +365,23 @@ TEST_F(FileUnits, ARecordKeptInTheRunBeforeLeavesNoBytesInTheNext) {
     EXPECT_EQ(read_file(second), "AB" + std::string(798, '\0'));
 }
 
-// An install file is looked at once a run: a change within the run is not
-// seen, a change before the next run is, even with the size and modification
-// time it had.
-TEST_F(FileUnits, AnInstallFileChangedBetweenRunsIsReadAgain) {
+// A kept install file is read again as soon as it changes, even to the same
+// size with its modification time set back, within a run or between runs;
+// one removed is not found.
+TEST_F(FileUnits, AnInstallFileChangedIsReadAgain) {
     const std::string path = dir.file("B_XX.ENG");
     write_file(path, "first text");
     const auto written = std::filesystem::last_write_time(path);
-    reset_run_state();
     std::shared_ptr<const std::string> kept = kept_install_file(path);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(*kept, "first text");
+    EXPECT_EQ(kept_install_file(path), kept);  // unchanged: the same copy
     write_file(path, "other text");
     std::filesystem::last_write_time(path, written);
-    EXPECT_EQ(*kept_install_file(path), "first text");  // the same run
+    EXPECT_EQ(*kept_install_file(path), "other text");
     reset_run_state();
     EXPECT_EQ(*kept_install_file(path), "other text");
     std::filesystem::remove(path);
-    reset_run_state();
     EXPECT_EQ(kept_install_file(path), nullptr);
 }
 
