@@ -31,6 +31,10 @@ private:
     // Host byte order is little-endian on every platform the engine builds for,
     // which is the order of the files.
     void move(void* v, std::size_t n) {
+        if (pos_ + n > bytes_.size()) {  // never past the record
+            pos_ += n;
+            return;
+        }
         if (writing_) {
             std::memcpy(bytes_.data() + pos_, v, n);
         } else {
@@ -153,9 +157,12 @@ void close_file(const UnitFile& f, const char* mode) {
 }  // namespace
 
 void B_TLSAVE() {
-    // The whole record is built before writing, so the bytes no field covers
-    // are zeros rather than whatever memory held.
-    std::vector<unsigned char> record(static_cast<std::size_t>(kLayoutSaveRecordBytes), 0);
+    // The records are built whole before writing, so the bytes no field
+    // covers are zeros rather than whatever memory held. The field lists
+    // cover the same bytes every time and nothing else writes these buffers,
+    // so they are made once and zero-filled once; what a call leaves in them
+    // is overwritten by the next.
+    static std::vector<unsigned char> record(static_cast<std::size_t>(kLayoutSaveRecordBytes), 0);
     RecordPass save(record, true);
     save_record_fields(save);
     if (open_file(kSaveFile, "DUSVNWZZ")) {
@@ -163,11 +170,13 @@ void B_TLSAVE() {
         close_file(kSaveFile, "DUSVNWZZ");
     }
 
-    std::vector<unsigned char> drawing(static_cast<std::size_t>(kLayoutDrawingRecordBytes), 0);
+    // Only the fields are built; the file's record is filled with zeros after
+    // them by the direct write.
+    static std::vector<unsigned char> drawing(static_cast<std::size_t>(kLayoutDrawingFieldBytes), 0);
     RecordPass draw(drawing, true);
     drawing_record_fields(draw);
     if (open_file(kDrawingFile, "DUDVNWZZ")) {
-        write_direct(kDrawingUnit, 1, drawing.data(), kLayoutDrawingRecordBytes);
+        write_direct(kDrawingUnit, 1, drawing.data(), kLayoutDrawingFieldBytes);
         close_file(kDrawingFile, "DUDVNWZZ");
     }
 }

@@ -123,18 +123,20 @@ LineAction line_action(const FormPage& page, const FormPage& page_template, std:
     return LineAction::kWrite;
 }
 
-// The attribute text of line r: its "{", "}" and "~" marks at their columns.
-std::string attribute_text(std::int64_t r) {
-    std::string text(g.attributes.view().substr(static_cast<std::size_t>((r - 1) * kFormColumns), kFormColumns));
-    for (char& ch : text)
-        if (ch != '{' && ch != '}' && ch != '~') ch = ' ';
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+// The attribute text of line r, appended to `text`: its "{", "}" and "~"
+// marks at their columns, blanks between them, nothing after the last.
+void append_attribute_marks(std::string& text, std::int64_t r) {
+    const std::string_view row =
+        g.attributes.view().substr(static_cast<std::size_t>((r - 1) * kFormColumns), kFormColumns);
+    const auto is_mark = [](char ch) { return ch == '{' || ch == '}' || ch == '~'; };
+    std::size_t end = row.size();
+    while (end > 0 && !is_mark(row[end - 1])) --end;
+    for (std::size_t k = 0; k < end; ++k) text += is_mark(row[k]) ? row[k] : ' ';
 }
 
 // Writes the picture line of one reference; a .ZFD drawing is appended to
 // the job's drawing file, which the line then names.
-void write_picture_line(std::FILE* file, const PictureReference& reference, const FormPage& page,
+void write_picture_line(std::string& text, const PictureReference& reference, const FormPage& page,
                         const FormPage& page_template) {
     // Line numbers as the page comes out: lines left out above the picture
     // move it up, extra blank lines move it down.
@@ -162,7 +164,7 @@ void write_picture_line(std::FILE* file, const PictureReference& reference, cons
     std::snprintf(numbers, sizeof numbers, " %2lld %2lld %2lld %2lld", static_cast<long long>(reference.c1),
                   static_cast<long long>(reference.r1 - shift), static_cast<long long>(reference.c2),
                   static_cast<long long>(reference.r2 - shift));
-    put_report_line(file, "$$$" + name + numbers);
+    add_report_line(text, "$$$" + name + numbers);
 }
 
 }  // namespace
@@ -401,9 +403,12 @@ bool find_bracket_group(const FormPage& page, std::int64_t cell, std::int64_t& f
 }
 
 std::int32_t write_form_page(const FormPage& page, const FormPage& page_template) {
-    release_page_break();
-    std::FILE* file = open_report_output();
-    if (file == nullptr) return -1;
+    // The page is composed whole, after the page break held for it, and
+    // written in one piece.
+    std::string text;
+    release_page_break_into(text);
+    ReportAppend output;
+    if (!output.is_open()) return -1;
 
     if (g.picture_list.size() > 10) {
         std::size_t position = 0;
@@ -416,24 +421,31 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
                 message_box_line("", "Picture file name refused: " + reference.name);
                 continue;
             }
-            write_picture_line(file, reference, page, page_template);
+            write_picture_line(text, reference, page, page_template);
         }
     }
 
+    // Each line laid straight into the page's text: 79 columns (a NUL shown
+    // as a blank), a blank, a tab, the line's control and its attribute marks.
+    text.reserve(text.size() + static_cast<std::size_t>(kFormLines) * (2 * kFormColumns + 8));
     for (std::int64_t r = 1; r <= kFormLines; ++r) {
         const LineAction action = line_action(page, page_template, r);
         if (action == LineAction::kStop) break;
         if (action == LineAction::kLeaveOut) continue;
-        if (action == LineAction::kBlankFirst) put_report_line(file, std::string(kFormColumns, ' ') + "\t ");
-        std::string line(page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1));
-        std::replace(line.begin(), line.end(), '\0', ' ');
-        line += ' ';
-        line += '\t';
-        line += page_template.c[cell_of(r, kFormColumns)];
-        line += r <= kAttributeLines ? attribute_text(r) : std::string();
-        put_report_line(file, line);
+        if (action == LineAction::kBlankFirst) {
+            text.append(static_cast<std::size_t>(kFormColumns), ' ');
+            text += "\t \r\n";
+        }
+        const std::size_t from = text.size();
+        text.append(page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1));
+        std::replace(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), '\0', ' ');
+        text += ' ';
+        text += '\t';
+        text += page_template.c[cell_of(r, kFormColumns)];
+        if (r <= kAttributeLines) append_attribute_marks(text, r);
+        text += "\r\n";
     }
-    std::fclose(file);
+    output.write(text);
     return 0;
 }
 

@@ -1,6 +1,11 @@
 #include "report/output_markers.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "common/run_reset.h"
@@ -18,10 +23,11 @@ const RunReset reset_held_break{[] { g_held_break = false; }};
 // Appends one marker line to the formatted output file; a file that cannot
 // be opened loses the marker.
 void append_marker(std::string_view line) {
-    std::FILE* file = open_report_output();
-    if (file == nullptr) return;
-    put_report_line(file, line);
-    std::fclose(file);
+    ReportAppend output;
+    if (!output.is_open()) return;
+    std::string text;
+    add_report_line(text, line);
+    output.write(text);
 }
 
 void page_break_now() {
@@ -46,12 +52,47 @@ void put_report_line(std::FILE* file, std::string_view line) {
     std::fwrite("\r\n", 1, 2, file);
 }
 
+ReportAppend::ReportAppend() {
+    fd_ = ::open(native_path(report_output_path()).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+}
+
+ReportAppend::~ReportAppend() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool ReportAppend::write(std::string_view text) {
+    if (fd_ < 0) return false;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = ::write(fd_, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+void add_report_line(std::string& text, std::string_view line) {
+    text += line;
+    text += "\r\n";
+}
+
 void hold_page_break() { g_held_break = true; }
 
 void release_page_break() {
     if (!g_held_break) return;
     g_held_break = false;
     page_break_now();
+}
+
+void release_page_break_into(std::string& text) {
+    if (!g_held_break) return;
+    g_held_break = false;
+    if (IsRTFEnabled() != 0) {
+        PageBreak();
+        return;
+    }
+    add_report_line(text, kPageBreakLine);
 }
 
 void drop_page_break() { g_held_break = false; }

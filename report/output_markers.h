@@ -4,7 +4,8 @@
 // when the job name is empty): form pages (report/form_pages.h) and marker
 // lines, every line ending in CR LF. The file is opened, appended to and
 // closed for every page and every marker, and never truncated, so a viewer
-// may read it while the run goes on.
+// may read it while the run goes on. A page goes out in one write, with the
+// page break held for it.
 //
 // Marker lines:
 //   write_page_break       "------------------------------ Page Break ------------------------------"
@@ -44,6 +45,9 @@ void write_section_end();
 void hold_page_break();
 // Writes the held page break, if any (before the page or another marker).
 void release_page_break();
+// The held page break, if any, put at the end of `text` (the page about to
+// be written), or with RTF output on handed to the RTF library.
+void release_page_break_into(std::string& text);
 // Forgets the held page break: its page is not produced.
 void drop_page_break();
 
@@ -54,3 +58,21 @@ std::string report_output_path();
 std::FILE* open_report_output();
 // Writes one line and its CR LF.
 void put_report_line(std::FILE* file, std::string_view line);
+
+// The formatted output file opened for appending for one page or marker,
+// closed when this goes; what is written goes out in one piece.
+class ReportAppend {
+public:
+    ReportAppend();
+    ~ReportAppend();
+    ReportAppend(const ReportAppend&) = delete;
+    ReportAppend& operator=(const ReportAppend&) = delete;
+    bool is_open() const { return fd_ >= 0; }
+    // False when the file is not open or the write fails.
+    bool write(std::string_view text);
+
+private:
+    int fd_ = -1;
+};
+// Adds one line and its CR LF to the text of a page being composed.
+void add_report_line(std::string& text, std::string_view line);

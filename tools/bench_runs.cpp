@@ -3,10 +3,13 @@
 // call is shown apart (in a fresh process it also loads the install data),
 // then the mean wall and CPU milliseconds of the calls after it.
 //
-//   bench_runs [--install DIR] [--examples DIR] [-n N] [--rtf] [NAME.ZTT ...]
+//   bench_runs [--install DIR] [--examples DIR] [-n N] [--rtf] [--keep DIR] [NAME.ZTT ...]
 //
 // The inputs are copied into a temporary folder of their own; the results
-// files and reports land there and are removed at the end.
+// files and reports land there and are removed at the end. Before each call the
+// last call's results file and reports are removed, as the host does. --keep
+// copies the outputs of each example's last call into DIR/NAME/ (a host that
+// runs many designs must get from every call what a fresh process gets).
 #include <sys/resource.h>
 #include <time.h>
 
@@ -64,7 +67,9 @@ Timing run_once(const std::string& install, const fs::path& input, bool rtf) {
     const std::string job = base.substr(0, 15);
     const std::string results = folder + base + ".ZTR";
     std::error_code ignored;
-    fs::remove(results, ignored);  // the results file is appended to: start each call afresh
+    // The engine appends to its outputs: each call starts without them.
+    for (const std::string& old : {results, folder + job + ".ZTO", folder + job + ".ZFD", folder + job + ".rtf"})
+        fs::remove(old, ignored);
 
     platform_reset();
     HostSettings* settings = platform_settings();
@@ -80,8 +85,20 @@ Timing run_once(const std::string& install, const fs::path& input, bool rtf) {
     return {wall_ms() - w0, cpu_ms() - c0};
 }
 
+// The results file and reports of the last call of `input`, copied into `to`.
+void keep_outputs(const fs::path& input, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    const std::string job = input.stem().string().substr(0, 15);
+    for (const fs::directory_entry& e : fs::directory_iterator(input.parent_path(), ec)) {
+        const std::string stem = e.path().stem().string();
+        if (e.is_regular_file() && e.path() != input && (stem == input.stem().string() || stem == job))
+            fs::copy_file(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing, ec);
+    }
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: bench_runs [--install DIR] [--examples DIR] [-n N] [--rtf] [NAME.ZTT ...]\n");
+    std::fprintf(stderr, "usage: bench_runs [--install DIR] [--examples DIR] [-n N] [--rtf] [--keep DIR] [NAME.ZTT ...]\n");
     return 2;
 }
 
@@ -92,13 +109,15 @@ int main(int argc, char** argv) {
     std::string examples = QEL_EXAMPLES_DIR;
     int calls = 40;
     bool rtf = false;
+    std::string keep;
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--install" || arg == "--examples" || arg == "-n") && i + 1 < argc) {
+        if ((arg == "--install" || arg == "--examples" || arg == "-n" || arg == "--keep") && i + 1 < argc) {
             const std::string v = argv[++i];
             if (arg == "--install") install = v;
             else if (arg == "--examples") examples = v;
+            else if (arg == "--keep") keep = v;
             else calls = std::atoi(v.c_str());
         } else if (arg == "--rtf") {
             rtf = true;
@@ -152,6 +171,7 @@ int main(int argc, char** argv) {
             rest.wall += t.wall;
             rest.cpu += t.cpu;
         }
+        if (!keep.empty()) keep_outputs(input, fs::path(keep) / input.stem());
         rest.wall /= calls - 1;
         rest.cpu /= calls - 1;
         sum_wall += rest.wall;

@@ -25,8 +25,8 @@ struct UnitFile {
     std::string path;            // as opened, in the system's form
     UnitAttributes attributes;   // read_only also set when the file allowed no writing
     std::int64_t position = 0;   // sequential: byte offset of the next record
-    // Formatted reading of a read-only unit: a block of the file read ahead,
-    // holding the bytes from offset ahead_at on.
+    // Formatted reading: a block of the file read ahead, holding the bytes
+    // from offset ahead_at on.
     std::string ahead;
     std::int64_t ahead_at = 0;
     dev_t device = 0;  // the file's identity, shared by every unit open on it
@@ -54,15 +54,18 @@ constexpr std::int64_t kMaxKeptBytes = 128 << 20;
 
 bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
+bool same_file(const KeptFile& k, const struct stat& st) {
+    return k.device == st.st_dev && k.inode == st.st_ino && k.size == st.st_size && same_time(k.modified, st.st_mtim) &&
+           same_time(k.changed, st.st_ctim);
+}
+
 // The kept copy of the file open on `fd` as `path` (described by `st`), read
 // now when none is kept or the file changed; nullptr when it is too large or
 // cannot be read whole.
 std::shared_ptr<const std::string> kept_copy(int fd, const std::string& path, const struct stat& st) {
     if (const auto it = g_kept_files.find(path); it != g_kept_files.end()) {
         const KeptFile& k = it->second;
-        if (k.device == st.st_dev && k.inode == st.st_ino && k.size == st.st_size && same_time(k.modified, st.st_mtim) &&
-            same_time(k.changed, st.st_ctim))
-            return k.bytes;
+        if (same_file(k, st)) return k.bytes;
         g_kept_bytes -= static_cast<std::int64_t>(k.bytes->size());
         g_kept_files.erase(it);
     }
@@ -108,15 +111,49 @@ std::vector<RecordCache> g_record_caches;
 std::int64_t g_cached_bytes = 0;
 constexpr std::int64_t kMaxCachedBytes = 32 << 20;
 
+// The storage of dropped records, emptied, for the next records to be kept:
+// a run keeps records of the same lengths as the run before, and fresh
+// storage of that size costs more than the copy into it. Only the memory is
+// reused; no record's contents outlive their cache.
+std::vector<std::string> g_spare_records;
+std::int64_t g_spare_bytes = 0;
+
+void spare_records(RecordCache& c) {
+    for (auto& [record, bytes] : c.records) {
+        g_cached_bytes -= static_cast<std::int64_t>(bytes.size());
+        if (g_spare_bytes + static_cast<std::int64_t>(bytes.capacity()) > kMaxCachedBytes) continue;
+        g_spare_bytes += static_cast<std::int64_t>(bytes.capacity());
+        bytes.clear();
+        g_spare_records.push_back(std::move(bytes));
+    }
+    c.records.clear();
+}
+
+// The smallest emptied storage of at least n bytes, if any is spare.
+std::string spare_record(std::size_t n) {
+    std::size_t best = g_spare_records.size();
+    for (std::size_t i = 0; i < g_spare_records.size(); ++i) {
+        const std::size_t room = g_spare_records[i].capacity();
+        if (room >= n && (best == g_spare_records.size() || room < g_spare_records[best].capacity())) best = i;
+    }
+    if (best == g_spare_records.size()) return {};
+    std::swap(g_spare_records[best], g_spare_records.back());
+    std::string bytes = std::move(g_spare_records.back());
+    g_spare_records.pop_back();
+    g_spare_bytes -= static_cast<std::int64_t>(bytes.capacity());
+    return bytes;
+}
+
 void drop_record_caches() {
-    std::vector<RecordCache>().swap(g_record_caches);
+    for (RecordCache& c : g_record_caches) spare_records(c);
+    g_record_caches.clear();
     g_cached_bytes = 0;
 }
 
 void drop_record_cache(dev_t device, ino_t inode) {
     for (std::size_t i = 0; i < g_record_caches.size(); ++i) {
         if (g_record_caches[i].device != device || g_record_caches[i].inode != inode) continue;
-        for (const auto& [record, bytes] : g_record_caches[i].records) g_cached_bytes -= static_cast<std::int64_t>(bytes.size());
+        spare_records(g_record_caches[i]);
         g_record_caches.erase(g_record_caches.begin() + static_cast<std::ptrdiff_t>(i));
         --i;
     }
@@ -148,7 +185,9 @@ RecordCache* record_cache(const UnitFile& f, bool create) {
     return &g_record_caches.back();
 }
 
-void keep_record(RecordCache& c, std::int64_t record, const void* data) {
+// Keeps record `record` as the first `given` bytes of `data` followed by
+// zeros to the record length; returns the kept record.
+const std::string& keep_record(RecordCache& c, std::int64_t record, const void* data, std::int64_t given) {
     const auto n = static_cast<std::size_t>(c.record_length);
     if (g_cached_bytes + c.record_length > kMaxCachedBytes) {
         const dev_t device = c.device;
@@ -156,13 +195,16 @@ void keep_record(RecordCache& c, std::int64_t record, const void* data) {
         const std::int64_t length = c.record_length;
         drop_record_caches();
         g_record_caches.push_back(RecordCache{device, inode, length, 0, {}});
-        keep_record(g_record_caches.back(), record, data);
-        return;
+        return keep_record(g_record_caches.back(), record, data, given);
     }
-    std::string& bytes = c.records[record];
+    const auto [it, added] = c.records.try_emplace(record);
+    std::string& bytes = it->second;
+    if (added) bytes = spare_record(n);
     g_cached_bytes += static_cast<std::int64_t>(n) - static_cast<std::int64_t>(bytes.size());
-    bytes.assign(static_cast<const char*>(data), n);
+    bytes.assign(static_cast<const char*>(data), static_cast<std::size_t>(given));
+    bytes.resize(n, '\0');
     c.extent = std::max(c.extent, record * c.record_length);
+    return bytes;
 }
 
 UnitFile* open_file(std::int64_t unit) {
@@ -209,7 +251,7 @@ std::int64_t read_at(int fd, void* buffer, std::size_t n, std::int64_t offset) {
 void drop_read_ahead(const UnitFile& writer) {
     for (std::size_t u = kFirstUnit; u <= kLastUnit; ++u) {
         UnitFile& f = g_units[u];
-        if (f.fd >= 0 && f.path == writer.path) {
+        if (f.fd >= 0 && (f.path == writer.path || (f.device == writer.device && f.inode == writer.inode))) {
             f.ahead.clear();
             f.kept.reset();
         }
@@ -264,6 +306,12 @@ std::uint32_t get_u32(const unsigned char* in) {
 
 std::shared_ptr<const std::string> kept_install_file(std::string_view path) {
     const std::string p = native_path(path);
+    // A kept file is looked at by its path alone (one call instead of an
+    // open, a look and a close); it is opened only to be read.
+    if (const auto it = g_kept_files.find(p); it != g_kept_files.end()) {
+        struct stat st{};
+        if (::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && same_file(it->second, st)) return it->second.bytes;
+    }
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return nullptr;
     struct stat st{};
@@ -323,7 +371,7 @@ std::int64_t open_unit(std::int64_t unit, std::string_view path, const UnitAttri
         ::close(fd);
         return kIoNotAFile;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK stays: it does nothing to reads and writes of a regular file.
 
     // A file shorter than what its cached records reach was cut or made anew
     // outside the direct units: its records are read from the file again.
@@ -396,7 +444,7 @@ std::int64_t read_direct(std::int64_t unit, std::int64_t record, void* buffer, s
     }
     const std::int64_t got = read_at(f->fd, buffer, static_cast<std::size_t>(bytes),
                                      (record - 1) * f->attributes.record_length);
-    if (got == bytes && bytes == f->attributes.record_length) keep_record(*record_cache(*f, true), record, buffer);
+    if (got == bytes && bytes == f->attributes.record_length) keep_record(*record_cache(*f, true), record, buffer, bytes);
     if (got < 0) return errno;
     if (got < bytes) {
         std::memset(static_cast<unsigned char*>(buffer) + got, 0, static_cast<std::size_t>(bytes - got));
@@ -424,12 +472,12 @@ std::int64_t write_direct(std::int64_t unit, std::int64_t record, const void* da
     std::int64_t status = kIoOk;
     if (bytes == length) {
         status = write_at(f->fd, data, static_cast<std::size_t>(bytes), offset);
-        if (status == kIoOk) keep_record(*c, record, data);
+        if (status == kIoOk) keep_record(*c, record, data, bytes);
     } else {
-        std::string whole(static_cast<std::size_t>(length), '\0');
-        if (bytes > 0) std::memcpy(whole.data(), data, static_cast<std::size_t>(bytes));
+        // The record as the file is to hold it, zeros after the bytes given,
+        // is built where it is kept and written from there.
+        const std::string& whole = keep_record(*c, record, data, bytes);
         status = write_at(f->fd, whole.data(), whole.size(), offset);
-        if (status == kIoOk) keep_record(*c, record, whole.data());
     }
     if (status != kIoOk) drop_record_cache(f->device, f->inode);
     return status;
@@ -439,17 +487,17 @@ std::int64_t read_line(std::int64_t unit, std::string& line) {
     line.clear();
     UnitFile* f = nullptr;
     if (const std::int64_t status = sequential_unit(unit, FileForm::kFormatted, f); status != kIoOk) return status;
-    const bool read_ahead = f->attributes.read_only;
-    char chunk[4096];
+    // Read ahead in blocks on every unit: a write through any unit drops
+    // what the units hold of that file.
     bool any = false;
     for (;;) {
-        const char* bytes = chunk;
+        const char* bytes = nullptr;
         std::int64_t got = 0;
         if (f->kept != nullptr) {
             const auto size = static_cast<std::int64_t>(f->kept->size());
             bytes = f->kept->data() + std::min(f->position, size);
             got = std::max<std::int64_t>(size - f->position, 0);
-        } else if (read_ahead) {
+        } else {
             const std::int64_t held = static_cast<std::int64_t>(f->ahead.size());
             if (f->position < f->ahead_at || f->position >= f->ahead_at + held) {
                 f->ahead.resize(kReadAhead);
@@ -463,9 +511,6 @@ std::int64_t read_line(std::int64_t unit, std::string& line) {
             }
             bytes = f->ahead.data() + (f->position - f->ahead_at);
             got = f->ahead_at + static_cast<std::int64_t>(f->ahead.size()) - f->position;
-        } else {
-            got = read_at(f->fd, chunk, sizeof chunk, f->position);
-            if (got < 0) return errno;
         }
         if (got == 0) return any ? kIoOk : kIoEnd;  // a last line without LF still counts
         any = true;

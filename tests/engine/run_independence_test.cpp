@@ -107,6 +107,34 @@ TEST(RunIndependence, EveryExampleAfterAnotherMatchesItsFreshRun) {
     }
 }
 
+// A design run again in the same process, right after itself, still gives
+// what a fresh process gives: the examples whose fixed tubesheets carry an
+// expansion joint leave the joint's convolution count behind in a run, which
+// must not reach the next one.
+TEST(RunIndependence, AnExampleRunAgainInTheSameProcessMatchesItsFreshRun) {
+    TempFolder root;
+    ScopedTmpdir temp;
+    const char* const examples[] = {"BEM_FACE", "NEN_RAD"};
+    std::map<std::string, Outputs> fresh;
+    for (const char* name : examples) fresh[name] = fresh_run(root.dir() + "fresh/" + name + "/", name);
+
+    capture_host();
+    std::snprintf(platform_settings()->install_folder, sizeof platform_settings()->install_folder, "%s",
+                  QEL_STAGED_INSTALL);
+    for (const char* name : examples) {
+        const std::string folder = root.dir() + "again/" + name + "/";
+        for (int call = 1; call <= 3; ++call) {
+            RUN_CONTROL(rc::kReportCounter) = 0.0f;
+            std::filesystem::remove_all(folder);
+            const Outputs got = in_process_run(folder, name);
+            EXPECT_EQ(got.results, fresh[name].results)
+                << name << ", call " << call << ", results file: " << first_difference(fresh[name].results, got.results);
+            EXPECT_EQ(got.report, fresh[name].report)
+                << name << ", call " << call << ", report: " << first_difference(fresh[name].report, got.report);
+        }
+    }
+}
+
 // Install data is kept across calls only while each file is as it was: a
 // form edited between two calls in one process (same size, and its
 // modification time even set back) shows its new text in the second report.

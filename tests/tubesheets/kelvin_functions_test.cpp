@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <cstdint>
+#include <vector>
 
 #include "tubesheets/asme/kelvin_functions.h"
 
@@ -251,5 +253,27 @@ TEST(KelvinFunctions, TableValuesInDoublePrecision) {
         EXPECT_NEAR(kelvin_bei(r.x), r.bei, 1e-8) << r.x;
         EXPECT_NEAR(kelvin_berp(r.x), r.berp, 1e-8) << r.x;
         EXPECT_NEAR(kelvin_beip(r.x), r.beip, 1e-8) << r.x;
+    }
+}
+
+// The scan of the fixed-tubesheet analysis takes all four functions at once:
+// each must be bit for bit what its own function gives, on both sides of the
+// change to the asymptotic series (30), at 0 and for negative arguments.
+TEST(KelvinFunctions, AllFourAtOnceAreEachFunctionExactly) {
+    std::vector<double> xs = {0.0, 1e-300, 0.5, 29.999999999999996, 30.0, 30.000000000000004, -30.0, 60.0, 100.0};
+    for (int i = -4000; i <= 4000; ++i) xs.push_back(i * 0.0103);  // every step of 0.0103 from -41.2 to 41.2
+    for (const double x : xs) {
+        double ber = 0.0, bei = 0.0, berp = 0.0, beip = 0.0;
+        kelvin_four(x, ber, bei, berp, beip);
+        // Compared as bit patterns: equal numbers, and equal signs of zero.
+        const auto bits = [](double v) {
+            std::uint64_t b = 0;
+            std::memcpy(&b, &v, sizeof b);
+            return b;
+        };
+        EXPECT_EQ(bits(ber), bits(kelvin_ber(x))) << "ber " << x;
+        EXPECT_EQ(bits(bei), bits(kelvin_bei(x))) << "bei " << x;
+        EXPECT_EQ(bits(berp), bits(kelvin_berp(x))) << "ber' " << x;
+        EXPECT_EQ(bits(beip), bits(kelvin_beip(x))) << "bei' " << x;
     }
 }

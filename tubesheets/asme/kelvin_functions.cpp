@@ -117,6 +117,54 @@ double power_series(const Series& s, double x, bool first_negative) {
     return sum;
 }
 
+// The four series at one x side by side: for each the same terms and the
+// same sums as power_series, but the four chains of products run together
+// instead of one after the other.
+void power_series_four(double x, double& ber, double& bei, double& berp, double& beip) {
+    const Series* const series[4] = {&kBer, &kBei, &kBerp, &kBeip};
+    const bool negative[4] = {false, false, true, false};
+    const Wide half = static_cast<Wide>(x) * 0.5L;
+    const Wide half2 = half * half;
+    const Wide half4 = half2 * half2;
+    const std::int64_t count = kelvin_term_count(x);
+    const Wide step = -half4;
+    Wide bare[4];
+    double sum[4] = {0.0, 0.0, 0.0, 0.0};
+    bool done[4] = {false, false, false, false};
+    for (int j = 0; j < 4; ++j) {
+        const Series& s = *series[j];
+        const int first_power = 4 * s.first + s.power_offset;
+        const Wide first_term = first_power == 0 ? 1.0L : first_power == 1 ? half : first_power == 2 ? half2 : half2 * half;
+        double first_factorial = 0.0;
+        B_FACTRL(2 * s.first + s.factorial_offset, first_factorial);
+        bare[j] = first_term / (static_cast<Wide>(first_factorial) * first_factorial);
+        if (negative[j]) bare[j] = -bare[j];
+    }
+    for (int k = 0; k <= kMaxSeriesTerms; ++k) {
+        bool all_done = true;
+        for (int j = 0; j < 4; ++j) {
+            const Series& s = *series[j];
+            if (done[j] || k < s.first) {
+                all_done = all_done && done[j];
+                continue;
+            }
+            all_done = false;
+            if (k > s.first) bare[j] *= step * kSteps.inverse[2 * k + s.factorial_offset - 1];
+            const double term = static_cast<double>(bare[j] * multiplier(s, k));
+            if (k > count && sum[j] + term == sum[j]) {
+                done[j] = true;
+                continue;
+            }
+            sum[j] += term;
+        }
+        if (all_done) break;
+    }
+    ber = sum[0];
+    bei = sum[1];
+    berp = sum[2];
+    beip = sum[3];
+}
+
 // Asymptotic expansion of ber_nu + i bei_nu for large x (Abramowitz and
 // Stegun 9.10.1, 9.10.2 with the series of 9.10.6 taken at -x, the growing
 // part):
@@ -215,6 +263,20 @@ double kelvin_beip(double x) {
         asymptotic_derivatives(ax, berp, value);
     }
     return x < 0.0 ? -value : value;
+}
+
+void kelvin_four(double x, double& ber, double& bei, double& berp, double& beip) {
+    const double ax = std::fabs(x);
+    if (ax < kAsymptoticFrom) {
+        power_series_four(ax, ber, bei, berp, beip);
+    } else {
+        asymptotic(0, ax, ber, bei);
+        asymptotic_derivatives(ax, berp, beip);
+    }
+    if (x < 0.0) {
+        berp = -berp;
+        beip = -beip;
+    }
 }
 
 float B_BER(const double& x) { return static_cast<float>(kelvin_ber(x)); }

@@ -23,6 +23,9 @@ double kelvin_ber(double x);
 double kelvin_bei(double x);
 double kelvin_berp(double x);
 double kelvin_beip(double x);
+// All four at once, each exactly as its own function gives it (the four
+// series are summed side by side).
+void kelvin_four(double x, double& ber, double& bei, double& berp, double& beip);
 
 // The number of power-series terms the engine has always summed at least:
 // N = min(15, trunc(x/2 + 4)).

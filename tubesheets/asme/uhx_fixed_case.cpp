@@ -1,10 +1,12 @@
 #include "tubesheets/asme/uhx_fixed_case.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/run_reset.h"
 #include "common/ts_diffexp.h"
 #include "common/ts_metal_temp.h"
 #include "common/tubesheet_results.h"
@@ -146,8 +148,35 @@ bool cone_coefficients(double beta_c, double dc) {
 
 }  // namespace
 
+namespace {
+
+// The Kelvin functions at the last X_a asked for, rounded to single precision
+// as B_BER, B_BEI, B_BERP and B_BEIP return them: every load case of a trial
+// thickness asks for the same X_a.
+struct KelvinAtXa {
+    bool held = false;
+    double xa = 0.0;
+    float ber = 0.0f, bei = 0.0f, berp = 0.0f, beip = 0.0f;
+};
+KelvinAtXa g_kelvin_at_xa;
+const RunReset reset_kelvin_at_xa{[] { g_kelvin_at_xa = {}; }};
+
+const KelvinAtXa& kelvin_at(double xa) {
+    KelvinAtXa& k = g_kelvin_at_xa;
+    // Compared as bit patterns, so that 0 and -0 (or a NaN) are told apart as
+    // the functions would.
+    if (k.held && std::memcmp(&k.xa, &xa, sizeof xa) == 0) return k;
+    double ber = 0.0, bei = 0.0, berp = 0.0, beip = 0.0;
+    kelvin_four(xa, ber, bei, berp, beip);
+    k = {true, xa, static_cast<float>(ber), static_cast<float>(bei), static_cast<float>(berp), static_cast<float>(beip)};
+    return k;
+}
+
+}  // namespace
+
 UhxKelvinCoefficients uhx_kelvin_coefficients(double xa, double nu_star) {
-    const double ber = B_BER(xa), bei = B_BEI(xa), berp = B_BERP(xa), beip = B_BEIP(xa);
+    const KelvinAtXa& k = kelvin_at(xa);
+    const double ber = k.ber, bei = k.bei, berp = k.berp, beip = k.beip;
     UhxKelvinCoefficients z;
     z.psi1 = bei + (1.0 - nu_star) / xa * berp;
     z.psi2 = ber - (1.0 - nu_star) / xa * beip;

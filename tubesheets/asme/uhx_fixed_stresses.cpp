@@ -52,7 +52,12 @@ bool given_thickness(const UhxFixedArgs& a) { return work().h_nom > 0.0f && a.ex
 struct Kelvin {
     double ber, bei, berp, beip;
 };
-Kelvin kelvin(double x) { return {B_BER(x), B_BEI(x), B_BERP(x), B_BEIP(x)}; }
+Kelvin kelvin(double x) {
+    double ber = 0.0, bei = 0.0, berp = 0.0, beip = 0.0;
+    kelvin_four(x, ber, bei, berp, beip);
+    // Rounded to single precision as B_BER, B_BEI, B_BERP and B_BEIP return them.
+    return {static_cast<float>(ber), static_cast<float>(bei), static_cast<float>(berp), static_cast<float>(beip)};
+}
 
 // The Kelvin functions at the points of one radial scan, x_i = i * X_a/n
 // summed in single precision. Every load case and condition of a trial
@@ -62,6 +67,7 @@ struct ScanPoints {
     double xa = 0.0;
     std::int64_t n = 0;
     std::vector<Kelvin> k;
+    Kelvin at_xa{};  // at X_a itself
 };
 std::vector<ScanPoints> g_scans;
 const RunReset reset_scans{[] { std::vector<ScanPoints>().swap(g_scans); }};
@@ -75,6 +81,7 @@ const ScanPoints& scan_points(double xa, std::int64_t n) {
     ScanPoints p;
     p.xa = xa;
     p.n = n;
+    p.at_xa = kelvin(xa);
     p.k.reserve(static_cast<std::size_t>(n));
     const auto step = static_cast<float>(xa / static_cast<double>(n));
     float x = 0.0f;
@@ -185,14 +192,16 @@ bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {
     const double rim_term = xa4 / 2.0 * (q3 * rec(uxr::kZwTerm) + rec(uxr::kZdTerm));
     const double ct = w.c_t;
     if (pe != 0.0) {
-        const Kelvin k_a = kelvin(xa);
         const ScanPoints* points = n <= kMaxPointsKept ? &scan_points(xa, n) : nullptr;
+        // (0 and -0 find the same scan, but the odd functions differ in sign there.)
+        const Kelvin k_a = points != nullptr && xa != 0.0 ? points->at_xa : kelvin(xa);
         const auto step = static_cast<float>(xa / static_cast<double>(n));
+        const bool no_tube_stress = item(1108) == 2.0f;
         float x = 0.0f;
         for (std::int64_t i = 1; i <= n; ++i) {
             x += step;  // accumulated in single precision: the last point is X_a within rounding
             const double xd = x;
-            const Kelvin k = points != nullptr ? points->k[static_cast<std::size_t>(i - 1)] : kelvin(xd);
+            const Kelvin& k = points != nullptr ? points->k[static_cast<std::size_t>(i - 1)] : kelvin(xd);
             const double psi1 = k.bei + (1.0 - nu_star) / xd * k.berp;
             const double psi2 = k.ber - (1.0 - nu_star) / xd * k.beip;
             const double qm = (k_a.beip * psi2 - k_a.berp * psi1) / za;
@@ -201,15 +210,13 @@ bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {
             const double zdx = (psi2a * k.ber + psi1a * k.bei) / (xa * xa * xa * za);
             const double zwx = (k_a.berp * k.ber + k_a.beip * k.bei) / (xa * xa * za);
             const double ft = (zdx + q3 * zwx) * xa4 / 2.0;
-            const double wx = (rim_term - ft) * pe / ct;
-            double sigt = (pressure_term - pe * ft) / (xt - xs);
-            if (item(1108) == 2.0f) sigt = 0.0;
+            const double sigt = no_tube_stress ? 0.0 : (pressure_term - pe * ft) / (xt - xs);
             const double fa = xa * (k_a.berp * k.beip - k_a.beip * k.berp) / za;
             const double fb = (psi2a * k.beip - psi1a * k.berp) / za;
             const double fq = q3 * fa + fb;
             const bool first = i == 1;
             if (first) {
-                s.w_first = wx;
+                s.w_first = (rim_term - ft) * pe / ct;  // the deflection at the first point
                 s.ft_min = s.ft_max = ft;
                 s.x_ft_min = s.x_ft_max = xd;
                 s.sigt_min = s.sigt_max = sigt;

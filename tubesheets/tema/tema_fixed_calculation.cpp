@@ -10,6 +10,7 @@
 #include "common/operating_case_table.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/run_reset.h"
 #include "common/tema_fixed_section.h"
 #include "common/ts_diffexp.h"
 #include "common/tubesheet_results.h"
@@ -53,6 +54,17 @@ std::int64_t TS_CONVOLUTIONS = 1;
 TemaFixedCall g_call;
 float g_spring_new = 0, g_spring_corroded = 0;  // S_j1, S_j2 handed to the joint designs
 float g_first_call_word = 0;
+// ... but not from one run to the next: a joint's convolution count left by
+// the last design would otherwise reach the next one (message 285).
+const RunReset reset_kept_between_calls{[] {
+    TS_JOINT_FAILED = 0;
+    TS_JOINT_FLAGS_NEW = {};
+    TS_JOINT_FLAGS_CORRODED = {};
+    TS_CONVOLUTIONS = 1;
+    g_call = {};
+    g_spring_new = g_spring_corroded = 0;
+    g_first_call_word = 0;
+}};
 
 float& W(int word) { return COMPONENT_RECORD(word); }
 float& L(int word) { return FLANGE_INPUT(word); }

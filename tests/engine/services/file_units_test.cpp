@@ -316,6 +316,75 @@ TEST_F(FileUnits, KeptDirectRecordsDoNotOutliveTheRunOrACutFile) {
     EXPECT_EQ(std::string(record, 6), bytes_of({2, 0, 0, 0, 'Q', 'Q'}));
 }
 
+// Units open for reading and writing read ahead too: what one has read ahead
+// is dropped when it or another unit writes the file.
+TEST_F(FileUnits, AWritableUnitSeesLinesWrittenThroughItselfOrAnotherUnit) {
+    const std::string path = dir.file("INPUT.ZTT");
+    write_file(path, "one\ntwo\nthree\n");
+    ASSERT_EQ(open_unit(54, path, kText), kIoOk);
+    ASSERT_EQ(open_unit(55, path, kText), kIoOk);
+    std::string line;
+    ASSERT_EQ(read_line(54, line), kIoOk);
+    EXPECT_EQ(line, "one");
+    ASSERT_EQ(read_line(55, line), kIoOk);
+    ASSERT_EQ(write_line(55, "TWO"), kIoOk);  // the file is now "one", "TWO"
+    ASSERT_EQ(read_line(54, line), kIoOk);
+    EXPECT_EQ(line, "TWO");
+    EXPECT_EQ(read_line(54, line), kIoEnd);
+    ASSERT_EQ(rewind_unit(54), kIoOk);
+    ASSERT_EQ(read_line(54, line), kIoOk);
+    ASSERT_EQ(write_line(54, "2"), kIoOk);  // through the reading unit itself
+    ASSERT_EQ(rewind_unit(54), kIoOk);
+    ASSERT_EQ(read_line(54, line), kIoOk);
+    ASSERT_EQ(read_line(54, line), kIoOk);
+    EXPECT_EQ(line, "2");
+    EXPECT_EQ(read_line(54, line), kIoEnd);
+}
+
+// The storage of records kept in one run serves the next, but none of their
+// bytes: a record written short in the next run reads back, and is on the
+// file, with zeros after the bytes given.
+TEST_F(FileUnits, ARecordKeptInTheRunBeforeLeavesNoBytesInTheNext) {
+    const std::string first = dir.file("RUN1.TMP");
+    ASSERT_EQ(open_unit(53, first, kDirect400), kIoOk);
+    const std::string full(400, 'F');
+    ASSERT_EQ(write_direct(53, 1, full.data(), 400), kIoOk);
+    ASSERT_EQ(write_direct(53, 2, full.data(), 400), kIoOk);
+    reset_run_state();
+
+    const std::string second = dir.file("RUN2.TMP");
+    ASSERT_EQ(open_unit(53, second, kDirect400), kIoOk);
+    ASSERT_EQ(write_direct(53, 1, "AB", 2), kIoOk);
+    ASSERT_EQ(write_direct(53, 2, "", 0), kIoOk);
+    char record[400];
+    ASSERT_EQ(read_direct(53, 1, record, 400), kIoOk);
+    EXPECT_EQ(std::string(record, 400), "AB" + std::string(398, '\0'));
+    ASSERT_EQ(read_direct(53, 2, record, 400), kIoOk);
+    EXPECT_EQ(std::string(record, 400), std::string(400, '\0'));
+    close_unit(53, false);
+    EXPECT_EQ(read_file(second), "AB" + std::string(798, '\0'));
+}
+
+// A kept install file is read again as soon as it changes, even to the same
+// size with its modification time set back, within a run or between runs;
+// one removed is not found.
+TEST_F(FileUnits, AnInstallFileChangedIsReadAgain) {
+    const std::string path = dir.file("B_XX.ENG");
+    write_file(path, "first text");
+    const auto written = std::filesystem::last_write_time(path);
+    std::shared_ptr<const std::string> kept = kept_install_file(path);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, "first text");
+    EXPECT_EQ(kept_install_file(path), kept);  // unchanged: the same copy
+    write_file(path, "other text");
+    std::filesystem::last_write_time(path, written);
+    EXPECT_EQ(*kept_install_file(path), "other text");
+    reset_run_state();
+    EXPECT_EQ(*kept_install_file(path), "other text");
+    std::filesystem::remove(path);
+    EXPECT_EQ(kept_install_file(path), nullptr);
+}
+
 TEST_F(FileUnits, ALineLongerThanTheRecordLengthIsNotWritten) {
     ASSERT_EQ(open_unit(91, dir.file("LIST.TXT"), kText), kIoOk);
     EXPECT_EQ(write_line(91, std::string(81, 'x')), kIoRecordTooLong);
