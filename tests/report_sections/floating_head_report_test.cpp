@@ -707,8 +707,9 @@ TEST(FloatingHeadReport, ShippedExamples) {
          joined({div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending,
                  {"PB", "B_RL0085", "PB", "B_RL0086", "B_RL0087", "B_RL0089", "B_RL0090", "B_RL0091", "B_RL0092",
                   "B_RL0094", "B_RL0096"},
-                 {"PB", "B_MB0002", "B_MB0003", "PB", "B_MB0091", "B_MB0121", "CB", "PB"},
-                 div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending, {"PB", "B_MA0064", "CB"}}),
+                 {"PB", "B_MB0002", "B_MB0003", "PB", "B_MB0091", "B_MB0121", "PB", "B_MB0054", "CB", "PB"},
+                 div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending,
+                 {"PB", "B_MA0064", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
         // Configurations a and A: the full shell and channel pages, no gamma-b,
         // Pe of a packed rear head and the radial-expansion pages.
@@ -717,10 +718,10 @@ TEST(FloatingHeadReport, ShippedExamples) {
                  {"PB", "B_RL0074", "B_RL0076", "B_RL0078"}, bending, shear_to_joint,
                  {"PB", "B_RL0097", "B_RL0098"},
                  {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
-                  "B_MB0016", "B_MB0121", "CB", "PB"},
+                  "B_MB0016", "B_MB0121", "PB", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0072"),
                  {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending, {"PB", "B_RL0098"},
-                 {"PB", "B_MB0117", "B_MA0067", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "CB"}}),
+                 {"PB", "B_MB0117", "B_MA0067", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
         // A front of configuration b (integral shell, gasketed channel) with
         // the radial terms and a W rear end (D): Pe of the W form on both,
@@ -737,23 +738,27 @@ TEST(FloatingHeadReport, ShippedExamples) {
          " h bend,req", 0.00005},
         // Configuration a with the radial terms: the radial-expansion page,
         // the shell page of the front and the channel page of the radial
-        // terms on both tubesheets; the rear (A) ends its calculation pages
+        // terms on both tubesheets; the front's untubed segment with the
+        // flange's bolt load (t 0.6932 in) above its limit: B_MB0054; the rear (A) ends its calculation pages
         // with its channel page.
         {"NEP_UHX",
          {"B_MA0046", "B_MA0073", "PB", "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB",
           "B_MA0051", "B_MA0052", "PB", "B_MA0053", "B_MA0057", "PB", "B_MA0134", "B_MA0144", "PB", "B_MA0058",
           "B_MA0143", "PB", "B_MA0059", "B_MA0061", "PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001",
-          "PB", "B_MA0002", "B_MB0001", "PB", "B_MB0016", "B_MB0121", "CB", "PB", "B_MA0046", "B_MA0073", "PB",
+          "PB", "B_MA0002", "B_MB0001", "PB", "B_MB0016", "B_MB0121", "PB", "B_MB0054", "CB", "PB", "B_MA0046",
+          "B_MA0073", "PB",
           "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB", "B_MA0051", "B_MA0052", "PB",
           "B_MA0053", "B_MA0062", "PB", "B_MA0061", "B_MB0117", "PB", "B_MA0067", "B_MB0092", "PB", "B_MA0001",
-          "B_MA0002", "CB"},
+          "B_MA0002", "PB", "B_MB0054", "CB"},
          " h bend,req", 0.00005},
     };
     for (const Case& c : cases) {
         const ExampleRun run = run_example(c.name);
         Strings outline;
         for (const std::string& token : zto_outline(run.tubesheet_lines, keys)) outline.push_back(token);
-        EXPECT_EQ(outline, c.outline) << c.name;
+        std::string shown;
+        for (const std::string& token : outline) shown += "\"" + token + "\", ";
+        EXPECT_EQ(outline, c.outline) << c.name << ": " << shown;
         // The front's loading-case table comes first: its required bending
         // thicknesses, cases 1-4 (and 5-8).
         const std::vector<double> front = row_numbers(run.tubesheet_lines, c.first_rows);
@@ -856,4 +861,42 @@ TEST(FloatingHeadReport, Div2ShearToBucklingValues) {
             lines[n].find("|sigma t,min| = ") != std::string::npos)
             notes += lines[n + 1].find("Tube stress exceeds") != std::string::npos ? 1 : 0;
     EXPECT_EQ(notes, 2);
+}
+
+// The untubed segment of the floating-head examples takes the bolt load Wm1
+// of the side's flange (C = 0.3 since the front has one). Both: d 8.125 in,
+// Z 2.5, P 200 psi, bolt circle 34.375 in (L 107.9922 in), hG 0.9843 in;
+// 6 W hG / (S L d**2) with S L d**2 = 19600 x 107.9922 x 66.0156 = 1.39732e8.
+TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
+    const struct {
+        std::string name;
+        Strings pages;  // the bolt-load and thickness rows, front then rear
+    } cases[] = {
+        // Front W 164964 lbf: 8.125 sqrt(0.0076531 + 0.0069723) = 0.9826 in;
+        // the floating rear has no bolt load: 8.125 sqrt(2.5 x 0.3 x 200 /
+        // 20000) = 0.7036 in.
+        {"AES_DIV2",
+         {" W     164964 lbf", "....  0.9826 in", " W     0 lbf", "....  0.7036 in"}},
+        // Front W 82482 lbf: 8.125 sqrt(0.0076531 + 0.0034861) = 0.8575 in;
+        // the W rear joint's flange 164964 lbf: 0.9826 in as above.
+        {"AEW_DIV2",
+         {" W     82482 lbf", "....  0.8575 in", " W     164964 lbf", "....  0.9826 in"}},
+    };
+    for (const auto& c : cases) {
+        const ExampleRun run = run_example(c.name);
+        Strings rows;
+        for (const std::string& line : run.tubesheet_lines) {
+            const std::string text = line.substr(0, line.find('\t'));
+            if (text.find(" Attachment factor ") != std::string::npos) {
+                EXPECT_NE(text.find(" C        0.3"), std::string::npos) << c.name << ": " << text;
+            }
+            if (text.rfind(" Bolt load ......", 0) == 0 || text.rfind(" t = d*sqrt(", 0) == 0) {
+                const std::size_t end = text.find_last_not_of(' ');
+                rows.push_back(text.substr(0, end + 1));
+            }
+        }
+        ASSERT_EQ(rows.size(), c.pages.size()) << c.name;
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            EXPECT_NE(rows[k].find(c.pages[k]), std::string::npos) << c.name << ": " << rows[k];
+    }
 }

@@ -354,12 +354,15 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           "B_RL0131", "B_RL0133", "B_MB0001", "B_MB0054"},
          "M* =            4100   N*mm/mm",
          // The untubed segment: height 155.3 mm in the shell of 590 mm: chord 2 sqrt(155.3 x 434.7)
-         // = 519.65 mm; Z0 = 3.4 - 2.4 x 155.3 / 519.65 = 2.683, Z 2.5; P = 40 bar = 4 N/mm2,
-         // t = 155.3 sqrt(2.5 x 0.33 x 4 / 137.895) = 24.02 mm (no bolt term: the untubed rule's
-         // bolt load reads 0)
+         // = 519.65 mm; Z0 = 3.4 - 2.4 x 155.3 / 519.65 = 2.683, Z 2.5; P = 40 bar = 4 N/mm2;
+         // the shell flange's Wm1 298026 N on the bolt circle 662 mm (L = 2079.73 mm), hG 23 mm,
+         // so C = 0.3: t = 155.3 sqrt(2.5 x 0.3 x 4 / 137.895 + 6 x 298026 x 23 /
+         // (137.895 x 2079.73 x 155.3**2)) = 155.3 sqrt(0.021756 + 0.005946) = 25.85 mm
          {" Long span of the segment ................ D     519.65 mm",
           " Z = 3.4 - 2.4*d/D ...............................2.683",
-          " t = d*sqrt(Z*C*P/(S*E) + 6*W*hG/(S*E*L*d**2)) ....  24.02 mm"}},
+          " Attachment factor ....................... C        0.3",
+          " Bolt load ............................... W     298026 N",
+          " t = d*sqrt(Z*C*P/(S*E) + 6*W*hG/(S*E*L*d**2)) ....  25.85 mm"}},
         {"NEU_DIV2",
          {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0109",
           "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0124", "B_RL0128",

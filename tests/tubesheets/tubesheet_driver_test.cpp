@@ -123,33 +123,55 @@ protected:
 // Untubed-region flat plate (ASME VIII-1 UG-34 eqs. (3) to (5) with the
 // segment's spans), shell ID 23.25 in, h 2 in: chord 2 sqrt(2 (23.25 - 2))
 // = 13.038 in; Z = min(3.4 - 2.4 x 2/13.038, 2.5) = 2.5; Z2 = 3.4 - 1.2 = 2.2.
+// The flange's bolt loads Wm1 and W come from the flange-load words for a
+// fixed exchanger and from the extension's M1 and M2 for a removable bundle;
+// the other pair holds a decoy (300,000 lbf, 1.3e6 N) that must not be read.
 TEST_F(TubesheetDriver, UntubedRegionRule) {
     const struct {
         bool si;
-        float bolt_load, arm, circle;  // 0: no bolt load, C = 0.33
-        float t1, t2;
+        int type;
+        float wm1, w;     // operating and seating bolt loads of both sides
+        float item296;    // 1: the larger of the two
+        float arm, circle;
+        float c, t1, t2;  // 0 bolt load: C = 0.33
     } cases[] = {
         // C 0.33: T1 = 2 sqrt(2.5 x 0.33 x 250/20000) = 0.2031 in;
         // T2 = 11.625 sqrt(2.2 x 0.33 x 250/20000) = 1.1074 in.
-        {false, 0, 0, 0, 0.2031f, 1.1074f},
+        {false, exch::kFixed, 0, 0, 0, 0, 0, 0.33f, 0.2031f, 1.1074f},
         // C 0.30 from the bolt circle and load: 6 W hG / (S pi BC) = 6e5 /
         // (20000 x 81.681) = 0.36729; T1 = 2 sqrt(0.009375 + 0.36729/4) =
         // 0.6362 in; T2 = 11.625 sqrt(0.00825 + 0.36729/135.14) = 1.2175 in.
-        {false, 100000, 1, 26, 0.6362f, 1.2175f},
+        {false, exch::kFixed, 100000, 0, 0, 1, 26, 0.30f, 0.6362f, 1.2175f},
+        // U-tube: Wm1 100,000 lbf from M1, as the row above.
+        {false, exch::kUTube, 100000, 40000, 0, 1, 26, 0.30f, 0.6362f, 1.2175f},
+        // Floating head, item 296 = 1: max(60,000, 100,000) = 100,000 lbf.
+        {false, exch::kFloatingHead, 60000, 100000, 1, 1, 26, 0.30f, 0.6362f, 1.2175f},
+        // U-tube without Wm1: C 0.33 and no bolt term (W alone is not read).
+        {false, exch::kUTube, 0, 100000, 0, 1, 26, 0.33f, 0.2031f, 1.1074f},
         // SI: 590.55 mm, 50.8 mm, 1.7237 N/mm2, 137.90 N/mm2.
-        {true, 0, 0, 0, 5.159f, 28.13f},
+        {true, exch::kFixed, 0, 0, 0, 0, 0, 0.33f, 5.159f, 28.13f},
         // 444,822 N, hG 25.4 mm, BC 660.4 mm.
-        {true, 444822, 25.4f, 660.4f, 16.16f, 30.92f},
+        {true, exch::kFixed, 444822, 0, 0, 25.4f, 660.4f, 0.30f, 16.16f, 30.92f},
+        {true, exch::kUTube, 444822, 100000, 0, 25.4f, 660.4f, 0.30f, 16.16f, 30.92f},
+        {true, exch::kFloatingHead, 100000, 444822, 1, 25.4f, 660.4f, 0.30f, 16.16f, 30.92f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.si ? "SI" : "US");
+        SCOPED_TRACE(std::string(c.si ? "SI" : "US") + " type " + std::to_string(c.type) + " Wm1 " +
+                     std::to_string(c.wm1));
         units(c.si);
+        EXCHANGER_TYPE() = static_cast<float>(c.type);
+        RAW_INPUT(296) = c.item296;
         UNTUBED_PLATE_DATA = {};
         TUBESHEET_SIDE_RESULTS_BLOCK = {};
         untubed_segment();
+        const float decoy = c.si ? 1.3e6f : 300000.0f;
+        const bool fixed = c.type == exch::kFixed;
         for (int side : {1, 2}) {
             TSR_BOLT_CIRCLE(side) = c.circle;
-            TSR_FLG_LOAD_OPER(side) = c.bolt_load;
+            TSR_FLG_LOAD_OPER(side) = fixed ? c.wm1 : decoy;
+            TSR_FLG_LOAD_GASKET(side) = fixed ? c.w : decoy;
+            TSR_M1(side) = fixed ? decoy : c.wm1;
+            TSR_M2(side) = fixed ? decoy : c.w;
             TSR_X(side) = c.arm;
         }
         design();  // no tubesheets: only the rules after the design run
@@ -158,12 +180,13 @@ TEST_F(TubesheetDriver, UntubedRegionRule) {
         EXPECT_NEAR(u.UP_CHORD, len(13.038f), 2e-3f * len(1));
         EXPECT_FLOAT_EQ(u.UP_Z, 2.5f);
         EXPECT_NEAR(u.UP_Z2, 2.2f, 1e-6f);
-        EXPECT_FLOAT_EQ(u.UP_C, c.bolt_load > 0 ? 0.30f : 0.33f);
+        EXPECT_FLOAT_EQ(u.UP_C, c.c);
         for (int side : {1, 2}) {
             EXPECT_NEAR(u.UP_T1(side), c.t1, tol);
             EXPECT_NEAR(u.UP_T2(side), c.t2, tol);
         }
     }
+    RAW_INPUT(296) = 0;
 }
 
 // No untubed height: the rule does not apply (no division 0/0), no raise.

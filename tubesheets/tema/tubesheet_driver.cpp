@@ -720,6 +720,19 @@ void component_26_thermal_cladding() {
 // the bolt moment W hG spread over the bolt circle:
 // t = d sqrt(Z C P / S + 6 W hG / (S pi BC d^2)), Z = 3.4 - 2.4 d/D at most
 // 2.5 (ASME VIII-1 UG-34, non-circular flat plates, eqs. (3) to (5)).
+// The two bolt loads of a side's flange, Wm1 (operating) and W (gasket
+// seating). The fixed-tubesheet driver hands them over in the flange-load
+// words; the removable-bundle driver (U-tube, floating head, kettle) fills
+// no such words but leaves both loads of the side's flange in M1 and M2,
+// the loads of the extension page. A floating tubesheet's record may hold
+// -0, which is no load.
+float untubed_load_operating(int side) {
+    return exchanger_type() == exch::kFixed ? TSR_FLG_LOAD_OPER(side) : std::max(0.0f, TSR_M1(side));
+}
+float untubed_load_seating(int side) {
+    return exchanger_type() == exch::kFixed ? TSR_FLG_LOAD_GASKET(side) : std::max(0.0f, TSR_M2(side));
+}
+
 void untubed_region() {
     UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
     u.UP_H = ZDIMI(186);
@@ -752,7 +765,7 @@ void untubed_region() {
     }
     u.UP_Z0 = applies ? 3.4f - 2.4f * u.UP_DS / u.UP_DL : 0.0f;
     u.UP_Z = std::min(u.UP_Z0, 2.5f);
-    u.UP_C = (TSR_BOLT_CIRCLE(1) > 0.0f && TSR_FLG_LOAD_OPER(1) > 0.0f) ? 0.3f : 0.33f;
+    u.UP_C = (TSR_BOLT_CIRCLE(1) > 0.0f && untubed_load_operating(1) > 0.0f) ? 0.3f : 0.33f;
     if (item(332) > 0.0f) u.UP_C = item(332);
     u.UP_R2 = u.UP_R;
     u.UP_D2 = ZDIMH(1);
@@ -761,7 +774,8 @@ void untubed_region() {
     for (int i = 1; i <= 2; ++i) {
         u.UP_S(i) = ZARR21(14 + i) > 0.0f ? ZARR21(14 + i) : TSR_S(i);
         u.UP_BC(i) = TSR_BOLT_CIRCLE(i);
-        u.UP_W(i) = item(296) == 1.0f ? std::max(TSR_FLG_LOAD_OPER(i), TSR_FLG_LOAD_GASKET(i)) : TSR_FLG_LOAD_OPER(i);
+        u.UP_W(i) = item(296) == 1.0f ? std::max(untubed_load_operating(i), untubed_load_seating(i))
+                                      : untubed_load_operating(i);
         if (item(96) > 0.0f) u.UP_W(i) = item(96);
         u.UP_HG(i) = TSR_X(i);
         u.UP_L(i) = kPerimeterPi * u.UP_BC(i);
