@@ -438,4 +438,57 @@ TEST_F(FloatingDesign, ShellFactorAboveOnePassesTheShell) {
     EXPECT_EQ(UHXFLT_WORK.fail(5, 2), 0);
 }
 
+// The shell of the configuration-b tubesheet above with Ss 3,000 psi (1.5 Ss
+// 4,500, SPS,s 9,000): facts = 1.4 - 0.4 |sigma_s,b| / 4,500 falls to 1 or
+// below, so the case is repeated with the shell modulus reduced. The
+// repetition redoes the plate only: the tube words of a repeated case stay
+// those of the elastic pass, sigma t,min (the word the buckling page shows)
+// being the smaller of the sigma t,1 and sigma t,2 kept beside it (0 in a
+// case without a compressed tube, never an earlier case's value). Tube
+// factors of the hand tubesheet, unitless in both runs:
+//   xs = 1 - 350 (0.75 / 20)^2 = 0.5078125, xt = 1 - 350 (0.62 / 20)^2 = 0.66365
+//   sigma t,1 = (Ps xs - Pt xt - Pe Fq,min) / (xt - xs), xt - xs = 0.1558375
+// and sigma t,2 likewise with Fq,max (the Fq extremes kept in the case).
+TEST_F(FloatingDesign, RepeatedShellCaseKeepsTheTubeStressesTogether) {
+    for (int units = 1; units <= 2; ++units) {
+        SCOPED_TRACE(units == 1 ? "US" : "SI");
+        const float stress = units == 1 ? 1.0f : kPsiToMpa;
+        if (units == 2) {
+            reset_run_state();
+            MATERIAL_RECORDS = {};
+            si_tubesheet();
+        }
+        ZMAT(17) = kPlate;
+        RAW_INPUT(214) = 2;
+        RAW_INPUT(1287) = 3000 * stress;
+        SS_DESIGN_PRESSURE() = 50 * stress;
+        RAW_INPUT(96) = 0;
+        run(11);
+        ASSERT_EQ(FLOATING_TUBESHEET_RESULTS.front_letter, 'b');
+        int repeated_compressive = 0;
+        for (std::int64_t k = 1; k <= UHXFLT_WORK.case_count; ++k) {
+            if (!floating_case_evaluated(k)) continue;
+            SCOPED_TRACE(k);
+            auto word = [&](int n) { return UHXFLT_WORK.snapshot(k)(n); };
+            EXPECT_NEAR(word(fts::kXs), 0.5078125f, 1e-6f);
+            EXPECT_NEAR(word(fts::kXt), 0.66365f, 1e-6f);
+            const float ps = result(ftr::kShellPressure, k), pt = result(ftr::kTubePressure, k);
+            const float pe = word(fts::kEffectivePressure);
+            const float s1 = (ps * 0.5078125f - pt * 0.66365f - pe * word(fts::kFqMin)) / 0.1558375f;
+            const float s2 = (ps * 0.5078125f - pt * 0.66365f - pe * word(fts::kFqMax)) / 0.1558375f;
+            const float tolerance = 0.02f * stress + 1e-4f * std::fabs(s1) + 1e-4f * std::fabs(s2);
+            EXPECT_NEAR(word(fts::kTubeStress1), s1, tolerance);
+            EXPECT_NEAR(word(fts::kTubeStress2), s2, tolerance);
+            if (s1 < 0.0f || s2 < 0.0f) {
+                EXPECT_NEAR(word(fts::kNegativeTubeStress), std::fmin(s1, s2), tolerance);
+                if (result(ftr::kShellFactor, k) <= 1.0f) ++repeated_compressive;
+            } else {
+                EXPECT_EQ(word(fts::kNegativeTubeStress), 0.0f);  // no compressed tube in this case
+            }
+        }
+        // The fixture must reach the fault: a repeated case with a compressive tube.
+        EXPECT_GT(repeated_compressive, 0);
+    }
+}
+
 }  // namespace

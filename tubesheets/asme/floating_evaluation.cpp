@@ -519,8 +519,12 @@ void floating_evaluate_case(std::int64_t k, float& thickness) {
                 sigma_t1 = (ps * xs - pt * xt - q2_plate / (ao * ao) * xa4 * zw_min) / spread;
                 sigma_t2 = (ps * xs - pt * xt - q2_plate / (ao * ao) * xa4 * zw_max) / spread;
             }
-            if (sigma_t1 < 0.0f || sigma_t2 < 0.0f) rec(fts::kNegativeTubeStress) = std::fmin(sigma_t1, sigma_t2);
+            // The tube words keep the elastic pass: the elastic-plastic
+            // repetition only redoes the plate, so sigma t,min stays the
+            // smaller of the sigma t,1 and sigma t,2 kept beside it, and 0
+            // for a case without a compressed tube (not an earlier case's).
             const bool repeating = w.shell_repetition || w.channel_repetition;
+            if (!repeating) rec(fts::kNegativeTubeStress) = std::fmin(std::fmin(sigma_t1, sigma_t2), 0.0f);
             if (front && !repeating) {
                 const float largest = std::fmax(std::fabs(sigma_t1), std::fabs(sigma_t2));
                 rec(fts::kLargestTubeStress) = largest;
