@@ -106,8 +106,8 @@ bool read_result_section() {
     const std::int64_t section = (W.result_set == 1 ? kFirstSets : kSecondSets)[W.side == 2 ? 1 : 0];
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, 0, 0, section, not_stored);
-    // The side's last analysis gave up: the section is an earlier analysis's
-    // and the tables are empty, so it counts as never stored.
+    // The side's last analysis gave up: neither the section nor the tables
+    // are a result, so it counts as never stored.
     W.section_stored = not_stored == 0 && UHX_SIDE_GAVE_UP(W.side) == 0 ? 1 : 0;
     if (W.section_stored == 0) return false;
 

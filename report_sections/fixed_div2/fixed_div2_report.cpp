@@ -97,8 +97,8 @@ bool read_section() {
     const std::int64_t section = (W.data_set == 1 ? kFirstSets : kSecondSets)[W.side == 2 ? 1 : 0];
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, 0, 0, section, not_stored);
-    // The side's last analysis gave up: the section is an earlier analysis's
-    // and the tables are empty, so it counts as never stored.
+    // The side's last analysis gave up: neither the section nor the tables
+    // are a result, so it counts as never stored.
     W.section_stored = not_stored == 0 && UHX_SIDE_GAVE_UP(W.side) == 0 ? 1 : 0;
     // A pass outside the tables' four: the first.
     const std::int64_t pass = whole_number(UHX_CASE_STORE.gov_var);

@@ -221,16 +221,17 @@ TEST_F(UhxFrame, ThicknessLimit) {
     }
 }
 
-// A main call that gives up leaves the side's tables empty while the stored
-// sections still hold the call before: the mark tells the reports so, and the
-// next main call of the side that stores its sections clears it.
+// A main call that gives up clears the side's tables (the uncorroded
+// condition it never reached stays 0) while section 120 still holds the call
+// before: the mark tells the reports so, and the next main call of the side
+// clears it.
 TEST_F(UhxFrame, GivingUpMarksTheSide) {
     pressures();
     UhxFixedArgs a = args();
     call(a);  // the given 1.5 in: sections stored, tables filled
     ASSERT_EQ(UHX_FAILED(), 0.0f);
     EXPECT_EQ(UHX_SIDE_GAVE_UP(1), 0);
-    EXPECT_NE(UHX_STORE(1, 1, 1, 1, 1), 0.0f);  // Pt of design case 1
+    EXPECT_EQ(UHX_STORE(1, 1, 1, 1, 2), 250.0f);  // Pt of design case 1, uncorroded
 
     UhxFixedArgs limited = args();
     limited.user_thk = 0.0f;
@@ -238,14 +239,14 @@ TEST_F(UhxFrame, GivingUpMarksTheSide) {
     call(limited);
     EXPECT_EQ(UHX_FAILED(), 1.0f);
     EXPECT_EQ(UHX_SIDE_GAVE_UP(1), 1);
-    EXPECT_EQ(UHX_STORE(1, 1, 1, 1, 1), 0.0f) << "the call cleared the tables as it started";
-    EXPECT_TRUE(section_stored(15)) << "the section of the first call is still there";
+    EXPECT_EQ(UHX_STORE(1, 1, 1, 1, 2), 0.0f) << "the call cleared the tables as it started";
+    EXPECT_TRUE(section_stored(120)) << "the section of the first call is still there";
 
     UHX_FAILED() = 0.0f;
     UhxFixedArgs again = args();
     call(again);
     EXPECT_EQ(UHX_SIDE_GAVE_UP(1), 0);
-    EXPECT_NE(UHX_STORE(1, 1, 1, 1, 1), 0.0f);
+    EXPECT_EQ(UHX_STORE(1, 1, 1, 1, 2), 250.0f);
 }
 
 // Governing case over tables 45 and 46: ties keep the lower variant, then

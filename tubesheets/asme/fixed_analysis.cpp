@@ -173,7 +173,7 @@ Flow thickness_restart(const UhxFixedArgs& a) {
         const bool final = RAW_INPUT(1376) == 2.0f || RAW_INPUT(1377) != 0.0f;
         B_MESSAG(uhxmsg::kThicknessLimit, final ? msg::kError : msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         UHX_FAILED() = 1.0f;
-        // The tables this call cleared stay empty: the reports must know.
+        // No design: the reports must not present the side's tables and sections.
         if (main_run(a)) UHX_SIDE_GAVE_UP(w.side) = 1;
         return Flow::kReturn;
     }

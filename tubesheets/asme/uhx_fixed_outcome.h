@@ -1,8 +1,9 @@
 // Whether the last main analysis of a fixed tubesheet gave up at the
 // thickness limit. Such a call cleared the side's result tables as it started
-// and no pass of it stored the side's sections, so whatever the sections hold
-// belongs to an earlier analysis (the first calculation of a run that the
-// calculation driver restarted, say): the reports must not present it.
+// and ended without a design: the tables hold only the trials it gave up on
+// (a condition it never reached stays 0) and the side's sections an earlier
+// analysis's results (the first calculation of a run that the calculation
+// driver restarted, say), so the reports must not present either.
 #pragma once
 
 #include <cstdint>
