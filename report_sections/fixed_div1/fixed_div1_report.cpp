@@ -17,6 +17,7 @@
 #include "report_sections/nozzles_supports/page_frame.h"
 #include "report_sections/tubesheet_section/heading_step.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_outcome.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
 FixedDiv1Words FIXED_DIV1_WORDS;
@@ -105,7 +106,9 @@ bool read_result_section() {
     const std::int64_t section = (W.result_set == 1 ? kFirstSets : kSecondSets)[W.side == 2 ? 1 : 0];
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, 0, 0, section, not_stored);
-    W.section_stored = not_stored == 0 ? 1 : 0;
+    // The side's last analysis gave up: neither the section nor the tables
+    // are a result, so it counts as never stored.
+    W.section_stored = not_stored == 0 && UHX_SIDE_GAVE_UP(W.side) == 0 ? 1 : 0;
     if (W.section_stored == 0) return false;
 
     const bool configuration_a = whole_number(w(uxr::kConfigCopy)) == 1;

@@ -18,6 +18,7 @@
 #include "report_sections/nozzles_supports/page_frame.h"
 #include "report_sections/tubesheet_section/heading_step.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_outcome.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
 FixedDiv2Words FIXED_DIV2_WORDS;
@@ -96,7 +97,9 @@ bool read_section() {
     const std::int64_t section = (W.data_set == 1 ? kFirstSets : kSecondSets)[W.side == 2 ? 1 : 0];
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, 0, 0, section, not_stored);
-    W.section_stored = not_stored == 0 ? 1 : 0;
+    // The side's last analysis gave up: neither the section nor the tables
+    // are a result, so it counts as never stored.
+    W.section_stored = not_stored == 0 && UHX_SIDE_GAVE_UP(W.side) == 0 ? 1 : 0;
     // A pass outside the tables' four: the first.
     const std::int64_t pass = whole_number(UHX_CASE_STORE.gov_var);
     W.pass = pass >= 1 && pass <= kUhxVariants ? pass : 1;

@@ -30,6 +30,7 @@
 #include "report_sections/page_fixture.h"
 #include "test_support.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_outcome.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
 namespace {
@@ -198,6 +199,24 @@ TEST(FixedDiv1Report, SetNeverStoredWritesNoPage) {
     EXPECT_EQ(f.pages.size(), first);
     EXPECT_EQ(ZARR19(24), 2.0f);
     EXPECT_EQ(words().section_stored, 0);
+}
+
+// The tubesheet's last analysis gave up at the thickness limit: its section
+// belongs to an earlier analysis and its tables were cleared, so it prints
+// as a set never stored (no pages of zeros); a mark of the other side does
+// not count.
+TEST(FixedDiv1Report, SideThatGaveUpWritesNoPage) {
+    for (const std::int64_t side : {1, 2}) {
+        SCOPED_TRACE(side);
+        Div1Fixture f;
+        RTF_FLAG = 1;
+        Div1Fixture::analysis(15, 1);
+        ZARR31(15) = 1;
+        UHX_SIDE_GAVE_UP(side) = 1;
+        B_FXTSR1("DO ", 11, 0);
+        EXPECT_EQ(f.frame_keys().empty(), side == 1);
+        EXPECT_EQ(words().section_stored, side == 1 ? 0 : 1);
+    }
 }
 
 // ---- the words of the entry ----

@@ -31,6 +31,7 @@
 #include "report_sections/page_fixture.h"
 #include "test_support.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_outcome.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
 namespace {
@@ -237,6 +238,22 @@ TEST(FixedDiv2Report, DataSetAndPassOfEachCall) {
         EXPECT_EQ((Strings{f.field("B_RL0001", 3, 1), f.field("B_RL0001", 3, 2)}), c.letters) << c.what;
         EXPECT_EQ(ZARR19(24), c.toggle_after) << c.what;
         EXPECT_EQ(words().pass, c.pass_read) << c.what;
+    }
+}
+
+// The tubesheet's last analysis gave up at the thickness limit: its section
+// belongs to an earlier analysis and its tables were cleared, so it prints
+// as a set never stored; a mark of the other side does not count.
+TEST(FixedDiv2Report, SideThatGaveUpWritesNoPage) {
+    for (const std::int64_t side : {1, 2}) {
+        SCOPED_TRACE(side);
+        Div2Fixture f;
+        Div2Fixture::analysis(15, 1);
+        ZARR31(15) = 1;
+        UHX_SIDE_GAVE_UP(side) = 1;
+        B_FXTSR2("DO ", 11, 0);
+        EXPECT_EQ(f.frame_keys().empty(), side == 1);
+        EXPECT_EQ(words().section_stored, side == 1 ? 0 : 1);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/services/results_file.h"
 #include "tubesheets/asme/fixed_analysis.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_outcome.h"
 #include "tubesheets/asme/uhx_fixed_results.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "uhx_fixture.h"
@@ -213,7 +214,39 @@ TEST_F(UhxFrame, ThicknessLimit) {
         EXPECT_EQ(UHX_RESTARTED(), r.restarts > 0 ? 1.0f : 0.0f);
         EXPECT_EQ(UHX_FIXED_WORK.restarts, r.restarts);
         EXPECT_EQ(count("TubShConfig"), 0) << "no results after giving up";
+        // Giving up (786) marks the side for the reports; the restarts that
+        // run out do not.
+        EXPECT_EQ(UHX_SIDE_GAVE_UP(1), r.failed == 1.0f ? 1 : 0);
+        EXPECT_EQ(UHX_SIDE_GAVE_UP(2), 0);
     }
+}
+
+// A main call that gives up clears the side's tables (the uncorroded
+// condition it never reached stays 0) while section 120 still holds the call
+// before: the mark tells the reports so, and the next main call of the side
+// clears it.
+TEST_F(UhxFrame, GivingUpMarksTheSide) {
+    pressures();
+    UhxFixedArgs a = args();
+    call(a);  // the given 1.5 in: sections stored, tables filled
+    ASSERT_EQ(UHX_FAILED(), 0.0f);
+    EXPECT_EQ(UHX_SIDE_GAVE_UP(1), 0);
+    EXPECT_EQ(UHX_STORE(1, 1, 1, 1, 2), 250.0f);  // Pt of design case 1, uncorroded
+
+    UhxFixedArgs limited = args();
+    limited.user_thk = 0.0f;
+    limited.thk_factor = 0.06f;  // limit 0.6 in, passed at the second step
+    call(limited);
+    EXPECT_EQ(UHX_FAILED(), 1.0f);
+    EXPECT_EQ(UHX_SIDE_GAVE_UP(1), 1);
+    EXPECT_EQ(UHX_STORE(1, 1, 1, 1, 2), 0.0f) << "the call cleared the tables as it started";
+    EXPECT_TRUE(section_stored(120)) << "the section of the first call is still there";
+
+    UHX_FAILED() = 0.0f;
+    UhxFixedArgs again = args();
+    call(again);
+    EXPECT_EQ(UHX_SIDE_GAVE_UP(1), 0);
+    EXPECT_EQ(UHX_STORE(1, 1, 1, 1, 2), 250.0f);
 }
 
 // Governing case over tables 45 and 46: ties keep the lower variant, then

@@ -8,6 +8,7 @@
 #include "pressure_parts/kettle_shell.h"
 #include "tubesheets/asme/differential_expansion_step.h"
 #include "tubesheets/asme/uhx_fixed_case.h"
+#include "tubesheets/asme/uhx_fixed_outcome.h"
 #include "tubesheets/asme/uhx_fixed_results.h"
 #include "tubesheets/asme/uhx_fixed_setup.h"
 #include "tubesheets/asme/uhx_fixed_stresses.h"
@@ -172,6 +173,8 @@ Flow thickness_restart(const UhxFixedArgs& a) {
         const bool final = RAW_INPUT(1376) == 2.0f || RAW_INPUT(1377) != 0.0f;
         B_MESSAG(uhxmsg::kThicknessLimit, final ? msg::kError : msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         UHX_FAILED() = 1.0f;
+        // No design: the reports must not present the side's tables and sections.
+        if (main_run(a)) UHX_SIDE_GAVE_UP(w.side) = 1;
         return Flow::kReturn;
     }
     UHX_FAILED() = 0.0f;

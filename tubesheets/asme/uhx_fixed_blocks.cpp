@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "common/run_reset.h"
+#include "tubesheets/asme/uhx_fixed_outcome.h"
 
 UhxResultTablesBlock UHX_RESULT_TABLES;
 UhxResultSaveBlock UHX_RESULT_SAVE;
@@ -12,6 +13,12 @@ UhxCaseTableBlock UHX_CASE_TABLE;
 UhxFailBlock UHX_FAIL_BLOCK;
 UhxShellPartsBlock UHX_SHELL_PARTS;
 UhxFixedWork UHX_FIXED_WORK;
+
+namespace {
+std::int64_t side_gave_up[kUhxSides] = {};
+}  // namespace
+
+std::int64_t& UHX_SIDE_GAVE_UP(std::int64_t side) { return side_gave_up[side == 2 ? 1 : 0]; }
 
 // The blocks are large (the case store alone is about 480 kB), so they are
 // cleared in place rather than through a temporary.
@@ -29,6 +36,7 @@ void uhx_reset_blocks() {
     clear_block(UHX_FAIL_BLOCK);
     clear_block(UHX_SHELL_PARTS);
     UHX_FIXED_WORK = {};
+    side_gave_up[0] = side_gave_up[1] = 0;
 }
 
 static const RunReset reset_uhx_fixed_blocks{uhx_reset_blocks};

@@ -26,6 +26,7 @@
 #include "tubesheets/asme/perforated_plate.h"
 #include "tubesheets/asme/tubesheet_temperature.h"
 #include "tubesheets/asme/two_diameter_shell.h"
+#include "tubesheets/asme/uhx_fixed_outcome.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/tema/fixed_shared_values.h"
 #include "common/whole_number.h"
@@ -188,7 +189,10 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     w.side = whole_number(a.comp_no) - 10;
     // A new main call of the side starts from empty result entries, so that
     // a case it skips shows no value of an earlier call.
-    if (main_run) uhx_clear_side_results(w.side);
+    if (main_run) {
+        uhx_clear_side_results(w.side);
+        UHX_SIDE_GAVE_UP(w.side) = 0;
+    }
 
     if (item(586) == 2.0f && w.side == 1) load_case_component_requests();
 
