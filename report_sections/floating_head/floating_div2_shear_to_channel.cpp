@@ -344,10 +344,34 @@ void edge_moment_terms(FramePage& page, float beta) {
     page.value("E00L8200", w(fts::kAo));
 }
 
+// The operands of a wall's membrane, bending and total stresses, laid alike
+// on the shell and the channel page; the pressure of the edge-moment terms
+// is the wall's own side's.
+struct WallStress {
+    float area, diameter, thickness, membrane, stiffness, beta, delta, side_pressure, bending, total;
+};
+void wall_stress_fields(FramePage& page, const WallStress& s) {
+    pressure(page, W.controlling_pt);
+    page.value("E00L8200", s.area);
+    page.value("E00L8200", s.diameter);
+    wall(page, s.thickness);
+    wall(page, s.thickness);
+    stress(page, s.membrane);
+    page.value("E00L0000", s.stiffness);
+    wall(page, s.thickness);
+    page.value("E00L4400", s.beta);
+    page.value("E00L7700", s.delta);
+    pressure(page, s.side_pressure);
+    edge_moment_terms(page, s.beta);
+    stress(page, s.bending);
+    page.value("E00L0200", s.membrane);
+    page.value("E00L0200", s.bending);
+    stress(page, s.total);
+}
+
 // The shell stresses of the letters a, b and c.
 void shell_page() {
     const float ts = w(fts::kShellThickness), ds = w(fts::kShellDiameter), beta = w(fts::kBetaS);
-    const float membrane = w(fts::kShellMembrane), bending = w(fts::kShellBending);
     FramePage page;
     page.value("E00L8200", w(fts::kAo));
     page.value("E00L2300", w(fts::kEffectivePressure));
@@ -357,46 +381,17 @@ void shell_page() {
     page.value("E00L8200", ds);
     wall(page, ts);
     wall(page, ts);
-    pressure(page, W.controlling_pt);
-    page.value("E00L8200", w(fts::kAs));
-    page.value("E00L8200", ds);
-    wall(page, ts);
-    wall(page, ts);
-    stress(page, membrane);
-    page.value("E00L0000", w(fts::kKs));
-    wall(page, ts);
-    page.value("E00L4400", beta);
-    page.value("E00L7700", w(fts::kDeltaS));
-    pressure(page, W.controlling_ps);
-    edge_moment_terms(page, beta);
-    stress(page, bending);
-    page.value("E00L0200", membrane);
-    page.value("E00L0200", bending);
-    stress(page, w(fts::kShellStress));
+    wall_stress_fields(page, {w(fts::kAs), ds, ts, w(fts::kShellMembrane), w(fts::kKs), beta, w(fts::kDeltaS),
+                              W.controlling_ps, w(fts::kShellBending), w(fts::kShellStress)});
     show(page, "B_RL0097");
 }
 
 // The channel stresses of the letters a, e, f and A.
 void channel_page() {
-    const float tc = w(fts::kChannelThickness), beta = w(fts::kBetaC);
-    const float membrane = w(fts::kChannelMembrane), bending = w(fts::kChannelBending);
     FramePage page;
-    pressure(page, W.controlling_pt);
-    page.value("E00L8200", w(fts::kAc));
-    page.value("E00L8200", w(fts::kChannelDiameter));
-    wall(page, tc);
-    wall(page, tc);
-    stress(page, membrane);
-    page.value("E00L0000", w(fts::kKc));
-    wall(page, tc);
-    page.value("E00L4400", beta);
-    page.value("E00L7700", w(fts::kDeltaC));
-    pressure(page, W.controlling_pt);
-    edge_moment_terms(page, beta);
-    stress(page, bending);
-    page.value("E00L0200", membrane);
-    page.value("E00L0200", bending);
-    stress(page, w(fts::kChannelStress));
+    wall_stress_fields(page, {w(fts::kAc), w(fts::kChannelDiameter), w(fts::kChannelThickness),
+                              w(fts::kChannelMembrane), w(fts::kKc), w(fts::kBetaC), w(fts::kDeltaC),
+                              W.controlling_pt, w(fts::kChannelBending), w(fts::kChannelStress)});
     show(page, "B_RL0098");
 }
 
