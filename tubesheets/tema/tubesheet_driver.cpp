@@ -715,11 +715,6 @@ void component_26_thermal_cladding() {
     }
 }
 
-// The untubed segment of the tubesheet as a flat plate over its
-// short span and over half the shell diameter, under the design pressure and
-// the bolt moment W hG spread over the bolt circle:
-// t = d sqrt(Z C P / S + 6 W hG / (S pi BC d^2)), Z = 3.4 - 2.4 d/D at most
-// 2.5 (ASME VIII-1 UG-34, non-circular flat plates, eqs. (3) to (5)).
 // The two bolt loads of a side's flange, Wm1 (operating) and W (gasket
 // seating). The fixed-tubesheet driver hands them over in the flange-load
 // words; the removable-bundle driver (U-tube, floating head, kettle) fills
@@ -733,6 +728,11 @@ float untubed_load_seating(int side) {
     return exchanger_type() == exch::kFixed ? TSR_FLG_LOAD_GASKET(side) : std::max(0.0f, TSR_M2(side));
 }
 
+// The untubed segment of the tubesheet as a flat plate over its
+// short span and over half the shell diameter, under the design pressure and
+// the bolt moment W hG spread over the bolt circle:
+// t = d sqrt(Z C P / S + 6 W hG / (S pi BC d^2)), Z = 3.4 - 2.4 d/D at most
+// 2.5 (ASME VIII-1 UG-34, non-circular flat plates, eqs. (3) to (5)).
 void untubed_region() {
     UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
     u.UP_H = ZDIMI(186);
