@@ -10,8 +10,10 @@
 namespace {
 
 // Half a unit of the last decimal shown, on a scale of 10^7 units of the
-// fraction, by decimals 0..9; 7 decimals are shown unrounded and 8 and 9
-// round at the fourth decimal.
+// fraction, by decimals 0..9; 8 and 9 round at the fourth decimal. Seven
+// decimals, the scale's own last digit, round to nearest (below): cut off,
+// an expansion coefficient of 6.7e-6 (held as 6.6999998e-6) would print
+// 0.0000066.
 constexpr std::int64_t kRoundingAdder[10] = {5000000, 500000, 50000, 5000, 500, 50, 5, 0, 500, 500};
 constexpr std::int64_t kFractionScale = 10000000;
 
@@ -173,8 +175,9 @@ std::string format_report_real(std::string_view code, double value, std::int32_t
 
     // Whole part and seven fraction digits, rounded at the last decimal shown.
     std::int64_t whole = static_cast<std::int64_t>(x);
-    std::int64_t fraction =
-        static_cast<std::int64_t>(std::fabs(x - static_cast<double>(whole)) * kFractionScale) + kRoundingAdder[decimals];
+    const double scaled = std::fabs(x - static_cast<double>(whole)) * kFractionScale;
+    std::int64_t fraction = decimals == 7 ? static_cast<std::int64_t>(std::llround(scaled))
+                                          : static_cast<std::int64_t>(scaled) + kRoundingAdder[decimals];
     bool carried = false;
     if (fraction >= kFractionScale) {
         whole += x < 0 ? -1 : 1;

@@ -50,10 +50,13 @@ constexpr int kKnuckleRadiusWord = 141;  // r, 0 for a hemispherical head
 // sharply, from its stored section as the head pages read it: the knuckle
 // radius, or the crown radius of a head without a knuckle. Closures of types
 // 1 (shown as ends), 4 (flat), 5 (floating-head cover) and 6 (cone) keep no
-// such radius there (0: not listed).
+// such radius there (0: not listed); nor does a dished cover of a floating
+// head (rear head codes 51 to 63), whose section holds the cover's words
+// (word 141 its edge shape factor).
 float closure_radius(int component) {
     const float type = ZTYP(component);
     if (type <= 1.0f || type == 4.0f || type == 5.0f || type == 6.0f) return 0.0f;
+    if (component == 6 && ZTYP(3) >= 51.0f && ZTYP(3) <= 63.0f) return 0.0f;
     if (!reload_section(component)) return 0.0f;
     const float knuckle = COMPONENT_WORKAREA(kKnuckleRadiusWord);
     return knuckle > 0.0f ? knuckle : COMPONENT_WORKAREA(kCrownRadiusWord);

@@ -77,8 +77,12 @@ TEST_F(FieldFormatter, RealsShowTheirUnitSystemsDecimals) {
         {1, "E00L9900", 2.0f, "2"},
         {1, "E00L9900", 2.5f, "2.5"},
         {1, "F00L8800", 0.0625f, "0.0625"},
-        // 7 decimals are shown unrounded
+        // 7 decimals round too: 6.7e-6 is held as 6.6999998e-6 and 7.1e-6
+        // as 7.0999998e-6; cut off they would print 0.0000066 and 0.000007
         {1, "F00L7700", 0.5f, "0.5000000"},
+        {1, "E00L7700", 6.7e-6f, "0.0000067"},
+        {1, "E00L7700", 7.1e-6f, "0.0000071"},
+        {1, "E00L7700", 0.00000694f, "0.0000069"},
         // negative values: a whole part of 0 keeps its sign
         {1, "E00L0000", -0.4f, "-0"},
         {1, "E00L0000", -0.6f, "-1"},

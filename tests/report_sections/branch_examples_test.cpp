@@ -66,6 +66,23 @@ struct Case {
 //   1.02287, Pe = 200 x (1 - 1.04626) = -9.25 psi. Front radial pages:
 //   T'R = (241.9 + 420)/2 = 331 F, T's,m = (420 + 331)/2 = 375.5 F, no channel
 //   mean temperature ("-") and the channel page of letter b.
+// BEM_DBL4 (double tubesheets with no connecting element): plate 1 at
+//   T1 400 F, plate 2 at T2 200 F, coefficients from 70 F 7.1e-6 and 6.7e-6
+//   /F; delta = 22.8125/2 x |6.7e-6 x 130 - 7.1e-6 x 330| = 11.40625 x
+//   0.001472 = 0.01679 in; Lmin = sqrt(0.75 x 0.01679 x 27700000/(0.27 x
+//   22200)) = sqrt(58.1935) = 7.6285 in; the gap b rounds up to 1/16 in,
+//   7.6875 in.
+// AES_DISHED (the floating-head cover ordered as a torispherical head): the
+//   cover's three pages, against the shell-side 200 psi on its convex side
+//   and tested at 1.3 x 100 = 130 psi (the allowable is the same at 500 F
+//   and at 70 F); its section holds no knuckle radius, so the forming table
+//   leaves it out.
+// BEU_API (API 660, default loads of an NPS 2 class 300 flange): F 1590 N,
+//   M1 340 N m, M2 430 N m.
+// BEM_AD_DIN: the Klopper front head (knuckle r = 0.1 Da = 60.96 mm); the
+//   flat rear cover s = C d sqrt(p S/(10 K)) + c1 + c2 = 0.35 x 589.6 x
+//   sqrt(17 x 1.5/(10 x 224.69)) + 0.4 + 3 = 21.98 + 3.4 = 25.4 mm,
+//   adopted 26 mm.
 // BES_CONE (floating head, a 30 deg cone welded to the stationary
 //   tubesheet: configuration a; controlling case 2, Ps 200, Pt 0 psi):
 //   cone wall 0.3125 - 0.125 = 0.1875 in, Dk = 32 - 2 x 0.1875 = 31.625 in,
@@ -81,7 +98,7 @@ struct Case {
 //   R' = 31.625 + 0.1875/cos 30 = 31.8415 in; delta_c = 0.85 R'^2/(4 Ec tc
 //   cos 30) - R' cos 30/(4 kc beta_c^2 sqrt(sin 30)) = 4.5700e-5 - 2.9592e-4
 //   = -0.0002502; Qc = (3 tan 30/(4 Ec tc cos 30) - 1/(4 kc beta_c)) R' =
-//   (9.1848e-8 - 7.4329e-6) x 31.8415 = -0.0002337 (case 2's Ec, not the
+//   (9.1848e-8 - 7.4329e-6) x 31.8415 = -0.00023375 (case 2's Ec, not the
 //   operating cases'); omega_c = rho_c kc beta_c (delta_c (C1 + C3 h
 //   beta_c) - Qc (C2/beta_c + C4 h/2)) = 1.097614 x 33634 x (-7.5787e-5 +
 //   4.2128e-5) = -1.2425; omega_c* = ao^2 ((rho_c^2 + 1)(rho_c - 1)/4 -
@@ -134,6 +151,28 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"   = (420       + 331       ) / 2                       T's,m = 375.5 F ", 1},
           {"   = (140       + 331       ) / 2                       T'c,m = - ", 1},
           {" Configuration (b): the channel is not integral with the tubesheet; P*c = 0.", 1}}},
+        {"BEM_DBL4",
+         {{" DOUBLE TUBESHEET - TYPE 4, NO CONNECTING ELEMENT", 1},
+          {" Expansion coefficient of plate 1, per degree  a1        0.0000071", 1},
+          {" Expansion coefficient of plate 2, per degree  a2        0.0000067", 1},
+          {"   delta = |OTL/2 (a2 dT2 - a1 dT1)| ..................  0.01679 in", 1},
+          {" Least gap  Lmin = sqrt(do delta Et / (0.27 Sy-t)) ....  7.6285 in", 1},
+          {" Distance between the tubesheets ........... b           7.6875 in", 1}}},
+        {"AES_DISHED",
+         {{" Component ............ Rear head cover          Head form ..... Klopper", 3},
+          {" External design pressure ..................... 200 psi", 1},
+          {" Test pressure p' ............................. 130 psi", 1},
+          {" Rear head cover     SA-516", 0}}},
+        {"BEU_API",
+         {{" Applied radial load ............. F      1590 N ", 1},
+          {" Applied moment, first plane ..... M1     340000 N*mm ", 1},
+          {" Applied moment, second plane .... M2     430000 N*mm ", 1}}},
+        {"BEM_AD_DIN",
+         {{" Shape factor beta ............................ 2.7104 ", 1},
+          {" Knuckle radius r ............................. 60.96 mm ", 1},
+          {" Design coefficient C ......................... 0.35 ", 1},
+          {" Required thickness, design ................... 25.4 mm ", 1},
+          {" Adopted thickness ............................ 26 mm ", 1}}},
         {"BES_CONE",
          {{" Front tubesheet           Fig. UHX-14.2(a)   Controlling loading case  2", 1},
           {" Half-apex angle of the cone ................... alpha               30 deg", 1},
@@ -149,7 +188,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" C2 = sqrt(sin alpha) / C0 .................... C2            0.2393 ", 1},
           {" C3 = tan**2 alpha / (C0 sqrt(sin alpha)) ..... C3            0.1596 ", 1},
           {"                                                C4            -0.1865 ", 1},
-          {" Cone term of the channel moment arm ........... Qc          -0.0002337 ", 1},
+          {" Cone term of the channel moment arm ........... Qc          -0.0002338 ", 1},
           {" Channel moment-arm coefficient ................ omega_c        -1.2425 ", 1},
           {" Channel moment-arm coefficient ................ omega_c*        4.5305 ", 1},
           {" CONICAL CHANNEL STRESSES ", 1},
@@ -162,6 +201,33 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
         EXPECT_EQ(occurrences(s.report, "NaN"), 0);
         for (const auto& [line, times] : c.lines) EXPECT_EQ(occurrences(s.report, line), times) << line;
     }
+}
+
+// The DIN nozzle flanges of a design-code-3 run: the shell nozzles' DN 150
+// PN 16 welding-neck flanges from the table (EN 1092-1: D 285, K 240,
+// 8 x M20), the tube nozzles' NPS 6 class 300 (ASME B16.5: 12.5 in, bolt
+// circle 10.62 in, 12 x 3/4 in), in the results' nozzle-flange arrays.
+TEST(BranchExamples, DinNozzleFlangesOfADesignCode3Run) {
+    const Shown s = run("BEM_AD_DIN");
+    // The four values of a results array, "a|b|c|d".
+    const auto array = [&](const std::string& key) {
+        std::size_t at = s.results.find("\n" + key + ",0,4\n");
+        if (at == std::string::npos) return std::string("missing");
+        at = s.results.find('\n', at + 1) + 1;
+        std::string values;
+        for (int k = 0; k < 4; ++k) {
+            const std::size_t end = s.results.find(", \n", at);
+            if (end == std::string::npos) return std::string("short");
+            values += (k ? "|" : "") + s.results.substr(at, end - at);
+            at = end + 3;
+        }
+        return values;
+    };
+    EXPECT_EQ(array("ArNozFlgRating"), "16.000000|16.000000|300.000000|300.000000");
+    EXPECT_EQ(array("ArNozFlgOD"), "285.000000|285.000000|317.500000|317.500000");
+    EXPECT_EQ(array("ArNozFlgBC"), "240.000000|240.000000|269.747986|269.747986");
+    EXPECT_EQ(array("ArNozFlgBoltOD"), "20.000000|20.000000|19.049999|19.049999");
+    EXPECT_EQ(array("ArNozFlgBoltNum"), "8.000000|8.000000|12.000000|12.000000");
 }
 
 }  // namespace

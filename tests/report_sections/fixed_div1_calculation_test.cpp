@@ -165,7 +165,7 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
           {"B_MA0016",
            {"3456789 lbf/in", "-", "123456 lbf/in", "0.062", "1.0", "0.2144 /in", "1234 lbf", "5678 psi",
             "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0000123 in3/lbf"}},
-          {"B_MA0154", {"0.2133 /in", "1000 lbf", "5874 psi", "(Dc**2/(4*Ec*tc))*(1-vc/2)", "0.0000126 in3/lbf"}},
+          {"B_MA0154", {"0.2133 /in", "1000 lbf", "5874 psi", "(Dc**2/(4*Ec*tc))*(1-vc/2)", "0.0000127 in3/lbf"}},
           // The pattern text 28 (square, layout code 3); mu* at up to four decimals.
           {"B_MA0020",
            {"Square", "1.5 in", "0.2512", "0.3367", "1.6", "0.2774", "7110000 psi", "4.568", "1.045", "0.123"}},
@@ -194,10 +194,10 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
          {{"B_MA0008",
            {"565.15 mm", "0.2", "17.46 mm", "53832.1 mm2", "8064.5 mm2", "24.17 mm", "0.2774", "MAX[(hg-ct),(0)]",
             "0 mm", "282.58 mm", "1.0618", "1.0618", "0.4888", "0.6094"}},
-          // 605392.5 at one decimal; 0.0123 /mm = 12.3 /m; 2.3456E-4 cut at seven decimals.
+          // 605392.5 at one decimal; 0.0123 /mm = 12.3 /m; 2.3456E-4 rounded at seven decimals.
           {"B_MA0016",
            {"605392.5 N/mm", "-", "21620.7 N/mm", "0.062", "1.0", "12.3 /m", "5489 N", "39 N/mm2",
-            "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0002345 mm3/N"}},
+            "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0002346 mm3/N"}},
           {"B_MA0154", {"8.4 /m", "4448 N", "40 N/mm2", "(Dc**2/(4*Ec*tc))*(1-vc/2)", "0.0002512 mm3/N"}},
           {"B_MA0020",
            {"Square", "38.1 mm", "0.2512", "0.3367", "1.6", "0.28", "49021 N/mm2", "4.568", "1.045", "0.123"}},
@@ -265,7 +265,7 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
           "B_MA0159", "B_TE0011", "PB", "B_MA0029", "B_MA0030", "PB", "B_MA0031", "B_MA0032", "PB", "B_MA0134"},
          {{"B_TE0010", {"812345.6 N/mm", "2345678.5 N/mm", "3456789 N/mm", "605392.5 N/mm", "0.062 N/mm"}},
           {"B_MA0016", {"-", "-", "21620.7 N/mm", "0.062", "1.0", "12.3 /m", "5489 N", "39 N/mm2",
-                        "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0002345 mm3/N"}},
+                        "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0002346 mm3/N"}},
           {"B_MA0026", {"alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-", "-0.77 mm",
                         "2*alphaeccm(Tsm-Ta)*Lecc-2*alphasm*(Tsm-Ta)*Ls", "1580.00 mm2", "-390.25 mm2"}},
           {"B_TE0011", {"333030.5 mm2", "1264960.5 mm2", "610.6 mm", "0.3125"}}}},
@@ -492,6 +492,6 @@ TEST(FixedDiv1Calculation, MetricRunLabels) {
     EXPECT_EQ(shell[5], "12.3 /m");
     EXPECT_EQ(shell[6], "5489 kgf");
     EXPECT_EQ(shell[7], "39 Kg/mm2");
-    EXPECT_EQ(shell[9], "0.0002345 mm3/kgf");
+    EXPECT_EQ(shell[9], "0.0002346 mm3/kgf");
     EXPECT_EQ(f.fields("B_MA0154")[0], "8.4 /m");
 }

@@ -131,7 +131,7 @@ TEST(FixedDiv2Steps, PublishedCaseFields) {
         {"B_RL0009", 5, "0.746", "0.0294"},
         {"B_RL0009", 10, "59564", "264955"},
         {"B_RL0009", 18, "6831229", "47100"},
-        {"B_RL0009", 23, "0.0000168", "0.000096"},  // 7 decimals unrounded: 0.0000960
+        {"B_RL0009", 23, "0.0000168", "0.0000961"},  // 9.6065e-5 rounded at 7 decimals
     };
     for (int units : {1, 2}) {
         StepFixture f(units);

@@ -276,6 +276,20 @@ TEST_F(Section, FormedHeadsListedWithTheirRadius) {
     EXPECT_NEAR(std::stof(trimmed_field(page.fields[12])), 12.1875f, 1e-4f);
     EXPECT_NEAR(std::stof(trimmed_field(page.fields[13])), 2.31f, 0.005f);
     EXPECT_EQ(trimmed_field(page.fields[16]), "") << "a third row";
+
+    // A floating head's dished cover (rear head code 51) keeps the cover's
+    // words in its section: word 141 is its edge shape factor (2.3079), not
+    // a knuckle radius, which would read as a strain of 75 x 0.5 / 2.5579 =
+    // 14.66 %. It is not listed.
+    f.pages.clear();
+    ZTYP(3) = 51.0f;
+    head(6, 3, 0.0f, 2.3079f);
+    ZTKS(6) = 0.5f;
+    B_OFORMS("DO ");
+    ASSERT_EQ(f.keys(), std::vector<std::string>{"B_TE0009"});
+    EXPECT_EQ(trimmed_field(f.pages[0].fields[9]), name_of(7).substr(0, 20)) << "the cover listed before the shell cover";
+    EXPECT_EQ(trimmed_field(f.pages[0].fields[16]), "") << "a third row";
+    ZTYP(3) = 0.0f;
     set_material_file_reader({});
 }
 

@@ -140,7 +140,7 @@ TEST(TubesheetDataPages, DoubleTubesheetMaterialsAndAllowable) {
 //   r = A / G = 30 / 24 = 1.25; G = 0 gives 0.
 //   M = 2.5E6 lb*in shows 2500000 (US); 2.5E6 N*mm shows 2500 N*m (SI).
 //   dL stored -0.012 shows 0.012 (in); -0.012 mm shows 0.01 (two decimals).
-//   Es stored 29 (millions) shows 29000000; alpha 7.25 (millionths) shows 0.0000072
+//   Es stored 29 (millions) shows 29000000; alpha 7.27 (millionths) shows 0.0000073
 //   (the page keeps seven decimals).
 TEST(TubesheetDataPages, ConvertedValues) {
     struct Case {
@@ -154,14 +154,14 @@ TEST(TubesheetDataPages, ConvertedValues) {
         COMPONENT_WORKAREA(347) = 2.5e6f;
         COMPONENT_WORKAREA(398) = -0.012f;
         COMPONENT_WORKAREA(390) = 29.0f;
-        COMPONENT_WORKAREA(393) = 7.25f;
+        COMPONENT_WORKAREA(393) = 7.27f;
         B_DTSDAT("DO ", 3, 11, 0);
         EXPECT_NEAR(f.number("B_MB0018", 6), c.expected_r, 1e-4) << "units " << c.units;
         EXPECT_NEAR(f.number("B_MB0018", 8), c.expected_m, 1e-3 * c.expected_m) << "units " << c.units;
         // Lengths of this field show 3 decimals in inches, 2 in millimetres.
         EXPECT_NEAR(f.number("B_MB0018", 13), c.units == 1 ? 0.012 : 0.01, 1e-6) << "units " << c.units;
         EXPECT_NEAR(f.number("B_MB0017", 23), 29000000.0, 1.0);
-        EXPECT_NEAR(f.number("B_MB0017", 29), 0.0000072, 1e-9);
+        EXPECT_NEAR(f.number("B_MB0017", 29), 0.0000073, 1e-9);
     }
 }
 

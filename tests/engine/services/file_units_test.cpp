@@ -39,8 +39,10 @@ std::string bytes_of(std::initializer_list<int> values) {
 
 class FileUnits : public ::testing::Test {
 protected:
-    void SetUp() override { close_all_units(); }
-    void TearDown() override { close_all_units(); }
+    // Each test a run of its own: the records an earlier test kept belong to
+    // files its folder took away, whose inodes a new file may be given.
+    void SetUp() override { reset_run_state(); }
+    void TearDown() override { reset_run_state(); }
     TempFolder dir;
 };
 
