@@ -83,6 +83,14 @@ struct Case {
 //   flat rear cover s = C d sqrt(p S/(10 K)) + c1 + c2 = 0.35 x 589.6 x
 //   sqrt(17 x 1.5/(10 x 224.69)) + 0.4 + 3 = 21.98 + 3.4 = 25.4 mm,
 //   adopted 26 mm.
+// BEM_WNF (welding-neck body flanges on both bonnets): section A-A of the
+//   hub flange, d'L = 0.5 x 0.748 = 0.374 in; Z = (di + s2) s2^2 = (23.6125
+//   + 0.319) x 0.319^2 = 2.435 in3 (shown whole); hF = sqrt((1.27 W - Z)/b)
+//   = sqrt((1.27 x 7.91 - 2.435)/3.7) = sqrt(2.057) = 1.434 in, rounded up
+//   to 1 7/16 = 1.4375 in; the same for the front and the rear flange.
+// BEM_DIV2_RING (Division 2 saddles with rings): Rm = (24 - 0.25)/2 =
+//   11.875 in, t = 0.25 in; effective width 1.56 sqrt(11.875 x 0.25) +
+//   0.1875 = 2.8754 in; A = 6.0 x 0.1875 + 2.8754 x 0.25 = 1.8439 in2.
 // BES_CONE (floating head, a 30 deg cone welded to the stationary
 //   tubesheet: configuration a; controlling case 2, Ps 200, Pt 0 psi):
 //   cone wall 0.3125 - 0.125 = 0.1875 in, Dk = 32 - 2 x 0.1875 = 31.625 in,
@@ -173,6 +181,22 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Design coefficient C ......................... 0.35 ", 1},
           {" Required thickness, design ................... 25.4 mm ", 1},
           {" Adopted thickness ............................ 26 mm ", 1}}},
+        {"BEM_WNF",
+         {{" HUB FLANGE - HUB ", 2},
+          {" Reduced hole d'L ... 0.374 in          Ring width b ........... 3.7 in", 2},
+          {" Z = (di+s2) s2^2 ... 2 ", 2},
+          {" operation ........ 0.00791           test ................... 0.00602", 2},
+          {" hF(A-A) = SQRT((1.27 * W - Z) / b)", 2},
+          {" Ring thickness hF .. 1.44 in           Equation ...............  (6)", 2},
+          {" BODY FLANGE - RING STRESSES ", 2},
+          {" BODY FLANGE - STIFFNESS ", 2}}},
+        {"BEM_DIV2_RING",
+         {{" SHELL STIFFENED AT BOTH SADDLES ", 1},
+          {" SHEAR STRESS - RINGS IN THE PLANE OF THE SADDLES ", 1},
+          {" Effective width of the shell .......... 1.56 sqrt(Rm t) + tw", 1},
+          {"                                                      2.8754 in", 1},
+          {" Area of the ring section .............. A            1.84 in2", 1},
+          {" At the outer edge of the ring (1.25 Sring) ", 1}}},
         {"BES_CONE",
          {{" Front tubesheet           Fig. UHX-14.2(a)   Controlling loading case  2", 1},
           {" Half-apex angle of the cone ................... alpha               30 deg", 1},
