@@ -91,6 +91,10 @@ struct Case {
 // BEM_DIV2_RING (Division 2 saddles with rings): Rm = (24 - 0.25)/2 =
 //   11.875 in, t = 0.25 in; effective width 1.56 sqrt(11.875 x 0.25) +
 //   0.1875 = 2.8754 in; A = 6.0 x 0.1875 + 2.8754 x 0.25 = 1.8439 in2.
+// BEU_LOOSE (a loose ring channel flange): a = (732 - 703)/2 = 14.5 mm;
+//   W = 1461230 x 14.5 / 137.9 = 153650 mm3 (153.65 thousands); hF =
+//   sqrt(1.27 x 153650 / 144) = 36.8 -> 37 mm; the contact pressure on the
+//   collar 1461230 / (pi/4 (703^2 - 613^2)) = 15.7 N/mm2.
 // BES_CONE (floating head, a 30 deg cone welded to the stationary
 //   tubesheet: configuration a; controlling case 2, Ps 200, Pt 0 psi):
 //   cone wall 0.3125 - 0.125 = 0.1875 in, Dk = 32 - 2 x 0.1875 = 31.625 in,
@@ -197,6 +201,12 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                      2.8754 in", 1},
           {" Area of the ring section .............. A            1.84 in2", 1},
           {" At the outer edge of the ring (1.25 Sring) ", 1}}},
+        {"BEU_LOOSE",
+         {{" Bolt circle dt ..... 732 mm            Lever arm a ............ 14.5 mm", 1},
+          {" Bolt force, operation .......... 1461.23 ", 1},
+          {"   operation .................... 153.65 ", 1},
+          {" Ring thickness hF .............. 37 mm ", 1},
+          {" Ring stress, operation ......... 15.7 ", 1}}},
         {"BES_CONE",
          {{" Front tubesheet           Fig. UHX-14.2(a)   Controlling loading case  2", 1},
           {" Half-apex angle of the cone ................... alpha               30 deg", 1},
