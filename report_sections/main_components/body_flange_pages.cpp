@@ -135,7 +135,7 @@ void ring_pages(std::string_view destination, bool print) {
     page_start();
     SectionPage thickness;
     thickness.text("W00L24", state.title.view());
-    for (int word : {116, 117, 118, 119}) thickness.value("E00L2200", w(word) / 1000.0f);
+    for (int word : {116, 117, 118, 119}) thickness.significant("E00L2200", w(word) / 1000.0f);
     length(thickness, "E00A2200", w(31));
     thickness.label("D00L34");
     thickness.value("E00L1100", w(213));
@@ -233,7 +233,7 @@ char hub_page(std::string_view destination, std::int64_t page_number) {
         for (int word : {257, 258, 259, 260}) page.value("E00L2200", w(word));
         length(page, "E00A2200", w(31));
     } else {
-        for (int word : {127, 128, 118, 129}) page.value("E00L2200", w(word) / 1000.0f);
+        for (int word : {127, 128, 118, 129}) page.significant("E00L2200", w(word) / 1000.0f);
         length(page, "E00A2200", w(134));
     }
     page_fields(page, page_number);
@@ -296,7 +296,8 @@ char ring_stress_page(std::string_view destination, std::int64_t page_number) {
     page.text("W00L24", state.title.view());
     kilo_moment(page);
     for (int word : {222, 223, 292, 235, 236, 293}) page.value("F00L2200", moment(word));
-    for (int word : {224, 226, 232}) page.value("E00L0000", w(word) / 1000.0f);
+    // Section moduli in thousands of the length cubed: a few in3 would print 0.
+    for (int word : {224, 226, 232}) page.significant("E00L0000", w(word) / 1000.0f);
     page.label("D00L34");
     for (int word : {228, 230, 233}) page.value("E00L2200", w(word));
     page.value("F00L2200", w(297));

@@ -155,7 +155,7 @@ char stress_page(std::string_view destination, std::int64_t page_number, std::in
     SectionPage page;
     page.component_name(kBackingRing);
     length(page, "E00A4100", w(275));
-    page.value("E00L2200", w(232) / 1000.0f);
+    page.significant("E00L2200", w(232) / 1000.0f);
     // The test's combined stress against the test limit (w279), apart from
     // the seating limit (w239) where kind 5 is an allowable stress.
     for (int word : {234, 228, 235, 239, 276, 279, 136}) page.value("E00L2200", w(word));
@@ -187,7 +187,7 @@ char further_ring_page(std::string_view destination, std::int64_t page_number, s
 char further_thickness_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
     SectionPage page;
     page.component_name(kFurtherRing);
-    for (int word : {251, 252, 253, 254}) page.value("E00L2200", w(word) / 1000.0f);
+    for (int word : {251, 252, 253, 254}) page.significant("E00L2200", w(word) / 1000.0f);
     length(page, "E00A2200", w(82));
     page.label("D00L34");
     page.value("E00L1100", w(257));

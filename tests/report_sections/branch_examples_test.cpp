@@ -88,6 +88,8 @@ struct Case {
 //   + 0.319) x 0.319^2 = 2.435 in3 (shown whole); hF = sqrt((1.27 W - Z)/b)
 //   = sqrt((1.27 x 7.91 - 2.435)/3.7) = sqrt(2.057) = 1.434 in, rounded up
 //   to 1 7/16 = 1.4375 in; the same for the front and the rear flange.
+//   Section modulus of A-A from its seating stress: 119820 lbf in / 13520
+//   psi = 8.86 in3, shown in thousands with three significant digits.
 // BEM_DIV2_RING (Division 2 saddles with rings): Rm = (24 - 0.25)/2 =
 //   11.875 in, t = 0.25 in; effective width 1.56 sqrt(11.875 x 0.25) +
 //   0.1875 = 2.8754 in; A = 6.0 x 0.1875 + 2.8754 x 0.25 = 1.8439 in2.
@@ -193,6 +195,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" hF(A-A) = SQRT((1.27 * W - Z) / b)", 2},
           {" Ring thickness hF .. 1.44 in           Equation ...............  (6)", 2},
           {" BODY FLANGE - RING STRESSES ", 2},
+          {"   section A-A ........ 0.00886 ", 2},
           {" BODY FLANGE - STIFFNESS ", 2}}},
         {"BEM_DIV2_RING",
          {{" SHELL STIFFENED AT BOTH SADDLES ", 1},
