@@ -73,11 +73,13 @@ void B_OVSUP(std::string_view destination) {
             page.value("F00L0000", w(123));
             page.value("F00L1100", w(107));
             for (int word : {127, 112, 120, 111, 162, 103, 122, 104, 115}) length(page, w(word));
-            length(page, 0.0f);
+            // Two places of the page the lug data do not use: blank.
+            page.text("C00L01", " ");
             length(page, w(114));
-            length(page, 0.0f);
+            page.text("C00L01", " ");
             length(page, w(113));
-            page.value_unit("E00A8200", w(108), "D00L33");
+            // The load per lug to the whole force unit (2891 lbf).
+            page.value_unit("E00A0000", w(108), "D00L33");
             page.value("F00L1100", w(161) * 180.0f / 3.141593f);
             length(page, w(109));
             length(page, w(164));
