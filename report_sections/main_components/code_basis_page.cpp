@@ -39,11 +39,21 @@ CodeBasisLines code_basis_lines(std::int64_t design_code, std::int64_t division,
                                 std::int64_t division_1_allowables) {
     CodeBasisLines lines;
     const std::string german = "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ";
+    // Without a tube bundle there are no tubesheets, joints or bellows: the
+    // saddles alone follow a rule of another code.
+    const bool bundle = tubesheet_rules != 0;
+    const bool division_2 = design_code == kAsme && division == 2;
+    const std::string asme_parts =
+        bundle ? "ASME rules: " + asme_tubesheets(tubesheet_rules, division_2) +
+                     (division_2 ? "saddles 4.15, bellows App. 26, joints App. A"
+                                 : "bellows App. 26, saddles Zick, tube joints App. A")
+               : (division_2 ? "ASME rules: saddles 4.15" : "ASME rules: saddles Zick (VIII-2 4.15)");
     switch (design_code) {
         case kCodap:
             lines.code = "CODAP (design code 2)";
             lines.parts = german + "CODAP strength value";
-            lines.other = "Tubesheets AD 2000 B 5; bellows ASME App. 26, saddles Zick (VIII-2 4.15)";
+            lines.other = bundle ? "Tubesheets AD 2000 B 5; bellows ASME App. 26, saddles Zick (VIII-2 4.15)"
+                                 : "Saddles: Zick (ASME VIII-2 4.15)";
             break;
         case kAd2000:
             lines.code = "AD 2000 (design code 3)";
@@ -53,22 +63,17 @@ CodeBasisLines code_basis_lines(std::int64_t design_code, std::int64_t division,
         case kEn:
             lines.code = "EN (design code 4)";
             lines.parts = german + "EN strength value";
-            lines.other = "ASME rules: " + asme_tubesheets(tubesheet_rules, false) +
-                          "bellows App. 26, saddles Zick, tube joints App. A";
+            lines.other = asme_parts;
             break;
-        default: {
-            const bool division_2 = division == 2;
+        default:
             lines.code = division_2 ? "ASME Section VIII, Division 2" : "ASME Section VIII, Division 1";
             lines.parts = german + "ASME allowable stress";
-            lines.other = "ASME rules: " + asme_tubesheets(tubesheet_rules, division_2) +
-                          (division_2 ? "saddles 4.15, bellows App. 26, joints App. A"
-                                      : "bellows App. 26, saddles Zick, tube joints App. A");
+            lines.other = asme_parts;
             if (division_2)
                 lines.allowables = division_1_allowables > 0
                                        ? "Allowable stresses: Division 1 values where no Division 2 value ships (969)"
                                        : "Allowable stresses: the Division 2 values of the material set";
             break;
-        }
     }
     return lines;
 }

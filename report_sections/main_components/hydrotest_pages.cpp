@@ -195,7 +195,7 @@ void special_groups_page(std::string_view destination) {
             continue;
         }
         page.component_name(found);
-        page.text("W00L26", fitted_material_name(section_material_name(ZMAT(found)).view(), kBoltMaterialColumn));
+        page.text("W00L34", fitted_material_name(section_material_name(ZMAT(found)).view(), kBoltMaterialColumn));
         page.positive("E00L0200", ZARR18(found), "");
         page.positive("E00L0200", ZARR21(found), "");
     }
@@ -208,22 +208,25 @@ void pressure_summary_page(std::string_view destination) {
     if (!(first > 0.0f)) first = ZARR30(127);
     if (!(second > 0.0f)) second = ZARR30(127);
     write_component_break();
+    // The pressures as the MAWP table and the test table show them: in the
+    // stress unit (they are held in the input's pressure unit).
+    const float to_stress_unit = pressure_display_factor();
     SectionPage page;
-    page.label("D00L43");
-    page.value("E00L2400", ZARR19(41));
-    page.value("E00L2400", ZARR19(42));
-    page.label("D00L43");
-    page.value("E00L2400", ZARR17(41));
-    page.value("E00L2400", ZARR17(42));
+    page.label("D00L48");
+    page.value("E00L2400", ZARR19(41) / to_stress_unit);
+    page.value("E00L2400", ZARR19(42) / to_stress_unit);
+    page.label("D00L48");
+    page.value("E00L2400", ZARR17(41) / to_stress_unit);
+    page.value("E00L2400", ZARR17(42) / to_stress_unit);
     page.label("D00L17");
     page.value("E00L2200", first);
     page.value("E00L2200", second);
     page.label("D00L01");
     page.value("E00L2200", ZARR18(41));
     page.value("E00L2200", ZARR18(42));
-    page.label("D00L43");
-    page.value("E00L2400", ZTYP(slot::kShellSide));
-    page.value("E00L2400", ZTYP(slot::kTubeSide));
+    page.label("D00L48");
+    page.value("E00L2400", ZTYP(slot::kShellSide) / to_stress_unit);
+    page.value("E00L2400", ZTYP(slot::kTubeSide) / to_stress_unit);
     page.show(destination, "B_MA0004");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "common/component_master.h"
 #include "common/mawp_table.h"
@@ -204,6 +205,12 @@ void B_OMAWPS(std::string_view destination) {
     SectionPage page;
     for (std::size_t first = 0; first < rows.size(); first += kRowsPerForm) {
         const std::size_t last = std::min(rows.size(), first + kRowsPerForm);
+        // The legend of the marks heads the first form of a page: without a
+        // tube bundle there is one vessel and "*" marks its lowest MAWP.
+        if (std::string_view(key) == "B_MA0080")
+            page.text("W00L76", exchanger_type() == 5.0f
+                                    ? "*  lowest MAWP of the vessel"
+                                    : "*  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
         for (const char* label : {"D00L11", "D00L48", "D00L48", "D00L11", "D00L48", "D00L48"}) page.label(label);
         for (std::size_t r = first; r < last; ++r) {
             const MawpRow& row = rows[r];

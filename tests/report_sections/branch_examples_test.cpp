@@ -85,16 +85,16 @@ struct Case {
 //   adopted 26 mm.
 // BEM_WNF (welding-neck body flanges on both bonnets): section A-A of the
 //   hub flange, d'L = 0.5 x 0.748 = 0.374 in; Z = (di + s2) s2^2 = (23.6125
-//   + 0.319) x 0.319^2 = 2.435 in3 (shown whole); hF = sqrt((1.27 W - Z)/b)
-//   = sqrt((1.27 x 7.91 - 2.435)/3.7) = sqrt(2.057) = 1.434 in, rounded up
-//   to 1 7/16 = 1.4375 in; the same for the front and the rear flange.
-//   Section modulus of A-A from its seating stress: 119820 lbf in / 13520
-//   psi = 8.86 in3, shown in thousands with three significant digits.
+//   + 0.319) x 0.319^2 = 2.435 in3 (shown whole, three significant digits:
+//   2.43 in3); hF = sqrt((1.27 W - Z)/b) = sqrt((1.27 x 7.91 - 2.435)/3.7) =
+//   sqrt(2.057) = 1.434 in, rounded up to 1 7/16 = 1.4375 in; the same for
+//   the front and the rear flange. Section modulus of A-A from its seating
+//   stress: 119820 lbf in / 13520 psi = 8.86 in3, shown whole with its unit.
 // BEM_DIV2_RING (Division 2 saddles with rings): Rm = (24 - 0.25)/2 =
 //   11.875 in, t = 0.25 in; effective width 1.56 sqrt(11.875 x 0.25) +
 //   0.1875 = 2.8754 in; A = 6.0 x 0.1875 + 2.8754 x 0.25 = 1.8439 in2.
 // BEU_LOOSE (a loose ring channel flange): a = (732 - 703)/2 = 14.5 mm;
-//   W = 1461230 x 14.5 / 137.9 = 153650 mm3 (153.65 thousands); hF =
+//   W = 1461230 x 14.5 / 137.9 = 153650 mm3 (shown whole); hF =
 //   sqrt(1.27 x 153650 / 144) = 36.8 -> 37 mm; the contact pressure on the
 //   collar 1461230 / (pi/4 (703^2 - 613^2)) = 15.7 N/mm2.
 // BES_CONE (floating head, a 30 deg cone welded to the stationary
@@ -190,12 +190,12 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
         {"BEM_WNF",
          {{" HUB FLANGE - HUB ", 2},
           {" Reduced hole d'L ... 0.374 in          Ring width b ........... 3.7 in", 2},
-          {" Z = (di+s2) s2^2 ... 2 ", 2},
-          {" operation ........ 0.00791           test ................... 0.00602", 2},
+          {" Z = (di+s2) s2^2 ... 2.43 in3 ", 2},
+          {" operation ........ 7.91 in3          test ................... 6.02 in3", 2},
           {" hF(A-A) = SQRT((1.27 * W - Z) / b)", 2},
-          {" Ring thickness hF .. 1.44 in           Equation ...............  (6)", 2},
+          {" Ring thickness hF .. 1.44 in           Equation of B 8 ........  (6)", 2},
           {" BODY FLANGE - RING STRESSES ", 2},
-          {"   section A-A ........ 0.00886 ", 2},
+          {"\n                             8.86 in3 ", 2},
           {" BODY FLANGE - STIFFNESS ", 2}}},
         {"BEM_DIV2_RING",
          {{" SHELL STIFFENED AT BOTH SADDLES ", 1},
@@ -207,7 +207,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
         {"BEU_LOOSE",
          {{" Bolt circle dt ..... 732 mm            Lever arm a ............ 14.5 mm", 1},
           {" Bolt force, operation .......... 1461.23 ", 1},
-          {"   operation .................... 153.65 ", 1},
+          {"   operation .................... 153652 mm3 ", 1},
           {" Ring thickness hF .............. 37 mm ", 1},
           {" Ring stress, operation ......... 15.7 ", 1}}},
         {"BES_CONE",

@@ -32,9 +32,12 @@ const Case kCases[] = {
     {1, 1, 2, 0, "ASME Section VIII, Division 1",
      "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
      "ASME rules: bellows App. 26, saddles Zick, tube joints App. A", ""},
+    // No tube bundle: no tubesheets, joints or bellows.
     {1, 1, 0, 0, "ASME Section VIII, Division 1",
      "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-     "ASME rules: bellows App. 26, saddles Zick, tube joints App. A", ""},
+     "ASME rules: saddles Zick (VIII-2 4.15)", ""},
+    {2, 1, 0, 0, "CODAP (design code 2)", "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the CODAP strength value",
+     "Saddles: Zick (ASME VIII-2 4.15)", ""},
     // Division 2 with materials the set holds no Division 2 value for (969).
     {1, 2, 1, 16, "ASME Section VIII, Division 2",
      "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
@@ -92,15 +95,15 @@ TEST_F(CodeBasisPage, ThePageTakesTheRunsCodeDivisionAndMessages) {
     EXPECT_EQ(trimmed_field(p.fields[3]), "Allowable stresses: Division 1 values where no Division 2 value ships (969)");
     f.expect_templates_match();
 
-    // No tube bundle, design code 4, no message: no tubesheet among the ASME
-    // parts and no allowables line.
+    // No tube bundle, design code 4, no message: the saddles alone among the
+    // ASME parts and no allowables line.
     f.pages.clear();
     MESSAGE_TABLE = {};
     CODE_FAMILY() = 4.0f;
     EXCHANGER_TYPE() = 5.0f;
     write_code_basis_page("DO ");
     ASSERT_EQ(f.pages.size(), 1u);
-    EXPECT_EQ(trimmed_field(f.pages.front().fields[2]), "ASME rules: bellows App. 26, saddles Zick, tube joints App. A");
+    EXPECT_EQ(trimmed_field(f.pages.front().fields[2]), "ASME rules: saddles Zick (VIII-2 4.15)");
     EXPECT_EQ(trimmed_field(f.pages.front().fields[3]), "");
     RAW_INPUT(1109) = 0.0f;
     EXCHANGER_TYPE() = 0.0f;

@@ -201,13 +201,14 @@ TEST(VerticalSupportSection, RingCoefficientLine) {
         EXPECT_EQ(f.field("B_DN0083", 8), c.second) << c.type << " " << c.y;
         EXPECT_EQ(f.field("B_DN0083", 9), c.third) << c.type << " " << c.y;
     }
-    // Equal ratio and limit: "<=" and the equation number.
+    // Equal ratio and limit: "<=" and the equation number of S 3/5, named as
+    // such ("eq. 18").
     SupportFixture f;
     RAW_INPUT(1301) = 3;
     store_ring(2, 4, 0.5f, 37.5f, 12.0f, 12.0f);
     B_OVSUP("DO ");
     EXPECT_EQ(f.field("B_DN0083", 13), "<=");
-    EXPECT_EQ(f.field("B_DN0083", 14), "(18)");
+    EXPECT_EQ(f.field("B_DN0083", 14), "eq. 18");
 }
 
 // The ring's pressure (stress unit in the record) shows in the run's

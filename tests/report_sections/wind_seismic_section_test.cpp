@@ -142,19 +142,31 @@ TEST(WindSeismicSection, WindPageUnits) {
         EXPECT_EQ(f.field("B_MB0056", 2), "24 in");
         EXPECT_EQ(f.field("B_MB0056", 9), "mph");  // miles per hour, never "m/h"
     }
-    {
-        // RTF: the moment's value before its labels.
+    // The moment on its own value line with its unit, force times length
+    // (lbf*ft, N*m), in the .ZTO and the RTF alike: never "in ft times lbf"
+    // on one line and a bare number on the next.
+    for (const std::int64_t rtf : {0, 1}) {
         WindFixture f(2);
-        RTF_FLAG = 1;
+        RTF_FLAG = rtf;
         PageFixture::store_section(129, {{12, 125000.0f}}, 2);
         B_OWIND("DO ");
         RTF_FLAG = 0;
         const CapturedPage* p = f.page("B_MB0056");
         ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->fields.size(), 22u);
-        EXPECT_EQ(trimmed_field(p->fields[19]), "125000");
-        EXPECT_EQ(trimmed_field(p->fields[20]), "m");
-        EXPECT_EQ(trimmed_field(p->fields[21]), "N");
+        ASSERT_EQ(p->fields.size(), 20u);
+        EXPECT_EQ(trimmed_field(p->fields[19]), "125000 N*m") << rtf;
+        f.expect_templates_match();
+    }
+    {
+        WindFixture f(1);
+        PageFixture::store_section(129, {{12, 1260.0f}, {55, 1915.0f}}, 2);
+        B_OWIND("DO ");
+        EXPECT_EQ(f.field("B_MB0056", 20), "1260 lbf*ft");
+        EXPECT_EQ(f.field("B_MB0140", 9), "1915 lbf*ft");
+        int moment_lines = 0;
+        for (const std::string& line : f.run.zto_lines())
+            moment_lines += line.rfind(" Wind moment M = F h ................. M         1260 lbf*ft", 0) == 0;
+        EXPECT_EQ(moment_lines, 1);
     }
 }
 
@@ -175,9 +187,10 @@ TEST(WindSeismicSection, SupportText) {
         WindFixture f(1, 1.0f);
         RAW_INPUT(97) = basis;
         B_OWIND("DO ");
-        EXPECT_EQ(f.field("B_MB0067", 17), basis == 1.0f
-                                               ? "The saddle design takes the governing wind or seismic load of this page."
-                                               : "The saddle design takes no wind or seismic load.")
+        // The basis "none" (2, and the default 0) is said with the reason.
+        EXPECT_EQ(f.field("B_MB0067", 17),
+                  basis == 1.0f ? "The saddle design takes the governing wind or seismic load of this page."
+                                : "The saddle design takes no wind or seismic load (lateral-load basis: none).")
             << basis;
     }
 }
