@@ -167,24 +167,6 @@ void text_out(DeviceContext& dc, double x, double y, std::string_view bytes, boo
     cairo_new_path(dc.cr);
 }
 
-void text_out_fitted(DeviceContext& dc, double x, double y, std::string_view bytes, bool raw, double squeeze) {
-    if (!(squeeze > 0.0) || squeeze >= 1.0) {
-        text_out(dc, x, y, bytes, raw);
-        return;
-    }
-    cairo_save(dc.cr);
-    cairo_translate(dc.cr, x, 0);
-    cairo_scale(dc.cr, squeeze, 1.0);
-    text_out(dc, 0, y, bytes, raw);
-    cairo_restore(dc.cr);
-    // The log keeps where the text starts on the page, not in the scaled
-    // frame.
-    if (dc.text_log != nullptr && !dc.text_log->empty()) {
-        dc.text_log->back().x = x;
-        dc.text_log->back().scale = squeeze;
-    }
-}
-
 void stroke_line(DeviceContext& dc, double x1, double y1, double x2, double y2, double width, bool logical,
                  bool dotted) {
     cairo_t* cr = dc.cr;
@@ -398,33 +380,8 @@ void grid_text_run(DeviceContext& dc, const GridPage& page, std::string_view chu
     double x = static_cast<double>(origin.x);
     const std::int64_t row_start = first_cell - first_cell % kGridColumns;
     const GridPoint edge = grid_cell_origin(page, row_start + kGridColumns - 1);
-    const double width = text_width(dc, text, raw);
-    const double overrun = x + width - static_cast<double>(edge.x);
+    const double overrun = x + text_width(dc, text, raw) - static_cast<double>(edge.x);
     if (overrun > 0) x = std::max(static_cast<double>(grid_cell_origin(page, row_start).x), x - overrun);
-    // Nor may it reach the next text of its line: a bold title runs into
-    // the code reference beside it ("BOLT FORCESAD 2000-Merkblatt"). Such a
-    // run is drawn narrower, so that a cell stays clear before that text.
-    // That text stands at its cell, or further left when it would itself
-    // pass the edge.
-    const std::int64_t row_end = row_start + kGridColumns - 1;
-    std::int64_t next = first_cell + static_cast<std::int64_t>(chunk.size());
-    while (next < row_end && (blank(page.at(next)) || is_box_char(page, next))) ++next;
-    if (next < row_end) {
-        std::int64_t next_end = next;
-        while (next_end < row_end && !(blank(page.at(next_end)) && blank(page.at(next_end + 1))) &&
-               !is_box_char(page, next_end))
-            ++next_end;
-        std::string following;
-        for (std::int64_t cell = next; cell < next_end; ++cell) following += page.at(cell);
-        double next_x = static_cast<double>(grid_cell_origin(page, next).x);
-        const double next_overrun = next_x + text_width(dc, following, raw) - static_cast<double>(edge.x);
-        if (next_overrun > 0) next_x = std::max(static_cast<double>(grid_cell_origin(page, row_start).x), next_x - next_overrun);
-        const double room = next_x - page.cell_width - x;
-        if (room > 0 && width > room) {
-            text_out_fitted(dc, x, static_cast<double>(origin.y), text, raw, room / width);
-            return;
-        }
-    }
     text_out(dc, x, static_cast<double>(origin.y), text, raw);
 }
 

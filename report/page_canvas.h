@@ -48,8 +48,7 @@ struct TextMetrics {
 // the screen window's hit testing read it).
 struct DrawnText {
     double x = 0, y = 0;
-    std::string text;    // report bytes
-    double scale = 1.0;  // horizontal scale of a text drawn narrower
+    std::string text;  // report bytes
 };
 struct DrawnLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -99,9 +98,6 @@ std::string oem_to_utf8(std::string_view bytes, bool raw);
 double text_width(DeviceContext& dc, std::string_view bytes, bool raw);
 // Draws a text with its top-left corner at (x, y), logical units.
 void text_out(DeviceContext& dc, double x, double y, std::string_view bytes, bool raw);
-// As text_out, drawn `squeeze` (0 to 1) times its width: a text that would
-// otherwise reach the next text of its line.
-void text_out_fitted(DeviceContext& dc, double x, double y, std::string_view bytes, bool raw, double squeeze);
 // A line of the given width in device pixels (a cosmetic pen), or in logical
 // units when `logical` (a geometric pen); dotted draws a dotted pen.
 void stroke_line(DeviceContext& dc, double x1, double y1, double x2, double y2, double width = 1,

@@ -78,34 +78,6 @@ TEST(GridText, ChunksStartAtTheirOwnCells) {
     EXPECT_DOUBLE_EQ(c.texts[2].x, 28 * kCellWidth);
 }
 
-// A title in a wide proportional face never reaches the code reference
-// beside it ("BOLT FORCESAD 2000-Merkblatt B 7"): it is drawn narrower so a
-// cell stays clear before the reference; a title that fits keeps its width.
-TEST(GridText, ATitleNeverRunsIntoItsReference) {
-    const std::string title = " BODY FLANGE - DESIGN DATA AND BOLT FORCES";
-    std::string row = title;
-    row.resize(50, ' ');
-    row += "AD 2000-Merkblatt B 7, B 8";
-    Canvas c({row});
-    select_font(c.dc, GridFont{"Arial", 160, 800});  // wider than its cells
-    c.draw_row(0);
-    ASSERT_EQ(c.texts.size(), 2u);
-    const DrawnText& drawn_title = c.texts[0];
-    const DrawnText& reference = c.texts[1];
-    EXPECT_EQ(reference.text, "AD 2000-Merkblatt B 7, B 8");
-    // The reference ends at the line's last column if its cell would take
-    // it past the edge; the title stops a cell before wherever it stands.
-    EXPECT_LE(reference.x, 50 * kCellWidth);
-    ASSERT_GT(c.width(drawn_title.text), reference.x - drawn_title.x) << "the face is not wide enough to test";
-    EXPECT_LT(drawn_title.scale, 1.0);
-    EXPECT_LE(drawn_title.x + c.width(drawn_title.text) * drawn_title.scale, reference.x - kCellWidth + 1e-6);
-
-    Canvas fits({row});
-    fits.draw_row(0);
-    ASSERT_EQ(fits.texts.size(), 2u);
-    EXPECT_DOUBLE_EQ(fits.texts[0].scale, 1.0);
-}
-
 // A dot leader gets as many extra dots as fit before the next cell, so that
 // what follows stands at its own column; a single "." never starts one.
 TEST(GridText, DotLeaderReachesTheNextCell) {
