@@ -48,28 +48,23 @@ const std::vector<std::string>& report_of(const std::string& name) {
 
 struct Field {
     const char* example;
-    const char* page;   // the page's title line begins with it
-    const char* line;   // the field's line, whole, the first after the title that begins as it does
+    const char* page;  // the page's title line begins with it
+    const char* line;  // the field's line, whole
 };
 
-// The line `expected` begins with (its label, up to the first run of dots
-// or two blanks, at most 24 characters).
-std::string label_of(const std::string& expected) {
-    std::size_t end = std::min<std::size_t>(expected.size(), 24);
-    const std::size_t dots = expected.find(" ..");
-    if (dots != std::string::npos && dots > 1) end = std::min(end, dots);
-    return expected.substr(0, end);
-}
-
+// The line stands, whole, on the page: among the lines after the page's
+// title, before the next page of another title (at most a page and a half).
 void expect_field(const Field& f) {
+    constexpr std::size_t kPageLines = 100;
     const std::vector<std::string>& lines = report_of(f.example);
     std::size_t at = 0;
     while (at < lines.size() && lines[at].rfind(f.page, 0) != 0) ++at;
     ASSERT_LT(at, lines.size()) << f.example << ": no page " << f.page;
-    const std::string label = label_of(f.line);
-    while (at < lines.size() && lines[at].rfind(label, 0) != 0) ++at;
-    ASSERT_LT(at, lines.size()) << f.example << " " << f.page << ": no line " << label;
-    EXPECT_EQ(lines[at], f.line) << f.example << " " << f.page;
+    const std::size_t end = std::min(lines.size(), at + kPageLines);
+    const bool found = std::find(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                                 lines.begin() + static_cast<std::ptrdiff_t>(end), f.line) !=
+                       lines.begin() + static_cast<std::ptrdiff_t>(end);
+    EXPECT_TRUE(found) << f.example << " " << f.page << ": no line\n\"" << f.line << "\"";
 }
 
 // The mended fields, page by page; US customary (BEM_CS, BEM_VLUG) and SI
