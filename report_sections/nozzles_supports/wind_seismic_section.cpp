@@ -26,7 +26,6 @@ constexpr std::int64_t kNoLateralLoadText = 3760;
 constexpr std::int64_t kLateralLoadText = 3840;
 
 float w(std::int64_t word) { return COMPONENT_WORKAREA(word); }
-bool rtf() { return RTF_FLAG >= 1; }
 
 // The whole part of `v` when it lies in 1..count, else 0.
 std::int64_t table_index(float v, std::int64_t count) {
@@ -88,21 +87,12 @@ void wind_page(FramePage& page, std::string_view destination, std::string_view s
     page.value("E00L2200", w(6));
     page.value("E00L2200", w(48));
     page.value("E00L2200", w(64));
-    if (!rtf()) {
-        page.text("C00L04", speed_unit);
-        page.value("E00L1100", w(7));
-        page.label("D00L55");
-        page.label("D00L04");
-        page.value("E00L5500", w(31));
-        page.value("E00L1200", w(8));
-    } else {
-        page.value("E00L1100", w(7));
-        page.text("C00L04", speed_unit);
-        page.value("E00L5500", w(31));
-        page.value("E00L1200", w(8));
-        page.label("D00L55");
-        page.label("D00L04");
-    }
+    page.text("C00L04", speed_unit);
+    page.value("E00L1100", w(7));
+    page.label("D00L55");
+    page.label("D00L04");
+    page.value("E00L5500", w(31));
+    page.value("E00L1200", w(8));
     page.value("E00L2200", w(9));
     page.value("E00L2200", w(10));
     page.value_unit("E00A0000", w(122), "D00L55");

@@ -144,16 +144,25 @@ TEST(WindSeismicSection, WindPageUnits) {
     }
     // The moment on its own value line with its unit, force times length
     // (lbf*ft, N*m), in the .ZTO and the RTF alike: never "in ft times lbf"
-    // on one line and a bare number on the next.
+    // on one line and a bare number on the next. The RTF fills the same
+    // template in the same order: the speed beside V, its unit after "in",
+    // c and qz on their lines, the force and area units on theirs (an RTF
+    // showed "Basic wind speed, in 100 ... V mph").
     for (const std::int64_t rtf : {0, 1}) {
         WindFixture f(2);
         RTF_FLAG = rtf;
-        PageFixture::store_section(129, {{12, 125000.0f}}, 2);
+        PageFixture::store_section(129, {{7, 160.0f}, {8, 0.61f}, {12, 125000.0f}, {31, 0.613f}}, 2);
         B_OWIND("DO ");
         RTF_FLAG = 0;
         const CapturedPage* p = f.page("B_MB0056");
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->fields.size(), 20u);
+        EXPECT_EQ(trimmed_field(p->fields[8]), "km/h") << rtf;
+        EXPECT_EQ(trimmed_field(p->fields[9]), "160") << rtf;
+        EXPECT_EQ(trimmed_field(p->fields[10]), "N") << rtf;
+        EXPECT_EQ(trimmed_field(p->fields[11]), "m2") << rtf;
+        EXPECT_EQ(trimmed_field(p->fields[12]), "0.613") << rtf;
+        EXPECT_EQ(trimmed_field(p->fields[13]), "0.61") << rtf;
         EXPECT_EQ(trimmed_field(p->fields[19]), "125000 N*m") << rtf;
         f.expect_templates_match();
     }
