@@ -168,7 +168,8 @@ const Field kFields[] = {
     // Vertical lugs: the load to the whole force unit, no "(not used)"
     // fields, the equation numbers clear of the values.
     {"BEM_VLUG", " LUG SUPPORTS - DATA", " Load per lug Nf .... 2891 lbf         Gusset angle (deg) .. 56.7"},
-    {"BEM_VLUG", " LUG SUPPORTS - DATA", "                                      Attachment side b ... 12.4016 in"},
+    {"BEM_VLUG", " LUG SUPPORTS - DATA", "                                      Attachment side b ... 12.4016 in (315 mm)"},
+    {"BEM_VLUG", " LUG SUPPORTS - DATA", " Design temperature . 300 F            Base plate thickness  0.3937 in (10 mm)"},
     {"BEM_VLUG", " LUG SUPPORTS - BASE PLATE AND GUSSET PLATES",
      " Required base plate thickness ....... tb        0.3921 in      eq. 8"},
     {"BEM_VLUG", " LUG SUPPORTS - BASE PLATE AND GUSSET PLATES",

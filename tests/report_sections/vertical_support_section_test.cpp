@@ -83,6 +83,30 @@ TEST(VerticalSupportSection, DerivedLugValues) {
     EXPECT_EQ(f.field("B_DN0077", 9), "1.32");
 }
 
+// The lug sizes come from a metric size table: in inches a whole
+// millimetre size also shows in millimetres (10 mm = 0.3937 in, 400 mm =
+// 15.748 in); a length of no whole size (ls 2.7337 in = 69.44 mm) and an
+// SI page show the value alone.
+TEST(VerticalSupportSection, LugTableSizesNameTheirMillimetres) {
+    {
+        SupportFixture f(1);
+        store_lugs({{118, 0.3937008f}, {113, 15.748031f}, {162, 2.7337f}, {120, 7.874016f}});
+        B_OVSUP("DO ");
+        EXPECT_EQ(f.field("B_DN0074", 4), "0.3937 in (10 mm)");
+        EXPECT_EQ(f.field("B_DN0074", 14), "7.874 in (200 mm)");
+        EXPECT_EQ(f.field("B_DN0074", 16), "2.7337 in");
+        EXPECT_EQ(f.field("B_DN0074", 24), "15.748 in (400 mm)");
+        f.expect_templates_match();
+    }
+    {
+        SupportFixture f(2);
+        store_lugs({{118, 10.0f}, {113, 400.0f}});
+        B_OVSUP("DO ");
+        EXPECT_EQ(f.field("B_DN0074", 4), "10 mm");
+        EXPECT_EQ(f.field("B_DN0074", 24), "400 mm");
+    }
+}
+
 // The base-plate and buckling formulas with their numbers and limits.
 TEST(VerticalSupportSection, LugFormulas) {
     struct Case {
