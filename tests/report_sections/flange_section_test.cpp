@@ -216,7 +216,7 @@ TEST(FlangeSection, DataAndBoltingPagesUS) {
     EXPECT_EQ(f.field(data, 36), "8");  // type 1: eight forms, the hub form among them
     const CapturedPage& bolting = f.pages[1];
     EXPECT_EQ(f.field(bolting, 4), "250");
-    EXPECT_EQ(f.field(bolting, 5), "---");
+    EXPECT_EQ(f.field(bolting, 5), "-");  // no reduced seating force
     EXPECT_EQ(f.field(bolting, 7), "300 F");
     EXPECT_EQ(f.field(bolting, 13), "20");
 
@@ -407,22 +407,31 @@ TEST(FlangeSection, WeldedFlangeCourse) {
     EXPECT_EQ(ring.fields[17], "(20)");
 }
 
-// The welded flange's section modulus W and moment of inertia in thousands
-// keep three significant digits: W = 5.68 in3 is 0.00568 (two decimals would
-// print 0.01), I = 205 in4 is 0.205, 40 000 is 40 (trailing zeros dropped).
-TEST(FlangeSection, WeldedFlangeThousandsKeepThreeSignificantDigits) {
+// The welded flange's section modulus W and its b h^2/12 term are lengths
+// cubed, shown whole with their unit and three significant digits: W = 5.68
+// in3 (not 0.00568 "in thousands"), 205 in3, 40 000 in3; the stiffness
+// 4 pi E h I / ((da + di) aD^2) a force per length: 10 636 577 lbf/in; the
+// stresses to whole psi under their unit; FSB 114 293 lbf as "114.29 klbf".
+TEST(FlangeSection, WeldedFlangeSectionPropertiesWithTheirUnits) {
     struct Case {
         float modulus, inertia;
         const char *shown_modulus, *shown_inertia;
     };
-    for (const Case& c : {Case{5.68f, 205.0f, "0.00568", "0.205"}, Case{40000.0f, 40000.0f, "40", "40"}}) {
+    for (const Case& c : {Case{5.68f, 205.0f, "5.68 in3", "205 in3"}, Case{40000.0f, 40000.0f, "40000 in3", "40000 in3"}}) {
         FlangeFixture f(1);
-        FlangeFixture::flange(17, 23, {{270, 23.0f}, {272, c.modulus}, {265, c.inertia}});
+        FlangeFixture::flange(17, 23,
+                              {{270, 23.0f}, {272, c.modulus}, {265, c.inertia}, {252, 10636577.0f}, {215, 114293.0f},
+                               {273, 17690.45f}, {297, 20000.0f}});
         B_OFLGS("DO ");
         const CapturedPage* stresses = f.page("B_DN0032");
         ASSERT_NE(stresses, nullptr);
         EXPECT_EQ(f.field(*stresses, 7), c.shown_modulus) << c.modulus;
-        EXPECT_EQ(f.field(*stresses, 18), c.shown_inertia) << c.inertia;
+        EXPECT_EQ(f.field(*stresses, 8), "psi");
+        EXPECT_EQ(f.field(*stresses, 9), "17690");
+        EXPECT_EQ(f.field(*stresses, 10), "20000");
+        EXPECT_EQ(f.field(*stresses, 18), "114.29 klbf");
+        EXPECT_EQ(f.field(*stresses, 19), c.shown_inertia) << c.inertia;
+        EXPECT_EQ(f.field(*stresses, 20), "10636577 lbf/in");
     }
 }
 
@@ -459,11 +468,13 @@ TEST(FlangeSection, WeldedFlangeDimensionLimits) {
         EXPECT_EQ(f.field(*p, 2), c.figure) << c.type;
         EXPECT_EQ(f.field(*p, 3), "10 mm") << c.type;
         EXPECT_EQ(f.field(*p, 6), c.text) << c.type;
-        EXPECT_EQ(f.field(*p, 7), "15") << c.type;
-        EXPECT_EQ(f.field(*p, 8), c.limit) << c.type;
-        EXPECT_EQ(f.field(*p, 11), "10000") << c.type;
-        EXPECT_EQ(f.field(*p, 12), c.pd) << c.type;
-        EXPECT_EQ(f.field(*p, 13), "10000") << c.type;
+        // a1 + a2 and its limit are lengths; di x p is a length times a
+        // pressure, mm x N/mm2 = N/mm.
+        EXPECT_EQ(f.field(*p, 7), "15 mm") << c.type;
+        EXPECT_EQ(f.field(*p, 8), std::string(c.limit) + " mm") << c.type;
+        EXPECT_EQ(f.field(*p, 11), "10000 N/mm") << c.type;
+        EXPECT_EQ(f.field(*p, 12), std::string(c.pd) + " N/mm") << c.type;
+        EXPECT_EQ(f.field(*p, 13), "10000 N/mm") << c.type;
     }
 }
 
@@ -481,7 +492,7 @@ TEST(FlangeSection, WeldedFlangeLimitsAreEachFlangesOwn) {
     EXPECT_EQ(f.field(*first, 6), "2.0*S1");
     EXPECT_EQ(f.field(*second, 2), "0");
     EXPECT_EQ(f.field(*second, 6), "");
-    EXPECT_EQ(f.field(*second, 8), "33");
+    EXPECT_EQ(f.field(*second, 8), "33 mm");
 }
 
 // Moments in thousands of the moment unit after "k": 500 000 lbf in is
