@@ -264,8 +264,7 @@ int preview_report(const std::string& install, const std::string& report) {
     }
     std::string folder, base;
     split_path(report, folder, base);
-    const std::int64_t per_sheet = print_settings().pages_per_sheet;
-    const std::int64_t sheets = (stored_page_count() + per_sheet - 1) / per_sheet;
+    const std::int64_t sheets = stored_sheet_count();
     int status = 0;
     for (std::int64_t sheet = 0; sheet < sheets; ++sheet) {
         window.png_path = folder + base + "-sheet-" + std::to_string(sheet + 1) + ".png";
