@@ -132,7 +132,7 @@ void B_OFORMS(std::string_view destination) {
         const float group_number = MATERIAL_RESULT.words(17);
         B_MATPRP(prop::kLongName, material, state.temperature, state.thickness, 0.0f);
         const std::string name(MATERIAL_RESULT.text.view());
-        page.text(rtf_choice("W00L30", "W00L80"), name);
+        page.text("W00L30", name);
 
         page.value("E00L8200", ZTKS(f));
         page.value("E00L8200", radius);

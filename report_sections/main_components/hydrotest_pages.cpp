@@ -115,7 +115,7 @@ bool slot_has_row(int slot) {
 
 void table_row(SectionPage& page, int c, int slot) {
     page.component_name(c);
-    page.text(rtf_choice("W00L26", "W00L80"), section_material_name(ZMAT(c)).view());
+    page.text("W00L26", section_material_name(ZMAT(c)).view());
     const char letter[2] = {side_letter(COMPONENT_SIDE(slot)), '\0'};
     page.text("C00L01", letter);
     const float design_stress = MAWP_TABLE(slot, mawp::kDesignStress);
@@ -178,7 +178,7 @@ void special_groups_page(std::string_view destination) {
             continue;
         }
         page.component_name(found);
-        page.text(rtf_choice("W00L26", "W00L80"), section_material_name(ZMAT(found)).view());
+        page.text("W00L26", section_material_name(ZMAT(found)).view());
         page.value("E00L0200", ZARR18(found));
         page.value("E00L0200", ZARR21(found));
     }

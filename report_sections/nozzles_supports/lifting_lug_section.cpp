@@ -67,7 +67,7 @@ void material(FramePage& page, std::string_view code, const FixedText<60>& name)
 
 char lug_page(std::string_view destination, int position, const FixedText<60>& lug_material,
               const FixedText<60>& pad_material) {
-    const std::string_view name_code = RTF_FLAG >= 1 ? "W00L60" : "W00L40";
+    const std::string_view name_code = "W00L40";
     // The fixed addition to the hole distance in the base check, already in
     // the run's length unit (inches or millimetres): no conversion.
     const float hole_offset = UNIT_SYSTEM() <= 1.0f ? 0.5f : 12.7f;

@@ -23,7 +23,6 @@ constexpr std::int64_t kNoLateralLoadText = 3760;
 constexpr std::int64_t kLateralLoadText = 3840;
 
 float w(std::int64_t word) { return COMPONENT_WORKAREA(word); }
-bool rtf() { return RTF_FLAG >= 1; }
 
 // The whole part of `v` when it lies in 1..count, else 0.
 std::int64_t table_index(float v, std::int64_t count) {
@@ -76,35 +75,20 @@ void wind_page(FramePage& page, std::string_view destination, std::string_view s
     page.value("E00L2200", w(6));
     page.value("E00L2200", w(48));
     page.value("E00L2200", w(64));
-    if (!rtf()) {
-        page.text("C00L04", speed_unit);
-        page.value("E00L1100", w(7));
-        page.label("D00L55");
-        page.label("D00L04");
-        page.value("E00L5500", w(31));
-        page.value("E00L1200", w(8));
-    } else {
-        page.value("E00L1100", w(7));
-        page.text("C00L04", speed_unit);
-        page.value("E00L5500", w(31));
-        page.value("E00L1200", w(8));
-        page.label("D00L55");
-        page.label("D00L04");
-    }
+    page.text("C00L04", speed_unit);
+    page.value("E00L1100", w(7));
+    page.label("D00L55");
+    page.label("D00L04");
+    page.value("E00L5500", w(31));
+    page.value("E00L1200", w(8));
     page.value("E00L2200", w(9));
     page.value("E00L2200", w(10));
     page.value_unit("E00A0000", w(122), "D00L55");
     value_or_dash(page, "E00A0000", w(123), "D00L55", w(123) > 0.0f);
     page.value_unit("E00A3300", w(13), "D00L09");
-    if (!rtf()) {
-        page.label("D00L09");
-        page.label("D00L55");
-        page.value("E00L0000", w(12));
-    } else {
-        page.value("E00L0000", w(12));
-        page.label("D00L09");
-        page.label("D00L55");
-    }
+    page.label("D00L09");
+    page.label("D00L55");
+    page.value("E00L0000", w(12));
     page.show(destination, "B_MB0056");
 }
 
@@ -118,15 +102,9 @@ void seismic_pages(FramePage& page, std::string_view destination) {
     for (int word : {19, 118, 84, 85, 86, 124}) page.value_unit("E00A0000", w(word), "D00L55");
     value_or_dash(page, "E00A0000", w(125), "D00L55", w(125) > 0.0f);
     page.value_unit("E00A3300", w(14), "D00L09");
-    if (!rtf()) {
-        page.label("D00L09");
-        page.label("D00L55");
-        page.value("E00L0000", w(55));
-    } else {
-        page.value("E00L0000", w(55));
-        page.label("D00L09");
-        page.label("D00L55");
-    }
+    page.label("D00L09");
+    page.label("D00L55");
+    page.value("E00L0000", w(55));
     page.show(destination, "B_MB0140");
 }
 
@@ -232,15 +210,9 @@ void second_method_pages(FramePage& page, std::string_view destination, float or
         page.value("E00L2200", w(96));
         for (int word : {101, 102, 121}) page.value_unit("E00A0000", w(word), "D00L55");
         page.value_unit("E00A3300", w(14), "D00L09");
-        if (!rtf()) {
-            page.label("D00L09");
-            page.label("D00L55");
-            page.value("E00L0000", w(120));
-        } else {
-            page.value("E00L0000", w(120));
-            page.label("D00L09");
-            page.label("D00L55");
-        }
+        page.label("D00L09");
+        page.label("D00L55");
+        page.value("E00L0000", w(120));
         page.show(destination, "B_MB0004");
     }
     if (!(w(101) > 0.0f || w(103) > 0.0f) || orientation != 1.0f) return;

@@ -32,7 +32,6 @@ constexpr std::int64_t kSurfaceTextCount = 100;
 constexpr std::int64_t kBoltAllowableText = 9120;
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-bool rtf() { return RTF_FLAG >= 1; }
 
 // The whole part of `v` toward zero; 0 for a value no count can be.
 std::int64_t whole(float v) { return std::fabs(v) < 1.0e9f ? static_cast<std::int64_t>(v) : 0; }
@@ -249,13 +248,8 @@ void horn_page(FramePage& p, std::string_view destination, const Units& u) {
     const std::string second = w(104) > 0.0f
                                    ? formula_text("S72 = 4 * tsw * b1               ", "EQUATION00234", 39)
                                    : formula_text("S72 = 4*tsw*(b+1.56*(R*tsw)**0.5)", "EQUATION00235", 39);
-    if (rtf()) {
-        p.text("C00L1300", second);
-        p.text("C00L1300", first);
-    } else {
-        p.text("C00L3900", first);
-        p.text("C00L3900", second);
-    }
+    p.text("C00L3900", first);
+    p.text("C00L3900", second);
     three(p, w(13) * S, w(14) * S, w(28));
     p.label("D00L28");
     three(p, w(17) * S, w(18) * S, w(29));
@@ -358,15 +352,9 @@ void base_plate_page(FramePage& p, std::string_view destination, const std::stri
     p.text("W00L14", formula);
     len(p, 161);
     len(p, 162);
-    if (rtf()) {
-        p.value("E00L2200", w(163));
-        p.label("D00L55");
-        p.label("D00L01");
-    } else {
-        p.label("D00L55");
-        p.label("D00L01");
-        p.value("E00L2200", w(163));
-    }
+    p.label("D00L55");
+    p.label("D00L01");
+    p.value("E00L2200", w(163));
     len(p, 164);
     len(p, 165);
     p.value_unit("E00A2200", w(166), "D00L28");

@@ -59,7 +59,7 @@ TEST(QelHost, RunsADesignAndSaysWhereTheResultsAre) {
     const Outcome rtf = run_host("--rtf --job J7 " + input);
     EXPECT_EQ(rtf.status, 0) << rtf.output;
     ASSERT_EQ(printed_path(rtf.output, "RTF report"), work.file("J7.rtf")) << rtf.output;
-    EXPECT_EQ(occurrences(read_file(work.file("J7.rtf")), "DetMainComp\\par\n"), 1);
+    EXPECT_EQ(occurrences(read_file(work.file("J7.rtf")), "Shells, heads and covers\\par\n"), 1);
 }
 
 }  // namespace

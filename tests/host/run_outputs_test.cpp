@@ -20,6 +20,10 @@ bool exists(const std::string& path) { return std::filesystem::exists(path); }
 // The report sections of a complete run, each opened once and closed.
 const char* const kSections[] = {"DetMAWP-MDMT-HY", "DetMainComp", "DetFlanges",     "DetTubesheets",
                                  "DetNozzles",      "DetSupports", "DetWindSeismic", "DetLiftLugs"};
+// The RTF document's headings of those sections: titles, not the keys.
+const char* const kSectionTitles[] = {"MAWP, MDMT and pressure test", "Shells, heads and covers", "Body flanges",
+                                      "Tubesheets and expansion joints", "Nozzles", "Supports",
+                                      "Wind and seismic loads", "Lifting lugs"};
 
 void expect_one_copy_of_each_section(const std::string& report) {
     for (const char* s : kSections)
@@ -115,7 +119,8 @@ TEST(RunOutputs, ACompleteRunNamesOnlyTheReportItWrote) {
     ASSERT_EQ(document, work.file("BEM_CS.rtf")) << rtf.output;
     const std::string rtf_text = read_file(document);
     EXPECT_EQ(rtf_text.rfind("{\\rtf1", 0), 0u);
-    for (const char* s : kSections) EXPECT_EQ(occurrences(rtf_text, std::string(s) + "\\par\n"), 1) << s;
+    for (const char* s : kSectionTitles) EXPECT_EQ(occurrences(rtf_text, std::string(s) + "\\par\n"), 1) << s;
+    for (const char* s : kSections) EXPECT_EQ(occurrences(rtf_text, s), 0) << s;
 }
 
 TEST(RunOutputs, AnOutputNamedLikeTheInputIsABadCommandLine) {

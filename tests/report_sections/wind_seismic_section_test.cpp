@@ -143,7 +143,8 @@ TEST(WindSeismicSection, WindPageUnits) {
         EXPECT_EQ(f.field("B_MB0056", 9), "mph");  // miles per hour, never "m/h"
     }
     {
-        // RTF: the moment's value before its labels.
+        // RTF: the same fields in the same order as the .ZTO page, whose
+        // template the RTF report lays: the labels, then the moment.
         WindFixture f(2);
         RTF_FLAG = 1;
         PageFixture::store_section(129, {{12, 125000.0f}}, 2);
@@ -152,9 +153,9 @@ TEST(WindSeismicSection, WindPageUnits) {
         const CapturedPage* p = f.page("B_MB0056");
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->fields.size(), 22u);
-        EXPECT_EQ(trimmed_field(p->fields[19]), "125000");
-        EXPECT_EQ(trimmed_field(p->fields[20]), "m");
-        EXPECT_EQ(trimmed_field(p->fields[21]), "N");
+        EXPECT_EQ(trimmed_field(p->fields[19]), "m");
+        EXPECT_EQ(trimmed_field(p->fields[20]), "N");
+        EXPECT_EQ(trimmed_field(p->fields[21]), "125000");
     }
 }
 

@@ -246,9 +246,11 @@ TEST(ZickSaddleReport, DashesAndOmittedRows) {
         RTF_FLAG = 1;
         ZickFixture::store({{22, 0.5f}, {104, 300}, {41, 10}});
         B_OZICK("DO ");
-        EXPECT_EQ(f.field("B_MB0034", 5), "EQUATION00234");
-        // Word 45 of the base words is 240 mm here: below 8 R = 6096 mm.
-        EXPECT_EQ(f.field("B_MB0034", 6), "EQUATION00233");
+        // The keys in the order of the .ZTO page, whose template the RTF
+        // report lays. Word 45 of the base words is 240 mm here: below
+        // 8 R = 6096 mm.
+        EXPECT_EQ(f.field("B_MB0034", 5), "EQUATION00233");
+        EXPECT_EQ(f.field("B_MB0034", 6), "EQUATION00234");
         EXPECT_EQ(f.field("B_MB0032", 12), "12.7 mm");  // tw = 0.5 in
         EXPECT_EQ(f.field("B_MB0032", 17), "300 mm");
         EXPECT_EQ(f.field("B_MB0032", 33), "254");
@@ -347,8 +349,10 @@ TEST(ZickSaddleReport, SaddleDesignFields) {
         B_OZICK("DO ");
         RTF_FLAG = 0;
         EXPECT_EQ(f.field("B_AC0047", 23), "4500 lbf");
-        EXPECT_EQ(f.field("B_AC0049", 7), "12.5");
-        EXPECT_EQ(f.field("B_AC0049", 8), "lbf");
+        // The same order as the .ZTO page: the labels, then the value.
+        EXPECT_EQ(f.field("B_AC0049", 7), "lbf");
+        EXPECT_EQ(f.field("B_AC0049", 8), "in");
+        EXPECT_EQ(f.field("B_AC0049", 9), "12.5");
         EXPECT_EQ(f.field("B_AC0050", 14), "Allowable anchor bolt str");
         EXPECT_EQ(f.field("B_AC0050", 15), "15000.0 psi");  // code 8: "2.0" style
         EXPECT_EQ(f.field("B_AC0050", 16), "NaN lbf");
