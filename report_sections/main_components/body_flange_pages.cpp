@@ -1,5 +1,6 @@
 #include "report_sections/main_components/body_flange_pages.h"
 
+#include "common/check_outcome.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/run_reset.h"
@@ -371,6 +372,8 @@ char welded_dimension_page(std::string_view destination, std::int64_t page_numbe
     length(page, "E00A2200", w(154));
     page.value_unit("E00A2200", w(148), side_pressure_label());
     for (int word : {275, 303, 275}) page.value("E00L0000", w(word));
+    // The decision that recorded message 344 for this flange.
+    page.mark(welded_flange_pressure_check(type, w(303), w(275)) == CheckOutcome::kFailed ? '*' : ' ');
     page_fields(page, page_number);
     state.form_key.assign("B_DN0033");
     return page.show(destination, state.form_key.view());

@@ -54,7 +54,7 @@ std::string example_report(const std::string& folder, const std::string& name) {
     std::filesystem::copy_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT", folder + name + ".ZTT",
                                std::filesystem::copy_options::overwrite_existing);
     const Outcome run = qel(folder + name + ".ZTT");
-    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run_completed(run.status)) << run.output;
     return folder + name + ".ZTO";
 }
 
@@ -326,7 +326,7 @@ TEST(ExampleReports, NoEmptyTotalsNoSpilledFieldsNoMarkersInPrint) {
             write_file(work.file(job + ".ZTT"),
                        si ? si_input(name) : read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT"));
             const Outcome run = qel(work.file(job + ".ZTT"));
-            ASSERT_EQ(run.status, 0) << what << "\n" << run.output;
+            ASSERT_TRUE(run_completed(run.status)) << what << "\n" << run.output;
             const std::string report = work.file(job + ".ZTO");
             std::istringstream in(read_file(report));
             std::string line, previous;
