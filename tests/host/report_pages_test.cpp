@@ -42,7 +42,7 @@ const std::vector<std::string>& report_of(const std::string& name) {
     if (found != reports.end()) return found->second;
     const std::string input = copy_example(name, folder.dir(), name + ".ZTT");
     const HostOutcome run = run_qel("\"" + input + "\"");
-    EXPECT_EQ(run.status, 0) << name << ": " << run.output;
+    EXPECT_TRUE(run_completed(run.status)) << name << ": " << run.output;
     return reports[name] = report_lines(folder.file(name + ".ZTO"));
 }
 

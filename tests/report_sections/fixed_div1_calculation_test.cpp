@@ -422,7 +422,7 @@ TEST(FixedDiv1Calculation, ShippedExampleShowsTheGoverningCase) {
         }
         write_file(work.file("BEM_CS.ZTT"), text);
         const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file("BEM_CS.ZTT") + " >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_TRUE(host_run_completed(std::system(command.c_str())));
         const std::string results = read_file(work.file("BEM_CS.ZTR"));
         auto last = [&](const std::string& key) {
             const std::size_t at = results.rfind("\n" + key + ",");

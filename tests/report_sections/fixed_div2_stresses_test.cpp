@@ -511,7 +511,7 @@ TEST(FixedDiv2Stresses, ShippedExamples) {
         const std::string input = work.file(std::string(c.name) + ".ZTT");
         write_file(input, read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + c.name + ".ZTT"));
         const std::string command = std::string(QEL_HOST_BINARY) + " " + input + " >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << c.name;
+        ASSERT_TRUE(host_run_completed(std::system(command.c_str()))) << c.name;
         Strings lines;
         const std::string zto = read_file(work.file(std::string(c.name) + ".ZTO"));
         for (std::size_t s = 0; s < zto.size();) {

@@ -298,9 +298,9 @@ TEST_F(Mawp, FollowOnRowsKeepTheirFields) {
 }
 
 // 43 rows: four forms, a page heading after the third (its page break goes
-// out before the fourth form), which starts again with "B_MA0080". The third
-// form would run its page past the 62 lines of a sheet (three full forms are
-// 72 lines), so the page writer starts a page before it too.
+// out before the fourth form), which starts again with "B_MA0080". The three
+// forms before it fit one sheet (24 + 17 + 17 = 58 of its 62 lines), so the
+// heading's break is the only one.
 TEST_F(Mawp, PageHeadingAfterEveryThirdForm) {
     forty_three_rows();
     B_OMAWPS("DO ");
@@ -310,14 +310,14 @@ TEST_F(Mawp, PageHeadingAfterEveryThirdForm) {
     EXPECT_EQ(row(f.pages[3], 2), blank_row());
     int page_breaks = 0;
     for (const std::string& line : f.run.zto_lines()) page_breaks += line == kPageBreakLine;
-    EXPECT_EQ(page_breaks, 2);
+    EXPECT_EQ(page_breaks, 1);
     EXPECT_LE(longest_page(f.run.zto_lines()), 62u);
 }
 
 // The forms since the last heading start from zero in every run: after a
 // run of four forms (one since its heading), a run of three forms has no
-// heading and keeps "B_MA0081" for its third form (the page writer's break
-// before it, where it would run the page past a sheet, is the only one).
+// heading and keeps "B_MA0081" for its third form; its three forms fit one
+// sheet (58 lines), so it has no page break at all.
 TEST(MawpRuns, FormsCountStartsFromZeroInEveryRun) {
     {
         PageFixture f{"B_MA"};
@@ -332,7 +332,8 @@ TEST(MawpRuns, FormsCountStartsFromZeroInEveryRun) {
     B_OMAWPS("DO ");
     EXPECT_EQ(f.keys(), (std::vector<std::string>{"B_MA0080", "B_MA0081", "B_MA0081"}));
     const std::vector<std::string> lines = f.run.zto_lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kPageBreakLine)), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kPageBreakLine)), 0);
+    EXPECT_LE(longest_page(lines), 62u);
 }
 
 // Nothing listed: no page at all.
