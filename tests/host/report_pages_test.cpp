@@ -194,7 +194,9 @@ TEST(ReportPages, NoInternalKeysThousandsOrRunTogetherFields) {
 
 // The report opens with its code basis: the design code and, in one line,
 // the rules the pressure parts follow; a Division 2 run says where its
-// allowable stresses come from on a line of its own.
+// allowable stresses come from on a line of its own: Class 1 (BEM_DIV2) the
+// Division 1 values of Table 1A, Class 2 (BEM_DIV2_C2) Table 5A with the
+// Division 1 value where the set holds none.
 TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
     struct Case {
         const char* example;
@@ -209,7 +211,13 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
           " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints App. A",
-          " Allowable stresses: Division 1 values where no Division 2 value ships (969)"}},
+          " Allowable stresses: Class 1, the Division 1 values of II-D Table 1A"}},
+        // Class 2: Table 5A, the tubes and bolting on Division 1 (969).
+        {"BEM_DIV2_C2",
+         {" CODE BASIS ......... ASME Section VIII, Division 2",
+          " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
+          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints App. A",
+          " Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)"}},
         {"NOBUNDLE",
          {" CODE BASIS ......... ASME Section VIII, Division 1",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
