@@ -77,9 +77,12 @@ const Field kFields[] = {
      "                                  F      psi     psi        F      psi     psi"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      "                                  C    N/mm2   N/mm2        C    N/mm2   N/mm2"},
-    // The tubesheets' MAWP in N/mm2, not bar (18.5 bar is 1.85 N/mm2); with
-    // the gasket loads of the bolted tubesheets the rear one (1.824) is now
-    // the shell side's lowest and carries the star.
+    // The tubesheets' MAWP in N/mm2, not bar (18.5 bar is 1.85 N/mm2): the
+    // UHX-14 bending stress at Pe 1.81 raised to 1.5 S, front 1.5 x 135.14 x
+    // 1.81 / 198.34 = 1.850, rear 1.5 x 135.14 x 1.81 / 201.18 = 1.824, the
+    // shell side's lowest (the star); at the test temperature with the
+    // allowances back, front 1.850 x (137.9/135.14) x ((59 + 6)/59)^2 =
+    // 2.292, rear 1.824 x (137.9/135.14) x (83/77)^2 = 2.163.
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet          S     260   135.14    1.85     21.1    137.9   2.292"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
