@@ -70,6 +70,12 @@ inline void write_file(const std::string& path, const std::string& text) {
     out << text;
 }
 
+// Exit statuses of the qel host for a design run that completed: 0, or 4
+// when the run recorded a message of kind Error or a failed check.
+constexpr int kRunDone = 0;
+constexpr int kRunDoneDesignFailed = 4;
+inline bool run_completed(int status) { return status == kRunDone || status == kRunDoneDesignFailed; }
+
 // The system temporary path (TMPDIR) of runs started in one test: a fresh
 // folder, so that the scratch and hand-over files of the run land there.
 struct ScopedTmpdir {

@@ -1,5 +1,6 @@
 #include "report_sections/main_components/body_flange_pages.h"
 
+#include "common/check_outcome.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/run_reset.h"
@@ -407,6 +408,8 @@ char welded_dimension_page(std::string_view destination, std::int64_t page_numbe
     // di x p is a length times a pressure: a force per length (in x psi =
     // lbf/in, mm x N/mm2 = N/mm).
     for (int word : {275, 303, 275}) page.value_unit("E00A0000", w(word), "D00L37");
+    // The decision that recorded message 344 for this flange.
+    page.mark(welded_flange_pressure_check(type, w(303), w(275)) == CheckOutcome::kFailed ? '*' : ' ');
     page_fields(page, page_number);
     state.form_key.assign("B_DN0033");
     return page.show(destination, state.form_key.view());

@@ -34,7 +34,6 @@ constexpr std::int64_t kSurfaceTextCount = 100;
 constexpr std::int64_t kBoltAllowableText = 9120;
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-bool rtf() { return RTF_FLAG >= 1; }
 
 // The whole part of `v` toward zero; 0 for a value no count can be.
 std::int64_t whole(float v) { return std::fabs(v) < 1.0e9f ? static_cast<std::int64_t>(v) : 0; }
@@ -267,13 +266,8 @@ void horn_page(FramePage& p, std::string_view destination, const Units& u) {
     const std::string second = w(104) > 0.0f
                                    ? formula_text("S72 = 4 * tsw * b1               ", "EQUATION00234", 39)
                                    : formula_text("S72 = 4*tsw*(b+1.56*(R*tsw)**0.5)", "EQUATION00235", 39);
-    if (rtf()) {
-        p.text("C00L1300", second);
-        p.text("C00L1300", first);
-    } else {
-        p.text("C00L3900", first);
-        p.text("C00L3900", second);
-    }
+    p.text("C00L3900", first);
+    p.text("C00L3900", second);
     // The horn stresses are compressive (negative); their allowable is a
     // magnitude, which the check compares with theirs.
     three(p, w(13) * S, w(14) * S, std::fabs(w(28)));

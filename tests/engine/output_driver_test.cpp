@@ -454,10 +454,12 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     // The fixed example's code report heads every second page of its data,
     // calculation, joint-load, buckling and shell pages, ends them with a
     // break, and heads its first, second and third closing pages (the third
-    // before its tube page and before the joint interface-pressure pages).
+    // before its tube page and before the joint interface-pressure pages);
+    // two closing pages of three forms continue on a page of their own,
+    // where their third form would run the page past a sheet.
     const Example examples[] = {{"BEM_CS", bundle, true, false,
                                  {kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kComponent, kPage,
-                                  kPage, kPage, kPage, kPage},
+                                  kPage, kPage, kPage, kPage, kPage, kPage},
                                  4, false, bem},
                                 {"BEU_CS", bundle, true, false, {kPage, kPage, kPage, kPage, kPage, kComponent}, 4, false, beu},
                                 {"AES_CS", bundle, true, true, floating, 4, true, aes},

@@ -74,6 +74,9 @@ struct CalcFixture : PageFixture {
     // its pages as they appear in the .ZTO, with "PB" for each heading.
     Strings stretch_outline(std::int64_t tubesheet = 11) {
         B_FXTSR1("DO ", tubesheet, 0);
+        // The stretch starts on a page of its own, whatever the report left
+        // on the last page.
+        write_page_break();
         const std::size_t before = run.zto_lines().size();
         pages.clear();
         FIXED_DIV1_WORDS.page_counter = 0;

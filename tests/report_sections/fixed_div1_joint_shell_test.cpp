@@ -87,6 +87,9 @@ struct JointShellFixture : PageFixture {
     // heading, "CB" for the component break.
     Strings stretch_outline(std::int64_t counter) {
         B_FXTSR1("DO ", 11, 0);
+        // The stretch starts on a page of its own, whatever the report left
+        // on the last page.
+        write_page_break();
         const std::size_t before = run.zto_lines().size();
         FIXED_DIV1_WORDS.page_counter = counter;
         fx_calculation_pages_second();

@@ -407,17 +407,18 @@ TEST(FixedDiv1Report, GoverningMarks) {
 // RTF output: the title page and the configuration's sketch page on the
 // same stream; text output neither. The page-pair counter is advanced once
 // either way: starting at 1 (report option not 1) it gives a heading before
-// the title page, at -1 none.
+// the title page, at -1 none. The first data page after the two pages goes
+// on a new page, where it would run theirs past the 62 lines of a sheet.
 TEST(FixedDiv1Report, TitleAndSketchPages) {
     struct Case {
         std::int64_t rtf;
         float config, option;
         Strings outline;
     };
-    const Case cases[] = {{1, 2, 2, {"PB", "B_IM0001", "B_IM0011"}},
-                          {1, 1, 1, {"B_IM0001", "B_IM0010"}},
-                          {1, 3, 1, {"B_IM0001", "B_IM0012"}},
-                          {1, 4, 1, {"B_IM0001", "B_IM0013"}},
+    const Case cases[] = {{1, 2, 2, {"PB", "B_IM0001", "B_IM0011", "PB"}},
+                          {1, 1, 1, {"B_IM0001", "B_IM0010", "PB"}},
+                          {1, 3, 1, {"B_IM0001", "B_IM0012", "PB"}},
+                          {1, 4, 1, {"B_IM0001", "B_IM0013", "PB"}},
                           {1, 0, 1, {"B_IM0001"}},
                           {0, 2, 2, {"PB"}},  // the heading stands before the first data page
                           {0, 2, 1, {}}};

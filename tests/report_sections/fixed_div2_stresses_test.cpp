@@ -468,7 +468,9 @@ TEST(FixedDiv2Stresses, ShearDiameter) {
 
 // Headings: one after the bending check and one after the shear check,
 // none after the tube check; the six other pages count on without a heading
-// of their own (from -1: 0, 1, 0, 1, 0, 1; from 1: 0, 1, 0, 1, 0, 1).
+// of their own (from -1: 0, 1, 0, 1, 0, 1; from 1: 0, 1, 0, 1, 0, 1). The
+// page writer starts a page before the fourth page after the second heading,
+// which would run its page past the 62 lines of a sheet.
 TEST(FixedDiv2Stresses, HeadingsAndCounter) {
     StressFixture f;
     Setting{}.run(1);
@@ -476,8 +478,8 @@ TEST(FixedDiv2Stresses, HeadingsAndCounter) {
     const auto first = std::find(all.begin(), all.end(), "B_RL0025");
     const auto last = std::find(all.begin(), all.end(), "B_RL0036");
     ASSERT_TRUE(first != all.end() && last != all.end());
-    EXPECT_EQ(Strings(first, last + 1), (Strings{"B_RL0025", "B_RL0027", "PB", "B_RL0030", "B_RL0031", "PB", "B_RL0032", "B_RL0033",
-                                "B_RL0035", "B_RL0036"}));
+    EXPECT_EQ(Strings(first, last + 1), (Strings{"B_RL0025", "B_RL0027", "PB", "B_RL0030", "B_RL0031", "PB", "B_RL0032",
+                                                 "B_RL0033", "B_RL0035", "PB", "B_RL0036"}));
     for (const auto& [start, end] : {std::pair<std::int64_t, std::int64_t>{-1, 1}, {0, 0}, {1, 1}}) {
         FIXED_DIV2_WORDS.page_counter = start;
         fd2_stress_pages();

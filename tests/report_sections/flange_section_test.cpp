@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
@@ -475,6 +476,38 @@ TEST(FlangeSection, WeldedFlangeDimensionLimits) {
         EXPECT_EQ(f.field(*p, 11), "10000 N/mm") << c.type;
         EXPECT_EQ(f.field(*p, 12), std::string(c.pd) + " N/mm") << c.type;
         EXPECT_EQ(f.field(*p, 13), "10000 N/mm") << c.type;
+    }
+}
+
+// The mark of di x p against its limit (field 14, "*" above it), from the
+// decision that records message 344 for the types 11 to 13: at the limit and
+// just below it no mark, just above it the mark; the types 14 to 23 have no
+// limit of di x p and never a mark. US customary (psi in, limit 10000 bar mm
+// = 10000 x 14.50377 / 25.4 = 5710.15) and SI (N/mm2 mm, 10000 x 0.1 = 1000).
+TEST(FlangeSection, DiTimesPAboveItsLimitIsMarked) {
+    struct Case {
+        int units;
+        float type;
+        float pd;
+        float limit;
+        const char* mark;
+    };
+    const std::vector<Case> cases = {
+        {1, 11, 5710.15f, 5710.15f, ""},  {1, 11, 5700.0f, 5710.15f, ""},  {1, 11, 5903.0f, 5710.15f, "*"},
+        {1, 13, 5711.0f, 5710.15f, "*"},  {1, 22, 5903.0f, 5710.15f, ""},  {2, 12, 1000.0f, 1000.0f, ""},
+        {2, 12, 999.0f, 1000.0f, ""},     {2, 12, 1001.0f, 1000.0f, "*"},  {2, 14, 1001.0f, 1000.0f, ""},
+        // No limit stored: not checked, no mark.
+        {2, 11, 1001.0f, 0.0f, ""},
+    };
+    for (const Case& c : cases) {
+        FlangeFixture f(c.units);
+        FlangeFixture::flange(17, c.type, {{270, c.type}, {157, 10.0f}, {303, c.pd}, {275, c.limit}});
+        B_OFLGS("DO ");
+        const CapturedPage* p = f.page("B_DN0033");
+        ASSERT_NE(p, nullptr) << c.type;
+        EXPECT_EQ(f.field(*p, 14), c.mark) << c.units << " " << c.type << " " << c.pd;
+        const bool failed = welded_flange_pressure_check(c.type, c.pd, c.limit) == CheckOutcome::kFailed;
+        EXPECT_EQ(failed, std::string(c.mark) == "*");
     }
 }
 

@@ -415,7 +415,9 @@ TEST(FloatingDiv1Calculation, Headings) {
         const auto summary = std::find(outline.begin(), outline.end(), "B_MB0002");
         ASSERT_NE(summary, outline.end()) << c.what;
         outline.erase(summary + 1, outline.end());
-        EXPECT_EQ(outline, c.outline) << c.what;
+        // With the page writer's breaks where a form would run its page past
+        // a sheet.
+        EXPECT_TRUE(with_added_page_breaks(outline, c.outline)) << c.what << ": " << testing::PrintToString(outline);
     }
 }
 

@@ -758,7 +758,10 @@ TEST(FloatingHeadReport, ShippedExamples) {
         for (const std::string& token : zto_outline(run.tubesheet_lines, keys)) outline.push_back(token);
         std::string shown;
         for (const std::string& token : outline) shown += "\"" + token + "\", ";
-        EXPECT_EQ(outline, c.outline) << c.name << ": " << shown;
+        // With the page writer's breaks where a form would run its page past
+        // a sheet, and no page longer than a sheet.
+        EXPECT_TRUE(with_added_page_breaks(outline, c.outline)) << c.name << ": " << shown;
+        EXPECT_LE(longest_page(run.tubesheet_lines), 62u) << c.name;
         // The front's loading-case table comes first: its required bending
         // thicknesses, cases 1-4 (and 5-8).
         const std::vector<double> front = row_numbers(run.tubesheet_lines, c.first_rows);

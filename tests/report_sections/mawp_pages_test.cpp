@@ -298,7 +298,9 @@ TEST_F(Mawp, FollowOnRowsKeepTheirFields) {
 }
 
 // 43 rows: four forms, a page heading after the third (its page break goes
-// out before the fourth form), which starts again with "B_MA0080".
+// out before the fourth form), which starts again with "B_MA0080". The third
+// form would run its page past the 62 lines of a sheet (three full forms are
+// 72 lines), so the page writer starts a page before it too.
 TEST_F(Mawp, PageHeadingAfterEveryThirdForm) {
     forty_three_rows();
     B_OMAWPS("DO ");
@@ -308,12 +310,14 @@ TEST_F(Mawp, PageHeadingAfterEveryThirdForm) {
     EXPECT_EQ(row(f.pages[3], 2), blank_row());
     int page_breaks = 0;
     for (const std::string& line : f.run.zto_lines()) page_breaks += line == kPageBreakLine;
-    EXPECT_EQ(page_breaks, 1);
+    EXPECT_EQ(page_breaks, 2);
+    EXPECT_LE(longest_page(f.run.zto_lines()), 62u);
 }
 
 // The forms since the last heading start from zero in every run: after a
 // run of four forms (one since its heading), a run of three forms has no
-// heading and keeps "B_MA0081" for its third form.
+// heading and keeps "B_MA0081" for its third form (the page writer's break
+// before it, where it would run the page past a sheet, is the only one).
 TEST(MawpRuns, FormsCountStartsFromZeroInEveryRun) {
     {
         PageFixture f{"B_MA"};
@@ -327,7 +331,8 @@ TEST(MawpRuns, FormsCountStartsFromZeroInEveryRun) {
         if (c <= 70 || c > 80) component(c, {300, 17500, 150, 70, 20000, 200});
     B_OMAWPS("DO ");
     EXPECT_EQ(f.keys(), (std::vector<std::string>{"B_MA0080", "B_MA0081", "B_MA0081"}));
-    for (const std::string& line : f.run.zto_lines()) EXPECT_NE(line, kPageBreakLine);
+    const std::vector<std::string> lines = f.run.zto_lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kPageBreakLine)), 1);
 }
 
 // Nothing listed: no page at all.

@@ -135,14 +135,15 @@ TEST(UtubeDiv2Report, GrooveText) {
 }
 
 // The names of the flange bolt loads by item 296, or their keys with RTF
-// output; a load not above 0 shows "-" while its name still shows.
+// output (the channel's named load "Wc" alike in both reports, which show
+// the same text); a load not above 0 shows "-" while its name still shows.
 TEST(UtubeDiv2Report, BoltLoadTexts) {
     struct Case {
         float item296;
         std::int64_t rtf;
         std::string w1, w2;
     };
-    for (const Case& c : {Case{1, 1, "EQUATION00170", "EQUATION00170"}, Case{1, 0, "Ws", "Wc"},
+    for (const Case& c : {Case{1, 1, "EQUATION00170", "Wc"}, Case{1, 0, "Ws", "Wc"},
                           Case{0, 0, "Wm1s", "Wm1c"}, Case{0, 1, "EQUATION00168", "EQUATION00169"}}) {
         Div2Fixture f;
         RTF_FLAG = c.rtf;

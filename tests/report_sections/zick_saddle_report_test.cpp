@@ -274,9 +274,11 @@ TEST(ZickSaddleReport, DashesAndOmittedRows) {
         RTF_FLAG = 1;
         ZickFixture::store({{22, 0.5f}, {104, 300}, {41, 10}});
         B_OZICK("DO ");
-        EXPECT_EQ(f.field("B_MB0034", 6), "EQUATION00234");
-        // Word 45 of the base words is 240 mm here: below 8 R = 6096 mm.
-        EXPECT_EQ(f.field("B_MB0034", 7), "EQUATION00233");
+        // The keys in the order of the .ZTO page, whose template the RTF
+        // report lays. Word 45 of the base words is 240 mm here: below
+        // 8 R = 6096 mm.
+        EXPECT_EQ(f.field("B_MB0034", 6), "EQUATION00233");
+        EXPECT_EQ(f.field("B_MB0034", 7), "EQUATION00234");
         EXPECT_EQ(f.field("B_MB0032", 12), "12.7 mm");  // tw = 0.5 in
         EXPECT_EQ(f.field("B_MB0032", 17), "300 mm");
         EXPECT_EQ(f.field("B_MB0032", 33), "254");
