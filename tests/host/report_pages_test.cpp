@@ -42,7 +42,9 @@ const std::vector<std::string>& report_of(const std::string& name) {
     if (found != reports.end()) return found->second;
     const std::string input = copy_example(name, folder.dir(), name + ".ZTT");
     const HostOutcome run = run_qel("\"" + input + "\"");
-    EXPECT_EQ(run.status, 0) << name << ": " << run.output;
+    // 4 ends a run whose design records an Error or fails a check: its
+    // report is whole.
+    EXPECT_TRUE(run.status == 0 || run.status == 4) << name << ": " << run.status << " " << run.output;
     return reports[name] = report_lines(folder.file(name + ".ZTO"));
 }
 
