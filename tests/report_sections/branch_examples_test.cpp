@@ -96,18 +96,19 @@ struct Case {
 // BEM_WNF (welding-neck body flanges on both bonnets, with the gasket load
 //   of their spiral-wound gaskets): section A-A of the hub flange, d'L = 0.5
 //   x 1.063 = 0.531 in (24 mm bolts, dL = 27 mm); Z = (di + s2) s2^2 =
-//   (23.6125 + 0.569) x 0.569^2 = 7.83 in3 (shown whole); the seating
-//   resistance governs, W = 18.3 in3 (0.0183 thousands); hF = sqrt((1.27 W -
-//   Z)/b) = sqrt((1.27 x 18.3 - 7.83)/5.28) = sqrt(2.919) = 1.71 in; the same
-//   for the front and the rear flange. Section modulus of A-A from its
-//   seating stress: 366470 lbf in / 17417.78 psi = 21.0 in3, shown in
-//   thousands.
+//   (23.6125 + 0.5687) x 0.5687^2 = 7.82 in3 (s2 printed 0.569; shown whole,
+//   three significant digits, with its unit); the seating resistance
+//   governs, W = 18.3 in3 on both sections of each flange; hF = sqrt((1.27 W
+//   - Z)/b) = sqrt((1.27 x 18.3 - 7.82)/5.28) = sqrt(2.921) = 1.71 in; the
+//   same for the front and the rear flange. Section modulus of A-A from its
+//   seating stress: 366470 lbf in / 17418 psi = 21.04 in3, shown whole with
+//   its unit (21 in3).
 // BEM_DIV2_RING (Division 2 saddles with rings): Rm = (24 - 0.25)/2 =
 //   11.875 in, t = 0.25 in; effective width 1.56 sqrt(11.875 x 0.25) +
 //   0.1875 = 2.8754 in; A = 6.0 x 0.1875 + 2.8754 x 0.25 = 1.8439 in2.
 // BEU_LOOSE (a loose ring channel flange, with its gasket load): a = (736
-//   - 703)/2 = 16.5 mm; W = 1661780 x 16.5 / 137.9 = 198835 mm3 (198.84
-//   thousands); hF = sqrt(1.27 x 198835 / 152) = 40.8 -> 41 mm; the contact
+//   - 703)/2 = 16.5 mm; W = 1661780 x 16.5 / 137.895 = 198842 mm3 (K the
+//   20000 psi of SA-516 70, 137.9 N/mm2 as printed; shown whole); hF = sqrt(1.27 x 198835 / 152) = 40.8 -> 41 mm; the contact
 //   pressure on the collar 1.27 x 1661780 / (703^2 - 613^2) = 17.8 N/mm2.
 // BES_CONE (floating head, a 30 deg cone welded to the stationary
 //   tubesheet: configuration a; controlling case 2, Ps 200, Pt 0 psi):
@@ -202,12 +203,12 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
         {"BEM_WNF",
          {{" HUB FLANGE - HUB ", 2},
           {" Reduced hole d'L ... 0.531 in          Ring width b ........... 5.28 in", 2},
-          {" Z = (di+s2) s2^2 ... 8 ", 2},
-          {" seating .......... 0.0183            governing W ............ 0.0183", 4},
+          {" Z = (di+s2) s2^2 ... 7.82 in3 ", 2},
+          {"   seating .......... 18.3 in3          governing W ............ 18.3 in3", 4},
           {" hF(A-A) = SQRT((1.27 * W - Z) / b)", 2},
-          {" Ring thickness hF .. 1.71 in           Equation ...............  (6)", 2},
+          {" Ring thickness hF .. 1.71 in           Equation of B 8 ........  (6)", 2},
           {" BODY FLANGE - RING STRESSES ", 2},
-          {"   section A-A ........ 0.021 ", 2},
+          {"\n                               21 in3 ", 2},
           {" BODY FLANGE - STIFFNESS ", 2}}},
         {"BEM_DIV2_RING",
          {{" SHELL STIFFENED AT BOTH SADDLES ", 1},
@@ -219,7 +220,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
         {"BEU_LOOSE",
          {{" Bolt circle dt ..... 736 mm            Lever arm a ............ 16.5 mm", 1},
           {" Bolt force, operation .......... 1661.78 ", 1},
-          {"   operation .................... 198.84 ", 1},
+          {"   operation .................... 198842 mm3 ", 1},
           {" Ring thickness hF .............. 41 mm ", 1},
           {" Ring stress, operation ......... 17.8 ", 1}}},
         {"BES_CONE",
