@@ -11,6 +11,7 @@
 #include "common/run_control.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
+#include "materials/design_factors.h"
 #include "materials/mawp_table.h"
 #include "nozzles/component_mawp.h"
 #include "nozzles/nozzle_proximity.h"
@@ -158,18 +159,24 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
         float M1 = 0.0f, M2 = 0.0f;
         MAWPCO(host(15), host(6), one, wall, host(17), host(5), no_inside, host(21), crown_outside, crown_inside,
                host(20), host(19), M1);
+        // The side's test temperature as the host's rule took it: 0 (not
+        // given) is 70 F, or 20 C in metric runs.
+        const float test_temperature =
+            ZDIMI(side_slot) != 0.0f ? ZDIMI(side_slot) : UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
+        // New and cold: the allowable stresses at the test temperature, not
+        // the strengths the test walls were checked with (word 41).
+        const float host_cold = allowable_at_test_temperature(host(dcb::kMaterial), test_temperature,
+                                                              host(dcb::kStrengthAtTest));
+        const float own_cold =
+            allowable_at_test_temperature(own(dcb::kMaterial), test_temperature, own(dcb::kStrengthAtTest));
         const float wall_ambient = wall + own(13);
-        MAWPCO(host(15), host(41), one, wall_ambient, host(17), host(5), no_inside, host(21), crown_outside,
+        MAWPCO(host(15), host_cold, one, wall_ambient, host(17), host(5), no_inside, host(21), crown_outside,
                crown_inside, host(20), host(19), M2);
         // Raised to the design pressure; a cap word of 0 caps nothing.
         M1 = std::max(M1, own(17));
         if (own(7) > 0.0f) M1 = std::min(M1, own(7));
         if (own(25) > 0.0f) M2 = std::min(M2, own(25));
-        // The side's test temperature as the host's rule took it: 0 (not
-        // given) is 70 F, or 20 C in metric runs.
-        const float test_temperature =
-            ZDIMI(side_slot) != 0.0f ? ZDIMI(side_slot) : UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
-        MAWP(static_cast<float>(o), ZNO(side_slot), own(6), M1, test_temperature, own(41), M2);
+        MAWP(static_cast<float>(o), ZNO(side_slot), own(6), M1, test_temperature, own_cold, M2);
         CURRENT_COMPONENT() = kept;
     }
 

@@ -48,10 +48,13 @@ struct Case {
 //   report shows them (two DetTubesheets reports).
 // NEU_UHX (configuration a): beta_s = [12 x 0.91]^1/4 / sqrt((593 + 8.5) 8.5)
 //   = 0.0254 /mm on the integral-shell page, after the attachment page.
-// BEU_WELD_DIV2 (configuration b, both conditions): M* = -13108.17 - 1728.22
-//   x 0 - (671 - 621)/(2 pi 578.89) x 1211531 = -29763 N*mm/mm in each; in
-//   its loading-case table W* = Wc, 0, Wc, Wc, and case 4 (no pressure, Mts
-//   0) M* = -(671 - 621)/(2 pi 578.89) x 1211531 = -16654 N*mm/mm.
+// BEU_WELD_DIV2 (configuration b, both conditions): the flange load W* is
+//   the seating load the channel flange is designed for, max(F_DV, 1.1 F_S)
+//   = 1.1 x 1211531 = 1332684 N (the gasket has no seating value, F_DV 0);
+//   M* = -13108.17 - 1728.22 x 0 - (671 - 621)/(2 pi 578.89) x 1332684 =
+//   -31428 N*mm/mm in each; in its loading-case table W* = Wc, 0, Wc, Wc, and
+//   case 4 (no pressure, Mts 0) M* = -(671 - 621)/(2 pi 578.89) x 1332684 =
+//   -18320 N*mm/mm.
 // NEN_RAD_DIV2 (configuration a, radial terms, tubesheets rated at 3 in,
 //   governed by operating position 6: Ps 150 psi, Pt 0): tube supports
 //   2 x 24 = 48 in apart, k 1.0; rt = 1/4 sqrt(0.75^2 + 0.62^2) = 0.24327 in,
@@ -137,9 +140,9 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Results of the uncorroded condition", 1},
           {" U-TUBE TUBESHEET, CHANNEL COEFFICIENTS (CHANNEL GASKETED)", 2},
           {" U-TUBE TUBESHEET, MOMENT ON THE UNPERFORATED RIM (CONFIG. b)", 2},
-          {"                                        M* =          -29763   N*mm/mm", 2},
-          {" Flange bolt load ..... W*  N         1211531          0    1211531    1211531", 2},
-          {" Rim moment .......... M*     N*mm/mm  -29763       -682     -30444     -16654", 1},
+          {"                                        M* =          -31428   N*mm/mm", 2},
+          {" Flange bolt load ..... W*  N         1332684          0    1332684    1332684", 2},
+          {" Rim moment .......... M*     N*mm/mm  -31428       -682     -32110     -18320", 1},
           {" U-TUBE TUBESHEET, LOADING CASES: SHELL STRESSES", 2},
           {" TUBESHEET EXTENSION AS A FLANGE", 2}}},
         {"NEN_RAD_DIV2",

@@ -691,7 +691,11 @@ TEST(FloatingHeadReport, ShippedExamples) {
     };
     const Case cases[] = {
         {"AES_CS", gasketed, " h bend,req", 0.00005},
-        {"AKT_CS", gasketed, " h bend,req", 0.005},
+        // The pull-through floating head bolts to the rear tubesheet (B): its
+        // joint loads the tubesheet as a flange, so the rear adds the
+        // extension page.
+        {"AKT_CS", joined({Strings(gasketed.begin(), gasketed.end() - 1), {"PB", "B_MB0001", "CB"}}), " h bend,req",
+         0.005},
         {"AES_DIV2",
          joined({div2_first("B_RL0061", "B_RL0063", "B_RL0070", "B_RL0071"), bending, shear_to_joint, buckling,
                  {"PB", "B_RL0098"},
@@ -873,10 +877,13 @@ TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
         Strings pages;  // the bolt-load and thickness rows, front then rear
     } cases[] = {
         // Front W 164964 lbf: 8.125 sqrt(0.0076531 + 0.0069723) = 0.9826 in;
-        // the floating rear has no bolt load: 8.125 sqrt(2.5 x 0.3 x 200 /
-        // 20000) = 0.7036 in.
+        // the floating rear takes the floating-head joint's bolt load 143561
+        // lbf on its bolt circle 31.8125 in (L = 99.9425 in), hG 0.7906 in,
+        // S 20000 psi: 8.125 sqrt(2.5 x 0.3 x 200 / 20000 + 6 x 143561 x
+        // 0.7906 / (20000 x 99.9425 x 66.0156)) = 8.125 sqrt(0.0075 +
+        // 0.0051609) = 0.9142 in.
         {"AES_DIV2",
-         {" W     164964 lbf", "....  0.9826 in", " W     0 lbf", "....  0.7036 in"}},
+         {" W     164964 lbf", "....  0.9826 in", " W     143561 lbf", "....  0.9142 in"}},
         // Front W 82482 lbf: 8.125 sqrt(0.0076531 + 0.0034861) = 0.8575 in;
         // the W rear joint's flange 164964 lbf: 0.9826 in as above.
         {"AEW_DIV2",

@@ -332,22 +332,29 @@ TEST(UtubeDiv2Report, ShippedExamples) {
          {"sigma_c,m = 64.79 N/mm2", "sigma_c = 410.38 N/mm2",
           // governing case 1: the channel's SPS, 3 x 137.9 = 413.69
           "Allowable (1.5 Sc; SPS,c for loading cases 1 and 2) 413.69 N/mm2",
-          // The loading cases (Ps 10, Pt 40 bar): W* = Ws in cases 2 and 3 of letter e; M* of case 2 =
-          // Mts + W* (C - Gs) / (2 pi Do) = 2863 + 298026 x (662 - 616) / (2 pi x 578.89) = 6632
+          // The loading cases (Ps 10, Pt 40 bar): W* = Ws in cases 2 and 3 of letter e, the seating
+          // load the shell flange is designed for, max(F_DV, 1.1 F_S) = 1.1 x 298026 = 327829 N (its
+          // gasket has no seating value); M* of case 2 = Mts + W* (C - Gs) / (2 pi Do) = 2863 +
+          // 327829 x (662 - 616) / (2 pi x 578.89) = 7009
           " Shell-side pressure .. Ps' N/mm2           0          1          1          0",
-          " Flange bolt load ..... W*  N               0     298026     298026          0",
-          " Rim moment .......... M*     N*mm/mm    4100       6632      10732          0",
+          " Flange bolt load ..... W*  N               0     327829     327829          0",
+          " Rim moment .......... M*     N*mm/mm    4100       7009      11109          0",
           // 1000 deltac = 1000 x 592**2 / (4 x 136882 x 9) x 0.85 = 60.45 (case 1's reduced modulus)
-          " Modulus of the case ... Ec N/mm2      136882     192805     152756     192805",
-          " Coefficient ....... deltac x 10**-3    60.45      42.92      54.17      42.92",
+          " Modulus of the case ... Ec N/mm2      136882     192805     153007     192805",
+          " Coefficient ....... deltac x 10**-3    60.45      42.92      54.08      42.92",
           // tau = 1/(4 x 0.25) x 578.89/76.5 x 4 = 30.27; h shear = 578.89 x 4 / (4 x 0.25 x 110.32) = 20.99
           " Shear stress ........ tau  N/mm2       30.27       7.57       22.7          0",
           " Required h, shear          mm          20.99       5.25      15.74          0",
           // cases 1 and 3 took the reduced modulus: SPS,c; cases 2 and 4 1.5 Sc = 206.84
           " Elastic allowable . 1.5 Sc N/mm2           -     206.84          -     206.84",
           " Elastic-plastic .... SPS,c            413.69          -     413.69          -",
-          // hr,o = sqrt(1.9 x 298026 x 23 / (137.9 x 616)) = 12.38 mm
-          " Thickness for W1   sqrt(1.9 W1 hG / (S1 G))  t1          12.38 mm"}},
+          // hr,o = sqrt(1.9 x 298026 x 23 / (137.9 x 616)) = 12.38 mm; the seating load W2 =
+          // 1.1 x 298026 = 327828.6 N gives sqrt(1.9 x 327828.6 x 23 / (137.9 x 616)) = 12.99 mm,
+          // the extension's required thickness
+          " Thickness for W1   sqrt(1.9 W1 hG / (S1 G))  t1          12.38 mm",
+          " Flange design bolt load, gasket seating      W2          327828.6 N",
+          " Thickness for W2   sqrt(1.9 W2 hG / (S2 G))  t2          12.99 mm",
+          " Required extension thickness  max(t1, t2)    t           12.99 mm"}},
         {"CEU_NTIW_DIV2",
          {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0108", "B_RL0109",
           "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0123", "B_RL0126", "B_RL0128", "B_RL0130",

@@ -193,6 +193,25 @@ TEST(ZickSaddleReport, ZickUnitsAndHornFormula) {
     }
 }
 
+// The compression at the bottom of the shell, kept as its magnitude (words
+// 17 and 18), is shown with its sign, as the Division 2 page shows it, beside
+// its allowable 0.5 Sy (word 29): 179.71 psi a saddle is -180 psi, SI
+// -180 x 0.006895 = -1.24 N/mm2.
+TEST(ZickSaddleReport, SaddleBottomShownAsCompression) {
+    struct Case {
+        int units;
+        const char *bottom, *allowable;
+    };
+    for (const Case& c : {Case{1, "-180", "15500"}, Case{2, "-1.24", "106.87"}}) {
+        ZickFixture f(c.units);
+        ZickFixture::store({{17, 179.71f}, {18, 179.71f}, {29, c.units == 1 ? 15500.0f : 106.87f}});
+        B_OZICK("DO ");
+        EXPECT_EQ(f.field("B_MB0034", 11), c.bottom) << c.units;
+        EXPECT_EQ(f.field("B_MB0034", 12), c.bottom) << c.units;
+        EXPECT_EQ(f.field("B_MB0034", 13), c.allowable) << c.units;
+    }
+}
+
 // Word 105 holds the design pressure as the side pressure is held: the run's
 // stress unit, or bar (kgf/cm2) under design code 3. The page shows it in the
 // stress unit: 10 bar = 1 N/mm2, 10 kgf/cm2 = 0.1 kgf/mm2.
