@@ -251,7 +251,10 @@ void lever_factor_page() {
 void equivalent_pressure_page() {
     const float ks_t = w(uxr::kKst), j = w(uxr::kJ), ds = w(uxr::kDs), d_o = w(uxr::kDo);
     const float ao = w(uxr::kAo), nu_t = w(uxr::kNuT);
-    const float gamma = w(uxr::kGovCase) <= static_cast<float>(kLastCaseWithoutExpansion) ? 0.0f : gamma_max();
+    // The operand of P-gamma is the controlling case's own gamma, kept with
+    // this tubesheet's section: the largest the analyses left behind may be
+    // the other tubesheet's.
+    const float gamma = w(uxr::kGovCase) <= static_cast<float>(kLastCaseWithoutExpansion) ? 0.0f : w(uxr::kGamma);
     FramePage page;
     ratio(page, w(uxr::kXs));
     ratio(page, w(uxr::kXs));
