@@ -42,8 +42,8 @@ float w(int word) { return COMPONENT_WORKAREA(word); }
 // The largest axial differential expansion over the cases with thermal
 // expansion, as the analysis keeps it.
 float gamma_max() { return ZARR24(125); }
-float governing_ps() { return UHX_CASE_STORE.gov_ps; }
-float governing_pt() { return UHX_CASE_STORE.gov_pt; }
+float governing_ps() { return W.governing_ps; }
+float governing_pt() { return W.governing_pt; }
 
 // The page-pair counter after a page: it counts on and starts again at 2,
 // without a heading of its own.

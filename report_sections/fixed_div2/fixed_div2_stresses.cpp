@@ -183,7 +183,6 @@ void tube_coefficient_page(FramePage& page) {
 // operands shown are the elastic pass's of the governing case.
 void tube_stress_page(FramePage& page) {
     count_page();
-    const UhxCaseStoreBlock& cases = UHX_CASE_STORE;
     const auto gov_case = static_cast<std::int64_t>(w(uxr::kGovCase));
     const auto gov_var = static_cast<std::int64_t>(w(uxr::kGovVar));
     const bool tables = gov_case >= 1 && gov_case <= kFd2Positions && gov_var >= 1 && gov_var <= kUhxVariants;
@@ -193,9 +192,9 @@ void tube_stress_page(FramePage& page) {
     const float pe = elastic(kElasticPe, w(uxr::kPe));
     const bool no_pressure = pe == 0.0f;
     auto half = [&](float ft, float sigma) {
-        page.value("E00L13000", cases.gov_ps);
+        page.value("E00L13000", W.governing_ps);
         factor(page, w(uxr::kXs));
-        page.value("E00L13000", cases.gov_pt);
+        page.value("E00L13000", W.governing_pt);
         factor(page, w(uxr::kXt));
         if (no_pressure) {
             factor(page, w(uxr::kQ2));

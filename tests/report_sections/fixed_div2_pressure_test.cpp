@@ -115,9 +115,16 @@ Words unit_words(const UnitCase& u) {
             {uxr::kGamma, u.gamma}};
 }
 
+// The case pressures of the tubesheet's own tables (pass 1, front, set 1)
+// at every position; the store holds another tubesheet's, which the pages
+// must not show.
 void governing(const UnitCase& u) {
-    UHX_CASE_STORE.gov_ps = 0.6f * u.pt;
-    UHX_CASE_STORE.gov_pt = u.pt;
+    for (int p = 1; p <= kFd2Positions; ++p) {
+        UHX_RESULT(0, 1, 1, p, 1) = 0.6f * u.pt;
+        UHX_RESULT(1, 1, 1, p, 1) = u.pt;
+    }
+    UHX_CASE_STORE.gov_ps = 0.3f * u.pt;
+    UHX_CASE_STORE.gov_pt = 2.0f * u.pt;
     ZARR24(125) = u.gamma;
 }
 

@@ -149,9 +149,15 @@ struct Setting {
                 {uxr::kSigmaTAbsMax, str(std::max(std::fabs(t1), std::fabs(t2)))},
                 {uxr::kTubeTensionAllowable, str(tube_allowable)}};
     }
-    // The analysis's governing pressures and the tube layout of the bundle.
+    // The analysis's case pressures, in the tubesheet's own tables (pass 1,
+    // front, set 1, every position) and in the store, which stands in when
+    // no position governs; the tube layout of the bundle.
     void outside_words(int units) const {
         const bool si = units == 2;
+        for (int p = 1; p <= kFd2Positions; ++p) {
+            UHX_RESULT(0, 1, 1, p, 1) = static_cast<float>(si ? ps * kNmm2 : ps);
+            UHX_RESULT(1, 1, 1, p, 1) = static_cast<float>(si ? pt * kNmm2 : pt);
+        }
         UHX_CASE_STORE.gov_ps = static_cast<float>(si ? ps * kNmm2 : ps);
         UHX_CASE_STORE.gov_pt = static_cast<float>(si ? pt * kNmm2 : pt);
         ZARR29(comp::kTubes) = static_cast<float>(si ? area * kMm2 : area);
