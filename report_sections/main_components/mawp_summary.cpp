@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "common/component_master.h"
 #include "common/mawp_table.h"
@@ -88,7 +89,7 @@ void compose_group(SectionPage& page, int c, int temperature_column, int side, f
             page.value("E00L0200", stress);
         else
             page.mark('-');
-        page.value("E00L1200", scaled);
+        page.value("E00L1300", scaled);
     }
     // A row on neither side still takes its mark field, so later rows keep
     // their places.
@@ -201,12 +202,21 @@ void B_OMAWPS(std::string_view destination) {
     // Nothing listed: no page at all (the stream holds nothing of ours).
     if (rows.empty()) return;
 
-    const float factor = pressure_display_factor();
+    // The MAWP stands in the stress unit, as the pressures on the component
+    // pages do (MAWP_TABLE holds it so): an SI report shows N/mm2 here too,
+    // not bar. The results for the host keep their factor (B_OMAWPT).
+    const float factor = 1.0f;
     const char* key = "B_MA0080";
     SectionPage page;
     for (std::size_t first = 0; first < rows.size(); first += kRowsPerForm) {
         const std::size_t last = std::min(rows.size(), first + kRowsPerForm);
-        for (const char* label : {"D00L11", "D00L48", "D00L43", "D00L11", "D00L48", "D00L43"}) page.label(label);
+        // The legend of the marks heads the first form of a page: without a
+        // tube bundle there is one vessel and "*" marks its lowest MAWP.
+        if (std::string_view(key) == "B_MA0080")
+            page.text("W00L76", exchanger_type() == 5.0f
+                                    ? "*  lowest MAWP of the vessel"
+                                    : "*  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
+        for (const char* label : {"D00L11", "D00L48", "D00L48", "D00L11", "D00L48", "D00L48"}) page.label(label);
         for (std::size_t r = first; r < last; ++r) {
             const MawpRow& row = rows[r];
             page.component_name(row.name);

@@ -532,9 +532,14 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         EXPECT_EQ(starting(kComponent), 1) << e.name;
         EXPECT_EQ(starting(" LIFTING LUG    Lifting lug 2"), 1) << e.name;
         EXPECT_EQ(starting(" LIFTING LUG - WELD"), 1) << e.name;
-        // With a tube bundle the tubesheet summary page comes first.
+        // The report opens with its code basis; with a tube bundle the
+        // tubesheet summary page follows it.
         ASSERT_FALSE(zto.empty());
-        EXPECT_EQ(zto.front().rfind(" TUBESHEET SUMMARY", 0) == 0, e.has_bundle) << e.name;
+        EXPECT_EQ(zto.front().rfind(" CODE BASIS ......... ASME Section VIII, Division 1", 0), 0u) << e.name;
+        const auto basis_end = std::find_if(zto.begin(), zto.end(), [](const std::string& l) { return l.rfind("---", 0) == 0; });
+        ASSERT_NE(basis_end, zto.end()) << e.name;
+        ASSERT_NE(basis_end + 1, zto.end()) << e.name;
+        EXPECT_EQ((basis_end + 1)->rfind(" TUBESHEET SUMMARY", 0) == 0, e.has_bundle) << e.name;
         // The only console lines: the input box of the Zick analysis's look-up of
         // the shell's yield strength, which the shipped material set does not
         // hold. Without a bundle the run has no shell length, and the analysis

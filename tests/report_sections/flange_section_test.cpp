@@ -159,6 +159,32 @@ TEST(FlangeSection, CoverFlangeOfHeadCode34) {
     }
 }
 
+// A gasket given its factors shows them and no note (an empty field keeps
+// the later fields in their places): k0*KD 2000 lbf/in and k1 0.5 in, or
+// 750 N/mm and 19.5 mm (50 bD and 1.3 bD of a 15 mm wide spiral-wound
+// gasket); a gasket with one factor given has a load and no note either.
+TEST(FlangeSection, GasketWithItsFactorsHasNoNote) {
+    const struct {
+        int units;
+        float k0kd, k1;
+        const char *seating, *operating;
+    } cases[] = {{1, 2000.0f, 0.5f, "2000", "0.5"}, {2, 750.0f, 19.5f, "750", "19.5"}, {2, 750.0f, 0.0f, "750", "0"}};
+    for (const auto& c : cases) {
+        FlangeFixture f(c.units);
+        FlangeFixture::flange(17, 1, {{138, c.k0kd}, {137, c.k1}, {101, 113097.0f}});
+        B_OFLGS("DO ");
+        ASSERT_GE(f.pages.size(), 1u);
+        const CapturedPage& data = f.pages[0];
+        EXPECT_EQ(f.field(data, 20), c.seating) << c.units;
+        EXPECT_EQ(f.field(data, 21), c.operating) << c.units;
+        EXPECT_EQ(f.field(data, 24), "") << c.units;
+        EXPECT_EQ(f.field(data, 25), "k") << c.units;
+        EXPECT_EQ(f.field(data, 27), "113.10") << c.units;
+        for (const std::string& line : f.run.zto_lines())
+            EXPECT_EQ(line.find("no gasket load"), std::string::npos) << line;
+    }
+}
+
 // US customary, section 17: p = 250 psi, p' = 1.3 x 250 = 325 psi,
 // FRP = p pi di^2 / 4 = 250 x pi x 24^2 / 4 = 113 097 lbf, shown / 1000 as
 // 113.10 after "k" "lbf" (the "E" codes drop trailing zeros,
@@ -178,14 +204,19 @@ TEST(FlangeSection, DataAndBoltingPagesUS) {
     EXPECT_EQ(f.field(data, 3), "250 psi");
     EXPECT_EQ(f.field(data, 4), "325 psi");
     EXPECT_EQ(f.field(data, 10), "24 in");
-    EXPECT_EQ(f.field(data, 24), "k");
-    EXPECT_EQ(f.field(data, 25), "lbf");
-    EXPECT_EQ(f.field(data, 26), "113.10");
-    EXPECT_EQ(f.field(data, 34), "1");  // the first of the flange's forms
-    EXPECT_EQ(f.field(data, 35), "8");  // type 1: eight forms, the hub form among them
+    // Neither gasket factor (k0*KD w138, k1 w137): the joint carries no
+    // gasket load, and the page says so under the gasket's values.
+    EXPECT_EQ(f.field(data, 20), "0");
+    EXPECT_EQ(f.field(data, 21), "0");
+    EXPECT_EQ(f.field(data, 24), "no gasket load: gasket characteristics k0*KD, k1 not given");
+    EXPECT_EQ(f.field(data, 25), "k");
+    EXPECT_EQ(f.field(data, 26), "lbf");
+    EXPECT_EQ(f.field(data, 27), "113.10");
+    EXPECT_EQ(f.field(data, 35), "1");  // the first of the flange's forms
+    EXPECT_EQ(f.field(data, 36), "8");  // type 1: eight forms, the hub form among them
     const CapturedPage& bolting = f.pages[1];
     EXPECT_EQ(f.field(bolting, 4), "250");
-    EXPECT_EQ(f.field(bolting, 5), "---");
+    EXPECT_EQ(f.field(bolting, 5), "-");  // no reduced seating force
     EXPECT_EQ(f.field(bolting, 7), "300 F");
     EXPECT_EQ(f.field(bolting, 13), "20");
 
@@ -376,22 +407,31 @@ TEST(FlangeSection, WeldedFlangeCourse) {
     EXPECT_EQ(ring.fields[17], "(20)");
 }
 
-// The welded flange's section modulus W and moment of inertia in thousands
-// keep three significant digits: W = 5.68 in3 is 0.00568 (two decimals would
-// print 0.01), I = 205 in4 is 0.205, 40 000 is 40 (trailing zeros dropped).
-TEST(FlangeSection, WeldedFlangeThousandsKeepThreeSignificantDigits) {
+// The welded flange's section modulus W and its b h^2/12 term are lengths
+// cubed, shown whole with their unit and three significant digits: W = 5.68
+// in3 (not 0.00568 "in thousands"), 205 in3, 40 000 in3; the stiffness
+// 4 pi E h I / ((da + di) aD^2) a force per length: 10 636 577 lbf/in; the
+// stresses to whole psi under their unit; FSB 114 293 lbf as "114.29 klbf".
+TEST(FlangeSection, WeldedFlangeSectionPropertiesWithTheirUnits) {
     struct Case {
         float modulus, inertia;
         const char *shown_modulus, *shown_inertia;
     };
-    for (const Case& c : {Case{5.68f, 205.0f, "0.00568", "0.205"}, Case{40000.0f, 40000.0f, "40", "40"}}) {
+    for (const Case& c : {Case{5.68f, 205.0f, "5.68 in3", "205 in3"}, Case{40000.0f, 40000.0f, "40000 in3", "40000 in3"}}) {
         FlangeFixture f(1);
-        FlangeFixture::flange(17, 23, {{270, 23.0f}, {272, c.modulus}, {265, c.inertia}});
+        FlangeFixture::flange(17, 23,
+                              {{270, 23.0f}, {272, c.modulus}, {265, c.inertia}, {252, 10636577.0f}, {215, 114293.0f},
+                               {273, 17690.45f}, {297, 20000.0f}});
         B_OFLGS("DO ");
         const CapturedPage* stresses = f.page("B_DN0032");
         ASSERT_NE(stresses, nullptr);
         EXPECT_EQ(f.field(*stresses, 7), c.shown_modulus) << c.modulus;
-        EXPECT_EQ(f.field(*stresses, 18), c.shown_inertia) << c.inertia;
+        EXPECT_EQ(f.field(*stresses, 8), "psi");
+        EXPECT_EQ(f.field(*stresses, 9), "17690");
+        EXPECT_EQ(f.field(*stresses, 10), "20000");
+        EXPECT_EQ(f.field(*stresses, 18), "114.29 klbf");
+        EXPECT_EQ(f.field(*stresses, 19), c.shown_inertia) << c.inertia;
+        EXPECT_EQ(f.field(*stresses, 20), "10636577 lbf/in");
     }
 }
 
@@ -428,11 +468,13 @@ TEST(FlangeSection, WeldedFlangeDimensionLimits) {
         EXPECT_EQ(f.field(*p, 2), c.figure) << c.type;
         EXPECT_EQ(f.field(*p, 3), "10 mm") << c.type;
         EXPECT_EQ(f.field(*p, 6), c.text) << c.type;
-        EXPECT_EQ(f.field(*p, 7), "15") << c.type;
-        EXPECT_EQ(f.field(*p, 8), c.limit) << c.type;
-        EXPECT_EQ(f.field(*p, 11), "10000") << c.type;
-        EXPECT_EQ(f.field(*p, 12), c.pd) << c.type;
-        EXPECT_EQ(f.field(*p, 13), "10000") << c.type;
+        // a1 + a2 and its limit are lengths; di x p is a length times a
+        // pressure, mm x N/mm2 = N/mm.
+        EXPECT_EQ(f.field(*p, 7), "15 mm") << c.type;
+        EXPECT_EQ(f.field(*p, 8), std::string(c.limit) + " mm") << c.type;
+        EXPECT_EQ(f.field(*p, 11), "10000 N/mm") << c.type;
+        EXPECT_EQ(f.field(*p, 12), std::string(c.pd) + " N/mm") << c.type;
+        EXPECT_EQ(f.field(*p, 13), "10000 N/mm") << c.type;
     }
 }
 
@@ -450,7 +492,7 @@ TEST(FlangeSection, WeldedFlangeLimitsAreEachFlangesOwn) {
     EXPECT_EQ(f.field(*first, 6), "2.0*S1");
     EXPECT_EQ(f.field(*second, 2), "0");
     EXPECT_EQ(f.field(*second, 6), "");
-    EXPECT_EQ(f.field(*second, 8), "33");
+    EXPECT_EQ(f.field(*second, 8), "33 mm");
 }
 
 // Moments in thousands of the moment unit after "k": 500 000 lbf in is
@@ -525,9 +567,11 @@ TEST(FlangeSection, FloatingHeadCourse) {
             // Word 171 holds ten times the stress unit: 1.6 is 0.16 psi, or
             // 0.16 N/mm2 = 1.6 bar.
             EXPECT_EQ(f.field(data, 4), units == 1 ? "0.16 psi" : "1.6 bar") << what;
+            // No gasket factors: the note under the gasket's values.
+            EXPECT_EQ(f.field(data, 24), "no gasket load: gasket characteristics k0*KD, k1 not given") << what;
             // The first of the flange's five forms, seven with a further ring.
-            EXPECT_EQ(f.field(data, 24), "1") << what;
-            EXPECT_EQ(f.field(data, 25), c.further_ring ? "7" : "5") << what;
+            EXPECT_EQ(f.field(data, 25), "1") << what;
+            EXPECT_EQ(f.field(data, 26), c.further_ring ? "7" : "5") << what;
             const CapturedPage& forces = *f.page("B_DN0052");
             EXPECT_EQ(f.field(forces, 2), "2" + length) << what;
             EXPECT_EQ(f.field(forces, 15), "113.10") << what;

@@ -76,7 +76,9 @@ struct LugRun {
 };
 
 const char* const kLugName = "Lifting lug 2";
-const char* const kPlate40 = "SA-516 Gr. 70 plate, carbon steel, K0270";  // first 40 of 41 characters
+// The whole name fits the field from column 27: its UNS number keeps its
+// last digit (a 40-character cut showed "K0270").
+const char* const kPlate40 = "SA-516 Gr. 70 plate, carbon steel, K02700";
 
 }  // namespace
 
@@ -121,7 +123,7 @@ TEST(LiftingLugSection, WrittenPageLines) {
     const Case cases[] = {
         {1,
          {" LIFTING LUG    Lifting lug 2",
-          " Lug material ........... SA-516 Gr. 70 plate, carbon steel, K0270",
+          " Lug material ........... SA-516 Gr. 70 plate, carbon steel, K02700",
           " Pad material ........... -",
           " Lug thickness .............................. t       1.0 in",
           " Allowable stress of the lug ................ S       20000 psi",
