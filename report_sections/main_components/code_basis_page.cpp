@@ -46,8 +46,8 @@ std::int64_t division_1_allowable_count() {
     for (int entry = 1; entry <= kMessageTableEntries; ++entry)
         if (MESSAGE_TABLE.component(entry) != 0 && MESSAGE_TABLE.message(entry) == recmsg::kNoMaterialLimit)
             ++count;
-    for (const auto& [component, message] : MESSAGE_TABLE.overflow)
-        if (message == recmsg::kNoMaterialLimit) ++count;
+    for (const auto& entry : MESSAGE_TABLE.overflow)
+        if (entry.message == recmsg::kNoMaterialLimit) ++count;
     return count;
 }
 

@@ -54,11 +54,13 @@ struct Case {
 //   report shows them (two DetTubesheets reports).
 // NEU_UHX (configuration a): beta_s = [12 x 0.91]^1/4 / sqrt((593 + 8.5) 8.5)
 //   = 0.0254 /mm on the integral-shell page, after the attachment page.
-// BEU_WELD_DIV2 (configuration b, both conditions): M* = -15131.37 - 1744.87
-//   x 0 - (681 - 627)/(2 pi 578.89) x 1477338 = -15131.37 - 21932.8 =
-//   -37064 N*mm/mm in each; in its loading-case table W* = Wc, 0, Wc, Wc, and
-//   case 4 (no pressure, Mts 0) M* = -(681 - 627)/(2 pi 578.89) x 1477338 =
-//   -21933 N*mm/mm.
+// BEU_WELD_DIV2 (configuration b, both conditions): the flange load W* is
+//   the seating load the channel flange is designed for, max(F_DV, 1.1 F_S)
+//   = max(1477338, 1.1 x 1419427 = 1561370) = 1561370 N; M* = -15131.37 -
+//   1744.87 x 0 - (681 - 627)/(2 pi 578.89) x 1561370 = -15131.37 - 23180.5
+//   = -38312 N*mm/mm in each; in its loading-case table W* = Wc, 0, Wc, Wc,
+//   case 3 = case 1 + case 2 (-38312 - 715 = -39027), and case 4 (no
+//   pressure, Mts 0) M* = -(681 - 627)/(2 pi 578.89) x 1561370 = -23181.
 // NEN_RAD_DIV2 (configuration a, radial terms, tubesheets rated at 3 in,
 //   governed by operating position 6: Ps 150 psi, Pt 0): tube supports
 //   2 x 24 = 48 in apart, k 1.0; rt = 1/4 sqrt(0.75^2 + 0.62^2) = 0.24327 in,
@@ -150,9 +152,9 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Results of the uncorroded condition", 1},
           {" U-TUBE TUBESHEET, CHANNEL COEFFICIENTS (CHANNEL GASKETED)", 2},
           {" U-TUBE TUBESHEET, MOMENT ON THE UNPERFORATED RIM (CONFIG. b)", 2},
-          {"                                        M* =          -37064   N*mm/mm", 2},
-          {" Flange bolt load ..... W*  N         1477338          0    1477338    1477338", 2},
-          {" Rim moment .......... M*     N*mm/mm  -37064       -698     -37763     -21933", 1},
+          {"                                        M* =          -38312   N*mm/mm", 2},
+          {" Flange bolt load ..... W*  N         1561370          0    1561370    1561370", 2},
+          {" Rim moment .......... M*     N*mm/mm  -38312       -715     -39027     -23181", 1},
           {" U-TUBE TUBESHEET, LOADING CASES: SHELL STRESSES", 2},
           {" TUBESHEET EXTENSION AS A FLANGE", 2}}},
         {"NEN_RAD_DIV2",
