@@ -79,14 +79,12 @@ const Field kFields[] = {
      "                                  C    N/mm2   N/mm2        C    N/mm2   N/mm2"},
     // The tubesheets' MAWP in N/mm2, not bar (18.5 bar is 1.85 N/mm2): the
     // UHX-14 bending stress at Pe 1.81 raised to 1.5 S, front 1.5 x 135.14 x
-    // 1.81 / 198.34 = 1.850, rear 1.5 x 135.14 x 1.81 / 201.18 = 1.824, the
-    // shell side's lowest (the star); at the test temperature with the
-    // allowances back, front 1.850 x (137.9/135.14) x ((59 + 6)/59)^2 =
-    // 2.292, rear 1.824 x (137.9/135.14) x (83/77)^2 = 2.163.
+    // 1.81 / 198.34 = 1.850; at the test temperature with the allowances
+    // back, 1.850 x (137.9/135.14) x ((59 + 6)/59)^2 = 2.292. The floating
+    // rear tubesheet, its joint read in its own layout, is rated higher in
+    // both columns, so the front is the shell side's lowest (the stars).
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          S     260   135.14    1.85     21.1    137.9   2.292"},
-    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Rear tubesheet           S     260   135.14   1.824*    21.1    137.9   2.163*"},
+     " Front tubesheet          S     260   135.14    1.85*    21.1    137.9   2.292*"},
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
      " No component MDMT: the run does not work out the exemption of its parts"},
     // The test table: the ratio to two decimals beside its stress (it ran
@@ -95,8 +93,11 @@ const Field kFields[] = {
      " Test pressure, shell side ...................... 195 psi"},
     {"AKT_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
      " Test pressure, shell side ...................... 2.34 N/mm2"},
+    // A nozzle neck's strength at test is its allowable at the test
+    // temperature, 70 F: SA-106 B 17100 psi, so the ratio 17100 / 17100 = 1
+    // (it read the yield, 35000, and 2.05).
     {"BEM_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
-     " Nozzle S1                SA-106 Gr. B seamless   S   300   17100   35000  2.05"},
+     " Nozzle S1                SA-106 Gr. B seamless   S   300   17100   17100     1"},
     // The bolting page's test temperature is the run's (it read 90 F).
     {"BEM_CS", " BOLTING OF THE PRESSURE TEST", " Test temperature ............................          70 F"},
     {"AKT_CS", " BOLTING OF THE PRESSURE TEST", " Test temperature ............................          20 C"},
