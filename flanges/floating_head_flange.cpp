@@ -352,7 +352,7 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
         }
     }
     FLANGE_INPUT(fin::kGivenDimensions) = kept_given;
-    if (!settled) B_MESSAG(948, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (!settled) B_MESSAG(msg::kNoBoltSizeFits, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     rec(1, 6) = A;
     rec(1, kBoltCircleWord) = C;
     rec(1, 8) = D_g;
