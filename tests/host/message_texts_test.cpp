@@ -24,7 +24,7 @@ const std::string kSource = std::string(QEL_SOURCE_DIR) + "/";
 
 // The folders of the engine (tests, install data, docs and tools aside).
 bool engine_folder(const std::string& name) {
-    for (const char* skip : {"build", "tests", "install", "docs", "examples", "tools", "bundle"})
+    for (const char* skip : {"build", "tests", "install", "docs", "examples", "tools"})
         if (name == skip) return false;
     return name.empty() || name[0] != '.';
 }
@@ -47,7 +47,10 @@ std::vector<std::filesystem::path> engine_sources() {
 // same file, or a constant named with its namespace ("msg::kName").
 std::map<int, std::string> recorded_numbers() {
     static const std::regex constant(R"(\b(k\w+)\s*=\s*(\d+)\s*[;,])");
-    static const std::regex call(R"(\b(?:B_MESSAG|message|warn|note)\s*\(\s*([\w:]+)\s*[,)])");
+    // The number is the first argument, or, for a helper that takes the
+    // component first, a named second one.
+    static const std::regex call(
+        R"(\b(?:B_MESSAG|message|warn|note)\s*\(\s*([\w:]+)\s*(?:,\s*([A-Za-z_]\w*)\s*)?[,)])");
     const std::vector<std::filesystem::path> files = engine_sources();
     static const std::regex block(R"(namespace (\w+) \{([\s\S]*?)\}  // namespace \1)");
     std::map<std::filesystem::path, std::string> texts;
@@ -67,18 +70,18 @@ std::map<int, std::string> recorded_numbers() {
         std::map<std::string, int> own;
         for (std::sregex_iterator m(text.begin(), text.end(), constant), end; m != end; ++m)
             own[(*m)[1]] = std::atoi((*m)[2].str().c_str());
+        auto value_of = [&](const std::string& arg) {
+            if (arg.empty()) return -1;
+            if (std::isdigit(static_cast<unsigned char>(arg[0]))) return std::atoi(arg.c_str());
+            if (const auto found = own.find(arg); found != own.end()) return found->second;
+            if (const auto named = shared.find(arg); named != shared.end()) return named->second;
+            return -1;
+        };
         for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
-            const std::string arg = (*m)[1];
-            int number = -1;
-            if (std::isdigit(static_cast<unsigned char>(arg[0]))) {
-                number = std::atoi(arg.c_str());
-            } else if (const auto found = own.find(arg); found != own.end()) {
-                number = found->second;
-            } else if (const auto named = shared.find(arg); named != shared.end()) {
-                number = named->second;
-            }
             // 0 to 3 are message kinds handed to a helper, not numbers.
-            if (number > 3) numbers.emplace(number, file.lexically_relative(kSource).string());
+            for (int k : {1, 2})
+                if (const int number = value_of((*m)[k]); number > 3)
+                    numbers.emplace(number, file.lexically_relative(kSource).string());
         }
     }
     return numbers;
@@ -93,17 +96,14 @@ std::set<int> numbers_with_text() {
     return numbers;
 }
 
-// Numbers the sources record that have no text yet, each written out as the
-// text of its rule is: a number leaves this list when its text is written,
-// and a number recorded by new code without a text fails the test.
-const std::set<int> kWithoutTextYet = {
-    16, 18, 20, 21, 24, 29, 36, 37, 38, 39, 40, 45, 48, 51, 52, 54, 55, 56, 58, 62, 66, 94, 95, 101, 103, 109, 110,
-    114, 116, 126, 127, 130, 134, 135, 136, 137, 148, 149, 164, 180, 181, 186, 188, 192, 198, 223, 224, 227, 233, 234,
-    245, 250, 255, 281, 298, 326, 327, 332, 333, 338, 339, 340, 341, 347, 355, 457, 458, 463, 481, 482, 488, 530, 539,
-    544, 545, 668, 675, 681, 682, 702, 709, 710, 727, 729, 736, 737, 738, 739, 740, 741, 742, 750, 757, 759, 770, 778,
-    794, 796, 797, 807, 808, 811, 812, 813, 814, 815, 816, 818, 819, 825, 826, 849, 850, 857, 867, 868, 873, 881, 882,
-    883, 884, 892, 900, 903, 905, 909, 912, 915, 918, 923, 925, 926, 927, 931, 932, 935, 949, 950, 951, 953, 961, 962,
-    970, 2005, 2012, 2013, 2019, 2027, 2043};
+// Numbers the sources record that have no text yet: their rules do not say
+// plainly enough what they found. A number leaves this list when its text is
+// written; a number recorded by new code without a text fails the test.
+const std::set<int> kWithoutTextYet = {24, 58, 66, 136, 340, 857, 892, 903};
+
+// Component numbers a helper takes before the message number (the kettle
+// length checks), which the scan reads as numbers too.
+const std::set<int> kComponentsNotMessages = {126, 127};
 
 TEST(MessageTexts, EveryRecordedNumberHasItsText) {
     const std::map<int, std::string> recorded = recorded_numbers();
@@ -112,6 +112,7 @@ TEST(MessageTexts, EveryRecordedNumberHasItsText) {
     ASSERT_TRUE(recorded.count(203) != 0 && recorded.count(2051) != 0);
     const std::set<int> texts = numbers_with_text();
     for (const auto& [number, file] : recorded) {
+        if (kComponentsNotMessages.count(number) != 0) continue;
         if (kWithoutTextYet.count(number) != 0) {
             EXPECT_EQ(texts.count(number), 0u) << number << " has its text now: take it off the list";
             continue;
