@@ -1,12 +1,14 @@
 // TEMA tubesheet rules that stand alone, against hand calculations in US
 // customary units and SI: F of an integral side and the bolting pressure
 // (RCB-7.132), the ligament efficiency and the bending thickness of the
-// removable-bundle tubesheets.
+// removable-bundle tubesheets, and F_q and P_d of the fixed tubesheet's load
+// cases (RCB-7.161).
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "tubesheets/tema/removable_tema_thickness.h"
+#include "tubesheets/tema/tema_fixed_cases.h"
 
 namespace {
 
@@ -54,6 +56,26 @@ TEST(TemaRules, BendingThickness) {
     expect_rel(1.8898224, tema_bending_thickness(1.0f, 30.0f, 300.0f, 0.42f, 20000.0f), "US");
     expect_rel(46.439851, tema_bending_thickness(1.0f, 750.0f, 2.0f, 0.42f, 138.0f), "SI");
     EXPECT_EQ(tema_bending_thickness(1.0f, 30.0f, -10.0f, 0.42f, 20000.0f), 0.0f);
+}
+
+TEST(TemaRules, FixedTubesheetFqAndPd) {
+    // F_q = (F - 0.6) (300 t_s E_s / (K L E_ts) (G/T)^3)^(1/4) + 0.25: US
+    // t_s 0.5 in, E_s = E_ts = 28.3 (10^6 psi), K 1.2, L 200 in, G/T = 20:
+    // 150/240 (8000) = 5000, 5000^0.25 = 8.4089642, 0.4 (8.4089642) + 0.25 =
+    // 3.6135857. SI with t_s 12.7 mm, L 5080 mm, E 195.1 (10^3 MPa): the
+    // same ratio. F 0.8 at G/T = 5: 0.2 (78.125)^0.25 + 0.25 = 0.8446 -> 1.
+    expect_rel(3.6135857, tema_fixed_fq(1.0f, 0.5f, 28.3f, 1.2f, 200.0f, 28.3f, 20.0f), "US");
+    expect_rel(3.6135857, tema_fixed_fq(1.0f, 12.7f, 195.1f, 1.2f, 5080.0f, 195.1f, 20.0f), "SI");
+    expect_rel(1.0, tema_fixed_fq(0.8f, 0.5f, 28.3f, 1.2f, 200.0f, 28.3f, 5.0f), "at least 1");
+    // P_d = 4 J E_s t_s x / ((D_o - 3 t_s)(J K F_q + 1)): US J 1, x = -400
+    // (millionths): 4 (28.3)(0.5)(-400) / (39.5 (5.3363028)) = -22640 /
+    // 210.78396 = -107.40855 psi; J 0.5, x 300:
+    // 4 (0.5)(28.3)(0.5)(300) = 8490 over 39.5 (3.1681514) = 125.14198 is
+    // 67.842941. SI D_o 1041.4 mm: 4 (195.1)(12.7)(-400) / (1003.3 (5.3363028))
+    // = -3964432 / 5353.9125 = -740.47380.
+    expect_rel(-107.40855, tema_fixed_pd(1.0f, 28.3f, 0.5f, -400.0f, 41.0f, 1.2f, 3.6135857f), "US");
+    expect_rel(67.842941, tema_fixed_pd(0.5f, 28.3f, 0.5f, 300.0f, 41.0f, 1.2f, 3.6135857f), "US, J 0.5");
+    expect_rel(-740.47380, tema_fixed_pd(1.0f, 195.1f, 12.7f, -400.0f, 1041.4f, 1.2f, 3.6135857f), "SI");
 }
 
 }  // namespace
