@@ -78,6 +78,378 @@ struct BellowsDesign {
     }
 };
 
+// The arguments of one call, by reference as the caller passes them.
+struct BellowsArgs {
+    const float& temperature;
+    const float& material;
+    float& member_material;
+    const float& diameter;
+    const float& wall;
+    const float& given_thickness;
+    const float& pressure;
+    float& height;
+    const float& pitch;
+    const float& mean_radius;
+    const float& member_radius;
+    const float& movement;
+    float& plies;
+    float& rate1;
+    float& rate2;
+    const float& given_rate1;
+    const float& given_rate2;
+    const float& convolutions;
+    float& joint_type;
+    float& joint_diameter;
+    float& height_out;
+    const float& outside_diameter;
+    const float& given_allowable;
+    const float& crest_radius;
+    const float& root_radius;
+    const float& tangent_length;
+    float& collar_thickness;
+    const float& collar_length;
+    const float& form;
+    float& collar_material;
+    const float& toroidal_radius;
+    const float& collar_span;
+    const float& mean_diameter;
+    const float& inside_diameter;
+    float& inner_radius;
+    const float& corrosion;
+    const float& stress_length;
+};
+
+// Steps 1-7: the shell words, the plies, the cleared words, the unit
+// constants, Lt and the specified cycles.
+void start_words(const BellowsArgs& a, BellowsDesign& d) {
+    d.type = a.joint_type;
+    // 1.
+    word(185) = a.inner_radius;
+    word(184) = d.ts - d.c;
+    word(183) = d.D - 2.0f * (d.ts - d.c);
+    word(182) = 1.8f * std::sqrt(word(183) * word(184));
+    // 2-3.
+    if (!(a.plies > 0.0f)) a.plies = 1.0f;
+    d.n = a.plies;
+    for (int w : kClearedWords) word(w) = 0.0f;
+    d.unreinforced_cycles = d.reinforced_cycles = 0.0f;
+    d.lc = 0.0f;
+    d.failed = false;
+    // 4-5. Unit constants: tangent length 0.75 in (19 mm), largest ply 0.2 in
+    // (5 mm); the ply grows by 0.005 in.
+    d.metric = UNIT_SYSTEM() >= 2.0f;
+    d.inch = LENGTH_PER_INCH();
+    d.dt = 0.005f * d.inch;
+    d.tmax = d.metric ? 5.0f : 0.2f;
+    word(119) = d.tmax;
+    const float default_tangent = d.metric ? 19.0f : 0.75f;
+    d.lt = INPUT_SPECIFIED(195) != 0.0f ? a.tangent_length : default_tangent;
+    // 6-7.
+    d.nspe = ZDIMC(118) > 0.0f ? ZDIMC(118) : kDefaultCycles;
+    if (!(ZDIMC(118) > 0.0f)) ZDIMC(118) = kDefaultCycles;
+    word(104) = d.nspe;
+    word(158) = d.nspe;
+    CURRENT_COMPONENT() = static_cast<float>(kJoint);
+}
+
+// Steps 8-14: the values of the bellows material at T and at room
+// temperature, and of the reinforcing member and collar.
+void material_values(const BellowsArgs& a, BellowsDesign& d) {
+    // 8-9.
+    const float s = a.given_allowable > 0.0f ? a.given_allowable : look_up(prop::kAllowable, d.mat, d.T);
+    word(bw::kAllowable) = s;
+    const float room = d.metric ? B_TCONV(70.0f, 1.0f) : 70.0f;
+    const float room_allowable = look_up(prop::kAllowable, d.mat, room);
+    MAWP(static_cast<float>(kJoint), d.T, s, 0.0f, room, room_allowable, 0.0f);
+    // 10.
+    word(bw::kModulus) = 1000000.0f * look_up(prop::kModulus, d.mat, d.T);
+    const float modulus_room = d.metric ? 20.0f : 70.0f;
+    const float ebo = 1000000.0f * look_up(prop::kModulus, d.mat, modulus_room);
+    word(29) = ebo;
+    word(30) = modulus_room;
+    word(bw::kRoomModulus) = ebo;
+    // 11.
+    const float sy = look_up(prop::kYield, d.mat, d.T);
+    word(bw::kYield) = sy;
+    word(bw::kYieldFactored) = (a.form == 2.0f ? 0.75f : 2.3f) * sy;
+    // 12.
+    look_up(prop::kGeneral, d.mat, d.T);
+    const float nu = MATERIAL_RESULT.words(mres::kPoisson);
+    word(bw::kPoisson) = nu > 0.0f ? nu : 0.3f;
+    word(bw::kMaterialGroup) = MATERIAL_RESULT.words(mres::kGroup);
+    // 13.
+    if (d.type == bellows_type::kReinforced || d.type == bellows_type::kToroidal) {
+        if (!(a.member_material > 0.0f)) a.member_material = kDefaultMaterial;
+        CURRENT_COMPONENT() = static_cast<float>(kMemberComponent);
+        word(bw::kMemberModulus) = 1000000.0f * look_up(prop::kModulus, a.member_material, d.T);
+        const float sr = look_up(prop::kAllowable, a.member_material, d.T);
+        word(101) = sr;
+        word(bw::kMemberAllowable) = sr;
+    }
+    // 14.
+    if (d.type == bellows_type::kToroidal) {
+        if (!(a.collar_material > 0.0f)) a.collar_material = kDefaultMaterial;
+        if (a.collar_material > 0.0f) {
+            CURRENT_COMPONENT() = static_cast<float>(kMemberComponent);
+            word(bw::kCollarAllowable) = look_up(prop::kAllowable, a.collar_material, d.T);
+            word(bw::kCollarModulus) = 1000000.0f * look_up(prop::kModulus, a.collar_material, d.T);
+        }
+    }
+    CURRENT_COMPONENT() = static_cast<float>(kJoint);
+    d.matr = a.member_material;
+    d.matc = a.collar_material;
+}
+
+// Step 18: the given ply, else the ply of a total thickness fixed by the
+// caller (a joint designed before), else the start ply.
+float start_ply(const BellowsArgs& a, const BellowsDesign& d) {
+    float t = ZDIMC(kJoint);
+    if (!(t > 0.0f) && a.given_thickness > 0.0f) t = a.given_thickness / d.n;
+    if (!(t > 0.0f)) t = d.metric ? 0.1f : 0.005f;
+    return t;
+}
+
+// Steps 19-27: the geometry after every thickness step.
+void bellows_geometry(const BellowsArgs& a, BellowsDesign& d) {
+    // 19.
+    d.db = a.inside_diameter > 0.0f ? a.inside_diameter : d.D - 2.0f * d.ts;
+    word(5) = d.db;
+    word(bw::kInsideDiameter) = d.db;
+    word(bw::kTangentFactor) = std::min(1.0f, d.lt / (1.5f * std::sqrt(d.db * d.t)));
+    // 20.
+    d.od = a.outside_diameter > 0.0f ? a.outside_diameter : ZOD(kJoint);
+    const bool od_known = d.od > 0.0f;
+    if (od_known && !(a.height > 0.0f)) {
+        d.w = (d.od - d.D) / 2.0f;
+        a.height = d.w;
+    }
+    // 21.
+    d.r = a.mean_radius > 0.0f ? a.mean_radius : 3.0f * d.t;
+    d.ric = a.crest_radius > 0.0f ? a.crest_radius : d.r;
+    d.rir = a.root_radius > 0.0f ? a.root_radius : d.r;
+    if (!od_known) {
+        if (d.u_shaped()) {
+            d.od = d.db + 2.0f * d.t + 2.0f * d.w;
+        } else {
+            d.od = d.db + 2.0f * d.n * d.t + 4.0f * d.rir + 4.0f * d.rt;
+            d.w = (d.od - d.D) / 2.0f;
+        }
+    }
+    // 22-23.
+    d.dj = (!od_known || RAW_INPUT(1399) > 0.0f) ? d.db + 2.0f * d.w : d.od - 2.0f * d.t;
+    if ((d.ric + d.rir) / 2.0f < 3.0f * d.t) d.ric = d.rir = 3.0f * d.t;
+    word(121) = 3.0f * d.t;
+    // 24. The design pressure of the caller (the larger side of an axial
+    // nozzle), else the shell side's.
+    d.pressure = a.pressure > 0.0f ? a.pressure : SS_DESIGN_PRESSURE();
+    // 25.
+    d.q = a.pitch > 0.0f ? a.pitch : (d.u_shaped() ? 4.0f * d.r + 2.0f * d.t : 6.0f * d.rt);
+    d.N = a.convolutions > 0.0f ? a.convolutions : 2.0f;
+    d.e = a.movement / d.N;
+    // 26.
+    if (ZDIMD(kJoint) > 0.0f) {
+        // A given bellows length fixes the pitch of N convolutions.
+        d.r = (ZDIMD(kJoint) / d.N - 2.0f * d.t) / 4.0f;
+        d.q = 4.0f * d.r + 2.0f * d.t;
+    }
+    // 27.
+    a.inner_radius = d.q / 4.0f;
+}
+
+// Steps 28-30: the member radius and collar of the pass, the driver's words,
+// and the analysis pass itself.
+BellowsPassResult run_pass(const BellowsArgs& a, BellowsDesign& d, bool collar_given_on_entry) {
+    // 28.
+    const float rr = a.member_radius > 0.0f ? a.member_radius : (a.pitch > 0.0f ? (d.q - 2.0f * d.t) / 4.0f : d.r);
+    // 29.
+    if (a.collar_length > 0.0f) d.lc = a.collar_length;
+    d.tc = a.collar_thickness;
+    if (d.matc > 0.0f) {
+        if (!(d.lc > 0.0f)) d.lc = d.metric ? 25.0f : 1.0f;
+        if (!(d.tc > 0.0f)) {
+            d.tc = d.metric ? 5.0f : 0.1875f;
+            if (d.type == bellows_type::kToroidal && !collar_given_on_entry) d.tc = ZTKS(1);
+            a.collar_thickness = d.tc;
+        }
+    }
+    if (d.type == bellows_type::kToroidal) d.dj = d.od - 2.0f * d.t;
+    // 30.
+    word(bw::kHeight) = d.w;
+    word(bw::kPly) = d.t;
+    word(bw::kMeanRadius) = d.r;
+    word(bw::kPressure) = d.pressure;
+    word(bw::kPitch) = d.q;
+    word(bw::kConvolutions) = d.N;
+    word(bw::kMovement) = d.e;
+    word(bw::kToroidalRadius) = d.rt;
+    word(bw::kTangentLength) = d.lt;
+    word(47) = rr;
+    BellowsCandidate& cand = d.candidate;
+    cand.joint_type = whole_int(d.type);
+    cand.plies = d.n;
+    cand.inner_radius = d.q / 4.0f;
+    cand.root_radius = d.rir;
+    cand.collar_thickness = d.tc;
+    cand.collar_length = d.lc;
+    cand.given_mean_diameter = a.mean_diameter;
+    cand.member_radius = rr;
+    cand.stress_length = a.stress_length > 0.0f ? a.stress_length : d.lt + d.q / 2.0f;
+    cand.given_collar_span = a.collar_span;
+    cand.form = a.form;
+    cand.thickness_fixed = d.fixed;
+    cand.height_given = a.height > 0.0f;
+    return bellows_analysis_pass(cand);
+}
+
+// Steps 19-31 from one thickness start: geometry, passes, thicker plies and
+// added convolutions until the joint passes, is fixed, or fails at tmax.
+void design_plies(const BellowsArgs& a, BellowsDesign& d, bool collar_given_on_entry, int& passes) {
+    bool geometry = true;
+    for (;;) {
+        if (geometry) {
+            geometry = false;
+            bellows_geometry(a, d);
+        }
+        // One analysis pass; past the limit the design fails with the last
+        // pass's values (and the next type, if any, is tried).
+        if (++passes > kBellowsPassLimit) {
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kBellowsPassLoop),
+                     static_cast<float>(kBellowsPassLimit), 0.0f, 0.0f);
+            d.failed = true;
+            return;
+        }
+        const BellowsPassResult pass = run_pass(a, d, collar_given_on_entry);
+        if (pass.outcome != BellowsPassOutcome::kDone) {
+            d.w = pass.repeat_height;
+            continue;
+        }
+        d.failed = pass.failed;
+        d.unreinforced_cycles = pass.unreinforced_cycles;
+        d.reinforced_cycles = pass.reinforced_cycles;
+        // A type without an Appendix 26 rule has nothing to design: stored
+        // once, as failed.
+        if (!d.analysed()) {
+            d.failed = true;
+            return;
+        }
+        if (d.failed && d.thickness_step()) {
+            geometry = true;
+            continue;
+        }
+        // 31. Fatigue: more convolutions while they fit in 3 Db, then a
+        // thicker ply.
+        if (d.fixed || d.governing_cycles() >= d.nspe) return;
+        if ((d.N + 1.0f) * d.q <= 3.0f * d.db) {
+            d.N += 1.0f;
+            d.e = a.movement / d.N;
+            continue;
+        }
+        if (d.thickness_step()) {
+            geometry = true;
+            continue;
+        }
+        d.failed = true;
+        return;
+    }
+}
+
+// Step 32: unreinforced to reinforced to toroidal, unless the input fixes the
+// type. The readers take ZTYP(117) = 93 with the bellows type in ZDIMJ(116);
+// 96 is the toroidal bellows. True when the type switched.
+bool switch_type(const BellowsArgs& a, const BellowsDesign& d) {
+    if (d.fixed || !d.failed || INPUT_SPECIFIED(1377) != 0.0f) return false;
+    if (d.type == bellows_type::kUnreinforced) {
+        a.joint_type = 4.0f;
+        ZTYP(kJoint) = 93.0f;
+        ZDIMJ(116) = 4.0f;
+        RAW_INPUT(1377) = 4.0f;
+        return true;
+    }
+    if (d.type == bellows_type::kReinforced) {
+        a.joint_type = 6.0f;
+        ZTYP(kJoint) = 96.0f;
+        ZDIMJ(116) = 6.0f;
+        RAW_INPUT(1377) = 5.0f;
+        return true;
+    }
+    return false;
+}
+
+// Step 33: the results on component 117 and in the section's words.
+void record_results(const BellowsArgs& a, BellowsDesign& d) {
+    a.height_out = d.w;
+    const float rate = d.governing_rate();
+    a.rate1 = a.given_rate1 > 0.0f ? a.given_rate1 : rate;
+    a.rate2 = a.given_rate1 > 0.0f ? a.given_rate2 : rate;
+    ZTKS(kJoint) = d.n * d.t;
+    if (d.type == bellows_type::kToroidal) {
+        d.od = word(bw::kMeanDiameter) + 2.0f * d.rt;
+        word(bw::kHeight) = (d.od - d.D) / 2.0f;
+    } else {
+        d.od = d.D + 2.0f * d.w;
+    }
+    ZOD(kJoint) = d.od;
+    const float cycles = d.governing_cycles();
+    ZDIMI(118) = cycles;
+    ZDIMI(119) = d.w;
+    ZDIMI(120) = d.q;
+    ZDIMI(121) = d.N;
+    // The bellows is N convolutions of pitch q long, unless its length is given.
+    d.length = ZDIMD(kJoint) > 0.0f ? ZDIMD(kJoint) : d.N * d.q;
+    word(99) = d.length;
+    ZDIMH(kJoint) = d.length;
+    word(6) = d.t;
+    word(16) = d.N;
+    word(21) = d.mat;
+    word(22) = d.T;
+    word(43) = d.n;
+    word(44) = d.D + d.w;
+    word(46) = d.D;
+    word(63) = d.matr;
+    word(92) = a.rate1;
+    word(93) = a.rate2;
+    word(94) = cycles;
+    word(95) = d.N;
+    word(96) = d.t;
+    word(97) = d.od;
+    word(98) = d.r;
+    word(102) = d.type;
+    word(103) = d.t;
+    word(110) = d.ric;
+    word(111) = d.rir;
+    word(112) = d.lt;
+    word(113) = d.tc;
+    word(114) = d.lc;
+    word(115) = (d.ric + d.rir) / 2.0f;
+    word(116) = d.N * d.q;
+    word(117) = 3.0f * d.db;
+    word(118) = d.n * d.t;
+    word(127) = word(bw::kCollarWeldFactor) * word(bw::kCollarAllowable);
+    word(132) = 1.0f;
+    word(134) = word(bw::kKm) * word(bw::kAllowable);
+    word(159) = d.matc;
+    a.joint_diameter = d.dj;
+}
+
+// Steps 35-36: the section's last words and its store; the temperature limit
+// of the bellows material.
+void store_section(const BellowsDesign& d) {
+    word(121) = 3.0f * d.t;
+    word(122) = d.db / 3.0f;
+    ZARR27(kJoint) = d.r;
+    ZARR28(kJoint) = d.t;
+    ZARR16(118) = word(bw::kToroidalRadius);
+    std::int64_t not_stored = 0;
+    DSKIO(store::kStore, store::kFromWorkarea, kSectionRecords, kSection, not_stored);
+
+    if (d.failed) B_MESSAG(kBellowsFailedAtMaxPly, msg::kWarning, 0, 0, 0, d.t, d.tmax, 0.0f, 0.0f);
+
+    float limit_f = 0.0f, limit_c = 0.0f;
+    B_BELMTL(ZMAT(kJoint), limit_f, limit_c);
+    const float limit = d.metric ? limit_c : limit_f;
+    if (d.T > limit) B_MESSAG(msg::kBellowsTemperatureAboveLimit, msg::kWarning, 1, 0, 0, d.T, limit, 0.0f, 0.0f);
+}
+
 }  // namespace
 
 void B_BELLEJ(const float& temperature, const float& material, float& member_material, const float& diameter,
@@ -96,6 +468,14 @@ void B_BELLEJ(const float& temperature, const float& material, float& member_mat
                       whole_int(CURRENT_COMPONENT()));
         send_trace(1, line);
     }
+    const BellowsArgs a{temperature,  material,       member_material, diameter,         wall,
+                        given_thickness, pressure,    height,          pitch,            mean_radius,
+                        member_radius, movement,      plies,           rate1,            rate2,
+                        given_rate1,  given_rate2,    convolutions,    joint_type,       joint_diameter,
+                        height_out,   outside_diameter, given_allowable, crest_radius,   root_radius,
+                        tangent_length, collar_thickness, collar_length, form,            collar_material,
+                        toroidal_radius, collar_span,  mean_diameter,   inside_diameter, inner_radius,
+                        corrosion,    stress_length};
     BellowsDesign d;
     d.T = temperature;
     d.mat = material;
@@ -107,285 +487,22 @@ void B_BELLEJ(const float& temperature, const float& material, float& member_mat
     int passes = 0;
 
     for (;;) {  // start; re-entered after a type switch
-        d.type = joint_type;
-        word(185) = inner_radius;
-        word(184) = d.ts - d.c;
-        word(183) = d.D - 2.0f * (d.ts - d.c);
-        word(182) = 1.8f * std::sqrt(word(183) * word(184));
-        if (!(plies > 0.0f)) plies = 1.0f;
-        d.n = plies;
-        for (int w : kClearedWords) word(w) = 0.0f;
-        d.unreinforced_cycles = d.reinforced_cycles = 0.0f;
-        d.lc = 0.0f;
-        d.failed = false;
-
-        // Unit constants: tangent length 0.75 in (19 mm), largest ply 0.2 in
-        // (5 mm); the ply grows by 0.005 in.
-        d.metric = UNIT_SYSTEM() >= 2.0f;
-        d.inch = LENGTH_PER_INCH();
-        d.dt = 0.005f * d.inch;
-        d.tmax = d.metric ? 5.0f : 0.2f;
-        word(119) = d.tmax;
-        const float default_tangent = d.metric ? 19.0f : 0.75f;
-        d.lt = INPUT_SPECIFIED(195) != 0.0f ? tangent_length : default_tangent;
-
-        d.nspe = ZDIMC(118) > 0.0f ? ZDIMC(118) : kDefaultCycles;
-        if (!(ZDIMC(118) > 0.0f)) ZDIMC(118) = kDefaultCycles;
-        word(104) = d.nspe;
-        word(158) = d.nspe;
-        CURRENT_COMPONENT() = static_cast<float>(kJoint);
-
-        // Material values of the bellows at T and at room temperature.
-        const float s = given_allowable > 0.0f ? given_allowable : look_up(prop::kAllowable, d.mat, d.T);
-        word(bw::kAllowable) = s;
-        const float room = d.metric ? B_TCONV(70.0f, 1.0f) : 70.0f;
-        const float room_allowable = look_up(prop::kAllowable, d.mat, room);
-        MAWP(static_cast<float>(kJoint), d.T, s, 0.0f, room, room_allowable, 0.0f);
-        word(bw::kModulus) = 1000000.0f * look_up(prop::kModulus, d.mat, d.T);
-        const float modulus_room = d.metric ? 20.0f : 70.0f;
-        const float ebo = 1000000.0f * look_up(prop::kModulus, d.mat, modulus_room);
-        word(29) = ebo;
-        word(30) = modulus_room;
-        word(bw::kRoomModulus) = ebo;
-        const float sy = look_up(prop::kYield, d.mat, d.T);
-        word(bw::kYield) = sy;
-        word(bw::kYieldFactored) = (form == 2.0f ? 0.75f : 2.3f) * sy;
-        look_up(prop::kGeneral, d.mat, d.T);
-        const float nu = MATERIAL_RESULT.words(mres::kPoisson);
-        word(bw::kPoisson) = nu > 0.0f ? nu : 0.3f;
-        word(bw::kMaterialGroup) = MATERIAL_RESULT.words(mres::kGroup);
-
-        if (d.type == bellows_type::kReinforced || d.type == bellows_type::kToroidal) {
-            if (!(member_material > 0.0f)) member_material = kDefaultMaterial;
-            CURRENT_COMPONENT() = static_cast<float>(kMemberComponent);
-            word(bw::kMemberModulus) = 1000000.0f * look_up(prop::kModulus, member_material, d.T);
-            const float sr = look_up(prop::kAllowable, member_material, d.T);
-            word(101) = sr;
-            word(bw::kMemberAllowable) = sr;
-        }
-        if (d.type == bellows_type::kToroidal) {
-            if (!(collar_material > 0.0f)) collar_material = kDefaultMaterial;
-            if (collar_material > 0.0f) {
-                CURRENT_COMPONENT() = static_cast<float>(kMemberComponent);
-                word(bw::kCollarAllowable) = look_up(prop::kAllowable, collar_material, d.T);
-                word(bw::kCollarModulus) = 1000000.0f * look_up(prop::kModulus, collar_material, d.T);
-            }
-        }
-        CURRENT_COMPONENT() = static_cast<float>(kJoint);
-        d.matr = member_material;
-        d.matc = collar_material;
-
-        d.w = height > 0.0f ? height : 1.0f * d.inch;
-        d.rt = toroidal_radius > 0.0f ? toroidal_radius : (d.metric ? 35.0f : 1.375f);
-        word(6) = given_thickness;
+        start_words(a, d);                                          // 1-7
+        material_values(a, d);                                      // 8-14
+        d.w = height > 0.0f ? height : 1.0f * d.inch;               // 15
+        d.rt = toroidal_radius > 0.0f ? toroidal_radius : (d.metric ? 35.0f : 1.375f);  // 16
+        word(6) = given_thickness;                                  // 17
         d.fixed = given_thickness > 0.0f || ZDIMC(kJoint) > 0.0f;
 
         for (;;) {  // thickness start: once, and again after each collar growth
-            // The given ply, else the ply of a total thickness fixed by the
-            // caller (a joint designed before), else the start ply.
-            d.t = ZDIMC(kJoint);
-            if (!(d.t > 0.0f) && given_thickness > 0.0f) d.t = given_thickness / d.n;
-            if (!(d.t > 0.0f)) d.t = d.metric ? 0.1f : 0.005f;
+            d.t = start_ply(a, d);                                  // 18
+            design_plies(a, d, collar_given_on_entry, passes);      // 19-31
+            if (switch_type(a, d)) break;                           // 32
+            record_results(a, d);                                   // 33
 
-            bool geometry = true;
-            for (;;) {  // geometry after every thickness step, then passes
-                if (geometry) {
-                    geometry = false;
-                    d.db = inside_diameter > 0.0f ? inside_diameter : d.D - 2.0f * d.ts;
-                    word(5) = d.db;
-                    word(bw::kInsideDiameter) = d.db;
-                    word(bw::kTangentFactor) = std::min(1.0f, d.lt / (1.5f * std::sqrt(d.db * d.t)));
-                    d.od = outside_diameter > 0.0f ? outside_diameter : ZOD(kJoint);
-                    const bool od_known = d.od > 0.0f;
-                    if (od_known && !(height > 0.0f)) {
-                        d.w = (d.od - d.D) / 2.0f;
-                        height = d.w;
-                    }
-                    d.r = mean_radius > 0.0f ? mean_radius : 3.0f * d.t;
-                    d.ric = crest_radius > 0.0f ? crest_radius : d.r;
-                    d.rir = root_radius > 0.0f ? root_radius : d.r;
-                    if (!od_known) {
-                        if (d.u_shaped()) {
-                            d.od = d.db + 2.0f * d.t + 2.0f * d.w;
-                        } else {
-                            d.od = d.db + 2.0f * d.n * d.t + 4.0f * d.rir + 4.0f * d.rt;
-                            d.w = (d.od - d.D) / 2.0f;
-                        }
-                    }
-                    d.dj = (!od_known || RAW_INPUT(1399) > 0.0f) ? d.db + 2.0f * d.w : d.od - 2.0f * d.t;
-                    if ((d.ric + d.rir) / 2.0f < 3.0f * d.t) d.ric = d.rir = 3.0f * d.t;
-                    word(121) = 3.0f * d.t;
-                    // The design pressure of the caller (the larger side of an
-                    // axial nozzle), else the shell side's.
-                    d.pressure = pressure > 0.0f ? pressure : SS_DESIGN_PRESSURE();
-                    d.q = pitch > 0.0f ? pitch : (d.u_shaped() ? 4.0f * d.r + 2.0f * d.t : 6.0f * d.rt);
-                    d.N = convolutions > 0.0f ? convolutions : 2.0f;
-                    d.e = movement / d.N;
-                    if (ZDIMD(kJoint) > 0.0f) {
-                        // A given bellows length fixes the pitch of N convolutions.
-                        d.r = (ZDIMD(kJoint) / d.N - 2.0f * d.t) / 4.0f;
-                        d.q = 4.0f * d.r + 2.0f * d.t;
-                    }
-                    inner_radius = d.q / 4.0f;
-                }
-
-                // One analysis pass; past the limit the design fails with the
-                // last pass's values (and the next type, if any, is tried).
-                if (++passes > kBellowsPassLimit) {
-                    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kBellowsPassLoop),
-                             static_cast<float>(kBellowsPassLimit), 0.0f, 0.0f);
-                    d.failed = true;
-                    break;
-                }
-                const float rr = member_radius > 0.0f ? member_radius
-                                                      : (pitch > 0.0f ? (d.q - 2.0f * d.t) / 4.0f : d.r);
-                if (collar_length > 0.0f) d.lc = collar_length;
-                d.tc = collar_thickness;
-                if (d.matc > 0.0f) {
-                    if (!(d.lc > 0.0f)) d.lc = d.metric ? 25.0f : 1.0f;
-                    if (!(d.tc > 0.0f)) {
-                        d.tc = d.metric ? 5.0f : 0.1875f;
-                        if (d.type == bellows_type::kToroidal && !collar_given_on_entry) d.tc = ZTKS(1);
-                        collar_thickness = d.tc;
-                    }
-                }
-                if (d.type == bellows_type::kToroidal) d.dj = d.od - 2.0f * d.t;
-                word(bw::kHeight) = d.w;
-                word(bw::kPly) = d.t;
-                word(bw::kMeanRadius) = d.r;
-                word(bw::kPressure) = d.pressure;
-                word(bw::kPitch) = d.q;
-                word(bw::kConvolutions) = d.N;
-                word(bw::kMovement) = d.e;
-                word(bw::kToroidalRadius) = d.rt;
-                word(bw::kTangentLength) = d.lt;
-                word(47) = rr;
-                BellowsCandidate& cand = d.candidate;
-                cand.joint_type = whole_int(d.type);
-                cand.plies = d.n;
-                cand.inner_radius = d.q / 4.0f;
-                cand.root_radius = d.rir;
-                cand.collar_thickness = d.tc;
-                cand.collar_length = d.lc;
-                cand.given_mean_diameter = mean_diameter;
-                cand.member_radius = rr;
-                cand.stress_length = stress_length > 0.0f ? stress_length : d.lt + d.q / 2.0f;
-                cand.given_collar_span = collar_span;
-                cand.form = form;
-                cand.thickness_fixed = d.fixed;
-                cand.height_given = height > 0.0f;
-                const BellowsPassResult pass = bellows_analysis_pass(cand);
-                if (pass.outcome != BellowsPassOutcome::kDone) {
-                    d.w = pass.repeat_height;
-                    continue;
-                }
-                d.failed = pass.failed;
-                d.unreinforced_cycles = pass.unreinforced_cycles;
-                d.reinforced_cycles = pass.reinforced_cycles;
-                // A type without an Appendix 26 rule has nothing to design:
-                // stored once, as failed.
-                if (!d.analysed()) {
-                    d.failed = true;
-                    break;
-                }
-                if (d.failed && d.thickness_step()) {
-                    geometry = true;
-                    continue;
-                }
-
-                // Fatigue: more convolutions while they fit in 3 Db, then a
-                // thicker ply.
-                if (d.fixed || d.governing_cycles() >= d.nspe) break;
-                if ((d.N + 1.0f) * d.q <= 3.0f * d.db) {
-                    d.N += 1.0f;
-                    d.e = movement / d.N;
-                    continue;
-                }
-                if (d.thickness_step()) {
-                    geometry = true;
-                    continue;
-                }
-                d.failed = true;
-                break;
-            }
-
-            // Type switch: unreinforced to reinforced to toroidal, unless the
-            // input fixes the type. The readers take ZTYP(117) = 93 with the
-            // bellows type in ZDIMJ(116); 96 is the toroidal bellows.
-            if (!d.fixed && d.failed && INPUT_SPECIFIED(1377) == 0.0f) {
-                if (d.type == bellows_type::kUnreinforced) {
-                    joint_type = 4.0f;
-                    ZTYP(kJoint) = 93.0f;
-                    ZDIMJ(116) = 4.0f;
-                    RAW_INPUT(1377) = 4.0f;
-                    break;
-                }
-                if (d.type == bellows_type::kReinforced) {
-                    joint_type = 6.0f;
-                    ZTYP(kJoint) = 96.0f;
-                    ZDIMJ(116) = 6.0f;
-                    RAW_INPUT(1377) = 5.0f;
-                    break;
-                }
-            }
-
-            // Results.
-            height_out = d.w;
-            const float rate = d.governing_rate();
-            rate1 = given_rate1 > 0.0f ? given_rate1 : rate;
-            rate2 = given_rate1 > 0.0f ? given_rate2 : rate;
-            ZTKS(kJoint) = d.n * d.t;
-            if (d.type == bellows_type::kToroidal) {
-                d.od = word(bw::kMeanDiameter) + 2.0f * d.rt;
-                word(bw::kHeight) = (d.od - d.D) / 2.0f;
-            } else {
-                d.od = d.D + 2.0f * d.w;
-            }
-            ZOD(kJoint) = d.od;
-            const float cycles = d.governing_cycles();
-            ZDIMI(118) = cycles;
-            ZDIMI(119) = d.w;
-            ZDIMI(120) = d.q;
-            ZDIMI(121) = d.N;
-            // The bellows is N convolutions of pitch q long, unless its length is given.
-            d.length = ZDIMD(kJoint) > 0.0f ? ZDIMD(kJoint) : d.N * d.q;
-            word(99) = d.length;
-            ZDIMH(kJoint) = d.length;
-            word(6) = d.t;
-            word(16) = d.N;
-            word(21) = d.mat;
-            word(22) = d.T;
-            word(43) = d.n;
-            word(44) = d.D + d.w;
-            word(46) = d.D;
-            word(63) = d.matr;
-            word(92) = rate1;
-            word(93) = rate2;
-            word(94) = cycles;
-            word(95) = d.N;
-            word(96) = d.t;
-            word(97) = d.od;
-            word(98) = d.r;
-            word(102) = d.type;
-            word(103) = d.t;
-            word(110) = d.ric;
-            word(111) = d.rir;
-            word(112) = d.lt;
-            word(113) = d.tc;
-            word(114) = d.lc;
-            word(115) = (d.ric + d.rir) / 2.0f;
-            word(116) = d.N * d.q;
-            word(117) = 3.0f * d.db;
-            word(118) = d.n * d.t;
-            word(127) = word(bw::kCollarWeldFactor) * word(bw::kCollarAllowable);
-            word(132) = 1.0f;
-            word(134) = word(bw::kKm) * word(bw::kAllowable);
-            word(159) = d.matc;
-            joint_diameter = d.dj;
-
-            // Toroidal collar growth while the plies stay too thick for one
-            // collar; the ply may be governed by a stress the collar does not
-            // relieve, so the growth is bounded.
+            // 34. Toroidal collar growth while the plies stay too thick for
+            // one collar; the ply may be governed by a stress the collar does
+            // not relieve, so the growth is bounded.
             if (d.type == bellows_type::kToroidal && !collar_given_on_entry && d.n * d.t > d.tmax && !d.fixed) {
                 if (collar_steps < kToroidalCollarSteps) {
                     ++collar_steps;
@@ -395,22 +512,7 @@ void B_BELLEJ(const float& temperature, const float& material, float& member_mat
                 B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kToroidalCollarLoop),
                          static_cast<float>(kToroidalCollarSteps), 0.0f, 0.0f);
             }
-
-            word(121) = 3.0f * d.t;
-            word(122) = d.db / 3.0f;
-            ZARR27(kJoint) = d.r;
-            ZARR28(kJoint) = d.t;
-            ZARR16(118) = word(bw::kToroidalRadius);
-            std::int64_t not_stored = 0;
-            DSKIO(store::kStore, store::kFromWorkarea, kSectionRecords, kSection, not_stored);
-
-            if (d.failed)
-                B_MESSAG(kBellowsFailedAtMaxPly, msg::kWarning, 0, 0, 0, d.t, d.tmax, 0.0f, 0.0f);
-
-            float limit_f = 0.0f, limit_c = 0.0f;
-            B_BELMTL(ZMAT(kJoint), limit_f, limit_c);
-            const float limit = d.metric ? limit_c : limit_f;
-            if (d.T > limit) B_MESSAG(msg::kBellowsTemperatureAboveLimit, msg::kWarning, 1, 0, 0, d.T, limit, 0.0f, 0.0f);
+            store_section(d);                                       // 35-36
             return;
         }
     }

@@ -58,6 +58,23 @@ constexpr int kBellowsPassLimit = 5000;
 // 35 inner_radius            returns q/4
 // 36 corrosion               corrosion allowance of ts
 // 37 stress_length           Ld of types 4 and 6 (not positive: Lt + q/2)
+//
+// The steps, in order (the numbers are those of the step comments in
+// bellows_design.cpp):
+//   1-7    start_words        shell words, plies, cleared words, unit
+//                             constants, Lt, the specified cycles
+//   8-14   material_values    S, MAWP, Eb, Ebo, Sy, nu, the member and collar
+//   15-17  (B_BELLEJ)         w, rt, whether the thickness is fixed
+//   18     start_ply          the start ply thickness
+//   19-31  design_plies       geometry (bellows_geometry, 19-27) after every
+//                             thickness step, then passes (run_pass, 28-30:
+//                             rr, the collar, bellows_analysis_pass), thicker
+//                             plies and added convolutions for fatigue (31)
+//   32     switch_type        unreinforced to reinforced to toroidal: again
+//                             from step 1
+//   33     record_results     component 117 and the section's words
+//   34     (B_BELLEJ)         toroidal collar growth: again from step 18
+//   35-36  store_section      section 118; the material's temperature limit
 void B_BELLEJ(const float& temperature, const float& material, float& member_material, const float& diameter,
               const float& wall, const float& given_thickness, const float& pressure, float& height,
               const float& pitch, const float& mean_radius, const float& member_radius, const float& movement,

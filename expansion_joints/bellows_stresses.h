@@ -159,5 +159,20 @@ struct BellowsPassResult {
 };
 
 // One analysis pass over the candidate (input items 1718, 1720, 246 and 247
-// of RAW_INPUT are read where the rules name them).
+// of RAW_INPUT are read where the rules name them), in these steps (the
+// numbers are those of the step comments in bellows_stresses.cpp):
+//   common 1-9   common_section        Ar, Cr, Dm, tp, A, the forming strain
+//                                      and Km, Dc
+//   common 10    shape_coefficients    C1, C2 and Cp, Cf, Cd of U-shaped
+//                                      bellows (or the repeat at w = q/2)
+// then the article of the joint type:
+//   26-6, 1-10   unreinforced_bellows  S1, S1', Kb, S2,E, S2,I, S3, S4, Psc,
+//                                      Psi, St and the fatigue life
+//   26-7, 1-12   reinforced_bellows    R, Ac, S1, S1', S2, S2', S3, S4, Psc,
+//                                      St (or the repeat at w = 2 Cr q)
+//   26-8, 1-13   toroidal_bellows      R, Ltc, Ac, Lrt, Art, S1, S1', S2, S3,
+//                                      the ring stress, B1-B3, Kb, Psc, St
+// U-shaped bellows share u_shaped_spring_rate and u_shaped_range (S5, S6,
+// St over the working height); every type its fatigue life by
+// allowable_cycles.
 BellowsPassResult bellows_analysis_pass(BellowsCandidate& candidate);

@@ -147,13 +147,47 @@ void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc,
              const std::int64_t& caller5, float& thickness, const std::int64_t& store_section,
              const float& tema_thickness, const float& gs, const float& gc, float& n_load, float& o_load);
 
-// One evaluation of the corroded thickness `h` (UHX-12.5) over the corroded
+// One evaluation of the corroded thickness `h` (UHX-12.5), in these steps
+// (the numbers are those of the step comments in utube_evaluation.cpp):
+//   1, 2, 4   effective_ligament   the new condition's h, rho, d*, p*, mu*
+//   3, 5, 6   condition_geometry   plastic allowables, Ds, Dc, ts, tc, the
+//                                  expansion joint's reduced Ds
+// then evaluate_case for each load case:
+//   8.1                            Ps, Pt of the case (UHX-12.4)
+//   8.2-8.4   shear_length         L, delta P, the shear thickness raising h
+//   8.5       (B_TSRATHP)          E*, nu* (UHX-11.5.2)
+//   8.6-8.7                        rho_s, rho_c, M_TS
+//   8.8       shell_terms          beta_s, k_s, lambda_s, delta_s, omega_s
+//                                  (UHX-12.5.4, uhx_cylinder_coefficients)
+//   8.9       channel_terms        the same of the channel, or cone_terms
+//   8.10                           K, F (UHX-12.5.5)
+//   8.11-8.12 rim_moment           W, M* (UHX-12.5.6)
+//   8.13      uhx12_moments        Mp, Mo, M (UHX-12.5.7)
+//   8.14-8.16 tubesheet_bending    sigma, h_bend, the governing case
+//                                  (UHX-12.5.8)
+//   8.17                           tau (UHX-12.5.9)
+//   8.18      shell_stresses       sigma_s,m, sigma_s,b (UHX-12.5.10)
+//   8.19      channel_stresses     sigma_c,m, sigma_c,b (UHX-12.5.10)
+//   9                              h of the condition
+// The evaluation covers the corroded
 // and the new condition and load cases 1-4 (1-2 when input item 1105 is 2):
 // the per-case arrays of UTUBE_DATA, the failure flags of UTUBE_ANALYSIS, the
 // required bending thicknesses and h_control. `h` comes back raised where the
 // shear thickness exceeds it in design mode; `ds` and `dc` receive the
 // diameters of each condition, `flange_load` the W of the last case.
 void utube_evaluate(float& h, float& ds, float& dc, float& flange_load);
+
+// Moments of UHX-12.5.7: Mp = (M* - Do^2/32 F (Ps - Pt)) / (1 + F) at the
+// periphery, Mo = Mp + Do^2/64 (3 + nu*) (Ps - Pt) at the centre; M the larger
+// magnitude, or |Mo| when the shell's or channel's stiffness is left out.
+struct Uhx12Moments {
+    float mp = 0, mo = 0, m = 0;
+};
+Uhx12Moments uhx12_moments(float m_star, float F, float d_o, float nu_star, float Ps, float Pt, bool one_side_ignored);
+// Tubesheet bending stress 6 M / (mu* (h - h'_g)^2) (UHX-12.5.8) and the
+// thickness it requires at 2S: sqrt(6 M / (2 S mu*)) + h'_g.
+float uhx12_bending_stress(float m, float mu_star, float h, float hg_prime);
+float uhx12_bending_thickness(float m, float S, float mu_star, float hg_prime);
 
 // The design loop with its elastic-plastic repetitions and thickening
 // options, then the results step: the thickness in `thickness` (when

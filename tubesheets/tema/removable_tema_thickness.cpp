@@ -36,7 +36,6 @@ float look(std::int64_t kind, float material, float temperature, float thickness
     return MATERIAL_RESULT.words(mres::kValue);
 }
 
-float root(float x) { return std::sqrt(std::max(0.0f, x)); }
 
 // Extension-as-flange ratio search of one gasketed side of a double
 // tubesheet: finds r = te/tb of the flanged tubesheet and stores tb and te
@@ -56,7 +55,7 @@ float extension_search(int side, int c, float P, float F, float G, float eta, fl
         const float pb = -6.2f * mp / (F * F * G * G * G);
         r1(pb_word + c - 1) = pb;
         r1(p_word + c - 1) = P + pb;
-        const float tb = F * G / 3.0f * root((P + pb) / (eta * S));
+        const float tb = tema_bending_thickness(F, G, P + pb, eta, S);
         const float x = (mp + M + 0.39f * P * G * G * h) / ((A - G) * S);
         if (!(x > 0.0f)) return 0.0f;
         const float te = 1.38f * std::sqrt(x);
@@ -78,14 +77,26 @@ float extension_search(int side, int c, float P, float F, float G, float eta, fl
     return 0.0f;
 }
 
-// One material pass; returns false when the allowable stress is 0 (B_STAT
-// then ends without a thickness).
-bool material_pass(int side, float ps, float pt) {
-    const bool removable = side != 0;
-    const int type = whole_int(T(28));
-    const int double_type = whole_int(ZDIMI(126));
-    const float L = LENGTH_PER_INCH();
+// What the steps of one material pass hand on.
+struct Pass {
+    int side = 0;
+    bool removable = false;
+    int type = 0, double_type = 0;
+    float L = 1;                      // length per inch
+    std::int64_t tema_class = 0;
+    float tmin = 0;
+    float option = 0;                 // input item 1638, 1 taken as 0
+    bool shell_integral = false, channel_integral = false, flanged = false;
+    float Fs[2] = {}, Ft[2] = {}, Gs[2] = {}, Gt[2] = {};
+    float S = 0, S20 = 0;
+    float ps_eff = 0, pt_eff = 0;
+    int ts_side = 1;                  // 1 front (component 11), 2 rear
+};
 
+// Steps 2-3: the record's layout words and the TEMA minimum thickness, less
+// the groove allowance of TEMA class B and of a pass-partition groove: 3/16 in
+// less the tube-side allowance already in the thickness.
+void minimum_thickness(Pass& p) {
     r1(58) = T(11);
     r1(59) = T(4);
     r1(64) = T(5);
@@ -96,23 +107,23 @@ bool material_pass(int side, float ps, float pt) {
     r1(63) = T(22);
     r1(51) = T(7);
     r1(52) = T(8);
-    std::int64_t tema_class = whole_int(T(1));
-    float tmin = 0;
-    B_TSMINT(tema_class, T(21) + T(22), T(3), tmin);
-    r1(97) = tmin;
-
-    // Groove allowance of TEMA class B and of a pass-partition groove: 3/16 in
-    // less the tube-side allowance already in the thickness.
-    if (T(23) == 1.0f || tema_class == 3) {
-        const float groove = std::max(0.0f, 0.1875f * L - T(22));
-        tmin -= groove;
-        if (!removable) {
+    p.tema_class = whole_int(T(1));
+    p.tmin = 0;
+    B_TSMINT(p.tema_class, T(21) + T(22), T(3), p.tmin);
+    r1(97) = p.tmin;
+    if (T(23) == 1.0f || p.tema_class == 3) {
+        const float groove = std::max(0.0f, 0.1875f * p.L - T(22));
+        p.tmin -= groove;
+        if (!p.removable) {
             r2(18) = groove;
             ZARR17(15) = ZARR17(16) = groove;
         }
     }
+}
 
-    // Geometry of the new and the corroded state.
+// Step 4: geometry of the new and the corroded state; whether the tubesheet
+// is flanged.
+void state_geometry(Pass& p) {
     r1(15) = T(6);
     r1(16) = T(6) - T(7);
     r1(13) = T(13);
@@ -121,89 +132,96 @@ bool material_pass(int side, float ps, float pt) {
         r1(19 + c) = T(5) - 2.0f * r1(15 + c);
         r1(17 + c) = T(12) - 2.0f * r1(13 + c);
     }
-    float option = RAW_INPUT(1638);
-    if (option == 1.0f) option = 0.0f;
-    const bool shell_integral = T(4) > 0.0f, channel_integral = T(11) > 0.0f;
-    const bool one_integral = shell_integral != channel_integral;
+    p.option = RAW_INPUT(1638);
+    if (p.option == 1.0f) p.option = 0.0f;
+    p.shell_integral = T(4) > 0.0f;
+    p.channel_integral = T(11) > 0.0f;
+    const bool one_integral = p.shell_integral != p.channel_integral;
     const bool f17 = ZMAT(17) > 0.0f, f21 = ZMAT(21) > 0.0f;
-    bool flanged = type == 3 || (type == 0 && one_integral) || (type == 1 && f17 && !f21);
-    if (!removable) flanged = flanged || option == 2.0f || (type == 1 && !f17 && f21);
-    r1(96) = flanged ? 1.0f : 0.0f;
+    const int type = p.type;
+    p.flanged = type == 3 || (type == 0 && one_integral) || (type == 1 && f17 && !f21);
+    if (!p.removable) p.flanged = p.flanged || p.option == 2.0f || (type == 1 && !f17 && f21);
+    r1(96) = p.flanged ? 1.0f : 0.0f;
+}
 
-    // F and G (TEMA RCB-7.132): an integral side has F = (17 - 100 t/D) / 12
-    // for a U-tube tubesheet (1 to 1.25) and / 15 for a stationary one (0.8 to 1).
-    float Fs[2], Ft[2], Gs[2], Gt[2];
-    if (type == 0 || type == 1) {
-        const float start = type == 1 ? 1.25f : 1.0f, low = type == 1 ? 1.0f : 0.8f,
-                    divisor = type == 1 ? 12.0f : 15.0f;
-        auto integral_f = [&](float t, float d) { return std::clamp((17.0f - 100.0f * t / d) / divisor, low, start); };
+// Steps 5-6: F and G (TEMA RCB-7.132). An integral side has F = (17 - 100
+// t/D) / 12 for a U-tube tubesheet (1 to 1.25) and / 15 for a stationary one
+// (0.8 to 1); types 2, 3, 4 and 8 take F = 1.
+void factors_and_diameters(Pass& p) {
+    if (p.type == 0 || p.type == 1) {
+        const float start = p.type == 1 ? 1.25f : 1.0f, low = p.type == 1 ? 1.0f : 0.8f,
+                    divisor = p.type == 1 ? 12.0f : 15.0f;
         for (int c = 0; c < 2; ++c) {
-            Fs[c] = Ft[c] = start;
-            Gs[c] = T(9);
-            Gt[c] = T(24);
-            if (channel_integral) {
-                Ft[c] = integral_f(r1(13 + c), r1(17 + c));
-                Gt[c] = r1(17 + c);
+            p.Fs[c] = p.Ft[c] = start;
+            p.Gs[c] = T(9);
+            p.Gt[c] = T(24);
+            if (p.channel_integral) {
+                p.Ft[c] = tema_integral_f(r1(13 + c), r1(17 + c), divisor, low, start);
+                p.Gt[c] = r1(17 + c);
             }
-            if (shell_integral) {
-                Fs[c] = integral_f(r1(15 + c), r1(19 + c));
-                Gs[c] = r1(19 + c);
+            if (p.shell_integral) {
+                p.Fs[c] = tema_integral_f(r1(15 + c), r1(19 + c), divisor, low, start);
+                p.Gs[c] = r1(19 + c);
             }
-            Fs[c] = Ft[c] = std::min(Fs[c], Ft[c]);
+            p.Fs[c] = p.Ft[c] = std::min(p.Fs[c], p.Ft[c]);
         }
-        r2(11) = std::max(Fs[0], Fs[1]);
+        r2(11) = std::max(p.Fs[0], p.Fs[1]);
         r2(12) = std::max(T(9), T(24));
         ZARR27(11) = r2(12);
     } else {
         for (int c = 0; c < 2; ++c) {
-            Fs[c] = Ft[c] = 1.0f;
-            Gs[c] = shell_integral ? r1(19 + c) : T(9);
-            Gt[c] = channel_integral ? r1(17 + c) : T(24);
+            p.Fs[c] = p.Ft[c] = 1.0f;
+            p.Gs[c] = p.shell_integral ? r1(19 + c) : T(9);
+            p.Gt[c] = p.channel_integral ? r1(17 + c) : T(24);
         }
         r2(13) = 1.0f;
-        r2(14) = std::max({Gs[0], Gs[1], Gt[0], Gt[1]});
+        r2(14) = std::max({p.Gs[0], p.Gs[1], p.Gt[0], p.Gt[1]});
     }
     for (int c = 0; c < 2; ++c) {
-        r1(1 + c) = Gs[c];
-        r1(3 + c) = Gt[c];
-        r1(5 + c) = Fs[c];
-        r1(7 + c) = Ft[c];
+        r1(1 + c) = p.Gs[c];
+        r1(3 + c) = p.Gt[c];
+        r1(5 + c) = p.Fs[c];
+        r1(7 + c) = p.Ft[c];
     }
+}
 
-    // Bolting pressure of a tubesheet bolted to a flange: PB = 6.2 M / (F^2 G^3).
+// Step 7: bolting pressure of a tubesheet bolted to a flange:
+// PB = 6.2 M / (F^2 G^3).
+void bolting_pressures(const Pass& p) {
     for (int w : {37, 38, 39, 40, 80, 81, 82, 83}) r1(w) = 0.0f;
     r1(47) = T(19);
     r1(48) = T(20);
     const float g31 = T(31);
-    if (flanged && CODE_FAMILY() != 3.0f && g31 > 0.0f) {
+    if (p.flanged && CODE_FAMILY() != 3.0f && g31 > 0.0f) {
         for (int c = 0; c < 2; ++c) {
-            r1(39 + c) = 6.2f * T(19) / (Ft[c] * Ft[c] * g31 * g31 * g31);
-            r1(37 + c) = 6.2f * T(20) / (Ft[c] * Ft[c] * g31 * g31 * g31);
+            r1(39 + c) = tema_bolting_pressure(T(19), p.Ft[c], g31);
+            r1(37 + c) = tema_bolting_pressure(T(20), p.Ft[c], g31);
         }
     }
+}
 
-    // Allowable stress at design and at room temperature.
+// Step 8: allowable stress at design and at room temperature; false when it
+// is 0 (no thickness to form; the per-side variant too, which would
+// otherwise divide by 0).
+bool allowable_stress(Pass& p) {
     r1(49) = T(14);
     float room = 70.0f;  // degrees F
     if (UNIT_SYSTEM() >= 2.0f) room = B_TCONV(70.0f, 1.0f);
     if (CODE_FAMILY() >= 2.0f) room = 20.0f;
     r2(7) = room;
-    const int ts_side = CURRENT_COMPONENT() == 12.0f ? 2 : 1;
+    p.ts_side = CURRENT_COMPONENT() == 12.0f ? 2 : 1;
     float material = r1(69);
-    if (removable && double_type == 4 && side == 1) material = T(36);
-    float S = 0, S20 = 0;
-    if (!removable && RAW_INPUT(144) > 0.0f) {
-        S = RAW_INPUT(144);
+    if (p.removable && p.double_type == 4 && p.side == 1) material = T(36);
+    if (!p.removable && RAW_INPUT(144) > 0.0f) {
+        p.S = RAW_INPUT(144);
     } else {
-        S = look(prop::kAllowable, material, T(14), 0.0f);
-        if (!removable) TSR_T_DESIGN(1) = TSR_T_DESIGN(2) = T(14);
-        // Without an allowable stress there is no thickness to form (the
-        // per-side variant too, which would otherwise divide by 0).
-        if (S == 0.0f) return false;
+        p.S = look(prop::kAllowable, material, T(14), 0.0f);
+        if (!p.removable) TSR_T_DESIGN(1) = TSR_T_DESIGN(2) = T(14);
+        if (p.S == 0.0f) return false;
     }
-    S20 = look(prop::kAllowable, material, room, 0.0f);
-    if (!removable) TSR_T_ROOM(1) = TSR_T_ROOM(2) = room;
-    if (double_type == 2) {
+    p.S20 = look(prop::kAllowable, material, room, 0.0f);
+    if (!p.removable) TSR_T_ROOM(1) = TSR_T_ROOM(2) = room;
+    if (p.double_type == 2) {
         const float t_outer = T(38) != 0.0f ? T(38) : ZNO(125);
         const float t_inner = T(37) != 0.0f ? T(37) : ZNO(124);
         const float s_outer = look(prop::kAllowable, r1(69), t_outer, 0.0f);
@@ -212,55 +230,27 @@ bool material_pass(int side, float ps, float pt) {
         TSR_DT_OUTER_ALLOW() = s_outer;
         TSR_DT_TEMP_A() = t_inner;
         TSR_DT_INNER_ALLOW() = s_inner;
-        S = std::min(s_outer, s_inner);
-        S20 = std::min(look(prop::kAllowable, r1(69), room, 0.0f), look(prop::kAllowable, T(36), room, 0.0f));
+        p.S = std::min(s_outer, s_inner);
+        p.S20 = std::min(look(prop::kAllowable, r1(69), room, 0.0f), look(prop::kAllowable, T(36), room, 0.0f));
     }
-    r1(60) = S;
-    r2(8) = S20;
-    ZARR19(11) = S;
+    r1(60) = p.S;
+    r2(8) = p.S20;
+    ZARR19(11) = p.S;
     ZARR17(11) = r1(97);
-    if (type != 0 && type != 1) {
-        r2(15) = S;
-        r2(16) = S20;
+    if (p.type != 0 && p.type != 1) {
+        r2(15) = p.S;
+        r2(16) = p.S20;
     }
+    return true;
+}
 
-    // Pressures on the tubesheet.
-    float ps_eff = ps, pt_eff = pt;
-    if (T(25) != 2.0f) {
-        // A vacuum on one side adds to the pressure of the other.
-        ps_eff = pt < 0.0f ? ps - pt : ps;
-        pt_eff = ps < 0.0f ? pt - ps : pt;
-        for (int c = 0; c < 2; ++c) {
-            r1(21 + c) = ps_eff;
-            r1(23 + c) = flanged ? ps_eff - r1(37 + c) : 0.0f;
-            r1(27 + c) = std::max(std::fabs(r1(21 + c)), std::fabs(r1(23 + c)));
-            r1(29 + c) = pt;
-            r1(31 + c) = flanged ? pt_eff + r1(39 + c) : 0.0f;
-            r1(35 + c) = std::max(std::fabs(r1(29 + c)), std::fabs(r1(31 + c)));
-        }
-        r1(100) = r1(27);
-        r2(1) = r1(28);
-        r1(98) = r1(35);
-        r1(99) = r1(36);
-        if (type == 4 && !removable) {
-            // Floating tubesheet of a packed floating head (TEMA type W): the
-            // lantern-ring area d adds the shell-side pressure.
-            r2(5) = 1.0f;
-            const float d = std::sqrt(4.0f * std::max(0.0f, T(33)) / kPi);
-            r2(3) = d;
-            r1(56) = T(24) > 0.0f ? T(24) : T(9);
-            const float D = T(26);
-            if (d > 0.0f && D > 0.0f) {
-                for (int c = 0; c < 2; ++c) {
-                    const float ring = (D * D - d * d) * (D - d) / D;
-                    r1(27 + c) = Gs[c] > 0.0f ? pt + ps * 1.25f * ring / (Gs[c] * Gs[c]) : pt;
-                    r1(35 + c) = Gt[c] > 0.0f ? pt + ps * 1.25f * ring / (Gt[c] * Gt[c]) : pt;
-                    r1(21 + c) = r1(29 + c) = pt + ps * (D * D - d * d) / (d * d);
-                }
-            }
-            r2(4) = T(33);
-        }
-    } else {
+// Step 9: pressures on the tubesheet; a vacuum on one side adds to the
+// pressure of the other, a differential-pressure design takes one
+// difference throughout.
+void tubesheet_pressures(Pass& p, float ps, float pt) {
+    p.ps_eff = ps;
+    p.pt_eff = pt;
+    if (T(25) == 2.0f) {
         const float dp = T(35) > 0.0f ? T(35) : std::fabs(ps - pt);
         for (int c = 0; c < 2; ++c) {
             r1(27 + c) = r1(35 + c) = dp;
@@ -268,120 +258,185 @@ bool material_pass(int side, float ps, float pt) {
             r1(29 + c) = r1(31 + c) = dp;
         }
         r1(66) = r1(35);
-        ps_eff = r1(27);
-        pt_eff = r1(35);
+        p.ps_eff = r1(27);
+        p.pt_eff = r1(35);
+        return;
     }
+    p.ps_eff = pt < 0.0f ? ps - pt : ps;
+    p.pt_eff = ps < 0.0f ? pt - ps : pt;
+    for (int c = 0; c < 2; ++c) {
+        r1(21 + c) = p.ps_eff;
+        r1(23 + c) = p.flanged ? p.ps_eff - r1(37 + c) : 0.0f;
+        r1(27 + c) = std::max(std::fabs(r1(21 + c)), std::fabs(r1(23 + c)));
+        r1(29 + c) = pt;
+        r1(31 + c) = p.flanged ? p.pt_eff + r1(39 + c) : 0.0f;
+        r1(35 + c) = std::max(std::fabs(r1(29 + c)), std::fabs(r1(31 + c)));
+    }
+    r1(100) = r1(27);
+    r2(1) = r1(28);
+    r1(98) = r1(35);
+    r1(99) = r1(36);
+    if (p.type == 4 && !p.removable) {
+        // Floating tubesheet of a packed floating head (TEMA type W): the
+        // lantern-ring area d adds the shell-side pressure.
+        r2(5) = 1.0f;
+        const float d = std::sqrt(4.0f * std::max(0.0f, T(33)) / kPi);
+        r2(3) = d;
+        r1(56) = T(24) > 0.0f ? T(24) : T(9);
+        const float D = T(26);
+        if (d > 0.0f && D > 0.0f) {
+            for (int c = 0; c < 2; ++c) {
+                const float ring = (D * D - d * d) * (D - d) / D;
+                r1(27 + c) = p.Gs[c] > 0.0f ? pt + ps * 1.25f * ring / (p.Gs[c] * p.Gs[c]) : pt;
+                r1(35 + c) = p.Gt[c] > 0.0f ? pt + ps * 1.25f * ring / (p.Gt[c] * p.Gt[c]) : pt;
+                r1(21 + c) = r1(29 + c) = pt + ps * (D * D - d * d) / (d * d);
+            }
+        }
+        r2(4) = T(33);
+    }
+}
 
-    // Ligament efficiency (TEMA RCB-7.132): square patterns 0.785, triangular 0.907.
-    const int pattern = whole_int(T(27));
-    const float C = (pattern == 3 || pattern == 4) ? 0.785f : 0.907f;
+// Step 10: ligament efficiency (TEMA RCB-7.132), then the bending and shear
+// thicknesses of each state (RCB-7.132, 7.133); a gasketed side of a double
+// tubesheet's U-tube bundle by the extension search.
+void bending_and_shear(Pass& p) {
+    const float L = p.L, S = p.S;
     // Without a tube field (no tube diameter, or a pitch not above it) the
     // ligament rules have nothing to work on: bending and shear stay 0.
     const bool ligament = T(3) > 0.0f && T(18) > T(3);
-    const float pitch_ratio = ligament ? T(18) / T(3) : 0.0f;
-    const float eta = ligament ? 1.0f - C / (pitch_ratio * pitch_ratio) : 0.0f;
+    const float eta = ligament ? tema_ligament_efficiency(T(18), T(3), whole_int(T(27))) : 0.0f;
     r1(76) = eta;
     const float DL = T(17);
     const float Q = ligament ? 0.31f * DL / (1.0f - T(3) / T(18)) : 0.0f;  // shear, TEMA RCB-7.133
     const bool front_34 = whole_int(T(34)) == 34;
-    auto bend = [&](float F, float G, float P) {
-        return eta > 0.0f ? F * G / 3.0f * root(P / (eta * S)) : 0.0f;
-    };
+    const float g31 = T(31);
+    auto bend = [&](float F, float G, float P) { return eta > 0.0f ? tema_bending_thickness(F, G, P, eta, S) : 0.0f; };
 
     for (int c = 0; c < 2; ++c) {
-        if ((type != 1 || front_34) && flanged) {
-            r1(89 + c) = bend(Fs[c], g31, r1(27 + c));
-            r1(87 + c) = bend(Ft[c], g31, r1(35 + c));
+        if ((p.type != 1 || front_34) && p.flanged) {
+            r1(89 + c) = bend(p.Fs[c], g31, r1(27 + c));
+            r1(87 + c) = bend(p.Ft[c], g31, r1(35 + c));
             r1(50) = DL;
             r1(91 + c) = Q * r1(27 + c) / S;
             r1(93 + c) = Q * r1(35 + c) / S;
         }
         bool shell_bend_done = false, tube_bend_done = false;
-        if (type == 1 && !front_34) {
+        if (p.type == 1 && !front_34) {
             float extra = 0.0f;
             if (DEF_EDGE_OPTION() == 2.0f) extra = OPT_RECESS_DEPTH() * OPT_LENGTH_FACTOR();
-            if (T(23) == 1.0f || tema_class == 3) extra += 0.25f * L;
+            if (T(23) == 1.0f || p.tema_class == 3) extra += 0.25f * L;
             r1(57) = extra;
-            if (removable) {
+            if (p.removable) {
                 r1(54) = std::max(T(19), T(20));
-                const float te = side == 1 ? (!channel_integral ? extension_search(1, c + 1, pt_eff, Ft[c], Gt[c], eta, S) : 0.0f)
-                                           : (!shell_integral ? extension_search(2, c + 1, ps_eff, Fs[c], Gs[c], eta, S) : 0.0f);
+                const float te =
+                    p.side == 1
+                        ? (!p.channel_integral ? extension_search(1, c + 1, p.pt_eff, p.Ft[c], p.Gt[c], eta, S) : 0.0f)
+                        : (!p.shell_integral ? extension_search(2, c + 1, p.ps_eff, p.Fs[c], p.Gs[c], eta, S) : 0.0f);
                 if (te > 0.0f) {
-                    (side == 1 ? tube_bend_done : shell_bend_done) = true;
-                    tmin = std::max(tmin, r1(53));
+                    (p.side == 1 ? tube_bend_done : shell_bend_done) = true;
+                    p.tmin = std::max(p.tmin, r1(53));
                 }
-            } else if (double_type == 3 || double_type == 4 ||
-                       ((!channel_integral || !shell_integral) && (T(11) != 0.0f || T(4) != 0.0f || option > 1.0f))) {
+            } else if (p.double_type == 3 || p.double_type == 4 ||
+                       ((!p.channel_integral || !p.shell_integral) &&
+                        (T(11) != 0.0f || T(4) != 0.0f || p.option > 1.0f))) {
                 r1(54) = std::max(T(19), T(20));
-                if (!shell_integral && Gs[c] > 0.0f) {
-                    r1(80 + c) = 6.2f * r1(54) / (Fs[c] * Fs[c] * Gs[c] * Gs[c] * Gs[c]);
-                    r1(27 + c) = ps_eff + r1(80 + c);
+                if (!p.shell_integral && p.Gs[c] > 0.0f) {
+                    r1(80 + c) = tema_bolting_pressure(r1(54), p.Fs[c], p.Gs[c]);
+                    r1(27 + c) = p.ps_eff + r1(80 + c);
                 }
-                if (!channel_integral && Gt[c] > 0.0f) {
-                    r1(82 + c) = 6.2f * r1(54) / (Ft[c] * Ft[c] * Gt[c] * Gt[c] * Gt[c]);
-                    r1(35 + c) = pt_eff + r1(82 + c);
+                if (!p.channel_integral && p.Gt[c] > 0.0f) {
+                    r1(82 + c) = tema_bolting_pressure(r1(54), p.Ft[c], p.Gt[c]);
+                    r1(35 + c) = p.pt_eff + r1(82 + c);
                 }
             }
         }
-        if (type == 8) r1(27 + c) = 0.0f;  // no shell-side pressure on this floating tubesheet
+        if (p.type == 8) r1(27 + c) = 0.0f;  // no shell-side pressure on this floating tubesheet
 
         // Bending thickness T = F G / 3 sqrt(P / (eta S)), formed in every
         // material pass so that a replacement material's S counts.
-        if (!shell_bend_done) r1(9 + c) = bend(Fs[c], Gs[c], r1(27 + c));
-        if (!tube_bend_done) r1(11 + c) = bend(Ft[c], Gt[c], r1(35 + c));
+        if (!shell_bend_done) r1(9 + c) = bend(p.Fs[c], p.Gs[c], r1(27 + c));
+        if (!tube_bend_done) r1(11 + c) = bend(p.Ft[c], p.Gt[c], r1(35 + c));
         r1(50) = DL;
 
         float qs = r1(27 + c), qt = r1(35 + c);
-        if (type == 1) {
+        if (p.type == 1) {
             qs = c == 0 ? r1(100) : r2(1);
             qt = r1(98 + c);
-        } else if (type == 4) {
+        } else if (p.type == 4) {
             qs = qt = r1(21 + c);
         }
         r1(41 + c) = Q * qs / S;
         r1(43 + c) = Q * qt / S;
     }
+}
 
-    // Required thickness of each state.
+// Step 11: the required thickness of each state, the largest bending and
+// shear thicknesses.
+void required_thickness(const Pass& p) {
     for (int c = 0; c < 2; ++c) {
-        r1(45 + c) = std::max({tmin, r1(9 + c), r1(11 + c), r1(89 + c), r1(87 + c), r1(41 + c), r1(43 + c),
+        r1(45 + c) = std::max({p.tmin, r1(9 + c), r1(11 + c), r1(89 + c), r1(87 + c), r1(41 + c), r1(43 + c),
                                r1(91 + c), r1(93 + c)});
     }
     r1(73) = std::max({r1(9), r1(10), r1(11), r1(12), r1(87), r1(88), r1(89), r1(90)});
     r1(74) = std::max({r1(41), r1(42), r1(43), r1(44), r1(91), r1(92), r1(93), r1(94)});
     r1(61) = std::max(r1(45), r1(46));
-    if (removable) return true;
+}
 
-    if (double_type > 1) {
-        if (type == 1) {
-            ZARR24(11) = ZARR24(13) = r1(73);
-            ZARR25(11) = ZARR25(13) = r1(74);
-        } else if (type == 3 || type == 4) {
-            ZARR24(11) = std::max({r1(11), r1(12), r1(87), r1(88)});
-            ZARR25(11) = std::max({r1(43), r1(44), r1(93), r1(94)});
-            ZARR24(13) = std::max({r1(9), r1(10), r1(89), r1(90)});
-            ZARR25(13) = std::max({r1(41), r1(42), r1(91), r1(92)});
-        }
+// Step 12: the bending and shear thicknesses a double tubesheet's sides take.
+void double_tubesheet_thicknesses(const Pass& p) {
+    if (p.double_type <= 1) return;
+    if (p.type == 1) {
+        ZARR24(11) = ZARR24(13) = r1(73);
+        ZARR25(11) = ZARR25(13) = r1(74);
+    } else if (p.type == 3 || p.type == 4) {
+        ZARR24(11) = std::max({r1(11), r1(12), r1(87), r1(88)});
+        ZARR25(11) = std::max({r1(43), r1(44), r1(93), r1(94)});
+        ZARR24(13) = std::max({r1(9), r1(10), r1(89), r1(90)});
+        ZARR25(13) = std::max({r1(41), r1(42), r1(91), r1(92)});
     }
+}
 
-    // Extension used as a flange (TEMA RCB-7.1342); not under code family 3
-    // or rear-end code 8, where the extension carries no requirement here.
-    if (flanged) {
-        r1(56) = type == 3 ? g31 : (T(24) > 0.0f ? T(24) : T(9));
-        float extension = 0.0f;
-        if (CODE_FAMILY() != 3.0f && RAW_INPUT(202) != 8.0f) {
-            float moment = 0, s_used = 0;
-            B_TSFLEX(T(26), T(19), T(20), r1(56), S, 0.0f, moment, s_used, extension);
-            r1(54) = moment;
-            r1(55) = s_used;
-        }
-        r1(75) = r1(53) = extension;
-        r1(61) = std::max(r1(61), extension);
-        TSR_S(ts_side) = S;
-        TSR_S20(ts_side) = S20;
-        const std::int64_t tsr_side = ts_side;
-        B_TSMAXS(tsr_side);
+// Step 13: extension used as a flange (TEMA RCB-7.1342); not under code
+// family 3 or rear-end code 8, where the extension carries no requirement
+// here.
+void extension_as_flange(const Pass& p) {
+    if (!p.flanged) return;
+    r1(56) = p.type == 3 ? T(31) : (T(24) > 0.0f ? T(24) : T(9));
+    float extension = 0.0f;
+    if (CODE_FAMILY() != 3.0f && RAW_INPUT(202) != 8.0f) {
+        float moment = 0, s_used = 0;
+        B_TSFLEX(T(26), T(19), T(20), r1(56), p.S, 0.0f, moment, s_used, extension);
+        r1(54) = moment;
+        r1(55) = s_used;
     }
+    r1(75) = r1(53) = extension;
+    r1(61) = std::max(r1(61), extension);
+    TSR_S(p.ts_side) = p.S;
+    TSR_S20(p.ts_side) = p.S20;
+    const std::int64_t tsr_side = p.ts_side;
+    B_TSMAXS(tsr_side);
+}
+
+// One material pass (steps 2-13); returns false when the allowable stress is
+// 0 (B_STAT then ends without a thickness).
+bool material_pass(int side, float ps, float pt) {
+    Pass p;
+    p.side = side;
+    p.removable = side != 0;
+    p.type = whole_int(T(28));
+    p.double_type = whole_int(ZDIMI(126));
+    p.L = LENGTH_PER_INCH();
+    minimum_thickness(p);                   // 2-3
+    state_geometry(p);                      // 4
+    factors_and_diameters(p);               // 5-6
+    bolting_pressures(p);                   // 7
+    if (!allowable_stress(p)) return false;  // 8
+    tubesheet_pressures(p, ps, pt);         // 9
+    bending_and_shear(p);                   // 10
+    required_thickness(p);                  // 11
+    if (p.removable) return true;
+    double_tubesheet_thicknesses(p);        // 12
+    extension_as_flange(p);                 // 13
     return true;
 }
 
@@ -442,6 +497,22 @@ void tema_thickness(int side) {
 }
 
 }  // namespace
+
+float tema_integral_f(float thickness, float diameter, float divisor, float low, float high) {
+    return std::clamp((17.0f - 100.0f * thickness / diameter) / divisor, low, high);
+}
+
+float tema_bolting_pressure(float moment, float F, float G) { return 6.2f * moment / (F * F * G * G * G); }
+
+float tema_ligament_efficiency(float pitch, float tube_diameter, int pattern) {
+    const float C = (pattern == 3 || pattern == 4) ? 0.785f : 0.907f;
+    const float pitch_ratio = pitch / tube_diameter;
+    return 1.0f - C / (pitch_ratio * pitch_ratio);
+}
+
+float tema_bending_thickness(float F, float G, float P, float eta, float S) {
+    return F * G / 3.0f * std::sqrt(std::max(0.0f, P / (eta * S)));
+}
 
 void B_STAT() { tema_thickness(0); }
 

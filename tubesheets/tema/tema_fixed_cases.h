@@ -67,13 +67,40 @@ float tema_fixed_f(float ratio);
 // F_s = 3.25 - 0.5 F_q, within 1.25 .. 2.0.
 float tema_fixed_fs(float fq);
 
+// F_q (RCB-7.161) = (F - 0.6) (300 t_s E_s / (K L E_ts) (G / T_e)^3)^(1/4)
+// + 0.25, at least 1; `g_over_te` is G / T_e.
+float tema_fixed_fq(float F, float ts, float Es, float K, float L, float Ets, float g_over_te);
+// Differential-expansion pressure P_d (RCB-7.161) = 4 J E_s t_s x / ((D_o -
+// 3 t_s) (J K F_q + 1)), x = alpha_s dT_s - alpha_t dT_t (coefficients in
+// millionths against E_s in millions).
+float tema_fixed_pd(float J, float Es, float ts, float expansion_difference, float Do, float K, float Fq);
+
 // Side set-up: minimum thickness, flanged extension, starting thickness, F of
 // both conditions; J of the cases 1, 0, 1, 0.
 void tema_fixed_side_setup(TemaFixedCall& call, TemaFixedSide& side);
 // Condition set-up for condition i and joint state q: f_t, K (and K of each
 // operating case), the bolting pressures, f_s.
 void tema_fixed_condition_setup(TemaFixedSide& side, std::int64_t condition, std::int64_t joint_state);
-// One pass of case j = q + 2 (i - 1) at the thickness of its word: all words
+// One pass of case j = q + 2 (i - 1) at the thickness of its word, in the
+// steps of tema_fixed_cases.cpp:
+//   3.1-3.4   case_tube_length             T_e, L (unequal tubesheets share it)
+//   3.5                                    E_s of a two-diameter shell (B_TSAXST)
+//   3.6       joint_diameter               D_j
+//   3.7       expansion_joint_factor       J of the joint cases from the spring rate
+//   3.8       fq_factor                    F_q (tema_fixed_fq)
+//   3.9-3.10  tube_compressive_allowable   F_s, S_c (RCB-7.24)
+//   3.11      joint_factor                 given J
+//   3.12      differential_pressure        P_d (tema_fixed_pd)
+//   3.13-3.14 effective_shell_pressure     C_s, P_s', table A (RCB-7.162)
+//   3.15-3.16 effective_tube_pressure      C_t, P_t', table B or C
+//   3.17      shell_longitudinal_stress    RCB-7.163
+//   3.18      tube_longitudinal_stress     a, b, RCB-7.164
+//   3.19      joint_load                   RCB-7.25
+//   3.20      bending_thickness            RCB-7.132
+//   3.21      shear_thickness              RCB-7.133
+//   3.22      largest_thicknesses          of cases j - 2 and j
+//   3.23                                   T_req
+// The pass writes all words
 // of the case; `required` the rounded required thickness. Returns false when
 // the expansion-joint design gave the case up (nothing after it is worked).
 bool tema_fixed_case_pass(TemaFixedCall& call, TemaFixedSide& side, std::int64_t condition, std::int64_t tema_case,
