@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/run_reset.h"
 #include "common/ts_diffexp.h"
 #include "services/message_recorder.h"
 #include "services/trace.h"
@@ -259,16 +261,36 @@ struct JointInputs {
 };
 
 // The trace line of one analysis, formatted as "%g" formats (to_chars gives
-// the same text without the printf machinery, the analysis being the design
-// loop's innermost call).
+// the same text without the printf machinery). The design loop analyses the
+// same joint again and again: the last line is kept with the bits of the two
+// values it shows, and forgotten by the run reset.
+struct TraceLine {
+    std::uint32_t tj_bits = 0, dj_bits = 0;
+    std::size_t length = 0;  // 0: none kept
+    char text[96] = {};
+};
+TraceLine LAST_TRACE;
+const RunReset reset_last_trace{[] { LAST_TRACE = {}; }};
+
 void trace_analysis(float tj, float Dj) {
-    char line[96] = " B_EXJANA - TEMA expansion joint, Thk and OD: ";
-    char* const end = line + sizeof line;
-    char* at = line + std::strlen(line);
-    at = std::to_chars(at, end, static_cast<double>(tj), std::chars_format::general, 6).ptr;
-    *at++ = ' ';
-    at = std::to_chars(at, end, static_cast<double>(Dj), std::chars_format::general, 6).ptr;
-    send_trace(3, std::string_view(line, static_cast<std::size_t>(at - line)));
+    const auto bits = [](float v) {
+        std::uint32_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    TraceLine& t = LAST_TRACE;
+    if (t.length == 0 || t.tj_bits != bits(tj) || t.dj_bits != bits(Dj)) {
+        constexpr std::string_view kHead = " B_EXJANA - TEMA expansion joint, Thk and OD: ";
+        char* const end = t.text + sizeof t.text;
+        char* at = std::copy(kHead.begin(), kHead.end(), t.text);
+        at = std::to_chars(at, end, static_cast<double>(tj), std::chars_format::general, 6).ptr;
+        *at++ = ' ';
+        at = std::to_chars(at, end, static_cast<double>(Dj), std::chars_format::general, 6).ptr;
+        t.length = static_cast<std::size_t>(at - t.text);
+        t.tj_bits = bits(tj);
+        t.dj_bits = bits(Dj);
+    }
+    send_trace(3, std::string_view(t.text, t.length));
 }
 
 // 1. Inputs and the load cases.

@@ -1,5 +1,6 @@
 #include "materials/material_library.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -199,10 +200,11 @@ bool answer_singles(std::int64_t wanted, std::int64_t band_material, int p, int 
     CacheSlot* slot = find_slot(wanted, band_material, status);
     if (slot == nullptr) return false;
     if (slot->units != units || slot->price_unit != price_unit) convert_slot(*slot, units, price_unit);
-    for (int n = 1; n <= 30; ++n) {
-        const int w = p + n - 1;
-        result(n) = w <= 30 ? slot->converted(w) : slot->record.word(w);
-    }
+    // Words p..30 from the converted ones, the rest from the record as read
+    // (the usual p = 1 is one block copy).
+    const int from_converted = 30 - p + 1;
+    std::copy(slot->converted.begin() + (p - 1), slot->converted.end(), result.begin());
+    for (int n = from_converted + 1; n <= 30; ++n) result(n) = slot->record.word(p + n - 1);
     if (units >= 2) result(mr::kDensity) /= 1.0e9f;  // kg/m3 to kg/mm3
     // The highest temperature of the material (word 30), as the ASME
     // library gives it: that of the allowable stresses of the vessel's

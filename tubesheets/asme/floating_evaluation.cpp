@@ -7,8 +7,11 @@
 // Working values go to the numbered words of COMPONENT_RECORD the report
 // pages read (common/floating_tubesheet_section.h), per-case results to
 // FLOATING_TUBESHEET_RESULTS.
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -17,6 +20,7 @@
 #include "common/floating_tubesheet_section.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/run_reset.h"
 #include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
 #include "tubesheets/asme/floating_evaluation.h"
@@ -47,6 +51,35 @@ struct Kelvin {
 Kelvin kelvin(float x) {
     const double arg = x;
     return {B_BER(arg), B_BEI(arg), B_BERP(arg), B_BEIP(arg)};
+}
+
+// The Kelvin functions at the stations of the plate scan depend on Xa alone,
+// and the cases of a trial thickness scan with the same Xa: the scans of this
+// run are kept by the bits of Xa (a few dozen at most), and forgotten by the
+// run reset.
+using StationKelvin = std::array<Kelvin, kFloatingStations>;
+struct KeptStations {
+    std::uint32_t xa_bits = 0;
+    StationKelvin k{};
+};
+std::vector<KeptStations> g_kept_stations;
+const RunReset reset_kept_stations{[] { std::vector<KeptStations>().swap(g_kept_stations); }};
+constexpr std::size_t kMaxKeptStations = 64;
+
+const StationKelvin& station_kelvin(float xa) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &xa, sizeof bits);
+    for (const KeptStations& kept : g_kept_stations)
+        if (kept.xa_bits == bits) return kept.k;
+    if (g_kept_stations.size() >= kMaxKeptStations) g_kept_stations.clear();
+    KeptStations kept;
+    kept.xa_bits = bits;
+    for (int i = 1; i <= kFloatingStations; ++i) {
+        const float x = static_cast<float>(i) * xa / static_cast<float>(kFloatingStations);
+        kept.k[static_cast<std::size_t>(i - 1)] = kelvin(x);
+    }
+    g_kept_stations.push_back(kept);
+    return g_kept_stations.back().k;
 }
 
 // A check that fails: with a given thickness only the marker, else FAIL.
@@ -546,9 +579,10 @@ PlateScan scan_plate(const FloatingCase& c, float xa, float nu_star, const Plate
     const float ps = c.pressure.ps, pt = c.pressure.pt, xs = c.rim.xs, xt = c.rim.xt;
     PlateScan s;
     const float xa4 = xa * xa * xa * xa;
+    const StationKelvin& stations = station_kelvin(xa);
     for (int i = 1; i <= kFloatingStations; ++i) {
         const float x = static_cast<float>(i) * xa / static_cast<float>(kFloatingStations);
-        const Kelvin kx = kelvin(x);
+        const Kelvin kx = stations[static_cast<std::size_t>(i - 1)];
         const float psi1x = kx.bei + (1.0f - nu_star) / x * kx.berp;
         const float psi2x = kx.ber - (1.0f - nu_star) / x * kx.beip;
         const float qm = (ka.beip * psi2x - ka.berp * psi1x) / za;

@@ -37,7 +37,9 @@ constexpr std::int64_t kThickJoint = 91;
 UhxFixedWork& work() { return UHX_FIXED_WORK; }
 float& rec(int word) { return UHX_REC(word); }
 float item(int n) { return RAW_INPUT(n); }
-float& table(int n) {
+// Inlined: the case steps read and write their table cells by the hundred
+// thousand per run.
+[[gnu::always_inline]] inline float& table(int n) {
     const UhxFixedWork& w = work();
     return UHX_RESULT(n, w.var, w.side, w.load_case, w.cond);
 }
