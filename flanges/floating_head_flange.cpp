@@ -624,7 +624,7 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
     if (setting(70) > 0.0f) j.rho = up(setting(70) * STANDARD_LENGTH_FACTOR(), fine());
 
     const Bolting s = bolt_search(input, j, cover_result, aux_result);                          // 10-21
-    if (!s.settled) B_MESSAG(948, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (!s.settled) B_MESSAG(msg::kNoBoltSizeFits, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     rec(1, 6) = s.x.A;
     rec(1, kBoltCircleWord) = s.x.C;
     rec(1, 8) = s.x.D_g;
