@@ -78,9 +78,9 @@ std::map<int, std::string> recorded_numbers() {
             return -1;
         };
         for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
-            // 0 to 3 are message kinds handed to a helper, not numbers.
+            // 0 names no message (the recorder sends no line for it).
             for (int k : {1, 2})
-                if (const int number = value_of((*m)[k]); number > 3)
+                if (const int number = value_of((*m)[k]); number > 0)
                     numbers.emplace(number, file.lexically_relative(kSource).string());
         }
     }
@@ -96,14 +96,9 @@ std::set<int> numbers_with_text() {
     return numbers;
 }
 
-// Numbers the sources record that have no text yet: their rules do not say
-// plainly enough what they found. A number leaves this list when its text is
-// written; a number recorded by new code without a text fails the test.
-const std::set<int> kWithoutTextYet = {24, 58, 66, 136, 340, 857, 892, 903};
-
 // Component numbers a helper takes before the message number (the kettle
 // length checks), which the scan reads as numbers too.
-const std::set<int> kComponentsNotMessages = {126, 127};
+const std::set<int> kComponentsNotMessages = {1, 126, 127};
 
 TEST(MessageTexts, EveryRecordedNumberHasItsText) {
     const std::map<int, std::string> recorded = recorded_numbers();
@@ -113,10 +108,6 @@ TEST(MessageTexts, EveryRecordedNumberHasItsText) {
     const std::set<int> texts = numbers_with_text();
     for (const auto& [number, file] : recorded) {
         if (kComponentsNotMessages.count(number) != 0) continue;
-        if (kWithoutTextYet.count(number) != 0) {
-            EXPECT_EQ(texts.count(number), 0u) << number << " has its text now: take it off the list";
-            continue;
-        }
         EXPECT_EQ(texts.count(number), 1u) << "message " << number << " (recorded in " << file << ") has no text";
     }
 }
