@@ -85,7 +85,7 @@ const Field kFields[] = {
     // back, 1.850 x (137.9/135.14) x ((59 + 6)/59)^2 = 2.292. The shell
     // side's lowest is the kettle shell's 1.626 N/mm2, not these.
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          S     260   135.14    1.85     21.1    137.9   2.292  "},
+     " Front tubesheet          S     260   135.14    1.85     21.1    137.9   2.292"},
     // The floating rear tubesheet: the bending rule inverted at its governing
     // case 1 (Pt 1.2, Pe -1.2) with the joint's load W* 988129 N:
     // gamma_b = (Gc - C)/Do = (803 - 842)/777.8 = -0.05014; Q2 = (-80.666 x
@@ -272,7 +272,7 @@ const Field kFields[] = {
     // the kettle's 14 mm wall below 15.18 mm and BEU_CS's front head
     // cylinder's 12 mm below 13.73 mm (203).
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Nozzle flange T1         T     260   135.14   1.172+!   21.1    137.9   1.965  "},
+     " Nozzle flange T1         T     260   135.14   1.172+!   21.1    137.9   1.965"},
     {"AKT_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     14 mm               *"},
     {"BEU_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     12 mm               *"},
     // Joint loads against allowables no table gives: not checked, not failed.
