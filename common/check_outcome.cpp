@@ -51,3 +51,7 @@ CheckOutcome longitudinal_stress_check(float stress, float se, float sc) {
         return CheckOutcome::kNotChecked;
     return CheckOutcome::kMet;
 }
+
+const char* failed_legend(CheckOutcome outcome, const char* legend) {
+    return outcome == CheckOutcome::kFailed ? legend : "";
+}

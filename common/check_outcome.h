@@ -37,6 +37,15 @@ CheckOutcome flange_rating_check(float allowed, float design);
 // The mark of a failed check on its page: "*", else a blank.
 char failed_mark(CheckOutcome outcome);
 
+// The legend line of a failed check's mark: `legend` where the page marks a
+// row, else empty, so that no page explains a mark it does not carry.
+const char* failed_legend(CheckOutcome outcome, const char* legend);
+
+// The legends of the wall check (message 203) and the straight-flange check
+// (message 2051).
+inline constexpr const char* kWallLegend = "* actual wall below the required wall (message 203)";
+inline constexpr const char* kStraightFlangeLegend = "* straight flange below the least one (message 2051)";
+
 // The mark of a check that may not have been made: "*" failed, "-" not
 // checked, a blank met.
 char outcome_mark(CheckOutcome outcome);

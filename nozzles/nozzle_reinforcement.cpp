@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/component_master.h"
+#include "common/pressure_units.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
 #include "common/material_replacement.h"
@@ -31,6 +32,23 @@ constexpr float kEllipsoidalHead = 2.0f, kTorisphericalHead = 3.0f;
 constexpr float kDefaultEllipseRatio = 2.0f;
 
 float& rec(int w) { return COMPONENT_RECORD(w); }
+
+// The design pressure that the final pressure-area check of the opening
+// allows (stress unit), from the check's figures in the record (the pad
+// section's words) at the design pressure `p`: where the host is the
+// weakest part p (Ap/As + 1/2) <= K/S, so K/S (word 70) over the check's
+// load term (word 69) scales p; otherwise the capacities (K_i/S - p/2) As_i
+// summed (word 72) carry p Ap (word 67): p = sum K_i/S As_i / (Ap + As/2),
+// As the total (word 68). 0 when the record holds no check.
+float pressure_area_limit(float p) {
+    constexpr int kPressureTerm = 67, kStressedArea = 68, kLoadTerm = 69, kStrengthRatio = 70, kCapacitySum = 72;
+    if (!(p > 0.0f)) return 0.0f;
+    if (rec(kLoadTerm) > 0.0f && rec(kStrengthRatio) > 0.0f) return p * rec(kStrengthRatio) / rec(kLoadTerm);
+    const float area_s = rec(kStressedArea), load = rec(kPressureTerm);
+    if (!(load > 0.0f) || !(rec(kCapacitySum) > 0.0f)) return 0.0f;
+    const float area_p = load / p;
+    return (rec(kCapacitySum) + p * area_s / 2.0f) / (area_p + area_s / 2.0f);
+}
 
 }  // namespace
 
@@ -200,6 +218,20 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
         M1 = std::max(M1, own(17));
         if (own(7) > 0.0f) M1 = std::min(M1, own(7));
         if (own(25) > 0.0f) M2 = std::min(M2, own(25));
+        // Never above what the opening's own pressure-area check allows:
+        // the host wall at the opening counts only with the reinforcement
+        // that check found, whatever the wall the host formula was given.
+        if (!alternative_holds) {
+            const float limit = pressure_area_limit(P * side_pressure_to_stress_unit());
+            if (limit > 0.0f) {
+                M1 = std::min(M1, limit);
+                // New and cold: the host's allowable stress at the test
+                // temperature in place of the one at design temperature.
+                const float host_strength = host(dcb::kStrength);
+                const float cold_ratio = host_strength > 0.0f && host_cold > 0.0f ? host_cold / host_strength : 1.0f;
+                M2 = std::min(M2, limit * cold_ratio);
+            }
+        }
         MAWP(static_cast<float>(o), ZNO(side_slot), own(6), M1, test_temperature, own_cold, M2);
         CURRENT_COMPONENT() = kept;
     }

@@ -12,6 +12,7 @@
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "materials/design_factors.h"
+#include "pressure_parts/allowed_pressure.h"
 #include "pressure_parts/cones.h"
 #include "pressure_parts/cylinder_thickness.h"
 #include "pressure_parts/design_conditions.h"
@@ -116,6 +117,11 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
                  given_thickness, inside_diameter, ZOD(c), ZTYP(c), head_factor, ZMAT(123), test_temperature, external,
                  minimum_report, user_minimum, DESIGN_CODE(), joint_datum, flag, own, COMPONENT_RECORD_BLOCK.record(1),
                  ZOD(2), ZTKS(2), ZOD(3), ZTKS(3), component);
+
+        // The pressure the end holds, for the vessel's lowest MAWP (a cone
+        // and the ends of openings excepted).
+        if (!nozzle_part && (type == 2 || type == 3 || type == 4 || type == 7))
+            store_wall_mawp(c, s, type, temperature);
 
         // 7.
         if (type == 3) {

@@ -9,6 +9,7 @@
 #include "common/run_control.h"
 #include "common/component_store.h"
 #include "materials/design_factors.h"
+#include "pressure_parts/allowed_pressure.h"
 #include "pressure_parts/cylinder_thickness.h"
 #include "pressure_parts/external_pressure.h"
 #include "common/whole_number.h"
@@ -149,6 +150,11 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
     if (!(ZTKS(c) > 0.0f)) ZTKS(c) = w(dcb::kThickness);
     ZOD(c) = w(dcb::kOutsideDiameter);
     if (between(c, 1, 4) && ZDIMH(c) == 0.0f) ZDIMH(c) = ZOD(c) - 2.0f * ZTKS(c);
+
+    // The pressure the wall holds, for the vessel's lowest MAWP; an opening
+    // takes its own from its host and an expansion-joint part from the
+    // joint design.
+    if (!between(c, 61, 70) && !between(c, 115, 117)) store_wall_mawp(c, s, 0, temperature);
 
     // 19-20. Its section; a head cylinder of type 26 is also its cover's.
     std::int64_t not_stored = 0;

@@ -308,8 +308,11 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
         else if (kind == 3) depth = 0.1935f * d.da - 0.455f * s;
         else if (kind == 7) depth = 0.5f * d.da;
         const float flange_factor = kind == 3 ? 3.5f : kind == 2 ? 3.0f : 0.0f;
-        r2(64) = 0.5f * std::sqrt(std::fmax(0.0f, d.crown_radius * (r2(87) - c1 - c2)));
-        r2(65) = flange_factor * r2(87);
+        // The knuckle zone and the straight flange of the wall the end has
+        // (s), as the dimension page states them, not of the largest
+        // required wall.
+        r2(64) = 0.5f * std::sqrt(std::fmax(0.0f, d.crown_radius * (s - c1 - c2)));
+        r2(65) = flange_factor * s;
         // The least straight flange: the walls above, within the millimetre
         // limits that AD 2000 B3 sets (never a floor of 100 mm, which no
         // head of a thin wall would meet).

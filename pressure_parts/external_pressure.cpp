@@ -140,7 +140,9 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     const float q = std::fabs(pressure) * to_stress;
 
     const float c = corrosion + corrosion2;
-    const float c1 = tubes ? 0.0f : r(25);
+    // The mill tolerance counts for the tubes as for any wall: the net wall
+    // s = se - c1 - c2 is the one the tube under internal pressure takes too.
+    const float c1 = r(25);
     int rings = ZDIME(184) > 0.0f ? whole_int(ZDIME(184)) : 0;
     const bool rings_given = ZDIME(184) > 0.0f;
     float bay = length / (static_cast<float>(rings) + 1.0f);

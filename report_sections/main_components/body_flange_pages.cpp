@@ -279,7 +279,13 @@ char force_page(std::string_view destination, std::int64_t page_number) {
     SectionPage page;
     page.text("W00L24", state.title.view());
     kilo_force(page);
-    for (int word : {262, 286, 212, 289, 213, 287, 214, 290, 216, 300}) page.value("F00L2200", w(word) / 1000.0f);
+    for (int word : {262, 286, 212, 289, 213, 287, 214, 290, 216}) page.value("F00L2200", w(word) / 1000.0f);
+    // The reduced seating force only where the bolts take it (word 108, as
+    // the bolting page shows it): a dash otherwise.
+    if (w(108) > 0.0f)
+        page.value("F00L2200", w(300) / 1000.0f);
+    else
+        page.mark('-');
     page.value("F00L2200", w(184));
     for (int word : {239, 288, 217, 215, 291, 181, 182, 191}) page.value("F00L2200", w(word) / 1000.0f);
     page_fields(page, page_number);

@@ -91,8 +91,11 @@ char design_page(std::string_view destination, std::int64_t component, std::stri
     // Allowances and walls keep three significant digits: a tube wall of
     // 0.065 in or a mill tolerance of 0.0625 in would print as 0.06.
     for (const int word : {13, 32, 3, 46, 4}) page.significant_unit("E00A2200", w(word), "D00L01");
-    // The decision that records message 203 for this cylinder.
-    page.mark(failed_mark(wall_check(w(4), w(3))));
+    // The decision that records message 203 for this cylinder marks the
+    // row and prints the mark's legend.
+    const CheckOutcome wall = wall_check(w(4), w(3));
+    page.mark(failed_mark(wall));
+    page.text("W00L52", failed_legend(wall, kWallLegend));
     return page.show(destination, "B_DN0012");
 }
 

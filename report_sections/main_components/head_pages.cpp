@@ -195,8 +195,11 @@ char dimension_page(std::string_view destination, const LoadedHead& h, std::int6
     for (const int word : {140, 141}) length(page, w(word));
     length(page, ZNO(h.component));  // the straight flange
     for (const int word : {176, 165, 164, 188}) length(page, w(word));
-    // The decision that records message 2051 for this head.
-    page.mark(failed_mark(straight_flange_check(ZNO(h.component), w(188))));
+    // The decision that records message 2051 for this head marks the row
+    // and prints the mark's legend.
+    const CheckOutcome flange = straight_flange_check(ZNO(h.component), w(188));
+    page.mark(failed_mark(flange));
+    page.text("W00L53", failed_legend(flange, kStraightFlangeLegend));
     return close_page(page, destination, h.form.dimension_key, number, total);
 }
 

@@ -197,8 +197,10 @@ void neck_page(std::string_view destination, std::int64_t nozzle, const NozzleTe
                            dcb::kRequiredThicknessAtTest, dcb::kThickness})
         page.significant_unit("E00A2200", cylinder(word), "D00L01");
     // The decision that records message 203 for the neck.
-    const char mark[] = {failed_mark(wall_check(cylinder(dcb::kThickness), cylinder(dcb::kRequiredThickness))), '\0'};
+    const CheckOutcome wall = wall_check(cylinder(dcb::kThickness), cylinder(dcb::kRequiredThickness));
+    const char mark[] = {failed_mark(wall), '\0'};
     page.literal(std::string("S00L01") + mark);
+    page.text("W00L52", failed_legend(wall, kWallLegend));
     page.show(destination, "B_DN0012");
 }
 

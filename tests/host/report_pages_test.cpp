@@ -82,9 +82,10 @@ const Field kFields[] = {
     // The tubesheets' MAWP in N/mm2, not bar (18.5 bar is 1.85 N/mm2): the
     // UHX-14 bending stress at Pe 1.81 raised to 1.5 S, front 1.5 x 135.14 x
     // 1.81 / 198.34 = 1.850; at the test temperature with the allowances
-    // back, 1.850 x (137.9/135.14) x ((59 + 6)/59)^2 = 2.292.
+    // back, 1.850 x (137.9/135.14) x ((59 + 6)/59)^2 = 2.292. The shell
+    // side's lowest is the kettle shell's 1.626 N/mm2, not these.
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          S     260   135.14    1.85*    21.1    137.9   2.292*"},
+     " Front tubesheet          S     260   135.14    1.85     21.1    137.9   2.292"},
     // The floating rear tubesheet: the bending rule inverted at its governing
     // case 1 (Pt 1.2, Pe -1.2) with the joint's load W* 988129 N:
     // gamma_b = (Gc - C)/Do = (803 - 842)/777.8 = -0.05014; Q2 = (-80.666 x
@@ -275,11 +276,12 @@ const Field kFields[] = {
     {"BEM_VLUG", " LUG SUPPORTS - BASE PLATE AND GUSSET PLATES",
      " Buckling limit of the gusset plates . sk        4398 psi       eq. 14"},
     // Failed checks marked from the decision that records their message:
-    // T1's allowed 1.172 N/mm2 below its 1.2 N/mm2 design pressure (967),
+    // T1's allowed 1.172 N/mm2 below its 1.2 N/mm2 design pressure (967;
+    // at test temperature the tube side's lowest is now nozzle T1's 1.704),
     // the kettle's 14 mm wall below 15.18 mm and BEU_CS's front head
     // cylinder's 12 mm below 13.73 mm (203).
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Nozzle flange T1         T     260   135.14   1.172+!   21.1    137.9   1.965+"},
+     " Nozzle flange T1         T     260   135.14   1.172+!   21.1    137.9   1.965"},
     {"AKT_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     14 mm               *"},
     {"BEU_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     12 mm               *"},
     // Joint loads against allowables no table gives: not checked, not failed.

@@ -95,7 +95,10 @@ TEST_F(DesignConditions, TubesTakeTheirOwnConditions) {
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(13), 0.0f);
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(57), 240.0f);   // design length
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(96), 160.0f);   // 150 + |10|
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(75), 0.0f);     // no mill tolerance for the tubes
+    // The external check takes the tubes' mill tolerance (word 32) as the
+    // internal rule does: 10 % of the 0.065 in wall, 0.0065 in.
+    EXPECT_FLOAT_EQ(COMPONENT_RECORD(75), COMPONENT_RECORD(32));
+    EXPECT_NEAR(COMPONENT_RECORD(75), 0.0065f, 1e-6f);
     EXPECT_FLOAT_EQ(ZTKS(38), 0.065f);               // given wall kept
     EXPECT_FLOAT_EQ(ZDIMB(125), 0.0f);               // the tubes' grade is not the side's
     // A shell without external design pressure gets no external check.

@@ -108,18 +108,38 @@ TEST_F(EndRun, DishedEndsInUsAndSiRuns) {
         }
         EXPECT_NEAR(b[42 - 1], c.depth, c.si ? 0.01f : 1e-3f) << c.what << c.si;
         EXPECT_FLOAT_EQ(b[15 - 1], c.type);
-        // The least straight flange: 3.0 (3.5 for KLOPPER) times the wall of
-        // word 87 (the largest of the rounded walls the rule found), below the
-        // 150 mm limit of these walls (KLOPPER US: 3.5 x 0.3194 = 1.118 in,
-        // under the adopted 3.5 x 0.375 = 1.3125 in); no floor of 100 mm
-        // (3.937 in), which the head's own straight flange would never meet.
+        // The least straight flange of the rule: 3.0 (3.5 for KLOPPER) times
+        // the wall of word 87 (the largest of the rounded walls the rule
+        // found), below the 150 mm limit of these walls (KLOPPER US: 3.5 x
+        // 0.3194 = 1.118 in, under the adopted 3.5 x 0.375 = 1.3125 in); no
+        // floor of 100 mm (3.937 in), which the head's own straight flange
+        // would never meet.
+        // The dimension page's "straight flange 3.0 s" (word 65) and knuckle
+        // zone x = 0.5 sqrt(R (s - c1 - c2)) (word 64) are of the adopted
+        // wall s: KORBBOGEN US 3.0 x 0.3125 = 0.9375 in and 0.5 sqrt(19.2 x
+        // 0.1875) = 0.9487 in; KLOPPER US 3.5 x 0.375 = 1.3125 in and
+        // 0.5 sqrt(24 x 0.25) = 1.2247 in.
         if (c.type != 7) {
             const float factor = c.type == 3 ? 3.5f : 3.0f;
-            EXPECT_NEAR(rec(2, 65), factor * rec(2, 87), 1e-4f) << c.what << c.si;
-            EXPECT_NEAR(rec(2, 88), rec(2, 65), 1e-5f) << c.what << c.si;
+            const float crown_radius = (c.type == 3 ? 1.0f : 0.8f) * e.outside_diameter;
+            EXPECT_NEAR(rec(2, 65), factor * c.thickness, 1e-4f) << c.what << c.si;
+            EXPECT_NEAR(rec(2, 64), 0.5f * std::sqrt(crown_radius * (c.thickness - e.corrosion)), 1e-3f)
+                << c.what << c.si;
+            EXPECT_NEAR(rec(2, 88), factor * rec(2, 87), 1e-4f) << c.what << c.si;
             EXPECT_LE(rec(2, 88), factor * c.thickness + 1e-4f) << c.what << c.si;
         }
     }
+    // The hand values of the page rows, in inches.
+    us();
+    End korbbogen;
+    korbbogen.type = 2;
+    run_end(korbbogen);
+    EXPECT_NEAR(rec(2, 65), 0.9375f, 1e-5f);
+    EXPECT_NEAR(rec(2, 64), 0.9487f, 1e-4f);
+    End klopper;
+    run_end(klopper);
+    EXPECT_NEAR(rec(2, 65), 1.3125f, 1e-5f);
+    EXPECT_NEAR(rec(2, 64), 1.2247f, 1e-4f);
 }
 
 // A 60 in (1524 mm) KLOPPER end at 150 psi starts its knuckle below the

@@ -22,13 +22,15 @@ struct External {
 
 class ExternalRun : public CylinderRun {
 protected:
-    External check(bool si_run, float length_in, float pressure_psi, std::int64_t component = 1) {
+    External check(bool si_run, float length_in, float pressure_psi, std::int64_t component = 1,
+                   float mill_tolerance_in = 0.0f) {
         const float f = si_run ? 25.4f : 1.0f;
         COMPONENT_RECORD_BLOCK = {};
         float* result = COMPONENT_RECORD_BLOCK.record(1) + 50;
         result[62 - 1] = 1.6f;  // S against plastic collapse
         result[64 - 1] = 1.5f;  // out-of-roundness, %
         result[65 - 1] = 1.1f;
+        result[25 - 1] = mill_tolerance_in * f;  // c1
         float wall = 0.375f * f;
         float strength = si_run ? 137.90f : 20000.0f;
         const float temperature = si_run ? (200.0f - 32.0f) / 1.8f : 200.0f;
@@ -68,6 +70,20 @@ TEST_F(ExternalRun, ShortBayHoldsWithoutRings) {
     const External si_code3 = check(true, 120, 15);
     EXPECT_NEAR(si_code3.r(45), 1.6442f, 2e-4f);
     EXPECT_NEAR(si_code3.r(46), 1.0342f, 1e-4f);  // the pressure as given, bar
+}
+
+// The tubes take their mill tolerance off the wall like any cylinder (their
+// page states s = se - c1 - c2): with c1 0.0375 in (0.9525 mm) the net wall
+// is 0.375 - 0.0375 - 0.0625 = 0.275 in, so x = s/Da = 0.275/30 = 0.0091667
+// (6.985/762 in mm alike), not 0.3125/30 = 0.0104167 as without c1.
+TEST_F(ExternalRun, TubesTakeTheirMillToleranceOffTheWall) {
+    const External us = check(false, 120, 15, 38, 0.0375f);
+    EXPECT_NEAR(us.r(34), 0.0091667f, 2e-7f);
+    EXPECT_FLOAT_EQ(us.r(25), 0.0375f);
+    si();
+    const External metric = check(true, 120, 15, 38, 0.0375f);
+    EXPECT_NEAR(metric.r(34), 0.0091667f, 2e-7f);
+    EXPECT_NEAR(metric.r(25), 0.9525f, 1e-5f);
 }
 
 // L 600 in, 30 psi: one ring leaves bays of 300 in (p_a 26.68 psi, too low);

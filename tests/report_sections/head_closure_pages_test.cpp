@@ -135,9 +135,10 @@ Fields test_fields(const ClosureFixture& f, bool knuckle) {
 Fields dimension_fields(const ClosureFixture& f) {
     // ZNO of the head (its straight flange) is set to 24.5 by the tests,
     // below the least straight flange of word 188, 100: marked "*", the
-    // decision that records message 2051.
+    // decision that records message 2051, with the mark's legend.
     return {f.len("6.4"), f.len("7.75"), f.len("8"), "0.0091", f.len("640"), f.len("123.2"), f.len("24.5"),
-            f.len("210"), f.len("24"), f.len("35.8"), f.len("100"), "*"};
+            f.len("210"), f.len("24"), f.len("35.8"), f.len("100"), "*",
+            "* straight flange below the least one (message 2051)"};
 }
 
 Fields framed(std::initializer_list<std::string> head, const Fields& body, std::int64_t page, std::int64_t total) {

@@ -116,7 +116,7 @@ TEST(CylinderPages, DesignPageShowsTheStoredWords) {
 // The design page marks the actual wall when it is below the required wall,
 // from the decision that records message 203: at the limit, just below and
 // just above it, in US customary and SI runs (AKT_CS's kettle: 14 mm against
-// 15.18 mm), with the legend on the page.
+// 15.18 mm), with the legend on the page only when the row is marked.
 TEST(CylinderPages, WallBelowTheRequiredWallIsMarked) {
     struct Case {
         int units;
@@ -139,9 +139,14 @@ TEST(CylinderPages, WallBelowTheRequiredWallIsMarked) {
         EXPECT_EQ(field(f.page("B_DN0012"), 18), c.mark) << c.units << " " << c.wall;
         EXPECT_EQ(std::string(c.mark) == "*", wall_check(c.wall, c.required) == CheckOutcome::kFailed);
         const Strings lines = f.run.zto_lines();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-            return l.find("* actual wall below the required wall (message 203)") != std::string::npos;
-        }));
+        // The legend only where the row carries the mark.
+        EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                              [](const std::string& l) {
+                                  return l.find("* actual wall below the required wall (message 203)") !=
+                                         std::string::npos;
+                              }),
+                  std::string(c.mark) == "*")
+            << c.units << " " << c.wall;
     }
 }
 

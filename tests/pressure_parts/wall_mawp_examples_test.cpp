@@ -1,0 +1,76 @@
+// The vessel's MAWP takes its shell, head cylinders, ends and openings into
+// account: the shipped examples run in process, their MAWP table rows and
+// the side minima (the summary's "*" and "+" rows and the host's MAWPSum
+// values) against hand calculations from the values their own pages print.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/component_master.h"
+#include "common/mawp_table.h"
+#include "report_sections/main_components/mawp_summary.h"
+#include "example_run.h"
+#include "run_folders.h"
+
+namespace {
+
+constexpr int kDesignMawp = 3;
+
+// The lowest MAWP of each side at design temperature, as the MAWP summary
+// and the results for the host (MAWPSumShl, MAWPSumTube) take it.
+MawpMinima side_minima() {
+    MawpSideCodes sides;
+    return mawp_side_pass(MawpSideStart::kResults, sides);
+}
+
+class WallMawpExamples : public DesignRunTest {
+protected:
+    void run(const std::string& name) {
+        stage_design_tables(f);
+        write_file(f.work + name + ".ZTT", example_text(name));
+        run_design(f, name);
+    }
+    RunFolders f;
+};
+
+// BEM_CS (psi). Shell and head cylinders, Da 24 in, s 0.375 - 0.0563 - 0.125
+// = 0.1937 in, K 17100: 2 x 17100 x 0.1937 / 23.8063 = 278.3. Heads
+// (KORBBOGEN), Da 24, s 0.3125 - 0.0157 - 0.125 = 0.1718, K 20000, beta
+// 2.0322 (page): 4 x 20000 x 0.1718 / (24 x 2.0322) = 281.8. Nozzle S1, its
+// pressure-area check p (Ap/As + 1/2) <= K/S with Ap 72.3 in2, As 0.947 in2:
+// 17100 / (72.3/0.947 + 0.5) = 222.5 (not 17100 x 0.2861 / (12 - 0.114) =
+// 411.6 from the shell's required wall with its allowances); T1 17100 /
+// 55.23 = 309.6. The tube side's lowest MAWP is then the head cylinders'
+// 278.3 psi, not the tubesheet's 392.6.
+TEST_F(WallMawpExamples, BemShellHeadsAndOpenings) {
+    run("BEM_CS");
+    EXPECT_NEAR(MAWP_TABLE(1, kDesignMawp), 278.3f, 0.2f);
+    EXPECT_NEAR(MAWP_TABLE(2, kDesignMawp), 278.3f, 0.2f);
+    EXPECT_NEAR(MAWP_TABLE(5, kDesignMawp), 281.8f, 0.3f);
+    EXPECT_NEAR(MAWP_TABLE(61, kDesignMawp), 222.5f, 0.5f);
+    EXPECT_NEAR(MAWP_TABLE(63, kDesignMawp), 309.6f, 0.5f);
+    EXPECT_NEAR(side_minima().tube_design, 278.3f, 0.2f);
+}
+
+// BEU_CS (N/mm2 on the pages, bar for the host). Front head cylinder, Da
+// 610 mm, s 12 - 3.5 = 8.5 mm, K 137.9, v 0.85 (the page's required 13.73 mm
+// against 12 mm fails): 2 x 137.9 x 0.85 x 8.5 / 601.5 = 3.313 N/mm2, below
+// the 4 N/mm2 design pressure, so the tube side's lowest is 3.313 N/mm2
+// (33.13 bar for the host), not the tubesheet's 4.138.
+TEST_F(WallMawpExamples, BeuFailingHeadCylinderSetsTheTubeSide) {
+    run("BEU_CS");
+    EXPECT_NEAR(MAWP_TABLE(2, kDesignMawp), 3.313f, 0.002f);
+    EXPECT_NEAR(side_minima().tube_design, 3.313f, 0.002f);
+}
+
+// AKT_CS: the kettle shell, Da 1524 mm, s 14 - 3.5 = 10.5 mm, K 137.9, v
+// 0.85 (required 15.18 mm, fails): 2 x 137.9 x 0.85 x 10.5 / 1513.5 = 1.626
+// N/mm2 below the 1.81 N/mm2 it is designed for; the shell side's lowest is
+// that 1.626 N/mm2 (16.26 bar for the host), not the tubesheet's 1.85.
+TEST_F(WallMawpExamples, AktFailingKettleShellSetsTheShellSide) {
+    run("AKT_CS");
+    EXPECT_NEAR(MAWP_TABLE(127, kDesignMawp), 1.626f, 0.002f);
+    EXPECT_NEAR(side_minima().shell_design, 1.626f, 0.002f);
+}
+
+}  // namespace
