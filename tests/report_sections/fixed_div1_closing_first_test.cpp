@@ -114,7 +114,8 @@ struct ClosingFixture : PageFixture {
     void expect_closing_templates() const {
         for (const CapturedPage& p : pages) {
             if (std::find(kClosingKeys.begin(), kClosingKeys.end(), p.key) == kClosingKeys.end()) continue;
-            EXPECT_EQ(static_cast<int>(p.fields.size()), form_mark_count(p.key)) << p.key;
+            const int reference = p.reference.empty() ? 0 : 1;  // a title's code reference
+            EXPECT_EQ(static_cast<int>(p.fields.size()) + reference, form_mark_count(p.key)) << p.key;
         }
     }
 };
@@ -878,7 +879,7 @@ TEST(FixedDiv1ClosingFirst, ShippedExampleShowsTheFirstClosingPages) {
     EXPECT_EQ(row_values(find(" facts")), Strings(4, "1.0"));
     // No elastic-plastic page: the recheck changed nothing.
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.rfind(" TUBESHEET BENDING STRESS AFTER", 0) == 0; }),
+                            [](const std::string& l) { return l.rfind(" TUBESHEET BENDING STRESS, ELASTIC-PLASTIC", 0) == 0; }),
               0);
 }
 

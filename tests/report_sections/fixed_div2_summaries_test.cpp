@@ -559,7 +559,7 @@ TEST(FixedDiv2Summaries, ExampleBemDiv2) {
     for (const std::string& line : lines)
         for (const std::string& title : {kSummaryTitle, kUserSummaryTitle, kStressTitle, kBucklingTitle,
                                          std::string(" TUBE FORCES AND AXIAL TUBE STRESSES"),
-                                         std::string(" TUBESHEET BENDING STRESS AFTER"),
+                                         std::string(" TUBESHEET BENDING STRESS, ELASTIC-PLASTIC"),
                                          std::string(" TUBESHEET DISPLACEMENTS")})
             if (line.rfind(title, 0) == 0) titles.push_back(title);
     EXPECT_EQ(titles, (Strings{kSummaryTitle, kStressTitle, " TUBE FORCES AND AXIAL TUBE STRESSES", kBucklingTitle}));
@@ -638,7 +638,7 @@ TEST(FixedDiv2Summaries, ExampleUserCasesDiv2) {
     ASSERT_EQ(fact_s.size(), 4u);
     EXPECT_TRUE(std::atof(fact_s[0].c_str()) < 1.0 || std::atof(fact_s[1].c_str()) < 1.0 ||
                 std::atof(fact_s[2].c_str()) < 1.0);
-    EXPECT_FALSE(row_of(lines, " TUBESHEET BENDING STRESS AFTER", " Bending stress sigma").empty());
+    EXPECT_FALSE(row_of(lines, " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC", " Bending stress sigma").empty());
 
     // Deflections: 7-character columns ending at column 26, 33, ... (the
     // first value's last character stands under the case number's column).
