@@ -9,6 +9,7 @@
 #include "common/run_control.h"
 #include "common/two_diameter_shell_data.h"
 #include "common/vocabularies.h"
+#include "common/whole_number.h"
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
 #include "report_sections/frame/page_frame.h"
@@ -35,6 +36,9 @@ constexpr float kPerMetre = 1000.0f;
 
 // The conical channel's coefficient of omega-c among its stored values.
 constexpr int kConeOmegaCoefficient = 12;
+
+// Case tables of Ft,min and Ft,max of the elastic pass.
+constexpr int kFtMinTable = 90, kFtMaxTable = 91;
 
 // Search steps of the Fm and FQ scan when the analysis recorded none.
 constexpr float kDefaultScanSteps = 50.0f;
@@ -103,6 +107,7 @@ void shell_and_channel_pages(FramePage& page) {
     page.value_unit("E00A0000", w(uxr::kLambdaS), "D00L28");
     page.text("W00L26", W.shell_delta_text.view());
     page.value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
+    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0016");
 
     const bool cone = cone_channel();
@@ -112,6 +117,7 @@ void shell_and_channel_pages(FramePage& page) {
     // A conical channel's delta has no formula of the flat-channel form.
     if (!cone) page.text("W00L26", W.channel_delta_text.view());
     page.value_unit("E00A7700", w(uxr::kDeltaC), "D00L57");
+    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), cone ? "B_MA0155" : "B_MA0154");
 }
 
@@ -125,6 +131,7 @@ void elastic_constants_page(FramePage& page) {
     page.value("E00L8200", w(uxr::kMuStar));
     page.value_unit("E00A0000", w(uxr::kEStar), "D00L48");
     for (int word : {uxr::kXa, uxr::kKRatio, uxr::kF}) page.value("F00L3300", w(word));
+    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0020");
 }
 
@@ -135,6 +142,7 @@ void kelvin_page(FramePage& page) {
     for (int word : {uxr::kPsi1, uxr::kPsi2, uxr::kZa, uxr::kZd, uxr::kZv, uxr::kZw, uxr::kZm, uxr::kPhi, uxr::kQ1,
                      uxr::kQz1, uxr::kQz2, uxr::kU})
         page.value("E00L8800", w(word));
+    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0021");
 }
 
@@ -208,6 +216,7 @@ void effective_pressure_page(FramePage& page) {
         page.value_unit("E00A2300", w(word), "D00L28");
     page.text("W00L40", W.pe_text.view());
     page.value_unit("E00A2300", w(uxr::kPe), "D00L28");
+    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0029");
 }
 
@@ -221,6 +230,7 @@ void moment_page(FramePage& page) {
     page.value("E00L8800", w(uxr::kQ3));
     page.value("E00L0000", ZARR21(130) == 0.0f ? kDefaultScanSteps : ZARR21(130));
     page.value("E00L3300", w(uxr::kXAtFm));
+    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0030");
 }
 
@@ -252,6 +262,7 @@ void bending_page(FramePage& page) {
     page.value_unit("E00A8200", W.limit_diameter, "D00L01");
     page.value("E00L8200", w(uxr::kMu));
     page.value("E00L3300", w(uxr::kXAtFq));
+    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0031");
 }
 
@@ -273,6 +284,7 @@ void shear_page(FramePage& page) {
     marker(page, allowable < std::fabs(tau), kShearExceeded);
     page.value_unit("E00A0200", std::fabs(tau), "D00L48");
     page.value_unit("E00A0200", allowable, "D00L48");
+    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0032");
 }
 
@@ -282,8 +294,13 @@ void tube_stress_page(FramePage& page) {
     fx_page_step();
     const auto digit = static_cast<float>(W.paragraph);
     for (int n = 0; n < 3; ++n) page.value("E00L1100", digit);
-    page.value("E00L8800", w(uxr::kFtMin));
-    page.value("E00L8800", w(uxr::kFtMax));
+    // Ft,min and Ft,max of the pass the tube stresses are from: the repeat
+    // of an elastic-plastic case scans Ft again but keeps the elastic
+    // tube stresses, whose Ft the case tables hold.
+    const std::int64_t row = whole_number(W.governing_row);
+    const bool tabled = row >= 1 && row <= kFxCaseRows;
+    page.value("E00L8800", tabled ? UHX_RESULT(kFtMinTable, W.column, W.side, row, W.result_set) : w(uxr::kFtMin));
+    page.value("E00L8800", tabled ? UHX_RESULT(kFtMaxTable, W.column, W.side, row, W.result_set) : w(uxr::kFtMax));
     page.value("E00L1100", digit);
     page.value_unit("E00A0200", w(uxr::kSigmaT1), "D00L48");
     page.value_unit("E00A0200", w(uxr::kSigmaT2), "D00L48");
@@ -292,6 +309,7 @@ void tube_stress_page(FramePage& page) {
     page.value_unit("E00A0200", w(uxr::kTubeTensionAllowable), "D00L48");
     if (w(uxr::kSigmaTAbsMax) > w(uxr::kTubeTensionAllowable)) page.text("W00L80", bvos_at(kTubeStressExceeded, 80));
     else page.literal("B01");
+    page.text("W00L79", fx_case_pass_note(PassValues::kElastic, row));
     page.show(W.destination.view(), "B_MA0134");
 }
 

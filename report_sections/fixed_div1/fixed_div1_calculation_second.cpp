@@ -215,6 +215,7 @@ void shell_membrane_pages(FramePage& page) {
         page.dash();
     }
     marker_or_blank(page, std::fabs(membrane) > membrane_allowable, kShellOverLimit);
+    page.text("W00L79", fx_case_pass_note(PassValues::kShell, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0033");
 }
 
@@ -236,6 +237,7 @@ void shell_total_page(FramePage& page) {
     page.value_unit("E00A0200", allowable.value, "D00L48");
     if (operating_case()) marker_or_blank(page, w(uxr::kSpsS) < std::fabs(total), kShellOverLimit);
     else marker_or_blank(page, std::fabs(total) > allowable.value, kShellOverDesignAllowable);
+    page.text("W00L79", fx_case_pass_note(PassValues::kShell, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0150");
 }
 
@@ -263,6 +265,7 @@ void channel_pages(FramePage& page) {
     if (operating_case()) marker_or_blank(page, w(uxr::kSpsC) < std::fabs(total), kChannelOverLimit);
     else marker_or_blank(page, std::fabs(total) > allowable.value, kChannelOverDesignAllowable);
     const bool radial = W.radial_option == 2;
+    page.text("W00L79", fx_case_pass_note(PassValues::kElastic, whole_number(W.governing_row)));
     const char* key = cone ? (radial ? "B_MA0162" : "B_MA0158") : (radial ? "B_MA0161" : "B_MA0041");
     page.show(W.destination.view(), key);
 }

@@ -21,6 +21,7 @@
 #include "report_sections/frame/load_case_names.h"
 #include "report_sections/frame/section_pattern.h"
 #include "report_sections/frame/page_frame.h"
+#include "report_sections/frame/title_reference.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -291,6 +292,7 @@ void results_page(FramePage& page, bool with_temperatures) {
     stored_row("E00L3200", case_store::kNeedShear);
     // The layout with the case temperatures gives the thickness one more decimal.
     stored_row(with_temperatures ? "E00L8200" : "E00L3200", case_store::kThickness);
+    page.text("W00L79", fx_pass_note(PassValues::kRepeat));
     page.show(W.destination.view(), with_temperatures ? "B_MB0042" : "B_MB0012");
 }
 
@@ -307,6 +309,7 @@ bool elastic_plastic_page_wanted() {
 // The tubesheet bending stress of the design cases after the recheck.
 void elastic_plastic_page(FramePage& page) {
     fx_page_step();
+    title_reference_item(page, SharedTitle::kElasticPlastic, false);
     for (int row = 1; row <= kDesignRows; ++row) page.value("E00L0200", result(case_result::kSigmaLastPass, row));
     for (int row = 1; row <= kDesignRows; ++row) page.value("E00L0200", result(case_result::kSigmaAllLastPass, row));
     page.show(W.destination.view(), "B_MB0013");
@@ -346,6 +349,7 @@ void stresses_page(FramePage& page) {
     }
     for (int m : {case_store::kFactS, case_store::kFactC})
         for (int row = 1; row <= kDesignRows; ++row) page.value("E00L8800", stored(m, row));
+    page.text("W00L79", fx_pass_note(PassValues::kShell));
     page.show(W.destination.view(), "B_MB0076");
 }
 

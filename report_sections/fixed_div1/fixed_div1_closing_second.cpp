@@ -24,9 +24,11 @@ namespace {
 // Per-case result tables these pages read.
 namespace table {
 constexpr int kPs = 0, kPt = 1, kGamma = 2, kPStarS = 3, kPStarC = 4;
-constexpr int kPsPrime = 5, kPtPrime = 6, kPGamma = 7, kPRim = 8, kPW = 9, kPOmega = 10, kPe = 11;
+constexpr int kPsPrime = 5, kPtPrime = 6, kPGamma = 7, kPW = 9, kPOmega = 10, kPe = 11;
+constexpr int kPRim = 60;  // the radial-expansion term, as the calculation and elastic-plastic pages show it
 constexpr int kQ3 = 12, kFm = 13, kSigma = 15, kSigmaAllow = 16, kTau = 17, kTauAllow = 18;
-constexpr int kTubeAllow = 22, kBuckling = 23, kQ2 = 48, kFq = 87;
+constexpr int kTubeAllow = 22, kBuckling = 23, kFactS = 34, kFactC = 35, kQ2 = 48;
+constexpr int kTauQ = 85, kTau1 = 86;  // the shear stress with and without FQ, of the same pass as tau
 constexpr int kFtMin = 90, kFtMax = 91, kSigmaT1 = 93, kSigmaT2 = 94, kXFtMin = 95, kXFtMax = 96;
 constexpr int kShellMembrane = 97, kShellMembraneLimit = 98, kShellCompressive = 99;
 constexpr int kW1 = 103, kW2 = 104, kWMax = 105, kW0 = 106, kJointMovement = 107;
@@ -56,6 +58,9 @@ float at(int n, std::int64_t r) {
 std::int64_t rows() { return FIXED_DIV1_WORDS.closing_rows; }
 std::string_view destination() { return FIXED_DIV1_WORDS.destination.view(); }
 
+// The note of a page: which pass the values of a repeated design case are from.
+void pass_note(FramePage& page, PassValues values) { page.text("W00L79", fx_pass_note(values)); }
+
 // Eight items, one a case, of table n under one code.
 void case_row(FramePage& page, std::string_view code, int n) {
     for (std::int64_t r = 1; r <= rows(); ++r) page.value(code, at(n, r));
@@ -75,6 +80,7 @@ void tube_page() {
     case_row(page, "E00L2200", table::kXFtMax);
     case_row(page, "E00L0200", table::kTubeAllow);
     case_row(page, "E00L0200", table::kBuckling);
+    pass_note(page, PassValues::kElastic);
     page.show(destination(), "B_MB0138");
 }
 
@@ -103,7 +109,8 @@ void shell_membrane_page() {
     page.label("D00L28");
     for (std::int64_t r = 1; r <= rows(); ++r) page.value("E00L0200", std::abs(at(table::kShellMembrane, r)));
     case_row(page, "E00L0200", table::kShellMembraneLimit);
-    page.value("E00L3300", ZARR16(101));
+    // The factor the analysis applied: 1 where the shell names none.
+    page.value("E00L3300", ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f);
     for (std::int64_t r = 1; r <= rows(); ++r) {
         const float sigma = at(table::kShellMembrane, r);
         if (sigma < 0.0f)
@@ -117,6 +124,7 @@ void shell_membrane_page() {
         else
             page.dash();
     }
+    pass_note(page, PassValues::kShell);
     page.show(destination(), "B_MB0139");
 }
 
@@ -245,7 +253,17 @@ void pressure_terms_page() {
         for (int n : {table::kPsPrime, table::kPtPrime, table::kPGamma, table::kPOmega, table::kPW, table::kPRim,
                       table::kPe})
             page.value("E00L1200", at(n, r));
+    pass_note(page, PassValues::kRepeat);
     page.show(destination(), "B_MB0094");
+}
+
+// The largest |FQ| of the pass whose tau the page prints: the analysis
+// keeps |FQ| per case only from the elastic pass, while tau and its two
+// forms, tau_Q = |FQ| tau_1, are those of the last pass; 0 without a scan
+// (Pe = 0 gives tau_1 = 0).
+float fq_of_tau(std::int64_t r) {
+    const float tau_1 = at(table::kTau1, r);
+    return tau_1 != 0.0f ? at(table::kTauQ, r) / tau_1 : 0.0f;
 }
 
 // Bending and shear of the tubesheet: with item 1667 = 1 the shear stress
@@ -254,6 +272,7 @@ void bending_shear_page() {
     fx_page_step_third();
     FramePage page;
     title_reference_item(page, SharedTitle::kBendingShear, false);
+    pass_note(page, PassValues::kRepeat);
     for (int k = 0; k < 4; ++k) page.label("D00L28");
     const bool without_fq = RAW_INPUT(1667) == 1.0f;
     // The coefficients keep their four decimals while they fit their column;
@@ -266,7 +285,7 @@ void bending_shear_page() {
         page.fitted("E00L4400", at(table::kFm, r), kColumn);
         page.value("E00L0100", at(table::kSigma, r));
         page.value("E00L0100", at(table::kSigmaAllow, r));
-        if (!without_fq) page.fitted("E00L4400", at(table::kFq, r), kColumn);
+        if (!without_fq) page.fitted("E00L4400", fq_of_tau(r), kColumn);
         page.value("E00L0100", at(table::kTau, r));
         page.value("E00L0100", at(table::kTauAllow, r));
     }
@@ -291,4 +310,22 @@ void fx_closing_pages_second() {
     load_page(marker);
     pressure_terms_page();
     bending_shear_page();
+}
+
+std::string fx_pass_note(PassValues values) {
+    RecheckFactors factors;
+    for (int r = 1; r <= kRecheckRows; ++r) {
+        factors.shell[r - 1] = at(table::kFactS, r);
+        factors.channel[r - 1] = at(table::kFactC, r);
+    }
+    return recheck_pass_note(values, factors);
+}
+
+std::string fx_case_pass_note(PassValues values, std::int64_t row) {
+    RecheckFactors factors;
+    if (row >= 1 && row <= kRecheckRows) {
+        factors.shell[row - 1] = at(table::kFactS, row);
+        factors.channel[row - 1] = at(table::kFactC, row);
+    }
+    return recheck_pass_note(values, factors);
 }

@@ -97,6 +97,7 @@ void tube_page() {
         page.value("E00L0200", at(table::kTubeAllow, r));
         value_or_dash(page, "E00L0200", at(table::kStb, r));
     }
+    page.text("W00L79", fx_pass_note(PassValues::kElastic));
     page.show(destination(), "B_MA0044");
 }
 
@@ -128,6 +129,7 @@ void shell_channel_page() {
         for (int n : {table::kChannelMembrane, table::kChannelBending, table::kChannelStress, table::kChannelAllow})
             page.value("E00L0100", at(n, r));
     }
+    page.text("W00L79", fx_pass_note(PassValues::kShell));
     page.show(destination(), "B_MB0097");
 }
 
@@ -136,6 +138,7 @@ void shell_channel_page() {
 void elastic_plastic_page() {
     fx_page_step_third();
     FramePage page;
+    title_reference_item(page, SharedTitle::kElasticPlastic, false);
     labels(page, 2);
     for (std::int64_t r = 1; r <= kDesignRows; ++r) {
         page.value("E00L2200", at(table::kFactS, r));

@@ -4,6 +4,10 @@
 // composes its pages in the page-pair rhythm of FIXED_DIV1_WORDS.page_counter.
 #pragma once
 
+#include <string>
+
+#include "report_sections/frame/elastic_plastic_pass.h"
+
 // Data pages of the tubesheet, shell, channel and tubes.
 void fx_data_pages();
 // Attachment dimensions, the conical-channel check, the applicability of a
@@ -23,6 +27,12 @@ void fx_position_pages();
 void fx_result_arrays();
 // The user load-case pages (`pages` true) and the minimum-thickness results.
 void fx_user_case_pages(bool pages);
+
+// The note line naming the pass of the printed values for a design case
+// the elastic-plastic recheck repeated (a blank when none was).
+std::string fx_pass_note(PassValues values);
+// The same for the calculation pages of the controlling case row `row`.
+std::string fx_case_pass_note(PassValues values, std::int64_t row);
 
 // The page-pair rule before a page: a heading before every second page.
 void fx_page_step();

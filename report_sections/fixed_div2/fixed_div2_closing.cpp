@@ -30,19 +30,23 @@ FixedDiv2Words& W = FIXED_DIV2_WORDS;
 // case unless named as the copy of its first, elastic computation.
 namespace table {
 constexpr int kPs = 0, kPt = 1, kGamma = 2, kRadialShell = 3, kRadialChannel = 4;  // words 96, 95
-constexpr int kPsPrime = 5, kPtPrime = 6, kPGamma = 7, kPW = 9, kPRim = 10, kPe = 11;  // P-rim: word 182
+constexpr int kPsPrime = 5, kPtPrime = 6, kPGamma = 7, kPW = 9, kPOmega = 10, kPe = 11;
 constexpr int kQ3 = 12, kFm = 13, kSigma = 15, kSigmaAllow = 16, kTauAllow = 18;
 constexpr int kShellMembrane = 26, kShellBending = 27, kChannelMembrane = 28, kChannelBending = 29;
 constexpr int kChannelStress = 30, kShellStress = 31, kShellAllow = 32, kChannelAllow = 33;
 constexpr int kFactS = 34, kFactC = 35, kEsStar = 36, kEcStar = 37;
 constexpr int kPhi = 39, kQ1 = 40, kQz1 = 41, kU = 42, kQz2 = 43, kQ2 = 48, kF = 49;
-constexpr int kKs = 50, kKc = 51, kLambdaS = 52, kLambdaC = 53, kPOmega = 60;  // P-omega: word 226
-constexpr int kPeFirst = 61, kQ2First = 74, kQ3First = 75, kFmFirst = 76, kSigmaFirst = 77, kTauFirst = 78;
+constexpr int kKs = 50, kKc = 51, kLambdaS = 52, kLambdaC = 53;
+// The radial-expansion term; "Prim" names it alone, the rim-moment term
+// -U (omega*s Ps - omega*c Pt) / ao**2 (table 10) is "Pomega".
+constexpr int kPRim = 60;
+constexpr int kQ2First = 74, kQ3First = 75, kFmFirst = 76, kSigmaFirst = 77, kTauFirst = 78;
 constexpr int kFqFirst = 87;
 constexpr int kAxialMembrane = 97, kAxialAllow = 98, kAxialCompressive = 99, kJointMovement = 107;
 }  // namespace table
 
 constexpr std::int64_t kShownCases = 8;   // the standard cases 1-8
+constexpr int kCoefficientColumn = 7;     // width of a coefficient column of B_MB0051
 constexpr std::int64_t kDesignCases = 4;  // the design cases of the elastic-plastic iteration
 constexpr std::int64_t kFlaggingCases = 3;  // the cases whose factors decide its page
 
@@ -77,7 +81,7 @@ void shell_axial_page() {
     page.label("D00L28");
     for (std::int64_t p = 1; p <= kShownCases; ++p) page.value("E00L0200", std::fabs(at(table::kAxialMembrane, p)));
     for (std::int64_t p = 1; p <= kShownCases; ++p) page.value("E00L0200", at(table::kAxialAllow, p));
-    page.value("E00L3300", ZARR16(101));
+    page.value("E00L3300", ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f);  // 1 where the shell names none
     for (std::int64_t p = 1; p <= kShownCases; ++p) {
         const float sigma = at(table::kAxialMembrane, p);
         if (sigma < 0.0f)
@@ -91,6 +95,7 @@ void shell_axial_page() {
         else
             page.dash();
     }
+    page.text("W00L79", fd2_pass_note(PassValues::kShell));
     show(page, "B_MB0139");
 }
 
@@ -206,8 +211,9 @@ void pressure_terms_page() {
     labels(page, 7);
     for (std::int64_t p = 1; p <= kShownCases; ++p)
         for (int n : {table::kPsPrime, table::kPtPrime, table::kPGamma, table::kPOmega, table::kPW, table::kPRim,
-                      table::kPeFirst})
+                      table::kPe})
             page.value("E00L1200", at(n, p));
+    page.text("W00L79", fd2_pass_note(PassValues::kRepeat));
     show(page, "B_MB0094");
 }
 
@@ -218,15 +224,17 @@ void moment_page() {
     fd2_page_step_third();
     FramePage page;
     title_reference_item(page, SharedTitle::kBendingShear, true);
+    page.text("W00L79", fd2_pass_note(PassValues::kElastic));
     labels(page, 4);
     const bool without_fq = RAW_INPUT(1667) == 1.0f;
     for (std::int64_t p = 1; p <= kShownCases; ++p) {
-        page.value("E00L1100", at(table::kQ2First, p));
-        page.value("E00L4400", at(table::kQ3First, p));
-        page.value("E00L4400", at(table::kFmFirst, p));
+        // Coefficients give up decimals rather than run into the next column.
+        page.fitted("E00L1100", at(table::kQ2First, p), kCoefficientColumn + 1);
+        page.fitted("E00L4400", at(table::kQ3First, p), kCoefficientColumn);
+        page.fitted("E00L4400", at(table::kFmFirst, p), kCoefficientColumn);
         page.value("E00L0100", at(table::kSigmaFirst, p));
         page.value("E00L0100", at(table::kSigmaAllow, p));
-        if (!without_fq) page.value("E00L4400", at(table::kFqFirst, p));
+        if (!without_fq) page.fitted("E00L4400", at(table::kFqFirst, p), kCoefficientColumn);
         page.value("E00L0100", at(table::kTauFirst, p));
         page.value("E00L0100", at(table::kTauAllow, p));
     }
@@ -250,6 +258,7 @@ void shell_channel_page() {
         for (int n : {table::kChannelMembrane, table::kChannelBending, table::kChannelStress, table::kChannelAllow})
             page.value("E00L0100", at(n, p));
     }
+    page.text("W00L79", fd2_pass_note(PassValues::kShell));
     show(page, "B_MB0097");
 }
 
@@ -268,6 +277,7 @@ bool plasticity_flag() {
 void elastic_plastic_page() {
     fd2_page_step_third();
     FramePage page;
+    title_reference_item(page, SharedTitle::kElasticPlastic, true);
     labels(page, 2);
     for (std::int64_t p = 1; p <= kDesignCases; ++p) {
         page.value("E00L2200", at(table::kFactS, p));

@@ -287,7 +287,7 @@ void user_membrane_page() {
     names(page, true);
     each_user_position([&](std::int64_t p) { page.value("E00L0200", std::fabs(result(table::kShellMembrane, p))); });
     each_user_position([&](std::int64_t p) { page.value("E00L0200", result(table::kShellMembraneLimit, p)); });
-    page.value("E00L3300", ZARR16(101));
+    page.value("E00L3300", ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f);  // 1 where the shell names none
     each_user_position([&](std::int64_t p) {
         const float sigma = result(table::kShellMembrane, p);
         if (sigma < 0.0f) page.value("E00L0200", sigma);

@@ -4,6 +4,10 @@
 // composes its pages in the page-pair rhythm of FIXED_DIV2_WORDS.page_counter.
 #pragma once
 
+#include <string>
+
+#include "report_sections/frame/elastic_plastic_pass.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -51,3 +55,7 @@ void fd2_buckling_summary_page();
 // second key of a page pair, any other the first.
 std::int64_t fd2_key_position();
 std::string_view fd2_governing_key(std::string_view design_key, std::string_view operating_key);
+
+// The note line naming the pass of the printed values for a design case
+// the elastic-plastic recheck repeated (a blank when none was).
+std::string fd2_pass_note(PassValues values);

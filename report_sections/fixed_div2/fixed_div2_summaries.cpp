@@ -151,7 +151,9 @@ void load_case_summary_page() {
         row(page, "E00L1100", [&t](std::int64_t p) { return t.shell_temp(p); });
     }
     result_row(page, "E00L8300", table::kGamma);
-    result_row(page, "E00L0100", table::kSigmaElastic);
+    // One pass per case: sigma, tau and both required thicknesses of the
+    // last pass (the repeat of a design case the recheck repeated).
+    result_row(page, "E00L0100", table::kSigmaLastPass);
     result_row(page, "E00L0100", table::kSigmaAllowable);
     result_row(page, "E00L3200", uxt::kRequiredBending);
     result_row(page, "E00L0100", table::kTau);
@@ -159,6 +161,7 @@ void load_case_summary_page() {
     result_row(page, "E00L3200", uxt::kRequiredShear);
     row(page, with_temperatures ? "E00L8200" : "E00L3200",
         [](std::int64_t p) { return stored(case_store::kThickness, p); });
+    page.text("W00L79", fd2_pass_note(PassValues::kRepeat));
     show(page, with_temperatures ? "B_MB0042" : "B_RL0052");
 }
 
@@ -177,6 +180,7 @@ std::int64_t plasticity_flag() {
 void elastic_plastic_page() {
     fd2_page_step();
     FramePage page;
+    title_reference_item(page, SharedTitle::kElasticPlastic, true);
     for (std::int64_t p = 1; p <= kDesignCases; ++p) page.value("E00L0200", result(table::kSigmaLastPass, p));
     for (std::int64_t p = 1; p <= kDesignCases; ++p) page.value("E00L0200", result(table::kSigmaAllowable, p));
     show(page, "B_MB0013");
@@ -212,6 +216,7 @@ void stress_summary_page() {
     }
     for (int m : {case_store::kFactS, case_store::kFactC})
         for (std::int64_t p = 1; p <= kDesignCases; ++p) page.value("E00L8800", stored(m, p));
+    page.text("W00L79", fd2_pass_note(PassValues::kShell));
     show(page, "B_RL0053");
 }
 
@@ -229,6 +234,7 @@ void tube_page() {
     result_row(page, "E00L2200", table::kXFtMax);
     result_row(page, "E00L0200", table::kTubeAllowable);
     result_row(page, "E00L0200", table::kBucklingAllowable);
+    page.text("W00L79", fd2_pass_note(PassValues::kElastic));
     show(page, "B_MB0138");
 }
 
@@ -284,5 +290,15 @@ void fd2_buckling_summary_page() {
         page.value("E00L0200", result(table::kTubeAllowable, p));
         positive_or_dash(page, "E00L0200", result(table::kBucklingAllowable, p));
     }
+    page.text("W00L79", fd2_pass_note(PassValues::kElastic));
     show(page, "B_RL0055");
+}
+
+std::string fd2_pass_note(PassValues values) {
+    RecheckFactors factors;
+    for (int p = 1; p <= kRecheckRows; ++p) {
+        factors.shell[p - 1] = result(table::kFactS, p);
+        factors.channel[p - 1] = result(table::kFactC, p);
+    }
+    return recheck_pass_note(values, factors);
 }

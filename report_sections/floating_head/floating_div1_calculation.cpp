@@ -244,6 +244,7 @@ void ligament_pages(PageRun& run) {
     c.value("E00L0000", w(fts::kKc));
     c.value("E00L0000", w(fts::kLambdaC));
     c.value("E00L7700", w(fts::kDeltaC));
+    if (W.front_head_page == 1) c.text("W00L01", " ");  // the fixed-tubesheet report's pass note
     run.show(W.front_head_page == 1 ? "B_MA0155" : "B_MA0163", false);
     if (W.front_head_page != 1) return;
     FramePage& h = run.next();
@@ -365,6 +366,7 @@ void tube_stress_page(PageRun& run) {
     stress(p, w(fts::kLargestTubeStress));
     stress(p, w(fts::kTubeAllowable));
     check_or_blank(p, w(fts::kLargestTubeStress) > w(fts::kTubeAllowable), kTubeExceeded, "W00L80");
+    p.text("W00L01", " ");  // the pass note of the fixed-tubesheet report: one pass here
     run.show("B_MA0134");
 }
 
@@ -504,6 +506,7 @@ void channel_page(PageRun& run) {
     const float allowable = FTR(ftr::kChannelAllowable, W.controlling_combination, W.tubesheet, load_case);
     stress(p, allowable);
     check_or_blank(p, std::fabs(total) > allowable, kChannelExceeded, "W00L79");
+    if (W.front_head_page == 1) p.text("W00L01", " ");  // the fixed-tubesheet report's pass note
     run.show(W.front_head_page == 1 ? "B_MA0158" : "B_MA0060");
 }
 

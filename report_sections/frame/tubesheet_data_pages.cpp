@@ -443,7 +443,8 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     title_reference_item(page, SharedTitle::kJointPressure, settings.division_2);
     page.value_unit("E00A4200", joint(tjd::kTubeArea), "D00L03");
     page.value_unit(settings.allowable_code, joint(tjd::kJointAllowable), "D00L34");
-    page.value_unit(settings.capacity_code, joint(tjd::kTubeCapacity), "D00L34");
+    // at St is a force: the tube area times its allowable stress.
+    page.value_unit(settings.capacity_code, joint(tjd::kTubeCapacity), "D00L33");
     page.value_unit("E00A0200", joint(tjd::kTubesheetStress), "D00L48");
     page.value_unit("E00A0200", joint(tjd::kTubeStress), "D00L48");
     page.value("E00L3300", joint(tjd::kExpandedFactor));

@@ -63,7 +63,7 @@ CodeBasisLines code_basis_lines(std::int64_t design_code, std::int64_t division,
     const bool division_2 = design_code == kAsme && division == 2;
     const std::string asme_parts =
         bundle ? "ASME rules: " + asme_tubesheets(tubesheet_rules, division_2) +
-                     (division_2 ? "saddles 4.15, bellows App. 26, joints App. A"
+                     (division_2 ? "saddles 4.15, bellows App. 26, joints 4.18"
                                  : "bellows App. 26, saddles Zick, tube joints App. A")
                : (division_2 ? "ASME rules: saddles 4.15" : "ASME rules: saddles Zick (VIII-2 4.15)");
     switch (design_code) {

@@ -132,7 +132,7 @@ const Field kFields[] = {
     {"BEM_CLAD", " TUBESHEET CLADDING", " Base plate, h less credited cladding ....... 3.4375 in"},
     {"BEM_CLAD", " TUBESHEET CLADDING", " Total, base and clad         ............... 3.5625 in"},
     {"BEM_CLAD", " FIXED TUBESHEET - DIMENSIONS OF THE RESULT SET",
-     " Tubesheet thickness used h ... 3.5 in          Thickness given . 3.5 in", 2},
+     " Tubesheet thickness used h ... 3.5 in          Thickness built . 3.5 in", 2},
     // A material the files do not hold (the run's Error 108) is named by its
     // number, not left blank as if the part had none.
     {"BEM_UC", " BELLOWS EXPANSION JOINT - DESIGN DATA", " Bellows material ..... material 1123 not found"},
@@ -312,6 +312,60 @@ const Field kFields[] = {
     // ro = (578.89 - 19.05) / 2 = 279.92 mm.
     {"DEU_HP", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
      " Outer tube limit diameter  Do  578.89 mm    ro = (Do-dt)/2 ....  279.92 mm"},
+    // A design case the elastic-plastic recheck repeated with a reduced
+    // modulus: each per-case page says which pass its values are from.
+    // NEN_RING: the channel of cases 1 and 3 (factc 0.7627, 0.7052); the
+    // repeat gives Pe, sigma, tau and, the shell not being reduced, the
+    // shell stresses; the tube and channel stresses stay the elastic pass's.
+    {"NEN_RING", " TUBESHEET RESULTS OF THE LOAD CASES", " Cases 1, 3: repeat with the reduced moduli (elastic-plastic)"},
+    {"NEN_RING", " TUBE, SHELL AND CHANNEL STRESSES", " Cases 1, 3: elastic pass; shell of 1, 3: repeat, moduli reduced"},
+    {"NEN_RING", " TUBE FORCES AND AXIAL TUBE STRESSES",
+     " Cases 1, 3: values of the elastic pass, before the moduli were reduced"},
+    {"NEN_RING", " EFFECTIVE PRESSURE Pe AND ITS TERMS", " Cases 1, 3: repeat with the reduced moduli (elastic-plastic)"},
+    {"NEN_RING", " TUBESHEET BENDING AND SHEAR", " Cases 1, 3: repeat with the reduced moduli (elastic-plastic)"},
+    {"NEN_RING", " SHELL AND CHANNEL STRESSES", " Cases 1, 3: elastic pass; shell of 1, 3: repeat, moduli reduced"},
+    // The calculation pages of its controlling case 3.
+    {"NEN_RING", " UHX-13.5.6  EFFECTIVE PRESSURE", " Case 3: repeat with the reduced moduli (elastic-plastic)"},
+    {"NEN_RING", " UHX-13.5.9  TUBESHEET SHEAR STRESS", " Case 3: repeat with the reduced moduli (elastic-plastic)"},
+    {"NEN_RING", " UHX-13.5.10  TUBE STRESSES", " Case 3: values of the elastic pass, before the moduli were reduced"},
+    {"NEN_RING", " CHANNEL STRESSES", " Case 3: values of the elastic pass, before the moduli were reduced"},
+    // Its Ft,min is the elastic pass's, that of sigma t,1 beside it:
+    // ((Ps xs - Pt xt) - Pe Ft,min) / (xt - xs) = (150 x 0.466 - 250 x
+    // 0.6351 - (-262.4)(-0.5768)) / (0.6351 - 0.466) = -1421 psi as printed;
+    // the repeat's scan (Ft,min -0.5989 with Pe -262.28) would give -1454.
+    {"NEN_RING", " UHX-13.5.10  TUBE STRESSES", " Ft,min ....................................... Ft,min         -0.5768"},
+    // BEM_VLUG: the shell of cases 1 and 3 (facts 0.7701, 0.784): the
+    // repeat keeps their shell stresses, so the shell page is elastic.
+    {"BEM_VLUG", " SHELL AND CHANNEL STRESSES", " Cases 1, 3: values of the elastic pass, before the moduli were reduced"},
+    {"BEM_VLUG", " TUBESHEET BENDING AND SHEAR", " Cases 1, 3: repeat with the reduced moduli (elastic-plastic)"},
+    // FQ of the pass of tau beside it. BEM_FACE case 3 (repeated):
+    // |Pe| 30.2 below 3.2 S mu h / Do, so D = Do: tau_1 = (1/(4 x 0.2))
+    // (22.75 / 1.5)(-30.2) = -572.5 psi; FQ = tau / tau_1 = -1182 / -572.5 =
+    // 2.064 (2.0633 printed; the elastic pass's 1.9695 gives -1127.6).
+    {"BEM_FACE", " TUBESHEET BENDING AND SHEAR",
+     "   3     -1939.5  0.9325  0.4899   -16442    30000  2.0633    -1182    16000"},
+    // "Prim" only the radial-expansion term. BKM_2D rear, case 5: Pe =
+    // f (P's - P't + Pgamma + Pomega + PW + Prim) with cases 5 and 8 gives
+    // f = (-226.1 - 22.1) / (-38729.5 + 23.3) = 0.006410 and Prim =
+    // 22.1 / 0.006410 - 3483 = -35 (+-8 from Pe's rounding): -38.1 (table
+    // 60), not the -80.2 of the rim term U (...) it showed.
+    {"BKM_2D", " EFFECTIVE PRESSURE Pe AND ITS TERMS",
+     "   5             0  38729.5     3483     23.3        0    -38.1   -226.1", 2},
+    // Division 2: the rim-moment term -U (omega*s Ps - omega*c Pt) / ao**2
+    // under "Pomega" (NEN_DIV2 case 1: -13.4978 x (0 - (-1.5720) x 250) /
+    // 11.4063**2 = -40.8), 0 under "Prim".
+    {"NEN_DIV2", " EFFECTIVE PRESSURE Pe AND ITS TERMS",
+     "   1             0  34305.2        0    -40.8        0        0   -246.4"},
+    // Division 2 results: sigma of the pass of tau and h beside it, the
+    // repeat's (as the elastic-plastic page gives it: -12555 in case 3).
+    {"NEN_DIV2", " TUBESHEET RESULTS OF THE LOAD CASES",
+     " sigma         -10941   -1657  -12555       0   -8348    1800   -9803    2383"},
+    // The membrane factor the analysis applied: 1 where the shell gives none.
+    {"BEM_CS", " SHELL AXIAL MEMBRANE STRESS", " Factor on Ss for cases 1-4 ..............   1"},
+    // The corroded set of BEM_CLAD used h = 2.5625 in, the thickness its own
+    // analysis found; the tubesheet is built 3.5 in (the uncorroded set).
+    {"BEM_CLAD", " FIXED TUBESHEET - DIMENSIONS OF THE RESULT SET",
+     " Tubesheet thickness used h ... 2.5625 in       Thickness built . 3.5 in"},
 };
 
 TEST(ReportPages, MendedFieldsStandAsTheyShould) {
@@ -356,13 +410,13 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEM_DIV2",
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints App. A",
+          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
           " Allowable stresses: Class 1, the Division 1 values of II-D Table 1A"}},
         // Class 2: Table 5A, the tubes and bolting on Division 1 (969).
         {"BEM_DIV2_C2",
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints App. A",
+          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
           " Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)"}},
         {"NOBUNDLE",
          {" CODE BASIS ......... ASME Section VIII, Division 1",

@@ -169,14 +169,14 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
             "0.0 in", "11.125 in", "1.0618", "1.0618", "0.4888", "0.6094"}},
           {"B_MA0016",
            {"3456789 lbf/in", "-", "123456 lbf/in", "0.062", "1.0", "0.2144 /in", "1234 lbf", "5678 psi",
-            "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0000123 in3/lbf"}},
-          {"B_MA0154", {"0.2133 /in", "1000 lbf", "5874 psi", "(Dc**2/(4*Ec*tc))*(1-vc/2)", "0.0000127 in3/lbf"}},
+            "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0000123 in3/lbf", ""}},
+          {"B_MA0154", {"0.2133 /in", "1000 lbf", "5874 psi", "(Dc**2/(4*Ec*tc))*(1-vc/2)", "0.0000127 in3/lbf", ""}},
           // The pattern text 28 (square, layout code 3); mu* at up to four decimals.
           {"B_MA0020",
-           {"Square", "1.5 in", "0.2512", "0.3367", "1.6", "0.2774", "7110000 psi", "4.568", "1.045", "0.123"}},
+           {"Square", "1.5 in", "0.2512", "0.3367", "1.6", "0.2774", "7110000 psi", "4.568", "1.045", "0.123", ""}},
           {"B_MA0021",
            {"0.1111", "-0.2222", "12.75", "0.0123", "0.0321", "0.0456", "0.1432", "0.1664", "-0.0213", "2.4583",
-            "6.125", "13.25"}},
+            "6.125", "13.25", ""}},
           // gamma of the controlling case (word 66): -0.0305 in.
           {"B_MA0026",
            {"(alphatm*(Ttm-Tamb)-alphasm*(Tsm-Tamb))*L", "-0.0305 in", "", "2.45 in2", "-0.60 in2"}},
@@ -185,18 +185,18 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
           // (word Pomega): the formula names it Pomega, as the case tables do.
           {"B_MA0029",
            {"a", "1", "120.5 psi", "288.25 psi", "0 psi", "0 psi", "-1.75 psi", "(Ps'-Pt'+Pgamma+Pomega+PW)",
-            "-172.25 psi"}},
+            "-172.25 psi", ""}},
           // 50 steps when the analysis recorded none.
-          {"B_MA0030", {"-3320.5 lbf", "0.0456", "50", "0.625"}},
+          {"B_MA0030", {"-3320.5 lbf", "0.0456", "50", "0.625", ""}},
           {"B_MA0031",
            {"-0.0712", "0.0712", "-9753 psi", "", "1.5*S", "9753 psi", "30000 psi", "390 in2", "70.0 in", "22.0 in",
-            "172.25", "22.25 in", "1250.75", "22.25 in", "0.2", "1.5"}},
+            "172.25", "22.25 in", "1250.75", "22.25 in", "0.2", "1.5", ""}},
           // Sy = 70000 / 2.
           {"B_MA0032",
            {"-0.5321", "0.5321", "", "1812 psi", "1812 psi", "20000 psi", "35000 psi", "16000 psi", "",
-            "1812 psi", "16000 psi"}},
+            "1812 psi", "16000 psi", ""}},
           {"B_MA0134",
-           {"3", "3", "3", "-1.25", "3.5", "3", "-1406 psi", "652 psi", "3", "1406 psi", "13400 psi", ""}}}},
+           {"3", "3", "3", "-1.25", "3.5", "3", "-1406 psi", "652 psi", "3", "1406 psi", "13400 psi", "", ""}}}},
         {2,
          {{"B_MA0008",
            {"565.15 mm", "0.2", "17.46 mm", "53832.1 mm2", "8064.5 mm2", "24.17 mm", "0.2774", "MAX[(hg-ct),(0)]",
@@ -204,25 +204,25 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
           // 605392.5 at one decimal; 0.0123 /mm = 12.3 /m; 2.3456E-4 rounded at seven decimals.
           {"B_MA0016",
            {"605392.5 N/mm", "-", "21620.7 N/mm", "0.062", "1.0", "12.3 /m", "5489 N", "39 N/mm2",
-            "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0002346 mm3/N"}},
-          {"B_MA0154", {"8.4 /m", "4448 N", "40 N/mm2", "(Dc**2/(4*Ec*tc))*(1-vc/2)", "0.0002512 mm3/N"}},
+            "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0002346 mm3/N", ""}},
+          {"B_MA0154", {"8.4 /m", "4448 N", "40 N/mm2", "(Dc**2/(4*Ec*tc))*(1-vc/2)", "0.0002512 mm3/N", ""}},
           {"B_MA0020",
-           {"Square", "38.1 mm", "0.2512", "0.3367", "1.6", "0.28", "49021 N/mm2", "4.568", "1.045", "0.123"}},
+           {"Square", "38.1 mm", "0.2512", "0.3367", "1.6", "0.28", "49021 N/mm2", "4.568", "1.045", "0.123", ""}},
           {"B_MA0026",
            {"(alphatm*(Ttm-Tamb)-alphasm*(Tsm-Tamb))*L", "-0.77 mm", "", "1580.00 mm2", "-390.25 mm2"}},
-          {"B_MA0030", {"-14770.3 N", "0.0456", "50", "0.625"}},
+          {"B_MA0030", {"-14770.3 N", "0.0456", "50", "0.625", ""}},
           {"B_MA0029",
            {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
-            "(Ps'-Pt'+Pgamma+Pomega+PW)", "-1.188 N/mm2"}},
+            "(Ps'-Pt'+Pgamma+Pomega+PW)", "-1.188 N/mm2", ""}},
           {"B_MA0031",
            {"-0.0712", "0.0712", "-67.25 N/mm2", "", "1.5*S", "67.25 N/mm2", "206.84 N/mm2", "251612.5 mm2",
-            "1778 mm", "558.8 mm", "1.188", "565.15 mm", "8.625", "565.15 mm", "0.2", "1.5"}},
+            "1778 mm", "558.8 mm", "1.188", "565.15 mm", "8.625", "565.15 mm", "0.2", "1.5", ""}},
           {"B_MA0032",
            {"-0.5321", "0.5321", "", "12.5 N/mm2", "12.5 N/mm2", "137.9 N/mm2", "241.3 N/mm2", "110.32 N/mm2", "",
-            "12.5 N/mm2", "110.32 N/mm2"}},
+            "12.5 N/mm2", "110.32 N/mm2", ""}},
           {"B_MA0134",
            {"3", "3", "3", "-1.25", "3.5", "3", "-9.69 N/mm2", "4.5 N/mm2", "3", "9.69 N/mm2", "92.39 N/mm2",
-            ""}}}},
+            "", ""}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.units == 1 ? "US" : "SI");
@@ -230,7 +230,15 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
         Words words = section_words(c.units);
         words.push_back({uxr::kLayout, 3.0f});
         words.push_back({uxr::kGamma, c.units == 1 ? -0.0305f : -0.7747f});
+        // The tube page's Ft,min and Ft,max are those of the pass its tube
+        // stresses come from, the case tables' (-1.25, 3.5 of case row 1);
+        // the section's words hold the last scan's, which an elastic-plastic
+        // repeat makes another pass's (decoys -7 and 7 here).
+        words.push_back({uxr::kFtMin, -7.0f});
+        words.push_back({uxr::kFtMax, 7.0f});
         CalcFixture::analysis(15, 1, words);
+        UHX_RESULT(90, 1, 1, 1, 1) = -1.25f;
+        UHX_RESULT(91, 1, 1, 1, 1) = 3.5f;
         layout(c.units);
         B_FXTSR1("DO ", 11, 0);
         for (const auto& [key, expected] : c.pages) EXPECT_EQ(f.fields(key), expected) << key;
@@ -260,11 +268,11 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
     const Case cases[] = {
         {"one diameter, flat channel, option 1", false, false, 1, 0, kPlain,
          {{"B_MA0029", {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
-                        "(Ps'-Pt'+Pgamma+Pomega+PW)", "-1.188 N/mm2"}}}},
+                        "(Ps'-Pt'+Pgamma+Pomega+PW)", "-1.188 N/mm2", ""}}}},
         {"RTF: the equation keys", false, false, 1, 1, kPlain,
          {{"B_MA0026", {"EQUATION00558", "-0.77 mm", "EQUATION00559", "1580.00 mm2", "-390.25 mm2"}},
           {"B_MA0029", {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
-                        "EQUATION00157", "-1.188 N/mm2"}}}},
+                        "EQUATION00157", "-1.188 N/mm2", ""}}}},
         // The pairs of result set 2 (set 1 holds other values): Kc, Kb, Ke, Ks at
         // one decimal, Ks,t at four; Ds (Ds + ts), Db (Db + tb) at three, Dl - Dc,
         // nu*s at four.
@@ -273,7 +281,7 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
           "B_MA0159", "B_TE0011", "PB", "B_MA0029", "B_MA0030", "PB", "B_MA0031", "B_MA0032", "PB", "B_MA0134"},
          {{"B_TE0010", {"812345.6 N/mm", "2345678.5 N/mm", "3456789 N/mm", "605392.5 N/mm", "0.062 N/mm"}},
           {"B_MA0016", {"-", "-", "21620.7 N/mm", "0.062", "1.0", "12.3 /m", "5489 N", "39 N/mm2",
-                        "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0002346 mm3/N"}},
+                        "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0002346 mm3/N", ""}},
           {"B_MA0026", {"alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-", "-0.77 mm",
                         "2*alphaeccm(Tsm-Ta)*Lecc-2*alphasm*(Tsm-Ta)*Ls", "1580.00 mm2", "-390.25 mm2"}},
           {"B_TE0011", {"333030.5 mm2", "1264960.5 mm2", "610.6 mm", "0.3125"}}}},
@@ -284,7 +292,7 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
         {"conical channel", false, true, 1, 0,
          {"B_MA0008", "PB", "B_MA0016", "B_MA0155", "B_MA0020", "PB", "B_MA0021", "B_MA0026", "B_MA0160", "PB",
           "B_MA0029", "B_MA0030", "PB", "B_MA0031", "B_MA0032", "PB", "B_MA0134"},
-         {{"B_MA0155", {"8.4 /m", "4448 N", "40 N/mm2", "0.0002512 mm3/N"}},
+         {{"B_MA0155", {"8.4 /m", "4448 N", "40 N/mm2", "0.0002512 mm3/N", ""}},
           // The cone's coefficient of omega-c of set 1, side 1: seven decimals.
           {"B_MA0160", {"0.0001234", "1600.00 mm2", "40.50 mm2", "0", "0.0"}}}},
         // T* at one decimal, the pressures at three.
@@ -294,12 +302,12 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
          {{"B_MA0027", {"(T'+T's+T'c)/3", "112.5 C", "96.3 C", "130.1 C", "0.021 N/mm2", "-0.009 N/mm2",
                         "0.004 N/mm2"}},
           {"B_MA0029", {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
-                        "(Ps'-Pt'+Pgamma+Pomega+PW+Prim)", "-1.188 N/mm2"}}}},
+                        "(Ps'-Pt'+Pgamma+Pomega+PW+Prim)", "-1.188 N/mm2", ""}}}},
         {"radial option 2, RTF", false, false, 2, 1,
          {"B_MA0008", "PB", "B_MA0016", "B_MA0154", "B_MA0020", "PB", "B_MA0021", "B_MA0026", "B_MA0159", "PB",
           "B_MA0027", "B_MA0029", "PB", "B_MA0030", "B_MA0031", "PB", "B_MA0032", "B_MA0134"},
          {{"B_MA0029", {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
-                        "EQUATION00156", "-1.188 N/mm2"}}}},
+                        "EQUATION00156", "-1.188 N/mm2", ""}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -425,9 +433,9 @@ TEST(FixedDiv1Calculation, ExceededAllowableMarks) {
         B_FXTSR1("DO ", 11, 0);
         const Strings bending_page = f.fields("B_MA0031"), shear_page = f.fields("B_MA0032");
         const Strings tube_page = f.fields("B_MA0134");
-        ASSERT_EQ(bending_page.size(), 16u);
-        ASSERT_EQ(shear_page.size(), 11u);
-        ASSERT_EQ(tube_page.size(), 12u);
+        ASSERT_EQ(bending_page.size(), 17u);  // the last, the pass note
+        ASSERT_EQ(shear_page.size(), 12u);
+        ASSERT_EQ(tube_page.size(), 13u);
         EXPECT_EQ(bending_page[3], c.bending_marked ? bending : "") << c.sigma;
         EXPECT_EQ(bending_page[13], c.diameter) << c.item89;
         EXPECT_EQ(shear_page[2], c.item89 == 2 ? dl_note : "") << c.item89;
@@ -526,7 +534,7 @@ TEST(FixedDiv1Calculation, MetricRunLabels) {
     CalcFixture::analysis(15, 1, section_words(2));
     B_FXTSR1("DO ", 11, 0);
     const Strings shell = f.fields("B_MA0016");
-    ASSERT_EQ(shell.size(), 10u);
+    ASSERT_EQ(shell.size(), 11u);  // the last, the pass note
     EXPECT_EQ(shell[5], "12.3 /m");
     EXPECT_EQ(shell[6], "5489 kgf");
     EXPECT_EQ(shell[7], "39 Kg/mm2");

@@ -114,7 +114,8 @@ struct ClosingFixture : PageFixture {
     void expect_closing_templates() const {
         for (const CapturedPage& p : pages) {
             if (std::find(kClosingKeys.begin(), kClosingKeys.end(), p.key) == kClosingKeys.end()) continue;
-            EXPECT_EQ(static_cast<int>(p.fields.size()), form_mark_count(p.key)) << p.key;
+            const int reference = p.reference.empty() ? 0 : 1;  // a title's code reference
+            EXPECT_EQ(static_cast<int>(p.fields.size()) + reference, form_mark_count(p.key)) << p.key;
         }
     }
 };
@@ -143,13 +144,13 @@ TEST(FixedDiv1ClosingFirst, PagesByOptions) {
         float user_cases_after;
     };
     const Case cases[] = {
-        {"standard cases", 0, 0, 0, {"B_MB0052", "B_MB0150", "B_MB0012", "B_MB0076"}, 93, 0},
-        {"option 1", 1, 0, 0, {"B_MB0052", "B_MB0150", "B_MB0012", "B_MB0076"}, 93, 0},
-        {"user cases", 0, 0, 2, {"B_MB0052", "B_MB0150", "B_MB0042", "B_MB0076"}, 109, 2},
-        {"expansions given, user cases", 2, 0, 2, {"B_AC0146", "B_MB0150", "B_MB0012", "B_MB0076"}, 93, 0},
-        {"expansions given, option 2.6", 2.6f, 0, 0, {"B_AC0146", "B_MB0150", "B_MB0012", "B_MB0076"}, 93, 0},
-        {"item 1105 = 2, user cases", 0, 2, 2, {"B_MB0150", "B_MB0012", "B_MB0076"}, 93, 2},
-        {"item 1105 = 2, expansions given", 2, 2, 0, {"B_AC0146", "B_MB0150", "B_MB0012", "B_MB0076"}, 93, 0},
+        {"standard cases", 0, 0, 0, {"B_MB0052", "B_MB0150", "B_MB0012", "B_MB0076"}, 94, 0},
+        {"option 1", 1, 0, 0, {"B_MB0052", "B_MB0150", "B_MB0012", "B_MB0076"}, 94, 0},
+        {"user cases", 0, 0, 2, {"B_MB0052", "B_MB0150", "B_MB0042", "B_MB0076"}, 110, 2},
+        {"expansions given, user cases", 2, 0, 2, {"B_AC0146", "B_MB0150", "B_MB0012", "B_MB0076"}, 94, 0},
+        {"expansions given, option 2.6", 2.6f, 0, 0, {"B_AC0146", "B_MB0150", "B_MB0012", "B_MB0076"}, 94, 0},
+        {"item 1105 = 2, user cases", 0, 2, 2, {"B_MB0150", "B_MB0012", "B_MB0076"}, 94, 2},
+        {"item 1105 = 2, expansions given", 2, 2, 0, {"B_AC0146", "B_MB0150", "B_MB0012", "B_MB0076"}, 94, 0},
     };
     for (const Case& c : cases) {
         ClosingFixture f;
@@ -159,7 +160,7 @@ TEST(FixedDiv1ClosingFirst, PagesByOptions) {
         RAW_INPUT(1661) = c.item1661;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.closing_keys(), c.keys) << c.what;
-        const std::string results = c.results_fields == 109 ? "B_MB0042" : "B_MB0012";
+        const std::string results = c.results_fields == 110 ? "B_MB0042" : "B_MB0012";  // the last field, the pass note
         ASSERT_NE(f.page(results), nullptr) << c.what;
         EXPECT_EQ(f.page(results)->fields.size(), c.results_fields) << c.what;
         EXPECT_EQ(words().user_cases, c.user_cases_after) << c.what;
@@ -543,10 +544,10 @@ TEST(FixedDiv1ClosingFirst, ResultsPagesRowByRow) {
         if (item1661 == 2.0f) {
             EXPECT_EQ(f.fields("B_MB0042"),
                       joined({head, row(1), row(2), temperatures(2000), temperatures(3000), row(3, ".0"), row(4), row(5),
-                              row(18), row(6), row(7), row(19), row(10, ".0")}));
+                              row(18), row(6), row(7), row(19), row(10, ".0"), {""}}));
         } else {
             EXPECT_EQ(f.fields("B_MB0012"), joined({head, row(1), row(2), row(3, ".0"), row(4), row(5), row(18), row(6),
-                                                    row(7), row(19), row(10)}));
+                                                    row(7), row(19), row(10), {""}}));
         }
         f.expect_closing_templates();
     }
@@ -689,7 +690,7 @@ TEST(FixedDiv1ClosingFirst, StressesPage) {
         const Strings expected =
             joined({{trimmed_field(std::string(frame_component_name(12))), config == 1.0f ? "a" : "b", "psi"}, marked(6),
                     row(1000), tube_t2, row(3000), row(4000), marked(3), shell, shell_all, {"52500", "0", "52500", "52500"},
-                    channel, {"1.0", "0.85", "1.0", "1.0", "1.0", "1.0", "0.9", "0.7125"}});
+                    channel, {"1.0", "0.85", "1.0", "1.0", "1.0", "1.0", "0.9", "0.7125"}, {""}});
         EXPECT_EQ(f.fields("B_MB0076"), expected) << config;
         f.expect_closing_templates();
     }
@@ -878,7 +879,7 @@ TEST(FixedDiv1ClosingFirst, ShippedExampleShowsTheFirstClosingPages) {
     EXPECT_EQ(row_values(find(" facts")), Strings(4, "1.0"));
     // No elastic-plastic page: the recheck changed nothing.
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.rfind(" TUBESHEET BENDING STRESS AFTER", 0) == 0; }),
+                            [](const std::string& l) { return l.rfind(" TUBESHEET BENDING STRESS, ELASTIC-PLASTIC", 0) == 0; }),
               0);
 }
 

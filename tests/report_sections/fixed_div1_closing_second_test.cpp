@@ -34,6 +34,7 @@ const Strings kKeys = {"B_MB0138", "B_MB0142", "B_MB0139", "B_TE0005", "B_TE0008
 
 // Per-case tables read by the pages.
 constexpr int kPs = 0, kPt = 1, kGamma = 2, kPStarS = 3, kPe = 11, kQ3 = 12, kFq = 87, kFtMin = 90;
+constexpr int kTauQ = 85, kTau1 = 86;
 constexpr int kMembrane = 97, kMembraneLimit = 98, kCompressive = 99, kW1 = 103, kJointMove = 107;
 
 struct Fixture : PageFixture {
@@ -269,18 +270,24 @@ TEST(FixedDiv1ClosingSecond, DashesAndDisplayValues) {
         const char* q3;
         std::size_t fields;
     };
-    const Form forms[] = {{0, "B_MB0051", "0.1235", 4 + 8 * 8}, {1, "B_MA0043", "0.123", 4 + 8 * 7}};
+    // The last field of each, the pass note.
+    const Form forms[] = {{0, "B_MB0051", "0.1235", 4 + 8 * 8 + 1}, {1, "B_MA0043", "0.123", 4 + 8 * 7 + 1}};
     for (const Form& form : forms) {
         Fixture f;
         RAW_INPUT(1667) = form.item1667;
         set_case(kQ3, 1, 0.12346f);
-        set_case(kFq, 1, 0.77f);
+        // FQ of the pass whose tau the page prints: tau_Q / tau_1 = 77 / 100;
+        // the elastic pass's |FQ| (table 87) is not it.
+        set_case(kTauQ, 1, 77.0f);
+        set_case(kTau1, 1, 100.0f);
+        set_case(kFq, 1, 0.5f);
         fx_closing_pages_second();
         ASSERT_NE(f.page(form.key), nullptr) << form.key;
         EXPECT_EQ(f.page(form.key)->fields.size(), form.fields);
-        EXPECT_EQ(f.field(form.key, 6), form.q3);
+        // The pass note, the four labels, then case 1: Q3 is field 7.
+        EXPECT_EQ(f.field(form.key, 7), form.q3);
         // The sixth value of case 1 is FQ on B_MB0051, tau on B_MA0043.
-        EXPECT_EQ(f.field(form.key, 10), form.item1667 == 1 ? "0" : "0.77");
+        EXPECT_EQ(f.field(form.key, 11), form.item1667 == 1 ? "0" : "0.77");
     }
 }
 
@@ -316,4 +323,37 @@ TEST(FixedDiv1ClosingSecond, BandPageTitleByWhetherTheTubesheetsDiffer) {
         EXPECT_FALSE(title.empty());
         EXPECT_EQ(f.field("B_MB0078", 1), title) << differs;
     }
+}
+
+// A design case the elastic-plastic recheck repeated (here the channel of
+// case 3, factc 0.7052 as in NEN_RING): each per-case page says which pass
+// its values are from. The pressure terms, bending and shear of the repeat;
+// the tube forces of the elastic pass; the shell membrane stress of the
+// repeat, which recomputes the shell where only the channel was reduced.
+// "Prim" is the radial-expansion term (table 60), not the rim term U (...)
+// of table 8 the pages do not show.
+TEST(FixedDiv1ClosingSecond, PassNotesAndPrim) {
+    constexpr int kFactC = 35, kPRimHat = 8, kPRim = 60;
+    for (int units : {1, 2}) {
+        Fixture f(units);
+        for (std::int64_t r = 1; r <= 8; ++r) set_case(34, r, 1.0f);
+        for (std::int64_t r = 1; r <= 8; ++r) set_case(kFactC, r, 1.0f);
+        set_case(kFactC, 3, 0.7052f);
+        set_case(kPRimHat, 1, 99.0f);
+        set_case(kPRim, 1, -38.1f);
+        fx_closing_pages_second();
+        // B_MB0094: 7 labels, 7 per case; Prim of case 1 is field 13.
+        EXPECT_EQ(f.field("B_MB0094", 13), "-38.1") << units;  // E items drop trailing zeros
+        const char* repeat = "Case 3: repeat with the reduced moduli (elastic-plastic)";
+        EXPECT_EQ(f.field("B_MB0094", 7 + 7 * 8 + 1), repeat);
+        EXPECT_EQ(f.field("B_MB0051", 1), repeat);  // under the title
+        EXPECT_EQ(f.field("B_MB0138", 8 * 8 + 1), "Case 3: values of the elastic pass, before the moduli were reduced");
+        EXPECT_EQ(f.field("B_MB0139", 1 + 8 + 8 + 1 + 8 + 8 + 1), "Case 3: elastic pass; shell of 3: repeat, moduli reduced");
+        f.expect_templates_match();
+    }
+    // No case repeated: a blank note.
+    Fixture f;
+    for (std::int64_t r = 1; r <= 8; ++r) set_case(kFactC, r, 1.0f), set_case(34, r, 1.0f);
+    fx_closing_pages_second();
+    EXPECT_EQ(f.field("B_MB0051", 1), "");
 }

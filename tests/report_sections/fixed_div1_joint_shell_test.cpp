@@ -193,18 +193,18 @@ TEST(FixedDiv1JointShell, FieldsInUsAndSiUnits) {
         // No reduced diameter: two blanks; factor 0.85; 2345.4 within 17100;
         // the full wall compressive: 2500.2 against 9876.4.
         {"B_MA0033",
-         {"-2345 psi", "", "", "0.85", "2345 psi", "17100 psi", "2500 psi", "9876 psi", ""},
-         {"-2345.4 N/mm2", "", "", "0.85", "2345.4 N/mm2", "17100 N/mm2", "2500.2 N/mm2", "9876.4 N/mm2", ""}},
+         {"-2345 psi", "", "", "0.85", "2345 psi", "17100 psi", "2500 psi", "9876 psi", "", ""},
+         {"-2345.4 N/mm2", "", "", "0.85", "2345.4 N/mm2", "17100 N/mm2", "2500.2 N/mm2", "9876.4 N/mm2", "", ""}},
         // 2345.4 + 10000.4 = 12345.8 within 1.5 S = 25650 (case 2, no
         // elastic-plastic reduction).
         {"B_MA0150",
-         {"-2345 psi", "", "", "betas*deltas*Ps", "10000 psi", "12346 psi", "1.5*S", "12346 psi", "25650 psi", ""},
+         {"-2345 psi", "", "", "betas*deltas*Ps", "10000 psi", "12346 psi", "1.5*S", "12346 psi", "25650 psi", "", ""},
          {"-2345.4 N/mm2", "", "", "betas*deltas*Ps", "10000.4 N/mm2", "12345.8 N/mm2", "1.5*S", "12345.8 N/mm2",
-          "25650 N/mm2", ""}},
+          "25650 N/mm2", "", ""}},
         // 1500.2 + 8000.7 = 9500.9 within 30000.
         {"B_MA0041",
-         {"1500 psi", "-8001 psi", "9501 psi", "1.5*S", "9501 psi", "30000 psi", ""},
-         {"1500.2 N/mm2", "-8000.7 N/mm2", "9500.9 N/mm2", "1.5*S", "9500.9 N/mm2", "30000 N/mm2", ""}},
+         {"1500 psi", "-8001 psi", "9501 psi", "1.5*S", "9501 psi", "30000 psi", "", ""},
+         {"1500.2 N/mm2", "-8000.7 N/mm2", "9500.9 N/mm2", "1.5*S", "9500.9 N/mm2", "30000 N/mm2", "", ""}},
         // Pe two decimals (US) or three (SI) under the stress unit; Xa an F
         // item keeping its zeros; the displacements four decimals.
         {"B_MB0143",
@@ -378,8 +378,8 @@ TEST(FixedDiv1JointShell, ShellAndChannelAllowables) {
                                      {uxr::kFactC, c.factor}, {uxr::kChannelLabel, c.term}});
         B_FXTSR1("DO ", 11, 0);
         const Strings shell = f.fields("B_MA0150"), channel = f.fields("B_MA0041");
-        ASSERT_EQ(shell.size(), 10u);
-        ASSERT_EQ(channel.size(), 7u);
+        ASSERT_EQ(shell.size(), 11u);  // the last of each, the pass note
+        ASSERT_EQ(channel.size(), 8u);
         const std::string what = std::to_string(c.load_case) + " " + std::to_string(c.factor) + " " +
                                  std::to_string(c.term);
         EXPECT_EQ(shell[6], c.shell_text) << what;
@@ -464,7 +464,7 @@ TEST(FixedDiv1JointShell, DashesWhereNothingApplies) {
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.fields("B_MA0142").back(), "-");
         const Strings membrane = f.fields("B_MA0033");
-        ASSERT_EQ(membrane.size(), 9u);
+        ASSERT_EQ(membrane.size(), 10u);  // the last, the pass note
         // No membrane factor in array 15: the analysis applied 1.
         EXPECT_EQ(membrane[3], "1");
         EXPECT_EQ(membrane[6], "-") << full_wall;

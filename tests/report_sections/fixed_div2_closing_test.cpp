@@ -118,7 +118,7 @@ TEST(FixedDiv2Closing, ShellAxialStress) {
         EXPECT_EQ(f.field("B_MB0139", 21), "-");  // NaN
         EXPECT_EQ(f.field("B_MB0139", 29), "-");
         EXPECT_EQ(f.field("B_MB0139", 22), "-");  // 0
-        EXPECT_EQ(f.field("B_MB0139", 18), "0");
+        EXPECT_EQ(f.field("B_MB0139", 18), "1");  // no membrane factor given: the analysis applied 1
         f.expect_templates_match();
     }
 }
@@ -161,9 +161,9 @@ TEST(FixedDiv2Closing, PagesByCondition) {
             EXPECT_EQ(f.field("B_MB0092", 10 + k), c.factors[k]) << c.what << " " << k;
         // B_MB0051: 4 labels and 8 per case; B_MA0043: 7 per case.
         if (c.item1667 == 1.0f) {
-            EXPECT_EQ(f.field_count("B_MA0043"), 4u + 8u * 7u) << c.what;
+            EXPECT_EQ(f.field_count("B_MA0043"), 4u + 8u * 7u + 1u) << c.what;  // and the pass note
         } else {
-            EXPECT_EQ(f.field_count("B_MB0051"), 4u + 8u * 8u) << c.what;
+            EXPECT_EQ(f.field_count("B_MB0051"), 4u + 8u * 8u + 1u) << c.what;
         }
         f.expect_templates_match();
     }
@@ -218,9 +218,11 @@ TEST(FixedDiv2Closing, LoadPageBySide) {
     }
 }
 
-// The equivalent pressures and the moment page per case: P-omega of word
-// 226 and Prim of word 182; Pe, Q2, Q3, Fm, sigma, FQ and tau of the case's
-// first, elastic computation (the values the host receives as "ArPeOrig",
+// The equivalent pressures and the moment page per case: P-omega (table
+// 10) under "Pomega" and the radial-expansion term (table 60) under "Prim",
+// as the calculation pages name them, with Pe of the same pass as its terms
+// (table 11); Q2, Q3, Fm, sigma, FQ and tau of the case's first, elastic
+// computation (the values the host receives as "ArPeOrig",
 // "ArQ3Orig", "ArSigmaTubshOrig", "ArFQOrig"), not the values after the
 // elastic-plastic recomputation; the allowables as last computed.
 TEST(FixedDiv2Closing, FirstComputationValues) {
@@ -228,8 +230,8 @@ TEST(FixedDiv2Closing, FirstComputationValues) {
         int table;
         float value;
     };
-    // Case 2. The final values of the same quantities differ: Pe 95 (table
-    // 11), P-hat rim 7 (table 8), sigma 17000 (table 15), Q3 0.2 (12).
+    // Case 2. Pe of the elastic pass 120 (table 61) and P-hat rim 7 (table 8)
+    // are not shown; sigma 17000 (table 15) and Q3 0.2 (12) are the repeat's.
     const Row rows[] = {{60, -39.7f}, {10, 28.2f}, {61, 120.0f}, {11, 95.0f},   {8, 7.0f},
                         {74, -187.8f}, {75, 0.1048f}, {76, 0.0993f}, {77, 18502.0f}, {15, 17000.0f},
                         {16, 30000.0f}, {87, 1.7903f}, {78, 643.0f}, {18, 16000.0f}, {12, 0.2f}};
@@ -238,12 +240,12 @@ TEST(FixedDiv2Closing, FirstComputationValues) {
     for (const Row& r : rows) ClosingFixture::case_table(r.table, 2) = r.value;
     B_FXTSR2("DO ", 11, 0);
     // B_MB0094: 7 labels, then 7 per case: case 2 at fields 15 to 21.
-    EXPECT_EQ(f.field("B_MB0094", 18), "-39.7");  // P-omega
-    EXPECT_EQ(f.field("B_MB0094", 20), "28.2");   // Prim
-    EXPECT_EQ(f.field("B_MB0094", 21), "120");    // Pe
-    // B_MB0051: 4 labels, then 8 per case: case 2 at fields 13 to 20.
+    EXPECT_EQ(f.field("B_MB0094", 18), "28.2");   // P-omega
+    EXPECT_EQ(f.field("B_MB0094", 20), "-39.7");  // Prim
+    EXPECT_EQ(f.field("B_MB0094", 21), "95");     // Pe
+    // B_MB0051: the pass note, 4 labels, then 8 per case: case 2 at fields 14 to 21.
     const Strings moment = {"-187.8", "0.1048", "0.0993", "18502", "30000", "1.7903", "643", "16000"};
-    for (std::size_t k = 0; k < moment.size(); ++k) EXPECT_EQ(f.field("B_MB0051", 13 + k), moment[k]) << k;
+    for (std::size_t k = 0; k < moment.size(); ++k) EXPECT_EQ(f.field("B_MB0051", 14 + k), moment[k]) << k;
 }
 
 // The shell and channel stresses: four dashes for the channel of every case
@@ -255,7 +257,7 @@ TEST(FixedDiv2Closing, ChannelDashesByMeanTemperatureRule) {
         ClosingFixture::case_table(28, 1) = 1450.0f;  // sigma c,m of case 1
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(f.field("B_MB0097", 8 + 5), rule == 1.0f ? "1450" : "-") << rule;
-        EXPECT_EQ(f.field_count("B_MB0097"), 8u + 8u * 8u) << rule;
+        EXPECT_EQ(f.field_count("B_MB0097"), 8u + 8u * 8u + 1u) << rule;  // and the pass note
     }
 }
 

@@ -130,7 +130,7 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
         {false, uxt::kShellPressure, 2, 150.0f, 1.0342136f},
         {false, table::kGamma, 5, -0.0123f, -0.31242f},
         {false, table::kSigmaElastic, 1, -22337.4f, -154.011f},
-        {false, table::kSigmaLastPass, 1, -24062.3f, -165.9038f},  // after the treatment: B_MB0013 only
+        {false, table::kSigmaLastPass, 1, -24062.3f, -165.9038f},  // after the treatment
         {false, table::kSigmaAllowable, 1, 30000.0f, 206.8428f},
         {false, uxt::kRequiredBending, 3, 1.3312f, 33.81248f},
         {false, table::kTau, 1, -4840.2f, -33.372f},
@@ -172,7 +172,7 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
         {"B_RL0052", 15, "250", "17.24"},      // Pt, E00L1200: 250.0; 1.7236893 x 10 = 17.236893
         {"B_RL0052", 24, "150", "10.34"},      // Ps of position 2: 10.342136 bar
         {"B_RL0052", 35, "-0.0123", "-0.312"}, // gamma, E00L8300
-        {"B_RL0052", 39, "-22337", "-154"},    // sigma of the elastic pass, E00L0100: -154.0
+        {"B_RL0052", 39, "-24062", "-165.9"},  // sigma of the last pass, the pass of tau and h beside it
         {"B_RL0052", 47, "30000", "206.8"},
         {"B_RL0052", 57, "1.331", "33.81"},    // E00L3200
         {"B_RL0052", 63, "-4840", "-33.4"},
@@ -293,10 +293,10 @@ TEST(FixedDiv2Summaries, KeysByTheUsersCases) {
         std::size_t summary_fields;
     };
     const Case cases[] = {
-        {2, 0, {"B_MB0052", "B_MB0042"}, 109},
-        {2, 2, {"B_RL0052"}, 94},
-        {0, 0, {"B_RL0052"}, 94},
-        {1, 2, {"B_RL0052"}, 94},
+        {2, 0, {"B_MB0052", "B_MB0042"}, 110},
+        {2, 2, {"B_RL0052"}, 95},
+        {0, 0, {"B_RL0052"}, 95},
+        {1, 2, {"B_RL0052"}, 95},
     };
     for (const Case& c : cases) {
         SummaryFixture f;
@@ -408,7 +408,7 @@ TEST(FixedDiv2Summaries, ChannelGroup) {
         }
         EXPECT_EQ(f.field("B_RL0053", 52), "49184") << rule;
         EXPECT_EQ(f.field("B_RL0053", 68), "51300") << rule;
-        EXPECT_EQ(f.page("B_RL0053")->fields.size(), 107u) << rule;
+        EXPECT_EQ(f.page("B_RL0053")->fields.size(), 108u) << rule;  // and the pass note
     }
 }
 
@@ -559,7 +559,7 @@ TEST(FixedDiv2Summaries, ExampleBemDiv2) {
     for (const std::string& line : lines)
         for (const std::string& title : {kSummaryTitle, kUserSummaryTitle, kStressTitle, kBucklingTitle,
                                          std::string(" TUBE FORCES AND AXIAL TUBE STRESSES"),
-                                         std::string(" TUBESHEET BENDING STRESS AFTER"),
+                                         std::string(" TUBESHEET BENDING STRESS, ELASTIC-PLASTIC"),
                                          std::string(" TUBESHEET DISPLACEMENTS")})
             if (line.rfind(title, 0) == 0) titles.push_back(title);
     EXPECT_EQ(titles, (Strings{kSummaryTitle, kStressTitle, " TUBE FORCES AND AXIAL TUBE STRESSES", kBucklingTitle}));
@@ -638,7 +638,7 @@ TEST(FixedDiv2Summaries, ExampleUserCasesDiv2) {
     ASSERT_EQ(fact_s.size(), 4u);
     EXPECT_TRUE(std::atof(fact_s[0].c_str()) < 1.0 || std::atof(fact_s[1].c_str()) < 1.0 ||
                 std::atof(fact_s[2].c_str()) < 1.0);
-    EXPECT_FALSE(row_of(lines, " TUBESHEET BENDING STRESS AFTER", " Bending stress sigma").empty());
+    EXPECT_FALSE(row_of(lines, " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC", " Bending stress sigma").empty());
 
     // Deflections: 7-character columns ending at column 26, 33, ... (the
     // first value's last character stands under the case number's column).

@@ -123,8 +123,8 @@ TEST_F(UhxFixedReport, GoverningCaseOnTheCalculationPages) {
         const Page* bending = page("B_MA0031");
         ASSERT_NE(pressure, nullptr);
         ASSERT_NE(bending, nullptr);
-        ASSERT_EQ(pressure->fields.size(), 9u);
-        ASSERT_EQ(bending->fields.size(), 16u);
+        ASSERT_EQ(pressure->fields.size(), 10u);  // the last, the pass note
+        ASSERT_EQ(bending->fields.size(), 17u);
         EXPECT_EQ(pressure->fields[0], "a");
         EXPECT_EQ(number_of(pressure->fields[1]), 1.0);
         EXPECT_NEAR(number_of(pressure->fields[8]), pe, metric ? 0.0005 : 0.005) << pressure->fields[8];
