@@ -55,7 +55,7 @@ template <std::size_t N>
 void shape_factor(const ChartRow (&chart)[N], float opening_ratio, float thickness_ratio, float& beta) {
     float x = opening_ratio;
     if (x > 0.6f) {
-        B_MESSAG(45, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kOpeningRatioBeyondChart, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         x = 0.6f;
     }
     const ChartRow* lo = &chart[0];
@@ -431,14 +431,14 @@ HeadWork start_head(const HeadInputs& in) {
     h.tried = {in.material};
     h.shape_used = in.shape;
     take_material(h, in.material, in.temperature);
-    if (in.kind == 4 && h.form < 50) B_MESSAG(281, msg::kError, 0, 1, 0, h.m, 0.0f, 0.0f, 0.0f);
+    if (in.kind == 4 && h.form < 50) B_MESSAG(msg::kFlatEndNotPlate, msg::kError, 0, 1, 0, h.m, 0.0f, 0.0f, 0.0f);
     h.c2 = in.corrosion;
     if (h.c2 == -1.0f) {
         B_CORDEF(in.tema_class, h.m, h.c2);
         if (h.c2 == -1.0f) h.c2 = 0.0f;
     }
     if (h.m == 0.0f && in.given_strength == 0.0f)
-        B_MESSAG(234, msg::kError, 0, 0, 0, in.given_strength, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kEndWithoutMaterial, msg::kError, 0, 0, 0, in.given_strength, 0.0f, 0.0f, 0.0f);
     return h;
 }
 

@@ -330,7 +330,7 @@ void wrc_check_peak(const WrcPeak& peak, float allowable, std::int64_t mode) {
     if (!(peak.point != 0 && above(peak.intensity, allowable))) return;
     rec(wrcres::kOverstress + peak.point) = 1.0f;
     if (mode == 2 || mode == 3) return;
-    B_MESSAG(186, msg::kWarning, 1, 0, 0, peak.intensity, allowable, 0.0f, 0.0f);
+    B_MESSAG(msg::kWrcIntensityAboveAllowable, msg::kWarning, 1, 0, 0, peak.intensity, allowable, 0.0f, 0.0f);
     listing_heading();
     listing_point(peak.point);
 }
@@ -349,7 +349,8 @@ bool wrc_scale_loads(WrcLoads& loads, const WrcPeak& peak, float allowable, int 
             if (!above(rec(wrcres::kIntensity + i), allowable)) continue;
             rec(wrcres::kOverstress + i) = 1.0f;
             if (first) {
-                B_MESSAG(186, msg::kWarning, 1, 0, 0, rec(wrcres::kIntensity + i), allowable, 0.0f, 0.0f);
+                B_MESSAG(msg::kWrcIntensityAboveAllowable, msg::kWarning, 1, 0, 0, rec(wrcres::kIntensity + i),
+                         allowable, 0.0f, 0.0f);
                 listing_heading();
                 first = false;
             }
@@ -363,7 +364,7 @@ bool wrc_scale_loads(WrcLoads& loads, const WrcPeak& peak, float allowable, int 
     const float F = peak.intensity / (0.9999f * allowable);
     if (F == 0.0f || std::isnan(F)) {
         // Nothing to scale by: the loads stay as they are.
-        B_MESSAG(347, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kWrcNothingToScale, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         return false;
     }
     if (load_pass >= kWrcLoadSearchPasses) {
