@@ -110,45 +110,37 @@ void check_flange_diameters(float rear_end) {
     }
 }
 
-}  // namespace
 
-void B_MRKCMP(std::int64_t material, std::int64_t component) {
-    for (const std::int64_t listed : kMarkedMaterials) {
-        if (material == listed) {
-            ZDIMN(component + 43) = 1.0f;
-            return;
-        }
-    }
+// The configuration codes every step reads, as they stood at entry.
+struct Configuration {
+    float front_end = 0, rear_end = 0, shell_code = 0;
+};
+
+// 2. Heads without a cylinder of their own.
+void remove_heads_without_cylinder(const Configuration& cf) {
+    if (cf.front_end == 2.0f && item(251) != 2.0f && item(204) == 1.0f) remove(2);
+    if (cf.rear_end <= 3.0f && item(205) == 1.0f) remove(3);
 }
 
-void B_ASGCMP() {
-    const float entry_bolting = ZMAT(101);
-    const float front_end = item(201);
-    const float rear_end = item(202);
-    const float shell_code = item(203);
-
-    // 1. Lengths of the rules below are in inches in every input unit system.
-    const float unit_scale = ZTKS(slot::kShellSide) > 1.0f ? 25.4f : 1.0f;
-
-    // 2. Heads without a cylinder of their own.
-    if (front_end == 2.0f && item(251) != 2.0f && item(204) == 1.0f) remove(2);
-    if (rear_end <= 3.0f && item(205) == 1.0f) remove(3);
-
-    // 3. Channels (A, N and front end 4): cylinder and cover flange 19.
-    if (front_end == 1.0f || front_end == 3.0f || front_end == 4.0f) {
+// 3. Channels (A, N and front end 4): cylinder and cover flange 19.
+// 4. Rear channels (L, N): the rear cylinder as the front one, cover flange
+// 20, no rear shell flange.
+void require_channels(const Configuration& cf) {
+    if (cf.front_end == 1.0f || cf.front_end == 3.0f || cf.front_end == 4.0f) {
         require(2);
         require(19);
         item(251) = 1.0f;
     }
-    // 4. Rear channels (L, N): the rear cylinder as the front one, cover
-    // flange 20, no rear shell flange.
-    if (rear_end == 1.0f || rear_end == 3.0f) {
+    if (cf.rear_end == 1.0f || cf.rear_end == 3.0f) {
         if (!(ZMAT(3) > 0.0f)) ZMAT(3) = ZMAT(2) > 0.0f ? ZMAT(2) : 1.0f;
         require(20);
         item(301) = 1.0f;
         remove(22);
     }
-    // 5. Cover flanges only with bolted flat covers (kind 1).
+}
+
+// 5. Cover flanges only with bolted flat covers (kind 1).
+void remove_unbolted_cover_flanges() {
     if (item(251) != 1.0f) {
         remove_with_type(19);
         remove(33);
@@ -159,12 +151,13 @@ void B_ASGCMP() {
         remove(34);
         remove(104);
     }
-    // 6.
-    ZMAT(101) = entry_bolting;
+}
 
-    // 7. A bonnet welded to the front tubesheet: no front tubesheet flange,
-    // and no front shell flange unless item 214 asks for one.
-    if (front_end == 2.0f && item(204) == 2.0f && item(207) == 1.0f) {
+// 7. A bonnet welded to the front tubesheet: no front tubesheet flange, and
+// no front shell flange unless item 214 asks for one.
+// 8. The same at the rear.
+void remove_welded_bonnet_flanges(const Configuration& cf, float entry_bolting) {
+    if (cf.front_end == 2.0f && item(204) == 2.0f && item(207) == 1.0f) {
         remove_with_type(17);
         remove_with_type(31);
         ZMAT(101) = 0.0f;
@@ -175,64 +168,74 @@ void B_ASGCMP() {
             ZMAT(101) = entry_bolting;
         }
     }
-    // 8. The same at the rear.
-    if (rear_end == 2.0f && item(205) == 2.0f && item(208) == 1.0f) {
+    if (cf.rear_end == 2.0f && item(205) == 2.0f && item(208) == 1.0f) {
         remove_with_type(18);
         remove_with_type(22);
         remove(102);
         remove(32);
     }
-    // 9. Fixed tubesheets: no shell cover, no shell flanges.
-    if (EXCHANGER_TYPE() == exch::kFixed) {
-        remove(4);
-        remove(7);
-        remove_with_type(21);
+}
+
+// 9. Fixed tubesheets: no shell cover, no shell flanges.
+void remove_fixed_tubesheet_shell_parts() {
+    if (EXCHANGER_TYPE() != exch::kFixed) return;
+    remove(4);
+    remove(7);
+    remove_with_type(21);
+    remove_with_type(23);
+    remove(35);
+}
+
+// 10. U-bundle: one tubesheet, the shell cover closes the shell.
+void settle_u_bundle(const Configuration& cf) {
+    if (cf.rear_end != 7.0f) return;
+    for (int c : {12, 3, 4, 6, 18, 32, 102}) remove(c);
+    ZMAT(117) = 0.0f;
+    ZNO(117) = 0.0f;
+    ZTYP(117) = 0.0f;
+    item(1376) = 1.0f;
+    item(205) = 1.0f;
+    require(7);
+    if (item(1152) < 2.0f) {
+        item(1152) = 2.0f;
+        ZDIMC(slot::kTubeSide) = 2.0f;
+    }
+    if (item(213) != 1.0f) {
+        remove_with_type(22);
         remove_with_type(23);
-        remove(35);
+        remove(105);
     }
-    // 10. U-bundle: one tubesheet, the shell cover closes the shell.
-    if (rear_end == 7.0f) {
-        for (int c : {12, 3, 4, 6, 18, 32, 102}) remove(c);
-        ZMAT(117) = 0.0f;
-        ZNO(117) = 0.0f;
-        ZTYP(117) = 0.0f;
-        item(1376) = 1.0f;
-        item(205) = 1.0f;
-        require(7);
-        if (item(1152) < 2.0f) {
-            item(1152) = 2.0f;
-            ZDIMC(slot::kTubeSide) = 2.0f;
-        }
-        if (item(213) != 1.0f) {
-            remove_with_type(22);
-            remove_with_type(23);
-            remove(105);
-        }
-        if (item(351) == 1.0f) remove_with_type(23);
-        if (front_end == 3.0f) {
-            remove(17);
-            remove(31);
-        }
+    if (item(351) == 1.0f) remove_with_type(23);
+    if (cf.front_end == 3.0f) {
+        remove(17);
+        remove(31);
     }
-    // 11. A fixed-tubesheet rear cover of kind 8 is a formed head.
+}
+
+// 11. A fixed-tubesheet rear cover of kind 8 is a formed head.
+void settle_fixed_rear_cover_kind() {
     if (EXCHANGER_TYPE() == exch::kFixed && item(301) == 8.0f) item(301) = CODE_FAMILY() == 3.0f ? 12.0f : 3.0f;
-    // 12. Outside-packed floating head (P). It has no shell cover, so no
-    // shell-cover cylinder either: kept, it was listed with no design.
-    if (rear_end == 4.0f) {
+}
+
+// 12. Outside-packed floating head (P). It has no shell cover, so no
+// shell-cover cylinder either: kept, it was listed with no design.
+// 13. Floating head with backing device (S).
+// 14. Pull-through floating head (T).
+// 15. Externally sealed floating tubesheet (W): its packing gaskets.
+void settle_floating_rear_end(const Configuration& cf) {
+    if (cf.rear_end == 4.0f) {
         if (item(301) > 1.0f) item(301) = 1.0f;
         if (!(item(501) > 0.0f)) item(501) = 1.0f;
         require(3);
         for (int c : {4, 7, 18, 22, 23, 32}) remove(c);
         ZNO(34) = 1.0f;
     }
-    // 13. Floating head with backing device (S).
-    if (rear_end == 5.0f) {
+    if (cf.rear_end == 5.0f) {
         if (ZMAT(4) == 0.0f) ZMAT(4) = 1.0f;
         if (ZMAT(7) == 0.0f) ZMAT(7) = 1.0f;
         remove(3);
     }
-    // 14. Pull-through floating head (T).
-    if (rear_end == 6.0f) {
+    if (cf.rear_end == 6.0f) {
         if (item(213) <= 1.0f) {
             if (ZMAT(4) == 0.0f) ZMAT(4) = 1.0f;
             if (ZMAT(7) == 0.0f) ZMAT(7) = 1.0f;
@@ -249,14 +252,16 @@ void B_ASGCMP() {
         }
         if (EXCHANGER_TYPE() == exch::kKettle) remove(4);
     }
-    // 15. Externally sealed floating tubesheet (W): its packing gaskets.
-    if (rear_end == 8.0f) {
+    if (cf.rear_end == 8.0f) {
         for (int c : {105, 4, 7, 23}) remove(c);
         EXCHANGER_TYPE() = static_cast<float>(exch::kFloatingHead);
         ZMAT(32) = ZMAT(36) = 1326.0f;
     }
-    // 16. Axial-nozzle closures (kind 10): the head cylinder carries the
-    // nozzles of the head.
+}
+
+// 16. Axial-nozzle closures (kind 10): the head cylinder carries the nozzles
+// of the head.
+void settle_axial_nozzle_closures() {
     if (item(251) == 10.0f) {
         require(2);
         for (int n = 61; n <= 70; ++n)
@@ -267,26 +272,35 @@ void B_ASGCMP() {
         for (int n = 61; n <= 70; ++n)
             if (ZNO(n) > 7.0f && ZNO(n) < 9.0f) ZNO(n) = 9.0f;
     }
-    // 17. Joint types 91..93 belong to fixed tubesheets only.
+}
+
+// 17. Joint types 91..93 belong to fixed tubesheets only.
+// 18. Nozzles: no negative dimensions B and C.
+// 19. Shell type 53 (V) has its expansion joint.
+void settle_joint_and_nozzle_items() {
     if (EXCHANGER_TYPE() != exch::kFixed && ZTYP(117) >= 91.0f && ZTYP(117) <= 93.0f) ZMAT(117) = 0.0f;
-    // 18.
     for (int n = 61; n <= 70; ++n) {
         if (!(ZMAT(n) > 0.0f)) continue;
         if (ZDIMB(n) < 0.0f) ZDIMB(n) = 0.0f;
         if (ZDIMC(n) < 0.0f) ZDIMC(n) = 0.0f;
     }
-    // 19. Shell type 53 (V) has its expansion joint.
     if (ZTYP(1) == 53.0f && !(ZMAT(117) > 0.0f)) ZMAT(117) = 1.0f;
-    // 20. A pitch not above the tube diameter.
+}
+
+// 20. A pitch not above the tube diameter.
+void repair_tube_pitch() {
     if (ZDIMA(38) > 0.0f && ZDIMA(38) <= ZOD(38)) {
         ZDIMA(38) = 1.25f * ZOD(38);
         CURRENT_COMPONENT() = static_cast<float>(comp::kTubes);
         note(cmpmsg::kPitchReplaced, msg::kWarning);
     }
-    // 21.
+}
+
+// 21. A rear-head cylinder code 21 takes the front cylinder's material.
+// 22. Rear nozzles on a fixed-tubesheet bonnet without cylinder: the bonnet
+// gets its cylinder.
+void settle_rear_head_cylinder() {
     if (ZTYP(3) == 21.0f && !(ZMAT(3) > 0.0f)) ZMAT(3) = ZMAT(2);
-    // 22. Rear nozzles on a fixed-tubesheet bonnet without cylinder: the
-    // bonnet gets its cylinder.
     if (EXCHANGER_TYPE() == exch::kFixed && ZTYP(3) == 23.0f) {
         for (int n = 61; n <= 70; ++n) {
             if (!(ZNO(n) >= 8.0f && ZNO(n) < 9.0f)) continue;
@@ -295,63 +309,75 @@ void B_ASGCMP() {
             item(205) = 2.0f;
         }
     }
-    // 23. Tubesheets welded to the shell and the channels.
-    if (front_end == 4.0f && rear_end == 3.0f)
+}
+
+// 23. Tubesheets welded to the shell and the channels.
+void remove_welded_tubesheet_flanges(const Configuration& cf) {
+    if (cf.front_end == 4.0f && cf.rear_end == 3.0f)
         for (int c : {17, 18, 21, 22, 23, 31, 32, 35, 36}) remove(c);
     if (item(207) == 1.0f) {
         remove(17);
         remove(31);
-        if (!(front_end == 3.0f || item(214) == 1.0f)) {
+        if (!(cf.front_end == 3.0f || item(214) == 1.0f)) {
             remove(21);
             remove(35);
         }
     }
-    if (item(208) == 1.0f && rear_end != 5.0f) {
+    if (item(208) == 1.0f && cf.rear_end != 5.0f) {
         remove(18);
         remove(32);
     }
-    // 24.
-    settle_pipe_diameters(unit_scale);
-    // 25.
+}
+
+// 25. Covers of material 1102 take the default code.
+// 26. Baffles against the shell.
+void settle_covers_and_baffles() {
     for (int c = 5; c <= 7; ++c)
         if (ZMAT(c) == 1102.0f) ZMAT(c) = 1.0f;
-    // 26. Baffles against the shell.
     const float shell_diameter = ZOD(1) > 0.0f ? ZOD(1) : ZDIMH(1);
     if (shell_diameter > 0.0f && ZOD(39) > 0.0f && ZOD(39) < 0.5f * shell_diameter)
         note(cmpmsg::kBaffleTooSmall, msg::kWarning);
-    // 27. Rear bonnet (M): no shell flanges.
-    if (rear_end == 2.0f)
+}
+
+// 27. Rear bonnet (M): no shell flanges.
+// 28. No tube bundle.
+void remove_bonnet_and_bundle_parts(const Configuration& cf) {
+    if (cf.rear_end == 2.0f)
         for (int c : {21, 22, 35, 36}) remove(c);
-    // 28. No tube bundle.
     if (EXCHANGER_TYPE() == exch::kNoBundle) {
         for (int c : {35, 36, 105}) remove(c);
         ZDIMC(slot::kTubeSide) = 0.0f;
         if (item(204) == 1.0f) remove(2);
         if (item(205) == 1.0f) remove(3);
     }
-    // 29.
+}
+
+// 29. A given channel thickness overrides cylinder option 3.
+// 30. Design code 4 with a rear bonnet: its own cylinder.
+// 31. Kettle with a floating head and a welded shell cover.
+// 32. Two dimensions taken from the input.
+// 33. Fixed tubesheets with a channel at one end and a bonnet at the other.
+void settle_late_options(const Configuration& cf) {
     if (item(147) == 3.0f && ZTKS(2) > 0.0f) {
         item(147) = 0.0f;
         ZDIMK(2) = ZDIMK(3) = 0.0f;
         note(cmpmsg::kCylinderThicknessOption, msg::kNote);
     }
-    // 30.
-    if (DESIGN_CODE() == 4.0f && rear_end == 2.0f) item(205) = 2.0f;
-    // 31. Kettle with a floating head and a welded shell cover.
-    if (shell_code == 6.0f && rear_end == 5.0f && item(213) == 2.0f) {
+    if (DESIGN_CODE() == 4.0f && cf.rear_end == 2.0f) item(205) = 2.0f;
+    if (cf.shell_code == 6.0f && cf.rear_end == 5.0f && item(213) == 2.0f) {
         remove_with_type(22);
         remove(23);
     }
-    // 32.
     ZDIMM(28) = item(1605);
     ZDIMM(29) = item(1606);
-    // 33.
     if (EXCHANGER_TYPE() == exch::kFixed &&
-        ((front_end == 4.0f && rear_end == 1.0f) || (front_end == 1.0f && rear_end == 3.0f)))
+        ((cf.front_end == 4.0f && cf.rear_end == 1.0f) || (cf.front_end == 1.0f && cf.rear_end == 3.0f)))
         note(cmpmsg::kFixedEndCombination, msg::kNote);
-    // 34.
-    check_flange_diameters(rear_end);
-    // 35.
+}
+
+// 35. Options 238 and 1685 set to 2 force option 1736.
+// 36. Division 2 classes with radiography code 1.
+void settle_forced_options() {
     const bool forced = item(238) == 2.0f || item(1685) == 2.0f;
     if (item(238) == 2.0f) item(238) = 0.0f;
     if (item(1685) == 2.0f) item(1685) = 0.0f;
@@ -359,7 +385,6 @@ void B_ASGCMP() {
         item(1736) = 2.0f;
         note(cmpmsg::kOptionForced, msg::kNote);
     }
-    // 36. Division 2 classes with radiography code 1.
     const auto division_class = whole_number(item(1998));
     if (division_class == 3 || division_class == 4) {
         if (item(15) == 1.0f) {
@@ -371,10 +396,11 @@ void B_ASGCMP() {
             note(cmpmsg::kTubeRadiography, msg::kWarning);
         }
     }
-    // 37.
-    for (int c = 5; c <= 7; ++c) B_MRKCMP(whole_number(ZMAT(c)), c);
-    // 38. Loose flanges (types 31, 32) with their collar data are designed as
-    // type 18; the type is set aside in ZDIMS(c + 7).
+}
+
+// 38. Loose flanges (types 31, 32) with their collar data are designed as
+// type 18; the type is set aside in ZDIMS(c + 7).
+void settle_loose_flange_types() {
     for (int c = 17; c <= 23; ++c) {
         const float type = ZTYP(c);
         if (type != 31.0f && type != 32.0f) continue;
@@ -385,4 +411,45 @@ void B_ASGCMP() {
             ZDIMS(c + 7) = 0.0f;
         }
     }
+}
+
+}  // namespace
+
+void B_MRKCMP(std::int64_t material, std::int64_t component) {
+    for (const std::int64_t listed : kMarkedMaterials) {
+        if (material == listed) {
+            ZDIMN(component + 43) = 1.0f;
+            return;
+        }
+    }
+}
+
+void B_ASGCMP() {
+    const float entry_bolting = ZMAT(101);
+    const Configuration cf{item(201), item(202), item(203)};
+    // 1. Lengths of the rules below are in inches in every input unit system.
+    const float unit_scale = ZTKS(slot::kShellSide) > 1.0f ? 25.4f : 1.0f;
+
+    remove_heads_without_cylinder(cf);
+    require_channels(cf);
+    remove_unbolted_cover_flanges();
+    ZMAT(101) = entry_bolting;  // 6.
+    remove_welded_bonnet_flanges(cf, entry_bolting);
+    remove_fixed_tubesheet_shell_parts();
+    settle_u_bundle(cf);
+    settle_fixed_rear_cover_kind();
+    settle_floating_rear_end(cf);
+    settle_axial_nozzle_closures();
+    settle_joint_and_nozzle_items();
+    repair_tube_pitch();
+    settle_rear_head_cylinder();
+    remove_welded_tubesheet_flanges(cf);
+    settle_pipe_diameters(unit_scale);  // 24.
+    settle_covers_and_baffles();
+    remove_bonnet_and_bundle_parts(cf);
+    settle_late_options(cf);
+    check_flange_diameters(cf.rear_end);  // 34.
+    settle_forced_options();
+    for (int c = 5; c <= 7; ++c) B_MRKCMP(whole_number(ZMAT(c)), c);  // 37.
+    settle_loose_flange_types();
 }

@@ -64,13 +64,6 @@ float length_up(float value) { return B_ROUND(value, 1.0f, RUN_CONTROL(rc::kRoun
 // infinite one.
 float strength_ratio(float strength, float safety) { return safety > 0.0f ? strength / safety : 0.0f; }
 
-// Wall for pressure p (method form) on diameter D' by the B1/B9 formula
-// t = D' p / (k K/S v + p); no pressure needs no wall.
-float required_wall(float diameter, float pressure, float factor, float ratio, float weakening) {
-    if (!(pressure > 0.0f)) return 0.0f;
-    return diameter * pressure / (factor * ratio * weakening + pressure);
-}
-
 // The figures of one condition of the pressure-area check.
 struct ConditionFigures {
     float capacity_host = 0, capacity_nozzle = 0, capacity_pad = 0, capacity_sum = 0;
@@ -109,6 +102,11 @@ ConditionFigures check_condition(float strength_host, float strength_nozzle, flo
 }
 
 }  // namespace
+
+float opening_required_wall(float diameter, float pressure, float factor, float ratio, float weakening) {
+    if (!(pressure > 0.0f)) return 0.0f;  // no pressure needs no wall
+    return diameter * pressure / (factor * ratio * weakening + pressure);
+}
 
 void B_FCWIDTH(const std::int64_t& sphere, const float& strength_host, const float& strength_nozzle,
                const float& nozzle_thickness, const float& host_thickness, const float& host_inside_diameter,
@@ -206,6 +204,384 @@ void B_FCCALC(const float& pad_width, const float& pad_thickness, const float& a
     result_flag = design.holds && test.holds ? 0 : -1;
 }
 
+namespace {
+
+// 1. The figures of the host and the nozzle, the pressures in the method's
+// bar form (the stored words keep the pressures as the side holds them),
+// the inside diameters and the pad's strengths.
+struct OpeningFigures {
+    float host_wall = 0, host_od = 0, strength = 0, corrosion = 0, shape = 0, crown_radius = 0, safety = 0;
+    float host_tolerance = 0, strength_20 = 0, test_safety = 0;
+    float nozzle_required = 0, nozzle_wall = 0, nozzle_od = 0, strength_nozzle = 0, nozzle_tolerance = 0;
+    float strength_nozzle_20 = 0, test_pressure_stored = 0;
+    float p = 0, p_test = 0, host_id = 0, nozzle_id = 0, strength_pad = 0, strength_pad_20 = 0;
+};
+OpeningFigures read_opening_figures(const float* host_record, const float* nozzle_record, float pressure,
+                                    float pad_strength_given, float pad_material, float design_temperature) {
+    auto host = [host_record](int word) { return host_record[word - 1]; };
+    auto nozzle_word = [nozzle_record](int word) { return nozzle_record[word - 1]; };
+    OpeningFigures f;
+    f.host_wall = host(dcb::kThickness);                  // sA
+    f.host_od = host(dcb::kOutsideDiameter);              // Da
+    f.strength = host(dcb::kStrength) > 0.0f ? host(dcb::kStrength) : host(dcb::kStrengthCopy);  // K
+    f.corrosion = host(dcb::kCorrosion);                  // c2, host and nozzle alike
+    f.shape = host(dcb::kFormCode);
+    f.crown_radius = host(kCrownRadius);
+    f.safety = host(dcb::kSafetyFactor);                  // S
+    // A negative mill tolerance in the block means "switched off".
+    f.host_tolerance = std::max(0.0f, host(dcb::kMillTolerance));  // c1 of the host
+    f.strength_20 = host(dcb::kStrengthAtTest);
+    f.test_safety = host(dcb::kTestSafetyFactor);
+
+    f.nozzle_required = nozzle_word(dcb::kRequiredThickness);
+    f.nozzle_wall = nozzle_word(dcb::kThickness);        // sS
+    f.nozzle_od = nozzle_word(dcb::kOutsideDiameter);    // da
+    f.strength_nozzle = nozzle_word(dcb::kStrength) > 0.0f ? nozzle_word(dcb::kStrength)
+                                                            : nozzle_word(dcb::kStrengthCopy);  // K1
+    f.nozzle_tolerance = std::max(0.0f, nozzle_word(dcb::kMillTolerance));
+    f.strength_nozzle_20 = nozzle_word(dcb::kStrengthAtTest);
+    f.test_pressure_stored = nozzle_word(dcb::kTestPressure);
+
+    const float to_stress = side_pressure_to_stress_unit();
+    f.p = kMethodPressurePerStress * to_stress * pressure;
+    f.p_test = kMethodPressurePerStress * to_stress * f.test_pressure_stored;
+
+    f.host_id = f.host_od - 2.0f * f.host_wall;                   // Di
+    f.nozzle_id = f.nozzle_od - 2.0f * f.nozzle_wall;             // di
+
+    f.strength_pad = pad_strength_given;
+    if (!(f.strength_pad > 0.0f)) {
+        float temperature = design_temperature;
+        B_MATPRP(prop::kAllowable, pad_material, temperature, 0.0f, 0.0f);
+        f.strength_pad = MATERIAL_RESULT.words(mres::kValue);
+    }
+    // The test condition takes the strength the host's and the nozzle's test
+    // walls take: the yield strength where kind 5 is an allowable stress,
+    // else the kind-5 value (design_factors.h).
+    float temperature = UNIT_SYSTEM() >= 2.0f ? kPadTestTemperatureMetric : kPadTestTemperatureUs;
+    float kind5_temperature = temperature;
+    B_MATPRP(prop::kAllowable, pad_material, kind5_temperature, 0.0f, 0.0f);
+    f.strength_pad_20 = test_strength_or(pad_material, temperature, MATERIAL_RESULT.words(mres::kValue));
+    return f;
+}
+
+// 3. Spherical and dished ends count as spheres of their crown radius:
+// D' = 2 (R + sA) with the factor 40 of the sphere formula.
+struct OpeningShape {
+    bool spherical = false;
+    float host_id = 0, formula_diameter = 0, formula_factor = 0;
+};
+OpeningShape opening_shape(const OpeningFigures& f) {
+    OpeningShape o{false, f.host_id, f.host_od, 20.0f};
+    o.spherical = f.shape == 2.0f || f.shape == 3.0f || f.shape == 7.0f;
+    if (o.spherical) {
+        o.host_id = f.crown_radius;
+        o.formula_diameter = 2.0f * (f.crown_radius + f.host_wall);
+        o.formula_factor = 40.0f;
+        if (f.nozzle_od > std::trunc(0.6f * f.host_od))
+            B_MESSAG(kMsgLargeSphereOpening, msg::kWarning, 1, 0, 0, f.nozzle_od, 0.6f * f.host_od, 0, 0);
+    }
+    return o;
+}
+
+// 4. Reach of the reinforcement zone beyond the nozzle.
+float zone_reach(float host_od, float nozzle_od, float zone_07, float zone_08) {
+    float zone_diameter = host_od;
+    if (zone_08 == 1.0f) zone_diameter *= 0.8f;
+    else if (zone_07 == 1.0f) zone_diameter *= 0.7f;
+    zone_diameter = length_up(zone_diameter);
+    return (zone_diameter - nozzle_od) / 2.0f;
+}
+
+// 5. Effective host length for a wall s, B9: b = sqrt((Di + s - c) (s - c)),
+// at least 3 s, within the zone.
+struct EffectiveLength {
+    float host_id = 0, allowance = 0, reach = 0;
+    float raw(float s) const { return std::sqrt(std::max(0.0f, (host_id + s - allowance) * (s - allowance))); }
+    float limit_width(float width, float s) const {
+        width = std::max(width, 3.0f * s);
+        if (!(3.0f * s > reach)) width = std::min(width, reach);
+        return width;
+    }
+    float operator()(float s) const {
+        const float b = std::max(raw(s), 3.0f * s);
+        if (3.0f * s > reach) {
+            B_MESSAG(kMsgZoneReach, msg::kWarning, 1, 0, 0, 3.0f * s, reach, 0, 0);
+            return b;
+        }
+        return std::min(b, reach);
+    }
+};
+
+// The reinforcement options of the standard data file.
+struct ReinforcementOptions {
+    float surcharge_percent = 0, surcharge = 0, remedy_choice = 0, increment = 0;
+    bool no_pad = false;
+};
+ReinforcementOptions reinforcement_options() {
+    ReinforcementOptions o;
+    o.surcharge_percent = RUN_CONTROL(kSurchargeWord) > 1.0f ? RUN_CONTROL(kSurchargeWord) : 0.0f;
+    o.surcharge = 1.0f + o.surcharge_percent / 100.0f;
+    o.no_pad = RUN_CONTROL(kNoPadWord) == 1.0f;
+    o.remedy_choice = RUN_CONTROL(kRemedyChoiceWord);
+    o.increment = RUN_CONTROL(rc::kRound1);
+    return o;
+}
+
+// 6. Wall remedy: the host wall the B1/B9 formula asks for with the
+// weakening factor of the opening, repeated with the new wall.
+struct WallRemedy {
+    float s = 0, required = 0, length = 0, weakening = 0, t_design = 0, t_test = 0;
+    float ap0 = 0, ap1 = 0, ap = 0, as0 = 0, as1 = 0, ls = 0, arc = 0;
+    bool needed = false;
+    float added = 0, width = 0;
+};
+WallRemedy wall_remedy(const OpeningFigures& f, const OpeningShape& o, const EffectiveLength& b,
+                       float& inside_projection, std::int64_t nozzle) {
+    const std::int64_t sphere_flag = o.spherical ? 1 : 0;
+    const float none = 0.0f, allowance = b.allowance;
+    const float ratio_design = strength_ratio(f.strength, f.safety);
+    const float ratio_test = strength_ratio(f.strength_20, f.test_safety);
+    WallRemedy w;
+    w.s = f.host_wall;
+    for (std::int64_t evaluation = 1;; ++evaluation) {
+        w.length = b(w.s);
+        B_FCWIDTH(sphere_flag, f.strength, f.strength_nozzle, f.nozzle_wall, w.s, o.host_id, f.nozzle_id, w.length,
+                  f.host_tolerance, f.corrosion, f.nozzle_tolerance, none, w.weakening, w.ap0, w.ap1, w.ap, w.as0,
+                  w.as1, w.ls, inside_projection, w.arc, nozzle);
+        w.weakening = std::min(w.weakening, 1.0f);
+        w.t_design = opening_required_wall(o.formula_diameter, f.p, o.formula_factor, ratio_design, w.weakening);
+        w.t_test = opening_required_wall(o.formula_diameter, f.p_test, o.formula_factor, ratio_test, w.weakening);
+        w.required = length_up(std::max(w.t_design, w.t_test) + allowance);
+        if (evaluation >= kWallEvaluations || w.required == w.s || !(w.required > f.host_wall)) break;
+        w.s = w.required;
+    }
+    w.needed = w.required > f.host_wall;
+    w.added = w.needed ? w.required - f.host_wall : 0.0f;
+    w.width = w.needed ? b.limit_width(length_up(w.length), w.s) : 0.0f;
+    return w;
+}
+
+// 7. Pad remedy: the thinnest pad, in steps of the first rounding
+// increment, with which the pressure-area condition holds. The host wall
+// under the pad counts with the pad's thickness.
+struct PadRemedy {
+    float pad = 0, width = 0, length = 0, length_raw = 0, arc = 0, host_wall = 0;
+    bool needed = false;
+    float as0 = 0, as1 = 0, as2 = 0, total = 0, load = 0, ratio = 0, cap0 = 0, cap1 = 0, cap2 = 0, cap_sum = 0;
+    float pressure_load = 0, ap_surcharged = 0;
+};
+PadRemedy pad_remedy(const OpeningFigures& f, const OpeningShape& o, const EffectiveLength& b,
+                     const ReinforcementOptions& opt, float* nozzle_record, std::int64_t nozzle) {
+    const std::int64_t sphere_flag = o.spherical ? 1 : 0;
+    const std::int64_t no_pad_flag = opt.no_pad ? 1 : 0, unused = 0;
+    const float none = 0.0f;
+    // As the pad grows the load term tends to p/20 from above, so no pad can
+    // help a host whose K/S is at or below it, in either condition.
+    const bool hopeless = !(f.strength > 0.0f) || !(strength_ratio(f.strength, f.safety) > f.p / 20.0f) ||
+                          (f.p_test > 0.0f && !(strength_ratio(f.strength_20, f.test_safety) > f.p_test / 20.0f));
+    PadRemedy r;
+    float s = f.host_wall, ap0 = 0, ap1 = 0, ap = 0, as0 = 0, as1 = 0;
+    std::int64_t flag = 0;
+    for (std::int64_t pass = 1;; ++pass) {
+        r.length_raw = b.raw(s);
+        r.length = b(s);
+        float projection = 0.0f, v2 = 0.0f, ls2 = 0.0f;
+        B_FCWIDTH(sphere_flag, f.strength, f.strength_nozzle, f.nozzle_wall, s, o.host_id, f.nozzle_id, r.length,
+                  f.host_tolerance, f.corrosion, f.nozzle_tolerance, none, v2, ap0, ap1, ap, as0, as1, ls2,
+                  projection, r.arc, nozzle);
+        r.width = b.limit_width(length_up(r.length), s);
+        B_FCCALC(r.width, r.pad, ap0, ap1, opt.surcharge, as0, as1, r.as0, r.as1, r.as2, r.total, r.load, r.ratio,
+                 r.cap0, r.cap1, r.cap2, r.cap_sum, r.pressure_load, no_pad_flag, f.strength_nozzle, f.strength,
+                 f.strength_pad, f.p, f.safety, unused, none, none, f.strength_nozzle_20, f.strength_20,
+                 f.strength_pad_20, f.p_test, f.test_safety, flag, r.ap_surcharged, nozzle_record);
+        if (flag == 0) break;
+        r.needed = true;
+        if (hopeless || pass >= kPadRemedyPasses) {
+            B_MESSAG(msg::kLoopLimit, msg::kError, 1, 0, 0, static_cast<float>(kPadRemedyLoop),
+                     static_cast<float>(kPadRemedyPasses), 0, 0);
+            break;
+        }
+        r.pad += opt.increment;
+        s = f.host_wall + r.pad;
+    }
+    r.host_wall = s;
+    return r;
+}
+
+// 9. The pad chosen: a given thickness, else the wall remedy's added
+// thickness unless the pad remedy needed more host, or as the option
+// forces; the wider of the two widths, or a given pad's.
+struct ChosenPad {
+    float thickness = 0, width = 0, outside_diameter = 0, host_wall = 0;
+};
+ChosenPad choose_pad(const OpeningFigures& f, const WallRemedy& wall, const PadRemedy& pad,
+                     const ReinforcementOptions& opt, float given_pad_thickness, float given_pad_diameter) {
+    ChosenPad c{0.0f, 0.0f, 0.0f, f.host_wall};
+    const bool pad_given = given_pad_thickness > 0.0f && given_pad_diameter > 0.0f;
+    if (!(wall.needed || pad.needed || pad_given)) return c;
+    if (given_pad_thickness > 0.0f) {
+        c.thickness = given_pad_thickness;
+    } else {
+        c.thickness = pad.host_wall > wall.required ? pad.pad : wall.added;
+        if (opt.remedy_choice == 1.0f) c.thickness = wall.added;
+        if (opt.remedy_choice == 2.0f) c.thickness = pad.pad;
+    }
+    c.host_wall = f.host_wall + c.thickness;
+    c.width = std::max(wall.width, pad.width);
+    if (opt.remedy_choice == 1.0f) c.width = wall.width;
+    if (opt.remedy_choice == 2.0f) c.width = pad.width;
+    if (given_pad_diameter > 0.0f) c.width = (given_pad_diameter - f.nozzle_od) / 2.0f;
+    c.outside_diameter = length_up(2.0f * c.width + f.nozzle_od);
+    const float minimum_pad = RUN_CONTROL(kMinimumPadWord) * STANDARD_LENGTH_FACTOR();
+    if (c.thickness < minimum_pad) c.thickness = minimum_pad;
+    if (opt.no_pad) c.thickness = c.outside_diameter = 0.0f;
+    return c;
+}
+
+// 10. Areas of the two remedies and of the chosen pad; a chosen pad smaller
+// than a remedy is reported with the remedies' unrounded products.
+struct RemedyAreas {
+    float wall = 0, pad = 0, chosen = 0;
+};
+RemedyAreas remedy_areas(const WallRemedy& wall, const PadRemedy& pad, const ChosenPad& chosen, bool remedy_needed) {
+    const float wall_product = wall.added * wall.width;
+    const float pad_product = remedy_needed ? pad.pad * pad.width : 0.0f;
+    RemedyAreas a;
+    a.wall = std::max(0.0f, area_up(wall_product));
+    a.pad = std::max(0.0f, area_up(pad_product));
+    a.chosen = std::max(0.0f, area_up(chosen.thickness * chosen.width));
+    if (a.chosen < a.wall) B_MESSAG(kMsgBelowWallRemedy, msg::kWarning, 1, 0, 0, wall_product, pad_product, 0, 0);
+    if (a.chosen < a.pad) B_MESSAG(kMsgBelowPadRemedy, msg::kWarning, 1, 0, 0, wall_product, pad_product, 0, 0);
+    return a;
+}
+
+// 11. Nozzle attachment weld: a fillet whose throat carries the nozzle's
+// required wall, at most the nozzle wall; the pad weld no thicker than the
+// pad.
+struct AttachmentWelds {
+    float leg = 0, pad_leg = 0;
+};
+AttachmentWelds attachment_welds(const OpeningFigures& f, float pad_thickness, bool remedy_needed) {
+    AttachmentWelds w;
+    w.leg = std::min(length_up(f.nozzle_required / kFilletThroat), f.nozzle_wall);
+    w.pad_leg = remedy_needed ? std::min(w.leg, pad_thickness) : 0.0f;
+    return w;
+}
+
+// The words the wall remedy leaves in the nozzle record and the result.
+void store_wall_remedy(float* nozzle_record, float* result, const WallRemedy& w, float allowance) {
+    auto nozzle_word = [nozzle_record](int word) -> float& { return nozzle_record[word - 1]; };
+    auto out = [result](int word) -> float& { return result[word - 1]; };
+    nozzle_word(68) = 3.0f * w.s;
+    nozzle_word(70) = w.as0;
+    nozzle_word(71) = w.as1;
+    nozzle_word(72) = w.ap;
+    nozzle_word(73) = w.ap0;
+    nozzle_word(74) = w.ap1;
+    nozzle_word(76) = w.length;
+    out(28) = w.ls;
+    out(38) = w.arc;
+    out(43) = w.weakening;
+    out(59) = w.t_design + allowance;
+    out(60) = w.length;
+    out(74) = w.required;
+    out(78) = w.t_test + allowance;
+}
+
+// The words the pad remedy leaves in the nozzle record.
+void store_pad_remedy(float* nozzle_record, const PadRemedy& r) {
+    auto nozzle_word = [nozzle_record](int word) -> float& { return nozzle_record[word - 1]; };
+    nozzle_word(66) = r.length_raw;
+    nozzle_word(69) = 3.0f * r.host_wall;
+    nozzle_word(75) = r.arc;
+    nozzle_word(77) = r.length;
+}
+
+// What the opening check hands on to the result words besides the figures.
+struct OpeningResults {
+    OpeningShape shape;
+    EffectiveLength b;
+    ReinforcementOptions options;
+    PadRemedy pad;
+    WallRemedy wall;
+    ChosenPad chosen;
+    RemedyAreas areas;
+    AttachmentWelds welds;
+    bool remedy_needed = false;
+};
+
+// 12. Result words and the nozzle record's test figures and areas.
+void store_opening_results(float* result, float* nozzle_record, const float* host_record, const OpeningFigures& f,
+                           const OpeningResults& r, float pad_material, float inside_projection, float pressure) {
+    auto out = [result](int word) -> float& { return result[word - 1]; };
+    auto nozzle_word = [nozzle_record](int word) -> float& { return nozzle_record[word - 1]; };
+    const PadRemedy& pad = r.pad;
+    const float allowance = r.b.allowance;
+    out(1) = r.welds.leg;
+    out(2) = r.welds.pad_leg;
+    out(4) = r.chosen.thickness;
+    out(5) = r.chosen.outside_diameter;
+    out(7) = pad.as0;
+    out(8) = pad.as1;
+    out(10) = pad.ap_surcharged;
+    out(11) = pad.as2;
+    out(12) = f.nozzle_id;
+    out(13) = r.chosen.host_wall;
+    out(31) = pad_material;
+    out(32) = f.strength_pad;
+    out(36) = inside_projection;
+    out(39) = r.shape.formula_diameter;
+    out(40) = r.b(f.host_wall);
+    out(41) = f.host_od > 0.0f ? (f.host_wall - allowance) / f.host_od : 0.0f;
+    out(42) = f.host_od > 0.0f ? f.nozzle_id / f.host_od : 0.0f;
+    out(44) = f.host_od;
+    out(45) = f.nozzle_od;
+    out(46) = r.shape.host_id;
+    out(47) = r.welds.pad_leg;
+    out(48) = r.welds.pad_leg;
+    out(49) = f.host_wall;
+    out(50) = f.nozzle_wall;
+    out(51) = 1.0f;
+    out(52) = f.host_tolerance;
+    out(53) = f.corrosion;
+    out(54) = r.remedy_needed ? pad.pad : 0.0f;
+    out(55) = r.remedy_needed ? pad.width : 0.0f;
+    out(56) = pressure;  // as the side holds it
+    out(57) = f.strength;
+    out(58) = f.safety;
+    out(61) = r.wall.added;
+    out(62) = r.wall.width;
+    out(63) = f.strength_nozzle;
+    out(64) = pad.cap0;
+    out(65) = pad.cap1;
+    out(66) = pad.cap2;
+    out(67) = pad.pressure_load;
+    out(68) = pad.total;
+    out(69) = pad.load;
+    out(70) = pad.ratio;
+    out(71) = r.options.surcharge;
+    out(72) = pad.cap_sum;
+    out(73) = r.options.surcharge_percent;
+    out(75) = pad.host_wall;
+    out(76) = r.shape.formula_factor;
+    out(77) = r.b.reach;
+    out(79) = r.shape.spherical ? 1.0f : 0.0f;
+    out(80) = host_record[kHostPassThrough - 1];
+
+    nozzle_word(51) = f.strength_20;
+    nozzle_word(52) = f.strength_pad_20;
+    nozzle_word(53) = f.strength_nozzle_20;
+    nozzle_word(54) = f.test_pressure_stored;  // as the side holds it
+    nozzle_word(55) = f.test_safety;
+    nozzle_word(63) = r.chosen.width;
+    nozzle_word(78) = r.areas.wall;
+    nozzle_word(79) = r.areas.pad;
+    nozzle_word(80) = r.areas.chosen;
+}
+
+}  // namespace
+
 void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_strength_given, float& cleared_4,
               float& inside_projection, float& cleared_6, float& cleared_7, const float& given_pad_thickness,
               const float& given_pad_diameter, const float& pad_material, const float& design_temperature,
@@ -214,294 +590,33 @@ void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_s
               float& cleared_21, float& cleared_22, float& cleared_23, float& cleared_24, float& cleared_25,
               float* result, const float& /*unused_27*/, const float& /*unused_28*/, const std::int64_t& nozzle,
               const std::int64_t& /*unused_30*/) {
-    auto host = [host_record](int word) { return host_record[word - 1]; };
-    auto nozzle_word = [nozzle_record](int word) -> float& { return nozzle_record[word - 1]; };
-    auto out = [result](int word) -> float& { return result[word - 1]; };
-
     // 1. Cleared arguments, the code family of the method, the figures.
     for (float* cleared : {&cleared_4, &cleared_6, &cleared_7, &cleared_12, &cleared_13, &cleared_16, &cleared_20,
                            &cleared_21, &cleared_22, &cleared_23, &cleared_24, &cleared_25})
         *cleared = 0.0f;
     code_family = 3.0f;
-
-    const float host_wall = host(dcb::kThickness);                  // sA
-    const float host_od = host(dcb::kOutsideDiameter);              // Da
-    const float strength = host(dcb::kStrength) > 0.0f ? host(dcb::kStrength) : host(dcb::kStrengthCopy);  // K
-    const float corrosion = host(dcb::kCorrosion);                  // c2, host and nozzle alike
-    const float shape = host(dcb::kFormCode);
-    const float crown_radius = host(kCrownRadius);
-    const float safety = host(dcb::kSafetyFactor);                  // S
-    // A negative mill tolerance in the block means "switched off".
-    const float host_tolerance = std::max(0.0f, host(dcb::kMillTolerance));  // c1 of the host
-    const float strength_20 = host(dcb::kStrengthAtTest);
-    const float test_safety = host(dcb::kTestSafetyFactor);
-
-    const float nozzle_required = nozzle_word(dcb::kRequiredThickness);
-    const float nozzle_wall = nozzle_word(dcb::kThickness);        // sS
-    const float nozzle_od = nozzle_word(dcb::kOutsideDiameter);    // da
-    const float strength_nozzle = nozzle_word(dcb::kStrength) > 0.0f ? nozzle_word(dcb::kStrength)
-                                                                      : nozzle_word(dcb::kStrengthCopy);  // K1
-    const float nozzle_tolerance = std::max(0.0f, nozzle_word(dcb::kMillTolerance));
-    const float strength_nozzle_20 = nozzle_word(dcb::kStrengthAtTest);
-    const float test_pressure_stored = nozzle_word(dcb::kTestPressure);
-
-    // Design and test pressure in the method's bar form (see above); the
-    // stored words keep the pressures as the side holds them.
-    const float to_stress = side_pressure_to_stress_unit();
-    const float p = kMethodPressurePerStress * to_stress * pressure;
-    const float p_test = kMethodPressurePerStress * to_stress * test_pressure_stored;
-
-    float host_id = host_od - 2.0f * host_wall;                      // Di
-    const float nozzle_id = nozzle_od - 2.0f * nozzle_wall;          // di
-
-    float strength_pad = pad_strength_given;
-    if (!(strength_pad > 0.0f)) {
-        float temperature = design_temperature;
-        B_MATPRP(prop::kAllowable, pad_material, temperature, 0.0f, 0.0f);
-        strength_pad = MATERIAL_RESULT.words(mres::kValue);
-    }
-    float strength_pad_20 = 0.0f;
-    {
-        // The test condition takes the strength the host's and the nozzle's
-        // test walls take: the yield strength where kind 5 is an allowable
-        // stress, else the kind-5 value (design_factors.h).
-        float temperature = UNIT_SYSTEM() >= 2.0f ? kPadTestTemperatureMetric : kPadTestTemperatureUs;
-        float kind5_temperature = temperature;
-        B_MATPRP(prop::kAllowable, pad_material, kind5_temperature, 0.0f, 0.0f);
-        strength_pad_20 = test_strength_or(pad_material, temperature, MATERIAL_RESULT.words(mres::kValue));
-    }
+    const OpeningFigures f = read_opening_figures(host_record, nozzle_record, pressure, pad_strength_given,
+                                                  pad_material, design_temperature);
 
     // 2.
-    if (host(kHostWord44) > 0.0f) B_MESSAG(kMsgHostWord44, msg::kWarning, 1, 0, 0, host(kHostWord44), 0, 0, 0);
-    const bool pad_given = given_pad_thickness > 0.0f && given_pad_diameter > 0.0f;
+    const float host_word44 = host_record[kHostWord44 - 1];
+    if (host_word44 > 0.0f) B_MESSAG(kMsgHostWord44, msg::kWarning, 1, 0, 0, host_word44, 0, 0, 0);
 
-    // 3. Spherical and dished ends count as spheres of their crown radius:
-    // D' = 2 (R + sA) with the factor 40 of the sphere formula.
-    const bool spherical = shape == 2.0f || shape == 3.0f || shape == 7.0f;
-    const std::int64_t sphere_flag = spherical ? 1 : 0;
-    float formula_diameter = host_od, formula_factor = 20.0f;
-    if (spherical) {
-        host_id = crown_radius;
-        formula_diameter = 2.0f * (crown_radius + host_wall);
-        formula_factor = 40.0f;
-        if (nozzle_od > std::trunc(0.6f * host_od))
-            B_MESSAG(kMsgLargeSphereOpening, msg::kWarning, 1, 0, 0, nozzle_od, 0.6f * host_od, 0, 0);
-    }
-
-    // 4. Reach of the reinforcement zone beyond the nozzle.
-    float zone_diameter = host_od;
-    if (zone_08 == 1.0f) zone_diameter *= 0.8f;
-    else if (zone_07 == 1.0f) zone_diameter *= 0.7f;
-    zone_diameter = length_up(zone_diameter);
-    const float reach = (zone_diameter - nozzle_od) / 2.0f;
-
-    // 5. Effective host length for a wall s, B9: b = sqrt((Di + s - c) (s - c)),
-    // at least 3 s, within the zone.
-    const float allowance = host_tolerance + corrosion;
-    auto raw_length = [&](float s) { return std::sqrt(std::max(0.0f, (host_id + s - allowance) * (s - allowance))); };
-    auto limit_width = [&](float width, float s) {
-        width = std::max(width, 3.0f * s);
-        if (!(3.0f * s > reach)) width = std::min(width, reach);
-        return width;
-    };
-    auto effective_length = [&](float s) {
-        const float b = std::max(raw_length(s), 3.0f * s);
-        if (3.0f * s > reach) {
-            B_MESSAG(kMsgZoneReach, msg::kWarning, 1, 0, 0, 3.0f * s, reach, 0, 0);
-            return b;
-        }
-        return std::min(b, reach);
-    };
-
-    const float surcharge_percent = RUN_CONTROL(kSurchargeWord) > 1.0f ? RUN_CONTROL(kSurchargeWord) : 0.0f;
-    const float surcharge = 1.0f + surcharge_percent / 100.0f;
-    const bool no_pad = RUN_CONTROL(kNoPadWord) == 1.0f;
-    const float remedy_choice = RUN_CONTROL(kRemedyChoiceWord);
-    const float increment = RUN_CONTROL(rc::kRound1);
-
-    // 6. Wall remedy: the host wall the B1/B9 formula asks for with the
-    // weakening factor of the opening, repeated with the new wall.
-    const float strength_ratio_design = strength_ratio(strength, safety);
-    const float strength_ratio_test = strength_ratio(strength_20, test_safety);
-    float s = host_wall, wall_required = 0.0f, wall_length = 0.0f, weakening = 0.0f;
-    float t_design = 0.0f, t_test = 0.0f;
-    float ap0 = 0, ap1 = 0, ap = 0, as0 = 0, as1 = 0, ls = 0, arc = 0;
-    const float none = 0.0f;
-    for (std::int64_t evaluation = 1;; ++evaluation) {
-        wall_length = effective_length(s);
-        B_FCWIDTH(sphere_flag, strength, strength_nozzle, nozzle_wall, s, host_id, nozzle_id, wall_length,
-                  host_tolerance, corrosion, nozzle_tolerance, none, weakening, ap0, ap1, ap, as0, as1, ls,
-                  inside_projection, arc, nozzle);
-        weakening = std::min(weakening, 1.0f);
-        t_design = required_wall(formula_diameter, p, formula_factor, strength_ratio_design, weakening);
-        t_test = required_wall(formula_diameter, p_test, formula_factor, strength_ratio_test, weakening);
-        wall_required = length_up(std::max(t_design, t_test) + allowance);
-        if (evaluation >= kWallEvaluations || wall_required == s || !(wall_required > host_wall)) break;
-        s = wall_required;
-    }
-    const bool wall_needed = wall_required > host_wall;
-    const float wall_added = wall_needed ? wall_required - host_wall : 0.0f;
-    const float wall_width = wall_needed ? limit_width(length_up(wall_length), s) : 0.0f;
-    nozzle_word(68) = 3.0f * s;
-    nozzle_word(70) = as0;
-    nozzle_word(71) = as1;
-    nozzle_word(72) = ap;
-    nozzle_word(73) = ap0;
-    nozzle_word(74) = ap1;
-    nozzle_word(76) = wall_length;
-    out(28) = ls;
-    out(38) = arc;
-    out(43) = weakening;
-    out(59) = t_design + allowance;
-    out(60) = wall_length;
-    out(74) = wall_required;
-    out(78) = t_test + allowance;
-
-    // 7. Pad remedy: the thinnest pad, in steps of the first rounding
-    // increment, with which the pressure-area condition holds. The host wall
-    // under the pad counts with the pad's thickness.
-    float pad = 0.0f, pad_width = 0.0f, pad_length = 0.0f, pad_length_raw = 0.0f, pad_arc = 0.0f;
-    bool pad_needed = false;
-    std::int64_t flag = 0;
-    float as0_out = 0, as1_out = 0, as2_out = 0, total = 0, load = 0, ratio = 0, cap0 = 0, cap1 = 0, cap2 = 0,
-          cap_sum = 0, pressure_load = 0, ap_surcharged = 0;
-    const std::int64_t no_pad_flag = no_pad ? 1 : 0, unused = 0;
-    s = host_wall;
-    // As the pad grows the load term tends to p/20 from above, so no pad can
-    // help a host whose K/S is at or below it, in either condition.
-    const bool hopeless = !(strength > 0.0f) || !(strength_ratio_design > p / 20.0f) ||
-                          (p_test > 0.0f && !(strength_ratio_test > p_test / 20.0f));
-    for (std::int64_t pass = 1;; ++pass) {
-        pad_length_raw = raw_length(s);
-        pad_length = effective_length(s);
-        float projection = 0.0f, v2 = 0.0f, ls2 = 0.0f;
-        B_FCWIDTH(sphere_flag, strength, strength_nozzle, nozzle_wall, s, host_id, nozzle_id, pad_length,
-                  host_tolerance, corrosion, nozzle_tolerance, none, v2, ap0, ap1, ap, as0, as1, ls2, projection,
-                  pad_arc, nozzle);
-        pad_width = limit_width(length_up(pad_length), s);
-        B_FCCALC(pad_width, pad, ap0, ap1, surcharge, as0, as1, as0_out, as1_out, as2_out, total, load, ratio, cap0,
-                 cap1, cap2, cap_sum, pressure_load, no_pad_flag, strength_nozzle, strength, strength_pad, p, safety,
-                 unused, none, none, strength_nozzle_20, strength_20, strength_pad_20, p_test, test_safety, flag,
-                 ap_surcharged, nozzle_record);
-        if (flag == 0) break;
-        pad_needed = true;
-        if (hopeless || pass >= kPadRemedyPasses) {
-            B_MESSAG(msg::kLoopLimit, msg::kError, 1, 0, 0, static_cast<float>(kPadRemedyLoop),
-                     static_cast<float>(kPadRemedyPasses), 0, 0);
-            break;
-        }
-        pad += increment;
-        s = host_wall + pad;
-    }
-    const float pad_host_wall = s;
-    nozzle_word(66) = pad_length_raw;
-    nozzle_word(69) = 3.0f * s;
-    nozzle_word(75) = pad_arc;
-    nozzle_word(77) = pad_length;
+    OpeningResults r;
+    r.shape = opening_shape(f);
+    r.b = {r.shape.host_id, f.host_tolerance + f.corrosion, zone_reach(f.host_od, f.nozzle_od, zone_07, zone_08)};
+    r.options = reinforcement_options();
+    r.wall = wall_remedy(f, r.shape, r.b, inside_projection, nozzle);
+    store_wall_remedy(nozzle_record, result, r.wall, r.b.allowance);
+    r.pad = pad_remedy(f, r.shape, r.b, r.options, nozzle_record, nozzle);
+    store_pad_remedy(nozzle_record, r.pad);
 
     // 8.
-    if (no_pad) B_MESSAG(kMsgNoPadAllowed, msg::kWarning, 1, 4, 0, pad, pad_width, 0, 0);
+    if (r.options.no_pad) B_MESSAG(kMsgNoPadAllowed, msg::kWarning, 1, 4, 0, r.pad.pad, r.pad.width, 0, 0);
 
-    // 9. The pad chosen: a given thickness, else the wall remedy's added
-    // thickness unless the pad remedy needed more host, or as the option
-    // forces; the wider of the two widths, or a given pad's.
-    const bool remedy_needed = wall_needed || pad_needed;
-    float chosen = 0.0f, width = 0.0f, pad_od = 0.0f, chosen_host = host_wall;
-    if (remedy_needed || pad_given) {
-        if (given_pad_thickness > 0.0f) {
-            chosen = given_pad_thickness;
-        } else {
-            chosen = pad_host_wall > wall_required ? pad : wall_added;
-            if (remedy_choice == 1.0f) chosen = wall_added;
-            if (remedy_choice == 2.0f) chosen = pad;
-        }
-        chosen_host = host_wall + chosen;
-        width = std::max(wall_width, pad_width);
-        if (remedy_choice == 1.0f) width = wall_width;
-        if (remedy_choice == 2.0f) width = pad_width;
-        if (given_pad_diameter > 0.0f) width = (given_pad_diameter - nozzle_od) / 2.0f;
-        pad_od = length_up(2.0f * width + nozzle_od);
-        const float minimum_pad = RUN_CONTROL(kMinimumPadWord) * STANDARD_LENGTH_FACTOR();
-        if (chosen < minimum_pad) chosen = minimum_pad;
-        if (no_pad) chosen = pad_od = 0.0f;
-    }
-
-    // 10. Areas of the two remedies and of the chosen pad.
-    const float wall_product = wall_added * wall_width;
-    const float pad_product = remedy_needed ? pad * pad_width : 0.0f;
-    const float wall_area = std::max(0.0f, area_up(wall_product));
-    const float pad_area = std::max(0.0f, area_up(pad_product));
-    const float chosen_area = std::max(0.0f, area_up(chosen * width));
-    if (chosen_area < wall_area)
-        B_MESSAG(kMsgBelowWallRemedy, msg::kWarning, 1, 0, 0, wall_product, pad_product, 0, 0);
-    if (chosen_area < pad_area)
-        B_MESSAG(kMsgBelowPadRemedy, msg::kWarning, 1, 0, 0, wall_product, pad_product, 0, 0);
-
-    // 11. Nozzle attachment weld: a fillet whose throat carries the nozzle's
-    // required wall, at most the nozzle wall; the pad weld no thicker than
-    // the pad.
-    const float weld_leg = std::min(length_up(nozzle_required / kFilletThroat), nozzle_wall);
-    const float pad_weld = remedy_needed ? std::min(weld_leg, chosen) : 0.0f;
-
-    // 12. Result words.
-    out(1) = weld_leg;
-    out(2) = pad_weld;
-    out(4) = chosen;
-    out(5) = pad_od;
-    out(7) = as0_out;
-    out(8) = as1_out;
-    out(10) = ap_surcharged;
-    out(11) = as2_out;
-    out(12) = nozzle_id;
-    out(13) = chosen_host;
-    out(31) = pad_material;
-    out(32) = strength_pad;
-    out(36) = inside_projection;
-    out(39) = formula_diameter;
-    out(40) = effective_length(host_wall);
-    out(41) = host_od > 0.0f ? (host_wall - allowance) / host_od : 0.0f;
-    out(42) = host_od > 0.0f ? nozzle_id / host_od : 0.0f;
-    out(44) = host_od;
-    out(45) = nozzle_od;
-    out(46) = host_id;
-    out(47) = pad_weld;
-    out(48) = pad_weld;
-    out(49) = host_wall;
-    out(50) = nozzle_wall;
-    out(51) = 1.0f;
-    out(52) = host_tolerance;
-    out(53) = corrosion;
-    out(54) = remedy_needed ? pad : 0.0f;
-    out(55) = remedy_needed ? pad_width : 0.0f;
-    out(56) = pressure;  // as the side holds it
-    out(57) = strength;
-    out(58) = safety;
-    out(61) = wall_added;
-    out(62) = wall_width;
-    out(63) = strength_nozzle;
-    out(64) = cap0;
-    out(65) = cap1;
-    out(66) = cap2;
-    out(67) = pressure_load;
-    out(68) = total;
-    out(69) = load;
-    out(70) = ratio;
-    out(71) = surcharge;
-    out(72) = cap_sum;
-    out(73) = surcharge_percent;
-    out(75) = pad_host_wall;
-    out(76) = formula_factor;
-    out(77) = reach;
-    out(79) = spherical ? 1.0f : 0.0f;
-    out(80) = host(kHostPassThrough);
-
-    nozzle_word(51) = strength_20;
-    nozzle_word(52) = strength_pad_20;
-    nozzle_word(53) = strength_nozzle_20;
-    nozzle_word(54) = test_pressure_stored;  // as the side holds it
-    nozzle_word(55) = test_safety;
-    nozzle_word(63) = width;
-    nozzle_word(78) = wall_area;
-    nozzle_word(79) = pad_area;
-    nozzle_word(80) = chosen_area;
+    r.remedy_needed = r.wall.needed || r.pad.needed;
+    r.chosen = choose_pad(f, r.wall, r.pad, r.options, given_pad_thickness, given_pad_diameter);
+    r.areas = remedy_areas(r.wall, r.pad, r.chosen, r.remedy_needed);
+    r.welds = attachment_welds(f, r.chosen.thickness, r.remedy_needed);
+    store_opening_results(result, nozzle_record, host_record, f, r, pad_material, inside_projection, pressure);
 }

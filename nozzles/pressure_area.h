@@ -13,6 +13,20 @@
 // words 1..80 of the nozzle's pad section. `pressure` is the side pressure as
 // RUN_CONTROL holds it (converted here for the method's bar/N/mm2 constants).
 // The arguments marked "cleared" are set to 0; `code_family` is set to 3.
+// Its steps, in order (the numbers of the comments in the source):
+//   1   read_opening_figures    sA, Da, K, S, c1, c2, sS, da, K1, p, p', Di,
+//                               di, the pad's strengths
+//   2   message 47 for a host that asks for it
+//   3   opening_shape           sphere or cylinder: Di (R), D', factor 20/40
+//   4   zone_reach              e = (zone diameter - da)/2
+//   5   EffectiveLength         b(s) = sqrt((Di + s - c)(s - c)), >= 3 s, <= e
+//   6   wall_remedy             the host wall by t = D' p/(k K/S v + p)
+//   7   pad_remedy              the thinnest pad that satisfies B_FCCALC
+//   8   message 39 when no pad is allowed
+//   9   choose_pad              thickness, width and outside diameter
+//   10  remedy_areas            the three areas, messages 332 and 333
+//   11  attachment_welds        fillet leg a = t_req/0.707, pad weld leg
+//   12  store_opening_results   result words 1..80, nozzle words 51..80
 void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_strength_given,
               float& cleared_4, float& inside_projection, float& cleared_6, float& cleared_7,
               const float& given_pad_thickness, const float& given_pad_diameter, const float& pad_material,
@@ -21,6 +35,13 @@ void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_s
               const float& pressure, float& cleared_20, float& cleared_21, float& cleared_22, float& cleared_23,
               float& cleared_24, float& cleared_25, float* result, const float& unused_27, const float& unused_28,
               const std::int64_t& nozzle, const std::int64_t& unused_30);
+
+// The host wall for pressure p on the formula diameter D' with the formula
+// factor k (20 for a cylinder, 40 for a sphere), the strength ratio K/S and
+// the weakening factor v, by the wall formula of AD 2000-Merkblatt B1/B9:
+// t = D' p/(k K/S v + p); 0 without pressure. p in the method's form: bar
+// against K in N/mm2, ten times the pressure in K's unit.
+float opening_required_wall(float diameter, float pressure, float factor, float ratio, float weakening);
 
 // B_FCWIDTH: for one host wall `host_thickness` (sA) and effective host length
 // `host_length` (b), the effective nozzle length lS, the pressure-loaded areas

@@ -57,19 +57,10 @@ PLATFORM_API void DULVO_PROP(MATERIAL_PROP_ARGS) {
     result[0] = 0.0f;
     const int p = whole_int(*position);
     const int units = *unit_system < 1.0f ? 1 : whole_int(*unit_system);
-    const int record_units = whole_int(r->word(mr::kUnitSystem));
     const float at = temperature != nullptr ? *temperature : 0.0f;
-    if (p >= 1 && p <= 30) {
-        float singles[30];
-        mr::convert_singles(*r, units, 1.0f, singles);
-        for (int n = 1; n <= 30; ++n) {
-            const int w = p + n - 1;
-            result[n - 1] = w <= 30 ? singles[w - 1] : r->word(w);
-        }
+    if (p >= 1 && p <= 60) {
+        mr::answer_words(*r, p, units, result);
         if (units >= 2 && p <= mr::kDensity) result[mr::kDensity - p] /= 1.0e9f;
-    } else if (p >= 31 && p <= 60) {
-        for (int n = 1; n <= 30 && p + n - 1 <= 60; ++n)
-            result[n - 1] = r->word(p + n - 1) * mr::unit_factor(record_units, units, p + n - 1);
     } else if (p >= 61 && p <= 120) {
         if (text != nullptr) mr::answer_text(*r, p, 1, text);
     } else if (p == mr::kPosYield || p == mr::kPosTensile) {

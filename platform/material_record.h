@@ -235,6 +235,26 @@ inline void convert_singles(const Record& r, int asked_units, float rate_ratio, 
     out30[kPrice - 1] = r.word(kPrice) * rate_ratio * price_factor(r.word(kClass), record_units, asked_units);
 }
 
+// The words a material library answers from position p (1 to 60) into
+// result[0..]: from a position up to 30 thirty words, those up to 30
+// converted as convert_singles gives them (price at the record's rate), those
+// past 30 as stored; from a position 31 to 60 the words up to 60, each by its
+// unit factor.
+inline void answer_words(const Record& r, int p, int asked_units, float* result) {
+    if (p >= 1 && p <= 30) {
+        float singles[30];
+        convert_singles(r, asked_units, 1.0f, singles);
+        for (int n = 1; n <= 30; ++n) {
+            const int w = p + n - 1;
+            result[n - 1] = w <= 30 ? singles[w - 1] : r.word(w);
+        }
+    } else if (p >= 31 && p <= 60) {
+        const int record_units = whole_int(r.word(kUnitSystem));
+        for (int n = 1; n <= 30 && p + n - 1 <= 60; ++n)
+            result[n - 1] = r.word(p + n - 1) * unit_factor(record_units, asked_units, p + n - 1);
+    }
+}
+
 // Default rates of price units 1..9; the standard label file may replace 2..9.
 constexpr float kDefaultExchangeRates[9] = {1.0f, 1.14f, 5.9f, 0.6f, 36.0f, 1.6f, 1.3f, 137.0f, 26.0f};
 

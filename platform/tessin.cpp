@@ -45,14 +45,8 @@ PLATFORM_API void TESSIN_PROP(MATERIAL_PROP_ARGS) {
     }
     const int p = whole_int(*position);
     const int units = *unit_system < 1.0f ? 1 : whole_int(*unit_system);
-    const int record_units = whole_int(r->word(mr::kUnitSystem));
     if (p >= 1 && p <= 30) {
-        float singles[30];
-        mr::convert_singles(*r, units, 1.0f, singles);
-        for (int n = 1; n <= 30; ++n) {
-            const int w = p + n - 1;
-            result[n - 1] = w <= 30 ? singles[w - 1] : r->word(w);
-        }
+        mr::answer_words(*r, p, units, result);
         if (units >= 2) result[mr::kDensity - 1] /= 1.0e9f;
         // The library gives the highest temperature of the material (word
         // 30) in the degrees asked for: that of the allowable stresses of
@@ -66,8 +60,7 @@ PLATFORM_API void TESSIN_PROP(MATERIAL_PROP_ARGS) {
             result[mr::kPrice - 1] = TESSIN_PRICE(material, &u);
         }
     } else if (p >= 31 && p <= 60) {
-        for (int n = 1; n <= 30 && p + n - 1 <= 60; ++n)
-            result[n - 1] = r->word(p + n - 1) * mr::unit_factor(record_units, units, p + n - 1);
+        mr::answer_words(*r, p, units, result);
     } else if (p >= 61 && p <= 120) {
         if (text != nullptr) mr::answer_text(*r, p, 1, text);
     } else if (p >= 121 && p <= 305) {

@@ -372,6 +372,312 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
     r1(96) = external_pressure / to_stress;
 }
 
+namespace {
+
+// The arguments of one end and the figures fixed at entry.
+struct HeadInputs {
+    float given_strength = 0, pressure = 0, temperature = 0, radiography = 0, corrosion = 0, material = 0;
+    float given_thickness = 0, inside_diameter = 0, outside_diameter = 0, type = 0, shape = 0, tema_class = 0;
+    float test_temperature = 0, external_pressure = 0, minimum_report = 0, user_minimum = 0;
+    float front_channel_od = 0, front_channel_thickness = 0, rear_channel_od = 0, rear_channel_thickness = 0;
+    std::int64_t component = 0;
+    // 1. Units: the 2 mm floor is 2/length_factor in the run's lengths.
+    int kind = 0;
+    float length_factor = 0, inch = 0, to_stress = 0;
+    bool metric_lengths = false;
+    // Test temperature (ambient when not given) and the pressures in the
+    // stress unit.
+    float ambient = 0, test_t = 0, q = 0, qe = 0;
+};
+
+// What the steps of one end work on and hand on; the end's material can be
+// replaced (step 13), and the dished rule run again (steps 17 and 19), with
+// every value as the earlier pass left it.
+struct HeadWork {
+    float m = 0;
+    std::vector<float> tried;
+    std::int64_t form = 0, group = 0;
+    float grade = 0, shape_used = 0, c2 = 0;
+    float strength = 0, modulus = 0, strength_at_test = 0, modulus_at_test = 0;
+    float work_od = 0, da = 0, corroded_id = 0, v = 0, c1 = 0, e = 0, required = 0, final_thickness = 0;
+    float crown_radius = 0, knuckle_radius = 0, depth = 0, minimum = 0, factor_c = 0, nominal = 0;
+    float safety = 0, external_safety = 0, test_safety = 0, opening = 0, test_factor = 0;
+    bool tolerance_on = false;
+    int rechecks = 0;
+};
+
+// 1. The head defaults of the run: the KORBBOGEN shape code and the two
+// percentages, a fraction given as percent.
+void settle_head_defaults() {
+    if (RUN_CONTROL(164) == 0.0f) RUN_CONTROL(164) = 2.0f;
+    if (RUN_CONTROL(165) == 0.0f) RUN_CONTROL(165) = 100.0f;
+    if (RUN_CONTROL(166) == 0.0f) RUN_CONTROL(166) = 6.0f;
+    if (RUN_CONTROL(165) <= 1.0f) RUN_CONTROL(165) *= 100.0f;
+    if (RUN_CONTROL(166) < 1.0f) RUN_CONTROL(166) *= 100.0f;
+}
+
+// The product form and material group of material m.
+void take_material(HeadWork& h, float m, float temperature) {
+    h.m = m;
+    float t = temperature;
+    B_MATPRP(prop::kGeneral, m, t, 0.0f, 0.0f);
+    h.form = whole_int(MATERIAL_RESULT.words(mres::kClass));
+    h.group = whole_int(MATERIAL_RESULT.words(mres::kGroup));
+}
+
+// 2-4. Radiography grade, material, corrosion allowance (the TEMA default
+// for -1); a flat end of a pipe form and an end with neither material nor
+// strength are errors.
+HeadWork start_head(const HeadInputs& in) {
+    HeadWork h;
+    h.grade = in.radiography > 0.0f ? in.radiography : 1.0f;
+    h.tried = {in.material};
+    h.shape_used = in.shape;
+    take_material(h, in.material, in.temperature);
+    if (in.kind == 4 && h.form < 50) B_MESSAG(msg::kFlatEndNotPlate, msg::kError, 0, 1, 0, h.m, 0.0f, 0.0f, 0.0f);
+    h.c2 = in.corrosion;
+    if (h.c2 == -1.0f) {
+        B_CORDEF(in.tema_class, h.m, h.c2);
+        if (h.c2 == -1.0f) h.c2 = 0.0f;
+    }
+    if (h.m == 0.0f && in.given_strength == 0.0f)
+        B_MESSAG(msg::kEndWithoutMaterial, msg::kError, 0, 0, 0, in.given_strength, 0.0f, 0.0f, 0.0f);
+    return h;
+}
+
+// 5. Strengths and moduli at the design and the test temperature; at the
+// test temperature the yield strength where kind 5 is an allowable stress.
+void head_strengths(const HeadInputs& in, HeadWork& h) {
+    float t = in.temperature;
+    if (in.given_strength > 0.0f) {
+        h.strength = in.given_strength;
+    } else {
+        B_MATPRP(prop::kAllowable, h.m, t, 0.0f, 0.0f);
+        h.strength = MATERIAL_RESULT.words(mres::kValue);
+    }
+    t = in.temperature;
+    B_MATPRP(prop::kModulus, h.m, t, 0.0f, 0.0f);
+    h.modulus = MATERIAL_RESULT.words(mres::kValue) * 1.0e6f;
+    t = in.test_t;
+    h.strength_at_test = strength_at_test_temperature(h.m, t);
+    t = in.test_t;
+    B_MATPRP(prop::kModulus, h.m, t, 0.0f, 0.0f);
+    h.modulus_at_test = MATERIAL_RESULT.words(mres::kValue) * 1.0e6f;
+}
+
+// 6-11. Diameters, joint efficiency, KORBBOGEN shape, mill tolerance,
+// safety factors, opening, test factor and the given thickness.
+void head_conditions(const HeadInputs& in, HeadWork& h, float& efficiency, float* record) {
+    auto w = [record](int word) -> float& { return record[word - 1]; };
+    // 6.
+    h.work_od = in.inside_diameter <= 0.0f ? in.outside_diameter : 0.0f;
+    h.da = 0.0f;
+    h.corroded_id = in.inside_diameter > 0.0f ? in.inside_diameter + 2.0f * h.c2 : 0.0f;
+    // 7.
+    if (efficiency == 0.0f) efficiency = 1.0f;
+    h.v = efficiency > 0.0f ? efficiency : 1.0f;
+    if (h.form == 61) h.grade = 3.0f;
+    if (h.grade == 3.0f) h.v = 1.0f;
+    // 8.
+    if ((in.kind == 2 || in.kind == 12) && h.shape_used <= 0.0f)
+        h.shape_used = RUN_CONTROL(164) > 0.0f ? RUN_CONTROL(164) : 2.0f;
+    // 9.
+    h.tolerance_on = w(32) >= 0.0f;
+    h.c1 = h.tolerance_on ? w(32) : 0.0f;
+    if (h.tolerance_on) {
+        float tolerance = 0.0f;
+        B_THKTOL(h.group, h.form, h.work_od, 0.0f, tolerance, 0.0f);
+        if (tolerance > h.c1) h.c1 = tolerance;
+    }
+    // 10.
+    h.safety = w(26);
+    h.external_safety = w(28);
+    if (h.group == 6 || h.group == 10) {
+        h.safety = w(27) > 0.0f ? w(27) : 1.0f;
+        h.external_safety = w(29) > 0.0f ? w(29) : 1.2f;
+    }
+    if (!(w(45) > 0.0f)) w(45) = default_test_factor();
+    h.test_safety = w(45);
+    h.opening = w(44);
+    h.test_factor = w(34);
+    // 11.
+    h.e = in.given_thickness > 0.0f ? in.given_thickness : 0.0f;
+}
+
+// 12. The dished-end rule (not for a cone).
+void run_dished_rule(const HeadInputs& in, HeadWork& h) {
+    if (in.inside_diameter > 0.0f && h.e > 0.0f && !(in.outside_diameter > 0.0f))
+        h.da = in.inside_diameter + 2.0f * h.e;
+    if (in.outside_diameter > 0.0f) h.da = in.outside_diameter;
+    if (in.kind == 6) return;
+    const float unused = 0.0f;
+    B_DSHHED(in.q, h.da, h.corroded_id, h.strength, h.v, h.c2, h.shape_used, h.test_factor, in.type, h.crown_radius,
+             h.knuckle_radius, h.depth, unused, h.required, h.safety, h.external_safety, h.c1, h.modulus, h.e, in.qe,
+             unused, h.opening, in.temperature, h.test_safety, h.strength_at_test, in.test_t, h.modulus_at_test);
+}
+
+// 13. A wall outside the thickness range of the material's standard: the
+// material that covers it, once each. True when the material was replaced.
+bool replace_material(const HeadInputs& in, HeadWork& h) {
+    float t12 = 0.0f;
+    B_MATPRP(prop::kAboveMaterial, h.m, t12, h.required, 0.0f);
+    const float answer = MATERIAL_RESULT.words(mres::kValue);
+    bool seen = false;
+    for (float x : h.tried) seen = seen || x == answer;
+    if (!(answer > 0.0f && answer != h.m && !seen)) return false;
+    h.tried.push_back(answer);
+    take_material(h, answer, in.temperature);
+    return true;
+}
+
+// 15. Nominal thickness: a standard pipe wall of a pipe cap (the metric
+// series from the last nominal), else the plate thickness.
+void nominal_thickness(const HeadInputs& in, HeadWork& h) {
+    if (h.form >= 51) {
+        h.nominal = B_PLTRND(h.required, 1.0f, h.m);
+        return;
+    }
+    std::int64_t size_index = 0;
+    float standard = 0.0f;
+    B_PIPSIZ(in.outside_diameter, 1, standard, size_index);
+    if (standard > 0.0f) h.work_od = standard;
+    float wall = 0.0f;
+    if (PIPE_WALL_TABLE_SWITCH() > 0.0f) {
+        B_PIPSCH(h.work_od * 25.4f / in.inch, h.nominal * 25.4f / in.inch, wall);
+        wall = wall * in.inch / 25.4f;
+    } else {
+        B_PIPSC(h.group, size_index, 0, h.nominal, wall);
+    }
+    h.nominal = wall;
+}
+
+// 17. The tolerance of the final wall; a larger one calls for the rule
+// again, up to the recheck limit. True when the rule is to run again.
+bool tolerance_calls_again(const HeadInputs& in, HeadWork& h, const float* record) {
+    if (!h.tolerance_on) return false;
+    float tolerance = 0.0f;
+    B_THKTOL(h.group, h.form, h.work_od, h.final_thickness, tolerance, 0.0f);
+    if (!(tolerance > h.c1)) return false;
+    h.c1 = tolerance;
+    h.test_factor = record[34 - 1];
+    if (++h.rechecks < kToleranceRechecks) {
+        h.e = in.given_thickness > 0.0f ? in.given_thickness : h.e;
+        return true;
+    }
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, 6.0f, static_cast<float>(kToleranceRechecks), 0.0f, 0.0f);
+    return false;
+}
+
+// 18. TEMA or user minimum: a pipe cap by its outside diameter; a plate end
+// by the nominal diameter its wall leaves inside, until that stops growing.
+float head_minimum(const HeadInputs& in, const HeadWork& h) {
+    auto settle = [&](float value) {
+        if (in.tema_class >= 4.0f) value = in.user_minimum;
+        if (in.user_minimum > value) value = in.user_minimum;
+        if (in.given_thickness > 0.0f) value = in.given_thickness;
+        return value;
+    };
+    const float inch = in.inch, od = in.outside_diameter;
+    if (h.form < 50) {
+        float minimum_in = 0.0f;
+        B_TMINSH(in.tema_class, 1, whole_number(od / inch), h.group, minimum_in);
+        return settle(minimum_in * inch);
+    }
+    const float base = h.nominal > in.given_thickness ? h.nominal : in.given_thickness;
+    std::int64_t n = 0;
+    if (!(od > 0.0f)) n = whole_number(in.inside_diameter / inch + 0.5f);
+    else if (base <= 0.0f) n = whole_number(od / inch - 1.0f);
+    else n = whole_number((od - 2.0f * base) / inch + 0.5f);
+    float minimum = h.minimum;
+    for (int pass = 0; pass < 100; ++pass) {
+        float minimum_in = 0.0f;
+        B_TMINSH(in.tema_class, 0, n, h.group, minimum_in);
+        float value = minimum_in * inch;
+        if (in.metric_lengths) value = B_ROUND(value, 1.0f, 1.0f);
+        minimum = settle(value);
+        if (!(od > 0.0f)) break;
+        const auto next = whole_number((od - 2.0f * minimum) / inch + 0.5f);
+        if (next <= n) break;
+        n = next;
+    }
+    return minimum;
+}
+
+// 15-19 after the rule: nominal thickness, the 2 mm floor on the net wall,
+// the tolerance recheck, the minimum, and a minimum above the required wall
+// as the thickness the rule is run with again. True when it is to run again.
+bool settle_thickness(const HeadInputs& in, HeadWork& h, const float* record) {
+    nominal_thickness(in, h);
+    // 16.
+    if (h.required - h.c1 - h.c2 < 2.0f / in.length_factor)
+        h.required = round_up(2.0f / in.length_factor + h.c1 + h.c2);
+    h.final_thickness = h.required;
+    if (tolerance_calls_again(in, h, record)) return true;
+    h.minimum = head_minimum(in, h);
+    // 19.
+    if (h.minimum > h.final_thickness) {
+        h.final_thickness = h.minimum;
+        if (h.minimum > h.required && in.kind != 4 && in.kind != 6 && h.e != h.final_thickness) {
+            h.e = h.final_thickness;
+            return true;
+        }
+    }
+    return false;
+}
+
+// 20. A flat end: the flat-plate rule replaces the required and final
+// thickness.
+void flat_end(const HeadInputs& in, HeadWork& h) {
+    h.factor_c = 0.0f;
+    if (in.kind != 4) return;
+    float diameter = h.work_od > 0.0f ? h.work_od : in.outside_diameter;
+    float calculation_diameter = h.corroded_id;
+    float flat_required = 0.0f, flat_final = 0.0f;
+    B_FLATTK(in.q, diameter, flat_final, calculation_diameter, h.strength, h.c2, h.safety, h.c1, flat_required,
+             h.factor_c, in.front_channel_od, in.front_channel_thickness, in.rear_channel_od,
+             in.rear_channel_thickness, in.temperature, h.m, in.ambient, in.component);
+    h.required = flat_required;
+    h.final_thickness = flat_final;
+}
+
+// 21. Record 1.
+void store_head_record(const HeadInputs& in, HeadWork& h, float* record) {
+    auto w = [record](int word) -> float& { return record[word - 1]; };
+    if (h.work_od <= 0.0f) h.work_od = in.inside_diameter + 2.0f * h.final_thickness;
+    w(1) = h.corroded_id;
+    w(2) = h.v;
+    w(3) = h.required;
+    w(4) = h.final_thickness;
+    w(5) = h.work_od;
+    w(6) = h.strength;
+    w(7) = 0.0f;
+    w(8) = 1.0f;
+    w(9) = h.strength;
+    w(10) = 0.0f;
+    w(11) = 0.0f;
+    w(12) = h.grade;
+    w(13) = h.c2;
+    w(14) = h.m;
+    w(15) = in.type;
+    w(16) = 0.0f;
+    w(18) = h.crown_radius;
+    w(19) = h.knuckle_radius;
+    w(21) = h.shape_used;
+    w(23) = (in.tema_class >= 4.0f && in.component <= 7) ? 0.0f : h.minimum;
+    if (in.minimum_report > 0.0f) w(23) = h.minimum;
+    w(24) = h.required;
+    w(25) = 0.0f;
+    w(30) = h.safety;
+    w(31) = h.external_safety;
+    if (h.tolerance_on) w(32) = h.c1;
+    if (!(w(34) > 0.0f)) w(34) = 1.3f;
+    w(40) = h.factor_c;
+    w(41) = h.strength_at_test;
+    w(42) = h.depth;
+}
+
+}  // namespace
+
 void B_HEADTK(const float& given_strength, const float& pressure, const float& temperature,
               const float& radiography, const float& corrosion, float& efficiency, const float& material,
               const float& given_thickness, const float& inside_diameter, const float& outside_diameter,
@@ -380,263 +686,39 @@ void B_HEADTK(const float& given_strength, const float& pressure, const float& t
               float& design_code, const float&, const float&, const float&, float* record,
               const float& front_channel_od, const float& front_channel_thickness, const float& rear_channel_od,
               const float& rear_channel_thickness, const std::int64_t& component) {
-    auto w = [record](int word) -> float& { return record[word - 1]; };
+    HeadInputs in{given_strength,   pressure,        temperature,        radiography,
+                  corrosion,        material,        given_thickness,    inside_diameter,
+                  outside_diameter, type,            shape,              tema_class,
+                  test_temperature, external_pressure, minimum_report,   user_minimum,
+                  front_channel_od, front_channel_thickness, rear_channel_od, rear_channel_thickness,
+                  component};
     // 1. Units and the head defaults of the run.
-    const float length_factor = UNIT_SYSTEM() <= 1.0f ? 25.4f : 1.0f;
-    const bool metric_lengths = UNIT_SYSTEM() >= 2.0f;
-    const float inch = LENGTH_PER_INCH();
-    const float to_stress = side_pressure_to_stress_unit();
-    const int kind = whole_int(type);
+    in.length_factor = UNIT_SYSTEM() <= 1.0f ? 25.4f : 1.0f;
+    in.metric_lengths = UNIT_SYSTEM() >= 2.0f;
+    in.inch = LENGTH_PER_INCH();
+    in.to_stress = side_pressure_to_stress_unit();
+    in.kind = whole_int(type);
     design_code = CODE_FAMILY();
-    if (RUN_CONTROL(164) == 0.0f) RUN_CONTROL(164) = 2.0f;
-    if (RUN_CONTROL(165) == 0.0f) RUN_CONTROL(165) = 100.0f;
-    if (RUN_CONTROL(166) == 0.0f) RUN_CONTROL(166) = 6.0f;
-    if (RUN_CONTROL(165) <= 1.0f) RUN_CONTROL(165) *= 100.0f;
-    if (RUN_CONTROL(166) < 1.0f) RUN_CONTROL(166) *= 100.0f;
+    settle_head_defaults();
 
-    // 2-3.
-    float grade = radiography > 0.0f ? radiography : 1.0f;
-    float m = material;
-    std::vector<float> tried{m};
-    float t = temperature;
-    B_MATPRP(prop::kGeneral, m, t, 0.0f, 0.0f);
-    std::int64_t form = whole_int(MATERIAL_RESULT.words(mres::kClass));
-    std::int64_t group = whole_int(MATERIAL_RESULT.words(mres::kGroup));
-    if (kind == 4 && form < 50) B_MESSAG(msg::kFlatEndNotPlate, msg::kError, 0, 1, 0, m, 0.0f, 0.0f, 0.0f);
+    HeadWork h = start_head(in);
+    in.ambient = in.metric_lengths ? 20.0f : 70.0f;
+    in.test_t = test_temperature != 0.0f ? test_temperature : in.ambient;
+    in.q = pressure * in.to_stress;
+    in.qe = std::fabs(external_pressure) * in.to_stress;
 
-    // 4.
-    float c2 = corrosion;
-    if (c2 == -1.0f) {
-        B_CORDEF(tema_class, m, c2);
-        if (c2 == -1.0f) c2 = 0.0f;
-    }
-    if (m == 0.0f && given_strength == 0.0f) B_MESSAG(msg::kEndWithoutMaterial, msg::kError, 0, 0, 0, given_strength, 0.0f, 0.0f, 0.0f);
-
-    const float ambient = metric_lengths ? 20.0f : 70.0f;
-    const float test_t = test_temperature != 0.0f ? test_temperature : ambient;
-    const float q = pressure * to_stress;
-    const float qe = std::fabs(external_pressure) * to_stress;
-
-    float strength = 0, modulus = 0, strength_at_test = 0, modulus_at_test = 0;
-    float work_od = 0, da = 0, corroded_id = 0, c1 = 0, e = 0, required = 0, final_thickness = 0;
-    float crown_radius = 0, knuckle_radius = 0, depth = 0, minimum = 0, factor_c = 0, nominal = 0;
-    float safety = 0, external_safety = 0, test_safety = 0, opening = 0, test_factor = 0, shape_used = shape;
-    bool tolerance_on = false;
-    int rechecks = 0;
-
-restart:
-    // 5. Strengths and moduli.
-    t = temperature;
-    if (given_strength > 0.0f) {
-        strength = given_strength;
-    } else {
-        B_MATPRP(prop::kAllowable, m, t, 0.0f, 0.0f);
-        strength = MATERIAL_RESULT.words(mres::kValue);
-    }
-    t = temperature;
-    B_MATPRP(prop::kModulus, m, t, 0.0f, 0.0f);
-    modulus = MATERIAL_RESULT.words(mres::kValue) * 1.0e6f;
-    // The yield strength where kind 5 is an allowable stress.
-    t = test_t;
-    strength_at_test = strength_at_test_temperature(m, t);
-    t = test_t;
-    B_MATPRP(prop::kModulus, m, t, 0.0f, 0.0f);
-    modulus_at_test = MATERIAL_RESULT.words(mres::kValue) * 1.0e6f;
-
-    // 6. Diameters.
-    work_od = 0.0f;
-    da = 0.0f;
-    corroded_id = 0.0f;
-    if (inside_diameter <= 0.0f) work_od = outside_diameter;
-    if (inside_diameter > 0.0f) corroded_id = inside_diameter + 2.0f * c2;
-
-    // 7. Joint efficiency.
-    if (efficiency == 0.0f) efficiency = 1.0f;
-    float v = efficiency > 0.0f ? efficiency : 1.0f;
-    if (form == 61) grade = 3.0f;
-    if (grade == 3.0f) v = 1.0f;
-
-    // 8.
-    if ((kind == 2 || kind == 12) && shape_used <= 0.0f) shape_used = RUN_CONTROL(164) > 0.0f ? RUN_CONTROL(164) : 2.0f;
-
-    // 9. Mill tolerance.
-    tolerance_on = w(32) >= 0.0f;
-    c1 = tolerance_on ? w(32) : 0.0f;
-    if (tolerance_on) {
-        float tolerance = 0.0f;
-        B_THKTOL(group, form, work_od, 0.0f, tolerance, 0.0f);
-        if (tolerance > c1) c1 = tolerance;
-    }
-
-    // 10. Safety factors, opening and test factor.
-    safety = w(26);
-    external_safety = w(28);
-    if (group == 6 || group == 10) {
-        safety = w(27) > 0.0f ? w(27) : 1.0f;
-        external_safety = w(29) > 0.0f ? w(29) : 1.2f;
-    }
-    if (!(w(45) > 0.0f)) w(45) = default_test_factor();
-    test_safety = w(45);
-    opening = w(44);
-    test_factor = w(34);
-
-    // 11.
-    e = given_thickness > 0.0f ? given_thickness : 0.0f;
-
-rerun:
-    // 12. The dished-end rule.
-    if (inside_diameter > 0.0f && e > 0.0f && !(outside_diameter > 0.0f)) da = inside_diameter + 2.0f * e;
-    if (outside_diameter > 0.0f) da = outside_diameter;
-    if (kind != 6) {
-        const float unused = 0.0f;
-        B_DSHHED(q, da, corroded_id, strength, v, c2, shape_used, test_factor, type, crown_radius, knuckle_radius,
-                 depth, unused, required, safety, external_safety, c1, modulus, e, qe, unused, opening, temperature,
-                 test_safety, strength_at_test, test_t, modulus_at_test);
-    }
-
-    // 13. A wall outside the thickness range of the material's standard.
-    {
-        float t12 = 0.0f;
-        B_MATPRP(prop::kAboveMaterial, m, t12, required, 0.0f);
-        const float answer = MATERIAL_RESULT.words(mres::kValue);
-        bool seen = false;
-        for (float x : tried) seen = seen || x == answer;
-        if (answer > 0.0f && answer != m && !seen) {
-            m = answer;
-            tried.push_back(m);
-            t = temperature;
-            B_MATPRP(prop::kGeneral, m, t, 0.0f, 0.0f);
-            form = whole_int(MATERIAL_RESULT.words(mres::kClass));
-            group = whole_int(MATERIAL_RESULT.words(mres::kGroup));
-            goto restart;
+    // Each material tried runs steps 5 to 11 afresh; within one, the dished
+    // rule runs again while the tolerance or the minimum asks for it.
+    bool replaced = true;
+    while (replaced) {
+        head_strengths(in, h);
+        head_conditions(in, h, efficiency, record);
+        for (;;) {
+            run_dished_rule(in, h);
+            replaced = replace_material(in, h);
+            if (replaced || !settle_thickness(in, h, record)) break;
         }
     }
-
-    // 15. Nominal thickness: a standard pipe wall of a pipe cap, else the
-    // plate thickness.
-    {
-        std::int64_t size_index = 0;
-        if (form < 51) {
-            float standard = 0.0f;
-            B_PIPSIZ(outside_diameter, 1, standard, size_index);
-            if (standard > 0.0f) work_od = standard;
-            float wall = 0.0f;
-            if (PIPE_WALL_TABLE_SWITCH() > 0.0f) {
-                B_PIPSCH(work_od * 25.4f / inch, nominal * 25.4f / inch, wall);
-                wall = wall * inch / 25.4f;
-            } else {
-                B_PIPSC(group, size_index, 0, nominal, wall);
-            }
-            nominal = wall;
-        } else {
-            nominal = B_PLTRND(required, 1.0f, m);
-        }
-    }
-
-    // 16. The 2 mm floor on the net wall.
-    if (required - c1 - c2 < 2.0f / length_factor) required = round_up(2.0f / length_factor + c1 + c2);
-    final_thickness = required;
-
-    // 17. The tolerance of the final wall; a larger one calls for the rule again.
-    if (tolerance_on) {
-        float tolerance = 0.0f;
-        B_THKTOL(group, form, work_od, final_thickness, tolerance, 0.0f);
-        if (tolerance > c1) {
-            c1 = tolerance;
-            test_factor = w(34);
-            if (++rechecks < kToleranceRechecks) {
-                e = given_thickness > 0.0f ? given_thickness : e;
-                goto rerun;
-            }
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, 6.0f, static_cast<float>(kToleranceRechecks), 0.0f, 0.0f);
-        }
-    }
-
-    // 18. TEMA or user minimum.
-    {
-        auto settle = [&](float value) {
-            if (tema_class >= 4.0f) value = user_minimum;
-            if (user_minimum > value) value = user_minimum;
-            if (given_thickness > 0.0f) value = given_thickness;
-            return value;
-        };
-        if (form < 50) {
-            float minimum_in = 0.0f;
-            B_TMINSH(tema_class, 1, whole_number(outside_diameter / inch), group, minimum_in);
-            minimum = settle(minimum_in * inch);
-        } else {
-            const float base = nominal > given_thickness ? nominal : given_thickness;
-            std::int64_t n = 0;
-            if (!(outside_diameter > 0.0f)) n = whole_number(inside_diameter / inch + 0.5f);
-            else if (base <= 0.0f) n = whole_number(outside_diameter / inch - 1.0f);
-            else n = whole_number((outside_diameter - 2.0f * base) / inch + 0.5f);
-            for (int pass = 0; pass < 100; ++pass) {
-                float minimum_in = 0.0f;
-                B_TMINSH(tema_class, 0, n, group, minimum_in);
-                float value = minimum_in * inch;
-                if (metric_lengths) value = B_ROUND(value, 1.0f, 1.0f);
-                minimum = settle(value);
-                if (!(outside_diameter > 0.0f)) break;
-                const auto next = whole_number((outside_diameter - 2.0f * minimum) / inch + 0.5f);
-                if (next <= n) break;
-                n = next;
-            }
-        }
-    }
-
-    // 19. At least the minimum; a minimum above the required wall is the
-    // thickness the dished rule is run with again.
-    if (minimum > final_thickness) {
-        final_thickness = minimum;
-        if (minimum > required && kind != 4 && kind != 6 && e != final_thickness) {
-            e = final_thickness;
-            goto rerun;
-        }
-    }
-
-    // 20. A flat end.
-    factor_c = 0.0f;
-    if (kind == 4) {
-        float diameter = work_od > 0.0f ? work_od : outside_diameter;
-        float calculation_diameter = corroded_id;
-        float flat_required = 0.0f, flat_final = 0.0f;
-        B_FLATTK(q, diameter, flat_final, calculation_diameter, strength, c2, safety, c1, flat_required, factor_c,
-                 front_channel_od, front_channel_thickness, rear_channel_od, rear_channel_thickness, temperature, m,
-                 ambient, component);
-        required = flat_required;
-        final_thickness = flat_final;
-    }
-
-    // 21. Record 1.
-    if (work_od <= 0.0f) work_od = inside_diameter + 2.0f * final_thickness;
-    w(1) = corroded_id;
-    w(2) = v;
-    w(3) = required;
-    w(4) = final_thickness;
-    w(5) = work_od;
-    w(6) = strength;
-    w(7) = 0.0f;
-    w(8) = 1.0f;
-    w(9) = strength;
-    w(10) = 0.0f;
-    w(11) = 0.0f;
-    w(12) = grade;
-    w(13) = c2;
-    w(14) = m;
-    w(15) = type;
-    w(16) = 0.0f;
-    w(18) = crown_radius;
-    w(19) = knuckle_radius;
-    w(21) = shape_used;
-    w(23) = (tema_class >= 4.0f && component <= 7) ? 0.0f : minimum;
-    if (minimum_report > 0.0f) w(23) = minimum;
-    w(24) = required;
-    w(25) = 0.0f;
-    w(30) = safety;
-    w(31) = external_safety;
-    if (tolerance_on) w(32) = c1;
-    if (!(w(34) > 0.0f)) w(34) = 1.3f;
-    w(40) = factor_c;
-    w(41) = strength_at_test;
-    w(42) = depth;
+    flat_end(in, h);
+    store_head_record(in, h, record);
 }

@@ -12,6 +12,20 @@
 // unit (bar or kgf/cm2 under design code 3); `record` is COMPONENT_RECORD
 // (record 1 at word 1). `efficiency` 0 comes back as 1.0; `design_code` is
 // set to the run's code family.
+//
+// Its steps, in order (the numbers of the comments in the source):
+//   1      settle_head_defaults   units; the KORBBOGEN shape and percentages
+//   2-4    start_head             grade, material, corrosion allowance
+//   for each material tried (step 13 may replace it):
+//   5      head_strengths         K and E at design and test temperature
+//   6-11   head_conditions        diameters, v, shape, c1, safety factors
+//   and while the tolerance or the minimum calls the rule again:
+//   12     run_dished_rule        B_DSHHED
+//   13     replace_material       the material that covers the wall
+//   15-19  settle_thickness       nominal_thickness, 2 mm floor,
+//                                 tolerance_calls_again, head_minimum
+//   20     flat_end               B_FLATTK for end type 4
+//   21     store_head_record      record 1
 void B_HEADTK(const float& given_strength, const float& pressure, const float& temperature,
               const float& radiography, const float& corrosion, float& efficiency, const float& material,
               const float& given_thickness, const float& inside_diameter, const float& outside_diameter,

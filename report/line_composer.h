@@ -150,8 +150,3 @@ void B_LINE(std::int64_t unit, LineText control, std::int64_t /*ignored*/, Pairs
     line_composer_detail::compose_pairs(unit, control, std::forward_as_tuple(std::forward<Pairs>(pairs)...),
                                         std::make_index_sequence<sizeof...(Pairs) / 2>{});
 }
-
-// The one-pair name the report pages still call.
-inline void B_LINE1(std::int64_t unit, LineText control, std::int64_t ignored, LineText c1, LineValue v1) {
-    B_LINE(unit, control, ignored, c1, v1);
-}

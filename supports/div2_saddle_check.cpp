@@ -132,264 +132,276 @@ struct Shell {
     std::int64_t rings = 0;
 };
 
-// The check of saddle i (1 or 2).
-void check_saddle(const Shell& sh, int i) {
-    const float t = sh.t, Rm = sh.Rm, L = sh.L, P = sh.P, S = sh.S;
-    const float a = pair(sadw::kSaddleDistance, i);
-    const float Q = pair(sadw::kSaddleLoad, i);
-    CURRENT_COMPONENT() = static_cast<float>(kSaddle1 + i - 1);
+// What saddle i rests against: its distance from the head tangent and load,
+// and the head at its end (depth h2, code, corroded thickness, radius,
+// allowable stress).
+struct SaddleEnd {
+    float a = 0, Q = 0;
+    float h2 = 0, head_code = 0, th = 0, Rh = 0, Sh = 0;
+};
+SaddleEnd saddle_end(int i) {
+    return {pair(sadw::kSaddleDistance, i), pair(sadw::kSaddleLoad, i),   pair(sadw::kHeadDepth, i),
+            pair(sadw::kHeadCode, i),       pair(sadw::kHeadThickness, i), pair(sadw::kHeadRadius, i),
+            pair(sadw::kHeadAllowable, i)};
+}
 
-    // A saddle the saddle analysis handed on neither a distance nor a load
-    // has nothing to check (no saddle analysis ran): no message.
-    if (a == 0.0f && Q == 0.0f) return;
-
-    // The equations divide by each of these; such a saddle is not checked.
+// A saddle the saddle analysis handed on neither a distance nor a load has
+// nothing to check (no saddle analysis ran): no message. The equations
+// divide by A, t, L and Rm; a saddle with one of them not positive is not
+// checked.
+bool saddle_checkable(const Shell& sh, const SaddleEnd& e) {
+    if (e.a == 0.0f && e.Q == 0.0f) return false;
     const struct {
         float value;
         float which;
-    } divisors[] = {{a, 1.0f}, {t, 2.0f}, {L, 3.0f}, {Rm, 4.0f}};
+    } divisors[] = {{e.a, 1.0f}, {sh.t, 2.0f}, {sh.L, 3.0f}, {sh.Rm, 4.0f}};
     for (const auto& d : divisors) {
         if (!(d.value > 0.0f)) {
             warn(sadmsg::kZeroDivisor, d.which, d.value);
-            return;
+            return false;
         }
     }
+    return true;
+}
 
-    const float h2 = pair(sadw::kHeadDepth, i);
-    const float head_code = pair(sadw::kHeadCode, i);
-    const float th = pair(sadw::kHeadThickness, i);
-    const float Rh = pair(sadw::kHeadRadius, i);
-    const float Sh = pair(sadw::kHeadAllowable, i);
+// Longitudinal stresses, eq. 4.15.4 to 4.15.9: at mid-span (sigma1, sigma2),
+// at the saddle of a stiffened shell (sigma3, sigma4) and of an unstiffened
+// one (sigma3*, sigma4*, with K1 and K1*).
+struct LongitudinalStresses {
+    float membrane = 0, sigma1 = 0, sigma2 = 0, sigma3 = 0, sigma4 = 0, sigma3s = 0, sigma4s = 0;
+};
+LongitudinalStresses longitudinal_stresses(const Shell& sh, const SaddleMoments& m, const SaddleCoefficients& k) {
+    LongitudinalStresses s;
+    s.membrane = sh.P * sh.Rm / (2.0f * sh.t);
+    const float section = kPi * sh.Rm * sh.Rm * sh.t;
+    s.sigma1 = s.membrane - m.M2 / section;
+    s.sigma2 = s.membrane + m.M2 / section;
+    s.sigma3 = s.membrane - m.M1 / section;
+    s.sigma4 = s.membrane + m.M1 / section;
+    s.sigma3s = s.membrane - m.M1 / (k.K1 * section);
+    s.sigma4s = s.membrane + m.M1 / (k.K1s * section);
+    return s;
+}
 
-    // Moments and shear force, ASME VIII-2 eq. 4.15.1 to 4.15.3.
-    const float head_term = 1.0f + 4.0f * h2 / (3.0f * L);
-    const float M1 = -Q * a * (1.0f - (1.0f - a / L + (Rm * Rm - h2 * h2) / (2.0f * a * L)) / head_term);
-    const float M2 = Q * L / 4.0f * ((1.0f + 2.0f * (Rm * Rm - h2 * h2) / (L * L)) / head_term - 4.0f * a / L);
-    const float T = Q * (L - 2.0f * a) / (L + 4.0f * h2 / 3.0f);
-    pair(sadw::kMomentAtSaddle, i) = M1;
-    pair(sadw::kMomentMidSpan, i) = M2;
-    pair(sadw::kShearForce, i) = T;
+void store_moments_and_longitudinal(int i, const SaddleMoments& m, const LongitudinalStresses& s) {
+    pair(sadw::kMomentAtSaddle, i) = m.M1;
+    pair(sadw::kMomentMidSpan, i) = m.M2;
+    pair(sadw::kShearForce, i) = m.T;
+    R(sadw::kPressureStress) = s.membrane;
+    pair(sadw::kSigma1, i) = s.sigma1;
+    pair(sadw::kSigma2, i) = s.sigma2;
+    pair(sadw::kSigma3Stiffened, i) = s.sigma3;
+    pair(sadw::kSigma4Stiffened, i) = s.sigma4;
+    pair(sadw::kSigma3Unstiffened, i) = s.sigma3s;
+    pair(sadw::kSigma4Unstiffened, i) = s.sigma4s;
+}
 
-    // Longitudinal stresses, eq. 4.15.4 to 4.15.9.
-    const float membrane = P * Rm / (2.0f * t);
-    const float section = kPi * Rm * Rm * t;
-    R(sadw::kPressureStress) = membrane;
-    const float sigma1 = membrane - M2 / section, sigma2 = membrane + M2 / section;
-    const float sigma3 = membrane - M1 / section, sigma4 = membrane + M1 / section;
-    pair(sadw::kSigma1, i) = sigma1;
-    pair(sadw::kSigma2, i) = sigma2;
-    pair(sadw::kSigma3Stiffened, i) = sigma3;
-    pair(sadw::kSigma4Stiffened, i) = sigma4;
-
-    const float theta = sh.theta;
-    const float delta = kPi / 6.0f + 5.0f * theta / 12.0f;
-    const float alpha = 0.95f * (kPi - theta / 2.0f);
-    const float beta = kPi - theta / 2.0f;
-    R(sadw::kDelta) = delta;
-    R(sadw::kAlpha) = alpha;
-    R(sadw::kBeta) = beta;
-    const float rho = ring_angle(theta * kDegreesPerRadian) / kDegreesPerRadian;
-
-    // K1 and K1* of the unstiffened shell at the saddle (Table 4.15.1).
-    const float sd = std::sin(delta), cd = std::cos(delta);
-    const float k1_top = delta + sd * cd - 2.0f * sd * sd / delta;
-    const float K1 = k1_top / (kPi * (sd / delta - cd));
-    const float K1s = k1_top / (kPi * (1.0f - sd / delta));
-    const float sigma3s = membrane - M1 / (K1 * section);
-    const float sigma4s = membrane + M1 / (K1s * section);
-    pair(sadw::kSigma3Unstiffened, i) = sigma3s;
-    pair(sadw::kSigma4Unstiffened, i) = sigma4s;
-    R(sadw::kK1) = K1;
-    R(sadw::kK1Star) = K1s;
-
-    // Shear and head coefficients K2 to K5 (Table 4.15.1).
-    const float sa = std::sin(alpha), ca = std::cos(alpha);
-    const float W = kPi - alpha + sa * ca;
-    const float K2 = sa / W;
-    const float K3 = (sa / kPi) * (alpha - sa * ca) / W;
-    const float K4 = 0.375f * sa * sa / W;
-    const float K5 = (1.0f + ca) / W;
-    R(sadw::kK2) = K2;
-    R(sadw::kK3) = K3;
-    R(sadw::kK4) = K4;
-    R(sadw::kK5) = K5;
-
-    // Horn coefficient K6, before and after the A/Rm rule.
-    const float ratio = a / Rm;
-    const float K6raw = horn_coefficient(theta, kPi);
-    const float K6 = horn_rule(K6raw, ratio);
-    R(sadw::kK6Raw) = K6raw;
+void store_coefficients(int i, const SaddleCoefficients& k, float ratio, float K6) {
+    R(sadw::kDelta) = k.delta;
+    R(sadw::kAlpha) = k.alpha;
+    R(sadw::kBeta) = k.beta;
+    R(sadw::kK1) = k.K1;
+    R(sadw::kK1Star) = k.K1s;
+    R(sadw::kK2) = k.K2;
+    R(sadw::kK3) = k.K3;
+    R(sadw::kK4) = k.K4;
+    R(sadw::kK5) = k.K5;
+    R(sadw::kK6Raw) = k.K6;
     pair(sadw::kDistanceRatio, i) = ratio;
     pair(sadw::kK6, i) = K6;
+    R(sadw::kKa) = k.Ka;
+    R(sadw::kKb) = k.Kb;
+    R(sadw::kKc) = k.Kc;
+}
 
-    // Ring coefficients and the splitting coefficient.
-    const float sb = std::sin(beta), cb = std::cos(beta);
-    const float D = zick_denominator(beta);
-    const float Ka = cb * (1.0f - std::cos(2.0f * beta) / 4.0f + 9.0f * sb * cb / (4.0f * beta) -
-                           3.0f * (sb / beta) * (sb / beta)) / (2.0f * kPi * D) +
-                     beta * sb / (2.0f * kPi);
-    const float cot_term = (kPi - beta) * cb / sb;
-    const float Kb = ((cot_term - 0.5f) * std::cos(rho) + rho * std::sin(rho)) / (2.0f * kPi);
-    const float Kc = (rho * std::sin(rho) + std::cos(rho) * (cot_term + 1.5f) - (kPi - beta) / sb) / (2.0f * kPi);
-    R(sadw::kKa) = Ka;
-    R(sadw::kKb) = Kb;
-    R(sadw::kKc) = Kc;
-
-    // Compressive limit, eq. 4.15.10: kc = 1.35 under the load condition 2.
+// Compressive limit, eq. 4.15.10: kc = 1.35 under the load condition 2.
+float compressive_limit(const Shell& sh) {
     const float kc = whole_number(R(sadw::kLoadCondition)) == 2 ? 1.35f : 1.0f;
-    const float Sc = kc * t * sh.E / (16.0f * Rm);
+    const float Sc = kc * sh.t * sh.E / (16.0f * sh.Rm);
     R(sadw::kCompressiveFactor) = kc;
     R(sadw::kCompressiveLimit) = Sc;
+    return Sc;
+}
 
-    // Tangential shear, eq. 4.15.11 to 4.15.13.
-    const float tau1 = sh.rings == 2 ? T / (kPi * Rm * t) : 0.0f;
-    const float tau2 = K2 * T / (Rm * t);
-    const float tau3 = K3 * Q / (Rm * t);
-    R(sadw::kTau1Single) = tau1;
-    R(sadw::kTau3Single) = tau3;
+// Tangential shear, eq. 4.15.11 to 4.15.13: tau1 with rings in the plane of
+// the saddle, tau2 away from the heads, tau3 near them.
+struct TangentialShear {
+    float tau1 = 0, tau2 = 0, tau3 = 0;
+};
+TangentialShear tangential_shear(const Shell& sh, const SaddleCoefficients& k, float Q, float T) {
+    TangentialShear s;
+    s.tau1 = sh.rings == 2 ? T / (kPi * sh.Rm * sh.t) : 0.0f;
+    s.tau2 = k.K2 * T / (sh.Rm * sh.t);
+    s.tau3 = k.K3 * Q / (sh.Rm * sh.t);
+    R(sadw::kTau1Single) = s.tau1;
+    R(sadw::kTau3Single) = s.tau3;
+    return s;
+}
 
-    // Heads, eq. 4.15.14 and 4.15.15, for saddles close to the heads. The
-    // pressure term of an ellipsoidal head (code 2) is scaled by Rh/h2.
-    float tau3s = 0.0f, sigma_h = 0.0f;
-    if (th > 0.0f && ratio <= 0.5f) {
-        tau3s = K3 * Q / (Rm * th);
-        pair(sadw::kHeadShear, i) = tau3s;
-        const bool ellipsoidal = whole_number(head_code) == 2;
-        if (ellipsoidal && !(h2 > 0.0f)) {
-            warn(sadmsg::kZeroDivisor, 7.0f, h2);
-        } else {
-            float pressure_term = P * Rh / (2.0f * th);
-            if (ellipsoidal) pressure_term *= Rh / h2;
-            sigma_h = K4 * Q / (Rm * th) + pressure_term;
-        }
-        pair(sadw::kHeadStress, i) = sigma_h;
-        pair(sadw::kHeadStressCopy, i) = sigma_h;
-        pair(sadw::kHeadAllowable125, i) = 1.25f * Sh;
+// Heads, eq. 4.15.14 and 4.15.15, for saddles close to the heads: the shear
+// tau3* and the membrane stress sigma_h. The pressure term of an ellipsoidal
+// head (code 2) is scaled by Rh/h2.
+struct HeadStresses {
+    float tau3s = 0, sigma_h = 0;
+};
+HeadStresses head_stresses(const Shell& sh, const SaddleEnd& e, const SaddleCoefficients& k, float ratio, int i) {
+    HeadStresses h;
+    if (!(e.th > 0.0f && ratio <= 0.5f)) return h;
+    h.tau3s = k.K3 * e.Q / (sh.Rm * e.th);
+    pair(sadw::kHeadShear, i) = h.tau3s;
+    const bool ellipsoidal = whole_number(e.head_code) == 2;
+    if (ellipsoidal && !(e.h2 > 0.0f)) {
+        warn(sadmsg::kZeroDivisor, 7.0f, e.h2);
+    } else {
+        float pressure_term = sh.P * e.Rh / (2.0f * e.th);
+        if (ellipsoidal) pressure_term *= e.Rh / e.h2;
+        h.sigma_h = k.K4 * e.Q / (sh.Rm * e.th) + pressure_term;
     }
+    pair(sadw::kHeadStress, i) = h.sigma_h;
+    pair(sadw::kHeadStressCopy, i) = h.sigma_h;
+    pair(sadw::kHeadAllowable125, i) = 1.25f * e.Sh;
+    return h;
+}
 
-    pair(sadw::kK6QRm, i) = std::trunc(K6 * Q * Rm);
-    pair(sadw::kKcQRm, i) = std::trunc(Kc * Q * Rm);
+// Circumferential stresses at the bottom of the saddle (sigma5) and at the
+// horn (sigma6, or sigma7 at the edge of a thick wear plate).
+struct CircumferentialStresses {
+    float sigma5 = 0, sigma6 = 0;
+};
 
-    // Circumferential stresses of the bare shell, eq. 4.15.21 to 4.15.24:
-    // k = 0.1 for a saddle welded to the vessel.
-    const float edge = 0.78f * std::sqrt(Rm * t);
+// The bare shell, eq. 4.15.21 to 4.15.24: k = 0.1 for a saddle welded to the
+// vessel.
+CircumferentialStresses bare_shell_stresses(const Shell& sh, float Q, float K5, float K6, bool long_vessel, int i) {
+    const float edge = 0.78f * std::sqrt(sh.Rm * sh.t);
     for (int w = 0; w < 4; ++w) R(sadw::kEdgeLength + w) = edge;
     const float k = kWeldedSaddleBottomShare;
     R(sadw::kBottomFactor) = k;
-    const float B = sh.b + 1.56f * std::sqrt(Rm * t);
-    float sigma5 = -K5 * Q * k / (t * B);
-    pair(sadw::kSigma5Bare, i) = sigma5;
-    R(sadw::kEightRm) = 8.0f * Rm;
-    const bool long_vessel = !(L < 8.0f * Rm);
-    float sigma6 = horn_stress(long_vessel, Q, t, B, K6, Rm, L);
-    pair(long_vessel ? sadw::kSigma6BareLong : sadw::kSigma6BareShort, i) = sigma6;
+    const float B = sh.b + 1.56f * std::sqrt(sh.Rm * sh.t);
+    CircumferentialStresses c;
+    c.sigma5 = -K5 * Q * k / (sh.t * B);
+    pair(sadw::kSigma5Bare, i) = c.sigma5;
+    R(sadw::kEightRm) = 8.0f * sh.Rm;
+    c.sigma6 = horn_stress(long_vessel, Q, sh.t, B, K6, sh.Rm, sh.L);
+    pair(long_vessel ? sadw::kSigma6BareLong : sadw::kSigma6BareShort, i) = c.sigma6;
+    return c;
+}
 
+// With a wear plate, eq. 4.15.25 to 4.15.29; the stresses of the bare shell
+// stand without one.
+CircumferentialStresses wear_plate_stresses(const Shell& sh, float Q, float K5, float K6, float ratio,
+                                            bool long_vessel, CircumferentialStresses c, int i) {
     const float eta = std::min(R(sadw::kWearPlateRatio), 1.0f);
     R(sadw::kEta) = eta;
-
-    // With a wear plate, eq. 4.15.25 to 4.15.29.
     const float b1 = R(sadw::kWearPlateSpan);
     if (sh.tr > 0.0f && !(b1 > 0.0f)) {
         warn(sadmsg::kZeroDivisor, 5.0f, b1);
-    } else if (sh.tr > 0.0f) {
-        const float te = t + eta * sh.tr;
-        sigma5 = -K5 * Q * k / (b1 * te);
-        pair(sadw::kSigma5WearPlate, i) = sigma5;
-        sigma6 = horn_stress(long_vessel, Q, te, b1, K6, Rm, L);
-        pair(long_vessel ? sadw::kSigma6WearPlateLong : sadw::kSigma6WearPlateShort, i) = sigma6;
-        if (sh.tr > 2.0f * t) {
-            // A plate thicker than twice the shell moves the horn to the
-            // plate's edge, at the plate's angle.
-            float k6_edge = 0.0f;
-            B_ZICK6(ratio, sh.theta1, k6_edge);
-            const float Bw = R(sadw::kWearPlateWidth) + 1.56f * std::sqrt(Rm * t);
-            sigma6 = horn_stress(long_vessel, Q, t, Bw, k6_edge, Rm, L);
-            pair(long_vessel ? sadw::kSigma7Long : sadw::kSigma7Short, i) = sigma6;
-        }
+        return c;
     }
+    if (!(sh.tr > 0.0f)) return c;
+    const float k = kWeldedSaddleBottomShare;
+    const float te = sh.t + eta * sh.tr;
+    c.sigma5 = -K5 * Q * k / (b1 * te);
+    pair(sadw::kSigma5WearPlate, i) = c.sigma5;
+    c.sigma6 = horn_stress(long_vessel, Q, te, b1, K6, sh.Rm, sh.L);
+    pair(long_vessel ? sadw::kSigma6WearPlateLong : sadw::kSigma6WearPlateShort, i) = c.sigma6;
+    if (sh.tr > 2.0f * sh.t) {
+        // A plate thicker than twice the shell moves the horn to the
+        // plate's edge, at the plate's angle.
+        float k6_edge = 0.0f;
+        B_ZICK6(ratio, sh.theta1, k6_edge);
+        const float Bw = R(sadw::kWearPlateWidth) + 1.56f * std::sqrt(sh.Rm * sh.t);
+        c.sigma6 = horn_stress(long_vessel, Q, sh.t, Bw, k6_edge, sh.Rm, sh.L);
+        pair(long_vessel ? sadw::kSigma7Long : sadw::kSigma7Short, i) = c.sigma6;
+    }
+    return c;
+}
 
-    // With stiffening rings in the plane of the saddle or beside it,
-    // eq. 4.15.31 to 4.15.40.
+// With stiffening rings in the plane of the saddle or beside it, eq. 4.15.31
+// to 4.15.40; without rings sigma5 stays.
+float ring_stresses(const Shell& sh, const SaddleCoefficients& k, float Q, float sigma5, int i) {
     const float A = R(sadw::kRingAreaUsed);
-    if (A > 0.0f) {
-        const float c1 = R(sadw::kRingC1), c2 = R(sadw::kRingC2), I = R(sadw::kRingInertia);
-        sigma5 = -K5 * Q * k / A;
-        pair(sadw::kSigma5Ring, i) = sigma5;
-        if (!(I > 0.0f)) {
-            warn(sadmsg::kZeroDivisor, 6.0f, I);
-        } else {
-            const float K6r = K6raw;
-            const float in_plane[4] = {-Ka * Q / A - K6r * Q * Rm * c1 / I, -Ka * Q / A + K6r * Q * Rm * c2 / I,
-                                       -Ka * Q / A + K6r * Q * Rm * c1 / I, -Ka * Q / A - K6r * Q * Rm * c2 / I};
-            const float beside[4] = {-Kb * Q / A + Kc * Q * Rm * c1 / I, -Kb * Q / A - Kc * Q * Rm * c2 / I,
-                                     -Kb * Q / A - Kc * Q * Rm * c1 / I, -Kb * Q / A + Kc * Q * Rm * c2 / I};
-            for (int n = 0; n < 4; ++n) {
-                pair(sadw::kRingInPlane + 2 * n, i) = in_plane[n];
-                pair(sadw::kRingBeside + 2 * n, i) = beside[n];
-            }
+    if (!(A > 0.0f)) return sigma5;
+    const float c1 = R(sadw::kRingC1), c2 = R(sadw::kRingC2), I = R(sadw::kRingInertia);
+    const float Rm = sh.Rm, share = kWeldedSaddleBottomShare;
+    sigma5 = -k.K5 * Q * share / A;
+    pair(sadw::kSigma5Ring, i) = sigma5;
+    if (!(I > 0.0f)) {
+        warn(sadmsg::kZeroDivisor, 6.0f, I);
+    } else {
+        const float K6r = k.K6, Ka = k.Ka, Kb = k.Kb, Kc = k.Kc;
+        const float in_plane[4] = {-Ka * Q / A - K6r * Q * Rm * c1 / I, -Ka * Q / A + K6r * Q * Rm * c2 / I,
+                                   -Ka * Q / A + K6r * Q * Rm * c1 / I, -Ka * Q / A - K6r * Q * Rm * c2 / I};
+        const float beside[4] = {-Kb * Q / A + Kc * Q * Rm * c1 / I, -Kb * Q / A - Kc * Q * Rm * c2 / I,
+                                 -Kb * Q / A - Kc * Q * Rm * c1 / I, -Kb * Q / A + Kc * Q * Rm * c2 / I};
+        for (int n = 0; n < 4; ++n) {
+            pair(sadw::kRingInPlane + 2 * n, i) = in_plane[n];
+            pair(sadw::kRingBeside + 2 * n, i) = beside[n];
         }
-        pair(sadw::kSigma5ShellRings, i) = -K5 * Q * k / (t * (sh.b + 2.0f * R(sadw::kEdgeLength + 1)));
     }
-    pair(sadw::kSigma5, i) = sigma5;
-    pair(sadw::kSigma6, i) = sigma6;
+    pair(sadw::kSigma5ShellRings, i) = -k.K5 * Q * share / (sh.t * (sh.b + 2.0f * R(sadw::kEdgeLength + 1)));
+    return sigma5;
+}
 
-    // Splitting force, eq. 4.15.41.
-    const float K9 = (1.0f + cb - 0.5f * sb * sb) / (kPi - beta + sb * cb);
-    R(sadw::kSplittingCoefficient) = K9;
-    pair(sadw::kSplittingForce, i) = K9 * Q;
-
-    // Shear limits: 0.6 S above material group 2, else 0.8 S.
-    R(sadw::kShellShearLimit) = (sh.group > 2 ? 0.6f : 0.8f) * S;
-    pair(sadw::kHeadShearLimit, i) = (whole_number(pair(sadw::kHeadGroup, i)) > 2 ? 0.6f : 0.8f) * Sh;
-
-    // The forms that apply.
+// The longitudinal stresses and the shear that apply: the stiffened forms
+// near the heads (A/Rm < 0.5) or with rings in the plane of the saddle;
+// tau1 with those rings, tau2 away from the heads, tau3 near them.
+struct ApplicableForms {
+    float s3 = 0, s4 = 0, tau = 0;
+};
+ApplicableForms applicable_forms(const Shell& sh, const LongitudinalStresses& l, const TangentialShear& s,
+                                 float ratio, int i) {
     const bool stiffened = ratio < 0.5f || sh.rings == 2;
-    const float s3 = stiffened ? sigma3 : sigma3s;
-    const float s4 = stiffened ? sigma4 : sigma4s;
-    pair(sadw::kSigma3, i) = s3;
-    pair(sadw::kSigma4, i) = s4;
-    float tau = 0.0f;
+    ApplicableForms f;
+    f.s3 = stiffened ? l.sigma3 : l.sigma3s;
+    f.s4 = stiffened ? l.sigma4 : l.sigma4s;
+    pair(sadw::kSigma3, i) = f.s3;
+    pair(sadw::kSigma4, i) = f.s4;
     if (sh.rings == 2) {
-        tau = tau1;
-        pair(sadw::kTau1, i) = tau1;
+        f.tau = s.tau1;
+        pair(sadw::kTau1, i) = s.tau1;
         pair(sadw::kTau2, i) = 0.0f;
         R(sadw::kTau3Single) = 0.0f;
     } else if (ratio >= 0.5f) {
-        tau = tau2;
-        pair(sadw::kTau2, i) = tau2;
+        f.tau = s.tau2;
+        pair(sadw::kTau2, i) = s.tau2;
         R(sadw::kTau1Single) = 0.0f;
         R(sadw::kTau3Single) = 0.0f;
     } else {
-        tau = tau3;
-        pair(sadw::kTau3, i) = tau3;
+        f.tau = s.tau3;
+        pair(sadw::kTau3, i) = s.tau3;
         R(sadw::kTau1Single) = 0.0f;
         pair(sadw::kTau2, i) = 0.0f;
     }
-    pair(sadw::kShear, i) = tau;
+    pair(sadw::kShear, i) = f.tau;
+    return f;
+}
 
-    // Findings, in the order of the message numbers.
-    // The longitudinal stresses against S E and, in compression, Sc: the
-    // page marks its rows from the same decisions.
+// Findings, in the order of the message numbers. The longitudinal stresses
+// against S E and, in compression, Sc: the page marks its rows from the same
+// decisions.
+void report_findings(const Shell& sh, const SaddleEnd& e, const LongitudinalStresses& l, const ApplicableForms& f,
+                     const HeadStresses& h, const CircumferentialStresses& c, float Sc, int i) {
+    const float S = sh.S;
     const float SE = R(sadw::kScaledAllowable);
     const struct {
         float sigma;
         std::int64_t over, buckling;
-    } longitudinal[] = {{sigma1, sadmsg::kSigma1, sadmsg::kSigma1Buckling},
-                        {sigma2, sadmsg::kSigma2, sadmsg::kSigma2Buckling},
-                        {s3, sadmsg::kSigma3, sadmsg::kSigma3Buckling},
-                        {s4, sadmsg::kSigma4, sadmsg::kSigma4Buckling}};
-    for (const auto& l : longitudinal)
-        if (allowable_check(std::fabs(l.sigma), SE) == CheckOutcome::kFailed) warn(l.over, std::fabs(l.sigma), SE);
-    for (const auto& l : longitudinal)
-        if (compressive_check(l.sigma, Sc) == CheckOutcome::kFailed) warn(l.buckling, l.sigma, Sc);
+    } longitudinal[] = {{l.sigma1, sadmsg::kSigma1, sadmsg::kSigma1Buckling},
+                        {l.sigma2, sadmsg::kSigma2, sadmsg::kSigma2Buckling},
+                        {f.s3, sadmsg::kSigma3, sadmsg::kSigma3Buckling},
+                        {f.s4, sadmsg::kSigma4, sadmsg::kSigma4Buckling}};
+    for (const auto& x : longitudinal)
+        if (allowable_check(std::fabs(x.sigma), SE) == CheckOutcome::kFailed) warn(x.over, std::fabs(x.sigma), SE);
+    for (const auto& x : longitudinal)
+        if (compressive_check(x.sigma, Sc) == CheckOutcome::kFailed) warn(x.buckling, x.sigma, Sc);
     const float shell_shear_limit = R(sadw::kShellShearLimit);
-    if (std::fabs(tau) > shell_shear_limit) warn(sadmsg::kShellShear, std::fabs(tau), shell_shear_limit);
+    if (std::fabs(f.tau) > shell_shear_limit) warn(sadmsg::kShellShear, std::fabs(f.tau), shell_shear_limit);
     const float head_shear_limit = pair(sadw::kHeadShearLimit, i);
-    if (std::fabs(tau3s) > head_shear_limit) warn(sadmsg::kHeadShear, std::fabs(tau3s), head_shear_limit);
-    if (sigma_h > 1.25f * Sh) warn(sadmsg::kHeadStress, sigma_h, 1.25f * Sh);
+    if (std::fabs(h.tau3s) > head_shear_limit) warn(sadmsg::kHeadShear, std::fabs(h.tau3s), head_shear_limit);
+    if (h.sigma_h > 1.25f * e.Sh) warn(sadmsg::kHeadStress, h.sigma_h, 1.25f * e.Sh);
     const float bottom_limit = R(sadw::kBottomLimit);
-    if (std::fabs(sigma5) > bottom_limit) warn(sadmsg::kBottom, sigma5, bottom_limit);
-    if (sh.rings != 2 && std::fabs(sigma6) > 1.25f * S) warn(sadmsg::kHorn, sigma6, 1.25f * S);
+    if (std::fabs(c.sigma5) > bottom_limit) warn(sadmsg::kBottom, c.sigma5, bottom_limit);
+    if (sh.rings != 2 && std::fabs(c.sigma6) > 1.25f * S) warn(sadmsg::kHorn, c.sigma6, 1.25f * S);
     if (sh.rings == 2) {
         const float shell_side = std::fabs(pair(sadw::kRingInPlane + 4, i));
         const float ring_side = std::fabs(pair(sadw::kRingInPlane + 6, i));
@@ -399,7 +411,97 @@ void check_saddle(const Shell& sh, int i) {
     }
 }
 
+// The check of saddle i (1 or 2), in the order of the rule's equations.
+void check_saddle(const Shell& sh, int i) {
+    const SaddleEnd e = saddle_end(i);
+    CURRENT_COMPONENT() = static_cast<float>(kSaddle1 + i - 1);
+    if (!saddle_checkable(sh, e)) return;
+
+    const SaddleMoments m = saddle_moments(e.Q, e.a, sh.L, sh.Rm, e.h2);
+    const SaddleCoefficients k = saddle_coefficients(sh.theta);
+    const LongitudinalStresses l = longitudinal_stresses(sh, m, k);
+    store_moments_and_longitudinal(i, m, l);
+    const float ratio = e.a / sh.Rm;
+    const float K6 = horn_rule(k.K6, ratio);
+    store_coefficients(i, k, ratio, K6);
+
+    const float Sc = compressive_limit(sh);
+    const TangentialShear s = tangential_shear(sh, k, e.Q, m.T);
+    const HeadStresses h = head_stresses(sh, e, k, ratio, i);
+    pair(sadw::kK6QRm, i) = std::trunc(K6 * e.Q * sh.Rm);
+    pair(sadw::kKcQRm, i) = std::trunc(k.Kc * e.Q * sh.Rm);
+
+    const bool long_vessel = !(sh.L < 8.0f * sh.Rm);
+    CircumferentialStresses c = bare_shell_stresses(sh, e.Q, k.K5, K6, long_vessel, i);
+    c = wear_plate_stresses(sh, e.Q, k.K5, K6, ratio, long_vessel, c, i);
+    c.sigma5 = ring_stresses(sh, k, e.Q, c.sigma5, i);
+    pair(sadw::kSigma5, i) = c.sigma5;
+    pair(sadw::kSigma6, i) = c.sigma6;
+
+    // Splitting force, eq. 4.15.41.
+    R(sadw::kSplittingCoefficient) = k.K9;
+    pair(sadw::kSplittingForce, i) = k.K9 * e.Q;
+
+    // Shear limits: 0.6 S above material group 2, else 0.8 S.
+    R(sadw::kShellShearLimit) = (sh.group > 2 ? 0.6f : 0.8f) * sh.S;
+    pair(sadw::kHeadShearLimit, i) = (whole_number(pair(sadw::kHeadGroup, i)) > 2 ? 0.6f : 0.8f) * e.Sh;
+
+    const ApplicableForms f = applicable_forms(sh, l, s, ratio, i);
+    report_findings(sh, e, l, f, h, c, Sc, i);
+}
+
 }  // namespace
+
+// Moments and shear force, ASME VIII-2 eq. 4.15.1 to 4.15.3.
+SaddleMoments saddle_moments(float Q, float a, float L, float Rm, float h2) {
+    const float head_term = 1.0f + 4.0f * h2 / (3.0f * L);
+    SaddleMoments m;
+    m.M1 = -Q * a * (1.0f - (1.0f - a / L + (Rm * Rm - h2 * h2) / (2.0f * a * L)) / head_term);
+    m.M2 = Q * L / 4.0f * ((1.0f + 2.0f * (Rm * Rm - h2 * h2) / (L * L)) / head_term - 4.0f * a / L);
+    m.T = Q * (L - 2.0f * a) / (L + 4.0f * h2 / 3.0f);
+    return m;
+}
+
+// The angles and coefficients of Table 4.15.1.
+SaddleCoefficients saddle_coefficients(float theta) {
+    SaddleCoefficients k;
+    k.delta = kPi / 6.0f + 5.0f * theta / 12.0f;
+    k.alpha = 0.95f * (kPi - theta / 2.0f);
+    k.beta = kPi - theta / 2.0f;
+    k.rho = ring_angle(theta * kDegreesPerRadian) / kDegreesPerRadian;
+
+    // K1 and K1* of the unstiffened shell at the saddle.
+    const float delta = k.delta;
+    const float sd = std::sin(delta), cd = std::cos(delta);
+    const float k1_top = delta + sd * cd - 2.0f * sd * sd / delta;
+    k.K1 = k1_top / (kPi * (sd / delta - cd));
+    k.K1s = k1_top / (kPi * (1.0f - sd / delta));
+
+    // Shear and head coefficients K2 to K5.
+    const float alpha = k.alpha;
+    const float sa = std::sin(alpha), ca = std::cos(alpha);
+    const float W = kPi - alpha + sa * ca;
+    k.K2 = sa / W;
+    k.K3 = (sa / kPi) * (alpha - sa * ca) / W;
+    k.K4 = 0.375f * sa * sa / W;
+    k.K5 = (1.0f + ca) / W;
+
+    // Horn coefficient K6 before the A/Rm rule.
+    k.K6 = horn_coefficient(theta, kPi);
+
+    // Ring coefficients and the splitting coefficient.
+    const float beta = k.beta, rho = k.rho;
+    const float sb = std::sin(beta), cb = std::cos(beta);
+    const float D = zick_denominator(beta);
+    k.Ka = cb * (1.0f - std::cos(2.0f * beta) / 4.0f + 9.0f * sb * cb / (4.0f * beta) -
+                 3.0f * (sb / beta) * (sb / beta)) / (2.0f * kPi * D) +
+           beta * sb / (2.0f * kPi);
+    const float cot_term = (kPi - beta) * cb / sb;
+    k.Kb = ((cot_term - 0.5f) * std::cos(rho) + rho * std::sin(rho)) / (2.0f * kPi);
+    k.Kc = (rho * std::sin(rho) + std::cos(rho) * (cot_term + 1.5f) - (kPi - beta) / sb) / (2.0f * kPi);
+    k.K9 = (1.0f + cb - 0.5f * sb * sb) / (kPi - beta + sb * cb);
+    return k;
+}
 
 void B_ZICK6(const float& distance_ratio, const float& contact_angle, float& k6) {
     k6 = horn_rule(horn_coefficient(contact_angle, kZickPi), distance_ratio);

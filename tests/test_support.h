@@ -66,18 +66,25 @@ inline std::string read_file(const std::string& path) {
     return ss.str();
 }
 
-// The text lines of a .ZTO file: each line up to its attribute layer (after
-// the tab), trailing blanks removed.
-inline std::vector<std::string> zto_text_lines(const std::string& zto) {
+// The lines of a .ZTO file as they stand, attribute layers included.
+inline std::vector<std::string> zto_lines(const std::string& zto) {
     std::vector<std::string> lines;
     for (std::size_t s = 0; s < zto.size();) {
         std::size_t e = zto.find("\r\n", s);
         if (e == std::string::npos) e = zto.size();
-        std::string line = zto.substr(s, e - s);
+        lines.push_back(zto.substr(s, e - s));
+        s = e + 2;
+    }
+    return lines;
+}
+
+// The text lines of a .ZTO file: each line up to its attribute layer (after
+// the tab), trailing blanks removed.
+inline std::vector<std::string> zto_text_lines(const std::string& zto) {
+    std::vector<std::string> lines = zto_lines(zto);
+    for (std::string& line : lines) {
         line = line.substr(0, line.find('\t'));
         line.erase(line.find_last_not_of(' ') + 1);
-        lines.push_back(line);
-        s = e + 2;
     }
     return lines;
 }

@@ -164,7 +164,323 @@ float pressure_intensity() {
     return std::fmax(q, std::fmax(std::fabs(hoop), std::fabs(longitudinal)));
 }
 
+
+// The arguments of one call that the steps read.
+struct WrcCall {
+    bool sphere = false;
+    float shell_kind = 0, attachment_type = 0, shell_inside = 0, shell_outside = 0, t = 0, c = 0;
+    float pad_outside = 0, nozzle_inside = 0, nozzle_outside = 0, c1 = 0, c2 = 0, nozzle_wall = 0;
+    float design_pressure = 0, external_pressure = 0, temperature = 0, joint_efficiency = 0;
+    float allowable_given = 0, shell_material = 0, lookup_component = 0;
+    WrcLoads loads{};
+    float Kn = 0, Kb = 0;
+    std::int64_t mode = 0, nozzle = 0;
+};
+
+// 1. Inputs into the record; the shell diameter that is not given from the
+// other and the wall.
+void wrc_record_inputs(const WrcCall& a, float pad_thickness) {
+    rec(wrcres::kP) = a.loads.P;
+    rec(wrcres::kMc) = a.loads.Mc;
+    rec(wrcres::kShellThicknessGiven) = a.t;
+    rec(wrcres::kML) = a.loads.ML;
+    rec(wrcres::kCorrosion) = a.c;
+    rec(wrcres::kAttachmentType) = a.attachment_type;
+    rec(wrcres::kMt) = a.loads.Mt;
+    rec(wrcres::kVc) = a.loads.Vc;
+    rec(wrcres::kNozzleWall) = a.nozzle_wall;
+    rec(wrcres::kVL) = a.loads.VL;
+    rec(wrcres::kPadOutside) = a.pad_outside;
+    rec(wrcres::kPadThickness) = pad_thickness;
+    rec(wrcres::kC1) = a.c1;
+    rec(wrcres::kC2) = a.c2;
+    rec(wrcres::kTemperature) = a.temperature;
+    rec(wrcres::kShellKind) = a.shell_kind;
+    rec(wrcres::kAllowable) = a.allowable_given;
+    rec(wrcres::kJointEfficiency) = a.joint_efficiency;
+    rec(wrcres::kShellMaterial) = a.shell_material;
+    if (a.shell_outside <= 0.0f) {
+        rec(wrcres::kShellInside) = a.shell_inside;
+        rec(wrcres::kShellOutside) = a.shell_inside + 2.0f * a.t;
+    }
+    if (a.shell_inside <= 0.0f) {
+        rec(wrcres::kShellInside) = a.shell_outside - 2.0f * a.t;
+        rec(wrcres::kShellOutside) = a.shell_outside;
+    }
+}
+
+// 2. Allowable stress intensity: factor x S of the shell material, looked
+// up under the component the caller names.
+float wrc_allowable(const WrcCall& a) {
+    const float caller_component = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = a.lookup_component;
+    float at_temperature = a.temperature;
+    B_MATPRP(prop::kAllowable, a.shell_material, at_temperature, 0.0f, 0.0f);
+    rec(wrcres::kShellStrength) = MATERIAL_RESULT.words(mres::kValue);
+    const float factor = RAW_INPUT(kAllowableFactorItem);
+    rec(wrcres::kAllowableFactor) = factor > 0.0f ? factor : kDefaultAllowableFactor;
+    if (rec(wrcres::kAllowable) <= 0.0f)
+        rec(wrcres::kAllowable) = rec(wrcres::kAllowableFactor) * rec(wrcres::kShellStrength);
+    CURRENT_COMPONENT() = caller_component;
+    return rec(wrcres::kAllowable);
+}
+
+// 4. Chart figures and page labels of the shell kind.
+void wrc_chart_labels(bool sphere) {
+    for (int k = 0; k < 6; ++k) rec(wrcres::kFigureFirst + k) = static_cast<float>(k + (sphere ? 7 : 1));
+    put_label(wrcres::kChartLabel, sphere ? 341 : 303);
+    put_label(wrcres::kPageLabel1, sphere ? 370 : 249);
+    put_label(wrcres::kPageLabel2, sphere ? 342 : 304);
+    put_label(wrcres::kPageLabel3, sphere ? 371 : 250);
+}
+
+// The mean radius of a spherical head from its stored section: the crown
+// radius plus half the corroded wall; a 2:1 ellipsoidal head without a
+// crown radius takes 0.9 D (UG-37(a)), as the nozzle design does. The front
+// head (component 5) for a nozzle at the front end (location 1), the shell
+// cover (7), else the rear head (6), at the rear end (9). 0: no head found.
+float wrc_head_radius(std::int64_t nozzle) {
+    const float location = ZNO(nozzle);
+    int head = 0;
+    if (location == 1.0f && ZMAT(comp::kFrontHeadCover) > 0.0f) head = comp::kFrontHeadCover;
+    if (location == 9.0f) {
+        if (ZMAT(comp::kShellCover) > 0.0f) head = comp::kShellCover;
+        else if (ZMAT(comp::kRearHeadCover) > 0.0f) head = comp::kRearHeadCover;
+    }
+    std::int64_t not_stored = 1;
+    if (head != 0) DSKIO(store::kRead, store::kFromRecord, 1, head, not_stored);
+    if (not_stored != 0) return 0.0f;
+    const float kind = COMPONENT_WORKAREA(15);
+    float crown = COMPONENT_WORKAREA(18);
+    if (kind == 2.0f && crown <= 0.0f) crown = 0.9f * COMPONENT_WORKAREA(5);
+    return crown > 0.0f ? crown + (COMPONENT_WORKAREA(4) - COMPONENT_WORKAREA(13)) / 2.0f : 0.0f;
+}
+
+// 6. Geometry: Rm (the inside diameter wins, a head's own radius over
+// both), r0 and T = t - c + pad; the overstress flags cleared.
+struct WrcGeometry {
+    float Rm = 0, r0 = 0, T = 0;
+};
+WrcGeometry wrc_geometry(const WrcCall& a, float pad_thickness, float head_radius, float fillet) {
+    for (int i = 1; i <= wrcres::kPoints; ++i) rec(wrcres::kOverstress + i) = 0.0f;
+    WrcGeometry g;
+    if (a.shell_outside > 0.0f) g.Rm = (a.shell_outside - (a.t - a.c)) / 2.0f;
+    if (a.shell_inside > 0.0f) g.Rm = (a.shell_inside + 2.0f * a.c + (a.t - a.c)) / 2.0f;
+    if (head_radius > 0.0f) g.Rm = head_radius;
+    g.r0 = a.nozzle_inside > 0.0f ? (a.nozzle_inside + 2.0f * a.nozzle_wall) / 2.0f : a.nozzle_outside / 2.0f;
+    rec(wrcres::kNozzleRadius) = g.r0;
+    rec(wrcres::kMeanRadius) = g.Rm;
+    g.T = a.t - a.c + pad_thickness;
+    rec(wrcres::kThickness) = g.T;
+    rec(wrcres::kFillet) = fillet * g.T;
+    return g;
+}
+
+// 7. Chart values. Parameters that are not positive numbers (a shell or
+// nozzle wall eaten by its allowance) have no reading; values of an earlier
+// nozzle never stand in for a reading that is not made. Answers the status:
+// 1 when the values are incomplete.
+std::int64_t wrc_read_charts(const WrcCall& a, const WrcGeometry& g) {
+    auto usable = [](float v) { return std::isfinite(v) && v > 0.0f; };
+    std::int64_t status = 0;
+    float* values = WRC_CHART_VALUES_BLOCK.slot.begin();
+    for (int s = 1; s <= kWrcChartSlots; ++s) WRC_CHART_VALUES(s) = 0.0f;
+    const float Rm = g.Rm, T = g.T, r0 = g.r0;
+    if (!a.sphere) {
+        const float gamma = Rm / T, beta = 0.875f * r0 / Rm;
+        for (int k = 0; k < 12; ++k) rec(wrcres::kChartBetaFirst + k) = beta;
+        rec(wrcres::kGamma) = gamma;
+        rec(wrcres::kBeta) = beta;
+        if (usable(gamma) && usable(beta)) B_WRCCYL(gamma, beta, status, &rec(wrcres::kChartBetaFirst), values);
+        else status = 1;
+        return status;
+    }
+    const float tn = a.nozzle_wall - a.c;
+    const float U = r0 / std::sqrt(Rm * T);
+    rec(wrcres::kU) = U;
+    rec(wrcres::kNozzleWallNet) = tn;
+    if (!(tn > 0.0f)) return 1;
+    const float rm = r0 - tn / 2.0f, gamma = rm / tn, rho = T / tn;
+    rec(wrcres::kNozzleMeanRadius) = rm;
+    rec(wrcres::kGamma) = gamma;
+    rec(wrcres::kBeta) = rho;
+    if (!usable(gamma) || !usable(rho) || !usable(U)) status = 1;
+    else if (a.attachment_type == 1.0f || a.attachment_type == 3.0f) B_WRCSPH(U, status, values);
+    else B_WRCSPHH(gamma, U, rho, status, values);
+    return status;
+}
+
+// 8. Incomplete chart values are never used: a cylinder goes on only when
+// complete curve fits stood in (its fit flag, every value positive).
+bool wrc_charts_usable(const WrcCall& a, std::int64_t status) {
+    if (status != 1) return true;
+    bool fitted = !a.sphere && a.nozzle > kFirstNozzle && WRC_FIT_FLAGS(a.nozzle - kFirstNozzle) == 1;
+    for (int s = 1; s <= kWrcChartSlots && fitted; ++s) fitted = WRC_CHART_VALUES(s) > 0.0f;
+    return fitted;
+}
+
+// 9. The chart values as used.
+void wrc_store_chart_values(bool sphere) {
+    for (int k = 0; k < (sphere ? 12 : 18); ++k) rec(wrcres::kChartFirst + k) = WRC_CHART_VALUES(kRecordSlots[k]);
+}
+
+// 13. Check: the point of the largest intensity flagged when it exceeds the
+// allowable; outside modes 2 and 3 message 186 and the listing lines.
+void wrc_check_peak(const WrcPeak& peak, float allowable, std::int64_t mode) {
+    if (!(peak.point != 0 && above(peak.intensity, allowable))) return;
+    rec(wrcres::kOverstress + peak.point) = 1.0f;
+    if (mode == 2 || mode == 3) return;
+    B_MESSAG(msg::kWrcIntensityAboveAllowable, msg::kWarning, 1, 0, 0, peak.intensity, allowable, 0.0f, 0.0f);
+    listing_heading();
+    listing_point(peak.point);
+}
+
+// 14, mode 3. The allowable-load search: with no load left to scale the
+// pressure alone decides; within 0.97 to 1 of the allowable the search has
+// ended; else the loads are divided by the factor that would bring the peak
+// to the allowable. True when the stresses are to be evaluated again.
+bool wrc_scale_loads(WrcLoads& loads, const WrcPeak& peak, float allowable, int load_pass) {
+    const std::array<float, 6> working{loads.P, loads.Vc, loads.VL, loads.Mc, loads.ML, loads.Mt};
+    bool negligible = true;
+    for (float l : working) negligible = negligible && std::fabs(l) <= 0.1f;
+    if (negligible) {
+        bool first = true;
+        for (int i = 1; i <= wrcres::kPoints; ++i) {
+            if (!above(rec(wrcres::kIntensity + i), allowable)) continue;
+            rec(wrcres::kOverstress + i) = 1.0f;
+            if (first) {
+                B_MESSAG(msg::kWrcIntensityAboveAllowable, msg::kWarning, 1, 0, 0, rec(wrcres::kIntensity + i),
+                         allowable, 0.0f, 0.0f);
+                listing_heading();
+                first = false;
+            }
+            listing_point(i);
+        }
+        return false;
+    }
+    if (0.97f * allowable < peak.intensity && peak.intensity <= allowable) return false;
+    for (int i = 1; i <= wrcres::kPoints; ++i)
+        rec(wrcres::kOverstress + i) = above(rec(wrcres::kIntensity + i), allowable) ? 1.0f : 0.0f;
+    const float F = peak.intensity / (0.9999f * allowable);
+    if (F == 0.0f || std::isnan(F)) {
+        // Nothing to scale by: the loads stay as they are.
+        B_MESSAG(msg::kWrcNothingToScale, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        return false;
+    }
+    if (load_pass >= kWrcLoadSearchPasses) {
+        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kWrcLoadSearchLoop),
+                 static_cast<float>(kWrcLoadSearchPasses), 0.0f, 0.0f);
+        return false;
+    }
+    loads = {loads.P / F, loads.Vc / F, loads.VL / F, loads.Mc / F, loads.ML / F, loads.Mt / F};
+    for (int w : {wrcres::kP, wrcres::kMc, wrcres::kML, wrcres::kMt, wrcres::kVc, wrcres::kVL}) rec(w) /= F;
+    return true;
+}
+
+// 14, pad increase. No pad lowers the pressure stress, and an allowable of
+// 0 is never met: stop there, or at the pass limit, with the last pad. True
+// when the pad is to grow.
+bool wrc_pad_must_grow(const WrcPeak& peak, float allowable, int pad_pass) {
+    if (!(peak.point != 0 && above(peak.intensity, allowable))) return false;
+    if (allowable <= 0.0f || above(pressure_intensity(), allowable) || pad_pass >= kWrcPadPasses) {
+        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kWrcPadLoop),
+                 static_cast<float>(kWrcPadPasses), 0.0f, 0.0f);
+        return false;
+    }
+    return true;
+}
+
+// 10, 12 to 14. The stresses at the points for the working loads, the check
+// and the mode's answer. True when the pad is to grow.
+bool wrc_evaluate_loads(const WrcCall& a, WrcLoads& loads, float allowable, int pad_pass) {
+    for (int load_pass = 0;; ++load_pass) {
+        const WrcPeak peak = wrc_point_stresses(loads);
+        wrc_check_peak(peak, allowable, a.mode);
+        if (a.mode <= 1) return false;
+        if (a.mode == 3) {
+            if (wrc_scale_loads(loads, peak, allowable, load_pass)) continue;
+            return false;
+        }
+        return wrc_pad_must_grow(peak, allowable, pad_pass);
+    }
+}
+
+// 15. End of the case: diameters as given and their captions; case 1 is
+// copied to the work area and stored as the nozzle's section.
+void wrc_end_of_case(const WrcCall& a, std::int64_t load_case) {
+    put_label(wrcres::kShellDiameterLabel, a.shell_inside > 0.0f ? 314 : 315);
+    rec(wrcres::kShellDiameter) = a.shell_inside > 0.0f ? a.shell_inside : a.shell_outside;
+    put_label(wrcres::kNozzleDiameterLabel, a.nozzle_inside > 0.0f ? 318 : 319);
+    rec(wrcres::kNozzleDiameter) = a.nozzle_inside > 0.0f ? a.nozzle_inside : a.nozzle_outside;
+    put_label(wrcres::kShellKindLabel1, a.sphere ? 345 : 308);
+    put_label(wrcres::kShellKindLabel2, a.sphere ? 346 : 309);
+    put_label(wrcres::kShellKindLabel3, a.sphere ? 347 : 311);
+    put_label(wrcres::kShellKindLabel4, a.sphere ? 348 : 312);
+    if (load_case != 1) return;
+    B_MOVEW(4 * wrcres::kWords, COMPONENT_RECORD_BLOCK.w, 1, COMPONENT_WORKAREA_BLOCK.w, 1);
+    std::int64_t not_stored = 0;
+    DSKIO(store::kStore, store::kFromRecord, wrcres::kRecords, a.nozzle + wrcres::kSectionOffset, not_stored);
+}
+
+// One pressure case: steps 6 to 14, repeated with a thicker pad while the
+// mode asks for one, then step 15. False when the chart values are
+// incomplete: nothing is stored and no further case runs.
+bool wrc_pressure_case(const WrcCall& a, std::int64_t load_case, float p, float& pad_thickness, WrcLoads& loads,
+                       float head_radius, float fillet, float allowable, std::int64_t& status) {
+    put_label(wrcres::kCase, load_case);
+    rec(wrcres::kCasePressure) = p;  // as RUN_CONTROL holds it
+    const float p_stress = p * side_pressure_to_stress_unit();
+    for (int pad_pass = 0;; ++pad_pass) {
+        const WrcGeometry g = wrc_geometry(a, pad_thickness, head_radius, fillet);
+        status = wrc_read_charts(a, g);
+        if (!wrc_charts_usable(a, status)) return false;
+        wrc_store_chart_values(a.sphere);
+
+        // 11. Pressure stresses (the pad does not count).
+        const float Ro = a.shell_inside > 0.0f ? a.shell_inside / 2.0f + a.t : a.shell_outside / 2.0f;
+        const WrcPressureStresses s =
+            wrc_pressure_stresses(a.sphere, CODE_FAMILY() == 2.0f, p_stress, Ro, a.t - a.c, a.joint_efficiency);
+        rec(wrcres::kPressureHoop) = s.hoop;
+        rec(wrcres::kPressureLongitudinal) = s.longitudinal;
+
+        if (!wrc_evaluate_loads(a, loads, allowable, pad_pass)) break;
+        pad_thickness += RUN_CONTROL(rc::kRound1);
+        rec(wrcres::kPadThickness) = pad_thickness;
+    }
+    wrc_end_of_case(a, load_case);
+    return true;
+}
+
 }  // namespace
+
+WrcConcentration wrc_concentration(float Kn, float Kb) {
+    WrcConcentration k;
+    k.kn = Kn > 0.0f ? Kn : kDefaultKn;
+    k.kb = Kb > 0.0f ? Kb : kDefaultKb;
+    if (k.kn <= 1.0f) k.kn = kNoConcentration;
+    if (k.kb <= 1.0f) k.kb = kNoConcentration;
+    k.fillet = std::fmax(2.0f / (5.6f * std::pow(k.kn - 1.0f, 1.0f / 0.65f)),
+                         2.0f / (10.74f * std::pow(k.kb - 1.0f, 1.0f / 0.85f)));
+    if (k.kn == kNoConcentration || k.kb == kNoConcentration) k.fillet = 0.0f;
+    return k;
+}
+
+WrcPressureStresses wrc_pressure_stresses(bool sphere, bool mean_diameter, float p, float Ro, float tc, float E) {
+    WrcPressureStresses s;
+    if (!sphere) {
+        if (mean_diameter) {
+            s.hoop = p * (Ro - 0.5f * tc) / (E * tc);
+            s.longitudinal = s.hoop / 2.0f;
+        } else {
+            s.hoop = p * (Ro - 0.4f * tc) / (E * tc);
+            s.longitudinal = p * (Ro - 1.4f * tc) / (2.0f * E * tc);
+        }
+    } else {
+        const float k = mean_diameter ? 0.5f : 0.8f;
+        s.hoop = s.longitudinal = p * (Ro - k * tc) / (2.0f * E * tc);
+    }
+    return s;
+}
 
 WrcPeak wrc_point_stresses(const WrcLoads& loads) {
     const bool sphere = rec(wrcres::kShellKind) == 2.0f;
@@ -234,271 +550,26 @@ void B_WRCCAL(const float& shell_kind, const float& attachment_type, const float
               const float& P, const float& Vc, const float& VL, const float& Mc, const float& ML, const float& Mt,
               const float& Kn, const float& Kb, const float& mode, const std::int64_t& nozzle, std::int64_t& status,
               const float& lookup_component) {
-    const bool sphere = shell_kind == 2.0f;
-    const std::int64_t whole_mode = whole_int(mode);
-    const float t = shell_thickness, c = corrosion;
-
-    // 1. Inputs into the record.
-    rec(wrcres::kP) = P;
-    rec(wrcres::kMc) = Mc;
-    rec(wrcres::kShellThicknessGiven) = t;
-    rec(wrcres::kML) = ML;
-    rec(wrcres::kCorrosion) = c;
-    rec(wrcres::kAttachmentType) = attachment_type;
-    rec(wrcres::kMt) = Mt;
-    rec(wrcres::kVc) = Vc;
-    rec(wrcres::kNozzleWall) = nozzle_wall;
-    rec(wrcres::kVL) = VL;
-    rec(wrcres::kPadOutside) = pad_outside;
-    rec(wrcres::kPadThickness) = pad_thickness;
-    rec(wrcres::kC1) = c1;
-    rec(wrcres::kC2) = c2;
-    rec(wrcres::kTemperature) = temperature;
-    rec(wrcres::kShellKind) = shell_kind;
-    rec(wrcres::kAllowable) = allowable_given;
-    rec(wrcres::kJointEfficiency) = joint_efficiency;
-    rec(wrcres::kShellMaterial) = shell_material;
-    if (shell_outside <= 0.0f) {
-        rec(wrcres::kShellInside) = shell_inside;
-        rec(wrcres::kShellOutside) = shell_inside + 2.0f * t;
-    }
-    if (shell_inside <= 0.0f) {
-        rec(wrcres::kShellInside) = shell_outside - 2.0f * t;
-        rec(wrcres::kShellOutside) = shell_outside;
-    }
-
-    // 2. Allowable stress intensity: factor x S of the shell material.
-    const float caller_component = CURRENT_COMPONENT();
-    CURRENT_COMPONENT() = lookup_component;
-    float at_temperature = temperature;
-    B_MATPRP(prop::kAllowable, shell_material, at_temperature, 0.0f, 0.0f);
-    rec(wrcres::kShellStrength) = MATERIAL_RESULT.words(mres::kValue);
-    const float factor = RAW_INPUT(kAllowableFactorItem);
-    rec(wrcres::kAllowableFactor) = factor > 0.0f ? factor : kDefaultAllowableFactor;
-    if (rec(wrcres::kAllowable) <= 0.0f)
-        rec(wrcres::kAllowable) = rec(wrcres::kAllowableFactor) * rec(wrcres::kShellStrength);
-    CURRENT_COMPONENT() = caller_component;
-    const float allowable = rec(wrcres::kAllowable);
-
+    const WrcCall a{shell_kind == 2.0f, shell_kind,      attachment_type, shell_inside,    shell_outside,
+                    shell_thickness,    corrosion,       pad_outside,     nozzle_inside,   nozzle_outside,
+                    c1,                 c2,              nozzle_wall,     design_pressure, external_pressure,
+                    temperature,        joint_efficiency, allowable_given, shell_material, lookup_component,
+                    {P, Vc, VL, Mc, ML, Mt}, Kn, Kb, whole_int(mode), nozzle};
+    wrc_record_inputs(a, pad_thickness);
+    const float allowable = wrc_allowable(a);
     // 3. Working loads; the allowable-load search scales them, also for case 2.
-    WrcLoads loads{P, Vc, VL, Mc, ML, Mt};
-
-    // 4. Chart figures and page labels of the shell kind.
-    for (int k = 0; k < 6; ++k) rec(wrcres::kFigureFirst + k) = static_cast<float>(k + (sphere ? 7 : 1));
-    put_label(wrcres::kChartLabel, sphere ? 341 : 303);
-    put_label(wrcres::kPageLabel1, sphere ? 370 : 249);
-    put_label(wrcres::kPageLabel2, sphere ? 342 : 304);
-    put_label(wrcres::kPageLabel3, sphere ? 371 : 250);
-
-    // 5. Stress concentration factors and the fillet they stand for (WRC
-    // Bulletin 107, sec. 3.2.1).
-    float kn = Kn > 0.0f ? Kn : kDefaultKn;
-    float kb = Kb > 0.0f ? Kb : kDefaultKb;
-    if (kn <= 1.0f) kn = kNoConcentration;
-    if (kb <= 1.0f) kb = kNoConcentration;
-    rec(wrcres::kKn) = kn;
-    rec(wrcres::kKb) = kb;
-    float fillet = std::fmax(2.0f / (5.6f * std::pow(kn - 1.0f, 1.0f / 0.65f)),
-                             2.0f / (10.74f * std::pow(kb - 1.0f, 1.0f / 0.85f)));
-    if (kn == kNoConcentration || kb == kNoConcentration) fillet = 0.0f;
-
-    // The mean radius of a spherical head from its stored section: the crown
-    // radius plus half the corroded wall; a 2:1 ellipsoidal head without a
-    // crown radius takes 0.9 D (UG-37(a)), as the nozzle design does. The
-    // front head (component 5) for a nozzle at the front end (location 1),
-    // the shell cover (7), else the rear head (6), at the rear end (9).
-    float head_radius = 0.0f;
-    if (sphere) {
-        const float location = ZNO(static_cast<std::int64_t>(nozzle));
-        int head = 0;
-        if (location == 1.0f && ZMAT(comp::kFrontHeadCover) > 0.0f) head = comp::kFrontHeadCover;
-        if (location == 9.0f) {
-            if (ZMAT(comp::kShellCover) > 0.0f) head = comp::kShellCover;
-            else if (ZMAT(comp::kRearHeadCover) > 0.0f) head = comp::kRearHeadCover;
-        }
-        std::int64_t not_stored = 1;
-        if (head != 0) DSKIO(store::kRead, store::kFromRecord, 1, head, not_stored);
-        if (not_stored == 0) {
-            const float kind = COMPONENT_WORKAREA(15);
-            float crown = COMPONENT_WORKAREA(18);
-            if (kind == 2.0f && crown <= 0.0f) crown = 0.9f * COMPONENT_WORKAREA(5);
-            if (crown > 0.0f) head_radius = crown + (COMPONENT_WORKAREA(4) - COMPONENT_WORKAREA(13)) / 2.0f;
-        }
-    }
+    WrcLoads loads = a.loads;
+    wrc_chart_labels(a.sphere);
+    // 5. Stress concentration factors and the fillet they stand for.
+    const WrcConcentration k = wrc_concentration(Kn, Kb);
+    rec(wrcres::kKn) = k.kn;
+    rec(wrcres::kKb) = k.kb;
+    const float head_radius = a.sphere ? wrc_head_radius(nozzle) : 0.0f;
 
     for (std::int64_t load_case = 1; load_case <= 2; ++load_case) {
         const float p = load_case == 1 ? design_pressure : external_pressure;
         if (load_case == 2 && p == 0.0f) break;
-        put_label(wrcres::kCase, load_case);
-        rec(wrcres::kCasePressure) = p;  // as RUN_CONTROL holds it
-        const float p_stress = p * side_pressure_to_stress_unit();
-
-        for (int pad_pass = 0;; ++pad_pass) {
-            // 6. Geometry.
-            for (int i = 1; i <= wrcres::kPoints; ++i) rec(wrcres::kOverstress + i) = 0.0f;
-            float Rm = 0.0f;
-            if (shell_outside > 0.0f) Rm = (shell_outside - (t - c)) / 2.0f;
-            if (shell_inside > 0.0f) Rm = (shell_inside + 2.0f * c + (t - c)) / 2.0f;
-            if (head_radius > 0.0f) Rm = head_radius;
-            const float r0 = nozzle_inside > 0.0f ? (nozzle_inside + 2.0f * nozzle_wall) / 2.0f : nozzle_outside / 2.0f;
-            rec(wrcres::kNozzleRadius) = r0;
-            rec(wrcres::kMeanRadius) = Rm;
-            const float T = t - c + pad_thickness;
-            rec(wrcres::kThickness) = T;
-            rec(wrcres::kFillet) = fillet * T;
-
-            // 7. Chart values. Parameters that are not positive numbers (a
-            // shell or nozzle wall eaten by its allowance) have no reading.
-            auto usable = [](float v) { return std::isfinite(v) && v > 0.0f; };
-            // Values of an earlier nozzle never stand in for a reading
-            // that is not made.
-            status = 0;
-            float* values = WRC_CHART_VALUES_BLOCK.slot.begin();
-            for (int s = 1; s <= kWrcChartSlots; ++s) WRC_CHART_VALUES(s) = 0.0f;
-            if (!sphere) {
-                const float gamma = Rm / T, beta = 0.875f * r0 / Rm;
-                for (int k = 0; k < 12; ++k) rec(wrcres::kChartBetaFirst + k) = beta;
-                rec(wrcres::kGamma) = gamma;
-                rec(wrcres::kBeta) = beta;
-                if (usable(gamma) && usable(beta)) B_WRCCYL(gamma, beta, status, &rec(wrcres::kChartBetaFirst), values);
-                else status = 1;
-            } else {
-                const float tn = nozzle_wall - c;
-                const float U = r0 / std::sqrt(Rm * T);
-                rec(wrcres::kU) = U;
-                rec(wrcres::kNozzleWallNet) = tn;
-                if (tn > 0.0f) {
-                    const float rm = r0 - tn / 2.0f, gamma = rm / tn, rho = T / tn;
-                    rec(wrcres::kNozzleMeanRadius) = rm;
-                    rec(wrcres::kGamma) = gamma;
-                    rec(wrcres::kBeta) = rho;
-                    if (!usable(gamma) || !usable(rho) || !usable(U)) status = 1;
-                    else if (attachment_type == 1.0f || attachment_type == 3.0f) B_WRCSPH(U, status, values);
-                    else B_WRCSPHH(gamma, U, rho, status, values);
-                } else {
-                    status = 1;
-                }
-            }
-
-            // 8. Incomplete chart values are never used: a cylinder goes on
-            // only when complete curve fits stood in (its fit flag, every
-            // value positive); nothing is stored and case 2 is not run.
-            if (status == 1) {
-                bool fitted = !sphere && nozzle > kFirstNozzle && WRC_FIT_FLAGS(nozzle - kFirstNozzle) == 1;
-                for (int s = 1; s <= kWrcChartSlots && fitted; ++s) fitted = WRC_CHART_VALUES(s) > 0.0f;
-                if (!fitted) return;
-            }
-
-            // 9. The chart values as used.
-            for (int k = 0; k < (sphere ? 12 : 18); ++k) rec(wrcres::kChartFirst + k) = WRC_CHART_VALUES(kRecordSlots[k]);
-
-            // 11. Pressure stresses, outside-radius forms of ASME VIII-1
-            // Appendix 1-1 (cylinder hoop and longitudinal, sphere); under
-            // code family 2 the mean-diameter form of AD 2000-Merkblatt B1.
-            const float tc = t - c, E = joint_efficiency;
-            const float Ro = shell_inside > 0.0f ? shell_inside / 2.0f + t : shell_outside / 2.0f;
-            const bool mean_diameter = CODE_FAMILY() == 2.0f;
-            if (!sphere) {
-                if (mean_diameter) {
-                    rec(wrcres::kPressureHoop) = p_stress * (Ro - 0.5f * tc) / (E * tc);
-                    rec(wrcres::kPressureLongitudinal) = rec(wrcres::kPressureHoop) / 2.0f;
-                } else {
-                    rec(wrcres::kPressureHoop) = p_stress * (Ro - 0.4f * tc) / (E * tc);
-                    rec(wrcres::kPressureLongitudinal) = p_stress * (Ro - 1.4f * tc) / (2.0f * E * tc);
-                }
-            } else {
-                const float k = mean_diameter ? 0.5f : 0.8f;
-                rec(wrcres::kPressureHoop) = rec(wrcres::kPressureLongitudinal) =
-                    p_stress * (Ro - k * tc) / (2.0f * E * tc);
-            }
-
-            bool grow_pad = false;
-            for (int load_pass = 0;; ++load_pass) {
-                // 10, 12. Stresses at the points.
-                const WrcPeak peak = wrc_point_stresses(loads);
-
-                // 13. Check.
-                const bool exceeded = peak.point != 0 && above(peak.intensity, allowable);
-                if (exceeded) {
-                    rec(wrcres::kOverstress + peak.point) = 1.0f;
-                    if (whole_mode != 2 && whole_mode != 3) {
-                        B_MESSAG(msg::kWrcIntensityAboveAllowable, msg::kWarning, 1, 0, 0, peak.intensity, allowable, 0.0f, 0.0f);
-                        listing_heading();
-                        listing_point(peak.point);
-                    }
-                }
-
-                // 14. Mode.
-                if (whole_mode <= 1) break;
-                if (whole_mode == 3) {
-                    const std::array<float, 6> working{loads.P, loads.Vc, loads.VL, loads.Mc, loads.ML, loads.Mt};
-                    bool negligible = true;
-                    for (float l : working) negligible = negligible && std::fabs(l) <= 0.1f;
-                    if (negligible) {
-                        // No load left to scale: the pressure alone decides.
-                        bool first = true;
-                        for (int i = 1; i <= wrcres::kPoints; ++i) {
-                            if (!above(rec(wrcres::kIntensity + i), allowable)) continue;
-                            rec(wrcres::kOverstress + i) = 1.0f;
-                            if (first) {
-                                B_MESSAG(msg::kWrcIntensityAboveAllowable, msg::kWarning, 1, 0, 0, rec(wrcres::kIntensity + i), allowable, 0.0f,
-                                         0.0f);
-                                listing_heading();
-                                first = false;
-                            }
-                            listing_point(i);
-                        }
-                        break;
-                    }
-                    if (0.97f * allowable < peak.intensity && peak.intensity <= allowable) break;
-                    for (int i = 1; i <= wrcres::kPoints; ++i)
-                        rec(wrcres::kOverstress + i) = above(rec(wrcres::kIntensity + i), allowable) ? 1.0f : 0.0f;
-                    const float F = peak.intensity / (0.9999f * allowable);
-                    if (F == 0.0f || std::isnan(F)) {
-                        // Nothing to scale by: the loads stay as they are.
-                        B_MESSAG(msg::kWrcNothingToScale, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-                        break;
-                    }
-                    if (load_pass >= kWrcLoadSearchPasses) {
-                        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kWrcLoadSearchLoop),
-                                 static_cast<float>(kWrcLoadSearchPasses), 0.0f, 0.0f);
-                        break;
-                    }
-                    loads = {loads.P / F, loads.Vc / F, loads.VL / F, loads.Mc / F, loads.ML / F, loads.Mt / F};
-                    for (int w : {wrcres::kP, wrcres::kMc, wrcres::kML, wrcres::kMt, wrcres::kVc, wrcres::kVL})
-                        rec(w) /= F;
-                    continue;
-                }
-                // Pad increase. No pad lowers the pressure stress, and an
-                // allowable of 0 is never met: stop there, or at the pass
-                // limit, with the last pad.
-                if (!(peak.point != 0 && above(peak.intensity, allowable))) break;
-                if (allowable <= 0.0f || above(pressure_intensity(), allowable) || pad_pass >= kWrcPadPasses) {
-                    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kWrcPadLoop),
-                             static_cast<float>(kWrcPadPasses), 0.0f, 0.0f);
-                    break;
-                }
-                grow_pad = true;
-                break;
-            }
-            if (!grow_pad) break;
-            pad_thickness += RUN_CONTROL(rc::kRound1);
-            rec(wrcres::kPadThickness) = pad_thickness;
-        }
-
-        // 15. End of the case: diameters as given and their captions.
-        put_label(wrcres::kShellDiameterLabel, shell_inside > 0.0f ? 314 : 315);
-        rec(wrcres::kShellDiameter) = shell_inside > 0.0f ? shell_inside : shell_outside;
-        put_label(wrcres::kNozzleDiameterLabel, nozzle_inside > 0.0f ? 318 : 319);
-        rec(wrcres::kNozzleDiameter) = nozzle_inside > 0.0f ? nozzle_inside : nozzle_outside;
-        put_label(wrcres::kShellKindLabel1, sphere ? 345 : 308);
-        put_label(wrcres::kShellKindLabel2, sphere ? 346 : 309);
-        put_label(wrcres::kShellKindLabel3, sphere ? 347 : 311);
-        put_label(wrcres::kShellKindLabel4, sphere ? 348 : 312);
-        if (load_case == 1) {
-            B_MOVEW(4 * wrcres::kWords, COMPONENT_RECORD_BLOCK.w, 1, COMPONENT_WORKAREA_BLOCK.w, 1);
-            std::int64_t not_stored = 0;
-            DSKIO(store::kStore, store::kFromRecord, wrcres::kRecords, nozzle + wrcres::kSectionOffset, not_stored);
-        }
+        if (!wrc_pressure_case(a, load_case, p, pad_thickness, loads, head_radius, k.fillet, allowable, status))
+            return;
     }
 }

@@ -30,6 +30,24 @@
 // lines; mode 3 with a scale factor of 0 sends message 347 and ends its case.
 // The pad increase and the load search stop at their pass limits with
 // message 2002 (loop codes 33 and 34).
+//
+// Its steps, in order (the numbers of the comments in the source):
+//   1   wrc_record_inputs      the inputs and the missing shell diameter
+//   2   wrc_allowable          factor x S of the shell material
+//   3   the working loads
+//   4   wrc_chart_labels       figures and page labels of the shell kind
+//   5   wrc_concentration      Kn, Kb and the fillet they stand for
+//       wrc_head_radius        a spherical head's own mean radius
+//   per pressure case (wrc_pressure_case), repeated while the pad grows:
+//   6   wrc_geometry           Rm, r0, T
+//   7   wrc_read_charts        gamma, beta (rho, U) and the chart values
+//   8   wrc_charts_usable      incomplete values end the call
+//   9   wrc_store_chart_values
+//   11  wrc_pressure_stresses  hoop and longitudinal pressure stresses
+//   10, 12  wrc_point_stresses the fifteen groups at the eight points
+//   13  wrc_check_peak         the largest intensity against the allowable
+//   14  wrc_scale_loads (mode 3) or wrc_pad_must_grow (pad increase)
+//   15  wrc_end_of_case        captions; case 1 stored as the section
 void B_WRCCAL(const float& shell_kind, const float& attachment_type, const float& shell_inside,
               const float& shell_outside, const float& shell_thickness, const float& corrosion,
               const float& pad_outside, float& pad_thickness, const float& nozzle_inside,
@@ -62,3 +80,24 @@ struct WrcPeak {
     float intensity;
 };
 WrcPeak wrc_point_stresses(const WrcLoads& loads);
+
+// The stress concentration factors Kn and Kb (not positive: 1.51 and 1.24;
+// 1 or less: 1.0001) and the fillet radius per unit of thickness they stand
+// for (WRC Bulletin 107, sec. 3.2.1): the larger of
+// 2/(5.6 (Kn - 1)^(1/0.65)) and 2/(10.74 (Kb - 1)^(1/0.85)); 0 with a factor
+// of 1.0001.
+struct WrcConcentration {
+    float kn = 0, kb = 0, fillet = 0;
+};
+WrcConcentration wrc_concentration(float Kn, float Kb);
+
+// The pressure stresses of the shell at the nozzle with the corroded wall tc,
+// outside radius Ro and joint efficiency E, outside-radius forms of ASME
+// VIII-1 Appendix 1-1: cylinder hoop p (Ro - 0.4 tc)/(E tc), longitudinal
+// p (Ro - 1.4 tc)/(2 E tc), sphere p (Ro - 0.8 tc)/(2 E tc); with
+// `mean_diameter` (code family 2) the mean-diameter form of AD 2000-Merkblatt
+// B1: 0.5 tc in place of 0.4 and 0.8, longitudinal half the hoop stress.
+struct WrcPressureStresses {
+    float hoop = 0, longitudinal = 0;
+};
+WrcPressureStresses wrc_pressure_stresses(bool sphere, bool mean_diameter, float p, float Ro, float tc, float E);

@@ -19,6 +19,7 @@
 #include "report_sections/fixed_div1/fixed_div1_words.h"
 #include "report_sections/frame/section_pattern.h"
 #include "report_sections/frame/page_frame.h"
+#include "report_sections/frame/uhx_material_rows.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -37,11 +38,9 @@ constexpr float kNoJointRigidity = 1.0e20f;
 // Expansion coefficients are stored per degree and shown in 1E-6 per degree.
 constexpr float kPerMillion = 1.0e6f;
 
-// Vocabulary records: the note of a tubesheet colder than its design
-// temperature (B_BVOD), the titles of the two result sets and the two
+// Vocabulary records: the titles of the two result sets and the two
 // cladding texts chosen by input item 1118 (B_BVOS, 4-character texts 13
 // and 14).
-constexpr std::int64_t kColderThanDesignNote = 33;
 constexpr std::int64_t kCorrodedSetTitle = 61;
 constexpr std::int64_t kUncorrodedSetTitle = 62;
 constexpr std::int64_t kCladdingTextOption2 = 388;
@@ -100,45 +99,17 @@ void materials_page(FramePage& page) {
     page.text("W00L01", W.config_letter.view());
     page.value("E00L0000", w(uxr::kGovCase));
 
-    page.text("W00L60", W.name(fxname::kTubesheet));
-    temperature(page, t(fxtemp::kTubesheet));
-    temperature(page, w(uxr::kTPrime));
-    stress(page, "E00A0200", w(uxr::kTubesheetAllowable));
-    expansion(page, w(uxr::kAlphaTsDesign));
-    modulus(page, w(uxr::kTubesheetModulus));
-    expansion(page, w(uxr::kAlphaPrime));
-    page.value("E00L2200", w(uxr::kNu));
     // A later case whose tubesheet runs colder than its design temperature
     // still takes the design properties: the note says so.
     const float row = w(uxr::kGovCase);
-    const bool colder = !(row <= 3.0f) && item(156) != 2.0f && w(uxr::kTd) < w(uxr::kTsTemp);
-    if (colder) page.text("W00L46", bvod_text(kColderThanDesignNote));
-    else page.text("W00L01", " ");
-
-    page.text("W00L60", W.name(fxname::kShell));
-    temperature(page, t(fxtemp::kShell));
-    temperature(page, w(uxr::kShellMetalMean));
-    stress(page, "E00A0200", w(uxr::kShellAllowableMain));
-    expansion(page, w(uxr::kShellAlpha));
-    modulus(page, w(uxr::kEsMain));
-    temperature(page, w(uxr::kShellMetal));
-    page.value("E00L2200", w(uxr::kNuS));
-    expansion(page, w(uxr::kAlphaS));
-
-    page.text("W00L60", W.name(fxname::kTubes));
-    temperature(page, t(fxtemp::kTubes));
-    temperature(page, w(uxr::kTubeMetal));
-    stress(page, "E00A0200", w(uxr::kTubeAllowable));
-    stress(page, "E00A0200", w(uxr::kTubeAllowableAtTs));
-    modulus(page, w(uxr::kEtCase));
-    modulus(page, w(uxr::kTubeModulusAtTs));
-    page.value("E00L2200", w(uxr::kNuT));
-    expansion(page, w(uxr::kAlphaT));
-    stress(page, "E00A0200", w(uxr::kTubeYield));
-
-    page.text("W00L60", W.name(fxname::kChannel));
-    temperature(page, t(fxtemp::kChannel));
-    temperature(page, w(uxr::kChannelMetalMean));
+    UhxMaterialRows rows{W.name(fxname::kTubesheet), W.name(fxname::kShell), W.name(fxname::kTubes),
+                         W.name(fxname::kChannel)};
+    rows.tubesheet_temperature = t(fxtemp::kTubesheet);
+    rows.shell_temperature = t(fxtemp::kShell);
+    rows.tubes_temperature = t(fxtemp::kTubes);
+    rows.channel_temperature = t(fxtemp::kChannel);
+    rows.colder_than_design = !(row <= 3.0f) && item(156) != 2.0f && w(uxr::kTd) < w(uxr::kTsTemp);
+    uhx_material_rows(page, rows);
     page.show(W.destination.view(), "B_MB0048");
 }
 

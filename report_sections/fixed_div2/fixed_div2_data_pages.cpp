@@ -17,6 +17,7 @@
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
 #include "report_sections/frame/page_frame.h"
+#include "report_sections/frame/uhx_material_rows.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -35,13 +36,11 @@ constexpr float kNoJointRigidity = 1.0e20f;
 // Expansion coefficients are stored per degree and shown in 1E-6 per degree.
 constexpr float kPerMillion = 1.0e6f;
 // B_BVOS rows are 80 characters: the titles of the design code by input item
-// 1998 (rows 120 + n) and of the two data sets (61, 62); the B_BVOD note of a
-// tubesheet colder than its design temperature (row 33).
+// 1998 (rows 120 + n) and of the two data sets (61, 62).
 constexpr std::int64_t kBvosRow = 80;
 constexpr std::int64_t kCodeTitleRow = 120;
 constexpr std::int64_t kFirstSetTitleRow = 61;
 constexpr std::int64_t kSecondSetTitleRow = 62;
-constexpr std::int64_t kColderThanDesignNote = 33;
 
 std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
 
@@ -74,41 +73,14 @@ void materials_page(FramePage& page) {
     // colder than its design temperature then carries the note.
     const bool design_temperature = item(156) == 2.0f;
     const bool operating = W.governing_position > 3 && !design_temperature;
-    page.text("W00L60", W.name(fd2name::kTubesheet));
-    temperature(page, operating ? w(uxr::kTd) : w(uxr::kTsTemp));
-    temperature(page, w(uxr::kTPrime));
-    stress(page, "E00A0200", w(uxr::kTubesheetAllowable));
-    expansion(page, w(uxr::kAlphaTsDesign));
-    modulus(page, w(uxr::kTubesheetModulus));
-    expansion(page, w(uxr::kAlphaPrime));
-    page.value("E00L2200", w(uxr::kNu));
-    if (operating && w(uxr::kTd) < w(uxr::kTsTemp)) page.text("W00L46", bvod_text(kColderThanDesignNote));
-    else page.text("W00L01", " ");
-
-    page.text("W00L60", W.name(fd2name::kShell));
-    temperature(page, w(uxr::kShellTemp));
-    temperature(page, w(uxr::kShellMetalMean));
-    stress(page, "E00A0200", w(uxr::kShellAllowableMain));
-    expansion(page, w(uxr::kShellAlpha));
-    modulus(page, w(uxr::kEsMain));
-    temperature(page, w(uxr::kShellMetal));
-    page.value("E00L2200", w(uxr::kNuS));
-    expansion(page, w(uxr::kAlphaS));
-
-    page.text("W00L60", W.name(fd2name::kTubes));
-    temperature(page, w(uxr::kTubeDesignTemp));
-    temperature(page, w(uxr::kTubeMetal));
-    stress(page, "E00A0200", w(uxr::kTubeAllowable));
-    stress(page, "E00A0200", w(uxr::kTubeAllowableAtTs));
-    modulus(page, w(uxr::kEtCase));
-    modulus(page, w(uxr::kTubeModulusAtTs));
-    page.value("E00L2200", w(uxr::kNuT));
-    expansion(page, w(uxr::kAlphaT));
-    stress(page, "E00A0200", w(uxr::kTubeYield));
-
-    page.text("W00L60", W.name(fd2name::kChannel));
-    temperature(page, w(uxr::kTubeSideTemp));
-    temperature(page, w(uxr::kChannelMetalMean));
+    UhxMaterialRows rows{W.name(fd2name::kTubesheet), W.name(fd2name::kShell), W.name(fd2name::kTubes),
+                         W.name(fd2name::kChannel)};
+    rows.tubesheet_temperature = operating ? w(uxr::kTd) : w(uxr::kTsTemp);
+    rows.shell_temperature = w(uxr::kShellTemp);
+    rows.tubes_temperature = w(uxr::kTubeDesignTemp);
+    rows.channel_temperature = w(uxr::kTubeSideTemp);
+    rows.colder_than_design = operating && w(uxr::kTd) < w(uxr::kTsTemp);
+    uhx_material_rows(page, rows);
     page.show(W.destination.view(), "B_RL0001");
 }
 

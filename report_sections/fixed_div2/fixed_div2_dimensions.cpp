@@ -37,7 +37,7 @@ void count_page() {
 }
 
 // A page whose stream holds no item: the note of its template alone.
-void empty_stream() { B_LINE1(kPageStreamUnit, "5", 0, PAGE_STREAM, 0); }
+void empty_stream() { B_LINE(kPageStreamUnit, "5", 0, PAGE_STREAM, 0); }
 
 void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
 void length(FramePage& page, float v) { page.value("E00L8200", v); }

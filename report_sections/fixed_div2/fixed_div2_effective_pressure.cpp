@@ -216,7 +216,7 @@ void lever_factor_page() {
     FramePage page;
     const std::string_view letter = W.config_letter.view();
     if (letter == "a") {
-        B_LINE1(kPageStreamUnit, "5", 0, PAGE_STREAM, 0);
+        B_LINE(kPageStreamUnit, "5", 0, PAGE_STREAM, 0);
         show(page, "B_RL0020");
     } else {
         page.text("W00L01", letter);

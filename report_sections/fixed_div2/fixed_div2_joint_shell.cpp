@@ -181,7 +181,7 @@ void slenderness_page(FramePage& page) {
 void safety_factor_page(FramePage& page) {
     count_page();
     if (w(uxr::kPe) == 0.0f) {
-        B_LINE1(kPageStreamUnit, "5", 0, PAGE_STREAM, 0);
+        B_LINE(kPageStreamUnit, "5", 0, PAGE_STREAM, 0);
         show(page, "B_RL0041");
         return;
     }

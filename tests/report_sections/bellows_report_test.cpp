@@ -87,12 +87,7 @@ Strings run_example(const std::string& name, const std::vector<std::pair<std::st
     std::system(command.c_str());
     const std::string zto = read_file(work.file(name + ".ZTO"));
     Strings lines;
-    for (std::size_t s = 0; s < zto.size();) {
-        std::size_t e = zto.find("\r\n", s);
-        if (e == std::string::npos) e = zto.size();
-        lines.push_back(zto.substr(s, e - s));
-        s = e + 2;
-    }
+    lines = zto_lines(zto);
     return lines;
 }
 

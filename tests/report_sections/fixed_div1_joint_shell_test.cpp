@@ -512,15 +512,7 @@ TEST(FixedDiv1JointShell, ShippedExampleShowsThePages) {
     Strings lines;
     {
         const std::string zto = read_file(work.file("NEN_RAD.ZTO"));
-        for (std::size_t s = 0; s < zto.size();) {
-            std::size_t e = zto.find("\r\n", s);
-            if (e == std::string::npos) e = zto.size();
-            std::string line = zto.substr(s, e - s);
-            line = line.substr(0, line.find('\t'));
-            line.erase(line.find_last_not_of(' ') + 1);
-            lines.push_back(line);
-            s = e + 2;
-        }
+        lines = zto_text_lines(zto);
     }
     // The number after `symbol` on the first line that starts with `start`
     // and holds `symbol`.

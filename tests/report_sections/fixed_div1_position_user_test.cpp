@@ -534,15 +534,7 @@ ExampleOutput run_shipped(const std::string& name) {
     if (!host_run_completed(std::system(command.c_str()))) return out;
     out.results = read_file(work.file(name + ".ZTR"));
     const std::string zto = read_file(work.file(name + ".ZTO"));
-    for (std::size_t s = 0; s < zto.size();) {
-        std::size_t e = zto.find("\r\n", s);
-        if (e == std::string::npos) e = zto.size();
-        std::string line = zto.substr(s, e - s);
-        line = line.substr(0, line.find('\t'));
-        line.erase(line.find_last_not_of(' ') + 1);
-        out.lines.push_back(line);
-        s = e + 2;
-    }
+    out.lines = zto_text_lines(zto);
     return out;
 }
 

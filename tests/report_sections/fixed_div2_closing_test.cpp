@@ -307,12 +307,7 @@ TEST(FixedDiv2Closing, ShippedExample) {
     ASSERT_TRUE(host_run_completed(std::system(command.c_str())));
     std::vector<std::string> lines;
     const std::string zto = read_file(work.file("BEM_DIV2.ZTO"));
-    for (std::size_t s = 0; s < zto.size();) {
-        std::size_t e = zto.find("\r\n", s);
-        if (e == std::string::npos) e = zto.size();
-        lines.push_back(zto.substr(s, e - s));
-        s = e + 2;
-    }
+    lines = zto_lines(zto);
     Strings pages = stretch_outline(zto_outline(lines, kClosingKeys));
     while (!pages.empty() && (pages.front() == "PB" || pages.front() == "CB")) pages.erase(pages.begin());
     // The counter enters at 0 after the summary pages: B_MB0139 takes it to

@@ -268,12 +268,7 @@ TEST(FixedDiv2Steps, ShippedExample) {
     ASSERT_TRUE(host_run_completed(std::system(command.c_str())));
     std::vector<std::string> lines;
     const std::string zto = read_file(work.file("BEM_DIV2.ZTO"));
-    for (std::size_t s = 0; s < zto.size();) {
-        std::size_t e = zto.find("\r\n", s);
-        if (e == std::string::npos) e = zto.size();
-        lines.push_back(zto.substr(s, e - s));
-        s = e + 2;
-    }
+    lines = zto_lines(zto);
     const Strings keys = {"B_RL0003", "B_RL0004", "B_RL0006", "B_RL0007", "B_RL0008",
                           "B_RL0018", "B_RL0009", "B_RL0010", "B_RL0011", "B_RL0012"};
     Strings pages;

@@ -265,12 +265,7 @@ TEST(FixedDiv2JointPlate, ShippedExample) {
     ASSERT_TRUE(host_run_completed(std::system(command.c_str())));
     Strings lines;
     const std::string zto = read_file(work.file("BEM_DIV2.ZTO"));
-    for (std::size_t s = 0; s < zto.size();) {
-        std::size_t e = zto.find("\r\n", s);
-        if (e == std::string::npos) e = zto.size();
-        lines.push_back(zto.substr(s, e - s));
-        s = e + 2;
-    }
+    lines = zto_lines(zto);
     Strings pages;
     for (const std::string& k : zto_outline(lines, {"B_RL0037", "B_MB0016", "B_MB0156", "B_MB0157"}))
         if (k != "PB" && k != "CB") pages.push_back(k);
@@ -413,12 +408,7 @@ TEST(FixedDiv2UserCases, ShippedExample) {
     ASSERT_TRUE(host_run_completed(std::system(command.c_str())));
     Strings lines;
     const std::string zto = read_file(work.file("BEM_UC6_DIV2.ZTO"));
-    for (std::size_t s = 0; s < zto.size();) {
-        std::size_t e = zto.find("\r\n", s);
-        if (e == std::string::npos) e = zto.size();
-        lines.push_back(zto.substr(s, e - s));
-        s = e + 2;
-    }
+    lines = zto_lines(zto);
     const Strings keys = {"B_MB0016", "B_MB0156", "B_MB0157", "B_MA0001", "B_MA0002",
                           "B_MB0057", "B_MB0095", "B_MB0096", "B_MB0146"};
     Strings pages;

@@ -329,12 +329,7 @@ TEST(FixedDiv2Pressure, ShippedExample) {
     ASSERT_TRUE(host_run_completed(std::system(command.c_str())));
     std::vector<std::string> lines;
     const std::string zto = read_file(work.file("BEM_DIV2.ZTO"));
-    for (std::size_t s = 0; s < zto.size();) {
-        std::size_t e = zto.find("\r\n", s);
-        if (e == std::string::npos) e = zto.size();
-        lines.push_back(zto.substr(s, e - s));
-        s = e + 2;
-    }
+    lines = zto_lines(zto);
     Strings keys = kStretchKeys;
     keys.push_back("B_RL0012");
     Strings pages;

@@ -564,12 +564,7 @@ TEST(FixedDiv2Stresses, ShippedExamples) {
         ASSERT_TRUE(host_run_completed(std::system(command.c_str()))) << c.name;
         Strings lines;
         const std::string zto = read_file(work.file(std::string(c.name) + ".ZTO"));
-        for (std::size_t s = 0; s < zto.size();) {
-            std::size_t e = zto.find("\r\n", s);
-            if (e == std::string::npos) e = zto.size();
-            lines.push_back(zto.substr(s, e - s));
-            s = e + 2;
-        }
+        lines = zto_lines(zto);
         Strings pages;
         for (const std::string& k : zto_outline(lines, kStressKeys))
             if (k != "PB" && k != "CB") pages.push_back(k);

@@ -358,15 +358,7 @@ Strings run_fse_example(const std::string& insert = "") {
     EXPECT_TRUE(host_run_completed(std::system(command.c_str())));
     const std::string zto = read_file(work.file("BEM_FSE.ZTO"));
     Strings lines;
-    for (std::size_t s = 0; s < zto.size();) {
-        std::size_t e = zto.find("\r\n", s);
-        if (e == std::string::npos) e = zto.size();
-        std::string line = zto.substr(s, e - s);
-        line = line.substr(0, line.find('\t'));
-        line.erase(line.find_last_not_of(' ') + 1);
-        lines.push_back(line);
-        s = e + 2;
-    }
+    lines = zto_text_lines(zto);
     return lines;
 }
 

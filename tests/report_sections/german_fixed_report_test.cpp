@@ -158,12 +158,7 @@ TEST(GermanFixedReport, ShippedExampleUnderDesignCode2) {
     std::system(command.c_str());
     const std::string zto = read_file(work.file("BEM_CS.ZTO"));
     std::vector<std::string> lines;
-    for (std::size_t s = 0; s < zto.size();) {
-        std::size_t e = zto.find("\r\n", s);
-        if (e == std::string::npos) e = zto.size();
-        lines.push_back(zto.substr(s, e - s));
-        s = e + 2;
-    }
+    lines = zto_lines(zto);
     const std::vector<std::string> keys = {"B_DN0043", "B_DN0001", "B_DN0058", "B_DN0059",
                                            "B_DN0038", "B_DN0045", "B_DN0067"};
     std::vector<std::string> shown;

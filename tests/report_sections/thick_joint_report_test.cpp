@@ -324,12 +324,7 @@ TEST(ThickJointReport, ShippedMetricExample) {
     std::system(command.c_str());
     const std::string zto = read_file(work.file("BEM_MTJ.ZTO"));
     std::vector<std::string> lines;
-    for (std::size_t s = 0; s < zto.size();) {
-        std::size_t e = zto.find("\r\n", s);
-        if (e == std::string::npos) e = zto.size();
-        lines.push_back(zto.substr(s, e - s));
-        s = e + 2;
-    }
+    lines = zto_lines(zto);
     const std::vector<std::string> keys = {"B_MA0022", "B_MA0117", "B_MA0118", "B_MA0120", "B_MA0023",
                                            "B_MA0039", "B_MA0096", "B_MA0006", "B_MA0040"};
     std::vector<std::string> shown;

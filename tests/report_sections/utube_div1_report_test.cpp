@@ -551,12 +551,7 @@ ExampleRun run_example(const std::string& name) {
     ExampleRun run;
     run.console = read_file(work.file("console.txt"));
     const std::string zto = read_file(work.file(name + ".ZTO"));
-    for (std::size_t s = 0; s < zto.size();) {
-        std::size_t e = zto.find("\r\n", s);
-        if (e == std::string::npos) e = zto.size();
-        run.lines.push_back(zto.substr(s, e - s));
-        s = e + 2;
-    }
+    run.lines = zto_lines(zto);
     return run;
 }
 

@@ -409,12 +409,7 @@ TEST(UtubeDiv2Report, ShippedExamples) {
         std::system(command.c_str());
         const std::string zto = read_file(work.file(c.name + ".ZTO"));
         std::vector<std::string> lines;
-        for (std::size_t s = 0; s < zto.size();) {
-            std::size_t e = zto.find("\r\n", s);
-            if (e == std::string::npos) e = zto.size();
-            lines.push_back(zto.substr(s, e - s));
-            s = e + 2;
-        }
+        lines = zto_lines(zto);
         std::vector<std::string> shown;
         const std::vector<std::string> outline = zto_outline(lines, keys);
         for (const std::string& k : outline)

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Prints the functions of the production folders longer than a given number
+# of lines (default 200), longest first: "lines name file:first-line".
+#
+#   tools/long_functions.sh [MAX_LINES]
+#
+# Reads the folders with Universal Ctags (the function kind, with end lines);
+# exit status 0 whether or not any function is printed, 2 without ctags.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+max="${1:-200}"
+case "$max" in
+  ''|*[!0-9]*) echo "usage: long_functions.sh [MAX_LINES]" >&2; exit 2 ;;
+esac
+if ! command -v ctags >/dev/null 2>&1; then
+  echo "long_functions: ctags (Universal Ctags) is missing" >&2
+  exit 2
+fi
+folders=(common engine exchange report input materials pressure_parts flanges nozzles bundle tubesheets
+         expansion_joints supports checks report_sections platform host)
+cd "$here"
+ctags -R --languages=C++ --kinds-C++=f --fields=+ne -x --_xformat="%{end} %{line} %N %F" "${folders[@]}" |
+  awk -v max="$max" '{ n = $1 - $2 + 1; if (n > max) print n, $3, $4 ":" $2 }' | sort -k1,1nr -k2,2
