@@ -45,7 +45,6 @@ constexpr std::int64_t kSecondSetTitleRow = 62;
 std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
 
 
-void temperature(FramePage& page, float v) { page.value_unit("E00A1100", v, "D00L11"); }
 void stress(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L48"); }
 void modulus(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L48"); }
 void expansion(FramePage& page, float v) { page.value("E00L8800", v * kPerMillion); }
