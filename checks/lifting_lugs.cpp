@@ -204,7 +204,7 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
     word(w::kPadRequired) = std::max(word(w::kWallShortfall), word(w::kWallShare));
     word(w::kPadRounded) = B_ROUND(word(w::kPadRequired), 1.0f, kSixteenth);
     if (word(w::kUserPadThickness) > 0.0f && word(w::kUserPadThickness) < word(w::kPadRounded))
-        warn(227, 1, word(w::kPadRounded) * lpi, word(w::kUserPadThickness) * lpi);
+        warn(msg::kLugPadBelowRequired, 1, word(w::kPadRounded) * lpi, word(w::kUserPadThickness) * lpi);
     word(w::kPadThicknessUsed) =
         word(w::kUserPadThickness) > 0.0f ? word(w::kUserPadThickness) : word(w::kPadRounded);
     word(w::kPadA) = 1.5f * b;
@@ -212,14 +212,14 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
     word(w::kPadAUsed) = word(w::kUserPadA) > 0.0f ? word(w::kUserPadA) : word(w::kPadA);
     word(w::kPadBUsed) = word(w::kUserPadB) > 0.0f ? word(w::kUserPadB) : word(w::kPadB);
     if (word(w::kUserPadA) > 0.0f && word(w::kUserPadA) < word(w::kPadA))
-        warn(867, 1, word(w::kPadA) * lpi, word(w::kUserPadA) * lpi);
+        warn(msg::kLugPadWidthABelowRequired, 1, word(w::kPadA) * lpi, word(w::kUserPadA) * lpi);
     if (word(w::kUserPadB) > 0.0f && word(w::kUserPadB) < word(w::kPadB))
-        warn(868, 1, word(w::kPadB) * lpi, word(w::kUserPadB) * lpi);
+        warn(msg::kLugPadWidthBBelowRequired, 1, word(w::kPadB) * lpi, word(w::kUserPadB) * lpi);
 
-    if (word(w::kWeld) < word(w::kWeldRequired)) warn(224, 1, 0.0f, 0.0f);
+    if (word(w::kWeld) < word(w::kWeldRequired)) warn(msg::kLugWeldBelowRequired, 1, 0.0f, 0.0f);
     // A fixed lug too thin, or an eye without a ligament: for the position.
     if (word(w::kAllowableLoad) < load)
-        warn(245, 0, word(w::kAllowableLoad) * force_factor(), load * force_factor());
+        warn(msg::kLugLoadAboveAllowable, 0, word(w::kAllowableLoad) * force_factor(), load * force_factor());
 
     word(w::kMaterial) = lug_material;
     lug_thickness = t * lpi;

@@ -145,7 +145,7 @@ Step calculation_pass() {
     // The component names and labels in the report language; a
     // message 0 records nothing that reaches the host.
     B_RDVOCB("B_BVOC", "LAN", VOCAB_BVOC.text);
-    B_MESSAG(0, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    B_MESSAG(msg::kNone, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 
     // Change codes over the input items, then the input assignment.
     std::int64_t changed_units = 0;
@@ -159,8 +159,8 @@ Step calculation_pass() {
     // Notes on the code edition and the unit system of design code 3,
     // for the run as a whole.
     if (CODE_EDITION_YEAR() == 1998.0f && W.design_code_copy <= 1)
-        driver_message(773, msg::kNote, 0.0f, CODE_EDITION_YEAR());
-    if (W.design_code_copy == 3 && UNIT_SYSTEM() != 2.0f) driver_message(471, msg::kWarning, 0.0f, 0.0f);
+        driver_message(msg::kCodeEdition1998, msg::kNote, 0.0f, CODE_EDITION_YEAR());
+    if (W.design_code_copy == 3 && UNIT_SYSTEM() != 2.0f) driver_message(msg::kSiCodeWithoutSiUnits, msg::kWarning, 0.0f, 0.0f);
 
     // The report notes a detail trace that is switched on.
     if (TRACE_CONTROL.word(1) == "TRAC")
@@ -298,12 +298,12 @@ Step rear_head() {
 void geometry_notes() {
     for (const int c : {comp::kFrontTubesheet, comp::kRearTubesheet})
         if (ZARR30(c) > 0.0f && RAW_INPUT(86) < ZARR30(c))
-            driver_message(524, msg::kNote, static_cast<float>(c), ZARR30(c));
+            driver_message(msg::kTubesheetGeometryNote, msg::kNote, static_cast<float>(c), ZARR30(c));
     if (RAW_INPUT(147) == 2.0f && ZTKS(comp::kShell) < ZARR19(comp::kShell))
-        driver_message(524, msg::kNote, static_cast<float>(comp::kFrontTubesheet), ZARR19(comp::kShell));
+        driver_message(msg::kTubesheetGeometryNote, msg::kNote, static_cast<float>(comp::kFrontTubesheet), ZARR19(comp::kShell));
     for (const int c : {comp::kFrontHeadCylinder, comp::kRearHeadCylinder})
         if (ZARR16(c) > 0.0f && (ZARR19(c) <= 0.0f || ZARR19(c) < ZARR16(c)))
-            driver_message(509, msg::kNote, static_cast<float>(c), ZARR16(c));
+            driver_message(msg::kHeadCylinderNote, msg::kNote, static_cast<float>(c), ZARR16(c));
 }
 
 // Body flanges and tubesheets, then the tests that send the geometry round
@@ -499,7 +499,7 @@ Step saddles() {
     }
     if (W.design_code_copy <= 1 && saddles_present && orientation == 1.0f && W.div2_saddle_selector != 2 &&
         ZARR20(comp::kSupportFirst) == 1.0f)
-        driver_message(46, msg::kWarning, static_cast<float>(comp::kSupportFirst), 0.0f, 0.0f, 1);
+        driver_message(msg::kSaddleFlagWithoutDiv2Check, msg::kWarning, static_cast<float>(comp::kSupportFirst), 0.0f, 0.0f, 1);
     return Step::kFinal;
 }
 

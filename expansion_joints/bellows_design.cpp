@@ -410,7 +410,7 @@ void B_BELLEJ(const float& temperature, const float& material, float& member_mat
             float limit_f = 0.0f, limit_c = 0.0f;
             B_BELMTL(ZMAT(kJoint), limit_f, limit_c);
             const float limit = d.metric ? limit_c : limit_f;
-            if (d.T > limit) B_MESSAG(943, msg::kWarning, 1, 0, 0, d.T, limit, 0.0f, 0.0f);
+            if (d.T > limit) B_MESSAG(msg::kBellowsTemperatureAboveLimit, msg::kWarning, 1, 0, 0, d.T, limit, 0.0f, 0.0f);
             return;
         }
     }

@@ -4,8 +4,10 @@
 #include "expansion_joints/thick_joint_analysis.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -243,64 +245,95 @@ void B_EXJCRV(float& Kc) {
     word(tjw::kKnuckleFactor) = Kc;
 }
 
-void B_EXJANA(const float& Ds, const float& ts, const float& Es, const float& Dj, const float& tj,
-              const float& Ej, const float& to, const float& ri, const float& ro, const float& li,
-              const float& lo, const float& Ls, const float& lx, const float& Eo, const std::int64_t& n,
-              const float& P, const float& Wt1, const float& Wtp, const float& Wsp, const float& Wt2, float& Kc,
-              const float& case_selector) {
-    {
-        char line[96];
-        std::snprintf(line, sizeof line, " B_EXJANA - TEMA expansion joint, Thk and OD: %g %g", tj, Dj);
-        send_trace(3, line);
-    }
-    // 1. Inputs and the load cases.
-    word(tjw::kJointThickness) = tj;
-    word(tjw::kShellThickness) = ts;
-    word(tjw::kOuterThickness) = to;
-    word(tjw::kJointDiameter) = Dj;
-    word(tjw::kShellDiameter) = Ds;
-    word(tjw::kInnerKnuckle) = ri;
-    word(tjw::kOuterKnuckle) = ro;
-    word(tjw::kInnerFlange) = li;
-    word(tjw::kOuterFlange) = lo;
-    word(tjw::kExtension) = lx;
-    word(tjw::kShellLength) = Ls;
-    word(tjw::kPressure) = P;
-    word(tjw::kWt1) = Wt1;
-    word(tjw::kWtp) = Wtp;
-    word(tjw::kWsp) = Wsp;
-    word(tjw::kWt2) = Wt2;
+namespace {
+
+// 1. The load cases: pressure P(i) and load pressure W(i) of the seven cases.
+struct LoadCases {
+    float P[kCases + 1];
+    float W[kCases + 1];
+};
+
+// The analysis's inputs, as the steps use them.
+struct JointInputs {
+    float Ds, ts, Es, Dj, tj, Ej, to, ri, ro, li, lo, Ls, lx, Eo, P, Wt1, Wtp, Wsp, Wt2, case_selector;
+};
+
+// The trace line of one analysis, formatted as "%g" formats (to_chars gives
+// the same text without the printf machinery, the analysis being the design
+// loop's innermost call).
+void trace_analysis(float tj, float Dj) {
+    char line[96] = " B_EXJANA - TEMA expansion joint, Thk and OD: ";
+    char* const end = line + sizeof line;
+    char* at = line + std::strlen(line);
+    at = std::to_chars(at, end, static_cast<double>(tj), std::chars_format::general, 6).ptr;
+    *at++ = ' ';
+    at = std::to_chars(at, end, static_cast<double>(Dj), std::chars_format::general, 6).ptr;
+    send_trace(3, std::string_view(line, static_cast<std::size_t>(at - line)));
+}
+
+// 1. Inputs and the load cases.
+LoadCases load_cases(const JointInputs& in, float joints) {
+    word(tjw::kJointThickness) = in.tj;
+    word(tjw::kShellThickness) = in.ts;
+    word(tjw::kOuterThickness) = in.to;
+    word(tjw::kJointDiameter) = in.Dj;
+    word(tjw::kShellDiameter) = in.Ds;
+    word(tjw::kInnerKnuckle) = in.ri;
+    word(tjw::kOuterKnuckle) = in.ro;
+    word(tjw::kInnerFlange) = in.li;
+    word(tjw::kOuterFlange) = in.lo;
+    word(tjw::kExtension) = in.lx;
+    word(tjw::kShellLength) = in.Ls;
+    word(tjw::kPressure) = in.P;
+    word(tjw::kWt1) = in.Wt1;
+    word(tjw::kWtp) = in.Wtp;
+    word(tjw::kWsp) = in.Wsp;
+    word(tjw::kWt2) = in.Wt2;
     word(tjw::kSpringRate) = 0.0f;
-    const float joints = n > 0 ? static_cast<float>(n) : 1.0f;
     word(tjw::kJoints) = joints;
-    float Pc[kCases + 1] = {0, 0, P, 0, P, P, 0, P};
-    const float dt = Wt1 - Wt2;
-    float Wc[kCases + 1] = {0, -Wtp, Wsp, dt, dt + Wsp, Wsp - Wtp, dt - Wtp, dt + Wsp - Wtp};
+    const float P = in.P, Wtp = in.Wtp, Wsp = in.Wsp;
+    LoadCases c{{0, 0, P, 0, P, P, 0, P}, {}};
+    const float dt = in.Wt1 - in.Wt2;
+    const float W[kCases + 1] = {0, -Wtp, Wsp, dt, dt + Wsp, Wsp - Wtp, dt - Wtp, dt + Wsp - Wtp};
+    std::copy(W, W + kCases + 1, c.W);
     if (RAW_INPUT(1661) == 2.0f && RAW_INPUT(1105) != 2.0f) {
         // Tube-pressure terms of the governing temperature cases.
-        const int c = case_selector == 4.0f ? 2 : 1;
-        const int s = whole_int(case_selector);
-        Pc[5] = TS_DIFFEXP(tsdx::kCase5Pressure);
-        Pc[7] = TS_DIFFEXP(tsdx::kCase7Pressure);
-        Wc[1] = -TS_DIFFEXP(tsdx::table_word(tsdx::kTable1, c, s));
-        Wc[5] = Wsp - TS_DIFFEXP(tsdx::table_word(tsdx::kTable3, c, s));
-        Wc[6] = dt - TS_DIFFEXP(tsdx::table_word(tsdx::kTable2, c, s));
-        Wc[7] = dt + Wsp - TS_DIFFEXP(tsdx::table_word(tsdx::kTable4, c, s));
+        const int t = in.case_selector == 4.0f ? 2 : 1;
+        const int s = whole_int(in.case_selector);
+        c.P[5] = TS_DIFFEXP(tsdx::kCase5Pressure);
+        c.P[7] = TS_DIFFEXP(tsdx::kCase7Pressure);
+        c.W[1] = -TS_DIFFEXP(tsdx::table_word(tsdx::kTable1, t, s));
+        c.W[5] = Wsp - TS_DIFFEXP(tsdx::table_word(tsdx::kTable3, t, s));
+        c.W[6] = dt - TS_DIFFEXP(tsdx::table_word(tsdx::kTable2, t, s));
+        c.W[7] = dt + Wsp - TS_DIFFEXP(tsdx::table_word(tsdx::kTable4, t, s));
     }
     for (int i = 1; i <= kCases; ++i) {
-        word(tjw::load(i)) = Wc[i];
-        word(tjw::pressure(i)) = Pc[i];
+        word(tjw::load(i)) = c.W[i];
+        word(tjw::pressure(i)) = c.P[i];
     }
+    return c;
+}
 
-    // 2. Elements: the knuckle's straight flange where there is a knuckle.
-    const float E1 = ri > 0.0f ? Ej : Es, t1 = ri > 0.0f ? tj : ts;
-    const float E2 = ro > 0.0f ? Ej : Eo, t2 = ro > 0.0f ? tj : to;
+// 2. and 3. The two cylinders (k = 1 inner, 2 outer; index 0 unused): mean
+// radius R, thickness T, modulus E, rigidity D, beta, length L within the
+// decay length and distance a from the plate to the end of the knuckle and
+// straight flange; D3 the plate's rigidity.
+struct Elements {
+    float R[3], T[3], E[3], D[3], B[3], L[3], A[3];
+    float D3;
+};
 
-    // 3. Geometry: mean radii, lengths within the decay length 2 sqrt(R t),
-    // beta = 1.285 / sqrt(R t) and D = E t^3 / (12 (1 - nu^2)) = 0.0916 E t^3 for nu = 0.3.
-    const float Di = Ds - 2.0f * ts;
-    const float R1 = (Di + t1) / 2.0f, R2 = (Dj - t2) / 2.0f;
-    const float a1 = li + ri + tj / 2.0f, a2 = lo + ro + tj / 2.0f;
+// 2. Elements: the knuckle's straight flange where there is a knuckle.
+// 3. Geometry: mean radii, lengths within the decay length 2 sqrt(R t),
+// beta = 1.285 / sqrt(R t) and D = E t^3 / (12 (1 - nu^2)) = 0.0916 E t^3 for nu = 0.3.
+// 0, or the degenerate condition that leaves nothing to divide by.
+int element_geometry(const JointInputs& in, Elements& e) {
+    const float tj = in.tj, ri = in.ri, ro = in.ro, Ej = in.Ej;
+    const float E1 = ri > 0.0f ? Ej : in.Es, t1 = ri > 0.0f ? tj : in.ts;
+    const float E2 = ro > 0.0f ? Ej : in.Eo, t2 = ro > 0.0f ? tj : in.to;
+    const float Di = in.Ds - 2.0f * in.ts;
+    const float R1 = (Di + t1) / 2.0f, R2 = (in.Dj - t2) / 2.0f;
+    const float a1 = in.li + ri + tj / 2.0f, a2 = in.lo + ro + tj / 2.0f;
     word(tjw::kShellInside) = Di;
     word(tjw::kT1) = t1;
     word(tjw::kT2) = t2;
@@ -308,15 +341,11 @@ void B_EXJANA(const float& Ds, const float& ts, const float& Es, const float& Dj
     word(tjw::kR2) = R2;
     word(tjw::kA1) = a1;
     word(tjw::kA2) = a2;
-    if (const int reason = degenerate_reason(tj, Ej, t1, E1, t2, E2, R1, R2)) {
-        report_degenerate(reason, case_selector);
-        Kc = 1.0f;
-        return;
-    }
+    if (const int reason = degenerate_reason(tj, Ej, t1, E1, t2, E2, R1, R2)) return reason;
     const float decay1 = 2.0f * std::sqrt(R1 * t1), decay2 = 2.0f * std::sqrt(R2 * t2);
     word(tjw::kDecay1) = decay1;
     word(tjw::kDecay2) = decay2;
-    const float L1 = std::min(a1 + Ls, decay1), L2 = std::min(a2 + lx, decay2);
+    const float L1 = std::min(a1 + in.Ls, decay1), L2 = std::min(a2 + in.lx, decay2);
     const float beta1 = 1.285f / std::sqrt(R1 * t1), beta2 = 1.285f / std::sqrt(R2 * t2);
     const float D1 = 0.0916f * E1 * t1 * t1 * t1, D2 = 0.0916f * E2 * t2 * t2 * t2;
     const float D3 = 0.0916f * Ej * tj * tj * tj;
@@ -327,36 +356,44 @@ void B_EXJANA(const float& Ds, const float& ts, const float& Es, const float& Dj
     word(tjw::kD1) = D1;
     word(tjw::kD2) = D2;
     word(tjw::kD3) = D3;
-    const float R[3] = {0, R1, R2}, T[3] = {0, t1, t2}, E[3] = {0, E1, E2}, D[3] = {0, D1, D2};
-    const float B[3] = {0, beta1, beta2}, L[3] = {0, L1, L2}, A[3] = {0, a1, a2};
+    e = {{0, R1, R2}, {0, t1, t2}, {0, E1, E2}, {0, D1, D2}, {0, beta1, beta2}, {0, L1, L2}, {0, a1, a2}, D3};
+    return 0;
+}
 
-    // 4. Beam functions of each cylinder at x = beta L.
-    double fa[3], fb[3], fe[3] = {}, ff[3] = {}, fg[3] = {};
+// 4. Beam functions of each cylinder at x = beta L.
+struct BeamFunctions {
+    double fa[3], fb[3], fe[3], ff[3], fg[3];
+};
+
+BeamFunctions beam_functions(const Elements& e) {
+    BeamFunctions b{};
     for (int k = 1; k <= 2; ++k) {
-        const double x = static_cast<double>(B[k]) * L[k];
+        const double x = static_cast<double>(e.B[k]) * e.L[k];
         word(tjw::beta_length(k)) = static_cast<float>(x);
-        fa[k] = std::sin(x) * std::sinh(x);
-        fb[k] = std::cos(x) * std::cosh(x);
+        b.fa[k] = std::sin(x) * std::sinh(x);
+        b.fb[k] = std::cos(x) * std::cosh(x);
         const double s = std::sinh(x) + std::sin(x);
-        word(tjw::beam_a(k)) = limited(fa[k]);
-        word(tjw::beam_b(k)) = fb[k] == 0.0 ? 0.0f : limited(fb[k]);
+        word(tjw::beam_a(k)) = limited(b.fa[k]);
+        word(tjw::beam_b(k)) = b.fb[k] == 0.0 ? 0.0f : limited(b.fb[k]);
         word(tjw::beam_s(k)) = limited(s);
         if (s != 0.0) {
-            fe[k] = (std::cosh(x) + std::cos(x)) / s;
-            ff[k] = (std::sinh(x) - std::sin(x)) / s;
-            fg[k] = (std::cosh(x) - std::cos(x)) / s;
-            word(tjw::beam_e(k)) = static_cast<float>(fe[k]);
-            word(tjw::beam_f(k)) = static_cast<float>(ff[k]);
-            word(tjw::beam_g(k)) = static_cast<float>(fg[k]);
+            b.fe[k] = (std::cosh(x) + std::cos(x)) / s;
+            b.ff[k] = (std::sinh(x) - std::sin(x)) / s;
+            b.fg[k] = (std::cosh(x) - std::cos(x)) / s;
+            word(tjw::beam_e(k)) = static_cast<float>(b.fe[k]);
+            word(tjw::beam_f(k)) = static_cast<float>(b.ff[k]);
+            word(tjw::beam_g(k)) = static_cast<float>(b.fg[k]);
         }
     }
+    return b;
+}
 
-    // 5. Edge rigidity factors chi(k) of the cylinder against the joint.
-    float chi[3];
+// 5. Edge rigidity factors chi(k) of the cylinder against the joint.
+void edge_rigidity(const JointInputs& in, const Elements& e, float chi[3]) {
     for (int k = 1; k <= 2; ++k) {
-        const float lam0 = A[k] / std::sqrt(R[k] * T[k]);
-        const float tau = (k == 1 ? ts : to) / T[k];
-        const float eps = k == 1 ? E1 / Es : (Eo > 0.0f ? E2 / Eo : 0.0f);
+        const float lam0 = e.A[k] / std::sqrt(e.R[k] * e.T[k]);
+        const float tau = (k == 1 ? in.ts : in.to) / e.T[k];
+        const float eps = k == 1 ? e.E[1] / in.Es : (in.Eo > 0.0f ? e.E[2] / in.Eo : 0.0f);
         float c[5];
         edge_coefficients(tau, c);
         const float lam = std::max(lam0, 0.4f);
@@ -373,10 +410,20 @@ void B_EXJANA(const float& Ds, const float& ts, const float& Es, const float& Dj
         word(tjw::coeff(5, k)) = f;
         word(tjw::rigidity(k)) = chi[k];
     }
+}
 
-    // 6. Plate influence coefficients of the annular plate.
-    const float g1 = static_cast<float>(chi[1] / (D1 * beta1) * (fg[1] - ff[1] * ff[1] / (2.0 * fe[1])));
-    const float g2 = static_cast<float>(chi[2] / (D2 * beta2) * (fg[2] - ff[2] * ff[2] / (2.0 * fe[2])));
+// 6. Plate influence coefficients of the annular plate.
+struct PlateInfluence {
+    float g1, g2, psi, kappa, lnk, A11, A12, A13, A21, A22, A23, delta;
+};
+
+PlateInfluence plate_influence(const Elements& e, const BeamFunctions& b, const float chi[3]) {
+    const float R1 = e.R[1], R2 = e.R[2], D3 = e.D3;
+    const double* fe = b.fe;
+    const double* ff = b.ff;
+    const double* fg = b.fg;
+    const float g1 = static_cast<float>(chi[1] / (e.D[1] * e.B[1]) * (fg[1] - ff[1] * ff[1] / (2.0 * fe[1])));
+    const float g2 = static_cast<float>(chi[2] / (e.D[2] * e.B[2]) * (fg[2] - ff[2] * ff[2] / (2.0 * fe[2])));
     const float psi = R1 * R1 / (R2 * R2 - R1 * R1), kappa = R2 / R1, lnk = std::log(kappa);
     const float A11 = -R1 * psi * (1.428f * kappa * kappa + 0.769f) / D3;
     const float A12 = 2.2f * R1 * psi * kappa * kappa / D3;
@@ -396,15 +443,18 @@ void B_EXJANA(const float& Ds, const float& ts, const float& Es, const float& Dj
     word(tjw::kA22) = A22;
     word(tjw::kA23) = A23;
     word(tjw::kDelta) = delta;
-    if (delta == 0.0f || !std::isfinite(delta)) {
-        report_degenerate(3, case_selector);
-        Kc = 1.0f;
-        return;
-    }
+    return {g1, g2, psi, kappa, lnk, A11, A12, A13, A21, A22, A23, delta};
+}
 
-    // 7. Spring-rate terms.
-    const float u1 = (A12 * A23 - A13 * A22 - A13 * g2) / delta;
-    const float u2 = (A13 * A21 - A11 * A23 + A23 * g1) / delta;
+// 7. Spring-rate terms.
+struct SpringTerms {
+    float u1, u2, w1, w2, w3, rho, lnr, s2, s3;
+};
+
+SpringTerms spring_terms(const Elements& e, const PlateInfluence& a) {
+    const float R1 = e.R[1], R2 = e.R[2], psi = a.psi, kappa = a.kappa, lnk = a.lnk;
+    const float u1 = (a.A12 * a.A23 - a.A13 * a.A22 - a.A13 * a.g2) / a.delta;
+    const float u2 = (a.A13 * a.A21 - a.A11 * a.A23 + a.A23 * a.g1) / a.delta;
     const float w1 = 0.385f * R1 * R1 + 1.429f * psi * R2 * R2 * lnk;
     const float w2 = (-0.385f - 1.429f * psi * lnk) * R2 * R2;
     const float w3 = 0.25f * R1 * R2 * R2 * (1.269f / (psi * kappa * kappa) + 3.714f * psi * lnk * lnk);
@@ -423,107 +473,193 @@ void B_EXJANA(const float& Ds, const float& ts, const float& Es, const float& Dj
     word(tjw::kS1) = s1;
     word(tjw::kS2) = s2;
     word(tjw::kS3) = s3;
+    return {u1, u2, w1, w2, w3, rho, lnr, s2, s3};
+}
 
-    // 8. Spring rate: one flexible element K, the n joints' 2 n elements in series.
+// 8. Spring rate: one flexible element K, the n joints' 2 n elements in series.
+void spring_rate(const Elements& e, const SpringTerms& s, float joints, float& Kc) {
     B_EXJCRV(Kc);
     Kc = std::clamp(Kc, 1.0f, 3.0f);
-    const float K = std::fabs(kTwoPi * R1 * D3 * Kc / (u1 * w1 + u2 * w2 + w3));
+    const float K = std::fabs(kTwoPi * e.R[1] * e.D3 * Kc / (s.u1 * s.w1 + s.u2 * s.w2 + s.w3));
     word(tjw::kElementRate) = K;
     word(tjw::kSpringRate) = K / (2.0f * joints);
+}
 
-    // 9. The load cases.
+// 9. The two stations (m = 1 at the plate, 2 at the end of the knuckle and
+// straight flange) of each cylinder: x, xi = beta (L - x) and the beam
+// functions there, the same in every load case.
+struct Station {
+    float x;
+    double xi, sin, sinh, cos, cosh;
+};
+struct Stations {
+    Station at[3][3];  // [m][k]
+    double C[3];       // fa^2 + fb^2 of cylinder k
+};
+
+Stations stations(const Elements& e, const BeamFunctions& b) {
+    Stations s{};
+    for (int k = 1; k <= 2; ++k) {
+        s.C[k] = b.fa[k] * b.fa[k] + b.fb[k] * b.fb[k];
+        for (int m = 1; m <= 2; ++m) {
+            Station& st = s.at[m][k];
+            st.x = m == 1 ? e.L[k] : e.A[k];
+            st.xi = static_cast<double>(e.B[k]) * (e.L[k] - st.x);
+            st.sin = std::sin(st.xi);
+            st.sinh = std::sinh(st.xi);
+            st.cos = std::cos(st.xi);
+            st.cosh = std::cosh(st.xi);
+        }
+    }
+    return s;
+}
+
+// 9. The plate of load case i: edge force N, growths, edge moments M1 and
+// M2, the plate constants C1..C4 and the bending stress at its three points.
+struct PlateCase {
+    float N, M1, M2;
+};
+
+PlateCase plate_case(int i, float p, float Wi, float tj, const Elements& e, const BeamFunctions& b,
+                     const PlateInfluence& a, const SpringTerms& s) {
+    const float R1 = e.R[1], R2 = e.R[2], D3 = e.D3, beta1 = e.B[1], beta2 = e.B[2];
+    const float psi = a.psi, kappa = a.kappa, rho = s.rho, lnr = s.lnr, s2 = s.s2, s3 = s.s3;
+    const float A12 = a.A12, A13 = a.A13, A21 = a.A21, A22 = a.A22, A23 = a.A23, g1 = a.g1, g2 = a.g2;
+    const float A11 = a.A11, delta = a.delta;
+    const float N = 0.5f * R1 * Wi;
+    const float y1 = (p * R1 * R1 - 0.3f * R1 * N) / (e.E[1] * e.T[1]);
+    const float y2 = (p * R2 * R2 - 0.3f * (R1 * N + 0.5f * (R2 * R2 - R1 * R1) * p)) / (e.E[2] * e.T[2]);
+    const float load_factor = p * R2 * R2 * R2 / (8.0f * D3);
+    const float m1 = load_factor * (-2.0f * rho * s2 - s3 / rho - 0.5f * rho * rho * rho -
+                                    2.0f * rho * rho * rho * lnr);
+    const float m2 = load_factor * (-2.0f * s2 - s3 + 0.5f - rho * rho);
+    const float outer_term = static_cast<float>(beta2 * b.ff[2] * y2 / b.fe[2]);
+    const float M1 = ((A22 + g2) * (-m1 - N * A13 - beta1 * y1) + A12 * (N * A23 + m2 - outer_term)) / delta;
+    const float M2 = ((g1 - A11) * (m2 + N * A23 - outer_term) + A21 * (N * A13 + m1 + beta1 * y1)) / delta;
+    const float C1 = psi * kappa * kappa * M2 - psi * M1 + 0.65f * R1 * psi * N * lnr -
+                     p * (0.325f * s2 * R2 * R2 + 0.4125f * R1 * R1);
+    const float C2 = R2 * R2 * (psi * M1 - psi * M2 - 0.65f * R1 * psi * N * lnr + 0.0875f * s3 * p * R2 * R2);
+    const float C3 = 0.206f * p;
+    const float C4 = 0.65f * R1 * (N - 0.5f * R1 * p);
+    word(tjw::force(i)) = N;
+    word(tjw::growth1(i)) = y1;
+    word(tjw::growth2(i)) = y2;
+    word(tjw::plate_m1(i)) = m1;
+    word(tjw::plate_m2(i)) = m2;
+    word(tjw::moment1(i)) = M1;
+    word(tjw::moment2(i)) = M2;
+    word(tjw::plate_c(1, i)) = C1;
+    word(tjw::plate_c(2, i)) = C2;
+    word(tjw::plate_c(3, i)) = C3;
+    word(tjw::plate_c(4, i)) = C4;
+
+    // Plate stress points: both edges and, under pressure, the radius of
+    // the largest moment, a root of dM/dr = 0 (2 C3 r^4 + C4 r^2 - 2 C2 = 0).
+    float r3 = 0.0f;
+    if (p != 0.0f) {
+        r3 = R2;
+        const float d = C4 * C4 + 16.0f * C3 * C2;
+        if (d > 0.0f) {
+            const float zminus = (-C4 - std::sqrt(d)) / (4.0f * C3);
+            const float zplus = (-C4 + std::sqrt(d)) / (4.0f * C3);
+            auto inside = [&](float z) {
+                if (!(z > 0.0f)) return 0.0f;
+                const float r = std::sqrt(z);
+                return (r >= R1 && r <= R2) ? r : 0.0f;
+            };
+            if (const float r = inside(zminus); r > 0.0f) r3 = r;
+            else if (const float r = inside(zplus); r > 0.0f) r3 = r;
+        }
+    }
+    const float radii[4] = {0, R1, R2, r3};
+    for (int j = 1; j <= 3; ++j) {
+        const float r = radii[j];
+        word(tjw::radius(j, i)) = r;
+        word(tjw::plate_stress(j, i)) =
+            r > 0.0f ? 6.0f / (tj * tj) * (C1 + C2 / (r * r) + C3 * r * r + C4 * std::log(r / R2)) : 0.0f;
+    }
+    return {N, M1, M2};
+}
+
+// 9. Hoop stresses of the cylinders of load case i at the two stations, and
+// the junction stresses.
+void cylinder_case(int i, float p, const PlateCase& plate, const JointInputs& in, const Elements& e,
+                   const BeamFunctions& b, const Stations& st, const float chi[3]) {
+    const float R1 = e.R[1], R2 = e.R[2], N = plate.N, tj = in.tj;
+    const float Mk[3] = {0, plate.M1, plate.M2};
+    const float Nk[3] = {0, N, N * R1 / R2 + (R2 * R2 - R1 * R1) / (2.0f * R2) * p};
+    for (int k = 1; k <= 2; ++k) {
+        word(tjw::elem_r(k)) = e.R[k];
+        word(tjw::elem_t(k)) = e.T[k];
+        word(tjw::elem_e(k)) = e.E[k];
+        word(tjw::elem_m(k)) = Mk[k];
+        word(tjw::elem_d(k)) = e.D[k];
+        word(tjw::elem_beta(k)) = e.B[k];
+        word(tjw::elem_l(k)) = e.L[k];
+        const double Ck = st.C[k];
+        const float own = k == 1 ? in.ts : in.to, beyond = k == 1 ? in.Ls : in.lx;
+        for (int m = 1; m <= 2; ++m) {
+            const Station& s = st.at[m][k];
+            const float x = s.x;
+            word(tjw::station(m, k)) = x;
+            float t = own;
+            if (e.L[k] - x > beyond) t = e.T[k];
+            else if (e.L[k] - x == beyond) t = std::min(own, e.T[k]);
+            if (k == 2 && !(t > 0.0f)) t = tj;
+            float w = 0.0f;
+            if (t > 0.0f) w = e.R[k] / (e.E[k] * t) * (p * e.R[k] - 0.3f * Nk[k]);
+            const double edge = static_cast<double>(Mk[k]) /
+                                (2.0 * static_cast<double>(e.B[k]) * e.B[k] * chi[k] * e.D[k]);
+            const double M0 = (b.fb[k] * edge - b.fa[k] * w) / Ck;
+            const double Q0 = (-b.fa[k] * edge - b.fb[k] * w) / Ck;
+            const double wb = M0 * s.sin * s.sinh + Q0 * s.cos * s.cosh;
+            word(tjw::free_growth(m, k, i)) = w;
+            word(tjw::edge_m0(m, k, i)) = static_cast<float>(M0);
+            word(tjw::edge_q0(m, k, i)) = static_cast<float>(Q0);
+            word(tjw::xi(m, k)) = static_cast<float>(s.xi);
+            word(tjw::bending_growth(m, k, i)) = static_cast<float>(wb);
+            word(tjw::hoop_stress(m, k, i)) = static_cast<float>(e.E[k] * (w + wb) / e.R[k]);
+        }
+        const float tm = std::min(tj, e.T[k]);
+        word(tjw::junction_stress(k, i)) = std::fabs(6.0f * Mk[k] / (tm * tm)) + std::fabs(Nk[k] / tm);
+    }
+}
+
+}  // namespace
+
+// The analysis in its steps: 1 inputs and load cases; 2 and 3 elements and
+// geometry; 4 beam functions; 5 edge rigidity factors; 6 plate influence
+// coefficients; 7 spring-rate terms; 8 spring rate; 9 the load cases (plate,
+// then cylinders). A degenerate geometry ends it after step 3 or 6.
+void B_EXJANA(const float& Ds, const float& ts, const float& Es, const float& Dj, const float& tj,
+              const float& Ej, const float& to, const float& ri, const float& ro, const float& li,
+              const float& lo, const float& Ls, const float& lx, const float& Eo, const std::int64_t& n,
+              const float& P, const float& Wt1, const float& Wtp, const float& Wsp, const float& Wt2, float& Kc,
+              const float& case_selector) {
+    trace_analysis(tj, Dj);
+    const JointInputs in{Ds, ts, Es, Dj, tj, Ej, to, ri, ro, li, lo, Ls, lx, Eo, P, Wt1, Wtp, Wsp, Wt2, case_selector};
+    const float joints = n > 0 ? static_cast<float>(n) : 1.0f;
+    const LoadCases cases = load_cases(in, joints);
+    Elements e{};
+    if (const int reason = element_geometry(in, e)) {
+        report_degenerate(reason, case_selector);
+        Kc = 1.0f;
+        return;
+    }
+    const BeamFunctions b = beam_functions(e);
+    float chi[3];
+    edge_rigidity(in, e, chi);
+    const PlateInfluence a = plate_influence(e, b, chi);
+    if (a.delta == 0.0f || !std::isfinite(a.delta)) {
+        report_degenerate(3, case_selector);
+        Kc = 1.0f;
+        return;
+    }
+    const SpringTerms s = spring_terms(e, a);
+    spring_rate(e, s, joints, Kc);
+    const Stations st = stations(e, b);
     for (int i = 1; i <= kCases; ++i) {
-        const float p = Pc[i], N = 0.5f * R1 * Wc[i];
-        const float y1 = (p * R1 * R1 - 0.3f * R1 * N) / (E1 * t1);
-        const float y2 = (p * R2 * R2 - 0.3f * (R1 * N + 0.5f * (R2 * R2 - R1 * R1) * p)) / (E2 * t2);
-        const float load_factor = p * R2 * R2 * R2 / (8.0f * D3);
-        const float m1 = load_factor * (-2.0f * rho * s2 - s3 / rho - 0.5f * rho * rho * rho -
-                                        2.0f * rho * rho * rho * lnr);
-        const float m2 = load_factor * (-2.0f * s2 - s3 + 0.5f - rho * rho);
-        const float outer_term = static_cast<float>(beta2 * ff[2] * y2 / fe[2]);
-        const float M1 =
-            ((A22 + g2) * (-m1 - N * A13 - beta1 * y1) + A12 * (N * A23 + m2 - outer_term)) / delta;
-        const float M2 = ((g1 - A11) * (m2 + N * A23 - outer_term) + A21 * (N * A13 + m1 + beta1 * y1)) / delta;
-        const float C1 = psi * kappa * kappa * M2 - psi * M1 + 0.65f * R1 * psi * N * lnr -
-                         p * (0.325f * s2 * R2 * R2 + 0.4125f * R1 * R1);
-        const float C2 = R2 * R2 * (psi * M1 - psi * M2 - 0.65f * R1 * psi * N * lnr + 0.0875f * s3 * p * R2 * R2);
-        const float C3 = 0.206f * p;
-        const float C4 = 0.65f * R1 * (N - 0.5f * R1 * p);
-        word(tjw::force(i)) = N;
-        word(tjw::growth1(i)) = y1;
-        word(tjw::growth2(i)) = y2;
-        word(tjw::plate_m1(i)) = m1;
-        word(tjw::plate_m2(i)) = m2;
-        word(tjw::moment1(i)) = M1;
-        word(tjw::moment2(i)) = M2;
-        word(tjw::plate_c(1, i)) = C1;
-        word(tjw::plate_c(2, i)) = C2;
-        word(tjw::plate_c(3, i)) = C3;
-        word(tjw::plate_c(4, i)) = C4;
-
-        // Plate stress points: both edges and, under pressure, the radius of
-        // the largest moment, a root of dM/dr = 0 (2 C3 r^4 + C4 r^2 - 2 C2 = 0).
-        float r3 = 0.0f;
-        if (p != 0.0f) {
-            r3 = R2;
-            const float d = C4 * C4 + 16.0f * C3 * C2;
-            if (d > 0.0f) {
-                const float zminus = (-C4 - std::sqrt(d)) / (4.0f * C3);
-                const float zplus = (-C4 + std::sqrt(d)) / (4.0f * C3);
-                auto inside = [&](float z) {
-                    if (!(z > 0.0f)) return 0.0f;
-                    const float r = std::sqrt(z);
-                    return (r >= R1 && r <= R2) ? r : 0.0f;
-                };
-                if (const float r = inside(zminus); r > 0.0f) r3 = r;
-                else if (const float r = inside(zplus); r > 0.0f) r3 = r;
-            }
-        }
-        const float radii[4] = {0, R1, R2, r3};
-        for (int j = 1; j <= 3; ++j) {
-            const float r = radii[j];
-            word(tjw::radius(j, i)) = r;
-            word(tjw::plate_stress(j, i)) =
-                r > 0.0f ? 6.0f / (tj * tj) * (C1 + C2 / (r * r) + C3 * r * r + C4 * std::log(r / R2)) : 0.0f;
-        }
-
-        // Hoop stresses of the cylinders at the two stations.
-        const float Mk[3] = {0, M1, M2};
-        const float Nk[3] = {0, N, N * R1 / R2 + (R2 * R2 - R1 * R1) / (2.0f * R2) * p};
-        for (int k = 1; k <= 2; ++k) {
-            word(tjw::elem_r(k)) = R[k];
-            word(tjw::elem_t(k)) = T[k];
-            word(tjw::elem_e(k)) = E[k];
-            word(tjw::elem_m(k)) = Mk[k];
-            word(tjw::elem_d(k)) = D[k];
-            word(tjw::elem_beta(k)) = B[k];
-            word(tjw::elem_l(k)) = L[k];
-            const double Ck = fa[k] * fa[k] + fb[k] * fb[k];
-            const float own = k == 1 ? ts : to, beyond = k == 1 ? Ls : lx;
-            for (int m = 1; m <= 2; ++m) {
-                const float x = m == 1 ? L[k] : A[k];
-                word(tjw::station(m, k)) = x;
-                float t = own;
-                if (L[k] - x > beyond) t = T[k];
-                else if (L[k] - x == beyond) t = std::min(own, T[k]);
-                if (k == 2 && !(t > 0.0f)) t = tj;
-                float w = 0.0f;
-                if (t > 0.0f) w = R[k] / (E[k] * t) * (p * R[k] - 0.3f * Nk[k]);
-                const double edge = static_cast<double>(Mk[k]) /
-                                    (2.0 * static_cast<double>(B[k]) * B[k] * chi[k] * D[k]);
-                const double M0 = (fb[k] * edge - fa[k] * w) / Ck;
-                const double Q0 = (-fa[k] * edge - fb[k] * w) / Ck;
-                const double xi_v = static_cast<double>(B[k]) * (L[k] - x);
-                const double wb = M0 * std::sin(xi_v) * std::sinh(xi_v) + Q0 * std::cos(xi_v) * std::cosh(xi_v);
-                word(tjw::free_growth(m, k, i)) = w;
-                word(tjw::edge_m0(m, k, i)) = static_cast<float>(M0);
-                word(tjw::edge_q0(m, k, i)) = static_cast<float>(Q0);
-                word(tjw::xi(m, k)) = static_cast<float>(xi_v);
-                word(tjw::bending_growth(m, k, i)) = static_cast<float>(wb);
-                word(tjw::hoop_stress(m, k, i)) = static_cast<float>(E[k] * (w + wb) / R[k]);
-            }
-            const float tm = std::min(tj, T[k]);
-            word(tjw::junction_stress(k, i)) = std::fabs(6.0f * Mk[k] / (tm * tm)) + std::fabs(Nk[k] / tm);
-        }
+        const PlateCase plate = plate_case(i, cases.P[i], cases.W[i], tj, e, b, a, s);
+        cylinder_case(i, cases.P[i], plate, in, e, b, st, chi);
     }
 }

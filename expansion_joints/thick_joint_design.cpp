@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "common/component_master.h"
@@ -406,11 +406,10 @@ void EXJDES_New(const std::int64_t& /*reserved*/, const float& T, const float& j
                 float& inside_diameter, float& corroded_inside_diameter, float& spring_rate,
                 float& corroded_spring_rate, float& length, ThickJointFlags& flags, ThickJointFlags& corroded_flags,
                 float& height, const std::int64_t& case_selector) {
-    {
-        char line[80];
-        std::snprintf(line, sizeof line, " EXJDES_New - TEMA type expansion  joint - component: %d", kJoint);
-        send_trace(2, line);
-    }
+    // The line never changes: built once, not per trial of the design loop.
+    static const std::string trace_line =
+        " EXJDES_New - TEMA type expansion  joint - component: " + std::to_string(kJoint);
+    send_trace(2, trace_line);
     const bool corroded = case_selector == 4;
     ThickJointFlags& own_flags = corroded ? corroded_flags : flags;
 

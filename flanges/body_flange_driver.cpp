@@ -314,9 +314,9 @@ void fill_joint(Joint& j) {
         in(122) = ZDIMH(r.flange);
     }
 
-    if (in(fin::kBoltMaterial) <= 0.0f) B_MESSAG(287, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    if (in(fin::kGasket1Material) <= 0.0f) B_MESSAG(288, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    if (ZMAT(r.flange) > 0.0f && ZMAT(j.cyl1) <= 0.0f) B_MESSAG(290, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (in(fin::kBoltMaterial) <= 0.0f) B_MESSAG(msg::kNoBoltMaterial, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (in(fin::kGasket1Material) <= 0.0f) B_MESSAG(msg::kNoGasketMaterial, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (ZMAT(r.flange) > 0.0f && ZMAT(j.cyl1) <= 0.0f) B_MESSAG(msg::kFlangeMaterialWithoutAllowable, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 // The hub length below the ring: overall height less ring thickness; a
@@ -426,7 +426,7 @@ void design(Joint& j) {
 float available_ring(int flange, float required) {
     const float t = ZDIMF(flange + 7) - ZDIMB(flange) - ZDIMF(flange);
     CURRENT_COMPONENT() = static_cast<float>(flange);
-    if (t < required) B_MESSAG(9, msg::kWarning, 0, 0, 0, required, 0.0f, 0.0f, 0.0f);
+    if (t < required) B_MESSAG(msg::kFlangeRingBelowRequired, msg::kWarning, 0, 0, 0, required, 0.0f, 0.0f, 0.0f);
     return t;
 }
 
@@ -470,7 +470,7 @@ void cover(Joint& j) {
     }
     CURRENT_COMPONENT() = static_cast<float>(r.flange);
     if (ZTKS(c) <= 0.0f) T = B_PLTRND(T, 1.0f, ZMAT(c));
-    if (ZTKS(c) > 0.0f && ZTKS(c) < T) B_MESSAG(203, msg::kWarning, 1, 1, 0, T, ZTKS(c), 0.0f, 0.0f);
+    if (ZTKS(c) > 0.0f && ZTKS(c) < T) B_MESSAG(msg::kWallBelowRequired, msg::kWarning, 1, 1, 0, T, ZTKS(c), 0.0f, 0.0f);
     if (ZTKS(c) <= 0.0f || ZTKS(c) < T) ZTKS(c) = T;
     ZDIMB(c) = ZTKS(c) + ZTKS(plate) - ZDIMD(c);
 
@@ -683,8 +683,8 @@ void classes(float (&cls)[kFlanges]) {
         if (ZDIMG(J + 84) > 0.0f) c = ZDIMG(J + 84);
         P = side_pressure(side);
         B_ANSCLS(T, P, m, c);  // a class index becomes its number
-        if (ZDIMG(J + 84) > 0.0f && lowest > c) B_MESSAG(724, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        if (c <= 0.0f && ZOD(side) <= 0.0f) B_MESSAG(198, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (ZDIMG(J + 84) > 0.0f && lowest > c) B_MESSAG(msg::kFlangeClassBelowNeeded, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (c <= 0.0f && ZOD(side) <= 0.0f) B_MESSAG(msg::kFlangeWithoutClassOrDiameter, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         float Tc = cold_temperature(side);
         if (Tc == 0.0f) Tc = ambient_temperature();
         float hot = 0.0f, cold = 0.0f;
@@ -906,8 +906,8 @@ void B_FLGS() {
     standard_dimensions(cls, derived);
     CURRENT_COMPONENT() = 0;
     if (CODE_FAMILY() == 3.0f) {
-        if (setting(98) == 1.0f) B_MESSAG(51, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        if (setting(98) == 2.0f) B_MESSAG(52, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (setting(98) == 1.0f) B_MESSAG(msg::kFlangeMethodSetting1, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (setting(98) == 2.0f) B_MESSAG(msg::kFlangeMethodSetting2, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     dispatch_all(derived);
     after_dispatch();

@@ -58,7 +58,7 @@ int walk(int stages, float p, float request, float S, bool request_is_floor, std
         const bool take = (request == kStagePN[k] || fit) && (!request_is_floor || request <= kStagePN[k]);
         if (take) {
             if (!fit) {
-                B_MESSAG(56, msg::kWarning, 1, 0, 1, 0.0f, 0.0f, 0.0f, 0.0f);
+                B_MESSAG(msg::kDinStageTakenAsRequested, msg::kWarning, 1, 0, 1, 0.0f, 0.0f, 0.0f, 0.0f);
                 flagged = 1;
             }
             return k;
@@ -105,7 +105,7 @@ void B_DINDIM(const float& side_class, const float& nozzle_diameter, float& outs
               float& temperature, float& pn, const float& material) {
     const float p = to_n_per_mm2(pressure);
     if (p > 16.0f) {
-        B_MESSAG(681, msg::kLimit, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kDinPressureAbove16, msg::kLimit, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         return;
     }
     const float lf = length_factor();
@@ -127,13 +127,13 @@ void B_DINDIM(const float& side_class, const float& nozzle_diameter, float& outs
     if (k < 0) {
         // No stage after derating: nothing to search.
         nothing();
-        B_MESSAG(681, msg::kLimit, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kDinPressureAbove16, msg::kLimit, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         return;
     }
     pn = kStagePN[k];
     float row[23] = {};
     if (!find_row("B_DINDM", 92, 184, k, 23, 2, D, row)) {
-        B_MESSAG(680, msg::kWarning, 1, 1, 0, D, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kDinRowNotFound, msg::kWarning, 1, 1, 0, D, 0.0f, 0.0f, 0.0f);
         nothing();
         return;
     }
@@ -157,7 +157,7 @@ void B_DINPN(const float& side_class, const float& nozzle_diameter, float& outsi
     handled = 0;
     const float p = to_n_per_mm2(pressure);
     if (p > 1.0f) {
-        B_MESSAG(682, msg::kLimit, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kDinPressureAbove1, msg::kLimit, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         return;
     }
     const float lf = length_factor();
@@ -176,7 +176,7 @@ void B_DINPN(const float& side_class, const float& nozzle_diameter, float& outsi
     pn = kStagePN[k];
     float row[18] = {};
     if (!find_row("B_DINSO", 72, 36, k, 18, 2, D, row)) {
-        B_MESSAG(680, msg::kWarning, 1, 1, 0, D, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kDinRowNotFound, msg::kWarning, 1, 1, 0, D, 0.0f, 0.0f, 0.0f);
         found = 0;
         pn = 0.0f;
         return;

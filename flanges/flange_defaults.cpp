@@ -64,7 +64,7 @@ void rear_end_flanges() {
         else if (code == 52.0f) ZTYP(22) = 21.0f;
         else if (code == 53.0f) ZTYP(22) = 31.0f;
         else if (code >= 54.0f) ZTYP(22) = 41.0f;
-        message(37, msg::kWarning, 1, 4);
+        message(msg::kRearFlangeCodeToFirstFamily, msg::kWarning, 1, 4);
     }
     ZTYP(23) = ZTYP(22);
     if (type == 4.0f && between(ZTYP(3), 51.0f, 63.0f)) {
@@ -101,8 +101,8 @@ void B_FLSET() {
 
     // 1-3.
     const float front = ZTYP(2);
-    if (front != 11.0f && front != 31.0f && front != 32.0f && ZMAT(19) > 0.0f) message(675, msg::kError);
-    if (ZMAT(38) > 0.0f && ZMAT(38) < 401.0f) message(530, msg::kError);
+    if (front != 11.0f && front != 31.0f && front != 32.0f && ZMAT(19) > 0.0f) message(msg::kFrontCoverFlangeNotAllowed, msg::kError);
+    if (ZMAT(38) > 0.0f && ZMAT(38) < 401.0f) message(msg::kTubeMaterialIsDefaultCode, msg::kError);
     if (EXCHANGER_TYPE() == 4.0f && ZMAT(6) <= 0.0f) ZTYP(6) = 0.0f;
 
     // 4-6.
@@ -123,7 +123,7 @@ void B_FLSET() {
         for (const auto& f : order) {
             if (!(ZMAT(f.flange) > 0.0f) || accepted_gasket(ZMAT(f.gasket)) || ZNO(f.flag) == 1.0f) continue;
             CURRENT_COMPONENT() = static_cast<float>(f.flange);
-            message(458, msg::kNote);
+            message(msg::kGasketMaterialNotAccepted, msg::kNote);
             ZNO(f.flag) = 1.0f;
             if (f.flange == 21) ZNO(3) = 1.0f;
         }
@@ -142,13 +142,13 @@ void B_FLSET() {
         bool found = false;
         for (int j = 17; j <= 20; ++j)
             if (!(j == 18 && skip_18) && low_code(j)) found = true;
-        if (found) message(148, msg::kWarning, 1);
+        if (found) message(msg::kFlangeCodeBelowConfiguration, msg::kWarning, 1);
     }
     if (ZDIMB(124) > 2.0f) {
         bool found = false;
         for (int j = 21; j <= 23; ++j)
             if (low_code(j)) found = true;
-        if (found) message(148, msg::kWarning, 1);
+        if (found) message(msg::kFlangeCodeBelowConfiguration, msg::kWarning, 1);
     }
 
     // 11-13. Counts, and codes 3 to 6 that need their dimension.
@@ -157,7 +157,7 @@ void B_FLSET() {
     for (int j = 17; j <= 23; ++j) {
         CURRENT_COMPONENT() = static_cast<float>(j);
         if (ZMAT(j) != 0.0f && between(ZNO(j), 3.0f, 6.0f) && ZDIMH(j) <= 0.0f) {
-            message(326, msg::kWarning, 1, 1, ZNO(j));
+            message(msg::kFlangeWithoutInsideDiameter, msg::kWarning, 1, 1, ZNO(j));
             code_without_dimension = true;
         }
     }

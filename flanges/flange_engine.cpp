@@ -168,7 +168,7 @@ void material_data(Call& a) {
     if (f == 0.0f) f = look(prop::kAllowable, rec(frec::kFlangeMaterial), rec(frec::kDesignTemperature));
     const float ratio = f != 0.0f ? rec(frec::kCylinderAllowable) / f : 0.0f;
     rec(frec::kNeckRatio) = ratio;
-    if (ratio <= 1.0f) B_MESSAG(952, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (ratio <= 1.0f) B_MESSAG(msg::kCylinderAllowableRatioLow, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     else rec(frec::kNeckRatio) = 1.0f;
     rec(frec::kNeckThicknessByRatio) = a.t * rec(frec::kNeckRatio) - a.c - a.tol;
     if (rec(frec::kFlangeModulus) == 0.0f)
@@ -235,7 +235,7 @@ void neck_and_welds(Call& a) {
     // The report marks the row from the same decision (body flange pages).
     if (welded_flange_pressure_check(a.type, p_di, rec(frec::kPressureDiameterLimit)) == CheckOutcome::kFailed &&
         CURRENT_COMPONENT() > 0.0f)
-        B_MESSAG(344, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kWeldedFlangePressureLimit, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 // Step 9: the hub thickness to start from.
@@ -291,7 +291,7 @@ void gasket_and_bolts(Call& a) {
     a.k0kd = rec(frec::kGasketK0KD);
     rec(frec::kGasketThickness) = thickness;
     // A gasket without factors would carry no load at all.
-    if (a.k1 <= 0.0f && a.k0kd <= 0.0f) B_MESSAG(288, msg::kWarning, 0, 0, 0, material, 0.0f, 0.0f, 0.0f);
+    if (a.k1 <= 0.0f && a.k0kd <= 0.0f) B_MESSAG(msg::kNoGasketMaterial, msg::kWarning, 0, 0, 0, material, 0.0f, 0.0f, 0.0f);
     if (in(fin::kJointTemaClass) == 3.0f && FLANGE_ENGINE.bolt_size_index < 3) FLANGE_ENGINE.bolt_size_index = 3;
 }
 
@@ -466,7 +466,7 @@ bool bolt_search(Call& a, bool same_size) {
                 B_BLTSIZ(FLANGE_ENGINE.bolt_size_index, a.d, a.dK, a.minimum_pitch, a.radial, a.edge, a.shank,
                          rec(frec::kBoltSizeRequested), cleared);
             if (FLANGE_ENGINE.bolt_size_index > kBoltSizes) {
-                if (last_pitch < last_minimum) B_MESSAG(948, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                if (last_pitch < last_minimum) B_MESSAG(msg::kNoBoltSizeFits, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
                 return false;
             }
             // 11.2
@@ -1151,16 +1151,16 @@ bool ring_and_hub(Call& a) {
     // 26.
     if (a.type == 41 && a.di >= kLargeFlangeDiameterMm / a.mm && rec(frec::kHubGrowth) > 0.0f && rec(frec::kQuarterRing) > 0.0f) {
         const float growth = a.sF - a.s0, length = a.H - a.hF;
-        if (growth < 0.25f * a.hF) B_MESSAG(709, msg::kWarning, 0, 0, 0, 0.25f * a.hF, growth, 0.0f, 0.0f);
-        if (length < 0.6f * a.hF) B_MESSAG(710, msg::kWarning, 0, 0, 0, 0.6f * a.hF, length, 0.0f, 0.0f);
+        if (growth < 0.25f * a.hF) B_MESSAG(msg::kHubGrowthShort, msg::kWarning, 0, 0, 0, 0.25f * a.hF, growth, 0.0f, 0.0f);
+        if (length < 0.6f * a.hF) B_MESSAG(msg::kHubLengthShort, msg::kWarning, 0, 0, 0, 0.6f * a.hF, length, 0.0f, 0.0f);
     }
     if (a.required > a.available && CURRENT_COMPONENT() > 0.0f)
-        B_MESSAG(949, msg::kWarning, 0, 0, 0, a.required, a.available, 0.0f, 0.0f);
+        B_MESSAG(msg::kFlangeRequiredAboveAvailable, msg::kWarning, 0, 0, 0, a.required, a.available, 0.0f, 0.0f);
     if (a.type == 31) {
         if (rec(frec::kSetForceFB) > a.f)
-            B_MESSAG(951, msg::kWarning, 0, 0, 0, rec(frec::kSetForceFB), a.f, 0.0f, 0.0f);
+            B_MESSAG(msg::kFlangeForceAboveAllowable, msg::kWarning, 0, 0, 0, rec(frec::kSetForceFB), a.f, 0.0f, 0.0f);
         else if (rec(frec::kCollarPressureTest) > a.f20)
-            B_MESSAG(951, msg::kWarning, 0, 0, 0, rec(frec::kCollarPressureTest), a.f20, 0.0f, 0.0f);
+            B_MESSAG(msg::kFlangeForceAboveAllowable, msg::kWarning, 0, 0, 0, rec(frec::kCollarPressureTest), a.f20, 0.0f, 0.0f);
     }
     return true;
 }

@@ -62,24 +62,7 @@ float look(std::int64_t kind, float material, float temperature) {
     return MATERIAL_RESULT.words(mres::kValue);
 }
 
-// The five forces of one pressure case (each rounded up to a whole unit):
-// on the area inside B, on the ring B..G, the gasket's operating force with
-// its safety 1.2, the radial share of the head's membrane force, their sum.
-struct Forces {
-    float D = 0, T = 0, G = 0, r = 0, S = 0;
-};
-// `p` is the pressure times 10 (bar in the metric systems, ten times psi in
-// US runs); q4, q2, q1 = 40, 20, 10 take it back to the stress unit.
-Forces forces(float p, float B, float G, float L, float k1) {
-    Forces f;
-    f.D = whole_up(p * kPi * B * B / 40.0f);
-    f.T = whole_up(p * kPi * (G * G - B * B) / 40.0f);
-    f.G = whole_up(p / 10.0f * kPi * G * 1.2f * k1);
-    f.r = whole_up(p / 20.0f * kPi * B * std::sqrt(std::max(L * L - B * B / 4.0f, 0.0f)));
-    f.S = f.D + f.T + f.G;
-    return f;
-}
-void store_forces(const Forces& f, int first) {
+void store_forces(const IfhForces& f, int first) {
     rec(2, first) = f.D;
     rec(2, first + 1) = f.T;
     rec(2, first + 2) = f.G;
@@ -87,111 +70,112 @@ void store_forces(const Forces& f, int first) {
     rec(2, first + 4) = f.S;
 }
 
-// Bolt allowance c5 (AD 2000 B7): 3 mm up to 20 mm, 1 mm from 50 mm, linear
-// between; none for bolt kind 1 or less.
-float allowance(float required, float u, float bolt_kind) {
-    if (bolt_kind <= 1.0f) return 0.0f;
-    const float mm = required * u;
-    const float c5 = mm <= 20.0f ? 3.0f : (mm >= 50.0f ? 1.0f : (65.0f - mm) / 15.0f);
-    return c5 / u;
-}
 
-}  // namespace
 
-void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingHeadCoverResult& cover_result,
-              FloatingHeadAuxResult& aux_result) {
+// Steps 1-3: the unit factors, the defaults of the input and the values the
+// kind fixes.
+struct JointSetting {
+    float u = 1, ambient = 0, p_t = 0, p_s = 0, p_x = 0;
+    bool allowable = false;
+    float f_s = 0, f_x = 0, bolt_kind = 0;
+    int kind = 0;
+    float direction = 1, R_x = 0, c2 = 0;
+};
+JointSetting joint_setting(const FloatingHeadInput& input, FloatingHeadCoverResult& cover_result) {
     auto word = [&](int w) { return input(w); };
+    JointSetting j;
     // 1. Units: u millimetres per length unit; theta_a the ambient reference.
     const bool us = UNIT_SYSTEM() == 1.0f;
-    const float u = us ? 25.4f : 1.0f;
-    const float ambient = us ? 70.0f : 20.0f;
-    rec(3, 70) = ambient;
-    const float p_t = 10.0f * word(fhi::kTubePressure), p_s = 10.0f * word(fhi::kShellPressure);
-
+    j.u = us ? 25.4f : 1.0f;
+    j.ambient = us ? 70.0f : 20.0f;
+    rec(3, 70) = j.ambient;
+    j.p_t = 10.0f * word(fhi::kTubePressure);
+    j.p_s = 10.0f * word(fhi::kShellPressure);
     // 2. Defaults.
     if (word(fhi::kThicknessAllowance) > 0.0f) cover_result(43) = word(fhi::kThicknessAllowance);
     else if (word(fhi::kThicknessAllowance) == -1.0f) cover_result(43) = 0.0f;
     const float phi = word(fhi::kTestFactor) > 0.0f ? word(fhi::kTestFactor) : 1.3f;
-    const float p_x = phi * p_t;
-    const bool allowable = strength_is_allowable_stress();
-    float f_s = word(fhi::kSeatingFactor) > 0.0f ? word(fhi::kSeatingFactor) : (allowable ? 1.0f : 1.05f);
-    if (word(fhi::kSeatingFloor) > f_s) f_s = word(fhi::kSeatingFloor);
-    const float f_x = allowable ? default_test_factor() : f_s;
-    rec(3, kTestFactorWord) = f_x;
-    const float bolt_kind = word(fhi::kBoltKind) != 0.0f ? word(fhi::kBoltKind) : setting(105);
+    j.p_x = phi * j.p_t;
+    j.allowable = strength_is_allowable_stress();
+    j.f_s = word(fhi::kSeatingFactor) > 0.0f ? word(fhi::kSeatingFactor) : (j.allowable ? 1.0f : 1.05f);
+    if (word(fhi::kSeatingFloor) > j.f_s) j.f_s = word(fhi::kSeatingFloor);
+    j.f_x = j.allowable ? default_test_factor() : j.f_s;
+    rec(3, kTestFactorWord) = j.f_x;
+    j.bolt_kind = word(fhi::kBoltKind) != 0.0f ? word(fhi::kBoltKind) : setting(105);
     cover_result(30) = word(fhi::kSafetyFactor);
     cover_result(31) = word(fhi::kSecondSafety);
     rec(3, 50) = word(fhi::kSafetyFactor);
     rec(3, 25) = 1.2f;
-
     // 3.
-    const int kind = whole_int(word(fhi::kKind));
-    const float direction = (kind == 9 && UNIT_SYSTEM() == 2.0f) ? -1.0f : 1.0f;
-    const float R_x = std::max(word(fhi::kTubeSideValue1), word(fhi::kTubeSideValue2));
-    const float c2 = word(fhi::kShellCorrosion) + word(fhi::kTubeCorrosion);
+    j.kind = whole_int(word(fhi::kKind));
+    j.direction = (j.kind == 9 && UNIT_SYSTEM() == 2.0f) ? -1.0f : 1.0f;
+    j.R_x = std::max(word(fhi::kTubeSideValue1), word(fhi::kTubeSideValue2));
+    j.c2 = word(fhi::kShellCorrosion) + word(fhi::kTubeCorrosion);
+    return j;
+}
 
-    // 4. The largest flange that passes the shell: clearance 1/4 in, 3/8 in
-    // above a 24 in shell, 1/2 in above 48 in.
-    const float inch = LENGTH_PER_INCH();
-    const float D_o = word(fhi::kShellOutsideDiameter), t_sh = word(fhi::kShellThickness);
-    float clearance = 0.25f;
-    if (D_o / inch > 24.0f) clearance = 0.375f;
-    if (D_o / inch > 48.0f) clearance = 0.5f;
-    clearance = up(clearance * inch, fine());
-    const float D_i = D_o - 2.0f * t_sh;
-    const float D_max = down(D_i - clearance, fine());
-
-    // 5-6.
-    const float theta = std::max(word(fhi::kShellTemperature), word(fhi::kTubeTemperature));
-    const float flange_material = word(fhi::kFlangeMaterial);
+// Steps 5-6: the design safety factor S, from the input or, for flange
+// materials of groups 6 and 10, from their own words.
+float design_safety(const FloatingHeadInput& input, float flange_material, FloatingHeadCoverResult& cover_result) {
     float t0 = 0.0f;
     B_MATPRP(prop::kGeneral, flange_material, t0, 0.0f, 0.0f);
     const int flange_group = whole_int(MATERIAL_RESULT.words(mres::kGroup));
     if (flange_group == 6 || flange_group == 10) {
-        cover_result(30) = word(fhi::kSafetyGroups6And10) > 0.0f ? word(fhi::kSafetyGroups6And10) : 1.0f;
-        cover_result(31) = word(fhi::kSecondSafetyGroups6And10) > 0.0f ? word(fhi::kSecondSafetyGroups6And10) : 1.2f;
+        cover_result(30) = input(fhi::kSafetyGroups6And10) > 0.0f ? input(fhi::kSafetyGroups6And10) : 1.0f;
+        cover_result(31) =
+            input(fhi::kSecondSafetyGroups6And10) > 0.0f ? input(fhi::kSecondSafetyGroups6And10) : 1.2f;
         rec(3, 50) = cover_result(30);
     }
-    const float S = cover_result(30);
+    return cover_result(30);
+}
 
-    // 7. Strengths and moduli, recorded for component 18.
-    const float saved_component = CURRENT_COMPONENT();
-    CURRENT_COMPONENT() = static_cast<float>(kFloatingHead);
-    const float K = look(prop::kAllowable, flange_material, theta);
-    const float K20 = look(prop::kAllowable, flange_material, ambient);
-    const float E_fl = look(prop::kModulus, flange_material, theta) * 1.0e6f;
-    rec(1, 13) = K;
-    rec(1, 15) = K20;
-    rec(3, 30) = E_fl;
+// Step 7: strengths and moduli of the flange, backing ring, cover, bolting
+// and the further material, recorded for component 18.
+struct JointStrengths {
+    float K = 0, K20 = 0, E_fl = 0;           // flange at theta and theta_a
+    float K_R = 0, K_R20 = 0, K_Rx = 0;       // backing ring (kind 5)
+    float K_x = 0;                            // flange at test
+    float product_form = 0, cover_group = 0, K_c = 0, K_c20 = 0, E_c = 0;
+    float K_b = 0, K_b20 = 0, K_bx = 0;       // bolting
+};
+JointStrengths joint_strengths(const FloatingHeadInput& input, int kind, float theta, float ambient) {
+    auto word = [&](int w) { return input(w); };
+    JointStrengths m;
+    const float flange_material = word(fhi::kFlangeMaterial);
+    m.K = look(prop::kAllowable, flange_material, theta);
+    m.K20 = look(prop::kAllowable, flange_material, ambient);
+    m.E_fl = look(prop::kModulus, flange_material, theta) * 1.0e6f;
+    rec(1, 13) = m.K;
+    rec(1, 15) = m.K20;
+    rec(3, 30) = m.E_fl;
     const float ring_material = word(fhi::kBackingRingMaterial);
-    float K_R = 0.0f, K_R20 = 0.0f;
     if (kind == 5) {
-        K_R = look(prop::kAllowable, ring_material, theta);
-        K_R20 = look(prop::kAllowable, ring_material, ambient);
+        m.K_R = look(prop::kAllowable, ring_material, theta);
+        m.K_R20 = look(prop::kAllowable, ring_material, ambient);
     }
-    rec(1, 16) = K_R;
-    rec(3, 49) = K_R20;
-    const float K_Rx = kind == 5 ? test_strength_or(ring_material, ambient, K_R20) : 0.0f;
-    rec(3, kRingTestStrengthWord) = K_Rx;
-    const float K_x = test_strength_or(flange_material, ambient, K20);
-    rec(3, kFlangeTestStrengthWord) = K_x;
+    rec(1, 16) = m.K_R;
+    rec(3, 49) = m.K_R20;
+    m.K_Rx = kind == 5 ? test_strength_or(ring_material, ambient, m.K_R20) : 0.0f;
+    rec(3, kRingTestStrengthWord) = m.K_Rx;
+    m.K_x = test_strength_or(flange_material, ambient, m.K20);
+    rec(3, kFlangeTestStrengthWord) = m.K_x;
     const float cover_material = word(fhi::kCoverMaterial);
-    t0 = 0.0f;
+    float t0 = 0.0f;
     B_MATPRP(prop::kGeneral, cover_material, t0, 0.0f, 0.0f);
-    const float product_form = MATERIAL_RESULT.words(mres::kClass);
-    const float cover_group = MATERIAL_RESULT.words(mres::kGroup);
-    const float K_c = look(prop::kAllowable, cover_material, theta);
-    const float K_c20 = look(prop::kAllowable, cover_material, ambient);
-    const float E_c = look(prop::kModulus, cover_material, theta) * 1.0e6f;
-    rec(3, 26) = K_c;
-    rec(3, 73) = K_c20;
+    m.product_form = MATERIAL_RESULT.words(mres::kClass);
+    m.cover_group = MATERIAL_RESULT.words(mres::kGroup);
+    m.K_c = look(prop::kAllowable, cover_material, theta);
+    m.K_c20 = look(prop::kAllowable, cover_material, ambient);
+    m.E_c = look(prop::kModulus, cover_material, theta) * 1.0e6f;
+    rec(3, 26) = m.K_c;
+    rec(3, 73) = m.K_c20;
     const float bolt_material = word(fhi::kBoltMaterial);
-    const float K_b = look(prop::kAllowable, bolt_material, theta);
-    const float K_b20 = look(prop::kAllowable, bolt_material, ambient);
-    rec(1, 17) = K_b;
-    rec(1, 18) = K_b20;
-    const float K_bx = test_strength_or(bolt_material, ambient, K_b20);
-    rec(3, kBoltTestStrengthWord) = K_bx;
+    m.K_b = look(prop::kAllowable, bolt_material, theta);
+    m.K_b20 = look(prop::kAllowable, bolt_material, ambient);
+    rec(1, 17) = m.K_b;
+    rec(1, 18) = m.K_b20;
+    m.K_bx = test_strength_or(bolt_material, ambient, m.K_b20);
+    rec(3, kBoltTestStrengthWord) = m.K_bx;
     const float further = word(fhi::kFurtherMaterial);
     rec(3, 58) = further;
     rec(3, 59) = look(prop::kAllowable, further, theta);
@@ -201,15 +185,22 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
     rec(3, 71) = word(fhi::kGasketMaterial);
     rec(3, 72) = cover_material;
     rec(3, 74) = ring_material;
+    return m;
+}
 
-    // 8. A requested bolt size, asked of the bolt table in millimetres.
+// Step 8: a requested bolt size, asked of the bolt table in millimetres.
+float requested_bolt_size(const FloatingHeadInput& input, float u) {
     float q = 0.0f;
-    if (word(fhi::kBoltSizeFromBolting) > 0.0f) q = word(fhi::kBoltSizeFromBolting) * u;
+    if (input(fhi::kBoltSizeFromBolting) > 0.0f) q = input(fhi::kBoltSizeFromBolting) * u;
     if (RAW_INPUT(157) > 0.0f) q = RAW_INPUT(157);
-    const bool size_given = word(fhi::kBoltSizeGiven) > 0.0f;
-    if (size_given) q = word(fhi::kBoltSizeGiven) * u;
+    if (input(fhi::kBoltSizeGiven) > 0.0f) q = input(fhi::kBoltSizeGiven) * u;
+    return q;
+}
 
-    // 9. Gasket width and factors.
+// Step 9: the gasket width b; the gasket factors k1 and k0 KD land in
+// record 3 words 23 and 24.
+float gasket_width(const FloatingHeadInput& input, float u) {
+    auto word = [&](int w) { return input(w); };
     const float b = word(fhi::kGasketWidthGiven) > 0.0f ? word(fhi::kGasketWidthGiven) : 10.0f / u;
     float unused3 = 0, k0kd_1 = 0, k1_1 = 0, unused6 = 0, k0kd_2 = 0, k1_2 = 0, gasket_kind = 0;
     float& thickness = rec(1, 48);
@@ -224,12 +215,333 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
     // gasket load.
     if (word(fhi::kGasketK1Given) > 0.0f) k1 = word(fhi::kGasketK1Given);
     if (word(fhi::kGasketK0KdGiven) > 0.0f) k0kd = word(fhi::kGasketK0KdGiven);
+    return b;
+}
 
-    rec(2, 71) = p_t;
-    rec(2, 72) = p_s;
-    rec(2, 73) = theta;
-    rec(2, 74) = p_x;
-    rec(2, 75) = f_s;
+// Everything the bolt search and the ring take from the set-up.
+struct JointBasis {
+    JointSetting set;
+    JointStrengths m;
+    float D_i = 0, D_max = 0, theta = 0, S = 0, q = 0, b = 0;
+    BoltFactors Z;
+    float rho = 0;  // bolt-circle rounding step
+};
+
+// Steps 12-15: bolt circle C, flange outside diameter A, gasket diameters and
+// the flange inside diameter B for bolt size d and edge distance E.
+struct JointDiameters {
+    float C = 0, A = 0, D_g = 0, G = 0, B = 0;
+};
+JointDiameters joint_diameters(const FloatingHeadInput& input, const JointBasis& j, float d, float E) {
+    auto word = [&](int w) { return input(w); };
+    const int kind = j.set.kind;
+    const float direction = j.set.direction, D_max = j.D_max;
+    JointDiameters x;
+    x.C = kind == 9 ? D_max - 2.0f * E : D_max + RUN_CONTROL(rc::kRound21) + d;
+    x.C = B_ROUND(x.C, direction, j.rho);
+    if (word(fhi::kBoltCircleGiven) > 0.0f) x.C = word(fhi::kBoltCircleGiven);
+    x.A = kind == 9 ? D_max : B_ROUND(x.C + 2.0f * E, direction, fine());
+    if (word(fhi::kOutsideDiameterGiven) > 0.0f) x.A = word(fhi::kOutsideDiameterGiven);
+    x.D_g = B_ROUND(kind == 9 ? x.C - d - 13.0f / j.set.u : D_max, direction, fine());
+    if (word(fhi::kGasketOutsideDiameterGiven) > 0.0f) x.D_g = word(fhi::kGasketOutsideDiameterGiven);
+    const float D_gi = x.D_g - 2.0f * j.b;
+    x.G = (x.D_g + D_gi) / 2.0f;
+    x.B = down(D_gi - 2.0f * word(fhi::kTubeCorrosion), fine());
+    if (word(fhi::kInsideDiameterGiven) > 0.0f) x.B = word(fhi::kInsideDiameterGiven);
+    return x;
+}
+
+// The outcome of the bolt search (steps 10-21) that the ring needs.
+struct Bolting {
+    float d = 0, minimum_pitch = 0, d_S = 0, n = 0;
+    JointDiameters x;
+    float t = 0, L = 0, d_L = 0, delta = 0, F_V = 0;
+    IfhForces concave, convex, test;
+    bool settled = false;
+};
+
+// Steps 16-19 of one bolt count: the cover, bolt holes, forces and the
+// required bolt diameters (record 3 words 10-13). Returns the pitch pi C / n.
+float bolt_count_pass(const FloatingHeadInput& input, const JointBasis& j, Bolting& s,
+                      FloatingHeadCoverResult& cover_result, FloatingHeadAuxResult& aux_result) {
+    auto word = [&](int w) { return input(w); };
+    const float u = j.set.u, B = s.x.B, G = s.x.G;
+    const JointStrengths& m = j.m;
+    // 16. The dished cover.
+    const std::int64_t minimum_rule = 0;
+    const float zero = 0.0f;
+    B_IFHCAL(j.set.R_x, B, word(fhi::kDishRadiusGiven), minimum_rule, j.D_i, word(fhi::kTemaClass), m.K_c, j.set.p_t,
+             j.set.c2, word(fhi::kCoverMaterial), zero, j.set.p_s, j.theta, zero, word(fhi::kCoverThicknessGiven), B,
+             m.E_c, m.product_form, m.cover_group, cover_result, aux_result);
+    rec(3, 65) = cover_result(43);
+    s.t = rec(2, 45);
+    s.L = rec(2, 21);
+    // 17. Bolt holes; the hole factor of the ring's section.
+    s.d_L = s.d + 3.0f / u;
+    rec(2, 81) = s.d_L;
+    rec(3, 7) = 5.0f * s.d_L;
+    s.delta = ifh_hole_factor(B, u);
+    rec(3, 5) = s.delta * s.d_L;
+    rec(3, 6) = s.delta;
+    // 18.
+    const float k1 = rec(3, 23);
+    s.concave = ifh_forces(j.set.p_t, B, G, s.L, k1);
+    s.convex = ifh_forces(j.set.p_s, B, G, s.L, k1);
+    s.test = ifh_forces(j.set.p_x, B, G, s.L, k1);
+    store_forces(s.concave, kConcaveForcesWord);
+    store_forces(s.convex, kConvexForcesWord);
+    store_forces(s.test, kTestForcesWord);
+    s.F_V = kPi * G * rec(3, 24);
+    rec(3, kSeatingForceWord) = s.F_V;
+    // 19.
+    const IfhBoltDiameters r = ifh_bolt_diameters(j.Z, m.K_b, m.K_b20, m.K_bx, s.n, s.concave.S, s.convex.S,
+                                                  s.test.S, s.F_V, u, j.set.bolt_kind);
+    rec(3, 4) = rec(3, 66) = r.c5_concave;
+    rec(3, 67) = r.c5_convex;
+    rec(3, 10) = r.concave;
+    rec(3, 13) = r.convex;
+    rec(3, 11) = r.test;
+    rec(3, 12) = r.seating;
+    // 20-21.
+    const float pitch = kPi * s.x.C / s.n;
+    rec(3, 9) = pitch;
+    return pitch;
+}
+
+// Steps 10-21: bolt size, count and the joint's diameters. A bolting that no
+// size satisfies keeps the last size tried (settled false).
+Bolting bolt_search(const FloatingHeadInput& input, const JointBasis& j, FloatingHeadCoverResult& cover_result,
+                    FloatingHeadAuxResult& aux_result) {
+    auto word = [&](int w) { return input(w); };
+    const bool size_given = word(fhi::kBoltSizeGiven) > 0.0f;
+    const bool count_given = word(fhi::kBoltCountGiven) > 0.0f;
+    // The bolt table keys its requested size on the flange engine's
+    // given-dimensions word; the floating head asks it as a free search.
+    const float kept_given = FLANGE_INPUT(fin::kGivenDimensions);
+    FLANGE_INPUT(fin::kGivenDimensions) = 0.0f;
+    std::int64_t index = 0, last_index = 0;
+    float core = 0, radial = 0, E = 0;
+    float q = j.q;
+    Bolting s;
+    while (!s.settled) {
+        ++index;
+        if (index > kBoltRows) break;
+        float cleared = 0.0f;
+        B_BLTSIZ(index, s.d, core, s.minimum_pitch, radial, E, s.d_S, q, cleared);
+        // A requested size holds the search on its row: one row tried once.
+        if (index <= last_index) break;
+        last_index = index;
+        rec(1, 10) = s.d;
+        rec(3, 14) = core;
+        rec(3, 8) = s.minimum_pitch;
+        rec(3, 62) = s.d_S;
+        s.n = 0.0f;
+        for (int pass = 0; pass < kCountPasses; ++pass) {
+            // 11.
+            s.n += 4.0f;
+            if (count_given) s.n = word(fhi::kBoltCountGiven);
+            // 12-15.
+            s.x = joint_diameters(input, j, s.d, E);
+            aux_result(68) = s.x.G;
+            rec(2, 76) = s.x.A;
+            rec(2, 77) = s.x.B;
+            rec(2, 78) = s.x.C;
+            rec(2, kGasketReactionWord) = s.x.G;
+            const float pitch = bolt_count_pass(input, j, s, cover_result, aux_result);
+            if (size_given) {
+                s.settled = true;
+                break;
+            }
+            const float needed = std::max({rec(3, 10), rec(3, 11), rec(3, 12), rec(3, 13)});
+            if (!(s.d_S >= needed)) {
+                if (count_given) break;  // the given count cannot grow: the next size
+                continue;
+            }
+            if (pitch < s.minimum_pitch) break;
+            if (pitch > 5.0f * s.d_L) {
+                if (count_given) break;
+                continue;
+            }
+            s.settled = true;
+            break;
+        }
+    }
+    FLANGE_INPUT(fin::kGivenDimensions) = kept_given;
+    return s;
+}
+
+// Steps 22, 25 and 26: lever arms, the ring's section terms that do not
+// change with T, and the allowables.
+struct RingBasis {
+    float h_D = 0, h_T = 0, h_G = 0;
+    float c1 = 0, s_e = 0, W_h = 0, b_f = 0, s_m = 0;
+    float S_eff = 0, S2_eff = 0, K_all = 0, K2_all = 0, K_V = 0, K_X = 0;
+};
+RingBasis ring_basis(const FloatingHeadInput& input, const JointBasis& j, const Bolting& s,
+                     const FloatingHeadCoverResult& cover_result) {
+    const float A = s.x.A, B = s.x.B, C = s.x.C, G = s.x.G, t = s.t, L = s.L, c2 = j.set.c2;
+    const float K = j.m.K, K_c = j.m.K_c;
+    RingBasis r;
+    // 22. Lever arms.
+    r.h_D = (C - B) / 2.0f;
+    r.h_T = (2.0f * C - B - G) / 4.0f;
+    r.h_G = (C - G) / 2.0f;
+    rec(2, 82) = r.h_D;
+    rec(2, 83) = r.h_T;
+    rec(2, kGasketLeverWord) = r.h_G;
+    rec(3, 29) = 2.5f * t;
+    // 25.
+    r.c1 = cover_result(43);
+    const float ratio = K > 0.0f ? std::min(1.0f, K_c / K) : 1.0f;
+    rec(3, 27) = ratio;
+    const float H = L > 0.0f ? L - B * B / (4.0f * L) : 0.0f;
+    r.s_e = t - r.c1 - c2;
+    r.W_h = r.s_e * std::sqrt(std::max(H * r.s_e, 0.0f)) * ratio;
+    r.b_f = (A - B) / 2.0f - s.delta * s.d_L;
+    r.s_m = std::max(rec(2, 28), rec(2, 29));
+    rec(3, 45) = r.s_m;
+    rec(3, 75) = r.b_f;
+    rec(3, 31) = (A - B) / 2.0f;
+    // 26.
+    r.S_eff = j.S;
+    if (input(fhi::kSafetyFloor) > r.S_eff) r.S_eff = input(fhi::kSafetyFloor);
+    if (rec(2, 23) > r.S_eff) r.S_eff = rec(2, 23);
+    r.S2_eff = 1.2f * r.S_eff;
+    if (rec(2, 24) > r.S2_eff) r.S2_eff = rec(2, 24);
+    r.K_all = K / r.S_eff;
+    r.K2_all = K / r.S2_eff;
+    r.K_V = j.m.K20 / j.set.f_s;
+    r.K_X = j.m.K_x / j.set.f_x;
+    rec(3, kTestAllowableWord) = r.K_X;
+    rec(3, 28) = r.K_all;
+    rec(3, 63) = r.S_eff;
+    rec(3, 64) = r.S2_eff;
+    rec(3, 41) = r.K2_all;
+    rec(3, 39) = r.K_V;
+    return r;
+}
+
+// Steps 23-27 at ring thickness T (e in and out: a given lever arm moves it);
+// true when a check of step 28 fails.
+bool ring_fails(const FloatingHeadInput& input, const JointBasis& j, const Bolting& s, const RingBasis& r, float T,
+                bool fixed, float& e) {
+    const float A = s.x.A, B = s.x.B, t = s.t, d_L = s.d_L, c1 = r.c1, c2 = j.set.c2;
+    const IfhForces &concave = s.concave, &convex = s.convex, &test = s.test;
+    rec(2, 80) = T;
+    // 23.
+    float h_r = std::fabs(T / 2.0f - e);
+    if (input(fhi::kRadialLeverGiven) > 0.0f) {
+        h_r = input(fhi::kRadialLeverGiven);
+        e = T / 2.0f - h_r;
+    }
+    const float sign = e < T / 2.0f ? -1.0f : 1.0f;
+    rec(2, 85) = h_r;
+    rec(3, 36) = e;
+    // 24.
+    const float M_1 = concave.D * r.h_D + concave.T * r.h_T + concave.G * r.h_G + sign * concave.r * h_r;
+    const float M_2 = -concave.D * (r.h_D - r.h_G) - concave.T * (r.h_T - r.h_G) - sign * concave.r * h_r;
+    const float M_test = test.D * r.h_D + test.T * r.h_T + test.G * r.h_G + sign * test.r * h_r;
+    const float M_V = s.F_V * r.h_G;
+    rec(3, 15) = M_1;
+    rec(3, 16) = M_2;
+    rec(3, 17) = M_test;
+    rec(3, 18) = M_V;
+    // 25.
+    const float W_r = 0.5f * (A - B - 2.0f * d_L) * T;
+    const float W_prime = W_r + r.W_h;
+    const float W = 1.8f * kPi *
+                    (r.b_f * T * T / 4.0f + 0.125f * B * (r.s_e * r.s_e - (r.s_m - c1 - c2) * (r.s_m - c1 - c2)));
+    rec(3, 19) = W_r;
+    rec(3, 20) = r.W_h;
+    rec(3, 21) = W_prime;
+    rec(3, 32) = W;
+    // 27.
+    const float ring = 2.0f * kPi * W_prime;
+    const float radial_1 = concave.r / ring, radial_2 = convex.r / ring;
+    const float sigma_1 = std::fabs(M_1) / W, sigma_2 = std::fabs(M_2) / W, sigma_x = std::fabs(M_test) / W,
+                sigma_V = std::fabs(M_V) / W;
+    const float rho_1 = std::fabs(concave.r) / ring, rho_2 = std::fabs(convex.r) / ring,
+                rho_x = std::fabs(test.r) / ring;
+    const float combined_1 = sigma_1 + rho_1 / r.S_eff, combined_2 = sigma_2 + rho_2 / r.S2_eff,
+                combined_x = sigma_x + rho_x / j.set.f_x;
+    rec(3, 22) = radial_1;
+    rec(3, 34) = combined_1;
+    rec(3, 35) = sigma_V;
+    rec(3, 37) = sigma_1;
+    rec(3, 38) = rho_1;
+    rec(3, 40) = radial_2;
+    rec(3, 42) = sigma_2;
+    rec(3, 43) = rho_2;
+    rec(3, 44) = combined_2;
+    rec(3, 76) = combined_x;
+    rec(3, 33) = 0.75f * M_1 * (A + B) * 57.3f / (j.m.E_fl * W * (T + 0.9f * std::sqrt((B + t) * t)));
+    // 28.
+    return radial_1 > r.K_all || (!fixed && combined_1 > r.K_all) || radial_2 > r.K2_all ||
+           (!fixed && combined_2 > r.K_all) || (!fixed && sigma_V > r.K_V) || (!fixed && combined_x > r.K_X);
+}
+
+// Steps 22-28: the ring grows from 2.5 t (or its fixed value) until every
+// check passes. Returns T; e the half projected cover thickness at the end.
+float ring_thickness(const FloatingHeadInput& input, const JointBasis& j, const Bolting& s, const RingBasis& r,
+                     bool fixed, float& e) {
+    float T = fixed ? input(fhi::kRingThicknessFixed) : 2.5f * s.t;
+    const float beta1 = std::asin(std::clamp(s.x.B / (2.0f * s.L + s.t), -1.0f, 1.0f));
+    e = 0.5f * up(s.t / std::cos(beta1), fine());
+    for (int pass = 0;; ++pass) {
+        if (!ring_fails(input, j, s, r, T, fixed, e)) break;
+        // A ring thicker than the flange is wide, or one no thickness can
+        // pass (no strength), ends here with its last value.
+        if (pass >= kRingPasses || T > s.x.A || !(T == T)) {
+            const float limit = T > s.x.A ? s.x.A : static_cast<float>(kRingPasses);
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kRingLoop, limit, 0.0f, 0.0f);
+            break;
+        }
+        T += fine();
+    }
+    return T;
+}
+
+// Step 29: the backing ring of kind 5; returns its thickness h_R, unrounded.
+float backing_ring(const JointBasis& j, const Bolting& s, const RingBasis& r) {
+    const float A = s.x.A, B = s.x.B, C = s.x.C;
+    const float b_R = A - B - 2.0f * s.delta * s.d_L;
+    const float D_R = j.D_max;
+    const float a_R = (C - D_R) / 2.0f;
+    const float M_R1 = up(s.concave.S * r.S_eff / j.m.K_R * a_R, fine());
+    const float M_R2 = up(s.test.S * j.set.f_x / j.m.K_Rx * a_R, fine());
+    const float M_R3 = up(s.F_V * j.set.f_s / j.m.K_R20 * a_R, fine());
+    const float M_R = std::max({M_R1, M_R2, M_R3});
+    const float h_R = std::sqrt(1.27f * M_R / b_R);
+    const float annulus = D_R * D_R - B * B;
+    rec(3, 46) = b_R;
+    rec(3, 47) = D_R;
+    rec(3, 48) = a_R;
+    rec(3, 51) = M_R1;
+    rec(3, 52) = M_R2;
+    rec(3, 53) = M_R3;
+    rec(3, 54) = M_R;
+    rec(3, 55) = h_R;
+    rec(3, 56) = 1.27f * s.concave.S / annulus;
+    rec(3, 57) = 1.27f * s.test.S / annulus;
+    rec(3, 61) = up(h_R, fine());
+    return h_R;
+}
+
+}  // namespace
+
+FlangeRoom ifh_flange_room(float shell_outside, float shell_thickness, float inch, float increment) {
+    // Clearance 1/4 in, 3/8 in above a 24 in shell, 1/2 in above 48 in.
+    float clearance = 0.25f;
+    if (shell_outside / inch > 24.0f) clearance = 0.375f;
+    if (shell_outside / inch > 48.0f) clearance = 0.5f;
+    clearance = up(clearance * inch, increment);
+    FlangeRoom room;
+    room.inside = shell_outside - 2.0f * shell_thickness;
+    room.largest = down(room.inside - clearance, increment);
+    return room;
+}
+
+BoltFactors ifh_bolt_factors(float bolt_kind, bool allowable) {
     // Bolt factors on the yield strength by bolt kind; where kind 5 is an
     // allowable stress: 1 in design and at seating, 1/0.9 on the yield
     // strength at test.
@@ -240,251 +552,96 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
         S_b_test = default_test_factor();
         S_b_seating = 1.0f;
     }
-    const float Z = std::sqrt(4.0f * S_b / kPi), Z_test = std::sqrt(4.0f * S_b_test / kPi);
-    const float Z_seating = std::sqrt(4.0f * S_b_seating / kPi);
-    rec(3, 2) = Z;
-    rec(3, 3) = Z_test;
-    rec(3, kBoltSeatingZWord) = Z_seating;
-    float rho = fine();
-    if (setting(70) > 0.0f) rho = up(setting(70) * STANDARD_LENGTH_FACTOR(), fine());
+    BoltFactors z;
+    z.design = std::sqrt(4.0f * S_b / kPi);
+    z.test = std::sqrt(4.0f * S_b_test / kPi);
+    z.seating = std::sqrt(4.0f * S_b_seating / kPi);
+    return z;
+}
 
-    // The bolt table keys its requested size on the flange engine's
-    // given-dimensions word; the floating head asks it as a free search.
-    const float kept_given = FLANGE_INPUT(fin::kGivenDimensions);
-    FLANGE_INPUT(fin::kGivenDimensions) = 0.0f;
+float ifh_hole_factor(float inside_diameter, float u) {
+    return u * inside_diameter <= 500.0f ? 1.0f - 0.001f * u * inside_diameter : 0.5f;
+}
 
-    // 10-21. Bolt size, count, diameters.
-    std::int64_t index = 0, last_index = 0;
-    float d = 0, core = 0, minimum_pitch = 0, radial = 0, E = 0, d_S = 0;
-    float n = 0, C = 0, A = 0, D_g = 0, G = 0, B = 0, t = 0, L = 0, d_L = 0, delta = 0;
-    Forces concave, convex, test;
-    float F_V = 0;
-    bool settled = false;
-    while (!settled) {
-        ++index;
-        if (index > kBoltRows) break;
-        float cleared = 0.0f;
-        B_BLTSIZ(index, d, core, minimum_pitch, radial, E, d_S, q, cleared);
-        // A requested size holds the search on its row: one row tried once.
-        if (index <= last_index) break;
-        last_index = index;
-        rec(1, 10) = d;
-        rec(3, 14) = core;
-        rec(3, 8) = minimum_pitch;
-        rec(3, 62) = d_S;
-        n = 0.0f;
-        for (int pass = 0; pass < kCountPasses; ++pass) {
-            // 11.
-            n += 4.0f;
-            if (word(fhi::kBoltCountGiven) > 0.0f) n = word(fhi::kBoltCountGiven);
-            // 12-15.
-            C = kind == 9 ? D_max - 2.0f * E : D_max + RUN_CONTROL(rc::kRound21) + d;
-            C = B_ROUND(C, direction, rho);
-            if (word(fhi::kBoltCircleGiven) > 0.0f) C = word(fhi::kBoltCircleGiven);
-            A = kind == 9 ? D_max : B_ROUND(C + 2.0f * E, direction, fine());
-            if (word(fhi::kOutsideDiameterGiven) > 0.0f) A = word(fhi::kOutsideDiameterGiven);
-            D_g = B_ROUND(kind == 9 ? C - d - 13.0f / u : D_max, direction, fine());
-            if (word(fhi::kGasketOutsideDiameterGiven) > 0.0f) D_g = word(fhi::kGasketOutsideDiameterGiven);
-            const float D_gi = D_g - 2.0f * b;
-            G = (D_g + D_gi) / 2.0f;
-            aux_result(68) = G;
-            B = down(D_gi - 2.0f * word(fhi::kTubeCorrosion), fine());
-            if (word(fhi::kInsideDiameterGiven) > 0.0f) B = word(fhi::kInsideDiameterGiven);
-            rec(2, 76) = A;
-            rec(2, 77) = B;
-            rec(2, 78) = C;
-            rec(2, kGasketReactionWord) = G;
-            // 16. The dished cover.
-            const std::int64_t minimum_rule = 0;
-            const float zero = 0.0f;
-            B_IFHCAL(R_x, B, word(fhi::kDishRadiusGiven), minimum_rule, D_i, word(fhi::kTemaClass), K_c, p_t, c2,
-                     cover_material, zero, p_s, theta, zero, word(fhi::kCoverThicknessGiven), B, E_c, product_form,
-                     cover_group, cover_result, aux_result);
-            rec(3, 65) = cover_result(43);
-            t = rec(2, 45);
-            L = rec(2, 21);
-            // 17. Bolt holes; the hole factor of the ring's section.
-            d_L = d + 3.0f / u;
-            rec(2, 81) = d_L;
-            rec(3, 7) = 5.0f * d_L;
-            delta = u * B <= 500.0f ? 1.0f - 0.001f * u * B : 0.5f;
-            rec(3, 5) = delta * d_L;
-            rec(3, 6) = delta;
-            // 18.
-            concave = forces(p_t, B, G, L, k1);
-            convex = forces(p_s, B, G, L, k1);
-            test = forces(p_x, B, G, L, k1);
-            store_forces(concave, kConcaveForcesWord);
-            store_forces(convex, kConvexForcesWord);
-            store_forces(test, kTestForcesWord);
-            F_V = kPi * G * k0kd;
-            rec(3, kSeatingForceWord) = F_V;
-            // 19.
-            const float bolts = K_b * n, bolts20 = K_b20 * n, bolts_test = K_bx * n;
-            const float d1 = Z * std::sqrt(concave.S / bolts), d2 = Z * std::sqrt(convex.S / bolts);
-            const float c5_1 = allowance(d1, u, bolt_kind), c5_2 = allowance(d2, u, bolt_kind);
-            rec(3, 4) = rec(3, 66) = c5_1;
-            rec(3, 67) = c5_2;
-            rec(3, 10) = d1 + c5_1;
-            rec(3, 13) = d2 + c5_2;
-            rec(3, 11) = Z_test * std::sqrt(test.S / bolts_test);
-            rec(3, 12) = Z_seating * std::sqrt(F_V / bolts20);
-            // 20-21.
-            const float pitch = kPi * C / n;
-            rec(3, 9) = pitch;
-            if (size_given) {
-                settled = true;
-                break;
-            }
-            const bool count_given = word(fhi::kBoltCountGiven) > 0.0f;
-            const float needed = std::max({rec(3, 10), rec(3, 11), rec(3, 12), rec(3, 13)});
-            if (!(d_S >= needed)) {
-                if (count_given) break;  // the given count cannot grow: the next size
-                continue;
-            }
-            if (pitch < minimum_pitch) break;
-            if (pitch > 5.0f * d_L) {
-                if (count_given) break;
-                continue;
-            }
-            settled = true;
-            break;
-        }
-    }
-    FLANGE_INPUT(fin::kGivenDimensions) = kept_given;
-    if (!settled) B_MESSAG(948, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    rec(1, 6) = A;
-    rec(1, kBoltCircleWord) = C;
-    rec(1, 8) = D_g;
-    rec(1, 9) = n;
-    rec(1, 10) = d;
-    rec(1, 11) = b;
+IfhForces ifh_forces(float p, float B, float G, float L, float k1) {
+    IfhForces f;
+    f.D = whole_up(p * kPi * B * B / 40.0f);
+    f.T = whole_up(p * kPi * (G * G - B * B) / 40.0f);
+    f.G = whole_up(p / 10.0f * kPi * G * 1.2f * k1);
+    f.r = whole_up(p / 20.0f * kPi * B * std::sqrt(std::max(L * L - B * B / 4.0f, 0.0f)));
+    f.S = f.D + f.T + f.G;
+    return f;
+}
 
-    // 22. Lever arms; the ring's start thickness.
-    const float h_D = (C - B) / 2.0f, h_T = (2.0f * C - B - G) / 4.0f, h_G = (C - G) / 2.0f;
-    rec(2, 82) = h_D;
-    rec(2, 83) = h_T;
-    rec(2, kGasketLeverWord) = h_G;
-    rec(3, 29) = 2.5f * t;
+float ifh_bolt_allowance(float required, float u, float bolt_kind) {
+    if (bolt_kind <= 1.0f) return 0.0f;
+    const float mm = required * u;
+    const float c5 = mm <= 20.0f ? 3.0f : (mm >= 50.0f ? 1.0f : (65.0f - mm) / 15.0f);
+    return c5 / u;
+}
+
+IfhBoltDiameters ifh_bolt_diameters(const BoltFactors& Z, float K_b, float K_b20, float K_bx, float n,
+                                    float concave_sum, float convex_sum, float test_sum, float seating, float u,
+                                    float bolt_kind) {
+    const float bolts = K_b * n, bolts20 = K_b20 * n, bolts_test = K_bx * n;
+    const float d1 = Z.design * std::sqrt(concave_sum / bolts), d2 = Z.design * std::sqrt(convex_sum / bolts);
+    IfhBoltDiameters r;
+    r.c5_concave = ifh_bolt_allowance(d1, u, bolt_kind);
+    r.c5_convex = ifh_bolt_allowance(d2, u, bolt_kind);
+    r.concave = d1 + r.c5_concave;
+    r.convex = d2 + r.c5_convex;
+    r.test = Z.test * std::sqrt(test_sum / bolts_test);
+    r.seating = Z.seating * std::sqrt(seating / bolts20);
+    return r;
+}
+
+void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingHeadCoverResult& cover_result,
+              FloatingHeadAuxResult& aux_result) {
+    auto word = [&](int w) { return input(w); };
+    JointBasis j;
+    j.set = joint_setting(input, cover_result);                                                   // 1-3
+    const FlangeRoom room = ifh_flange_room(word(fhi::kShellOutsideDiameter), word(fhi::kShellThickness),
+                                            LENGTH_PER_INCH(), fine());                          // 4
+    j.D_i = room.inside;
+    j.D_max = room.largest;
+    j.theta = std::max(word(fhi::kShellTemperature), word(fhi::kTubeTemperature));              // 5
+    j.S = design_safety(input, word(fhi::kFlangeMaterial), cover_result);                       // 6
+    const float saved_component = CURRENT_COMPONENT();                                          // 7
+    CURRENT_COMPONENT() = static_cast<float>(kFloatingHead);
+    j.m = joint_strengths(input, j.set.kind, j.theta, j.set.ambient);
+    j.q = requested_bolt_size(input, j.set.u);                                                  // 8
+    j.b = gasket_width(input, j.set.u);                                                         // 9
+    rec(2, 71) = j.set.p_t;
+    rec(2, 72) = j.set.p_s;
+    rec(2, 73) = j.theta;
+    rec(2, 74) = j.set.p_x;
+    rec(2, 75) = j.set.f_s;
+    j.Z = ifh_bolt_factors(j.set.bolt_kind, j.set.allowable);                                   // 19's Z
+    rec(3, 2) = j.Z.design;
+    rec(3, 3) = j.Z.test;
+    rec(3, kBoltSeatingZWord) = j.Z.seating;
+    j.rho = fine();                                                                             // 12's rho
+    if (setting(70) > 0.0f) j.rho = up(setting(70) * STANDARD_LENGTH_FACTOR(), fine());
+
+    const Bolting s = bolt_search(input, j, cover_result, aux_result);                          // 10-21
+    if (!s.settled) B_MESSAG(msg::kNoBoltSizeFits, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    rec(1, 6) = s.x.A;
+    rec(1, kBoltCircleWord) = s.x.C;
+    rec(1, 8) = s.x.D_g;
+    rec(1, 9) = s.n;
+    rec(1, 10) = s.d;
+    rec(1, 11) = j.b;
+
+    const RingBasis r = ring_basis(input, j, s, cover_result);                                  // 22, 25-26
     const bool fixed = word(fhi::kRingThicknessFixed) > 0.0f;
-    float T = fixed ? word(fhi::kRingThicknessFixed) : 2.5f * t;
-
-    // 25-26. What does not change with T.
-    const float c1 = cover_result(43);
-    const float ratio = K > 0.0f ? std::min(1.0f, K_c / K) : 1.0f;
-    rec(3, 27) = ratio;
-    const float H = L > 0.0f ? L - B * B / (4.0f * L) : 0.0f;
-    const float s_e = t - c1 - c2;
-    const float W_h = s_e * std::sqrt(std::max(H * s_e, 0.0f)) * ratio;
-    const float b_f = (A - B) / 2.0f - delta * d_L;
-    const float s_m = std::max(rec(2, 28), rec(2, 29));
-    rec(3, 45) = s_m;
-    rec(3, 75) = b_f;
-    rec(3, 31) = (A - B) / 2.0f;
-    float S_eff = S;
-    if (word(fhi::kSafetyFloor) > S_eff) S_eff = word(fhi::kSafetyFloor);
-    if (rec(2, 23) > S_eff) S_eff = rec(2, 23);
-    float S2_eff = 1.2f * S_eff;
-    if (rec(2, 24) > S2_eff) S2_eff = rec(2, 24);
-    const float K_all = K / S_eff, K2_all = K / S2_eff, K_V = K20 / f_s, K_X = K_x / f_x;
-    rec(3, kTestAllowableWord) = K_X;
-    rec(3, 28) = K_all;
-    rec(3, 63) = S_eff;
-    rec(3, 64) = S2_eff;
-    rec(3, 41) = K2_all;
-    rec(3, 39) = K_V;
-
-    // 23-28. The ring grows until every check passes.
-    const float beta1 = std::asin(std::clamp(B / (2.0f * L + t), -1.0f, 1.0f));
-    float e = 0.5f * up(t / std::cos(beta1), fine());
-    for (int pass = 0;; ++pass) {
-        rec(2, 80) = T;
-        float h_r = std::fabs(T / 2.0f - e);
-        if (word(fhi::kRadialLeverGiven) > 0.0f) {
-            h_r = word(fhi::kRadialLeverGiven);
-            e = T / 2.0f - h_r;
-        }
-        const float s = e < T / 2.0f ? -1.0f : 1.0f;
-        rec(2, 85) = h_r;
-        rec(3, 36) = e;
-        const float M_1 = concave.D * h_D + concave.T * h_T + concave.G * h_G + s * concave.r * h_r;
-        const float M_2 = -concave.D * (h_D - h_G) - concave.T * (h_T - h_G) - s * concave.r * h_r;
-        const float M_test = test.D * h_D + test.T * h_T + test.G * h_G + s * test.r * h_r;
-        const float M_V = F_V * h_G;
-        rec(3, 15) = M_1;
-        rec(3, 16) = M_2;
-        rec(3, 17) = M_test;
-        rec(3, 18) = M_V;
-        const float W_r = 0.5f * (A - B - 2.0f * d_L) * T;
-        const float W_prime = W_r + W_h;
-        const float W = 1.8f * kPi *
-                        (b_f * T * T / 4.0f + 0.125f * B * (s_e * s_e - (s_m - c1 - c2) * (s_m - c1 - c2)));
-        rec(3, 19) = W_r;
-        rec(3, 20) = W_h;
-        rec(3, 21) = W_prime;
-        rec(3, 32) = W;
-        const float ring = 2.0f * kPi * W_prime;
-        const float radial_1 = concave.r / ring, radial_2 = convex.r / ring;
-        const float sigma_1 = std::fabs(M_1) / W, sigma_2 = std::fabs(M_2) / W, sigma_x = std::fabs(M_test) / W,
-                    sigma_V = std::fabs(M_V) / W;
-        const float rho_1 = std::fabs(concave.r) / ring, rho_2 = std::fabs(convex.r) / ring,
-                    rho_x = std::fabs(test.r) / ring;
-        const float combined_1 = sigma_1 + rho_1 / S_eff, combined_2 = sigma_2 + rho_2 / S2_eff,
-                    combined_x = sigma_x + rho_x / f_x;
-        rec(3, 22) = radial_1;
-        rec(3, 34) = combined_1;
-        rec(3, 35) = sigma_V;
-        rec(3, 37) = sigma_1;
-        rec(3, 38) = rho_1;
-        rec(3, 40) = radial_2;
-        rec(3, 42) = sigma_2;
-        rec(3, 43) = rho_2;
-        rec(3, 44) = combined_2;
-        rec(3, 76) = combined_x;
-        rec(3, 33) = 0.75f * M_1 * (A + B) * 57.3f / (E_fl * W * (T + 0.9f * std::sqrt((B + t) * t)));
-        const bool fails = radial_1 > K_all || (!fixed && combined_1 > K_all) || radial_2 > K2_all ||
-                           (!fixed && combined_2 > K_all) || (!fixed && sigma_V > K_V) ||
-                           (!fixed && combined_x > K_X);
-        if (!fails) break;
-        // A ring thicker than the flange is wide, or one no thickness can
-        // pass (no strength), ends here with its last value.
-        if (pass >= kRingPasses || T > A || !(T == T)) {
-            const float limit = T > A ? A : static_cast<float>(kRingPasses);
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kRingLoop, limit, 0.0f, 0.0f);
-            break;
-        }
-        T += fine();
-    }
-
-    // 29. The backing ring.
-    float h_R = 0.0f, h_R_rounded = 0.0f;
-    if (kind == 5) {
-        const float b_R = A - B - 2.0f * delta * d_L;
-        const float D_R = D_max;
-        const float a_R = (C - D_R) / 2.0f;
-        const float M_R1 = up(concave.S * S_eff / K_R * a_R, fine());
-        const float M_R2 = up(test.S * f_x / K_Rx * a_R, fine());
-        const float M_R3 = up(F_V * f_s / K_R20 * a_R, fine());
-        const float M_R = std::max({M_R1, M_R2, M_R3});
-        h_R = std::sqrt(1.27f * M_R / b_R);
-        h_R_rounded = up(h_R, fine());
-        const float annulus = D_R * D_R - B * B;
-        rec(3, 46) = b_R;
-        rec(3, 47) = D_R;
-        rec(3, 48) = a_R;
-        rec(3, 51) = M_R1;
-        rec(3, 52) = M_R2;
-        rec(3, 53) = M_R3;
-        rec(3, 54) = M_R;
-        rec(3, 55) = h_R;
-        rec(3, 56) = 1.27f * concave.S / annulus;
-        rec(3, 57) = 1.27f * test.S / annulus;
-        rec(3, 61) = h_R_rounded;
-    }
+    float e = 0.0f;
+    float T = ring_thickness(input, j, s, r, fixed, e);                                         // 23-28
+    const float h_R = j.set.kind == 5 ? backing_ring(j, s, r) : 0.0f;                           // 29
+    const float h_R_rounded = j.set.kind == 5 ? up(h_R, fine()) : 0.0f;
 
     // 30.
     CURRENT_COMPONENT() = saved_component;
-    outside_diameter = A;
+    outside_diameter = s.x.A;
     if (!fixed) T = up(T, fine());
     rec(1, 31) = T;
     rec(1, 5) = rec(1, 81) = rec(1, 83) = h_R_rounded;

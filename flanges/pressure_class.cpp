@@ -150,6 +150,6 @@ void B_ANSCLS(const float& temperature, float& pressure, const float& material, 
     }
     // 5.
     if (code == 1 && whole_number(material) == 7866 && group == 5) {
-        B_MESSAG(905, msg::kNote, 0, 0, 0, material, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kMaterial7866Group5, msg::kNote, 0, 0, 0, material, 0.0f, 0.0f, 0.0f);
     }
 }

@@ -68,8 +68,8 @@ constexpr float kKind15Bore[20] = {0.55f, 0.74f, 0.96f, 1.28f, 1.5f, 1.94f, 2.32
 
 void no_size(float od) {
     const bool beyond = od > 60.0f * LENGTH_PER_INCH() && whole_int(DESIGN_CODE()) != 3;
-    if (beyond) B_MESSAG(109, msg::kLimit, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    else B_MESSAG(110, msg::kNote, 1, 1, 0, od, 0.0f, 0.0f, 0.0f);
+    if (beyond) B_MESSAG(msg::kFlangeDiameterBeyondTable, msg::kLimit, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    else B_MESSAG(msg::kNoStandardFlangeSize, msg::kNote, 1, 1, 0, od, 0.0f, 0.0f, 0.0f);
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ void B_ANSFDM(const float& cls, const float& pipe_od_in, const float& type, floa
     std::int64_t status = 1;
     B_PIPDIM(series, cls, nominal(position), v + 1, status);
     if (status != 0) {
-        B_MESSAG(110, msg::kNote, 1, 1, 0, pipe_od_in, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kNoStandardFlangeSize, msg::kNote, 1, 1, 0, pipe_od_in, 0.0f, 0.0f, 0.0f);
         clear();
         return;
     }
@@ -225,5 +225,5 @@ void B_ANSFDM(const float& cls, const float& pipe_od_in, const float& type, floa
     }
     // 11.
     if (!(bore > 0.0f)) bore = nominal(position) * inch;
-    if (!(outside_diameter > 0.0f)) B_MESSAG(110, msg::kNote, 1, 1, 0, pipe_od_in, 0.0f, 0.0f, 0.0f);
+    if (!(outside_diameter > 0.0f)) B_MESSAG(msg::kNoStandardFlangeSize, msg::kNote, 1, 1, 0, pipe_od_in, 0.0f, 0.0f, 0.0f);
 }

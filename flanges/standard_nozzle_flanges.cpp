@@ -62,7 +62,7 @@ void pass1(int n) {
     CURRENT_COMPONENT() = static_cast<float>(f);
     // 1.
     if (ZTYP(f) >= 51.0f && ZTYP(f) <= 57.0f && !(ZMAT(f) > 0.0f) && ZNO(z) > 0.0f)
-        B_MESSAG(104, msg::kWarning, 1, 1, 1, ZNO(z), 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kNozzleFlangeWithoutMaterial, msg::kWarning, 1, 1, 1, ZNO(z), 0.0f, 0.0f, 0.0f);
     // 2.
     if (!standard_flange(f)) return;
     if (ZTYP(f) == 50.0f) ZTYP(f) = 51.0f;
@@ -76,13 +76,13 @@ void pass1(int n) {
     if (standard != kStandardDin) {
         float p = side_pressure(s);
         B_ANSCLS(side_temperature(s), p, ZMAT(f), found);
-        if (!(found > 0.0f) && standard == kStandardAsme) B_MESSAG(36, msg::kLimit, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (!(found > 0.0f) && standard == kStandardAsme) B_MESSAG(msg::kNoFlangeClassForDesign, msg::kLimit, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     // 6.
     float taken = side_class(s);
     if (!(taken > 0.0f)) taken = ZDIMI(f);
     if (!(taken > 0.0f)) side_class(s) = found > 0.0f ? found : 0.0f;
-    else if (taken < found) B_MESSAG(724, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    else if (taken < found) B_MESSAG(msg::kFlangeClassBelowNeeded, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     // 7.
     if (!(ZDIMF(f) > 0.0f)) ZDIMF(f) = side_class(s);
     if (whole_int(DESIGN_CODE()) == 3) ZDIMD(f) = static_cast<float>(s);
@@ -204,7 +204,7 @@ void pass2(int n) {
             ZDIMC(f) = 0.0f;
             if (x.hub > 0.0f) ZOD(z) = x.hub;
             if (x.bore > 0.0f) ZTKS(z) = (ZOD(z) - x.bore) / 2.0f;
-            else B_MESSAG(702, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            else B_MESSAG(msg::kFlangeNeckWithoutBore, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             if (!(ZDIMG(z) > 0.0f)) ZDIMG(z) = x.hub_length - x.thickness;
             if (ZARR21(z) > 0.0f) ZTKS(z) = ZARR21(z);
         }

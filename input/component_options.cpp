@@ -216,12 +216,13 @@ void B_ASGCMP() {
     }
     // 11. A fixed-tubesheet rear cover of kind 8 is a formed head.
     if (EXCHANGER_TYPE() == exch::kFixed && item(301) == 8.0f) item(301) = CODE_FAMILY() == 3.0f ? 12.0f : 3.0f;
-    // 12. Outside-packed floating head (P).
+    // 12. Outside-packed floating head (P). It has no shell cover, so no
+    // shell-cover cylinder either: kept, it was listed with no design.
     if (rear_end == 4.0f) {
         if (item(301) > 1.0f) item(301) = 1.0f;
         if (!(item(501) > 0.0f)) item(501) = 1.0f;
         require(3);
-        for (int c : {7, 18, 22, 23, 32}) remove(c);
+        for (int c : {4, 7, 18, 22, 23, 32}) remove(c);
         ZNO(34) = 1.0f;
     }
     // 13. Floating head with backing device (S).

@@ -117,7 +117,7 @@ void host_fall(Nozzle& n, float& sign) {
             n.A = ZDIMB(N);
             const float fall = sagitta(R, offset + d / 2.0f);
             if (fall < 0.0f) {
-                B_MESSAG(103, msg::kError, 0, 0, 0, location(n), 0.0f, 0.0f, 0.0f);
+                B_MESSAG(msg::kNozzleOutsideHost, msg::kError, 0, 0, 0, location(n), 0.0f, 0.0f, 0.0f);
             } else {
                 n.H = fall;
             }
@@ -136,7 +136,7 @@ void host_fall(Nozzle& n, float& sign) {
     }
     const float fall = sagitta(R, std::fabs(offset) + d / 2.0f);
     if (std::fabs(offset) + d / 2.0f > R || fall < 0.0f) {
-        B_MESSAG(103, msg::kError, 0, 0, 0, location(n), 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kNozzleOutsideHost, msg::kError, 0, 0, 0, location(n), 0.0f, 0.0f, 0.0f);
         offset = 0.0f;
         return;
     }
@@ -288,11 +288,11 @@ void neck(Nozzle& n) {
         }
         if (Dh == 0.0f) Dh = n.host_record(5);
         if (!skip && n.record(1) > Dh / 2.0f) {
-            B_MESSAG(298, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kNozzleAboveHalfHost, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             skip = true;
         }
         if (ZARR22(n.host) == 2.0f && n.axial) {
-            B_MESSAG(544, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kAxialNozzleNotReinforced, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             skip = true;
             if (ZARR16(pad) > 0.0f && ZNO(pad) == 0.0f) {
                 ZNO(pad) = ZARR16(pad);
@@ -373,7 +373,7 @@ void B_NOZANG(const std::int64_t& nozzle, float& angle) {
     const float Rh = ZOD(whole_int(ZDIMF(N))) / 2.0f;
     if (!(Rh > 0.0f) || a > Rh) {
         // No angle puts the nozzle clear of the line within its host.
-        B_MESSAG(103, msg::kError, 0, 0, 0, ZNO(N), 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kNozzleOutsideHost, msg::kError, 0, 0, 0, ZNO(N), 0.0f, 0.0f, 0.0f);
         angle = 0.0f;
         return;
     }
@@ -432,7 +432,7 @@ void B_NOZZLS() {
         if (n.host_stored) {
             host_fall(n, sign);
         } else {
-            B_MESSAG(101, msg::kError, 0, 0, 0, location(n), 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kNozzleHostWithoutMaterial, msg::kError, 0, 0, 0, location(n), 0.0f, 0.0f, 0.0f);
         }
         // 6.
         if (location(n) == 1.0f && ZTYP(2) == 26.0f) n.end_on_26 = 1;

@@ -204,8 +204,8 @@ void B_NOZLLP() {
     rec(nzl::kBeta) = beta;
 
     // 5. Off the charts: noted, and read on the extrapolated charts.
-    if (beta < kBetaLow || beta > kBetaHigh) message(739, msg::kNote, beta, 0.0f);
-    if (gamma < kGammaLow || gamma > kGammaHigh) message(740, msg::kNote, gamma, 0.0f);
+    if (beta < kBetaLow || beta > kBetaHigh) message(msg::kNozzleBetaOffChart, msg::kNote, beta, 0.0f);
+    if (gamma < kGammaLow || gamma > kGammaHigh) message(msg::kNozzleGammaOffChart, msg::kNote, gamma, 0.0f);
 
     // 6.
     float C1 = B_NZSTF1(beta, gamma), C2 = B_NZSTF2(beta, gamma), C3 = B_NZSTF3(beta, gamma);
@@ -244,19 +244,19 @@ void B_NOZLLP() {
         const float a = force_with_m1 < F ? force_with_m1 : 0.0f;
         const float b = force_with_m2 < F ? force_with_m2 : 0.0f;
         const float m = std::max(std::fabs(a), std::fabs(b));
-        if (m > 0.0f && m < std::fabs(F)) message(737, msg::kWarning, F, m);
+        if (m > 0.0f && m < std::fabs(F)) message(msg::kNozzleForceAboveAllowed, msg::kWarning, F, m);
         float n = 0.0f;
         if (moment_with_force < M1) n = M1;
         if (moment_with_force < M2 && (n == 0.0f || M2 > n)) n = M2;
         if (std::fabs(n) > 0.0f && std::fabs(moment_with_force) < std::fabs(n))
-            message(738, msg::kWarning, n, moment_with_force);
+            message(msg::kNozzleMomentAboveAllowed, msg::kWarning, n, moment_with_force);
     } else {
         // The wall carries no external load at all (the yield strength is
         // used up by the pressure): every applied load is above what it
         // allows, which is 0.
-        if (F != 0.0f) message(737, msg::kWarning, F, 0.0f);
+        if (F != 0.0f) message(msg::kNozzleForceAboveAllowed, msg::kWarning, F, 0.0f);
         const float n = std::fabs(M1) >= std::fabs(M2) ? M1 : M2;
-        if (n != 0.0f) message(738, msg::kWarning, n, 0.0f);
+        if (n != 0.0f) message(msg::kNozzleMomentAboveAllowed, msg::kWarning, n, 0.0f);
     }
 }
 
@@ -312,7 +312,7 @@ void B_NZLDET() {
         }
 
         // 4.
-        if (rec(nzl::kNotHandled) == 1.0f && default_only) B_MESSAG(355, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (rec(nzl::kNotHandled) == 1.0f && default_only) B_MESSAG(msg::kNozzleLoadsNotHandled, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 
         // 5. The nozzle's section with the results in words 151..200.
         std::int64_t not_stored = 0;

@@ -142,7 +142,7 @@ bool nozzle_stresses(int i) {
     // 2. The host; a kettle shell counts as the shell, with its own sizes.
     const auto P = whole_int(ZDIMF(N));
     if (P < 1 || P > kComponents) {
-        message(815, msg::kNote);
+        message(msg::kNozzleLoadsNotApplicable, msg::kNote);
         return false;
     }
     const int counted = P == comp::kKettleShell ? comp::kShell : P;
@@ -255,23 +255,23 @@ bool nozzle_stresses(int i) {
 
     // 8. Findings; a nozzle without allowable loads has none.
     if (no_allowable_loads) return false;
-    if (not_applicable) message(815, msg::kNote);
-    if (range_a) message(816, msg::kNote);
-    if (range_b) message(817, msg::kNote);
-    if (range_b || not_applicable) message(858, msg::kNote);
+    if (not_applicable) message(msg::kNozzleLoadsNotApplicable, msg::kNote);
+    if (range_a) message(msg::kNozzleTorsionOutOfRange, msg::kNote);
+    if (range_b) message(msg::kNozzleParametersOutOfRange, msg::kNote);
+    if (range_b || not_applicable) message(msg::kNozzleLoadsOutsideMethod, msg::kNote);
     if (over(w(nzfl::kHostMembraneCombined), w(nzfl::kHostMembraneLimit)))
-        message(811, msg::kWarning, w(nzfl::kHostMembraneCombined), w(nzfl::kHostMembraneLimit));
+        message(msg::kHostMembraneAboveLimit, msg::kWarning, w(nzfl::kHostMembraneCombined), w(nzfl::kHostMembraneLimit));
     if (over(w(nzfl::kNozzleMembraneCombined), w(nzfl::kNozzleMembraneLimit)))
-        message(812, msg::kWarning, w(nzfl::kNozzleMembraneCombined), w(nzfl::kNozzleMembraneLimit));
+        message(msg::kNozzleMembraneAboveLimit, msg::kWarning, w(nzfl::kNozzleMembraneCombined), w(nzfl::kNozzleMembraneLimit));
     if (over(w(nzfl::kHostCombined), w(nzfl::kHostLimit))) {
-        message(813, msg::kWarning, w(nzfl::kHostCombined), w(nzfl::kHostLimit));
+        message(msg::kHostStressAboveLimit, msg::kWarning, w(nzfl::kHostCombined), w(nzfl::kHostLimit));
         flags.host = false;
     }
     if (over(w(nzfl::kNozzleCombined), w(nzfl::kNozzleLimit))) {
-        message(814, msg::kWarning, w(nzfl::kNozzleCombined), w(nzfl::kNozzleLimit));
+        message(msg::kNozzleStressAboveLimit, msg::kWarning, w(nzfl::kNozzleCombined), w(nzfl::kNozzleLimit));
         flags.nozzle = false;
     }
-    if (flags.host || flags.nozzle) message(818, msg::kWarning);
+    if (flags.host || flags.nozzle) message(msg::kNozzleLoadsAboveLimits, msg::kWarning);
 
     // 9.
     w(nzfl::kHostFlag) = flags.host ? 1.0f : 0.0f;

@@ -107,7 +107,7 @@ void B_CONETK(const float& pressure, const float& external_pressure, const float
         if (alpha <= 10.0f || alpha >= 70.0f) {
             // A flat cone: the flat-plate formula (the rule's factor 10 is 1
             // with the pressure in the stress unit) ...
-            if (n == 1 && pk > 0.0f) B_MESSAG(48, msg::kError, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            if (n == 1 && pk > 0.0f) B_MESSAG(msg::kFlatConeUnderExternalPressure, msg::kError, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             t = 0.3f * (d_large - knuckle_radius) * (alpha / 90.0f) * std::sqrt(pk / ((k / sk) * 1.0f * v)) + c1 + c2;
             // ... which tends to the allowances as the angle goes to 0: a
             // shallow cone is at least the membrane wall of its large end.

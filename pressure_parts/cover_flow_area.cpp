@@ -70,8 +70,8 @@ void B_FLAREA(const float& tube_od, const float& tube_wall, const float& tube_co
     const float kept = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = 6.0f;
     if (dish_area < required) {
-        B_MESSAG(18, msg::kWarning, 1, 0, 0, dish_area, required, 0.0f, 0.0f);
-        if (type == 5 || type == 3) B_MESSAG(857, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kCoverFlowAreaShort, msg::kWarning, 1, 0, 0, dish_area, required, 0.0f, 0.0f);
+        if (type == 5 || type == 3) B_MESSAG(msg::kCoverFlowAreaNote, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     CURRENT_COMPONENT() = kept;
     ZARR18(26) = dish_area;

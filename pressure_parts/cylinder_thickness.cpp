@@ -144,7 +144,7 @@ MaterialTerms material_terms(const CylinderCall& a, float m) {
     // 3. Pipe or plate.
     s.pipe = s.form == 1 || s.form == 25;
     if (s.pipe && a.outside_diameter <= 0.0f)
-        B_MESSAG(255, msg::kError, 0, 0, 0, a.outside_diameter, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kPipeWithoutDiameter, msg::kError, 0, 0, 0, a.outside_diameter, 0.0f, 0.0f, 0.0f);
 
     // 4. Corrosion allowance; -1 asks for the default of the material.
     s.c = a.corrosion;
@@ -156,7 +156,7 @@ MaterialTerms material_terms(const CylinderCall& a, float m) {
     // 5. Strength values at design and test temperature.
     s.strength = a.given_strength;
     if (s.strength <= 0.0f) {
-        if (m == 0.0f) B_MESSAG(233, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (m == 0.0f) B_MESSAG(msg::kCylinderWithoutMaterial, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         float temperature = a.design_temperature;
         B_MATPRP(prop::kAllowable, m, temperature, 0.0f, 0.0f);
         s.strength = MATERIAL_RESULT.words(mres::kValue);
@@ -178,7 +178,7 @@ MaterialTerms material_terms(const CylinderCall& a, float m) {
 
     // 6. Pipe beyond the sizes of the schedule table.
     if (s.pipe && a.outside_diameter / inch > 30.0f)
-        B_MESSAG(246, msg::kLimit, 0, 0, 0, a.outside_diameter, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kPipeAboveScheduleTable, msg::kLimit, 0, 0, 0, a.outside_diameter, 0.0f, 0.0f, 0.0f);
 
     // 7. Radii.
     s.od_known = a.outside_diameter > 0.0f;
@@ -315,7 +315,7 @@ WallChoice wall_of_pass(const CylinderCall& a, MaterialTerms& s, float m, float 
     const bool tube_or_nozzle = component == 38 || (component >= 61 && component <= 70);
     if (design_code == 3.0f && !tube_or_nozzle && choice.t - s.c1 - s.c < 2.0f / mm_per_unit) {
         choice.t = B_ROUND(2.0f / mm_per_unit + s.c1 + s.c, 1.0f, RUN_CONTROL(rc::kRound1));
-        B_MESSAG(49, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kNetWallRaisedTo2mm, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     return choice;
 }
@@ -461,7 +461,7 @@ void B_CYLTHK(const float& given_strength, const float& pressure, const float& d
     // page marks it, once the tolerance re-checks are done.
     if (call.check_switch != 7.0f &&
         wall_check(call.w(dcb::kThickness), call.w(dcb::kRequiredThickness)) == CheckOutcome::kFailed)
-        B_MESSAG(203, msg::kWarning, 1, 1, 1, call.w(dcb::kRequiredThickness), call.w(dcb::kThickness), 0.0f, 0.0f);
+        B_MESSAG(msg::kWallBelowRequired, msg::kWarning, 1, 1, 1, call.w(dcb::kRequiredThickness), call.w(dcb::kThickness), 0.0f, 0.0f);
     record_cylinder(call, s, choice, m);  // 21
 }
 
@@ -519,7 +519,7 @@ void B_CMPFLG(const std::int64_t& component, float& flag) {
             if (shell_rule) {
                 if (ZDIMI(1) == 0.0f) flag = 1.0f;
                 if (ZDIMI(1) > 0.0f) flag = 0.0f;
-                if (flag == 0.0f) B_MESSAG(66, msg::kWarning, 1, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                if (flag == 0.0f) B_MESSAG(msg::kShellRuleWithGivenDimension, msg::kWarning, 1, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
         }
     }

@@ -55,7 +55,7 @@ template <std::size_t N>
 void shape_factor(const ChartRow (&chart)[N], float opening_ratio, float thickness_ratio, float& beta) {
     float x = opening_ratio;
     if (x > 0.6f) {
-        B_MESSAG(45, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kOpeningRatioBeyondChart, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         x = 0.6f;
     }
     const ChartRow* lo = &chart[0];
@@ -399,7 +399,7 @@ void B_HEADTK(const float& given_strength, const float& pressure, const float& t
     B_MATPRP(prop::kGeneral, m, t, 0.0f, 0.0f);
     std::int64_t form = whole_int(MATERIAL_RESULT.words(mres::kClass));
     std::int64_t group = whole_int(MATERIAL_RESULT.words(mres::kGroup));
-    if (kind == 4 && form < 50) B_MESSAG(281, msg::kError, 0, 1, 0, m, 0.0f, 0.0f, 0.0f);
+    if (kind == 4 && form < 50) B_MESSAG(msg::kFlatEndNotPlate, msg::kError, 0, 1, 0, m, 0.0f, 0.0f, 0.0f);
 
     // 4.
     float c2 = corrosion;
@@ -407,7 +407,7 @@ void B_HEADTK(const float& given_strength, const float& pressure, const float& t
         B_CORDEF(tema_class, m, c2);
         if (c2 == -1.0f) c2 = 0.0f;
     }
-    if (m == 0.0f && given_strength == 0.0f) B_MESSAG(234, msg::kError, 0, 0, 0, given_strength, 0.0f, 0.0f, 0.0f);
+    if (m == 0.0f && given_strength == 0.0f) B_MESSAG(msg::kEndWithoutMaterial, msg::kError, 0, 0, 0, given_strength, 0.0f, 0.0f, 0.0f);
 
     const float ambient = metric_lengths ? 20.0f : 70.0f;
     const float test_t = test_temperature != 0.0f ? test_temperature : ambient;

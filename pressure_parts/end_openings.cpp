@@ -106,6 +106,6 @@ void B_EXJCLO(const float& shell_diameter, float& joint_diameter, const float& s
     r2(35) = plate_thickness;
     if (given_plate > 0.0f) {
         r2(35) = given_plate;
-        if (given_plate < plate_thickness) B_MESSAG(545, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (given_plate < plate_thickness) B_MESSAG(msg::kEndPlateGivenThin, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
 }

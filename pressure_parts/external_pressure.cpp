@@ -287,5 +287,5 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     r(66) = safety;
 
     // 11. The cylinder does not hold.
-    if (p_a < q) B_MESSAG(736, msg::kWarning, 0, 0, 0, 100.0f * p_a * back, 100.0f * std::fabs(pressure), 0.0f, 0.0f);
+    if (p_a < q) B_MESSAG(msg::kExternalPressureFails, msg::kWarning, 0, 0, 0, 100.0f * p_a * back, 100.0f * std::fabs(pressure), 0.0f, 0.0f);
 }

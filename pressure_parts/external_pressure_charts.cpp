@@ -72,7 +72,7 @@ struct Bracket {
 Bracket bracket(const float* selectors, int curves, float selector, std::int64_t material) {
     for (int k = 0; k < curves; ++k)
         if (selectors[k] >= selector) return {k, k == 0 ? 0 : k - 1};
-    B_MESSAG(539, msg::kLimit, 1, 2, 0, static_cast<float>(material), 0.0f, 0.0f, 0.0f);
+    B_MESSAG(msg::kChartSelectorBeyondCurves, msg::kLimit, 1, 2, 0, static_cast<float>(material), 0.0f, 0.0f, 0.0f);
     const int last = curves > 0 ? curves - 1 : 0;
     return {last, last};
 }
@@ -271,7 +271,7 @@ void B_EPFACB(const std::int64_t& material, const float& temperature, float& yie
         if (reverse || mode == 0) {
             status = reverse ? 2 : 0;
             if (whole_int(DESIGN_CODE()) != 3)
-                B_MESSAG(523, msg::kLimit, 1, 1, 0, static_cast<float>(code), 0.0f, 0.0f, 0.0f);
+                B_MESSAG(msg::kExternalChartMissing, msg::kLimit, 1, 1, 0, static_cast<float>(code), 0.0f, 0.0f, 0.0f);
             return;
         }
         modulus = material_modulus(material, temperature);
@@ -280,7 +280,7 @@ void B_EPFACB(const std::int64_t& material, const float& temperature, float& yie
         } else {
             factor_b = 0.0f;
             status = 0;
-            B_MESSAG(137, msg::kNote, 0, 0, 0, static_cast<float>(code), 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kExternalChartMissingModulusUsed, msg::kNote, 0, 0, 0, static_cast<float>(code), 0.0f, 0.0f, 0.0f);
         }
     }
     // 7. B is read to 10 psi.

@@ -341,10 +341,10 @@ void backing_device(const Head& h) {
     float required = J + h.c_R;
     if (ZTYP(kBacking) == 2.0f && ZARR16(kBacking) > 0.0f) required = h_R + h.c_R;
     if (ZTKS(kBacking) < required) {
-        B_MESSAG(164, msg::kWarning, 2, 0, 1, ZTKS(kBacking), required, 0.0f, 0.0f);
+        B_MESSAG(msg::kBackingRingThin, msg::kWarning, 2, 0, 1, ZTKS(kBacking), required, 0.0f, 0.0f);
     } else if (work(56) == 1.0f) {
         // The first value is the bundle geometry's, which no routine here keeps.
-        B_MESSAG(903, msg::kWarning, 0, 0, 0, 0.0f, work(12), 0.0f, 0.0f);
+        B_MESSAG(msg::kFloatingHeadGeometryFlag, msg::kWarning, 0, 0, 0, 0.0f, work(12), 0.0f, 0.0f);
     }
 }
 
@@ -449,7 +449,7 @@ void shell_cover_cylinder(const Head& h) {
         sizing += 2.0f * LENGTH_PER_INCH();
         size_as_pipe(sizing);
     }
-    if (!fits) B_MESSAG(116, msg::kWarning, 2, 1, 0, ZOD(kShellCoverCylinder), 0.0f, 0.0f, 0.0f);
+    if (!fits) B_MESSAG(msg::kCoverCylinderTooSmall, msg::kWarning, 2, 1, 0, ZOD(kShellCoverCylinder), 0.0f, 0.0f, 0.0f);
     if (ZARR23(10) <= 0.0f && ZOD(kShellCover) <= 0.0f) ZOD(kShellCover) = ZOD(kShellCoverCylinder);
 }
 

@@ -134,7 +134,7 @@ void store_ring_section(const Head& h, int section) {
 void ring_note(int ring) {
     if (present(ring) && ZDIMB(ring) > 0.0f) {
         CURRENT_COMPONENT() = static_cast<float>(ring);
-        B_MESSAG(487, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kJunctionRingPresent, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
 }
 

@@ -68,7 +68,7 @@ float efficiency_of(float grade) {
 void zone_message(int component, float compared, float zone) {
     const float kept = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = static_cast<float>(component);
-    B_MESSAG(962, msg::kWarning, 0, 0, 0, compared, zone, 0.0f, 0.0f);
+    B_MESSAG(msg::kCylinderShorterThanZone, msg::kWarning, 0, 0, 0, compared, zone, 0.0f, 0.0f);
     CURRENT_COMPONENT() = kept;
 }
 
@@ -249,7 +249,7 @@ bool zone_too_short(const Junction& j, float root_sc) {
         }
         if (ZDIMD(127) > 0.0f && ZDIMD(127) < zone) {
             zone_failed(110, 112);
-            B_MESSAG(962, msg::kWarning, 0, 0, 0, ZDIMD(127), zone, 0.0f, 0.0f);
+            B_MESSAG(msg::kCylinderShorterThanZone, msg::kWarning, 0, 0, 0, ZDIMD(127), zone, 0.0f, 0.0f);
         }
     } else {
         const float zone = 1.4f * root_sc;
@@ -257,7 +257,7 @@ bool zone_too_short(const Junction& j, float root_sc) {
         ZDIMP(26) = B_ROUND(zone, 1.0f, j.fine);
         if (ZDIMD(1) > 0.0f && ZDIMD(1) < zone) {
             zone_failed(111, 113);
-            B_MESSAG(961, msg::kWarning, 0, 0, 0, ZDIMD(1), zone, 0.0f, 0.0f);
+            B_MESSAG(msg::kShellShorterThanZone, msg::kWarning, 0, 0, 0, ZDIMD(1), zone, 0.0f, 0.0f);
         }
         if (c == 186 || c == 188) {
             const int slot = c == 186 ? 49 : 50;
@@ -499,7 +499,7 @@ InertiaPass inertia_pass(const Junction& j, const InertiaFrame& fr) {
             p.a_factor = a;
         } else if (status == 4) {
             p.a_factor = a;
-            B_MESSAG(892, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kExternalChartBelowCurves, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         } else {
             // Below the chart, or no chart: the elastic line.
             p.a_factor = 2.0f * p.b_factor / fr.e_min;
@@ -560,7 +560,7 @@ void enlarge_ring(Junction& j, const std::int64_t& ring, float r_end, float t_sc
     if (bar.thickness > 0.0f && bar.height > 0.0f) {
         const float kept = CURRENT_COMPONENT();
         CURRENT_COMPONENT() = static_cast<float>(c);
-        B_MESSAG(488, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kJunctionRingBarSized, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         CURRENT_COMPONENT() = kept;
     }
     if (a_short > bar.area) {
@@ -620,14 +620,14 @@ void external_inertia(Junction& j, const ExternalCheck& x, const std::int64_t& r
         // Checks.
         const bool inertia_short = j.inertia_option == 2.0f && i_prime < i_s_prime;
         if (fixed) {
-            if (a_short > j.given_area || inertia_short) B_MESSAG(742, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-            if (x.a_ext > j.given_area) B_MESSAG(935, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            if (a_short > j.given_area || inertia_short) B_MESSAG(msg::kJunctionRingShort, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            if (x.a_ext > j.given_area) B_MESSAG(msg::kJunctionRingGivenShort, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             break;
         }
         const bool needs = a_short > bar.area || x.a_ext > bar.area || inertia_short;
         if (!needs) break;
         if (pass >= kEnlargements) {
-            B_MESSAG(742, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kJunctionRingShort, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             break;
         }
         if (!(bar.area > 0.0f) && j.inertia_option == 2.0f) {
@@ -733,7 +733,7 @@ void B_RNGBAR(const std::int64_t& component, const float& ring_material, const f
         ring_area = bar_thickness * bar_height;
         if (given_thickness > 0.0f || given_height > 0.0f) break;
         if (step >= kEnlargements) {
-            B_MESSAG(742, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kJunctionRingShort, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             break;
         }
         if (ring_area < required_area || ring_area < internal_shortfall) {

@@ -115,7 +115,7 @@ void store_reducer_with_junction(const Array1<float, 100>& junction) {
 void ring_note(int ring) {
     if (ZDIMB(ring) > 0.0f) {
         CURRENT_COMPONENT() = static_cast<float>(ring);
-        B_MESSAG(487, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kJunctionRingPresent, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
 }
 
@@ -159,7 +159,7 @@ void kettle_cylinder(float kept_code, float cone_length) {
                 ZTKS(kReducer) = ZTKS(kKettle);
             } else if (ZTKS(kReducer) < ZTKS(kKettle)) {
                 CURRENT_COMPONENT() = static_cast<float>(kReducer);
-                B_MESSAG(900, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                B_MESSAG(msg::kShellThinnerThanKettle, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
             if (!(item(456) > 0.0f)) {
                 ZTKS(kShell) = ZTKS(kKettle);
@@ -167,7 +167,7 @@ void kettle_cylinder(float kept_code, float cone_length) {
                 B_CMPSET(kShell, kShellSide, 0);
             } else if (ZTKS(kShell) < ZTKS(kKettle)) {
                 CURRENT_COMPONENT() = static_cast<float>(kShell);
-                B_MESSAG(900, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                B_MESSAG(msg::kShellThinnerThanKettle, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
         }
     }
@@ -241,7 +241,7 @@ void B_KETTLE() {
         const float D = round_up(1.2f * std::max(ZOD(kShell), ZDIMH(kShell)));
         if (!(ZOD(kKettle) > 0.0f) && !(ZDIME(kKettle) > 0.0f)) {
             ZOD(kKettle) = D;
-            B_MESSAG(16, msg::kWarning, 1, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kKettleDiameterDefaulted, msg::kWarning, 1, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         }
     }
 

@@ -143,13 +143,13 @@ void B_PIPSC(const std::int64_t& group, const std::int64_t& size_index, const st
         const auto component = whole_number(CURRENT_COMPONENT());
         if (nozzle_part(component)) {
             if (nozzle_pipe_option() == 2) {
-                B_MESSAG(54, msg::kWarning, 0, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                B_MESSAG(msg::kNoPipeWallForNozzle, msg::kWarning, 0, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
                 selected = kNone;
             } else {
                 selected = required;
             }
         } else {
-            B_MESSAG(201, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kNoStandardPipeWall, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             selected = required;
         }
     } else {

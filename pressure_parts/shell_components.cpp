@@ -152,7 +152,7 @@ void B_SHELL() {
             if (!(ZOD(117) > 0.0f)) {
                 ZOD(117) = B_ROUND(1.2f * ZOD(1), 1.0f, RUN_CONTROL(rc::kRound1));
                 CURRENT_COMPONENT() = 117.0f;
-                B_MESSAG(180, msg::kWarning, 1, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                B_MESSAG(msg::kExpansionJointDiameterDefaulted, msg::kWarning, 1, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
             B_CMPSET(117, 0, 0);
         }

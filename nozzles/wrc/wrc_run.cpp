@@ -422,7 +422,7 @@ void B_WRCCAL(const float& shell_kind, const float& attachment_type, const float
                 if (exceeded) {
                     rec(wrcres::kOverstress + peak.point) = 1.0f;
                     if (whole_mode != 2 && whole_mode != 3) {
-                        B_MESSAG(186, msg::kWarning, 1, 0, 0, peak.intensity, allowable, 0.0f, 0.0f);
+                        B_MESSAG(msg::kWrcIntensityAboveAllowable, msg::kWarning, 1, 0, 0, peak.intensity, allowable, 0.0f, 0.0f);
                         listing_heading();
                         listing_point(peak.point);
                     }
@@ -441,7 +441,7 @@ void B_WRCCAL(const float& shell_kind, const float& attachment_type, const float
                             if (!above(rec(wrcres::kIntensity + i), allowable)) continue;
                             rec(wrcres::kOverstress + i) = 1.0f;
                             if (first) {
-                                B_MESSAG(186, msg::kWarning, 1, 0, 0, rec(wrcres::kIntensity + i), allowable, 0.0f,
+                                B_MESSAG(msg::kWrcIntensityAboveAllowable, msg::kWarning, 1, 0, 0, rec(wrcres::kIntensity + i), allowable, 0.0f,
                                          0.0f);
                                 listing_heading();
                                 first = false;
@@ -456,7 +456,7 @@ void B_WRCCAL(const float& shell_kind, const float& attachment_type, const float
                     const float F = peak.intensity / (0.9999f * allowable);
                     if (F == 0.0f || std::isnan(F)) {
                         // Nothing to scale by: the loads stay as they are.
-                        B_MESSAG(347, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                        B_MESSAG(msg::kWrcNothingToScale, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
                         break;
                     }
                     if (load_pass >= kWrcLoadSearchPasses) {

@@ -20,8 +20,9 @@ namespace {
 constexpr int kFormingComponents[] = {1, 2, 3, 4, 5, 6, 7, 61, 62, 63, 64, 65, 66, 67, 68};
 constexpr int kRows = 15;
 constexpr int kRowFields = 7;
-// Material names stand in columns 22 to 49, before the thickness column.
-constexpr std::size_t kMaterialColumn = 28;
+// Material names stand in columns 23 to 49, a cell apart from a name that
+// fills its 20 cells and before the thickness column.
+constexpr std::size_t kMaterialColumn = 27;
 constexpr float kDefaultLimit = 5.0f;
 constexpr float kFortyPercentLimit = 40.0f;
 // Above this thickness (inches) the forty-percent rule does not hold.
@@ -136,7 +137,7 @@ void B_OFORMS(std::string_view destination) {
         const std::string name(material_page_name(material, state.temperature, state.thickness).view());
         // The material column ends two cells before the thickness: the name
         // is cut at a whole phrase to fit it.
-        page.text("W00L30", fitted_material_name(name, kMaterialColumn));
+        page.text("W00L29", fitted_material_name(name, kMaterialColumn));
 
         page.value("E00L8200", ZTKS(f));
         page.value("E00L8200", radius);

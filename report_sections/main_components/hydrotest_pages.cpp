@@ -244,10 +244,15 @@ void B_OHYDRO(std::string_view destination) {
 
     ZARR22(29) = word(s198::kTestPressureShell);
     const bool bundle = EXCHANGER_TYPE() != 5.0f;
-    if (bundle && ZARR22(29) > ZARR22(30) && ZARR22(30) > 0.0f) {
-        const float f = pressure_display_factor();
+    // The test pressure is held in the pressure input unit (bar, kg/cm2),
+    // the tubes' allowable external pressure in the stress unit (N/mm2,
+    // kg/mm2): compared in one unit, or every SI run warns at a tenth of the
+    // limit. Both are told in the stress unit.
+    const float f = pressure_display_factor();
+    const float limit = ZARR22(30) * f;
+    if (bundle && ZARR22(29) > limit && limit > 0.0f) {
         CURRENT_COMPONENT() = 38.0f;
-        B_MESSAG(kTestAboveLimit, msg::kWarning, 0, 0, 0, ZARR22(29) / f, ZARR22(30) / f, 0.0f, 0.0f);
+        B_MESSAG(kTestAboveLimit, msg::kWarning, 0, 0, 0, ZARR22(29) / f, ZARR22(30), 0.0f, 0.0f);
     }
     if (bundle)
         sides[1] = side_summary(s198::kComponentTube, s198::kTestPressureTube, s198::kDesignTemperatures + 1,

@@ -155,7 +155,12 @@ const Field kFields[] = {
     {"BEM_CS", " BOLTING OF THE PRESSURE TEST", " Test temperature ............................          70 F"},
     {"AKT_CS", " BOLTING OF THE PRESSURE TEST", " Test temperature ............................          20 C"},
     {"BEM_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
-     " Front head cover    SA-516 Gr. 70 plate           0.3125  3.8523   6.08   40"},
+     " Front head cover     SA-516 Gr. 70 plate          0.3125  3.8523   6.08   40"},
+    // A name that fills its 20 cells stands a cell apart from its material
+    // (it read "Shell cover cylinderSA-516 Gr. 70 plate"): 50 t / Rf =
+    // 50 x 0.5 / ((34.8125 - 0.5) / 2) = 1.46 %.
+    {"AES_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
+     " Shell cover cylinder SA-516 Gr. 70 plate             0.5 17.1563   1.46   40"},
     // The tubes' stiffening-ring page without a ring.
     {"BEM_CS", " NO STIFFENING RING UNDER EXTERNAL PRESSURE",
      " No stiffening ring: the wall alone carries the external pressure over the"},
@@ -254,9 +259,13 @@ const Field kFields[] = {
     // fields, the equation numbers clear of the values.
     // Nf = 1.1 W / n = 1.1 x 10884 / 4 = 2993 lbf; the lug of the table for
     // it has a 400 mm attachment side (15.748 in) and 12 mm plates (0.4724 in).
-    {"BEM_VLUG", " LUG SUPPORTS - DATA", " Load per lug Nf .... 2993 lbf         Gusset angle (deg) .. 57.2"},
-    {"BEM_VLUG", " LUG SUPPORTS - DATA", "                                      Attachment side b ... 15.748 in (400 mm)"},
-    {"BEM_VLUG", " LUG SUPPORTS - DATA", " Design temperature . 300 F            Base plate thickness  0.4724 in (12 mm)"},
+    {"BEM_VLUG", " LUG SUPPORTS - DATA", " Load per lug Nf .... 2993 lbf      Gusset angle (deg) .. 57.2"},
+    {"BEM_VLUG", " LUG SUPPORTS - DATA", "                                   Attachment side b ... 15.748 in (400 mm)"},
+    {"BEM_VLUG", " LUG SUPPORTS - DATA", " Design temperature . 300 F         Base plate thickness  0.4724 in (12 mm)"},
+    // The right-hand values whole, within the 80 columns (the closing
+    // parenthesis was cut at column 79): 315 mm / 25.4 = 12.4016 in.
+    {"BEM_VLUG", " LUG SUPPORTS - DATA", " Design pressure .... 150 psi       Base plate width .... 12.4016 in (315 mm)"},
+    {"BEM_VLUG", " LUG SUPPORTS - DATA", " K of the shell ..... 17100 psi     Base plate length ta  10.4331 in (265 mm)"},
     // tb = 0.72 sqrt(Nf ab S/((ta - ev - dt) K)) = 0.72 sqrt(2993 x 8.8976 x
     // 2/((10.4331 - 0.375 - 1.1811) x 20000)) = 0.3944 in (dt the 30 mm hole).
     {"BEM_VLUG", " LUG SUPPORTS - BASE PLATE AND GUSSET PLATES",
@@ -283,6 +292,24 @@ const Field kFields[] = {
     // Division 2 saddles: E = 1 when not given, so S E = 17100 psi, not 0.
     {"BEM_DIV2", " HORIZONTAL VESSEL ON TWO SADDLES - DATA", " Weld joint efficiency of the shell .... E            1"},
     {"BEM_DIV2", " LONGITUDINAL STRESSES", " Mid-span, top ......... sigma1          1756       2400      17100      37237"},
+    // The U-tube data page of a design that stops growing the tubesheet for
+    // the channel's stress (247) shows the data it was analysed with, as
+    // every other U-tube page does: the materials, the design temperatures
+    // (200 C shell, 180 C tube side), the tubes (19.05 x 2.11 mm, 352) and
+    // the configuration (a) of a tubesheet welded to shell and channel.
+    {"DEU_HP", " U-TUBE TUBESHEET, DESIGN DATA",
+     " Front tubesheet                              Configuration ........  (a)"},
+    {"DEU_HP", " U-TUBE TUBESHEET, DESIGN DATA",
+     " Tubesheet material ... SA-266 Cl. 2 forgings, carbon steel, K03506"},
+    {"DEU_HP", " U-TUBE TUBESHEET, DESIGN DATA",
+     " Design temperatures, in C    shell side Ts  200  tube side Tc  180"},
+    {"DEU_HP", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
+     " Tube outside diameter .... dt  19.05 mm     Tube wall ...... tt  2.11 mm"},
+    {"DEU_HP", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
+     " Number of tubes .......... Nt  352          Tube pitch ..... p   25.4 mm"},
+    // ro = (578.89 - 19.05) / 2 = 279.92 mm.
+    {"DEU_HP", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
+     " Outer tube limit diameter  Do  578.89 mm    ro = (Do-dt)/2 ....  279.92 mm"},
 };
 
 TEST(ReportPages, MendedFieldsStandAsTheyShould) {
@@ -299,6 +326,14 @@ TEST(ReportPages, NoInternalKeysThousandsOrRunTogetherFields) {
     for (const char* example : {"BEM_CS", "AKT_CS", "BEU_CS", "BEM_VLUG", "NOBUNDLE", "BEM_DIV2"})
         for (const std::string& line : report_of(example))
             for (const char* text : gone) EXPECT_EQ(line.find(text), std::string::npos) << example << ": " << line;
+}
+
+// An outside-packed floating head (P) has no shell cover: its reports list
+// no shell-cover cylinder (once a page of zeros, as no rule designs it).
+TEST(ReportPages, OutsidePackedHeadsListNoShellCoverCylinder) {
+    for (const char* example : {"AEP_CS", "AEP_QUAD", "NEP_DIV2", "NEP_UHX"})
+        for (const std::string& line : report_of(example))
+            EXPECT_NE(line.rfind(" Shell cover cylinder", 0), 0u) << example << ": " << line;
 }
 
 // The report opens with its code basis: the design code and, in one line,

@@ -62,7 +62,7 @@ TEST(RunMessages, ListsErrorsFirstWithNameTextAndValues) {
     const std::vector<MessageText> texts = load_message_texts(kInstall);
     const std::vector<std::string> lines = message_lines(
         messages_of("Message,Warning; 203;127;15.179798; 0;14.000000; 0,0\n"
-                    "Message,Note; 487;183;0.000000; 0;0.000000; 0,0\n"
+                    "Message,Note;9901;183;0.000000; 0;0.000000; 0,0\n"
                     "Message,Error; 108; 0;1301.000000; 0;0.000000; 0,0\n"
                     "Message,Error; 108;81;1301.000000; 0;0.000000; 0,0\n"),
         texts, kInstall);
@@ -73,8 +73,8 @@ TEST(RunMessages, ListsErrorsFirstWithNameTextAndValues) {
                          "properties are taken as 0.",
                          "Warning 203, Kettle shell (127): The wall thickness, 14, is below the required "
                          "thickness, 15.1798.",
-                         // A number the texts do not give shows its values.
-                         "Note 487, Stiffening ring 1 (183): values 0, 0",
+                         // A number the texts do not give (none records 9901) shows its values.
+                         "Note 9901, Stiffening ring 1 (183): values 0, 0",
                      }));
 }
 

@@ -71,6 +71,18 @@ TEST_F(ComponentOptions, ExternallySealedFloatingTubesheetIsAFloatingHeadWithPac
     for (int c : {4, 7, 23, 105}) EXPECT_EQ(ZMAT(c), 0.0f) << c;
 }
 
+// An outside-packed floating head (P) closes the shell at the packing: no
+// shell cover, and so no shell-cover cylinder, even when the input names its
+// material (it was listed on the report with no design).
+TEST_F(ComponentOptions, OutsidePackedFloatingHeadHasNoShellCoverParts) {
+    RAW_INPUT(202) = 4;
+    EXCHANGER_TYPE() = 3;
+    for (int c : {4, 7, 23}) ZMAT(c) = 1;
+    B_ASGCMP();
+    for (int c : {4, 7, 23}) EXPECT_EQ(ZMAT(c), 0.0f) << c;
+    EXPECT_EQ(ZMAT(3), 1.0f);  // the rear head cylinder it does have
+}
+
 TEST_F(ComponentOptions, PitchNotAboveTheTubeDiameterIsReplaced) {
     ZOD(38) = 1.0f;
     ZDIMA(38) = 1.0f;

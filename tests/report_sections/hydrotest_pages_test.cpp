@@ -134,9 +134,12 @@ TEST_F(Hydrotest, WithoutABundleTheTubeSideIsEmpty) {
 }
 
 // Warning 930 for the tubes: the shell test pressure 195 psi over a limit of
-// 180 psi warns with (195, 180); SI (bar over N/mm2 stress unit) divides by
-// 10: 19.5 bar over 18 bar gives (1.95, 1.8). Equal, or a limit of 0, is no
-// warning.
+// 180 psi warns with (195, 180). In SI the test pressure is in bar and the
+// tubes' allowable external pressure in N/mm2: 13 bar = 1.3 N/mm2 is below
+// 10.63 N/mm2 (no warning; comparing 13 with 10.63 warned falsely), 120 bar =
+// 12 N/mm2 is above it and warns with (12, 10.63); metric kg/cm2 over kg/mm2
+// likewise: 1200 kg/cm2 = 12 kg/mm2 over 10.63. Equal, or a limit of 0, is
+// no warning.
 TEST_F(Hydrotest, WarningWhenTheShellTestPressureExceedsTheLimit) {
     struct Case {
         float units, pressure, limit;
@@ -144,7 +147,10 @@ TEST_F(Hydrotest, WarningWhenTheShellTestPressureExceedsTheLimit) {
         std::string values;
     };
     for (const Case& c : std::vector<Case>{{1, 195, 180, true, "195.000000; 0;180.000000"},
-                                           {2, 19.5f, 18, true, "1.950000; 0;1.800000"},
+                                           {2, 13, 10.63f, false, ""},
+                                           {2, 120, 10.63f, true, "12.000000; 0;10.630000"},
+                                           {3, 1200, 10.63f, true, "12.000000; 0;10.630000"},
+                                           {2, 105, 10.5f, false, ""},
                                            {1, 195, 195, false, ""},
                                            {1, 195, 0, false, ""}}) {
         clear_message_table();

@@ -224,6 +224,34 @@ struct CallArgs {
     float n_load, o_load;
 };
 
+// Copies for the report pages: the data the analysis was given, written
+// also when the design stops early, so that the data page shows them.
+void report_copies(const CallArgs& a) {
+    UtubeAnalysisState& s = st();
+    word(utd::kTubesheetMaterial) = s.tubesheet_material;
+    word(utd::kTubeMaterial) = s.tube_material;
+    word(utd::kTs) = s.ts_temp;
+    word(utd::kTc) = s.tc_temp;
+    word(utd::kDsLast) = a.ds;
+    word(utd::kDt) = s.dt;
+    word(utd::kTubeCount) = s.tube_count;
+    word(utd::kPitchCopy) = word(utd::kPitch);
+    word(utd::kDcLast) = a.dc;
+    word(utd::kTt) = s.tt;
+    word(utd::kLargerGasket) = s.larger_gasket;
+    word(utd::kPattern) = s.pattern;
+    word(utd::kBoltCircle) = s.bolt_circle;
+    word(utd::kShellMaterial) = s.shell_material;
+    word(utd::kChannelMaterial) = s.channel_material;
+    word(utd::kConfigurationCode) = static_cast<float>(s.code);
+    word(utd::kGs) = s.gs;
+    word(utd::kGc) = s.gc;
+    word(utd::kO) = a.o_load;
+    word(utd::kN) = a.n_load;
+    word(utd::kTubeTemperature) = s.tt_temp;
+    word(utd::kTubesheetTemperature) = s.t;
+}
+
 // The results step; it may send the loop back (restart or the rounded thickness).
 Next results(CallArgs& a) {
     UtubeAnalysisState& s = st();
@@ -280,29 +308,7 @@ Next results(CallArgs& a) {
         a.thickness = s.option_current == 1 ? word(utd::kThicknessUsed + governing - 1) : h;
     const float hg_prime = word(utd::kHgPrime);
 
-    // Copies for the report pages.
-    word(utd::kTubesheetMaterial) = s.tubesheet_material;
-    word(utd::kTubeMaterial) = s.tube_material;
-    word(utd::kTs) = s.ts_temp;
-    word(utd::kTc) = s.tc_temp;
-    word(utd::kDsLast) = a.ds;
-    word(utd::kDt) = s.dt;
-    word(utd::kTubeCount) = s.tube_count;
-    word(utd::kPitchCopy) = word(utd::kPitch);
-    word(utd::kDcLast) = a.dc;
-    word(utd::kTt) = s.tt;
-    word(utd::kLargerGasket) = s.larger_gasket;
-    word(utd::kPattern) = s.pattern;
-    word(utd::kBoltCircle) = s.bolt_circle;
-    word(utd::kShellMaterial) = s.shell_material;
-    word(utd::kChannelMaterial) = s.channel_material;
-    word(utd::kConfigurationCode) = static_cast<float>(s.code);
-    word(utd::kGs) = s.gs;
-    word(utd::kGc) = s.gc;
-    word(utd::kO) = a.o_load;
-    word(utd::kN) = a.n_load;
-    word(utd::kTubeTemperature) = s.tt_temp;
-    word(utd::kTubesheetTemperature) = s.t;
+    report_copies(a);
 
     if (a.store_section == 1) {
         std::int64_t not_stored = 0;
@@ -391,7 +397,10 @@ void utube_design_loop(float& ds, float& dc, float& tc, float& flange_load, floa
         }
         utube_evaluate(s.thickness, ds, dc, flange_load);
         next = after_evaluation(tc, thickness, return_flag);
-        if (next == Next::kEnd) return;
+        if (next == Next::kEnd) {
+            report_copies(args);
+            return;
+        }
         if (next == Next::kResults) {
             next = results(args);
             if (next == Next::kEnd) return;

@@ -370,7 +370,7 @@ void tema_calculation() {
     if (double_type() != 4) {
         routines.tema();
         if (ZARR19(kJoint) == 1.0f || ZARR20(kJoint) == 1.0f) {
-            B_MESSAG(58, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kFixedJointChecksFlagged, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         }
         ZARR24(15) = rec(5, 33);
         ZARR24(16) = rec(5, 34);

@@ -238,7 +238,7 @@ void recess_and_allowance(bool rear) {
     }
     if (item(first) > 0.0f && item(second) > 0.0f && std::fabs(item(first) - item(second)) > 0.001f) {
         component(ts);
-        message(459, msg::kWarning);
+        message(msg::kRecessDepthsDiffer, msg::kWarning);
     }
     if (!rear) {
         if ((present(17) || present(21)) && (ZNO(2) == 1.0f || ZNO(31) == 1.0f)) ZDIMC(ts) = S.g0;
@@ -383,8 +383,8 @@ void choose_required(Side& x, bool rear) {
         if (!rear && exchanger_type() == exch::kUTube && extension > 0.0f) {
             x.tR = std::max(x.tKs, extension);
             if (S.given_f == -1 && ZTKS(kFront) < extension) {
-                if (check_option_2()) message(856, msg::kNote);
-                else message(538, msg::kWarning, ZTKS(kFront), extension);
+                if (check_option_2()) message(msg::kTubesheetOption2Note, msg::kNote);
+                else message(msg::kTubesheetBelowFlangedExtension, msg::kWarning, ZTKS(kFront), extension);
             }
         }
     }
@@ -400,11 +400,11 @@ void asme_minimum_and_total(Side& x, bool rear) {
     if (given == 0) {
         if (u > 0.0f && u > x.tR) {
             x.tR = u;
-            message(732, msg::kNote);
+            message(msg::kTubesheetRaisedToAsme, msg::kNote);
             S.asme_raised = 1;
         }
     } else if (u > 0.0f && u > frozen && (!rear || S.fixed_by_asme == 0)) {
-        message(733, msg::kWarning);
+        message(msg::kGivenTubesheetBelowAsme, msg::kWarning);
     }
     x.T = x.aT + x.aS + x.tR;
     // The analysis' uncorroded condition governs: its thickness holds the
@@ -500,10 +500,10 @@ void remaining_thickness(Side& x, bool rear, float required, float loss) {
     if (!rear && UNIT_SYSTEM() >= 2.0f) x.dS = round_up(x.dS);
     x.T = x.aT + x.aS + x.tR + x.dS;
     if (exchanger_type() == exch::kFixed && ZARR20(rear ? 16 : 15) == 1.0f) x.T = x.tR + x.dS;
-    if (given == 0 && !(rear && rear_index() == 3)) message(779, msg::kNote);
+    if (given == 0 && !(rear && rear_index() == 3)) message(msg::kTubesheetRaisedForRecesses, msg::kNote);
     if (frozen > 0.0f) {
-        if (check_option_2()) message(856, msg::kNote);
-        else message(806, msg::kWarning, remaining, required);
+        if (check_option_2()) message(msg::kTubesheetOption2Note, msg::kNote);
+        else message(msg::kRemainingBelowRequired, msg::kWarning, remaining, required);
     }
 }
 
@@ -681,7 +681,7 @@ void rules_after_design() {
     }
     if (present(kFront) && present(kRear) && ZTKS(kFront) != ZTKS(kRear)) {
         component(0);
-        if (whole_int(design_code()) == 1) message(61, msg::kWarning);
+        if (whole_int(design_code()) == 1) message(msg::kTubesheetThicknessesDiffer, msg::kWarning);
     }
     if (S.asme_fixed == 0 && type == exch::kFixed && S.asme_raised == 1) {
         S.asme_fixed = 1;
@@ -758,9 +758,9 @@ void untubed_region() {
     if (applies && u.UP_R > 0.0f && u.UP_DS / u.UP_R > 0.5f && (rear_index() == 4 || rear_index() == 8)) {
         const float saved = CURRENT_COMPONENT();
         component(kFront);
-        message(965, msg::kWarning);
+        message(msg::kUntubedSpanAboveHalfRadius, msg::kWarning);
         component(kRear);
-        message(965, msg::kWarning);
+        message(msg::kUntubedSpanAboveHalfRadius, msg::kWarning);
         CURRENT_COMPONENT() = saved;
     }
     u.UP_Z0 = applies ? 3.4f - 2.4f * u.UP_DS / u.UP_DL : 0.0f;
@@ -803,7 +803,7 @@ void untubed_thickness() {
         if (S.given_f == 0 && present(kFront) && ZTKS(kFront) < t && std::fabs(ZTKS(kFront) - t) > 1e-6f) {
             ZARR31(kFront) = ZTKS(kFront) = t;
             component(kFront);
-            if (S.k > 0.0f && S.m1 > 0.0f && S.m1 > S.k) message(775, msg::kNote, S.k, S.m1);
+            if (S.k > 0.0f && S.m1 > 0.0f && S.m1 > S.k) message(msg::kTubesheetRaisedToUntubed, msg::kNote, S.k, S.m1);
             if (S.k > 0.0f) S.repeat = 1;
         }
         if (S.given_r == 0 && present(kRear) && ZTKS(kRear) < t && std::fabs(ZTKS(kRear) - t) > 1e-6f) {
@@ -813,12 +813,12 @@ void untubed_thickness() {
     }
     if (S.given_f == -1 && ZTKS(kFront) < S.m1) {
         component(0);
-        message(754, msg::kNote, ZTKS(kFront), S.m1);
+        message(msg::kGivenTubesheetBelowUntubed, msg::kNote, ZTKS(kFront), S.m1);
     }
     if (check_option_2() && dc <= 1) {
         auto below = [&](float thickness, int side) { return thickness > 0.0f && thickness < u.UP_T1(side); };
         if (below(ZDIMH(15), 1) || below(ZDIMH(16), 2) || below(ZTKS(kFront), 1) || below(ZTKS(kRear), 2))
-            message(855, msg::kNote);
+            message(msg::kGivenBelowUntubedOption2, msg::kNote);
     }
 }
 
@@ -833,7 +833,7 @@ void tube_joint_minimum() {
     if (S.given_f == -1) {
         if (j > ZTKS(kFront) && code_selection() != 2) {
             component(0);
-            message(810, msg::kWarning, S.k, j);
+            message(msg::kGivenTubesheetBelowJointMinimum, msg::kWarning, S.k, j);
         }
         return;
     }
@@ -845,7 +845,7 @@ void tube_joint_minimum() {
     component(0);
     const int dc = whole_int(design_code());
     if (dc == 3 || dc == 4) S.k = std::max(ZDIMF(15), ZDIMF(16));
-    if (S.k > 0.0f) message(809, msg::kNote, S.k, j);
+    if (S.k > 0.0f) message(msg::kTubesheetRaisedToJointMinimum, msg::kNote, S.k, j);
     S.repeat = 1;
 }
 
@@ -899,11 +899,11 @@ bool shell_stress_check() {
                         }
                         component(1);
                         SHELL_OVERSTRESS_FLAG() = 1;
-                        if (limit > 0.0f) message(769, msg::kWarning, x, limit);
+                        if (limit > 0.0f) message(msg::kShellStressAboveAllowable, msg::kWarning, x, limit);
                     } else if (!((s == 1 && S.raised_f == 1) || (s == 2 && S.raised_r == 1))) {
                         if (x > UHX_SHELL_ALLOW(v, s, c, k)) {
                             component(1);
-                            message(528, msg::kWarning);
+                            message(msg::kUhxShellAboveAllowable, msg::kWarning);
                         }
                     }
                 }
@@ -921,7 +921,7 @@ void thin_result_message() {
     if (ZARR31(kFront) <= 0.0f && ZARR31(kRear) <= 0.0f &&
         (m < 0.9f * ZTKS(kFront) || m < 0.9f * ZTKS(kRear)) && code_selection() != 2) {
         component(0);
-        if (ZARR17(46) == 0.0f) message(785, msg::kWarning, ZTKS(kFront), m);
+        if (ZARR17(46) == 0.0f) message(msg::kTubesheetDiffersFromAnalysis, msg::kWarning, ZTKS(kFront), m);
     }
 }
 
@@ -932,7 +932,7 @@ void expansion_limits() {
     ZARR19(128) = std::max(ZARR28(128), ZARR28(129));
     if (ZARR18(128) > 0.0f && ZARR19(128) != 0.0f) {
         component(0);
-        message(795, msg::kNote, ZARR19(128), ZARR18(128));
+        message(msg::kExpansionLimitsFound, msg::kNote, ZARR19(128), ZARR18(128));
     }
 }
 

@@ -214,13 +214,13 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
     // types 1 to 3).
     if (Ptot > 0.0f && Sshear > 0.0f && Ptot > Sshear && type <= 3) {
         if (method == 3) {
-            if (Sum2 > 0.0f && Sum2 <= Sshear) B_MESSAG(933, msg::kWarning, 0, 0, 0, Ptot, Sum2, 0, 0);
+            if (Sum2 > 0.0f && Sum2 <= Sshear) B_MESSAG(msg::kJointLoadTakesSum2, msg::kWarning, 0, 0, 0, Ptot, Sum2, 0, 0);
             const int asked = whole_int(RAW_INPUT(4021));
-            if (asked != method && asked != 4) B_MESSAG(934, msg::kNote, 0, 0, 0, 0, 0, 0, 0);
+            if (asked != method && asked != 4) B_MESSAG(msg::kJointMethodDiffers, msg::kNote, 0, 0, 0, 0, 0, 0, 0);
         } else if (Sum1 > 0.0f && Sum1 <= Sshear) {
-            B_MESSAG(932, msg::kWarning, 0, 0, 0, Ptot, Sum1, 0, 0);
+            B_MESSAG(msg::kJointLoadTakesSum1, msg::kWarning, 0, 0, 0, Ptot, Sum1, 0, 0);
         }
-        B_MESSAG(669, msg::kWarning, 0, 0, 0, Ptot, Sshear, 0, 0);
+        B_MESSAG(msg::kJointLoadAboveShear, msg::kWarning, 0, 0, 0, Ptot, Sshear, 0, 0);
     }
 
     TUBE_JOINT_DATA(tjd::kJointLoad) = L;

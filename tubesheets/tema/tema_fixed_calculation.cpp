@@ -312,7 +312,7 @@ void Calculation::run() {
 bool Calculation::setup() {
     W(tfs::kDifferentialFlag) = L(45);
     const float span = L(23);
-    if (span <= 0.0f) B_MESSAG(3, 0, 1, 4, 0, 0, 0, 0, 0);
+    if (span <= 0.0f) B_MESSAG(msg::kTubeSpanNotPositive, 0, 1, 4, 0, 0, 0, 0, 0);
     W(tfs::kSpan) = span;
 
     const float cs = L(13), ct = L(11), ts = L(3), tc = L(4), Do = L(2);
@@ -719,12 +719,12 @@ void Calculation::final_phase() {
             if (!silent_ && (std::fabs(W(tfs::word(tfs::kShellCompressive, j))) > shell_limit ||
                              std::fabs(W(tfs::word(tfs::kTubeCompressive, j))) >
                                  TUBESHEET_SIDE_RESULTS(tsr::kScCase + j - 1)))
-                B_MESSAG(135, 0, 1, 0, 0, L(36), 0, 0, 0);
+                B_MESSAG(msg::kFixedCaseCompressionAboveLimit, 0, 1, 0, 0, L(36), 0, 0, 0);
             const bool tube = std::fabs(W(tfs::word(tfs::kTubeTensile, j))) > W(tfs::kTubeAllowable);
             const bool shell = std::fabs(W(tfs::word(tfs::kShellStress, j))) > W(tfs::kShellAllowable);
             if (tube) CURRENT_COMPONENT() = 38.0f;
             if (shell) CURRENT_COMPONENT() = 1.0f;
-            if ((tube || shell) && !silent_) B_MESSAG(134, 0, 1, 0, 0, L(36), 0, 0, 0);
+            if ((tube || shell) && !silent_) B_MESSAG(msg::kFixedCaseStressAboveAllowable, 0, 1, 0, 0, L(36), 0, 0, 0);
         }
         CURRENT_COMPONENT() = saved_component_;
     }
@@ -732,14 +732,14 @@ void Calculation::final_phase() {
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, 5, pair_ == 2 ? 14 : 12, not_stored);
 
-    if (f1_ == 1) message(136, 38.0f, 4, 0, 0);
-    if (f2_ == 1) message(340, 38.0f, 4, 0, 0);
+    if (f1_ == 1) message(msg::kJointLoadAboveFirstTable, 38.0f, 4, 0, 0);
+    if (f2_ == 1) message(msg::kJointLoadAboveSecondTable, 38.0f, 4, 0, 0);
     const float allowable = ZARR18(38);
     const float joint_type = ZDIMD(38);
     if (W(tfs::kGoverningJointLoad) > allowable && allowable > 0.0f && (joint_type == 4.0f || joint_type == 5.0f) &&
         selection_ != 1)
-        message(126, 38.0f, 0, W(tfs::kGoverningJointLoad), allowable);
-    if (L(93) <= 0.0f && TS_CONVOLUTIONS > 1) message(285, 1.0f, 0, static_cast<float>(TS_CONVOLUTIONS), 0);
+        message(msg::kJointLoadAboveTemaAllowable, 38.0f, 0, W(tfs::kGoverningJointLoad), allowable);
+    if (L(93) <= 0.0f && TS_CONVOLUTIONS > 1) message(msg::kJointConvolutionsBeyondLayout, 1.0f, 0, static_cast<float>(TS_CONVOLUTIONS), 0);
 
     float most_compressive = W(tfs::kTubeCompressive);
     float largest_allowable = TUBESHEET_SIDE_RESULTS(tsr::kScCase);

@@ -1,0 +1,217 @@
+// Numbers that mean something are named where they are used.
+//
+// The test reads every production source and fails on a message number
+// written as bare digits: `B_MESSAG(<digits>, ...` or a call of a helper that
+// passes one of its parameters on as B_MESSAG's number (`message(815, ...)`)
+// with bare digits in that place. The names live in
+// services/message_numbers.h, the one file allowed to spell the numbers;
+// tools/name_message_numbers.py puts the names in place.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kMessageNumbers = "services/message_numbers.h";
+
+bool production_top(const std::string& top) {
+    static const char* const skipped[] = {"tests", "install", "examples", "docs", "tools", ".git", ".ci"};
+    for (const char* s : skipped)
+        if (top == s) return false;
+    return top.rfind("build", 0) != 0 && !top.empty() && top[0] != '.';
+}
+
+// Every production source under `root`: relative path and text.
+std::map<std::string, std::string> production_sources(const fs::path& root) {
+    std::map<std::string, std::string> out;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string relative = fs::relative(it->path(), root).generic_string();
+        const std::string top = relative.substr(0, relative.find('/'));
+        if (it->is_directory()) {
+            if (!production_top(top)) it.disable_recursion_pending();
+            continue;
+        }
+        if (relative.find('/') == std::string::npos) continue;
+        const std::string ext = it->path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        std::ifstream in(it->path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        out[relative] = text.str();
+    }
+    return out;
+}
+
+bool all_digits(const std::string& s) {
+    if (s.empty()) return false;
+    for (const char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+std::string trimmed(const std::string& s) {
+    const auto a = s.find_first_not_of(" \t\n");
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(" \t\n") - a + 1);
+}
+
+int line_of(const std::string& text, std::size_t pos) {
+    int line = 1;
+    for (std::size_t i = 0; i < pos && i < text.size(); ++i)
+        if (text[i] == '\n') ++line;
+    return line;
+}
+
+// The arguments of the call whose '(' stands at `open`, as (start, end)
+// spans; empty when the parentheses do not close.
+std::vector<std::pair<std::size_t, std::size_t>> arguments(const std::string& text, std::size_t open) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    int depth = 0;
+    std::size_t start = open + 1;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ')' || c == ']' || c == '}') {
+            if (--depth == 0) {
+                spans.emplace_back(start, i);
+                return spans;
+            }
+        } else if (c == ',' && depth == 1) {
+            spans.emplace_back(start, i);
+            start = i + 1;
+        }
+    }
+    return {};
+}
+
+// Each call of `name(` in `text` (not its definition) whose argument at
+// `index` is bare digits: "file:line: name(digits".
+std::vector<std::string> bare_calls(const std::string& file, const std::string& text, const std::string& name,
+                                    std::size_t index) {
+    static const std::regex defining(R"((void|auto|float|bool|int|std::int64_t)\s+$)");
+    std::vector<std::string> found;
+    for (std::size_t at = text.find(name + "("); at != std::string::npos; at = text.find(name + "(", at + 1)) {
+        if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
+        const std::size_t from = at >= 40 ? at - 40 : 0;
+        if (std::regex_search(text.substr(from, at - from), defining)) continue;
+        const auto spans = arguments(text, at + name.size());
+        if (spans.size() <= index) continue;
+        const std::string arg = trimmed(text.substr(spans[index].first, spans[index].second - spans[index].first));
+        if (all_digits(arg)) found.push_back(file + ":" + std::to_string(line_of(text, at)) + ": " + name + "(" + arg);
+    }
+    return found;
+}
+
+// The helpers in `text` that pass one of their parameters on as B_MESSAG's
+// number: name and the parameter's index.
+std::map<std::string, std::size_t> message_helpers(const std::string& text) {
+    static const std::regex signature(R"re(\b(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(([^()]*)\)\s*(?:->\s*[\w:&]+\s*)?\{)re");
+    static const std::regex last_word(R"((\w+)\s*$)");
+    std::map<std::string, std::size_t> helpers;
+    const std::string call = "B_MESSAG(";
+    for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+        const auto spans = arguments(text, at + call.size() - 1);
+        if (spans.empty()) continue;
+        const std::string arg = trimmed(text.substr(spans[0].first, spans[0].second - spans[0].first));
+        if (arg.empty() || all_digits(arg) || arg.find_first_not_of("abcdefghijklmnopqrstuvwxyz_0123456789") !=
+                                                   std::string::npos)
+            continue;
+        const std::size_t from = at >= 800 ? at - 800 : 0;
+        const std::string window = text.substr(from, at - from);
+        std::smatch last;
+        for (auto it = std::sregex_iterator(window.begin(), window.end(), signature); it != std::sregex_iterator();
+             ++it) {
+            const std::string name = (*it)[1];
+            if (name != "if" && name != "for" && name != "while" && name != "switch") last = *it;
+        }
+        if (last.empty()) continue;
+        std::stringstream params(last[2].str());
+        std::string p;
+        for (std::size_t index = 0; std::getline(params, p, ','); ++index) {
+            p = p.substr(0, p.find('='));
+            std::smatch w;
+            if (std::regex_search(p, w, last_word) && w[1] == arg) helpers[last[1]] = index;
+        }
+    }
+    return helpers;
+}
+
+// Every bare message number in the sources: "file:line: call(digits".
+std::vector<std::string> bare_message_numbers(const std::map<std::string, std::string>& sources) {
+    // A helper declared in its file's header is called from other files too.
+    std::map<std::string, std::size_t> shared;
+    for (const auto& [file, text] : sources) {
+        if (file.size() < 4 || file.substr(file.size() - 4) != ".cpp") continue;
+        const auto header = sources.find(file.substr(0, file.size() - 4) + ".h");
+        if (header == sources.end()) continue;
+        for (const auto& [name, index] : message_helpers(text))
+            if (std::regex_search(header->second, std::regex("\\b" + name + "\\("))) shared[name] = index;
+    }
+    std::vector<std::string> found;
+    for (const auto& [file, text] : sources) {
+        if (file == kMessageNumbers) continue;
+        auto helpers = shared;
+        for (const auto& h : message_helpers(text)) helpers.insert(h);
+        helpers["B_MESSAG"] = 0;
+        for (const auto& [name, index] : helpers)
+            for (const auto& f : bare_calls(file, text, name, index)) found.push_back(f);
+    }
+    return found;
+}
+
+TEST(NamedNumbers, NoBareMessageNumber) {
+    for (const auto& f : bare_message_numbers(production_sources(QEL_SOURCE_DIR)))
+        ADD_FAILURE() << f << ": name the number in " << kMessageNumbers
+                      << " (tools/name_message_numbers.py puts the names in place)";
+}
+
+// The check itself, on a small tree: bare numbers in a recorder call and in
+// the calls of a local helper (number first or second, over two lines) are
+// found; named ones, the helper's own definition and a call of a helper whose
+// number is not a bare digit are not.
+TEST(NamedNumbers, BareMessageNumbersAreFound) {
+    const fs::path root = fs::temp_directory_path() / ("qel-named-numbers-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const auto write = [&](const std::string& path, const std::string& text) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    };
+    write("services/message_numbers.h", "constexpr std::int64_t kA = 7;\nvoid f() { B_MESSAG(7, 0); }\n");
+    write("flanges/a.cpp",
+          "void message(std::int64_t number, std::int64_t kind) {\n"
+          "    B_MESSAG(number, kind, 0);\n"
+          "}\n"
+          "void warn(int component,\n"
+          "          std::int64_t number) { B_MESSAG(number, 0, 0); }\n"
+          "void g() {\n"
+          "    B_MESSAG(12, 0, 0);\n"
+          "    B_MESSAG(msg::kA, 0, 0);\n"
+          "    message(815, msg::kNote);\n"
+          "    message(msg::kA, 4);\n"
+          "    warn(1, kSecond);\n"
+          "    warn(1,\n"
+          "         33);\n"
+          "    record(32) = 0.0f;\n"
+          "}\n");
+    write("checks/b.cpp", "void g() { message(9, 0); record(1) = 2; }\n");
+    const auto found = bare_message_numbers(production_sources(root));
+    EXPECT_EQ(found, (std::vector<std::string>{"flanges/a.cpp:7: B_MESSAG(12", "flanges/a.cpp:9: message(815",
+                                               "flanges/a.cpp:12: warn(33"}));
+    fs::remove_all(root);
+}
+
+}  // namespace
