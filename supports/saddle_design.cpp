@@ -41,9 +41,10 @@ constexpr std::int64_t kMsgNotDesigned = msg::kSaddleNotDesigned;
 // Fa = [1 - (KL/r)^2/(2 Cc^2)] Fy / [5/3 + 3(KL/r)/(8 Cc) - (KL/r)^3/(8 Cc^3)],
 // Cc = sqrt(2 pi^2 E / Fy); ksi at KL/r = 21..120, rounded to 0.01 ksi.
 constexpr int kFirstRatio = 21, kLastRatio = 120;
+constexpr double kAiscModulusKsi = 29000.0;
 const std::array<float, kLastRatio - kFirstRatio + 1> kFaKsi = [] {
     std::array<float, kLastRatio - kFirstRatio + 1> t{};
-    const double fy = 36.0, e = 29000.0, pi = 3.14159265358979;
+    const double fy = 36.0, e = kAiscModulusKsi, pi = 3.14159265358979;
     const double cc = std::sqrt(2.0 * pi * pi * e / fy);
     for (int r = kFirstRatio; r <= kLastRatio; ++r) {
         const double k = r;
@@ -114,13 +115,31 @@ float friction_coefficient(float code) {
 
 }  // namespace
 
-float saddle_rib_allowable(float slenderness) {
-    float ksi = kFaKsi.back();
-    if (!(slenderness > kFirstRatio))
-        ksi = kFaKsi.front();
-    else if (slenderness <= kLastRatio)
-        ksi = kFaKsi[whole_int(std::ceil(slenderness)) - kFirstRatio];
-    return ksi * 1000.0f * stress_factor();
+float saddle_rib_allowable(float slenderness, float yield) {
+    const float to_run_unit = 1000.0f * stress_factor();
+    if (!(yield > 0.0f)) {
+        // No yield strength known: the AISC table of 36 ksi steel.
+        float ksi = kFaKsi.back();
+        if (!(slenderness > kFirstRatio))
+            ksi = kFaKsi.front();
+        else if (slenderness <= kLastRatio)
+            ksi = kFaKsi[whole_int(std::ceil(slenderness)) - kFirstRatio];
+        return ksi * to_run_unit;
+    }
+    // The column formula with the rib's own yield strength: a rib whose
+    // yield at temperature is below 36 ksi must not take the 36 ksi table's
+    // higher value. Beyond Cc the elastic (Euler) branch, 12 pi^2 E/(23 (KL/r)^2).
+    const double fy = yield / to_run_unit, e = kAiscModulusKsi, pi = 3.14159265358979;
+    const double cc = std::sqrt(2.0 * pi * pi * e / fy);
+    const double k = std::max(0.0, static_cast<double>(slenderness));
+    double fa = 0.0;
+    if (k <= cc) {
+        const double q = k / cc;
+        fa = (1.0 - q * q / 2.0) * fy / (5.0 / 3.0 + 3.0 * q / 8.0 - q * q * q / 8.0);
+    } else {
+        fa = 12.0 * pi * pi * e / (23.0 * k * k);
+    }
+    return static_cast<float>(fa) * to_run_unit;
 }
 
 float saddle_splitting_coefficient(float beta) {
@@ -381,7 +400,7 @@ RibRatios rib_columns(const RibFrame& f, float& bp) {
         float l = h - Ro;
         if (l <= 0.0f) l = h - ZOD(1) / 2.0f;
         if (nr > 3) l = h - Ro * std::sin(std::acos((sr / 2.0f) / Ro)) - tb;
-        const float fa = saddle_rib_allowable(2.0f * l / r);
+        const float fa = saddle_rib_allowable(2.0f * l / r, f.Sy);
         const float sb_inner = (per_length * l * sr) * (br / 2.0f) / Ir;
         ratio.inner = sa / fa + sb_inner / bend_allow;
 
@@ -389,7 +408,7 @@ RibRatios rib_columns(const RibFrame& f, float& bp) {
         const float sa_end = p * (br / 2.0f) * sr / Ac_end;
         const float x = std::min((B / 2.0f) / Ro, 1.0f);
         const float l_end = h - Ro * std::sin(std::acos(x)) - tb;
-        const float fa_end = saddle_rib_allowable(2.0f * l_end / r);
+        const float fa_end = saddle_rib_allowable(2.0f * l_end / r, f.Sy);
         const float sb_end = ((per_length / 2.0f) * l_end * sr) * (br / 2.0f) / Ir;
         ratio.end = sa_end / fa_end + sb_end / bend_allow;
 

@@ -11,9 +11,12 @@
 void B_SADDES(float& saddle_width);
 
 // Allowable compressive stress of a saddle rib by the AISC ASD column
-// formula for Fy = 36 ksi, E = 29,000 ksi, at slenderness KL/r, taken from
-// the table at whole ratios 21..120 (0.01 ksi); in the run's stress unit.
-float saddle_rib_allowable(float slenderness);
+// formula at slenderness KL/r with the rib's yield strength Fy (run's stress
+// unit) and E = 29,000 ksi, the safety factor 5/3 + 3/8 (KL/r)/Cc -
+// 1/8 ((KL/r)/Cc)^3 below Cc, the elastic branch above it; without a yield
+// strength (not positive) the 36 ksi table at whole ratios 21..120
+// (0.01 ksi). In the run's stress unit.
+float saddle_rib_allowable(float slenderness, float yield);
 
 // Zick's horizontal splitting coefficient K at beta (radians).
 float saddle_splitting_coefficient(float beta);

@@ -93,11 +93,12 @@ protected:
     static float w(int word) { return COMPONENT_WORKAREA(word); }
 };
 
-// Allowable rib compression by the AISC ASD formula (Fy 36 ksi, E 29,000 ksi,
-// Cc = sqrt(2 pi^2 29000/36) = 126.10): at KL/r 21, [1 - 441/(2 x 15901.7)] x 36
-// / [5/3 + 63/1008.8 - 9261/(8 x 2005143)] = 20.538 -> 20.54 ksi; AISC Table
-// C-36 gives 18.35 at 50, 18.26 at 51, 12.98 at 100, 10.28 at 120.
-TEST(SaddleRibAllowable, AiscColumnTable) {
+// Allowable rib compression without a yield strength: the AISC ASD table of
+// 36 ksi steel (E 29,000 ksi, Cc = sqrt(2 pi^2 29000/36) = 126.10): at KL/r
+// 21, [1 - 441/(2 x 15901.7)] x 36 / [5/3 + 63/1008.8 - 9261/(8 x 2005143)] =
+// 20.538 -> 20.54 ksi; AISC Table C-36 gives 18.35 at 50, 18.26 at 51, 12.98
+// at 100, 10.28 at 120.
+TEST(SaddleRibAllowable, AiscColumnTableWithoutYield) {
     struct Row {
         float ratio, system, expected;
     } rows[] = {
@@ -109,7 +110,33 @@ TEST(SaddleRibAllowable, AiscColumnTable) {
     for (const Row& r : rows) {
         const float saved = UNIT_SYSTEM();
         UNIT_SYSTEM() = r.system;
-        EXPECT_NEAR(saddle_rib_allowable(r.ratio), r.expected, r.expected * 1e-5f) << r.ratio << " " << r.system;
+        EXPECT_NEAR(saddle_rib_allowable(r.ratio, 0.0f), r.expected, r.expected * 1e-5f) << r.ratio << " " << r.system;
+        UNIT_SYSTEM() = saved;
+    }
+}
+
+// With the rib's yield strength the formula takes that Fy, not 36 ksi.
+// Fy 33.6 ksi: Cc = sqrt(2 pi^2 29000/33.6) = 130.525; at KL/r 38.8, q =
+// 0.29726, FS = 5/3 + 3 x 0.29726/8 - 0.29726^3/8 = 1.77486, Fa = (1 -
+// 0.29726^2/2) x 33.6/1.77486 = 32.1155/1.77486 = 18.095 ksi (the 36 ksi
+// table gives 19.27 at 39). SI: 33.6 ksi = 231.672 N/mm2, Fa = 18.0947 x
+// 6.895 = 124.763 N/mm2. Fy 50 ksi: Cc = 107.00, KL/r 150 is beyond it:
+// 12 pi^2 29000/(23 x 150^2) = 6.637 ksi. Fy 36 ksi at KL/r 21: 20.538 ksi
+// (the table's 20.54 before rounding).
+TEST(SaddleRibAllowable, AiscColumnFormulaWithRibYield) {
+    struct Row {
+        float ratio, system, yield, expected;
+    } rows[] = {
+        {38.8f, 1, 33600, 18094.7f},
+        {38.8f, 2, 33.6f * 6.895f, 124.763f},
+        {150, 1, 50000, 6636.95f},
+        {21, 1, 36000, 20538.0f},
+    };
+    for (const Row& r : rows) {
+        const float saved = UNIT_SYSTEM();
+        UNIT_SYSTEM() = r.system;
+        EXPECT_NEAR(saddle_rib_allowable(r.ratio, r.yield), r.expected, r.expected * 1e-4f)
+            << r.ratio << " " << r.system;
         UNIT_SYSTEM() = saved;
     }
 }
