@@ -111,6 +111,19 @@ bool rated_below_design_pressure(int c) {
     return flange_rating_check(MAWP_TABLE(c, mawp::kDesignMawp), ZARR16(c)) == CheckOutcome::kFailed;
 }
 
+// A shell-side or tube-side component whose MAWP at design temperature lies
+// below its side's design pressure (with the static head, pressure label
+// unit) by more than the rounding the run's MAWP finding (717) allows: the
+// vessel cannot hold its design pressure there.
+bool below_side_design_pressure(int c, int side) {
+    constexpr float kPressureTolerance = 0.1f;
+    if (side != 1 && side != 2) return false;
+    const float mawp = MAWP_TABLE(c, mawp::kDesignMawp) * pressure_display_factor();
+    if (!(mawp > 0.0f) || mawp > 1e25f) return false;
+    const float design = ZTYP(side == 1 ? slot::kShellSide : slot::kTubeSide);
+    return design - mawp > kPressureTolerance;
+}
+
 }  // namespace
 
 char mawp_side_letter(int side) {
@@ -243,7 +256,9 @@ void B_OMAWPS(std::string_view destination) {
                 page.mark(' ');
             }
             compose_group(page, row.values, mawp::kDesignTemperature, row.side, m.shell_design, m.tube_design,
-                          factor, rated_below_design_pressure(row.values));
+                          factor,
+                          rated_below_design_pressure(row.values) ||
+                              below_side_design_pressure(row.values, row.side));
             compose_group(page, row.values, mawp::kAmbientTemperature, row.side, m.shell_test, m.tube_test,
                           factor, false);
         }

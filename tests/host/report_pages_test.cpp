@@ -74,7 +74,7 @@ void expect_field(const Field& f) {
 const Field kFields[] = {
     // MAWP: in the stress unit, as the component pages give pressures (an SI
     // report showed bar here); "none" explained on the form.
-    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)", " none  no MAWP (the rule gives none)  !  below its design pressure (msg. 967)"},
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)", " none  no MAWP (the rule gives none)  !  below its design pressure"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      "                                  F      psi     psi        F      psi     psi"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
@@ -282,6 +282,11 @@ const Field kFields[] = {
     // cylinder's 12 mm below 13.73 mm (203).
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Nozzle flange T1         T     260   135.14   1.172+!   21.1    137.9   1.965"},
+    // A wall whose own MAWP is below its side's design pressure is marked
+    // "!" as well: BEU_CS's front head cylinder holds 2 x 137.9 x 0.85 x
+    // 8.5 / (610 - 8.5) = 3.313 N/mm2 against the tube side's 4 N/mm2.
+    {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Front head cylinder      T     180    137.9   3.313+!     20    137.9   4.504"},
     {"AKT_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     14 mm               *"},
     {"BEU_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     12 mm               *"},
     // Joint loads against allowables no table gives: not checked, not failed.
