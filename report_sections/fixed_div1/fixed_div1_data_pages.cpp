@@ -30,13 +30,7 @@ FixedDiv1Words& W = FIXED_DIV1_WORDS;
 float w(int word) { return COMPONENT_WORKAREA(word); }
 float item(std::int64_t id) { return RAW_INPUT(id); }
 
-// The analysis keeps the tubesheet outside diameter A in the word it takes
-// from the tubesheet's flange data.
-constexpr int kOutsideDiameter = uxr::kFlangeWord56;
-// KJ of a unit without an expansion joint.
-constexpr float kNoJointRigidity = 1.0e20f;
-// Expansion coefficients are stored per degree and shown in 1E-6 per degree.
-constexpr float kPerMillion = 1.0e6f;
+using namespace uhx_fields;
 
 // Vocabulary records: the titles of the two result sets and the two
 // cladding texts chosen by input item 1118 (B_BVOS, 4-character texts 13
@@ -45,18 +39,6 @@ constexpr std::int64_t kCorrodedSetTitle = 61;
 constexpr std::int64_t kUncorrodedSetTitle = 62;
 constexpr std::int64_t kCladdingTextOption2 = 388;
 constexpr std::int64_t kCladdingTextOther = 389;
-
-void temperature(FramePage& page, float v) { page.value_unit("E00A1100", v, "D00L11"); }
-void stress(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L48"); }
-void modulus(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L48"); }
-void expansion(FramePage& page, float v) { page.value("E00L8800", v * kPerMillion); }
-void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
-// A length that is not given (0, negative or not a number) shows "-".
-void length_or_dash(FramePage& page, float v) {
-    if (v > 0.0f) length(page, v);
-    else page.dash();
-}
-void pressure(FramePage& page, float v) { page.value_unit("E00A13000", v, "D00L28"); }
 
 bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f; }
 bool clad() { return ZMAT(W.material_index) != 0.0f && ZTKS(W.material_index) > 0.0f; }
@@ -117,18 +99,10 @@ void materials_page(FramePage& page) {
 // the stresses take one decimal in SI.
 void channel_band_page(FramePage& page, bool both_sets) {
     fx_page_step();
-    const std::string_view code = both_sets ? "E00A1100" : "E00A0200";
-    stress(page, code, w(uxr::kChannelAllowable));
-    expansion(page, w(uxr::kAlphaChannelMetal));
-    modulus(page, w(uxr::kEc));
-    page.value("E00L2200", w(uxr::kNuC));
+    // A band without a material shows a short "-".
     const std::string_view band = W.name(fxname::kBand);
-    if (band.find_first_not_of(' ') == std::string_view::npos) page.dash();
-    else page.text("W00L60", band);
-    if (w(uxr::kBandAllowable) > 0.0f) stress(page, code, w(uxr::kBandAllowable));
-    else page.dash();
-    expansion(page, w(uxr::kBandAlphaCopy));
-    expansion(page, w(uxr::kBandAlpha));
+    const bool none = band.find_first_not_of(' ') == std::string_view::npos;
+    uhx_channel_band_rows(page, both_sets ? "E00A1100" : "E00A0200", none ? "W00L01" : "W00L60", none ? "-" : band);
     page.show(W.destination.view(), both_sets ? "B_MB0053" : "B_MB0049");
 }
 

@@ -9,10 +9,11 @@
 
 namespace {
 
-float w(int word) { return COMPONENT_WORKAREA(word); }
-
 // Expansion coefficients are stored per degree and shown in 1E-6 per degree.
 constexpr float kPerMillion = 1.0e6f;
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
 // The B_BVOD note of a tubesheet colder than its design temperature.
 constexpr std::int64_t kColderThanDesignNote = 33;
 
@@ -25,11 +26,11 @@ struct Shown {
 
 void show(FramePage& page, Field field, float v) {
     switch (field) {
-        case Field::kTemperature: page.value_unit("E00A1100", v, "D00L11"); break;
-        case Field::kStress: page.value_unit("E00A0200", v, "D00L48"); break;
-        case Field::kModulus: page.value_unit("E00A0000", v, "D00L48"); break;
-        case Field::kExpansion: page.value("E00L8800", v * kPerMillion); break;
-        case Field::kPoisson: page.value("E00L2200", v); break;
+        case Field::kTemperature: uhx_fields::temperature(page, v); break;
+        case Field::kStress: uhx_fields::stress(page, "E00A0200", v); break;
+        case Field::kModulus: uhx_fields::modulus(page, v); break;
+        case Field::kExpansion: uhx_fields::expansion(page, v); break;
+        case Field::kPoisson: uhx_fields::poisson(page, v); break;
     }
 }
 
@@ -71,3 +72,31 @@ void uhx_material_rows(FramePage& page, const UhxMaterialRows& rows) {
     material_row(page, rows.tubes, rows.tubes_temperature, kTubeFields);
     material_row(page, rows.channel, rows.channel_temperature, kChannelFields);
 }
+
+void uhx_channel_band_rows(FramePage& page, std::string_view stress_code, std::string_view band_code,
+                           std::string_view band_text) {
+    using namespace uhx_fields;
+    stress(page, stress_code, w(uxr::kChannelAllowable));
+    expansion(page, w(uxr::kAlphaChannelMetal));
+    modulus(page, w(uxr::kEc));
+    poisson(page, w(uxr::kNuC));
+    page.text(band_code, band_text);
+    if (w(uxr::kBandAllowable) > 0.0f) stress(page, stress_code, w(uxr::kBandAllowable));
+    else page.dash();
+    expansion(page, w(uxr::kBandAlphaCopy));
+    expansion(page, w(uxr::kBandAlpha));
+}
+
+namespace uhx_fields {
+void temperature(FramePage& page, float v) { page.value_unit("E00A1100", v, "D00L11"); }
+void stress(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L48"); }
+void modulus(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L48"); }
+void expansion(FramePage& page, float v) { page.value("E00L8800", v * kPerMillion); }
+void poisson(FramePage& page, float v) { page.value("E00L2200", v); }
+void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
+void length_or_dash(FramePage& page, float v) {
+    if (v > 0.0f) length(page, v);
+    else page.dash();
+}
+void pressure(FramePage& page, float v) { page.value_unit("E00A13000", v, "D00L28"); }
+}  // namespace uhx_fields
