@@ -221,38 +221,8 @@ void two_diameter_geometry_page(FramePage& page) {
 // Tubes, gaskets, joint and pressures.
 void tubes_page(FramePage& page) {
     fx_page_step();
-    for (int word : {uxr::kGs, uxr::kGcCopy, uxr::kGc, uxr::kG1}) length_or_dash(page, w(word));
-    page.value("E00L0000", w(uxr::kNt));
-    page.value_unit("E00A00000", w(uxr::kWStar), "D00L55");
-    for (int word : {uxr::kGrooveDepth, uxr::kGrooveEffective, uxr::kTubeOd, uxr::kTubeWall, uxr::kPitch,
-                     uxr::kLaneWidth, uxr::kTubeProjection})
-        length(page, w(word));
-    length_or_dash(page, item(1491));
-    length(page, w(uxr::kShellLengthCopy));
-    length(page, w(uxr::kTubeLengthNet));
-    length(page, w(uxr::kAllowSecond));  // l_tx, the expanded length
-    page.value("E00L4400", w(uxr::kRho));
-    // The governing unsupported span of the tubes: k, the span, k times it.
-    page.value("E00L2200", ZARR25(comp::kTubes));
-    length(page, ZARR31(comp::kTubes));
-    length(page, w(uxr::kRo));
-    length(page, ZARR26(comp::kTubes));
-    length(page, w(uxr::kAs));
-    length(page, w(uxr::kAc));
-    const float rigidity = w(uxr::kKj);
-    if (rigidity < kNoJointRigidity) page.value_unit("E00A0000", rigidity, "D00L37");
-    else page.dash();
-    length_or_dash(page, w(uxr::kDj));
     const UhxCaseStoreBlock& cases = UHX_CASE_STORE;
-    pressure(page, cases.design_ps);
-    pressure(page, cases.design_pt);
-    // Vacuum pressures are stored negative; none is 0.
-    for (int word : {uxr::kPs2, uxr::kPt2}) {
-        if (w(word) != 0.0f) pressure(page, w(word));
-        else page.dash();
-    }
-    pressure(page, cases.gov_ps);
-    pressure(page, cases.gov_pt);
+    uhx_tubes_joint_rows(page, "E00L4400", w(uxr::kKj) < kNoJointRigidity, cases.gov_ps, cases.gov_pt);
     page.show(W.destination.view(), "B_MB0050");
 }
 

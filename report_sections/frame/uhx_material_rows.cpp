@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/raw_input.h"
 #include "common/vocabularies.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
 namespace {
@@ -85,6 +88,42 @@ void uhx_channel_band_rows(FramePage& page, std::string_view stress_code, std::s
     else page.dash();
     expansion(page, w(uxr::kBandAlphaCopy));
     expansion(page, w(uxr::kBandAlpha));
+}
+
+void uhx_tubes_joint_rows(FramePage& page, std::string_view rho_code, bool rigidity_shown, float governing_ps,
+                          float governing_pt) {
+    using namespace uhx_fields;
+    for (int word : {uxr::kGs, uxr::kGcCopy, uxr::kGc, uxr::kG1}) length_or_dash(page, w(word));
+    page.value("E00L0000", w(uxr::kNt));
+    page.value_unit("E00A00000", w(uxr::kWStar), "D00L55");
+    for (int word : {uxr::kGrooveDepth, uxr::kGrooveEffective, uxr::kTubeOd, uxr::kTubeWall, uxr::kPitch,
+                     uxr::kLaneWidth, uxr::kTubeProjection})
+        length(page, w(word));
+    length_or_dash(page, RAW_INPUT(1491));
+    length(page, w(uxr::kShellLengthCopy));
+    length(page, w(uxr::kTubeLengthNet));
+    length(page, w(uxr::kAllowSecond));  // l_tx, the expanded length of the tube in the tubesheet
+    page.value(rho_code, w(uxr::kRho));
+    // The governing unsupported span of the tubes: k, the span, k times it.
+    page.value("E00L2200", ZARR25(comp::kTubes));
+    length(page, ZARR31(comp::kTubes));
+    length(page, w(uxr::kRo));
+    length(page, ZARR26(comp::kTubes));
+    length(page, w(uxr::kAs));
+    length(page, w(uxr::kAc));
+    if (rigidity_shown) page.value_unit("E00A0000", w(uxr::kKj), "D00L37");
+    else page.dash();
+    length_or_dash(page, w(uxr::kDj));
+    const UhxCaseStoreBlock& cases = UHX_CASE_STORE;
+    pressure(page, cases.design_ps);
+    pressure(page, cases.design_pt);
+    // Vacuum pressures are stored negative; none is 0.
+    for (int word : {uxr::kPs2, uxr::kPt2}) {
+        if (w(word) != 0.0f) pressure(page, w(word));
+        else page.dash();
+    }
+    pressure(page, governing_ps);
+    pressure(page, governing_pt);
 }
 
 namespace uhx_fields {

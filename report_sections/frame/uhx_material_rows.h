@@ -32,6 +32,13 @@ void uhx_material_rows(FramePage& page, const UhxMaterialRows& rows);
 void uhx_channel_band_rows(FramePage& page, std::string_view stress_code, std::string_view band_code,
                            std::string_view band_text);
 
+// The fields of the tubes, gaskets, joint and pressures page: the gasket
+// diameters, the tubes and their span, the ratio rho in the field code
+// `rho_code`, K_J where `rigidity_shown` (else "-"), D_J, the design and
+// vacuum pressures and the governing pressures given.
+void uhx_tubes_joint_rows(FramePage& page, std::string_view rho_code, bool rigidity_shown, float governing_ps,
+                          float governing_pt);
+
 // The fields of the data pages: the analysis's words as stored (code 00),
 // moduli in full, expansion coefficients stored per degree and shown x1E6,
 // pressures in the stress unit the analysis holds them in.
