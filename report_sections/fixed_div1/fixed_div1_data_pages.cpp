@@ -30,13 +30,7 @@ FixedDiv1Words& W = FIXED_DIV1_WORDS;
 float w(int word) { return COMPONENT_WORKAREA(word); }
 float item(std::int64_t id) { return RAW_INPUT(id); }
 
-// The analysis keeps the tubesheet outside diameter A in the word it takes
-// from the tubesheet's flange data.
-constexpr int kOutsideDiameter = uxr::kFlangeWord56;
-// KJ of a unit without an expansion joint.
-constexpr float kNoJointRigidity = 1.0e20f;
-// Expansion coefficients are stored per degree and shown in 1E-6 per degree.
-constexpr float kPerMillion = 1.0e6f;
+using namespace uhx_fields;
 
 // Vocabulary records: the titles of the two result sets and the two
 // cladding texts chosen by input item 1118 (B_BVOS, 4-character texts 13
@@ -45,18 +39,6 @@ constexpr std::int64_t kCorrodedSetTitle = 61;
 constexpr std::int64_t kUncorrodedSetTitle = 62;
 constexpr std::int64_t kCladdingTextOption2 = 388;
 constexpr std::int64_t kCladdingTextOther = 389;
-
-void temperature(FramePage& page, float v) { page.value_unit("E00A1100", v, "D00L11"); }
-void stress(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L48"); }
-void modulus(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L48"); }
-void expansion(FramePage& page, float v) { page.value("E00L8800", v * kPerMillion); }
-void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
-// A length that is not given (0, negative or not a number) shows "-".
-void length_or_dash(FramePage& page, float v) {
-    if (v > 0.0f) length(page, v);
-    else page.dash();
-}
-void pressure(FramePage& page, float v) { page.value_unit("E00A13000", v, "D00L28"); }
 
 bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f; }
 bool clad() { return ZMAT(W.material_index) != 0.0f && ZTKS(W.material_index) > 0.0f; }
@@ -117,18 +99,10 @@ void materials_page(FramePage& page) {
 // the stresses take one decimal in SI.
 void channel_band_page(FramePage& page, bool both_sets) {
     fx_page_step();
-    const std::string_view code = both_sets ? "E00A1100" : "E00A0200";
-    stress(page, code, w(uxr::kChannelAllowable));
-    expansion(page, w(uxr::kAlphaChannelMetal));
-    modulus(page, w(uxr::kEc));
-    page.value("E00L2200", w(uxr::kNuC));
+    // A band without a material shows a short "-".
     const std::string_view band = W.name(fxname::kBand);
-    if (band.find_first_not_of(' ') == std::string_view::npos) page.dash();
-    else page.text("W00L60", band);
-    if (w(uxr::kBandAllowable) > 0.0f) stress(page, code, w(uxr::kBandAllowable));
-    else page.dash();
-    expansion(page, w(uxr::kBandAlphaCopy));
-    expansion(page, w(uxr::kBandAlpha));
+    const bool none = band.find_first_not_of(' ') == std::string_view::npos;
+    uhx_channel_band_rows(page, both_sets ? "E00A1100" : "E00A0200", none ? "W00L01" : "W00L60", none ? "-" : band);
     page.show(W.destination.view(), both_sets ? "B_MB0053" : "B_MB0049");
 }
 
@@ -247,38 +221,8 @@ void two_diameter_geometry_page(FramePage& page) {
 // Tubes, gaskets, joint and pressures.
 void tubes_page(FramePage& page) {
     fx_page_step();
-    for (int word : {uxr::kGs, uxr::kGcCopy, uxr::kGc, uxr::kG1}) length_or_dash(page, w(word));
-    page.value("E00L0000", w(uxr::kNt));
-    page.value_unit("E00A00000", w(uxr::kWStar), "D00L55");
-    for (int word : {uxr::kGrooveDepth, uxr::kGrooveEffective, uxr::kTubeOd, uxr::kTubeWall, uxr::kPitch,
-                     uxr::kLaneWidth, uxr::kTubeProjection})
-        length(page, w(word));
-    length_or_dash(page, item(1491));
-    length(page, w(uxr::kShellLengthCopy));
-    length(page, w(uxr::kTubeLengthNet));
-    length(page, w(uxr::kAllowSecond));  // l_tx, the expanded length
-    page.value("E00L4400", w(uxr::kRho));
-    // The governing unsupported span of the tubes: k, the span, k times it.
-    page.value("E00L2200", ZARR25(comp::kTubes));
-    length(page, ZARR31(comp::kTubes));
-    length(page, w(uxr::kRo));
-    length(page, ZARR26(comp::kTubes));
-    length(page, w(uxr::kAs));
-    length(page, w(uxr::kAc));
-    const float rigidity = w(uxr::kKj);
-    if (rigidity < kNoJointRigidity) page.value_unit("E00A0000", rigidity, "D00L37");
-    else page.dash();
-    length_or_dash(page, w(uxr::kDj));
     const UhxCaseStoreBlock& cases = UHX_CASE_STORE;
-    pressure(page, cases.design_ps);
-    pressure(page, cases.design_pt);
-    // Vacuum pressures are stored negative; none is 0.
-    for (int word : {uxr::kPs2, uxr::kPt2}) {
-        if (w(word) != 0.0f) pressure(page, w(word));
-        else page.dash();
-    }
-    pressure(page, cases.gov_ps);
-    pressure(page, cases.gov_pt);
+    uhx_tubes_joint_rows(page, "E00L4400", w(uxr::kKj) < kNoJointRigidity, cases.gov_ps, cases.gov_pt);
     page.show(W.destination.view(), "B_MB0050");
 }
 

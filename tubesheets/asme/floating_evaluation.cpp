@@ -37,6 +37,17 @@ constexpr float kPi = 3.1415927f;
 FloatingAnalysisWork& work() { return UHXFLT_WORK; }
 float& rec(int word) { return COMPONENT_RECORD(word); }
 float& result(int array, std::int64_t load_case) { return FTR(array, 1, UHXFLT_WORK.side, load_case); }
+// A value of the shell and of the channel, each into its record word and its
+// case table of case k.
+struct SideWords {
+    int shell_word, channel_word, shell_table, channel_table;
+};
+void record_sides(const SideWords& to, float shell, float channel, std::int64_t k) {
+    rec(to.shell_word) = shell;
+    rec(to.channel_word) = channel;
+    result(to.shell_table, k) = shell;
+    result(to.channel_table, k) = channel;
+}
 
 bool in(char letter, const char* letters) {
     for (const char* c = letters; *c; ++c)
@@ -240,16 +251,12 @@ PassModuli pass_moduli(const FloatingCase& c) {
     PassModuli m;
     m.facts = std::fmin(rec(fts::kShellFactor), 1.0f);
     m.factc = std::fmin(rec(fts::kChannelFactor), 1.0f);
-    rec(fts::kShellFactor) = m.facts;
-    rec(fts::kChannelFactor) = m.factc;
     m.es_star = c.p->shell_modulus * m.facts;
     m.ec_star = c.p->channel_modulus * m.factc;
-    rec(fts::kShellModulusStar) = m.es_star;
-    rec(fts::kChannelModulusStar) = m.ec_star;
-    result(ftr::kShellFactor, c.k) = m.facts;
-    result(ftr::kChannelFactor, c.k) = m.factc;
-    result(ftr::kShellModulusStar, c.k) = m.es_star;
-    result(ftr::kChannelModulusStar, c.k) = m.ec_star;
+    record_sides({fts::kShellFactor, fts::kChannelFactor, ftr::kShellFactor, ftr::kChannelFactor}, m.facts, m.factc,
+                 c.k);
+    record_sides({fts::kShellModulusStar, fts::kChannelModulusStar, ftr::kShellModulusStar, ftr::kChannelModulusStar},
+                 m.es_star, m.ec_star, c.k);
     return m;
 }
 
@@ -509,14 +516,9 @@ EdgeRotation edge_rotation(const FloatingCase& c, const JointSides& s, const Con
     if (c.cone)
         e.omega_c = rho_c * kc * beta_c * (delta_c * (q.q2 + q.q4 * h * beta_c) - q.qc * (q.q3 / beta_c + q.q5 * h / 2.0f));
     e.omega_c_star = ao * ao * ((rho_c * rho_c + 1.0f) * (rho_c - 1.0f) / 4.0f - (rho_s - 1.0f) / 2.0f) - e.omega_c;
-    rec(fts::kOmegaS) = e.omega_s;
-    rec(fts::kOmegaSStar) = e.omega_s_star;
-    rec(fts::kOmegaC) = e.omega_c;
-    rec(fts::kOmegaCStar) = e.omega_c_star;
-    result(ftr::kShellOmega, c.k) = e.omega_s;
-    result(ftr::kChannelOmega, c.k) = e.omega_c;
-    result(ftr::kShellOmegaStar, c.k) = e.omega_s_star;
-    result(ftr::kChannelOmegaStar, c.k) = e.omega_c_star;
+    record_sides({fts::kOmegaS, fts::kOmegaC, ftr::kShellOmega, ftr::kChannelOmega}, e.omega_s, e.omega_c, c.k);
+    record_sides({fts::kOmegaSStar, fts::kOmegaCStar, ftr::kShellOmegaStar, ftr::kChannelOmegaStar}, e.omega_s_star,
+                 e.omega_c_star, c.k);
     return e;
 }
 

@@ -463,23 +463,9 @@ Scan case_radial_scan(const CaseTerms& v, double q3, const TubeLoad& load) {
     const std::int64_t n = uhx_scan_points(item(1030));
     ZARR21(130) = static_cast<float>(n);
     if (v.pe != 0.0 && std::isfinite(v.xa)) {
-        ScanInputs in{};
-        in.xa = v.xa;
-        in.xa4 = v.xa4;
-        in.nu_star = v.nu_star;
-        in.za = v.za;
-        in.psi1a = v.psi1a;
-        in.psi2a = v.psi2a;
-        in.q3 = q3;
-        in.pe = v.pe;
-        in.pressure_term = load.pressure_term;
-        in.xt = v.xt;
-        in.xs = v.xs;
-        in.rim_term = load.rim_term;
-        in.ct = load.ct;
-        in.n = n;
-        in.no_tube_stress = item(1108) == 2.0f ? 1 : 0;
-        s = radial_scan(in);
+        const std::int64_t no_tube_stress = item(1108) == 2.0f ? 1 : 0;
+        s = radial_scan({v.xa, v.xa4, v.nu_star, v.za, v.psi1a, v.psi2a, q3, v.pe, load.pressure_term, v.xt, v.xs,
+                         load.rim_term, load.ct, n, no_tube_stress});
     }
     rec(uxr::kFmMax) = static_cast<float>(s.fm_abs);
     rec(uxr::kFmAtMax) = static_cast<float>(s.fm);

@@ -23,25 +23,15 @@
 #include "pressure_parts/pipe_walls.h"
 #include "common/whole_number.h"
 #include "tubesheets/drivers/channel_resize.h"
+#include "tubesheets/drivers/driver_records.h"
 
 namespace {
 
 constexpr int kFront = 11, kRear = 12;
-constexpr int kWorkWords = 500;     // the work area and record words the driver clears and copies
 constexpr int kJoint = 117;         // shell expansion joint; 118 holds its stored design
 constexpr float kTubesheetSameTolerance = 1e-5f;
 
-float item(int id) { return RAW_INPUT(id); }
-float& layout(int word) { return FLANGE_INPUT(word); }
-// Word w of record r of COMPONENT_RECORD and of COMPONENT_WORKAREA.
-float& rec(int r, int w) { return COMPONENT_RECORD(frec::at(r, w)); }
-float& area(int r, int w) { return COMPONENT_WORKAREA(frec::at(r, w)); }
-float positive_or(float value, float fallback) { return value > 0.0f ? value : fallback; }
-
-void read_section(int section) {
-    std::int64_t not_stored = 0;
-    DSKIO(store::kRead, store::kFromRecord, 5, section, not_stored);
-}
+using namespace tubesheet_driver;
 
 // A cylinder next to a tubesheet, from record 1 of its stored section.
 struct Cylinder {
@@ -358,10 +348,6 @@ void fill_layout(const float& front_given, const float& shell_allowance, const f
     layout(134) = item(2907);
     layout(135) = item(206);
     layout(136) = item(245);
-}
-
-void clear_record() {
-    for (int w = 1; w <= kWorkWords; ++w) COMPONENT_RECORD(w) = 0.0f;
 }
 
 // The TEMA calculation, once or per pair of a double tubesheet.

@@ -26,30 +26,14 @@
 #include "common/whole_number.h"
 #include "flanges/floating_head_flange.h"
 #include "tubesheets/drivers/channel_resize.h"
+#include "tubesheets/drivers/driver_records.h"
 
 namespace {
 
 constexpr int kFront = 11, kRear = 12, kInner = 13;
-constexpr int kWorkWords = 500;
 constexpr std::int64_t kMawpAboveLimit = 717;  // design pressure of the U-tube analysis above its MAWP or MAP
 
-float item(int id) { return RAW_INPUT(id); }
-float& layout(int word) { return FLANGE_INPUT(word); }
-float& rec(int r, int w) { return COMPONENT_RECORD(frec::at(r, w)); }
-float& area(int r, int w) { return COMPONENT_WORKAREA(frec::at(r, w)); }
-float positive_or(float value, float fallback) { return value > 0.0f ? value : fallback; }
-
-void read_section(int section) {
-    std::int64_t not_stored = 0;
-    DSKIO(store::kRead, store::kFromRecord, 5, section, not_stored);
-}
-void store_record(int section) {
-    std::int64_t not_stored = 0;
-    DSKIO(store::kStore, store::kFromRecord, 5, section, not_stored);
-}
-void clear_record() {
-    for (int w = 1; w <= kWorkWords; ++w) COMPONENT_RECORD(w) = 0.0f;
-}
+using namespace tubesheet_driver;
 
 // The body-flange values of one flange section. The flange record holds the
 // seating and operating moments MS and MO, the bolt load F_SB, the seating
