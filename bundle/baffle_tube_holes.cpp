@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/tube_span_check.h"
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -17,9 +18,6 @@
 namespace {
 
 constexpr int kTubes = 38, kBaffles = 39, kTieRods = 40;
-
-constexpr std::int64_t kSpanAboveMaximum = 146;
-constexpr std::int64_t kOutletSpanAboveMaximum = 760;
 
 // Tube holes in baffles and support plates, TEMA RCB-4.2: 1/32 in (0.8 mm)
 // over the tube OD; 1/64 in (0.4 mm) where the unsupported tube length exceeds
@@ -174,14 +172,16 @@ void B_BAFHOL() {
 
         // 4-8. The governing span against the maximum; in a U-tube bundle
         // the outlet span around the bend is checked first.
+        // The report's tube page shows the span that governs, marked by
+        // the same check.
         const float maximum = maximum_span(od_in, ZTKS(kTubes) / LENGTH_PER_INCH());
-        bool outlet_warned = false;
-        if (whole_int(item(202)) == 7 && ZARR31(kBaffles) > maximum) {
-            B_MESSAG(kOutletSpanAboveMaximum, msg::kWarning, 1, 0, 0, ZARR31(kBaffles), maximum, 0.0f, 0.0f);
-            outlet_warned = true;
-        }
-        if (span > maximum && !outlet_warned)
-            B_MESSAG(kSpanAboveMaximum, msg::kWarning, 1, 0, 0, span, maximum, 0.0f, 0.0f);
+        const float outlet = ZARR31(kBaffles);
+        const bool outlet_fails = whole_int(item(202)) == 7 &&
+                                  tube_span_check(outlet, maximum) == CheckOutcome::kFailed;
+        TUBE_SPAN_CHECK = outlet_fails ? TubeSpanCheckBlock{outlet, maximum, msg::kOutletSpanAboveMaximum}
+                                       : TubeSpanCheckBlock{span, maximum, msg::kTubeSpanAboveMaximum};
+        if (outlet_fails || tube_span_check(span, maximum) == CheckOutcome::kFailed)
+            B_MESSAG(TUBE_SPAN_CHECK.message, msg::kWarning, 1, 0, 0, TUBE_SPAN_CHECK.span, maximum, 0.0f, 0.0f);
     }
     // 9.
     CURRENT_COMPONENT() = 0.0f;

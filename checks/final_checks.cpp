@@ -126,24 +126,29 @@ void tubesheet_stresses(FindingTable& t) {
                     const float tubesheet = 10.0f + static_cast<float>(s);
                     const int j = static_cast<int>(s);
 
-                    if (std::fabs(membrane) > membrane_allowable)
+                    // The check lines of the tubesheet pages mark their rows by
+                    // the same checks.
+                    const auto failed = [](CheckOutcome outcome) { return outcome == CheckOutcome::kFailed; };
+                    if (failed(allowable_check(std::fabs(membrane), membrane_allowable)))
                         t.merge(1, 1.0f, kShellMembrane, std::fabs(membrane), membrane_allowable);
-                    if (membrane < 0.0f && std::fabs(membrane) > compressive_allowable)
+                    if (failed(compressive_check(membrane, compressive_allowable)))
                         t.merge(2, 1.0f, kShellCompression, std::fabs(membrane), compressive_allowable);
-                    if (channel > channel_allowable) t.merge(3, 2.0f, kChannelTotal, channel, channel_allowable);
-                    if (shell > shell_allowable) t.merge(4, 1.0f, kShellTotal, shell, shell_allowable);
-                    if (tube1 < 0.0f && std::fabs(tube1) > buckling_allowable)
+                    if (failed(allowable_check(channel, channel_allowable)))
+                        t.merge(3, 2.0f, kChannelTotal, channel, channel_allowable);
+                    if (failed(allowable_check(shell, shell_allowable)))
+                        t.merge(4, 1.0f, kShellTotal, shell, shell_allowable);
+                    if (failed(compressive_check(tube1, buckling_allowable)))
                         t.merge(5, 38.0f, kTubeBuckling, std::fabs(tube1), buckling_allowable);
-                    if (tube2 < 0.0f && std::fabs(tube2) > buckling_allowable)
+                    if (failed(compressive_check(tube2, buckling_allowable)))
                         t.merge(6, 38.0f, k == 2 ? kTubeBucklingRear : kTubeBuckling, std::fabs(tube2),
                                 buckling_allowable);
-                    if (std::fabs(tube1) > tube_allowable)
+                    if (failed(allowable_check(std::fabs(tube1), tube_allowable)))
                         t.merge(7, 38.0f, kTubeStress, std::fabs(tube1), tube_allowable);
-                    if (std::fabs(tube2) > tube_allowable)
+                    if (failed(allowable_check(std::fabs(tube2), tube_allowable)))
                         t.merge(8, 38.0f, kTubeStress, std::fabs(tube2), tube_allowable);
-                    if (std::fabs(bending) > bending_allowable)
+                    if (failed(allowable_check(std::fabs(bending), bending_allowable)))
                         t.merge(8 + j, tubesheet, kTubesheetBending, std::fabs(bending), bending_allowable);
-                    if (std::fabs(shear) > shear_allowable)
+                    if (failed(allowable_check(std::fabs(shear), shear_allowable)))
                         t.merge(10 + j, tubesheet, kTubesheetShear, std::fabs(shear), shear_allowable);
                 }
 }

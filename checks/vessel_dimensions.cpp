@@ -8,6 +8,7 @@
 #include "common/component_master.h"
 #include "common/fixed_array.h"
 #include "common/raw_input.h"
+#include "common/tube_span_check.h"
 #include "common/run_control.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
@@ -274,7 +275,9 @@ void pass_lane_check() {
     const float plate = item(1146) > 0.0f ? item(1146) : ZTKS(p);
     const float clearance = (TEMA_CLASS() == 3.0f ? 0.25f : 0.125f) * LENGTH_PER_INCH();
     const float needed = plate + clearance;
-    if (lane < needed) {
+    PASS_LANE_CHECK = {plate, clearance, lane, true};
+    // The report's bundle page marks the lane by the same check.
+    if (pass_lane_width_check(lane, needed) == CheckOutcome::kFailed) {
         CURRENT_COMPONENT() = static_cast<float>(p);
         B_MESSAG(kPassLaneTooNarrow, msg::kWarning, 1, 0, 0, lane, needed, 0.0f, 0.0f);
     }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -331,25 +332,46 @@ void stresses_page(FramePage& page) {
     page.text("W00L24", W.heading.view());
     page.text("W00L01", W.config_letter.view());
     page.label("D00L48");
+    // Each tube, shell and channel stress marked by the checks of the
+    // run's final messages (781, 782, 876, 793, 780).
+    auto stress_row = [&page](int n, int allowable) {
+        return marked_row(page, "E00L0200", kShownRows, [n](int row) { return result(n, row); },
+                          [n, allowable](int row) {
+                              return allowable_check(std::fabs(result(n, row)), result(allowable, row));
+                          });
+    };
     marks(page, fxmark::kTube);
-    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax, case_result::kTubeAllowable,
-                  case_result::kBucklingAllowable})
-        row_of(n);
+    CheckOutcome worst = CheckOutcome::kMet;
+    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax})
+        worst = worse_outcome(worst, marked_row(page, "E00L0200", kShownRows, [n](int row) { return result(n, row); },
+                                                [n](int row) {
+                                                    return tube_stress_check(result(n, row),
+                                                                             result(case_result::kTubeAllowable, row),
+                                                                             result(case_result::kBucklingAllowable, row));
+                                                }));
+    for (int n : {case_result::kTubeAllowable, case_result::kBucklingAllowable}) row_of(n);
     marks(page, fxmark::kShell);
-    row_of(uxt::kShellStress);
+    worst = worse_outcome(worst, stress_row(uxt::kShellStress, case_result::kShellAllowable));
     row_of(case_result::kShellAllowable);
     limits(case_result::kShellAllowable, uxr::kSpsS);
     if (W.gasketed_channel == 0) {
         marks(page, fxmark::kChannel);
-        row_of(uxt::kChannelStress);
+        worst = worse_outcome(worst, stress_row(uxt::kChannelStress, case_result::kChannelAllowable));
         row_of(case_result::kChannelAllowable);
         limits(case_result::kChannelAllowable, uxr::kSpsC);
     } else {
-        for (int n = 0; n < 3 * kShownRows + kDesignRows; ++n) page.dash();
+        // Marks, stresses (each with a blank mark), allowables, S PS,c.
+        for (int n = 0; n < kShownRows; ++n) page.dash();
+        for (int n = 0; n < kShownRows; ++n) {
+            page.dash();
+            page.literal("B01");
+        }
+        for (int n = 0; n < kShownRows + kDesignRows; ++n) page.dash();
     }
     for (int m : {case_store::kFactS, case_store::kFactC})
         for (int row = 1; row <= kDesignRows; ++row) page.value("E00L8800", stored(m, row));
     page.text("W00L79", fx_pass_note(PassValues::kShell));
+    page.check_legend({worst}, kCaseStressLegend);
     page.show(W.destination.view(), "B_MB0076");
 }
 

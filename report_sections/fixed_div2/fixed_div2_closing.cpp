@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -227,17 +228,27 @@ void moment_page() {
     page.text("W00L79", fd2_pass_note(PassValues::kElastic));
     labels(page, 4);
     const bool without_fq = RAW_INPUT(1667) == 1.0f;
+    // Each stress marked by the checks of the run's messages 783 and 784.
+    CheckOutcome worst = CheckOutcome::kMet;
+    auto marked = [&page, &worst](float stress, float allowable) {
+        const CheckOutcome check = allowable_check(std::fabs(stress), allowable);
+        worst = worse_outcome(worst, check == CheckOutcome::kFailed ? check : CheckOutcome::kMet);
+        page.value("E00L0100", stress);
+        const char mark[] = {failed_mark(check), '\0'};
+        page.text("W00L01", mark);
+    };
     for (std::int64_t p = 1; p <= kShownCases; ++p) {
         // Coefficients give up decimals rather than run into the next column.
         page.fitted("E00L1100", at(table::kQ2First, p), kCoefficientColumn + 1);
         page.fitted("E00L4400", at(table::kQ3First, p), kCoefficientColumn);
         page.fitted("E00L4400", at(table::kFmFirst, p), kCoefficientColumn);
-        page.value("E00L0100", at(table::kSigmaFirst, p));
+        marked(at(table::kSigmaFirst, p), at(table::kSigmaAllow, p));
         page.value("E00L0100", at(table::kSigmaAllow, p));
         if (!without_fq) page.fitted("E00L4400", at(table::kFqFirst, p), kCoefficientColumn);
-        page.value("E00L0100", at(table::kTauFirst, p));
+        marked(at(table::kTauFirst, p), at(table::kTauAllow, p));
         page.value("E00L0100", at(table::kTauAllow, p));
     }
+    page.check_legend({worst}, kBendingShearRowLegend);
     show(page, without_fq ? "B_MA0043" : "B_MB0051");
 }
 

@@ -7,10 +7,12 @@
 // tube buckling summary. They print the per-case tables of the analysis for
 // the eight standard positions as stored; only the case pressures are
 // converted (x the unit factor), and the only search is the governing case.
+#include <cmath>
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/ts_metal_temp.h"
@@ -199,24 +201,45 @@ void stress_summary_page() {
     page.text("W00L24", W.heading.view());
     page.text("W00L01", W.config_letter.view());
     page.label("D00L48");
+    // Each tube, shell and channel stress marked by the checks of the run's
+    // final messages (781, 782, 876, 793, 780).
+    constexpr int kRows = 8;
+    auto stress_row = [&page](int n, int allowable) {
+        return marked_row(page, "E00L0200", kRows, [n](int p) { return result(n, p); },
+                          [n, allowable](int p) { return allowable_check(std::fabs(result(n, p)), result(allowable, p)); });
+    };
     marks(page, fd2mark::kTube);
-    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax, table::kTubeAllowable, table::kBucklingAllowable})
-        result_row(page, "E00L0200", n);
+    CheckOutcome worst = CheckOutcome::kMet;
+    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax})
+        worst = worse_outcome(worst, marked_row(page, "E00L0200", kRows, [n](int p) { return result(n, p); },
+                                                [n](int p) {
+                                                    return tube_stress_check(result(n, p),
+                                                                             result(table::kTubeAllowable, p),
+                                                                             result(table::kBucklingAllowable, p));
+                                                }));
+    for (int n : {table::kTubeAllowable, table::kBucklingAllowable}) result_row(page, "E00L0200", n);
     marks(page, fd2mark::kShell);
-    result_row(page, "E00L0200", uxt::kShellStress);
+    worst = worse_outcome(worst, stress_row(uxt::kShellStress, table::kShellAllowable));
     result_row(page, "E00L0200", table::kShellAllowable);
     four_times(w(uxr::kSpsS));
     if (W.mean_temperature == 0) {
         marks(page, fd2mark::kChannel);
-        result_row(page, "E00L0200", uxt::kChannelStress);
+        worst = worse_outcome(worst, stress_row(uxt::kChannelStress, table::kChannelAllowable));
         result_row(page, "E00L0200", table::kChannelAllowable);
         four_times(w(uxr::kSpsC));
     } else {
-        dashes(page, 3 * 8 + kDesignCases);
+        // Marks, stresses (each with a blank mark), allowables, S PS,c.
+        dashes(page, kRows);
+        for (int n = 0; n < kRows; ++n) {
+            page.dash();
+            page.literal("B01");
+        }
+        dashes(page, kRows + kDesignCases);
     }
     for (int m : {case_store::kFactS, case_store::kFactC})
         for (std::int64_t p = 1; p <= kDesignCases; ++p) page.value("E00L8800", stored(m, p));
     page.text("W00L79", fd2_pass_note(PassValues::kShell));
+    page.check_legend({worst}, kCaseStressLegend);
     show(page, "B_RL0053");
 }
 

@@ -22,6 +22,7 @@
 #include "common/whole_number.h"
 #include "report/form_pages.h"
 #include "report/line_composer.h"
+#include "common/check_outcome.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
 #include "report_sections/floating_head/floating_pages.h"
@@ -121,8 +122,12 @@ void shear_pages() {
         page.text("W00L24", bvos_text(kShearWithDl));
     else
         page.text("W00L01", " ");
+    const CheckOutcome shear = allowable_check(std::fabs(tau), w(fts::kShearAllowable));
     stress(page, std::fabs(tau));
+    page.check_relation(shear);
     stress(page, w(fts::kShearAllowable));
+    page.check_mark(shear);
+    page.check_legend({shear}, kShearLegend);
     show(page, within ? "B_RL0084" : "B_RL0085");
 }
 
@@ -169,10 +174,14 @@ void tube_pages() {
     FramePage check;
     check.value("E00L0200", sigma_1);
     check.value("E00L0200", sigma_2);
+    const CheckOutcome tube = allowable_check(largest, allowable);
     stress(check, largest);
     stress(check, largest);
+    check.check_relation(tube);
     stress(check, allowable);
-    tube_note(check, largest > allowable);
+    check.check_mark(tube);
+    tube_note(check, tube == CheckOutcome::kFailed);
+    check.check_legend({tube}, kTubeStressLegend);
     show(check, "B_RL0089");
 }
 
@@ -239,8 +248,12 @@ void joint_page() {
     force_or_dash(page, limits.tabled, limits.first_table);
     force_or_dash(page, limits.tabled, limits.second_table);
     force_or_dash(page, governs, limits.governing);
+    const CheckOutcome joint = allowable_check(load, governs ? limits.governing : 0.0f);
     force(page, load);
+    page.check_relation(joint);
     force_or_dash(page, governs, limits.governing);
+    page.check_mark(joint);
+    page.check_legend({joint}, kJointLoadLegend);
     show(page, "B_RL0090");
 }
 
@@ -321,9 +334,13 @@ void buckling_pages() {
     check.value("E00L0200", sigma_1);
     check.value("E00L0200", sigma_2);
     stress(check, compressive);
+    const CheckOutcome buckling = compressive_check(compressive, stb);
     stress(check, std::fabs(compressive));
+    check.check_relation(buckling);
     stress(check, stb);
-    tube_note(check, compressive < 0.0f && std::fabs(compressive) > stb);
+    check.check_mark(buckling);
+    tube_note(check, buckling == CheckOutcome::kFailed);
+    check.check_legend({buckling}, kBucklingLegend);
     show(check, "B_RL0096");
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -420,11 +421,14 @@ void joint_note_item(FramePage& page) {
     page.text("W00L65", note.substr(0, std::min<std::size_t>(65, note.size())));
 }
 
+constexpr const char* kInterfaceLegend = "* Po + PT above the shear limit 0.58 Sy (message 669)";
+
 // "*" when the governing joint load exceeds the allowable joint load (by
-// magnitude), "-" under the AD 2000 rules, where the table does not apply.
+// magnitude), "-" under the AD 2000 rules, where the table does not apply,
+// and for a row without an allowable load, which is not checked.
 std::string_view joint_mark(float governing, float allowable) {
     if (whole_int(DESIGN_CODE()) == 3) return "-";
-    return governing > std::fabs(allowable) ? "*" : " ";
+    return kOutcomeMarks[static_cast<int>(allowable_check(governing, std::fabs(allowable)))];
 }
 
 }  // namespace
@@ -475,8 +479,12 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
         page.value_unit("E00A0200", joint(tjd::kResidualPressure), "D00L48");
         page.value_unit("E00A0200", joint(tjd::kThermalPressure), "D00L48");
         page.value_unit("E00A0200", joint(tjd::kPressureSum), "D00L48");
+        const CheckOutcome interface =
+            interface_pressure_check(ZDIMD(38), joint(tjd::kPressureSum), joint(tjd::kShearLimit));
+        page.check_mark(interface);
         shear_limit_item(page);
         joint_note_item(page);
+        page.check_legend({interface}, kInterfaceLegend);
         page.show(destination, "B_MB0121");
         return;
     }
@@ -501,8 +509,12 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     title_reference_item(page, SharedTitle::kJointPressure, settings.division_2);
     page.value_unit("E00A0200", joint(tjd::kThermalPressure), "D00L48");
     page.value_unit("E00A0200", joint(tjd::kPressureSum), "D00L48");
+    const float type = ZDIMD(38);
+    const CheckOutcome interface = interface_pressure_check(type, joint(tjd::kPressureSum), joint(tjd::kShearLimit));
+    page.check_mark(interface);
     shear_limit_item(page);
     joint_note_item(page);
+    page.check_legend({interface}, kInterfaceLegend);
     page.show(destination, "B_MB0157");
 }
 

@@ -8,6 +8,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
+#include "common/tube_span_check.h"
 #include "common/report_data.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
@@ -15,6 +16,7 @@
 #include "report/line_composer.h"
 #include "report/unit_labels.h"
 #include "report_sections/frame/page_frame.h"
+#include "services/message_numbers.h"
 #include "common/whole_number.h"
 
 namespace {
@@ -68,6 +70,42 @@ void value_or_dash(FramePage& page, std::string_view code, float v, bool shown) 
         page.value(code, v);
     else
         page.dash();
+}
+
+// The tubes' unsupported span against the largest span of the TEMA table,
+// when the run checked it; marked by the check that records its message.
+void tube_span_page(FramePage& page, std::string_view destination) {
+    const TubeSpanCheckBlock& c = TUBE_SPAN_CHECK;
+    if (c.message == 0) return;
+    const CheckOutcome check = tube_span_check(c.span, c.maximum);
+    const bool outlet = c.message == msg::kOutletSpanAboveMaximum;
+    page.text("W00L40", outlet ? "Span at the U-bend outlet ............. l"
+                               : "Longest unsupported tube span ......... l");
+    page.value_unit("E00A8200", c.span, "D00L01");
+    value_or_dash(page, "E00A8200", c.maximum, "D00L01", c.maximum > 0.0f);
+    page.value_unit("E00A8200", c.span, "D00L01");
+    page.check_relation(check);
+    value_or_dash(page, "E00A8200", c.maximum, "D00L01", c.maximum > 0.0f);
+    page.check_mark(check);
+    page.check_legend({check}, outlet ? "* outlet span above the largest span of the table (message 760)"
+                                      : "* unsupported span above the largest span of the table (message 146)");
+    page.show(destination, "B_MA0146");
+}
+
+// The pass lane of the tube layout against the width the front pass
+// partition plate needs, when the run checked it; marked by the check that
+// records its message.
+void pass_lane_page(FramePage& page, std::string_view destination) {
+    const PassLaneCheckBlock& c = PASS_LANE_CHECK;
+    if (!c.checked) return;
+    const float needed = c.plate + c.clearance;
+    const CheckOutcome check = pass_lane_width_check(c.lane, needed);
+    for (float v : {c.plate, c.clearance, needed, needed}) page.value_unit("E00A8200", v, "D00L01");
+    page.check_relation(check);
+    page.value_unit("E00A8200", c.lane, "D00L01");
+    page.check_mark(check);
+    page.check_legend({check}, "* pass lane narrower than the plate and its clearance need (message 906)");
+    page.show(destination, "B_MA0166");
 }
 
 // A moment of a force times its lever arm in feet or metres, with its unit
@@ -198,6 +236,8 @@ void volumes_page(FramePage& page, std::string_view destination, const Divisors&
     for (MasterArray a : {ZARR28, ZARR27, ZARR30, ZARR29, ZARR31})
         value_or_dash(page, "E00A1200", a(130) / d.area, "D00L04", a(130) > 0.0f);
     page.show(destination, "B_MA0145");
+    tube_span_page(page, destination);
+    pass_lane_page(page, destination);
 }
 
 void second_method_pages(FramePage& page, std::string_view destination, float orientation) {

@@ -158,7 +158,7 @@ TEST(FixedDiv2JointShell, AllowableJointLoad) {
         TJD_FIRST_LIMITED(c.position, 9) = 10.0f;
         TJD_FIRST_LIMITED(c.position + 1, column) = 10.0f;
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.fields("B_RL0038", {6, 7, 8, 9, 10, 12}), c.shown) << c.what;
+        EXPECT_EQ(f.fields("B_RL0038", {6, 7, 8, 9, 10, 13}), c.shown) << c.what;
         f.expect_templates_match();
     }
 }
@@ -217,7 +217,7 @@ TEST(FixedDiv2JointShell, BucklingFields) {
                   us ? (Strings{"26000", "2.0", "131.54", "145.5393", "13400", "7125 psi"})
                      : (Strings{"179.26", "2.0", "131.54", "145.5393", "92.39", "49.13 N/mm2"}))
             << units;
-        EXPECT_EQ(f.field("B_RL0044", 5), us ? "7125 psi" : "49.13 N/mm2") << units;
+        EXPECT_EQ(f.field("B_RL0044", 6), us ? "7125 psi" : "49.13 N/mm2") << units;
         f.expect_templates_match();
     }
 }
@@ -296,9 +296,13 @@ TEST(FixedDiv2JointShell, BucklingCheckMark) {
                                 {uxr::kStbJohnson, c.johnson}});
         ASSERT_EQ(tube_mark().rfind("** Tube stress exceeds", 0), 0u);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.fields("B_RL0044", {3, 4, 5}), c.shown) << c.what;
+        EXPECT_EQ(f.fields("B_RL0044", {3, 4, 6}), c.shown) << c.what;
         EXPECT_EQ(f.field("B_RL0044", 2), "1234") << c.what;
-        EXPECT_EQ(f.field("B_RL0044", 6), c.marked ? tube_mark() : "") << c.what;
+        EXPECT_EQ(f.field("B_RL0044", 8), c.marked ? tube_mark() : "") << c.what;
+        // The relation and the row's mark from the same decision as the note.
+        const bool checked = c.shown.back() != "-";
+        EXPECT_EQ(f.field("B_RL0044", 5), !checked ? "" : c.marked ? ">" : "<=") << c.what;
+        EXPECT_EQ(f.field("B_RL0044", 7), !checked ? "-" : c.marked ? "*" : "") << c.what;
         f.expect_templates_match();
     }
 }
@@ -392,7 +396,13 @@ TEST(FixedDiv2JointShell, ShellPagesByConfiguration) {
             const CapturedPage* p = f.page(c.keys.back());
             ASSERT_NE(p, nullptr) << c.what;
             Strings shown;
-            for (const std::string& field : p->fields) shown.push_back(trimmed_field(field));
+            // The values of the comparison lines, without their relations,
+            // marks and legend (all checks hold here).
+            for (const std::string& field : p->fields) {
+                const std::string t = trimmed_field(field);
+                if (t.empty() || t == "<=") continue;
+                shown.push_back(t);
+            }
             EXPECT_EQ(shown, c.comparison) << c.what;
         }
         f.expect_templates_match();
@@ -566,7 +576,9 @@ TEST(FixedDiv2JointShell, ShippedExamples) {
         // `label` and ends with `value`.
         auto shown = [&](const std::string& label, const std::string& value) {
             for (const std::string& line : lines) {
-                const std::string text = trimmed_field(line.substr(0, line.find('\t')));
+                std::string text = trimmed_field(line.substr(0, line.find('\t')));
+                // A failed check's row ends with its mark after the value.
+                if (text.size() > 2 && text.back() == '*') text = trimmed_field(text.substr(0, text.size() - 1));
                 if (text.rfind(label, 0) == 0 && text.size() >= value.size() &&
                     text.compare(text.size() - value.size(), value.size(), value) == 0)
                     return true;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "bundle/baffle_spacing.h"
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/conical_channel_results.h"
@@ -336,12 +337,13 @@ void messages() {
             if (std::fabs(r(ftr::kShearStress)) > r(ftr::kShearAllowable))
                 B_MESSAG(kShearFails, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             CURRENT_COMPONENT() = comp::kTubes;
+            // The tube-stress tables mark their rows by the same checks.
             for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
-                if (std::fabs(r(array)) > r(ftr::kTubeAllowable))
+                if (allowable_check(std::fabs(r(array)), r(ftr::kTubeAllowable)) == CheckOutcome::kFailed)
                     B_MESSAG(kTubeStressFails, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
             for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
-                if (r(array) < 0.0f && std::fabs(r(array)) > r(ftr::kFtMax))
+                if (compressive_check(r(array), r(ftr::kFtMax)) == CheckOutcome::kFailed)
                     B_MESSAG(kTubeBucklingFails, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
             CURRENT_COMPONENT() = code;

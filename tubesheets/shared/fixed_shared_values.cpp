@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -212,7 +213,8 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
 
     // Interface pressure beyond the shear limit of an expanded joint (joint
     // types 1 to 3).
-    if (Ptot > 0.0f && Sshear > 0.0f && Ptot > Sshear && type <= 3) {
+    // The joint page marks the total interface pressure by the same check.
+    if (interface_pressure_check(static_cast<float>(type), Ptot, Sshear) == CheckOutcome::kFailed) {
         if (method == 3) {
             if (Sum2 > 0.0f && Sum2 <= Sshear) B_MESSAG(msg::kJointLoadTakesSum2, msg::kWarning, 0, 0, 0, Ptot, Sum2, 0, 0);
             const int asked = whole_int(RAW_INPUT(4021));

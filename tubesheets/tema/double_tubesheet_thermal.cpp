@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
@@ -296,7 +297,8 @@ void tube_stress() {
     D(kTubePressStress) = pressure * kPi * (diam * diam - n_tubes * od * od) / (4.0f * D(kTubeArea));
     D(kTubeThermStress) = D(kAxialForce) / D(kTubeArea);
     D(kTubeStress) = D(kTubePressStress) + D(kTubeThermStress);
-    if (std::fabs(D(kTubeStress)) > D(kTubeAllow)) {
+    // The report's page marks the row by the same check.
+    if (allowable_check(std::fabs(D(kTubeStress)), D(kTubeAllow)) == CheckOutcome::kFailed) {
         CURRENT_COMPONENT() = static_cast<float>(kTubes);
         message(kTubeStressAbove);
         CURRENT_COMPONENT() = kComponent;
