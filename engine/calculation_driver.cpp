@@ -34,6 +34,7 @@
 #include "common/trace_control.h"
 #include "common/vocabularies.h"
 #include "engine/handover_files.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "engine/module_calls.h"
 #include "services/rounding.h"

@@ -30,14 +30,6 @@ constexpr std::int64_t kGeometryPassLimit = 20;
 constexpr std::int64_t kVerticalSupportPassLimit = 6;
 constexpr std::int64_t kSaddleRedoLimit = 3;
 
-// The loops, as the first value of msg::kLoopLimit names them.
-namespace loop {
-constexpr std::int64_t kGeometry = 1;        // tubesheet-driven dimensions
-constexpr std::int64_t kVerticalSupports = 2;
-constexpr std::int64_t kSaddleWidth = 3;     // the saddle design changed the saddle width
-constexpr std::int64_t kWearPlate = 4;       // the saddle design's width above the Zick analysis's
-}  // namespace loop
-
 // The words of the calculation driver. Each run starts with all of them 0;
 // the restart of a calculation pass keeps them, except the geometry passes
 // and the two extra lengths, which belong to one pass.

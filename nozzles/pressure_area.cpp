@@ -7,6 +7,7 @@
 #include "common/design_condition.h"
 #include "common/pressure_units.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "materials/design_factors.h"
@@ -39,7 +40,6 @@ constexpr float kPadTestTemperatureUs = 70.0f;      // F
 constexpr std::int64_t kWallEvaluations = 22;
 // The pad remedy grows the pad one increment a pass; past this many passes
 // (1 m in millimetre runs) it stops with the loop-limit message.
-constexpr std::int64_t kPadRemedyLoop = 20;
 constexpr std::int64_t kPadRemedyPasses = 1000;
 
 constexpr std::int64_t kMsgNoPadAllowed = 39;
@@ -424,7 +424,7 @@ PadRemedy pad_remedy(const OpeningFigures& f, const OpeningShape& o, const Effec
         if (check_pad(f, opt, a, r.width, r.pad, r, nozzle_record) == 0) break;
         r.needed = true;
         if (hopeless || pass >= kPadRemedyPasses) {
-            B_MESSAG(msg::kLoopLimit, msg::kError, 1, 0, 0, static_cast<float>(kPadRemedyLoop),
+            B_MESSAG(msg::kLoopLimit, msg::kError, 1, 0, 0, static_cast<float>(loop::kNozzlePadRemedy),
                      static_cast<float>(kPadRemedyPasses), 0, 0);
             break;
         }

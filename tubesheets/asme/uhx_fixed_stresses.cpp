@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "tubesheets/asme/uhx_fixed_stresses.h"
 
 #include <algorithm>
@@ -30,7 +31,6 @@ constexpr std::int64_t kDefaultScanPoints = 50;
 // them, so a scan is held to 20 times the default; a finer one finds the
 // same extremes and would keep a run going for minutes.
 constexpr std::int64_t kMaxScanPoints = 1000;
-constexpr float kScanLoop = 86.0f;  // loop code of message 2002
 bool SCAN_LIMIT_REPORTED = false;   // message 2002 sent in this run
 const RunReset reset_scan_limit{[] { SCAN_LIMIT_REPORTED = false; }};
 
@@ -351,7 +351,8 @@ std::int64_t uhx_scan_points(float item1030) {
     if (n > kMaxScanPoints) {
         if (!SCAN_LIMIT_REPORTED) {
             SCAN_LIMIT_REPORTED = true;
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kScanLoop, static_cast<float>(kMaxScanPoints), 0.0f, 0.0f);
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kUhxRadialScan, static_cast<float>(kMaxScanPoints),
+                     0.0f, 0.0f);
         }
         return kMaxScanPoints;
     }
