@@ -88,11 +88,13 @@ constexpr int kThickOuterDiameterCorroded = 434;
 constexpr int kCorrodedThicknesses = 130;
 constexpr int kJointComponent = 117;  // ZDIME as designed, ZDIMF corroded: the rates the analysis takes
 
-// The result set the front tubesheet's analysis printed (ZARR31 of the
-// tubesheet's material slot: 2 uncorroded, else corroded), whose joint
-// condition it took.
+// The result set the front tubesheet's UHX analysis kept (ZARR31 of the
+// tubesheet's material slot: 1 corroded, 2 uncorroded), whose joint
+// condition it took; a calculation that keeps none (0: the TEMA rules, which
+// take both conditions side by side) shows the joint as designed.
 constexpr int kFrontResultSetSlot = 15;
-bool analysed_corroded() { return ZARR31(kFrontResultSetSlot) != 2.0f; }
+constexpr float kCorrodedSet = 1.0f;
+bool analysed_corroded() { return ZARR31(kFrontResultSetSlot) == kCorrodedSet; }
 
 // The note the ASME analysis records when it gave up without a joint and the
 // run starts again with one.
