@@ -169,7 +169,7 @@ void fill_joint(Joint& j) {
     if (r.cyl1 == 2 && ZDIMH(44) > 0.0f) in(118) = ZDIMH(44);
     if (r.cyl1 == 3 && ZDIMH(45) > 0.0f) in(118) = ZDIMH(45);
 
-    if (RAW_INPUT(157) > 0.0f) in(fin::kBoltSizeRequested) = RAW_INPUT(157);
+    if (RAW_INPUT(in::kBoltSizeRequested) > 0.0f) in(fin::kBoltSizeRequested) = RAW_INPUT(in::kBoltSizeRequested);
     in(fin::kBoltComponent) = static_cast<float>(r.bolting);
     in(fin::kFlange1Component) = static_cast<float>(r.flange);
     in(fin::kFlange2Component) = static_cast<float>(r.mate);
@@ -831,7 +831,7 @@ void dispatch_all(bool (&derived)[kFlanges]) {
         if (location == 5) location = 1;
         if (location == 8) location = 0;
     }
-    if (location == 5 && ZTYP(17) >= 50.0f && RAW_INPUT(1638) == 1.0f) location = 0;
+    if (location == 5 && ZTYP(17) >= 50.0f && RAW_INPUT(in::kBodyFlangeLocationOff) == 1.0f) location = 0;
     if (location > 0) dispatch(location, location == 8 ? 21 : 17, derived);
     // Rear joint.
     if (has_material(18) && (exchanger < 3.0f || exchanger == 5.0f || ZTYP(3) >= 80.0f) &&
@@ -886,7 +886,7 @@ void side_corrosion(const bool (&derived)[kFlanges]) {
     for (int J = kFirstFlange; J <= kLastFlange; ++J) {
         if (!has_material(J) || ZTKS(J) <= 0.0f) continue;
         const bool tube_side = J <= 20;
-        RAW_INPUT(tube_side ? 337 : 336) = 2;
+        RAW_INPUT(tube_side ? in::kTubeSideFlangeCorrosionTaken : in::kShellFlangeCorrosionTaken) = 2;
         float& a = tube_side ? tube : shell;
         if (group_of(ZMAT(J)).group > 2) a = 0.0f;
         if (derived[at(J)]) ZTKS(J) += a;

@@ -259,7 +259,7 @@ void gasket_and_bolts(Call& a) {
     if (bD <= 0.0f) bD = in(fin::kGasket2Width);
     if (bD <= 0.0f) bD = 15.0f / a.mm;
     a.bD = bD;
-    a.bolt_kind = RAW_INPUT(1768) != 0.0f ? RAW_INPUT(1768) : setting(kBoltKindDefault);
+    a.bolt_kind = RAW_INPUT(in::kBoltingOption) != 0.0f ? RAW_INPUT(in::kBoltingOption) : setting(kBoltKindDefault);
     // Bolt factors on the yield strength by bolt kind; where kind 5 is an
     // allowable stress (already with its margin) the bolts take the design
     // factor 1, seating 1 on the allowable at ambient temperature, and the

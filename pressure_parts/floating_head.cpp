@@ -29,7 +29,6 @@ constexpr int kShell = 1, kRearHead = 3, kShellCoverCylinder = 4, kCover = 6, kS
 constexpr int kCylinderPasses = 11;
 constexpr float kDegree = 3.1415927f / 180.0f;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 float setting(int k) { return RUN_CONTROL(100 + k); }
 float fine() { return RUN_CONTROL(rc::kRound1); }
 float up(float v) { return B_ROUND(v, 1.0f, fine()); }
@@ -98,7 +97,7 @@ void prepare(Head& h) {
     FLOATING_HEAD_INPUT() = {};
     for (int k = 0; k < 9; ++k) {
         constexpr int kItems[9] = {3443, 3444, 3445, 3440, 3441, 3442, 3446, 3447, 3448};
-        work(43 + k) = item(kItems[k]);
+        work(43 + k) = RAW_INPUT(kItems[k]);
     }
     h.kind = ZTYP(kRearHead) < 60.0f ? 5 : 9;
     if (h.kind == 5) {
@@ -122,8 +121,8 @@ void prepare(Head& h) {
     h.c_f = positive_or(ZDIMF(slot::kExchanger), h.c_s);
     h.c_R = 2.0f * h.c_f;
     if (ring_group <= 2) h.c_R = 2.0f * ZDIMA(slot::kShellSide);
-    if (item(3448) < 0.0f) h.c_R = 0.0f;
-    if (item(3448) > 0.0f) h.c_R = item(3448);
+    if (RAW_INPUT(in::kFloatingRingCorrosion) < 0.0f) h.c_R = 0.0f;
+    if (RAW_INPUT(in::kFloatingRingCorrosion) > 0.0f) h.c_R = RAW_INPUT(in::kFloatingRingCorrosion);
     work(40) = h.c_R;
 
     // 4. Ambient temperature; the cover's strength there.
@@ -136,7 +135,7 @@ void prepare(Head& h) {
     const float none = 0.0f;
     B_MATNOT(ZMAT(kCover), note, limit, none, none, doubled, flag);
     if (flag == 1.0f) cover_ambient /= 0.85f;
-    in(60) = positive_or(item(1321), cover_ambient);
+    in(60) = positive_or(RAW_INPUT(in::kRearCoverAllowable), cover_ambient);
 
     // 5. Pressures: each side's design pressure plus the other side's
     // vacuum (in the stress unit; kgf/mm2 under the German code in metric
@@ -144,7 +143,7 @@ void prepare(Head& h) {
     const float metric_kgf_code3 = (UNIT_SYSTEM() == 3.0f && DESIGN_CODE() == 3.0f) ? 0.1f : 1.0f;
     in(1) = SS_DIFFERENTIAL_PRESSURE() * metric_kgf_code3;
     in(2) = TS_DIFFERENTIAL_PRESSURE() * metric_kgf_code3;
-    if (DESIGN_CODE() <= 1.0f && item(101) == 2.0f) {
+    if (DESIGN_CODE() <= 1.0f && RAW_INPUT(in::kDifferentialDesign) == 2.0f) {
         const float P_s = SS_DESIGN_PRESSURE(), P_t = TS_DESIGN_PRESSURE();
         if (P_t > P_s) {
             in(2) = P_t - P_s;
@@ -170,10 +169,10 @@ void prepare(Head& h) {
     in(13) = TEMA_CLASS();
     in(14) = ZDIMC(slot::kTubeSide);
     constexpr int kItems15[5] = {1520, 2966, 4008, 4009, 1556};
-    for (int k = 0; k < 5; ++k) in(15 + k) = item(kItems15[k]);
+    for (int k = 0; k < 5; ++k) in(15 + k) = RAW_INPUT(kItems15[k]);
     in(21) = ZTYP(kCover) == 5.0f ? 1.0f : ZTYP(kCover);
     in(30) = static_cast<float>(h.kind);
-    in(34) = item(1321);
+    in(34) = RAW_INPUT(in::kRearCoverAllowable);
     in(35) = ZDIMA(slot::kShellSide);
     in(36) = ZDIMA(slot::kTubeSide);
     in(37) = ZDIME(kCover);
@@ -188,10 +187,10 @@ void prepare(Head& h) {
     if (FLOATING_HEAD.lever_arm_source == 0) FLOATING_HEAD.lever_arm_source = ZDIMF(kCover) > 0.0f ? 1 : 2;
     master_words();
 
-    ZOD(kBacking) = positive_or(item(3435), ZOD(kFlange));
-    if (item(3435) > 0.0f) work(1) = item(3435);
-    if (item(3436) > 0.0f) ZDIMA(kBacking) = work(3) = item(3436);
-    if (item(3437) > 0.0f) ZTKS(kBacking) = item(3437);
+    ZOD(kBacking) = positive_or(RAW_INPUT(in::kBackingRingOutsideDiameter), ZOD(kFlange));
+    if (RAW_INPUT(in::kBackingRingOutsideDiameter) > 0.0f) work(1) = RAW_INPUT(in::kBackingRingOutsideDiameter);
+    if (RAW_INPUT(in::kBackingRingInsideDiameter) > 0.0f) ZDIMA(kBacking) = work(3) = RAW_INPUT(in::kBackingRingInsideDiameter);
+    if (RAW_INPUT(in::kBackingRingThickness) > 0.0f) ZTKS(kBacking) = RAW_INPUT(in::kBackingRingThickness);
     work(11) = ZNO(kBacking);
     const float g1 = (ZNO(kRearHead) == 1.0f && ZDIMB(kFlange) > 0.0f) ? ZDIMB(kFlange) : 0.0f;
     if (ZDIMF(kBacking) > 0.0f) {
@@ -203,7 +202,7 @@ void prepare(Head& h) {
         float plate = (inside_inches > 23.0f ? 0.375f : 0.25f) * inch;
         if (ZDIMG(45) > 0.0f) plate = ZDIMG(45);
         ZARR17(45) = plate;
-        const float option = item(1773) > 0.0f ? item(1773) : setting(143);
+        const float option = RAW_INPUT(in::kPartitionHalfOption) > 0.0f ? RAW_INPUT(in::kPartitionHalfOption) : setting(143);
         in(57) = option <= 1.0f ? plate / 2.0f : plate;
     }
     if (DESIGN_CODE() == 3.0f) {
@@ -262,8 +261,8 @@ void flange_words(const Head& h) {
         }
     }
     work(54) = h.c_f;
-    if (item(3442) < 0.0f) work(54) = 0.0f;
-    if (item(3442) > 0.0f) work(54) = item(3442);
+    if (RAW_INPUT(in::kFloatingFlangeCorrosion) < 0.0f) work(54) = 0.0f;
+    if (RAW_INPUT(in::kFloatingFlangeCorrosion) > 0.0f) work(54) = RAW_INPUT(in::kFloatingFlangeCorrosion);
     const float T = rec(1, 31);
     if (ZTKS(kFlange) <= 0.0f) ZTKS(kFlange) = up(T + ZDIMB(kFlange) + work(54));
     ZDIMI(kFlange) = T + work(54);
@@ -272,14 +271,14 @@ void flange_words(const Head& h) {
     if (ZDIMA(kFlange) <= 0.0f) ZDIMA(kFlange) = ZTYP(kCover) == 5.0f ? B : B + fine();
     if (DESIGN_CODE() != 3.0f) {
         if (ZDIMF(kCover) <= 0.0f) ZDIMF(kCover) = rec(2, 40);
-        ZDIMA(kBacking) = positive_or(item(3436), rec(2, 79));
+        ZDIMA(kBacking) = positive_or(RAW_INPUT(in::kBackingRingInsideDiameter), rec(2, 79));
     } else {
         ZDIMA(kBacking) = ZDIMA(kFlange);
         ZDIMI(kGasket) = FLOATING_HEAD_AUX_RESULT()(68);
     }
     ZDIME(kBacking) = rec(1, 56);
-    ZOD(kBacking) = positive_or(item(3435), ZOD(kFlange));
-    ZDIMD(kBacking) = positive_or(item(3439), ZDIMD(kFlange));
+    ZOD(kBacking) = positive_or(RAW_INPUT(in::kBackingRingOutsideDiameter), ZOD(kFlange));
+    ZDIMD(kBacking) = positive_or(RAW_INPUT(in::kBackingRingBoltCircle), ZDIMD(kFlange));
     ZDIMA(kBolting) = rec(1, 7);
     ZOD(kBolting) = rec(1, 10);
     ZNO(kBolting) = rec(1, 9);
@@ -299,8 +298,8 @@ void backing_device(const Head& h) {
     if (type == 0.0f) type = setting(94);
     if (type == 1.0f) ZDIMB(kBacking) = 0.0f;
     if (type == 2.0f) {
-        if (item(3438) > 0.0f) {
-            ZDIMB(kBacking) = item(3438);
+        if (RAW_INPUT(in::kBackingRingWordL) > 0.0f) {
+            ZDIMB(kBacking) = RAW_INPUT(in::kBackingRingWordL);
         } else {
             ZDIMB(kBacking) =
                 setting(102) > 0.0f ? setting(102) * STANDARD_LENGTH_FACTOR() : RUN_CONTROL(rc::kRound19);
@@ -309,7 +308,7 @@ void backing_device(const Head& h) {
     }
     if (type == 3.0f || type == 4.0f) {
         float alpha = positive_or(setting(100), 45.0f);
-        const float given = item(type == 3.0f ? 100 : 99);
+        const float given = RAW_INPUT(type == 3.0f ? in::kFloatingType3Angle : in::kFloatingType4Angle);
         if (given > 0.0f) alpha = given;
         alpha = std::clamp(alpha, 45.0f, 75.0f);
         work(21) = alpha;
@@ -322,7 +321,7 @@ void backing_device(const Head& h) {
     if (type >= 4.0f && type <= 6.0f) {
         J = h_2;
     } else if (type >= 0.0f && type <= 2.0f) {
-        const float rule = item(159);
+        const float rule = RAW_INPUT(in::kFloatingFlangeThicknessRule);
         if (rule == 1.0f) J = h_2;
         else if (rule == 2.0f) J = h_R;
         else if (rule == 3.0f) J = std::min(h_R, h_2);

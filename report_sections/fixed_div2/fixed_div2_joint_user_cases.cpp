@@ -66,7 +66,7 @@ std::int64_t governing_row() {
 // The tubesheet temperature the design-data page shows: the operating one
 // for an operating or further case, unless item 156 = 2 keeps the design one.
 float tubesheet_temperature_shown() {
-    const bool operating = W.governing_position > 3 && RAW_INPUT(156) != 2.0f;
+    const bool operating = W.governing_position > 3 && RAW_INPUT(in::kDesignMaterialProperties) != 2.0f;
     return operating ? w(uxr::kTd) : w(uxr::kTsTemp);
 }
 
@@ -330,7 +330,7 @@ void user_joint_load_page() {
 void fd2_joint_plate_pages() {
     joint_load_page();
     joint_pressure_page();
-    if (TSR_TEMAX(W.side) > 0.0f && RAW_INPUT(1638) != 1.0f)
+    if (TSR_TEMAX(W.side) > 0.0f && RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f)
         flanged_extension_page(W.destination.view(), W.side, fd2_page_step);
     metal_temperature_pages(W.destination.view(), {"EQUATION00164", "EQUATION00165", "EQUATION00166", "EQUATION00167"},
                             governing_row(), fd2_page_step);
@@ -338,8 +338,8 @@ void fd2_joint_plate_pages() {
 }
 
 void fd2_user_case_pages() {
-    if (RAW_INPUT(1661) != 2.0f || RAW_INPUT(1105) == 2.0f || !further_user_cases()) return;
-    load_case_names_from_input(RAW_INPUT(1661));
+    if (RAW_INPUT(in::kUserLoadCases) != 2.0f || RAW_INPUT(in::kTestConditionDesign) == 2.0f || !further_user_cases()) return;
+    load_case_names_from_input(RAW_INPUT(in::kUserLoadCases));
     user_results_page();
     user_stresses_page();
     user_membrane_page();

@@ -393,7 +393,6 @@ namespace {
 std::int64_t g_stream_counter = 0;  // the pages B_MB0027 to B_MB0031
 std::int64_t g_joint_counter = 0;   // the page after B_MB0156
 constexpr int kAsmeCode = 1;        // design code of the ASME rules
-constexpr int kDivisionItem = 1109; // input item: ASME division
 const RunReset reset_closing_counters{[] { g_stream_counter = g_joint_counter = 0; }};
 
 float joint(int word) { return TUBE_JOINT_DATA(word); }
@@ -432,7 +431,7 @@ std::string_view joint_mark(float governing, float allowable) {
 JointPressurePageSettings tema_joint_pressure_settings(std::int64_t& second_counter) {
     JointPressurePageSettings settings;
     settings.joint_temperature = TUBE_JOINT_DATA(tjd::kTemperature);
-    settings.division_2 = whole_int(DESIGN_CODE()) == kAsmeCode && RAW_INPUT(kDivisionItem) == 2.0f;
+    settings.division_2 = whole_int(DESIGN_CODE()) == kAsmeCode && RAW_INPUT(in::kAsmeDivision) == 2.0f;
     settings.second_counter = &second_counter;
     return settings;
 }

@@ -156,7 +156,7 @@ void general_page(FramePage& page, const NozzleTexts& t, bool sphere) {
 void cylinder_loads_page(FramePage& page, const NozzleTexts& t, std::int64_t nozzle, std::int64_t p,
                          std::int64_t length) {
     page.text("W01L16", t.name.view());
-    page.text("W00L30", bvos_at(RAW_INPUT(333) == 2.0f ? kApi660Spec : kGeneralSpec, 40));
+    page.text("W00L30", bvos_at(RAW_INPUT(in::kApi660) == 2.0f ? kApi660Spec : kGeneralSpec, 40));
     page.value_unit("F00A0000", w(243), "D00L33");
     page.value_unit("E00A8200", w(274), "D00L01");
     page.value_unit("F00A0000", w(249), "D00L39");

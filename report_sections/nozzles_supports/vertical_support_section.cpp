@@ -45,7 +45,7 @@ void stress(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L28")
 }  // namespace
 
 void B_OVSUP(std::string_view destination) {
-    if (RAW_INPUT(1301) == 3.0f) {
+    if (RAW_INPUT(in::kVerticalSupportType) == 3.0f) {
         B_SUPRP3(destination, 3);
         return;
     }

@@ -118,7 +118,7 @@ void seismic_pages(FramePage& page, std::string_view destination) {
 }
 
 std::string_view support_text() {
-    const float basis = RAW_INPUT(97);
+    const float basis = RAW_INPUT(in::kLateralLoadBasis);
     return bvos_at(basis == 0.0f || basis == 2.0f ? kNoLateralLoadText : kLateralLoadText, 76);
 }
 

@@ -164,7 +164,7 @@ void spring_rate_page(FramePage& page, std::string_view destination) {
 
 // The temperature-case rows replace the tube-pressure parts of the load
 // cases when the fixed-tubesheet calculation ran its temperature cases.
-bool temperature_cases() { return RAW_INPUT(1661) == 2.0f && RAW_INPUT(1105) != 2.0f; }
+bool temperature_cases() { return RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f; }
 
 void load_case_page(FramePage& page, std::string_view destination, const Condition& c, int condition) {
     const bool cases = temperature_cases();
@@ -309,12 +309,12 @@ void B_EXJRPT(std::string_view destination, std::int64_t /*unread*/, std::int64_
             c.thickness = w(tjw::kJointThickness);
             c.outer_thickness = w(tjw::kOuterThickness);
             c.inside_diameter = w(tjw::kInsideDiameterNew);
-            c.input_spring_rate = RAW_INPUT(1398);
+            c.input_spring_rate = RAW_INPUT(in::kJointSpringRateSecond);
         } else {
             c.thickness = ZARR18(kCorrodedJoint);
             c.outer_thickness = ZARR19(kCorrodedJoint);
             c.inside_diameter = w(tjw::kInsideDiameterCorroded);
-            c.input_spring_rate = RAW_INPUT(1383);
+            c.input_spring_rate = RAW_INPUT(in::kJointSpringRate);
         }
         condition_pages(destination, c, f, condition);
         // The break between the conditions follows pages only; the caller
