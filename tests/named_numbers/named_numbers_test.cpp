@@ -9,8 +9,11 @@
 // reads the block with the number it is given) or through a file's own alias
 // of RAW_INPUT. The names live in services/message_numbers.h,
 // services/loop_codes.h and common/input_items.h, the files allowed to spell
-// the numbers; tools/name_message_numbers.py, tools/name_loop_codes.py and
-// tools/name_input_items.py put the names in place.
+// the numbers; and, on a report page that names words of a stored record,
+// on a word of that record by bare digits that the record's header names.
+// tools/name_message_numbers.py, tools/name_loop_codes.py,
+// tools/name_input_items.py and tools/name_record_words.py put the names in
+// place.
 
 #include <gtest/gtest.h>
 
@@ -329,6 +332,82 @@ TEST(NamedNumbers, BareInputItemsAreFound) {
               (std::vector<std::string>{"pressure_parts/a.cpp:8: RAW_INPUT(7", "pressure_parts/a.cpp:9: INPUT_SPECIFIED(1102",
                                         "pressure_parts/a.cpp:8: item(8", "pressure_parts/a.cpp:9: given(1139",
                                         "pressure_parts/a.cpp:1: alias of RAW_INPUT", "pressure_parts/a.cpp:10: kPitchItem"}));
+}
+
+// The words a namespace names, outside the names that describe the record
+// (section, record count): number -> name.
+std::map<int, std::string> record_words(const std::map<std::string, std::string>& sources, const std::string& ns) {
+    static const std::regex word(R"(constexpr\s+(?:int|std::int64_t)\s+(k\w+)\s*=\s*(\d+)\s*;)");
+    std::map<int, std::string> names;
+    const std::string opening = "namespace " + ns + " {";
+    for (const auto& [file, text] : sources) {
+        const std::size_t at = text.find(opening);
+        if (at == std::string::npos || file.substr(file.size() - 2) != ".h") continue;
+        const std::size_t end = text.find("\n}", at);
+        const std::string body = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        for (auto it = std::sregex_iterator(body.begin(), body.end(), word); it != std::sregex_iterator(); ++it) {
+            const std::string name = (*it)[1];
+            if (name == "kSection" || name == "kRecords" || name == "kPoints" || name == "kWords") continue;
+            names.emplace(std::stoi((*it)[2]), name);
+        }
+    }
+    return names;
+}
+
+// Every page word read by bare digits where the page names others: a report
+// page file that reads words as `w(ns::kName)` must name every word of that
+// record the namespace names ("file:line: w(digits) is ns::kName").
+std::vector<std::string> bare_record_words(const std::map<std::string, std::string>& sources) {
+    static const std::regex named(R"((?:^|[^\w.>])w\(\s*(\w+)::k\w+)");
+    static const std::regex bare(R"((?:^|[^\w.>])w\((\d+)\))");
+    std::vector<std::string> found;
+    for (const auto& [file, text] : sources) {
+        if (file.rfind("report_sections/", 0) != 0) continue;
+        std::vector<std::map<int, std::string>> tables;
+        std::vector<std::string> spaces;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
+            const std::string ns = (*it)[1];
+            if (std::find(spaces.begin(), spaces.end(), ns) != spaces.end()) continue;
+            spaces.push_back(ns);
+            tables.push_back(record_words(sources, ns));
+        }
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), bare); it != std::sregex_iterator(); ++it) {
+            const int number = std::stoi((*it)[1]);
+            for (std::size_t k = 0; k < spaces.size(); ++k) {
+                const auto name = tables[k].find(number);
+                if (name == tables[k].end()) continue;
+                found.push_back(file + ":" + std::to_string(line_of(text, it->position())) + ": w(" +
+                                std::to_string(number) + ") is " + spaces[k] + "::" + name->second);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+TEST(NamedNumbers, NoBareRecordWordWhereNamed) {
+    for (const auto& f : bare_record_words(production_sources(QEL_SOURCE_DIR)))
+        ADD_FAILURE() << f << " (tools/name_record_words.py puts the names in place)";
+}
+
+// The check itself: in a page that names words of a record, a bare word the
+// record's namespace names is found; a word it does not name, the record
+// count and a page that names no word are not.
+TEST(NamedNumbers, BareRecordWordsAreFound) {
+    const std::map<std::string, std::string> sources{
+        {"common/wind_record.h",
+         "namespace wsr {\nconstexpr int kRecords = 2;\nconstexpr int kVesselLength = 2;\n"
+         "constexpr int kWindForce = 40;\n}\n"},
+        {"report_sections/a/wind_pages.cpp",
+         "float w(int word) { return COMPONENT_WORKAREA(word); }\n"
+         "void page() {\n"
+         "    line(w(wsr::kWindForce), w(2));\n"
+         "    line(w(40), w(96), x.w(40));\n"
+         "}\n"},
+        {"report_sections/a/other_pages.cpp", "void page() { line(w(40)); }\n"}};
+    EXPECT_EQ(bare_record_words(sources),
+              (std::vector<std::string>{"report_sections/a/wind_pages.cpp:3: w(2) is wsr::kVesselLength",
+                                                                   "report_sections/a/wind_pages.cpp:4: w(40) is wsr::kWindForce"}));
 }
 
 }  // namespace
