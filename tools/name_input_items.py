@@ -71,6 +71,14 @@ def sources():
                         yield path
 
 
+def test_sources():
+    for folder, dirs, files in os.walk(os.path.join(ROOT, "tests")):
+        dirs.sort()
+        for f in sorted(files):
+            if f.endswith((".cpp", ".h")):
+                yield os.path.relpath(os.path.join(folder, f), ROOT)
+
+
 def calls(text, name):
     """(start, open, close) of each call `name(...)` that is not a member
     call or part of a longer word; close is the index of the closing paren."""
@@ -230,6 +238,17 @@ def main():
     for f in files:
         text = rewrite(f, texts[f], table, constants, unnamed)
         if text != texts[f]:
+            changed.append(f)
+            if not check:
+                with open(os.path.join(ROOT, f), "w") as out:
+                    out.write(text)
+    # The tests use a header's constants too: they follow the header.
+    for f in test_sources():
+        text = original = open(os.path.join(ROOT, f)).read()
+        for (owner, constant), number in constants.items():
+            if owner.endswith(".h") and number in table:
+                text = re.sub(r"\b(?:\w+::)?" + constant + r"\b", "in::" + table[number], text)
+        if text != original:
             changed.append(f)
             if not check:
                 with open(os.path.join(ROOT, f), "w") as out:
