@@ -151,8 +151,7 @@ void extension_page(FramePage& page, std::string_view destination, const std::st
     page.value("E00L8800", extension_ratio());
     page.value_unit("E00A8100", w(tfs::kShearPerimeter), "D00L01");
     // M is kept in force x length; SI and metric pages show it in N*m (kgf*m).
-    page.value_unit("E00A0000", si_or_metric() ? w(tfs::kExtensionMoment) / 1000.0f : w(tfs::kExtensionMoment),
-                    "D00L32");
+    page.value_unit("E00A0000", si_or_metric() ? w(tfs::kExtensionMoment) / 1000.0f : w(tfs::kExtensionMoment), "D00L32");
     page.value_unit("E00A8100", w(tfs::kExtensionThickness), "D00L01");
     page.value_unit("E00A1100", w(tfs::kShellDeltaT), "D00L11");
     page.value_unit("E00A1100", w(tfs::kTubeDeltaT), "D00L11");
@@ -432,7 +431,6 @@ std::string_view joint_mark(float governing, float allowable) {
 
 JointPressurePageSettings tema_joint_pressure_settings(std::int64_t& second_counter) {
     JointPressurePageSettings settings;
-    settings.joint_temperature = TUBE_JOINT_DATA(tjd::kTemperature);
     settings.division_2 = whole_int(DESIGN_CODE()) == kAsmeCode && RAW_INPUT(in::kAsmeDivision) == 2.0f;
     settings.second_counter = &second_counter;
     return settings;
@@ -458,11 +456,14 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     // Coefficients are kept as true values; the pages show millionths.
     const float tube_expansion = joint(tjd::kTubeExpansion) * 1000000.0f;
     const float tubesheet_expansion = joint(tjd::kTubesheetExpansion) * 1000000.0f;
+    // One temperature for the page: the one the joint check took its yield
+    // strengths, moduli and expansion coefficients at.
+    const float joint_temperature = joint(tjd::kTemperature);
 
     if (TJD_METHOD() == 3) {
         page.value_unit("E00A8200", joint(tjd::kExpandedLength), "D00L01");
         page.value_unit("E00A3200", joint(tjd::kTubeWall), "D00L01");
-        page.value_unit("E00A1100", settings.joint_temperature, "D00L11");
+        page.value_unit("E00A1100", joint_temperature, "D00L11");
         page.value_unit("E00A0000", joint(tjd::kTubeModulus), "D00L48");
         page.value_unit("E00A0000", joint(tjd::kTubesheetModulus), "D00L48");
         page.value("E00L5500", tube_expansion);
@@ -483,7 +484,7 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     page.value_unit("E00A8200", joint(tjd::kTubeId), "D00L01");
     page.value_unit("E00A3200", joint(tjd::kTubeWall), "D00L01");
     page.value_unit("E00A3200", joint(tjd::kMeanRadius), "D00L01");
-    page.value_unit(settings.temperature_code, settings.joint_temperature, "D00L11");
+    page.value_unit(settings.temperature_code, joint_temperature, "D00L11");
     page.value_unit(settings.temperature_code, joint(tjd::kReferenceTemperature), "D00L11");
     page.value_unit("E00A0000", joint(tjd::kTubeModulus), "D00L48");
     page.value_unit("E00A0000", joint(tjd::kTubesheetModulus), "D00L48");
