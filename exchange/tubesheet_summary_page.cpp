@@ -43,7 +43,6 @@ constexpr std::int64_t kStreamUnit = 99;
 // nothing, the corroded rate of the joint design on component 117, ZDIMF),
 // and the joint design prints no pages of its own; the flexible-shell-element
 // pages show its geometry.
-constexpr std::int64_t kFlexibleShellItem = 586;
 constexpr std::int64_t kJointRecord = 118;
 
 // Section 122, the German-code tubesheet parameters: the joint words.
@@ -160,7 +159,7 @@ Joint joint_of_the_run() {
     if (joint == ShellJoint::kBellows)
         return {section_word(kBellowsInsideDiameter) > 0.0f ? Kind::kBellows : Kind::kNone};
     if (!(section_word(kThickDiameter) > 0.0f)) return {Kind::kNone};
-    return {RAW_INPUT(kFlexibleShellItem) == 2.0f ? Kind::kFlexibleShell : Kind::kThick};
+    return {RAW_INPUT(in::kHostLoadCases) == 2.0f ? Kind::kFlexibleShell : Kind::kThick};
 }
 
 // The German-code joint (B_DN0093): the unit label, D, w, r, t, L (two

@@ -99,7 +99,7 @@ void joint_load_page(FramePage& page) {
     // The tables cover joint columns 1-10 and load cases 1-13; outside them
     // the tables give no allowable, as on the other joint-load pages.
     const bool tabled = column >= 1 && column <= kJointColumns && load_case >= 1 && load_case <= kJointCaseRows;
-    const float option = RAW_INPUT(1054);
+    const float option = RAW_INPUT(in::kTubeJointStrength);
 
     const float weld_load = ZARR28(kWeldLoadSlot);
     float strength_load = 0.0f;
@@ -326,6 +326,6 @@ void fx_calculation_pages_second() {
     shell_membrane_pages(page);
     shell_total_page(page);
     if (W.config_letter.view() == "a") channel_pages(page);
-    if (RAW_INPUT(1719) == 2.0f) displacement_page(page);
+    if (RAW_INPUT(in::kDisplacementPage) == 2.0f) displacement_page(page);
     write_component_break();
 }

@@ -72,7 +72,6 @@ constexpr int kGivenExpansions = 2;
 
 const FixedDiv1Words& W = FIXED_DIV1_WORDS;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 float stored(int m, int row) { return UHX_STORE(m, W.column, W.side, row, W.result_set); }
 float result(int n, int row) { return UHX_RESULT(n, W.column, W.side, row, W.result_set); }
 float tubesheet_mean_metal_temperature() { return ZTYP(slot::kTubesheetTubeSide); }
@@ -174,7 +173,7 @@ void standard_operating_row(Conditions& c, float tubesheet_temperature) {
         c.shell_pressure[k] = c.design_shell[k];
         c.tube_pressure[k] = c.design_tube[k];
     }
-    if (item(156) == 2.0f) {
+    if (RAW_INPUT(in::kDesignMaterialProperties) == 2.0f) {
         for (int k = 0; k < 4; ++k) c.temperature[k] = c.design_temperature[k];
         return;
     }
@@ -206,7 +205,7 @@ void pair(FramePage& page, std::string_view code, const float (&values)[2]) {
 // Design temperatures below the operating ones. A run of design code 1 with
 // the user's load cases has these findings from the final checks already.
 void temperature_warnings(const Conditions& c) {
-    const bool final_checks_tell = whole_number(DESIGN_CODE()) <= 1 && item(1661) == 2.0f && item(1105) != 2.0f;
+    const bool final_checks_tell = whole_number(DESIGN_CODE()) <= 1 && RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f;
     if (final_checks_tell) return;
     const float shell = ZNO(slot::kShellSide), tube = ZNO(slot::kTubeSide);
     if (shell < c.temperature[0])
@@ -301,7 +300,7 @@ void results_page(FramePage& page, bool with_temperatures) {
 // (a value that is not a number counts as changed), and item 1656 does not
 // switch the recheck off.
 bool elastic_plastic_page_wanted() {
-    if (item(1656) == 2.0f) return false;
+    if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) return false;
     for (int row = 1; row <= 3; ++row)
         if (!(result(case_result::kFactS, row) == 1.0f) || !(result(case_result::kFactC, row) == 1.0f)) return true;
     return false;
@@ -382,7 +381,7 @@ void fx_closing_pages_first() {
     FramePage page;
     load_case_names_from_input(words.user_cases);
     const bool given_expansions = whole_number(ZARR17(128)) == kGivenExpansions;
-    const bool operating_pages = item(1105) != 2.0f;
+    const bool operating_pages = RAW_INPUT(in::kTestConditionDesign) != 2.0f;
 
     // Without the operating-case page of this call the tubesheet temperature
     // of the operating row is the tubesheet's mean metal temperature.

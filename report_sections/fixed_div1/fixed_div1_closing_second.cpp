@@ -276,7 +276,7 @@ void bending_shear_page() {
     title_reference_item(page, SharedTitle::kBendingShear, false);
     pass_note(page, PassValues::kRepeat);
     for (int k = 0; k < 4; ++k) page.label("D00L28");
-    const bool without_fq = RAW_INPUT(1667) == 1.0f;
+    const bool without_fq = RAW_INPUT(in::kWithoutFq) == 1.0f;
     // The coefficients keep their four decimals while they fit their column;
     // a larger one (Q3 of -51.0782) gives up decimals so that a blank stays
     // between the columns.
@@ -308,9 +308,9 @@ void bending_shear_page() {
 
 void fx_closing_pages_second() {
     tube_page();
-    if (RAW_INPUT(1719) == 2.0f) displacement_page();
+    if (RAW_INPUT(in::kDisplacementPage) == 2.0f) displacement_page();
     shell_membrane_page();
-    const std::int64_t joint_type = whole_number(RAW_INPUT(1376));
+    const std::int64_t joint_type = whole_number(RAW_INPUT(in::kExpansionJoint));
     if (whole_number(ZTYP(comp::kShell)) != kTwoDiameterShellType) joint_page(joint_type);
     std::string_view marker = " ";
     if (w(uxr::kBandThk) > 0.0f) {

@@ -28,7 +28,6 @@ namespace {
 FixedDiv1Words& W = FIXED_DIV1_WORDS;
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 using namespace uhx_fields;
 
@@ -48,7 +47,7 @@ bool clad() { return ZMAT(W.material_index) != 0.0f && ZTKS(W.material_index) > 
 // of the case; input item 156 = 2 keeps the design temperatures throughout.
 // A governing row that is not a number counts as a later case.
 void display_words() {
-    const bool design_properties = item(156) == 2.0f;
+    const bool design_properties = RAW_INPUT(in::kDesignMaterialProperties) == 2.0f;
     Array1<float, 4>& t = W.property_temperature;
     if (!(w(uxr::kGovCase) <= 4.0f)) {
         t(fxtemp::kTubesheet) = w(uxr::kTd);
@@ -90,7 +89,7 @@ void materials_page(FramePage& page) {
     rows.shell_temperature = t(fxtemp::kShell);
     rows.tubes_temperature = t(fxtemp::kTubes);
     rows.channel_temperature = t(fxtemp::kChannel);
-    rows.colder_than_design = !(row <= 3.0f) && item(156) != 2.0f && w(uxr::kTd) < w(uxr::kTsTemp);
+    rows.colder_than_design = !(row <= 3.0f) && RAW_INPUT(in::kDesignMaterialProperties) != 2.0f && w(uxr::kTd) < w(uxr::kTsTemp);
     uhx_material_rows(page, rows);
     page.show(W.destination.view(), "B_MB0048");
 }
@@ -141,7 +140,7 @@ void cladding_page(FramePage& page) {
     length(page, ZTKS(cladding));
     page.value("E00L4400", W.cladding_ratio);
     length(page, ZARR27(cladding));
-    page.text("W00L03", bvos_text(item(1118) == 2.0f ? kCladdingTextOption2 : kCladdingTextOther));
+    page.text("W00L03", bvos_text(RAW_INPUT(in::kCladdingCredit) == 2.0f ? kCladdingTextOption2 : kCladdingTextOther));
     length(page, ZARR25(cladding));
     page.show(W.destination.view(), "B_MB0103");
 }
@@ -232,7 +231,7 @@ void fx_data_pages() {
     FramePage page;
     display_words();
     materials_page(page);
-    const bool both_sets = !(item(331) <= 1.0f);
+    const bool both_sets = !(RAW_INPUT(in::kBothResultSets) <= 1.0f);
     if (both_sets) {
         if (clad()) cladding_page(page);
         channel_band_page(page, true);

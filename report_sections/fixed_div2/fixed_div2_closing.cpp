@@ -189,7 +189,7 @@ void elastic_plastic_data_page() {
 void load_page(std::string_view band_mark) {
     fd2_page_step();
     FramePage page;
-    page.text("W00L24", bvos_selection(kTitleRecord, RAW_INPUT(1998), 24));
+    page.text("W00L24", bvos_selection(kTitleRecord, RAW_INPUT(in::kDivisionClass), 24));
     page.text("W00L01", band_mark);
     for (std::string_view label : {"D00L28", "D00L28", "D00L01", "D00L28", "D00L28", "D00L55"}) page.label(label);
     for (std::int64_t p = 1; p <= kShownCases; ++p) {
@@ -227,7 +227,7 @@ void moment_page() {
     title_reference_item(page, SharedTitle::kBendingShear, true);
     page.text("W00L79", fd2_pass_note(PassValues::kElastic));
     labels(page, 4);
-    const bool without_fq = RAW_INPUT(1667) == 1.0f;
+    const bool without_fq = RAW_INPUT(in::kWithoutFq) == 1.0f;
     // Each stress marked by the checks of the run's messages 783 and 784.
     CheckOutcome worst = CheckOutcome::kMet;
     auto marked = [&page, &worst](float stress, float allowable) {
@@ -277,7 +277,7 @@ void shell_channel_page() {
 // design case 1-3 is not 1 (a NaN differing), unless item 1656 = 2 switches
 // the treatment off.
 bool plasticity_flag() {
-    if (RAW_INPUT(1656) == 2.0f) return false;
+    if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) return false;
     for (std::int64_t p = 1; p <= kFlaggingCases; ++p)
         if (at(table::kFactS, p) != 1.0f || at(table::kFactC, p) != 1.0f) return true;
     return false;
@@ -321,7 +321,7 @@ void elastic_plastic_page() {
 // (B_RL0055) follows them.
 void loads_and_pressures() {
     shell_axial_page();
-    if (RAW_INPUT(586) == 2.0f) joint_page();
+    if (RAW_INPUT(in::kHostLoadCases) == 2.0f) joint_page();
     // The band mark is set whether the band pages are printed or not.
     const bool band = w(uxr::kBandThk) > 0.0f;
     if (band) {

@@ -26,7 +26,6 @@ namespace {
 FixedDiv2Words& W = FIXED_DIV2_WORDS;
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 using namespace uhx_fields;
 // B_BVOS rows are 80 characters: the titles of the design code by input item
@@ -45,7 +44,7 @@ std::string_view paragraph() { return W.governing_position <= 4 ? "4.18.7" : "4.
 // title page.
 void materials_page(FramePage& page) {
     page.text("W00L24", W.heading.view());
-    page.text("W00L33", bvos_selection(kCodeTitleRow, item(1998), 33));
+    page.text("W00L33", bvos_selection(kCodeTitleRow, RAW_INPUT(in::kDivisionClass), 33));
     page.text("W00L01", W.config_letter.view());
     page.text("W00L06", paragraph());
     page.value("E00L0000", static_cast<float>(W.governing_position));
@@ -53,7 +52,7 @@ void materials_page(FramePage& page) {
     // The operating cases (positions above 3) show the tubesheet at its
     // operating temperature, unless item 156 = 2 keeps the design one; one
     // colder than its design temperature then carries the note.
-    const bool design_temperature = item(156) == 2.0f;
+    const bool design_temperature = RAW_INPUT(in::kDesignMaterialProperties) == 2.0f;
     const bool operating = W.governing_position > 3 && !design_temperature;
     UhxMaterialRows rows{W.name(fd2name::kTubesheet), W.name(fd2name::kShell), W.name(fd2name::kTubes),
                          W.name(fd2name::kChannel)};
@@ -117,7 +116,7 @@ void tubes_page(FramePage& page) {
 void fd2_data_pages() {
     FramePage page;
     materials_page(page);
-    if (item(331) <= 1.0f) dimensions_page(page);
+    if (RAW_INPUT(in::kBothResultSets) <= 1.0f) dimensions_page(page);
     else data_set_page(page);
     tubes_page(page);
 }

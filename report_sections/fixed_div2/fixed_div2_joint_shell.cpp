@@ -109,7 +109,7 @@ JointCandidates joint_candidates() {
     const bool design = position <= kJointDesignPositions;
 
     c.weld = ZARR28(kWeldLoadSlot);
-    const float option = RAW_INPUT(1054);
+    const float option = RAW_INPUT(in::kTubeJointStrength);
     if (option == 1.0f)
         c.strength = JOINT_LOAD_LIMITS(design ? jll::kFullStrength : jll::kFactoredFullStrength);
     else if (option == 2.0f)

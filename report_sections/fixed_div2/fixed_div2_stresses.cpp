@@ -71,7 +71,7 @@ std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at
 // limit 3.2 S mu h/Do or input item 89 is 2, else Do. The limit itself is
 // always formed with Do.
 float shear_diameter() {
-    const bool lane = std::fabs(w(uxr::kPe)) > w(uxr::kSLim) || RAW_INPUT(89) == 2.0f;
+    const bool lane = std::fabs(w(uxr::kPe)) > w(uxr::kSLim) || RAW_INPUT(in::kShearDiameterOption) == 2.0f;
     return lane ? W.lane_diameter : w(uxr::kDo);
 }
 

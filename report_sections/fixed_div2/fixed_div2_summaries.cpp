@@ -64,7 +64,6 @@ constexpr int kPlasticityCases = 3;
 // The row of B_BVOS (80 characters) + input item 1998 that titles the summaries.
 constexpr std::int64_t kCodeTitleRow = 120;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 float w(int word) { return COMPONENT_WORKAREA(word); }
 float result(int n, std::int64_t p) { return UHX_RESULT(n, W.pass, W.side, p, W.data_set); }
 float stored(int m, std::int64_t p) { return UHX_STORE(m, W.pass, W.side, p, W.data_set); }
@@ -72,7 +71,7 @@ std::int64_t shown_cases() { return W.standard_cases; }
 void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
 
 // The user's load cases are in use and their temperatures too.
-bool user_cases() { return item(1661) == 2.0f && item(1105) != 2.0f; }
+bool user_cases() { return RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f; }
 
 // One row: the value of every shown position under one code.
 template <typename ValueAt>
@@ -93,7 +92,7 @@ void dashes(FramePage& page, int count) {
 // with no pressure and no metal temperature given is seven dashes.
 void user_cases_page() {
     const UhxCaseTableBlock& t = UHX_CASE_TABLE;
-    load_case_names_from_input(item(1661));
+    load_case_names_from_input(RAW_INPUT(in::kUserLoadCases));
     B_PAGHDR(1, -2);
     FramePage page;
     for (const char* label : {"D00L11", "D00L43", "D00L11", "D00L43", "D00L11", "D00L01"}) page.label(label);
@@ -140,7 +139,7 @@ void load_case_summary_page() {
     B_PAGHDR(1, -2);
     W.page_counter = 0;
     FramePage page;
-    if (!with_temperatures) page.text("W00L33", bvos_selection(kCodeTitleRow, item(1998), 33));
+    if (!with_temperatures) page.text("W00L33", bvos_selection(kCodeTitleRow, RAW_INPUT(in::kDivisionClass), 33));
     page.text("W00L01", W.config_letter.view());
     for (const char* label : {"D00L43", "D00L11", "D00L48", "D00L01"}) page.label(label);
     governing_case();
@@ -174,7 +173,7 @@ std::int64_t plasticity_flag() {
     std::int64_t flag = 0;
     for (std::int64_t p = 1; p <= kPlasticityCases; ++p)
         if (!(result(table::kFactS, p) == 1.0f) || !(result(table::kFactC, p) == 1.0f)) flag = 1;
-    if (item(1656) == 2.0f) flag = 0;
+    if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) flag = 0;
     return flag;
 }
 
@@ -296,13 +295,13 @@ void fd2_summary_pages() {
     if (W.plasticity == 1) elastic_plastic_page();
     stress_summary_page();
     tube_page();
-    if (item(1719) == 2.0f) deflection_page();
+    if (RAW_INPUT(in::kDisplacementPage) == 2.0f) deflection_page();
 }
 
 void fd2_buckling_summary_page() {
     fd2_page_step_third();
     FramePage page;
-    page.text("W00L24", bvos_selection(kCodeTitleRow, item(1998), 24));
+    page.text("W00L24", bvos_selection(kCodeTitleRow, RAW_INPUT(in::kDivisionClass), 24));
     for (int n = 0; n < 4; ++n) page.label("D00L28");
     for (std::int64_t p = 1; p <= shown_cases(); ++p) {
         positive_or_dash(page, "E00L4400", result(table::kBucklingSafety, p));

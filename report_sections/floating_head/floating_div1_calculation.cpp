@@ -51,7 +51,6 @@ constexpr int kTubePressureMin = tmt::kFloatingHeadFirst + 2;
 constexpr float kScaleExpansion = 1.0e6f;  // coefficients shown in millionths
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 bool front() { return W.tubesheet == 1; }
 
 // The form count between the pages of this stretch: a counted page steps
@@ -162,7 +161,7 @@ void data_page(PageRun& run) {
 void data_continued_page(PageRun& run) {
     FramePage& p = run.next();
     length(p, w(fts::kCl));
-    positive_length(p, item(1491));
+    positive_length(p, RAW_INPUT(in::kTubeCorrosionAllowance));
     length(p, w(fts::kRo));
     length(p, w(fts::kTubeWall));
     stress(p, w(fts::kShellOwnAllowable));
@@ -354,7 +353,7 @@ void bending_shear_page(PageRun& run) {
     stress(p, w(fts::kShearAllowable));
     const float tau = w(fts::kShearStress);
     stress(p, tau);
-    if (item(89) == 2.0f)
+    if (RAW_INPUT(in::kShearDiameterOption) == 2.0f)
         p.text("W00L24", bvos_text(kShearWithDl));
     else
         p.text("W00L01", " ");
@@ -408,7 +407,7 @@ JointLimits joint_limits() {
             limits.second_table = TJD_SECOND_LIMITED(load_case, column);
         }
     }
-    const float selector = item(1054);
+    const float selector = RAW_INPUT(in::kTubeJointStrength);
     const bool design_cases = load_case <= 4;
     if (selector == 1.0f)
         limits.user = JOINT_LOAD_LIMITS(design_cases ? jll::kFullStrength : jll::kFactoredFullStrength);
@@ -479,7 +478,7 @@ std::string allowable_text(float yield_limit, float factor, const std::string_vi
         text = formula_text("3*S", keys[1], 14);
     else
         text = formula_text("1.5*S", keys[2], 14);
-    if (item(1656) == 2.0f) text = formula_text("1.5*S", keys[3], 14);
+    if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) text = formula_text("1.5*S", keys[3], 14);
     return text;
 }
 

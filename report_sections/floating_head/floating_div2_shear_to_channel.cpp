@@ -38,7 +38,6 @@ constexpr std::int64_t kShearWithDl = 225;  // B_BVOS record of the note of the 
 constexpr float kDlOption = 2.0f;           // input item 89: the shear stress uses DL
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 char letter() { return FLOATING_TUBESHEET_RESULTS.analysed_letter; }
 bool letter_in(std::string_view letters) { return letters.find(letter()) != std::string_view::npos; }
 
@@ -118,7 +117,7 @@ void shear_pages() {
     page.value("E00L2300", pe);
     const float tau = w(fts::kShearStress);
     stress(page, tau);
-    if (item(89) == kDlOption)
+    if (RAW_INPUT(in::kShearDiameterOption) == kDlOption)
         page.text("W00L24", bvos_text(kShearWithDl));
     else
         page.text("W00L01", " ");
@@ -205,7 +204,7 @@ JointLimits joint_limits() {
     if (W.controlling_column == 0) W.controlling_column = 1;
     const std::int64_t column = W.controlling_column;
 
-    const float selector = item(1054);
+    const float selector = RAW_INPUT(in::kTubeJointStrength);
     if (selector > 0.0f) {
         const bool design_columns = column <= 4;
         if (selector == 1.0f)

@@ -112,7 +112,7 @@ void loading_case_table() {
     per_case(page, "E00L0000", ftr::kQ2);
     // Division 1: with the first two cases analysed alone (item 1105 = 2) the
     // later cases have no flange load.
-    const bool two_cases = W.division == 1 && RAW_INPUT(1105) == 2.0f;
+    const bool two_cases = W.division == 1 && RAW_INPUT(in::kTestConditionDesign) == 2.0f;
     for (std::int64_t k = 1; k <= W.case_count; ++k) {
         if (two_cases && k >= 3)
             page.text("W00L01", "0");

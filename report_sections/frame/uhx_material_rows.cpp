@@ -99,7 +99,7 @@ void uhx_tubes_joint_rows(FramePage& page, std::string_view rho_code, bool rigid
     for (int word : {uxr::kGrooveDepth, uxr::kGrooveEffective, uxr::kTubeOd, uxr::kTubeWall, uxr::kPitch,
                      uxr::kLaneWidth, uxr::kTubeProjection})
         length(page, w(word));
-    length_or_dash(page, RAW_INPUT(1491));
+    length_or_dash(page, RAW_INPUT(in::kTubeCorrosionAllowance));
     length(page, w(uxr::kShellLengthCopy));
     length(page, w(uxr::kTubeLengthNet));
     length(page, w(uxr::kAllowSecond));  // l_tx, the expanded length of the tube in the tubesheet

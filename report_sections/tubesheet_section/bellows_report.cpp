@@ -165,7 +165,7 @@ BellowsTexts texts_of_section() {
     BellowsTexts t;
     const float type = w(bw::kType);
     t.type = type == 3.0f ? kUnreinforced : type == 4.0f ? kReinforced : type == 6.0f ? kToroidal : 0;
-    const bool annealed = whole_number(RAW_INPUT(198)) > 1;
+    const bool annealed = whole_number(RAW_INPUT(in::kBellowsForming)) > 1;
     t.forming = annealed ? "annealed" : "as-formed";
     t.yield_formula = annealed ? "0.75 * Sy" : "2.3 * Sy";
     if (t.type == kUnreinforced || t.type == kReinforced) {

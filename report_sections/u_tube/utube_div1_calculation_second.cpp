@@ -60,13 +60,12 @@ constexpr float kUntubedOnlyForType = 2;
 float u(int word) { return UTUBE_DATA(word); }
 float pair(int first, std::int64_t c) { return UTUBE_DATA(first + c - 1); }
 float at(int first, std::int64_t k) { return UTUBE_CASE(first, W.condition, W.combination, k); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
 
 bool differential() { return W.differential == 2; }
 // Designed for the pressure difference, the case rows show case 3 only.
 bool case_shown(int k) { return !differential() || k == kDifferentialCase; }
-bool rigidity_dropped() { return item(1654) == kRigidityDropped; }
+bool rigidity_dropped() { return RAW_INPUT(in::kElasticPlasticOption) == kRigidityDropped; }
 
 // A case row: the value of each shown case, "-" for the others.
 template <typename Value>
@@ -292,7 +291,7 @@ void side_stress_page(const Side& side) {
 // The closing pages. The extension as a flange, tubesheet 1, when it needs
 // a thickness and the input keeps the page; counted after the form.
 void flanged_extension() {
-    if (!(TSR_TEMAX(1) > 0.0f) || item(1638) == kNoExtensionPage) return;
+    if (!(TSR_TEMAX(1) > 0.0f) || RAW_INPUT(in::kBodyFlangeLocationOff) == kNoExtensionPage) return;
     flanged_extension_page(W.destination.view(), 1, [] {});
     ut1_page_step();
 }

@@ -196,7 +196,7 @@ Next raise(std::int64_t load_case) {
     float expansion_out = 0.0f, mean_out = 0.0f, case_number = static_cast<float>(load_case);
     const float unset = 0.0f;
     B_TSPREP(w.thickness, expansion_out, mean_out, unset, unset, case_number);
-    if (expansion_out != 0.0f && RAW_INPUT(138) == 0.0f) {
+    if (expansion_out != 0.0f && RAW_INPUT(in::kTubesheetExpansionTemperature) == 0.0f) {
         w.expansion_temperature = expansion_out;
         rec(fts::kExpansionTemp) = expansion_out;
         rec(fts::kTubesheetExpansionX) = floating_tubesheet_expansion(expansion_out);
@@ -226,7 +226,7 @@ Next checks(std::int64_t& flag) {
                 const bool failed = q == 1 && w.fail(j, k) == 1;
                 if (j == 5 && failed) {
                     if (w.design_option == 1.0f) raise_flag = true;
-                    if (w.design_option == 2.0f && !(RAW_INPUT(86) > 0.0f) && may_thicken()) {
+                    if (w.design_option == 2.0f && !(RAW_INPUT(in::kShellBandThickness) > 0.0f) && may_thicken()) {
                         thicken_band();
                         return Next::kMaterial;
                     }
@@ -384,7 +384,7 @@ void results(const float& thickness) {
     }
 
     // Tube buckling found at (about) the final thickness.
-    if (RAW_INPUT(2023) != 2.0f && !rating() && w.buckling_thickness > 0.0f &&
+    if (RAW_INPUT(in::kNoTubeFailureRerun) != 2.0f && !rating() && w.buckling_thickness > 0.0f &&
         std::fabs(w.buckling_thickness - thickness) < kBucklingNearInches * LENGTH_PER_INCH())
         B_MESSAG(kBucklingAtFinalThickness, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }

@@ -148,7 +148,7 @@ CasePressures case_pressures(std::int64_t k) {
     CasePressures c;
     c.ps = (base == 1 || base == 4) ? w.shell_pressure_min : w.shell_pressure_design;
     c.pt = (base == 2 || base == 4) ? w.tube_pressure_min : w.tube_pressure_design;
-    if (k > 4 && RAW_INPUT(1661) == 2.0f) {
+    if (k > 4 && RAW_INPUT(in::kUserLoadCases) == 2.0f) {
         c.ps = TUBE_JOINT_DATA_BLOCK.operating_shell_pressure(k - 4);
         c.pt = TUBE_JOINT_DATA_BLOCK.operating_tube_pressure(k - 4);
     }
@@ -161,7 +161,7 @@ CasePressures case_pressures(std::int64_t k) {
 // that is never, with input item 156 = 2).
 const FloatingProperties& case_properties(std::int64_t k, bool band) {
     const FloatingAnalysisWork& w = work();
-    const FloatingProperties& p = (k > (RAW_INPUT(156) == 2.0f ? 8 : 4)) ? w.operating : w.design;
+    const FloatingProperties& p = (k > (RAW_INPUT(in::kDesignMaterialProperties) == 2.0f ? 8 : 4)) ? w.operating : w.design;
     rec(fts::kTubesheetModulus) = p.tubesheet_modulus;
     rec(fts::kTubeAllowableCase) = p.tube_allowable;
     rec(fts::kTubesheetAllowableCase) = p.tubesheet_allowable;
@@ -419,7 +419,7 @@ float case_tubesheet_expansion(const FloatingCase& c) {
     const float unset = 0.0f;
     B_TSPREP(c.h, expansion_out, mean_out, unset, unset, case_number);
     float alpha_x = rec(fts::kTubesheetExpansionX);
-    if (expansion_out != 0.0f && RAW_INPUT(138) == 0.0f) {
+    if (expansion_out != 0.0f && RAW_INPUT(in::kTubesheetExpansionTemperature) == 0.0f) {
         w.expansion_temperature = expansion_out;
         rec(fts::kExpansionTemp) = expansion_out;
         alpha_x = floating_tubesheet_expansion(expansion_out);
@@ -560,7 +560,7 @@ ShearDiameter shear_diameter_and_q3(const FloatingCase& c, float pe, float q1, f
     const float threshold = 3.2f * S * d.mu * h / Do;
     rec(fts::kShearThreshold) = threshold;
     d.diameter = Do;
-    if (std::fabs(pe) > threshold || RAW_INPUT(89) == 2.0f) d.diameter = w.shear_diameter;
+    if (std::fabs(pe) > threshold || RAW_INPUT(in::kShearDiameterOption) == 2.0f) d.diameter = w.shear_diameter;
     d.q3 = pe != 0.0f ? q1 + 2.0f * q2 / (pe * ao * ao) : 0.0f;
     rec(fts::kQ3) = d.q3;
     result(ftr::kQ3, c.k) = d.q3;
@@ -595,7 +595,7 @@ PlateScan scan_plate(const FloatingCase& c, float xa, float nu_star, const Plate
         const float fq = (zdx + q3 * zwx) * xa4 / 2.0f;
         w.fq_scan(i) = fq;
         float sigma_t = (ps * xs - pt * xt - pe * fq) / (xt - xs);
-        if (RAW_INPUT(1108) == 2.0f) sigma_t = 0.0f;
+        if (RAW_INPUT(in::kNoTubeStress) == 2.0f) sigma_t = 0.0f;
         w.tube_stress_scan(i, c.k) = sigma_t;
         if (i == 1 || fq < s.fq_min) s.fq_min = fq, s.x_fq_min = x;
         if (i == 1 || fq > s.fq_max) s.fq_max = fq, s.x_fq_max = x;

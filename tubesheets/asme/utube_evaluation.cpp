@@ -123,7 +123,7 @@ Condition condition_geometry(int c) {
     // 6. A shell expansion joint leaves part of the shell diameter to carry
     // the shell's membrane load.
     if (s.expansion_joint == 1) {
-        const float given = RAW_INPUT(1715);
+        const float given = RAW_INPUT(in::kJointShellLoadPercent);
         const float percentage = given > 0.0f && given <= 100.0f ? given : kDefaultJointReduction;
         word(utd::kJointReduction) = percentage;
         word(utd::kReducedDs) = (1.0f - percentage / 100.0f) * g.Ds;
@@ -139,7 +139,7 @@ float shear_length(int c, int k, float Ps, float Pt, bool counts, float& h) {
     const float S = word(utd::kS), mu = word(utd::kMu), d_o = word(utd::kDo);
     const float delta_p = std::fabs(Ps - Pt);
     const float p_shear = 3.2f * S * mu * h / d_o;
-    const float length = (delta_p > p_shear || RAW_INPUT(89) == 2.0f) ? s.lane_perimeter_ratio : d_o;
+    const float length = (delta_p > p_shear || RAW_INPUT(in::kShearDiameterOption) == 2.0f) ? s.lane_perimeter_ratio : d_o;
     at(utd::kLShear, c, k) = length;
     at(utd::kDeltaP, c, k) = delta_p;
     at(utd::kPShear, c, k) = p_shear;
@@ -446,7 +446,7 @@ float uhx12_bending_thickness(float m, float S, float mu_star, float hg_prime) {
 
 void utube_evaluate(float& h, float& ds, float& dc, float& flange_load) {
     const float allowances = word(utd::kCtTubesheet) + word(utd::kCsTubesheet);
-    const int last_case = RAW_INPUT(1105) == 2.0f ? 2 : 4;
+    const int last_case = RAW_INPUT(in::kTestConditionDesign) == 2.0f ? 2 : 4;
     for (int c = 1; c <= kUtubeConditions; ++c) {
         if (c == 2) h += allowances;  // 1
         effective_ligament(c, h);     // 2, 4

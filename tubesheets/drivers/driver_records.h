@@ -15,7 +15,6 @@ namespace tubesheet_driver {
 
 constexpr int kWorkWords = 500;  // the work area and record words the drivers clear and copy
 
-inline float item(int id) { return RAW_INPUT(id); }
 inline float& layout(int word) { return FLANGE_INPUT(word); }
 inline float& rec(int r, int w) { return COMPONENT_RECORD(frec::at(r, w)); }
 inline float& area(int r, int w) { return COMPONENT_WORKAREA(frec::at(r, w)); }
