@@ -84,7 +84,8 @@ main_build="$(cd "$2" && pwd)"
 build="$source_dir/build-sanitize"
 parts=" ${QEL_SANITIZE_PARTS:-examples sweep fuzz} "
 jobs="${QEL_SANITIZE_JOBS:-$(nproc)}"
-flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow"
+# Line tables only (-g1): all a sanitizer's stack trace needs.
+flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow"
 
 # Configured on every pass, so a build folder left by an earlier pass takes
 # the flags above and not the ones it was made with.
