@@ -121,7 +121,8 @@ void joint_load_page(FramePage& page) {
     value_or_dash(page, weld_load > 0.0f, "E00A0000", weld_load, "D00L33");
     value_or_dash(page, strength_load > 0.0f, "E00A0000", strength_load, "D00L33");
     value_or_dash(page, first_table > 0.0f, "E00A0000", first_table, "D00L33");
-    page.value_unit("E00A0000", second_table, "D00L33");
+    // A table load of 0 is none, as for the first table.
+    value_or_dash(page, second_table > 0.0f, "E00A0000", second_table, "D00L33");
     value_or_dash(page, any, "E00A0000", allowable, "D00L33");
     page.show(W.destination.view(), "B_MA0144");
 }
@@ -134,7 +135,9 @@ void buckling_parameters_page(FramePage& page) {
     page.value_unit("E00A8200", ZARR26(comp::kTubes), "D00L01");
     page.value_unit("E00A8200", w(uxr::kRt), "D00L01");
     page.value("E00L8800", w(uxr::kFtSl));
-    page.value("E00L8800", w(uxr::kCtBuck));
+    // Ct = sqrt(2 pi**2 Et / Sy,t) to two decimals, as the slenderness it
+    // is set against.
+    page.value("E00L2200", w(uxr::kCtBuck));
     page.value("E00L8800", w(uxr::kFtoTerm));
     value_or_dash(page, w(uxr::kFs) > 0.0f, "E00L8800", w(uxr::kFs), "");
     page.show(W.destination.view(), "B_MA0142");
@@ -157,8 +160,11 @@ void buckling_check_page(FramePage& page) {
     page.value("E00L1100", digit());
     page.value_unit("E00A0200", compressive, "D00L48");
     page.value_unit("E00A0200", std::fabs(compressive), "D00L48");
+    const bool exceeded = checked && compressive < 0.0f && allowable < std::fabs(compressive);
+    // The comparison as it came out: a failed check does not read "<=".
+    page.text("W00L02", exceeded ? ">" : "<=");
     value_or_dash(page, checked, "E00A0200", allowable, "D00L48");
-    if (checked && compressive < 0.0f && allowable < std::fabs(compressive))
+    if (exceeded)
         page.text("W00L80", bvos_marker(kTubeOverAllowable, 80));
     else
         page.literal("B01");

@@ -35,8 +35,6 @@ float item(std::int64_t id) { return RAW_INPUT(id); }
 constexpr int kOutsideDiameter = uxr::kFlangeWord56;
 // KJ of a unit without an expansion joint.
 constexpr float kNoJointRigidity = 1.0e20f;
-// Expansion coefficients are stored per degree and shown in 1E-6 per degree.
-constexpr float kPerMillion = 1.0e6f;
 
 // Vocabulary records: the titles of the two result sets and the two
 // cladding texts chosen by input item 1118 (B_BVOS, 4-character texts 13
@@ -49,7 +47,7 @@ constexpr std::int64_t kCladdingTextOther = 389;
 void temperature(FramePage& page, float v) { page.value_unit("E00A1100", v, "D00L11"); }
 void stress(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L48"); }
 void modulus(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L48"); }
-void expansion(FramePage& page, float v) { page.value("E00L8800", v * kPerMillion); }
+void expansion(FramePage& page, float v) { expansion_coefficient(page, v); }
 void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
 // A length that is not given (0, negative or not a number) shows "-".
 void length_or_dash(FramePage& page, float v) {
@@ -127,8 +125,11 @@ void channel_band_page(FramePage& page, bool both_sets) {
     else page.text("W00L60", band);
     if (w(uxr::kBandAllowable) > 0.0f) stress(page, code, w(uxr::kBandAllowable));
     else page.dash();
-    expansion(page, w(uxr::kBandAlphaCopy));
-    expansion(page, w(uxr::kBandAlpha));
+    // Without a band there is no band coefficient.
+    for (int word : {uxr::kBandAlphaCopy, uxr::kBandAlpha}) {
+        if (w(word) > 0.0f) expansion(page, w(word));
+        else page.dash();
+    }
     page.show(W.destination.view(), both_sets ? "B_MB0053" : "B_MB0049");
 }
 

@@ -4,7 +4,7 @@
 // corrosion allowances (both conditions, or the data set printed when both
 // sets are printed); tubes, gaskets, joint and pressures. Every value is the
 // analysis's own word of the data set printed, shown as stored (code 00):
-// moduli in full, expansion coefficients stored per degree and shown x1E6,
+// moduli in full, expansion coefficients stored per degree and shown x1E6 with their unit,
 // pressures in the stress unit the analysis holds them in.
 #include <cmath>
 #include <cstdint>
@@ -33,8 +33,6 @@ float item(std::int64_t id) { return RAW_INPUT(id); }
 constexpr int kOutsideDiameter = uxr::kFlangeWord56;
 // KJ of a unit without an expansion joint.
 constexpr float kNoJointRigidity = 1.0e20f;
-// Expansion coefficients are stored per degree and shown in 1E-6 per degree.
-constexpr float kPerMillion = 1.0e6f;
 // B_BVOS rows are 80 characters: the titles of the design code by input item
 // 1998 (rows 120 + n) and of the two data sets (61, 62).
 constexpr std::int64_t kBvosRow = 80;
@@ -47,7 +45,7 @@ std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at
 
 void stress(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L48"); }
 void modulus(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L48"); }
-void expansion(FramePage& page, float v) { page.value("E00L8800", v * kPerMillion); }
+void expansion(FramePage& page, float v) { expansion_coefficient(page, v); }
 void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
 // A length that is not given (0, negative or not a number) shows "-".
 void length_or_dash(FramePage& page, float v) {
@@ -95,8 +93,11 @@ void channel_and_thicknesses(FramePage& page, bool both_sets) {
     page.text("W00L60", material_or_dash(W.name(fd2name::kSecondShell)));
     if (w(uxr::kBandAllowable) > 0.0f) stress(page, stress_code, w(uxr::kBandAllowable));
     else page.dash();
-    expansion(page, w(uxr::kBandAlphaCopy));
-    expansion(page, w(uxr::kBandAlpha));
+    // Without a band there is no band coefficient.
+    for (int word : {uxr::kBandAlphaCopy, uxr::kBandAlpha}) {
+        if (w(word) > 0.0f) expansion(page, w(word));
+        else page.dash();
+    }
     length(page, w(uxr::kH));
     length(page, ZTKS(W.tubesheet));
     for (int word : {uxr::kShellCa, uxr::kChannelCa, uxr::kShellSideCa, uxr::kTubeSideCa}) length(page, w(word));

@@ -142,8 +142,7 @@ void joint_load_page(FramePage& page) {
     force_or_dash(page, c.weld > 0.0f, c.weld);
     force_or_dash(page, c.strength > 0.0f, c.strength);
     force_or_dash(page, c.first > 0.0f, c.first);
-    // The table with test is shown as it stands, also when 0.
-    force_or_dash(page, c.tables, c.second);
+    force_or_dash(page, c.second > 0.0f, c.second);
     force_or_dash(page, c.any, c.allowable);
     force(page, w(uxr::kWtMaxCopy));
     force_or_dash(page, c.any, c.allowable);
@@ -172,7 +171,7 @@ void slenderness_page(FramePage& page) {
     ratio(page, w(uxr::kFtSl));
     page.value("E00L0000", w(uxr::kEtCase));
     page.value("E00L0200", w(uxr::kTubeYield));
-    ratio(page, w(uxr::kCtBuck));
+    page.value("E00L2200", w(uxr::kCtBuck));  // Ct to two decimals
     show(page, "B_RL0039");
 }
 
@@ -234,9 +233,12 @@ void buckling_check_page(FramePage& page) {
     page.value("E00L0200", w(uxr::kSigmaT2));
     stress(page, compressive);
     stress(page, std::fabs(compressive));
+    const bool exceeded = checked && compressive < 0.0f && std::fabs(compressive) > allowable;
+    // The comparison as it came out: a failed check does not read "<=".
+    page.text("W00L02", exceeded ? ">" : "<=");
     if (checked) stress(page, allowable);
     else page.dash();
-    if (checked && compressive < 0.0f && std::fabs(compressive) > allowable)
+    if (exceeded)
         page.text("W00L80", bvos_at((kTubeOverAllowable - 1) * 80, 80));
     else
         page.literal("B01");

@@ -101,17 +101,22 @@ void joint_load_page() {
     }
     using Table = float& (*)(std::int64_t, std::int64_t);
     const Table tables[4] = {TJD_FIRST_LIMITED, TJD_SECOND_LIMITED, TJD_LOAD_FACTOR, TJD_FACTORED_AREA};
-    for (Table table : tables)
+    // An allowable load of 0 is none (the joint's column holds no
+    // efficiency).
+    for (Table table : tables) {
+        const bool allowable = table == TJD_FIRST_LIMITED || table == TJD_SECOND_LIMITED;
         for (std::int64_t p = 1; p <= kStandardCases; ++p) {
-            if (column_read) page.value("E00L0000", table(p, column));
+            if (column_read && !(allowable && table(p, column) == 0.0f)) page.value("E00L0000", table(p, column));
             else page.dash();
         }
+    }
     joint_load_rows(page, largest_case, largest);
     page.show(W.destination.view(), "B_MB0016");
 }
 
-// The joint interface pressures at the mean fluid temperature of the
-// governing case (the tubesheet temperature shown when it has none).
+// The joint interface pressures at the joint check's temperature, or where
+// it kept none the mean fluid temperature of the governing case (the
+// tubesheet temperature shown when that is 0).
 void joint_pressure_page() {
     float temperature = TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, governing_row());
     if (temperature == 0.0f) temperature = tubesheet_temperature_shown();

@@ -452,8 +452,17 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     page.value("E00L2200", joint(tjd::kPressureRatio));
     page.value("E00L2200", TUBE_JOINT_DATA_BLOCK.yield_ratio_second);
     page.value("E00L2200", joint(tjd::kTemperatureFactor));
-    page.value("E00L2200", joint(tjd::kFurtherJointValue));
+    // No rule of the joint check writes this further value: 0 is none.
+    if (joint(tjd::kFurtherJointValue) != 0.0f)
+        page.value("E00L2200", joint(tjd::kFurtherJointValue));
+    else
+        page.dash();
     page.value_unit("E00A8200", joint(tjd::kTubeOd), "D00L01");
+    // The temperature the joint check took its moduli, coefficients and
+    // T - T0 at, the values on this page; the caller's is for a check that
+    // kept none.
+    const float temperature =
+        joint(tjd::kTemperature) > 0.0f ? joint(tjd::kTemperature) : settings.joint_temperature;
     // Coefficients are kept as true values; the pages show millionths.
     const float tube_expansion = joint(tjd::kTubeExpansion) * 1000000.0f;
     const float tubesheet_expansion = joint(tjd::kTubesheetExpansion) * 1000000.0f;
@@ -461,7 +470,7 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     if (TJD_METHOD() == 3) {
         page.value_unit("E00A8200", joint(tjd::kExpandedLength), "D00L01");
         page.value_unit("E00A3200", joint(tjd::kTubeWall), "D00L01");
-        page.value_unit("E00A1100", settings.joint_temperature, "D00L11");
+        page.value_unit("E00A1100", temperature, "D00L11");
         page.value_unit("E00A0000", joint(tjd::kTubeModulus), "D00L48");
         page.value_unit("E00A0000", joint(tjd::kTubesheetModulus), "D00L48");
         page.value("E00L5500", tube_expansion);
@@ -482,7 +491,7 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     page.value_unit("E00A8200", joint(tjd::kTubeId), "D00L01");
     page.value_unit("E00A3200", joint(tjd::kTubeWall), "D00L01");
     page.value_unit("E00A3200", joint(tjd::kMeanRadius), "D00L01");
-    page.value_unit(settings.temperature_code, settings.joint_temperature, "D00L11");
+    page.value_unit(settings.temperature_code, temperature, "D00L11");
     page.value_unit(settings.temperature_code, joint(tjd::kReferenceTemperature), "D00L11");
     page.value_unit("E00A0000", joint(tjd::kTubeModulus), "D00L48");
     page.value_unit("E00A0000", joint(tjd::kTubesheetModulus), "D00L48");

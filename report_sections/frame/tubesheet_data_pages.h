@@ -40,7 +40,7 @@ struct JointPressurePageSettings {
     std::string_view allowable_code = "E00A0100";    // tube allowable stress
     std::string_view capacity_code = "E00A0000";     // a_t times the allowable
     std::string_view temperature_code = "E00A1100";  // joint and reference temperature of B_MB0156
-    float joint_temperature = 0.0f;                  // the joint temperature shown
+    float joint_temperature = 0.0f;                  // shown when the joint check kept none
     bool division_2 = false;                         // cite ASME VIII-2 in the titles
     // Page-pair counter stepped before the first page (none when null) and
     // the counter stepped between "B_MB0156" and "B_MB0157", both with

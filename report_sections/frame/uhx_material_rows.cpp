@@ -11,8 +11,6 @@ namespace {
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 
-// Expansion coefficients are stored per degree and shown in 1E-6 per degree.
-constexpr float kPerMillion = 1.0e6f;
 // The B_BVOD note of a tubesheet colder than its design temperature.
 constexpr std::int64_t kColderThanDesignNote = 33;
 
@@ -28,7 +26,7 @@ void show(FramePage& page, Field field, float v) {
         case Field::kTemperature: page.value_unit("E00A1100", v, "D00L11"); break;
         case Field::kStress: page.value_unit("E00A0200", v, "D00L48"); break;
         case Field::kModulus: page.value_unit("E00A0000", v, "D00L48"); break;
-        case Field::kExpansion: page.value("E00L8800", v * kPerMillion); break;
+        case Field::kExpansion: expansion_coefficient(page, v); break;
         case Field::kPoisson: page.value("E00L2200", v); break;
     }
 }

@@ -332,13 +332,13 @@ const Field kFields[] = {
     // The calculation pages of its controlling case 3.
     {"NEN_RING", " UHX-13.5.6  EFFECTIVE PRESSURE", " Case 3: repeat with the reduced moduli (elastic-plastic)"},
     {"NEN_RING", " UHX-13.5.9  TUBESHEET SHEAR STRESS", " Case 3: repeat with the reduced moduli (elastic-plastic)"},
-    {"NEN_RING", " UHX-13.5.10  TUBE STRESSES", " Case 3: values of the elastic pass, before the moduli were reduced"},
+    {"NEN_RING", " TUBE STRESSES  ", " Case 3: values of the elastic pass, before the moduli were reduced"},
     {"NEN_RING", " CHANNEL STRESSES", " Case 3: values of the elastic pass, before the moduli were reduced"},
     // Its Ft,min is the elastic pass's, that of sigma t,1 beside it:
     // ((Ps xs - Pt xt) - Pe Ft,min) / (xt - xs) = (150 x 0.466 - 250 x
     // 0.6351 - (-262.4)(-0.5768)) / (0.6351 - 0.466) = -1421 psi as printed;
     // the repeat's scan (Ft,min -0.5989 with Pe -262.28) would give -1454.
-    {"NEN_RING", " UHX-13.5.10  TUBE STRESSES", " Ft,min ....................................... Ft,min         -0.5768"},
+    {"NEN_RING", " TUBE STRESSES  ", " Ft,min ....................................... Ft,min         -0.5768"},
     // BEM_VLUG: the shell of cases 1 and 3 (facts 0.7701, 0.784): the
     // repeat keeps their shell stresses, so the shell page is elastic.
     {"BEM_VLUG", " SHELL AND CHANNEL STRESSES", " Cases 1, 3: values of the elastic pass, before the moduli were reduced"},

@@ -245,14 +245,16 @@ TEST(FloatingDiv1Calculation, BucklingAgainstAppliedStb) {
         bool marked;
     };
     const Case cases[] = {
-        {1, 7957.2f, 7125.2f, 7125.2f, -7500.0f, {"4", "7957 psi", "7125 psi", "4", "-7500 psi", "7500 psi", "7125 psi"},
-         true},
+        // Beyond Stb: ">" before it, not "<=", and the mark.
+        {1, 7957.2f, 7125.2f, 7125.2f, -7500.0f,
+         {"4", "7957 psi", "7125 psi", "4", "-7500 psi", "7500 psi", ">", "7125 psi"}, true},
         {2, 54.86f, 49.13f, 49.13f, -51.71f,
-         {"4", "54.86 N/mm2", "49.13 N/mm2", "4", "-51.71 N/mm2", "51.71 N/mm2", "49.13 N/mm2"}, true},
+         {"4", "54.86 N/mm2", "49.13 N/mm2", "4", "-51.71 N/mm2", "51.71 N/mm2", ">", "49.13 N/mm2"}, true},
         // Within Stb: no mark; the form not used ("-").
-        {1, 0.0f, 7125.2f, 7125.2f, -7000.0f, {"4", "-", "7125 psi", "4", "-7000 psi", "7000 psi", "7125 psi"}, false},
+        {1, 0.0f, 7125.2f, 7125.2f, -7000.0f,
+         {"4", "-", "7125 psi", "4", "-7000 psi", "7000 psi", "<=", "7125 psi"}, false},
         // No Stb (no compressed tube): nothing to compare against.
-        {1, 0.0f, 0.0f, 0.0f, 0.0f, {"4", "-", "-", "4", "0 psi", "0 psi", "-"}, false},
+        {1, 0.0f, 0.0f, 0.0f, 0.0f, {"4", "-", "-", "4", "0 psi", "0 psi", "<=", "-"}, false},
     };
     for (const Case& c : cases) {
         Div1Fixture f(c.units);
@@ -261,8 +263,8 @@ TEST(FloatingDiv1Calculation, BucklingAgainstAppliedStb) {
                                 {fts::kFtMax, c.applied},
                                 {fts::kNegativeTubeStress, c.compressive}});
         B_TSRUHX("DO ", 11, 1);
-        EXPECT_EQ(f.fields("B_MA0143", 1, 7), c.shown) << c.units << " " << c.compressive;
-        EXPECT_EQ(f.field("B_MA0143", 8), c.marked ? record_text(70, 80) : "") << c.units << " " << c.compressive;
+        EXPECT_EQ(f.fields("B_MA0143", 1, 8), c.shown) << c.units << " " << c.compressive;
+        EXPECT_EQ(f.field("B_MA0143", 9), c.marked ? record_text(70, 80) : "") << c.units << " " << c.compressive;
     }
 }
 
