@@ -4,7 +4,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/build"
 
-packages=(cmake ninja-build g++ libgtest-dev pkg-config libcairo2-dev fonts-liberation poppler-utils)
+packages=(cmake ninja-build g++ libgtest-dev pkg-config libcairo2-dev fonts-liberation poppler-utils universal-ctags)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -8,6 +8,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "materials/plate_rounding.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr std::int64_t kGivenBelowRequired = 356;
 constexpr std::int64_t kGivenBelowMinimum = 753;
-constexpr float kDropLoop = 29.0f;  // loop code of message 2002
 constexpr int kLongitudinalBaffle = 114;
 constexpr float kMmPerInch = 25.4f;
 constexpr float kUp = 1.0f;
@@ -169,7 +169,7 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
             record(13) = q;
             TREQ = selected(tr);
             record(31) = 0.0f;
-            message(N, msg::kLoopLimit, msg::kError, kDropLoop, 1.0f);
+            message(N, msg::kLoopLimit, msg::kError, loop::kPartitionPlateDrop, 1.0f);
             break;
         }
         TREQ = selected(tr);

@@ -8,6 +8,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/tube_joint.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "common/whole_number.h"
 
@@ -20,7 +21,6 @@ constexpr std::int64_t kJointRecords = 2;
 
 // Each enlargement adds 0.05 t; 2000 passes are 100 wall thicknesses.
 constexpr int kSizingPasses = 2000;
-constexpr float kSizingLoop = 24.0f;
 // Share of its required total a combined weld may miss by rounding.
 constexpr float kTotalMatch = 1.0f - 1e-6f;
 
@@ -288,7 +288,8 @@ void B_TTSWLD(const float& weld_type, const float& do_, const float& t, const fl
         }
         if (!enlarged) break;
         if (pass >= kSizingPasses) {
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kSizingLoop, static_cast<float>(kSizingPasses), 0.0f,
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kTubeJointWeld, static_cast<float>(kSizingPasses),
+                     0.0f,
                      0.0f);
             break;
         }

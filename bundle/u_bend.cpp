@@ -5,6 +5,7 @@
 
 #include "common/run_control.h"
 #include "common/run_reset.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/result_writers.h"
 
@@ -17,7 +18,6 @@ const RunReset reset_u_bend_schedule{[] { U_BEND_SCHEDULE = {}; }};
 // Pi to eight figures, as the schedule has always stated its lengths.
 constexpr float PI = 3.1415926f;
 constexpr int kRadiiPerFamily = 200;
-constexpr float kRadiusLoop = 38.0f;  // loop code of message 2002
 constexpr int kTubes = 38;
 
 void add_line(float radius, std::int64_t count, float straight_length) {
@@ -67,7 +67,7 @@ void B_UBEND(const LayoutRowReals& X, const LayoutRowReals& Y, const LayoutRowCo
         if (more) {
             const float caller = CURRENT_COMPONENT();
             CURRENT_COMPONENT() = static_cast<float>(kTubes);
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kRadiusLoop, static_cast<float>(kRadiiPerFamily),
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kUBendRadii, static_cast<float>(kRadiiPerFamily),
                      0.0f, 0.0f);
             CURRENT_COMPONENT() = caller;
         }

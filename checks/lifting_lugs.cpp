@@ -8,6 +8,7 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "services/trace.h"
@@ -32,7 +33,6 @@ float& word(int n) { return COMPONENT_RECORD(n); }
 
 constexpr float kSixteenth = 0.0625f;  // in
 constexpr int kThickeningLimit = 2000;  // 125 in of thickening
-constexpr std::int64_t kThickeningLoopCode = 78;
 
 // Standard plate lugs: thickness (in), load limit per lug (lbf), companion
 // size (in), and the geometry that goes with each table (in).
@@ -163,7 +163,8 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
             word(w::kAllowableLoad) = std::min(word(w::kEyeCapacity), word(w::kBaseCapacity));
             if (!(word(w::kAllowableLoad) < load) || thickness_fixed || !has_eye) break;
             if (++passes > kThickeningLimit) {
-                B_MESSAG(msg::kLoopLimit, msg::kError, kThickeningLoopCode, 0, 0, static_cast<float>(kThickeningLoopCode),
+                B_MESSAG(msg::kLoopLimit, msg::kError, loop::kLiftingLugThickening, 0, 0,
+                         static_cast<float>(loop::kLiftingLugThickening),
                          static_cast<float>(kThickeningLimit), 0.0f, 0.0f);
                 break;
             }

@@ -34,6 +34,7 @@
 #include "common/trace_control.h"
 #include "common/vocabularies.h"
 #include "engine/handover_files.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "engine/module_calls.h"
 #include "services/rounding.h"
@@ -84,6 +85,9 @@ static const RunReset reset_calculation_driver{[] { CALCULATION_DRIVER = {}; }};
 namespace {
 
 CalculationDriverBlock& W = CALCULATION_DRIVER;
+
+// Saddle positions closer than this (model length unit) are the same.
+constexpr float kSaddleSpacingTolerance = 0.01f;
 
 // Where the driver goes next.
 enum class Step {
@@ -435,7 +439,11 @@ Step weights() {
 
 // Wind and seismic loads, vertical supports, user design loads.
 Step supports() {
-    if (W.flange_recompute_flag == 0) run_module("B_WINDQU", B_WINDQU, W.support_offset, W.again);
+    // After the geometry recomputation the wind and seismic loads are kept,
+    // except when the Zick analysis placed the saddles elsewhere than the
+    // spacing they were split over.
+    if (W.flange_recompute_flag == 0 || W.saddle_loads_redo == 1)
+        run_module("B_WINDQU", B_WINDQU, W.support_offset, W.again);
 
     const float orientation = ZDIMC(slot::kExchanger);
     if (orientation == 2.0f && ZMAT(comp::kSupportFirst) > 0.0f) {
@@ -465,13 +473,25 @@ Step supports() {
     return Step::kSaddles;
 }
 
+// The distance between the two saddles, in the model's length unit.
+float saddle_spacing() { return ZDIMA(comp::kSupportFirst + 1) - ZDIMA(comp::kSupportFirst); }
+
 // Zick analysis and saddle design of a horizontal exchanger.
 Step saddles() {
+    // The wind and seismic loads split their overturning over the saddle
+    // spacing they found; the analysis places the saddles only now. A
+    // placement that changes the spacing takes the support loop once more,
+    // so that the loads, the analysis and the saddle design stand on one
+    // pair of saddle positions.
+    const float spacing_before = saddle_spacing();
     run_module("B_ZICANA", B_ZICANA);
-    if (ZARR25(129) == 1.0f && W.zick_redo_flag == 0) {
+    const bool spacing_changed = std::fabs(saddle_spacing() - spacing_before) > kSaddleSpacingTolerance;
+    if ((ZARR25(129) == 1.0f || spacing_changed) && W.zick_redo_flag == 0) {
         W.zick_redo_flag = 1;
+        W.saddle_loads_redo = 1;
         return Step::kSupports;
     }
+    W.saddle_loads_redo = 0;
 
     const float orientation = ZDIMC(slot::kExchanger);
     const bool saddles_present = ZMAT(comp::kSupportFirst) > 0.0f;

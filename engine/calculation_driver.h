@@ -30,14 +30,6 @@ constexpr std::int64_t kGeometryPassLimit = 20;
 constexpr std::int64_t kVerticalSupportPassLimit = 6;
 constexpr std::int64_t kSaddleRedoLimit = 3;
 
-// The loops, as the first value of msg::kLoopLimit names them.
-namespace loop {
-constexpr std::int64_t kGeometry = 1;        // tubesheet-driven dimensions
-constexpr std::int64_t kVerticalSupports = 2;
-constexpr std::int64_t kSaddleWidth = 3;     // the saddle design changed the saddle width
-constexpr std::int64_t kWearPlate = 4;       // the saddle design's width above the Zick analysis's
-}  // namespace loop
-
 // The words of the calculation driver. Each run starts with all of them 0;
 // the restart of a calculation pass keeps them, except the geometry passes
 // and the two extra lengths, which belong to one pass.
@@ -51,6 +43,7 @@ struct CalculationDriverBlock {
     std::int64_t vert_support_passes = 0;
     float ts_dimension_max = 0.0f;             // largest ZARR19(1) seen in the geometry loop
     std::int64_t zick_redo_flag = 0;           // the Zick analysis repeated the support loop
+    std::int64_t saddle_loads_redo = 0;        // wind and seismic again for the placed saddles
     std::int64_t div2_saddle_selector = 0;     // 2 runs the Division 2 saddle check
     std::int64_t design_code_copy = 0;         // DESIGN_CODE right after the input assignment
     std::int64_t nozzle_load_method = 0;

@@ -4,10 +4,11 @@
 //
 // Which joint that is follows the tubesheet report the run prints. A fixed
 // unit under the ASME rules (design codes 1 and 4) is analysed with the
-// spring rate of the joint its design stored on component 117 (ZDIMF, new;
-// ZDIME, corroded): a bellows (Appendix 26) or a thick joint (TEMA RCB-8),
-// whose pages follow the tubesheet pages. The German-code tubesheet
-// calculation of the other design codes sizes its own joint (AD 2000-
+// spring rate of the joint its design stored on component 117 (ZDIME, as
+// designed; ZDIMF, corroded): a bellows (Appendix 26) or a thick joint (TEMA
+// RCB-8), whose pages follow the tubesheet pages; a thick joint is shown in
+// the condition of the result set the tubesheet analysis printed. The
+// German-code tubesheet calculation of the other design codes sizes its own joint (AD 2000-
 // Merkblatt B 13, section 122) and shows it on its pages. The German-code
 // parameter step also runs under the ASME rules, but nothing of the ASME
 // analysis takes its joint, so that joint is never shown there.
@@ -79,6 +80,19 @@ constexpr int kThickInnerFlange = 426;     // li
 constexpr int kThickOuterFlange = 427;     // lo
 constexpr int kThickElements = 431;        // n
 constexpr int kThickOuterDiameter = 433;   // inside diameter of the outer cylinder
+
+// The corroded condition of the thick-joint design: its stored section and
+// the corroded thicknesses of the joint (ZARR18 t, ZARR19 to).
+constexpr std::int64_t kCorrodedJointSection = 119;
+constexpr int kThickOuterDiameterCorroded = 434;
+constexpr int kCorrodedThicknesses = 130;
+constexpr int kJointComponent = 117;  // ZDIME as designed, ZDIMF corroded: the rates the analysis takes
+
+// The result set the front tubesheet's analysis printed (ZARR31 of the
+// tubesheet's material slot: 2 uncorroded, else corroded), whose joint
+// condition it took.
+constexpr int kFrontResultSetSlot = 15;
+bool analysed_corroded() { return ZARR31(kFrontResultSetSlot) != 2.0f; }
 
 // The note the ASME analysis records when it gave up without a joint and the
 // run starts again with one.
@@ -192,22 +206,30 @@ void bellows_page() {
     page.show("B_DN0090");
 }
 
-// The thick joint of TEMA RCB-8 (B_DN0091).
+// The thick joint of TEMA RCB-8 (B_DN0091), in the condition of the result
+// set the tubesheet analysis printed, with the spring rate it took there.
 void thick_joint_page() {
+    const bool corroded = analysed_corroded();
+    if (corroded) read_section(kCorrodedJointSection);
     Stream page;
     origin_line(page);
     page.text("W00L24", flanged_only_joint() ? "flanged-only" : "flanged-and-flued");
-    for (int word : {kThickDiameter, kThickOuterDiameter, kThickWall, kThickOuterWall, kThickInnerKnuckle,
-                     kThickOuterKnuckle, kThickInnerFlange, kThickOuterFlange})
+    page.text("W00L24", corroded ? "corroded" : "as designed");
+    page.length(section_word(kThickDiameter));
+    page.length(corroded ? section_word(kThickOuterDiameterCorroded) : section_word(kThickOuterDiameter));
+    page.length(corroded ? ZARR18(kCorrodedThicknesses) : section_word(kThickWall));
+    page.length(corroded ? ZARR19(kCorrodedThicknesses) : section_word(kThickOuterWall));
+    for (int word : {kThickInnerKnuckle, kThickOuterKnuckle, kThickInnerFlange, kThickOuterFlange})
         page.length(section_word(word));
     page.value("E00L0000", section_word(kThickElements));
-    page.value_unit("E00A0000", section_word(kThickSpringRate), "D00L37");
+    const float taken = corroded ? ZDIMF(kJointComponent) : ZDIME(kJointComponent);
+    page.value_unit("E00A0000", taken > 0.0f ? taken : section_word(kThickSpringRate), "D00L37");
     page.show("B_DN0091");
 }
 
 // The thick joint taken as a flexible shell element (B_DN0089): the geometry
 // as the flexible-shell-element pages name it, and the spring rate the
-// tubesheet pages show (KJ, corroded).
+// tubesheet pages show (KJ of the condition analysed).
 void flexible_shell_page() {
     Stream page;
     origin_line(page);
@@ -215,8 +237,10 @@ void flexible_shell_page() {
     for (int word : {kThickOuterDiameter, kThickWall, kThickOuterWall, kThickInnerKnuckle, kThickOuterKnuckle,
                      kThickInnerFlange, kThickOuterFlange})
         page.length(section_word(word));
-    const float rate = ZARR18(kJointRecord) > 0.0f ? ZARR18(kJointRecord) : ZDIMF(117);
-    page.value_unit("E00A0000", rate, "D00L37");
+    const bool corroded = analysed_corroded();
+    const float element = corroded ? ZARR18(kJointRecord) : ZARR17(kJointRecord);
+    const float design = corroded ? ZDIMF(kJointComponent) : ZDIME(kJointComponent);
+    page.value_unit("E00A0000", element > 0.0f ? element : design, "D00L37");
     page.show("B_DN0089");
 }
 

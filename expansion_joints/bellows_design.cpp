@@ -12,6 +12,7 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/trace.h"
 #include "expansion_joints/bellows_charts.h"
@@ -313,7 +314,7 @@ void design_plies(const BellowsArgs& a, BellowsDesign& d, bool collar_given_on_e
         // One analysis pass; past the limit the design fails with the last
         // pass's values (and the next type, if any, is tried).
         if (++passes > kBellowsPassLimit) {
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kBellowsPassLoop),
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kBellowsPasses),
                      static_cast<float>(kBellowsPassLimit), 0.0f, 0.0f);
             d.failed = true;
             return;
@@ -509,7 +510,7 @@ void B_BELLEJ(const float& temperature, const float& material, float& member_mat
                     collar_thickness += RUN_CONTROL(rc::kRound1);
                     continue;
                 }
-                B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kToroidalCollarLoop),
+                B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kToroidalCollar),
                          static_cast<float>(kToroidalCollarSteps), 0.0f, 0.0f);
             }
             store_section(d);                                       // 35-36

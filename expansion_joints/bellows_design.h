@@ -10,13 +10,7 @@
 // Warning: the bellows still fails at its largest ply thickness.
 constexpr std::int64_t kBellowsFailedAtMaxPly = msg::kBellowsFailedAtMaxPly;
 
-// Loop code of message 2002 for the collar growth of a toroidal bellows.
-constexpr std::int64_t kToroidalCollarLoop = 43;
 constexpr int kToroidalCollarSteps = 50;
-// Loop code of message 2002 for the analysis passes of one call (ply steps,
-// convolutions added for fatigue, repeated heights): a diameter so large that
-// convolutions never stop fitting in 3 Db would add them without end.
-constexpr std::int64_t kBellowsPassLoop = 87;
 constexpr int kBellowsPassLimit = 5000;
 
 // B_BELLEJ: designs the bellows (or only assesses it when the thickness is

@@ -17,6 +17,7 @@
 #include "common/run_reset.h"
 #include "common/thick_joint_summary.h"
 #include "common/ts_diffexp.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "services/trace.h"
@@ -127,7 +128,7 @@ JointGeometry joint_geometry(float given_tj, float F, float Ds, float wanted_dia
         }
         if (!again) break;
         if (pass >= kThickJointGeometryPasses) {
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kThickJointGeometryLoop),
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kThickJointGeometry),
                      static_cast<float>(kThickJointGeometryPasses), 0.0f, 0.0f);
             break;
         }

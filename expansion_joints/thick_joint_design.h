@@ -12,10 +12,6 @@
 // allowable, flag 3 fewer allowable cycles than required; 1 and 4-6 stay 0.
 using ThickJointFlags = Array1<std::int64_t, 6>;
 
-// Loop code of message 2002 for the joint's geometry loop (the outside
-// diameter settles in a few passes; the limit guards against inputs that keep
-// it moving).
-constexpr std::int64_t kThickJointGeometryLoop = 57;
 constexpr int kThickJointGeometryPasses = 100;
 
 // EXJDES_New: designs one condition of the joint (case_selector 2

@@ -14,6 +14,7 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/tubesheet_flange_link.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "flanges/flange_sections.h"
@@ -427,8 +428,6 @@ void bolt_count(Call& a) {
 }
 
 // A loop that reached its bound goes on with its last values.
-constexpr float kThicknessLoop = 11.0f, kSectionLoop = 12.0f, kRotationLoop = 13.0f, kCoverLoop = 14.0f,
-                kEngineLoop = 15.0f, kPitchLoop = 82.0f, kStepLoop = 83.0f;
 constexpr int kCoverPasses = 100, kEnginePasses = 1000, kHubRulePasses = 50, kHubPassLimit = 100,
               kHubReturnLimit = 11;
 // Bolts added for a pitch above 5 dL: 1000 passes, 4000 bolts, lie beyond
@@ -446,7 +445,7 @@ void loop_limit(float loop, float limit) {
 // the steps run out.
 bool out_of_steps(int& steps) {
     if (++steps <= kThicknessSteps) return false;
-    loop_limit(kStepLoop, static_cast<float>(kThicknessSteps));
+    loop_limit(loop::kFlangeIncrementSteps, static_cast<float>(kThicknessSteps));
     return true;
 }
 
@@ -494,7 +493,7 @@ bool bolt_search(Call& a, bool same_size) {
             // 12.
             if (a.pitch > 5.0f * a.dL && !a.count_kept) {
                 if (pass >= kPitchPasses) {
-                    loop_limit(kPitchLoop, static_cast<float>(kPitchPasses));
+                    loop_limit(loop::kFlangeBoltsAdded, static_cast<float>(kPitchPasses));
                     return true;
                 }
                 a.n += 4.0f;
@@ -627,7 +626,7 @@ void ring_check(Call& a) {
         rec(frec::kTestStressRatio) = a.MT / modulus;
         if (kept || (a.MS / modulus <= a.ft && a.MO / modulus <= a.fo && a.MT / modulus <= a.f_test_allowable)) break;
         if (h > a.dA) {
-            loop_limit(kThicknessLoop, a.dA);
+            loop_limit(loop::kFlangeThickness, a.dA);
             break;
         }
         if (out_of_steps(steps)) break;
@@ -678,7 +677,7 @@ void hub_check(Call& a) {
             rec(frec::kSectionAOperatingRatio) <= a.fo && rec(frec::kRingOnlyOperatingRatio) <= a.fo)
             break;
         if (h > a.dA) {
-            loop_limit(kThicknessLoop, a.dA);
+            loop_limit(loop::kFlangeThickness, a.dA);
             break;
         }
         if (out_of_steps(steps)) break;
@@ -758,7 +757,7 @@ void section_b(Call& a) {
         rec(frec::kSectionBTestRatio) = a.MT / WB;
         if (a.MS / WB <= a.ft && a.MT / WB <= a.f_test_allowable && a.MO / WB <= a.fo) break;
         if (h2 > a.dA) {
-            loop_limit(kSectionLoop, a.dA);
+            loop_limit(loop::kFlangeSection, a.dA);
             break;
         }
         if (out_of_steps(steps)) break;
@@ -1024,7 +1023,7 @@ void bolted_cover(Call& a) {
             B_THKTOL(group, form, od, rec(frec::kCoverThicknessRounded), next, unused);
             if (!(next > 0.0f && next > tolerance)) break;
             if (pass >= kCoverPasses) {
-                loop_limit(kCoverLoop, static_cast<float>(kCoverPasses));
+                loop_limit(loop::kFlangeCoverTolerance, static_cast<float>(kCoverPasses));
                 break;
             }
             tolerance = next;
@@ -1048,7 +1047,7 @@ bool ring_and_hub(Call& a) {
     enum class From { Terms, Formula, Checks, Geometry, Material } from = From::Terms;
     for (;;) {
         if (++passes > kEnginePasses) {
-            loop_limit(kEngineLoop, static_cast<float>(kEnginePasses));
+            loop_limit(loop::kFlangeReturns, static_cast<float>(kEnginePasses));
             break;
         }
         if (from == From::Material) {
@@ -1105,7 +1104,7 @@ bool ring_and_hub(Call& a) {
         // 20.3
         if (rotation(a) > 0.5f) {
             if (a.hF > a.dA) {
-                loop_limit(kRotationLoop, a.dA);
+                loop_limit(loop::kFlangeRotation, a.dA);
             } else {
                 a.h_from_rotation = true;
                 continue;

@@ -7,6 +7,7 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "materials/design_factors.h"
@@ -30,7 +31,6 @@ constexpr float kDefaultSecondSafety = 1.8f;
 constexpr std::int64_t kToleranceSwitchItem = 431;  // -1: no mill tolerance
 
 // Loops that reach their bound go on with the values of their last pass.
-constexpr float kBucklingLoop = 16.0f, kToleranceLoop = 17.0f, kEdgeLoop = 19.0f;
 constexpr int kBucklingSteps = 2000, kTolerancePasses = 100, kEdgeSteps = 2000;
 
 float& rec(int index) { return COMPONENT_RECORD(index); }
@@ -143,7 +143,7 @@ void side(Cover& c, int i, float p) {
         if (!(s_b > s)) break;
         // A strength of nearly nothing would grow the side without end.
         if (step >= kEdgeSteps) {
-            loop_limit(kEdgeLoop, kEdgeSteps);
+            loop_limit(loop::kCoverEdge, kEdgeSteps);
             break;
         }
         s += c.fine;
@@ -239,7 +239,7 @@ void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, cons
             if (!(p2 > pk)) break;
             // Without a modulus no thickness holds.
             if (step >= kBucklingSteps) {
-                loop_limit(kBucklingLoop, kBucklingSteps);
+                loop_limit(loop::kCoverBuckling, kBucklingSteps);
                 break;
             }
             t += c.fine;
@@ -281,7 +281,7 @@ void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, cons
         B_THKTOL(group, form, no_diameter, t, tolerance, unused);
         if (!(tolerance > 0.0f && c.c1 < tolerance)) break;
         if (pass >= kTolerancePasses) {
-            loop_limit(kToleranceLoop, kTolerancePasses);
+            loop_limit(loop::kCoverTolerance, kTolerancePasses);
             break;
         }
         c.c1 = tolerance;

@@ -7,6 +7,7 @@
 #include "common/flange_input.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "flanges/floating_head_cover.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr float kPi = 3.1416f;
 constexpr std::int64_t kBoltRows = 36;
 constexpr int kFloatingHead = 18;
-constexpr float kRingLoop = 18.0f;       // loop code of the ring-thickness growth
 constexpr int kRingPasses = 5000;
 constexpr int kCountPasses = 1000;       // bolt counts tried on one size
 
@@ -493,7 +493,7 @@ float ring_thickness(const FloatingHeadInput& input, const JointBasis& j, const 
         // pass (no strength), ends here with its last value.
         if (pass >= kRingPasses || T > s.x.A || !(T == T)) {
             const float limit = T > s.x.A ? s.x.A : static_cast<float>(kRingPasses);
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kRingLoop, limit, 0.0f, 0.0f);
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kFloatingRingGrowth, limit, 0.0f, 0.0f);
             break;
         }
         T += fine();

@@ -8,6 +8,7 @@
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "materials/conversions.h"
 #include "materials/material_lookup.h"
@@ -240,7 +241,7 @@ bool nozzle_stresses(int i) {
         std::int64_t step = 0;
         for (;;) {
             if (step == kLoadSearchSteps) {
-                message(msg::kLoopLimit, msg::kError, static_cast<float>(kLoadSearchLoop),
+                message(msg::kLoopLimit, msg::kError, static_cast<float>(loop::kNozzleLoadSearch),
                         static_cast<float>(kLoadSearchSteps));
                 break;
             }

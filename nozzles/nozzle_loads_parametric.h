@@ -81,7 +81,6 @@ constexpr int kSectionBase = 200;     // section of nozzle 60 + i: 200 + i
 // stay below their limits, and keeps the loads reached (msg::kLoopLimit,
 // loop 25).
 constexpr std::int64_t kLoadSearchSteps = 1000000;
-constexpr std::int64_t kLoadSearchLoop = 25;
 
 // Every nozzle 61..70 with a material; messages 811..818 and 858 for the
 // nozzle. Leaves COMPONENT_RECORD words 1..500 cleared.

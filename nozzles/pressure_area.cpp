@@ -7,6 +7,7 @@
 #include "common/design_condition.h"
 #include "common/pressure_units.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "materials/design_factors.h"
@@ -39,7 +40,6 @@ constexpr float kPadTestTemperatureUs = 70.0f;      // F
 constexpr std::int64_t kWallEvaluations = 22;
 // The pad remedy grows the pad one increment a pass; past this many passes
 // (1 m in millimetre runs) it stops with the loop-limit message.
-constexpr std::int64_t kPadRemedyLoop = 20;
 constexpr std::int64_t kPadRemedyPasses = 1000;
 
 constexpr std::int64_t kMsgNoPadAllowed = 39;
@@ -362,50 +362,83 @@ WallRemedy wall_remedy(const OpeningFigures& f, const OpeningShape& o, const Eff
     return w;
 }
 
-// 7. Pad remedy: the thinnest pad, in steps of the first rounding
-// increment, with which the pressure-area condition holds. The host wall
-// under the pad counts with the pad's thickness.
+// The host's areas at a wall s: the effective length, the pad width the
+// method credits there and the pressure-loaded and stressed areas.
+struct BuiltWallAreas {
+    float length = 0, length_raw = 0, width = 0, arc = 0, ap0 = 0, ap1 = 0, ap = 0, as0 = 0, as1 = 0;
+};
 struct PadRemedy {
-    float pad = 0, width = 0, length = 0, length_raw = 0, arc = 0, host_wall = 0;
+    float pad = 0, width = 0, length = 0, length_raw = 0, arc = 0, host_wall = 0, equivalent_wall = 0;
     bool needed = false;
     float as0 = 0, as1 = 0, as2 = 0, total = 0, load = 0, ratio = 0, cap0 = 0, cap1 = 0, cap2 = 0, cap_sum = 0;
     float pressure_load = 0, ap_surcharged = 0;
+    BuiltWallAreas areas;
 };
-PadRemedy pad_remedy(const OpeningFigures& f, const OpeningShape& o, const EffectiveLength& b,
-                     const ReinforcementOptions& opt, float* nozzle_record, std::int64_t nozzle) {
+
+BuiltWallAreas wall_areas(const OpeningFigures& f, const OpeningShape& o, const EffectiveLength& b, float s,
+                          std::int64_t nozzle) {
     const std::int64_t sphere_flag = o.spherical ? 1 : 0;
+    const float none = 0.0f;
+    BuiltWallAreas a;
+    a.length_raw = b.raw(s);
+    a.length = b(s);
+    float projection = 0.0f, v = 0.0f, ls = 0.0f;
+    B_FCWIDTH(sphere_flag, f.strength, f.strength_nozzle, f.nozzle_wall, s, o.host_id, f.nozzle_id, a.length,
+              f.host_tolerance, f.corrosion, f.nozzle_tolerance, none, v, a.ap0, a.ap1, a.ap, a.as0, a.as1, ls,
+              projection, a.arc, nozzle);
+    a.width = b.limit_width(length_up(a.length), s);
+    return a;
+}
+
+// The pressure-area check of a pad of `width` x `thickness` on the built
+// wall; the figures land in `r` (and the test figures in the nozzle record).
+std::int64_t check_pad(const OpeningFigures& f, const ReinforcementOptions& opt, const BuiltWallAreas& a, float width,
+                       float thickness, PadRemedy& r, float* nozzle_record) {
     const std::int64_t no_pad_flag = opt.no_pad ? 1 : 0, unused = 0;
     const float none = 0.0f;
+    std::int64_t flag = 0;
+    B_FCCALC(width, thickness, a.ap0, a.ap1, opt.surcharge, a.as0, a.as1, r.as0, r.as1, r.as2, r.total, r.load,
+             r.ratio, r.cap0, r.cap1, r.cap2, r.cap_sum, r.pressure_load, no_pad_flag, f.strength_nozzle, f.strength,
+             f.strength_pad, f.p, f.safety, unused, none, none, f.strength_nozzle_20, f.strength_20,
+             f.strength_pad_20, f.p_test, f.test_safety, flag, r.ap_surcharged, nozzle_record);
+    return flag;
+}
+
+// 7. Pad remedy: the thinnest pad, in steps of the first rounding
+// increment, with which the pressure-area condition holds. The pad counts
+// once, as its own stressed area As2 over the effective length of the wall
+// it lies on; the wall under it keeps its built thickness (a pass that also
+// thickened the wall by the pad would count the pad twice). Where no pad is
+// allowed the remedy can only thicken the host, by the same steps.
+PadRemedy pad_remedy(const OpeningFigures& f, const OpeningShape& o, const EffectiveLength& b,
+                     const ReinforcementOptions& opt, float* nozzle_record, std::int64_t nozzle) {
     // As the pad grows the load term tends to p/20 from above, so no pad can
     // help a host whose K/S is at or below it, in either condition.
     const bool hopeless = !(f.strength > 0.0f) || !(strength_ratio(f.strength, f.safety) > f.p / 20.0f) ||
                           (f.p_test > 0.0f && !(strength_ratio(f.strength_20, f.test_safety) > f.p_test / 20.0f));
+    const BuiltWallAreas built = wall_areas(f, o, b, f.host_wall, nozzle);
     PadRemedy r;
-    float s = f.host_wall, ap0 = 0, ap1 = 0, ap = 0, as0 = 0, as1 = 0;
-    std::int64_t flag = 0;
+    BuiltWallAreas a = built;
     for (std::int64_t pass = 1;; ++pass) {
-        r.length_raw = b.raw(s);
-        r.length = b(s);
-        float projection = 0.0f, v2 = 0.0f, ls2 = 0.0f;
-        B_FCWIDTH(sphere_flag, f.strength, f.strength_nozzle, f.nozzle_wall, s, o.host_id, f.nozzle_id, r.length,
-                  f.host_tolerance, f.corrosion, f.nozzle_tolerance, none, v2, ap0, ap1, ap, as0, as1, ls2,
-                  projection, r.arc, nozzle);
-        r.width = b.limit_width(length_up(r.length), s);
-        B_FCCALC(r.width, r.pad, ap0, ap1, opt.surcharge, as0, as1, r.as0, r.as1, r.as2, r.total, r.load, r.ratio,
-                 r.cap0, r.cap1, r.cap2, r.cap_sum, r.pressure_load, no_pad_flag, f.strength_nozzle, f.strength,
-                 f.strength_pad, f.p, f.safety, unused, none, none, f.strength_nozzle_20, f.strength_20,
-                 f.strength_pad_20, f.p_test, f.test_safety, flag, r.ap_surcharged, nozzle_record);
-        if (flag == 0) break;
+        r.width = a.width;
+        if (check_pad(f, opt, a, r.width, r.pad, r, nozzle_record) == 0) break;
         r.needed = true;
         if (hopeless || pass >= kPadRemedyPasses) {
-            B_MESSAG(msg::kLoopLimit, msg::kError, 1, 0, 0, static_cast<float>(kPadRemedyLoop),
+            B_MESSAG(msg::kLoopLimit, msg::kError, 1, 0, 0, static_cast<float>(loop::kNozzlePadRemedy),
                      static_cast<float>(kPadRemedyPasses), 0, 0);
             break;
         }
         r.pad += opt.increment;
-        s = f.host_wall + r.pad;
+        if (opt.no_pad) a = wall_areas(f, o, b, f.host_wall + r.pad, nozzle);
     }
-    r.host_wall = s;
+    r.length_raw = a.length_raw;
+    r.length = a.length;
+    r.arc = a.arc;
+    r.host_wall = opt.no_pad ? f.host_wall + r.pad : f.host_wall;
+    r.areas = built;
+    // The host thickness the pad stands for, which the choice of remedy
+    // weighs against the wall remedy's.
+    r.equivalent_wall = f.host_wall + r.pad;
     return r;
 }
 
@@ -423,7 +456,7 @@ ChosenPad choose_pad(const OpeningFigures& f, const WallRemedy& wall, const PadR
     if (given_pad_thickness > 0.0f) {
         c.thickness = given_pad_thickness;
     } else {
-        c.thickness = pad.host_wall > wall.required ? pad.pad : wall.added;
+        c.thickness = pad.equivalent_wall > wall.required ? pad.pad : wall.added;
         if (opt.remedy_choice == 1.0f) c.thickness = wall.added;
         if (opt.remedy_choice == 2.0f) c.thickness = pad.pad;
     }
@@ -437,6 +470,17 @@ ChosenPad choose_pad(const OpeningFigures& f, const WallRemedy& wall, const PadR
     if (c.thickness < minimum_pad) c.thickness = minimum_pad;
     if (opt.no_pad) c.thickness = c.outside_diameter = 0.0f;
     return c;
+}
+
+// The final check is of the opening as built: the host's built wall and
+// the chosen pad, of which no more width counts than the effective length
+// the method credits a pad on that wall.
+PadRemedy built_opening_check(const OpeningFigures& f, const ReinforcementOptions& opt, const PadRemedy& pad,
+                              const ChosenPad& chosen, float* nozzle_record) {
+    PadRemedy built;
+    const float credited_width = std::min(chosen.width, pad.areas.width);
+    check_pad(f, opt, pad.areas, credited_width, chosen.thickness, built, nozzle_record);
+    return built;
 }
 
 // 10. Areas of the two remedies and of the chosen pad; a chosen pad smaller
@@ -504,6 +548,7 @@ struct OpeningResults {
     EffectiveLength b;
     ReinforcementOptions options;
     PadRemedy pad;
+    PadRemedy built;  // the final check of the opening as built
     WallRemedy wall;
     ChosenPad chosen;
     RemedyAreas areas;
@@ -522,10 +567,11 @@ void store_opening_results(float* result, float* nozzle_record, const float* hos
     out(2) = r.welds.pad_leg;
     out(4) = r.chosen.thickness;
     out(5) = r.chosen.outside_diameter;
-    out(7) = pad.as0;
-    out(8) = pad.as1;
-    out(10) = pad.ap_surcharged;
-    out(11) = pad.as2;
+    const PadRemedy& built = r.built;
+    out(7) = built.as0;
+    out(8) = built.as1;
+    out(10) = built.ap_surcharged;
+    out(11) = built.as2;
     out(12) = f.nozzle_id;
     out(13) = r.chosen.host_wall;
     out(31) = pad_material;
@@ -553,15 +599,15 @@ void store_opening_results(float* result, float* nozzle_record, const float* hos
     out(61) = r.wall.added;
     out(62) = r.wall.width;
     out(63) = f.strength_nozzle;
-    out(64) = pad.cap0;
-    out(65) = pad.cap1;
-    out(66) = pad.cap2;
-    out(67) = pad.pressure_load;
-    out(68) = pad.total;
-    out(69) = pad.load;
-    out(70) = pad.ratio;
+    out(64) = built.cap0;
+    out(65) = built.cap1;
+    out(66) = built.cap2;
+    out(67) = built.pressure_load;
+    out(68) = built.total;
+    out(69) = built.load;
+    out(70) = built.ratio;
     out(71) = r.options.surcharge;
-    out(72) = pad.cap_sum;
+    out(72) = built.cap_sum;
     out(73) = r.options.surcharge_percent;
     out(75) = pad.host_wall;
     out(76) = r.shape.formula_factor;
@@ -616,6 +662,7 @@ void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_s
 
     r.remedy_needed = r.wall.needed || r.pad.needed;
     r.chosen = choose_pad(f, r.wall, r.pad, r.options, given_pad_thickness, given_pad_diameter);
+    r.built = built_opening_check(f, r.options, r.pad, r.chosen, nozzle_record);
     r.areas = remedy_areas(r.wall, r.pad, r.chosen, r.remedy_needed);
     r.welds = attachment_welds(f, r.chosen.thickness, r.remedy_needed);
     store_opening_results(result, nozzle_record, host_record, f, r, pad_material, inside_projection, pressure);

@@ -23,7 +23,8 @@
 //   6   wall_remedy             the host wall by t = D' p/(k K/S v + p)
 //   7   pad_remedy              the thinnest pad that satisfies B_FCCALC
 //   8   message 39 when no pad is allowed
-//   9   choose_pad              thickness, width and outside diameter
+//   9   choose_pad              thickness, width and outside diameter;
+//       built_opening_check     the final check: built wall and chosen pad
 //   10  remedy_areas            the three areas, messages 332 and 333
 //   11  attachment_welds        fillet leg a = t_req/0.707, pad weld leg
 //   12  store_opening_results   result words 1..80, nozzle words 51..80

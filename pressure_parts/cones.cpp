@@ -8,6 +8,7 @@
 #include "common/pressure_units.h"
 #include "common/whole_number.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 
@@ -129,7 +130,8 @@ void B_CONETK(const float& pressure, const float& external_pressure, const float
                 allowable = beta * 1.5f * k * v / sk;
                 if (allowable >= pk) break;
                 if (step + 1 >= kAllowableSteps) {
-                    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, 9.0f, static_cast<float>(kAllowableSteps), 0.0f,
+                    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kConeAllowablePressure,
+                             static_cast<float>(kAllowableSteps), 0.0f,
                              0.0f);
                     break;
                 }

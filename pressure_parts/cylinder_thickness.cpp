@@ -10,6 +10,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/trace_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "materials/conversions.h"
@@ -78,7 +79,8 @@ float BDTHKCYL(const float& pressure, float& outside_radius, const float& inside
             wall = wall_for(outside_radius);
             fits = wall <= static_cast<float>(n) * step;
         } while (!fits && !hopeless && n < kWallSearchSteps);
-        if (!fits) B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, 5.0f, static_cast<float>(kWallSearchSteps), 0.0f, 0.0f);
+        if (!fits) B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kCylinderWallSearch,
+                            static_cast<float>(kWallSearchSteps), 0.0f, 0.0f);
     }
     trace_wall(pressure, outside_radius, inside_radius, strength, efficiency, corrosion, safety, mill_tolerance, wall);
     return wall;
@@ -448,7 +450,8 @@ void B_CYLTHK(const float& given_strength, const float& pressure, const float& d
             record_wall(call, s, choice);  // 19
             if (!tolerance_grew(call, s, choice.t)) break;  // 20
             if (++rechecks < kToleranceRechecks) continue;
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, 6.0f, static_cast<float>(kToleranceRechecks), 0.0f, 0.0f);
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kMillToleranceRecheck,
+                     static_cast<float>(kToleranceRechecks), 0.0f, 0.0f);
             break;
         }
         if (!(substitute.material > 0.0f)) break;

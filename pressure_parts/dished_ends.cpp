@@ -7,6 +7,7 @@
 #include "common/component_store.h"
 #include "common/pressure_units.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "materials/conversions.h"
@@ -326,7 +327,8 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
         const auto found = whole_number(d.da - 2.0f * s);
         if (wanted == found) break;
         if (diameter_pass + 1 >= kDiameterIncrements) {
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, 8.0f, static_cast<float>(kDiameterIncrements), 0.0f,
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kFormedEndDiameter,
+                     static_cast<float>(kDiameterIncrements), 0.0f,
                      0.0f);
             break;
         }
@@ -564,7 +566,8 @@ bool tolerance_calls_again(const HeadInputs& in, HeadWork& h, const float* recor
         h.e = in.given_thickness > 0.0f ? in.given_thickness : h.e;
         return true;
     }
-    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, 6.0f, static_cast<float>(kToleranceRechecks), 0.0f, 0.0f);
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kMillToleranceRecheck, static_cast<float>(kToleranceRechecks),
+             0.0f, 0.0f);
     return false;
 }
 

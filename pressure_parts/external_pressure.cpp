@@ -6,6 +6,7 @@
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "materials/material_lookup.h"
@@ -222,7 +223,8 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
         // 7. Another ring while the bays are too long.
         if (p_a >= q || rings_given) break;
         if (pass + 1 >= kMaxRings) {
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, 7.0f, static_cast<float>(kMaxRings), 0.0f, 0.0f);
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kStiffeningRings, static_cast<float>(kMaxRings), 0.0f,
+                     0.0f);
             break;
         }
         ++rings;

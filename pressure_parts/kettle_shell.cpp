@@ -13,6 +13,7 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/trace_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "materials/debug_dump.h"
@@ -32,7 +33,6 @@ constexpr float kKettleDegreesPerRadian = 57.2966f;
 constexpr double kPi = 3.14159265358979323846;
 // Passes of the design-code-2 return to a cylinder a ring asks to thicken.
 constexpr int kCylinderReturns = 20;
-constexpr float kKettleLoop = 10.0f;
 
 // What the kettle routines keep through the passes of a run.
 struct KettleBlock {
@@ -198,7 +198,8 @@ bool may_return(int& returns) {
         return true;
     }
     CURRENT_COMPONENT() = static_cast<float>(kReducer);
-    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kKettleLoop, static_cast<float>(kCylinderReturns), 0.0f, 0.0f);
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kKettleCylinderReturns, static_cast<float>(kCylinderReturns),
+             0.0f, 0.0f);
     return false;
 }
 

@@ -19,11 +19,6 @@ constexpr std::int64_t kLimit = 1;
 constexpr std::int64_t kError = 2;
 constexpr std::int64_t kSuggestion = 3;
 constexpr std::int64_t kNote = 4;
-
-// Loop code of message 2002 (kLoopLimit): one direction of the
-// allowable-expansion search of the ASME fixed-tubesheet analysis (2000
-// steps; component 0; the stored limits stay as they were).
-constexpr std::int64_t kLoopUhxExpansionSearch = 50;
 }  // namespace msg
 
 // Records message `number` of `kind` (msg::kWarning .. msg::kNote) for the

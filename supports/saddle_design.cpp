@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "supports/saddle_design.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr int kSaddle = 47;
 constexpr int kPassLimit = 50;
-constexpr std::int64_t kLoopCode = 67;
 
 constexpr std::int64_t kMsgWearPlateThin = 691;
 constexpr std::int64_t kMsgRibGiven = 693;
@@ -99,7 +99,7 @@ struct Passes {
         if (exhausted) return false;
         if (++used < kPassLimit) return true;
         exhausted = true;
-        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kLoopCode),
+        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kSaddleDesignPasses),
                  static_cast<float>(kPassLimit), 0.0f, 0.0f);
         return false;
     }

@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "supports/saddle_dimensions.h"
 
 #include <cmath>
@@ -34,7 +35,6 @@ constexpr float kThresholdToleranceIn = 1e-4f;
 // The width search moves by the first rounding increment; more steps than
 // this only happen with an increment that does not move the width.
 constexpr std::int64_t kWidthSearchLimit = 100000;
-constexpr float kWidthSearchLoopCode = 52.0f;
 
 bool above(float inches, float threshold) { return inches > threshold + kThresholdToleranceIn; }
 bool at_least(float inches, float threshold) { return inches >= threshold - kThresholdToleranceIn; }
@@ -138,7 +138,7 @@ void B_SUPDIM() {
                     if (++steps > kWidthSearchLimit) {
                         const float saved = CURRENT_COMPONENT();
                         CURRENT_COMPONENT() = static_cast<float>(s);
-                        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kWidthSearchLoopCode,
+                        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kSaddleBaseWidth,
                                  static_cast<float>(kWidthSearchLimit), 0.0f, 0.0f);
                         CURRENT_COMPONENT() = saved;
                         break;

@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "supports/vertical_supports.h"
 
 #include <string>
@@ -30,7 +31,6 @@ constexpr int kSeriesSetting = 213;  // standard setting 113: 2 selects series 2
 // Thickening of the pad while the check of the plate carrying the moment
 // fails: a bound on the increments, and the loop code message 2002 names.
 constexpr int kPadIncrementLimit = 100;
-constexpr float kPadLoopCode = 64.0f;
 
 // Messages of the lug design (warnings for component 124).
 constexpr std::int64_t kLugTooSmall = 460;
@@ -175,7 +175,8 @@ void check_and_enlarge(Lug& g, bool given) {
             }
             // The pad never satisfies its check (no increment, or a plate
             // that would carry nothing): report the lug as it stands.
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kPadLoopCode, static_cast<float>(kPadIncrementLimit),
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kLugPadThickening,
+                     static_cast<float>(kPadIncrementLimit),
                      0.0f, 0.0f);
             report_failed_checks();
             return;

@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "supports/volumes_weights.h"
 
 #include <algorithm>
@@ -37,7 +38,6 @@ constexpr float kWaterKgfPerMm3 = 9.992654e-07f;
 // The U-bend rows lie within the shell radius; a tube diameter so small
 // against it that this many rows do not reach the shell stops the count.
 constexpr std::int64_t kUBendRowLimit = 10000;
-constexpr float kUBendLoopCode = 46.0f;
 
 float item(std::int64_t id) { return RAW_INPUT(id); }
 
@@ -307,7 +307,7 @@ float u_bend_area() {
     for (float x = 1.5f * d; x < rs - d; x = (1.5f + static_cast<float>(row)) * d) {
         if (row == kUBendRowLimit) {
             CURRENT_COMPONENT() = static_cast<float>(comp::kTubes);
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kUBendLoopCode, static_cast<float>(kUBendRowLimit), 0.0f,
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kUBendRows, static_cast<float>(kUBendRowLimit), 0.0f,
                      0.0f);
             break;
         }

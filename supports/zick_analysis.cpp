@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "supports/zick_analysis.h"
 
 #include <algorithm>
@@ -58,7 +59,6 @@ ZickSectionWords block_from(int first) {
 // shell; a saddle or nozzle position of 1E30 would otherwise step for ever (a
 // half inch added to 1E30 leaves it at 1E30). Loop code of message 2002.
 constexpr int kClearSteps = 10000;
-constexpr float kClearLoop = 84.0f;
 
 // Moves the saddle in half-inch steps until 3 in lie between its edge and
 // every nozzle at its angle; a nozzle level with it counts as the farther one.
@@ -79,7 +79,8 @@ void clear_nozzles(int saddle, float f1, float f2) {
             if (!(gap < clear)) break;
             if (steps >= kClearSteps) {
                 CURRENT_COMPONENT() = static_cast<float>(saddle);
-                B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kClearLoop, static_cast<float>(kClearSteps), 0.0f,
+                B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kZickNozzleClearance,
+                         static_cast<float>(kClearSteps), 0.0f,
                          0.0f);
                 break;
             }

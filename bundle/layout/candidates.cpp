@@ -10,6 +10,7 @@
 #include "bundle/layout/tie_rods.h"
 #include "common/run_control.h"
 #include "common/tube_layout.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 
 namespace {
@@ -18,7 +19,6 @@ constexpr float kTubes = 38.0f;             // component the layout's messages b
 constexpr int kHalfRows = 200;              // rows of a half before mirroring
 constexpr int kHalfPositions = 200;         // positions of a half row (the grid holds 400 a row)
 constexpr int kWalkSteps = 1000;            // steps of one row walk
-constexpr float kLoopWalk = 36.0f;          // loop code of the row walk
 
 bool u_tube() { return LAYOUT_WORK.RH == 7; }
 
@@ -28,7 +28,7 @@ bool symmetric_limits() { return std::fabs(LAYOUT_WORK.TOP + LAYOUT_WORK.BOT) <=
 void report_walk_limit() {
     const float component = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = kTubes;
-    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kLoopWalk, static_cast<float>(kWalkSteps), 0.0f, 0.0f);
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kLayoutRowWalk, static_cast<float>(kWalkSteps), 0.0f, 0.0f);
     CURRENT_COMPONENT() = component;
 }
 

@@ -11,6 +11,7 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/tube_layout.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "common/whole_number.h"
 
@@ -22,8 +23,6 @@ constexpr float kBaffles = 39.0f;
 // Values closer than this are one column.
 constexpr float kSameValue = 1e-4f;
 constexpr std::int64_t kDistinctValues = 400;
-// Loop code of message 2002: the set of distinct columns full.
-constexpr float kDistinctValuesLoop = 35.0f;
 
 // A given clearance up to this (in either unit) means the plate sits on the
 // tubes.
@@ -188,7 +187,8 @@ std::int64_t B_TLUNIQ(std::int64_t mode, float value) {
         // count is short, and says so for the baffles.
         const float component = CURRENT_COMPONENT();
         CURRENT_COMPONENT() = kBaffles;
-        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kDistinctValuesLoop, static_cast<float>(kDistinctValues), 0.0f,
+        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kBaffleWindowColumns, static_cast<float>(kDistinctValues),
+                 0.0f,
                  0.0f);
         CURRENT_COMPONENT() = component;
         return 0;

@@ -18,6 +18,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/tube_layout.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/trace.h"
 
@@ -27,7 +28,6 @@ constexpr float kPi = 3.141593f;
 constexpr float kTubes = 38.0f;               // component the layout's messages belong to
 constexpr std::int64_t kLongitudinalBaffle = 114;
 constexpr std::int64_t kShellNozzles = 44;    // array 22: shell-nozzle arrangement code
-constexpr float kLoopLaneStretch = 45.0f;     // loop code of the lane-pitch stretching
 constexpr int kStretchSteps = 10000;
 
 // Input items.
@@ -68,7 +68,7 @@ int table_index(float value, int last) { return std::clamp(whole_part(value), 1,
 void report_stretch_limit() {
     const float component = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = kTubes;
-    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kLoopLaneStretch, static_cast<float>(kStretchSteps), 0.0f,
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kLaneStretch, static_cast<float>(kStretchSteps), 0.0f,
              0.0f);
     CURRENT_COMPONENT() = component;
 }

@@ -8,13 +8,13 @@
 #include "common/component_store.h"
 #include "common/run_control.h"
 #include "common/tube_layout.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "common/whole_number.h"
 
 namespace {
 
 constexpr float kTubes = 38.0f;          // component the layout's messages belong to
-constexpr float kLoopRemoval = 37.0f;    // loop code of the position removal
 constexpr float kNoCount = 99999.0f;
 
 // Words of the bundle record (section 39).
@@ -67,7 +67,7 @@ bool count_groups(Array1<std::int64_t, kPassGroups>& tg, std::int64_t& most, std
 void report_removal_limit(std::int64_t tubes) {
     const float component = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = kTubes;
-    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kLoopRemoval, static_cast<float>(tubes), 0.0f, 0.0f);
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kPassBalanceRemoval, static_cast<float>(tubes), 0.0f, 0.0f);
     CURRENT_COMPONENT() = component;
 }
 

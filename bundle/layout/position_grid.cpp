@@ -8,6 +8,7 @@
 
 #include "common/run_control.h"
 #include "common/tube_layout.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "common/whole_number.h"
 
@@ -19,9 +20,6 @@ constexpr float kCentrelineTolerance = 1e-5f;
 constexpr float kColumnTolerance = 1e-4f;
 
 constexpr float kTubes = 38.0f;
-// Loop codes of message 2002: a row wider than the grid, a column table full.
-constexpr float kRowWidthLoop = 31.0f;
-constexpr float kColumnTableLoop = 32.0f;
 
 bool on_centreline(float x_start) { return !(std::fabs(x_start) >= kCentrelineTolerance); }
 
@@ -132,7 +130,7 @@ void B_TLGRID() {
             set(half - k + 1, -x);
         }
     }
-    if (too_wide) report_limit(kRowWidthLoop);
+    if (too_wide) report_limit(loop::kLayoutRowWidth);
 
     B_TLROWS();
 
@@ -201,7 +199,7 @@ void B_TLROWS() {
             }
         }
     }
-    if (table_full) report_limit(kColumnTableLoop);
+    if (table_full) report_limit(loop::kLayoutColumnTable);
 
     if (LAYOUT_RESULT.tube_passes < 4.0f) LAYOUT_RESULT.TubePassLoutType = 3.0f;
 }

@@ -6,6 +6,7 @@
 #include "bundle/layout/layout_work.h"
 #include "common/run_control.h"
 #include "common/tube_layout.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "common/whole_number.h"
 
@@ -19,13 +20,12 @@ constexpr float kNone = 99999.0f;
 // would otherwise ask for a billion steps. At the bound the gap is swept in
 // 2000 coarser steps (message 2002, loop 85, for the tubes).
 constexpr int kGapSteps = 2000;
-constexpr float kGapLoop = 85.0f;
 constexpr int kTubes = 38;
 int gap_steps(int wanted) {
     if (wanted <= kGapSteps) return wanted;
     const float component = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = static_cast<float>(kTubes);
-    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kGapLoop, static_cast<float>(kGapSteps), 0.0f, 0.0f);
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kTieRodGap, static_cast<float>(kGapSteps), 0.0f, 0.0f);
     CURRENT_COMPONENT() = component;
     return kGapSteps;
 }

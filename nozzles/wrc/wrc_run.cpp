@@ -17,6 +17,7 @@
 #include "common/wrc_result.h"
 #include "services/file_opener.h"
 #include "services/file_units.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
@@ -368,7 +369,7 @@ bool wrc_scale_loads(WrcLoads& loads, const WrcPeak& peak, float allowable, int 
         return false;
     }
     if (load_pass >= kWrcLoadSearchPasses) {
-        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kWrcLoadSearchLoop),
+        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kWrcLoadSearch),
                  static_cast<float>(kWrcLoadSearchPasses), 0.0f, 0.0f);
         return false;
     }
@@ -383,7 +384,7 @@ bool wrc_scale_loads(WrcLoads& loads, const WrcPeak& peak, float allowable, int 
 bool wrc_pad_must_grow(const WrcPeak& peak, float allowable, int pad_pass) {
     if (!(peak.point != 0 && above(peak.intensity, allowable))) return false;
     if (allowable <= 0.0f || above(pressure_intensity(), allowable) || pad_pass >= kWrcPadPasses) {
-        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kWrcPadLoop),
+        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kWrcPad),
                  static_cast<float>(kWrcPadPasses), 0.0f, 0.0f);
         return false;
     }

@@ -58,9 +58,6 @@ void B_WRCCAL(const float& shell_kind, const float& attachment_type, const float
               const float& Kn, const float& Kb, const float& mode, const std::int64_t& nozzle, std::int64_t& status,
               const float& lookup_component);
 
-// Loop codes of message 2002: the pad increase, the allowable-load search.
-constexpr std::int64_t kWrcPadLoop = 33;
-constexpr std::int64_t kWrcLoadSearchLoop = 34;
 constexpr int kWrcPadPasses = 1000;
 constexpr int kWrcLoadSearchPasses = 1000;
 

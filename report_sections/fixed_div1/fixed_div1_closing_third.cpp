@@ -254,18 +254,12 @@ void joint_load_page() {
 }
 
 // The joint interface-pressure pages with this report's settings: the tube
-// allowable stress to two decimals, the temperature of the governing case
-// row (the tubesheet temperature where the row has none) as the joint
-// temperature where the joint check kept none of its own, the page-pair rule
-// before the first page and this report's own counter before "B_MB0157".
+// allowable stress to two decimals, the page-pair rule before the first page
+// and this report's own counter before "B_MB0157". The pages show the
+// temperature the joint check took its properties at.
 void joint_pressure() {
-    const std::int64_t governing =
-        std::clamp<std::int64_t>(whole_number(COMPONENT_WORKAREA(uxr::kGovCase)), 1, kTsMetalTempCases);
-    float temperature = TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, governing);
-    if (temperature == 0.0f) temperature = W.property_temperature(fxtemp::kTubesheet);
     JointPressurePageSettings settings;
     settings.allowable_code = "E00A0200";
-    settings.joint_temperature = temperature;
     settings.first_counter = &FIXED_DIV1_WORDS.page_counter;
     settings.second_counter = &g_joint_counter;
     joint_pressure_pages(destination(), settings);

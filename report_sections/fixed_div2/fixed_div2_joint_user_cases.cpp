@@ -63,13 +63,6 @@ std::int64_t governing_row() {
     return std::clamp<std::int64_t>(whole_number(w(uxr::kGovCase)), 1, kTsMetalTempCases);
 }
 
-// The tubesheet temperature the design-data page shows: the operating one
-// for an operating or further case, unless item 156 = 2 keeps the design one.
-float tubesheet_temperature_shown() {
-    const bool operating = W.governing_position > 3 && RAW_INPUT(156) != 2.0f;
-    return operating ? w(uxr::kTd) : w(uxr::kTsTemp);
-}
-
 // The joint loads of the eight standard cases, the allowable loads of the
 // joint type's column, and the ten joint columns at the case of the largest
 // load, "*" where that load exceeds them ("-" under the German rules). A
@@ -114,17 +107,13 @@ void joint_load_page() {
     page.show(W.destination.view(), "B_MB0016");
 }
 
-// The joint interface pressures at the joint check's temperature, or where
-// it kept none the mean fluid temperature of the governing case (the
-// tubesheet temperature shown when that is 0).
+// The joint interface pressures, at the temperature the joint check took
+// its properties at.
 void joint_pressure_page() {
-    float temperature = TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, governing_row());
-    if (temperature == 0.0f) temperature = tubesheet_temperature_shown();
     JointPressurePageSettings settings;
     settings.allowable_code = "E00A0200";
     settings.capacity_code = "E00A0000";
     settings.temperature_code = "E00A1100";
-    settings.joint_temperature = temperature;
     settings.division_2 = true;
     settings.first_counter = &W.page_counter;
     settings.second_counter = &g_joint_counter;

@@ -141,15 +141,12 @@ void joint_load_page() {
     page.show(W.destination.view(), W.case_count == 4 ? "B_MB0091" : "B_MB0016");
 }
 
-// Step 5: the joint interface pressures at the joint check's temperature,
-// or where it kept none the mean temperature of the controlling case (the
-// tubesheet temperature word when that is 0).
+// Step 5: the joint interface pressures, at the temperature the joint check
+// took its properties at.
 void joint_pressure_page() {
     JointPressurePageSettings settings;
     settings.capacity_code = W.division == 2 ? "E00A0200" : "E00A0000";
     settings.temperature_code = W.division == 2 ? "E00A1100" : "E00A0100";
-    const float mean = TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, case_column());
-    settings.joint_temperature = mean != 0.0f ? mean : TS_METAL_TEMP(tmt::kSlot129Temperature);
     settings.division_2 = W.division == 2;
     settings.first_counter = &W.form_count;
     settings.second_counter = &W.joint_second_counter;

@@ -431,7 +431,6 @@ std::string_view joint_mark(float governing, float allowable) {
 
 JointPressurePageSettings tema_joint_pressure_settings(std::int64_t& second_counter) {
     JointPressurePageSettings settings;
-    settings.joint_temperature = TUBE_JOINT_DATA(tjd::kTemperature);
     settings.division_2 = whole_int(DESIGN_CODE()) == kAsmeCode && RAW_INPUT(kDivisionItem) == 2.0f;
     settings.second_counter = &second_counter;
     return settings;
@@ -458,19 +457,17 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     else
         page.dash();
     page.value_unit("E00A8200", joint(tjd::kTubeOd), "D00L01");
-    // The temperature the joint check took its moduli, coefficients and
-    // T - T0 at, the values on this page; the caller's is for a check that
-    // kept none.
-    const float temperature =
-        joint(tjd::kTemperature) > 0.0f ? joint(tjd::kTemperature) : settings.joint_temperature;
     // Coefficients are kept as true values; the pages show millionths.
     const float tube_expansion = joint(tjd::kTubeExpansion) * 1000000.0f;
     const float tubesheet_expansion = joint(tjd::kTubesheetExpansion) * 1000000.0f;
+    // One temperature for the page: the one the joint check took its yield
+    // strengths, moduli and expansion coefficients at.
+    const float joint_temperature = joint(tjd::kTemperature);
 
     if (TJD_METHOD() == 3) {
         page.value_unit("E00A8200", joint(tjd::kExpandedLength), "D00L01");
         page.value_unit("E00A3200", joint(tjd::kTubeWall), "D00L01");
-        page.value_unit("E00A1100", temperature, "D00L11");
+        page.value_unit("E00A1100", joint_temperature, "D00L11");
         page.value_unit("E00A0000", joint(tjd::kTubeModulus), "D00L48");
         page.value_unit("E00A0000", joint(tjd::kTubesheetModulus), "D00L48");
         page.value("E00L5500", tube_expansion);
@@ -491,7 +488,7 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     page.value_unit("E00A8200", joint(tjd::kTubeId), "D00L01");
     page.value_unit("E00A3200", joint(tjd::kTubeWall), "D00L01");
     page.value_unit("E00A3200", joint(tjd::kMeanRadius), "D00L01");
-    page.value_unit(settings.temperature_code, temperature, "D00L11");
+    page.value_unit(settings.temperature_code, joint_temperature, "D00L11");
     page.value_unit(settings.temperature_code, joint(tjd::kReferenceTemperature), "D00L11");
     page.value_unit("E00A0000", joint(tjd::kTubeModulus), "D00L48");
     page.value_unit("E00A0000", joint(tjd::kTubesheetModulus), "D00L48");

@@ -40,7 +40,6 @@ struct JointPressurePageSettings {
     std::string_view allowable_code = "E00A0100";    // tube allowable stress
     std::string_view capacity_code = "E00A0000";     // a_t times the allowable
     std::string_view temperature_code = "E00A1100";  // joint and reference temperature of B_MB0156
-    float joint_temperature = 0.0f;                  // shown when the joint check kept none
     bool division_2 = false;                         // cite ASME VIII-2 in the titles
     // Page-pair counter stepped before the first page (none when null) and
     // the counter stepped between "B_MB0156" and "B_MB0157", both with
@@ -49,8 +48,8 @@ struct JointPressurePageSettings {
     std::int64_t* second_counter = nullptr;
 };
 
-// The settings of the TEMA closing pages: the joint temperature of the joint
-// check, no step before the first page, the titles of the run's ASME division.
+// The settings of the TEMA closing pages: no step before the first page, the
+// titles of the run's ASME division.
 JointPressurePageSettings tema_joint_pressure_settings(std::int64_t& second_counter);
 
 // The joint interface-pressure pages of an expanded tube-to-tubesheet joint

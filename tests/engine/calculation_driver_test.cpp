@@ -8,6 +8,7 @@
 // back, the test plays the module's part as it returns (driver_fixture.h).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -44,8 +45,19 @@ protected:
     void SetUp() override {
         DriverRun::SetUp();
         // The test exchanger has no shell for the Zick analysis to work on, so
-        // the saddles stay where they are unless a test moves them.
-        after("B_ZICANA", [] { ZARR25(129) = 0.0f; });
+        // the saddles stay where the support dimensions put them unless a
+        // test moves them.
+        after("B_MASS2", [] { placed = {ZDIMA(comp::kSupportFirst), ZDIMA(comp::kSupportFirst + 1)}; });
+        after("B_ZICANA", [] {
+            saddles_stay();
+            ZARR25(129) = 0.0f;
+        });
+    }
+    // The saddle positions before the Zick analysis.
+    static inline std::array<float, 2> placed{};
+    static void saddles_stay() {
+        ZDIMA(comp::kSupportFirst) = placed[0];
+        ZDIMA(comp::kSupportFirst + 1) = placed[1];
     }
     // A horizontal exchanger with a tube bundle and saddles.
     static void horizontal_with_saddles() {
@@ -615,9 +627,50 @@ TEST_F(CalculationDriver, WindLoadsRecomputeTheGeometryOnceFromTheBodyFlanges) {
 
 TEST_F(CalculationDriver, TheZickAnalysisRepeatsTheSupportLoopOnce) {
     exchanger(horizontal_with_saddles);
-    after("B_ZICANA", [] { ZARR25(129) = 1.0f; });
+    after("B_ZICANA", [] {
+        saddles_stay();
+        ZARR25(129) = 1.0f;
+    });
     B_bmain1();
     EXPECT_EQ(calls_after("B_MASS2", 6), (Calls{"B_WINDQU", "B_ZICANA", "B_WINDQU", "B_ZICANA", "B_SADDES", "B_PWHT"}));
+}
+
+// The wind and seismic loads split their overturning over the saddle
+// spacing; where the Zick analysis places the saddles elsewhere (BEM_CS:
+// 115.5 in before, 153.25 in after), the support loop runs once more, the
+// wind and seismic loads included although the geometry was recomputed,
+// so that loads and saddle design stand on the saddles as placed. A move
+// within 0.01 of the length unit is no move.
+TEST_F(CalculationDriver, SaddlesPlacedElsewhereTakeTheWindLoadsOnceMore) {
+    struct Case {
+        const char* what;
+        float move;
+        std::size_t wind_runs;
+        Calls after_first_zick;
+    };
+    const Case cases[] = {
+        {"moved 37.75", 37.75f, 2, {"B_WINDQU", "B_ZICANA", "B_SADDES", "B_PWHT"}},
+        {"moved 0.005", 0.005f, 1, {"B_SADDES", "B_PWHT"}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        exchanger(horizontal_with_saddles);
+        after("B_WINDQU", [] { CALCULATION_DRIVER.again = 1.0f; });
+        int zick_runs = 0;
+        after("B_ZICANA", [&zick_runs, &c] {
+            saddles_stay();
+            ZARR25(129) = 0.0f;
+            if (++zick_runs == 1) {
+                ZDIMA(comp::kSupportFirst + 1) += c.move;
+                placed[1] = ZDIMA(comp::kSupportFirst + 1);
+            }
+        });
+        B_bmain1();
+        EXPECT_EQ(count_of(calls(), "B_WINDQU"), c.wind_runs) << c.what;
+        EXPECT_EQ(calls_after("B_ZICANA", c.after_first_zick.size()), c.after_first_zick) << c.what;
+        EXPECT_EQ(CALCULATION_DRIVER.flange_recompute_flag, 1) << c.what;
+    }
 }
 
 TEST_F(CalculationDriver, TheSaddleLoopRepeatsAtMostThreeTimesForEachReason) {
@@ -672,7 +725,10 @@ TEST_F(CalculationDriver, ASaddleWarningWithoutTheDivisionTwoCheck) {
         RAW_INPUT(243) = c.item243;
         exchanger(horizontal_with_saddles);
         const float flag = c.zick_flag;
-        after("B_ZICANA", [flag] { ZARR20(47) = flag; });
+        after("B_ZICANA", [flag] {
+            saddles_stay();
+            ZARR20(47) = flag;
+        });
         B_bmain1();
         const std::vector<std::string> found = messages(46);
         EXPECT_EQ(found.size(), c.messages) << c.item243 << " " << c.zick_flag;

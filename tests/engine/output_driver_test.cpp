@@ -390,9 +390,13 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     const Lines bundle = {"B_SHELL", "B_TUBHOL", "B_FRHEAD", "B_REHEAD", "B_BUNDLE", "B_FLGS", "B_TSDRV"};
     const Lines kettle = {"B_SHELL", "B_KETTLE", "B_TUBHOL", "B_FRHEAD", "B_REHEAD", "B_BUNDLE", "B_FLGS", "B_TSDRV"};
     const Lines no_bundle = {"B_FRHEAD", "B_REHEAD", "B_SHELL", "B_FLGS"};
+    // The Zick analysis places every example's saddles elsewhere than the
+    // support dimensions did, so the wind and seismic loads, split over the
+    // saddle spacing, and the analysis run once more on the placed saddles.
     const Lines rest = {"B_OVRDIM", "B_SUPDIM", "B_NOZZLS", "B_FITLOC", "B_NOZELV", "B_BAFHOL", "B_MSCDIM",
-                        "B_MASS2",  "B_WINDQU", "B_ZICANA", "B_SADDES", "B_PWHT",   "B_EMPTY",  "B_MAWPTP",
-                        "B_LIFTGE", "B_NOZORI", "B_VALCHK", "B_TLSAVE", "B_COVGEO", "B_FINCHK"};
+                        "B_MASS2",  "B_WINDQU", "B_ZICANA", "B_WINDQU", "B_ZICANA", "B_SADDES", "B_PWHT",
+                        "B_EMPTY",  "B_MAWPTP", "B_LIFTGE", "B_NOZORI", "B_VALCHK", "B_TLSAVE", "B_COVGEO",
+                        "B_FINCHK"};
     Lines collectors_no_bundle;
     for (const std::string& c : kCollectors)
         if (c != "B_RTSHT" && c != "B_OTSSUM") collectors_no_bundle.push_back(c);

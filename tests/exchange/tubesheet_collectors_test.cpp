@@ -285,11 +285,15 @@ TEST_F(SummaryPage, ABellowsIsShownAsItsDesignStoredIt) {
 
 // A thick joint (BEM_MTJ, type word 91) in an SI run, with the line of a joint
 // the run added after the analysis without one reached its thickness limit
-// (note 786 of the front tubesheet, NEN_RING).
+// (note 786 of the front tubesheet, NEN_RING). The tubesheet analysis
+// printed the uncorroded set (ZARR31 of slot 15 = 2): the joint as designed,
+// section 118, at the as-designed rate it took (ZDIME; the design's word 366
+// where none is kept).
 TEST_F(SummaryPage, AThickJointInAnSIRunAndTheLineOfAJointTheRunAdded) {
     use_units(2.0f);
     ZDIMF(117) = 21310.0f;
     ZTYP(117) = 91.0f;
+    ZARR31(15) = 2.0f;
     store_section(118, {{366, 43400.0f}, {417, 11.0f}, {419, 11.0f}, {420, 960.0f}, {424, 33.0f}, {425, 33.0f},
                         {426, 25.0f}, {427, 25.0f}, {431, 1.0f}, {433, 938.0f}});
     MESSAGE_TABLE.component(1) = 11;
@@ -298,6 +302,7 @@ TEST_F(SummaryPage, AThickJointInAnSIRunAndTheLineOfAJointTheRunAdded) {
                              " Shell expansion joint: thick joint designed by TEMA RCB-8",
                              " Added by the run: the analysis without a joint reached its thickness limit.",
                              " Kind of joint .............................. flanged-and-flued",
+                             " Condition the tubesheet analysis took ...... as designed",
                              " Joint diameter ............................. Dj     960 mm",
                              " Inside diameter of the outer cylinder ...... Dio    938 mm",
                              " Thickness of the flanges and knuckles ...... t      11 mm",
@@ -307,7 +312,43 @@ TEST_F(SummaryPage, AThickJointInAnSIRunAndTheLineOfAJointTheRunAdded) {
                              " Inner flange length ........................ li     25 mm",
                              " Outer flange length ........................ lo     25 mm",
                              " Number of joint elements ................... n      1",
-                             " Spring rate of the joint, as designed ...... Kj     43400 N/mm", rule()}));
+                             " Spring rate of the joint ................... Kj     43400 N/mm", rule()}));
+}
+
+// BEM_VLUG: the tubesheet analysis printed the corroded set, so the page
+// shows the corroded joint it took (section 119: the outer cylinder's inside
+// diameter 37.625 + 2 x 0.125 = 37.875 in, word 434; t 0.75 - 0.125 =
+// 0.625 in and to 1.1875 - 0.125 = 1.0625 in, ZARR18 / ZARR19 of slot 130)
+// and the corroded rate, ZDIMF 502995 lbf/in, not the as-designed joint's
+// 817618 lbf/in.
+TEST_F(SummaryPage, AThickJointShowsTheCorrodedJointTheAnalysisTook) {
+    ZDIME(117) = 817618.0f;
+    ZDIMF(117) = 502995.0f;
+    ZTYP(117) = 91.0f;
+    store_section(118, {{366, 817618.0f}, {417, 0.75f}, {419, 1.1875f}, {420, 40.0f}, {424, 2.25f}, {425, 2.25f},
+                        {426, 1.0f}, {427, 1.0f}, {431, 2.0f}, {433, 37.625f}});
+    store_section(119, {{366, 502995.0f}, {420, 40.0f}, {424, 2.25f}, {425, 2.25f}, {426, 1.0f}, {427, 1.0f},
+                        {431, 2.0f}, {434, 37.875f}});
+    ZARR18(130) = 0.625f;
+    ZARR19(130) = 1.0625f;
+    const Lines corroded = page();
+    ASSERT_EQ(corroded.size(), 16u);
+    EXPECT_EQ(corroded[3], " Kind of joint .............................. flanged-and-flued");
+    EXPECT_EQ(corroded[4], " Condition the tubesheet analysis took ...... corroded");
+    EXPECT_EQ(corroded[5], " Joint diameter ............................. Dj     40.0 in");
+    EXPECT_EQ(corroded[6], " Inside diameter of the outer cylinder ...... Dio    37.875 in");
+    EXPECT_EQ(corroded[7], " Thickness of the flanges and knuckles ...... t      0.625 in");
+    EXPECT_EQ(corroded[8], " Thickness of the outer cylinder ............ to     1.0625 in");
+    EXPECT_EQ(corroded[13], " Number of joint elements ................... n      2");
+    EXPECT_EQ(corroded[14], " Spring rate of the joint ................... Kj     502995 lbf/in");
+    // The uncorroded set printed: the joint as designed.
+    ZARR31(15) = 2.0f;
+    const Lines designed = page();
+    ASSERT_EQ(designed.size(), 16u);
+    EXPECT_EQ(designed[4], " Condition the tubesheet analysis took ...... as designed");
+    EXPECT_EQ(designed[6], " Inside diameter of the outer cylinder ...... Dio    37.625 in");
+    EXPECT_EQ(designed[8], " Thickness of the outer cylinder ............ to     1.1875 in");
+    EXPECT_EQ(designed[14], " Spring rate of the joint ................... Kj     817618 lbf/in");
 }
 
 // Input item 586 = 2 (BEM_FSE): the analysis takes the joint as a flexible

@@ -52,16 +52,23 @@ std::map<int, std::string> recorded_numbers() {
     static const std::regex call(
         R"(\b(?:B_MESSAG|message|warn|note)\s*\(\s*([\w:]+)\s*(?:,\s*([A-Za-z_]\w*)\s*)?[,)])");
     const std::vector<std::filesystem::path> files = engine_sources();
-    static const std::regex block(R"(namespace (\w+) \{([\s\S]*?)\}  // namespace \1)");
+    // A named namespace's body runs from its opening to "}  // namespace NAME"; found
+    // by plain search, as a lazy regex over a whole file recurses once per character.
+    static const std::regex opening(R"(namespace (\w+) \{)");
     std::map<std::filesystem::path, std::string> texts;
     // "ns::kName" -> its value, from the named namespaces of every file.
     std::map<std::string, int> shared;
     for (const auto& file : files) {
         texts[file] = read_file(file.string());
-        for (std::sregex_iterator b(texts[file].begin(), texts[file].end(), block), end; b != end; ++b) {
-            const std::string body = (*b)[2];
+        const std::string& text = texts[file];
+        for (std::sregex_iterator b(text.begin(), text.end(), opening), end; b != end; ++b) {
+            const std::string name = (*b)[1];
+            const std::size_t from = static_cast<std::size_t>(b->position(0) + b->length(0));
+            const std::size_t to = text.find("}  // namespace " + name, from);
+            if (to == std::string::npos) continue;
+            const std::string body = text.substr(from, to - from);
             for (std::sregex_iterator m(body.begin(), body.end(), constant); m != end; ++m)
-                shared.emplace((*b)[1].str() + "::" + (*m)[1].str(), std::atoi((*m)[2].str().c_str()));
+                shared.emplace(name + "::" + (*m)[1].str(), std::atoi((*m)[2].str().c_str()));
         }
     }
     std::map<int, std::string> numbers;

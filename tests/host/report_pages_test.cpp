@@ -132,7 +132,7 @@ const Field kFields[] = {
     {"BEM_CLAD", " TUBESHEET CLADDING", " Base plate, h less credited cladding ....... 3.4375 in"},
     {"BEM_CLAD", " TUBESHEET CLADDING", " Total, base and clad         ............... 3.5625 in"},
     {"BEM_CLAD", " FIXED TUBESHEET - DIMENSIONS OF THE RESULT SET",
-     " Tubesheet thickness used h ... 3.5 in          Thickness built . 3.5 in", 2},
+     " Tubesheet thickness analysed h 3.5 in          Thickness built . 3.5 in", 2},
     // A material the files do not hold (the run's Error 108) is named by its
     // number, not left blank as if the part had none.
     {"BEM_UC", " BELLOWS EXPANSION JOINT - DESIGN DATA", " Bellows material ..... material 1123 not found"},
@@ -367,10 +367,73 @@ const Field kFields[] = {
      " sigma         -10941   -1657  -12555       0   -8348    1800   -9803    2383"},
     // The membrane factor the analysis applied: 1 where the shell gives none.
     {"BEM_CS", " SHELL AXIAL MEMBRANE STRESS", " Factor on Ss for cases 1-4 ..............   1"},
-    // The corroded set of BEM_CLAD used h = 2.5625 in, the thickness its own
-    // analysis found; the tubesheet is built 3.5 in (the uncorroded set).
+    // The corroded set of BEM_CLAD analysed h = 2.5625 in, the thickness its
+    // own analysis arrived at; the tubesheet is built 3.5 in (the uncorroded
+    // set).
     {"BEM_CLAD", " FIXED TUBESHEET - DIMENSIONS OF THE RESULT SET",
-     " Tubesheet thickness used h ... 2.5625 in       Thickness built . 3.5 in"},
+     " Tubesheet thickness analysed h 2.5625 in       Thickness built . 3.5 in"},
+    // Three thicknesses under three names: required (the largest of the
+    // cases, corroded 1.5037 / uncorroded 2.0924 in), analysed (each set's
+    // own analysis: 2.5625 / 3.5 in) and built (3.5 in). Message 785 says
+    // built 3.5 against the largest required 2.09238 (3.5 x 0.9 = 3.15 > 2.09).
+    {"BEM_CS", " FIXED TUBESHEET - DIMENSIONS, BOTH CONDITIONS",
+     " Tubesheet thickness analysed h 3.5 in          Thickness built . 3.5 in"},
+    {"BEM_CS", " FIXED TUBESHEET - DIMENSIONS, BOTH CONDITIONS",
+     " Largest required tubesheet thickness .. 1.5037 in           2.0924 in"},
+    {"BEM_CS", " FIXED TUBESHEET - DIMENSIONS, BOTH CONDITIONS",
+     " Tubesheet thickness analysed, each set  2.5625 in           3.5 in"},
+    // The operating cases in the order the analysis ran them, as the results
+    // table numbers them (operating 1: Pt 250, Ps 0; 2: Ps 150, Pt 0; 3:
+    // both; 4: neither).
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 1                350         0      300       250      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 2                350       150      300         0      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 3                350       150      300       250      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 4                350         0      300         0      400    0.1397"},
+    {"BEM_CS", " TUBESHEET RESULTS OF THE LOAD CASES",
+     " Pt               250       0     250       0     250       0     250       0"},
+    // The shell's SPS,s as the page states the rule: 3 S = 3 x 17100 = 51300
+    // psi, 2 Sy counting only where the material's notes allow it (SA-106 B
+    // carries none in the shipped set).
+    {"BEM_CS", " SHELL STRESSES", "   1.5 S in the design cases; SPS,s = 3 S, or 2 Sy where larger and allowed by"},
+    {"BEM_CS", " SHELL STRESSES", " |sigma s| .................... 44471 psi       <=  allowable 51300 psi"},
+    // The joint's properties at the one temperature the page names, the
+    // tubesheet's design temperature 400 F: SA-266 Cl. 2 Sy 30.8 ksi (Table
+    // Y-1 at 400 F), carbon-steel E 27.7E6 psi at 400 F (SA-179 tube and
+    // SA-266 tubesheet alike), SA-179 Sy 22.2 ksi.
+    {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
+     " Joint / reference temperature         T, T0     400 F           70 F"},
+    {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
+     " Yield strength, tubesheet / tube      Sy        30800 psi       22200 psi"},
+    {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
+     " Elastic modulus, tube / tubesheet     E         27700000 psi    27700000 psi"},
+    // The final check of nozzle T1's opening as built: the 0.375 in wall and
+    // the 0.25 in pad, credited over b = sqrt((23.25 + 0.1937) 0.1937) =
+    // 2.131 in (2.1875 in rounded up). As0 = (2.131 + 0.12) 0.1937 = 0.436
+    // -> 0.437 in2, As2 = 0.25 x 2.1875 = 0.547 in2 (the pass wall 0.5 in
+    // and a second 2.75 x 0.125 in2 of pad were the pad counted twice);
+    // 250 (68.3/1.11 + 1/2) = 15.5 ksi (15453 from the unrounded areas)
+    // <= 17100 psi. (The 6th line that begins "Nozzle pad T1": the MAWP
+    // table's row is the first.)
+    {"BEM_CS", " Nozzle pad T1", " Stressed area, vessel wall ...... As0    0.437 in2", 6},
+    {"BEM_CS", " Nozzle pad T1", " Stressed area, pad .............. As2    0.547 in2", 6},
+    {"BEM_CS", " Nozzle pad T1", " Design condition ...............          15453              17100", 6},
+    // The wind and seismic loads split over the saddles as the Zick analysis
+    // placed them: 184.75 - 8.25 - 23.25 = 153.25 in = 12.77 ft apart (9.63
+    // ft was the spacing before the placement); Ql,s 205 x 9.63/12.77 = 155
+    // lbf, Ql,w 16 x 9.63/12.77 = 12 lbf.
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Distance between the saddles ........ Ls        12.77 ft"},
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Longitudinal saddle load, seismic ... Ql,s      155 lbf"},
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Longitudinal saddle load, wind ...... Ql,w      12 lbf"},
+    // BEM_VLUG's tubesheet analysis printed its corroded set, with the
+    // corroded thick joint: KJ 502995 lbf/in, Dio 37.625 + 2 x 0.125 =
+    // 37.875 in, to 1.1875 - 0.125 = 1.0625 in (the first page showed the
+    // as-designed joint's 817618 lbf/in).
+    {"BEM_VLUG", " TUBESHEET SUMMARY", " Condition the tubesheet analysis took ...... corroded"},
+    {"BEM_VLUG", " TUBESHEET SUMMARY", " Inside diameter of the outer cylinder ...... Dio    37.875 in"},
+    {"BEM_VLUG", " TUBESHEET SUMMARY", " Thickness of the outer cylinder ............ to     1.0625 in"},
+    {"BEM_VLUG", " TUBESHEET SUMMARY", " Spring rate of the joint ................... Kj     502995 lbf/in"},
+    {"BEM_VLUG", " FIXED TUBESHEET - TUBES, JOINT AND PRESSURES",
+     " Joint rigidity KJ ...... 502995 lbf/in        Joint diam. Dj .. 37.875 in"},
 };
 
 TEST(ReportPages, MendedFieldsStandAsTheyShould) {

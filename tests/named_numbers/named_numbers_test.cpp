@@ -3,9 +3,11 @@
 // The test reads every production source and fails on a message number
 // written as bare digits: `B_MESSAG(<digits>, ...` or a call of a helper that
 // passes one of its parameters on as B_MESSAG's number (`message(815, ...)`)
-// with bare digits in that place. The names live in
-// services/message_numbers.h, the one file allowed to spell the numbers;
-// tools/name_message_numbers.py puts the names in place.
+// with bare digits in that place; and on a loop code (the first value of
+// msg::kLoopLimit) in digits or in a file's own constant. The names live in
+// services/message_numbers.h and services/loop_codes.h, the files allowed to
+// spell the numbers; tools/name_message_numbers.py and
+// tools/name_loop_codes.py put the names in place.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kMessageNumbers = "services/message_numbers.h";
+const char* const kLoopCodes = "services/loop_codes.h";
 
 bool production_top(const std::string& top) {
     static const char* const skipped[] = {"tests", "install", "examples", "docs", "tools", ".git", ".ci"};
@@ -212,6 +215,49 @@ TEST(NamedNumbers, BareMessageNumbersAreFound) {
     EXPECT_EQ(found, (std::vector<std::string>{"flanges/a.cpp:7: B_MESSAG(12", "flanges/a.cpp:9: message(815",
                                                "flanges/a.cpp:12: warn(33"}));
     fs::remove_all(root);
+}
+
+// Every bare loop code in the sources: a digit code as the first value of
+// msg::kLoopLimit, or a file's own constant for one ("file:line: text").
+std::vector<std::string> bare_loop_codes(const std::map<std::string, std::string>& sources) {
+    static const std::regex site(
+        R"(B_MESSAG\(\s*msg::kLoopLimit\s*,\s*msg::kError\s*,\s*[^,]+,\s*[^,]+,\s*[^,]+,\s*(\d+)(\.0*)?f?\s*,)");
+    static const std::regex constant(R"(\b(k\w*Loop\w*)\s*=\s*(\d+)(\.0*)?f?\s*[,;])");
+    std::vector<std::string> found;
+    for (const auto& [file, text] : sources) {
+        if (file == kLoopCodes) continue;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), site); it != std::sregex_iterator(); ++it)
+            found.push_back(file + ":" + std::to_string(line_of(text, it->position())) + ": loop code " + (*it)[1].str());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it) {
+            const std::string name = (*it)[1];
+            if (name.find("Limit") != std::string::npos) continue;
+            found.push_back(file + ":" + std::to_string(line_of(text, it->position())) + ": " + name + " = " +
+                            (*it)[2].str());
+        }
+    }
+    return found;
+}
+
+TEST(NamedNumbers, NoBareLoopCode) {
+    for (const auto& f : bare_loop_codes(production_sources(QEL_SOURCE_DIR)))
+        ADD_FAILURE() << f << ": name the loop in " << kLoopCodes
+                      << " (tools/name_loop_codes.py puts the names in place)";
+}
+
+// The check itself: a digit code in the recorder call and a file's own
+// loop-code constant are found; a named code and a pass limit are not.
+TEST(NamedNumbers, BareLoopCodesAreFound) {
+    const std::map<std::string, std::string> sources{
+        {"services/loop_codes.h", "constexpr std::int64_t kGeometry = 1;\n"},
+        {"bundle/a.cpp",
+         "constexpr float kRadiusLoop = 38.0f;  // loop code\n"
+         "constexpr int kRadiusLoopLimit = 200;\n"
+         "void f() {\n"
+         "    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, 9.0f, 2000.0f, 0.0f, 0.0f);\n"
+         "    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kGeometry, 20.0f, 0.0f, 0.0f);\n"
+         "}\n"}};
+    EXPECT_EQ(bare_loop_codes(sources),
+              (std::vector<std::string>{"bundle/a.cpp:4: loop code 9", "bundle/a.cpp:1: kRadiusLoop = 38"}));
 }
 
 }  // namespace

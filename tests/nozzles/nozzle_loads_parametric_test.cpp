@@ -20,6 +20,7 @@
 #include "common/run_control.h"
 #include "nozzle_loads_fixture.h"
 #include "nozzles/nozzle_loads_parametric.h"
+#include "services/loop_codes.h"
 
 using namespace nozzle_loads_test;
 
@@ -333,7 +334,7 @@ TEST_F(ParametricLoads, SearchStopsAtItsLimit) {
     const auto limit = find(2002, 61);
     ASSERT_TRUE(limit) << message_lines();
     EXPECT_EQ(limit->kind, "Error");
-    EXPECT_EQ(limit->value1, static_cast<float>(kLoadSearchLoop));
+    EXPECT_EQ(limit->value1, static_cast<float>(loop::kNozzleLoadSearch));
     EXPECT_EQ(limit->value2, static_cast<float>(kLoadSearchSteps));
 }
 

@@ -110,13 +110,16 @@ protected:
 
 // The wall remedy (s = 10: v = 0.6768, t1 = 1000*25/(20*146.67*0.6768 + 25)
 // = 12.44 -> 13; s = 13: b = sqrt(993*13) = 113.6, v = 0.6529, t1 = 12.89 ->
-// 13, stop) adds 3 mm over a width of 114 mm; the pad remedy (tp 0:
-// 2.5*(108711/1502 + 0.5) = 182.2 > 146.67; tp 1, w 105: 158.4; tp 2, s 12,
-// w = sqrt(992*12) = 109.1 -> 110: 2.5*(113622/2053 + 0.5) = 139.6 holds)
-// ends at 2 mm. The pad remedy's host (12) is not above tA (13), so the
-// wall's 3 mm is taken, 114 wide: pad OD 2*114 + 219.1 -> 448. The same in
-// bar under design code 3, in N/mm2 under design code 1, and in psi within
-// one 1/16 in increment (the inch grid puts tA at 9/16 in).
+// 13, stop) adds 3 mm over a width of 114 mm. The pad remedy lays the pad on
+// the built wall of 10 mm (Ap 108711, As0 1077, As1 425; the pad 100 wide,
+// b = 99.50 rounded up) and counts it once, as As2 = 100 tp: tp 3:
+// 2.5*(108711/1802 + 0.5) = 152.07 > 146.67; tp 4: 2.5*(108711/1902 + 0.5)
+// = 144.14 holds. The pad's 10 + 4 = 14 mm is above tA (13), so the pad's
+// 4 mm is taken, the wider 114 wide: pad OD 2*114 + 219.1 -> 448. The final
+// check is of that pad, credited over the 100 mm the method gives it:
+// again 144.14. The same in bar under design code 3, in N/mm2 under design
+// code 1, and in psi within one 1/16 in increment (the inch grid puts tA at
+// 9/16 in and the pad at 3/16 in).
 TEST_F(PressureArea, HandVesselAtTwentyFiveBar) {
     struct Row {
         const char* what;
@@ -140,23 +143,28 @@ TEST_F(PressureArea, HandVesselAtTwentyFiveBar) {
         evaluate(o);
         EXPECT_NEAR(o.r(74) * mm, 13, tolerance) << row.what;  // tA
         EXPECT_NEAR(o.r(61) * mm, 3, tolerance) << row.what;   // added by the wall remedy
-        EXPECT_NEAR(o.r(54) * mm, 2, tolerance) << row.what;   // pad of the pad remedy
-        EXPECT_NEAR(o.r(4) * mm, 3, tolerance) << row.what;    // pad chosen
+        EXPECT_NEAR(o.r(54) * mm, 4, tolerance) << row.what;   // pad of the pad remedy
+        EXPECT_NEAR(o.r(4) * mm, 4, tolerance) << row.what;    // pad chosen
         EXPECT_EQ(o.r(56), row.pressure) << row.what;          // p as the side holds it
         if (us_run) continue;
         EXPECT_NEAR(o.r(43), 0.6529f, 1e-4f) << row.what;
         EXPECT_FLOAT_EQ(o.r(62), 114) << row.what;
-        EXPECT_FLOAT_EQ(o.r(55), 110) << row.what;
+        EXPECT_FLOAT_EQ(o.r(55), 100) << row.what;
         EXPECT_FLOAT_EQ(o.n(63), 114) << row.what;
         EXPECT_FLOAT_EQ(o.r(5), 448) << row.what;
-        EXPECT_FLOAT_EQ(o.r(75), 12) << row.what;
-        EXPECT_NEAR(o.r(69), 139.61f, 0.01f) << row.what;
+        EXPECT_FLOAT_EQ(o.r(75), 10) << row.what;  // the wall under the pad, as built
+        // Final check: As0 1077 (not the 12 mm of a wall with the pad in it),
+        // As2 4 x 100 = 400, As 1902; load term 144.14 <= K/S 146.67.
+        EXPECT_FLOAT_EQ(o.r(7), 1077) << row.what;
+        EXPECT_FLOAT_EQ(o.r(11), 400) << row.what;
+        EXPECT_FLOAT_EQ(o.r(68), 1902) << row.what;
+        EXPECT_NEAR(o.r(69), 144.14f, 0.01f) << row.what;
         EXPECT_FLOAT_EQ(o.n(78), 342) << row.what;  // 3 x 114
-        EXPECT_FLOAT_EQ(o.n(79), 220) << row.what;  // 2 x 110
-        EXPECT_FLOAT_EQ(o.n(80), 342) << row.what;
-        // Weld leg 2.5/0.707 = 3.54 -> 4; the pad's weld min(4, 3).
+        EXPECT_FLOAT_EQ(o.n(79), 400) << row.what;  // 4 x 100
+        EXPECT_FLOAT_EQ(o.n(80), 456) << row.what;  // 4 x 114
+        // Weld leg 2.5/0.707 = 3.54 -> 4; the pad's weld min(4, 4).
         EXPECT_FLOAT_EQ(o.r(1), 4) << row.what;
-        EXPECT_FLOAT_EQ(o.r(2), 3) << row.what;
+        EXPECT_FLOAT_EQ(o.r(2), 4) << row.what;
         EXPECT_EQ(count("Message,"), 0) << message_lines();
     }
 }
@@ -325,7 +333,7 @@ TEST_F(PressureArea, PressureAreaConditionWithAPad) {
     }
 }
 
-// Pad chosen at 25 bar (remedies: wall +3 mm x 114, pad 2 mm x 110), with
+// Pad chosen at 25 bar (remedies: wall +3 mm x 114, pad 4 mm x 100), with
 // the options of the standard data and a given pad; nozzle's required wall
 // 2.5 (weld leg 4) unless a row says otherwise.
 TEST_F(PressureArea, PadChosen) {
@@ -336,18 +344,20 @@ TEST_F(PressureArea, PadChosen) {
         int below_wall, below_pad, no_pad_message;
     };
     const std::vector<Row> rows = {
-        {"automatic", 25, 0, 0, 0, 0, 0, 2.5f, 3, 114, 448, 4, 3, 0, 0, 0},
-        {"option 1, the wall's", 25, 1, 0, 0, 0, 0, 2.5f, 3, 114, 448, 4, 3, 0, 0, 0},
-        // 2*110 + 219.1 = 439.1 -> 440; 2 x 110 = 220 < 3 x 114
-        {"option 2, the pad's", 25, 2, 0, 0, 0, 0, 2.5f, 2, 110, 440, 4, 2, 1, 0, 0},
+        // 14 mm of the pad's host above tA 13: the pad's 4 mm, 114 wide
+        {"automatic", 25, 0, 0, 0, 0, 0, 2.5f, 4, 114, 448, 4, 4, 0, 0, 0},
+        // 3 x 114 = 342 < 4 x 100 = 400
+        {"option 1, the wall's", 25, 1, 0, 0, 0, 0, 2.5f, 3, 114, 448, 4, 3, 0, 1, 0},
+        // 2*100 + 219.1 = 419.1 -> 420; 4 x 100 = 400 >= 342
+        {"option 2, the pad's", 25, 2, 0, 0, 0, 0, 2.5f, 4, 100, 420, 4, 4, 0, 0, 0},
         {"minimum pad 6 mm", 25, 0, 6, 0, 0, 0, 2.5f, 6, 114, 448, 4, 4, 0, 0, 0},
-        // (500 - 219.1)/2 = 140.45 wide; 5 x 140.45 -> 703 >= 342
+        // (500 - 219.1)/2 = 140.45 wide; 5 x 140.45 -> 703 >= 342 and 400
         {"given 5 x 500", 25, 0, 0, 0, 5, 500, 2.5f, 5, 140.45f, 500, 4, 4, 0, 0, 0},
-        // 2 x 40.45 -> 81, below 342 and 220
+        // 2 x 40.45 -> 81, below 342 and 400
         {"given 2 x 300", 25, 0, 0, 0, 2, 300, 2.5f, 2, 40.45f, 300, 4, 2, 1, 1, 0},
         {"given pad, no remedy needed", 10, 0, 0, 0, 5, 500, 2.5f, 5, 140.45f, 500, 4, 0, 0, 0, 0},
         // 7/0.707 = 9.9 -> 10, at most sS 8.18
-        {"weld leg at most the nozzle wall", 25, 0, 0, 0, 0, 0, 7, 3, 114, 448, 8.18f, 3, 0, 0, 0},
+        {"weld leg at most the nozzle wall", 25, 0, 0, 0, 0, 0, 7, 4, 114, 448, 8.18f, 4, 0, 0, 0},
         // No pad: the pad remedy thickens the host alone (3 mm); nothing is
         // chosen, so both remedies are above it.
         {"no pad allowed", 25, 0, 0, 1, 0, 0, 2.5f, 0, 114, 0, 4, 0, 1, 1, 1},
@@ -384,9 +394,11 @@ TEST_F(PressureArea, PadChosen) {
 // holds as before.
 // Wall: s 10: t2 = 1000*30/(20*209.52*0.6768 + 30) = 10.47 -> 11; s 11:
 // b = sqrt(991*11) = 104.4, v = 0.6661, t2 = 10.63 -> 11, stop; t1 = 5.09.
-// Pad: tp 0 fails the test (3*(108711/1502 + 0.5) = 218.6 > 209.52); tp 1,
-// w 105: 3*(111219/1769 + 0.5) = 190.11 holds. The wall's 1 mm is taken,
-// 105 wide, pad OD 210 + 219.1 -> 430.
+// Pad on the built 10 mm wall, 100 wide: tp 0 fails the test
+// (3*(108711/1502 + 0.5) = 218.6 > 209.52); tp 1: 3*(108711/1602 + 0.5) =
+// 205.08 holds. The pad's host 11 is not above tA 11, so the wall's 1 mm is
+// taken, 105 wide, pad OD 210 + 219.1 -> 430; the final check of that pad,
+// credited 100 wide, is the same 205.08 <= 209.52.
 TEST_F(PressureArea, TestPressureGovernsTheWall) {
     code(1);
     options();
@@ -411,7 +423,7 @@ TEST_F(PressureArea, TestPressureGovernsTheWall) {
     EXPECT_FLOAT_EQ(o.n(53), 220);
     EXPECT_FLOAT_EQ(o.n(54), 3.0f);  // test pressure as the side holds it
     EXPECT_FLOAT_EQ(o.n(55), 1.05f);
-    EXPECT_NEAR(o.n(61), 190.11f, 0.01f);
+    EXPECT_NEAR(o.n(61), 205.08f, 0.01f);
     EXPECT_NEAR(o.n(62), 209.52f, 0.01f);
 }
 
@@ -478,7 +490,7 @@ TEST_F(PressureArea, LoopsThatCannotSettle) {
         o.pressure = row.pressure;
         evaluate(o);
         EXPECT_FLOAT_EQ(o.r(54), row.pad) << row.what;
-        EXPECT_FLOAT_EQ(o.r(75), 10 + row.pad) << row.what;
+        EXPECT_FLOAT_EQ(o.r(75), 10) << row.what;  // the pad lies on the built wall
         EXPECT_EQ(count("Message,Error;2002;61;20.000000; 0;1000.000000;"), 1) << row.what << "\n" << message_lines();
         fresh_messages();
     }

@@ -36,20 +36,22 @@ protected:
 // BEM_CS (psi). Shell and head cylinders, Da 24 in, s 0.375 - 0.0563 - 0.125
 // = 0.1937 in, K 17100: 2 x 17100 x 0.1937 / 23.8063 = 278.3. Heads
 // (KORBBOGEN), Da 24, s 0.3125 - 0.0157 - 0.125 = 0.1718, K 20000, beta
-// 2.0322 (page): 4 x 20000 x 0.1718 / (24 x 2.0322) = 281.8. Nozzle S1, its
-// pressure-area check p (Ap/As + 1/2) <= K/S with Ap 72.3 in2, As 0.947 in2:
-// 17100 / (72.3/0.947 + 0.5) = 222.5 (not 17100 x 0.2861 / (12 - 0.114) =
-// 411.6 from the shell's required wall with its allowances); T1 17100 /
-// 55.23 = 309.6. The tube side's lowest MAWP is then the head cylinders'
-// 278.3 psi, not the tubesheet's 392.6.
+// 2.0322 (page): 4 x 20000 x 0.1718 / (24 x 2.0322) = 281.8. Nozzles S1 and
+// T1, each opening as built (the 0.375 in wall and its 0.25 in pad) by its
+// pressure-area check p (Ap/As + 1/2) <= K/S with Ap 64.27 + 4.07 = 68.34
+// in2 and As = 0.437 + 0.13 + 0.547 = 1.114 in2: 17100 / (68.34/1.114 +
+// 0.5) = 276.5 (not 17100 x 0.2861 / (12 - 0.114) = 411.6 from the shell's
+// required wall with its allowances). The tube side's lowest MAWP is then
+// the openings' 276.6 psi, below the head cylinders' 278.3, not the
+// tubesheet's 392.6.
 TEST_F(WallMawpExamples, BemShellHeadsAndOpenings) {
     run("BEM_CS");
     EXPECT_NEAR(MAWP_TABLE(1, kDesignMawp), 278.3f, 0.2f);
     EXPECT_NEAR(MAWP_TABLE(2, kDesignMawp), 278.3f, 0.2f);
     EXPECT_NEAR(MAWP_TABLE(5, kDesignMawp), 281.8f, 0.3f);
-    EXPECT_NEAR(MAWP_TABLE(61, kDesignMawp), 222.5f, 0.5f);
-    EXPECT_NEAR(MAWP_TABLE(63, kDesignMawp), 309.6f, 0.5f);
-    EXPECT_NEAR(side_minima().tube_design, 278.3f, 0.2f);
+    EXPECT_NEAR(MAWP_TABLE(61, kDesignMawp), 276.5f, 0.5f);
+    EXPECT_NEAR(MAWP_TABLE(63, kDesignMawp), 276.5f, 0.5f);
+    EXPECT_NEAR(side_minima().tube_design, 276.5f, 0.5f);
 }
 
 // BEU_CS (N/mm2 on the pages, bar for the host). Front head cylinder, Da

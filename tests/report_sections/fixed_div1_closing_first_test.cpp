@@ -822,12 +822,14 @@ TEST(FixedDiv1ClosingFirst, ShippedExampleShowsTheFirstClosingPages) {
         return l == lines.end() ? "<none: " + start + ">" : *l;
     };
     // Operating cases: (300 + 400)/2 = 350 F; pressures of the four standard
-    // cases (gamma 0.1397 in over the tubes between the 3.5 in tubesheets of
-    // the bonnets' gasketed flanges); rows 9-13 without conditions.
-    EXPECT_EQ(row_values(find(" Operating 1"), 21), (Strings{"350", "0", "300", "0", "400", "0.1397"}));
-    EXPECT_EQ(row_values(find(" Operating 2"), 21), (Strings{"350", "0", "300", "250", "400", "0.1397"}));
-    EXPECT_EQ(row_values(find(" Operating 3"), 21), (Strings{"350", "150", "300", "0", "400", "0.1397"}));
-    EXPECT_EQ(row_values(find(" Operating 4"), 21), (Strings{"350", "150", "300", "250", "400", "0.1397"}));
+    // cases in the order the analysis runs them and its results table lists
+    // them (tube side 250 psi, shell side 150 psi, both, neither; gamma
+    // 0.1397 in over the tubes between the 3.5 in tubesheets of the bonnets'
+    // gasketed flanges); rows 9-13 without conditions.
+    EXPECT_EQ(row_values(find(" Operating 1"), 21), (Strings{"350", "0", "300", "250", "400", "0.1397"}));
+    EXPECT_EQ(row_values(find(" Operating 2"), 21), (Strings{"350", "150", "300", "0", "400", "0.1397"}));
+    EXPECT_EQ(row_values(find(" Operating 3"), 21), (Strings{"350", "150", "300", "250", "400", "0.1397"}));
+    EXPECT_EQ(row_values(find(" Operating 4"), 21), (Strings{"350", "0", "300", "0", "400", "0.1397"}));
     EXPECT_EQ(row_values(find(" -", 5), 21), dashes(6));
     // Conditions: no vacuum; the tubes at the larger design temperature; the
     // operating row at the metal temperatures and row 8's 350 F.

@@ -390,10 +390,9 @@ TEST(FixedDiv1ClosingThird, JointCaseRowsWithoutAnAllowable) {
 }
 
 // The joint interface-pressure pages of this report: the tube allowable
-// stress to two decimals (the TEMA pages show one), and the temperature the
-// joint check took its moduli and T - T0 at; where the check kept none, the
-// temperature of the governing case row, the tubesheet temperature where
-// that row has none.
+// stress to two decimals (the TEMA pages show one), and, on every report,
+// the one temperature the joint check took its properties at (that of the
+// joint block), not the governing case row's or the tubesheet's.
 TEST(FixedDiv1ClosingThird, JointPressurePageSettings) {
     struct Case {
         int units;
@@ -404,20 +403,17 @@ TEST(FixedDiv1ClosingThird, JointPressurePageSettings) {
     };
     const Case cases[] = {
         // SI: 137.94 with two decimals here, 137.9 on the TEMA pages; row 6
-        // at 212.5 C.
-        {2, 6.0f, 212.5f, "137.94 N/mm2", "137.9 N/mm2", "212.5 C"},
-        // Row 6 without a temperature: the tubesheet temperature 250 C.
-        {2, 6.0f, 0.0f, "137.94 N/mm2", "137.9 N/mm2", "250 C"},
-        // A governing row of 0 reads row 1 (0 here: T). US: no decimals
-        // either way.
-        {1, 0.0f, 0.0f, "20006 psi", "20006 psi", "250 F"},
-        // Row 6.4 is row 6.
-        {1, 6.4f, 400.25f, "20006 psi", "20006 psi", "400.3 F"},
+        // at 212.5 C does not stand in for the joint's 999 C.
+        {2, 6.0f, 212.5f, "137.94 N/mm2", "137.9 N/mm2", "999 C"},
+        {2, 6.0f, 0.0f, "137.94 N/mm2", "137.9 N/mm2", "999 C"},
+        // US: no decimals either way.
+        {1, 0.0f, 0.0f, "20006 psi", "20006 psi", "999 F"},
+        {1, 6.4f, 400.25f, "20006 psi", "20006 psi", "999 F"},
     };
     for (const Case& c : cases) {
         Fixture f(c.units);
         TUBE_JOINT_DATA(tjd::kJointAllowable) = c.units == 2 ? 137.94f : 20005.5f;
-        TUBE_JOINT_DATA(tjd::kTemperature) = 0.0f;  // the joint check kept none
+        TUBE_JOINT_DATA(tjd::kTemperature) = 999.0f;  // the joint check's own
         COMPONENT_WORKAREA(uxr::kGovCase) = c.governing;
         TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, 6) = c.row_temperature;
         TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, 5) = 77.0f;
@@ -426,16 +422,10 @@ TEST(FixedDiv1ClosingThird, JointPressurePageSettings) {
         EXPECT_EQ(f.field("B_MB0156", 2), c.allowable) << c.units;
         EXPECT_EQ(f.field("B_MB0156", 16), c.temperature) << c.units << " " << c.governing;
 
-        // The joint check's own temperature, the one its values stand at.
-        TUBE_JOINT_DATA(tjd::kTemperature) = 999.0f;
-        f.pages.clear();
-        fx_closing_pages_third();
-        EXPECT_EQ(f.field("B_MB0156", 16), c.units == 2 ? "999 C" : "999 F") << c.units;
-
         std::int64_t counter = 0;
         joint_pressure_pages("DO ", tema_joint_pressure_settings(counter));
         EXPECT_EQ(f.field("B_MB0156", 2, 2), c.tema_allowable) << c.units;
-        EXPECT_EQ(f.field("B_MB0156", 16, 2), c.units == 2 ? "999 C" : "999 F");
+        EXPECT_EQ(f.field("B_MB0156", 16, 2), c.temperature);
     }
 }
 

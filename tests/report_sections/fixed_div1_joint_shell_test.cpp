@@ -443,7 +443,9 @@ TEST(FixedDiv1JointShell, Markers) {
         EXPECT_EQ(fields[c.field - 1], c.marker == 0 ? "" : bvos_text(c.marker)) << c.what;
         // The buckling line's comparison says how it came out: ">" beside
         // the marker, "<=" else (|-150| > 100 fails, |-100| = 100 holds).
-        if (std::string(c.key) == "B_MA0143") EXPECT_EQ(fields[6], c.marker == 0 ? "<=" : ">") << c.what;
+        if (std::string(c.key) == "B_MA0143") {
+            EXPECT_EQ(fields[6], c.marker == 0 ? "<=" : ">") << c.what;
+        }
     }
 }
 

@@ -147,29 +147,29 @@ TEST(FixedDiv2JointPlate, JointLoadPage) {
     }
 }
 
-// The joint temperature of the interface-pressure pages: the mean fluid
-// temperature of the governing case, or, where that is 0, the tubesheet
-// temperature the design-data page shows (the design one for a design
-// case). "B_MB0156" field 16.
+// The joint temperature of the interface-pressure pages: the one the joint
+// check took its yield strengths, moduli and expansion coefficients at (the
+// joint block's), whatever the governing case's mean fluid temperature or
+// the tubesheet temperature the design-data page shows. "B_MB0156" field 16.
 TEST(FixedDiv2JointPlate, JointTemperature) {
     struct Case {
         const char* what;
         int governing;
         float mean;
-        const char* shown;
     };
     const Case cases[] = {
-        {"case mean", 2, 350.0f, "350 F"},
-        {"none: the tubesheet design temperature", 2, 0.0f, "400 F"},
-        {"operating case without mean: the operating one", 6, 0.0f, "310 F"},
+        {"case mean 350", 2, 350.0f},
+        {"no case mean, design case", 2, 0.0f},
+        {"operating case without mean", 6, 0.0f},
     };
     for (const Case& c : cases) {
         PlateFixture f;
         PlateFixture::analysis({{uxr::kTsTemp, 400.0f}, {uxr::kTd, 310.0f}}, c.governing);
         TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, c.governing) = c.mean;
+        TUBE_JOINT_DATA(tjd::kTemperature) = 425.0f;
         set_tjd_method(2);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_MB0156", 16), c.shown) << c.what;
+        EXPECT_EQ(f.field("B_MB0156", 16), "425 F") << c.what;
         f.expect_templates_match();
     }
 }

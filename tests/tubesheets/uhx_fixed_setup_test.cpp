@@ -255,8 +255,9 @@ TEST_F(UhxFixedSetup, EffectiveTubeFieldGeometry) {
 // Pressures of cases 1-8 with input item 1661 not 2: the evaluation takes
 // tube side only, shell side only, both, the second pressures (0 here), then
 // tube side only, shell side only, both, none; the report's rows 5-8 hold
-// none, tube side only, shell side only, both. P_s = 150, P_t = 100 psi
-// (1.0 and 0.7 N/mm2 in SI).
+// the operating cases in that same order, so that each page lists a case
+// beside its own results. P_s = 150, P_t = 100 psi (1.0 and 0.7 N/mm2 in
+// SI).
 TEST_F(UhxFixedSetup, CasePressuresFromTheDesignPressures) {
     for (bool metric : {false, true}) {
         SCOPED_TRACE(metric ? "SI" : "US");
@@ -265,7 +266,7 @@ TEST_F(UhxFixedSetup, CasePressuresFromTheDesignPressures) {
         UhxFixedArgs a = args(metric ? 40.0f : 100.0f);
         ASSERT_TRUE(prepare(a));
         const float evaluated[8][2] = {{0, pt}, {ps, 0}, {ps, pt}, {0, 0}, {0, pt}, {ps, 0}, {ps, pt}, {0, 0}};
-        const float table[8][2] = {{0, pt}, {ps, 0}, {ps, pt}, {0, 0}, {0, 0}, {0, pt}, {ps, 0}, {ps, pt}};
+        const float table[8][2] = {{0, pt}, {ps, 0}, {ps, pt}, {0, 0}, {0, pt}, {ps, 0}, {ps, pt}, {0, 0}};
         for (int c = 1; c <= 8; ++c) {
             SCOPED_TRACE(c);
             evaluate(a, c);

@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "tubesheets/asme/differential_expansion_step.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr float kLoopCode = 40.0f;  // loop code of message 2002
 
 // Steps taken in the running direction of the running search.
 struct SearchSteps {
@@ -48,7 +48,8 @@ void B_UHXSTP(const std::int64_t* failures, std::int64_t& phase, const std::int6
         limit_offset = 0.0f;
         if (!STEPS.reported) {
             STEPS.reported = true;
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kLoopCode, static_cast<float>(kStepSearchLimit), 0.0f,
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kExpansionSearch,
+                     static_cast<float>(kStepSearchLimit), 0.0f,
                      0.0f);
         }
     }

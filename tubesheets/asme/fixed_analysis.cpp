@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "tubesheets/asme/fixed_analysis.h"
 
 #include "common/component_master.h"
@@ -84,7 +85,7 @@ void search_phase_unbounded() {
     UhxFixedWork& w = work();
     const float saved = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = 0.0f;
-    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(uhxmsg::kSearchLoopCode),
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kUhxExpansionSearch),
              static_cast<float>(uhxmsg::kSearchStepLimit), 0.0f, 0.0f);
     CURRENT_COMPONENT() = saved;
     w.gamma_trial = 0.0f;

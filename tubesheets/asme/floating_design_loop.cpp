@@ -21,6 +21,7 @@
 #include "common/ts_metal_temp.h"
 #include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "services/result_writers.h"
@@ -135,7 +136,7 @@ bool may_thicken() {
         ++w.thickenings;
         return true;
     }
-    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kFloatingThickeningLoop),
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kFloatingThickening),
              static_cast<float>(kFloatingThickeningLimit), 0.0f, 0.0f);
     return false;
 }
@@ -182,7 +183,7 @@ void thicken_channel(std::int64_t& flag) {
 Next raise(std::int64_t load_case) {
     FloatingAnalysisWork& w = work();
     if (w.raises >= kFloatingRaiseLimit) {
-        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kFloatingRaiseLoop),
+        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kFloatingRaises),
                  static_cast<float>(kFloatingRaiseLimit), 0.0f, 0.0f);
         return Next::kResults;
     }

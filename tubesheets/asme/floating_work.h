@@ -20,12 +20,10 @@ constexpr int kFloatingStations = 50;     // x-scan stations of the plate
 constexpr int kFloatingConeTerms = 6;     // q1-q5 and Qc of a conical channel
 // Band and channel increments a call may take before it stops (loop code 59).
 constexpr std::int64_t kFloatingThickeningLimit = 200;
-constexpr std::int64_t kFloatingThickeningLoop = 59;
 // Thickness raises a call may take before the last pass's results stand
 // (loop code 88): a required thickness beyond any plate (an absurd pressure
 // or diameter) is never reached by increments.
 constexpr std::int64_t kFloatingRaiseLimit = 1000;
-constexpr std::int64_t kFloatingRaiseLoop = 88;
 
 // The per-case values the results step copies to the stored section.
 struct FloatingCaseTable {

@@ -476,7 +476,10 @@ void uhx_close_out(const UhxFixedArgs& a) {
         for (std::int64_t v = 1; v <= kUhxVariants; ++v)
             for (std::int64_t c = 1; c <= kUhxCases; ++c) w.tfx_max = std::max(w.tfx_max, table(84, v, c));
         CURRENT_COMPONENT() = a.comp_no;
-        float fe = 0.0f, area = 0.0f, temperature = 0.0f, joint_factor = 0.0f;
+        // The joint is checked at the tubesheet's design temperature, that of
+        // the tubesheet yield strength it is handed, so that its moduli and
+        // expansion coefficients are taken at the same temperature.
+        float fe = 0.0f, area = 0.0f, temperature = a.ts_temp, joint_factor = 0.0f;
         JointRow first_factors, first_loads, second_loads, second_factors;
         const float joint = ZDIMD(38);
         const float fy = TUBE_JOINT_DATA(tjd::kYieldRatio);

@@ -899,8 +899,11 @@ void uhx_load_case_table(bool main_run) {
         if (w.ps2 != 0.0f) t.shell_temp(4) = rec(uxr::kShellTemp);
     }
     if (item(1661) != 2.0f) {
-        const float pt[4] = {0.0f, w.pt0, 0.0f, w.pt0};
-        const float ps[4] = {0.0f, 0.0f, w.ps0, w.ps0};
+        // The standard operating cases in the order the analysis runs them
+        // (cases 5-8: tube side, shell side, both, neither; UHX-13.4), so
+        // that the pages list each case beside its own results.
+        const float pt[4] = {w.pt0, 0.0f, w.pt0, 0.0f};
+        const float ps[4] = {0.0f, w.ps0, w.ps0, 0.0f};
         for (int r = 0; r < 4; ++r) {
             t.pt(5 + r) = pt[r];
             t.ps(5 + r) = ps[r];

@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "tubesheets/asme/uhx_fixed_stresses.h"
 
 #include <algorithm>
@@ -30,7 +31,6 @@ constexpr std::int64_t kDefaultScanPoints = 50;
 // them, so a scan is held to 20 times the default; a finer one finds the
 // same extremes and would keep a run going for minutes.
 constexpr std::int64_t kMaxScanPoints = 1000;
-constexpr float kScanLoop = 86.0f;  // loop code of message 2002
 bool SCAN_LIMIT_REPORTED = false;   // message 2002 sent in this run
 const RunReset reset_scan_limit{[] { SCAN_LIMIT_REPORTED = false; }};
 
@@ -149,6 +149,14 @@ const std::vector<PointTerms>& scan_terms(ScanPoints& p, const Kelvin& k_a, doub
     return p.terms;
 }
 
+// What the scan and the tube stresses share: P_s x_s - P_t x_t, the rim
+// term X_a^4/2 [Q_3 Z_w' + Z_d'] of the displacement w(x), and C_t.
+struct TubeLoad {
+    double pressure_term, rim_term, ct;
+};
+// The displacement w = (rim term - F_t) P_e / C_t at a point of F_t.
+double tube_displacement(double rim_term, double ct, double pe, double ft) { return (rim_term - ft) * pe / ct; }
+
 // Extremes of the radial scan.
 struct Scan {
     double fm_abs = 0, fm = 0, x_fm = 0, psi1 = 0, psi2 = 0, qm = 0, qv = 0;
@@ -180,12 +188,12 @@ Scan scan_points_of(const ScanInputs& in) {
     const auto scan_point = [&](std::int64_t i, const PointTerms& t) {
         const double fm = (t.qv + q3 * t.qm) / 2.0;
         const double ft = (t.zdx + q3 * t.zwx) * xa4 / 2.0;
-        const double sigt = no_tube_stress ? 0.0 : (pressure_term - pe * ft) / (xt - xs);
+        const double sigt = no_tube_stress ? 0.0 : uhx_tube_axial_stress(pressure_term, pe, ft, xt, xs);
         const double fq = q3 * t.fa + t.fb;
         const double xd = t.x;
         const bool first = i == 1;
         if (first) {
-            s.w_first = (rim_term - ft) * pe / ct;  // the deflection at the first point
+            s.w_first = tube_displacement(rim_term, ct, pe, ft);  // the deflection at the first point
             s.ft_min = s.ft_max = ft;
             s.x_ft_min = s.x_ft_max = xd;
             s.sigt_min = s.sigt_max = sigt;
@@ -343,60 +351,132 @@ std::int64_t uhx_scan_points(float item1030) {
     if (n > kMaxScanPoints) {
         if (!SCAN_LIMIT_REPORTED) {
             SCAN_LIMIT_REPORTED = true;
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kScanLoop, static_cast<float>(kMaxScanPoints), 0.0f, 0.0f);
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kUhxRadialScan, static_cast<float>(kMaxScanPoints),
+                     0.0f, 0.0f);
         }
         return kMaxScanPoints;
     }
     return n;
 }
 
-bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {
-    UhxFixedWork& w = work();
-    const bool elastic = elastic_pass(a);
-    const double pe = rec(uxr::kPe), q1 = rec(uxr::kQ1), q2 = rec(uxr::kQ2);
-    const double ao = rec(uxr::kAo), xa = rec(uxr::kXa), nu_star = rec(uxr::kNuStar);
-    const double za = rec(uxr::kZa), zd = rec(uxr::kZd), zv = rec(uxr::kZv), zm = rec(uxr::kZm);
-    const double zw = rec(uxr::kZw);
-    const double psi1a = rec(uxr::kPsi1), psi2a = rec(uxr::kPsi2);
-    const double xs = rec(uxr::kXs), xt = rec(uxr::kXt);
-    const double ps = w.ps, pt = w.pt;
-    const double xa4 = xa * xa * xa * xa;
-
-    // 1. Q_3 (UHX-13.5.7).
+double uhx_q3(double q1, double q2, double pe, double ao) {
     double q3 = 0.0;
     if (pe != 0.0) q3 = q1 + 2.0 * q2 / (pe * ao * ao);
+    return q3;
+}
+
+double uhx_tubesheet_bending_stress(double fm_max, double mu_star, double ao, double h_net, double pe, double q2) {
+    if (pe != 0.0) {
+        const double r = 2.0 * ao / h_net;
+        return 1.5 * fm_max / mu_star * r * r * pe;
+    }
+    return 6.0 * q2 / (mu_star * h_net * h_net);
+}
+
+UhxBendingAllowable uhx_bending_allowable(bool design, float s, float s_ps) {
+    if (design) return {1.5f, 1.5f * s};
+    return {s_ps > 3.0f * s ? 2.0f : 3.0f, std::max(3.0f * s, s_ps)};
+}
+
+double uhx_bending_thickness(double fm_max, double pe, double allowable, double mu_star, double ao, double hg_eff) {
+    if (!(fm_max > 0.0 && std::fabs(pe) > 0.0)) return hg_eff;
+    const double load = 1.5 * fm_max * std::fabs(pe);
+    return 2.0 * ao / std::sqrt(allowable * std::fabs(mu_star) / load) + hg_eff;
+}
+
+double uhx_shear_stress(double fq_max, double mu, double d_ref, double h, double pe) {
+    return fq_max / (4.0 * mu) * (d_ref / h) * pe;
+}
+
+double uhx_shear_thickness(double d_ref, double pe, double mu, double tau_all, double hg_eff) {
+    return d_ref * std::fabs(pe) / (4.0 * std::fabs(mu) * tau_all) + hg_eff;
+}
+
+double uhx_tube_axial_stress(double pressure_term, double pe, double ft, double xt, double xs) {
+    return (pressure_term - pe * ft) / (xt - xs);
+}
+
+UhxTubeBucklingFactor uhx_tube_buckling_factor(float fto) {
+    const float raw = 3.25f - 0.5f * fto;
+    return {raw, std::min(std::max(raw, 1.25f), 2.0f)};
+}
+
+UhxTubeBucklingStress uhx_tube_buckling_stress(float yield, float modulus, float fs, float slenderness, float ct) {
+    if (ct > slenderness) return {yield / fs * (1.0f - slenderness / (2.0f * ct)), true};
+    return {kPi * kPi * modulus / (fs * slenderness * slenderness), false};
+}
+
+namespace {
+
+// The words of the case body that the steps below read: P_e, Q_1, Q_2, the
+// plate at X_a and the case pressures.
+struct CaseTerms {
+    double pe, q1, q2, ao, xa, xa4, nu_star, za, zd, zv, zm, zw, psi1a, psi2a, xs, xt, ps, pt;
+};
+CaseTerms case_terms() {
+    const UhxFixedWork& w = work();
+    CaseTerms v{};
+    v.pe = rec(uxr::kPe);
+    v.q1 = rec(uxr::kQ1);
+    v.q2 = rec(uxr::kQ2);
+    v.ao = rec(uxr::kAo);
+    v.xa = rec(uxr::kXa);
+    v.xa4 = v.xa * v.xa * v.xa * v.xa;
+    v.nu_star = rec(uxr::kNuStar);
+    v.za = rec(uxr::kZa);
+    v.zd = rec(uxr::kZd);
+    v.zv = rec(uxr::kZv);
+    v.zm = rec(uxr::kZm);
+    v.zw = rec(uxr::kZw);
+    v.psi1a = rec(uxr::kPsi1);
+    v.psi2a = rec(uxr::kPsi2);
+    v.xs = rec(uxr::kXs);
+    v.xt = rec(uxr::kXt);
+    v.ps = w.ps;
+    v.pt = w.pt;
+    return v;
+}
+
+// 1. Q_3, with the elastic pass's copies of Q_2 and Q_3.
+double case_q3(const CaseTerms& v, bool elastic) {
+    const double q3 = uhx_q3(v.q1, v.q2, v.pe, v.ao);
     rec(uxr::kQ3) = static_cast<float>(q3);
     table(12) = rec(uxr::kQ3);
     if (elastic) {
         table(74) = rec(uxr::kQ2);
-        w.q2_el = rec(uxr::kQ2);
+        work().q2_el = rec(uxr::kQ2);
         table(75) = rec(uxr::kQ3);
     }
+    return q3;
+}
 
-    // 2-4. Radial scan of F_m, F_Q, F_t and the tube stress.
+// The terms the scan and the tube stresses share, for this case.
+TubeLoad tube_load(const CaseTerms& v, double q3) {
+    return {v.ps * v.xs - v.pt * v.xt, v.xa4 / 2.0 * (q3 * rec(uxr::kZwTerm) + rec(uxr::kZdTerm)), work().c_t};
+}
+
+// 2-4. The radial scan of F_m, F_Q, F_t and sigma_t(x), its extremes into
+// the case record. No scan where P_e is 0, nor where X_a is not a number (a
+// degenerate plate): its points would all be NaN.
+Scan case_radial_scan(const CaseTerms& v, double q3, const TubeLoad& load) {
     Scan s;
     const std::int64_t n = uhx_scan_points(item(1030));
     ZARR21(130) = static_cast<float>(n);
-    const double pressure_term = ps * xs - pt * xt;
-    const double rim_term = xa4 / 2.0 * (q3 * rec(uxr::kZwTerm) + rec(uxr::kZdTerm));
-    const double ct = w.c_t;
-    // No scan where X_a is not a number (a degenerate plate): its points
-    // would all be NaN.
-    if (pe != 0.0 && std::isfinite(xa)) {
+    if (v.pe != 0.0 && std::isfinite(v.xa)) {
         ScanInputs in{};
-        in.xa = xa;
-        in.xa4 = xa4;
-        in.nu_star = nu_star;
-        in.za = za;
-        in.psi1a = psi1a;
-        in.psi2a = psi2a;
+        in.xa = v.xa;
+        in.xa4 = v.xa4;
+        in.nu_star = v.nu_star;
+        in.za = v.za;
+        in.psi1a = v.psi1a;
+        in.psi2a = v.psi2a;
         in.q3 = q3;
-        in.pe = pe;
-        in.pressure_term = pressure_term;
-        in.xt = xt;
-        in.xs = xs;
-        in.rim_term = rim_term;
-        in.ct = ct;
+        in.pe = v.pe;
+        in.pressure_term = load.pressure_term;
+        in.xt = v.xt;
+        in.xs = v.xs;
+        in.rim_term = load.rim_term;
+        in.ct = load.ct;
         in.n = n;
         in.no_tube_stress = item(1108) == 2.0f ? 1 : 0;
         s = radial_scan(in);
@@ -417,9 +497,15 @@ bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {
     rec(uxr::kFtMax) = static_cast<float>(s.ft_max);
     rec(uxr::kSigmaTMin) = static_cast<float>(s.sigt_min);
     rec(uxr::kSigmaTMax) = static_cast<float>(s.sigt_max);
-    w.w_first = static_cast<float>(s.w_first);
+    work().w_first = static_cast<float>(s.w_first);
+    return s;
+}
 
-    // 5. Effective groove depth h'_g (UHX-13.5.7 step 5).
+// 5. Effective groove depth h'_g: no groove with one pass (with two on the
+// rear tubesheet), none in the operating cases; else the groove less the
+// cladding or, without cladding, less the tube-side allowance.
+float effective_groove_depth(const UhxFixedArgs& a) {
+    const UhxFixedWork& w = work();
     const bool rear = w.side == 2;
     float hg = rec(uxr::kGrooveDepth);
     if (a.passes <= 1.0f || (rear && a.passes <= 2.0f)) hg = 0.0f;
@@ -429,21 +515,17 @@ bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {
         hg_eff = cladding > 0.0f ? std::max(hg - cladding, 0.0f) : std::max(hg - rec(uxr::kTubeSideCa), 0.0f);
     }
     rec(uxr::kGrooveEffective) = hg_eff;
-    const float h = w.h;
-    rec(uxr::kHLessGroove) = h - hg_eff;
+    rec(uxr::kHLessGroove) = w.h - hg_eff;
     table(14) = hg_eff;
     table(13) = rec(uxr::kFmMax);
+    return hg_eff;
+}
 
-    // 6. Bending stress.
-    const double mu_star = rec(uxr::kMuStar);
-    const double h_net = rec(uxr::kHLessGroove);
-    double sigma = 0.0;
-    if (pe != 0.0) {
-        const double r = 2.0 * ao / h_net;
-        sigma = 1.5 * s.fm_abs / mu_star * r * r * pe;
-    } else {
-        sigma = 6.0 * q2 / (mu_star * h_net * h_net);
-    }
+// 6. Bending stress, with the elastic pass's copies.
+double case_bending_stress(const UhxFixedArgs& a, const CaseTerms& v, const Scan& s, bool elastic) {
+    UhxFixedWork& w = work();
+    const double sigma =
+        uhx_tubesheet_bending_stress(s.fm_abs, rec(uxr::kMuStar), v.ao, rec(uxr::kHLessGroove), v.pe, v.q2);
     rec(uxr::kSigma) = static_cast<float>(sigma);
     if (a.extra_run == 0) table(15) = rec(uxr::kSigma);
     if (elastic) {
@@ -451,186 +533,238 @@ bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {
         table(77) = rec(uxr::kSigma);
         w.sigma_el = rec(uxr::kSigma);
     }
+    return sigma;
+}
 
-    // 7. Allowable: 1.5 S for the design cases; 3 S or S_PS, the larger, for
-    // the operating cases.
-    const float s_ts = rec(uxr::kTubesheetAllowable), s_ps = rec(uxr::kSps);
+// 7. Allowable bending stress and its factor; the design cases also set the
+// 2 S of the second required thickness and the tube tension factor 1 (2 in
+// the operating cases).
+float bending_allowable() {
+    UhxFixedWork& w = work();
+    const float s_ts = rec(uxr::kTubesheetAllowable);
+    const UhxBendingAllowable allowable = uhx_bending_allowable(design_case(), s_ts, rec(uxr::kSps));
+    rec(uxr::kSigmaFactor) = allowable.factor;
     rec(uxr::kTubeTensionFactor) = 2.0f;
-    float sigma_all = 0.0f;
     if (design_case()) {
-        rec(uxr::kSigmaFactor) = 1.5f;
-        sigma_all = 1.5f * s_ts;
         w.two_s = s_ts + s_ts;
         rec(uxr::kTubeTensionFactor) = 1.0f;
-    } else {
-        rec(uxr::kSigmaFactor) = 3.0f;
-        sigma_all = std::max(3.0f * s_ts, s_ps);
-        if (s_ps > 3.0f * s_ts) rec(uxr::kSigmaFactor) = 2.0f;
     }
-    rec(uxr::kSigmaAll) = sigma_all;
-    table(16) = sigma_all;
+    rec(uxr::kSigmaAll) = allowable.allowable;
+    table(16) = allowable.allowable;
+    return allowable.allowable;
+}
 
-    // 8. Thickness required by bending.
-    double h_b = hg_eff, h_b2 = hg_eff;
-    if (s.fm_abs > 0.0 && std::fabs(pe) > 0.0) {
-        const double load = 1.5 * s.fm_abs * std::fabs(pe);
-        h_b = 2.0 * ao / std::sqrt(sigma_all * std::fabs(mu_star) / load) + hg_eff;
-        h_b2 = 2.0 * ao / std::sqrt(w.two_s * std::fabs(mu_star) / load) + hg_eff;
-    }
-    table(45) = static_cast<float>(h_b);
-    table(100) = static_cast<float>(h_b2);
+// 8. Thicknesses required by bending at the allowable and at 2 S.
+struct BendingThickness {
+    double h_b, h_b2;
+};
+BendingThickness bending_thickness(const CaseTerms& v, const Scan& s, float sigma_all, float hg_eff) {
+    const double mu_star = rec(uxr::kMuStar);
+    const BendingThickness t{uhx_bending_thickness(s.fm_abs, v.pe, sigma_all, mu_star, v.ao, hg_eff),
+                             uhx_bending_thickness(s.fm_abs, v.pe, work().two_s, mu_star, v.ao, hg_eff)};
+    table(45) = static_cast<float>(t.h_b);
+    table(100) = static_cast<float>(t.h_b2);
+    return t;
+}
 
-    // 9. Bending check (UHX_FAIL check 1).
-    const bool bending_fails = !std::isfinite(sigma) || !std::isfinite(sigma_all) || !std::isfinite(h_b) ||
-                               std::fabs(rec(uxr::kSigma)) > sigma_all;
-    if (bending_fails) {
-        if (given_thickness(a))
-            w.overstress = 1.0f;
-        else
-            fail(1) = 1;
-    } else {
+// 9. Bending check (check 1): with a given thickness an overstress, not a
+// failure entry.
+void bending_check(const UhxFixedArgs& a, double sigma, float sigma_all, double h_b) {
+    const bool fails = !std::isfinite(sigma) || !std::isfinite(sigma_all) || !std::isfinite(h_b) ||
+                       std::fabs(rec(uxr::kSigma)) > sigma_all;
+    if (!fails)
         fail(1) = 0;
-    }
+    else if (given_thickness(a))
+        work().overstress = 1.0f;
+    else
+        fail(1) = 1;
+}
 
-    // 10. The single repeat of an elastic-plastic design case ends here.
-    if (w.repeat_done == 1 && (w.plast_s != 0 || w.plast_c != 0) && design_case()) return false;
-
-    // 11. Shear stress (UHX-13.5.7 step 8).
+// 11. Shear stresses tau_1 (F_Q taken as 1) and tau_Q; item 1667 = 1 keeps
+// tau_1 as the one checked.
+struct ShearStress {
+    double tau_q, tau;
+};
+ShearStress case_shear_stress(const CaseTerms& v, const Scan& s) {
+    const UhxFixedWork& w = work();
     const double mu = rec(uxr::kMu), d_ref = w.shear_diameter;
-    const double tau_1 = 1.0 / (4.0 * mu) * (d_ref / h) * pe;
-    const double tau_q = s.fq_abs / (4.0 * mu) * (d_ref / h) * pe;
+    const double tau_1 = uhx_shear_stress(1.0, mu, d_ref, w.h, v.pe);
+    const double tau_q = uhx_shear_stress(s.fq_abs, mu, d_ref, w.h, v.pe);
     rec(uxr::kTau1) = static_cast<float>(tau_1);
     table(86) = rec(uxr::kTau1);
     table(85) = static_cast<float>(tau_q);
     const double tau = item(1667) == 1.0f ? tau_1 : tau_q;
     rec(uxr::kTau) = static_cast<float>(tau);
     table(17) = rec(uxr::kTau);
-    const float tau_all = rec(uxr::kTauAll);
-    table(18) = tau_all;
+    table(18) = rec(uxr::kTauAll);
+    return {tau_q, tau};
+}
 
-    // 12. Thickness required by shear.
-    const double h_s = d_ref * std::fabs(pe) / (4.0 * std::fabs(mu) * tau_all) + hg_eff;
+// 12. Thickness required by shear, and the larger of the two required.
+double shear_thickness(const CaseTerms& v, float hg_eff) {
+    const double h_s =
+        uhx_shear_thickness(work().shear_diameter, v.pe, rec(uxr::kMu), rec(uxr::kTauAll), hg_eff);
     table(46) = static_cast<float>(h_s);
-    rec(w.cond == 1 ? uxr::kHReqCorroded : uxr::kHReqUncorroded) = std::max(table(45), table(46));
+    rec(work().cond == 1 ? uxr::kHReqCorroded : uxr::kHReqUncorroded) = std::max(table(45), table(46));
+    return h_s;
+}
 
-    // 13. Shear check (UHX_FAIL check 2).
-    const bool shear_fails = !std::isfinite(tau) || !std::isfinite(h_s) || std::fabs(rec(uxr::kTau)) > tau_all;
-    fail(2) = shear_fails ? 1 : 0;
-    if (shear_fails && given_thickness(a)) w.overstress = 1.0f;
+// 13. Shear check (check 2).
+void shear_check(const UhxFixedArgs& a, double tau, double h_s) {
+    const float tau_all = rec(uxr::kTauAll);
+    const bool fails = !std::isfinite(tau) || !std::isfinite(h_s) || std::fabs(rec(uxr::kTau)) > tau_all;
+    fail(2) = fails ? 1 : 0;
+    if (fails && given_thickness(a)) work().overstress = 1.0f;
+}
 
-    // 14. Tubes (UHX-13.5.9 and 13.5.10), elastic pass of a main run only.
-    if (elastic) {
-        table(101) = static_cast<float>(h_b);
-        table(102) = static_cast<float>(h_b2);
-        const double fto = (zd + q3 * zw) * xa4 / 2.0;
-        rec(uxr::kFto) = static_cast<float>(fto);
-        table(19) = table(81) = rec(uxr::kFto);
-        const float fs_raw = 3.25f - 0.5f * rec(uxr::kFto);
-        float fs = std::min(std::max(fs_raw, 1.25f), 2.0f);
-        rec(uxr::kFtoTerm) = fs_raw;
-        rec(uxr::kConst125) = 1.25f;
-        rec(uxr::kConst2) = 2.0f;
-        const auto tube_stress = [&](double ft) { return (pressure_term - pe * ft) / (xt - xs); };
-        const auto displacement = [&](double ft) { return (rim_term - ft) * pe / ct; };
-        const double sig_o = tube_stress(fto), sig_1 = tube_stress(s.ft_min), sig_2 = tube_stress(s.ft_max);
-        rec(uxr::kSigmaTo) = static_cast<float>(sig_o);
-        table(21) = rec(uxr::kSigmaTo);
-        const float sig_all = rec(uxr::kTubeTensionFactor) * rec(uxr::kTubeAllowable);
-        rec(uxr::kTubeTensionAllowable) = sig_all;
-        table(22) = sig_all;
-        const double w1 = displacement(s.ft_min), w2 = displacement(s.ft_max);
-        if (sig_1 < 0.0 || sig_2 < 0.0) rec(uxr::kSigmaTc) = static_cast<float>(std::min(sig_1, sig_2));
-        const double sig_abs = std::max(std::fabs(sig_1), std::fabs(sig_2));
-        rec(uxr::kSigmaTAbsMax) = static_cast<float>(sig_abs);
-        const double wt = sig_abs * kPi * a.tt * (a.dt - a.tt);
-        rec(uxr::kWtMax) = rec(uxr::kWtMaxCopy) = static_cast<float>(wt);
-        table(84) = std::fabs(rec(uxr::kWtMax));
-        UHX_TUBE_FORCE_TAB(w.var, w.side, w.load_case, w.cond) = table(84);
+// 14.3-14.8. Axial tube stresses at the rim (F_t,o) and at the scan's
+// extremes of F_t, the tube force, the displacements, and the tube tension
+// check (check 3).
+struct TubeStresses {
+    double o, one, two;
+};
+TubeStresses tube_stresses(const UhxFixedArgs& a, const CaseTerms& v, const TubeLoad& load, const Scan& s,
+                           double fto) {
+    UhxFixedWork& w = work();
+    const auto stress = [&](double ft) { return uhx_tube_axial_stress(load.pressure_term, v.pe, ft, v.xt, v.xs); };
+    const TubeStresses t{stress(fto), stress(s.ft_min), stress(s.ft_max)};
+    rec(uxr::kSigmaTo) = static_cast<float>(t.o);
+    table(21) = rec(uxr::kSigmaTo);
+    const float sig_all = rec(uxr::kTubeTensionFactor) * rec(uxr::kTubeAllowable);
+    rec(uxr::kTubeTensionAllowable) = sig_all;
+    table(22) = sig_all;
+    const double w1 = tube_displacement(load.rim_term, load.ct, v.pe, s.ft_min);
+    const double w2 = tube_displacement(load.rim_term, load.ct, v.pe, s.ft_max);
+    if (t.one < 0.0 || t.two < 0.0) rec(uxr::kSigmaTc) = static_cast<float>(std::min(t.one, t.two));
+    const double sig_abs = std::max(std::fabs(t.one), std::fabs(t.two));
+    rec(uxr::kSigmaTAbsMax) = static_cast<float>(sig_abs);
+    const double wt = sig_abs * kPi * a.tt * (a.dt - a.tt);
+    rec(uxr::kWtMax) = rec(uxr::kWtMaxCopy) = static_cast<float>(wt);
+    table(84) = std::fabs(rec(uxr::kWtMax));
+    UHX_TUBE_FORCE_TAB(w.var, w.side, w.load_case, w.cond) = table(84);
 
-        // Tube tension (UHX_FAIL check 3).
-        const bool tension_fails = !std::isfinite(sig_o) || !std::isfinite(sig_1) || !std::isfinite(sig_2) ||
-                                   std::fabs(sig_o) > sig_all || std::fabs(sig_1) > sig_all ||
-                                   std::fabs(sig_2) > sig_all;
-        fail(3) = tension_fails ? 1 : 0;
-        if (tension_fails && given_thickness(a)) w.overstress = 1.0f;
+    const bool tension_fails = !std::isfinite(t.o) || !std::isfinite(t.one) || !std::isfinite(t.two) ||
+                               std::fabs(t.o) > sig_all || std::fabs(t.one) > sig_all || std::fabs(t.two) > sig_all;
+    fail(3) = tension_fails ? 1 : 0;
+    if (tension_fails && given_thickness(a)) w.overstress = 1.0f;
 
-        table(83) = table(93) = static_cast<float>(sig_1);
-        table(92) = table(94) = static_cast<float>(sig_2);
-        table(90) = rec(uxr::kFtMin);
-        table(91) = rec(uxr::kFtMax);
-        table(95) = static_cast<float>(s.x_ft_min);
-        table(96) = static_cast<float>(s.x_ft_max);
-        rec(uxr::kSigmaT1) = static_cast<float>(sig_1);
-        rec(uxr::kSigmaT2) = static_cast<float>(sig_2);
-        rec(uxr::kW1) = table(103) = static_cast<float>(w1);
-        rec(uxr::kW2) = table(104) = static_cast<float>(w2);
-        rec(uxr::kWMax) = table(105) = static_cast<float>(std::max(std::fabs(w1), std::fabs(w2)));
-        table(106) = w.w_first;
+    table(83) = table(93) = static_cast<float>(t.one);
+    table(92) = table(94) = static_cast<float>(t.two);
+    table(90) = rec(uxr::kFtMin);
+    table(91) = rec(uxr::kFtMax);
+    table(95) = static_cast<float>(s.x_ft_min);
+    table(96) = static_cast<float>(s.x_ft_max);
+    rec(uxr::kSigmaT1) = static_cast<float>(t.one);
+    rec(uxr::kSigmaT2) = static_cast<float>(t.two);
+    rec(uxr::kW1) = table(103) = static_cast<float>(w1);
+    rec(uxr::kW2) = table(104) = static_cast<float>(w2);
+    rec(uxr::kWMax) = table(105) = static_cast<float>(std::max(std::fabs(w1), std::fabs(w2)));
+    table(106) = w.w_first;
+    return t;
+}
 
-        // Tube buckling (UHX_FAIL check 4): Johnson below the column
-        // constant, Euler at or above it, never above S_t.
-        const bool compressed = sig_o < 0.0 || sig_1 < 0.0 || sig_2 < 0.0;
-        // Without a yield strength of the tubes at their temperature the
-        // Johnson allowable would be 0 and fail every compressed tube: the
-        // check is not made and the tubes are told so.
-        const bool yield_known = rec(uxr::kTubeYield) > 0.0f;
-        float s_tb = 0.0f;
-        if (compressed && !yield_known) {
-            const float saved = CURRENT_COMPONENT();
-            CURRENT_COMPONENT() = 38.0f;
-            B_MESSAG(msg::kTubeBucklingNotChecked, msg::kWarning, 0, 0, 0, rec(uxr::kTubeDesignTemp), 0.0f, 0.0f,
-                     0.0f);
-            CURRENT_COMPONENT() = saved;
-            rec(uxr::kStbJohnson) = rec(uxr::kStbEuler) = 0.0f;
-            fail(4) = 0;
-            table(23) = 0.0f;
-        } else if (compressed) {
-            const float slender = rec(uxr::kFtSl), ct_buck = rec(uxr::kCtBuck);
-            if (ct_buck > slender) {
-                rec(uxr::kStbJohnson) = rec(uxr::kTubeYield) / fs * (1.0f - slender / (2.0f * ct_buck));
-                s_tb = rec(uxr::kStbJohnson);
-            } else {
-                rec(uxr::kStbEuler) = kPi * kPi * rec(uxr::kTubeModulus) / (fs * slender * slender);
-                s_tb = rec(uxr::kStbEuler);
-            }
-            s_tb = std::min(s_tb, rec(uxr::kTubeAllowable));
-            bool buckles = !std::isfinite(s_tb);
-            for (double sig : {sig_o, sig_1, sig_2})
-                if (!std::isfinite(sig) || (sig < 0.0 && std::fabs(sig) > s_tb)) buckles = true;
-            fail(4) = buckles ? 1 : 0;
-            table(23) = s_tb;
-            if (buckles) {
-                if (given_thickness(a))
-                    w.overstress = 1.0f;
-                else
-                    w.h_tube_fail = h;
-            }
-        } else {
-            // Nothing compressive: no buckling check, and no failure of an
-            // earlier pass of the case may stand.
-            rec(uxr::kStbJohnson) = rec(uxr::kStbEuler) = 0.0f;
-            fs = 0.0f;
-            fail(4) = 0;
+// 14.9-14.10. Tube buckling (check 4) at the factor F_s, the allowable
+// capped at S_t; with no tube in compression no check, and F_s and S_tb are
+// 0. Without a yield strength of the tubes at their temperature the Johnson
+// allowable would be 0 and fail every compressed tube: the check is not made
+// and the tubes are told so.
+void tube_buckling(const UhxFixedArgs& a, const TubeStresses& t, float fs) {
+    UhxFixedWork& w = work();
+    const bool compressed = t.o < 0.0 || t.one < 0.0 || t.two < 0.0;
+    const bool yield_known = rec(uxr::kTubeYield) > 0.0f;
+    float s_tb = 0.0f;
+    if (compressed && !yield_known) {
+        const float saved = CURRENT_COMPONENT();
+        CURRENT_COMPONENT() = 38.0f;
+        B_MESSAG(msg::kTubeBucklingNotChecked, msg::kWarning, 0, 0, 0, rec(uxr::kTubeDesignTemp), 0.0f, 0.0f, 0.0f);
+        CURRENT_COMPONENT() = saved;
+        rec(uxr::kStbJohnson) = rec(uxr::kStbEuler) = 0.0f;
+        fail(4) = 0;
+        table(23) = 0.0f;
+    } else if (compressed) {
+        const UhxTubeBucklingStress form = uhx_tube_buckling_stress(rec(uxr::kTubeYield), rec(uxr::kTubeModulus), fs,
+                                                                    rec(uxr::kFtSl), rec(uxr::kCtBuck));
+        rec(form.johnson ? uxr::kStbJohnson : uxr::kStbEuler) = form.s_tb;
+        s_tb = std::min(form.s_tb, rec(uxr::kTubeAllowable));
+        bool buckles = !std::isfinite(s_tb);
+        for (double sig : {t.o, t.one, t.two})
+            if (!std::isfinite(sig) || (sig < 0.0 && std::fabs(sig) > s_tb)) buckles = true;
+        fail(4) = buckles ? 1 : 0;
+        table(23) = s_tb;
+        if (buckles) {
+            if (given_thickness(a))
+                w.overstress = 1.0f;
+            else
+                w.h_tube_fail = w.h;
         }
-        rec(uxr::kFs) = fs;
-        table(20) = table(82) = fs;
-        rec(uxr::kStb) = s_tb;
+    } else {
+        // No failure of an earlier pass of the case may stand.
+        rec(uxr::kStbJohnson) = rec(uxr::kStbEuler) = 0.0f;
+        fs = 0.0f;
+        fail(4) = 0;
     }
+    rec(uxr::kFs) = fs;
+    table(20) = table(82) = fs;
+    rec(uxr::kStb) = s_tb;
+}
 
-    // 15. Rim value of the moment function.
-    rec(uxr::kXa4Term) = static_cast<float>((zv + q3 * zm) * xa4 / 2.0);
+// 14. The tubes, in the elastic pass of a main run: the bending thicknesses
+// of that pass, F_t,o and the buckling factor F_s, the axial stresses and
+// the buckling check.
+void case_tubes(const UhxFixedArgs& a, const CaseTerms& v, double q3, const TubeLoad& load, const Scan& s,
+                const BendingThickness& hb) {
+    table(101) = static_cast<float>(hb.h_b);
+    table(102) = static_cast<float>(hb.h_b2);
+    const double fto = (v.zd + q3 * v.zw) * v.xa4 / 2.0;
+    rec(uxr::kFto) = static_cast<float>(fto);
+    table(19) = table(81) = rec(uxr::kFto);
+    const UhxTubeBucklingFactor fs = uhx_tube_buckling_factor(rec(uxr::kFto));
+    rec(uxr::kFtoTerm) = fs.raw;
+    rec(uxr::kConst125) = 1.25f;
+    rec(uxr::kConst2) = 2.0f;
+    const TubeStresses t = tube_stresses(a, v, load, s, fto);
+    tube_buckling(a, t, fs.fs);
+}
+
+// 15. Rim value of the moment function.
+void rim_moment_term(const CaseTerms& v, double q3) {
+    rec(uxr::kXa4Term) = static_cast<float>((v.zv + q3 * v.zm) * v.xa4 / 2.0);
     table(24) = table(25) = rec(uxr::kXa4Term);
+}
 
-    // 16. Elastic copies.
-    if (elastic) {
-        table(78) = rec(uxr::kTau);
-        table(88) = static_cast<float>(tau_q);
-        table(89) = rec(uxr::kTau1);
-        table(87) = rec(uxr::kFqMax);
-        table(79) = rec(uxr::kSigmaTo);
-        table(80) = rec(uxr::kStb);
-        w.sigt_o_el = rec(uxr::kSigmaTo);
-    }
+// 16. The elastic pass's copies of the shear and tube results.
+void elastic_copies(double tau_q) {
+    table(78) = rec(uxr::kTau);
+    table(88) = static_cast<float>(tau_q);
+    table(89) = rec(uxr::kTau1);
+    table(87) = rec(uxr::kFqMax);
+    table(79) = rec(uxr::kSigmaTo);
+    table(80) = rec(uxr::kStb);
+    work().sigt_o_el = rec(uxr::kSigmaTo);
+}
+
+}  // namespace
+
+bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {
+    const bool elastic = elastic_pass(a);
+    const CaseTerms v = case_terms();
+    const double q3 = case_q3(v, elastic);                                  // 1
+    const TubeLoad load = tube_load(v, q3);
+    const Scan s = case_radial_scan(v, q3, load);                           // 2-4
+    const float hg_eff = effective_groove_depth(a);                         // 5
+    const double sigma = case_bending_stress(a, v, s, elastic);             // 6
+    const float sigma_all = bending_allowable();                            // 7
+    const BendingThickness hb = bending_thickness(v, s, sigma_all, hg_eff);  // 8
+    bending_check(a, sigma, sigma_all, hb.h_b);                             // 9
+    // 10. The single repeat of an elastic-plastic design case ends here.
+    const UhxFixedWork& w = work();
+    if (w.repeat_done == 1 && (w.plast_s != 0 || w.plast_c != 0) && design_case()) return false;
+    const ShearStress tau = case_shear_stress(v, s);  // 11
+    const double h_s = shear_thickness(v, hg_eff);    // 12
+    shear_check(a, tau.tau, h_s);                     // 13
+    if (elastic) case_tubes(a, v, q3, load, s, hb);   // 14
+    rim_moment_term(v, q3);                           // 15
+    if (elastic) elastic_copies(tau.tau_q);           // 16
     return true;
 }
 

@@ -94,10 +94,6 @@ constexpr std::int64_t kChannelFails = 526;       // channel stress above 1.5 Sc
 constexpr std::int64_t kTubesheetFails = 151;     // bending stress above 2S
 constexpr std::int64_t kShearFails = 361;         // thickness below the shear thickness
 constexpr std::int64_t kTubesheetThickened = 785; // option 1 taken for a shell or channel (h, h_control)
-// Loop code of message 2002: the raises of the tubesheet, the shell band or
-// the channel in one call (options 1-3), and the steps of the tubesheet to
-// h_control between two (re)starts, each at most kRaiseLimit.
-constexpr std::int64_t kRaiseLoop = 56;
 constexpr std::int64_t kRaiseLimit = 200;
 }  // namespace utmsg
 

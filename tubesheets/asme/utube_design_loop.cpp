@@ -12,6 +12,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/tubesheet_results.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "services/result_writers.h"
@@ -36,7 +37,7 @@ float increment() { return RUN_CONTROL(rc::kRound1); }
 // loop stops with the values it has.
 bool may_raise(std::int64_t& counter) {
     if (++counter <= utmsg::kRaiseLimit) return true;
-    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(utmsg::kRaiseLoop),
+    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kUTubeRaises),
              static_cast<float>(utmsg::kRaiseLimit), 0.0f, 0.0f);
     return false;
 }

@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "tubesheets/drivers/tubesheet_driver.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kFront = 11, kRear = 12;
-constexpr float kPassLoop = 42.0f;  // loop code of message 2002
 // pi of the bolt-circle perimeter of the untubed-region rule, as the rule
 // has always taken it.
 constexpr float kPerimeterPi = 3.1415925f;
@@ -1050,7 +1050,8 @@ void B_TSDRV(std::int64_t& flag) {
         if (!again) break;
         if (pass >= kTubesheetPassLimit) {
             component(kFront);
-            message(msg::kLoopLimit, msg::kError, kPassLoop, static_cast<float>(kTubesheetPassLimit));
+            message(msg::kLoopLimit, msg::kError, loop::kTubesheetDriverPasses,
+                    static_cast<float>(kTubesheetPassLimit));
             break;
         }
     }

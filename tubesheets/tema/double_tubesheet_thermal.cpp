@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "tubesheets/tema/double_tubesheet_thermal.h"
 
 #include <algorithm>
@@ -45,7 +46,6 @@ constexpr int kFrontOuter = 11, kRearOuter = 12, kFrontInner = 13, kRearInner = 
 constexpr int kTubes = 38;
 constexpr float kComponent = 211.0f;
 constexpr float kPi = 3.14159265f;
-constexpr std::int64_t kRingLoopCode = 81;  // ring growth of the double-tubesheet gap
 constexpr int kRingGrowthLimit = 100;       // increments of one ring
 
 // Messages of the double-tubesheet design (component 211; 32 on the tubes).
@@ -94,7 +94,7 @@ struct RingGrowth {
         if (steps >= kRingGrowthLimit) {
             stopped = true;
             CURRENT_COMPONENT() = 0.0f;
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kRingLoopCode),
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kDoubleTubesheetRing),
                      static_cast<float>(kRingGrowthLimit), 0.0f, 0.0f);
             CURRENT_COMPONENT() = kComponent;
             return false;

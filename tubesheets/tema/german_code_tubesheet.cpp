@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "tubesheets/tema/german_code_tubesheet.h"
 
 #include <algorithm>
@@ -36,7 +37,6 @@ constexpr float kStrainLimit = 0.0005f;
 constexpr float kLigamentChange = 0.0001f;
 constexpr int kLigamentRepeats = 10;  // per call, over all material passes
 constexpr float kDefaultJointMaterial = 3049.0f;
-constexpr std::int64_t kMaterialLoopCode = 61;
 
 int rw(int record, int w) { return ts_record_word(record, w); }
 
@@ -742,7 +742,7 @@ void B_TSPARM() {
             break;
         }
         if (used_count == ts_german::kMaterialPasses) {
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(kMaterialLoopCode),
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kGermanTubesheetMaterials),
                      static_cast<float>(ts_german::kMaterialPasses), 0.0f, 0.0f);
             from_thickest = true;
             break;

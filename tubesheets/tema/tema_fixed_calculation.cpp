@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "tubesheets/tema/tema_fixed_calculation.h"
 
 #include <algorithm>
@@ -33,13 +34,7 @@
 
 namespace {
 
-// Loop codes of message 2002: the expansion-joint resizing (its bounds are
-// D_max, t_max and 5 convolutions, which a zero step never reaches) and the
-// restarts on a tubesheet material changed by thickness (two plate ranges can
-// hand the material back and forth).
-constexpr float kResizeLoop = 70.0f;
 constexpr int kResizeLimit = 1000;
-constexpr float kMaterialLoop = 71.0f;
 constexpr int kMaterialRestartLimit = 10;
 // Comparisons of the thicknesses of unequal tubesheets before the iteration stops.
 constexpr int kUnequalComparisons = 100;
@@ -260,7 +255,7 @@ void Calculation::run() {
             case Step::Resize:
                 if (resize()) {
                     if (++resizes >= kResizeLimit) {
-                        message(msg::kLoopLimit, 117.0f, 0, kResizeLoop, static_cast<float>(kResizeLimit));
+                        message(msg::kLoopLimit, 117.0f, 0, loop::kTemaJointResize, static_cast<float>(kResizeLimit));
                         step = Step::Repeat;
                     } else {
                         step = Step::JointStart;
@@ -285,7 +280,7 @@ void Calculation::run() {
                         // successor); the material in hand stays rather than none.
                         if (by_thickness > 0.0f && by_thickness != L(word)) {
                             if (++material_restarts > kMaterialRestartLimit) {
-                                message(msg::kLoopLimit, static_cast<float>(10 + s), 0, kMaterialLoop,
+                                message(msg::kLoopLimit, static_cast<float>(10 + s), 0, loop::kTemaMaterialRestarts,
                                         static_cast<float>(kMaterialRestartLimit));
                                 continue;
                             }

@@ -1,3 +1,4 @@
+#include "services/loop_codes.h"
 #include "tubesheets/tema/tema_fixed_cases.h"
 
 #include <algorithm>
@@ -22,7 +23,6 @@ namespace {
 
 constexpr std::int64_t kNoSettleMessage = 247;  // the thickness of a case does not settle
 constexpr int kNoSettleAfter = 50;
-constexpr float kCaseLoop = 55.0f;              // loop code of message 2002
 // pi as the TEMA joint-load and J formulas of the main cases take it, and as
 // the per-operating-case J takes it.
 constexpr float kPi = 3.1416f;
@@ -604,10 +604,11 @@ bool tema_fixed_case(TemaFixedCall& call, TemaFixedSide& side, std::int64_t i, s
             const float component = CURRENT_COMPONENT();
             CURRENT_COMPONENT() = static_cast<float>(10 + side.side);
             if (call_spent)
-                B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kTemaCallPassLoop,
+                B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kTemaCallPasses,
                          static_cast<float>(kTemaCallPassLimit), 0, 0);
             else
-                B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, kCaseLoop, static_cast<float>(kTemaCasePassLimit), 0, 0);
+                B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kTemaCasePasses,
+                         static_cast<float>(kTemaCasePassLimit), 0, 0);
             CURRENT_COMPONENT() = component;
             break;
         }

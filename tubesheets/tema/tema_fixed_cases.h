@@ -57,7 +57,6 @@ constexpr int kTemaCasePassLimit = 100;
 // with the thicknesses reached (message 2002, loop 89, for the tubesheet).
 // A shipped design takes at most a few thousand.
 constexpr std::int64_t kTemaCallPassLimit = 20000;
-constexpr float kTemaCallPassLoop = 89.0f;
 // Whether the call has spent its case passes.
 inline bool tema_call_passes_spent(const TemaFixedCall& call) { return call.case_passes >= kTemaCallPassLimit; }
 

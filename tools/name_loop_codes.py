@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Puts the names of services/loop_codes.h in place of bare loop codes.
+
+    tools/name_loop_codes.py [--check]
+
+A loop code is the first value of msg::kLoopLimit. This rewrites, in every
+production source:
+- a bare code in that place of a recorder call
+  (`B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, 5.0f, ...`);
+- a file's own constant for a code (`constexpr float kRadiusLoop = 38.0f;`,
+  any constant whose name holds "Loop" and whose value is a bare code): its
+  uses become the name (`loop::kUBendRadii`) and the constant goes, with a
+  comment block above it that only introduces loop codes.
+A code the header does not name is listed and the exit status is 1: name it
+in the header and run again. With --check nothing is written; the status is
+1 when anything would change. Safe to run again on a named tree.
+"""
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HEADER = "services/loop_codes.h"
+NOT_PRODUCTION = {"tests", "install", "examples", "docs", "tools", ".git", ".ci"}
+
+NUMBER = r"(\d+)(?:\.0*)?f?"
+DEFINITION = re.compile(r"^(\s*)(?:inline\s+)?constexpr\s+(?:float|double|int|std::int64_t)\s+(.*?);(\s*//.*)?$")
+DECLARATOR = re.compile(r"^\s*(k\w*Loop\w*)\s*=\s*(?:" + NUMBER + r"|(msg::kLoop\w+))\s*$")
+# Codes once named in the message recorder's namespace.
+FORMER = {"msg::kLoopUhxExpansionSearch": 50}
+LITERAL_SITE = re.compile(r"(B_MESSAG\(\s*msg::kLoopLimit\s*,\s*msg::kError\s*,\s*[^,]+,\s*[^,]+,\s*[^,]+,\s*)"
+                          + r"(\d+)(?:\.0*)?f?(\s*,)")
+
+
+def codes():
+    table = {}
+    text = open(os.path.join(ROOT, HEADER)).read()
+    for name, number in re.findall(r"constexpr std::int64_t (k\w+) = (\d+);", text):
+        if int(number) in table:
+            sys.exit(f"{HEADER}: {number} is named twice")
+        table[int(number)] = name
+    return table
+
+
+def sources():
+    for top in sorted(os.listdir(ROOT)):
+        if top in NOT_PRODUCTION or top.startswith("build") or top.startswith("."):
+            continue
+        if not os.path.isdir(os.path.join(ROOT, top)):
+            continue
+        for folder, dirs, files in os.walk(os.path.join(ROOT, top)):
+            dirs.sort()
+            for f in sorted(files):
+                if f.endswith((".cpp", ".h")):
+                    path = os.path.relpath(os.path.join(folder, f), ROOT)
+                    if path != HEADER:
+                        yield path
+
+
+def drop_definitions(text, table, unnamed, where):
+    """Removes the file's own loop-code constants; returns the new text and
+    {constant: name}."""
+    lines = text.split("\n")
+    found = {}
+    out = []
+    i = -1
+    while i + 1 < len(lines):
+        i += 1
+        line = lines[i]
+        first = i
+        # A definition over several lines is read as one.
+        if re.match(r"\s*(?:inline\s+)?constexpr\b", line) and ";" not in line:
+            while ";" not in line and i + 1 < len(lines):
+                i += 1
+                line += " " + lines[i].strip()
+        m = DEFINITION.match(line)
+        if not m:
+            out.extend(lines[first:i + 1])
+            continue
+        if not m:
+            out.append(line)
+            continue
+        declarators = m.group(2).split(",")
+        kept = []
+        for d in declarators:
+            dm = DECLARATOR.match(d)
+            if dm and "Limit" in dm.group(1):
+                dm = None
+            code = None
+            if dm:
+                code = int(dm.group(2)) if dm.group(2) else FORMER.get(dm.group(3))
+            if code is not None and code in table:
+                found[dm.group(1)] = table[code]
+            else:
+                if dm:
+                    unnamed.append(f"{where}:{first + 1}: loop code of {dm.group(1)} has no name in {HEADER}")
+                kept.append(d)
+        if len(kept) == len(declarators):
+            out.extend(lines[first:i + 1])
+            continue
+        if kept:
+            head = line[:line.index(m.group(2))]
+            out.append(head + ",".join(kept).strip() + ";" + (m.group(3) or ""))
+            continue
+        # The whole definition goes, and a comment block above it that only
+        # introduces loop codes.
+        j = len(out)
+        while j > 0 and out[j - 1].strip().startswith("//"):
+            j -= 1
+        if j < len(out) and re.match(r"\s*// Loop codes? ", out[j]):
+            del out[j:]
+        # No blank line left just before a closing brace.
+        if out and out[-1].strip() == "" and i + 1 < len(lines) and lines[i + 1].startswith("}"):
+            out.pop()
+    return "\n".join(out), found
+
+
+def with_include(text):
+    """Adds the header's include to a file that names a loop and lacks it."""
+    include = '#include "' + HEADER + '"'
+    if not re.search(r"\bloop::k", text) or include in text:
+        return text
+    lines = text.split("\n")
+    ours = [i for i, l in enumerate(lines) if l.startswith('#include "')]
+    if not ours:
+        return text
+    at = next((i for i in ours if lines[i] > include), ours[-1] + 1)
+    lines.insert(at, include)
+    return "\n".join(lines)
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    table = codes()
+    files = list(sources())
+    texts = {f: open(os.path.join(ROOT, f)).read() for f in files}
+    unnamed = []
+    # A header's constants are used by the files that include it.
+    shared, own = {}, {}
+    for f in files:
+        new, found = drop_definitions(texts[f], table, unnamed, f)
+        if found:
+            own[f] = (new, found)
+            if f.endswith(".h"):
+                shared.update(found)
+    changed = []
+    for f in files:
+        text = own[f][0] if f in own else texts[f]
+        names = dict(shared)
+        if f in own:
+            names.update(own[f][1])
+        for constant, name in names.items():
+            text = re.sub(r"\b(?:\w+::)?" + constant + r"\b", "loop::" + name, text)
+
+        def literal(m):
+            code = int(m.group(2))
+            if code not in table:
+                unnamed.append(f"{f}: loop code {code} has no name in {HEADER}")
+                return m.group(0)
+            return m.group(1) + "loop::" + table[code] + m.group(3)
+
+        text = LITERAL_SITE.sub(literal, text)
+        text = with_include(text)
+        if text != texts[f]:
+            changed.append(f)
+            if not check:
+                with open(os.path.join(ROOT, f), "w") as out:
+                    out.write(text)
+    for u in unnamed:
+        print(u)
+    for f in changed:
+        print(("would name loop codes in " if check else "named loop codes in ") + f)
+    return 1 if unnamed or (check and changed) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
