@@ -6,7 +6,6 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "common/tube_span_items.h"
 #include "services/message_recorder.h"
 #include "common/whole_number.h"
 
@@ -24,7 +23,6 @@ constexpr float kCloseBelow = 0.9999f, kCloseAbove = 1.0001f;
 // Half a U-bend's arc per unit of its radius.
 constexpr float kBendArcPerRadius = 3.142f;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 // A support count as entered; 0 or less (-1 is "given as zero") is none.
 std::int64_t count(float value) { return std::max<std::int64_t>(0, whole_int(value)); }
 // A distance of a component field; 0 or less is not given.
@@ -63,9 +61,9 @@ Closure close_lengths(float L, float T1, float T2, int A202) {
 
     // 4. Support counts (baffle type 5 only) and the given end lengths.
     if (ZTYP(kBaffles) == 5.0f) {
-        c.NB1 = count(item(1238));
-        c.NB2 = count(item(1237));
-        c.NB3 = count(item(1236));
+        c.NB1 = count(RAW_INPUT(in::kType5SupportsFirst));
+        c.NB2 = count(RAW_INPUT(in::kType5SupportsSecond));
+        c.NB3 = count(RAW_INPUT(in::kType5SupportsThird));
         c.NB4 = count(ZARR20(kBaffles));
     }
     c.L1 = ZARR29(kInletEnd);
@@ -74,7 +72,7 @@ Closure close_lengths(float L, float T1, float T2, int A202) {
     // 5. Nozzle distances by the shell arrangement.
     const float D23 = given_length(ZARR23(kBaffles)), D25 = given_length(ZARR25(kBaffles));
     if (D23 > 0.0f || D25 > 0.0f) {
-        switch (whole_int(item(203))) {
+        switch (whole_int(RAW_INPUT(in::kShellCode))) {
         case 1:
             if (whole_int(ZARR16(kOutletNozzle)) == 1) {
                 c.L3 = D23;
@@ -213,7 +211,7 @@ void B_BAFSPC(float& span, float& factor, float& factored_span, const float& tub
     // 2. Dead lengths in the tubesheets: thickness, cladding and the fillet
     // of the tube joint; a U-tube bundle has none at the rear.
     const float TTS = tubesheet_thickness;
-    const int A202 = whole_int(item(202));
+    const int A202 = whole_int(RAW_INPUT(in::kRearEndCode));
     const float T1 = TTS + ZTKS(kFrontCladding) + ZDIMG(kTubeProjections);
     const float T2 = A202 == 7 ? 0.0f : TTS + ZTKS(kRearCladding) + ZDIMI(kTubeProjections);
 
@@ -255,7 +253,7 @@ void B_BAFSPC(float& span, float& factor, float& factored_span, const float& tub
     }
 
     // 11. Given span and factor.
-    const float given_span = item(kGivenTubeSpanItem), given_factor = item(kGivenSpanFactorItem);
+    const float given_span = RAW_INPUT(in::kGivenTubeSpan), given_factor = RAW_INPUT(in::kGivenSpanFactor);
     if (given_span > 0.0f) span = given_span;
     if (given_factor > 0.0f) factor = given_factor;
     if (given_span > 0.0f || given_factor > 0.0f) factored_span = span * factor;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/tube_span_check.h"
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -17,9 +18,6 @@
 namespace {
 
 constexpr int kTubes = 38, kBaffles = 39, kTieRods = 40;
-
-constexpr std::int64_t kSpanAboveMaximum = 146;
-constexpr std::int64_t kOutletSpanAboveMaximum = 760;
 
 // Tube holes in baffles and support plates, TEMA RCB-4.2: 1/32 in (0.8 mm)
 // over the tube OD; 1/64 in (0.4 mm) where the unsupported tube length exceeds
@@ -87,7 +85,6 @@ constexpr float kTieRodClearanceIn = 1.0f / 16.0f, kTieRodClearanceMm = 2.0f;
 // systems; the material look-up answers in 10^6 of the stress unit.
 constexpr float kMetricInputModulusToLookUp = 1.0e-3f;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 float modulus(float material, float temperature) {
     B_MATPRP(prop::kModulus, material, temperature, 0.0f, 0.0f);
@@ -143,7 +140,7 @@ float maximum_span(float od_in, float wall_in) {
     const float temperature = ZDIMD(slot::kTubeSide) != 0.0f ? ZDIMD(slot::kTubeSide) : ZNO(slot::kTubeSide);
     if (temperature > limit) {
         const float at_temperature =
-            item(1494) > 0.0f ? item(1494) * (UNIT_SYSTEM_SLOT() > 1.0f ? kMetricInputModulusToLookUp : 1.0f)
+            RAW_INPUT(in::kTubeModulus) > 0.0f ? RAW_INPUT(in::kTubeModulus) * (UNIT_SYSTEM_SLOT() > 1.0f ? kMetricInputModulusToLookUp : 1.0f)
                               : modulus(material, temperature);
         temperature_factor = std::pow(at_temperature / modulus(material, limit), 0.25f);
     }
@@ -166,33 +163,35 @@ void B_BAFHOL() {
         const bool tight = span / LENGTH_PER_INCH() > kLongSpanIn && !(od_in > kLargeTubeIn);
         float clearance = tight ? (mm_input ? kTightClearanceMm : kTightClearanceIn)
                                 : (mm_input ? kBaffleClearanceMm : kBaffleClearanceIn);
-        if (item(1735) > 0.0f) clearance = item(1735);
+        if (RAW_INPUT(in::kBaffleHoleClearance) > 0.0f) clearance = RAW_INPUT(in::kBaffleHoleClearance);
         ZARR16(kBaffles) = clearance;
-        ZARR17(kBaffles) = item(1734) > 0.0f ? item(1734) : od + clearance;
+        ZARR17(kBaffles) = RAW_INPUT(in::kBaffleHoleDiameter) > 0.0f ? RAW_INPUT(in::kBaffleHoleDiameter) : od + clearance;
         write_result_real("BafTubeHoleDiam", ZARR17(kBaffles));
         write_result_real("ClrBafTube", ZARR16(kBaffles));
 
         // 4-8. The governing span against the maximum; in a U-tube bundle
         // the outlet span around the bend is checked first.
+        // The report's tube page shows the span that governs, marked by
+        // the same check.
         const float maximum = maximum_span(od_in, ZTKS(kTubes) / LENGTH_PER_INCH());
-        bool outlet_warned = false;
-        if (whole_int(item(202)) == 7 && ZARR31(kBaffles) > maximum) {
-            B_MESSAG(kOutletSpanAboveMaximum, msg::kWarning, 1, 0, 0, ZARR31(kBaffles), maximum, 0.0f, 0.0f);
-            outlet_warned = true;
-        }
-        if (span > maximum && !outlet_warned)
-            B_MESSAG(kSpanAboveMaximum, msg::kWarning, 1, 0, 0, span, maximum, 0.0f, 0.0f);
+        const float outlet = ZARR31(kBaffles);
+        const bool outlet_fails = whole_int(RAW_INPUT(in::kRearEndCode)) == 7 &&
+                                  tube_span_check(outlet, maximum) == CheckOutcome::kFailed;
+        TUBE_SPAN_CHECK = outlet_fails ? TubeSpanCheckBlock{outlet, maximum, msg::kOutletSpanAboveMaximum}
+                                       : TubeSpanCheckBlock{span, maximum, msg::kTubeSpanAboveMaximum};
+        if (outlet_fails || tube_span_check(span, maximum) == CheckOutcome::kFailed)
+            B_MESSAG(TUBE_SPAN_CHECK.message, msg::kWarning, 1, 0, 0, TUBE_SPAN_CHECK.span, maximum, 0.0f, 0.0f);
     }
     // 9.
     CURRENT_COMPONENT() = 0.0f;
 
     // 10. Tubesheet holes, of this call's tube OD also without a tube
     // material.
-    const bool close_fit = whole_int(item(1732)) == 2;
+    const bool close_fit = whole_int(RAW_INPUT(in::kTubeHoleFit)) == 2;
     const float clearance = mm_input ? ladder(MM_LIMITS, close_fit ? MM_CLOSE : MM_STANDARD, kMmSizes, od)
                                      : ladder(INCH_LIMITS, close_fit ? INCH_CLOSE : INCH_STANDARD, kInchSizes, od_in);
     ZARR18(kBaffles) = clearance;
-    ZARR19(kBaffles) = item(1733) > 0.0f ? item(1733) : od + clearance;
+    ZARR19(kBaffles) = RAW_INPUT(in::kTubeHoleDiameter) > 0.0f ? RAW_INPUT(in::kTubeHoleDiameter) : od + clearance;
 
     // 11. Tie-rod holes.
     ZARR17(kTieRods) = ZOD(kTieRods) + (mm_input ? kTieRodClearanceMm : kTieRodClearanceIn);

@@ -44,8 +44,7 @@ constexpr float kTieRodAlloy = 1504.0f;
 // Spacer tubes of the ASME numbering by the baffle's material group 1..10.
 constexpr float kSpacerByGroup[] = {1403, 1404, 1408, 1425, 1434, 1436, 1432, 1451, 1428, 1428};
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
-float given_or(std::int64_t id, float otherwise) { return item(id) > 0.0f ? item(id) : otherwise; }
+float given_or(std::int64_t id, float otherwise) { return RAW_INPUT(id) > 0.0f ? RAW_INPUT(id) : otherwise; }
 
 // Integer part of the material group of `material` (a general-data look-up).
 std::int64_t material_group(float material) {
@@ -66,10 +65,10 @@ float shell_inside_diameter_by_wall() { return ZOD(comp::kShell) - 2.0f * ZTKS(c
 // A tube-free distance: the length when given, else a percentage of the
 // shell's inside diameter.
 float free_distance(std::int64_t length_item, std::int64_t percent_item) {
-    if (item(length_item) > 0.0f) return item(length_item);
-    if (item(percent_item) > 0.0f) {
+    if (RAW_INPUT(length_item) > 0.0f) return RAW_INPUT(length_item);
+    if (RAW_INPUT(percent_item) > 0.0f) {
         const float d = ZDIMH(comp::kShell) > 0.0f ? ZDIMH(comp::kShell) : shell_inside_diameter_by_wall();
-        return item(percent_item) / 100.0f * d;
+        return RAW_INPUT(percent_item) / 100.0f * d;
     }
     return 0.0f;
 }
@@ -86,7 +85,7 @@ void baffles(const TemaResultWords& tema, std::int64_t& group) {
     // A baffle at least twice the shell-side allowance thick, when the
     // installation asks for it and the input does not switch it off.
     const float twice_allowance = 2.0f * ZDIMA(slot::kShellSide);
-    if (item(1249) <= 0.0f && RUN_CONTROL(kBaffleCorrosionSwitch) > 0.0f && ZTKS(b) < twice_allowance)
+    if (RAW_INPUT(in::kBaffleThickness) <= 0.0f && RUN_CONTROL(kBaffleCorrosionSwitch) > 0.0f && ZTKS(b) < twice_allowance)
         ZTKS(b) = B_ROUND(twice_allowance, kUp, RUN_CONTROL(rc::kRound1));
 }
 
@@ -95,7 +94,7 @@ void tie_rods(const TemaResultWords& tema, std::int64_t baffle_group) {
     CURRENT_COMPONENT() = static_cast<float>(r);
     ZMAT(r) = ZMAT(comp::kBaffles);
     if (DESIGN_CODE() == 1.0f) ZMAT(r) = baffle_group >= 2 ? kTieRodAlloy : kTieRodCarbon;
-    const float choice = item(1183);
+    const float choice = RAW_INPUT(in::kTieRodMaterial);
     if (choice > 0.0f) {
         // 100 and above is a material number; below, a choice of carbon (1)
         // or alloy (2 and above) in the ASME numbering.
@@ -114,7 +113,7 @@ void spacers() {
     const int s = kSpacers;
     CURRENT_COMPONENT() = static_cast<float>(s);
     if (EXCHANGER_TYPE() != static_cast<float>(exch::kNoBundle)) {
-        const float choice = item(1191);
+        const float choice = RAW_INPUT(in::kSpacerMaterial);
         if (choice > 0.0f) {
             ZMAT(s) = choice >= 100.0f ? choice : ZMAT(comp::kTubes);
         } else {
@@ -154,17 +153,17 @@ void longitudinal_baffle() {
     if (ZMAT(lb) <= 0.0f) return;
     CURRENT_COMPONENT() = static_cast<float>(lb);
     const float lpi = LENGTH_PER_INCH();
-    const bool thickness_given = INPUT_SPECIFIED(1212) == 1.0f;
+    const bool thickness_given = INPUT_SPECIFIED(in::kLongBaffleThickness) == 1.0f;
 
     // Nominal plate: 1/4 in, 1/8 in for alloy groups, 1/4 in in class R.
     const std::int64_t g114 = material_group(ZMAT(lb));
     ZTKS(lb) = g114 > 2 ? 0.125f * lpi : 0.25f * lpi;
     if (TEMA_CLASS() == 3.0f) ZTKS(lb) = 0.25f * lpi;
     ZTKS(lb) = B_PLTRND(ZTKS(lb), kUp, ZMAT(lb));
-    if (thickness_given) ZTKS(lb) = item(1212);
+    if (thickness_given) ZTKS(lb) = RAW_INPUT(in::kLongBaffleThickness);
 
     // It spans the shell's bore; two baffles in shell arrangement 4.
-    const float arrangement = item(203);
+    const float arrangement = RAW_INPUT(in::kShellCode);
     ZOD(lb) = shell_inside_diameter_by_wall();
     ZNO(lb) = arrangement == 4.0f ? 2.0f : 1.0f;
     const float between = ZDIMB(comp::kTubes) - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kRearTubesheet);
@@ -173,8 +172,8 @@ void longitudinal_baffle() {
     else if (arrangement == 4.0f) ZDIMA(lb) = 0.5f * (between - 4.0f * shell_od * 0.5f);
     else ZDIMA(lb) = between - shell_od * 0.5f;
 
-    const float a = given_or(1213, ZDIMA(lb));
-    const float b = given_or(1214, ZOD(lb));
+    const float a = given_or(in::kLongBaffleLength, ZDIMA(lb));
+    const float b = given_or(in::kLongBaffleWidth, ZOD(lb));
     float S = allowable_at_design(ZMAT(lb));
     if (S == 0.0f) {
         // No allowable stress at the temperature: the plate is taken as the
@@ -186,11 +185,11 @@ void longitudinal_baffle() {
     // cannot be checked and keeps its nominal thickness.
     if (!(S > 0.0f)) return;
     const std::int64_t group = material_group(ZMAT(lb));
-    const float c = given_or(1217, 0.0f);
-    ZARR21(lb) = std::trunc(item(1216));
-    float q = given_or(1215, item(1218));
+    const float c = given_or(in::kLongBaffleCorrosion, 0.0f);
+    ZARR21(lb) = std::trunc(RAW_INPUT(in::kLongBaffleEdgeCondition));
+    float q = given_or(in::kLongBafflePressureDrop, RAW_INPUT(in::kLongBaffleSecondPressureDrop));
     float t = ZTKS(lb);
-    const float input_units = item(1);
+    const float input_units = RAW_INPUT(in::kInputUnitSystem);
     const float g = input_units == 2.0f ? 0.1f : input_units == 3.0f ? 0.01f : 1.0f;
     Array1<float, 3> allowable_drop{};
     float required = 0.0f;
@@ -234,9 +233,9 @@ void layout_words(int n, std::int64_t role) {
 
 void set_bundle_component_defaults(const TemaResultWords& tema) {
     const int p = kImpingementPlate;
-    ZDIMA(p) = free_distance(1160, 1163);  // top
-    ZDIMB(p) = free_distance(1162, 1165);  // bottom
-    ZDIMC(p) = free_distance(1161, 1164);  // side
+    ZDIMA(p) = free_distance(in::kImpingementTopDistance, 1163);  // top
+    ZDIMB(p) = free_distance(in::kImpingementBottomDistance, 1165);  // bottom
+    ZDIMC(p) = free_distance(in::kImpingementSideDistance, 1164);  // side
 
     std::int64_t baffle_group = 0;
     baffles(tema, baffle_group);
@@ -297,10 +296,10 @@ void set_kettle_bundle_part(const TemaResultWords& tema) {
     if (EXCHANGER_TYPE() != static_cast<float>(exch::kKettle) || ZTYP(k) == -1.0f) return;
     CURRENT_COMPONENT() = static_cast<float>(k);
     if (ZMAT(k) <= 0.0f) ZMAT(k) = ZMAT(comp::kBaffles);
-    ZOD(k) = given_or(1425, ZOD(comp::kKettleShell) - 2.0f * ZTKS(comp::kKettleShell));
-    ZTKS(k) = item(1402) > 0.0f ? item(1402) : B_PLTRND(tema(kBaffleThickness), kUp, ZMAT(k));
-    ZNO(k) = item(1403) > 0.0f
-                 ? item(1403)
+    ZOD(k) = given_or(in::kKettleBundleDiameter, ZOD(comp::kKettleShell) - 2.0f * ZTKS(comp::kKettleShell));
+    ZTKS(k) = RAW_INPUT(in::kKettleBundleThickness) > 0.0f ? RAW_INPUT(in::kKettleBundleThickness) : B_PLTRND(tema(kBaffleThickness), kUp, ZMAT(k));
+    ZNO(k) = RAW_INPUT(in::kKettleBundleCount) > 0.0f
+                 ? RAW_INPUT(in::kKettleBundleCount)
                  : B_ROUND(tema(kOuterTubeLimit) + LENGTH_PER_INCH(), kUp, RUN_CONTROL(rc::kRound1));
 }
 

@@ -47,7 +47,6 @@ constexpr std::int64_t kUBendWall = 548, kCutAboveHalf = 677, kFortyFivePattern 
 
 const RunReset reset_bundle_words{[] { BUNDLE_SETUP_WORDS = {}; }};
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 float positive_or_zero(float value) { return value > 0.0f ? value : 0.0f; }
 float whole_part(float value) { return std::trunc(value); }
 
@@ -116,7 +115,7 @@ float u_bend_check() {
     const float rear_code = ZTYP(kRearCylinder);
     if (!(rear_code >= 70.0f && rear_code <= 79.0f)) return 0.0f;
     const float diameter = ZDIMH(kTubes) > 0.0f ? ZDIMH(kTubes) : 3.0f * ZOD(kTubes);
-    if (item(202) != 7.0f || TEMA_CLASS() > 3.0f) return diameter;
+    if (RAW_INPUT(in::kRearEndCode) != 7.0f || TEMA_CLASS() > 3.0f) return diameter;
     const float allowance = ZARR16(kPlate);  // the tube corrosion allowance, kept in this slot
     const float required = DESIGN_CODE() == 4.0f ? ZARR21(kTubes)
                                                  : std::max(ZARR21(kTubes), ZARR22(kTubes)) - allowance;
@@ -159,8 +158,8 @@ float lane_reduction() {
 // Step 6: the tube layout, and the U-bend schedule of a U-tube bundle.
 void lay_out(BundleSetupWords& b, float u_bend_diameter, float cut, float passes) {
     LayoutResultBlock& l = LAYOUT_RESULT;
-    if (item(1177) > 0.0f) ZNO(kStrips) = 2.0f * item(1177);
-    if (ZDIMC(kTubes) == 4.0f && item(381) != 2.0f) message(kTubes, kFortyFivePattern, msg::kNote, 0.0f, 0.0f);
+    if (RAW_INPUT(in::kSealingStripPairs) > 0.0f) ZNO(kStrips) = 2.0f * RAW_INPUT(in::kSealingStripPairs);
+    if (ZDIMC(kTubes) == 4.0f && RAW_INPUT(in::kPitchLanes) != 2.0f) message(kTubes, kFortyFivePattern, msg::kNote, 0.0f, 0.0f);
     const float reduction = lane_reduction();
     b.u_bend_maximum = std::max(b.u_bend_maximum, u_bend_diameter);
     l.outer_tube_limit_diameter = b.tema(kOuterTubeLimit);
@@ -175,9 +174,9 @@ void lay_out(BundleSetupWords& b, float u_bend_diameter, float cut, float passes
              TEMA_CLASS(), ZDIMH(kShell), otl, ZOD(kTubes), ZDIMA(kTubes), ZDIMC(kTubes), passes, ZTYP(kPasses),
              ZTYP(kBaffles), cut, second_cut, third_cut, ZDIMA(kBaffles), ZOD(kBaffles), side_free, ZDIMA(kPlate),
              ZDIMB(kPlate), b.u_bend_maximum, ZDIMH(kShell) - ZOD(kBaffles), 0.0f, ZOD(kTieRods), ZOD(kSpacers),
-             ZDIMB(kTubes), ZNO(kTubes), positive_or_zero(item(1166)), ZDIMJ(kBaffles), 0.0f, 0.0f, item(183),
-             item(1167), ZNO(kTieRods), positive_or_zero(item(1177)), b.inlet_od, unused_word, b.stub_inlet_od,
-             item(1155), item(136), item(248), item(249), item(250), item(135), item(134), reduction);
+             ZDIMB(kTubes), ZNO(kTubes), positive_or_zero(RAW_INPUT(in::kPassLaneWidth)), ZDIMJ(kBaffles), 0.0f, 0.0f, RAW_INPUT(in::kLayoutStartAlternation),
+             RAW_INPUT(in::kLayoutCentreOption), ZNO(kTieRods), positive_or_zero(RAW_INPUT(in::kSealingStripPairs)), b.inlet_od, unused_word, b.stub_inlet_od,
+             RAW_INPUT(in::kImpingementProtection), RAW_INPUT(in::kImpingementClearance), RAW_INPUT(in::kImpingementPlateDiameter), RAW_INPUT(in::kImpingementPlateLength), RAW_INPUT(in::kImpingementPlateWidth), RAW_INPUT(in::kImpingementPlateThickness), RAW_INPUT(in::kImpingementPlateDistance), reduction);
 
     if (!(u_bend_diameter > 0.0f)) return;
     std::int32_t n = 0;
@@ -200,11 +199,11 @@ void take_results(BundleSetupWords& b, float cut, float passes, bool bundle) {
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, kBundleRecords, kBundleSection, not_stored);
 
-    if (ZNO(kStrips) <= 0.0f) ZNO(kStrips) = 2.0f * positive_or_zero(item(1177));
+    if (ZNO(kStrips) <= 0.0f) ZNO(kStrips) = 2.0f * positive_or_zero(RAW_INPUT(in::kSealingStripPairs));
     const float laid_out = l.TubeNumForAll;
     if (ZNO(kTubes) <= 0.0f) {
-        if (whole_number(item(200)) == 1) {
-            ZNO(kTubes) = item(3981);
+        if (whole_number(RAW_INPUT(in::kLayoutMode)) == 1) {
+            ZNO(kTubes) = RAW_INPUT(in::kLayoutTubeCount);
         } else {
             const auto occupied = static_cast<float>(TUBE_GRID.OCCUPIED_TOTAL);
             ZNO(kTubes) = occupied >= 1.0f && occupied < laid_out ? occupied : laid_out;
@@ -212,7 +211,7 @@ void take_results(BundleSetupWords& b, float cut, float passes, bool bundle) {
     }
     if (laid_out > 0.0f && laid_out < ZNO(kTubes)) {
         if (passes >= 4.0f) message(kTubes, kTooFewTubesManyPasses, msg::kLimit, ZNO(kTubes), laid_out);
-        else if (item(200) != 1.0f) message(kTubes, kTooFewTubes, msg::kLimit, ZNO(kTubes), laid_out);
+        else if (RAW_INPUT(in::kLayoutMode) != 1.0f) message(kTubes, kTooFewTubes, msg::kLimit, ZNO(kTubes), laid_out);
     }
 
     ZDIME(kTubes) = l.u_bend_length;
@@ -274,16 +273,16 @@ void fill_handover(const BundleSetupWords& b) {
         h.NZCLR(entry) = roles.CLR(k);
     }
     h.TCLASS = TEMA_CLASS();
-    h.OPT201 = item(201);
-    h.OPT202 = item(202);
+    h.OPT201 = RAW_INPUT(in::kFrontEndCode);
+    h.OPT202 = RAW_INPUT(in::kRearEndCode);
     h.SHELLT = ZTKS(kShell);
     h.ID127 = ZOD(comp::kKettleShell) - 2.0f * ZTKS(comp::kKettleShell);
     h.OD127 = ZOD(comp::kKettleShell);
     h.TUBETYPE = whole_number(ZTYP(kTubes));
     h.BAFKIND = ZTYP(kBaffles) != 5.0f ? 1 : 2;
-    h.OPT1167 = whole_number(item(1169)) == 2 ? 2 : whole_number(item(1167));
-    h.OPT1150 = whole_number(item(1150));
-    if (item(202) == 7.0f && h.UMARK < 1) h.UMARK = 1;
+    h.OPT1167 = whole_number(RAW_INPUT(in::kLayoutCentreRows)) == 2 ? 2 : whole_number(RAW_INPUT(in::kLayoutCentreOption));
+    h.OPT1150 = whole_number(RAW_INPUT(in::kNozzleArrangement));
+    if (RAW_INPUT(in::kRearEndCode) == 7.0f && h.UMARK < 1) h.UMARK = 1;
     h.IMPA = ZDIMA(kPlate);
     h.IMPC1 = ZDIMC(kPlate);
     h.IMPC2 = ZDIMC(kPlate);
@@ -301,10 +300,10 @@ void fill_handover(const BundleSetupWords& b) {
         h.BAFCUT1 = ZDIMC(kBaffles);
         h.BAFCUT2 = ZDIMB(kBaffles);
     }
-    h.OPT1170 = item(1170) > 0.0f ? whole_number(item(1170)) : 0;
-    if (item(1171) > 0.0f) h.OPT1171 = whole_number(item(1171));
-    if (item(1172) > 0.0f) h.OPT1172 = whole_number(item(1172));
-    if (item(1173) > 0.0f) h.OPT1173 = whole_number(item(1173));
+    h.OPT1170 = RAW_INPUT(in::kLayoutOption1170) > 0.0f ? whole_number(RAW_INPUT(in::kLayoutOption1170)) : 0;
+    if (RAW_INPUT(in::kLayoutOption1171) > 0.0f) h.OPT1171 = whole_number(RAW_INPUT(in::kLayoutOption1171));
+    if (RAW_INPUT(in::kLayoutOption1172) > 0.0f) h.OPT1172 = whole_number(RAW_INPUT(in::kLayoutOption1172));
+    if (RAW_INPUT(in::kLayoutOption1173) > 0.0f) h.OPT1173 = whole_number(RAW_INPUT(in::kLayoutOption1173));
 }
 
 template <std::size_t N>
@@ -320,11 +319,11 @@ void hand_over(BundleSetupWords& b) {
     LayoutCountsRecord& c = b.counts;
     c.unit_system = whole_number(UNIT_SYSTEM());
     c.tubes = whole_number(ZNO(kTubes));
-    c.strip_pairs = item(1177) > 0.0f ? whole_number(item(1177)) : 0;
+    c.strip_pairs = RAW_INPUT(in::kSealingStripPairs) > 0.0f ? whole_number(RAW_INPUT(in::kSealingStripPairs)) : 0;
     c.tie_rods = whole_number(ZNO(kTieRods));
-    c.item136 = item(136);
-    c.item250 = item(250);
-    c.item135 = item(135);
+    c.item136 = RAW_INPUT(in::kImpingementClearance);
+    c.item250 = RAW_INPUT(in::kImpingementPlateWidth);
+    c.item135 = RAW_INPUT(in::kImpingementPlateThickness);
     c.tie_rod_diameter = ZOD(kTieRods);
     c.spacer_diameter = ZOD(kSpacers);
 
@@ -347,8 +346,8 @@ void hand_over(BundleSetupWords& b) {
     // An answer word still at its empty value is no answer: the engine's
     // tube count and outline stand (so without the component, as in every
     // run of the stand-alone host).
-    const bool counted = whole_number(item(200)) == 1;
-    if (counted && item(1134) == 0.0f && r.answers(14) > kEps) ZNO(kTubes) = r.answers(14);
+    const bool counted = whole_number(RAW_INPUT(in::kLayoutMode)) == 1;
+    if (counted && RAW_INPUT(in::kTubeCount) == 0.0f && r.answers(14) > kEps) ZNO(kTubes) = r.answers(14);
     if (counted && r.answers(4) > kEps) {
         const float back = UNIT_SYSTEM() > 1.0f ? kMillimetresPerMetre : kInchesPerMetre;
         LAYOUT_RESULT.outline_ratio = r.answers(4) * back;
@@ -365,9 +364,9 @@ void report_results() {
     write_result_real("ImpPltTks", ZTKS(kPlate));
     write_result_real("ImpPltLeng", ZDIME(kPlate));
     write_result_real("ImpPltWidth", ZDIMF(kPlate));
-    if (whole_number(item(200)) != 1) return;
+    if (whole_number(RAW_INPUT(in::kLayoutMode)) != 1) return;
     float answered = LAYOUT_HANDOVER_RECORDS.answers(14);
-    if (answered <= kEps) answered = item(3981);
+    if (answered <= kEps) answered = RAW_INPUT(in::kLayoutTubeCount);
     if (ZNO(kTubes) != answered && answered > kEps)
         message(kTubes, kTubeCountDiffers, msg::kLimit, ZNO(kTubes), answered);
 }

@@ -28,7 +28,6 @@ constexpr float kSmallestBoltIn = 0.5f;
 constexpr float kLargestBoltIn = 4.1f;
 constexpr float kMmPerInch = 25.4f;
 constexpr int kBaffles = 39;
-constexpr std::int64_t kSupportCountItem = 1236;  // supports between baffles of type 5
 
 // Baffle diametral clearance, shell inside diameter less baffle outside
 // diameter, TEMA Table RCB-4.3 (in), by the shell inside diameter (in); each
@@ -158,7 +157,7 @@ float baffle_thickness_for(float baffle_spacing, float ds_in, float ds_mm, float
     float x = baffle_spacing / lpi;
     const int baffle_type = whole(ZTYP(kBaffles));
     if (baffle_type == 4) x /= 2.0f;
-    else if (baffle_type == 5) x /= static_cast<float>(whole(RAW_INPUT(kSupportCountItem)) + 1);
+    else if (baffle_type == 5) x /= static_cast<float>(whole(RAW_INPUT(in::kType5SupportsThird)) + 1);
     const std::size_t column = band(ds_in, kShellColumnLimitsIn);
     float thickness_in = 0.0f, heaviest_in = 0.0f;
     if (!heavier) {

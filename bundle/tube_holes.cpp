@@ -65,7 +65,6 @@ struct TubeJointWords {
 TubeJointWords TUBE_JOINT_WORDS;
 const RunReset reset_tube_joint_words{[] { TUBE_JOINT_WORDS = {}; }};
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 float property(std::int64_t kind, float material, float temperature) {
     B_MATPRP(kind, material, temperature, 0.0f, 0.0f);
@@ -81,7 +80,7 @@ void B_TUBHOL() {
     // 2-4. The clearance of the first table size not below the tube OD (of the
     // largest size beyond the table), added to the tube's own OD.
     const bool metric = UNIT_SYSTEM_SLOT() > 1.0f;
-    const bool close_fit = whole_int(item(1732)) == 2;
+    const bool close_fit = whole_int(RAW_INPUT(in::kTubeHoleFit)) == 2;
     const float tube_od = ZOD(kTubes);
     float clearance = 0.0f;
     for (const TubeHoleRow& row : TUBE_HOLE_TABLE) {
@@ -93,12 +92,12 @@ void B_TUBHOL() {
     }
     float hole_diameter = tube_od + clearance;
     // 5. A given hole diameter; the clearance stays the table's.
-    if (item(1733) > 0.0f) hole_diameter = item(1733);
+    if (RAW_INPUT(in::kTubeHoleDiameter) > 0.0f) hole_diameter = RAW_INPUT(in::kTubeHoleDiameter);
     // 6.
     ZARR18(kBaffles) = clearance;
     ZARR19(kBaffles) = hole_diameter;
-    ZARR16(kShellSideEnds) = item(1672);
-    ZARR16(kTubeSideEnds) = item(1673);
+    ZARR16(kShellSideEnds) = RAW_INPUT(in::kShellEndsWord);
+    ZARR16(kTubeSideEnds) = RAW_INPUT(in::kTubeSideEndsWord);
 
     if (!(ZMAT(kTubes) > 0.0f)) return;
 
@@ -112,21 +111,21 @@ void B_TUBHOL() {
 
     // 10. Joint types 1 to 3 have no weld.
     const float joint_type = ZDIMD(kTubes);
-    float option = item(1054);
+    float option = RAW_INPUT(in::kTubeJointStrength);
     if (joint_type < 4.0f) return;
 
     // 11. Weld inputs.
     const float weld_type = ZDIMJ(kTieRods);
-    float fillet_given = item(1018);
-    if (fillet_given <= 0.0f && item(1136) > 0.0f) fillet_given = item(1136);
-    const float groove_given = item(1025);
+    float fillet_given = RAW_INPUT(in::kTubeFilletWeldSize);
+    if (fillet_given <= 0.0f && RAW_INPUT(in::kFrontTubeProjection) > 0.0f) fillet_given = RAW_INPUT(in::kFrontTubeProjection);
+    const float groove_given = RAW_INPUT(in::kTubeGrooveWeldSize);
     const float od = ZOD(kTubes);
     const float t = ZTKS(kTubes);
     const float tube_temperature =
         ZDIMG(kTubes) > 0.0f ? ZDIMG(kTubes) : std::max(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
 
     // 12. Tube allowable.
-    float Sa = item(145);
+    float Sa = RAW_INPUT(in::kTubeAllowableStress);
     if (!(Sa > 0.0f)) {
         Sa = property(prop::kAllowable, ZMAT(kTubes), tube_temperature);
         FixedText<3> note;
@@ -138,14 +137,14 @@ void B_TUBHOL() {
     // 13. Tube yield strength.
     float Sy = property(prop::kYield, ZMAT(kTubes), tube_temperature);
     if (Sy <= 0.0f) Sy = ZARR27(kTubes);
-    if (item(1493) > 0.0f) Sy = item(1493);
+    if (RAW_INPUT(in::kTubeYieldAtTubesheet) > 0.0f) Sy = RAW_INPUT(in::kTubeYieldAtTubesheet);
 
     // 14. Tubesheet allowable, of the cladding when it names a material.
     const float tubesheet_material = ZMAT(kFrontCladding) > 100.0f ? ZMAT(kFrontCladding) : ZMAT(kFrontTubesheet);
     const float tubesheet_temperature = ZTYP(slot::kTubesheetShellSide);
     CURRENT_COMPONENT() = static_cast<float>(kFrontTubesheet);
     const float St =
-        item(144) > 0.0f ? item(144) : property(prop::kAllowable, tubesheet_material, tubesheet_temperature);
+        RAW_INPUT(in::kTubesheetAllowableStress) > 0.0f ? RAW_INPUT(in::kTubesheetAllowableStress) : property(prop::kAllowable, tubesheet_material, tubesheet_temperature);
     if (St == 0.0f) return;
 
     // 15. Starting weld size: the tube wall, 1.4 t for joint types 5 and 9.
@@ -156,8 +155,8 @@ void B_TUBHOL() {
     if (joint == 5 || joint == 9) {
         a = 1.4f * t;
         ZARR20(kTubeSideEnds) = a;
-        TUBE_JOINT_WORDS.design_strength = item(129);
-        if (item(202) == 7.0f && whole_int(weld_type) != 4) a = 0.0f;
+        TUBE_JOINT_WORDS.design_strength = RAW_INPUT(in::kTubeJointDesignStrength);
+        if (RAW_INPUT(in::kRearEndCode) == 7.0f && whole_int(weld_type) != 4) a = 0.0f;
     }
 
     // 16. Given sizes are the start (a size given as zero adds nothing).
@@ -175,11 +174,11 @@ void B_TUBHOL() {
     // 18-19. The fillet leg of the tube joints; a given one stands, with a
     // warning when it is clearly below the computed one.
     ZDIMG(kTubeProjections) = fillet;
-    const float given = item(1136) > 0.0f ? item(1136) : 0.0f;
+    const float given = RAW_INPUT(in::kFrontTubeProjection) > 0.0f ? RAW_INPUT(in::kFrontTubeProjection) : 0.0f;
     if (option != 3.0f && given > 0.0f && given < fillet && fillet - given > kFilletMargin)
         B_MESSAG(kFilletBelowComputed, msg::kWarning, 0, 0, 0, given, fillet, 0.0f, 0.0f);
-    if (item(1136) > 0.0f) ZDIMG(kTubeProjections) = item(1136);
-    else if (item(1136) == -1.0f) ZDIMG(kTubeProjections) = 0.0f;
+    if (RAW_INPUT(in::kFrontTubeProjection) > 0.0f) ZDIMG(kTubeProjections) = RAW_INPUT(in::kFrontTubeProjection);
+    else if (RAW_INPUT(in::kFrontTubeProjection) == -1.0f) ZDIMG(kTubeProjections) = 0.0f;
 
     // 20. The second tubesheet takes the same leg unless it has its own.
     if (ZMAT(kRearTubesheet) > 0.0f && ZDIMI(kTubeProjections) <= 0.0f)

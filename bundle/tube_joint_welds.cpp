@@ -28,7 +28,6 @@ constexpr std::int64_t kWeldTooSmall = 120;
 constexpr std::int64_t kSealWeldTooSmall = 929;
 constexpr std::int64_t kPitchRaised = 800;
 constexpr std::int64_t kPitchFixed = 801;
-constexpr std::int64_t kTubeAllowableItem = 145, kTubesheetAllowableItem = 144, kPitchItem = 1154;
 
 float& rec(int word) { return COMPONENT_RECORD(word); }
 
@@ -119,7 +118,7 @@ void pitch_for_welds(std::int64_t type, float do_, float af, float ag) {
     if (leg > 0.0f) {
         const float needed = do_ + 2.0f * leg;
         if (needed > ZDIMA(kTubes)) {
-            if (RAW_INPUT(kPitchItem) > 0.0f) {
+            if (RAW_INPUT(in::kTubePitch) > 0.0f) {
                 B_MESSAG(kPitchFixed, msg::kWarning, 0, 0, 0, ZDIMA(kTubes), needed, 0.0f, 0.0f);
             } else {
                 ZDIMA(kTubes) = needed;
@@ -171,7 +170,7 @@ void B_TTSWLD(const float& weld_type, const float& do_, const float& t, const fl
         fw = Sa / Sw;
     } else {
         // No weld allowable: the factor stays 1 and every strength comes out 0.
-        const float item = Sa <= St ? kTubeAllowableItem : kTubesheetAllowableItem;
+        const float item = Sa <= St ? in::kTubeAllowableStress : in::kTubesheetAllowableStress;
         B_MESSAG(msg::kZeroDivisorInput, msg::kWarning, 0, 0, 0, item, Sw, 0.0f, 0.0f);
     }
     rec(tjr::kWeldStrengthFactor) = fw;

@@ -100,7 +100,6 @@ void note(std::int64_t number, float value1 = 0.0f, float value2 = 0.0f) {
 }
 
 bool present(int c) { return ZMAT(c) > 0.0f; }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 // 1. The fixed-tubesheet stresses of every entry against their allowables.
 void tubesheet_stresses(FindingTable& t) {
@@ -126,24 +125,29 @@ void tubesheet_stresses(FindingTable& t) {
                     const float tubesheet = 10.0f + static_cast<float>(s);
                     const int j = static_cast<int>(s);
 
-                    if (std::fabs(membrane) > membrane_allowable)
+                    // The check lines of the tubesheet pages mark their rows by
+                    // the same checks.
+                    const auto failed = [](CheckOutcome outcome) { return outcome == CheckOutcome::kFailed; };
+                    if (failed(allowable_check(std::fabs(membrane), membrane_allowable)))
                         t.merge(1, 1.0f, kShellMembrane, std::fabs(membrane), membrane_allowable);
-                    if (membrane < 0.0f && std::fabs(membrane) > compressive_allowable)
+                    if (failed(compressive_check(membrane, compressive_allowable)))
                         t.merge(2, 1.0f, kShellCompression, std::fabs(membrane), compressive_allowable);
-                    if (channel > channel_allowable) t.merge(3, 2.0f, kChannelTotal, channel, channel_allowable);
-                    if (shell > shell_allowable) t.merge(4, 1.0f, kShellTotal, shell, shell_allowable);
-                    if (tube1 < 0.0f && std::fabs(tube1) > buckling_allowable)
+                    if (failed(allowable_check(channel, channel_allowable)))
+                        t.merge(3, 2.0f, kChannelTotal, channel, channel_allowable);
+                    if (failed(allowable_check(shell, shell_allowable)))
+                        t.merge(4, 1.0f, kShellTotal, shell, shell_allowable);
+                    if (failed(compressive_check(tube1, buckling_allowable)))
                         t.merge(5, 38.0f, kTubeBuckling, std::fabs(tube1), buckling_allowable);
-                    if (tube2 < 0.0f && std::fabs(tube2) > buckling_allowable)
+                    if (failed(compressive_check(tube2, buckling_allowable)))
                         t.merge(6, 38.0f, k == 2 ? kTubeBucklingRear : kTubeBuckling, std::fabs(tube2),
                                 buckling_allowable);
-                    if (std::fabs(tube1) > tube_allowable)
+                    if (failed(allowable_check(std::fabs(tube1), tube_allowable)))
                         t.merge(7, 38.0f, kTubeStress, std::fabs(tube1), tube_allowable);
-                    if (std::fabs(tube2) > tube_allowable)
+                    if (failed(allowable_check(std::fabs(tube2), tube_allowable)))
                         t.merge(8, 38.0f, kTubeStress, std::fabs(tube2), tube_allowable);
-                    if (std::fabs(bending) > bending_allowable)
+                    if (failed(allowable_check(std::fabs(bending), bending_allowable)))
                         t.merge(8 + j, tubesheet, kTubesheetBending, std::fabs(bending), bending_allowable);
-                    if (std::fabs(shear) > shear_allowable)
+                    if (failed(allowable_check(std::fabs(shear), shear_allowable)))
                         t.merge(10 + j, tubesheet, kTubesheetShear, std::fabs(shear), shear_allowable);
                 }
 }
@@ -185,7 +189,7 @@ void report(const FindingTable& t) {
 // 4. Design cases 1-4 against operating cases 5-8, when the operating cases
 // carry their own pressures and temperatures.
 void design_against_operating() {
-    if (item(1661) != 2.0f || item(1105) == 2.0f) return;
+    if (RAW_INPUT(in::kUserLoadCases) != 2.0f || RAW_INPUT(in::kTestConditionDesign) == 2.0f) return;
     auto largest = [](const Array1<float, kUhxCases>& row, int first, int last) {
         float m = row(first);
         for (int c = first + 1; c <= last; ++c) m = std::max(m, row(c));
@@ -235,7 +239,7 @@ void tube_geometry() {
 
 // 7. Notes of a tubesheet designed for the differential pressure.
 void differential_pressure() {
-    if (item(101) != 2.0f || !(ZDIMA(10) > 0.0f)) return;
+    if (RAW_INPUT(in::kDifferentialDesign) != 2.0f || !(ZDIMA(10) > 0.0f)) return;
     const float kept = CURRENT_COMPONENT();
     at(0.0f);
     note(kDifferentialDesignNote, ZARR18(10), ZARR18(9));
@@ -281,7 +285,7 @@ void welded_pipe() {
         std::int64_t flag;
     } parts[] = {{1, 1204}, {2, 1205}};
     for (const auto& p : parts) {
-        if (item(p.flag) != 1.0f || !(ZMAT(p.component) > 100.0f)) continue;
+        if (RAW_INPUT(p.flag) != 1.0f || !(ZMAT(p.component) > 100.0f)) continue;
         float temperature = 0.0f;
         B_MATPRP(prop::kShortName, ZMAT(p.component), temperature, 0.0f, 0.0f);
         if (!welded_pipe_name(MATERIAL_RESULT.text)) continue;
@@ -303,7 +307,7 @@ void bolt_sizes() {
     else return;
     const float minimum = minimum_inch * LENGTH_PER_INCH();
     const bool rear_exempt =
-        tema_class == 3.0f && (EXCHANGER_TYPE() == 3.0f || item(202) == 5.0f || item(202) == 6.0f);
+        tema_class == 3.0f && (EXCHANGER_TYPE() == 3.0f || RAW_INPUT(in::kRearEndCode) == 5.0f || RAW_INPUT(in::kRearEndCode) == 6.0f);
     for (int bolting = 101; bolting <= 105; ++bolting) {
         if (!present(bolting) || (bolting == 102 && rear_exempt)) continue;
         const float diameter = ZOD(bolting);
@@ -321,7 +325,7 @@ void body_flange_types() {
         at(static_cast<float>(f));
         const float type = ZTYP(f);
         if ((type >= 18.0f && type <= 20.0f) || (type >= 25.0f && type <= 27.0f)) warn(kFlangeTypeNotAdvised);
-        if (item(1003) == 1.0f && (f == 17 || f == 18)) warn(kFlangeWithTubesheetType1);
+        if (RAW_INPUT(in::kTubesheetType) == 1.0f && (f == 17 || f == 18)) warn(kFlangeWithTubesheetType1);
     }
 }
 
@@ -336,7 +340,7 @@ void joint_type_10() {
 // message is recorded for tubesheet 12, whose diameter is compared.
 void outer_tube_limit() {
     const float diameter = ZDIME(12), limit = ZDIMI(38);
-    if (item(202) != 5.0f || !(diameter > 0.0f) || !(limit > 0.0f)) return;
+    if (RAW_INPUT(in::kRearEndCode) != 5.0f || !(diameter > 0.0f) || !(limit > 0.0f)) return;
     if (std::fabs(diameter - limit) < 2.0f * RUN_CONTROL(rc::kRound2) || diameter < limit) {
         at(12.0f);
         warn(kOuterTubeLimit, limit, diameter);

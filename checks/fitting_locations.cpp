@@ -34,7 +34,6 @@ struct LookupWords {
 LookupWords g_support_lookup;
 const RunReset reset_support_lookup{[] { g_support_lookup = {}; }};
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 bool present(int c) { return ZMAT(c) > 0.0f; }
 float up(float value, float increment) { return B_ROUND(value, 1.0f, increment); }
 float round1() { return RUN_CONTROL(rc::kRound1); }
@@ -108,7 +107,7 @@ void belts(const Setting& s) {
         CURRENT_COMPONENT() = static_cast<float>(c);
         bool defaulted = false;
         if (c == 117 && ZNO(117) <= 0.0f) {
-            const float rear = item(202);
+            const float rear = RAW_INPUT(in::kRearEndCode);
             ZNO(117) = (rear == 5.0f || rear == 6.0f) ? 9.0f : 5.0f;
             defaulted = true;
         }
@@ -146,7 +145,7 @@ float fixed_kettle_location(float code) {
 float central_location(float code, int k) {
     const float Lt = tube_face_length();
     const int type = whole_int(EXCHANGER_TYPE());
-    const float shell_code = item(203);
+    const float shell_code = RAW_INPUT(in::kShellCode);
     const float bf = ZARR29(41) - ZDIMG(37) - ZDIMC(11);
     if (shell_code == 3.0f || shell_code == 5.0f || shell_code == 9.0f) ZARR30(43) = bf + 0.5f * ZARR29(39);
     if (shell_code == 4.0f) {
@@ -236,9 +235,9 @@ void nozzles(const Setting& s) {
         if (ZDIMA(n) <= 0.0f) {
             ZDIMA(n) = y;
             // U-tube rear end: the nozzle over the bends.
-            if (item(202) == 7.0f && code == 7.0f) {
-                if (item(1814) == 2.0f) ZDIMA(n) = ZDIMB(38) + 0.5f * ZOD(n);
-                if (item(1814) == 3.0f) ZDIMA(n) = ZDIMB(38) + 0.5f * ZOD(1) + 0.5f * ZOD(n);
+            if (RAW_INPUT(in::kRearEndCode) == 7.0f && code == 7.0f) {
+                if (RAW_INPUT(in::kUBendNozzleOption) == 2.0f) ZDIMA(n) = ZDIMB(38) + 0.5f * ZOD(n);
+                if (RAW_INPUT(in::kUBendNozzleOption) == 3.0f) ZDIMA(n) = ZDIMB(38) + 0.5f * ZOD(1) + 0.5f * ZOD(n);
             }
         }
     }
@@ -278,7 +277,7 @@ void common_locations() {
         if (f <= 0.0f) f = ZDIMA(c);
         for (int d = 51; d <= 70; ++d) {
             if (!counted(d) || ZNO(d) != ZNO(c)) continue;
-            if (d >= 61 && item(2105 + d) > 0.0f) continue;  // fixed by the user
+            if (d >= 61 && RAW_INPUT(2105 + d) > 0.0f) continue;  // fixed by the user
             ZDIMA(d) = f;
         }
     }
@@ -295,7 +294,7 @@ void supports() {
         if (!vertical) {
             float material = ZMAT(1);
             if (MATERIAL_RESULT.words(mres::kRelatedMaterial) > 0.0f) material = MATERIAL_RESULT.words(mres::kRelatedMaterial);
-            if (item(236) > 0.0f) material = item(236);
+            if (RAW_INPUT(in::kFittingMaterial) > 0.0f) material = RAW_INPUT(in::kFittingMaterial);
             ZDIMD(c) = material;
             B_MATPRP(prop::kGeneral, material, g_support_lookup.temperature, g_support_lookup.thickness,
                      g_support_lookup.second_thickness);

@@ -108,8 +108,8 @@ void B_PWHT() {
         if (!treatment_required(p_number, letter, group, material, t_inch)) continue;
 
         // The user's choice for a side stands.
-        if (shell_side_part(c) && RAW_INPUT(17) == 0.0f) ZDIME(slot::kShellSide) = 2.0f;
-        if (tube_side_part(c) && RAW_INPUT(18) == 0.0f) ZDIME(slot::kTubeSide) = 2.0f;
+        if (shell_side_part(c) && RAW_INPUT(in::kShellPostWeldHeatTreatment) == 0.0f) ZDIME(slot::kShellSide) = 2.0f;
+        if (tube_side_part(c) && RAW_INPUT(in::kTubeSidePostWeldHeatTreatment) == 0.0f) ZDIME(slot::kTubeSide) = 2.0f;
 
         const int e = list.count;
         if (e >= kMaxEntries) continue;  // one entry per examined part: never reached

@@ -97,9 +97,9 @@ float eye_capacity(float s, float t, float eye, float hole) {
 void B_EMPTY1() {}
 
 void B_LUGMAT(const int& position) {
-    if (RAW_INPUT(1592) > 100.0f) ZMAT(position) = RAW_INPUT(1592);
+    if (RAW_INPUT(in::kLiftingLugMaterial) > 100.0f) ZMAT(position) = RAW_INPUT(in::kLiftingLugMaterial);
     if (ZMAT(position) <= 0.0f) ZMAT(position) = default_plate();
-    if (RAW_INPUT(1597) == -1.0f) ZMAT(position) = 0.0f;
+    if (RAW_INPUT(in::kLiftingLugNoMaterial) == -1.0f) ZMAT(position) = 0.0f;
 }
 
 void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_weight, float& outside_diameter,
@@ -108,17 +108,17 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
     const float lpi = LENGTH_PER_INCH();
     std::fill_n(COMPONENT_RECORD_BLOCK.record(1), 500, 0.0f);
     word(w::kWall) = vessel_thickness / lpi;
-    word(w::kPadMaterial) = RAW_INPUT(1593) > 0.0f ? RAW_INPUT(1593) : default_plate();
-    word(w::kUserPadThickness) = RAW_INPUT(1594) / lpi;
-    word(w::kUserPadA) = RAW_INPUT(1595) / lpi;
-    word(w::kUserPadB) = RAW_INPUT(1596) / lpi;
+    word(w::kPadMaterial) = RAW_INPUT(in::kLiftingLugPadMaterial) > 0.0f ? RAW_INPUT(in::kLiftingLugPadMaterial) : default_plate();
+    word(w::kUserPadThickness) = RAW_INPUT(in::kLiftingLugPadThickness) / lpi;
+    word(w::kUserPadA) = RAW_INPUT(in::kLiftingLugPadA) / lpi;
+    word(w::kUserPadB) = RAW_INPUT(in::kLiftingLugPadB) / lpi;
     word(w::kTemperature) = design_temperature;
 
     word(w::kAllowable) = ambient_property(prop::kAllowable, lug_material) / stress_factor();
     word(w::kWallYield) = ambient_property(prop::kYield, vessel_material) / stress_factor();
 
     word(w::kLugCount) = 1.0f;
-    if (position == 9) word(w::kLugCount) = RAW_INPUT(1586) > 0.0f ? RAW_INPUT(1586) : 2.0f;
+    if (position == 9) word(w::kLugCount) = RAW_INPUT(in::kLiftingLugCount) > 0.0f ? RAW_INPUT(in::kLiftingLugCount) : 2.0f;
     word(w::kTotalLoad) = 2.0f * lifted_weight / force_factor();
     const float load = word(w::kTotalLoad) / word(w::kLugCount);
     word(w::kLoadPerLug) = load;
@@ -140,13 +140,13 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
         }
     }
 
-    if (RAW_INPUT(1589) > 0.0f) a = RAW_INPUT(1589) / lpi;
-    if (RAW_INPUT(1590) > 0.0f) eye = RAW_INPUT(1590) / lpi;
-    if (RAW_INPUT(1591) > 0.0f) r = RAW_INPUT(1591) / lpi;
-    const bool base_fixed = RAW_INPUT(1588) > 0.0f;
-    if (base_fixed) b = RAW_INPUT(1588) / lpi;
-    const bool thickness_fixed = RAW_INPUT(1587) > 0.0f;
-    if (thickness_fixed) t = RAW_INPUT(1587) / lpi;
+    if (RAW_INPUT(in::kLiftingLugDimensionA) > 0.0f) a = RAW_INPUT(in::kLiftingLugDimensionA) / lpi;
+    if (RAW_INPUT(in::kLiftingLugEye) > 0.0f) eye = RAW_INPUT(in::kLiftingLugEye) / lpi;
+    if (RAW_INPUT(in::kLiftingLugRadius) > 0.0f) r = RAW_INPUT(in::kLiftingLugRadius) / lpi;
+    const bool base_fixed = RAW_INPUT(in::kLiftingLugBaseLength) > 0.0f;
+    if (base_fixed) b = RAW_INPUT(in::kLiftingLugBaseLength) / lpi;
+    const bool thickness_fixed = RAW_INPUT(in::kLiftingLugThickness) > 0.0f;
+    if (thickness_fixed) t = RAW_INPUT(in::kLiftingLugThickness) / lpi;
     word(w::kLargestBase) = 4.0f * eye;
     word(w::kLoadCopy) = load;
 
@@ -173,7 +173,7 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
         // Fillet weld along the base.
         word(w::kWeldRequired) = 6.8f * load * a / (b * b * s);
         word(w::kWeld) = std::max(B_ROUND(word(w::kWeldRequired), 1.0f, kSixteenth), 0.25f);
-        if (RAW_INPUT(1598) > 0.0f) word(w::kWeld) = RAW_INPUT(1598) / lpi;
+        if (RAW_INPUT(in::kLiftingLugWeld) > 0.0f) word(w::kWeld) = RAW_INPUT(in::kLiftingLugWeld) / lpi;
         // Vessel wall under the lug.
         word(w::kEffectiveLength) = 0.644f * std::cbrt(t * b * b);
         word(w::kVesselRadius) = outside_diameter / lpi / 2.0f;
@@ -261,7 +261,7 @@ void B_LIFTGE() {
             B_LUGMAT(p);
             if (ZMAT(p) > 0.0f) lug_material = ZMAT(p);
         }
-        if (vessel_material > 0.0f && RAW_INPUT(1597) != -1.0f) {
+        if (vessel_material > 0.0f && RAW_INPUT(in::kLiftingLugNoMaterial) != -1.0f) {
             CURRENT_COMPONENT() = static_cast<float>(p);
             float weight = ZDIMB(p);
             B_LUGSIZ(vessel_material, temperature, weight, diameter, thickness, p, ZTKS(p), ZOD(p), ZNO(p),

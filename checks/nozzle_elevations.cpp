@@ -111,7 +111,7 @@ void elevation(int c, float step) {
     // Minimum projection, beyond the insulation (input item 177).
     float t2 = standard_length(kMinimumProjection);
     if (t2 <= 0.0f) t2 = CODE_FAMILY() == 3.0f ? 150.0f * L / 25.4f : 6.0f * L;  // 150 mm, 6 in
-    t2 += RAW_INPUT(177);
+    t2 += RAW_INPUT(in::kShellInsulationThickness);
     const float t3 = ZDIME(130) > 0.001f ? ZDIME(130) - r : 0.0f;
     const float t4 = ZDIMH(c) > 0.001f ? ZDIMH(c) - r : 0.0f;
 
@@ -192,7 +192,7 @@ void support_heights(float h) {
     float bottom = 0.0f;
     for (int c = 61; c <= 70; ++c)
         if (present(c) && free_elevation(c) && ZDIMB(c) == 180.0f && !present(c + 10)) bottom = std::max(bottom, ZDIMD(c));
-    if (RAW_INPUT(209) > 1.0f) return;
+    if (RAW_INPUT(in::kVesselOrientation) > 1.0f) return;
     for (int s = 47; s <= 50; ++s)
         if (present(s) && ZDIME(s) <= bottom) ZDIME(s) = bottom + round2;
 }

@@ -61,7 +61,7 @@ std::int64_t orientation_code(float angle) {
 
 // 1. A floating head (rear-head type 5): its flanges and its tubesheet.
 void floating_head_fit() {
-    if (RAW_INPUT(202) != 5.0f) return;
+    if (RAW_INPUT(in::kRearEndCode) != 5.0f) return;
     if (present(18) && present(25) && std::fabs(ZOD(18) - ZOD(25)) > RUN_CONTROL(rc::kRound2)) {
         CURRENT_COMPONENT() = 25.0f;
         warn(kRearFlangesDiffer);
@@ -155,7 +155,7 @@ void B_SUPWRN() {
 
     if (failed && type == 3) note(kUnreinforcedFailedNote);
     if (failed && type == 4) note(kReinforcedFailedNote);
-    if (INPUT_SPECIFIED(1377) == 0.0f) {
+    if (INPUT_SPECIFIED(in::kExpansionJointKind) == 0.0f) {
         if (type == 4) note(kReinforcedKindNote);
         if (type == 6) note(kToroidalKindNote);
     }

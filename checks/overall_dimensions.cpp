@@ -34,7 +34,6 @@ constexpr std::int64_t kRingsShortOfKettle = 843;
 constexpr std::int64_t kReducerShortOfKettle = 844;
 constexpr std::int64_t kSecondRingsShortOfKettle = 845;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 float round_up(float value) { return B_ROUND(value, 1.0f, RUN_CONTROL(rc::kRound1)); }
 bool present(int c) { return ZMAT(c) > 0.0f; }
 
@@ -135,7 +134,7 @@ void head(const HeadRow& h) {
                     round_up(3.0f * ZOD(102) + 0.5f * L + (ZTKS(25) - ZDIMB(25)) + ZTKS(kRearTubesheet) + ZTKS(16) -
                              ZDIMF(kFrontTubesheet) + ZTKS(32) + ZDIMA(6) + 6.0f * L + ZTKS(7) - ZDIMB(7) - fl.Fb -
                              ZTKS(36));
-                ZDIMA(4) = item(202) == 5.0f ? minimum : std::max(ZDIMA(4), minimum);
+                ZDIMA(4) = RAW_INPUT(in::kRearEndCode) == 5.0f ? minimum : std::max(ZDIMA(4), minimum);
                 if (ZDIMD(4) > 0.0f) ZDIMA(4) = ZDIMD(4) - fl.Fb - fl.Fa + fl.Cb + fl.Ca;
             }
         } else {
@@ -202,7 +201,7 @@ void lengths_by_type(float S, float T) {
         ZDIMA(7) = round_up(ZDIMA(7));
         float U = ZDIMB(kTubes) - ZDIMG(kProjections) - ZTKS(11) - ZTKS(13) - ZTKS(15) + 0.5f * ZOD(1) + E + ZTKS(7) +
                   S + 1.75f * N;
-        if (item(1814) == 3.0f) U += 0.5f * ZOD(1);
+        if (RAW_INPUT(in::kUBendNozzleOption) == 3.0f) U += 0.5f * ZOD(1);
         if (ZDIMD(1) > 0.0f) U = ZDIMD(1);
         U = round_up(U);
         ZDIMA(16) = ZDIMB(kTubes) - ZDIMG(kProjections) - ZTKS(11) - ZTKS(13) - ZTKS(15);
@@ -217,7 +216,7 @@ void lengths_by_type(float S, float T) {
             if (ZDIMD(1) > 0.0f) ZDIMA(12) = ZDIMD(1);
             ZDIMA(1) = ZDIMA(12) - flange_length(21) - flange_length(23) + counted_length(21) + counted_length(23);
         } else {
-            if (item(202) == 5.0f && ZDIMD(4) > 0.0f)
+            if (RAW_INPUT(in::kRearEndCode) == 5.0f && ZDIMD(4) > 0.0f)
                 ZDIMA(4) = ZDIMD(4) - flange_length(23) - flange_length(20) + counted_length(23) + counted_length(20);
             if (!present(22) && !present(23)) W = ZDIMA(7);
             ZDIMA(12) = P - ZTKS(11) - ZTKS(12) - ZTKS(15) - ZTKS(16) - ZTKS(13) - ZTKS(14) - ZTKS(35) + ZDIMF(11) -
@@ -272,10 +271,10 @@ void bundle_removal_space() {
     if (ZTKS(slot::kTubeSide) == 1.0f) return;
     const float R6 = B_ROUND(6.0f * LENGTH_PER_INCH(), -1.0f, RUN_CONTROL(rc::kRound1));
     float V = ZDIMB(kTubes) + ZDIMA(6) + R6;
-    if (item(202) == 7.0f) V = ZDIMB(kTubes) + 0.5f * ZDIMH(1) + R6;
-    else if (item(202) == 8.0f) V = ZDIMB(kTubes) + R6;
+    if (RAW_INPUT(in::kRearEndCode) == 7.0f) V = ZDIMB(kTubes) + 0.5f * ZDIMH(1) + R6;
+    else if (RAW_INPUT(in::kRearEndCode) == 8.0f) V = ZDIMB(kTubes) + R6;
     ZARR19(kTubes) = B_ROUND(V, 1.0f, 1.0f);
-    if (item(151) > 0.0f) ZARR19(kTubes) = item(151);
+    if (RAW_INPUT(in::kUBendOverhang) > 0.0f) ZARR19(kTubes) = RAW_INPUT(in::kUBendOverhang);
 }
 
 
@@ -315,7 +314,7 @@ void kettle_ring_warnings() {
         for (int m = 2; m <= 4; ++m)
             if (RING_CASE_TABLE(33, m) == 2.0f) ring_state = 2.0f;
     }
-    if (item(203) != 6.0f || ZARR23(kKettle) > 0.0f || ring_state > 1.0f) return;
+    if (RAW_INPUT(in::kShellCode) != 6.0f || ZARR23(kKettle) > 0.0f || ring_state > 1.0f) return;
     const float R1 = (ZNO(183) + 1.0f) * ZARR18(183);
     const float R2 = (ZNO(184) + 1.0f) * ZARR18(184);
     const float Rk = ZARR28(kReducer);
@@ -357,7 +356,7 @@ void B_OVRDIM() {
     overall_length();
     bundle_removal_space();
 
-    if (item(1227) != 8.0f) {
+    if (RAW_INPUT(in::kBaffleType) != 8.0f) {
         float span = 0.0f, factor = 0.0f, factored = 0.0f;
         B_BAFSPC(span, factor, factored, ZTKS(kFrontTubesheet));
         baffle_results();

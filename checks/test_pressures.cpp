@@ -102,7 +102,7 @@ constexpr RatioWords kAllRatio{s198::kRatioAll, s198::kComponentAll, s198::kStre
 // corrosion-free test design, whose selector values count the same way.
 float test_method() {
     float method = RUN_CONTROL(rc::kCorrosionFreeDefault);
-    if (RAW_INPUT(1737) > 0.0f && INPUT_SPECIFIED(1737) != 0.0f) method = RAW_INPUT(1737);
+    if (RAW_INPUT(in::kCorrosionFreeSelector) > 0.0f && INPUT_SPECIFIED(in::kCorrosionFreeSelector) != 0.0f) method = RAW_INPUT(in::kCorrosionFreeSelector);
     return method;
 }
 
@@ -120,7 +120,7 @@ void B_MAWPTP() {
     // MAWP_TABLE holds stresses' units (psi, N/mm2, kgf/mm2); u brings them
     // to the pressure unit of the test pressures (psi, bar, kgf/cm2).
     const float u = UNIT_SYSTEM() == 2.0f ? 10.0f : (UNIT_SYSTEM() == 3.0f ? 100.0f : 1.0f);
-    const bool pneumatic = RAW_INPUT(32) == 2.0f;
+    const bool pneumatic = RAW_INPUT(in::kPneumaticTest) == 2.0f;
     // UG-99(b) hydrostatic 1.3, UG-100(b) pneumatic 1.1 (also for Division 2
     // runs, as the engine has always done).
     const double factor = pneumatic ? 1.1 : 1.3;
@@ -221,9 +221,9 @@ void B_MAWPTP() {
         word(s198::kTestPressureShell) = ZDIMI(184) * ZTYP(slot::kShellSide);
         word(s198::kTestPressureTube) = ZDIMJ(184) * ZTYP(slot::kTubeSide);
     }
-    if (RAW_INPUT(11) > 0.0f) word(s198::kTestPressureShell) = RAW_INPUT(11);
-    if (RAW_INPUT(12) > 0.0f) word(s198::kTestPressureTube) = RAW_INPUT(12);
-    if (RAW_INPUT(1105) == 2.0f) {
+    if (RAW_INPUT(in::kShellTestPressure) > 0.0f) word(s198::kTestPressureShell) = RAW_INPUT(in::kShellTestPressure);
+    if (RAW_INPUT(in::kTubeSideTestPressure) > 0.0f) word(s198::kTestPressureTube) = RAW_INPUT(in::kTubeSideTestPressure);
+    if (RAW_INPUT(in::kTestConditionDesign) == 2.0f) {
         word(s198::kTestPressureShell) = ZTYP(slot::kShellSide);
         word(s198::kTestPressureTube) = ZTYP(slot::kTubeSide);
     }
@@ -236,5 +236,5 @@ void B_MAWPTP() {
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, 1, kTestSummarySection, not_stored);
     for (int c = 1; c <= 200; ++c) COMPONENT_SIDE(c) = working[c];
-    write_result_real_always("PneumaticTest", RAW_INPUT(32));
+    write_result_real_always("PneumaticTest", RAW_INPUT(in::kPneumaticTest));
 }

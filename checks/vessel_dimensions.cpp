@@ -8,6 +8,7 @@
 #include "common/component_master.h"
 #include "common/fixed_array.h"
 #include "common/raw_input.h"
+#include "common/tube_span_check.h"
 #include "common/run_control.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
@@ -25,7 +26,6 @@ constexpr std::int64_t kHeadNozzlesOverlap = 899;
 constexpr int kTubes = 38, kBaffles = 39, kTieRods = 40, kFrontPlateResults = 41, kRearPlateResults = 42,
               kFrontPlate = 44, kRearPlate = 45;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 bool present(int c) { return ZMAT(c) > 0.0f; }
 
 // Flange term of a stud length: the flange thickness less its recess.
@@ -57,7 +57,7 @@ void body_flange_stud_lengths(bool (&set)[7]) {
     // flanges: the gaskets of both its faces count.
     put(101, flange(17) + flange(21) + ZTKS(11) - ZDIMC(11) - ZDIMF(11) + flange(24) + ZTKS(31) + ZTKS(35) +
                  ZTKS(15));
-    const float rear_head = item(202);
+    const float rear_head = RAW_INPUT(in::kRearEndCode);
     if (rear_head == 6.0f) put(102, flange(18) + ZTKS(12) + ZTKS(32));
     else if (rear_head == 5.0f) put(102, flange(18) + ZTKS(12) - ZDIMC(12) + flange(25) + ZTKS(32) + ZTKS(16));
     else put(102, flange(18) + flange(22) + ZTKS(12) - ZDIMC(12) + flange(25) + ZTKS(32));
@@ -73,8 +73,8 @@ void body_flange_stud_lengths(bool (&set)[7]) {
 void finish_body_flange_studs(const bool (&set)[7]) {
     for (int studs = 101; studs <= 106; ++studs) {
         if (!present(studs) || !set[studs - 100]) continue;
-        float length = B_ROUND(ZDIMB(studs), 1.0f, RUN_CONTROL(rc::kRound16)) + item(1283);
-        if (item(1245) == 2.0f) {
+        float length = B_ROUND(ZDIMB(studs), 1.0f, RUN_CONTROL(rc::kRound16)) + RAW_INPUT(in::kStudLengthAddition);
+        if (RAW_INPUT(in::kStudTableRows) == 2.0f) {
             float extra = 0.0f;
             B_MSCLEN(ZOD(studs), extra);
             length += extra;
@@ -124,9 +124,9 @@ float whole(float v) { return std::trunc(v); }
 // The pass-partition plates of the front (44) and rear (45) heads.
 void pass_partition_plates(float passes) {
     const float lpi = LENGTH_PER_INCH();
-    const float input_units = item(1);
+    const float input_units = RAW_INPUT(in::kInputUnitSystem);
     const float unit_factor = input_units == 2.0f ? 0.1f : input_units == 3.0f ? 0.01f : 1.0f;
-    const float corrosion = item(93) > 0.0f ? item(93) : 0.0f;
+    const float corrosion = RAW_INPUT(in::kPartitionCorrosionAllowance) > 0.0f ? RAW_INPUT(in::kPartitionCorrosionAllowance) : 0.0f;
     const float arrangement = ZTYP(kFrontPlate);
     const int p = kFrontPlate;
 
@@ -150,8 +150,8 @@ void pass_partition_plates(float passes) {
         ZOD(p) = front_id;
         // A type-41 flange lies within the cylinder's length: the plate
         // reaches through it (and through the cover flange's as well).
-        const float d1 = item(201) == 2.0f ? ZTKS(5) : 0.0f;
-        const float d2 = item(201) == 1.0f ? 0.0f : ZDIMB(5);
+        const float d1 = RAW_INPUT(in::kFrontEndCode) == 2.0f ? ZTKS(5) : 0.0f;
+        const float d2 = RAW_INPUT(in::kFrontEndCode) == 1.0f ? 0.0f : ZDIMB(5);
         float length = head_length;
         if (present(17) && ZTYP(17) == 41.0f) length = head_length + ZARR16(17) - d1;
         if (present(19) && ZTYP(19) == 41.0f) length = ZDIMA(2) + d2 + ZARR16(17) + ZARR16(19) - d1;
@@ -164,23 +164,23 @@ void pass_partition_plates(float passes) {
         ZDIMD(p) = half;
     }
 
-    ZARR21(p) = whole(item(1639));
-    if (item(1152) > 1.0f && item(201) == 2.0f && item(1639) <= 0.0f) ZARR21(p) = 1.0f;
+    ZARR21(p) = whole(RAW_INPUT(in::kFrontPartitionEdgeSupport));
+    if (RAW_INPUT(in::kTubePasses) > 1.0f && RAW_INPUT(in::kFrontEndCode) == 2.0f && RAW_INPUT(in::kFrontPartitionEdgeSupport) <= 0.0f) ZARR21(p) = 1.0f;
     float a = ZOD(p), b = ZNO(p);
     if (ZARR21(p) != 1.0f) {
         a = std::max(ZOD(p), ZNO(p));
         b = std::min(ZOD(p), ZNO(p));
     }
-    if (item(26) > 0.0f) a = item(26);
-    if (item(27) > 0.0f) b = item(27);
+    if (RAW_INPUT(in::kFrontPartitionLongSide) > 0.0f) a = RAW_INPUT(in::kFrontPartitionLongSide);
+    if (RAW_INPUT(in::kFrontPartitionShortSide) > 0.0f) b = RAW_INPUT(in::kFrontPartitionShortSide);
 
     // The input's drop is across all passes; from four passes on a plate
     // carries the drop of half of them.
-    const float passes_in = whole(item(1152));
+    const float passes_in = whole(RAW_INPUT(in::kTubePasses));
     const float divisor = passes_in >= 4.0f ? whole(passes_in / 2.0f) : 1.0f;
-    const float input_drop = item(1671) / divisor;
+    const float input_drop = RAW_INPUT(in::kPartitionDrop) / divisor;
     float drop = input_drop;
-    if (item(1256) > 0.0f && INPUT_SPECIFIED(1256) == 1.0f) drop = item(1256);
+    if (RAW_INPUT(in::kPartitionDesignDrop) > 0.0f && INPUT_SPECIFIED(in::kPartitionDesignDrop) == 1.0f) drop = RAW_INPUT(in::kPartitionDesignDrop);
 
     const float family = CODE_FAMILY();
     const float tema_class = TEMA_CLASS();
@@ -232,13 +232,13 @@ void pass_partition_plates(float passes) {
         ZDIMD(r) = half;
     }
 
-    float rear_drop = item(1664) > 0.0f ? item(1664) : input_drop;
-    ZARR21(r) = item(1662) > 0.0f ? whole(item(1662)) : ZARR21(p);
-    if (item(202) == 5.0f && item(1152) > 1.0f && item(1662) <= 0.0f) ZARR21(r) = 1.0f;
+    float rear_drop = RAW_INPUT(in::kRearPartitionDrop) > 0.0f ? RAW_INPUT(in::kRearPartitionDrop) : input_drop;
+    ZARR21(r) = RAW_INPUT(in::kRearPartitionEdgeSupport) > 0.0f ? whole(RAW_INPUT(in::kRearPartitionEdgeSupport)) : ZARR21(p);
+    if (RAW_INPUT(in::kRearEndCode) == 5.0f && RAW_INPUT(in::kTubePasses) > 1.0f && RAW_INPUT(in::kRearPartitionEdgeSupport) <= 0.0f) ZARR21(r) = 1.0f;
     a = std::max(ZOD(r), ZNO(r));
     b = std::min(ZOD(r), ZNO(r));
-    if (item(28) > 0.0f) a = item(28);
-    if (item(29) > 0.0f) b = item(29);
+    if (RAW_INPUT(in::kRearPartitionLongSide) > 0.0f) a = RAW_INPUT(in::kRearPartitionLongSide);
+    if (RAW_INPUT(in::kRearPartitionShortSide) > 0.0f) b = RAW_INPUT(in::kRearPartitionShortSide);
 
     const float diameter = rear_base == 6 ? ZOD(6) - 2.0f * ZTKS(6) : ZDIMH(rear_base);
     float thickness = ZTKS(r);
@@ -271,10 +271,12 @@ void pass_lane_check() {
     const int p = kFrontPlate;
     const float lane = ZARR16(p);
     if (!present(p) || !(lane > 0.0f) || !(ZTKS(p) > 0.0f)) return;
-    const float plate = item(1146) > 0.0f ? item(1146) : ZTKS(p);
+    const float plate = RAW_INPUT(in::kPartitionPlateThickness) > 0.0f ? RAW_INPUT(in::kPartitionPlateThickness) : ZTKS(p);
     const float clearance = (TEMA_CLASS() == 3.0f ? 0.25f : 0.125f) * LENGTH_PER_INCH();
     const float needed = plate + clearance;
-    if (lane < needed) {
+    PASS_LANE_CHECK = {plate, clearance, lane, true};
+    // The report's bundle page marks the lane by the same check.
+    if (pass_lane_width_check(lane, needed) == CheckOutcome::kFailed) {
         CURRENT_COMPONENT() = static_cast<float>(p);
         B_MESSAG(kPassLaneTooNarrow, msg::kWarning, 1, 0, 0, lane, needed, 0.0f, 0.0f);
     }

@@ -142,7 +142,7 @@ void B_BLTTAB(BoltColumn& size, BoltColumn& area, BoltColumn& spacing, BoltColum
     if (s < 1) s = 1;
 
     // 2-3.
-    const bool alternative = RAW_INPUT(1245) == 2.0f;
+    const bool alternative = RAW_INPUT(in::kStudTableRows) == 2.0f;
     auto load = [&](std::int64_t n, auto row_of) {
         if (alternative && s != 4) n = 21;
         for (std::int64_t i = 1; i <= n; ++i) {

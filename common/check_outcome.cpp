@@ -55,3 +55,20 @@ CheckOutcome longitudinal_stress_check(float stress, float se, float sc) {
 const char* failed_legend(CheckOutcome outcome, const char* legend) {
     return outcome == CheckOutcome::kFailed ? legend : "";
 }
+
+const char* relation_text(CheckOutcome outcome) {
+    if (outcome == CheckOutcome::kFailed) return ">";
+    if (outcome == CheckOutcome::kNotChecked) return " ";
+    return "<=";
+}
+
+CheckOutcome worse_outcome(CheckOutcome a, CheckOutcome b) {
+    if (a == CheckOutcome::kFailed || b == CheckOutcome::kFailed) return CheckOutcome::kFailed;
+    if (a == CheckOutcome::kNotChecked || b == CheckOutcome::kNotChecked) return CheckOutcome::kNotChecked;
+    return CheckOutcome::kMet;
+}
+
+CheckOutcome interface_pressure_check(float joint_type, float pressure, float shear_limit) {
+    if (joint_type < 1.0f || joint_type > 3.0f) return CheckOutcome::kMet;
+    return allowable_check(pressure, shear_limit);
+}

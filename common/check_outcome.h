@@ -50,6 +50,25 @@ inline constexpr const char* kStraightFlangeLegend = "* straight flange below th
 // checked, a blank met.
 char outcome_mark(CheckOutcome outcome);
 
+// The relation a check line prints between its value and its limit: "<="
+// when the check holds, ">" when it fails (the row carries the mark), a
+// blank when it could not be made (the row carries "-").
+const char* relation_text(CheckOutcome outcome);
+
+// The worse of two outcomes: failed over not checked over met.
+CheckOutcome worse_outcome(CheckOutcome a, CheckOutcome b);
+
+// Legends of check lines that pages of several rules share.
+inline constexpr const char* kBucklingLegend = "* compressive tube stress above the allowable buckling stress Stb";
+inline constexpr const char* kTubeStressLegend = "* tube stress above the allowable tube stress";
+inline constexpr const char* kJointLoadLegend = "* tube-to-tubesheet joint load above its allowable Lmax";
+inline constexpr const char* kShearLegend = "* tubesheet shear stress above its allowable";
+inline constexpr const char* kBendingLegend = "* tubesheet bending stress above its allowable";
+inline constexpr const char* kBendingShearRowLegend = "* tubesheet bending or shear stress above its allowable";
+
+// The legend of the "-" mark of a check that could not be made.
+inline constexpr const char* kNotCheckedLegend = "- not checked: no allowable is given";
+
 // The same marks as texts, indexed by the outcome (met, failed, not checked).
 inline constexpr const char* kOutcomeMarks[] = {" ", "*", "-"};
 
@@ -65,3 +84,8 @@ CheckOutcome longitudinal_stress_check(float stress, float se, float sc);
 // The straight flange of a formed head against its least length: failed when
 // shorter by more than a rounding (message 2051); met when none is required.
 CheckOutcome straight_flange_check(float flange, float least);
+
+// The interface pressure Po + PT of an expanded tube-to-tubesheet joint
+// (types 1 to 3) against its shear limit 0.58 Sy: failed when above; a
+// joint of another type is not expanded and has no such check.
+CheckOutcome interface_pressure_check(float joint_type, float pressure, float shear_limit);

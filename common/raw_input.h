@@ -4,10 +4,12 @@
 // Every run starts with all items 0 and no flags, so an item the file does
 // not give reads as in the first run after loading. The not-given convention:
 // -32000 marks an item while the file is read; afterwards 0 means not given
-// and -1 given as zero.
+// and -1 given as zero. Readers name the items they read: in:: of
+// common/input_items.h.
 #pragma once
 
 #include "common/fixed_array.h"
+#include "common/input_items.h"
 
 constexpr int kRawInputItems = 25000;
 constexpr int kSpecifiedFlags = 5000;

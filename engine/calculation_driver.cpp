@@ -137,7 +137,7 @@ Step calculation_pass() {
     B_RTFON(RTF_FLAG);
 
     // The input's unit system; a code not given means US customary.
-    const float units = RAW_INPUT(1) > 0.0f ? RAW_INPUT(1) : 1.0f;
+    const float units = RAW_INPUT(in::kInputUnitSystem) > 0.0f ? RAW_INPUT(in::kInputUnitSystem) : 1.0f;
     UNIT_SYSTEM_SLOT() = units;
     UNIT_SYSTEM() = units;
     RUN_UNITS() = units;
@@ -203,8 +203,8 @@ Step calculation_pass() {
     const float none = 0.0f;
     run_module("B_PROPDM", B_PROPDM, all_user_materials, none, none, UNIT_SYSTEM());
     run_module("B_GENSET", B_GENSET);
-    if (ZDIMH(slot::kExchanger) == 2.0f || RAW_INPUT(131) == 2.0f || RAW_INPUT(132) == 2.0f ||
-        RAW_INPUT(1204) == 1.0f || RAW_INPUT(1205) == 1.0f)
+    if (ZDIMH(slot::kExchanger) == 2.0f || RAW_INPUT(in::kShellFullRadiography) == 2.0f || RAW_INPUT(in::kTubeSideFullRadiography) == 2.0f ||
+        RAW_INPUT(in::kShellLethalService) == 1.0f || RAW_INPUT(in::kTubeSideLethalService) == 1.0f)
         run_module("B_RADSET", B_RADSET);
     run_module("B_NZSET", B_NZSET);
     run_module("B_FLSET", B_FLSET);
@@ -301,9 +301,9 @@ Step rear_head() {
 // The notes on the geometry once it has settled.
 void geometry_notes() {
     for (const int c : {comp::kFrontTubesheet, comp::kRearTubesheet})
-        if (ZARR30(c) > 0.0f && RAW_INPUT(86) < ZARR30(c))
+        if (ZARR30(c) > 0.0f && RAW_INPUT(in::kShellBandThickness) < ZARR30(c))
             driver_message(msg::kTubesheetGeometryNote, msg::kNote, static_cast<float>(c), ZARR30(c));
-    if (RAW_INPUT(147) == 2.0f && ZTKS(comp::kShell) < ZARR19(comp::kShell))
+    if (RAW_INPUT(in::kTubesheetDesignFor) == 2.0f && ZTKS(comp::kShell) < ZARR19(comp::kShell))
         driver_message(msg::kTubesheetGeometryNote, msg::kNote, static_cast<float>(comp::kFrontTubesheet), ZARR19(comp::kShell));
     for (const int c : {comp::kFrontHeadCylinder, comp::kRearHeadCylinder})
         if (ZARR16(c) > 0.0f && (ZARR19(c) <= 0.0f || ZARR19(c) < ZARR16(c)))
@@ -324,25 +324,25 @@ Step tubesheets() {
         stopped = true;
         return false;
     };
-    const bool tubesheet_design_for = RAW_INPUT(147) == 2.0f || RAW_INPUT(147) == 3.0f;
+    const bool tubesheet_design_for = RAW_INPUT(in::kTubesheetDesignFor) == 2.0f || RAW_INPUT(in::kTubesheetDesignFor) == 3.0f;
 
     // A floating head whose tubesheet flange needs a thicker component 25.
     if (EXCHANGER_TYPE() == static_cast<float>(exch::kFloatingHead) && ZNO(comp::kExtraFlangeB) == 4.0f) {
         const float inch = LENGTH_PER_INCH();
         const float v = ZTKS(comp::kRearTubesheet) - ZDIMC(comp::kRearTubesheet) - 0.375f * inch + inch;
         const float r = B_ROUND(v, 1.0f, RUN_CONTROL(rc::kRound1));
-        if (r > ZTKS(comp::kExtraFlangeB) && RAW_INPUT(3437) <= 0.0f && may_reenter()) {
+        if (r > ZTKS(comp::kExtraFlangeB) && RAW_INPUT(in::kBackingRingThickness) <= 0.0f && may_reenter()) {
             ZTKS(comp::kExtraFlangeB) = 0.0f;
-            RAW_INPUT(3437) = r;
+            RAW_INPUT(in::kBackingRingThickness) = r;
             ZARR16(comp::kExtraFlangeB) = r;
             return Step::kGeometry;
         }
     }
     // The ASME fixed-tubesheet analysis failed: the whole calculation once
     // more with the alternative method.
-    if (ZARR16(46) == 1.0f && W.restart_done == 0 && RAW_INPUT(1376) != 2.0f && RAW_INPUT(1377) == 0.0f) {
-        RAW_INPUT(1376) = 2.0f;
-        RAW_INPUT(1377) = 3.0f;
+    if (ZARR16(46) == 1.0f && W.restart_done == 0 && RAW_INPUT(in::kExpansionJoint) != 2.0f && RAW_INPUT(in::kExpansionJointKind) == 0.0f) {
+        RAW_INPUT(in::kExpansionJoint) = 2.0f;
+        RAW_INPUT(in::kExpansionJointKind) = 3.0f;
         W.restart_done = 1;
         ZARR16(46) = 0.0f;
         return Step::kPass;
@@ -351,25 +351,25 @@ Step tubesheets() {
     if (tubesheet_design_for && ZARR19(comp::kShell) > 0.0f && ZARR19(comp::kShell) > W.ts_dimension_max &&
         may_reenter()) {
         W.ts_dimension_max = ZARR19(comp::kShell);
-        if (RAW_INPUT(1385) <= 0.0f) ZOD(117) = 0.0f;
-        if (RAW_INPUT(1399) <= 0.0f) ZDIMI(119) = 0.0f;
-        if (RAW_INPUT(1400) <= 0.0f) ZDIMI(120) = 0.0f;
+        if (RAW_INPUT(in::kJointHeight) <= 0.0f) ZOD(117) = 0.0f;
+        if (RAW_INPUT(in::kJointDiameter) <= 0.0f) ZDIMI(119) = 0.0f;
+        if (RAW_INPUT(in::kJointLength) <= 0.0f) ZDIMI(120) = 0.0f;
         return Step::kFrontHead;
     }
     // The tubesheet design thickened a neighbouring part.
     if (tubesheet_design_for && W.tubesheet_flag == 1 && may_reenter()) {
         if (ZARR31(comp::kFrontTubesheet) <= 0.0f) ZTKS(comp::kFrontTubesheet) = 0.0f;
         if (ZARR31(comp::kRearTubesheet) <= 0.0f) ZTKS(comp::kRearTubesheet) = 0.0f;
-        if (INPUT_SPECIFIED(147) == 0.0f) RAW_INPUT(147) = 1.0f;
+        if (INPUT_SPECIFIED(in::kTubesheetDesignFor) == 0.0f) RAW_INPUT(in::kTubesheetDesignFor) = 1.0f;
         if (ZTYP(comp::kRearHeadCylinder) >= 41.0f && ZTYP(comp::kRearHeadCylinder) <= 49.0f) {
-            if (RAW_INPUT(1134) <= 0.0f) ZNO(comp::kTubes) = 0.0f;
-            if (RAW_INPUT(1159) <= 0.0f) ZDIMI(comp::kTubes) = 0.0f;
+            if (RAW_INPUT(in::kTubeCount) <= 0.0f) ZNO(comp::kTubes) = 0.0f;
+            if (RAW_INPUT(in::kOuterTubeLimit) <= 0.0f) ZDIMI(comp::kTubes) = 0.0f;
             ZMAT(22) = 0.0f;
         }
         return Step::kFrontHead;
     }
     // A front tubesheet smaller than the diameter the analysis needs.
-    if (RAW_INPUT(1003) == 1.0f && ZARR20(comp::kShell) > 0.0f && RAW_INPUT(1031) <= 0.0f &&
+    if (RAW_INPUT(in::kTubesheetType) == 1.0f && ZARR20(comp::kShell) > 0.0f && RAW_INPUT(in::kFrontTubesheetOutsideDiameter) <= 0.0f &&
         ZARR20(comp::kShell) > ZOD(comp::kFrontTubesheet) && may_reenter()) {
         ZOD(comp::kFrontTubesheet) = ZARR20(comp::kShell);
         return Step::kFrontHead;
@@ -395,13 +395,13 @@ Step dimensions() {
     bool default_loads = false;
     bool wrc_loads = false;
     bool parametric_loads = false;
-    if (RAW_INPUT(224) > 0.0f) {
-        method = whole_number(RAW_INPUT(224));
+    if (RAW_INPUT(in::kNozzleLoadMethod) > 0.0f) {
+        method = whole_number(RAW_INPUT(in::kNozzleLoadMethod));
         default_loads = method == 0 || method == 1 || method == 3;
         wrc_loads = method == 2 || method == 4;
         parametric_loads = method >= 3;
     } else {
-        method = INPUT_SPECIFIED(1798) == 1.0f ? whole_number(RAW_INPUT(1798)) : 0;
+        method = INPUT_SPECIFIED(in::kDefaultNozzleLoadMethod) == 1.0f ? whole_number(RAW_INPUT(in::kDefaultNozzleLoadMethod)) : 0;
         if (method == 0) method = whole_number(RUN_CONTROL(rc::kNozzleLoadRule));
         default_loads = method == 1 || method == 4;
         wrc_loads = method == 2 || method == 5 || method == 6;
@@ -467,7 +467,7 @@ Step supports() {
         ZARR16(128) = 1.0f;
         return Step::kGeometry;
     }
-    if (RAW_INPUT(1799) == 2.0f) run_module("B_DESLDS", B_DESLDS);
+    if (RAW_INPUT(in::kDesignLoads) == 2.0f) run_module("B_DESLDS", B_DESLDS);
     if (orientation == 2.0f || (orientation == 1.0f && ZARR16(slot::kTubesheetTubeSide) == -1.0f))
         return Step::kFinal;
     return Step::kSaddles;
@@ -513,8 +513,8 @@ Step saddles() {
         if (wider) report_loop_limit(loop::kWearPlate, kSaddleRedoLimit);
     }
 
-    if (RAW_INPUT(209) <= 1.0f) {
-        W.div2_saddle_selector = whole_number(std::max(RAW_INPUT(243), RAW_INPUT(1109)));
+    if (RAW_INPUT(in::kVesselOrientation) <= 1.0f) {
+        W.div2_saddle_selector = whole_number(std::max(RAW_INPUT(in::kDivision2Saddle), RAW_INPUT(in::kAsmeDivision)));
         if (W.div2_saddle_selector == 2) run_module("B_SAD415", B_SAD415);
     }
     if (W.design_code_copy <= 1 && saddles_present && orientation == 1.0f && W.div2_saddle_selector != 2 &&
@@ -528,7 +528,7 @@ void final_modules() {
     if (DESIGN_CODE() <= 1.0f) run_module("B_PWHT", B_PWHT);
     if (W.design_code_copy <= 1) run_module("B_EMPTY", B_EMPTY);
     run_module("B_MAWPTP", B_MAWPTP);
-    if (RAW_INPUT(1587) != -1.0f) run_module("B_LIFTGE", B_LIFTGE);
+    if (RAW_INPUT(in::kLiftingLugThickness) != -1.0f) run_module("B_LIFTGE", B_LIFTGE);
     if (ZTYP(comp::kFrontHeadCylinder) == 34.0f) run_module("B_DCLOSE", B_DCLOSE);
     run_module("B_NOZORI", B_NOZORI);
     run_module("B_VALCHK", B_VALCHK);

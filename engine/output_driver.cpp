@@ -114,7 +114,7 @@ void report_sections(std::int64_t code_family) {
         if (orientation != 1.0f) {
             if (supports_present) run_module("B_OVSUP", B_OVSUP, kDestination);
         } else if (supports_present) {
-            const std::int64_t div2_selector = whole_number(std::max(RAW_INPUT(243), RAW_INPUT(1109)));
+            const std::int64_t div2_selector = whole_number(std::max(RAW_INPUT(in::kDivision2Saddle), RAW_INPUT(in::kAsmeDivision)));
             if (div2_selector == 2) run_module("B_OSAD2", B_OSAD2, kDestination);
             run_module("B_OZICK", B_OZICK, kDestination);
         }
@@ -192,13 +192,13 @@ void B_bmain2() {
     send_trace(1, " B_bmain2 - Entering Vanto output section");
 
     // No console replies for the report.
-    if (RAW_INPUT(121) == 1.0f) {
+    if (RAW_INPUT(in::kNoConsoleReplies) == 1.0f) {
         IO_UNITS(io::kConsoleInput) = 0;
         ZDIMI(30) = -5.0f;
     }
 
     // The report language of the input, for the vocabularies and the forms.
-    if (const std::string_view language = language_of_input_item(RAW_INPUT(24)); !language.empty()) {
+    if (const std::string_view language = language_of_input_item(RAW_INPUT(in::kReportLanguage)); !language.empty()) {
         REPORT_LANGUAGE.assign(language);
         B_FORM("SN ", language, PAGE_STREAM, "", FORM_REPLY);
     }
@@ -224,7 +224,7 @@ void B_bmain2() {
     // Nozzle designators in the names; report values and labels in the
     // run's unit system.
     run_module("B_NZCNAM", B_NZCNAM);
-    const bool units_changed = whole_number(UNIT_SYSTEM()) != whole_number(RAW_INPUT(1));
+    const bool units_changed = whole_number(UNIT_SYSTEM()) != whole_number(RAW_INPUT(in::kInputUnitSystem));
     B_LINEM(whole_number(UNIT_SYSTEM()));
     RUN_CONTROL(rc::kUnitsSetWord) = 1.0f;
     CURRENT_COMPONENT() = 0.0f;
@@ -248,7 +248,7 @@ void B_bmain2() {
         run_module("B_RTSHT", B_RTSHT);
         run_module("B_OTSSUM", B_OTSSUM);
     }
-    if (DESIGN_CODE() == 2.0f && RAW_INPUT(209) != 2.0f) run_module("B_RSUP2", B_RSUP2);
+    if (DESIGN_CODE() == 2.0f && RAW_INPUT(in::kVesselOrientation) != 2.0f) run_module("B_RSUP2", B_RSUP2);
     else run_module("B_RSUPS", B_RSUPS);
     run_module("B_RLUGS", B_RLUGS);
     run_module("B_RFITS", B_RFITS);

@@ -16,14 +16,13 @@ constexpr float kSizesInch[] = {1,  1.25f, 1.5f, 2,  2.5f, 3,  3.5f, 4,  5,  6, 
 constexpr float kSizesMm[] = {25,  32,  38,  51,  64,  76,  89,  102, 127, 152, 203,
                               254, 305, 356, 406, 457, 508, 559, 610, 660, 711, 762};
 
-float& item(std::int64_t id) { return RAW_INPUT(id); }
 std::int64_t code(std::int64_t id) { return whole_number(RAW_INPUT(id)); }
 
 void default_when_zero(std::int64_t id, float value) {
-    if (item(id) == 0.0f) item(id) = value;
+    if (RAW_INPUT(id) == 0.0f) RAW_INPUT(id) = value;
 }
 void default_when_not_positive(std::int64_t id, float value) {
-    if (!(item(id) > 0.0f)) item(id) = value;
+    if (!(RAW_INPUT(id) > 0.0f)) RAW_INPUT(id) = value;
 }
 
 // Input items of quick-design nozzle k (1..15).
@@ -33,9 +32,9 @@ std::int64_t nozzle_location(int k) { return 1870 + k; }
 std::int64_t nozzle_orientation(int k) { return 1885 + k; }
 
 void set_nozzle(int k, float function, float location, float orientation, float size) {
-    item(nozzle_function(k)) = function;
-    item(nozzle_location(k)) = location;
-    item(nozzle_orientation(k)) = orientation;
+    RAW_INPUT(nozzle_function(k)) = function;
+    RAW_INPUT(nozzle_location(k)) = location;
+    RAW_INPUT(nozzle_orientation(k)) = orientation;
     default_when_not_positive(nozzle_size(k), size);
 }
 
@@ -59,52 +58,52 @@ float B_QDNPS(std::int64_t unit_code, float diameter_a, float diameter_b) {
 
 void B_QDSET() {
     // 1. Length unit and diameter increment of the input's units.
-    const bool inches = item(1) == 1.0f;
+    const bool inches = RAW_INPUT(in::kInputUnitSystem) == 1.0f;
     const float L = inches ? 1.0f : 25.4f;
     const float R = inches ? 0.25f : 1.0f;
 
     // 2. Configuration and tube data.
-    default_when_not_positive(202, 2);
-    default_when_not_positive(203, 1);
-    default_when_zero(1227, 1);
-    if (!(item(1229) > 0.0f)) {
-        switch (code(1227)) {
-            case 1: item(1229) = 25; break;
-            case 2: item(1229) = 35; break;
+    default_when_not_positive(in::kRearEndCode, 2);
+    default_when_not_positive(in::kShellCode, 1);
+    default_when_zero(in::kBaffleType, 1);
+    if (!(RAW_INPUT(in::kBaffleCut) > 0.0f)) {
+        switch (code(in::kBaffleType)) {
+            case 1: RAW_INPUT(in::kBaffleCut) = 25; break;
+            case 2: RAW_INPUT(in::kBaffleCut) = 35; break;
             case 3:
-            case 5: item(1229) = 15; break;
+            case 5: RAW_INPUT(in::kBaffleCut) = 15; break;
             default: break;
         }
     }
-    default_when_zero(1230, 1);
-    default_when_zero(1152, 4);
-    default_when_zero(1128, 0.75f * L);
-    default_when_zero(1129, 0.065f * L);
-    default_when_zero(1139, 192.0f * L);
-    default_when_zero(1154, 1.25f * item(1128));
-    default_when_zero(1151, 30);
-    default_when_zero(1127, 1);
+    default_when_zero(in::kBaffleCutOrientation, 1);
+    default_when_zero(in::kTubePasses, 4);
+    default_when_zero(in::kTubeOutsideDiameter, 0.75f * L);
+    default_when_zero(in::kTubeWall, 0.065f * L);
+    default_when_zero(in::kTubeLength, 192.0f * L);
+    default_when_zero(in::kTubePitch, 1.25f * RAW_INPUT(in::kTubeOutsideDiameter));
+    default_when_zero(in::kTubeLayoutAngle, 30);
+    default_when_zero(in::kTubeKind, 1);
 
-    const std::int64_t rear = code(202);
-    const std::int64_t shell = code(203);
-    const std::int64_t baffle = code(1227);
-    const std::int64_t passes = code(1152);
-    const float pitch = item(1154);
-    const float angle = item(1151);
+    const std::int64_t rear = code(in::kRearEndCode);
+    const std::int64_t shell = code(in::kShellCode);
+    const std::int64_t baffle = code(in::kBaffleType);
+    const std::int64_t passes = code(in::kTubePasses);
+    const float pitch = RAW_INPUT(in::kTubePitch);
+    const float angle = RAW_INPUT(in::kTubeLayoutAngle);
 
     // 3. Tube count from the required surface (square feet or square metres).
-    if (item(115) > 0.0f) {
-        const double surface = static_cast<double>(item(115)) * (inches ? 144.0 : 1000000.0);
-        if (item(1134) == 0.0f && surface > 0.0) {
-            double tubes = std::trunc(surface / (3.1416 * item(1139) * item(1128)));
+    if (RAW_INPUT(in::kQuickDesignSurface) > 0.0f) {
+        const double surface = static_cast<double>(RAW_INPUT(in::kQuickDesignSurface)) * (inches ? 144.0 : 1000000.0);
+        if (RAW_INPUT(in::kTubeCount) == 0.0f && surface > 0.0) {
+            double tubes = std::trunc(surface / (3.1416 * RAW_INPUT(in::kTubeLength) * RAW_INPUT(in::kTubeOutsideDiameter)));
             // A U-tube bundle holds tubes in pairs.
             if (rear == 7) tubes = 2.0 * std::trunc(tubes / 2.0);
-            item(1134) = static_cast<float>(tubes);
+            RAW_INPUT(in::kTubeCount) = static_cast<float>(tubes);
         }
     }
 
     // 4. Shell diameter from the tube count.
-    const float tubes = item(1134);
+    const float tubes = RAW_INPUT(in::kTubeCount);
     if (tubes > 0.0f) {
         float D = bundle_diameter(tubes, pitch, angle, R);
         // Pass lanes take room from the circle of tubes.
@@ -127,7 +126,7 @@ void B_QDSET() {
             if (rear == 6) g *= 1.25f;
         }
 
-        if (!(item(454) > 0.0f) && !(item(455) > 0.0f)) {
+        if (!(RAW_INPUT(in::kShellOutsideDiameter) > 0.0f) && !(RAW_INPUT(in::kShellInsideDiameter) > 0.0f)) {
             float Ds = D + g;
             if (rear >= 4) {
                 if (Ds < 24.0f * L) Ds -= 0.5f * L;
@@ -139,7 +138,7 @@ void B_QDSET() {
                 // cos theta = 1 - p/50 for a cut of p per cent of the
                 // diameter, each Ds^2/8 (2 theta - sin 2 theta)), so that the
                 // tubed part keeps the circle the tubes need.
-                float cut = item(1229);
+                float cut = RAW_INPUT(in::kBaffleCut);
                 if (cut < 1.0f) cut *= 100.0f;
                 const double cosine = std::clamp(1.0 - static_cast<double>(cut) / 50.0, -1.0, 1.0);
                 const double theta = std::acos(cosine);
@@ -147,15 +146,15 @@ void B_QDSET() {
                 const double windows = 2.0 * ds * ds / 8.0 * (2.0 * theta - std::sin(2.0 * theta));
                 Ds = static_cast<float>(std::sqrt((0.7854 * ds * ds + windows) / 0.7854));
             }
-            item(455) = B_ROUND(Ds, 1.0f, R);
+            RAW_INPUT(in::kShellInsideDiameter) = B_ROUND(Ds, 1.0f, R);
         }
     }
 
-    const float larger_diameter = std::max(item(454), item(455));
+    const float larger_diameter = std::max(RAW_INPUT(in::kShellOutsideDiameter), RAW_INPUT(in::kShellInsideDiameter));
     // 5. Kettle shell.
-    if (shell == 6) item(554) = 1.25f * larger_diameter;
+    if (shell == 6) RAW_INPUT(in::kKettleOutsideDiameter) = 1.25f * larger_diameter;
     // 6. Central baffle spacing.
-    default_when_not_positive(1231, 0.8f * larger_diameter);
+    default_when_not_positive(in::kBaffleSpacing, 0.8f * larger_diameter);
 
     // 7. Materials (1: the default material of the design code) of the
     // components the configuration needs.
@@ -181,17 +180,18 @@ void B_QDSET() {
         if (m.needed) default_when_zero(m.id, 1);
 
     // 8. Nozzle, tubesheet and baffle materials.
-    default_when_zero(1801, item(451));
-    default_when_zero(1802, item(451));
-    default_when_zero(1821, item(252));
-    default_when_zero(1822, item(252));
-    default_when_zero(1002, 1);
-    if (rear != 7) default_when_zero(1077, item(1002));
-    if (baffle != 9) default_when_zero(1226, 1);
+    default_when_zero(in::kShellNozzleMaterial, RAW_INPUT(in::kShellMaterial));
+    default_when_zero(in::kShellNozzleSecondMaterial, RAW_INPUT(in::kShellMaterial));
+    default_when_zero(in::kTubeSideNozzleMaterial, RAW_INPUT(in::kFrontCoverMaterial));
+    default_when_zero(in::kTubeSideNozzleSecondMaterial, RAW_INPUT(in::kFrontCoverMaterial));
+    default_when_zero(in::kTubesheetMaterial, 1);
+    if (rear != 7) default_when_zero(in::kRearTubesheetMaterialQuick, RAW_INPUT(in::kTubesheetMaterial));
+    if (baffle != 9) default_when_zero(in::kBaffleMaterial, 1);
 
     // 9. Nozzles: function (1 inlet, 2 outlet), location code and orientation,
     // and a size from the shell diameter where none is given.
-    const float size = B_QDNPS(code(1), item(454), item(455));
+    const float size = B_QDNPS(code(in::kInputUnitSystem), RAW_INPUT(in::kShellOutsideDiameter),
+                               RAW_INPUT(in::kShellInsideDiameter));
     switch (shell) {
         case 1:
             set_nozzle(1, 1, 7, 180, size);

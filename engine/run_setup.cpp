@@ -88,25 +88,25 @@ bool read_table(std::string_view name, std::int64_t bytes, unsigned char* record
 // Step 5: the input items that set-up settles before anything reads them.
 void normalise_input() {
     // A shell type 2 input carries no head types.
-    if (RAW_INPUT(23) == 2.0f) {
-        RAW_INPUT(201) = 0.0f;
-        RAW_INPUT(202) = 0.0f;
-        RAW_INPUT(203) = 0.0f;
+    if (RAW_INPUT(in::kSameConditionsBothSides) == 2.0f) {
+        RAW_INPUT(in::kFrontEndCode) = 0.0f;
+        RAW_INPUT(in::kRearEndCode) = 0.0f;
+        RAW_INPUT(in::kShellCode) = 0.0f;
     }
     // A specified zero of these two items is kept apart from "not given".
     for (const std::int64_t id : {1007, 1008})
         if (RAW_INPUT(id) == 0.0f && INPUT_SPECIFIED(id) != 0.0f) RAW_INPUT(id) = 1e-7f;
     for (std::int64_t id = 1; id <= kSpecifiedFlags; ++id)
         if (RAW_INPUT(id) == 0.0f) INPUT_SPECIFIED(id) = 0.0f;
-    if ((RAW_INPUT(202) == 5.0f || RAW_INPUT(202) == 6.0f) && INPUT_SPECIFIED(157) == 0.0f) RAW_INPUT(157) = 0.0f;
-    if ((RAW_INPUT(203) == 6.0f || RAW_INPUT(203) == 7.0f) && (RAW_INPUT(1227) == 4.0f || RAW_INPUT(1227) == 8.0f)) {
-        RAW_INPUT(1227) = 4.0f;
-        if (RAW_INPUT(1225) > 0.0f) RAW_INPUT(1228) = RAW_INPUT(1225);
+    if ((RAW_INPUT(in::kRearEndCode) == 5.0f || RAW_INPUT(in::kRearEndCode) == 6.0f) && INPUT_SPECIFIED(in::kBoltSizeRequested) == 0.0f) RAW_INPUT(in::kBoltSizeRequested) = 0.0f;
+    if ((RAW_INPUT(in::kShellCode) == 6.0f || RAW_INPUT(in::kShellCode) == 7.0f) && (RAW_INPUT(in::kBaffleType) == 4.0f || RAW_INPUT(in::kBaffleType) == 8.0f)) {
+        RAW_INPUT(in::kBaffleType) = 4.0f;
+        if (RAW_INPUT(in::kKettleBaffleCount) > 0.0f) RAW_INPUT(in::kBaffleCount) = RAW_INPUT(in::kKettleBaffleCount);
     }
     // The ASME division from the input's division-and-class code: 1 for 1;
     // 2 for 2, 3 and 4 (the classes of Division 2); 1 for anything else.
-    const float code = std::round(RAW_INPUT(1998));
-    RAW_INPUT(1109) = (code == 2.0f || code == 3.0f || code == 4.0f) ? 2.0f : 1.0f;
+    const float code = std::round(RAW_INPUT(in::kDivisionClass));
+    RAW_INPUT(in::kAsmeDivision) = (code == 2.0f || code == 3.0f || code == 4.0f) ? 2.0f : 1.0f;
 }
 
 }  // namespace
@@ -160,14 +160,14 @@ void KMAIN() {
     }
 
     // 7. Enough data to design from.
-    if (RAW_INPUT(4982) == 0.0f && RAW_INPUT(4983) == 0.0f) {
+    if (RAW_INPUT(in::kSufficientDataFirst) == 0.0f && RAW_INPUT(in::kSufficientDataSecond) == 0.0f) {
         fail_setup("VANTO - Does not contain sufficient data to execute", SetupFailure::kInsufficientData, 0.0f);
         return;
     }
 
     // 8.
     CONFIG_CODE_WORD() = 1.0f;
-    const std::int64_t design_code = whole_number(RAW_INPUT(2));
+    const std::int64_t design_code = whole_number(RAW_INPUT(in::kDesignCode));
 
     // 9, 10. The standard data tables into their RUN_CONTROL words.
     static unsigned char options[kOptionsBytes];
@@ -198,7 +198,7 @@ void KMAIN() {
 
     // 11. Quick design: the defaults become part of the input handed over.
     failure_text = "VANTO - Problem writing a file in KMAIN";
-    if (RAW_INPUT(21) == 9.0f) B_QDSET();
+    if (RAW_INPUT(in::kQuickDesign) == 9.0f) B_QDSET();
 
     // 12. "FORT61": the input items and the interface tables.
     const RecordBuffer input_records[] = {fort61_record(1), fort61_record(2), fort61_record(3)};

@@ -169,7 +169,7 @@ void B_RLENS() {
     write_result_real("TubShFrLenOut", front_length);
     write_result_real("TubShFrThkOut", ZTKS(kFront) + ZTKS(comp::kFrontCladding));
     write_if_not_negative("TubShFrTSRecOut", ZDIMC(kFront));
-    if (RAW_INPUT(201) == 4.0f) write_if_not_negative("TubShFrTSRecOut", ZDIMG(kFront));
+    if (RAW_INPUT(in::kFrontEndCode) == 4.0f) write_if_not_negative("TubShFrTSRecOut", ZDIMG(kFront));
     write_if_not_negative("TubShFrSSRecOut", ZDIMF(kFront));
     write_result_real("TubShFrStubOut", stub(kFront));
     write_result_real("TubShFrCladOut", ZTKS(comp::kFrontCladding));
@@ -194,7 +194,7 @@ void B_RLENS() {
     const float rear_thickness = ZTKS(kRear) + ZTKS(comp::kRearCladding);
     write_result_real("TubShReThkOut", rear_thickness < 0.0f ? 0.0f : rear_thickness);
     write_if_not_negative("TubShReTSRecOut", ZDIMC(kRear));
-    if (RAW_INPUT(202) == 3.0f) write_if_not_negative("TubShReTSRecOut", ZDIMG(kRear));
+    if (RAW_INPUT(in::kRearEndCode) == 3.0f) write_if_not_negative("TubShReTSRecOut", ZDIMG(kRear));
     write_if_not_negative("TubShReSSRecOut", ZDIMF(kRear));
     write_result_real("TubShReStubOut", stub(kRear));
     write_result_real("TubShReCladOut", ZTKS(comp::kRearCladding));

@@ -303,7 +303,7 @@ void read_file(ListReader& r, std::string_view tag) {
         if (status != kIoOk) return fail_read(r, status, false);
         if (INTERFACE_RECORD.keyword == "[BeginApplication]" && INTERFACE_RECORD.text.at(1) == tag_letter) break;
     }
-    RAW_INPUT(tag_letter == 'V' ? 1 : 6) = INTERFACE_RECORD.value;
+    RAW_INPUT(tag_letter == 'V' ? in::kInputUnitSystem : in::kTubeSideDesignTemperature) = INTERFACE_RECORD.value;
 
     const std::int64_t status = read_item(r);
     if (status == kIoEnd) return;

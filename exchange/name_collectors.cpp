@@ -230,7 +230,7 @@ void B_RDESG() {
     if (front_class == 2 && ZMAT(17) == 0.0f) front_class = 3;
     std::int64_t rear_class = whole(ZTYP(comp::kRearHeadCylinder) / 10.0f);
     if (rear_class == 2 && ZMAT(18) == 0.0f) rear_class = 3;
-    if (rear_class < 1) rear_class = whole(RAW_INPUT(202));
+    if (rear_class < 1) rear_class = whole(RAW_INPUT(in::kRearEndCode));
 
     std::string_view front_letter = letter("ABN", front_class);
     std::string_view shell_letter = letter("EFGHJKXV", shell_class);
@@ -315,7 +315,7 @@ void B_RDESG() {
     write_result_real("DesignCodeSpec", DESIGN_CODE());
     // Division and class of the code: item 1998 of 2, 3 or 4 names the
     // specifications 7, 8 and 9.
-    const float division_class = std::round(RAW_INPUT(1998));
+    const float division_class = std::round(RAW_INPUT(in::kDivisionClass));
     if (division_class >= 2.0f && division_class <= 4.0f)
         write_result_int("DesignCodeSpec", whole(division_class) + 5);
     float material_standard = MATERIAL_STANDARD() > 0.0f ? MATERIAL_STANDARD() : 1.0f;
@@ -324,14 +324,16 @@ void B_RDESG() {
     const bool year_applies = !(material_standard >= 2.0f && material_standard <= 5.0f);
     write_result_real("CodeYear", year_applies ? CODE_EDITION_YEAR() : 0.0f);
     if (TEMA_CLASS() <= 3.0f) write_result_int("DesignTEMASpec", 5);
-    if (RAW_INPUT(333) == 2.0f) write_result_int("DesignAPI660Spec", 6);
+    if (RAW_INPUT(in::kApi660) == 2.0f) write_result_int("DesignAPI660Spec", 6);
     write_result_real("WeightEmpty", ZNO(slot::kExchanger));
     write_result_real("WeightFull", ZDIMA(slot::kExchanger));
     write_result_real("WeightBund", ZDIMB(slot::kExchanger));
     const float operating = ZARR19(slot::kShellSide);
     write_result_real("WeightOperating", operating > 0.0f ? operating : ZDIMA(slot::kExchanger));
-    const std::int64_t shell_rating = rating_position(ZOD(slot::kShellSide), RAW_INPUT(1811), ZDIMJ(slot::kShellSide));
-    const std::int64_t tube_rating = rating_position(ZOD(slot::kTubeSide), RAW_INPUT(1831), ZDIMJ(slot::kTubeSide));
+    const std::int64_t shell_rating = rating_position(ZOD(slot::kShellSide), RAW_INPUT(in::kShellFlangeRating),
+                                                      ZDIMJ(slot::kShellSide));
+    const std::int64_t tube_rating = rating_position(ZOD(slot::kTubeSide), RAW_INPUT(in::kTubeSideFlangeRating),
+                                                     ZDIMJ(slot::kTubeSide));
     if (shell_rating > 0) write_result_int("NozFlgRatSS", shell_rating);
     if (tube_rating > 0) write_result_int("NozFlgRatTS", tube_rating);
 }

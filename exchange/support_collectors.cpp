@@ -106,7 +106,7 @@ void B_RSUP2() {
 }
 
 void B_RSUPS() {
-    const bool division2 = whole(std::max(RAW_INPUT(243), RAW_INPUT(1109))) == 2;
+    const bool division2 = whole(std::max(RAW_INPUT(in::kDivision2Saddle), RAW_INPUT(in::kAsmeDivision))) == 2;
     if (on_saddles()) read_section(kSaddleSection);  // a section never stored reads as zeros
     write_base_plate();
     if (vertical()) write_one("SupWearPltThkOut", ZDIMJ(comp::kRearHeadCover));
@@ -118,7 +118,7 @@ void B_RSUPS() {
         const std::int64_t units = whole(UNIT_SYSTEM());
         const float factor = units == 2 ? 0.006895f : units == 3 ? 0.00070307f : 1.0f;
         const auto larger = [](int a, int b) { return std::max(SADDLE_RESULTS(a), SADDLE_RESULTS(b)); };
-        const bool shell_rings = whole(RAW_INPUT(1195)) == 2;
+        const bool shell_rings = whole(RAW_INPUT(in::kSaddleRings)) == 2;
 
         StressItem bend_saddle = section_item(23, 24, 32, factor);
         StressItem bend_mid = section_item(25, 26, 32, factor);

@@ -49,7 +49,7 @@ enum Row {
 };
 
 // The rear end of a U-tube bundle (input item 202).
-bool u_tube_rear() { return RAW_INPUT(202) == 7.0f; }
+bool u_tube_rear() { return RAW_INPUT(in::kRearEndCode) == 7.0f; }
 
 
 }  // namespace
@@ -123,7 +123,7 @@ void B_RTSHT() {
             code_extension[1] = 0.0f;
         }
     }
-    if (RAW_INPUT(1638) == 1.0f) code_extension[0] = code_extension[1] = 0.0f;
+    if (RAW_INPUT(in::kBodyFlangeLocationOff) == 1.0f) code_extension[0] = code_extension[1] = 0.0f;
     write_result_real_array("ArTubShCodeFlngExtThk", code_extension, 2);
 
     write_result_int("TubeType", ZTYP(comp::kTubes) > 1.0f ? 2 : 1);

@@ -43,7 +43,6 @@ constexpr std::int64_t kStreamUnit = 99;
 // nothing, the corroded rate of the joint design on component 117, ZDIMF),
 // and the joint design prints no pages of its own; the flexible-shell-element
 // pages show its geometry.
-constexpr std::int64_t kFlexibleShellItem = 586;
 constexpr std::int64_t kJointRecord = 118;
 
 // Section 122, the German-code tubesheet parameters: the joint words.
@@ -88,11 +87,13 @@ constexpr int kThickOuterDiameterCorroded = 434;
 constexpr int kCorrodedThicknesses = 130;
 constexpr int kJointComponent = 117;  // ZDIME as designed, ZDIMF corroded: the rates the analysis takes
 
-// The result set the front tubesheet's analysis printed (ZARR31 of the
-// tubesheet's material slot: 2 uncorroded, else corroded), whose joint
-// condition it took.
+// The result set the front tubesheet's UHX analysis kept (ZARR31 of the
+// tubesheet's material slot: 1 corroded, 2 uncorroded), whose joint
+// condition it took; a calculation that keeps none (0: the TEMA rules, which
+// take both conditions side by side) shows the joint as designed.
 constexpr int kFrontResultSetSlot = 15;
-bool analysed_corroded() { return ZARR31(kFrontResultSetSlot) != 2.0f; }
+constexpr float kCorrodedSet = 1.0f;
+bool analysed_corroded() { return ZARR31(kFrontResultSetSlot) == kCorrodedSet; }
 
 // The note the ASME analysis records when it gave up without a joint and the
 // run starts again with one.
@@ -158,7 +159,7 @@ Joint joint_of_the_run() {
     if (joint == ShellJoint::kBellows)
         return {section_word(kBellowsInsideDiameter) > 0.0f ? Kind::kBellows : Kind::kNone};
     if (!(section_word(kThickDiameter) > 0.0f)) return {Kind::kNone};
-    return {RAW_INPUT(kFlexibleShellItem) == 2.0f ? Kind::kFlexibleShell : Kind::kThick};
+    return {RAW_INPUT(in::kHostLoadCases) == 2.0f ? Kind::kFlexibleShell : Kind::kThick};
 }
 
 // The German-code joint (B_DN0093): the unit label, D, w, r, t, L (two

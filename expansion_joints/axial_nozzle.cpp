@@ -217,7 +217,7 @@ void B_NBELLW(const float& shell_inches, const float& shell_pressure, const floa
 void B_NZBELL(const float& nozzle_diameter, const float& nozzle_wall) {
     Array1<float, 37>& a = NOZZLE_BELLOWS_WORDS.arg;
     a(1) = std::max(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
-    float material = RAW_INPUT(1379);
+    float material = RAW_INPUT(in::kExpansionJointMaterial);
     if (!(material > 0.0f)) material = CODE_FAMILY() == 3.0f ? 3048.0f : 1125.0f;
     a(2) = material;
     a(3) = 0.0f;
@@ -229,7 +229,7 @@ void B_NZBELL(const float& nozzle_diameter, const float& nozzle_wall) {
     ZTYP(117) = 93.0f;
     if (!(ZMAT(117) > 0.0f)) ZMAT(117) = material;
     // Reinforced unless the input names the type (3, 4, or 5 for toroidal).
-    const float given = RAW_INPUT(1377);
+    const float given = RAW_INPUT(in::kExpansionJointKind);
     a(19) = 4.0f;
     if (given >= 3.0f && given <= 5.0f) a(19) = given == 5.0f ? 6.0f : given;
 

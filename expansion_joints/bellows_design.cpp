@@ -144,7 +144,7 @@ void start_words(const BellowsArgs& a, BellowsDesign& d) {
     d.tmax = d.metric ? 5.0f : 0.2f;
     word(119) = d.tmax;
     const float default_tangent = d.metric ? 19.0f : 0.75f;
-    d.lt = INPUT_SPECIFIED(195) != 0.0f ? a.tangent_length : default_tangent;
+    d.lt = INPUT_SPECIFIED(in::kBellowsTangent) != 0.0f ? a.tangent_length : default_tangent;
     // 6-7.
     d.nspe = ZDIMC(118) > 0.0f ? ZDIMC(118) : kDefaultCycles;
     if (!(ZDIMC(118) > 0.0f)) ZDIMC(118) = kDefaultCycles;
@@ -237,7 +237,7 @@ void bellows_geometry(const BellowsArgs& a, BellowsDesign& d) {
         }
     }
     // 22-23.
-    d.dj = (!od_known || RAW_INPUT(1399) > 0.0f) ? d.db + 2.0f * d.w : d.od - 2.0f * d.t;
+    d.dj = (!od_known || RAW_INPUT(in::kJointDiameter) > 0.0f) ? d.db + 2.0f * d.w : d.od - 2.0f * d.t;
     if ((d.ric + d.rir) / 2.0f < 3.0f * d.t) d.ric = d.rir = 3.0f * d.t;
     word(121) = 3.0f * d.t;
     // 24. The design pressure of the caller (the larger side of an axial
@@ -358,19 +358,19 @@ void design_plies(const BellowsArgs& a, BellowsDesign& d, bool collar_given_on_e
 // type. The readers take ZTYP(117) = 93 with the bellows type in ZDIMJ(116);
 // 96 is the toroidal bellows. True when the type switched.
 bool switch_type(const BellowsArgs& a, const BellowsDesign& d) {
-    if (d.fixed || !d.failed || INPUT_SPECIFIED(1377) != 0.0f) return false;
+    if (d.fixed || !d.failed || INPUT_SPECIFIED(in::kExpansionJointKind) != 0.0f) return false;
     if (d.type == bellows_type::kUnreinforced) {
         a.joint_type = 4.0f;
         ZTYP(kJoint) = 93.0f;
         ZDIMJ(116) = 4.0f;
-        RAW_INPUT(1377) = 4.0f;
+        RAW_INPUT(in::kExpansionJointKind) = 4.0f;
         return true;
     }
     if (d.type == bellows_type::kReinforced) {
         a.joint_type = 6.0f;
         ZTYP(kJoint) = 96.0f;
         ZDIMJ(116) = 6.0f;
-        RAW_INPUT(1377) = 5.0f;
+        RAW_INPUT(in::kExpansionJointKind) = 5.0f;
         return true;
     }
     return false;

@@ -158,8 +158,8 @@ Common common_section(const PassInput& in, BellowsCandidate& candidate) {
     // 1. Reinforcing member: a circular section unless its area is given.
     m.ar = kPi * candidate.member_radius * candidate.member_radius;
     word(bw::kMemberSectionArea) = m.ar;
-    if (RAW_INPUT(1720) > 0.0f) {
-        m.ar = RAW_INPUT(1720);
+    if (RAW_INPUT(in::kBellowsMemberArea) > 0.0f) {
+        m.ar = RAW_INPUT(in::kBellowsMemberArea);
         word(bw::kGivenMemberArea) = m.ar;
     }
     word(bw::kMemberArea) = m.ar;
@@ -312,7 +312,7 @@ void reinforced_bellows(const PassInput& in, const Common& m, float stress_lengt
     word(bw::kAreaRatio) = r;
     word(bw::kAreaRatioCopy) = r;
     float ac = 0.0f;
-    if (RAW_INPUT(1718) > 0.0f) ac = RAW_INPUT(1718);
+    if (RAW_INPUT(in::kBellowsCollarArea) > 0.0f) ac = RAW_INPUT(in::kBellowsCollarArea);
     else if (in.tc > 0.0f && in.lc > 0.0f) ac = in.tc * in.lc;
     word(bw::kCollarArea) = ac;
     word(bw::kReinforcedCollarArea) = ac;
@@ -385,12 +385,12 @@ void toroidal_bellows(const PassInput& in, const Common& m, const BellowsCandida
     const float ld = candidate.stress_length;
     word(bw::kStressLength) = ld;
     float ac = (span - rt) * tc;
-    if (RAW_INPUT(1718) > 0.0f) ac = RAW_INPUT(1718);
+    if (RAW_INPUT(in::kBellowsCollarArea) > 0.0f) ac = RAW_INPUT(in::kBellowsCollarArea);
     word(bw::kCollarArea) = ac;
-    float lrt = RAW_INPUT(246);
+    float lrt = RAW_INPUT(in::kBellowsTangentLength);
     if (lrt == 0.0f) lrt = pitch - rt;
     word(bw::kRingLength) = lrt;
-    float art = RAW_INPUT(247);
+    float art = RAW_INPUT(in::kBellowsTangentArea);
     if (art == 0.0f) art = lrt * tc;
     word(bw::kRingArea) = art;
     const float lg = pitch - (lrt + 2.0f * nt) + in.movement;

@@ -25,16 +25,6 @@ namespace ch = ej_chart;
 constexpr int kFirstWord = 201;
 constexpr int kLastWord = 314;
 
-// Input items of the joint.
-constexpr std::int64_t kItemHeight = 1385;
-constexpr std::int64_t kItemWidth = 1390;
-constexpr std::int64_t kItemThickness = 1392;
-constexpr std::int64_t kItemConvolutions = 1395;
-constexpr std::int64_t kItemDiameter = 1399;
-constexpr std::int64_t kItemLength = 1400;
-constexpr std::int64_t kItemMovement = 1405;
-constexpr std::int64_t kItemLateral = 1406;
-constexpr std::int64_t kItemForce = 1407;
 
 constexpr float kPi = 3.1415925f;
 constexpr float kThreePi = 9.424778f;
@@ -296,17 +286,17 @@ void B_EJGEOM() {
     Joint j;
     j.load();
     const float mm = metric_rule::to_mm();
-    j(w::kWidth) = RAW_INPUT(kItemWidth) * mm;
-    j(w::kHeight) = RAW_INPUT(kItemHeight) * mm;
-    j(w::kThickness) = RAW_INPUT(kItemThickness) * mm;
-    j(w::kLength) = RAW_INPUT(kItemLength) * mm;
-    j(w::kConvolutions) = RAW_INPUT(kItemConvolutions);
+    j(w::kWidth) = RAW_INPUT(in::kJointWidth) * mm;
+    j(w::kHeight) = RAW_INPUT(in::kJointHeight) * mm;
+    j(w::kThickness) = RAW_INPUT(in::kJointThickness) * mm;
+    j(w::kLength) = RAW_INPUT(in::kJointLength) * mm;
+    j(w::kConvolutions) = RAW_INPUT(in::kJointConvolutions);
     const bool all_given = j(w::kWidth) > 0.0f && j(w::kHeight) > 0.0f && j(w::kThickness) > 0.0f &&
                            j(w::kLength) > 0.0f && j(w::kConvolutions) > 0.0f;
-    if (RAW_INPUT(kItemMovement) > 0.0f) j(w::kMovement) = RAW_INPUT(kItemMovement) * mm;
-    j(w::kLateral) = RAW_INPUT(kItemLateral) * mm;
-    j(w::kForce) = RAW_INPUT(kItemForce) * metric_rule::to_newton();
-    if (RAW_INPUT(kItemDiameter) > 0.0f) j(w::kDiameter) = RAW_INPUT(kItemDiameter) * mm;
+    if (RAW_INPUT(in::kJointMovement) > 0.0f) j(w::kMovement) = RAW_INPUT(in::kJointMovement) * mm;
+    j(w::kLateral) = RAW_INPUT(in::kJointLateral) * mm;
+    j(w::kForce) = RAW_INPUT(in::kJointForce) * metric_rule::to_newton();
+    if (RAW_INPUT(in::kJointDiameter) > 0.0f) j(w::kDiameter) = RAW_INPUT(in::kJointDiameter) * mm;
 
     float& D = j(w::kDiameter);
     float& r = j(w::kHeight);

@@ -318,7 +318,7 @@ LoadCases load_cases(const JointInputs& in, float joints) {
     const float dt = in.Wt1 - in.Wt2;
     const float W[kCases + 1] = {0, -Wtp, Wsp, dt, dt + Wsp, Wsp - Wtp, dt - Wtp, dt + Wsp - Wtp};
     std::copy(W, W + kCases + 1, c.W);
-    if (RAW_INPUT(1661) == 2.0f && RAW_INPUT(1105) != 2.0f) {
+    if (RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f) {
         // Tube-pressure terms of the governing temperature cases.
         const int t = in.case_selector == 4.0f ? 2 : 1;
         const int s = whole_int(in.case_selector);

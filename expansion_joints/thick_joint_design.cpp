@@ -158,7 +158,7 @@ OuterElement outer_element(bool no_outer, float lx, float Dj, float tj, const fl
         outer_class = MATERIAL_RESULT.words(mres::kClass);
     }
     float to = 0.0f, tr = 0.0f;
-    const bool outer_given_by_input = RAW_INPUT(1391) == 0.0f;  // 0: to is at least tj
+    const bool outer_given_by_input = RAW_INPUT(in::kJointOuterThickness) == 0.0f;  // 0: to is at least tj
     if (no_outer) {
         ZDIMD(kJoint) = 0.0f;
     } else {
@@ -207,7 +207,7 @@ JointModuli joint_moduli(bool no_outer, const float& T, const float& joint_mater
     float Es = given_Es * 1.0e6f;
     if (!(given_Es > 0.0f) || shell_material == joint_material)
         Es = shell_material > 0.0f ? look_up(prop::kModulus, shell_material, T) * 1.0e6f : Es;
-    if (RAW_INPUT(1289) > 0.0f) Es = RAW_INPUT(1289) * sc;
+    if (RAW_INPUT(in::kShellModulus) > 0.0f) Es = RAW_INPUT(in::kShellModulus) * sc;
     word(tjw::kShellModulus) = Es;
     return {Eo, Ej, Es};
 }
@@ -369,7 +369,7 @@ void record_summary(const JointSummary& j, bool corroded) {
         in.outer_element_thickness = to;
         in.shell_thickness = ts;
     }
-    if (RAW_INPUT(586) == 2.0f) in.list_flag = 0;
+    if (RAW_INPUT(in::kHostLoadCases) == 2.0f) in.list_flag = 0;
 }
 
 }  // namespace
@@ -423,7 +423,7 @@ void EXJDES_New(const std::int64_t& /*reserved*/, const float& T, const float& j
     length = 0.0f;
     const float fa = ZARR21(kJoint), fb = ZARR22(kJoint), fc = ZARR23(kJoint);
     const float fd = ZARR24(kJoint), fe = ZARR25(kJoint), ff = ZARR26(kJoint);
-    bool no_outer = RAW_INPUT(150) == 1.0f || DESIGN_CODE() == 4.0f;
+    bool no_outer = RAW_INPUT(in::kJointWithoutOuterElement) == 1.0f || DESIGN_CODE() == 4.0f;
     const bool metric = UNIT_SYSTEM() >= 2.0f;
     const float inch = LENGTH_PER_INCH();
 

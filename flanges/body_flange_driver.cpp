@@ -68,7 +68,7 @@ float small_a() { return RUN_CONTROL(rc::kRound19); }  // 3/16 in, 5 mm
 float small_b() { return RUN_CONTROL(rc::kRound20); }  // 1/4 in, 6 mm
 float up(float v, float increment) { return B_ROUND(v, 1.0f, increment); }
 float up(float v) { return up(v, fine()); }
-float& in(int word) { return FLANGE_INPUT(word); }
+float& flange_in(int word) { return FLANGE_INPUT(word); }
 float& rec(int index) { return COMPONENT_RECORD(index); }
 
 float look(std::int64_t kind, float material, float temperature) {
@@ -126,11 +126,11 @@ float read_cylinder(int cylinder, int area, int allowable, int allowable_copy, f
     CURRENT_COMPONENT() = static_cast<float>(cylinder);
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, store::kFromRecord, 1, cylinder, not_stored);
-    for (int w = 1; w <= 50; ++w) in(area + w) = COMPONENT_WORKAREA(w);
-    in(allowable_copy) = in(area + fin::kRecordAllowable);
-    in(allowable) = look(prop::kAllowable, in(area + fin::kRecordMaterial), ambient);
+    for (int w = 1; w <= 50; ++w) flange_in(area + w) = COMPONENT_WORKAREA(w);
+    flange_in(allowable_copy) = flange_in(area + fin::kRecordAllowable);
+    flange_in(allowable) = look(prop::kAllowable, flange_in(area + fin::kRecordMaterial), ambient);
     CURRENT_COMPONENT() = saved;
-    return in(area + fin::kRecordOutsideDiameter) - 2.0f * in(area + fin::kRecordWall);
+    return flange_in(area + fin::kRecordOutsideDiameter) - 2.0f * flange_in(area + fin::kRecordWall);
 }
 
 void store_section(int component) {
@@ -147,32 +147,32 @@ void fill_joint(Joint& j) {
     // Areas A, B and D; area E too, so that outside design code 3 the
     // engine's own safety and test factors apply rather than those an earlier
     // joint left.
-    for (int w = 1; w <= 170; ++w) in(w) = 0.0f;
-    for (int w = 221; w <= kFlangeInputWords; ++w) in(w) = 0.0f;
+    for (int w = 1; w <= 170; ++w) flange_in(w) = 0.0f;
+    for (int w = 221; w <= kFlangeInputWords; ++w) flange_in(w) = 0.0f;
 
-    in(fin::kDesignCode) = DESIGN_CODE();
-    in(fin::kBoltKind) = ZDIMI(101);
+    flange_in(fin::kDesignCode) = DESIGN_CODE();
+    flange_in(fin::kBoltKind) = ZDIMI(101);
     if (DESIGN_CODE() == 3.0f) {
         constexpr int kFactorSlots[8] = {181, 182, 183, 184, 185, 188, 190, 191};
         for (int p = 1; p <= 8; ++p) {
-            in(fin::factor_word(p, 2)) = ZDIMI(kFactorSlots[p - 1]);
-            in(fin::factor_word(p, 1)) = ZDIMJ(kFactorSlots[p - 1]);
+            flange_in(fin::factor_word(p, 2)) = ZDIMI(kFactorSlots[p - 1]);
+            flange_in(fin::factor_word(p, 1)) = ZDIMJ(kFactorSlots[p - 1]);
         }
     }
-    in(fin::kJointTemaClass) = TEMA_CLASS();
+    flange_in(fin::kJointTemaClass) = TEMA_CLASS();
     j.ambient = UNIT_SYSTEM() == 2.0f || UNIT_SYSTEM() == 3.0f ? 20.0f : 70.0f;
 
     // Partition words of the gasket group.
-    if (r.cyl1 == 2 && ZDIMG(44) > 0.0f) in(119) = ZDIMG(44);
-    if (r.cyl1 == 3 && ZDIMG(45) > 0.0f) in(119) = ZDIMG(45);
-    in(118) = -ZTYP(44);
-    if (r.cyl1 == 2 && ZDIMH(44) > 0.0f) in(118) = ZDIMH(44);
-    if (r.cyl1 == 3 && ZDIMH(45) > 0.0f) in(118) = ZDIMH(45);
+    if (r.cyl1 == 2 && ZDIMG(44) > 0.0f) flange_in(119) = ZDIMG(44);
+    if (r.cyl1 == 3 && ZDIMG(45) > 0.0f) flange_in(119) = ZDIMG(45);
+    flange_in(118) = -ZTYP(44);
+    if (r.cyl1 == 2 && ZDIMH(44) > 0.0f) flange_in(118) = ZDIMH(44);
+    if (r.cyl1 == 3 && ZDIMH(45) > 0.0f) flange_in(118) = ZDIMH(45);
 
-    if (RAW_INPUT(157) > 0.0f) in(fin::kBoltSizeRequested) = RAW_INPUT(157);
-    in(fin::kBoltComponent) = static_cast<float>(r.bolting);
-    in(fin::kFlange1Component) = static_cast<float>(r.flange);
-    in(fin::kFlange2Component) = static_cast<float>(r.mate);
+    if (RAW_INPUT(in::kBoltSizeRequested) > 0.0f) flange_in(fin::kBoltSizeRequested) = RAW_INPUT(in::kBoltSizeRequested);
+    flange_in(fin::kBoltComponent) = static_cast<float>(r.bolting);
+    flange_in(fin::kFlange1Component) = static_cast<float>(r.flange);
+    flange_in(fin::kFlange2Component) = static_cast<float>(r.mate);
 
     // Exchanger type 5: a head without its own cylinder is welded to a copy
     // of the shell, lent for the call.
@@ -192,23 +192,23 @@ void fill_joint(Joint& j) {
 
     // Given dimensions: the joint is checked rather than designed.
     if (ZOD(r.flange) > 0.0f) {
-        in(fin::kGivenDimensions) = 5;
-        in(fin::kGasket1OutsideDiameterGiven) = ZOD(r.gasket);
-        in(fin::kGasket1Width) = ZDIMA(r.gasket);
-        in(fin::kFlange1OutsideDiameterGiven) = ZOD(r.flange);
-        in(fin::kFlange1BoltCircleGiven) = ZDIMA(r.bolting);
-        in(fin::kBoltCountGiven) = ZNO(r.bolting);
-        in(fin::kBoltDiameterGiven) = ZOD(r.bolting);
-        in(fin::kFlange1HeightGiven) = ZDIMI(r.flange - 7);
-        in(fin::kFlange1HubSlopeGiven) = ZDIMJ(r.flange - 7);
+        flange_in(fin::kGivenDimensions) = 5;
+        flange_in(fin::kGasket1OutsideDiameterGiven) = ZOD(r.gasket);
+        flange_in(fin::kGasket1Width) = ZDIMA(r.gasket);
+        flange_in(fin::kFlange1OutsideDiameterGiven) = ZOD(r.flange);
+        flange_in(fin::kFlange1BoltCircleGiven) = ZDIMA(r.bolting);
+        flange_in(fin::kBoltCountGiven) = ZNO(r.bolting);
+        flange_in(fin::kBoltDiameterGiven) = ZOD(r.bolting);
+        flange_in(fin::kFlange1HeightGiven) = ZDIMI(r.flange - 7);
+        flange_in(fin::kFlange1HubSlopeGiven) = ZDIMJ(r.flange - 7);
         if (r.mate > 8) {
-            in(fin::kFlange2HeightGiven) = ZDIMI(r.mate - 7);
-            in(fin::kFlange2HubSlopeGiven) = ZDIMJ(r.mate - 7);
+            flange_in(fin::kFlange2HeightGiven) = ZDIMI(r.mate - 7);
+            flange_in(fin::kFlange2HubSlopeGiven) = ZDIMJ(r.mate - 7);
         }
     }
     if (ZTYP(r.flange) >= 50.0f) {
-        in(160) = ZDIMA(r.flange);
-        in(159) = ZDIME(r.flange);
+        flange_in(160) = ZDIMA(r.flange);
+        flange_in(159) = ZDIME(r.flange);
     }
 
     float joint_case = 1;
@@ -217,50 +217,50 @@ void fill_joint(Joint& j) {
         else if (EXCHANGER_TYPE() >= 3.0f) joint_case = 3;
         if (EXCHANGER_TYPE() == 4.0f && ZTYP(3) >= 70.0f) joint_case = 2;
     }
-    in(fin::kJointCase) = joint_case;
+    flange_in(fin::kJointCase) = joint_case;
     // The default bolt size of the settings is a length; the engine's bolt
     // table is keyed in millimetres.
-    if (in(fin::kBoltSizeRequested) <= 0.0f)
-        in(fin::kBoltSizeRequested) = settings_length(kBoltSize) * 25.4f / LENGTH_PER_INCH();
+    if (flange_in(fin::kBoltSizeRequested) <= 0.0f)
+        flange_in(fin::kBoltSizeRequested) = settings_length(kBoltSize) * 25.4f / LENGTH_PER_INCH();
 
     j.cyl1 = ZMAT(r.cyl1) > 0.0f ? r.cyl1 : r.cyl1_alt;
     const GroupAnswer flange_group = group_of(ZMAT(r.flange));
-    if (flange_group.group > 0) in(fin::kJointWord13) = RUN_CONTROL(300 + std::min(flange_group.group, 20));
+    if (flange_group.group > 0) flange_in(fin::kJointWord13) = RUN_CONTROL(300 + std::min(flange_group.group, 20));
     if (flange_group.group == 6 || flange_group.group == 10) {
         for (int p = 1; p <= 2; ++p) {
             const int slot = 191 + p;
-            in(fin::factor_word(p, 2)) = ZDIMI(slot) > 0.0f ? ZDIMI(slot) : 1.0f;
-            in(fin::factor_word(p, 1)) = ZDIMJ(slot) > 0.0f ? ZDIMJ(slot) : 1.0f;
+            flange_in(fin::factor_word(p, 2)) = ZDIMI(slot) > 0.0f ? ZDIMI(slot) : 1.0f;
+            flange_in(fin::factor_word(p, 1)) = ZDIMJ(slot) > 0.0f ? ZDIMJ(slot) : 1.0f;
         }
     }
 
-    in(fin::kLocationKind) = static_cast<float>(r.kind);
-    in(fin::kFlange1Material) = ZMAT(r.flange);
-    in(fin::kFlange2Material) = r.mate > 0 ? ZMAT(r.mate) : 0.0f;
-    if (r.face > 0) in(156) = ZMAT(r.face);
-    if (r.cover > 0 && ZTYP(r.cover) == 1.0f) in(fin::kCoverMaterial) = ZMAT(r.cover);
+    flange_in(fin::kLocationKind) = static_cast<float>(r.kind);
+    flange_in(fin::kFlange1Material) = ZMAT(r.flange);
+    flange_in(fin::kFlange2Material) = r.mate > 0 ? ZMAT(r.mate) : 0.0f;
+    if (r.face > 0) flange_in(156) = ZMAT(r.face);
+    if (r.cover > 0 && ZTYP(r.cover) == 1.0f) flange_in(fin::kCoverMaterial) = ZMAT(r.cover);
     auto gasket1 = [&] {
-        in(fin::kGasket1Material) = ZMAT(r.gasket);
-        in(fin::kGasket1K1Given) = ZDIMF(r.gasket);
-        in(fin::kGasket1K0KdGiven) = ZDIME(r.gasket);
-        in(fin::kGasket1Thickness) = ZTKS(r.gasket);
+        flange_in(fin::kGasket1Material) = ZMAT(r.gasket);
+        flange_in(fin::kGasket1K1Given) = ZDIMF(r.gasket);
+        flange_in(fin::kGasket1K0KdGiven) = ZDIME(r.gasket);
+        flange_in(fin::kGasket1Thickness) = ZTKS(r.gasket);
     };
     gasket1();
-    in(fin::kBoltMaterial) = ZMAT(r.bolting);
-    in(fin::kFlange1Type) = ZTYP(r.flange);
-    in(fin::kFlange2Type) = r.mate > 0 ? ZTYP(r.mate) : 0.0f;
+    flange_in(fin::kBoltMaterial) = ZMAT(r.bolting);
+    flange_in(fin::kFlange1Type) = ZTYP(r.flange);
+    flange_in(fin::kFlange2Type) = r.mate > 0 ? ZTYP(r.mate) : 0.0f;
 
     // Hub defaults of the hub types.
     for (int k = 1; k <= 2; ++k) {
         const int group = k == 1 ? fin::kFlange1 : fin::kFlange2;
-        const float type = in(group + fin::kType);
+        const float type = flange_in(group + fin::kType);
         if (type != 41.0f && type != 42.0f) continue;
-        float& height = in(group + fin::kHeightGiven);
+        float& height = flange_in(group + fin::kHeightGiven);
         if (height <= 0.0f) {
             height = settings_length(kHubHeight);
             if (UNIT_SYSTEM() == 2.0f) height = up(height);
         }
-        float& slope = in(group + fin::kHubSlopeGiven);
+        float& slope = flange_in(group + fin::kHubSlopeGiven);
         if (type == 41.0f && slope <= 0.0f) slope = setting(kHubSlopeMax);
     }
 
@@ -270,52 +270,52 @@ void fill_joint(Joint& j) {
         j.id2 = read_cylinder(r.cyl2, fin::kCylinder2Record, fin::kCylinder2Allowable,
                               fin::kCylinder2AllowableCopy, j.ambient);
 
-    in(fin::kJointWord7) = (j.location == 6 || j.location == 7) ? 1.0f : ZDIMC(slot::kTubeSide);
+    flange_in(fin::kJointWord7) = (j.location == 6 || j.location == 7) ? 1.0f : ZDIMC(slot::kTubeSide);
 
     // Pressures and temperatures by side.
     const float tube_p = TS_DESIGN_PRESSURE(), shell_p = SS_DESIGN_PRESSURE();
     const float tube_t = ZNO(slot::kTubeSide), shell_t = ZNO(slot::kShellSide);
     switch (r.sides) {
         case 0:
-            in(fin::kFlange1Pressure) = tube_p, in(fin::kFlange1Temperature) = tube_t;
-            in(fin::kFlange2Pressure) = shell_p, in(fin::kFlange2Temperature) = shell_t;
+            flange_in(fin::kFlange1Pressure) = tube_p, flange_in(fin::kFlange1Temperature) = tube_t;
+            flange_in(fin::kFlange2Pressure) = shell_p, flange_in(fin::kFlange2Temperature) = shell_t;
             break;
         case 1:
-            in(fin::kFlange1Pressure) = shell_p, in(fin::kFlange1Temperature) = shell_t;
-            in(fin::kFlange2Pressure) = tube_p, in(fin::kFlange2Temperature) = tube_t;
+            flange_in(fin::kFlange1Pressure) = shell_p, flange_in(fin::kFlange1Temperature) = shell_t;
+            flange_in(fin::kFlange2Pressure) = tube_p, flange_in(fin::kFlange2Temperature) = tube_t;
             break;
         default:
-            in(fin::kFlange1Pressure) = shell_p, in(fin::kFlange1Temperature) = shell_t;
-            in(fin::kFlange2Pressure) = shell_p, in(fin::kFlange2Temperature) = shell_t;
+            flange_in(fin::kFlange1Pressure) = shell_p, flange_in(fin::kFlange1Temperature) = shell_t;
+            flange_in(fin::kFlange2Pressure) = shell_p, flange_in(fin::kFlange2Temperature) = shell_t;
             break;
     }
     const int cover_side = r.sides == 0 ? slot::kTubeSide : slot::kShellSide;
     j.cover_radiography = ZDIMB(cover_side);
     j.cover_corrosion = ZDIMA(cover_side);
-    if (ZDIMG(slot::kTubesheetShellSide) != 0.0f) in(fin::kFlange2Temperature) = ZDIMG(slot::kTubesheetShellSide);
-    if (ZDIMG(slot::kTubesheetTubeSide) != 0.0f) in(fin::kFlange1Temperature) = ZDIMG(slot::kTubesheetTubeSide);
-    if (r.kind == 1) in(fin::kFlange2Pressure) = in(fin::kFlange2Temperature) = 0.0f;
+    if (ZDIMG(slot::kTubesheetShellSide) != 0.0f) flange_in(fin::kFlange2Temperature) = ZDIMG(slot::kTubesheetShellSide);
+    if (ZDIMG(slot::kTubesheetTubeSide) != 0.0f) flange_in(fin::kFlange1Temperature) = ZDIMG(slot::kTubesheetTubeSide);
+    if (r.kind == 1) flange_in(fin::kFlange2Pressure) = flange_in(fin::kFlange2Temperature) = 0.0f;
 
     // The cover flanges of head types 34 and 35 are ring flanges on the head.
     if (j.location == 9 || j.location == 10) {
         ZDIMH(r.flange) = ZTKS(j.cyl1);
-        in(fin::kFlange1Type) = 19;
+        flange_in(fin::kFlange1Type) = 19;
     }
 
     if (r.gasket2 > 0) {
-        in(fin::kGasket2Material) = ZMAT(r.gasket2);
-        in(fin::kGasket2K1Given) = ZDIMF(r.gasket2);
-        in(fin::kGasket2K0KdGiven) = ZDIME(r.gasket2);
-        in(131) = ZNO(r.mate);
-        in(fin::kGasket2Width) = ZDIMA(r.gasket2);
-        in(142) = ZDIMH(r.mate);
+        flange_in(fin::kGasket2Material) = ZMAT(r.gasket2);
+        flange_in(fin::kGasket2K1Given) = ZDIMF(r.gasket2);
+        flange_in(fin::kGasket2K0KdGiven) = ZDIME(r.gasket2);
+        flange_in(131) = ZNO(r.mate);
+        flange_in(fin::kGasket2Width) = ZDIMA(r.gasket2);
+        flange_in(142) = ZDIMH(r.mate);
         gasket1();
-        in(111) = ZNO(r.flange);
-        in(122) = ZDIMH(r.flange);
+        flange_in(111) = ZNO(r.flange);
+        flange_in(122) = ZDIMH(r.flange);
     }
 
-    if (in(fin::kBoltMaterial) <= 0.0f) B_MESSAG(msg::kNoBoltMaterial, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    if (in(fin::kGasket1Material) <= 0.0f) B_MESSAG(msg::kNoGasketMaterial, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (flange_in(fin::kBoltMaterial) <= 0.0f) B_MESSAG(msg::kNoBoltMaterial, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (flange_in(fin::kGasket1Material) <= 0.0f) B_MESSAG(msg::kNoGasketMaterial, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     if (ZMAT(r.flange) > 0.0f && ZMAT(j.cyl1) <= 0.0f) B_MESSAG(msg::kFlangeMaterialWithoutAllowable, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
@@ -377,16 +377,16 @@ void design(Joint& j) {
 
     // The ring thickness an overall length leaves.
     const float available = ZDIMF(r.flange + 7) - ZDIMB(r.flange) - ZDIMF(r.flange);
-    if (available > 0.0f) in(fin::kFlange1ThicknessGiven) = available;
-    if (j.location == 3) in(fin::kFlange1ThicknessGiven) = ZDIMF(26) - ZDIMB(19) - ZDIMF(19);
-    if (j.location == 4) in(fin::kFlange1ThicknessGiven) = ZDIMF(27) - ZDIMB(20) - ZDIMF(20);
+    if (available > 0.0f) flange_in(fin::kFlange1ThicknessGiven) = available;
+    if (j.location == 3) flange_in(fin::kFlange1ThicknessGiven) = ZDIMF(26) - ZDIMB(19) - ZDIMF(19);
+    if (j.location == 4) flange_in(fin::kFlange1ThicknessGiven) = ZDIMF(27) - ZDIMB(20) - ZDIMF(20);
 
-    in(fin::kCallMode) = 1;
-    if (j.location == 7) in(fin::kCallMode) = 4, in(fin::kGoverningFlange) = 2;
-    if (j.location == 3 || j.location == 4) in(fin::kCallMode) = 4, in(fin::kGoverningFlange) = 1;
+    flange_in(fin::kCallMode) = 1;
+    if (j.location == 7) flange_in(fin::kCallMode) = 4, flange_in(fin::kGoverningFlange) = 2;
+    if (j.location == 3 || j.location == 4) flange_in(fin::kCallMode) = 4, flange_in(fin::kGoverningFlange) = 1;
 
-    const bool pair = r.mate > 0 && CODE_FAMILY() == 3.0f && in(fin::kJointCase) != 1.0f;
-    PAIR_DESIGN_TEMP() = pair ? std::max(in(fin::kFlange2Temperature), in(fin::kFlange1Temperature)) : 0.0f;
+    const bool pair = r.mate > 0 && CODE_FAMILY() == 3.0f && flange_in(fin::kJointCase) != 1.0f;
+    PAIR_DESIGN_TEMP() = pair ? std::max(flange_in(fin::kFlange2Temperature), flange_in(fin::kFlange1Temperature)) : 0.0f;
 
     // Each joint starts from its own bolting.
     flange_engine_new_joint();
@@ -400,10 +400,10 @@ void design(Joint& j) {
         return;
     }
     CURRENT_COMPONENT() = static_cast<float>(r.mate);
-    in(fin::kCallMode) = 2;
+    flange_in(fin::kCallMode) = 2;
     if (end_flag(j) == 1.0f || gasket_flag(r.gasket2) == 1.0f) ZDIMB(r.mate) = j.F2;
     const float available2 = ZDIMF(r.mate + 7) - ZDIMB(r.mate) - ZDIMF(r.mate);
-    if (available2 > 0.0f) in(fin::kFlange2ThicknessGiven) = available2;
+    if (available2 > 0.0f) flange_in(fin::kFlange2ThicknessGiven) = available2;
     B_FLGDES();
     PAIR_DESIGN_TEMP() = 0.0f;
     store_section(r.mate);
@@ -412,10 +412,10 @@ void design(Joint& j) {
     // The engine compares the pair and redesigns the weaker flange.
     CURRENT_COMPONENT() = 0.0f;
     B_FLGDES();
-    if (in(fin::kGoverningFlange) == 1.0f) {
+    if (flange_in(fin::kGoverningFlange) == 1.0f) {
         store_section(r.flange);
         copy_flange1(j);
-    } else if (in(fin::kGoverningFlange) == 2.0f) {
+    } else if (flange_in(fin::kGoverningFlange) == 2.0f) {
         store_section(r.mate);
         copy_mate(j);
     }
@@ -515,7 +515,7 @@ void distribute(Joint& j) {
     // The collar of a loose flange.
     if (j.loose) {
         const int collar = r.flange + 90;
-        ZTKS(collar) = up(in(fin::kCylinder1Record + fin::kRecordWall));
+        ZTKS(collar) = up(flange_in(fin::kCylinder1Record + fin::kRecordWall));
         ZOD(collar) = rec(frec::kCollarDiameter);
         ZDIMA(collar) = j.id1;
         ZMAT(collar) = std::max(ZMAT(j.cyl1), group_of(ZMAT(j.cyl1)).related);
@@ -553,7 +553,7 @@ void distribute(Joint& j) {
         const bool mate_loose = loose_type(mate_type);
         if (mate_loose) {
             const int collar = r.mate + 90;
-            ZTKS(collar) = up(std::max(in(fin::kCylinder2Record + fin::kRecordWall), 0.25f * LENGTH_PER_INCH()));
+            ZTKS(collar) = up(std::max(flange_in(fin::kCylinder2Record + fin::kRecordWall), 0.25f * LENGTH_PER_INCH()));
             ZOD(collar) = mate_type == 54.0f ? rec(frec::kGasketOutsideDiameter) : rec(frec::at(1, 55));
             ZDIMA(collar) = j.id2;
             ZMAT(collar) = std::max(ZMAT(kShell), group_of(ZMAT(kShell)).related);
@@ -831,7 +831,7 @@ void dispatch_all(bool (&derived)[kFlanges]) {
         if (location == 5) location = 1;
         if (location == 8) location = 0;
     }
-    if (location == 5 && ZTYP(17) >= 50.0f && RAW_INPUT(1638) == 1.0f) location = 0;
+    if (location == 5 && ZTYP(17) >= 50.0f && RAW_INPUT(in::kBodyFlangeLocationOff) == 1.0f) location = 0;
     if (location > 0) dispatch(location, location == 8 ? 21 : 17, derived);
     // Rear joint.
     if (has_material(18) && (exchanger < 3.0f || exchanger == 5.0f || ZTYP(3) >= 80.0f) &&
@@ -886,7 +886,7 @@ void side_corrosion(const bool (&derived)[kFlanges]) {
     for (int J = kFirstFlange; J <= kLastFlange; ++J) {
         if (!has_material(J) || ZTKS(J) <= 0.0f) continue;
         const bool tube_side = J <= 20;
-        RAW_INPUT(tube_side ? 337 : 336) = 2;
+        RAW_INPUT(tube_side ? in::kTubeSideFlangeCorrosionTaken : in::kShellFlangeCorrosionTaken) = 2;
         float& a = tube_side ? tube : shell;
         if (group_of(ZMAT(J)).group > 2) a = 0.0f;
         if (derived[at(J)]) ZTKS(J) += a;

@@ -13,7 +13,6 @@
 
 namespace {
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 bool between(float v, float low, float high) { return v >= low && v <= high; }
 
 // Gasket materials accepted under TEMA class R.
@@ -39,7 +38,7 @@ void fixed_tubesheet_ends() {
             ZTYP(10 + i) = 1.0f;
             if (ZMAT(23 + i) > 0.0f) ZTYP(10 + i) = 2.0f;
         }
-        if (between(ZTYP(1 + i), 30.0f, 35.0f) && !(ZTYP(4 + i) == 7.0f && item(206 + i) == 2.0f)) {
+        if (between(ZTYP(1 + i), 30.0f, 35.0f) && !(ZTYP(4 + i) == 7.0f && RAW_INPUT(206 + i) == 2.0f)) {
             ZTYP(10 + i) = 0.0f;
             ZMAT(30 + i) = 0.0f;
             ZMAT(100 + i) = 0.0f;
@@ -113,7 +112,7 @@ void B_FLSET() {
     const float selector = ZOD(123);
     if (selector == 2.0f || selector == 4.0f) ZNO(2) = 1.0f;
     if (selector == 3.0f || selector == 4.0f) ZNO(3) = 1.0f;
-    if (item(23) == 2.0f && item(585) == 2.0f) ZNO(3) = 1.0f;
+    if (RAW_INPUT(in::kSameConditionsBothSides) == 2.0f && RAW_INPUT(in::kShellFlangeOption) == 2.0f) ZNO(3) = 1.0f;
 
     // 8. Gaskets under TEMA class R.
     if (ZMAT(123) == 3.0f) {

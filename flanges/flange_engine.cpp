@@ -40,7 +40,7 @@ constexpr int kHubSlopeMax = 5, kBoltCircleRounding = 70, kHubFactor = 95, kHubM
               kBoltKindDefault = 105, kToleranceIgnore = 115;
 
 float& rec(int index) { return COMPONENT_RECORD(index); }
-float& in(int word) { return FLANGE_INPUT(word); }
+float& flange_in(int word) { return FLANGE_INPUT(word); }
 float up(float v, float increment) { return B_ROUND(v, 1.0f, increment); }
 float force(float v) { return B_ROUND(v, 1.0f, 1.0f); }
 
@@ -86,13 +86,13 @@ void compare_pair() {
         rec(frec::kBoltCount1) == rec(frec::kBoltCount2))
         return;
     if (rec(frec::kBoltCircle1) < rec(frec::kBoltCircle2) || rec(frec::kBoltDiameter1) < rec(frec::kBoltDiameter2)) {
-        in(fin::kGoverningFlange) = 1;
+        flange_in(fin::kGoverningFlange) = 1;
         k.shank_diameter = s2.shank_diameter;
         s1.minimum_pitch = s2.minimum_pitch;
         s1.core_diameter = s2.core_diameter;
         s1.required_diameter = s2.required_diameter;
     } else {
-        in(fin::kGoverningFlange) = 2;
+        flange_in(fin::kGoverningFlange) = 2;
         k.shank_diameter = s1.shank_diameter;
         rec(frec::kBoltCircle2) = rec(frec::kBoltCircle1);
         rec(frec::kBoltCount2) = rec(frec::kBoltCount1);
@@ -126,39 +126,39 @@ void flange_data(Call& a, int k) {
     a.flange = k;
     const int group = k == 1 ? fin::kFlange1 : fin::kFlange2;
     const int gasket = k == 1 ? fin::kGasket1 : fin::kGasket2;
-    a.P = in(k == 1 ? fin::kFlange1Pressure : fin::kFlange2Pressure);
-    const float test_factor = in(fin::factor_word(fin::kTestFactor, k));
+    a.P = flange_in(k == 1 ? fin::kFlange1Pressure : fin::kFlange2Pressure);
+    const float test_factor = flange_in(fin::factor_word(fin::kTestFactor, k));
     if (test_factor > 0.0f) rec(frec::kTestFactor) = test_factor;
-    const float S = in(fin::factor_word(fin::kOperatingSafety, k));
-    const float S_test = in(fin::factor_word(fin::kTestSafety, k));
+    const float S = flange_in(fin::factor_word(fin::kOperatingSafety, k));
+    const float S_test = flange_in(fin::factor_word(fin::kTestSafety, k));
     if (S > 0.0f) rec(frec::kSafetyOperating) = S;
     if (S_test > 0.0f) rec(frec::kSafetyTest) = S_test;
-    rec(frec::kSafetyOperating) = std::max(rec(frec::kSafetyOperating), in(fin::factor_word(fin::kOperatingSafetyFloor, k)));
-    rec(frec::kSafetyTest) = std::max(rec(frec::kSafetyTest), in(fin::factor_word(fin::kTestSafetyFloor, k)));
-    rec(frec::kGasketMaterial) = in(gasket + fin::kGasketMaterial);
-    a.selector = in(fin::factor_word(fin::kGasketMedium, k));
-    a.k1 = in(gasket + fin::kGasketK1Given);
-    a.k0kd = in(gasket + fin::kGasketK0KdGiven);
-    rec(frec::kFlangeType) = in(group + fin::kType);
+    rec(frec::kSafetyOperating) = std::max(rec(frec::kSafetyOperating), flange_in(fin::factor_word(fin::kOperatingSafetyFloor, k)));
+    rec(frec::kSafetyTest) = std::max(rec(frec::kSafetyTest), flange_in(fin::factor_word(fin::kTestSafetyFloor, k)));
+    rec(frec::kGasketMaterial) = flange_in(gasket + fin::kGasketMaterial);
+    a.selector = flange_in(fin::factor_word(fin::kGasketMedium, k));
+    a.k1 = flange_in(gasket + fin::kGasketK1Given);
+    a.k0kd = flange_in(gasket + fin::kGasketK0KdGiven);
+    rec(frec::kFlangeType) = flange_in(group + fin::kType);
     a.type = whole_int(rec(frec::kFlangeType));
-    rec(frec::kFlangeMaterial) = in(group + fin::kMaterial);
-    rec(frec::kDesignTemperature) = in(k == 1 ? fin::kFlange1Temperature : fin::kFlange2Temperature);
-    float& f = in(group + fin::kAllowableDesign);
+    rec(frec::kFlangeMaterial) = flange_in(group + fin::kMaterial);
+    rec(frec::kDesignTemperature) = flange_in(k == 1 ? fin::kFlange1Temperature : fin::kFlange2Temperature);
+    float& f = flange_in(group + fin::kAllowableDesign);
     if (f == 0.0f) f = look(prop::kAllowable, rec(frec::kFlangeMaterial), rec(frec::kDesignTemperature));
-    float& f20 = in(group + fin::kAllowableAmbient);
+    float& f20 = flange_in(group + fin::kAllowableAmbient);
     if (f20 == 0.0f) f20 = look(prop::kAllowable, rec(frec::kFlangeMaterial), a.ambient);
     rec(frec::kFlangeAllowable) = f;
     rec(frec::kFlangeAllowableAmbient) = f20;
-    rec(frec::kCylinderAllowable) = in(k == 1 ? fin::kCylinder1AllowableCopy : fin::kCylinder2AllowableCopy);
-    rec(frec::kGasketWidth) = in(gasket + fin::kGasketWidth);
+    rec(frec::kCylinderAllowable) = flange_in(k == 1 ? fin::kCylinder1AllowableCopy : fin::kCylinder2AllowableCopy);
+    rec(frec::kGasketWidth) = flange_in(gasket + fin::kGasketWidth);
     const int cylinder = k == 1 ? fin::kCylinder1Record : fin::kCylinder2Record;
     // One flange of a kept joint designed as the second: the first
     // cylinder's wall and diameter.
     const int geometry = (a.mode == 4 && k == 2) ? fin::kCylinder1Record : cylinder;
-    a.t = in(geometry + fin::kRecordWall);
-    a.cylinder_od = in(geometry + fin::kRecordOutsideDiameter);
-    a.c = in(cylinder + fin::kRecordCorrosion);
-    a.tol = setting(kToleranceIgnore) == 1.0f ? 0.0f : in(cylinder + fin::kRecordMillTolerance);
+    a.t = flange_in(geometry + fin::kRecordWall);
+    a.cylinder_od = flange_in(geometry + fin::kRecordOutsideDiameter);
+    a.c = flange_in(cylinder + fin::kRecordCorrosion);
+    a.tol = setting(kToleranceIgnore) == 1.0f ? 0.0f : flange_in(cylinder + fin::kRecordMillTolerance);
     a.s0 = a.t - a.c - a.tol;
     a.di = a.type == 31 ? a.cylinder_od + a.coarse : a.cylinder_od - 2.0f * a.s0;
 }
@@ -177,9 +177,9 @@ void material_data(Call& a) {
     if (rec(frec::kFlangeModulusAmbient) == 0.0f)
         rec(frec::kFlangeModulusAmbient) = look(prop::kModulus, rec(frec::kFlangeMaterial), a.ambient) * 1.0e6f;
     float& f20 = rec(frec::kFlangeAllowableAmbient);
-    if (f20 == 0.0f) f20 = in(fin::kFlange2AllowableAmbient);
+    if (f20 == 0.0f) f20 = flange_in(fin::kFlange2AllowableAmbient);
     if (f20 == 0.0f) f20 = look(prop::kAllowable, rec(frec::kFlangeMaterial), a.ambient);
-    rec(frec::kBoltMaterial) = in(fin::kBoltMaterial);
+    rec(frec::kBoltMaterial) = flange_in(fin::kBoltMaterial);
     rec(frec::kBoltTemperature) =
         PAIR_DESIGN_TEMP() > 0.0f ? PAIR_DESIGN_TEMP() : rec(frec::kDesignTemperature);
     const float bolt = rec(frec::kBoltMaterial), bolt_temperature = rec(frec::kBoltTemperature);
@@ -198,11 +198,11 @@ void material_data(Call& a) {
     rec(frec::kBoltStrengthTest) = test_strength_or(bolt, a.ambient, a.fB20);
     const int second = fin::kCylinder2Record;
     if (a.s0 == 0.0f)
-        a.s0 = in(second + fin::kRecordWall) - in(second + fin::kRecordCorrosion) - in(second + fin::kRecordMillTolerance);
+        a.s0 = flange_in(second + fin::kRecordWall) - flange_in(second + fin::kRecordCorrosion) - flange_in(second + fin::kRecordMillTolerance);
     const float by_ratio = rec(frec::kNeckThicknessByRatio);
     if (by_ratio > 0.0f && by_ratio < a.s0) a.s0 = by_ratio;
     if (a.di == 0.0f) {
-        const float od = in(second + fin::kRecordOutsideDiameter);
+        const float od = flange_in(second + fin::kRecordOutsideDiameter);
         a.di = a.type == 31 ? od + a.coarse : od - 2.0f * a.s0;
     }
     rec(frec::kNeckThickness) = a.s0;
@@ -256,10 +256,10 @@ void hub_start(Call& a) {
 // Step 10: gasket, bolt kind and the bolts' safety.
 void gasket_and_bolts(Call& a) {
     float& bD = rec(frec::kGasketWidth);
-    if (bD <= 0.0f) bD = in(fin::kGasket2Width);
+    if (bD <= 0.0f) bD = flange_in(fin::kGasket2Width);
     if (bD <= 0.0f) bD = 15.0f / a.mm;
     a.bD = bD;
-    a.bolt_kind = RAW_INPUT(1768) != 0.0f ? RAW_INPUT(1768) : setting(kBoltKindDefault);
+    a.bolt_kind = RAW_INPUT(in::kBoltingOption) != 0.0f ? RAW_INPUT(in::kBoltingOption) : setting(kBoltKindDefault);
     // Bolt factors on the yield strength by bolt kind; where kind 5 is an
     // allowable stress (already with its margin) the bolts take the design
     // factor 1, seating 1 on the allowable at ambient temperature, and the
@@ -282,7 +282,7 @@ void gasket_and_bolts(Call& a) {
     const float material = rec(frec::kGasketMaterial);
     // In 64 bits from an int, so that no material number overflows it.
     const std::int64_t index = std::int64_t{whole_int(material)} - 3300;
-    float thickness = in(fin::kGasket1Thickness);
+    float thickness = flange_in(fin::kGasket1Thickness);
     float unused3 = 0, unused6 = 0, k0kd1 = 0, k11 = 0, k0kd2 = 0, k12 = 0, nine = 0;
     B_GSKFAC(index, bD, unused3, k0kd1, k11, unused6, k0kd2, k12, nine, a.gasket_kind, material, a.selector, thickness,
              rec(frec::kGasketK1), rec(frec::kGasketK0KD));
@@ -293,7 +293,7 @@ void gasket_and_bolts(Call& a) {
     rec(frec::kGasketThickness) = thickness;
     // A gasket without factors would carry no load at all.
     if (a.k1 <= 0.0f && a.k0kd <= 0.0f) B_MESSAG(msg::kNoGasketMaterial, msg::kWarning, 0, 0, 0, material, 0.0f, 0.0f, 0.0f);
-    if (in(fin::kJointTemaClass) == 3.0f && FLANGE_ENGINE.bolt_size_index < 3) FLANGE_ENGINE.bolt_size_index = 3;
+    if (flange_in(fin::kJointTemaClass) == 3.0f && FLANGE_ENGINE.bolt_size_index < 3) FLANGE_ENGINE.bolt_size_index = 3;
 }
 
 // Step 11.3: bolt circle, outside diameter, gasket diameter for the size
@@ -957,7 +957,7 @@ void save_for_joint(Call& a) {
         rec(frec::kBoltDiameter2) = a.d;
         rec(frec::kOutsideDiameter2) = a.dA;
         FLANGE_ENGINE.summary[1] = s;
-        in(fin::kCallMode) = 3;
+        flange_in(fin::kCallMode) = 3;
     } else if (a.mode == 4) {
         KeptBolting& k = FLANGE_ENGINE.kept;
         k.bolt_circle = a.C;
@@ -979,7 +979,7 @@ void save_for_joint(Call& a) {
 
 // Step 25: a bolted flat cover closing the joint.
 void bolted_cover(Call& a) {
-    float& material = in(fin::kCoverMaterial);
+    float& material = flange_in(fin::kCoverMaterial);
     const float SD = rec(frec::kGasketSafety);
     float od = ZOD(1);
     for (int redesign = 0; redesign < 10; ++redesign) {
@@ -999,7 +999,7 @@ void bolted_cover(Call& a) {
         B_CRVFIT(x, y, coefficient);
         rec(frec::kCylinderToleranceOrCoverCoefficient) = coefficient;
         if (rec(frec::kCoverAllowable) == 0.0f) {
-            rec(frec::kCoverAllowable) = in(fin::kCoverAllowableDesign);
+            rec(frec::kCoverAllowable) = flange_in(fin::kCoverAllowableDesign);
             if (rec(frec::kCoverAllowable) == 0.0f)
                 rec(frec::kCoverAllowable) = look(prop::kAllowable, material, rec(frec::kDesignTemperature));
         }
@@ -1036,7 +1036,7 @@ void bolted_cover(Call& a) {
         material = other;
         rec(frec::kCoverAllowable) = 0.0f;
         rec(frec::kCoverAllowableAmbient) = 0.0f;
-        in(fin::kCoverAllowableDesign) = 0.0f;
+        flange_in(fin::kCoverAllowableDesign) = 0.0f;
     }
 }
 
@@ -1145,7 +1145,7 @@ bool ring_and_hub(Call& a) {
     TUBESHEET_FLANGE_LINK(11) = a.C;
 
     // 25.
-    if (in(fin::kCoverMaterial) > 0.0f) bolted_cover(a);
+    if (flange_in(fin::kCoverMaterial) > 0.0f) bolted_cover(a);
 
     // 26.
     if (a.type == 41 && a.di >= kLargeFlangeDiameterMm / a.mm && rec(frec::kHubGrowth) > 0.0f && rec(frec::kQuarterRing) > 0.0f) {
@@ -1195,24 +1195,24 @@ void B_FLGDES() {
     rec(frec::kSafetyTest) = default_test_factor();
 
     // 2.
-    a.mode = whole_int(in(fin::kCallMode));
+    a.mode = whole_int(flange_in(fin::kCallMode));
     KeptBolting& k = FLANGE_ENGINE.kept;
     if (a.mode == 4) k = {};
-    rec(frec::kBoltSizeRequested) = in(fin::kBoltSizeRequested) > 0.0f ? in(fin::kBoltSizeRequested) : 0.0f;
+    rec(frec::kBoltSizeRequested) = flange_in(fin::kBoltSizeRequested) > 0.0f ? flange_in(fin::kBoltSizeRequested) : 0.0f;
 
     // 3. A flange given to be checked.
-    if (in(fin::kGivenDimensions) == 5.0f) {
+    if (flange_in(fin::kGivenDimensions) == 5.0f) {
         const bool second = a.mode == 2;
-        k.outside_diameter = in(fin::kFlange1OutsideDiameterGiven);
-        k.bolt_circle = in(fin::kFlange1BoltCircleGiven);
-        k.bolt_diameter = in(fin::kBoltDiameterGiven);
+        k.outside_diameter = flange_in(fin::kFlange1OutsideDiameterGiven);
+        k.bolt_circle = flange_in(fin::kFlange1BoltCircleGiven);
+        k.bolt_diameter = flange_in(fin::kBoltDiameterGiven);
         // The table is asked in millimetres.
-        rec(frec::kBoltSizeRequested) = in(fin::kBoltDiameterGiven) * a.mm;
-        k.bolt_count = in(fin::kBoltCountGiven);
-        k.ring_thickness = in(second ? fin::kFlange2ThicknessGiven : fin::kFlange1ThicknessGiven);
-        k.height = in(second ? fin::kFlange2HeightGiven : fin::kFlange1HeightGiven);
-        k.hub_slope = in(second ? fin::kFlange2HubSlopeGiven : fin::kFlange1HubSlopeGiven);
-        k.gasket_outside_diameter = in(fin::kGasket1OutsideDiameterGiven);
+        rec(frec::kBoltSizeRequested) = flange_in(fin::kBoltDiameterGiven) * a.mm;
+        k.bolt_count = flange_in(fin::kBoltCountGiven);
+        k.ring_thickness = flange_in(second ? fin::kFlange2ThicknessGiven : fin::kFlange1ThicknessGiven);
+        k.height = flange_in(second ? fin::kFlange2HeightGiven : fin::kFlange1HeightGiven);
+        k.hub_slope = flange_in(second ? fin::kFlange2HubSlopeGiven : fin::kFlange1HubSlopeGiven);
+        k.gasket_outside_diameter = flange_in(fin::kGasket1OutsideDiameterGiven);
         k.minimum_pitch = k.core_diameter = k.required_diameter = 0.0f;
     }
 
@@ -1220,20 +1220,20 @@ void B_FLGDES() {
     if (a.mode == 3) compare_pair();
 
     // 5-6. The flange's data; a nozzle flange (mode 0) is a flange 1.
-    const float governing = in(fin::kGoverningFlange);
+    const float governing = flange_in(fin::kGoverningFlange);
     if (a.mode == 0 || a.mode == 1 || governing == 1.0f) flange_data(a, 1);
     if (a.mode == 2 || governing == 2.0f) flange_data(a, 2);
     if (rec(frec::kGasketMaterial) == 0.0f) {
         // A flange without a gasket of its own bears on the joint's one
         // gasket: its material and its given factors (a pair that shares a
         // gasket would otherwise design its second flange with no gasket load).
-        rec(frec::kGasketMaterial) = in(fin::kGasket1Material);
-        if (a.k1 <= 0.0f) a.k1 = in(fin::kGasket1 + fin::kGasketK1Given);
-        if (a.k0kd <= 0.0f) a.k0kd = in(fin::kGasket1 + fin::kGasketK0KdGiven);
+        rec(frec::kGasketMaterial) = flange_in(fin::kGasket1Material);
+        if (a.k1 <= 0.0f) a.k1 = flange_in(fin::kGasket1 + fin::kGasketK1Given);
+        if (a.k0kd <= 0.0f) a.k0kd = flange_in(fin::kGasket1 + fin::kGasketK0KdGiven);
     }
-    if (rec(frec::kFlangeMaterial) == 0.0f) rec(frec::kFlangeMaterial) = in(fin::kFlange2Material);
-    if (rec(frec::kDesignTemperature) == 0.0f) rec(frec::kDesignTemperature) = in(fin::kFlange2Temperature);
-    if (rec(frec::kFlangeAllowable) == 0.0f) rec(frec::kFlangeAllowable) = in(fin::kFlange2AllowableDesign);
+    if (rec(frec::kFlangeMaterial) == 0.0f) rec(frec::kFlangeMaterial) = flange_in(fin::kFlange2Material);
+    if (rec(frec::kDesignTemperature) == 0.0f) rec(frec::kDesignTemperature) = flange_in(fin::kFlange2Temperature);
+    if (rec(frec::kFlangeAllowable) == 0.0f) rec(frec::kFlangeAllowable) = flange_in(fin::kFlange2AllowableDesign);
     rec(frec::kDesignPressure) = a.P;
     a.P_test = rec(frec::kTestFactor) * a.P;
     rec(frec::kTestPressure) = a.P_test;

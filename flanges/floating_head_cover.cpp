@@ -28,7 +28,6 @@ constexpr float kTestPressureFactor = 1.3f;
 // every code family (1.2 x 1.5; above the 1.67 on the allowable stress that
 // Section VIII-1 asks of a head with pressure on its convex side).
 constexpr float kDefaultSecondSafety = 1.8f;
-constexpr std::int64_t kToleranceSwitchItem = 431;  // -1: no mill tolerance
 
 // Loops that reach their bound go on with the values of their last pass.
 constexpr int kBucklingSteps = 2000, kTolerancePasses = 100, kEdgeSteps = 2000;
@@ -275,7 +274,7 @@ void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, cons
 
         // 9. The plate's mill under-tolerance: a larger one becomes c1 and the
         // cover is designed again.
-        if (RAW_INPUT(kToleranceSwitchItem) == -1.0f) break;
+        if (RAW_INPUT(in::kCoverToleranceSwitch) == -1.0f) break;
         float tolerance = 0.0f;
         const float no_diameter = 0.0f, unused = 0.0f;
         B_THKTOL(group, form, no_diameter, t, tolerance, unused);

@@ -192,7 +192,7 @@ JointStrengths joint_strengths(const FloatingHeadInput& input, int kind, float t
 float requested_bolt_size(const FloatingHeadInput& input, float u) {
     float q = 0.0f;
     if (input(fhi::kBoltSizeFromBolting) > 0.0f) q = input(fhi::kBoltSizeFromBolting) * u;
-    if (RAW_INPUT(157) > 0.0f) q = RAW_INPUT(157);
+    if (RAW_INPUT(in::kBoltSizeRequested) > 0.0f) q = RAW_INPUT(in::kBoltSizeRequested);
     if (input(fhi::kBoltSizeGiven) > 0.0f) q = input(fhi::kBoltSizeGiven) * u;
     return q;
 }

@@ -52,11 +52,11 @@ constexpr float kPlateForm = 51.0f, kOtherForm = 101.0f;
 float setting(int k) { return RUN_CONTROL(rc::kStandardLabelFirst - 1 + k); }
 constexpr int kDefaultHubHeight = 4, kHubSlopeMax = 5;
 
-float& in(int word) { return FLANGE_INPUT(word); }
+float& flange_in(int word) { return FLANGE_INPUT(word); }
 float& rec(int index) { return COMPONENT_RECORD(index); }
 
 void clear_input(int first, int last) {
-    for (int w = first; w <= last; ++w) in(w) = 0.0f;
+    for (int w = first; w <= last; ++w) flange_in(w) = 0.0f;
 }
 void clear_record(int first, int count) {
     for (int w = first; w < first + count; ++w) rec(w) = 0.0f;
@@ -86,15 +86,15 @@ float allowable(float material, float temperature) {
 void given_dimensions(std::int64_t flange, float height, float hub) {
     if (!(ZOD(flange) > 0.0f)) return;
     const std::int64_t bolting = flange + kBoltingOffset, gasket = flange + kGasketOffset;
-    in(fin::kGasket1Width) = ZDIMA(gasket);
-    in(fin::kFlange1ThicknessGiven) = ZTKS(flange);
-    in(fin::kGasket1OutsideDiameterGiven) = ZOD(gasket);
-    in(fin::kFlange1OutsideDiameterGiven) = ZOD(flange);
-    in(fin::kFlange1BoltCircleGiven) = ZDIMA(bolting);
-    in(fin::kBoltCountGiven) = ZNO(bolting);
-    in(fin::kBoltDiameterGiven) = ZOD(bolting);
-    in(fin::kFlange1HeightGiven) = height;
-    in(fin::kFlange1HubSlopeGiven) = hub;
+    flange_in(fin::kGasket1Width) = ZDIMA(gasket);
+    flange_in(fin::kFlange1ThicknessGiven) = ZTKS(flange);
+    flange_in(fin::kGasket1OutsideDiameterGiven) = ZOD(gasket);
+    flange_in(fin::kFlange1OutsideDiameterGiven) = ZOD(flange);
+    flange_in(fin::kFlange1BoltCircleGiven) = ZDIMA(bolting);
+    flange_in(fin::kBoltCountGiven) = ZNO(bolting);
+    flange_in(fin::kBoltDiameterGiven) = ZOD(bolting);
+    flange_in(fin::kFlange1HeightGiven) = height;
+    flange_in(fin::kFlange1HubSlopeGiven) = hub;
 }
 
 // The joint as the engine's flange 1: the nozzle is its cylinder.
@@ -107,39 +107,39 @@ void fill_joint(std::int64_t flange, std::int64_t side_slot, float type, const f
     // The safety and test factors belong to the body flanges (design code 3);
     // left standing they would apply to this nozzle's flange too.
     clear_input(fin::kTestFactors, kFlangeInputWords);
-    in(fin::kFlange1Pressure) = RUN_CONTROL(rc::kSsDesignPressure + side);
-    in(fin::kFlange1Temperature) = ZNO(side_slot);
-    in(fin::kBoltMaterial) = ZMAT(bolting);
-    in(fin::kFlange1Type) = type;
-    in(fin::kFlange1Material) = ZMAT(flange);
-    in(fin::kGasket1Material) = ZMAT(gasket);
-    in(fin::kJointCase) = 1.0f;
-    in(fin::kJointTemaClass) = TEMA_CLASS();
+    flange_in(fin::kFlange1Pressure) = RUN_CONTROL(rc::kSsDesignPressure + side);
+    flange_in(fin::kFlange1Temperature) = ZNO(side_slot);
+    flange_in(fin::kBoltMaterial) = ZMAT(bolting);
+    flange_in(fin::kFlange1Type) = type;
+    flange_in(fin::kFlange1Material) = ZMAT(flange);
+    flange_in(fin::kGasket1Material) = ZMAT(gasket);
+    flange_in(fin::kJointCase) = 1.0f;
+    flange_in(fin::kJointTemaClass) = TEMA_CLASS();
     if (type == 41.0f || type == 42.0f)
-        in(fin::kFlange1HeightGiven) = setting(kDefaultHubHeight) * STANDARD_LENGTH_FACTOR();
-    if (type == 41.0f) in(fin::kFlange1HubSlopeGiven) = setting(kHubSlopeMax);
-    in(fin::kLocationKind) = 1.0f;
-    in(fin::kGasket1Thickness) = ZTKS(gasket);
-    in(kGasketDimC) = ZDIMC(gasket);
-    in(kGasketFlangeCount) = ZNO(flange);
-    in(kGasketFlangeDimH) = ZDIMH(flange);
-    in(fin::kDesignCode) = DESIGN_CODE();
-    in(fin::kBoltComponent) = static_cast<float>(bolting);
-    in(fin::kFlange1Component) = static_cast<float>(flange);
-    in(fin::kFlange2Component) = static_cast<float>(flange);
+        flange_in(fin::kFlange1HeightGiven) = setting(kDefaultHubHeight) * STANDARD_LENGTH_FACTOR();
+    if (type == 41.0f) flange_in(fin::kFlange1HubSlopeGiven) = setting(kHubSlopeMax);
+    flange_in(fin::kLocationKind) = 1.0f;
+    flange_in(fin::kGasket1Thickness) = ZTKS(gasket);
+    flange_in(kGasketDimC) = ZDIMC(gasket);
+    flange_in(kGasketFlangeCount) = ZNO(flange);
+    flange_in(kGasketFlangeDimH) = ZDIMH(flange);
+    flange_in(fin::kDesignCode) = DESIGN_CODE();
+    flange_in(fin::kBoltComponent) = static_cast<float>(bolting);
+    flange_in(fin::kFlange1Component) = static_cast<float>(flange);
+    flange_in(fin::kFlange2Component) = static_cast<float>(flange);
     // The neck's allowable at design temperature, which the engine's neck
     // terms divide by.
-    in(fin::kCylinder1AllowableCopy) = record[dcb::kStrength - 1];
+    flange_in(fin::kCylinder1AllowableCopy) = record[dcb::kStrength - 1];
 
     // The nozzle's allowable at ambient temperature, raised by 1/0.85 for a
     // material whose notes carry the G24 or G14 note.
     const float material = record[dcb::kMaterial - 1];
-    in(fin::kCylinder1Allowable) = allowable(material, ambient_temperature());
+    flange_in(fin::kCylinder1Allowable) = allowable(material, ambient_temperature());
     FixedText<3> note;
     float limit = 0.0f, doubled = 0.0f, flag = 0.0f;
     const float none = 0.0f;
     B_MATNOT(material, note, limit, none, none, doubled, flag);
-    if (flag == 1.0f) in(fin::kCylinder1Allowable) /= 0.85f;
+    if (flag == 1.0f) flange_in(fin::kCylinder1Allowable) /= 0.85f;
 }
 
 // What a design leaves in the master words of flange, bolting and gasket.
@@ -202,9 +202,9 @@ void design_and_rate(std::int64_t flange, std::int64_t side_slot, float type, co
     DSKIO(store::kStore, store::kFromRecord, kSectionRecords, flange, not_stored);
 
     // Rating at the design temperature.
-    const float design_temperature = in(fin::kFlange1Temperature);
+    const float design_temperature = flange_in(fin::kFlange1Temperature);
     given_dimensions(flange, height, hub);
-    in(fin::kNozzlePass) = 2.0f;
+    flange_in(fin::kNozzlePass) = 2.0f;
     rate(flange, design_temperature, false);
 
     // Rating at the side's cold temperature (ambient when not given). The
@@ -213,10 +213,10 @@ void design_and_rate(std::int64_t flange, std::int64_t side_slot, float type, co
     // temperature, so that the engine compares neck and flange at one.
     float cold = side_slot == slot::kTubeSide ? ZDIMH(slot::kSideExtra) : ZDIMG(slot::kSideExtra);
     if (cold == 0.0f) cold = ambient_temperature();
-    in(fin::kFlange1Temperature) = cold;
-    in(fin::kFlange1AllowableDesign) = 0.0f;
-    in(fin::kCylinder1AllowableCopy) = allowable(record[dcb::kMaterial - 1], cold);
-    in(fin::kNozzlePass) = 1.0f;
+    flange_in(fin::kFlange1Temperature) = cold;
+    flange_in(fin::kFlange1AllowableDesign) = 0.0f;
+    flange_in(fin::kCylinder1AllowableCopy) = allowable(record[dcb::kMaterial - 1], cold);
+    flange_in(fin::kNozzlePass) = 1.0f;
     rate(flange, cold, true);
 }
 
@@ -246,7 +246,7 @@ void collar(std::int64_t flange, const float* record) {
 void B_NOZFLG(const std::int64_t& flange, const std::int64_t& side_slot, const float* nozzle_record) {
     CURRENT_COMPONENT() = static_cast<float>(flange);
     trace(" +++ Enter B_NOZFLG +++");
-    for (int w = 1; w <= kNozzleRecordWords; ++w) in(fin::kCylinder1Record + w) = nozzle_record[w - 1];
+    for (int w = 1; w <= kNozzleRecordWords; ++w) flange_in(fin::kCylinder1Record + w) = nozzle_record[w - 1];
 
     const float type = ZTYP(flange);
     const float net_wall = nozzle_record[dcb::kThickness - 1] - nozzle_record[dcb::kCorrosion - 1];

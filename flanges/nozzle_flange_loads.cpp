@@ -29,7 +29,6 @@ constexpr LoadRow kLoads[] = {
 };
 constexpr int kTableSizes[] = {2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 24};
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 }  // namespace
 
@@ -87,7 +86,7 @@ void B_ANSIFL(const float& nozzle, const float& rating, float& allowed, const fl
         if (diameter == 0.0f) diameter = std::trunc(real_diameter = ZOD(z) - 2.0f * ZTKS(z));
         if (diameter == 0.0f) diameter = std::trunc(real_diameter = ZARR17(z));
         // 3.
-        if (item(333) == 2.0f && item(224) > 0.0f) {
+        if (RAW_INPUT(in::kApi660) == 2.0f && RAW_INPUT(in::kNozzleLoadMethod) > 0.0f) {
             const std::int64_t c = whole_number(cls);
             const std::int64_t noz = z;
             B_ANSILD(c, real_diameter, noz);
@@ -97,8 +96,8 @@ void B_ANSIFL(const float& nozzle, const float& rating, float& allowed, const fl
         if (diameter > 12.75f * LENGTH_PER_INCH()) FM = cls <= 150.0f ? 1.2f : (cls <= 600.0f ? 0.5f : 0.3f);
         else FM = cls <= 150.0f ? 1.2f : 0.5f;
         // 5-7.
-        F = std::fabs(item(3800 + n));
-        M = item(3830 + n);
+        F = std::fabs(RAW_INPUT(3800 + n));
+        M = RAW_INPUT(3830 + n);
         outside = ZOD(g);
         width = ZDIMA(g);
         G = outside - width;

@@ -132,7 +132,7 @@ void B_ANSCLS(const float& temperature, float& pressure, const float& material, 
     B_MATPRP(prop::kGeneral, material, RATINGS.lookup_temperature, 0.0f, 0.0f);
     std::int64_t group = whole_int(MATERIAL_RESULT.words(kGroupWord));
     const int code = whole_int(DESIGN_CODE());
-    if ((code == 3 || code == 4 || whole_int(RAW_INPUT(20)) == 4) && group < 1) group = 1;
+    if ((code == 3 || code == 4 || whole_int(RAW_INPUT(in::kMaterialStandard)) == 4) && group < 1) group = 1;
     // 4.
     if (group >= 1) {
         float psi = pressure / factor;

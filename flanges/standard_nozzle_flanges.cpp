@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kStandardAsme = 2, kStandardDin = 4;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 // 0 shell side, 1 tube side, by the nozzle's host location code.
 int side_of(int nozzle) {
@@ -36,10 +35,10 @@ float side_temperature(int s) { return ZNO(124 + s); }
 float& side_class(int s) { return ZOD(124 + s); }
 
 int standard_of(int s) {
-    auto standard = whole_int(item(s == 0 ? 1805 : 1825));
-    if (standard == 0 && item(19) == 3.0f) standard = kStandardDin;
+    auto standard = whole_int(RAW_INPUT(s == 0 ? in::kShellFlangeStandard : in::kTubeSideFlangeStandard));
+    if (standard == 0 && RAW_INPUT(in::kNozzleFlangeStandard) == 3.0f) standard = kStandardDin;
     if (standard < 1) {
-        if (item(19) == 1.0f) {
+        if (RAW_INPUT(in::kNozzleFlangeStandard) == 1.0f) {
             standard = kStandardAsme;
         } else {
             const auto code = whole_int(DESIGN_CODE());
@@ -111,16 +110,16 @@ void pass2(int n) {
         float t = 0.0f;
         B_MATPRP(prop::kGeneral, ZMAT(b), t, 0.0f, 0.0f);
         ZARR17(b) = MATERIAL_RESULT.words(mres::kYieldRoom);
-        float share = item(1117) > 0.0f ? item(1117) / 100.0f : 0.9f;
+        float share = RAW_INPUT(in::kTestTemperature) > 0.0f ? RAW_INPUT(in::kTestTemperature) / 100.0f : 0.9f;
         share = std::fmin(share, 1.0f);
         ZARR21(b) = ZARR17(b) * share;
     }
     // 3. The dimensions.
-    if (ZDIMF(f) > 0.0f || code == 3 || code == 4 || item(19) == 3.0f) {
+    if (ZDIMF(f) > 0.0f || code == 3 || code == 4 || RAW_INPUT(in::kNozzleFlangeStandard) == 3.0f) {
         if (!(ZDIMF(f) > 0.0f)) ZDIMF(f) = side_class(s);
         ZDIMB(f) = ZOD(z);
         float d = ZOD(z);
-        if (item(614 + n) > 0.0f) d = item(614 + n);
+        if (RAW_INPUT(614 + n) > 0.0f) d = RAW_INPUT(614 + n);
         Dimensions x;
         const float nozzle_type = ZTYP(z);
         if (standard == kStandardAsme || (nozzle_type >= 55.0f && nozzle_type <= 57.0f)) {

@@ -23,7 +23,6 @@
 
 namespace {
 
-float& item(std::int64_t id) { return RAW_INPUT(id); }
 
 void warn(std::int64_t number, std::int64_t first_integer) {
     B_MESSAG(number, msg::kWarning, first_integer, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -42,9 +41,9 @@ void copy_option_lines() {
 // The group assignments of every component family, in their fixed order.
 void assign_families() {
     for (std::int64_t c : {1, 2, 3, 4}) B_ASGCYL(c);
-    if (item(203) == 6.0f) B_ASGCYL(127);  // kettle cylinder
+    if (RAW_INPUT(in::kShellCode) == 6.0f) B_ASGCYL(127);  // kettle cylinder
     for (std::int64_t c : {5, 6, 7}) B_ASGCOV(c);
-    if (item(203) == 6.0f || item(401) == 1.0f) B_ASGCOV(126);  // kettle reducer
+    if (RAW_INPUT(in::kShellCode) == 6.0f || RAW_INPUT(in::kKettleReducerKind) == 1.0f) B_ASGCOV(126);  // kettle reducer
 
     // Body flange, its bolting and its gasket.
     const float flanges[7][3] = {{19, 103, 33}, {17, 101, 31}, {21, 101, 35}, {22, 105, 36},
@@ -73,11 +72,11 @@ void assign_families() {
 void set_unit_count() {
     const float scale = UNIT_SYSTEM_SLOT() > 1.0f ? 25.4f : 1.0f;
     const float diameter = std::max(ZOD(1), ZDIMH(1)) / scale;
-    if (item(137) >= 2.0f && item(137) <= 4.0f) ZDIMM(1) = item(137);
+    if (RAW_INPUT(in::kUnitCount) >= 2.0f && RAW_INPUT(in::kUnitCount) <= 4.0f) ZDIMM(1) = RAW_INPUT(in::kUnitCount);
     int given = 0;
     for (int id = 3861; id <= 3864; ++id)
-        if (item(id) != 0.0f) ++given;
-    if (ZDIMM(1) == 0.0f && item(137) != 5.0f && given > 0) {
+        if (RAW_INPUT(id) != 0.0f) ++given;
+    if (ZDIMM(1) == 0.0f && RAW_INPUT(in::kUnitCount) != 5.0f && given > 0) {
         if (diameter > 24.0f && diameter <= 48.0f) given = std::min(given, 3);
         if (diameter > 48.0f && diameter <= 72.0f) given = std::min(given, 2);
         ZDIMM(1) = static_cast<float>(given);
@@ -88,11 +87,11 @@ void set_unit_count() {
 // The kettle's overflow weir (component 46) stays when item 1755 asks for it
 // (1), or when item 1755 is not 2 and a nozzle stands behind it (location 8).
 void set_kettle_weir() {
-    if (!(ZMAT(46) > 0.0f)) ZMAT(46) = item(1401);
+    if (!(ZMAT(46) > 0.0f)) ZMAT(46) = RAW_INPUT(in::kKettleBundleMaterial);
     bool nozzle_behind_weir = false;
     for (int n = 61; n <= 70; ++n)
         if (ZNO(n) == 8.0f) nozzle_behind_weir = true;
-    if (item(1755) != 1.0f && (item(1755) == 2.0f || !nozzle_behind_weir)) {
+    if (RAW_INPUT(in::kWeirOption) != 1.0f && (RAW_INPUT(in::kWeirOption) == 2.0f || !nozzle_behind_weir)) {
         ZTYP(46) = -1.0f;
         ZMAT(46) = 0.0f;
     }
@@ -104,13 +103,13 @@ void set_cladding() {
 
     // A front cover cladding given only by its thickness takes the front
     // tubesheet's cladding material.
-    if (item(1004) > 0.0f && item(270) > 0.0f && !(item(253) > 0.0f)) {
-        item(253) = item(1004);
-        if (!(item(185) > 0.0f)) item(185) = 2.0f;
+    if (RAW_INPUT(in::kTubesheetCladdingMaterial) > 0.0f && RAW_INPUT(in::kFrontCoverCladdingThickness) > 0.0f && !(RAW_INPUT(in::kFrontCoverCladdingMaterial) > 0.0f)) {
+        RAW_INPUT(in::kFrontCoverCladdingMaterial) = RAW_INPUT(in::kTubesheetCladdingMaterial);
+        if (!(RAW_INPUT(in::kCladdingOption) > 0.0f)) RAW_INPUT(in::kCladdingOption) = 2.0f;
     }
 
-    ZDIMT(8) = item(185);
-    ZDIMT(9) = item(184);
+    ZDIMT(8) = RAW_INPUT(in::kCladdingOption);
+    ZDIMT(9) = RAW_INPUT(in::kCladdingSwitch);
     if (whole_number(DESIGN_CODE()) < 2) {
         // Shell side (radiography item 15, rule ZDIMT(10)), tube side (16, ZDIMS(10)).
         struct Side {
@@ -118,8 +117,8 @@ void set_cladding() {
             float option;
             MasterArray rule;
         };
-        for (const Side& s : {Side{15, item(185), ZDIMT}, Side{16, ZDIMT(8), ZDIMS}}) {
-            if (item(s.radiography_item) != 1.0f) {
+        for (const Side& s : {Side{15, RAW_INPUT(in::kCladdingOption), ZDIMT}, Side{16, ZDIMT(8), ZDIMS}}) {
+            if (RAW_INPUT(s.radiography_item) != 1.0f) {
                 if (s.option == 2.0f) s.rule(10) = 2.0f;
                 if (s.rule(10) == 0.0f) s.rule(10) = 1.0f;
             } else {
@@ -139,13 +138,13 @@ void set_cladding() {
     const Cladding rows[] = {{1, 452, 462}, {2, 477, 487},   {3, 502, 512},   {4, 527, 537},   {5, 253, 270},
                              {6, 303, 320}, {7, 353, 370}, {127, 552, 562}, {126, 403, 420}, {123, 186, 187}};
     for (const Cladding& r : rows) {
-        if (r.component == 5 && item(270) > 0.0f) {
-            ZDIMV(5) = item(270);
-            if (!(item(185) > 0.0f)) item(185) = 2.0f;
+        if (r.component == 5 && RAW_INPUT(in::kFrontCoverCladdingThickness) > 0.0f) {
+            ZDIMV(5) = RAW_INPUT(in::kFrontCoverCladdingThickness);
+            if (!(RAW_INPUT(in::kCladdingOption) > 0.0f)) RAW_INPUT(in::kCladdingOption) = 2.0f;
         }
-        if (item(r.material_item) > 0.0f) {
-            ZDIMT(r.component) = item(r.material_item);
-            ZDIMV(r.component) = item(r.thickness_item) > 0.0f ? item(r.thickness_item) : default_thickness;
+        if (RAW_INPUT(r.material_item) > 0.0f) {
+            ZDIMT(r.component) = RAW_INPUT(r.material_item);
+            ZDIMV(r.component) = RAW_INPUT(r.thickness_item) > 0.0f ? RAW_INPUT(r.thickness_item) : default_thickness;
         }
     }
 }
@@ -243,13 +242,13 @@ void set_baffle_layout(std::int64_t shell) {
             warn(asgmsg::kOddBaffleCount, 1);
         }
         const float central = spacing * (ZNO(39) - 2.0f);
-        if (item(1262) > 0.0f) ZDIMY(41) = item(1262);
+        if (RAW_INPUT(in::kCentreNozzleSpacingGiven) > 0.0f) ZDIMY(41) = RAW_INPUT(in::kCentreNozzleSpacingGiven);
         if ((shell == 3 || shell == 5) && ZDIMR(39) > 0.0f) ZDIMY(41) = ZDIMR(39);
-        if (ZDIMY(41) == 0.0f && item(222) > 0.0f && item(223) > 0.0f)
-            ZDIMY(41) = length - central - item(222) - item(223);
+        if (ZDIMY(41) == 0.0f && RAW_INPUT(in::kInletBaffleSpacing) > 0.0f && RAW_INPUT(in::kOutletBaffleSpacing) > 0.0f)
+            ZDIMY(41) = length - central - RAW_INPUT(in::kInletBaffleSpacing) - RAW_INPUT(in::kOutletBaffleSpacing);
         if (ZDIMY(41) == 0.0f) ZDIMY(41) = 2.0f * spacing;
         ZDIMX(39) = central + ZDIMY(41);
-        ZDIMY(44) = item(1261) > 1.0f ? item(1261) : 1.0f;
+        ZDIMY(44) = RAW_INPUT(in::kCentreNozzleSupports) > 1.0f ? RAW_INPUT(in::kCentreNozzleSupports) : 1.0f;
     } else if (shell == 4) {
         // Double split flow: a multiple of four.
         const std::int64_t surplus = count % 4;
@@ -258,19 +257,19 @@ void set_baffle_layout(std::int64_t shell) {
             warn(asgmsg::kBaffleCountNotFour, 1);
         }
         const float central = spacing * (ZNO(39) - 4.0f);
-        if (item(1262) > 0.0f) ZDIMY(41) = item(1262);
+        if (RAW_INPUT(in::kCentreNozzleSpacingGiven) > 0.0f) ZDIMY(41) = RAW_INPUT(in::kCentreNozzleSpacingGiven);
         if (ZDIMR(39) > 0.0f) ZDIMY(41) = ZDIMR(39);
-        if (ZDIMY(41) == 0.0f && item(222) > 0.0f && item(223) > 0.0f) {
-            if (item(1263) != 0.0f)
-                ZDIMY(41) = (length - central - item(222) - item(223) - item(1263)) * 0.5f;
+        if (ZDIMY(41) == 0.0f && RAW_INPUT(in::kInletBaffleSpacing) > 0.0f && RAW_INPUT(in::kOutletBaffleSpacing) > 0.0f) {
+            if (RAW_INPUT(in::kCentreSpacingSplit) != 0.0f)
+                ZDIMY(41) = (length - central - RAW_INPUT(in::kInletBaffleSpacing) - RAW_INPUT(in::kOutletBaffleSpacing) - RAW_INPUT(in::kCentreSpacingSplit)) * 0.5f;
             else
-                ZDIMY(41) = (length - central - item(222) - item(223)) / 3.0f;
+                ZDIMY(41) = (length - central - RAW_INPUT(in::kInletBaffleSpacing) - RAW_INPUT(in::kOutletBaffleSpacing)) / 3.0f;
         }
         if (ZDIMY(41) == 0.0f) ZDIMY(41) = 2.0f * spacing;
-        ZDIMY(42) = item(1263) != 0.0f ? item(1263) : ZDIMY(41);
+        ZDIMY(42) = RAW_INPUT(in::kCentreSpacingSplit) != 0.0f ? RAW_INPUT(in::kCentreSpacingSplit) : ZDIMY(41);
         ZDIMX(39) = central + 2.0f * ZDIMY(41) + ZDIMY(42);
-        ZDIMY(44) = item(1261) > 1.0f ? item(1261) : 1.0f;
-        ZDIMZ(44) = item(1260) > 1.0f ? item(1260) : 1.0f;
+        ZDIMY(44) = RAW_INPUT(in::kCentreNozzleSupports) > 1.0f ? RAW_INPUT(in::kCentreNozzleSupports) : 1.0f;
+        ZDIMZ(44) = RAW_INPUT(in::kCentreSupportsCode4) > 1.0f ? RAW_INPUT(in::kCentreSupportsCode4) : 1.0f;
     } else if (shell == 1 || shell == 2 || shell == 6 || shell == 7 || shell == 8) {
         ZDIMX(39) = spacing * (ZNO(39) - 1.0f);
     } else {
@@ -287,8 +286,8 @@ void set_baffle_layout(std::int64_t shell) {
     } else {
         // Support plates between the baffles (item 1236 per space, 1237 and
         // 1238 at the ends) divide the spans.
-        const float plates = item(1236);
-        ZDIMO(39) = plates > 0.0f ? plates * (ZNO(39) - k) + item(1238) + item(1237) : 0.0f;
+        const float plates = RAW_INPUT(in::kType5SupportsThird);
+        ZDIMO(39) = plates > 0.0f ? plates * (ZNO(39) - k) + RAW_INPUT(in::kType5SupportsFirst) + RAW_INPUT(in::kType5SupportsSecond) : 0.0f;
         const float span = divided_span(ZDIMY(40), plates + 1.0f, 1236, plates);
         if (even_shell) {
             ZDIMY(40) = std::max(span, ZDIMY(41) / (ZDIMY(44) + 1.0f));
@@ -306,19 +305,19 @@ void set_end_spacings() {
     const float length = ZDIMB(38);
     const bool metric_run = RUN_UNITS() > 1.0f;
     float allowance = 0.0f;
-    const float rear_end = item(202);
+    const float rear_end = RAW_INPUT(in::kRearEndCode);
     if (rear_end == 5.0f || rear_end == 6.0f) {
         // Floating head: 300 mm or 12 in at the rear end unless given.
-        ZDIMP(39) = item(297);
-        if (!(item(298) > 0.0f)) {
+        ZDIMP(39) = RAW_INPUT(in::kRearBundleSupport);
+        if (!(RAW_INPUT(in::kRearBundleSupportDistance) > 0.0f)) {
             allowance = metric_run ? 300.0f : 12.0f;
-            if (!(item(297) > 1.0f) || item(297) > 2.0f) ZDIMZ(41) = allowance;
+            if (!(RAW_INPUT(in::kRearBundleSupport) > 1.0f) || RAW_INPUT(in::kRearBundleSupport) > 2.0f) ZDIMZ(41) = allowance;
         } else {
-            ZDIMZ(41) = allowance = item(298);
+            ZDIMZ(41) = allowance = RAW_INPUT(in::kRearBundleSupportDistance);
         }
     } else if (rear_end == 7.0f) {
         // U-bundle: the support of the bends by item 1651, or item 297.
-        switch (whole_number(item(1651))) {
+        switch (whole_number(RAW_INPUT(in::kRearBundleSupportKind))) {
             case 0:
             case 1: ZDIMP(39) = 1.0f; ZDIMQ(39) = 0.0f; break;
             case 2: ZDIMP(39) = 2.0f; ZDIMQ(39) = 2.0f; break;
@@ -327,22 +326,22 @@ void set_end_spacings() {
             case 5: ZDIMP(39) = 2.0f; ZDIMQ(39) = 1.0f; break;
             default: break;
         }
-        if (item(297) == 0.0f && ZDIMP(39) == 0.0f) ZDIMP(39) = 1.0f;
-        if (item(297) > 0.0f) {
-            ZDIMP(39) = item(297);
-            if (item(297) == 1.0f || item(297) == 3.0f) ZDIMQ(39) = 1.0f;
-            if (item(297) == 2.0f) ZDIMQ(39) = 0.0f;
-            if (item(297) == 4.0f && (item(203) == 6.0f || item(203) == 7.0f)) ZDIMQ(39) = 1.0f;
+        if (RAW_INPUT(in::kRearBundleSupport) == 0.0f && ZDIMP(39) == 0.0f) ZDIMP(39) = 1.0f;
+        if (RAW_INPUT(in::kRearBundleSupport) > 0.0f) {
+            ZDIMP(39) = RAW_INPUT(in::kRearBundleSupport);
+            if (RAW_INPUT(in::kRearBundleSupport) == 1.0f || RAW_INPUT(in::kRearBundleSupport) == 3.0f) ZDIMQ(39) = 1.0f;
+            if (RAW_INPUT(in::kRearBundleSupport) == 2.0f) ZDIMQ(39) = 0.0f;
+            if (RAW_INPUT(in::kRearBundleSupport) == 4.0f && (RAW_INPUT(in::kShellCode) == 6.0f || RAW_INPUT(in::kShellCode) == 7.0f)) ZDIMQ(39) = 1.0f;
         }
         if (ZDIMP(39) == 1.0f || ZDIMP(39) > 2.0f) {
-            allowance = item(298) > 0.0f ? item(298) : metric_run ? 10.0f : 0.3937f;  // 10 mm
+            allowance = RAW_INPUT(in::kRearBundleSupportDistance) > 0.0f ? RAW_INPUT(in::kRearBundleSupportDistance) : metric_run ? 10.0f : 0.3937f;  // 10 mm
             ZDIMZ(41) = allowance;
         }
     }
 
     // Inlet and outlet spacings fill the tube length beside the central ones.
-    const float inlet = item(222);
-    const float outlet = item(223);
+    const float inlet = RAW_INPUT(in::kInletBaffleSpacing);
+    const float outlet = RAW_INPUT(in::kOutletBaffleSpacing);
     ZDIMX(41) = inlet;
     ZDIMX(42) = outlet;
     if (inlet > 0.0f && outlet > 0.0f) {
@@ -377,10 +376,12 @@ void B_ASSIGN() {
     B_ASGFHD();
 
     // 3. Head types, from working copies of the end codes (2 when not given).
-    float front_end = item(201) > 0.0f ? item(201) : 2.0f;
-    float rear_end = item(202) > 0.0f ? item(202) : 2.0f;
-    if (item(203) == 10.0f || item(283) == 1.0f) warn(asgmsg::kShellCodeTen, 0);
-    B_ASGHDF(front_end, rear_end, item(203), item(204), item(205), item(251), item(301), item(351));
+    float front_end = RAW_INPUT(in::kFrontEndCode) > 0.0f ? RAW_INPUT(in::kFrontEndCode) : 2.0f;
+    float rear_end = RAW_INPUT(in::kRearEndCode) > 0.0f ? RAW_INPUT(in::kRearEndCode) : 2.0f;
+    if (RAW_INPUT(in::kShellCode) == 10.0f || RAW_INPUT(in::kShellCodeTen) == 1.0f) warn(asgmsg::kShellCodeTen, 0);
+    B_ASGHDF(front_end, rear_end, RAW_INPUT(in::kShellCode), RAW_INPUT(in::kFrontHeadCylinder),
+             RAW_INPUT(in::kRearHeadCylinder), RAW_INPUT(in::kFrontCoverKind), RAW_INPUT(in::kRearCoverKind),
+             RAW_INPUT(in::kShellCoverKind));
 
     // 4. The component families.
     assign_families();
@@ -394,16 +395,16 @@ void B_ASSIGN() {
     if (!(ZDIME(123) > 0.0f)) ZDIME(123) = ZDIMH(1);
 
     // 7-8. Kettle weir; no bundle.
-    if (item(203) == 6.0f) set_kettle_weir();
+    if (RAW_INPUT(in::kShellCode) == 6.0f) set_kettle_weir();
     if (EXCHANGER_TYPE() == exch::kNoBundle) ZDIMD(132) = ZDIMD(131);
 
     // 9-12. Cladding.
     set_cladding();
 
     // 13. Cover copies.
-    ZDIMX(5) = item(2904);
-    ZDIMX(6) = item(2905);
-    ZDIMX(7) = item(2906);
+    ZDIMX(5) = RAW_INPUT(in::kFrontCoverWordX);
+    ZDIMX(6) = RAW_INPUT(in::kRearCoverWordX);
+    ZDIMX(7) = RAW_INPUT(in::kShellCoverWordX);
 
     // 14. Side design pressures in stress units (psi, N/mm2, kgf/mm2).
     float divisor = 1.0f;
@@ -413,21 +414,21 @@ void B_ASSIGN() {
     ZDIMR(125) = ZTYP(125) / divisor;
 
     // 15. Nozzle end flags of a one-pass shell.
-    if (item(203) == 1.0f) set_nozzle_end_flags();
+    if (RAW_INPUT(in::kShellCode) == 1.0f) set_nozzle_end_flags();
 
     // 16-19. Baffles, spans and end spacings, for a bundle with a length.
     if (ZDIMB(38) > 0.0f) {
         set_baffle_spans();
         if (ZDIMB(38) > 0.0f && ZDIME(39) > 0.0f && ZNO(39) > 0.0f) {
-            set_baffle_layout(whole_number(item(203)));
+            set_baffle_layout(whole_number(RAW_INPUT(in::kShellCode)));
             set_end_spacings();
         }
     }
 
     // 20. Junction rings of conical heads (code 25).
-    if (ZTYP(2) == 25.0f && item(220) > 0.0f) ZMAT(185) = ZMAT(186) = item(220);
-    if (ZTYP(3) == 25.0f && item(221) > 0.0f) ZMAT(187) = ZMAT(188) = item(221);
+    if (ZTYP(2) == 25.0f && RAW_INPUT(in::kFrontConeRingMaterial) > 0.0f) ZMAT(185) = ZMAT(186) = RAW_INPUT(in::kFrontConeRingMaterial);
+    if (ZTYP(3) == 25.0f && RAW_INPUT(in::kRearConeRingMaterial) > 0.0f) ZMAT(187) = ZMAT(188) = RAW_INPUT(in::kRearConeRingMaterial);
 
     // 21.
-    ZDIMK(37) = item(239);
+    ZDIMK(37) = RAW_INPUT(in::kUntubedCheckOption);
 }

@@ -22,7 +22,6 @@
 
 namespace {
 
-float& item(std::int64_t id) { return RAW_INPUT(id); }
 
 // A component the configuration does not have: no material (and, where the
 // rule says so, no type).
@@ -118,8 +117,8 @@ struct Configuration {
 
 // 2. Heads without a cylinder of their own.
 void remove_heads_without_cylinder(const Configuration& cf) {
-    if (cf.front_end == 2.0f && item(251) != 2.0f && item(204) == 1.0f) remove(2);
-    if (cf.rear_end <= 3.0f && item(205) == 1.0f) remove(3);
+    if (cf.front_end == 2.0f && RAW_INPUT(in::kFrontCoverKind) != 2.0f && RAW_INPUT(in::kFrontHeadCylinder) == 1.0f) remove(2);
+    if (cf.rear_end <= 3.0f && RAW_INPUT(in::kRearHeadCylinder) == 1.0f) remove(3);
 }
 
 // 3. Channels (A, N and front end 4): cylinder and cover flange 19.
@@ -129,24 +128,24 @@ void require_channels(const Configuration& cf) {
     if (cf.front_end == 1.0f || cf.front_end == 3.0f || cf.front_end == 4.0f) {
         require(2);
         require(19);
-        item(251) = 1.0f;
+        RAW_INPUT(in::kFrontCoverKind) = 1.0f;
     }
     if (cf.rear_end == 1.0f || cf.rear_end == 3.0f) {
         if (!(ZMAT(3) > 0.0f)) ZMAT(3) = ZMAT(2) > 0.0f ? ZMAT(2) : 1.0f;
         require(20);
-        item(301) = 1.0f;
+        RAW_INPUT(in::kRearCoverKind) = 1.0f;
         remove(22);
     }
 }
 
 // 5. Cover flanges only with bolted flat covers (kind 1).
 void remove_unbolted_cover_flanges() {
-    if (item(251) != 1.0f) {
+    if (RAW_INPUT(in::kFrontCoverKind) != 1.0f) {
         remove_with_type(19);
         remove(33);
         remove(103);
     }
-    if (item(301) != 1.0f) {
+    if (RAW_INPUT(in::kRearCoverKind) != 1.0f) {
         remove_with_type(20);
         remove(34);
         remove(104);
@@ -157,18 +156,18 @@ void remove_unbolted_cover_flanges() {
 // no front shell flange unless item 214 asks for one.
 // 8. The same at the rear.
 void remove_welded_bonnet_flanges(const Configuration& cf, float entry_bolting) {
-    if (cf.front_end == 2.0f && item(204) == 2.0f && item(207) == 1.0f) {
+    if (cf.front_end == 2.0f && RAW_INPUT(in::kFrontHeadCylinder) == 2.0f && RAW_INPUT(in::kFrontTubesheetWelded) == 1.0f) {
         remove_with_type(17);
         remove_with_type(31);
         ZMAT(101) = 0.0f;
-        if (item(214) != 1.0f) {
+        if (RAW_INPUT(in::kFrontShellFlange) != 1.0f) {
             remove_with_type(21);
             remove(35);
         } else {
             ZMAT(101) = entry_bolting;
         }
     }
-    if (cf.rear_end == 2.0f && item(205) == 2.0f && item(208) == 1.0f) {
+    if (cf.rear_end == 2.0f && RAW_INPUT(in::kRearHeadCylinder) == 2.0f && RAW_INPUT(in::kRearTubesheetWelded) == 1.0f) {
         remove_with_type(18);
         remove_with_type(22);
         remove(102);
@@ -193,19 +192,19 @@ void settle_u_bundle(const Configuration& cf) {
     ZMAT(117) = 0.0f;
     ZNO(117) = 0.0f;
     ZTYP(117) = 0.0f;
-    item(1376) = 1.0f;
-    item(205) = 1.0f;
+    RAW_INPUT(in::kExpansionJoint) = 1.0f;
+    RAW_INPUT(in::kRearHeadCylinder) = 1.0f;
     require(7);
-    if (item(1152) < 2.0f) {
-        item(1152) = 2.0f;
+    if (RAW_INPUT(in::kTubePasses) < 2.0f) {
+        RAW_INPUT(in::kTubePasses) = 2.0f;
         ZDIMC(slot::kTubeSide) = 2.0f;
     }
-    if (item(213) != 1.0f) {
+    if (RAW_INPUT(in::kRearShellFlanges) != 1.0f) {
         remove_with_type(22);
         remove_with_type(23);
         remove(105);
     }
-    if (item(351) == 1.0f) remove_with_type(23);
+    if (RAW_INPUT(in::kShellCoverKind) == 1.0f) remove_with_type(23);
     if (cf.front_end == 3.0f) {
         remove(17);
         remove(31);
@@ -214,7 +213,7 @@ void settle_u_bundle(const Configuration& cf) {
 
 // 11. A fixed-tubesheet rear cover of kind 8 is a formed head.
 void settle_fixed_rear_cover_kind() {
-    if (EXCHANGER_TYPE() == exch::kFixed && item(301) == 8.0f) item(301) = CODE_FAMILY() == 3.0f ? 12.0f : 3.0f;
+    if (EXCHANGER_TYPE() == exch::kFixed && RAW_INPUT(in::kRearCoverKind) == 8.0f) RAW_INPUT(in::kRearCoverKind) = CODE_FAMILY() == 3.0f ? 12.0f : 3.0f;
 }
 
 // 12. Outside-packed floating head (P). It has no shell cover, so no
@@ -224,8 +223,8 @@ void settle_fixed_rear_cover_kind() {
 // 15. Externally sealed floating tubesheet (W): its packing gaskets.
 void settle_floating_rear_end(const Configuration& cf) {
     if (cf.rear_end == 4.0f) {
-        if (item(301) > 1.0f) item(301) = 1.0f;
-        if (!(item(501) > 0.0f)) item(501) = 1.0f;
+        if (RAW_INPUT(in::kRearCoverKind) > 1.0f) RAW_INPUT(in::kRearCoverKind) = 1.0f;
+        if (!(RAW_INPUT(in::kRearCylinderMaterial) > 0.0f)) RAW_INPUT(in::kRearCylinderMaterial) = 1.0f;
         require(3);
         for (int c : {4, 7, 18, 22, 23, 32}) remove(c);
         ZNO(34) = 1.0f;
@@ -236,17 +235,17 @@ void settle_floating_rear_end(const Configuration& cf) {
         remove(3);
     }
     if (cf.rear_end == 6.0f) {
-        if (item(213) <= 1.0f) {
+        if (RAW_INPUT(in::kRearShellFlanges) <= 1.0f) {
             if (ZMAT(4) == 0.0f) ZMAT(4) = 1.0f;
             if (ZMAT(7) == 0.0f) ZMAT(7) = 1.0f;
         }
         remove(3);
         ZOD(3) = 0.0f;
-        if (item(213) == 2.0f) {
+        if (RAW_INPUT(in::kRearShellFlanges) == 2.0f) {
             remove_with_type(22);
             remove_with_type(23);
         }
-        if (item(214) == 2.0f) {
+        if (RAW_INPUT(in::kFrontShellFlange) == 2.0f) {
             remove_with_type(21);
             remove(35);
         }
@@ -262,12 +261,12 @@ void settle_floating_rear_end(const Configuration& cf) {
 // 16. Axial-nozzle closures (kind 10): the head cylinder carries the nozzles
 // of the head.
 void settle_axial_nozzle_closures() {
-    if (item(251) == 10.0f) {
+    if (RAW_INPUT(in::kFrontCoverKind) == 10.0f) {
         require(2);
         for (int n = 61; n <= 70; ++n)
             if (ZNO(n) > 1.0f && ZNO(n) < 3.0f) ZNO(n) = 1.0f;
     }
-    if (item(301) == 10.0f) {
+    if (RAW_INPUT(in::kRearCoverKind) == 10.0f) {
         require(3);
         for (int n = 61; n <= 70; ++n)
             if (ZNO(n) > 7.0f && ZNO(n) < 9.0f) ZNO(n) = 9.0f;
@@ -306,7 +305,7 @@ void settle_rear_head_cylinder() {
             if (!(ZNO(n) >= 8.0f && ZNO(n) < 9.0f)) continue;
             if (!(ZMAT(3) > 0.0f)) ZMAT(3) = ZMAT(2) > 0.0f ? ZMAT(2) : (ZMAT(5) > 0.0f ? ZMAT(5) : 1.0f);
             ZTYP(3) = 21.0f;
-            item(205) = 2.0f;
+            RAW_INPUT(in::kRearHeadCylinder) = 2.0f;
         }
     }
 }
@@ -315,15 +314,15 @@ void settle_rear_head_cylinder() {
 void remove_welded_tubesheet_flanges(const Configuration& cf) {
     if (cf.front_end == 4.0f && cf.rear_end == 3.0f)
         for (int c : {17, 18, 21, 22, 23, 31, 32, 35, 36}) remove(c);
-    if (item(207) == 1.0f) {
+    if (RAW_INPUT(in::kFrontTubesheetWelded) == 1.0f) {
         remove(17);
         remove(31);
-        if (!(cf.front_end == 3.0f || item(214) == 1.0f)) {
+        if (!(cf.front_end == 3.0f || RAW_INPUT(in::kFrontShellFlange) == 1.0f)) {
             remove(21);
             remove(35);
         }
     }
-    if (item(208) == 1.0f && cf.rear_end != 5.0f) {
+    if (RAW_INPUT(in::kRearTubesheetWelded) == 1.0f && cf.rear_end != 5.0f) {
         remove(18);
         remove(32);
     }
@@ -347,8 +346,8 @@ void remove_bonnet_and_bundle_parts(const Configuration& cf) {
     if (EXCHANGER_TYPE() == exch::kNoBundle) {
         for (int c : {35, 36, 105}) remove(c);
         ZDIMC(slot::kTubeSide) = 0.0f;
-        if (item(204) == 1.0f) remove(2);
-        if (item(205) == 1.0f) remove(3);
+        if (RAW_INPUT(in::kFrontHeadCylinder) == 1.0f) remove(2);
+        if (RAW_INPUT(in::kRearHeadCylinder) == 1.0f) remove(3);
     }
 }
 
@@ -358,18 +357,18 @@ void remove_bonnet_and_bundle_parts(const Configuration& cf) {
 // 32. Two dimensions taken from the input.
 // 33. Fixed tubesheets with a channel at one end and a bonnet at the other.
 void settle_late_options(const Configuration& cf) {
-    if (item(147) == 3.0f && ZTKS(2) > 0.0f) {
-        item(147) = 0.0f;
+    if (RAW_INPUT(in::kTubesheetDesignFor) == 3.0f && ZTKS(2) > 0.0f) {
+        RAW_INPUT(in::kTubesheetDesignFor) = 0.0f;
         ZDIMK(2) = ZDIMK(3) = 0.0f;
         note(cmpmsg::kCylinderThicknessOption, msg::kNote);
     }
-    if (DESIGN_CODE() == 4.0f && cf.rear_end == 2.0f) item(205) = 2.0f;
-    if (cf.shell_code == 6.0f && cf.rear_end == 5.0f && item(213) == 2.0f) {
+    if (DESIGN_CODE() == 4.0f && cf.rear_end == 2.0f) RAW_INPUT(in::kRearHeadCylinder) = 2.0f;
+    if (cf.shell_code == 6.0f && cf.rear_end == 5.0f && RAW_INPUT(in::kRearShellFlanges) == 2.0f) {
         remove_with_type(22);
         remove(23);
     }
-    ZDIMM(28) = item(1605);
-    ZDIMM(29) = item(1606);
+    ZDIMM(28) = RAW_INPUT(in::kShellPipeOption);
+    ZDIMM(29) = RAW_INPUT(in::kTubeSidePipeOption);
     if (EXCHANGER_TYPE() == exch::kFixed &&
         ((cf.front_end == 4.0f && cf.rear_end == 1.0f) || (cf.front_end == 1.0f && cf.rear_end == 3.0f)))
         note(cmpmsg::kFixedEndCombination, msg::kNote);
@@ -378,20 +377,20 @@ void settle_late_options(const Configuration& cf) {
 // 35. Options 238 and 1685 set to 2 force option 1736.
 // 36. Division 2 classes with radiography code 1.
 void settle_forced_options() {
-    const bool forced = item(238) == 2.0f || item(1685) == 2.0f;
-    if (item(238) == 2.0f) item(238) = 0.0f;
-    if (item(1685) == 2.0f) item(1685) = 0.0f;
-    if (forced && item(1736) != 1.0f) {
-        item(1736) = 2.0f;
+    const bool forced = RAW_INPUT(in::kNozzleAlternativeRule) == 2.0f || RAW_INPUT(in::kNozzleAlternativeRuleForced) == 2.0f;
+    if (RAW_INPUT(in::kNozzleAlternativeRule) == 2.0f) RAW_INPUT(in::kNozzleAlternativeRule) = 0.0f;
+    if (RAW_INPUT(in::kNozzleAlternativeRuleForced) == 2.0f) RAW_INPUT(in::kNozzleAlternativeRuleForced) = 0.0f;
+    if (forced && RAW_INPUT(in::kDivision2Materials) != 1.0f) {
+        RAW_INPUT(in::kDivision2Materials) = 2.0f;
         note(cmpmsg::kOptionForced, msg::kNote);
     }
-    const auto division_class = whole_number(item(1998));
+    const auto division_class = whole_number(RAW_INPUT(in::kDivisionClass));
     if (division_class == 3 || division_class == 4) {
-        if (item(15) == 1.0f) {
+        if (RAW_INPUT(in::kShellRadiography) == 1.0f) {
             CURRENT_COMPONENT() = 0.0f;
             note(cmpmsg::kShellRadiography, msg::kWarning);
         }
-        if (item(16) == 1.0f) {
+        if (RAW_INPUT(in::kTubeSideRadiography) == 1.0f) {
             CURRENT_COMPONENT() = 0.0f;
             note(cmpmsg::kTubeRadiography, msg::kWarning);
         }
@@ -426,7 +425,7 @@ void B_MRKCMP(std::int64_t material, std::int64_t component) {
 
 void B_ASGCMP() {
     const float entry_bolting = ZMAT(101);
-    const Configuration cf{item(201), item(202), item(203)};
+    const Configuration cf{RAW_INPUT(in::kFrontEndCode), RAW_INPUT(in::kRearEndCode), RAW_INPUT(in::kShellCode)};
     // 1. Lengths of the rules below are in inches in every input unit system.
     const float unit_scale = ZTKS(slot::kShellSide) > 1.0f ? 25.4f : 1.0f;
 

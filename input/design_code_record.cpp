@@ -51,7 +51,7 @@ void B_MODSET() {
     ZDIMJ(129) = XY_RECORD(5);
     ZDIMJ(130) = XY_RECORD(6);
 
-    const bool no_bundle_item = RAW_INPUT(23) == 2.0f;
+    const bool no_bundle_item = RAW_INPUT(in::kSameConditionsBothSides) == 2.0f;
     check_efficiency(ZDIMI(129), ZDIMJ(129), false);
     check_efficiency(ZDIMI(130), ZDIMJ(130), no_bundle_item);
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-float& item(std::int64_t id) { return RAW_INPUT(id); }
 bool given(float value) { return value > 0.0f; }
 
 // A body flange's input: its block of 50 items and its column (1..7) in the
@@ -115,129 +114,130 @@ void B_ASGFLG(const float& flange, const float& bolting, const float& gasket) {
     float& facing_switch = g_carried.facing_switch;
 
     // 1.
-    if (item(597) == 2.0f) {
+    if (RAW_INPUT(in::kTubeSideFlangeOption) == 2.0f) {
         ZNO(2) = ZNO(3) = 1.0f;
         ZOD(123) = 4.0f;
     }
 
     // 2. Materials of the flange, its bolting and its gasket.
-    ZMAT(J) = std::max(item(b + 1), 0.0f);
-    if (!given(ZMAT(S))) ZMAT(S) = item(b + 2);
-    if (item(201) == 3.0f && J == 21 && given(item(b + 2))) ZMAT(S) = item(b + 2);
+    ZMAT(J) = std::max(RAW_INPUT(b + 1), 0.0f);
+    if (!given(ZMAT(S))) ZMAT(S) = RAW_INPUT(b + 2);
+    if (RAW_INPUT(in::kFrontEndCode) == 3.0f && J == 21 && given(RAW_INPUT(b + 2))) ZMAT(S) = RAW_INPUT(b + 2);
     if (ZMAT(S) < 0.0f) ZMAT(S) = 0.0f;
-    if (!given(ZMAT(T))) ZMAT(T) = std::max(item(b + 3), 0.0f);
+    if (!given(ZMAT(T))) ZMAT(T) = std::max(RAW_INPUT(b + 3), 0.0f);
 
     // 3. Kind and series: the set's defaults, then the flange's own kind.
     if (given(ZMAT(J))) {
         const bool head_set = J >= 17 && J <= 20;
-        const float default_kind = item(head_set ? 591 : 579);
-        const float default_series = item(head_set ? 592 : 580);
+        const float default_kind = RAW_INPUT(head_set ? in::kTubeSideFlangeKind : in::kShellFlangeKind);
+        const float default_series = RAW_INPUT(head_set ? in::kTubeSideFlangeSeries : in::kShellFlangeSeries);
         if (given(default_kind)) kind = default_kind;
         if (given(default_series)) series = default_series;
     }
-    if (given(item(3104 + k))) kind = item(3104 + k);
+    if (given(RAW_INPUT(3104 + k))) kind = RAW_INPUT(3104 + k);
 
     if (kind == 2.0f) {
         // 4. Standard rated flange: series 1..4 give type 51..54, the rating
         // code its pressure rating.
-        if (given(item(3134 + k))) series = item(3134 + k);
+        if (given(RAW_INPUT(3134 + k))) series = RAW_INPUT(3134 + k);
         if (!given(series)) series = 1.0f;
         const std::int64_t s = whole_number(series);
         if (s >= 1 && s <= 4) ZTYP(J) = 50.0f + static_cast<float>(s);
-        if (given(item(3144 + k))) ZDIMG(J + 84) = flange_rating_value(item(3144 + k));
+        if (given(RAW_INPUT(3144 + k))) ZDIMG(J + 84) = flange_rating_value(RAW_INPUT(3144 + k));
         return;
     }
 
     // 5. Designed flange.
     if (kind <= 1.0f) {
-        const float style = given(item(3114 + k)) ? item(3114 + k) : 0.0f;
+        const float style = given(RAW_INPUT(3114 + k)) ? RAW_INPUT(3114 + k) : 0.0f;
         ZDIMN(J) = style;
         const std::int64_t st = whole_number(style);
         if (st >= 1 && st <= 18) ZTYP(J) = design_code == 2 ? kStyleTypeCode2[st - 1] : kStyleType[st - 1];
     }
-    if (given(item(3124 + k))) ZNO(J) = item(3124 + k);
+    if (given(RAW_INPUT(3124 + k))) ZNO(J) = RAW_INPUT(3124 + k);
     if (ZNO(J) == 9.0f && design_code == 1) {
         // A ring-joint facing has the flange's own gasket.
         T = J + 14;
         if (ZMAT(J + 14) < kRingJointFirst || ZMAT(J + 14) > kRingJointLast)
             record_for(J, asgmsg::kRingJointGasket, msg::kWarning);
     }
-    if (given(item(3164 + k))) facing_switch = item(3164 + k);
+    if (given(RAW_INPUT(3164 + k))) facing_switch = RAW_INPUT(3164 + k);
     if (facing_switch == 2.0f) {
         if (!given(ZOD(123))) ZOD(123) = 4.0f;
         ZDIMJ(J) = 1.0f;
     }
-    if (given(item(3174 + k))) ZOD(J) = item(3174 + k);
+    if (given(RAW_INPUT(3174 + k))) ZOD(J) = RAW_INPUT(3174 + k);
     if (given(ZOD(J))) ZDIMP(J) = ZOD(J);
     ZDIMA(J) = 0.0f;
-    if (given(item(3184 + k))) ZDIMA(J) = item(3184 + k);
+    if (given(RAW_INPUT(3184 + k))) ZDIMA(J) = RAW_INPUT(3184 + k);
     if (given(ZDIMA(J))) ZDIMO(J) = ZDIMA(J);
-    if (given(item(3194 + k))) ZDIMF(J + 7) = ZTKS(J) = item(3194 + k);
+    if (given(RAW_INPUT(3194 + k))) ZDIMF(J + 7) = ZTKS(J) = RAW_INPUT(3194 + k);
     if (given(ZTKS(J))) ZDIMW(J + 14) = ZTKS(J);
     // The bolting of two flanges takes the larger of their values.
-    if (given(item(3204 + k)) && (!given(ZDIMA(S)) || ZDIMA(S) < item(3204 + k))) ZDIMA(S) = item(3204 + k);
-    if (given(item(3214 + k))) ZDIME(J) = item(3214 + k);
-    if (given(item(3394 + k))) ZDIMR(J) = item(3394 + k);
-    if (given(item(3224 + k))) ZDIMC(J) = item(3224 + k);
+    if (given(RAW_INPUT(3204 + k)) && (!given(ZDIMA(S)) || ZDIMA(S) < RAW_INPUT(3204 + k))) ZDIMA(S) = RAW_INPUT(3204 + k);
+    if (given(RAW_INPUT(3214 + k))) ZDIME(J) = RAW_INPUT(3214 + k);
+    if (given(RAW_INPUT(3394 + k))) ZDIMR(J) = RAW_INPUT(3394 + k);
+    if (given(RAW_INPUT(3224 + k))) ZDIMC(J) = RAW_INPUT(3224 + k);
     if (design_code == 3) {
-        if (given(item(3224 + k))) ZDIMI(J - 7) = item(3224 + k);
-        if (given(item(3234 + k))) ZDIMJ(J - 7) = item(3234 + k);
+        if (given(RAW_INPUT(3224 + k))) ZDIMI(J - 7) = RAW_INPUT(3224 + k);
+        if (given(RAW_INPUT(3234 + k))) ZDIMJ(J - 7) = RAW_INPUT(3234 + k);
     }
-    if (given(item(3234 + k))) ZDIMG(J) = item(3234 + k);
-    if (!given(ZNO(S)) && given(item(3244 + k))) ZNO(S) = item(3244 + k);
-    if (!given(ZOD(S)) && given(item(3254 + k))) ZOD(S) = item(3254 + k);
-    if (given(item(3264 + k))) ZOD(T) = item(3264 + k);
-    if (given(item(3274 + k))) ZDIMA(T) = item(3274 + k);
-    if (given(item(3284 + k))) ZTKS(T) = item(3284 + k);
-    if (given(item(3414 + k))) ZDIME(T) = item(3414 + k);
-    if (given(item(3424 + k))) ZDIMF(T) = item(3424 + k);
+    if (given(RAW_INPUT(3234 + k))) ZDIMG(J) = RAW_INPUT(3234 + k);
+    if (!given(ZNO(S)) && given(RAW_INPUT(3244 + k))) ZNO(S) = RAW_INPUT(3244 + k);
+    if (!given(ZOD(S)) && given(RAW_INPUT(3254 + k))) ZOD(S) = RAW_INPUT(3254 + k);
+    if (given(RAW_INPUT(3264 + k))) ZOD(T) = RAW_INPUT(3264 + k);
+    if (given(RAW_INPUT(3274 + k))) ZDIMA(T) = RAW_INPUT(3274 + k);
+    if (given(RAW_INPUT(3284 + k))) ZTKS(T) = RAW_INPUT(3284 + k);
+    if (given(RAW_INPUT(3414 + k))) ZDIME(T) = RAW_INPUT(3414 + k);
+    if (given(RAW_INPUT(3424 + k))) ZDIMF(T) = RAW_INPUT(3424 + k);
     if (ZTYP(J) == 31.0f || ZTYP(J) == 32.0f) {
-        if (given(item(3294 + k))) ZOD(J + 90) = item(3294 + k);
-        if (given(item(3304 + k))) ZTKS(J + 90) = item(3304 + k);
+        if (given(RAW_INPUT(3294 + k))) ZOD(J + 90) = RAW_INPUT(3294 + k);
+        if (given(RAW_INPUT(3304 + k))) ZTKS(J + 90) = RAW_INPUT(3304 + k);
     }
     const bool facing_3_to_5 = ZNO(J) >= 3.0f && ZNO(J) <= 5.0f;
-    if (given(item(3314 + k))) ZDIMH(J) = item(3314 + k);
+    if (given(RAW_INPUT(3314 + k))) ZDIMH(J) = RAW_INPUT(3314 + k);
     if (facing_3_to_5 && !given(ZDIMH(J))) ZDIMH(J) = 0.125f * L;
-    if (given(item(3324 + k))) ZDIMG(J + 9) = item(3324 + k);
+    if (given(RAW_INPUT(3324 + k))) ZDIMG(J + 9) = RAW_INPUT(3324 + k);
     if (facing_3_to_5 && !given(ZDIMG(J + 9))) ZDIMG(J + 9) = 0.015625f * L;
-    if (given(item(3334 + k))) ZDIMH(J + 9) = item(3334 + k);
-    if (given(item(3344 + k))) ZDIMB(J) = item(3344 + k);
-    if (given(item(3354 + k))) ZDIMD(J) = item(3354 + k);
-    if (given(item(3374 + k))) ZDIMF(J) = item(3374 + k);
-    if (!given(ZDIMD(S))) ZDIMD(S) = item(3254 + k);
+    if (given(RAW_INPUT(3334 + k))) ZDIMH(J + 9) = RAW_INPUT(3334 + k);
+    if (given(RAW_INPUT(3344 + k))) ZDIMB(J) = RAW_INPUT(3344 + k);
+    if (given(RAW_INPUT(3354 + k))) ZDIMD(J) = RAW_INPUT(3354 + k);
+    if (given(RAW_INPUT(3374 + k))) ZDIMF(J) = RAW_INPUT(3374 + k);
+    if (!given(ZDIMD(S))) ZDIMD(S) = RAW_INPUT(3254 + k);
 }
 
 void B_ASGFLL() {
-    const float front = item(201);
-    const float rear = item(202);
-    const float shell = item(203);
+    const float front = RAW_INPUT(in::kFrontEndCode);
+    const float rear = RAW_INPUT(in::kRearEndCode);
+    const float shell = RAW_INPUT(in::kShellCode);
     auto is = [](float v, std::initializer_list<float> set) { return std::find(set.begin(), set.end(), v) != set.end(); };
 
     // 1. A vessel without a bundle asks for the shell flanges with the
     // tubesheet flanges.
-    if (item(23) == 2.0f) {
-        if (item(651) == 1.0f) item(801) = 1.0f;
-        if (item(701) == 1.0f) item(851) = 1.0f;
+    if (RAW_INPUT(in::kSameConditionsBothSides) == 2.0f) {
+        if (RAW_INPUT(in::kFrontTubesheetFlangeWanted) == 1.0f) RAW_INPUT(in::kFrontShellFlangeWanted) = 1.0f;
+        if (RAW_INPUT(in::kRearTubesheetFlangeWanted) == 1.0f) RAW_INPUT(in::kRearShellFlangeWanted) = 1.0f;
     }
 
     // 2. The flanges the end codes need, or the input asks for.
     bool listed[24] = {};
-    listed[17] = is(front, {1, 2}) || item(651) == 1.0f;
-    listed[18] = is(rear, {1, 2, 5, 6, 8}) || item(701) == 1.0f;
-    listed[19] = is(front, {1, 3, 4}) || item(601) == 1.0f;
-    listed[20] = is(rear, {1, 3}) || item(751) == 1.0f || (rear == 4.0f && item(301) <= 2.0f) ||
-                 (rear == 8.0f && item(301) == 1.0f);
-    listed[21] = (rear >= 4.0f && rear <= 8.0f) || item(651) == 1.0f;
-    if ((front == 4.0f && rear == 7.0f) || (rear == 7.0f && item(214) == 2.0f) || (front == 5.0f && rear == 7.0f) ||
+    listed[17] = is(front, {1, 2}) || RAW_INPUT(in::kFrontTubesheetFlangeWanted) == 1.0f;
+    listed[18] = is(rear, {1, 2, 5, 6, 8}) || RAW_INPUT(in::kRearTubesheetFlangeWanted) == 1.0f;
+    listed[19] = is(front, {1, 3, 4}) || RAW_INPUT(in::kFrontCoverFlangeWanted) == 1.0f;
+    listed[20] = is(rear,
+                    {1, 3}) || RAW_INPUT(in::kRearCoverFlangeWanted) == 1.0f || (rear == 4.0f && RAW_INPUT(in::kRearCoverKind) <= 2.0f) ||
+                 (rear == 8.0f && RAW_INPUT(in::kRearCoverKind) == 1.0f);
+    listed[21] = (rear >= 4.0f && rear <= 8.0f) || RAW_INPUT(in::kFrontTubesheetFlangeWanted) == 1.0f;
+    if ((front == 4.0f && rear == 7.0f) || (rear == 7.0f && RAW_INPUT(in::kFrontShellFlange) == 2.0f) || (front == 5.0f && rear == 7.0f) ||
         (front == 4.0f && (rear == 5.0f || rear == 6.0f)))
         listed[21] = false;
-    if (is(rear, {5, 6, 8}) || item(701) == 1.0f) {
+    if (is(rear, {5, 6, 8}) || RAW_INPUT(in::kRearTubesheetFlangeWanted) == 1.0f) {
         listed[22] = listed[23] = true;
         if (EXCHANGER_TYPE() == exch::kNoBundle || rear == 8.0f) listed[23] = false;
-        if (shell == 6.0f && !given(item(213))) item(213) = 2.0f;
-        if (rear == 6.0f && item(213) == 2.0f) listed[22] = listed[23] = false;
+        if (shell == 6.0f && !given(RAW_INPUT(in::kRearShellFlanges))) RAW_INPUT(in::kRearShellFlanges) = 2.0f;
+        if (rear == 6.0f && RAW_INPUT(in::kRearShellFlanges) == 2.0f) listed[22] = listed[23] = false;
     }
-    if (rear == 7.0f && (item(351) == 1.0f || item(213) == 1.0f)) listed[22] = true;
+    if (rear == 7.0f && (RAW_INPUT(in::kShellCoverKind) == 1.0f || RAW_INPUT(in::kRearShellFlanges) == 1.0f)) listed[22] = true;
 
     // 3. Material groups of the shell and of the front head.
     const float shell_group = material_group(ZMAT(1));
@@ -252,16 +252,16 @@ void B_ASGFLL() {
         const BodyFlange* f = body_flange(J);
         const int S = f->bolting;
         const int T = f->gasket;
-        const bool head_set = J <= 20 && item(23) != 2.0f;
+        const bool head_set = J <= 20 && RAW_INPUT(in::kSameConditionsBothSides) != 2.0f;
         const int materials = head_set ? 588 : 576;
-        const float switch_item = item(head_set ? 597 : 585);
-        const float kind_item = item(head_set ? 591 : 579);
-        const float series_item = item(head_set ? 592 : 580);
+        const float switch_item = RAW_INPUT(head_set ? in::kTubeSideFlangeOption : in::kShellFlangeOption);
+        const float kind_item = RAW_INPUT(head_set ? in::kTubeSideFlangeKind : in::kShellFlangeKind);
+        const float series_item = RAW_INPUT(head_set ? in::kTubeSideFlangeSeries : in::kShellFlangeSeries);
         const float group = head_set ? head_group : shell_group;
 
-        if (!given(ZMAT(J))) ZMAT(J) = item(materials);
-        if (!given(ZMAT(S))) ZMAT(S) = item(materials + 1);
-        if (!given(ZMAT(T))) ZMAT(T) = item(materials + 2);
+        if (!given(ZMAT(J))) ZMAT(J) = RAW_INPUT(materials);
+        if (!given(ZMAT(S))) ZMAT(S) = RAW_INPUT(materials + 1);
+        if (!given(ZMAT(T))) ZMAT(T) = RAW_INPUT(materials + 2);
         if (switch_item == 2.0f) ZDIMJ(J) = 1.0f;
 
         if (!given(ZTYP(J))) {
@@ -291,8 +291,8 @@ void B_ASGFLL() {
     }
 
     // 5.
-    ZDIMY(48) = item(962);
-    ZDIMM(48) = item(963);
+    ZDIMY(48) = RAW_INPUT(in::kFloatingHeadInput78);
+    ZDIMM(48) = RAW_INPUT(in::kFloatingHeadInput79);
 }
 
 void B_ASGC24(std::int64_t component) {
@@ -300,35 +300,35 @@ void B_ASGC24(std::int64_t component) {
     if (C != 24 && C != 25) return;
     const int b = C == 24 ? 951 : 976;
     const int p = C == 24 ? 687 : 737;
-    const float front = item(201);
-    const float rear = item(202);
-    const float default_material = given(item(576)) ? item(576) : 1.0f;
+    const float front = RAW_INPUT(in::kFrontEndCode);
+    const float rear = RAW_INPUT(in::kRearEndCode);
+    const float default_material = given(RAW_INPUT(in::kExtraFlangeMaterial)) ? RAW_INPUT(in::kExtraFlangeMaterial) : 1.0f;
 
-    if (C == 24 && front <= 3.0f && item(1003) == 2.0f) ZMAT(24) = default_material;
-    if (C == 25 && rear <= 2.0f && item(1003) == 2.0f) ZMAT(25) = default_material;
+    if (C == 24 && front <= 3.0f && RAW_INPUT(in::kTubesheetType) == 2.0f) ZMAT(24) = default_material;
+    if (C == 25 && rear <= 2.0f && RAW_INPUT(in::kTubesheetType) == 2.0f) ZMAT(25) = default_material;
     if (rear == 5.0f) {
         // The split backing ring of a floating head (2 pieces unless given).
         ZMAT(25) = default_material;
-        if (given(item(211))) ZNO(25) = item(211);
+        if (given(RAW_INPUT(in::kFloatingBackingRingSegments))) ZNO(25) = RAW_INPUT(in::kFloatingBackingRingSegments);
         if (!given(ZNO(25))) ZNO(25) = RUN_CONTROL(194);
         if (!given(ZNO(25))) ZNO(25) = 2.0f;
-        ZTYP(25) = given(item(210)) ? item(210) : 1.0f;
+        ZTYP(25) = given(RAW_INPUT(in::kFloatingBackingRingType)) ? RAW_INPUT(in::kFloatingBackingRingType) : 1.0f;
     }
-    if (C == 24 && given(item(952))) ZMAT(24) = item(952);
+    if (C == 24 && given(RAW_INPUT(in::kExtraFlangeAMaterial))) ZMAT(24) = RAW_INPUT(in::kExtraFlangeAMaterial);
     if (C == 25) {
-        if (given(item(977))) ZMAT(25) = item(977);
-        if (given(item(736))) ZMAT(25) = item(736);
+        if (given(RAW_INPUT(in::kExtraFlangeBMaterial))) ZMAT(25) = RAW_INPUT(in::kExtraFlangeBMaterial);
+        if (given(RAW_INPUT(in::kRearTubesheetFlangeRingMaterial))) ZMAT(25) = RAW_INPUT(in::kRearTubesheetFlangeRingMaterial);
     }
-    ZOD(C) = item(b + 4);
-    ZDIMA(C) = item(b + 5);
-    ZTKS(C) = item(b + 6);
-    ZDIMB(C) = item(b + 7);
-    ZDIMD(C) = item(b + 8);
-    if (given(item(p))) ZTKS(C) = item(p);
-    if (given(item(p + 1))) ZOD(C) = item(p + 1);
+    ZOD(C) = RAW_INPUT(b + 4);
+    ZDIMA(C) = RAW_INPUT(b + 5);
+    ZTKS(C) = RAW_INPUT(b + 6);
+    ZDIMB(C) = RAW_INPUT(b + 7);
+    ZDIMD(C) = RAW_INPUT(b + 8);
+    if (given(RAW_INPUT(p))) ZTKS(C) = RAW_INPUT(p);
+    if (given(RAW_INPUT(p + 1))) ZOD(C) = RAW_INPUT(p + 1);
     if (given(ZMAT(C))) {
-        if (given(item(3437))) ZDIMK(C) = item(3437);
-        if (given(item(3438))) ZDIML(C) = item(3438);
+        if (given(RAW_INPUT(in::kBackingRingThickness))) ZDIMK(C) = RAW_INPUT(in::kBackingRingThickness);
+        if (given(RAW_INPUT(in::kBackingRingWordL))) ZDIML(C) = RAW_INPUT(in::kBackingRingWordL);
     }
 }
 
@@ -336,31 +336,31 @@ void B_ASGTSH(std::int64_t component) {
     const int C = static_cast<int>(component);
     if (C != 11 && C != 12) return;
     const int b = C == 11 ? 1026 : 1076;
-    const float front = item(201);
-    const float rear = item(202);
+    const float front = RAW_INPUT(in::kFrontEndCode);
+    const float rear = RAW_INPUT(in::kRearEndCode);
 
     // 1-2. Material and kind (3 counts as 1).
-    ZDIMI(126) = item(1001);
-    ZMAT(C) = item(1002);
-    ZTYP(C) = item(1003) == 3.0f ? 1.0f : item(1003);
-    if (!given(item(1003))) {
+    ZDIMI(126) = RAW_INPUT(in::kDoubleTubesheetType);
+    ZMAT(C) = RAW_INPUT(in::kTubesheetMaterial);
+    ZTYP(C) = RAW_INPUT(in::kTubesheetType) == 3.0f ? 1.0f : RAW_INPUT(in::kTubesheetType);
+    if (!given(RAW_INPUT(in::kTubesheetType))) {
         if (C == 11) {
             if (rear >= 4.0f) ZTYP(11) = 2.0f;
             if (front == 3.0f) ZTYP(11) = 1.0f;
             if (EXCHANGER_TYPE() <= 1.0f && (front == 1.0f || front == 2.0f)) ZTYP(11) = 1.0f;
-            if (item(1638) != 1.0f) ZTYP(11) = 1.0f;
+            if (RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f) ZTYP(11) = 1.0f;
         } else {
             if (rear == 5.0f) ZTYP(12) = 2.0f;
             if (rear == 6.0f || rear == 2.0f || rear == 1.0f) ZTYP(12) = 1.0f;
-            if (rear != 5.0f && item(1014) == 0.0f) ZMAT(25) = 0.0f;
+            if (rear != 5.0f && RAW_INPUT(in::kTubesheetFlangedExtension) == 0.0f) ZMAT(25) = 0.0f;
         }
     }
 
     // 3. Companions: cladding C + 4 and the C + 2 part.
-    ZMAT(C + 4) = item(1004);
-    ZMAT(C + 2) = item(1006);
-    if (item(1001) >= 2.0f) {
-        if (!given(ZMAT(C + 2))) ZMAT(C + 2) = item(1002);
+    ZMAT(C + 4) = RAW_INPUT(in::kTubesheetCladdingMaterial);
+    ZMAT(C + 2) = RAW_INPUT(in::kTubesheetSecondPartMaterial);
+    if (RAW_INPUT(in::kDoubleTubesheetType) >= 2.0f) {
+        if (!given(ZMAT(C + 2))) ZMAT(C + 2) = RAW_INPUT(in::kTubesheetMaterial);
         ZTYP(C + 2) = 1.0f;
     }
 
@@ -368,74 +368,74 @@ void B_ASGTSH(std::int64_t component) {
     const bool tube_datum_was_zero = ZDIMD(125) == 0.0f;
     if (tube_datum_was_zero) {
         for (int id : {1007, 3871, 3872}) {
-            if (item(id) != 0.0f) {
-                ZDIMD(125) = item(id);
+            if (RAW_INPUT(id) != 0.0f) {
+                ZDIMD(125) = RAW_INPUT(id);
                 break;
             }
         }
-        if (C == 11 && item(3872) != 0.0f) record_for(11, asgmsg::kThirdTubesheetSource, msg::kNote);
+        if (C == 11 && RAW_INPUT(in::kTubeSideMetalTemperatureThird) != 0.0f) record_for(11, asgmsg::kThirdTubesheetSource, msg::kNote);
     }
     if (ZDIMD(124) == 0.0f) {
         for (int id : {1008, 3861, 3862}) {
-            if (item(id) != 0.0f) {
-                ZDIMD(124) = item(id);
+            if (RAW_INPUT(id) != 0.0f) {
+                ZDIMD(124) = RAW_INPUT(id);
                 break;
             }
         }
     }
     if (ZTYP(130) == 0.0f) {
-        ZTYP(130) = item(1009);
+        ZTYP(130) = RAW_INPUT(in::kTubesheetMetalTemperature);
         if (!given(ZTYP(130))) ZTYP(130) = std::max(ZDIMD(124), ZDIMD(125));
     }
-    ZOD(129) = item(1010);
-    ZOD(130) = item(1011);
-    ZDIMD(38) = item(1012);
+    ZOD(129) = RAW_INPUT(in::kTubesheetShellCorrosion);
+    ZOD(130) = RAW_INPUT(in::kTubesheetTubeSideCorrosion);
+    ZDIMD(38) = RAW_INPUT(in::kTubeJointType);
     if (given(ZDIMD(38)))
         ZDIMM(46) = ZDIMD(38);
     else
         ZDIMD(38) = 3.0f;
     const std::int64_t pattern = whole_number(ZDIMD(38));
     if (pattern >= 1 && pattern <= 10) ZDIMS(40) = kPitchPattern[pattern - 1];
-    ZTYP(129) = item(1013);
+    ZTYP(129) = RAW_INPUT(in::kTubesheetDesignTemperature);
     if (!given(ZTYP(129))) ZTYP(129) = std::max(ZNO(124), ZNO(125));
-    ZDIMQ(126) = item(1286);
+    ZDIMQ(126) = RAW_INPUT(in::kTubesheetVacuumTemperature);
 
     // 5. The tubesheet's own block.
-    ZDIMC(C) = item(1019);
-    if (given(item(b + 1))) ZMAT(C) = item(b + 1);
-    ZOD(C) = item(b + 5);
-    ZDIMH(C + 4) = ZDIMZ(C) = item(b + 6);
-    ZDIMF(C) = item(b + 7);
-    ZDIMH(C) = item(b + 8);
-    if (given(item(b + 11))) ZDIMC(C) = item(b + 11);
-    ZDIME(C) = item(b + 12);
-    ZDIMB(C) = item(b + 13);
-    ZDIMD(C) = item(b + 14);
-    ZTKS(C + 4) = item(b + 15);
-    ZOD(C + 4) = item(b + 16);
-    if (given(item(b + 19))) ZMAT(C + 2) = item(b + 19);
-    ZTKS(C + 2) = item(b + 21);
+    ZDIMC(C) = RAW_INPUT(in::kTubesheetWordC);
+    if (given(RAW_INPUT(b + 1))) ZMAT(C) = RAW_INPUT(b + 1);
+    ZOD(C) = RAW_INPUT(b + 5);
+    ZDIMH(C + 4) = ZDIMZ(C) = RAW_INPUT(b + 6);
+    ZDIMF(C) = RAW_INPUT(b + 7);
+    ZDIMH(C) = RAW_INPUT(b + 8);
+    if (given(RAW_INPUT(b + 11))) ZDIMC(C) = RAW_INPUT(b + 11);
+    ZDIME(C) = RAW_INPUT(b + 12);
+    ZDIMB(C) = RAW_INPUT(b + 13);
+    ZDIMD(C) = RAW_INPUT(b + 14);
+    ZTKS(C + 4) = RAW_INPUT(b + 15);
+    ZOD(C + 4) = RAW_INPUT(b + 16);
+    if (given(RAW_INPUT(b + 19))) ZMAT(C + 2) = RAW_INPUT(b + 19);
+    ZTKS(C + 2) = RAW_INPUT(b + 21);
 
     // 6.
     if (C == 11) {
-        ZDIMI(44) = item(1048);
-        ZDIMJ(44) = item(1049);
+        ZDIMI(44) = RAW_INPUT(in::kFrontPartitionWordI);
+        ZDIMJ(44) = RAW_INPUT(in::kFrontPartitionWordJ);
     } else {
-        ZDIMI(45) = item(1098);
-        ZDIMJ(45) = item(1099);
+        ZDIMI(45) = RAW_INPUT(in::kRearPartitionWordI);
+        ZDIMJ(45) = RAW_INPUT(in::kRearPartitionWordJ);
     }
 
     // 7. Rear end parts.
     if (C == 12) {
         if (rear == 8.0f) {
-            ZTYP(26) = given(item(1275)) ? item(1275) : 1.0f;
-            ZMAT(26) = given(item(1276)) ? item(1276) : 1.0f;
-            ZOD(26) = item(1277);
-            ZDIMA(26) = item(1278);
-            ZTKS(26) = item(1279);
-            ZNO(26) = item(1280);
-            ZDIMC(26) = item(1281);
-            ZDIMB(26) = item(1282);
+            ZTYP(26) = given(RAW_INPUT(in::kSplitRingType)) ? RAW_INPUT(in::kSplitRingType) : 1.0f;
+            ZMAT(26) = given(RAW_INPUT(in::kSplitRingMaterial)) ? RAW_INPUT(in::kSplitRingMaterial) : 1.0f;
+            ZOD(26) = RAW_INPUT(in::kSplitRingOutsideDiameter);
+            ZDIMA(26) = RAW_INPUT(in::kSplitRingInsideDiameter);
+            ZTKS(26) = RAW_INPUT(in::kSplitRingThickness);
+            ZNO(26) = RAW_INPUT(in::kSplitRingWidth);
+            ZDIMC(26) = RAW_INPUT(in::kSplitRingWordC);
+            ZDIMB(26) = RAW_INPUT(in::kSplitRingWordB);
         } else if (rear == 4.0f) {
             if (given(ZMAT(22))) ZMAT(27) = ZMAT(22);
             if (given(ZMAT(18))) ZMAT(29) = ZMAT(18);
@@ -445,7 +445,7 @@ void B_ASGTSH(std::int64_t component) {
     }
 
     // 8.
-    ZDIML(38) = item(95);
+    ZDIML(38) = RAW_INPUT(in::kTubeExpansionRatio);
     if (given(ZTKS(11))) ZDIMR(15) = 1.0f;
     if (given(ZTKS(12))) ZDIMR(16) = 1.0f;
 }

@@ -13,15 +13,14 @@
 
 namespace {
 
-float& item(std::int64_t id) { return RAW_INPUT(id); }
 
 // Input pressures are gauge values in psi, bar or kgf/cm2; the stress words of
 // RUN_CONTROL hold them in psi, N/mm2 or kgf/mm2. The AD 2000 rules (design
 // code 3) keep the input unit.
 float stress_factor() {
     if (whole_number(DESIGN_CODE()) == 3) return 1.0f;
-    if (item(1) == 2.0f) return 0.1f;
-    if (item(1) == 3.0f) return 0.01f;
+    if (RAW_INPUT(in::kInputUnitSystem) == 2.0f) return 0.1f;
+    if (RAW_INPUT(in::kInputUnitSystem) == 3.0f) return 0.01f;
     return 1.0f;
 }
 
@@ -58,7 +57,7 @@ Weights specific_weights(float shell_density, float tube_density) {
 void design_for_test_condition(std::int64_t code_item, float ambient, float p) {
     B_MESSAG(asgmsg::kTestConditionDesign, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     const float test_factor = code_item == 4 ? 1.43f : 1.3f;
-    ZTYP(124) = test_factor * item(7);
+    ZTYP(124) = test_factor * RAW_INPUT(in::kShellDesignPressure);
     if (ZMAT(124) > 0.0f) ZTYP(124) = ZMAT(124);
     ZDIMG(129) = ZDIMG(130) = ambient;
     ZMAT(129) = 0.0f;
@@ -67,7 +66,7 @@ void design_for_test_condition(std::int64_t code_item, float ambient, float p) {
     ZMAT(124) = ZTYP(124);
     ZNO(124) = ZDIMQ(124) = ambient;
     ZDIMD(124) = ambient + 0.0001f;
-    ZTYP(125) = test_factor * item(8);
+    ZTYP(125) = test_factor * RAW_INPUT(in::kTubeSideDesignPressure);
     if (ZMAT(125) > 0.0f) ZTYP(125) = ZMAT(125);
     ZMAT(130) = 0.0f;
     TS_EXTERNAL_PRESSURE() = 0.0f;
@@ -75,7 +74,7 @@ void design_for_test_condition(std::int64_t code_item, float ambient, float p) {
     ZMAT(125) = ZTYP(125);
     ZNO(125) = ZDIMQ(125) = ZDIMD(125) = ambient;
     ZTYP(130) = ambient;
-    item(97) = 2.0f;
+    RAW_INPUT(in::kLateralLoadBasis) = 2.0f;
     SS_TEST_PRESSURE() = SS_DIFFERENTIAL_PRESSURE() = SS_DESIGN_PRESSURE();
     TS_TEST_PRESSURE() = TS_DIFFERENTIAL_PRESSURE() = TS_DESIGN_PRESSURE();
 }
@@ -93,42 +92,42 @@ void same_conditions_both_sides() {
 }  // namespace
 
 void B_ASGGEN() {
-    const float ambient = item(1) < 2.0f ? 70.0f : 20.0f;  // F or C
-    const std::int64_t code_item = whole_number(item(2));         // 0 when not given
+    const float ambient = RAW_INPUT(in::kInputUnitSystem) < 2.0f ? 70.0f : 20.0f;  // F or C
+    const std::int64_t code_item = whole_number(RAW_INPUT(in::kDesignCode));         // 0 when not given
 
     // 1. Design code.
-    DESIGN_CODE() = item(2) > 0.0f ? item(2) : 1.0f;
+    DESIGN_CODE() = RAW_INPUT(in::kDesignCode) > 0.0f ? RAW_INPUT(in::kDesignCode) : 1.0f;
     if (!(CODE_FAMILY() > 0.0f)) CODE_FAMILY() = DESIGN_CODE();
     const std::int64_t design_code = whole_number(DESIGN_CODE());
     const float p = stress_factor();
 
     // 2. TEMA class (9 stands for "no class") and the run option.
-    TEMA_CLASS() = item(3);
+    TEMA_CLASS() = RAW_INPUT(in::kTemaClass);
     if (TEMA_CLASS() == 9.0f) TEMA_CLASS() = 4.0f;
     if (!(TEMA_CLASS() > 0.0f)) TEMA_CLASS() = 1.0f;
-    ZDIMH(123) = item(4) > 0.0f ? item(4) : 1.0f;
+    ZDIMH(123) = RAW_INPUT(in::kRunOption) > 0.0f ? RAW_INPUT(in::kRunOption) : 1.0f;
 
     // 3. Design temperatures, and the temperatures that go with the vacuum.
-    ZNO(124) = item(5);
-    ZNO(125) = item(6);
-    ZDIMQ(124) = INPUT_SPECIFIED(1102) == 1.0f ? item(1102) : item(5);
-    if (!(ZDIMQ(124) > 0.0f)) ZDIMQ(124) = item(5);
-    ZDIMQ(125) = INPUT_SPECIFIED(1103) == 1.0f ? item(1103) : item(6);
-    if (!(ZDIMQ(125) > 0.0f)) ZDIMQ(125) = item(6);
+    ZNO(124) = RAW_INPUT(in::kShellDesignTemperature);
+    ZNO(125) = RAW_INPUT(in::kTubeSideDesignTemperature);
+    ZDIMQ(124) = INPUT_SPECIFIED(in::kShellVacuumTemperature) == 1.0f ? RAW_INPUT(in::kShellVacuumTemperature) : RAW_INPUT(in::kShellDesignTemperature);
+    if (!(ZDIMQ(124) > 0.0f)) ZDIMQ(124) = RAW_INPUT(in::kShellDesignTemperature);
+    ZDIMQ(125) = INPUT_SPECIFIED(in::kTubeSideVacuumTemperature) == 1.0f ? RAW_INPUT(in::kTubeSideVacuumTemperature) : RAW_INPUT(in::kTubeSideDesignTemperature);
+    if (!(ZDIMQ(125) > 0.0f)) ZDIMQ(125) = RAW_INPUT(in::kTubeSideDesignTemperature);
 
     // 4. Densities (inlet and outlet of each side) and the static-head gradients.
-    for (int k = 0; k < 4; ++k) ZDIML(124 + k) = item(172 + k);
-    float shell_density = (item(172) + item(174)) / 2.0f;
-    if (item(203) == 6.0f) shell_density = std::max(item(172), item(174));  // a kettle holds its liquid
-    const float tube_density = (item(173) + item(175)) / 2.0f;
+    for (int k = 0; k < 4; ++k) ZDIML(124 + k) = RAW_INPUT(172 + k);
+    float shell_density = (RAW_INPUT(in::kShellInletDensity) + RAW_INPUT(in::kShellOutletDensity)) / 2.0f;
+    if (RAW_INPUT(in::kShellCode) == 6.0f) shell_density = std::max(RAW_INPUT(in::kShellInletDensity), RAW_INPUT(in::kShellOutletDensity));  // a kettle holds its liquid
+    const float tube_density = (RAW_INPUT(in::kTubeSideInletDensity) + RAW_INPUT(in::kTubeSideOutletDensity)) / 2.0f;
     ZDIMK(127) = tube_density;
     ZDIMK(126) = shell_density;
     const Weights w = specific_weights(shell_density, tube_density);
     ZDIMY(124) = w.shell;
     ZDIMY(125) = w.tube;
     ZDIMY(128) = w.water;
-    const bool shell_head = item(118) == 2.0f;
-    const bool tube_head = item(1677) == 2.0f;
+    const bool shell_head = RAW_INPUT(in::kShellStaticHead) == 2.0f;
+    const bool tube_head = RAW_INPUT(in::kTubeSideStaticHead) == 2.0f;
     // Static head per unit of height in the input pressure unit.
     const float shell_gradient = shell_head ? w.shell / p : 0.0f;
     const float tube_gradient = tube_head ? w.tube / p : 0.0f;
@@ -136,12 +135,12 @@ void B_ASGGEN() {
     // 5. Liquid heights: a vertical unit (layout code above 1) stands 1.25
     // tube lengths (or shell lengths) high; a horizontal one holds the shell's
     // diameter, the shell side of a kettle the kettle's.
-    if (item(209) > 1.0f) {
-        const float height = 1.25f * (item(1139) > 0.0f ? item(1139) : item(457));
+    if (RAW_INPUT(in::kVesselOrientation) > 1.0f) {
+        const float height = 1.25f * (RAW_INPUT(in::kTubeLength) > 0.0f ? RAW_INPUT(in::kTubeLength) : RAW_INPUT(in::kShellLength));
         ZDIMM(41) = ZDIMM(42) = height;
     } else {
-        const float height = item(454) > 0.0f ? item(454) : item(455);
-        const float kettle = item(554) > 0.0f ? item(554) : item(555);
+        const float height = RAW_INPUT(in::kShellOutsideDiameter) > 0.0f ? RAW_INPUT(in::kShellOutsideDiameter) : RAW_INPUT(in::kShellInsideDiameter);
+        const float kettle = RAW_INPUT(in::kKettleOutsideDiameter) > 0.0f ? RAW_INPUT(in::kKettleOutsideDiameter) : RAW_INPUT(in::kKettleInsideDiameter);
         ZDIMM(41) = ZDIMM(42) = height;
         if (kettle > 0.0f) ZDIMM(41) = kettle;
     }
@@ -149,39 +148,39 @@ void B_ASGGEN() {
     // 6. Design pressures with static head, and the stress-unit words.
     float shell_static = shell_gradient * ZDIMM(41);
     float tube_static = tube_gradient * ZDIMM(42);
-    if (item(1675) > 0.0f) shell_static = item(1675);
-    if (item(1676) > 0.0f) tube_static = item(1676);
+    if (RAW_INPUT(in::kShellStaticHeadGiven) > 0.0f) shell_static = RAW_INPUT(in::kShellStaticHeadGiven);
+    if (RAW_INPUT(in::kTubeSideStaticHeadGiven) > 0.0f) tube_static = RAW_INPUT(in::kTubeSideStaticHeadGiven);
     if (!shell_head) shell_static = 0.0f;
     if (!tube_head) tube_static = 0.0f;
     ZDIML(41) = shell_static;
-    ZDIMN(41) = item(7);
-    const float shell_pressure = item(7) + shell_static;
+    ZDIMN(41) = RAW_INPUT(in::kShellDesignPressure);
+    const float shell_pressure = RAW_INPUT(in::kShellDesignPressure) + shell_static;
     SS_DESIGN_PRESSURE() = shell_pressure * p;
-    ZMAT(129) = item(9);
-    SS_EXTERNAL_PRESSURE() = item(9) * p;
+    ZMAT(129) = RAW_INPUT(in::kShellExternalPressure);
+    SS_EXTERNAL_PRESSURE() = RAW_INPUT(in::kShellExternalPressure) * p;
     ZDIML(42) = tube_static;
-    ZDIMN(42) = item(8);
-    const float tube_pressure = item(8) + tube_static;
+    ZDIMN(42) = RAW_INPUT(in::kTubeSideDesignPressure);
+    const float tube_pressure = RAW_INPUT(in::kTubeSideDesignPressure) + tube_static;
     TS_DESIGN_PRESSURE() = tube_pressure * p;
-    ZMAT(130) = item(10);
-    TS_EXTERNAL_PRESSURE() = item(10) * p;
+    ZMAT(130) = RAW_INPUT(in::kTubeSideExternalPressure);
+    TS_EXTERNAL_PRESSURE() = RAW_INPUT(in::kTubeSideExternalPressure) * p;
     const float difference_scale = design_code == 3 ? 0.1f : 1.0f;
     SS_DIFFERENTIAL_PRESSURE() = (SS_DESIGN_PRESSURE() + std::fabs(TS_EXTERNAL_PRESSURE())) * difference_scale;
     TS_DIFFERENTIAL_PRESSURE() = (TS_DESIGN_PRESSURE() + std::fabs(SS_EXTERNAL_PRESSURE())) * difference_scale;
-    ZMAT(124) = item(11);
-    SS_TEST_PRESSURE() = item(11) * p;
-    ZMAT(125) = item(12);
-    TS_TEST_PRESSURE() = item(12) * p;
-    ZDIMG(129) = item(587);
-    ZDIMG(130) = item(599);
+    ZMAT(124) = RAW_INPUT(in::kShellTestPressure);
+    SS_TEST_PRESSURE() = RAW_INPUT(in::kShellTestPressure) * p;
+    ZMAT(125) = RAW_INPUT(in::kTubeSideTestPressure);
+    TS_TEST_PRESSURE() = RAW_INPUT(in::kTubeSideTestPressure) * p;
+    ZDIMG(129) = RAW_INPUT(in::kShellFlangeTemperature);
+    ZDIMG(130) = RAW_INPUT(in::kTubeSideFlangeTemperature);
     ZTYP(124) = shell_pressure;
     ZTYP(125) = tube_pressure;
 
     // 7. Design for the test condition.
-    if (item(1105) == 2.0f && (code_item == 1 || code_item == 4)) design_for_test_condition(code_item, ambient, p);
+    if (RAW_INPUT(in::kTestConditionDesign) == 2.0f && (code_item == 1 || code_item == 4)) design_for_test_condition(code_item, ambient, p);
 
     // 8. The same conditions on both sides (a vessel without a bundle).
-    if (item(23) == 2.0f) same_conditions_both_sides();
+    if (RAW_INPUT(in::kSameConditionsBothSides) == 2.0f) same_conditions_both_sides();
 
     // 9. Each side's pressure less the other side's vacuum.
     ZDIMH(124) = ZTYP(124);
@@ -193,78 +192,78 @@ void B_ASGGEN() {
 
     // 10. Corrosion (marked items: -1 is an explicit zero), radiography,
     // heat treatment, material standard.
-    ZDIMA(124) = item(13);
-    ZDIMA(125) = item(14);
-    ZDIMB(124) = item(15);
-    if (!(item(15) > 0.0f) && design_code != 2) ZDIMB(124) = 2.0f;
-    ZDIMB(125) = item(16);
-    if (!(item(16) > 0.0f) && design_code != 2) ZDIMB(125) = 2.0f;
-    ZDIME(124) = item(17);
-    ZDIME(125) = item(18);
-    MATERIAL_STANDARD() = item(20);
+    ZDIMA(124) = RAW_INPUT(in::kShellCorrosionAllowance);
+    ZDIMA(125) = RAW_INPUT(in::kTubeSideCorrosionAllowance);
+    ZDIMB(124) = RAW_INPUT(in::kShellRadiography);
+    if (!(RAW_INPUT(in::kShellRadiography) > 0.0f) && design_code != 2) ZDIMB(124) = 2.0f;
+    ZDIMB(125) = RAW_INPUT(in::kTubeSideRadiography);
+    if (!(RAW_INPUT(in::kTubeSideRadiography) > 0.0f) && design_code != 2) ZDIMB(125) = 2.0f;
+    ZDIME(124) = RAW_INPUT(in::kShellPostWeldHeatTreatment);
+    ZDIME(125) = RAW_INPUT(in::kTubeSidePostWeldHeatTreatment);
+    MATERIAL_STANDARD() = RAW_INPUT(in::kMaterialStandard);
     if (!(MATERIAL_STANDARD() > 0.0f)) MATERIAL_STANDARD() = DESIGN_CODE() == 4.0f ? 5.0f : DESIGN_CODE();
 
     // 11. Further copies.
-    ZDIMA(11) = item(101);
-    ZDIMA(10) = item(102) * p;
-    ZDIMM(9) = item(292) * p;
-    ZDIMM(10) = item(293) * p;
-    ZDIMC(123) = item(209) > 0.0f ? item(209) : 1.0f;
-    if (item(3) == 3.0f) {
-        if (item(585) != 1.0f) item(585) = 2.0f;
-        if (item(597) != 1.0f) item(597) = 2.0f;
+    ZDIMA(11) = RAW_INPUT(in::kDifferentialDesign);
+    ZDIMA(10) = RAW_INPUT(in::kDifferentialDesignPressure) * p;
+    ZDIMM(9) = RAW_INPUT(in::kShellDifferentialPressure) * p;
+    ZDIMM(10) = RAW_INPUT(in::kTubeSideDifferentialPressure) * p;
+    ZDIMC(123) = RAW_INPUT(in::kVesselOrientation) > 0.0f ? RAW_INPUT(in::kVesselOrientation) : 1.0f;
+    if (RAW_INPUT(in::kTemaClass) == 3.0f) {
+        if (RAW_INPUT(in::kShellFlangeOption) != 1.0f) RAW_INPUT(in::kShellFlangeOption) = 2.0f;
+        if (RAW_INPUT(in::kTubeSideFlangeOption) != 1.0f) RAW_INPUT(in::kTubeSideFlangeOption) = 2.0f;
     }
-    if (item(585) > 0.0f) ZOD(123) = item(585);
-    if (item(597) > 0.0f) ZOD(123) = item(597);
-    ZDIMD(131) = item(1754);
-    ZDIMD(132) = item(1753);
-    ZDIMA(128) = item(1769);
-    ZDIMB(128) = item(1770);
-    ZDIMC(128) = item(1813);
-    ZDIMD(128) = item(1833);
-    ZDIMH(101) = item(1768);
-    ZDIMF(130) = item(108);
-    ZDIMH(44) = item(1759);
-    ZDIMH(45) = item(1761);
-    ZDIMG(44) = item(1760);
-    ZDIMG(45) = item(1762);
-    if (item(1257) > 0.0f) ZTKS(44) = ZDIMN(44) = item(1257);
-    if (item(1258) > 0.0f) ZTKS(45) = ZDIMN(45) = item(1258);
+    if (RAW_INPUT(in::kShellFlangeOption) > 0.0f) ZOD(123) = RAW_INPUT(in::kShellFlangeOption);
+    if (RAW_INPUT(in::kTubeSideFlangeOption) > 0.0f) ZOD(123) = RAW_INPUT(in::kTubeSideFlangeOption);
+    ZDIMD(131) = RAW_INPUT(in::kShellMillTolerance);
+    ZDIMD(132) = RAW_INPUT(in::kTubeSideMillTolerance);
+    ZDIMA(128) = RAW_INPUT(in::kFittingDistanceFirst);
+    ZDIMB(128) = RAW_INPUT(in::kFittingDistanceSecond);
+    ZDIMC(128) = RAW_INPUT(in::kFittingDistanceThird);
+    ZDIMD(128) = RAW_INPUT(in::kFittingDistanceFourth);
+    ZDIMH(101) = RAW_INPUT(in::kBoltingOption);
+    ZDIMF(130) = RAW_INPUT(in::kTubesheetTubeSideWord108);
+    ZDIMH(44) = RAW_INPUT(in::kFrontPartitionGasketH);
+    ZDIMH(45) = RAW_INPUT(in::kRearPartitionGasketH);
+    ZDIMG(44) = RAW_INPUT(in::kFrontPartitionGasketG);
+    ZDIMG(45) = RAW_INPUT(in::kRearPartitionGasketG);
+    if (RAW_INPUT(in::kFrontPartitionThickness) > 0.0f) ZTKS(44) = ZDIMN(44) = RAW_INPUT(in::kFrontPartitionThickness);
+    if (RAW_INPUT(in::kRearPartitionThickness) > 0.0f) ZTKS(45) = ZDIMN(45) = RAW_INPUT(in::kRearPartitionThickness);
 
     // 12. Weights: empty, full (shell-side plus tube-side contents) and bundle.
-    if (item(1764) > 0.0f) ZNO(123) = item(1764);
-    if (item(1765) > 0.0f) {
-        ZDIMA(123) = item(1765);
-    } else if (item(116) > 0.0f && item(117) > 0.0f) {
-        ZDIMA(123) = item(116) + item(117);
+    if (RAW_INPUT(in::kEmptyWeight) > 0.0f) ZNO(123) = RAW_INPUT(in::kEmptyWeight);
+    if (RAW_INPUT(in::kOperatingWeight) > 0.0f) {
+        ZDIMA(123) = RAW_INPUT(in::kOperatingWeight);
+    } else if (RAW_INPUT(in::kSaddleReactionFirst) > 0.0f && RAW_INPUT(in::kSaddleReactionSecond) > 0.0f) {
+        ZDIMA(123) = RAW_INPUT(in::kSaddleReactionFirst) + RAW_INPUT(in::kSaddleReactionSecond);
     }
-    if (item(1766) > 0.0f) ZDIMB(123) = item(1766);
+    if (RAW_INPUT(in::kBundleWeight) > 0.0f) ZDIMB(123) = RAW_INPUT(in::kBundleWeight);
 
     // 13. Selector: the standard label record's default, then the input.
     if (RUN_CONTROL(rc::kExchangerSelectorDefault) > 0.0f) ZDIMI(123) = RUN_CONTROL(rc::kExchangerSelectorDefault);
-    if (item(1023) > 0.0f) ZDIMI(123) = item(1023);
+    if (RAW_INPUT(in::kTubesheetCalculation) > 0.0f) ZDIMI(123) = RAW_INPUT(in::kTubesheetCalculation);
     if (!(ZDIMI(123) > 0.0f)) ZDIMI(123) = 1.0f;
-    if (item(1001) >= 2.0f) ZDIMI(123) = 2.0f;
+    if (RAW_INPUT(in::kDoubleTubesheetType) >= 2.0f) ZDIMI(123) = 2.0f;
 
     // 14. Impingement plate type.
-    const float plate = item(1155);
+    const float plate = RAW_INPUT(in::kImpingementProtection);
     ZTYP(43) = plate == 2.0f ? 3.0f : plate == 3.0f ? 2.0f : plate == 4.0f ? 3.0f : plate == 5.0f ? 2.0f : plate;
 
     // 15.
-    ZDIMJ(39) = item(1157);
-    if (item(234) > 0.0f && INPUT_SPECIFIED(1157) != 1.0f) ZDIMJ(39) = 100.0f;
+    ZDIMJ(39) = RAW_INPUT(in::kPassDeviationPercent);
+    if (RAW_INPUT(in::kDeviationDefault) > 0.0f && INPUT_SPECIFIED(in::kPassDeviationPercent) != 1.0f) ZDIMJ(39) = 100.0f;
 
     // 16. Arrangement of the front (location 2) and rear (location 8) head
     // nozzles, unless the input gives it: a pair at 0 and 180 degrees gives 1,
     // a pair at 90 and 270 degrees gives 2.
-    ZDIMR(44) = ZDIMR(45) = item(1150);
-    if (INPUT_SPECIFIED(1150) != 1.0f) {
+    ZDIMR(44) = ZDIMR(45) = RAW_INPUT(in::kNozzleArrangement);
+    if (INPUT_SPECIFIED(in::kNozzleArrangement) != 1.0f) {
         bool front[4] = {false, false, false, false};  // 0, 180, 90, 270 degrees
         bool rear[4] = {false, false, false, false};
         const float angles[4] = {0.0f, 180.0f, 90.0f, 270.0f};
         for (int k = 1; k <= 10; ++k) {
-            const float location = item(1870 + k);
-            const float angle = item(1885 + k);
+            const float location = RAW_INPUT(1870 + k);
+            const float angle = RAW_INPUT(1885 + k);
             for (int a = 0; a < 4; ++a) {
                 if (angle != angles[a]) continue;
                 if (location == 2.0f) front[a] = true;
@@ -278,26 +277,26 @@ void B_ASGGEN() {
     }
 
     // 17. Last copies.
-    ZDIMD(114) = item(1219);
-    ZTYP(29) = item(114);
-    if (!(item(114) > 0.0f) && item(202) == 5.0f && item(1152) <= 1.0f) ZTYP(29) = 2.0f;
-    if (item(1109) == 2.0f) item(243) = item(1736) = 2.0f;  // ASME Division 2
+    ZDIMD(114) = RAW_INPUT(in::kLongBaffleWordD);
+    ZTYP(29) = RAW_INPUT(in::kRearFlangeType);
+    if (!(RAW_INPUT(in::kRearFlangeType) > 0.0f) && RAW_INPUT(in::kRearEndCode) == 5.0f && RAW_INPUT(in::kTubePasses) <= 1.0f) ZTYP(29) = 2.0f;
+    if (RAW_INPUT(in::kAsmeDivision) == 2.0f) RAW_INPUT(in::kDivision2Saddle) = RAW_INPUT(in::kDivision2Materials) = 2.0f;  // ASME Division 2
     const int code_items[7] = {3406, 3410, 3405, 3411, 3407, 3408, 3409};
-    for (int k = 0; k < 7; ++k) ZDIMN(31 + k) = item(code_items[k]);
-    item(114) = ZTYP(29);
+    for (int k = 0; k < 7; ++k) ZDIMN(31 + k) = RAW_INPUT(code_items[k]);
+    RAW_INPUT(in::kRearFlangeType) = ZTYP(29);
 }
 
 void B_ASGFHD() {
-    if (item(201) != 5.0f) return;
+    if (RAW_INPUT(in::kFrontEndCode) != 5.0f) return;
     // Front end 5 is built only as a one-pass-shell U-tube exchanger.
-    if (!(item(202) == 7.0f && item(203) == 1.0f && item(204) == 2.0f && item(207) == 1.0f))
+    if (!(RAW_INPUT(in::kRearEndCode) == 7.0f && RAW_INPUT(in::kShellCode) == 1.0f && RAW_INPUT(in::kFrontHeadCylinder) == 2.0f && RAW_INPUT(in::kFrontTubesheetWelded) == 1.0f))
         B_MESSAG(asgmsg::kFrontEndFiveOverride, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    item(202) = 7.0f;
-    item(203) = 1.0f;
-    item(204) = 2.0f;
-    item(207) = 1.0f;
-    if (item(1152) < 2.0f) {
-        item(1152) = 2.0f;
+    RAW_INPUT(in::kRearEndCode) = 7.0f;
+    RAW_INPUT(in::kShellCode) = 1.0f;
+    RAW_INPUT(in::kFrontHeadCylinder) = 2.0f;
+    RAW_INPUT(in::kFrontTubesheetWelded) = 1.0f;
+    if (RAW_INPUT(in::kTubePasses) < 2.0f) {
+        RAW_INPUT(in::kTubePasses) = 2.0f;
         ZDIMC(125) = 2.0f;  // tube-side passes
     }
     EXCHANGER_TYPE() = static_cast<float>(exch::kUTube);
@@ -307,20 +306,20 @@ void B_ASGFHD() {
 }
 
 void B_ASGFAC() {
-    if (item(2) == 3.0f) {
-        if (item(579) > 1.0f) item(579) = 1.0f;
-        if (item(591) > 1.0f) item(591) = 1.0f;
+    if (RAW_INPUT(in::kDesignCode) == 3.0f) {
+        if (RAW_INPUT(in::kShellFlangeKind) > 1.0f) RAW_INPUT(in::kShellFlangeKind) = 1.0f;
+        if (RAW_INPUT(in::kTubeSideFlangeKind) > 1.0f) RAW_INPUT(in::kTubeSideFlangeKind) = 1.0f;
     }
-    ZDIMO(38) = item(51);
-    ZDIMI(101) = item(52);
-    ZDIMI(129) = item(53);
-    ZDIMI(130) = item(54);
+    ZDIMO(38) = RAW_INPUT(in::kTubesArray20Copy);
+    ZDIMI(101) = RAW_INPUT(in::kBodyFlangeBoltKind);
+    ZDIMI(129) = RAW_INPUT(in::kShellWeldCategory);
+    ZDIMI(130) = RAW_INPUT(in::kTubeSideWeldCategory);
     // Shell-side and tube-side factors, two items per slot.
     const int slots[9] = {181, 182, 183, 185, 188, 189, 190, 191, 192};
     const int first_items[9] = {55, 57, 59, 63, 65, 67, 69, 71, 73};
     for (int k = 0; k < 9; ++k) {
-        ZDIMI(slots[k]) = item(first_items[k]);
-        ZDIMJ(slots[k]) = item(first_items[k] + 1);
+        ZDIMI(slots[k]) = RAW_INPUT(first_items[k]);
+        ZDIMJ(slots[k]) = RAW_INPUT(first_items[k] + 1);
     }
 
     // Test-pressure ratio of each side: the given test pressure over the
@@ -334,7 +333,7 @@ void B_ASGFAC() {
     };
     for (const Side& s : {Side{ZDIMI, 124, 61, 7}, Side{ZDIMJ, 125, 62, 8}}) {
         float& ratio = s.factors(184);
-        ratio = item(s.factor_item);
+        ratio = RAW_INPUT(s.factor_item);
         if (ZMAT(s.side_slot) > 0.0f) {
             if (ZTYP(s.side_slot) != 0.0f) {
                 ratio = ZMAT(s.side_slot) / ZTYP(s.side_slot);
@@ -342,7 +341,7 @@ void B_ASGFAC() {
                 const float saved = CURRENT_COMPONENT();
                 CURRENT_COMPONENT() = static_cast<float>(s.side_slot);
                 B_MESSAG(msg::kZeroDivisorInput, msg::kWarning, 0, 0, 0, static_cast<float>(s.pressure_item),
-                         item(s.pressure_item), 0.0f, 0.0f);
+                         RAW_INPUT(s.pressure_item), 0.0f, 0.0f);
                 CURRENT_COMPONENT() = saved;
             }
         }

@@ -22,7 +22,6 @@
 
 namespace {
 
-float& item(std::int64_t id) { return RAW_INPUT(id); }
 
 bool is_any(float value, std::initializer_list<float> values) {
     for (float v : values)
@@ -116,9 +115,9 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
             float ellipsoidal = 21.0f;
             if (rear_no_cylinder == 1.0f) {
                 ellipsoidal = 23.0f;
-            } else if (item(501) > 0.0f) {
+            } else if (RAW_INPUT(in::kRearCylinderMaterial) > 0.0f) {
                 ellipsoidal = 21.0f;
-            } else if (rear_no_cylinder == 0.0f && (item(1152) <= 0.0f || item(1152) > 1.0f)) {
+            } else if (rear_no_cylinder == 0.0f && (RAW_INPUT(in::kTubePasses) <= 0.0f || RAW_INPUT(in::kTubePasses) > 1.0f)) {
                 ellipsoidal = 23.0f;
             }
             const float torispherical = rear_no_cylinder <= 1.0f ? 24.0f : 22.0f;
@@ -163,7 +162,7 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
         // U-bundle: the shell cover closes the shell; item 213 = 1 gives it a
         // flanged joint of its own.
         if (!(shell_cover_kind > 0.0f)) shell_cover_kind = 3.0f;
-        const bool flanged = item(213) == 1.0f;
+        const bool flanged = RAW_INPUT(in::kRearShellFlanges) == 1.0f;
         if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) {
             ZTYP(3) = flanged ? 73.0f : 71.0f;
             ZTYP(7) = 2.0f;
@@ -214,7 +213,7 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
         if (rear_kind == 10.0f) rear_kind = 2.0f;
         if (ZTYP(3) == 35.0f) ZTYP(3) = 28.0f;
     }
-    if (item(23) == 2.0f) EXCHANGER_TYPE() = exch::kNoBundle;
+    if (RAW_INPUT(in::kSameConditionsBothSides) == 2.0f) EXCHANGER_TYPE() = exch::kNoBundle;
 
     // 6. No tube bundle: shell code 10, and both heads by their cover kinds
     // alone, welded to the shell.
@@ -236,51 +235,51 @@ void B_ASGCYL(std::int64_t component) {
         case 127: base = 551; break;
         default: return;
     }
-    ZMAT(J) = item(base);
-    ZOD(J) = item(base + 3);
+    ZMAT(J) = RAW_INPUT(base);
+    ZOD(J) = RAW_INPUT(base + 3);
     if (J == 127) {
-        ZDIME(127) = item(base + 4);  // the kettle cylinder keeps its inside diameter apart
+        ZDIME(127) = RAW_INPUT(base + 4);  // the kettle cylinder keeps its inside diameter apart
     } else {
-        ZDIMH(J) = item(base + 4);
+        ZDIMH(J) = RAW_INPUT(base + 4);
     }
-    ZTKS(J) = item(base + 5);
-    ZDIMD(J) = item(base + 6);  // length
-    ZDIMG(J) = ZDIMR(J) = item(base + 7);
-    if (J == 2 || J == 3) ZDIMM(J) = item(base + 7);
+    ZTKS(J) = RAW_INPUT(base + 5);
+    ZDIMD(J) = RAW_INPUT(base + 6);  // length
+    ZDIMG(J) = ZDIMR(J) = RAW_INPUT(base + 7);
+    if (J == 2 || J == 3) ZDIMM(J) = RAW_INPUT(base + 7);
     if (J == 127) {
-        ZDIMF(127) = item(base + 8);  // joint efficiency
+        ZDIMF(127) = RAW_INPUT(base + 8);  // joint efficiency
     } else {
-        ZDIMF(100 + J) = item(base + 8);
+        ZDIMF(100 + J) = RAW_INPUT(base + 8);
     }
-    if (J == 1) ZDIMI(50) = item(base + 8);
-    ZDIMX(J) = item(base + 12);
+    if (J == 1) ZDIMI(50) = RAW_INPUT(base + 8);
+    ZDIMX(J) = RAW_INPUT(base + 12);
 
     if (J == 1) {
         // The shell and its stiffening ring 184.
-        ZDIMZ(8) = item(456);
-        if (item(90) > 0.0f && item(458) == 0.0f) ZDIMR(1) = item(90);
-        if (item(90) > 0.0f) ZDIMG(1) = item(90);
-        ZDIMS(1) = item(90);
+        ZDIMZ(8) = RAW_INPUT(in::kShellThickness);
+        if (RAW_INPUT(in::kShellStiffenerSpacing) > 0.0f && RAW_INPUT(in::kShellDesignLength) == 0.0f) ZDIMR(1) = RAW_INPUT(in::kShellStiffenerSpacing);
+        if (RAW_INPUT(in::kShellStiffenerSpacing) > 0.0f) ZDIMG(1) = RAW_INPUT(in::kShellStiffenerSpacing);
+        ZDIMS(1) = RAW_INPUT(in::kShellStiffenerSpacing);
         if (ZDIMG(1) > 0.0f) ZDIMF(184) = ZDIMG(1);
-        if (item(110) > 0.0f) ZDIME(184) = item(110);
-        if (item(109) > 0.0f) {
-            ZDIMD(184) = ZMAT(184) = item(109);
+        if (RAW_INPUT(in::kStiffeningRingCount) > 0.0f) ZDIME(184) = RAW_INPUT(in::kStiffeningRingCount);
+        if (RAW_INPUT(in::kStiffeningRingMaterial) > 0.0f) {
+            ZDIMD(184) = ZMAT(184) = RAW_INPUT(in::kStiffeningRingMaterial);
         } else if (ZDIMD(184) > 0.0f && !(ZMAT(184) > 0.0f)) {
             ZMAT(184) = ZDIMD(184);
         }
     }
     if ((J == 2 || J == 3) && ZTKS(J) > 0.0f) {
         ZDIMN(J) = ZTKS(J);
-        ZDIMK(J) = item(147) == 3.0f ? ZTKS(J) : 0.0f;
+        ZDIMK(J) = RAW_INPUT(in::kTubesheetDesignFor) == 3.0f ? ZTKS(J) : 0.0f;
     }
     if (J == 127) {
         // The kettle cylinder and its stiffening ring 183.
-        if (item(1645) > 0.0f) ZDIMG(127) = item(1645);
-        ZDIMS(127) = item(1645);
+        if (RAW_INPUT(in::kKettleStiffenerSpacing) > 0.0f) ZDIMG(127) = RAW_INPUT(in::kKettleStiffenerSpacing);
+        ZDIMS(127) = RAW_INPUT(in::kKettleStiffenerSpacing);
         if (ZDIMG(127) > 0.0f) ZDIMF(183) = ZDIMG(127);
-        if (item(1646) > 0.0f) ZDIME(183) = item(1646);
-        if (item(1642) > 0.0f) {
-            ZDIMD(183) = ZMAT(183) = item(1642);
+        if (RAW_INPUT(in::kKettleRingCount) > 0.0f) ZDIME(183) = RAW_INPUT(in::kKettleRingCount);
+        if (RAW_INPUT(in::kKettleRingMaterial) > 0.0f) {
+            ZDIMD(183) = ZMAT(183) = RAW_INPUT(in::kKettleRingMaterial);
         } else if (ZDIMD(183) > 0.0f && !(ZMAT(183) > 0.0f)) {
             ZMAT(183) = ZDIMD(183);
         }
@@ -300,25 +299,25 @@ void B_ASGCOV(std::int64_t component) {
     const bool head_cover = J >= 5 && J <= 7;
 
     // 1-3. Kind, material.
-    if (J == 126 && item(401) <= 1.0f) ZTYP(126) = 6.0f;  // the kettle reducer is a cone
-    if (whole_number(CODE_FAMILY()) > 1) ZDIMZ(J) = item(base);  // the family as a whole number
-    ZMAT(J) = item(base + 1);
-    if (J == 126 && item(402) <= 0.0f) ZMAT(126) = ZMAT(127);
+    if (J == 126 && RAW_INPUT(in::kKettleReducerKind) <= 1.0f) ZTYP(126) = 6.0f;  // the kettle reducer is a cone
+    if (whole_number(CODE_FAMILY()) > 1) ZDIMZ(J) = RAW_INPUT(base);  // the family as a whole number
+    ZMAT(J) = RAW_INPUT(base + 1);
+    if (J == 126 && RAW_INPUT(in::kKettleReducerMaterial) <= 0.0f) ZMAT(126) = ZMAT(127);
 
     // 4. Cladding of the cover (components 118-120) when cladding is handled.
     if (head_cover) {
-        if (ZDIMT(9) != 0.0f && item(base + 2) > 0.0f && !(ZMAT(J + 113) > 0.0f)) ZMAT(J + 113) = item(base + 2);
-        if (item(base + 19) > 0.0f && !(ZTKS(J + 113) > 0.0f)) ZTKS(J + 113) = item(base + 19);
+        if (ZDIMT(9) != 0.0f && RAW_INPUT(base + 2) > 0.0f && !(ZMAT(J + 113) > 0.0f)) ZMAT(J + 113) = RAW_INPUT(base + 2);
+        if (RAW_INPUT(base + 19) > 0.0f && !(ZTKS(J + 113) > 0.0f)) ZTKS(J + 113) = RAW_INPUT(base + 19);
     }
 
     // 5. Diameters. A front or rear cover given none takes its head cylinder's,
     // else the shell's; with no cylinder of its own (item 204 or 205 = 1) it
     // sits on the shell. A floating-head cover has its own.
-    ZOD(J) = item(base + 4);
-    ZDIMR(J + 3) = item(base + 5);
+    ZOD(J) = RAW_INPUT(base + 4);
+    ZDIMR(J + 3) = RAW_INPUT(base + 5);
     if (!(ZOD(J) > 0.0f) && !(ZDIMR(J + 3) > 0.0f) && (J == 5 || J == 6) && ZMAT(J) > 0.0f &&
         EXCHANGER_TYPE() != exch::kFloatingHead) {
-        const float no_cylinder = item(J == 5 ? 204 : 205);
+        const float no_cylinder = RAW_INPUT(J == 5 ? in::kFrontHeadCylinder : in::kRearHeadCylinder);
         if (no_cylinder != 1.0f) {
             ZOD(J) = ZOD(J - 3);
             if (!(ZOD(J) > 0.0f)) ZDIMR(J + 3) = ZDIMH(J - 3);
@@ -333,37 +332,37 @@ void B_ASGCOV(std::int64_t component) {
     }
 
     // 6-8.
-    ZTKS(J) = ZDIMN(J + 3) = item(base + 6);
-    ZDIMF(J) = item(base + 7);
+    ZTKS(J) = ZDIMN(J + 3) = RAW_INPUT(base + 6);
+    ZDIMF(J) = RAW_INPUT(base + 7);
     if (head_cover) {
-        ZDIMK(J + 23) = item(559 + J);
-        ZDIML(J + 23) = item(base + 12);
+        ZDIMK(J + 23) = RAW_INPUT(559 + J);
+        ZDIML(J + 23) = RAW_INPUT(base + 12);
     }
-    ZDIME(J) = item(base + 8) > 0.0f ? item(base + 8) : item(base + 12);
+    ZDIME(J) = RAW_INPUT(base + 8) > 0.0f ? RAW_INPUT(base + 8) : RAW_INPUT(base + 12);
     if (J == 6 && ZTYP(6) == 5.0f && ZDIME(6) > 0.0f && ZDIMF(6) > 0.0f) ZDIME(6) = ZDIMF(6) = 0.0f;
 
     // 9. Data of the cover's closure type.
     const float closure = ZTYP(J);
     if (closure == 1.0f || closure == 4.0f) {
         if (J == 5) {
-            ZDIMG(5) = ZDIMM(5) = item(280);
-            ZDIMQ(5) = item(154);
+            ZDIMG(5) = ZDIMM(5) = RAW_INPUT(in::kFrontCoverAttachmentFactor);
+            ZDIMQ(5) = RAW_INPUT(in::kFrontCoverWord154);
         } else if (J == 6) {
-            ZDIMG(6) = ZDIMM(6) = item(330);
-            ZDIMQ(6) = item(155);
+            ZDIMG(6) = ZDIMM(6) = RAW_INPUT(in::kRearCoverAttachmentFactor);
+            ZDIMQ(6) = RAW_INPUT(in::kRearCoverWord155);
         } else if (J == 7) {
-            ZDIMG(7) = ZDIMM(7) = item(380);
+            ZDIMG(7) = ZDIMM(7) = RAW_INPUT(in::kShellCoverAttachmentFactor);
         }
     }
-    if (closure == 2.0f) ZDIMG(J) = item(base + 9);
+    if (closure == 2.0f) ZDIMG(J) = RAW_INPUT(base + 9);
     if (closure == 4.0f) {
-        if (item(111) > 0.0f) ZDIMG(J) = item(111);
-        if (item(base + 29) > 0.0f) ZDIMG(J) = item(base + 29);
+        if (RAW_INPUT(in::kCoverStraightFlange) > 0.0f) ZDIMG(J) = RAW_INPUT(in::kCoverStraightFlange);
+        if (RAW_INPUT(base + 29) > 0.0f) ZDIMG(J) = RAW_INPUT(base + 29);
     }
     if (closure == 6.0f) {
         // A conical cover's half apex angle; the CODAP rules stop at 60 degrees.
-        ZDIMG(J) = item(base + 10);
-        if (item(2) == 2.0f && item(base + 10) > 60.0f) {
+        ZDIMG(J) = RAW_INPUT(base + 10);
+        if (RAW_INPUT(in::kDesignCode) == 2.0f && RAW_INPUT(base + 10) > 60.0f) {
             ZDIMG(J) = 60.0f;
             CURRENT_COMPONENT() = static_cast<float>(J);
             B_MESSAG(asgmsg::kConeAngleLimited, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -371,13 +370,13 @@ void B_ASGCOV(std::int64_t component) {
     }
 
     // 10-13.
-    ZNO(J) = item(base + 13);
+    ZNO(J) = RAW_INPUT(base + 13);
     if (closure == 1.0f) {
-        ZDIMD(J) = item(base + 15);
-        ZDIME(J) = item(base + 17);
+        ZDIMD(J) = RAW_INPUT(base + 15);
+        ZDIME(J) = RAW_INPUT(base + 17);
     }
-    if (head_cover) ZDIMF(J + 100) = ZDIMP(J) = item(base + 26);
-    if (J == 126) ZDIMF(126) = item(base + 26);
-    if (J == 6 && item(301) == 8.0f) ZDIMF(6) = item(212);
-    if (!(ZDIME(8) > 0.0f) && item(111) > 0.0f) ZDIME(8) = item(111);
+    if (head_cover) ZDIMF(J + 100) = ZDIMP(J) = RAW_INPUT(base + 26);
+    if (J == 126) ZDIMF(126) = RAW_INPUT(base + 26);
+    if (J == 6 && RAW_INPUT(in::kRearCoverKind) == 8.0f) ZDIMF(6) = RAW_INPUT(in::kRearCoverLeverArm);
+    if (!(ZDIME(8) > 0.0f) && RAW_INPUT(in::kCoverStraightFlange) > 0.0f) ZDIME(8) = RAW_INPUT(in::kCoverStraightFlange);
 }

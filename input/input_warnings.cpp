@@ -178,7 +178,7 @@ void B_WARN() {
         }
     }
     // 12.
-    if (RAW_INPUT(1003) == 3.0f && RAW_INPUT(1014) == 1.0f) {
+    if (RAW_INPUT(in::kTubesheetType) == 3.0f && RAW_INPUT(in::kTubesheetFlangedExtension) == 1.0f) {
         at(11);
         record(warnmsg::kTubesheetOption, msg::kWarning, 0, 0, 0);
     }

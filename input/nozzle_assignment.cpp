@@ -16,7 +16,6 @@
 
 namespace {
 
-float& item(std::int64_t id) { return RAW_INPUT(id); }
 bool given(float value) { return value > 0.0f; }
 
 // The host writes this mark into an offset it does not give.
@@ -39,15 +38,15 @@ struct Side {
     float group;  // material group of the side's shell or channel
     int count = 0;
 
-    float nozzle_material() const { return given(item(base + 1)) ? item(base + 1) : 1.0f; }
-    float flange_material() const { return given(item(base + 2)) ? item(base + 2) : 1.0f; }
-    float part110_material() const { return item(base + 3); }
-    float part70_material() const { return item(base + 4); }
-    float selector() const { return item(base + 5); }
-    float part10_value() const { return item(base + 7); }
-    float type_choice() const { return item(base + 8); }
-    float type_number() const { return item(base + 10); }
-    float flange_no() const { return item(base + 12); }
+    float nozzle_material() const { return given(RAW_INPUT(base + 1)) ? RAW_INPUT(base + 1) : 1.0f; }
+    float flange_material() const { return given(RAW_INPUT(base + 2)) ? RAW_INPUT(base + 2) : 1.0f; }
+    float part110_material() const { return RAW_INPUT(base + 3); }
+    float part70_material() const { return RAW_INPUT(base + 4); }
+    float selector() const { return RAW_INPUT(base + 5); }
+    float part10_value() const { return RAW_INPUT(base + 7); }
+    float type_choice() const { return RAW_INPUT(base + 8); }
+    float type_number() const { return RAW_INPUT(base + 10); }
+    float flange_no() const { return RAW_INPUT(base + 12); }
 };
 
 // Flange type code of a nozzle on `side`: the side's type number, else 51
@@ -59,7 +58,7 @@ float flange_type_code(const Side& side, float outside_diameter) {
     if (given(side.type_number())) {
         code = side.type_number() + 50.0f;
     } else {
-        if (item(2) == 4.0f) code = 54.0f;
+        if (RAW_INPUT(in::kDesignCode) == 4.0f) code = 54.0f;
         if (side.group >= 3.0f) code = 53.0f;
     }
     if (code <= 50.0f) code = 51.0f;
@@ -96,19 +95,19 @@ float flange_type_code(const Side& side, float outside_diameter) {
 void belt(int m, float shell_class) {
     const int c = 114 + m;
     ZTYP(c) = 96.0f;
-    ZOD(c) = item(2825 + m);
-    ZNO(c) = item(2828 + m);
-    ZMAT(c) = item(2816 + m);
+    ZOD(c) = RAW_INPUT(2825 + m);
+    ZNO(c) = RAW_INPUT(2828 + m);
+    ZMAT(c) = RAW_INPUT(2816 + m);
     if (!given(ZMAT(c))) {
         const float shell = ZMAT(1);
         ZMAT(c) = ((shell > 0.0f && shell < 99.0f) || shell_class == 51.0f) ? shell : 1.0f;
     }
-    ZDIMB(c) = item(2813 + m);
-    ZTKS(c) = item(2837 + m);
-    ZDIMD(c) = item(2858 + m);
-    ZDIMI(c) = item(2861 + m);
-    ZDIMI(112 + m) = item(2837 + m);
-    ZDIMJ(112 + m) = item(2834 + m);
+    ZDIMB(c) = RAW_INPUT(2813 + m);
+    ZTKS(c) = RAW_INPUT(2837 + m);
+    ZDIMD(c) = RAW_INPUT(2858 + m);
+    ZDIMI(c) = RAW_INPUT(2861 + m);
+    ZDIMI(112 + m) = RAW_INPUT(2837 + m);
+    ZDIMJ(112 + m) = RAW_INPUT(2834 + m);
 }
 
 // The designator of the k-th nozzle of a side, "S1".."S10" or "T1".."T10",
@@ -122,15 +121,15 @@ void set_designator(int n, char letter, int k) {
 
 void attachment_part(int n) {
     // Nozzles 1-3 may carry an attachment (part +10) with parts +90 and +100.
-    const float h = item(2810 + n);
+    const float h = RAW_INPUT(2810 + n);
     const int p = 70 + n;
     if (given(h) && h != 4.0f) ZTYP(p) = h == 11.0f ? 62.0f : h == 12.0f ? 61.0f : h + 60.0f;
-    if (h != 4.0f && !given(ZTYP(p)) && given(item(2825 + n)) && given(item(2828 + n))) ZTYP(p) = 61.0f;
+    if (h != 4.0f && !given(ZTYP(p)) && given(RAW_INPUT(2825 + n)) && given(RAW_INPUT(2828 + n))) ZTYP(p) = 61.0f;
     if (!given(ZTYP(p))) return;
-    ZMAT(150 + n) = given(item(2816 + n)) ? item(2816 + n) : ZMAT(60 + n);
-    ZMAT(p) = given(item(2813 + n)) ? item(2813 + n) : ZMAT(1);
+    ZMAT(150 + n) = given(RAW_INPUT(2816 + n)) ? RAW_INPUT(2816 + n) : ZMAT(60 + n);
+    ZMAT(p) = given(RAW_INPUT(2813 + n)) ? RAW_INPUT(2813 + n) : ZMAT(1);
     auto take = [](float& slot, std::int64_t id) {
-        if (given(item(id))) slot = item(id);
+        if (given(RAW_INPUT(id))) slot = RAW_INPUT(id);
     };
     take(ZOD(p), 2825 + n);
     take(ZNO(p), 2828 + n);
@@ -140,24 +139,24 @@ void attachment_part(int n) {
     take(ZDIMG(150 + n), 2858 + n);
     take(ZTKS(160 + n), 2849 + n);
     take(ZOD(160 + n), 2846 + n);
-    ZDIME(160 + n) = item(2852 + n);
-    ZDIMF(160 + n) = item(2855 + n);
-    ZMAT(160 + n) = item(2819 + n);
-    ZDIMG(160 + n) = item(2822 + n);
+    ZDIME(160 + n) = RAW_INPUT(2852 + n);
+    ZDIMF(160 + n) = RAW_INPUT(2855 + n);
+    ZMAT(160 + n) = RAW_INPUT(2819 + n);
+    ZDIMG(160 + n) = RAW_INPUT(2822 + n);
 }
 
 void fitting(int n, float shell_group, float channel_group) {
     const int f = 50 + n;
-    ZMAT(f) = item(1425 + n);
-    ZTYP(f) = given(item(1435 + n)) ? item(1435 + n) + 70.0f : item(1435 + n);
-    ZNO(f) = item(1445 + n);
-    ZDIMB(f) = item(1455 + n);
-    ZOD(f) = item(1465 + n);
+    ZMAT(f) = RAW_INPUT(1425 + n);
+    ZTYP(f) = given(RAW_INPUT(1435 + n)) ? RAW_INPUT(1435 + n) + 70.0f : RAW_INPUT(1435 + n);
+    ZNO(f) = RAW_INPUT(1445 + n);
+    ZDIMB(f) = RAW_INPUT(1455 + n);
+    ZOD(f) = RAW_INPUT(1465 + n);
     if (given(ZOD(f)) && !given(ZMAT(f))) {
         const float location = ZNO(f);
         const bool shell_side =
             (location > 2.5f && location < 7.5f) || EXCHANGER_TYPE() == static_cast<float>(exch::kNoBundle);
-        ZMAT(f) = item(shell_side ? 1486 : 1487);
+        ZMAT(f) = RAW_INPUT(shell_side ? in::kShellConnectionMaterial : in::kTubeSideConnectionMaterial);
         if (!given(ZMAT(f)) && CODE_FAMILY() <= 1.0f)
             ZMAT(f) = (shell_side ? shell_group : channel_group) > 2.0f ? kFittingAlloy : kFittingCarbon;
     }
@@ -167,12 +166,12 @@ void fitting(int n, float shell_group, float channel_group) {
 
 void B_ASGNOZ() {
     // 1. Flange ratings of the sides.
-    set_rating(ZOD(124), item(1811));
-    set_rating(ZOD(125), item(1831));
-    ZTKS(129) = item(1806);
-    ZTKS(130) = item(1826);
-    ZMAT(181) = item(1486);
-    ZMAT(182) = item(1487);
+    set_rating(ZOD(124), RAW_INPUT(in::kShellFlangeRating));
+    set_rating(ZOD(125), RAW_INPUT(in::kTubeSideFlangeRating));
+    ZTKS(129) = RAW_INPUT(in::kShellInstrumentConnection);
+    ZTKS(130) = RAW_INPUT(in::kTubeSideInstrumentConnection);
+    ZMAT(181) = RAW_INPUT(in::kShellConnectionMaterial);
+    ZMAT(182) = RAW_INPUT(in::kTubeSideConnectionMaterial);
 
     // 2. Class and group of the shell material, group of the channel's.
     float temperature = ZNO(slot::kShellSide);
@@ -185,19 +184,19 @@ void B_ASGNOZ() {
 
     // 3.
     for (int m : {1, 2})
-        if (item(2810 + m) == 4.0f) belt(m, shell_class);
+        if (RAW_INPUT(2810 + m) == 4.0f) belt(m, shell_class);
 
     Side shell{1800, 'S', shell_group};
     Side tube{1820, 'T', channel_group};
-    const float rear = item(202);
+    const float rear = RAW_INPUT(in::kRearEndCode);
     const bool all_shell = EXCHANGER_TYPE() == static_cast<float>(exch::kNoBundle);
 
     // 4. The nozzles.
     for (int n = 1; n <= 10; ++n) {
         const int c = 60 + n;
-        const float input_od = item(1855 + n);
-        const float input_d2 = item(2874 + n);
-        const float location = item(1870 + n);
+        const float input_od = RAW_INPUT(1855 + n);
+        const float input_d2 = RAW_INPUT(2874 + n);
+        const float location = RAW_INPUT(1870 + n);
         float od = input_od;
         float d2 = input_d2;
         const bool unplaced = (given(od) || given(d2)) && location == 0.0f;
@@ -236,89 +235,89 @@ void B_ASGNOZ() {
         // A nozzle's own material makes it exist for the nozzle set-up (a
         // nozzle of material 0 is none there); a nozzle without a place keeps
         // 0, or the set-up would look for a host it does not have.
-        ZMAT(c) = given(item(2015 + n)) && !unplaced ? item(2015 + n) : nozzle_material;
+        ZMAT(c) = given(RAW_INPUT(2015 + n)) && !unplaced ? RAW_INPUT(2015 + n) : nozzle_material;
         ZOD(c) = input_od < 0.0f ? 0.0f : input_od;
-        float thickness = item(2045 + n) < 0.0f ? 0.0f : item(2045 + n);
+        float thickness = RAW_INPUT(2045 + n) < 0.0f ? 0.0f : RAW_INPUT(2045 + n);
         if (thickness == 0.0f && wall > 0.0f) thickness = wall;
         ZTKS(c) = ZDIMP(c) = thickness;
-        ZNO(c) = (location == 8.0f && rear == 7.0f && item(203) != 6.0f) ? 7.0f : location;
-        ZDIMA(c) = ZDIMR(c) = item(2165 + n);
-        if (item(1885 + n) < 1e-5f) item(1885 + n) = 0.0f;
-        ZDIMB(c) = item(1885 + n);
-        ZDIMC(c) = item(1840 + n);
-        ZDIMI(c) = std::fmax(item(2090 + n), 0.0f);
-        ZDIMK(c) = item(2225 + n);
+        ZNO(c) = (location == 8.0f && rear == 7.0f && RAW_INPUT(in::kShellCode) != 6.0f) ? 7.0f : location;
+        ZDIMA(c) = ZDIMR(c) = RAW_INPUT(2165 + n);
+        if (RAW_INPUT(1885 + n) < 1e-5f) RAW_INPUT(1885 + n) = 0.0f;
+        ZDIMB(c) = RAW_INPUT(1885 + n);
+        ZDIMC(c) = RAW_INPUT(1840 + n);
+        ZDIMI(c) = std::fmax(RAW_INPUT(2090 + n), 0.0f);
+        ZDIMK(c) = RAW_INPUT(2225 + n);
         ZDIML(c) = input_d2;
-        ZDIMQ(c) = item(2195 + n);
-        ZDIMV(c) = item(1967 + n);
-        ZDIMY(c) = item(604 + n);
-        ZDIMZ(c) = item(1987 + n);
+        ZDIMQ(c) = RAW_INPUT(2195 + n);
+        ZDIMV(c) = RAW_INPUT(1967 + n);
+        ZDIMY(c) = RAW_INPUT(604 + n);
+        ZDIMZ(c) = RAW_INPUT(1987 + n);
 
         // Its extra slots at 50 + n: angle, offsets.
         const int x = 50 + n;
-        ZDIMS(x) = item(1885 + n);
-        ZDIMO(x) = item(2180 + n);
-        const float offset = item(2180 + n) < -1.0e6f ? 0.0f : item(2180 + n);
+        ZDIMS(x) = RAW_INPUT(1885 + n);
+        ZDIMO(x) = RAW_INPUT(2180 + n);
+        const float offset = RAW_INPUT(2180 + n) < -1.0e6f ? 0.0f : RAW_INPUT(2180 + n);
         ZDIMH(x) = std::fabs(offset);
         if (location == 1.0f || location == 9.0f) {
-            if (item(2245 + n) != kMissingValue) ZDIME(x) = item(2245 + n);
-            if (item(2255 + n) != kMissingValue) ZDIMF(x) = item(2255 + n);
+            if (RAW_INPUT(2245 + n) != kMissingValue) ZDIME(x) = RAW_INPUT(2245 + n);
+            if (RAW_INPUT(2255 + n) != kMissingValue) ZDIMF(x) = RAW_INPUT(2255 + n);
             if (ZDIMB(c) == 360.0f && ZDIMH(x) == 0.0f) ZDIMH(x) = std::hypot(ZDIME(x), ZDIMF(x));
         }
 
         // Part +10.
         if (given(part10)) ZDIMI(70 + n) = part10;
-        if (given(item(1915 + n))) ZDIMI(70 + n) = item(1915 + n);
-        ZDIMT(70 + n) = item(2235 + n);
+        if (given(RAW_INPUT(1915 + n))) ZDIMI(70 + n) = RAW_INPUT(1915 + n);
+        ZDIMT(70 + n) = RAW_INPUT(2235 + n);
         if (n <= 3) attachment_part(n);
 
         // The flange.
         ZMAT(80 + n) = flange_material;
-        if (given(item(2315 + n))) ZMAT(80 + n) = item(2315 + n);
+        if (given(RAW_INPUT(2315 + n))) ZMAT(80 + n) = RAW_INPUT(2315 + n);
         if (!given(ZMAT(c))) ZMAT(80 + n) = 0.0f;
-        ZOD(80 + n) = item(2465 + n);
-        ZTKS(80 + n) = item(2495 + n);
+        ZOD(80 + n) = RAW_INPUT(2465 + n);
+        ZTKS(80 + n) = RAW_INPUT(2495 + n);
         ZNO(80 + n) = flange_no;
-        if (given(item(2390 + n))) ZNO(80 + n) = item(2390 + n);
-        if (given(item(2435 + n))) ZNO(80 + n) = item(2435 + n);
-        ZDIMA(80 + n) = item(2480 + n);
-        ZDIMC(80 + n) = item(2540 + n);
-        const std::int64_t rating_index = whole_number(item(2420 + n));
+        if (given(RAW_INPUT(2390 + n))) ZNO(80 + n) = RAW_INPUT(2390 + n);
+        if (given(RAW_INPUT(2435 + n))) ZNO(80 + n) = RAW_INPUT(2435 + n);
+        ZDIMA(80 + n) = RAW_INPUT(2480 + n);
+        ZDIMC(80 + n) = RAW_INPUT(2540 + n);
+        const std::int64_t rating_index = whole_number(RAW_INPUT(2420 + n));
         if (rating_index >= 1 && rating_index <= kFlangeRatingCodes)
             ZDIMF(80 + n) = ZDIMI(80 + n) = kFlangeRatings[rating_index - 1];
-        ZDIMG(80 + n) = item(2555 + n);
-        ZDIMH(80 + n) = item(2675 + n);
+        ZDIMG(80 + n) = RAW_INPUT(2555 + n);
+        ZDIMH(80 + n) = RAW_INPUT(2675 + n);
 
         // Part +30.
-        ZMAT(90 + n) = item(2030 + n);
-        ZOD(90 + n) = item(2060 + n);
-        ZTKS(90 + n) = std::fmax(item(2075 + n), 0.0f);
-        ZDIMD(90 + n) = item(2150 + n);
-        ZDIME(90 + n) = ZDIMK(90 + n) = item(2120 + n);
-        ZDIMF(90 + n) = ZDIML(90 + n) = item(2135 + n);
-        ZDIMG(90 + n) = item(2105 + n);
-        ZDIMU(90 + n) = item(2210 + n);
-        ZDIMV(90 + n) = item(1977 + n);
+        ZMAT(90 + n) = RAW_INPUT(2030 + n);
+        ZOD(90 + n) = RAW_INPUT(2060 + n);
+        ZTKS(90 + n) = std::fmax(RAW_INPUT(2075 + n), 0.0f);
+        ZDIMD(90 + n) = RAW_INPUT(2150 + n);
+        ZDIME(90 + n) = ZDIMK(90 + n) = RAW_INPUT(2120 + n);
+        ZDIMF(90 + n) = ZDIML(90 + n) = RAW_INPUT(2135 + n);
+        ZDIMG(90 + n) = RAW_INPUT(2105 + n);
+        ZDIMU(90 + n) = RAW_INPUT(2210 + n);
+        ZDIMV(90 + n) = RAW_INPUT(1977 + n);
 
         // Parts +70, +80, +110.
-        ZMAT(130 + n) = given(part70) ? part70 : item(2330 + n);
-        ZOD(130 + n) = item(2585 + n);
-        ZNO(130 + n) = item(2570 + n);
-        ZDIMA(130 + n) = item(2510 + n);
-        ZOD(140 + n) = item(2645 + n);
-        ZTKS(140 + n) = item(2660 + n);
-        ZMAT(170 + n) = given(item(2345 + n)) ? item(2345 + n) : part110;
-        ZOD(170 + n) = item(2600 + n);
-        ZDIMA(170 + n) = item(2615 + n);
-        ZTKS(170 + n) = item(2630 + n);
+        ZMAT(130 + n) = given(part70) ? part70 : RAW_INPUT(2330 + n);
+        ZOD(130 + n) = RAW_INPUT(2585 + n);
+        ZNO(130 + n) = RAW_INPUT(2570 + n);
+        ZDIMA(130 + n) = RAW_INPUT(2510 + n);
+        ZOD(140 + n) = RAW_INPUT(2645 + n);
+        ZTKS(140 + n) = RAW_INPUT(2660 + n);
+        ZMAT(170 + n) = given(RAW_INPUT(2345 + n)) ? RAW_INPUT(2345 + n) : part110;
+        ZOD(170 + n) = RAW_INPUT(2600 + n);
+        ZDIMA(170 + n) = RAW_INPUT(2615 + n);
+        ZTKS(170 + n) = RAW_INPUT(2630 + n);
 
         // The nozzle's own type overrides (its flange keeps the chosen code).
-        if (given(item(2375 + n))) ZTYP(c) = item(2375 + n);
-        if (given(item(2405 + n))) ZTYP(c) = item(2405 + n);
+        if (given(RAW_INPUT(2375 + n))) ZTYP(c) = RAW_INPUT(2375 + n);
+        if (given(RAW_INPUT(2405 + n))) ZTYP(c) = RAW_INPUT(2405 + n);
 
         fitting(n, shell_group, channel_group);
     }
 
     // 5.
-    if (given(item(106))) ZDIME(128) = item(106);
+    if (given(RAW_INPUT(in::kFittingDistanceOption))) ZDIME(128) = RAW_INPUT(in::kFittingDistanceOption);
 }

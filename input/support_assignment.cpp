@@ -14,7 +14,6 @@
 
 namespace {
 
-float& item(std::int64_t id) { return RAW_INPUT(id); }
 
 // Distance A of the supports 48 to 50 of a vertical vessel: kept from pass to
 // pass of a run, changed only by input items 1416 or 1349.
@@ -107,28 +106,28 @@ void take_standard_saddle() {
 // The first of two items that is given, into a slot that is not.
 void fill(float& slot, std::int64_t first, std::int64_t second) {
     if (slot > 0.0f) return;
-    if (item(first) > 0.0f)
-        slot = item(first);
-    else if (item(second) > 0.0f)
-        slot = item(second);
+    if (RAW_INPUT(first) > 0.0f)
+        slot = RAW_INPUT(first);
+    else if (RAW_INPUT(second) > 0.0f)
+        slot = RAW_INPUT(second);
 }
 
 void vertical_supports() {
     // Count: item 98, else four on a shell of 24 in and more, two below, one
     // for support kind 4.
     const float f = ZTKS(slot::kShellSide) > 1.0f ? 25.4f : 1.0f;
-    float count = item(98);
-    if (!(item(98) > 0.0f)) {
+    float count = RAW_INPUT(in::kSupportCount);
+    if (!(RAW_INPUT(in::kSupportCount) > 0.0f)) {
         count = ZOD(1) >= 24.0f * f ? 4.0f : 2.0f;
-        if (item(1301) == 4.0f) count = 1.0f;
+        if (RAW_INPUT(in::kVerticalSupportType) == 4.0f) count = 1.0f;
     }
-    if (item(1307) > 2.0f) item(1307) = 2.0f;
+    if (RAW_INPUT(in::kSupportOption) > 2.0f) RAW_INPUT(in::kSupportOption) = 2.0f;
 
-    ZMAT(47) = item(1305);
-    ZNO(47) = item(1302) == 0.0f ? 4.0f : item(1302);
-    ZDIMB(47) = item(1310);
+    ZMAT(47) = RAW_INPUT(in::kSupportMaterial);
+    ZNO(47) = RAW_INPUT(in::kLugCount) == 0.0f ? 4.0f : RAW_INPUT(in::kLugCount);
+    ZDIMB(47) = RAW_INPUT(in::kLugAngle);
     ZTYP(47) = 82.0f;
-    ZDIMC(47) = item(1307);
+    ZDIMC(47) = RAW_INPUT(in::kSupportOption);
 
     fill(ZTKS(47), 1418, 1329);
     fill(ZOD(121), 1419, 1327);
@@ -137,39 +136,39 @@ void vertical_supports() {
     fill(ZDIMC(121), 1421, 1335);
     fill(ZDIMD(121), 1423, 1338);
     fill(ZDIMA(121), 1424, 1340);
-    if (!(ZTKS(121) > 0.0f)) ZTKS(121) = item(1341);
+    if (!(ZTKS(121) > 0.0f)) ZTKS(121) = RAW_INPUT(in::kBoltHoleDistance);
 
-    ZDIMJ(6) = item(1417);
-    if (item(1346) > 0.0f && ZDIMC(slot::kExchanger) <= 1.0f) ZDIMJ(6) = item(1346);
+    ZDIMJ(6) = RAW_INPUT(in::kLugPadThickness);
+    if (RAW_INPUT(in::kSaddleWearPlateThickness) > 0.0f && ZDIMC(slot::kExchanger) <= 1.0f) ZDIMJ(6) = RAW_INPUT(in::kSaddleWearPlateThickness);
 
-    if (!(item(1416) > 0.0f) && item(1349) > 0.0f) {
-        g_vertical_distance = ZDIMA(47) = item(1416) = item(1349);
-        item(1349) = 0.0f;
+    if (!(RAW_INPUT(in::kVerticalSupportSpacing) > 0.0f) && RAW_INPUT(in::kFirstSaddlePosition) > 0.0f) {
+        g_vertical_distance = ZDIMA(47) = RAW_INPUT(in::kVerticalSupportSpacing) = RAW_INPUT(in::kFirstSaddlePosition);
+        RAW_INPUT(in::kFirstSaddlePosition) = 0.0f;
     }
-    if (item(1416) > 0.0f) {
-        g_vertical_distance = ZDIMA(47) = item(1416);
-        item(1349) = 0.0f;
+    if (RAW_INPUT(in::kVerticalSupportSpacing) > 0.0f) {
+        g_vertical_distance = ZDIMA(47) = RAW_INPUT(in::kVerticalSupportSpacing);
+        RAW_INPUT(in::kFirstSaddlePosition) = 0.0f;
     }
-    ZDIMH(47) = item(1352) > 0.0f ? item(1352) : item(1314);
+    ZDIMH(47) = RAW_INPUT(in::kLugBaseDepth) > 0.0f ? RAW_INPUT(in::kLugBaseDepth) : RAW_INPUT(in::kLugBaseDistance);
 
     struct Further {
         int support;
         bool present;
         float angle, default_angle;
     };
-    const Further further[] = {{48, count > 1.0f, item(1311), 180.0f},
-                               {49, item(1312) > 0.0f || count > 2.0f, item(1312), 90.0f},
-                               {50, item(1313) > 0.0f || count > 2.0f, item(1313), 270.0f}};
+    const Further further[] = {{48, count > 1.0f, RAW_INPUT(in::kSecondSupportAngle), 180.0f},
+                               {49, RAW_INPUT(in::kThirdSupportAngle) > 0.0f || count > 2.0f, RAW_INPUT(in::kThirdSupportAngle), 90.0f},
+                               {50, RAW_INPUT(in::kFourthSupportAngle) > 0.0f || count > 2.0f, RAW_INPUT(in::kFourthSupportAngle), 270.0f}};
     for (const Further& s : further) {
         if (!s.present) continue;
         const int j = s.support;
-        ZMAT(j) = item(1305);
-        ZNO(j) = item(1302) == 0.0f ? 4.0f : item(1302);
+        ZMAT(j) = RAW_INPUT(in::kSupportMaterial);
+        ZNO(j) = RAW_INPUT(in::kLugCount) == 0.0f ? 4.0f : RAW_INPUT(in::kLugCount);
         ZTYP(j) = 82.0f;
-        ZDIMC(j) = item(1307);
-        ZTKS(j) = item(1329);
+        ZDIMC(j) = RAW_INPUT(in::kSupportOption);
+        ZTKS(j) = RAW_INPUT(in::kSaddleBasePlateThickness);
         ZDIMA(j) = g_vertical_distance;
-        ZDIMH(j) = item(1314);
+        ZDIMH(j) = RAW_INPUT(in::kLugBaseDistance);
         // The second support stands opposite the first unless placed; the
         // third and fourth at 90 and 270 degrees.
         ZDIMB(j) = (j == 48 ? s.angle == 0.0f : !(s.angle > 0.0f)) ? s.default_angle : s.angle;
@@ -177,44 +176,44 @@ void vertical_supports() {
 }
 
 void saddles(float kind) {
-    ZMAT(47) = ZMAT(48) = item(1305);
-    if (!(item(1305) > 0.0f)) return;
-    if (item(1145) > 0.0f) ZDIMS(47) = ZDIMS(48) = item(1145);
+    ZMAT(47) = ZMAT(48) = RAW_INPUT(in::kSupportMaterial);
+    if (!(RAW_INPUT(in::kSupportMaterial) > 0.0f)) return;
+    if (RAW_INPUT(in::kSaddleWordS) > 0.0f) ZDIMS(47) = ZDIMS(48) = RAW_INPUT(in::kSaddleWordS);
     ZTYP(47) = ZTYP(48) = 81.0f;
-    ZNO(47) = item(1308) > 0.0f ? item(1308) : 3.5f;
-    ZNO(48) = item(1309) > 0.0f ? item(1309) : (item(202) == 7.0f ? 7.0f : 6.5f);
-    if (item(1307) == 3.0f || item(1307) == 0.0f) {
+    ZNO(47) = RAW_INPUT(in::kFirstSaddleLocation) > 0.0f ? RAW_INPUT(in::kFirstSaddleLocation) : 3.5f;
+    ZNO(48) = RAW_INPUT(in::kSecondSaddleLocation) > 0.0f ? RAW_INPUT(in::kSecondSaddleLocation) : (RAW_INPUT(in::kRearEndCode) == 7.0f ? 7.0f : 6.5f);
+    if (RAW_INPUT(in::kSupportOption) == 3.0f || RAW_INPUT(in::kSupportOption) == 0.0f) {
         ZDIMC(47) = 2.0f;
         ZDIMC(48) = 1.0f;
-    } else if (item(1307) == 4.0f) {
+    } else if (RAW_INPUT(in::kSupportOption) == 4.0f) {
         ZDIMC(47) = 1.0f;
         ZDIMC(48) = 2.0f;
     }
-    float angle = B_ROUND(item(1303), -1.0f, 1.0f);
+    float angle = B_ROUND(RAW_INPUT(in::kSaddleContactAngle), -1.0f, 1.0f);
     if (!(angle > 0.0f)) angle = 180.0f;
     ZDIMB(47) = ZDIMB(48) = angle;
-    ZDIMA(47) = item(1349);
-    ZDIMA(48) = item(1350);
-    ZDIMH(47) = ZDIMH(48) = item(1314);
-    ZDIMJ(2) = item(1343);
+    ZDIMA(47) = RAW_INPUT(in::kFirstSaddlePosition);
+    ZDIMA(48) = RAW_INPUT(in::kSecondSaddlePosition);
+    ZDIMH(47) = ZDIMH(48) = RAW_INPUT(in::kLugBaseDistance);
+    ZDIMJ(2) = RAW_INPUT(in::kSaddleContactAngleGiven);
 
     if (kind == 4.0f) {
         // A stacked pair: saddles 49 and 50 under 47 and 48.
         for (int j : {49, 50}) {
-            ZDIMS(j) = item(1145);
-            ZMAT(j) = item(1305);
+            ZDIMS(j) = RAW_INPUT(in::kSaddleWordS);
+            ZMAT(j) = RAW_INPUT(in::kSupportMaterial);
             ZTYP(j) = 81.0f;
             ZNO(j) = ZNO(j - 2);
             ZDIMC(j) = ZDIMC(j - 2);
             ZDIMB(j) = 0.0f;
-            ZDIMA(j) = item(j == 49 ? 1349 : 1350);
-            ZDIMH(j) = item(1314);
-            ZTKS(j) = item(1329);
+            ZDIMA(j) = RAW_INPUT(j == 49 ? in::kFirstSaddlePosition : in::kSecondSaddlePosition);
+            ZDIMH(j) = RAW_INPUT(in::kLugBaseDistance);
+            ZTKS(j) = RAW_INPUT(in::kSaddleBasePlateThickness);
         }
     }
 
     auto take = [](float& slot, std::int64_t id) {
-        if (!(slot > 0.0f)) slot = item(id);
+        if (!(slot > 0.0f)) slot = RAW_INPUT(id);
     };
     take(ZOD(121), 1327);
     take(ZNO(121), 1328);
@@ -240,10 +239,10 @@ void saddles(float kind) {
 // zeros would wipe a second lug given before it.
 void lifting_lugs() {
     for (int i = 1; i <= 6; ++i) {
-        const float v = item(1518 + 10 * i);
-        const float w = item(1519 + 10 * i);
+        const float v = RAW_INPUT(1518 + 10 * i);
+        const float w = RAW_INPUT(1519 + 10 * i);
         const int p = (v > 0.0f && v <= 2.5f) ? 8 : (v < 7.5f ? 9 : 10);
-        ZMAT(p) = item(1592);
+        ZMAT(p) = RAW_INPUT(in::kLiftingLugMaterial);
         if (!(v > 0.0f) && !(w > 0.0f)) continue;
         if (!(ZDIMC(p) > 0.0f)) {
             ZDIMC(p) = v;
@@ -262,17 +261,17 @@ void B_ASGSUP() {
 
     // Support kind (-1: no supports).
     float kind = 0.0f;
-    if (item(1301) == -1.0f || (item(1301) > 0.0f && layout < 2.0f)) kind = ZDIMK(130) = item(1301);
-    if (item(1330) == -1.0f || (item(1330) > 0.0f && layout < 2.0f)) kind = ZDIMK(130) = item(1330);
-    if (layout == 2.0f) kind = ZDIML(130) = item(1301);
+    if (RAW_INPUT(in::kVerticalSupportType) == -1.0f || (RAW_INPUT(in::kVerticalSupportType) > 0.0f && layout < 2.0f)) kind = ZDIMK(130) = RAW_INPUT(in::kVerticalSupportType);
+    if (RAW_INPUT(in::kSupportTypeOverride) == -1.0f || (RAW_INPUT(in::kSupportTypeOverride) > 0.0f && layout < 2.0f)) kind = ZDIMK(130) = RAW_INPUT(in::kSupportTypeOverride);
+    if (layout == 2.0f) kind = ZDIML(130) = RAW_INPUT(in::kVerticalSupportType);
 
     if (kind != -1.0f) {
         if (RUN_CONTROL(rc::kStandardSaddleTable) == 1.0f && layout <= 1.0f) take_standard_saddle();
-        if (item(1305) == 0.0f) item(1305) = 1.0f;
-        if (item(209) > 1.0f)
+        if (RAW_INPUT(in::kSupportMaterial) == 0.0f) RAW_INPUT(in::kSupportMaterial) = 1.0f;
+        if (RAW_INPUT(in::kVesselOrientation) > 1.0f)
             vertical_supports();
         else
             saddles(kind);
     }
-    if (item(1597) != -1.0f) lifting_lugs();
+    if (RAW_INPUT(in::kLiftingLugNoMaterial) != -1.0f) lifting_lugs();
 }

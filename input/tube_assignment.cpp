@@ -14,7 +14,6 @@
 
 namespace {
 
-float& item(std::int64_t id) { return RAW_INPUT(id); }
 bool given(float value) { return value > 0.0f; }
 
 void record_for(int component, std::int64_t number, std::int64_t kind, std::int64_t first_integer) {
@@ -220,44 +219,44 @@ void B_ASGTUB() {
     // given) is US customary, like 1.
     const bool metric = ZTKS(slot::kShellSide) > 1.0f;
     const bool inch_input = !metric;
-    const float rear = item(202);
-    const float shell = item(203);
+    const float rear = RAW_INPUT(in::kRearEndCode);
+    const float shell = RAW_INPUT(in::kShellCode);
 
     // 1. Tube material and kind; a finned kind gives its fin density.
-    ZMAT(38) = item(1126);
-    const float kind = given(item(1127)) ? item(1127) : 1.0f;
+    ZMAT(38) = RAW_INPUT(in::kTubeMaterial);
+    const float kind = given(RAW_INPUT(in::kTubeKind)) ? RAW_INPUT(in::kTubeKind) : 1.0f;
     ZDIMK(38) = ZTYP(38) = kind;
-    ZDIMO(41) = item(1127);
+    ZDIMO(41) = RAW_INPUT(in::kTubeKind);
     if (kind > 1.0f) {
         const std::int64_t k = whole_number(kind);
         if (k >= 2 && k <= 10) ZTYP(38) = metric ? kKindDensity[k - 2].per_metre : kKindDensity[k - 2].per_inch;
         if (k >= 11 && k <= 18) ZTYP(38) = static_cast<float>(k);
-        if (given(item(1131))) ZTYP(38) = item(1131);
+        if (given(RAW_INPUT(in::kFinDensity))) ZTYP(38) = RAW_INPUT(in::kFinDensity);
     }
 
     // 2-3. Outside diameter and wall: the wall given, else by its BWG gauge,
     // else the usual wall of the material's group.
-    ZOD(38) = item(1128);
-    ZTKS(38) = item(1129);
-    if (!given(ZTKS(38)) && given(item(1284))) ZTKS(38) = bwg_wall(item(1284), !inch_input);
+    ZOD(38) = RAW_INPUT(in::kTubeOutsideDiameter);
+    ZTKS(38) = RAW_INPUT(in::kTubeWall);
+    if (!given(ZTKS(38)) && given(RAW_INPUT(in::kTubeGauge))) ZTKS(38) = bwg_wall(RAW_INPUT(in::kTubeGauge), !inch_input);
     if (!given(ZTKS(38))) {
         float temperature = ZNO(slot::kTubeSide);
         B_MATPRP(prop::kGeneral, ZMAT(38), temperature, 0.0f, 0.0f);
         const bool alloy = MATERIAL_RESULT.words(mres::kGroup) > 2.0f;
         ZTKS(38) = inch_input ? (alloy ? 0.065f : 0.083f) : (alloy ? 1.651f : 2.108f);  // 16 or 14 BWG
-        if (given(item(1284))) record_for(comp::kTubes, asgmsg::kGaugeNotInTable, msg::kWarning, 0);
+        if (given(RAW_INPUT(in::kTubeGauge))) record_for(comp::kTubes, asgmsg::kGaugeNotInTable, msg::kWarning, 0);
     }
 
     // 4-5. Tube length: item 1139, else item 1135 (feet in a US input).
-    ZDIMH(37) = item(1130);
-    ZNO(38) = item(1134);
-    ZDIMB(38) = item(1139);
-    if (!given(item(1139))) {
+    ZDIMH(37) = RAW_INPUT(in::kTubeWallOption);
+    ZNO(38) = RAW_INPUT(in::kTubeCount);
+    ZDIMB(38) = RAW_INPUT(in::kTubeLength);
+    if (!given(RAW_INPUT(in::kTubeLength))) {
         if (!inch_input) {
-            ZDIMB(38) = item(1135);
+            ZDIMB(38) = RAW_INPUT(in::kTubeLengthFeet);
         } else {
-            item(1139) = 12.0f * item(1135);
-            ZDIMB(38) = item(1139);
+            RAW_INPUT(in::kTubeLength) = 12.0f * RAW_INPUT(in::kTubeLengthFeet);
+            ZDIMB(38) = RAW_INPUT(in::kTubeLength);
         }
     }
 
@@ -265,10 +264,10 @@ void B_ASGTUB() {
     if (ZTYP(38) > 1.0f) {
         float density = ZTYP(38);
         if (metric && ZTYP(38) > 2.0f) density = standard_density(ZTYP(38) * 0.0254f);
-        float root = item(1796);
-        float under = item(1797);
+        float root = RAW_INPUT(in::kFinRootDiameter);
+        float under = RAW_INPUT(in::kWallUnderFins);
         if (!given(root) || !given(under)) {
-            const float fin_height = given(item(1132)) ? item(1132) : 0.0f;
+            const float fin_height = given(RAW_INPUT(in::kFinHeight)) ? RAW_INPUT(in::kFinHeight) : 0.0f;
             B_FINGEO(ZOD(38), ZTKS(38), density, fin_height, root, under);
         }
         ZDIMO(40) = root;
@@ -277,23 +276,23 @@ void B_ASGTUB() {
 
     // 7. Layout angle: 30 degrees (1), 60 (2), 90 (3), 45 (4).
     ZDIMC(38) = 1.0f;
-    if (item(1151) == 60.0f) ZDIMC(38) = 2.0f;
-    if (item(1151) == 90.0f) ZDIMC(38) = 3.0f;
-    if (item(1151) == 45.0f) ZDIMC(38) = 4.0f;
+    if (RAW_INPUT(in::kTubeLayoutAngle) == 60.0f) ZDIMC(38) = 2.0f;
+    if (RAW_INPUT(in::kTubeLayoutAngle) == 90.0f) ZDIMC(38) = 3.0f;
+    if (RAW_INPUT(in::kTubeLayoutAngle) == 45.0f) ZDIMC(38) = 4.0f;
 
     // 8. Passes: a U-bundle has at least two.
-    ZDIMC(125) = item(1152) >= 1.0f ? item(1152) : 1.0f;
-    if (rear == 7.0f && item(1152) < 2.0f) item(1152) = ZDIMC(125) = 2.0f;
+    ZDIMC(125) = RAW_INPUT(in::kTubePasses) >= 1.0f ? RAW_INPUT(in::kTubePasses) : 1.0f;
+    if (rear == 7.0f && RAW_INPUT(in::kTubePasses) < 2.0f) RAW_INPUT(in::kTubePasses) = ZDIMC(125) = 2.0f;
     const float passes = ZDIMC(125);
-    if (passes == 2.0f && given(item(1244))) ZMAT(44) = item(1244);
+    if (passes == 2.0f && given(RAW_INPUT(in::kFrontPartitionMaterial))) ZMAT(44) = RAW_INPUT(in::kFrontPartitionMaterial);
     if (passes > 2.0f) {
-        if (given(item(1244))) ZMAT(44) = item(1244);
-        if (given(item(1663))) ZMAT(45) = item(1663);
+        if (given(RAW_INPUT(in::kFrontPartitionMaterial))) ZMAT(44) = RAW_INPUT(in::kFrontPartitionMaterial);
+        if (given(RAW_INPUT(in::kRearPartitionMaterial))) ZMAT(45) = RAW_INPUT(in::kRearPartitionMaterial);
     }
 
     // 9. Pass partition kind.
-    ZTYP(44) = item(1153);
-    if (rear == 7.0f && passes >= 4.0f && item(1153) > 1.0f) {
+    ZTYP(44) = RAW_INPUT(in::kPassPartitionKind);
+    if (rear == 7.0f && passes >= 4.0f && RAW_INPUT(in::kPassPartitionKind) > 1.0f) {
         ZTYP(44) = 1.0f;
         record_for(comp::kTubes, asgmsg::kPartitionKindU, msg::kWarning, 0);
     }
@@ -305,60 +304,60 @@ void B_ASGTUB() {
     }
 
     // 10-11.
-    ZDIMA(38) = item(1154);
+    ZDIMA(38) = RAW_INPUT(in::kTubePitch);
     ZDIME(45) = ZDIMJ(39);
-    ZDIMH(38) = item(1158);
-    ZDIMG(38) = item(22);
-    ZDIMI(38) = item(1159);
-    ZMAT(37) = item(1176);
-    ZMAT(40) = item(1183);
-    ZOD(40) = item(1184);
-    ZNO(40) = ZDIMA(40) = item(1185);
-    ZDIMC(40) = item(1186);
-    ZDIMB(40) = item(1187);
-    ZDIMD(40) = item(1188);
-    ZDIME(40) = item(1229);
-    ZDIMJ(40) = item(1017);
-    ZMAT(41) = item(1191);
-    ZOD(41) = item(1192);
-    ZTKS(41) = item(1193);
-    ZDIMA(41) = item(1194);
+    ZDIMH(38) = RAW_INPUT(in::kMinimumUBendDiameter);
+    ZDIMG(38) = RAW_INPUT(in::kTubesDesignTemperature);
+    ZDIMI(38) = RAW_INPUT(in::kOuterTubeLimit);
+    ZMAT(37) = RAW_INPUT(in::kSealingStripMaterial);
+    ZMAT(40) = RAW_INPUT(in::kTieRodMaterial);
+    ZOD(40) = RAW_INPUT(in::kTieRodDiameter);
+    ZNO(40) = ZDIMA(40) = RAW_INPUT(in::kTieRodCount);
+    ZDIMC(40) = RAW_INPUT(in::kTieRodLength);
+    ZDIMB(40) = RAW_INPUT(in::kSecondTieRodCount);
+    ZDIMD(40) = RAW_INPUT(in::kSecondTieRodLength);
+    ZDIME(40) = RAW_INPUT(in::kBaffleCut);
+    ZDIMJ(40) = RAW_INPUT(in::kTieRodWeldType);
+    ZMAT(41) = RAW_INPUT(in::kSpacerMaterial);
+    ZOD(41) = RAW_INPUT(in::kSpacerDiameter);
+    ZTKS(41) = RAW_INPUT(in::kSpacerThickness);
+    ZDIMA(41) = RAW_INPUT(in::kSpacerLength);
 
     // 12. Baffles (type 8: none) and the longitudinal baffle 114.
-    const float baffle_type = item(1227);
+    const float baffle_type = RAW_INPUT(in::kBaffleType);
     ZTYP(39) = baffle_type;
-    ZDIMA(39) = item(1230);
-    ZMAT(39) = item(1226) == 0.0f ? 1.0f : item(1226);
+    ZDIMA(39) = RAW_INPUT(in::kBaffleCutOrientation);
+    ZMAT(39) = RAW_INPUT(in::kBaffleMaterial) == 0.0f ? 1.0f : RAW_INPUT(in::kBaffleMaterial);
     if (baffle_type == 8.0f) ZMAT(39) = 0.0f;
     if (!given(ZMAT(114)) && (shell == 2.0f || shell == 3.0f || shell == 4.0f)) ZMAT(114) = ZMAT(39);
-    if (given(item(1234))) ZMAT(114) = item(1234);
+    if (given(RAW_INPUT(in::kLongBaffleMaterial))) ZMAT(114) = RAW_INPUT(in::kLongBaffleMaterial);
     if (given(ZMAT(39))) {
         if (baffle_type == 4.0f) {
             ZDIMA(39) = ZDIMB(39) = 0.0f;
         } else if (baffle_type == 2.0f || baffle_type == 3.0f) {
-            if (!given(item(1230))) ZDIMA(39) = 2.0f;
-        } else if (!given(item(1230))) {
+            if (!given(RAW_INPUT(in::kBaffleCutOrientation))) ZDIMA(39) = 2.0f;
+        } else if (!given(RAW_INPUT(in::kBaffleCutOrientation))) {
             if (shell == 1.0f) ZDIMA(39) = 1.0f;
             if (!given(ZDIMA(39))) ZDIMA(39) = 2.0f;
         }
     }
 
     // 13. Count and spacing (the tube length shared out when not given).
-    ZNO(39) = item(1228);
-    ZDIME(39) = ZDIMS(39) = item(1231);
-    ZDIMR(39) = item(1232);
-    ZDIMF(39) = ZDIMT(39) = item(1233);
-    if (!given(item(1231)) && given(item(1228))) ZDIME(39) = ZDIMB(38) / (item(1228) + 1.0f);
+    ZNO(39) = RAW_INPUT(in::kBaffleCount);
+    ZDIME(39) = ZDIMS(39) = RAW_INPUT(in::kBaffleSpacing);
+    ZDIMR(39) = RAW_INPUT(in::kCentreNozzleSpacing);
+    ZDIMF(39) = ZDIMT(39) = RAW_INPUT(in::kOutletSpacing);
+    if (!given(RAW_INPUT(in::kBaffleSpacing)) && given(RAW_INPUT(in::kBaffleCount))) ZDIME(39) = ZDIMB(38) / (RAW_INPUT(in::kBaffleCount) + 1.0f);
 
     // 14. Dimensions of baffle types 2 and 3.
     if (baffle_type == 2.0f) {
-        ZDIMB(39) = item(1251);
-        ZDIMC(39) = item(1252);
+        ZDIMB(39) = RAW_INPUT(in::kDoubleBaffleFirstCut);
+        ZDIMC(39) = RAW_INPUT(in::kDoubleBaffleSecondCut);
     } else if (baffle_type == 3.0f) {
-        ZDIMB(39) = item(1253);
-        ZDIMC(39) = item(1255);
-        ZDIMG(39) = item(1254);
-        for (float v : {item(1253), item(1255), item(1254)}) {
+        ZDIMB(39) = RAW_INPUT(in::kTripleBaffleFirstCut);
+        ZDIMC(39) = RAW_INPUT(in::kTripleBaffleSecondCut);
+        ZDIMG(39) = RAW_INPUT(in::kTripleBaffleThirdCut);
+        for (float v : {RAW_INPUT(in::kTripleBaffleFirstCut), RAW_INPUT(in::kTripleBaffleSecondCut), RAW_INPUT(in::kTripleBaffleThirdCut)}) {
             if ((v > 0.0f && v < 10.0f) || v > 20.0f) {
                 record_for(comp::kBaffles, asgmsg::kBaffleDimensions, msg::kWarning, 1);
                 break;
@@ -367,19 +366,19 @@ void B_ASGTUB() {
     }
 
     // 15.
-    ZOD(39) = item(1250);
-    ZTKS(39) = item(1249);
+    ZOD(39) = RAW_INPUT(in::kBaffleOutsideDiameter);
+    ZTKS(39) = RAW_INPUT(in::kBaffleThickness);
 
     // 16. Tube projections (items 1136 and 282 read -1 when given as 0).
     const float projection = metric ? 3.0f : 0.125f;  // 3 mm or 1/8 in
-    ZDIMG(37) = item(1136);
+    ZDIMG(37) = RAW_INPUT(in::kFrontTubeProjection);
     if (ZDIMG(37) == -1.0f)
         ZDIMG(37) = 0.0f;
     else if (ZDIMG(37) == 0.0f)
         ZDIMG(37) = projection;
-    if (item(1017) == 2.0f) {
-        ZDIMG(37) = item(1136) = ZDIMI(37) = item(282) = 0.0f;
+    if (RAW_INPUT(in::kTieRodWeldType) == 2.0f) {
+        ZDIMG(37) = RAW_INPUT(in::kFrontTubeProjection) = ZDIMI(37) = RAW_INPUT(in::kRearTubeProjection) = 0.0f;
     }
     if (given(ZMAT(12))) ZDIMI(37) = ZDIMG(37);
-    if (given(item(282))) ZDIMI(37) = item(282);
+    if (given(RAW_INPUT(in::kRearTubeProjection))) ZDIMI(37) = RAW_INPUT(in::kRearTubeProjection);
 }

@@ -7,7 +7,6 @@
 #include "common/current_area.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "common/tube_span_items.h"
 
 namespace {
 
@@ -185,7 +184,7 @@ struct FurtherItem {
     int kind;
 };
 constexpr FurtherItem kFurtherItems[] = {
-    {kGivenTubeSpanItem, unit_kind::kLength},  // the given unsupported span of the tubes
+    {in::kGivenTubeSpan, unit_kind::kLength},  // the given unsupported span of the tubes
 };
 
 // One value by its kind; `from_us` is the direction.

@@ -22,7 +22,6 @@ static const RunReset reset_default_material_table{[] { DEFAULT_MATERIAL_TABLE =
 
 namespace {
 
-float& item(std::int64_t id) { return RAW_INPUT(id); }
 bool between(float v, float low, float high) { return v >= low && v <= high; }
 
 constexpr int kColumns = 25;
@@ -83,9 +82,9 @@ void normalise_types() {
         else if (type == 8.0f) type = 48.0f;
         else if (type == 9.0f) type = 49.0f;
         if (ZMAT(n) > 122.0f && ZDIME(n) == 176.0f) type = 53.0f;
-        const float source = item(2300 + n);
+        const float source = RAW_INPUT(2300 + n);
         if (source == 1.0f) {
-            const float given = item(2375 + p);
+            const float given = RAW_INPUT(2375 + p);
             if (given <= 0.0f) {
                 type = ZTYP(n + 20) > 0.0f ? ZTYP(n + 20) : 11.0f;
             } else if (given >= 1.0f && given <= 11.0f && given == static_cast<float>(whole_int(given))) {
@@ -97,7 +96,7 @@ void normalise_types() {
                 }
             }
         } else if (source == 2.0f) {
-            type = item(2405 + p) + 50.0f;
+            type = RAW_INPUT(2405 + p) + 50.0f;
             if (type == 58.0f) type = 48.0f;
             if (type == 59.0f) type = 49.0f;
         }
@@ -422,8 +421,9 @@ void B_PLSET() {
     for (int k = 1; k <= 10; ++k) ZDIME(60 + k) = ZMAT(80 + k);
 
     // 20. Input item 85: a default-material code for ZDIMS(124).
-    if (item(85) > 0.0f && item(85) < 99.0f)
-        ZDIMS(124) = table(whole_number(item(85)), ZDIMH(1) <= 24.0f * length_factor ? 2 : 3);
+    if (RAW_INPUT(in::kShellBandMaterialCode) > 0.0f && RAW_INPUT(in::kShellBandMaterialCode) < 99.0f)
+        ZDIMS(124) = table(whole_number(RAW_INPUT(in::kShellBandMaterialCode)),
+              ZDIMH(1) <= 24.0f * length_factor ? 2 : 3);
 
     // 21. No tube bundle: the tube side is the shell side.
     if (EXCHANGER_TYPE() == exch::kNoBundle) {
@@ -449,6 +449,6 @@ void B_PLSET() {
             if (ZMAT(J) > 0.0f && (ZDIMZ(J) == 11.0f || ZDIMZ(J) == 12.0f)) ZTYP(J) = 3.0f;
 
     // 23. Items 1197 and 1211: default-material codes of the bolting column.
-    if (item(1197) >= 1.0f && item(1197) <= 99.0f) ZDIMP(48) = table(whole_number(item(1197)), 13);
-    if (item(1211) >= 1.0f && item(1211) <= 99.0f) ZDIMP(49) = table(whole_number(item(1211)), 13);
+    if (RAW_INPUT(in::kSaddleBoltMaterialCode) >= 1.0f && RAW_INPUT(in::kSaddleBoltMaterialCode) <= 99.0f) ZDIMP(48) = table(whole_number(RAW_INPUT(in::kSaddleBoltMaterialCode)), 13);
+    if (RAW_INPUT(in::kSupportBoltMaterialCode) >= 1.0f && RAW_INPUT(in::kSupportBoltMaterialCode) <= 99.0f) ZDIMP(49) = table(whole_number(RAW_INPUT(in::kSupportBoltMaterialCode)), 13);
 }

@@ -23,7 +23,6 @@ static const RunReset reset_corrosion_save{[] { CORROSION_SAVE = {}; }};
 
 namespace {
 
-float& item(std::int64_t id) { return RAW_INPUT(id); }
 void at(std::int64_t component) { CURRENT_COMPONENT() = static_cast<float>(component); }
 bool between(float v, float low, float high) { return v >= low && v <= high; }
 
@@ -92,9 +91,9 @@ void settle_diameters() {
         const float material_class = general_data(ZMAT(c))(mres::kClass);
         // The cover's own diameter items (255, 256 front; 305, 306 rear).
         const int own_items = c == 5 ? 255 : 305;
-        if ((c == 5 || c == 6) && material_class == 51.0f && item(own_items) <= 0.0f && item(own_items + 1) <= 0.0f) {
+        if ((c == 5 || c == 6) && material_class == 51.0f && RAW_INPUT(own_items) <= 0.0f && RAW_INPUT(own_items + 1) <= 0.0f) {
             // A plate cover takes the diameter of what it closes.
-            if (item(c + 199) == 1.0f) {
+            if (RAW_INPUT(c + 199) == 1.0f) {
                 ZOD(c) = ZOD(1);
                 if (ZOD(c) <= 0.0f) ZDIMR(c + 3) = ZDIMH(1);
             } else {
@@ -174,25 +173,25 @@ constexpr std::int64_t kClearedItems[15] = {13, 14, 1010, 1011, 1491, 1688, 1689
                                             1691, 1692, 1693, 1694, 1695, 1696, 1697};
 
 void clearing_option() {
-    if (item(1105) == 2.0f) {
-        const float selector = item(1737) > 0.0f ? item(1737) : RUN_CONTROL(rc::kCorrosionFreeDefault);
+    if (RAW_INPUT(in::kTestConditionDesign) == 2.0f) {
+        const float selector = RAW_INPUT(in::kCorrosionFreeSelector) > 0.0f ? RAW_INPUT(in::kCorrosionFreeSelector) : RUN_CONTROL(rc::kCorrosionFreeDefault);
         if (!(selector < 3.0f)) return;
-        for (int k = 1; k <= 15; ++k) CORROSION_SAVE.saved(k) = item(kClearedItems[k - 1]);
-        item(13) = item(14) = GIVEN_AS_ZERO;
+        for (int k = 1; k <= 15; ++k) CORROSION_SAVE.saved(k) = RAW_INPUT(kClearedItems[k - 1]);
+        RAW_INPUT(in::kShellCorrosionAllowance) = RAW_INPUT(in::kTubeSideCorrosionAllowance) = GIVEN_AS_ZERO;
         ZDIMA(124) = ZDIMA(125) = 0.0f;
-        for (int k = 3; k <= 15; ++k) item(kClearedItems[k - 1]) = 0.0f;
+        for (int k = 3; k <= 15; ++k) RAW_INPUT(kClearedItems[k - 1]) = 0.0f;
         ZOD(129) = ZOD(130) = ZDIMK(43) = 0.0f;
         return;
     }
     // Write-back of what an earlier pass cleared.
     const Array1<float, 15>& s = CORROSION_SAVE.saved;
-    if (s(1) > 0.0f) item(13) = ZDIMA(124) = s(1);
-    if (s(2) > 0.0f) item(14) = ZDIMA(125) = s(2);
-    if (s(3) > 0.0f) item(1010) = ZOD(129) = s(3);
-    if (s(4) > 0.0f) item(1011) = ZOD(130) = s(4);
-    if (s(5) > 0.0f) item(1491) = ZDIMK(43) = s(5);
+    if (s(1) > 0.0f) RAW_INPUT(in::kShellCorrosionAllowance) = ZDIMA(124) = s(1);
+    if (s(2) > 0.0f) RAW_INPUT(in::kTubeSideCorrosionAllowance) = ZDIMA(125) = s(2);
+    if (s(3) > 0.0f) RAW_INPUT(in::kTubesheetShellCorrosion) = ZOD(129) = s(3);
+    if (s(4) > 0.0f) RAW_INPUT(in::kTubesheetTubeSideCorrosion) = ZOD(130) = s(4);
+    if (s(5) > 0.0f) RAW_INPUT(in::kTubeCorrosionAllowance) = ZDIMK(43) = s(5);
     for (int k = 6; k <= 15; ++k)
-        if (s(k) > 0.0f) item(kClearedItems[k - 1]) = s(k);
+        if (s(k) > 0.0f) RAW_INPUT(kClearedItems[k - 1]) = s(k);
 }
 
 }  // namespace
@@ -221,7 +220,7 @@ void B_GENSET() {
     if (!(joint_material > 0.0f)) joint_material = ZMAT(1);
 
     // 5. Corrosion allowances not given.
-    if (item(13) == 0.0f) side_corrosion(ZMAT(1) > 0.0f ? ZMAT(1) : ZMAT(127), 124);
+    if (RAW_INPUT(in::kShellCorrosionAllowance) == 0.0f) side_corrosion(ZMAT(1) > 0.0f ? ZMAT(1) : ZMAT(127), 124);
     if (ZDIMA(124) < 0.0f) ZDIMA(124) = ZDIMT(124) = 0.0f;
     if (ZNO(130) < 0.0f) {
         // Given as zero: the joint has none.
@@ -232,7 +231,7 @@ void B_GENSET() {
         const float group = general_data(joint_material)(mres::kGroup);
         if (group == 0.0f || group > 2.0f) ZNO(130) = 0.0f;
     }
-    if (item(14) == 0.0f) side_corrosion(first_positive({ZMAT(2), ZMAT(5), ZMAT(3), ZMAT(6)}), 125);
+    if (RAW_INPUT(in::kTubeSideCorrosionAllowance) == 0.0f) side_corrosion(first_positive({ZMAT(2), ZMAT(5), ZMAT(3), ZMAT(6)}), 125);
     if (ZDIMA(125) < 0.0f) ZDIMA(125) = 0.0f;
     // Without a bundle there is one side: the tube side's allowance, and its
     // shown default, are the shell side's allowance.
@@ -278,9 +277,9 @@ void B_GENSET() {
         for (int c : {12, 14, 16, 6}) ZMAT(c) = 0.0f;
 
     // 13. Tube projections (37).
-    if (item(1176) > 0.0f)
-        ZMAT(37) = item(1176);
-    else if (EXCHANGER_TYPE() == exch::kFloatingHead || item(1177) > 0.0f)
+    if (RAW_INPUT(in::kSealingStripMaterial) > 0.0f)
+        ZMAT(37) = RAW_INPUT(in::kSealingStripMaterial);
+    else if (EXCHANGER_TYPE() == exch::kFloatingHead || RAW_INPUT(in::kSealingStripPairs) > 0.0f)
         ZMAT(37) = ZMAT(39);
 
     // 14. Partition kind of a multi-pass channel.
@@ -303,18 +302,18 @@ void B_GENSET() {
     }
     at(comp::kTubes);
     // Both coefficients in 10^-6 per degree, as item 1495 gives the tubes'.
-    const float tube_expansion = item(1495) > 0.0f ? item(1495) : expansion_at(ZMAT(38), ZDIMD(125));
+    const float tube_expansion = RAW_INPUT(in::kTubeExpansionCoefficient) > 0.0f ? RAW_INPUT(in::kTubeExpansionCoefficient) : expansion_at(ZMAT(38), ZDIMD(125));
     const float shell_expansion = expansion_at(ZMAT(1), ZDIMD(124));
-    if (item(1661) != 2.0f && EXCHANGER_TYPE() == exch::kFixed && ZDIMD(124) == ZDIMD(125) &&
+    if (RAW_INPUT(in::kUserLoadCases) != 2.0f && EXCHANGER_TYPE() == exch::kFixed && ZDIMD(124) == ZDIMD(125) &&
         tube_expansion == shell_expansion) {
         B_MESSAG(genmsg::kEqualExpansion, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         ZDIMD(124) += 0.0001f;
     }
 
     // 18.
-    if (item(281) > 0.0f) {
-        ZDIML(128) = item(281);
-        if (item(281) == 2.0f && item(1376) == 2.0f) {
+    if (RAW_INPUT(in::kTubesheetSearchMode) > 0.0f) {
+        ZDIML(128) = RAW_INPUT(in::kTubesheetSearchMode);
+        if (RAW_INPUT(in::kTubesheetSearchMode) == 2.0f && RAW_INPUT(in::kExpansionJoint) == 2.0f) {
             B_MESSAG(genmsg::kOption281, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             ZDIML(128) = 0.0f;
         }
@@ -330,7 +329,7 @@ void B_GENSET() {
     if (ZTKS(128) > 0.0f) nozzle_minimum = ZTKS(128);
 
     // 20. Tube-to-tubesheet joint: item 1016 1, 2, 3 give 2, 3, 1.
-    float joint = item(1016);
+    float joint = RAW_INPUT(in::kTubesheetJointCode);
     if (joint == 1.0f) joint = 2.0f;
     else if (joint == 2.0f) joint = 3.0f;
     else if (joint == 3.0f) joint = 1.0f;
@@ -353,7 +352,7 @@ void B_GENSET() {
     } else if (cone <= 0.0f || cone > 30.0f) {
         cone = 30.0f;
     }
-    if (item(411) > 0.0f) cone = item(411);
+    if (RAW_INPUT(in::kReducerConeAngle) > 0.0f) cone = RAW_INPUT(in::kReducerConeAngle);
 
     // 22. Kettle reducer: a cone, or under design code 3 the shell codes 62
     // and 63 give forms 2 and 3.
@@ -392,7 +391,7 @@ void B_RADSET() {
     const float tube_psi = TS_DESIGN_PRESSURE() * to_psi;
 
     // 1.
-    if (item(131) == 2.0f && EXCHANGER_TYPE() == exch::kNoBundle) ZDIMH(123) = 2.0f;
+    if (RAW_INPUT(in::kShellFullRadiography) == 2.0f && EXCHANGER_TYPE() == exch::kNoBundle) ZDIMH(123) = 2.0f;
     const bool both = ZDIMH(123) == 2.0f;
 
     // 2. Full radiography (3) from the service flags and the pressure flags.
@@ -403,19 +402,19 @@ void B_RADSET() {
         ZDIMB(124) = ZDIMB(125) = 3.0f;
         noted = true;
     }
-    if (item(131) == 2.0f) {
+    if (RAW_INPUT(in::kShellFullRadiography) == 2.0f) {
         ZDIMB(124) = 3.0f;
         noted = true;
     }
-    if (item(132) == 2.0f) {
+    if (RAW_INPUT(in::kTubeSideFullRadiography) == 2.0f) {
         ZDIMB(125) = 3.0f;
         noted = true;
     }
-    if (item(1204) == 1.0f && shell_psi > 50.0f) {
+    if (RAW_INPUT(in::kShellLethalService) == 1.0f && shell_psi > 50.0f) {
         ZDIMB(124) = 3.0f;
         shell_pressure = true;
     }
-    if (item(1205) == 1.0f && tube_psi > 50.0f) {
+    if (RAW_INPUT(in::kTubeSideLethalService) == 1.0f && tube_psi > 50.0f) {
         ZDIMB(125) = 3.0f;
         tube_pressure = true;
     }
@@ -425,22 +424,22 @@ void B_RADSET() {
     const float tube_class = general_data(ZMAT(38))(mres::kClass);
 
     // 4. Post-weld heat treatment (2) of carbon and low-alloy steel sides.
-    if ((both || item(131) == 2.0f || shell_pressure) && (shell_group == 1.0f || shell_group == 2.0f))
+    if ((both || RAW_INPUT(in::kShellFullRadiography) == 2.0f || shell_pressure) && (shell_group == 1.0f || shell_group == 2.0f))
         ZDIME(124) = 2.0f;
     const float tube_side_material = ZMAT(2) > 0.0f ? ZMAT(2) : ZMAT(5);
-    if (tube_side_material > 0.0f && (both || item(132) == 2.0f || tube_pressure)) {
+    if (tube_side_material > 0.0f && (both || RAW_INPUT(in::kTubeSideFullRadiography) == 2.0f || tube_pressure)) {
         const float group = general_data(tube_side_material)(mres::kGroup);
         if (group == 1.0f || group == 2.0f) ZDIME(125) = 2.0f;
     }
 
     // 5. Full-strength tube joints of a fixed-tubesheet unit.
-    if ((both || item(131) == 2.0f) && EXCHANGER_TYPE() == exch::kFixed) {
+    if ((both || RAW_INPUT(in::kShellFullRadiography) == 2.0f) && EXCHANGER_TYPE() == exch::kFixed) {
         TUBESHEET_JOINT_CODE() = 3.0f;
         ZNO(12) = 3.0f;
     }
 
     // 6. Notes.
-    const bool one_side = (item(131) == 2.0f) != (item(132) == 2.0f);
+    const bool one_side = (RAW_INPUT(in::kShellFullRadiography) == 2.0f) != (RAW_INPUT(in::kTubeSideFullRadiography) == 2.0f);
     if (tube_class > 0.0f && tube_class != 2.0f && EXCHANGER_TYPE() != exch::kNoBundle && one_side)
         B_MESSAG(genmsg::kRadiographyOneSide, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     if (noted) B_MESSAG(genmsg::kFullRadiography, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -459,6 +458,6 @@ void B_RADSET() {
             }
         }
     };
-    if (item(131) == 2.0f || item(1204) == 1.0f || both) warn_materials({1, 4, 7, 11, 12, 126, 127});
-    if (item(132) == 2.0f || item(1205) == 1.0f || both) warn_materials({2, 3, 5, 6, 11, 12});
+    if (RAW_INPUT(in::kShellFullRadiography) == 2.0f || RAW_INPUT(in::kShellLethalService) == 1.0f || both) warn_materials({1, 4, 7, 11, 12, 126, 127});
+    if (RAW_INPUT(in::kTubeSideFullRadiography) == 2.0f || RAW_INPUT(in::kTubeSideLethalService) == 1.0f || both) warn_materials({2, 3, 5, 6, 11, 12});
 }

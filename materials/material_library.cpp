@@ -281,7 +281,7 @@ const MaterialFilePair* material_file_pair(std::int64_t m) {
 
 float material_exchange_rate(int price_unit) { return rate(price_unit); }
 
-float vessel_division_class() { return RAW_INPUT(kDivisionClassItem) > mr::kDivision2ClassAbove ? RAW_INPUT(kDivisionClassItem) : 1.0f; }
+float vessel_division_class() { return RAW_INPUT(in::kDivisionClass) > mr::kDivision2ClassAbove ? RAW_INPUT(in::kDivisionClass) : 1.0f; }
 
 void set_material_file_reader(const MaterialFileReader& reader) {
     g_reader.exists = reader.exists != nullptr ? reader.exists : opener_exists;

@@ -41,7 +41,6 @@ const MaterialFilePair* material_file_pair(std::int64_t material);
 // which take the Division 1 allowable stresses). The layer's own files answer
 // the allowable stress (position 146) and the highest temperature of the
 // general data (word 30) for that class as the library does.
-constexpr std::int64_t kDivisionClassItem = 1998;
 float vessel_division_class();
 
 // Exchange rate of price unit 1..9 as the layer now holds it.

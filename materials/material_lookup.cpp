@@ -231,9 +231,9 @@ void Lookup::allowable_rules() {
     const bool built_in = material == kGraphite;
 
     // ASME with the yield-based rule: a fraction of the room-temperature yield.
-    if (family == 1 && RAW_INPUT(1105) == 2.0f) {
+    if (family == 1 && RAW_INPUT(in::kTestConditionDesign) == 2.0f) {
         float fraction = 0.9f;
-        if (RAW_INPUT(1106) > 0.0f) fraction = std::fmin(RAW_INPUT(1106) / 100.0f, 1.0f);
+        if (RAW_INPUT(in::kTestYieldPercent) > 0.0f) fraction = std::fmin(RAW_INPUT(in::kTestYieldPercent) / 100.0f, 1.0f);
         temperature = units <= 1.0f ? 70.0f : 20.0f;
         const auto component = whole_number(CURRENT_COMPONENT());
         if (m != 1287 && m != 1159 && !in(component, 101, 106)) {
@@ -375,7 +375,7 @@ void Lookup::checks() {
         if (c >= 1 && c <= 4 && ZDIMY(c) > 0.0f) r(1) = ZDIMY(c);
         if (c == 38) {
             if (ZDIMV(38) > 0.0f) r(1) = ZDIMV(38);
-            if (RAW_INPUT(1493) > 0.0f) r(1) = RAW_INPUT(1493);
+            if (RAW_INPUT(in::kTubeYieldAtTubesheet) > 0.0f) r(1) = RAW_INPUT(in::kTubeYieldAtTubesheet);
         }
         if (r(1) <= 0.0f && c >= 1 && c <= 200 && YIELD_FALLBACK(c) > 0.0f) {
             r(1) = YIELD_FALLBACK(c);

@@ -16,7 +16,6 @@
 
 namespace {
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 void at(std::int64_t component) { CURRENT_COMPONENT() = static_cast<float>(component); }
 
 // One look-up at a temperature; the look-up may change its own copy of it.
@@ -45,7 +44,7 @@ General general(float material) {
 // because the data lack it must not bring up the look-up's messages.
 template <class Library>
 float user_or(std::int64_t input_item, Library library) {
-    return input_item > 0 && item(input_item) > 0.0f ? item(input_item) : library();
+    return input_item > 0 && RAW_INPUT(input_item) > 0.0f ? RAW_INPUT(input_item) : library();
 }
 
 // The material's T-note limit and the factor of its substitute yield
@@ -119,7 +118,7 @@ void cylinders(const Temperatures& T) {
         rec.poisson = user_or(row.user.poisson, [&] { return g.poisson; });
         rec.allowable = user_or(row.user.allowable, [&] { return look(prop::kAllowable, m, t); });
         rec.material = whole_int(m);
-        const float user_modulus = item(row.user.modulus);
+        const float user_modulus = RAW_INPUT(row.user.modulus);
         rec.modulus = user_modulus > 0.0f ? user_modulus * T.user_modulus_scale : look(prop::kModulus, m, t) * 1.0e6f;
         const Notes n = notes(m);
         rec.note_limit = n.limit;
@@ -144,7 +143,7 @@ void covers(const Temperatures& T) {
         rec.group = whole_int(g.group);
         rec.allowable = user_or(user[r - 1].allowable, [&] { return look(prop::kAllowable, m, t); });
         rec.material = whole_int(m);
-        const float user_modulus = item(user[r - 1].modulus);
+        const float user_modulus = RAW_INPUT(user[r - 1].modulus);
         rec.modulus = user_modulus > 0.0f ? user_modulus * T.user_modulus_scale : look(prop::kModulus, m, t) * 1.0e6f;
         yield_fallback(c, m, rec.allowable);
         rec.yield = user_or(user[r - 1].yield, [&] { return look(prop::kYield, m, t); });
@@ -161,9 +160,10 @@ void tubesheets() {
         if (!(m > 0.0f)) continue;
         at(c);
         B_MATCHK(t, general(m).highest_temperature, m);
-        const float allowable = user_or(144, [&] { return look(prop::kAllowable, m, t); });
+        const float allowable = user_or(in::kTubesheetAllowableStress, [&] { return look(prop::kAllowable, m, t); });
         yield_fallback(c, m, allowable);
-        MATERIAL_RECORDS.tubesheet_yield(r) = user_or(1297, [&] { return look(prop::kYield, m, t); });
+        MATERIAL_RECORDS.tubesheet_yield(r) = user_or(in::kTubesheetYieldStrength,
+                                         [&] { return look(prop::kYield, m, t); });
     }
 }
 
@@ -171,14 +171,14 @@ void tubesheets() {
 void tubes(const Temperatures& T) {
     const float m = ZMAT(38);
     at(comp::kTubes);
-    const float t = item(22) > 0.0f ? item(22) : std::max(T.shell, T.tube);
+    const float t = RAW_INPUT(in::kTubesDesignTemperature) > 0.0f ? RAW_INPUT(in::kTubesDesignTemperature) : std::max(T.shell, T.tube);
     TubeMaterials& rec = MATERIAL_RECORDS.tubes;
     const General g = general(m);
     rec.material = whole_int(m);
-    rec.allowable = user_or(145, [&] { return look(prop::kAllowable, m, t); });
-    rec.modulus = item(1494) > 0.0f ? item(1494) * T.user_modulus_scale : look(prop::kModulus, m, t) * 1.0e6f;
+    rec.allowable = user_or(in::kTubeAllowableStress, [&] { return look(prop::kAllowable, m, t); });
+    rec.modulus = RAW_INPUT(in::kTubeModulus) > 0.0f ? RAW_INPUT(in::kTubeModulus) * T.user_modulus_scale : look(prop::kModulus, m, t) * 1.0e6f;
     yield_fallback(38, m, rec.allowable);
-    rec.yield = user_or(1493, [&] { return look(prop::kYield, m, t); });
+    rec.yield = user_or(in::kTubeYieldAtTubesheet, [&] { return look(prop::kYield, m, t); });
     B_MATCHK(t, g.highest_temperature, m);
 }
 
@@ -222,7 +222,7 @@ void flanges(const Temperatures& T) {
     };
     const bool no_bundle = EXCHANGER_TYPE() == exch::kNoBundle;
     // A flange input counts when it is not 0.
-    auto given = [](std::int64_t id, auto library) { return id > 0 && item(id) != 0.0f ? item(id) : library(); };
+    auto given = [](std::int64_t id, auto library) { return id > 0 && RAW_INPUT(id) != 0.0f ? RAW_INPUT(id) : library(); };
     for (int r = 1; r <= 7; ++r) {
         Row row = rows[r - 1];
         if (no_bundle && row.flange == 21) row.gasket = 31;
@@ -239,10 +239,10 @@ void flanges(const Temperatures& T) {
 
         const bool tube_side = f <= 20;
         float t = tube_side ? T.tube : T.shell;
-        if (tube_side && item(599) != 0.0f) t = item(599);
-        if (!tube_side && item(587) != 0.0f) t = item(587);
+        if (tube_side && RAW_INPUT(in::kTubeSideFlangeTemperature) != 0.0f) t = RAW_INPUT(in::kTubeSideFlangeTemperature);
+        if (!tube_side && RAW_INPUT(in::kShellFlangeTemperature) != 0.0f) t = RAW_INPUT(in::kShellFlangeTemperature);
         float t_ambient = tube_side ? T.tube_ambient : T.shell_ambient;
-        if (f == 18 && (item(202) == 4.0f || item(202) == 6.0f)) {
+        if (f == 18 && (RAW_INPUT(in::kRearEndCode) == 4.0f || RAW_INPUT(in::kRearEndCode) == 6.0f)) {
             t = 0.5f * (T.shell + T.tube);
             t_ambient = 0.5f * (T.shell_ambient + T.tube_ambient);
         }
@@ -275,13 +275,13 @@ void flanges(const Temperatures& T) {
         const float b = ZMAT(row.companion);
         const float b_highest = general(b).highest_temperature;
         at(row.companion);
-        const float companion_design = item(row.companion_design);
+        const float companion_design = RAW_INPUT(row.companion_design);
         rec.companion_allowable_design = companion_design > 0.0f ? companion_design : look(prop::kAllowable, b, t);
         YIELD_FALLBACK(f) = notes(b).factor * rec.companion_allowable_design;
         rec.companion_allowable_ambient =
             given(row.companion_ambient, [&] { return look(prop::kAllowable, b, t_ambient); });
-        if (item(row.yield_design) != 0.0f) {
-            rec.companion_yield_design = item(row.yield_design);
+        if (RAW_INPUT(row.yield_design) != 0.0f) {
+            rec.companion_yield_design = RAW_INPUT(row.yield_design);
         } else {
             YIELD_FALLBACK(row.companion) = rec.companion_allowable_design;
             rec.companion_yield_design = look(prop::kYield, b, t);
@@ -304,12 +304,12 @@ void reducer(const Temperatures& T) {
     const float t = T.shell;
     const General g = general(m);
     rec.group = whole_int(g.group);
-    rec.poisson = user_or(4019, [&] { return g.poisson; });
-    rec.allowable = user_or(4015, [&] { return look(prop::kAllowable, m, t); });
+    rec.poisson = user_or(in::kReducerPoisson, [&] { return g.poisson; });
+    rec.allowable = user_or(in::kReducerAllowable, [&] { return look(prop::kAllowable, m, t); });
     rec.material = whole_int(m);
-    rec.modulus = item(4017) > 0.0f ? item(4017) * T.user_modulus_scale : look(prop::kModulus, m, t) * 1.0e6f;
+    rec.modulus = RAW_INPUT(in::kReducerModulus) > 0.0f ? RAW_INPUT(in::kReducerModulus) * T.user_modulus_scale : look(prop::kModulus, m, t) * 1.0e6f;
     yield_fallback(126, m, rec.allowable);
-    rec.yield = user_or(4016, [&] { return look(prop::kYield, m, t); });
+    rec.yield = user_or(in::kReducerYield, [&] { return look(prop::kYield, m, t); });
     B_MATCHK(t, g.highest_temperature, m);
 }
 
@@ -321,7 +321,7 @@ void substitute_yield(int c, float t) {
 }
 
 bool gate_open() {
-    return CODE_EDITION_YEAR() >= 2011.0f || item(1109) == 2.0f || item(243) == 2.0f || item(1736) == 2.0f;
+    return CODE_EDITION_YEAR() >= 2011.0f || RAW_INPUT(in::kAsmeDivision) == 2.0f || RAW_INPUT(in::kDivision2Saddle) == 2.0f || RAW_INPUT(in::kDivision2Materials) == 2.0f;
 }
 
 }  // namespace
@@ -345,7 +345,7 @@ TwoDiameterPartValues two_diameter_part_values(int component) {
     at(component);
     v.poisson = user_or(user.poisson, [&] { return general(m).poisson; });
     v.allowable = user_or(user.allowable, [&] { return look(prop::kAllowable, m, T.shell); });
-    const float user_modulus = item(user.modulus);
+    const float user_modulus = RAW_INPUT(user.modulus);
     v.modulus = user_modulus > 0.0f ? user_modulus * T.user_modulus_scale : look(prop::kModulus, m, T.shell) * 1.0e6f;
     CURRENT_COMPONENT() = saved;
     return v;
@@ -376,7 +376,7 @@ void B_MATCHK(const float& design_temperature, const float& highest_temperature,
         B_MESSAG(recmsg::kAboveMaterialLimit, msg::kError, 0, 0, 0, T, limit, 0.0f, 0.0f);
     const bool asme = CODE_FAMILY() < 2.0f && material >= 1000.0f && material <= 8900.0f;
     if (limit <= 0.0f && asme) {
-        const float division_class = RAW_INPUT(1998) >= 3.0f ? 2.0f : 1.0f;
+        const float division_class = RAW_INPUT(in::kDivisionClass) >= 3.0f ? 2.0f : 1.0f;
         B_MESSAG(recmsg::kNoMaterialLimit, msg::kError, 0, 0, 0, material, division_class, 0.0f, 0.0f);
     }
     if (asme) note_checked_material(material, limit > 0.0f);

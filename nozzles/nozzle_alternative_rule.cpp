@@ -42,7 +42,6 @@ constexpr float kRadiusToWallSmallNozzle = 250.0f;
 constexpr float kPipeClassLimit = 50.0f;     // material classes 50 and below are pipe
 constexpr float kWallStepInch = 0.001f;      // the next schedule wall is looked for above t + this
 constexpr int kKettleShell = 127;
-constexpr std::int64_t kAlternativeRuleItem = 238;  // 2: the rule was asked for
 
 float& word(int w) { return COMPONENT_RECORD(w); }
 
@@ -191,7 +190,7 @@ void B_NZALLW(const std::int64_t& nozzle, const float& required_host, const floa
         word(allw::kNozzleWall) = t;
     }
 
-    if (RAW_INPUT(kAlternativeRuleItem) == 2.0f) {
+    if (RAW_INPUT(in::kNozzleAlternativeRule) == 2.0f) {
         if (stress_fails)
             B_MESSAG(kStressIndexFails, msg::kWarning, 0, 0, 0, word(allw::kStressIndexLimit), E, 0, 0);
         if (pressure_fails)

@@ -43,7 +43,6 @@ constexpr int kRecordWords = 120;
 
 float fine() { return RUN_CONTROL(rc::kRound1); }
 float up(float v) { return B_ROUND(v, 1.0f, fine()); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 bool present(int c) { return ZMAT(c) > 0.0f; }
 
 using Record = Array1<float, kRecordWords>;
@@ -207,7 +206,8 @@ void projection(Nozzle& n) {
     float& given = ZDIMI(70 + k);
     if (given <= 0.0f) {
         const float allowance = RUN_CONTROL(100 + 153) * RUN_CONTROL(rc::kStandardLengthFactor);
-        float length = std::max(allowance + n.H + item(177), P0 + n.H + item(177));
+        float length = std::max(allowance + n.H + RAW_INPUT(in::kShellInsulationThickness),
+                                P0 + n.H + RAW_INPUT(in::kShellInsulationThickness));
         if (length + Hf < Pmin) length = Pmin - Hf;
         neck = length;
     } else {
@@ -316,7 +316,7 @@ void neck(Nozzle& n) {
 
 // Step 13: the axial nozzle of a single-pass floating head.
 void axial_expansion(const Nozzle& n) {
-    if (EXCHANGER_TYPE() == 5.0f || item(202) == 8.0f) return;
+    if (EXCHANGER_TYPE() == 5.0f || RAW_INPUT(in::kRearEndCode) == 8.0f) return;
     if (!(location(n) == 9.0f && n.A == 360.0f && EXCHANGER_TYPE() >= 3.0f && ZDIMC(slot::kTubeSide) == 1.0f)) return;
     const int N = n.N;
     const float unit = UNIT_SYSTEM();

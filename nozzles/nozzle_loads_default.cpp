@@ -262,7 +262,7 @@ void B_NOZLLP() {
 
 void B_NZLDET() {
     send_trace(1, " B_NZLDET - Nozzle external loads");
-    const bool default_only = whole_number(RAW_INPUT(224)) == 1;
+    const bool default_only = whole_number(RAW_INPUT(in::kNozzleLoadMethod)) == 1;
     for (int i = 1; i <= 10; ++i) {
         const int N = comp::kNozzleFirst - 1 + i;
         if (!(ZMAT(N) > 0.0f)) continue;

@@ -162,7 +162,7 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
 
     // 11-12.
     bool alternative_holds = false;
-    if (RAW_INPUT(238) == 2.0f) {
+    if (RAW_INPUT(in::kNozzleAlternativeRule) == 2.0f) {
         B_NZALLW(opening, host_required, exclusion, material_class, host_record, opening_record, beyond, detail);
         alternative_holds = ZARR29(o) == 1.0f;
     }

@@ -40,7 +40,6 @@ constexpr float kChannelLengthMinMm = 150.0f, kChannelLengthMaxMm = 600.0f;
 // over this.
 constexpr float kReducerSlope = 0.577f;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 bool has_material(int component) { return ZMAT(component) > 0.0f; }
 int tens_digit(float code) { return whole_int(code / 10.0f); }
 bool between(float v, float low, float high) { return v >= low && v <= high; }
@@ -94,7 +93,7 @@ int host_of(float location) {
         host = has_material(comp::kShellCoverCylinder) ? 4 : 1;
     if (host == 1 && tens_digit(ZTYP(comp::kShell)) == 6) host = comp::kKettleShell;
     if ((host == 1 || host == 3) && type == static_cast<float>(exch::kKettle)) host = comp::kKettleShell;
-    if (item(1377) <= 2.0f && ZNO(117) == L) host = 117;
+    if (RAW_INPUT(in::kExpansionJointKind) <= 2.0f && ZNO(117) == L) host = 117;
     if (ZNO(115) == L) host = 115;
     if (ZNO(116) == L) host = 116;
     if ((ZTYP(117) == 94.0f || ZTYP(117) == 95.0f) && ZNO(117) == 5.0f && between(L, 4.0f, 6.0f)) host = 117;
@@ -116,8 +115,8 @@ struct LargestSizes {
 // inside diameter `bore_item` plus two walls, or its outside diameter
 // `outside_item`; else the bore of `nozzle`.
 void closure_diameter_from_input(int closure, std::int64_t bore_item, std::int64_t outside_item, int nozzle) {
-    if (item(bore_item) > 0.0f) ZDIMC(closure) = item(bore_item) + 2.0f * ZTKS(closure);
-    if (item(outside_item) > 0.0f) ZDIMC(closure) = item(outside_item);
+    if (RAW_INPUT(bore_item) > 0.0f) ZDIMC(closure) = RAW_INPUT(bore_item) + 2.0f * ZTKS(closure);
+    if (RAW_INPUT(outside_item) > 0.0f) ZDIMC(closure) = RAW_INPUT(outside_item);
     if (!(ZDIMC(closure) > 0.0f)) ZDIMC(closure) = ZARR17(nozzle);
 }
 

@@ -104,8 +104,8 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
         B_HDOPEN(static_cast<float>(c), opening);
         w(44) = opening;
         float given_strength = 0.0f;
-        if (c == 5) given_strength = RAW_INPUT(1325);
-        if (c == 6) given_strength = RAW_INPUT(1321);
+        if (c == 5) given_strength = RAW_INPUT(in::kFrontCoverAllowable);
+        if (c == 6) given_strength = RAW_INPUT(in::kRearCoverAllowable);
         if (given_strength < 0.0f) given_strength = 0.0f;
         float efficiency = (c >= 5 && c <= 7) || c == 126 ? ZDIMF(c) : 0.0f;
 

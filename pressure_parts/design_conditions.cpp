@@ -85,7 +85,7 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
     // The design factors divide the kind-5 strength: 1 where that is already
     // an allowable stress (see design_factors.h).
     w(dcb::kSafetyFactor) = default_design_factor();
-    w(dcb::kSafetyFactorGroups6And10) = RAW_INPUT(73) > 0.0f ? RAW_INPUT(73) : 1.0f;
+    w(dcb::kSafetyFactorGroups6And10) = RAW_INPUT(in::kSafetyFactorGroups6And10) > 0.0f ? RAW_INPUT(in::kSafetyFactorGroups6And10) : 1.0f;
     w(28) = 1.6f;
     w(29) = 1.1f;
     w(dcb::kMillTolerance) = 0.0f;

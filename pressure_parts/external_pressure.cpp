@@ -66,8 +66,8 @@ void check_ring(float* result, const RingCheck& in) {
     nu_ring = nu;
     e_ring = e_mod;
     const float s = wall;
-    const float b = RAW_INPUT(91) > 0.0f ? RAW_INPUT(91) : s;
-    const float h = RAW_INPUT(92) > 0.0f ? RAW_INPUT(92) : 6.0f * s;
+    const float b = RAW_INPUT(in::kStiffeningRingWidth) > 0.0f ? RAW_INPUT(in::kStiffeningRingWidth) : s;
+    const float h = RAW_INPUT(in::kStiffeningRingHeight) > 0.0f ? RAW_INPUT(in::kStiffeningRingHeight) : 6.0f * s;
     const float l_eff = 1.1f * std::sqrt(da * se) + b;
     const float area_shell = l_eff * s;
     const float area_ring = b * h;

@@ -29,11 +29,10 @@ constexpr int kShell = 1, kRearHead = 3, kShellCoverCylinder = 4, kCover = 6, kS
 constexpr int kCylinderPasses = 11;
 constexpr float kDegree = 3.1415927f / 180.0f;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 float setting(int k) { return RUN_CONTROL(100 + k); }
 float fine() { return RUN_CONTROL(rc::kRound1); }
 float up(float v) { return B_ROUND(v, 1.0f, fine()); }
-float& in(int w) { return FLOATING_HEAD_INPUT()(w); }
+float& head_in(int w) { return FLOATING_HEAD_INPUT()(w); }
 float& work(int w) { return FLOATING_HEAD_WORK()(w); }
 float& cover(int w) { return FLOATING_HEAD_COVER_RESULT()(w); }
 float& rec(int record, int word) { return COMPONENT_RECORD((record - 1) * 100 + word); }
@@ -72,25 +71,25 @@ struct Head {
 // The input words that follow the master words (the design, and refreshed
 // for the further evaluations).
 void master_words() {
-    in(24) = ZOD(kFlange);
-    in(25) = ZDIMA(kBolting);
-    in(26) = ZNO(kBolting);
-    in(27) = ZOD(kBolting);
-    in(28) = ZOD(kGasket);
-    in(29) = ZDIMA(kGasket);
-    in(32) = ZDIME(kCover);
-    in(33) = ZMAT(kCover);
-    in(39) = ZDIMG(kCover);
-    in(40) = in(41) = ZDIMB(slot::kTubeSide);
-    in(42) = ZTKS(kCover);
+    head_in(24) = ZOD(kFlange);
+    head_in(25) = ZDIMA(kBolting);
+    head_in(26) = ZNO(kBolting);
+    head_in(27) = ZOD(kBolting);
+    head_in(28) = ZOD(kGasket);
+    head_in(29) = ZDIMA(kGasket);
+    head_in(32) = ZDIME(kCover);
+    head_in(33) = ZMAT(kCover);
+    head_in(39) = ZDIMG(kCover);
+    head_in(40) = head_in(41) = ZDIMB(slot::kTubeSide);
+    head_in(42) = ZTKS(kCover);
     // The cover's ZDIMF is a lever arm only when the input gave it; the
     // design writes the cover's shape factor there.
-    in(45) = FLOATING_HEAD.lever_arm_source == 1 ? ZDIMF(kCover) : 0.0f;
-    in(48) = ZTKS(kGasket);
-    in(49) = ZDIMC(kGasket);
-    in(50) = ZNO(kFlange);
-    in(51) = ZDIMH(kFlange);
-    in(53) = ZTYP(128);
+    head_in(45) = FLOATING_HEAD.lever_arm_source == 1 ? ZDIMF(kCover) : 0.0f;
+    head_in(48) = ZTKS(kGasket);
+    head_in(49) = ZDIMC(kGasket);
+    head_in(50) = ZNO(kFlange);
+    head_in(51) = ZDIMH(kFlange);
+    head_in(53) = ZTYP(128);
 }
 
 // Steps 2-6: kind, corrosion, pressures and the input block.
@@ -98,14 +97,14 @@ void prepare(Head& h) {
     FLOATING_HEAD_INPUT() = {};
     for (int k = 0; k < 9; ++k) {
         constexpr int kItems[9] = {3443, 3444, 3445, 3440, 3441, 3442, 3446, 3447, 3448};
-        work(43 + k) = item(kItems[k]);
+        work(43 + k) = RAW_INPUT(kItems[k]);
     }
     h.kind = ZTYP(kRearHead) < 60.0f ? 5 : 9;
     if (h.kind == 5) {
-        in(9) = ZMAT(kBacking);
-        in(31) = ZTYP(kBacking);
+        head_in(9) = ZMAT(kBacking);
+        head_in(31) = ZTYP(kBacking);
     }
-    if (ZDIMH(45) > 0.0f) in(22) = ZDIMH(45);
+    if (ZDIMH(45) > 0.0f) head_in(22) = ZDIMH(45);
     const int shell_group = general(ZMAT(kShell)).group;
     const int cover_group = general(ZMAT(kCover)).group;
     const int ring_group = h.kind == 5 ? general(ZMAT(kBacking)).group : 0;
@@ -122,8 +121,8 @@ void prepare(Head& h) {
     h.c_f = positive_or(ZDIMF(slot::kExchanger), h.c_s);
     h.c_R = 2.0f * h.c_f;
     if (ring_group <= 2) h.c_R = 2.0f * ZDIMA(slot::kShellSide);
-    if (item(3448) < 0.0f) h.c_R = 0.0f;
-    if (item(3448) > 0.0f) h.c_R = item(3448);
+    if (RAW_INPUT(in::kFloatingRingCorrosion) < 0.0f) h.c_R = 0.0f;
+    if (RAW_INPUT(in::kFloatingRingCorrosion) > 0.0f) h.c_R = RAW_INPUT(in::kFloatingRingCorrosion);
     work(40) = h.c_R;
 
     // 4. Ambient temperature; the cover's strength there.
@@ -136,94 +135,94 @@ void prepare(Head& h) {
     const float none = 0.0f;
     B_MATNOT(ZMAT(kCover), note, limit, none, none, doubled, flag);
     if (flag == 1.0f) cover_ambient /= 0.85f;
-    in(60) = positive_or(item(1321), cover_ambient);
+    head_in(60) = positive_or(RAW_INPUT(in::kRearCoverAllowable), cover_ambient);
 
     // 5. Pressures: each side's design pressure plus the other side's
     // vacuum (in the stress unit; kgf/mm2 under the German code in metric
     // kgf runs), or under a differential design the difference.
     const float metric_kgf_code3 = (UNIT_SYSTEM() == 3.0f && DESIGN_CODE() == 3.0f) ? 0.1f : 1.0f;
-    in(1) = SS_DIFFERENTIAL_PRESSURE() * metric_kgf_code3;
-    in(2) = TS_DIFFERENTIAL_PRESSURE() * metric_kgf_code3;
-    if (DESIGN_CODE() <= 1.0f && item(101) == 2.0f) {
+    head_in(1) = SS_DIFFERENTIAL_PRESSURE() * metric_kgf_code3;
+    head_in(2) = TS_DIFFERENTIAL_PRESSURE() * metric_kgf_code3;
+    if (DESIGN_CODE() <= 1.0f && RAW_INPUT(in::kDifferentialDesign) == 2.0f) {
         const float P_s = SS_DESIGN_PRESSURE(), P_t = TS_DESIGN_PRESSURE();
         if (P_t > P_s) {
-            in(2) = P_t - P_s;
-            in(1) = SS_EXTERNAL_PRESSURE() != 0.0f ? SS_EXTERNAL_PRESSURE() : 1e-5f;
+            head_in(2) = P_t - P_s;
+            head_in(1) = SS_EXTERNAL_PRESSURE() != 0.0f ? SS_EXTERNAL_PRESSURE() : 1e-5f;
         } else {
-            in(1) = P_s - P_t;
-            in(2) = TS_EXTERNAL_PRESSURE() != 0.0f ? TS_EXTERNAL_PRESSURE() : 1e-4f;
+            head_in(1) = P_s - P_t;
+            head_in(2) = TS_EXTERNAL_PRESSURE() != 0.0f ? TS_EXTERNAL_PRESSURE() : 1e-4f;
         }
-        if (ZARR18(10) > 0.0f) in(2) = ZARR18(10);
-        if (ZARR18(9) > 0.0f) in(1) = ZARR18(9);
+        if (ZARR18(10) > 0.0f) head_in(2) = ZARR18(10);
+        if (ZARR18(9) > 0.0f) head_in(1) = ZARR18(9);
     }
 
     // 6.
-    in(3) = ZNO(slot::kShellSide);
-    in(4) = ZNO(slot::kTubeSide);
-    in(fhi::kGasketK1Given) = ZDIMF(kGasket);
-    in(fhi::kGasketK0KdGiven) = ZDIME(kGasket);
-    in(7) = ZMAT(kBolting);
-    in(8) = ZMAT(kFlange);
-    in(10) = ZOD(kShell);
-    in(11) = ZTKS(kShell);
-    in(12) = ZMAT(kGasket);
-    in(13) = TEMA_CLASS();
-    in(14) = ZDIMC(slot::kTubeSide);
+    head_in(3) = ZNO(slot::kShellSide);
+    head_in(4) = ZNO(slot::kTubeSide);
+    head_in(fhi::kGasketK1Given) = ZDIMF(kGasket);
+    head_in(fhi::kGasketK0KdGiven) = ZDIME(kGasket);
+    head_in(7) = ZMAT(kBolting);
+    head_in(8) = ZMAT(kFlange);
+    head_in(10) = ZOD(kShell);
+    head_in(11) = ZTKS(kShell);
+    head_in(12) = ZMAT(kGasket);
+    head_in(13) = TEMA_CLASS();
+    head_in(14) = ZDIMC(slot::kTubeSide);
     constexpr int kItems15[5] = {1520, 2966, 4008, 4009, 1556};
-    for (int k = 0; k < 5; ++k) in(15 + k) = item(kItems15[k]);
-    in(21) = ZTYP(kCover) == 5.0f ? 1.0f : ZTYP(kCover);
-    in(30) = static_cast<float>(h.kind);
-    in(34) = item(1321);
-    in(35) = ZDIMA(slot::kShellSide);
-    in(36) = ZDIMA(slot::kTubeSide);
-    in(37) = ZDIME(kCover);
-    in(44) = ZTYP(kFlange);
-    in(46) = ZDIMA(kFlange);
-    in(47) = h.c_f;
-    in(54) = ZDIMC(130);
-    in(55) = ZDIMD(kBolting);
-    in(56) = DESIGN_CODE();
-    in(58) = ZDIMH(128);
-    in(59) = ZDIMI(130);
+    for (int k = 0; k < 5; ++k) head_in(15 + k) = RAW_INPUT(kItems15[k]);
+    head_in(21) = ZTYP(kCover) == 5.0f ? 1.0f : ZTYP(kCover);
+    head_in(30) = static_cast<float>(h.kind);
+    head_in(34) = RAW_INPUT(in::kRearCoverAllowable);
+    head_in(35) = ZDIMA(slot::kShellSide);
+    head_in(36) = ZDIMA(slot::kTubeSide);
+    head_in(37) = ZDIME(kCover);
+    head_in(44) = ZTYP(kFlange);
+    head_in(46) = ZDIMA(kFlange);
+    head_in(47) = h.c_f;
+    head_in(54) = ZDIMC(130);
+    head_in(55) = ZDIMD(kBolting);
+    head_in(56) = DESIGN_CODE();
+    head_in(58) = ZDIMH(128);
+    head_in(59) = ZDIMI(130);
     if (FLOATING_HEAD.lever_arm_source == 0) FLOATING_HEAD.lever_arm_source = ZDIMF(kCover) > 0.0f ? 1 : 2;
     master_words();
 
-    ZOD(kBacking) = positive_or(item(3435), ZOD(kFlange));
-    if (item(3435) > 0.0f) work(1) = item(3435);
-    if (item(3436) > 0.0f) ZDIMA(kBacking) = work(3) = item(3436);
-    if (item(3437) > 0.0f) ZTKS(kBacking) = item(3437);
+    ZOD(kBacking) = positive_or(RAW_INPUT(in::kBackingRingOutsideDiameter), ZOD(kFlange));
+    if (RAW_INPUT(in::kBackingRingOutsideDiameter) > 0.0f) work(1) = RAW_INPUT(in::kBackingRingOutsideDiameter);
+    if (RAW_INPUT(in::kBackingRingInsideDiameter) > 0.0f) ZDIMA(kBacking) = work(3) = RAW_INPUT(in::kBackingRingInsideDiameter);
+    if (RAW_INPUT(in::kBackingRingThickness) > 0.0f) ZTKS(kBacking) = RAW_INPUT(in::kBackingRingThickness);
     work(11) = ZNO(kBacking);
     const float g1 = (ZNO(kRearHead) == 1.0f && ZDIMB(kFlange) > 0.0f) ? ZDIMB(kFlange) : 0.0f;
     if (ZDIMF(kBacking) > 0.0f) {
         ZTKS(kFlange) = 0.0f;
-        h.T_fix = in(52) = ZDIMF(kBacking) - g1;
+        h.T_fix = head_in(52) = ZDIMF(kBacking) - g1;
     }
     if (ZDIMC(slot::kTubeSide) > 2.0f) {
         const float inside_inches = std::round(ZDIMH(kShell) / inch);
         float plate = (inside_inches > 23.0f ? 0.375f : 0.25f) * inch;
         if (ZDIMG(45) > 0.0f) plate = ZDIMG(45);
         ZARR17(45) = plate;
-        const float option = item(1773) > 0.0f ? item(1773) : setting(143);
-        in(57) = option <= 1.0f ? plate / 2.0f : plate;
+        const float option = RAW_INPUT(in::kPartitionHalfOption) > 0.0f ? RAW_INPUT(in::kPartitionHalfOption) : setting(143);
+        head_in(57) = option <= 1.0f ? plate / 2.0f : plate;
     }
     if (DESIGN_CODE() == 3.0f) {
-        in(62) = std::max(ZDIMI(188), ZDIMJ(188));
-        in(63) = ZDIMJ(181);
-        in(64) = ZDIMJ(189);
-        in(65) = ZDIMJ(184);
-        in(66) = ZDIMJ(185);
-        in(67) = ZMAT(12);
-        in(68) = ZDIMI(190);
-        in(69) = ZDIMJ(190);
-        in(70) = ZDIMI(191);
-        in(71) = ZDIMJ(191);
-        in(72) = ZDIMJ(192);
-        in(73) = ZDIMI(182);
-        in(74) = ZDIMI(193);
-        in(75) = ZDIMI(101);
+        head_in(62) = std::max(ZDIMI(188), ZDIMJ(188));
+        head_in(63) = ZDIMJ(181);
+        head_in(64) = ZDIMJ(189);
+        head_in(65) = ZDIMJ(184);
+        head_in(66) = ZDIMJ(185);
+        head_in(67) = ZMAT(12);
+        head_in(68) = ZDIMI(190);
+        head_in(69) = ZDIMJ(190);
+        head_in(70) = ZDIMI(191);
+        head_in(71) = ZDIMJ(191);
+        head_in(72) = ZDIMJ(192);
+        head_in(73) = ZDIMI(182);
+        head_in(74) = ZDIMI(193);
+        head_in(75) = ZDIMI(101);
     }
-    in(78) = ZARR30(48);
-    in(79) = ZARR18(48);
+    head_in(78) = ZARR30(48);
+    head_in(79) = ZARR18(48);
 }
 
 void clear_records() {
@@ -262,8 +261,8 @@ void flange_words(const Head& h) {
         }
     }
     work(54) = h.c_f;
-    if (item(3442) < 0.0f) work(54) = 0.0f;
-    if (item(3442) > 0.0f) work(54) = item(3442);
+    if (RAW_INPUT(in::kFloatingFlangeCorrosion) < 0.0f) work(54) = 0.0f;
+    if (RAW_INPUT(in::kFloatingFlangeCorrosion) > 0.0f) work(54) = RAW_INPUT(in::kFloatingFlangeCorrosion);
     const float T = rec(1, 31);
     if (ZTKS(kFlange) <= 0.0f) ZTKS(kFlange) = up(T + ZDIMB(kFlange) + work(54));
     ZDIMI(kFlange) = T + work(54);
@@ -272,14 +271,14 @@ void flange_words(const Head& h) {
     if (ZDIMA(kFlange) <= 0.0f) ZDIMA(kFlange) = ZTYP(kCover) == 5.0f ? B : B + fine();
     if (DESIGN_CODE() != 3.0f) {
         if (ZDIMF(kCover) <= 0.0f) ZDIMF(kCover) = rec(2, 40);
-        ZDIMA(kBacking) = positive_or(item(3436), rec(2, 79));
+        ZDIMA(kBacking) = positive_or(RAW_INPUT(in::kBackingRingInsideDiameter), rec(2, 79));
     } else {
         ZDIMA(kBacking) = ZDIMA(kFlange);
         ZDIMI(kGasket) = FLOATING_HEAD_AUX_RESULT()(68);
     }
     ZDIME(kBacking) = rec(1, 56);
-    ZOD(kBacking) = positive_or(item(3435), ZOD(kFlange));
-    ZDIMD(kBacking) = positive_or(item(3439), ZDIMD(kFlange));
+    ZOD(kBacking) = positive_or(RAW_INPUT(in::kBackingRingOutsideDiameter), ZOD(kFlange));
+    ZDIMD(kBacking) = positive_or(RAW_INPUT(in::kBackingRingBoltCircle), ZDIMD(kFlange));
     ZDIMA(kBolting) = rec(1, 7);
     ZOD(kBolting) = rec(1, 10);
     ZNO(kBolting) = rec(1, 9);
@@ -299,8 +298,8 @@ void backing_device(const Head& h) {
     if (type == 0.0f) type = setting(94);
     if (type == 1.0f) ZDIMB(kBacking) = 0.0f;
     if (type == 2.0f) {
-        if (item(3438) > 0.0f) {
-            ZDIMB(kBacking) = item(3438);
+        if (RAW_INPUT(in::kBackingRingWordL) > 0.0f) {
+            ZDIMB(kBacking) = RAW_INPUT(in::kBackingRingWordL);
         } else {
             ZDIMB(kBacking) =
                 setting(102) > 0.0f ? setting(102) * STANDARD_LENGTH_FACTOR() : RUN_CONTROL(rc::kRound19);
@@ -309,7 +308,7 @@ void backing_device(const Head& h) {
     }
     if (type == 3.0f || type == 4.0f) {
         float alpha = positive_or(setting(100), 45.0f);
-        const float given = item(type == 3.0f ? 100 : 99);
+        const float given = RAW_INPUT(type == 3.0f ? in::kFloatingType3Angle : in::kFloatingType4Angle);
         if (given > 0.0f) alpha = given;
         alpha = std::clamp(alpha, 45.0f, 75.0f);
         work(21) = alpha;
@@ -322,7 +321,7 @@ void backing_device(const Head& h) {
     if (type >= 4.0f && type <= 6.0f) {
         J = h_2;
     } else if (type >= 0.0f && type <= 2.0f) {
-        const float rule = item(159);
+        const float rule = RAW_INPUT(in::kFloatingFlangeThicknessRule);
         if (rule == 1.0f) J = h_2;
         else if (rule == 2.0f) J = h_R;
         else if (rule == 3.0f) J = std::min(h_R, h_2);
@@ -375,16 +374,16 @@ void further_evaluations(const Head& h) {
     float A = 0.0f;
     CURRENT_COMPONENT() = static_cast<float>(kFlange);
     const float theta_0 = positive_or(ZDIMG(128), h.ambient), theta_1 = positive_or(ZDIMH(128), h.ambient);
-    in(52) = h.T_fix > 0.0f ? h.T_fix : ZTKS(kFlange) - ZDIMB(kFlange) - work(54);
-    in(46) = ZTYP(kCover) == 5.0f ? ZDIMA(kFlange) : cover(1) - 2.0f * cover(4);
-    ZARR16(192) = in(46);
-    in(3) = theta_0;
-    in(4) = theta_1;
+    head_in(52) = h.T_fix > 0.0f ? h.T_fix : ZTKS(kFlange) - ZDIMB(kFlange) - work(54);
+    head_in(46) = ZTYP(kCover) == 5.0f ? ZDIMA(kFlange) : cover(1) - 2.0f * cover(4);
+    ZARR16(192) = head_in(46);
+    head_in(3) = theta_0;
+    head_in(4) = theta_1;
     master_words();
-    in(44) = 0.0f;
-    in(58) = theta_1;
-    in(76) = 1;
-    in(77) = ZTKS(kBacking) + (ZTYP(kBacking) == 2.0f ? ZDIMH(kBacking) : 0.0f);
+    head_in(44) = 0.0f;
+    head_in(58) = theta_1;
+    head_in(76) = 1;
+    head_in(77) = ZTKS(kBacking) + (ZTYP(kBacking) == 2.0f ? ZDIMH(kBacking) : 0.0f);
     clear_records();
     B_IFHDES(FLOATING_HEAD_INPUT(), A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
     MAWP(static_cast<float>(kBolting), 0.0f, 0.0f, 0.0f, theta_1, rec(1, 17), 0.0f);
@@ -392,10 +391,10 @@ void further_evaluations(const Head& h) {
     MAWP(static_cast<float>(kBacking), 0.0f, 0.0f, 0.0f, theta_1, rec(1, 16), 0.0f);
 
     CURRENT_COMPONENT() = static_cast<float>(kFlange);
-    in(3) = ZNO(slot::kShellSide);
-    in(4) = ZNO(slot::kTubeSide);
-    in(58) = positive_or(ZDIMH(128), ZNO(slot::kTubeSide));
-    in(76) = 2;
+    head_in(3) = ZNO(slot::kShellSide);
+    head_in(4) = ZNO(slot::kTubeSide);
+    head_in(58) = positive_or(ZDIMH(128), ZNO(slot::kTubeSide));
+    head_in(76) = 2;
     clear_records();
     B_IFHDES(FLOATING_HEAD_INPUT(), A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
     MAWP(static_cast<float>(kBolting), 0.0f, rec(1, 17), 0.0f, 0.0f, 0.0f, 0.0f);

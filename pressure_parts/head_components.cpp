@@ -36,7 +36,6 @@ struct HeadBlock {
 HeadBlock HEADS;
 const RunReset reset_heads{[] { HEADS = {}; }};
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 bool present(int c) { return ZMAT(c) > 0.0f; }
 bool formed(float type) { return type == 2.0f || type == 3.0f || type == 7.0f; }
 
@@ -64,7 +63,7 @@ void flat_cover_factor(const Head& h, float kept_code) {
     float result = 0.0f;
     B_HDNOZF(result, static_cast<float>(c));
     if (ZDIMQ(c) == 2.0f) n = 2.0f;
-    const float k = item(h.base + 14) > 0.0f ? item(h.base + 14) : 2.0f;
+    const float k = RAW_INPUT(h.base + 14) > 0.0f ? RAW_INPUT(h.base + 14) : 2.0f;
     const bool no_bundle = EXCHANGER_TYPE() == 5.0f;
     bool ratio_known = true;
     if (no_bundle) {
@@ -102,7 +101,7 @@ void flat_cover_factor(const Head& h, float kept_code) {
         if (RUN_CONTROL(191) > 0.0f) factor = RUN_CONTROL(191);
         if (factor > 0.0f) ZDIMG(c) = factor;
     }
-    if (no_bundle && !h.front && item(h.base + 29) > 0.0f) ZDIMG(6) = item(h.base + 29);
+    if (no_bundle && !h.front && RAW_INPUT(h.base + 29) > 0.0f) ZDIMG(6) = RAW_INPUT(h.base + 29);
     if (!(ZDIMM(c) > 0.0f)) ZDIMM(c) = ZDIMG(c);
 }
 
@@ -183,8 +182,8 @@ void cone_rings(const Head& h, float kept_code) {
             for (int w = 1; w <= 120; ++w) FLANGE_INPUT(w) = COMPONENT_RECORD(w);
             cone_section_to_input(h);
             if (ZDIMC(c) < ZOD(n)) ZDIMC(c) = ZOD(n);
-            if (item(h.base + 28) > 0.0f) ZDIMC(c) = item(h.base + 28) + 2.0f * ZTKS(c);
-            if (item(h.base + 27) > 0.0f) ZDIMC(c) = item(h.base + 27);
+            if (RAW_INPUT(h.base + 28) > 0.0f) ZDIMC(c) = RAW_INPUT(h.base + 28) + 2.0f * ZTKS(c);
+            if (RAW_INPUT(h.base + 27) > 0.0f) ZDIMC(c) = RAW_INPUT(h.base + 27);
             B_RINGS(0.0f, 0.0f, pressure, words, ZDIMG(c), ZTYP(S), ZMAT(S), ZOD(S), ZTKS(S), ZDIMA(S), ZDIMB(S),
                     alternative, ZDIMC(S), ZDIMH(S), h.junction.begin(), S);
             // Under design code 4 the front's nozzle takes the cylinder

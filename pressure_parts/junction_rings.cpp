@@ -49,7 +49,6 @@ float table_delta(const float (&x)[N], const float (&delta)[N], float value) {
 float& fi(int word) { return FLANGE_INPUT(word); }         // cylinder words 1-120
 float cone(int word) { return FLANGE_INPUT(120 + word); }  // cone words 121-240
 float& rr(int word) { return RING_RESULTS(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 float look(std::int64_t kind, float material, float temperature) {
@@ -124,18 +123,18 @@ struct Junction {
 void ring_options(Junction& j, float bar_thickness, float bar_height) {
     const int c = j.c;
     float option = 0.0f;
-    if (c == 183) option = item(1647);
-    if (c == 184 || c == 185 || c == 187) option = item(1608);
+    if (c == 183) option = RAW_INPUT(in::kKettleRingOption);
+    if (c == 184 || c == 185 || c == 187) option = RAW_INPUT(in::kRingDesignOption);
     j.ring_option = option == 2.0f ? 2 : 1;
-    if (c == 183) j.given_t = item(1644), j.given_h = item(1643);
-    if (c == 184 || c == 185 || c == 187) j.given_t = item(91), j.given_h = item(92);
-    if (c == 186) j.given_t = item(1775), j.given_h = item(1774);
-    if (c == 188) j.given_t = item(1777), j.given_h = item(1776);
+    if (c == 183) j.given_t = RAW_INPUT(in::kKettleRingThickness), j.given_h = RAW_INPUT(in::kKettleRingHeight);
+    if (c == 184 || c == 185 || c == 187) j.given_t = RAW_INPUT(in::kStiffeningRingWidth), j.given_h = RAW_INPUT(in::kStiffeningRingHeight);
+    if (c == 186) j.given_t = RAW_INPUT(in::kFrontConeRingThickness), j.given_h = RAW_INPUT(in::kFrontConeRingHeight);
+    if (c == 188) j.given_t = RAW_INPUT(in::kRearConeRingThickness), j.given_h = RAW_INPUT(in::kRearConeRingHeight);
     if (j.given_t < 0.0f) j.given_t = 0.0f;
     if (j.given_h < 0.0f) j.given_h = 0.0f;
-    if (c == 183 || c == 184 || j.nozzle_ring) j.inertia_option = item(1649);
-    if (c == 185 || c == 186) j.inertia_option = item(1713);
-    if (c == 187 || c == 188) j.inertia_option = item(1714);
+    if (c == 183 || c == 184 || j.nozzle_ring) j.inertia_option = RAW_INPUT(in::kRingInertiaOption);
+    if (c == 185 || c == 186) j.inertia_option = RAW_INPUT(in::kFrontConeInertiaOption);
+    if (c == 187 || c == 188) j.inertia_option = RAW_INPUT(in::kRearConeInertiaOption);
     if (bar_thickness > 0.0f) j.bar.thickness = bar_thickness;
     if (bar_height > 0.0f) j.bar.height = bar_height;
     if (j.given_t > 0.0f && j.given_h > 0.0f) {
@@ -155,12 +154,12 @@ void joint_efficiencies(Junction& j, float shell_default, float tube_default) {
     const int c = j.c;
     if (c == 183) j.e1 = ZDIMP(127);
     if (c == 184) j.e1 = ZDIMK(101);
-    if (c == 185 || c == 186) j.e1 = item(1613);
-    if (c == 187 || c == 188) j.e1 = item(1611);
+    if (c == 185 || c == 186) j.e1 = RAW_INPUT(in::kFrontConeE1);
+    if (c == 187 || c == 188) j.e1 = RAW_INPUT(in::kRearConeE1);
     if (!(j.e1 > 0.0f)) j.e1 = (c == 183 || c == 184) ? shell_default : tube_default;
-    if (c == 185 || c == 186) j.e_cone = item(1614);
-    if (c == 187 || c == 188) j.e_cone = item(1612);
-    if (c == 183 || c == 184) j.e_cone = item(427);
+    if (c == 185 || c == 186) j.e_cone = RAW_INPUT(in::kFrontConeEfficiency);
+    if (c == 187 || c == 188) j.e_cone = RAW_INPUT(in::kRearConeEfficiency);
+    if (c == 183 || c == 184) j.e_cone = RAW_INPUT(in::kRingConeEfficiency);
     if (!(j.e_cone > 0.0f)) j.e_cone = tube_default;
 }
 
@@ -193,8 +192,8 @@ void junction_materials(Junction& j, float ring_material) {
     j.s_r = look(prop::kAllowable, rm, T);
     j.e_r = look(prop::kModulus, rm, T) * 1.0e6f;
     j.e_c = look(prop::kModulus, j.cone_material, T) * 1.0e6f;
-    if ((c == 185 || c == 186) && item(1316) > 0.0f) j.e_c = item(1316) * 1.0e6f;
-    if ((c == 187 || c == 188) && item(1323) > 0.0f) j.e_c = item(1323) * 1.0e6f;
+    if ((c == 185 || c == 186) && RAW_INPUT(in::kFrontCoverModulus) > 0.0f) j.e_c = RAW_INPUT(in::kFrontCoverModulus) * 1.0e6f;
+    if ((c == 187 || c == 188) && RAW_INPUT(in::kRearCoverModulus) > 0.0f) j.e_c = RAW_INPUT(in::kRearCoverModulus) * 1.0e6f;
     j.e_s = look(prop::kModulus, j.cylinder_material, T) * 1.0e6f;
     float t0 = T;
     B_MATPRP(prop::kGeneral, j.cylinder_material, t0, 0.0f, 0.0f);
@@ -210,15 +209,15 @@ struct JunctionLoad {
 JunctionLoad junction_load(const Junction& j) {
     const float R = j.R;
     JunctionLoad l;
-    l.W = j.large ? item(1522) : item(1523);
-    l.M = j.large ? item(1524) : item(1525);
+    l.W = j.large ? RAW_INPUT(in::kConeLargeEndForce) : RAW_INPUT(in::kConeSmallEndForce);
+    l.M = j.large ? RAW_INPUT(in::kConeLargeEndMoment) : RAW_INPUT(in::kConeSmallEndMoment);
     l.f = std::fmax(l.W / (2.0f * kPi * R) + l.M / (kPi * R * R), l.W / (2.0f * kPi * R) - l.M / (kPi * R * R));
     if (EXCHANGER_TYPE() == 1.0f && ZTYP(1) == 60.0f) {
         const int end = j.large ? 1 : 2;
         JUNCTION_LOADS.computed(end) = l.f;
         l.f += JUNCTION_LOADS.from_tubesheet(end);
     }
-    const float given_f = j.large ? item(1502) : item(1503);
+    const float given_f = j.large ? RAW_INPUT(in::kLargeEndAxialForce) : RAW_INPUT(in::kSmallEndAxialForce);
     if (given_f > 0.0f) l.f = given_f;
     l.Q = j.pressure * R / 2.0f + l.f;
     return l;
@@ -404,7 +403,7 @@ ExternalGeometry external_geometry(const Junction& j) {
         } else {
             g.l_cyl = ZDIMP(front ? 8 : 9);
             if (ZDIMK(front ? 49 : 50) > 0.0f) g.l_cyl = ZDIMK(front ? 49 : 50);
-            if (item(front ? 4249 : 4250) > 0.0f && bar.thickness > 0.0f) g.l_cyl = item(front ? 4249 : 4250);
+            if (RAW_INPUT(front ? in::kFrontRingCylinderLength : in::kRearRingCylinderLength) > 0.0f && bar.thickness > 0.0f) g.l_cyl = RAW_INPUT(front ? in::kFrontRingCylinderLength : in::kRearRingCylinderLength);
         }
     } else {
         g.d_l = ZOD(n + 10);
@@ -425,8 +424,8 @@ ExternalWalls external_walls(const Junction& j) {
     ExternalWalls w;
     w.t_sce = j.t_sc;
     w.t_cc = cone(4) - j.corrosion;
-    if ((between(c, 185, 186) && item(1713) == 1.0f && !(ZDIMN(8) > 0.0f)) ||
-        (between(c, 187, 188) && item(1714) == 1.0f && !(ZDIMN(9) > 0.0f)))
+    if ((between(c, 185, 186) && RAW_INPUT(in::kFrontConeInertiaOption) == 1.0f && !(ZDIMN(8) > 0.0f)) ||
+        (between(c, 187, 188) && RAW_INPUT(in::kRearConeInertiaOption) == 1.0f && !(ZDIMN(9) > 0.0f)))
         w.t_cc = (EXCHANGER_TYPE() == 5.0f ? ZTKS(1) : fi(4)) - j.corrosion;
     if (j.nozzle_ring) w.t_sce = (j.large ? ZTKS(n + 10) : ZTKS(n)) - j.corrosion;
     w.t_e = j.nozzle_ring ? fi(98) : fi(98) - j.a_s;
@@ -642,7 +641,7 @@ void external_inertia(Junction& j, const ExternalCheck& x, const std::int64_t& r
     }
     store_bar(!large, bar, ring_od);  // the external check: large end 84, 85, 86
     if (j.inertia_option == 0.0f) j.inertia_option = i_prime >= i_s_prime ? 2.0f : 1.0f;
-    if (c == 184 && EXCHANGER_TYPE() == 1.0f && item(203) == 6.0f && ZNO(184) == 1.0f && ZMAT(3) > 0.0f)
+    if (c == 184 && EXCHANGER_TYPE() == 1.0f && RAW_INPUT(in::kShellCode) == 6.0f && ZNO(184) == 1.0f && ZMAT(3) > 0.0f)
         ZNO(184) = 2.0f;
 }
 
@@ -835,7 +834,7 @@ void B_RINGS(const float& rules_flag, const float& end_selector, const float& pr
     if (j.inertia_option == 0.0f) j.inertia_option = 2.0f;
     if (c == 185 || c == 186) ZDIMS(8) = j.inertia_option;
     if (c == 187 || c == 188) ZDIMS(9) = j.inertia_option;
-    if (item(203) == 6.0f) ZDIMS(183) = j.inertia_option;
+    if (RAW_INPUT(in::kShellCode) == 6.0f) ZDIMS(183) = j.inertia_option;
 
     // Results of the call.
     for (int w = 1; w <= 16; ++w) junction[jr::kResultsCopy + w - 2] = rr(w);

@@ -35,10 +35,10 @@ void B_BAFOD() {
     float baffle = inside - clearance_in * inch;
     const bool metric = UNIT_SYSTEM() > 1.0f;
     if (metric) baffle = round_up(baffle, 1.0f);
-    if (RAW_INPUT(504) > 0.0f) {
-        ZOD(3) = RAW_INPUT(504);
-    } else if (RAW_INPUT(505) > 0.0f) {
-        ZOD(3) = RAW_INPUT(505) + 2.0f * ZTKS(3);
+    if (RAW_INPUT(in::kRearCylinderOutsideDiameter) > 0.0f) {
+        ZOD(3) = RAW_INPUT(in::kRearCylinderOutsideDiameter);
+    } else if (RAW_INPUT(in::kRearCylinderInsideDiameter) > 0.0f) {
+        ZOD(3) = RAW_INPUT(in::kRearCylinderInsideDiameter) + 2.0f * ZTKS(3);
     } else {
         ZOD(3) = metric ? baffle - 2.0f : baffle - RUN_CONTROL(rc::kRound1);
     }

@@ -21,7 +21,6 @@ constexpr float kPi = 3.1415927f;
 constexpr float kDegree = kPi / 180.0f;
 constexpr int kReducer = 126, kKettle = 127, kShell = 1;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 // The reducer's end diameters: its own, else those of the cylinders it joins.
 float large_end_diameter() {
@@ -57,10 +56,10 @@ void prepare() {
     s.S_cone = MATERIAL_RECORDS.reducer.allowable;
     s.limit_shell = 3.0f * s.S_shell;
     s.limit_cone = 3.0f * s.S_cone;
-    s.F_L = item(1522);
-    s.M_L = item(1524);
-    s.F_s = item(1523);
-    s.M_s = item(1525);
+    s.F_L = RAW_INPUT(in::kConeLargeEndForce);
+    s.M_L = RAW_INPUT(in::kConeLargeEndMoment);
+    s.F_s = RAW_INPUT(in::kConeSmallEndForce);
+    s.M_s = RAW_INPUT(in::kConeSmallEndMoment);
 }
 
 // The geometry the equations can take: corroded walls and radii above 0, an
@@ -370,8 +369,8 @@ void prepare_knuckle() {
     // The knuckle's corroded wall, as every other wall here.
     k.t_k = ZTKS(kReducer) - c;
     k.corrosion = c;
-    k.knuckle_input = item(1620);
-    k.r_k = item(1620) + c;
+    k.knuckle_input = RAW_INPUT(in::kLargeEndKnuckleRadius);
+    k.r_k = RAW_INPUT(in::kLargeEndKnuckleRadius) + c;
     k.R_i = large_end_diameter() / 2.0f;
     k.R_L = s.R_L;
     k.t_L = s.t_L;
@@ -388,7 +387,7 @@ void B_KETJNC(FixedText<3>& action, FixedText<24>& title, std::int64_t& mode) {
     const float kept_component = CURRENT_COMPONENT();
     if (mode == 1) KETTLE_JUNCTION_STATE.analysed = true;
     prepare();
-    if (item(1620) > 0.0f || item(1621) > 0.0f) {
+    if (RAW_INPUT(in::kLargeEndKnuckleRadius) > 0.0f || RAW_INPUT(in::kSmallEndKnuckleRadius) > 0.0f) {
         prepare_knuckle();
         B_KETKNU(action, title, mode);
     } else if (mode == 1) {

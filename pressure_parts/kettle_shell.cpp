@@ -48,7 +48,6 @@ struct KettleBlock {
 KettleBlock KETTLE;
 const RunReset reset_kettle{[] { KETTLE = {}; }};
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 bool present(int c) { return ZMAT(c) > 0.0f; }
 float round_up(float v) { return B_ROUND(v, 1.0f, RUN_CONTROL(rc::kRound1)); }
 float tan_degrees(float a) { return static_cast<float>(std::tan(static_cast<double>(a) * kPi / 180.0)); }
@@ -87,7 +86,7 @@ void small_end_words() {
 void design_ring(float rules_flag, bool large, float pressure, float angle, float& alternative,
                  Array1<float, 100>& junction) {
     const int r = large ? kLargeRing : kSmallRing;
-    const float given_t = item(large ? 1644 : 91), given_h = item(large ? 1643 : 92);
+    const float given_t = RAW_INPUT(large ? in::kKettleRingThickness : in::kStiffeningRingWidth), given_h = RAW_INPUT(large ? in::kKettleRingHeight : in::kStiffeningRingHeight);
     if (given_t > 0.0f) ZTKS(r) = given_t;
     if (given_h > 0.0f) ZDIMA(r) = given_h;
     const float temperature[3] = {ZNO(124), ZNO(125), ZNO(126)};
@@ -161,7 +160,7 @@ void kettle_cylinder(float kept_code, float cone_length) {
                 CURRENT_COMPONENT() = static_cast<float>(kReducer);
                 B_MESSAG(msg::kShellThinnerThanKettle, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
-            if (!(item(456) > 0.0f)) {
+            if (!(RAW_INPUT(in::kShellThickness) > 0.0f)) {
                 ZTKS(kShell) = ZTKS(kKettle);
                 if (ZDIME(123) > 0.0f) ZOD(kShell) = 0.0f;
                 B_CMPSET(kShell, kShellSide, 0);
@@ -238,7 +237,7 @@ void B_KETTLE() {
     // diameter.
     if (EXCHANGER_TYPE() == 1.0f) {
         if (!(ZDIMA(kShell) > 0.0f)) ZDIMA(kShell) = 3.0f * RUN_CONTROL(rc::kRound14);
-        if (item(457) > 0.0f) ZDIMA(kShell) = item(457);
+        if (RAW_INPUT(in::kShellLength) > 0.0f) ZDIMA(kShell) = RAW_INPUT(in::kShellLength);
         const float D = round_up(1.2f * std::max(ZOD(kShell), ZDIMH(kShell)));
         if (!(ZOD(kKettle) > 0.0f) && !(ZDIME(kKettle) > 0.0f)) {
             ZOD(kKettle) = D;
@@ -317,7 +316,7 @@ void B_KETTLE() {
 
     // 13.
     CURRENT_COMPONENT() = static_cast<float>(kShell);
-    if (item(1109) == 2.0f) {
+    if (RAW_INPUT(in::kAsmeDivision) == 2.0f) {
         FixedText<3> destination;
         FixedText<24> title;
         std::int64_t mode = 1;

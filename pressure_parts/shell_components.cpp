@@ -30,7 +30,6 @@ struct ShellBlock {
 ShellBlock SHELL_STATE;
 const RunReset reset_shell_state{[] { SHELL_STATE = {}; }};
 
-float& item(std::int64_t id) { return RAW_INPUT(id); }
 bool present(int component) { return ZMAT(component) > 0.0f; }
 
 // Component 7 as a cylinder (selector ZDIMN(50) = 1) or as a cover.
@@ -44,7 +43,7 @@ void shell_cover(std::int64_t cylinder_side) {
 // Attachment factor of a flat welded shell cover.
 void flat_cover_factor() {
     const float entered = ZDIMG(7);
-    const float k = item(365) > 0.0f ? item(365) : 2.0f;
+    const float k = RAW_INPUT(in::kFlatShellCoverAttachment) > 0.0f ? RAW_INPUT(in::kFlatShellCoverAttachment) : 2.0f;
     float factor = 0.33f;
     if (k != 3.0f) {
         // The shell's record: m = required over actual net wall (t_r / t_s).
@@ -61,13 +60,13 @@ void flat_cover_factor() {
 }  // namespace
 
 void size_cover_joint(int cover, int cylinder, std::int64_t gap_item, std::int64_t base) {
-    const float k = item(base + 14) > 0.0f ? item(base + 14) : 2.0f;
+    const float k = RAW_INPUT(base + 14) > 0.0f ? RAW_INPUT(base + 14) : 2.0f;
     const float wall = (ZOD(cylinder) - ZDIMH(cylinder)) / 2.0f;
     float weld = B_ROUND(0.7f * wall / 0.707f, 1.0f, RUN_CONTROL(rc::kRound1));
     float gap = RUN_CONTROL(119) * RUN_CONTROL(rc::kStandardLengthFactor);
-    if (item(gap_item) > 0.0f && INPUT_SPECIFIED(gap_item) == 1.0f) gap = item(gap_item);
+    if (RAW_INPUT(gap_item) > 0.0f && INPUT_SPECIFIED(gap_item) == 1.0f) gap = RAW_INPUT(gap_item);
     if (!(gap > 0.0f)) gap = RUN_CONTROL(rc::kRound19);
-    if (k >= 3.0f && item(base) == 2.0f) {
+    if (k >= 3.0f && RAW_INPUT(base) == 2.0f) {
         float sum = 0.0f, extra = 0.0f;
         const float spare = 0.0f;
         B_THKSUM(cover, weld, ZTKS(cylinder), spare, sum, gap, extra);
@@ -81,7 +80,7 @@ namespace {
 void B_THKSUM(const std::int64_t& component, float& weld_size, const float& shell_thickness, const float&,
               float& thickness_sum, float& gap, float& extra) {
     const auto c = static_cast<int>(component);
-    float j = item(1105 + c);
+    float j = RAW_INPUT(1105 + c);
     if (j == 0.0f) j = 3.0f;
     if (j == 1.0f || j == 5.0f || j == 8.0f) gap = 0.0f;
     float t = shell_thickness;
@@ -118,12 +117,12 @@ void B_SHELL() {
         if (cover_present) shell_cover(1);
         if (rear > 59.0f && present(4)) {
             add_formed_cover_length(4, 7);
-            if (item(533) > 0.0f) ZDIMG(4) = item(533);
+            if (RAW_INPUT(in::kShellCoverCylinderDesignLength) > 0.0f) ZDIMG(4) = RAW_INPUT(in::kShellCoverCylinderDesignLength);
             B_CMPSET(4, 0, 0);
         }
     } else if (!(present(7) && ZTYP(7) == 4.0f)) {
         // 2. The shell cover, then the shell.
-        if (cover_present) shell_cover(item(202) == 7.0f ? 0 : 1);
+        if (cover_present) shell_cover(RAW_INPUT(in::kRearEndCode) == 7.0f ? 0 : 1);
         if (present(1)) {
             const float cover = ZTYP(7);
             if (!present(22) && type == 2.0f && (cover == 2.0f || cover == 3.0f || cover == 7.0f)) {

@@ -68,6 +68,8 @@ constexpr std::int64_t kFixedCaseCompressionAboveLimit = 135;
 constexpr std::int64_t kJointLoadAboveFirstTable = 136;
 // Note: no external-pressure chart; B is 0 and E comes from the modulus.
 constexpr std::int64_t kExternalChartMissingModulusUsed = 137;
+// Warning (38): the longest unsupported tube span is above the largest span of the TEMA table.
+constexpr std::int64_t kTubeSpanAboveMaximum = 146;
 // Warning: a first-family flange code (31 or below) where the configuration asks for more.
 constexpr std::int64_t kFlangeCodeBelowConfiguration = 148;
 // Warning: the given backing-ring thickness is below its requirement.
@@ -183,6 +185,8 @@ constexpr std::int64_t kNozzleGammaOffChart = 740;
 constexpr std::int64_t kJunctionRingShort = 742;
 // Note (0): the given tubesheet is below the untubed-region thickness.
 constexpr std::int64_t kGivenTubesheetBelowUntubed = 754;
+// Warning (38): the outlet span around the U-bends is above the largest span of the TEMA table.
+constexpr std::int64_t kOutletSpanAboveMaximum = 760;
 // Warning (1): the shell stress is above its allowable.
 constexpr std::int64_t kShellStressAboveAllowable = 769;
 // Note (0): the 1998 code edition is used.

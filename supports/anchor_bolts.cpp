@@ -58,6 +58,6 @@ void B_ANCBLT(const std::int64_t& /*input_units*/, const float& load, const std:
     const float factor = UNIT_SYSTEM() > 1.0f ? 25.4f : 1.0f;
     first = kSizeTable[row].first_in * factor;
     second = kSizeTable[row].second_in * factor;
-    if (RAW_INPUT(1409) > 0.0f) second = RAW_INPUT(1409);
+    if (RAW_INPUT(in::kAnchorBoltRadialDistance) > 0.0f) second = RAW_INPUT(in::kAnchorBoltRadialDistance);
     if (ZDIMH(47) > 0.0f) second = std::fabs(ZDIMH(47) - ZOD(1) / 2.0f);
 }

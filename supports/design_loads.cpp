@@ -19,14 +19,13 @@ constexpr int kLoadTypes = 10;
 // The host marks a value it does not give with -1e35.
 constexpr float kMissing = -1.0e35f;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 float larger(float a, float b) { return a <= b ? b : a; }
 
 // One input set of the ten load types (first item + n), a missing value as 0.
 using LoadSet = float[kLoadTypes + 1];
 void read_set(std::int64_t first, LoadSet& set) {
     set[0] = 0.0f;
-    for (int n = 1; n <= kLoadTypes; ++n) set[n] = item(first + n) <= kMissing ? 0.0f : item(first + n);
+    for (int n = 1; n <= kLoadTypes; ++n) set[n] = RAW_INPUT(first + n) <= kMissing ? 0.0f : RAW_INPUT(first + n);
 }
 
 struct Combination {
@@ -63,8 +62,8 @@ void B_DESLDS() {
     const float units = UNIT_SYSTEM();
     const float fp = units >= 3.0f ? 0.01f : (units >= 2.0f ? 0.1f : 1.0f);
     const float fm = units >= 2.0f ? 1000.0f : 12.0f;
-    const float internal = item(7) * fp;
-    const float external = -std::fabs(item(9) * fp);
+    const float internal = RAW_INPUT(in::kShellDesignPressure) * fp;
+    const float external = -std::fabs(RAW_INPUT(in::kShellExternalPressure) * fp);
     const float additional = ZARR17(comp::kShellSideEnds) * fp;
 
     LoadSet axial, bending, torsion, shear;
@@ -88,7 +87,7 @@ void B_DESLDS() {
     const float dead = axial[1] != 0.0f ? axial[1] : -ZDIMA(slot::kExchanger);
     float seismic = bending[3];
     float wind = bending[4];
-    const float moment_option = item(97);
+    const float moment_option = RAW_INPUT(in::kLateralLoadBasis);
     if (moment_option != 2.0f) {
         if (wind == 0.0f) wind = ZDIMI(slot::kWindSeismic) * fm;
         if (seismic == 0.0f) seismic = ZDIMJ(slot::kWindSeismic) * fm;

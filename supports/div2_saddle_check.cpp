@@ -517,7 +517,7 @@ void B_SADSET() {
     g.kettle_outside_diameter = ZOD(comp::kKettleShell);
     g.kettle_thickness = ZTKS(comp::kKettleShell);
     g.kettle_length = ZDIMA(comp::kKettleShell);
-    g.rear_head_kind = whole_number(RAW_INPUT(202));
+    g.rear_head_kind = whole_number(RAW_INPUT(in::kRearEndCode));
     g.end1 = {ZDIMH(comp::kFrontHeadCover), whole_number(ZTYP(comp::kFrontHeadCover)), ZTKS(comp::kFrontHeadCover)};
     g.end2 = {ZDIMH(comp::kRearHeadCover), whole_number(ZTYP(comp::kRearHeadCover)), ZTKS(comp::kRearHeadCover)};
     g.shell_cover = {ZDIMA(comp::kShellCover), whole_number(ZTYP(comp::kShellCover)), ZTKS(comp::kShellCover)};
@@ -534,16 +534,16 @@ void B_SADSET() {
         B_MATPRP(prop::kAllowable, wear_plate_material, temperature, 0.0f, 0.0f);
         R(sadw::kWearPlateAllowable) = MATERIAL_RESULT.words(mres::kValue);
     }
-    if (RAW_INPUT(1347) > 0.0f) R(sadw::kWearPlateWidthGiven) = RAW_INPUT(1347);
+    if (RAW_INPUT(in::kWearPlateWidth) > 0.0f) R(sadw::kWearPlateWidthGiven) = RAW_INPUT(in::kWearPlateWidth);
     R(sadw::kSaddleLoad) = ZARR22(slot::kTubesheetShellSide);
     R(sadw::kSaddleLoad + 1) = ZARR23(slot::kTubesheetShellSide);
     R(sadw::kSaddleDistance) = ZARR23(kSaddle1);
     R(sadw::kSaddleDistance + 1) = ZARR23(kSaddle1 + 1);
-    R(sadw::kLoadCondition) = RAW_INPUT(1105);
+    R(sadw::kLoadCondition) = RAW_INPUT(in::kTestConditionDesign);
     // The weld joint efficiency of the shell, 1 when not given (as the
     // horizontal-vessel rule takes it): 0 would make S E 0.
     R(sadw::kArray16Slot101) = ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f;
-    R(sadw::kRingOption) = RAW_INPUT(1195);
+    R(sadw::kRingOption) = RAW_INPUT(in::kSaddleRings);
 }
 
 void B_SAD415() {

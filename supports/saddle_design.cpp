@@ -182,10 +182,10 @@ float saddle_yield(int sd, float start_width) {
 
 // The bundle-pull force: none for fixed tubesheets (types 1 and 5).
 float bundle_pull(float type) {
-    float pull_option = RAW_INPUT(1634);
+    float pull_option = RAW_INPUT(in::kPullOption);
     if (pull_option <= 0.0f) pull_option = 2.0f;
     float pull = 0.0f;
-    if (pull_option == 2.0f) pull = given(1635) ? RAW_INPUT(1635) : 1.5f * ZDIMB(slot::kExchanger);
+    if (pull_option == 2.0f) pull = given(in::kPullingLoad) ? RAW_INPUT(in::kPullingLoad) : 1.5f * ZDIMB(slot::kExchanger);
     if (type == 1.0f || type == 5.0f) pull = 0.0f;
     return pull;
 }
@@ -198,7 +198,7 @@ struct AnchorBolts {
 AnchorBolts anchor_bolts(int sd, float i8) {
     AnchorBolts a;
     float bolt_material = ZARR21(48);
-    if (!(bolt_material > 0.0f)) bolt_material = RAW_INPUT(1197);
+    if (!(bolt_material > 0.0f)) bolt_material = RAW_INPUT(in::kSaddleBoltMaterialCode);
     if (!(bolt_material > 0.0f)) {
         const float family = RUN_CONTROL(rc::kCodeFamily);
         bolt_material = family == 2.0f ? 2600.0f : family == 3.0f ? 3703.0f : 1287.0f;
@@ -211,11 +211,11 @@ AnchorBolts anchor_bolts(int sd, float i8) {
     a.syb = material_value(prop::kYield, bolt_material, room);
     if (a.syb == 0.0f) a.syb = a.sb;
     float dia = ZDIMD(sd);
-    a.root = RAW_INPUT(1531);
-    if (dia <= 0.0f) dia = RAW_INPUT(1531) + i8;
-    if (!given(1531)) a.root = dia - i8;
-    a.root_area = given(1532) ? RAW_INPUT(1532) : kPi * a.root * a.root / 4.0f;
-    a.shear_stress = given(1057) ? RAW_INPUT(1057) : 0.4f * a.syb;
+    a.root = RAW_INPUT(in::kAnchorBoltRootDiameter);
+    if (dia <= 0.0f) dia = RAW_INPUT(in::kAnchorBoltRootDiameter) + i8;
+    if (!given(in::kAnchorBoltRootDiameter)) a.root = dia - i8;
+    a.root_area = given(in::kAnchorBoltRootArea) ? RAW_INPUT(in::kAnchorBoltRootArea) : kPi * a.root * a.root / 4.0f;
+    a.shear_stress = given(in::kAnchorBoltAllowableStress) ? RAW_INPUT(in::kAnchorBoltAllowableStress) : 0.4f * a.syb;
     a.shear_allowable = a.shear_stress * a.root_area;
     return a;
 }
@@ -227,12 +227,12 @@ struct SaddleLoads {
     float reaction = 0;
 };
 SaddleLoads saddle_loads(float pull) {
-    float basis = RAW_INPUT(97);
+    float basis = RAW_INPUT(in::kLateralLoadBasis);
     if (basis <= 0.0f) basis = 2.0f;
     SaddleLoads l;
-    l.surface = RAW_INPUT(1492);
+    l.surface = RAW_INPUT(in::kTubeSurface);
     if (l.surface < 1.0f) l.surface = 4.0f;
-    l.mu = given(1142) ? RAW_INPUT(1142) : friction_coefficient(l.surface);
+    l.mu = given(in::kJointFrictionCoefficient) ? RAW_INPUT(in::kJointFrictionCoefficient) : friction_coefficient(l.surface);
     l.Q = std::max(ZARR22(129), ZARR23(129));
     l.half_weight = ZARR19(124) > 0.0f ? ZARR19(124) / 2.0f : ZDIMA(slot::kExchanger) / 2.0f;
     l.friction = l.mu * l.Q;
@@ -387,7 +387,7 @@ struct RibFrame {
 RibRatios rib_columns(const RibFrame& f, float& bp) {
     const float B = f.B, p = f.p, tr = f.tr, tw = f.tw, tb = f.tb, h = f.h, Ro = f.Ro;
     const int nr = f.nr;
-    float br = given(1328) ? RAW_INPUT(1328) : bp;
+    float br = given(in::kSaddleBasePlateWidth) ? RAW_INPUT(in::kSaddleBasePlateWidth) : bp;
     const float sr = nr < 2 ? B : B / (nr - 1);
     const float bend_allow = 0.6666667f * f.Sy;
     const float per_length = f.FL / (2.0f * B);
@@ -421,7 +421,7 @@ RibRatios rib_columns(const RibFrame& f, float& bp) {
         int word = 215;  // words 215 to 243, in order
         for (const float value : words) w(word++) = value;
         const bool rib_fails = ratio.inner > 1.0f || ratio.end > 1.0f;
-        if (rib_fails && nr == 1 && !given(1328) && br <= sr / 2.0f && f.i16 > 0.0f) {
+        if (rib_fails && nr == 1 && !given(in::kSaddleBasePlateWidth) && br <= sr / 2.0f && f.i16 > 0.0f) {
             br += f.i16;
             bp = br;
             ZNO(f.sd) = br;
@@ -444,7 +444,7 @@ struct SaddleFinal {
 // the saddle record.
 void finish_saddle(int sd, const SaddleLoads& l, const AnchorBolts& a, SaddleFinal d) {
     const float B = d.B, h = d.h, FL = l.FL, Q = l.Q, half_weight = l.half_weight;
-    const float nb = given(1337) ? RAW_INPUT(1337) : 2.0f;
+    const float nb = given(in::kAnchorBoltsPerSaddle) ? RAW_INPUT(in::kAnchorBoltsPerSaddle) : 2.0f;
     const float V = FL / nb;
     if (a.shear_allowable < V) warn(kMsgBoltShear);
     const float Mt = l.transverse * h;
@@ -530,7 +530,7 @@ void B_SADDES(float& saddle_width) {
     // Without a base length, a saddle width or a yield strength of the saddle
     // material there is nothing to size against: the saddle stays as it is.
     const float ov = ZARR24(kSaddle);
-    const float start_width = given(1328) ? RAW_INPUT(1328) - 2.0f * ov : ZNO(sd);
+    const float start_width = given(in::kSaddleBasePlateWidth) ? RAW_INPUT(in::kSaddleBasePlateWidth) - 2.0f * ov : ZNO(sd);
     saddle_width = start_width;
     const float Sy = saddle_yield(sd, start_width);
     if (!(Sy > 0.0f)) return;
@@ -547,14 +547,14 @@ void B_SADDES(float& saddle_width) {
     const float Dv = ZOD(127) > 0.0f ? ZOD(127) : ZOD(1);
     const float hs = h - Dv / 2.0f;
     int nr = whole_int(ZDIMB(sd));
-    float tw = given(1141) ? RAW_INPUT(1141) : ZDIMC(sd);
-    const float tr = given(1335) ? RAW_INPUT(1335) : ZDIMC(sd);
-    if (given(1329)) ZTKS(47) = ZTKS(48) = RAW_INPUT(1329);
+    float tw = given(in::kWearPlateThickness) ? RAW_INPUT(in::kWearPlateThickness) : ZDIMC(sd);
+    const float tr = given(in::kSaddleRibThickness) ? RAW_INPUT(in::kSaddleRibThickness) : ZDIMC(sd);
+    if (given(in::kSaddleBasePlateThickness)) ZTKS(47) = ZTKS(48) = RAW_INPUT(in::kSaddleBasePlateThickness);
     float tb = ZTKS(47);
     float Lw = B - 2.0f * tw;
     float b = ZNO(sd), bp = b + 2.0f * ov, s = b;
-    if (given(1328)) {
-        bp = RAW_INPUT(1328);
+    if (given(in::kSaddleBasePlateWidth)) {
+        bp = RAW_INPUT(in::kSaddleBasePlateWidth);
         b = bp - 2.0f * ov;
         s = b;
     }
@@ -583,7 +583,7 @@ void B_SADDES(float& saddle_width) {
         bw0 = b + 1.56f * std::sqrt(shell.Rm * shell.ts);
         bwp = B_ROUND(bw0, 1.0f, i16);
         if (ZARR21(kSaddle) > bwp) bwp = ZARR21(kSaddle);
-        if (given(1347)) bwp = RAW_INPUT(1347);
+        if (given(in::kWearPlateWidth)) bwp = RAW_INPUT(in::kWearPlateWidth);
 
         // Whole base.
         p = Q / (B * bp);
@@ -601,7 +601,7 @@ void B_SADDES(float& saddle_width) {
             required_plate();
             twp = ZDIMF(sd);
             if (!wear_plate) treq = twp = bwp = bw0 = 0.0f;
-            if (twp < treq && !given(1346)) {
+            if (twp < treq && !given(in::kSaddleWearPlateThickness)) {
                 const float rounded = B_ROUND(treq, 1.0f, i16);
                 w(22) = rounded / li;  // the analysis record keeps inches
                 twp = ZDIMF(sd) = ZDIMJ(7) = rounded;
@@ -618,7 +618,7 @@ void B_SADDES(float& saddle_width) {
                            ? std::sqrt(5.012f * FL / denominator * (hs + (B / 1.96f) * (1.0f - std::sin(phi))))
                            : 0.0f;
                 if (s <= breq) {
-                    if (SADDLE_DESIGN_CHECK.bending_failed == 0 && !given(1328)) {
+                    if (SADDLE_DESIGN_CHECK.bending_failed == 0 && !given(in::kSaddleBasePlateWidth)) {
                         b = B_ROUND(breq, 1.0f, i16);
                         required_plate();
                     }
@@ -643,8 +643,8 @@ void B_SADDES(float& saddle_width) {
             bw0 = b + 1.56f * std::sqrt(shell.Rm * shell.ts);
             const float bnew = B_ROUND(bw0, 1.0f, i16);
             if (bnew == bwp) break;
-            if (given(1347)) {
-                if (RAW_INPUT(1347) < bnew) warn(kMsgWearWidthGiven, RAW_INPUT(1347), bnew);
+            if (given(in::kWearPlateWidth)) {
+                if (RAW_INPUT(in::kWearPlateWidth) < bnew) warn(kMsgWearWidthGiven, RAW_INPUT(in::kWearPlateWidth), bnew);
                 break;
             }
             if (!(bwp < bnew)) break;
@@ -654,7 +654,7 @@ void B_SADDES(float& saddle_width) {
 
         record_saddle_checks(Sy, web.sigma_t, web.sigma_w, sigma_p1, sigma_p2);
         if (SADDLE_DESIGN_CHECK.base_failed != 0 && !standard) {
-            if (given(1329)) {
+            if (given(in::kSaddleBasePlateThickness)) {
                 warn(kMsgBasePlateGiven);
             } else {
                 tb += i16;
@@ -663,7 +663,7 @@ void B_SADDES(float& saddle_width) {
             }
         }
         if ((SADDLE_DESIGN_CHECK.tension_failed != 0 || SADDLE_DESIGN_CHECK.bending_failed != 0) && !standard &&
-            !given(1328)) {
+            !given(in::kSaddleBasePlateWidth)) {
             if (b <= bp) {
                 bp = bp + 2.0f * ov + i8;
                 b = bp;
@@ -680,7 +680,7 @@ void B_SADDES(float& saddle_width) {
 
         // Finish, or thicken web and ribs and design again.
         if (!(ratio.inner > 1.0f || ratio.end > 1.0f)) break;
-        if (given(1335)) {
+        if (given(in::kSaddleRibThickness)) {
             warn(kMsgRibGiven);
             break;
         }
@@ -694,9 +694,9 @@ void B_SADDES(float& saddle_width) {
     // Finish.
     ZARR18(kSaddle) = bwp;
     if (!standard) {
-        if (!given(1328) || breq <= RAW_INPUT(1328)) {
+        if (!given(in::kSaddleBasePlateWidth) || breq <= RAW_INPUT(in::kSaddleBasePlateWidth)) {
             ZNO(sd) = bp;
-            if (s < bp && !given(1340)) ZDIMA(sd) = bp / 2.0f;
+            if (s < bp && !given(in::kSupportDetailsWordA)) ZDIMA(sd) = bp / 2.0f;
         } else {
             warn(kMsgBaseWidthGiven, ZNO(sd), breq);
         }

@@ -202,7 +202,7 @@ void B_SUPDIM() {
     fill(ZDIMD(s), B_ROUND(k.hole_in * f, 1.0f, round1));
 
     const float dv2 = vessel_diameter();
-    if (RAW_INPUT(1343) <= 0.0f && angle <= 0.0f) contact_angle(ZOD(s), dv2, angle);
+    if (RAW_INPUT(in::kSaddleContactAngleGiven) <= 0.0f && angle <= 0.0f) contact_angle(ZOD(s), dv2, angle);
 
     // Base plate and height of each support.
     const float dv2_in = dv2 / f;

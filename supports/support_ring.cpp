@@ -37,7 +37,6 @@ constexpr float kPlate3Mm[4] = {0, 6, 0, 0};
 constexpr float kStiffenerMm[4] = {0, 6, 6, 6};
 constexpr float kStiffenerCount[4] = {0, 4, 4, 4};
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 float property(std::int64_t kind, float material, float temperature) {
     B_MATPRP(kind, material, temperature, 0.0f, 0.0f);
@@ -60,7 +59,7 @@ struct Dimension {
 };
 
 Dimension from_input(std::int64_t id, float default_value) {
-    const float v = item(id);
+    const float v = RAW_INPUT(id);
     return v > 0.0f ? Dimension{v, true} : Dimension{default_value, false};
 }
 
@@ -74,7 +73,7 @@ void BDVSRING() {
     // The ring's section is created from the shell's.
     DSKIO(store::kRead, 0, 0, kShellSection, not_stored);
 
-    float type = static_cast<float>(whole_number(item(1359)));
+    float type = static_cast<float>(whole_number(RAW_INPUT(in::kRingSectionType)));
     if (type < 1.0f) type = 4.0f;
     const int t = std::clamp(whole_int(type), 1, 4) - 1;
 
@@ -86,20 +85,20 @@ void BDVSRING() {
         const float v = B_ROUND(mm * unit_factor, 1.0f, increment);
         return v > 0.0f ? v : 0.0f;
     };
-    Dimension a = from_input(1361, default_length(kHeightMm[t]));
-    Dimension b = from_input(1360, default_length(kWidthMm[t]));
-    Dimension s = from_input(1362, default_length(kWebMm[t]));
-    Dimension p2 = from_input(1363, default_length(kPlate2Mm[t]));
-    Dimension p3 = from_input(1364, default_length(kPlate3Mm[t]));
-    Dimension g = from_input(1368, default_length(kStiffenerMm[t]));
-    Dimension nb = from_input(1365, kStiffenerCount[t]);
-    Dimension h = from_input(1366, 0.0f);
-    Dimension w = from_input(1367, 0.0f);
-    const bool offset_given = item(1369) > 0.0f;
-    const float supports = item(1370) > 0.0f ? item(1370) : 0.0f;
+    Dimension a = from_input(in::kRingHeight, default_length(kHeightMm[t]));
+    Dimension b = from_input(in::kSupportCircleOffset, default_length(kWidthMm[t]));
+    Dimension s = from_input(in::kRingWebThickness, default_length(kWebMm[t]));
+    Dimension p2 = from_input(in::kRingFirstPlateThickness, default_length(kPlate2Mm[t]));
+    Dimension p3 = from_input(in::kRingSecondPlateThickness, default_length(kPlate3Mm[t]));
+    Dimension g = from_input(in::kRingStiffenerThickness, default_length(kStiffenerMm[t]));
+    Dimension nb = from_input(in::kRingStiffeners, kStiffenerCount[t]);
+    Dimension h = from_input(in::kRingStiffenerHeight, 0.0f);
+    Dimension w = from_input(in::kRingStiffenerWidth, 0.0f);
+    const bool offset_given = RAW_INPUT(in::kSupportOffset) > 0.0f;
+    const float supports = RAW_INPUT(in::kSupportRingSupports) > 0.0f ? RAW_INPUT(in::kSupportRingSupports) : 0.0f;
 
     const float weight = ZDIMA(slot::kExchanger);  // full of water
-    const float moment = item(1609);
+    const float moment = RAW_INPUT(in::kOverturningMoment);
     const float ring_material = ZMAT(comp::kSupportFirst);
     {
         // The ring's report pages show this name; they look up no material.
@@ -115,8 +114,8 @@ void BDVSRING() {
     const float inside = outside - 2.0f * corroded;
     // The hoop-stress reduction wants the pressure in the stress unit.
     const float pressure = SS_DESIGN_PRESSURE() * side_pressure_to_stress_unit();
-    const float divisor = item(55) > 0.0f ? item(55) : (DESIGN_CODE() <= 1.0f ? 1.0f : 2.0f);
-    float support_diameter = offset_given ? (outside / 2.0f + item(1360) - item(1369)) * 2.0f : 0.0f;
+    const float divisor = RAW_INPUT(in::kSupportStressDivisor) > 0.0f ? RAW_INPUT(in::kSupportStressDivisor) : (DESIGN_CODE() <= 1.0f ? 1.0f : 2.0f);
+    float support_diameter = offset_given ? (outside / 2.0f + RAW_INPUT(in::kSupportCircleOffset) - RAW_INPUT(in::kSupportOffset)) * 2.0f : 0.0f;
     const float x47 = ZDIMA(comp::kSupportFirst);
 
     RingFlags flags{};

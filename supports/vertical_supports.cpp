@@ -72,7 +72,6 @@ constexpr LugTables kTables = {
 constexpr float kSeries1EdgeOffset = 20.0f;
 constexpr float kDefaultBoltHoleMm = 30.0f;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 float& r1(int word) { return COMPONENT_RECORD(word); }
 float& r2(int word) { return COMPONENT_RECORD(kRecord2 + word); }
 
@@ -117,34 +116,34 @@ void load_size(Lug& g) {
 // The inputs that fix the lug's dimensions (a given pad included); any of
 // them stops every automatic enlargement.
 bool dimensions_given() {
-    if (item(1417) > 0.0f) return true;
+    if (RAW_INPUT(in::kLugPadThickness) > 0.0f) return true;
     for (std::int64_t id : {1352, 1418, 1419, 1420, 1421})
-        if (item(id) > 0.0f) return true;
+        if (RAW_INPUT(id) > 0.0f) return true;
     return false;
 }
 
 // The standard dimensions of the lug's size with the user's inputs over them.
 void load_dimensions(Lug& g, float shell_thickness) {
     load_size(g);
-    if (item(1352) > 0.0f) r2(16) = item(1352) - g.pad - ZOD(1) / 2.0f;
-    if (item(1419) > 0.0f) {
-        r2(17) = item(1419);
-        r2(14) = item(1419) + 2.0f * shell_thickness;
+    if (RAW_INPUT(in::kLugBaseDepth) > 0.0f) r2(16) = RAW_INPUT(in::kLugBaseDepth) - g.pad - ZOD(1) / 2.0f;
+    if (RAW_INPUT(in::kBasePlateWidth) > 0.0f) {
+        r2(17) = RAW_INPUT(in::kBasePlateWidth);
+        r2(14) = RAW_INPUT(in::kBasePlateWidth) + 2.0f * shell_thickness;
     }
-    if (item(1418) > 0.0f) r2(18) = item(1418);
-    if (item(1421) > 0.0f) {
-        r2(27) = item(1421);
+    if (RAW_INPUT(in::kBasePlateThickness) > 0.0f) r2(18) = RAW_INPUT(in::kBasePlateThickness);
+    if (RAW_INPUT(in::kGussetThickness) > 0.0f) {
+        r2(27) = RAW_INPUT(in::kGussetThickness);
         r2(22) = table(kTables.spacing, g) - 2.0f * r2(27);
     }
-    if (item(1420) > 0.0f) {
-        r2(21) = item(1420) - r2(18);
-        r2(13) = item(1420) + 2.0f * shell_thickness;
+    if (RAW_INPUT(in::kLugAttachmentLength) > 0.0f) {
+        r2(21) = RAW_INPUT(in::kLugAttachmentLength) - r2(18);
+        r2(13) = RAW_INPUT(in::kLugAttachmentLength) + 2.0f * shell_thickness;
     }
-    if (item(1408) > 0.0f) r2(22) = item(1408);
-    if (item(1354) > 0.0f) r2(19) = item(1354);
-    if (item(1355) > 0.0f) r2(20) = item(1355);
+    if (RAW_INPUT(in::kGussetSpacing) > 0.0f) r2(22) = RAW_INPUT(in::kGussetSpacing);
+    if (RAW_INPUT(in::kGussetEdgeOffset) > 0.0f) r2(19) = RAW_INPUT(in::kGussetEdgeOffset);
+    if (RAW_INPUT(in::kGussetHeight) > 0.0f) r2(20) = RAW_INPUT(in::kGussetHeight);
     r2(28) = g.pad + r2(16);
-    g.edge = item(1424) > 0.0f ? item(1424) : 0.2f * r2(28);
+    g.edge = RAW_INPUT(in::kLugLeverReduction) > 0.0f ? RAW_INPUT(in::kLugLeverReduction) : 0.2f * r2(28);
 }
 
 std::int64_t failed_checks() {
@@ -233,7 +232,7 @@ std::int64_t lug_size_for(float load_newtons, std::int64_t series) {
 
 void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     [[maybe_unused]] const float entry_comparison = comparison;
-    if (item(1301) == 3.0f) {
+    if (RAW_INPUT(in::kVerticalSupportType) == 3.0f) {
         BDVSRING();
         return;
     }
@@ -267,10 +266,10 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     r1(19) = static_cast<float>(g.size);
 
     const float shell_thickness = ZTKS(1);
-    g.pad = item(1417) < 0.0f ? 0.0f : (item(1417) > 0.0f ? item(1417) : shell_thickness);
+    g.pad = RAW_INPUT(in::kLugPadThickness) < 0.0f ? 0.0f : (RAW_INPUT(in::kLugPadThickness) > 0.0f ? RAW_INPUT(in::kLugPadThickness) : shell_thickness);
     load_dimensions(g, shell_thickness);
 
-    float hole = item(1423);
+    float hole = RAW_INPUT(in::kBoltHoleEdgeDistance);
     if (hole < 0.0f) hole = 0.0f;
     if (hole == 0.0f) hole = kDefaultBoltHoleMm / g.conv;
 
@@ -282,8 +281,8 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     r2(3) = tolerance > 0.0f ? tolerance : 0.0f;
     r2(4) = COMPONENT_WORKAREA(dcb::kCorrosion);
     r2(5) = 0.0f;
-    r2(6) = item(1358) > 0.0f ? item(1358) : 0.0f;
-    r2(7) = item(55) > 0.0f ? item(55) : 2.0f;
+    r2(6) = RAW_INPUT(in::kLugAllowanceWord6) > 0.0f ? RAW_INPUT(in::kLugAllowanceWord6) : 0.0f;
+    r2(7) = RAW_INPUT(in::kSupportStressDivisor) > 0.0f ? RAW_INPUT(in::kSupportStressDivisor) : 2.0f;
     r2(8) = per_lug;
     r2(9) = g.pad + r2(16) - g.edge;
     r2(10) = SS_DESIGN_PRESSURE();

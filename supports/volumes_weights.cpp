@@ -39,7 +39,6 @@ constexpr float kWaterKgfPerMm3 = 9.992654e-07f;
 // against it that this many rows do not reach the shell stops the count.
 constexpr std::int64_t kUBendRowLimit = 10000;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 struct Sums {
     float v_tot = 0, v_ss = 0, v_ts = 0;
@@ -69,7 +68,7 @@ float segment_fraction(float r, float level, float k) {
 
 // Cylinders 1, 2, 3, 4 and the kettle's reducer and shell (126, 127).
 void cylinders(Sums& s) {
-    const bool twin_shell = EXCHANGER_TYPE() == 1.0f && item(203) == 6.0f;
+    const bool twin_shell = EXCHANGER_TYPE() == 1.0f && RAW_INPUT(in::kShellCode) == 6.0f;
     ZARR29(slot::kShellSide) = 1.0f;
     ZARR29(slot::kTubeSide) = 1.0f;
     for (const int c : {1, 2, 3, 4, 126, 127}) {
@@ -78,7 +77,7 @@ void cylinders(Sums& s) {
         const float d = c == 126 ? (ZOD(126) + ZOD(1)) / 2.0f : ZOD(c);
         float length = ZDIMA(c);
         if (c == 127) length = ZDIMA(127) + ZNO(comp::kShellCover);
-        if (c == 1 && item(203) != 6.0f) length = ZDIMA(comp::kRearTubesheet);
+        if (c == 1 && RAW_INPUT(in::kShellCode) != 6.0f) length = ZDIMA(comp::kRearTubesheet);
         if (c >= 2 && c <= 4) length = ZDIMA(c + 3) - ZDIMB(c + 3) + ZNO(c + 3);  // to the closure at its end
         const float r = (d - 2.0f * ZTKS(c)) / 2.0f;
         add(s, c == 2 || c == 3, k * kPi * r * r * length, k * kPi * d * length);
@@ -162,7 +161,7 @@ void tubes_and_floating_head(Sums& s) {
 void weights(const Sums& s) {
     const float units = UNIT_SYSTEM_SLOT();
     const float water = units == 2.0f ? kWaterNPerMm3 : units == 3.0f ? kWaterKgfPerMm3 : ZARR30(slot::kSideExtra);
-    if (!(item(1765) > 0.0f)) ZDIMA(slot::kExchanger) = s.v_tot * water + ZNO(slot::kExchanger);
+    if (!(RAW_INPUT(in::kOperatingWeight) > 0.0f)) ZDIMA(slot::kExchanger) = s.v_tot * water + ZNO(slot::kExchanger);
 
     ZARR16(slot::kShellSide) = s.v_ss;
     ZARR16(slot::kTubeSide) = s.v_ts;
@@ -174,11 +173,11 @@ void weights(const Sums& s) {
     ZARR18(127) = s.v_ts * ZARR30(slot::kSideExtra);
 
     float operating = ZNO(slot::kExchanger) + contents_ss + contents_ts;
-    if (item(1285) > 0.0f) operating = item(1285);
-    if (item(1765) > 0.0f) operating = item(1765);
+    if (RAW_INPUT(in::kOperatingWeightGiven) > 0.0f) operating = RAW_INPUT(in::kOperatingWeightGiven);
+    if (RAW_INPUT(in::kOperatingWeight) > 0.0f) operating = RAW_INPUT(in::kOperatingWeight);
     if (contents_ss <= 0.0f && contents_ts <= 0.0f) {
         operating = ZDIMA(slot::kExchanger);
-        if (item(1765) > 0.0f) operating = item(1765);
+        if (RAW_INPUT(in::kOperatingWeight) > 0.0f) operating = RAW_INPUT(in::kOperatingWeight);
     }
     ZARR19(124) = operating;
 }
@@ -208,8 +207,8 @@ float whole_up(float weight) { return B_ROUND(weight, 1.0f, 1.0f); }
 
 Insulation insulation(const Sums& s) {
     Insulation ins;
-    const float option_s = item(178) > 0.0f ? item(178) : 0.0f;
-    float option_t = item(1784) > 0.0f ? item(1784) : 0.0f;
+    const float option_s = RAW_INPUT(in::kShellInsulationOption) > 0.0f ? RAW_INPUT(in::kShellInsulationOption) : 0.0f;
+    float option_t = RAW_INPUT(in::kTubeSideInsulationOption) > 0.0f ? RAW_INPUT(in::kTubeSideInsulationOption) : 0.0f;
     if (option_s == 2.0f && option_t != 1.0f) option_t = 2.0f;
 
     float t = std::max(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
@@ -223,17 +222,17 @@ Insulation insulation(const Sums& s) {
     ins.t_ins = table_thickness(t) * LENGTH_PER_INCH();
     ins.t_s = table_thickness(t_s) * LENGTH_PER_INCH();
     ins.t_t = table_thickness(t_t) * LENGTH_PER_INCH();
-    if (item(177) > 0.0f) ins.t_ins = ins.t_s = item(177);
-    if (item(1787) > 0.0f) ins.t_t = item(1787);
+    if (RAW_INPUT(in::kShellInsulationThickness) > 0.0f) ins.t_ins = ins.t_s = RAW_INPUT(in::kShellInsulationThickness);
+    if (RAW_INPUT(in::kTubeSideInsulationThickness) > 0.0f) ins.t_t = RAW_INPUT(in::kTubeSideInsulationThickness);
 
     const float units = UNIT_SYSTEM_SLOT();
     const float f_d = units == 2.0f || units == 3.0f ? kKgM3PerLbFt3 : 1.0f;
-    ins.type_s = item(179);
-    ins.type_t = item(1785) != 0.0f ? item(1785) : ins.type_s;
+    ins.type_s = RAW_INPUT(in::kShellInsulationType);
+    ins.type_t = RAW_INPUT(in::kTubeSideInsulationType) != 0.0f ? RAW_INPUT(in::kTubeSideInsulationType) : ins.type_s;
     ins.rho_s = type_density(ins.type_s) * f_d;
     ins.rho_t = type_density(ins.type_t) * f_d;
-    if (item(176) > 0.0f) ins.rho_s = item(176);
-    if (item(1786) > 0.0f) ins.rho_t = item(1786);
+    if (RAW_INPUT(in::kShellInsulationDensity) > 0.0f) ins.rho_s = RAW_INPUT(in::kShellInsulationDensity);
+    if (RAW_INPUT(in::kTubeSideInsulationDensity) > 0.0f) ins.rho_t = RAW_INPUT(in::kTubeSideInsulationDensity);
     if (!(ins.rho_s > 0.0f)) ins.rho_s = kDefaultInsulationDensityLbFt3 * f_d;
     if (!(ins.rho_t > 0.0f)) ins.rho_t = kDefaultInsulationDensityLbFt3 * f_d;
 
@@ -282,15 +281,15 @@ void store_insulation(const Insulation& ins) {
 // weight full of water.
 void totals(const Insulation& ins) {
     const float shell = ins.w_s + ins.w_s_ex, tube = ins.w_t + ins.w_t_ex;
-    for (int k = 0; k < 3; ++k) ZARR21(124 + k) = item(180 + k);
-    if (item(1790) != 0.0f) ZNO(slot::kExchanger) += shell;
-    if (item(1791) != 0.0f) ZNO(slot::kExchanger) += tube;
-    if (item(1792) != 0.0f) ZDIMA(slot::kExchanger) += shell;
-    if (item(1793) != 0.0f) ZDIMA(slot::kExchanger) += tube;
-    if (item(1794) != 1.0f) ZARR19(124) += shell;
-    if (item(1795) != 1.0f) ZARR19(124) += tube;
-    ZARR19(124) += item(180) + item(181) + item(182);
-    if (!(item(1765) > 0.0f) && item(116) > 0.0f && item(117) > 0.0f) ZDIMA(slot::kExchanger) = item(116) + item(117);
+    for (int k = 0; k < 3; ++k) ZARR21(124 + k) = RAW_INPUT(180 + k);
+    if (RAW_INPUT(in::kEmptyWithShellInsulation) != 0.0f) ZNO(slot::kExchanger) += shell;
+    if (RAW_INPUT(in::kEmptyWithTubeSideInsulation) != 0.0f) ZNO(slot::kExchanger) += tube;
+    if (RAW_INPUT(in::kFullWithShellInsulation) != 0.0f) ZDIMA(slot::kExchanger) += shell;
+    if (RAW_INPUT(in::kFullWithTubeSideInsulation) != 0.0f) ZDIMA(slot::kExchanger) += tube;
+    if (RAW_INPUT(in::kOperatingWithoutShellInsulation) != 1.0f) ZARR19(124) += shell;
+    if (RAW_INPUT(in::kOperatingWithoutTubeSideInsulation) != 1.0f) ZARR19(124) += tube;
+    ZARR19(124) += RAW_INPUT(in::kShellFurtherWeight) + RAW_INPUT(in::kTubeSideFurtherWeight) + RAW_INPUT(in::kFurtherWeight);
+    if (!(RAW_INPUT(in::kOperatingWeight) > 0.0f) && RAW_INPUT(in::kSaddleReactionFirst) > 0.0f && RAW_INPUT(in::kSaddleReactionSecond) > 0.0f) ZDIMA(slot::kExchanger) = RAW_INPUT(in::kSaddleReactionFirst) + RAW_INPUT(in::kSaddleReactionSecond);
 }
 
 // Outer area of one U-bend: the bends of the rows of a U-bundle counted in
@@ -324,13 +323,13 @@ float u_bend_area() {
 void tube_surfaces() {
     const float circumference = ZNO(comp::kTubes) * kPi * ZOD(comp::kTubes);
     float effective = ZDIMB(comp::kTubes) - ZTKS(comp::kFrontTubesheet) - ZDIMG(comp::kTubeProjections);
-    if ((item(297) == 1.0f || item(297) == 3.0f) && item(203) != 6.0f) effective -= item(298);
+    if ((RAW_INPUT(in::kRearBundleSupport) == 1.0f || RAW_INPUT(in::kRearBundleSupport) == 3.0f) && RAW_INPUT(in::kShellCode) != 6.0f) effective -= RAW_INPUT(in::kRearBundleSupportDistance);
     float u_bend = 0.0f;
-    if (item(202) != 7.0f) effective -= ZTKS(comp::kRearTubesheet) + ZDIMI(comp::kTubeProjections);
+    if (RAW_INPUT(in::kRearEndCode) != 7.0f) effective -= ZTKS(comp::kRearTubesheet) + ZDIMI(comp::kTubeProjections);
     else u_bend = u_bend_area();
     ZARR27(130) = circumference * ZTKS(comp::kFrontTubesheet);
     ZARR28(130) = circumference * effective;
-    ZARR29(130) = item(298) > 0.0f ? circumference * item(298) : 0.0f;
+    ZARR29(130) = RAW_INPUT(in::kRearBundleSupportDistance) > 0.0f ? circumference * RAW_INPUT(in::kRearBundleSupportDistance) : 0.0f;
     ZARR30(130) = ZTKS(comp::kRearTubesheet) > 0.0f ? circumference * ZTKS(comp::kRearTubesheet) : 0.0f;
     ZARR31(130) = u_bend > 0.0f ? u_bend : 0.0f;
 }

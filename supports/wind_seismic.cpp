@@ -24,8 +24,7 @@ constexpr float kSquareMetrePerSquareFoot = 0.0929f;
 // 914.4 mm shell takes the 36 in band.
 constexpr float kBandTolerance = 1.0e-4f;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
-float given_or(std::int64_t id, float fallback) { return item(id) > 0.0f ? item(id) : fallback; }
+float given_or(std::int64_t id, float fallback) { return RAW_INPUT(id) > 0.0f ? RAW_INPUT(id) : fallback; }
 float larger(float a, float b) { return a <= b ? b : a; }
 // A support reaction over a spacing or width that is not there is 0.
 float over(float moment, float divisor) { return divisor > 0.0f ? moment / divisor : 0.0f; }
@@ -104,7 +103,7 @@ void national_building_code_loads(float units, float weight, float length_model,
                                   float seismic_arm) {
     const bool metric = units >= 2.0f;
     float nbc[12];
-    for (int i = 0; i < 12; ++i) nbc[i] = item(1622 + i) > 0.0f ? item(1622 + i) : 0.0f;
+    for (int i = 0; i < 12; ++i) nbc[i] = RAW_INPUT(1622 + i) > 0.0f ? RAW_INPUT(1622 + i) : 0.0f;
     nbc[8] /= units >= 3.0f ? 100.0f : (metric ? 10.0f : 1.0f);  // q of input 1630 to force/length2
     for (int i = 0; i < 12; ++i) R(wsr::kNbcInputFirst + i) = nbc[i];
     const float q = nbc[8];
@@ -114,8 +113,8 @@ void national_building_code_loads(float units, float weight, float length_model,
     const float nbc_end_area = kPi * insulated * insulated / 4.0f;
     const float ve = nbc[0] * nbc[7] * nbc[3] * nbc[4] * weight;  // items 1622, 1629, 1625, 1626
     const float v = nbc[5] > 0.0f ? ve / nbc[5] * nbc[6] : 0.0f;  // V = Ve U / R, items 1627, 1628
-    const float size_factor = given_or(1666, 1.5f);
-    const float wind_diameter = item(1703) > 0.0f ? item(1703) : nbc_diameter;
+    const float size_factor = given_or(in::kWindSizeFactor, 1.5f);
+    const float wind_diameter = RAW_INPUT(in::kWindDiameter) > 0.0f ? RAW_INPUT(in::kWindDiameter) : nbc_diameter;
     const float exposure = q * nbc[9] * nbc[10] * nbc[11];  // items 1631, 1632, 1633
     const float ft = exposure * (wind_diameter + 2.0f * insulation) * size_factor * (length_model + 2.0f * insulation);
     const float fl = exposure * nbc_end_area;
@@ -173,13 +172,13 @@ void national_building_code_loads(float units, float weight, float length_model,
 // given; a flange whose thickness the input fixes keeps it.
 // 1 when they are, else 0.
 float flange_redesign() {
-    const float redesign = item(1670);
-    if (!((redesign == 1.0f || redesign >= 3.0f) && !(item(1669) > 0.0f && item(1668) > 0.0f))) return 0.0f;
+    const float redesign = RAW_INPUT(in::kFlangeRedesign);
+    if (!((redesign == 1.0f || redesign >= 3.0f) && !(RAW_INPUT(in::kFlangeRedesignStopSecond) > 0.0f && RAW_INPUT(in::kFlangeRedesignStopFirst) > 0.0f))) return 0.0f;
     for (int f = comp::kBodyFlangeFirst; f <= comp::kBodyFlangeLast; ++f) {
         if (!(ZMAT(f) > 0.0f) || ZTYP(f) > 50.0f || ZARR28(f + 14) > 0.0f) continue;
         ZTKS(f) = 0.0f;
-        if (f == 19 && item(257) <= 0.0f) ZTKS(comp::kFrontHeadCover) = 0.0f;
-        if (f == 20 && item(307) <= 0.0f) ZTKS(comp::kRearHeadCover) = 0.0f;
+        if (f == 19 && RAW_INPUT(in::kFrontCoverThickness) <= 0.0f) ZTKS(comp::kFrontHeadCover) = 0.0f;
+        if (f == 20 && RAW_INPUT(in::kRearCoverThickness) <= 0.0f) ZTKS(comp::kRearHeadCover) = 0.0f;
     }
     return 1.0f;
 }
@@ -199,14 +198,14 @@ struct SupportArms {
 SupportArms leg_reactions(const SupportLoads& l, float units, float arm_divisor, float& support_offset) {
     const float area = l.area, cf = l.cf, gust = l.gust, qz = l.qz, weight = l.weight, fp = l.fp;
     const float seismic_force = l.seismic_force, wind_force = l.wind_force, vertical_seismic = l.vertical_seismic;
-    float supports = std::trunc(item(98));
+    float supports = std::trunc(RAW_INPUT(in::kSupportCount));
     if (supports < 1.0f) {
         for (int s = comp::kSupportFirst; s <= comp::kSupportFirst + 3; ++s)
             if (ZMAT(s) > 0.0f) supports += 1.0f;
         if (supports < 2.0f) supports = 2.0f;
     }
     WindSeismicKeptBlock& kept = WIND_SEISMIC_KEPT;
-    if (item(1410) > 0.0f) support_offset = item(1410);
+    if (RAW_INPUT(in::kSupportDimension) > 0.0f) support_offset = RAW_INPUT(in::kSupportDimension);
     if (support_offset <= 0.0f)
         B_ANCBLT(whole_int(units), weight, whole_int(supports),
                  support_offset, kept.anchor_radial);
@@ -226,7 +225,7 @@ SupportArms leg_reactions(const SupportLoads& l, float units, float arm_divisor,
     R(wsr::kWindLoad) = over(support_wind * to_centre, bolt_circle);
     R(wsr::kFpVertical) = fp;
     SupportArms arms;
-    arms.seismic_arm = item(1709) > 0.0f ? item(1709) / arm_divisor : to_centre;
+    arms.seismic_arm = RAW_INPUT(in::kLoadArm) > 0.0f ? RAW_INPUT(in::kLoadArm) / arm_divisor : to_centre;
     arms.seismic_moment = seismic_force * arms.seismic_arm;
     ZDIMJ(slot::kWindSeismic) = arms.seismic_moment;
     arms.wind_moment = wind_force * arms.seismic_arm;
@@ -299,12 +298,12 @@ void B_WINDQU(float& support_offset, float& again) {
 
     // Block 1: wind, ASCE 7-05 section 6.5.10 with Exposure C.
     const UnitConstants k = unit_constants(units);
-    const float ct_prime = given_or(1730, k.ct);
-    const float response = given_or(1731, 3.0f);
-    const float speed = given_or(1706, k.speed);
+    const float ct_prime = given_or(in::kPeriodCoefficient, k.ct);
+    const float response = given_or(in::kResponseModification, 3.0f);
+    const float speed = given_or(in::kWindSpeed, k.speed);
 
     const float diameter = ZOD(comp::kShell) / lpi;
-    const float length_model = given_or(1702, ZDIMA(15));
+    const float length_model = given_or(in::kWindAreaLength, ZDIMA(15));
     const float length = length_model / lpi;
     const float support_height = ZDIME(comp::kSupportFirst) / lpi;
 
@@ -319,34 +318,34 @@ void B_WINDQU(float& support_offset, float& again) {
     for (int c : {1, 2, 3, 4, comp::kKettleShell}) vessel_diameter = larger(vessel_diameter, ZOD(c));
     const float overall_height = projection_up + vessel_diameter + projection_down;
 
-    const float effective = item(1703) > 0.0f ? item(1703) / lpi : diameter_factor(diameter) * diameter;
+    const float effective = RAW_INPUT(in::kWindDiameter) > 0.0f ? RAW_INPUT(in::kWindDiameter) / lpi : diameter_factor(diameter) * diameter;
     float area = effective * length / 144.0f;
     if (metric) area *= kSquareMetrePerSquareFoot;
 
     float height = orientation == 1 ? support_height / 12.0f + effective / 24.0f : length / 12.0f;
     if (metric) height *= kMetrePerFoot;
-    if (item(1729) > 0.0f) height = item(1729);
+    if (RAW_INPUT(in::kWindHeight) > 0.0f) height = RAW_INPUT(in::kWindHeight);
 
     float kz = 0.85f;
     if (orientation != 1) kz = exposure_c_kz(height, metric ? kMetrePerFoot : 1.0f);
-    if (item(1704) > 0.0f) kz = item(1704);
+    if (RAW_INPUT(in::kWindExposureKz) > 0.0f) kz = RAW_INPUT(in::kWindExposureKz);
 
-    const float importance = given_or(1705, 1.0f);
-    const float kzt = given_or(1710, 1.0f);
-    const float kd = given_or(1711, 1.0f);
+    const float importance = given_or(in::kWindImportanceFactor, 1.0f);
+    const float kzt = given_or(in::kTopographicFactor, 1.0f);
+    const float kd = given_or(in::kDirectionalityFactor, 1.0f);
     float qz = k.c * kz * kzt * kd * importance * speed * speed;
-    if (item(1778) > 0.0f) {
+    if (RAW_INPUT(in::kWindPressure) > 0.0f) {
         // A given design pressure in psi, bar or kgf/cm2, to psf, N/m2 or kgf/m2.
         const float per_pressure_unit = units >= 3.0f ? 10000.0f : (metric ? 100000.0f : 144.0f);
-        qz = item(1778) * per_pressure_unit;
+        qz = RAW_INPUT(in::kWindPressure) * per_pressure_unit;
     }
-    const float gust = given_or(1707, 0.85f);
-    const float cf = given_or(1708, 0.63f);
+    const float gust = given_or(in::kGustFactor, 0.85f);
+    const float cf = given_or(in::kForceCoefficient, 0.63f);
     const float computed_force = qz * gust * cf * area;
     R(wsr::kComputedWindForce) = computed_force;
     float wind_force = computed_force;
-    if (item(334) > 0.0f) {
-        wind_force = item(334);
+    if (RAW_INPUT(in::kWindForce) > 0.0f) {
+        wind_force = RAW_INPUT(in::kWindForce);
         R(wsr::kUserWindForce) = wind_force;
     }
 
@@ -358,19 +357,19 @@ void B_WINDQU(float& support_offset, float& again) {
         seismic_arm = length / 24.0f * (metric ? kMetrePerFoot : 1.0f);
         wind_arm = seismic_arm;
     }
-    if (item(1709) > 0.0f) wind_arm = seismic_arm = item(1709) / arm_divisor;
+    if (RAW_INPUT(in::kLoadArm) > 0.0f) wind_arm = seismic_arm = RAW_INPUT(in::kLoadArm) / arm_divisor;
     float wind_moment = wind_force * wind_arm;
 
     // Block 2: seismic, ASCE 7-05 chapters 11, 13 and 15.
-    const float category = given_or(1198, 2.0f);
-    const float occupancy = given_or(1206, category);
-    const float second_category = given_or(1207, category);
-    const float site_class = given_or(1200, 2.0f);
-    const float ss = given_or(1201, 0.5f);
-    const float s1 = given_or(1202, 0.2f);
+    const float category = given_or(in::kSeismicCategory, 2.0f);
+    const float occupancy = given_or(in::kOccupancyCategory, category);
+    const float second_category = given_or(in::kSecondSeismicCategory, category);
+    const float site_class = given_or(in::kSiteClass, 2.0f);
+    const float ss = given_or(in::kSpectralAccelerationSs, 0.5f);
+    const float s1 = given_or(in::kSpectralAccelerationS1, 0.2f);
     // Seismic importance factor by occupancy category (Table 11.5-1).
     float ie = occupancy <= 2.0f ? 1.0f : (occupancy <= 3.0f ? 1.25f : 1.5f);
-    if (item(1203) > 0.0f) ie = item(1203);
+    if (RAW_INPUT(in::kSeismicImportanceFactor) > 0.0f) ie = RAW_INPUT(in::kSeismicImportanceFactor);
     const float fa = site_coefficient(false, whole_int(site_class), ss);
     const float fv = site_coefficient(true, whole_int(site_class), s1);
     const float sms = fa * ss, sm1 = fv * s1;
@@ -378,7 +377,8 @@ void B_WINDQU(float& support_offset, float& again) {
 
     // Uniform Building Code base shear V = Z I K C S W, kept for the report.
     const float zone = 0.375f;
-    const float ubc_i = given_or(1726, 1.0f), ubc_k = given_or(1727, 2.0f), ubc_s = given_or(1728, 1.0f);
+    const float ubc_i = given_or(in::kUbcImportance, 1.0f), ubc_k = given_or(in::kUbcFactorK,
+                                 2.0f), ubc_s = given_or(in::kUbcSiteFactor, 1.0f);
     const float period = k.ct * std::pow(height, 0.75f);
     const float period_ta = ct_prime * std::pow(height, 0.75f);
     const float c_ubc = 1.0f / (15.0f * std::sqrt(period));
@@ -394,8 +394,8 @@ void B_WINDQU(float& support_offset, float& again) {
     if (cs < 0.03f) cs = 0.03f;
 
     // Component force, eqs. 13.3-1 to 13.3-3.
-    const float ap = given_or(1208, 1.0f);
-    const float z_over_h = given_or(1712, 0.5f);
+    const float ap = given_or(in::kComponentAmplification, 1.0f);
+    const float z_over_h = given_or(in::kHeightRatio, 0.5f);
     const float fp_formula = 0.4f * ap * sds * weight * (1.0f + 2.0f * z_over_h) / (response / ie);
     const float fp_upper = 1.6f * sds * ie * weight;
     const float fp_lower = 0.3f * sds * ie * weight;
@@ -404,8 +404,8 @@ void B_WINDQU(float& support_offset, float& again) {
     if (fp_upper < fp) fp = fp_upper;
     const float vertical_seismic = 0.2f * sds * weight;
     float seismic_force = fp;
-    if (item(335) > 0.0f) {
-        seismic_force = item(335);
+    if (RAW_INPUT(in::kSeismicForce) > 0.0f) {
+        seismic_force = RAW_INPUT(in::kSeismicForce);
         R(wsr::kUserSeismicForce) = seismic_force;
     }
     const float base_shear = zone * ubc_i * ubc_k * c_limited * ubc_s * weight;
@@ -424,10 +424,11 @@ void B_WINDQU(float& support_offset, float& again) {
         {wsr::kUbcSeismicForce, seismic_force},
         {wsr::kUbcMoment, seismic_force * height + (base_shear - seismic_force) * seismic_arm},
         {wsr::kPressureConstant, k.c}, {wsr::kPeriodConstant, k.ct}, {wsr::kKzt, kzt},
-        {wsr::kWord49, given_or(1725, 0.2f)}, {wsr::kResponseFactor, response}, {wsr::kPeriodTa, period_ta},
+        {wsr::kWord49, given_or(in::kSeismicWord49,
+                                0.2f)}, {wsr::kResponseFactor, response}, {wsr::kPeriodTa, period_ta},
         {wsr::kCs, cs}, {wsr::kCsW, cs * weight}, {wsr::kSeismicForce, seismic_force},
         {wsr::kPeriodConstantTa, ct_prime}, {wsr::kKd, kd}, {wsr::kCategory, category}, {wsr::kSiteClass, site_class},
-        {wsr::kS1, s1}, {wsr::kSs, ss}, {wsr::kWord69, item(1199)}, {wsr::kSeismicImportance, ie}, {wsr::kFa, fa},
+        {wsr::kS1, s1}, {wsr::kSs, ss}, {wsr::kWord69, RAW_INPUT(in::kSeismicWord69)}, {wsr::kSeismicImportance, ie}, {wsr::kFa, fa},
         {wsr::kFv, fv}, {wsr::kSms, sms}, {wsr::kSm1, sm1}, {wsr::kSds, sds}, {wsr::kSd1, sd1},
         {wsr::kCsBySds, by_sds}, {wsr::kCsByS1, by_s1}, {wsr::kCsMinimum, 0.03f}, {wsr::kOccupancy, occupancy},
         {wsr::kSecondCategory, second_category}, {wsr::kAp, ap}, {wsr::kFp, fp}, {wsr::kFpFormula, fp_formula},

@@ -132,13 +132,13 @@ void B_ZICANA() {
 
     // Footprints of the nozzles leaving the bottom near each saddle's end.
     float f1 = 0.0f, f2 = 0.0f;
-    const bool saddle1_free = !given(1349) && !given(152);
-    const bool saddle2_free = !given(1350) && !given(153);
+    const bool saddle1_free = !given(in::kFirstSaddlePosition) && !given(in::kSaddleDistanceFirst);
+    const bool saddle2_free = !given(in::kSecondSaddlePosition) && !given(in::kSaddleDistanceSecond);
     for (int j = comp::kNozzleFirst; j <= comp::kNozzleLast; ++j) {
         if (ZDIMB(j) != kBottom) continue;
         if (ZNO(j) == 3.0f && saddle1_free) f1 = largest_part(j);
         if (ZNO(j) == 7.0f && saddle2_free) f2 = largest_part(j);
-        if (ZNO(j) == 8.0f && RAW_INPUT(202) == 7.0f && saddle2_free) f2 = largest_part(j);
+        if (ZNO(j) == 8.0f && RAW_INPUT(in::kRearEndCode) == 7.0f && saddle2_free) f2 = largest_part(j);
     }
     if (ZMAT(115) > 0.0f && ZNO(115) == 3.0f) f1 = ZDIMD(115);
     if (ZMAT(116) > 0.0f && ZNO(116) == 7.0f) f2 = ZDIMD(116);
@@ -169,19 +169,19 @@ void B_ZICANA() {
     float a1 = f1 <= 0.0f ? 2.0f * W : 2.0f * f1;
     ZDIMA(kSaddle1) = a1 + O;
     if (f1 > 0.0f) follow(kSaddle1);
-    if (given(152)) {
-        a1 = RAW_INPUT(152);
+    if (given(in::kSaddleDistanceFirst)) {
+        a1 = RAW_INPUT(in::kSaddleDistanceFirst);
         ZDIMA(kSaddle1) = a1 + O;
         follow(kSaddle1);
     }
-    if (given(1349)) {
-        ZDIMA(kSaddle1) = RAW_INPUT(1349);
-        a1 = RAW_INPUT(1349) - O;
+    if (given(in::kFirstSaddlePosition)) {
+        ZDIMA(kSaddle1) = RAW_INPUT(in::kFirstSaddlePosition);
+        a1 = RAW_INPUT(in::kFirstSaddlePosition) - O;
     }
 
     // Saddle 2, measured from the far end.
     float a2 = L + O - ZDIMA(kSaddle2);
-    if (f2 <= 0.0f && !given(1350)) {
+    if (f2 <= 0.0f && !given(in::kSecondSaddlePosition)) {
         a2 = 2.0f * W;
         ZDIMA(kSaddle2) = L + O - a2;
     }
@@ -190,14 +190,14 @@ void B_ZICANA() {
         ZDIMA(kSaddle2) = L + O - a2;
         follow(kSaddle2);
     }
-    if (given(153)) {
-        a2 = RAW_INPUT(153);
+    if (given(in::kSaddleDistanceSecond)) {
+        a2 = RAW_INPUT(in::kSaddleDistanceSecond);
         ZDIMA(kSaddle2) = L + O - a2;
         follow(kSaddle2);
     }
-    if (given(1350)) {
-        ZDIMA(kSaddle2) = RAW_INPUT(1350);
-        a2 = L + O - RAW_INPUT(1350);
+    if (given(in::kSecondSaddlePosition)) {
+        ZDIMA(kSaddle2) = RAW_INPUT(in::kSecondSaddlePosition);
+        a2 = L + O - RAW_INPUT(in::kSecondSaddlePosition);
         follow(kSaddle2);
     }
 

@@ -113,7 +113,7 @@ void B_ZICRES(const std::int64_t& section) {
         const float B = 0.75f * pressure * Do / smeared;
         w(133) = B;
         // A factor A given by the user needs no chart.
-        float A = RAW_INPUT(1196);
+        float A = RAW_INPUT(in::kExternalPressureFactorA);
         if (!(A > 0.0f)) {
             const float a_shell = chart_factor_a(w(60), B);
             float a_ring = a_shell;

@@ -180,7 +180,7 @@ void zick_ring_saddle(bool rings, const ZickRingSaddle& s) {
                                         (s.length_ft + s.depth_ft)
                                   : 0.0f;
 
-    const float given_thickness = RAW_INPUT(91) / lpi, given_height = RAW_INPUT(92) / lpi;
+    const float given_thickness = RAW_INPUT(in::kStiffeningRingWidth) / lpi, given_height = RAW_INPUT(in::kStiffeningRingHeight) / lpi;
     float tr = given_thickness > 0.0f ? given_thickness : kDefaultThicknessIn;
     float hr = given_height > 0.0f ? given_height : kDefaultHeightIn;
     W(rw::kMeanRadius) = Rm;
@@ -263,7 +263,7 @@ void zick_ring_finish() {
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, 0, 0, 1, not_stored);
     for (int k = 1; k <= kSavedWords; ++k) COMPONENT_RECORD(k) = COMPONENT_WORKAREA(k);
-    if (!(RAW_INPUT(90) > 0.0f)) {
+    if (!(RAW_INPUT(in::kShellStiffenerSpacing) > 0.0f)) {
         // The saddle rings stiffen the shell at the saddle spacing; where
         // the external-pressure design allows less (word 99), intermediate
         // rings halve the bays once or twice: 1 ring more for two bays, 3
@@ -287,7 +287,7 @@ void zick_ring_finish() {
     COMPONENT_RECORD(119) = ZNO(184);
     COMPONENT_RECORD(151) = std::max(tr, ZTKS(184));
     COMPONENT_RECORD(150) = std::max(hr, ZDIMA(184));
-    B_ZICRES(RAW_INPUT(203) == 6.0f ? 127 : 1);
+    B_ZICRES(RAW_INPUT(in::kShellCode) == 6.0f ? 127 : 1);
     DSKIO(store::kStore, store::kFromRecord, 3, 1, not_stored);
     for (int k = 1; k <= kSavedWords; ++k) COMPONENT_RECORD(k) = saddle_record[k - 1];
 }

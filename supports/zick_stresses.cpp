@@ -118,15 +118,15 @@ void lever_rule_reactions(float ff, bool placed, float& q1, float& q2) {
     const float full = ZDIMA(123) / ff;
     q2 = placed && d1 + d2 > 0.0f ? full * d1 / (d1 + d2) : full / 2.0f;
     q1 = full - q2;
-    if (RAW_INPUT(116) > 0.0f) q1 = RAW_INPUT(116) / ff;
-    if (RAW_INPUT(117) > 0.0f) q2 = RAW_INPUT(117) / ff;
+    if (RAW_INPUT(in::kSaddleReactionFirst) > 0.0f) q1 = RAW_INPUT(in::kSaddleReactionFirst) / ff;
+    if (RAW_INPUT(in::kSaddleReactionSecond) > 0.0f) q2 = RAW_INPUT(in::kSaddleReactionSecond) / ff;
     ZARR26(129) = q1 + q2;
 }
 
 // The wind or seismic reaction chosen by input item 97 (pounds).
 float wind_seismic_reaction(float ff) {
     float v = 0.0f;
-    const float which = RAW_INPUT(97);
+    const float which = RAW_INPUT(in::kLateralLoadBasis);
     if (which == 1.0f) v = ZDIMF(122);
     if (which == 3.0f) v = ZARR16(129);
     if (which == 4.0f) v = ZARR17(129);
@@ -194,7 +194,7 @@ void add_wear_plate(Call& z) {
     minimum_width(z);
     z.W = rounded_width(z);
     if (ZARR18(47) > 0.0f) z.W = ZARR18(47) / z.lpi;
-    if (RAW_INPUT(1347) > 0.0f) z.W = RAW_INPUT(1347) / z.lpi;
+    if (RAW_INPUT(in::kWearPlateWidth) > 0.0f) z.W = RAW_INPUT(in::kWearPlateWidth) / z.lpi;
     SADDLE_RESULTS(21) = z.W;
 }
 
@@ -364,7 +364,7 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     z.length_user = length;
     z.theta = contact_angle;
     z.wear_plate_user = wear_plate;
-    z.rings = RAW_INPUT(1195) == 2.0f;
+    z.rings = RAW_INPUT(in::kSaddleRings) == 2.0f;
     W(zw::kWearPlate) = 0.0f;
 
     // Geometry in inches. The pressure to psi by the unit it actually has:
@@ -404,7 +404,7 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     z.W = 0.0f;
     if (W(zw::kWearPlate) > 0.0f) {
         z.W = rounded_width(z);
-        if (RAW_INPUT(1347) > 0.0f) z.W = RAW_INPUT(1347) / z.lpi;
+        if (RAW_INPUT(in::kWearPlateWidth) > 0.0f) z.W = RAW_INPUT(in::kWearPlateWidth) / z.lpi;
     }
     SADDLE_RESULTS(21) = z.W;
 
@@ -433,8 +433,8 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     if (note_flag == 1.0f) s_mat /= 0.85f;
     W(zw::kAllowable) = allowable > 0.0f ? allowable : s_mat * z.E;
     if (!(yield > 0.0f)) {
-        if (RAW_INPUT(1288) > 0.0f) {
-            yield = RAW_INPUT(1288);
+        if (RAW_INPUT(in::kShellYieldStrength) > 0.0f) {
+            yield = RAW_INPUT(in::kShellYieldStrength);
         } else {
             const float saved = CURRENT_COMPONENT();
             CURRENT_COMPONENT() = 1.0f;
@@ -514,7 +514,7 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     ZARR21(47) = W(zw::kWearPlateWidth);
     if (z.saddle_moved) ZARR25(129) = 1.0f;
     const bool user_placed =
-        RAW_INPUT(1349) > 0.0f || RAW_INPUT(1350) > 0.0f || RAW_INPUT(152) > 0.0f || RAW_INPUT(153) > 0.0f;
+        RAW_INPUT(in::kFirstSaddlePosition) > 0.0f || RAW_INPUT(in::kSecondSaddlePosition) > 0.0f || RAW_INPUT(in::kSaddleDistanceFirst) > 0.0f || RAW_INPUT(in::kSaddleDistanceSecond) > 0.0f;
     if (!user_placed && nozzle_at_bottom && z.failed)
         B_MESSAG(kMsgSaddlesNotMoved, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }

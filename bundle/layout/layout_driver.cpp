@@ -30,10 +30,6 @@ constexpr std::int64_t kLongitudinalBaffle = 114;
 constexpr std::int64_t kShellNozzles = 44;    // array 22: shell-nozzle arrangement code
 constexpr int kStretchSteps = 10000;
 
-// Input items.
-constexpr std::int64_t kRearHeadCodeItem = 202;
-constexpr std::int64_t kPitchLanesItem = 381;  // 2: lanes of whole pitches (45-degree pattern)
-constexpr std::int64_t kGivenLaneItem = 1166;
 
 // Words of the bundle record (section 39).
 constexpr std::int64_t kFieldBottomWord = 121;
@@ -217,7 +213,7 @@ bool set_pitch_pattern(float tema_class, float& min_u_bend_diameter) {
     w.PX = 2.0f * w.PY;
     w.PO = w.PX / 2.0f;
 
-    const bool pitch_lanes = RAW_INPUT(kPitchLanesItem) == 2.0f;
+    const bool pitch_lanes = RAW_INPUT(in::kPitchLanes) == 2.0f;
     const bool plain_head = !(w.RH == 4 || w.RH == 5 || w.RH == 6 || w.RH == 8);
     const bool stretch = w.orientation == 3 ||
                          ((plain_head || pitch_lanes) &&
@@ -235,7 +231,7 @@ bool set_pitch_pattern(float tema_class, float& min_u_bend_diameter) {
         float v = grow_to(v0, w.PY, w.LP);
         if (w.UBH > 0.0f && w.UBH > v) v = w.UBH;
         w.HL = v / 2.0f;
-        if (RAW_INPUT(kGivenLaneItem) <= 0.0f || pitch_lanes) w.LP = v;
+        if (RAW_INPUT(in::kPassLaneWidth) <= 0.0f || pitch_lanes) w.LP = v;
         w.lane_stretched = true;
     }
     return true;
@@ -456,7 +452,7 @@ void B_TUBLAY(const std::int32_t& /*mode*/, const float& unit_system, const floa
     w.horizontal_offset_given = horizontal_offset;
     w.alternation_given = start_alternation;
     w.centre_option = centre_option;
-    w.rear_head_code = RAW_INPUT(kRearHeadCodeItem);
+    w.rear_head_code = RAW_INPUT(in::kRearEndCode);
 
     // Defaults: tie rods and spacers, baffle clearance, pass lane, deviation.
     const float u_bend_minimum = w.RH == 7 ? min_u_bend_diameter : 0.0f;

@@ -16,7 +16,6 @@ namespace {
 constexpr float kGammaMin = 5.0f, kGammaMax = 50.0f;
 constexpr float kUMin = 0.01f, kUMax = 2.2f;
 constexpr float kRhoMin = 0.25f, kRhoMax = 10.0f;
-constexpr std::int64_t kLoadMethodItem = 1798;
 constexpr float kFitMethod = 6.0f;
 
 // The charts of one gamma class that bracket rho: the first whose rho is at
@@ -75,7 +74,7 @@ void B_WRCSPHH(const float& gamma, const float& u, const float& rho, std::int64_
     c.chart(3) = in_upper.lower;
     c.chart(4) = in_upper.upper;
 
-    const bool fits = RAW_INPUT(kLoadMethodItem) == kFitMethod;
+    const bool fits = RAW_INPUT(in::kDefaultNozzleLoadMethod) == kFitMethod;
     for (std::int64_t corner = 1; corner <= kWrcSpCorners; ++corner) {
         const std::int64_t n = c.chart(corner);
         auto read = n <= 5 ? B_WRCSPD2 : B_WRCSPD3;

@@ -20,10 +20,7 @@ constexpr int kClearedFlangeWords = 100;
 constexpr int kClearedRecordWords = 500;
 
 // Run-wide input items.
-constexpr std::int64_t kItemC1 = 222, kItemC2 = 223;
 constexpr std::int64_t kItemLoadFirst = 225;   // 225..230: P, Vc, VL, Mc, ML, Mt
-constexpr std::int64_t kItemKn = 231, kItemKb = 232, kItemMode = 233;
-constexpr std::int64_t kItemNozzleKn = 1210, kItemNozzleKb = 1209;
 // Per-nozzle loads: item base + nozzle index (1..10), P at 3801..3810 to Mt
 // at 3851..3860.
 constexpr std::int64_t kItemNozzleLoadFirst = 3800;
@@ -39,11 +36,11 @@ bool tracing() { return TRACE_CONTROL.word(1) == "TRAC"; }
 void B_WRCINP() {
     WRC_INPUT_BLOCK = {};
     WRC_INPUT(wrcin::kAttachmentType) = 2.0f;
-    WRC_INPUT(wrcin::kAttachmentC1) = RAW_INPUT(kItemC1);
-    WRC_INPUT(wrcin::kAttachmentC2) = RAW_INPUT(kItemC2);
-    WRC_INPUT(wrcin::kKn) = RAW_INPUT(kItemKn);
-    WRC_INPUT(wrcin::kKb) = RAW_INPUT(kItemKb);
-    WRC_INPUT(wrcin::kMode) = RAW_INPUT(kItemMode);
+    WRC_INPUT(wrcin::kAttachmentC1) = RAW_INPUT(in::kWrcAttachmentC1);
+    WRC_INPUT(wrcin::kAttachmentC2) = RAW_INPUT(in::kWrcAttachmentC2);
+    WRC_INPUT(wrcin::kKn) = RAW_INPUT(in::kWrcKn);
+    WRC_INPUT(wrcin::kKb) = RAW_INPUT(in::kWrcKb);
+    WRC_INPUT(wrcin::kMode) = RAW_INPUT(in::kWrcMode);
 }
 
 void B_WRCRUN(const std::int64_t& N) {
@@ -113,8 +110,8 @@ void B_WRCGEN() {
             const float given = RAW_INPUT(kItemNozzleLoadFirst + kItemNozzleLoadStep * k + i);
             WRC_INPUT(wrcin::kLoadFirst + k) = given != 0.0f ? given : RAW_INPUT(kItemLoadFirst + k);
         }
-        if (RAW_INPUT(kItemNozzleKn) > 0.0f) WRC_INPUT(wrcin::kKn) = RAW_INPUT(kItemNozzleKn);
-        if (RAW_INPUT(kItemNozzleKb) > 0.0f) WRC_INPUT(wrcin::kKb) = RAW_INPUT(kItemNozzleKb);
+        if (RAW_INPUT(in::kNozzleWrcKn) > 0.0f) WRC_INPUT(wrcin::kKn) = RAW_INPUT(in::kNozzleWrcKn);
+        if (RAW_INPUT(in::kNozzleWrcKb) > 0.0f) WRC_INPUT(wrcin::kKb) = RAW_INPUT(in::kNozzleWrcKb);
 
         const std::int64_t nozzle = N;
         B_WRCRUN(nozzle);

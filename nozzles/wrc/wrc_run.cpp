@@ -31,7 +31,6 @@
 namespace {
 
 constexpr float kPi = 3.14159f;  // as the bulletin's shear terms take it
-constexpr std::int64_t kAllowableFactorItem = 1607;
 constexpr float kDefaultAllowableFactor = 1.5f;
 constexpr float kDefaultKn = 1.51f, kDefaultKb = 1.24f;
 constexpr float kNoConcentration = 1.0001f;  // Kn or Kb of 1 or less
@@ -218,7 +217,7 @@ float wrc_allowable(const WrcCall& a) {
     float at_temperature = a.temperature;
     B_MATPRP(prop::kAllowable, a.shell_material, at_temperature, 0.0f, 0.0f);
     rec(wrcres::kShellStrength) = MATERIAL_RESULT.words(mres::kValue);
-    const float factor = RAW_INPUT(kAllowableFactorItem);
+    const float factor = RAW_INPUT(in::kWrcAllowableFactor);
     rec(wrcres::kAllowableFactor) = factor > 0.0f ? factor : kDefaultAllowableFactor;
     if (rec(wrcres::kAllowable) <= 0.0f)
         rec(wrcres::kAllowable) = rec(wrcres::kAllowableFactor) * rec(wrcres::kShellStrength);

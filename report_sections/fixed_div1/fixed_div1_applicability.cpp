@@ -81,7 +81,7 @@ void two_diameter_page(FramePage& page) {
 void fx_applicability_pages() {
     FixedDiv1Words& W = FIXED_DIV1_WORDS;
     FramePage page;
-    if (TUBESHEET_JOINT_CODE() == 2.0f || RAW_INPUT(1016) == 1.0f) attachment_page(page);
+    if (TUBESHEET_JOINT_CODE() == 2.0f || RAW_INPUT(in::kTubesheetJointCode) == 1.0f) attachment_page(page);
     // The cone page shares the heading of the page before it.
     if (W.front_cone == 1 || W.rear_cone == 1) cone_page(page);
     W.two_diameter_page = 0;

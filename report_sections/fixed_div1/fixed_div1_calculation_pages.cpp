@@ -174,7 +174,7 @@ void expansion_pages(FramePage& page) {
     // this result set; else the gamma of this tubesheet's controlling case,
     // the one its effective pressure takes (0 in a design case), never the
     // value the analysis of the other tubesheet left behind.
-    const float gamma = RAW_INPUT(1661) == 2.0f ? w(uxr::kGammaMax) : w(uxr::kGamma);
+    const float gamma = RAW_INPUT(in::kUserLoadCases) == 2.0f ? w(uxr::kGammaMax) : w(uxr::kGamma);
     fx_page_step();
     page.text("W00L41", W.gamma_text_first.view());
     page.value_unit("E00A8200", gamma, "D00L01");
@@ -283,7 +283,7 @@ void shear_page(FramePage& page) {
     const float tau = w(uxr::kTau), allowable = w(uxr::kTauAll);
     page.value("E00L8800", w(uxr::kFqAtMax));
     page.value("E00L8800", w(uxr::kFqMax));
-    if (RAW_INPUT(89) == 2.0f) page.text("W00L24", bvos_at(kShearWithDl, 24));
+    if (RAW_INPUT(in::kShearDiameterOption) == 2.0f) page.text("W00L24", bvos_at(kShearWithDl, 24));
     else page.text("W00L01", " ");
     page.value_unit("E00A0200", w(uxr::kTau1), "D00L48");
     page.value_unit("E00A0200", tau, "D00L48");

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -34,6 +35,10 @@ constexpr std::int64_t kChannelOverDesignAllowable = 13;
 constexpr std::int64_t kShellOverLimit = 34;     // S_PS,s, or the membrane allowable
 constexpr std::int64_t kChannelOverLimit = 35;   // S_PS,c
 constexpr std::int64_t kTubeOverAllowable = 70;  // also the buckling marker
+// The legends of the marks of the check lines.
+constexpr const char* kMembraneLegend = "* |sigma s,m| above its allowable";
+constexpr const char* kShellLegend = "* |sigma s| above its allowable";
+constexpr const char* kChannelLegend = "* |sigma c| above its allowable";
 // The reduced-shell-diameter label: an 80-character text of B_BVOD, of which
 // the pages show 22 characters.
 constexpr std::int64_t kReducedDiameterLabel = 36;
@@ -94,7 +99,7 @@ void joint_load_page(FramePage& page) {
     // The tables cover joint columns 1-10 and load cases 1-13; outside them
     // the tables give no allowable, as on the other joint-load pages.
     const bool tabled = column >= 1 && column <= kJointColumns && load_case >= 1 && load_case <= kJointCaseRows;
-    const float option = RAW_INPUT(1054);
+    const float option = RAW_INPUT(in::kTubeJointStrength);
 
     const float weld_load = ZARR28(kWeldLoadSlot);
     float strength_load = 0.0f;
@@ -160,14 +165,15 @@ void buckling_check_page(FramePage& page) {
     page.value("E00L1100", digit());
     page.value_unit("E00A0200", compressive, "D00L48");
     page.value_unit("E00A0200", std::fabs(compressive), "D00L48");
-    const bool exceeded = checked && compressive < 0.0f && allowable < std::fabs(compressive);
-    // The comparison as it came out: a failed check does not read "<=".
-    page.text("W00L02", exceeded ? ">" : "<=");
+    const CheckOutcome buckling = compressive_check(compressive, allowable);
+    page.check_relation(buckling);
     value_or_dash(page, checked, "E00A0200", allowable, "D00L48");
-    if (exceeded)
+    page.check_mark(buckling);
+    if (buckling == CheckOutcome::kFailed)
         page.text("W00L80", bvos_marker(kTubeOverAllowable, 80));
     else
         page.literal("B01");
+    page.check_legend({buckling}, kBucklingLegend);
     page.show(W.destination.view(), "B_MA0143");
 }
 
@@ -208,20 +214,28 @@ void shell_membrane_pages(FramePage& page) {
     // The factor the analysis applied to Ss: 1 where the array holds none.
     const float membrane_factor = ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f;
     page.value("E00L3300", membrane_factor);
+    const CheckOutcome membrane_check = allowable_check(std::fabs(membrane), membrane_allowable);
     page.value_unit("E00A0200", std::fabs(membrane), "D00L48");
+    page.check_relation(membrane_check);
     page.value_unit("E00A0200", membrane_allowable, "D00L48");
+    page.check_mark(membrane_check);
     // The compressive check of the full shell wall, only when that stress
     // is compressive.
     const float full_wall = w(uxr::kSigmaSmMain);
+    const CheckOutcome full_wall_check = compressive_check(full_wall, w(uxr::kSsb));
     if (full_wall < 0.0f) {
         page.value_unit("E00A0200", std::fabs(full_wall), "D00L48");
+        page.check_relation(full_wall_check);
         page.value_unit("E00A0200", w(uxr::kSsb), "D00L48");
     } else {
         page.dash();
+        page.check_relation(full_wall_check);
         page.dash();
     }
-    marker_or_blank(page, std::fabs(membrane) > membrane_allowable, kShellOverLimit);
+    page.check_mark(full_wall_check);
+    marker_or_blank(page, worse_outcome(membrane_check, full_wall_check) == CheckOutcome::kFailed, kShellOverLimit);
     page.text("W00L79", fx_case_pass_note(PassValues::kShell, whole_number(W.governing_row)));
+    page.check_legend({membrane_check, full_wall_check}, kMembraneLegend);
     page.show(W.destination.view(), "B_MA0033");
 }
 
@@ -239,11 +253,16 @@ void shell_total_page(FramePage& page) {
     page.value_unit("E00A0200", w(uxr::kSigmaSb), "D00L48");
     page.value_unit("E00A0200", total, "D00L48");
     page.text("W00L14", W.shell_allowable_text.view());
+    // In an operating case the allowable is S_PS,s.
+    const CheckOutcome check = allowable_check(std::fabs(total), allowable.value);
     page.value_unit("E00A0200", total, "D00L48");
+    page.check_relation(check);
     page.value_unit("E00A0200", allowable.value, "D00L48");
-    if (operating_case()) marker_or_blank(page, w(uxr::kSpsS) < std::fabs(total), kShellOverLimit);
-    else marker_or_blank(page, std::fabs(total) > allowable.value, kShellOverDesignAllowable);
+    page.check_mark(check);
+    marker_or_blank(page, check == CheckOutcome::kFailed,
+                    operating_case() ? kShellOverLimit : kShellOverDesignAllowable);
     page.text("W00L79", fx_case_pass_note(PassValues::kShell, whole_number(W.governing_row)));
+    page.check_legend({check}, kShellLegend);
     page.show(W.destination.view(), "B_MA0150");
 }
 
@@ -266,12 +285,17 @@ void channel_pages(FramePage& page) {
     page.value_unit("E00A0200", w(uxr::kSigmaCb), "D00L48");
     page.value_unit("E00A0200", total, "D00L48");
     page.text("W00L14", W.channel_allowable_text.view());
+    // In an operating case the allowable is S_PS,c.
+    const CheckOutcome check = allowable_check(std::fabs(total), allowable.value);
     page.value_unit("E00A0200", total, "D00L48");
+    page.check_relation(check);
     page.value_unit("E00A0200", allowable.value, "D00L48");
-    if (operating_case()) marker_or_blank(page, w(uxr::kSpsC) < std::fabs(total), kChannelOverLimit);
-    else marker_or_blank(page, std::fabs(total) > allowable.value, kChannelOverDesignAllowable);
+    page.check_mark(check);
+    marker_or_blank(page, check == CheckOutcome::kFailed,
+                    operating_case() ? kChannelOverLimit : kChannelOverDesignAllowable);
     const bool radial = W.radial_option == 2;
     page.text("W00L79", fx_case_pass_note(PassValues::kElastic, whole_number(W.governing_row)));
+    page.check_legend({check}, kChannelLegend);
     const char* key = cone ? (radial ? "B_MA0162" : "B_MA0158") : (radial ? "B_MA0161" : "B_MA0041");
     page.show(W.destination.view(), key);
 }
@@ -305,6 +329,6 @@ void fx_calculation_pages_second() {
     shell_membrane_pages(page);
     shell_total_page(page);
     if (W.config_letter.view() == "a") channel_pages(page);
-    if (RAW_INPUT(1719) == 2.0f) displacement_page(page);
+    if (RAW_INPUT(in::kDisplacementPage) == 2.0f) displacement_page(page);
     write_component_break();
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -71,7 +72,6 @@ constexpr int kGivenExpansions = 2;
 
 const FixedDiv1Words& W = FIXED_DIV1_WORDS;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 float stored(int m, int row) { return UHX_STORE(m, W.column, W.side, row, W.result_set); }
 float result(int n, int row) { return UHX_RESULT(n, W.column, W.side, row, W.result_set); }
 float tubesheet_mean_metal_temperature() { return ZTYP(slot::kTubesheetTubeSide); }
@@ -173,7 +173,7 @@ void standard_operating_row(Conditions& c, float tubesheet_temperature) {
         c.shell_pressure[k] = c.design_shell[k];
         c.tube_pressure[k] = c.design_tube[k];
     }
-    if (item(156) == 2.0f) {
+    if (RAW_INPUT(in::kDesignMaterialProperties) == 2.0f) {
         for (int k = 0; k < 4; ++k) c.temperature[k] = c.design_temperature[k];
         return;
     }
@@ -205,7 +205,7 @@ void pair(FramePage& page, std::string_view code, const float (&values)[2]) {
 // Design temperatures below the operating ones. A run of design code 1 with
 // the user's load cases has these findings from the final checks already.
 void temperature_warnings(const Conditions& c) {
-    const bool final_checks_tell = whole_number(DESIGN_CODE()) <= 1 && item(1661) == 2.0f && item(1105) != 2.0f;
+    const bool final_checks_tell = whole_number(DESIGN_CODE()) <= 1 && RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f;
     if (final_checks_tell) return;
     const float shell = ZNO(slot::kShellSide), tube = ZNO(slot::kTubeSide);
     if (shell < c.temperature[0])
@@ -300,7 +300,7 @@ void results_page(FramePage& page, bool with_temperatures) {
 // (a value that is not a number counts as changed), and item 1656 does not
 // switch the recheck off.
 bool elastic_plastic_page_wanted() {
-    if (item(1656) == 2.0f) return false;
+    if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) return false;
     for (int row = 1; row <= 3; ++row)
         if (!(result(case_result::kFactS, row) == 1.0f) || !(result(case_result::kFactC, row) == 1.0f)) return true;
     return false;
@@ -331,25 +331,46 @@ void stresses_page(FramePage& page) {
     page.text("W00L24", W.heading.view());
     page.text("W00L01", W.config_letter.view());
     page.label("D00L48");
+    // Each tube, shell and channel stress marked by the checks of the
+    // run's final messages (781, 782, 876, 793, 780).
+    auto stress_row = [&page](int n, int allowable) {
+        return marked_row(page, "E00L0200", kShownRows, [n](int row) { return result(n, row); },
+                          [n, allowable](int row) {
+                              return allowable_check(std::fabs(result(n, row)), result(allowable, row));
+                          });
+    };
     marks(page, fxmark::kTube);
-    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax, case_result::kTubeAllowable,
-                  case_result::kBucklingAllowable})
-        row_of(n);
+    CheckOutcome worst = CheckOutcome::kMet;
+    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax})
+        worst = worse_outcome(worst, marked_row(page, "E00L0200", kShownRows, [n](int row) { return result(n, row); },
+                                                [n](int row) {
+                                                    return tube_stress_check(result(n, row),
+                                                                             result(case_result::kTubeAllowable, row),
+                                                                             result(case_result::kBucklingAllowable, row));
+                                                }));
+    for (int n : {case_result::kTubeAllowable, case_result::kBucklingAllowable}) row_of(n);
     marks(page, fxmark::kShell);
-    row_of(uxt::kShellStress);
+    worst = worse_outcome(worst, stress_row(uxt::kShellStress, case_result::kShellAllowable));
     row_of(case_result::kShellAllowable);
     limits(case_result::kShellAllowable, uxr::kSpsS);
     if (W.gasketed_channel == 0) {
         marks(page, fxmark::kChannel);
-        row_of(uxt::kChannelStress);
+        worst = worse_outcome(worst, stress_row(uxt::kChannelStress, case_result::kChannelAllowable));
         row_of(case_result::kChannelAllowable);
         limits(case_result::kChannelAllowable, uxr::kSpsC);
     } else {
-        for (int n = 0; n < 3 * kShownRows + kDesignRows; ++n) page.dash();
+        // Marks, stresses (each with a blank mark), allowables, S PS,c.
+        for (int n = 0; n < kShownRows; ++n) page.dash();
+        for (int n = 0; n < kShownRows; ++n) {
+            page.dash();
+            page.literal("B01");
+        }
+        for (int n = 0; n < kShownRows + kDesignRows; ++n) page.dash();
     }
     for (int m : {case_store::kFactS, case_store::kFactC})
         for (int row = 1; row <= kDesignRows; ++row) page.value("E00L8800", stored(m, row));
     page.text("W00L79", fx_pass_note(PassValues::kShell));
+    page.check_legend({worst}, kCaseStressLegend);
     page.show(W.destination.view(), "B_MB0076");
 }
 
@@ -360,7 +381,7 @@ void fx_closing_pages_first() {
     FramePage page;
     load_case_names_from_input(words.user_cases);
     const bool given_expansions = whole_number(ZARR17(128)) == kGivenExpansions;
-    const bool operating_pages = item(1105) != 2.0f;
+    const bool operating_pages = RAW_INPUT(in::kTestConditionDesign) != 2.0f;
 
     // Without the operating-case page of this call the tubesheet temperature
     // of the operating row is the tubesheet's mean metal temperature.

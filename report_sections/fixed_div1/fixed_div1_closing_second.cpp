@@ -3,10 +3,12 @@
 // the expansion-joint page, the shell band and its properties, the
 // elastic-plastic moduli, the pressure terms of Pe and the tubesheet bending
 // and shear results, for the eight cases the closing pages show.
+#include <cmath>
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -274,21 +276,31 @@ void bending_shear_page() {
     title_reference_item(page, SharedTitle::kBendingShear, false);
     pass_note(page, PassValues::kRepeat);
     for (int k = 0; k < 4; ++k) page.label("D00L28");
-    const bool without_fq = RAW_INPUT(1667) == 1.0f;
+    const bool without_fq = RAW_INPUT(in::kWithoutFq) == 1.0f;
     // The coefficients keep their four decimals while they fit their column;
     // a larger one (Q3 of -51.0782) gives up decimals so that a blank stays
     // between the columns.
     constexpr int kColumn = 7;
+    // Each stress marked by the checks of the run's messages 783 and 784.
+    CheckOutcome worst = CheckOutcome::kMet;
+    auto marked = [&page, &worst](float stress, float allowable) {
+        const CheckOutcome check = allowable_check(std::fabs(stress), allowable);
+        worst = worse_outcome(worst, check == CheckOutcome::kFailed ? check : CheckOutcome::kMet);
+        page.value("E00L0100", stress);
+        const char mark[] = {failed_mark(check), '\0'};
+        page.text("W00L01", mark);
+    };
     for (std::int64_t r = 1; r <= rows(); ++r) {
         page.fitted("E00L1100", at(table::kQ2, r), kColumn + 1);
         page.fitted(without_fq ? "E00L3300" : "E00L4400", at(table::kQ3, r), kColumn);
         page.fitted("E00L4400", at(table::kFm, r), kColumn);
-        page.value("E00L0100", at(table::kSigma, r));
+        marked(at(table::kSigma, r), at(table::kSigmaAllow, r));
         page.value("E00L0100", at(table::kSigmaAllow, r));
         if (!without_fq) page.fitted("E00L4400", fq_of_tau(r), kColumn);
-        page.value("E00L0100", at(table::kTau, r));
+        marked(at(table::kTau, r), at(table::kTauAllow, r));
         page.value("E00L0100", at(table::kTauAllow, r));
     }
+    page.check_legend({worst}, kBendingShearRowLegend);
     page.show(destination(), without_fq ? "B_MA0043" : "B_MB0051");
 }
 
@@ -296,9 +308,9 @@ void bending_shear_page() {
 
 void fx_closing_pages_second() {
     tube_page();
-    if (RAW_INPUT(1719) == 2.0f) displacement_page();
+    if (RAW_INPUT(in::kDisplacementPage) == 2.0f) displacement_page();
     shell_membrane_page();
-    const std::int64_t joint_type = whole_number(RAW_INPUT(1376));
+    const std::int64_t joint_type = whole_number(RAW_INPUT(in::kExpansionJoint));
     if (whole_number(ZTYP(comp::kShell)) != kTwoDiameterShellType) joint_page(joint_type);
     std::string_view marker = " ";
     if (w(uxr::kBandThk) > 0.0f) {

@@ -275,5 +275,5 @@ void fx_closing_pages_third() {
     if (ZARR16(119) == kAlternativePe) alternative_pressure_page();
     joint_load_page();
     joint_pressure();
-    if (TSR_TEMAX(W.side) > 0.0f && RAW_INPUT(1638) != 1.0f) flanged_extension_page(destination(), W.side, fx_page_step);
+    if (TSR_TEMAX(W.side) > 0.0f && RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f) flanged_extension_page(destination(), W.side, fx_page_step);
 }

@@ -4,8 +4,8 @@
 // the diameters and thicknesses of both conditions or of the one printed;
 // tubes, gaskets, joint and pressures. Every value is the analysis's own
 // word of the printed result set, shown without a conversion (code 00):
-// moduli in full, expansion coefficients stored per degree and shown x1E6,
-// pressures in the stress unit the analysis holds them in.
+// moduli in full, expansion coefficients stored per degree and shown x1E6
+// with their unit, pressures in the stress unit the analysis holds them in.
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -28,13 +28,8 @@ namespace {
 FixedDiv1Words& W = FIXED_DIV1_WORDS;
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
-// The analysis keeps the tubesheet outside diameter A in the word it takes
-// from the tubesheet's flange data.
-constexpr int kOutsideDiameter = uxr::kFlangeWord56;
-// KJ of a unit without an expansion joint.
-constexpr float kNoJointRigidity = 1.0e20f;
+using namespace uhx_fields;
 
 // Vocabulary records: the titles of the two result sets and the two
 // cladding texts chosen by input item 1118 (B_BVOS, 4-character texts 13
@@ -44,18 +39,6 @@ constexpr std::int64_t kUncorrodedSetTitle = 62;
 constexpr std::int64_t kCladdingTextOption2 = 388;
 constexpr std::int64_t kCladdingTextOther = 389;
 
-void temperature(FramePage& page, float v) { page.value_unit("E00A1100", v, "D00L11"); }
-void stress(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L48"); }
-void modulus(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L48"); }
-void expansion(FramePage& page, float v) { expansion_coefficient(page, v); }
-void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
-// A length that is not given (0, negative or not a number) shows "-".
-void length_or_dash(FramePage& page, float v) {
-    if (v > 0.0f) length(page, v);
-    else page.dash();
-}
-void pressure(FramePage& page, float v) { page.value_unit("E00A13000", v, "D00L28"); }
-
 bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f; }
 bool clad() { return ZMAT(W.material_index) != 0.0f && ZTKS(W.material_index) > 0.0f; }
 
@@ -64,7 +47,7 @@ bool clad() { return ZMAT(W.material_index) != 0.0f && ZTKS(W.material_index) > 
 // of the case; input item 156 = 2 keeps the design temperatures throughout.
 // A governing row that is not a number counts as a later case.
 void display_words() {
-    const bool design_properties = item(156) == 2.0f;
+    const bool design_properties = RAW_INPUT(in::kDesignMaterialProperties) == 2.0f;
     Array1<float, 4>& t = W.property_temperature;
     if (!(w(uxr::kGovCase) <= 4.0f)) {
         t(fxtemp::kTubesheet) = w(uxr::kTd);
@@ -106,7 +89,7 @@ void materials_page(FramePage& page) {
     rows.shell_temperature = t(fxtemp::kShell);
     rows.tubes_temperature = t(fxtemp::kTubes);
     rows.channel_temperature = t(fxtemp::kChannel);
-    rows.colder_than_design = !(row <= 3.0f) && item(156) != 2.0f && w(uxr::kTd) < w(uxr::kTsTemp);
+    rows.colder_than_design = !(row <= 3.0f) && RAW_INPUT(in::kDesignMaterialProperties) != 2.0f && w(uxr::kTd) < w(uxr::kTsTemp);
     uhx_material_rows(page, rows);
     page.show(W.destination.view(), "B_MB0048");
 }
@@ -115,21 +98,10 @@ void materials_page(FramePage& page) {
 // the stresses take one decimal in SI.
 void channel_band_page(FramePage& page, bool both_sets) {
     fx_page_step();
-    const std::string_view code = both_sets ? "E00A1100" : "E00A0200";
-    stress(page, code, w(uxr::kChannelAllowable));
-    expansion(page, w(uxr::kAlphaChannelMetal));
-    modulus(page, w(uxr::kEc));
-    page.value("E00L2200", w(uxr::kNuC));
+    // A band without a material shows a short "-".
     const std::string_view band = W.name(fxname::kBand);
-    if (band.find_first_not_of(' ') == std::string_view::npos) page.dash();
-    else page.text("W00L60", band);
-    if (w(uxr::kBandAllowable) > 0.0f) stress(page, code, w(uxr::kBandAllowable));
-    else page.dash();
-    // Without a band there is no band coefficient.
-    for (int word : {uxr::kBandAlphaCopy, uxr::kBandAlpha}) {
-        if (w(word) > 0.0f) expansion(page, w(word));
-        else page.dash();
-    }
+    const bool none = band.find_first_not_of(' ') == std::string_view::npos;
+    uhx_channel_band_rows(page, both_sets ? "E00A1100" : "E00A0200", none ? "W00L01" : "W00L60", none ? "-" : band);
     page.show(W.destination.view(), both_sets ? "B_MB0053" : "B_MB0049");
 }
 
@@ -168,7 +140,7 @@ void cladding_page(FramePage& page) {
     length(page, ZTKS(cladding));
     page.value("E00L4400", W.cladding_ratio);
     length(page, ZARR27(cladding));
-    page.text("W00L03", bvos_text(item(1118) == 2.0f ? kCladdingTextOption2 : kCladdingTextOther));
+    page.text("W00L03", bvos_text(RAW_INPUT(in::kCladdingCredit) == 2.0f ? kCladdingTextOption2 : kCladdingTextOther));
     length(page, ZARR25(cladding));
     page.show(W.destination.view(), "B_MB0103");
 }
@@ -248,38 +220,8 @@ void two_diameter_geometry_page(FramePage& page) {
 // Tubes, gaskets, joint and pressures.
 void tubes_page(FramePage& page) {
     fx_page_step();
-    for (int word : {uxr::kGs, uxr::kGcCopy, uxr::kGc, uxr::kG1}) length_or_dash(page, w(word));
-    page.value("E00L0000", w(uxr::kNt));
-    page.value_unit("E00A00000", w(uxr::kWStar), "D00L55");
-    for (int word : {uxr::kGrooveDepth, uxr::kGrooveEffective, uxr::kTubeOd, uxr::kTubeWall, uxr::kPitch,
-                     uxr::kLaneWidth, uxr::kTubeProjection})
-        length(page, w(word));
-    length_or_dash(page, item(1491));
-    length(page, w(uxr::kShellLengthCopy));
-    length(page, w(uxr::kTubeLengthNet));
-    length(page, w(uxr::kAllowSecond));  // l_tx, the expanded length
-    page.value("E00L4400", w(uxr::kRho));
-    // The governing unsupported span of the tubes: k, the span, k times it.
-    page.value("E00L2200", ZARR25(comp::kTubes));
-    length(page, ZARR31(comp::kTubes));
-    length(page, w(uxr::kRo));
-    length(page, ZARR26(comp::kTubes));
-    length(page, w(uxr::kAs));
-    length(page, w(uxr::kAc));
-    const float rigidity = w(uxr::kKj);
-    if (rigidity < kNoJointRigidity) page.value_unit("E00A0000", rigidity, "D00L37");
-    else page.dash();
-    length_or_dash(page, w(uxr::kDj));
     const UhxCaseStoreBlock& cases = UHX_CASE_STORE;
-    pressure(page, cases.design_ps);
-    pressure(page, cases.design_pt);
-    // Vacuum pressures are stored negative; none is 0.
-    for (int word : {uxr::kPs2, uxr::kPt2}) {
-        if (w(word) != 0.0f) pressure(page, w(word));
-        else page.dash();
-    }
-    pressure(page, cases.gov_ps);
-    pressure(page, cases.gov_pt);
+    uhx_tubes_joint_rows(page, "E00L4400", w(uxr::kKj) < kNoJointRigidity, cases.gov_ps, cases.gov_pt);
     page.show(W.destination.view(), "B_MB0050");
 }
 
@@ -289,7 +231,7 @@ void fx_data_pages() {
     FramePage page;
     display_words();
     materials_page(page);
-    const bool both_sets = !(item(331) <= 1.0f);
+    const bool both_sets = !(RAW_INPUT(in::kBothResultSets) <= 1.0f);
     if (both_sets) {
         if (clad()) cladding_page(page);
         channel_band_page(page, true);

@@ -45,7 +45,6 @@ constexpr std::int64_t kFirstSets[2] = {15, 16};     // stored sections of the c
 constexpr std::int64_t kSecondSets[2] = {120, 121};  // of the uncorroded condition
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 // Input item of a governing load case the user names.
 constexpr std::int64_t kGivenGoverningCase = 295;
@@ -75,9 +74,9 @@ void entry_words(std::string_view destination, std::int64_t tubesheet, std::int6
     const bool fixed = EXCHANGER_TYPE() == 1.0f;
     W.paragraph = fixed ? 3 : 4;
     W.paragraph_number = fixed ? 13.7f : 14.8f;
-    W.user_cases = item(1661);
+    W.user_cases = RAW_INPUT(in::kUserLoadCases);
     TWO_DIAMETER_SHELL(tds::kConeAngle) = ZDIMD(slot::kTubesheetTubeSide);
-    W.method = whole_number(item(1377));
+    W.method = whole_number(RAW_INPUT(in::kExpansionJointKind));
     W.groove_text.assign(ZTKS(W.material_index) > 0.0f ? formula_text("MAX[(hg-clad),(0)]", "EQUATION00139", 18)
                                                         : formula_text("MAX[(hg-ct),(0)]", "EQUATION00140", 18));
     W.result_set_word = whole_number(ZARR31(W.material_index));
@@ -86,7 +85,7 @@ void entry_words(std::string_view destination, std::int64_t tubesheet, std::int6
 // 2. The result set: alternating between the two calls of a tubesheet when
 // both sets are printed, else the set the analysis stored last.
 void choose_result_set() {
-    const float both = item(331);
+    const float both = RAW_INPUT(in::kBothResultSets);
     if (both == 2.0f) {
         float& toggle = result_set_toggle();
         if (toggle == 1.0f) {
@@ -132,7 +131,7 @@ bool read_result_section() {
     // last, which would label the front's pages with the rear's case; it
     // stands in only for a section that keeps none.
     const float own_case = w(uxr::kGovCase);
-    W.governing_row = item(kGivenGoverningCase) > 0.0f ? item(kGivenGoverningCase)
+    W.governing_row = RAW_INPUT(kGivenGoverningCase) > 0.0f ? RAW_INPUT(kGivenGoverningCase)
                       : own_case > 0.0f                ? own_case
                                                        : UHX_CASE_STORE.gov_case;
     COMPONENT_WORKAREA(uxr::kGovCase) = W.governing_row;
@@ -142,7 +141,7 @@ bool read_result_section() {
 // 4. Formula texts (or their equation keys), the limit diameter, the
 // tube-layout values and the allowable factor in use.
 void formula_texts() {
-    W.radial_option = whole_number(item(1610));
+    W.radial_option = whole_number(RAW_INPUT(in::kRadialThermalOption));
     W.channel_delta_text.assign(formula_text("(Dc**2/(4*Ec*tc))*(1-vc/2)", "EQUATION00141", 26));
     W.shell_delta_text.assign(formula_text("(Ds**2/(4*Es*ts))*(1-vs/2)", "EQUATION00142", 26));
     if (W.side == 1 && ZTYP(comp::kFrontHeadCylinder) == static_cast<float>(kFlatHeadStiffened)) {
@@ -155,10 +154,10 @@ void formula_texts() {
 
     W.layout_area = ZARR29(comp::kTubes);
     W.layout_length = ZARR30(comp::kTubes);
-    W.layout_dl = item(1168) > 0.0f ? item(1168) : ZDIMF(comp::kTubes);
+    W.layout_dl = RAW_INPUT(in::kTubeFieldDiameter) > 0.0f ? RAW_INPUT(in::kTubeFieldDiameter) : ZDIMF(comp::kTubes);
     // The diameter of the shear stress: DL where the input asks for it or
     // |Pe| is above the limit 3.2 S mu h / Do, as the analysis took it.
-    const bool lane_diameter = item(89) == 2.0f || std::fabs(w(uxr::kPe)) > w(uxr::kSLim);
+    const bool lane_diameter = RAW_INPUT(in::kShearDiameterOption) == 2.0f || std::fabs(w(uxr::kPe)) > w(uxr::kSLim);
     W.limit_diameter = lane_diameter ? W.layout_dl : w(uxr::kDo);
 
     // Design cases (rows 1-3 and the row 0 of no governing case) take 1.5 S,
@@ -284,7 +283,7 @@ void B_FXTSR1(std::string_view destination, std::int64_t tubesheet, std::int64_t
     governing_marks();
     material_names();
     letters();
-    W.page_counter = ZDIMI(slot::kExchanger) != 1.0f || item(331) == 2.0f ? 1 : -1;
+    W.page_counter = ZDIMI(slot::kExchanger) != 1.0f || RAW_INPUT(in::kBothResultSets) == 2.0f ? 1 : -1;
     fx_page_step();
     title_pages();
 

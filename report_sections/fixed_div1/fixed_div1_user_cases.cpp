@@ -213,7 +213,7 @@ void joint_load_page() {
 
 void fx_user_case_pages(bool pages) {
     const bool user_cases = further_user_cases();
-    if (pages && W.user_cases == 2.0f && RAW_INPUT(1105) != 2.0f && user_cases) {
+    if (pages && W.user_cases == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f && user_cases) {
         results_page();
         stresses_page();
         shell_membrane_page();

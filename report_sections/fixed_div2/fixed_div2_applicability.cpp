@@ -67,8 +67,8 @@ void two_diameter_page(FramePage& page) {
 void fd2_applicability_pages() {
     const FixedDiv2Words& W = FIXED_DIV2_WORDS;
     FramePage page;
-    const bool sketch_page = TUBESHEET_JOINT_CODE() == 2.0f || RAW_INPUT(1016) == 1.0f;
-    if (RAW_INPUT(1003) == 1.0f && sketch_page) attachment_page(page);
+    const bool sketch_page = TUBESHEET_JOINT_CODE() == 2.0f || RAW_INPUT(in::kTubesheetJointCode) == 1.0f;
+    if (RAW_INPUT(in::kTubesheetType) == 1.0f && sketch_page) attachment_page(page);
     if (EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f) two_diameter_page(page);
 
     const float mu_star = COMPONENT_WORKAREA(uxr::kMuStar);

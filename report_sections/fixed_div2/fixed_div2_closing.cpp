@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -188,7 +189,7 @@ void elastic_plastic_data_page() {
 void load_page(std::string_view band_mark) {
     fd2_page_step();
     FramePage page;
-    page.text("W00L24", bvos_selection(kTitleRecord, RAW_INPUT(1998), 24));
+    page.text("W00L24", bvos_selection(kTitleRecord, RAW_INPUT(in::kDivisionClass), 24));
     page.text("W00L01", band_mark);
     for (std::string_view label : {"D00L28", "D00L28", "D00L01", "D00L28", "D00L28", "D00L55"}) page.label(label);
     for (std::int64_t p = 1; p <= kShownCases; ++p) {
@@ -226,18 +227,28 @@ void moment_page() {
     title_reference_item(page, SharedTitle::kBendingShear, true);
     page.text("W00L79", fd2_pass_note(PassValues::kElastic));
     labels(page, 4);
-    const bool without_fq = RAW_INPUT(1667) == 1.0f;
+    const bool without_fq = RAW_INPUT(in::kWithoutFq) == 1.0f;
+    // Each stress marked by the checks of the run's messages 783 and 784.
+    CheckOutcome worst = CheckOutcome::kMet;
+    auto marked = [&page, &worst](float stress, float allowable) {
+        const CheckOutcome check = allowable_check(std::fabs(stress), allowable);
+        worst = worse_outcome(worst, check == CheckOutcome::kFailed ? check : CheckOutcome::kMet);
+        page.value("E00L0100", stress);
+        const char mark[] = {failed_mark(check), '\0'};
+        page.text("W00L01", mark);
+    };
     for (std::int64_t p = 1; p <= kShownCases; ++p) {
         // Coefficients give up decimals rather than run into the next column.
         page.fitted("E00L1100", at(table::kQ2First, p), kCoefficientColumn + 1);
         page.fitted("E00L4400", at(table::kQ3First, p), kCoefficientColumn);
         page.fitted("E00L4400", at(table::kFmFirst, p), kCoefficientColumn);
-        page.value("E00L0100", at(table::kSigmaFirst, p));
+        marked(at(table::kSigmaFirst, p), at(table::kSigmaAllow, p));
         page.value("E00L0100", at(table::kSigmaAllow, p));
         if (!without_fq) page.fitted("E00L4400", at(table::kFqFirst, p), kCoefficientColumn);
-        page.value("E00L0100", at(table::kTauFirst, p));
+        marked(at(table::kTauFirst, p), at(table::kTauAllow, p));
         page.value("E00L0100", at(table::kTauAllow, p));
     }
+    page.check_legend({worst}, kBendingShearRowLegend);
     show(page, without_fq ? "B_MA0043" : "B_MB0051");
 }
 
@@ -266,7 +277,7 @@ void shell_channel_page() {
 // design case 1-3 is not 1 (a NaN differing), unless item 1656 = 2 switches
 // the treatment off.
 bool plasticity_flag() {
-    if (RAW_INPUT(1656) == 2.0f) return false;
+    if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) return false;
     for (std::int64_t p = 1; p <= kFlaggingCases; ++p)
         if (at(table::kFactS, p) != 1.0f || at(table::kFactC, p) != 1.0f) return true;
     return false;
@@ -310,7 +321,7 @@ void elastic_plastic_page() {
 // (B_RL0055) follows them.
 void loads_and_pressures() {
     shell_axial_page();
-    if (RAW_INPUT(586) == 2.0f) joint_page();
+    if (RAW_INPUT(in::kHostLoadCases) == 2.0f) joint_page();
     // The band mark is set whether the band pages are printed or not.
     const bool band = w(uxr::kBandThk) > 0.0f;
     if (band) {

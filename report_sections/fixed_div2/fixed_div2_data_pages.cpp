@@ -4,8 +4,8 @@
 // corrosion allowances (both conditions, or the data set printed when both
 // sets are printed); tubes, gaskets, joint and pressures. Every value is the
 // analysis's own word of the data set printed, shown as stored (code 00):
-// moduli in full, expansion coefficients stored per degree and shown x1E6 with their unit,
-// pressures in the stress unit the analysis holds them in.
+// moduli in full, expansion coefficients stored per degree and shown x1E6
+// with their unit, pressures in the stress unit the analysis holds them in.
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -26,13 +26,8 @@ namespace {
 FixedDiv2Words& W = FIXED_DIV2_WORDS;
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
-// The analysis keeps the tubesheet outside diameter A in the word it takes
-// from the tubesheet's flange data.
-constexpr int kOutsideDiameter = uxr::kFlangeWord56;
-// KJ of a unit without an expansion joint.
-constexpr float kNoJointRigidity = 1.0e20f;
+using namespace uhx_fields;
 // B_BVOS rows are 80 characters: the titles of the design code by input item
 // 1998 (rows 120 + n) and of the two data sets (61, 62).
 constexpr std::int64_t kBvosRow = 80;
@@ -43,24 +38,13 @@ constexpr std::int64_t kSecondSetTitleRow = 62;
 std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
 
 
-void stress(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L48"); }
-void modulus(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L48"); }
-void expansion(FramePage& page, float v) { expansion_coefficient(page, v); }
-void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
-// A length that is not given (0, negative or not a number) shows "-".
-void length_or_dash(FramePage& page, float v) {
-    if (v > 0.0f) length(page, v);
-    else page.dash();
-}
-void pressure(FramePage& page, float v) { page.value_unit("E00A13000", v, "D00L28"); }
-
 std::string_view paragraph() { return W.governing_position <= 4 ? "4.18.7" : "4.18.8"; }
 
 // Materials, temperatures and properties; written under the heading of the
 // title page.
 void materials_page(FramePage& page) {
     page.text("W00L24", W.heading.view());
-    page.text("W00L33", bvos_selection(kCodeTitleRow, item(1998), 33));
+    page.text("W00L33", bvos_selection(kCodeTitleRow, RAW_INPUT(in::kDivisionClass), 33));
     page.text("W00L01", W.config_letter.view());
     page.text("W00L06", paragraph());
     page.value("E00L0000", static_cast<float>(W.governing_position));
@@ -68,7 +52,7 @@ void materials_page(FramePage& page) {
     // The operating cases (positions above 3) show the tubesheet at its
     // operating temperature, unless item 156 = 2 keeps the design one; one
     // colder than its design temperature then carries the note.
-    const bool design_temperature = item(156) == 2.0f;
+    const bool design_temperature = RAW_INPUT(in::kDesignMaterialProperties) == 2.0f;
     const bool operating = W.governing_position > 3 && !design_temperature;
     UhxMaterialRows rows{W.name(fd2name::kTubesheet), W.name(fd2name::kShell), W.name(fd2name::kTubes),
                          W.name(fd2name::kChannel)};
@@ -85,19 +69,8 @@ void materials_page(FramePage& page) {
 // corrosion allowances: the first 14 fields of both second pages. With both
 // sets printed the stresses show one SI decimal.
 void channel_and_thicknesses(FramePage& page, bool both_sets) {
-    const std::string_view stress_code = both_sets ? "E00A1100" : "E00A0200";
-    stress(page, stress_code, w(uxr::kChannelAllowable));
-    expansion(page, w(uxr::kAlphaChannelMetal));
-    modulus(page, w(uxr::kEc));
-    page.value("E00L2200", w(uxr::kNuC));
-    page.text("W00L60", material_or_dash(W.name(fd2name::kSecondShell)));
-    if (w(uxr::kBandAllowable) > 0.0f) stress(page, stress_code, w(uxr::kBandAllowable));
-    else page.dash();
-    // Without a band there is no band coefficient.
-    for (int word : {uxr::kBandAlphaCopy, uxr::kBandAlpha}) {
-        if (w(word) > 0.0f) expansion(page, w(word));
-        else page.dash();
-    }
+    uhx_channel_band_rows(page, both_sets ? "E00A1100" : "E00A0200", "W00L60",
+                          material_or_dash(W.name(fd2name::kSecondShell)));
     length(page, w(uxr::kH));
     length(page, ZTKS(W.tubesheet));
     for (int word : {uxr::kShellCa, uxr::kChannelCa, uxr::kShellSideCa, uxr::kTubeSideCa}) length(page, w(word));
@@ -132,38 +105,9 @@ void data_set_page(FramePage& page) {
 // Tubes, gaskets, joint and pressures.
 void tubes_page(FramePage& page) {
     fd2_page_step();
-    for (int word : {uxr::kGs, uxr::kGcCopy, uxr::kGc, uxr::kG1}) length_or_dash(page, w(word));
-    page.value("E00L0000", w(uxr::kNt));
-    page.value_unit("E00A00000", w(uxr::kWStar), "D00L55");
-    for (int word : {uxr::kGrooveDepth, uxr::kGrooveEffective, uxr::kTubeOd, uxr::kTubeWall, uxr::kPitch,
-                     uxr::kLaneWidth, uxr::kTubeProjection})
-        length(page, w(word));
-    length_or_dash(page, item(1491));
-    length(page, w(uxr::kShellLengthCopy));
-    length(page, w(uxr::kTubeLengthNet));
-    length(page, w(uxr::kAllowSecond));  // the expanded length of the tube in the tubesheet
-    page.value("E00L3300", w(uxr::kRho));
-    // The governing unsupported span of the tubes: k, the span, k times it.
-    page.value("E00L2200", ZARR25(comp::kTubes));
-    length(page, ZARR31(comp::kTubes));
-    length(page, w(uxr::kRo));
-    length(page, ZARR26(comp::kTubes));
-    length(page, w(uxr::kAs));
-    length(page, w(uxr::kAc));
     const float rigidity = w(uxr::kKj);
-    if (rigidity > 0.0f && rigidity != kNoJointRigidity) page.value_unit("E00A0000", rigidity, "D00L37");
-    else page.dash();
-    length_or_dash(page, w(uxr::kDj));
-    const UhxCaseStoreBlock& cases = UHX_CASE_STORE;
-    pressure(page, cases.design_ps);
-    pressure(page, cases.design_pt);
-    // Vacuum pressures are stored negative; none is 0.
-    for (int word : {uxr::kPs2, uxr::kPt2}) {
-        if (w(word) != 0.0f) pressure(page, w(word));
-        else page.dash();
-    }
-    pressure(page, W.governing_ps);
-    pressure(page, W.governing_pt);
+    uhx_tubes_joint_rows(page, "E00L3300", rigidity > 0.0f && rigidity != kNoJointRigidity, W.governing_ps,
+                         W.governing_pt);
     page.show(W.destination.view(), "B_RL0003");
 }
 
@@ -172,7 +116,7 @@ void tubes_page(FramePage& page) {
 void fd2_data_pages() {
     FramePage page;
     materials_page(page);
-    if (item(331) <= 1.0f) dimensions_page(page);
+    if (RAW_INPUT(in::kBothResultSets) <= 1.0f) dimensions_page(page);
     else data_set_page(page);
     tubes_page(page);
 }

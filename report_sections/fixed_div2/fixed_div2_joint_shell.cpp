@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -43,6 +44,7 @@ constexpr int kWeldLoadSlot = 39;
 // The mark of a compressed tube beyond its buckling allowable: the
 // 80-character text 70 of B_BVOS.
 constexpr std::int64_t kTubeOverAllowable = 70;
+constexpr const char* kTotalStressLegend = "* total stress above its allowable";
 // Load-case positions 1-3 take the joint strength of the design cases, the
 // later ones the factored one; positions 1-4 are the design cases of the
 // shell allowable and of the page keys.
@@ -107,7 +109,7 @@ JointCandidates joint_candidates() {
     const bool design = position <= kJointDesignPositions;
 
     c.weld = ZARR28(kWeldLoadSlot);
-    const float option = RAW_INPUT(1054);
+    const float option = RAW_INPUT(in::kTubeJointStrength);
     if (option == 1.0f)
         c.strength = JOINT_LOAD_LIMITS(design ? jll::kFullStrength : jll::kFactoredFullStrength);
     else if (option == 2.0f)
@@ -144,8 +146,12 @@ void joint_load_page(FramePage& page) {
     force_or_dash(page, c.first > 0.0f, c.first);
     force_or_dash(page, c.second > 0.0f, c.second);
     force_or_dash(page, c.any, c.allowable);
+    const CheckOutcome joint = allowable_check(w(uxr::kWtMaxCopy), c.any ? c.allowable : 0.0f);
     force(page, w(uxr::kWtMaxCopy));
+    page.check_relation(joint);
     force_or_dash(page, c.any, c.allowable);
+    page.check_mark(joint);
+    page.check_legend({joint}, kJointLoadLegend);
     show(page, "B_RL0038");
 }
 
@@ -232,16 +238,17 @@ void buckling_check_page(FramePage& page) {
     page.value("E00L0200", w(uxr::kSigmaT1));
     page.value("E00L0200", w(uxr::kSigmaT2));
     stress(page, compressive);
+    const CheckOutcome buckling = compressive_check(compressive, checked ? allowable : 0.0f);
     stress(page, std::fabs(compressive));
-    const bool exceeded = checked && compressive < 0.0f && std::fabs(compressive) > allowable;
-    // The comparison as it came out: a failed check does not read "<=".
-    page.text("W00L02", exceeded ? ">" : "<=");
+    page.check_relation(buckling);
     if (checked) stress(page, allowable);
     else page.dash();
-    if (exceeded)
+    page.check_mark(buckling);
+    if (buckling == CheckOutcome::kFailed)
         page.text("W00L80", bvos_at((kTubeOverAllowable - 1) * 80, 80));
     else
         page.literal("B01");
+    page.check_legend({buckling}, kBucklingLegend);
     show(page, "B_RL0044");
     B_PAGHDR(1, -2);
 }
@@ -340,17 +347,28 @@ float shell_allowable() {
 void comparison_pages(FramePage& page) {
     count_page();
     if (W.config_letter.view() != "a") {
+        const CheckOutcome shell = allowable_check(std::fabs(w(uxr::kSigmaS)), shell_allowable());
         stress(page, w(uxr::kSigmaS));
+        page.check_relation(shell);
         stress(page, shell_allowable());
+        page.check_mark(shell);
+        page.check_legend({shell}, kTotalStressLegend);
         show(page, case_key("B_RL0050", "B_RL0051"));
         return;
     }
     channel_stress_page(page);
     count_page();
+    const CheckOutcome shell = allowable_check(std::fabs(w(uxr::kSigmaS)), w(uxr::kSpsS));
+    const CheckOutcome channel = allowable_check(std::fabs(w(uxr::kSigmaC)), w(uxr::kSpsC));
     stress(page, w(uxr::kSigmaS));
+    page.check_relation(shell);
     stress(page, w(uxr::kSpsS));
+    page.check_mark(shell);
     stress(page, w(uxr::kSigmaC));
+    page.check_relation(channel);
     stress(page, w(uxr::kSpsC));
+    page.check_mark(channel);
+    page.check_legend({shell, channel}, kTotalStressLegend);
     show(page, case_key("B_RL0048", "B_RL0049"));
 }
 

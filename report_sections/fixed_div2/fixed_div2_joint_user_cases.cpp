@@ -324,7 +324,7 @@ void user_joint_load_page() {
 void fd2_joint_plate_pages() {
     joint_load_page();
     joint_pressure_page();
-    if (TSR_TEMAX(W.side) > 0.0f && RAW_INPUT(1638) != 1.0f)
+    if (TSR_TEMAX(W.side) > 0.0f && RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f)
         flanged_extension_page(W.destination.view(), W.side, fd2_page_step);
     metal_temperature_pages(W.destination.view(), {"EQUATION00164", "EQUATION00165", "EQUATION00166", "EQUATION00167"},
                             governing_row(), fd2_page_step);
@@ -332,8 +332,8 @@ void fd2_joint_plate_pages() {
 }
 
 void fd2_user_case_pages() {
-    if (RAW_INPUT(1661) != 2.0f || RAW_INPUT(1105) == 2.0f || !further_user_cases()) return;
-    load_case_names_from_input(RAW_INPUT(1661));
+    if (RAW_INPUT(in::kUserLoadCases) != 2.0f || RAW_INPUT(in::kTestConditionDesign) == 2.0f || !further_user_cases()) return;
+    load_case_names_from_input(RAW_INPUT(in::kUserLoadCases));
     user_results_page();
     user_stresses_page();
     user_membrane_page();

@@ -36,7 +36,6 @@ constexpr float kStiffenedFlatHead = 33.0f;          // front head type of the h
 constexpr int kMeanTemperatureRule = uxr::kConfigCopy;
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 // The toggle of the two data sets when both are printed (item 331 = 2):
 // array 18, element 24 of COMPONENT_MASTER, 1 after a call that printed set 1.
@@ -68,7 +67,7 @@ void entry_words(std::string_view destination, std::int64_t tubesheet, std::int6
 // keeps the set of the call before.
 void choose_data_set() {
     W.stored_set = whole_number(ZARR31(W.tubesheet + 4));
-    const float both = item(331);
+    const float both = RAW_INPUT(in::kBothResultSets);
     if (both == 2.0f) {
         float& toggle = data_set_toggle();
         if (toggle == 2.0f || toggle == 0.0f) {
@@ -104,10 +103,10 @@ bool read_section() {
 void layout_copies() {
     W.layout_area = ZARR29(comp::kTubes);
     W.layout_perimeter = ZARR30(comp::kTubes);
-    W.lane_diameter = item(1168) > 0.0f ? item(1168) : ZDIMF(comp::kTubes);
+    W.lane_diameter = RAW_INPUT(in::kTubeFieldDiameter) > 0.0f ? RAW_INPUT(in::kTubeFieldDiameter) : ZDIMF(comp::kTubes);
     // DL where the input asks for it or |Pe| is above the limit 3.2 S mu h /
     // Do, as the analysis took it.
-    const bool lane_diameter = item(89) == 2.0f || std::fabs(w(uxr::kPe)) > w(uxr::kSLim);
+    const bool lane_diameter = RAW_INPUT(in::kShearDiameterOption) == 2.0f || std::fabs(w(uxr::kPe)) > w(uxr::kSLim);
     W.shear_diameter = lane_diameter ? W.lane_diameter : w(uxr::kDo);
 }
 
@@ -206,7 +205,7 @@ void letters() {
     W.front_head_factor = head_33 ? 2.0f : 1.0f;
     static constexpr const char* kSketches[14] = {"c)", "a)", "b)", "c)",  "d)", "e-1)", "e-2)",
                                                   "f)", "g)", "h)", "i)", "j)", "k)",   "l)"};
-    const float sketch = item(1107);
+    const float sketch = RAW_INPUT(in::kTubesheetWeldDetail);
     if (sketch >= 0.0f && sketch <= 13.0f && sketch == std::floor(sketch))
         W.sketch_label.assign(kSketches[whole_number(sketch)]);
     W.layout_entry = w(uxr::kLayout) > 2.0f ? 28 : 27;
@@ -247,7 +246,7 @@ void B_FXTSR2(std::string_view destination, std::int64_t tubesheet, std::int64_t
     letters();
     // 16. A heading before the first page group when the report option is
     // not 1 or both sets are printed, else before the third.
-    W.page_counter = ZDIMI(slot::kExchanger) != 1.0f || item(331) == 2.0f ? 1 : -1;
+    W.page_counter = ZDIMI(slot::kExchanger) != 1.0f || RAW_INPUT(in::kBothResultSets) == 2.0f ? 1 : -1;
     fd2_page_step();
     title_pages();
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
@@ -70,7 +71,7 @@ std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at
 // limit 3.2 S mu h/Do or input item 89 is 2, else Do. The limit itself is
 // always formed with Do.
 float shear_diameter() {
-    const bool lane = std::fabs(w(uxr::kPe)) > w(uxr::kSLim) || RAW_INPUT(89) == 2.0f;
+    const bool lane = std::fabs(w(uxr::kPe)) > w(uxr::kSLim) || RAW_INPUT(in::kShearDiameterOption) == 2.0f;
     return lane ? W.lane_diameter : w(uxr::kDo);
 }
 
@@ -119,9 +120,13 @@ void bending_page(FramePage& page) {
 void bending_check_page(FramePage& page) {
     count_page();
     const float sigma = std::fabs(w(uxr::kSigma)), allowable = w(uxr::kSigmaAll);
-    mark_or_blank(page, sigma > allowable, kStressOverAllowable);
+    // The check of the run's message 783.
+    const CheckOutcome check = allowable_check(sigma, allowable);
+    mark_or_blank(page, check == CheckOutcome::kFailed, kStressOverAllowable);
     stress(page, sigma);
+    page.check_mark(check);
     stress(page, allowable);
+    page.check_legend({check}, kBendingLegend);
     show(page, fd2_governing_key("B_RL0027", "B_RL0028"));
     B_PAGHDR(1, -2);
 }
@@ -164,9 +169,13 @@ void shear_check_page(FramePage& page) {
     length(page, w(uxr::kH));
     pressure(page, w(uxr::kPe));
     stress(page, tau);
-    mark_or_blank(page, std::fabs(tau) > allowable, kShearOverAllowable);
+    // The check of the run's message 784.
+    const CheckOutcome check = allowable_check(std::fabs(tau), allowable);
+    mark_or_blank(page, check == CheckOutcome::kFailed, kShearOverAllowable);
     stress(page, std::fabs(tau));
+    page.check_mark(check);
     stress(page, allowable);
+    page.check_legend({check}, kShearLegend);
     show(page, "B_RL0031");
     B_PAGHDR(1, -2);
 }

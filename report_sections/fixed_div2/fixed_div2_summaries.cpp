@@ -7,10 +7,12 @@
 // tube buckling summary. They print the per-case tables of the analysis for
 // the eight standard positions as stored; only the case pressures are
 // converted (x the unit factor), and the only search is the governing case.
+#include <cmath>
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/ts_metal_temp.h"
@@ -62,7 +64,6 @@ constexpr int kPlasticityCases = 3;
 // The row of B_BVOS (80 characters) + input item 1998 that titles the summaries.
 constexpr std::int64_t kCodeTitleRow = 120;
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 float w(int word) { return COMPONENT_WORKAREA(word); }
 float result(int n, std::int64_t p) { return UHX_RESULT(n, W.pass, W.side, p, W.data_set); }
 float stored(int m, std::int64_t p) { return UHX_STORE(m, W.pass, W.side, p, W.data_set); }
@@ -70,7 +71,7 @@ std::int64_t shown_cases() { return W.standard_cases; }
 void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
 
 // The user's load cases are in use and their temperatures too.
-bool user_cases() { return item(1661) == 2.0f && item(1105) != 2.0f; }
+bool user_cases() { return RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f; }
 
 // One row: the value of every shown position under one code.
 template <typename ValueAt>
@@ -91,7 +92,7 @@ void dashes(FramePage& page, int count) {
 // with no pressure and no metal temperature given is seven dashes.
 void user_cases_page() {
     const UhxCaseTableBlock& t = UHX_CASE_TABLE;
-    load_case_names_from_input(item(1661));
+    load_case_names_from_input(RAW_INPUT(in::kUserLoadCases));
     B_PAGHDR(1, -2);
     FramePage page;
     for (const char* label : {"D00L11", "D00L43", "D00L11", "D00L43", "D00L11", "D00L01"}) page.label(label);
@@ -138,7 +139,7 @@ void load_case_summary_page() {
     B_PAGHDR(1, -2);
     W.page_counter = 0;
     FramePage page;
-    if (!with_temperatures) page.text("W00L33", bvos_selection(kCodeTitleRow, item(1998), 33));
+    if (!with_temperatures) page.text("W00L33", bvos_selection(kCodeTitleRow, RAW_INPUT(in::kDivisionClass), 33));
     page.text("W00L01", W.config_letter.view());
     for (const char* label : {"D00L43", "D00L11", "D00L48", "D00L01"}) page.label(label);
     governing_case();
@@ -172,7 +173,7 @@ std::int64_t plasticity_flag() {
     std::int64_t flag = 0;
     for (std::int64_t p = 1; p <= kPlasticityCases; ++p)
         if (!(result(table::kFactS, p) == 1.0f) || !(result(table::kFactC, p) == 1.0f)) flag = 1;
-    if (item(1656) == 2.0f) flag = 0;
+    if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) flag = 0;
     return flag;
 }
 
@@ -199,24 +200,45 @@ void stress_summary_page() {
     page.text("W00L24", W.heading.view());
     page.text("W00L01", W.config_letter.view());
     page.label("D00L48");
+    // Each tube, shell and channel stress marked by the checks of the run's
+    // final messages (781, 782, 876, 793, 780).
+    constexpr int kRows = 8;
+    auto stress_row = [&page](int n, int allowable) {
+        return marked_row(page, "E00L0200", kRows, [n](int p) { return result(n, p); },
+                          [n, allowable](int p) { return allowable_check(std::fabs(result(n, p)), result(allowable, p)); });
+    };
     marks(page, fd2mark::kTube);
-    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax, table::kTubeAllowable, table::kBucklingAllowable})
-        result_row(page, "E00L0200", n);
+    CheckOutcome worst = CheckOutcome::kMet;
+    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax})
+        worst = worse_outcome(worst, marked_row(page, "E00L0200", kRows, [n](int p) { return result(n, p); },
+                                                [n](int p) {
+                                                    return tube_stress_check(result(n, p),
+                                                                             result(table::kTubeAllowable, p),
+                                                                             result(table::kBucklingAllowable, p));
+                                                }));
+    for (int n : {table::kTubeAllowable, table::kBucklingAllowable}) result_row(page, "E00L0200", n);
     marks(page, fd2mark::kShell);
-    result_row(page, "E00L0200", uxt::kShellStress);
+    worst = worse_outcome(worst, stress_row(uxt::kShellStress, table::kShellAllowable));
     result_row(page, "E00L0200", table::kShellAllowable);
     four_times(w(uxr::kSpsS));
     if (W.mean_temperature == 0) {
         marks(page, fd2mark::kChannel);
-        result_row(page, "E00L0200", uxt::kChannelStress);
+        worst = worse_outcome(worst, stress_row(uxt::kChannelStress, table::kChannelAllowable));
         result_row(page, "E00L0200", table::kChannelAllowable);
         four_times(w(uxr::kSpsC));
     } else {
-        dashes(page, 3 * 8 + kDesignCases);
+        // Marks, stresses (each with a blank mark), allowables, S PS,c.
+        dashes(page, kRows);
+        for (int n = 0; n < kRows; ++n) {
+            page.dash();
+            page.literal("B01");
+        }
+        dashes(page, kRows + kDesignCases);
     }
     for (int m : {case_store::kFactS, case_store::kFactC})
         for (std::int64_t p = 1; p <= kDesignCases; ++p) page.value("E00L8800", stored(m, p));
     page.text("W00L79", fd2_pass_note(PassValues::kShell));
+    page.check_legend({worst}, kCaseStressLegend);
     show(page, "B_RL0053");
 }
 
@@ -273,13 +295,13 @@ void fd2_summary_pages() {
     if (W.plasticity == 1) elastic_plastic_page();
     stress_summary_page();
     tube_page();
-    if (item(1719) == 2.0f) deflection_page();
+    if (RAW_INPUT(in::kDisplacementPage) == 2.0f) deflection_page();
 }
 
 void fd2_buckling_summary_page() {
     fd2_page_step_third();
     FramePage page;
-    page.text("W00L24", bvos_selection(kCodeTitleRow, item(1998), 24));
+    page.text("W00L24", bvos_selection(kCodeTitleRow, RAW_INPUT(in::kDivisionClass), 24));
     for (int n = 0; n < 4; ++n) page.label("D00L28");
     for (std::int64_t p = 1; p <= shown_cases(); ++p) {
         positive_or_dash(page, "E00L4400", result(table::kBucklingSafety, p));

@@ -87,7 +87,7 @@ void metal_temperature() {
 // does not leave the page out (item 1638 = 1).
 void flanged_extension() {
     const std::int64_t s = side();
-    if (!(TSR_TEMAX(s) > 0.0f) || RAW_INPUT(1638) == 1.0f) return;
+    if (!(TSR_TEMAX(s) > 0.0f) || RAW_INPUT(in::kBodyFlangeLocationOff) == 1.0f) return;
     flanged_extension_page(W.destination.view(), s, fh_page_step);
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/conical_channel_results.h"
@@ -38,6 +39,10 @@ constexpr std::int64_t kBendingExceeded = 51;
 constexpr std::int64_t kChannelExceeded = 53;
 constexpr std::int64_t kShellExceeded = 56;
 constexpr std::int64_t kTubeExceeded = 70;
+// Legends of the check marks.
+constexpr const char* kBendingShearLegend = "* tubesheet bending or shear stress above its allowable";
+constexpr const char* kShellLegend = "* |sigma_s| above its allowable";
+constexpr const char* kChannelLegend = "* |sigma_c| above its allowable";
 constexpr std::int64_t kShearWithDl = 225;
 constexpr std::int64_t kLayoutNameBase = 655;  // B_BVOD record of layout text n: 655 + n
 // The minimum pressures of the floating-head analysis.
@@ -46,7 +51,6 @@ constexpr int kTubePressureMin = tmt::kFloatingHeadFirst + 2;
 constexpr float kScaleExpansion = 1.0e6f;  // coefficients shown in millionths
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 bool front() { return W.tubesheet == 1; }
 
 // The form count between the pages of this stretch: a counted page steps
@@ -106,7 +110,8 @@ void expansion(FramePage& p, float coefficient, float metal_temperature) {
     else
         p.value("E00L8800", coefficient * kScaleExpansion);
 }
-bool bending_exceeded() { return std::fabs(w(fts::kBendingStress)) > w(fts::kBendingAllowable); }
+CheckOutcome bending_check() { return allowable_check(std::fabs(w(fts::kBendingStress)), w(fts::kBendingAllowable)); }
+bool bending_exceeded() { return bending_check() == CheckOutcome::kFailed; }
 
 // Data: materials, temperatures, properties and dimensions.
 void data_page(PageRun& run) {
@@ -156,7 +161,7 @@ void data_page(PageRun& run) {
 void data_continued_page(PageRun& run) {
     FramePage& p = run.next();
     length(p, w(fts::kCl));
-    positive_length(p, item(1491));
+    positive_length(p, RAW_INPUT(in::kTubeCorrosionAllowance));
     length(p, w(fts::kRo));
     length(p, w(fts::kTubeWall));
     stress(p, w(fts::kShellOwnAllowable));
@@ -315,20 +320,25 @@ void moment_pages(PageRun& run) {
     run.show("B_MA0053");
 }
 
-// Items 1-5 of the bending pages: sigma against its allowable.
-void bending_items(FramePage& p) {
+// Items 1-5 of the bending pages: sigma against its allowable; returns the
+// check's outcome for the page's legend.
+CheckOutcome bending_items(FramePage& p) {
     const float sigma = w(fts::kBendingStress);
+    const CheckOutcome check = bending_check();
     stress(p, sigma);
     p.text("W00L14", W.allowable_text.view());
     stress(p, std::fabs(sigma));
+    p.check_relation(check);
     stress(p, w(fts::kBendingAllowable));
-    check_text(p, bending_exceeded(), kBendingExceeded, "W00L80");
+    p.check_mark(check);
+    check_text(p, check == CheckOutcome::kFailed, kBendingExceeded, "W00L80");
+    return check;
 }
 
 // The stationary tubesheet: bending and shear.
 void bending_shear_page(PageRun& run) {
     FramePage& p = run.next();
-    bending_items(p);
+    const CheckOutcome bending = bending_items(p);
     p.value_unit("E00A2200", W.layout_area, "D00L03");
     length(p, W.layout_length);
     length(p, W.layout_dl);
@@ -343,12 +353,16 @@ void bending_shear_page(PageRun& run) {
     stress(p, w(fts::kShearAllowable));
     const float tau = w(fts::kShearStress);
     stress(p, tau);
-    if (item(89) == 2.0f)
+    if (RAW_INPUT(in::kShearDiameterOption) == 2.0f)
         p.text("W00L24", bvos_text(kShearWithDl));
     else
         p.text("W00L01", " ");
+    const CheckOutcome shear = allowable_check(std::fabs(tau), w(fts::kShearAllowable));
     stress(p, std::fabs(tau));
+    p.check_relation(shear);
     stress(p, w(fts::kShearAllowable));
+    p.check_mark(shear);
+    p.check_legend({bending, shear}, kBendingShearLegend);
     run.show("B_MA0057");
 }
 
@@ -393,7 +407,7 @@ JointLimits joint_limits() {
             limits.second_table = TJD_SECOND_LIMITED(load_case, column);
         }
     }
-    const float selector = item(1054);
+    const float selector = RAW_INPUT(in::kTubeJointStrength);
     const bool design_cases = load_case <= 4;
     if (selector == 1.0f)
         limits.user = JOINT_LOAD_LIMITS(design_cases ? jll::kFullStrength : jll::kFactoredFullStrength);
@@ -445,13 +459,14 @@ void buckling_pages(PageRun& run) {
     value_or_dash(b, inelastic != 0.0f, "E00A0200", inelastic, "D00L48");
     b.value("E00L1100", W.constant_a);
     stress(b, compressive);
-    stress(b, std::fabs(compressive));
-    const bool exceeded = allowable > 0.0f && compressive < 0.0f && std::fabs(compressive) > allowable;
-    // The comparison as it came out: a failed check does not read "<=".
-    b.text("W00L02", exceeded ? ">" : "<=");
     // No Stb (no compressed tube, or no check made): nothing to compare.
+    const CheckOutcome buckling = compressive_check(compressive, allowable);
+    stress(b, std::fabs(compressive));
+    b.check_relation(buckling);
     value_or_dash(b, allowable > 0.0f, "E00A0200", allowable, "D00L48");
-    check_or_blank(b, exceeded, kTubeExceeded, "W00L80");
+    b.check_mark(buckling);
+    check_or_blank(b, buckling == CheckOutcome::kFailed, kTubeExceeded, "W00L80");
+    b.check_legend({buckling}, kBucklingLegend);
     run.show("B_MA0143");
 }
 
@@ -467,7 +482,7 @@ std::string allowable_text(float yield_limit, float factor, const std::string_vi
         text = formula_text("3*S", keys[1], 14);
     else
         text = formula_text("1.5*S", keys[2], 14);
-    if (item(1656) == 2.0f) text = formula_text("1.5*S", keys[3], 14);
+    if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) text = formula_text("1.5*S", keys[3], 14);
     return text;
 }
 
@@ -482,9 +497,13 @@ void shell_page(PageRun& run) {
     stress(p, w(fts::kShellBending));
     stress(p, total);
     p.text("W00L14", text);
+    const CheckOutcome check = allowable_check(std::fabs(total), w(fts::kShellAllowable));
     stress(p, total);
+    p.check_relation(check);
     stress(p, w(fts::kShellAllowable));
-    check_or_blank(p, std::fabs(total) > w(fts::kShellAllowable), kShellExceeded, "W00L79");
+    p.check_mark(check);
+    check_or_blank(p, check == CheckOutcome::kFailed, kShellExceeded, "W00L79");
+    p.check_legend({check}, kShellLegend);
     run.show("B_MA0059");
 }
 
@@ -496,8 +515,12 @@ void channel_page(PageRun& run) {
     stress(p, total);
     if (W.radial_option == 2) {
         p.value("E00L8800", w(fts::kShellChannelLimitFactor));
+        const CheckOutcome check = allowable_check(std::fabs(total), w(fts::kChannelAllowable));
         stress(p, total);
+        p.check_relation(check);
         stress(p, w(fts::kChannelAllowable));
+        p.check_mark(check);
+        p.check_legend({check}, kChannelLegend);
         run.show("B_MA0061");
         return;
     }
@@ -510,9 +533,13 @@ void channel_page(PageRun& run) {
     std::int64_t load_case = whole_number(w(fts::kGoverningCase));
     if (load_case < 1 || load_case > kFloatingCases) load_case = 1;
     const float allowable = FTR(ftr::kChannelAllowable, W.controlling_combination, W.tubesheet, load_case);
+    const CheckOutcome check = allowable_check(std::fabs(total), allowable);
+    p.check_relation(check);
     stress(p, allowable);
-    check_or_blank(p, std::fabs(total) > allowable, kChannelExceeded, "W00L79");
+    p.check_mark(check);
+    check_or_blank(p, check == CheckOutcome::kFailed, kChannelExceeded, "W00L79");
     if (W.front_head_page == 1) p.text("W00L01", " ");  // the fixed-tubesheet report's pass note
+    p.check_legend({check}, kChannelLegend);
     run.show(W.front_head_page == 1 ? "B_MA0158" : "B_MA0060");
 }
 
@@ -535,7 +562,7 @@ void fh_div1_calculation_pages() {
         buckling_pages(run);
     } else {
         FramePage& p = run.next();
-        bending_items(p);
+        p.check_legend({bending_items(p)}, kBendingLegend);
         run.show("B_MA0062");
     }
     if (w(fts::kShellStress) != 0.0f) shell_page(run);

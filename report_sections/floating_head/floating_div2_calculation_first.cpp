@@ -99,7 +99,7 @@ void coefficient_or_dash(FramePage& page, float coefficient, float temperature) 
 void data_page() {
     FramePage page;
     page.text("W00L24", W.title.view());
-    page.text("W00L24", bvos_selection(kDesignCodeNames, RAW_INPUT(1998), 24));
+    page.text("W00L24", bvos_selection(kDesignCodeNames, RAW_INPUT(in::kDivisionClass), 24));
     page.text("W00L16", W.figure_text.view());
     page.value("E00L0000", w(fts::kGoverningCase));
     for (int n = fhname::kTubesheet; n <= fhname::kChannel; ++n) page.text("W00L60", W.names[n - 1].view());
@@ -131,7 +131,7 @@ void data_page() {
 void data_page_continued() {
     FramePage page;
     length(page, w(fts::kCl));
-    length_or_dash(page, RAW_INPUT(1491));
+    length_or_dash(page, RAW_INPUT(in::kTubeCorrosionAllowance));
     length(page, w(fts::kRo));
     length(page, w(fts::kTubeWall));
     stress(page, "E00A0200", w(fts::kShellOwnAllowable));

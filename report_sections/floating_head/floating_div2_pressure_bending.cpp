@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_store.h"
 #include "common/floating_tubesheet_results.h"
 #include "common/floating_tubesheet_section.h"
@@ -196,12 +197,16 @@ void bending_check(FramePage& page) {
     const float sigma = w(fts::kBendingStress), allowable = w(fts::kBendingAllowable);
     page.value_unit("E00A0200", sigma, "D00L48");
     page.text("W00L14", W.allowable_text.view());
+    const CheckOutcome check = allowable_check(std::fabs(sigma), allowable);
     page.value_unit("E00A0200", std::fabs(sigma), "D00L48");
+    page.check_relation(check);
     page.value_unit("E00A0200", allowable, "D00L48");
-    if (std::fabs(sigma) > allowable)
+    page.check_mark(check);
+    if (check == CheckOutcome::kFailed)
         page.text("W00L80", bvos_at(kBvosRecord * (kBendingExceeded - 1), 80));
     else
         page.text("W00L01", " ");
+    page.check_legend({check}, kBendingLegend);
 }
 
 // 4. The bending stress: from Q2 alone when Pe is 0 (B_RL0081), else Q3

@@ -22,6 +22,7 @@
 #include "common/whole_number.h"
 #include "report/form_pages.h"
 #include "report/line_composer.h"
+#include "common/check_outcome.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
 #include "report_sections/floating_head/floating_pages.h"
@@ -37,7 +38,6 @@ constexpr std::int64_t kShearWithDl = 225;  // B_BVOS record of the note of the 
 constexpr float kDlOption = 2.0f;           // input item 89: the shear stress uses DL
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 char letter() { return FLOATING_TUBESHEET_RESULTS.analysed_letter; }
 bool letter_in(std::string_view letters) { return letters.find(letter()) != std::string_view::npos; }
 
@@ -117,12 +117,16 @@ void shear_pages() {
     page.value("E00L2300", pe);
     const float tau = w(fts::kShearStress);
     stress(page, tau);
-    if (item(89) == kDlOption)
+    if (RAW_INPUT(in::kShearDiameterOption) == kDlOption)
         page.text("W00L24", bvos_text(kShearWithDl));
     else
         page.text("W00L01", " ");
+    const CheckOutcome shear = allowable_check(std::fabs(tau), w(fts::kShearAllowable));
     stress(page, std::fabs(tau));
+    page.check_relation(shear);
     stress(page, w(fts::kShearAllowable));
+    page.check_mark(shear);
+    page.check_legend({shear}, kShearLegend);
     show(page, within ? "B_RL0084" : "B_RL0085");
 }
 
@@ -169,10 +173,14 @@ void tube_pages() {
     FramePage check;
     check.value("E00L0200", sigma_1);
     check.value("E00L0200", sigma_2);
+    const CheckOutcome tube = allowable_check(largest, allowable);
     stress(check, largest);
     stress(check, largest);
+    check.check_relation(tube);
     stress(check, allowable);
-    tube_note(check, largest > allowable);
+    check.check_mark(tube);
+    tube_note(check, tube == CheckOutcome::kFailed);
+    check.check_legend({tube}, kTubeStressLegend);
     show(check, "B_RL0089");
 }
 
@@ -196,7 +204,7 @@ JointLimits joint_limits() {
     if (W.controlling_column == 0) W.controlling_column = 1;
     const std::int64_t column = W.controlling_column;
 
-    const float selector = item(1054);
+    const float selector = RAW_INPUT(in::kTubeJointStrength);
     if (selector > 0.0f) {
         const bool design_columns = column <= 4;
         if (selector == 1.0f)
@@ -240,8 +248,12 @@ void joint_page() {
     force_or_dash(page, limits.first_table > 0.0f, limits.first_table);
     force_or_dash(page, limits.second_table > 0.0f, limits.second_table);
     force_or_dash(page, governs, limits.governing);
+    const CheckOutcome joint = allowable_check(load, governs ? limits.governing : 0.0f);
     force(page, load);
+    page.check_relation(joint);
     force_or_dash(page, governs, limits.governing);
+    page.check_mark(joint);
+    page.check_legend({joint}, kJointLoadLegend);
     show(page, "B_RL0090");
 }
 
@@ -322,12 +334,13 @@ void buckling_pages() {
     check.value("E00L0200", sigma_1);
     check.value("E00L0200", sigma_2);
     stress(check, compressive);
+    const CheckOutcome buckling = compressive_check(compressive, stb);
     stress(check, std::fabs(compressive));
-    const bool exceeded = compressive < 0.0f && std::fabs(compressive) > stb;
-    // The comparison as it came out: a failed check does not read "<=".
-    check.text("W00L02", exceeded ? ">" : "<=");
+    check.check_relation(buckling);
     stress(check, stb);
-    tube_note(check, exceeded);
+    check.check_mark(buckling);
+    tube_note(check, buckling == CheckOutcome::kFailed);
+    check.check_legend({buckling}, kBucklingLegend);
     show(check, "B_RL0096");
 }
 

@@ -38,7 +38,6 @@ constexpr float kFrontHeadOwnClosure = 25;  // front head type whose closure val
 constexpr float kStiffenedFlatHead = 33;    // front head type of the doubled channel factor
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 // The tubesheet index as an index of the per-case tables.
 std::int64_t table_side() { return W.tubesheet == 2 ? 2 : 1; }
 
@@ -92,9 +91,9 @@ void entry_words(std::string_view destination, std::int64_t component, std::int6
     }
     W.layout_area = ZARR29(comp::kTubes);
     W.layout_length = ZARR30(comp::kTubes);
-    W.layout_dl = item(1168) > 0.0f ? item(1168) : ZDIMF(comp::kTubes);
+    W.layout_dl = RAW_INPUT(in::kTubeFieldDiameter) > 0.0f ? RAW_INPUT(in::kTubeFieldDiameter) : ZDIMF(comp::kTubes);
     W.form_count = 0;
-    W.radial_option = whole_number(item(1610));
+    W.radial_option = whole_number(RAW_INPUT(in::kRadialThermalOption));
 }
 
 // 7. The tubesheet's stored section; a section never stored reads as zeros.
@@ -114,7 +113,7 @@ void section_words() {
                                     ZTYP(comp::kFrontHeadCylinder) == kFrontHeadOwnClosure
                                 ? 1
                                 : 0;
-    W.shear_diameter = item(89) == 2.0f ? W.layout_dl : w(fts::kOuterTubeLimit);
+    W.shear_diameter = RAW_INPUT(in::kShearDiameterOption) == 2.0f ? W.layout_dl : w(fts::kOuterTubeLimit);
     // Columns 1 to 4 are checked against 1.5 S, the later ones against 3 S
     // or 2 Sy.
     if (w(fts::kGoverningCase) <= 4.0f)
@@ -151,7 +150,7 @@ void formula_texts() {
     W.pe_texts[1].assign(formula_text("Ps*(1-Rhos**2)-Pt", "EQUATION00204", 19));
     W.pe_texts[2].assign(formula_text("(Ps-Pt)*(1-Rhos**2)", "EQUATION00205", 19));
     // The rear head type decides for both tubesheets.
-    const std::int64_t rear_head = whole_number(item(202));
+    const std::int64_t rear_head = whole_number(RAW_INPUT(in::kRearEndCode));
     W.pe_text = W.pe_texts[rear_head == 4 ? 1 : rear_head == 8 ? 2 : 0];
     for (int k = 1; k <= kFhCases; ++k) W.case_marks(k).assign("");
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "common/check_outcome.h"
 #include "common/component_store.h"
 #include "common/floating_tubesheet_results.h"
 #include "common/floating_tubesheet_section.h"
@@ -48,6 +49,22 @@ void buckling_allowable_row(FramePage& page) {
         else
             page.dash();
     }
+}
+
+// The rows sigma t,1 and sigma t,2, each value followed by its mark, by the
+// checks that record the analysis's messages 362 and 363; returns whether
+// one failed, for the page's legend.
+CheckOutcome marked_tube_rows(FramePage& page) {
+    CheckOutcome worst = CheckOutcome::kMet;
+    for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
+        const CheckOutcome row = marked_row(
+            page, "E00L0200", static_cast<int>(W.case_count), [array](int k) { return at_case(array, k); },
+            [array](int k) {
+                return tube_stress_check(at_case(array, k), at_case(ftr::kTubeAllowable, k), at_case(ftr::kFtMax, k));
+            });
+        worst = worse_outcome(worst, row);
+    }
+    return worst;
 }
 
 // "***" on the first case of the largest criterion (case 1 when none is
@@ -95,7 +112,7 @@ void loading_case_table() {
     per_case(page, "E00L0000", ftr::kQ2);
     // Division 1: with the first two cases analysed alone (item 1105 = 2) the
     // later cases have no flange load.
-    const bool two_cases = W.division == 1 && RAW_INPUT(1105) == 2.0f;
+    const bool two_cases = W.division == 1 && RAW_INPUT(in::kTestConditionDesign) == 2.0f;
     for (std::int64_t k = 1; k <= W.case_count; ++k) {
         if (two_cases && k >= 3)
             page.text("W00L01", "0");
@@ -145,10 +162,10 @@ void tube_stress_table() {
     per_case(page, "E00L1200", ftr::kShellPressure);
     per_case(page, "E00L3300", ftr::kFs);
     per_case(page, "E00L0200", ftr::kTubeStressOuter);
-    per_case(page, "E00L0200", ftr::kTubeStress1);
-    per_case(page, "E00L0200", ftr::kTubeStress2);
+    const CheckOutcome tubes = marked_tube_rows(page);
     per_case(page, "E00L0200", ftr::kTubeAllowable);
     buckling_allowable_row(page);
+    page.check_legend({tubes}, kTubeRowLegend);
     page.show(W.destination.view(), "B_MB0003");
 }
 
@@ -180,8 +197,7 @@ void stress_table() {
         return;
     }
     per_case(page, "E00L0200", ftr::kTubeStressOuter);
-    per_case(page, "E00L0200", ftr::kTubeStress1);
-    per_case(page, "E00L0200", ftr::kTubeStress2);
+    const CheckOutcome tubes = marked_tube_rows(page);
     per_case(page, "E00L0200", ftr::kTubeAllowable);
     buckling_allowable_row(page);
     per_case(page, "E00L0200", ftr::kShellStress);
@@ -194,6 +210,7 @@ void stress_table() {
     for (std::int64_t k = 1; k <= W.case_count; ++k)
         page.value("E00L0200", FTR(ftr::kChannelAllowable, combination, side(), k));
     cases_1_to_4(page, "E00L3300", ftr::kChannelFactor);
+    page.check_legend({tubes}, kTubeRowLegend);
     page.show(W.destination.view(), "B_MA0065");
 }
 

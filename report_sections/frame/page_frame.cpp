@@ -132,6 +132,26 @@ void FramePage::literal(std::string_view code) { compose_line(kPageStreamUnit, c
 
 void FramePage::label(std::string_view label) { literal(label); }
 
+void FramePage::check_relation(CheckOutcome outcome) { text("W00L02", relation_text(outcome)); }
+
+void FramePage::check_mark(CheckOutcome outcome) {
+    const char mark[] = {outcome_mark(outcome), '\0'};
+    text("W00L01", mark);
+}
+
+void FramePage::check_legend(std::initializer_list<CheckOutcome> outcomes, std::string_view failed) {
+    bool any_failed = false, any_unchecked = false;
+    for (const CheckOutcome outcome : outcomes) {
+        any_failed = any_failed || outcome == CheckOutcome::kFailed;
+        any_unchecked = any_unchecked || outcome == CheckOutcome::kNotChecked;
+    }
+    std::string legend;
+    if (any_failed) legend = failed;
+    if (any_unchecked) legend += std::string(legend.empty() ? "" : "   ") + kNotCheckedLegend;
+    if (legend.empty()) literal("B01");
+    else text("W00L79", legend);
+}
+
 void FramePage::value_text_unit(std::string_view code, LineValue v, std::string_view unit) {
     value(code, v);
     text("W00L12", unit);
@@ -168,4 +188,21 @@ void expansion_joint_factor(FramePage& page, float j) {
     constexpr int kDigits = 4;
     if (j > 0.0f && j < 1.0f) page.significant("E00L4400", j, kDigits);
     else page.value("E00L8800", j);
+}
+
+CheckOutcome marked_row(FramePage& page, std::string_view code, int count, const std::function<float(int)>& value,
+                        const std::function<CheckOutcome(int)>& outcome) {
+    CheckOutcome worst = CheckOutcome::kMet;
+    for (int k = 1; k <= count; ++k) {
+        const CheckOutcome check = outcome(k);
+        if (check == CheckOutcome::kFailed) worst = CheckOutcome::kFailed;
+        page.value(code, value(k));
+        const char mark[] = {failed_mark(check), '\0'};
+        page.text("W00L01", mark);
+    }
+    return worst;
+}
+
+CheckOutcome tube_stress_check(float stress, float allowable, float buckling) {
+    return worse_outcome(allowable_check(std::fabs(stress), allowable), compressive_check(stress, buckling));
 }

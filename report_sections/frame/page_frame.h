@@ -7,9 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/fixed_text.h"
 #include "common/vocabulary_layouts.h"
 #include "report/line_composer.h"
@@ -117,6 +120,18 @@ public:
     void positive(std::string_view code, float v, std::string_view label);
     // "-" as a text field.
     void dash() { text("W00L01", "-"); }
+    // A check line's relation between its value and its limit, laid after
+    // the value: "<=" when the check holds, ">" when it fails, a blank when
+    // it could not be made (relation_text).
+    void check_relation(CheckOutcome outcome);
+    // The row's mark of a check line, laid after its limit: "*" failed,
+    // "-" not checked, else a blank (outcome_mark).
+    void check_mark(CheckOutcome outcome);
+    // The legend of the page's check marks, its last field: `failed` where
+    // one of `outcomes` failed, the not-checked legend where one could not
+    // be made, both on one line; a blank, which leaves the line out, where
+    // every check holds.
+    void check_legend(std::initializer_list<CheckOutcome> outcomes, std::string_view failed);
     // Hands the page to the form-page service with `key`; the next item
     // starts a new stream. Returns the reply character.
     char show(std::string_view destination, std::string_view key);
@@ -126,3 +141,15 @@ private:
     const char* control();
     bool started_ = false;
 };
+
+// A table row of per-case values, case 1 to `count`: each value (`code`)
+// followed by its mark field, "*" where `outcome` of its case failed, else a
+// blank. Returns the worst outcome of the row's failures (met or failed).
+CheckOutcome marked_row(FramePage& page, std::string_view code, int count, const std::function<float(int)>& value,
+                        const std::function<CheckOutcome(int)>& outcome);
+
+// A tube stress of a case against the allowable tube stress and, when it is
+// compressive, against the allowable buckling stress Stb.
+CheckOutcome tube_stress_check(float stress, float allowable, float buckling);
+inline constexpr const char* kTubeRowLegend = "* tube stress above its allowable, or compressive and above Stb";
+inline constexpr const char* kCaseStressLegend = "* stress above its allowable (a tube's: St, or Stb when compressive)";

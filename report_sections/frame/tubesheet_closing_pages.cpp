@@ -100,8 +100,8 @@ void joint_column_cells(FramePage& page, std::int64_t row, std::int64_t column, 
 void joint_load_rows(FramePage& page, std::int64_t largest_case, float largest) {
     constexpr std::int64_t kDesignCodeText = 116;  // + design-code selection
     constexpr std::int64_t kDivisionText = 124;    // + ASME division
-    page.text("W00L33", bvos_selection(kDesignCodeText, RAW_INPUT(1998), 33));
-    page.text("W00L10", bvos_selection(kDivisionText, RAW_INPUT(1109), 10));
+    page.text("W00L33", bvos_selection(kDesignCodeText, RAW_INPUT(in::kDivisionClass), 33));
+    page.text("W00L10", bvos_selection(kDivisionText, RAW_INPUT(in::kAsmeDivision), 10));
     const std::int64_t row = largest_case == 0 ? 1 : largest_case;
     const bool german = DESIGN_CODE() == 3.0f;
     for (std::int64_t k = 1; k <= kJointColumns; ++k) joint_column_cells(page, row, k, largest, german);

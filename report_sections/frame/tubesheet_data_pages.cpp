@@ -5,11 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_reset.h"
 #include "common/run_control.h"
+#include "common/tema_fixed_section.h"
 #include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
 #include "common/vocabularies.h"
@@ -61,13 +63,13 @@ std::string heading_text(std::int64_t component, std::int64_t differs) {
 // double tubesheet (types 2 and 3) shows the outer tubesheet's.
 float extension_allowable() {
     const float type = double_tubesheet_type();
-    return (type == 2.0f || type == 3.0f) ? TSR_DT_OUTER_ALLOW() : w(397);
+    return (type == 2.0f || type == 3.0f) ? TSR_DT_OUTER_ALLOW() : w(tfs::kTubesheetAllowable);
 }
 
 // A/G of the flanged extension; 0 without a positive G.
 float extension_ratio() {
-    const float g = w(349);
-    return (g > 0.0f || std::isnan(g)) ? w(453) / g : 0.0f;
+    const float g = w(tfs::kExtensionG);
+    return (g > 0.0f || std::isnan(g)) ? w(tfs::kTubesheetOutside) / g : 0.0f;
 }
 
 void design_data_page(FramePage& page, std::string_view destination, const std::string& heading,
@@ -81,15 +83,15 @@ void design_data_page(FramePage& page, std::string_view destination, const std::
         for (int n : {1, 2, 4, 3}) page.text(n == 4 ? "W00L65" : "W00L60", names[n]);
     }
     page.label("D00L28");
-    page.value("E00L2300", w(407));
-    page.value("E00L2300", w(409));
+    page.value("E00L2300", w(tfs::kShellPressure));
+    page.value("E00L2300", w(tfs::kTubePressure));
     page.label("D00L11");
-    page.value("E00L1100", w(408));
-    page.value("E00L1100", w(410));
+    page.value("E00L1100", w(tfs::kShellDesignTemperature));
+    page.value("E00L1100", w(tfs::kTubeDesignTemperature));
     if (double_welded) {
         page.label("D00L28");
-        page.value("E00L0200", w(396));
-        page.value("E00L0200", w(389));
+        page.value("E00L0200", w(tfs::kShellAllowable));
+        page.value("E00L0200", w(tfs::kTubeAllowable));
         page.label("D00L11");
         page.value("E00L0200", TSR_DT_TEMP_A());
         page.value("E00L0200", TSR_DT_TEMP_B());
@@ -97,43 +99,43 @@ void design_data_page(FramePage& page, std::string_view destination, const std::
         page.value("E00L0200", TSR_DT_INNER_ALLOW());
         page.value("E00L0200", TSR_DT_OUTER_ALLOW());
         page.label("D00L11");
-        page.value("E00L1100", w(415));
+        page.value("E00L1100", w(tfs::kShellMeanTemperature));
         page.value("E00L1100", TSR_TUBE_TMEAN());
         page.label("D00L28");
-        page.value("E00L0000", w(390) * 1000000.0f);
-        page.value("E00L0000", w(391) * 1000000.0f);
+        page.value("E00L0000", w(tfs::kEs) * 1000000.0f);
+        page.value("E00L0000", w(tfs::kEt) * 1000000.0f);
     } else {
-        page.value("E00L1100", w(374));
-        page.value("E00L1100", w(417));
+        page.value("E00L1100", w(tfs::kTubesheetTemperature));
+        page.value("E00L1100", w(tfs::kTubeAllowableTemperature));
         page.label("D00L28");
-        page.value("E00L0200", w(396));
-        page.value("E00L0200", w(397));
-        page.value("E00L0200", w(389));
+        page.value("E00L0200", w(tfs::kShellAllowable));
+        page.value("E00L0200", w(tfs::kTubesheetAllowable));
+        page.value("E00L0200", w(tfs::kTubeAllowable));
         page.label("D00L11");
-        page.value("E00L1100", w(415));
-        page.value("E00L1100", w(416));
+        page.value("E00L1100", w(tfs::kShellMeanTemperature));
+        page.value("E00L1100", w(tfs::kTubesheetGivenTemperature));
         page.value("E00L1100", TSR_TUBE_TMEAN());
         page.label("D00L28");
-        page.value("E00L0000", w(390) * 1000000.0f);
-        page.value("E00L0000", w(392) * 1000000.0f);
-        page.value("E00L0000", w(391) * 1000000.0f);
+        page.value("E00L0000", w(tfs::kEs) * 1000000.0f);
+        page.value("E00L0000", w(tfs::kEts) * 1000000.0f);
+        page.value("E00L0000", w(tfs::kEt) * 1000000.0f);
     }
     page.label("D00L01");
     page.label("D00L01");
     page.label("D00L11");
-    page.value("E00L7700", static_cast<double>(w(393)) / 1000000.0);
-    page.value("E00L7700", static_cast<double>(w(394)) / 1000000.0);
+    page.value("E00L7700", static_cast<double>(w(tfs::kAlphaShell)) / 1000000.0);
+    page.value("E00L7700", static_cast<double>(w(tfs::kAlphaTube)) / 1000000.0);
     page.label("D00L01");
-    page.value("E00L8100", w(372));
-    page.value("E00L8100", w(373));
+    page.value("E00L8100", w(tfs::kShellAllowance));
+    page.value("E00L8100", w(tfs::kTubeAllowance));
     page.label("D00L28");
-    page.value("E00L0200", w(387));
+    page.value("E00L0200", w(tfs::kTubeYield));
     page.show(destination, double_welded ? "B_MB0080" : "B_MB0017");
 }
 
 void two_diameter_page(FramePage& page, std::string_view destination, std::int64_t side) {
     page.value_unit("E00A0000", TSR_ES(side), "D00L28");
-    page.value_unit("E00A1100", w(415), "D00L11");
+    page.value_unit("E00A1100", w(tfs::kShellMeanTemperature), "D00L11");
     for (float v : {TSR_L(side), TSR_LA(side), TSR_T1(side), TSR_D1(side), TSR_LB(side), TSR_T2(side),
                     TSR_D2(side), TSR_LC(side), TSR_TC(side)})
         page.value_unit("E00A8100", v, "D00L01");
@@ -143,29 +145,29 @@ void two_diameter_page(FramePage& page, std::string_view destination, std::int64
 
 void extension_page(FramePage& page, std::string_view destination, const std::string& heading) {
     page.text("W00L24", heading);
-    page.value_unit("E00A1100", w(374), "D00L11");
+    page.value_unit("E00A1100", w(tfs::kTubesheetTemperature), "D00L11");
     page.value_unit("E00A0200", extension_allowable(), "D00L28");
-    page.value_unit("E00A8000", w(453), "D00L01");
-    page.value_unit("E00A8000", w(349), "D00L01");
+    page.value_unit("E00A8000", w(tfs::kTubesheetOutside), "D00L01");
+    page.value_unit("E00A8000", w(tfs::kExtensionG), "D00L01");
     page.value("E00L8800", extension_ratio());
-    page.value_unit("E00A8100", w(362), "D00L01");
+    page.value_unit("E00A8100", w(tfs::kShearPerimeter), "D00L01");
     // M is kept in force x length; SI and metric pages show it in N*m (kgf*m).
-    page.value_unit("E00A0000", si_or_metric() ? w(347) / 1000.0f : w(347), "D00L32");
-    page.value_unit("E00A8100", w(429), "D00L01");
-    page.value_unit("E00A1100", w(361), "D00L11");
-    page.value_unit("E00A1100", w(360), "D00L11");
-    page.value_unit("E00A8000", w(422), "D00L01");
-    page.value_unit("E00A8200", -w(398), "D00L01");
+    page.value_unit("E00A0000", si_or_metric() ? w(tfs::kExtensionMoment) / 1000.0f : w(tfs::kExtensionMoment), "D00L32");
+    page.value_unit("E00A8100", w(tfs::kExtensionThickness), "D00L01");
+    page.value_unit("E00A1100", w(tfs::kShellDeltaT), "D00L11");
+    page.value_unit("E00A1100", w(tfs::kTubeDeltaT), "D00L11");
+    page.value_unit("E00A8000", w(tfs::kTubeFullLength), "D00L01");
+    page.value_unit("E00A8200", -w(tfs::kDeltaL), "D00L01");
     page.show(destination, "B_MB0018");
 }
 
 void ligament_page(FramePage& page, std::string_view destination, const std::string& heading) {
     page.text("W00L24", heading);
     page.label("D00L01");
-    page.value("E00L8800", w(380));
+    page.value("E00L8800", w(tfs::kEta));
     for (int i = 0; i < 4; ++i) {
-        if (w(425) > 0.0f)
-            page.value("E00L8100", w(425));
+        if (w(tfs::kGivenThickness) > 0.0f)
+            page.value("E00L8100", w(tfs::kGivenThickness));
         else
             page.text("W00L01", "-");
     }
@@ -262,10 +264,10 @@ float case_table(int first, int per_case, int c, int k) {
 
 void B_DTSDAT(std::string_view destination, std::int64_t /*unread*/, std::int64_t tubesheet, std::int64_t differs) {
     std::string names[6];
-    names[1] = material_name(w(411), 60);
-    names[2] = material_name(w(412), 60);
-    names[3] = material_name(w(414), 60);
-    names[4] = material_name(double_tubesheet_type() == 4.0f ? ZMAT(kOuterTubesheet) : w(413), 65);
+    names[1] = material_name(w(tfs::kShellMaterial), 60);
+    names[2] = material_name(w(tfs::kChannelMaterial), 60);
+    names[3] = material_name(w(tfs::kTubeMaterial), 60);
+    names[4] = material_name(double_tubesheet_type() == 4.0f ? ZMAT(kOuterTubesheet) : w(tfs::kTubesheetMaterial), 65);
     names[5] = material_name(ZMAT(kInnerTubesheet), 65);
     B_PAGHDR(1, -2);
 
@@ -393,7 +395,6 @@ namespace {
 std::int64_t g_stream_counter = 0;  // the pages B_MB0027 to B_MB0031
 std::int64_t g_joint_counter = 0;   // the page after B_MB0156
 constexpr int kAsmeCode = 1;        // design code of the ASME rules
-constexpr int kDivisionItem = 1109; // input item: ASME division
 const RunReset reset_closing_counters{[] { g_stream_counter = g_joint_counter = 0; }};
 
 float joint(int word) { return TUBE_JOINT_DATA(word); }
@@ -420,18 +421,21 @@ void joint_note_item(FramePage& page) {
     page.text("W00L65", note.substr(0, std::min<std::size_t>(65, note.size())));
 }
 
+constexpr const char* kInterfaceLegend = "* Po + PT above the shear limit 0.58 Sy (message 669)";
+
 // "*" when the governing joint load exceeds the allowable joint load (by
-// magnitude), "-" under the AD 2000 rules, where the table does not apply.
+// magnitude), "-" under the AD 2000 rules, where the table does not apply,
+// and for a row without an allowable load, which is not checked.
 std::string_view joint_mark(float governing, float allowable) {
     if (whole_int(DESIGN_CODE()) == 3) return "-";
-    return governing > std::fabs(allowable) ? "*" : " ";
+    return kOutcomeMarks[static_cast<int>(allowable_check(governing, std::fabs(allowable)))];
 }
 
 }  // namespace
 
 JointPressurePageSettings tema_joint_pressure_settings(std::int64_t& second_counter) {
     JointPressurePageSettings settings;
-    settings.division_2 = whole_int(DESIGN_CODE()) == kAsmeCode && RAW_INPUT(kDivisionItem) == 2.0f;
+    settings.division_2 = whole_int(DESIGN_CODE()) == kAsmeCode && RAW_INPUT(in::kAsmeDivision) == 2.0f;
     settings.second_counter = &second_counter;
     return settings;
 }
@@ -479,8 +483,12 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
         page.value_unit("E00A0200", joint(tjd::kResidualPressure), "D00L48");
         page.value_unit("E00A0200", joint(tjd::kThermalPressure), "D00L48");
         page.value_unit("E00A0200", joint(tjd::kPressureSum), "D00L48");
+        const CheckOutcome interface =
+            interface_pressure_check(ZDIMD(38), joint(tjd::kPressureSum), joint(tjd::kShearLimit));
+        page.check_mark(interface);
         shear_limit_item(page);
         joint_note_item(page);
+        page.check_legend({interface}, kInterfaceLegend);
         page.show(destination, "B_MB0121");
         return;
     }
@@ -505,8 +513,12 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     title_reference_item(page, SharedTitle::kJointPressure, settings.division_2);
     page.value_unit("E00A0200", joint(tjd::kThermalPressure), "D00L48");
     page.value_unit("E00A0200", joint(tjd::kPressureSum), "D00L48");
+    const float type = ZDIMD(38);
+    const CheckOutcome interface = interface_pressure_check(type, joint(tjd::kPressureSum), joint(tjd::kShearLimit));
+    page.check_mark(interface);
     shear_limit_item(page);
     joint_note_item(page);
+    page.check_legend({interface}, kInterfaceLegend);
     page.show(destination, "B_MB0157");
 }
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::int64_t kDivisionItem = 1998;
 constexpr std::int64_t kDivisionTitleBase = 120;  // VOCAB_BVOS record 120 + division code
 constexpr std::int64_t kDivisionTitleWidth = 33;
 constexpr int kTextLines = 7;    // text lines of the form under the vessel line
@@ -48,7 +47,7 @@ void add_names(std::vector<std::string>& lines, const std::vector<std::int64_t>&
 
 void allowable_stresses_page() {
     // Any real may stand in the item: rounded, then held to the int range.
-    const int division = whole_int(std::round(RAW_INPUT(kDivisionItem)));
+    const int division = whole_int(std::round(RAW_INPUT(in::kDivisionClass)));
     if (DESIGN_CODE() != 1.0f || division < 2 || division > 4) return;
     const MaterialRecordsBlock& r = MATERIAL_RECORDS;
     if (r.checked_count <= 0) return;
@@ -76,7 +75,7 @@ void allowable_stresses_page() {
     }
 
     SectionPage page;
-    page.text("W00L33", bvos_selection(kDivisionTitleBase, RAW_INPUT(kDivisionItem), kDivisionTitleWidth));
+    page.text("W00L33", bvos_selection(kDivisionTitleBase, RAW_INPUT(in::kDivisionClass), kDivisionTitleWidth));
     for (int i = 0; i < kTextLines; ++i) {
         if (i < static_cast<int>(lines.size()))
             page.text("W00L76", lines[static_cast<std::size_t>(i)]);

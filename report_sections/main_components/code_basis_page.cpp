@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kDivisionItem = 1109;  // input item: ASME division
 constexpr std::int64_t kAsme = 1, kCodap = 2, kAd2000 = 3, kEn = 4;
 // Item 1998: 3 is Division 2 Class 2 (Table 5A); 4 the Division 2 of the
 // editions before the classes; below 3 the Division 1 values (Class 1).
@@ -100,7 +99,7 @@ void write_code_basis_page(std::string_view destination) {
                                    ? 0
                                    : whole_number(ZDIMI(slot::kExchanger));
     const CodeBasisLines lines =
-        code_basis_lines(code, whole_number(RAW_INPUT(kDivisionItem)), rules,
+        code_basis_lines(code, whole_number(RAW_INPUT(in::kAsmeDivision)), rules,
                          whole_number(vessel_division_class()), division_1_allowable_count());
     SectionPage page;
     page.text("W00L60", lines.code);

@@ -92,8 +92,8 @@ float forming_strain(int f, float mean) {
 bool forty_percent_excluded(int f) {
     if (ZTKS(f) / LENGTH_PER_INCH() > kFortyPercentThickness) return true;
     if (f >= 5 && f <= 7 && ZARR23(f) > 0.1f * ZTKS(f)) return true;
-    const bool item131 = RAW_INPUT(131) == 2.0f;
-    const bool item132 = RAW_INPUT(132) == 2.0f;
+    const bool item131 = RAW_INPUT(in::kShellFullRadiography) == 2.0f;
+    const bool item132 = RAW_INPUT(in::kTubeSideFullRadiography) == 2.0f;
     if (EXCHANGER_TYPE() == 1.0f)
         return (item132 && (f == 2 || f == 3 || f == 5 || f == 6)) || (item131 && (f == 1 || f == 4 || f == 7));
     return item131 || item132;

@@ -63,7 +63,7 @@ SideSummary side_summary(int component_word, int pressure_word, int design_tempe
     const int c = governing_component(component_word);
     s.name = padded(frame_component_name(c), 24);
     s.material = padded(section_material_name(ZMAT(c)).view(), 40);
-    s.test_pressure = RAW_INPUT(1105) == 2.0f ? ZTYP(design_pressure_slot) : word(pressure_word);
+    s.test_pressure = RAW_INPUT(in::kTestConditionDesign) == 2.0f ? ZTYP(design_pressure_slot) : word(pressure_word);
     s.design_temperature = word(design_temperature_word);
     s.design_stress = word(stresses_word);
     s.test_temperature = word(test_temperature_word);
@@ -74,7 +74,7 @@ SideSummary side_summary(int component_word, int pressure_word, int design_tempe
 
 // The two heading texts of the test kind (input item 32: 2 pneumatic).
 void test_kind_heading(SectionPage& page) {
-    if (RAW_INPUT(32) == 2.0f) {
+    if (RAW_INPUT(in::kPneumaticTest) == 2.0f) {
         page.text("W00L09", bvos_at(kPneuKindText, 9));
         page.text("W00L06", bvos_at(kPneuTestText, 6));
     } else {
@@ -181,7 +181,7 @@ char table_pages(std::string_view destination) {
 void special_groups_page(std::string_view destination) {
     SectionPage page;
     test_kind_heading(page);
-    const float test_temperature = RAW_INPUT(1117) > 0.0f ? RAW_INPUT(1117) : frame_ambient_temperature();
+    const float test_temperature = RAW_INPUT(in::kTestTemperature) > 0.0f ? RAW_INPUT(in::kTestTemperature) : frame_ambient_temperature();
     page.value("E00L1100", word(s198::kTestFactor));
     // The temperature with its unit attached (one form field).
     page.value_unit("E00A2200", test_temperature, "D00L11");
@@ -284,7 +284,7 @@ void B_OHYDRO(std::string_view destination) {
 
     B_MATTAB(destination);
 
-    if (RAW_INPUT(118) == 2.0f || RAW_INPUT(1677) == 2.0f) pressure_summary_page(destination);
+    if (RAW_INPUT(in::kShellStaticHead) == 2.0f || RAW_INPUT(in::kTubeSideStaticHead) == 2.0f) pressure_summary_page(destination);
 }
 
 void B_MATTAB(std::string_view destination) {

@@ -86,7 +86,7 @@ void take(MdmtGroups& g, int group, int component, float mdmt) {
 // The list pages: 15 rows a page, marks of the warmest entries.
 void list_pages(std::string_view destination, int entries, float overall) {
     const std::int64_t pages = std::max<std::int64_t>(1, page_count(entries, kRowsPerPage));
-    const bool heading = RAW_INPUT(79) == 1.0f || RUN_CONTROL(kHeadingWord) == 1.0f;
+    const bool heading = RAW_INPUT(in::kMdmtHeading) == 1.0f || RUN_CONTROL(kHeadingWord) == 1.0f;
     int empty_rows = 0;
     for (std::int64_t p = 1; p <= pages; ++p) {
         SectionPage page;
@@ -102,7 +102,7 @@ void list_pages(std::string_view destination, int entries, float overall) {
                 // Rows beyond the list, also those past the stored 100
                 // entries, are empty.
                 ++empty_rows;
-                if (empty_rows == 2 && RAW_INPUT(1700) == 1.0f) {
+                if (empty_rows == 2 && RAW_INPUT(in::kMdmtBlankRow) == 1.0f) {
                     page.text("W00L26", bvos_at(kNoteText, 26));
                     for (int k = 0; k < 7; ++k) page.empty();
                 } else {
@@ -220,7 +220,7 @@ void B_OMDMT(std::string_view destination) {
     MdmtGroups groups;
     float overall = kNoMaximum;
     int entries = 0;
-    const float selector = RAW_INPUT(202);
+    const float selector = RAW_INPUT(in::kRearEndCode);
     for (int i = 1; i <= kStoredEntries; ++i) {
         const Entry e = entry_at(i);
         if (e.component == 0.0f) break;
@@ -273,15 +273,17 @@ void B_OMDMT(std::string_view destination) {
 
     // Side MDMTs: the user's value, else the warmest entry's; with neither
     // there is no value to hand over.
-    const float user_shell = RAW_INPUT(1716);
-    const float user_tube = RAW_INPUT(1717);
+    const float user_shell = RAW_INPUT(in::kShellMdmt);
+    const float user_tube = RAW_INPUT(in::kTubeSideMdmt);
     const bool listed = entries > 0;
     if (user_shell != 0.0f || listed) write_result_real("MDMTSS", user_shell != 0.0f ? user_shell : overall);
     if (EXCHANGER_TYPE() != 5.0f && (user_tube != 0.0f || listed))
         write_result_real("MDMTTS", user_tube != 0.0f ? user_tube : overall);
 
-    required_temperature(RAW_INPUT(169), RAW_INPUT(167), groups.maximum[0], groups.component[0]);
-    required_temperature(RAW_INPUT(170), RAW_INPUT(168), groups.maximum[1], groups.component[1]);
+    required_temperature(RAW_INPUT(in::kShellOutletTemperature), RAW_INPUT(in::kShellInletTemperature),
+                         groups.maximum[0], groups.component[0]);
+    required_temperature(RAW_INPUT(in::kTubeSideOutletTemperature), RAW_INPUT(in::kTubeSideInletTemperature),
+                         groups.maximum[1], groups.component[1]);
     user_mdmt(user_shell, groups.maximum[0], groups.component[0]);
     user_mdmt(user_tube, groups.maximum[1], groups.component[1]);
 }

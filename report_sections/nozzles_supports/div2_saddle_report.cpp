@@ -88,7 +88,7 @@ void choose_head_formula(Choices& c) {
 // The division text of the first page: the first 33 characters of the text
 // of code n, trailing blanks dropped; "-" for a code without a text.
 std::string division_text() {
-    const float n = std::round(RAW_INPUT(1998));
+    const float n = std::round(RAW_INPUT(in::kDivisionClass));
     if (!(n >= 0.0f && n < static_cast<float>(kDivisionTextCount))) return "-";
     const std::string_view record =
         bvos_at(kDivisionTextOffset + kDivisionTextWidth * whole_number(n), kDivisionTextWidth);

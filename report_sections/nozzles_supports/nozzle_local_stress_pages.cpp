@@ -11,6 +11,7 @@
 #include "common/vocabularies.h"
 #include "common/wrc_fit_flags.h"
 #include "common/wrc_input.h"
+#include "common/wrc_result.h"
 #include "materials/material_lookup.h"
 #include "materials/material_page_name.h"
 #include "materials/material_result.h"
@@ -58,11 +59,11 @@ PageChoice choose_page(std::int64_t p) {
         if (p >= 1 && p <= c.length) c.kind = list[static_cast<std::size_t>(p - 1)];
         return c;
     };
-    if (w(276) == 1.0f) {
-        if (w(255) >= 3.0f && w(269) != w(270)) return pick(kRectangularList);
+    if (w(wrcres::kShellKind) == 1.0f) {
+        if (w(wrcres::kAttachmentType) >= 3.0f && w(wrcres::kC1) != w(wrcres::kC2)) return pick(kRectangularList);
         return pick(kCylinderList);
     }
-    if (w(276) == 2.0f) return pick(kSphereList);
+    if (w(wrcres::kShellKind) == 2.0f) return pick(kSphereList);
     return {};
 }
 
@@ -95,14 +96,14 @@ std::int64_t diameter_kind() {
 NozzleTexts compose_texts(std::int64_t nozzle) {
     NozzleTexts t;
     t.name = nozzle_name(nozzle);
-    const float type = w(255);
+    const float type = w(wrcres::kAttachmentType);
     t.diameter_label.assign(type > 2.0f ? "C1" : diameter_kind() == 319 ? "OD" : "ID");
     t.beta_formula.assign(type >= 3.0f ? "C1/Rm" : "0.875*ro/Rm");
     t.gamma_formula.assign(type == 4.0f ? "rm/0.875*t" : "rm/t");
     t.u_formula.assign(type > 2.0f ? "C1/(0.875*SQRT(Rm*T))" : "ro/SQRT(Rm*T)");
-    for (int word = 217; word <= 224; ++word) t.over_stressed = t.over_stressed || w(word) > w(277);
+    for (int word = 217; word <= 224; ++word) t.over_stressed = t.over_stressed || w(word) > w(wrcres::kAllowable);
     float temperature = 0.0f;
-    t.material.assign(material_page_name(w(283), temperature).view());
+    t.material.assign(material_page_name(w(wrcres::kShellMaterial), temperature).view());
     return t;
 }
 
@@ -124,7 +125,7 @@ void page_numbers(FramePage& page, std::int64_t p, std::int64_t length) {
 }
 
 std::string_view direction_title(bool second) {
-    const std::int64_t record = (w(276) == 2.0f ? 2 : 0) + (second ? 1 : 0);
+    const std::int64_t record = (w(wrcres::kShellKind) == 2.0f ? 2 : 0) + (second ? 1 : 0);
     const std::string_view table = VOCAB_BVOD.text.view();
     const std::int64_t offset = kCylinderFirstTitle + 80 * record;
     if (offset >= static_cast<std::int64_t>(table.size())) return " ";
@@ -135,72 +136,73 @@ void general_page(FramePage& page, const NozzleTexts& t, bool sphere) {
     const std::string_view plain = sphere ? "E00A8100" : "E00A8200";
     page.text("W01L16", t.name.view());
     page.text("W00L79", bvos_at(WRC_FIT_SWITCH() == 0.0f ? kChartCurves : kFittedCurves, 80));
-    page.value_unit("E00A0200", w(273), "D00L28");
-    page.value_unit("E00A8100", w(320), "D00L01");
-    page.value_unit("E00A1100", w(275), "D00L11");
-    page.value_unit("E00A8100", w(321), "D00L01");
-    page.value_unit("F00A0100", w(323), "D00L28");
-    page.value_unit(plain, w(250), "D00L01");
-    page.value("E00L2200", w(322));
-    page.value_unit("E00A8100", w(254), "D00L01");
-    page.value_unit("F00A0100", w(277), "D00L28");
+    page.value_unit("E00A0200", w(wrcres::kCasePressure), "D00L28");
+    page.value_unit("E00A8100", w(wrcres::kShellInside), "D00L01");
+    page.value_unit("E00A1100", w(wrcres::kTemperature), "D00L11");
+    page.value_unit("E00A8100", w(wrcres::kShellOutside), "D00L01");
+    page.value_unit("F00A0100", w(wrcres::kShellStrength), "D00L28");
+    page.value_unit(plain, w(wrcres::kShellThicknessGiven), "D00L01");
+    page.value("E00L2200", w(wrcres::kAllowableFactor));
+    page.value_unit("E00A8100", w(wrcres::kCorrosion), "D00L01");
+    page.value_unit("F00A0100", w(wrcres::kAllowable), "D00L28");
     page.text("W00L02", t.diameter_label.view());
-    page.value_unit(plain, !sphere && w(255) >= 3.0f ? w(269) : w(259), "D00L01");
-    page.value("E00L2200", w(278));
-    page.value_unit(plain, w(270), "D00L01");
-    page.value_unit(plain, w(263), "D00L01");
-    page.value_unit(plain, w(268), "D00L01");
+    page.value_unit(plain, !sphere && w(wrcres::kAttachmentType) >= 3.0f ? w(wrcres::kC1) : w(wrcres::kNozzleDiameter),
+                    "D00L01");
+    page.value("E00L2200", w(wrcres::kJointEfficiency));
+    page.value_unit(plain, w(wrcres::kC2), "D00L01");
+    page.value_unit(plain, w(wrcres::kNozzleWall), "D00L01");
+    page.value_unit(plain, w(wrcres::kPadThickness), "D00L01");
     page.text("W00L36", t.material.view());
 }
 
 void cylinder_loads_page(FramePage& page, const NozzleTexts& t, std::int64_t nozzle, std::int64_t p,
                          std::int64_t length) {
     page.text("W01L16", t.name.view());
-    page.text("W00L30", bvos_at(RAW_INPUT(333) == 2.0f ? kApi660Spec : kGeneralSpec, 40));
-    page.value_unit("F00A0000", w(243), "D00L33");
-    page.value_unit("E00A8200", w(274), "D00L01");
-    page.value_unit("F00A0000", w(249), "D00L39");
-    page.value_unit("E00A8200", w(1), "D00L01");
-    page.value_unit("F00A0000", w(253), "D00L39");
-    page.value_unit("E00A8200", w(6), "D00L01");
-    page.value_unit("F00A0000", w(256), "D00L39");
-    page.value("E00L2200", w(2));
-    page.value_unit("F00A0000", w(262), "D00L33");
+    page.text("W00L30", bvos_at(RAW_INPUT(in::kApi660) == 2.0f ? kApi660Spec : kGeneralSpec, 40));
+    page.value_unit("F00A0000", w(wrcres::kP), "D00L33");
+    page.value_unit("E00A8200", w(wrcres::kMeanRadius), "D00L01");
+    page.value_unit("F00A0000", w(wrcres::kMc), "D00L39");
+    page.value_unit("E00A8200", w(wrcres::kThickness), "D00L01");
+    page.value_unit("F00A0000", w(wrcres::kML), "D00L39");
+    page.value_unit("E00A8200", w(wrcres::kNozzleRadius), "D00L01");
+    page.value_unit("F00A0000", w(wrcres::kMt), "D00L39");
+    page.value("E00L2200", w(wrcres::kGamma));
+    page.value_unit("F00A0000", w(wrcres::kVc), "D00L33");
     page.text("W00L11", t.beta_formula.view());
-    page.value("E00L3300", w(3));
-    page.value_unit("F00A0000", w(266), "D00L33");
+    page.value("E00L3300", w(wrcres::kBeta));
+    page.value_unit("F00A0000", w(wrcres::kVL), "D00L33");
     page.value("E00L3300", w(279));
     page.value("E00L3300", w(280));
     if (WRC_FIT_FLAGS(nozzle - 60) == 1)
         page.text("W00L79", bvos_at(kChartRangeNote, 80));
     else
         page.text("W00L01", " ");
-    page.value("E00L2200", w(281));
-    page.value("E00L2200", w(282));
-    page.value_unit("E00A2200", w(8), "D00L01");
+    page.value("E00L2200", w(wrcres::kKn));
+    page.value("E00L2200", w(wrcres::kKb));
+    page.value_unit("E00A2200", w(wrcres::kFillet), "D00L01");
     page_numbers(page, p, length);
 }
 
 void sphere_loads_page(FramePage& page, const NozzleTexts& t) {
-    page.value_unit("F00A0000", w(243), "D00L33");
-    page.value_unit("E00A8100", w(274), "D00L01");
-    page.value_unit("F00A0000", w(249), "D00L39");
-    page.value_unit("E00A8100", w(1), "D00L01");
-    page.value_unit("F00A0000", w(253), "D00L39");
-    page.value_unit("E00A8100", w(6), "D00L01");
-    page.value_unit("F00A0000", w(256), "D00L39");
-    page.value_unit("E00A8100", w(7), "D00L01");
-    page.value_unit("F00A0000", w(262), "D00L33");
-    page.value_unit("E00A8100", w(5), "D00L01");
-    page.value_unit("F00A0000", w(266), "D00L33");
+    page.value_unit("F00A0000", w(wrcres::kP), "D00L33");
+    page.value_unit("E00A8100", w(wrcres::kMeanRadius), "D00L01");
+    page.value_unit("F00A0000", w(wrcres::kMc), "D00L39");
+    page.value_unit("E00A8100", w(wrcres::kThickness), "D00L01");
+    page.value_unit("F00A0000", w(wrcres::kML), "D00L39");
+    page.value_unit("E00A8100", w(wrcres::kNozzleRadius), "D00L01");
+    page.value_unit("F00A0000", w(wrcres::kMt), "D00L39");
+    page.value_unit("E00A8100", w(wrcres::kNozzleMeanRadius), "D00L01");
+    page.value_unit("F00A0000", w(wrcres::kVc), "D00L33");
+    page.value_unit("E00A8100", w(wrcres::kNozzleWallNet), "D00L01");
+    page.value_unit("F00A0000", w(wrcres::kVL), "D00L33");
     page.text("W00L10", t.gamma_formula.view());
-    page.value("E00L2200", w(2));
-    page.value("E00L2200", w(3));
+    page.value("E00L2200", w(wrcres::kGamma));
+    page.value("E00L2200", w(wrcres::kBeta));
     page.text("W00L21", t.u_formula.view());
-    page.value("E00L2200", w(4));
-    page.value("E00L2200", w(281));
-    page.value("E00L2200", w(282));
-    page.value_unit("E00A8100", w(8), "D00L01");
+    page.value("E00L2200", w(wrcres::kU));
+    page.value("E00L2200", w(wrcres::kKn));
+    page.value("E00L2200", w(wrcres::kKb));
+    page.value_unit("E00A8100", w(wrcres::kFillet), "D00L01");
 }
 
 void beta_page(FramePage& page, const NozzleTexts& t, std::int64_t p, std::int64_t length) {
@@ -223,7 +225,7 @@ void load_rows_page(FramePage& page, const NozzleTexts& t, bool second, std::int
     page.text("W01L16", t.name.view());
     page.text("W00L40", direction_title(second));
     page.label("D00L28");
-    const bool cylinder = w(276) == 1.0f;
+    const bool cylinder = w(wrcres::kShellKind) == 1.0f;
     for (const LoadRow& row : second ? kSecondDirectionRows : kFirstDirectionRows) {
         page.value("E00L4400", w(row.chart));
         const float chart_cd = row.second != 0 ? w(row.second) : 0.0f;
@@ -254,7 +256,7 @@ void intensity_page(FramePage& page, const NozzleTexts& t) {
     page.label("D00L28");
     point_values(page, 217);
     page.label("D00L28");
-    repeated(page, w(277));
+    repeated(page, w(wrcres::kAllowable));
     if (t.over_stressed)
         page.text("W00L79", bvos_at(kOverStressNote, 80));
     else
@@ -265,7 +267,7 @@ void intensity_page(FramePage& page, const NozzleTexts& t) {
 // returns the reply.
 char show_page(std::string_view destination, int kind, const NozzleTexts& t, std::int64_t nozzle, std::int64_t p,
                std::int64_t length) {
-    const bool first_keys = w(276) == 1.0f;
+    const bool first_keys = w(wrcres::kShellKind) == 1.0f;
     FramePage page;
     switch (kind) {
         case 2:

@@ -405,7 +405,7 @@ void B_ONOZ(std::string_view destination, std::int64_t /*mode*/) {
     }
 
     // The load pages of the method the calculation used in this run.
-    if (RAW_INPUT(224) == -1.0f) return;
+    if (RAW_INPUT(in::kNozzleLoadMethod) == -1.0f) return;
     if (NOZZLE_LOAD_RUNS.wrc_loads_ran != 0) {
         std::int64_t wrote = 0;
         B_WRCRPT(destination, wrote);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/component_store.h"
+#include "common/lug_record.h"
 #include "common/raw_input.h"
 #include "common/whole_number.h"
 #include "report/line_output.h"
@@ -45,32 +46,32 @@ void stress(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L28")
 }  // namespace
 
 void B_OVSUP(std::string_view destination) {
-    if (RAW_INPUT(1301) == 3.0f) {
+    if (RAW_INPUT(in::kVerticalSupportType) == 3.0f) {
         B_SUPRP3(destination, 3);
         return;
     }
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, 0, 0, kSupportSection, not_stored);
     // No pad thickness: no lug results (a section never stored reads zeros).
-    if (w(115) <= 0.0f) return;
+    if (w(lug::kPlateThickness) <= 0.0f) return;
     if (print_destination(destination)) B_PAGHDR(1, -2);
     const FixedText<60> shell_material = frame_material_name(w(36));
     const FixedText<60> lug_material = frame_material_name(w(16));
 
     // Base plate: word 126 = 0 the plate held on its loaded length, else the
     // plate with the distance dt. The texts show what words 160 and 173 hold.
-    const bool first_plate_formula = w(126) == 0.0f;
+    const bool first_plate_formula = w(lug::kBaseEdgeDistance) == 0.0f;
     const std::string plate_formula = formula_text(
         first_plate_formula ? "0.5*ab*SQRT(SigmaB*S/K)   " : "0.72*SQRT(Nf*ab*S/((ta-ev-dt)*K))",
         first_plate_formula ? "EQUATION00486" : "EQUATION00487", 34);
     const std::int64_t plate_number = first_plate_formula ? 7 : 8;
-    const bool elastic = !(w(171) <= w(172));  // a NaN takes the elastic limit
+    const bool elastic = !(w(lug::kSlenderness) <= w(lug::kSlendernessLimit));  // a NaN takes the elastic limit
     const std::string buckling_formula =
         formula_text(elastic ? "PI**2*E*es**3/(3*Sk*ls**2)" : "K/S*es*[1-r/r0*(1-S/Sk)]  ",
                      elastic ? "EQUATION00489" : "EQUATION00488", 26);
     const std::string_view sign = elastic ? "> " : "<=";
     const std::int64_t buckling_number = elastic ? 15 : 14;
-    const float buckling_limit = elastic ? w(174) : w(173);
+    const float buckling_limit = elastic ? w(lug::kEulerCapacity) : w(lug::kInelasticCapacity);
     const bool do_destination = destination.substr(0, 2) == "DO";
     const std::string_view special = do_destination ? "S00L01x" : "S00L01G";
 
@@ -85,14 +86,14 @@ void B_OVSUP(std::string_view destination) {
             page.text("C00L6000", lug_material.view());
             page.text("C00L6000", shell_material.view());
             page.value_unit("E00A1100", w(169), "D00L11");
-            table_length(page, w(118));
-            page.value_unit("E00A1100", w(110), "D00L43");
-            table_length(page, w(117));
-            page.value_unit("E00A0100", w(101), "D00L28");
-            table_length(page, w(116));
-            page.value_unit("E00A0100", w(102), "D00L28");
-            page.value("F00L0000", w(123));
-            page.value("F00L1100", w(107));
+            table_length(page, w(lug::kBasePlateThickness));
+            page.value_unit("E00A1100", w(lug::kShellPressure), "D00L43");
+            table_length(page, w(lug::kBasePlateWidth));
+            page.value_unit("E00A0100", w(lug::kShellAllowable), "D00L28");
+            table_length(page, w(lug::kProjection));
+            page.value_unit("E00A0100", w(lug::kSupportStress), "D00L28");
+            page.value("F00L0000", w(lug::kGussetCount));
+            page.value("F00L1100", w(lug::kStressDivisor));
             // Gusset thickness, leg and width ab are sizes of the lug table;
             // the shell's own lengths and the computed ls are not.
             for (int word : {127, 112, 120, 111, 162, 103, 122, 104, 115}) {
@@ -103,22 +104,22 @@ void B_OVSUP(std::string_view destination) {
             }
             // Two places of the page the lug data do not use: blank.
             page.text("C00L01", " ");
-            table_length(page, w(114));
+            table_length(page, w(lug::kAttachmentWidth));
             page.text("C00L01", " ");
-            table_length(page, w(113));
+            table_length(page, w(lug::kAttachmentLength));
             // The load per lug to the whole force unit (2891 lbf).
-            page.value_unit("E00A0000", w(108), "D00L33");
-            page.value("F00L1100", w(161) * 180.0f / 3.141593f);
-            length(page, w(109));
-            length(page, w(164));
+            page.value_unit("E00A0000", w(lug::kLoadPerLug), "D00L33");
+            page.value("F00L1100", w(lug::kGussetAngle) * 180.0f / 3.141593f);
+            length(page, w(lug::kLeverArm));
+            length(page, w(lug::kGussetEccentricity));
             page.value("F00L0000", w(125));
-            length(page, w(128));
+            length(page, w(lug::kArm));
             numbers(1);
             return page.show(destination, "B_DN0074");
         case 2:
-            length(page, w(129));
-            length(page, w(111) - w(103) - w(104));
-            page.value_unit("E00A0000", w(143), "D00L39");
+            length(page, w(lug::kMeanRadius));
+            length(page, w(lug::kShellThickness) - w(lug::kShellTolerance) - w(lug::kShellCorrosion));
+            page.value_unit("E00A0000", w(lug::kMoment), "D00L39");
             for (int word : {135, 130, 131, 132, 133, 134, 139, 141, 137, 138}) page.value("F00L2200", w(word));
             page.value("F00L3300", w(140));
             page.value("F00L3300", w(142));
@@ -132,29 +133,29 @@ void B_OVSUP(std::string_view destination) {
             page.literal(special);
             page.literal(special);
             for (int word : {151, 152, 153, 154, 155}) stress(page, w(word));
-            page.value("F00L2200", w(156));
+            page.value("F00L2200", w(lug::kMembraneRatio));
             // The reduction factor applied to the allowable total stress.
-            page.value("F00L2200", 1.5f - w(156) * w(156) / 2.0f);
-            stress(page, w(158));
+            page.value("F00L2200", 1.5f - w(lug::kMembraneRatio) * w(lug::kMembraneRatio) / 2.0f);
+            stress(page, w(lug::kAllowableTotal));
             numbers(4);
             return page.show(destination, "B_DN0077");
         default:
-            stress(page, w(159));
+            stress(page, w(lug::kBasePressure));
             page.text("C00L3400", plate_formula);
-            length(page, w(160));
+            length(page, w(lug::kBaseRequired));
             page.value("I00L02", plate_number);
-            length(page, w(165));
-            page.value_unit("E00A0000", w(166), "D00L33");
-            stress(page, w(136));
-            stress(page, w(170));
-            page.value("F00L2200", w(171));
-            page.value("F00L2200", w(172));
+            length(page, w(lug::kGussetLever));
+            page.value_unit("E00A0000", w(lug::kGussetForce), "D00L33");
+            stress(page, w(lug::kGussetStress));
+            stress(page, w(lug::kBucklingForce));
+            page.value("F00L2200", w(lug::kSlenderness));
+            page.value("F00L2200", w(lug::kSlendernessLimit));
             page.text("C00L0200", sign);
             page.text("C00L2600", buckling_formula);
             stress(page, buckling_limit);
             page.value("I00L02", buckling_number);
-            length(page, w(168));
-            page.value("F00L2200", w(167));
+            length(page, w(lug::kMomentPlateRequired));
+            page.value("F00L2200", w(lug::kMomentPlateSize));
             numbers(5);
             return page.show(destination, "B_DN0078");
         }

@@ -8,13 +8,16 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
+#include "common/tube_span_check.h"
 #include "common/report_data.h"
+#include "common/wind_seismic_section.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
 #include "report/output_markers.h"
 #include "report/line_composer.h"
 #include "report/unit_labels.h"
 #include "report_sections/frame/page_frame.h"
+#include "services/message_numbers.h"
 #include "common/whole_number.h"
 
 namespace {
@@ -70,6 +73,42 @@ void value_or_dash(FramePage& page, std::string_view code, float v, bool shown) 
         page.dash();
 }
 
+// The tubes' unsupported span against the largest span of the TEMA table,
+// when the run checked it; marked by the check that records its message.
+void tube_span_page(FramePage& page, std::string_view destination) {
+    const TubeSpanCheckBlock& c = TUBE_SPAN_CHECK;
+    if (c.message == 0) return;
+    const CheckOutcome check = tube_span_check(c.span, c.maximum);
+    const bool outlet = c.message == msg::kOutletSpanAboveMaximum;
+    page.text("W00L40", outlet ? "Span at the U-bend outlet ............. l"
+                               : "Longest unsupported tube span ......... l");
+    page.value_unit("E00A8200", c.span, "D00L01");
+    value_or_dash(page, "E00A8200", c.maximum, "D00L01", c.maximum > 0.0f);
+    page.value_unit("E00A8200", c.span, "D00L01");
+    page.check_relation(check);
+    value_or_dash(page, "E00A8200", c.maximum, "D00L01", c.maximum > 0.0f);
+    page.check_mark(check);
+    page.check_legend({check}, outlet ? "* outlet span above the largest span of the table (message 760)"
+                                      : "* unsupported span above the largest span of the table (message 146)");
+    page.show(destination, "B_MA0146");
+}
+
+// The pass lane of the tube layout against the width the front pass
+// partition plate needs, when the run checked it; marked by the check that
+// records its message.
+void pass_lane_page(FramePage& page, std::string_view destination) {
+    const PassLaneCheckBlock& c = PASS_LANE_CHECK;
+    if (!c.checked) return;
+    const float needed = c.plate + c.clearance;
+    const CheckOutcome check = pass_lane_width_check(c.lane, needed);
+    for (float v : {c.plate, c.clearance, needed, needed}) page.value_unit("E00A8200", v, "D00L01");
+    page.check_relation(check);
+    page.value_unit("E00A8200", c.lane, "D00L01");
+    page.check_mark(check);
+    page.check_legend({check}, "* pass lane narrower than the plate and its clearance need (message 906)");
+    page.show(destination, "B_MA0166");
+}
+
 // A moment of a force times its lever arm in feet or metres, with its unit
 // in one field ("1260 lbf*ft", "1708 N*m"): the value line itself says
 // what it is.
@@ -80,55 +119,55 @@ void moment_value(FramePage& page, float moment) {
 }
 
 void wind_page(FramePage& page, std::string_view destination, std::string_view speed_unit) {
-    page.text("C00L03", category_numeral(w(81)));
-    page.value_unit("E00A4101", w(1), "D00L01");
-    page.value_unit("E00A4100", w(2), "D00L01");
-    page.value_unit("E00A4101", w(3), "D00L01");
-    page.value_unit("E00A2000", w(4), "D00L04");
-    page.value("E00L2200", w(6));
-    page.value("E00L2200", w(48));
-    page.value("E00L2200", w(64));
+    page.text("C00L03", category_numeral(w(wsr::kSecondCategory)));
+    page.value_unit("E00A4101", w(wsr::kShellDiameterIn), "D00L01");
+    page.value_unit("E00A4100", w(wsr::kVesselLength), "D00L01");
+    page.value_unit("E00A4101", w(wsr::kEffectiveDiameterIn), "D00L01");
+    page.value_unit("E00A2000", w(wsr::kProjectedArea), "D00L04");
+    page.value("E00L2200", w(wsr::kKz));
+    page.value("E00L2200", w(wsr::kKzt));
+    page.value("E00L2200", w(wsr::kKd));
     page.text("C00L04", speed_unit);
-    page.value("E00L1100", w(7));
+    page.value("E00L1100", w(wsr::kWindSpeed));
     page.label("D00L55");
     page.label("D00L04");
-    page.value("E00L5500", w(31));
-    page.value("E00L1200", w(8));
-    page.value("E00L2200", w(9));
-    page.value("E00L2200", w(10));
-    page.value_unit("E00A0000", w(122), "D00L55");
-    value_or_dash(page, "E00A0000", w(123), "D00L55", w(123) > 0.0f);
-    page.value_unit("E00A3300", w(13), "D00L09");
-    moment_value(page, w(12));
+    page.value("E00L5500", w(wsr::kPressureConstant));
+    page.value("E00L1200", w(wsr::kVelocityPressure));
+    page.value("E00L2200", w(wsr::kGustFactor));
+    page.value("E00L2200", w(wsr::kForceCoefficient));
+    page.value_unit("E00A0000", w(wsr::kComputedWindForce), "D00L55");
+    value_or_dash(page, "E00A0000", w(wsr::kUserWindForce), "D00L55", w(wsr::kUserWindForce) > 0.0f);
+    page.value_unit("E00A3300", w(wsr::kWindArm), "D00L09");
+    moment_value(page, w(wsr::kWindMoment));
     page.show(destination, "B_MB0056");
 }
 
 void seismic_pages(FramePage& page, std::string_view destination) {
-    page.text("C00L03", category_numeral(w(80)));
-    page.text("C00L01", site_class_letter(w(66)));
+    page.text("C00L03", category_numeral(w(wsr::kOccupancy)));
+    page.text("C00L01", site_class_letter(w(wsr::kSiteClass)));
     for (int word : {50, 70, 82, 68, 67, 71, 72, 73, 74}) page.value("E00L2200", w(word));
     for (int word : {75, 76, 117}) page.value("E00L3300", w(word));
     page.show(destination, "B_MB0137");
 
     for (int word : {19, 118, 84, 85, 86, 124}) page.value_unit("E00A0000", w(word), "D00L55");
-    value_or_dash(page, "E00A0000", w(125), "D00L55", w(125) > 0.0f);
-    page.value_unit("E00A3300", w(14), "D00L09");
-    moment_value(page, w(55));
+    value_or_dash(page, "E00A0000", w(wsr::kUserSeismicForce), "D00L55", w(wsr::kUserSeismicForce) > 0.0f);
+    page.value_unit("E00A3300", w(wsr::kSeismicArm), "D00L09");
+    moment_value(page, w(wsr::kSeismicMoment));
     page.show(destination, "B_MB0140");
 }
 
 std::string_view support_text() {
-    const float basis = RAW_INPUT(97);
+    const float basis = RAW_INPUT(in::kLateralLoadBasis);
     return bvos_at(basis == 0.0f || basis == 2.0f ? kNoLateralLoadText : kLateralLoadText, 76);
 }
 
 void horizontal_support_page(FramePage& page, std::string_view destination) {
-    page.value_unit("E00A2200", w(36), "D00L09");
-    page.value_unit("E00A2200", w(43), "D00L09");
-    page.value_unit("E00A0000", w(54), "D00L55");
-    page.value_unit("E00A2300", w(34), "D00L04");
+    page.value_unit("E00A2200", w(wsr::kSaddleSpacing), "D00L09");
+    page.value_unit("E00A2200", w(wsr::kBaseWidth), "D00L09");
+    page.value_unit("E00A0000", w(wsr::kSeismicForce), "D00L55");
+    page.value_unit("E00A2300", w(wsr::kEndArea), "D00L04");
     for (int word : {35, 37, 38}) page.value_unit("E00A0000", w(word), "D00L55");
-    page.value_unit("E00A2300", w(41), "D00L04");
+    page.value_unit("E00A2300", w(wsr::kSupportArea), "D00L04");
     for (int word : {42, 44, 45, 87, 88, 61, 58, 39}) page.value_unit("E00A0000", w(word), "D00L55");
     page.text("W00L76", support_text());
     page.show(destination, "B_MB0067");
@@ -136,7 +175,7 @@ void horizontal_support_page(FramePage& page, std::string_view destination) {
 
 void vertical_support_page(FramePage& page, std::string_view destination) {
     for (int word : {57, 63, 62}) page.value_unit("E00A3300", w(word), "D00L09");
-    page.value_unit("E00A2300", w(41), "D00L04");
+    page.value_unit("E00A2300", w(wsr::kSupportArea), "D00L04");
     for (int word : {42, 58, 59, 60, 61, 39}) page.value_unit("E00A0000", w(word), "D00L55");
     page.show(destination, "B_MB0079");
 }
@@ -198,31 +237,33 @@ void volumes_page(FramePage& page, std::string_view destination, const Divisors&
     for (MasterArray a : {ZARR28, ZARR27, ZARR30, ZARR29, ZARR31})
         value_or_dash(page, "E00A1200", a(130) / d.area, "D00L04", a(130) > 0.0f);
     page.show(destination, "B_MA0145");
+    tube_span_page(page, destination);
+    pass_lane_page(page, destination);
 }
 
 void second_method_pages(FramePage& page, std::string_view destination, float orientation) {
-    if (w(103) > 0.0f) {
+    if (w(wsr::kNbcTransWind) > 0.0f) {
         B_PAGHDR(1, -2);
         page.value_unit("E00A4600", w(97), "D00L28");
         for (int word : {98, 99, 100}) page.value("E00L2200", w(word));
         for (int word : {2, 104, 106}) page.value_unit("E00A8100", w(word), "D00L01");
-        page.value_unit("E00A2000", w(115), "D00L03");
-        page.value("E00L8100", w(105));
+        page.value_unit("E00A2000", w(wsr::kNbcEndArea), "D00L03");
+        page.value("E00L8100", w(wsr::kNbcSizeFactor));
         for (int word : {113, 112, 103}) page.value_unit("E00A0000", w(word), "D00L55");
-        page.value_unit("E00A3300", w(14), "D00L09");
-        moment_value(page, w(119));
+        page.value_unit("E00A3300", w(wsr::kSeismicArm), "D00L09");
+        moment_value(page, w(wsr::kNbcWindMoment));
         page.show(destination, "B_MB0005");
     }
-    if (w(101) > 0.0f) {
+    if (w(wsr::kNbcVe) > 0.0f) {
         for (int word = 89; word <= 95; ++word) page.value("E00L2200", w(word));
-        page.value_unit("E00A0000", w(19), "D00L05");
+        page.value_unit("E00A0000", w(wsr::kOperatingWeight), "D00L05");
         page.value("E00L2200", w(96));
         for (int word : {101, 102, 121}) page.value_unit("E00A0000", w(word), "D00L55");
-        page.value_unit("E00A3300", w(14), "D00L09");
-        moment_value(page, w(120));
+        page.value_unit("E00A3300", w(wsr::kSeismicArm), "D00L09");
+        moment_value(page, w(wsr::kNbcSeismicMoment));
         page.show(destination, "B_MB0004");
     }
-    if (!(w(101) > 0.0f || w(103) > 0.0f) || orientation != 1.0f) return;
+    if (!(w(wsr::kNbcVe) > 0.0f || w(wsr::kNbcTransWind) > 0.0f) || orientation != 1.0f) return;
     B_PAGHDR(1, -2);
     for (int word : {36, 43, 14}) page.value_unit("E00A2200", w(word), "D00L09");
     for (int word : {107, 108, 109, 110, 111}) page.value_unit("E00A0000", w(word), "D00L55");

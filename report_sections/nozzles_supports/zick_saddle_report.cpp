@@ -413,7 +413,7 @@ void bolts_page(FramePage& p, std::string_view destination) {
     p.value("E00L0000", w(202));
     p.value_unit("E00A0100", w(257), "D00L28");
     p.value("E00L2200", w(258));
-    if (RAW_INPUT(1057) > 0.0f) {
+    if (RAW_INPUT(in::kAnchorBoltAllowableStress) > 0.0f) {
         p.text("W00L25", bvos_at(kBoltAllowableText, 80));
         p.value_unit("E00A0100", w(259), "D00L28");
     } else {
@@ -511,12 +511,12 @@ void B_OZICK(std::string_view destination) {
     const std::string formula = base_plate_text();
     const Units u = zick_units();
     const float tw = w(22) * u.L;
-    const bool rings = whole(RAW_INPUT(1195)) == 2;
+    const bool rings = whole(RAW_INPUT(in::kSaddleRings)) == 2;
 
     FramePage page;
     // Under Division 2 rules the Division 2 saddle report stands in for the
     // Zick pages.
-    const float division = std::fmax(RAW_INPUT(243), RAW_INPUT(1109));
+    const float division = std::fmax(RAW_INPUT(in::kDivision2Saddle), RAW_INPUT(in::kAsmeDivision));
     if (w(21) > 0.0f && whole(division) != 2) zick_pages(page, destination, u, tw, rings);
 
     if (RUN_CONTROL(rc::kRunStateWord) != 2.0f && DESIGN_CODE() < 2.0f) saddle_design_pages(page, destination, formula);

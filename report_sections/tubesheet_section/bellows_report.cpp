@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/check_outcome.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/whole_number.h"
@@ -164,7 +165,7 @@ BellowsTexts texts_of_section() {
     BellowsTexts t;
     const float type = w(bw::kType);
     t.type = type == 3.0f ? kUnreinforced : type == 4.0f ? kReinforced : type == 6.0f ? kToroidal : 0;
-    const bool annealed = whole_number(RAW_INPUT(198)) > 1;
+    const bool annealed = whole_number(RAW_INPUT(in::kBellowsForming)) > 1;
     t.forming = annealed ? "annealed" : "as-formed";
     t.yield_formula = annealed ? "0.75 * Sy" : "2.3 * Sy";
     if (t.type == kUnreinforced || t.type == kReinforced) {
@@ -220,6 +221,24 @@ void length(FramePage& page, std::string_view code, int word) { page.value_unit(
 void area(FramePage& page, std::string_view code, int word) { page.value_unit(code, w(word), "D00L03"); }
 void factor(FramePage& page, std::string_view code, int word) { page.value(code, w(word)); }
 
+// A check line of two words: the value by `show` (stress, length or
+// factor), the relation, the limit and the row's mark; the outcome goes to
+// the page's legend.
+CheckOutcome check_line(FramePage& page, void (*show)(FramePage&, std::string_view, int), std::string_view code,
+                        int value_word, int limit_word) {
+    const CheckOutcome check = allowable_check(w(value_word), w(limit_word));
+    show(page, code, value_word);
+    page.check_relation(check);
+    show(page, code, limit_word);
+    page.check_mark(check);
+    return check;
+}
+CheckOutcome stress_check(FramePage& page, int value_word, int limit_word) {
+    return check_line(page, stress, "E00A0100", value_word, limit_word);
+}
+constexpr const char* kStressLegend = "* stress or pressure above its allowable";
+constexpr const char* kApplicabilityLegend = "* above the limit of the rules' applicability";
+
 // --- U-shaped bellows, first pages -------------------------------------
 
 void design_data_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
@@ -264,13 +283,12 @@ void geometry_page(FramePage& page, std::string_view destination, const BellowsT
 }
 
 void applicability_page(FramePage& page, std::string_view destination) {
-    factor(page, "E00L8800", bw::kLength);
-    factor(page, "E00L8800", bw::kLengthLimit);
+    const CheckOutcome bellows_length = check_line(page, factor, "E00L8800", bw::kLength, bw::kLengthLimit);
     length(page, "E00A8200", bw::kThicknessLimit);
-    length(page, "E00A8200", bw::kTotalThickness);
-    length(page, "E00A8200", bw::kThicknessLimit);
+    const CheckOutcome thickness = check_line(page, length, "E00A8200", bw::kTotalThickness, bw::kThicknessLimit);
     factor(page, "E00L0000", bw::kPlies);
     length(page, "E00A8200", bw::kTangentLimit);
+    page.check_legend({bellows_length, thickness}, kApplicabilityLegend);
     page.show(destination, "B_MA0129");
 }
 
@@ -278,8 +296,7 @@ void convolution_page(FramePage& page, std::string_view destination, const Bello
     page.text("W00L07", padded(t.article, 7));
     for (int word : {bw::kCrestRadius, bw::kRootRadius, bw::kMeanRadius, bw::kThreeT}) length(page, "E00A8200", word);
     factor(page, "E00L0000", bw::kZero);
-    length(page, "E00A8100", bw::kHeight);
-    length(page, "E00A8100", bw::kHeightLimit);
+    page.check_legend({check_line(page, length, "E00A8100", bw::kHeight, bw::kHeightLimit)}, kApplicabilityLegend);
     page.show(destination, "B_MA0076");
 }
 
@@ -287,16 +304,27 @@ void tangent_page(FramePage& page, std::string_view destination, const BellowsTe
     page.text("W00L01", t.digit);
     page.text("W00L01", t.digit);
     const float s1 = w(bw::kTangentStress);
+    // A stress shown as "-" has nothing to compare.
+    const CheckOutcome tangent =
+        s1 > 0.0f ? allowable_check(s1, w(bw::kAllowable)) : CheckOutcome::kMet;
     for (int k = 0; k < 2; ++k) {
         if (s1 > 0.0f || std::isnan(s1)) stress(page, "E00A0100", bw::kTangentStress);
         else page.dash();
     }
+    page.check_relation(tangent);
     stress(page, "E00A0100", bw::kAllowable);
+    page.check_mark(tangent);
     page.text("W00L01", t.digit);
-    value_or_dash(page, "E00A0100", w(bw::kCollarStress), "D00L28");
+    const float collar_stress = w(bw::kCollarStress);
+    const CheckOutcome collar =
+        collar_stress > 0.0f ? allowable_check(collar_stress, w(bw::kCollarLimit)) : CheckOutcome::kMet;
+    value_or_dash(page, "E00A0100", collar_stress, "D00L28");
     factor(page, "E00L0000", bw::kCollarWeld);
-    value_or_dash(page, "E00A0100", w(bw::kCollarStress), "D00L28");
+    value_or_dash(page, "E00A0100", collar_stress, "D00L28");
+    page.check_relation(collar);
     stress(page, "E00A0100", bw::kCollarLimit);
+    page.check_mark(collar);
+    page.check_legend({tangent, collar}, kStressLegend);
     page.show(destination, key);
 }
 
@@ -304,17 +332,15 @@ void tangent_page(FramePage& page, std::string_view destination, const BellowsTe
 
 void unreinforced_stress_page(FramePage& page, std::string_view destination) {
     stress(page, "E00A0100", bw::kHoopEnd);
-    stress(page, "E00A0100", bw::kHoopEnd);
-    stress(page, "E00A0100", bw::kAllowable);
+    const CheckOutcome end = stress_check(page, bw::kHoopEnd, bw::kAllowable);
     stress(page, "E00A0100", bw::kHoopInner);
     factor(page, "E00L4400", bw::kCp);
-    stress(page, "E00A0100", bw::kHoopInner);
-    stress(page, "E00A0100", bw::kAllowable);
+    const CheckOutcome inner = stress_check(page, bw::kHoopInner, bw::kAllowable);
     stress(page, "E00A0100", bw::kS3);
     stress(page, "E00A0100", bw::kS4);
     factor(page, "E00L2200", bw::kKm);
-    stress(page, "E00A0100", bw::kMeridionalSum);
-    stress(page, "E00A0100", bw::kMeridionalLimit);
+    const CheckOutcome meridional = stress_check(page, bw::kMeridionalSum, bw::kMeridionalLimit);
+    page.check_legend({end, inner, meridional}, kStressLegend);
     page.show(destination, "B_MA0089");
 }
 
@@ -331,10 +357,10 @@ void strength_factor_page(FramePage& page, std::string_view destination, const B
 void column_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
     page.text("W00L45", padded("0.34*Pi*Kb/(N*q)", 45));
     stress(page, "E00A0100", bw::kColumnPressure);
-    stress(page, "E00A0100", bw::kPressure);
-    stress(page, "E00A0100", bw::kColumnPressure);
+    const CheckOutcome column = stress_check(page, bw::kPressure, bw::kColumnPressure);
     page.text("W00L10", padded(t.yield_formula, 10));
     stress(page, "E00A0100", bw::kYieldFactored);
+    page.check_legend({column}, kStressLegend);
     page.show(destination, "B_MA0091");
 }
 
@@ -342,11 +368,11 @@ void in_plane_page(FramePage& page, std::string_view destination) {
     stress(page, "E00A0100", bw::kInPlanePressure);
     factor(page, "E00L4400", bw::kAlpha);
     factor(page, "E00L4400", bw::kDelta);
-    stress(page, "E00A0100", bw::kPressure);
-    stress(page, "E00A0100", bw::kInPlanePressure);
+    const CheckOutcome in_plane = stress_check(page, bw::kPressure, bw::kInPlanePressure);
     length(page, "E00A8200", bw::kEquivalentDiameter);
     length(page, "E00A8200", bw::kEquivalentThickness);
     factor(page, "E00L4400", bw::kInertia);
+    page.check_legend({in_plane}, kStressLegend);
     page.show(destination, "B_MA0107");
 }
 
@@ -393,27 +419,30 @@ void reinforced_stress_page(FramePage& page, std::string_view destination) {
     }
     for (int word : {bw::kCrConstant, bw::kCr, bw::kCp, bw::kCf, bw::kCd}) factor(page, "E00L4400", word);
     stress(page, "E00A0100", bw::kS2);
-    stress(page, "E00A0100", bw::kS2);
-    stress(page, "E00A0100", bw::kAllowable);
+    const CheckOutcome hoop = stress_check(page, bw::kS2, bw::kAllowable);
     stress(page, "E00A0100", bw::kS3);
     stress(page, "E00A0100", bw::kS4);
     factor(page, "E00L2200", bw::kKm);
-    stress(page, "E00A0100", bw::kMeridionalSum);
-    stress(page, "E00A0100", bw::kMeridionalLimit);
+    const CheckOutcome meridional = stress_check(page, bw::kMeridionalSum, bw::kMeridionalLimit);
+    page.check_legend({hoop, meridional}, kStressLegend);
     page.show(destination, "B_MA0124");
 }
 
 void member_page(FramePage& page, std::string_view destination) {
     stress(page, "E00A0100", bw::kMemberStress);
     factor(page, "E00L0000", bw::kMemberWeld);
+    const float member_limit = w(bw::kMemberWeld) * w(bw::kMemberAllowable);
+    const CheckOutcome member = allowable_check(w(bw::kMemberStress), member_limit);
     stress(page, "E00A0100", bw::kMemberStress);
-    page.value_unit("E00A0100", w(bw::kMemberWeld) * w(bw::kMemberAllowable), "D00L28");
+    page.check_relation(member);
+    page.value_unit("E00A0100", member_limit, "D00L28");
+    page.check_mark(member);
     stress(page, "E00A0100", bw::kColumnPressure);
-    stress(page, "E00A0100", bw::kPressure);
-    stress(page, "E00A0100", bw::kColumnPressure);
+    const CheckOutcome column = stress_check(page, bw::kPressure, bw::kColumnPressure);
     length(page, "E00A8200", bw::kEquivalentDiameter);
     length(page, "E00A8200", bw::kEquivalentThickness);
     factor(page, "E00L4400", bw::kInertia);
+    page.check_legend({member, column}, kStressLegend);
     page.show(destination, "B_MA0125");
 }
 
@@ -466,31 +495,27 @@ void toroidal_limits_page(FramePage& page, std::string_view destination) {
 
 void toroidal_tangent_page(FramePage& page, std::string_view destination) {
     stress(page, "E00A0100", bw::kTangentStress);
-    stress(page, "E00A0100", bw::kTangentStress);
-    stress(page, "E00A0100", bw::kAllowable);
+    const CheckOutcome tangent = stress_check(page, bw::kTangentStress, bw::kAllowable);
     stress(page, "E00A0100", bw::kCollarStress);
     factor(page, "E00L0000", bw::kCollarWeld);
-    stress(page, "E00A0100", bw::kCollarStress);
-    stress(page, "E00A0100", bw::kCollarLimit);
+    const CheckOutcome collar = stress_check(page, bw::kCollarStress, bw::kCollarLimit);
+    page.check_legend({tangent, collar}, kStressLegend);
     page.show(destination, "B_MA0130");
 }
 
 void toroidal_stress_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
     stress(page, "E00A0100", bw::kS2);
-    stress(page, "E00A0100", bw::kS2);
-    stress(page, "E00A0100", bw::kAllowable);
+    const CheckOutcome hoop = stress_check(page, bw::kS2, bw::kAllowable);
     stress(page, "E00A0100", bw::kS3);
-    stress(page, "E00A0100", bw::kS3);
-    stress(page, "E00A0100", bw::kAllowable);
+    const CheckOutcome meridional = stress_check(page, bw::kS3, bw::kAllowable);
     page.text("W00L27", padded(t.ring_formula, 27));
     stress(page, "E00A0100", bw::kRingStress);
     length(page, "E00A8200", bw::kRingLength);
     length(page, "E00A8200", bw::kRingLimit);
-    stress(page, "E00A0100", bw::kRingStress);
-    stress(page, "E00A0100", bw::kCollarAllowable);
+    const CheckOutcome ring = stress_check(page, bw::kRingStress, bw::kCollarAllowable);
     stress(page, "E00A0100", bw::kColumnPressure);
-    stress(page, "E00A0100", bw::kPressure);
-    stress(page, "E00A0100", bw::kColumnPressure);
+    const CheckOutcome column = stress_check(page, bw::kPressure, bw::kColumnPressure);
+    page.check_legend({hoop, meridional, ring, column}, kStressLegend);
     page.show(destination, "B_MA0131");
 }
 

@@ -1,7 +1,9 @@
 #include "report_sections/tubesheet_section/double_tubesheet_pages.h"
 
+#include <cmath>
 #include <string>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/tubesheet_results.h"
 #include "report/line_output.h"
@@ -10,6 +12,8 @@
 #include "report_sections/frame/page_frame.h"
 
 namespace {
+
+constexpr const char* kDoubleTubesheetLegend = "* stress above its allowable (messages 40, 32)";
 
 // Plate 1 (T1, a1, E1, t1) is tubesheet 11, plate 2 (T2, a2, E2, t2) is
 // tubesheet 13, as the thermal step computes them.
@@ -83,10 +87,17 @@ void welded_ring_pages(std::string_view destination, const Names& n) {
     page.label("D00L01");
     page.show(destination, "B_MB0081");
 
-    // The sums appear once as the result and once against their limit.
-    for (float v : {D(kRingBendStress), D(kRingStress), D(kRingStress), D(kRingLimit), D(kTubePressStress),
-                    D(kTubeThermStress), D(kTubeStress), D(kTubeStress), D(kTubeAllow)})
+    // The sums appear once as the result and once against their limit,
+    // marked by the checks of the design's messages 40 and 32.
+    const CheckOutcome ring = allowable_check(D(kRingStress), D(kRingLimit));
+    const CheckOutcome tubes = allowable_check(std::fabs(D(kTubeStress)), D(kTubeAllow));
+    for (float v : {D(kRingBendStress), D(kRingStress), D(kRingStress), D(kRingLimit)})
         page.value_unit("E00A0200", v, "D00L48");
+    page.check_mark(ring);
+    for (float v : {D(kTubePressStress), D(kTubeThermStress), D(kTubeStress), D(kTubeStress), D(kTubeAllow)})
+        page.value_unit("E00A0200", v, "D00L48");
+    page.check_mark(tubes);
+    page.check_legend({ring, tubes}, kDoubleTubesheetLegend);
     page.show(destination, "B_MB0082");
 }
 
@@ -139,6 +150,9 @@ void shell_ring_pages(std::string_view destination, const Names& n) {
     page.value_unit("E00A8100", D(kPressDiam), "D00L01");
     for (float v : {D(kTubeAllow), D(kTubePressStress), D(kTubeThermStress), D(kTubeStress), D(kTubeAllow)})
         page.value_unit("E00A0200", v, "D00L48");
+    const CheckOutcome tubes = allowable_check(std::fabs(D(kTubeStress)), D(kTubeAllow));
+    page.check_mark(tubes);
+    page.check_legend({tubes}, "* sigma-t above St (message 32)");
     page.show(destination, "B_MB0085");
 }
 

@@ -79,9 +79,10 @@ void data_page(FramePage& page, std::string_view destination, const Condition& c
     page.label("D00L01");
     page.label("D00L48");
     const char* L = "F00L8800";
-    items(page, {{L, c.thickness}, {"F00L8200", w(420)}, {L, w(424)}, {L, w(426)}, {L, w(332)}, {L, w(335)},
-                 {L, c.outer_thickness}, {"F00L8200", c.inside_diameter}, {L, w(425)}, {L, w(427)}, {L, w(333)},
-                 {L, w(336)}, {L, w(418)}, {"F00L8100", w(435)}, {L, w(428)}, {L, w(429)}, {L, w(334)},
+    items(page,
+          {{L, c.thickness}, {"F00L8200", w(tjw::kJointDiameter)}, {L, w(tjw::kInnerKnuckle)}, {L, w(tjw::kInnerFlange)}, {L, w(332)}, {L, w(335)},
+                 {L, c.outer_thickness}, {"F00L8200", c.inside_diameter}, {L, w(tjw::kOuterKnuckle)}, {L, w(tjw::kOuterFlange)}, {L, w(333)},
+                 {L, w(336)}, {L, w(tjw::kShellThickness)}, {"F00L8100", w(tjw::kShellInside)}, {L, w(tjw::kExtension)}, {L, w(tjw::kShellLength)}, {L, w(334)},
                  {L, w(337)}, {"F00L0000", w(204)}, {"F00L0000", w(205)}, {L, w(338)}, {L, w(339)}});
     items(page, {{L, w(340)}, {L, w(34)}, {L, w(96)}, {L, w(98)}, {L, w(100)},
                  {L, w(341)}, {L, w(35)}, {L, w(97)}, {L, w(99)}, {L, w(101)},
@@ -104,7 +105,7 @@ void data_page(FramePage& page, std::string_view destination, const Condition& c
 
 // The data of the curve factor.
 void curve_data_page(FramePage& page, std::string_view destination, const Condition& c) {
-    length(page, "F00A8200", w(435));
+    length(page, "F00A8200", w(tjw::kShellInside));
     length(page, "F00A8200", c.thickness);
     for (int word : {501, 502, 503}) length(page, "F00A8200", w(word));
     for (int word = 505; word <= 511; ++word) page.value("F00L4400", w(word));
@@ -114,7 +115,7 @@ void curve_data_page(FramePage& page, std::string_view destination, const Condit
 
 // The curve-factor page of the joint's knuckle arrangement.
 void curve_factor_page(FramePage& page, std::string_view destination, const Condition& c) {
-    const float ri = w(424), ro = w(425);
+    const float ri = w(tjw::kInnerKnuckle), ro = w(tjw::kOuterKnuckle);
     auto lengths = [&](std::initializer_list<int> words) {
         for (int word : words) length(page, "F00A8200", w(word));
     };
@@ -156,20 +157,20 @@ void spring_rate_page(FramePage& page, std::string_view destination) {
     length(page, "F00A8200", w(334));
     page.value_unit("F00A0000", w(344), "D00L39");
     items(page, {{"F00L4400", w(356)}, {"F00L4000", w(358)}, {"F00L4400", w(357)}, {"F00L4000", w(359)},
-                 {"F00L4400", w(504)}, {"F00L4000", w(360)}, {"F00L0000", w(431)}});
-    page.value_unit("F00A0000", w(526), "D00L37");
-    page.value_unit("F00A0000", w(366), "D00L37");
+                 {"F00L4400", w(504)}, {"F00L4000", w(360)}, {"F00L0000", w(tjw::kJoints)}});
+    page.value_unit("F00A0000", w(tjw::kElementRate), "D00L37");
+    page.value_unit("F00A0000", w(tjw::kSpringRate), "D00L37");
     page.show(destination, "B_MA0120");
 }
 
 // The temperature-case rows replace the tube-pressure parts of the load
 // cases when the fixed-tubesheet calculation ran its temperature cases.
-bool temperature_cases() { return RAW_INPUT(1661) == 2.0f && RAW_INPUT(1105) != 2.0f; }
+bool temperature_cases() { return RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f; }
 
 void load_case_page(FramePage& page, std::string_view destination, const Condition& c, int condition) {
     const bool cases = temperature_cases();
     page.text("W00L12", c.label);
-    items(page, {{"F00L0000", w(366)}, {"F00L8800", w(436)}, {"F00L8800", w(437)}});
+    items(page, {{"F00L0000", w(tjw::kSpringRate)}, {"F00L8800", w(tjw::kPressure)}, {"F00L8800", w(437)}});
     if (c.input_spring_rate > 0.0f) page.value("F00L0000", c.input_spring_rate);
     else page.dash();
     items(page, {{"F00L8800", w(439)}, {"F00L8800", w(440)}, {"F00L8800", w(438)}});
@@ -309,12 +310,12 @@ void B_EXJRPT(std::string_view destination, std::int64_t /*unread*/, std::int64_
             c.thickness = w(tjw::kJointThickness);
             c.outer_thickness = w(tjw::kOuterThickness);
             c.inside_diameter = w(tjw::kInsideDiameterNew);
-            c.input_spring_rate = RAW_INPUT(1398);
+            c.input_spring_rate = RAW_INPUT(in::kJointSpringRateSecond);
         } else {
             c.thickness = ZARR18(kCorrodedJoint);
             c.outer_thickness = ZARR19(kCorrodedJoint);
             c.inside_diameter = w(tjw::kInsideDiameterCorroded);
-            c.input_spring_rate = RAW_INPUT(1383);
+            c.input_spring_rate = RAW_INPUT(in::kJointSpringRate);
         }
         condition_pages(destination, c, f, condition);
         // The break between the conditions follows pages only; the caller

@@ -65,12 +65,12 @@ bool read_section(std::int64_t section) {
 
 bool german_family() { return either(CODE_FAMILY(), 2.0f, 3.0f); }
 bool german_design_code() { return either(DESIGN_CODE(), 2.0f, 3.0f); }
-bool division_2() { return is(RAW_INPUT(1109), 2.0f); }
-bool two_result_sets() { return is(RAW_INPUT(331), 2.0f); }
+bool division_2() { return is(RAW_INPUT(in::kAsmeDivision), 2.0f); }
+bool two_result_sets() { return is(RAW_INPUT(in::kBothResultSets), 2.0f); }
 bool joint_present() { return ZMAT(kJoint) > 0.0f; }
 float tubesheet_rules() { return ZDIMI(slot::kExchanger); }
 float double_tubesheet_type() { return ZDIMI(slot::kKettleReducer); }
-bool utube_rear_end() { return is(RAW_INPUT(202), 7.0f); }
+bool utube_rear_end() { return is(RAW_INPUT(in::kRearEndCode), 7.0f); }
 
 // The rear tubesheet differs from the front: a stored analysis word whose
 // magnitude differs (a sign alone does not count), or another type,
@@ -89,7 +89,8 @@ bool tubesheets_differ() {
     for (const MasterArray& a : {ZTYP, ZMAT, ZOD, ZTKS})
         if (a(comp::kFrontTubesheet) != a(comp::kRearTubesheet)) return true;
     if (ZDIMF(comp::kFrontCladding) != ZDIMF(comp::kRearCladding)) return true;
-    if (is(RAW_INPUT(207), 1.0f) && is(RAW_INPUT(208), 1.0f) && ZMAT(kFrontHead) != ZMAT(kRearHead)) return true;
+    if (is(RAW_INPUT(in::kFrontTubesheetWelded), 1.0f) && is(RAW_INPUT(in::kRearTubesheetWelded),
+           1.0f) && ZMAT(kFrontHead) != ZMAT(kRearHead)) return true;
     return ZARR18(slot::kSideExtra) > 0.0f && ZARR19(slot::kSideExtra) != 0.0f;
 }
 
@@ -163,7 +164,7 @@ void fixed_tubesheets(std::string_view destination) {
             write_component_break();
         }
     } else if (joint_present()) {
-        if (!is(RAW_INPUT(586), 2.0f)) {
+        if (!is(RAW_INPUT(in::kHostLoadCases), 2.0f)) {
             routines.thick_joint(destination, kUnread, W.joint_status);
             if (W.joint_status == 0) write_component_break();
         } else {
@@ -251,7 +252,7 @@ void B_OTSHT(std::string_view destination) {
     else
         removable_tubesheets(destination);
 
-    if ((is(EXCHANGER_TYPE(), 1.0f) || utube_rear_end()) && RAW_INPUT(1001) >= 2.0f)
+    if ((is(EXCHANGER_TYPE(), 1.0f) || utube_rear_end()) && RAW_INPUT(in::kDoubleTubesheetType) >= 2.0f)
         routines.double_tubesheet(destination);
 
     // The thicknesses the tubesheet driver derived stand for the tubesheets

@@ -40,7 +40,6 @@ float u(int word) { return UTUBE_DATA(word); }
 // A pair's value of condition c.
 float pair(int first, std::int64_t c) { return UTUBE_DATA(first + c - 1); }
 float at(int first, std::int64_t k) { return UTUBE_CASE(first, W.condition, W.combination, k); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
 
 // A length, area or force and its unit, or "-" when it is not above 0.
@@ -126,7 +125,7 @@ void gasketed_dimensions_page() {
 
 void dimensions_page() {
     FramePage page;
-    if (item(331) == 2.0f) page.text("W00L80", bvos_row(60 + W.selector, 80));
+    if (RAW_INPUT(in::kBothResultSets) == 2.0f) page.text("W00L80", bvos_row(60 + W.selector, 80));
     else page.text("W00L01", " ");
     for (int word : {utd::kDs, utd::kDc, utd::kTsPair})
         for (int c : {1, 2}) length(page, pair(word, c));
@@ -197,7 +196,7 @@ void tube_page() {
     page.dash();
     length(page, u(utd::kLargerGasket));
     for (int word : {utd::kCtTubesheet, utd::kHgt, utd::kCsTubesheet, utd::kHgs}) length(page, u(word));
-    length_or_dash(page, item(1491));
+    length_or_dash(page, RAW_INPUT(in::kTubeCorrosionAllowance));
     page.text("W00L28", W.groove_text.view());
     length(page, u(utd::kHgPrime));
     length_or_dash(page, u(utd::kBoltCircle));
@@ -207,7 +206,7 @@ void tube_page() {
     page.text("W00L14", W.bolt_text[1].view());
     force_or_dash(page, u(utd::kN));
     length(page, ZOD(kReportComponent));
-    length(page, item(1168) > 0.0f ? item(1168) : ZDIMF(comp::kTubes));
+    length(page, RAW_INPUT(in::kTubeFieldDiameter) > 0.0f ? RAW_INPUT(in::kTubeFieldDiameter) : ZDIMF(comp::kTubes));
     page.value_unit("E00A2200", ZARR29(comp::kTubes), "D00L03");
     length(page, ZARR30(comp::kTubes));
     if (ZARR18(49) > 0.0f) {

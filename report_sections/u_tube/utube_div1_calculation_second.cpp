@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/tubesheet_results.h"
@@ -59,13 +60,12 @@ constexpr float kUntubedOnlyForType = 2;
 float u(int word) { return UTUBE_DATA(word); }
 float pair(int first, std::int64_t c) { return UTUBE_DATA(first + c - 1); }
 float at(int first, std::int64_t k) { return UTUBE_CASE(first, W.condition, W.combination, k); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
 
 bool differential() { return W.differential == 2; }
 // Designed for the pressure difference, the case rows show case 3 only.
 bool case_shown(int k) { return !differential() || k == kDifferentialCase; }
-bool rigidity_dropped() { return item(1654) == kRigidityDropped; }
+bool rigidity_dropped() { return RAW_INPUT(in::kElasticPlasticOption) == kRigidityDropped; }
 
 // A case row: the value of each shown case, "-" for the others.
 template <typename Value>
@@ -227,13 +227,21 @@ constexpr Side kChannel{"B_MB0133", kChannelComponent, kChannelTotalAbove, kChan
 // the flag stands, records the side's warning with its stress and the limit.
 // Designed for the pressure difference only case 3 is checked: the other
 // cases neither set the flag nor warn, also where the row shows their limit.
+bool as_received(const Side& side, int k) {
+    return at(side.modulus_case, k) == u(side.modulus) && !rigidity_dropped();
+}
+// The total stress of case k against the limit of its row; a case the
+// design basis does not check is met.
+CheckOutcome case_check(const Side& side, int k) {
+    if (!case_shown(k)) return CheckOutcome::kMet;
+    return allowable_check(at(side.total, k), u(as_received(side, k) ? side.allowable : side.sps));
+}
 bool check_row(FramePage& page, const Side& side, bool elastic) {
     const int limit_word = elastic ? side.allowable : side.sps;
     const bool dashed = elastic || side.plastic_row_dashed;
     bool flag = false;
     for (int k = 1; k <= kCases; ++k) {
-        const bool as_received = at(side.modulus_case, k) == u(side.modulus) && !rigidity_dropped();
-        if (as_received != elastic) {
+        if (as_received(side, k) != elastic) {
             page.dash();
             continue;
         }
@@ -241,9 +249,9 @@ bool check_row(FramePage& page, const Side& side, bool elastic) {
         if (dashed && !case_shown(k)) page.dash();
         else page.value("E00L0200", limit);
         if (!case_shown(k)) continue;
-        const float sigma = at(side.total, k);
-        if (sigma > limit) flag = true;
-        if (flag) frame_message(side.component, side.message, msg::kWarning, sigma, limit);
+        // The total-stress row marks the case by the same check.
+        if (case_check(side, k) == CheckOutcome::kFailed) flag = true;
+        if (flag) frame_message(side.component, side.message, msg::kWarning, at(side.total, k), limit);
     }
     return flag;
 }
@@ -256,15 +264,26 @@ void side_stress_page(const Side& side) {
     for (int c = 1; c <= kUtubeConditions; ++c)
         if (rigidity_dropped()) page.dash();
         else page.value("E00L8200", pair(side.band_length, c));
-    for (int first : {side.membrane, side.bending, side.total}) {
+    for (int first : {side.membrane, side.bending}) {
         page.label("D00L28");
         case_row(page, "E00L0200", first);
+    }
+    page.label("D00L28");
+    CheckOutcome worst = CheckOutcome::kMet;
+    for (int k = 1; k <= kCases; ++k) {
+        const CheckOutcome check = case_check(side, k);
+        worst = worse_outcome(worst, check == CheckOutcome::kFailed ? check : CheckOutcome::kMet);
+        if (case_shown(k)) page.value("E00L0200", at(side.total, k));
+        else page.dash();
+        const char mark[] = {failed_mark(check), '\0'};
+        page.text("W00L01", mark);
     }
     page.label("D00L28");
     const bool elastic_above = check_row(page, side, true);
     const bool plastic_above = check_row(page, side, false);
     if (elastic_above || plastic_above) page.text("W00L80", bvos_row(side.note, 80));
     else page.text("W00L01", " ");
+    page.check_legend({worst}, "* total stress above the limit of its row");
     page.show(W.destination.view(), side.key);
     ut1_page_step();
 }
@@ -272,7 +291,7 @@ void side_stress_page(const Side& side) {
 // The closing pages. The extension as a flange, tubesheet 1, when it needs
 // a thickness and the input keeps the page; counted after the form.
 void flanged_extension() {
-    if (!(TSR_TEMAX(1) > 0.0f) || item(1638) == kNoExtensionPage) return;
+    if (!(TSR_TEMAX(1) > 0.0f) || RAW_INPUT(in::kBodyFlangeLocationOff) == kNoExtensionPage) return;
     flanged_extension_page(W.destination.view(), 1, [] {});
     ut1_page_step();
 }

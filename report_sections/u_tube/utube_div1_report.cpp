@@ -41,7 +41,6 @@ constexpr float kConeHead = 25;             // channel type of a conical closure
 constexpr float kHemisphericalHead = 33;    // channel type of the (1 - nu)/2 delta-c form
 
 float u(int word) { return UTUBE_DATA(word); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 // The long name of a material, cut to the text's width; blank when none is
 // given. The look-up may move the temperature word, which the next look-up
@@ -78,7 +77,7 @@ void groove_text() {
 // printed; 0 (none recorded) prints the corroded one.
 void printed_condition() {
     W.condition = whole_number(u(utd::kGoverningCondition));
-    if (item(331) == 2.0f) W.condition = W.selector;
+    if (RAW_INPUT(in::kBothResultSets) == 2.0f) W.condition = W.selector;
     if (W.condition == 0) W.condition = 1;
 }
 
@@ -135,7 +134,7 @@ void set_up(std::string_view destination, std::int64_t selector) {
     const float code = u(utd::kConfigurationCode);
     W.closure = (code == 2.0f || code == 3.0f) && ZMAT(kChannel) == 0.0f && ZTYP(kChannel) == kConeHead ? 1 : 0;
 
-    const bool seating_loads = item(296) == 1.0f;
+    const bool seating_loads = RAW_INPUT(in::kTubesheetFlangeLoadLarger) == 1.0f;
     W.bolt_text[0].assign(seating_loads ? formula_text("Ws", "EQUATION00170", 14)
                                         : formula_text("Wm1s", "EQUATION00168", 14));
     const std::string seating_channel = "Wc";
@@ -146,7 +145,7 @@ void set_up(std::string_view destination, std::int64_t selector) {
                                     ? formula_text("(Dc**2/(4*Ec*tc))*(1-vc)/2", "EQUATION00181", 27)
                                     : formula_text("(Dc**2/(4*Ec*tc))*(1-vc/2)", "EQUATION00180", 27));
 
-    W.differential = whole_number(item(101));
+    W.differential = whole_number(RAW_INPUT(in::kDifferentialDesign));
     W.form_counter = 0;
     W.combination = whole_number(u(utd::kGoverningCombination));
     if (W.combination == 0) W.combination = 1;

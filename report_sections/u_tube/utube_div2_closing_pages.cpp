@@ -195,7 +195,7 @@ void loading_case_tables() {
 // The extension of the front tubesheet as a flange, when it needs a
 // thickness and the input keeps the page.
 void flanged_extension() {
-    if (!(TSR_TEMAX(kFrontSide) > 0.0f) || RAW_INPUT(1638) == kNoExtensionPage) return;
+    if (!(TSR_TEMAX(kFrontSide) > 0.0f) || RAW_INPUT(in::kBodyFlangeLocationOff) == kNoExtensionPage) return;
     flanged_extension_page(W.destination.view(), kFrontSide, [] {});
     ut2_page_step();
 }

@@ -33,7 +33,6 @@ constexpr std::int64_t kBvosRow = 80;     // B_BVOS rows are 80 characters
 float u(int word) { return UTUBE_DATA(word); }
 // A pair's value of condition c.
 float pair(int first, std::int64_t c) { return UTUBE_DATA(first + c - 1); }
-float item(std::int64_t id) { return RAW_INPUT(id); }
 std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
 
 // The long name of a material cut to `width`; blank when none is given.
@@ -47,7 +46,7 @@ std::string material_name(float material, std::size_t width) {
 // printed; 0 (no governing condition) prints the corroded one.
 void printed_condition(std::int64_t selector) {
     W.condition = whole_number(u(utd::kGoverningCondition));
-    if (item(331) == 2.0f) W.condition = selector;
+    if (RAW_INPUT(in::kBothResultSets) == 2.0f) W.condition = selector;
     if (W.condition == 0) W.condition = 1;
 }
 
@@ -101,13 +100,13 @@ void letter_and_ratio_texts() {
 
 void set_up(std::string_view destination, std::int64_t selector) {
     W.destination.assign(destination);
-    W.elastic_plastic = whole_number(item(1654));
+    W.elastic_plastic = whole_number(RAW_INPUT(in::kElasticPlasticOption));
     W.component = kReportComponent;
     // The later check pages compare with 2S whatever allowable the design
     // loop left in the working word.
     W.bending_allowable = u(utd::kTwoSCopy);
 
-    const bool named_loads = item(296) == 1.0f;
+    const bool named_loads = RAW_INPUT(in::kTubesheetFlangeLoadLarger) == 1.0f;
     W.bolt_text[0].assign(named_loads ? formula_text("Ws", "EQUATION00170", 14)
                                       : formula_text("Wm1s", "EQUATION00168", 14));
     const std::string named_channel = "Wc";
@@ -115,10 +114,10 @@ void set_up(std::string_view destination, std::int64_t selector) {
     W.clad = ZTKS(kCladding);
     groove_text();
 
-    W.differential = whole_number(item(101));
+    W.differential = whole_number(RAW_INPUT(in::kDifferentialDesign));
     W.layout_area = ZARR29(comp::kTubes);
     W.layout_perimeter = ZARR30(comp::kTubes);
-    W.lane_diameter = item(1168) > 0.0f ? item(1168) : ZDIMF(comp::kTubes);
+    W.lane_diameter = RAW_INPUT(in::kTubeFieldDiameter) > 0.0f ? RAW_INPUT(in::kTubeFieldDiameter) : ZDIMF(comp::kTubes);
 
     W.page_counter = 0;
     W.combination = whole_number(u(utd::kGoverningCombination));
@@ -187,7 +186,7 @@ void force_or_dash(FramePage& page, float v) {
 void design_data_page() {
     FramePage page;
     page.text("W00L24", frame_component_name(W.component));
-    page.text("W00L24", bvos_selection(120, item(1998), 24));
+    page.text("W00L24", bvos_selection(120, RAW_INPUT(in::kDivisionClass), 24));
     page.text("W00L01", letter_text());
     page.value("E00L2300", W.governing_case);
     page.text("W00L65", W.tubesheet_name.view());
@@ -235,7 +234,7 @@ void dimension_page(std::int64_t selector) {
             page.value_unit("E00A8200", pair(word, 1), "D00L01");
         page.show(W.destination.view(), "B_RL0100");
     } else {
-        if (item(331) == 2.0f) page.text("W00L80", bvos_row(60 + selector, 80));
+        if (RAW_INPUT(in::kBothResultSets) == 2.0f) page.text("W00L80", bvos_row(60 + selector, 80));
         else page.text("W00L01", " ");
         for (int word : {utd::kDs, utd::kDc, utd::kTsPair})
             for (int c : {1, 2}) page.value_unit("E00A8200", pair(word, c), "D00L01");
@@ -284,7 +283,7 @@ void tube_page(std::int64_t selector) {
     page.dash();
     for (int word : {utd::kCtTubesheet, utd::kHgt, utd::kCsTubesheet, utd::kHgs})
         page.value_unit("E00A8200", u(word), "D00L01");
-    length_or_dash(page, item(1491));
+    length_or_dash(page, RAW_INPUT(in::kTubeCorrosionAllowance));
     page.text("W00L28", W.groove_text.view());
     page.value_unit("E00A8200", u(utd::kHgPrime), "D00L01");
     length_or_dash(page, u(utd::kBoltCircle));

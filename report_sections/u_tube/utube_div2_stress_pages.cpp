@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/tubesheet_results.h"
 #include "common/utube_data.h"
@@ -123,11 +124,15 @@ void bending_page() {
     page.value("E00L8200", u(utd::kHgPrime));
     stress(page, sigma);
     note(page, W.bending_allowable < largest_over_cases(utd::kSigma, true), kBendingNoteRow);
+    const CheckOutcome check = allowable_check(std::fabs(sigma), W.bending_allowable);
     stress(page, std::fabs(sigma));
+    page.check_relation(check);
     stress(page, W.bending_allowable);
+    page.check_mark(check);
     note(page, ZTKS(W.component) < largest_over_cases(utd::kHBend, false), kThicknessNoteRow);
     if (differential()) page.text("W00L70", bvos_row(kDifferentialNoteRow, 70));
     else page.text("W00L01", " ");
+    page.check_legend({check}, kBendingLegend);
     show(page, "B_RL0119");
 }
 
@@ -151,8 +156,12 @@ void shear_page() {
     page.value("E00L8200", printed(utd::kThicknessUsed));
     page.value("E00L1200", delta_p);
     stress(page, tau);
+    const CheckOutcome check = allowable_check(std::fabs(tau), u(utd::kShearAllowable));
     stress(page, std::fabs(tau));
+    page.check_relation(check);
     stress(page, u(utd::kShearAllowable));
+    page.check_mark(check);
+    page.check_legend({check}, kShearLegend);
     show(page, "B_RL0120");
 }
 

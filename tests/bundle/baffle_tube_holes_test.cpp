@@ -8,6 +8,7 @@
 
 #include "bundle/baffle_tube_holes.h"
 #include "bundle/tube_holes.h"
+#include "common/tube_span_check.h"
 #include "example_run.h"
 #include "tube_joint_fixture.h"
 
@@ -201,6 +202,44 @@ TEST_F(BaffleHoles, SpanWarnings) {
     B_BAFHOL();
     EXPECT_NE(case_lines().find("Message,Warning; 146;38;1600.000000; 0;1524.000000;"), std::string::npos)
         << case_lines();
+}
+
+// The span the report's tube page shows, and its mark, come from the check
+// that records the message: 3/4 in tubes (largest span 60 in, 1524 mm) at,
+// just below and just above the limit in US and SI units; with item 202 =
+// 7 a failing outlet span takes the place of the straight span (760).
+TEST_F(BaffleHoles, SpanOfTheReportPageAndItsMessageFromOneCheck) {
+    const struct {
+        float units, item202, span, outlet_span;
+        float shown;  // the span the page compares
+        int message;  // 146, 760 or none
+    } rows[] = {
+        {1, 0, 60, 0, 60, 0},           {1, 0, 59.99f, 0, 59.99f, 0},   {1, 0, 60.01f, 0, 60.01f, 146},
+        {2, 0, 1524, 0, 1524, 0},       {2, 0, 1523.9f, 0, 1523.9f, 0}, {2, 0, 1524.1f, 0, 1524.1f, 146},
+        {1, 7, 61, 60, 61, 146},        {1, 7, 50, 60.01f, 60.01f, 760}, {2, 7, 1000, 1524, 1000, 0},
+    };
+    for (const auto& r : rows) {
+        start(r.units);
+        RAW_INPUT(202) = r.item202;
+        ZARR31(38) = r.span;
+        ZARR31(39) = r.outlet_span;
+        B_BAFHOL();
+        const TubeSpanCheckBlock& c = TUBE_SPAN_CHECK;
+        const bool failed = tube_span_check(c.span, c.maximum) == CheckOutcome::kFailed;
+        EXPECT_FLOAT_EQ(c.span, r.shown) << r.units << " " << r.span << " " << r.outlet_span;
+        EXPECT_NEAR(c.maximum, r.units == 1 ? 60.0f : 1524.0f, 1e-3f);
+        EXPECT_EQ(failed, r.message != 0) << r.units << " " << r.span << " " << r.outlet_span;
+        EXPECT_EQ(sent("Warning", 146), r.message == 146 ? 1 : 0) << r.units << " " << r.span;
+        EXPECT_EQ(sent("Warning", 760), r.message == 760 ? 1 : 0) << r.units << " " << r.span;
+        EXPECT_EQ(c.message, r.message == 760 ? 760 : 146);
+    }
+    // Without a tube material no span is checked: the page is left out.
+    start(1);
+    ZMAT(38) = 0;
+    TUBE_SPAN_CHECK = {};
+    ZARR31(38) = 1.0e5f;
+    B_BAFHOL();
+    EXPECT_EQ(TUBE_SPAN_CHECK.message, 0);
 }
 
 // Tubesheet holes, TEMA Table RCB-7.21: 1 in tube, close fit (item 1732 = 2)

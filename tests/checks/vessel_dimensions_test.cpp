@@ -13,6 +13,7 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/tube_span_check.h"
 #include "pressure_parts/cylinder_fixture.h"
 
 namespace {
@@ -333,6 +334,39 @@ TEST_F(VesselDimensions, PassLaneNarrowerThanItsPlate) {
             EXPECT_NEAR(lane, r.lane, 1e-3);
             EXPECT_NEAR(needed, r.needed, 1e-3);
         }
+    }
+}
+
+// The lane the report's bundle page shows, and its mark, come from the
+// check that records 906: at the width needed (0.625 in with a 0.5 in
+// plate), just below and just above it; in SI just below and above 15.875
+// mm (its float sum 12.7 + 3.175 is not exact, so no row sits on it).
+TEST_F(VesselDimensions, PassLaneOfTheReportPageAndItsMessageFromOneCheck) {
+    struct Row {
+        float l, lane;
+        bool warned;
+    };
+    const Row rows[] = {{1.0f, 0.625f, false}, {1.0f, 0.624f, true},      {1.0f, 0.626f, false},
+                        {25.4f, 15.85f, true},   {25.4f, 15.9f, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.lane);
+        clear_message_table();
+        mark();
+        COMPONENT_MASTER = {};
+        RAW_INPUT_BLOCK = {};
+        PASS_LANE_CHECK = {};
+        units(r.l);
+        TEMA_CLASS() = 1;
+        ZMAT(44) = 1109;
+        ZTKS(44) = 0.5f * r.l;
+        ZARR16(44) = r.lane;
+        B_MSCDIM();
+        double lane = 0, needed = 0;
+        EXPECT_EQ(warning(906, 44, lane, needed), r.warned);
+        const PassLaneCheckBlock& c = PASS_LANE_CHECK;
+        ASSERT_TRUE(c.checked);
+        EXPECT_NEAR(c.plate + c.clearance, 0.625f * r.l, 1e-4f * r.l);
+        EXPECT_EQ(pass_lane_width_check(c.lane, c.plate + c.clearance) == CheckOutcome::kFailed, r.warned);
     }
 }
 

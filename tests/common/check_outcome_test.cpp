@@ -3,6 +3,7 @@
 // and SI values, and a check whose limit is missing, which is never failed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/check_outcome.h"
@@ -85,3 +86,33 @@ TEST(CheckOutcome, LongitudinalStressAgainstSeAndSc) {
 }
 
 }  // namespace
+
+// The relation a check line prints between its value and its limit comes
+// from the same outcome as the row's mark: AKT_CS's tubes, |sigma t,min|
+// 39.5 N/mm2 against Stb 6.89 N/mm2, read ">" with "*"; at the limit and
+// just below it "<=" with no mark (US: 7611 psi against 7611 psi); a
+// compressed tube without an Stb is not checked: no relation, "-".
+TEST(CheckOutcome, RelationAndMarkOfACheckLine) {
+    struct Case {
+        float stress, limit;
+        const char* relation;
+        char mark;
+    } cases[] = {
+        {-39.5f, 6.89f, ">", '*'},  {-6.89f, 6.89f, "<=", ' '}, {-6.88f, 6.89f, "<=", ' '},
+        {-6.9f, 6.89f, ">", '*'},   {-7611, 7611, "<=", ' '},   {-7611.5f, 7611, ">", '*'},
+        {-7610.5f, 7611, "<=", ' '}, {22.19f, 6.89f, "<=", ' '}, {-15.91f, 0, " ", '-'},
+    };
+    for (const Case& c : cases) {
+        const O outcome = compressive_check(c.stress, c.limit);
+        EXPECT_STREQ(relation_text(outcome), c.relation) << c.stress << " " << c.limit;
+        EXPECT_EQ(outcome_mark(outcome), c.mark) << c.stress << " " << c.limit;
+    }
+}
+
+// Two checks of one row or page: a failure outweighs a check not made, which
+// outweighs a check met, in either order.
+TEST(CheckOutcome, WorseOfTwoOutcomes) {
+    const O order[] = {O::kMet, O::kNotChecked, O::kFailed};
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b) EXPECT_EQ(worse_outcome(order[a], order[b]), order[std::max(a, b)]) << a << b;
+}

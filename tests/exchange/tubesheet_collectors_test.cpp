@@ -322,6 +322,7 @@ TEST_F(SummaryPage, AThickJointInAnSIRunAndTheLineOfAJointTheRunAdded) {
 // and the corroded rate, ZDIMF 502995 lbf/in, not the as-designed joint's
 // 817618 lbf/in.
 TEST_F(SummaryPage, AThickJointShowsTheCorrodedJointTheAnalysisTook) {
+    ZARR31(15) = 1.0f;  // the corroded set
     ZDIME(117) = 817618.0f;
     ZDIMF(117) = 502995.0f;
     ZTYP(117) = 91.0f;
@@ -341,14 +342,17 @@ TEST_F(SummaryPage, AThickJointShowsTheCorrodedJointTheAnalysisTook) {
     EXPECT_EQ(corroded[8], " Thickness of the outer cylinder ............ to     1.0625 in");
     EXPECT_EQ(corroded[13], " Number of joint elements ................... n      2");
     EXPECT_EQ(corroded[14], " Spring rate of the joint ................... Kj     502995 lbf/in");
-    // The uncorroded set printed: the joint as designed.
-    ZARR31(15) = 2.0f;
-    const Lines designed = page();
-    ASSERT_EQ(designed.size(), 16u);
-    EXPECT_EQ(designed[4], " Condition the tubesheet analysis took ...... as designed");
-    EXPECT_EQ(designed[6], " Inside diameter of the outer cylinder ...... Dio    37.625 in");
-    EXPECT_EQ(designed[8], " Thickness of the outer cylinder ............ to     1.1875 in");
-    EXPECT_EQ(designed[14], " Spring rate of the joint ................... Kj     817618 lbf/in");
+    // The uncorroded set printed, or no set kept (the TEMA rules of a double
+    // tubesheet, BEM_DBL, take both conditions): the joint as designed.
+    for (float set : {2.0f, 0.0f}) {
+        ZARR31(15) = set;
+        const Lines designed = page();
+        ASSERT_EQ(designed.size(), 16u);
+        EXPECT_EQ(designed[4], " Condition the tubesheet analysis took ...... as designed") << set;
+        EXPECT_EQ(designed[6], " Inside diameter of the outer cylinder ...... Dio    37.625 in") << set;
+        EXPECT_EQ(designed[8], " Thickness of the outer cylinder ............ to     1.1875 in") << set;
+        EXPECT_EQ(designed[14], " Spring rate of the joint ................... Kj     817618 lbf/in") << set;
+    }
 }
 
 // Input item 586 = 2 (BEM_FSE): the analysis takes the joint as a flexible
@@ -356,6 +360,7 @@ TEST_F(SummaryPage, AThickJointShowsTheCorrodedJointTheAnalysisTook) {
 // the joint design's corroded rate where the element calculation gave none.
 TEST_F(SummaryPage, AJointTakenAsAFlexibleShellElementShowsTheRateTheAnalysisUsed) {
     RAW_INPUT(586) = 2.0f;
+    ZARR31(15) = 1.0f;  // the analysis kept its corroded set
     ZDIMF(117) = 647986.0f;
     ZTYP(117) = 92.0f;  // flanged only
     store_section(118, {{366, 1700076.0f}, {417, 0.375f}, {419, 0.375f}, {420, 30.0f}, {424, 1.125f},

@@ -501,8 +501,9 @@ const Field kTubesheetFields[] = {
     // No allowable joint load at all: Lmax "-", not 0 lbf; 1282 = 0.55 x 2331.
     {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOAD  ", " Maximum allowable joint load, the least ...... Lmax          -"},
     {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS, 4 CASES", " Joint column  5  0.55        1282           0.7        1631"},
-    // SI: 39.5 N/mm2 beyond Stb 6.89 N/mm2 reads ">", not "<=".
-    {"AKT_CS", " TUBE BUCKLING - CHECK", " |sigma t,min| ................ 39.5 N/mm2      >   Stb       6.89 N/mm2"},
+    // SI: 39.5 N/mm2 beyond Stb 6.89 N/mm2 reads ">", not "<=", and the row carries "*".
+    {"AKT_CS", " TUBE BUCKLING - CHECK",
+     " |sigma t,min| ................ 39.5 N/mm2       >  Stb       6.89 N/mm2     *"},
     {"AKT_CS", " TUBE-TO-TUBESHEET JOINT LOAD  ", " Maximum allowable joint load, the least ...... Lmax          -"},
     // 7845 = 0.55 x 14264 N, 9984 = 0.70 x 14264 N.
     {"AKT_CS", " TUBE-TO-TUBESHEET JOINT LOADS, 4 CASES", " Joint column  5  0.55        7845           0.7        9984"},

@@ -9,7 +9,6 @@
 #include "common/current_area.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
-#include "common/tube_span_items.h"
 #include "common/run_reset.h"
 #include "input/unit_conversion.h"
 #include "test_support.h"
@@ -179,8 +178,8 @@ TEST_F(UnitConversion, TubeSpansAndProjectionsFollowTheUnitChange) {
     ZDIMZ(41) = 0.3937f;         // rear-end support distance of a U-bundle
     ZDIMG(comp::kTubeProjections) = 0.125f;
     ZDIMI(comp::kTubeProjections) = 0.125f;
-    RAW_INPUT(kGivenTubeSpanItem) = 36.0f;
-    RAW_INPUT(kGivenSpanFactorItem) = 0.8f;  // a factor: kept
+    RAW_INPUT(in::kGivenTubeSpan) = 36.0f;
+    RAW_INPUT(in::kGivenSpanFactor) = 0.8f;  // a factor: kept
     B_UNITCV();
     expect_close(ZDIMY(40), 609.6);
     expect_close(ZDIMW(40), 304.8);
@@ -189,9 +188,9 @@ TEST_F(UnitConversion, TubeSpansAndProjectionsFollowTheUnitChange) {
     expect_close(ZDIMZ(41), 9.99998);           // 0.3937 x 25.4
     expect_close(ZDIMG(comp::kTubeProjections), 3.175);
     expect_close(ZDIMI(comp::kTubeProjections), 3.175);
-    expect_close(RAW_INPUT(kGivenTubeSpanItem), 914.4);
-    EXPECT_EQ(RAW_INPUT(kGivenSpanFactorItem), 0.8f);
-    RAW_INPUT(kGivenTubeSpanItem) = RAW_INPUT(kGivenSpanFactorItem) = 0.0f;
+    expect_close(RAW_INPUT(in::kGivenTubeSpan), 914.4);
+    EXPECT_EQ(RAW_INPUT(in::kGivenSpanFactor), 0.8f);
+    RAW_INPUT(in::kGivenTubeSpan) = RAW_INPUT(in::kGivenSpanFactor) = 0.0f;
 }
 
 TEST_F(UnitConversion, FinDensityIsPerMetre) {

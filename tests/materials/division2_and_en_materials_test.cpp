@@ -48,7 +48,7 @@ protected:
         LookupRun::TearDown();
     }
     static void division_code(float code) {
-        RAW_INPUT(kDivisionClassItem) = code;
+        RAW_INPUT(in::kDivisionClass) = code;
         const float division_class = vessel_division_class();
         TESSIN_SETVESSELDIVCLASSASME(&division_class);
     }

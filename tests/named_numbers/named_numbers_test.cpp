@@ -4,13 +4,20 @@
 // written as bare digits: `B_MESSAG(<digits>, ...` or a call of a helper that
 // passes one of its parameters on as B_MESSAG's number (`message(815, ...)`)
 // with bare digits in that place; and on a loop code (the first value of
-// msg::kLoopLimit) in digits or in a file's own constant. The names live in
-// services/message_numbers.h and services/loop_codes.h, the files allowed to
-// spell the numbers; tools/name_message_numbers.py and
-// tools/name_loop_codes.py put the names in place.
+// msg::kLoopLimit) in digits or in a file's own constant; and on an input
+// item read by bare digits (RAW_INPUT, INPUT_SPECIFIED, a file's helper that
+// reads the block with the number it is given) or through a file's own alias
+// of RAW_INPUT. The names live in services/message_numbers.h,
+// services/loop_codes.h and common/input_items.h, the files allowed to spell
+// the numbers; and, on a report page that names words of a stored record,
+// on a word of that record by bare digits that the record's header names.
+// tools/name_message_numbers.py, tools/name_loop_codes.py,
+// tools/name_input_items.py and tools/name_record_words.py put the names in
+// place.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +36,7 @@ namespace {
 
 const char* const kMessageNumbers = "services/message_numbers.h";
 const char* const kLoopCodes = "services/loop_codes.h";
+const char* const kInputItems = "common/input_items.h";
 
 bool production_top(const std::string& top) {
     static const char* const skipped[] = {"tests", "install", "examples", "docs", "tools", ".git", ".ci"};
@@ -258,6 +266,148 @@ TEST(NamedNumbers, BareLoopCodesAreFound) {
          "}\n"}};
     EXPECT_EQ(bare_loop_codes(sources),
               (std::vector<std::string>{"bundle/a.cpp:4: loop code 9", "bundle/a.cpp:1: kRadiusLoop = 38"}));
+}
+
+// Every input item in the sources read by bare digits, outside the table of
+// names: "file:line: call(digits" for RAW_INPUT, INPUT_SPECIFIED and every
+// helper of a file that reads the block with the number it is given (its own
+// `item(...)`, `given(...)`, `given_or(...)`); a file's own alias of
+// RAW_INPUT; the block read with a file's own constant for an item number
+// (`RAW_INPUT(kPitchItem)`).
+std::vector<std::string> bare_input_items(const std::map<std::string, std::string>& sources) {
+    static const std::regex reader(
+        R"(\b(\w+)\(\s*(?:const\s+)?(?:std::int64_t|std::int32_t|int|long)\s*&?\s*(\w+)\s*(?:,[^)]*)?\)\s*(?:const\s*)?\{)");
+    static const std::regex alias(
+        R"(\bfloat\s*&?\s*\w+\(\s*(?:std::int64_t|std::int32_t|int|long)\s+(\w+)\s*\)\s*\{\s*return\s+RAW_INPUT\(\s*(\w+)\s*\);\s*\})");
+    static const std::regex constant(R"(\b(?:RAW_INPUT|INPUT_SPECIFIED)\(\s*(k\w*Item)\s*\))");
+    std::vector<std::string> found;
+    for (const auto& [file, text] : sources) {
+        if (file == kInputItems) continue;
+        std::vector<std::string> readers{"RAW_INPUT", "INPUT_SPECIFIED"};
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), reader); it != std::sregex_iterator(); ++it) {
+            const std::string name = (*it)[1], param = (*it)[2];
+            const std::size_t body = it->position() + it->length();
+            const std::string window = text.substr(body, std::min<std::size_t>(400, text.size() - body));
+            const std::string until_close = window.substr(0, window.find("\n}"));
+            if (std::regex_search(until_close, std::regex("\\b(RAW_INPUT|INPUT_SPECIFIED)\\(\\s*" + param + "\\s*\\)")))
+                readers.push_back(name);
+        }
+        for (const auto& name : readers)
+            for (const auto& f : bare_calls(file, text, name, 0)) found.push_back(f);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), alias); it != std::sregex_iterator(); ++it)
+            if ((*it)[1] == (*it)[2])
+                found.push_back(file + ":" + std::to_string(line_of(text, it->position())) + ": alias of RAW_INPUT");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it)
+            found.push_back(file + ":" + std::to_string(line_of(text, it->position())) + ": " + (*it)[1].str());
+    }
+    return found;
+}
+
+TEST(NamedNumbers, NoBareInputItem) {
+    for (const auto& f : bare_input_items(production_sources(QEL_SOURCE_DIR)))
+        ADD_FAILURE() << f << ": name the item in " << kInputItems
+                      << " (tools/name_input_items.py puts the names in place)";
+}
+
+// The check itself: digits in RAW_INPUT, INPUT_SPECIFIED, a file's alias and
+// a file's helper that reads the block are found, as are the alias itself and
+// an item constant of the file's own; named items, computed numbers, a helper
+// that does not read the block and the table of names are not.
+TEST(NamedNumbers, BareInputItemsAreFound) {
+    const std::map<std::string, std::string> sources{
+        {"common/input_items.h", "constexpr std::int64_t kShellDesignPressure = 7;\n"},
+        {"pressure_parts/a.cpp",
+         "float item(std::int64_t id) { return RAW_INPUT(id); }\n"
+         "bool given(int n) {\n"
+         "    return RAW_INPUT(n) > 0.0f;\n"
+         "}\n"
+         "float twice(int n) { return 2.0f * n; }\n"
+         "constexpr std::int64_t kPitchItem = 1154;\n"
+         "void f(int base) {\n"
+         "    x = RAW_INPUT(7) + item(8) + RAW_INPUT(in::kShellDesignPressure) + item(base + 2);\n"
+         "    if (given(1139) || INPUT_SPECIFIED(1102) == 1.0f || given(in::kTubeLength)) y = twice(3);\n"
+         "    z = RAW_INPUT(kPitchItem) + RAW_INPUT(kFirstLoadItem + 2);\n"
+         "}\n"}};
+    EXPECT_EQ(bare_input_items(sources),
+              (std::vector<std::string>{"pressure_parts/a.cpp:8: RAW_INPUT(7", "pressure_parts/a.cpp:9: INPUT_SPECIFIED(1102",
+                                        "pressure_parts/a.cpp:8: item(8", "pressure_parts/a.cpp:9: given(1139",
+                                        "pressure_parts/a.cpp:1: alias of RAW_INPUT", "pressure_parts/a.cpp:10: kPitchItem"}));
+}
+
+// The words a namespace names, outside the names that describe the record
+// (section, record count): number -> name.
+std::map<int, std::string> record_words(const std::map<std::string, std::string>& sources, const std::string& ns) {
+    static const std::regex word(R"(constexpr\s+(?:int|std::int64_t)\s+(k\w+)\s*=\s*(\d+)\s*;)");
+    std::map<int, std::string> names;
+    const std::string opening = "namespace " + ns + " {";
+    for (const auto& [file, text] : sources) {
+        const std::size_t at = text.find(opening);
+        if (at == std::string::npos || file.substr(file.size() - 2) != ".h") continue;
+        const std::size_t end = text.find("\n}", at);
+        const std::string body = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        for (auto it = std::sregex_iterator(body.begin(), body.end(), word); it != std::sregex_iterator(); ++it) {
+            const std::string name = (*it)[1];
+            if (name == "kSection" || name == "kRecords" || name == "kPoints" || name == "kWords") continue;
+            names.emplace(std::stoi((*it)[2]), name);
+        }
+    }
+    return names;
+}
+
+// Every page word read by bare digits where the page names others: a report
+// page file that reads words as `w(ns::kName)` must name every word of that
+// record the namespace names ("file:line: w(digits) is ns::kName").
+std::vector<std::string> bare_record_words(const std::map<std::string, std::string>& sources) {
+    static const std::regex named(R"((?:^|[^\w.>])w\(\s*(\w+)::k\w+)");
+    static const std::regex bare(R"((?:^|[^\w.>])w\((\d+)\))");
+    std::vector<std::string> found;
+    for (const auto& [file, text] : sources) {
+        if (file.rfind("report_sections/", 0) != 0) continue;
+        std::vector<std::map<int, std::string>> tables;
+        std::vector<std::string> spaces;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
+            const std::string ns = (*it)[1];
+            if (std::find(spaces.begin(), spaces.end(), ns) != spaces.end()) continue;
+            spaces.push_back(ns);
+            tables.push_back(record_words(sources, ns));
+        }
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), bare); it != std::sregex_iterator(); ++it) {
+            const int number = std::stoi((*it)[1]);
+            for (std::size_t k = 0; k < spaces.size(); ++k) {
+                const auto name = tables[k].find(number);
+                if (name == tables[k].end()) continue;
+                found.push_back(file + ":" + std::to_string(line_of(text, it->position())) + ": w(" +
+                                std::to_string(number) + ") is " + spaces[k] + "::" + name->second);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+TEST(NamedNumbers, NoBareRecordWordWhereNamed) {
+    for (const auto& f : bare_record_words(production_sources(QEL_SOURCE_DIR)))
+        ADD_FAILURE() << f << " (tools/name_record_words.py puts the names in place)";
+}
+
+// The check itself: in a page that names words of a record, a bare word the
+// record's namespace names is found; a word it does not name, the record
+// count and a page that names no word are not.
+TEST(NamedNumbers, BareRecordWordsAreFound) {
+    const std::map<std::string, std::string> sources{
+        {"common/wind_record.h",
+         "namespace wsr {\nconstexpr int kRecords = 2;\nconstexpr int kVesselLength = 2;\n"
+         "constexpr int kWindForce = 40;\n}\n"},
+        {"report_sections/a/wind_pages.cpp",
+         "float w(int word) { return COMPONENT_WORKAREA(word); }\n"
+         "void page() {\n"
+         "    line(w(wsr::kWindForce), w(2));\n"
+         "    line(w(40), w(96), x.w(40));\n"
+         "}\n"},
+        {"report_sections/a/other_pages.cpp", "void page() { line(w(40)); }\n"}};
+    EXPECT_EQ(bare_record_words(sources),
+              (std::vector<std::string>{"report_sections/a/wind_pages.cpp:3: w(2) is wsr::kVesselLength",
+                                                                   "report_sections/a/wind_pages.cpp:4: w(40) is wsr::kWindForce"}));
 }
 
 }  // namespace

@@ -141,14 +141,16 @@ std::vector<std::string> example_names() {
 
 // Reports whose sheets show every line whole (looked at) while pdftotext
 // -layout still gives some of their lines in two: the lug data page of
-// BEM_VLUG (the values below their leaders) and one equation line whose last
-// term it moves to a line of its own. A bound, so that a report that loses
-// more fails; a mended one lowers it.
+// BEM_VLUG (the values below their leaders), one equation line whose last
+// term it moves to a line of its own, and the column heading of NEN_RAD_DIV2's
+// bending and shear table, which it splits in two where the rows below carry
+// the marks of failed checks (the sheet shows the heading on one line). A
+// bound, so that a report that loses more fails; a mended one lowers it.
 std::size_t pdf_lines_known_apart(const std::string& name) {
     static const struct {
         const char* name;
         std::size_t lines;
-    } kKnown[] = {{"BEM_VLUG", 150}, {"AEW_DIV2", 1}, {"NEP_DIV2", 1}};
+    } kKnown[] = {{"BEM_VLUG", 150}, {"AEW_DIV2", 1}, {"NEP_DIV2", 1}, {"NEN_RAD_DIV2", 1}};
     for (const auto& known : kKnown)
         if (name == known.name) return known.lines;
     return 0;

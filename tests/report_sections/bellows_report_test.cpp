@@ -179,7 +179,7 @@ TEST(BellowsReport, FormingTexts) {
         RAW_INPUT(198) = c.item198;
         f.report(3);
         EXPECT_EQ(f.field("B_MA0074", 2), c.forming) << c.item198;
-        EXPECT_EQ(f.field("B_MA0091", 5), c.yield) << c.item198;
+        EXPECT_EQ(f.field("B_MA0091", 7), c.yield) << c.item198;  // after the check line P <= Psc
     }
 }
 
@@ -219,9 +219,9 @@ TEST(BellowsReport, TangentAndCollarDashes) {
     };
     // US customary, "E00A0100": no decimals in US units.
     const Case cases[] = {
-        {3, 0, 9000, {"6", "6", "-", "-", "15000 psi", "6", "9000 psi", "1", "9000 psi", "17500 psi"}},
-        {4, 12000, 0, {"7", "7", "12000 psi", "12000 psi", "15000 psi", "7", "-", "1", "-", "17500 psi"}},
-        {3, -5, NAN, {"6", "6", "-", "-", "15000 psi", "6", "NaN psi", "1", "NaN psi", "17500 psi"}},
+        {3, 0, 9000, {"6", "6", "-", "-", "<=", "15000 psi", "", "6", "9000 psi", "1", "9000 psi", "<=", "17500 psi", "", ""}},
+        {4, 12000, 0, {"7", "7", "12000 psi", "12000 psi", "<=", "15000 psi", "", "7", "-", "1", "-", "<=", "17500 psi", "", ""}},
+        {3, -5, NAN, {"6", "6", "-", "-", "<=", "15000 psi", "", "6", "NaN psi", "1", "NaN psi", "<=", "17500 psi", "", ""}},
     };
     for (const Case& c : cases) {
         BellowsFixture f;
@@ -250,12 +250,12 @@ TEST(BellowsReport, ReinforcedMemberArea) {
         Strings three;
         for (std::size_t n : {3, 4, 5}) three.push_back(f.field("B_MA0124", n));
         EXPECT_EQ(three, c.area_fields) << c.given;
-        EXPECT_EQ(f.field("B_MA0125", 4), "137.9 N/mm2");  // 1 x 137.9
+        EXPECT_EQ(f.field("B_MA0125", 5), "137.9 N/mm2");  // 1 x 137.9, after the relation
     }
     // US: Cwr 0.85 x Sr 20000 psi = 17000 psi.
     BellowsFixture us;
     us.report(4, {{163, 0.85f}, {164, 20000.0f}});
-    EXPECT_EQ(us.field("B_MA0125", 4), "17000 psi");
+    EXPECT_EQ(us.field("B_MA0125", 5), "17000 psi");
 }
 
 // Field by field: the unreinforced stress page and the fatigue page of the
@@ -268,12 +268,10 @@ TEST(BellowsReport, StressPagesUsAndSi) {
     BellowsFixture si(2);
     si.report(3, unreinforced);
     EXPECT_EQ(si.fields("B_MA0089"),
-              (Strings{"95.5 N/mm2", "95.5 N/mm2", "137.9 N/mm2", "40.2 N/mm2", "0.9152", "40.2 N/mm2",
-                       "137.9 N/mm2", "9.6 N/mm2", "163.5 N/mm2", "3", "173.1 N/mm2", "413.7 N/mm2"}));
+              (Strings{"95.5 N/mm2", "95.5 N/mm2", "<=", "137.9 N/mm2", "", "40.2 N/mm2", "0.9152", "40.2 N/mm2", "<=", "137.9 N/mm2", "", "9.6 N/mm2", "163.5 N/mm2", "3", "173.1 N/mm2", "<=", "413.7 N/mm2", "", ""}));
     BellowsFixture us(1);
     us.report(3, unreinforced);
-    EXPECT_EQ(us.fields("B_MA0089"), (Strings{"96 psi", "96 psi", "138 psi", "40 psi", "0.9152", "40 psi",
-                                              "138 psi", "10 psi", "164 psi", "3", "173 psi", "414 psi"}));
+    EXPECT_EQ(us.fields("B_MA0089"), (Strings{"96 psi", "96 psi", "<=", "138 psi", "", "40 psi", "0.9152", "40 psi", "<=", "138 psi", "", "10 psi", "164 psi", "3", "173 psi", "<=", "414 psi", "", ""}));
 
     // Toroidal fatigue and stiffness: Kb in lbf/in or N/mm.
     const Words toroidal = {{34, 1.0f},    {148, 290.4f}, {156, 46200.0f}, {157, 211.0f},

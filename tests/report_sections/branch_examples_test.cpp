@@ -165,12 +165,12 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                           Ct    158.97 ", 1},
           {"                                                           Stb   3359 psi ", 1},
           {" Tube stresses with Ft,min and Ft,max  sigma-t,1 -3263       sigma-t,2 -16691 ", 1},
-          // 16691 > 3359: the check fails and says so.
-          {" |sigma-t,min| = 16691 psi              >    Stb = 3359 psi ", 1},
+          // Failed checks read ">" (the row's "*" at the line's end).
+          {" |sigma-t,min| = 16691 psi               >   Stb = 3359 psi ", 1},
           {" FIXED TUBESHEET - SHELL AND CHANNEL CHECK, OPERATING CASE ", 1},
           {"                                                     sigma-s,m  27265 psi ", 1},
-          {" Shell total stress ..... sigma-s  64492 psi      <=  SPS,s  51300 psi ", 1},
-          {" Channel total stress ... sigma-c  108472 psi     <=  SPS,c  51300 psi ", 1}}},
+          {" Shell total stress ..... sigma-s  64492 psi       >  SPS,s  51300 psi ", 1},
+          {" Channel total stress ... sigma-c  108472 psi      >  SPS,c  51300 psi ", 1}}},
         {"AEW_DIV2",
          {{" FLOATING TUBESHEET - PRESSURE Pe = (Ps - Pt)(1 - rho_s**2)   ASME VIII-2 4.18 ", 2},
           {"   = (200         - 100         ) x (1 - 1.0395   **2) ", 1},

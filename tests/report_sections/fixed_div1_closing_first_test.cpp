@@ -685,12 +685,29 @@ TEST(FixedDiv1ClosingFirst, StressesPage) {
         shell_all[1] = "0";
         Strings channel_all = row(8000);
         channel_all[3] = "0";
-        const Strings channel = config == 1.0f ? joined({marked(0), row(7000), channel_all, {"60000", "60000", "60000", "0"}})
-                                               : dashes(28);
+        // Each stress followed by its mark: -9000 of case 6 is compressive
+        // beyond its Stb of 4006, the only failed check; a stress whose
+        // allowable is 0 (shell case 2, channel case 4) is not marked.
+        auto with_marks = [](const Strings& values, int failed) {
+            Strings r;
+            for (std::size_t p = 0; p < values.size(); ++p) {
+                r.push_back(values[p]);
+                r.push_back(static_cast<int>(p) + 1 == failed ? "*" : "");
+            }
+            return r;
+        };
+        Strings gasketed = dashes(8);
+        for (int p = 0; p < 8; ++p) gasketed.insert(gasketed.end(), {"-", ""});
+        const Strings rest = dashes(12);
+        gasketed.insert(gasketed.end(), rest.begin(), rest.end());
+        const Strings channel = config == 1.0f ? joined({marked(0), with_marks(row(7000), 0), channel_all,
+                                                         {"60000", "60000", "60000", "0"}})
+                                               : gasketed;
         const Strings expected =
             joined({{trimmed_field(std::string(frame_component_name(12))), config == 1.0f ? "a" : "b", "psi"}, marked(6),
-                    row(1000), tube_t2, row(3000), row(4000), marked(3), shell, shell_all, {"52500", "0", "52500", "52500"},
-                    channel, {"1.0", "0.85", "1.0", "1.0", "1.0", "1.0", "0.9", "0.7125"}, {""}});
+                    with_marks(row(1000), 0), with_marks(tube_t2, 6), row(3000), row(4000), marked(3),
+                    with_marks(shell, 0), shell_all, {"52500", "0", "52500", "52500"}, channel,
+                    {"1.0", "0.85", "1.0", "1.0", "1.0", "1.0", "0.9", "0.7125"}, {"", kCaseStressLegend}});
         EXPECT_EQ(f.fields("B_MB0076"), expected) << config;
         f.expect_closing_templates();
     }

@@ -270,8 +270,9 @@ TEST(FixedDiv1ClosingSecond, DashesAndDisplayValues) {
         const char* q3;
         std::size_t fields;
     };
-    // The last field of each, the pass note.
-    const Form forms[] = {{0, "B_MB0051", "0.1235", 4 + 8 * 8 + 1}, {1, "B_MA0043", "0.123", 4 + 8 * 7 + 1}};
+    // The pass note first, the legend of the stress marks last; each
+    // sigma and tau followed by its mark.
+    const Form forms[] = {{0, "B_MB0051", "0.1235", 4 + 8 * 10 + 2}, {1, "B_MA0043", "0.123", 4 + 8 * 9 + 2}};
     for (const Form& form : forms) {
         Fixture f;
         RAW_INPUT(1667) = form.item1667;
@@ -286,8 +287,9 @@ TEST(FixedDiv1ClosingSecond, DashesAndDisplayValues) {
         EXPECT_EQ(f.page(form.key)->fields.size(), form.fields);
         // The pass note, the four labels, then case 1: Q3 is field 7.
         EXPECT_EQ(f.field(form.key, 7), form.q3);
-        // The sixth value of case 1 is FQ on B_MB0051, tau on B_MA0043.
-        EXPECT_EQ(f.field(form.key, 11), form.item1667 == 1 ? "0" : "0.77");
+        // After sigma, its mark and its allowable: FQ on B_MB0051, tau on
+        // B_MA0043.
+        EXPECT_EQ(f.field(form.key, 12), form.item1667 == 1 ? "0" : "0.77");
     }
 }
 

@@ -188,23 +188,27 @@ TEST(FixedDiv1JointShell, FieldsInUsAndSiUnits) {
         // The Euler form not used ("-"); Johnson 12345.6; -3456.7 compressive
         // and within Stb: "<=", no marker.
         {"B_MA0143",
-         {"3", "-", "12346 psi", "3", "-3457 psi", "3457 psi", "<=", "12346 psi", ""},
-         {"3", "-", "12345.6 N/mm2", "3", "-3456.7 N/mm2", "3456.7 N/mm2", "<=", "12345.6 N/mm2", ""}},
+         {"3", "-", "12346 psi", "3", "-3457 psi", "3457 psi", "<=", "12346 psi", "", "", ""},
+         {"3", "-", "12345.6 N/mm2", "3", "-3456.7 N/mm2", "3456.7 N/mm2", "<=", "12345.6 N/mm2", "", "", ""}},
         // No reduced diameter: two blanks; factor 0.85; 2345.4 within 17100;
         // the full wall compressive: 2500.2 against 9876.4.
         {"B_MA0033",
-         {"-2345 psi", "", "", "0.85", "2345 psi", "17100 psi", "2500 psi", "9876 psi", "", ""},
-         {"-2345.4 N/mm2", "", "", "0.85", "2345.4 N/mm2", "17100 N/mm2", "2500.2 N/mm2", "9876.4 N/mm2", "", ""}},
+         {"-2345 psi", "", "", "0.85", "2345 psi", "<=", "17100 psi", "", "2500 psi", "<=", "9876 psi", "", "", "",
+          ""},
+         {"-2345.4 N/mm2", "", "", "0.85", "2345.4 N/mm2", "<=", "17100 N/mm2", "", "2500.2 N/mm2", "<=",
+          "9876.4 N/mm2", "", "", "", ""}},
         // 2345.4 + 10000.4 = 12345.8 within 1.5 S = 25650 (case 2, no
         // elastic-plastic reduction).
         {"B_MA0150",
-         {"-2345 psi", "", "", "betas*deltas*Ps", "10000 psi", "12346 psi", "1.5*S", "12346 psi", "25650 psi", "", ""},
+         {"-2345 psi", "", "", "betas*deltas*Ps", "10000 psi", "12346 psi", "1.5*S", "12346 psi", "<=", "25650 psi",
+          "", "", "", ""},
          {"-2345.4 N/mm2", "", "", "betas*deltas*Ps", "10000.4 N/mm2", "12345.8 N/mm2", "1.5*S", "12345.8 N/mm2",
-          "25650 N/mm2", "", ""}},
+          "<=", "25650 N/mm2", "", "", "", ""}},
         // 1500.2 + 8000.7 = 9500.9 within 30000.
         {"B_MA0041",
-         {"1500 psi", "-8001 psi", "9501 psi", "1.5*S", "9501 psi", "30000 psi", "", ""},
-         {"1500.2 N/mm2", "-8000.7 N/mm2", "9500.9 N/mm2", "1.5*S", "9500.9 N/mm2", "30000 N/mm2", "", ""}},
+         {"1500 psi", "-8001 psi", "9501 psi", "1.5*S", "9501 psi", "<=", "30000 psi", "", "", "", ""},
+         {"1500.2 N/mm2", "-8000.7 N/mm2", "9500.9 N/mm2", "1.5*S", "9500.9 N/mm2", "<=", "30000 N/mm2", "", "", "",
+          ""}},
         // Pe two decimals (US) or three (SI) under the stress unit; Xa an F
         // item keeping its zeros; the displacements four decimals.
         {"B_MB0143",
@@ -379,14 +383,14 @@ TEST(FixedDiv1JointShell, ShellAndChannelAllowables) {
                                      {uxr::kFactC, c.factor}, {uxr::kChannelLabel, c.term}});
         B_FXTSR1("DO ", 11, 0);
         const Strings shell = f.fields("B_MA0150"), channel = f.fields("B_MA0041");
-        ASSERT_EQ(shell.size(), 11u);  // the last of each, the pass note
-        ASSERT_EQ(channel.size(), 8u);
+        ASSERT_EQ(shell.size(), 14u);  // then the pass note and the legend
+        ASSERT_EQ(channel.size(), 11u);
         const std::string what = std::to_string(c.load_case) + " " + std::to_string(c.factor) + " " +
                                  std::to_string(c.term);
         EXPECT_EQ(shell[6], c.shell_text) << what;
-        EXPECT_EQ(shell[8], c.shell_value) << what;
+        EXPECT_EQ(shell[9], c.shell_value) << what;
         EXPECT_EQ(channel[3], c.channel_text) << what;
-        EXPECT_EQ(channel[5], c.channel_value) << what;
+        EXPECT_EQ(channel[6], c.channel_value) << what;
         EXPECT_EQ(FIXED_DIV1_WORDS.shell_allowable_text.trimmed(), c.shell_text) << what;
         EXPECT_EQ(FIXED_DIV1_WORDS.channel_allowable_text.trimmed(), c.channel_text) << what;
     }
@@ -407,30 +411,30 @@ TEST(FixedDiv1JointShell, Markers) {
     };
     const Case cases[] = {
         // Tubes: the most compressive stress against Stb.
-        {"no tube compressed", "B_MA0143", 9, 2, {{uxr::kSigmaTc, 0}, {uxr::kStbEuler, 100}}, 0},
-        {"compressed beyond Stb", "B_MA0143", 9, 2, {{uxr::kSigmaTc, -150}, {uxr::kStbEuler, 100}}, 70},
-        {"compressed up to Stb", "B_MA0143", 9, 2, {{uxr::kSigmaTc, -100}, {uxr::kStbJohnson, 100}}, 0},
-        {"Stb the larger form", "B_MA0143", 9, 2,
+        {"no tube compressed", "B_MA0143", 10, 2, {{uxr::kSigmaTc, 0}, {uxr::kStbEuler, 100}}, 0},
+        {"compressed beyond Stb", "B_MA0143", 10, 2, {{uxr::kSigmaTc, -150}, {uxr::kStbEuler, 100}}, 70},
+        {"compressed up to Stb", "B_MA0143", 10, 2, {{uxr::kSigmaTc, -100}, {uxr::kStbJohnson, 100}}, 0},
+        {"Stb the larger form", "B_MA0143", 10, 2,
          {{uxr::kSigmaTc, -150}, {uxr::kStbEuler, 100}, {uxr::kStbJohnson, 200}}, 0},
         // Shell membrane: |sigma s,m| against the membrane allowable.
-        {"membrane beyond", "B_MA0033", 9, 2, {{uxr::kSigmaSm, -1700.5f}, {uxr::kSigmaSmAll, 1700}}, 34},
-        {"membrane at", "B_MA0033", 9, 2, {{uxr::kSigmaSm, 1700}, {uxr::kSigmaSmAll, 1700}}, 0},
+        {"membrane beyond", "B_MA0033", 13, 2, {{uxr::kSigmaSm, -1700.5f}, {uxr::kSigmaSmAll, 1700}}, 34},
+        {"membrane at", "B_MA0033", 13, 2, {{uxr::kSigmaSm, 1700}, {uxr::kSigmaSmAll, 1700}}, 0},
         // Shell total: the design allowable in cases 1-3, SPS,s above.
-        {"shell, case 3 beyond 1.5 S", "B_MA0150", 10, 3,
+        {"shell, case 3 beyond 1.5 S", "B_MA0150", 12, 3,
          {{uxr::kSigmaS, 2000}, {uxr::kSigmaSAll, 1999}, {uxr::kFactS, 1}, {uxr::kSpsS, 5000}}, 12},
-        {"shell, case 3 within", "B_MA0150", 10, 3,
+        {"shell, case 3 within", "B_MA0150", 12, 3,
          {{uxr::kSigmaS, 1999}, {uxr::kSigmaSAll, 1999}, {uxr::kFactS, 1}, {uxr::kSpsS, 5000}}, 0},
-        {"shell, case 2 reduced: beyond SPS", "B_MA0150", 10, 2,
+        {"shell, case 2 reduced: beyond SPS", "B_MA0150", 12, 2,
          {{uxr::kSigmaS, 5001}, {uxr::kSigmaSAll, 9000}, {uxr::kFactS, 0.9f}, {uxr::kSpsS, 5000}}, 12},
-        {"shell, case 6 beyond SPS", "B_MA0150", 10, 6,
+        {"shell, case 6 beyond SPS", "B_MA0150", 12, 6,
          {{uxr::kSigmaS, -5001}, {uxr::kSigmaSAll, 9000}, {uxr::kSpsS, 5000}}, 34},
-        {"shell, case 6 at SPS", "B_MA0150", 10, 6, {{uxr::kSigmaS, 5000}, {uxr::kSpsS, 5000}}, 0},
+        {"shell, case 6 at SPS", "B_MA0150", 12, 6, {{uxr::kSigmaS, 5000}, {uxr::kSpsS, 5000}}, 0},
         // Channel, configuration a.
-        {"channel, case 1 beyond 1.5 S", "B_MA0041", 7, 1,
+        {"channel, case 1 beyond 1.5 S", "B_MA0041", 9, 1,
          {{uxr::kSigmaC, 3001}, {uxr::kSigmaCAll, 3000}, {uxr::kFactC, 1}, {uxr::kSpsC, 8000}}, 13},
-        {"channel, case 5 beyond SPS", "B_MA0041", 7, 5,
+        {"channel, case 5 beyond SPS", "B_MA0041", 9, 5,
          {{uxr::kSigmaC, 8001}, {uxr::kSigmaCAll, 3000}, {uxr::kSpsC, 8000}}, 35},
-        {"channel, case 5 within SPS", "B_MA0041", 7, 5,
+        {"channel, case 5 within SPS", "B_MA0041", 9, 5,
          {{uxr::kSigmaC, 7999}, {uxr::kSigmaCAll, 3000}, {uxr::kSpsC, 8000}}, 0},
     };
     for (const Case& c : cases) {
@@ -446,6 +450,12 @@ TEST(FixedDiv1JointShell, Markers) {
         if (std::string(c.key) == "B_MA0143") {
             EXPECT_EQ(fields[6], c.marker == 0 ? "<=" : ">") << c.what;
         }
+        // The check line's relation and the row's mark from the same decision:
+        // ">" and "*" on a failed check, "<=" and no mark at its limit.
+        const bool failed = c.marker != 0;
+        EXPECT_EQ(std::count(fields.begin(), fields.end(), ">"), failed ? 1 : 0) << c.what;
+        EXPECT_EQ(std::count(fields.begin(), fields.end(), "*"), failed ? 1 : 0) << c.what;
+        EXPECT_EQ(fields.back().empty(), !failed) << c.what;  // the legend
     }
 }
 
@@ -457,7 +467,9 @@ TEST(FixedDiv1JointShell, BucklingNotChecked) {
     JointShellFixture f;
     JointShellFixture::analysis(2, 2, {{uxr::kSigmaTc, -3456.7f}});
     B_FXTSR1("DO ", 11, 0);
-    EXPECT_EQ(f.fields("B_MA0143"), (Strings{"3", "-", "-", "3", "-3457 psi", "3457 psi", "<=", "-", ""}));
+    // Not checked: no relation, the row's "-" and its legend.
+    EXPECT_EQ(f.fields("B_MA0143"), (Strings{"3", "-", "-", "3", "-3457 psi", "3457 psi", "", "-", "-", "",
+                                             kNotCheckedLegend}));
 }
 
 // Other dashes: Fs of 0 (no tube compressed) on the buckling parameters, and
@@ -470,11 +482,12 @@ TEST(FixedDiv1JointShell, DashesWhereNothingApplies) {
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.fields("B_MA0142").back(), "-");
         const Strings membrane = f.fields("B_MA0033");
-        ASSERT_EQ(membrane.size(), 10u);  // the last, the pass note
+        ASSERT_EQ(membrane.size(), 15u);  // then the pass note and the legend
         // No membrane factor in array 15: the analysis applied 1.
         EXPECT_EQ(membrane[3], "1");
-        EXPECT_EQ(membrane[6], "-") << full_wall;
-        EXPECT_EQ(membrane[7], "-") << full_wall;
+        EXPECT_EQ(membrane[8], "-") << full_wall;
+        EXPECT_EQ(membrane[9], "<=") << full_wall;
+        EXPECT_EQ(membrane[10], "-") << full_wall;
     }
 }
 

@@ -159,11 +159,12 @@ TEST(FixedDiv2Closing, PagesByCondition) {
         EXPECT_EQ(f.field("B_RL0054", 2), c.mark) << c.what;
         for (std::size_t k = 0; k < c.factors.size(); ++k)
             EXPECT_EQ(f.field("B_MB0092", 10 + k), c.factors[k]) << c.what << " " << k;
-        // B_MB0051: 4 labels and 8 per case; B_MA0043: 7 per case.
+        // B_MB0051: 4 labels and 8 per case; B_MA0043: 7 per case; each sigma
+        // and tau followed by its mark; the pass note and the marks' legend.
         if (c.item1667 == 1.0f) {
-            EXPECT_EQ(f.field_count("B_MA0043"), 4u + 8u * 7u + 1u) << c.what;  // and the pass note
+            EXPECT_EQ(f.field_count("B_MA0043"), 4u + 8u * 9u + 2u) << c.what;
         } else {
-            EXPECT_EQ(f.field_count("B_MB0051"), 4u + 8u * 8u + 1u) << c.what;
+            EXPECT_EQ(f.field_count("B_MB0051"), 4u + 8u * 10u + 2u) << c.what;
         }
         f.expect_templates_match();
     }
@@ -243,9 +244,11 @@ TEST(FixedDiv2Closing, FirstComputationValues) {
     EXPECT_EQ(f.field("B_MB0094", 18), "28.2");   // P-omega
     EXPECT_EQ(f.field("B_MB0094", 20), "-39.7");  // Prim
     EXPECT_EQ(f.field("B_MB0094", 21), "95");     // Pe
-    // B_MB0051: the pass note, 4 labels, then 8 per case: case 2 at fields 14 to 21.
-    const Strings moment = {"-187.8", "0.1048", "0.0993", "18502", "30000", "1.7903", "643", "16000"};
-    for (std::size_t k = 0; k < moment.size(); ++k) EXPECT_EQ(f.field("B_MB0051", 14 + k), moment[k]) << k;
+    // B_MB0051: the pass note, 4 labels, then 10 per case (sigma and tau
+    // each with its mark): case 2 at fields 16 to 25; 18502 within 30000 and
+    // 643 within 16000 carry no mark.
+    const Strings moment = {"-187.8", "0.1048", "0.0993", "18502", "", "30000", "1.7903", "643", "", "16000"};
+    for (std::size_t k = 0; k < moment.size(); ++k) EXPECT_EQ(f.field("B_MB0051", 16 + k), moment[k]) << k;
 }
 
 // The shell and channel stresses: four dashes for the channel of every case

@@ -158,7 +158,7 @@ TEST(FixedDiv2JointShell, AllowableJointLoad) {
         TJD_FIRST_LIMITED(c.position, 9) = 10.0f;
         TJD_FIRST_LIMITED(c.position + 1, column) = 10.0f;
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.fields("B_RL0038", {6, 7, 8, 9, 10, 12}), c.shown) << c.what;
+        EXPECT_EQ(f.fields("B_RL0038", {6, 7, 8, 9, 10, 13}), c.shown) << c.what;
         f.expect_templates_match();
     }
 }
@@ -270,12 +270,12 @@ TEST(FixedDiv2JointShell, BucklingPagesByValue) {
 // The check of the most compressive tube stress: the mark (B_BVOS text 70)
 // only for a compressive sigma-t,min beyond Stb, the larger stored form,
 // both strict; a blank field otherwise. Without a buckling check (both forms
-// 0) no allowable is shown and nothing is marked.
+// 0) no allowable and no relation are shown and the row carries "-".
 TEST(FixedDiv2JointShell, BucklingCheckMark) {
     struct Case {
         const char* what;
         float sigma_min, euler, johnson;
-        Strings shown;  // fields 3, 4, the comparison, Stb
+        Strings shown;  // fields 3, 4, the relation, Stb
         bool marked;
     };
     const Case cases[] = {
@@ -284,7 +284,7 @@ TEST(FixedDiv2JointShell, BucklingCheckMark) {
         {"equal to Stb", -7125.23f, 0, 7125.23f, {"-7125 psi", "7125 psi", "<=", "7125 psi"}, false},
         {"the other form", -7200, 7125.23f, 0, {"-7200 psi", "7200 psi", ">", "7125 psi"}, true},
         {"below the larger form", -7200, 7125.23f, 8000, {"-7200 psi", "7200 psi", "<=", "8000 psi"}, false},
-        {"no buckling check", -7200, 0, 0, {"-7200 psi", "7200 psi", "<=", "-"}, false},
+        {"no buckling check", -7200, 0, 0, {"-7200 psi", "7200 psi", "", "-"}, false},
     };
     for (const Case& c : cases) {
         JointFixture f;
@@ -298,7 +298,10 @@ TEST(FixedDiv2JointShell, BucklingCheckMark) {
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(f.fields("B_RL0044", {3, 4, 5, 6}), c.shown) << c.what;
         EXPECT_EQ(f.field("B_RL0044", 2), "1234") << c.what;
-        EXPECT_EQ(f.field("B_RL0044", 7), c.marked ? tube_mark() : "") << c.what;
+        EXPECT_EQ(f.field("B_RL0044", 8), c.marked ? tube_mark() : "") << c.what;
+        // The row's mark from the same decision as the relation and the note.
+        const bool checked = c.shown.back() != "-";
+        EXPECT_EQ(f.field("B_RL0044", 7), !checked ? "-" : c.marked ? "*" : "") << c.what;
         f.expect_templates_match();
     }
 }
@@ -392,7 +395,13 @@ TEST(FixedDiv2JointShell, ShellPagesByConfiguration) {
             const CapturedPage* p = f.page(c.keys.back());
             ASSERT_NE(p, nullptr) << c.what;
             Strings shown;
-            for (const std::string& field : p->fields) shown.push_back(trimmed_field(field));
+            // The values of the comparison lines, without their relations,
+            // marks and legend (all checks hold here).
+            for (const std::string& field : p->fields) {
+                const std::string t = trimmed_field(field);
+                if (t.empty() || t == "<=") continue;
+                shown.push_back(t);
+            }
             EXPECT_EQ(shown, c.comparison) << c.what;
         }
         f.expect_templates_match();
@@ -566,7 +575,9 @@ TEST(FixedDiv2JointShell, ShippedExamples) {
         // `label` and ends with `value`.
         auto shown = [&](const std::string& label, const std::string& value) {
             for (const std::string& line : lines) {
-                const std::string text = trimmed_field(line.substr(0, line.find('\t')));
+                std::string text = trimmed_field(line.substr(0, line.find('\t')));
+                // A failed check's row ends with its mark after the value.
+                if (text.size() > 2 && text.back() == '*') text = trimmed_field(text.substr(0, text.size() - 1));
                 if (text.rfind(label, 0) == 0 && text.size() >= value.size() &&
                     text.compare(text.size() - value.size(), value.size(), value) == 0)
                     return true;

@@ -203,7 +203,9 @@ TEST(FixedDiv2Stresses, PublishedCaseFields) {
         {"B_RL0025", 18, "18502 psi", "127.57 N/mm2"},
         {"B_RL0027", 1, "", ""},                     // 18502 within 30000: no mark
         {"B_RL0027", 2, "18502 psi", "127.57 N/mm2"},
-        {"B_RL0027", 3, "30000 psi", "206.84 N/mm2"},
+        {"B_RL0027", 3, "", ""},                     // and no row mark
+        {"B_RL0027", 4, "30000 psi", "206.84 N/mm2"},
+        {"B_RL0027", 5, "", ""},                     // no legend
         {"B_RL0030", 1, "380 in2", "245160.8 mm2"},  // Ap, E00A2200: SI 2 decimals, the trailing 0 dropped
         {"B_RL0030", 2, "70.0 in", "1778 mm"},       // Cp, E00A8200 keeps "70.0" in US
         {"B_RL0030", 3, "21.7143 in", "551.54 mm"},  // DL = 4 Ap/Cp
@@ -220,7 +222,9 @@ TEST(FixedDiv2Stresses, PublishedCaseFields) {
         {"B_RL0031", 12, "2048 psi", "14.12 N/mm2"},  // 0.9 x 2275 = 2047.5
         {"B_RL0031", 13, "", ""},
         {"B_RL0031", 14, "2048 psi", "14.12 N/mm2"},
-        {"B_RL0031", 15, "16000 psi", "110.32 N/mm2"},
+        {"B_RL0031", 15, "", ""},                    // no row mark
+        {"B_RL0031", 16, "16000 psi", "110.32 N/mm2"},
+        {"B_RL0031", 17, "", ""},                    // no legend
         {"B_RL0032", 1, "-0.35", "-0.35"},
         {"B_RL0032", 2, "0.9", "0.9"},
         {"B_RL0033", 1, "150", "1.034"},             // Ps

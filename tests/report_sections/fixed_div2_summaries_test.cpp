@@ -184,20 +184,20 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
         {"B_RL0053", 3, "psi", "N/mm2"},
         {"B_RL0053", 6, "***", "***"},         // tubes: |5472.4| the largest at position 3
         {"B_RL0053", 12, "-2291", "-15.8"},
-        {"B_RL0053", 22, "5472", "37.73"},
-        {"B_RL0053", 32, "26800", "184.78"},
-        {"B_RL0053", 36, "11449", "78.94"},
-        {"B_RL0053", 44, "***", "***"},        // shell: position 1
-        {"B_RL0053", 52, "49184", "339.11"},
-        {"B_RL0053", 61, "25650", "176.85"},
-        {"B_RL0053", 68, "51300", "353.7"},    // word 199 (353.70 N/mm2)
-        {"B_RL0053", 71, "51300", "353.7"},
-        {"B_RL0053", 73, "***", "***"},        // channel: position 2
-        {"B_RL0053", 81, "12000", "82.74"},
-        {"B_RL0053", 88, "40000", "275.79"},
-        {"B_RL0053", 96, "40000", "275.79"},   // word 200
-        {"B_RL0053", 100, "0.635", "0.635"},   // E00L8800
-        {"B_RL0053", 105, "0.7344", "0.7344"},
+        {"B_RL0053", 32, "5472", "37.73"},
+        {"B_RL0053", 48, "26800", "184.78"},
+        {"B_RL0053", 52, "11449", "78.94"},
+        {"B_RL0053", 60, "***", "***"},        // shell: position 1
+        {"B_RL0053", 68, "49184", "339.11"},
+        {"B_RL0053", 85, "25650", "176.85"},
+        {"B_RL0053", 92, "51300", "353.7"},    // word 199 (353.70 N/mm2)
+        {"B_RL0053", 95, "51300", "353.7"},
+        {"B_RL0053", 97, "***", "***"},        // channel: position 2
+        {"B_RL0053", 106, "12000", "82.74"},
+        {"B_RL0053", 120, "40000", "275.79"},
+        {"B_RL0053", 128, "40000", "275.79"},   // word 200
+        {"B_RL0053", 132, "0.635", "0.635"},   // E00L8800
+        {"B_RL0053", 137, "0.7344", "0.7344"},
         {"B_MB0138", 1, "-0.94", "-0.94"},     // E00L2200
         {"B_MB0138", 4, "-119.85", "-119.85"},
         {"B_MB0138", 17, "-2291", "-15.8"},
@@ -398,17 +398,22 @@ TEST(FixedDiv2Summaries, ChannelGroup) {
         result(uxt::kChannelStress, 1) = 12000;
         result(uxt::kShellStress, 1) = 49184;
         B_FXTSR2("DO ", 11, 0);
-        const Strings channel = f.fields("B_RL0053", 72, 28);
+        const Strings channel = f.fields("B_RL0053", 96, 36);
         if (rule == 1.0f) {
             EXPECT_EQ(channel[0], "***");
             EXPECT_EQ(channel[8], "12000");
-            EXPECT_EQ(channel[24], "40000");
+            EXPECT_EQ(channel[32], "40000");
         } else {
-            EXPECT_EQ(channel, Strings(28, "-")) << rule;
+            // Dashes for the marks row, each stress with its blank mark, the
+            // allowables and S PS,c.
+            Strings dashed(8, "-");
+            for (int p = 0; p < 8; ++p) dashed.insert(dashed.end(), {"-", ""});
+            dashed.insert(dashed.end(), 12, "-");
+            EXPECT_EQ(channel, dashed) << rule;
         }
-        EXPECT_EQ(f.field("B_RL0053", 52), "49184") << rule;
-        EXPECT_EQ(f.field("B_RL0053", 68), "51300") << rule;
-        EXPECT_EQ(f.page("B_RL0053")->fields.size(), 108u) << rule;  // and the pass note
+        EXPECT_EQ(f.field("B_RL0053", 68), "49184") << rule;
+        EXPECT_EQ(f.field("B_RL0053", 92), "51300") << rule;
+        EXPECT_EQ(f.page("B_RL0053")->fields.size(), 141u) << rule;  // and the pass note and legend
     }
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/conical_channel_results.h"
@@ -245,16 +246,17 @@ TEST(FloatingDiv1Calculation, BucklingAgainstAppliedStb) {
         bool marked;
     };
     const Case cases[] = {
-        // Beyond Stb: ">" before it, not "<=", and the mark.
+        // Each relation and mark from the same decision as the note: ">"
+        // and "*" beyond Stb, "<=" and no mark within it.
         {1, 7957.2f, 7125.2f, 7125.2f, -7500.0f,
-         {"4", "7957 psi", "7125 psi", "4", "-7500 psi", "7500 psi", ">", "7125 psi"}, true},
+         {"4", "7957 psi", "7125 psi", "4", "-7500 psi", "7500 psi", ">", "7125 psi", "*"}, true},
         {2, 54.86f, 49.13f, 49.13f, -51.71f,
-         {"4", "54.86 N/mm2", "49.13 N/mm2", "4", "-51.71 N/mm2", "51.71 N/mm2", ">", "49.13 N/mm2"}, true},
+         {"4", "54.86 N/mm2", "49.13 N/mm2", "4", "-51.71 N/mm2", "51.71 N/mm2", ">", "49.13 N/mm2", "*"}, true},
         // Within Stb: no mark; the form not used ("-").
         {1, 0.0f, 7125.2f, 7125.2f, -7000.0f,
-         {"4", "-", "7125 psi", "4", "-7000 psi", "7000 psi", "<=", "7125 psi"}, false},
+         {"4", "-", "7125 psi", "4", "-7000 psi", "7000 psi", "<=", "7125 psi", ""}, false},
         // No Stb (no compressed tube): nothing to compare against.
-        {1, 0.0f, 0.0f, 0.0f, 0.0f, {"4", "-", "-", "4", "0 psi", "0 psi", "<=", "-"}, false},
+        {1, 0.0f, 0.0f, 0.0f, 0.0f, {"4", "-", "-", "4", "0 psi", "0 psi", "<=", "-", ""}, false},
     };
     for (const Case& c : cases) {
         Div1Fixture f(c.units);
@@ -263,8 +265,9 @@ TEST(FloatingDiv1Calculation, BucklingAgainstAppliedStb) {
                                 {fts::kFtMax, c.applied},
                                 {fts::kNegativeTubeStress, c.compressive}});
         B_TSRUHX("DO ", 11, 1);
-        EXPECT_EQ(f.fields("B_MA0143", 1, 8), c.shown) << c.units << " " << c.compressive;
-        EXPECT_EQ(f.field("B_MA0143", 9), c.marked ? record_text(70, 80) : "") << c.units << " " << c.compressive;
+        EXPECT_EQ(f.fields("B_MA0143", 1, 9), c.shown) << c.units << " " << c.compressive;
+        EXPECT_EQ(f.field("B_MA0143", 10), c.marked ? record_text(70, 80) : "") << c.units << " " << c.compressive;
+        EXPECT_EQ(f.field("B_MA0143", 11), c.marked ? kBucklingLegend : "") << c.units << " " << c.compressive;
     }
 }
 
@@ -351,8 +354,10 @@ TEST(FloatingDiv1Calculation, ShellAndChannelAllowables) {
         EXPECT_EQ(f.field("B_MA0060", 4), c.channel) << c.what;
         if (c.rtf != 0) continue;
         // |sigma s| equal to its allowable passes; the channel of case 1 fails.
-        EXPECT_EQ(f.fields("B_MA0059", 5, 7), (Strings{"-30000 psi", "30000 psi", ""})) << c.what;
-        EXPECT_EQ(f.fields("B_MA0060", 5, 7), (Strings{"25000 psi", "24999 psi", record_text(53, 79)})) << c.what;
+        EXPECT_EQ(f.fields("B_MA0059", 5, 10), (Strings{"-30000 psi", "<=", "30000 psi", "", "", ""})) << c.what;
+        EXPECT_EQ(f.fields("B_MA0060", 5, 10),
+                  (Strings{"25000 psi", ">", "24999 psi", "*", record_text(53, 79), "* |sigma_c| above its allowable"}))
+            << c.what;
     }
 }
 

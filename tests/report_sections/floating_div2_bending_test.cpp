@@ -208,17 +208,17 @@ TEST(FloatingDiv2Bending, BendingPages) {
     const Case cases[] = {
         // E00L2200 Q2 1732.456 -> 1732.46; E00A0200 sigma 0 decimals US.
         {"Pe 0, US", 1, 0.0f, -29400.0f, {"B_RL0080", "B_RL0081"},
-         {"1732.46", "0.417", "1.5", "0.0625", "-29400 psi", "1.5*S", "29400 psi", "29400 psi", ""}},
+         {"1732.46", "0.417", "1.5", "0.0625", "-29400 psi", "1.5*S", "29400 psi", "<=", "29400 psi", "", "", ""}},
         // SI lengths with two decimals: 0.42, 0.06.
         {"Pe 0, SI over", 2, 0.0f, 202.75f, {"B_RL0080", "B_RL0081"},
-         {"1732.46", "0.42", "1.5", "0.06", "202.75 N/mm2", "1.5*S", "202.75 N/mm2", "202.7 N/mm2", "<note>"}},
+         {"1732.46", "0.42", "1.5", "0.06", "202.75 N/mm2", "1.5*S", "202.75 N/mm2", ">", "202.7 N/mm2", "*", "<note>",
+          "* tubesheet bending stress above its allowable"}},
         // E00L2300 Pe: three decimals in SI; E00L8800 Fm.
         {"Pe 100, US", 1, 100.0f, 19102.0f, {"B_RL0080", "B_RL0082", "B_RL0083"},
-         {"100", "0.13", "0.417", "14.5313", "1.5", "0.0625", "19102 psi", "1.5*S", "19102 psi", "29400 psi", ""}},
+         {"100", "0.13", "0.417", "14.5313", "1.5", "0.0625", "19102 psi", "1.5*S", "19102 psi", "<=", "29400 psi", "", "", ""}},
         // 0.6895 (held as 0.68949997) to three decimals: 0.689.
         {"Pe 0.6895, SI", 2, 0.6895f, 131.7f, {"B_RL0080", "B_RL0082", "B_RL0083"},
-         {"0.689", "0.13", "0.42", "14.53", "1.5", "0.06", "131.7 N/mm2", "1.5*S", "131.7 N/mm2", "202.7 N/mm2",
-          ""}},
+         {"0.689", "0.13", "0.42", "14.53", "1.5", "0.06", "131.7 N/mm2", "1.5*S", "131.7 N/mm2", "<=", "202.7 N/mm2", "", "", ""}},
     };
     for (const Case& c : cases) {
         Div2FloatingFixture f(c.units, 'e', 'C');
@@ -238,8 +238,8 @@ TEST(FloatingDiv2Bending, BendingPages) {
         ASSERT_NE(p, nullptr) << c.what;
         // The note of B_BVOS 51 (the vocabulary is the run's own).
         Strings expected = c.last;
-        if (expected.back() == "<note>") expected.back() = trimmed_field(std::string(bvos_at(80 * 50, 80)));
-        EXPECT_FALSE(expected.back() == "<note>");
+        for (std::string& e : expected)
+            if (e == "<note>") e = trimmed_field(std::string(bvos_at(80 * 50, 80)));
         EXPECT_EQ(f.fields(last, 1, p->fields.size()), expected) << c.what;
         f.expect_templates_match();
     }

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/floating_tubesheet_results.h"
 #include "common/floating_tubesheet_section.h"
@@ -115,19 +116,19 @@ TEST(FloatingDiv2Shear, ShearPages) {
     const Case cases[] = {
         {"within, US", 1, 100.0f, 2421.88f, 0.0f, "B_RL0084",
          {"580.5 in2", "85.25 in", "27.2375 in", "29.0626 in", "29.0626 in", "0.2", "100 psi", "600 psi", "0.2", "14.5313",
-          "1.5", "100", "2422 psi", "", "2422 psi", "16000 psi"}},
+          "1.5", "100", "2422 psi", "", "2422 psi", "<=", "16000 psi", "", ""}},
         {"within, SI", 2, 100.0f, 2421.88f, 0.0f, "B_RL0084",
          {"580.5 mm2", "85.25 mm", "27.24 mm", "29.06 mm", "29.06 mm", "0.2", "100 N/mm2", "600 N/mm2", "0.2", "14.53", "1.5",
-          "100", "2421.88 N/mm2", "", "2421.88 N/mm2", "16000 N/mm2"}},
+          "100", "2421.88 N/mm2", "", "2421.88 N/mm2", "<=", "16000 N/mm2", "", ""}},
         {"tie with DL, US", 1, -600.0f, -13618.75f, 2.0f, "B_RL0084",
          {"580.5 in2", "85.25 in", "27.2375 in", "29.0626 in", "27.2375 in", "0.2", "600 psi", "600 psi", "0.2", "14.5313",
-          "1.5", "-600", "-13619 psi", "<225>", "13619 psi", "16000 psi"}},
+          "1.5", "-600", "-13619 psi", "<225>", "13619 psi", "<=", "16000 psi", "", ""}},
         {"above, US", 1, 700.0f, 15888.5f, 0.0f, "B_RL0085",
          {"580.5 in2", "85.25 in", "27.2375 in", "29.0626 in", "29.0626 in", "0.2", "700 psi", "600 psi", "0.2", "580.5",
-          "85.25", "1.5", "700", "15889 psi", "", "15889 psi", "16000 psi"}},
+          "85.25", "1.5", "700", "15889 psi", "", "15889 psi", "<=", "16000 psi", "", ""}},
         {"above with DL, SI", 2, -700.0f, -15888.5f, 2.0f, "B_RL0085",
          {"580.5 mm2", "85.25 mm", "27.24 mm", "29.06 mm", "27.24 mm", "0.2", "700 N/mm2", "600 N/mm2", "0.2", "580.5", "85.25",
-          "1.5", "-700", "-15888.5 N/mm2", "<225>", "15888.5 N/mm2", "16000 N/mm2"}},
+          "1.5", "-700", "-15888.5 N/mm2", "<225>", "15888.5 N/mm2", "<=", "16000 N/mm2", "", ""}},
     };
     for (const Case& c : cases) {
         Div2FloatingFixture f(c.units, 'a', 'A');
@@ -162,19 +163,20 @@ TEST(FloatingDiv2Shear, TubePages) {
         {"Pe 100, US", 1, 100.0f, 13300.0f, "B_RL0087",
          {"200", "0.4", "100", "0.55", "100", "-0.5", "0.55", "0.4", "500 psi", "200", "0.4", "100", "0.55", "100",
           "2.25", "0.55", "0.4", "-1333 psi"},
-         {"500", "-1333", "1333 psi", "1333 psi", "13300 psi", ""}},
+         {"500", "-1333", "1333 psi", "1333 psi", "<=", "13300 psi", "", "", ""}},
         {"Pe 100, SI", 2, 100.0f, 13300.0f, "B_RL0087",
          {"200", "0.4", "100", "0.55", "100", "-0.5", "0.55", "0.4", "500 N/mm2", "200", "0.4", "100", "0.55",
           "100", "2.25", "0.55", "0.4", "-1333.33 N/mm2"},
-         {"500", "-1333.33", "1333.33 N/mm2", "1333.33 N/mm2", "13300 N/mm2", ""}},
+         {"500", "-1333.33", "1333.33 N/mm2", "1333.33 N/mm2", "<=", "13300 N/mm2", "", "", ""}},
         {"Pe 0 over the allowable, US", 1, 0.0f, 1000.0f, "B_RL0088",
          {"200", "0.4", "100", "0.55", "1732.46", "14.5313", "-0.5", "0.55", "0.4", "500 psi", "200", "0.4", "100",
           "0.55", "1732.46", "14.5313", "2.25", "0.55", "0.4", "-1333 psi"},
-         {"500", "-1333", "1333 psi", "1333 psi", "1000 psi", "<70>"}},
+         {"500", "-1333", "1333 psi", "1333 psi", ">", "1000 psi", "*", "<70>",
+          "* tube stress above the allowable tube stress"}},
         {"Pe 0 at the allowable, SI", 2, 0.0f, 1333.33f, "B_RL0088",
          {"200", "0.4", "100", "0.55", "1732.46", "14.53", "-0.5", "0.55", "0.4", "500 N/mm2", "200", "0.4", "100",
           "0.55", "1732.46", "14.53", "2.25", "0.55", "0.4", "-1333.33 N/mm2"},
-         {"500", "-1333.33", "1333.33 N/mm2", "1333.33 N/mm2", "1333.33 N/mm2", ""}},
+         {"500", "-1333.33", "1333.33 N/mm2", "1333.33 N/mm2", "<=", "1333.33 N/mm2", "", "", ""}},
     };
     for (const Case& c : cases) {
         Div2FloatingFixture f(c.units, 'e', 'C');
@@ -187,7 +189,8 @@ TEST(FloatingDiv2Shear, TubePages) {
         EXPECT_EQ(page_fields(f, "B_RL0086"), (Strings{"-0.5", "2.25"})) << c.what;
         EXPECT_EQ(page_fields(f, c.key), c.stresses) << c.what;
         Strings check = c.check;
-        if (check.back() == "<70>") check.back() = note(70);
+        for (std::string& field : check)
+            if (field == "<70>") field = note(70);
         EXPECT_EQ(page_fields(f, "B_RL0089"), check) << c.what;
         f.expect_templates_match();
     }
@@ -242,8 +245,12 @@ TEST(FloatingDiv2Shear, JointLimits) {
         Strings expected = {c.units == 1 ? "1333" : "1333.33", "0.75", c.units == 1 ? "0.083" : "0.08",
                             c.units == 1 ? "0.083" : "0.08", load};
         expected.insert(expected.end(), c.limits.begin(), c.limits.end());
+        // The check line: 232 within every limit here, "<=" and no mark.
         expected.push_back(load);
+        expected.push_back(c.limits.back() == "-" ? "" : "<=");
         expected.push_back(c.limits.back());
+        expected.push_back(c.limits.back() == "-" ? "-" : "");
+        expected.push_back(c.limits.back() == "-" ? kNotCheckedLegend : "");
         EXPECT_EQ(page_fields(f, "B_RL0090"), expected) << c.what;
         EXPECT_EQ(FLOATING_HEAD_WORDS.controlling_column, c.column == 0 ? 1 : c.column) << c.what;
         f.expect_templates_match();
@@ -276,11 +283,11 @@ TEST(FloatingDiv2Shear, BucklingPages) {
     const Case cases[] = {
         {"elastic, US", 1, {}, all_elastic,
          {"27000000", "2.0", "161.6162", "13300", "5101 psi"},
-         {"500", "-1333", "-1333 psi", "1333 psi", "<=", "5101 psi", ""},
+         {"500", "-1333", "-1333 psi", "1333 psi", "<=", "5101 psi", "", "", ""},
          {"0.01", "-0.2", "0.02", "4.261", "2.7555", "2.0"}},
         {"Fs 0, SI", 2, {{fts::kFs, 0.0f}, {fts::kFtElastic, 0.0f}}, all_elastic,
          {"27000000", "0.0", "161.6162", "13300", "-"},
-         {"500", "-1333.33", "-1333.33 N/mm2", "1333.33 N/mm2", "<=", "5101.1 N/mm2", ""},
+         {"500", "-1333.33", "-1333.33 N/mm2", "1333.33 N/mm2", "<=", "5101.1 N/mm2", "", "", ""},
          {"0.01", "-0.2", "0.02", "4.261", "2.7555", "-"}},
         // Ct above Ft: the inelastic form. Stb,1 holds 8200 from an earlier
         // case; Stb,2 and the applied Stb are 6900, which -7000 exceeds.
@@ -294,7 +301,7 @@ TEST(FloatingDiv2Shear, BucklingPages) {
           {fts::kNegativeTubeStress, -7000.0f}},
          all_inelastic,
          {"30000", "2.0", "161.6162", "200.0", "13300", "6900 psi"},
-         {"-7000", "500", "-7000 psi", "7000 psi", ">", "6900 psi", "<70>"}},
+         {"-7000", "500", "-7000 psi", "7000 psi", ">", "6900 psi", "*", "<70>", kBucklingLegend}},
         {"Stb applied, SI", 2,
          {{fts::kCt, 200.0f},
           {fts::kTubeYield, 206.84f},
@@ -307,24 +314,24 @@ TEST(FloatingDiv2Shear, BucklingPages) {
           {fts::kNegativeTubeStress, -48.26f}},
          all_inelastic,
          {"206.84", "2.0", "161.6162", "200.0", "91.7", "47.57 N/mm2"},
-         {"-48.26", "3.45", "-48.26 N/mm2", "48.26 N/mm2", ">", "47.57 N/mm2", "<70>"}},
+         {"-48.26", "3.45", "-48.26 N/mm2", "48.26 N/mm2", ">", "47.57 N/mm2", "*", "<70>", kBucklingLegend}},
         // Ct equal to Ft: the elastic form; abs(sigma t,min) equal to Stb:
         // no note.
         {"ties, US", 1,
          {{fts::kCt, 161.6162f}, {fts::kNegativeTubeStress, -5101.1f}, {fts::kTubeStress2, -5101.1f}},
          all_elastic,
          {"27000000", "2.0", "161.6162", "13300", "5101 psi"},
-         {"500", "-5101", "-5101 psi", "5101 psi", "<=", "5101 psi", ""}},
+         {"500", "-5101", "-5101 psi", "5101 psi", "<=", "5101 psi", "", "", ""}},
         {"Pe 0: Fs page without fields", 1, {{fts::kEffectivePressure, 0.0f}},
          {"B_RL0091", "B_RL0093", "B_RL0094", "B_RL0096"},
          {"27000000", "2.0", "161.6162", "13300", "5101 psi"},
-         {"500", "-1333", "-1333 psi", "1333 psi", "<=", "5101 psi", ""}},
+         {"500", "-1333", "-1333 psi", "1333 psi", "<=", "5101 psi", "", "", ""}},
         {"both tensile: left out", 1,
          {{fts::kTubeStress2, 1.0f}, {fts::kNegativeTubeStress, 0.0f}}, {}, {}, {}},
         {"one stress 0: kept", 1,
          {{fts::kTubeStress1, 0.0f}, {fts::kNegativeTubeStress, 0.0f}}, all_elastic,
          {"27000000", "2.0", "161.6162", "13300", "5101 psi"},
-         {"0", "-1333", "0 psi", "0 psi", "<=", "5101 psi", ""}},
+         {"0", "-1333", "0 psi", "0 psi", "<=", "5101 psi", "", "", ""}},
     };
     for (const Case& c : cases) {
         Div2FloatingFixture f(c.units, 'e', 'C');
@@ -348,7 +355,8 @@ TEST(FloatingDiv2Shear, BucklingPages) {
         }
         EXPECT_EQ(page_fields(f, c.keys[2]), c.form) << c.what;
         Strings check = c.check;
-        if (check.back() == "<70>") check.back() = note(70);
+        for (std::string& field : check)
+            if (field == "<70>") field = note(70);
         EXPECT_EQ(page_fields(f, "B_RL0096"), check) << c.what;
         f.expect_templates_match();
     }

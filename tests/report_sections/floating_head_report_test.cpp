@@ -840,7 +840,7 @@ TEST(FloatingHeadReport, Div2ShearToBucklingValues) {
     ASSERT_EQ(tubes.size(), 2u);
     ASSERT_EQ(largest.size(), 1u);
     EXPECT_EQ(largest[0], std::max(std::abs(tubes[0]), std::abs(tubes[1])));
-    const std::vector<double> check = line_numbers(lines, "<= allowable tube stress");
+    const std::vector<double> check = line_numbers(lines, " allowable tube stress ");
     ASSERT_EQ(check.size(), 2u);
     EXPECT_GT(check[0], check[1]);
 
@@ -871,7 +871,7 @@ TEST(FloatingHeadReport, Div2ShearToBucklingValues) {
     // Both checks fail: the note of B_BVOS 70 follows each comparison line.
     int notes = 0;
     for (std::size_t n = 0; n + 1 < lines.size(); ++n)
-        if (lines[n].find("<= allowable tube stress") != std::string::npos ||
+        if (lines[n].find(" allowable tube stress ") != std::string::npos ||
             lines[n].find("|sigma t,min| = ") != std::string::npos)
             notes += lines[n + 1].find("Tube stress exceeds") != std::string::npos ? 1 : 0;
     EXPECT_EQ(notes, 2);
@@ -923,4 +923,27 @@ TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
         for (std::size_t k = 0; k < rows.size(); ++k)
             EXPECT_NE(rows[k].find(c.pages[k]), std::string::npos) << c.name << ": " << rows[k];
     }
+}
+
+// AKT_CS's tubes (SI): Stb 6.89 N/mm2 in cases 1-3, the tubes compressed
+// beyond it in case 1 (sigma t,1 -15.91), case 2 (sigma t,2 -39.5) and case
+// 3 (sigma t,2 -14.52): those three values carry "*", the tensile ones and
+// case 4 (0 against Stb 7.92) none, and the legend follows the table; the
+// buckling check of the controlling case reads 39.5 > 6.89 with its mark.
+// The same checks record the run's warning 363.
+TEST(FloatingHeadReport, AktCsTubeStressesMarked) {
+    const ExampleRun run = run_example("AKT_CS");
+    auto text_of = [](const std::string& line) {
+        std::string text = line.substr(0, line.find('\t'));
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    };
+    Strings lines;
+    for (const std::string& line : run.tubesheet_lines) lines.push_back(text_of(line));
+    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has(" sigma t,1    -15.91*  22.19    6.28       0")) << "sigma t,1";
+    EXPECT_TRUE(has(" sigma t,2     24.98   -39.5* -14.52*      0")) << "sigma t,2";
+    EXPECT_TRUE(has(" * tube stress above its allowable, or compressive and above Stb"));
+    EXPECT_TRUE(has(" |sigma t,min| ................ 39.5 N/mm2       >  Stb       6.89 N/mm2     *"));
+    EXPECT_TRUE(has(" * compressive tube stress above the allowable buckling stress Stb"));
 }

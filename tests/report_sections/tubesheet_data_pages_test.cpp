@@ -521,7 +521,8 @@ TEST(TubesheetClosingPages, ShearLimitAndNoteByJointType) {
             TUBE_JOINT_DATA(tjd::kShearLimit) = 7772;
             B_RPTMB("DO ", 11, 0);
             const std::string key = method == 3 ? "B_MB0121" : "B_MB0157";
-            const std::size_t at = method == 3 ? 27 : 3;
+            // Po + PT and its mark, then 0.58 Sy and the note.
+            const std::size_t at = method == 3 ? 28 : 4;
             if (c.value)
                 EXPECT_NEAR(f.number(key, at), 7772, 0.5) << key << " type " << c.type;
             else

@@ -341,12 +341,15 @@ TEST(UtubeDiv1Second, CheckRows) {
         SecondFixture::cases(utd::kSigmaS, {s[0], s[1], s[2], s[3]});
         SecondFixture::cases(utd::kSigmaC, {ch[0], ch[1], ch[2], ch[3]});
         B_UTSR1("DO ", 11);
-        EXPECT_EQ(f.fields("B_MB0132", 20, 4), c.shell_elastic) << c.name;
-        EXPECT_EQ(f.fields("B_MB0132", 24, 4), c.shell_plastic) << c.name;
-        EXPECT_EQ(f.fields("B_MB0133", 20, 4), c.channel_elastic) << c.name;
-        EXPECT_EQ(f.fields("B_MB0133", 24, 4), c.channel_plastic) << c.name;
-        EXPECT_EQ(f.field("B_MB0132", 28), c.shell_note) << c.name;
-        EXPECT_EQ(f.field("B_MB0133", 28), c.channel_note) << c.name;
+        // The total-stress row carries a mark after each stress (fields
+        // 15-22), so the check rows start at 24; the legend follows the note.
+        EXPECT_EQ(f.fields("B_MB0132", 24, 4), c.shell_elastic) << c.name;
+        EXPECT_EQ(f.fields("B_MB0132", 28, 4), c.shell_plastic) << c.name;
+        EXPECT_EQ(f.fields("B_MB0133", 24, 4), c.channel_elastic) << c.name;
+        EXPECT_EQ(f.fields("B_MB0133", 28, 4), c.channel_plastic) << c.name;
+        EXPECT_EQ(f.field("B_MB0132", 32), c.shell_note) << c.name;
+        EXPECT_EQ(f.field("B_MB0133", 32), c.channel_note) << c.name;
+        EXPECT_EQ(f.field("B_MB0133", 33).empty(), c.channel_note.empty()) << c.name;
         const std::string text = f.results_text();
         for (const std::string& line : c.lines) EXPECT_TRUE(has_line(text, line)) << c.name << "\n" << text;
         for (const std::string& part : c.absent) EXPECT_EQ(text.find(part), std::string::npos) << c.name << text;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
+#include "common/tube_span_check.h"
 #include "report/line_composer.h"
 #include "report_sections/nozzles_supports/wind_seismic_section.h"
 #include "report_sections/page_fixture.h"
@@ -229,4 +233,93 @@ TEST(WindSeismicSection, VerticalSupportPageLines) {
         want.resize(80, ' ');
         EXPECT_EQ(lines[at + 2 + k].substr(0, 80), want) << k;
     }
+}
+
+// The unsupported tube span against the largest span of the TEMA table,
+// after the tube surface areas, marked by the check that records message
+// 146 (760 for the outlet span around the U-bends): 3/4 in tubes, 60 in
+// (1524 mm), at, just below and just above the limit in US and SI units;
+// no page where the run checked no span.
+TEST(WindSeismicSection, TubeSpanCheck) {
+    struct Case {
+        int units;
+        float span, maximum;
+        std::int64_t message;
+        const char *relation, *mark, *legend;
+    };
+    const char* kSpan = "* unsupported span above the largest span of the table (message 146)";
+    const char* kOutlet = "* outlet span above the largest span of the table (message 760)";
+    const Case cases[] = {
+        {1, 60, 60, 146, "<=", "", ""},          {1, 59.99f, 60, 146, "<=", "", ""},
+        {1, 60.01f, 60, 146, ">", "*", kSpan},   {2, 1524, 1524, 146, "<=", "", ""},
+        {2, 1523.9f, 1524, 146, "<=", "", ""},   {2, 1524.1f, 1524, 146, ">", "*", kSpan},
+        {2, 5956, 1879.6f, 146, ">", "*", kSpan},  // AKT_CS's tubes, 1 in OD
+        {1, 70, 60, 760, ">", "*", kOutlet},     {1, 61, 0, 146, "", "-", kNotCheckedLegend},
+    };
+    for (const Case& c : cases) {
+        WindFixture f(c.units, 2.0f);
+        TUBE_SPAN_CHECK = {c.span, c.maximum, c.message};
+        B_OWIND("DO ");
+        const CapturedPage* page = f.page("B_MA0146");
+        ASSERT_NE(page, nullptr) << c.span;
+        const std::string unit = c.units == 1 ? " in" : " mm";
+        EXPECT_EQ(f.field("B_MA0146", 5), c.relation) << c.span;
+        EXPECT_EQ(f.field("B_MA0146", 7), c.mark) << c.span;
+        EXPECT_EQ(f.field("B_MA0146", 8), c.legend) << c.span;
+        EXPECT_EQ(f.field("B_MA0146", 1).substr(0, 4), c.message == 760 ? "Span" : "Long");
+        f.expect_templates_match();
+    }
+    // The printed check line of AKT_CS's tubes.
+    {
+        WindFixture f(2, 2.0f);
+        TUBE_SPAN_CHECK = {5956, 1879.6f, 146};
+        B_OWIND("DO ");
+        std::vector<std::string> lines;
+        for (const std::string& l : f.run.zto_lines()) {
+            std::string text = l.substr(0, l.find('\t'));
+            text.erase(text.find_last_not_of(' ') + 1);
+            lines.push_back(text);
+        }
+        const std::string check =
+            " l ................. 5956 mm                >  lmax .. 1879.6 mm             *";
+        EXPECT_NE(std::find(lines.begin(), lines.end(), check), lines.end()) << check;
+    }
+    WindFixture f(1, 2.0f);
+    TUBE_SPAN_CHECK = {};
+    B_OWIND("DO ");
+    EXPECT_EQ(f.page("B_MA0146"), nullptr);
+}
+
+// The pass lane against the width the front pass partition plate needs,
+// marked by the check that records message 906: a 0.5 in plate with 1/8
+// in of clearance needs 0.625 in; a lane of 0.625 in holds, 0.62 in fails,
+// 0.63 in holds; SI 15.9 mm holds, 15.85 mm fails; no page where the run
+// checked no lane.
+TEST(WindSeismicSection, PassLaneCheck) {
+    struct Case {
+        int units;
+        float plate, clearance, lane;
+        const char *relation, *mark;
+    };
+    const Case cases[] = {
+        {1, 0.5f, 0.125f, 0.625f, "<=", ""},   {1, 0.5f, 0.125f, 0.62f, ">", "*"},
+        {1, 0.5f, 0.125f, 0.63f, "<=", ""},    {2, 12.7f, 3.175f, 15.9f, "<=", ""},
+        {2, 12.7f, 3.175f, 15.85f, ">", "*"},
+    };
+    for (const Case& c : cases) {
+        WindFixture f(c.units, 2.0f);
+        PASS_LANE_CHECK = {c.plate, c.clearance, c.lane, true};
+        B_OWIND("DO ");
+        ASSERT_NE(f.page("B_MA0166"), nullptr) << c.lane;
+        EXPECT_EQ(f.field("B_MA0166", 5), c.relation) << c.lane;
+        EXPECT_EQ(f.field("B_MA0166", 7), c.mark) << c.lane;
+        EXPECT_EQ(f.field("B_MA0166", 8),
+                  *c.mark ? "* pass lane narrower than the plate and its clearance need (message 906)" : "")
+            << c.lane;
+        f.expect_templates_match();
+    }
+    WindFixture f(1, 2.0f);
+    PASS_LANE_CHECK = {};
+    B_OWIND("DO ");
+    EXPECT_EQ(f.page("B_MA0166"), nullptr);
 }

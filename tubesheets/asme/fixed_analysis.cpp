@@ -170,8 +170,8 @@ Flow thickness_loop(UhxFixedArgs& a) {
 Flow thickness_restart(const UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     CURRENT_COMPONENT() = a.comp_no;
-    if (RAW_INPUT(1376) != 1.0f) {
-        const bool final = RAW_INPUT(1376) == 2.0f || RAW_INPUT(1377) != 0.0f;
+    if (RAW_INPUT(in::kExpansionJoint) != 1.0f) {
+        const bool final = RAW_INPUT(in::kExpansionJoint) == 2.0f || RAW_INPUT(in::kExpansionJointKind) != 0.0f;
         B_MESSAG(uhxmsg::kThicknessLimit, final ? msg::kError : msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         UHX_FAILED() = 1.0f;
         // No design: the reports must not present the side's tables and sections.

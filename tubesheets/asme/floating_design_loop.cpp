@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "bundle/baffle_spacing.h"
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/conical_channel_results.h"
@@ -195,7 +196,7 @@ Next raise(std::int64_t load_case) {
     float expansion_out = 0.0f, mean_out = 0.0f, case_number = static_cast<float>(load_case);
     const float unset = 0.0f;
     B_TSPREP(w.thickness, expansion_out, mean_out, unset, unset, case_number);
-    if (expansion_out != 0.0f && RAW_INPUT(138) == 0.0f) {
+    if (expansion_out != 0.0f && RAW_INPUT(in::kTubesheetExpansionTemperature) == 0.0f) {
         w.expansion_temperature = expansion_out;
         rec(fts::kExpansionTemp) = expansion_out;
         rec(fts::kTubesheetExpansionX) = floating_tubesheet_expansion(expansion_out);
@@ -225,7 +226,7 @@ Next checks(std::int64_t& flag) {
                 const bool failed = q == 1 && w.fail(j, k) == 1;
                 if (j == 5 && failed) {
                     if (w.design_option == 1.0f) raise_flag = true;
-                    if (w.design_option == 2.0f && !(RAW_INPUT(86) > 0.0f) && may_thicken()) {
+                    if (w.design_option == 2.0f && !(RAW_INPUT(in::kShellBandThickness) > 0.0f) && may_thicken()) {
                         thicken_band();
                         return Next::kMaterial;
                     }
@@ -336,12 +337,13 @@ void messages() {
             if (std::fabs(r(ftr::kShearStress)) > r(ftr::kShearAllowable))
                 B_MESSAG(kShearFails, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             CURRENT_COMPONENT() = comp::kTubes;
+            // The tube-stress tables mark their rows by the same checks.
             for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
-                if (std::fabs(r(array)) > r(ftr::kTubeAllowable))
+                if (allowable_check(std::fabs(r(array)), r(ftr::kTubeAllowable)) == CheckOutcome::kFailed)
                     B_MESSAG(kTubeStressFails, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
             for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
-                if (r(array) < 0.0f && std::fabs(r(array)) > r(ftr::kFtMax))
+                if (compressive_check(r(array), r(ftr::kFtMax)) == CheckOutcome::kFailed)
                     B_MESSAG(kTubeBucklingFails, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
             CURRENT_COMPONENT() = code;
@@ -382,7 +384,7 @@ void results(const float& thickness) {
     }
 
     // Tube buckling found at (about) the final thickness.
-    if (RAW_INPUT(2023) != 2.0f && !rating() && w.buckling_thickness > 0.0f &&
+    if (RAW_INPUT(in::kNoTubeFailureRerun) != 2.0f && !rating() && w.buckling_thickness > 0.0f &&
         std::fabs(w.buckling_thickness - thickness) < kBucklingNearInches * LENGTH_PER_INCH())
         B_MESSAG(kBucklingAtFinalThickness, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }

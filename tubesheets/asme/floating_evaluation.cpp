@@ -37,6 +37,17 @@ constexpr float kPi = 3.1415927f;
 FloatingAnalysisWork& work() { return UHXFLT_WORK; }
 float& rec(int word) { return COMPONENT_RECORD(word); }
 float& result(int array, std::int64_t load_case) { return FTR(array, 1, UHXFLT_WORK.side, load_case); }
+// A value of the shell and of the channel, each into its record word and its
+// case table of case k.
+struct SideWords {
+    int shell_word, channel_word, shell_table, channel_table;
+};
+void record_sides(const SideWords& to, float shell, float channel, std::int64_t k) {
+    rec(to.shell_word) = shell;
+    rec(to.channel_word) = channel;
+    result(to.shell_table, k) = shell;
+    result(to.channel_table, k) = channel;
+}
 
 bool in(char letter, const char* letters) {
     for (const char* c = letters; *c; ++c)
@@ -137,7 +148,7 @@ CasePressures case_pressures(std::int64_t k) {
     CasePressures c;
     c.ps = (base == 1 || base == 4) ? w.shell_pressure_min : w.shell_pressure_design;
     c.pt = (base == 2 || base == 4) ? w.tube_pressure_min : w.tube_pressure_design;
-    if (k > 4 && RAW_INPUT(1661) == 2.0f) {
+    if (k > 4 && RAW_INPUT(in::kUserLoadCases) == 2.0f) {
         c.ps = TUBE_JOINT_DATA_BLOCK.operating_shell_pressure(k - 4);
         c.pt = TUBE_JOINT_DATA_BLOCK.operating_tube_pressure(k - 4);
     }
@@ -150,7 +161,7 @@ CasePressures case_pressures(std::int64_t k) {
 // that is never, with input item 156 = 2).
 const FloatingProperties& case_properties(std::int64_t k, bool band) {
     const FloatingAnalysisWork& w = work();
-    const FloatingProperties& p = (k > (RAW_INPUT(156) == 2.0f ? 8 : 4)) ? w.operating : w.design;
+    const FloatingProperties& p = (k > (RAW_INPUT(in::kDesignMaterialProperties) == 2.0f ? 8 : 4)) ? w.operating : w.design;
     rec(fts::kTubesheetModulus) = p.tubesheet_modulus;
     rec(fts::kTubeAllowableCase) = p.tube_allowable;
     rec(fts::kTubesheetAllowableCase) = p.tubesheet_allowable;
@@ -240,16 +251,12 @@ PassModuli pass_moduli(const FloatingCase& c) {
     PassModuli m;
     m.facts = std::fmin(rec(fts::kShellFactor), 1.0f);
     m.factc = std::fmin(rec(fts::kChannelFactor), 1.0f);
-    rec(fts::kShellFactor) = m.facts;
-    rec(fts::kChannelFactor) = m.factc;
     m.es_star = c.p->shell_modulus * m.facts;
     m.ec_star = c.p->channel_modulus * m.factc;
-    rec(fts::kShellModulusStar) = m.es_star;
-    rec(fts::kChannelModulusStar) = m.ec_star;
-    result(ftr::kShellFactor, c.k) = m.facts;
-    result(ftr::kChannelFactor, c.k) = m.factc;
-    result(ftr::kShellModulusStar, c.k) = m.es_star;
-    result(ftr::kChannelModulusStar, c.k) = m.ec_star;
+    record_sides({fts::kShellFactor, fts::kChannelFactor, ftr::kShellFactor, ftr::kChannelFactor}, m.facts, m.factc,
+                 c.k);
+    record_sides({fts::kShellModulusStar, fts::kChannelModulusStar, ftr::kShellModulusStar, ftr::kChannelModulusStar},
+                 m.es_star, m.ec_star, c.k);
     return m;
 }
 
@@ -412,7 +419,7 @@ float case_tubesheet_expansion(const FloatingCase& c) {
     const float unset = 0.0f;
     B_TSPREP(c.h, expansion_out, mean_out, unset, unset, case_number);
     float alpha_x = rec(fts::kTubesheetExpansionX);
-    if (expansion_out != 0.0f && RAW_INPUT(138) == 0.0f) {
+    if (expansion_out != 0.0f && RAW_INPUT(in::kTubesheetExpansionTemperature) == 0.0f) {
         w.expansion_temperature = expansion_out;
         rec(fts::kExpansionTemp) = expansion_out;
         alpha_x = floating_tubesheet_expansion(expansion_out);
@@ -509,14 +516,9 @@ EdgeRotation edge_rotation(const FloatingCase& c, const JointSides& s, const Con
     if (c.cone)
         e.omega_c = rho_c * kc * beta_c * (delta_c * (q.q2 + q.q4 * h * beta_c) - q.qc * (q.q3 / beta_c + q.q5 * h / 2.0f));
     e.omega_c_star = ao * ao * ((rho_c * rho_c + 1.0f) * (rho_c - 1.0f) / 4.0f - (rho_s - 1.0f) / 2.0f) - e.omega_c;
-    rec(fts::kOmegaS) = e.omega_s;
-    rec(fts::kOmegaSStar) = e.omega_s_star;
-    rec(fts::kOmegaC) = e.omega_c;
-    rec(fts::kOmegaCStar) = e.omega_c_star;
-    result(ftr::kShellOmega, c.k) = e.omega_s;
-    result(ftr::kChannelOmega, c.k) = e.omega_c;
-    result(ftr::kShellOmegaStar, c.k) = e.omega_s_star;
-    result(ftr::kChannelOmegaStar, c.k) = e.omega_c_star;
+    record_sides({fts::kOmegaS, fts::kOmegaC, ftr::kShellOmega, ftr::kChannelOmega}, e.omega_s, e.omega_c, c.k);
+    record_sides({fts::kOmegaSStar, fts::kOmegaCStar, ftr::kShellOmegaStar, ftr::kChannelOmegaStar}, e.omega_s_star,
+                 e.omega_c_star, c.k);
     return e;
 }
 
@@ -558,7 +560,7 @@ ShearDiameter shear_diameter_and_q3(const FloatingCase& c, float pe, float q1, f
     const float threshold = 3.2f * S * d.mu * h / Do;
     rec(fts::kShearThreshold) = threshold;
     d.diameter = Do;
-    if (std::fabs(pe) > threshold || RAW_INPUT(89) == 2.0f) d.diameter = w.shear_diameter;
+    if (std::fabs(pe) > threshold || RAW_INPUT(in::kShearDiameterOption) == 2.0f) d.diameter = w.shear_diameter;
     d.q3 = pe != 0.0f ? q1 + 2.0f * q2 / (pe * ao * ao) : 0.0f;
     rec(fts::kQ3) = d.q3;
     result(ftr::kQ3, c.k) = d.q3;
@@ -593,7 +595,7 @@ PlateScan scan_plate(const FloatingCase& c, float xa, float nu_star, const Plate
         const float fq = (zdx + q3 * zwx) * xa4 / 2.0f;
         w.fq_scan(i) = fq;
         float sigma_t = (ps * xs - pt * xt - pe * fq) / (xt - xs);
-        if (RAW_INPUT(1108) == 2.0f) sigma_t = 0.0f;
+        if (RAW_INPUT(in::kNoTubeStress) == 2.0f) sigma_t = 0.0f;
         w.tube_stress_scan(i, c.k) = sigma_t;
         if (i == 1 || fq < s.fq_min) s.fq_min = fq, s.x_fq_min = x;
         if (i == 1 || fq > s.fq_max) s.fq_max = fq, s.x_fq_max = x;

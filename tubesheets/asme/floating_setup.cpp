@@ -134,7 +134,7 @@ void flange_load_table(char front, char rear) {
     FloatingAnalysisWork& w = work();
     for (std::int64_t k = 1; k <= kFloatingCases; ++k) TSR_ASME_TABLE(k, w.side) = w.flange_load;
     w.load_case_counter = kFloatingCases + 1;
-    if (RAW_INPUT(296) != 1.0f) {
+    if (RAW_INPUT(in::kTubesheetFlangeLoadLarger) != 1.0f) {
         auto word = [](int first, std::int64_t side) { return TUBESHEET_SIDE_RESULTS(first - 1 + side); };
         const float w65 = word(tsr::kFlgLoadOper, 1), w66 = word(tsr::kFlgLoadOper, 2);
         const float w67 = word(tsr::kFlgWord67, 1);
@@ -170,12 +170,14 @@ void flange_load_table(char front, char rear) {
             for (std::int64_t k = 5; k <= kFloatingCases; ++k) replace_load(k, 2, w70);
         }
     }
-    if (item_given(96)) {
-        for (std::int64_t k = 1; k <= 4; ++k) TSR_ASME_TABLE(k, 1) = TSR_ASME_TABLE(k, 2) = RAW_INPUT(96);
-        if (!item_given(244)) w.load_case_counter = 5;
+    if (item_given(in::kTubesheetFlangeOperatingLoad)) {
+        for (std::int64_t k = 1; k <= 4; ++k) TSR_ASME_TABLE(k, 1) = TSR_ASME_TABLE(k,
+                                                             2) = RAW_INPUT(in::kTubesheetFlangeOperatingLoad);
+        if (!item_given(in::kTubesheetFlangeSeatingLoad)) w.load_case_counter = 5;
     }
-    if (item_given(244)) {
-        for (std::int64_t k = 5; k <= kFloatingCases; ++k) TSR_ASME_TABLE(k, 1) = TSR_ASME_TABLE(k, 2) = RAW_INPUT(244);
+    if (item_given(in::kTubesheetFlangeSeatingLoad)) {
+        for (std::int64_t k = 5; k <= kFloatingCases; ++k) TSR_ASME_TABLE(k, 1) = TSR_ASME_TABLE(k,
+                                                                          2) = RAW_INPUT(in::kTubesheetFlangeSeatingLoad);
     }
     // A floating tubesheet integral with its head, or one without a flange
     // joint, carries no flange load.
@@ -217,17 +219,17 @@ void entry(float code) {
     w.channel_code_marker = w.switch_flag = w.iteration_counter = 0;
 
     // Options.
-    w.shear_diameter = given_or(1168, ZDIMF(comp::kTubes));
-    w.simply_supported_option = RAW_INPUT(1654);
-    w.elastic_plastic_option = RAW_INPUT(1656);
+    w.shear_diameter = given_or(in::kTubeFieldDiameter, ZDIMF(comp::kTubes));
+    w.simply_supported_option = RAW_INPUT(in::kElasticPlasticOption);
+    w.elastic_plastic_option = RAW_INPUT(in::kElasticPlasticOption2);
     if (w.simply_supported_option == 2.0f) w.elastic_plastic_option = 2.0f;
     rec(fts::kOuterTubeLimit) = ZDIMI(comp::kTubes);
-    w.thermal_option = RAW_INPUT(1610);
+    w.thermal_option = RAW_INPUT(in::kRadialThermalOption);
 
     // Fluid temperatures.
     for (int i = 0; i < 4; ++i) TS_METAL_TEMP(tmt::kItem167 + i) = RAW_INPUT(167 + i);
-    w.shell_fluid_mean = (RAW_INPUT(167) + RAW_INPUT(169)) / 2.0f;
-    w.tube_fluid_mean = (RAW_INPUT(168) + RAW_INPUT(170)) / 2.0f;
+    w.shell_fluid_mean = (RAW_INPUT(in::kShellInletTemperature) + RAW_INPUT(in::kShellOutletTemperature)) / 2.0f;
+    w.tube_fluid_mean = (RAW_INPUT(in::kTubeSideInletTemperature) + RAW_INPUT(in::kTubeSideOutletTemperature)) / 2.0f;
 
     // The tubesheet and its outside diameter A.
     w.code = code;
@@ -242,7 +244,7 @@ void entry(float code) {
     w.shell_pressure_min = SS_EXTERNAL_PRESSURE() > 0.0f ? -SS_EXTERNAL_PRESSURE() : SS_EXTERNAL_PRESSURE();
     w.tube_pressure_min = TS_EXTERNAL_PRESSURE() > 0.0f ? -TS_EXTERNAL_PRESSURE() : TS_EXTERNAL_PRESSURE();
     w.differential_pressure = 0.0f;
-    if (RAW_INPUT(101) == 2.0f) {
+    if (RAW_INPUT(in::kDifferentialDesign) == 2.0f) {
         float dp = ZDIMA(10);
         if (!(dp > 0.0f)) dp = std::fabs(w.shell_pressure_design - w.tube_pressure_design);
         if (w.tube_pressure_design <= w.shell_pressure_design)
@@ -256,15 +258,15 @@ void entry(float code) {
     }
 
     // Configuration letters.
-    w.front_code = whole_number(RAW_INPUT(201));
-    w.rear_code = whole_number(RAW_INPUT(202));
+    w.front_code = whole_number(RAW_INPUT(in::kFrontEndCode));
+    w.rear_code = whole_number(RAW_INPUT(in::kRearEndCode));
     const bool flange17 = ZMAT(17) > 0.0f, flange21 = ZMAT(21) > 0.0f;
-    float option_a1 = item_given(1003) ? RAW_INPUT(1003) : 0.0f;
+    float option_a1 = item_given(in::kTubesheetType) ? RAW_INPUT(in::kTubesheetType) : 0.0f;
     if (option_a1 == 0.0f && flange17 && flange21) option_a1 = 2.0f;
     ZARR21(14) = option_a1;
-    std::int64_t b_option = whole_number(RAW_INPUT(214));
-    if (b_option == 2 && RAW_INPUT(1003) != 1.0f && flange17 && flange21) b_option = 1;
-    const std::int64_t e_option = whole_number(RAW_INPUT(207));
+    std::int64_t b_option = whole_number(RAW_INPUT(in::kFrontShellFlange));
+    if (b_option == 2 && RAW_INPUT(in::kTubesheetType) != 1.0f && flange17 && flange21) b_option = 1;
+    const std::int64_t e_option = whole_number(RAW_INPUT(in::kFrontTubesheetWelded));
     letters.front_letter = front_letter(w.front_code, option_a1, b_option, e_option, flange17, flange21);
     letters.rear_letter = rear_letter(w.rear_code);
     letters.analysed_letter = w.side == 1 ? letters.front_letter : letters.rear_letter;
@@ -272,7 +274,7 @@ void entry(float code) {
     const bool gasketed = gasketed_both_sides(letters.analysed_letter);
     rec(fts::kGasketedBothSides) = gasketed ? 1.0f : 0.0f;
     w.case_count = gasketed ? 4 : kFloatingCases;
-    if (RAW_INPUT(1610) == 2.0f) w.case_count = kFloatingCases;
+    if (RAW_INPUT(in::kRadialThermalOption) == 2.0f) w.case_count = kFloatingCases;
 
     // Tubes, given thickness, lanes, design temperatures.
     w.tube_temperature = ZDIMG(comp::kTubes);
@@ -321,7 +323,7 @@ void entry(float code) {
         w.flange_load = std::fmax(TSR_M1(1), TSR_M2(1));
         w.bolt_circle = TSR_BOLT_CIRCLE(1);
     }
-    if (RAW_INPUT(296) != 1.0f) w.flange_load = TSR_M1(w.side);
+    if (RAW_INPUT(in::kTubesheetFlangeLoadLarger) != 1.0f) w.flange_load = TSR_M1(w.side);
 
     // Flange-load table and its result.
     flange_load_table(letters.front_letter, letters.rear_letter);
@@ -329,7 +331,7 @@ void entry(float code) {
     rec(fts::kLargerGasket) = std::fmax(w.channel_gasket, w.shell_gasket);
 
     // Design option.
-    w.design_option = RAW_INPUT(147);
+    w.design_option = RAW_INPUT(in::kTubesheetDesignFor);
 }
 
 // The start of an analysis (repeated when the design loop switches its option).
@@ -371,7 +373,7 @@ void start() {
 
     // Tubes, lanes and operating temperatures.
     w.tube_diameter = ZOD(comp::kTubes);
-    w.tube_wall = ZTKS(comp::kTubes) - RAW_INPUT(1491);
+    w.tube_wall = ZTKS(comp::kTubes) - RAW_INPUT(in::kTubeCorrosionAllowance);
     w.lane_width = ZDIMJ(comp::kTubes);
     if (ZARR18(44) > 0.0f) w.lane_width = ZARR18(44) + w.tube_diameter;
     w.shell_operating = ZDIMD(slot::kShellSide);
@@ -381,18 +383,18 @@ void start() {
 
     // Metal temperatures of shell and channel at the tubesheet.
     float shell_metal = w.shell_fluid_mean;
-    if (RAW_INPUT(80) != 0.0f) shell_metal = RAW_INPUT(80);
-    if (!front && RAW_INPUT(81) != 0.0f) shell_metal = RAW_INPUT(81);
+    if (RAW_INPUT(in::kFrontShellMetalTemperature) != 0.0f) shell_metal = RAW_INPUT(in::kFrontShellMetalTemperature);
+    if (!front && RAW_INPUT(in::kRearShellMetalTemperature) != 0.0f) shell_metal = RAW_INPUT(in::kRearShellMetalTemperature);
     if (shell_metal == 0.0f) shell_metal = w.shell_operating;
     float channel_metal = w.tube_fluid_mean;
-    if (RAW_INPUT(82) != 0.0f) channel_metal = RAW_INPUT(82);
-    if (!front && RAW_INPUT(83) != 0.0f) channel_metal = RAW_INPUT(83);
+    if (RAW_INPUT(in::kFrontChannelMetalTemperature) != 0.0f) channel_metal = RAW_INPUT(in::kFrontChannelMetalTemperature);
+    if (!front && RAW_INPUT(in::kRearChannelMetalTemperature) != 0.0f) channel_metal = RAW_INPUT(in::kRearChannelMetalTemperature);
     if (channel_metal == 0.0f) channel_metal = w.channel_operating;
     w.shell_metal = shell_metal;
     w.channel_metal = channel_metal;
     rec(fts::kShellMetalTemp) = shell_metal;
     rec(fts::kChannelMetalTemp) = channel_metal;
-    float channel_star = (RAW_INPUT(82) + RAW_INPUT(83)) / 2.0f;
+    float channel_star = (RAW_INPUT(in::kFrontChannelMetalTemperature) + RAW_INPUT(in::kRearChannelMetalTemperature)) / 2.0f;
     if (channel_star == 0.0f) channel_star = w.tube_fluid_mean;
     if (channel_star == 0.0f) channel_star = w.channel_operating;
     w.channel_operating_metal = channel_star;
@@ -408,21 +410,21 @@ void start() {
     // Shell band at the tubesheet.
     w.band_material = ZARR24(slot::kShellSide) > 0.0f ? ZARR24(slot::kShellSide) : ZMAT(comp::kShell);
     w.band_corrosion = 0.0f;
-    if (item_given(86)) {
+    if (item_given(in::kShellBandThickness)) {
         const float zero = 0.0f;
         float temperature = w.shell_temperature;
         B_MATPRP(prop::kGeneral, w.band_material, temperature, zero, zero);
         const float group = MATERIAL_RESULT.words(mres::kGroup);
         w.band_corrosion = group <= 2.0f ? ZDIMA(slot::kShellSide) : 0.0f;
-        w.band_corrosion = given_or(141, w.band_corrosion);
-        w.band_thickness = RAW_INPUT(86) - w.band_corrosion;
+        w.band_corrosion = given_or(in::kShellBandCorrosionAllowance, w.band_corrosion);
+        w.band_thickness = RAW_INPUT(in::kShellBandThickness) - w.band_corrosion;
         rec(fts::kBandThickness) = w.band_thickness;
     }
 
     // Design option as reported.
-    w.reported_design_option = RAW_INPUT(147);
+    w.reported_design_option = RAW_INPUT(in::kTubesheetDesignFor);
     if (w.reported_design_option == 1.0f && w.band_thickness > 0.0f) w.reported_design_option = 2.0f;
-    if (item_given(87)) ZARR31(slot::kShellSide) = RAW_INPUT(87);
+    if (item_given(in::kShellBandLength)) ZARR31(slot::kShellSide) = RAW_INPUT(in::kShellBandLength);
 
     // Thickness the tubesheet temperature is worked out for.
     float h = RUN_CONTROL(rc::kRound21);
@@ -436,10 +438,10 @@ void start() {
     B_TSPREP(FLOATING_MAWP_DATA(fmd::kThickness), expansion_out, mean_out, unset, unset, w.load_case_counter);
     float operating = ZTYP(slot::kTubesheetTubeSide);
     if (mean_out != 0.0f) operating = mean_out;
-    if (RAW_INPUT(1009) != 0.0f) operating = RAW_INPUT(1009);
+    if (RAW_INPUT(in::kTubesheetMetalTemperature) != 0.0f) operating = RAW_INPUT(in::kTubesheetMetalTemperature);
     w.operating_temperature = operating;
     TS_METAL_TEMP_DATA.temperature_used = operating;
-    w.expansion_temperature = RAW_INPUT(138) != 0.0f ? RAW_INPUT(138) : ZTYP(slot::kTubesheetTubeSide);
+    w.expansion_temperature = RAW_INPUT(in::kTubesheetExpansionTemperature) != 0.0f ? RAW_INPUT(in::kTubesheetExpansionTemperature) : ZTYP(slot::kTubesheetTubeSide);
     rec(fts::kExpansionTemp) = w.expansion_temperature;
 
     // Channel cylinder (a bonnet cover when it has none; the rear head of
@@ -482,12 +484,13 @@ void properties(FloatingProperties& p, bool operating, bool band, bool welded_tu
     CURRENT_COMPONENT() = comp::kTubes;
     const float tubes = w.tube_material;
     p.tube_poisson = poisson(tubes, tt, 1496);
-    p.tube_modulus_at_t = given_or(1650, modulus(tubes, t), fe);
-    p.tube_modulus = operating ? modulus(tubes, w.channel_operating) : given_or(1494, modulus(tubes, tt), fe);
-    p.tube_allowable_at_t = given_or(1140, allowable(tubes, t, welded_tube));
+    p.tube_modulus_at_t = given_or(in::kTubeModulusAtTubesheet, modulus(tubes, t), fe);
+    p.tube_modulus = operating ? modulus(tubes, w.channel_operating) : given_or(in::kTubeModulus, modulus(tubes, tt),
+                                         fe);
+    p.tube_allowable_at_t = given_or(in::kTubeAllowableAtTubesheet, allowable(tubes, t, welded_tube));
     p.tube_allowable = operating ? allowable(tubes, w.channel_operating, welded_tube)
-                                 : given_or(145, allowable(tubes, tt, welded_tube));
-    p.tube_yield = given_or(1493, look(prop::kYield, tubes, tt));
+                                 : given_or(in::kTubeAllowableStress, allowable(tubes, tt, welded_tube));
+    p.tube_yield = given_or(in::kTubeYieldAtTubesheet, look(prop::kYield, tubes, tt));
     if (!(p.tube_yield > 0.0f)) p.tube_yield = ZARR27(comp::kTubes);
 
     // Shell, or the band at the tubesheet when there is one.
@@ -498,16 +501,17 @@ void properties(FloatingProperties& p, bool operating, bool band, bool welded_tu
     if (band) {
         p.shell_modulus = modulus(w.band_material, shell_t);
         p.shell_allowable = allowable(w.band_material, shell_t, welded_band);
-        p.shell_expansion = given_or(1500, expansion(w.band_material, w.shell_metal), 1.0e-6f);
+        p.shell_expansion = given_or(in::kShellBandExpansionCoefficient, expansion(w.band_material, w.shell_metal),
+                                     1.0e-6f);
     } else {
         p.shell_modulus = design_item(1289, modulus(shell, shell_t), fe);
         p.shell_allowable = design_item(1287, allowable(shell, shell_t, welded_shell));
-        p.shell_expansion = given_or(1290, expansion(shell, w.shell_metal), 1.0e-6f);
+        p.shell_expansion = given_or(in::kShellExpansionCoefficient, expansion(shell, w.shell_metal), 1.0e-6f);
     }
     p.band_expansion_operating = band ? expansion(w.band_material, w.shell_operating) : 0.0f;
     const float shell_yield_t = w.thermal_option == 2.0f ? w.shell_metal : ts;
     p.shell_yield = band ? look(prop::kYield, w.band_material, shell_yield_t)
-                         : given_or(1288, look(prop::kYield, shell, shell_yield_t));
+                         : given_or(in::kShellYieldStrength, look(prop::kYield, shell, shell_yield_t));
 
     // Channel.
     CURRENT_COMPONENT() = channel_component;
@@ -519,7 +523,8 @@ void properties(FloatingProperties& p, bool operating, bool band, bool welded_tu
     const int channel_alpha_item = front ? 1295 : 1600;
     p.channel_expansion_metal = given_or(channel_alpha_item, expansion(channel, w.channel_metal), 1.0e-6f);
     p.channel_expansion = given_or(channel_alpha_item, expansion(channel, tc), 1.0e-6f);
-    p.channel_yield = given_or(1293, look(prop::kYield, channel, w.thermal_option == 2.0f ? w.channel_metal : tc));
+    p.channel_yield = given_or(in::kChannelYieldStrength,
+                               look(prop::kYield, channel, w.thermal_option == 2.0f ? w.channel_metal : tc));
 
     // Tubesheet.
     CURRENT_COMPONENT() = code;
@@ -528,11 +533,12 @@ void properties(FloatingProperties& p, bool operating, bool band, bool welded_tu
     p.tubesheet_poisson = poisson(plate, t, 1300);
     p.tubesheet_modulus = design_item(1298, modulus(plate, plate_t), fe);
     p.tubesheet_allowable = design_item(144, allowable(plate, plate_t, false));
-    p.tubesheet_yield = given_or(1297, look(prop::kYield, plate, t));
+    p.tubesheet_yield = given_or(in::kTubesheetYieldStrength, look(prop::kYield, plate, t));
     p.shear_yield = operating ? look(prop::kYield, plate, t_op) : MATERIAL_RECORDS.tubesheet_yield(w.side);
     p.reference_allowable = allowable(plate, w.property_reference, false);
-    p.tubesheet_expansion_x = given_or(1299, expansion(plate, w.expansion_temperature), 1.0e-6f);
-    p.tubesheet_expansion = given_or(1299, expansion(plate, t), 1.0e-6f);
+    p.tubesheet_expansion_x = given_or(in::kTubesheetExpansionCoefficient, expansion(plate, w.expansion_temperature),
+                                       1.0e-6f);
+    p.tubesheet_expansion = given_or(in::kTubesheetExpansionCoefficient, expansion(plate, t), 1.0e-6f);
 
     // Shear limit of the tubesheet (UHX-14.5.6): 0.8 S, at most 0.533 Sy.
     p.shear_limit = 0.8f * p.tubesheet_allowable;
@@ -566,7 +572,7 @@ void material_pass(float& thickness) {
     w.cone_factor = 1.0f;
     if (w.cone) {
         const float knuckle = ZARR26(118);
-        w.cone_angle = given_or(261, ZDIMG(comp::kFrontHeadCover));
+        w.cone_angle = given_or(in::kFrontCoverConeAngle, ZDIMG(comp::kFrontHeadCover));
         const float radians = w.cone_angle * kPi / 180.0f;
         w.cone_factor = std::tan(radians);
         const float q0 = ZARR25(118);
@@ -609,7 +615,7 @@ void material_pass(float& thickness) {
     CURRENT_COMPONENT() = static_cast<float>(code - 9);
     const bool welded_channel = welded_note(w.channel_material);
     properties(w.design, false, band, welded_tube, welded_shell, welded_band, welded_channel);
-    if (RAW_INPUT(156) == 2.0f)
+    if (RAW_INPUT(in::kDesignMaterialProperties) == 2.0f)
         w.operating = w.design;
     else
         properties(w.operating, true, band, welded_tube, welded_shell, welded_band, welded_channel);
@@ -701,22 +707,23 @@ void floating_start() { start(); }
 void floating_material_pass(float& thickness) { material_pass(thickness); }
 
 float floating_tubesheet_expansion(float temperature) {
-    return given_or(1299, expansion(UHXFLT_WORK.tubesheet_material, temperature), 1.0e-6f);
+    return given_or(in::kTubesheetExpansionCoefficient, expansion(UHXFLT_WORK.tubesheet_material, temperature),
+                    1.0e-6f);
 }
 
 bool floating_case_evaluated(std::int64_t load_case) {
-    const bool differential = RAW_INPUT(101) == 2.0f;
+    const bool differential = RAW_INPUT(in::kDifferentialDesign) == 2.0f;
     const bool pressure_cases = !differential || load_case == 3 || load_case == 7 || load_case == 8;
-    const bool design_cases = RAW_INPUT(1105) != 2.0f || load_case == 1 || load_case == 2;
+    const bool design_cases = RAW_INPUT(in::kTestConditionDesign) != 2.0f || load_case == 1 || load_case == 2;
     return pressure_cases && design_cases;
 }
 
 bool floating_entry(float tubesheet) {
     // A rear tubesheet needs a UHX-14 configuration: an integral head (4) or a
     // gasketed floating tubesheet (5, 6, 8).
-    if (tubesheet == comp::kRearTubesheet && rear_letter(whole_number(RAW_INPUT(202))) == kNoFloatingLetter) {
+    if (tubesheet == comp::kRearTubesheet && rear_letter(whole_number(RAW_INPUT(in::kRearEndCode))) == kNoFloatingLetter) {
         FLOATING_TUBESHEET_RESULTS.rear_letter = kNoFloatingLetter;
-        B_MESSAG(kFloatingRearCodeUnknown, msg::kWarning, 0, 0, 0, RAW_INPUT(202), 0.0f, 0.0f, 0.0f);
+        B_MESSAG(kFloatingRearCodeUnknown, msg::kWarning, 0, 0, 0, RAW_INPUT(in::kRearEndCode), 0.0f, 0.0f, 0.0f);
         return false;
     }
     entry(tubesheet);

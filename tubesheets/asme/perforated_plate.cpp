@@ -102,7 +102,7 @@ void B_TSLIGA(float& limit, float& lane_area, float& lane_area_used) {
     const float w1 = LAYOUT_HANDOVER.LANEW;
     const float w2 = LAYOUT_HANDOVER.UBEND;
     const float radius = do_limit / 2.0f;
-    const float centre_band = RAW_INPUT(202) == 7.0f ? w2 : 2.0f * w2;  // 7: U-tube rear head
+    const float centre_band = RAW_INPUT(in::kRearEndCode) == 7.0f ? w2 : 2.0f * w2;  // 7: U-tube rear head
 
     limit = 4.0f * do_limit * pitch;
 
@@ -136,6 +136,6 @@ void B_TSLIGA(float& limit, float& lane_area, float& lane_area_used) {
     }
 
     lane_area = base + lanes;
-    if (RAW_INPUT(1655) > 0.0f) lane_area = RAW_INPUT(1655);
+    if (RAW_INPUT(in::kUntubedLaneArea) > 0.0f) lane_area = RAW_INPUT(in::kUntubedLaneArea);
     lane_area_used = lane_area <= limit ? lane_area : limit;
 }

@@ -22,7 +22,7 @@ constexpr float kDefaultConductivitySi = 52.0f;
 
 void B_TSPREP(const float& thickness, float& expansion_temperature, float& mean_temperature,
               const float& tube_side_temperature, const float& shell_side_temperature, float& load_case) {
-    if (RAW_INPUT(1105) == 2.0f) return;
+    if (RAW_INPUT(in::kTestConditionDesign) == 2.0f) return;
 
     if (!(load_case > 0.0f)) load_case = 1.0f;
     if (load_case > 13.0f) load_case = 13.0f;
@@ -34,10 +34,10 @@ void B_TSPREP(const float& thickness, float& expansion_temperature, float& mean_
 
     // Fluid temperatures: the larger of the two inputs of each side, the
     // caller's case temperature when given, else the side's design temperature.
-    float ts = std::fmax(RAW_INPUT(167), RAW_INPUT(169));
+    float ts = std::fmax(RAW_INPUT(in::kShellInletTemperature), RAW_INPUT(in::kShellOutletTemperature));
     if (shell_side_temperature != 0.0f) ts = shell_side_temperature;
     if (ts == 0.0f) ts = ZNO(slot::kShellSide);
-    float tt = std::fmax(RAW_INPUT(168), RAW_INPUT(170));
+    float tt = std::fmax(RAW_INPUT(in::kTubeSideInletTemperature), RAW_INPUT(in::kTubeSideOutletTemperature));
     if (tube_side_temperature != 0.0f) tt = tube_side_temperature;
     if (tt == 0.0f) tt = ZNO(slot::kTubeSide);
 
@@ -52,7 +52,7 @@ void B_TSPREP(const float& thickness, float& expansion_temperature, float& mean_
     const float zero = 0.0f;
     B_MATPRP(prop::kConductivity, ZMAT(comp::kFrontTubesheet), property_temperature, zero, zero);
     float conductivity = MATERIAL_RESULT.words(mres::kValue);
-    if (RAW_INPUT(166) > 0.0f) conductivity = RAW_INPUT(166);
+    if (RAW_INPUT(in::kTubesheetConductivity) > 0.0f) conductivity = RAW_INPUT(in::kTubesheetConductivity);
 
     // The plate conductance k/L takes L in feet with k in Btu/(h ft F), in
     // metres with k in W/(m K); ht/(k/L) is then dimensionless in both.
@@ -81,8 +81,8 @@ void B_TSPREP(const float& thickness, float& expansion_temperature, float& mean_
         area = 0.433f * pitch * pitch - (pi / 8.0f) * inside_diameter * inside_diameter;
     }
 
-    const float hs = RAW_INPUT(164);
-    const float ht = RAW_INPUT(165);
+    const float hs = RAW_INPUT(in::kShellFilmCoefficient);
+    const float ht = RAW_INPUT(in::kTubeSideFilmCoefficient);
     float m = 0.0f;
     float fin_ratio = 0.0f;
     float fin_factor = 0.0f;
@@ -102,7 +102,7 @@ void B_TSPREP(const float& thickness, float& expansion_temperature, float& mean_
         t1 = tt + (ts - tt) / r;
         t2 = tt + tip_factor * (ts - tt) / r;
         fin_mean = tt + (ts - tt) * (fin_factor - tip_factor) / ((perimeter / area) * r);
-        ZTYP(slot::kTubesheetTubeSide) = RAW_INPUT(1009) != 0.0f ? RAW_INPUT(1009) : fin_mean;
+        ZTYP(slot::kTubesheetTubeSide) = RAW_INPUT(in::kTubesheetMetalTemperature) != 0.0f ? RAW_INPUT(in::kTubesheetMetalTemperature) : fin_mean;
         // Plate conduction in series with the two films.
         t3 = tt + (ts - tt) / ((ht / hs) * 1.0f / (ht / conductance + 1.0f) + 1.0f);
         t4 = tt + (ts - tt) / (ht / conductance + 1.0f + ht / hs);
@@ -141,10 +141,10 @@ void B_TSPREP(const float& thickness, float& expansion_temperature, float& mean_
     TS_METAL_TEMP(tmt::kT2) = t2;
     TS_METAL_TEMP(tmt::kMaxT1T2) = std::fmax(t1, t2);
     TS_METAL_TEMP(tmt::kFinMeanTemp) = fin_mean;
-    TS_METAL_TEMP(tmt::kItem167) = RAW_INPUT(167);
-    TS_METAL_TEMP(tmt::kItem168) = RAW_INPUT(168);
-    TS_METAL_TEMP(tmt::kItem169) = RAW_INPUT(169);
-    TS_METAL_TEMP(tmt::kItem170) = RAW_INPUT(170);
+    TS_METAL_TEMP(tmt::kItem167) = RAW_INPUT(in::kShellInletTemperature);
+    TS_METAL_TEMP(tmt::kItem168) = RAW_INPUT(in::kTubeSideInletTemperature);
+    TS_METAL_TEMP(tmt::kItem169) = RAW_INPUT(in::kShellOutletTemperature);
+    TS_METAL_TEMP(tmt::kItem170) = RAW_INPUT(in::kTubeSideOutletTemperature);
     TS_METAL_TEMP(tmt::kT3) = t3;
     TS_METAL_TEMP(tmt::kT4) = t4;
     TS_METAL_TEMP(tmt::kMaxT3T4) = expansion_temperature;

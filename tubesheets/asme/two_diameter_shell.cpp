@@ -34,12 +34,11 @@ struct RememberedLength {
 RememberedLength REMEMBERED;
 const RunReset reset_remembered{[] { REMEMBERED = {}; }};
 
-float item(std::int64_t id) { return RAW_INPUT(id); }
 
 // Mean expansion coefficient per degree: input item `given` (x 1e6) when
 // positive, else the material's at the shell temperature.
 float expansion(std::int64_t given, float material, float temperature) {
-    if (item(given) > 0.0f) return item(given) / 1.0e6f;
+    if (RAW_INPUT(given) > 0.0f) return RAW_INPUT(given) / 1.0e6f;
     float at = temperature;  // the look-up may change it
     const float none = 0.0f;
     B_MATPRP(prop::kExpansion, material, at, none, none);
@@ -75,8 +74,8 @@ void B_UHXKSK(const float& end_expansion, const float& tube_expansion, const flo
 
     // 2. Expansion coefficients of the large cylinder (item 4013) and the cone (4018).
     const float alpha_e = end_expansion;
-    const float alpha_b = expansion(4013, ZMAT(kLarge), shell_temperature);
-    const float alpha_c = expansion(4018, ZMAT(kCone), shell_temperature);
+    const float alpha_b = expansion(in::kLargeCylinderExpansion, ZMAT(kLarge), shell_temperature);
+    const float alpha_c = expansion(in::kConeExpansion, ZMAT(kCone), shell_temperature);
 
     // 3. Geometry of the condition.
     const float tc = ZTKS(kCone) - c;
@@ -93,7 +92,7 @@ void B_UHXKSK(const float& end_expansion, const float& tube_expansion, const flo
     const float angle = ZDIMD(kConeAngleSlot);
 
     float Lb = ZDIMA(kLarge);
-    if (item(557) > 0.0f) Lb = item(557);
+    if (RAW_INPUT(in::kKettleLength) > 0.0f) Lb = RAW_INPUT(in::kKettleLength);
     if (!(Lb > 0.0f)) {
         if (condition == 1 && REMEMBERED.large_length > 0.0f) {
             Lb = REMEMBERED.large_length;
@@ -184,7 +183,7 @@ void B_UHXLIM(std::int64_t& within) {
     const float Ds = ZDIMD(kCone) > 0.0f ? ZDIMD(kCone) : ZOD(kEnd) - 2.0f * ZTKS(kCone);
     const float La = ZDIMA(kCone);
     const float angle = ZDIMD(kConeAngleSlot);
-    const bool division2 = RAW_INPUT(1109) == 2.0f;
+    const bool division2 = RAW_INPUT(in::kAsmeDivision) == 2.0f;
 
     // Limits of the method (VIII-1 UHX-13 for the shell of different
     // diameters; Division 2 admits a steeper cone).

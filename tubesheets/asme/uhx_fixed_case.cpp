@@ -36,7 +36,6 @@ constexpr std::int64_t kThickJoint = 91;
 
 UhxFixedWork& work() { return UHX_FIXED_WORK; }
 float& rec(int word) { return UHX_REC(word); }
-float item(int n) { return RAW_INPUT(n); }
 // Inlined: the case steps read and write their table cells by the hundred
 // thousand per run.
 [[gnu::always_inline]] inline float& table(int n) {
@@ -100,7 +99,7 @@ double cone_setup(const UhxFixedArgs& a) {
     if (s == 1 && ZMAT(2) == 0.0f && whole_number(ZTYP(2)) == kConeHead) {
         w.cone_front = 1;
         cone_comp = 118;
-        alpha = item(261) > 0.0f ? item(261) : ZDIMG(5);
+        alpha = RAW_INPUT(in::kFrontCoverConeAngle) > 0.0f ? RAW_INPUT(in::kFrontCoverConeAngle) : ZDIMG(5);
     } else if (s == 2 && ZMAT(3) == 0.0f && whole_number(ZTYP(3)) == kConeHead) {
         w.cone_rear = 1;
         cone_comp = 119;
@@ -265,7 +264,7 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
     // 9. Expansion-joint factor J.
     float kj = a.kj == 0.0f ? kNoJointStiffness : a.kj;
     if (a.extra_run == 0) {
-        if (item(586) == 2.0f) {
+        if (RAW_INPUT(in::kHostLoadCases) == 2.0f) {
             if (w.cond == 1)
                 kj = ZARR18(118) > 0.0f ? ZARR18(118) : ZDIMF(117);
             else
@@ -361,7 +360,7 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
     rec(uxr::kGamma) = gamma;
 
     // 15. Joint width and diameter.
-    rec(uxr::kWj) = item(163) > 0.0f ? item(163) : a.r1w46;
+    rec(uxr::kWj) = RAW_INPUT(in::kExpansionJointWidth) > 0.0f ? RAW_INPUT(in::kExpansionJointWidth) : a.r1w46;
     rec(uxr::kZero47) = 0.0f;
     rec(uxr::kDj) = w.cond == 1 ? TS_DIFFEXP_BLOCK.corroded_joint_inside_diameter : TS_DIFFEXP_BLOCK.joint_inside_diameter;
 
@@ -447,7 +446,7 @@ void uhx_case_rim_terms(const UhxFixedArgs& a) {
         TS_METAL_TEMP_DATA.temperature_used = rec(uxr::kTd);
         float s = look(prop::kAllowable, a.ts_mat, rec(uxr::kTd), a.comp_no);
         float sy = look(prop::kYield, a.ts_mat, rec(uxr::kTd), a.comp_no);
-        if (item(156) == 2.0f) {
+        if (RAW_INPUT(in::kDesignMaterialProperties) == 2.0f) {
             s = rec(uxr::kSd);
             sy = w.sy_design;
         }
@@ -456,9 +455,9 @@ void uhx_case_rim_terms(const UhxFixedArgs& a) {
     }
 
     // 3. Tubesheet metal temperature and expansion coefficient.
-    if (tb != 0.0f && item(138) == 0.0f) {
+    if (tb != 0.0f && RAW_INPUT(in::kTubesheetExpansionTemperature) == 0.0f) {
         rec(uxr::kTPrime) = tb;
-        rec(uxr::kAlphaPrime) = item(1299) > 0.0f ? item(1299) / 1.0e6f
+        rec(uxr::kAlphaPrime) = RAW_INPUT(in::kTubesheetExpansionCoefficient) > 0.0f ? RAW_INPUT(in::kTubesheetExpansionCoefficient) / 1.0e6f
                                                   : look(prop::kExpansion, a.ts_mat, tb, a.comp_no) / 1.0e6f;
     }
 
@@ -568,7 +567,7 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     table(10) = rec(uxr::kPOmega);
     // 9-10. Flange load and P_W.
     float w_star = design_case() ? w.flange_load_oper : w.flange_load_gasket;
-    if (design_case() && item(296) != 1.0f && w.load_case == 2 && (config == 2 || config == 3)) w_star = 0.0f;
+    if (design_case() && RAW_INPUT(in::kTubesheetFlangeLoadLarger) != 1.0f && w.load_case == 2 && (config == 2 || config == 3)) w_star = 0.0f;
     if (config == 1) w_star = 0.0f;
     TSR_ASME_TABLE(w.load_case, w.side) = w_star;
     rec(uxr::kWStar) = w_star;
@@ -593,7 +592,7 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     rec(uxr::kPtPrime) = static_cast<float>(pt_prime);
     table(6) = rec(uxr::kPtPrime);
     double nu_s_prime = rec(uxr::kNuS);
-    if (two_diameter_shell()) nu_s_prime = item(1291) > 0.0f ? item(1291) : w.ksk_poisson;
+    if (two_diameter_shell()) nu_s_prime = RAW_INPUT(in::kShellPoissonRatio) > 0.0f ? RAW_INPUT(in::kShellPoissonRatio) : w.ksk_poisson;
     const double ds = rec(uxr::kDs), od = rec(uxr::kDo), dj = rec(uxr::kDj);
     const double ps_prime = (xs + 2.0 * (1.0 - xs) * nu_t + 2.0 / kst * (ds / od) * (ds / od) * nu_s_prime -
                              (rho_s * rho_s - 1.0) / (j * kst) -
@@ -630,7 +629,7 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     const float s_lim = 3.2f * rec(uxr::kTubesheetAllowable) * rec(uxr::kMu) * w.h / rec(uxr::kDo);
     rec(uxr::kSLim) = s_lim;
     const float pe_abs = std::fabs(rec(uxr::kPe));
-    w.shear_diameter = (pe_abs > s_lim || item(89) == 2.0f) ? w.shear_perimeter : rec(uxr::kDo);
+    w.shear_diameter = (pe_abs > s_lim || RAW_INPUT(in::kShearDiameterOption) == 2.0f) ? w.shear_perimeter : rec(uxr::kDo);
     UHX_SHEAR_DIAMETER(w.var, w.side, w.load_case, w.cond) = w.shear_diameter;
     UHX_PE_ABS(w.var, w.side, w.load_case, w.cond) = pe_abs;
     UHX_SHEAR_LIMIT(w.var, w.side, w.load_case, w.cond) = s_lim;

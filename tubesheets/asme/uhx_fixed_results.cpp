@@ -30,7 +30,6 @@ constexpr std::int64_t kSectionRecords = 5;
 
 UhxFixedWork& work() { return UHX_FIXED_WORK; }
 float& rec(int word) { return UHX_REC(word); }
-float item(int item_no) { return RAW_INPUT(item_no); }
 float increment() { return RUN_CONTROL(rc::kRound1); }
 float round_up(float value) { return B_ROUND(value, 1.0f, increment()); }
 
@@ -163,8 +162,8 @@ void uhx_governing_case() {
             rec(uxr::kGovVar) = static_cast<float>(v);
             cs.gov_ps = table(0, v, c);
             cs.gov_pt = table(1, v, c);
-            cs.gov_case = item(295) > 0.0f ? item(295) : static_cast<float>(c);
-            cs.gov_var = item(294) > 0.0f ? item(294) : 1.0f;
+            cs.gov_case = RAW_INPUT(in::kGoverningCase) > 0.0f ? RAW_INPUT(in::kGoverningCase) : static_cast<float>(c);
+            cs.gov_var = RAW_INPUT(in::kGoverningVariant) > 0.0f ? RAW_INPUT(in::kGoverningVariant) : 1.0f;
             cs.gov_cond = static_cast<float>(w.cond);
         }
     }
@@ -336,7 +335,7 @@ void uhx_pass_closing(const UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     const bool main_run = a.extra_run == 0;
     // H. The tubesheet answers for a tube failure at the thickness reached.
-    if (item(2023) != 2.0f && main_run && std::fabs(w.h_tube_fail_last - w.h_last) <= increment())
+    if (RAW_INPUT(in::kNoTubeFailureRerun) != 2.0f && main_run && std::fabs(w.h_tube_fail_last - w.h_last) <= increment())
         CURRENT_COMPONENT() = a.comp_no;
 
     // I. The allowable-pressure runs leave the main run's tables in place.
@@ -360,8 +359,8 @@ void uhx_pass_closing(const UhxFixedArgs& a) {
     const float shell = rec(uxr::kShellThk), channel = rec(uxr::kChannelThk);
     w.weld_min = std::min({channel, shell, weld_floor});
     const float m = std::max(shell, channel);
-    const std::int64_t detail = whole_number(item(1107));
-    if (w.side == 1 && main_run && (item(201) == 4.0f || whole_number(item(1003)) == 1)) {
+    const std::int64_t detail = whole_number(RAW_INPUT(in::kTubesheetWeldDetail));
+    if (w.side == 1 && main_run && (RAW_INPUT(in::kFrontEndCode) == 4.0f || whole_number(RAW_INPUT(in::kTubesheetType)) == 1)) {
         w.ts_min_front = w.weld_min + channel + shell;
         ZARR31(13) = w.ts_min_front;
         bool set = true;
@@ -374,7 +373,7 @@ void uhx_pass_closing(const UhxFixedArgs& a) {
                 w.weld_b = 0.0f;
                 break;
             case 2:
-                w.weld_leg = item(1526) != 0.0f ? item(1526) : 0.5f * m;
+                w.weld_leg = RAW_INPUT(in::kTubesheetWeldLeg) != 0.0f ? RAW_INPUT(in::kTubesheetWeldLeg) : 0.5f * m;
                 ZDIMI(9) = w.weld_leg;
                 w.weld_a = m + w.weld_leg;
                 w.weld_b = std::max(2.0f * m - w.weld_a, 0.0f);
@@ -387,7 +386,7 @@ void uhx_pass_closing(const UhxFixedArgs& a) {
                 break;
             case 8:
                 ZARR31(13) = 0.0f;
-                w.weld_leg = item(1526) != 0.0f ? item(1526) : m;
+                w.weld_leg = RAW_INPUT(in::kTubesheetWeldLeg) != 0.0f ? RAW_INPUT(in::kTubesheetWeldLeg) : m;
                 ZDIMI(9) = w.weld_leg;
                 w.weld_a = std::max(2.0f * w.weld_leg, 2.0f * m);
                 w.weld_b = 0.0f;
@@ -400,7 +399,7 @@ void uhx_pass_closing(const UhxFixedArgs& a) {
         }
         ZARR17(114) = static_cast<float>(detail);
     }
-    if (w.side == 2 && main_run && (item(202) == 3.0f || whole_number(item(1003)) == 1)) {
+    if (w.side == 2 && main_run && (RAW_INPUT(in::kRearEndCode) == 3.0f || whole_number(RAW_INPUT(in::kTubesheetType)) == 1)) {
         w.ts_min_rear = w.weld_min + channel + shell;
         ZARR31(14) = detail == 1 ? 0.0f : w.ts_min_rear;
     }
@@ -538,7 +537,7 @@ void uhx_close_out(const UhxFixedArgs& a) {
     write_result_text("TubShConfig", std::string_view(&w.config_letter, 1));
 
     // R 3. The load cases of the host's component.
-    if (item(586) == 2.0f && main_run && w.comp == 11) {
+    if (RAW_INPUT(in::kHostLoadCases) == 2.0f && main_run && w.comp == 11) {
         TS_COM_INPUT.list_flag = 1;
         w.cond = 1;
         TS_COM_INPUT.joint_corrosion = THICK_JOINT_SUMMARY.joint_corrosion;

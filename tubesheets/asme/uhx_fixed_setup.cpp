@@ -52,7 +52,6 @@ UhxFixedWork& work() { return UHX_FIXED_WORK; }
 float& rec(int word) { return UHX_REC(word); }
 
 bool given(int item) { return RAW_INPUT(item) > 0.0f; }
-float item(int item_no) { return RAW_INPUT(item_no); }
 bool front() { return work().side == 1; }
 
 // One look-up under component `component` (restored afterwards); the
@@ -72,22 +71,22 @@ float general(float material, float temperature, int word) {
 }
 float poisson(float material, float temperature, int item_no) {
     float nu = general(material, temperature, mres::kPoisson);
-    if (item_no > 0 && given(item_no)) nu = item(item_no);
+    if (item_no > 0 && given(item_no)) nu = RAW_INPUT(item_no);
     return nu > 0.0f ? nu : kDefaultPoisson;
 }
 // Library moduli are in millions of the stress unit; a given modulus is in
 // 10^6 (US customary) or 10^3 stress units.
 float modulus(float material, float temperature, float component, int item_no) {
-    if (item_no > 0 && given(item_no)) return item(item_no) * work().e_factor;
+    if (item_no > 0 && given(item_no)) return RAW_INPUT(item_no) * work().e_factor;
     return look(prop::kModulus, material, temperature, component) * 1.0e6f;
 }
 // Expansion coefficients, per degree (library and input in millionths).
 float expansion(float material, float temperature, float component, int item_no) {
-    if (item_no > 0 && given(item_no)) return item(item_no) / 1.0e6f;
+    if (item_no > 0 && given(item_no)) return RAW_INPUT(item_no) / 1.0e6f;
     return look(prop::kExpansion, material, temperature, component) / 1.0e6f;
 }
 float yield(float material, float temperature, float component, int item_no) {
-    if (item_no > 0 && given(item_no)) return item(item_no);
+    if (item_no > 0 && given(item_no)) return RAW_INPUT(item_no);
     return look(prop::kYield, material, temperature, component);
 }
 
@@ -129,11 +128,11 @@ void load_case_component_requests() {
     UhxFixedWork& w = work();
     TS_COM_INPUT.joint_corrosion = THICK_JOINT_SUMMARY.joint_corrosion;
     B_TSCOMCALC(1, 1);
-    w.joint_rate_1 = given(1383) ? item(1383) : static_cast<float>(TS_COM_INPUT.scalar);
+    w.joint_rate_1 = given(in::kJointSpringRate) ? RAW_INPUT(in::kJointSpringRate) : static_cast<float>(TS_COM_INPUT.scalar);
     ZARR18(118) = w.joint_rate_1;
     TS_COM_INPUT.joint_corrosion = 0.0;
     B_TSCOMCALC(2, 1);
-    w.joint_rate_2 = given(1398) ? item(1398) : static_cast<float>(TS_COM_INPUT.scalar);
+    w.joint_rate_2 = given(in::kJointSpringRateSecond) ? RAW_INPUT(in::kJointSpringRateSecond) : static_cast<float>(TS_COM_INPUT.scalar);
     ZARR17(118) = w.joint_rate_2;
 }
 
@@ -142,13 +141,13 @@ void load_case_component_requests() {
 // given loads (item 96 both, item 244 the gasket-seating load).
 void flange_loads(const UhxFixedArgs& a) {
     UhxFixedWork& w = work();
-    w.flange_load_gasket = given(244) ? item(244) : a.flange_load;
-    w.flange_load_oper = given(96) ? item(96) : a.flange_load;
-    if (item(296) != 1.0f) {
+    w.flange_load_gasket = given(in::kTubesheetFlangeSeatingLoad) ? RAW_INPUT(in::kTubesheetFlangeSeatingLoad) : a.flange_load;
+    w.flange_load_oper = given(in::kTubesheetFlangeOperatingLoad) ? RAW_INPUT(in::kTubesheetFlangeOperatingLoad) : a.flange_load;
+    if (RAW_INPUT(in::kTubesheetFlangeLoadLarger) != 1.0f) {
         w.flange_load_oper = TSR_FLG_LOAD_OPER(w.side);
         w.flange_load_gasket = TSR_FLG_LOAD_GASKET(w.side);
-        if (given(96)) w.flange_load_oper = w.flange_load_gasket = item(96);
-        if (given(244)) w.flange_load_gasket = item(244);
+        if (given(in::kTubesheetFlangeOperatingLoad)) w.flange_load_oper = w.flange_load_gasket = RAW_INPUT(in::kTubesheetFlangeOperatingLoad);
+        if (given(in::kTubesheetFlangeSeatingLoad)) w.flange_load_gasket = RAW_INPUT(in::kTubesheetFlangeSeatingLoad);
     }
 }
 
@@ -169,8 +168,8 @@ void uhx_entry_setup(UhxFixedArgs& a) {
 
     // Options read by the shell and channel stresses.
     rec(uxr::kReducedB) = rec(uxr::kReductionP) = 0.0f;
-    w.joint_type = whole_number(item(1377));
-    w.opt1656 = whole_number(item(1656));
+    w.joint_type = whole_number(RAW_INPUT(in::kExpansionJointKind));
+    w.opt1656 = whole_number(RAW_INPUT(in::kElasticPlasticOption2));
     w.has96 = 0;
     for (int c : {115, 116})
         if (ZMAT(c) > 0.0f && ZTYP(c) == 96.0f) w.has96 = 1;
@@ -179,10 +178,10 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     // the stress unit of the side pressures.
     w.p_factor = input_pressure_to_side_unit(UNIT_SYSTEM());
     for (int k = 1; k <= 9; ++k) {
-        TUBE_JOINT_DATA_BLOCK.operating_tube_temperature(k) = item(1957 + k);
-        TUBE_JOINT_DATA_BLOCK.operating_shell_temperature(k) = item(1947 + k);
-        TUBE_JOINT_DATA_BLOCK.operating_tube_pressure(k) = item(1937 + k) * w.p_factor;
-        TUBE_JOINT_DATA_BLOCK.operating_shell_pressure(k) = item(1927 + k) * w.p_factor;
+        TUBE_JOINT_DATA_BLOCK.operating_tube_temperature(k) = RAW_INPUT(1957 + k);
+        TUBE_JOINT_DATA_BLOCK.operating_shell_temperature(k) = RAW_INPUT(1947 + k);
+        TUBE_JOINT_DATA_BLOCK.operating_tube_pressure(k) = RAW_INPUT(1937 + k) * w.p_factor;
+        TUBE_JOINT_DATA_BLOCK.operating_shell_pressure(k) = RAW_INPUT(1927 + k) * w.p_factor;
     }
 
     w.cond = 1;
@@ -194,7 +193,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
         UHX_SIDE_GAVE_UP(w.side) = 0;
     }
 
-    if (item(586) == 2.0f && w.side == 1) load_case_component_requests();
+    if (RAW_INPUT(in::kHostLoadCases) == 2.0f && w.side == 1) load_case_component_requests();
 
     // Analysis mode: the search of the allowable differential expansion
     // needs the limits of arrays 30 slots 11 and 12.
@@ -210,7 +209,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     // Units of the load-case data and the factor of given moduli.
     if (TS_METAL_TEMP(tmt::kUnitSystem) <= 0.0f) TS_METAL_TEMP(tmt::kUnitSystem) = UNIT_SYSTEM();
     w.e_factor = TS_METAL_TEMP(tmt::kUnitSystem) == 1.0f ? 1.0e6f : 1.0e3f;
-    w.opt1654 = whole_number(item(1654));
+    w.opt1654 = whole_number(RAW_INPUT(in::kElasticPlasticOption));
     w.repeat_a = w.repeat_b = w.repeat_done = 0;
     w.h_nom = 0.0f;
     w.restarts = 0;
@@ -221,11 +220,11 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     if (main_run) w.h = w.h_req = w.h_save = 0.0f;
 
     // Pressures.
-    w.item1657 = item(1657) * w.p_factor;
-    w.item1658 = item(1658) * w.p_factor;
+    w.item1657 = RAW_INPUT(in::kShellUserPressure) * w.p_factor;
+    w.item1658 = RAW_INPUT(in::kTubeSideUserPressure) * w.p_factor;
     ZARR31(128) = w.item1657;
     ZARR31(129) = w.item1658;
-    for (int i = 0; i < 4; ++i) TS_METAL_TEMP(tmt::kItem167 + i) = item(167 + i);
+    for (int i = 0; i < 4; ++i) TS_METAL_TEMP(tmt::kItem167 + i) = RAW_INPUT(167 + i);
     w.ncase = kUhxCases;
     w.nbase = 4;
     w.ps0 = SS_DIFFERENTIAL_PRESSURE();
@@ -239,11 +238,11 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     if (w.pt2 > 0.0f) w.pt2 = -w.pt2;
     rec(uxr::kPs2) = w.ps2;
     rec(uxr::kPt2) = w.pt2;
-    w.shear_perimeter = given(1168) ? item(1168) : ZDIMF(comp::kTubes);
+    w.shear_perimeter = given(in::kTubeFieldDiameter) ? RAW_INPUT(in::kTubeFieldDiameter) : ZDIMF(comp::kTubes);
     w.weld_efficiency = ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f;
 
     // Differential-pressure design.
-    w.dp_mode = whole_number(item(101));
+    w.dp_mode = whole_number(RAW_INPUT(in::kDifferentialDesign));
     w.delta_p = ZDIMA(10);
     if (w.dp_mode == 2 && (w.ps2 < 0.0f || w.pt2 < 0.0f)) message(uhxmsg::kDifferentialWithVacuum, msg::kWarning);
 
@@ -255,10 +254,10 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     rec(uxr::kShellThkInput) = a.shell_thk;
     rec(uxr::kChannelThkInput) = a.channel_thk;
     w.layout_code = a.layout > 0.0f ? a.layout : LAYOUT_RESULT.layout_angle_code;
-    w.channel_mean_items = (item(168) + item(170)) / 2.0f;
-    w.shell_mean_items = (item(167) + item(169)) / 2.0f;
-    w.design_for = whole_number(item(147));
-    w.opt1610 = whole_number(item(1610));
+    w.channel_mean_items = (RAW_INPUT(in::kTubeSideInletTemperature) + RAW_INPUT(in::kTubeSideOutletTemperature)) / 2.0f;
+    w.shell_mean_items = (RAW_INPUT(in::kShellInletTemperature) + RAW_INPUT(in::kShellOutletTemperature)) / 2.0f;
+    w.design_for = whole_number(RAW_INPUT(in::kTubesheetDesignFor));
+    w.opt1610 = whole_number(RAW_INPUT(in::kRadialThermalOption));
     rec(uxr::kBandThk) = 0.0f;
     w.band_thickness_given = 0.0f;
     w.second_pass = 0;
@@ -288,8 +287,8 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     // Given thickness, expansion coefficients and design temperatures.
     if (a.user_thk > 0.0f) w.h_nom = a.user_thk;
     rec(uxr::kHNom) = w.h_nom;
-    rec(uxr::kAlphaS) = given(1290) ? item(1290) / 1.0e6f : a.alpha_s / 1.0e6f;
-    rec(uxr::kAlphaT) = given(1495) ? item(1495) / 1.0e6f : a.alpha_t / 1.0e6f;
+    rec(uxr::kAlphaS) = given(in::kShellExpansionCoefficient) ? RAW_INPUT(in::kShellExpansionCoefficient) / 1.0e6f : a.alpha_s / 1.0e6f;
+    rec(uxr::kAlphaT) = given(in::kTubeExpansionCoefficient) ? RAW_INPUT(in::kTubeExpansionCoefficient) / 1.0e6f : a.alpha_t / 1.0e6f;
     w.tube_od = a.dt;
     w.tube_wall = a.tt;
     rec(uxr::kShellTemp) = a.shell_temp;
@@ -301,17 +300,17 @@ void uhx_entry_setup(UhxFixedArgs& a) {
 
     // Mean metal temperatures of shell and channel.
     float shell_mean = w.shell_mean_items;
-    if (item(80) != 0.0f) shell_mean = item(80);
-    if (!front() && item(81) != 0.0f) shell_mean = item(81);
+    if (RAW_INPUT(in::kFrontShellMetalTemperature) != 0.0f) shell_mean = RAW_INPUT(in::kFrontShellMetalTemperature);
+    if (!front() && RAW_INPUT(in::kRearShellMetalTemperature) != 0.0f) shell_mean = RAW_INPUT(in::kRearShellMetalTemperature);
     if (shell_mean == 0.0f) shell_mean = FLANGE_INPUT(15);
     rec(uxr::kShellMetalMean) = shell_mean;
     rec(uxr::kTubeMetal) = ZDIMD(slot::kTubeSide);
     float channel_mean = w.channel_mean_items;
-    if (item(82) != 0.0f) channel_mean = item(82);
-    if (!front() && item(83) != 0.0f) channel_mean = item(83);
+    if (RAW_INPUT(in::kFrontChannelMetalTemperature) != 0.0f) channel_mean = RAW_INPUT(in::kFrontChannelMetalTemperature);
+    if (!front() && RAW_INPUT(in::kRearChannelMetalTemperature) != 0.0f) channel_mean = RAW_INPUT(in::kRearChannelMetalTemperature);
     if (channel_mean == 0.0f) channel_mean = rec(uxr::kTubeMetal);
     rec(uxr::kChannelMetalMean) = channel_mean;
-    float channel_operating = (item(82) + item(83)) / 2.0f;
+    float channel_operating = (RAW_INPUT(in::kFrontChannelMetalTemperature) + RAW_INPUT(in::kRearChannelMetalTemperature)) / 2.0f;
     if (channel_operating == 0.0f) channel_operating = w.channel_mean_items;
     if (channel_operating == 0.0f) channel_operating = rec(uxr::kTubeMetal);
     rec(uxr::kChannelMetalOperating) = channel_operating;
@@ -320,7 +319,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     float ambient = kAmbientF;
     if (UNIT_SYSTEM() >= 2.0f) ambient = B_TCONV(kAmbientF, 1.0f);
     if (CODE_FAMILY() >= 2.0f) ambient = kAmbientCodeFamily;
-    if (item(1686) != 0.0f) ambient = item(1686);
+    if (RAW_INPUT(in::kAmbientTemperature) != 0.0f) ambient = RAW_INPUT(in::kAmbientTemperature);
     rec(uxr::kAmbient) = ambient;
 
     // Words of the flange input: lane code, allowances, expanded length and
@@ -342,14 +341,14 @@ void uhx_entry_setup(UhxFixedArgs& a) {
         if (rec(uxr::kBandMaterial) <= 0.0f) rec(uxr::kBandMaterial) = a.shell_mat;
         w.band_group = general(rec(uxr::kBandMaterial), a.shell_temp, mres::kGroup);
         float band_ca = w.band_group <= 2.0f ? rec(uxr::kShellCa) : 0.0f;
-        if (given(141)) band_ca = item(141);
+        if (given(in::kShellBandCorrosionAllowance)) band_ca = RAW_INPUT(in::kShellBandCorrosionAllowance);
         w.band_ca = band_ca;
         if (rec(uxr::kBandThk) <= 0.0f) {
             rec(uxr::kBandThk) = w.band_thickness_given - band_ca;
             rec(uxr::kBandThkNet) = rec(uxr::kBandThk);
         }
     }
-    w.design_for2 = whole_number(item(147));
+    w.design_for2 = whole_number(RAW_INPUT(in::kTubesheetDesignFor));
     if (w.design_for2 == 1 && rec(uxr::kBandThk) > 0.0f) w.design_for2 = 2;
     w.band_length_user = FLANGE_INPUT(112);
     if (w.band_length_user > 0.0f) ZARR31(124) = w.band_length_user;
@@ -380,10 +379,10 @@ void uhx_restart_setup(const UhxFixedArgs& a) {
     B_TSPREP(w.h, expansion_temperature, mean_temperature, tube_side, shell_side, case_number);
     float td = ZTYP(slot::kTubesheetTubeSide);
     if (mean_temperature != 0.0f) td = mean_temperature;
-    if (item(1009) != 0.0f && INPUT_SPECIFIED(1009) != 0.0f) td = item(1009);
+    if (RAW_INPUT(in::kTubesheetMetalTemperature) != 0.0f && INPUT_SPECIFIED(in::kTubesheetMetalTemperature) != 0.0f) td = RAW_INPUT(in::kTubesheetMetalTemperature);
     rec(uxr::kTd) = td;
     TS_METAL_TEMP_DATA.temperature_used = td;
-    rec(uxr::kTPrime) = item(138) != 0.0f ? item(138) : ZTYP(slot::kTubesheetTubeSide);
+    rec(uxr::kTPrime) = RAW_INPUT(in::kTubesheetExpansionTemperature) != 0.0f ? RAW_INPUT(in::kTubesheetExpansionTemperature) : ZTYP(slot::kTubesheetTubeSide);
 
     rec(uxr::kFlangeWord56) = FLANGE_INPUT(front() ? 56 : 86);
     w.pi = kPi;
@@ -417,13 +416,13 @@ namespace {
 void apply_given_allowables(UhxMaterialSet& d, bool band) {
     UhxFixedWork& w = work();
     const UhxMaterialSet& o = w.operating;
-    if (given(1140)) d.tube_allowable_at_ts = item(1140);
-    if (given(145)) d.tube_allowable = item(145);
+    if (given(in::kTubeAllowableAtTubesheet)) d.tube_allowable_at_ts = RAW_INPUT(in::kTubeAllowableAtTubesheet);
+    if (given(in::kTubeAllowableStress)) d.tube_allowable = RAW_INPUT(in::kTubeAllowableStress);
     if (FLANGE_INPUT(122) > 0.0f) d.tubesheet_allowable = FLANGE_INPUT(122);
-    if (given(1287)) d.shell_allowable = item(1287);
-    if (band && given(1497)) d.band_allowable = item(1497);
+    if (given(in::kShellAllowableStress)) d.shell_allowable = RAW_INPUT(in::kShellAllowableStress);
+    if (band && given(in::kBandAllowable)) d.band_allowable = RAW_INPUT(in::kBandAllowable);
     const int channel_allowable_item = front() ? 1292 : 1599;
-    if (given(channel_allowable_item)) d.channel_allowable = item(channel_allowable_item);
+    if (given(channel_allowable_item)) d.channel_allowable = RAW_INPUT(channel_allowable_item);
     rec(uxr::kTubeAllowable) = d.tube_allowable;
     rec(uxr::kTubesheetAllowable) = rec(uxr::kSd) = d.tubesheet_allowable;
     rec(uxr::kSAmbient) = w.tubesheet_ambient_allowable;
@@ -447,7 +446,7 @@ void record_main_run(const UhxFixedArgs& a, const UhxMaterialSet& d) {
         TSR_PAIR(tsr::kS20, w.side) = rec(uxr::kSAmbient);
         TSR_PAIR(tsr::kTDesign, w.side) = a.ts_temp;
         TSR_PAIR(tsr::kTRoom, w.side) = rec(uxr::kAmbient);
-        if (item(1638) != 1.0f) B_TSMAXS(w.side);
+        if (RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f) B_TSMAXS(w.side);
     }
     // Yield ratio of the tube joint (UHX-15 f_y).
     if (w.tube_yield_at_ts > 0.0f) {
@@ -552,8 +551,8 @@ bool uhx_condition_setup(UhxFixedArgs& a) {
     w.channel_yield = yield(a.channel_mat, t_channel, channel_comp, 1293);
     rec(uxr::kChannelYield) = w.channel_yield;
     float tube_yield = 0.0f;
-    if (given(1493)) {
-        tube_yield = w.tube_yield_at_ts = item(1493);
+    if (given(in::kTubeYieldAtTubesheet)) {
+        tube_yield = w.tube_yield_at_ts = RAW_INPUT(in::kTubeYieldAtTubesheet);
     } else {
         tube_yield = look(prop::kYield, a.tube_mat, t_tube, tube);
         w.tube_yield_at_ts = look(prop::kYield, a.tube_mat, t_ts, tube);
@@ -704,7 +703,7 @@ void uhx_case_start() {
 bool uhx_case_skipped(std::int64_t load_case) {
     const std::int64_t c = load_case;
     if (work().dp_mode == 2 && (c == 1 || c == 2 || c == 5 || c == 6)) return true;
-    return item(1105) == 2.0f && c >= 3;
+    return RAW_INPUT(in::kTestConditionDesign) == 2.0f && c >= 3;
 }
 
 void uhx_modulus_factors(bool first) {
@@ -728,7 +727,7 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
     const std::int64_t c = w.load_case;
 
     // Case pressures.
-    const bool host_cases = item(1661) == 2.0f && item(1105) != 2.0f;
+    const bool host_cases = RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f;
     switch (c) {
         case 1: w.ps = w.ps2; break;
         case 2: w.pt = w.pt2; break;
@@ -756,15 +755,15 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
         if (rec(uxr::kChannelMetalMean) == 0.0f) rec(uxr::kChannelMetalMean) = w.tube_temp_case;
         if (rec(uxr::kShellMetalMean) == 0.0f) rec(uxr::kShellMetalMean) = w.shell_temp_case;
         const std::int64_t n = c - 4;
-        rec(uxr::kAlphaS) = given(1290) ? item(1290) / 1.0e6f : OPERATING_CASE_TABLE.shell_expansion(n) / 1.0e6f;
-        rec(uxr::kAlphaT) = given(1495) ? item(1495) / 1.0e6f : OPERATING_CASE_TABLE.tube_expansion(n) / 1.0e6f;
+        rec(uxr::kAlphaS) = given(in::kShellExpansionCoefficient) ? RAW_INPUT(in::kShellExpansionCoefficient) / 1.0e6f : OPERATING_CASE_TABLE.shell_expansion(n) / 1.0e6f;
+        rec(uxr::kAlphaT) = given(in::kTubeExpansionCoefficient) ? RAW_INPUT(in::kTubeExpansionCoefficient) / 1.0e6f : OPERATING_CASE_TABLE.tube_expansion(n) / 1.0e6f;
         w.pt = UHX_CASE_TABLE.pt(c);
         w.ps = UHX_CASE_TABLE.ps(c);
     }
 
     // Material set of the case: design values for the design cases (all
     // cases with input item 156 = 2), operating values above.
-    w.ncsel = item(156) == 2.0f ? w.ncase : 4;
+    w.ncsel = RAW_INPUT(in::kDesignMaterialProperties) == 2.0f ? w.ncase : 4;
     const UhxMaterialSet& m = c > w.ncsel ? w.operating : w.design;
     w.tube_modulus_case = m.tube_modulus;
     rec(uxr::kTubesheetModulus) = m.tubesheet_modulus;
@@ -865,8 +864,8 @@ void uhx_load_case_table(bool main_run) {
         const float ambient = rec(uxr::kAmbient);
         // Rows 5-8: cold with no pressure, tube side only, shell side only,
         // both sides at their metal temperatures.
-        const float tube_temp[4] = {ambient + 0.00001f, item(168), item(167), tube_metal};
-        const float shell_temp[4] = {ambient, ambient, item(167), shell_metal};
+        const float tube_temp[4] = {ambient + 0.00001f, RAW_INPUT(in::kTubeSideInletTemperature), RAW_INPUT(in::kShellInletTemperature), tube_metal};
+        const float shell_temp[4] = {ambient, ambient, RAW_INPUT(in::kShellInletTemperature), shell_metal};
         const float pt[4] = {0.0f, w.item1658, 0.0f, w.item1658};
         const float ps[4] = {0.0f, 0.0f, w.item1657, w.item1657};
         for (int r = 0; r < 4; ++r) {
@@ -898,7 +897,7 @@ void uhx_load_case_table(bool main_run) {
         if (w.pt2 != 0.0f) t.tube_temp(4) = rec(uxr::kTubeDesignTemp);
         if (w.ps2 != 0.0f) t.shell_temp(4) = rec(uxr::kShellTemp);
     }
-    if (item(1661) != 2.0f) {
+    if (RAW_INPUT(in::kUserLoadCases) != 2.0f) {
         // The standard operating cases in the order the analysis runs them
         // (cases 5-8: tube side, shell side, both, neither; UHX-13.4), so
         // that the pages list each case beside its own results.

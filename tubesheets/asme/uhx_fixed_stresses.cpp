@@ -36,7 +36,6 @@ const RunReset reset_scan_limit{[] { SCAN_LIMIT_REPORTED = false; }};
 
 UhxFixedWork& work() { return UHX_FIXED_WORK; }
 float& rec(int word) { return UHX_REC(word); }
-float item(int n) { return RAW_INPUT(n); }
 // Inlined: the case steps read and write their table cells by the hundred
 // thousand per run.
 [[gnu::always_inline]] inline float& table(int n) {
@@ -460,26 +459,12 @@ TubeLoad tube_load(const CaseTerms& v, double q3) {
 // degenerate plate): its points would all be NaN.
 Scan case_radial_scan(const CaseTerms& v, double q3, const TubeLoad& load) {
     Scan s;
-    const std::int64_t n = uhx_scan_points(item(1030));
+    const std::int64_t n = uhx_scan_points(RAW_INPUT(in::kRadialScanPoints));
     ZARR21(130) = static_cast<float>(n);
     if (v.pe != 0.0 && std::isfinite(v.xa)) {
-        ScanInputs in{};
-        in.xa = v.xa;
-        in.xa4 = v.xa4;
-        in.nu_star = v.nu_star;
-        in.za = v.za;
-        in.psi1a = v.psi1a;
-        in.psi2a = v.psi2a;
-        in.q3 = q3;
-        in.pe = v.pe;
-        in.pressure_term = load.pressure_term;
-        in.xt = v.xt;
-        in.xs = v.xs;
-        in.rim_term = load.rim_term;
-        in.ct = load.ct;
-        in.n = n;
-        in.no_tube_stress = item(1108) == 2.0f ? 1 : 0;
-        s = radial_scan(in);
+        const std::int64_t no_tube_stress = RAW_INPUT(in::kNoTubeStress) == 2.0f ? 1 : 0;
+        s = radial_scan({v.xa, v.xa4, v.nu_star, v.za, v.psi1a, v.psi2a, q3, v.pe, load.pressure_term, v.xt, v.xs,
+                         load.rim_term, load.ct, n, no_tube_stress});
     }
     rec(uxr::kFmMax) = static_cast<float>(s.fm_abs);
     rec(uxr::kFmAtMax) = static_cast<float>(s.fm);
@@ -593,7 +578,7 @@ ShearStress case_shear_stress(const CaseTerms& v, const Scan& s) {
     rec(uxr::kTau1) = static_cast<float>(tau_1);
     table(86) = rec(uxr::kTau1);
     table(85) = static_cast<float>(tau_q);
-    const double tau = item(1667) == 1.0f ? tau_1 : tau_q;
+    const double tau = RAW_INPUT(in::kWithoutFq) == 1.0f ? tau_1 : tau_q;
     rec(uxr::kTau) = static_cast<float>(tau);
     table(17) = rec(uxr::kTau);
     table(18) = rec(uxr::kTauAll);
@@ -824,7 +809,7 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
         table(107) = static_cast<float>(delta_j);
         table(108) = static_cast<float>(sigma_sm * area / kj / n2);
         // The joint's load-case component takes delta_J of cases 1, 2 and 8.
-        if (item(586) == 2.0f && a.comp_no == 11.0f && w.var == 1) {
+        if (RAW_INPUT(in::kHostLoadCases) == 2.0f && a.comp_no == 11.0f && w.var == 1) {
             if (w.load_case == 1) TS_COM_INPUT.load_case_1 = delta_j;
             if (w.load_case == 2) TS_COM_INPUT.load_case_2 = delta_j;
             if (w.load_case == 8) TS_COM_INPUT.load_case_8 = delta_j;
@@ -832,7 +817,7 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
 
         // Joint type 96: the shell is taken at the reduced diameter b.
         if (w.has96 == 1) {
-            const float given = item(1715);
+            const float given = RAW_INPUT(in::kJointShellLoadPercent);
             const float pct = (given > 0.0f && given <= 100.0f) ? given : 33.333336f;
             rec(uxr::kReductionP) = pct;
             const double b = (1.0 - pct / 100.0) * ds;

@@ -116,13 +116,13 @@ float poisson(float material, float temperature, std::int64_t item) {
 void flange_loads(std::int64_t code, float& n_load, float& o_load) {
     const float wm = std::max(n_load, o_load);
     st().largest_load_in = wm;
-    if (RAW_INPUT(296) != 1.0f) {
+    if (RAW_INPUT(in::kTubesheetFlangeLoadLarger) != 1.0f) {
         const float front = TUBESHEET_SIDE_RESULTS(tsr::kFlgLoadOper);
         const float rear = TUBESHEET_SIDE_RESULTS(tsr::kFlgWord67);
         if (front > 0.0f) n_load = front;
         if (rear > 0.0f) o_load = rear;
     }
-    if (given(96)) n_load = o_load = RAW_INPUT(96);
+    if (given(in::kTubesheetFlangeOperatingLoad)) n_load = o_load = RAW_INPUT(in::kTubesheetFlangeOperatingLoad);
 
     const float n = n_load, o = o_load;
     // W(1..8) of load cases 1-4 (operating) and 5-8 (gasket seating, WM).
@@ -152,7 +152,7 @@ void pressures(float ps, float pt) {
     word(utd::kPtMin) = pt_min;
     word(utd::kP) = std::max(ps, pt);
 
-    if (RAW_INPUT(101) == 2.0f) {
+    if (RAW_INPUT(in::kDifferentialDesign) == 2.0f) {
         st().differential = 1;
         st().dp_plus = std::max(ps - pt, 0.0f);
         st().dp_minus = std::max(pt - ps, 0.0f);
@@ -174,7 +174,7 @@ void pressures(float ps, float pt) {
 // A shell band of its own thickness at the tubesheet (input item 86).
 void shell_band(float shell_material, float ts_temp) {
     word(utd::kShellBand) = 0.0f;
-    if (!given(86)) return;
+    if (!given(in::kShellBandThickness)) return;
     float material = ZARR24(slot::kShellSide) > 0.0f ? ZARR24(slot::kShellSide) : shell_material;
     if (material > 0.0f) ZARR24(slot::kShellSide) = material;
     st().band_material = material;
@@ -183,7 +183,7 @@ void shell_band(float shell_material, float ts_temp) {
     float corrosion = MATERIAL_RESULT.words(mres::kGroup) <= 2.0f ? ZDIMA(slot::kShellSide) : 0.0f;
     replace(corrosion, 141);
     st().band_corrosion = corrosion;
-    word(utd::kShellBand) = RAW_INPUT(86) - corrosion;
+    word(utd::kShellBand) = RAW_INPUT(in::kShellBandThickness) - corrosion;
 }
 
 // Tube allowables at T and Tt (time-dependent values divided down), or the
@@ -236,11 +236,11 @@ void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc,
 
     // Unit of the input moduli, method selector, 4Ap/Cp, elastic-plastic options.
     s.modulus_factor = UNIT_SYSTEM_SLOT() > 1.0f ? 1000.0f : 1.0e6f;
-    s.method_selector = RAW_INPUT(1638) != 1.0f ? RAW_INPUT(1638) : RUN_CONTROL(rc::kTubesheetWord);
+    s.method_selector = RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f ? RAW_INPUT(in::kBodyFlangeLocationOff) : RUN_CONTROL(rc::kTubesheetWord);
     s.lane_perimeter_ratio = ZDIMF(comp::kTubes);
     replace(s.lane_perimeter_ratio, 1168);
-    s.e1 = whole_number(RAW_INPUT(1654));
-    s.e2 = whole_number(RAW_INPUT(1656));
+    s.e1 = whole_number(RAW_INPUT(in::kElasticPlasticOption));
+    s.e2 = whole_number(RAW_INPUT(in::kElasticPlasticOption2));
     if (s.e1 == 2) s.e2 = 2;
 
     // Flange loads and configuration.
@@ -248,7 +248,7 @@ void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc,
     flange_loads(code, n_load, o_load);
 
     // Design option, as given and as the loop may change it.
-    s.option_given = whole_number(RAW_INPUT(147));
+    s.option_given = whole_number(RAW_INPUT(in::kTubesheetDesignFor));
     s.option_current = s.option_given;
 
     // Tubesheet outside diameter.

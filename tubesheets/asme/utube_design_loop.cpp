@@ -50,7 +50,7 @@ bool any(const Array1<std::int64_t, kUtubeCaseWords>& flags) {
 // (item 86) is never changed, so the loop goes on with the failure reported.
 Next thicken_shell(int condition) {
     UtubeAnalysisState& s = st();
-    if (RAW_INPUT(86) > 0.0f) return Next::kEvaluate;
+    if (RAW_INPUT(in::kShellBandThickness) > 0.0f) return Next::kEvaluate;
     if (!may_raise(st().raises)) return Next::kResults;
     float& band = word(utd::kShellBand);
     const float ts = word(utd::kTsPair);

@@ -31,6 +31,48 @@ struct Side {
     float q1 = 0, q2 = 0, q3 = 0, q4 = 0, q5 = 0, q = 0;  // cone only
 };
 
+// Where one side's values go: the shell's words or the channel's.
+struct SideSlots {
+    int delta_first, delta_p, omega_p, lambda, k, delta, omega;  // case words of the coefficients
+    int beta, beta_pair;                                           // beta, and beta per condition
+    int length, length_pair, length_rounded;                       // 1.8 sqrt(D t)
+    int membrane, bending, total;                                  // case words of the joint stresses
+    int allowable;
+    Array1<std::int64_t, kUtubeCaseWords> UtubeAnalysisState::*fails;
+};
+constexpr SideSlots kShellSlots{
+    utd::kDeltaSFirst, utd::kDeltaSPs, utd::kOmegaSPs, utd::kLambdaS, utd::kKs, utd::kDeltaS, utd::kOmegaS,
+    utd::kBetaS, utd::kBetaSPair, utd::kShellLength, utd::kShellLengthPair, utd::kShellLengthRounded,
+    utd::kSigmaSm, utd::kSigmaSb, utd::kSigmaS, utd::kShellAllowable, &UtubeAnalysisState::shell_fails};
+constexpr SideSlots kChannelSlots{
+    utd::kDeltaCFirst, utd::kDeltaCPt, utd::kOmegaCPt, utd::kLambdaC, utd::kKc, utd::kDeltaC, utd::kOmegaC,
+    utd::kBetaC, utd::kBetaCPair, utd::kChannelLength, utd::kChannelLengthPair, utd::kChannelLengthRounded,
+    utd::kSigmaCm, utd::kSigmaCb, utd::kSigmaC, utd::kChannelAllowable, &UtubeAnalysisState::channel_fails};
+
+// A side's cylinder in the case: diameter, thickness, Poisson's ratio,
+// modulus, the side's pressure and its diameter ratio rho.
+struct SideCylinder {
+    float D, t, nu, e, P, rho;
+};
+
+// What steps 8.8 and 8.9 end with: the side's coefficients in its slots,
+// with the pressure terms delta_P = (2 - nu) / 8 D^2 / (E t) P and
+// omega_P = rho k beta (1 + h beta) delta_P (UHX-12.5.4). The delta of the
+// first pass is kept where `record_first`.
+void store_side_terms(const SideSlots& slot, int c, int k, const SideCylinder& y, const Side& sd, float h,
+                      bool record_first) {
+    if (record_first) at(slot.delta_first, c, k) = sd.delta;
+    const float delta_p = (2.0f - y.nu) / 8.0f * y.D * y.D / (y.e * y.t) * y.P;
+    at(slot.delta_p, c, k) = delta_p;
+    at(slot.omega_p, c, k) = y.rho * sd.k * sd.beta * (1.0f + h * sd.beta) * delta_p;
+    at(slot.lambda, c, k) = sd.lambda;
+    at(slot.k, c, k) = sd.k;
+    at(slot.delta, c, k) = sd.delta;
+    at(slot.omega, c, k) = sd.omega;
+    word(slot.beta) = sd.beta;
+    word(slot.beta_pair + c - 1) = sd.beta;
+}
+
 // d*, p* and mu* of condition c at thickness h (UHX-11.5.1).
 void effective_ligament(int c, float h) {
     UtubeAnalysisState& s = UTUBE_ANALYSIS;
@@ -81,7 +123,7 @@ Condition condition_geometry(int c) {
     // 6. A shell expansion joint leaves part of the shell diameter to carry
     // the shell's membrane load.
     if (s.expansion_joint == 1) {
-        const float given = RAW_INPUT(1715);
+        const float given = RAW_INPUT(in::kJointShellLoadPercent);
         const float percentage = given > 0.0f && given <= 100.0f ? given : kDefaultJointReduction;
         word(utd::kJointReduction) = percentage;
         word(utd::kReducedDs) = (1.0f - percentage / 100.0f) * g.Ds;
@@ -97,7 +139,7 @@ float shear_length(int c, int k, float Ps, float Pt, bool counts, float& h) {
     const float S = word(utd::kS), mu = word(utd::kMu), d_o = word(utd::kDo);
     const float delta_p = std::fabs(Ps - Pt);
     const float p_shear = 3.2f * S * mu * h / d_o;
-    const float length = (delta_p > p_shear || RAW_INPUT(89) == 2.0f) ? s.lane_perimeter_ratio : d_o;
+    const float length = (delta_p > p_shear || RAW_INPUT(in::kShearDiameterOption) == 2.0f) ? s.lane_perimeter_ratio : d_o;
     at(utd::kLShear, c, k) = length;
     at(utd::kDeltaP, c, k) = delta_p;
     at(utd::kPShear, c, k) = p_shear;
@@ -113,26 +155,17 @@ float shear_length(int c, int k, float Ps, float Pt, bool counts, float& h) {
 // Step 8.8: shell coefficients (UHX-12.5.4) of an integral shell.
 Side shell_terms(int c, int k, const Condition& g, float rho_s, float Ps, float h, bool first_pass) {
     UtubeAnalysisState& s = UTUBE_ANALYSIS;
-    const float Ds = g.Ds, ts = g.ts, nu_s = word(utd::kNuS);
-    const float es = at(utd::kEsCase, c, k);
-    const UhxCylinderCoefficients y = uhx_cylinder_coefficients(Ds, ts, nu_s, es, h, 1.0f);
+    const SideCylinder y{g.Ds, g.ts, word(utd::kNuS), at(utd::kEsCase, c, k), Ps, rho_s};
+    const UhxCylinderCoefficients co = uhx_cylinder_coefficients(y.D, y.t, y.nu, y.e, h, 1.0f);
     Side sh;
-    sh.beta = y.beta;
-    sh.k = y.k;
-    sh.lambda = y.lambda;
-    sh.delta = y.delta;
-    if (s.shell_plastic == 1 && s.shell_ignore == 1) sh = Side{};
-    if (first_pass || (s.shell_plastic == 1 && s.shell_ignore == 1)) at(utd::kDeltaSFirst, c, k) = sh.delta;
+    sh.beta = co.beta;
+    sh.k = co.k;
+    sh.lambda = co.lambda;
+    sh.delta = co.delta;
+    const bool ignored = s.shell_plastic == 1 && s.shell_ignore == 1;
+    if (ignored) sh = Side{};
     sh.omega = rho_s * sh.k * sh.beta * sh.delta * (1.0f + h * sh.beta);
-    const float delta_ps = (2.0f - nu_s) / 8.0f * Ds * Ds / (es * ts) * Ps;
-    at(utd::kDeltaSPs, c, k) = delta_ps;
-    at(utd::kOmegaSPs, c, k) = rho_s * sh.k * sh.beta * (1.0f + h * sh.beta) * delta_ps;
-    at(utd::kLambdaS, c, k) = sh.lambda;
-    at(utd::kKs, c, k) = sh.k;
-    at(utd::kDeltaS, c, k) = sh.delta;
-    at(utd::kOmegaS, c, k) = sh.omega;
-    word(utd::kBetaS) = sh.beta;
-    word(utd::kBetaSPair + c - 1) = sh.beta;
+    store_side_terms(kShellSlots, c, k, y, sh, h, first_pass || ignored);
     return sh;
 }
 
@@ -164,8 +197,8 @@ Side cone_terms(float Dc, float tc, float nu_c, float ec, float h) {
 // front head without a channel cylinder).
 Side channel_terms(int c, int k, const Condition& g, float rho_c, float Pt, float h, bool first_pass) {
     UtubeAnalysisState& s = UTUBE_ANALYSIS;
-    const float Dc = g.Dc, tc = g.tc, nu_c = word(utd::kNuC);
-    const float ec = at(utd::kEcCase, c, k);
+    const SideCylinder y{g.Dc, g.tc, word(utd::kNuC), at(utd::kEcCase, c, k), Pt, rho_c};
+    const float Dc = y.D, tc = y.t, nu_c = y.nu, ec = y.e;
     Side ch;
     if (s.cone == 1) {
         ch = cone_terms(Dc, tc, nu_c, ec, h);
@@ -178,27 +211,19 @@ Side channel_terms(int c, int k, const Condition& g, float rho_c, float Pt, floa
         const bool hemispherical = ZTYP(comp::kFrontHeadCylinder) == kHemisphericalHead;
         ch.delta = hemispherical ? Dc * Dc / (4.0f * ec * tc) * ((1.0f - nu_c) / 2.0f) : y.delta;
     }
-    if (s.channel_plastic == 1 && s.channel_ignore == 1) {
+    const bool ignored = s.channel_plastic == 1 && s.channel_ignore == 1;
+    if (ignored) {
         const Side cone = ch;
         ch = Side{};
         ch.q1 = cone.q1, ch.q2 = cone.q2, ch.q3 = cone.q3, ch.q4 = cone.q4, ch.q5 = cone.q5, ch.q = cone.q;
     }
-    if (first_pass || (s.channel_plastic == 1 && s.channel_ignore == 1)) at(utd::kDeltaCFirst, c, k) = ch.delta;
     if (s.cone == 1)
         ch.omega = rho_c * ch.k * ch.beta *
                    (ch.delta * (ch.q2 + ch.q4 * h * ch.beta) - ch.q * (ch.beta > 0.0f ? ch.q3 / ch.beta : 0.0f) -
                     ch.q * ch.q5 * h / 2.0f);
     else
         ch.omega = rho_c * ch.k * ch.beta * ch.delta * (1.0f + h * ch.beta);
-    const float delta_pt = (2.0f - nu_c) / 8.0f * Dc * Dc / (ec * tc) * Pt;
-    at(utd::kDeltaCPt, c, k) = delta_pt;
-    at(utd::kOmegaCPt, c, k) = rho_c * ch.k * ch.beta * (1.0f + h * ch.beta) * delta_pt;
-    at(utd::kLambdaC, c, k) = ch.lambda;
-    at(utd::kKc, c, k) = ch.k;
-    at(utd::kDeltaC, c, k) = ch.delta;
-    at(utd::kOmegaC, c, k) = ch.omega;
-    word(utd::kBetaC) = ch.beta;
-    word(utd::kBetaCPair + c - 1) = ch.beta;
+    store_side_terms(kChannelSlots, c, k, y, ch, h, first_pass || ignored);
     return ch;
 }
 
@@ -263,38 +288,46 @@ struct JointLoad {
     float Ps = 0, Pt = 0, h = 0, e_star = 0, nu_star = 0, plate = 0, edge = 0;
 };
 
+// What steps 8.18 and 8.19 share: the side's length 1.8 sqrt(D t) ...
+void store_side_length(const SideSlots& slot, int c, float D, float t) {
+    const float length = 1.8f * std::sqrt(D * t);
+    word(slot.length) = length;
+    word(slot.length_pair + c - 1) = length;
+    word(slot.length_rounded) = B_ROUND(length, 1.0f, RUN_CONTROL(rc::kRound1));
+}
+// ... and its membrane and bending stresses, their sum against the side's
+// allowable.
+void check_side_stresses(const SideSlots& slot, int c, int k, float sm, float sb, bool counts) {
+    const float total = std::fabs(sm) + std::fabs(sb);
+    at(slot.membrane, c, k) = sm;
+    at(slot.bending, c, k) = sb;
+    at(slot.total, c, k) = total;
+    auto& fails = UTUBE_ANALYSIS.*slot.fails;
+    const auto index = utube_case_word(1, c, 1, k);
+    if (total > word(slot.allowable)) {
+        if (counts) fails(index) = 1;
+    } else {
+        fails(index) = 0;
+    }
+}
+
 // Step 8.18: shell stresses at the joint (UHX-12.5.10).
 void shell_stresses(int c, int k, const Condition& g, const Side& sh, const JointLoad& j, bool counts) {
     UtubeAnalysisState& s = UTUBE_ANALYSIS;
     const float Ds = g.Ds, ts = g.ts, h = j.h;
-    const float ls = 1.8f * std::sqrt(Ds * ts);
-    word(utd::kShellLength) = ls;
-    word(utd::kShellLengthPair + c - 1) = ls;
-    word(utd::kShellLengthRounded) = B_ROUND(ls, 1.0f, RUN_CONTROL(rc::kRound1));
+    store_side_length(kShellSlots, c, Ds, ts);
     const float membrane_d = s.expansion_joint == 1 ? word(utd::kReducedDs) : Ds;
     const float sm = Ds * Ds / (4.0f * ts * (membrane_d + ts)) * j.Ps;
     const float sb =
         6.0f / (ts * ts) * sh.k * (sh.beta * sh.delta * j.Ps + j.plate * (1.0f + h * sh.beta / 2.0f) * j.edge);
-    const float total = std::fabs(sm) + std::fabs(sb);
-    at(utd::kSigmaSm, c, k) = sm;
-    at(utd::kSigmaSb, c, k) = sb;
-    at(utd::kSigmaS, c, k) = total;
-    const auto index = utube_case_word(1, c, 1, k);
-    if (total > word(utd::kShellAllowable)) {
-        if (counts) s.shell_fails(index) = 1;
-    } else {
-        s.shell_fails(index) = 0;
-    }
+    check_side_stresses(kShellSlots, c, k, sm, sb, counts);
 }
 
 // Step 8.19: channel stresses at the joint (UHX-12.5.10).
 void channel_stresses(int c, int k, const Condition& g, const Side& ch, const JointLoad& j, bool counts) {
     UtubeAnalysisState& s = UTUBE_ANALYSIS;
     const float Dc = g.Dc, tc = g.tc, h = j.h, d_o = word(utd::kDo);
-    const float lc = 1.8f * std::sqrt(Dc * tc);
-    word(utd::kChannelLength) = lc;
-    word(utd::kChannelLengthPair + c - 1) = lc;
-    word(utd::kChannelLengthRounded) = B_ROUND(lc, 1.0f, RUN_CONTROL(rc::kRound1));
+    store_side_length(kChannelSlots, c, Dc, tc);
     float sm = Dc * Dc / (4.0f * tc * (Dc + tc)) * j.Pt;
     float sb = 0.0f;
     if (s.cone == 1) {
@@ -307,16 +340,7 @@ void channel_stresses(int c, int k, const Condition& g, const Side& ch, const Jo
     } else {
         sb = 6.0f / (tc * tc) * ch.k * (ch.beta * ch.delta * j.Pt - j.plate * (1.0f + h * ch.beta / 2.0f) * j.edge);
     }
-    const float total = std::fabs(sm) + std::fabs(sb);
-    at(utd::kSigmaCm, c, k) = sm;
-    at(utd::kSigmaCb, c, k) = sb;
-    at(utd::kSigmaC, c, k) = total;
-    const auto index = utube_case_word(1, c, 1, k);
-    if (total > word(utd::kChannelAllowable)) {
-        if (counts) s.channel_fails(index) = 1;
-    } else {
-        s.channel_fails(index) = 0;
-    }
+    check_side_stresses(kChannelSlots, c, k, sm, sb, counts);
 }
 
 // Step 8 of load case k of condition c at h (raised in design where shear
@@ -422,7 +446,7 @@ float uhx12_bending_thickness(float m, float S, float mu_star, float hg_prime) {
 
 void utube_evaluate(float& h, float& ds, float& dc, float& flange_load) {
     const float allowances = word(utd::kCtTubesheet) + word(utd::kCsTubesheet);
-    const int last_case = RAW_INPUT(1105) == 2.0f ? 2 : 4;
+    const int last_case = RAW_INPUT(in::kTestConditionDesign) == 2.0f ? 2 : 4;
     for (int c = 1; c <= kUtubeConditions; ++c) {
         if (c == 2) h += allowances;  // 1
         effective_ligament(c, h);     // 2, 4

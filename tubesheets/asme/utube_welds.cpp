@@ -17,9 +17,9 @@ constexpr int kSketch = 114;
 
 void B_UTWELD(const Array1<float, 2>& shell_thickness, const Array1<float, 2>& channel_thickness) {
     const float cap = UNIT_SYSTEM_SLOT() <= 1.0f ? kCapIn : kCapMm;
-    if (RAW_INPUT(201) == 5.0f && RAW_INPUT(202) == 7.0f && RAW_INPUT(1107) == 0.0f) RAW_INPUT(1107) = 3.0f;
-    const auto sketch = whole_int(RAW_INPUT(1107));
-    const float given_c = RAW_INPUT(1526) > 0.0f ? RAW_INPUT(1526) : 0.0f;
+    if (RAW_INPUT(in::kFrontEndCode) == 5.0f && RAW_INPUT(in::kRearEndCode) == 7.0f && RAW_INPUT(in::kTubesheetWeldDetail) == 0.0f) RAW_INPUT(in::kTubesheetWeldDetail) = 3.0f;
+    const auto sketch = whole_int(RAW_INPUT(in::kTubesheetWeldDetail));
+    const float given_c = RAW_INPUT(in::kTubesheetWeldLeg) > 0.0f ? RAW_INPUT(in::kTubesheetWeldLeg) : 0.0f;
 
     for (int i = 1; i <= 2; ++i) {
         const float t_c = channel_thickness(i), t_s = shell_thickness(i);

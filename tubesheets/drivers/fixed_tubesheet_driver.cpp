@@ -23,25 +23,15 @@
 #include "pressure_parts/pipe_walls.h"
 #include "common/whole_number.h"
 #include "tubesheets/drivers/channel_resize.h"
+#include "tubesheets/drivers/driver_records.h"
 
 namespace {
 
 constexpr int kFront = 11, kRear = 12;
-constexpr int kWorkWords = 500;     // the work area and record words the driver clears and copies
 constexpr int kJoint = 117;         // shell expansion joint; 118 holds its stored design
 constexpr float kTubesheetSameTolerance = 1e-5f;
 
-float item(int id) { return RAW_INPUT(id); }
-float& layout(int word) { return FLANGE_INPUT(word); }
-// Word w of record r of COMPONENT_RECORD and of COMPONENT_WORKAREA.
-float& rec(int r, int w) { return COMPONENT_RECORD(frec::at(r, w)); }
-float& area(int r, int w) { return COMPONENT_WORKAREA(frec::at(r, w)); }
-float positive_or(float value, float fallback) { return value > 0.0f ? value : fallback; }
-
-void read_section(int section) {
-    std::int64_t not_stored = 0;
-    DSKIO(store::kRead, store::kFromRecord, 5, section, not_stored);
-}
+using namespace tubesheet_driver;
 
 // A cylinder next to a tubesheet, from record 1 of its stored section.
 struct Cylinder {
@@ -209,8 +199,8 @@ Flange flange_values(int side) {
 // The shell expansion joint (component 117) before the TEMA calculation:
 // thickness marker, material, joint code and kind, allowance.
 void prepare_joint() {
-    if (ZTKS(kJoint) == 0.0f && item(203) != 8.0f) ZTKS(kJoint) = -1.0f;
-    if (item(150) == 2.0f && ZTKS(kJoint) == -1.0f) ZTKS(kJoint) = 0.0f;
+    if (ZTKS(kJoint) == 0.0f && RAW_INPUT(in::kShellCode) != 8.0f) ZTKS(kJoint) = -1.0f;
+    if (RAW_INPUT(in::kJointWithoutOuterElement) == 2.0f && ZTKS(kJoint) == -1.0f) ZTKS(kJoint) = 0.0f;
     layout(61) = ZTKS(kJoint);
 
     float material = ZMAT(kJoint);
@@ -271,13 +261,13 @@ void fill_layout(const float& front_given, const float& shell_allowance, const f
     layout(14) = S.flange[0].head_word;
     layout(15) = ZDIMD(slot::kShellSide);
     layout(16) = ZDIMD(slot::kTubeSide);
-    layout(17) = positive_or(item(1290), 0.0f);
+    layout(17) = positive_or(RAW_INPUT(in::kShellExpansionCoefficient), 0.0f);
     layout(19) = ZTYP(slot::kTubesheetTubeSide);
     layout(20) = ZOD(38);
-    layout(21) = ZTKS(38) - item(1491);
+    layout(21) = ZTKS(38) - RAW_INPUT(in::kTubeCorrosionAllowance);
     layout(22) = ZNO(38);
     layout(23) = span;
-    layout(25) = item(145);
+    layout(25) = RAW_INPUT(in::kTubeAllowableStress);
     layout(27) = ZMAT(38);
     layout(28) = ZMAT(kFront);
     layout(32) = ZTYP(slot::kTubesheetShellSide);
@@ -287,10 +277,10 @@ void fill_layout(const float& front_given, const float& shell_allowance, const f
     layout(38) = S.flange[0].m_bs;
     layout(39) = S.flange[0].m_bt;
     layout(40) = ZDIMB(38);
-    layout(41) = item(1398);
-    layout(42) = item(1383);
+    layout(41) = RAW_INPUT(in::kJointSpringRateSecond);
+    layout(42) = RAW_INPUT(in::kJointSpringRate);
     layout(45) = ZDIMA(kFront);
-    layout(46) = positive_or(item(1168), ZDIMF(38));
+    layout(46) = positive_or(RAW_INPUT(in::kTubeFieldDiameter), ZDIMF(38));
     layout(47) = ZDIMA(38);
     layout(48) = shell_allowance;
     layout(49) = tube_allowance;
@@ -307,11 +297,11 @@ void fill_layout(const float& front_given, const float& shell_allowance, const f
     layout(63) = ZDIMF(118);
     layout(64) = ZDIMG(118);
     layout(65) = ZDIMH(118);
-    layout(66) = item(1411);
+    layout(66) = RAW_INPUT(in::kFixedTubesheetOption66);
     layout(67) = ZDIMD(kJoint) * 0.5f;
-    layout(73) = item(146);
+    layout(73) = RAW_INPUT(in::kFixedTubesheetOption73);
     layout(77) = ZDIMC(118);
-    layout(78) = item(1504);
+    layout(78) = RAW_INPUT(in::kFixedTubesheetOption78);
     layout(84) = ZMAT(kRear);
     layout(85) = rear_given;
     layout(86) = positive_or(ZARR18(50), ZOD(kRear));
@@ -337,31 +327,27 @@ void fill_layout(const float& front_given, const float& shell_allowance, const f
     layout(108) = S.shell.t;
     layout(109) = ZARR17(38);
     layout(110) = ZARR24(124);
-    if (ZARR24(124) <= 0.0f && item(85) > 0.0f) layout(110) = item(85);
-    layout(111) = item(86);
-    layout(112) = item(87);
+    if (ZARR24(124) <= 0.0f && RAW_INPUT(in::kShellBandMaterialCode) > 0.0f) layout(110) = RAW_INPUT(in::kShellBandMaterialCode);
+    layout(111) = RAW_INPUT(in::kShellBandThickness);
+    layout(112) = RAW_INPUT(in::kShellBandLength);
     layout(113) = S.shell.net();
     layout(114) = ZDIMG(38);
     layout(115) = ZMAT(13);
     layout(116) = ZMAT(14);
     layout(117) = ZDIMI(126);
-    layout(118) = item(1000);
-    layout(119) = item(999);
-    layout(120) = item(1405);
+    layout(118) = RAW_INPUT(in::kConnectingElementTemperatureA);
+    layout(119) = RAW_INPUT(in::kConnectingElementTemperatureB);
+    layout(120) = RAW_INPUT(in::kJointMovement);
     layout(121) = factor;
-    layout(122) = item(144);
-    for (int w = 123; w <= 129; ++w) layout(w) = item(192 + (w - 123));
+    layout(122) = RAW_INPUT(in::kTubesheetAllowableStress);
+    for (int w = 123; w <= 129; ++w) layout(w) = RAW_INPUT(192 + (w - 123));
     layout(130) = ZARR31(kJoint);
-    layout(131) = item(2901);
-    layout(132) = item(2902);
-    layout(133) = item(2903);
-    layout(134) = item(2907);
-    layout(135) = item(206);
-    layout(136) = item(245);
-}
-
-void clear_record() {
-    for (int w = 1; w <= kWorkWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+    layout(131) = RAW_INPUT(in::kFixedTubesheetOption131);
+    layout(132) = RAW_INPUT(in::kFixedTubesheetOption132);
+    layout(133) = RAW_INPUT(in::kFixedTubesheetOption133);
+    layout(134) = RAW_INPUT(in::kFixedTubesheetOption134);
+    layout(135) = RAW_INPUT(in::kFrontTubesheetAttachment);
+    layout(136) = RAW_INPUT(in::kFixedTubesheetOption136);
 }
 
 // The TEMA calculation, once or per pair of a double tubesheet.
@@ -450,8 +436,8 @@ void complete_joint() {
         if (ZDIMF(kJoint) == 0.0f && rec(4, 66) != 0.0f) ZDIMF(kJoint) = rec(4, 66);
         if (ZDIMD(120) <= 0.0f) ZDIMD(120) = rec(5, 44);
     } else {
-        ZDIMF(kJoint) = positive_or(item(1383), rec(4, 66));
-        ZDIME(kJoint) = positive_or(item(1398), rec(4, 65));
+        ZDIMF(kJoint) = positive_or(RAW_INPUT(in::kJointSpringRate), rec(4, 66));
+        ZDIME(kJoint) = positive_or(RAW_INPUT(in::kJointSpringRateSecond), rec(4, 65));
     }
 }
 
@@ -476,7 +462,7 @@ UhxArguments main_arguments(int side) {
     a.ntubes = ZNO(38);
     a.tube_mat = ZMAT(38);
     a.ts_mat = ZMAT(front ? kFront : kRear);
-    a.flange_load = positive_or(item(96), f.load_max);
+    a.flange_load = positive_or(RAW_INPUT(in::kTubesheetFlangeOperatingLoad), f.load_max);
     std::copy(f.bolt_circle, f.bolt_circle + 3, a.bolt_circle);
     a.config = S.config;
     a.ts_temp = ZTYP(slot::kTubesheetShellSide);
@@ -528,7 +514,7 @@ bool analyse_side(int side, float& tema_out, float& code_out, std::int64_t& flag
     else S.config = 2;
 
     CURRENT_COMPONENT() = static_cast<float>(ts);
-    if (front && item(1166) > 0.0f) ZARR18(44) = item(1166);
+    if (front && RAW_INPUT(in::kPassLaneWidth) > 0.0f) ZARR18(44) = RAW_INPUT(in::kPassLaneWidth);
 
     // The analysis takes the operating and gasket-seating loads of the side's
     // flange from these words when input item 296 is not 1.
@@ -539,7 +525,7 @@ bool analyse_side(int side, float& tema_out, float& code_out, std::int64_t& flag
     if (analysis_runs()) call_analysis(main);
     if (front && ZARR16(46) == 1.0f) return false;
 
-    ZARR30(ts) = (ZARR19(1) > 0.0f && item(147) == 2.0f) ? ZARR19(1) : 0.0f;
+    ZARR30(ts) = (ZARR19(1) > 0.0f && RAW_INPUT(in::kTubesheetDesignFor) == 2.0f) ? ZARR19(1) : 0.0f;
     if (main.channel_thk > S.channel_before) {
         resize_channel(channel, main.channel_thk, S.channel.c, S.channel.material, S.channel_copy);
         flag = 1;

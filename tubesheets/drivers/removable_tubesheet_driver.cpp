@@ -26,30 +26,14 @@
 #include "common/whole_number.h"
 #include "flanges/floating_head_flange.h"
 #include "tubesheets/drivers/channel_resize.h"
+#include "tubesheets/drivers/driver_records.h"
 
 namespace {
 
 constexpr int kFront = 11, kRear = 12, kInner = 13;
-constexpr int kWorkWords = 500;
 constexpr std::int64_t kMawpAboveLimit = 717;  // design pressure of the U-tube analysis above its MAWP or MAP
 
-float item(int id) { return RAW_INPUT(id); }
-float& layout(int word) { return FLANGE_INPUT(word); }
-float& rec(int r, int w) { return COMPONENT_RECORD(frec::at(r, w)); }
-float& area(int r, int w) { return COMPONENT_WORKAREA(frec::at(r, w)); }
-float positive_or(float value, float fallback) { return value > 0.0f ? value : fallback; }
-
-void read_section(int section) {
-    std::int64_t not_stored = 0;
-    DSKIO(store::kRead, store::kFromRecord, 5, section, not_stored);
-}
-void store_record(int section) {
-    std::int64_t not_stored = 0;
-    DSKIO(store::kStore, store::kFromRecord, 5, section, not_stored);
-}
-void clear_record() {
-    for (int w = 1; w <= kWorkWords; ++w) COMPONENT_RECORD(w) = 0.0f;
-}
+using namespace tubesheet_driver;
 
 // The body-flange values of one flange section. The flange record holds the
 // seating and operating moments MS and MO, the bolt load F_SB, the seating
@@ -179,7 +163,7 @@ void common_layout() {
     layout(14) = ZTYP(slot::kTubesheetShellSide);
     layout(15) = SS_DIFFERENTIAL_PRESSURE();
     layout(16) = TS_DIFFERENTIAL_PRESSURE();
-    layout(17) = positive_or(item(1168), ZDIMF(38));
+    layout(17) = positive_or(RAW_INPUT(in::kTubeFieldDiameter), ZDIMF(38));
     layout(18) = ZDIMA(38);
     layout(24) = ZDIMD(31);
     layout(25) = ZDIMA(11);
@@ -211,13 +195,13 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
     const float before = tc;
 
     const int rear = whole_int(ZTYP(3));
-    const float marker = ((rear > 40 && rear <= 69) || rear > 80 || item(202) == 8.0f) ? 2.0f : 0.0f;
+    const float marker = ((rear > 40 && rear <= 69) || rear > 80 || RAW_INPUT(in::kRearEndCode) == 8.0f) ? 2.0f : 0.0f;
     if (marker != 0.0f || !(code == 1 || code == 4)) return false;
 
     const float gasket = std::max(ZDIMD(35), ZDIMD(31));
-    const float pattern = ZDIMC(38), dt = ZOD(38), tt = ZTKS(38) - item(1491);
+    const float pattern = ZDIMC(38), dt = ZOD(38), tt = ZTKS(38) - RAW_INPUT(in::kTubeCorrosionAllowance);
     const float pt = TS_DESIGN_PRESSURE(), ps = SS_DESIGN_PRESSURE();
-    float flange_load = positive_or(item(96), front.load);
+    float flange_load = positive_or(RAW_INPUT(in::kTubesheetFlangeOperatingLoad), front.load);
     float bolt_circle = front.bolt_circle;
     if (bolt_circle <= 0.0f && (ZMAT(17) > 0.0f || ZMAT(21) > 0.0f)) bolt_circle = ZDIMA(101);
     float configuration = 0.0f;
@@ -266,7 +250,7 @@ void side_flags(int front_head, int rear_head) {
     S.channel_flag = 0.0f;
     if (front_head >= 30 && front_head <= 39) S.channel_flag = 1.0f;
     if (ZMAT(17) <= 0.0f) S.channel_flag = 1.0f;
-    if (item(202) == 7.0f && ZMAT(17) > 0.0f) S.channel_flag = 0.0f;
+    if (RAW_INPUT(in::kRearEndCode) == 7.0f && ZMAT(17) > 0.0f) S.channel_flag = 0.0f;
 }
 
 // The TEMA calculation of a double tubesheet by side: the inner tubesheet
@@ -319,12 +303,12 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
         if (code >= 2) S.tref = 20.0f;
     }
     UTUBE_DATA(utd::kColdTemperature) = S.tref;
-    if (item(1166) > 0.0f) ZARR18(44) = item(1166);
+    if (RAW_INPUT(in::kPassLaneWidth) > 0.0f) ZARR18(44) = RAW_INPUT(in::kPassLaneWidth);
 
     const int front_head = whole_int(ZTYP(2)), rear_head = whole_int(ZTYP(3));
     side_flags(front_head, rear_head);
 
-    const bool per_side = item(202) == 7.0f && (double_type() == 3 || double_type() == 4);
+    const bool per_side = RAW_INPUT(in::kRearEndCode) == 7.0f && (double_type() == 3 || double_type() == 4);
     Flange front, f17, f21;
     if (per_side) {
         f17 = read_flange(17);
@@ -338,7 +322,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
         side_results(1, front);
     } else {
         float option = 0.0f;  // the run's default flange option; no run-control word sets one
-        if (item(1638) != 1.0f) option = static_cast<float>(whole_int(item(1638)));
+        if (RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f) option = static_cast<float>(whole_int(RAW_INPUT(in::kBodyFlangeLocationOff)));
         const bool both_integral = S.shell_flag == 1.0f && S.channel_flag == 1.0f;
         S.read_flanges = (option == 2.0f || !both_integral) ? 1 : 0;
         if (S.read_flanges == 1) {
@@ -371,8 +355,8 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
     layout(31) = front.gasket;
     layout(34) = ZTYP(2);
     layout(36) = ZMAT(kInner);
-    layout(37) = item(1000);
-    layout(38) = item(999);
+    layout(37) = RAW_INPUT(in::kConnectingElementTemperatureA);
+    layout(38) = RAW_INPUT(in::kConnectingElementTemperatureB);
 
     clear_record();
     if (!per_side) {
@@ -391,7 +375,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
 
     // Front ASME analysis of a floating-head or U-tube bundle.
     float thickness = 0.0f;
-    if (item(202) != 7.0f && (code == 1 || code == 4)) {
+    if (RAW_INPUT(in::kRearEndCode) != 7.0f && (code == 1 || code == 4)) {
         routines.floating(static_cast<float>(kFront), thickness, flag);
         S.flag_front = flag;
     }
@@ -402,7 +386,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
     combine(kFront, code_front, tema_front);
 
     bool resized = false;
-    if (item(202) != 8.0f) resized = utube_analysis(code, front_given, tema_front, code_front, front);
+    if (RAW_INPUT(in::kRearEndCode) != 8.0f) resized = utube_analysis(code, front_given, tema_front, code_front, front);
 
     if (ZMAT(kRear) > 0.0f) {
         CURRENT_COMPONENT() = static_cast<float>(kRear);

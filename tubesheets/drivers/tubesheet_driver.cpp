@@ -63,7 +63,6 @@ float inch() { return LENGTH_PER_INCH(); }
 // A length given in millimetres, in the run's length unit.
 float mm(float value) { return value * LENGTH_PER_INCH() / 25.4f; }
 float round_up(float value) { return B_ROUND(value, 1.0f, RUN_CONTROL(rc::kRound1)); }
-float item(int id) { return RAW_INPUT(id); }
 bool present(int component) { return ZMAT(component) > 0.0f; }
 
 float r4() { return RUN_CONTROL(rc::kRound2); }    // 1/8 in, 3 mm
@@ -76,7 +75,7 @@ float r80() { return RUN_CONTROL(rc::kRound21); }  // 1/2 in, 12 mm
 int exchanger_type() { return whole_int(EXCHANGER_TYPE()); }
 float design_code() { return DESIGN_CODE(); }
 int code_selection() { return whole_int(ZDIMI(slot::kExchanger)); }  // TS_CODE_SELECTION
-int rear_index() { return whole_int(item(202)); }                    // 7: U-tube rear head
+int rear_index() { return whole_int(RAW_INPUT(in::kRearEndCode)); }                    // 7: U-tube rear head
 bool check_option_2() { return ZARR16(37) == 2.0f; }
 
 // A run-option length: counts only when positive after its factor.
@@ -169,7 +168,7 @@ void tubesheet_allowances(Side& x, int tubesheet, int cladding, float& shell_wor
     else if (ZOD(slot::kTubesheetShellSide) > 0.0f) x.cS = ZOD(slot::kTubesheetShellSide);
     else if (ZDIMA(slot::kShellSide) > 0.0f && x.cS > 0.0f) x.cS = ZDIMA(slot::kShellSide);
     if (shell_word > 0.0f) x.cS = shell_word;
-    if (item(13) == -1.0f) x.cS = 0.0f;
+    if (RAW_INPUT(in::kShellCorrosionAllowance) == -1.0f) x.cS = 0.0f;
     shell_word = x.cS;
 
     if (ZOD(slot::kTubesheetTubeSide) == -1.0f) x.cT = 0.0f;
@@ -177,7 +176,7 @@ void tubesheet_allowances(Side& x, int tubesheet, int cladding, float& shell_wor
     else if (ZOD(slot::kTubesheetTubeSide) > 0.0f) x.cT = ZOD(slot::kTubesheetTubeSide);
     else if (ZDIMA(slot::kTubeSide) > 0.0f && x.cT > 0.0f) x.cT = ZDIMA(slot::kTubeSide);
     if (tube_word > 0.0f) x.cT = tube_word;
-    if (item(14) == -1.0f) x.cT = 0.0f;
+    if (RAW_INPUT(in::kTubeSideCorrosionAllowance) == -1.0f) x.cT = 0.0f;
     tube_word = present(cladding) ? 0.0f : x.cT;
 }
 
@@ -216,7 +215,7 @@ void cladding(Side& x, int cladding, int tubesheet) {
         if (ZDIMD(38) >= 1.0f || ZDIMD(138) <= 3.0f) {
             m = r20();
             if (whole_int(TEMA_CLASS()) == 2 || whole_int(TEMA_CLASS()) == 4) m = r72();
-            if (item(333) == 2.0f) m = UNIT_SYSTEM() > 1.0f ? 10.0f : 0.375f * inch();
+            if (RAW_INPUT(in::kApi660) == 2.0f) m = UNIT_SYSTEM() > 1.0f ? 10.0f : 0.375f * inch();
         }
         if (ZOD(slot::kTubesheetTubeSide) > 0.0f) m += ZOD(slot::kTubesheetTubeSide);
         ZTKS(cladding) = std::max(m, r4() + ZDIMC(tubesheet));
@@ -231,12 +230,12 @@ void recess_and_allowance(bool rear) {
     const int first = rear ? 1087 : 1037, second = rear ? 1099 : 1049;
     if (!rear) S.g0 = r72();
     if (option_length(OPT_RECESS_DEPTH()) > 0.0f) S.g0 = option_length(OPT_RECESS_DEPTH());
-    if (item(first) > 0.0f) S.g0 = item(first);
-    if (item(second) > 0.0f) {
-        S.g0 = item(second);
-        ZDIMC(ts) = item(second);
+    if (RAW_INPUT(first) > 0.0f) S.g0 = RAW_INPUT(first);
+    if (RAW_INPUT(second) > 0.0f) {
+        S.g0 = RAW_INPUT(second);
+        ZDIMC(ts) = RAW_INPUT(second);
     }
-    if (item(first) > 0.0f && item(second) > 0.0f && std::fabs(item(first) - item(second)) > 0.001f) {
+    if (RAW_INPUT(first) > 0.0f && RAW_INPUT(second) > 0.0f && std::fabs(RAW_INPUT(first) - RAW_INPUT(second)) > 0.001f) {
         component(ts);
         message(msg::kRecessDepthsDiffer, msg::kWarning);
     }
@@ -246,12 +245,12 @@ void recess_and_allowance(bool rear) {
         if (present(18) && (ZNO(3) == 1.0f || ZNO(32) == 1.0f || ZDIMB(18) > 0.0f) && ZDIMC(ts) <= 0.0f)
             ZDIMC(ts) = S.g0;
     }
-    if (item(first) == -1.0f) ZDIMC(ts) = 0.0f;
+    if (RAW_INPUT(first) == -1.0f) ZDIMC(ts) = 0.0f;
 
     x.gT = ZDIMC(ts);
     x.kT = x.gT;
     if (OPT_RECESS_NOT_CA() == 1.0f) x.gT = 0.0f;
-    if (item(first) <= 0.0f && item(second) <= 0.0f && ZDIMC(slot::kTubeSide) == 1.0f) x.gT = 0.0f;
+    if (RAW_INPUT(first) <= 0.0f && RAW_INPUT(second) <= 0.0f && ZDIMC(slot::kTubeSide) == 1.0f) x.gT = 0.0f;
     x.aT = std::max(x.cT, x.gT);
     x.aT0 = x.aT;
     x.gX = (x.cT <= 0.0f && x.gT > 0.0f) ? x.gT : 0.0f;
@@ -264,7 +263,7 @@ void recess_and_allowance(bool rear) {
         // Shell-side recess of a removable bundle.
         if (type != exch::kFixed && type != exch::kNoBundle) {
             if (present(21) && (ZNO(2) == 1.0f || ZNO(35) == 1.0f) && ZDIMF(ts) <= 0.0f) ZDIMF(ts) = S.g0;
-            if (item(1033) == -1.0f) ZDIMF(ts) = 0.0f;
+            if (RAW_INPUT(in::kFrontShellSideRecess) == -1.0f) ZDIMF(ts) = 0.0f;
         }
         cladding(x, 15, ts);
     } else {
@@ -438,33 +437,33 @@ void edge_and_face() {
         const int option = edge_option();
         if (option == 2) {
             e = round_up(std::max(option_length(OPT_EDGE_RECESS()), 0.0f));
-            if (item(1927) > 0.0f) e = item(1927);
+            if (RAW_INPUT(in::kEdgeRecess) > 0.0f) e = RAW_INPUT(in::kEdgeRecess);
         } else if (option == 3) {
             e = -stub_length(ZTKS(1) - ZARR17(1));
-            if (item(1604) > 0.0f) e = -item(1604);
+            if (RAW_INPUT(in::kWeldStubLength) > 0.0f) e = -RAW_INPUT(in::kWeldStubLength);
         }
     }
     const int type = exchanger_type();
     if (ZDIMF(kFront) <= 0.0f) ZDIMF(kFront) = e;
-    if (item(1033) == -1.0f) ZDIMF(kFront) = 0.0f;
+    if (RAW_INPUT(in::kFrontShellSideRecess) == -1.0f) ZDIMF(kFront) = 0.0f;
     if (ZDIMF(kFront) > 0.0f) ZDIMH(kFront) = ZOD(1) - 2.0f * ZTKS(1) - (type == exch::kFixed ? 0.0f : r4());
     if (type == exch::kFixed) {
         if (ZDIMF(kRear) <= 0.0f) ZDIMF(kRear) = ZDIMF(kFront);
-        if (item(1083) == -1.0f) ZDIMF(kRear) = 0.0f;
+        if (RAW_INPUT(in::kRearShellSideRecess) == -1.0f) ZDIMF(kRear) = 0.0f;
         ZDIME(kRear) = ZDIME(kFront);
         ZDIMH(kRear) = ZDIMH(kFront);
     }
     const int front_head = whole_int(ZTYP(2)), rear_head = whole_int(ZTYP(3));
-    if (!(front_head == 32 || front_head == 33 || rear_head == 32 || rear_head == 33 || item(207) == 1.0f)) return;
+    if (!(front_head == 32 || front_head == 33 || rear_head == 32 || rear_head == 33 || RAW_INPUT(in::kFrontTubesheetWelded) == 1.0f)) return;
     const int option = edge_option();
     auto face = [&](int ts, int head, int face_item) {
         if (option == 2) {
             ZDIMG(ts) = round_up(std::max(option_length(OPT_EDGE_RECESS()), 0.0f));
-            if (item(1927) > 0.0f) ZDIMG(ts) = item(1927);
+            if (RAW_INPUT(in::kEdgeRecess) > 0.0f) ZDIMG(ts) = RAW_INPUT(in::kEdgeRecess);
         } else if (option == 3) {
             ZDIMG(ts) = -stub_length(ZTKS(head) - ZARR17(head));
         }
-        if (item(face_item) == -1.0f) ZDIMG(ts) = 0.0f;
+        if (RAW_INPUT(face_item) == -1.0f) ZDIMG(ts) = 0.0f;
     };
     face(kFront, 2, 1039);
     if (present(kRear)) face(kRear, 3, 1089);
@@ -480,7 +479,7 @@ float face_depth(float flange_type, int face_item, bool option_last) {
     if (!option_last && option > 0.0f) v = option;
     if (lap) v = 0.0f;
     if (option_last && option > 0.0f) v = option;
-    if (item(face_item) > 0.0f) v = item(face_item);
+    if (RAW_INPUT(face_item) > 0.0f) v = RAW_INPUT(face_item);
     return v;
 }
 
@@ -514,7 +513,7 @@ void front_remaining_thickness() {
     const bool clamp_heads = index >= 4 && index <= 8;
     S.clamped = 0;
     if (clamp_heads) {
-        if (item(1638) != 1.0f) S.clamped = 1;
+        if (RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f) S.clamped = 1;
         if (!present(21)) S.clamped = 1;
         if (!present(17)) S.clamped = 2;
     }
@@ -592,11 +591,11 @@ void front_face_dimensions() {
             ZDIMD(kFront) = ZOD(face_slot) + r4();
             if (ZDIMB(kFront) <= 0.0f) ZDIMB(kFront) = r76();
         } else {
-            if ((type == 41 || type == 42) && item(face_item) == 3.0f) ZDIMD(kFront) = ZOD(gasket) + r4();
+            if ((type == 41 || type == 42) && RAW_INPUT(face_item) == 3.0f) ZDIMD(kFront) = ZOD(gasket) + r4();
             else ZDIMD(kFront) = ZDIMD(flange) - r4();
             if (ZDIMB(kFront) <= 0.0f) ZDIMB(kFront) = r76();
             if (option_length(OPT_FACE_DEPTH()) > 0.0f) ZDIMB(kFront) = option_length(OPT_FACE_DEPTH());
-            if (item(1035) == -1.0f) ZDIMB(kFront) = 0.0f;
+            if (RAW_INPUT(in::kFrontFaceDepth) == -1.0f) ZDIMB(kFront) = 0.0f;
         }
     }
     if (face == 2 && marked && type >= 30 && type <= 32) ZDIMD(kFront) = ZOD(face_slot) + r4();
@@ -604,7 +603,7 @@ void front_face_dimensions() {
         if (present(17)) ZDIME(kFront) = head_recess_diameter(2, 5);
         if (present(21)) ZDIMH(kFront) = ZOD(1) - 2.0f * ZTKS(1) - r4();
         if (present(35)) ZDIMG(kFront) = ZDIMB(kFront);
-        if (item(1039) == -1.0f) ZDIMG(kFront) = 0.0f;
+        if (RAW_INPUT(in::kFrontEdgeRecess) == -1.0f) ZDIMG(kFront) = 0.0f;
     }
     if (present(15) && ZOD(15) <= 0.0f) ZOD(15) = ZDIMD(kFront) > 0.0f ? ZDIMD(kFront) : ZOD(kFront);
 }
@@ -612,7 +611,7 @@ void front_face_dimensions() {
 // The floating-head part 25 at the rear tubesheet.
 void floating_head_values() {
     ZDIMF(kRear) = ZDIMC(25);
-    if (item(1083) == -1.0f) ZDIMF(kRear) = 0.0f;
+    if (RAW_INPUT(in::kRearShellSideRecess) == -1.0f) ZDIMF(kRear) = 0.0f;
     const float c2 = UNIT_SYSTEM_SLOT() >= 2.0f ? mm(9.0f) : 0.375f * inch();
     ZDIMH(kRear) = ZDIMA(25) - r4();
     float d = ZTKS(kRear) - ZDIMC(kRear) - ZDIMB(18) - c2;
@@ -642,10 +641,10 @@ void rear_face_dimensions() {
             if (type >= 30 && type <= 32) {
                 ZDIMD(kRear) = ZOD(108) + r4();
             } else {
-                if ((type == 41 || type == 42) && item(3160) == 3.0f) ZDIMD(kRear) = ZOD(32) + r4();
+                if ((type == 41 || type == 42) && RAW_INPUT(in::kRearFlangeFaceOption) == 3.0f) ZDIMD(kRear) = ZOD(32) + r4();
                 else ZDIMD(kRear) = ZDIMD(18) - r4();
                 if (ZDIMB(kRear) <= 0.0f) ZDIMB(kRear) = r76();
-                if (item(1085) == -1.0f) ZDIMB(kRear) = 0.0f;
+                if (RAW_INPUT(in::kRearFaceDepth) == -1.0f) ZDIMB(kRear) = 0.0f;
             }
         }
         if (face == 2 && marked && type >= 30 && type <= 32) ZDIMD(kRear) = ZOD(108) + r4();
@@ -658,7 +657,7 @@ void rear_face_dimensions() {
     if (face == 1 && marked) {
         ZDIMD(kRear) = ZDIMD(18) - r4();
         if (ZDIMB(kRear) <= 0.0f) ZDIMB(kRear) = r76();
-        if (item(1085) == -1.0f) ZDIMB(kRear) = 0.0f;
+        if (RAW_INPUT(in::kRearFaceDepth) == -1.0f) ZDIMB(kRear) = 0.0f;
     }
     if (ZDIMC(kRear) > 0.0f) {
         ZDIME(kRear) = head_recess_diameter(3, 6);
@@ -745,7 +744,7 @@ void untubed_region() {
     u.UP_PS = SS_DIFFERENTIAL_PRESSURE();
     u.UP_PT = TS_DIFFERENTIAL_PRESSURE();
     u.UP_P = std::max(u.UP_PS, u.UP_PT);
-    if (item(101) == 2.0f && ZDIMA(10) > 0.0f) u.UP_P = ZDIMA(10);
+    if (RAW_INPUT(in::kDifferentialDesign) == 2.0f && ZDIMA(10) > 0.0f) u.UP_P = ZDIMA(10);
     if (u.UP_CHORD > u.UP_H) {
         u.UP_DL = u.UP_CHORD;
         u.UP_DS = u.UP_H;
@@ -766,7 +765,7 @@ void untubed_region() {
     u.UP_Z0 = applies ? 3.4f - 2.4f * u.UP_DS / u.UP_DL : 0.0f;
     u.UP_Z = std::min(u.UP_Z0, 2.5f);
     u.UP_C = (TSR_BOLT_CIRCLE(1) > 0.0f && untubed_load_operating(1) > 0.0f) ? 0.3f : 0.33f;
-    if (item(332) > 0.0f) u.UP_C = item(332);
+    if (RAW_INPUT(in::kUntubedFactorC) > 0.0f) u.UP_C = RAW_INPUT(in::kUntubedFactorC);
     u.UP_R2 = u.UP_R;
     u.UP_D2 = ZDIMH(1);
     u.UP_Z20 = u.UP_D2 > 0.0f ? 3.4f - 2.4f * u.UP_R2 / u.UP_D2 : 0.0f;
@@ -774,9 +773,10 @@ void untubed_region() {
     for (int i = 1; i <= 2; ++i) {
         u.UP_S(i) = ZARR21(14 + i) > 0.0f ? ZARR21(14 + i) : TSR_S(i);
         u.UP_BC(i) = TSR_BOLT_CIRCLE(i);
-        u.UP_W(i) = item(296) == 1.0f ? std::max(untubed_load_operating(i), untubed_load_seating(i))
+        u.UP_W(i) = RAW_INPUT(in::kTubesheetFlangeLoadLarger) == 1.0f ? std::max(untubed_load_operating(i),
+               untubed_load_seating(i))
                                       : untubed_load_operating(i);
-        if (item(96) > 0.0f) u.UP_W(i) = item(96);
+        if (RAW_INPUT(in::kTubesheetFlangeOperatingLoad) > 0.0f) u.UP_W(i) = RAW_INPUT(in::kTubesheetFlangeOperatingLoad);
         u.UP_HG(i) = TSR_X(i);
         u.UP_L(i) = kPerimeterPi * u.UP_BC(i);
         if (!applies) {
@@ -894,7 +894,7 @@ bool shell_stress_check() {
                         if (S.given_f == 0 && S.retried == 0) {
                             ZARR31(kFront) = ZARR31(kRear) = ZTKS(kFront) = ZTKS(kRear) = 0.0f;
                             S.retried = 1;
-                            RAW_INPUT(147) = 1.0f;
+                            RAW_INPUT(in::kTubesheetDesignFor) = 1.0f;
                             return false;
                         }
                         component(1);
@@ -912,7 +912,7 @@ bool shell_stress_check() {
 
 // The ASME required thickness well below the thickness chosen.
 void thin_result_message() {
-    if (exchanger_type() != exch::kFixed || item(147) != 1.0f) return;
+    if (exchanger_type() != exch::kFixed || RAW_INPUT(in::kTubesheetDesignFor) != 1.0f) return;
     float m = 0.0f;
     for (int w = 1; w <= kUhxCaseWords; ++w)
         m = std::max({m, UHX_RESULT_TABLES.table(45)(w), UHX_RESULT_TABLES.table(46)(w)});
@@ -941,7 +941,7 @@ void cladding_credit() {
     auto side = [](int clad, int ts, int fraction_slot) {
         ZARR25(clad) = ZARR26(clad) = ZTKS(ts);
         if (ZTKS(clad) <= 0.0f) return;
-        if (item(1118) != 2.0f) {
+        if (RAW_INPUT(in::kCladdingCredit) != 2.0f) {
             const float v = ZARR31(fraction_slot);
             ZARR26(clad) = round_up(ZTKS(ts) - v * ZTKS(clad));
             ZARR27(clad) = v * ZTKS(clad);

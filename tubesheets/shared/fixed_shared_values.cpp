@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -79,21 +80,21 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
     if (fe <= 0.0f) fe = 1.0f;
     if ((type == 1 || type == 6) && do_ > 0.0f) fe = std::min(l / do_, 1.0f);
     const float T0 = UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
-    if (RAW_INPUT(1687) > 0.0f) g = RAW_INPUT(1687);
+    if (RAW_INPUT(in::kJointGapFactor) > 0.0f) g = RAW_INPUT(in::kJointGapFactor);
     if (g <= 0.0f) g = 0.5f;
     const float length = l > 0.0f ? l : 2.0f * LENGTH_PER_INCH();
-    int method = whole_int(RAW_INPUT(4021));
+    int method = whole_int(RAW_INPUT(in::kJointInterfaceMethod));
 
     // Material values: given inputs, else the look-up at T (coefficients in
     // millionths, moduli in millions of the stress unit).
     const float unit_factor = whole_int(ZTKS(slot::kShellSide)) > 1 ? 1000.0f : 1.0e6f;
-    const float alphat = (RAW_INPUT(1495) > 0.0f ? RAW_INPUT(1495)
+    const float alphat = (RAW_INPUT(in::kTubeExpansionCoefficient) > 0.0f ? RAW_INPUT(in::kTubeExpansionCoefficient)
                                                  : look_up(prop::kExpansion, ZMAT(kTubes), T, kTubes)) / 1.0e6f;
-    const float alphats = (RAW_INPUT(1299) > 0.0f ? RAW_INPUT(1299)
+    const float alphats = (RAW_INPUT(in::kTubesheetExpansionCoefficient) > 0.0f ? RAW_INPUT(in::kTubesheetExpansionCoefficient)
                                                   : look_up(prop::kExpansion, ZMAT(11), T, tubesheet)) / 1.0e6f;
-    const float Et = RAW_INPUT(1494) > 0.0f ? RAW_INPUT(1494) * unit_factor
+    const float Et = RAW_INPUT(in::kTubeModulus) > 0.0f ? RAW_INPUT(in::kTubeModulus) * unit_factor
                                             : look_up(prop::kModulus, ZMAT(kTubes), T, kTubes) * 1.0e6f;
-    const float Ets = RAW_INPUT(1298) > 0.0f ? RAW_INPUT(1298) * unit_factor
+    const float Ets = RAW_INPUT(in::kTubesheetModulus) > 0.0f ? RAW_INPUT(in::kTubesheetModulus) * unit_factor
                                              : look_up(prop::kModulus, ZMAT(11), T, tubesheet) * 1.0e6f;
 
     const ContactTerms c = contact_terms(do_, t, length, g, St, Sts, T - T0, alphat, alphats, Et, Ets);
@@ -126,7 +127,7 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
     // Temperature factor of the joint loads; without a residual pressure the
     // ratio has no meaning and the loads take no temperature factor.
     float fT = P1 != 0.0f ? Ptot / P1 : 1.0f;
-    if (RAW_INPUT(286) == 2.0f) fT = std::min(fT, 1.0f);
+    if (RAW_INPUT(in::kJointTemperatureFactorLimit) == 2.0f) fT = std::min(fT, 1.0f);
     if (fT < 0.0f) fT = 1.0f;
 
     // Allowable joint loads of the ten columns (Table A-2): columns 1-4 by
@@ -212,10 +213,11 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
 
     // Interface pressure beyond the shear limit of an expanded joint (joint
     // types 1 to 3).
-    if (Ptot > 0.0f && Sshear > 0.0f && Ptot > Sshear && type <= 3) {
+    // The joint page marks the total interface pressure by the same check.
+    if (interface_pressure_check(static_cast<float>(type), Ptot, Sshear) == CheckOutcome::kFailed) {
         if (method == 3) {
             if (Sum2 > 0.0f && Sum2 <= Sshear) B_MESSAG(msg::kJointLoadTakesSum2, msg::kWarning, 0, 0, 0, Ptot, Sum2, 0, 0);
-            const int asked = whole_int(RAW_INPUT(4021));
+            const int asked = whole_int(RAW_INPUT(in::kJointInterfaceMethod));
             if (asked != method && asked != 4) B_MESSAG(msg::kJointMethodDiffers, msg::kNote, 0, 0, 0, 0, 0, 0, 0);
         } else if (Sum1 > 0.0f && Sum1 <= Sshear) {
             B_MESSAG(msg::kJointLoadTakesSum1, msg::kWarning, 0, 0, 0, Ptot, Sum1, 0, 0);
@@ -254,12 +256,12 @@ void B_TSALLOW(float& rho, const float& rhoGiven, const float& h, float& lx) {
         rho = rhoGiven;
         lx = rho * h;
     } else {
-        const float cs = std::fabs(RAW_INPUT(160));
-        float ct = std::fabs(RAW_INPUT(161));
+        const float cs = std::fabs(RAW_INPUT(in::kShellSideExpansionAllowance));
+        float ct = std::fabs(RAW_INPUT(in::kTubeSideExpansionAllowance));
         if (ct == 0.0f) ct = RUN_CONTROL(rc::kRound2);  // 1/8 in, 3 mm
         if (mode == 2) lx = h - ct - cs;
         else lx = h - std::max(ct - tubesheet_allowance, 0.0f) - cs;
-        if (RAW_INPUT(162) > 0.0f && RAW_INPUT(162) < lx) lx = RAW_INPUT(162);
+        if (RAW_INPUT(in::kTubeExpandedLength) > 0.0f && RAW_INPUT(in::kTubeExpandedLength) < lx) lx = RAW_INPUT(in::kTubeExpandedLength);
         rho = h > 0.0f ? lx / h : 0.0f;
     }
     if (rho <= 0.0f || rho > 1.0f) rho = 1.0f;

@@ -40,7 +40,7 @@ void B_TSDIFX(float& shell_temperature, float& tube_temperature, const float& T0
     OperatingCaseTableBlock& t = OPERATING_CASE_TABLE;
     // Operating-case pressures are input items (psi, bar, kgf/cm2); the
     // table holds them in the unit of the side pressures.
-    const float u = input_pressure_to_side_unit(RAW_INPUT(1));
+    const float u = input_pressure_to_side_unit(RAW_INPUT(in::kInputUnitSystem));
     // A given tube modulus is in thousands of the stress unit outside US units.
     const float m = UNIT_SYSTEM_SLOT() < 2.0f ? 1.0f : 1000.0f;
 
@@ -95,7 +95,7 @@ void B_TSDIFX(float& shell_temperature, float& tube_temperature, const float& T0
         t.differential_expansion(n) = -t.expansion_difference(n) * L / 1.0e6f;
     }
 
-    if (RAW_INPUT(1661) == 2.0f && RAW_INPUT(1105) != 2.0f) {
+    if (RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f) {
         float largest = 0.0f;
         for (std::int64_t n = 1; n <= kOperatingCases; ++n) {
             const float difference = std::fabs(Tt(n) - Ts(n));

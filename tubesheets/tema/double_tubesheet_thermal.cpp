@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
@@ -59,7 +60,6 @@ constexpr std::int64_t kRingInsideGiven = 819;
 using namespace dt;
 
 float& D(int word) { return TUBESHEET_THERMAL_DATA(word); }
-float item(int id) { return RAW_INPUT(id); }
 float increment() { return RUN_CONTROL(rc::kRound1); }
 
 // One property of a material at a temperature (a work copy, which the look-up
@@ -117,28 +117,30 @@ float temperatures() {
     D(kTubeMat) = ZMAT(kTubes);
     D(kTubeTemp) = ZDIMG(kTubes) != 0.0f ? ZDIMG(kTubes) : std::max(ZNO(124), ZNO(125));
 
-    float ts = item(1008);
-    if (item(3861) > 0.0f && item(3862) > 0.0f) ts = item(3861);
+    float ts = RAW_INPUT(in::kShellMetalTemperature);
+    if (RAW_INPUT(in::kShellMetalTemperatureSecond) > 0.0f && RAW_INPUT(in::kShellMetalTemperatureThird) > 0.0f) ts = RAW_INPUT(in::kShellMetalTemperatureSecond);
     float tt = TSR_TUBE_TMEAN();
     if (tt == 0.0f) {
         tt = ZDIMD(125);
-        if (tt == 0.0f) tt = item(1007);
-        if (tt == 0.0f && item(3871) > 0.0f && item(3872) > 0.0f) tt = item(3871);
+        if (tt == 0.0f) tt = RAW_INPUT(in::kTubeSideMetalTemperature);
+        if (tt == 0.0f && RAW_INPUT(in::kTubeSideMetalTemperatureSecond) > 0.0f && RAW_INPUT(in::kTubeSideMetalTemperatureThird) > 0.0f) tt = RAW_INPUT(in::kTubeSideMetalTemperatureSecond);
         if (tt == 0.0f) tt = (ZNO(124) + ZNO(125)) / 2.0f;
         TSR_TUBE_TMEAN() = tt;
     }
-    if (item(130) != 0.0f) tt = item(130);
+    if (RAW_INPUT(in::kDoubleTubesheetTubeTemperature) != 0.0f) tt = RAW_INPUT(in::kDoubleTubesheetTubeTemperature);
 
-    D(kOuterTemp) = item(1052);
+    D(kOuterTemp) = RAW_INPUT(in::kOuterTubesheetTemperature);
     if (D(kOuterTemp) == 0.0f) D(kOuterTemp) = tt;
-    if (D(kOuterTemp) == 0.0f) D(kOuterTemp) = item(6);
-    D(kInnerTemp) = item(1053);
+    if (D(kOuterTemp) == 0.0f) D(kOuterTemp) = RAW_INPUT(in::kTubeSideDesignTemperature);
+    D(kInnerTemp) = RAW_INPUT(in::kInnerTubesheetTemperature);
     if (D(kInnerTemp) == 0.0f) D(kInnerTemp) = (ts + tt) / 2.0f;
-    if (D(kInnerTemp) == 0.0f) D(kInnerTemp) = item(5);
-    D(kRingTemp) = item(127) != 0.0f ? item(127) : (D(kOuterTemp) + D(kInnerTemp)) / 2.0f;
-    float allow_temp = std::max(item(1000), item(999));
-    if (allow_temp == 0.0f) allow_temp = std::max(item(5), item(6));
-    if (item(128) != 0.0f) allow_temp = item(128);
+    if (D(kInnerTemp) == 0.0f) D(kInnerTemp) = RAW_INPUT(in::kShellDesignTemperature);
+    D(kRingTemp) = RAW_INPUT(in::kConnectingElementTemperature) != 0.0f ? RAW_INPUT(in::kConnectingElementTemperature) : (D(kOuterTemp) + D(kInnerTemp)) / 2.0f;
+    float allow_temp = std::max(RAW_INPUT(in::kConnectingElementTemperatureA),
+                                RAW_INPUT(in::kConnectingElementTemperatureB));
+    if (allow_temp == 0.0f) allow_temp = std::max(RAW_INPUT(in::kShellDesignTemperature),
+                                                  RAW_INPUT(in::kTubeSideDesignTemperature));
+    if (RAW_INPUT(in::kDoubleTubesheetAllowableTemperature) != 0.0f) allow_temp = RAW_INPUT(in::kDoubleTubesheetAllowableTemperature);
     D(kAllowTemp) = allow_temp;
     D(kDo) = ZDIMI(kTubes);
     return tt;
@@ -158,15 +160,15 @@ void material_values(int type, float tt) {
     D(kInnerAlpha) = expansion(inner, D(kInnerTemp));
     D(kTubeAlpha) = expansion(tube, tt);
 
-    float ring = item(126);
+    float ring = RAW_INPUT(in::kConnectingElementMaterial);
     if (ring <= 100.0f) ring = type == 2 ? ZMAT(kFrontOuter) : type == 3 ? ZMAT(1) : 0.0f;
     if (type == 4) ring = 0.0f;
     D(kRingMat) = ring;
     D(kRingAlpha) = expansion(ring, D(kRingTemp));
     D(kRingAllow) = property(prop::kAllowable, ring, D(kAllowTemp));
 
-    TSR_DT_TEMP_B() = item(999) != 0.0f ? item(999) : D(kAllowTemp);
-    TSR_DT_TEMP_A() = item(1000) != 0.0f ? item(1000) : D(kAllowTemp);
+    TSR_DT_TEMP_B() = RAW_INPUT(in::kConnectingElementTemperatureB) != 0.0f ? RAW_INPUT(in::kConnectingElementTemperatureB) : D(kAllowTemp);
+    TSR_DT_TEMP_A() = RAW_INPUT(in::kConnectingElementTemperatureA) != 0.0f ? RAW_INPUT(in::kConnectingElementTemperatureA) : D(kAllowTemp);
     const float outer_allow = property(prop::kAllowable, outer, D(kAllowTemp));
     const float inner_allow = property(prop::kAllowable, inner, D(kAllowTemp));
     if (TSR_DT_OUTER_ALLOW() == 0.0f) TSR_DT_OUTER_ALLOW() = outer_allow;
@@ -183,10 +185,10 @@ void material_values(int type, float tt) {
 // Step 4: outside diameters of the inner tubesheets.
 void inner_diameters() {
     if (EXCHANGER_TYPE() == 1.0f) {
-        ZOD(kFrontInner) = item(288) > 0.0f ? item(288) : ZOD(1);
-        ZOD(kRearInner) = item(289) > 0.0f ? item(289) : ZOD(1);
-    } else if (item(202) == 7.0f) {
-        ZOD(kFrontInner) = item(288) > 0.0f ? item(288) : ZOD(kFrontOuter);
+        ZOD(kFrontInner) = RAW_INPUT(in::kFrontInnerTubesheetDiameter) > 0.0f ? RAW_INPUT(in::kFrontInnerTubesheetDiameter) : ZOD(1);
+        ZOD(kRearInner) = RAW_INPUT(in::kRearInnerTubesheetDiameter) > 0.0f ? RAW_INPUT(in::kRearInnerTubesheetDiameter) : ZOD(1);
+    } else if (RAW_INPUT(in::kRearEndCode) == 7.0f) {
+        ZOD(kFrontInner) = RAW_INPUT(in::kFrontInnerTubesheetDiameter) > 0.0f ? RAW_INPUT(in::kFrontInnerTubesheetDiameter) : ZOD(kFrontOuter);
     }
 }
 
@@ -230,16 +232,16 @@ void thicknesses(const Allowances& a) {
     }
     float front_outer = plate(kFrontOuter, selection, front_code, a.front_outer);
     if (ZARR31(kFrontOuter) > 0.0f) front_outer = ZARR31(kFrontOuter);
-    if (item(1032) > 0.0f) front_outer = item(1032);
+    if (RAW_INPUT(in::kFrontTubesheetThickness) > 0.0f) front_outer = RAW_INPUT(in::kFrontTubesheetThickness);
     float front_inner = plate(kFrontInner, selection, front_code, a.front_inner);
     if (ZARR31(kFrontOuter) > front_inner) front_inner = ZARR31(kFrontOuter);
-    if (item(1055) > 0.0f) front_inner = item(1055);
+    if (RAW_INPUT(in::kFrontInnerTubesheetThickness) > 0.0f) front_inner = RAW_INPUT(in::kFrontInnerTubesheetThickness);
     float rear_outer = plate(kRearOuter, selection, rear_code, a.rear_outer);
     if (ZARR31(kRearOuter) > 0.0f) rear_outer = ZARR31(kRearOuter);
-    if (item(1082) > 0.0f) rear_outer = item(1082);
+    if (RAW_INPUT(in::kRearTubesheetThickness) > 0.0f) rear_outer = RAW_INPUT(in::kRearTubesheetThickness);
     float rear_inner = plate(kRearInner, selection, rear_code, a.rear_inner);
     if (ZARR31(kRearOuter) > rear_inner) rear_inner = ZARR31(kRearOuter);
-    if (item(1056) > 0.0f) rear_inner = item(1056);
+    if (RAW_INPUT(in::kRearInnerTubesheetThickness) > 0.0f) rear_inner = RAW_INPUT(in::kRearInnerTubesheetThickness);
     ZARR18(kFrontOuter) = front_outer;
     ZARR18(kFrontInner) = front_inner;
     ZARR18(kRearOuter) = rear_outer;
@@ -249,9 +251,9 @@ void thicknesses(const Allowances& a) {
 // Step 7: ring and gap as given or by default, the allowable of the ring
 // check and the tube values. Returns whether the ring was given.
 bool gap_inputs() {
-    const bool given = item(124) > 0.0f;
-    D(kRingThickness) = given ? item(124) : ZTKS(1);
-    D(kGap) = item(125);
+    const bool given = RAW_INPUT(in::kConnectingElementThickness) > 0.0f;
+    D(kRingThickness) = given ? RAW_INPUT(in::kConnectingElementThickness) : ZTKS(1);
+    D(kGap) = RAW_INPUT(in::kDoubleTubesheetGap);
     if (D(kGap) > 0.0f && D(kGap) < RUN_CONTROL(rc::kRound21))
         B_MESSAG(kGapBelowStart, msg::kSuggestion, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     if (D(kGap) <= 0.0f) D(kGap) = RUN_CONTROL(rc::kRound38);
@@ -270,16 +272,16 @@ bool gap_inputs() {
 // Step 8: a given ring inside diameter, the ring diameter as plate diameter
 // where none is given, and the axial interaction of tubes and ring.
 void ring_diameters() {
-    if (item(290) > 0.0f) {
-        if (item(290) < D(kRingId)) message(kRingInsideGiven, item(290), D(kRingId));
-        D(kRingId) = item(290);
+    if (RAW_INPUT(in::kConnectingRingInsideDiameter) > 0.0f) {
+        if (RAW_INPUT(in::kConnectingRingInsideDiameter) < D(kRingId)) message(kRingInsideGiven, RAW_INPUT(in::kConnectingRingInsideDiameter), D(kRingId));
+        D(kRingId) = RAW_INPUT(in::kConnectingRingInsideDiameter);
         D(kRingOd) = D(kRingId) + 2.0f * D(kRingThickness);
     }
-    if (item(201) == 4.0f && item(202) == 3.0f) {
-        if (item(1031) <= 0.0f) ZOD(kFrontOuter) = D(kRingOd);
-        if (item(1081) <= 0.0f) ZOD(kRearOuter) = D(kRingOd);
-        if (item(288) <= 0.0f) ZOD(kFrontInner) = D(kRingOd);
-        if (item(289) <= 0.0f) ZOD(kRearInner) = D(kRingOd);
+    if (RAW_INPUT(in::kFrontEndCode) == 4.0f && RAW_INPUT(in::kRearEndCode) == 3.0f) {
+        if (RAW_INPUT(in::kFrontTubesheetOutsideDiameter) <= 0.0f) ZOD(kFrontOuter) = D(kRingOd);
+        if (RAW_INPUT(in::kRearTubesheetOutsideDiameter) <= 0.0f) ZOD(kRearOuter) = D(kRingOd);
+        if (RAW_INPUT(in::kFrontInnerTubesheetDiameter) <= 0.0f) ZOD(kFrontInner) = D(kRingOd);
+        if (RAW_INPUT(in::kRearInnerTubesheetDiameter) <= 0.0f) ZOD(kRearInner) = D(kRingOd);
     }
     D(kRingArea) = kPi / 4.0f * (D(kRingOd) * D(kRingOd) - D(kRingId) * D(kRingId));
     D(kAxialForce) = double_ts::axial_force(D(kTubeAlpha), D(kTubeDtm), D(kTubeEm), D(kTubeArea), D(kRingAlpha),
@@ -296,7 +298,8 @@ void tube_stress() {
     D(kTubePressStress) = pressure * kPi * (diam * diam - n_tubes * od * od) / (4.0f * D(kTubeArea));
     D(kTubeThermStress) = D(kAxialForce) / D(kTubeArea);
     D(kTubeStress) = D(kTubePressStress) + D(kTubeThermStress);
-    if (std::fabs(D(kTubeStress)) > D(kTubeAllow)) {
+    // The report's page marks the row by the same check.
+    if (allowable_check(std::fabs(D(kTubeStress)), D(kTubeAllow)) == CheckOutcome::kFailed) {
         CURRENT_COMPONENT() = static_cast<float>(kTubes);
         message(kTubeStressAbove);
         CURRENT_COMPONENT() = kComponent;
@@ -388,7 +391,7 @@ void B_TSTHRM() {
     ZTKS(kRearOuter) = ZARR18(kRearOuter);
     ZTKS(kRearInner) = ZARR18(kRearInner);
     // A U-tube bundle has no rear tubesheets.
-    if (item(202) == 7.0f) {
+    if (RAW_INPUT(in::kRearEndCode) == 7.0f) {
         ZTKS(kRearOuter) = ZTKS(kRearInner) = 0.0f;
         ZARR18(kRearOuter) = ZARR18(kRearInner) = 0.0f;
     }

@@ -188,7 +188,7 @@ float german_buckling_length() {
     const int baffle_type = whole_int(ZTYP(kBaffles));
     float length = baffle_type == 4 ? ZDIME(kBaffles) : 2.0f * ZDIME(kBaffles);
     if (baffle_type == 5) {
-        ZARR19(kBaffles) = RAW_INPUT(189);
+        ZARR19(kBaffles) = RAW_INPUT(in::kBaffleType5Supports);
         // Each spacing divided by its intermediate supports; a spacing
         // without supports counts as 0.
         const auto span = [](float spacing, float count) {
@@ -197,10 +197,10 @@ float german_buckling_length() {
             // end has one more span than an int can hold.
             return supports > 0 ? spacing / (static_cast<float>(supports) + 1.0f) : 0.0f;
         };
-        length = std::max({span(ZDIMD(kBaffles), RAW_INPUT(1238)), span(ZDIMF(kBaffles), RAW_INPUT(1237)),
-                           span(ZDIME(kBaffles), RAW_INPUT(1236))});
+        length = std::max({span(ZDIMD(kBaffles), RAW_INPUT(in::kType5SupportsFirst)), span(ZDIMF(kBaffles), RAW_INPUT(in::kType5SupportsSecond)),
+                           span(ZDIME(kBaffles), RAW_INPUT(in::kType5SupportsThird))});
     }
-    if (RAW_INPUT(1241) > 0.0f) length = RAW_INPUT(1241);
+    if (RAW_INPUT(in::kGivenTubeSpan) > 0.0f) length = RAW_INPUT(in::kGivenTubeSpan);
     return length;
 }
 
@@ -341,7 +341,7 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
         const float x2 =
             2.0f * ao / (d + FLOATING_MAWP_DATA(fmd::kTubeSideCorrosion) + FLOATING_MAWP_DATA(fmd::kShellSideCorrosion));
         p2 = 1.5f * FLOATING_MAWP_DATA(fmd::kReferenceAllowable) / (1.5f * r * x2 * x2);
-        if (whole_int(RAW_INPUT(202)) == 8) {
+        if (whole_int(RAW_INPUT(in::kRearEndCode)) == 8) {
             const float pm = std::max(FLOATING_MAWP_DATA(fmd::kShellPressure), FLOATING_MAWP_DATA(fmd::kTubePressure));
             const float nu = FLOATING_MAWP_DATA(fmd::kRhoS + s - 1);  // the side's Poisson term
             const auto raise = [&](float first, float tema) {

@@ -210,7 +210,7 @@ void Calculation::set_up() {
 
 void Calculation::materials() {
     const float th = FLANGE_INPUT(40);  // run degrees for the look-ups
-    tube_temperature = RAW_INPUT(22) > 0.0f ? RAW_INPUT(22) : std::max(RAW_INPUT(5), RAW_INPUT(6));
+    tube_temperature = RAW_INPUT(in::kTubesDesignTemperature) > 0.0f ? RAW_INPUT(in::kTubesDesignTemperature) : std::max(RAW_INPUT(in::kShellDesignTemperature), RAW_INPUT(in::kTubeSideDesignTemperature));
     P(41) = metric_rule::to_celsius(tube_temperature);
     P(7) = P(21) = 0.0f;
     const float plate = P(42), shell = P(43), tube = P(44);
@@ -470,7 +470,7 @@ void Calculation::thermal_and_pressure() {
     float b = strip * mm;
     const float given_strip = ZDIMI(186) * mm;
     if (given_strip > 0.0f && b > 0.0f) b = std::min(b, given_strip);
-    if (RAW_INPUT(77) > 0.0f) b = RAW_INPUT(77) / 100.0f * Di;
+    if (RAW_INPUT(in::kGermanTubesheetStripPercent) > 0.0f) b = RAW_INPUT(in::kGermanTubesheetStripPercent) / 100.0f * Di;
     R.put(1, 35, b);
 
     R.put(1, 37, C1);
@@ -487,8 +487,8 @@ void Calculation::thermal_and_pressure() {
     const float AM = R.get(1, 82), AR = R.get(1, 83);
     R.put(1, 43, 0.0f);
     R.put(1, 44, 0.0f);
-    if (RAW_INPUT(75) != 1.0f) {
-        const float f = RAW_INPUT(76) > 0.0f ? RAW_INPUT(76) / 100.0f : 1.0f;
+    if (RAW_INPUT(in::kGermanTubesheetFactorOption) != 1.0f) {
+        const float f = RAW_INPUT(in::kGermanTubesheetFactorPercent) > 0.0f ? RAW_INPUT(in::kGermanTubesheetFactorPercent) / 100.0f : 1.0f;
         R.put(2, 16, f);
         R.put(1, 43, -10.0f * f * dE / (1.0f / (EM * kMega) + AM / (AR * ER * kMega)));
         R.put(1, 44, 10.0f * f * dE / (1.0f / (ER * kMega) + AR / (AM * EM * kMega)));
@@ -534,7 +534,7 @@ void Calculation::expansion_joint() {
     const float e = std::fabs(dE) * ZDIMB(38) * mm;
     if (e <= 0.0f) warn(ts_german::kNoExpansionLength, 1, 4);
     if (std::fabs(dE) > kStrainLimit) warn(ts_german::kStrainAboveLimit, 1, 0);
-    const float option = RAW_INPUT(1376);
+    const float option = RAW_INPUT(in::kExpansionJoint);
     if ((std::fabs(dE) > kStrainLimit && option != 1.0f) || option == 2.0f) joint = true;
     if (option == 1.0f) {
         P(61) = 0.0f;
@@ -573,7 +573,7 @@ void Calculation::expansion_joint() {
 
 void Calculation::rolled_joint() {
     const float da = P(16), di = P(17);
-    const float allowances = (RAW_INPUT(160) + RAW_INPUT(161)) * mm;
+    const float allowances = (RAW_INPUT(in::kShellSideExpansionAllowance) + RAW_INPUT(in::kTubeSideExpansionAllowance)) * mm;
     const float c = allowances > 0.0f ? allowances : RUN_CONTROL(rc::kRound2) * mm;
     lW = P(18);
     R.put(1, 26, 0.0f);
@@ -583,7 +583,7 @@ void Calculation::rolled_joint() {
         if (s <= kMinRollMm) s = kMinRollMm + c;
     }
     if (lW > kMaxRollMm) lW = kMaxRollMm;
-    if (RAW_INPUT(162) > 0.0f) lW = RAW_INPUT(162) * mm;
+    if (RAW_INPUT(in::kTubeExpandedLength) > 0.0f) lW = RAW_INPUT(in::kTubeExpandedLength) * mm;
     const int code = whole_int(P(52));
     if (code == 4 || code == 5) lW = 0.0f;
     R.put(1, 25, lW);

@@ -132,7 +132,7 @@ void state_geometry(Pass& p) {
         r1(19 + c) = T(5) - 2.0f * r1(15 + c);
         r1(17 + c) = T(12) - 2.0f * r1(13 + c);
     }
-    p.option = RAW_INPUT(1638);
+    p.option = RAW_INPUT(in::kBodyFlangeLocationOff);
     if (p.option == 1.0f) p.option = 0.0f;
     p.shell_integral = T(4) > 0.0f;
     p.channel_integral = T(11) > 0.0f;
@@ -212,8 +212,8 @@ bool allowable_stress(Pass& p) {
     p.ts_side = CURRENT_COMPONENT() == 12.0f ? 2 : 1;
     float material = r1(69);
     if (p.removable && p.double_type == 4 && p.side == 1) material = T(36);
-    if (!p.removable && RAW_INPUT(144) > 0.0f) {
-        p.S = RAW_INPUT(144);
+    if (!p.removable && RAW_INPUT(in::kTubesheetAllowableStress) > 0.0f) {
+        p.S = RAW_INPUT(in::kTubesheetAllowableStress);
     } else {
         p.S = look(prop::kAllowable, material, T(14), 0.0f);
         if (!p.removable) TSR_T_DESIGN(1) = TSR_T_DESIGN(2) = T(14);
@@ -403,7 +403,7 @@ void extension_as_flange(const Pass& p) {
     if (!p.flanged) return;
     r1(56) = p.type == 3 ? T(31) : (T(24) > 0.0f ? T(24) : T(9));
     float extension = 0.0f;
-    if (CODE_FAMILY() != 3.0f && RAW_INPUT(202) != 8.0f) {
+    if (CODE_FAMILY() != 3.0f && RAW_INPUT(in::kRearEndCode) != 8.0f) {
         float moment = 0, s_used = 0;
         B_TSFLEX(T(26), T(19), T(20), r1(56), p.S, 0.0f, moment, s_used, extension);
         r1(54) = moment;

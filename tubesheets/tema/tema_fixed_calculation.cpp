@@ -63,7 +63,6 @@ const RunReset reset_kept_between_calls{[] {
 
 float& W(int word) { return COMPONENT_RECORD(word); }
 float& L(int word) { return FLANGE_INPUT(word); }
-float item(int id) { return RAW_INPUT(id); }
 float thk_increment() { return RUN_CONTROL(rc::kRound1); }
 bool bellows_kind(float kind) { return kind == 3.0f || kind == 4.0f || kind == 6.0f || kind == 7.0f; }
 
@@ -128,13 +127,13 @@ void Calculation::end() {
     g_call.design_joint = nullptr;
     CURRENT_COMPONENT() = saved_component_;
     // Also on an early end: drop the use of the load-case component counted at entry.
-    if (pair_ == 0 && item(586) == 2.0f) B_TSCOMCLOSE();
+    if (pair_ == 0 && RAW_INPUT(in::kHostLoadCases) == 2.0f) B_TSCOMCLOSE();
 }
 
 void Calculation::run() {
     saved_component_ = CURRENT_COMPONENT();
     send_trace(1, " B_TSFIX - Calculating fixed tubesheets");
-    if (pair_ == 0 && item(586) == 2.0f) B_TSCOMOPEN();
+    if (pair_ == 0 && RAW_INPUT(in::kHostLoadCases) == 2.0f) B_TSCOMOPEN();
 
     // Joint state of earlier calls and the compressive allowables of earlier
     // runs would otherwise steer this one.
@@ -367,7 +366,7 @@ bool Calculation::setup() {
     W(tfs::kTubeMaterial) = tube;
     float Et = L(26);
     if (Et == 0.0f && tube > 0.0f)
-        Et = (pair_ == 0 && item(1494) > 0.0f) ? item(1494) / modulus_divisor_
+        Et = (pair_ == 0 && RAW_INPUT(in::kTubeModulus) > 0.0f) ? RAW_INPUT(in::kTubeModulus) / modulus_divisor_
                                                 : material_value(prop::kModulus, tube, L(16));
     W(tfs::kEt) = Et;
 
@@ -384,7 +383,7 @@ bool Calculation::setup() {
     float Sy = L(24);
     if (Sy <= 0.0f && tube > 0.0f) {
         Sy = material_value(6, tube, tube_temperature);
-        if (item(1493) > 0.0f) Sy = item(1493);
+        if (RAW_INPUT(in::kTubeYieldAtTubesheet) > 0.0f) Sy = RAW_INPUT(in::kTubeYieldAtTubesheet);
     }
     W(tfs::kTubeYield) = Sy;
 
@@ -395,7 +394,7 @@ bool Calculation::setup() {
         if (own > 0.0f) W(tfs::kTubesheetTemperature) = own;
     }
     const float Tts = W(tfs::kTubesheetTemperature);
-    W(tfs::kTubesheetYield) = item(1297) > 0.0f ? item(1297) : material_value(6, L(28), Tts);
+    W(tfs::kTubesheetYield) = RAW_INPUT(in::kTubesheetYieldStrength) > 0.0f ? RAW_INPUT(in::kTubesheetYieldStrength) : material_value(6, L(28), Tts);
 
     // Basic allowable tube compressive stress (TEMA RCB-7.24).
     // Without a tube yield stress there is no column curve (C_c would be
@@ -414,7 +413,7 @@ bool Calculation::setup() {
     CURRENT_COMPONENT() = 38.0f;
     if (W(tfs::kAlphaTube) == 0.0f)
         // Word 394 holds millionths, as the input item gives them.
-        W(tfs::kAlphaTube) = (pair_ == 0 && item(1495) > 0.0f) ? item(1495)
+        W(tfs::kAlphaTube) = (pair_ == 0 && RAW_INPUT(in::kTubeExpansionCoefficient) > 0.0f) ? RAW_INPUT(in::kTubeExpansionCoefficient)
                                                                 : material_value(prop::kExpansion, tube, L(16));
     const float x = W(tfs::kAlphaShell) * W(tfs::kShellDeltaT) - W(tfs::kAlphaTube) * W(tfs::kTubeDeltaT);
     W(tfs::kDeltaL) = -x * (L(40) - ZTKS(11) - ZTKS(12)) / 1.0e6f;
@@ -468,7 +467,7 @@ bool Calculation::setup() {
         Ss = material_value(5, shell, Ts);
         if (pair_ == 0 && design_code_ == 3) Ss /= 1.5f;
         if (Ss > 0.0f && note_flag_of(shell, Ss, Ts) == 1.0f) Ss /= 0.85f;
-        if (pair_ == 0 && item(1287) > 0.0f) Ss = item(1287);
+        if (pair_ == 0 && RAW_INPUT(in::kShellAllowableStress) > 0.0f) Ss = RAW_INPUT(in::kShellAllowableStress);
         CURRENT_COMPONENT() = saved_component_;
     }
     W(tfs::kShellAllowable) = Ss;
@@ -578,7 +577,7 @@ bool Calculation::pass() {
 bool Calculation::decide_joint() {
     bool failed = false;
     if (selection_ != 1) {
-        const bool alternative = item(1376) == 1.0f;
+        const bool alternative = RAW_INPUT(in::kExpansionJoint) == 1.0f;
         for (std::int64_t j = 1; j <= 3 && !failed; j += 2) {
             struct Check {
                 float value, limit, component;
@@ -617,7 +616,7 @@ bool Calculation::design_joint(std::int64_t j) {
         const float wall = kind == 6.0f ? L(62) : std::max(L(62), L(63));
         L(95) = kind;
         float work = 0, Db = 0;
-        B_BELLEJ(L(8), L(57), L(96), L(2), L(3), L(60), L(7), RAW_INPUT(1399), L(107), wall, work,
+        B_BELLEJ(L(8), L(57), L(96), L(2), L(3), L(60), L(7), RAW_INPUT(in::kJointDiameter), L(107), wall, work,
                  W(tfs::kDeltaL), L(125), g_spring_new, g_spring_corroded, L(41), L(42), L(94), L(95), Db,
                  W(tfs::kExpansionJointValue), L(59), L(73), L(123), L(124), L(126), L(127), L(128), L(129),
                  L(130), L(131), L(132), L(133), L(134), L(135), L(13), L(136));
@@ -639,7 +638,7 @@ bool Calculation::design_joint(std::int64_t j) {
             if (TS_JOINT_FLAGS_NEW(k) > 0 || TS_JOINT_FLAGS_CORRODED(k) > 0) TS_JOINT_FAILED = 1;
         W(tfs::kSpringRate) = g_spring_new;
         W(tfs::kSpringRate + 1) = g_spring_corroded;
-        const bool give_up_allowed = pair_ != 0 || item(586) != 2.0f;
+        const bool give_up_allowed = pair_ != 0 || RAW_INPUT(in::kHostLoadCases) != 2.0f;
         if (give_up_allowed && (TS_JOINT_FLAGS_NEW(1) == 1 || TS_JOINT_FLAGS_CORRODED(1) == 1)) return true;
         W(tfs::kJointInside) = Dnew;
         W(tfs::kJointInside + 1) = Dcorroded;
@@ -668,7 +667,7 @@ bool Calculation::design_joint(std::int64_t j) {
 // convolutions. True when the joint pass is to run again.
 bool Calculation::resize() {
     if (L(83) < 0.0f || TS_JOINT_FAILED != 1) return false;
-    if (pair_ == 0 && item(586) == 2.0f) return false;
+    if (pair_ == 0 && RAW_INPUT(in::kHostLoadCases) == 2.0f) return false;
     if (L(59) <= 0.0f && joint_diameter_ <= max_diameter_) {
         joint_diameter_ += step_d_;
         return true;
@@ -699,7 +698,7 @@ bool Calculation::resize() {
 }
 
 void Calculation::final_phase() {
-    if (pair_ != 0 || item(586) != 2.0f) {
+    if (pair_ != 0 || RAW_INPUT(in::kHostLoadCases) != 2.0f) {
         const std::int64_t numbers[5] = {41, 42, 43, 44, 53};
         for (int k = 2; k <= 6; ++k) {
             if (TS_JOINT_FLAGS_NEW(k) != 1 && TS_JOINT_FLAGS_CORRODED(k) != 1) continue;
@@ -760,8 +759,8 @@ TemaJointSizing tema_joint_sizing(float shell_od, float shell_thickness) {
     const float lpi = LENGTH_PER_INCH();
     const float od_in = shell_od / lpi, t_in = shell_thickness / lpi;
     z.diameter_factor = od_in < 24.0f ? 3.0f : 2.0f;
-    if (item(149) > 1.0f) z.diameter_factor = item(149);
-    z.thickness_factor = item(148) > 1.0f ? item(148) : t_in <= 0.25f ? 4.0f : t_in <= 0.5f ? 3.0f : 2.0f;
+    if (RAW_INPUT(in::kJointDiameterFactor) > 1.0f) z.diameter_factor = RAW_INPUT(in::kJointDiameterFactor);
+    z.thickness_factor = RAW_INPUT(in::kJointThicknessFactor) > 1.0f ? RAW_INPUT(in::kJointThicknessFactor) : t_in <= 0.25f ? 4.0f : t_in <= 0.5f ? 3.0f : 2.0f;
     z.max_thickness = z.thickness_factor * shell_thickness;
     // Half the 2 in (50 mm) rounding step of the joint outside diameter.
     z.diameter_step = RUN_CONTROL(rc::kRound14) / 2.0f;

@@ -128,8 +128,8 @@ void tema_fixed_side_setup(TemaFixedCall& call, TemaFixedSide& side) {
         const float double_type = layout(lw::kDoubleType);
         if ((double_type == 2.0f || double_type == 3.0f) && TUBESHEET_SIDE_RESULTS(tsr::kDtOuterAllow) > 0.0f)
             S = TUBESHEET_SIDE_RESULTS(tsr::kDtOuterAllow);
-        const bool asked = side.extension_flag > 0.0f && RAW_INPUT(1014) == 0.0f;
-        if (asked || (!call.per_pair && RAW_INPUT(1638) != 1.0f)) {
+        const bool asked = side.extension_flag > 0.0f && RAW_INPUT(in::kTubesheetFlangedExtension) == 0.0f;
+        if (asked || (!call.per_pair && RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f)) {
             B_TSFLEX(side.outside_diameter, side.moment_tube, side.moment_shell, G, S, W(tfs::kTubePressure),
                      W(tfs::kExtensionMoment), W(tfs::kExtensionStress), W(tfs::kExtensionThickness));
             side.floor = std::max(side.floor, W(tfs::kExtensionThickness));
