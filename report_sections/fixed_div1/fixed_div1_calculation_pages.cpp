@@ -101,7 +101,7 @@ void shell_and_channel_pages(FramePage& page) {
     else page.dash();
     page.value_unit("E00A0100", w(uxr::kKt), "D00L37");
     page.value("E00L4400", w(uxr::kKst));
-    page.value("E00L8800", w(uxr::kJ));
+    expansion_joint_factor(page, w(uxr::kJ));
     page.value_unit("E00A4400", per_length_shown(w(uxr::kBetaS)), "D00L08");
     page.value_unit("E00A0000", w(uxr::kKsSmall), "D00L33");
     page.value_unit("E00A0000", w(uxr::kLambdaS), "D00L28");
@@ -111,12 +111,19 @@ void shell_and_channel_pages(FramePage& page) {
     page.show(W.destination.view(), "B_MA0016");
 
     const bool cone = cone_channel();
-    page.value_unit("E00A4400", per_length_shown(w(uxr::kBetaC)), "D00L08");
-    page.value_unit("E00A0000", w(uxr::kKcSmall), "D00L33");
-    page.value_unit("E00A0000", w(uxr::kLambdaC), "D00L28");
+    // A gasketed channel (configurations b, c, d) is not integral with the
+    // tubesheet: it has no coefficients, where the analysis keeps 0.
+    const bool integral = W.gasketed_channel != 1;
+    auto coefficient = [&](std::string_view code, float v, std::string_view label) {
+        if (integral) page.value_unit(code, v, label);
+        else page.dash();
+    };
+    coefficient("E00A4400", per_length_shown(w(uxr::kBetaC)), "D00L08");
+    coefficient("E00A0000", w(uxr::kKcSmall), "D00L33");
+    coefficient("E00A0000", w(uxr::kLambdaC), "D00L28");
     // A conical channel's delta has no formula of the flat-channel form.
     if (!cone) page.text("W00L26", W.channel_delta_text.view());
-    page.value_unit("E00A7700", w(uxr::kDeltaC), "D00L57");
+    coefficient("E00A7700", w(uxr::kDeltaC), "D00L57");
     page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), cone ? "B_MA0155" : "B_MA0154");
 }
@@ -178,7 +185,10 @@ void expansion_pages(FramePage& page) {
 
     const bool cone = cone_channel();
     if (cone) page.value("E00L7700", UHX_CONE_DATA(kConeOmegaCoefficient, W.side, W.result_set));
-    page.value_unit("F00A2200", w(uxr::kOmegaC), "D00L03");
+    // omega-c = rho-c kc beta-c delta-c (1 + h beta-c): none for a gasketed
+    // channel.
+    if (W.gasketed_channel != 1) page.value_unit("F00A2200", w(uxr::kOmegaC), "D00L03");
+    else page.dash();
     page.value_unit("F00A2200", w(uxr::kOmegaStarC), "D00L03");
     page.text("W00L14", W.gamma_b_text.view());
     page.value("F00L8800", w(uxr::kGammaB));
@@ -256,9 +266,9 @@ void bending_page(FramePage& page) {
     page.value_unit("E00A2200", W.layout_area, "D00L03");
     page.value_unit("E00A8200", W.layout_length, "D00L01");
     page.value_unit("E00A8200", W.layout_dl, "D00L01");
-    page.value("E00L2300", std::fabs(w(uxr::kPe)));
+    page.value_unit("E00A2300", std::fabs(w(uxr::kPe)), "D00L28");
     page.value_unit("E00A8200", w(uxr::kDo), "D00L01");
-    page.value("E00L2300", w(uxr::kSLim));
+    page.value_unit("E00A2300", w(uxr::kSLim), "D00L28");
     page.value_unit("E00A8200", W.limit_diameter, "D00L01");
     page.value("E00L8200", w(uxr::kMu));
     page.value("E00L3300", w(uxr::kXAtFq));

@@ -126,7 +126,8 @@ void joint_load_page(FramePage& page) {
     value_or_dash(page, weld_load > 0.0f, "E00A0000", weld_load, "D00L33");
     value_or_dash(page, strength_load > 0.0f, "E00A0000", strength_load, "D00L33");
     value_or_dash(page, first_table > 0.0f, "E00A0000", first_table, "D00L33");
-    page.value_unit("E00A0000", second_table, "D00L33");
+    // A table load of 0 is none, as for the first table.
+    value_or_dash(page, second_table > 0.0f, "E00A0000", second_table, "D00L33");
     value_or_dash(page, any, "E00A0000", allowable, "D00L33");
     page.show(W.destination.view(), "B_MA0144");
 }
@@ -139,7 +140,9 @@ void buckling_parameters_page(FramePage& page) {
     page.value_unit("E00A8200", ZARR26(comp::kTubes), "D00L01");
     page.value_unit("E00A8200", w(uxr::kRt), "D00L01");
     page.value("E00L8800", w(uxr::kFtSl));
-    page.value("E00L8800", w(uxr::kCtBuck));
+    // Ct = sqrt(2 pi**2 Et / Sy,t) to two decimals, as the slenderness it
+    // is set against.
+    page.value("E00L2200", w(uxr::kCtBuck));
     page.value("E00L8800", w(uxr::kFtoTerm));
     value_or_dash(page, w(uxr::kFs) > 0.0f, "E00L8800", w(uxr::kFs), "");
     page.show(W.destination.view(), "B_MA0142");

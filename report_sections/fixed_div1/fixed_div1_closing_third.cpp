@@ -236,8 +236,9 @@ void joint_load_page() {
     }
     page.label("D00L33");
     for (std::int64_t r = 1; r <= kShownRows; ++r) page.value("E00L0000", tube_load(r));
-    for (std::int64_t r = 1; r <= kShownRows; ++r) page.value("E00L0000", TJD_FIRST_LIMITED(r, column));
-    for (std::int64_t r = 1; r <= kShownRows; ++r) page.value("E00L0000", TJD_SECOND_LIMITED(r, column));
+    // An allowable of 0 is none: the joint's column holds no efficiency.
+    for (std::int64_t r = 1; r <= kShownRows; ++r) value_or_dash(page, "E00L0000", TJD_FIRST_LIMITED(r, column));
+    for (std::int64_t r = 1; r <= kShownRows; ++r) value_or_dash(page, "E00L0000", TJD_SECOND_LIMITED(r, column));
     for (std::int64_t r = 1; r <= kShownRows; ++r) page.value("E00L0000", TJD_LOAD_FACTOR(r, column));
     for (std::int64_t r = 1; r <= kShownRows; ++r) page.value("E00L0000", TJD_FACTORED_AREA(r, column));
 
@@ -248,18 +249,7 @@ void joint_load_page() {
     for (std::int64_t r = first; r < first + kDesignRows; ++r) largest = std::max(largest, tube_load(r));
     // The joint loads do not apply under the AD 2000 rules.
     const bool not_checked = whole_number(DESIGN_CODE()) == 3;
-    auto mark = [&](float allowable) -> std::string_view {
-        if (not_checked) return "-";
-        return kOutcomeMarks[static_cast<int>(allowable_check(largest, allowable))];
-    };
-    for (std::int64_t k = 1; k <= kJointTypes; ++k) {
-        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kFirstFactors + k));
-        page.value("E00L0000", TJD_FIRST_LIMITED(row, k));
-        page.text("C00L01", mark(TJD_FIRST_LIMITED(row, k)));
-        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kSecondFactors + k));
-        page.value("E00L0000", TJD_SECOND_LIMITED(row, k));
-        page.text("C00L01", mark(TJD_SECOND_LIMITED(row, k)));
-    }
+    for (std::int64_t k = 1; k <= kJointTypes; ++k) joint_column_cells(page, row, k, largest, not_checked);
     page.show(destination(), "B_MB0151");
 }
 

@@ -4,8 +4,8 @@
 // the diameters and thicknesses of both conditions or of the one printed;
 // tubes, gaskets, joint and pressures. Every value is the analysis's own
 // word of the printed result set, shown without a conversion (code 00):
-// moduli in full, expansion coefficients stored per degree and shown x1E6,
-// pressures in the stress unit the analysis holds them in.
+// moduli in full, expansion coefficients stored per degree and shown x1E6
+// with their unit, pressures in the stress unit the analysis holds them in.
 #include <cstdint>
 #include <string_view>
 #include <utility>

@@ -4,8 +4,8 @@
 // corrosion allowances (both conditions, or the data set printed when both
 // sets are printed); tubes, gaskets, joint and pressures. Every value is the
 // analysis's own word of the data set printed, shown as stored (code 00):
-// moduli in full, expansion coefficients stored per degree and shown x1E6,
-// pressures in the stress unit the analysis holds them in.
+// moduli in full, expansion coefficients stored per degree and shown x1E6
+// with their unit, pressures in the stress unit the analysis holds them in.
 #include <cmath>
 #include <cstdint>
 #include <string_view>

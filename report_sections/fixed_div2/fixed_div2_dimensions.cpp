@@ -12,6 +12,7 @@
 
 #include "common/component_store.h"
 #include "common/report_data.h"
+#include "common/run_control.h"
 #include "report/line_composer.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
@@ -42,6 +43,11 @@ void empty_stream() { B_LINE(kPageStreamUnit, "5", 0, PAGE_STREAM, 0); }
 void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
 void length(FramePage& page, float v) { page.value("E00L8200", v); }
 void length_unit(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
+// A coefficient per length of the run: its operands are in the run's
+// length unit, so beta is per inch or per millimetre.
+void per_length(FramePage& page, float v) {
+    page.value_text_unit("E00A4400", v, UNIT_SYSTEM() >= 2.0f ? "/mm" : "/in");
+}
 void equation_number(FramePage& page, std::string_view text) {
     W.equation_number.assign(text);
     page.text("W00L03", W.equation_number.view());
@@ -149,10 +155,10 @@ void stiffness_page(FramePage& page) {
         page.value("E00L0000", rigidity);
         page.value("E00L0000", rigidity);
         page.value("E00L0100", w(uxr::kKsMain));
-        page.value("E00L8800", w(uxr::kJ));
+        expansion_joint_factor(page, w(uxr::kJ));
         show(page, "B_RL0008");
     } else {
-        page.value("E00L8800", w(uxr::kJ));
+        expansion_joint_factor(page, w(uxr::kJ));
         show(page, "B_RL0018");
     }
     count_page();
@@ -166,12 +172,13 @@ void cylinder_coefficients(FramePage& page, float nu, float diameter, float thic
     length(page, diameter);
     length(page, thickness);
     length(page, thickness);
-    page.value("E00L4400", beta);
+    per_length(page, beta);
     page.value("E00L4400", beta);
     page.value("E00L0000", modulus);
     length(page, thickness);
     page.value("E00L2200", nu);
-    page.value("E00L0000", k);
+    // k is a moment per length per radian, a force; lambda a stress.
+    page.value_unit("E00A0000", k, "D00L33");
     length(page, diameter);
     length(page, h);
     page.value("E00L0000", k);
@@ -179,7 +186,7 @@ void cylinder_coefficients(FramePage& page, float nu, float diameter, float thic
     page.value("E00L4400", beta);
     length(page, h);
     page.value("E00L4400", beta);
-    page.value("E00L0000", lambda);
+    page.value_unit("E00A0000", lambda, "D00L28");
 }
 
 // The shell's coefficients; a gasketed shell (configuration d) has none.
@@ -197,7 +204,7 @@ void shell_page(FramePage& page) {
     page.value("E00L0000", w(uxr::kEsMain));
     length(page, w(uxr::kShellThkMain));
     page.value("E00L2200", w(uxr::kNuS));
-    page.value("E00L7700", w(uxr::kDeltaS));
+    page.value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
     show(page, "B_RL0009");
     count_page();
 }
@@ -220,7 +227,7 @@ void channel_page(FramePage& page) {
     length(page, w(uxr::kChannelThk));
     page.value("E00L8200", W.front_head_factor);
     page.value("E00L2200", w(uxr::kNuC));
-    page.value("E00L7700", w(uxr::kDeltaC));
+    page.value_unit("E00A7700", w(uxr::kDeltaC), "D00L57");
     show(page, "B_RL0011");
     B_PAGHDR(1, -2);
 }

@@ -189,13 +189,13 @@ void rotation(FramePage& page, float rho, float k, float beta, float delta, bool
     page.value("E00L7700", delta);
     length(page, h);
     page.value("E00L4400", beta);
-    page.value("F00L8800", omega);
+    page.value_unit("F00A8800", omega, "D00L03");
     length(page, ao);
     ratio(page, rho);
     ratio(page, rho);
     if (channel) ratio(page, w(uxr::kRhoS));
     page.value("F00L8800", omega);
-    page.value("F00L8800", omega_star);
+    page.value_unit("F00A8800", omega_star, "D00L03");
 }
 
 // Step 5: omega-s, omega*-s, omega-c, omega*-c.

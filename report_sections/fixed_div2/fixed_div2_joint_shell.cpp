@@ -144,8 +144,7 @@ void joint_load_page(FramePage& page) {
     force_or_dash(page, c.weld > 0.0f, c.weld);
     force_or_dash(page, c.strength > 0.0f, c.strength);
     force_or_dash(page, c.first > 0.0f, c.first);
-    // The table with test is shown as it stands, also when 0.
-    force_or_dash(page, c.tables, c.second);
+    force_or_dash(page, c.second > 0.0f, c.second);
     force_or_dash(page, c.any, c.allowable);
     const CheckOutcome joint = allowable_check(w(uxr::kWtMaxCopy), c.any ? c.allowable : 0.0f);
     force(page, w(uxr::kWtMaxCopy));
@@ -178,7 +177,7 @@ void slenderness_page(FramePage& page) {
     ratio(page, w(uxr::kFtSl));
     page.value("E00L0000", w(uxr::kEtCase));
     page.value("E00L0200", w(uxr::kTubeYield));
-    ratio(page, w(uxr::kCtBuck));
+    page.value("E00L2200", w(uxr::kCtBuck));  // Ct to two decimals
     show(page, "B_RL0039");
 }
 

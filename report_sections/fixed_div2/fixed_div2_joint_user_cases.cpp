@@ -94,11 +94,15 @@ void joint_load_page() {
     }
     using Table = float& (*)(std::int64_t, std::int64_t);
     const Table tables[4] = {TJD_FIRST_LIMITED, TJD_SECOND_LIMITED, TJD_LOAD_FACTOR, TJD_FACTORED_AREA};
-    for (Table table : tables)
+    // An allowable load of 0 is none (the joint's column holds no
+    // efficiency).
+    for (Table table : tables) {
+        const bool allowable = table == TJD_FIRST_LIMITED || table == TJD_SECOND_LIMITED;
         for (std::int64_t p = 1; p <= kStandardCases; ++p) {
-            if (column_read) page.value("E00L0000", table(p, column));
+            if (column_read && !(allowable && table(p, column) == 0.0f)) page.value("E00L0000", table(p, column));
             else page.dash();
         }
+    }
     joint_load_rows(page, largest_case, largest);
     page.show(W.destination.view(), "B_MB0016");
 }

@@ -143,8 +143,8 @@ void shear_limit_page(FramePage& page) {
     const float diameter = shear_diameter();
     length_unit(page, diameter);
     page.value("E00L4400", w(uxr::kMu));
-    pressure(page, std::fabs(pe));
-    pressure(page, limit);
+    page.value_unit("E00A2300", std::fabs(pe), "D00L28");
+    page.value_unit("E00A2300", limit, "D00L28");
     page.value("E00L4400", w(uxr::kMu));
     length(page, diameter);
     length(page, w(uxr::kH));

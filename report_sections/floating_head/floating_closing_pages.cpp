@@ -125,13 +125,17 @@ void joint_load_page() {
     }
     using Table = float& (*)(std::int64_t, std::int64_t);
     const Table rows[4] = {TJD_FIRST_LIMITED, TJD_SECOND_LIMITED, TJD_LOAD_FACTOR, TJD_FACTORED_AREA};
-    for (Table table : rows)
+    // An allowable load of 0 is none (the joint's column holds no
+    // efficiency): "-" as for a case without a tube load.
+    for (Table table : rows) {
+        const bool allowable = table == TJD_FIRST_LIMITED || table == TJD_SECOND_LIMITED;
         for (std::int64_t k = 1; k <= W.case_count; ++k) {
-            if (load(k) != 0.0f && row_read)
+            if (load(k) != 0.0f && row_read && !(allowable && table(k, row) == 0.0f))
                 page.value("E00L0000", table(k, row));
             else
                 page.dash();
         }
+    }
     // The ten joint rows at the case of the largest load.
     joint_load_rows(page, largest_case, largest);
     page.show(W.destination.view(), W.case_count == 4 ? "B_MB0091" : "B_MB0016");

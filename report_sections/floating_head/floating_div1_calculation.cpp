@@ -342,9 +342,9 @@ void bending_shear_page(PageRun& run) {
     p.value_unit("E00A2200", W.layout_area, "D00L03");
     length(p, W.layout_length);
     length(p, W.layout_dl);
-    p.value("E00L2300", std::fabs(w(fts::kEffectivePressure)));
+    p.value_unit("E00A2300", std::fabs(w(fts::kEffectivePressure)), "D00L28");
     length(p, w(fts::kOuterTubeLimit));
-    p.value("E00L2300", w(fts::kShearThreshold));
+    p.value_unit("E00A2300", w(fts::kShearThreshold), "D00L28");
     length(p, W.shear_diameter);
     stress(p, w(fts::kTubesheetAllowableCase));
     // Without a yield strength the shear allowable is 0.8 S alone.
@@ -413,7 +413,11 @@ JointLimits joint_limits() {
         limits.user = JOINT_LOAD_LIMITS(design_cases ? jll::kFullStrength : jll::kFactoredFullStrength);
     else if (selector == 2.0f)
         limits.user = JOINT_LOAD_LIMITS(design_cases ? jll::kPartialStrength : jll::kFactoredPartialStrength);
-    limits.governing = limits.user > 0.0f ? std::min(limits.first_table, limits.user) : limits.first_table;
+    // The least of the limits there are: a table load of 0 is no limit,
+    // and 0 then means none.
+    for (float limit : {limits.first_table, limits.user})
+        if (limit > 0.0f)
+            limits.governing = limits.governing > 0.0f ? std::min(limits.governing, limit) : limit;
     return limits;
 }
 
@@ -427,9 +431,9 @@ void joint_page(PageRun& run) {
     const float weld = ZARR28(comp::kBaffles);
     value_or_dash(p, weld > 0.0f, "E00A0000", weld, "D00L33");
     value_or_dash(p, limits.user > 0.0f, "E00A0000", limits.user, "D00L33");
-    force(p, limits.first_table);
-    force(p, limits.second_table);
-    force(p, limits.governing);
+    value_or_dash(p, limits.first_table > 0.0f, "E00A0000", limits.first_table, "D00L33");
+    value_or_dash(p, limits.second_table > 0.0f, "E00A0000", limits.second_table, "D00L33");
+    value_or_dash(p, limits.governing > 0.0f, "E00A0000", limits.governing, "D00L33");
     run.show("B_MA0144");
 }
 
@@ -443,7 +447,7 @@ void buckling_pages(PageRun& run) {
     length(p, ZARR26(comp::kTubes));
     length(p, w(fts::kRt));
     p.value("E00L8800", w(fts::kSlenderness));
-    p.value("E00L8800", w(fts::kCt));
+    p.value("E00L2200", w(fts::kCt));  // Ct to two decimals
     p.value("E00L8800", w(fts::kFs));
     run.show("B_MA0058");
 

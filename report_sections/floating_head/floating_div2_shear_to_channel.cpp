@@ -102,8 +102,8 @@ void shear_pages() {
     length(page, w(fts::kOuterTubeLimit));
     length(page, W.shear_diameter);
     page.value("E00L4400", mu);
-    page.value("E00L2300", abs_pe);
-    page.value("E00L2300", limit);
+    page.value_unit("E00A2300", abs_pe, "D00L28");
+    page.value_unit("E00A2300", limit, "D00L28");
     // Equal to the limit is within it.
     const bool within = !(abs_pe > limit);
     page.value("E00L4400", mu);
@@ -221,10 +221,11 @@ JointLimits joint_limits() {
             limits.second_table = TJD_SECOND_LIMITED(column, joint_column);
         }
     }
-    if (limits.tabled)
-        limits.governing = limits.user > 0.0f ? std::fmin(limits.user, limits.first_table) : limits.first_table;
-    else
-        limits.governing = limits.user;
+    // The least of the limits there are: a table load of 0 is no limit,
+    // and 0 then means none.
+    for (float limit : {limits.first_table, limits.user})
+        if (limit > 0.0f)
+            limits.governing = limits.governing > 0.0f ? std::fmin(limits.governing, limit) : limit;
     return limits;
 }
 
@@ -234,7 +235,7 @@ void joint_page() {
     count_step();
     const float tt = w(fts::kTubeWall), load = w(fts::kTubeLoadCopy);
     // Without a table limit and a user limit nothing limits the load.
-    const bool governs = limits.tabled || limits.user > 0.0f;
+    const bool governs = limits.governing > 0.0f;
     FramePage page;
     page.value("E00L0200", w(fts::kLargestTubeStress));
     page.value("E00L8200", w(fts::kTubeDiameter));
@@ -244,8 +245,8 @@ void joint_page() {
     const float weld = ZARR28(comp::kBaffles);
     force_or_dash(page, weld > 0.0f, weld);
     force_or_dash(page, limits.user > 0.0f, limits.user);
-    force_or_dash(page, limits.tabled, limits.first_table);
-    force_or_dash(page, limits.tabled, limits.second_table);
+    force_or_dash(page, limits.first_table > 0.0f, limits.first_table);
+    force_or_dash(page, limits.second_table > 0.0f, limits.second_table);
     force_or_dash(page, governs, limits.governing);
     const CheckOutcome joint = allowable_check(load, governs ? limits.governing : 0.0f);
     force(page, load);
@@ -287,7 +288,7 @@ void buckling_pages() {
     slender.value("E00L8800", ft);
     slender.value("E00L0000", et);
     slender.value("E00L0200", yield);
-    slender.value("E00L8800", ct);
+    slender.value("E00L2200", ct);  // Ct to two decimals
     show(slender, "B_RL0091");
 
     count_step();

@@ -110,8 +110,8 @@ void FramePage::value_unit(std::string_view code, LineValue v, std::string_view 
     compose_line(kPageStreamUnit, control(), {{PAGE_STREAM, 0}, {code, v}, {label, 0}});
 }
 
-void FramePage::significant(std::string_view code, float v) {
-    const std::string widened = code_with_significant_digits(code, v, report_unit_mode());
+void FramePage::significant(std::string_view code, float v, int digits) {
+    const std::string widened = code_with_significant_digits(code, v, report_unit_mode(), digits);
     value(widened, v);
 }
 
@@ -177,6 +177,17 @@ char FramePage::show(std::string_view destination, std::string_view key) {
     B_FORM(destination, key, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
     started_ = false;
     return FORM_REPLY.at(1);
+}
+
+void expansion_coefficient(FramePage& page, float per_degree) {
+    constexpr float kMillionths = 1.0e6f;
+    page.value_text_unit("E00A8800", per_degree * kMillionths, UNIT_SYSTEM() >= 2.0f ? "x1E-6/C" : "x1E-6/F");
+}
+
+void expansion_joint_factor(FramePage& page, float j) {
+    constexpr int kDigits = 4;
+    if (j > 0.0f && j < 1.0f) page.significant("E00L4400", j, kDigits);
+    else page.value("E00L8800", j);
 }
 
 CheckOutcome marked_row(FramePage& page, std::string_view code, int count, const std::function<float(int)>& value,

@@ -79,6 +79,15 @@ void frame_message(std::int64_t component, std::int64_t number, std::int64_t kin
 // output on, its equation key ("EQUATION00481"), blank-padded to the width.
 std::string formula_text(std::string_view formula, std::string_view equation_key, std::int64_t width);
 
+// A thermal expansion coefficient, stored per degree, in one field as
+// millionths with its unit: "7.1 x1E-6/F" (per C in SI and metric runs).
+class FramePage;
+void expansion_coefficient(FramePage& page, float per_degree);
+
+// The expansion-joint factor J = 1 / (1 + Ks/KJ): below 1 to four
+// significant digits (0.02996, not 0.03), 1 without a joint.
+void expansion_joint_factor(FramePage& page, float j);
+
 // One page's stream in PAGE_STREAM: the first item starts it with control
 // "5", every later one continues it with "6".
 class FramePage {
@@ -91,7 +100,7 @@ public:
     // would show a non-zero value with fewer than three significant digits
     // (code_with_significant_digits of report/field_formatter.h): an area
     // of 0.91 in2 under a code of no decimals, a wall of 0.065 in under two.
-    void significant(std::string_view code, float v);
+    void significant(std::string_view code, float v, int digits = 3);
     void significant_unit(std::string_view code, float v, std::string_view label);
     // As value, with the code's decimals lowered so that the field stays
     // within `width` characters (code_within_width of

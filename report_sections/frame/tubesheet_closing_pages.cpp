@@ -74,6 +74,29 @@ void flanged_extension_page(std::string_view destination, std::int64_t side, voi
     page.show(destination, "B_MB0001");
 }
 
+namespace {
+
+// Factor, allowable load and mark of one joint (without or with test).
+void joint_cells(FramePage& page, float allowable, float factored, float largest, bool not_checked) {
+    if (allowable > 0.0f && factored > 0.0f)
+        page.value("E00L2200", allowable / factored);
+    else
+        page.dash();
+    if (allowable > 0.0f)
+        page.value("E00L0000", allowable);
+    else
+        page.dash();
+    page.text("C00L01", not_checked ? "-" : kOutcomeMarks[static_cast<int>(allowable_check(largest, allowable))]);
+}
+
+}  // namespace
+
+void joint_column_cells(FramePage& page, std::int64_t row, std::int64_t column, float largest, bool not_checked) {
+    const float factored = TJD_FACTORED_AREA(row, column);
+    joint_cells(page, TJD_FIRST_LIMITED(row, column), factored, largest, not_checked);
+    joint_cells(page, TJD_SECOND_LIMITED(row, column), factored, largest, not_checked);
+}
+
 void joint_load_rows(FramePage& page, std::int64_t largest_case, float largest) {
     constexpr std::int64_t kDesignCodeText = 116;  // + design-code selection
     constexpr std::int64_t kDivisionText = 124;    // + ASME division
@@ -81,18 +104,7 @@ void joint_load_rows(FramePage& page, std::int64_t largest_case, float largest) 
     page.text("W00L10", bvos_selection(kDivisionText, RAW_INPUT(in::kAsmeDivision), 10));
     const std::int64_t row = largest_case == 0 ? 1 : largest_case;
     const bool german = DESIGN_CODE() == 3.0f;
-    auto mark = [&](float allowable) -> std::string_view {
-        if (german) return "-";
-        return kOutcomeMarks[static_cast<int>(allowable_check(largest, allowable))];
-    };
-    for (std::int64_t k = 1; k <= kJointColumns; ++k) {
-        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kFirstFactors + k));
-        page.value("E00L0000", TJD_FIRST_LIMITED(row, k));
-        page.text("C00L01", mark(TJD_FIRST_LIMITED(row, k)));
-        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kSecondFactors + k));
-        page.value("E00L0000", TJD_SECOND_LIMITED(row, k));
-        page.text("C00L01", mark(TJD_SECOND_LIMITED(row, k)));
-    }
+    for (std::int64_t k = 1; k <= kJointColumns; ++k) joint_column_cells(page, row, k, largest, german);
 }
 
 void untubed_plate_page(std::string_view destination, std::int64_t side) {

@@ -26,10 +26,17 @@ void metal_temperature_pages(std::string_view destination, const MetalTemperatur
 void flanged_extension_page(std::string_view destination, std::int64_t side, void (*page_step)());
 
 // The end of the joint-load page ("B_MB0016", "B_MB0091"): the design-code and
-// division titles, then the ten joint rows (both efficiency factors, their
-// limited loads and "*" where `largest` is above one, "-" under the German
-// rules) at the case of the largest load, `largest_case` (case 1 when 0).
+// division titles, then the ten joint columns at the case of the largest
+// load, `largest_case` (case 1 when 0), as joint_column_cells lays them.
 void joint_load_rows(FramePage& page, std::int64_t largest_case, float largest);
+
+// One joint column `column` (1-10) at case row `row`: for the joint without
+// and with test, the factor its allowable load was formed with (the
+// allowable over the factored joint value w At St of the column, so that
+// the floors of 0.55 and 0.70 show as applied), the allowable load, and the
+// mark: "*" where `largest` is above it, "-" when there is no allowable (the
+// factor and the load then show "-" too) or `not_checked` (German rules).
+void joint_column_cells(FramePage& page, std::int64_t row, std::int64_t column, float largest, bool not_checked);
 
 // "B_MB0054": the untubed segment of the tubesheet as a non-circular flat
 // plate (ASME VIII-1 UG-34), the values the tubesheet driver kept in

@@ -455,7 +455,11 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     page.value("E00L2200", joint(tjd::kPressureRatio));
     page.value("E00L2200", TUBE_JOINT_DATA_BLOCK.yield_ratio_second);
     page.value("E00L2200", joint(tjd::kTemperatureFactor));
-    page.value("E00L2200", joint(tjd::kFurtherJointValue));
+    // No rule of the joint check writes this further value: 0 is none.
+    if (joint(tjd::kFurtherJointValue) != 0.0f)
+        page.value("E00L2200", joint(tjd::kFurtherJointValue));
+    else
+        page.dash();
     page.value_unit("E00A8200", joint(tjd::kTubeOd), "D00L01");
     // Coefficients are kept as true values; the pages show millionths.
     const float tube_expansion = joint(tjd::kTubeExpansion) * 1000000.0f;

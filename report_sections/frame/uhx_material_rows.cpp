@@ -12,9 +12,6 @@
 
 namespace {
 
-// Expansion coefficients are stored per degree and shown in 1E-6 per degree.
-constexpr float kPerMillion = 1.0e6f;
-
 float w(int word) { return COMPONENT_WORKAREA(word); }
 
 // The B_BVOD note of a tubesheet colder than its design temperature.
@@ -86,8 +83,11 @@ void uhx_channel_band_rows(FramePage& page, std::string_view stress_code, std::s
     page.text(band_code, band_text);
     if (w(uxr::kBandAllowable) > 0.0f) stress(page, stress_code, w(uxr::kBandAllowable));
     else page.dash();
-    expansion(page, w(uxr::kBandAlphaCopy));
-    expansion(page, w(uxr::kBandAlpha));
+    // Without a band there is no band coefficient.
+    for (int word : {uxr::kBandAlphaCopy, uxr::kBandAlpha}) {
+        if (w(word) > 0.0f) expansion(page, w(word));
+        else page.dash();
+    }
 }
 
 void uhx_tubes_joint_rows(FramePage& page, std::string_view rho_code, bool rigidity_shown, float governing_ps,
@@ -130,7 +130,7 @@ namespace uhx_fields {
 void temperature(FramePage& page, float v) { page.value_unit("E00A1100", v, "D00L11"); }
 void stress(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L48"); }
 void modulus(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L48"); }
-void expansion(FramePage& page, float v) { page.value("E00L8800", v * kPerMillion); }
+void expansion(FramePage& page, float v) { expansion_coefficient(page, v); }
 void poisson(FramePage& page, float v) { page.value("E00L2200", v); }
 void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
 void length_or_dash(FramePage& page, float v) {

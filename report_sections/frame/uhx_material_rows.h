@@ -27,7 +27,8 @@ void uhx_material_rows(FramePage& page, const UhxMaterialRows& rows);
 
 // The channel's allowable, expansion coefficient, modulus and Poisson's
 // ratio, then the shell band: its name as the page shows it (`band_code`,
-// `band_text`), its allowable or "-" and its two expansion coefficients.
+// `band_text`), its allowable and its two expansion coefficients, each "-"
+// where there is no band.
 // The allowables take the field code `stress_code`.
 void uhx_channel_band_rows(FramePage& page, std::string_view stress_code, std::string_view band_code,
                            std::string_view band_text);
@@ -40,8 +41,8 @@ void uhx_tubes_joint_rows(FramePage& page, std::string_view rho_code, bool rigid
                           float governing_pt);
 
 // The fields of the data pages: the analysis's words as stored (code 00),
-// moduli in full, expansion coefficients stored per degree and shown x1E6,
-// pressures in the stress unit the analysis holds them in.
+// moduli in full, expansion coefficients stored per degree and shown x1E6
+// with their unit (expansion_coefficient), pressures in the stress unit the analysis holds them in.
 namespace uhx_fields {
 // The analysis keeps the tubesheet outside diameter A in the word it takes
 // from the tubesheet's flange data.

@@ -124,9 +124,11 @@ void data_page(FramePage& page, std::string_view destination) {
     for (int word : {16, 17, 18, 21}) page.value_unit("E00A4100", w(word), "D00L01");
     page.value_unit("E00A4100", w(116), "D00L28");
     page.value("E00L2200", w(115));
-    page.value_unit("E00A4100", w(117), "D00L28");
-    page.value("E00L2200", w(169));
+    // The wear plate's allowable and factor only with a wear plate.
     const bool wear_plate = w(22) > 0.0f;
+    value_unit_or_dash(page, "E00A4100", w(117), "D00L28", wear_plate);
+    if (wear_plate) page.value("E00L2200", w(169));
+    else page.text("W00L01", "-");
     value_unit_or_dash(page, "E00A4100", w(22), "D00L01", wear_plate);
     value_unit_or_dash(page, "E00A4100", w(24), "D00L01", wear_plate);
     for (int word = 118; word <= 127; ++word) page.value("E00L4400", w(word));
@@ -181,10 +183,24 @@ void stiffening_page(std::string_view destination, const Choices& c) {
         empty_page(destination, "B_NP0004");
 }
 
-void longitudinal_page(FramePage& page, std::string_view destination) {
+// The name of the stress at the saddle, row 3 or 4: sigma3 of a shell the
+// rings or the heads stiffen there (a/Rm at most 0.5), sigma3* of one they
+// do not, both names where the saddles differ.
+std::string_view saddle_stress_name(int row, const Choices& c) {
+    constexpr float kHeadStiffens = 0.5f;  // a/Rm at most this: the head stiffens the shell
+    const bool ringed = c.ring == kRingsAtSaddles;
+    const bool stiff1 = ringed || !(w(27) > kHeadStiffens), stiff2 = ringed || !(w(28) > kHeadStiffens);
+    if (stiff1 && stiff2) return row == 3 ? "sigma3" : "sigma4";
+    if (!stiff1 && !stiff2) return row == 3 ? "sigma3*" : "sigma4*";
+    return row == 3 ? "sigma3/3*" : "sigma4/4*";
+}
+
+void longitudinal_page(FramePage& page, std::string_view destination, const Choices& c) {
     page.value_unit("E00A0100", w(65), "D00L28");
     page.label("D00L28");
     for (int first : {43, 45, 55, 57}) {
+        if (first == 55) page.text("W00L09", saddle_stress_name(3, c));
+        if (first == 57) page.text("W00L09", saddle_stress_name(4, c));
         page.value("E00L0100", w(first));
         page.value("E00L0100", w(first + 1));
         page.value("E00L0100", w(110));
@@ -352,7 +368,7 @@ void B_OSAD2(std::string_view destination) {
     data_page(page, destination);
     loads_page(page, destination, c);
     stiffening_page(destination, c);
-    longitudinal_page(page, destination);
+    longitudinal_page(page, destination, c);
     shear_page(page, destination, c);
     head_page(page, destination, c);
     horn_pages(page, destination, c);

@@ -87,11 +87,13 @@ void design_data_page() {
     page.label("D00L11");
     for (int word : {utd::kTs, utd::kTc, utd::kTubesheetTemperature, utd::kTubeTemperature})
         page.value("E00L1100", u(word));
+    // Stresses to the decimals the later pages give them (137.9, not
+    // 137.895 here and 137.9 there).
     for (int word : {utd::kS, utd::kSt, utd::kSs, utd::kSc, utd::kSyS, utd::kSyC})
-        page.value_unit("E00A0300", u(word), "D00L48");
+        page.value_unit("E00A0200", u(word), "D00L48");
     page.value_unit("E00A0000", u(utd::kE), "D00L48");
     page.value_unit("E00A0000", u(utd::kEt), "D00L48");
-    page.value_unit("E00A0300", u(utd::kStAtT), "D00L48");
+    page.value_unit("E00A0200", u(utd::kStAtT), "D00L48");
     for (int word : {utd::kEtAtT, utd::kEs, utd::kEc}) page.value_unit("E00A0000", u(word), "D00L48");
     page.value("E00L2300", u(utd::kNuS));
     page.value("E00L2300", u(utd::kNuC));

@@ -332,13 +332,13 @@ const Field kFields[] = {
     // The calculation pages of its controlling case 3.
     {"NEN_RING", " UHX-13.5.6  EFFECTIVE PRESSURE", " Case 3: repeat with the reduced moduli (elastic-plastic)"},
     {"NEN_RING", " UHX-13.5.9  TUBESHEET SHEAR STRESS", " Case 3: repeat with the reduced moduli (elastic-plastic)"},
-    {"NEN_RING", " UHX-13.5.10  TUBE STRESSES", " Case 3: values of the elastic pass, before the moduli were reduced"},
+    {"NEN_RING", " TUBE STRESSES  ", " Case 3: values of the elastic pass, before the moduli were reduced"},
     {"NEN_RING", " CHANNEL STRESSES", " Case 3: values of the elastic pass, before the moduli were reduced"},
     // Its Ft,min is the elastic pass's, that of sigma t,1 beside it:
     // ((Ps xs - Pt xt) - Pe Ft,min) / (xt - xs) = (150 x 0.466 - 250 x
     // 0.6351 - (-262.4)(-0.5768)) / (0.6351 - 0.466) = -1421 psi as printed;
     // the repeat's scan (Ft,min -0.5989 with Pe -262.28) would give -1454.
-    {"NEN_RING", " UHX-13.5.10  TUBE STRESSES", " Ft,min ....................................... Ft,min         -0.5768"},
+    {"NEN_RING", " TUBE STRESSES  ", " Ft,min ....................................... Ft,min         -0.5768"},
     // BEM_VLUG: the shell of cases 1 and 3 (facts 0.7701, 0.784): the
     // repeat keeps their shell stresses, so the shell page is elastic.
     {"BEM_VLUG", " SHELL AND CHANNEL STRESSES", " Cases 1, 3: values of the elastic pass, before the moduli were reduced"},
@@ -440,13 +440,92 @@ TEST(ReportPages, MendedFieldsStandAsTheyShould) {
     for (const Field& f : kFields) expect_field(f);
 }
 
+// The tubesheet, joint and saddle pages of the shipped examples, each field
+// with its hand value: US customary (BEM_CS, BEM_DIV2, AES_CS, NEN_RING) and
+// SI (AKT_CS, BEU_CS).
+const Field kTubesheetFields[] = {
+    // alpha stored per degree, shown in millionths with its unit.
+    {"BEM_CS", " FIXED TUBESHEET - MATERIALS AND TEMPERATURES",
+     " Allowable stress S ........... 20000 psi       alpha at T ...... 7.1 x1E-6/F"},
+    // |Pe| = 1028.27 psi (Pe of the page before); 3.2 S mu h / Do =
+    // 3.2 x 20000 x 0.2 x 3.5 / 22.8125 = 1963.84 psi.
+    {"BEM_CS", " UHX-13.5.8  TUBESHEET BENDING STRESS",
+     " Effective pressure, magnitude ................ abs(Pe)       1028.27 psi"},
+    {"BEM_CS", " UHX-13.5.8  TUBESHEET BENDING STRESS",
+     " Threshold 3.2 S mu h / Do .................... limit         1963.84 psi"},
+    // Configuration b: the channel is gasketed, it has no coefficients.
+    {"BEM_CS", " UHX-13.5.3  CHANNEL COEFFICIENTS", " Channel coefficient .......................... beta_c        -"},
+    // No allowable in the second table (its column holds no efficiency).
+    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOAD  ", " Expanded joint, efficiency with test ......... Let           -"},
+    // Ct = sqrt(2 pi**2 x 27700000 / 22200) = 156.94.
+    {"BEM_CS", " TUBE BUCKLING - PARAMETERS", " Column constant  Ct = sqrt(2 pi**2 Et / Sy,t)  Ct            156.94"},
+    // At St = 0.1399 x 13400 = 1874.5 lbf, twice in the operating cases:
+    // 3749; the floors 0.55 x 3749 = 2062 and 0.70 x 3749 = 2624.
+    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS",
+     "  6                        0.55           2062         0.7           2624"},
+    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS",
+     " Allowable, first table      -      -      -      -      -      -      -      -"},
+    {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
+     " Unit of the expansion coefficients ............ 1E-6 in/in/F"},
+    // The joint check took its moduli at the tube side's 400 F (E 27700000
+    // of both), not at the 350 F of the tubesheet's properties.
+    {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
+     " Joint / reference temperature         T, T0     400 F           70 F"},
+    // 184.75 = 191.75 - 2 x 3.5: between the inner faces; 191.75 the tubes
+    // less their two ends.
+    {"BEM_CS", " FIXED TUBESHEET - TUBES, JOINT AND PRESSURES",
+     " L between tubesheets ... 184.75 in            Tubes less 2x ... 191.75 in"},
+    {"BEM_CS", " TUBESHEET RESULTS OF THE LOAD CASES",
+     " Load case          1       2       3       4       5       6       7       8"},
+    {"BEM_CS", " TUBE, SHELL AND CHANNEL STRESSES", " facts=E*s/Es     1.0     1.0     1.0     1.0"},
+    // Division 2 step 2: beta-s = [12 x 0.91]**0.25 / ((23.25 + 0.375) x
+    // 0.375)**0.5 = 1.8176 / 2.9765 = 0.6107 /in; the others with their units.
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS",
+     "                                                   beta-s   0.6107 /in"},
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS",
+     "                                                   ks       166933 lbf"},
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS",
+     "                                                   delta-s  0.0000108 in3/lbf"},
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 9, SHEAR STRESS BELOW THE LIMIT",
+     " Limit 3.2 S mu h / Do ............................. Pe,lim      1963.84 psi"},
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 3, EFFECTIVE ELASTIC CONSTANTS",
+     " E*/E and nu* from h/p and mu* by the curves of the tube layout above"},
+    // No wear plate: no wear-plate allowable; a/Rm above 0.5 at both
+    // saddles: the shell is not stiffened there, sigma3*.
+    {"BEM_DIV2", " HORIZONTAL VESSEL ON TWO SADDLES - DATA",
+     " Allowable stress of the wear plate .... Sr           -"},
+    {"BEM_DIV2", " LONGITUDINAL STRESSES", " At the saddle, top .... sigma3*         3557       4752      17100      37237"},
+    // J = KJ / (KJ + Ks) = 86391 / (86391 + 2796746) = 0.029964.
+    {"NEN_RING", " UHX-13.5.2  SHELL COEFFICIENTS",
+     " Expansion joint factor ....................... J              0.02996"},
+    // No allowable joint load at all: Lmax "-", not 0 lbf; 1282 = 0.55 x 2331.
+    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOAD  ", " Maximum allowable joint load, the least ...... Lmax          -"},
+    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS, 4 CASES", " Joint column  5  0.55        1282           0.7        1631"},
+    // SI: 39.5 N/mm2 beyond Stb 6.89 N/mm2 reads ">", not "<=", and the row carries "*".
+    {"AKT_CS", " TUBE BUCKLING - CHECK",
+     " |sigma t,min| ................ 39.5 N/mm2       >  Stb       6.89 N/mm2     *"},
+    {"AKT_CS", " TUBE-TO-TUBESHEET JOINT LOAD  ", " Maximum allowable joint load, the least ...... Lmax          -"},
+    // 7845 = 0.55 x 14264 N, 9984 = 0.70 x 14264 N.
+    {"AKT_CS", " TUBE-TO-TUBESHEET JOINT LOADS, 4 CASES", " Joint column  5  0.55        7845           0.7        9984"},
+    {"AKT_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
+     " Unit of the expansion coefficients ............ 1E-6 mm/mm/C"},
+    // d* = MAX[19.05 - 2 x 2.11 x ..., 19.05 - 2 x 2.11 = 14.83], closed.
+    {"BEU_CS", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
+     " d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.29 mm  , 14.83 mm  ]"},
+};
+
+TEST(ReportPages, TubesheetJointAndSaddleFieldsWithTheirUnits) {
+    for (const Field& f : kTubesheetFields) expect_field(f);
+}
+
 // What no report shows any more: internal keys and item numbers, the
 // figures "in thousands" of a unit the page does not name, fields run
 // together, a UNS number cut, a unit printed apart from its value.
 TEST(ReportPages, NoInternalKeysThousandsOrRunTogetherFields) {
     const char* gone[] = {"Form code ....", "Shape code (20 cylinder", "variant 9", "Sliding surface 4",
                           "(item 180)", "Val 4", "in thousands", "in millions", " k lbf", "K0270 ",
-                          "D =DA", "psiFactor", "(not used)", "in ft     times", "Equation ......"};
+                          "D =DA", "psiFactor", "(not used)", "in ft     times", "Equation ......",
+                          "Joint row", "Per length in", "(stress unit)", "layout's curves (", "0-    "};
     for (const char* example : {"BEM_CS", "AKT_CS", "BEU_CS", "BEM_VLUG", "NOBUNDLE", "BEM_DIV2"})
         for (const std::string& line : report_of(example))
             for (const char* text : gone) EXPECT_EQ(line.find(text), std::string::npos) << example << ": " << line;

@@ -64,7 +64,7 @@ struct Case {
 // NEN_RAD_DIV2 (configuration a, radial terms, tubesheets rated at 3 in,
 //   governed by operating position 6: Ps 150 psi, Pt 0): tube supports
 //   2 x 24 = 48 in apart, k 1.0; rt = 1/4 sqrt(0.75^2 + 0.62^2) = 0.24327 in,
-//   Ft = 48/0.24327 = 197.31; Ct = sqrt(2 pi^2 x 26500000/20700) = 158.9654
+//   Ft = 48/0.24327 = 197.31; Ct = sqrt(2 pi^2 x 26500000/20700) = 158.97
 //   < Ft: the Euler form, Stb = min(pi^2 x 26500000/(2.0 x 197.31^2), 13800)
 //   = 3359 psi, exceeded by sigma-t,min -16691 psi (the mark);
 //   sigma-s,m = 11.4063^2 (1850.81 + (1.0192^2 - 1) 150)/((23.25 + 0.375)
@@ -162,7 +162,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" FIXED TUBESHEET - TUBE BUCKLING, ALLOWABLE, Ct <= Ft ", 1},
           {"                                                           rt    0.2433 in ", 1},
           {"                                                           Ft    197.31 ", 1},
-          {"                                                           Ct    158.9654 ", 1},
+          {"                                                           Ct    158.97 ", 1},
           {"                                                           Stb   3359 psi ", 1},
           {" Tube stresses with Ft,min and Ft,max  sigma-t,1 -3263       sigma-t,2 -16691 ", 1},
           // Failed checks read ">" (the row's "*" at the line's end).

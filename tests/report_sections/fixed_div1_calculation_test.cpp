@@ -190,7 +190,7 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
           {"B_MA0030", {"-3320.5 lbf", "0.0456", "50", "0.625", ""}},
           {"B_MA0031",
            {"-0.0712", "0.0712", "-9753 psi", "", "1.5*S", "9753 psi", "30000 psi", "390 in2", "70.0 in", "22.0 in",
-            "172.25", "22.25 in", "1250.75", "22.25 in", "0.2", "1.5", ""}},
+            "172.25 psi", "22.25 in", "1250.75 psi", "22.25 in", "0.2", "1.5", ""}},
           // Sy = 70000 / 2.
           {"B_MA0032",
            {"-0.5321", "0.5321", "", "1812 psi", "1812 psi", "20000 psi", "35000 psi", "16000 psi", "",
@@ -216,7 +216,7 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
             "(Ps'-Pt'+Pgamma+Pomega+PW)", "-1.188 N/mm2", ""}},
           {"B_MA0031",
            {"-0.0712", "0.0712", "-67.25 N/mm2", "", "1.5*S", "67.25 N/mm2", "206.84 N/mm2", "251612.5 mm2",
-            "1778 mm", "558.8 mm", "1.188", "565.15 mm", "8.625", "565.15 mm", "0.2", "1.5", ""}},
+            "1778 mm", "558.8 mm", "1.188 N/mm2", "565.15 mm", "8.625 N/mm2", "565.15 mm", "0.2", "1.5", ""}},
           {"B_MA0032",
            {"-0.5321", "0.5321", "", "12.5 N/mm2", "12.5 N/mm2", "137.9 N/mm2", "241.3 N/mm2", "110.32 N/mm2", "",
             "12.5 N/mm2", "110.32 N/mm2", ""}},
@@ -244,6 +244,32 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
         for (const auto& [key, expected] : c.pages) EXPECT_EQ(f.fields(key), expected) << key;
         f.expect_templates_match();
     }
+}
+
+// A channel gasketed to the tubesheet (configurations b, c, d) is not
+// integral with it: its coefficients beta-c, kc, lambda-c, delta-c and
+// omega-c show "-" where the analysis keeps 0 (a 0 /in would read as a
+// value), in both unit systems; omega-c* keeps its value.
+TEST(FixedDiv1Calculation, GasketedChannelHasNoCoefficients) {
+    for (const int units : {1, 2})
+        for (const float config : {2.0f, 3.0f, 4.0f}) {
+            SCOPED_TRACE(std::to_string(units) + " config " + std::to_string(config));
+            CalcFixture f(units);
+            Words words = section_words(units);
+            words.push_back({uxr::kLayout, 3.0f});
+            CalcFixture::analysis(15, config, words);
+            layout(units);
+            B_FXTSR1("DO ", 11, 0);
+            const Strings coefficients = f.fields("B_MA0154");
+            ASSERT_EQ(coefficients.size(), 6u);
+            EXPECT_EQ((Strings{coefficients[0], coefficients[1], coefficients[2], coefficients[4]}),
+                      (Strings{"-", "-", "-", "-"}));
+            const Strings moments = f.fields("B_MA0159");
+            ASSERT_EQ(moments.size(), 4u);
+            EXPECT_EQ(moments[0], "-");
+            EXPECT_EQ(moments[1], units == 1 ? "0.06 in2" : "40.50 mm2");
+            f.expect_templates_match();
+        }
 }
 
 // The pages and headings by the kind of exchanger, from a page-pair counter

@@ -280,9 +280,9 @@ TEST(FixedDiv1ClosingThird, JointTypeTextColumnAndMarks) {
         int column;  // the column map: J = 1..10 reads columns 10, 9, 8, 2, 1, 7, 6, 5, 4, 3
     };
     const Case cases[] = {
-        {1.0f, "Tube joint type 1, expanded", 10}, {4.0f, "Tube joint type 4, welded", 2},
-        {10.0f, "Tube joint type 10, welded", 3},  {12.0f, "Tube joint type 10, welded", 3},
-        {0.0f, "Tube joint type 1, expanded", 10}, {5.7f, "Tube joint type 5, welded", 1},
+        {1.0f, "Tube joint (input type 1): expanded", 10}, {4.0f, "Tube joint (input type 4): welded", 2},
+        {10.0f, "Tube joint (input type 10): welded", 3},  {12.0f, "Tube joint (input type 10): welded", 3},
+        {0.0f, "Tube joint (input type 1): expanded", 10}, {5.7f, "Tube joint (input type 5): welded", 1},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -319,41 +319,48 @@ TEST(FixedDiv1ClosingThird, JointTypeTextColumnAndMarks) {
 
 // The joint-column table: the allowable loads of the row of the largest
 // tube load, compared with the largest load of its group; row 1 when all
-// loads are 0; "-" under AD 2000.
+// loads are 0; "-" under AD 2000. Beside each load the factor it was formed
+// with, the load over the factored joint value w At St of its row and
+// column; a column without an allowable load shows "-" three times.
 TEST(FixedDiv1ClosingThird, JointColumnTableAtTheLargestLoad) {
     struct Case {
         const char* what;
         float loads[8];
         float design_code;
-        Strings column_1;  // efficiency, first allowable, mark, efficiency, second allowable, mark
+        Strings column_1;  // factor, first allowable, mark, factor, second allowable, mark
         Strings column_2;
     };
     // Allowable loads of row r, column k: 10 r + k (first), 20 r + k
-    // (second); efficiencies 0.5 + k/100 and 0.6 + k/100.
+    // (second), except column 2 of the second table, which has none (0);
+    // factored joint value 100 r.
     const Case cases[] = {
         // Largest in row 6 (125); rows 5-8 largest 125 against row 6's
-        // loads: column 1 61 and 121 (both over), column 2 62 and 122.
+        // loads: column 1 61 and 121 (both over), column 2 62 and none.
+        // Factors 61/600 = 0.10, 121/600 = 0.20, 62/600 = 0.10.
         {"largest in row 6", {30, 40, 50, 60, 70, 125, 80, 90}, 1,
-         {"0.51", "61", "*", "0.61", "121", "*"}, {"0.52", "62", "*", "0.62", "122", "*"}},
+         {"0.1", "61", "*", "0.2", "121", "*"}, {"0.1", "62", "*", "-", "-", "-"}},
         // Largest 41 in row 4: compared with row 4's 41 (equal, no mark)
-        // and 81; column 2 42 and 82.
+        // and 81; column 2 42. Factors 41/400 = 0.10, 81/400 = 0.20,
+        // 42/400 = 0.105, 0.1 at two decimals.
         {"largest in row 4", {10, 20, 30, 41, 5, 5, 5, 5}, 1,
-         {"0.51", "41", "", "0.61", "81", ""}, {"0.52", "42", "", "0.62", "82", ""}},
-        // All 0: row 1's loads, nothing over them.
+         {"0.1", "41", "", "0.2", "81", ""}, {"0.1", "42", "", "-", "-", "-"}},
+        // All 0: row 1's loads, nothing over them; 11/100, 21/100, 12/100.
         {"all loads 0", {0, 0, 0, 0, 0, 0, 0, 0}, 1,
-         {"0.51", "11", "", "0.61", "21", ""}, {"0.52", "12", "", "0.62", "22", ""}},
+         {"0.11", "11", "", "0.21", "21", ""}, {"0.12", "12", "", "-", "-", "-"}},
         {"AD 2000", {30, 40, 50, 60, 70, 125, 80, 90}, 3,
-         {"0.51", "61", "-", "0.61", "121", "-"}, {"0.52", "62", "-", "0.62", "122", "-"}},
+         {"0.1", "61", "-", "0.2", "121", "-"}, {"0.1", "62", "-", "-", "-", "-"}},
     };
     for (const Case& c : cases) {
         Fixture f;
         DESIGN_CODE() = c.design_code;
         for (std::int64_t k = 1; k <= 10; ++k) {
+            // The tables' own efficiencies are not what the page shows.
             TUBE_JOINT_DATA(tjd::kFirstFactors + k) = 0.5f + 0.01f * static_cast<float>(k);
             TUBE_JOINT_DATA(tjd::kSecondFactors + k) = 0.6f + 0.01f * static_cast<float>(k);
             for (std::int64_t r = 1; r <= 8; ++r) {
                 TJD_FIRST_LIMITED(r, k) = 10.0f * static_cast<float>(r) + static_cast<float>(k);
-                TJD_SECOND_LIMITED(r, k) = 20.0f * static_cast<float>(r) + static_cast<float>(k);
+                TJD_SECOND_LIMITED(r, k) = k == 2 ? 0.0f : 20.0f * static_cast<float>(r) + static_cast<float>(k);
+                TJD_FACTORED_AREA(r, k) = 100.0f * static_cast<float>(r);
             }
         }
         for (std::int64_t r = 1; r <= 8; ++r) set_load(r, c.loads[r - 1]);
@@ -361,7 +368,25 @@ TEST(FixedDiv1ClosingThird, JointColumnTableAtTheLargestLoad) {
         EXPECT_EQ(f.fields("B_MB0151", 51, 56), c.column_1) << c.what;
         EXPECT_EQ(f.fields("B_MB0151", 57, 62), c.column_2) << c.what;
         EXPECT_EQ(f.field("B_MB0151", 10), "N") << c.what;
+        f.expect_templates_match();
     }
+}
+
+// The per-case allowable loads of the joint's column: "-" where the column
+// holds no allowable load (0), not a 0 that reads as an allowable.
+TEST(FixedDiv1ClosingThird, JointCaseRowsWithoutAnAllowable) {
+    Fixture f;
+    TUBE_JOINT_DATA(tjd::kJointType) = 3.0f;  // column 8
+    for (std::int64_t r = 1; r <= 8; ++r) {
+        TJD_FIRST_LIMITED(r, 8) = r == 2 ? 1874.0f : 0.0f;
+        TJD_SECOND_LIMITED(r, 8) = r == 6 ? 3749.0f : 0.0f;
+        set_load(r, 100.0f);
+    }
+    fx_closing_pages_third();
+    EXPECT_EQ(f.fields("B_MB0151", 19, 26), (Strings{"-", "1874", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(f.fields("B_MB0151", 27, 34), (Strings{"-", "-", "-", "-", "-", "3749", "-", "-"}));
+    // Not checked without an allowable, checked and met where one is.
+    EXPECT_EQ(f.fields("B_MB0151", 2, 9), (Strings{"-", "", "-", "-", "-", "", "-", "-"}));
 }
 
 // The joint interface-pressure pages of this report: the tube allowable

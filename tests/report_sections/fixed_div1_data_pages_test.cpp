@@ -213,8 +213,8 @@ TEST(FixedDiv1DataPages, ControllingCaseOfTheTubesheetItself) {
 // ---- the pages field by field ----
 
 // B_MB0048 whole, US and SI: the tubesheet's material named, the others
-// without a material blank. Moduli in full, expansion x1E6 (E00L8800: up to
-// four decimals, a whole number keeping ".0").
+// without a material blank. Moduli in full, expansion x1E6 with its unit,
+// per degree of the run (up to four decimals, a whole number keeping ".0").
 TEST(FixedDiv1DataPages, MaterialsPage) {
     struct Case {
         int units;
@@ -235,9 +235,10 @@ TEST(FixedDiv1DataPages, MaterialsPage) {
           {uxr::kEtCase, 27.3e6f}, {uxr::kTubeModulusAtTs, 26.1e6f}, {uxr::kNuT, 0.29f}, {uxr::kAlphaT, 7.05e-6f},
           {uxr::kTubeYield, 28500}, {uxr::kTubeSideTemp, 450}, {uxr::kChannelMetalMean, 260}},
          {title_of_both, "a", "4",
-          kPlate, "650 F", "640 F", "18800 psi", "7.3", "26400000 psi", "7.25", "0.3", "",
-          "", "500 F", "310 F", "20000 psi", "6.9", "27100000 psi", "300 F", "0.31", "6.85",
-          "", "600 F", "350 F", "13700 psi", "13300 psi", "27300000 psi", "26100000 psi", "0.29", "7.05", "28500 psi",
+          kPlate, "650 F", "640 F", "18800 psi", "7.3 x1E-6/F", "26400000 psi", "7.25 x1E-6/F", "0.3", "",
+          "", "500 F", "310 F", "20000 psi", "6.9 x1E-6/F", "27100000 psi", "300 F", "0.31", "6.85 x1E-6/F",
+          "", "600 F", "350 F", "13700 psi", "13300 psi", "27300000 psi", "26100000 psi", "0.29", "7.05 x1E-6/F",
+          "28500 psi",
           "", "450 F", "260 F"}},
         // SI: temperatures one decimal, stresses two, moduli none.
         {2,
@@ -250,9 +251,9 @@ TEST(FixedDiv1DataPages, MaterialsPage) {
           {uxr::kEtCase, 188230}, {uxr::kTubeModulusAtTs, 179960}, {uxr::kNuT, 0.3f}, {uxr::kAlphaT, 12.69e-6f},
           {uxr::kTubeYield, 196.5f}, {uxr::kTubeSideTemp, 232.2f}, {uxr::kChannelMetalMean, 126.7f}},
          {title_of_both, "a", "4",
-          kPlate, "343.3 C", "337.8 C", "129.62 N/mm2", "12.0", "182000 N/mm2", "13.1", "0.3", "",
-          "", "260 C", "154.4 C", "137.94 N/mm2", "12.42", "186850 N/mm2", "148.9 C", "0.3", "12.33",
-          "", "315.6 C", "176.7 C", "94.46 N/mm2", "91.7 N/mm2", "188230 N/mm2", "179960 N/mm2", "0.3", "12.69",
+          kPlate, "343.3 C", "337.8 C", "129.62 N/mm2", "12.0 x1E-6/C", "182000 N/mm2", "13.1 x1E-6/C", "0.3", "",
+          "", "260 C", "154.4 C", "137.94 N/mm2", "12.42 x1E-6/C", "186850 N/mm2", "148.9 C", "0.3", "12.33 x1E-6/C",
+          "", "315.6 C", "176.7 C", "94.46 N/mm2", "91.7 N/mm2", "188230 N/mm2", "179960 N/mm2", "0.3", "12.69 x1E-6/C",
           "196.5 N/mm2", "", "232.2 C", "126.7 C"}},
     };
     for (const Case& c : cases) {
@@ -277,12 +278,16 @@ TEST(FixedDiv1DataPages, ChannelAndShellBandPages) {
     };
     const Case cases[] = {
         {2, 1, 1109, 120.66f, "B_MB0049",
-         {"137.94 N/mm2", "12.05", "190000 N/mm2", "0.3", kPlate, "120.66 N/mm2", "12.42", "12.33"}},
+         {"137.94 N/mm2", "12.05 x1E-6/C", "190000 N/mm2", "0.3", kPlate, "120.66 N/mm2", "12.42 x1E-6/C",
+          "12.33 x1E-6/C"}},
         {2, 2, 1109, 120.66f, "B_MB0053",
-         {"137.9 N/mm2", "12.05", "190000 N/mm2", "0.3", kPlate, "120.7 N/mm2", "12.42", "12.33"}},
-        {2, 1, 0, 0, "B_MB0049", {"137.94 N/mm2", "12.05", "190000 N/mm2", "0.3", "-", "-", "12.42", "12.33"}},
+         {"137.9 N/mm2", "12.05 x1E-6/C", "190000 N/mm2", "0.3", kPlate, "120.7 N/mm2", "12.42 x1E-6/C",
+          "12.33 x1E-6/C"}},
+        {2, 1, 0, 0, "B_MB0049",
+         {"137.94 N/mm2", "12.05 x1E-6/C", "190000 N/mm2", "0.3", "-", "-", "12.42 x1E-6/C", "12.33 x1E-6/C"}},
         // US: no decimals for either page's stresses.
-        {1, 2, 0, 17500, "B_MB0053", {"20000 psi", "6.7", "27600000 psi", "0.3", "-", "17500 psi", "6.9", "6.85"}},
+        {1, 2, 0, 17500, "B_MB0053",
+         {"20000 psi", "6.7 x1E-6/F", "27600000 psi", "0.3", "-", "17500 psi", "6.9 x1E-6/F", "6.85 x1E-6/F"}},
     };
     for (const Case& c : cases) {
         DataFixture f(c.units);
@@ -514,13 +519,13 @@ TEST(FixedDiv1DataPages, TwoDiameterShellPages) {
     const Case cases[] = {
         // One set, the set word 2: the uncorroded lengths; the cylinders' own allowables.
         {1, 0, 2, geometry({"24.0 in", "120.5 in", "20.0 in"}),
-         {kPlate, "500 F", "300 F", "17100 psi", "6.6", "27500000 psi", "0.29", "", "500 F", "300 F", "16900 psi",
-          "6.4", "27000000 psi", "0.31"}},
+         {kPlate, "500 F", "300 F", "17100 psi", "6.6 x1E-6/F", "27500000 psi", "0.29", "", "500 F", "300 F", "16900 psi",
+          "6.4 x1E-6/F", "27000000 psi", "0.31"}},
         {1, 0, 1, geometry({"24.125 in", "120.0 in", "20.0 in"}), {}},
         // Both sets, second call: set 2; the allowables are the shell's Ss.
         {2, 0, 1, geometry({"24.0 in", "120.5 in", "20.0 in"}),
-         {kPlate, "500 F", "300 F", "20000 psi", "6.6", "27500000 psi", "0.29", "", "500 F", "300 F", "20000 psi",
-          "6.4", "27000000 psi", "0.31"}},
+         {kPlate, "500 F", "300 F", "20000 psi", "6.6 x1E-6/F", "27500000 psi", "0.29", "", "500 F", "300 F", "20000 psi",
+          "6.4 x1E-6/F", "27000000 psi", "0.31"}},
     };
     for (const Case& c : cases) {
         DataFixture f(1);

@@ -176,17 +176,17 @@ TEST(FixedDiv1JointShell, FieldsInUsAndSiUnits) {
     const Page pages[] = {
         // Wt 1234.56; the weld's 3000; option 1 in case 2: the full-strength
         // joint 4510.4; joint type 4 reads column 2 (2500 in row 2); the second
-        // table 0 shown as 0; Lmax the least of 3000, 4510.4, 2500.
+        // table 0, none: "-"; Lmax the least of 3000, 4510.4, 2500.
         {"B_MA0144",
-         {"3", "3", "1235 lbf", "3", "3000 lbf", "4510 lbf", "2500 lbf", "0 lbf", "2500 lbf"},
-         {"3", "3", "1235 N", "3", "3000 N", "4510 N", "2500 N", "0 N", "2500 N"}},
+         {"3", "3", "1235 lbf", "3", "3000 lbf", "4510 lbf", "2500 lbf", "-", "2500 lbf"},
+         {"3", "3", "1235 N", "3", "3000 N", "4510 N", "2500 N", "-", "2500 N"}},
         // k 0.8, span 36, lt 28.8, rt 0.2423 (two decimals in SI), lt/rt,
-        // Ct, 3.25 - ..., Fs (up to four decimals).
+        // Ct (two decimals), 3.25 - ..., Fs (up to four decimals).
         {"B_MA0142",
          {"0.8", "36.0 in", "28.8 in", "0.2423 in", "118.86", "150.3", "1.7456", "1.75"},
          {"0.8", "36 mm", "28.8 mm", "0.24 mm", "118.86", "150.3", "1.7456", "1.75"}},
         // The Euler form not used ("-"); Johnson 12345.6; -3456.7 compressive
-        // and within Stb: no marker.
+        // and within Stb: "<=", no marker.
         {"B_MA0143",
          {"3", "-", "12346 psi", "3", "-3457 psi", "3457 psi", "<=", "12346 psi", "", "", ""},
          {"3", "-", "12345.6 N/mm2", "3", "-3456.7 N/mm2", "3456.7 N/mm2", "<=", "12345.6 N/mm2", "", "", ""}},
@@ -298,7 +298,8 @@ TEST(FixedDiv1JointShell, PrintedLines) {
 // ---- the joint load ----
 
 // The four candidates by the tube-joint option, the load case and the joint
-// type, and Lmax the least of those not 0; "-" when none applies.
+// type, each "-" when it is 0 (none applies), and Lmax the least of those
+// not 0; "-" when none applies.
 TEST(FixedDiv1JointShell, AllowableJointLoad) {
     struct Case {
         const char* what;
@@ -309,21 +310,21 @@ TEST(FixedDiv1JointShell, AllowableJointLoad) {
     // JOINT_LOAD_LIMITS: 1 full 4000, 2 partial 3500, 3 factored full 6000,
     // 4 factored partial 5200.
     const Case cases[] = {
-        {"all 0", 0, 2, 4, 0, 0, 0, {"-", "-", "-", "0 lbf", "-"}},
-        {"weld 3000, first table 2500", 0, 2, 4, 3000, 2500, 0, {"3000 lbf", "-", "2500 lbf", "0 lbf", "2500 lbf"}},
-        {"option 1, case 3: full strength", 1, 3, 4, 0, 0, 0, {"-", "4000 lbf", "-", "0 lbf", "4000 lbf"}},
-        {"option 2, case 3: partial strength", 2, 3, 4, 5000, 0, 0, {"5000 lbf", "3500 lbf", "-", "0 lbf", "3500 lbf"}},
-        {"option 1, case 4: factored full", 1, 4, 4, 0, 0, 0, {"-", "6000 lbf", "-", "0 lbf", "6000 lbf"}},
-        {"option 2, case 7: factored partial", 2, 7, 4, 0, 0, 0, {"-", "5200 lbf", "-", "0 lbf", "5200 lbf"}},
-        {"option 3: no joint strength", 3, 2, 4, 0, 0, 0, {"-", "-", "-", "0 lbf", "-"}},
+        {"all 0", 0, 2, 4, 0, 0, 0, {"-", "-", "-", "-", "-"}},
+        {"weld 3000, first table 2500", 0, 2, 4, 3000, 2500, 0, {"3000 lbf", "-", "2500 lbf", "-", "2500 lbf"}},
+        {"option 1, case 3: full strength", 1, 3, 4, 0, 0, 0, {"-", "4000 lbf", "-", "-", "4000 lbf"}},
+        {"option 2, case 3: partial strength", 2, 3, 4, 5000, 0, 0, {"5000 lbf", "3500 lbf", "-", "-", "3500 lbf"}},
+        {"option 1, case 4: factored full", 1, 4, 4, 0, 0, 0, {"-", "6000 lbf", "-", "-", "6000 lbf"}},
+        {"option 2, case 7: factored partial", 2, 7, 4, 0, 0, 0, {"-", "5200 lbf", "-", "-", "5200 lbf"}},
+        {"option 3: no joint strength", 3, 2, 4, 0, 0, 0, {"-", "-", "-", "-", "-"}},
         {"the second table the least", 1, 2, 4, 0, 4500, 1800, {"-", "4000 lbf", "4500 lbf", "1800 lbf", "1800 lbf"}},
         // Joint type 0 counts as 1 (column 10); case 0 as case 1.
-        {"type 0, case 0", 0, 0, 0, 0, 700, 0, {"-", "-", "700 lbf", "0 lbf", "700 lbf"}},
+        {"type 0, case 0", 0, 0, 0, 0, 700, 0, {"-", "-", "700 lbf", "-", "700 lbf"}},
         // A governing case beyond the 13 rows names no row of the tables
         // (row 14 would reach the second table's words); 1E30 as a case
         // is a factored one.
-        {"case 14: no table row", 0, 14, 4, 3000, 0, 0, {"3000 lbf", "-", "-", "0 lbf", "3000 lbf"}},
-        {"case 1E30: no table row", 1, 1e30f, 4, 0, 0, 0, {"-", "6000 lbf", "-", "0 lbf", "6000 lbf"}},
+        {"case 14: no table row", 0, 14, 4, 3000, 0, 0, {"3000 lbf", "-", "-", "-", "3000 lbf"}},
+        {"case 1E30: no table row", 1, 1e30f, 4, 0, 0, 0, {"-", "6000 lbf", "-", "-", "6000 lbf"}},
     };
     for (const Case& c : cases) {
         JointShellFixture f;
@@ -444,6 +445,11 @@ TEST(FixedDiv1JointShell, Markers) {
         const Strings fields = f.fields(c.key);
         ASSERT_GE(fields.size(), c.field) << c.what;
         EXPECT_EQ(fields[c.field - 1], c.marker == 0 ? "" : bvos_text(c.marker)) << c.what;
+        // The buckling line's comparison says how it came out: ">" beside
+        // the marker, "<=" else (|-150| > 100 fails, |-100| = 100 holds).
+        if (std::string(c.key) == "B_MA0143") {
+            EXPECT_EQ(fields[6], c.marker == 0 ? "<=" : ">") << c.what;
+        }
         // The check line's relation and the row's mark from the same decision:
         // ">" and "*" on a failed check, "<=" and no mark at its limit.
         const bool failed = c.marker != 0;

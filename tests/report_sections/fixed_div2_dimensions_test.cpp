@@ -109,7 +109,8 @@ const UnitWords kSi = {{{uxr::kRo, 279.4f},         {uxr::kTubeOd, 19.05f},     
 
 // The published case, field by field: lengths "E00L8200" (up to 4 decimals
 // US, 2 SI), mu and mu* "E00L4400", Ks "E00A0100" (0 decimals US, 1 SI),
-// beta "E00L4400", ks and lambda "E00L0000", delta "E00L7700".
+// beta "E00L4400", ks and lambda "E00L0000", delta "E00L7700"; the result
+// lines with their units.
 TEST(FixedDiv2Steps, PublishedCaseFields) {
     struct Case {
         const char* key;
@@ -127,11 +128,17 @@ TEST(FixedDiv2Steps, PublishedCaseFields) {
         {"B_RL0004", 28, "0.2924", "0.2924"},
         {"B_RL0008", 6, "2753569 lbf/in", "482223.7 N/mm"},
         {"B_RL0008", 16, "0.2564", "0.2564"},
-        {"B_RL0008", 20, "0.0178", "0.0178"},
-        {"B_RL0009", 5, "0.746", "0.0294"},
-        {"B_RL0009", 10, "59564", "264955"},
-        {"B_RL0009", 18, "6831229", "47100"},
-        {"B_RL0009", 23, "0.0000168", "0.0000961"},  // 9.6065e-5 rounded at 7 decimals
+        // J = 0.017834 to four significant digits.
+        {"B_RL0008", 20, "0.01783", "0.01783"},
+        // The results carry their units (their operands in the formula
+        // lines none): beta per length of the run, k a force, lambda a
+        // stress, delta length cubed per force.
+        {"B_RL0009", 5, "0.746 /in", "0.0294 /mm"},
+        {"B_RL0009", 6, "0.746", "0.0294"},
+        {"B_RL0009", 10, "59564 lbf", "264955 N"},
+        {"B_RL0009", 13, "59564", "264955"},
+        {"B_RL0009", 18, "6831229 psi", "47100 N/mm2"},
+        {"B_RL0009", 23, "0.0000168 in3/lbf", "0.0000961 mm3/N"},  // 9.6065e-5 rounded at 7 decimals
     };
     for (int units : {1, 2}) {
         StepFixture f(units);

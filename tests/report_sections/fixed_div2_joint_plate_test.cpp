@@ -115,6 +115,7 @@ TEST(FixedDiv2JointPlate, JointLoadPage) {
             for (int p = 1; p <= 13; ++p) {
                 TJD_FIRST_LIMITED(p, j) = 1000.0f;
                 TJD_SECOND_LIMITED(p, j) = 1000.0f;
+                TJD_FACTORED_AREA(p, j) = 1000.0f;  // w At St
             }
             TJD_FIRST_LIMITED(1, j) = static_cast<float>(10 * j + 2);
             TUBE_JOINT_DATA(tjd::kFirstFactors + j) = 0.8f;
@@ -132,7 +133,10 @@ TEST(FixedDiv2JointPlate, JointLoadPage) {
         // A blank mark trims to nothing: compare the raw fields.
         const std::string first = p->fields[joint_row_field(3, 3) - 1], second = p->fields[joint_row_field(3, 6) - 1];
         EXPECT_EQ(first.substr(0, 1) + second.substr(0, 1), c.row3_marks) << c.what;
-        EXPECT_EQ(f.field("B_MB0016", joint_row_field(3, 1)), "0.8") << c.what;
+        // The factor the load was formed with, load / (w At St): 850/1000
+        // (case 2), 33/1000 (case 1); the tables' own 0.8 is not shown.
+        EXPECT_EQ(f.field("B_MB0016", joint_row_field(3, 1)), c.loads.empty() ? "0.03" : "0.85") << c.what;
+        EXPECT_EQ(f.field("B_MB0016", joint_row_field(3, 4)), "1") << c.what;
         EXPECT_EQ(f.field("B_MB0016", joint_row_field(3, 2)), c.loads.empty() ? "33" : "850") << c.what;
         EXPECT_EQ(f.field("B_MB0016", joint_row_field(3, 5)), "1000") << c.what;
         // Another column's loads are 1000 at case 2: not exceeded by 900.

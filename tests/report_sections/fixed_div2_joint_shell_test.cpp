@@ -127,15 +127,15 @@ TEST(FixedDiv2JointShell, AllowableJointLoad) {
     const Case cases[] = {
         {"published mix", 2500, 0, 1, 1, 1800, 2200,
          {"2500 lbf", "-", "1800 lbf", "2200 lbf", "1800 lbf", "1800 lbf"}},
-        {"none positive", 0, 0, 1, 1, 0, 0, {"-", "-", "-", "0 lbf", "-", "-"}},
+        {"none positive", 0, 0, 1, 1, 0, 0, {"-", "-", "-", "-", "-", "-"}},
         {"negative candidates stay out", -50, 0, 1, 1, 1800, -10,
-         {"-", "-", "1800 lbf", "-10 lbf", "1800 lbf", "1800 lbf"}},
-        {"option 1, position 3", 0, 1, 3, 1, 0, 0, {"-", "1100 lbf", "-", "0 lbf", "1100 lbf", "1100 lbf"}},
-        {"option 2, position 3", 0, 2, 3, 1, 0, 0, {"-", "900 lbf", "-", "0 lbf", "900 lbf", "900 lbf"}},
-        {"option 1, position 4", 0, 1, 4, 1, 0, 0, {"-", "2200 lbf", "-", "0 lbf", "2200 lbf", "2200 lbf"}},
+         {"-", "-", "1800 lbf", "-", "1800 lbf", "1800 lbf"}},
+        {"option 1, position 3", 0, 1, 3, 1, 0, 0, {"-", "1100 lbf", "-", "-", "1100 lbf", "1100 lbf"}},
+        {"option 2, position 3", 0, 2, 3, 1, 0, 0, {"-", "900 lbf", "-", "-", "900 lbf", "900 lbf"}},
+        {"option 1, position 4", 0, 1, 4, 1, 0, 0, {"-", "2200 lbf", "-", "-", "2200 lbf", "2200 lbf"}},
         {"option 2, position 4", 5000, 2, 4, 1, 0, 0,
-         {"5000 lbf", "1800 lbf", "-", "0 lbf", "1800 lbf", "1800 lbf"}},
-        {"option 3", 0, 3, 1, 1, 0, 0, {"-", "-", "-", "0 lbf", "-", "-"}},
+         {"5000 lbf", "1800 lbf", "-", "-", "1800 lbf", "1800 lbf"}},
+        {"option 3", 0, 3, 1, 1, 0, 0, {"-", "-", "-", "-", "-", "-"}},
         {"joint type 0 reads type 1", 0, 0, 2, 0, 700, 750, {"-", "-", "700 lbf", "750 lbf", "700 lbf", "700 lbf"}},
         {"joint type 12 reads no table", 2500, 0, 1, 12, 1800, 2200, {"2500 lbf", "-", "-", "-", "2500 lbf", "2500 lbf"}},
     };
@@ -202,9 +202,9 @@ TEST(FixedDiv2JointShell, BucklingFields) {
         B_FXTSR2("DO ", 11, 0);
         // B_RL0039: k, lt, k, lt, k lt, dt, dt, tt, rt, k lt, rt, Ft, Et, Sy,t, Ct.
         EXPECT_EQ(f.fields("B_RL0039", {1, 2, 5, 9, 12, 13, 14, 15}),
-                  us ? (Strings{"0.8", "40.0 in", "32.0 in", "0.2433 in", "131.54", "27900000", "26000", "145.5393"})
+                  us ? (Strings{"0.8", "40.0 in", "32.0 in", "0.2433 in", "131.54", "27900000", "26000", "145.54"})
                      : (Strings{"0.8", "1016 mm", "812.8 mm", "6.18 mm", "131.54", "192363", "179.26",
-                                "145.5393"}))
+                                "145.54"}))
             << units;
         // B_RL0040: Zd, Q3, Zw, Xa (three decimals), 3.25 - 0.25 (...) Xa**4, Fs.
         EXPECT_EQ(f.fields("B_RL0040", {1, 2, 3, 4, 5, 6}),
@@ -270,21 +270,21 @@ TEST(FixedDiv2JointShell, BucklingPagesByValue) {
 // The check of the most compressive tube stress: the mark (B_BVOS text 70)
 // only for a compressive sigma-t,min beyond Stb, the larger stored form,
 // both strict; a blank field otherwise. Without a buckling check (both forms
-// 0) no allowable is shown and nothing is marked.
+// 0) no allowable and no relation are shown and the row carries "-".
 TEST(FixedDiv2JointShell, BucklingCheckMark) {
     struct Case {
         const char* what;
         float sigma_min, euler, johnson;
-        Strings shown;  // fields 3, 4, 5
+        Strings shown;  // fields 3, 4, the relation, Stb
         bool marked;
     };
     const Case cases[] = {
-        {"beyond Stb", -7200, 0, 7125.23f, {"-7200 psi", "7200 psi", "7125 psi"}, true},
-        {"tensile, however large", 9000, 0, 7125.23f, {"9000 psi", "9000 psi", "7125 psi"}, false},
-        {"equal to Stb", -7125.23f, 0, 7125.23f, {"-7125 psi", "7125 psi", "7125 psi"}, false},
-        {"the other form", -7200, 7125.23f, 0, {"-7200 psi", "7200 psi", "7125 psi"}, true},
-        {"below the larger form", -7200, 7125.23f, 8000, {"-7200 psi", "7200 psi", "8000 psi"}, false},
-        {"no buckling check", -7200, 0, 0, {"-7200 psi", "7200 psi", "-"}, false},
+        {"beyond Stb", -7200, 0, 7125.23f, {"-7200 psi", "7200 psi", ">", "7125 psi"}, true},
+        {"tensile, however large", 9000, 0, 7125.23f, {"9000 psi", "9000 psi", "<=", "7125 psi"}, false},
+        {"equal to Stb", -7125.23f, 0, 7125.23f, {"-7125 psi", "7125 psi", "<=", "7125 psi"}, false},
+        {"the other form", -7200, 7125.23f, 0, {"-7200 psi", "7200 psi", ">", "7125 psi"}, true},
+        {"below the larger form", -7200, 7125.23f, 8000, {"-7200 psi", "7200 psi", "<=", "8000 psi"}, false},
+        {"no buckling check", -7200, 0, 0, {"-7200 psi", "7200 psi", "", "-"}, false},
     };
     for (const Case& c : cases) {
         JointFixture f;
@@ -296,12 +296,11 @@ TEST(FixedDiv2JointShell, BucklingCheckMark) {
                                 {uxr::kStbJohnson, c.johnson}});
         ASSERT_EQ(tube_mark().rfind("** Tube stress exceeds", 0), 0u);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.fields("B_RL0044", {3, 4, 6}), c.shown) << c.what;
+        EXPECT_EQ(f.fields("B_RL0044", {3, 4, 5, 6}), c.shown) << c.what;
         EXPECT_EQ(f.field("B_RL0044", 2), "1234") << c.what;
         EXPECT_EQ(f.field("B_RL0044", 8), c.marked ? tube_mark() : "") << c.what;
-        // The relation and the row's mark from the same decision as the note.
+        // The row's mark from the same decision as the relation and the note.
         const bool checked = c.shown.back() != "-";
-        EXPECT_EQ(f.field("B_RL0044", 5), !checked ? "" : c.marked ? ">" : "<=") << c.what;
         EXPECT_EQ(f.field("B_RL0044", 7), !checked ? "-" : c.marked ? "*" : "") << c.what;
         f.expect_templates_match();
     }

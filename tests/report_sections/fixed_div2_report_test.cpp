@@ -376,8 +376,11 @@ TEST(FixedDiv2Report, DesignDataFields) {
         // S: 20000 psi; 137.895 N/mm2 at two decimals 137.90, the zero dropped.
         {1, "B_RL0001", 9, {{uxr::kTubesheetAllowable, 20000.0f}}, "20000 psi"},
         {2, "B_RL0001", 9, {{uxr::kTubesheetAllowable, 137.895f}}, "137.9 N/mm2"},
-        // alpha of the tubesheet, stored per degree: 6.5E-6 x 1E6 = 6.5.
-        {1, "B_RL0001", 10, {{uxr::kAlphaTsDesign, 6.5e-6f}}, "6.5"},
+        // alpha of the tubesheet, stored per degree: 6.5E-6 x 1E6 = 6.5, with
+        // its unit.
+        {1, "B_RL0001", 10, {{uxr::kAlphaTsDesign, 6.5e-6f}}, "6.5 x1E-6/F"},
+        // SI: per C, 11.7E-6 x 1E6 = 11.7.
+        {2, "B_RL0001", 10, {{uxr::kAlphaTsDesign, 11.7e-6f}}, "11.7 x1E-6/C"},
         // h: 1.5 in; 38.1 mm (38.10).
         {1, "B_RL0002", 9, {{uxr::kH, 1.5f}}, "1.5 in"},
         {2, "B_RL0002", 9, {{uxr::kH, 38.1f}}, "38.1 mm"},

@@ -211,8 +211,8 @@ TEST(FixedDiv2Stresses, PublishedCaseFields) {
         {"B_RL0030", 3, "21.7143 in", "551.54 mm"},  // DL = 4 Ap/Cp
         {"B_RL0030", 4, "22.75 in", "577.85 mm"},    // Do
         {"B_RL0030", 5, "22.75 in", "577.85 mm"},    // D = Do
-        {"B_RL0030", 7, "120", "0.827"},             // |Pe|
-        {"B_RL0030", 8, "843.96", "5.819"},          // 3.2 S mu h / Do
+        {"B_RL0030", 7, "120 psi", "0.827 N/mm2"},             // |Pe|, with the pressure unit
+        {"B_RL0030", 8, "843.96 psi", "5.819 N/mm2"},          // 3.2 S mu h / Do
         {"B_RL0030", 10, "22.75", "577.85"},         // D in the formula
         {"B_RL0030", 13, "2275 psi", "15.69 N/mm2"},  // the stored plain tau, not its half
         {"B_RL0031", 1, "0.8", "0.8"},
@@ -315,11 +315,11 @@ TEST(FixedDiv2Stresses, ShearPageByPressure) {
     };
     const Setting base;
     const Case cases[] = {
-        {"above", 900.0, "B_RL0029", "900", "6.205", "17063 psi", "117.64 N/mm2"},
-        {"below", 800.0, "B_RL0030", "800", "5.516", "15167 psi", "104.57 N/mm2"},
-        {"negative above", -900.0, "B_RL0029", "900", "6.205", "-17063 psi", "-117.64 N/mm2"},
+        {"above", 900.0, "B_RL0029", "900 psi", "6.205 N/mm2", "17063 psi", "117.64 N/mm2"},
+        {"below", 800.0, "B_RL0030", "800 psi", "5.516 N/mm2", "15167 psi", "104.57 N/mm2"},
+        {"negative above", -900.0, "B_RL0029", "900 psi", "6.205 N/mm2", "-17063 psi", "-117.64 N/mm2"},
         // At the limit tau = (Do/(4 mu h)) x 3.2 S mu h/Do = 0.8 S = 16000 psi.
-        {"at the limit", base.limit(), "B_RL0030", "843.96", "5.819", "16000 psi", "110.32 N/mm2"},
+        {"at the limit", base.limit(), "B_RL0030", "843.96 psi", "5.819 N/mm2", "16000 psi", "110.32 N/mm2"},
     };
     for (const Case& c : cases) {
         for (int units : {1, 2}) {
@@ -334,7 +334,7 @@ TEST(FixedDiv2Stresses, ShearPageByPressure) {
             const std::string other = std::string(c.key) == "B_RL0029" ? "B_RL0030" : "B_RL0029";
             EXPECT_EQ(f.page(other), nullptr) << c.what << " " << units;
             EXPECT_EQ(f.field(c.key, 7), units == 1 ? c.abs_pe_us : c.abs_pe_si) << c.what << " " << units;
-            EXPECT_EQ(f.field(c.key, 8), units == 1 ? "843.96" : "5.819") << c.what << " " << units;
+            EXPECT_EQ(f.field(c.key, 8), units == 1 ? "843.96 psi" : "5.819 N/mm2") << c.what << " " << units;
             EXPECT_EQ(f.field(c.key, 10), units == 1 ? "22.75" : "577.85") << c.what << " " << units;
             EXPECT_EQ(f.field(c.key, 13), units == 1 ? c.tau_us : c.tau_si) << c.what << " " << units;
             f.expect_templates_match();
@@ -514,7 +514,7 @@ TEST(FixedDiv2Stresses, ShearDiameter) {
         EXPECT_EQ(f.field(c.key, 3), c.dl) << c.what;
         EXPECT_EQ(f.field(c.key, 4), "22.75 in") << c.what;
         EXPECT_EQ(f.field(c.key, 5), c.d) << c.what;
-        EXPECT_EQ(f.field(c.key, 8), "843.96") << c.what;
+        EXPECT_EQ(f.field(c.key, 8), "843.96 psi") << c.what;
         EXPECT_EQ(f.field(c.key, 10), d) << c.what;
         EXPECT_EQ(f.field("B_RL0031", 9), d) << c.what;
     }

@@ -639,7 +639,7 @@ TEST(FixedDiv2Summaries, ExampleUserCasesDiv2) {
     EXPECT_EQ(words_after(row_of(lines, kUserSummaryTitle, " Tt,m"), 12).at(5), "420");
 
     // B_MB0013 is there because a factor of cases 1-3 is below 1.
-    const Strings fact_s = words_after(row_of(lines, kStressTitle, " fact s"), 12);
+    const Strings fact_s = words_after(row_of(lines, kStressTitle, " facts=E*s/Es"), 14);
     ASSERT_EQ(fact_s.size(), 4u);
     EXPECT_TRUE(std::atof(fact_s[0].c_str()) < 1.0 || std::atof(fact_s[1].c_str()) < 1.0 ||
                 std::atof(fact_s[2].c_str()) < 1.0);

@@ -446,18 +446,23 @@ TEST(FloatingHeadReport, JointTable) {
         std::vector<float> loads;  // cases 1..
         float joint_type, design_code;
         std::string title;
-        Strings first_row;  // fr, L1, mark, fr test, L2, mark of joint row 1
+        Strings first_row;  // factor, L1, mark, factor with test, L2, mark of joint column 1
         Strings case_1_limits;  // L1 of the joint type's row, cases 1 and 2
     };
     const Case cases[] = {
         // Row 1 at case 2: L1 850, L2 900; largest 900 marks L1 only.
-        {"largest 900 in cases 2 and 5", {0, 900, 100, 0, 900}, 1, 1, "Tube joint type 1, expanded",
-         {"0.5", "850", "*", "0.7", "900", ""}, {"-", "7001"}},
-        {"all loads 0", {}, 1, 1, "Tube joint type 1, expanded", {"0.5", "801", "", "0.7", "801", ""}, {"-", "-"}},
-        {"AD 2000", {0, 900}, 1, 3, "Tube joint type 1, expanded", {"0.5", "850", "-", "0.7", "900", "-"}, {"-", "7001"}},
-        {"joint type 10", {0, 900}, 10, 1, "Tube joint type 10, welded", {"0.5", "850", "*", "0.7", "900", ""},
+        // Factors: the load over m At St of its case, 850/1700 = 0.5,
+        // 900/1700 = 0.53 (case 2); 801/1602 = 0.5 (case 1). The tables'
+        // own efficiencies (0.5, 0.7) are not shown.
+        {"largest 900 in cases 2 and 5", {0, 900, 100, 0, 900}, 1, 1, "Tube joint (input type 1): expanded",
+         {"0.5", "850", "*", "0.53", "900", ""}, {"-", "7001"}},
+        {"all loads 0", {}, 1, 1, "Tube joint (input type 1): expanded", {"0.5", "801", "", "0.5", "801", ""},
+         {"-", "-"}},
+        {"AD 2000", {0, 900}, 1, 3, "Tube joint (input type 1): expanded", {"0.5", "850", "-", "0.53", "900", "-"},
+         {"-", "7001"}},
+        {"joint type 10", {0, 900}, 10, 1, "Tube joint (input type 10): welded", {"0.5", "850", "*", "0.53", "900", ""},
          {"-", "7002"}},
-        {"joint type 12", {0, 900}, 12, 1, "", {"0.5", "850", "*", "0.7", "900", ""}, {"-", "-"}},
+        {"joint type 12", {0, 900}, 12, 1, "", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "-"}},
     };
     for (const Case& c : cases) {
         Fixture f(1, 'b', 'A');
@@ -473,6 +478,8 @@ TEST(FloatingHeadReport, JointTable) {
         TJD_SECOND_LIMITED(1, 1) = 801.0f;
         TJD_FIRST_LIMITED(2, 1) = 850.0f;
         TJD_SECOND_LIMITED(2, 1) = 900.0f;
+        TJD_FACTORED_AREA(1, 1) = 1602.0f;
+        TJD_FACTORED_AREA(2, 1) = 1700.0f;
         TJD_FIRST_LIMITED(5, 1) = 10.0f;  // case 5 ties with case 2: not used
         TJD_FIRST_LIMITED(2, 10) = 7001.0f;
         TJD_FIRST_LIMITED(2, 3) = 7002.0f;

@@ -605,7 +605,7 @@ TEST(UtubeDiv1Report, ShippedExample) {
                              "Shell inside diameter ...................... Ds 593 mm",
                              "Channel thickness .......................... tc 9 mm",
                              "Tube outside diameter .... dt 19.05 mm Tube wall ...... tt 2.11 mm",
-                             "d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.29 mm , 14.83 mm",
+                             "d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.29 mm , 14.83 mm ]",
                              "rho-s = Gs / Do rho-s 1.0831", "rho-c = Gc / Do rho-c 1.0831",
                              "Shell side ..... Ps, N/mm2 0 1 1 0", "Tube side ...... Pt, N/mm2 4 0 4 0",
                              "From figure UHX-11.4 h/p 2.6378 E*/E 0.4595 nu* 0.3162"})
