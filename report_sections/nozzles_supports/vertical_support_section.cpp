@@ -96,7 +96,7 @@ void B_OVSUP(std::string_view destination) {
             page.value("F00L1100", w(lug::kStressDivisor));
             // Gusset thickness, leg and width ab are sizes of the lug table;
             // the shell's own lengths and the computed ls are not.
-            for (int word : {127, 112, 120, 111, 162, 103, 122, 104, 115}) {
+            for (int word : {lug::kGussetThickness, lug::kShellOutsideDiameter, lug::kGussetHeight, lug::kShellThickness, lug::kGussetLength, lug::kShellTolerance, lug::kGussetSpacing, lug::kShellCorrosion, lug::kPlateThickness}) {
                 if (word == 127 || word == 120 || word == 122)
                     table_length(page, w(word));
                 else
@@ -120,9 +120,9 @@ void B_OVSUP(std::string_view destination) {
             length(page, w(lug::kMeanRadius));
             length(page, w(lug::kShellThickness) - w(lug::kShellTolerance) - w(lug::kShellCorrosion));
             page.value_unit("E00A0000", w(lug::kMoment), "D00L39");
-            for (int word : {135, 130, 131, 132, 133, 134, 139, 141, 137, 138}) page.value("F00L2200", w(word));
-            page.value("F00L3300", w(140));
-            page.value("F00L3300", w(142));
+            for (int word : {lug::kBeta, lug::kGamma, lug::kK1, lug::kK2, lug::kK3, lug::kK4, lug::kBeta3, lug::kBeta4, lug::kChart1, lug::kChart2}) page.value("F00L2200", w(word));
+            page.value("F00L3300", w(lug::kChart3));
+            page.value("F00L3300", w(lug::kChart4));
             numbers(2);
             return page.show(destination, "B_DN0075");
         case 3:
@@ -132,7 +132,7 @@ void B_OVSUP(std::string_view destination) {
         case 4:
             page.literal(special);
             page.literal(special);
-            for (int word : {151, 152, 153, 154, 155}) stress(page, w(word));
+            for (int word : {lug::kHoopBending, lug::kAxialBending, lug::kHoopTotal, lug::kAxialTotal, lug::kEquivalentTotal}) stress(page, w(word));
             page.value("F00L2200", w(lug::kMembraneRatio));
             // The reduction factor applied to the allowable total stress.
             page.value("F00L2200", 1.5f - w(lug::kMembraneRatio) * w(lug::kMembraneRatio) / 2.0f);

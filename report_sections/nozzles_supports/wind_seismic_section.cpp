@@ -145,11 +145,11 @@ void wind_page(FramePage& page, std::string_view destination, std::string_view s
 void seismic_pages(FramePage& page, std::string_view destination) {
     page.text("C00L03", category_numeral(w(wsr::kOccupancy)));
     page.text("C00L01", site_class_letter(w(wsr::kSiteClass)));
-    for (int word : {50, 70, 82, 68, 67, 71, 72, 73, 74}) page.value("E00L2200", w(word));
-    for (int word : {75, 76, 117}) page.value("E00L3300", w(word));
+    for (int word : {wsr::kResponseFactor, wsr::kSeismicImportance, wsr::kAp, wsr::kSs, wsr::kS1, wsr::kFa, wsr::kFv, wsr::kSms, wsr::kSm1}) page.value("E00L2200", w(word));
+    for (int word : {wsr::kSds, wsr::kSd1, wsr::kHeightRatio}) page.value("E00L3300", w(word));
     page.show(destination, "B_MB0137");
 
-    for (int word : {19, 118, 84, 85, 86, 124}) page.value_unit("E00A0000", w(word), "D00L55");
+    for (int word : {wsr::kOperatingWeight, wsr::kVerticalSeismicForce, wsr::kFpFormula, wsr::kFpUpper, wsr::kFpLower, wsr::kComputedFp}) page.value_unit("E00A0000", w(word), "D00L55");
     value_or_dash(page, "E00A0000", w(wsr::kUserSeismicForce), "D00L55", w(wsr::kUserSeismicForce) > 0.0f);
     page.value_unit("E00A3300", w(wsr::kSeismicArm), "D00L09");
     moment_value(page, w(wsr::kSeismicMoment));
@@ -166,17 +166,17 @@ void horizontal_support_page(FramePage& page, std::string_view destination) {
     page.value_unit("E00A2200", w(wsr::kBaseWidth), "D00L09");
     page.value_unit("E00A0000", w(wsr::kSeismicForce), "D00L55");
     page.value_unit("E00A2300", w(wsr::kEndArea), "D00L04");
-    for (int word : {35, 37, 38}) page.value_unit("E00A0000", w(word), "D00L55");
+    for (int word : {wsr::kLongitudinalWind, wsr::kLongSeismicReaction, wsr::kLongWindReaction}) page.value_unit("E00A0000", w(word), "D00L55");
     page.value_unit("E00A2300", w(wsr::kSupportArea), "D00L04");
-    for (int word : {42, 44, 45, 87, 88, 61, 58, 39}) page.value_unit("E00A0000", w(word), "D00L55");
+    for (int word : {wsr::kSupportWindForce, wsr::kTransSeismicReaction, wsr::kTransWindReaction, wsr::kSeismicPlusVertical, wsr::kSeismicMinusVertical, wsr::kSeismicLoad, wsr::kWindLoad, wsr::kDesignLoad}) page.value_unit("E00A0000", w(word), "D00L55");
     page.text("W00L76", support_text());
     page.show(destination, "B_MB0067");
 }
 
 void vertical_support_page(FramePage& page, std::string_view destination) {
-    for (int word : {57, 63, 62}) page.value_unit("E00A3300", w(word), "D00L09");
+    for (int word : {wsr::kSupportToMiddle, wsr::kSupportToCentre, wsr::kLeverBase}) page.value_unit("E00A3300", w(word), "D00L09");
     page.value_unit("E00A2300", w(wsr::kSupportArea), "D00L04");
-    for (int word : {42, 58, 59, 60, 61, 39}) page.value_unit("E00A0000", w(word), "D00L55");
+    for (int word : {wsr::kSupportWindForce, wsr::kWindLoad, wsr::kFpVertical, wsr::kVerticalSeismic, wsr::kSeismicLoad, wsr::kDesignLoad}) page.value_unit("E00A0000", w(word), "D00L55");
     page.show(destination, "B_MB0079");
 }
 
@@ -246,10 +246,10 @@ void second_method_pages(FramePage& page, std::string_view destination, float or
         B_PAGHDR(1, -2);
         page.value_unit("E00A4600", w(97), "D00L28");
         for (int word : {98, 99, 100}) page.value("E00L2200", w(word));
-        for (int word : {2, 104, 106}) page.value_unit("E00A8100", w(word), "D00L01");
+        for (int word : {wsr::kVesselLength, wsr::kNbcWindDiameter, wsr::kInsulation}) page.value_unit("E00A8100", w(word), "D00L01");
         page.value_unit("E00A2000", w(wsr::kNbcEndArea), "D00L03");
         page.value("E00L8100", w(wsr::kNbcSizeFactor));
-        for (int word : {113, 112, 103}) page.value_unit("E00A0000", w(word), "D00L55");
+        for (int word : {wsr::kNbcHalfTransWind, wsr::kNbcLongWindForce, wsr::kNbcTransWind}) page.value_unit("E00A0000", w(word), "D00L55");
         page.value_unit("E00A3300", w(wsr::kSeismicArm), "D00L09");
         moment_value(page, w(wsr::kNbcWindMoment));
         page.show(destination, "B_MB0005");
@@ -258,15 +258,15 @@ void second_method_pages(FramePage& page, std::string_view destination, float or
         for (int word = 89; word <= 95; ++word) page.value("E00L2200", w(word));
         page.value_unit("E00A0000", w(wsr::kOperatingWeight), "D00L05");
         page.value("E00L2200", w(96));
-        for (int word : {101, 102, 121}) page.value_unit("E00A0000", w(word), "D00L55");
+        for (int word : {wsr::kNbcVe, wsr::kNbcV, wsr::kNbcShear}) page.value_unit("E00A0000", w(word), "D00L55");
         page.value_unit("E00A3300", w(wsr::kSeismicArm), "D00L09");
         moment_value(page, w(wsr::kNbcSeismicMoment));
         page.show(destination, "B_MB0004");
     }
     if (!(w(wsr::kNbcVe) > 0.0f || w(wsr::kNbcTransWind) > 0.0f) || orientation != 1.0f) return;
     B_PAGHDR(1, -2);
-    for (int word : {36, 43, 14}) page.value_unit("E00A2200", w(word), "D00L09");
-    for (int word : {107, 108, 109, 110, 111}) page.value_unit("E00A0000", w(word), "D00L55");
+    for (int word : {wsr::kSaddleSpacing, wsr::kBaseWidth, wsr::kSeismicArm}) page.value_unit("E00A2200", w(word), "D00L09");
+    for (int word : {wsr::kNbcLongSeismic, wsr::kNbcLongWind, wsr::kNbcTransSeismic, wsr::kNbcTransWindReaction, wsr::kNbcDesignLoad}) page.value_unit("E00A0000", w(word), "D00L55");
     page.text("W00L76", support_text());
     page.show(destination, "B_MB0090");
 }

@@ -6,6 +6,7 @@
 #include "common/component_store.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
+#include "common/ts_parameter_section.h"
 #include "common/tubesheet_rim_results.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
@@ -38,100 +39,102 @@ void design_data_page(FramePage& page, std::string_view destination, const std::
                       const std::string (&names)[3]) {
     page.text("W00L24", heading);
     for (const std::string& name : names) page.text("W00L60", name);
-    page.value("E00L1100", w(165));
+    page.value("E00L1100", w(tsp::kDesignTemperature));
     // Room temperature: the run's, at which words 72 and 74 were taken.
     page.value("E00L1100", frame_ambient_temperature());
     page.label("D00L11");
-    page.value("E00L1100", w(71));
-    page.value("E00L1100", w(72));
+    page.value("E00L1100", w(tsp::kPlateStrength));
+    page.value("E00L1100", w(tsp::kPlateStrengthRoom));
     page.label("D00L34");
-    page.value("E00L1100", w(73));
-    page.value("E00L1100", w(74));
+    page.value("E00L1100", w(tsp::kTubeStrength));
+    page.value("E00L1100", w(tsp::kTubeStrengthRoom));
     page.label("D00L34");
-    page.value("E00L2200", w(134));
-    page.value("E00L2200", w(135));
+    page.value("E00L2200", w(tsp::kSafetyFactor));
+    page.value("E00L2200", w(tsp::kSafetyFactorTest));
     // Moduli are stored in millions of the unit.
-    page.value("E00L0000", w(86) * 1000000.0f);
+    page.value("E00L0000", w(tsp::kShellModulus) * 1000000.0f);
     page.label("D00L34");
-    page.value("E00L0000", w(16) * 1000000.0f);
+    page.value("E00L0000", w(tsp::kTubeModulus) * 1000000.0f);
     page.label("D00L34");
-    for (auto [code, word] : {std::pair{"E00A4100", 178}, {"E00A4100", 179}, {"E00A4200", 141}, {"E00A4200", 157},
-                              {"E00A4200", 142}, {"E00A4100", 152}, {"E00A4100", 150}, {"E00A4100", 35}})
+    for (auto [code, word] : {std::pair{"E00A4100", tsp::kShellOutside}, {"E00A4100", tsp::kShellWall},
+                              {"E00A4200", tsp::kTubeOutside}, {"E00A4200", tsp::kTubeWall},
+                              {"E00A4200", tsp::kTubeInside}, {"E00A4100", tsp::kPitch},
+                              {"E00A4100", tsp::kShellInside}, {"E00A4100", tsp::kUntubedStrip}})
         page.value_unit(code, w(word), "D00L01");
-    page.value("E00L0000", w(151));
+    page.value("E00L0000", w(tsp::kTubeCount));
     page.show(destination, "B_DN0043");
 }
 
 void thickness_page(FramePage& page, std::string_view destination) {
-    page.value_unit("E00A4200", w(212), "D00L01");
-    page.value_unit("E00A1100", w(23), "D00L01");
+    page.value_unit("E00A4200", w(tsp::kHoleThickness), "D00L01");
+    page.value_unit("E00A1100", w(tsp::kThicknessInProgress), "D00L01");
     page.label("D00L33");
-    for (int word : {47, 48, 63, 64}) page.value("E00L0000", w(word));
-    for (int word : {75, 76}) page.value("E00L4100", w(word));
+    for (int word : {tsp::kBucklingLoadDesign, tsp::kBucklingLoadTest, tsp::kForceDesign2, tsp::kForceTest2}) page.value("E00L0000", w(word));
+    for (int word : {tsp::kJointLengthDesign, tsp::kJointLengthTest}) page.value("E00L4100", w(word));
     page.label("D00L01");
-    for (int word : {20, 22}) page.value("E00L4100", w(word));
+    for (int word : {tsp::kThicknessShellDesign, tsp::kThicknessShellTest}) page.value("E00L4100", w(word));
     page.label("D00L01");
     page.show(destination, "B_DN0001");
 }
 
 void thermal_page(FramePage& page, std::string_view destination) {
-    page.value("E00L0000", w(81));
-    page.value_unit("E00A1100", w(82), "D00L03");
-    page.value_unit("E00A1100", w(83), "D00L03");
+    page.value("E00L0000", w(tsp::kStayTubes));
+    page.value_unit("E00A1100", w(tsp::kShellArea), "D00L03");
+    page.value_unit("E00A1100", w(tsp::kStayTubeArea), "D00L03");
     page.label("D00L11");
-    page.value("E00L4400", w(84));
-    page.value("E00L4400", w(85));
+    page.value("E00L4400", w(tsp::kShellExpansion));
+    page.value("E00L4400", w(tsp::kTubeExpansion));
     page.label("D00L11");
-    page.value("E00L1100", w(162));
-    page.value("E00L1100", w(161));
-    page.value("E00L7700", std::fabs(w(42)));
-    for (int word : {43, 44}) value_or_dash(page, std::fabs(w(word)) > 0.0f, "E00A2200", w(word), pressure_label());
-    page.value("E00L1100", 100.0f * w(116));
+    page.value("E00L1100", w(tsp::kShellMetalTemperature));
+    page.value("E00L1100", w(tsp::kTubeMetalTemperature));
+    page.value("E00L7700", std::fabs(w(tsp::kThermalStrain)));
+    for (int word : {tsp::kThermalShell, tsp::kThermalTubes}) value_or_dash(page, std::fabs(w(word)) > 0.0f, "E00A2200", w(word), pressure_label());
+    page.value("E00L1100", 100.0f * w(tsp::kThermalShare));
     page.show(destination, "B_DN0058");
 }
 
 void pressure_page(FramePage& page, std::string_view destination) {
-    const float thermal = w(44);
-    page.value_unit("E00A2200", w(127), pressure_label());
+    const float thermal = w(tsp::kThermalTubes);
+    page.value_unit("E00A2200", w(tsp::kShellPressure), pressure_label());
     if (thermal > 0.0f) page.value_unit("E00A2200", thermal, pressure_label());
     else page.literal("S00L01-");
-    page.value_unit("E00A2200", w(126), pressure_label());
+    page.value_unit("E00A2200", w(tsp::kTubePressure), pressure_label());
     if (thermal < 0.0f) page.value_unit("E00A2200", thermal, pressure_label());
     else page.literal("S00L01-");
-    for (int word : {213, 214, 215, 87, 129, 88, 128, 36}) page.value_unit("E00A2200", w(word), pressure_label());
-    page.value_unit("E00A0000", w(25), "D00L01");
+    for (int word : {tsp::kThermalPressure, tsp::kShellPlusThermal, tsp::kThermalLessTube, tsp::kShellLessThermal, tsp::kShellTestPressure, tsp::kTubePlusThermal, tsp::kTubeTestPressure, tsp::kGoverningPressure}) page.value_unit("E00A2200", w(word), pressure_label());
+    page.value_unit("E00A0000", w(tsp::kRolledLength), "D00L01");
     page.label("D00L01");
-    page.value("E00L1100", w(19));
-    page.value("E00L1100", w(21));
-    for (int word : {90, 115, 114}) page.value_unit("E00A1100", w(word), "D00L03");
+    page.value("E00L1100", w(tsp::kThicknessTubeDesign));
+    page.value("E00L1100", w(tsp::kThicknessTubeTest));
+    for (int word : {tsp::kAreaPerTube, tsp::kJointAreaWall, tsp::kJointAreaLimit}) page.value_unit("E00A1100", w(word), "D00L03");
     page.label("D00L33");
-    for (int word : {59, 60, 63, 64, 67, 68}) page.value("E00L0000", w(word));
+    for (int word : {tsp::kForceDesign1, tsp::kForceTest1, tsp::kForceDesign2, tsp::kForceTest2, tsp::kLargestForceDesign, tsp::kLargestForceTest}) page.value("E00L0000", w(word));
     page.label("D00L33");
-    page.value("E00L0000", w(27));
-    page.value("E00L0000", w(28));
+    page.value("E00L0000", w(tsp::kJointStressDesign));
+    page.value("E00L0000", w(tsp::kJointStressTest));
     page.label("D00L34");
     page.show(destination, "B_DN0059");
 }
 
 void ligament_page(FramePage& page, std::string_view destination, const std::string (&names)[3]) {
-    page.value_unit("E00A4100", w(144), "D00L01");
-    page.value("E00L4400", w(37));
-    page.value("E00L0000", w(79));
+    page.value_unit("E00A4100", w(tsp::kBucklingLength), "D00L01");
+    page.value("E00L4400", w(tsp::kPlateAreaFactor));
+    page.value("E00L0000", w(tsp::kTubeInertia));
     page.value("E00L4400", TS_PARAMETER_RESULTS(rim::kOverride));
     page.value("E00L4400", TS_PARAMETER_RESULTS(rim::kRatio));
     const char* name_code = "W00L40";
     page.text(name_code, names[0]);
     page.text(name_code, names[1]);
-    for (int word : {141, 142, 152}) page.value_unit("E00A4200", w(word), "D00L01");
-    page.value("E00L4400", w(3));
-    for (int word : {7, 206, 207}) page.value("E00L3300", w(word));
-    for (int word : {208, 212, 211}) page.value_unit("E00A4200", w(word), "D00L01");
+    for (int word : {tsp::kTubeOutside, tsp::kTubeInside, tsp::kPitch}) page.value_unit("E00A4200", w(word), "D00L01");
+    page.value("E00L4400", w(tsp::kLigamentEfficiency));
+    for (int word : {tsp::kRatioOutsideInside, tsp::kStiffnessRatio, tsp::kStrengthRatio}) page.value("E00L3300", w(word));
+    for (int word : {tsp::kEffectiveJointLength, tsp::kHoleThickness, tsp::kEffectiveHole}) page.value_unit("E00A4200", w(word), "D00L01");
     page.show(destination, "B_DN0038");
 }
 
 void slenderness_page(FramePage& page, std::string_view destination) {
-    page.value("E00L1100", w(58));
-    page.value("E00L1100", w(80));
+    page.value("E00L1100", w(tsp::kSlenderness));
+    page.value("E00L1100", w(tsp::kLimitSlenderness));
     page.show(destination, "B_DN0045");
 }
 
@@ -157,22 +160,22 @@ void rim_page(FramePage& page, std::string_view destination) {
 
 void joint_page(FramePage& page, std::string_view destination, const std::string& heading) {
     page.text("W00L24", heading);
-    for (int word : {185, 154, 51}) page.value_unit("E00A4100", w(word), "D00L01");
-    page.value_unit("E00A4100", w(92), pressure_label());
-    page.value("E00L2200", w(52));
-    value_or_dash(page, positive_or_nan(w(14)), "E00L2200", w(14), "");
-    page.value("E00L2200", w(53));
-    value_or_dash(page, positive_or_nan(w(96)), "E00L2200", w(96), "");
-    page.value_unit("E00A4100", w(50), "D00L01");
+    for (int word : {tsp::kJointOutside, tsp::kOuterTubeRadius, tsp::kJointMeanDiameter}) page.value_unit("E00A4100", w(word), "D00L01");
+    page.value_unit("E00A4100", w(tsp::kJointPressure), pressure_label());
+    page.value("E00L2200", w(tsp::kRadiusRatio));
+    value_or_dash(page, positive_or_nan(w(tsp::kBoltCircleRatio1)), "E00L2200", w(tsp::kBoltCircleRatio1), "");
+    page.value("E00L2200", w(tsp::kChartFactorC3));
+    value_or_dash(page, positive_or_nan(w(tsp::kChartValue1)), "E00L2200", w(tsp::kChartValue1), "");
+    page.value_unit("E00A4100", w(tsp::kJointThickness), "D00L01");
     page.show(destination, "B_DN0044");
 }
 
 }  // namespace
 
 void B_FXTSRD(std::string_view destination, std::int64_t /*unread*/, std::int64_t tubesheet, std::int64_t differs) {
-    const std::string names[3] = {std::string(frame_material_name(w(167)).view()),
-                                  std::string(frame_material_name(w(169)).view()),
-                                  std::string(frame_material_name(w(168)).view())};
+    const std::string names[3] = {std::string(frame_material_name(w(tsp::kPlateMaterial)).view()),
+                                  std::string(frame_material_name(w(tsp::kTubeMaterial)).view()),
+                                  std::string(frame_material_name(w(tsp::kShellMaterial)).view())};
     const std::string heading(differs == 1 ? frame_component_name(tubesheet) : bvos_at(kTubesheetLabelOffset, 24));
     B_PAGHDR(1, -2);
     FramePage page;
@@ -185,7 +188,7 @@ void B_FXTSRD(std::string_view destination, std::int64_t /*unread*/, std::int64_
     ligament_page(page, destination, names);
     slenderness_page(page, destination);
     rim_page(page, destination);
-    if (positive_or_nan(w(186))) {
+    if (positive_or_nan(w(tsp::kJointMaterial))) {
         B_PAGHDR(1, -2);
         joint_page(page, destination, heading);
     }

@@ -80,26 +80,26 @@ void data_page(FramePage& page, std::string_view destination, const Condition& c
     page.label("D00L48");
     const char* L = "F00L8800";
     items(page,
-          {{L, c.thickness}, {"F00L8200", w(tjw::kJointDiameter)}, {L, w(tjw::kInnerKnuckle)}, {L, w(tjw::kInnerFlange)}, {L, w(332)}, {L, w(335)},
-                 {L, c.outer_thickness}, {"F00L8200", c.inside_diameter}, {L, w(tjw::kOuterKnuckle)}, {L, w(tjw::kOuterFlange)}, {L, w(333)},
-                 {L, w(336)}, {L, w(tjw::kShellThickness)}, {"F00L8100", w(tjw::kShellInside)}, {L, w(tjw::kExtension)}, {L, w(tjw::kShellLength)}, {L, w(334)},
-                 {L, w(337)}, {"F00L0000", w(204)}, {"F00L0000", w(205)}, {L, w(338)}, {L, w(339)}});
-    items(page, {{L, w(340)}, {L, w(34)}, {L, w(96)}, {L, w(98)}, {L, w(100)},
-                 {L, w(341)}, {L, w(35)}, {L, w(97)}, {L, w(99)}, {L, w(101)},
-                 {"F00L0000", w(342)}, {"F00L2200", w(1)}, {L, w(102)}, {L, w(104)}, {L, w(106)},
-                 {"F00L0000", w(343)}, {L, w(2)}, {L, w(103)}, {L, w(105)}, {L, w(107)},
-                 {"F00L0000", w(344)}, {"F00L2200", w(3)}, {L, w(108)}, {L, w(110)},
-                 {L, w(92)}, {L, w(4)}, {L, w(109)}, {L, w(111)},
-                 {L, w(93)}, {L, w(5)}});
+          {{L, c.thickness}, {"F00L8200", w(tjw::kJointDiameter)}, {L, w(tjw::kInnerKnuckle)}, {L, w(tjw::kInnerFlange)}, {L, w(tjw::kT1)}, {L, w(tjw::kR2)},
+                 {L, c.outer_thickness}, {"F00L8200", c.inside_diameter}, {L, w(tjw::kOuterKnuckle)}, {L, w(tjw::kOuterFlange)}, {L, w(tjw::kT2)},
+                 {L, w(tjw::kA1)}, {L, w(tjw::kShellThickness)}, {"F00L8100", w(tjw::kShellInside)}, {L, w(tjw::kExtension)}, {L, w(tjw::kShellLength)}, {L, w(tjw::kR1)},
+                 {L, w(tjw::kA2)}, {"F00L0000", w(tjw::elem_e(1))}, {"F00L0000", w(tjw::elem_e(2))}, {L, w(tjw::kL1)}, {L, w(tjw::kL2)}});
+    items(page, {{L, w(tjw::kBeta1)}, {L, w(tjw::rigidity(1))}, {L, w(tjw::lambda(1))}, {L, w(tjw::tau(1))}, {L, w(tjw::epsilon(1))},
+                 {L, w(tjw::kBeta2)}, {L, w(tjw::rigidity(2))}, {L, w(tjw::lambda(2))}, {L, w(tjw::tau(2))}, {L, w(tjw::epsilon(2))},
+                 {"F00L0000", w(tjw::kD1)}, {"F00L2200", w(tjw::beam_a(1))}, {L, w(tjw::coeff(1, 1))}, {L, w(tjw::coeff(2, 1))}, {L, w(tjw::coeff(3, 1))},
+                 {"F00L0000", w(tjw::kD2)}, {L, w(tjw::beam_a(2))}, {L, w(tjw::coeff(1, 2))}, {L, w(tjw::coeff(2, 2))}, {L, w(tjw::coeff(3, 2))},
+                 {"F00L0000", w(tjw::kD3)}, {"F00L2200", w(tjw::beam_b(1))}, {L, w(tjw::coeff(4, 1))}, {L, w(tjw::coeff(5, 1))},
+                 {L, w(tjw::beta_length(1))}, {L, w(tjw::beam_b(2))}, {L, w(tjw::coeff(4, 2))}, {L, w(tjw::coeff(5, 2))},
+                 {L, w(tjw::beta_length(2))}, {L, w(tjw::beam_s(1))}});
     // The annular-plate coefficients, the small ones in millionths.
-    items(page, {{L, w(345) * kMillion}, {"F00L2200", w(352) * kMillion}, {"F00L1000", w(359)}, {L, w(9)},
-                 {"F00L2200", w(6)},
-                 {L, w(346) * kMillion}, {"F00L2200", w(353) * kMillion}, {"F00L1000", w(360)}, {L, w(10)}, {L, w(7)},
-                 {L, w(347)}, {"F00L2200", w(354) * kMillion}, {L, w(361)}, {L, w(11)}, {L, w(8)},
-                 {L, w(348)}, {"F00L6600", w(355) * kMillion}, {L, w(362)}, {L, w(12)},
-                 {"F00L2200", w(349) * kMillion}, {L, w(356)}, {L, w(363)},
-                 {"F00L2200", w(350) * kMillion}, {L, w(357)}, {L, w(364)},
-                 {"F00L2200", w(351) * kMillion}, {"F00L8000", w(358)}, {L, w(365)}});
+    items(page, {{L, w(tjw::kG1) * kMillion}, {"F00L2200", w(tjw::kA21) * kMillion}, {"F00L1000", w(tjw::kW2)}, {L, w(tjw::beam_f(1))},
+                 {"F00L2200", w(tjw::beam_s(2))},
+                 {L, w(tjw::kG2) * kMillion}, {"F00L2200", w(tjw::kA22) * kMillion}, {"F00L1000", w(tjw::kW3)}, {L, w(tjw::beam_f(2))}, {L, w(tjw::beam_e(1))},
+                 {L, w(tjw::kPsi)}, {"F00L2200", w(tjw::kA23) * kMillion}, {L, w(tjw::kRho)}, {L, w(tjw::beam_g(1))}, {L, w(tjw::beam_e(2))},
+                 {L, w(tjw::kKappa)}, {"F00L6600", w(tjw::kDelta) * kMillion}, {L, w(tjw::kQ)}, {L, w(tjw::beam_g(2))},
+                 {"F00L2200", w(tjw::kA11) * kMillion}, {L, w(tjw::kU1)}, {L, w(tjw::kS1)},
+                 {"F00L2200", w(tjw::kA12) * kMillion}, {L, w(tjw::kU2)}, {L, w(tjw::kS2)},
+                 {"F00L2200", w(tjw::kA13) * kMillion}, {"F00L8000", w(tjw::kW1)}, {L, w(tjw::kS3)}});
     page.show(destination, "B_MA0022");
 }
 
@@ -107,9 +107,9 @@ void data_page(FramePage& page, std::string_view destination, const Condition& c
 void curve_data_page(FramePage& page, std::string_view destination, const Condition& c) {
     length(page, "F00A8200", w(tjw::kShellInside));
     length(page, "F00A8200", c.thickness);
-    for (int word : {501, 502, 503}) length(page, "F00A8200", w(word));
+    for (int word : {tjw::kRa, tjw::kRb, tjw::kWidth}) length(page, "F00A8200", w(word));
     for (int word = 505; word <= 511; ++word) page.value("F00L4400", w(word));
-    for (int word : {528, 529}) length(page, "F00A8200", w(word));
+    for (int word : {tjw::kShortFactor1, tjw::kShortFactor2}) length(page, "F00A8200", w(word));
     page.show(destination, "B_MA0117");
 }
 
@@ -154,10 +154,10 @@ void curve_factor_page(FramePage& page, std::string_view destination, const Cond
 }
 
 void spring_rate_page(FramePage& page, std::string_view destination) {
-    length(page, "F00A8200", w(334));
-    page.value_unit("F00A0000", w(344), "D00L39");
-    items(page, {{"F00L4400", w(356)}, {"F00L4000", w(358)}, {"F00L4400", w(357)}, {"F00L4000", w(359)},
-                 {"F00L4400", w(504)}, {"F00L4000", w(360)}, {"F00L0000", w(tjw::kJoints)}});
+    length(page, "F00A8200", w(tjw::kR1));
+    page.value_unit("F00A0000", w(tjw::kD3), "D00L39");
+    items(page, {{"F00L4400", w(tjw::kU1)}, {"F00L4000", w(tjw::kW1)}, {"F00L4400", w(tjw::kU2)}, {"F00L4000", w(tjw::kW2)},
+                 {"F00L4400", w(tjw::kKnuckleFactor)}, {"F00L4000", w(tjw::kW3)}, {"F00L0000", w(tjw::kJoints)}});
     page.value_unit("F00A0000", w(tjw::kElementRate), "D00L37");
     page.value_unit("F00A0000", w(tjw::kSpringRate), "D00L37");
     page.show(destination, "B_MA0120");
@@ -170,10 +170,10 @@ bool temperature_cases() { return RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_I
 void load_case_page(FramePage& page, std::string_view destination, const Condition& c, int condition) {
     const bool cases = temperature_cases();
     page.text("W00L12", c.label);
-    items(page, {{"F00L0000", w(tjw::kSpringRate)}, {"F00L8800", w(tjw::kPressure)}, {"F00L8800", w(437)}});
+    items(page, {{"F00L0000", w(tjw::kSpringRate)}, {"F00L8800", w(tjw::kPressure)}, {"F00L8800", w(tjw::kWt1)}});
     if (c.input_spring_rate > 0.0f) page.value("F00L0000", c.input_spring_rate);
     else page.dash();
-    items(page, {{"F00L8800", w(439)}, {"F00L8800", w(440)}, {"F00L8800", w(438)}});
+    items(page, {{"F00L8800", w(tjw::kWsp)}, {"F00L8800", w(tjw::kWt2)}, {"F00L8800", w(tjw::kWtp)}});
     if (cases) {
         for (int word : {17, 15, 14, 16, 19, 18, 20}) page.value("F00L2200", TS_DIFFEXP(word));
         for (int word : {4, 2, 1, 3, 6, 5, 7}) page.value("F00L2200", TS_DIFFEXP(word));
@@ -205,7 +205,7 @@ void plate_terms_page(FramePage& page, std::string_view destination, const Condi
     row(page, "F00L8800", 182);
     row(page, "F00L0000", 189);
     for (int first : {13, 20, 27}) row(page, "F00L8100", first);
-    for (int word : {334, 335, 338, 336, 339, 337, 482, 483}) length(page, "F00A8200", w(word));
+    for (int word : {tjw::kR1, tjw::kR2, tjw::kL1, tjw::kA1, tjw::kL2, tjw::kA2, tjw::kDecay1, tjw::kDecay2}) length(page, "F00A8200", w(word));
     page.show(destination, "B_MA0039");
 }
 
@@ -219,8 +219,8 @@ void flange_stress_page(FramePage& page, std::string_view destination, const Con
     page.text("W00L12", c.label);
     page.label("D00L28");
     for (int first : {43, 459, 50, 466, 57, 473}) row(page, "F00L0200", first);
-    positive_or_dash(page, "F00L2200", w(485));
-    positive_or_dash(page, "F00L2200", w(484));
+    positive_or_dash(page, "F00L2200", w(tjw::kFactorHighGroups));
+    positive_or_dash(page, "F00L2200", w(tjw::kFactorLowGroups));
     page.show(destination, "B_MA0096");
 }
 
@@ -229,15 +229,15 @@ void fatigue_page(FramePage& page, std::string_view destination) {
     row(page, "F00L0200", 441);
     row(page, "F00L0200", 448);
     page.label("D00L28");
-    for (int word : {494, 495, 496}) page.value("F00L0200", w(word));
+    for (int word : {tjw::kPlateStressMax, tjw::kInnerStressMax, tjw::kOuterStressMax}) page.value("F00L0200", w(word));
     page.label("D00L28");
-    for (int word : {487, 492, 493}) page.value("F00L0000", w(word));
-    for (int i = 0; i < 3; ++i) page.value("F00L1100", w(488));
-    page.value("F00L0000", w(455));
-    page.value("F00L0000", w(456));
-    if (w(457) > 0.0f) page.value("F00L0000", w(457));
+    for (int word : {tjw::kJointModulus, tjw::kShellModulus, tjw::kOuterModulus}) page.value("F00L0000", w(word));
+    for (int i = 0; i < 3; ++i) page.value("F00L1100", w(tjw::kFatigueFactor));
+    page.value("F00L0000", w(tjw::kPlateCycles));
+    page.value("F00L0000", w(tjw::kInnerCycles));
+    if (w(tjw::kOuterCycles) > 0.0f) page.value("F00L0000", w(tjw::kOuterCycles));
     else page.text("W00L0100", "-");
-    for (int i = 0; i < 3; ++i) page.value("F00L0000", w(458));
+    for (int i = 0; i < 3; ++i) page.value("F00L0000", w(tjw::kRequiredCycles));
     page.show(destination, UNIT_SYSTEM() > 1.0f ? "B_MA0006" : "B_MA0007");
 }
 
