@@ -5,9 +5,11 @@
 // array k is word 200*(k-1)+J. The input unit conversion walks words 1..2600
 // (arrays 1..13) and the debug dump walks arrays 1..15, so the order matters.
 //
-// Access reads like the engineering tables: `ZOD(38)` is the tube outside
-// diameter, `ZTKS(125)` the exchanger type. Arrays 16..31 are `ZARR16` to
-// `ZARR31`; the input-processing code names the same arrays `ZDIMK` to `ZDIMZ`.
+// Access reads like the engineering tables: `ZOD(comp::kTubes)` is the tube
+// outside diameter, `ZTKS(slot::kTubeSide)` the exchanger type; every number
+// written in code is one of the names below (tools/name_slots.py).
+// Arrays 16..31 are `ZARR16` to `ZARR31`; the input-processing code names the
+// same arrays `ZDIMK` to `ZDIMZ`.
 #pragma once
 
 #include <cstdint>
