@@ -4,7 +4,7 @@
 
 // Called by the tubesheet drivers, the ASME tubesheet analyses and the overall
 // dimensions, each with the tubesheet thickness of its case
-// (`tubesheet_thickness`, run length unit). The tube length ZDIMB(38) is split
+// (`tubesheet_thickness`, run length unit). The tube length ZDIMB(comp::kTubes) is split
 // into the inlet length, the baffled length (array 29 of component 39) and the
 // outlet length; end lengths that do not add up are recomputed from the
 // nozzle distances, and distances that leave no room are dropped (warning 250,

@@ -11,12 +11,12 @@
 // The counts of the bundle set-up, passed beside the records.
 struct LayoutCountsRecord {
     std::int64_t unit_system = 0;   // integer part of UNIT_SYSTEM; above 1 millimetres
-    std::int64_t tubes = 0;         // integer part of ZNO(38)
+    std::int64_t tubes = 0;         // integer part of ZNO(comp::kTubes)
     std::int64_t strip_pairs = 0;   // input item 1177 when positive, else 0
-    std::int64_t tie_rods = 0;      // integer part of ZNO(40)
+    std::int64_t tie_rods = 0;      // integer part of ZNO(comp::kTieRods)
     float item136 = 0.0f, item250 = 0.0f, item135 = 0.0f;  // lengths passed through
-    float tie_rod_diameter = 0.0f;  // ZOD(40)
-    float spacer_diameter = 0.0f;   // ZOD(41)
+    float tie_rod_diameter = 0.0f;  // ZOD(comp::kTieRods)
+    float spacer_diameter = 0.0f;   // ZOD(comp::kShellSideEnds)
 };
 
 constexpr int kHandoverRecord5Entries = 3;

@@ -13,7 +13,7 @@
 // In:  shell_wall, shell_od          the shell cylinder
 //      head_wall, head_od            the head cylinder of smaller bore
 //      mode                          any value other than 4 enables message 225
-//      rear_head_code                ZTYP(3); the class is code / 10 truncated
+//      rear_head_code                ZTYP(comp::kRearHeadCylinder); the class is code / 10 truncated
 //                                    (42 and 43 are classes 10 and 11)
 //      keep_ring_bore                codes 40-49: above 0, ring_bore is the
 //                                    caller's and is not computed

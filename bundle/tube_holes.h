@@ -7,6 +7,6 @@
 // and 18 of component 39) from the TEMA table, or a given hole diameter; with
 // a tube material, the tubes' design conditions (section 38), the checks of
 // tube OD against pitch and of the tube material's class, and for joint types
-// 4 and above the weld sizing (B_TTSWLD), whose fillet leg becomes ZDIMG(37)
-// (ZDIMI(37) for the second tubesheet when it has none).
+// 4 and above the weld sizing (B_TTSWLD), whose fillet leg becomes ZDIMG(comp::kTubeProjections)
+// (ZDIMI(comp::kTubeProjections) for the second tubesheet when it has none).
 void B_TUBHOL();

@@ -21,10 +21,10 @@
 //   groove, fillet       final groove and fillet leg
 //   design_strength      Fd in; out replaced by Ft when 0 or less, above Ft,
 //                        or for the full-strength option
-// The joint type is read from ZDIMD(38). Fills the tube joint record (words
+// The joint type is read from ZDIMD(comp::kTubes). Fills the tube joint record (words
 // 121-165 of COMPONENT_RECORD, stored with record 1 as section 38),
 // JOINT_LOAD_LIMITS, arrays 18 of 38 and 27, 28 of 39, and raises the tube
-// pitch ZDIMA(38) when the welds do not fit between the tubes (messages 120,
+// pitch ZDIMA(comp::kTubes) when the welds do not fit between the tubes (messages 120,
 // 929, 800, 801).
 void B_TTSWLD(const float& weld_type, const float& do_, const float& t, const float& Sa, const float& St,
               const float& groove_given, const float& fillet_given, float& a, const float& tubesheet_temperature,

@@ -34,11 +34,11 @@ void B_COVGEO() {
         ZARR17(b.flange) = thickness;
     }
 
-    if (ZOD(18) > 0.0f && ZDIMH(4) > 0.0f && ZOD(18) > ZDIMH(4)) {
+    if (ZOD(comp::kRearTubesheetFlange) > 0.0f && ZDIMH(comp::kShellCoverCylinder) > 0.0f && ZOD(comp::kRearTubesheetFlange) > ZDIMH(comp::kShellCoverCylinder)) {
         CURRENT_COMPONENT() = 18.0f;
-        B_MESSAG(kFlangeWiderThanBore, msg::kWarning, 0, 0, 0, ZOD(18), ZDIMH(4), 0.0f, 0.0f);
+        B_MESSAG(kFlangeWiderThanBore, msg::kWarning, 0, 0, 0, ZOD(comp::kRearTubesheetFlange), ZDIMH(comp::kShellCoverCylinder), 0.0f, 0.0f);
     }
 
-    write_result_real("HdReCovDishRad", ZDIME(6));
-    write_result_real("IFHDishLeverArm", ZDIMF(6));
+    write_result_real("HdReCovDishRad", ZDIME(comp::kRearHeadCover));
+    write_result_real("IFHDishLeverArm", ZDIMF(comp::kRearHeadCover));
 }

@@ -219,11 +219,11 @@ void saddle_web() {
 
 // 6. Pitch and diameter ratio of tubes in expanded joints.
 void tube_geometry() {
-    const float type = ZDIMD(38);
+    const float type = ZDIMD(comp::kTubes);
     const bool expanded = (type >= 1.0f && type <= 3.0f) || (type >= 6.0f && type <= 8.0f);
     if (!expanded) return;
     at(38.0f);
-    const float od = ZOD(38), wall = ZTKS(38), pitch = ZDIMA(38);
+    const float od = ZOD(comp::kTubes), wall = ZTKS(comp::kTubes), pitch = ZDIMA(comp::kTubes);
     const float over_walls = od + 2.0f * wall;
     if (pitch < over_walls) warn(kPitchBelowTube, pitch, over_walls);
     if (!(od > 0.0f)) return;  // no tubes
@@ -239,17 +239,17 @@ void tube_geometry() {
 
 // 7. Notes of a tubesheet designed for the differential pressure.
 void differential_pressure() {
-    if (RAW_INPUT(in::kDifferentialDesign) != 2.0f || !(ZDIMA(10) > 0.0f)) return;
+    if (RAW_INPUT(in::kDifferentialDesign) != 2.0f || !(ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f)) return;
     const float kept = CURRENT_COMPONENT();
     at(0.0f);
-    note(kDifferentialDesignNote, ZARR18(10), ZARR18(9));
-    note(kDifferentialPressureNote, ZDIMA(10), 0.0f);
+    note(kDifferentialDesignNote, ZARR18(cmw::kTubeDesignDifferential), ZARR18(cmw::kShellDesignDifferential));
+    note(kDifferentialPressureNote, ZDIMA(cmw::kDifferentialDesignPressure), 0.0f);
     at(kept);
 }
 
 // 8. Tubesheet thickness against the required thickness of its slot.
 void tubesheet_thickness() {
-    const float selection = ZDIMI(123);
+    const float selection = ZDIMI(slot::kExchanger);
     for (int side = 1; side <= 2; ++side) {
         const int tubesheet = 10 + side, slot = 14 + side;
         const float required = ZARR24(slot);
@@ -339,7 +339,7 @@ void joint_type_10() {
 // 13. The floating tubesheet's diameter against the outer tube limit. The
 // message is recorded for tubesheet 12, whose diameter is compared.
 void outer_tube_limit() {
-    const float diameter = ZDIME(12), limit = ZDIMI(38);
+    const float diameter = ZDIME(comp::kRearTubesheet), limit = ZDIMI(comp::kTubes);
     if (RAW_INPUT(in::kRearEndCode) != 5.0f || !(diameter > 0.0f) || !(limit > 0.0f)) return;
     if (std::fabs(diameter - limit) < 2.0f * RUN_CONTROL(rc::kRound2) || diameter < limit) {
         at(12.0f);
@@ -349,7 +349,7 @@ void outer_tube_limit() {
 
 // 14. Standard flanges (types 51-54) in multipass units.
 void standard_flanges_multipass() {
-    const float passes = ZDIMC(125);
+    const float passes = ZDIMC(slot::kTubeSide);
     if (!(passes > 1.0f) || EXCHANGER_TYPE() == 5.0f) return;
     for (int position = 1; position <= 7; ++position) {
         const int f = 16 + position;
@@ -364,11 +364,11 @@ void standard_flanges_multipass() {
 
 // 15. The centre of gravity of a horizontal vessel between its saddles.
 void centre_of_gravity() {
-    const float cog = ZDIMH(129);
-    if (ZDIMC(123) != 1.0f || !(cog > 0.0f)) return;
+    const float cog = ZDIMH(slot::kTubesheetShellSide);
+    if (ZDIMC(slot::kExchanger) != 1.0f || !(cog > 0.0f)) return;
     int saddle = 0;
-    if (cog < ZDIMA(47)) saddle = 47;
-    if (cog > ZDIMA(48)) saddle = 48;
+    if (cog < ZDIMA(comp::kSupportA)) saddle = 47;
+    if (cog > ZDIMA(comp::kSupportB)) saddle = 48;
     if (saddle == 0 || !(ZDIMA(saddle) > 0.0f)) return;
     at(static_cast<float>(saddle));
     warn(kCentreOfGravityOutside, cog, ZDIMA(saddle));

@@ -40,7 +40,7 @@ float round1() { return RUN_CONTROL(rc::kRound1); }
 float round2() { return RUN_CONTROL(rc::kRound2); }
 float location_increment() { return RUN_CONTROL(rc::kRound16); }  // 1/2 in, 10 mm
 float clearance_allowance() { return RUN_CONTROL(rc::kRound14); }  // 2 in, 50 mm
-float tube_face_length() { return ZDIMA(16); }                    // Lt
+float tube_face_length() { return ZDIMA(comp::kRearCladding); }                    // Lt
 
 void trace(const char* text) {
     std::string line(text);
@@ -63,20 +63,20 @@ float flange_with_gasket(int f, int g) { return ZTKS(f) + ZDIMC(f) + ZDIMF(f) - 
 Setting setting() {
     const float L = LENGTH_PER_INCH();
     Setting s{};
-    s.c1 = ZDIMA(128) > 0.0f ? ZDIMA(128) : L;
-    s.c2 = ZDIMB(128) > 0.0f ? ZDIMB(128) : L;
-    s.c3 = ZDIMC(128) > 0.0f ? ZDIMC(128) : location_increment();
-    s.c4 = ZDIMD(128) > 0.0f ? ZDIMD(128) : location_increment();
-    s.option = ZDIME(128) > 0.0f ? ZDIME(128) : RUN_CONTROL(kDistanceOptionWord);
-    s.factor = ZNO(128);
+    s.c1 = ZDIMA(slot::kSideExtra) > 0.0f ? ZDIMA(slot::kSideExtra) : L;
+    s.c2 = ZDIMB(slot::kSideExtra) > 0.0f ? ZDIMB(slot::kSideExtra) : L;
+    s.c3 = ZDIMC(slot::kSideExtra) > 0.0f ? ZDIMC(slot::kSideExtra) : location_increment();
+    s.c4 = ZDIMD(slot::kSideExtra) > 0.0f ? ZDIMD(slot::kSideExtra) : location_increment();
+    s.option = ZDIME(slot::kSideExtra) > 0.0f ? ZDIME(slot::kSideExtra) : RUN_CONTROL(kDistanceOptionWord);
+    s.factor = ZNO(slot::kSideExtra);
 
     const int type = whole_int(EXCHANGER_TYPE());
     const bool tubesheet_rear = type == 1 || type == 4 || type == 5;
     s.offset[1] = flange_with_gasket(17, 31);
-    s.offset[2] = flange_with_gasket(21, 35) + ZTKS(24) + ZTKS(11) - ZDIMC(11);
+    s.offset[2] = flange_with_gasket(21, 35) + ZTKS(comp::kExtraFlangeA) + ZTKS(comp::kFrontTubesheet) - ZDIMC(comp::kFrontTubesheet);
     float a3 = 0.0f;
-    if (type != 2 && !(type == 3 && ZTYP(7) == 1.0f)) a3 = flange_with_gasket(22, 36);
-    s.offset[3] = a3 + (tubesheet_rear ? ZTKS(25) + ZTKS(12) - ZDIMC(12) : 0.0f);
+    if (type != 2 && !(type == 3 && ZTYP(comp::kShellCover) == 1.0f)) a3 = flange_with_gasket(22, 36);
+    s.offset[3] = a3 + (tubesheet_rear ? ZTKS(comp::kExtraFlangeB) + ZTKS(comp::kRearTubesheet) - ZDIMC(comp::kRearTubesheet) : 0.0f);
     if (type == 1 || type == 5)
         s.offset[4] = flange_with_gasket(18, 32);
     else if (type == 3 || type == 4)
@@ -106,19 +106,19 @@ void belts(const Setting& s) {
         if (!present(c)) continue;
         CURRENT_COMPONENT() = static_cast<float>(c);
         bool defaulted = false;
-        if (c == 117 && ZNO(117) <= 0.0f) {
+        if (c == 117 && ZNO(comp::kExpansionJoint) <= 0.0f) {
             const float rear = RAW_INPUT(in::kRearEndCode);
-            ZNO(117) = (rear == 5.0f || rear == 6.0f) ? 9.0f : 5.0f;
+            ZNO(comp::kExpansionJoint) = (rear == 5.0f || rear == 6.0f) ? 9.0f : 5.0f;
             defaulted = true;
         }
         // A defaulted joint at the middle makes way for a nozzle or support there.
-        if (c == 117 && defaulted && ZTYP(117) < 94.0f && ZNO(117) == 5.0f) {
+        if (c == 117 && defaulted && ZTYP(comp::kExpansionJoint) < 94.0f && ZNO(comp::kExpansionJoint) == 5.0f) {
             bool taken = false;
             for (int n = 61; n <= 70; ++n) taken = taken || ZNO(n) == 5.0f;
             for (int p = 47; p <= 50; ++p) taken = taken || ZNO(p) == 5.0f;
-            if (taken) ZNO(117) = 4.5f;
+            if (taken) ZNO(comp::kExpansionJoint) = 4.5f;
         }
-        if (c == 117 && ZNO(117) == 9.0f) continue;
+        if (c == 117 && ZNO(comp::kExpansionJoint) == 9.0f) continue;
         float y = proportional(ZNO(c));
         if (ZDIMD(c + 3) <= 0.0f) {
             const bool wide = ZTYP(c) == 91.0f || ZTYP(c) == 94.0f;
@@ -136,8 +136,8 @@ void belts(const Setting& s) {
 // Location of a nozzle of a fixed-tubesheet kettle (shell code 60) by its code.
 float fixed_kettle_location(float code) {
     const float Lt = tube_face_length();
-    const float k = (Lt - 2.0f * ZDIMA(126) - ZTKS(11) - ZTKS(12) - 2.0f * ZDIMA(1)) / 3.0f;
-    return ZTKS(11) + ZDIMA(1) + ZDIMA(126) + (code - 3.5f) * k;
+    const float k = (Lt - 2.0f * ZDIMA(comp::kKettleReducer) - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kRearTubesheet) - 2.0f * ZDIMA(comp::kShell)) / 3.0f;
+    return ZTKS(comp::kFrontTubesheet) + ZDIMA(comp::kShell) + ZDIMA(comp::kKettleReducer) + (code - 3.5f) * k;
 }
 
 // Codes 4 to 6: the split-flow positions of the central nozzles, else a
@@ -146,21 +146,21 @@ float central_location(float code, int k) {
     const float Lt = tube_face_length();
     const int type = whole_int(EXCHANGER_TYPE());
     const float shell_code = RAW_INPUT(in::kShellCode);
-    const float bf = ZARR29(41) - ZDIMG(37) - ZDIMC(11);
-    if (shell_code == 3.0f || shell_code == 5.0f || shell_code == 9.0f) ZARR30(43) = bf + 0.5f * ZARR29(39);
+    const float bf = ZARR29(comp::kShellSideEnds) - ZDIMG(comp::kTubeProjections) - ZDIMC(comp::kFrontTubesheet);
+    if (shell_code == 3.0f || shell_code == 5.0f || shell_code == 9.0f) ZARR30(comp::kImpingementPlate) = bf + 0.5f * ZARR29(comp::kBaffles);
     if (shell_code == 4.0f) {
-        ZARR29(43) = bf + 0.25f * (ZARR29(39) - ZARR30(42));
-        ZARR30(43) = bf + 0.5f * ZARR29(39);
-        ZARR31(43) = ZARR30(43) + (ZARR30(43) - ZARR29(43));
+        ZARR29(comp::kImpingementPlate) = bf + 0.25f * (ZARR29(comp::kBaffles) - ZARR30(comp::kTubeSideEnds));
+        ZARR30(comp::kImpingementPlate) = bf + 0.5f * ZARR29(comp::kBaffles);
+        ZARR31(comp::kImpingementPlate) = ZARR30(comp::kImpingementPlate) + (ZARR30(comp::kImpingementPlate) - ZARR29(comp::kImpingementPlate));
     }
     float z = 0.0f;
-    const float split = k == 4 ? ZARR29(43) : (k == 5 ? ZARR30(43) : ZARR31(43));
+    const float split = k == 4 ? ZARR29(comp::kImpingementPlate) : (k == 5 ? ZARR30(comp::kImpingementPlate) : ZARR31(comp::kImpingementPlate));
     if (split > 0.0f) z = split;
     if (z < 1.0f) {
         z = proportional(code);
-        if (ZTYP(1) == 40.0f && code == 4.0f) z = 0.25f * Lt;
-        if (ZTYP(1) == 40.0f && code == 6.0f) z = 0.75f * Lt;
-        if (type == 2 && k == 5) z = proportional(code) + ZTKS(11);
+        if (ZTYP(comp::kShell) == 40.0f && code == 4.0f) z = 0.25f * Lt;
+        if (ZTYP(comp::kShell) == 40.0f && code == 6.0f) z = 0.75f * Lt;
+        if (type == 2 && k == 5) z = proportional(code) + ZTKS(comp::kFrontTubesheet);
     }
     return z;
 }
@@ -169,7 +169,7 @@ void nozzles(const Setting& s) {
     const float L = LENGTH_PER_INCH();
     const float Lt = tube_face_length();
     const int type = whole_int(EXCHANGER_TYPE());
-    const bool fixed_kettle = type == 1 && ZTYP(1) == 60.0f;
+    const bool fixed_kettle = type == 1 && ZTYP(comp::kShell) == 60.0f;
     for (int n = 61; n <= 70; ++n) {
         const float code = ZNO(n);
         if (!present(n) || code <= 0.0f) continue;
@@ -180,7 +180,7 @@ void nozzles(const Setting& s) {
 
         // The host: a nozzle on a missing joint sits on the shell.
         int h = whole_int(ZDIMF(n));
-        if (ZMAT(117) <= 0.0f && code == 5.0f && h == 117) {
+        if (ZMAT(comp::kExpansionJoint) <= 0.0f && code == 5.0f && h == 117) {
             ZDIMF(n) = 1.0f;
             h = 1;
         }
@@ -219,25 +219,25 @@ void nozzles(const Setting& s) {
         ZDIMH(p) = m;
         const float e = up(m + s.offset[z], round2());
 
-        if (k == 1) y = ZDIMA(5);
+        if (k == 1) y = ZDIMA(comp::kFrontHeadCover);
         else if (k < 4 || k > 6) {
             if (!fractional3) y = e;
             if (k == 7) {
                 y = Lt - e;
-                if (type == 3 && ZTYP(3) >= 60.0f && y + 0.5f * d > ZDIMB(38) - ZTKS(12))
-                    y = ZDIMB(38) - ZTKS(12) - 0.5f * d - 2.0f * L;
+                if (type == 3 && ZTYP(comp::kRearHeadCylinder) >= 60.0f && y + 0.5f * d > ZDIMB(comp::kTubes) - ZTKS(comp::kRearTubesheet))
+                    y = ZDIMB(comp::kTubes) - ZTKS(comp::kRearTubesheet) - 0.5f * d - 2.0f * L;
             } else if (k == 8) {
-                y = type == 2 ? ZDIMA(12) - ZDIMA(7) - e : Lt + e;
+                y = type == 2 ? ZDIMA(comp::kRearTubesheet) - ZDIMA(comp::kShellCover) - e : Lt + e;
             } else if (k == 9) {
-                y = ZDIMA(12) + ZDIMA(6) + ZDIMD(n);
+                y = ZDIMA(comp::kRearTubesheet) + ZDIMA(comp::kRearHeadCover) + ZDIMD(n);
             }
         }
         if (ZDIMA(n) <= 0.0f) {
             ZDIMA(n) = y;
             // U-tube rear end: the nozzle over the bends.
             if (RAW_INPUT(in::kRearEndCode) == 7.0f && code == 7.0f) {
-                if (RAW_INPUT(in::kUBendNozzleOption) == 2.0f) ZDIMA(n) = ZDIMB(38) + 0.5f * ZOD(n);
-                if (RAW_INPUT(in::kUBendNozzleOption) == 3.0f) ZDIMA(n) = ZDIMB(38) + 0.5f * ZOD(1) + 0.5f * ZOD(n);
+                if (RAW_INPUT(in::kUBendNozzleOption) == 2.0f) ZDIMA(n) = ZDIMB(comp::kTubes) + 0.5f * ZOD(n);
+                if (RAW_INPUT(in::kUBendNozzleOption) == 3.0f) ZDIMA(n) = ZDIMB(comp::kTubes) + 0.5f * ZOD(comp::kShell) + 0.5f * ZOD(n);
             }
         }
     }
@@ -253,8 +253,8 @@ void fittings() {
         const int k = whole_int(code);
         if (k == 1 || k == 9) continue;
         float y = proportional(code);
-        if (code == 2.0f) y = 0.5f * ZDIMA(2);
-        if (code == 8.0f) y = type == 2 ? Lt + 0.5f * ZOD(1) : 0.5f * ZDIMA(3) + Lt;
+        if (code == 2.0f) y = 0.5f * ZDIMA(comp::kFrontHeadCylinder);
+        if (code == 8.0f) y = type == 2 ? Lt + 0.5f * ZOD(comp::kShell) : 0.5f * ZDIMA(comp::kRearHeadCylinder) + Lt;
         ZDIMA(c) = up(y, location_increment());
     }
 }
@@ -286,28 +286,28 @@ void common_locations() {
 void supports() {
     const float Lt = tube_face_length();
     const int type = whole_int(EXCHANGER_TYPE());
-    const bool vertical = ZDIMC(123) == 2.0f;
+    const bool vertical = ZDIMC(slot::kExchanger) == 2.0f;
     for (int c = 47; c <= 50; ++c) {
         if (!present(c)) continue;
         CURRENT_COMPONENT() = static_cast<float>(c);
         float f = 0.0f;
         if (!vertical) {
-            float material = ZMAT(1);
+            float material = ZMAT(comp::kShell);
             if (MATERIAL_RESULT.words(mres::kRelatedMaterial) > 0.0f) material = MATERIAL_RESULT.words(mres::kRelatedMaterial);
             if (RAW_INPUT(in::kFittingMaterial) > 0.0f) material = RAW_INPUT(in::kFittingMaterial);
             ZDIMD(c) = material;
             B_MATPRP(prop::kGeneral, material, g_support_lookup.temperature, g_support_lookup.thickness,
                      g_support_lookup.second_thickness);
-            const float length = type == 5 ? ZDIMA(1) : ZDIMB(38);
+            const float length = type == 5 ? ZDIMA(comp::kShell) : ZDIMB(comp::kTubes);
             f = length / 5.0f * (ZNO(c) - 2.5f);
             if (type == 4 && c == 48) {
-                ZNO(48) = std::min(ZNO(48), 7.0f);
-                f = ZDIMA(13) / 5.0f * (ZNO(48) - 2.5f) - ZDIMB(7);
+                ZNO(comp::kSupportB) = std::min(ZNO(comp::kSupportB), 7.0f);
+                f = ZDIMA(comp::kFrontInnerTubesheet) / 5.0f * (ZNO(comp::kSupportB) - 2.5f) - ZDIMB(comp::kShellCover);
             }
         } else {
             f = Lt / 5.0f * (ZNO(c) - 2.5f);
         }
-        const float half_width = vertical ? ZNO(121) : 0.5f * ZNO(121);
+        const float half_width = vertical ? ZNO(slot::kSupportDetails) : 0.5f * ZNO(slot::kSupportDetails);
         const bool given = ZDIMA(c) > 0.0f;
         if (given) f = ZDIMA(c);
 
@@ -355,7 +355,7 @@ void B_FITPOS() {
         table.thickness(c) = ZTKS(c) - w;
         table.limit(c) = 1.8f * std::sqrt(std::max(0.0f, table.diameter(c) * table.thickness(c)));
     }
-    const float Lt = ZDIMA(16);
+    const float Lt = ZDIMA(comp::kRearCladding);
     for (int n = 61; n <= 70; ++n) {
         if (ZMAT(n) == 0.0f) continue;
         const int d = n + 10;
@@ -381,7 +381,7 @@ void B_FITPOS() {
             limit = table.limit(1);
             if (zn > 5.0f || zd > 5.0f) {
                 kase = present(22) ? 0 : 3;
-                e = Lt - ZTKS(12) - ZDIMA(n) - 0.5f * ZOD(n);
+                e = Lt - ZTKS(comp::kRearTubesheet) - ZDIMA(n) - 0.5f * ZOD(n);
             } else {
                 kase = present(21) ? 0 : 2;
                 e = ZDIMA(n) - 0.5f * ZOD(n);

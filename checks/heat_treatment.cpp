@@ -126,7 +126,7 @@ void B_PWHT() {
 
         CURRENT_COMPONENT() = static_cast<float>(c);
         B_MESSAG(kMessageTreatmentRequired, msg::kSuggestion, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        ZARR21(41) = 1.0f;
+        ZARR21(comp::kShellSideEnds) = 1.0f;
     }
 
     const std::int64_t n = list.count;

@@ -4,7 +4,7 @@
 
 // Decides, for the shell, heads, covers, shell expansion joint and kettle
 // parts, whether UCS-56 requires post-weld heat treatment (P-number, group
-// and thickness of each part), sets ZDIME(124)/ZDIME(125) to 2 where the
+// and thickness of each part), sets ZDIME(slot::kShellSide)/ZDIME(slot::kTubeSide) to 2 where the
 // user chose nothing for the side, records message 83 per part and writes
 // the list of those parts ("ArPWHT...").
 void B_PWHT();

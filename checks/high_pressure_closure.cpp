@@ -88,7 +88,7 @@ void B_DCLOSE() {
     word(w::kTemperature) = t_design;
     word(w::kLeverArm) = 0.75f * lpi;
     word(w::kStep) = 0.625f * lpi;
-    const float d = ZDIMH(2) + i3;
+    const float d = ZDIMH(comp::kFrontHeadCylinder) + i3;
     word(w::kClosureDiameter) = d;
     word(w::kDiameter) = d;
     word(w::kHalfDiameter) = d / 2.0f;
@@ -98,8 +98,8 @@ void B_DCLOSE() {
     word(w::kRingRadius) = word(w::kRingDiameter) / 2.0f;
     const float f = kPi / 4.0f * d * d * p;
 
-    float m5 = ZMAT(5);
-    float m2 = ZMAT(2);  // read once: a replacement found below is kept
+    float m5 = ZMAT(comp::kFrontHeadCover);
+    float m2 = ZMAT(comp::kFrontHeadCylinder);  // read once: a replacement found below is kept
     std::vector<float> plug_tried{m5}, channel_tried{m2};
     float channel_group = 0.0f;
     bool plug_again = true;
@@ -120,11 +120,11 @@ void B_DCLOSE() {
             }
             const float s = word(w::kPlugAllowable);
             word(w::kS) = s;
-            word(w::kChannelThickness) = ZTKS(2);
-            word(w::kChannelOd) = ZOD(2);
+            word(w::kChannelThickness) = ZTKS(comp::kFrontHeadCylinder);
+            word(w::kChannelOd) = ZOD(comp::kFrontHeadCylinder);
             word(w::kCorrosion) = m2 > 0.0f && channel_group <= 2.0f ? ZDIMA(slot::kTubeSide) : 0.0f;
             // Channel hoop stress at the ring (UG-27 form) and the pressure end force.
-            word(w::kChannelStress) = over(p * word(w::kRingRadius), ZTKS(2)) + 0.6f * p;
+            word(w::kChannelStress) = over(p * word(w::kRingRadius), ZTKS(comp::kFrontHeadCylinder)) + 0.6f * p;
             word(w::kEndForce) = f;
             word(w::kShearNeeded) = over(f, kPi * d * s * kShearFactor);
             word(w::kShearLength) = B_ROUND(word(w::kShearNeeded), 1.0f, i1);
@@ -137,11 +137,11 @@ void B_DCLOSE() {
                 plug_again = true;
                 break;
             }
-            ZMAT(5) = m5;
+            ZMAT(comp::kFrontHeadCover) = m5;
             if (replaced(m2, word(w::kPlugThickness), t_design, channel_tried)) channel_again = true;
         }
     }
-    ZMAT(2) = m2;
+    ZMAT(comp::kFrontHeadCylinder) = m2;
     // A part whose material has no strength at the design temperature stays
     // unsized (its words 0): said, so that a 0 is not read as a design.
     if (m5 > 0.0f && !(word(w::kS) > 0.0f)) {
@@ -198,18 +198,18 @@ void B_DCLOSE() {
     word(w::kGasketOd) = d + b;
     word(w::kGasketId) = word(w::kGasketOd) - 2.0f * b;
 
-    ZTKS(5) = word(w::kPlugThickness);
-    ZTYP(5) = 4.0f;
-    ZOD(5) = d + i2;
-    ZMAT(33) = kGasket;
-    ZOD(33) = word(w::kGasketOd);
-    ZDIMA(33) = word(w::kGasketId);
-    ZTKS(33) = word(w::kGasketThickness);
-    ZDIMI(33) = word(w::kRingThickness);
-    ZDIMJ(33) = word(w::kShearLength);
-    ZARR17(8) = word(w::kPlugNeeded);
-    ZARR18(8) = word(w::kPlugThickness);
-    ZMAT(200) = m2;
+    ZTKS(comp::kFrontHeadCover) = word(w::kPlugThickness);
+    ZTYP(comp::kFrontHeadCover) = 4.0f;
+    ZOD(comp::kFrontHeadCover) = d + i2;
+    ZMAT(comp::kFrontCoverGasket) = kGasket;
+    ZOD(comp::kFrontCoverGasket) = word(w::kGasketOd);
+    ZDIMA(comp::kFrontCoverGasket) = word(w::kGasketId);
+    ZTKS(comp::kFrontCoverGasket) = word(w::kGasketThickness);
+    ZDIMI(comp::kFrontCoverGasket) = word(w::kRingThickness);
+    ZDIMJ(comp::kFrontCoverGasket) = word(w::kShearLength);
+    ZARR17(cmw::kClosurePlugNeeded) = word(w::kPlugNeeded);
+    ZARR18(cmw::kClosurePlugThickness) = word(w::kPlugThickness);
+    ZMAT(comp::kHighPressureClosure) = m2;
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, 2, 200, not_stored);
 }

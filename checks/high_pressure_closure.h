@@ -3,7 +3,7 @@
 // and the stud-loaded gasket (component 33). Stores section 200 (two records).
 #pragma once
 
-// Runs on the global blocks once per calculation pass when ZTYP(2) is 34.
+// Runs on the global blocks once per calculation pass when ZTYP(comp::kFrontHeadCylinder) is 34.
 // Message 2046 (Warning, component 33) when the gasket has no seating stress
 // or the studs no allowable stress: the gasket and stud words stay 0.
 // Message 2090 (Warning, component 5) when the plug material has no

@@ -246,9 +246,9 @@ void B_LIFTGE() {
         const bool on = p == 9 || (p == 8 && front) || (p == 10 && rear);
         if (on) {
             if (p == 9) {
-                vessel_material = ZMAT(1);
-                thickness = ZTKS(1);
-                diameter = ZTYP(1) == 60.0f ? ZOD(slot::kKettleShell) : ZOD(1);
+                vessel_material = ZMAT(comp::kShell);
+                thickness = ZTKS(comp::kShell);
+                diameter = ZTYP(comp::kShell) == 60.0f ? ZOD(slot::kKettleShell) : ZOD(comp::kShell);
                 temperature = ZNO(slot::kShellSide);
             } else {
                 const int cylinder = p == 8 ? 2 : 3;

@@ -40,7 +40,7 @@ int base_of(int c) {
 // step, `kettle_reducer` false).
 float radius(int c, int base, bool kettle_reducer) {
     if (on_head(base)) return 0.0f;
-    if ((base == 127 || (kettle_reducer && base == 126)) && ZDIMB(c) == 180.0f) return 0.5f * ZOD(1);
+    if ((base == 127 || (kettle_reducer && base == 126)) && ZDIMB(c) == 180.0f) return 0.5f * ZOD(comp::kShell);
     return 0.5f * ZOD(base);
 }
 
@@ -57,7 +57,7 @@ void trace(int c) {
 void connections(int c, int s, float& q, float& k) {
     const float L = LENGTH_PER_INCH();
     const float option = ZTKS(129 + s);
-    const float tema_class = ZMAT(123);
+    const float tema_class = ZMAT(slot::kExchanger);
     const bool add = option > 0.0f ||
                      (option == 0.0f && (tema_class == 1.0f || tema_class == 3.0f) && ZOD(c) >= 2.0f * L);
     if (!add) return;
@@ -112,14 +112,14 @@ void elevation(int c, float step) {
     float t2 = standard_length(kMinimumProjection);
     if (t2 <= 0.0f) t2 = CODE_FAMILY() == 3.0f ? 150.0f * L / 25.4f : 6.0f * L;  // 150 mm, 6 in
     t2 += RAW_INPUT(in::kShellInsulationThickness);
-    const float t3 = ZDIME(130) > 0.001f ? ZDIME(130) - r : 0.0f;
+    const float t3 = ZDIME(slot::kTubesheetTubeSide) > 0.001f ? ZDIME(slot::kTubesheetTubeSide) - r : 0.0f;
     const float t4 = ZDIMH(c) > 0.001f ? ZDIMH(c) - r : 0.0f;
 
     const float p = std::max({t1, t2, t3, t4});
     ZDIMD(c) = p + r;
     if (r <= 0.0f) ZDIMD(c) = ZDIMG(c) = std::max(p, ZDIMG(c));
     if (CODE_FAMILY() == 3.0f) ZDIMD(c) = up(ZDIMD(c), RUN_CONTROL(rc::kRound1));
-    if (ZDIME(130) == 0.0f && ZDIMH(c) == 0.0f) ZDIMD(c) = up(ZDIMD(c), step);
+    if (ZDIME(slot::kTubesheetTubeSide) == 0.0f && ZDIMH(c) == 0.0f) ZDIMD(c) = up(ZDIMD(c), step);
     if (ZDIMI(c + 10) > 0.0f) ZDIMD(c) = ZDIMH(c);
 }
 
@@ -135,7 +135,7 @@ float level_group(Member member) {
 }
 
 float common_elevations() {
-    if (ZTYP(1) == 60.0f) {  // kettle: the kettle's nozzles, then the channel's
+    if (ZTYP(comp::kShell) == 60.0f) {  // kettle: the kettle's nozzles, then the channel's
         auto group = [](int c, bool kettle) {
             const int base = base_of(c);
             const bool on = kettle ? (base == 126 || base == 127) : base == 2;
@@ -178,16 +178,16 @@ float common_elevations() {
 
 // Saddles of a horizontal vessel clear the bottom nozzles.
 void support_heights(float h) {
-    if (ZDIMH(121) > 0.0f || ZDIMH(47) > 0.0f || ZDIMH(48) > 0.0f) return;
+    if (ZDIMH(slot::kSupportDetails) > 0.0f || ZDIMH(comp::kSupportA) > 0.0f || ZDIMH(comp::kSupportB) > 0.0f) return;
     const float round2 = RUN_CONTROL(rc::kRound2);
     for (int s = 47; s <= 50; ++s) {
         if (!present(s)) continue;
         CURRENT_COMPONENT() = static_cast<float>(s);
-        if (h > 0.0f && ZDIMC(123) <= 1.0f && h > ZMAT(121)) ZMAT(121) = h - round2;
+        if (h > 0.0f && ZDIMC(slot::kExchanger) <= 1.0f && h > ZMAT(slot::kSupportDetails)) ZMAT(slot::kSupportDetails) = h - round2;
         if (ZDIMH(s) > 0.0f)
             ZDIME(s) = ZDIMH(s);
-        else if (ZMAT(121) > 0.0f)
-            ZDIME(s) = up(ZMAT(121), round2);
+        else if (ZMAT(slot::kSupportDetails) > 0.0f)
+            ZDIME(s) = up(ZMAT(slot::kSupportDetails), round2);
     }
     float bottom = 0.0f;
     for (int c = 61; c <= 70; ++c)
@@ -203,21 +203,21 @@ void axial_nozzles() {
     for (int c = 61; c <= 70; ++c) {
         if (ZNO(c) == 1.0f) {
             front = std::max(front, ZDIMD(c));
-            if (ZTYP(2) == 25.0f) {
-                ZARR16(49) = ZDIMD(c) - ZARR19(c + 20);
-                ZARR17(49) = ZDIMA(2);
+            if (ZTYP(comp::kFrontHeadCylinder) == 25.0f) {
+                ZARR16(comp::kSupportC) = ZDIMD(c) - ZARR19(c + 20);
+                ZARR17(comp::kSupportC) = ZDIMA(comp::kFrontHeadCylinder);
             }
         } else if (ZNO(c) == 9.0f) {
             rear = std::max(rear, ZDIMD(c));
-            if (ZTYP(3) == 25.0f) {
-                ZARR16(50) = ZDIMD(c) - ZARR19(c + 20);
-                ZARR17(50) = ZDIMA(3);
+            if (ZTYP(comp::kRearHeadCylinder) == 25.0f) {
+                ZARR16(comp::kSupportD) = ZDIMD(c) - ZARR19(c + 20);
+                ZARR17(comp::kSupportD) = ZDIMA(comp::kRearHeadCylinder);
             }
         }
     }
-    ZDIMA(14) = ZDIMA(15) + front + rear;
-    ZDIMH(5) += front;
-    ZDIMH(6) += rear;
+    ZDIMA(comp::kRearInnerTubesheet) = ZDIMA(comp::kFrontCladding) + front + rear;
+    ZDIMH(comp::kFrontHeadCover) += front;
+    ZDIMH(comp::kRearHeadCover) += rear;
 }
 
 }  // namespace

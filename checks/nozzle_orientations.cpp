@@ -62,11 +62,11 @@ std::int64_t orientation_code(float angle) {
 // 1. A floating head (rear-head type 5): its flanges and its tubesheet.
 void floating_head_fit() {
     if (RAW_INPUT(in::kRearEndCode) != 5.0f) return;
-    if (present(18) && present(25) && std::fabs(ZOD(18) - ZOD(25)) > RUN_CONTROL(rc::kRound2)) {
+    if (present(18) && present(25) && std::fabs(ZOD(comp::kRearTubesheetFlange) - ZOD(comp::kExtraFlangeB)) > RUN_CONTROL(rc::kRound2)) {
         CURRENT_COMPONENT() = 25.0f;
         warn(kRearFlangesDiffer);
     }
-    if (present(12) && ZOD(12) > ZDIMH(1)) {
+    if (present(12) && ZOD(comp::kRearTubesheet) > ZDIMH(comp::kShell)) {
         CURRENT_COMPONENT() = 12.0f;
         warn(kFloatingTubesheetTooWide);
     }
@@ -93,7 +93,7 @@ void orientations() {
 
 // 3. The stiffening rings of a fixed-tubesheet kettle.
 void kettle_rings() {
-    if (EXCHANGER_TYPE() != 1.0f || ZTYP(1) != 60.0f) return;
+    if (EXCHANGER_TYPE() != 1.0f || ZTYP(comp::kShell) != 60.0f) return;
     for (int ring = 183; ring <= 184; ++ring) {
         if (!(ZDIMB(ring) > 0.0f)) continue;
         CURRENT_COMPONENT() = static_cast<float>(ring);

@@ -46,8 +46,8 @@ float flange_length(int f) {
     case 23:
         return ZTKS(f) - ZDIMB(f) + ZDIME(f) + ZDIMC(f);
     case 22:
-        if (CODE_FAMILY() == 3.0f && ZTYP(21) == 41.0f) return ZTKS(22) + ZDIMC(22) - ZDIMB(22);
-        return ZTKS(22) + ZDIME(22) + ZDIMC(22);
+        if (CODE_FAMILY() == 3.0f && ZTYP(comp::kFrontShellFlange) == 41.0f) return ZTKS(comp::kRearShellFlange) + ZDIMC(comp::kRearShellFlange) - ZDIMB(comp::kRearShellFlange);
+        return ZTKS(comp::kRearShellFlange) + ZDIME(comp::kRearShellFlange) + ZDIMC(comp::kRearShellFlange);
     default:
         return ZTKS(f) - ZDIMB(f) + ZDIMC(f);
     }
@@ -118,11 +118,11 @@ void head(const HeadRow& h) {
 
     // A cover without its cylinder takes the counted front flange itself.
     if (present(j)) {
-        if (!present(i) && !(j == 6 && ZTYP(6) == 5.0f)) {
+        if (!present(i) && !(j == 6 && ZTYP(comp::kRearHeadCover) == 5.0f)) {
             ZNO(j) += fl.Ca;
             ZDIMB(j) += fl.Ca;
         }
-        if (ZTYP(i) == 26.0f) ZDIMB(j) = ZDIMD(129);
+        if (ZTYP(i) == 26.0f) ZDIMB(j) = ZDIMD(slot::kTubesheetShellSide);
     }
 
     if (present(i)) {
@@ -144,11 +144,11 @@ void head(const HeadRow& h) {
             // floating-head flange, its bolting and the cover.
             if (i == 4 && ZTKS(slot::kTubeSide) == 3.0f) {
                 const float minimum =
-                    round_up(3.0f * ZOD(102) + 0.5f * L + (ZTKS(25) - ZDIMB(25)) + ZTKS(kRearTubesheet) + ZTKS(16) -
-                             ZDIMF(kFrontTubesheet) + ZTKS(32) + ZDIMA(6) + 6.0f * L + ZTKS(7) - ZDIMB(7) - fl.Fb -
-                             ZTKS(36));
-                ZDIMA(4) = RAW_INPUT(in::kRearEndCode) == 5.0f ? minimum : std::max(ZDIMA(4), minimum);
-                if (ZDIMD(4) > 0.0f) ZDIMA(4) = ZDIMD(4) - fl.Fb - fl.Fa + fl.Cb + fl.Ca;
+                    round_up(3.0f * ZOD(comp::kRearTubesheetBolting) + 0.5f * L + (ZTKS(comp::kExtraFlangeB) - ZDIMB(comp::kExtraFlangeB)) + ZTKS(kRearTubesheet) + ZTKS(comp::kRearCladding) -
+                             ZDIMF(kFrontTubesheet) + ZTKS(comp::kRearTubesheetGasket) + ZDIMA(comp::kRearHeadCover) + 6.0f * L + ZTKS(comp::kShellCover) - ZDIMB(comp::kShellCover) - fl.Fb -
+                             ZTKS(comp::kRearShellGasket));
+                ZDIMA(comp::kShellCoverCylinder) = RAW_INPUT(in::kRearEndCode) == 5.0f ? minimum : std::max(ZDIMA(comp::kShellCoverCylinder), minimum);
+                if (ZDIMD(comp::kShellCoverCylinder) > 0.0f) ZDIMA(comp::kShellCoverCylinder) = ZDIMD(comp::kShellCoverCylinder) - fl.Fb - fl.Fa + fl.Cb + fl.Ca;
             }
         } else {
             ZDIMA(i) = ZDIMA(j) - ZDIMB(j) - fl.Fa + fl.Ca - fl.Fb + fl.Cb;
@@ -158,8 +158,8 @@ void head(const HeadRow& h) {
     ZDIMA(i) = round_up(ZDIMA(i));
     if (ZDIMA(i) <= 0.0f) ZDIMA(i) = 0.0f;
 
-    const float rear = ZTYP(3);
-    if (j == 6 && rear >= 51.0f && rear < 70.0f && ZTYP(6) == 5.0f) ZDIMA(6) = ZDIMB(6) + ZDIMG(25);
+    const float rear = ZTYP(comp::kRearHeadCylinder);
+    if (j == 6 && rear >= 51.0f && rear < 70.0f && ZTYP(comp::kRearHeadCover) == 5.0f) ZDIMA(comp::kRearHeadCover) = ZDIMB(comp::kRearHeadCover) + ZDIMG(comp::kExtraFlangeB);
     else if (ZDIMA(j) <= 0.0f) ZDIMA(j) = ZDIMA(i) + ZDIMB(j) - fl.Cb + fl.Fb - fl.Ca + fl.Fa;
     ZDIMH(j) = ZDIMA(j);
     ZARR21(i) = ZDIMA(j) - ZDIMB(j);
@@ -177,31 +177,31 @@ void lengths_by_type(float S, float T) {
     const int type = whole_int(ZTKS(slot::kTubeSide));
     const float P = ZDIMB(kTubes) - ZDIMG(kProjections) - ZDIMI(kProjections);
     // Twice the front shell-side term, as the exchanger's length chain has it.
-    const float B = P - ZTKS(11) - ZTKS(12) + 2.0f * S - ZTKS(13) - ZTKS(14) - ZTKS(15) - ZTKS(16);
-    ZNO(1) = 1.0f;
+    const float B = P - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kRearTubesheet) + 2.0f * S - ZTKS(comp::kFrontInnerTubesheet) - ZTKS(comp::kRearInnerTubesheet) - ZTKS(comp::kFrontCladding) - ZTKS(comp::kRearCladding);
+    ZNO(comp::kShell) = 1.0f;
     ZNO(kReducer) = 0.0f;
 
-    if (type == exch::kFixed && ZTYP(1) != 60.0f) {
-        ZDIMA(13) = P - ZDIMC(11) - ZDIMC(12);
-        ZARR16(1) = ZDIMA(13) - ZDIMG(11) - ZDIMG(12);
-        ZDIMA(1) = B;
-        if (ZDIMD(1) > 0.0f) {
+    if (type == exch::kFixed && ZTYP(comp::kShell) != 60.0f) {
+        ZDIMA(comp::kFrontInnerTubesheet) = P - ZDIMC(comp::kFrontTubesheet) - ZDIMC(comp::kRearTubesheet);
+        ZARR16(comp::kShell) = ZDIMA(comp::kFrontInnerTubesheet) - ZDIMG(comp::kFrontTubesheet) - ZDIMG(comp::kRearTubesheet);
+        ZDIMA(comp::kShell) = B;
+        if (ZDIMD(comp::kShell) > 0.0f) {
             // A given shell length keeps the tubesheet faces' distance beyond it.
-            const float beyond = ZDIMA(13) - ZDIMA(1);
-            ZDIMA(1) = ZDIMD(1);
-            ZDIMA(13) = ZDIMD(1) + beyond;
+            const float beyond = ZDIMA(comp::kFrontInnerTubesheet) - ZDIMA(comp::kShell);
+            ZDIMA(comp::kShell) = ZDIMD(comp::kShell);
+            ZDIMA(comp::kFrontInnerTubesheet) = ZDIMD(comp::kShell) + beyond;
         }
-        ZDIMA(12) = ZDIMA(16) = ZDIMA(13);
+        ZDIMA(comp::kRearTubesheet) = ZDIMA(comp::kRearCladding) = ZDIMA(comp::kFrontInnerTubesheet);
     } else if (type == exch::kFixed) {
         // Kettle shell between fixed tubesheets: two shell cylinders, two
         // reducers and the kettle cylinder.
-        ZDIMA(12) = P - ZDIMC(11) - ZDIMC(12);
-        ZDIMA(kKettle) = B - 2.0f * ZDIMA(1) - 2.0f * ZDIMA(kReducer);
-        ZNO(1) = 2.0f;
+        ZDIMA(comp::kRearTubesheet) = P - ZDIMC(comp::kFrontTubesheet) - ZDIMC(comp::kRearTubesheet);
+        ZDIMA(kKettle) = B - 2.0f * ZDIMA(comp::kShell) - 2.0f * ZDIMA(kReducer);
+        ZNO(comp::kShell) = 2.0f;
         ZNO(kReducer) = 2.0f;
-        ZARR16(1) = ZDIMA(12) - ZDIMG(11) - ZDIMG(12);
-        ZNO(kKettle) = 2.0f * ZDIMA(1) + 2.0f * ZDIMA(kReducer) + ZDIMA(kKettle);
-        ZDIMA(13) = ZDIMA(16) = ZDIMA(12);
+        ZARR16(comp::kShell) = ZDIMA(comp::kRearTubesheet) - ZDIMG(comp::kFrontTubesheet) - ZDIMG(comp::kRearTubesheet);
+        ZNO(kKettle) = 2.0f * ZDIMA(comp::kShell) + 2.0f * ZDIMA(kReducer) + ZDIMA(kKettle);
+        ZDIMA(comp::kFrontInnerTubesheet) = ZDIMA(comp::kRearCladding) = ZDIMA(comp::kRearTubesheet);
     } else if (type == exch::kUTube) {
         // The widest rear-head nozzle (location 8), its dome included.
         float N = 0.0f;
@@ -210,72 +210,72 @@ void lengths_by_type(float S, float T) {
             N = std::max(N, ZOD(c));
             if (present(c + 10)) N = std::max(N, ZOD(c + 10));
         }
-        const float E = (ZTYP(7) == 1.0f && N <= 0.0f) ? 4.0f * L : 0.0f;
-        ZDIMA(7) = round_up(ZDIMA(7));
-        float U = ZDIMB(kTubes) - ZDIMG(kProjections) - ZTKS(11) - ZTKS(13) - ZTKS(15) + 0.5f * ZOD(1) + E + ZTKS(7) +
+        const float E = (ZTYP(comp::kShellCover) == 1.0f && N <= 0.0f) ? 4.0f * L : 0.0f;
+        ZDIMA(comp::kShellCover) = round_up(ZDIMA(comp::kShellCover));
+        float U = ZDIMB(kTubes) - ZDIMG(kProjections) - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kFrontInnerTubesheet) - ZTKS(comp::kFrontCladding) + 0.5f * ZOD(comp::kShell) + E + ZTKS(comp::kShellCover) +
                   S + 1.75f * N;
-        if (RAW_INPUT(in::kUBendNozzleOption) == 3.0f) U += 0.5f * ZOD(1);
-        if (ZDIMD(1) > 0.0f) U = ZDIMD(1);
+        if (RAW_INPUT(in::kUBendNozzleOption) == 3.0f) U += 0.5f * ZOD(comp::kShell);
+        if (ZDIMD(comp::kShell) > 0.0f) U = ZDIMD(comp::kShell);
         U = round_up(U);
-        ZDIMA(16) = ZDIMB(kTubes) - ZDIMG(kProjections) - ZTKS(11) - ZTKS(13) - ZTKS(15);
-        ZDIMA(12) = present(23) ? U : U + ZDIMA(7);
-        const float X = present(22) ? ZDIMA(12) : ZDIMA(12) - ZDIMA(7);
-        ZDIMA(1) = X - flange_length(21) - flange_length(22) + counted_length(21) + counted_length(22);
-        ZDIMA(13) = ZDIMA(12) + ZTKS(11) + ZTKS(15) - S - T;
+        ZDIMA(comp::kRearCladding) = ZDIMB(kTubes) - ZDIMG(kProjections) - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kFrontInnerTubesheet) - ZTKS(comp::kFrontCladding);
+        ZDIMA(comp::kRearTubesheet) = present(23) ? U : U + ZDIMA(comp::kShellCover);
+        const float X = present(22) ? ZDIMA(comp::kRearTubesheet) : ZDIMA(comp::kRearTubesheet) - ZDIMA(comp::kShellCover);
+        ZDIMA(comp::kShell) = X - flange_length(21) - flange_length(22) + counted_length(21) + counted_length(22);
+        ZDIMA(comp::kFrontInnerTubesheet) = ZDIMA(comp::kRearTubesheet) + ZTKS(comp::kFrontTubesheet) + ZTKS(comp::kFrontCladding) - S - T;
     } else if (type == exch::kFloatingHead) {
         float W = 0.0f;
-        if (ZTYP(7) == 1.0f || ZTYP(7) == 4.0f) {
-            ZDIMA(12) = ZDIMB(kTubes) - ZDIMG(kProjections) + ZDIMB(6) + RUN_CONTROL(rc::kRound14) + S;
-            if (ZDIMD(1) > 0.0f) ZDIMA(12) = ZDIMD(1);
-            ZDIMA(1) = ZDIMA(12) - flange_length(21) - flange_length(23) + counted_length(21) + counted_length(23);
+        if (ZTYP(comp::kShellCover) == 1.0f || ZTYP(comp::kShellCover) == 4.0f) {
+            ZDIMA(comp::kRearTubesheet) = ZDIMB(kTubes) - ZDIMG(kProjections) + ZDIMB(comp::kRearHeadCover) + RUN_CONTROL(rc::kRound14) + S;
+            if (ZDIMD(comp::kShell) > 0.0f) ZDIMA(comp::kRearTubesheet) = ZDIMD(comp::kShell);
+            ZDIMA(comp::kShell) = ZDIMA(comp::kRearTubesheet) - flange_length(21) - flange_length(23) + counted_length(21) + counted_length(23);
         } else {
-            if (RAW_INPUT(in::kRearEndCode) == 5.0f && ZDIMD(4) > 0.0f)
-                ZDIMA(4) = ZDIMD(4) - flange_length(23) - flange_length(20) + counted_length(23) + counted_length(20);
-            if (!present(22) && !present(23)) W = ZDIMA(7);
-            ZDIMA(12) = P - ZTKS(11) - ZTKS(12) - ZTKS(15) - ZTKS(16) - ZTKS(13) - ZTKS(14) - ZTKS(35) + ZDIMF(11) -
-                        (ZTKS(25) - ZDIMB(25)) - (3.0f * ZOD(102) + 0.5f * L) + W;
-            if (ZDIMD(1) > 0.0f) ZDIMA(12) = ZDIMD(1);
-            ZDIMA(1) = ZDIMA(12) - flange_length(21) - flange_length(22) + counted_length(21) + counted_length(22) - W;
+            if (RAW_INPUT(in::kRearEndCode) == 5.0f && ZDIMD(comp::kShellCoverCylinder) > 0.0f)
+                ZDIMA(comp::kShellCoverCylinder) = ZDIMD(comp::kShellCoverCylinder) - flange_length(23) - flange_length(20) + counted_length(23) + counted_length(20);
+            if (!present(22) && !present(23)) W = ZDIMA(comp::kShellCover);
+            ZDIMA(comp::kRearTubesheet) = P - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kRearTubesheet) - ZTKS(comp::kFrontCladding) - ZTKS(comp::kRearCladding) - ZTKS(comp::kFrontInnerTubesheet) - ZTKS(comp::kRearInnerTubesheet) - ZTKS(comp::kFrontShellGasket) + ZDIMF(comp::kFrontTubesheet) -
+                        (ZTKS(comp::kExtraFlangeB) - ZDIMB(comp::kExtraFlangeB)) - (3.0f * ZOD(comp::kRearTubesheetBolting) + 0.5f * L) + W;
+            if (ZDIMD(comp::kShell) > 0.0f) ZDIMA(comp::kRearTubesheet) = ZDIMD(comp::kShell);
+            ZDIMA(comp::kShell) = ZDIMA(comp::kRearTubesheet) - flange_length(21) - flange_length(22) + counted_length(21) + counted_length(22) - W;
         }
-        ZDIMA(13) = ZDIMA(12) + ZTKS(11) + ZTKS(15) - S - T - W;
-        ZDIMA(16) = ZDIMA(13);
+        ZDIMA(comp::kFrontInnerTubesheet) = ZDIMA(comp::kRearTubesheet) + ZTKS(comp::kFrontTubesheet) + ZTKS(comp::kFrontCladding) - S - T - W;
+        ZDIMA(comp::kRearCladding) = ZDIMA(comp::kFrontInnerTubesheet);
     } else if (type == exch::kKettle) {
         float F21 = flange_length(21), C21 = counted_length(21);
         const float s = S, t = T;
         B_KETDIM(F21, C21, s, t);
     } else if (type == exch::kNoBundle) {
-        ZDIMA(1) = ZDIMA(12) = ZDIMA(13) = ZDIMA(16) = ZDIMD(1);
+        ZDIMA(comp::kShell) = ZDIMA(comp::kRearTubesheet) = ZDIMA(comp::kFrontInnerTubesheet) = ZDIMA(comp::kRearCladding) = ZDIMD(comp::kShell);
     }
 }
 
 // Step 6: the overall length from the front cover to the rear end.
 void overall_length() {
     const int type = whole_int(ZTKS(slot::kTubeSide));
-    const float front = ZTYP(2), rear = ZTYP(3);
+    const float front = ZTYP(comp::kFrontHeadCylinder), rear = ZTYP(comp::kRearHeadCylinder);
     auto welded_channel = [](float code) { return code == 32.0f || code == 33.0f; };
     const float prep = ZNO(kRearTubesheet);
 
     // Weld stubs of tubesheets welded to the channel.
     float Pf = 0.0f, Pr = 0.0f;
     if (type == exch::kFixed && prep == 3.0f && (welded_channel(front) || welded_channel(rear))) {
-        Pf = ZTKS(11) - ZDIMF(11) - ZDIMG(11);
-        Pr = ZTKS(12) - ZDIMF(12) - ZDIMG(12);
+        Pf = ZTKS(comp::kFrontTubesheet) - ZDIMF(comp::kFrontTubesheet) - ZDIMG(comp::kFrontTubesheet);
+        Pr = ZTKS(comp::kRearTubesheet) - ZDIMF(comp::kRearTubesheet) - ZDIMG(comp::kRearTubesheet);
     }
     float Q = 0.0f;
     if (rear >= 81.0f && rear <= 83.0f) {
-        Q = ZTKS(26) + ZTKS(32);
-        ZDIMD(26) = Q;
+        Q = ZTKS(comp::kSplitRing) + ZTKS(comp::kRearTubesheetGasket);
+        ZDIMD(comp::kSplitRing) = Q;
     }
-    float G = ZDIMA(13);
+    float G = ZDIMA(comp::kFrontInnerTubesheet);
     if (type == exch::kFixed) {
-        const float Qf = (welded_channel(front) && prep == 2.0f) ? -ZDIMG(11) : 0.0f;
-        const float Qr = (welded_channel(rear) && prep == 2.0f) ? -ZDIMG(12) : 0.0f;
+        const float Qf = (welded_channel(front) && prep == 2.0f) ? -ZDIMG(comp::kFrontTubesheet) : 0.0f;
+        const float Qr = (welded_channel(rear) && prep == 2.0f) ? -ZDIMG(comp::kRearTubesheet) : 0.0f;
         Q = Qf + Qr;
-        if (welded_channel(front) && prep == 3.0f) G = ZDIMA(1);
+        if (welded_channel(front) && prep == 3.0f) G = ZDIMA(comp::kShell);
     }
-    ZDIMA(15) = G + ZDIMA(5) + ZDIMA(6) + ZDIMA(7) + Pf + Pr + Q;
-    if (type == exch::kFloatingHead && rear > 50.0f && rear < 70.0f) ZDIMA(15) = ZDIMA(13) + ZDIMA(5) + ZDIMA(7);
-    if (type == exch::kKettle || (type == exch::kUTube && !present(23))) ZDIMA(15) = ZDIMA(13) + ZDIMA(5);
+    ZDIMA(comp::kFrontCladding) = G + ZDIMA(comp::kFrontHeadCover) + ZDIMA(comp::kRearHeadCover) + ZDIMA(comp::kShellCover) + Pf + Pr + Q;
+    if (type == exch::kFloatingHead && rear > 50.0f && rear < 70.0f) ZDIMA(comp::kFrontCladding) = ZDIMA(comp::kFrontInnerTubesheet) + ZDIMA(comp::kFrontHeadCover) + ZDIMA(comp::kShellCover);
+    if (type == exch::kKettle || (type == exch::kUTube && !present(23))) ZDIMA(comp::kFrontCladding) = ZDIMA(comp::kFrontInnerTubesheet) + ZDIMA(comp::kFrontHeadCover);
 }
 
 // Step 7: the length needed to pull the bundle (TEMA removable bundles): the
@@ -283,8 +283,8 @@ void overall_length() {
 void bundle_removal_space() {
     if (ZTKS(slot::kTubeSide) == 1.0f) return;
     const float R6 = B_ROUND(6.0f * LENGTH_PER_INCH(), -1.0f, RUN_CONTROL(rc::kRound1));
-    float V = ZDIMB(kTubes) + ZDIMA(6) + R6;
-    if (RAW_INPUT(in::kRearEndCode) == 7.0f) V = ZDIMB(kTubes) + 0.5f * ZDIMH(1) + R6;
+    float V = ZDIMB(kTubes) + ZDIMA(comp::kRearHeadCover) + R6;
+    if (RAW_INPUT(in::kRearEndCode) == 7.0f) V = ZDIMB(kTubes) + 0.5f * ZDIMH(comp::kShell) + R6;
     else if (RAW_INPUT(in::kRearEndCode) == 8.0f) V = ZDIMB(kTubes) + R6;
     ZARR19(kTubes) = B_ROUND(V, 1.0f, 1.0f);
     if (RAW_INPUT(in::kUBendOverhang) > 0.0f) ZARR19(kTubes) = RAW_INPUT(in::kUBendOverhang);
@@ -322,20 +322,20 @@ void kettle_ring_warnings() {
     if (whole_int(ZDIMG(slot::kExchanger)) > 1 || !(std::fabs(SS_EXTERNAL_PRESSURE()) > 0.0f)) return;
     const int type = whole_int(ZTKS(slot::kTubeSide));
     float& ring_state = ZARR24(comp::kStiffeningRingFirst);
-    if (type == exch::kFixed && ZTYP(1) == 60.0f) {
+    if (type == exch::kFixed && ZTYP(comp::kShell) == 60.0f) {
         ring_state = RING_CASE_TABLE(33, 1);
         for (int m = 2; m <= 4; ++m)
             if (RING_CASE_TABLE(33, m) == 2.0f) ring_state = 2.0f;
     }
     if (RAW_INPUT(in::kShellCode) != 6.0f || ZARR23(kKettle) > 0.0f || ring_state > 1.0f) return;
-    const float R1 = (ZNO(183) + 1.0f) * ZARR18(183);
-    const float R2 = (ZNO(184) + 1.0f) * ZARR18(184);
+    const float R1 = (ZNO(comp::kKettleRing) + 1.0f) * ZARR18(comp::kKettleRing);
+    const float R2 = (ZNO(comp::kShellRing) + 1.0f) * ZARR18(comp::kShellRing);
     const float Rk = ZARR28(kReducer);
-    float Lk = ZDIMA(1) + ZDIMA(kReducer) + ZDIMA(kKettle) - ZNO(7) + ZDIMA(7) / 3.0f;
+    float Lk = ZDIMA(comp::kShell) + ZDIMA(kReducer) + ZDIMA(kKettle) - ZNO(comp::kShellCover) + ZDIMA(comp::kShellCover) / 3.0f;
     if (type == exch::kFixed) Lk = ZNO(kKettle);
     if (R1 < Lk) warn(kKettle, kRingsShortOfKettle);
     if (Rk < Lk && ZTKS(kReducer) < ZTKS(kKettle)) warn(kReducer, kReducerShortOfKettle);
-    if (R2 < Lk && ZTKS(1) < ZTKS(kReducer)) warn(1, kSecondRingsShortOfKettle);
+    if (R2 < Lk && ZTKS(comp::kShell) < ZTKS(kReducer)) warn(1, kSecondRingsShortOfKettle);
 }
 
 }  // namespace
@@ -357,7 +357,7 @@ void B_OVRDIM() {
     lengths_by_type(S, T);
 
     for (int c : {1, 12, 13, 16}) ZDIMA(c) = round_up(ZDIMA(c));
-    for (float* word : {&ZDIMA(5), &ZDIMH(5), &ZDIMA(6), &ZDIMA(7)})
+    for (float* word : {&ZDIMA(comp::kFrontHeadCover), &ZDIMH(comp::kFrontHeadCover), &ZDIMA(comp::kRearHeadCover), &ZDIMA(comp::kShellCover)})
         if (*word > 0.0f) *word = round_up(*word);
 
     overall_length();

@@ -57,10 +57,10 @@ std::int32_t recoded_side(int c, std::int32_t side, SideTable& working) {
     } else if (side == 5) {
         side = 1;
         if (c == 101) {
-            if (ZMAT(17) > 0.0f) side = 2;
-            if (ZMAT(17) > 0.0f && ZMAT(21) > 0.0f) working[121] = 1;
+            if (ZMAT(comp::kFrontTubesheetFlange) > 0.0f) side = 2;
+            if (ZMAT(comp::kFrontTubesheetFlange) > 0.0f && ZMAT(comp::kFrontShellFlange) > 0.0f) working[121] = 1;
         } else if (c == 102) {
-            side = ZMAT(18) > 0.0f ? 2 : 0;
+            side = ZMAT(comp::kRearTubesheetFlange) > 0.0f ? 2 : 0;
         } else if (c == 103 || c == 104) {
             side = 2;
         }
@@ -218,8 +218,8 @@ void B_MAWPTP() {
 
     // Overrides, each over the ones before.
     if (whole_int(DESIGN_CODE()) == 3) {
-        word(s198::kTestPressureShell) = ZDIMI(184) * ZTYP(slot::kShellSide);
-        word(s198::kTestPressureTube) = ZDIMJ(184) * ZTYP(slot::kTubeSide);
+        word(s198::kTestPressureShell) = ZDIMI(comp::kShellRing) * ZTYP(slot::kShellSide);
+        word(s198::kTestPressureTube) = ZDIMJ(comp::kShellRing) * ZTYP(slot::kTubeSide);
     }
     if (RAW_INPUT(in::kShellTestPressure) > 0.0f) word(s198::kTestPressureShell) = RAW_INPUT(in::kShellTestPressure);
     if (RAW_INPUT(in::kTubeSideTestPressure) > 0.0f) word(s198::kTestPressureTube) = RAW_INPUT(in::kTubeSideTestPressure);

@@ -28,7 +28,7 @@ constexpr int kTestSummarySection = 198;
 
 // Assigns every component to its side, finds each side's lowest MAWP and
 // governing stress ratio, sets the hydrostatic or pneumatic test pressures
-// (ASME VIII-1 UG-99, UG-100), stores section 198, fills ZMAT(124)/ZMAT(125)
+// (ASME VIII-1 UG-99, UG-100), stores section 198, fills ZMAT(slot::kShellSide)/ZMAT(slot::kTubeSide)
 // where the user gave no test pressure, leaves COMPONENT_SIDE and writes
 // "PneumaticTest".
 void B_MAWPTP();

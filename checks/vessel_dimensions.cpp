@@ -55,16 +55,16 @@ void body_flange_stud_lengths(bool (&set)[7]) {
     };
     // The front joint clamps the front tubesheet between the head and shell
     // flanges: the gaskets of both its faces count.
-    put(101, flange(17) + flange(21) + ZTKS(11) - ZDIMC(11) - ZDIMF(11) + flange(24) + ZTKS(31) + ZTKS(35) +
-                 ZTKS(15));
+    put(101, flange(17) + flange(21) + ZTKS(comp::kFrontTubesheet) - ZDIMC(comp::kFrontTubesheet) - ZDIMF(comp::kFrontTubesheet) + flange(24) + ZTKS(comp::kFrontTubesheetGasket) + ZTKS(comp::kFrontShellGasket) +
+                 ZTKS(comp::kFrontCladding));
     const float rear_head = RAW_INPUT(in::kRearEndCode);
-    if (rear_head == 6.0f) put(102, flange(18) + ZTKS(12) + ZTKS(32));
-    else if (rear_head == 5.0f) put(102, flange(18) + ZTKS(12) - ZDIMC(12) + flange(25) + ZTKS(32) + ZTKS(16));
-    else put(102, flange(18) + flange(22) + ZTKS(12) - ZDIMC(12) + flange(25) + ZTKS(32));
-    put(103, flange(19) + ZTKS(5) - ZDIMD(5) + ZTKS(33));
-    put(104, flange(20) + ZTKS(6) - ZDIMD(6) + ZTKS(34));
-    if (ZTYP(7) == 1.0f) put(105, flange(22) + ZTKS(7));
-    else put(105, ZTKS(22) + flange(23) + ZTKS(36));
+    if (rear_head == 6.0f) put(102, flange(18) + ZTKS(comp::kRearTubesheet) + ZTKS(comp::kRearTubesheetGasket));
+    else if (rear_head == 5.0f) put(102, flange(18) + ZTKS(comp::kRearTubesheet) - ZDIMC(comp::kRearTubesheet) + flange(25) + ZTKS(comp::kRearTubesheetGasket) + ZTKS(comp::kRearCladding));
+    else put(102, flange(18) + flange(22) + ZTKS(comp::kRearTubesheet) - ZDIMC(comp::kRearTubesheet) + flange(25) + ZTKS(comp::kRearTubesheetGasket));
+    put(103, flange(19) + ZTKS(comp::kFrontHeadCover) - ZDIMD(comp::kFrontHeadCover) + ZTKS(comp::kFrontCoverGasket));
+    put(104, flange(20) + ZTKS(comp::kRearHeadCover) - ZDIMD(comp::kRearHeadCover) + ZTKS(comp::kRearCoverGasket));
+    if (ZTYP(comp::kShellCover) == 1.0f) put(105, flange(22) + ZTKS(comp::kShellCover));
+    else put(105, ZTKS(comp::kRearShellFlange) + flange(23) + ZTKS(comp::kRearShellGasket));
 }
 
 // Rounded up to the stud-length increment, then the input's extra length
@@ -160,15 +160,15 @@ void pass_partition_plates(float passes) {
     }
     full = std::max(full, 0.0f);
     half = std::max(half, 0.0f);
-    const float head_length = ZDIMA(2) + ZDIMB(5);
+    const float head_length = ZDIMA(comp::kFrontHeadCylinder) + ZDIMB(comp::kFrontHeadCover);
     if (full > 0.0f && !present(p)) ZMAT(p) = front.material;
     // A type-41 flange lies within the cylinder's length: the plate reaches
     // through it (and through the cover flange's as well).
-    const float d1 = RAW_INPUT(in::kFrontEndCode) == 2.0f ? ZTKS(5) : 0.0f;
-    const float d2 = RAW_INPUT(in::kFrontEndCode) == 1.0f ? 0.0f : ZDIMB(5);
+    const float d1 = RAW_INPUT(in::kFrontEndCode) == 2.0f ? ZTKS(comp::kFrontHeadCover) : 0.0f;
+    const float d2 = RAW_INPUT(in::kFrontEndCode) == 1.0f ? 0.0f : ZDIMB(comp::kFrontHeadCover);
     float length = head_length;
-    if (present(17) && ZTYP(17) == 41.0f) length = head_length + ZARR16(17) - d1;
-    if (present(19) && ZTYP(19) == 41.0f) length = ZDIMA(2) + d2 + ZARR16(17) + ZARR16(19) - d1;
+    if (present(17) && ZTYP(comp::kFrontTubesheetFlange) == 41.0f) length = head_length + ZARR16(comp::kFrontTubesheetFlange) - d1;
+    if (present(19) && ZTYP(comp::kFrontCoverFlange) == 41.0f) length = ZDIMA(comp::kFrontHeadCylinder) + d2 + ZARR16(comp::kFrontTubesheetFlange) + ZARR16(comp::kFrontCoverFlange) - d1;
     place_plates(p, front_id, length, head_length, full, half);
 
     ZARR21(p) = whole(RAW_INPUT(in::kFrontPartitionEdgeSupport));
@@ -193,7 +193,7 @@ void pass_partition_plates(float passes) {
     const float tema_class = TEMA_CLASS();
     float front_thickness = ZTKS(p);
     if (passes >= 2.0f && present(p)) {
-        const float diameter = front_base == 5 ? ZOD(5) - 2.0f * ZTKS(5) : ZDIMH(front_base);
+        const float diameter = front_base == 5 ? ZOD(comp::kFrontHeadCover) - 2.0f * ZTKS(comp::kFrontHeadCover) : ZDIMH(front_base);
         Array1<float, 3> allowable_drop{};
         float required = 0.0f;
         const std::int64_t component = p;
@@ -211,7 +211,7 @@ void pass_partition_plates(float passes) {
 
     // Rear.
     const int r = kRearPlate;
-    const int rear_base = ZOD(3) > 0.0f ? 3 : 6;
+    const int rear_base = ZOD(comp::kRearHeadCylinder) > 0.0f ? 3 : 6;
     if (passes < 3.0f || !present(rear_base)) return;
     CURRENT_COMPONENT() = static_cast<float>(r);
     const PlateMaterial rear = plate_material(r, rear_base);
@@ -227,7 +227,7 @@ void pass_partition_plates(float passes) {
     if (ZTKS(r) <= 0.0f) ZTKS(r) = front_thickness;
     if (!present(r)) ZMAT(r) = rear.material;
     const float rear_id = ZOD(rear_base) - 2.0f * ZTKS(rear_base);
-    const float rear_length = ZDIMA(3) + ZDIMB(6);
+    const float rear_length = ZDIMA(comp::kRearHeadCylinder) + ZDIMB(comp::kRearHeadCover);
     place_plates(r, rear_id, rear_length, rear_length, full, half);
 
     float rear_drop = RAW_INPUT(in::kRearPartitionDrop) > 0.0f ? RAW_INPUT(in::kRearPartitionDrop) : input_drop;
@@ -238,7 +238,7 @@ void pass_partition_plates(float passes) {
     if (RAW_INPUT(in::kRearPartitionLongSide) > 0.0f) a = RAW_INPUT(in::kRearPartitionLongSide);
     if (RAW_INPUT(in::kRearPartitionShortSide) > 0.0f) b = RAW_INPUT(in::kRearPartitionShortSide);
 
-    const float diameter = rear_base == 6 ? ZOD(6) - 2.0f * ZTKS(6) : ZDIMH(rear_base);
+    const float diameter = rear_base == 6 ? ZOD(comp::kRearHeadCover) - 2.0f * ZTKS(comp::kRearHeadCover) : ZDIMH(rear_base);
     float thickness = ZTKS(r);
     Array1<float, 3> allowable_drop{};
     float required = 0.0f;
@@ -281,9 +281,9 @@ void pass_lane_check() {
 }
 
 void floating_head_flow_area() {
-    const float cover = ZTYP(6);
+    const float cover = ZTYP(comp::kRearHeadCover);
     if (EXCHANGER_TYPE() != 3.0f || !(cover == 2.0f || cover == 3.0f || cover == 5.0f)) return;
-    B_FLAREA(ZOD(kTubes), ZTKS(kTubes), ZNO(kTubes), ZTKS(6), ZOD(6), ZDIME(6), ZTKS(18));
+    B_FLAREA(ZOD(kTubes), ZTKS(kTubes), ZNO(kTubes), ZTKS(comp::kRearHeadCover), ZOD(comp::kRearHeadCover), ZDIME(comp::kRearHeadCover), ZTKS(comp::kRearTubesheetFlange));
 }
 
 // Axial nozzles on the front cover's face overlap when their reaches (half

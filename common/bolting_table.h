@@ -9,6 +9,6 @@
 
 // `settings` is the standard label record (RUN_CONTROL from word 101 on; its
 // word 67 is the default bolt series), `series` the run's bolt series
-// (ZDIMH(101); 0 or less: not given), `design_code` DESIGN_CODE.
+// (ZDIMH(comp::kFrontTubesheetBolting); 0 or less: not given), `design_code` DESIGN_CODE.
 void B_BLTTAB(BoltColumn& size, BoltColumn& area, BoltColumn& spacing, BoltColumn& radial, BoltColumn& edge,
               std::int64_t& rows, ConstWordSpan settings, float series, float design_code);

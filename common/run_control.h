@@ -89,7 +89,7 @@ constexpr int kPipeWallTableSwitch = 209;    // settings word 109: positive, met
 constexpr int kExtChartMode = 235;           // settings word 135: what a missing chart does (0, 1, 2)
 constexpr int kStandardSaddleTable = 214;  // 1: standard saddle table on
 constexpr int kCorrosionFreeDefault = 231;
-constexpr int kExchangerSelectorDefault = 232;  // default of ZDIMI(123)
+constexpr int kExchangerSelectorDefault = 232;  // default of ZDIMI(slot::kExchanger)
 constexpr int kNozzleLoadRule = 242;           // the installation's nozzle-load method; 0 none
 // Tubesheet run options (settings words 160-165), 0 as shipped: the built-in
 // defaults. The three lengths count only when positive, multiplied by

@@ -23,6 +23,6 @@ inline ShellJoint shell_joint_of_the_analysis() {
 
 // Kind 2 of a thick joint is flanged only, the others flanged and flued.
 inline bool flanged_only_joint() {
-    const float type = ZTYP(117);
+    const float type = ZTYP(comp::kExpansionJoint);
     return std::isfinite(type) && type > 0.0f && static_cast<std::int64_t>(type) % 100 - 90 == 2;
 }

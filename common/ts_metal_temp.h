@@ -16,12 +16,12 @@ constexpr int kTsMetalTempTables = 10;
 
 // Words of the block.
 namespace tmt {
-constexpr int kSlot129Temperature = 1;     // ZTYP(129)
-constexpr int kTubeDimg = 2;               // ZDIMG(38)
-constexpr int kShellDesignTemp = 3;        // ZNO(124)
-constexpr int kTubeDesignTemp = 4;         // ZNO(125)
-constexpr int kShellFurtherTemp = 5;       // ZDIMD(124)
-constexpr int kTubeFurtherTemp = 6;        // ZDIMD(125)
+constexpr int kSlot129Temperature = 1;     // ZTYP(slot::kTubesheetShellSide)
+constexpr int kTubeDimg = 2;               // ZDIMG(comp::kTubes)
+constexpr int kShellDesignTemp = 3;        // ZNO(slot::kShellSide)
+constexpr int kTubeDesignTemp = 4;         // ZNO(slot::kTubeSide)
+constexpr int kShellFurtherTemp = 5;       // ZDIMD(slot::kShellSide)
+constexpr int kTubeFurtherTemp = 6;        // ZDIMD(slot::kTubeSide)
 constexpr int kShellFilm = 7;              // hs
 constexpr int kTubeFilm = 8;               // ht
 constexpr int kShellFluidTemp = 9;         // Ts used
@@ -30,7 +30,7 @@ constexpr int kShellFilmCopy = 11;         // hs
 constexpr int kTubeFilmCopy = 12;          // ht
 constexpr int kMeanDesignTemp = 13;
 constexpr int kConductivity = 14;          // k
-constexpr int kUnitSystem = 15;            // ZTKS(124)
+constexpr int kUnitSystem = 15;            // ZTKS(slot::kShellSide)
 constexpr int kLengthConverted = 16;       // L: h in ft (US) or m
 constexpr int kTubeInsideDiameter = 17;    // di
 constexpr int kTubeInsideDiameter2 = 18;   // di again

@@ -252,7 +252,7 @@ Step no_bundle_geometry() {
             } else if (type == 6.0f && ZARR24(e.slot) != 2.0f) {
                 e.extra_length = ZDIMB(e.cover);
                 // Slot 8 decides for both ends.
-                if (ZARR31(8) <= 0.0f) ZTKS(comp::kShell) = 0.0f;
+                if (ZARR31(cmw::kShellKeepsThickness) <= 0.0f) ZTKS(comp::kShell) = 0.0f;
                 e.marked = true;
             }
         }
@@ -340,20 +340,20 @@ Step tubesheets() {
     }
     // The ASME fixed-tubesheet analysis failed: the whole calculation once
     // more with the alternative method.
-    if (ZARR16(46) == 1.0f && W.restart_done == 0 && RAW_INPUT(in::kExpansionJoint) != 2.0f && RAW_INPUT(in::kExpansionJointKind) == 0.0f) {
+    if (ZARR16(comp::kKettleWeir) == 1.0f && W.restart_done == 0 && RAW_INPUT(in::kExpansionJoint) != 2.0f && RAW_INPUT(in::kExpansionJointKind) == 0.0f) {
         RAW_INPUT(in::kExpansionJoint) = 2.0f;
         RAW_INPUT(in::kExpansionJointKind) = 3.0f;
         W.restart_done = 1;
-        ZARR16(46) = 0.0f;
+        ZARR16(comp::kKettleWeir) = 0.0f;
         return Step::kPass;
     }
     // A tubesheet-driven shell dimension that grew.
     if (tubesheet_design_for && ZARR19(comp::kShell) > 0.0f && ZARR19(comp::kShell) > W.ts_dimension_max &&
         may_reenter()) {
         W.ts_dimension_max = ZARR19(comp::kShell);
-        if (RAW_INPUT(in::kJointHeight) <= 0.0f) ZOD(117) = 0.0f;
-        if (RAW_INPUT(in::kJointDiameter) <= 0.0f) ZDIMI(119) = 0.0f;
-        if (RAW_INPUT(in::kJointLength) <= 0.0f) ZDIMI(120) = 0.0f;
+        if (RAW_INPUT(in::kJointHeight) <= 0.0f) ZOD(comp::kExpansionJoint) = 0.0f;
+        if (RAW_INPUT(in::kJointDiameter) <= 0.0f) ZDIMI(comp::kJointShape) = 0.0f;
+        if (RAW_INPUT(in::kJointLength) <= 0.0f) ZDIMI(comp::kJointSize) = 0.0f;
         return Step::kFrontHead;
     }
     // The tubesheet design thickened a neighbouring part.
@@ -364,7 +364,7 @@ Step tubesheets() {
         if (ZTYP(comp::kRearHeadCylinder) >= 41.0f && ZTYP(comp::kRearHeadCylinder) <= 49.0f) {
             if (RAW_INPUT(in::kTubeCount) <= 0.0f) ZNO(comp::kTubes) = 0.0f;
             if (RAW_INPUT(in::kOuterTubeLimit) <= 0.0f) ZDIMI(comp::kTubes) = 0.0f;
-            ZMAT(22) = 0.0f;
+            ZMAT(comp::kRearShellFlange) = 0.0f;
         }
         return Step::kFrontHead;
     }
@@ -421,8 +421,8 @@ Step dimensions() {
     if (parametric_loads) run_module("B_NZFLLD", B_NZFLLD);
 
     run_module("B_NOZELV", B_NOZELV);
-    if (ZARR16(49) > 0.0f && ZARR17(49) > 0.0f) W.front_redo_flag = 1;
-    if (ZARR16(50) > 0.0f && ZARR17(50) > 0.0f) W.rear_redo_flag = 1;
+    if (ZARR16(comp::kSupportC) > 0.0f && ZARR17(comp::kSupportC) > 0.0f) W.front_redo_flag = 1;
+    if (ZARR16(comp::kSupportD) > 0.0f && ZARR17(comp::kSupportD) > 0.0f) W.rear_redo_flag = 1;
     if (W.front_redo_flag != 0) return Step::kFrontHead;
     if (W.rear_redo_flag != 0) return Step::kRearHead;
     return Step::kWeights;
@@ -464,7 +464,7 @@ Step supports() {
 
     if (W.again == 1.0f && W.flange_recompute_flag == 0) {
         W.flange_recompute_flag = 1;
-        ZARR16(128) = 1.0f;
+        ZARR16(slot::kSideExtra) = 1.0f;
         return Step::kGeometry;
     }
     if (RAW_INPUT(in::kDesignLoads) == 2.0f) run_module("B_DESLDS", B_DESLDS);
@@ -486,7 +486,7 @@ Step saddles() {
     const float spacing_before = saddle_spacing();
     run_module("B_ZICANA", B_ZICANA);
     const bool spacing_changed = std::fabs(saddle_spacing() - spacing_before) > kSaddleSpacingTolerance;
-    if ((ZARR25(129) == 1.0f || spacing_changed) && W.zick_redo_flag == 0) {
+    if ((ZARR25(slot::kTubesheetShellSide) == 1.0f || spacing_changed) && W.zick_redo_flag == 0) {
         W.zick_redo_flag = 1;
         W.saddle_loads_redo = 1;
         return Step::kSupports;

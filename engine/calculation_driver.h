@@ -41,7 +41,7 @@ struct CalculationDriverBlock {
     std::int64_t front_redo_flag = 0;          // the front head is calculated again
     std::int64_t rear_redo_flag = 0;           // the rear head is calculated again
     std::int64_t vert_support_passes = 0;
-    float ts_dimension_max = 0.0f;             // largest ZARR19(1) seen in the geometry loop
+    float ts_dimension_max = 0.0f;             // largest ZARR19(comp::kShell) seen in the geometry loop
     std::int64_t zick_redo_flag = 0;           // the Zick analysis repeated the support loop
     std::int64_t saddle_loads_redo = 0;        // wind and seismic again for the placed saddles
     std::int64_t div2_saddle_selector = 0;     // 2 runs the Division 2 saddle check

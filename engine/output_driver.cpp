@@ -161,7 +161,7 @@ void write_ring_group(std::string_view suffix, float number, int ring) {
 
 void write_ring_results() {
     if (exchanger_has_no_bundle()) {
-        write_ring_group("", ZNO(184), 184);
+        write_ring_group("", ZNO(comp::kShellRing), 184);
         // The cone-junction rings: the front cone's (185, 186) and the rear
         // head's (187, 188), counted by the end of the cone they sit at.
         const auto present = [](int c) { return ZMAT(c) > 0.0f; };
@@ -171,8 +171,8 @@ void write_ring_results() {
         if (second_count > 0) write_ring_group("2", static_cast<float>(second_count), present(186) ? 186 : 188);
         return;
     }
-    write_ring_group("", ZNO(184), 184);
-    write_ring_group("KLC", ZNO(183), 183);
+    write_ring_group("", ZNO(comp::kShellRing), 184);
+    write_ring_group("KLC", ZNO(comp::kKettleRing), 183);
     write_result_real("TubeProjFrTsh", ZDIMG(comp::kTubeProjections));
     write_result_real("TubeProjReTsh", ZDIMI(comp::kTubeProjections));
     write_result_real("TubShTubeHoleDiam", ZARR19(comp::kBaffles));
@@ -194,7 +194,7 @@ void B_bmain2() {
     // No console replies for the report.
     if (RAW_INPUT(in::kNoConsoleReplies) == 1.0f) {
         IO_UNITS(io::kConsoleInput) = 0;
-        ZDIMI(30) = -5.0f;
+        ZDIMI(cmw::kNoConsoleReplies) = -5.0f;
     }
 
     // The report language of the input, for the vocabularies and the forms.

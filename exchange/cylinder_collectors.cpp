@@ -142,12 +142,12 @@ void B_RCOVC() {
         if (c == comp::kFrontHeadCover && ZTYP(comp::kFrontHeadCylinder) == 34.0f) {
             table(kHeadTypeRow, n) = 1.0f;
             table(kOdRow, n) = ZOD(c);
-            table(kCalcRow, n) = ZARR17(8);
-            table(kActualRow, n) = ZARR18(8);
+            table(kCalcRow, n) = ZARR17(cmw::kClosurePlugNeeded);
+            table(kActualRow, n) = ZARR18(cmw::kClosurePlugThickness);
             COMPONENT_WORKAREA(sw::kHeadType) = 1.0f;
             COMPONENT_WORKAREA(sw::kOutsideDiameter) = ZOD(c);
-            COMPONENT_WORKAREA(sw::kCalculatedThickness) = ZARR17(8);
-            COMPONENT_WORKAREA(sw::kActualThickness) = ZARR18(8);
+            COMPONENT_WORKAREA(sw::kCalculatedThickness) = ZARR17(cmw::kClosurePlugNeeded);
+            COMPONENT_WORKAREA(sw::kActualThickness) = ZARR18(cmw::kClosurePlugThickness);
             std::int64_t not_stored = 0;
             DSKIO(store::kStore, store::kFromWorkarea, 4, c, not_stored);
         }
@@ -167,24 +167,24 @@ void B_RCOVC() {
         table(kExtPresRow, n) = section_word(sw::kExternalPressure);
         table(kLengthRow, n) = section_word(sw::kLength);
         float max_pressure = section_word(sw::kMaxPressure);
-        if (c == comp::kTubes) ZARR22(30) = max_pressure;
+        if (c == comp::kTubes) ZARR22(cmw::kTubesMaxPressure) = max_pressure;
         float min_thickness = design_code_is(4.0f) ? 0.0f : section_word(sw::kMinThickness);
         float max_length = section_word(sw::kMaxLength);
         // Tubes of the second kind on: the caps of the tube rules.
         if (c == comp::kTubes && ZTYP(comp::kTubes) >= 2.0f) {
-            if (ZARR23(40) > 0.0f && ZARR23(40) < max_pressure) max_pressure = ZARR23(40);
-            if (ZARR23(41) > 0.0f && ZARR23(41) < min_thickness && !design_code_is(4.0f))
-                min_thickness = ZARR23(41);
-            if (ZARR23(42) > 0.0f && ZARR23(42) < max_length) max_length = ZARR23(42);
+            if (ZARR23(comp::kTieRods) > 0.0f && ZARR23(comp::kTieRods) < max_pressure) max_pressure = ZARR23(comp::kTieRods);
+            if (ZARR23(comp::kShellSideEnds) > 0.0f && ZARR23(comp::kShellSideEnds) < min_thickness && !design_code_is(4.0f))
+                min_thickness = ZARR23(comp::kShellSideEnds);
+            if (ZARR23(comp::kTubeSideEnds) > 0.0f && ZARR23(comp::kTubeSideEnds) < max_length) max_length = ZARR23(comp::kTubeSideEnds);
         }
         table(kMaxPressRow, n) = max_pressure;
         table(kMinThkRow, n) = min_thickness;
         table(kMaxLengthRow, n) = max_length;
 
         if (c == comp::kShell) {
-            table(kAdjThkRow, n) = ZARR19(1);
+            table(kAdjThkRow, n) = ZARR19(comp::kShell);
             shell_thickness = section_word(sw::kActualThickness);
-            shell_adjusted = ZARR19(1);
+            shell_adjusted = ZARR19(comp::kShell);
         }
 
         // A flat cover given as it is: its own diameter and thickness.
@@ -316,7 +316,7 @@ void B_RNOZ() {
         std::int64_t side = collect::nozzle_side(c);
         // A nozzle through the rear cover of a floating head in the tube side.
         if (ZNO(c) == 9.0f && ZDIMB(c) == 360.0f && EXCHANGER_TYPE() >= 3.0f && ZDIMC(slot::kTubeSide) == 1.0f &&
-            ZTYP(29) == 2.0f)
+            ZTYP(comp::kRearEndFlange) == 2.0f)
             side = 2;
         sides[n - 1] = side;
 

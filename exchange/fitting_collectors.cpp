@@ -221,11 +221,11 @@ void B_RLENS() {
     write_result_real("ShCovGaskCov", shell_cover_gasket);
     write_result_real("ShlCovReLenAssOut", cover + shell_cover_gasket);
 
-    float overall = ZDIMA(14) > ZDIMA(15) ? ZDIMA(14) : ZDIMA(15);
+    float overall = ZDIMA(comp::kRearInnerTubesheet) > ZDIMA(comp::kFrontCladding) ? ZDIMA(comp::kRearInnerTubesheet) : ZDIMA(comp::kFrontCladding);
     if (gaskets) {
         overall += front_cover_gasket + front_tubesheet_gasket + shell_front_gasket + shell_rear_gasket +
                    rear_cover_gasket + rear_tubesheet_gasket + shell_cover_gasket;
-        ZNO(15) = overall;
+        ZNO(comp::kFrontCladding) = overall;
     }
     write_result_real("OverAllLen", overall);
 }

@@ -8,7 +8,7 @@
 //   B_RLENS  lengths of the front head, tubesheets, shell, rear head and
 //            shell cover and the overall length; with standard rule 158
 //            equal to 2 the gaskets count in them, and the overall length
-//            with gaskets is kept in ZNO(15)
+//            with gaskets is kept in ZNO(comp::kFrontCladding)
 #pragma once
 
 void B_RFITS();

@@ -259,7 +259,7 @@ void B_RBRFL() {
                       {kBoltCircle, kBoltDiameter, kBoltCount, kGasketOd, kGasketWidth, kGasketThickness}, c + 77,
                       c + 7);
         table(kId, entry) = ZDIMA(c);
-        table(kCalculated, entry) = ZDIMJ(25) > 0.0f ? ZDIMJ(25) : section_word(sw::kFlangeThickness);
+        table(kCalculated, entry) = ZDIMJ(comp::kExtraFlangeB) > 0.0f ? ZDIMJ(comp::kExtraFlangeB) : section_word(sw::kFlangeThickness);
         table(kRecess, entry) = ZDIMB(c);
         table(kActual, entry) = ZARR16(c) > 0.0f ? ZARR16(c) : ZTKS(c);
     }

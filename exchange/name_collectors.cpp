@@ -182,7 +182,7 @@ void B_RMATS() {
     }
 
     // Tube surface: the outside of the tubes over their length, plus the
-    // further area of ZDIME(38) (pi as the engine has always taken it).
+    // further area of ZDIME(comp::kTubes) (pi as the engine has always taken it).
     constexpr float kPi = 3.1415927f;
     const float od = ZOD(comp::kTubes);
     const float count = ZNO(comp::kTubes);
@@ -227,9 +227,9 @@ void B_RDESG() {
     const std::int64_t shell_class = whole(ZTYP(comp::kShell) / 10.0f);
     std::int64_t front_class = whole(ZTYP(comp::kFrontHeadCylinder) / 10.0f);
     // A second kind of front end without its body flange is bonnet-less.
-    if (front_class == 2 && ZMAT(17) == 0.0f) front_class = 3;
+    if (front_class == 2 && ZMAT(comp::kFrontTubesheetFlange) == 0.0f) front_class = 3;
     std::int64_t rear_class = whole(ZTYP(comp::kRearHeadCylinder) / 10.0f);
-    if (rear_class == 2 && ZMAT(18) == 0.0f) rear_class = 3;
+    if (rear_class == 2 && ZMAT(comp::kRearTubesheetFlange) == 0.0f) rear_class = 3;
     if (rear_class < 1) rear_class = whole(RAW_INPUT(in::kRearEndCode));
 
     std::string_view front_letter = letter("ABN", front_class);

@@ -115,7 +115,7 @@ void B_RESFLG() {
         table(kCalculated, p) = ZDIMI(f);
         table(kOverlay, p) = ZDIMF(f);
         table(kRecess, p) = ZDIMB(f);
-        table(kActual, p) = f == 27 ? ZARR21(27) : f == 29 ? ZDIMA(29) : ZTKS(f);
+        table(kActual, p) = f == 27 ? ZARR21(comp::kAxialNozzleFlange) : f == 29 ? ZDIMA(comp::kRearEndFlange) : ZTKS(f);
         table(kLapRingOd, p) = ZOD(f + 90);
 
         // The bore: ZARR16(f + 174) of flanges 17 to 26 (the array ends at

@@ -2,7 +2,7 @@
 // driver after the tubesheets. Exactly one of the two support twins runs:
 // B_RSUP2 under design code 2 (unless input item 209 is 2), B_RSUPS in every
 // other case. Both write the base-plate, gusset and bolt-hole keys, on
-// saddles (ZDIMC(123) = 1) the saddle keys and stress items (first saddle,
+// saddles (ZDIMC(slot::kExchanger) = 1) the saddle keys and stress items (first saddle,
 // second saddle, allowable; the third unit letter "*" marks an overstress,
 // tensile or compressive), on a vertical vessel (2) the wear plate, and the
 // wind and seismic moments:

@@ -84,7 +84,7 @@ void B_RTSHT() {
         table(kCladding, j) = ZTKS(c + 4);
         table(kShellSideLand, j) =
             (u_tube_rear() && ZTYP(comp::kShell) == 20.0f) ? ZDIMF(comp::kFrontTubesheet) : ZDIMF(c);
-        table(kWeldLeg, j) = ZDIMI(9);
+        table(kWeldLeg, j) = ZDIMI(cmw::kWeldLeg);
         table(kTotalThickness, j) = ZARR25(c + 4);
     }
 

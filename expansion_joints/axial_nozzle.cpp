@@ -139,54 +139,54 @@ void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& 
     record(20) = (!high && bolts <= record(7)) ? record(7) : bolts;
 
     // Component 28, the ring whose diameter the others take.
-    ZOD(28) = d3 + 2.0f * record(19);
-    ZTKS(28) = record(19);
-    ZNO(28) = record(11);
-    ZMAT(28) = 1326.0f;
+    ZOD(comp::kAxialNozzlePipe) = d3 + 2.0f * record(19);
+    ZTKS(comp::kAxialNozzlePipe) = record(19);
+    ZNO(comp::kAxialNozzlePipe) = record(11);
+    ZMAT(comp::kAxialNozzlePipe) = 1326.0f;
 
     // Component 27.
-    ZTYP(27) = 27.0f;
-    ZOD(27) = 2.0f * record(13) + d3;
-    ZARR20(27) = d3 + (metric ? 2.0f : RUN_CONTROL(rc::kRound1));
-    ZNO(27) = std::trunc(record(20));
-    ZDIMA(27) = high ? record(18) : record(8);
-    ZTKS(27) = record(14);
-    ZARR19(27) = record(15);
-    if (p <= kMidPressure) ZDIMB(27) = record(3);
-    else if (p <= kHighPressure) ZDIMB(27) = record(4);
-    else ZDIMB(27) = record(9) - record(14);
-    ZARR21(27) = high ? record(9) : ZDIMB(27) + record(14);
-    ZARR16(27) = ZDIMH(3) > 0.0f ? ZDIMH(3) : d3 - 2.0f * ZTKS(3);
-    if (ZARR19(3) > 0.0f) ZARR17(27) = ZARR19(3);
-    ZDIMC(27) = bolt_circle;
-    ZDIMD(27) = ZOD(28);
+    ZTYP(comp::kAxialNozzleFlange) = 27.0f;
+    ZOD(comp::kAxialNozzleFlange) = 2.0f * record(13) + d3;
+    ZARR20(comp::kAxialNozzleFlange) = d3 + (metric ? 2.0f : RUN_CONTROL(rc::kRound1));
+    ZNO(comp::kAxialNozzleFlange) = std::trunc(record(20));
+    ZDIMA(comp::kAxialNozzleFlange) = high ? record(18) : record(8);
+    ZTKS(comp::kAxialNozzleFlange) = record(14);
+    ZARR19(comp::kAxialNozzleFlange) = record(15);
+    if (p <= kMidPressure) ZDIMB(comp::kAxialNozzleFlange) = record(3);
+    else if (p <= kHighPressure) ZDIMB(comp::kAxialNozzleFlange) = record(4);
+    else ZDIMB(comp::kAxialNozzleFlange) = record(9) - record(14);
+    ZARR21(comp::kAxialNozzleFlange) = high ? record(9) : ZDIMB(comp::kAxialNozzleFlange) + record(14);
+    ZARR16(comp::kAxialNozzleFlange) = ZDIMH(comp::kRearHeadCylinder) > 0.0f ? ZDIMH(comp::kRearHeadCylinder) : d3 - 2.0f * ZTKS(comp::kRearHeadCylinder);
+    if (ZARR19(comp::kRearHeadCylinder) > 0.0f) ZARR17(comp::kAxialNozzleFlange) = ZARR19(comp::kRearHeadCylinder);
+    ZDIMC(comp::kAxialNozzleFlange) = bolt_circle;
+    ZDIMD(comp::kAxialNozzleFlange) = ZOD(comp::kAxialNozzlePipe);
 
     // Component 29; its type code ends the option choice of later nozzle passes.
-    ZTYP(29) = 29.0f;
-    ZOD(29) = 2.0f * record(13) + d3;
-    ZTKS(29) = high ? record(16) : record(5);
-    ZDIMA(29) = high ? record(17) : record(5) + record(6);
-    ZDIMB(29) = high ? record(17) - record(16) : record(6);
-    ZDIMD(29) = ZOD(28) - 0.0625f * inch;
+    ZTYP(comp::kRearEndFlange) = 29.0f;
+    ZOD(comp::kRearEndFlange) = 2.0f * record(13) + d3;
+    ZTKS(comp::kRearEndFlange) = high ? record(16) : record(5);
+    ZDIMA(comp::kRearEndFlange) = high ? record(17) : record(5) + record(6);
+    ZDIMB(comp::kRearEndFlange) = high ? record(17) - record(16) : record(6);
+    ZDIMD(comp::kRearEndFlange) = ZOD(comp::kAxialNozzlePipe) - 0.0625f * inch;
 
     // Component 105, the bolting.
-    ZOD(105) = ZDIMA(27);
-    ZMAT(105) = CODE_FAMILY() == 2.0f ? 2600.0f : (CODE_FAMILY() == 3.0f ? 3703.0f : 1159.0f);
-    ZDIMB(105) = 2.0f * inch + record(15) + record(16);
-    ZNO(105) = ZNO(27);
-    ZDIMA(105) = bolt_circle;
+    ZOD(comp::kFrontShellBolting) = ZDIMA(comp::kAxialNozzleFlange);
+    ZMAT(comp::kFrontShellBolting) = CODE_FAMILY() == 2.0f ? 2600.0f : (CODE_FAMILY() == 3.0f ? 3703.0f : 1159.0f);
+    ZDIMB(comp::kFrontShellBolting) = 2.0f * inch + record(15) + record(16);
+    ZNO(comp::kFrontShellBolting) = ZNO(comp::kAxialNozzleFlange);
+    ZDIMA(comp::kFrontShellBolting) = bolt_circle;
 
     // Component 36.
-    ZDIMA(36) = record(19);
-    ZTKS(36) = record(19);
-    ZOD(36) = ZOD(28);
+    ZDIMA(comp::kRearShellGasket) = record(19);
+    ZTKS(comp::kRearShellGasket) = record(19);
+    ZOD(comp::kRearShellGasket) = ZOD(comp::kAxialNozzlePipe);
 
     // Components 20 and 30.
-    if (!(ZDIMD(20) > 0.0f)) ZDIMD(20) = ZDIMA(20) + 0.625f * inch;
-    if (!(ZDIMB(20) > 0.0f)) ZDIMB(20) = metric ? 5.0f : 0.1875f;
-    ZOD(30) = ZDIMA(20) + 0.5f * inch;
-    ZDIMA(30) = ZOD(30) - 1.125f * inch;
-    ZTKS(30) = 0.5f * inch;
+    if (!(ZDIMD(comp::kRearCoverFlange) > 0.0f)) ZDIMD(comp::kRearCoverFlange) = ZDIMA(comp::kRearCoverFlange) + 0.625f * inch;
+    if (!(ZDIMB(comp::kRearCoverFlange) > 0.0f)) ZDIMB(comp::kRearCoverFlange) = metric ? 5.0f : 0.1875f;
+    ZOD(comp::kRearEndRing) = ZDIMA(comp::kRearCoverFlange) + 0.5f * inch;
+    ZDIMA(comp::kRearEndRing) = ZOD(comp::kRearEndRing) - 1.125f * inch;
+    ZTKS(comp::kRearEndRing) = 0.5f * inch;
 
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, 1, 27, not_stored);
@@ -223,11 +223,11 @@ void B_NZBELL(const float& nozzle_diameter, const float& nozzle_wall) {
     a(3) = 0.0f;
     a(4) = nozzle_diameter;
     a(5) = nozzle_wall;
-    if (ZTKS(117) > 0.0f) a(6) = ZTKS(117);
+    if (ZTKS(comp::kExpansionJoint) > 0.0f) a(6) = ZTKS(comp::kExpansionJoint);
     a(7) = ZTYP(slot::kShellSide) < ZTYP(slot::kTubeSide) ? TS_DESIGN_PRESSURE() : SS_DESIGN_PRESSURE();
     a(12) = 0.0625f * LENGTH_PER_INCH();
-    ZTYP(117) = 93.0f;
-    if (!(ZMAT(117) > 0.0f)) ZMAT(117) = material;
+    ZTYP(comp::kExpansionJoint) = 93.0f;
+    if (!(ZMAT(comp::kExpansionJoint) > 0.0f)) ZMAT(comp::kExpansionJoint) = material;
     // Reinforced unless the input names the type (3, 4, or 5 for toroidal).
     const float given = RAW_INPUT(in::kExpansionJointKind);
     a(19) = 4.0f;
@@ -236,6 +236,6 @@ void B_NZBELL(const float& nozzle_diameter, const float& nozzle_wall) {
     B_BELLEJ(a(1), a(2), a(3), a(4), a(5), a(6), a(7), a(8), a(9), a(10), a(11), a(12), a(13), a(14), a(15),
              a(16), a(17), a(18), a(19), a(20), a(21), a(22), a(23), a(24), a(25), a(26), a(27), a(28), a(29),
              a(30), a(31), a(32), a(33), a(34), a(35), a(36), a(37));
-    ZDIME(117) = COMPONENT_WORKAREA(92);
-    ZDIMF(117) = COMPONENT_WORKAREA(93);
+    ZDIME(comp::kExpansionJoint) = COMPONENT_WORKAREA(92);
+    ZDIMF(comp::kExpansionJoint) = COMPONENT_WORKAREA(93);
 }

@@ -146,8 +146,8 @@ void start_words(const BellowsArgs& a, BellowsDesign& d) {
     const float default_tangent = d.metric ? 19.0f : 0.75f;
     d.lt = INPUT_SPECIFIED(in::kBellowsTangent) != 0.0f ? a.tangent_length : default_tangent;
     // 6-7.
-    d.nspe = ZDIMC(118) > 0.0f ? ZDIMC(118) : kDefaultCycles;
-    if (!(ZDIMC(118) > 0.0f)) ZDIMC(118) = kDefaultCycles;
+    d.nspe = ZDIMC(comp::kBellows) > 0.0f ? ZDIMC(comp::kBellows) : kDefaultCycles;
+    if (!(ZDIMC(comp::kBellows) > 0.0f)) ZDIMC(comp::kBellows) = kDefaultCycles;
     word(104) = d.nspe;
     word(158) = d.nspe;
     CURRENT_COMPONENT() = static_cast<float>(kJoint);
@@ -269,7 +269,7 @@ BellowsPassResult run_pass(const BellowsArgs& a, BellowsDesign& d, bool collar_g
         if (!(d.lc > 0.0f)) d.lc = d.metric ? 25.0f : 1.0f;
         if (!(d.tc > 0.0f)) {
             d.tc = d.metric ? 5.0f : 0.1875f;
-            if (d.type == bellows_type::kToroidal && !collar_given_on_entry) d.tc = ZTKS(1);
+            if (d.type == bellows_type::kToroidal && !collar_given_on_entry) d.tc = ZTKS(comp::kShell);
             a.collar_thickness = d.tc;
         }
     }
@@ -355,21 +355,21 @@ void design_plies(const BellowsArgs& a, BellowsDesign& d, bool collar_given_on_e
 }
 
 // Step 32: unreinforced to reinforced to toroidal, unless the input fixes the
-// type. The readers take ZTYP(117) = 93 with the bellows type in ZDIMJ(116);
+// type. The readers take ZTYP(comp::kExpansionJoint) = 93 with the bellows type in ZDIMJ(comp::kJointPartB);
 // 96 is the toroidal bellows. True when the type switched.
 bool switch_type(const BellowsArgs& a, const BellowsDesign& d) {
     if (d.fixed || !d.failed || INPUT_SPECIFIED(in::kExpansionJointKind) != 0.0f) return false;
     if (d.type == bellows_type::kUnreinforced) {
         a.joint_type = 4.0f;
         ZTYP(kJoint) = 93.0f;
-        ZDIMJ(116) = 4.0f;
+        ZDIMJ(comp::kJointPartB) = 4.0f;
         RAW_INPUT(in::kExpansionJointKind) = 4.0f;
         return true;
     }
     if (d.type == bellows_type::kReinforced) {
         a.joint_type = 6.0f;
         ZTYP(kJoint) = 96.0f;
-        ZDIMJ(116) = 6.0f;
+        ZDIMJ(comp::kJointPartB) = 6.0f;
         RAW_INPUT(in::kExpansionJointKind) = 5.0f;
         return true;
     }
@@ -391,10 +391,10 @@ void record_results(const BellowsArgs& a, BellowsDesign& d) {
     }
     ZOD(kJoint) = d.od;
     const float cycles = d.governing_cycles();
-    ZDIMI(118) = cycles;
-    ZDIMI(119) = d.w;
-    ZDIMI(120) = d.q;
-    ZDIMI(121) = d.N;
+    ZDIMI(comp::kBellows) = cycles;
+    ZDIMI(comp::kJointShape) = d.w;
+    ZDIMI(comp::kJointSize) = d.q;
+    ZDIMI(slot::kSupportDetails) = d.N;
     // The bellows is N convolutions of pitch q long, unless its length is given.
     d.length = ZDIMD(kJoint) > 0.0f ? ZDIMD(kJoint) : d.N * d.q;
     word(99) = d.length;
@@ -439,7 +439,7 @@ void store_section(const BellowsDesign& d) {
     word(122) = d.db / 3.0f;
     ZARR27(kJoint) = d.r;
     ZARR28(kJoint) = d.t;
-    ZARR16(118) = word(bw::kToroidalRadius);
+    ZARR16(comp::kBellows) = word(bw::kToroidalRadius);
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromWorkarea, kSectionRecords, kSection, not_stored);
 

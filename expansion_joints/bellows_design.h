@@ -14,7 +14,7 @@ constexpr int kToroidalCollarSteps = 50;
 constexpr int kBellowsPassLimit = 5000;
 
 // B_BELLEJ: designs the bellows (or only assesses it when the thickness is
-// fixed by `given_thickness` or ZDIMC(117)), records it on component 117 and
+// fixed by `given_thickness` or ZDIMC(comp::kExpansionJoint)), records it on component 117 and
 // stores its working values as section 118. Lengths in the run's unit,
 // stresses in the run's stress unit, the temperature in F or C.
 //
@@ -37,7 +37,7 @@ constexpr int kBellowsPassLimit = 5000;
 // 19 joint_type              3, 4 or 6 (in/out: the type switch)
 // 20 joint_diameter          Dj returned
 // 21 height_out              final convolution height
-// 22 outside_diameter        OD (not positive: ZOD(117))
+// 22 outside_diameter        OD (not positive: ZOD(comp::kExpansionJoint))
 // 23 given_allowable         S (not positive: from the material)
 // 24, 25 crest/root_radius   ric, rir (not positive: r)
 // 26 tangent_length          Lt, used when input item 195 is specified

@@ -129,7 +129,7 @@ void B_EXJCRV(float& Kc);
 
 // B_EXJTB1 / B_EXJTB2: the two knuckle charts, bilinear between their
 // breakpoints. A point off the chart takes the nearest chart point (x and y
-// clamped to the chart) and sets the chart's range flag, ZARR19(117) for the
-// first and ZARR20(117) for the second.
+// clamped to the chart) and sets the chart's range flag, ZARR19(comp::kExpansionJoint) for the
+// first and ZARR20(comp::kExpansionJoint) for the second.
 void B_EXJTB1(const float& x, const float& y, float& value);
 void B_EXJTB2(const float& x, const float& y, float& value);

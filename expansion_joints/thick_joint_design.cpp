@@ -260,7 +260,7 @@ bool plate_overstressed(float base, float S, float fa, float fb, float fc) {
     for (int j = 1; j <= 3; ++j) {
         for (int i = 1; i <= 7; ++i) {
             float A = base;
-            if (i >= 2 && i <= 4 && !(i == 3 && ZARR16(119) == 2.0f)) A = 1.5f * S;
+            if (i >= 2 && i <= 4 && !(i == 3 && ZARR16(comp::kJointShape) == 2.0f)) A = 1.5f * S;
             if (i == 2 && fa > 0.0f) A = fa * S;
             if ((i == 3 || i == 4) && fb > 0.0f) A = fb * S;
             if ((i == 1 || i >= 5) && fc > 0.0f) A = fc * S;
@@ -508,10 +508,10 @@ void EXJDES_New(const std::int64_t& /*reserved*/, const float& T, const float& j
             spring_rate = word(tjw::kSpringRate);
             ZARR17(kJoint) = Kc;
             word(tjw::kShellThickness) = ts;
-            ZARR16(115) = ri;
-            ZARR16(116) = ro;
-            ZARR17(115) = li;
-            ZARR17(116) = lo;
+            ZARR16(comp::kJointPartA) = ri;
+            ZARR16(comp::kJointPartB) = ro;
+            ZARR17(comp::kJointPartA) = li;
+            ZARR17(comp::kJointPartB) = lo;
             ZARR29(kJoint) = tj;
             ZARR30(kJoint) = to;
         } else {
@@ -521,8 +521,8 @@ void EXJDES_New(const std::int64_t& /*reserved*/, const float& T, const float& j
             word(tjw::kWt2) = Wt2_c;
             B_EXJANA(Ds, tsc, Es, Dj, tjc, Ej, toc, ri, roc, li, lo, Ls, lx, Eo, n, P, Wt1, Wtp_c, Wsp_c, Wt2_c,
                      Kc, 4.0f);
-            ZARR18(130) = tjc;
-            ZARR19(130) = toc;
+            ZARR18(slot::kTubesheetTubeSide) = tjc;
+            ZARR19(slot::kTubesheetTubeSide) = toc;
             kept = {tjc, toc, tsc};
             word(tjw::kJointThickness) = tj;
             word(tjw::kOuterThickness) = to;
@@ -588,7 +588,7 @@ void EXJDES_New(const std::int64_t& /*reserved*/, const float& T, const float& j
 
     // 18. Length, the joint report's summary and the load-case component inputs.
     length = joint_length;
-    if (!(ZDIMD(120) > 0.0f)) ZDIMD(120) = 2.0f * (ro + ri + li + lo + to) + ZDIMD(kJoint);
+    if (!(ZDIMD(comp::kJointSize) > 0.0f)) ZDIMD(comp::kJointSize) = 2.0f * (ro + ri + li + lo + to) + ZDIMD(kJoint);
     record_summary({Ds, ts, tj, to, ri, ro, li, lo, lx, Ls, D1, Es, material_value, joint_material, F, T, P, S, S_PS},
                    corroded);
     CURRENT_COMPONENT() = saved_component;

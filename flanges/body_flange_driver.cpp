@@ -151,7 +151,7 @@ void fill_joint(Joint& j) {
     for (int w = 221; w <= kFlangeInputWords; ++w) flange_in(w) = 0.0f;
 
     flange_in(fin::kDesignCode) = DESIGN_CODE();
-    flange_in(fin::kBoltKind) = ZDIMI(101);
+    flange_in(fin::kBoltKind) = ZDIMI(comp::kFrontTubesheetBolting);
     if (DESIGN_CODE() == 3.0f) {
         constexpr int kFactorSlots[8] = {181, 182, 183, 184, 185, 188, 190, 191};
         for (int p = 1; p <= 8; ++p) {
@@ -163,11 +163,11 @@ void fill_joint(Joint& j) {
     j.ambient = UNIT_SYSTEM() == 2.0f || UNIT_SYSTEM() == 3.0f ? 20.0f : 70.0f;
 
     // Partition words of the gasket group.
-    if (r.cyl1 == 2 && ZDIMG(44) > 0.0f) flange_in(119) = ZDIMG(44);
-    if (r.cyl1 == 3 && ZDIMG(45) > 0.0f) flange_in(119) = ZDIMG(45);
-    flange_in(118) = -ZTYP(44);
-    if (r.cyl1 == 2 && ZDIMH(44) > 0.0f) flange_in(118) = ZDIMH(44);
-    if (r.cyl1 == 3 && ZDIMH(45) > 0.0f) flange_in(118) = ZDIMH(45);
+    if (r.cyl1 == 2 && ZDIMG(comp::kFrontPassPartition) > 0.0f) flange_in(119) = ZDIMG(comp::kFrontPassPartition);
+    if (r.cyl1 == 3 && ZDIMG(comp::kRearPassPartition) > 0.0f) flange_in(119) = ZDIMG(comp::kRearPassPartition);
+    flange_in(118) = -ZTYP(comp::kFrontPassPartition);
+    if (r.cyl1 == 2 && ZDIMH(comp::kFrontPassPartition) > 0.0f) flange_in(118) = ZDIMH(comp::kFrontPassPartition);
+    if (r.cyl1 == 3 && ZDIMH(comp::kRearPassPartition) > 0.0f) flange_in(118) = ZDIMH(comp::kRearPassPartition);
 
     if (RAW_INPUT(in::kBoltSizeRequested) > 0.0f) flange_in(fin::kBoltSizeRequested) = RAW_INPUT(in::kBoltSizeRequested);
     flange_in(fin::kBoltComponent) = static_cast<float>(r.bolting);
@@ -215,7 +215,7 @@ void fill_joint(Joint& j) {
     if (r.kind == 3) {
         if (EXCHANGER_TYPE() == 2.0f) joint_case = 2;
         else if (EXCHANGER_TYPE() >= 3.0f) joint_case = 3;
-        if (EXCHANGER_TYPE() == 4.0f && ZTYP(3) >= 70.0f) joint_case = 2;
+        if (EXCHANGER_TYPE() == 4.0f && ZTYP(comp::kRearHeadCylinder) >= 70.0f) joint_case = 2;
     }
     flange_in(fin::kJointCase) = joint_case;
     // The default bolt size of the settings is a length; the engine's bolt
@@ -381,8 +381,8 @@ void design(Joint& j) {
     // The ring thickness an overall length leaves.
     const float available = ZDIMF(r.flange + 7) - ZDIMB(r.flange) - ZDIMF(r.flange);
     if (available > 0.0f) flange_in(fin::kFlange1ThicknessGiven) = available;
-    if (j.location == 3) flange_in(fin::kFlange1ThicknessGiven) = ZDIMF(26) - ZDIMB(19) - ZDIMF(19);
-    if (j.location == 4) flange_in(fin::kFlange1ThicknessGiven) = ZDIMF(27) - ZDIMB(20) - ZDIMF(20);
+    if (j.location == 3) flange_in(fin::kFlange1ThicknessGiven) = ZDIMF(comp::kSplitRing) - ZDIMB(comp::kFrontCoverFlange) - ZDIMF(comp::kFrontCoverFlange);
+    if (j.location == 4) flange_in(fin::kFlange1ThicknessGiven) = ZDIMF(comp::kAxialNozzleFlange) - ZDIMB(comp::kRearCoverFlange) - ZDIMF(comp::kRearCoverFlange);
 
     flange_in(fin::kCallMode) = 1;
     if (j.location == 7) flange_in(fin::kCallMode) = 4, flange_in(fin::kGoverningFlange) = 2;
@@ -604,7 +604,7 @@ const FlangeLocationRow* FLANGE_LOCATION_TABLE(int exchanger_type, int location)
 
 const FlangeLocationRow* body_flange_joint_row(int location) {
     const int exchanger_type = whole_int(EXCHANGER_TYPE());
-    if (exchanger_type != 5 && location == 7 && ZTYP(3) > 80.0f && ZTYP(3) < 90.0f) return &kPackedLanternRow;
+    if (exchanger_type != 5 && location == 7 && ZTYP(comp::kRearHeadCylinder) > 80.0f && ZTYP(comp::kRearHeadCylinder) < 90.0f) return &kPackedLanternRow;
     return FLANGE_LOCATION_TABLE(exchanger_type, location);
 }
 
@@ -658,8 +658,8 @@ void partition_plates() {
     if (passes <= 1.0f) return;
     const auto nominal = whole_number(ZDIMH(kShell) / LENGTH_PER_INCH() + 0.5f);
     const float plate = (nominal > 23 ? 0.375f : 0.25f) * LENGTH_PER_INCH();
-    ZARR17(44) = ZDIMG(44) > 0.0f ? ZDIMG(44) : plate;
-    if (passes > 2.0f) ZARR17(45) = ZDIMG(45) > 0.0f ? ZDIMG(45) : plate;
+    ZARR17(comp::kFrontPassPartition) = ZDIMG(comp::kFrontPassPartition) > 0.0f ? ZDIMG(comp::kFrontPassPartition) : plate;
+    if (passes > 2.0f) ZARR17(comp::kRearPassPartition) = ZDIMG(comp::kRearPassPartition) > 0.0f ? ZDIMG(comp::kRearPassPartition) : plate;
 }
 
 // Ambient temperature of the ratings: 70 F, in C in the metric systems; 20 C
@@ -699,7 +699,7 @@ void classes(float (&cls)[kFlanges]) {
         if (J == 21) class21 = c;
         if (J == 21 && has_material(17) && class17 > 0.0f && class21 > 0.0f) {
             c = std::max(class17, class21);
-            ZARR17(31) = c;
+            ZARR17(comp::kFrontTubesheetGasket) = c;
         }
         ZARR17(J + 14) = c;
     }
@@ -732,8 +732,8 @@ Collar collar_cylinder(int J) {
         case 20: c = 3; break;
         case 21: case 22: c = 1; break;
         default: {
-            if (has_material(4)) return {ZMAT(4), ZOD(4), ZTKS(4) > 0.0f ? ZTKS(4) : ZTKS(7)};
-            return {ZMAT(7), ZOD(7), ZTKS(7)};
+            if (has_material(4)) return {ZMAT(comp::kShellCoverCylinder), ZOD(comp::kShellCoverCylinder), ZTKS(comp::kShellCoverCylinder) > 0.0f ? ZTKS(comp::kShellCoverCylinder) : ZTKS(comp::kShellCover)};
+            return {ZMAT(comp::kShellCover), ZOD(comp::kShellCover), ZTKS(comp::kShellCover)};
         }
     }
     return {ZMAT(c), ZOD(c), ZTKS(c)};
@@ -767,7 +767,7 @@ void standard_dimensions(const float (&cls)[kFlanges], bool (&derived)[kFlanges]
         ZDIMA(J) = bore;
 
         int b = (no_bundle() ? kBoltingNoBundle : kBolting)[at(J)];
-        if (J == 21 && ZTYP(2) == 31.0f) b = 101;
+        if (J == 21 && ZTYP(comp::kFrontHeadCylinder) == 31.0f) b = 101;
         if (b > 0) {
             ZNO(b) = bolts;
             ZDIMA(b) = bolting1;
@@ -810,11 +810,11 @@ void dispatch(int location, int current, bool (&derived)[kFlanges]) {
     if (row->mate > 0 && ZTYP(row->mate) < 50.0f) derived[at(row->mate)] = true;
 }
 
-bool rear_in_80s() { return ZTYP(3) > 80.0f && ZTYP(3) < 90.0f; }
+bool rear_in_80s() { return ZTYP(comp::kRearHeadCylinder) > 80.0f && ZTYP(comp::kRearHeadCylinder) < 90.0f; }
 
 void dispatch_all(bool (&derived)[kFlanges]) {
     const float exchanger = EXCHANGER_TYPE();
-    if ((exchanger == 2.0f || exchanger == 4.0f) && (ZDIMI(126) == 3.0f || ZDIMI(126) == 4.0f)) {
+    if ((exchanger == 2.0f || exchanger == 4.0f) && (ZDIMI(comp::kKettleReducer) == 3.0f || ZDIMI(comp::kKettleReducer) == 4.0f)) {
         // The higher-pressure side's flange first.
         if (ZTYP(slot::kShellSide) > ZTYP(slot::kTubeSide)) {
             if (has_material(21)) dispatch(8, 21, derived);
@@ -834,22 +834,22 @@ void dispatch_all(bool (&derived)[kFlanges]) {
         if (location == 5) location = 1;
         if (location == 8) location = 0;
     }
-    if (location == 5 && ZTYP(17) >= 50.0f && RAW_INPUT(in::kBodyFlangeLocationOff) == 1.0f) location = 0;
+    if (location == 5 && ZTYP(comp::kFrontTubesheetFlange) >= 50.0f && RAW_INPUT(in::kBodyFlangeLocationOff) == 1.0f) location = 0;
     if (location > 0) dispatch(location, location == 8 ? 21 : 17, derived);
     // Rear joint.
-    if (has_material(18) && (exchanger < 3.0f || exchanger == 5.0f || ZTYP(3) >= 80.0f) &&
-        (exchanger == 1.0f || ZTYP(18) < 50.0f))
+    if (has_material(18) && (exchanger < 3.0f || exchanger == 5.0f || ZTYP(comp::kRearHeadCylinder) >= 80.0f) &&
+        (exchanger == 1.0f || ZTYP(comp::kRearTubesheetFlange) < 50.0f))
         dispatch(rear_in_80s() ? 7 : 2, 18, derived);
     // Cover flanges.
-    if (has_material(19) && ZTYP(19) < 50.0f) dispatch(ZTYP(2) == 34.0f || ZTYP(2) == 35.0f ? 9 : 3, 19, derived);
-    if (has_material(20) && ZTYP(20) < 50.0f) dispatch(ZTYP(3) == 34.0f || ZTYP(3) == 35.0f ? 10 : 4, 20, derived);
+    if (has_material(19) && ZTYP(comp::kFrontCoverFlange) < 50.0f) dispatch(ZTYP(comp::kFrontHeadCylinder) == 34.0f || ZTYP(comp::kFrontHeadCylinder) == 35.0f ? 9 : 3, 19, derived);
+    if (has_material(20) && ZTYP(comp::kRearCoverFlange) < 50.0f) dispatch(ZTYP(comp::kRearHeadCylinder) == 34.0f || ZTYP(comp::kRearHeadCylinder) == 35.0f ? 10 : 4, 20, derived);
     if (exchanger == 5.0f) {
         if (has_material(21) && !has_material(17) && !has_material(19) && !has_material(2)) dispatch(5, 21, derived);
         if (has_material(22) && !has_material(18) && !has_material(20) && !has_material(3) && !rear_in_80s())
             dispatch(6, 22, derived);
         return;
     }
-    if (has_material(22) && !rear_in_80s() && ZTYP(22) < 50.0f && ZTYP(23) < 50.0f)
+    if (has_material(22) && !rear_in_80s() && ZTYP(comp::kRearShellFlange) < 50.0f && ZTYP(comp::kShellCoverFlange) < 50.0f)
         dispatch(has_material(23) ? 7 : 6, CODE_FAMILY() == 4.0f ? 23 : 22, derived);
 }
 
@@ -877,7 +877,7 @@ void after_dispatch() {
         if (!has_material(J) || ZNO(J) < 3.0f || ZNO(J) > 6.0f) continue;
         if (J <= 21) grooves(J + 9, J + 14);
         else if (J == 23) grooves(32, 36);
-        else ZDIMG(31) = ZDIMH(31) = 0;
+        else ZDIMG(comp::kFrontTubesheetGasket) = ZDIMH(comp::kFrontTubesheetGasket) = 0;
     }
 }
 

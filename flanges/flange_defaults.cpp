@@ -46,35 +46,35 @@ void fixed_tubesheet_ends() {
             ZMAT(16 + i) = 0.0f;
         }
     }
-    if (ZTYP(2) == 31.0f && ZMAT(17) <= 0.0f && ZMAT(21) <= 0.0f) ZTYP(2) = 32.0f;
-    if (ZTYP(2) == 32.0f && (ZMAT(17) > 0.0f || ZMAT(21) > 0.0f)) ZTYP(2) = 31.0f;
+    if (ZTYP(comp::kFrontHeadCylinder) == 31.0f && ZMAT(comp::kFrontTubesheetFlange) <= 0.0f && ZMAT(comp::kFrontShellFlange) <= 0.0f) ZTYP(comp::kFrontHeadCylinder) = 32.0f;
+    if (ZTYP(comp::kFrontHeadCylinder) == 32.0f && (ZMAT(comp::kFrontTubesheetFlange) > 0.0f || ZMAT(comp::kFrontShellFlange) > 0.0f)) ZTYP(comp::kFrontHeadCylinder) = 31.0f;
 }
 
 // Step 6: U-tube, floating-head and type-4 exchangers.
 void rear_end_flanges() {
     const float type = EXCHANGER_TYPE();
-    if (ZTYP(7) != 1.0f && (between(ZTYP(3), 80.0f, 89.0f) || between(ZTYP(3), 40.0f, 49.0f))) return;
-    if (ZMAT(23) <= 0.0f) ZMAT(23) = ZMAT(22);
-    if (type == 3.0f && ZTYP(22) >= 50.0f) {
+    if (ZTYP(comp::kShellCover) != 1.0f && (between(ZTYP(comp::kRearHeadCylinder), 80.0f, 89.0f) || between(ZTYP(comp::kRearHeadCylinder), 40.0f, 49.0f))) return;
+    if (ZMAT(comp::kShellCoverFlange) <= 0.0f) ZMAT(comp::kShellCoverFlange) = ZMAT(comp::kRearShellFlange);
+    if (type == 3.0f && ZTYP(comp::kRearShellFlange) >= 50.0f) {
         // The second family back to the first: 51-53 to 11, 21, 31; 54 and
         // above to 41.
-        const float code = ZTYP(22);
-        if (code == 51.0f) ZTYP(22) = 11.0f;
-        else if (code == 52.0f) ZTYP(22) = 21.0f;
-        else if (code == 53.0f) ZTYP(22) = 31.0f;
-        else if (code >= 54.0f) ZTYP(22) = 41.0f;
+        const float code = ZTYP(comp::kRearShellFlange);
+        if (code == 51.0f) ZTYP(comp::kRearShellFlange) = 11.0f;
+        else if (code == 52.0f) ZTYP(comp::kRearShellFlange) = 21.0f;
+        else if (code == 53.0f) ZTYP(comp::kRearShellFlange) = 31.0f;
+        else if (code >= 54.0f) ZTYP(comp::kRearShellFlange) = 41.0f;
         message(msg::kRearFlangeCodeToFirstFamily, msg::kWarning, 1, 4);
     }
-    ZTYP(23) = ZTYP(22);
-    if (type == 4.0f && between(ZTYP(3), 51.0f, 63.0f)) {
-        if (ZTYP(6) == 1.0f) ZTYP(6) = 5.0f;
-        if (ZMAT(18) > 0.0f) ZTYP(18) = ZTYP(6) != 5.0f ? 15.0f : 11.0f;
+    ZTYP(comp::kShellCoverFlange) = ZTYP(comp::kRearShellFlange);
+    if (type == 4.0f && between(ZTYP(comp::kRearHeadCylinder), 51.0f, 63.0f)) {
+        if (ZTYP(comp::kRearHeadCover) == 1.0f) ZTYP(comp::kRearHeadCover) = 5.0f;
+        if (ZMAT(comp::kRearTubesheetFlange) > 0.0f) ZTYP(comp::kRearTubesheetFlange) = ZTYP(comp::kRearHeadCover) != 5.0f ? 15.0f : 11.0f;
     }
     if (type == 3.0f) {
-        if (ZTYP(6) == 1.0f) ZTYP(6) = 5.0f;
-        if (ZMAT(18) > 0.0f) {
-            if (ZTYP(6) != 5.0f && ZTYP(18) != 14.0f) ZTYP(18) = 15.0f;
-            if (ZTYP(6) == 5.0f) ZTYP(18) = 11.0f;
+        if (ZTYP(comp::kRearHeadCover) == 1.0f) ZTYP(comp::kRearHeadCover) = 5.0f;
+        if (ZMAT(comp::kRearTubesheetFlange) > 0.0f) {
+            if (ZTYP(comp::kRearHeadCover) != 5.0f && ZTYP(comp::kRearTubesheetFlange) != 14.0f) ZTYP(comp::kRearTubesheetFlange) = 15.0f;
+            if (ZTYP(comp::kRearHeadCover) == 5.0f) ZTYP(comp::kRearTubesheetFlange) = 11.0f;
         }
     }
 }
@@ -99,23 +99,23 @@ void B_FLSET() {
     send_trace(1, " B_FLSET - Setting up flange default values");
 
     // 1-3.
-    const float front = ZTYP(2);
-    if (front != 11.0f && front != 31.0f && front != 32.0f && ZMAT(19) > 0.0f) message(msg::kFrontCoverFlangeNotAllowed, msg::kError);
-    if (ZMAT(38) > 0.0f && ZMAT(38) < 401.0f) message(msg::kTubeMaterialIsDefaultCode, msg::kError);
-    if (EXCHANGER_TYPE() == 4.0f && ZMAT(6) <= 0.0f) ZTYP(6) = 0.0f;
+    const float front = ZTYP(comp::kFrontHeadCylinder);
+    if (front != 11.0f && front != 31.0f && front != 32.0f && ZMAT(comp::kFrontCoverFlange) > 0.0f) message(msg::kFrontCoverFlangeNotAllowed, msg::kError);
+    if (ZMAT(comp::kTubes) > 0.0f && ZMAT(comp::kTubes) < 401.0f) message(msg::kTubeMaterialIsDefaultCode, msg::kError);
+    if (EXCHANGER_TYPE() == 4.0f && ZMAT(comp::kRearHeadCover) <= 0.0f) ZTYP(comp::kRearHeadCover) = 0.0f;
 
     // 4-6.
     if (EXCHANGER_TYPE() == 1.0f) fixed_tubesheet_ends();
     else if (EXCHANGER_TYPE() != 5.0f) rear_end_flanges();
 
     // 7. End flags.
-    const float selector = ZOD(123);
-    if (selector == 2.0f || selector == 4.0f) ZNO(2) = 1.0f;
-    if (selector == 3.0f || selector == 4.0f) ZNO(3) = 1.0f;
-    if (RAW_INPUT(in::kSameConditionsBothSides) == 2.0f && RAW_INPUT(in::kShellFlangeOption) == 2.0f) ZNO(3) = 1.0f;
+    const float selector = ZOD(slot::kExchanger);
+    if (selector == 2.0f || selector == 4.0f) ZNO(comp::kFrontHeadCylinder) = 1.0f;
+    if (selector == 3.0f || selector == 4.0f) ZNO(comp::kRearHeadCylinder) = 1.0f;
+    if (RAW_INPUT(in::kSameConditionsBothSides) == 2.0f && RAW_INPUT(in::kShellFlangeOption) == 2.0f) ZNO(comp::kRearHeadCylinder) = 1.0f;
 
     // 8. Gaskets under TEMA class R.
-    if (ZMAT(123) == 3.0f) {
+    if (ZMAT(slot::kExchanger) == 3.0f) {
         const struct {
             int flange, gasket, flag;
         } order[] = {{17, 31, 2}, {19, 33, 2}, {21, 35, 2}, {18, 32, 3}, {20, 34, 3}, {23, 36, 3}};
@@ -124,7 +124,7 @@ void B_FLSET() {
             CURRENT_COMPONENT() = static_cast<float>(f.flange);
             message(msg::kGasketMaterialNotAccepted, msg::kNote);
             ZNO(f.flag) = 1.0f;
-            if (f.flange == 21) ZNO(3) = 1.0f;
+            if (f.flange == 21) ZNO(comp::kRearHeadCylinder) = 1.0f;
         }
     }
 
@@ -136,14 +136,14 @@ void B_FLSET() {
 
     // 10. First-family flange codes against the configuration values.
     auto low_code = [](int j) { return ZTYP(j) != 0.0f && ZTYP(j) <= 31.0f; };
-    if (ZDIMB(125) > 2.0f) {
+    if (ZDIMB(slot::kTubeSide) > 2.0f) {
         const bool skip_18 = EXCHANGER_TYPE() == 3.0f || EXCHANGER_TYPE() == 4.0f;
         bool found = false;
         for (int j = 17; j <= 20; ++j)
             if (!(j == 18 && skip_18) && low_code(j)) found = true;
         if (found) message(msg::kFlangeCodeBelowConfiguration, msg::kWarning, 1);
     }
-    if (ZDIMB(124) > 2.0f) {
+    if (ZDIMB(slot::kShellSide) > 2.0f) {
         bool found = false;
         for (int j = 21; j <= 23; ++j)
             if (low_code(j)) found = true;
@@ -161,16 +161,16 @@ void B_FLSET() {
         }
     }
     if (!code_without_dimension) {
-        if (ZTYP(2) == 35.0f) ZNO(19) = 3.0f;
-        if (ZTYP(3) == 35.0f) ZNO(20) = 3.0f;
+        if (ZTYP(comp::kFrontHeadCylinder) == 35.0f) ZNO(comp::kFrontCoverFlange) = 3.0f;
+        if (ZTYP(comp::kRearHeadCylinder) == 35.0f) ZNO(comp::kRearCoverFlange) = 3.0f;
         default_counts();
         for (int i = 1; i <= 10; ++i)
             if (ZMAT(80 + i) != 0.0f && ZNO(80 + i) <= 0.0f) ZNO(80 + i) = 1.0f;
     }
 
     // 14-15.
-    if (ZTYP(2) == 35.0f) ZTYP(11) = 1.0f;
-    if (ZTYP(3) == 35.0f) ZTYP(12) = 1.0f;
+    if (ZTYP(comp::kFrontHeadCylinder) == 35.0f) ZTYP(comp::kFrontTubesheet) = 1.0f;
+    if (ZTYP(comp::kRearHeadCylinder) == 35.0f) ZTYP(comp::kRearTubesheet) = 1.0f;
     for (int j = 17; j <= 23; ++j)
         if (ZMAT(j) == 0.0f) ZARR19(j + 14) = 0.0f;
 }

@@ -974,7 +974,7 @@ void save_for_joint(Call& a) {
 void bolted_cover(Call& a) {
     float& material = flange_in(fin::kCoverMaterial);
     const float SD = rec(frec::kGasketSafety);
-    float od = ZOD(1);
+    float od = ZOD(comp::kShell);
     for (int redesign = 0; redesign < 10; ++redesign) {
         rec(frec::kCoverMaterial) = material;
         float t0 = 0.0f;
@@ -1125,7 +1125,7 @@ bool ring_and_hub(Call& a) {
 
     // 24. The tubesheet hand-over.
     const float SD = rec(frec::kGasketSafety);
-    const float shell = ZOD(1) != 0.0f ? ZOD(1) : ZDIMH(1) + 2.0f * ZTKS(1);
+    const float shell = ZOD(comp::kShell) != 0.0f ? ZOD(comp::kShell) : ZDIMH(comp::kShell) + 2.0f * ZTKS(comp::kShell);
     TUBESHEET_FLANGE_LINK(1) = 1.0f + 4.0f * a.k1 * SD / a.dD;
     TUBESHEET_FLANGE_LINK(2) = a.k1;
     TUBESHEET_FLANGE_LINK(3) = SD;

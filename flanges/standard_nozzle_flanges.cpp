@@ -209,7 +209,7 @@ void pass2(int n) {
         }
     }
     // 4. The cold temperature.
-    float cold = s == 0 ? ZDIMG(128) : ZDIMH(128);
+    float cold = s == 0 ? ZDIMG(slot::kSideExtra) : ZDIMH(slot::kSideExtra);
     if (cold == 0.0f) {
         cold = 70.0f;
         if (UNIT_SYSTEM() >= 2.0f) cold = B_TCONV(cold, 1.0f);

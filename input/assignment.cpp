@@ -57,7 +57,7 @@ void assign_families() {
     if (EXCHANGER_TYPE() != exch::kNoBundle) {
         B_ASGTSH(11);
         // A U-bundle (rear head codes 71..79) has one tubesheet.
-        if (!(ZTYP(3) > 70.0f && ZTYP(3) < 80.0f)) B_ASGTSH(12);
+        if (!(ZTYP(comp::kRearHeadCylinder) > 70.0f && ZTYP(comp::kRearHeadCylinder) < 80.0f)) B_ASGTSH(12);
         B_ASGTUB();
     }
     B_ASGSUP();
@@ -71,29 +71,29 @@ void assign_families() {
 // most 2 above 48 in up to 72 in).
 void set_unit_count() {
     const float scale = UNIT_SYSTEM_SLOT() > 1.0f ? 25.4f : 1.0f;
-    const float diameter = std::max(ZOD(1), ZDIMH(1)) / scale;
-    if (RAW_INPUT(in::kUnitCount) >= 2.0f && RAW_INPUT(in::kUnitCount) <= 4.0f) ZDIMM(1) = RAW_INPUT(in::kUnitCount);
+    const float diameter = std::max(ZOD(comp::kShell), ZDIMH(comp::kShell)) / scale;
+    if (RAW_INPUT(in::kUnitCount) >= 2.0f && RAW_INPUT(in::kUnitCount) <= 4.0f) ZDIMM(comp::kShell) = RAW_INPUT(in::kUnitCount);
     int given = 0;
     for (int id = 3861; id <= 3864; ++id)
         if (RAW_INPUT(id) != 0.0f) ++given;
-    if (ZDIMM(1) == 0.0f && RAW_INPUT(in::kUnitCount) != 5.0f && given > 0) {
+    if (ZDIMM(comp::kShell) == 0.0f && RAW_INPUT(in::kUnitCount) != 5.0f && given > 0) {
         if (diameter > 24.0f && diameter <= 48.0f) given = std::min(given, 3);
         if (diameter > 48.0f && diameter <= 72.0f) given = std::min(given, 2);
-        ZDIMM(1) = static_cast<float>(given);
+        ZDIMM(comp::kShell) = static_cast<float>(given);
     }
-    if (ZDIMM(1) > 1.0f && ZDIMM(1) <= 4.0f) warn(asgmsg::kUnitCount, 0);
+    if (ZDIMM(comp::kShell) > 1.0f && ZDIMM(comp::kShell) <= 4.0f) warn(asgmsg::kUnitCount, 0);
 }
 
 // The kettle's overflow weir (component 46) stays when item 1755 asks for it
 // (1), or when item 1755 is not 2 and a nozzle stands behind it (location 8).
 void set_kettle_weir() {
-    if (!(ZMAT(46) > 0.0f)) ZMAT(46) = RAW_INPUT(in::kKettleBundleMaterial);
+    if (!(ZMAT(comp::kKettleWeir) > 0.0f)) ZMAT(comp::kKettleWeir) = RAW_INPUT(in::kKettleBundleMaterial);
     bool nozzle_behind_weir = false;
     for (int n = 61; n <= 70; ++n)
         if (ZNO(n) == 8.0f) nozzle_behind_weir = true;
     if (RAW_INPUT(in::kWeirOption) != 1.0f && (RAW_INPUT(in::kWeirOption) == 2.0f || !nozzle_behind_weir)) {
-        ZTYP(46) = -1.0f;
-        ZMAT(46) = 0.0f;
+        ZTYP(comp::kKettleWeir) = -1.0f;
+        ZMAT(comp::kKettleWeir) = 0.0f;
     }
 }
 
@@ -108,16 +108,16 @@ void set_cladding() {
         if (!(RAW_INPUT(in::kCladdingOption) > 0.0f)) RAW_INPUT(in::kCladdingOption) = 2.0f;
     }
 
-    ZDIMT(8) = RAW_INPUT(in::kCladdingOption);
-    ZDIMT(9) = RAW_INPUT(in::kCladdingSwitch);
+    ZDIMT(cmw::kCladdingOption) = RAW_INPUT(in::kCladdingOption);
+    ZDIMT(cmw::kCladdingSwitch) = RAW_INPUT(in::kCladdingSwitch);
     if (whole_number(DESIGN_CODE()) < 2) {
-        // Shell side (radiography item 15, rule ZDIMT(10)), tube side (16, ZDIMS(10)).
+        // Shell side (radiography item 15, rule ZDIMT(cmw::kShellCladdingRule)), tube side (16, ZDIMS(cmw::kTubeCladdingRule)).
         struct Side {
             int radiography_item;
             float option;
             MasterArray rule;
         };
-        for (const Side& s : {Side{15, RAW_INPUT(in::kCladdingOption), ZDIMT}, Side{16, ZDIMT(8), ZDIMS}}) {
+        for (const Side& s : {Side{15, RAW_INPUT(in::kCladdingOption), ZDIMT}, Side{16, ZDIMT(cmw::kCladdingOption), ZDIMS}}) {
             if (RAW_INPUT(s.radiography_item) != 1.0f) {
                 if (s.option == 2.0f) s.rule(10) = 2.0f;
                 if (s.rule(10) == 0.0f) s.rule(10) = 1.0f;
@@ -127,8 +127,8 @@ void set_cladding() {
             }
         }
     }
-    if (ZDIMT(9) == 0.0f) {
-        ZDIMT(8) = 0.0f;
+    if (ZDIMT(cmw::kCladdingSwitch) == 0.0f) {
+        ZDIMT(cmw::kCladdingOption) = 0.0f;
         return;
     }
 
@@ -139,7 +139,7 @@ void set_cladding() {
                              {6, 303, 320}, {7, 353, 370}, {127, 552, 562}, {126, 403, 420}, {123, 186, 187}};
     for (const Cladding& r : rows) {
         if (r.component == 5 && RAW_INPUT(in::kFrontCoverCladdingThickness) > 0.0f) {
-            ZDIMV(5) = RAW_INPUT(in::kFrontCoverCladdingThickness);
+            ZDIMV(comp::kFrontHeadCover) = RAW_INPUT(in::kFrontCoverCladdingThickness);
             if (!(RAW_INPUT(in::kCladdingOption) > 0.0f)) RAW_INPUT(in::kCladdingOption) = 2.0f;
         }
         if (RAW_INPUT(r.material_item) > 0.0f) {
@@ -150,7 +150,7 @@ void set_cladding() {
 }
 
 // Shell code 1: one nozzle at a shell end (location 3-4 at one end, 6-7 at
-// the other) carries end flag 1 (ZDIMC), and ZDIMK(74) says which end. When
+// the other) carries end flag 1 (ZDIMC), and ZDIMK(cmw::kNozzleEndChoice) says which end. When
 // none does, the last nozzle at the 6-7 end takes it (the 3-4 one gets 2),
 // else the last one at the 3-4 end.
 void set_nozzle_end_flags() {
@@ -162,22 +162,22 @@ void set_nozzle_end_flags() {
             if (ZDIMC(n) != 1.0f)
                 end_a = n;
             else
-                ZDIMK(74) = 1.0f;
+                ZDIMK(cmw::kNozzleEndChoice) = 1.0f;
         }
         if (location >= 6.0f && location <= 7.0f) {
             if (ZDIMC(n) != 1.0f)
                 end_b = n;
             else
-                ZDIMK(74) = 2.0f;
+                ZDIMK(cmw::kNozzleEndChoice) = 2.0f;
         }
     }
-    if ((end_a > 0 || end_b > 0) && ZDIMK(74) == 0.0f) {
+    if ((end_a > 0 || end_b > 0) && ZDIMK(cmw::kNozzleEndChoice) == 0.0f) {
         if (end_b == 0) {
-            ZDIMK(74) = 1.0f;
+            ZDIMK(cmw::kNozzleEndChoice) = 1.0f;
             ZDIMC(end_a) = 1.0f;
             warn(asgmsg::kEndFlagToFrontNozzle, 1);
         } else {
-            ZDIMK(74) = 2.0f;
+            ZDIMK(cmw::kNozzleEndChoice) = 2.0f;
             ZDIMC(end_b) = 1.0f;
             if (end_a > 0) ZDIMC(end_a) = 2.0f;
             warn(asgmsg::kEndFlagToRearNozzle, 1);
@@ -185,30 +185,30 @@ void set_nozzle_end_flags() {
     }
 }
 
-// Longest unsupported tube span ZDIMY(40) and the span addition ZDIMW(40) of
+// Longest unsupported tube span ZDIMY(comp::kTieRods) and the span addition ZDIMW(comp::kTieRods) of
 // the baffle type: segmental baffles (1-3) leave every other space unsupported,
 // the other supporting types (4-7) every space; type 8 has no baffles.
 void set_baffle_spans() {
-    switch (whole_number(ZTYP(39))) {
+    switch (whole_number(ZTYP(comp::kBaffles))) {
         case 1:
         case 2:
         case 3:
-            ZDIMY(40) = 2.0f * ZDIME(39);
-            ZDIMW(40) = ZDIME(39);
+            ZDIMY(comp::kTieRods) = 2.0f * ZDIME(comp::kBaffles);
+            ZDIMW(comp::kTieRods) = ZDIME(comp::kBaffles);
             break;
         case 4:
         case 5:
         case 6:
         case 7:
-            ZDIMY(40) = ZDIME(39);
-            ZDIMW(40) = 0.0f;
+            ZDIMY(comp::kTieRods) = ZDIME(comp::kBaffles);
+            ZDIMW(comp::kTieRods) = 0.0f;
             break;
         case 8:
-            ZDIMY(40) = 0.0f;
-            ZDIME(39) = 0.0f;
-            ZNO(39) = 0.0f;
-            ZDIMW(40) = 0.0f;
-            ZDIMY(39) = ZDIMB(38);
+            ZDIMY(comp::kTieRods) = 0.0f;
+            ZDIME(comp::kBaffles) = 0.0f;
+            ZNO(comp::kBaffles) = 0.0f;
+            ZDIMW(comp::kTieRods) = 0.0f;
+            ZDIMY(comp::kBaffles) = ZDIMB(comp::kTubes);
             break;
         default:
             break;
@@ -227,139 +227,139 @@ float divided_span(float span, float spaces, std::int64_t input_item, float inpu
     return span;
 }
 
-// Baffle layout of the shell code: central length ZDIMX(39), the spacings at
-// the centre nozzle (ZDIMY(41)) and at the centre of a code-4 shell (ZDIMY(42))
+// Baffle layout of the shell code: central length ZDIMX(comp::kBaffles), the spacings at
+// the centre nozzle (ZDIMY(comp::kShellSideEnds)) and at the centre of a code-4 shell (ZDIMY(comp::kTubeSideEnds))
 // and the spans they leave; nothing for a shell code without a layout.
 void set_baffle_layout(std::int64_t shell) {
-    const float length = ZDIMB(38);
-    const float spacing = ZDIME(39);
-    const std::int64_t count = whole_number(ZNO(39));
+    const float length = ZDIMB(comp::kTubes);
+    const float spacing = ZDIME(comp::kBaffles);
+    const std::int64_t count = whole_number(ZNO(comp::kBaffles));
     const bool even_shell = shell == 3 || shell == 5 || shell == 9;
     if (even_shell) {
         // Split flow: an even count, half on each side of the centre nozzle.
         if (count % 2 != 0) {
-            ZNO(39) -= 1.0f;
+            ZNO(comp::kBaffles) -= 1.0f;
             warn(asgmsg::kOddBaffleCount, 1);
         }
-        const float central = spacing * (ZNO(39) - 2.0f);
-        if (RAW_INPUT(in::kCentreNozzleSpacingGiven) > 0.0f) ZDIMY(41) = RAW_INPUT(in::kCentreNozzleSpacingGiven);
-        if ((shell == 3 || shell == 5) && ZDIMR(39) > 0.0f) ZDIMY(41) = ZDIMR(39);
-        if (ZDIMY(41) == 0.0f && RAW_INPUT(in::kInletBaffleSpacing) > 0.0f && RAW_INPUT(in::kOutletBaffleSpacing) > 0.0f)
-            ZDIMY(41) = length - central - RAW_INPUT(in::kInletBaffleSpacing) - RAW_INPUT(in::kOutletBaffleSpacing);
-        if (ZDIMY(41) == 0.0f) ZDIMY(41) = 2.0f * spacing;
-        ZDIMX(39) = central + ZDIMY(41);
-        ZDIMY(44) = RAW_INPUT(in::kCentreNozzleSupports) > 1.0f ? RAW_INPUT(in::kCentreNozzleSupports) : 1.0f;
+        const float central = spacing * (ZNO(comp::kBaffles) - 2.0f);
+        if (RAW_INPUT(in::kCentreNozzleSpacingGiven) > 0.0f) ZDIMY(comp::kShellSideEnds) = RAW_INPUT(in::kCentreNozzleSpacingGiven);
+        if ((shell == 3 || shell == 5) && ZDIMR(comp::kBaffles) > 0.0f) ZDIMY(comp::kShellSideEnds) = ZDIMR(comp::kBaffles);
+        if (ZDIMY(comp::kShellSideEnds) == 0.0f && RAW_INPUT(in::kInletBaffleSpacing) > 0.0f && RAW_INPUT(in::kOutletBaffleSpacing) > 0.0f)
+            ZDIMY(comp::kShellSideEnds) = length - central - RAW_INPUT(in::kInletBaffleSpacing) - RAW_INPUT(in::kOutletBaffleSpacing);
+        if (ZDIMY(comp::kShellSideEnds) == 0.0f) ZDIMY(comp::kShellSideEnds) = 2.0f * spacing;
+        ZDIMX(comp::kBaffles) = central + ZDIMY(comp::kShellSideEnds);
+        ZDIMY(comp::kFrontPassPartition) = RAW_INPUT(in::kCentreNozzleSupports) > 1.0f ? RAW_INPUT(in::kCentreNozzleSupports) : 1.0f;
     } else if (shell == 4) {
         // Double split flow: a multiple of four.
         const std::int64_t surplus = count % 4;
         if (surplus > 0) {
-            ZNO(39) -= static_cast<float>(surplus);
+            ZNO(comp::kBaffles) -= static_cast<float>(surplus);
             warn(asgmsg::kBaffleCountNotFour, 1);
         }
-        const float central = spacing * (ZNO(39) - 4.0f);
-        if (RAW_INPUT(in::kCentreNozzleSpacingGiven) > 0.0f) ZDIMY(41) = RAW_INPUT(in::kCentreNozzleSpacingGiven);
-        if (ZDIMR(39) > 0.0f) ZDIMY(41) = ZDIMR(39);
-        if (ZDIMY(41) == 0.0f && RAW_INPUT(in::kInletBaffleSpacing) > 0.0f && RAW_INPUT(in::kOutletBaffleSpacing) > 0.0f) {
+        const float central = spacing * (ZNO(comp::kBaffles) - 4.0f);
+        if (RAW_INPUT(in::kCentreNozzleSpacingGiven) > 0.0f) ZDIMY(comp::kShellSideEnds) = RAW_INPUT(in::kCentreNozzleSpacingGiven);
+        if (ZDIMR(comp::kBaffles) > 0.0f) ZDIMY(comp::kShellSideEnds) = ZDIMR(comp::kBaffles);
+        if (ZDIMY(comp::kShellSideEnds) == 0.0f && RAW_INPUT(in::kInletBaffleSpacing) > 0.0f && RAW_INPUT(in::kOutletBaffleSpacing) > 0.0f) {
             if (RAW_INPUT(in::kCentreSpacingSplit) != 0.0f)
-                ZDIMY(41) = (length - central - RAW_INPUT(in::kInletBaffleSpacing) - RAW_INPUT(in::kOutletBaffleSpacing) - RAW_INPUT(in::kCentreSpacingSplit)) * 0.5f;
+                ZDIMY(comp::kShellSideEnds) = (length - central - RAW_INPUT(in::kInletBaffleSpacing) - RAW_INPUT(in::kOutletBaffleSpacing) - RAW_INPUT(in::kCentreSpacingSplit)) * 0.5f;
             else
-                ZDIMY(41) = (length - central - RAW_INPUT(in::kInletBaffleSpacing) - RAW_INPUT(in::kOutletBaffleSpacing)) / 3.0f;
+                ZDIMY(comp::kShellSideEnds) = (length - central - RAW_INPUT(in::kInletBaffleSpacing) - RAW_INPUT(in::kOutletBaffleSpacing)) / 3.0f;
         }
-        if (ZDIMY(41) == 0.0f) ZDIMY(41) = 2.0f * spacing;
-        ZDIMY(42) = RAW_INPUT(in::kCentreSpacingSplit) != 0.0f ? RAW_INPUT(in::kCentreSpacingSplit) : ZDIMY(41);
-        ZDIMX(39) = central + 2.0f * ZDIMY(41) + ZDIMY(42);
-        ZDIMY(44) = RAW_INPUT(in::kCentreNozzleSupports) > 1.0f ? RAW_INPUT(in::kCentreNozzleSupports) : 1.0f;
-        ZDIMZ(44) = RAW_INPUT(in::kCentreSupportsCode4) > 1.0f ? RAW_INPUT(in::kCentreSupportsCode4) : 1.0f;
+        if (ZDIMY(comp::kShellSideEnds) == 0.0f) ZDIMY(comp::kShellSideEnds) = 2.0f * spacing;
+        ZDIMY(comp::kTubeSideEnds) = RAW_INPUT(in::kCentreSpacingSplit) != 0.0f ? RAW_INPUT(in::kCentreSpacingSplit) : ZDIMY(comp::kShellSideEnds);
+        ZDIMX(comp::kBaffles) = central + 2.0f * ZDIMY(comp::kShellSideEnds) + ZDIMY(comp::kTubeSideEnds);
+        ZDIMY(comp::kFrontPassPartition) = RAW_INPUT(in::kCentreNozzleSupports) > 1.0f ? RAW_INPUT(in::kCentreNozzleSupports) : 1.0f;
+        ZDIMZ(comp::kFrontPassPartition) = RAW_INPUT(in::kCentreSupportsCode4) > 1.0f ? RAW_INPUT(in::kCentreSupportsCode4) : 1.0f;
     } else if (shell == 1 || shell == 2 || shell == 6 || shell == 7 || shell == 8) {
-        ZDIMX(39) = spacing * (ZNO(39) - 1.0f);
+        ZDIMX(comp::kBaffles) = spacing * (ZNO(comp::kBaffles) - 1.0f);
     } else {
         return;
     }
 
     // Spans of the layout.
     const float k = even_shell ? 2.0f : shell == 4 ? 4.0f : 1.0f;
-    if (ZTYP(39) != 5.0f) {
+    if (ZTYP(comp::kBaffles) != 5.0f) {
         if (even_shell || shell == 4) {
-            ZDIMY(40) = std::max(ZDIMY(40), 0.5f * ZDIMY(41) + ZDIMW(40));
-            if (shell == 4) ZDIMY(40) = std::max(ZDIMY(40), 0.5f * ZDIMY(42) + ZDIMW(40));
+            ZDIMY(comp::kTieRods) = std::max(ZDIMY(comp::kTieRods), 0.5f * ZDIMY(comp::kShellSideEnds) + ZDIMW(comp::kTieRods));
+            if (shell == 4) ZDIMY(comp::kTieRods) = std::max(ZDIMY(comp::kTieRods), 0.5f * ZDIMY(comp::kTubeSideEnds) + ZDIMW(comp::kTieRods));
         }
     } else {
         // Support plates between the baffles (item 1236 per space, 1237 and
         // 1238 at the ends) divide the spans.
         const float plates = RAW_INPUT(in::kType5SupportsThird);
-        ZDIMO(39) = plates > 0.0f ? plates * (ZNO(39) - k) + RAW_INPUT(in::kType5SupportsFirst) + RAW_INPUT(in::kType5SupportsSecond) : 0.0f;
-        const float span = divided_span(ZDIMY(40), plates + 1.0f, 1236, plates);
+        ZDIMO(comp::kBaffles) = plates > 0.0f ? plates * (ZNO(comp::kBaffles) - k) + RAW_INPUT(in::kType5SupportsFirst) + RAW_INPUT(in::kType5SupportsSecond) : 0.0f;
+        const float span = divided_span(ZDIMY(comp::kTieRods), plates + 1.0f, 1236, plates);
         if (even_shell) {
-            ZDIMY(40) = std::max(span, ZDIMY(41) / (ZDIMY(44) + 1.0f));
+            ZDIMY(comp::kTieRods) = std::max(span, ZDIMY(comp::kShellSideEnds) / (ZDIMY(comp::kFrontPassPartition) + 1.0f));
         } else if (shell == 4) {
-            ZDIMY(40) = std::max({span, ZDIMY(41) / (ZDIMY(44) + 1.0f), ZDIMY(42) / (ZDIMZ(44) + 1.0f)});
+            ZDIMY(comp::kTieRods) = std::max({span, ZDIMY(comp::kShellSideEnds) / (ZDIMY(comp::kFrontPassPartition) + 1.0f), ZDIMY(comp::kTubeSideEnds) / (ZDIMZ(comp::kFrontPassPartition) + 1.0f)});
         } else {
-            ZDIMY(40) = span;
+            ZDIMY(comp::kTieRods) = span;
         }
     }
 }
 
-// Rear-end support of the bundle (kind ZDIMP(39), flag ZDIMQ(39), distance
-// ZDIMZ(41)) and the inlet and outlet baffle spacings ZDIMX(41), ZDIMX(42).
+// Rear-end support of the bundle (kind ZDIMP(comp::kBaffles), flag ZDIMQ(comp::kBaffles), distance
+// ZDIMZ(comp::kShellSideEnds)) and the inlet and outlet baffle spacings ZDIMX(comp::kShellSideEnds), ZDIMX(comp::kTubeSideEnds).
 void set_end_spacings() {
-    const float length = ZDIMB(38);
+    const float length = ZDIMB(comp::kTubes);
     const bool metric_run = RUN_UNITS() > 1.0f;
     float allowance = 0.0f;
     const float rear_end = RAW_INPUT(in::kRearEndCode);
     if (rear_end == 5.0f || rear_end == 6.0f) {
         // Floating head: 300 mm or 12 in at the rear end unless given.
-        ZDIMP(39) = RAW_INPUT(in::kRearBundleSupport);
+        ZDIMP(comp::kBaffles) = RAW_INPUT(in::kRearBundleSupport);
         if (!(RAW_INPUT(in::kRearBundleSupportDistance) > 0.0f)) {
             allowance = metric_run ? 300.0f : 12.0f;
-            if (!(RAW_INPUT(in::kRearBundleSupport) > 1.0f) || RAW_INPUT(in::kRearBundleSupport) > 2.0f) ZDIMZ(41) = allowance;
+            if (!(RAW_INPUT(in::kRearBundleSupport) > 1.0f) || RAW_INPUT(in::kRearBundleSupport) > 2.0f) ZDIMZ(comp::kShellSideEnds) = allowance;
         } else {
-            ZDIMZ(41) = allowance = RAW_INPUT(in::kRearBundleSupportDistance);
+            ZDIMZ(comp::kShellSideEnds) = allowance = RAW_INPUT(in::kRearBundleSupportDistance);
         }
     } else if (rear_end == 7.0f) {
         // U-bundle: the support of the bends by item 1651, or item 297.
         switch (whole_number(RAW_INPUT(in::kRearBundleSupportKind))) {
             case 0:
-            case 1: ZDIMP(39) = 1.0f; ZDIMQ(39) = 0.0f; break;
-            case 2: ZDIMP(39) = 2.0f; ZDIMQ(39) = 2.0f; break;
-            case 3: ZDIMP(39) = 2.0f; ZDIMQ(39) = 3.0f; break;
-            case 4: ZDIMP(39) = 2.0f; ZDIMQ(39) = 0.0f; break;
-            case 5: ZDIMP(39) = 2.0f; ZDIMQ(39) = 1.0f; break;
+            case 1: ZDIMP(comp::kBaffles) = 1.0f; ZDIMQ(comp::kBaffles) = 0.0f; break;
+            case 2: ZDIMP(comp::kBaffles) = 2.0f; ZDIMQ(comp::kBaffles) = 2.0f; break;
+            case 3: ZDIMP(comp::kBaffles) = 2.0f; ZDIMQ(comp::kBaffles) = 3.0f; break;
+            case 4: ZDIMP(comp::kBaffles) = 2.0f; ZDIMQ(comp::kBaffles) = 0.0f; break;
+            case 5: ZDIMP(comp::kBaffles) = 2.0f; ZDIMQ(comp::kBaffles) = 1.0f; break;
             default: break;
         }
-        if (RAW_INPUT(in::kRearBundleSupport) == 0.0f && ZDIMP(39) == 0.0f) ZDIMP(39) = 1.0f;
+        if (RAW_INPUT(in::kRearBundleSupport) == 0.0f && ZDIMP(comp::kBaffles) == 0.0f) ZDIMP(comp::kBaffles) = 1.0f;
         if (RAW_INPUT(in::kRearBundleSupport) > 0.0f) {
-            ZDIMP(39) = RAW_INPUT(in::kRearBundleSupport);
-            if (RAW_INPUT(in::kRearBundleSupport) == 1.0f || RAW_INPUT(in::kRearBundleSupport) == 3.0f) ZDIMQ(39) = 1.0f;
-            if (RAW_INPUT(in::kRearBundleSupport) == 2.0f) ZDIMQ(39) = 0.0f;
-            if (RAW_INPUT(in::kRearBundleSupport) == 4.0f && (RAW_INPUT(in::kShellCode) == 6.0f || RAW_INPUT(in::kShellCode) == 7.0f)) ZDIMQ(39) = 1.0f;
+            ZDIMP(comp::kBaffles) = RAW_INPUT(in::kRearBundleSupport);
+            if (RAW_INPUT(in::kRearBundleSupport) == 1.0f || RAW_INPUT(in::kRearBundleSupport) == 3.0f) ZDIMQ(comp::kBaffles) = 1.0f;
+            if (RAW_INPUT(in::kRearBundleSupport) == 2.0f) ZDIMQ(comp::kBaffles) = 0.0f;
+            if (RAW_INPUT(in::kRearBundleSupport) == 4.0f && (RAW_INPUT(in::kShellCode) == 6.0f || RAW_INPUT(in::kShellCode) == 7.0f)) ZDIMQ(comp::kBaffles) = 1.0f;
         }
-        if (ZDIMP(39) == 1.0f || ZDIMP(39) > 2.0f) {
+        if (ZDIMP(comp::kBaffles) == 1.0f || ZDIMP(comp::kBaffles) > 2.0f) {
             allowance = RAW_INPUT(in::kRearBundleSupportDistance) > 0.0f ? RAW_INPUT(in::kRearBundleSupportDistance) : metric_run ? 10.0f : 0.3937f;  // 10 mm
-            ZDIMZ(41) = allowance;
+            ZDIMZ(comp::kShellSideEnds) = allowance;
         }
     }
 
     // Inlet and outlet spacings fill the tube length beside the central ones.
     const float inlet = RAW_INPUT(in::kInletBaffleSpacing);
     const float outlet = RAW_INPUT(in::kOutletBaffleSpacing);
-    ZDIMX(41) = inlet;
-    ZDIMX(42) = outlet;
+    ZDIMX(comp::kShellSideEnds) = inlet;
+    ZDIMX(comp::kTubeSideEnds) = outlet;
     if (inlet > 0.0f && outlet > 0.0f) {
-        const float total = inlet + ZDIMX(39) + outlet;
+        const float total = inlet + ZDIMX(comp::kBaffles) + outlet;
         if (total > 1.0001f * length || total < 0.9999f * length) {
-            ZDIMX(41) = ZDIMX(42) = (length - ZDIMX(39)) * 0.5f;
+            ZDIMX(comp::kShellSideEnds) = ZDIMX(comp::kTubeSideEnds) = (length - ZDIMX(comp::kBaffles)) * 0.5f;
             const float saved = CURRENT_COMPONENT();
             CURRENT_COMPONENT() = static_cast<float>(comp::kBaffles);
             warn(asgmsg::kEndSpacingsReplaced, 1);
             CURRENT_COMPONENT() = saved;
         }
     } else if (outlet > 0.0f) {
-        ZDIMX(41) = length - ZDIMX(39) - outlet;
+        ZDIMX(comp::kShellSideEnds) = length - ZDIMX(comp::kBaffles) - outlet;
     } else if (inlet > 0.0f) {
-        ZDIMX(42) = length - ZDIMX(39) - inlet;
+        ZDIMX(comp::kTubeSideEnds) = length - ZDIMX(comp::kBaffles) - inlet;
     } else {
-        ZDIMX(41) = (length - allowance - ZDIMX(39)) * 0.5f;
-        ZDIMX(42) = length - ZDIMX(39) - ZDIMX(41);
+        ZDIMX(comp::kShellSideEnds) = (length - allowance - ZDIMX(comp::kBaffles)) * 0.5f;
+        ZDIMX(comp::kTubeSideEnds) = length - ZDIMX(comp::kBaffles) - ZDIMX(comp::kShellSideEnds);
     }
 }
 
@@ -391,44 +391,44 @@ void B_ASSIGN() {
     B_ASGCMP();
 
     // 6. Reference diameters.
-    if (!(ZDIMD(123) > 0.0f)) ZDIMD(123) = ZOD(1);
-    if (!(ZDIME(123) > 0.0f)) ZDIME(123) = ZDIMH(1);
+    if (!(ZDIMD(slot::kExchanger) > 0.0f)) ZDIMD(slot::kExchanger) = ZOD(comp::kShell);
+    if (!(ZDIME(slot::kExchanger) > 0.0f)) ZDIME(slot::kExchanger) = ZDIMH(comp::kShell);
 
     // 7-8. Kettle weir; no bundle.
     if (RAW_INPUT(in::kShellCode) == 6.0f) set_kettle_weir();
-    if (EXCHANGER_TYPE() == exch::kNoBundle) ZDIMD(132) = ZDIMD(131);
+    if (EXCHANGER_TYPE() == exch::kNoBundle) ZDIMD(slot::kTubeSideMore) = ZDIMD(slot::kShellSideMore);
 
     // 9-12. Cladding.
     set_cladding();
 
     // 13. Cover copies.
-    ZDIMX(5) = RAW_INPUT(in::kFrontCoverWordX);
-    ZDIMX(6) = RAW_INPUT(in::kRearCoverWordX);
-    ZDIMX(7) = RAW_INPUT(in::kShellCoverWordX);
+    ZDIMX(comp::kFrontHeadCover) = RAW_INPUT(in::kFrontCoverWordX);
+    ZDIMX(comp::kRearHeadCover) = RAW_INPUT(in::kRearCoverWordX);
+    ZDIMX(comp::kShellCover) = RAW_INPUT(in::kShellCoverWordX);
 
     // 14. Side design pressures in stress units (psi, N/mm2, kgf/mm2).
     float divisor = 1.0f;
     if (UNIT_SYSTEM() == 2.0f) divisor = 10.0f;
     if (UNIT_SYSTEM() == 3.0f) divisor = 100.0f;
-    ZDIMR(124) = ZTYP(124) / divisor;
-    ZDIMR(125) = ZTYP(125) / divisor;
+    ZDIMR(slot::kShellSide) = ZTYP(slot::kShellSide) / divisor;
+    ZDIMR(slot::kTubeSide) = ZTYP(slot::kTubeSide) / divisor;
 
     // 15. Nozzle end flags of a one-pass shell.
     if (RAW_INPUT(in::kShellCode) == 1.0f) set_nozzle_end_flags();
 
     // 16-19. Baffles, spans and end spacings, for a bundle with a length.
-    if (ZDIMB(38) > 0.0f) {
+    if (ZDIMB(comp::kTubes) > 0.0f) {
         set_baffle_spans();
-        if (ZDIMB(38) > 0.0f && ZDIME(39) > 0.0f && ZNO(39) > 0.0f) {
+        if (ZDIMB(comp::kTubes) > 0.0f && ZDIME(comp::kBaffles) > 0.0f && ZNO(comp::kBaffles) > 0.0f) {
             set_baffle_layout(whole_number(RAW_INPUT(in::kShellCode)));
             set_end_spacings();
         }
     }
 
     // 20. Junction rings of conical heads (code 25).
-    if (ZTYP(2) == 25.0f && RAW_INPUT(in::kFrontConeRingMaterial) > 0.0f) ZMAT(185) = ZMAT(186) = RAW_INPUT(in::kFrontConeRingMaterial);
-    if (ZTYP(3) == 25.0f && RAW_INPUT(in::kRearConeRingMaterial) > 0.0f) ZMAT(187) = ZMAT(188) = RAW_INPUT(in::kRearConeRingMaterial);
+    if (ZTYP(comp::kFrontHeadCylinder) == 25.0f && RAW_INPUT(in::kFrontConeRingMaterial) > 0.0f) ZMAT(comp::kFrontConeLargeRing) = ZMAT(comp::kFrontConeSmallRing) = RAW_INPUT(in::kFrontConeRingMaterial);
+    if (ZTYP(comp::kRearHeadCylinder) == 25.0f && RAW_INPUT(in::kRearConeRingMaterial) > 0.0f) ZMAT(comp::kRearConeLargeRing) = ZMAT(comp::kRearConeSmallRing) = RAW_INPUT(in::kRearConeRingMaterial);
 
     // 21.
-    ZDIMK(37) = RAW_INPUT(in::kUntubedCheckOption);
+    ZDIMK(comp::kTubeProjections) = RAW_INPUT(in::kUntubedCheckOption);
 }

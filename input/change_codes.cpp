@@ -32,9 +32,9 @@ namespace {
 
 constexpr std::int64_t kWholeTable = 7;
 // Statements that the whole table treats apart, by their component slot.
-constexpr std::int64_t kUnitsSlot = 724;     // MEAS, ZTKS(124)
-constexpr std::int64_t kTraceSlot = 123;     // the first XXXX, ZTYP(123)
-constexpr std::int64_t kLanguageSlot = 929;  // LANG, ZNO(129)
+constexpr std::int64_t kUnitsSlot = 724;     // MEAS, ZTKS(slot::kShellSide)
+constexpr std::int64_t kTraceSlot = 123;     // the first XXXX, ZTYP(slot::kExchanger)
+constexpr std::int64_t kLanguageSlot = 929;  // LANG, ZNO(slot::kTubesheetShellSide)
 
 constexpr std::int64_t kLineWidth = 80;
 

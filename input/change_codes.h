@@ -28,8 +28,8 @@
 //
 //   XY,v,v,...  CHANGE_ARRAY_40 from element 2 (room up to element 40)
 //   DA,v,v,...  CHANGE_ARRAY_30 from element 2 (room up to element 30)
-//   XR,v,v,...  ZTKS(1), ZDIMD(1), ZOD(2), ... ZTKS(7): the 17 slots after
-//               ZOD(1); the rest of the line after the 17th is dropped
+//   XR,v,v,...  ZTKS(comp::kShell), ZDIMD(comp::kShell), ZOD(comp::kFrontHeadCylinder), ... ZTKS(comp::kShellCover): the 17 slots after
+//               ZOD(comp::kShell); the rest of the line after the 17th is dropped
 //
 // A block runs over the following lines until a keyword or the end of the
 // file. An include file may name further include files, up to
@@ -78,7 +78,7 @@ constexpr int kIncludeReads = 64;
 //   source    1 and above: the stored lines; below 1 the lines are first
 //             offered for editing (page 1 of the editor); the drivers pass 1
 //   new_units out: 0, or the unit system a MEAS statement asks for when it
-//             differs from the input's (ZTKS(124))
+//             differs from the input's (ZTKS(slot::kShellSide))
 //   range     keyword range of the look-up; the drivers pass 7
 //   requested out: the unit system of the last MEAS statement; untouched
 //             when there is none

@@ -131,7 +131,7 @@ void require_channels(const Configuration& cf) {
         RAW_INPUT(in::kFrontCoverKind) = 1.0f;
     }
     if (cf.rear_end == 1.0f || cf.rear_end == 3.0f) {
-        if (!(ZMAT(3) > 0.0f)) ZMAT(3) = ZMAT(2) > 0.0f ? ZMAT(2) : 1.0f;
+        if (!(ZMAT(comp::kRearHeadCylinder) > 0.0f)) ZMAT(comp::kRearHeadCylinder) = ZMAT(comp::kFrontHeadCylinder) > 0.0f ? ZMAT(comp::kFrontHeadCylinder) : 1.0f;
         require(20);
         RAW_INPUT(in::kRearCoverKind) = 1.0f;
         remove(22);
@@ -159,12 +159,12 @@ void remove_welded_bonnet_flanges(const Configuration& cf, float entry_bolting) 
     if (cf.front_end == 2.0f && RAW_INPUT(in::kFrontHeadCylinder) == 2.0f && RAW_INPUT(in::kFrontTubesheetWelded) == 1.0f) {
         remove_with_type(17);
         remove_with_type(31);
-        ZMAT(101) = 0.0f;
+        ZMAT(comp::kFrontTubesheetBolting) = 0.0f;
         if (RAW_INPUT(in::kFrontShellFlange) != 1.0f) {
             remove_with_type(21);
             remove(35);
         } else {
-            ZMAT(101) = entry_bolting;
+            ZMAT(comp::kFrontTubesheetBolting) = entry_bolting;
         }
     }
     if (cf.rear_end == 2.0f && RAW_INPUT(in::kRearHeadCylinder) == 2.0f && RAW_INPUT(in::kRearTubesheetWelded) == 1.0f) {
@@ -189,9 +189,9 @@ void remove_fixed_tubesheet_shell_parts() {
 void settle_u_bundle(const Configuration& cf) {
     if (cf.rear_end != 7.0f) return;
     for (int c : {12, 3, 4, 6, 18, 32, 102}) remove(c);
-    ZMAT(117) = 0.0f;
-    ZNO(117) = 0.0f;
-    ZTYP(117) = 0.0f;
+    ZMAT(comp::kExpansionJoint) = 0.0f;
+    ZNO(comp::kExpansionJoint) = 0.0f;
+    ZTYP(comp::kExpansionJoint) = 0.0f;
     RAW_INPUT(in::kExpansionJoint) = 1.0f;
     RAW_INPUT(in::kRearHeadCylinder) = 1.0f;
     require(7);
@@ -227,20 +227,20 @@ void settle_floating_rear_end(const Configuration& cf) {
         if (!(RAW_INPUT(in::kRearCylinderMaterial) > 0.0f)) RAW_INPUT(in::kRearCylinderMaterial) = 1.0f;
         require(3);
         for (int c : {4, 7, 18, 22, 23, 32}) remove(c);
-        ZNO(34) = 1.0f;
+        ZNO(comp::kRearCoverGasket) = 1.0f;
     }
     if (cf.rear_end == 5.0f) {
-        if (ZMAT(4) == 0.0f) ZMAT(4) = 1.0f;
-        if (ZMAT(7) == 0.0f) ZMAT(7) = 1.0f;
+        if (ZMAT(comp::kShellCoverCylinder) == 0.0f) ZMAT(comp::kShellCoverCylinder) = 1.0f;
+        if (ZMAT(comp::kShellCover) == 0.0f) ZMAT(comp::kShellCover) = 1.0f;
         remove(3);
     }
     if (cf.rear_end == 6.0f) {
         if (RAW_INPUT(in::kRearShellFlanges) <= 1.0f) {
-            if (ZMAT(4) == 0.0f) ZMAT(4) = 1.0f;
-            if (ZMAT(7) == 0.0f) ZMAT(7) = 1.0f;
+            if (ZMAT(comp::kShellCoverCylinder) == 0.0f) ZMAT(comp::kShellCoverCylinder) = 1.0f;
+            if (ZMAT(comp::kShellCover) == 0.0f) ZMAT(comp::kShellCover) = 1.0f;
         }
         remove(3);
-        ZOD(3) = 0.0f;
+        ZOD(comp::kRearHeadCylinder) = 0.0f;
         if (RAW_INPUT(in::kRearShellFlanges) == 2.0f) {
             remove_with_type(22);
             remove_with_type(23);
@@ -254,7 +254,7 @@ void settle_floating_rear_end(const Configuration& cf) {
     if (cf.rear_end == 8.0f) {
         for (int c : {105, 4, 7, 23}) remove(c);
         EXCHANGER_TYPE() = static_cast<float>(exch::kFloatingHead);
-        ZMAT(32) = ZMAT(36) = 1326.0f;
+        ZMAT(comp::kRearTubesheetGasket) = ZMAT(comp::kRearShellGasket) = 1326.0f;
     }
 }
 
@@ -277,19 +277,19 @@ void settle_axial_nozzle_closures() {
 // 18. Nozzles: no negative dimensions B and C.
 // 19. Shell type 53 (V) has its expansion joint.
 void settle_joint_and_nozzle_items() {
-    if (EXCHANGER_TYPE() != exch::kFixed && ZTYP(117) >= 91.0f && ZTYP(117) <= 93.0f) ZMAT(117) = 0.0f;
+    if (EXCHANGER_TYPE() != exch::kFixed && ZTYP(comp::kExpansionJoint) >= 91.0f && ZTYP(comp::kExpansionJoint) <= 93.0f) ZMAT(comp::kExpansionJoint) = 0.0f;
     for (int n = 61; n <= 70; ++n) {
         if (!(ZMAT(n) > 0.0f)) continue;
         if (ZDIMB(n) < 0.0f) ZDIMB(n) = 0.0f;
         if (ZDIMC(n) < 0.0f) ZDIMC(n) = 0.0f;
     }
-    if (ZTYP(1) == 53.0f && !(ZMAT(117) > 0.0f)) ZMAT(117) = 1.0f;
+    if (ZTYP(comp::kShell) == 53.0f && !(ZMAT(comp::kExpansionJoint) > 0.0f)) ZMAT(comp::kExpansionJoint) = 1.0f;
 }
 
 // 20. A pitch not above the tube diameter.
 void repair_tube_pitch() {
-    if (ZDIMA(38) > 0.0f && ZDIMA(38) <= ZOD(38)) {
-        ZDIMA(38) = 1.25f * ZOD(38);
+    if (ZDIMA(comp::kTubes) > 0.0f && ZDIMA(comp::kTubes) <= ZOD(comp::kTubes)) {
+        ZDIMA(comp::kTubes) = 1.25f * ZOD(comp::kTubes);
         CURRENT_COMPONENT() = static_cast<float>(comp::kTubes);
         note(cmpmsg::kPitchReplaced, msg::kWarning);
     }
@@ -299,12 +299,12 @@ void repair_tube_pitch() {
 // 22. Rear nozzles on a fixed-tubesheet bonnet without cylinder: the bonnet
 // gets its cylinder.
 void settle_rear_head_cylinder() {
-    if (ZTYP(3) == 21.0f && !(ZMAT(3) > 0.0f)) ZMAT(3) = ZMAT(2);
-    if (EXCHANGER_TYPE() == exch::kFixed && ZTYP(3) == 23.0f) {
+    if (ZTYP(comp::kRearHeadCylinder) == 21.0f && !(ZMAT(comp::kRearHeadCylinder) > 0.0f)) ZMAT(comp::kRearHeadCylinder) = ZMAT(comp::kFrontHeadCylinder);
+    if (EXCHANGER_TYPE() == exch::kFixed && ZTYP(comp::kRearHeadCylinder) == 23.0f) {
         for (int n = 61; n <= 70; ++n) {
             if (!(ZNO(n) >= 8.0f && ZNO(n) < 9.0f)) continue;
-            if (!(ZMAT(3) > 0.0f)) ZMAT(3) = ZMAT(2) > 0.0f ? ZMAT(2) : (ZMAT(5) > 0.0f ? ZMAT(5) : 1.0f);
-            ZTYP(3) = 21.0f;
+            if (!(ZMAT(comp::kRearHeadCylinder) > 0.0f)) ZMAT(comp::kRearHeadCylinder) = ZMAT(comp::kFrontHeadCylinder) > 0.0f ? ZMAT(comp::kFrontHeadCylinder) : (ZMAT(comp::kFrontHeadCover) > 0.0f ? ZMAT(comp::kFrontHeadCover) : 1.0f);
+            ZTYP(comp::kRearHeadCylinder) = 21.0f;
             RAW_INPUT(in::kRearHeadCylinder) = 2.0f;
         }
     }
@@ -333,8 +333,8 @@ void remove_welded_tubesheet_flanges(const Configuration& cf) {
 void settle_covers_and_baffles() {
     for (int c = 5; c <= 7; ++c)
         if (ZMAT(c) == 1102.0f) ZMAT(c) = 1.0f;
-    const float shell_diameter = ZOD(1) > 0.0f ? ZOD(1) : ZDIMH(1);
-    if (shell_diameter > 0.0f && ZOD(39) > 0.0f && ZOD(39) < 0.5f * shell_diameter)
+    const float shell_diameter = ZOD(comp::kShell) > 0.0f ? ZOD(comp::kShell) : ZDIMH(comp::kShell);
+    if (shell_diameter > 0.0f && ZOD(comp::kBaffles) > 0.0f && ZOD(comp::kBaffles) < 0.5f * shell_diameter)
         note(cmpmsg::kBaffleTooSmall, msg::kWarning);
 }
 
@@ -357,9 +357,9 @@ void remove_bonnet_and_bundle_parts(const Configuration& cf) {
 // 32. Two dimensions taken from the input.
 // 33. Fixed tubesheets with a channel at one end and a bonnet at the other.
 void settle_late_options(const Configuration& cf) {
-    if (RAW_INPUT(in::kTubesheetDesignFor) == 3.0f && ZTKS(2) > 0.0f) {
+    if (RAW_INPUT(in::kTubesheetDesignFor) == 3.0f && ZTKS(comp::kFrontHeadCylinder) > 0.0f) {
         RAW_INPUT(in::kTubesheetDesignFor) = 0.0f;
-        ZDIMK(2) = ZDIMK(3) = 0.0f;
+        ZDIMK(comp::kFrontHeadCylinder) = ZDIMK(comp::kRearHeadCylinder) = 0.0f;
         note(cmpmsg::kCylinderThicknessOption, msg::kNote);
     }
     if (DESIGN_CODE() == 4.0f && cf.rear_end == 2.0f) RAW_INPUT(in::kRearHeadCylinder) = 2.0f;
@@ -367,8 +367,8 @@ void settle_late_options(const Configuration& cf) {
         remove_with_type(22);
         remove(23);
     }
-    ZDIMM(28) = RAW_INPUT(in::kShellPipeOption);
-    ZDIMM(29) = RAW_INPUT(in::kTubeSidePipeOption);
+    ZDIMM(cmw::kShellPipeOption) = RAW_INPUT(in::kShellPipeOption);
+    ZDIMM(cmw::kTubePipeOption) = RAW_INPUT(in::kTubeSidePipeOption);
     if (EXCHANGER_TYPE() == exch::kFixed &&
         ((cf.front_end == 4.0f && cf.rear_end == 1.0f) || (cf.front_end == 1.0f && cf.rear_end == 3.0f)))
         note(cmpmsg::kFixedEndCombination, msg::kNote);
@@ -424,7 +424,7 @@ void B_MRKCMP(std::int64_t material, std::int64_t component) {
 }
 
 void B_ASGCMP() {
-    const float entry_bolting = ZMAT(101);
+    const float entry_bolting = ZMAT(comp::kFrontTubesheetBolting);
     const Configuration cf{RAW_INPUT(in::kFrontEndCode), RAW_INPUT(in::kRearEndCode), RAW_INPUT(in::kShellCode)};
     // 1. Lengths of the rules below are in inches in every input unit system.
     const float unit_scale = ZTKS(slot::kShellSide) > 1.0f ? 25.4f : 1.0f;
@@ -432,7 +432,7 @@ void B_ASGCMP() {
     remove_heads_without_cylinder(cf);
     require_channels(cf);
     remove_unbolted_cover_flanges();
-    ZMAT(101) = entry_bolting;  // 6.
+    ZMAT(comp::kFrontTubesheetBolting) = entry_bolting;  // 6.
     remove_welded_bonnet_flanges(cf, entry_bolting);
     remove_fixed_tubesheet_shell_parts();
     settle_u_bundle(cf);

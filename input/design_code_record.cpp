@@ -46,24 +46,24 @@ void B_MODSET() {
     if (XY_RECORD(2) < 1.0f) XY_RECORD(2) = 1.0f;
 
     // Weld categories and joint efficiencies of the shell side and tube side.
-    ZDIMI(129) = XY_RECORD(3);
-    ZDIMI(130) = XY_RECORD(4);
-    ZDIMJ(129) = XY_RECORD(5);
-    ZDIMJ(130) = XY_RECORD(6);
+    ZDIMI(slot::kTubesheetShellSide) = XY_RECORD(3);
+    ZDIMI(slot::kTubesheetTubeSide) = XY_RECORD(4);
+    ZDIMJ(slot::kTubesheetShellSide) = XY_RECORD(5);
+    ZDIMJ(slot::kTubesheetTubeSide) = XY_RECORD(6);
 
     const bool no_bundle_item = RAW_INPUT(in::kSameConditionsBothSides) == 2.0f;
-    check_efficiency(ZDIMI(129), ZDIMJ(129), false);
-    check_efficiency(ZDIMI(130), ZDIMJ(130), no_bundle_item);
+    check_efficiency(ZDIMI(slot::kTubesheetShellSide), ZDIMJ(slot::kTubesheetShellSide), false);
+    check_efficiency(ZDIMI(slot::kTubesheetTubeSide), ZDIMJ(slot::kTubesheetTubeSide), no_bundle_item);
 
-    radiography_from(ZDIMJ(129), ZDIMB(124));
-    if (!no_bundle_item) radiography_from(ZDIMJ(130), ZDIMB(125));
+    radiography_from(ZDIMJ(slot::kTubesheetShellSide), ZDIMB(slot::kShellSide));
+    if (!no_bundle_item) radiography_from(ZDIMJ(slot::kTubesheetTubeSide), ZDIMB(slot::kTubeSide));
 
     // Without a bundle the tube side mirrors the shell side, in the slots and
     // in the second member of each group of the record.
     if (EXCHANGER_TYPE() == exch::kNoBundle) {
-        ZDIMI(130) = ZDIMI(129);
-        ZDIMJ(130) = ZDIMJ(129);
-        if (ZDIMB(125) <= 0.0f) ZDIMB(125) = ZDIMB(124);
+        ZDIMI(slot::kTubesheetTubeSide) = ZDIMI(slot::kTubesheetShellSide);
+        ZDIMJ(slot::kTubesheetTubeSide) = ZDIMJ(slot::kTubesheetShellSide);
+        if (ZDIMB(slot::kTubeSide) <= 0.0f) ZDIMB(slot::kTubeSide) = ZDIMB(slot::kShellSide);
         for (int j : {7, 10, 13, 16, 19, 22, 25, 28, 31, 33, 35}) XY_RECORD(j + 1) = XY_RECORD(j);
     }
 }

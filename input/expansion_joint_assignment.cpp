@@ -46,100 +46,100 @@ void B_ASGC91() {
     } else if (kind == 6.0f) {
         kind = family == 1 ? 3.0f : 7.0f;
     }
-    ZDIMJ(116) = kind;
-    ZTYP(117) = kind;
+    ZDIMJ(comp::kJointPartB) = kind;
+    ZTYP(comp::kExpansionJoint) = kind;
     if (RAW_INPUT(in::kExpansionJoint) != 2.0f && kind > 0.0f && kind < 199.0f) {
-        ZTYP(117) = kind + 190.0f;
-        if (ZTYP(117) == 194.0f) ZTYP(117) = 193.0f;
+        ZTYP(comp::kExpansionJoint) = kind + 190.0f;
+        if (ZTYP(comp::kExpansionJoint) == 194.0f) ZTYP(comp::kExpansionJoint) = 193.0f;
     }
     if (RAW_INPUT(in::kExpansionJoint) == 2.0f && kind > 0.0f && kind < 99.0f) {
-        ZTYP(117) = kind + 90.0f;
-        if (ZTYP(117) == 94.0f) ZTYP(117) = 93.0f;
+        ZTYP(comp::kExpansionJoint) = kind + 90.0f;
+        if (ZTYP(comp::kExpansionJoint) == 94.0f) ZTYP(comp::kExpansionJoint) = 93.0f;
     }
     // 5. Item 1376 = 2 with no kind given: by TEMA class and the selector.
     if (RAW_INPUT(in::kExpansionJoint) == 2.0f && RAW_INPUT(in::kExpansionJointKind) <= 0.0f) {
-        if (RAW_INPUT(in::kTemaClass) == 9.0f) ZTYP(117) = 93.0f;
-        if (RAW_INPUT(in::kTemaClass) <= 3.0f) ZTYP(117) = 91.0f;
-        if (ZDIMI(123) == 1.0f) ZTYP(117) = 93.0f;
+        if (RAW_INPUT(in::kTemaClass) == 9.0f) ZTYP(comp::kExpansionJoint) = 93.0f;
+        if (RAW_INPUT(in::kTemaClass) <= 3.0f) ZTYP(comp::kExpansionJoint) = 91.0f;
+        if (ZDIMI(slot::kExchanger) == 1.0f) ZTYP(comp::kExpansionJoint) = 93.0f;
     }
 
     // 6. Count and material.
-    ZNO(117) = RAW_INPUT(in::kExpansionJointLocation);
-    if (RAW_INPUT(in::kExpansionJointMaterial) > 0.0f) ZMAT(117) = RAW_INPUT(in::kExpansionJointMaterial);
-    if (RAW_INPUT(in::kExpansionJoint) == 2.0f && !(ZMAT(117) > 0.0f)) {
-        if (family == 1) ZMAT(117) = (RAW_INPUT(in::kExpansionJointKind) < 3.0f || RAW_INPUT(in::kExpansionJointKind) >= 8.0f) ? 1109.0f : 6.0f;
-        if (family == 2) ZMAT(117) = 2215.0f;
+    ZNO(comp::kExpansionJoint) = RAW_INPUT(in::kExpansionJointLocation);
+    if (RAW_INPUT(in::kExpansionJointMaterial) > 0.0f) ZMAT(comp::kExpansionJoint) = RAW_INPUT(in::kExpansionJointMaterial);
+    if (RAW_INPUT(in::kExpansionJoint) == 2.0f && !(ZMAT(comp::kExpansionJoint) > 0.0f)) {
+        if (family == 1) ZMAT(comp::kExpansionJoint) = (RAW_INPUT(in::kExpansionJointKind) < 3.0f || RAW_INPUT(in::kExpansionJointKind) >= 8.0f) ? 1109.0f : 6.0f;
+        if (family == 2) ZMAT(comp::kExpansionJoint) = 2215.0f;
     }
 
     // 7. A bellows needs a material above group 2 (no carbon or low-alloy
     // steel); default-material codes (100 or less) count as their own group.
-    if (ZTYP(117) == 93.0f || ZTYP(117) == 193.0f) {
-        if (ZMAT(117) == 0.0f) ZMAT(117) = 6.0f;
-        const float material = ZMAT(117);
+    if (ZTYP(comp::kExpansionJoint) == 93.0f || ZTYP(comp::kExpansionJoint) == 193.0f) {
+        if (ZMAT(comp::kExpansionJoint) == 0.0f) ZMAT(comp::kExpansionJoint) = 6.0f;
+        const float material = ZMAT(comp::kExpansionJoint);
         float group = material;
         if (material > 100.0f) {
-            float temperature = ZNO(124);
+            float temperature = ZNO(slot::kShellSide);
             B_MATPRP(prop::kGeneral, material, temperature, 0.0f, 0.0f);
             group = MATERIAL_RESULT.words(mres::kGroup);
         }
         if (group <= 2.0f) {
             if (material != 1.0f)
                 B_MESSAG(asgmsg::kBellowsMaterial, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-            ZMAT(117) = 6.0f;
+            ZMAT(comp::kExpansionJoint) = 6.0f;
         }
     }
 
     // 8. No joint.
-    if (RAW_INPUT(in::kExpansionJoint) == 1.0f) ZTYP(117) = -1.0f;
+    if (RAW_INPUT(in::kExpansionJoint) == 1.0f) ZTYP(comp::kExpansionJoint) = -1.0f;
 
     // 9. Joint data.
-    ZDIMA(117) = RAW_INPUT(in::kExpansionJointWordA);
-    if (RAW_INPUT(in::kJointSpringRate) > 0.0f) ZDIMF(117) = RAW_INPUT(in::kJointSpringRate);
-    if (RAW_INPUT(in::kJointSpringRateSecond) > 0.0f) ZDIME(117) = RAW_INPUT(in::kJointSpringRateSecond);
-    ZNO(130) = RAW_INPUT(in::kExpansionJointCorrosion);
-    if (ZDIMA(124) == -1.0f && RAW_INPUT(in::kExpansionJointCorrosion) <= 0.0f) ZNO(130) = -1.0f;  // no corrosion, as the shell side
-    ZOD(117) = RAW_INPUT(in::kJointHeight);
-    ZDIMD(117) = RAW_INPUT(in::kJointLocationDistance);
-    ZDIMG(118) = RAW_INPUT(in::kJointWordG);
-    ZDIMH(118) = RAW_INPUT(in::kJointWordH);
-    ZDIMC(117) = RAW_INPUT(in::kJointWidth);
-    ZTKS(117) = RAW_INPUT(in::kJointOuterThickness);
-    ZDIME(118) = RAW_INPUT(in::kJointThickness);
-    ZDIMF(118) = RAW_INPUT(in::kJointWordF);
-    ZDIMI(117) = RAW_INPUT(in::kJointCount);
-    ZDIMI(121) = ZDIMJ(118) = RAW_INPUT(in::kJointConvolutions);
-    ZDIMC(118) = RAW_INPUT(in::kBellowsCycles);
-    if (RAW_INPUT(in::kExpansionJointKind) == 4.0f) ZDIMJ(119) = 2.0f;
-    ZDIMJ(120) = RAW_INPUT(in::kExpansionJointSizingB);
-    ZDIMI(119) = RAW_INPUT(in::kJointDiameter);
-    ZDIMI(120) = RAW_INPUT(in::kJointLength);
+    ZDIMA(comp::kExpansionJoint) = RAW_INPUT(in::kExpansionJointWordA);
+    if (RAW_INPUT(in::kJointSpringRate) > 0.0f) ZDIMF(comp::kExpansionJoint) = RAW_INPUT(in::kJointSpringRate);
+    if (RAW_INPUT(in::kJointSpringRateSecond) > 0.0f) ZDIME(comp::kExpansionJoint) = RAW_INPUT(in::kJointSpringRateSecond);
+    ZNO(slot::kTubesheetTubeSide) = RAW_INPUT(in::kExpansionJointCorrosion);
+    if (ZDIMA(slot::kShellSide) == -1.0f && RAW_INPUT(in::kExpansionJointCorrosion) <= 0.0f) ZNO(slot::kTubesheetTubeSide) = -1.0f;  // no corrosion, as the shell side
+    ZOD(comp::kExpansionJoint) = RAW_INPUT(in::kJointHeight);
+    ZDIMD(comp::kExpansionJoint) = RAW_INPUT(in::kJointLocationDistance);
+    ZDIMG(comp::kBellows) = RAW_INPUT(in::kJointWordG);
+    ZDIMH(comp::kBellows) = RAW_INPUT(in::kJointWordH);
+    ZDIMC(comp::kExpansionJoint) = RAW_INPUT(in::kJointWidth);
+    ZTKS(comp::kExpansionJoint) = RAW_INPUT(in::kJointOuterThickness);
+    ZDIME(comp::kBellows) = RAW_INPUT(in::kJointThickness);
+    ZDIMF(comp::kBellows) = RAW_INPUT(in::kJointWordF);
+    ZDIMI(comp::kExpansionJoint) = RAW_INPUT(in::kJointCount);
+    ZDIMI(slot::kSupportDetails) = ZDIMJ(comp::kBellows) = RAW_INPUT(in::kJointConvolutions);
+    ZDIMC(comp::kBellows) = RAW_INPUT(in::kBellowsCycles);
+    if (RAW_INPUT(in::kExpansionJointKind) == 4.0f) ZDIMJ(comp::kJointShape) = 2.0f;
+    ZDIMJ(comp::kJointSize) = RAW_INPUT(in::kExpansionJointSizingB);
+    ZDIMI(comp::kJointShape) = RAW_INPUT(in::kJointDiameter);
+    ZDIMI(comp::kJointSize) = RAW_INPUT(in::kJointLength);
 
     // 10. Shell code 8 carries its joint in the shell.
     if (RAW_INPUT(in::kShellCode) == 8.0f) {
-        if (RAW_INPUT(in::kShellJointType) <= 1.0f) ZTYP(117) = 94.0f;
-        if (RAW_INPUT(in::kShellJointType) == 2.0f) ZTYP(117) = 95.0f;
-        if (RAW_INPUT(in::kShellJointInsideDiameter) > 0.0f) ZOD(117) = RAW_INPUT(in::kShellJointInsideDiameter) + 2.0f * RAW_INPUT(in::kShellJointThickness);
-        if (RAW_INPUT(in::kShellJointOutsideDiameter) > 0.0f) ZOD(117) = RAW_INPUT(in::kShellJointOutsideDiameter);
-        ZTKS(117) = ZDIMC(117) = RAW_INPUT(in::kShellJointThickness);
-        ZDIMD(117) = RAW_INPUT(in::kShellJointLocation);
-        ZNO(117) = 5.0f;
+        if (RAW_INPUT(in::kShellJointType) <= 1.0f) ZTYP(comp::kExpansionJoint) = 94.0f;
+        if (RAW_INPUT(in::kShellJointType) == 2.0f) ZTYP(comp::kExpansionJoint) = 95.0f;
+        if (RAW_INPUT(in::kShellJointInsideDiameter) > 0.0f) ZOD(comp::kExpansionJoint) = RAW_INPUT(in::kShellJointInsideDiameter) + 2.0f * RAW_INPUT(in::kShellJointThickness);
+        if (RAW_INPUT(in::kShellJointOutsideDiameter) > 0.0f) ZOD(comp::kExpansionJoint) = RAW_INPUT(in::kShellJointOutsideDiameter);
+        ZTKS(comp::kExpansionJoint) = ZDIMC(comp::kExpansionJoint) = RAW_INPUT(in::kShellJointThickness);
+        ZDIMD(comp::kExpansionJoint) = RAW_INPUT(in::kShellJointLocation);
+        ZNO(comp::kExpansionJoint) = 5.0f;
     }
 
     // 11. Axial-nozzle joints (type 96 or 97 of component 115).
-    if (ZTYP(115) == 96.0f || ZTYP(115) == 97.0f) {
-        if (RAW_INPUT(in::kNozzleJointWordJ113) > 0.0f) ZDIMJ(113) = RAW_INPUT(in::kNozzleJointWordJ113);
-        if (RAW_INPUT(in::kNozzleJointWordJ114) > 0.0f) ZDIMJ(114) = RAW_INPUT(in::kNozzleJointWordJ114);
-        if (RAW_INPUT(in::kNozzleJointWordI113) > 0.0f) ZDIMI(113) = RAW_INPUT(in::kNozzleJointWordI113);
-        if (RAW_INPUT(in::kNozzleJointWordI114) > 0.0f) ZDIMI(114) = RAW_INPUT(in::kNozzleJointWordI114);
+    if (ZTYP(comp::kJointPartA) == 96.0f || ZTYP(comp::kJointPartA) == 97.0f) {
+        if (RAW_INPUT(in::kNozzleJointWordJ113) > 0.0f) ZDIMJ(comp::kNozzleJoint) = RAW_INPUT(in::kNozzleJointWordJ113);
+        if (RAW_INPUT(in::kNozzleJointWordJ114) > 0.0f) ZDIMJ(comp::kLongitudinalBaffle) = RAW_INPUT(in::kNozzleJointWordJ114);
+        if (RAW_INPUT(in::kNozzleJointWordI113) > 0.0f) ZDIMI(comp::kNozzleJoint) = RAW_INPUT(in::kNozzleJointWordI113);
+        if (RAW_INPUT(in::kNozzleJointWordI114) > 0.0f) ZDIMI(comp::kLongitudinalBaffle) = RAW_INPUT(in::kNozzleJointWordI114);
     }
 
     // 12.
-    ZDIMP(117) = RAW_INPUT(in::kJointWordP);
-    ZDIMQ(117) = RAW_INPUT(in::kJointWordQ);
-    ZDIMR(117) = RAW_INPUT(in::kJointWordR);
-    ZDIMS(117) = RAW_INPUT(in::kJointWordS);
-    ZDIMT(117) = RAW_INPUT(in::kJointWordT);
-    ZDIMU(117) = RAW_INPUT(in::kJointWordU);
-    ZDIMZ(117) = RAW_INPUT(in::kExpansionJointSizingA);
-    if (ZTYP(117) == 91.0f && (RAW_INPUT(in::kHostLoadCases) == 2.0f || RAW_INPUT(in::kAlternativeEffectivePressure) == 2.0f)) ZDIMK(119) = 2.0f;
+    ZDIMP(comp::kExpansionJoint) = RAW_INPUT(in::kJointWordP);
+    ZDIMQ(comp::kExpansionJoint) = RAW_INPUT(in::kJointWordQ);
+    ZDIMR(comp::kExpansionJoint) = RAW_INPUT(in::kJointWordR);
+    ZDIMS(comp::kExpansionJoint) = RAW_INPUT(in::kJointWordS);
+    ZDIMT(comp::kExpansionJoint) = RAW_INPUT(in::kJointWordT);
+    ZDIMU(comp::kExpansionJoint) = RAW_INPUT(in::kJointWordU);
+    ZDIMZ(comp::kExpansionJoint) = RAW_INPUT(in::kExpansionJointSizingA);
+    if (ZTYP(comp::kExpansionJoint) == 91.0f && (RAW_INPUT(in::kHostLoadCases) == 2.0f || RAW_INPUT(in::kAlternativeEffectivePressure) == 2.0f)) ZDIMK(comp::kJointShape) = 2.0f;
 }

@@ -54,7 +54,7 @@ constexpr float kDefaultFlangeMaterial = 1109.0f;
 constexpr float kDefaultBoltingMaterial = 1159.0f;
 constexpr float kDefaultGasketMaterial = 1320.0f;
 
-// Tube-pitch layout row n of item 1012 gives ZDIMS(40).
+// Tube-pitch layout row n of item 1012 gives ZDIMS(comp::kTieRods).
 constexpr float kPitchPattern[10] = {10, 9, 8, 2, 1, 7, 6, 5, 4, 3};
 
 void record_for(int component, std::int64_t number, std::int64_t kind) {
@@ -115,8 +115,8 @@ void B_ASGFLG(const float& flange, const float& bolting, const float& gasket) {
 
     // 1.
     if (RAW_INPUT(in::kTubeSideFlangeOption) == 2.0f) {
-        ZNO(2) = ZNO(3) = 1.0f;
-        ZOD(123) = 4.0f;
+        ZNO(comp::kFrontHeadCylinder) = ZNO(comp::kRearHeadCylinder) = 1.0f;
+        ZOD(slot::kExchanger) = 4.0f;
     }
 
     // 2. Materials of the flange, its bolting and its gasket.
@@ -163,7 +163,7 @@ void B_ASGFLG(const float& flange, const float& bolting, const float& gasket) {
     }
     if (given(RAW_INPUT(3164 + k))) facing_switch = RAW_INPUT(3164 + k);
     if (facing_switch == 2.0f) {
-        if (!given(ZOD(123))) ZOD(123) = 4.0f;
+        if (!given(ZOD(slot::kExchanger))) ZOD(slot::kExchanger) = 4.0f;
         ZDIMJ(J) = 1.0f;
     }
     if (given(RAW_INPUT(3174 + k))) ZOD(J) = RAW_INPUT(3174 + k);
@@ -240,8 +240,8 @@ void B_ASGFLL() {
     if (rear == 7.0f && (RAW_INPUT(in::kShellCoverKind) == 1.0f || RAW_INPUT(in::kRearShellFlanges) == 1.0f)) listed[22] = true;
 
     // 3. Material groups of the shell and of the front head.
-    const float shell_group = material_group(ZMAT(1));
-    const float head_group = material_group(given(ZMAT(2)) ? ZMAT(2) : ZMAT(5));
+    const float shell_group = material_group(ZMAT(comp::kShell));
+    const float head_group = material_group(given(ZMAT(comp::kFrontHeadCylinder)) ? ZMAT(comp::kFrontHeadCylinder) : ZMAT(comp::kFrontHeadCover));
 
     // 4. Defaults of every listed flange, by its set (head: 17 to 20 of an
     // exchanger with a bundle; shell: the others).
@@ -272,7 +272,7 @@ void B_ASGFLL() {
                 if (series == 3.0f) ZTYP(J) = 31.0f;
                 if (series == 4.0f) ZTYP(J) = 41.0f;
                 if (series == 0.0f && group > 2.0f) ZTYP(J) = 31.0f;
-                if (head_set && rear == 4.0f && J == 20) ZTYP(20) = 31.0f;
+                if (head_set && rear == 4.0f && J == 20) ZTYP(comp::kRearCoverFlange) = 31.0f;
             } else if (kind_item == 2.0f) {
                 if (series >= 1.0f && series <= 4.0f) ZTYP(J) = 50.0f + std::floor(series);
                 if (series == 0.0f && group > 2.0f) ZTYP(J) = 53.0f;
@@ -291,8 +291,8 @@ void B_ASGFLL() {
     }
 
     // 5.
-    ZDIMY(48) = RAW_INPUT(in::kFloatingHeadInput78);
-    ZDIMM(48) = RAW_INPUT(in::kFloatingHeadInput79);
+    ZDIMY(comp::kSupportB) = RAW_INPUT(in::kFloatingHeadInput78);
+    ZDIMM(comp::kSupportB) = RAW_INPUT(in::kFloatingHeadInput79);
 }
 
 void B_ASGC24(std::int64_t component) {
@@ -304,20 +304,20 @@ void B_ASGC24(std::int64_t component) {
     const float rear = RAW_INPUT(in::kRearEndCode);
     const float default_material = given(RAW_INPUT(in::kExtraFlangeMaterial)) ? RAW_INPUT(in::kExtraFlangeMaterial) : 1.0f;
 
-    if (C == 24 && front <= 3.0f && RAW_INPUT(in::kTubesheetType) == 2.0f) ZMAT(24) = default_material;
-    if (C == 25 && rear <= 2.0f && RAW_INPUT(in::kTubesheetType) == 2.0f) ZMAT(25) = default_material;
+    if (C == 24 && front <= 3.0f && RAW_INPUT(in::kTubesheetType) == 2.0f) ZMAT(comp::kExtraFlangeA) = default_material;
+    if (C == 25 && rear <= 2.0f && RAW_INPUT(in::kTubesheetType) == 2.0f) ZMAT(comp::kExtraFlangeB) = default_material;
     if (rear == 5.0f) {
         // The split backing ring of a floating head (2 pieces unless given).
-        ZMAT(25) = default_material;
-        if (given(RAW_INPUT(in::kFloatingBackingRingSegments))) ZNO(25) = RAW_INPUT(in::kFloatingBackingRingSegments);
-        if (!given(ZNO(25))) ZNO(25) = RUN_CONTROL(194);
-        if (!given(ZNO(25))) ZNO(25) = 2.0f;
-        ZTYP(25) = given(RAW_INPUT(in::kFloatingBackingRingType)) ? RAW_INPUT(in::kFloatingBackingRingType) : 1.0f;
+        ZMAT(comp::kExtraFlangeB) = default_material;
+        if (given(RAW_INPUT(in::kFloatingBackingRingSegments))) ZNO(comp::kExtraFlangeB) = RAW_INPUT(in::kFloatingBackingRingSegments);
+        if (!given(ZNO(comp::kExtraFlangeB))) ZNO(comp::kExtraFlangeB) = RUN_CONTROL(194);
+        if (!given(ZNO(comp::kExtraFlangeB))) ZNO(comp::kExtraFlangeB) = 2.0f;
+        ZTYP(comp::kExtraFlangeB) = given(RAW_INPUT(in::kFloatingBackingRingType)) ? RAW_INPUT(in::kFloatingBackingRingType) : 1.0f;
     }
-    if (C == 24 && given(RAW_INPUT(in::kExtraFlangeAMaterial))) ZMAT(24) = RAW_INPUT(in::kExtraFlangeAMaterial);
+    if (C == 24 && given(RAW_INPUT(in::kExtraFlangeAMaterial))) ZMAT(comp::kExtraFlangeA) = RAW_INPUT(in::kExtraFlangeAMaterial);
     if (C == 25) {
-        if (given(RAW_INPUT(in::kExtraFlangeBMaterial))) ZMAT(25) = RAW_INPUT(in::kExtraFlangeBMaterial);
-        if (given(RAW_INPUT(in::kRearTubesheetFlangeRingMaterial))) ZMAT(25) = RAW_INPUT(in::kRearTubesheetFlangeRingMaterial);
+        if (given(RAW_INPUT(in::kExtraFlangeBMaterial))) ZMAT(comp::kExtraFlangeB) = RAW_INPUT(in::kExtraFlangeBMaterial);
+        if (given(RAW_INPUT(in::kRearTubesheetFlangeRingMaterial))) ZMAT(comp::kExtraFlangeB) = RAW_INPUT(in::kRearTubesheetFlangeRingMaterial);
     }
     ZOD(C) = RAW_INPUT(b + 4);
     ZDIMA(C) = RAW_INPUT(b + 5);
@@ -340,19 +340,19 @@ void B_ASGTSH(std::int64_t component) {
     const float rear = RAW_INPUT(in::kRearEndCode);
 
     // 1-2. Material and kind (3 counts as 1).
-    ZDIMI(126) = RAW_INPUT(in::kDoubleTubesheetType);
+    ZDIMI(comp::kKettleReducer) = RAW_INPUT(in::kDoubleTubesheetType);
     ZMAT(C) = RAW_INPUT(in::kTubesheetMaterial);
     ZTYP(C) = RAW_INPUT(in::kTubesheetType) == 3.0f ? 1.0f : RAW_INPUT(in::kTubesheetType);
     if (!given(RAW_INPUT(in::kTubesheetType))) {
         if (C == 11) {
-            if (rear >= 4.0f) ZTYP(11) = 2.0f;
-            if (front == 3.0f) ZTYP(11) = 1.0f;
-            if (EXCHANGER_TYPE() <= 1.0f && (front == 1.0f || front == 2.0f)) ZTYP(11) = 1.0f;
-            if (RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f) ZTYP(11) = 1.0f;
+            if (rear >= 4.0f) ZTYP(comp::kFrontTubesheet) = 2.0f;
+            if (front == 3.0f) ZTYP(comp::kFrontTubesheet) = 1.0f;
+            if (EXCHANGER_TYPE() <= 1.0f && (front == 1.0f || front == 2.0f)) ZTYP(comp::kFrontTubesheet) = 1.0f;
+            if (RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f) ZTYP(comp::kFrontTubesheet) = 1.0f;
         } else {
-            if (rear == 5.0f) ZTYP(12) = 2.0f;
-            if (rear == 6.0f || rear == 2.0f || rear == 1.0f) ZTYP(12) = 1.0f;
-            if (rear != 5.0f && RAW_INPUT(in::kTubesheetFlangedExtension) == 0.0f) ZMAT(25) = 0.0f;
+            if (rear == 5.0f) ZTYP(comp::kRearTubesheet) = 2.0f;
+            if (rear == 6.0f || rear == 2.0f || rear == 1.0f) ZTYP(comp::kRearTubesheet) = 1.0f;
+            if (rear != 5.0f && RAW_INPUT(in::kTubesheetFlangedExtension) == 0.0f) ZMAT(comp::kExtraFlangeB) = 0.0f;
         }
     }
 
@@ -365,40 +365,40 @@ void B_ASGTSH(std::int64_t component) {
     }
 
     // 4. Run-wide tubesheet data.
-    const bool tube_datum_was_zero = ZDIMD(125) == 0.0f;
+    const bool tube_datum_was_zero = ZDIMD(slot::kTubeSide) == 0.0f;
     if (tube_datum_was_zero) {
         for (int id : {1007, 3871, 3872}) {
             if (RAW_INPUT(id) != 0.0f) {
-                ZDIMD(125) = RAW_INPUT(id);
+                ZDIMD(slot::kTubeSide) = RAW_INPUT(id);
                 break;
             }
         }
         if (C == 11 && RAW_INPUT(in::kTubeSideMetalTemperatureThird) != 0.0f) record_for(11, asgmsg::kThirdTubesheetSource, msg::kNote);
     }
-    if (ZDIMD(124) == 0.0f) {
+    if (ZDIMD(slot::kShellSide) == 0.0f) {
         for (int id : {1008, 3861, 3862}) {
             if (RAW_INPUT(id) != 0.0f) {
-                ZDIMD(124) = RAW_INPUT(id);
+                ZDIMD(slot::kShellSide) = RAW_INPUT(id);
                 break;
             }
         }
     }
-    if (ZTYP(130) == 0.0f) {
-        ZTYP(130) = RAW_INPUT(in::kTubesheetMetalTemperature);
-        if (!given(ZTYP(130))) ZTYP(130) = std::max(ZDIMD(124), ZDIMD(125));
+    if (ZTYP(slot::kTubesheetTubeSide) == 0.0f) {
+        ZTYP(slot::kTubesheetTubeSide) = RAW_INPUT(in::kTubesheetMetalTemperature);
+        if (!given(ZTYP(slot::kTubesheetTubeSide))) ZTYP(slot::kTubesheetTubeSide) = std::max(ZDIMD(slot::kShellSide), ZDIMD(slot::kTubeSide));
     }
-    ZOD(129) = RAW_INPUT(in::kTubesheetShellCorrosion);
-    ZOD(130) = RAW_INPUT(in::kTubesheetTubeSideCorrosion);
-    ZDIMD(38) = RAW_INPUT(in::kTubeJointType);
-    if (given(ZDIMD(38)))
-        ZDIMM(46) = ZDIMD(38);
+    ZOD(slot::kTubesheetShellSide) = RAW_INPUT(in::kTubesheetShellCorrosion);
+    ZOD(slot::kTubesheetTubeSide) = RAW_INPUT(in::kTubesheetTubeSideCorrosion);
+    ZDIMD(comp::kTubes) = RAW_INPUT(in::kTubeJointType);
+    if (given(ZDIMD(comp::kTubes)))
+        ZDIMM(comp::kKettleWeir) = ZDIMD(comp::kTubes);
     else
-        ZDIMD(38) = 3.0f;
-    const std::int64_t pattern = whole_number(ZDIMD(38));
-    if (pattern >= 1 && pattern <= 10) ZDIMS(40) = kPitchPattern[pattern - 1];
-    ZTYP(129) = RAW_INPUT(in::kTubesheetDesignTemperature);
-    if (!given(ZTYP(129))) ZTYP(129) = std::max(ZNO(124), ZNO(125));
-    ZDIMQ(126) = RAW_INPUT(in::kTubesheetVacuumTemperature);
+        ZDIMD(comp::kTubes) = 3.0f;
+    const std::int64_t pattern = whole_number(ZDIMD(comp::kTubes));
+    if (pattern >= 1 && pattern <= 10) ZDIMS(comp::kTieRods) = kPitchPattern[pattern - 1];
+    ZTYP(slot::kTubesheetShellSide) = RAW_INPUT(in::kTubesheetDesignTemperature);
+    if (!given(ZTYP(slot::kTubesheetShellSide))) ZTYP(slot::kTubesheetShellSide) = std::max(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
+    ZDIMQ(comp::kKettleReducer) = RAW_INPUT(in::kTubesheetVacuumTemperature);
 
     // 5. The tubesheet's own block.
     ZDIMC(C) = RAW_INPUT(in::kTubesheetWordC);
@@ -418,34 +418,34 @@ void B_ASGTSH(std::int64_t component) {
 
     // 6.
     if (C == 11) {
-        ZDIMI(44) = RAW_INPUT(in::kFrontPartitionWordI);
-        ZDIMJ(44) = RAW_INPUT(in::kFrontPartitionWordJ);
+        ZDIMI(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionWordI);
+        ZDIMJ(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionWordJ);
     } else {
-        ZDIMI(45) = RAW_INPUT(in::kRearPartitionWordI);
-        ZDIMJ(45) = RAW_INPUT(in::kRearPartitionWordJ);
+        ZDIMI(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionWordI);
+        ZDIMJ(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionWordJ);
     }
 
     // 7. Rear end parts.
     if (C == 12) {
         if (rear == 8.0f) {
-            ZTYP(26) = given(RAW_INPUT(in::kSplitRingType)) ? RAW_INPUT(in::kSplitRingType) : 1.0f;
-            ZMAT(26) = given(RAW_INPUT(in::kSplitRingMaterial)) ? RAW_INPUT(in::kSplitRingMaterial) : 1.0f;
-            ZOD(26) = RAW_INPUT(in::kSplitRingOutsideDiameter);
-            ZDIMA(26) = RAW_INPUT(in::kSplitRingInsideDiameter);
-            ZTKS(26) = RAW_INPUT(in::kSplitRingThickness);
-            ZNO(26) = RAW_INPUT(in::kSplitRingWidth);
-            ZDIMC(26) = RAW_INPUT(in::kSplitRingWordC);
-            ZDIMB(26) = RAW_INPUT(in::kSplitRingWordB);
+            ZTYP(comp::kSplitRing) = given(RAW_INPUT(in::kSplitRingType)) ? RAW_INPUT(in::kSplitRingType) : 1.0f;
+            ZMAT(comp::kSplitRing) = given(RAW_INPUT(in::kSplitRingMaterial)) ? RAW_INPUT(in::kSplitRingMaterial) : 1.0f;
+            ZOD(comp::kSplitRing) = RAW_INPUT(in::kSplitRingOutsideDiameter);
+            ZDIMA(comp::kSplitRing) = RAW_INPUT(in::kSplitRingInsideDiameter);
+            ZTKS(comp::kSplitRing) = RAW_INPUT(in::kSplitRingThickness);
+            ZNO(comp::kSplitRing) = RAW_INPUT(in::kSplitRingWidth);
+            ZDIMC(comp::kSplitRing) = RAW_INPUT(in::kSplitRingWordC);
+            ZDIMB(comp::kSplitRing) = RAW_INPUT(in::kSplitRingWordB);
         } else if (rear == 4.0f) {
-            if (given(ZMAT(22))) ZMAT(27) = ZMAT(22);
-            if (given(ZMAT(18))) ZMAT(29) = ZMAT(18);
-            if (!given(ZMAT(27))) ZMAT(27) = 1.0f;
-            if (!given(ZMAT(29))) ZMAT(29) = 1.0f;
+            if (given(ZMAT(comp::kRearShellFlange))) ZMAT(comp::kAxialNozzleFlange) = ZMAT(comp::kRearShellFlange);
+            if (given(ZMAT(comp::kRearTubesheetFlange))) ZMAT(comp::kRearEndFlange) = ZMAT(comp::kRearTubesheetFlange);
+            if (!given(ZMAT(comp::kAxialNozzleFlange))) ZMAT(comp::kAxialNozzleFlange) = 1.0f;
+            if (!given(ZMAT(comp::kRearEndFlange))) ZMAT(comp::kRearEndFlange) = 1.0f;
         }
     }
 
     // 8.
-    ZDIML(38) = RAW_INPUT(in::kTubeExpansionRatio);
-    if (given(ZTKS(11))) ZDIMR(15) = 1.0f;
-    if (given(ZTKS(12))) ZDIMR(16) = 1.0f;
+    ZDIML(comp::kTubes) = RAW_INPUT(in::kTubeExpansionRatio);
+    if (given(ZTKS(comp::kFrontTubesheet))) ZDIMR(comp::kFrontCladding) = 1.0f;
+    if (given(ZTKS(comp::kRearTubesheet))) ZDIMR(comp::kRearCladding) = 1.0f;
 }

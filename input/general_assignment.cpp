@@ -35,13 +35,13 @@ Weights specific_weights(float shell_density, float tube_density) {
     const float units = RUN_UNITS();
     if (units > 1.0f && units != 2.0f) {
         w = {shell_density / 1e9f, tube_density / 1e9f, 1e-6f};
-        ZDIMY(127) = 1000.0f;
+        ZDIMY(comp::kKettleShell) = 1000.0f;
     } else if (units == 2.0f) {
         w = {shell_density * 9.807f / 1e9f, tube_density * 9.807f / 1e9f, 9.807e-6f};
-        ZDIMY(127) = 1000.0f;
+        ZDIMY(comp::kKettleShell) = 1000.0f;
     } else {
         w = {shell_density / 1728.0f, tube_density / 1728.0f, 0.03611111f};  // 62.4 / 1728
-        ZDIMY(127) = 62.4f;
+        ZDIMY(comp::kKettleShell) = 62.4f;
     }
     // A side without a density carries water.
     if (w.shell == 0.0f) w.shell = w.water;
@@ -57,23 +57,23 @@ Weights specific_weights(float shell_density, float tube_density) {
 void design_for_test_condition(std::int64_t code_item, float ambient, float p) {
     B_MESSAG(asgmsg::kTestConditionDesign, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     const float test_factor = code_item == 4 ? 1.43f : 1.3f;
-    ZTYP(124) = test_factor * RAW_INPUT(in::kShellDesignPressure);
-    if (ZMAT(124) > 0.0f) ZTYP(124) = ZMAT(124);
-    ZDIMG(129) = ZDIMG(130) = ambient;
-    ZMAT(129) = 0.0f;
+    ZTYP(slot::kShellSide) = test_factor * RAW_INPUT(in::kShellDesignPressure);
+    if (ZMAT(slot::kShellSide) > 0.0f) ZTYP(slot::kShellSide) = ZMAT(slot::kShellSide);
+    ZDIMG(slot::kTubesheetShellSide) = ZDIMG(slot::kTubesheetTubeSide) = ambient;
+    ZMAT(slot::kTubesheetShellSide) = 0.0f;
     SS_EXTERNAL_PRESSURE() = 0.0f;
-    SS_DESIGN_PRESSURE() = ZTYP(124) * p;
-    ZMAT(124) = ZTYP(124);
-    ZNO(124) = ZDIMQ(124) = ambient;
-    ZDIMD(124) = ambient + 0.0001f;
-    ZTYP(125) = test_factor * RAW_INPUT(in::kTubeSideDesignPressure);
-    if (ZMAT(125) > 0.0f) ZTYP(125) = ZMAT(125);
-    ZMAT(130) = 0.0f;
+    SS_DESIGN_PRESSURE() = ZTYP(slot::kShellSide) * p;
+    ZMAT(slot::kShellSide) = ZTYP(slot::kShellSide);
+    ZNO(slot::kShellSide) = ZDIMQ(slot::kShellSide) = ambient;
+    ZDIMD(slot::kShellSide) = ambient + 0.0001f;
+    ZTYP(slot::kTubeSide) = test_factor * RAW_INPUT(in::kTubeSideDesignPressure);
+    if (ZMAT(slot::kTubeSide) > 0.0f) ZTYP(slot::kTubeSide) = ZMAT(slot::kTubeSide);
+    ZMAT(slot::kTubesheetTubeSide) = 0.0f;
     TS_EXTERNAL_PRESSURE() = 0.0f;
-    TS_DESIGN_PRESSURE() = ZTYP(125) * p;
-    ZMAT(125) = ZTYP(125);
-    ZNO(125) = ZDIMQ(125) = ZDIMD(125) = ambient;
-    ZTYP(130) = ambient;
+    TS_DESIGN_PRESSURE() = ZTYP(slot::kTubeSide) * p;
+    ZMAT(slot::kTubeSide) = ZTYP(slot::kTubeSide);
+    ZNO(slot::kTubeSide) = ZDIMQ(slot::kTubeSide) = ZDIMD(slot::kTubeSide) = ambient;
+    ZTYP(slot::kTubesheetTubeSide) = ambient;
     RAW_INPUT(in::kLateralLoadBasis) = 2.0f;
     SS_TEST_PRESSURE() = SS_DIFFERENTIAL_PRESSURE() = SS_DESIGN_PRESSURE();
     TS_TEST_PRESSURE() = TS_DIFFERENTIAL_PRESSURE() = TS_DESIGN_PRESSURE();
@@ -81,12 +81,12 @@ void design_for_test_condition(std::int64_t code_item, float ambient, float p) {
 
 // 8. The same conditions on both sides (a vessel without a bundle).
 void same_conditions_both_sides() {
-    ZTYP(125) = ZTYP(124);
+    ZTYP(slot::kTubeSide) = ZTYP(slot::kShellSide);
     TS_DESIGN_PRESSURE() = SS_DESIGN_PRESSURE();
     TS_DIFFERENTIAL_PRESSURE() = SS_DIFFERENTIAL_PRESSURE();
-    ZMAT(130) = ZMAT(129);
+    ZMAT(slot::kTubesheetTubeSide) = ZMAT(slot::kTubesheetShellSide);
     TS_EXTERNAL_PRESSURE() = SS_EXTERNAL_PRESSURE();
-    if (!(ZNO(125) > 0.0f)) ZNO(125) = ZNO(124);
+    if (!(ZNO(slot::kTubeSide) > 0.0f)) ZNO(slot::kTubeSide) = ZNO(slot::kShellSide);
 }
 
 // Where one side's pressures stand: its end word (static head in ZDIML, the
@@ -128,27 +128,27 @@ void B_ASGGEN() {
     TEMA_CLASS() = RAW_INPUT(in::kTemaClass);
     if (TEMA_CLASS() == 9.0f) TEMA_CLASS() = 4.0f;
     if (!(TEMA_CLASS() > 0.0f)) TEMA_CLASS() = 1.0f;
-    ZDIMH(123) = RAW_INPUT(in::kRunOption) > 0.0f ? RAW_INPUT(in::kRunOption) : 1.0f;
+    ZDIMH(slot::kExchanger) = RAW_INPUT(in::kRunOption) > 0.0f ? RAW_INPUT(in::kRunOption) : 1.0f;
 
     // 3. Design temperatures, and the temperatures that go with the vacuum.
-    ZNO(124) = RAW_INPUT(in::kShellDesignTemperature);
-    ZNO(125) = RAW_INPUT(in::kTubeSideDesignTemperature);
-    ZDIMQ(124) = INPUT_SPECIFIED(in::kShellVacuumTemperature) == 1.0f ? RAW_INPUT(in::kShellVacuumTemperature) : RAW_INPUT(in::kShellDesignTemperature);
-    if (!(ZDIMQ(124) > 0.0f)) ZDIMQ(124) = RAW_INPUT(in::kShellDesignTemperature);
-    ZDIMQ(125) = INPUT_SPECIFIED(in::kTubeSideVacuumTemperature) == 1.0f ? RAW_INPUT(in::kTubeSideVacuumTemperature) : RAW_INPUT(in::kTubeSideDesignTemperature);
-    if (!(ZDIMQ(125) > 0.0f)) ZDIMQ(125) = RAW_INPUT(in::kTubeSideDesignTemperature);
+    ZNO(slot::kShellSide) = RAW_INPUT(in::kShellDesignTemperature);
+    ZNO(slot::kTubeSide) = RAW_INPUT(in::kTubeSideDesignTemperature);
+    ZDIMQ(slot::kShellSide) = INPUT_SPECIFIED(in::kShellVacuumTemperature) == 1.0f ? RAW_INPUT(in::kShellVacuumTemperature) : RAW_INPUT(in::kShellDesignTemperature);
+    if (!(ZDIMQ(slot::kShellSide) > 0.0f)) ZDIMQ(slot::kShellSide) = RAW_INPUT(in::kShellDesignTemperature);
+    ZDIMQ(slot::kTubeSide) = INPUT_SPECIFIED(in::kTubeSideVacuumTemperature) == 1.0f ? RAW_INPUT(in::kTubeSideVacuumTemperature) : RAW_INPUT(in::kTubeSideDesignTemperature);
+    if (!(ZDIMQ(slot::kTubeSide) > 0.0f)) ZDIMQ(slot::kTubeSide) = RAW_INPUT(in::kTubeSideDesignTemperature);
 
     // 4. Densities (inlet and outlet of each side) and the static-head gradients.
     for (int k = 0; k < 4; ++k) ZDIML(124 + k) = RAW_INPUT(172 + k);
     float shell_density = (RAW_INPUT(in::kShellInletDensity) + RAW_INPUT(in::kShellOutletDensity)) / 2.0f;
     if (RAW_INPUT(in::kShellCode) == 6.0f) shell_density = std::max(RAW_INPUT(in::kShellInletDensity), RAW_INPUT(in::kShellOutletDensity));  // a kettle holds its liquid
     const float tube_density = (RAW_INPUT(in::kTubeSideInletDensity) + RAW_INPUT(in::kTubeSideOutletDensity)) / 2.0f;
-    ZDIMK(127) = tube_density;
-    ZDIMK(126) = shell_density;
+    ZDIMK(comp::kKettleShell) = tube_density;
+    ZDIMK(comp::kKettleReducer) = shell_density;
     const Weights w = specific_weights(shell_density, tube_density);
-    ZDIMY(124) = w.shell;
-    ZDIMY(125) = w.tube;
-    ZDIMY(128) = w.water;
+    ZDIMY(slot::kShellSide) = w.shell;
+    ZDIMY(slot::kTubeSide) = w.tube;
+    ZDIMY(slot::kSideExtra) = w.water;
     const bool shell_head = RAW_INPUT(in::kShellStaticHead) == 2.0f;
     const bool tube_head = RAW_INPUT(in::kTubeSideStaticHead) == 2.0f;
     // Static head per unit of height in the input pressure unit.
@@ -160,17 +160,17 @@ void B_ASGGEN() {
     // diameter, the shell side of a kettle the kettle's.
     if (RAW_INPUT(in::kVesselOrientation) > 1.0f) {
         const float height = 1.25f * (RAW_INPUT(in::kTubeLength) > 0.0f ? RAW_INPUT(in::kTubeLength) : RAW_INPUT(in::kShellLength));
-        ZDIMM(41) = ZDIMM(42) = height;
+        ZDIMM(comp::kShellSideEnds) = ZDIMM(comp::kTubeSideEnds) = height;
     } else {
         const float height = RAW_INPUT(in::kShellOutsideDiameter) > 0.0f ? RAW_INPUT(in::kShellOutsideDiameter) : RAW_INPUT(in::kShellInsideDiameter);
         const float kettle = RAW_INPUT(in::kKettleOutsideDiameter) > 0.0f ? RAW_INPUT(in::kKettleOutsideDiameter) : RAW_INPUT(in::kKettleInsideDiameter);
-        ZDIMM(41) = ZDIMM(42) = height;
-        if (kettle > 0.0f) ZDIMM(41) = kettle;
+        ZDIMM(comp::kShellSideEnds) = ZDIMM(comp::kTubeSideEnds) = height;
+        if (kettle > 0.0f) ZDIMM(comp::kShellSideEnds) = kettle;
     }
 
     // 6. Design pressures with static head, and the stress-unit words.
-    float shell_static = shell_gradient * ZDIMM(41);
-    float tube_static = tube_gradient * ZDIMM(42);
+    float shell_static = shell_gradient * ZDIMM(comp::kShellSideEnds);
+    float tube_static = tube_gradient * ZDIMM(comp::kTubeSideEnds);
     if (RAW_INPUT(in::kShellStaticHeadGiven) > 0.0f) shell_static = RAW_INPUT(in::kShellStaticHeadGiven);
     if (RAW_INPUT(in::kTubeSideStaticHeadGiven) > 0.0f) tube_static = RAW_INPUT(in::kTubeSideStaticHeadGiven);
     if (!shell_head) shell_static = 0.0f;
@@ -183,14 +183,14 @@ void B_ASGGEN() {
     const float difference_scale = design_code == 3 ? 0.1f : 1.0f;
     SS_DIFFERENTIAL_PRESSURE() = (SS_DESIGN_PRESSURE() + std::fabs(TS_EXTERNAL_PRESSURE())) * difference_scale;
     TS_DIFFERENTIAL_PRESSURE() = (TS_DESIGN_PRESSURE() + std::fabs(SS_EXTERNAL_PRESSURE())) * difference_scale;
-    ZMAT(124) = RAW_INPUT(in::kShellTestPressure);
+    ZMAT(slot::kShellSide) = RAW_INPUT(in::kShellTestPressure);
     SS_TEST_PRESSURE() = RAW_INPUT(in::kShellTestPressure) * p;
-    ZMAT(125) = RAW_INPUT(in::kTubeSideTestPressure);
+    ZMAT(slot::kTubeSide) = RAW_INPUT(in::kTubeSideTestPressure);
     TS_TEST_PRESSURE() = RAW_INPUT(in::kTubeSideTestPressure) * p;
-    ZDIMG(129) = RAW_INPUT(in::kShellFlangeTemperature);
-    ZDIMG(130) = RAW_INPUT(in::kTubeSideFlangeTemperature);
-    ZTYP(124) = shell_pressure;
-    ZTYP(125) = tube_pressure;
+    ZDIMG(slot::kTubesheetShellSide) = RAW_INPUT(in::kShellFlangeTemperature);
+    ZDIMG(slot::kTubesheetTubeSide) = RAW_INPUT(in::kTubeSideFlangeTemperature);
+    ZTYP(slot::kShellSide) = shell_pressure;
+    ZTYP(slot::kTubeSide) = tube_pressure;
 
     // 7. Design for the test condition.
     if (RAW_INPUT(in::kTestConditionDesign) == 2.0f && (code_item == 1 || code_item == 4)) design_for_test_condition(code_item, ambient, p);
@@ -199,80 +199,80 @@ void B_ASGGEN() {
     if (RAW_INPUT(in::kSameConditionsBothSides) == 2.0f) same_conditions_both_sides();
 
     // 9. Each side's pressure less the other side's vacuum.
-    ZDIMH(124) = ZTYP(124);
-    ZDIMH(125) = ZTYP(125);
-    if (ZMAT(130) != 0.0f) ZDIMH(124) = ZTYP(124) - ZMAT(130);
-    if (ZMAT(129) != 0.0f) ZDIMH(125) = ZTYP(125) - ZMAT(129);
-    SS_VACUUM() = ZMAT(129);
-    TS_VACUUM() = ZMAT(130);
+    ZDIMH(slot::kShellSide) = ZTYP(slot::kShellSide);
+    ZDIMH(slot::kTubeSide) = ZTYP(slot::kTubeSide);
+    if (ZMAT(slot::kTubesheetTubeSide) != 0.0f) ZDIMH(slot::kShellSide) = ZTYP(slot::kShellSide) - ZMAT(slot::kTubesheetTubeSide);
+    if (ZMAT(slot::kTubesheetShellSide) != 0.0f) ZDIMH(slot::kTubeSide) = ZTYP(slot::kTubeSide) - ZMAT(slot::kTubesheetShellSide);
+    SS_VACUUM() = ZMAT(slot::kTubesheetShellSide);
+    TS_VACUUM() = ZMAT(slot::kTubesheetTubeSide);
 
     // 10. Corrosion (marked items: -1 is an explicit zero), radiography,
     // heat treatment, material standard.
-    ZDIMA(124) = RAW_INPUT(in::kShellCorrosionAllowance);
-    ZDIMA(125) = RAW_INPUT(in::kTubeSideCorrosionAllowance);
-    ZDIMB(124) = RAW_INPUT(in::kShellRadiography);
-    if (!(RAW_INPUT(in::kShellRadiography) > 0.0f) && design_code != 2) ZDIMB(124) = 2.0f;
-    ZDIMB(125) = RAW_INPUT(in::kTubeSideRadiography);
-    if (!(RAW_INPUT(in::kTubeSideRadiography) > 0.0f) && design_code != 2) ZDIMB(125) = 2.0f;
-    ZDIME(124) = RAW_INPUT(in::kShellPostWeldHeatTreatment);
-    ZDIME(125) = RAW_INPUT(in::kTubeSidePostWeldHeatTreatment);
+    ZDIMA(slot::kShellSide) = RAW_INPUT(in::kShellCorrosionAllowance);
+    ZDIMA(slot::kTubeSide) = RAW_INPUT(in::kTubeSideCorrosionAllowance);
+    ZDIMB(slot::kShellSide) = RAW_INPUT(in::kShellRadiography);
+    if (!(RAW_INPUT(in::kShellRadiography) > 0.0f) && design_code != 2) ZDIMB(slot::kShellSide) = 2.0f;
+    ZDIMB(slot::kTubeSide) = RAW_INPUT(in::kTubeSideRadiography);
+    if (!(RAW_INPUT(in::kTubeSideRadiography) > 0.0f) && design_code != 2) ZDIMB(slot::kTubeSide) = 2.0f;
+    ZDIME(slot::kShellSide) = RAW_INPUT(in::kShellPostWeldHeatTreatment);
+    ZDIME(slot::kTubeSide) = RAW_INPUT(in::kTubeSidePostWeldHeatTreatment);
     MATERIAL_STANDARD() = RAW_INPUT(in::kMaterialStandard);
     if (!(MATERIAL_STANDARD() > 0.0f)) MATERIAL_STANDARD() = DESIGN_CODE() == 4.0f ? 5.0f : DESIGN_CODE();
 
     // 11. Further copies.
-    ZDIMA(11) = RAW_INPUT(in::kDifferentialDesign);
-    ZDIMA(10) = RAW_INPUT(in::kDifferentialDesignPressure) * p;
-    ZDIMM(9) = RAW_INPUT(in::kShellDifferentialPressure) * p;
-    ZDIMM(10) = RAW_INPUT(in::kTubeSideDifferentialPressure) * p;
-    ZDIMC(123) = RAW_INPUT(in::kVesselOrientation) > 0.0f ? RAW_INPUT(in::kVesselOrientation) : 1.0f;
+    ZDIMA(comp::kFrontTubesheet) = RAW_INPUT(in::kDifferentialDesign);
+    ZDIMA(cmw::kDifferentialDesignPressure) = RAW_INPUT(in::kDifferentialDesignPressure) * p;
+    ZDIMM(cmw::kShellDifferentialPressure) = RAW_INPUT(in::kShellDifferentialPressure) * p;
+    ZDIMM(cmw::kTubeDifferentialPressure) = RAW_INPUT(in::kTubeSideDifferentialPressure) * p;
+    ZDIMC(slot::kExchanger) = RAW_INPUT(in::kVesselOrientation) > 0.0f ? RAW_INPUT(in::kVesselOrientation) : 1.0f;
     if (RAW_INPUT(in::kTemaClass) == 3.0f) {
         if (RAW_INPUT(in::kShellFlangeOption) != 1.0f) RAW_INPUT(in::kShellFlangeOption) = 2.0f;
         if (RAW_INPUT(in::kTubeSideFlangeOption) != 1.0f) RAW_INPUT(in::kTubeSideFlangeOption) = 2.0f;
     }
-    if (RAW_INPUT(in::kShellFlangeOption) > 0.0f) ZOD(123) = RAW_INPUT(in::kShellFlangeOption);
-    if (RAW_INPUT(in::kTubeSideFlangeOption) > 0.0f) ZOD(123) = RAW_INPUT(in::kTubeSideFlangeOption);
-    ZDIMD(131) = RAW_INPUT(in::kShellMillTolerance);
-    ZDIMD(132) = RAW_INPUT(in::kTubeSideMillTolerance);
-    ZDIMA(128) = RAW_INPUT(in::kFittingDistanceFirst);
-    ZDIMB(128) = RAW_INPUT(in::kFittingDistanceSecond);
-    ZDIMC(128) = RAW_INPUT(in::kFittingDistanceThird);
-    ZDIMD(128) = RAW_INPUT(in::kFittingDistanceFourth);
-    ZDIMH(101) = RAW_INPUT(in::kBoltingOption);
-    ZDIMF(130) = RAW_INPUT(in::kTubesheetTubeSideWord108);
-    ZDIMH(44) = RAW_INPUT(in::kFrontPartitionGasketH);
-    ZDIMH(45) = RAW_INPUT(in::kRearPartitionGasketH);
-    ZDIMG(44) = RAW_INPUT(in::kFrontPartitionGasketG);
-    ZDIMG(45) = RAW_INPUT(in::kRearPartitionGasketG);
-    if (RAW_INPUT(in::kFrontPartitionThickness) > 0.0f) ZTKS(44) = ZDIMN(44) = RAW_INPUT(in::kFrontPartitionThickness);
-    if (RAW_INPUT(in::kRearPartitionThickness) > 0.0f) ZTKS(45) = ZDIMN(45) = RAW_INPUT(in::kRearPartitionThickness);
+    if (RAW_INPUT(in::kShellFlangeOption) > 0.0f) ZOD(slot::kExchanger) = RAW_INPUT(in::kShellFlangeOption);
+    if (RAW_INPUT(in::kTubeSideFlangeOption) > 0.0f) ZOD(slot::kExchanger) = RAW_INPUT(in::kTubeSideFlangeOption);
+    ZDIMD(slot::kShellSideMore) = RAW_INPUT(in::kShellMillTolerance);
+    ZDIMD(slot::kTubeSideMore) = RAW_INPUT(in::kTubeSideMillTolerance);
+    ZDIMA(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceFirst);
+    ZDIMB(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceSecond);
+    ZDIMC(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceThird);
+    ZDIMD(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceFourth);
+    ZDIMH(comp::kFrontTubesheetBolting) = RAW_INPUT(in::kBoltingOption);
+    ZDIMF(slot::kTubesheetTubeSide) = RAW_INPUT(in::kTubesheetTubeSideWord108);
+    ZDIMH(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionGasketH);
+    ZDIMH(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionGasketH);
+    ZDIMG(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionGasketG);
+    ZDIMG(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionGasketG);
+    if (RAW_INPUT(in::kFrontPartitionThickness) > 0.0f) ZTKS(comp::kFrontPassPartition) = ZDIMN(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionThickness);
+    if (RAW_INPUT(in::kRearPartitionThickness) > 0.0f) ZTKS(comp::kRearPassPartition) = ZDIMN(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionThickness);
 
     // 12. Weights: empty, full (shell-side plus tube-side contents) and bundle.
-    if (RAW_INPUT(in::kEmptyWeight) > 0.0f) ZNO(123) = RAW_INPUT(in::kEmptyWeight);
+    if (RAW_INPUT(in::kEmptyWeight) > 0.0f) ZNO(slot::kExchanger) = RAW_INPUT(in::kEmptyWeight);
     if (RAW_INPUT(in::kOperatingWeight) > 0.0f) {
-        ZDIMA(123) = RAW_INPUT(in::kOperatingWeight);
+        ZDIMA(slot::kExchanger) = RAW_INPUT(in::kOperatingWeight);
     } else if (RAW_INPUT(in::kSaddleReactionFirst) > 0.0f && RAW_INPUT(in::kSaddleReactionSecond) > 0.0f) {
-        ZDIMA(123) = RAW_INPUT(in::kSaddleReactionFirst) + RAW_INPUT(in::kSaddleReactionSecond);
+        ZDIMA(slot::kExchanger) = RAW_INPUT(in::kSaddleReactionFirst) + RAW_INPUT(in::kSaddleReactionSecond);
     }
-    if (RAW_INPUT(in::kBundleWeight) > 0.0f) ZDIMB(123) = RAW_INPUT(in::kBundleWeight);
+    if (RAW_INPUT(in::kBundleWeight) > 0.0f) ZDIMB(slot::kExchanger) = RAW_INPUT(in::kBundleWeight);
 
     // 13. Selector: the standard label record's default, then the input.
-    if (RUN_CONTROL(rc::kExchangerSelectorDefault) > 0.0f) ZDIMI(123) = RUN_CONTROL(rc::kExchangerSelectorDefault);
-    if (RAW_INPUT(in::kTubesheetCalculation) > 0.0f) ZDIMI(123) = RAW_INPUT(in::kTubesheetCalculation);
-    if (!(ZDIMI(123) > 0.0f)) ZDIMI(123) = 1.0f;
-    if (RAW_INPUT(in::kDoubleTubesheetType) >= 2.0f) ZDIMI(123) = 2.0f;
+    if (RUN_CONTROL(rc::kExchangerSelectorDefault) > 0.0f) ZDIMI(slot::kExchanger) = RUN_CONTROL(rc::kExchangerSelectorDefault);
+    if (RAW_INPUT(in::kTubesheetCalculation) > 0.0f) ZDIMI(slot::kExchanger) = RAW_INPUT(in::kTubesheetCalculation);
+    if (!(ZDIMI(slot::kExchanger) > 0.0f)) ZDIMI(slot::kExchanger) = 1.0f;
+    if (RAW_INPUT(in::kDoubleTubesheetType) >= 2.0f) ZDIMI(slot::kExchanger) = 2.0f;
 
     // 14. Impingement plate type.
     const float plate = RAW_INPUT(in::kImpingementProtection);
-    ZTYP(43) = plate == 2.0f ? 3.0f : plate == 3.0f ? 2.0f : plate == 4.0f ? 3.0f : plate == 5.0f ? 2.0f : plate;
+    ZTYP(comp::kImpingementPlate) = plate == 2.0f ? 3.0f : plate == 3.0f ? 2.0f : plate == 4.0f ? 3.0f : plate == 5.0f ? 2.0f : plate;
 
     // 15.
-    ZDIMJ(39) = RAW_INPUT(in::kPassDeviationPercent);
-    if (RAW_INPUT(in::kDeviationDefault) > 0.0f && INPUT_SPECIFIED(in::kPassDeviationPercent) != 1.0f) ZDIMJ(39) = 100.0f;
+    ZDIMJ(comp::kBaffles) = RAW_INPUT(in::kPassDeviationPercent);
+    if (RAW_INPUT(in::kDeviationDefault) > 0.0f && INPUT_SPECIFIED(in::kPassDeviationPercent) != 1.0f) ZDIMJ(comp::kBaffles) = 100.0f;
 
     // 16. Arrangement of the front (location 2) and rear (location 8) head
     // nozzles, unless the input gives it: a pair at 0 and 180 degrees gives 1,
     // a pair at 90 and 270 degrees gives 2.
-    ZDIMR(44) = ZDIMR(45) = RAW_INPUT(in::kNozzleArrangement);
+    ZDIMR(comp::kFrontPassPartition) = ZDIMR(comp::kRearPassPartition) = RAW_INPUT(in::kNozzleArrangement);
     if (INPUT_SPECIFIED(in::kNozzleArrangement) != 1.0f) {
         bool front[4] = {false, false, false, false};  // 0, 180, 90, 270 degrees
         bool rear[4] = {false, false, false, false};
@@ -286,20 +286,20 @@ void B_ASGGEN() {
                 if (location == 8.0f) rear[a] = true;
             }
         }
-        if (front[0] && front[1]) ZDIMR(44) = 1.0f;
-        if (front[2] && front[3]) ZDIMR(44) = 2.0f;
-        if (rear[0] && rear[1]) ZDIMR(45) = 1.0f;
-        if (rear[2] && rear[3]) ZDIMR(45) = 2.0f;
+        if (front[0] && front[1]) ZDIMR(comp::kFrontPassPartition) = 1.0f;
+        if (front[2] && front[3]) ZDIMR(comp::kFrontPassPartition) = 2.0f;
+        if (rear[0] && rear[1]) ZDIMR(comp::kRearPassPartition) = 1.0f;
+        if (rear[2] && rear[3]) ZDIMR(comp::kRearPassPartition) = 2.0f;
     }
 
     // 17. Last copies.
-    ZDIMD(114) = RAW_INPUT(in::kLongBaffleWordD);
-    ZTYP(29) = RAW_INPUT(in::kRearFlangeType);
-    if (!(RAW_INPUT(in::kRearFlangeType) > 0.0f) && RAW_INPUT(in::kRearEndCode) == 5.0f && RAW_INPUT(in::kTubePasses) <= 1.0f) ZTYP(29) = 2.0f;
+    ZDIMD(comp::kLongitudinalBaffle) = RAW_INPUT(in::kLongBaffleWordD);
+    ZTYP(comp::kRearEndFlange) = RAW_INPUT(in::kRearFlangeType);
+    if (!(RAW_INPUT(in::kRearFlangeType) > 0.0f) && RAW_INPUT(in::kRearEndCode) == 5.0f && RAW_INPUT(in::kTubePasses) <= 1.0f) ZTYP(comp::kRearEndFlange) = 2.0f;
     if (RAW_INPUT(in::kAsmeDivision) == 2.0f) RAW_INPUT(in::kDivision2Saddle) = RAW_INPUT(in::kDivision2Materials) = 2.0f;  // ASME Division 2
     const int code_items[7] = {3406, 3410, 3405, 3411, 3407, 3408, 3409};
     for (int k = 0; k < 7; ++k) ZDIMN(31 + k) = RAW_INPUT(code_items[k]);
-    RAW_INPUT(in::kRearFlangeType) = ZTYP(29);
+    RAW_INPUT(in::kRearFlangeType) = ZTYP(comp::kRearEndFlange);
 }
 
 void B_ASGFHD() {
@@ -313,7 +313,7 @@ void B_ASGFHD() {
     RAW_INPUT(in::kFrontTubesheetWelded) = 1.0f;
     if (RAW_INPUT(in::kTubePasses) < 2.0f) {
         RAW_INPUT(in::kTubePasses) = 2.0f;
-        ZDIMC(125) = 2.0f;  // tube-side passes
+        ZDIMC(slot::kTubeSide) = 2.0f;  // tube-side passes
     }
     EXCHANGER_TYPE() = static_cast<float>(exch::kUTube);
     // No rear tubesheet, rear head cylinder, shell-cover cylinder, front
@@ -326,10 +326,10 @@ void B_ASGFAC() {
         if (RAW_INPUT(in::kShellFlangeKind) > 1.0f) RAW_INPUT(in::kShellFlangeKind) = 1.0f;
         if (RAW_INPUT(in::kTubeSideFlangeKind) > 1.0f) RAW_INPUT(in::kTubeSideFlangeKind) = 1.0f;
     }
-    ZDIMO(38) = RAW_INPUT(in::kTubesArray20Copy);
-    ZDIMI(101) = RAW_INPUT(in::kBodyFlangeBoltKind);
-    ZDIMI(129) = RAW_INPUT(in::kShellWeldCategory);
-    ZDIMI(130) = RAW_INPUT(in::kTubeSideWeldCategory);
+    ZDIMO(comp::kTubes) = RAW_INPUT(in::kTubesArray20Copy);
+    ZDIMI(comp::kFrontTubesheetBolting) = RAW_INPUT(in::kBodyFlangeBoltKind);
+    ZDIMI(slot::kTubesheetShellSide) = RAW_INPUT(in::kShellWeldCategory);
+    ZDIMI(slot::kTubesheetTubeSide) = RAW_INPUT(in::kTubeSideWeldCategory);
     // Shell-side and tube-side factors, two items per slot.
     const int slots[9] = {181, 182, 183, 185, 188, 189, 190, 191, 192};
     const int first_items[9] = {55, 57, 59, 63, 65, 67, 69, 71, 73};

@@ -60,14 +60,14 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
               float& rear_no_cylinder, float& front_kind, float& rear_kind, float& shell_cover_kind) {
     // 1. Preparation.
     if (front_kind == 13.0f) front_kind = 3.0f;
-    if (front_kind == 14.0f) ZDIMR(5) = 14.0f;
-    if (rear_kind == 14.0f) ZDIMR(6) = 14.0f;
-    if (shell_cover_kind == 14.0f) ZDIMR(7) = 14.0f;
+    if (front_kind == 14.0f) ZDIMR(comp::kFrontHeadCover) = 14.0f;
+    if (rear_kind == 14.0f) ZDIMR(comp::kRearHeadCover) = 14.0f;
+    if (shell_cover_kind == 14.0f) ZDIMR(comp::kShellCover) = 14.0f;
     if (!(shell_code > 0.0f)) shell_code = 1.0f;
     if (!(front_kind > 0.0f)) front_kind = 3.0f;
     if (!(rear_kind > 0.0f)) rear_kind = (rear_end == 5.0f || rear_end == 6.0f) ? 8.0f : 3.0f;
 
-    // 2. Front head code ZTYP(2) and closure type ZTYP(5).
+    // 2. Front head code ZTYP(comp::kFrontHeadCylinder) and closure type ZTYP(comp::kFrontHeadCover).
     if (front_end == 1.0f) {
         front_kind = 1.0f;
         set_head(2, 5, {true, 11.0f, 1.0f});
@@ -87,8 +87,8 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
         set_head(2, 5, {true, 34.0f, 4.0f});
     }
 
-    // 3. Rear head code ZTYP(3) with the rear cover's closure type ZTYP(6), or
-    // the shell cover's ZTYP(7) for a U-bundle. A floating-head cover (kind
+    // 3. Rear head code ZTYP(comp::kRearHeadCylinder) with the rear cover's closure type ZTYP(comp::kRearHeadCover), or
+    // the shell cover's ZTYP(comp::kShellCover) for a U-bundle. A floating-head cover (kind
     // 8) belongs to the S and T rear ends; a bonnet (M), a packed floating
     // head (P) or a W end given it takes the dished cover of the design code
     // instead, so the rear end always has its head code.
@@ -129,24 +129,24 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
     } else if (rear_end == 5.0f) {
         // Floating head with backing device: the class by the shell cover, the
         // floating-head cover's type by the rear kind.
-        if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) ZTYP(3) = 51.0f;
-        if (is_any(shell_cover_kind, {4.0f, 11.0f})) ZTYP(3) = 52.0f;
-        if (ZTYP(3) == 0.0f) ZTYP(3) = 51.0f;
-        if (is_any(rear_kind, {3.0f, 12.0f, 14.0f})) ZTYP(6) = 2.0f;
-        if (is_any(rear_kind, {4.0f, 11.0f})) ZTYP(6) = 3.0f;
-        if (rear_kind == 8.0f) ZTYP(6) = 5.0f;
-        if (ZTYP(6) == 0.0f) ZTYP(6) = 5.0f;
+        if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) ZTYP(comp::kRearHeadCylinder) = 51.0f;
+        if (is_any(shell_cover_kind, {4.0f, 11.0f})) ZTYP(comp::kRearHeadCylinder) = 52.0f;
+        if (ZTYP(comp::kRearHeadCylinder) == 0.0f) ZTYP(comp::kRearHeadCylinder) = 51.0f;
+        if (is_any(rear_kind, {3.0f, 12.0f, 14.0f})) ZTYP(comp::kRearHeadCover) = 2.0f;
+        if (is_any(rear_kind, {4.0f, 11.0f})) ZTYP(comp::kRearHeadCover) = 3.0f;
+        if (rear_kind == 8.0f) ZTYP(comp::kRearHeadCover) = 5.0f;
+        if (ZTYP(comp::kRearHeadCover) == 0.0f) ZTYP(comp::kRearHeadCover) = 5.0f;
     } else if (rear_end == 6.0f) {
         // Pull-through floating head.
         if (!(shell_cover_kind > 0.0f)) shell_cover_kind = 3.0f;
-        if (shell_cover_kind == 1.0f) ZTYP(3) = 61.0f;
-        if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) ZTYP(3) = 62.0f;
-        if (is_any(shell_cover_kind, {4.0f, 11.0f})) ZTYP(3) = 63.0f;
-        if (ZTYP(3) == 0.0f) ZTYP(3) = 61.0f;
-        if (is_any(rear_kind, {3.0f, 12.0f})) ZTYP(6) = 2.0f;
-        if (is_any(rear_kind, {4.0f, 11.0f})) ZTYP(6) = 3.0f;
-        if (rear_kind == 8.0f) ZTYP(6) = 5.0f;
-        if (ZTYP(6) == 0.0f) ZTYP(6) = 5.0f;
+        if (shell_cover_kind == 1.0f) ZTYP(comp::kRearHeadCylinder) = 61.0f;
+        if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) ZTYP(comp::kRearHeadCylinder) = 62.0f;
+        if (is_any(shell_cover_kind, {4.0f, 11.0f})) ZTYP(comp::kRearHeadCylinder) = 63.0f;
+        if (ZTYP(comp::kRearHeadCylinder) == 0.0f) ZTYP(comp::kRearHeadCylinder) = 61.0f;
+        if (is_any(rear_kind, {3.0f, 12.0f})) ZTYP(comp::kRearHeadCover) = 2.0f;
+        if (is_any(rear_kind, {4.0f, 11.0f})) ZTYP(comp::kRearHeadCover) = 3.0f;
+        if (rear_kind == 8.0f) ZTYP(comp::kRearHeadCover) = 5.0f;
+        if (ZTYP(comp::kRearHeadCover) == 0.0f) ZTYP(comp::kRearHeadCover) = 5.0f;
     } else if (rear_end == 7.0f) {
         // U-bundle: the shell cover closes the shell; item 213 = 1 gives it a
         // flanged joint of its own.
@@ -175,15 +175,15 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
 
     // 4. Shell type code.
     if (shell_code == 10.0f) shell_code = 1.0f;
-    ZTYP(1) = 10.0f * shell_code;
-    if (shell_code == 5.0f) ZTYP(1) = 51.0f;
-    if (shell_code == 8.0f) ZTYP(1) = 53.0f;
-    if (shell_code == 9.0f) ZTYP(1) = 52.0f;
+    ZTYP(comp::kShell) = 10.0f * shell_code;
+    if (shell_code == 5.0f) ZTYP(comp::kShell) = 51.0f;
+    if (shell_code == 8.0f) ZTYP(comp::kShell) = 53.0f;
+    if (shell_code == 9.0f) ZTYP(comp::kShell) = 52.0f;
 
     // 5. Exchanger type from the rear head code and the shell; a later rule
     // overrides an earlier one.
-    const float rear_code = ZTYP(3);
-    const bool kettle_shell = ZTYP(1) == 60.0f;
+    const float rear_code = ZTYP(comp::kRearHeadCylinder);
+    const bool kettle_shell = ZTYP(comp::kShell) == 60.0f;
     if (rear_code > 0.0f && rear_code < 40.0f) EXCHANGER_TYPE() = exch::kFixed;
     if (rear_code > 70.0f) EXCHANGER_TYPE() = exch::kUTube;
     if ((rear_code >= 40.0f && rear_code < 70.0f) || rear_code > 80.0f) EXCHANGER_TYPE() = exch::kFloatingHead;
@@ -192,7 +192,7 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
     if (EXCHANGER_TYPE() == exch::kFixed) {
         // A fixed-tubesheet rear head has no axial-nozzle closure.
         if (rear_kind == 10.0f) rear_kind = 2.0f;
-        if (ZTYP(3) == 35.0f) ZTYP(3) = 28.0f;
+        if (ZTYP(comp::kRearHeadCylinder) == 35.0f) ZTYP(comp::kRearHeadCylinder) = 28.0f;
     }
     if (RAW_INPUT(in::kSameConditionsBothSides) == 2.0f) EXCHANGER_TYPE() = exch::kNoBundle;
 
@@ -219,7 +219,7 @@ void B_ASGCYL(std::int64_t component) {
     ZMAT(J) = RAW_INPUT(base);
     ZOD(J) = RAW_INPUT(base + 3);
     if (J == 127) {
-        ZDIME(127) = RAW_INPUT(base + 4);  // the kettle cylinder keeps its inside diameter apart
+        ZDIME(comp::kKettleShell) = RAW_INPUT(base + 4);  // the kettle cylinder keeps its inside diameter apart
     } else {
         ZDIMH(J) = RAW_INPUT(base + 4);
     }
@@ -228,25 +228,25 @@ void B_ASGCYL(std::int64_t component) {
     ZDIMG(J) = ZDIMR(J) = RAW_INPUT(base + 7);
     if (J == 2 || J == 3) ZDIMM(J) = RAW_INPUT(base + 7);
     if (J == 127) {
-        ZDIMF(127) = RAW_INPUT(base + 8);  // joint efficiency
+        ZDIMF(comp::kKettleShell) = RAW_INPUT(base + 8);  // joint efficiency
     } else {
         ZDIMF(100 + J) = RAW_INPUT(base + 8);
     }
-    if (J == 1) ZDIMI(50) = RAW_INPUT(base + 8);
+    if (J == 1) ZDIMI(comp::kSupportD) = RAW_INPUT(base + 8);
     ZDIMX(J) = RAW_INPUT(base + 12);
 
     if (J == 1) {
         // The shell and its stiffening ring 184.
-        ZDIMZ(8) = RAW_INPUT(in::kShellThickness);
-        if (RAW_INPUT(in::kShellStiffenerSpacing) > 0.0f && RAW_INPUT(in::kShellDesignLength) == 0.0f) ZDIMR(1) = RAW_INPUT(in::kShellStiffenerSpacing);
-        if (RAW_INPUT(in::kShellStiffenerSpacing) > 0.0f) ZDIMG(1) = RAW_INPUT(in::kShellStiffenerSpacing);
-        ZDIMS(1) = RAW_INPUT(in::kShellStiffenerSpacing);
-        if (ZDIMG(1) > 0.0f) ZDIMF(184) = ZDIMG(1);
-        if (RAW_INPUT(in::kStiffeningRingCount) > 0.0f) ZDIME(184) = RAW_INPUT(in::kStiffeningRingCount);
+        ZDIMZ(cmw::kShellThicknessGiven) = RAW_INPUT(in::kShellThickness);
+        if (RAW_INPUT(in::kShellStiffenerSpacing) > 0.0f && RAW_INPUT(in::kShellDesignLength) == 0.0f) ZDIMR(comp::kShell) = RAW_INPUT(in::kShellStiffenerSpacing);
+        if (RAW_INPUT(in::kShellStiffenerSpacing) > 0.0f) ZDIMG(comp::kShell) = RAW_INPUT(in::kShellStiffenerSpacing);
+        ZDIMS(comp::kShell) = RAW_INPUT(in::kShellStiffenerSpacing);
+        if (ZDIMG(comp::kShell) > 0.0f) ZDIMF(comp::kShellRing) = ZDIMG(comp::kShell);
+        if (RAW_INPUT(in::kStiffeningRingCount) > 0.0f) ZDIME(comp::kShellRing) = RAW_INPUT(in::kStiffeningRingCount);
         if (RAW_INPUT(in::kStiffeningRingMaterial) > 0.0f) {
-            ZDIMD(184) = ZMAT(184) = RAW_INPUT(in::kStiffeningRingMaterial);
-        } else if (ZDIMD(184) > 0.0f && !(ZMAT(184) > 0.0f)) {
-            ZMAT(184) = ZDIMD(184);
+            ZDIMD(comp::kShellRing) = ZMAT(comp::kShellRing) = RAW_INPUT(in::kStiffeningRingMaterial);
+        } else if (ZDIMD(comp::kShellRing) > 0.0f && !(ZMAT(comp::kShellRing) > 0.0f)) {
+            ZMAT(comp::kShellRing) = ZDIMD(comp::kShellRing);
         }
     }
     if ((J == 2 || J == 3) && ZTKS(J) > 0.0f) {
@@ -255,14 +255,14 @@ void B_ASGCYL(std::int64_t component) {
     }
     if (J == 127) {
         // The kettle cylinder and its stiffening ring 183.
-        if (RAW_INPUT(in::kKettleStiffenerSpacing) > 0.0f) ZDIMG(127) = RAW_INPUT(in::kKettleStiffenerSpacing);
-        ZDIMS(127) = RAW_INPUT(in::kKettleStiffenerSpacing);
-        if (ZDIMG(127) > 0.0f) ZDIMF(183) = ZDIMG(127);
-        if (RAW_INPUT(in::kKettleRingCount) > 0.0f) ZDIME(183) = RAW_INPUT(in::kKettleRingCount);
+        if (RAW_INPUT(in::kKettleStiffenerSpacing) > 0.0f) ZDIMG(comp::kKettleShell) = RAW_INPUT(in::kKettleStiffenerSpacing);
+        ZDIMS(comp::kKettleShell) = RAW_INPUT(in::kKettleStiffenerSpacing);
+        if (ZDIMG(comp::kKettleShell) > 0.0f) ZDIMF(comp::kKettleRing) = ZDIMG(comp::kKettleShell);
+        if (RAW_INPUT(in::kKettleRingCount) > 0.0f) ZDIME(comp::kKettleRing) = RAW_INPUT(in::kKettleRingCount);
         if (RAW_INPUT(in::kKettleRingMaterial) > 0.0f) {
-            ZDIMD(183) = ZMAT(183) = RAW_INPUT(in::kKettleRingMaterial);
-        } else if (ZDIMD(183) > 0.0f && !(ZMAT(183) > 0.0f)) {
-            ZMAT(183) = ZDIMD(183);
+            ZDIMD(comp::kKettleRing) = ZMAT(comp::kKettleRing) = RAW_INPUT(in::kKettleRingMaterial);
+        } else if (ZDIMD(comp::kKettleRing) > 0.0f && !(ZMAT(comp::kKettleRing) > 0.0f)) {
+            ZMAT(comp::kKettleRing) = ZDIMD(comp::kKettleRing);
         }
     }
 }
@@ -280,14 +280,14 @@ void B_ASGCOV(std::int64_t component) {
     const bool head_cover = J >= 5 && J <= 7;
 
     // 1-3. Kind, material.
-    if (J == 126 && RAW_INPUT(in::kKettleReducerKind) <= 1.0f) ZTYP(126) = 6.0f;  // the kettle reducer is a cone
+    if (J == 126 && RAW_INPUT(in::kKettleReducerKind) <= 1.0f) ZTYP(comp::kKettleReducer) = 6.0f;  // the kettle reducer is a cone
     if (whole_number(CODE_FAMILY()) > 1) ZDIMZ(J) = RAW_INPUT(base);  // the family as a whole number
     ZMAT(J) = RAW_INPUT(base + 1);
-    if (J == 126 && RAW_INPUT(in::kKettleReducerMaterial) <= 0.0f) ZMAT(126) = ZMAT(127);
+    if (J == 126 && RAW_INPUT(in::kKettleReducerMaterial) <= 0.0f) ZMAT(comp::kKettleReducer) = ZMAT(comp::kKettleShell);
 
     // 4. Cladding of the cover (components 118-120) when cladding is handled.
     if (head_cover) {
-        if (ZDIMT(9) != 0.0f && RAW_INPUT(base + 2) > 0.0f && !(ZMAT(J + 113) > 0.0f)) ZMAT(J + 113) = RAW_INPUT(base + 2);
+        if (ZDIMT(cmw::kCladdingSwitch) != 0.0f && RAW_INPUT(base + 2) > 0.0f && !(ZMAT(J + 113) > 0.0f)) ZMAT(J + 113) = RAW_INPUT(base + 2);
         if (RAW_INPUT(base + 19) > 0.0f && !(ZTKS(J + 113) > 0.0f)) ZTKS(J + 113) = RAW_INPUT(base + 19);
     }
 
@@ -303,12 +303,12 @@ void B_ASGCOV(std::int64_t component) {
             ZOD(J) = ZOD(J - 3);
             if (!(ZOD(J) > 0.0f)) ZDIMR(J + 3) = ZDIMH(J - 3);
             if (!(ZOD(J) > 0.0f) && !(ZDIMR(J + 3) > 0.0f)) {
-                ZOD(J) = ZOD(1);
-                if (!(ZOD(J) > 0.0f)) ZDIMR(J + 3) = ZDIMH(1);
+                ZOD(J) = ZOD(comp::kShell);
+                if (!(ZOD(J) > 0.0f)) ZDIMR(J + 3) = ZDIMH(comp::kShell);
             }
         } else {
-            ZOD(J) = ZOD(1);
-            if (!(ZOD(1) > 0.0f)) ZDIMR(J + 3) = ZDIMH(1);
+            ZOD(J) = ZOD(comp::kShell);
+            if (!(ZOD(comp::kShell) > 0.0f)) ZDIMR(J + 3) = ZDIMH(comp::kShell);
         }
     }
 
@@ -320,19 +320,19 @@ void B_ASGCOV(std::int64_t component) {
         ZDIML(J + 23) = RAW_INPUT(base + 12);
     }
     ZDIME(J) = RAW_INPUT(base + 8) > 0.0f ? RAW_INPUT(base + 8) : RAW_INPUT(base + 12);
-    if (J == 6 && ZTYP(6) == 5.0f && ZDIME(6) > 0.0f && ZDIMF(6) > 0.0f) ZDIME(6) = ZDIMF(6) = 0.0f;
+    if (J == 6 && ZTYP(comp::kRearHeadCover) == 5.0f && ZDIME(comp::kRearHeadCover) > 0.0f && ZDIMF(comp::kRearHeadCover) > 0.0f) ZDIME(comp::kRearHeadCover) = ZDIMF(comp::kRearHeadCover) = 0.0f;
 
     // 9. Data of the cover's closure type.
     const float closure = ZTYP(J);
     if (closure == 1.0f || closure == 4.0f) {
         if (J == 5) {
-            ZDIMG(5) = ZDIMM(5) = RAW_INPUT(in::kFrontCoverAttachmentFactor);
-            ZDIMQ(5) = RAW_INPUT(in::kFrontCoverWord154);
+            ZDIMG(comp::kFrontHeadCover) = ZDIMM(comp::kFrontHeadCover) = RAW_INPUT(in::kFrontCoverAttachmentFactor);
+            ZDIMQ(comp::kFrontHeadCover) = RAW_INPUT(in::kFrontCoverWord154);
         } else if (J == 6) {
-            ZDIMG(6) = ZDIMM(6) = RAW_INPUT(in::kRearCoverAttachmentFactor);
-            ZDIMQ(6) = RAW_INPUT(in::kRearCoverWord155);
+            ZDIMG(comp::kRearHeadCover) = ZDIMM(comp::kRearHeadCover) = RAW_INPUT(in::kRearCoverAttachmentFactor);
+            ZDIMQ(comp::kRearHeadCover) = RAW_INPUT(in::kRearCoverWord155);
         } else if (J == 7) {
-            ZDIMG(7) = ZDIMM(7) = RAW_INPUT(in::kShellCoverAttachmentFactor);
+            ZDIMG(comp::kShellCover) = ZDIMM(comp::kShellCover) = RAW_INPUT(in::kShellCoverAttachmentFactor);
         }
     }
     if (closure == 2.0f) ZDIMG(J) = RAW_INPUT(base + 9);
@@ -357,7 +357,7 @@ void B_ASGCOV(std::int64_t component) {
         ZDIME(J) = RAW_INPUT(base + 17);
     }
     if (head_cover) ZDIMF(J + 100) = ZDIMP(J) = RAW_INPUT(base + 26);
-    if (J == 126) ZDIMF(126) = RAW_INPUT(base + 26);
-    if (J == 6 && RAW_INPUT(in::kRearCoverKind) == 8.0f) ZDIMF(6) = RAW_INPUT(in::kRearCoverLeverArm);
-    if (!(ZDIME(8) > 0.0f) && RAW_INPUT(in::kCoverStraightFlange) > 0.0f) ZDIME(8) = RAW_INPUT(in::kCoverStraightFlange);
+    if (J == 126) ZDIMF(comp::kKettleReducer) = RAW_INPUT(base + 26);
+    if (J == 6 && RAW_INPUT(in::kRearCoverKind) == 8.0f) ZDIMF(comp::kRearHeadCover) = RAW_INPUT(in::kRearCoverLeverArm);
+    if (!(ZDIME(cmw::kCoverStraightFlange) > 0.0f) && RAW_INPUT(in::kCoverStraightFlange) > 0.0f) ZDIME(cmw::kCoverStraightFlange) = RAW_INPUT(in::kCoverStraightFlange);
 }

@@ -49,7 +49,7 @@ void check_nozzles() {
         if (!(position_checks || ZDIMD(n + 30) > 0.0f)) continue;
         bool flagged = false;
         if (EXCHANGER_TYPE() != exch::kNoBundle) {
-            flagged = ZNO(n) >= 2.5f && ZNO(n) <= 7.5f && (ZMAT(127) <= 0.0f || ZDIMB(n) == 180.0f);
+            flagged = ZNO(n) >= 2.5f && ZNO(n) <= 7.5f && (ZMAT(comp::kKettleShell) <= 0.0f || ZDIMB(n) == 180.0f);
             if (flagged && ZDIMD(n + 30) > 0.0f) record(warnmsg::kNozzleOnShellEnd, msg::kWarning, 2, 0, 0);
         }
         if (flagged) continue;
@@ -66,7 +66,7 @@ void check_scope() {
     if (!(length_per_inch > 0.0f)) length_per_inch = 1.0f;
     float pressure_factor = RUN_CONTROL(rc::kPressureFactor);
     if (!(pressure_factor > 0.0f)) pressure_factor = 1.0f;
-    const float D = std::max(ZDIMD(123), ZDIME(123)) / length_per_inch;
+    const float D = std::max(ZDIMD(slot::kExchanger), ZDIME(slot::kExchanger)) / length_per_inch;
     const float P = std::max(SS_DESIGN_PRESSURE(), TS_DESIGN_PRESSURE()) / pressure_factor;
     const float code = DESIGN_CODE();
     if (EXCHANGER_TYPE() == exch::kNoBundle || TEMA_CLASS() == 4.0f) {
@@ -88,13 +88,13 @@ void check_packed_heads() {
     if (units == 3.0f) f = 0.070307f;   // kgf/cm2 per psi
     float length_per_inch = LENGTH_PER_INCH();
     if (!(length_per_inch > 0.0f)) length_per_inch = 1.0f;
-    const float rear = ZTYP(3);
+    const float rear = ZTYP(comp::kRearHeadCylinder);
     const float tema = TEMA_CLASS();
     if (rear > 80.0f && rear < 90.0f) {
-        const float T = std::max(ZTYP(124), ZTYP(125)) / f;
-        float Q = std::max(ZNO(124), ZNO(125));
+        const float T = std::max(ZTYP(slot::kShellSide), ZTYP(slot::kTubeSide)) / f;
+        float Q = std::max(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
         if (units >= 2.0f) Q = B_TCONV(Q, 2.0f);
-        const float D1 = (ZOD(1) > 0.0f ? ZOD(1) : ZDIMH(1)) / length_per_inch;
+        const float D1 = (ZOD(comp::kShell) > 0.0f ? ZOD(comp::kShell) : ZDIMH(comp::kShell)) / length_per_inch;
         bool out = false;
         if (tema == 2.0f) {
             out = T > 600.0f;
@@ -106,7 +106,7 @@ void check_packed_heads() {
         if ((tema <= 1.0f || tema == 3.0f) && Q > 375.0f)
             record(warnmsg::kPackedHeadTemperature, msg::kWarning, 1, 0, 1);
     }
-    if (rear > 40.0f && rear < 50.0f && ZTYP(124) / f > 600.0f)
+    if (rear > 40.0f && rear < 50.0f && ZTYP(slot::kShellSide) / f > 600.0f)
         record(warnmsg::kPackedPressure, msg::kWarning, 1, 0, 1);
 }
 
@@ -135,23 +135,23 @@ void B_WARN() {
     // 3. General checks.
     const float tema = TEMA_CLASS();
     if (tema < 1.0f || tema > 4.0f) record(warnmsg::kTemaClassCode, msg::kError, 0, 0, 0);
-    if (ZTYP(44) == 0.0f && ZDIMC(125) > 2.0f) record(warnmsg::kPartitionKind, msg::kError, 0, 0, 0);
-    if (ZDIMH(123) == 3.0f) record(warnmsg::kRunOption3, msg::kWarning, 1, 0, 0);
+    if (ZTYP(comp::kFrontPassPartition) == 0.0f && ZDIMC(slot::kTubeSide) > 2.0f) record(warnmsg::kPartitionKind, msg::kError, 0, 0, 0);
+    if (ZDIMH(slot::kExchanger) == 3.0f) record(warnmsg::kRunOption3, msg::kWarning, 1, 0, 0);
 
     check_packed_heads();
     check_flange_pairs();
 
     const bool bundle = EXCHANGER_TYPE() != exch::kNoBundle;
     // 6.
-    if (bundle && ZTYP(129) == 0.0f) {
+    if (bundle && ZTYP(slot::kTubesheetShellSide) == 0.0f) {
         at(11);
         record(warnmsg::kTubesheetTemperature, msg::kWarning, 1, 0, 0);
     }
     // 7.
     if (bundle) {
         at(comp::kTubes);
-        if (ZOD(38) <= 2.0f * ZTKS(38)) record(warnmsg::kTubeWall, msg::kError, 0, 0, 0);
-        if (ZDIMA(38) <= ZOD(38)) record(warnmsg::kTubePitch, msg::kError, 0, 0, 0);
+        if (ZOD(comp::kTubes) <= 2.0f * ZTKS(comp::kTubes)) record(warnmsg::kTubeWall, msg::kError, 0, 0, 0);
+        if (ZDIMA(comp::kTubes) <= ZOD(comp::kTubes)) record(warnmsg::kTubePitch, msg::kError, 0, 0, 0);
     }
     // 8.
     for (int J : {2, 3}) {
@@ -161,12 +161,12 @@ void B_WARN() {
         }
     }
     // 9.
-    if (EXCHANGER_TYPE() == exch::kKettle && ZTYP(3) >= 70.0f && ZTYP(44) == 3.0f && ZDIMC(125) == 4.0f) {
+    if (EXCHANGER_TYPE() == exch::kKettle && ZTYP(comp::kRearHeadCylinder) >= 70.0f && ZTYP(comp::kFrontPassPartition) == 3.0f && ZDIMC(slot::kTubeSide) == 4.0f) {
         at(comp::kTubes);
         record(warnmsg::kKettlePasses, msg::kWarning, 1, 0, 0);
     }
     // 10.
-    if (ZDIMI(126) > 1.0f) {
+    if (ZDIMI(comp::kKettleReducer) > 1.0f) {
         at(212);
         record(warnmsg::kReducerOption, msg::kWarning, 0, 0, 0);
     }

@@ -25,7 +25,7 @@ constexpr std::int64_t kTubeWall = 141;              // Error (38): tube OD not 
 constexpr std::int64_t kTubePitch = 155;             // Error (38): tube pitch not above the tube OD
 constexpr std::int64_t kHeadCode = 138;              // Error (2 or 3): a head code that is not valid
 constexpr std::int64_t kKettlePasses = 216;          // Warning (38): kettle U-bundle, partition 3, 4 passes
-constexpr std::int64_t kReducerOption = 60;          // Warning (212): ZDIMI(126) above 1
+constexpr std::int64_t kReducerOption = 60;          // Warning (212): ZDIMI(comp::kKettleReducer) above 1
 constexpr std::int64_t kTubesheetMaterial = 100;     // Warning (11..14): material 1176
 constexpr std::int64_t kTubesheetOption = 888;       // Warning (11): items 1003 = 3 with 1014 = 1
 }  // namespace warnmsg

@@ -99,7 +99,7 @@ void belt(int m, float shell_class) {
     ZNO(c) = RAW_INPUT(2828 + m);
     ZMAT(c) = RAW_INPUT(2816 + m);
     if (!given(ZMAT(c))) {
-        const float shell = ZMAT(1);
+        const float shell = ZMAT(comp::kShell);
         ZMAT(c) = ((shell > 0.0f && shell < 99.0f) || shell_class == 51.0f) ? shell : 1.0f;
     }
     ZDIMB(c) = RAW_INPUT(2813 + m);
@@ -127,7 +127,7 @@ void attachment_part(int n) {
     if (h != 4.0f && !given(ZTYP(p)) && given(RAW_INPUT(2825 + n)) && given(RAW_INPUT(2828 + n))) ZTYP(p) = 61.0f;
     if (!given(ZTYP(p))) return;
     ZMAT(150 + n) = given(RAW_INPUT(2816 + n)) ? RAW_INPUT(2816 + n) : ZMAT(60 + n);
-    ZMAT(p) = given(RAW_INPUT(2813 + n)) ? RAW_INPUT(2813 + n) : ZMAT(1);
+    ZMAT(p) = given(RAW_INPUT(2813 + n)) ? RAW_INPUT(2813 + n) : ZMAT(comp::kShell);
     auto take = [](float& slot, std::int64_t id) {
         if (given(RAW_INPUT(id))) slot = RAW_INPUT(id);
     };
@@ -166,20 +166,20 @@ void fitting(int n, float shell_group, float channel_group) {
 
 void B_ASGNOZ() {
     // 1. Flange ratings of the sides.
-    set_rating(ZOD(124), RAW_INPUT(in::kShellFlangeRating));
-    set_rating(ZOD(125), RAW_INPUT(in::kTubeSideFlangeRating));
-    ZTKS(129) = RAW_INPUT(in::kShellInstrumentConnection);
-    ZTKS(130) = RAW_INPUT(in::kTubeSideInstrumentConnection);
-    ZMAT(181) = RAW_INPUT(in::kShellConnectionMaterial);
-    ZMAT(182) = RAW_INPUT(in::kTubeSideConnectionMaterial);
+    set_rating(ZOD(slot::kShellSide), RAW_INPUT(in::kShellFlangeRating));
+    set_rating(ZOD(slot::kTubeSide), RAW_INPUT(in::kTubeSideFlangeRating));
+    ZTKS(slot::kTubesheetShellSide) = RAW_INPUT(in::kShellInstrumentConnection);
+    ZTKS(slot::kTubesheetTubeSide) = RAW_INPUT(in::kTubeSideInstrumentConnection);
+    ZMAT(comp::kShellConnection) = RAW_INPUT(in::kShellConnectionMaterial);
+    ZMAT(comp::kTubeSideConnection) = RAW_INPUT(in::kTubeSideConnectionMaterial);
 
     // 2. Class and group of the shell material, group of the channel's.
     float temperature = ZNO(slot::kShellSide);
-    B_MATPRP(prop::kGeneral, ZMAT(1), temperature, 0.0f, 0.0f);
+    B_MATPRP(prop::kGeneral, ZMAT(comp::kShell), temperature, 0.0f, 0.0f);
     const float shell_class = MATERIAL_RESULT.words(mres::kClass);
     const float shell_group = MATERIAL_RESULT.words(mres::kGroup);
     temperature = ZNO(slot::kTubeSide);
-    B_MATPRP(prop::kGeneral, given(ZMAT(2)) ? ZMAT(2) : ZMAT(5), temperature, 0.0f, 0.0f);
+    B_MATPRP(prop::kGeneral, given(ZMAT(comp::kFrontHeadCylinder)) ? ZMAT(comp::kFrontHeadCylinder) : ZMAT(comp::kFrontHeadCover), temperature, 0.0f, 0.0f);
     const float channel_group = MATERIAL_RESULT.words(mres::kGroup);
 
     // 3.
@@ -319,5 +319,5 @@ void B_ASGNOZ() {
     }
 
     // 5.
-    if (given(RAW_INPUT(in::kFittingDistanceOption))) ZDIME(128) = RAW_INPUT(in::kFittingDistanceOption);
+    if (given(RAW_INPUT(in::kFittingDistanceOption))) ZDIME(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceOption);
 }

@@ -61,10 +61,10 @@ void take_standard_saddle() {
     float diameter = 0.0f;
     const float shell_type = ZTYP(comp::kShell);
     if (shell_type >= 60.0f && shell_type <= 69.0f) {
-        diameter = ZOD(127) / g;
-        if (!(diameter > 0.0f)) diameter = (ZDIME(127) + g) / g;
+        diameter = ZOD(comp::kKettleShell) / g;
+        if (!(diameter > 0.0f)) diameter = (ZDIME(comp::kKettleShell) + g) / g;
     } else {
-        for (float d : {ZOD(1) / g, ZDIMH(1) / g, ZDIMD(123) / g, (ZDIME(123) + g) / g}) {
+        for (float d : {ZOD(comp::kShell) / g, ZDIMH(comp::kShell) / g, ZDIMD(slot::kExchanger) / g, (ZDIME(slot::kExchanger) + g) / g}) {
             if (d > 0.0f) {
                 diameter = d;
                 break;
@@ -92,15 +92,15 @@ void take_standard_saddle() {
         return;
     }
     const float* v = values + 10 * (row - 1);  // v[0] is value 1 of the row
-    ZTKS(47) = v[1] * g;
-    ZOD(121) = v[2] * g;
-    ZNO(121) = v[3] * g;
-    ZDIMB(121) = v[4];  // the number of gussets
-    ZDIMC(121) = v[5] * g;
-    ZDIMD(121) = v[6] * g;
-    ZDIMA(121) = v[7] * g;
-    ZTKS(121) = v[8] * g;
-    ZDIMJ(6) = v[9] * g;
+    ZTKS(comp::kSupportA) = v[1] * g;
+    ZOD(slot::kSupportDetails) = v[2] * g;
+    ZNO(slot::kSupportDetails) = v[3] * g;
+    ZDIMB(slot::kSupportDetails) = v[4];  // the number of gussets
+    ZDIMC(slot::kSupportDetails) = v[5] * g;
+    ZDIMD(slot::kSupportDetails) = v[6] * g;
+    ZDIMA(slot::kSupportDetails) = v[7] * g;
+    ZTKS(slot::kSupportDetails) = v[8] * g;
+    ZDIMJ(comp::kRearHeadCover) = v[9] * g;
 }
 
 // The first of two items that is given, into a slot that is not.
@@ -118,38 +118,38 @@ void vertical_supports() {
     const float f = ZTKS(slot::kShellSide) > 1.0f ? 25.4f : 1.0f;
     float count = RAW_INPUT(in::kSupportCount);
     if (!(RAW_INPUT(in::kSupportCount) > 0.0f)) {
-        count = ZOD(1) >= 24.0f * f ? 4.0f : 2.0f;
+        count = ZOD(comp::kShell) >= 24.0f * f ? 4.0f : 2.0f;
         if (RAW_INPUT(in::kVerticalSupportType) == 4.0f) count = 1.0f;
     }
     if (RAW_INPUT(in::kSupportOption) > 2.0f) RAW_INPUT(in::kSupportOption) = 2.0f;
 
-    ZMAT(47) = RAW_INPUT(in::kSupportMaterial);
-    ZNO(47) = RAW_INPUT(in::kLugCount) == 0.0f ? 4.0f : RAW_INPUT(in::kLugCount);
-    ZDIMB(47) = RAW_INPUT(in::kLugAngle);
-    ZTYP(47) = 82.0f;
-    ZDIMC(47) = RAW_INPUT(in::kSupportOption);
+    ZMAT(comp::kSupportA) = RAW_INPUT(in::kSupportMaterial);
+    ZNO(comp::kSupportA) = RAW_INPUT(in::kLugCount) == 0.0f ? 4.0f : RAW_INPUT(in::kLugCount);
+    ZDIMB(comp::kSupportA) = RAW_INPUT(in::kLugAngle);
+    ZTYP(comp::kSupportA) = 82.0f;
+    ZDIMC(comp::kSupportA) = RAW_INPUT(in::kSupportOption);
 
-    fill(ZTKS(47), 1418, 1329);
-    fill(ZOD(121), 1419, 1327);
-    fill(ZNO(121), 1420, 1328);
-    fill(ZDIMB(121), 1422, 1334);
-    fill(ZDIMC(121), 1421, 1335);
-    fill(ZDIMD(121), 1423, 1338);
-    fill(ZDIMA(121), 1424, 1340);
-    if (!(ZTKS(121) > 0.0f)) ZTKS(121) = RAW_INPUT(in::kBoltHoleDistance);
+    fill(ZTKS(comp::kSupportA), 1418, 1329);
+    fill(ZOD(slot::kSupportDetails), 1419, 1327);
+    fill(ZNO(slot::kSupportDetails), 1420, 1328);
+    fill(ZDIMB(slot::kSupportDetails), 1422, 1334);
+    fill(ZDIMC(slot::kSupportDetails), 1421, 1335);
+    fill(ZDIMD(slot::kSupportDetails), 1423, 1338);
+    fill(ZDIMA(slot::kSupportDetails), 1424, 1340);
+    if (!(ZTKS(slot::kSupportDetails) > 0.0f)) ZTKS(slot::kSupportDetails) = RAW_INPUT(in::kBoltHoleDistance);
 
-    ZDIMJ(6) = RAW_INPUT(in::kLugPadThickness);
-    if (RAW_INPUT(in::kSaddleWearPlateThickness) > 0.0f && ZDIMC(slot::kExchanger) <= 1.0f) ZDIMJ(6) = RAW_INPUT(in::kSaddleWearPlateThickness);
+    ZDIMJ(comp::kRearHeadCover) = RAW_INPUT(in::kLugPadThickness);
+    if (RAW_INPUT(in::kSaddleWearPlateThickness) > 0.0f && ZDIMC(slot::kExchanger) <= 1.0f) ZDIMJ(comp::kRearHeadCover) = RAW_INPUT(in::kSaddleWearPlateThickness);
 
     if (!(RAW_INPUT(in::kVerticalSupportSpacing) > 0.0f) && RAW_INPUT(in::kFirstSaddlePosition) > 0.0f) {
-        g_vertical_distance = ZDIMA(47) = RAW_INPUT(in::kVerticalSupportSpacing) = RAW_INPUT(in::kFirstSaddlePosition);
+        g_vertical_distance = ZDIMA(comp::kSupportA) = RAW_INPUT(in::kVerticalSupportSpacing) = RAW_INPUT(in::kFirstSaddlePosition);
         RAW_INPUT(in::kFirstSaddlePosition) = 0.0f;
     }
     if (RAW_INPUT(in::kVerticalSupportSpacing) > 0.0f) {
-        g_vertical_distance = ZDIMA(47) = RAW_INPUT(in::kVerticalSupportSpacing);
+        g_vertical_distance = ZDIMA(comp::kSupportA) = RAW_INPUT(in::kVerticalSupportSpacing);
         RAW_INPUT(in::kFirstSaddlePosition) = 0.0f;
     }
-    ZDIMH(47) = RAW_INPUT(in::kLugBaseDepth) > 0.0f ? RAW_INPUT(in::kLugBaseDepth) : RAW_INPUT(in::kLugBaseDistance);
+    ZDIMH(comp::kSupportA) = RAW_INPUT(in::kLugBaseDepth) > 0.0f ? RAW_INPUT(in::kLugBaseDepth) : RAW_INPUT(in::kLugBaseDistance);
 
     struct Further {
         int support;
@@ -176,26 +176,26 @@ void vertical_supports() {
 }
 
 void saddles(float kind) {
-    ZMAT(47) = ZMAT(48) = RAW_INPUT(in::kSupportMaterial);
+    ZMAT(comp::kSupportA) = ZMAT(comp::kSupportB) = RAW_INPUT(in::kSupportMaterial);
     if (!(RAW_INPUT(in::kSupportMaterial) > 0.0f)) return;
-    if (RAW_INPUT(in::kSaddleWordS) > 0.0f) ZDIMS(47) = ZDIMS(48) = RAW_INPUT(in::kSaddleWordS);
-    ZTYP(47) = ZTYP(48) = 81.0f;
-    ZNO(47) = RAW_INPUT(in::kFirstSaddleLocation) > 0.0f ? RAW_INPUT(in::kFirstSaddleLocation) : 3.5f;
-    ZNO(48) = RAW_INPUT(in::kSecondSaddleLocation) > 0.0f ? RAW_INPUT(in::kSecondSaddleLocation) : (RAW_INPUT(in::kRearEndCode) == 7.0f ? 7.0f : 6.5f);
+    if (RAW_INPUT(in::kSaddleWordS) > 0.0f) ZDIMS(comp::kSupportA) = ZDIMS(comp::kSupportB) = RAW_INPUT(in::kSaddleWordS);
+    ZTYP(comp::kSupportA) = ZTYP(comp::kSupportB) = 81.0f;
+    ZNO(comp::kSupportA) = RAW_INPUT(in::kFirstSaddleLocation) > 0.0f ? RAW_INPUT(in::kFirstSaddleLocation) : 3.5f;
+    ZNO(comp::kSupportB) = RAW_INPUT(in::kSecondSaddleLocation) > 0.0f ? RAW_INPUT(in::kSecondSaddleLocation) : (RAW_INPUT(in::kRearEndCode) == 7.0f ? 7.0f : 6.5f);
     if (RAW_INPUT(in::kSupportOption) == 3.0f || RAW_INPUT(in::kSupportOption) == 0.0f) {
-        ZDIMC(47) = 2.0f;
-        ZDIMC(48) = 1.0f;
+        ZDIMC(comp::kSupportA) = 2.0f;
+        ZDIMC(comp::kSupportB) = 1.0f;
     } else if (RAW_INPUT(in::kSupportOption) == 4.0f) {
-        ZDIMC(47) = 1.0f;
-        ZDIMC(48) = 2.0f;
+        ZDIMC(comp::kSupportA) = 1.0f;
+        ZDIMC(comp::kSupportB) = 2.0f;
     }
     float angle = B_ROUND(RAW_INPUT(in::kSaddleContactAngle), -1.0f, 1.0f);
     if (!(angle > 0.0f)) angle = 180.0f;
-    ZDIMB(47) = ZDIMB(48) = angle;
-    ZDIMA(47) = RAW_INPUT(in::kFirstSaddlePosition);
-    ZDIMA(48) = RAW_INPUT(in::kSecondSaddlePosition);
-    ZDIMH(47) = ZDIMH(48) = RAW_INPUT(in::kLugBaseDistance);
-    ZDIMJ(2) = RAW_INPUT(in::kSaddleContactAngleGiven);
+    ZDIMB(comp::kSupportA) = ZDIMB(comp::kSupportB) = angle;
+    ZDIMA(comp::kSupportA) = RAW_INPUT(in::kFirstSaddlePosition);
+    ZDIMA(comp::kSupportB) = RAW_INPUT(in::kSecondSaddlePosition);
+    ZDIMH(comp::kSupportA) = ZDIMH(comp::kSupportB) = RAW_INPUT(in::kLugBaseDistance);
+    ZDIMJ(comp::kFrontHeadCylinder) = RAW_INPUT(in::kSaddleContactAngleGiven);
 
     if (kind == 4.0f) {
         // A stacked pair: saddles 49 and 50 under 47 and 48.
@@ -215,18 +215,18 @@ void saddles(float kind) {
     auto take = [](float& slot, std::int64_t id) {
         if (!(slot > 0.0f)) slot = RAW_INPUT(id);
     };
-    take(ZOD(121), 1327);
-    take(ZNO(121), 1328);
-    take(ZTKS(47), 1329);
-    ZTKS(48) = ZTKS(47);
-    take(ZDIMB(121), 1334);
-    take(ZDIMC(121), 1335);
-    take(ZDIMD(121), 1338);
-    take(ZDIMA(121), 1340);
-    take(ZTKS(121), 1342);
-    take(ZOD(121), 1344);
-    take(ZNO(121), 1345);
-    take(ZDIMJ(6), 1346);
+    take(ZOD(slot::kSupportDetails), 1327);
+    take(ZNO(slot::kSupportDetails), 1328);
+    take(ZTKS(comp::kSupportA), 1329);
+    ZTKS(comp::kSupportB) = ZTKS(comp::kSupportA);
+    take(ZDIMB(slot::kSupportDetails), 1334);
+    take(ZDIMC(slot::kSupportDetails), 1335);
+    take(ZDIMD(slot::kSupportDetails), 1338);
+    take(ZDIMA(slot::kSupportDetails), 1340);
+    take(ZTKS(slot::kSupportDetails), 1342);
+    take(ZOD(slot::kSupportDetails), 1344);
+    take(ZNO(slot::kSupportDetails), 1345);
+    take(ZDIMJ(comp::kRearHeadCover), 1346);
 }
 
 // Lifting lugs: six entries of a position value (8: above 0 up to 2.5, 9:
@@ -261,9 +261,9 @@ void B_ASGSUP() {
 
     // Support kind (-1: no supports).
     float kind = 0.0f;
-    if (RAW_INPUT(in::kVerticalSupportType) == -1.0f || (RAW_INPUT(in::kVerticalSupportType) > 0.0f && layout < 2.0f)) kind = ZDIMK(130) = RAW_INPUT(in::kVerticalSupportType);
-    if (RAW_INPUT(in::kSupportTypeOverride) == -1.0f || (RAW_INPUT(in::kSupportTypeOverride) > 0.0f && layout < 2.0f)) kind = ZDIMK(130) = RAW_INPUT(in::kSupportTypeOverride);
-    if (layout == 2.0f) kind = ZDIML(130) = RAW_INPUT(in::kVerticalSupportType);
+    if (RAW_INPUT(in::kVerticalSupportType) == -1.0f || (RAW_INPUT(in::kVerticalSupportType) > 0.0f && layout < 2.0f)) kind = ZDIMK(slot::kTubesheetTubeSide) = RAW_INPUT(in::kVerticalSupportType);
+    if (RAW_INPUT(in::kSupportTypeOverride) == -1.0f || (RAW_INPUT(in::kSupportTypeOverride) > 0.0f && layout < 2.0f)) kind = ZDIMK(slot::kTubesheetTubeSide) = RAW_INPUT(in::kSupportTypeOverride);
+    if (layout == 2.0f) kind = ZDIML(slot::kTubesheetTubeSide) = RAW_INPUT(in::kVerticalSupportType);
 
     if (kind != -1.0f) {
         if (RUN_CONTROL(rc::kStandardSaddleTable) == 1.0f && layout <= 1.0f) take_standard_saddle();

@@ -1,6 +1,6 @@
 // B_ASGSUP: the vessel supports 47 to 50 (saddles of a horizontal vessel,
 // supports of a vertical one), the support dimensions of slot 121 with the
-// wear-plate thickness ZDIMJ(6), and the lifting-lug positions 8 to 10.
+// wear-plate thickness ZDIMJ(comp::kRearHeadCover), and the lifting-lug positions 8 to 10.
 //
 // With RUN_CONTROL word 214 at 1 a horizontal vessel takes its saddle
 // dimensions from the standard saddle table "N_HORSUP" (record 1: eight rows

@@ -185,7 +185,7 @@ void B_FINGEO(float outside_diameter, float wall, float density, float fin_heigh
     wall_under_fins = 0.8f * wall;
     root_diameter = fin_height > 0.0f ? outside_diameter - 2.0f * fin_height : 0.0f;
 
-    const std::int64_t kind = whole_number(ZDIMO(41));
+    const std::int64_t kind = whole_number(ZDIMO(comp::kShellSideEnds));
     const bool table_a = kind >= 8 && kind <= 18;
     const bool table_b = kind >= 3 && kind <= 7;
     if (kind != 2 && !table_a && !table_b) return;  // plain, or made finned by item 1131 alone
@@ -228,140 +228,140 @@ void B_ASGTUB() {
     const float shell = RAW_INPUT(in::kShellCode);
 
     // 1. Tube material and kind; a finned kind gives its fin density.
-    ZMAT(38) = RAW_INPUT(in::kTubeMaterial);
+    ZMAT(comp::kTubes) = RAW_INPUT(in::kTubeMaterial);
     const float kind = given(RAW_INPUT(in::kTubeKind)) ? RAW_INPUT(in::kTubeKind) : 1.0f;
-    ZDIMK(38) = ZTYP(38) = kind;
-    ZDIMO(41) = RAW_INPUT(in::kTubeKind);
+    ZDIMK(comp::kTubes) = ZTYP(comp::kTubes) = kind;
+    ZDIMO(comp::kShellSideEnds) = RAW_INPUT(in::kTubeKind);
     if (kind > 1.0f) {
         const std::int64_t k = whole_number(kind);
-        if (k >= 2 && k <= 10) ZTYP(38) = metric ? kKindDensity[k - 2].per_metre : kKindDensity[k - 2].per_inch;
-        if (k >= 11 && k <= 18) ZTYP(38) = static_cast<float>(k);
-        if (given(RAW_INPUT(in::kFinDensity))) ZTYP(38) = RAW_INPUT(in::kFinDensity);
+        if (k >= 2 && k <= 10) ZTYP(comp::kTubes) = metric ? kKindDensity[k - 2].per_metre : kKindDensity[k - 2].per_inch;
+        if (k >= 11 && k <= 18) ZTYP(comp::kTubes) = static_cast<float>(k);
+        if (given(RAW_INPUT(in::kFinDensity))) ZTYP(comp::kTubes) = RAW_INPUT(in::kFinDensity);
     }
 
     // 2-3. Outside diameter and wall: the wall given, else by its BWG gauge,
     // else the usual wall of the material's group.
-    ZOD(38) = RAW_INPUT(in::kTubeOutsideDiameter);
-    ZTKS(38) = RAW_INPUT(in::kTubeWall);
-    if (!given(ZTKS(38)) && given(RAW_INPUT(in::kTubeGauge))) ZTKS(38) = bwg_wall(RAW_INPUT(in::kTubeGauge), !inch_input);
-    if (!given(ZTKS(38))) {
+    ZOD(comp::kTubes) = RAW_INPUT(in::kTubeOutsideDiameter);
+    ZTKS(comp::kTubes) = RAW_INPUT(in::kTubeWall);
+    if (!given(ZTKS(comp::kTubes)) && given(RAW_INPUT(in::kTubeGauge))) ZTKS(comp::kTubes) = bwg_wall(RAW_INPUT(in::kTubeGauge), !inch_input);
+    if (!given(ZTKS(comp::kTubes))) {
         float temperature = ZNO(slot::kTubeSide);
-        B_MATPRP(prop::kGeneral, ZMAT(38), temperature, 0.0f, 0.0f);
+        B_MATPRP(prop::kGeneral, ZMAT(comp::kTubes), temperature, 0.0f, 0.0f);
         const bool alloy = MATERIAL_RESULT.words(mres::kGroup) > 2.0f;
-        ZTKS(38) = inch_input ? (alloy ? 0.065f : 0.083f) : (alloy ? 1.651f : 2.108f);  // 16 or 14 BWG
+        ZTKS(comp::kTubes) = inch_input ? (alloy ? 0.065f : 0.083f) : (alloy ? 1.651f : 2.108f);  // 16 or 14 BWG
         if (given(RAW_INPUT(in::kTubeGauge))) record_for(comp::kTubes, asgmsg::kGaugeNotInTable, msg::kWarning, 0);
     }
 
     // 4-5. Tube length: item 1139, else item 1135 (feet in a US input).
-    ZDIMH(37) = RAW_INPUT(in::kTubeWallOption);
-    ZNO(38) = RAW_INPUT(in::kTubeCount);
-    ZDIMB(38) = RAW_INPUT(in::kTubeLength);
+    ZDIMH(comp::kTubeProjections) = RAW_INPUT(in::kTubeWallOption);
+    ZNO(comp::kTubes) = RAW_INPUT(in::kTubeCount);
+    ZDIMB(comp::kTubes) = RAW_INPUT(in::kTubeLength);
     if (!given(RAW_INPUT(in::kTubeLength))) {
         if (!inch_input) {
-            ZDIMB(38) = RAW_INPUT(in::kTubeLengthFeet);
+            ZDIMB(comp::kTubes) = RAW_INPUT(in::kTubeLengthFeet);
         } else {
             RAW_INPUT(in::kTubeLength) = 12.0f * RAW_INPUT(in::kTubeLengthFeet);
-            ZDIMB(38) = RAW_INPUT(in::kTubeLength);
+            ZDIMB(comp::kTubes) = RAW_INPUT(in::kTubeLength);
         }
     }
 
     // 6. Root diameter and wall under the fins of a finned tube.
-    if (ZTYP(38) > 1.0f) {
-        float density = ZTYP(38);
-        if (metric && ZTYP(38) > 2.0f) density = standard_density(ZTYP(38) * 0.0254f);
+    if (ZTYP(comp::kTubes) > 1.0f) {
+        float density = ZTYP(comp::kTubes);
+        if (metric && ZTYP(comp::kTubes) > 2.0f) density = standard_density(ZTYP(comp::kTubes) * 0.0254f);
         float root = RAW_INPUT(in::kFinRootDiameter);
         float under = RAW_INPUT(in::kWallUnderFins);
         if (!given(root) || !given(under)) {
             const float fin_height = given(RAW_INPUT(in::kFinHeight)) ? RAW_INPUT(in::kFinHeight) : 0.0f;
-            B_FINGEO(ZOD(38), ZTKS(38), density, fin_height, root, under);
+            B_FINGEO(ZOD(comp::kTubes), ZTKS(comp::kTubes), density, fin_height, root, under);
         }
-        ZDIMO(40) = root;
-        ZDIMP(40) = under;
+        ZDIMO(comp::kTieRods) = root;
+        ZDIMP(comp::kTieRods) = under;
     }
 
     // 7. Layout angle: 30 degrees (1), 60 (2), 90 (3), 45 (4).
-    ZDIMC(38) = 1.0f;
-    if (RAW_INPUT(in::kTubeLayoutAngle) == 60.0f) ZDIMC(38) = 2.0f;
-    if (RAW_INPUT(in::kTubeLayoutAngle) == 90.0f) ZDIMC(38) = 3.0f;
-    if (RAW_INPUT(in::kTubeLayoutAngle) == 45.0f) ZDIMC(38) = 4.0f;
+    ZDIMC(comp::kTubes) = 1.0f;
+    if (RAW_INPUT(in::kTubeLayoutAngle) == 60.0f) ZDIMC(comp::kTubes) = 2.0f;
+    if (RAW_INPUT(in::kTubeLayoutAngle) == 90.0f) ZDIMC(comp::kTubes) = 3.0f;
+    if (RAW_INPUT(in::kTubeLayoutAngle) == 45.0f) ZDIMC(comp::kTubes) = 4.0f;
 
     // 8. Passes: a U-bundle has at least two.
-    ZDIMC(125) = RAW_INPUT(in::kTubePasses) >= 1.0f ? RAW_INPUT(in::kTubePasses) : 1.0f;
-    if (rear == 7.0f && RAW_INPUT(in::kTubePasses) < 2.0f) RAW_INPUT(in::kTubePasses) = ZDIMC(125) = 2.0f;
-    const float passes = ZDIMC(125);
-    if (passes == 2.0f && given(RAW_INPUT(in::kFrontPartitionMaterial))) ZMAT(44) = RAW_INPUT(in::kFrontPartitionMaterial);
+    ZDIMC(slot::kTubeSide) = RAW_INPUT(in::kTubePasses) >= 1.0f ? RAW_INPUT(in::kTubePasses) : 1.0f;
+    if (rear == 7.0f && RAW_INPUT(in::kTubePasses) < 2.0f) RAW_INPUT(in::kTubePasses) = ZDIMC(slot::kTubeSide) = 2.0f;
+    const float passes = ZDIMC(slot::kTubeSide);
+    if (passes == 2.0f && given(RAW_INPUT(in::kFrontPartitionMaterial))) ZMAT(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionMaterial);
     if (passes > 2.0f) {
-        if (given(RAW_INPUT(in::kFrontPartitionMaterial))) ZMAT(44) = RAW_INPUT(in::kFrontPartitionMaterial);
-        if (given(RAW_INPUT(in::kRearPartitionMaterial))) ZMAT(45) = RAW_INPUT(in::kRearPartitionMaterial);
+        if (given(RAW_INPUT(in::kFrontPartitionMaterial))) ZMAT(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionMaterial);
+        if (given(RAW_INPUT(in::kRearPartitionMaterial))) ZMAT(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionMaterial);
     }
 
     // 9. Pass partition kind.
-    ZTYP(44) = RAW_INPUT(in::kPassPartitionKind);
+    ZTYP(comp::kFrontPassPartition) = RAW_INPUT(in::kPassPartitionKind);
     if (rear == 7.0f && passes >= 4.0f && RAW_INPUT(in::kPassPartitionKind) > 1.0f) {
-        ZTYP(44) = 1.0f;
+        ZTYP(comp::kFrontPassPartition) = 1.0f;
         record_for(comp::kTubes, asgmsg::kPartitionKindU, msg::kWarning, 0);
     }
-    if (!given(ZTYP(44)) && passes >= 4.0f) {
+    if (!given(ZTYP(comp::kFrontPassPartition)) && passes >= 4.0f) {
         if (rear == 7.0f)
-            ZTYP(44) = 1.0f;
+            ZTYP(comp::kFrontPassPartition) = 1.0f;
         else
-            ZTYP(44) = (shell == 2.0f || shell == 3.0f || shell == 4.0f) ? 3.0f : 2.0f;
+            ZTYP(comp::kFrontPassPartition) = (shell == 2.0f || shell == 3.0f || shell == 4.0f) ? 3.0f : 2.0f;
     }
 
     // 10-11.
-    ZDIMA(38) = RAW_INPUT(in::kTubePitch);
-    ZDIME(45) = ZDIMJ(39);
-    ZDIMH(38) = RAW_INPUT(in::kMinimumUBendDiameter);
-    ZDIMG(38) = RAW_INPUT(in::kTubesDesignTemperature);
-    ZDIMI(38) = RAW_INPUT(in::kOuterTubeLimit);
-    ZMAT(37) = RAW_INPUT(in::kSealingStripMaterial);
-    ZMAT(40) = RAW_INPUT(in::kTieRodMaterial);
-    ZOD(40) = RAW_INPUT(in::kTieRodDiameter);
-    ZNO(40) = ZDIMA(40) = RAW_INPUT(in::kTieRodCount);
-    ZDIMC(40) = RAW_INPUT(in::kTieRodLength);
-    ZDIMB(40) = RAW_INPUT(in::kSecondTieRodCount);
-    ZDIMD(40) = RAW_INPUT(in::kSecondTieRodLength);
-    ZDIME(40) = RAW_INPUT(in::kBaffleCut);
-    ZDIMJ(40) = RAW_INPUT(in::kTieRodWeldType);
-    ZMAT(41) = RAW_INPUT(in::kSpacerMaterial);
-    ZOD(41) = RAW_INPUT(in::kSpacerDiameter);
-    ZTKS(41) = RAW_INPUT(in::kSpacerThickness);
-    ZDIMA(41) = RAW_INPUT(in::kSpacerLength);
+    ZDIMA(comp::kTubes) = RAW_INPUT(in::kTubePitch);
+    ZDIME(comp::kRearPassPartition) = ZDIMJ(comp::kBaffles);
+    ZDIMH(comp::kTubes) = RAW_INPUT(in::kMinimumUBendDiameter);
+    ZDIMG(comp::kTubes) = RAW_INPUT(in::kTubesDesignTemperature);
+    ZDIMI(comp::kTubes) = RAW_INPUT(in::kOuterTubeLimit);
+    ZMAT(comp::kTubeProjections) = RAW_INPUT(in::kSealingStripMaterial);
+    ZMAT(comp::kTieRods) = RAW_INPUT(in::kTieRodMaterial);
+    ZOD(comp::kTieRods) = RAW_INPUT(in::kTieRodDiameter);
+    ZNO(comp::kTieRods) = ZDIMA(comp::kTieRods) = RAW_INPUT(in::kTieRodCount);
+    ZDIMC(comp::kTieRods) = RAW_INPUT(in::kTieRodLength);
+    ZDIMB(comp::kTieRods) = RAW_INPUT(in::kSecondTieRodCount);
+    ZDIMD(comp::kTieRods) = RAW_INPUT(in::kSecondTieRodLength);
+    ZDIME(comp::kTieRods) = RAW_INPUT(in::kBaffleCut);
+    ZDIMJ(comp::kTieRods) = RAW_INPUT(in::kTieRodWeldType);
+    ZMAT(comp::kShellSideEnds) = RAW_INPUT(in::kSpacerMaterial);
+    ZOD(comp::kShellSideEnds) = RAW_INPUT(in::kSpacerDiameter);
+    ZTKS(comp::kShellSideEnds) = RAW_INPUT(in::kSpacerThickness);
+    ZDIMA(comp::kShellSideEnds) = RAW_INPUT(in::kSpacerLength);
 
     // 12. Baffles (type 8: none) and the longitudinal baffle 114.
     const float baffle_type = RAW_INPUT(in::kBaffleType);
-    ZTYP(39) = baffle_type;
-    ZDIMA(39) = RAW_INPUT(in::kBaffleCutOrientation);
-    ZMAT(39) = RAW_INPUT(in::kBaffleMaterial) == 0.0f ? 1.0f : RAW_INPUT(in::kBaffleMaterial);
-    if (baffle_type == 8.0f) ZMAT(39) = 0.0f;
-    if (!given(ZMAT(114)) && (shell == 2.0f || shell == 3.0f || shell == 4.0f)) ZMAT(114) = ZMAT(39);
-    if (given(RAW_INPUT(in::kLongBaffleMaterial))) ZMAT(114) = RAW_INPUT(in::kLongBaffleMaterial);
-    if (given(ZMAT(39))) {
+    ZTYP(comp::kBaffles) = baffle_type;
+    ZDIMA(comp::kBaffles) = RAW_INPUT(in::kBaffleCutOrientation);
+    ZMAT(comp::kBaffles) = RAW_INPUT(in::kBaffleMaterial) == 0.0f ? 1.0f : RAW_INPUT(in::kBaffleMaterial);
+    if (baffle_type == 8.0f) ZMAT(comp::kBaffles) = 0.0f;
+    if (!given(ZMAT(comp::kLongitudinalBaffle)) && (shell == 2.0f || shell == 3.0f || shell == 4.0f)) ZMAT(comp::kLongitudinalBaffle) = ZMAT(comp::kBaffles);
+    if (given(RAW_INPUT(in::kLongBaffleMaterial))) ZMAT(comp::kLongitudinalBaffle) = RAW_INPUT(in::kLongBaffleMaterial);
+    if (given(ZMAT(comp::kBaffles))) {
         if (baffle_type == 4.0f) {
-            ZDIMA(39) = ZDIMB(39) = 0.0f;
+            ZDIMA(comp::kBaffles) = ZDIMB(comp::kBaffles) = 0.0f;
         } else if (baffle_type == 2.0f || baffle_type == 3.0f) {
-            if (!given(RAW_INPUT(in::kBaffleCutOrientation))) ZDIMA(39) = 2.0f;
+            if (!given(RAW_INPUT(in::kBaffleCutOrientation))) ZDIMA(comp::kBaffles) = 2.0f;
         } else if (!given(RAW_INPUT(in::kBaffleCutOrientation))) {
-            if (shell == 1.0f) ZDIMA(39) = 1.0f;
-            if (!given(ZDIMA(39))) ZDIMA(39) = 2.0f;
+            if (shell == 1.0f) ZDIMA(comp::kBaffles) = 1.0f;
+            if (!given(ZDIMA(comp::kBaffles))) ZDIMA(comp::kBaffles) = 2.0f;
         }
     }
 
     // 13. Count and spacing (the tube length shared out when not given).
-    ZNO(39) = RAW_INPUT(in::kBaffleCount);
-    ZDIME(39) = ZDIMS(39) = RAW_INPUT(in::kBaffleSpacing);
-    ZDIMR(39) = RAW_INPUT(in::kCentreNozzleSpacing);
-    ZDIMF(39) = ZDIMT(39) = RAW_INPUT(in::kOutletSpacing);
-    if (!given(RAW_INPUT(in::kBaffleSpacing)) && given(RAW_INPUT(in::kBaffleCount))) ZDIME(39) = ZDIMB(38) / (RAW_INPUT(in::kBaffleCount) + 1.0f);
+    ZNO(comp::kBaffles) = RAW_INPUT(in::kBaffleCount);
+    ZDIME(comp::kBaffles) = ZDIMS(comp::kBaffles) = RAW_INPUT(in::kBaffleSpacing);
+    ZDIMR(comp::kBaffles) = RAW_INPUT(in::kCentreNozzleSpacing);
+    ZDIMF(comp::kBaffles) = ZDIMT(comp::kBaffles) = RAW_INPUT(in::kOutletSpacing);
+    if (!given(RAW_INPUT(in::kBaffleSpacing)) && given(RAW_INPUT(in::kBaffleCount))) ZDIME(comp::kBaffles) = ZDIMB(comp::kTubes) / (RAW_INPUT(in::kBaffleCount) + 1.0f);
 
     // 14. Dimensions of baffle types 2 and 3.
     if (baffle_type == 2.0f) {
-        ZDIMB(39) = RAW_INPUT(in::kDoubleBaffleFirstCut);
-        ZDIMC(39) = RAW_INPUT(in::kDoubleBaffleSecondCut);
+        ZDIMB(comp::kBaffles) = RAW_INPUT(in::kDoubleBaffleFirstCut);
+        ZDIMC(comp::kBaffles) = RAW_INPUT(in::kDoubleBaffleSecondCut);
     } else if (baffle_type == 3.0f) {
-        ZDIMB(39) = RAW_INPUT(in::kTripleBaffleFirstCut);
-        ZDIMC(39) = RAW_INPUT(in::kTripleBaffleSecondCut);
-        ZDIMG(39) = RAW_INPUT(in::kTripleBaffleThirdCut);
+        ZDIMB(comp::kBaffles) = RAW_INPUT(in::kTripleBaffleFirstCut);
+        ZDIMC(comp::kBaffles) = RAW_INPUT(in::kTripleBaffleSecondCut);
+        ZDIMG(comp::kBaffles) = RAW_INPUT(in::kTripleBaffleThirdCut);
         for (float v : {RAW_INPUT(in::kTripleBaffleFirstCut), RAW_INPUT(in::kTripleBaffleSecondCut), RAW_INPUT(in::kTripleBaffleThirdCut)}) {
             if ((v > 0.0f && v < 10.0f) || v > 20.0f) {
                 record_for(comp::kBaffles, asgmsg::kBaffleDimensions, msg::kWarning, 1);
@@ -371,19 +371,19 @@ void B_ASGTUB() {
     }
 
     // 15.
-    ZOD(39) = RAW_INPUT(in::kBaffleOutsideDiameter);
-    ZTKS(39) = RAW_INPUT(in::kBaffleThickness);
+    ZOD(comp::kBaffles) = RAW_INPUT(in::kBaffleOutsideDiameter);
+    ZTKS(comp::kBaffles) = RAW_INPUT(in::kBaffleThickness);
 
     // 16. Tube projections (items 1136 and 282 read -1 when given as 0).
     const float projection = metric ? 3.0f : 0.125f;  // 3 mm or 1/8 in
-    ZDIMG(37) = RAW_INPUT(in::kFrontTubeProjection);
-    if (ZDIMG(37) == -1.0f)
-        ZDIMG(37) = 0.0f;
-    else if (ZDIMG(37) == 0.0f)
-        ZDIMG(37) = projection;
+    ZDIMG(comp::kTubeProjections) = RAW_INPUT(in::kFrontTubeProjection);
+    if (ZDIMG(comp::kTubeProjections) == -1.0f)
+        ZDIMG(comp::kTubeProjections) = 0.0f;
+    else if (ZDIMG(comp::kTubeProjections) == 0.0f)
+        ZDIMG(comp::kTubeProjections) = projection;
     if (RAW_INPUT(in::kTieRodWeldType) == 2.0f) {
-        ZDIMG(37) = RAW_INPUT(in::kFrontTubeProjection) = ZDIMI(37) = RAW_INPUT(in::kRearTubeProjection) = 0.0f;
+        ZDIMG(comp::kTubeProjections) = RAW_INPUT(in::kFrontTubeProjection) = ZDIMI(comp::kTubeProjections) = RAW_INPUT(in::kRearTubeProjection) = 0.0f;
     }
-    if (given(ZMAT(12))) ZDIMI(37) = ZDIMG(37);
-    if (given(RAW_INPUT(in::kRearTubeProjection))) ZDIMI(37) = RAW_INPUT(in::kRearTubeProjection);
+    if (given(ZMAT(comp::kRearTubesheet))) ZDIMI(comp::kTubeProjections) = ZDIMG(comp::kTubeProjections);
+    if (given(RAW_INPUT(in::kRearTubeProjection))) ZDIMI(comp::kTubeProjections) = RAW_INPUT(in::kRearTubeProjection);
 }

@@ -24,7 +24,7 @@ LowFinEntry B_LFTUB2(float outside_diameter, float wall, float density, float fi
 
 // Fin root diameter and wall under the fins of a finned tube (run length
 // unit) from its outside diameter, wall, fin density (per inch) and fin
-// height (0 when not given), by the tube kind ZDIMO(41): the low-fin tables,
+// height (0 when not given), by the tube kind ZDIMO(comp::kShellSideEnds): the low-fin tables,
 // else the usual fin height of the density. An outside diameter that no row
 // of the kind's table has is reported (message 874).
 void B_FINGEO(float outside_diameter, float wall, float density, float fin_height, float& root_diameter,

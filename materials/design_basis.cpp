@@ -116,17 +116,17 @@ void normalise_types() {
 
 // Step 9: the front cover's closure type by the front head code.
 void front_closure(int front_class) {
-    const auto code = whole_int(ZTYP(2));
+    const auto code = whole_int(ZTYP(comp::kFrontHeadCylinder));
     if (front_class == 1 || front_class == 3) {
-        ZTYP(5) = code == 33 ? 7.0f : (code == 34 ? 4.0f : 1.0f);
+        ZTYP(comp::kFrontHeadCover) = code == 33 ? 7.0f : (code == 34 ? 4.0f : 1.0f);
     } else if (front_class == 2) {
         switch (code) {
-            case 21: case 23: ZTYP(5) = 2.0f; break;
-            case 22: case 24: ZTYP(5) = 3.0f; break;
-            case 25: ZTYP(5) = 6.0f; break;
-            case 26: ZTYP(5) = 8.0f; break;
-            case 27: case 29: ZTYP(5) = 7.0f; break;
-            case 28: ZTYP(5) = 4.0f; break;
+            case 21: case 23: ZTYP(comp::kFrontHeadCover) = 2.0f; break;
+            case 22: case 24: ZTYP(comp::kFrontHeadCover) = 3.0f; break;
+            case 25: ZTYP(comp::kFrontHeadCover) = 6.0f; break;
+            case 26: ZTYP(comp::kFrontHeadCover) = 8.0f; break;
+            case 27: case 29: ZTYP(comp::kFrontHeadCover) = 7.0f; break;
+            case 28: ZTYP(comp::kFrontHeadCover) = 4.0f; break;
             default: break;
         }
     }
@@ -136,35 +136,35 @@ void front_closure(int front_class) {
 // bundle, else to a rear cover that has none yet. A rear class without a row
 // (9) gives none.
 void rear_closure(int rear_class) {
-    if (ZTYP(3) == 0.0f || rear_class < 1 || rear_class > 8) return;
-    const int variant = whole_int(ZTYP(3)) % 10;
+    if (ZTYP(comp::kRearHeadCylinder) == 0.0f || rear_class < 1 || rear_class > 8) return;
+    const int variant = whole_int(ZTYP(comp::kRearHeadCylinder)) % 10;
     if (variant < 1) return;
     const float closure = kRearClosure[rear_class - 1][variant - 1];
     const float type = EXCHANGER_TYPE();
-    if ((type == 2.0f || type == 3.0f || type == 4.0f) && ZMAT(7) > 0.0f)
-        ZTYP(7) = closure;
-    else if (ZMAT(6) > 0.0f && ZTYP(6) <= 0.0f)
-        ZTYP(6) = closure;
+    if ((type == 2.0f || type == 3.0f || type == 4.0f) && ZMAT(comp::kShellCover) > 0.0f)
+        ZTYP(comp::kShellCover) = closure;
+    else if (ZMAT(comp::kRearHeadCover) > 0.0f && ZTYP(comp::kRearHeadCover) <= 0.0f)
+        ZTYP(comp::kRearHeadCover) = closure;
 }
 
 // Step 12: the tube pitch of a bundle that has none (TEMA RCB-7.2).
 void default_pitch(float length_factor) {
-    if (ZDIMA(38) > 0.0f) return;
-    const float od = ZOD(38);
-    ZDIMA(38) = 1.25f * od;
+    if (ZDIMA(comp::kTubes) > 0.0f) return;
+    const float od = ZOD(comp::kTubes);
+    ZDIMA(comp::kTubes) = 1.25f * od;
     const float d = od / length_factor;
-    const float shell = (ZDIME(123) != 0.0f ? ZDIME(123) : ZDIMD(123)) / length_factor;
-    const float layout = ZDIMC(38);
+    const float shell = (ZDIME(slot::kExchanger) != 0.0f ? ZDIME(slot::kExchanger) : ZDIMD(slot::kExchanger)) / length_factor;
+    const float layout = ZDIMC(comp::kTubes);
     const float tema = TEMA_CLASS();
     if (tema == 2.0f) {
         // Class C: tubes of 5/8 in and less on 1.2 times the diameter.
-        if (d < 0.63f) ZDIMA(38) = 1.2f * od;
+        if (d < 0.63f) ZDIMA(comp::kTubes) = 1.2f * od;
     } else if (tema == 1.0f && shell <= 12.0f && layout >= 3.0f && d <= 0.76f) {
         // Class B, shells up to 12 in, square layouts: 5/8 in tubes on 13/16 in.
-        if (whole_int(d * 1000.0f) == 625) ZDIMA(38) = 0.8125f * length_factor;
-    } else if (layout >= 3.0f && ZDIMA(38) - od < 0.25f * length_factor) {
+        if (whole_int(d * 1000.0f) == 625) ZDIMA(comp::kTubes) = 0.8125f * length_factor;
+    } else if (layout >= 3.0f && ZDIMA(comp::kTubes) - od < 0.25f * length_factor) {
         // Square layouts keep a cleaning lane of 1/4 in.
-        ZDIMA(38) = od + 0.25f * length_factor;
+        ZDIMA(comp::kTubes) = od + 0.25f * length_factor;
     }
 }
 
@@ -173,11 +173,11 @@ std::int64_t material_position(int J, std::int64_t code, int group, float length
     const std::int64_t P = (code - 1) * kColumns + group;
     if (group >= 1 && group <= 3) {
         float diameter = ZOD(J);
-        if (J == 127 && diameter <= 0.0f) diameter = ZDIME(127);
+        if (J == 127 && diameter <= 0.0f) diameter = ZDIME(comp::kKettleShell);
         if (diameter <= 0.0f) diameter = default_diameter;
         const float limit = table(code, group) * length_factor;
-        const float rear = ZTYP(3);
-        const bool above = diameter > limit || (ZDIME(123) > 0.0f && (J < 60 || J > 80)) ||
+        const float rear = ZTYP(comp::kRearHeadCylinder);
+        const bool above = diameter > limit || (ZDIME(slot::kExchanger) > 0.0f && (J < 60 || J > 80)) ||
                            (diameter == limit && J == 4 && between(rear, 50.0f, 59.0f));
         return P + (above ? 2 : 1);
     }
@@ -206,8 +206,8 @@ void resolve_cladding(int J) {
 // takes a plate shell's own material, else its related material.
 void ring_material(int J) {
     int ring = 0;
-    if (J == 1 && ZMAT(184) == 0.0f) ring = 184;
-    if (J == 127 && ZMAT(183) == 0.0f) ring = 183;
+    if (J == 1 && ZMAT(comp::kShellRing) == 0.0f) ring = 184;
+    if (J == 127 && ZMAT(comp::kKettleRing) == 0.0f) ring = 183;
     if (ring == 0) return;
     float temperature = 0.0f;
     const float none = 0.0f;
@@ -287,11 +287,11 @@ void B_PLSET() {
     const float area_divisor = millimetres ? 1.0e6f : 144.0f;
 
     // 4. Outside surface of the tubes.
-    ZTYP(123) = ZTYP(38) > 1.0f ? 0.0f : ZDIMB(38) * ZOD(38) * 3.14159f / area_divisor * ZNO(38);
+    ZTYP(slot::kExchanger) = ZTYP(comp::kTubes) > 1.0f ? 0.0f : ZDIMB(comp::kTubes) * ZOD(comp::kTubes) * 3.14159f / area_divisor * ZNO(comp::kTubes);
 
     // 5. Shell passes of the shell class: F, G and H shells have two.
-    const auto shell_class = whole_int(ZTYP(1) / 10.0f);
-    ZDIMC(124) = (shell_class >= 2 && shell_class <= 4) ? 2.0f : 1.0f;
+    const auto shell_class = whole_int(ZTYP(comp::kShell) / 10.0f);
+    ZDIMC(slot::kShellSide) = (shell_class >= 2 && shell_class <= 4) ? 2.0f : 1.0f;
 
     // 6. Head codes of the bare class take its first variant.
     for (int c : {2, 3}) {
@@ -299,11 +299,11 @@ void B_PLSET() {
         if (code == 10.0f || code == 20.0f || code == 30.0f) ZTYP(c) = code + 1.0f;
     }
     {
-        const float code = ZTYP(3);
-        if (code == 40.0f || code == 50.0f || code == 60.0f || code == 70.0f || code == 80.0f) ZTYP(3) = code + 1.0f;
+        const float code = ZTYP(comp::kRearHeadCylinder);
+        if (code == 40.0f || code == 50.0f || code == 60.0f || code == 70.0f || code == 80.0f) ZTYP(comp::kRearHeadCylinder) = code + 1.0f;
     }
-    const auto front_class = whole_int(ZTYP(2) / 10.0f);
-    const auto rear_class = whole_int(ZTYP(3) / 10.0f);
+    const auto front_class = whole_int(ZTYP(comp::kFrontHeadCylinder) / 10.0f);
+    const auto rear_class = whole_int(ZTYP(comp::kRearHeadCylinder) / 10.0f);
 
     // 7-8.
     normalise_types();
@@ -313,16 +313,16 @@ void B_PLSET() {
     rear_closure(rear_class);
 
     // 11-12.
-    if (ZDIMC(38) == 0.0f) ZDIMC(38) = 1.0f;
+    if (ZDIMC(comp::kTubes) == 0.0f) ZDIMC(comp::kTubes) = 1.0f;
     default_pitch(length_factor);
 
     // 13. A pull-through floating head has no part 25.
     if (rear_class == 6) {
-        ZMAT(25) = 0.0f;
-        ZTYP(25) = 0.0f;
+        ZMAT(comp::kExtraFlangeB) = 0.0f;
+        ZTYP(comp::kExtraFlangeB) = 0.0f;
     }
     // 14. Rear tubesheet of floating heads S (2) and T (1).
-    if (between(ZTYP(3), 50.0f, 69.0f)) ZTYP(12) = between(ZTYP(3), 60.0f, 69.0f) ? 1.0f : 2.0f;
+    if (between(ZTYP(comp::kRearHeadCylinder), 50.0f, 69.0f)) ZTYP(comp::kRearTubesheet) = between(ZTYP(comp::kRearHeadCylinder), 60.0f, 69.0f) ? 1.0f : 2.0f;
 
     // 15. The default-material file of the material standard.
     const char* file = default_material_file(MATERIAL_STANDARD());
@@ -336,15 +336,15 @@ void B_PLSET() {
     }
 
     // 16.
-    const float default_diameter = ZDIMD(123) > 0.0f ? ZDIMD(123) : ZDIME(123);
+    const float default_diameter = ZDIMD(slot::kExchanger) > 0.0f ? ZDIMD(slot::kExchanger) : ZDIME(slot::kExchanger);
 
     // 17. Every default-material code becomes a material number.
-    const float rear_code = ZTYP(3);
+    const float rear_code = ZTYP(comp::kRearHeadCylinder);
     for (int J = 1; J <= 200; ++J) {
         int group = component_group(J);
         if (group == 0 || ZMAT(J) <= 0.0f) continue;
-        const float joint_a = ZDIMZ(117);
-        const float joint_b = ZDIMJ(120);
+        const float joint_a = ZDIMZ(comp::kExpansionJoint);
+        const float joint_b = ZDIMJ(comp::kJointSize);
         const bool joint_codes = J == 117 && ((joint_a >= 1.0f && joint_a <= 99.0f) || (joint_b >= 1.0f && joint_b <= 99.0f));
         const bool is_code = ZMAT(J) >= 1.0f && ZMAT(J) <= 100.0f;
         bool finished = false;
@@ -394,7 +394,7 @@ void B_PLSET() {
                 if ((J >= 1 && J <= 7) || J == 126 || J == 127) resolve_cladding(J);
                 // i. The parts of the expansion joint.
                 if (J == 117) {
-                    for (float* part : {&ZDIMZ(117), &ZDIMJ(120)})
+                    for (float* part : {&ZDIMZ(comp::kExpansionJoint), &ZDIMJ(comp::kJointSize)})
                         if (*part > 0.0f && *part <= 100.0f) *part = table(whole_number(*part), 14);
                 }
             }
@@ -420,27 +420,27 @@ void B_PLSET() {
     // 19. Nozzle flange materials beside their nozzles.
     for (int k = 1; k <= 10; ++k) ZDIME(60 + k) = ZMAT(80 + k);
 
-    // 20. Input item 85: a default-material code for ZDIMS(124).
+    // 20. Input item 85: a default-material code for ZDIMS(slot::kShellSide).
     if (RAW_INPUT(in::kShellBandMaterialCode) > 0.0f && RAW_INPUT(in::kShellBandMaterialCode) < 99.0f)
-        ZDIMS(124) = table(whole_number(RAW_INPUT(in::kShellBandMaterialCode)),
-              ZDIMH(1) <= 24.0f * length_factor ? 2 : 3);
+        ZDIMS(slot::kShellSide) = table(whole_number(RAW_INPUT(in::kShellBandMaterialCode)),
+              ZDIMH(comp::kShell) <= 24.0f * length_factor ? 2 : 3);
 
     // 21. No tube bundle: the tube side is the shell side.
     if (EXCHANGER_TYPE() == exch::kNoBundle) {
-        ZNO(125) = ZNO(124);
-        ZTYP(125) = ZTYP(124);
-        ZMAT(130) = ZMAT(129);
-        ZDIMA(125) = ZDIMA(124);
-        ZDIMB(125) = ZDIMB(124);
-        ZOD(125) = ZOD(124);
-        ZTKS(130) = ZTKS(129);
-        ZTYP(1) = 10.0f;
-        ZDIMC(38) = 0.0f;
+        ZNO(slot::kTubeSide) = ZNO(slot::kShellSide);
+        ZTYP(slot::kTubeSide) = ZTYP(slot::kShellSide);
+        ZMAT(slot::kTubesheetTubeSide) = ZMAT(slot::kTubesheetShellSide);
+        ZDIMA(slot::kTubeSide) = ZDIMA(slot::kShellSide);
+        ZDIMB(slot::kTubeSide) = ZDIMB(slot::kShellSide);
+        ZOD(slot::kTubeSide) = ZOD(slot::kShellSide);
+        ZTKS(slot::kTubesheetTubeSide) = ZTKS(slot::kTubesheetShellSide);
+        ZTYP(comp::kShell) = 10.0f;
+        ZDIMC(comp::kTubes) = 0.0f;
         if (design_code != 2.0f) TEMA_CLASS() = 4.0f;
-        if (ZDIMC(129) < 0.0f) ZDIMC(129) = 0.0f;
-        ZDIMC(130) = ZDIMC(129);
-        ZDIMC(124) = 1.0f;
-        ZDIMC(125) = 1.0f;
+        if (ZDIMC(slot::kTubesheetShellSide) < 0.0f) ZDIMC(slot::kTubesheetShellSide) = 0.0f;
+        ZDIMC(slot::kTubesheetTubeSide) = ZDIMC(slot::kTubesheetShellSide);
+        ZDIMC(slot::kShellSide) = 1.0f;
+        ZDIMC(slot::kTubeSide) = 1.0f;
     }
 
     // 22. EN covers of forms 11 and 12 are torispherical.
@@ -449,6 +449,6 @@ void B_PLSET() {
             if (ZMAT(J) > 0.0f && (ZDIMZ(J) == 11.0f || ZDIMZ(J) == 12.0f)) ZTYP(J) = 3.0f;
 
     // 23. Items 1197 and 1211: default-material codes of the bolting column.
-    if (RAW_INPUT(in::kSaddleBoltMaterialCode) >= 1.0f && RAW_INPUT(in::kSaddleBoltMaterialCode) <= 99.0f) ZDIMP(48) = table(whole_number(RAW_INPUT(in::kSaddleBoltMaterialCode)), 13);
-    if (RAW_INPUT(in::kSupportBoltMaterialCode) >= 1.0f && RAW_INPUT(in::kSupportBoltMaterialCode) <= 99.0f) ZDIMP(49) = table(whole_number(RAW_INPUT(in::kSupportBoltMaterialCode)), 13);
+    if (RAW_INPUT(in::kSaddleBoltMaterialCode) >= 1.0f && RAW_INPUT(in::kSaddleBoltMaterialCode) <= 99.0f) ZDIMP(comp::kSupportB) = table(whole_number(RAW_INPUT(in::kSaddleBoltMaterialCode)), 13);
+    if (RAW_INPUT(in::kSupportBoltMaterialCode) >= 1.0f && RAW_INPUT(in::kSupportBoltMaterialCode) <= 99.0f) ZDIMP(comp::kSupportC) = table(whole_number(RAW_INPUT(in::kSupportBoltMaterialCode)), 13);
 }

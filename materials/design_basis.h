@@ -5,11 +5,11 @@
 // file of the material standard; B_DEFVAL gives the fixed material of a
 // design code where the file has none.
 //
-// Configuration words (COMPONENT_MASTER): EXCHANGER_TYPE ZTKS(125), DESIGN_CODE
-// ZDIMG(123), MATERIAL_STANDARD ZDIMG(122), TEMA class ZMAT(123), closure
-// types ZTYP(5), ZTYP(6), ZTYP(7) (1 and 8 no cover of its own, 2 formed head,
+// Configuration words (COMPONENT_MASTER): EXCHANGER_TYPE ZTKS(slot::kTubeSide), DESIGN_CODE
+// ZDIMG(slot::kExchanger), MATERIAL_STANDARD ZDIMG(slot::kWindSeismic), TEMA class ZMAT(slot::kExchanger), closure
+// types ZTYP(comp::kFrontHeadCover), ZTYP(comp::kRearHeadCover), ZTYP(comp::kShellCover) (1 and 8 no cover of its own, 2 formed head,
 // 3 torispherical, 4 flat, 6 conical, 7 hemispherical, 0 none); the input
-// length factor ZTKS(123) (1, or 25.4 for millimetre input).
+// length factor ZTKS(slot::kExchanger) (1, or 25.4 for millimetre input).
 #pragma once
 
 #include <cstdint>

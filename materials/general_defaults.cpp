@@ -68,7 +68,7 @@ float first_positive(std::initializer_list<float> values) {
 
 // Step 8: the diameters of the shell, heads and covers.
 void settle_diameters() {
-    const float rear = ZTYP(3);
+    const float rear = ZTYP(comp::kRearHeadCylinder);
     for (int c = 1; c <= 7; ++c) {
         if (!(ZMAT(c) > 0.0f)) continue;
         at(c);
@@ -77,15 +77,15 @@ void settle_diameters() {
         if (!(ZOD(c) > 0.0f)) {
             if ((c == 4 || c == 7) && EXCHANGER_TYPE() == exch::kKettle) {
                 if (inside <= 0.0f) {
-                    ZOD(c) = ZOD(127);
-                    inside = ZDIME(127);
+                    ZOD(c) = ZOD(comp::kKettleShell);
+                    inside = ZDIME(comp::kKettleShell);
                 }
                 continue;
             }
             if ((c == 4 || c == 7) && between(rear, 50.0f, 59.0f)) continue;
             if (c == 6 && between(rear, 50.0f, 69.0f)) continue;
-            if (inside <= 0.0f) inside = ZDIME(123);
-            if (inside <= 0.0f) ZOD(c) = ZOD(1);
+            if (inside <= 0.0f) inside = ZDIME(slot::kExchanger);
+            if (inside <= 0.0f) ZOD(c) = ZOD(comp::kShell);
             continue;
         }
         const float material_class = general_data(ZMAT(c))(mres::kClass);
@@ -94,14 +94,14 @@ void settle_diameters() {
         if ((c == 5 || c == 6) && material_class == 51.0f && RAW_INPUT(own_items) <= 0.0f && RAW_INPUT(own_items + 1) <= 0.0f) {
             // A plate cover takes the diameter of what it closes.
             if (RAW_INPUT(c + 199) == 1.0f) {
-                ZOD(c) = ZOD(1);
-                if (ZOD(c) <= 0.0f) ZDIMR(c + 3) = ZDIMH(1);
+                ZOD(c) = ZOD(comp::kShell);
+                if (ZOD(c) <= 0.0f) ZDIMR(c + 3) = ZDIMH(comp::kShell);
             } else {
                 if (DESIGN_CODE() != 3.0f) ZOD(c) = ZOD(c - 3);
                 if (ZOD(c) <= 0.0f) ZDIMR(c + 3) = ZDIMH(c - 3);
                 if (ZOD(c) <= 0.0f && ZDIMR(c + 3) <= 0.0f) {
-                    ZOD(c) = ZOD(1);
-                    if (ZOD(c) <= 0.0f) ZDIMR(c + 3) = ZDIMH(1);
+                    ZOD(c) = ZOD(comp::kShell);
+                    if (ZOD(c) <= 0.0f) ZDIMR(c + 3) = ZDIMH(comp::kShell);
                 }
             }
         } else if (material_class < 51.0f || material_class == 102.0f) {
@@ -111,36 +111,36 @@ void settle_diameters() {
             const std::int64_t nominal_first = 0;
             B_PIPSIZ(ZOD(c), nominal_first, size, row);
             ZOD(c) = size;
-        } else if (c == 1 && ZDIMH(1) > 0.0f && DESIGN_CODE() != 3.0f) {
+        } else if (c == 1 && ZDIMH(comp::kShell) > 0.0f && DESIGN_CODE() != 3.0f) {
             // A plate shell given by both diameters is built to its inside one.
-            ZOD(1) = 0.0f;
+            ZOD(comp::kShell) = 0.0f;
         }
     }
 }
 
-// Step 15: an impingement device asked for (ZTYP(43) 2 or more) stays only
+// Step 15: an impingement device asked for (ZTYP(comp::kImpingementPlate) 2 or more) stays only
 // where a shell inlet (end flag 1, on the shell) needs it.
 void check_impingement() {
-    if (!(ZTYP(43) > 1.0f)) return;
+    if (!(ZTYP(comp::kImpingementPlate) > 1.0f)) return;
     at(comp::kImpingementPlate);
     int state = 1;
     const float last_position = EXCHANGER_TYPE() == exch::kUTube ? 8.0f : 7.5f;
     for (int n = 61; n <= 70; ++n) {
         if (!(ZDIMC(n) == 1.0f && ZNO(n) >= 2.5f && ZNO(n) <= last_position)) continue;
-        if (ZTYP(43) != 2.0f) {
+        if (ZTYP(comp::kImpingementPlate) != 2.0f) {
             state = 0;
             continue;
         }
         state = 2;
         for (int k = 71; k <= 80; ++k)
             if (ZNO(k) == ZNO(n) && ZDIMB(k) == ZDIMB(n)) state = 0;
-        if (ZNO(n) == ZNO(115) || ZNO(n) == ZNO(116)) state = 0;
+        if (ZNO(n) == ZNO(comp::kJointPartA) || ZNO(n) == ZNO(comp::kJointPartB)) state = 0;
     }
     if (state == 0) return;
     B_MESSAG(state == 1 ? genmsg::kImpingementNotNeeded : genmsg::kImpingementElsewhere, msg::kWarning, 0, 0, 0,
              0.0f, 0.0f, 0.0f, 0.0f);
-    ZTYP(43) = 1.0f;
-    ZMAT(43) = 0.0f;
+    ZTYP(comp::kImpingementPlate) = 1.0f;
+    ZMAT(comp::kImpingementPlate) = 0.0f;
 }
 
 // Step 27: a pipe-form component above 42 in takes its plate counterpart.
@@ -153,7 +153,7 @@ void replace_large_pipes() {
         float D = ZOD(c);
         if (c <= 4 || c == 127) {
             if (D <= 0.0f) D = ZDIMH(c);
-            if (c == 127 && D <= 0.0f) D = ZDIME(127);
+            if (c == 127 && D <= 0.0f) D = ZDIME(comp::kKettleShell);
         } else if (c >= 151 && D <= 0.0f) {
             D = ZOD(c - 80);
         }
@@ -178,18 +178,18 @@ void clearing_option() {
         if (!(selector < 3.0f)) return;
         for (int k = 1; k <= 15; ++k) CORROSION_SAVE.saved(k) = RAW_INPUT(kClearedItems[k - 1]);
         RAW_INPUT(in::kShellCorrosionAllowance) = RAW_INPUT(in::kTubeSideCorrosionAllowance) = GIVEN_AS_ZERO;
-        ZDIMA(124) = ZDIMA(125) = 0.0f;
+        ZDIMA(slot::kShellSide) = ZDIMA(slot::kTubeSide) = 0.0f;
         for (int k = 3; k <= 15; ++k) RAW_INPUT(kClearedItems[k - 1]) = 0.0f;
-        ZOD(129) = ZOD(130) = ZDIMK(43) = 0.0f;
+        ZOD(slot::kTubesheetShellSide) = ZOD(slot::kTubesheetTubeSide) = ZDIMK(comp::kImpingementPlate) = 0.0f;
         return;
     }
     // Write-back of what an earlier pass cleared.
     const Array1<float, 15>& s = CORROSION_SAVE.saved;
-    if (s(1) > 0.0f) RAW_INPUT(in::kShellCorrosionAllowance) = ZDIMA(124) = s(1);
-    if (s(2) > 0.0f) RAW_INPUT(in::kTubeSideCorrosionAllowance) = ZDIMA(125) = s(2);
-    if (s(3) > 0.0f) RAW_INPUT(in::kTubesheetShellCorrosion) = ZOD(129) = s(3);
-    if (s(4) > 0.0f) RAW_INPUT(in::kTubesheetTubeSideCorrosion) = ZOD(130) = s(4);
-    if (s(5) > 0.0f) RAW_INPUT(in::kTubeCorrosionAllowance) = ZDIMK(43) = s(5);
+    if (s(1) > 0.0f) RAW_INPUT(in::kShellCorrosionAllowance) = ZDIMA(slot::kShellSide) = s(1);
+    if (s(2) > 0.0f) RAW_INPUT(in::kTubeSideCorrosionAllowance) = ZDIMA(slot::kTubeSide) = s(2);
+    if (s(3) > 0.0f) RAW_INPUT(in::kTubesheetShellCorrosion) = ZOD(slot::kTubesheetShellSide) = s(3);
+    if (s(4) > 0.0f) RAW_INPUT(in::kTubesheetTubeSideCorrosion) = ZOD(slot::kTubesheetTubeSide) = s(4);
+    if (s(5) > 0.0f) RAW_INPUT(in::kTubeCorrosionAllowance) = ZDIMK(comp::kImpingementPlate) = s(5);
     for (int k = 6; k <= 15; ++k)
         if (s(k) > 0.0f) RAW_INPUT(kClearedItems[k - 1]) = s(k);
 }
@@ -210,84 +210,84 @@ void B_GENSET() {
     }
 
     // 3. A head of code 26 is its cover: the cylinder is of the cover's material.
-    if (ZTYP(2) == 26.0f && !(ZMAT(2) > 0.0f)) ZMAT(2) = ZMAT(5);
-    if (ZTYP(3) == 26.0f && !(ZMAT(3) > 0.0f)) ZMAT(3) = ZMAT(6);
+    if (ZTYP(comp::kFrontHeadCylinder) == 26.0f && !(ZMAT(comp::kFrontHeadCylinder) > 0.0f)) ZMAT(comp::kFrontHeadCylinder) = ZMAT(comp::kFrontHeadCover);
+    if (ZTYP(comp::kRearHeadCylinder) == 26.0f && !(ZMAT(comp::kRearHeadCylinder) > 0.0f)) ZMAT(comp::kRearHeadCylinder) = ZMAT(comp::kRearHeadCover);
 
     // 4. The expansion joint's material.
     float joint_material = 0.0f;
     for (int c : {115, 116, 117})
         if (ZMAT(c) > 0.0f) joint_material = ZMAT(c);
-    if (!(joint_material > 0.0f)) joint_material = ZMAT(1);
+    if (!(joint_material > 0.0f)) joint_material = ZMAT(comp::kShell);
 
     // 5. Corrosion allowances not given.
-    if (RAW_INPUT(in::kShellCorrosionAllowance) == 0.0f) side_corrosion(ZMAT(1) > 0.0f ? ZMAT(1) : ZMAT(127), 124);
-    if (ZDIMA(124) < 0.0f) ZDIMA(124) = ZDIMT(124) = 0.0f;
-    if (ZNO(130) < 0.0f) {
+    if (RAW_INPUT(in::kShellCorrosionAllowance) == 0.0f) side_corrosion(ZMAT(comp::kShell) > 0.0f ? ZMAT(comp::kShell) : ZMAT(comp::kKettleShell), 124);
+    if (ZDIMA(slot::kShellSide) < 0.0f) ZDIMA(slot::kShellSide) = ZDIMT(slot::kShellSide) = 0.0f;
+    if (ZNO(slot::kTubesheetTubeSide) < 0.0f) {
         // Given as zero: the joint has none.
-        ZNO(130) = 0.0f;
-    } else if (ZNO(130) == 0.0f) {
-        ZNO(130) = tema_corrosion(0.0f);
-        if (ZDIMA(124) > 0.0f) ZNO(130) = ZDIMA(124);
+        ZNO(slot::kTubesheetTubeSide) = 0.0f;
+    } else if (ZNO(slot::kTubesheetTubeSide) == 0.0f) {
+        ZNO(slot::kTubesheetTubeSide) = tema_corrosion(0.0f);
+        if (ZDIMA(slot::kShellSide) > 0.0f) ZNO(slot::kTubesheetTubeSide) = ZDIMA(slot::kShellSide);
         const float group = general_data(joint_material)(mres::kGroup);
-        if (group == 0.0f || group > 2.0f) ZNO(130) = 0.0f;
+        if (group == 0.0f || group > 2.0f) ZNO(slot::kTubesheetTubeSide) = 0.0f;
     }
-    if (RAW_INPUT(in::kTubeSideCorrosionAllowance) == 0.0f) side_corrosion(first_positive({ZMAT(2), ZMAT(5), ZMAT(3), ZMAT(6)}), 125);
-    if (ZDIMA(125) < 0.0f) ZDIMA(125) = 0.0f;
+    if (RAW_INPUT(in::kTubeSideCorrosionAllowance) == 0.0f) side_corrosion(first_positive({ZMAT(comp::kFrontHeadCylinder), ZMAT(comp::kFrontHeadCover), ZMAT(comp::kRearHeadCylinder), ZMAT(comp::kRearHeadCover)}), 125);
+    if (ZDIMA(slot::kTubeSide) < 0.0f) ZDIMA(slot::kTubeSide) = 0.0f;
     // Without a bundle there is one side: the tube side's allowance, and its
     // shown default, are the shell side's allowance.
     if (EXCHANGER_TYPE() == exch::kNoBundle) {
-        ZDIMA(125) = ZDIMA(124);
-        ZDIMT(125) = ZDIMA(124);
+        ZDIMA(slot::kTubeSide) = ZDIMA(slot::kShellSide);
+        ZDIMT(slot::kTubeSide) = ZDIMA(slot::kShellSide);
     }
 
     // 6. Kettle shell of a fixed-tubesheet unit.
-    if (EXCHANGER_TYPE() == exch::kFixed && ZTYP(1) == 60.0f) {
-        const float related = general_data(ZMAT(1))(mres::kRelatedMaterial);
-        const float kettle = related > 0.0f ? related : ZMAT(1);
-        if (ZMAT(127) <= 0.0f) ZMAT(127) = kettle;
-        if (ZMAT(126) <= 0.0f) ZMAT(126) = ZMAT(127);
+    if (EXCHANGER_TYPE() == exch::kFixed && ZTYP(comp::kShell) == 60.0f) {
+        const float related = general_data(ZMAT(comp::kShell))(mres::kRelatedMaterial);
+        const float kettle = related > 0.0f ? related : ZMAT(comp::kShell);
+        if (ZMAT(comp::kKettleShell) <= 0.0f) ZMAT(comp::kKettleShell) = kettle;
+        if (ZMAT(comp::kKettleReducer) <= 0.0f) ZMAT(comp::kKettleReducer) = ZMAT(comp::kKettleShell);
     }
 
     // 7-8.
-    if (ZOD(1) <= 0.0f) ZOD(1) = ZDIMD(123);
+    if (ZOD(comp::kShell) <= 0.0f) ZOD(comp::kShell) = ZDIMD(slot::kExchanger);
     settle_diameters();
 
     // 9. Kettle reducer: large end at the kettle cylinder, small end at the shell.
-    if (ZMAT(126) > 0.0f) {
-        ZOD(126) = ZOD(127);
-        ZDIMH(126) = ZDIME(127);
-        const float t = ZTKS(126);
-        if (ZOD(126) > 0.0f && ZDIMH(126) <= 0.0f && t > 0.0f) ZDIMH(126) = ZOD(127) - 2.0f * t;
-        if (ZDIMH(126) > 0.0f && ZOD(126) <= 0.0f) ZOD(126) = ZDIME(127) + 2.0f * t;
-        if (ZOD(1) > 0.0f && ZDIMH(1) <= 0.0f) {
-            ZDIMC(126) = ZOD(1);
-            if (t > 0.0f) ZDIMD(126) = ZOD(1) - 2.0f * t;
-        } else if (ZDIMH(1) > 0.0f && ZOD(1) <= 0.0f) {
-            ZDIMD(126) = ZDIMH(1);
-            ZDIMC(126) = ZDIMH(1) + 2.0f * t;
+    if (ZMAT(comp::kKettleReducer) > 0.0f) {
+        ZOD(comp::kKettleReducer) = ZOD(comp::kKettleShell);
+        ZDIMH(comp::kKettleReducer) = ZDIME(comp::kKettleShell);
+        const float t = ZTKS(comp::kKettleReducer);
+        if (ZOD(comp::kKettleReducer) > 0.0f && ZDIMH(comp::kKettleReducer) <= 0.0f && t > 0.0f) ZDIMH(comp::kKettleReducer) = ZOD(comp::kKettleShell) - 2.0f * t;
+        if (ZDIMH(comp::kKettleReducer) > 0.0f && ZOD(comp::kKettleReducer) <= 0.0f) ZOD(comp::kKettleReducer) = ZDIME(comp::kKettleShell) + 2.0f * t;
+        if (ZOD(comp::kShell) > 0.0f && ZDIMH(comp::kShell) <= 0.0f) {
+            ZDIMC(comp::kKettleReducer) = ZOD(comp::kShell);
+            if (t > 0.0f) ZDIMD(comp::kKettleReducer) = ZOD(comp::kShell) - 2.0f * t;
+        } else if (ZDIMH(comp::kShell) > 0.0f && ZOD(comp::kShell) <= 0.0f) {
+            ZDIMD(comp::kKettleReducer) = ZDIMH(comp::kShell);
+            ZDIMC(comp::kKettleReducer) = ZDIMH(comp::kShell) + 2.0f * t;
         }
     }
 
     // 10-12.
-    if (ZTYP(3) == 31.0f) ZTYP(3) = 32.0f;
-    if (ZDIMC(124) <= 1.0f) ZDIMC(124) = 1.0f;
-    if (ZTYP(1) == 20.0f) ZDIMC(124) = 2.0f;
-    if (ZDIMC(124) < 2.0f) ZMAT(114) = 0.0f;
-    if (between(ZTYP(3), 70.0f, 79.0f))
+    if (ZTYP(comp::kRearHeadCylinder) == 31.0f) ZTYP(comp::kRearHeadCylinder) = 32.0f;
+    if (ZDIMC(slot::kShellSide) <= 1.0f) ZDIMC(slot::kShellSide) = 1.0f;
+    if (ZTYP(comp::kShell) == 20.0f) ZDIMC(slot::kShellSide) = 2.0f;
+    if (ZDIMC(slot::kShellSide) < 2.0f) ZMAT(comp::kLongitudinalBaffle) = 0.0f;
+    if (between(ZTYP(comp::kRearHeadCylinder), 70.0f, 79.0f))
         for (int c : {12, 14, 16, 6}) ZMAT(c) = 0.0f;
 
     // 13. Tube projections (37).
     if (RAW_INPUT(in::kSealingStripMaterial) > 0.0f)
-        ZMAT(37) = RAW_INPUT(in::kSealingStripMaterial);
+        ZMAT(comp::kTubeProjections) = RAW_INPUT(in::kSealingStripMaterial);
     else if (EXCHANGER_TYPE() == exch::kFloatingHead || RAW_INPUT(in::kSealingStripPairs) > 0.0f)
-        ZMAT(37) = ZMAT(39);
+        ZMAT(comp::kTubeProjections) = ZMAT(comp::kBaffles);
 
     // 14. Partition kind of a multi-pass channel.
-    if (ZTYP(44) <= 0.0f) {
-        if (ZDIMC(125) == 4.0f)
-            ZTYP(44) = 4.0f;
-        else if (ZDIMC(125) >= 2.0f)
-            ZTYP(44) = 3.0f;
+    if (ZTYP(comp::kFrontPassPartition) <= 0.0f) {
+        if (ZDIMC(slot::kTubeSide) == 4.0f)
+            ZTYP(comp::kFrontPassPartition) = 4.0f;
+        else if (ZDIMC(slot::kTubeSide) >= 2.0f)
+            ZTYP(comp::kFrontPassPartition) = 3.0f;
     }
 
     // 15.
@@ -296,26 +296,26 @@ void B_GENSET() {
     // 16-17. Mean metal temperatures of fixed tubesheets, and a unit whose
     // shell and tubes would expand alike.
     if (EXCHANGER_TYPE() == exch::kFixed) {
-        if (ZDIMD(124) == 0.0f) ZDIMD(124) = ZNO(124);
-        if (ZDIMD(125) == 0.0f) ZDIMD(125) = ZNO(125);
-        if (ZTYP(130) == 0.0f) ZTYP(130) = ZTYP(129);
+        if (ZDIMD(slot::kShellSide) == 0.0f) ZDIMD(slot::kShellSide) = ZNO(slot::kShellSide);
+        if (ZDIMD(slot::kTubeSide) == 0.0f) ZDIMD(slot::kTubeSide) = ZNO(slot::kTubeSide);
+        if (ZTYP(slot::kTubesheetTubeSide) == 0.0f) ZTYP(slot::kTubesheetTubeSide) = ZTYP(slot::kTubesheetShellSide);
     }
     at(comp::kTubes);
     // Both coefficients in 10^-6 per degree, as item 1495 gives the tubes'.
-    const float tube_expansion = RAW_INPUT(in::kTubeExpansionCoefficient) > 0.0f ? RAW_INPUT(in::kTubeExpansionCoefficient) : expansion_at(ZMAT(38), ZDIMD(125));
-    const float shell_expansion = expansion_at(ZMAT(1), ZDIMD(124));
-    if (RAW_INPUT(in::kUserLoadCases) != 2.0f && EXCHANGER_TYPE() == exch::kFixed && ZDIMD(124) == ZDIMD(125) &&
+    const float tube_expansion = RAW_INPUT(in::kTubeExpansionCoefficient) > 0.0f ? RAW_INPUT(in::kTubeExpansionCoefficient) : expansion_at(ZMAT(comp::kTubes), ZDIMD(slot::kTubeSide));
+    const float shell_expansion = expansion_at(ZMAT(comp::kShell), ZDIMD(slot::kShellSide));
+    if (RAW_INPUT(in::kUserLoadCases) != 2.0f && EXCHANGER_TYPE() == exch::kFixed && ZDIMD(slot::kShellSide) == ZDIMD(slot::kTubeSide) &&
         tube_expansion == shell_expansion) {
         B_MESSAG(genmsg::kEqualExpansion, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        ZDIMD(124) += 0.0001f;
+        ZDIMD(slot::kShellSide) += 0.0001f;
     }
 
     // 18.
     if (RAW_INPUT(in::kTubesheetSearchMode) > 0.0f) {
-        ZDIML(128) = RAW_INPUT(in::kTubesheetSearchMode);
+        ZDIML(slot::kSideExtra) = RAW_INPUT(in::kTubesheetSearchMode);
         if (RAW_INPUT(in::kTubesheetSearchMode) == 2.0f && RAW_INPUT(in::kExpansionJoint) == 2.0f) {
             B_MESSAG(genmsg::kOption281, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-            ZDIML(128) = 0.0f;
+            ZDIML(slot::kSideExtra) = 0.0f;
         }
     }
     at(0);
@@ -326,7 +326,7 @@ void B_GENSET() {
         const float table_factor = STANDARD_LENGTH_FACTOR() > 0.0f ? STANDARD_LENGTH_FACTOR() : 1.0f;
         nozzle_minimum = RUN_CONTROL(rc::kRound20) / table_factor;
     }
-    if (ZTKS(128) > 0.0f) nozzle_minimum = ZTKS(128);
+    if (ZTKS(slot::kSideExtra) > 0.0f) nozzle_minimum = ZTKS(slot::kSideExtra);
 
     // 20. Tube-to-tubesheet joint: item 1016 1, 2, 3 give 2, 3, 1.
     float joint = RAW_INPUT(in::kTubesheetJointCode);
@@ -334,15 +334,15 @@ void B_GENSET() {
     else if (joint == 2.0f) joint = 3.0f;
     else if (joint == 3.0f) joint = 1.0f;
     else if (joint <= 0.0f) joint = 1.0f;
-    if (ZNO(12) > 0.0f && ZNO(12) < 4.0f) joint = ZNO(12);
-    ZNO(12) = joint;
+    if (ZNO(comp::kRearTubesheet) > 0.0f && ZNO(comp::kRearTubesheet) < 4.0f) joint = ZNO(comp::kRearTubesheet);
+    ZNO(comp::kRearTubesheet) = joint;
     TUBESHEET_JOINT_CODE() = joint;
-    RUN_CONTROL(rc::kGeneralDefaultsWord) = ZOD(128);
+    RUN_CONTROL(rc::kGeneralDefaultsWord) = ZOD(slot::kSideExtra);
 
     // 21. Half apex angle of cones: 30 degrees unless given within the code's
     // limit (60 degrees under design code 2, 30 under the others, none
     // under design code 3).
-    float& cone = ZDIMD(130);
+    float& cone = ZDIMD(slot::kTubesheetTubeSide);
     const float code = DESIGN_CODE();
     if (code == 3.0f) {
         if (cone <= 0.0f) cone = 30.0f;
@@ -356,25 +356,25 @@ void B_GENSET() {
 
     // 22. Kettle reducer: a cone, or under design code 3 the shell codes 62
     // and 63 give forms 2 and 3.
-    if (ZMAT(126) > 0.0f) ZTYP(126) = 6.0f;
+    if (ZMAT(comp::kKettleReducer) > 0.0f) ZTYP(comp::kKettleReducer) = 6.0f;
     if (code == 3.0f && EXCHANGER_TYPE() == exch::kKettle) {
-        if (ZTYP(1) == 62.0f) ZTYP(126) = 2.0f;
-        if (ZTYP(1) == 63.0f) ZTYP(126) = 3.0f;
+        if (ZTYP(comp::kShell) == 62.0f) ZTYP(comp::kKettleReducer) = 2.0f;
+        if (ZTYP(comp::kShell) == 63.0f) ZTYP(comp::kKettleReducer) = 3.0f;
     }
 
     // 23. Head code 26 once more.
-    if (ZTYP(2) == 26.0f || ZTYP(3) == 26.0f) {
-        if (ZDIMD(129) <= 0.0f) ZDIMD(129) = std::max(ZDIMH(1), ZOD(1));
-        ZDIMF(129) = 3.0f;
-        ZDIME(129) = 90.0f;
-        if (ZTYP(2) == 26.0f && ZMAT(2) <= 0.0f) ZMAT(2) = ZMAT(5);
-        if (ZTYP(3) == 26.0f && ZMAT(3) <= 0.0f) ZMAT(3) = ZMAT(6);
+    if (ZTYP(comp::kFrontHeadCylinder) == 26.0f || ZTYP(comp::kRearHeadCylinder) == 26.0f) {
+        if (ZDIMD(slot::kTubesheetShellSide) <= 0.0f) ZDIMD(slot::kTubesheetShellSide) = std::max(ZDIMH(comp::kShell), ZOD(comp::kShell));
+        ZDIMF(slot::kTubesheetShellSide) = 3.0f;
+        ZDIME(slot::kTubesheetShellSide) = 90.0f;
+        if (ZTYP(comp::kFrontHeadCylinder) == 26.0f && ZMAT(comp::kFrontHeadCylinder) <= 0.0f) ZMAT(comp::kFrontHeadCylinder) = ZMAT(comp::kFrontHeadCover);
+        if (ZTYP(comp::kRearHeadCylinder) == 26.0f && ZMAT(comp::kRearHeadCylinder) <= 0.0f) ZMAT(comp::kRearHeadCylinder) = ZMAT(comp::kRearHeadCover);
     }
 
     // 24-26.
     CODE_FAMILY() = code;
-    if ((ZTYP(117) == 94.0f || ZTYP(117) == 95.0f) && ZDIMD(117) <= 0.0f)
-        ZDIMD(117) = ZDIMB(38) - 24.0f * LENGTH_PER_INCH();
+    if ((ZTYP(comp::kExpansionJoint) == 94.0f || ZTYP(comp::kExpansionJoint) == 95.0f) && ZDIMD(comp::kExpansionJoint) <= 0.0f)
+        ZDIMD(comp::kExpansionJoint) = ZDIMB(comp::kTubes) - 24.0f * LENGTH_PER_INCH();
     if (EXCHANGER_TYPE() == exch::kKettle) VESSEL_ORIENTATION() = 1.0f;
 
     // 27-28.
@@ -391,51 +391,51 @@ void B_RADSET() {
     const float tube_psi = TS_DESIGN_PRESSURE() * to_psi;
 
     // 1.
-    if (RAW_INPUT(in::kShellFullRadiography) == 2.0f && EXCHANGER_TYPE() == exch::kNoBundle) ZDIMH(123) = 2.0f;
-    const bool both = ZDIMH(123) == 2.0f;
+    if (RAW_INPUT(in::kShellFullRadiography) == 2.0f && EXCHANGER_TYPE() == exch::kNoBundle) ZDIMH(slot::kExchanger) = 2.0f;
+    const bool both = ZDIMH(slot::kExchanger) == 2.0f;
 
     // 2. Full radiography (3) from the service flags and the pressure flags.
     bool noted = false;
     bool shell_pressure = false;
     bool tube_pressure = false;
     if (both) {
-        ZDIMB(124) = ZDIMB(125) = 3.0f;
+        ZDIMB(slot::kShellSide) = ZDIMB(slot::kTubeSide) = 3.0f;
         noted = true;
     }
     if (RAW_INPUT(in::kShellFullRadiography) == 2.0f) {
-        ZDIMB(124) = 3.0f;
+        ZDIMB(slot::kShellSide) = 3.0f;
         noted = true;
     }
     if (RAW_INPUT(in::kTubeSideFullRadiography) == 2.0f) {
-        ZDIMB(125) = 3.0f;
+        ZDIMB(slot::kTubeSide) = 3.0f;
         noted = true;
     }
     if (RAW_INPUT(in::kShellLethalService) == 1.0f && shell_psi > 50.0f) {
-        ZDIMB(124) = 3.0f;
+        ZDIMB(slot::kShellSide) = 3.0f;
         shell_pressure = true;
     }
     if (RAW_INPUT(in::kTubeSideLethalService) == 1.0f && tube_psi > 50.0f) {
-        ZDIMB(125) = 3.0f;
+        ZDIMB(slot::kTubeSide) = 3.0f;
         tube_pressure = true;
     }
 
     // 3.
-    const float shell_group = general_data(ZMAT(1))(mres::kGroup);
-    const float tube_class = general_data(ZMAT(38))(mres::kClass);
+    const float shell_group = general_data(ZMAT(comp::kShell))(mres::kGroup);
+    const float tube_class = general_data(ZMAT(comp::kTubes))(mres::kClass);
 
     // 4. Post-weld heat treatment (2) of carbon and low-alloy steel sides.
     if ((both || RAW_INPUT(in::kShellFullRadiography) == 2.0f || shell_pressure) && (shell_group == 1.0f || shell_group == 2.0f))
-        ZDIME(124) = 2.0f;
-    const float tube_side_material = ZMAT(2) > 0.0f ? ZMAT(2) : ZMAT(5);
+        ZDIME(slot::kShellSide) = 2.0f;
+    const float tube_side_material = ZMAT(comp::kFrontHeadCylinder) > 0.0f ? ZMAT(comp::kFrontHeadCylinder) : ZMAT(comp::kFrontHeadCover);
     if (tube_side_material > 0.0f && (both || RAW_INPUT(in::kTubeSideFullRadiography) == 2.0f || tube_pressure)) {
         const float group = general_data(tube_side_material)(mres::kGroup);
-        if (group == 1.0f || group == 2.0f) ZDIME(125) = 2.0f;
+        if (group == 1.0f || group == 2.0f) ZDIME(slot::kTubeSide) = 2.0f;
     }
 
     // 5. Full-strength tube joints of a fixed-tubesheet unit.
     if ((both || RAW_INPUT(in::kShellFullRadiography) == 2.0f) && EXCHANGER_TYPE() == exch::kFixed) {
         TUBESHEET_JOINT_CODE() = 3.0f;
-        ZNO(12) = 3.0f;
+        ZNO(comp::kRearTubesheet) = 3.0f;
     }
 
     // 6. Notes.

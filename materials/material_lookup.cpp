@@ -368,7 +368,7 @@ void Lookup::checks() {
         const auto c = whole_number(CURRENT_COMPONENT());
         if (c >= 1 && c <= 4 && ZDIMY(c) > 0.0f) r(1) = ZDIMY(c);
         if (c == 38) {
-            if (ZDIMV(38) > 0.0f) r(1) = ZDIMV(38);
+            if (ZDIMV(comp::kTubes) > 0.0f) r(1) = ZDIMV(comp::kTubes);
             if (RAW_INPUT(in::kTubeYieldAtTubesheet) > 0.0f) r(1) = RAW_INPUT(in::kTubeYieldAtTubesheet);
         }
         if (r(1) <= 0.0f && c >= 1 && c <= 200 && YIELD_FALLBACK(c) > 0.0f) {

@@ -84,7 +84,7 @@ float ambient(float given) {
 }
 
 Temperatures temperatures() {
-    return {ZNO(124), ZNO(125), ambient(ZDIMG(128)), ambient(ZDIMH(128)),
+    return {ZNO(slot::kShellSide), ZNO(slot::kTubeSide), ambient(ZDIMG(slot::kSideExtra)), ambient(ZDIMH(slot::kSideExtra)),
             UNIT_SYSTEM_SLOT() < 2.0f ? 1.0e6f : 1000.0f};
 }
 
@@ -153,7 +153,7 @@ void covers(const Temperatures& T) {
 
 // 6. Tubesheets, at the tubesheet design temperature.
 void tubesheets() {
-    const float t = ZTYP(129);
+    const float t = ZTYP(slot::kTubesheetShellSide);
     for (int r = 1; r <= 2; ++r) {
         const int c = 10 + r;
         const float m = ZMAT(c);
@@ -172,7 +172,7 @@ void tubesheets() {
 // and the U-tube and floating-head analyses take Sy from this record. No
 // check and no substitute yield: the run asks only for the value.
 void tubesheet_yields_only() {
-    const float t = ZTYP(129);
+    const float t = ZTYP(slot::kTubesheetShellSide);
     for (int r = 1; r <= 2; ++r) {
         const int c = 10 + r;
         const float m = ZMAT(c);
@@ -185,7 +185,7 @@ void tubesheet_yields_only() {
 
 // 7. Tubes, at the hotter side's temperature unless item 22 gives theirs.
 void tubes(const Temperatures& T) {
-    const float m = ZMAT(38);
+    const float m = ZMAT(comp::kTubes);
     at(comp::kTubes);
     const float t = RAW_INPUT(in::kTubesDesignTemperature) > 0.0f ? RAW_INPUT(in::kTubesDesignTemperature) : std::max(T.shell, T.tube);
     TubeMaterials& rec = MATERIAL_RECORDS.tubes;
@@ -314,7 +314,7 @@ void flanges(const Temperatures& T) {
 // 10. The kettle reducer, at the shell side's temperature.
 void reducer(const Temperatures& T) {
     ReducerMaterials& rec = MATERIAL_RECORDS.reducer;
-    const float m = ZMAT(126);
+    const float m = ZMAT(comp::kKettleReducer);
     if (!(m > 0.0f)) return;
     at(126);
     const float t = T.shell;
@@ -421,9 +421,9 @@ void B_MATREC() {
         at(c);
         substitute_yield(c, T.shell);
     }
-    if (ZMAT(117) > 0.0f) {
+    if (ZMAT(comp::kExpansionJoint) > 0.0f) {
         at(117);
-        B_MATCHK(T.shell, general(ZMAT(117)).highest_temperature, ZMAT(117));
+        B_MATCHK(T.shell, general(ZMAT(comp::kExpansionJoint)).highest_temperature, ZMAT(comp::kExpansionJoint));
         substitute_yield(117, T.shell);
     }
     at(0);

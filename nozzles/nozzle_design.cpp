@@ -157,7 +157,7 @@ void stub(Nozzle& n) {
         B_NOZREI(stub_component, stub_pad, closure, slot, &n.host_record(1), &stub_record(1));
     }
     if (location(n) == 9.0f && n.A == 360.0f && EXCHANGER_TYPE() >= 3.0f && ZDIMC(slot::kTubeSide) == 1.0f &&
-        ZTYP(29) == 2.0f)
+        ZTYP(comp::kRearEndFlange) == 2.0f)
         n.side = 1;
     const std::int64_t closure = C, cover_side = n.side;
     B_COVER(closure, cover_side);
@@ -225,7 +225,7 @@ void outstand(const Nozzle& n) {
     if (end_nozzle(n)) {
         ZDIMH(N) = up(ZDIMG(N) + ZDIMD(N + 10));
     } else if (ZDIMH(N) <= 0.0f) {
-        const float half = (n.host == 127 && n.A == 180.0f) ? ZOD(1) / 2.0f : ZOD(n.host) / 2.0f;
+        const float half = (n.host == 127 && n.A == 180.0f) ? ZOD(comp::kShell) / 2.0f : ZOD(n.host) / 2.0f;
         ZDIMH(N) = up(ZDIMG(N) + half + ZDIMD(N + 10) + ZDIMG(N + 90));
     }
 }
@@ -234,8 +234,8 @@ void outstand(const Nozzle& n) {
 void neck(Nozzle& n) {
     const int N = n.N, k = n.k, pad = N + 30, C = N + 10;
     const std::int64_t nozzle = N, side = n.side;
-    const bool closure_cone_end = (location(n) == 1.0f && n.A == 360.0f && ZTYP(5) == 6.0f) ||
-                                  (location(n) == 9.0f && n.A == 360.0f && ZTYP(6) == 6.0f);
+    const bool closure_cone_end = (location(n) == 1.0f && n.A == 360.0f && ZTYP(comp::kFrontHeadCover) == 6.0f) ||
+                                  (location(n) == 9.0f && n.A == 360.0f && ZTYP(comp::kRearHeadCover) == 6.0f);
     if (closure_cone_end) {
         if (CODE_FAMILY() == 3.0f) {
             B_CMPSET(nozzle, side, n.x);
@@ -283,8 +283,8 @@ void neck(Nozzle& n) {
         float Dh = 0.0f;
         if (kind == 4.0f || kind == 1.0f) {
             Dh = kind == 4.0f ? n.host_record(5) : n.host_record(1);
-            if (kind == 1.0f && location(n) == 1.0f && present(19)) Dh = ZOD(33) - ZDIMA(33);
-            if (kind == 1.0f && location(n) == 9.0f && present(20)) Dh = ZOD(34) - ZDIMA(34);
+            if (kind == 1.0f && location(n) == 1.0f && present(19)) Dh = ZOD(comp::kFrontCoverGasket) - ZDIMA(comp::kFrontCoverGasket);
+            if (kind == 1.0f && location(n) == 9.0f && present(20)) Dh = ZOD(comp::kRearCoverGasket) - ZDIMA(comp::kRearCoverGasket);
         }
         if (Dh == 0.0f) Dh = n.host_record(5);
         if (!skip && n.record(1) > Dh / 2.0f) {
@@ -320,15 +320,15 @@ void axial_expansion(const Nozzle& n) {
     if (!(location(n) == 9.0f && n.A == 360.0f && EXCHANGER_TYPE() >= 3.0f && ZDIMC(slot::kTubeSide) == 1.0f)) return;
     const int N = n.N;
     const float unit = UNIT_SYSTEM();
-    if (ZTYP(29) == 1.0f) {
+    if (ZTYP(comp::kRearEndFlange) == 1.0f) {
         const float psi = ZTYP(slot::kShellSide) / (unit == 2.0f ? 0.06895f : (unit == 3.0f ? 0.070307f : 1.0f));
         const float size = ZOD(N) / LENGTH_PER_INCH();
         B_NEXJT1(size, psi, ZOD(N));
         for (int c : {27, 29})
             if (!present(c)) ZMAT(c) = CODE_FAMILY() == 3.0f ? 3021.0f : 1109.0f;
-        ZDIMG(N) = ZOD(6) / 4.0f + (unit == 1.0f ? 11.0f : 280.0f);
-    } else if (ZTYP(29) == 2.0f) {
-        const float shell = ZOD(1) > 0.0f ? (unit == 1.0f ? ZOD(1) : ZOD(1) / 25.4f) : ZDIMH(1);
+        ZDIMG(N) = ZOD(comp::kRearHeadCover) / 4.0f + (unit == 1.0f ? 11.0f : 280.0f);
+    } else if (ZTYP(comp::kRearEndFlange) == 2.0f) {
+        const float shell = ZOD(comp::kShell) > 0.0f ? (unit == 1.0f ? ZOD(comp::kShell) : ZOD(comp::kShell) / 25.4f) : ZDIMH(comp::kShell);
         B_NBELLW(shell, ZTYP(slot::kShellSide), ZTYP(slot::kTubeSide), ZOD(N), ZTKS(N));
     }
 }
@@ -415,7 +415,7 @@ void B_NOZZLS() {
         const float A0 = ZDIMB(N);
         n.A = A0;
         if ((n.host == 2 || n.host == 3) && (location(n) == 2.0f || location(n) == 8.0f) && ZDIMC(N) <= 2.0f &&
-            passes >= 4.0f && ZTYP(44) == 1.0f) {
+            passes >= 4.0f && ZTYP(comp::kFrontPassPartition) == 1.0f) {
             const bool multiple = passes == 4.0f || passes == 8.0f || passes == 12.0f || passes == 16.0f;
             sign = (multiple && A0 == 180.0f) ? -1.0f : 1.0f;
             if (A0 == 0.0f || A0 == 90.0f || A0 == 180.0f || A0 == 270.0f) {
@@ -435,8 +435,8 @@ void B_NOZZLS() {
             B_MESSAG(msg::kNozzleHostWithoutMaterial, msg::kError, 0, 0, 0, location(n), 0.0f, 0.0f, 0.0f);
         }
         // 6.
-        if (location(n) == 1.0f && ZTYP(2) == 26.0f) n.end_on_26 = 1;
-        if (location(n) == 9.0f && ZTYP(3) == 26.0f) n.end_on_26 = 2;
+        if (location(n) == 1.0f && ZTYP(comp::kFrontHeadCylinder) == 26.0f) n.end_on_26 = 1;
+        if (location(n) == 9.0f && ZTYP(comp::kRearHeadCylinder) == 26.0f) n.end_on_26 = 2;
         n.side = (EXCHANGER_TYPE() != 5.0f && (n.host == 2 || n.host == 3 || n.host == 5 || n.host == 6)) ? 1 : 0;
         n.side_slot = 124 + n.side;
         n.P = RUN_CONTROL(rc::kSsDesignPressure + n.side);

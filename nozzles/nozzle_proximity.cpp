@@ -47,7 +47,7 @@ Point position_on_host(int host, std::int64_t j, float circumference, float diam
     if (host == comp::kShell || host == comp::kFrontHeadCylinder) {
         p.x = ZDIMA(j);
     } else if (host == comp::kRearHeadCylinder || host == comp::kShellCoverCylinder) {
-        p.x = ZDIMA(j) - ZDIMA(13);  // rear cylinders measure from their own datum
+        p.x = ZDIMA(j) - ZDIMA(comp::kFrontInnerTubesheet);  // rear cylinders measure from their own datum
     } else if (on_head(host)) {
         const float angle = ZDIMB(j) / kDegreesPerRadian;
         p.x = diameter / 2.0f + ZDIMA(j) * std::cos(angle);
@@ -84,8 +84,8 @@ void B_NZPROX(const std::int64_t& nozzle, float& reach, std::int64_t& too_close,
         weld = B_ROUND(ZTKS(nozzle), 1.0f, increment);
     else if (ZOD(nozzle) > 0.0f)
         weld = B_ROUND(0.1f * ZOD(nozzle), 1.0f, increment);
-    if ((host == comp::kFrontHeadCover && ZTYP(2) == kFlatCoverType) ||
-        (host == comp::kRearHeadCover && ZTYP(3) == kFlatCoverType)) {
+    if ((host == comp::kFrontHeadCover && ZTYP(comp::kFrontHeadCylinder) == kFlatCoverType) ||
+        (host == comp::kRearHeadCover && ZTYP(comp::kRearHeadCylinder) == kFlatCoverType)) {
         clearance = 0.0f;
         weld = 0.0f;
     }
@@ -132,7 +132,7 @@ void B_NZPROX(const std::int64_t& nozzle, float& reach, std::int64_t& too_close,
 
     // Belts on the shell: the zone stops short of the belt and its weld
     // (five belt thicknesses).
-    if (host == comp::kShell && ZTYP(1) != 53.0f && CODE_FAMILY() != 4.0f) {
+    if (host == comp::kShell && ZTYP(comp::kShell) != 53.0f && CODE_FAMILY() != 4.0f) {
         for (int belt = comp::kBeltFirst; belt <= comp::kBeltFirst + 2; ++belt) {
             if (!(ZMAT(belt) > 0.0f)) continue;
             const float gap = std::fabs(ZDIMA(belt) - here.x) - (ZDIMD(belt) / 2.0f + 5.0f * ZTKS(belt));

@@ -98,7 +98,7 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
     // 3. Limit of reinforcement parallel to the wall (UG-40): the larger of
     // the opening and d/2 + t + tn.
     float t = host(4) - host(13);
-    if (host(22) > 0.0f && host(13) == 0.0f && ZARR25(8) == 2.0f) t = host(22);
+    if (host(22) > 0.0f && host(13) == 0.0f && ZARR25(cmw::kReinforcementOption) == 2.0f) t = host(22);
     const float tn = own(4) - own(13);
     float dA = d;
     if (ZDIMG(p) == 13.0f) dA = own(5) + RUN_CONTROL(rc::kRound2) + 2.0f * own(13);

@@ -84,7 +84,7 @@ int host_of(float location) {
         const float passes = ZDIMC(slot::kTubeSide);
         host = 6;
         if (type >= 2.0f && type != 5.0f && passes != 1.0f && passes != 3.0f) host = 7;
-        if (ZTYP(29) == 2.0f) host = 7;
+        if (ZTYP(comp::kRearEndFlange) == 2.0f) host = 7;
         if (rear_head == 26.0f) host = 3;
     }
     if (host == 3 && type == static_cast<float>(exch::kUTube)) host = 1;
@@ -93,10 +93,10 @@ int host_of(float location) {
         host = has_material(comp::kShellCoverCylinder) ? 4 : 1;
     if (host == 1 && tens_digit(ZTYP(comp::kShell)) == 6) host = comp::kKettleShell;
     if ((host == 1 || host == 3) && type == static_cast<float>(exch::kKettle)) host = comp::kKettleShell;
-    if (RAW_INPUT(in::kExpansionJointKind) <= 2.0f && ZNO(117) == L) host = 117;
-    if (ZNO(115) == L) host = 115;
-    if (ZNO(116) == L) host = 116;
-    if ((ZTYP(117) == 94.0f || ZTYP(117) == 95.0f) && ZNO(117) == 5.0f && between(L, 4.0f, 6.0f)) host = 117;
+    if (RAW_INPUT(in::kExpansionJointKind) <= 2.0f && ZNO(comp::kExpansionJoint) == L) host = 117;
+    if (ZNO(comp::kJointPartA) == L) host = 115;
+    if (ZNO(comp::kJointPartB) == L) host = 116;
+    if ((ZTYP(comp::kExpansionJoint) == 94.0f || ZTYP(comp::kExpansionJoint) == 95.0f) && ZNO(comp::kExpansionJoint) == 5.0f && between(L, 4.0f, 6.0f)) host = 117;
     if (type == static_cast<float>(exch::kKettle) && between(L, 2.5f, 3.5f)) host = comp::kKettleReducer;
     if (type == static_cast<float>(exch::kNoBundle)) {
         if (host == 2 && !has_material(2)) host = 1;
@@ -253,8 +253,8 @@ void set_up_nozzle(int k, LargestSizes& largest) {
             float channel_side = 0.0f;
             for (int c = 31; c <= 34; ++c)
                 if (has_material(c)) channel_side = ZMAT(c);
-            float shell_side = ZMAT(35);
-            if (has_material(36)) shell_side = ZMAT(36);
+            float shell_side = ZMAT(comp::kFrontShellGasket);
+            if (has_material(36)) shell_side = ZMAT(comp::kRearShellGasket);
             const bool tube_side_host = host == 2 || host == 3 || host == 5 || host == 6;
             const float first = tube_side_host ? channel_side : shell_side;
             const float second = tube_side_host ? shell_side : channel_side;
@@ -302,10 +302,10 @@ void set_lengths(const LargestSizes& largest) {
         ZDIMG(comp::kShell) = Lb;
         for (int belt : {115, 116})
             if (ZTYP(belt) == 96.0f || ZTYP(belt) == 97.0f) ZDIMG(comp::kShell) = length_beside_belt(Lb, belt);
-        if (between(ZTYP(117), 91.0f, 96.0f)) {
-            if (!(ZNO(117) > 0.0f)) ZNO(117) = 5.0f;
+        if (between(ZTYP(comp::kExpansionJoint), 91.0f, 96.0f)) {
+            if (!(ZNO(comp::kExpansionJoint) > 0.0f)) ZNO(comp::kExpansionJoint) = 5.0f;
             const float beside = length_beside_belt(Lb, 117);
-            if (ZTYP(117) == 91.0f || ZTYP(117) == 92.0f) ZDIMG(comp::kShell) = beside;
+            if (ZTYP(comp::kExpansionJoint) == 91.0f || ZTYP(comp::kExpansionJoint) == 92.0f) ZDIMG(comp::kShell) = beside;
         }
     }
 

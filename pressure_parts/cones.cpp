@@ -85,7 +85,7 @@ void B_CONETK(const float& pressure, const float& external_pressure, const float
     // 1. Geometry and the inputs of the end rule.
     const float v = r1(2);
     float d_large = r1(5);
-    if (EXCHANGER_TYPE() == 5.0f) d_large = ZOD(1);
+    if (EXCHANGER_TYPE() == 5.0f) d_large = ZOD(comp::kShell);
     const float k = r1(6), c2 = r1(13), s1 = r1(30), s2 = r1(31);
     const float d_small = small_end_diameter;
     const float dk = (d_large + d_small) / (2.0f * std::cos(radians));

@@ -71,7 +71,7 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
         float inside_diameter = ZDIMH(c);
         if (!(inside_diameter > 0.0f) && c + 3 <= 200 && ZDIMR(c + 3) > 0.0f) inside_diameter = ZDIMR(c + 3);
         if (ZOD(c) > 0.0f) inside_diameter = 0.0f;
-        if (type == 6 && !(ZDIMG(c) > 0.0f) && ZDIMD(130) > 0.0f) ZDIMG(c) = ZDIMD(130);
+        if (type == 6 && !(ZDIMG(c) > 0.0f) && ZDIMD(slot::kTubesheetTubeSide) > 0.0f) ZDIMG(c) = ZDIMD(slot::kTubesheetTubeSide);
         const float head_factor = nozzle_part ? 0.0f : ZDIMG(c);
         float flag = 0.0f;
         B_CMPFLG(component, flag);
@@ -114,9 +114,9 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
         const float test_temperature = 0.0f, minimum_report = 0.0f;
         const float joint_datum = ZDIMI(129 + s), own = 0.0f;
         B_HEADTK(given_strength, pressure, temperature, ZDIMB(124 + s), ZDIMA(124 + s), efficiency, ZMAT(c),
-                 given_thickness, inside_diameter, ZOD(c), ZTYP(c), head_factor, ZMAT(123), test_temperature, external,
+                 given_thickness, inside_diameter, ZOD(c), ZTYP(c), head_factor, ZMAT(slot::kExchanger), test_temperature, external,
                  minimum_report, user_minimum, DESIGN_CODE(), joint_datum, flag, own, COMPONENT_RECORD_BLOCK.record(1),
-                 ZOD(2), ZTKS(2), ZOD(3), ZTKS(3), component);
+                 ZOD(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCylinder), ZOD(comp::kRearHeadCylinder), ZTKS(comp::kRearHeadCylinder), component);
 
         // The pressure the end holds, for the vessel's lowest MAWP (a cone
         // and the ends of openings excepted).
@@ -134,13 +134,13 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
         if (type == 6) {
             // 8. Cone geometry; the kettle reducer is one-sided.
             float large_end = w(5);
-            if (EXCHANGER_TYPE() == 5.0f) large_end = ZOD(1);
+            if (EXCHANGER_TYPE() == 5.0f) large_end = ZOD(comp::kShell);
             float angle = w(21) > 0.0f ? w(21) : (ZDIMG(c) > 0.0f ? ZDIMG(c) : 30.0f);
             const float radians = angle / kDegreesPerRadian;
             float length = 0.0f, slant = 0.0f, shape_code = 0.0f;
             if (c == 126) {
-                length = (large_end - ZOD(1)) / std::tan(radians);
-                slant = (large_end - ZOD(1)) / std::sin(radians);
+                length = (large_end - ZOD(comp::kShell)) / std::tan(radians);
+                slant = (large_end - ZOD(comp::kShell)) / std::sin(radians);
                 shape_code = 8.0f;
             } else {
                 length = (large_end - ZDIMC(c)) / 2.0f / std::tan(radians);
@@ -151,10 +151,10 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
 
             // 9. Cone thickness.
             const float cone_angle = ZDIMG(c) > 0.0f ? ZDIMG(c) : 30.0f;
-            const float small_end = c == 126 ? ZOD(1) : opening;
+            const float small_end = c == 126 ? ZOD(comp::kShell) : opening;
             const float given = ZTKS(c) > 0.0f ? ZTKS(c) : 0.0f;
-            float adjacent = ZTKS(1);
-            if (s == 1) adjacent = ZTKS(2) > 0.0f ? ZTKS(2) : ZTKS(5);
+            float adjacent = ZTKS(comp::kShell);
+            if (s == 1) adjacent = ZTKS(comp::kFrontHeadCylinder) > 0.0f ? ZTKS(comp::kFrontHeadCylinder) : ZTKS(comp::kFrontHeadCover);
             w(114) = w(33);
             float required = 0.0f, nominal = 0.0f, cone_diameter = 0.0f;
             const float knuckle = 0.0f;
@@ -164,7 +164,7 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
                      temperature, small_end, slant, cone_diameter, given);
             if (nominal > ZTKS(c)) ZTKS(c) = nominal;
             if (nominal > w(4)) w(4) = nominal;
-            if (EXCHANGER_TYPE() == 5.0f && !(w(5) > 0.0f)) w(5) = ZOD(1);
+            if (EXCHANGER_TYPE() == 5.0f && !(w(5) > 0.0f)) w(5) = ZOD(comp::kShell);
             w(3) = required;
             // The cone rule leaves its slant length in word 57; the section
             // keeps the cone's axial length there, which the external check

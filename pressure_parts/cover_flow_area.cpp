@@ -45,21 +45,21 @@ void trace(const float* values) {
 
 void B_FLAREA(const float& tube_od, const float& tube_wall, const float& tube_count, const float& cover_thickness,
               const float& cover_od, float& dish_radius, const float&) {
-    const float factor = ZMAT(123) == 3.0f ? 1.3f : 1.0f;
-    const float passes = ZDIMC(125) > 0.0f ? ZDIMC(125) : 1.0f;
-    const int type = whole_int(ZTYP(6));
+    const float factor = ZMAT(slot::kExchanger) == 3.0f ? 1.3f : 1.0f;
+    const float passes = ZDIMC(slot::kTubeSide) > 0.0f ? ZDIMC(slot::kTubeSide) : 1.0f;
+    const int type = whole_int(ZTYP(comp::kRearHeadCover));
     float di = 0, h = 0, flange = 0;
     if (type == 2 || type == 3) {
-        di = cover_od - 2.0f * ZTKS(6);
-        dish_radius = type == 2 ? 0.9f * di : ZARR19(6);
-        h = ZDIMB(6) - ZNO(6) - ZTKS(6);
-        flange = ZNO(6);
+        di = cover_od - 2.0f * ZTKS(comp::kRearHeadCover);
+        dish_radius = type == 2 ? 0.9f * di : ZARR19(comp::kRearHeadCover);
+        h = ZDIMB(comp::kRearHeadCover) - ZNO(comp::kRearHeadCover) - ZTKS(comp::kRearHeadCover);
+        flange = ZNO(comp::kRearHeadCover);
     } else if (type == 5) {
         di = cover_od;
         const float r = dish_radius;
         const float under = 4.0f * r * r - di * di;
         h = under >= 0.0f ? r - 0.5f * std::sqrt(under) : -1.0f;  // no real dish: no segment
-        flange = ZARR20(25);
+        flange = ZARR20(comp::kExtraFlangeB);
     }
     const float segment = segment_area(dish_radius, h);
     const float flange_area = flange * di;
@@ -74,8 +74,8 @@ void B_FLAREA(const float& tube_od, const float& tube_wall, const float& tube_co
         if (type == 5 || type == 3) B_MESSAG(msg::kCoverFlowAreaNote, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     CURRENT_COMPONENT() = kept;
-    ZARR18(26) = dish_area;
-    ZARR19(26) = one_pass;
+    ZARR18(comp::kSplitRing) = dish_area;
+    ZARR19(comp::kSplitRing) = one_pass;
     const float values[13] = {cover_od, cover_thickness, dish_radius, di, h, segment, flange_area, dish_area,
                               tube_od, tube_wall, tube_count, ri, one_pass};
     trace(values);

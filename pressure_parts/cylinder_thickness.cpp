@@ -492,23 +492,23 @@ void B_CMPFLG(const std::int64_t& component, float& flag) {
                     auto no_joint = [](int k) { return ZTYP(k) <= 0.0f || ZTYP(k) >= 100.0f; };
                     if (type == 1) {
                         shell_rule = SHELL_FLAG_OPTION() != 3.0f && no_joint(115) && no_joint(116) && no_joint(117) &&
-                                     ZTYP(1) != 60.0f;
+                                     ZTYP(comp::kShell) != 60.0f;
                     } else if (type == 5) {
                         auto usable = [](int k) {
                             return (has_material(k) || ZTYP(k) != 41.0f) && ZTYP(k) != 42.0f && ZTYP(k) != 54.0f;
                         };
                         shell_rule = usable(19) && usable(20) && (has_material(19) || has_material(21)) &&
-                                     (has_material(20) || has_material(22)) && !loose_type(ZTYP(21)) &&
-                                     !loose_type(ZTYP(22));
-                    } else if (!has_material(21) || !loose_type(ZTYP(21))) {
+                                     (has_material(20) || has_material(22)) && !loose_type(ZTYP(comp::kFrontShellFlange)) &&
+                                     !loose_type(ZTYP(comp::kRearShellFlange));
+                    } else if (!has_material(21) || !loose_type(ZTYP(comp::kFrontShellFlange))) {
                         bool go_on = true;
                         if (!has_material(22)) {
-                            if (ZTYP(7) == 4.0f)
+                            if (ZTYP(comp::kShellCover) == 4.0f)
                                 flag = 1.0f;
                             else
                                 go_on = false;
                         }
-                        if (go_on && !loose_type(ZTYP(22)) && !has_material(127) && !has_material(115))
+                        if (go_on && !loose_type(ZTYP(comp::kRearShellFlange)) && !has_material(127) && !has_material(115))
                             shell_rule = true;
                     }
                 } else if (c == 2 || c == 3) {
@@ -520,8 +520,8 @@ void B_CMPFLG(const std::int64_t& component, float& flag) {
                 }
             }
             if (shell_rule) {
-                if (ZDIMI(1) == 0.0f) flag = 1.0f;
-                if (ZDIMI(1) > 0.0f) flag = 0.0f;
+                if (ZDIMI(comp::kShell) == 0.0f) flag = 1.0f;
+                if (ZDIMI(comp::kShell) > 0.0f) flag = 0.0f;
                 if (flag == 0.0f) B_MESSAG(msg::kShellRuleWithGivenDimension, msg::kWarning, 1, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
         }

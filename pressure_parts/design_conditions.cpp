@@ -38,12 +38,12 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
     const float user_minimum = EXCHANGER_TYPE() == 5.0f && c < 5 ? ZDIMC(129 + s) : 0.0f;
 
     // 3. Inside diameter, when no outside diameter is given.
-    float inside_diameter = c == 127 ? ZDIME(127) : ZDIMH(c);
+    float inside_diameter = c == 127 ? ZDIME(comp::kKettleShell) : ZDIMH(c);
     if (ZOD(c) > 0.0f) inside_diameter = 0.0f;
 
     // 4. Corrosion allowance.
     float corrosion = ZDIMA(124 + s);
-    if (between(c, 115, 117)) corrosion = ZNO(130);
+    if (between(c, 115, 117)) corrosion = ZNO(slot::kTubesheetTubeSide);
     if (tubes) corrosion = 0.0f;
 
     // 5. Radiography class.
@@ -51,17 +51,17 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
 
     // 6. TEMA class code: the tubes, the joint components and the nozzles
     // have no TEMA minimum.
-    float tema_class = ZMAT(123);
-    if (tubes || c == 115 || c == 116 || (c == 117 && (ZTYP(117) == 91.0f || ZTYP(117) == 92.0f)) ||
+    float tema_class = ZMAT(slot::kExchanger);
+    if (tubes || c == 115 || c == 116 || (c == 117 && (ZTYP(comp::kExpansionJoint) == 91.0f || ZTYP(comp::kExpansionJoint) == 92.0f)) ||
         between(c, 61, 70))
         tema_class = 4.0f;
 
     // 7. Joint efficiency given for the component.
     float efficiency = tubes ? 1.0f : 0.0f;
-    if (c == 1 && ZDIMI(50) > 0.0f) efficiency = ZDIMI(50);
-    if ((c == 2 || c == 3) && ZDIMJ(130) > 0.0f) efficiency = ZDIMJ(130);
+    if (c == 1 && ZDIMI(comp::kSupportD) > 0.0f) efficiency = ZDIMI(comp::kSupportD);
+    if ((c == 2 || c == 3) && ZDIMJ(slot::kTubesheetTubeSide) > 0.0f) efficiency = ZDIMJ(slot::kTubesheetTubeSide);
     if (between(c, 1, 4) && ZDIMF(100 + c) > 0.0f) efficiency = w(dcb::kJointEfficiency) = ZDIMF(100 + c);
-    if (c == 127 && ZDIMF(127) > 0.0f) efficiency = w(dcb::kJointEfficiency) = ZDIMF(127);
+    if (c == 127 && ZDIMF(comp::kKettleShell) > 0.0f) efficiency = w(dcb::kJointEfficiency) = ZDIMF(comp::kKettleShell);
 
     // 8. The given thickness, for every component its own ZTKS.
     const float given_thickness = ZTKS(c);
@@ -99,12 +99,12 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
             if (factor(m.slot) > 0.0f) w(m.word) = factor(m.slot);
         if (side_test_factor(s) > 0.0f) w(dcb::kTestFactor) = side_test_factor(s);
         // The tubes on the tube side take the shell side's collapse factor.
-        if (tubes && s == 1 && ZDIMJ(182) > 0.0f && ZDIMI(182) > 0.0f) w(28) = ZDIMI(182);
+        if (tubes && s == 1 && ZDIMJ(comp::kTubeSideConnection) > 0.0f && ZDIMI(comp::kTubeSideConnection) > 0.0f) w(28) = ZDIMI(comp::kTubeSideConnection);
     }
 
     // 11. Design temperature.
     float temperature = ZNO(124 + s);
-    if (tubes) temperature = ZDIMG(38) > 0.0f ? ZDIMG(38) : std::fmax(ZNO(124), ZNO(125));
+    if (tubes) temperature = ZDIMG(comp::kTubes) > 0.0f ? ZDIMG(comp::kTubes) : std::fmax(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
     w(dcb::kDesignTemperature) = temperature;
     w(dcb::kComponent) = static_cast<float>(c);
 
@@ -128,7 +128,7 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
     if (tubes || ZMAT(129 + s) != 0.0f) {
         float length = ZDIMG(c);
         if (between(c, 115, 117)) length = ZDIMD(c);
-        if (tubes) length = ZDIMB(38);
+        if (tubes) length = ZDIMB(comp::kTubes);
         float external = RUN_CONTROL(rc::kSsExternalPressure + s);
         if (tubes) external = SS_DESIGN_PRESSURE() + std::fabs(TS_EXTERNAL_PRESSURE());
         const float external_corrosion = tubes ? 0.0f : ZDIMA(124 + s);
@@ -137,7 +137,7 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
         w(113) = w(dcb::kJointEfficiency);
         w(114) = w(33);
         w(75) = w(dcb::kMillTolerance);
-        w(69) = ZDIMD(184);
+        w(69) = ZDIMD(comp::kShellRing);
         const float shape = 1.0f, zero = 0.0f;
         const float outside_diameter = w(dcb::kOutsideDiameter);
         const float side_radiography = ZDIMB(124 + s);
@@ -167,5 +167,5 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
 
 float side_test_factor(std::int64_t side) {
     if (whole_int(DESIGN_CODE()) != 3) return 0.0f;
-    return side == 0 ? ZDIMI(184) : ZDIMJ(184);
+    return side == 0 ? ZDIMI(comp::kShellRing) : ZDIMJ(comp::kShellRing);
 }

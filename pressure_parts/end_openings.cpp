@@ -17,14 +17,14 @@ void B_HDOPEN(const float& component, float& opening) {
     for (int n = 61; n <= 70; ++n) {
         if (ZDIMF(n) != static_cast<float>(c)) continue;
         // A conical front or rear end: its first nozzle is the small end.
-        if ((c == 5 && ZTYP(5) == 6.0f) || (c == 6 && ZTYP(6) == 6.0f)) {
+        if ((c == 5 && ZTYP(comp::kFrontHeadCover) == 6.0f) || (c == 6 && ZTYP(comp::kRearHeadCover) == 6.0f)) {
             opening = ZOD(n);
             return;
         }
-        if (c == 126 && (ZTYP(126) == 2.0f || ZTYP(126) == 3.0f)) opening = ZOD(1) - 2.0f * ZTKS(1);
+        if (c == 126 && (ZTYP(comp::kKettleReducer) == 2.0f || ZTYP(comp::kKettleReducer) == 3.0f)) opening = ZOD(comp::kShell) - 2.0f * ZTKS(comp::kShell);
         if (ZNO(n) == 1.0f || ZNO(n) == 9.0f) {
             if (ZDIMH(n - 10) <= 0.0f && ZDIMB(n) != 360.0f) ZDIMH(n - 10) = 0.25f * ZOD(c);
-            if (ZDIMH(n - 10) + ZOD(n) > 0.6f * ZOD(1)) opening = ZOD(n);
+            if (ZDIMH(n - 10) + ZOD(n) > 0.6f * ZOD(comp::kShell)) opening = ZOD(n);
         }
     }
 }

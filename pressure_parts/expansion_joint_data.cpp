@@ -14,7 +14,7 @@ void B_EXJDAT(const std::int64_t& component) {
     auto w = [](int word) -> float& { return COMPONENT_RECORD(word); };
 
     // 2. An outer cylinder without diameter is 12 in over the shell.
-    if (ZTYP(c) >= 96.0f && !(ZOD(c) > 0.0f)) ZOD(c) = ZOD(1) + 12.0f * LENGTH_PER_INCH();
+    if (ZTYP(c) >= 96.0f && !(ZOD(c) > 0.0f)) ZOD(c) = ZOD(comp::kShell) + 12.0f * LENGTH_PER_INCH();
     if (!(ZOD(c) > 0.0f)) return;
     // 3. Its body as a cylinder.
     CURRENT_COMPONENT() = static_cast<float>(c);
@@ -24,8 +24,8 @@ void B_EXJDAT(const std::int64_t& component) {
     if (ZTYP(c) == 96.0f || ZTYP(c) == 97.0f) {
         auto closure_type = whole_number(ZDIMI(c));
         const float required = w(3) > w(50) ? w(3) : w(50);
-        B_EXJCLO(ZOD(1), ZOD(c), ZTKS(1), w(4), required, ZMAT(c), SS_DESIGN_PRESSURE(), w(6),
-                 RUN_CONTROL(rc::kRound1), w(35), w(36), w(37), w(38), w(39), ZDIMA(124), closure_type, ZDIMJ(c - 2));
+        B_EXJCLO(ZOD(comp::kShell), ZOD(c), ZTKS(comp::kShell), w(4), required, ZMAT(c), SS_DESIGN_PRESSURE(), w(6),
+                 RUN_CONTROL(rc::kRound1), w(35), w(36), w(37), w(38), w(39), ZDIMA(slot::kShellSide), closure_type, ZDIMJ(c - 2));
     }
     // 5. What the component takes back; given plate and body walls win.
     const int given_slot = c == 115 ? 113 : 114;
@@ -33,7 +33,7 @@ void B_EXJDAT(const std::int64_t& component) {
     if (ZDIMJ(given_slot) > 0.0f) ZDIMC(c) = w(38) = ZDIMJ(given_slot);
     ZTKS(c) = w(4);
     if (ZDIMI(given_slot) > 0.0f) ZTKS(c) = w(4) = ZDIMI(given_slot);
-    ZDIMK(122) = ZMAT(115);
+    ZDIMK(slot::kWindSeismic) = ZMAT(comp::kJointPartA);
 
     // 6.
     std::int64_t not_stored = 0;

@@ -144,8 +144,8 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     // The mill tolerance counts for the tubes as for any wall: the net wall
     // s = se - c1 - c2 is the one the tube under internal pressure takes too.
     const float c1 = r(25);
-    int rings = ZDIME(184) > 0.0f ? whole_int(ZDIME(184)) : 0;
-    const bool rings_given = ZDIME(184) > 0.0f;
+    int rings = ZDIME(comp::kShellRing) > 0.0f ? whole_int(ZDIME(comp::kShellRing)) : 0;
+    const bool rings_given = ZDIME(comp::kShellRing) > 0.0f;
     float bay = length / (static_cast<float>(rings) + 1.0f);
 
     // 1. The net wall is at least 2 mm.

@@ -89,7 +89,7 @@ void master_words() {
     head_in(49) = ZDIMC(kGasket);
     head_in(50) = ZNO(kFlange);
     head_in(51) = ZDIMH(kFlange);
-    head_in(53) = ZTYP(128);
+    head_in(53) = ZTYP(slot::kSideExtra);
 }
 
 // Steps 2-6: kind, corrosion, pressures and the input block.
@@ -104,7 +104,7 @@ void prepare(Head& h) {
         head_in(9) = ZMAT(kBacking);
         head_in(31) = ZTYP(kBacking);
     }
-    if (ZDIMH(45) > 0.0f) head_in(22) = ZDIMH(45);
+    if (ZDIMH(comp::kRearPassPartition) > 0.0f) head_in(22) = ZDIMH(comp::kRearPassPartition);
     const int shell_group = general(ZMAT(kShell)).group;
     const int cover_group = general(ZMAT(kCover)).group;
     const int ring_group = h.kind == 5 ? general(ZMAT(kBacking)).group : 0;
@@ -152,8 +152,8 @@ void prepare(Head& h) {
             head_in(1) = P_s - P_t;
             head_in(2) = TS_EXTERNAL_PRESSURE() != 0.0f ? TS_EXTERNAL_PRESSURE() : 1e-4f;
         }
-        if (ZARR18(10) > 0.0f) head_in(2) = ZARR18(10);
-        if (ZARR18(9) > 0.0f) head_in(1) = ZARR18(9);
+        if (ZARR18(cmw::kTubeDesignDifferential) > 0.0f) head_in(2) = ZARR18(cmw::kTubeDesignDifferential);
+        if (ZARR18(cmw::kShellDesignDifferential) > 0.0f) head_in(1) = ZARR18(cmw::kShellDesignDifferential);
     }
 
     // 6.
@@ -179,11 +179,11 @@ void prepare(Head& h) {
     head_in(44) = ZTYP(kFlange);
     head_in(46) = ZDIMA(kFlange);
     head_in(47) = h.c_f;
-    head_in(54) = ZDIMC(130);
+    head_in(54) = ZDIMC(slot::kTubesheetTubeSide);
     head_in(55) = ZDIMD(kBolting);
     head_in(56) = DESIGN_CODE();
-    head_in(58) = ZDIMH(128);
-    head_in(59) = ZDIMI(130);
+    head_in(58) = ZDIMH(slot::kSideExtra);
+    head_in(59) = ZDIMI(slot::kTubesheetTubeSide);
     if (FLOATING_HEAD.lever_arm_source == 0) FLOATING_HEAD.lever_arm_source = ZDIMF(kCover) > 0.0f ? 1 : 2;
     master_words();
 
@@ -200,29 +200,29 @@ void prepare(Head& h) {
     if (ZDIMC(slot::kTubeSide) > 2.0f) {
         const float inside_inches = std::round(ZDIMH(kShell) / inch);
         float plate = (inside_inches > 23.0f ? 0.375f : 0.25f) * inch;
-        if (ZDIMG(45) > 0.0f) plate = ZDIMG(45);
-        ZARR17(45) = plate;
+        if (ZDIMG(comp::kRearPassPartition) > 0.0f) plate = ZDIMG(comp::kRearPassPartition);
+        ZARR17(comp::kRearPassPartition) = plate;
         const float option = RAW_INPUT(in::kPartitionHalfOption) > 0.0f ? RAW_INPUT(in::kPartitionHalfOption) : setting(143);
         head_in(57) = option <= 1.0f ? plate / 2.0f : plate;
     }
     if (DESIGN_CODE() == 3.0f) {
-        head_in(62) = std::max(ZDIMI(188), ZDIMJ(188));
-        head_in(63) = ZDIMJ(181);
-        head_in(64) = ZDIMJ(189);
-        head_in(65) = ZDIMJ(184);
-        head_in(66) = ZDIMJ(185);
-        head_in(67) = ZMAT(12);
-        head_in(68) = ZDIMI(190);
-        head_in(69) = ZDIMJ(190);
-        head_in(70) = ZDIMI(191);
-        head_in(71) = ZDIMJ(191);
-        head_in(72) = ZDIMJ(192);
-        head_in(73) = ZDIMI(182);
-        head_in(74) = ZDIMI(193);
-        head_in(75) = ZDIMI(101);
+        head_in(62) = std::max(ZDIMI(comp::kRearConeSmallRing), ZDIMJ(comp::kRearConeSmallRing));
+        head_in(63) = ZDIMJ(comp::kShellConnection);
+        head_in(64) = ZDIMJ(comp::kFloatingHeadFactorA);
+        head_in(65) = ZDIMJ(comp::kShellRing);
+        head_in(66) = ZDIMJ(comp::kFrontConeLargeRing);
+        head_in(67) = ZMAT(comp::kRearTubesheet);
+        head_in(68) = ZDIMI(comp::kFloatingHeadFactorB);
+        head_in(69) = ZDIMJ(comp::kFloatingHeadFactorB);
+        head_in(70) = ZDIMI(comp::kFloatingHeadFactorC);
+        head_in(71) = ZDIMJ(comp::kFloatingHeadFactorC);
+        head_in(72) = ZDIMJ(comp::kFloatingHeadFactorD);
+        head_in(73) = ZDIMI(comp::kTubeSideConnection);
+        head_in(74) = ZDIMI(comp::kFloatingHeadFactorE);
+        head_in(75) = ZDIMI(comp::kFrontTubesheetBolting);
     }
-    head_in(78) = ZARR30(48);
-    head_in(79) = ZARR18(48);
+    head_in(78) = ZARR30(comp::kSupportB);
+    head_in(79) = ZARR18(comp::kSupportB);
 }
 
 void clear_records() {
@@ -373,10 +373,10 @@ void further_evaluations(const Head& h) {
     if (!(DESIGN_CODE() == 1.0f || DESIGN_CODE() == 2.0f) || RUN_CONTROL(rc::kCalcDriverWord) == 0.0f) return;
     float A = 0.0f;
     CURRENT_COMPONENT() = static_cast<float>(kFlange);
-    const float theta_0 = positive_or(ZDIMG(128), h.ambient), theta_1 = positive_or(ZDIMH(128), h.ambient);
+    const float theta_0 = positive_or(ZDIMG(slot::kSideExtra), h.ambient), theta_1 = positive_or(ZDIMH(slot::kSideExtra), h.ambient);
     head_in(52) = h.T_fix > 0.0f ? h.T_fix : ZTKS(kFlange) - ZDIMB(kFlange) - work(54);
     head_in(46) = ZTYP(kCover) == 5.0f ? ZDIMA(kFlange) : cover(1) - 2.0f * cover(4);
-    ZARR16(192) = head_in(46);
+    ZARR16(comp::kFloatingHeadFactorD) = head_in(46);
     head_in(3) = theta_0;
     head_in(4) = theta_1;
     master_words();
@@ -393,7 +393,7 @@ void further_evaluations(const Head& h) {
     CURRENT_COMPONENT() = static_cast<float>(kFlange);
     head_in(3) = ZNO(slot::kShellSide);
     head_in(4) = ZNO(slot::kTubeSide);
-    head_in(58) = positive_or(ZDIMH(128), ZNO(slot::kTubeSide));
+    head_in(58) = positive_or(ZDIMH(slot::kSideExtra), ZNO(slot::kTubeSide));
     head_in(76) = 2;
     clear_records();
     B_IFHDES(FLOATING_HEAD_INPUT(), A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
@@ -449,7 +449,7 @@ void shell_cover_cylinder(const Head& h) {
         size_as_pipe(sizing);
     }
     if (!fits) B_MESSAG(msg::kCoverCylinderTooSmall, msg::kWarning, 2, 1, 0, ZOD(kShellCoverCylinder), 0.0f, 0.0f, 0.0f);
-    if (ZARR23(10) <= 0.0f && ZOD(kShellCover) <= 0.0f) ZOD(kShellCover) = ZOD(kShellCoverCylinder);
+    if (ZARR23(cmw::kShellCoverOwnDiameter) <= 0.0f && ZOD(kShellCover) <= 0.0f) ZOD(kShellCover) = ZOD(kShellCoverCylinder);
 }
 
 }  // namespace

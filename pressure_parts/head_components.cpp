@@ -47,7 +47,7 @@ struct Head {
     std::int64_t base, gap_item;
     float location;
     int large_ring, small_ring;
-    int small_end_length_slot;  // ZDIMK(49) or ZDIMK(50)
+    int small_end_length_slot;  // ZDIMK(comp::kSupportC) or ZDIMK(comp::kSupportD)
     int cone_words;
     Array1<float, 100>& junction;
 };
@@ -80,10 +80,10 @@ void flat_cover_factor(const Head& h, float kept_code) {
         }
     } else {
         if ((kept_code <= 1.0f || kept_code == 3.0f) && k != 3.0f && k != 4.0f) ZOD(c) = ZOD(y) - 2.0f * ZTKS(y);
-        if (h.front && ZTYP(2) == 34.0f) {
-            ZDIMG(5) = 0.3f * n;
-            ZOD(5) = ZOD(2) - 2.0f * ZTKS(2) + RUN_CONTROL(rc::kRound20);
-            ZDIMR(8) = 0.0f;
+        if (h.front && ZTYP(comp::kFrontHeadCylinder) == 34.0f) {
+            ZDIMG(comp::kFrontHeadCover) = 0.3f * n;
+            ZOD(comp::kFrontHeadCover) = ZOD(comp::kFrontHeadCylinder) - 2.0f * ZTKS(comp::kFrontHeadCylinder) + RUN_CONTROL(rc::kRound20);
+            ZDIMR(cmw::kFrontCoverInsideDiameter) = 0.0f;
         }
     }
     if (!(ZDIMG(c) > 0.0f)) {
@@ -101,7 +101,7 @@ void flat_cover_factor(const Head& h, float kept_code) {
         if (RUN_CONTROL(191) > 0.0f) factor = RUN_CONTROL(191);
         if (factor > 0.0f) ZDIMG(c) = factor;
     }
-    if (no_bundle && !h.front && RAW_INPUT(h.base + 29) > 0.0f) ZDIMG(6) = RAW_INPUT(h.base + 29);
+    if (no_bundle && !h.front && RAW_INPUT(h.base + 29) > 0.0f) ZDIMG(comp::kRearHeadCover) = RAW_INPUT(h.base + 29);
     if (!(ZDIMM(c) > 0.0f)) ZDIMM(c) = ZDIMG(c);
 }
 
@@ -226,13 +226,13 @@ void B_FRHEAD() {
     const Head h = front_head();
     const float kept_code = DESIGN_CODE();
     const int s = head_side();
-    const float type = ZTYP(5);
+    const float type = ZTYP(comp::kFrontHeadCover);
     if (formed(type)) {
         // A formed cover first; its geometry gives the cylinder's length.
         if (present(5)) cover_with_selector(h, s);
         if (present(2)) {
-            if (ZDIMM(2) > 0.0f) ZDIMG(2) = ZDIMM(2);
-            if (!(ZDIMG(2) > 0.0f)) ZDIMG(2) = ZNO(5) + 0.333f * (ZDIMB(5) - ZNO(5));
+            if (ZDIMM(comp::kFrontHeadCylinder) > 0.0f) ZDIMG(comp::kFrontHeadCylinder) = ZDIMM(comp::kFrontHeadCylinder);
+            if (!(ZDIMG(comp::kFrontHeadCylinder) > 0.0f)) ZDIMG(comp::kFrontHeadCylinder) = ZNO(comp::kFrontHeadCover) + 0.333f * (ZDIMB(comp::kFrontHeadCover) - ZNO(comp::kFrontHeadCover));
             B_CMPSET(2, 1, 0);
         }
         return;
@@ -242,8 +242,8 @@ void B_FRHEAD() {
     if (type == 4.0f) flat_cover_factor(h, kept_code);
     if (type == 6.0f && EXCHANGER_TYPE() == 5.0f) axial_nozzle(h);
     if (type == 4.0f) size_cover_joint(5, 2, h.gap_item, h.base);
-    if (type == 6.0f && !(ZDIMG(5) > 0.0f)) ZDIMG(5) = ZDIMD(130);
-    if (type == 6.0f && ZDIMN(48) == 1.0f) B_CMPSET(5, 1, 0);
+    if (type == 6.0f && !(ZDIMG(comp::kFrontHeadCover) > 0.0f)) ZDIMG(comp::kFrontHeadCover) = ZDIMD(slot::kTubesheetTubeSide);
+    if (type == 6.0f && ZDIMN(comp::kSupportB) == 1.0f) B_CMPSET(5, 1, 0);
     B_COVER(5, 1);
     if (type == 6.0f) cone_rings(h, kept_code);
 }
@@ -252,10 +252,10 @@ void B_REHEAD() {
     const Head h = rear_head();
     const float kept_code = DESIGN_CODE();
     const int s = head_side();
-    const float code = ZTYP(3);
+    const float code = ZTYP(comp::kRearHeadCylinder);
     if (code >= 41.0f && code <= 49.0f) B_BAFOD();
     if (present(3)) B_CMPSET(3, 1, 0);
-    const float type = ZTYP(6);
+    const float type = ZTYP(comp::kRearHeadCover);
     if (!present(6) || type == 1.0f) return;
     if (type == 4.0f) flat_cover_factor(h, kept_code);
     if (type == 6.0f && EXCHANGER_TYPE() == 5.0f) axial_nozzle(h);
@@ -264,11 +264,11 @@ void B_REHEAD() {
         cover_with_selector(h, s);
         if (formed(type) && present(3)) {
             add_formed_cover_length(3, 6);
-            if (ZDIMM(3) > 0.0f) ZDIMG(3) = ZDIMM(3);
+            if (ZDIMM(comp::kRearHeadCylinder) > 0.0f) ZDIMG(comp::kRearHeadCylinder) = ZDIMM(comp::kRearHeadCylinder);
         }
     }
     if (type == 6.0f) {
-        if (!(ZDIMG(6) > 0.0f)) ZDIMG(6) = ZDIMD(130);
+        if (!(ZDIMG(comp::kRearHeadCover) > 0.0f)) ZDIMG(comp::kRearHeadCover) = ZDIMD(slot::kTubesheetTubeSide);
         cone_rings(h, kept_code);
     }
 }
@@ -302,7 +302,7 @@ void B_HDNOZF(float& result, const float& cover) {
             ZDIMM(n - 10) = r;
             ZDIMN(n - 10) = f;
         }
-        if (head.cover == 5 && cover == 5.0f) ZDIMO(8) = f;
-        if (head.cover == 6 && cover == 6.0f) ZDIMO(9) = f;
+        if (head.cover == 5 && cover == 5.0f) ZDIMO(cmw::kFrontCoverFactor) = f;
+        if (head.cover == 6 && cover == 6.0f) ZDIMO(cmw::kRearCoverFactor) = f;
     }
 }

@@ -152,8 +152,8 @@ void ring_options(Junction& j, float bar_thickness, float bar_height) {
 // `tube_default` by the radiography of the sides (step 2).
 void joint_efficiencies(Junction& j, float shell_default, float tube_default) {
     const int c = j.c;
-    if (c == 183) j.e1 = ZDIMP(127);
-    if (c == 184) j.e1 = ZDIMK(101);
+    if (c == 183) j.e1 = ZDIMP(comp::kKettleShell);
+    if (c == 184) j.e1 = ZDIMK(comp::kFrontTubesheetBolting);
     if (c == 185 || c == 186) j.e1 = RAW_INPUT(in::kFrontConeE1);
     if (c == 187 || c == 188) j.e1 = RAW_INPUT(in::kRearConeE1);
     if (!(j.e1 > 0.0f)) j.e1 = (c == 183 || c == 184) ? shell_default : tube_default;
@@ -181,7 +181,7 @@ void junction_materials(Junction& j, float ring_material) {
     const float T = j.T;
     j.cylinder_material = fi(14), j.cone_material = cone(14);
     float rm = ring_material;
-    if (c == 183 && !(rm > 0.0f)) rm = ZMAT(184);
+    if (c == 183 && !(rm > 0.0f)) rm = ZMAT(comp::kShellRing);
     if (!(rm > 0.0f)) {
         float t0 = T;
         B_MATPRP(prop::kGeneral, j.cylinder_material, t0, 0.0f, 0.0f);
@@ -212,7 +212,7 @@ JunctionLoad junction_load(const Junction& j) {
     l.W = j.large ? RAW_INPUT(in::kConeLargeEndForce) : RAW_INPUT(in::kConeSmallEndForce);
     l.M = j.large ? RAW_INPUT(in::kConeLargeEndMoment) : RAW_INPUT(in::kConeSmallEndMoment);
     l.f = std::fmax(l.W / (2.0f * kPi * R) + l.M / (kPi * R * R), l.W / (2.0f * kPi * R) - l.M / (kPi * R * R));
-    if (EXCHANGER_TYPE() == 1.0f && ZTYP(1) == 60.0f) {
+    if (EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f) {
         const int end = j.large ? 1 : 2;
         JUNCTION_LOADS.computed(end) = l.f;
         l.f += JUNCTION_LOADS.from_tubesheet(end);
@@ -246,17 +246,17 @@ bool zone_too_short(const Junction& j, float root_sc) {
                 zone_message(slot - 44, ZDIML(slot), zone);
             }
         }
-        if (ZDIMD(127) > 0.0f && ZDIMD(127) < zone) {
+        if (ZDIMD(comp::kKettleShell) > 0.0f && ZDIMD(comp::kKettleShell) < zone) {
             zone_failed(110, 112);
-            B_MESSAG(msg::kCylinderShorterThanZone, msg::kWarning, 0, 0, 0, ZDIMD(127), zone, 0.0f, 0.0f);
+            B_MESSAG(msg::kCylinderShorterThanZone, msg::kWarning, 0, 0, 0, ZDIMD(comp::kKettleShell), zone, 0.0f, 0.0f);
         }
     } else {
         const float zone = 1.4f * root_sc;
         rr(18) = rr(134) = zone;
-        ZDIMP(26) = B_ROUND(zone, 1.0f, j.fine);
-        if (ZDIMD(1) > 0.0f && ZDIMD(1) < zone) {
+        ZDIMP(comp::kSplitRing) = B_ROUND(zone, 1.0f, j.fine);
+        if (ZDIMD(comp::kShell) > 0.0f && ZDIMD(comp::kShell) < zone) {
             zone_failed(111, 113);
-            B_MESSAG(msg::kShellShorterThanZone, msg::kWarning, 0, 0, 0, ZDIMD(1), zone, 0.0f, 0.0f);
+            B_MESSAG(msg::kShellShorterThanZone, msg::kWarning, 0, 0, 0, ZDIMD(comp::kShell), zone, 0.0f, 0.0f);
         }
         if (c == 186 || c == 188) {
             const int slot = c == 186 ? 49 : 50;
@@ -386,20 +386,20 @@ ExternalGeometry external_geometry(const Junction& j) {
     const Bar& bar = j.bar;
     ExternalGeometry g;
     if (c == 183 || c == 184) {
-        g.d_l = ZOD(127);
-        g.d_s = ZOD(1);
-        g.l_c = ZDIMA(126);
-        g.l_cyl = c == 183 ? ZDIMK(184) + ZDIMB(7) / 3.0f : ZDIMG(1);
+        g.d_l = ZOD(comp::kKettleShell);
+        g.d_s = ZOD(comp::kShell);
+        g.l_c = ZDIMA(comp::kKettleReducer);
+        g.l_cyl = c == 183 ? ZDIMK(comp::kShellRing) + ZDIMB(comp::kShellCover) / 3.0f : ZDIMG(comp::kShell);
     } else if (between(c, 185, 188)) {
         const bool front = c <= 186;
-        g.d_l = ZOD(1);
+        g.d_l = ZOD(comp::kShell);
         g.d_s = ZDIMC(front ? 5 : 6);
         g.l_c = ZDIMP(front ? 8 : 9);
         if (j.large) {
             g.l_cyl = ZDIMA(front ? 2 : 3);
             if (ZDIML(front ? 49 : 50) > 0.0f) g.l_cyl = ZDIML(front ? 49 : 50);
-            if (EXCHANGER_TYPE() == 5.0f && !(ZMAT(front ? 17 : 18) > 0.0f)) g.l_cyl = ZDIMG(1);
-            if (ZDIMF(184) > 0.0f && bar.area > 0.0f) g.l_cyl = ZDIMF(184);
+            if (EXCHANGER_TYPE() == 5.0f && !(ZMAT(front ? 17 : 18) > 0.0f)) g.l_cyl = ZDIMG(comp::kShell);
+            if (ZDIMF(comp::kShellRing) > 0.0f && bar.area > 0.0f) g.l_cyl = ZDIMF(comp::kShellRing);
         } else {
             g.l_cyl = ZDIMP(front ? 8 : 9);
             if (ZDIMK(front ? 49 : 50) > 0.0f) g.l_cyl = ZDIMK(front ? 49 : 50);
@@ -424,16 +424,16 @@ ExternalWalls external_walls(const Junction& j) {
     ExternalWalls w;
     w.t_sce = j.t_sc;
     w.t_cc = cone(4) - j.corrosion;
-    if ((between(c, 185, 186) && RAW_INPUT(in::kFrontConeInertiaOption) == 1.0f && !(ZDIMN(8) > 0.0f)) ||
-        (between(c, 187, 188) && RAW_INPUT(in::kRearConeInertiaOption) == 1.0f && !(ZDIMN(9) > 0.0f)))
-        w.t_cc = (EXCHANGER_TYPE() == 5.0f ? ZTKS(1) : fi(4)) - j.corrosion;
+    if ((between(c, 185, 186) && RAW_INPUT(in::kFrontConeInertiaOption) == 1.0f && !(ZDIMN(cmw::kFrontConeInertiaGiven) > 0.0f)) ||
+        (between(c, 187, 188) && RAW_INPUT(in::kRearConeInertiaOption) == 1.0f && !(ZDIMN(cmw::kRearConeInertiaGiven) > 0.0f)))
+        w.t_cc = (EXCHANGER_TYPE() == 5.0f ? ZTKS(comp::kShell) : fi(4)) - j.corrosion;
     if (j.nozzle_ring) w.t_sce = (j.large ? ZTKS(n + 10) : ZTKS(n)) - j.corrosion;
     w.t_e = j.nozzle_ring ? fi(98) : fi(98) - j.a_s;
     w.t_re = cone(98);
     if (j.small) {
-        if (c == 184) w.t_re = ZDIMR(126);
-        if (c == 186) w.t_re = ZDIMW(8);
-        if (c == 188) w.t_re = ZDIMW(9);
+        if (c == 184) w.t_re = ZDIMR(comp::kKettleReducer);
+        if (c == 186) w.t_re = ZDIMW(cmw::kFrontConeRingThickness);
+        if (c == 188) w.t_re = ZDIMW(cmw::kRearConeRingThickness);
         if (j.nozzle_ring) w.t_re = fi(50);
     }
     return w;
@@ -641,8 +641,8 @@ void external_inertia(Junction& j, const ExternalCheck& x, const std::int64_t& r
     }
     store_bar(!large, bar, ring_od);  // the external check: large end 84, 85, 86
     if (j.inertia_option == 0.0f) j.inertia_option = i_prime >= i_s_prime ? 2.0f : 1.0f;
-    if (c == 184 && EXCHANGER_TYPE() == 1.0f && RAW_INPUT(in::kShellCode) == 6.0f && ZNO(184) == 1.0f && ZMAT(3) > 0.0f)
-        ZNO(184) = 2.0f;
+    if (c == 184 && EXCHANGER_TYPE() == 1.0f && RAW_INPUT(in::kShellCode) == 6.0f && ZNO(comp::kShellRing) == 1.0f && ZMAT(comp::kRearHeadCylinder) > 0.0f)
+        ZNO(comp::kShellRing) = 2.0f;
 }
 
 // The external check (Appendix 1-8) of a junction whose side has an
@@ -784,8 +784,8 @@ void B_RINGS(const float& rules_flag, const float& end_selector, const float& pr
     cylinder_alternative = 0.0f;
 
     // 2. Default joint efficiencies of the shell and tube side.
-    const float shell_default = efficiency_of(ZDIMB(124));
-    const float tube_default = efficiency_of(ZDIMB(125));
+    const float shell_default = efficiency_of(ZDIMB(slot::kShellSide));
+    const float tube_default = efficiency_of(ZDIMB(slot::kTubeSide));
 
     ring_options(j, bar_thickness, bar_height);  // 3
 
@@ -832,9 +832,9 @@ void B_RINGS(const float& rules_flag, const float& end_selector, const float& pr
     if (external && (between(c, 183, 188) || between(c, 191, 193)))
         external_check(j, ring, p_e, load.f, a_short, root_s, root_sc, cylinder_od, ring_od);
     if (j.inertia_option == 0.0f) j.inertia_option = 2.0f;
-    if (c == 185 || c == 186) ZDIMS(8) = j.inertia_option;
-    if (c == 187 || c == 188) ZDIMS(9) = j.inertia_option;
-    if (RAW_INPUT(in::kShellCode) == 6.0f) ZDIMS(183) = j.inertia_option;
+    if (c == 185 || c == 186) ZDIMS(cmw::kFrontConeInertiaOption) = j.inertia_option;
+    if (c == 187 || c == 188) ZDIMS(cmw::kRearConeInertiaOption) = j.inertia_option;
+    if (RAW_INPUT(in::kShellCode) == 6.0f) ZDIMS(comp::kKettleRing) = j.inertia_option;
 
     // Results of the call.
     for (int w = 1; w <= 16; ++w) junction[jr::kResultsCopy + w - 2] = rr(w);

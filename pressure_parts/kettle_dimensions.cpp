@@ -25,7 +25,7 @@ float round_up(float v, float increment) { return B_ROUND(v, 1.0f, increment); }
 
 void B_BAFOD() {
     const float inch = LENGTH_PER_INCH();
-    const float inside = ZOD(1) - 2.0f * ZTKS(1);
+    const float inside = ZOD(comp::kShell) - 2.0f * ZTKS(comp::kShell);
     float clearance_in = 0.125f;
     for (const ClearanceBand& band : kBands)
         if (inside / inch > band.above_in) {
@@ -36,11 +36,11 @@ void B_BAFOD() {
     const bool metric = UNIT_SYSTEM() > 1.0f;
     if (metric) baffle = round_up(baffle, 1.0f);
     if (RAW_INPUT(in::kRearCylinderOutsideDiameter) > 0.0f) {
-        ZOD(3) = RAW_INPUT(in::kRearCylinderOutsideDiameter);
+        ZOD(comp::kRearHeadCylinder) = RAW_INPUT(in::kRearCylinderOutsideDiameter);
     } else if (RAW_INPUT(in::kRearCylinderInsideDiameter) > 0.0f) {
-        ZOD(3) = RAW_INPUT(in::kRearCylinderInsideDiameter) + 2.0f * ZTKS(3);
+        ZOD(comp::kRearHeadCylinder) = RAW_INPUT(in::kRearCylinderInsideDiameter) + 2.0f * ZTKS(comp::kRearHeadCylinder);
     } else {
-        ZOD(3) = metric ? baffle - 2.0f : baffle - RUN_CONTROL(rc::kRound1);
+        ZOD(comp::kRearHeadCylinder) = metric ? baffle - 2.0f : baffle - RUN_CONTROL(rc::kRound1);
     }
 }
 
@@ -53,7 +53,7 @@ void B_KETDIM(float& a1, float& a2, const float& a3, const float& a4) {
     a2 = round_up(a2, fine);
 
     // 2-3. The length the nozzles of placement 8 (behind the weir) need.
-    const bool no_allowance = ZTYP(46) == -1.0f;
+    const bool no_allowance = ZTYP(comp::kKettleWeir) == -1.0f;
     const float allowance = no_allowance ? 0.0f : 4.0f * inch;
     float nozzle_length = 0.0f;
     for (int n = 61; n <= 70; ++n) {
@@ -66,35 +66,35 @@ void B_KETDIM(float& a1, float& a2, const float& a3, const float& a4) {
     const float v = std::fmax(nozzle_length, 6.0f * inch);
 
     // 4-5.
-    if (ZDIMA(1) <= 0.0f) ZDIMA(1) = 3.0f * standard;
-    const float rear = ZTYP(3);
+    if (ZDIMA(comp::kShell) <= 0.0f) ZDIMA(comp::kShell) = 3.0f * standard;
+    const float rear = ZTYP(comp::kRearHeadCylinder);
     float x = 0.0f, xr = 0.0f;
     if (rear >= 71.0f && rear <= 80.0f) {
-        x = ZDIMB(38) - 0.5f * ZDIMG(37) - ZTKS(11) + 0.5f * ZDIMI(38) - ZDIMA(126) - ZDIMA(1) - ZTKS(13) - ZTKS(15);
-        if (ZDIMC(21) > 0.0f) x -= ZTKS(21) + ZDIMC(21);
+        x = ZDIMB(comp::kTubes) - 0.5f * ZDIMG(comp::kTubeProjections) - ZTKS(comp::kFrontTubesheet) + 0.5f * ZDIMI(comp::kTubes) - ZDIMA(comp::kKettleReducer) - ZDIMA(comp::kShell) - ZTKS(comp::kFrontInnerTubesheet) - ZTKS(comp::kFrontCladding);
+        if (ZDIMC(comp::kFrontShellFlange) > 0.0f) x -= ZTKS(comp::kFrontShellFlange) + ZDIMC(comp::kFrontShellFlange);
     } else if (rear >= 50.0f && rear <= 69.0f) {
-        x = ZDIMB(38) - ZDIMG(37) - ZDIMI(37) - ZTKS(11) - ZTKS(13) - ZTKS(15) + round_up(ZDIMA(6), fine) -
-            ZDIMA(126) - ZDIMA(1) - ZTKS(21) - ZDIMC(21);
+        x = ZDIMB(comp::kTubes) - ZDIMG(comp::kTubeProjections) - ZDIMI(comp::kTubeProjections) - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kFrontInnerTubesheet) - ZTKS(comp::kFrontCladding) + round_up(ZDIMA(comp::kRearHeadCover), fine) -
+            ZDIMA(comp::kKettleReducer) - ZDIMA(comp::kShell) - ZTKS(comp::kFrontShellFlange) - ZDIMC(comp::kFrontShellFlange);
     }
     if (x > 0.0f) xr = round_up(x, fine);
 
     // 6-9. Lengths of the chain.
     if (!no_allowance) {
-        ZDIMA(46) = ZDIMB(38) - 0.5f * RUN_CONTROL(rc::kRound2) + 3.0f * standard;
-        if (rear >= 70.0f) ZDIMA(46) += 0.5f * ZOD(1);
+        ZDIMA(comp::kKettleWeir) = ZDIMB(comp::kTubes) - 0.5f * RUN_CONTROL(rc::kRound2) + 3.0f * standard;
+        if (rear >= 70.0f) ZDIMA(comp::kKettleWeir) += 0.5f * ZOD(comp::kShell);
     }
-    ZDIMA(127) = round_up(xr + v, fine);
-    if (ZDIMD(127) > 0.0f) ZDIMA(127) = ZDIMD(127);
-    if (ZARR21(26) > 0.0f && ZDIMA(1) < ZARR21(26)) ZDIMA(1) = ZARR21(26);
-    if (ZDIMD(1) > 0.0f) ZDIMA(1) = ZDIMD(1);
-    ZNO(1) = 1.0f;
-    ZNO(126) = 1.0f;
-    ZNO(127) = ZDIMA(127) + ZDIMA(126) + ZDIMA(1) + a1 - a2;
-    ZDIMA(12) = ZNO(127) + ZDIMA(7);
-    ZDIMA(13) = ZDIMA(12) + ZTKS(11) + ZTKS(15) - a3 - a4;
+    ZDIMA(comp::kKettleShell) = round_up(xr + v, fine);
+    if (ZDIMD(comp::kKettleShell) > 0.0f) ZDIMA(comp::kKettleShell) = ZDIMD(comp::kKettleShell);
+    if (ZARR21(comp::kSplitRing) > 0.0f && ZDIMA(comp::kShell) < ZARR21(comp::kSplitRing)) ZDIMA(comp::kShell) = ZARR21(comp::kSplitRing);
+    if (ZDIMD(comp::kShell) > 0.0f) ZDIMA(comp::kShell) = ZDIMD(comp::kShell);
+    ZNO(comp::kShell) = 1.0f;
+    ZNO(comp::kKettleReducer) = 1.0f;
+    ZNO(comp::kKettleShell) = ZDIMA(comp::kKettleShell) + ZDIMA(comp::kKettleReducer) + ZDIMA(comp::kShell) + a1 - a2;
+    ZDIMA(comp::kRearTubesheet) = ZNO(comp::kKettleShell) + ZDIMA(comp::kShellCover);
+    ZDIMA(comp::kFrontInnerTubesheet) = ZDIMA(comp::kRearTubesheet) + ZTKS(comp::kFrontTubesheet) + ZTKS(comp::kFrontCladding) - a3 - a4;
 
     // 10. Default positions of the nozzles by placement code.
-    const float t = ZTKS(11) + ZDIMA(1), m = ZDIMA(126), q = xr / 4.0f, h = v / 2.0f;
+    const float t = ZTKS(comp::kFrontTubesheet) + ZDIMA(comp::kShell), m = ZDIMA(comp::kKettleReducer), q = xr / 4.0f, h = v / 2.0f;
     auto position = [&](float k, bool with_cone_steps) {
         float p = 0.0f;
         if (k == 3.0f) p = t + 0.5f * m;

@@ -4,7 +4,7 @@
 // default positions of its nozzles (B_KETDIM).
 #pragma once
 
-// B_BAFOD: sets ZOD(3) from items 504/505 or the baffle diameter.
+// B_BAFOD: sets ZOD(comp::kRearHeadCylinder) from items 504/505 or the baffle diameter.
 void B_BAFOD();
 
 // B_KETDIM: the kettle lengths (components 1, 126, 127, 12, 13, 46) and the

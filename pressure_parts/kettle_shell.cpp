@@ -55,7 +55,7 @@ float tan_kettle(float a) { return std::tan(a / kKettleDegreesPerRadian); }
 
 // The reducer's half apex angle: its own, else the general cone angle, else 30.
 float reducer_angle() {
-    if (!(ZDIMG(kReducer) > 0.0f)) ZDIMG(kReducer) = ZDIMD(130);
+    if (!(ZDIMG(kReducer) > 0.0f)) ZDIMG(kReducer) = ZDIMD(slot::kTubesheetTubeSide);
     if (!(ZDIMG(kReducer) > 0.0f)) ZDIMG(kReducer) = 30.0f;
     return ZDIMG(kReducer);
 }
@@ -89,7 +89,7 @@ void design_ring(float rules_flag, bool large, float pressure, float angle, floa
     const float given_t = RAW_INPUT(large ? in::kKettleRingThickness : in::kStiffeningRingWidth), given_h = RAW_INPUT(large ? in::kKettleRingHeight : in::kStiffeningRingHeight);
     if (given_t > 0.0f) ZTKS(r) = given_t;
     if (given_h > 0.0f) ZDIMA(r) = given_h;
-    const float temperature[3] = {ZNO(124), ZNO(125), ZNO(126)};
+    const float temperature[3] = {ZNO(slot::kShellSide), ZNO(slot::kTubeSide), ZNO(comp::kKettleReducer)};
     float ring_od = 0.0f;
     B_RINGS(rules_flag, large ? 1.0f : 0.0f, pressure, temperature, angle, ZTYP(r), ZMAT(r), ring_od, ZTKS(r),
             ZDIMA(r), ZDIMB(r), alternative, ZDIMC(r), ZDIMH(r), junction.begin(), r);
@@ -126,13 +126,13 @@ void kettle_cylinder(float kept_code, float cone_length) {
             if (ZDIMD(kKettle) > 0.0f && !(ZDIMG(kKettle) > 0.0f)) {
                 ZDIMG(kKettle) = ZDIMD(kKettle);
             } else if (!(ZDIMG(kKettle) > 0.0f)) {
-                float length = 1.1f * ZDIMB(38);
-                const float type = ZTYP(7);
+                float length = 1.1f * ZDIMB(comp::kTubes);
+                const float type = ZTYP(comp::kShellCover);
                 if (!present(22) && (type == 2.0f || type == 3.0f || type == 7.0f)) {
-                    const float depth = ZDIMB(7) - ZNO(7);
+                    const float depth = ZDIMB(comp::kShellCover) - ZNO(comp::kShellCover);
                     float h = 0.333f * depth;
-                    if (kept_code == 4.0f) h = ZDIMG(125) < 30.0f ? 0.4f * depth : 0.0f;
-                    length += ZNO(7) + h;
+                    if (kept_code == 4.0f) h = ZDIMG(slot::kTubeSide) < 30.0f ? 0.4f * depth : 0.0f;
+                    length += ZNO(comp::kShellCover) + h;
                 }
                 ZDIMG(kKettle) = round_up(std::max(length, 6.0f * inch));
             }
@@ -140,9 +140,9 @@ void kettle_cylinder(float kept_code, float cone_length) {
             if (ZDIMD(kKettle) > 0.0f && !(ZDIMG(kKettle) > 0.0f)) ZDIMG(kKettle) = ZDIMD(kKettle);
             if (!(ZDIMG(kKettle) > 0.0f)) {
                 if (!(ZDIMS(kLargeRing) > 1.0f))
-                    ZDIMG(kKettle) = ZDIMB(38);
+                    ZDIMG(kKettle) = ZDIMB(comp::kTubes);
                 else
-                    ZDIMG(kKettle) = round_up(ZDIMB(38) - 2.0f * ZDIMA(kShell) - 2.0f * cone_length);
+                    ZDIMG(kKettle) = round_up(ZDIMB(comp::kTubes) - 2.0f * ZDIMA(kShell) - 2.0f * cone_length);
             }
         }
         ZDIMG(kKettle) = std::max(ZDIMG(kKettle), 6.0f * inch);
@@ -152,7 +152,7 @@ void kettle_cylinder(float kept_code, float cone_length) {
     // 9. Design code 4: a steep reducer and the shell are at least as thick
     // as the kettle cylinder.
     if (kept_code == 4.0f) {
-        const int n = whole_int(ZDIMN(120));
+        const int n = whole_int(ZDIMN(comp::kJointSize));
         if (ZDIMG(kReducer) < 30.0f || n == 2) {
             if (!(ZTKS(kReducer) > 0.0f)) {
                 ZTKS(kReducer) = ZTKS(kKettle);
@@ -162,7 +162,7 @@ void kettle_cylinder(float kept_code, float cone_length) {
             }
             if (!(RAW_INPUT(in::kShellThickness) > 0.0f)) {
                 ZTKS(kShell) = ZTKS(kKettle);
-                if (ZDIME(123) > 0.0f) ZOD(kShell) = 0.0f;
+                if (ZDIME(slot::kExchanger) > 0.0f) ZOD(kShell) = 0.0f;
                 B_CMPSET(kShell, kShellSide, 0);
             } else if (ZTKS(kShell) < ZTKS(kKettle)) {
                 CURRENT_COMPONENT() = static_cast<float>(kShell);
@@ -230,7 +230,7 @@ void B_KETTLE() {
     if (present(kKettle) && L == 0.0f) {
         const float D1 = ZOD(kKettle) > 0.0f ? ZOD(kKettle) : ZDIME(kKettle);
         const float D2 = ZOD(kShell) > 0.0f ? ZOD(kShell) : ZDIMH(kShell);
-        L = (D1 - D2) * 0.5f / tan_kettle(ZDIMD(130));
+        L = (D1 - D2) * 0.5f / tan_kettle(ZDIMD(slot::kTubesheetTubeSide));
     }
 
     // 7. Fixed tubesheets: the shell's end lengths and a default kettle
@@ -293,7 +293,7 @@ void B_KETTLE() {
             store_reducer_with_junction(KETTLE.junction);
             if (alternative > 0.0f && may_return(returns)) {
                 ZTKS(kShell) = alternative;
-                if (ZDIME(123) > 0.0f) ZOD(kShell) = 0.0f;
+                if (ZDIME(slot::kExchanger) > 0.0f) ZOD(kShell) = 0.0f;
                 B_CMPSET(kShell, kShellSide, 0);
                 shell_for_junction = alternative;
                 if (ZDIME(kKettle) > 0.0f) ZOD(kReducer) = 0.0f;

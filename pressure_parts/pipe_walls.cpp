@@ -70,8 +70,8 @@ int raised_column(std::int64_t group, int j) {
 // The option of the nozzle parts: the larger of array 18 of slots 28 and 29,
 // replaced by slot 30's when positive.
 std::int64_t nozzle_pipe_option() {
-    float option = ZARR18(28) > ZARR18(29) ? ZARR18(28) : ZARR18(29);
-    if (ZARR18(30) > 0.0f) option = ZARR18(30);
+    float option = ZARR18(cmw::kShellPipeWall) > ZARR18(cmw::kTubePipeWall) ? ZARR18(cmw::kShellPipeWall) : ZARR18(cmw::kTubePipeWall);
+    if (ZARR18(cmw::kPipeWallOverride) > 0.0f) option = ZARR18(cmw::kPipeWallOverride);
     return whole_int(option);
 }
 

@@ -32,9 +32,9 @@ const RunReset reset_shell_state{[] { SHELL_STATE = {}; }};
 
 bool present(int component) { return ZMAT(component) > 0.0f; }
 
-// Component 7 as a cylinder (selector ZDIMN(50) = 1) or as a cover.
+// Component 7 as a cylinder (selector ZDIMN(comp::kSupportD) = 1) or as a cover.
 void shell_cover(std::int64_t cylinder_side) {
-    if (ZDIMN(50) == 1.0f)
+    if (ZDIMN(comp::kSupportD) == 1.0f)
         B_CMPSET(7, cylinder_side, 0);
     else
         B_COVER(7, 0);
@@ -42,7 +42,7 @@ void shell_cover(std::int64_t cylinder_side) {
 
 // Attachment factor of a flat welded shell cover.
 void flat_cover_factor() {
-    const float entered = ZDIMG(7);
+    const float entered = ZDIMG(comp::kShellCover);
     const float k = RAW_INPUT(in::kFlatShellCoverAttachment) > 0.0f ? RAW_INPUT(in::kFlatShellCoverAttachment) : 2.0f;
     float factor = 0.33f;
     if (k != 3.0f) {
@@ -54,7 +54,7 @@ void flat_cover_factor() {
         if (RUN_CONTROL(191) > 0.0f) factor = RUN_CONTROL(191);
     }
     if (entered > 0.0f) factor = entered;
-    ZDIMG(7) = factor;
+    ZDIMG(comp::kShellCover) = factor;
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void B_THKSUM(const std::int64_t& component, float& weld_size, const float& shel
     if (j == 1.0f || j == 5.0f || j == 8.0f) gap = 0.0f;
     float t = shell_thickness;
     if (c == 7) {
-        if (ZDIMZ(8) > 0.0f) t = ZDIMZ(8) - ZDIML(1);
+        if (ZDIMZ(cmw::kShellThicknessGiven) > 0.0f) t = ZDIMZ(cmw::kShellThicknessGiven) - ZDIML(comp::kShell);
     } else if (c > 3 && ZDIMN(c - 3) > 0.0f) {
         t = ZDIMN(c - 3) - ZDIML(c - 3);
     }
@@ -107,8 +107,8 @@ ShellJoint shell_joint(std::int64_t component) {
 void B_SHELL() {
     send_trace(1, " B_SHELL - Calculating shell components");
     const float type = EXCHANGER_TYPE();
-    const float rear = ZTYP(3);
-    const bool cover_present = present(7) && ZTYP(7) != 1.0f;
+    const float rear = ZTYP(comp::kRearHeadCylinder);
+    const bool cover_present = present(7) && ZTYP(comp::kShellCover) != 1.0f;
 
     if ((type == 3.0f || type == 4.0f) && rear > 50.0f && rear < 70.0f) {
         // 1. A floating head inside a shell cover.
@@ -117,24 +117,24 @@ void B_SHELL() {
         if (cover_present) shell_cover(1);
         if (rear > 59.0f && present(4)) {
             add_formed_cover_length(4, 7);
-            if (RAW_INPUT(in::kShellCoverCylinderDesignLength) > 0.0f) ZDIMG(4) = RAW_INPUT(in::kShellCoverCylinderDesignLength);
+            if (RAW_INPUT(in::kShellCoverCylinderDesignLength) > 0.0f) ZDIMG(comp::kShellCoverCylinder) = RAW_INPUT(in::kShellCoverCylinderDesignLength);
             B_CMPSET(4, 0, 0);
         }
-    } else if (!(present(7) && ZTYP(7) == 4.0f)) {
+    } else if (!(present(7) && ZTYP(comp::kShellCover) == 4.0f)) {
         // 2. The shell cover, then the shell.
         if (cover_present) shell_cover(RAW_INPUT(in::kRearEndCode) == 7.0f ? 0 : 1);
         if (present(1)) {
-            const float cover = ZTYP(7);
+            const float cover = ZTYP(comp::kShellCover);
             if (!present(22) && type == 2.0f && (cover == 2.0f || cover == 3.0f || cover == 7.0f)) {
                 add_formed_cover_length(1, 7);
-                if (ZDIMR(1) > 0.0f) ZDIMG(1) = ZDIMR(1);
+                if (ZDIMR(comp::kShell) > 0.0f) ZDIMG(comp::kShell) = ZDIMR(comp::kShell);
             }
             B_CMPSET(1, 0, 0);
         }
     } else {
         // 3. A flat shell cover welded to the shell.
         B_CMPSET(1, 0, 0);
-        ZOD(7) = type == 2.0f ? ZOD(1) - 2.0f * ZTKS(1) : ZOD(4) - 2.0f * ZTKS(4);
+        ZOD(comp::kShellCover) = type == 2.0f ? ZOD(comp::kShell) - 2.0f * ZTKS(comp::kShell) : ZOD(comp::kShellCoverCylinder) - 2.0f * ZTKS(comp::kShellCoverCylinder);
         flat_cover_factor();
         shell_cover(1);
         size_cover_joint(7, 1, 1115, 351);
@@ -146,21 +146,21 @@ void B_SHELL() {
 
     // 6. Sleeve cylinders of exchangers with a floating end.
     if (type != 1.0f) {
-        if (present(117) && (ZTYP(117) == 94.0f || ZTYP(117) == 95.0f)) {
-            if (!(ZDIMD(117) > 0.0f)) ZDIMD(117) = 0.6f * ZDIMB(38);
-            if (!(ZOD(117) > 0.0f)) {
-                ZOD(117) = B_ROUND(1.2f * ZOD(1), 1.0f, RUN_CONTROL(rc::kRound1));
+        if (present(117) && (ZTYP(comp::kExpansionJoint) == 94.0f || ZTYP(comp::kExpansionJoint) == 95.0f)) {
+            if (!(ZDIMD(comp::kExpansionJoint) > 0.0f)) ZDIMD(comp::kExpansionJoint) = 0.6f * ZDIMB(comp::kTubes);
+            if (!(ZOD(comp::kExpansionJoint) > 0.0f)) {
+                ZOD(comp::kExpansionJoint) = B_ROUND(1.2f * ZOD(comp::kShell), 1.0f, RUN_CONTROL(rc::kRound1));
                 CURRENT_COMPONENT() = 117.0f;
                 B_MESSAG(msg::kExpansionJointDiameterDefaulted, msg::kWarning, 1, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
             B_CMPSET(117, 0, 0);
         }
-        if (present(116) && (ZTYP(116) == 94.0f || ZTYP(116) == 95.0f)) {
-            if (!(ZDIMD(116) > 0.0f)) ZDIMD(116) = 0.6f * ZDIMB(38);
+        if (present(116) && (ZTYP(comp::kJointPartB) == 94.0f || ZTYP(comp::kJointPartB) == 95.0f)) {
+            if (!(ZDIMD(comp::kJointPartB) > 0.0f)) ZDIMD(comp::kJointPartB) = 0.6f * ZDIMB(comp::kTubes);
             B_CMPSET(116, 0, 0);
         }
     }
 
     // 7.
-    write_result_real("ShlCylActThk", ZTKS(1));
+    write_result_real("ShlCylActThk", ZTKS(comp::kShell));
 }

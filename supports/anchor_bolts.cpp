@@ -59,5 +59,5 @@ void B_ANCBLT(const std::int64_t& /*input_units*/, const float& load, const std:
     first = kSizeTable[row].first_in * factor;
     second = kSizeTable[row].second_in * factor;
     if (RAW_INPUT(in::kAnchorBoltRadialDistance) > 0.0f) second = RAW_INPUT(in::kAnchorBoltRadialDistance);
-    if (ZDIMH(47) > 0.0f) second = std::fabs(ZDIMH(47) - ZOD(1) / 2.0f);
+    if (ZDIMH(comp::kSupportA) > 0.0f) second = std::fabs(ZDIMH(comp::kSupportA) - ZOD(comp::kShell) / 2.0f);
 }

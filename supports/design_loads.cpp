@@ -99,7 +99,7 @@ void B_DESLDS() {
     const bool kettle_shell = ZTYP(comp::kShell) == 60.0f;
     const float outside = kettle_shell ? ZOD(comp::kKettleShell) : ZOD(comp::kShell);
     const float wall = kettle_shell ? ZTKS(comp::kKettleShell) : ZTKS(comp::kShell);
-    const float efficiency = ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f;
+    const float efficiency = ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f;
     const float corrosion = ZARR17(comp::kShell);
     const float corroded_inside = outside - 2.0f * wall + 2.0f * corrosion;
     const float allowable = MATERIAL_RECORDS.cylinders(1).allowable;

@@ -542,7 +542,7 @@ void B_SADSET() {
     R(sadw::kLoadCondition) = RAW_INPUT(in::kTestConditionDesign);
     // The weld joint efficiency of the shell, 1 when not given (as the
     // horizontal-vessel rule takes it): 0 would make S E 0.
-    R(sadw::kArray16Slot101) = ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f;
+    R(sadw::kArray16Slot101) = ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f;
     R(sadw::kRingOption) = RAW_INPUT(in::kSaddleRings);
 }
 

@@ -197,7 +197,7 @@ struct AnchorBolts {
 };
 AnchorBolts anchor_bolts(int sd, float i8) {
     AnchorBolts a;
-    float bolt_material = ZARR21(48);
+    float bolt_material = ZARR21(comp::kSupportB);
     if (!(bolt_material > 0.0f)) bolt_material = RAW_INPUT(in::kSaddleBoltMaterialCode);
     if (!(bolt_material > 0.0f)) {
         const float family = RUN_CONTROL(rc::kCodeFamily);
@@ -206,7 +206,7 @@ AnchorBolts anchor_bolts(int sd, float i8) {
     a.material = bolt_material;
     const float room = UNIT_SYSTEM() == 1.0f ? 70.0f : 20.0f;
     float bolt_divisor = 1.0f;
-    if (DESIGN_CODE() == 3.0f) bolt_divisor = ZDIMI(181) > 0.0f ? ZDIMI(181) : 1.5f;
+    if (DESIGN_CODE() == 3.0f) bolt_divisor = ZDIMI(comp::kShellConnection) > 0.0f ? ZDIMI(comp::kShellConnection) : 1.5f;
     a.sb = material_value(prop::kAllowable, bolt_material, room) / bolt_divisor;
     a.syb = material_value(prop::kYield, bolt_material, room);
     if (a.syb == 0.0f) a.syb = a.sb;
@@ -233,29 +233,29 @@ SaddleLoads saddle_loads(float pull) {
     l.surface = RAW_INPUT(in::kTubeSurface);
     if (l.surface < 1.0f) l.surface = 4.0f;
     l.mu = given(in::kJointFrictionCoefficient) ? RAW_INPUT(in::kJointFrictionCoefficient) : friction_coefficient(l.surface);
-    l.Q = std::max(ZARR22(129), ZARR23(129));
-    l.half_weight = ZARR19(124) > 0.0f ? ZARR19(124) / 2.0f : ZDIMA(slot::kExchanger) / 2.0f;
+    l.Q = std::max(ZARR22(slot::kTubesheetShellSide), ZARR23(slot::kTubesheetShellSide));
+    l.half_weight = ZARR19(slot::kShellSide) > 0.0f ? ZARR19(slot::kShellSide) / 2.0f : ZDIMA(slot::kExchanger) / 2.0f;
     l.friction = l.mu * l.Q;
-    const float wind = std::max(ZARR18(129), ZARR19(129));
-    l.quake = std::max(ZARR20(129), ZARR21(129));
+    const float wind = std::max(ZARR18(slot::kTubesheetShellSide), ZARR19(slot::kTubesheetShellSide));
+    l.quake = std::max(ZARR20(slot::kTubesheetShellSide), ZARR21(slot::kTubesheetShellSide));
     l.transverse = w(212);
     if (basis <= 1.0f) {
         l.lateral = std::max(wind, l.quake);
-        l.transverse = std::max(ZARR19(129), ZARR21(129));
+        l.transverse = std::max(ZARR19(slot::kTubesheetShellSide), ZARR21(slot::kTubesheetShellSide));
     } else if (basis == 2.0f) {
         l.transverse = 0.0f;
     } else if (basis == 3.0f) {
         l.lateral = wind;
-        l.transverse = ZARR19(129);
+        l.transverse = ZARR19(slot::kTubesheetShellSide);
     } else if (basis == 4.0f) {
         l.lateral = l.quake;
-        l.transverse = ZARR21(129);
+        l.transverse = ZARR21(slot::kTubesheetShellSide);
     } else {
         l.lateral = std::max(wind, l.quake);
     }
     l.FL = std::max(l.friction, l.lateral);
     if (pull > 0.0f) l.FL = std::max(l.FL, pull);
-    l.reaction = ZARR21(128);
+    l.reaction = ZARR21(slot::kSideExtra);
     return l;
 }
 
@@ -280,16 +280,16 @@ ShellAtSaddle shell_at_saddle(float li, float& h) {
     // The shell's corrosion allowance: the master's word is filled by no
     // input, so the one the saddle analysis stored (word 102, inches) stands
     // in; without it the shell counted uncorroded.
-    const float c = ZARR17(1) > 0.0f ? ZARR17(1) : w(102) * li;
+    const float c = ZARR17(comp::kShell) > 0.0f ? ZARR17(comp::kShell) : w(102) * li;
     ShellAtSaddle s;
-    s.Rm = (ZDIMH(1) + 2.0f * c) / 2.0f;
-    s.Ro = ZOD(1) / 2.0f;
-    s.ts = ZTKS(1) - c;
-    if (ZMAT(127) > 0.0f) {
-        s.Rm = (ZDIMH(127) + 2.0f * c) / 2.0f;
-        s.Ro = ZOD(127) / 2.0f;
-        s.ts = ZTKS(127) - c;
-        if (h - ZOD(127) / 2.0f <= 0.0f) h += ZOD(127) / 2.0f - ZOD(1) / 2.0f;
+    s.Rm = (ZDIMH(comp::kShell) + 2.0f * c) / 2.0f;
+    s.Ro = ZOD(comp::kShell) / 2.0f;
+    s.ts = ZTKS(comp::kShell) - c;
+    if (ZMAT(comp::kKettleShell) > 0.0f) {
+        s.Rm = (ZDIMH(comp::kKettleShell) + 2.0f * c) / 2.0f;
+        s.Ro = ZOD(comp::kKettleShell) / 2.0f;
+        s.ts = ZTKS(comp::kKettleShell) - c;
+        if (h - ZOD(comp::kKettleShell) / 2.0f <= 0.0f) h += ZOD(comp::kKettleShell) / 2.0f - ZOD(comp::kShell) / 2.0f;
     }
     return s;
 }
@@ -398,7 +398,7 @@ RibRatios rib_columns(const RibFrame& f, float& bp) {
         const float Ir = tr * br * br * br / 12.0f;
         const float r = std::sqrt(Ir / Ac);
         float l = h - Ro;
-        if (l <= 0.0f) l = h - ZOD(1) / 2.0f;
+        if (l <= 0.0f) l = h - ZOD(comp::kShell) / 2.0f;
         if (nr > 3) l = h - Ro * std::sin(std::acos((sr / 2.0f) / Ro)) - tb;
         const float fa = saddle_rib_allowable(2.0f * l / r, f.Sy);
         const float sb_inner = (per_length * l * sr) * (br / 2.0f) / Ir;
@@ -497,7 +497,7 @@ void finish_saddle(int sd, const SaddleLoads& l, const AnchorBolts& a, SaddleFin
     w(201) = d.ybar;
     w(204) = l.mu;
     w(206) = l.quake;
-    w(208) = ZARR19(129);
+    w(208) = ZARR19(slot::kTubesheetShellSide);
     w(214) = l.reaction;
     w(244) = d.Ro;
     w(245) = a.material;
@@ -544,13 +544,13 @@ void B_SADDES(float& saddle_width) {
     // Geometry.
     const float B = ZOD(sd);
     float h = ZMAT(sd);
-    const float Dv = ZOD(127) > 0.0f ? ZOD(127) : ZOD(1);
+    const float Dv = ZOD(comp::kKettleShell) > 0.0f ? ZOD(comp::kKettleShell) : ZOD(comp::kShell);
     const float hs = h - Dv / 2.0f;
     int nr = whole_int(ZDIMB(sd));
     float tw = given(in::kWearPlateThickness) ? RAW_INPUT(in::kWearPlateThickness) : ZDIMC(sd);
     const float tr = given(in::kSaddleRibThickness) ? RAW_INPUT(in::kSaddleRibThickness) : ZDIMC(sd);
-    if (given(in::kSaddleBasePlateThickness)) ZTKS(47) = ZTKS(48) = RAW_INPUT(in::kSaddleBasePlateThickness);
-    float tb = ZTKS(47);
+    if (given(in::kSaddleBasePlateThickness)) ZTKS(comp::kSupportA) = ZTKS(comp::kSupportB) = RAW_INPUT(in::kSaddleBasePlateThickness);
+    float tb = ZTKS(comp::kSupportA);
     float Lw = B - 2.0f * tw;
     float b = ZNO(sd), bp = b + 2.0f * ov, s = b;
     if (given(in::kSaddleBasePlateWidth)) {
@@ -559,7 +559,7 @@ void B_SADDES(float& saddle_width) {
         s = b;
     }
     saddle_width = s;
-    const float theta = ZDIMJ(2) * kPi / 180.0f;
+    const float theta = ZDIMJ(comp::kFrontHeadCylinder) * kPi / 180.0f;
     const float beta = ZARR17(kSaddle) * kPi / 180.0f;
     const float phi = ZARR16(kSaddle);
     const bool wear_plate = w(22) > 0.0f;
@@ -604,7 +604,7 @@ void B_SADDES(float& saddle_width) {
             if (twp < treq && !given(in::kSaddleWearPlateThickness)) {
                 const float rounded = B_ROUND(treq, 1.0f, i16);
                 w(22) = rounded / li;  // the analysis record keeps inches
-                twp = ZDIMF(sd) = ZDIMJ(7) = rounded;
+                twp = ZDIMF(sd) = ZDIMJ(comp::kShellCover) = rounded;
             }
             web = web_section(beta, Q, bwp, twp, shell.Ro, shell.ts, hs, tw, tb, bp, sigma_p1, sigma_p2);
             w(195) = Sy;
@@ -658,7 +658,7 @@ void B_SADDES(float& saddle_width) {
                 warn(kMsgBasePlateGiven);
             } else {
                 tb += i16;
-                ZTKS(47) = ZTKS(48) = tb;
+                ZTKS(comp::kSupportA) = ZTKS(comp::kSupportB) = tb;
                 if (passes.request()) continue;
             }
         }

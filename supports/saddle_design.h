@@ -4,8 +4,8 @@
 // the input fixes it (then a warning), and stores section 47 again with its
 // words 22, 35, 104 and 144-259. SADDLE_DESIGN_CHECK holds the web and
 // base-plate checks. saddle_width (out): the saddle width the call started
-// from (ZNO(121), or input 1328 less the two base-plate projections), which
-// the calculation driver compares with ZNO(121).
+// from (ZNO(slot::kSupportDetails), or input 1328 less the two base-plate projections), which
+// the calculation driver compares with ZNO(slot::kSupportDetails).
 #pragma once
 
 void B_SADDES(float& saddle_width);

@@ -109,8 +109,8 @@ void BDVSRING() {
     const float stress = property(prop::kAllowable, ring_material, temperature);
     const float modulus = property(prop::kModulus, ring_material, temperature) * 1.0e6f;
 
-    const float outside = ZOD(1);
-    const float corroded = ZTKS(1) - ZDIMA(slot::kShellSide);
+    const float outside = ZOD(comp::kShell);
+    const float corroded = ZTKS(comp::kShell) - ZDIMA(slot::kShellSide);
     const float inside = outside - 2.0f * corroded;
     // The hoop-stress reduction wants the pressure in the stress unit.
     const float pressure = SS_DESIGN_PRESSURE() * side_pressure_to_stress_unit();
@@ -180,5 +180,5 @@ void BDVSRING() {
     ZNO(slot::kSupportDetails) = a.value;
     ZDIMB(slot::kSupportDetails) = nb.value;
     ZDIMC(slot::kSupportDetails) = g.value;
-    ZDIMJ(6) = p2.value;
+    ZDIMJ(comp::kRearHeadCover) = p2.value;
 }

@@ -125,7 +125,7 @@ bool dimensions_given() {
 // The standard dimensions of the lug's size with the user's inputs over them.
 void load_dimensions(Lug& g, float shell_thickness) {
     load_size(g);
-    if (RAW_INPUT(in::kLugBaseDepth) > 0.0f) r2(16) = RAW_INPUT(in::kLugBaseDepth) - g.pad - ZOD(1) / 2.0f;
+    if (RAW_INPUT(in::kLugBaseDepth) > 0.0f) r2(16) = RAW_INPUT(in::kLugBaseDepth) - g.pad - ZOD(comp::kShell) / 2.0f;
     if (RAW_INPUT(in::kBasePlateWidth) > 0.0f) {
         r2(17) = RAW_INPUT(in::kBasePlateWidth);
         r2(14) = RAW_INPUT(in::kBasePlateWidth) + 2.0f * shell_thickness;
@@ -255,7 +255,7 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     const float per_lug = weight_plus / lugs;
 
     const float temperature = ZNO(slot::kShellSide);
-    const float shell_allowable = property(prop::kAllowable, ZMAT(1), temperature);
+    const float shell_allowable = property(prop::kAllowable, ZMAT(comp::kShell), temperature);
     const float lug_allowable = property(prop::kAllowable, ZMAT(comp::kSupportFirst), temperature);
     const float lug_modulus = property(prop::kModulus, ZMAT(comp::kSupportFirst), temperature) * 1.0e6f;
 
@@ -265,7 +265,7 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     if (size == 0) warn(kLugTooSmall);
     r1(19) = static_cast<float>(g.size);
 
-    const float shell_thickness = ZTKS(1);
+    const float shell_thickness = ZTKS(comp::kShell);
     g.pad = RAW_INPUT(in::kLugPadThickness) < 0.0f ? 0.0f : (RAW_INPUT(in::kLugPadThickness) > 0.0f ? RAW_INPUT(in::kLugPadThickness) : shell_thickness);
     load_dimensions(g, shell_thickness);
 
@@ -287,7 +287,7 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     r2(9) = g.pad + r2(16) - g.edge;
     r2(10) = SS_DESIGN_PRESSURE();
     r2(11) = shell_thickness;
-    r2(12) = ZOD(1);
+    r2(12) = ZOD(comp::kShell);
     r2(15) = g.pad;
     r2(23) = 2.0f;
     r2(24) = lug_modulus;
@@ -301,7 +301,7 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
         warn(kNoPadNoCheck, 3);
 
     CURRENT_COMPONENT() = saved_component;
-    if (g.pad > 0.0f && !(ZDIMJ(6) > 0.0f)) ZDIMJ(6) = g.pad;
+    if (g.pad > 0.0f && !(ZDIMJ(comp::kRearHeadCover) > 0.0f)) ZDIMJ(comp::kRearHeadCover) = g.pad;
 
     // Results: record 1 and the support-dimension slot.
     r1(1) = per_lug;
@@ -310,7 +310,7 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     r1(4) = shell_thickness;
     r1(5) = shell_allowable;
     r1(6) = lug_allowable;
-    r1(8) = ZOD(1) / 2.0f + g.pad + r2(16);  // DIMA, shell axis to the bolt hole's edge
+    r1(8) = ZOD(comp::kShell) / 2.0f + g.pad + r2(16);  // DIMA, shell axis to the bolt hole's edge
     r1(9) = r2(17);
     r1(10) = r2(17) / 2.0f;
     r1(11) = r2(16);
@@ -344,9 +344,9 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     trace(g, lugs, weight_plus, per_lug);
 
     r1(16) = ZMAT(comp::kSupportFirst);
-    r1(17) = ZDIMJ(6);
-    r1(35) = ZOD(1);
-    r1(36) = ZMAT(1);
+    r1(17) = ZDIMJ(comp::kRearHeadCover);
+    r1(35) = ZOD(comp::kShell);
+    r1(36) = ZMAT(comp::kShell);
     r1(37) = temperature;
     r1(38) = ZMAT(s);
     r1(39) = ZOD(s);

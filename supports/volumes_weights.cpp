@@ -74,14 +74,14 @@ void cylinders(Sums& s) {
     for (const int c : {1, 2, 3, 4, 126, 127}) {
         if (!(ZMAT(c) > 0.0f)) continue;
         const float k = (twin_shell && (c == 1 || c == 126)) ? 2.0f : 1.0f;
-        const float d = c == 126 ? (ZOD(126) + ZOD(1)) / 2.0f : ZOD(c);
+        const float d = c == 126 ? (ZOD(comp::kKettleReducer) + ZOD(comp::kShell)) / 2.0f : ZOD(c);
         float length = ZDIMA(c);
-        if (c == 127) length = ZDIMA(127) + ZNO(comp::kShellCover);
+        if (c == 127) length = ZDIMA(comp::kKettleShell) + ZNO(comp::kShellCover);
         if (c == 1 && RAW_INPUT(in::kShellCode) != 6.0f) length = ZDIMA(comp::kRearTubesheet);
         if (c >= 2 && c <= 4) length = ZDIMA(c + 3) - ZDIMB(c + 3) + ZNO(c + 3);  // to the closure at its end
         const float r = (d - 2.0f * ZTKS(c)) / 2.0f;
         add(s, c == 2 || c == 3, k * kPi * r * r * length, k * kPi * d * length);
-        if (c == 127 && r > 0.0f) ZARR29(slot::kShellSide) = segment_fraction(r, ZNO(46), k);
+        if (c == 127 && r > 0.0f) ZARR29(slot::kShellSide) = segment_fraction(r, ZNO(comp::kKettleWeir), k);
     }
 }
 
@@ -146,12 +146,12 @@ void tubes_and_floating_head(Sums& s) {
 
     const float rear = ZTYP(comp::kRearHeadCylinder);
     if (rear >= 50.0f && rear <= 69.0f) {
-        const float rc = ZOD(3) / 2.0f;
-        const float cylinder = ZMAT(3) > 0.0f ? kPi * rc * rc * ZDIMA(3) : 0.0f;
-        const float h6 = ZDIMB(6) + ZTKS(6), r6 = ZOD(6) / 2.0f;
+        const float rc = ZOD(comp::kRearHeadCylinder) / 2.0f;
+        const float cylinder = ZMAT(comp::kRearHeadCylinder) > 0.0f ? kPi * rc * rc * ZDIMA(comp::kRearHeadCylinder) : 0.0f;
+        const float h6 = ZDIMB(comp::kRearHeadCover) + ZTKS(comp::kRearHeadCover), r6 = ZOD(comp::kRearHeadCover) / 2.0f;
         float cover = 0.0f;
-        if (ZTYP(6) == 2.0f) cover = kPi * 0.6665f * r6 * r6 * h6;
-        else if (ZTYP(6) == 3.0f || ZTYP(6) == 5.0f) cover = kPi / 6.0f * h6 * (3.0f * r6 * r6 + h6 * h6);
+        if (ZTYP(comp::kRearHeadCover) == 2.0f) cover = kPi * 0.6665f * r6 * r6 * h6;
+        else if (ZTYP(comp::kRearHeadCover) == 3.0f || ZTYP(comp::kRearHeadCover) == 5.0f) cover = kPi / 6.0f * h6 * (3.0f * r6 * r6 + h6 * h6);
         s.v_tot -= cover + cylinder;
         s.v_ss -= cover + cylinder;
     }
@@ -167,10 +167,10 @@ void weights(const Sums& s) {
     ZARR16(slot::kTubeSide) = s.v_ts;
     const float contents_ss = s.v_ss * ZARR29(slot::kShellSide) * ZARR30(slot::kShellSide);
     const float contents_ts = s.v_ts * ZARR29(slot::kTubeSide) * ZARR30(slot::kTubeSide);
-    ZARR18(124) = contents_ss;
-    ZARR18(125) = contents_ts;
-    ZARR18(126) = s.v_ss * ZARR30(slot::kSideExtra);
-    ZARR18(127) = s.v_ts * ZARR30(slot::kSideExtra);
+    ZARR18(slot::kShellSide) = contents_ss;
+    ZARR18(slot::kTubeSide) = contents_ts;
+    ZARR18(comp::kKettleReducer) = s.v_ss * ZARR30(slot::kSideExtra);
+    ZARR18(comp::kKettleShell) = s.v_ts * ZARR30(slot::kSideExtra);
 
     float operating = ZNO(slot::kExchanger) + contents_ss + contents_ts;
     if (RAW_INPUT(in::kOperatingWeightGiven) > 0.0f) operating = RAW_INPUT(in::kOperatingWeightGiven);
@@ -179,7 +179,7 @@ void weights(const Sums& s) {
         operating = ZDIMA(slot::kExchanger);
         if (RAW_INPUT(in::kOperatingWeight) > 0.0f) operating = RAW_INPUT(in::kOperatingWeight);
     }
-    ZARR19(124) = operating;
+    ZARR19(slot::kShellSide) = operating;
 }
 
 float table_thickness(float temperature_f) {
@@ -262,18 +262,18 @@ Insulation insulation(const Sums& s) {
 }
 
 void store_insulation(const Insulation& ins) {
-    ZARR20(124) = ins.t_ins;
-    ZARR26(124) = ins.t_s;
-    ZARR26(125) = ins.t_t;
-    ZARR20(125) = ins.rho_s;
-    ZARR27(124) = ins.rho_s;
-    ZARR27(125) = ins.rho_t;
-    ZARR20(126) = ins.w_ins;
-    ZARR20(127) = ins.w_ins_ex;
-    ZARR28(124) = ins.w_s;
-    ZARR28(125) = ins.w_t;
-    ZARR24(127) = ins.w_t_ex;
-    ZARR24(128) = ins.w_s_ex;
+    ZARR20(slot::kShellSide) = ins.t_ins;
+    ZARR26(slot::kShellSide) = ins.t_s;
+    ZARR26(slot::kTubeSide) = ins.t_t;
+    ZARR20(slot::kTubeSide) = ins.rho_s;
+    ZARR27(slot::kShellSide) = ins.rho_s;
+    ZARR27(slot::kTubeSide) = ins.rho_t;
+    ZARR20(comp::kKettleReducer) = ins.w_ins;
+    ZARR20(comp::kKettleShell) = ins.w_ins_ex;
+    ZARR28(slot::kShellSide) = ins.w_s;
+    ZARR28(slot::kTubeSide) = ins.w_t;
+    ZARR24(comp::kKettleShell) = ins.w_t_ex;
+    ZARR24(slot::kSideExtra) = ins.w_s_ex;
 }
 
 // The insulation and further weights in the empty, full and operating weights
@@ -286,9 +286,9 @@ void totals(const Insulation& ins) {
     if (RAW_INPUT(in::kEmptyWithTubeSideInsulation) != 0.0f) ZNO(slot::kExchanger) += tube;
     if (RAW_INPUT(in::kFullWithShellInsulation) != 0.0f) ZDIMA(slot::kExchanger) += shell;
     if (RAW_INPUT(in::kFullWithTubeSideInsulation) != 0.0f) ZDIMA(slot::kExchanger) += tube;
-    if (RAW_INPUT(in::kOperatingWithoutShellInsulation) != 1.0f) ZARR19(124) += shell;
-    if (RAW_INPUT(in::kOperatingWithoutTubeSideInsulation) != 1.0f) ZARR19(124) += tube;
-    ZARR19(124) += RAW_INPUT(in::kShellFurtherWeight) + RAW_INPUT(in::kTubeSideFurtherWeight) + RAW_INPUT(in::kFurtherWeight);
+    if (RAW_INPUT(in::kOperatingWithoutShellInsulation) != 1.0f) ZARR19(slot::kShellSide) += shell;
+    if (RAW_INPUT(in::kOperatingWithoutTubeSideInsulation) != 1.0f) ZARR19(slot::kShellSide) += tube;
+    ZARR19(slot::kShellSide) += RAW_INPUT(in::kShellFurtherWeight) + RAW_INPUT(in::kTubeSideFurtherWeight) + RAW_INPUT(in::kFurtherWeight);
     if (!(RAW_INPUT(in::kOperatingWeight) > 0.0f) && RAW_INPUT(in::kSaddleReactionFirst) > 0.0f && RAW_INPUT(in::kSaddleReactionSecond) > 0.0f) ZDIMA(slot::kExchanger) = RAW_INPUT(in::kSaddleReactionFirst) + RAW_INPUT(in::kSaddleReactionSecond);
 }
 
@@ -327,11 +327,11 @@ void tube_surfaces() {
     float u_bend = 0.0f;
     if (RAW_INPUT(in::kRearEndCode) != 7.0f) effective -= ZTKS(comp::kRearTubesheet) + ZDIMI(comp::kTubeProjections);
     else u_bend = u_bend_area();
-    ZARR27(130) = circumference * ZTKS(comp::kFrontTubesheet);
-    ZARR28(130) = circumference * effective;
-    ZARR29(130) = RAW_INPUT(in::kRearBundleSupportDistance) > 0.0f ? circumference * RAW_INPUT(in::kRearBundleSupportDistance) : 0.0f;
-    ZARR30(130) = ZTKS(comp::kRearTubesheet) > 0.0f ? circumference * ZTKS(comp::kRearTubesheet) : 0.0f;
-    ZARR31(130) = u_bend > 0.0f ? u_bend : 0.0f;
+    ZARR27(slot::kTubesheetTubeSide) = circumference * ZTKS(comp::kFrontTubesheet);
+    ZARR28(slot::kTubesheetTubeSide) = circumference * effective;
+    ZARR29(slot::kTubesheetTubeSide) = RAW_INPUT(in::kRearBundleSupportDistance) > 0.0f ? circumference * RAW_INPUT(in::kRearBundleSupportDistance) : 0.0f;
+    ZARR30(slot::kTubesheetTubeSide) = ZTKS(comp::kRearTubesheet) > 0.0f ? circumference * ZTKS(comp::kRearTubesheet) : 0.0f;
+    ZARR31(slot::kTubesheetTubeSide) = u_bend > 0.0f ? u_bend : 0.0f;
 }
 
 void write_pair(const char* key, float shell, float tube) {
@@ -357,7 +357,7 @@ void write_sides(const SideKeys& keys, float shell, float tube, float pair_shell
 
 void result_lines(const Sums& s, const Insulation& ins) {
     write_sides({"VolSS", "VolTS", "ArVolVess"}, s.v_ss, s.v_ts, s.v_ss, s.v_ts);
-    write_sides({"DensitySS", "DensityTS", "ArDenVess"}, ZARR16(126), ZARR16(127), ZARR16(126), ZARR16(127));
+    write_sides({"DensitySS", "DensityTS", "ArDenVess"}, ZARR16(comp::kKettleReducer), ZARR16(comp::kKettleShell), ZARR16(comp::kKettleReducer), ZARR16(comp::kKettleShell));
     write_result_real("Tube_HTSA", s.a_tot);
     write_result_real("SurfaceArea", s.a_tot);
     write_sides({"SurfaceAreaSS", "SurfaceAreaTS", "ArSurfAreaVess"}, s.a_ss, s.a_ts, s.a_ss, s.a_ts);
@@ -367,7 +367,7 @@ void result_lines(const Sums& s, const Insulation& ins) {
     write_sides({"DensityIns", "DensityIns_TS", "ArInsDensity"}, ins.rho_s, ins.rho_t, ins.rho_s, ins.rho_t);
     write_sides({"WeightIns", "WeightIns_TS", "ArWtIns"}, ins.w_ins, ins.w_t, ins.w_s, ins.w_t);
     write_sides({"WeightInsEx", "WeightInsEx_TS", "ArWtInsEx"}, ins.w_ins_ex, ins.w_t_ex, ins.w_s_ex, ins.w_t_ex);
-    write_result_real("WeightOper", ZARR19(124));
+    write_result_real("WeightOper", ZARR19(slot::kShellSide));
 }
 
 }  // namespace
@@ -377,9 +377,9 @@ void B_VOLWT() {
     cylinders(s);
     closures(s);
     tubes_and_floating_head(s);
-    ZARR19(125) = s.a_tot;
-    ZARR19(126) = s.a_ss;
-    ZARR19(127) = s.a_ts;
+    ZARR19(slot::kTubeSide) = s.a_tot;
+    ZARR19(comp::kKettleReducer) = s.a_ss;
+    ZARR19(comp::kKettleShell) = s.a_ts;
     weights(s);
     const Insulation ins = insulation(s);
     store_insulation(ins);

@@ -6,21 +6,21 @@
 // Reads the components' dimensions and the side slots 123 to 128 in the
 // user's units; call it after the empty weight (ZNO of slot 123) is set.
 // Writes (arrays counted as ZARR numbers):
-//   ZDIMA(123) weight full of water; ZNO(123) empty weight with the
+//   ZDIMA(slot::kExchanger) weight full of water; ZNO(slot::kExchanger) empty weight with the
 //   insulation chosen to count in it;
 //   ZARR16(124, 125) shell-side and tube-side volume;
 //   ZARR18(124, 125) contents weights, ZARR18(126, 127) water weights;
-//   ZARR19(124) operating weight, ZARR19(125..127) whole, shell-side and
+//   ZARR19(slot::kShellSide) operating weight, ZARR19(125..127) whole, shell-side and
 //   tube-side outer area;
-//   ZARR20(124) insulation thickness for the higher design temperature,
-//   ZARR20(125) shell-side insulation density, ZARR20(126, 127) whole-vessel
+//   ZARR20(slot::kShellSide) insulation thickness for the higher design temperature,
+//   ZARR20(slot::kTubeSide) shell-side insulation density, ZARR20(126, 127) whole-vessel
 //   insulation weight and its 0.8 allowance;
 //   ZARR21(124..126) the further weights of input items 180..182;
 //   ZARR24(127, 128) the 0.8 allowances of the tube and shell side;
 //   ZARR26(124, 125) insulation thickness, ZARR27(124, 125) insulation
 //   density (per ft3 or m3), ZARR28(124, 125) insulation weight of each side;
 //   ZARR29(124, 125) fill fraction of each side (below 1 only for a kettle);
-//   ZARR27..ZARR31(130) tube surface areas: in the front tubesheet, between
+//   ZARR27 to ZARR31 of slot::kTubesheetTubeSide tube surface areas: in the front tubesheet, between
 //   the tubesheets, in the length of item 298, in the rear tubesheet, of one
 //   U-bend.
 #pragma once

@@ -68,28 +68,28 @@ float steel_density() {
 // Reference positions of the shell and the two head cylinders.
 float shell_centre() {
     if (ZNO(comp::kKettleReducer) == 2.0f) return 0.5f * ZDIMA(comp::kRearTubesheet);
-    return ZTKS(15) + ZTKS(11) + ZTKS(21) + ZDIMC(21) + 0.5f * ZDIMA(1);
+    return ZTKS(comp::kFrontCladding) + ZTKS(comp::kFrontTubesheet) + ZTKS(comp::kFrontShellFlange) + ZDIMC(comp::kFrontShellFlange) + 0.5f * ZDIMA(comp::kShell);
 }
-float front_cylinder_centre() { return -(ZTKS(17) + ZDIMC(17) + 0.5f * ZDIMA(2)); }
-float rear_cylinder_centre() { return ZDIMA(12) + ZTKS(18) + ZDIMC(18) + 0.5f * ZDIMA(3); }
+float front_cylinder_centre() { return -(ZTKS(comp::kFrontTubesheetFlange) + ZDIMC(comp::kFrontTubesheetFlange) + 0.5f * ZDIMA(comp::kFrontHeadCylinder)); }
+float rear_cylinder_centre() { return ZDIMA(comp::kRearTubesheet) + ZTKS(comp::kRearTubesheetFlange) + ZDIMC(comp::kRearTubesheetFlange) + 0.5f * ZDIMA(comp::kRearHeadCylinder); }
 
 float closure_position(int s) {
-    if (s == 5) return -(ZDIMA(5) - 0.5f * ZDIMB(5));
-    return ZDIMA(12) + ZDIMA(s) - 0.5f * ZDIMB(s);
+    if (s == 5) return -(ZDIMA(comp::kFrontHeadCover) - 0.5f * ZDIMB(comp::kFrontHeadCover));
+    return ZDIMA(comp::kRearTubesheet) + ZDIMA(s) - 0.5f * ZDIMB(s);
 }
 
 float flange_position(int s) {
     const float xs = shell_centre();
     switch (s) {
-        case 17: return -0.5f * ZTKS(17);
-        case 18: return ZDIMA(12) + 0.5f * ZTKS(18);
-        case 19: return front_cylinder_centre() - 0.5f * ZDIMA(2) - ZDIMC(19) - 0.5f * ZTKS(19);
-        case 20: return rear_cylinder_centre() + 0.5f * ZDIMA(3) + ZDIMC(20) + 0.5f * ZTKS(20);
-        case 21: return ZTKS(15) + ZTKS(11) + 0.5f * ZTKS(21);
-        case 22: return xs + 0.5f * ZDIMA(1) + ZDIMC(22) + 0.5f * ZTKS(22);
-        case 23: return xs + 0.5f * ZDIMA(1) + ZDIMC(22) + ZTKS(22) + 0.5f * ZTKS(23);
-        case 24: return ZTKS(15) + ZTKS(11) + 0.5f * ZTKS(24);
-        default: return ZDIMA(12) - ZTKS(16) - ZTKS(12) - 0.5f * ZTKS(25);  // 25
+        case 17: return -0.5f * ZTKS(comp::kFrontTubesheetFlange);
+        case 18: return ZDIMA(comp::kRearTubesheet) + 0.5f * ZTKS(comp::kRearTubesheetFlange);
+        case 19: return front_cylinder_centre() - 0.5f * ZDIMA(comp::kFrontHeadCylinder) - ZDIMC(comp::kFrontCoverFlange) - 0.5f * ZTKS(comp::kFrontCoverFlange);
+        case 20: return rear_cylinder_centre() + 0.5f * ZDIMA(comp::kRearHeadCylinder) + ZDIMC(comp::kRearCoverFlange) + 0.5f * ZTKS(comp::kRearCoverFlange);
+        case 21: return ZTKS(comp::kFrontCladding) + ZTKS(comp::kFrontTubesheet) + 0.5f * ZTKS(comp::kFrontShellFlange);
+        case 22: return xs + 0.5f * ZDIMA(comp::kShell) + ZDIMC(comp::kRearShellFlange) + 0.5f * ZTKS(comp::kRearShellFlange);
+        case 23: return xs + 0.5f * ZDIMA(comp::kShell) + ZDIMC(comp::kRearShellFlange) + ZTKS(comp::kRearShellFlange) + 0.5f * ZTKS(comp::kShellCoverFlange);
+        case 24: return ZTKS(comp::kFrontCladding) + ZTKS(comp::kFrontTubesheet) + 0.5f * ZTKS(comp::kExtraFlangeA);
+        default: return ZDIMA(comp::kRearTubesheet) - ZTKS(comp::kRearCladding) - ZTKS(comp::kRearTubesheet) - 0.5f * ZTKS(comp::kExtraFlangeB);  // 25
     }
 }
 
@@ -102,8 +102,8 @@ void cylinder(int s, float rho, SlotWeight& r) {
         case 2: r.position = front_cylinder_centre(); r.front = true; break;
         case 3: r.position = rear_cylinder_centre(); r.rear = true; break;
         default:
-            r.position = ZTKS(15) + ZTKS(11) + ZTKS(21) + ZDIMC(21) + ZDIMA(1) + ZTKS(22) + ZDIMC(22) + ZTKS(12) +
-                         ZTKS(16) + ZTKS(23) + ZDIMC(23) + 0.5f * ZDIMA(4);
+            r.position = ZTKS(comp::kFrontCladding) + ZTKS(comp::kFrontTubesheet) + ZTKS(comp::kFrontShellFlange) + ZDIMC(comp::kFrontShellFlange) + ZDIMA(comp::kShell) + ZTKS(comp::kRearShellFlange) + ZDIMC(comp::kRearShellFlange) + ZTKS(comp::kRearTubesheet) +
+                         ZTKS(comp::kRearCladding) + ZTKS(comp::kShellCoverFlange) + ZDIMC(comp::kShellCoverFlange) + 0.5f * ZDIMA(comp::kShellCoverCylinder);
     }
 }
 
@@ -135,13 +135,13 @@ void closure(int s, float rho, SlotWeight& r) {
 
 // Tubesheets and claddings: the plate less one tube hole per tube.
 void tubesheet(int s, float rho, SlotWeight& r) {
-    r.weight = (disc(ZOD(s)) * ZTKS(s) - ZNO(38) * disc(ZOD(38)) * ZTKS(s)) * rho;
+    r.weight = (disc(ZOD(s)) * ZTKS(s) - ZNO(comp::kTubes) * disc(ZOD(comp::kTubes)) * ZTKS(s)) * rho;
     r.bundle = true;
     switch (s) {
-        case 11: r.position = ZTKS(15) + 0.5f * ZTKS(11); break;
-        case 12: r.position = ZDIMA(12) - ZTKS(16) - 0.5f * ZTKS(12); break;
-        case 15: r.position = 0.5f * ZTKS(15); break;
-        case 16: r.position = ZDIMA(12) - 0.5f * ZTKS(16); break;
+        case 11: r.position = ZTKS(comp::kFrontCladding) + 0.5f * ZTKS(comp::kFrontTubesheet); break;
+        case 12: r.position = ZDIMA(comp::kRearTubesheet) - ZTKS(comp::kRearCladding) - 0.5f * ZTKS(comp::kRearTubesheet); break;
+        case 15: r.position = 0.5f * ZTKS(comp::kFrontCladding); break;
+        case 16: r.position = ZDIMA(comp::kRearTubesheet) - 0.5f * ZTKS(comp::kRearCladding); break;
         default: r.position = 0.0f;
     }
 }
@@ -185,29 +185,29 @@ void flange_ring(int s, float rho, SlotWeight& r) {
 // Tubes: a U-tube bundle has half as many tubes as holes, each twice the
 // straight length plus the average bend; fins add to the wall.
 void tubes(float rho, SlotWeight& r) {
-    float length = ZDIMB(38);
-    float count = ZNO(38);
+    float length = ZDIMB(comp::kTubes);
+    float count = ZNO(comp::kTubes);
     float bend = 0.0f;
     const float rear = ZTYP(comp::kRearHeadCylinder);
     if (rear >= 70.0f && rear <= 79.0f) {
-        count = ZNO(38) / 2.0f;
-        if (count > 0.0f) bend = ZDIME(38) / count;
-        length = 2.0f * ZDIMB(38) + bend;
+        count = ZNO(comp::kTubes) / 2.0f;
+        if (count > 0.0f) bend = ZDIME(comp::kTubes) / count;
+        length = 2.0f * ZDIMB(comp::kTubes) + bend;
     }
-    const float wall = ZTKS(38) * (ZDIMH(37) == 2.0f ? 1.08f : 1.0f);
+    const float wall = ZTKS(comp::kTubes) * (ZDIMH(comp::kTubeProjections) == 2.0f ? 1.08f : 1.0f);
     const bool metric = UNIT_SYSTEM_SLOT() > 1.0f;
     const float f25 = metric ? 25.4f : 1.0f;
     const float n39 = metric ? 39.0f : 1.0f;  // fins per metre against fins per inch
-    const float fins = ZTYP(38);
+    const float fins = ZTYP(comp::kTubes);
     float c = 0.0f;
     if (fins > 1.0f) c = 0.0625f * f25;
     if (fins >= 28.0f * n39) c = 0.037f * f25;
     if (fins >= 30.0f * n39) c = 0.032f * f25;
-    const float od = ZOD(38) - 1.33f * c;
+    const float od = ZOD(comp::kTubes) - 1.33f * c;
     const float t = wall + 0.33f * c;
     r.weight = kPi * (od - t) * t * length * count * rho;
-    WEIGHT_PASS.bundle_centre = 0.5f * ZDIMA(12);
-    if (bend > 0.0f) WEIGHT_PASS.bundle_centre = 0.5f * ZDIMB(38) + 0.25f * (ZOD(1) - 2.0f * ZTKS(1));
+    WEIGHT_PASS.bundle_centre = 0.5f * ZDIMA(comp::kRearTubesheet);
+    if (bend > 0.0f) WEIGHT_PASS.bundle_centre = 0.5f * ZDIMB(comp::kTubes) + 0.25f * (ZOD(comp::kShell) - 2.0f * ZTKS(comp::kShell));
     r.position = WEIGHT_PASS.bundle_centre;
     r.bundle = true;
 }
@@ -215,13 +215,13 @@ void tubes(float rho, SlotWeight& r) {
 // Baffles less the area their cut removes (per cent of the circle, fitted
 // to the cut per baffle type).
 void baffles(float rho, SlotWeight& r) {
-    float cut = ZDIME(40);
+    float cut = ZDIME(comp::kTieRods);
     if (cut < 1.0f) cut *= 100.0f;
     float removed = 1.1509f * cut - 8.8375f;
-    if (ZTYP(39) == 2.0f) removed = 1.2242f * cut + 0.7958f;
-    if (ZTYP(39) == 3.0f) removed = 2.6164f * cut - 0.8473f;
-    r.weight = (disc(ZOD(39)) * ZTKS(39) - disc(ZOD(38)) * ZTKS(39) * ZNO(38)) * rho * ZNO(39) * (1.0f - removed / 100.0f);
-    r.position = ZTKS(15) + ZTKS(11) + ZDIMD(39) + 0.5f * ZNO(39) * ZDIME(39);
+    if (ZTYP(comp::kBaffles) == 2.0f) removed = 1.2242f * cut + 0.7958f;
+    if (ZTYP(comp::kBaffles) == 3.0f) removed = 2.6164f * cut - 0.8473f;
+    r.weight = (disc(ZOD(comp::kBaffles)) * ZTKS(comp::kBaffles) - disc(ZOD(comp::kTubes)) * ZTKS(comp::kBaffles) * ZNO(comp::kTubes)) * rho * ZNO(comp::kBaffles) * (1.0f - removed / 100.0f);
+    r.position = ZTKS(comp::kFrontCladding) + ZTKS(comp::kFrontTubesheet) + ZDIMD(comp::kBaffles) + 0.5f * ZNO(comp::kBaffles) * ZDIME(comp::kBaffles);
     r.bundle = true;
 }
 
@@ -229,8 +229,8 @@ void baffles(float rho, SlotWeight& r) {
 // saddle of another material than the shell gets a shell-material plate
 // (0.25 in) under the shell, and is weighed with the shell's density.
 void saddle(int s, float rho, SlotWeight& r) {
-    const float width = ZOD(121), depth = ZNO(121), height = ZMAT(121), gussets = ZDIMB(121);
-    const float dv = EXCHANGER_TYPE() == 4.0f ? ZOD(127) : ZOD(1);
+    const float width = ZOD(slot::kSupportDetails), depth = ZNO(slot::kSupportDetails), height = ZMAT(slot::kSupportDetails), gussets = ZDIMB(slot::kSupportDetails);
+    const float dv = EXCHANGER_TYPE() == 4.0f ? ZOD(comp::kKettleShell) : ZOD(comp::kShell);
     const float dv_in = dv / L();
     float tb = 0.375f;
     if (dv_in > 24.0f + 1e-4f) tb = 0.5f;
@@ -241,8 +241,8 @@ void saddle(int s, float rho, SlotWeight& r) {
     const float web = height - chord;
     const float area = width * depth + width * web + depth * web * gussets;
     float plate = 0.0f;
-    if (ZMAT(s) != ZMAT(1)) {
-        float shell = material_density(ZMAT(1));
+    if (ZMAT(s) != ZMAT(comp::kShell)) {
+        float shell = material_density(ZMAT(comp::kShell));
         if (shell == 0.0f) shell = steel_density();
         plate = width * depth * 0.25f * L() * shell;
         rho = shell;
@@ -258,7 +258,7 @@ void saddle(int s, float rho, SlotWeight& r) {
 void nozzle_part(int s, float rho, SlotWeight& r) {
     const int neck = 61 + (s - 61) % 10;
     const int n = neck - 60;
-    const float offset = (ZNO(neck) > 7.5f && EXCHANGER_TYPE() == 1.0f) ? ZDIMB(38) : 0.0f;
+    const float offset = (ZNO(neck) > 7.5f && EXCHANGER_TYPE() == 1.0f) ? ZDIMB(comp::kTubes) : 0.0f;
     if (s <= 70) {
         r.weight = kPi * (ZOD(s) - ZTKS(s)) * ZDIMG(s) * ZTKS(s) * rho;
         WEIGHT_PASS.nozzle_position(n) = ZDIMA(s);
@@ -291,17 +291,17 @@ void nozzle_part(int s, float rho, SlotWeight& r) {
 }
 
 void kettle(int s, float rho, SlotWeight& r) {
-    const bool centred = ZNO(126) == 2.0f;
+    const bool centred = ZNO(comp::kKettleReducer) == 2.0f;
     if (s == 126) {
-        r.weight = 0.66f * ZNO(126) * ZTKS(126) * (ZOD(126) + 0.449f * (ZOD(126) - ZOD(1)) + 0.75f * L()) *
-                   (2.0f * ZOD(126) + 0.75f * L()) * rho;
+        r.weight = 0.66f * ZNO(comp::kKettleReducer) * ZTKS(comp::kKettleReducer) * (ZOD(comp::kKettleReducer) + 0.449f * (ZOD(comp::kKettleReducer) - ZOD(comp::kShell)) + 0.75f * L()) *
+                   (2.0f * ZOD(comp::kKettleReducer) + 0.75f * L()) * rho;
         WEIGHT_PASS.reducer_position =
-            centred ? WEIGHT_PASS.bundle_centre : shell_centre() + 0.5f * ZDIMA(1) + 0.5f * ZDIMA(126);
+            centred ? WEIGHT_PASS.bundle_centre : shell_centre() + 0.5f * ZDIMA(comp::kShell) + 0.5f * ZDIMA(comp::kKettleReducer);
         r.position = WEIGHT_PASS.reducer_position;
     } else {
-        r.weight = kPi * (ZOD(127) - ZTKS(127)) * ZDIMA(127) * ZTKS(127) * rho;
+        r.weight = kPi * (ZOD(comp::kKettleShell) - ZTKS(comp::kKettleShell)) * ZDIMA(comp::kKettleShell) * ZTKS(comp::kKettleShell) * rho;
         r.position = centred ? WEIGHT_PASS.bundle_centre
-                             : WEIGHT_PASS.reducer_position + 0.5f * ZDIMA(126) + 0.5f * ZDIMA(127);
+                             : WEIGHT_PASS.reducer_position + 0.5f * ZDIMA(comp::kKettleReducer) + 0.5f * ZDIMA(comp::kKettleShell);
     }
 }
 
@@ -369,18 +369,18 @@ SlotWeight weigh_slot(std::int64_t slot, float density) {
     } else if (s == 39) {
         baffles(density, r);
     } else if (s == 40) {
-        r.weight = disc(ZOD(40)) * (ZDIMC(40) * ZDIMA(40) + ZDIMB(40) * ZDIMD(40)) * density;
-        WEIGHT_PASS.tie_rod_centre = 0.25f * (ZDIMC(40) + ZDIMD(40));
+        r.weight = disc(ZOD(comp::kTieRods)) * (ZDIMC(comp::kTieRods) * ZDIMA(comp::kTieRods) + ZDIMB(comp::kTieRods) * ZDIMD(comp::kTieRods)) * density;
+        WEIGHT_PASS.tie_rod_centre = 0.25f * (ZDIMC(comp::kTieRods) + ZDIMD(comp::kTieRods));
         r.position = WEIGHT_PASS.tie_rod_centre;
         r.bundle = true;
     } else if (s == 41) {
-        const float length = ZDIMA(41) * ZDIMA(42) + ZDIMB(41) * ZDIMB(42) + ZDIMC(41) * ZDIMC(42) +
-                             ZDIMD(41) * ZDIMD(42);
-        r.weight = length * annulus(ZOD(41), ZOD(41) - 2.0f * ZTKS(41)) * density;
+        const float length = ZDIMA(comp::kShellSideEnds) * ZDIMA(comp::kTubeSideEnds) + ZDIMB(comp::kShellSideEnds) * ZDIMB(comp::kTubeSideEnds) + ZDIMC(comp::kShellSideEnds) * ZDIMC(comp::kTubeSideEnds) +
+                             ZDIMD(comp::kShellSideEnds) * ZDIMD(comp::kTubeSideEnds);
+        r.weight = length * annulus(ZOD(comp::kShellSideEnds), ZOD(comp::kShellSideEnds) - 2.0f * ZTKS(comp::kShellSideEnds)) * density;
         r.position = WEIGHT_PASS.tie_rod_centre;
         r.bundle = true;
     } else if (s >= 44 && s <= 46) {
-        const float area = s == 46 ? ZOD(46) * ZNO(46) * 0.78f : ZOD(s) * ZNO(s) * ZDIMA(s) + ZDIMB(s) * ZDIMC(s) * ZDIMD(s);
+        const float area = s == 46 ? ZOD(comp::kKettleWeir) * ZNO(comp::kKettleWeir) * 0.78f : ZOD(s) * ZNO(s) * ZDIMA(s) + ZDIMB(s) * ZDIMC(s) * ZDIMD(s);
         r.weight = area * ZTKS(s) * density;
         if (s == 44) {
             r.position = front_cylinder_centre();
@@ -392,7 +392,7 @@ SlotWeight weigh_slot(std::int64_t slot, float density) {
             const float t = ZTYP(comp::kRearHeadCylinder);
             r.bundle = t >= 51.0f && t <= 70.0f;
         } else {
-            r.position = ZDIMA(46);
+            r.position = ZDIMA(comp::kKettleWeir);
         }
     } else if (s >= 47 && s <= 50) {
         saddle(s, density, r);
@@ -403,12 +403,12 @@ SlotWeight weigh_slot(std::int64_t slot, float density) {
     } else if (s >= 107 && s <= 113) {
         flange_ring(s, density, r);
     } else if (s == 114) {
-        r.weight = ZTKS(114) * ZDIMA(114) * ZOD(114) * density;
-        r.position = ZTKS(11) + 0.5f * ZDIMA(114);
+        r.weight = ZTKS(comp::kLongitudinalBaffle) * ZDIMA(comp::kLongitudinalBaffle) * ZOD(comp::kLongitudinalBaffle) * density;
+        r.position = ZTKS(comp::kFrontTubesheet) + 0.5f * ZDIMA(comp::kLongitudinalBaffle);
         r.bundle = true;
     } else if (s >= 115 && s <= 117) {
         // Two annular end plates and an outer cylinder of length ZDIMD.
-        r.weight = (2.0f * kPi * ((ZOD(s) / 2) * (ZOD(s) / 2) - (ZOD(1) / 2) * (ZOD(1) / 2)) * ZTKS(s) +
+        r.weight = (2.0f * kPi * ((ZOD(s) / 2) * (ZOD(s) / 2) - (ZOD(comp::kShell) / 2) * (ZOD(comp::kShell) / 2)) * ZTKS(s) +
                     kPi * (ZOD(s) - ZTKS(s)) * ZDIMD(s) * ZTKS(s)) *
                    density;
         r.position = ZDIMA(s);
@@ -480,9 +480,9 @@ void B_MASS2() {
 
     B_VOLWT();
 
-    ZDIMB(8) = t.front;
-    ZDIMB(9) = ZNO(slot::kExchanger);
-    ZDIMB(10) = t.rear;
+    ZDIMB(cmw::kFrontEndLoad) = t.front;
+    ZDIMB(cmw::kEmptyWeightInsulated) = ZNO(slot::kExchanger);
+    ZDIMB(cmw::kRearEndLoad) = t.rear;
 
     if (listing) {
         write_line(kListingUnit, " SUMFWT= " + field(t.weight, 16, 1) + " " + "SUMCGS= " + field(t.moment, 16, 1) +

@@ -9,9 +9,9 @@
 // the library has none. Positions are measured along the axis from the front
 // face of the front tubesheet.
 //
-// Writes ZDIMJ(1) the calculated total; ZNO(123) empty weight and ZDIMB(123)
-// bundle weight only while not positive; ZDIMH(129) the centre of gravity,
-// rounded up to 0.5 in or 10 mm; ZDIMB(8), ZDIMB(9), ZDIMB(10) the front-end
+// Writes ZDIMJ(comp::kShell) the calculated total; ZNO(slot::kExchanger) empty weight and ZDIMB(slot::kExchanger)
+// bundle weight only while not positive; ZDIMH(slot::kTubesheetShellSide) the centre of gravity,
+// rounded up to 0.5 in or 10 mm; ZDIMB(cmw::kFrontEndLoad), ZDIMB(cmw::kEmptyWeightInsulated), ZDIMB(cmw::kRearEndLoad) the front-end
 // load, the empty weight with insulation and the rear-end load; ZDIMG(5..7)
 // the weight of a flat closure. Sends "ArWeightAccessories", "ArWeightDist",
 // "ArWeightAccDes" and "Nozzle_Desc". While the detail trace is on for area

@@ -137,9 +137,9 @@ void national_building_code_loads(float units, float weight, float length_model,
         R(wsr::kNbcLongWind) = over(fl * lever, spacing);
         nbc_wind = larger(R(wsr::kNbcTransWindReaction), R(wsr::kNbcLongWind));
         R(wsr::kNbcWindLoad) = nbc_wind;
-        ZARR16(129) = nbc_wind;
-        ZARR18(129) = fl;
-        ZARR19(129) = ft / 2.0f;
+        ZARR16(slot::kTubesheetShellSide) = nbc_wind;
+        ZARR18(slot::kTubesheetShellSide) = fl;
+        ZARR19(slot::kTubesheetShellSide) = ft / 2.0f;
         write_result_real("WindLoad", nbc_wind);
     }
     const float shear = larger(ve, v);
@@ -148,15 +148,15 @@ void national_building_code_loads(float units, float weight, float length_model,
         R(wsr::kNbcTransSeismic) = over(3.0f * shear * lever, base);
         R(wsr::kNbcLongSeismic) = over(shear * lever, spacing);
         nbc_seismic = larger(R(wsr::kNbcTransSeismic), R(wsr::kNbcLongSeismic));
-        ZARR17(129) = nbc_seismic;
-        ZARR20(129) = shear;
-        ZARR21(129) = shear;
+        ZARR17(slot::kTubesheetShellSide) = nbc_seismic;
+        ZARR20(slot::kTubesheetShellSide) = shear;
+        ZARR21(slot::kTubesheetShellSide) = shear;
         write_result_real("SeismicLoad", nbc_seismic);
     }
     const float nbc_design = larger(nbc_seismic, nbc_wind);
     R(wsr::kNbcDesignLoad) = nbc_design;
     const float nbc_longitudinal = larger(R(wsr::kNbcLongSeismic), R(wsr::kNbcLongWind));
-    if (nbc_longitudinal > 0.0f) ZARR21(128) = nbc_longitudinal;
+    if (nbc_longitudinal > 0.0f) ZARR21(slot::kSideExtra) = nbc_longitudinal;
     if (nbc_design > 0.0f) {
         ZDIMF(slot::kWindSeismic) = nbc_design;
         write_result_real("WindSeismicLoad-NBC", nbc_design);
@@ -215,8 +215,8 @@ SupportArms leg_reactions(const SupportLoads& l, float units, float arm_divisor,
 
     const float support_wind = area * cf * gust * qz;
     const float position = ZDIMA(comp::kSupportFirst);
-    const float to_middle = std::fabs(position - ZDIMA(13) / 2.0f) / arm_divisor;
-    const float to_centre = std::fabs(position - ZDIMH(129)) / arm_divisor;
+    const float to_middle = std::fabs(position - ZDIMA(comp::kFrontInnerTubesheet) / 2.0f) / arm_divisor;
+    const float to_centre = std::fabs(position - ZDIMH(slot::kTubesheetShellSide)) / arm_divisor;
     const float bolt_circle = 2.0f * support_offset / arm_divisor + ZOD(comp::kShell) / arm_divisor;
     R(wsr::kSupportWindForce) = support_wind;
     R(wsr::kSupportToMiddle) = to_middle;
@@ -257,7 +257,7 @@ void two_saddle_reactions(const SupportLoads& l, float units, float seismic_arm)
     const float long_wind = over(longitudinal_wind * seismic_arm, spacing);
     R(wsr::kLongSeismicReaction) = long_seismic;
     R(wsr::kLongWindReaction) = long_wind;
-    ZARR21(128) = larger(long_seismic, long_wind);
+    ZARR21(slot::kSideExtra) = larger(long_seismic, long_wind);
     R(wsr::kHalfCsW) = 0.5f * cs * weight;
     const float transverse_wind = 0.5f * qz * gust * cf * area;
     R(wsr::kSupportWindForce) = transverse_wind;
@@ -274,10 +274,10 @@ void two_saddle_reactions(const SupportLoads& l, float units, float seismic_arm)
     R(wsr::kSeismicPlusVertical) = seismic_reaction + vertical_seismic;
     R(wsr::kSeismicMinusVertical) = seismic_reaction - vertical_seismic;
     R(wsr::kSeismicLoad) = larger(R(wsr::kSeismicPlusVertical), R(wsr::kSeismicMinusVertical));
-    ZARR20(129) = seismic_force;
-    ZARR21(129) = seismic_force;
-    ZARR18(129) = longitudinal_wind;
-    ZARR19(129) = transverse_wind;
+    ZARR20(slot::kTubesheetShellSide) = seismic_force;
+    ZARR21(slot::kTubesheetShellSide) = seismic_force;
+    ZARR18(slot::kTubesheetShellSide) = longitudinal_wind;
+    ZARR19(slot::kTubesheetShellSide) = transverse_wind;
 }
 
 }  // namespace
@@ -303,7 +303,7 @@ void B_WINDQU(float& support_offset, float& again) {
     const float speed = given_or(in::kWindSpeed, k.speed);
 
     const float diameter = ZOD(comp::kShell) / lpi;
-    const float length_model = given_or(in::kWindAreaLength, ZDIMA(15));
+    const float length_model = given_or(in::kWindAreaLength, ZDIMA(comp::kFrontCladding));
     const float length = length_model / lpi;
     const float support_height = ZDIME(comp::kSupportFirst) / lpi;
 
@@ -460,8 +460,8 @@ void B_WINDQU(float& support_offset, float& again) {
         if (reactions) {
             R(wsr::kDesignLoad) = larger(R(wsr::kWindLoad), R(wsr::kSeismicLoad));
             ZDIMF(slot::kWindSeismic) = R(wsr::kDesignLoad);
-            ZARR16(129) = R(wsr::kWindLoad);
-            ZARR17(129) = R(wsr::kSeismicLoad);
+            ZARR16(slot::kTubesheetShellSide) = R(wsr::kWindLoad);
+            ZARR17(slot::kTubesheetShellSide) = R(wsr::kSeismicLoad);
             write_result_real("WindSeismicLoad", R(wsr::kDesignLoad));
             write_result_real("WindLoad", R(wsr::kWindLoad));
             write_result_real("SeismicLoad", R(wsr::kSeismicLoad));

@@ -25,7 +25,7 @@ constexpr float kBottom = 180.0f;  // orientation angle of a nozzle leaving the 
 // Values one call hands to the next; cleared with every run.
 struct Kept {
     float end1_code = 0.0f, end1_depth = 0.0f;
-    float half_found_width = 0.0f, half_design_width = 0.0f;  // halves of ZARR21(47) and ZARR18(47)
+    float half_found_width = 0.0f, half_design_width = 0.0f;  // halves of ZARR21(comp::kSupportA) and ZARR18(comp::kSupportA)
     float q1 = 0.0f, q2 = 0.0f, yield = 0.0f;
 };
 Kept kept;
@@ -37,7 +37,7 @@ float largest_part(int nozzle) {
 
 // Saddles 49 and 50 of a stacked pair stand where 47 and 48 stand.
 void follow(int saddle) {
-    if ((ZARR18(1) > 0.0f || ZARR16(130) == 4.0f) && ZDIMA(saddle + 2) > 0.0f) ZDIMA(saddle + 2) = ZDIMA(saddle);
+    if ((ZARR18(comp::kShell) > 0.0f || ZARR16(slot::kTubesheetTubeSide) == 4.0f) && ZDIMA(saddle + 2) > 0.0f) ZDIMA(saddle + 2) = ZDIMA(saddle);
 }
 
 bool given(int item) { return RAW_INPUT(item) > 0.0f; }
@@ -140,29 +140,29 @@ void B_ZICANA() {
         if (ZNO(j) == 7.0f && saddle2_free) f2 = largest_part(j);
         if (ZNO(j) == 8.0f && RAW_INPUT(in::kRearEndCode) == 7.0f && saddle2_free) f2 = largest_part(j);
     }
-    if (ZMAT(115) > 0.0f && ZNO(115) == 3.0f) f1 = ZDIMD(115);
-    if (ZMAT(116) > 0.0f && ZNO(116) == 7.0f) f2 = ZDIMD(116);
+    if (ZMAT(comp::kJointPartA) > 0.0f && ZNO(comp::kJointPartA) == 3.0f) f1 = ZDIMD(comp::kJointPartA);
+    if (ZMAT(comp::kJointPartB) > 0.0f && ZNO(comp::kJointPartB) == 7.0f) f2 = ZDIMD(comp::kJointPartB);
 
     if (VESSEL_ORIENTATION() == 2.0f || ZMAT(kSaddle1) == 0.0f || ZMAT(kSaddle2) == 0.0f) return;
 
     const int sd = slot::kSupportDetails;
     const float i16 = RUN_CONTROL(rc::kRound1);
     const float c2 = RUN_CONTROL(rc::kRound14);
-    const bool kettle = ZTYP(1) == 60.0f || ZTYP(1) == 63.0f;
+    const bool kettle = ZTYP(comp::kShell) == 60.0f || ZTYP(comp::kShell) == 63.0f;
     const int across = kettle ? comp::kKettleShell : comp::kShell;
     if (ZOD(sd) >= ZOD(across)) ZOD(sd) = ZOD(across) - i16;
 
     const float W = 0.5f * std::max({ZNO(sd), ZARR18(kSaddle1), ZARR21(kSaddle1)}) + c2;
-    ZDIMJ(5) = ZDIMJ(2);
-    ZDIMJ(4) = ZOD(sd);
+    ZDIMJ(comp::kFrontHeadCover) = ZDIMJ(comp::kFrontHeadCylinder);
+    ZDIMJ(comp::kShellCoverCylinder) = ZOD(sd);
 
     const float type = EXCHANGER_TYPE();
-    float L = ZDIMA(1);
+    float L = ZDIMA(comp::kShell);
     if (type == 4.0f)
-        L = ZDIMA(12) - ZTKS(11) - ZDIMA(7);
-    else if (ZTYP(1) == 60.0f)
-        L = ZDIMA(12) - ZTKS(11) - ZTKS(12);
-    const float O = ZTKS(11) + ZTKS(21) + ZDIMC(21);
+        L = ZDIMA(comp::kRearTubesheet) - ZTKS(comp::kFrontTubesheet) - ZDIMA(comp::kShellCover);
+    else if (ZTYP(comp::kShell) == 60.0f)
+        L = ZDIMA(comp::kRearTubesheet) - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kRearTubesheet);
+    const float O = ZTKS(comp::kFrontTubesheet) + ZTKS(comp::kFrontShellFlange) + ZDIMC(comp::kFrontShellFlange);
 
     // Saddle 1: twice the clearance width, or twice the bottom nozzle's
     // footprint; a distance given wins, a position given wins over both.
@@ -221,18 +221,18 @@ void B_ZICANA() {
     }
 
     // End codes and depths of the two ends for the analysis.
-    float depth2 = std::max(ZDIMA(7), 0.0f);
-    float code2 = std::max(ZTYP(7) - 1.0f, 0.0f);
-    if (ZTYP(3) <= 63.0f) code2 = 0.0f;
-    const float rear = ZTYP(3);
+    float depth2 = std::max(ZDIMA(comp::kShellCover), 0.0f);
+    float code2 = std::max(ZTYP(comp::kShellCover) - 1.0f, 0.0f);
+    if (ZTYP(comp::kRearHeadCylinder) <= 63.0f) code2 = 0.0f;
+    const float rear = ZTYP(comp::kRearHeadCylinder);
     if (rear == 71.0f || rear == 72.0f || rear == 76.0f || rear == 77.0f) kept.end1_code = 98.0f;
-    if (ZTYP(1) == 60.0f && type != 1.0f && type != 3.0f && rear != 61.0f && rear != 62.0f && rear != 63.0f)
+    if (ZTYP(comp::kShell) == 60.0f && type != 1.0f && type != 3.0f && rear != 61.0f && rear != 62.0f && rear != 63.0f)
         kept.end1_code = 99.0f;
     if (type == 5.0f) {
-        kept.end1_depth = ZDIMB(5);
-        kept.end1_code = std::max(ZTYP(5) - 1.0f, 0.0f);
-        depth2 = ZDIMB(6);
-        code2 = std::max(ZTYP(6) - 1.0f, 0.0f);
+        kept.end1_depth = ZDIMB(comp::kFrontHeadCover);
+        kept.end1_code = std::max(ZTYP(comp::kFrontHeadCover) - 1.0f, 0.0f);
+        depth2 = ZDIMB(comp::kRearHeadCover);
+        code2 = std::max(ZTYP(comp::kRearHeadCover) - 1.0f, 0.0f);
     }
     if (type == 3.0f) {
         kept.end1_depth = 0.0f;
@@ -240,9 +240,9 @@ void B_ZICANA() {
     }
 
     // The shell, end-2 and end-1 blocks, words 1-50, 51-100 and 101-150.
-    hand_over(type == 4.0f || (type == 1.0f && ZTYP(1) == 60.0f) ? comp::kKettleShell : comp::kShell, 1);
+    hand_over(type == 4.0f || (type == 1.0f && ZTYP(comp::kShell) == 60.0f) ? comp::kKettleShell : comp::kShell, 1);
     hand_over(comp::kFrontHeadCover, 101);
-    hand_over(ZMAT(7) > 0.0f ? comp::kShellCover : comp::kRearHeadCover, 51);
+    hand_over(ZMAT(comp::kShellCover) > 0.0f ? comp::kShellCover : comp::kRearHeadCover, 51);
     for (int w = 1; w <= 500; ++w) COMPONENT_RECORD(w) = 0.0f;
 
     // Without a shell length (a vessel whose length is not yet known) the
@@ -257,8 +257,8 @@ void B_ZICANA() {
 
     const ZickSectionWords shell = block_from(1), end1 = block_from(101), end2 = block_from(51);
     const float allowable = 0.0f;  // the analysis looks the shell's up
-    B_ZICCAL(shell, end1, end2, SS_DESIGN_PRESSURE(), ZNO(slot::kShellSide), L, ZDIMJ(2), ZNO(sd), ZDIMJ(6), a1, a2,
-             kept.q1, kept.q2, ZDIMJ(1), kept.yield, allowable, kept.end1_depth, depth2, kept.end1_code, code2,
+    B_ZICCAL(shell, end1, end2, SS_DESIGN_PRESSURE(), ZNO(slot::kShellSide), L, ZDIMJ(comp::kFrontHeadCylinder), ZNO(sd), ZDIMJ(comp::kRearHeadCover), a1, a2,
+             kept.q1, kept.q2, ZDIMJ(comp::kShell), kept.yield, allowable, kept.end1_depth, depth2, kept.end1_code, code2,
              moved);
 
     relocate_bottom_items(moved);

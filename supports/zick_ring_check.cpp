@@ -83,8 +83,8 @@ void B_ZICRES(const std::int64_t& section) {
     float tr = size_given ? w(151) : w(4);
     float hr = w(150) > 0.0f ? w(150) : kHeightPerThickness * w(4);
 
-    if (w(60) == 0.0f) w(60) = kettle ? ZMAT(127) : ZMAT(1);
-    if (w(120) == 0.0f) w(120) = kettle ? ZMAT(183) : ZMAT(184);
+    if (w(60) == 0.0f) w(60) = kettle ? ZMAT(comp::kKettleShell) : ZMAT(comp::kShell);
+    if (w(120) == 0.0f) w(120) = kettle ? ZMAT(comp::kKettleRing) : ZMAT(comp::kShellRing);
     const float pressure = std::fabs(SS_EXTERNAL_PRESSURE()) * side_pressure_to_stress_unit();
     const float increment = RUN_CONTROL(rc::kRound1);
     const float max_thickness = kMaxThicknessIn * LENGTH_PER_INCH();
@@ -161,8 +161,8 @@ void B_ZICRES(const std::int64_t& section) {
 
     // 5. The ring component.
     const int k = kettle ? 183 : 184;
-    float shell_od = kettle ? ZOD(127) : ZOD(1);
-    if (!(shell_od > 0.0f)) shell_od = kettle ? ZDIME(127) + 2.0f * ZTKS(127) : w(5);
+    float shell_od = kettle ? ZOD(comp::kKettleShell) : ZOD(comp::kShell);
+    if (!(shell_od > 0.0f)) shell_od = kettle ? ZDIME(comp::kKettleShell) + 2.0f * ZTKS(comp::kKettleShell) : w(5);
     ZOD(k) = shell_od + 2.0f * hr;
     ZDIMH(k) = shell_od;
     ZTKS(k) = tr;

@@ -148,9 +148,9 @@ void zick_ring_limits(bool rings, float temperature, float yield, float allowabl
     float ring_allowable = 0.0f;
     W(rw::kRingYield) = 0.0f;
     if (rings) {
-        float material = ZMAT(184) > 0.0f ? ZMAT(184) : kRingMaterial;
-        if (!(ZMAT(184) > 0.0f) && CODE_FAMILY() == 2.0f) material = kRingMaterialFamily2;
-        if (!(ZMAT(184) > 0.0f) && CODE_FAMILY() == 3.0f) material = kRingMaterialFamily3;
+        float material = ZMAT(comp::kShellRing) > 0.0f ? ZMAT(comp::kShellRing) : kRingMaterial;
+        if (!(ZMAT(comp::kShellRing) > 0.0f) && CODE_FAMILY() == 2.0f) material = kRingMaterialFamily2;
+        if (!(ZMAT(comp::kShellRing) > 0.0f) && CODE_FAMILY() == 3.0f) material = kRingMaterialFamily3;
         W(rw::kMaterial) = material;
         float t = temperature;
         B_MATPRP(prop::kYield, material, t, 0.0f, 0.0f);
@@ -253,9 +253,9 @@ void zick_ring_finish() {
 
     // The shell's ring: one per saddle unless counted already.
     const float tr = W(rw::kThickness) * lpi, hr = W(rw::kHeight) * lpi;
-    if (!(ZNO(184) > 0.0f)) ZNO(184) = 2.0f;
-    if (!(ZTKS(184) > 0.0f)) ZTKS(184) = tr;
-    if (!(ZDIMA(184) > 0.0f)) ZDIMA(184) = hr;
+    if (!(ZNO(comp::kShellRing) > 0.0f)) ZNO(comp::kShellRing) = 2.0f;
+    if (!(ZTKS(comp::kShellRing) > 0.0f)) ZTKS(comp::kShellRing) = tr;
+    if (!(ZDIMA(comp::kShellRing) > 0.0f)) ZDIMA(comp::kShellRing) = hr;
 
     // The shell's stored section takes the rings; the saddle record waits.
     std::array<float, kSavedWords> saddle_record;
@@ -268,25 +268,25 @@ void zick_ring_finish() {
         // the external-pressure design allows less (word 99), intermediate
         // rings halve the bays once or twice: 1 ring more for two bays, 3
         // for four.
-        const float x_cg = ZDIMH(129);
-        float spacing = std::fabs(x_cg - ZDIMA(47)) + std::fabs(x_cg - ZDIMA(48));
+        const float x_cg = ZDIMH(slot::kTubesheetShellSide);
+        float spacing = std::fabs(x_cg - ZDIMA(comp::kSupportA)) + std::fabs(x_cg - ZDIMA(comp::kSupportB));
         const float allowed = COMPONENT_RECORD(99);
         if (allowed > 0.0f && allowed < spacing) {
-            ZNO(184) += 1.0f;
+            ZNO(comp::kShellRing) += 1.0f;
             spacing /= 2.0f;
             if (spacing > allowed) {
-                ZNO(184) += 2.0f;
+                ZNO(comp::kShellRing) += 2.0f;
                 spacing /= 2.0f;
             }
         }
         COMPONENT_RECORD(122) = spacing;
-        ZDIMG(1) = spacing;
+        ZDIMG(comp::kShell) = spacing;
         B_CMPSET(1, 0, 0);
         COMPONENT_RECORD(122) = spacing;
     }
-    COMPONENT_RECORD(119) = ZNO(184);
-    COMPONENT_RECORD(151) = std::max(tr, ZTKS(184));
-    COMPONENT_RECORD(150) = std::max(hr, ZDIMA(184));
+    COMPONENT_RECORD(119) = ZNO(comp::kShellRing);
+    COMPONENT_RECORD(151) = std::max(tr, ZTKS(comp::kShellRing));
+    COMPONENT_RECORD(150) = std::max(hr, ZDIMA(comp::kShellRing));
     B_ZICRES(RAW_INPUT(in::kShellCode) == 6.0f ? 127 : 1);
     DSKIO(store::kStore, store::kFromRecord, 3, 1, not_stored);
     for (int k = 1; k <= kSavedWords; ++k) COMPONENT_RECORD(k) = saddle_record[k - 1];

@@ -113,23 +113,23 @@ float force_factor() {
 // positions mean nothing (`placed` false: no shell length), share the weight
 // equally. Input items 116 and 117 give them.
 void lever_rule_reactions(float ff, bool placed, float& q1, float& q2) {
-    const float x_cg = ZDIMH(129);
-    const float d1 = std::fabs(x_cg - ZDIMA(47)), d2 = std::fabs(x_cg - ZDIMA(48));
-    const float full = ZDIMA(123) / ff;
+    const float x_cg = ZDIMH(slot::kTubesheetShellSide);
+    const float d1 = std::fabs(x_cg - ZDIMA(comp::kSupportA)), d2 = std::fabs(x_cg - ZDIMA(comp::kSupportB));
+    const float full = ZDIMA(slot::kExchanger) / ff;
     q2 = placed && d1 + d2 > 0.0f ? full * d1 / (d1 + d2) : full / 2.0f;
     q1 = full - q2;
     if (RAW_INPUT(in::kSaddleReactionFirst) > 0.0f) q1 = RAW_INPUT(in::kSaddleReactionFirst) / ff;
     if (RAW_INPUT(in::kSaddleReactionSecond) > 0.0f) q2 = RAW_INPUT(in::kSaddleReactionSecond) / ff;
-    ZARR26(129) = q1 + q2;
+    ZARR26(slot::kTubesheetShellSide) = q1 + q2;
 }
 
 // The wind or seismic reaction chosen by input item 97 (pounds).
 float wind_seismic_reaction(float ff) {
     float v = 0.0f;
     const float which = RAW_INPUT(in::kLateralLoadBasis);
-    if (which == 1.0f) v = ZDIMF(122);
-    if (which == 3.0f) v = ZARR16(129);
-    if (which == 4.0f) v = ZARR17(129);
+    if (which == 1.0f) v = ZDIMF(slot::kWindSeismic);
+    if (which == 3.0f) v = ZARR16(slot::kTubesheetShellSide);
+    if (which == 4.0f) v = ZARR17(slot::kTubesheetShellSide);
     return v / ff;
 }
 
@@ -182,18 +182,18 @@ float rounded_width(const Call& z) {
 // shell length that carries the load on each side.
 void minimum_width(Call& z) {
     z.b_min = z.b + 1.56f * std::sqrt(z.R * (z.t - z.c));
-    ZARR16(48) = z.b_min * z.lpi;
+    ZARR16(comp::kSupportB) = z.b_min * z.lpi;
 }
 
 // Adds a wear plate: the shell thickness, or the saddle design's, or the
 // user's; its width by the same order of choices.
 void add_wear_plate(Call& z) {
     W(zw::kWearPlate) = z.t;
-    if (ZDIMJ(7) > 0.0f) W(zw::kWearPlate) = ZDIMJ(7) / z.lpi;
+    if (ZDIMJ(comp::kShellCover) > 0.0f) W(zw::kWearPlate) = ZDIMJ(comp::kShellCover) / z.lpi;
     if (z.wear_plate_user > 0.0f) W(zw::kWearPlate) = z.wear_plate_user / z.lpi;
     minimum_width(z);
     z.W = rounded_width(z);
-    if (ZARR18(47) > 0.0f) z.W = ZARR18(47) / z.lpi;
+    if (ZARR18(comp::kSupportA) > 0.0f) z.W = ZARR18(comp::kSupportA) / z.lpi;
     if (RAW_INPUT(in::kWearPlateWidth) > 0.0f) z.W = RAW_INPUT(in::kWearPlateWidth) / z.lpi;
     SADDLE_RESULTS(21) = z.W;
 }
@@ -202,11 +202,11 @@ void add_wear_plate(Call& z) {
 // or seismic reaction on each saddle.
 void reactions(Call& z, float& q1, float& q2) {
     lever_rule_reactions(z.ff, true, q1, q2);
-    const float v = ZARR24(129);
+    const float v = ZARR24(slot::kTubesheetShellSide);
     W(zw::kReaction) = q1 + v / 2.0f;
     W(zw::kReaction + 1) = q2 + v / 2.0f;
-    ZARR22(129) = W(zw::kReaction) * z.ff;
-    ZARR23(129) = W(zw::kReaction + 1) * z.ff;
+    ZARR22(slot::kTubesheetShellSide) = W(zw::kReaction) * z.ff;
+    ZARR23(slot::kTubesheetShellSide) = W(zw::kReaction + 1) * z.ff;
 }
 
 // Zick's stresses for saddle i (1 or 2).
@@ -331,18 +331,18 @@ bool bottom_nozzle() {
 // Moves each saddle that the user did not place towards its head: A = R/2,
 // or half the saddle design's wear-plate width plus 2 in.
 void move_saddles(Call& z, ZickMovedMarks& moved) {
-    const float offsets = ZTKS(11) + ZTKS(21) + ZDIMC(21);
+    const float offsets = ZTKS(comp::kFrontTubesheet) + ZTKS(comp::kFrontShellFlange) + ZDIMC(comp::kFrontShellFlange);
     for (int i = 1; i <= 2; ++i) {
         if (RAW_INPUT(1348 + i) > 0.0f || RAW_INPUT(151 + i) > 0.0f) continue;
-        if (!(z.ratio[i - 1] > kNearHeadRatio || ZARR18(47) > 0.0f)) continue;
+        if (!(z.ratio[i - 1] > kNearHeadRatio || ZARR18(comp::kSupportA) > 0.0f)) continue;
         float& A = pair(zw::kDistance, i);
         A = B_ROUND(z.R / 2.0f, -1.0f, kSixteenth);
-        if (ZARR18(47) > 0.0f) A = ZARR18(47) / z.lpi / 2.0f + 2.0f;
+        if (ZARR18(comp::kSupportA) > 0.0f) A = ZARR18(comp::kSupportA) / z.lpi / 2.0f + 2.0f;
         float& a_user = *z.a[i - 1];
         a_user = B_ROUND(A * z.lpi, 1.0f, RUN_CONTROL(rc::kRound1));
         const float position = i == 1 ? a_user + offsets : z.length_user + offsets - a_user;
         ZDIMA(46 + i) = position;
-        if ((ZARR18(1) > 0.0f || ZARR16(130) == 4.0f) && ZDIMA(48 + i) > 0.0f) ZDIMA(48 + i) = position;
+        if ((ZARR18(comp::kShell) > 0.0f || ZARR16(slot::kTubesheetTubeSide) == 4.0f) && ZDIMA(48 + i) > 0.0f) ZDIMA(48 + i) = position;
         moved(i) = i;
         z.saddle_moved = true;
     }
@@ -414,7 +414,7 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     const float water = kPi * z.R_ft * z.R_ft * z.L_ft * kWaterLbPerFt3 * water_allowance;
     W(zw::kTotalLoad) = B_ROUND(vessel_weight / z.ff + water, 1.0f, kLoadRoundingLb);
 
-    ZARR24(129) = wind_seismic_reaction(z.ff);
+    ZARR24(slot::kTubesheetShellSide) = wind_seismic_reaction(z.ff);
 
     // Allowables: materials numbered 3000-3999 and 13000-13999 take their
     // allowable over 1.5; one whose notes give note flag 1 (B_MATNOT)
@@ -457,9 +457,9 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
         // master's corrosion word of the shell is filled by no input, so the
         // shell's own design (its stored section) gives the allowance then;
         // without it the stress came out on the uncorroded wall.
-        const float corrosion = ZARR17(1) > 0.0f ? ZARR17(1) / z.lpi : z.c;
-        const float ts = german_code ? z.t - z.c : ZTKS(1) / z.lpi - corrosion;
-        const float Rm = (ZOD(1) / z.lpi - ts) / 2.0f;
+        const float corrosion = ZARR17(comp::kShell) > 0.0f ? ZARR17(comp::kShell) / z.lpi : z.c;
+        const float ts = german_code ? z.t - z.c : ZTKS(comp::kShell) / z.lpi - corrosion;
+        const float Rm = (ZOD(comp::kShell) / z.lpi - ts) / 2.0f;
         for (int i = 1; i <= 2; ++i) {
             saddle(z, i, ts, Rm);
             const float tp = z.t - z.c;
@@ -492,9 +492,9 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     }
 
     // Finish.
-    ZARR20(47) = z.failed ? 1.0f : 0.0f;
-    ZDIMJ(7) = W(zw::kWearPlate) * (UNIT_SYSTEM() == 1.0f ? 1.0f : 25.4f);
-    if (ZDIMJ(7) > 0.0f) ZDIMF(121) = ZDIMJ(7);
+    ZARR20(comp::kSupportA) = z.failed ? 1.0f : 0.0f;
+    ZDIMJ(comp::kShellCover) = W(zw::kWearPlate) * (UNIT_SYSTEM() == 1.0f ? 1.0f : 25.4f);
+    if (ZDIMJ(comp::kShellCover) > 0.0f) ZDIMF(slot::kSupportDetails) = ZDIMJ(comp::kShellCover);
     W(zw::kTheta) = z.theta;
     W(zw::kCorrosion) = z.c;
     W(zw::kHornWall) = z.t + W(zw::kWearPlate) - z.c;
@@ -509,10 +509,10 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     // current component at the ring's.
     CURRENT_COMPONENT() = 1.0f;
     if (z.rings) zick_ring_finish();
-    ZARR16(47) = W(zw::kAlpha);
-    ZARR17(47) = W(zw::kBeta);
-    ZARR21(47) = W(zw::kWearPlateWidth);
-    if (z.saddle_moved) ZARR25(129) = 1.0f;
+    ZARR16(comp::kSupportA) = W(zw::kAlpha);
+    ZARR17(comp::kSupportA) = W(zw::kBeta);
+    ZARR21(comp::kSupportA) = W(zw::kWearPlateWidth);
+    if (z.saddle_moved) ZARR25(slot::kTubesheetShellSide) = 1.0f;
     const bool user_placed =
         RAW_INPUT(in::kFirstSaddlePosition) > 0.0f || RAW_INPUT(in::kSecondSaddlePosition) > 0.0f || RAW_INPUT(in::kSaddleDistanceFirst) > 0.0f || RAW_INPUT(in::kSaddleDistanceSecond) > 0.0f;
     if (!user_placed && nozzle_at_bottom && z.failed)
@@ -521,9 +521,9 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
 
 void zick_static_reactions(float& q1, float& q2) {
     const float ff = force_factor();
-    ZARR24(129) = wind_seismic_reaction(ff);
+    ZARR24(slot::kTubesheetShellSide) = wind_seismic_reaction(ff);
     lever_rule_reactions(ff, false, q1, q2);
-    const float v = ZARR24(129);
-    ZARR22(129) = (q1 + v / 2.0f) * ff;
-    ZARR23(129) = (q2 + v / 2.0f) * ff;
+    const float v = ZARR24(slot::kTubesheetShellSide);
+    ZARR22(slot::kTubesheetShellSide) = (q1 + v / 2.0f) * ff;
+    ZARR23(slot::kTubesheetShellSide) = (q2 + v / 2.0f) * ff;
 }

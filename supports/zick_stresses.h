@@ -8,11 +8,11 @@
 // Works inside in inches, pounds and psi. Fills COMPONENT_RECORD (the saddle
 // section the caller stores as section 47; words 1-50 and 101-143, stresses in
 // psi, allowables in the run's stress unit), SADDLE_RESULTS words 4-14, 18, 21, 24
-// and 159, and the support words of COMPONENT_MASTER: ZARR16(48) minimum
-// wear-plate width, ZARR24(129) wind or seismic reaction, ZARR26(129) Q1 + Q2,
-// ZARR22/23(129) the saddle loads, ZARR23(47/48) A1/A2, ZARR20(47) 1 when a
-// check still fails, ZDIMJ(7) and ZDIMF(121) wear-plate thickness, ZARR16/17(47)
-// alpha and beta, ZARR21(47) wear-plate width, ZARR25(129) 1 when a saddle
+// and 159, and the support words of COMPONENT_MASTER: ZARR16(comp::kSupportB) minimum
+// wear-plate width, ZARR24(slot::kTubesheetShellSide) wind or seismic reaction, ZARR26(slot::kTubesheetShellSide) Q1 + Q2,
+// ZARR22/23(129) the saddle loads, ZARR23(47/48) A1/A2, ZARR20(comp::kSupportA) 1 when a
+// check still fails, ZDIMJ(comp::kShellCover) and ZDIMF(slot::kSupportDetails) wear-plate thickness, ZARR16/17(47)
+// alpha and beta, ZARR21(comp::kSupportA) wear-plate width, ZARR25(slot::kTubesheetShellSide) 1 when a saddle
 // moved, and ZDIMA(47..50) when the saddles move. Message 335 (Warning) when a
 // check still fails, a bottom nozzle kept the saddles in place and the user
 // fixed no saddle position or distance.
@@ -62,7 +62,7 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
 
 // The saddle loads alone, for saddles that B_ZICCAL cannot analyse (no shell
 // length): q1, q2 half the full weight each (pounds; items 116 and 117 win),
-// ZARR26(129) their sum, ZARR24(129) the wind or seismic reaction of input
+// ZARR26(slot::kTubesheetShellSide) their sum, ZARR24(slot::kTubesheetShellSide) the wind or seismic reaction of input
 // item 97, and ZARR22/23(129) the saddle loads with half of it each, in the
 // run's force unit, as the saddle design reads them.
 void zick_static_reactions(float& q1, float& q2);

@@ -31,9 +31,9 @@ import os
 import re
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from naming_common import ROOT, production_sources, test_sources
+
 HEADER = "common/input_items.h"
-NOT_PRODUCTION = {"tests", "install", "examples", "docs", "tools", ".git", ".ci"}
 
 INT = r"(?:std::int64_t|std::int32_t|int|long)"
 # A helper whose first parameter is an item number it reads the block with.
@@ -57,26 +57,7 @@ def names():
 
 
 def sources():
-    for top in sorted(os.listdir(ROOT)):
-        if top in NOT_PRODUCTION or top.startswith("build") or top.startswith("."):
-            continue
-        if not os.path.isdir(os.path.join(ROOT, top)):
-            continue
-        for folder, dirs, files in os.walk(os.path.join(ROOT, top)):
-            dirs.sort()
-            for f in sorted(files):
-                if f.endswith((".cpp", ".h")):
-                    path = os.path.relpath(os.path.join(folder, f), ROOT)
-                    if path != HEADER:
-                        yield path
-
-
-def test_sources():
-    for folder, dirs, files in os.walk(os.path.join(ROOT, "tests")):
-        dirs.sort()
-        for f in sorted(files):
-            if f.endswith((".cpp", ".h")):
-                yield os.path.relpath(os.path.join(folder, f), ROOT)
+    return production_sources(exclude=HEADER)
 
 
 def calls(text, name):

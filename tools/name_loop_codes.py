@@ -19,9 +19,9 @@ import os
 import re
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from naming_common import ROOT, production_sources
+
 HEADER = "services/loop_codes.h"
-NOT_PRODUCTION = {"tests", "install", "examples", "docs", "tools", ".git", ".ci"}
 
 NUMBER = r"(\d+)(?:\.0*)?f?"
 DEFINITION = re.compile(r"^(\s*)(?:inline\s+)?constexpr\s+(?:float|double|int|std::int64_t)\s+(.*?);(\s*//.*)?$")
@@ -43,18 +43,7 @@ def codes():
 
 
 def sources():
-    for top in sorted(os.listdir(ROOT)):
-        if top in NOT_PRODUCTION or top.startswith("build") or top.startswith("."):
-            continue
-        if not os.path.isdir(os.path.join(ROOT, top)):
-            continue
-        for folder, dirs, files in os.walk(os.path.join(ROOT, top)):
-            dirs.sort()
-            for f in sorted(files):
-                if f.endswith((".cpp", ".h")):
-                    path = os.path.relpath(os.path.join(folder, f), ROOT)
-                    if path != HEADER:
-                        yield path
+    return production_sources(exclude=HEADER)
 
 
 def drop_definitions(text, table, unnamed, where):

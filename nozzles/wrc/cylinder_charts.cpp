@@ -21,7 +21,7 @@ constexpr float kGammaMin = 5.0f, kGammaMax = 300.0f;
 constexpr std::int64_t kFirstNozzle = 60;
 
 // WRC_FIT_SWITCH: 1 when the calculation driver runs nozzle-load method 6.
-float wrc_fit_switch() { return ZARR20(130); }
+float wrc_fit_switch() { return ZARR20(slot::kTubesheetTubeSide); }
 
 // Figure numbers in the order of the fitted values.
 enum Figure {

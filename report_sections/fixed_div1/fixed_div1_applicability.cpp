@@ -35,7 +35,7 @@ void attachment_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
     page.text("C00L04", W.sketch_letter.view());
-    for (float dimension : {ZARR16(8), ZARR16(9), ZARR16(10), ZDIMI(9)})
+    for (float dimension : {ZARR16(cmw::kWeldA), ZARR16(cmw::kWeldB), ZARR16(cmw::kWeldC), ZDIMI(cmw::kWeldLeg)})
         page.value_unit("E00A8200", dimension, "D00L01");
     page.show(W.destination.view(), "B_MB0145");
 }

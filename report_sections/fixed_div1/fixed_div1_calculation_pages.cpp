@@ -238,7 +238,7 @@ void moment_page(FramePage& page) {
     // the per-case tables.
     page.value_unit("E00A1100", w(uxr::kQ2), "D00L55");
     page.value("E00L8800", w(uxr::kQ3));
-    page.value("E00L0000", ZARR21(130) == 0.0f ? kDefaultScanSteps : ZARR21(130));
+    page.value("E00L0000", ZARR21(slot::kTubesheetTubeSide) == 0.0f ? kDefaultScanSteps : ZARR21(slot::kTubesheetTubeSide));
     page.value("E00L3300", w(uxr::kXAtFm));
     page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0030");

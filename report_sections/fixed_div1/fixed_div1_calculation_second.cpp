@@ -212,7 +212,7 @@ void shell_membrane_pages(FramePage& page) {
     page.value_unit("E00A0200", membrane, "D00L48");
     reduced_diameter_rows(page);
     // The factor the analysis applied to Ss: 1 where the array holds none.
-    const float membrane_factor = ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f;
+    const float membrane_factor = ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f;
     page.value("E00L3300", membrane_factor);
     const CheckOutcome membrane_check = allowable_check(std::fabs(membrane), membrane_allowable);
     page.value_unit("E00A0200", std::fabs(membrane), "D00L48");

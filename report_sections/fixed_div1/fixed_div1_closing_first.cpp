@@ -118,7 +118,7 @@ float operating_cases_page(FramePage& page, float kept) {
 // The axial differential expansions as given. No heading step of its own.
 void given_expansions_page(FramePage& page) {
     page.label("D00L01");
-    for (float expansion : {ZARR27(128), ZARR27(129), ZARR28(128), ZARR28(129)}) page.value("E00L4400", expansion);
+    for (float expansion : {ZARR27(slot::kSideExtra), ZARR27(slot::kTubesheetShellSide), ZARR28(slot::kSideExtra), ZARR28(slot::kTubesheetShellSide)}) page.value("E00L4400", expansion);
     page.show(W.destination.view(), "B_AC0146");
 }
 
@@ -153,7 +153,7 @@ void user_case_operating_row(Conditions& c) {
         tt_max = std::max(tt_max, t.tube_temp(row));
     }
     const float factor = pressure_display_factor();
-    const float shell_bound = ZARR31(128), tube_bound = ZARR31(129);
+    const float shell_bound = ZARR31(slot::kSideExtra), tube_bound = ZARR31(slot::kTubesheetShellSide);
     c.shell_pressure[0] = std::min(ps_min, shell_bound) * factor;
     c.shell_pressure[1] = std::max(ps_max, shell_bound) * factor;
     c.tube_pressure[0] = std::min(pt_min, tube_bound) * factor;
@@ -192,8 +192,8 @@ void expansion_bounds(Conditions& c) {
         if (gamma < 0.0f) c.gamma_min = std::min(c.gamma_min, gamma);
         if (gamma >= 0.0f) c.gamma_max = std::max(c.gamma_max, gamma);
     }
-    if (ZARR27(128) != 0.0f && ZARR27(129) != 0.0f) c.gamma_max = std::min(ZARR27(128), ZARR27(129));
-    if (ZARR28(128) != 0.0f && ZARR28(129) != 0.0f) c.gamma_min = std::max(ZARR28(128), ZARR28(129));
+    if (ZARR27(slot::kSideExtra) != 0.0f && ZARR27(slot::kTubesheetShellSide) != 0.0f) c.gamma_max = std::min(ZARR27(slot::kSideExtra), ZARR27(slot::kTubesheetShellSide));
+    if (ZARR28(slot::kSideExtra) != 0.0f && ZARR28(slot::kTubesheetShellSide) != 0.0f) c.gamma_min = std::max(ZARR28(slot::kSideExtra), ZARR28(slot::kTubesheetShellSide));
 }
 
 void pair(FramePage& page, std::string_view code, const float (&values)[2]) {
@@ -380,7 +380,7 @@ void fx_closing_pages_first() {
     FixedDiv1Words& words = FIXED_DIV1_WORDS;
     FramePage page;
     load_case_names_from_input(words.user_cases);
-    const bool given_expansions = whole_number(ZARR17(128)) == kGivenExpansions;
+    const bool given_expansions = whole_number(ZARR17(slot::kSideExtra)) == kGivenExpansions;
     const bool operating_pages = RAW_INPUT(in::kTestConditionDesign) != 2.0f;
 
     // Without the operating-case page of this call the tubesheet temperature

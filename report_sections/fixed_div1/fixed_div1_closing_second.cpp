@@ -113,7 +113,7 @@ void shell_membrane_page() {
     for (std::int64_t r = 1; r <= rows(); ++r) page.value("E00L0200", std::abs(at(table::kShellMembrane, r)));
     case_row(page, "E00L0200", table::kShellMembraneLimit);
     // The factor the analysis applied: 1 where the shell names none.
-    page.value("E00L3300", ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f);
+    page.value("E00L3300", ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f);
     for (std::int64_t r = 1; r <= rows(); ++r) {
         const float sigma = at(table::kShellMembrane, r);
         if (sigma < 0.0f)

@@ -263,7 +263,7 @@ void fx_closing_pages_third() {
     if ((W.two_diameter_shell & 1) != 0) two_diameter_page();
     shell_channel_stresses();
     if (W.elastic_plastic == 1) elastic_plastic_page();
-    if (ZARR16(119) == kAlternativePe) alternative_pressure_page();
+    if (ZARR16(comp::kJointShape) == kAlternativePe) alternative_pressure_page();
     joint_load_page();
     joint_pressure();
     if (TSR_TEMAX(W.side) > 0.0f && RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f) flanged_extension_page(destination(), W.side, fx_page_step);

@@ -68,8 +68,8 @@ void display_words() {
 
     // A tubesheet whose outside diameter its flange gives shows that one.
     W.shown_diameter = w(kOutsideDiameter);
-    if (W.tubesheet == comp::kFrontTubesheet && ZARR18(49) > 0.0f) W.shown_diameter = ZOD(comp::kFrontTubesheet);
-    if (W.tubesheet == comp::kRearTubesheet && ZARR18(50) > 0.0f) W.shown_diameter = ZOD(comp::kRearTubesheet);
+    if (W.tubesheet == comp::kFrontTubesheet && ZARR18(cmw::kFrontGasketDiameter) > 0.0f) W.shown_diameter = ZOD(comp::kFrontTubesheet);
+    if (W.tubesheet == comp::kRearTubesheet && ZARR18(cmw::kRearGasketDiameter) > 0.0f) W.shown_diameter = ZOD(comp::kRearTubesheet);
 }
 
 // Materials, temperatures and properties; written under the heading of the
@@ -242,7 +242,7 @@ void fx_data_pages() {
         if (two_diameter_shell()) two_diameter_materials_page(page, false);
         if (clad()) cladding_page(page);
         both_conditions_page(page);
-        if (ZARR18(49) > 0.0f || ZARR18(50) > 0.0f) outside_diameter_page(page);
+        if (ZARR18(cmw::kFrontGasketDiameter) > 0.0f || ZARR18(cmw::kRearGasketDiameter) > 0.0f) outside_diameter_page(page);
     }
     if (two_diameter_shell()) two_diameter_geometry_page(page);
     tubes_page(page);

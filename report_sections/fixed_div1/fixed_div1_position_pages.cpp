@@ -77,8 +77,8 @@ void untubed_segment_page() {
     const float shell_diameter = ZDIMH(comp::kShell);
     // A shell without an inside diameter has no deep segment.
     const bool deep = shell_diameter != 0.0f && u.UP_H / shell_diameter > kSegmentShare;
-    const bool flagged = ZARR16(37) == kUntubedSwitch || u.UP_T1(1) > ZDIMF(15) || u.UP_T1(2) > ZDIMF(16) || deep;
-    if (!(ZTYP(39) == kUntubedSegmentType || flagged)) return;
+    const bool flagged = ZARR16(comp::kTubeProjections) == kUntubedSwitch || u.UP_T1(1) > ZDIMF(comp::kFrontCladding) || u.UP_T1(2) > ZDIMF(comp::kRearCladding) || deep;
+    if (!(ZTYP(comp::kBaffles) == kUntubedSegmentType || flagged)) return;
     const std::int64_t s = W.side;
     fx_page_step();
     FramePage page;

@@ -37,7 +37,7 @@ constexpr std::int64_t kBothTubesheetsTitle = 13680;
 // The toggle of the two result sets when both are printed (item 331 = 2):
 // array 18, element 24 of COMPONENT_MASTER, 1 after a call that printed the
 // first set.
-float& result_set_toggle() { return ZARR19(24); }
+float& result_set_toggle() { return ZARR19(comp::kExtraFlangeA); }
 
 constexpr int kConeHead = 25;            // head type of a conical channel
 constexpr int kFlatHeadStiffened = 33;   // front head type whose delta terms take 8 and (1 - nu)
@@ -247,7 +247,7 @@ void letters() {
     }
     static constexpr const char* kSketches[14] = {"c)", "a)", "b)", "c)",  "d)", "e-1)", "e-2)",
                                                   "f)", "g)", "h)", "i)", "j)", "k)",   "l)"};
-    const std::int64_t sketch = whole_number(ZARR17(114));
+    const std::int64_t sketch = whole_number(ZARR17(comp::kLongitudinalBaffle));
     W.sketch_letter.assign(sketch >= 0 && sketch <= 13 ? kSketches[sketch] : "");
     W.pattern_entry = w(uxr::kLayout) <= 2.0f ? 27 : 28;
 }

@@ -166,7 +166,7 @@ void shell_membrane_page() {
         page.value("E00L0200", std::fabs(result(table::kShellMembrane, r)));
     for (std::int64_t r = kFirstUserRow; r <= last_row(); ++r)
         page.value("E00L0200", result(table::kShellMembraneLimit, r));
-    page.value("E00L3300", ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f);  // 1 where the shell names none
+    page.value("E00L3300", ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f);  // 1 where the shell names none
     for (std::int64_t r = kFirstUserRow; r <= last_row(); ++r) {
         const float sigma = result(table::kShellMembrane, r);
         if (sigma < 0.0f)

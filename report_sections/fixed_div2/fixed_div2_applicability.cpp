@@ -34,7 +34,7 @@ void attachment_page(FramePage& page) {
     const FixedDiv2Words& W = FIXED_DIV2_WORDS;
     fd2_page_step();
     page.text("C00L04", W.sketch_label.view());
-    for (float dimension : {ZARR16(8), ZARR16(9), ZARR16(10), ZDIMI(9)})
+    for (float dimension : {ZARR16(cmw::kWeldA), ZARR16(cmw::kWeldB), ZARR16(cmw::kWeldC), ZDIMI(cmw::kWeldLeg)})
         page.value_unit("E00A8200", dimension, "D00L01");
     page.show(W.destination.view(), "B_MB0145");
 }

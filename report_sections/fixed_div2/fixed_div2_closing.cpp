@@ -82,7 +82,7 @@ void shell_axial_page() {
     page.label("D00L28");
     for (std::int64_t p = 1; p <= kShownCases; ++p) page.value("E00L0200", std::fabs(at(table::kAxialMembrane, p)));
     for (std::int64_t p = 1; p <= kShownCases; ++p) page.value("E00L0200", at(table::kAxialAllow, p));
-    page.value("E00L3300", ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f);  // 1 where the shell names none
+    page.value("E00L3300", ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f);  // 1 where the shell names none
     for (std::int64_t p = 1; p <= kShownCases; ++p) {
         const float sigma = at(table::kAxialMembrane, p);
         if (sigma < 0.0f)

@@ -129,8 +129,8 @@ void untubed_region_page() {
     const float shell_diameter = ZDIMH(comp::kShell);
     // A shell without an inside diameter has no deep segment.
     const bool deep = shell_diameter != 0.0f && u.UP_H / shell_diameter > kSegmentShare;
-    const bool flagged = ZARR16(37) == kUntubedSwitch || u.UP_T1(1) > ZDIMF(15) || u.UP_T1(2) > ZDIMF(16) || deep;
-    if (!(ZTYP(39) == kUntubedSegmentType || flagged)) return;
+    const bool flagged = ZARR16(comp::kTubeProjections) == kUntubedSwitch || u.UP_T1(1) > ZDIMF(comp::kFrontCladding) || u.UP_T1(2) > ZDIMF(comp::kRearCladding) || deep;
+    if (!(ZTYP(comp::kBaffles) == kUntubedSegmentType || flagged)) return;
     fd2_page_step();
     const std::int64_t s = W.tubesheet - 10;
     FramePage page;
@@ -281,7 +281,7 @@ void user_membrane_page() {
     names(page, true);
     each_user_position([&](std::int64_t p) { page.value("E00L0200", std::fabs(result(table::kShellMembrane, p))); });
     each_user_position([&](std::int64_t p) { page.value("E00L0200", result(table::kShellMembraneLimit, p)); });
-    page.value("E00L3300", ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f);  // 1 where the shell names none
+    page.value("E00L3300", ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f);  // 1 where the shell names none
     each_user_position([&](std::int64_t p) {
         const float sigma = result(table::kShellMembrane, p);
         if (sigma < 0.0f) page.value("E00L0200", sigma);

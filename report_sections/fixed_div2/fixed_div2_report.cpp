@@ -39,7 +39,7 @@ float w(int word) { return COMPONENT_WORKAREA(word); }
 
 // The toggle of the two data sets when both are printed (item 331 = 2):
 // array 18, element 24 of COMPONENT_MASTER, 1 after a call that printed set 1.
-float& data_set_toggle() { return ZARR19(24); }
+float& data_set_toggle() { return ZARR19(comp::kExtraFlangeA); }
 
 // 1-3. The words set from the arguments and the run.
 void entry_words(std::string_view destination, std::int64_t tubesheet, std::int64_t differs) {

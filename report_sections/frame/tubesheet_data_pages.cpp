@@ -401,7 +401,7 @@ float joint(int word) { return TUBE_JOINT_DATA(word); }
 
 // The 0.58 Smin limit applies to expanded joints (types 1 to 3) only.
 void shear_limit_item(FramePage& page) {
-    const float type = ZDIMD(38);
+    const float type = ZDIMD(comp::kTubes);
     if (type >= 1.0f && type <= 3.0f)
         page.value_unit("E00A0200", joint(tjd::kShearLimit), "D00L48");
     else
@@ -411,7 +411,7 @@ void shear_limit_item(FramePage& page) {
 // The joint note when the temperature factor is not above 0, except for the
 // joints that are not expanded (types 4 and 5).
 void joint_note_item(FramePage& page) {
-    const float type = ZDIMD(38);
+    const float type = ZDIMD(comp::kTubes);
     if (joint(tjd::kTemperatureFactor) > 0.0f || type == 4.0f || type == 5.0f) {
         page.text("W00L01", " ");
         return;
@@ -484,7 +484,7 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
         page.value_unit("E00A0200", joint(tjd::kThermalPressure), "D00L48");
         page.value_unit("E00A0200", joint(tjd::kPressureSum), "D00L48");
         const CheckOutcome interface =
-            interface_pressure_check(ZDIMD(38), joint(tjd::kPressureSum), joint(tjd::kShearLimit));
+            interface_pressure_check(ZDIMD(comp::kTubes), joint(tjd::kPressureSum), joint(tjd::kShearLimit));
         page.check_mark(interface);
         shear_limit_item(page);
         joint_note_item(page);
@@ -513,7 +513,7 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     title_reference_item(page, SharedTitle::kJointPressure, settings.division_2);
     page.value_unit("E00A0200", joint(tjd::kThermalPressure), "D00L48");
     page.value_unit("E00A0200", joint(tjd::kPressureSum), "D00L48");
-    const float type = ZDIMD(38);
+    const float type = ZDIMD(comp::kTubes);
     const CheckOutcome interface = interface_pressure_check(type, joint(tjd::kPressureSum), joint(tjd::kShearLimit));
     page.check_mark(interface);
     shear_limit_item(page);

@@ -50,7 +50,7 @@ void B_OFLGS(std::string_view destination) {
     }
     if (shown(18) && reload_section(18)) {
         state.position = 2.0f;
-        const float rear_head = ZTYP(3);
+        const float rear_head = ZTYP(comp::kRearHeadCylinder);
         // Behind a lantern ring (rear head codes 81-89) flange 18 is the rear
         // head's body flange, designed as one: it takes the body-flange pages.
         const bool lantern_ring = rear_head > 80.0f && rear_head < 90.0f;
@@ -67,11 +67,11 @@ void B_OFLGS(std::string_view destination) {
     // only: later readers see the flange as absent.
     if (shown(19)) {
         show_body_flange(destination, 3);
-        if (ZTYP(2) == 34.0f) ZMAT(19) = 0.0f;
+        if (ZTYP(comp::kFrontHeadCylinder) == 34.0f) ZMAT(comp::kFrontCoverFlange) = 0.0f;
     }
     if (shown(20)) {
         show_body_flange(destination, 4);
-        if (ZTYP(3) == 34.0f) ZMAT(20) = 0.0f;
+        if (ZTYP(comp::kRearHeadCylinder) == 34.0f) ZMAT(comp::kRearCoverFlange) = 0.0f;
     }
     if (shown(23)) show_body_flange(destination, 7);
     if (shown(22)) show_body_flange(destination, 6);

@@ -60,7 +60,7 @@ constexpr int kKnuckleRadiusWord = 141;  // r, 0 for a hemispherical head
 float closure_radius(int component) {
     const float type = ZTYP(component);
     if (type <= 1.0f || type == 4.0f || type == 5.0f || type == 6.0f) return 0.0f;
-    if (component == 6 && ZTYP(3) >= 51.0f && ZTYP(3) <= 63.0f) return 0.0f;
+    if (component == 6 && ZTYP(comp::kRearHeadCylinder) >= 51.0f && ZTYP(comp::kRearHeadCylinder) <= 63.0f) return 0.0f;
     if (!reload_section(component)) return 0.0f;
     const float knuckle = COMPONENT_WORKAREA(kKnuckleRadiusWord);
     return knuckle > 0.0f ? knuckle : COMPONENT_WORKAREA(kCrownRadiusWord);

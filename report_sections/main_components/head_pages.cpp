@@ -89,7 +89,7 @@ bool listed(int slot) {
 }
 
 bool dished_rear_cover(int slot) {
-    return slot == 6 && ZTYP(3) >= kFirstDishedRear && ZTYP(3) <= kLastDishedRear;
+    return slot == 6 && ZTYP(comp::kRearHeadCylinder) >= kFirstDishedRear && ZTYP(comp::kRearHeadCylinder) <= kLastDishedRear;
 }
 
 // Lengths to four decimals in inches (two in millimetres), so that plate
@@ -250,7 +250,7 @@ void B_DMHEAD(std::string_view destination, std::int64_t& page_number, std::int6
     const bool no_external =
         ZMAT(slot::kTubesheetShellSide) == 0.0f && ZMAT(slot::kTubesheetTubeSide) == 0.0f;
     const float exchanger = EXCHANGER_TYPE();
-    page_total = ZTYP(6) == 5.0f && (exchanger == exch::kFloatingHead || exchanger == exch::kKettle) ? 3 : 0;
+    page_total = ZTYP(comp::kRearHeadCover) == 5.0f && (exchanger == exch::kFloatingHead || exchanger == exch::kKettle) ? 3 : 0;
     page_total += (no_external ? 3 : 4) * count;
     for (const int c : {5, 6, 7})
         if (ZTYP(c) == 1.0f) ++page_total;

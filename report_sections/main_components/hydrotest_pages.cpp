@@ -204,27 +204,27 @@ void special_groups_page(std::string_view destination) {
 }
 
 void pressure_summary_page(std::string_view destination) {
-    float first = ZARR16(126);
-    float second = ZARR16(127);
-    if (!(first > 0.0f)) first = ZARR30(127);
-    if (!(second > 0.0f)) second = ZARR30(127);
+    float first = ZARR16(comp::kKettleReducer);
+    float second = ZARR16(comp::kKettleShell);
+    if (!(first > 0.0f)) first = ZARR30(comp::kKettleShell);
+    if (!(second > 0.0f)) second = ZARR30(comp::kKettleShell);
     write_component_break();
     // The pressures as the MAWP table and the test table show them: in the
     // stress unit (they are held in the input's pressure unit).
     const float to_stress_unit = pressure_display_factor();
     SectionPage page;
     page.label("D00L48");
-    page.value("E00L2400", ZARR19(41) / to_stress_unit);
-    page.value("E00L2400", ZARR19(42) / to_stress_unit);
+    page.value("E00L2400", ZARR19(comp::kShellSideEnds) / to_stress_unit);
+    page.value("E00L2400", ZARR19(comp::kTubeSideEnds) / to_stress_unit);
     page.label("D00L48");
-    page.value("E00L2400", ZARR17(41) / to_stress_unit);
-    page.value("E00L2400", ZARR17(42) / to_stress_unit);
+    page.value("E00L2400", ZARR17(comp::kShellSideEnds) / to_stress_unit);
+    page.value("E00L2400", ZARR17(comp::kTubeSideEnds) / to_stress_unit);
     page.label("D00L17");
     page.value("E00L2200", first);
     page.value("E00L2200", second);
     page.label("D00L01");
-    page.value("E00L2200", ZARR18(41));
-    page.value("E00L2200", ZARR18(42));
+    page.value("E00L2200", ZARR18(comp::kShellSideEnds));
+    page.value("E00L2200", ZARR18(comp::kTubeSideEnds));
     page.label("D00L48");
     page.value("E00L2400", ZTYP(slot::kShellSide) / to_stress_unit);
     page.value("E00L2400", ZTYP(slot::kTubeSide) / to_stress_unit);
@@ -242,17 +242,17 @@ void B_OHYDRO(std::string_view destination) {
     sides[0] = side_summary(s198::kComponentShell, s198::kTestPressureShell, s198::kDesignTemperatures,
                             s198::kStressesShell, s198::kTestTemperatures, s198::kRatioShell, slot::kShellSide);
 
-    ZARR22(29) = word(s198::kTestPressureShell);
+    ZARR22(cmw::kShellTestPressure) = word(s198::kTestPressureShell);
     const bool bundle = EXCHANGER_TYPE() != 5.0f;
     // The test pressure is held in the pressure input unit (bar, kg/cm2),
     // the tubes' allowable external pressure in the stress unit (N/mm2,
     // kg/mm2): compared in one unit, or every SI run warns at a tenth of the
     // limit. Both are told in the stress unit.
     const float f = pressure_display_factor();
-    const float limit = ZARR22(30) * f;
-    if (bundle && ZARR22(29) > limit && limit > 0.0f) {
+    const float limit = ZARR22(cmw::kTubesMaxPressure) * f;
+    if (bundle && ZARR22(cmw::kShellTestPressure) > limit && limit > 0.0f) {
         CURRENT_COMPONENT() = 38.0f;
-        B_MESSAG(kTestAboveLimit, msg::kWarning, 0, 0, 0, ZARR22(29) / f, ZARR22(30), 0.0f, 0.0f);
+        B_MESSAG(kTestAboveLimit, msg::kWarning, 0, 0, 0, ZARR22(cmw::kShellTestPressure) / f, ZARR22(cmw::kTubesMaxPressure), 0.0f, 0.0f);
     }
     if (bundle)
         sides[1] = side_summary(s198::kComponentTube, s198::kTestPressureTube, s198::kDesignTemperatures + 1,

@@ -57,12 +57,12 @@ void B_OMAIN(std::string_view destination) {
     if (state.closure_page > 0) write_component_break();
 
     const float exchanger = EXCHANGER_TYPE();
-    if (ZTYP(6) == kFloatingHeadCover && (exchanger == 3.0f || exchanger == 4.0f)) {
+    if (ZTYP(comp::kRearHeadCover) == kFloatingHeadCover && (exchanger == 3.0f || exchanger == 4.0f)) {
         B_DMFHCV(destination, state.closure_page, state.closure_total, state.mode);
         write_component_break();
     }
 
-    if (ZTYP(5) == kEnd1 || ZTYP(6) == kEnd1 || ZTYP(7) == kEnd1) {
+    if (ZTYP(comp::kFrontHeadCover) == kEnd1 || ZTYP(comp::kRearHeadCover) == kEnd1 || ZTYP(comp::kShellCover) == kEnd1) {
         B_DMEND1(destination, state.closure_page, state.closure_total);
         write_component_break();
     }

@@ -104,8 +104,8 @@ void B_OMAWPT() {
     write_result_real_array("MAWPSumShl", shell_summary, 3);
     write_result_real_array("MAWPSumTube", tube_summary, 3);
 
-    ZARR19(80) = shell_summary(2);
-    ZARR19(81) = tube_summary(2);
+    ZARR19(cmw::kShellMawpSummary) = shell_summary(2);
+    ZARR19(cmw::kTubeMawpSummary) = tube_summary(2);
 
     if (above(shell_summary(1), shell_summary(2)) || above(shell_summary(1), shell_summary(3)) ||
         above(tube_summary(1), tube_summary(2)) || above(tube_summary(1), tube_summary(3))) {

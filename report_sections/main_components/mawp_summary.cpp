@@ -165,10 +165,10 @@ MawpMinima mawp_side_pass(MawpSideStart start, MawpSideCodes& sides) {
             // holds together.
             sides(c) = 1;
             if (c == 101) {
-                if (ZMAT(17) > 0.0f) sides(c) = 2;
-                if (ZMAT(21) > 0.0f && ZMAT(17) > 0.0f) sides(121) = 1;
+                if (ZMAT(comp::kFrontTubesheetFlange) > 0.0f) sides(c) = 2;
+                if (ZMAT(comp::kFrontShellFlange) > 0.0f && ZMAT(comp::kFrontTubesheetFlange) > 0.0f) sides(121) = 1;
             } else if (c == 102) {
-                sides(c) = ZMAT(18) > 0.0f ? 2 : 0;
+                sides(c) = ZMAT(comp::kRearTubesheetFlange) > 0.0f ? 2 : 0;
             } else if (c == 103 || c == 104) {
                 sides(c) = 2;
             }

@@ -185,26 +185,26 @@ struct Divisors {
 };
 
 void volumes_page(FramePage& page, std::string_view destination, const Divisors& d) {
-    const float shell_volume = ZARR16(124) / d.volume;
-    const float tube_volume = ZARR16(125) / d.volume;
+    const float shell_volume = ZARR16(slot::kShellSide) / d.volume;
+    const float tube_volume = ZARR16(slot::kTubeSide) / d.volume;
     page.label("D00L07");
     page.value("E00L2200", shell_volume);
     page.value("E00L2200", tube_volume);
     page.label("D00L07");
-    page.value("E00L2200", shell_volume * ZARR29(124));
-    page.value("E00L2200", tube_volume * ZARR29(125));
+    page.value("E00L2200", shell_volume * ZARR29(slot::kShellSide));
+    page.value("E00L2200", tube_volume * ZARR29(slot::kTubeSide));
     page.label("D00L17");
-    page.value("E00L2200", ZARR16(126) > 0.0f ? ZARR16(126) : ZARR30(127));
-    page.value("E00L2200", ZARR16(127) > 0.0f ? ZARR16(127) : ZARR30(127));
+    page.value("E00L2200", ZARR16(comp::kKettleReducer) > 0.0f ? ZARR16(comp::kKettleReducer) : ZARR30(comp::kKettleShell));
+    page.value("E00L2200", ZARR16(comp::kKettleShell) > 0.0f ? ZARR16(comp::kKettleShell) : ZARR30(comp::kKettleShell));
     page.label("D00L05");
-    page.value("E00L0000", ZARR18(124) / d.weight);
-    page.value("E00L0000", ZARR18(125) / d.weight);
+    page.value("E00L0000", ZARR18(slot::kShellSide) / d.weight);
+    page.value("E00L0000", ZARR18(slot::kTubeSide) / d.weight);
     page.label("D00L04");
-    page.value("E00L1200", ZARR19(126) / d.area);
-    page.value("E00L1200", ZARR19(127) / d.area);
+    page.value("E00L1200", ZARR19(comp::kKettleReducer) / d.area);
+    page.value("E00L1200", ZARR19(comp::kKettleShell) / d.area);
     page.label("D00L01");
-    value_or_dash(page, "E00L8200", ZARR26(124), ZARR26(124) > 0.0f);
-    value_or_dash(page, "E00L8200", ZARR26(125), ZARR26(125) > 0.0f);
+    value_or_dash(page, "E00L8200", ZARR26(slot::kShellSide), ZARR26(slot::kShellSide) > 0.0f);
+    value_or_dash(page, "E00L8200", ZARR26(slot::kTubeSide), ZARR26(slot::kTubeSide) > 0.0f);
     for (std::int64_t item : {179, 1785}) {
         const std::string_view name = insulation_name(RAW_INPUT(item));
         if (name.empty())
@@ -213,22 +213,22 @@ void volumes_page(FramePage& page, std::string_view destination, const Divisors&
             page.text("W00L20", name);
     }
     page.label("D00L17");
-    value_or_dash(page, "E00L8200", ZARR27(124), ZARR26(124) > 0.0f);
-    value_or_dash(page, "E00L8200", ZARR27(125), ZARR26(125) > 0.0f);
+    value_or_dash(page, "E00L8200", ZARR27(slot::kShellSide), ZARR26(slot::kShellSide) > 0.0f);
+    value_or_dash(page, "E00L8200", ZARR27(slot::kTubeSide), ZARR26(slot::kTubeSide) > 0.0f);
     page.label("D00L05");
-    value_or_dash(page, "E00L2200", ZARR28(124) / d.weight, ZARR20(126) > 0.0f);
-    value_or_dash(page, "E00L2200", ZARR28(125) / d.weight, ZARR28(125) > 0.0f);
-    value_or_dash(page, "E00L2200", ZARR24(128) / d.weight, ZARR20(127) > 0.0f);
-    value_or_dash(page, "E00L2200", ZARR24(127) / d.weight, ZARR24(127) > 0.0f);
+    value_or_dash(page, "E00L2200", ZARR28(slot::kShellSide) / d.weight, ZARR20(comp::kKettleReducer) > 0.0f);
+    value_or_dash(page, "E00L2200", ZARR28(slot::kTubeSide) / d.weight, ZARR28(slot::kTubeSide) > 0.0f);
+    value_or_dash(page, "E00L2200", ZARR24(slot::kSideExtra) / d.weight, ZARR20(comp::kKettleShell) > 0.0f);
+    value_or_dash(page, "E00L2200", ZARR24(comp::kKettleShell) / d.weight, ZARR24(comp::kKettleShell) > 0.0f);
     page.label("D00L05");
-    value_or_dash(page, "E00L2200", ZARR21(125) / d.weight, ZARR21(125) > 0.0f);
-    value_or_dash(page, "E00L2200", ZARR21(126) / d.weight, ZARR21(126) > 0.0f);
-    page.value_unit("E00A1200", ZARR19(125) / d.area, "D00L04");
-    value_or_dash(page, "E00A0000", ZARR21(124) / d.weight, "D00L05", ZARR21(124) > 0.0f);
+    value_or_dash(page, "E00L2200", ZARR21(slot::kTubeSide) / d.weight, ZARR21(slot::kTubeSide) > 0.0f);
+    value_or_dash(page, "E00L2200", ZARR21(comp::kKettleReducer) / d.weight, ZARR21(comp::kKettleReducer) > 0.0f);
+    page.value_unit("E00A1200", ZARR19(slot::kTubeSide) / d.area, "D00L04");
+    value_or_dash(page, "E00A0000", ZARR21(slot::kShellSide) / d.weight, "D00L05", ZARR21(slot::kShellSide) > 0.0f);
     value_or_dash(page, "E00A0000", ZDIMB(kExchangerSlot) / d.weight, "D00L05", ZDIMB(kExchangerSlot) > 0.0f);
     page.value_unit("E00A0000", ZNO(kExchangerSlot) / d.weight, "D00L05");
     page.value_unit("E00A0000", ZDIMA(kExchangerSlot) / d.weight, "D00L05");
-    value_or_dash(page, "E00A0000", ZARR19(124) / d.weight, "D00L05", ZARR19(124) > 0.0f);
+    value_or_dash(page, "E00A0000", ZARR19(slot::kShellSide) / d.weight, "D00L05", ZARR19(slot::kShellSide) > 0.0f);
     page.show(destination, "B_MA0003");
 
     // Tube surface areas: between the tubesheets, in the front and in the rear

@@ -105,13 +105,13 @@ void design_data_page() {
 // counter; the form counter is not counted.
 void weld_page() {
     heading_step(W.joint_counter, 2);
-    B_SKLTR(whole_number(ZARR17(114)), W.sketch_label);
+    B_SKLTR(whole_number(ZARR17(comp::kLongitudinalBaffle)), W.sketch_label);
     FramePage page;
     page.text("C00L04", W.sketch_label.view());
-    length(page, ZARR16(8));
-    length(page, ZARR16(9));
-    length_or_dash(page, ZARR16(10));
-    length_or_dash(page, ZDIMI(9));
+    length(page, ZARR16(cmw::kWeldA));
+    length(page, ZARR16(cmw::kWeldB));
+    length_or_dash(page, ZARR16(cmw::kWeldC));
+    length_or_dash(page, ZDIMI(cmw::kWeldLeg));
     page.show(W.destination.view(), "B_MB0145");
 }
 
@@ -136,7 +136,7 @@ void dimensions_page() {
     // A channel-integral unit whose shell carries a material on component 21
     // shows no shell band length; the analysis's own value stays as it is.
     float shell_length = u(utd::kShellLengthRounded);
-    if (u(utd::kConfigurationCode) == 2.0f && ZMAT(21) > 0.0f) shell_length = 0.0f;
+    if (u(utd::kConfigurationCode) == 2.0f && ZMAT(comp::kFrontShellFlange) > 0.0f) shell_length = 0.0f;
     length_or_dash(page, shell_length);
     length_or_dash(page, u(utd::kChannelLengthRounded));
     page.show(W.destination.view(), "B_MB0123");
@@ -165,7 +165,7 @@ void cone_page() {
     ut1_page_step();
 }
 
-// The thickness B_MB0124 compares with ZTKS(11): the largest required
+// The thickness B_MB0124 compares with ZTKS(comp::kFrontTubesheet): the largest required
 // thickness of the governing combination over both conditions and cases 1-4;
 // designed for the pressure difference, only case 3 is analysed, so only
 // case 3 takes part.
@@ -209,10 +209,10 @@ void tube_page() {
     length(page, RAW_INPUT(in::kTubeFieldDiameter) > 0.0f ? RAW_INPUT(in::kTubeFieldDiameter) : ZDIMF(comp::kTubes));
     page.value_unit("E00A2200", ZARR29(comp::kTubes), "D00L03");
     length(page, ZARR30(comp::kTubes));
-    if (ZARR18(49) > 0.0f) {
+    if (ZARR18(cmw::kFrontGasketDiameter) > 0.0f) {
         page.text("W00L22", "UHX-10 Tubesheet OD");
         page.text("W00L03", "   ");
-        length(page, ZARR18(49));
+        length(page, ZARR18(cmw::kFrontGasketDiameter));
         page.text("W00L36", "UHX-10 diameter used in calculations");
     } else {
         for (int n = 0; n < 4; ++n) page.text("W00L01", " ");

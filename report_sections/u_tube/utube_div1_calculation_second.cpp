@@ -301,10 +301,10 @@ void flanged_extension() {
 // the option asks for it (option 2 only for type 5).
 void untubed_segment() {
     const UntubedPlateDataBlock& p = UNTUBED_PLATE_DATA;
-    bool flagged = p.UP_T1(1) > ZDIMF(15) || p.UP_T1(2) > ZDIMF(16);
-    if (ZARR16(37) == kUntubedAlways) flagged = true;
-    if (ZARR16(37) == kUntubedOnlyForType) flagged = false;
-    if (!(ZTYP(39) == kUntubedSegmentType || flagged)) return;
+    bool flagged = p.UP_T1(1) > ZDIMF(comp::kFrontCladding) || p.UP_T1(2) > ZDIMF(comp::kRearCladding);
+    if (ZARR16(comp::kTubeProjections) == kUntubedAlways) flagged = true;
+    if (ZARR16(comp::kTubeProjections) == kUntubedOnlyForType) flagged = false;
+    if (!(ZTYP(comp::kBaffles) == kUntubedSegmentType || flagged)) return;
     untubed_plate_page(W.destination.view(), 1);
     ut1_page_step();
 }

@@ -38,8 +38,8 @@ struct UtubeDiv1Words {
     FixedText<60> shell_name;
     FixedText<60> channel_name;
     float lookup_temperature = 0;        // the names' look-up temperature, as the look-up leaves it
-    float clad = 0;                      // ZTKS(15)
-    float thickness_with_clad = 0;       // ZTKS(11) + ZTKS(15)
+    float clad = 0;                      // ZTKS(comp::kFrontCladding)
+    float thickness_with_clad = 0;       // ZTKS(comp::kFrontTubesheet) + ZTKS(comp::kFrontCladding)
 };
 extern UtubeDiv1Words UTUBE_DIV1_WORDS;
 

@@ -205,9 +205,9 @@ void flanged_extension() {
 // unless component 37 cancels that test.
 void untubed_segment() {
     const UntubedPlateDataBlock& p = UNTUBED_PLATE_DATA;
-    bool flagged = p.UP_T1(1) > ZDIMF(15) || p.UP_T1(2) > ZDIMF(16);
-    if (ZARR16(37) == kUntubedTestCancelled) flagged = false;
-    if (!(ZTYP(39) == kUntubedSegmentType || flagged)) return;
+    bool flagged = p.UP_T1(1) > ZDIMF(comp::kFrontCladding) || p.UP_T1(2) > ZDIMF(comp::kRearCladding);
+    if (ZARR16(comp::kTubeProjections) == kUntubedTestCancelled) flagged = false;
+    if (!(ZTYP(comp::kBaffles) == kUntubedSegmentType || flagged)) return;
     untubed_plate_page(W.destination.view(), kFrontSide);
     ut2_page_step();
 }

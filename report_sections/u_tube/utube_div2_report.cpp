@@ -250,7 +250,7 @@ void dimension_page(std::int64_t selector) {
     ut2_page_step();
 }
 
-// The thickness compared with ZTKS(11): the largest required thickness of the
+// The thickness compared with ZTKS(comp::kFrontTubesheet): the largest required thickness of the
 // governing combination, or, designed for the pressure difference, that of
 // case 3 of the new condition.
 float thickness_to_compare() {

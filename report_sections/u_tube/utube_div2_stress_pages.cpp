@@ -113,7 +113,7 @@ float largest_over_cases(int first, bool magnitude) {
 
 // Tubesheet bending stress against 2S. The stress note looks at every
 // loading case that counts, by magnitude (a plate overstressed in negative
-// bending is overstressed too); the thickness note compares ZTKS(11) with
+// bending is overstressed too); the thickness note compares ZTKS(comp::kFrontTubesheet) with
 // the largest required bending thickness.
 void bending_page() {
     const float sigma = ut2_at(utd::kSigma);

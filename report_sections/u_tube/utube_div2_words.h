@@ -14,18 +14,18 @@
 
 struct UtubeDiv2Words {
     FixedText<3> destination;            // handed to every form page
-    std::int64_t component = 0;          // 11: the name and thickness ZTKS(11) printed
+    std::int64_t component = 0;          // 11: the name and thickness ZTKS(comp::kFrontTubesheet) printed
     std::int64_t elastic_plastic = 0;    // input item 1654; 2: primary-plus-secondary allowables
     std::int64_t differential = 0;       // input item 101; 2: designed for the pressure difference
     std::int64_t page_counter = 0;       // body pages since the last heading
     std::int64_t title_counter = 0;      // entries since the last second heading; never reset at entry
     FixedText<1> marks[4];               // beside Ps, Pt, Ps,min, Pt,min
     float bending_allowable = 0;         // 2S, restored from the analysis's copy
-    float clad = 0;                      // ZTKS(15)
-    float thickness_with_clad = 0;       // ZTKS(11) + ZTKS(15)
+    float clad = 0;                      // ZTKS(comp::kFrontCladding)
+    float thickness_with_clad = 0;       // ZTKS(comp::kFrontTubesheet) + ZTKS(comp::kFrontCladding)
     float layout_area = 0;               // array 28 of the tube bundle
     float layout_perimeter = 0;          // array 29 of the tube bundle
-    float lane_diameter = 0;             // DL: ZDIMF(38), or input item 1168 when given
+    float lane_diameter = 0;             // DL: ZDIMF(comp::kTubes), or input item 1168 when given
     float e_star = 0;                    // E x (E*/E)
     float front_head_flag = 0;           // 1 with front head type 33
     float front_head_factor = 0;         // 2 with front head type 33, else 1

@@ -27,17 +27,17 @@ protected:
         else si();
         code(1);
         scale_ = scale;
-        ZDIMB(38) = 240 * scale;
-        ZARR29(39) = 200 * scale;
+        ZDIMB(comp::kTubes) = 240 * scale;
+        ZARR29(comp::kBaffles) = 200 * scale;
     }
     Result run(float tubesheet = 2) {
         Result r{};
         const float tts = tubesheet * scale_;
         B_BAFSPC(r.span, r.factor, r.factored, tts);
         // The results also stand in the tube component.
-        EXPECT_EQ(ZARR31(38), r.span);
-        EXPECT_EQ(ZARR25(38), r.factor);
-        EXPECT_EQ(ZARR26(38), r.factored);
+        EXPECT_EQ(ZARR31(comp::kTubes), r.span);
+        EXPECT_EQ(ZARR25(comp::kTubes), r.factor);
+        EXPECT_EQ(ZARR26(comp::kTubes), r.factored);
         return r;
     }
     float scale_ = 1;
@@ -61,17 +61,17 @@ TEST_F(BaffleSpacing, EndLengthsCloseAgainstTheTubeLength) {
     for (const auto& r : rows) {
         bundle(r.scale);
         RAW_INPUT(203) = 2;
-        ZARR23(39) = 18 * r.scale;
-        ZARR29(42) = r.given_outlet;
+        ZARR23(comp::kBaffles) = 18 * r.scale;
+        ZARR29(comp::kTubeSideEnds) = r.given_outlet;
         const Result res = run();
-        EXPECT_NEAR(ZARR28(41), 20 * r.scale, 1e-3f * r.scale) << r.given_outlet;
-        EXPECT_NEAR(ZARR28(42), r.L2, 1e-3f * r.scale) << r.given_outlet;
+        EXPECT_NEAR(ZARR28(comp::kShellSideEnds), 20 * r.scale, 1e-3f * r.scale) << r.given_outlet;
+        EXPECT_NEAR(ZARR28(comp::kTubeSideEnds), r.L2, 1e-3f * r.scale) << r.given_outlet;
         EXPECT_NEAR(res.span, r.span, 1e-3f * r.scale) << r.given_outlet;
         EXPECT_FLOAT_EQ(res.factor, 0.8f);
         EXPECT_NEAR(res.factored, 0.8f * r.span, 1e-3f * r.scale);
-        EXPECT_NEAR(ZDIMD(39), 18 * r.scale, 1e-3f * r.scale);           // L3
-        EXPECT_NEAR(ZDIMF(39), r.L2 - 2 * r.scale, 1e-3f * r.scale);     // L4 = L2 - T2
-        EXPECT_NEAR(ZARR31(42), 20 * r.scale, 1e-3f * r.scale);          // TTS + L3
+        EXPECT_NEAR(ZDIMD(comp::kBaffles), 18 * r.scale, 1e-3f * r.scale);           // L3
+        EXPECT_NEAR(ZDIMF(comp::kBaffles), r.L2 - 2 * r.scale, 1e-3f * r.scale);     // L4 = L2 - T2
+        EXPECT_NEAR(ZARR31(comp::kTubeSideEnds), 20 * r.scale, 1e-3f * r.scale);          // TTS + L3
     }
 }
 
@@ -95,17 +95,17 @@ TEST_F(BaffleSpacing, FactorsAndTheGoverningSpan) {
     for (const auto& r : rows) {
         bundle(1);
         code(r.design_code);
-        ZARR29(41) = 30;
-        ZARR29(42) = 50;
-        ZARR30(40) = r.between;
+        ZARR29(comp::kShellSideEnds) = 30;
+        ZARR29(comp::kTubeSideEnds) = 50;
+        ZARR30(comp::kTieRods) = r.between;
         const Result res = run();
         EXPECT_FLOAT_EQ(res.span, r.expected.span) << r.design_code << " " << r.between;
         EXPECT_FLOAT_EQ(res.factor, r.expected.factor) << r.design_code << " " << r.between;
         EXPECT_NEAR(res.factored, r.expected.factored, 1e-4f) << r.design_code << " " << r.between;
-        EXPECT_EQ(ZARR28(41), 30.0f);
-        EXPECT_EQ(ZARR28(42), 50.0f);
-        EXPECT_EQ(ZDIMD(39), 28.0f);  // L1 - T1
-        EXPECT_EQ(ZDIMF(39), 48.0f);  // L2 - T2
+        EXPECT_EQ(ZARR28(comp::kShellSideEnds), 30.0f);
+        EXPECT_EQ(ZARR28(comp::kTubeSideEnds), 50.0f);
+        EXPECT_EQ(ZDIMD(comp::kBaffles), 28.0f);  // L1 - T1
+        EXPECT_EQ(ZDIMF(comp::kBaffles), 48.0f);  // L2 - T2
     }
 }
 
@@ -122,22 +122,22 @@ TEST_F(BaffleSpacing, GivenSpanBetweenTheTubesheets) {
     for (const auto& r : rows) {
         bundle(1);
         code(r.design_code);
-        ZARR29(41) = 30;
-        ZARR29(42) = 50;
+        ZARR29(comp::kShellSideEnds) = 30;
+        ZARR29(comp::kTubeSideEnds) = 50;
         run();
-        ASSERT_EQ(ZARR28(41), 30.0f);
+        ASSERT_EQ(ZARR28(comp::kShellSideEnds), 30.0f);
         RAW_INPUT(202) = r.item202;
-        ZARR30(39) = 100;
+        ZARR30(comp::kBaffles) = 100;
         const Result res = run();
         EXPECT_FLOAT_EQ(res.span, r.expected.span) << r.design_code << " " << r.item202;
         EXPECT_FLOAT_EQ(res.factor, r.expected.factor) << r.design_code;
         EXPECT_NEAR(res.factored, r.expected.factored, 1e-4f) << r.design_code;
-        EXPECT_EQ(ZARR28(41), 0.0f);
-        EXPECT_EQ(ZARR28(42), 0.0f);
-        EXPECT_EQ(ZDIMD(39), 0.0f);
+        EXPECT_EQ(ZARR28(comp::kShellSideEnds), 0.0f);
+        EXPECT_EQ(ZARR28(comp::kTubeSideEnds), 0.0f);
+        EXPECT_EQ(ZDIMD(comp::kBaffles), 0.0f);
     }
     // Back to baffles: the end spans govern again (48 in, above).
-    ZARR30(39) = 0;
+    ZARR30(comp::kBaffles) = 0;
     RAW_INPUT(202) = 0;
     EXPECT_FLOAT_EQ(run().span, 48.0f);
 }
@@ -160,7 +160,7 @@ TEST_F(BaffleSpacing, HeldByTheTubesheetsOnly) {
         bundle(r.scale);
         code(r.design_code);
         RAW_INPUT(202) = r.item202;
-        ZARR29(39) = 0;
+        ZARR29(comp::kBaffles) = 0;
         const Result res = run();
         EXPECT_NEAR(res.span, r.expected.span, 1e-5f * r.expected.span) << r.scale << " " << r.design_code;
         EXPECT_FLOAT_EQ(res.factor, r.expected.factor) << r.design_code;
@@ -188,18 +188,18 @@ TEST_F(BaffleSpacing, UTubeOutletSpan) {
     for (const auto& r : rows) {
         bundle(1);
         RAW_INPUT(202) = 7;
-        ZARR29(41) = 30;
-        ZARR29(42) = 40;
-        ZARR28(38) = 10;
-        ZTKS(39) = 0.5f;
-        ZARR22(39) = r.bend_supports;
-        ZARR21(39) = r.arrangement;
-        ZARR31(41) = r.support;
+        ZARR29(comp::kShellSideEnds) = 30;
+        ZARR29(comp::kTubeSideEnds) = 40;
+        ZARR28(comp::kTubes) = 10;
+        ZTKS(comp::kBaffles) = 0.5f;
+        ZARR22(comp::kBaffles) = r.bend_supports;
+        ZARR21(comp::kBaffles) = r.arrangement;
+        ZARR31(comp::kShellSideEnds) = r.support;
         const Result res = run();
-        EXPECT_NEAR(ZARR31(39), r.outlet_span, 1e-4f) << r.bend_supports << " " << r.arrangement;
+        EXPECT_NEAR(ZARR31(comp::kBaffles), r.outlet_span, 1e-4f) << r.bend_supports << " " << r.arrangement;
         EXPECT_NEAR(res.span, r.outlet_span, 1e-4f) << r.bend_supports << " " << r.arrangement;
         EXPECT_NEAR(res.factored, 0.8f * r.outlet_span, 1e-4f);
-        EXPECT_EQ(ZDIMF(39), r.L4) << r.bend_supports << " " << r.arrangement;
+        EXPECT_EQ(ZDIMF(comp::kBaffles), r.L4) << r.bend_supports << " " << r.arrangement;
     }
 }
 
@@ -230,33 +230,33 @@ TEST_F(BaffleSpacing, NozzleDistancesByShellArrangement) {
         new_case();
         bundle(1);
         RAW_INPUT(203) = r.arrangement;
-        ZARR16(74) = r.swap;
-        ZARR23(39) = 20;
-        ZARR25(39) = 30;
-        ZARR29(41) = 30;
-        ZARR29(42) = 50;
+        ZARR16(comp::kNozzleDome + 4) = r.swap;
+        ZARR23(comp::kBaffles) = 20;
+        ZARR25(comp::kBaffles) = 30;
+        ZARR29(comp::kShellSideEnds) = 30;
+        ZARR29(comp::kTubeSideEnds) = 50;
         CURRENT_COMPONENT() = 11;
         run();
-        EXPECT_EQ(ZDIMD(39), r.L3) << r.arrangement << " " << r.swap;
-        EXPECT_EQ(ZDIMF(39), r.L4) << r.arrangement << " " << r.swap;
-        EXPECT_EQ(ZARR28(41), r.L1) << r.arrangement << " " << r.swap;
-        EXPECT_EQ(ZARR28(42), r.L2) << r.arrangement << " " << r.swap;
+        EXPECT_EQ(ZDIMD(comp::kBaffles), r.L3) << r.arrangement << " " << r.swap;
+        EXPECT_EQ(ZDIMF(comp::kBaffles), r.L4) << r.arrangement << " " << r.swap;
+        EXPECT_EQ(ZARR28(comp::kShellSideEnds), r.L1) << r.arrangement << " " << r.swap;
+        EXPECT_EQ(ZARR28(comp::kTubeSideEnds), r.L2) << r.arrangement << " " << r.swap;
         EXPECT_EQ(sent("Warning", 880, 39), r.w880) << r.arrangement << " " << r.swap;
         EXPECT_EQ(sent("Warning", 250, 39), r.w250) << r.arrangement << " " << r.swap;
         EXPECT_EQ(CURRENT_COMPONENT(), 11.0f);  // restored after the messages
-        EXPECT_EQ(ZARR31(41), 0.0f);            // no outlet support
+        EXPECT_EQ(ZARR31(comp::kShellSideEnds), 0.0f);            // no outlet support
     }
     // An outlet support that fits stays: D23 = 10, D25 = 20 (arrangement 1):
     // L1 = 22, L2 = 18, support at 18 - 10 = 8; then L2 = 10 + 2 = 12 (234):
     // L2 = 18 (250).
     new_case();
-    ZARR23(39) = 10;
-    ZARR25(39) = 20;
+    ZARR23(comp::kBaffles) = 10;
+    ZARR25(comp::kBaffles) = 20;
     RAW_INPUT(203) = 1;
-    ZARR16(74) = 0;
+    ZARR16(comp::kNozzleDome + 4) = 0;
     run();
-    EXPECT_EQ(ZARR31(41), 8.0f);
-    EXPECT_EQ(ZARR28(42), 18.0f);
+    EXPECT_EQ(ZARR31(comp::kShellSideEnds), 8.0f);
+    EXPECT_EQ(ZARR28(comp::kTubeSideEnds), 18.0f);
     EXPECT_EQ(sent("Warning", 880, 39), 0);
     EXPECT_EQ(sent("Warning", 250, 39), 1);
 }
@@ -277,12 +277,12 @@ TEST_F(BaffleSpacing, DistancesThatLeaveNoRoom) {
         bundle(1);
         RAW_INPUT(203) = r.arrangement;
         RAW_INPUT(202) = r.item202;
-        ZARR23(39) = 40;
+        ZARR23(comp::kBaffles) = 40;
         run();
-        EXPECT_EQ(ZARR28(41), 20.0f) << r.arrangement << " " << r.item202;
-        EXPECT_EQ(ZARR28(42), 20.0f) << r.arrangement << " " << r.item202;
-        EXPECT_EQ(ZDIMD(39), 18.0f) << r.arrangement << " " << r.item202;
-        EXPECT_EQ(ZDIMF(39), r.L4) << r.arrangement << " " << r.item202;
+        EXPECT_EQ(ZARR28(comp::kShellSideEnds), 20.0f) << r.arrangement << " " << r.item202;
+        EXPECT_EQ(ZARR28(comp::kTubeSideEnds), 20.0f) << r.arrangement << " " << r.item202;
+        EXPECT_EQ(ZDIMD(comp::kBaffles), 18.0f) << r.arrangement << " " << r.item202;
+        EXPECT_EQ(ZDIMF(comp::kBaffles), r.L4) << r.arrangement << " " << r.item202;
         EXPECT_EQ(sent("Warning", 250, 39), 1) << r.arrangement << " " << r.item202;
     }
 }
@@ -301,25 +301,25 @@ TEST_F(BaffleSpacing, SupportCountsOfBaffleType5) {
     };
     for (const auto& r : rows) {
         bundle(1);
-        ZTYP(39) = 5;
+        ZTYP(comp::kBaffles) = 5;
         RAW_INPUT(1238) = r.nb1;
         RAW_INPUT(1237) = r.nb2;
         RAW_INPUT(1236) = 4;
-        ZARR20(39) = 6;
-        ZARR29(41) = 30;
-        ZARR29(42) = 50;
+        ZARR20(comp::kBaffles) = 6;
+        ZARR29(comp::kShellSideEnds) = 30;
+        ZARR29(comp::kTubeSideEnds) = 50;
         EXPECT_NEAR(run().span, r.span, 1e-4f) << r.nb1 << " " << r.nb2;
-        EXPECT_EQ(ZARR28(44), std::max(r.nb1, 0.0f));
-        EXPECT_EQ(ZARR29(44), std::max(r.nb2, 0.0f));
-        EXPECT_EQ(ZARR27(44), 4.0f);
-        EXPECT_EQ(ZARR20(44), 6.0f);
+        EXPECT_EQ(ZARR28(comp::kFrontPassPartition), std::max(r.nb1, 0.0f));
+        EXPECT_EQ(ZARR29(comp::kFrontPassPartition), std::max(r.nb2, 0.0f));
+        EXPECT_EQ(ZARR27(comp::kFrontPassPartition), 4.0f);
+        EXPECT_EQ(ZARR20(comp::kFrontPassPartition), 6.0f);
     }
 }
 
 // Input items 1241 (span) and 1242 (factor) replace the results; given
 // either, the factored span is their product: 50 x 0.9 = 45; 50 alone with
 // the computed 0.8 gives 40; 0.9 alone with the computed 48 gives 43.2.
-// Cladding (ZTKS(15), ZTKS(16)) and joint fillets (ZDIMG(37), ZDIMI(37))
+// Cladding (ZTKS(comp::kFrontCladding), ZTKS(comp::kRearCladding)) and joint fillets (ZDIMG(comp::kTubeProjections), ZDIMI(comp::kTubeProjections))
 // lengthen the dead lengths: T1 = 2 + 0.25 + 0.125, so the inlet span is
 // 30 - 2.375 = 27.625 when the outlet is short.
 TEST_F(BaffleSpacing, OverridesAndDeadLengths) {
@@ -329,8 +329,8 @@ TEST_F(BaffleSpacing, OverridesAndDeadLengths) {
     } rows[] = {{50, 0.9f, {50, 0.9f, 45}}, {50, 0, {50, 0.8f, 40}}, {0, 0.9f, {48, 0.9f, 43.2f}}};
     for (const auto& r : rows) {
         bundle(1);
-        ZARR29(41) = 30;
-        ZARR29(42) = 50;
+        ZARR29(comp::kShellSideEnds) = 30;
+        ZARR29(comp::kTubeSideEnds) = 50;
         RAW_INPUT(1241) = r.item1241;
         RAW_INPUT(1242) = r.item1242;
         const Result res = run();
@@ -339,14 +339,14 @@ TEST_F(BaffleSpacing, OverridesAndDeadLengths) {
         EXPECT_NEAR(res.factored, r.expected.factored, 1e-4f);
     }
     bundle(1);
-    ZARR29(41) = 30;
-    ZARR29(42) = 10;
-    ZTKS(15) = 0.25f;
-    ZDIMG(37) = 0.125f;
-    ZTKS(16) = 0.5f;
-    ZDIMI(37) = 0.125f;
+    ZARR29(comp::kShellSideEnds) = 30;
+    ZARR29(comp::kTubeSideEnds) = 10;
+    ZTKS(comp::kFrontCladding) = 0.25f;
+    ZDIMG(comp::kTubeProjections) = 0.125f;
+    ZTKS(comp::kRearCladding) = 0.5f;
+    ZDIMI(comp::kTubeProjections) = 0.125f;
     EXPECT_FLOAT_EQ(run().span, 27.625f);
-    EXPECT_FLOAT_EQ(ZDIMF(39), 10 - 2.625f);  // L2 - T2
+    EXPECT_FLOAT_EQ(ZDIMF(comp::kBaffles), 10 - 2.625f);  // L2 - T2
 }
 
 }  // namespace

@@ -31,15 +31,15 @@ protected:
         if (units == 1) us();
         else si();
         const float f = units == 1 ? 1 : 25.4f;
-        ZMAT(38) = 1403;
-        ZOD(38) = 0.75f * f;
-        ZTKS(38) = 0.049f * f;
-        ZNO(125) = units == 1 ? 400 : 204.4f;
+        ZMAT(comp::kTubes) = 1403;
+        ZOD(comp::kTubes) = 0.75f * f;
+        ZTKS(comp::kTubes) = 0.049f * f;
+        ZNO(slot::kTubeSide) = units == 1 ? 400 : 204.4f;
     }
     // The maximum span of this call, from warning 146 on a span of 10^5.
     float maximum_span() {
         new_case();
-        ZARR31(38) = 1.0e5f;
+        ZARR31(comp::kTubes) = 1.0e5f;
         B_BAFHOL();
         return second_value(146);
     }
@@ -77,16 +77,16 @@ TEST_F(BaffleHoles, BaffleHoleClearance) {
     };
     for (const auto& r : rows) {
         start(r.units);
-        ZOD(38) = r.od;
-        ZARR31(38) = r.span;
+        ZOD(comp::kTubes) = r.od;
+        ZARR31(comp::kTubes) = r.span;
         RAW_INPUT(1735) = r.item1735;
         RAW_INPUT(1734) = r.item1734;
         B_BAFHOL();
-        EXPECT_NEAR(ZARR16(39), r.clearance, 1e-6f) << r.units << " " << r.od << " " << r.span;
-        EXPECT_NEAR(ZARR17(39), r.hole, 1e-5f) << r.units << " " << r.od << " " << r.span;
+        EXPECT_NEAR(ZARR16(comp::kBaffles), r.clearance, 1e-6f) << r.units << " " << r.od << " " << r.span;
+        EXPECT_NEAR(ZARR17(comp::kBaffles), r.hole, 1e-5f) << r.units << " " << r.od << " " << r.span;
     }
     start(1);
-    ZARR31(38) = 36;
+    ZARR31(comp::kTubes) = 36;
     B_BAFHOL();
     EXPECT_NE(case_lines().find("BafTubeHoleDiam,0.781250,0\nClrBafTube,0.031250,0\n"), std::string::npos)
         << case_lines();
@@ -110,7 +110,7 @@ TEST_F(BaffleHoles, MaximumSpanByTubeSize) {
     };
     for (const auto& r : rows) {
         start(r.units);
-        ZOD(38) = r.od;
+        ZOD(comp::kTubes) = r.od;
         EXPECT_NEAR(maximum_span(), r.maximum, 1e-4f * r.maximum) << r.units << " " << r.od;
     }
 }
@@ -119,7 +119,7 @@ TEST_F(BaffleHoles, MaximumSpanByTubeSize) {
 // is reduced by the fourth root of E(T) / E(750 F); SA-179 (carbon steel,
 // B31.1 Table C-1): E(800) = 24.2, E(750) = (25.5 + 24.2) / 2 = 24.85 x 10^6
 // psi: 60 x (24.2 / 24.85)^0.25 = 60 x 0.993396 = 59.6037 in (1513.93 mm).
-// At 650 F the span stays 60. ZDIMD(125) is the temperature when not 0. A
+// At 650 F the span stays 60. ZDIMD(slot::kTubeSide) is the temperature when not 0. A
 // modulus given on input (item 1494, 10^6 psi or 10^3 N/mm2) stands for
 // E(T): 24.2 x 10^6 psi = 166.853 x 10^3 N/mm2 gives the same span.
 TEST_F(BaffleHoles, TemperatureCorrection) {
@@ -139,8 +139,8 @@ TEST_F(BaffleHoles, TemperatureCorrection) {
     };
     for (const auto& r : rows) {
         start(r.units);
-        ZNO(125) = r.zno;
-        ZDIMD(125) = r.zdimd;
+        ZNO(slot::kTubeSide) = r.zno;
+        ZDIMD(slot::kTubeSide) = r.zdimd;
         RAW_INPUT(1494) = r.item1494;
         EXPECT_NEAR(maximum_span(), r.maximum, 2e-5f * r.maximum) << r.units << " " << r.zno << " " << r.item1494;
     }
@@ -166,7 +166,7 @@ TEST_F(BaffleHoles, FinnedTubes) {
     };
     for (const auto& r : rows) {
         start(r.units);
-        ZTYP(38) = r.fins;
+        ZTYP(comp::kTubes) = r.fins;
         EXPECT_NEAR(maximum_span(), r.maximum, 2e-5f * r.maximum) << r.units << " " << r.fins;
     }
 }
@@ -189,8 +189,8 @@ TEST_F(BaffleHoles, SpanWarnings) {
     for (const auto& r : rows) {
         start(1);
         RAW_INPUT(202) = r.item202;
-        ZARR31(38) = r.span;
-        ZARR31(39) = r.outlet_span;
+        ZARR31(comp::kTubes) = r.span;
+        ZARR31(comp::kBaffles) = r.outlet_span;
         B_BAFHOL();
         EXPECT_EQ(sent("Warning", 146), r.w146) << r.item202 << " " << r.span << " " << r.outlet_span;
         EXPECT_EQ(sent("Warning", 760), r.w760) << r.item202 << " " << r.span << " " << r.outlet_span;
@@ -198,7 +198,7 @@ TEST_F(BaffleHoles, SpanWarnings) {
     EXPECT_NE(case_lines().find("Message,Warning; 760;38;70.000000; 0;60.000000;"), std::string::npos)
         << case_lines();
     start(2);
-    ZARR31(38) = 1600;
+    ZARR31(comp::kTubes) = 1600;
     B_BAFHOL();
     EXPECT_NE(case_lines().find("Message,Warning; 146;38;1600.000000; 0;1524.000000;"), std::string::npos)
         << case_lines();
@@ -221,8 +221,8 @@ TEST_F(BaffleHoles, SpanOfTheReportPageAndItsMessageFromOneCheck) {
     for (const auto& r : rows) {
         start(r.units);
         RAW_INPUT(202) = r.item202;
-        ZARR31(38) = r.span;
-        ZARR31(39) = r.outlet_span;
+        ZARR31(comp::kTubes) = r.span;
+        ZARR31(comp::kBaffles) = r.outlet_span;
         B_BAFHOL();
         const TubeSpanCheckBlock& c = TUBE_SPAN_CHECK;
         const bool failed = tube_span_check(c.span, c.maximum) == CheckOutcome::kFailed;
@@ -235,9 +235,9 @@ TEST_F(BaffleHoles, SpanOfTheReportPageAndItsMessageFromOneCheck) {
     }
     // Without a tube material no span is checked: the page is left out.
     start(1);
-    ZMAT(38) = 0;
+    ZMAT(comp::kTubes) = 0;
     TUBE_SPAN_CHECK = {};
-    ZARR31(38) = 1.0e5f;
+    ZARR31(comp::kTubes) = 1.0e5f;
     B_BAFHOL();
     EXPECT_EQ(TUBE_SPAN_CHECK.message, 0);
 }
@@ -257,12 +257,12 @@ TEST_F(BaffleHoles, TubesheetHoles) {
     };
     for (const auto& r : rows) {
         start(r.units);
-        ZOD(38) = r.od;
+        ZOD(comp::kTubes) = r.od;
         RAW_INPUT(1732) = r.fit;
         RAW_INPUT(1733) = r.item1733;
         B_BAFHOL();
-        EXPECT_NEAR(ZARR18(39), r.clearance, 1e-6f) << r.units << " " << r.od << " " << r.fit;
-        EXPECT_NEAR(ZARR19(39), r.hole, 1e-5f) << r.units << " " << r.od << " " << r.fit;
+        EXPECT_NEAR(ZARR18(comp::kBaffles), r.clearance, 1e-6f) << r.units << " " << r.od << " " << r.fit;
+        EXPECT_NEAR(ZARR19(comp::kBaffles), r.hole, 1e-5f) << r.units << " " << r.od << " " << r.fit;
     }
     for (float units : {1.0f, 2.0f}) {
         const float f = units == 1 ? 1 : 25.4f;
@@ -270,14 +270,14 @@ TEST_F(BaffleHoles, TubesheetHoles) {
             for (float od_in : {0.25f, 0.3f, 0.375f, 0.5f, 0.625f, 0.75f, 0.8f, 0.875f, 1.0f, 1.25f, 1.5f, 2.0f,
                                 2.5f, 3.0f, 3.5f}) {
                 start(units);
-                ZMAT(38) = 0;
-                ZOD(38) = od_in * f;
+                ZMAT(comp::kTubes) = 0;
+                ZOD(comp::kTubes) = od_in * f;
                 RAW_INPUT(1732) = fit;
                 B_TUBHOL();
-                const float tubhol = ZARR19(39);
-                ZARR19(39) = 0;
+                const float tubhol = ZARR19(comp::kBaffles);
+                ZARR19(comp::kBaffles) = 0;
                 B_BAFHOL();
-                EXPECT_NEAR(ZARR19(39), tubhol, 1e-4f) << units << " " << fit << " " << od_in;
+                EXPECT_NEAR(ZARR19(comp::kBaffles), tubhol, 1e-4f) << units << " " << fit << " " << od_in;
             }
         }
     }
@@ -288,15 +288,15 @@ TEST_F(BaffleHoles, TubesheetHoles) {
 // in one gets 1.012 in, not 1.0 + the 3/4 in tube's 0.010.
 TEST_F(BaffleHoles, WithoutTubeMaterial) {
     B_BAFHOL();
-    EXPECT_NEAR(ZARR19(39), 0.760f, 1e-6f);
+    EXPECT_NEAR(ZARR19(comp::kBaffles), 0.760f, 1e-6f);
     start(1);
-    ZMAT(38) = 0;
-    ZOD(38) = 1.0f;
-    ZARR31(38) = 1.0e5f;
+    ZMAT(comp::kTubes) = 0;
+    ZOD(comp::kTubes) = 1.0f;
+    ZARR31(comp::kTubes) = 1.0e5f;
     B_BAFHOL();
-    EXPECT_NEAR(ZARR19(39), 1.012f, 1e-6f);
-    EXPECT_EQ(ZARR16(39), 0.0f);
-    EXPECT_EQ(ZARR17(39), 0.0f);
+    EXPECT_NEAR(ZARR19(comp::kBaffles), 1.012f, 1e-6f);
+    EXPECT_EQ(ZARR16(comp::kBaffles), 0.0f);
+    EXPECT_EQ(ZARR17(comp::kBaffles), 0.0f);
     EXPECT_EQ(case_lines().find("BafTubeHoleDiam"), std::string::npos);
     EXPECT_EQ(sent("Warning", 146), 0);
 }
@@ -308,10 +308,10 @@ TEST_F(BaffleHoles, TieRodHoles) {
     } rows[] = {{1, 0.375f, 0.4375f}, {1, 0.5f, 0.5625f}, {2, 10, 12}, {2, 12, 14}};
     for (const auto& r : rows) {
         start(r.units);
-        ZOD(40) = r.rod;
+        ZOD(comp::kTieRods) = r.rod;
         B_BAFHOL();
-        EXPECT_FLOAT_EQ(ZARR17(40), r.hole) << r.units << " " << r.rod;
-        EXPECT_EQ(ZARR19(40), r.rod);
+        EXPECT_FLOAT_EQ(ZARR17(comp::kTieRods), r.hole) << r.units << " " << r.rod;
+        EXPECT_EQ(ZARR19(comp::kTieRods), r.rod);
     }
 }
 
@@ -338,8 +338,8 @@ TEST_F(BaffleHoles, ColumnBGroups) {
                 {7, 1000, 60}};  // group 7: column A, limit 1000 F
     for (const auto& r : rows) {
         start(1);
-        ZMAT(38) = static_cast<float>(1500 + r.group);
-        ZNO(125) = r.temperature;
+        ZMAT(comp::kTubes) = static_cast<float>(1500 + r.group);
+        ZNO(slot::kTubeSide) = r.temperature;
         EXPECT_NEAR(maximum_span(), r.maximum, 1e-3f) << r.group << " " << r.temperature;
     }
 }
@@ -360,7 +360,7 @@ TEST_F(BaffleHoleExamples, BemAndBeu) {
     stage_design_tables(f);
     f.put(f.work, "BEM_CS.ZTT", example_text("BEM_CS"));
     const std::string bem = read_file(run_design(f, "BEM_CS"));
-    ASSERT_LE(ZARR31(38), 36.0f);
+    ASSERT_LE(ZARR31(comp::kTubes), 36.0f);
     EXPECT_NEAR(result(bem, "BafTubeHoleDiam"), 0.78125f, 1e-6f);
     EXPECT_NEAR(result(bem, "ClrBafTube"), 0.03125f, 1e-6f);
 
@@ -368,7 +368,7 @@ TEST_F(BaffleHoleExamples, BemAndBeu) {
     stage_design_tables(g);
     g.put(g.work, "BEU_CS.ZTT", example_text("BEU_CS"));
     const std::string beu = read_file(run_design(g, "BEU_CS"));
-    ASSERT_LE(ZARR31(38), 914.4f);
+    ASSERT_LE(ZARR31(comp::kTubes), 914.4f);
     EXPECT_NEAR(result(beu, "BafTubeHoleDiam"), 19.85f, 1e-4f);
     EXPECT_NEAR(result(beu, "ClrBafTube"), 0.8f, 1e-6f);
 }

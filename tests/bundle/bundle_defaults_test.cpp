@@ -37,17 +37,17 @@ protected:
         TEMA_CLASS() = 2;
         EXCHANGER_TYPE() = 1;
         const float L = LENGTH_PER_INCH();
-        ZOD(1) = 24 * L;
-        ZTKS(1) = 0.375f * L;
-        ZDIMH(1) = 23.25f * L;
-        ZMAT(1) = 1109;
-        ZMAT(39) = 1109;
-        ZNO(39) = 9;
-        ZDIME(39) = 12 * L;
-        ZDIMB(38) = 240 * L;
-        ZTKS(11) = 1.5f * L;
-        ZTKS(12) = 1.5f * L;
-        ZNO(124) = u == 1 ? 100.0f : 37.77778f;  // 100 F
+        ZOD(comp::kShell) = 24 * L;
+        ZTKS(comp::kShell) = 0.375f * L;
+        ZDIMH(comp::kShell) = 23.25f * L;
+        ZMAT(comp::kShell) = 1109;
+        ZMAT(comp::kBaffles) = 1109;
+        ZNO(comp::kBaffles) = 9;
+        ZDIME(comp::kBaffles) = 12 * L;
+        ZDIMB(comp::kTubes) = 240 * L;
+        ZTKS(comp::kFrontTubesheet) = 1.5f * L;
+        ZTKS(comp::kRearTubesheet) = 1.5f * L;
+        ZNO(slot::kShellSide) = u == 1 ? 100.0f : 37.77778f;  // 100 F
         tema = {};
         tema(10) = 0.175f * L;
         tema(19) = 22.53f * L;
@@ -62,7 +62,7 @@ protected:
 };
 
 // Impingement tube-free distances: the length when given, else a percentage
-// of the shell's bore (ZDIMH(1), else OD - 2 t), else 0.
+// of the shell's bore (ZDIMH(comp::kShell), else OD - 2 t), else 0.
 TEST_F(BundleDefaults, TubeFreeDistances) {
     const struct {
         float length, percent, bore;  // inches; bore 0: from the wall
@@ -77,16 +77,16 @@ TEST_F(BundleDefaults, TubeFreeDistances) {
         for (const auto& r : rows) {
             units(u);
             const float L = LENGTH_PER_INCH();
-            ZDIMH(1) = r.bore * L;
+            ZDIMH(comp::kShell) = r.bore * L;
             // Top (1160, 1163), bottom (1162, 1165), side (1161, 1164).
             const std::int64_t items[3][2] = {{1160, 1163}, {1162, 1165}, {1161, 1164}};
             for (int side = 0; side < 3; ++side) {
                 RAW_INPUT_BLOCK = {};
                 RAW_INPUT(items[side][0]) = r.length * L;
                 RAW_INPUT(items[side][1]) = r.percent;
-                ZDIMA(43) = ZDIMB(43) = ZDIMC(43) = -5;  // overwritten, even by 0
+                ZDIMA(comp::kImpingementPlate) = ZDIMB(comp::kImpingementPlate) = ZDIMC(comp::kImpingementPlate) = -5;  // overwritten, even by 0
                 defaults();
-                const float got[3] = {ZDIMA(43), ZDIMB(43), ZDIMC(43)};
+                const float got[3] = {ZDIMA(comp::kImpingementPlate), ZDIMB(comp::kImpingementPlate), ZDIMC(comp::kImpingementPlate)};
                 for (int k = 0; k < 3; ++k)
                     EXPECT_NEAR(got[k], k == side ? r.expected * L : 0.0f, 2e-5f * L)
                         << "units " << u << " side " << side << " length " << r.length << " % " << r.percent;
@@ -116,20 +116,20 @@ TEST_F(BundleDefaults, Baffles) {
         for (const auto& r : rows) {
             units(u);
             const float L = LENGTH_PER_INCH();
-            ZTYP(39) = r.type;
-            ZTKS(39) = r.given * L;
-            ZDIMA(124) = u == 1 ? r.allowance : r.allowance * 25.6f;  // 3.2 mm
+            ZTYP(comp::kBaffles) = r.type;
+            ZTKS(comp::kBaffles) = r.given * L;
+            ZDIMA(slot::kShellSide) = u == 1 ? r.allowance : r.allowance * 25.6f;  // 3.2 mm
             RAW_INPUT(1249) = r.item1249;
             RUN_CONTROL(255) = r.corrosion_switch;
             defaults();
-            EXPECT_NEAR(ZTKS(39), u == 1 ? r.us : r.si, 1e-4f * L) << "units " << u << " type " << r.type;
-            EXPECT_NEAR(ZOD(39), 23.075f * L, 1e-4f * L);
+            EXPECT_NEAR(ZTKS(comp::kBaffles), u == 1 ? r.us : r.si, 1e-4f * L) << "units " << u << " type " << r.type;
+            EXPECT_NEAR(ZOD(comp::kBaffles), 23.075f * L, 1e-4f * L);
         }
     }
     units(1);
-    ZOD(39) = 23;
+    ZOD(comp::kBaffles) = 23;
     defaults();
-    EXPECT_FLOAT_EQ(ZOD(39), 23.0f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kBaffles), 23.0f);
 }
 
 // Tie-rod material: the baffle's, or under design code 1 the rod 1503, 1504
@@ -149,10 +149,10 @@ TEST_F(BundleDefaults, TieRodMaterial) {
         units(1);
         DESIGN_CODE() = r.design_code;
         CODE_FAMILY() = r.family;
-        ZMAT(39) = r.baffle;
+        ZMAT(comp::kBaffles) = r.baffle;
         RAW_INPUT(1183) = r.item1183;
         defaults();
-        EXPECT_EQ(ZMAT(40), r.expected) << r.design_code << " " << r.family << " " << r.baffle << " " << r.item1183;
+        EXPECT_EQ(ZMAT(comp::kTieRods), r.expected) << r.design_code << " " << r.family << " " << r.baffle << " " << r.item1183;
     }
 }
 
@@ -172,20 +172,20 @@ TEST_F(BundleDefaults, TieRodCountAndSplit) {
     };
     for (const auto& r : rows) {
         units(1);
-        ZNO(40) = r.count;
-        ZDIMA(40) = r.a;
-        ZDIMB(40) = r.b;
+        ZNO(comp::kTieRods) = r.count;
+        ZDIMA(comp::kTieRods) = r.a;
+        ZDIMB(comp::kTieRods) = r.b;
         tema(26) = r.tema_count;
         defaults();
-        EXPECT_EQ(ZNO(40), r.count_out);
-        EXPECT_FLOAT_EQ(ZDIMA(40), r.a_out) << r.count;
-        EXPECT_FLOAT_EQ(ZDIMB(40), r.b_out) << r.count;
-        EXPECT_FLOAT_EQ(ZOD(40), 0.375f);
+        EXPECT_EQ(ZNO(comp::kTieRods), r.count_out);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kTieRods), r.a_out) << r.count;
+        EXPECT_FLOAT_EQ(ZDIMB(comp::kTieRods), r.b_out) << r.count;
+        EXPECT_FLOAT_EQ(ZOD(comp::kTieRods), 0.375f);
     }
     units(1);
-    ZOD(40) = 0.5f;
+    ZOD(comp::kTieRods) = 0.5f;
     defaults();
-    EXPECT_FLOAT_EQ(ZOD(40), 0.5f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kTieRods), 0.5f);
 }
 
 // Spacer material by code family and the baffle's group, or from input item
@@ -204,45 +204,45 @@ TEST_F(BundleDefaults, SpacerMaterial) {
     for (const auto& r : rows) {
         units(1);
         code(r.family);
-        ZMAT(39) = r.baffle;
-        ZMAT(38) = 1234;
+        ZMAT(comp::kBaffles) = r.baffle;
+        ZMAT(comp::kTubes) = 1234;
         RAW_INPUT(1191) = r.item1191;
         defaults();
-        EXPECT_EQ(ZMAT(41), r.expected) << r.family << " " << r.baffle << " " << r.item1191;
+        EXPECT_EQ(ZMAT(comp::kShellSideEnds), r.expected) << r.family << " " << r.baffle << " " << r.item1191;
     }
     // No bundle: the spacer keeps its material.
     units(1);
     EXCHANGER_TYPE() = 5;
-    ZMAT(41) = 77;
+    ZMAT(comp::kShellSideEnds) = 77;
     defaults();
-    EXPECT_EQ(ZMAT(41), 77.0f);
+    EXPECT_EQ(ZMAT(comp::kShellSideEnds), 77.0f);
 }
 
 // Spacers and span words: OD 3/8 + 1/4 = 0.625 in (SI 9.525 + 6 = 15.525 mm),
-// wall 0.109 in (2.7686 mm); nine baffles and four tie rods with ZDIMA(40) 3:
+// wall 0.109 in (2.7686 mm); nine baffles and four tie rods with ZDIMA(comp::kTieRods) 3:
 // NB = 4, (4 + 3 - 2) x 4 = 20 and 2 x 9 = 18, 38 in all; span words 24 and
 // 12 in.
 TEST_F(BundleDefaults, SpacersAndSpans) {
     for (float u : {1.0f, 2.0f}) {
         units(u);
         const float L = LENGTH_PER_INCH();
-        ZNO(40) = 4;
-        ZDIMA(40) = 3;
+        ZNO(comp::kTieRods) = 4;
+        ZDIMA(comp::kTieRods) = 3;
         defaults();
-        EXPECT_NEAR(ZOD(41), u == 1 ? 0.625f : 15.525f, 1e-4f * L);
-        EXPECT_NEAR(ZTKS(41), 0.109f * L, 1e-5f * L);
-        EXPECT_EQ(ZDIMA(41), 20.0f);
-        EXPECT_EQ(ZDIMB(41), 18.0f);
-        EXPECT_EQ(ZNO(41), 38.0f);
-        EXPECT_NEAR(ZDIMA(42), 24 * L, 1e-4f * L);
-        EXPECT_NEAR(ZDIMB(42), 12 * L, 1e-4f * L);
+        EXPECT_NEAR(ZOD(comp::kShellSideEnds), u == 1 ? 0.625f : 15.525f, 1e-4f * L);
+        EXPECT_NEAR(ZTKS(comp::kShellSideEnds), 0.109f * L, 1e-5f * L);
+        EXPECT_EQ(ZDIMA(comp::kShellSideEnds), 20.0f);
+        EXPECT_EQ(ZDIMB(comp::kShellSideEnds), 18.0f);
+        EXPECT_EQ(ZNO(comp::kShellSideEnds), 38.0f);
+        EXPECT_NEAR(ZDIMA(comp::kTubeSideEnds), 24 * L, 1e-4f * L);
+        EXPECT_NEAR(ZDIMB(comp::kTubeSideEnds), 12 * L, 1e-4f * L);
     }
     // Ten baffles: NB 5; the default split 4 x 0.5 + 1 = 3: (4 + 3 - 2) x 5 = 25.
     units(1);
-    ZNO(39) = 10;
+    ZNO(comp::kBaffles) = 10;
     defaults();
-    EXPECT_EQ(ZDIMA(41), 25.0f);
-    EXPECT_EQ(ZNO(41), 45.0f);
+    EXPECT_EQ(ZDIMA(comp::kShellSideEnds), 25.0f);
+    EXPECT_EQ(ZNO(comp::kShellSideEnds), 45.0f);
 }
 
 // The impingement plate takes the baffle's plate; two plates in shells of
@@ -254,16 +254,16 @@ TEST_F(BundleDefaults, ImpingementPlate) {
     } rows[] = {{2, 52, 2}, {2, 40, 2}, {3, 12, 1}, {1, 52, 0}};
     for (const auto& r : rows) {
         units(1);
-        ZTYP(43) = r.plate_type;
-        ZTYP(1) = r.shell_type;
-        ZTKS(39) = 0.25f;
+        ZTYP(comp::kImpingementPlate) = r.plate_type;
+        ZTYP(comp::kShell) = r.shell_type;
+        ZTKS(comp::kBaffles) = 0.25f;
         defaults();
-        EXPECT_EQ(ZNO(43), r.count) << r.plate_type << " " << r.shell_type;
-        EXPECT_EQ(ZTKS(43), r.count > 0 ? 0.25f : 0.0f);
-        EXPECT_EQ(ZMAT(43), r.count > 0 ? 1109.0f : 0.0f);
+        EXPECT_EQ(ZNO(comp::kImpingementPlate), r.count) << r.plate_type << " " << r.shell_type;
+        EXPECT_EQ(ZTKS(comp::kImpingementPlate), r.count > 0 ? 0.25f : 0.0f);
+        EXPECT_EQ(ZMAT(comp::kImpingementPlate), r.count > 0 ? 1109.0f : 0.0f);
     }
     units(1);
-    ZTYP(43) = 2;
+    ZTYP(comp::kImpingementPlate) = 2;
     defaults();
     EXPECT_EQ(CURRENT_COMPONENT(), 43.0f);  // no longitudinal baffle after it
 }
@@ -271,7 +271,7 @@ TEST_F(BundleDefaults, ImpingementPlate) {
 class LongitudinalBaffle : public BundleDefaults {
 protected:
     void baffle(float material, float drop_psi) {
-        ZMAT(114) = material;
+        ZMAT(comp::kLongitudinalBaffle) = material;
         RAW_INPUT(1215) = drop_psi;
     }
     float stored(int word) {
@@ -293,9 +293,9 @@ TEST_F(LongitudinalBaffle, LengthAndCount) {
         baffle(1109, 1);
         RAW_INPUT(203) = r.arrangement;
         defaults();
-        EXPECT_FLOAT_EQ(ZDIMA(114), r.length);
-        EXPECT_FLOAT_EQ(ZNO(114), r.count);
-        EXPECT_FLOAT_EQ(ZOD(114), 23.25f);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kLongitudinalBaffle), r.length);
+        EXPECT_FLOAT_EQ(ZNO(comp::kLongitudinalBaffle), r.count);
+        EXPECT_FLOAT_EQ(ZOD(comp::kLongitudinalBaffle), 23.25f);
         EXPECT_FLOAT_EQ(stored(17), r.length);  // the plate as checked
         EXPECT_FLOAT_EQ(stored(18), 23.25f);
     }
@@ -307,7 +307,7 @@ TEST_F(LongitudinalBaffle, LengthAndCount) {
     defaults();
     EXPECT_FLOAT_EQ(stored(17), 100.0f);
     EXPECT_FLOAT_EQ(stored(18), 20.0f);
-    EXPECT_FLOAT_EQ(ZDIMA(114), 225.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kLongitudinalBaffle), 225.0f);
 }
 
 // SA-516 70 at 100 F: S = 20,000 psi (ASME II-D Table 1A). Nominal 1/4 in;
@@ -322,11 +322,11 @@ TEST_F(LongitudinalBaffle, PlateCheckUs) {
     baffle(1109, 1);
     RAW_INPUT(1217) = 0.125f;
     defaults();
-    EXPECT_FLOAT_EQ(ZTKS(114), 0.25f);
-    EXPECT_NEAR(ZDIME(114), 0.24125f, 1e-5f);
-    EXPECT_NEAR(ZDIMF(114), 1.2077f, 2e-4f);
-    EXPECT_NEAR(ZDIMG(114), 1.7343f, 2e-4f);
-    EXPECT_NEAR(ZDIMH(114), 1.1562f, 2e-4f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kLongitudinalBaffle), 0.25f);
+    EXPECT_NEAR(ZDIME(comp::kLongitudinalBaffle), 0.24125f, 1e-5f);
+    EXPECT_NEAR(ZDIMF(comp::kLongitudinalBaffle), 1.2077f, 2e-4f);
+    EXPECT_NEAR(ZDIMG(comp::kLongitudinalBaffle), 1.7343f, 2e-4f);
+    EXPECT_NEAR(ZDIMH(comp::kLongitudinalBaffle), 1.1562f, 2e-4f);
     EXPECT_FLOAT_EQ(stored(11), 20000.0f);
     EXPECT_EQ(CURRENT_COMPONENT(), 114.0f);
     EXPECT_EQ(sent("Warning", 356, 114), 0);
@@ -335,8 +335,8 @@ TEST_F(LongitudinalBaffle, PlateCheckUs) {
     baffle(1109, 5);
     RAW_INPUT(1217) = 0.125f;
     defaults();
-    EXPECT_FLOAT_EQ(ZTKS(114), 0.25f);
-    EXPECT_NEAR(ZDIME(114), 0.38494f, 1e-5f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kLongitudinalBaffle), 0.25f);
+    EXPECT_NEAR(ZDIME(comp::kLongitudinalBaffle), 0.38494f, 1e-5f);
     EXPECT_EQ(sent("Warning", 356, 114), 1);
 
     // A given thickness (1212 flagged) stands; the edge condition from 1216.
@@ -347,10 +347,10 @@ TEST_F(LongitudinalBaffle, PlateCheckUs) {
     INPUT_SPECIFIED(1212) = 1;
     RAW_INPUT(1216) = 2.7f;
     defaults();
-    EXPECT_FLOAT_EQ(ZTKS(114), 0.375f);
-    EXPECT_EQ(ZARR21(114), 2.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kLongitudinalBaffle), 0.375f);
+    EXPECT_EQ(ZARR21(comp::kLongitudinalBaffle), 2.0f);
     // Condition 2 alone: 23.25 sqrt(0.5 / 30,000) + 0.125 = 0.21992 in.
-    EXPECT_NEAR(ZDIME(114), 0.21992f, 1e-5f);
+    EXPECT_NEAR(ZDIME(comp::kLongitudinalBaffle), 0.21992f, 1e-5f);
 }
 
 // SI: 5715 x 590.55 mm, S = 137.895 N/mm2 (20 ksi), c 3.175 mm, q 0.06895 bar
@@ -365,10 +365,10 @@ TEST_F(LongitudinalBaffle, PlateCheckSi) {
         RAW_INPUT(1) = input_units;
         RAW_INPUT(1217) = 3.175f;
         defaults();
-        EXPECT_FLOAT_EQ(ZTKS(114), 7.0f);
-        EXPECT_NEAR(ZDIME(114), 6.1278f, 2e-4f) << input_units;
-        EXPECT_NEAR(ZDIMH(114), 0.011570f, 2e-6f) << input_units;
-        EXPECT_NEAR(ZDIMA(114), 5715.0f, 0.01f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kLongitudinalBaffle), 7.0f);
+        EXPECT_NEAR(ZDIME(comp::kLongitudinalBaffle), 6.1278f, 2e-4f) << input_units;
+        EXPECT_NEAR(ZDIMH(comp::kLongitudinalBaffle), 0.011570f, 2e-6f) << input_units;
+        EXPECT_NEAR(ZDIMA(comp::kLongitudinalBaffle), 5715.0f, 0.01f);
     }
 }
 
@@ -377,14 +377,14 @@ TEST_F(LongitudinalBaffle, PlateCheckSi) {
 // check: t = 23.25 sqrt(0.75 / 16,650) + 0.125 = 0.28104 in.
 TEST_F(LongitudinalBaffle, MaterialWithoutAllowableStress) {
     units(1);
-    ZNO(124) = 1100;
-    ZMAT(1) = 1126;
+    ZNO(slot::kShellSide) = 1100;
+    ZMAT(comp::kShell) = 1126;
     baffle(1109, 1);
     RAW_INPUT(1217) = 0.125f;
     defaults();
-    EXPECT_EQ(ZMAT(114), 1126.0f);
+    EXPECT_EQ(ZMAT(comp::kLongitudinalBaffle), 1126.0f);
     EXPECT_FLOAT_EQ(stored(11), 11100.0f);
-    EXPECT_NEAR(ZDIME(114), 0.28104f, 1e-5f);
+    EXPECT_NEAR(ZDIME(comp::kLongitudinalBaffle), 0.28104f, 1e-5f);
 }
 
 // When the shell's SA-240 316L has none at 1100 F either, the plate is not
@@ -392,16 +392,16 @@ TEST_F(LongitudinalBaffle, MaterialWithoutAllowableStress) {
 // nominal 1/4 in.
 TEST_F(LongitudinalBaffle, NoMaterialWithAllowableStress) {
     units(1);
-    ZNO(124) = 1100;
-    ZMAT(1) = 1127;
+    ZNO(slot::kShellSide) = 1100;
+    ZMAT(comp::kShell) = 1127;
     baffle(1109, 1);
-    ZDIME(114) = ZDIMF(114) = -3;
+    ZDIME(comp::kLongitudinalBaffle) = ZDIMF(comp::kLongitudinalBaffle) = -3;
     defaults();
-    EXPECT_EQ(ZMAT(114), 1127.0f);
-    EXPECT_FLOAT_EQ(ZTKS(114), 0.25f);
+    EXPECT_EQ(ZMAT(comp::kLongitudinalBaffle), 1127.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kLongitudinalBaffle), 0.25f);
     EXPECT_TRUE(std::isnan(stored(11)));  // no plate check stored
-    EXPECT_EQ(ZDIME(114), -3.0f);
-    EXPECT_EQ(ZDIMF(114), -3.0f);
+    EXPECT_EQ(ZDIME(comp::kLongitudinalBaffle), -3.0f);
+    EXPECT_EQ(ZDIMF(comp::kLongitudinalBaffle), -3.0f);
     EXPECT_EQ(sent("Error", 2002, 114), 0);
     EXPECT_EQ(sent("Warning", 356, 114), 0);
 }
@@ -456,7 +456,7 @@ TEST_F(NozzleRoles, RolesOrientationsAndEntrances) {
     nozzle(62, 0, 0, 10, 0.5f, 1);
     nozzle(63, 0, 180, 4.5f, 0);
     nozzle(64, 3, 270, 8.625f, 0.322f, 5);
-    ZARR17(64) = 7.981f;
+    ZARR17(comp::kNozzleFirst + 3) = 7.981f;
     nozzle(65, 0, 90, 3.5f, 0.216f, 7.5f);
     nozzle(66, 0, 360, 2.375f, 0.154f, 7.4f);
     nozzle(67, 0, 90, 2.375f, 0.154f, 2.5f);
@@ -552,34 +552,34 @@ TEST_F(BundleDefaults, KettleBundlePart) {
         units(u);
         const float L = LENGTH_PER_INCH();
         EXCHANGER_TYPE() = 4;
-        ZOD(127) = 40 * L;
-        ZTKS(127) = 0.5f * L;
+        ZOD(comp::kKettleShell) = 40 * L;
+        ZTKS(comp::kKettleShell) = 0.5f * L;
         set_kettle_bundle_part(tema);
         EXPECT_EQ(CURRENT_COMPONENT(), 46.0f);
-        EXPECT_EQ(ZMAT(46), 1109.0f);
-        EXPECT_NEAR(ZOD(46), 39 * L, 1e-4f * L);
-        EXPECT_NEAR(ZTKS(46), u == 1 ? 0.1875f : 5.0f, 1e-5f * L);
-        EXPECT_NEAR(ZNO(46), u == 1 ? 23.5625f : 598.0f, 1e-4f * L);
+        EXPECT_EQ(ZMAT(comp::kKettleWeir), 1109.0f);
+        EXPECT_NEAR(ZOD(comp::kKettleWeir), 39 * L, 1e-4f * L);
+        EXPECT_NEAR(ZTKS(comp::kKettleWeir), u == 1 ? 0.1875f : 5.0f, 1e-5f * L);
+        EXPECT_NEAR(ZNO(comp::kKettleWeir), u == 1 ? 23.5625f : 598.0f, 1e-4f * L);
     }
     units(1);
     EXCHANGER_TYPE() = 4;
-    ZMAT(46) = 1126;
+    ZMAT(comp::kKettleWeir) = 1126;
     RAW_INPUT(1425) = 38;
     RAW_INPUT(1402) = 0.5f;
     RAW_INPUT(1403) = 30;
     set_kettle_bundle_part(tema);
-    EXPECT_EQ(ZMAT(46), 1126.0f);
-    EXPECT_EQ(ZOD(46), 38.0f);
-    EXPECT_EQ(ZTKS(46), 0.5f);
-    EXPECT_EQ(ZNO(46), 30.0f);
+    EXPECT_EQ(ZMAT(comp::kKettleWeir), 1126.0f);
+    EXPECT_EQ(ZOD(comp::kKettleWeir), 38.0f);
+    EXPECT_EQ(ZTKS(comp::kKettleWeir), 0.5f);
+    EXPECT_EQ(ZNO(comp::kKettleWeir), 30.0f);
     for (float type : {3.0f, 4.0f}) {
         units(1);
         EXCHANGER_TYPE() = type;
-        if (type == 4) ZTYP(46) = -1;
+        if (type == 4) ZTYP(comp::kKettleWeir) = -1;
         CURRENT_COMPONENT() = 1;
         set_kettle_bundle_part(tema);
-        EXPECT_EQ(ZMAT(46), 0.0f);
-        EXPECT_EQ(ZNO(46), 0.0f);
+        EXPECT_EQ(ZMAT(comp::kKettleWeir), 0.0f);
+        EXPECT_EQ(ZNO(comp::kKettleWeir), 0.0f);
         EXPECT_EQ(CURRENT_COMPONENT(), 1.0f);
     }
 }

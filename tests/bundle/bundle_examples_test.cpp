@@ -61,10 +61,10 @@ TEST(BundleExamples, Bem) {
     ScopedTmpdir temp;
     const std::string r = run_example("BEM_CS", work);
     EXPECT_TRUE(has(r, "TubeOTL,22.812500,0")) << r;
-    EXPECT_FLOAT_EQ(ZOD(39), 23.0625f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kBaffles), 23.0625f);
     EXPECT_FLOAT_EQ(BUNDLE_SETUP_WORDS.tema(24), 0.1875f);
     EXPECT_TRUE(has(r, "TieRodDia,0.375000,0"));
-    EXPECT_EQ(ZNO(40), 6.0f);
+    EXPECT_EQ(ZNO(comp::kTieRods), 6.0f);
     const double count = scalar(r, "TubeNumForAll");
     EXPECT_GT(count, 0.0);
     EXPECT_EQ(scalar(r, "TubeNum"), count);

@@ -44,23 +44,23 @@ protected:
             ZTKS(c) = 0.375f * L;
             ZMAT(c) = 1109;
         }
-        ZDIMH(1) = 23.25f * L;
-        ZTYP(1) = 10;
-        ZTYP(3) = 20;
-        ZOD(38) = 0.75f * L;
-        ZTKS(38) = 0.065f * L;
-        ZDIMA(38) = 1.0f * L;
-        ZDIMB(38) = 240 * L;
-        ZDIMC(38) = 3;
-        ZTYP(39) = 1;
-        ZMAT(39) = 1109;
-        ZNO(39) = 9;
-        ZDIME(39) = 12 * L;
-        ZDIMA(39) = 1;
-        ZDIME(40) = 25;
-        ZDIMC(125) = 1;
-        ZTKS(11) = ZTKS(12) = 1.5f * L;
-        ZNO(124) = ZNO(125) = u == 1 ? 100.0f : 37.77778f;  // 100 F
+        ZDIMH(comp::kShell) = 23.25f * L;
+        ZTYP(comp::kShell) = 10;
+        ZTYP(comp::kRearHeadCylinder) = 20;
+        ZOD(comp::kTubes) = 0.75f * L;
+        ZTKS(comp::kTubes) = 0.065f * L;
+        ZDIMA(comp::kTubes) = 1.0f * L;
+        ZDIMB(comp::kTubes) = 240 * L;
+        ZDIMC(comp::kTubes) = 3;
+        ZTYP(comp::kBaffles) = 1;
+        ZMAT(comp::kBaffles) = 1109;
+        ZNO(comp::kBaffles) = 9;
+        ZDIME(comp::kBaffles) = 12 * L;
+        ZDIMA(comp::kBaffles) = 1;
+        ZDIME(comp::kTieRods) = 25;
+        ZDIMC(slot::kTubeSide) = 1;
+        ZTKS(comp::kFrontTubesheet) = ZTKS(comp::kRearTubesheet) = 1.5f * L;
+        ZNO(slot::kShellSide) = ZNO(slot::kTubeSide) = u == 1 ? 100.0f : 37.77778f;  // 100 F
         new_case();
     }
     // The blocks the set-up keeps within a run start from their load-time
@@ -98,7 +98,7 @@ TEST_F(BundleSetup, OuterTubeLimit) {
     const struct {
         float given_in;   // 0: none
         float given_mm;   // the SI run's, 0: none
-        float otl_in;     // ZDIMI(38) after, inches (x 25.4 in SI)
+        float otl_in;     // ZDIMI(comp::kTubes) after, inches (x 25.4 in SI)
         bool message;
     } rows[] = {
         {0, 0, 22.8125f, false},
@@ -114,20 +114,20 @@ TEST_F(BundleSetup, OuterTubeLimit) {
             if (given == 0 && (r.given_in != 0 || r.given_mm != 0)) continue;
             exchanger(u);
             const float L = LENGTH_PER_INCH();
-            ZDIMI(38) = given;
+            ZDIMI(comp::kTubes) = given;
             B_BUNDLE();
             SCOPED_TRACE(testing::Message() << "units " << u << " given " << given);
             const float expected = r.otl_in > 0 ? r.otl_in * L : given;
-            EXPECT_NEAR(ZDIMI(38), expected, 1e-4f * L);
+            EXPECT_NEAR(ZDIMI(comp::kTubes), expected, 1e-4f * L);
             EXPECT_NEAR(LAYOUT_RESULT.outer_tube_limit_diameter, expected, 1e-4f * L);
             EXPECT_EQ(sent("Limit", 177), r.message ? 1 : 0) << case_lines();
             if (r.message) {
                 EXPECT_TRUE(sent_with("Limit", 177, 38, given, 22.8125f * L)) << case_lines();
             }
-            EXPECT_NEAR(ZOD(39), 23.0625f * L, 1e-4f * L);
+            EXPECT_NEAR(ZOD(comp::kBaffles), 23.0625f * L, 1e-4f * L);
             if (u == 1) {
-                EXPECT_EQ(ZOD(40), 0.375f);
-                EXPECT_EQ(ZNO(40), 6.0f);
+                EXPECT_EQ(ZOD(comp::kTieRods), 0.375f);
+                EXPECT_EQ(ZNO(comp::kTieRods), 6.0f);
             }
         }
     }
@@ -151,10 +151,10 @@ TEST_F(BundleSetup, HeadOfSmallerBore) {
         for (const auto& r : rows) {
             exchanger(u);
             const float L = LENGTH_PER_INCH();
-            ZOD(2) = r.front_od * L;
-            ZTKS(2) = r.front_wall * L;
-            ZOD(3) = r.rear_od * L;
-            ZTKS(3) = r.rear_wall * L;
+            ZOD(comp::kFrontHeadCylinder) = r.front_od * L;
+            ZTKS(comp::kFrontHeadCylinder) = r.front_wall * L;
+            ZOD(comp::kRearHeadCylinder) = r.rear_od * L;
+            ZTKS(comp::kRearHeadCylinder) = r.rear_wall * L;
             TRACE_CONTROL.set_word(1, "TRAC");
             TRACE_CONTROL.set_word(2, "STEM");
             host_lines().clear();
@@ -166,7 +166,7 @@ TEST_F(BundleSetup, HeadOfSmallerBore) {
             ASSERT_LT(at + 4, lines.size());
             SCOPED_TRACE(testing::Message() << "units " << u << " front " << r.front_od << " rear " << r.rear_od);
             EXPECT_NEAR(std::stof(lines[at + 4]), r.head_od * L, 1e-3f * L);
-            EXPECT_NEAR(ZDIMI(38), r.otl * L, 1e-4f * L);
+            EXPECT_NEAR(ZDIMI(comp::kTubes), r.otl * L, 1e-4f * L);
         }
     }
 }
@@ -202,20 +202,20 @@ TEST_F(BundleSetup, UBendThinning) {
             const float L = LENGTH_PER_INCH();
             code(r.design_code);
             TEMA_CLASS() = r.tema_class;
-            ZTYP(3) = r.rear_code;
+            ZTYP(comp::kRearHeadCylinder) = r.rear_code;
             RAW_INPUT(202) = r.item202;
-            ZDIMH(38) = r.ubdia * L;
-            ZARR21(38) = r.t1 * L;
-            ZARR22(38) = r.t1_second * L;
-            ZARR16(43) = r.allowance * L;
-            ZTKS(38) = r.wall * L;
+            ZDIMH(comp::kTubes) = r.ubdia * L;
+            ZARR21(comp::kTubes) = r.t1 * L;
+            ZARR22(comp::kTubes) = r.t1_second * L;
+            ZARR16(comp::kImpingementPlate) = r.allowance * L;
+            ZTKS(comp::kTubes) = r.wall * L;
             B_BUNDLE();
             SCOPED_TRACE(testing::Message() << "units " << u << " code " << r.rear_code << " wall " << r.wall);
-            EXPECT_NEAR(ZARR24(38), r.radius * L, 1e-5f * L);
-            EXPECT_NEAR(ZARR23(38), r.t0 * L, 2e-6f * L);
+            EXPECT_NEAR(ZARR24(comp::kTubes), r.radius * L, 1e-5f * L);
+            EXPECT_NEAR(ZARR23(comp::kTubes), r.t0 * L, 2e-6f * L);
             EXPECT_EQ(sent("Warning", 548), r.warning ? 1 : 0) << case_lines();
             if (r.warning) {
-                EXPECT_TRUE(sent_with("Warning", 548, 38, r.wall * L, ZARR23(38))) << case_lines();
+                EXPECT_TRUE(sent_with("Warning", 548, 38, r.wall * L, ZARR23(comp::kTubes))) << case_lines();
             }
         }
     }
@@ -227,8 +227,8 @@ TEST_F(BundleSetup, UTubeHeadsWriteTheSchedule) {
     for (float u : kUnits) {
         for (float rear : {69.0f, 70.0f, 79.0f, 80.0f}) {
             exchanger(u);
-            ZTYP(3) = rear;
-            ZDIMC(125) = 2;
+            ZTYP(comp::kRearHeadCylinder) = rear;
+            ZDIMC(slot::kTubeSide) = 2;
             const std::size_t before = message_lines().size();
             B_BUNDLE();
             const std::string lines = message_lines().substr(before);
@@ -246,15 +246,15 @@ TEST_F(BundleSetup, BaffleCutAboveHalf) {
         bool warning;
     } rows[] = {
         {50, 1, 0, false}, {50.1f, 1, 0, true}, {0.5f, 1, 0, false}, {0.51f, 1, 0, true},
-        {25, 2, 50.1f, true},  // double-segmental: ZDIMB(39)
+        {25, 2, 50.1f, true},  // double-segmental: ZDIMB(comp::kBaffles)
         {60, 2, 30, false},
     };
     for (float u : kUnits) {
         for (const auto& r : rows) {
             exchanger(u);
-            ZDIME(40) = r.tie_rod_cut;
-            ZTYP(39) = r.type;
-            ZDIMB(39) = r.baffle_cut;
+            ZDIME(comp::kTieRods) = r.tie_rod_cut;
+            ZTYP(comp::kBaffles) = r.type;
+            ZDIMB(comp::kBaffles) = r.baffle_cut;
             B_BUNDLE();
             EXPECT_EQ(sent("Warning", 677, 39), r.warning ? 1 : 0) << r.tie_rod_cut << " " << case_lines();
         }
@@ -270,7 +270,7 @@ TEST_F(BundleSetup, FortyFiveDegreePattern) {
     for (float u : kUnits) {
         for (const auto& r : rows) {
             exchanger(u);
-            ZDIMC(38) = r.pattern;
+            ZDIMC(comp::kTubes) = r.pattern;
             RAW_INPUT(381) = r.item381;
             B_BUNDLE();
             EXPECT_EQ(sent("Note", 827), r.notes) << r.pattern << " " << r.item381;
@@ -288,20 +288,20 @@ TEST_F(BundleSetup, TubeCount) {
         B_BUNDLE();
         const float laid_out = LAYOUT_RESULT.TubeNumForAll;
         ASSERT_GT(laid_out, 0.0f);
-        EXPECT_EQ(ZNO(38), laid_out);
+        EXPECT_EQ(ZNO(comp::kTubes), laid_out);
         EXPECT_EQ(row_sum(), static_cast<std::int64_t>(laid_out));
         EXPECT_EQ(sent("Limit", 152) + sent("Limit", 756), 0);
 
         // Eleven more than fit.
         exchanger(u);
-        ZNO(38) = laid_out + 11;
+        ZNO(comp::kTubes) = laid_out + 11;
         B_BUNDLE();
         EXPECT_TRUE(sent_with("Limit", 152, 38, laid_out + 11, laid_out)) << case_lines();
-        EXPECT_EQ(ZNO(38), laid_out + 11);  // a given count stands
+        EXPECT_EQ(ZNO(comp::kTubes), laid_out + 11);  // a given count stands
 
         exchanger(u);
-        ZDIMC(125) = 4;
-        ZNO(38) = 2000;
+        ZDIMC(slot::kTubeSide) = 4;
+        ZNO(comp::kTubes) = 2000;
         B_BUNDLE();
         EXPECT_EQ(sent("Limit", 756), 1) << case_lines();
         EXPECT_EQ(sent("Limit", 152), 0);
@@ -310,7 +310,7 @@ TEST_F(BundleSetup, TubeCount) {
         RAW_INPUT(200) = 1;
         RAW_INPUT(3981) = 2000;
         B_BUNDLE();
-        EXPECT_EQ(ZNO(38), 2000.0f);
+        EXPECT_EQ(ZNO(comp::kTubes), 2000.0f);
         EXPECT_EQ(sent("Limit", 152) + sent("Limit", 954), 0) << case_lines();
         // The component answered nothing: its answer area holds the empty value.
         for (std::int64_t w = 1; w <= 20; ++w) EXPECT_EQ(LAYOUT_HANDOVER_RECORDS.answers(w), kEps) << w;
@@ -323,10 +323,10 @@ TEST_F(BundleSetup, NoBundleSkipsTheTemaStandards) {
     for (float u : kUnits) {
         exchanger(u);
         EXCHANGER_TYPE() = 5;
-        ZDIMI(38) = 30 * LENGTH_PER_INCH();
+        ZDIMI(comp::kTubes) = 30 * LENGTH_PER_INCH();
         B_BUNDLE();
         EXPECT_EQ(LAYOUT_RESULT.outer_tube_limit_diameter, 0.0f);
-        EXPECT_EQ(ZDIMI(38), 30 * LENGTH_PER_INCH());
+        EXPECT_EQ(ZDIMI(comp::kTubes), 30 * LENGTH_PER_INCH());
         EXPECT_EQ(sent("Limit", 177), 0);
     }
 }
@@ -348,9 +348,9 @@ TEST_F(BundleSetup, HandOver) {
         for (const auto& r : rows) {
             exchanger(u);
             const float L = LENGTH_PER_INCH();
-            ZDIME(39) = r.spacing * L;
-            ZTYP(39) = r.type;
-            ZDIMC(38) = r.pattern;
+            ZDIME(comp::kBaffles) = r.spacing * L;
+            ZTYP(comp::kBaffles) = r.type;
+            ZDIMC(comp::kTubes) = r.pattern;
             RAW_INPUT(381) = 2;
             B_BUNDLE();
             SCOPED_TRACE(testing::Message() << "units " << u << " spacing " << r.spacing << " type " << r.type);
@@ -373,10 +373,10 @@ TEST_F(BundleSetup, ShellNozzleEntries) {
     for (float u : kUnits) {
         exchanger(u);
         const float L = LENGTH_PER_INCH();
-        ZMAT(61) = 1109;
-        ZNO(61) = 4;
-        ZOD(61) = 6.625f * L;
-        ZTKS(61) = 0.28f * L;
+        ZMAT(comp::kNozzleFirst) = 1109;
+        ZNO(comp::kNozzleFirst) = 4;
+        ZOD(comp::kNozzleFirst) = 6.625f * L;
+        ZTKS(comp::kNozzleFirst) = 0.28f * L;
         B_BUNDLE();
         const auto& n = LAYOUT_HANDOVER_RECORDS.nozzles;
         EXPECT_EQ(n(1), 1.0f);
@@ -394,7 +394,7 @@ TEST_F(BundleSetup, ImpingementPlateResults) {
     for (float u : kUnits) {
         for (float type : {0.0f, 2.0f}) {
             exchanger(u);
-            ZTYP(43) = type;
+            ZTYP(comp::kImpingementPlate) = type;
             const std::size_t before = message_lines().size();
             B_BUNDLE();
             const std::string lines = message_lines().substr(before);

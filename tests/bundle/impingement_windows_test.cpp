@@ -68,7 +68,7 @@ TEST_F(Impingement, PlateFromTheInletNozzle) {
         TubeLayoutBlock& t = TUBE_LAYOUT;
         t.NOZZLE_GAP(1) = 2.0f * scale;
         t.ImpPlateDia = t.ImpPlateTks = t.ImpPlateDist = t.ImpPlateLength = t.ImpPlateWidth = kUntouched;
-        ZOD(43) = ZTKS(43) = ZDIME(43) = ZDIMF(43) = kUntouched;
+        ZOD(comp::kImpingementPlate) = ZTKS(comp::kImpingementPlate) = ZDIME(comp::kImpingementPlate) = ZDIMF(comp::kImpingementPlate) = kUntouched;
         B_TLIMPS(30.0f * scale, c.nozzle, 5, c.override_size, c.type, c.clearance, c.given_dia, c.given_length,
                  c.given_width, c.given_tks, c.given_dist, c.unit);
         EXPECT_EQ(t.ImpProtType, c.type);
@@ -79,10 +79,10 @@ TEST_F(Impingement, PlateFromTheInletNozzle) {
         EXPECT_NEAR(t.ImpPlateWidth, c.width, 1e-4f * scale);
         // Component 43 takes the plate of types 2 to 5 only.
         const bool plate = c.type >= 2.0f && c.type <= 5.0f;
-        EXPECT_EQ(ZOD(43), plate ? t.ImpPlateDia : kUntouched);
-        EXPECT_EQ(ZTKS(43), plate ? t.ImpPlateTks : kUntouched);
-        EXPECT_EQ(ZDIME(43), plate ? t.ImpPlateWidth : kUntouched);
-        EXPECT_EQ(ZDIMF(43), plate ? t.ImpPlateLength : kUntouched);
+        EXPECT_EQ(ZOD(comp::kImpingementPlate), plate ? t.ImpPlateDia : kUntouched);
+        EXPECT_EQ(ZTKS(comp::kImpingementPlate), plate ? t.ImpPlateTks : kUntouched);
+        EXPECT_EQ(ZDIME(comp::kImpingementPlate), plate ? t.ImpPlateWidth : kUntouched);
+        EXPECT_EQ(ZDIMF(comp::kImpingementPlate), plate ? t.ImpPlateLength : kUntouched);
     }
 }
 

@@ -188,7 +188,7 @@ TEST_F(LayoutDriver, DefaultsByShellSize) {
         for (float f : kUnits) {
             SCOPED_TRACE(testing::Message() << c.name << ", F " << f);
             fresh();
-            ZTKS(114) = c.plate * f;
+            ZTKS(comp::kLongitudinalBaffle) = c.plate * f;
             Call call;
             call.shell_id = c.shell_id;
             call.otl = c.shell_id - 0.5f;
@@ -276,7 +276,7 @@ TEST_F(LayoutDriver, AngleCodesAndPitchPattern) {
         for (float f : kUnits) {
             SCOPED_TRACE(testing::Message() << c.name << ", F " << f);
             fresh();
-            ZARR22(44) = c.arrangement;
+            ZARR22(comp::kFrontPassPartition) = c.arrangement;
             Call call;
             call.angle_code = c.angle_code;
             call.orientation = c.orientation;

@@ -33,7 +33,7 @@ protected:
         TubeJointRun::SetUp();
         units(1);
         CURRENT_COMPONENT() = 1;
-        ZMAT(114) = 1109;  // SA-516 70
+        ZMAT(comp::kLongitudinalBaffle) = 1109;  // SA-516 70
     }
     static void units(float u) {
         if (u == 1) us();

@@ -195,14 +195,14 @@ TEST_F(TemaStandards, BaffleThickness) {
         units(u);
         const float L = LENGTH_PER_INCH();
         for (const auto& r : rows) {
-            ZTYP(39) = r.type;
+            ZTYP(comp::kBaffles) = r.type;
             RAW_INPUT(1236) = r.supports;
-            ZARR26(39) = 0;
+            ZARR26(comp::kBaffles) = 0;
             Bundle b = shell(r.ds, r.tema);
             b.spacing = r.spacing;
             const Words w = run(b);
             EXPECT_NEAR(w(46), r.thickness * L, 1e-5f * L) << u << " " << r.ds << " " << r.spacing;
-            EXPECT_NEAR(ZARR26(39), r.heaviest * L, 1e-5f * L) << u << " " << r.ds;
+            EXPECT_NEAR(ZARR26(comp::kBaffles), r.heaviest * L, 1e-5f * L) << u << " " << r.ds;
         }
     }
 }
@@ -263,7 +263,7 @@ TEST_F(TemaStandards, MillimetreBaffleThickness) {
         b.spacing = r.spacing;
         const Words w = run(b, 1);
         EXPECT_FLOAT_EQ(w(46), r.thickness) << r.ds << " " << r.spacing;
-        EXPECT_NEAR(ZARR26(39), r.heaviest, 1e-4f) << r.ds;
+        EXPECT_NEAR(ZARR26(comp::kBaffles), r.heaviest, 1e-4f) << r.ds;
     }
 }
 
@@ -494,7 +494,7 @@ TEST_F(TemaStandards, FlangeAbortStopsPackedHeads) {
     Words w = run(b);
     for (int k = 23; k <= 49; ++k) EXPECT_EQ(w(k), 0.0f) << k;
     EXPECT_EQ(w(5), 0.0f);
-    EXPECT_EQ(ZARR26(39), 0.0f);
+    EXPECT_EQ(ZARR26(comp::kBaffles), 0.0f);
     b.code = 71;
     w = run(b);
     EXPECT_FLOAT_EQ(w(41), 22.8125f);

@@ -33,22 +33,22 @@ protected:
         const bool us_units = units == 1;
         SS_DESIGN_PRESSURE() = us_units ? 150 : 1.03f;
         TS_DESIGN_PRESSURE() = us_units ? 250 : 1.72f;
-        ZNO(124) = us_units ? 300 : 148.9f;
-        ZNO(125) = ZTYP(129) = us_units ? 400 : 204.4f;
+        ZNO(slot::kShellSide) = us_units ? 300 : 148.9f;
+        ZNO(slot::kTubeSide) = ZTYP(slot::kTubesheetShellSide) = us_units ? 400 : 204.4f;
     }
     // SA-179 tubes 3/4 in x 0.083 in on a 15/16 in pitch, 16 ft long (times
     // `scale`), in SA-516 70 tubesheets at both ends, joint type 5 with a
     // fillet weld, full strength; at 400 F Sa = 13,400 psi and St = 20,000
     // psi (ASME II-D Table 1A), so Sw = Sa and fw = 1.
     static void welded_tubes(float scale = 1) {
-        ZMAT(38) = 1403;
-        ZOD(38) = 0.75f * scale;
-        ZTKS(38) = 0.083f * scale;
-        ZDIMA(38) = 0.9375f * scale;
-        ZDIMB(38) = 192 * scale;
-        ZMAT(11) = ZMAT(12) = 1109;
-        ZDIMD(38) = 5;
-        ZDIMJ(40) = 1;
+        ZMAT(comp::kTubes) = 1403;
+        ZOD(comp::kTubes) = 0.75f * scale;
+        ZTKS(comp::kTubes) = 0.083f * scale;
+        ZDIMA(comp::kTubes) = 0.9375f * scale;
+        ZDIMB(comp::kTubes) = 192 * scale;
+        ZMAT(comp::kFrontTubesheet) = ZMAT(comp::kRearTubesheet) = 1109;
+        ZDIMD(comp::kTubes) = 5;
+        ZDIMJ(comp::kTieRods) = 1;
         RAW_INPUT(1054) = 1;
     }
 };
@@ -75,25 +75,25 @@ TEST_F(TubeHoles, HoleDiameterAndClearance) {
     };
     for (const auto& r : rows) {
         UNIT_SYSTEM_SLOT() = r.units;
-        ZOD(38) = r.od;
+        ZOD(comp::kTubes) = r.od;
         RAW_INPUT(1732) = r.fit;
         RAW_INPUT(1733) = r.given;
         B_TUBHOL();
-        EXPECT_NEAR(ZARR19(39), r.hole, 1e-5f) << r.units << " " << r.od << " " << r.fit;
-        EXPECT_NEAR(ZARR18(39), r.clearance, 1e-5f) << r.units << " " << r.od << " " << r.fit;
+        EXPECT_NEAR(ZARR19(comp::kBaffles), r.hole, 1e-5f) << r.units << " " << r.od << " " << r.fit;
+        EXPECT_NEAR(ZARR18(comp::kBaffles), r.clearance, 1e-5f) << r.units << " " << r.od << " " << r.fit;
     }
     RAW_INPUT(1672) = 3;
     RAW_INPUT(1673) = 4;
     B_TUBHOL();
-    EXPECT_EQ(ZARR16(41), 3.0f);
-    EXPECT_EQ(ZARR16(42), 4.0f);
+    EXPECT_EQ(ZARR16(comp::kShellSideEnds), 3.0f);
+    EXPECT_EQ(ZARR16(comp::kTubeSideEnds), 4.0f);
     EXPECT_EQ(CURRENT_AREA.area.view(), "TUBE");
 }
 
 // With a tube material: the tubes' design conditions are stored as section
 // 38; a tube OD above the pitch is an error (34, first value the OD), and so
 // is a pipe material, class 1 or 25 (889). Joints without a weld (types 1 to
-// 3) end there: ZDIMG(37) keeps its projection and no joint limit is set.
+// 3) end there: ZDIMG(comp::kTubeProjections) keeps its projection and no joint limit is set.
 TEST_F(TubeHoles, TubeChecks) {
     const struct {
         float material, pitch;
@@ -102,41 +102,41 @@ TEST_F(TubeHoles, TubeChecks) {
     for (const auto& r : rows) {
         new_case();
         welded_tubes();
-        ZMAT(38) = r.material;
-        ZDIMA(38) = r.pitch;
-        ZDIMD(38) = 3;
-        ZDIMG(37) = 0.125f;
+        ZMAT(comp::kTubes) = r.material;
+        ZDIMA(comp::kTubes) = r.pitch;
+        ZDIMD(comp::kTubes) = 3;
+        ZDIMG(comp::kTubeProjections) = 0.125f;
         B_TUBHOL();
         EXPECT_EQ(sent("Error", 34), r.error34) << r.material << " " << r.pitch;
         EXPECT_EQ(sent("Error", 889), r.error889) << r.material;
-        EXPECT_EQ(ZDIMG(37), 0.125f);
+        EXPECT_EQ(ZDIMG(comp::kTubeProjections), 0.125f);
         EXPECT_EQ(stored(20), 38.0f);    // the design-condition block's component
-        EXPECT_EQ(stored(5), ZOD(38));   // 1.05 in for the pipes (NPS 3/4)
+        EXPECT_EQ(stored(5), ZOD(comp::kTubes));   // 1.05 in for the pipes (NPS 3/4)
         EXPECT_EQ(stored(tjr::kWeldType), 0.0f);
         EXPECT_EQ(JOINT_LOAD_LIMITS(jll::kFullStrength), 0.0f);
     }
     EXPECT_NE(case_lines().find("Message,Error; 889;38;"), std::string::npos);
     new_case();
     welded_tubes();
-    ZDIMA(38) = 0.7f;
+    ZDIMA(comp::kTubes) = 0.7f;
     B_TUBHOL();
     EXPECT_NE(case_lines().find("Message,Error;  34;38;0.750000;"), std::string::npos) << case_lines();
 }
 
 // A welded joint from the materials (US customary and SI): the UW-20 fillet
 // of the weld tests, 0.1245 in (3.1623 mm), becomes the tubesheets' fillet
-// leg ZDIMG(37) and ZDIMI(37), the pitch 0.999 in (25.3746 mm); the record
+// leg ZDIMG(comp::kTubeProjections) and ZDIMI(comp::kTubeProjections), the pitch 0.999 in (25.3746 mm); the record
 // holds the allowables, the temperatures and the tube's yield at 400 F from
 // the material set (SA-179, ASME II-D Table Y-1: 22.2 ksi), which wins over
 // the tube's own yield of array 27.
 TEST_F(TubeHoles, WeldedJointFromTheMaterials) {
     welded_tubes();
-    ZARR27(38) = 25000;
+    ZARR27(comp::kTubes) = 25000;
     B_TUBHOL();
-    EXPECT_NEAR(ZDIMG(37), 0.1245f, 1e-6f);
-    EXPECT_NEAR(ZDIMI(37), 0.1245f, 1e-6f);
-    EXPECT_NEAR(ZDIMA(38), 0.999f, 1e-6f);
-    EXPECT_NEAR(ZARR20(42), 0.1162f, 1e-6f);  // 1.4 t
+    EXPECT_NEAR(ZDIMG(comp::kTubeProjections), 0.1245f, 1e-6f);
+    EXPECT_NEAR(ZDIMI(comp::kTubeProjections), 0.1245f, 1e-6f);
+    EXPECT_NEAR(ZDIMA(comp::kTubes), 0.999f, 1e-6f);
+    EXPECT_NEAR(ZARR20(comp::kTubeSideEnds), 0.1162f, 1e-6f);  // 1.4 t
     const struct {
         int word;
         float value;
@@ -149,7 +149,7 @@ TEST_F(TubeHoles, WeldedJointFromTheMaterials) {
 
     // The yield at the tube's own temperature of 100 F is the table's; item
     // 1493 replaces it.
-    ZDIMG(38) = 100;
+    ZDIMG(comp::kTubes) = 100;
     B_TUBHOL();
     EXPECT_FLOAT_EQ(stored(tjr::kTubeYield), 26000);
     RAW_INPUT(1493) = 30000;
@@ -159,8 +159,8 @@ TEST_F(TubeHoles, WeldedJointFromTheMaterials) {
     start(2);
     welded_tubes(25.4f);
     B_TUBHOL();
-    EXPECT_NEAR(ZDIMG(37), 3.1623f, 1e-4f);
-    EXPECT_NEAR(ZDIMA(38), 25.3746f, 1e-3f);
+    EXPECT_NEAR(ZDIMG(comp::kTubeProjections), 3.1623f, 1e-4f);
+    EXPECT_NEAR(ZDIMA(comp::kTubes), 25.3746f, 1e-3f);
     EXPECT_NEAR(stored(tjr::kTubeAllowable), 92.39f, 0.01f);  // 13.4 ksi
 }
 
@@ -173,16 +173,16 @@ TEST_F(TubeHoles, GivenAllowables) {
     welded_tubes();
     RAW_INPUT(145) = 13400;
     RAW_INPUT(144) = 10000;
-    ZMAT(11) = 0;
+    ZMAT(comp::kFrontTubesheet) = 0;
     B_TUBHOL();
     EXPECT_FLOAT_EQ(stored(tjr::kWeldStrengthFactor), 1.34f);
     EXPECT_NEAR(stored(tjr::kRequiredFillet), 0.157866f, 2e-6f);
-    EXPECT_NEAR(ZDIMG(37), 0.16185f, 1e-6f);
+    EXPECT_NEAR(ZDIMG(comp::kTubeProjections), 0.16185f, 1e-6f);
 
-    ZDIMG(37) = 0.125f;
+    ZDIMG(comp::kTubeProjections) = 0.125f;
     RAW_INPUT(144) = 0;
     B_TUBHOL();
-    EXPECT_EQ(ZDIMG(37), 0.125f);
+    EXPECT_EQ(ZDIMG(comp::kTubeProjections), 0.125f);
     EXPECT_EQ(CURRENT_COMPONENT(), 11.0f);
 }
 
@@ -204,7 +204,7 @@ TEST_F(TubeHoles, WeldedTubeAllowableWithoutItsJointFactor) {
     platform_settings()->asme_edition_year = 2010;
     CODE_EDITION_YEAR() = 2010;
     welded_tubes();
-    ZMAT(38) = 1404;
+    ZMAT(comp::kTubes) = 1404;
     RAW_INPUT(144) = 20000;
     B_TUBHOL();
     EXPECT_NEAR(stored(tjr::kTubeAllowable), 13411.76f, 0.01f);
@@ -224,33 +224,33 @@ TEST_F(TubeHoles, StartingWeldSize) {
                 {6, 0.083f, 0, 1, 0.083f}};
     for (const auto& r : rows) {
         welded_tubes();
-        ZDIMD(38) = r.joint_type;
-        ZTKS(38) = r.t;
+        ZDIMD(comp::kTubes) = r.joint_type;
+        ZTKS(comp::kTubes) = r.t;
         B_TUBHOL();
-        EXPECT_NEAR(ZARR20(42), r.start, 1e-6f) << r.joint_type;
+        EXPECT_NEAR(ZARR20(comp::kTubeSideEnds), r.start, 1e-6f) << r.joint_type;
     }
     welded_tubes();
     RAW_INPUT(202) = 7;
     B_TUBHOL();
-    EXPECT_NEAR(ZDIMG(37), 0.121270f, 1e-6f);
+    EXPECT_NEAR(ZDIMG(comp::kTubeProjections), 0.121270f, 1e-6f);
     // Weld type 4 keeps 1.4 t: the groove and fillet of the weld tests.
-    ZDIMJ(40) = 4;
+    ZDIMJ(comp::kTieRods) = 4;
     B_TUBHOL();
     EXPECT_NEAR(stored(tjr::kGrooveSize), 0.06225f, 1e-6f);
-    EXPECT_NEAR(ZDIMG(37), 0.031788f, 2e-6f);
+    EXPECT_NEAR(ZDIMG(comp::kTubeProjections), 0.031788f, 2e-6f);
 
     // A seal weld of type 4 with a groove of 0.1 in and a fillet given as
     // zero (-1) starts from the groove alone: fillet 0.1 / 2 - 0.05 t =
     // 0.04585 in, weld 0.14585 in.
     welded_tubes();
-    ZDIMD(38) = 4;
-    ZDIMJ(40) = 4;
+    ZDIMD(comp::kTubes) = 4;
+    ZDIMJ(comp::kTieRods) = 4;
     RAW_INPUT(1054) = 0;
     RAW_INPUT(202) = 0;
     RAW_INPUT(1018) = -1;
     RAW_INPUT(1025) = 0.1f;
     B_TUBHOL();
-    EXPECT_NEAR(ZDIMG(37), 0.04585f, 1e-6f);
+    EXPECT_NEAR(ZDIMG(comp::kTubeProjections), 0.04585f, 1e-6f);
     EXPECT_NEAR(stored(tjr::kWeldSize), 0.14585f, 1e-6f);
 }
 
@@ -278,14 +278,14 @@ TEST_F(TubeHoles, FilletLegOfTheTubesheets) {
         new_case();
         start(r.units);
         welded_tubes(r.units == 1 ? 1 : 25.4f);
-        ZDIMD(38) = r.joint_type;
+        ZDIMD(comp::kTubes) = r.joint_type;
         RAW_INPUT(1054) = r.option;
         RAW_INPUT(1018) = r.item1018;
         RAW_INPUT(1136) = r.item1136;
-        ZDIMI(37) = r.zdimi37;
+        ZDIMI(comp::kTubeProjections) = r.zdimi37;
         B_TUBHOL();
-        EXPECT_NEAR(ZDIMG(37), r.leg, 1e-5f) << r.item1018 << " " << r.item1136;
-        EXPECT_NEAR(ZDIMI(37), r.leg_second, 1e-5f) << r.item1018 << " " << r.item1136;
+        EXPECT_NEAR(ZDIMG(comp::kTubeProjections), r.leg, 1e-5f) << r.item1018 << " " << r.item1136;
+        EXPECT_NEAR(ZDIMI(comp::kTubeProjections), r.leg_second, 1e-5f) << r.item1018 << " " << r.item1136;
         EXPECT_EQ(sent("Warning", 774), r.warning) << r.item1018 << " " << r.item1136 << "\n" << case_lines();
     }
     EXPECT_NE(case_lines().find("Message,Warning; 774;38;4.800000; 0;5.000000;"), std::string::npos) << case_lines();
@@ -302,10 +302,10 @@ TEST_F(TubeHoleExamples, BemAndBeu) {
     stage_design_tables(f);
     f.put(f.work, "BEM_CS.ZTT", example_text("BEM_CS"));
     run_design(f, "BEM_CS");
-    EXPECT_EQ(ZDIMD(38), 3.0f);
-    EXPECT_NEAR(ZARR19(39), 0.760f, 1e-6f);
-    EXPECT_NEAR(ZARR18(39), 0.010f, 1e-6f);
-    EXPECT_EQ(ZDIMG(37), 0.125f);
+    EXPECT_EQ(ZDIMD(comp::kTubes), 3.0f);
+    EXPECT_NEAR(ZARR19(comp::kBaffles), 0.760f, 1e-6f);
+    EXPECT_NEAR(ZARR18(comp::kBaffles), 0.010f, 1e-6f);
+    EXPECT_EQ(ZDIMG(comp::kTubeProjections), 0.125f);
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, store::kFromRecord, 2, 38, not_stored);
     ASSERT_EQ(not_stored, 0);
@@ -317,7 +317,7 @@ TEST_F(TubeHoleExamples, BemAndBeu) {
     stage_design_tables(g);
     g.put(g.work, "BEU_CS.ZTT", example_text("BEU_CS"));
     run_design(g, "BEU_CS");
-    EXPECT_NEAR(ZARR19(39), 19.25f, 1e-4f);
+    EXPECT_NEAR(ZARR19(comp::kBaffles), 19.25f, 1e-4f);
 }
 
 }  // namespace

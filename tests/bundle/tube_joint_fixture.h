@@ -48,8 +48,8 @@ protected:
 
     static Weld weld(const Joint& j) {
         CURRENT_COMPONENT() = 38;
-        ZDIMD(38) = j.joint_type;
-        ZDIMA(38) = j.pitch;
+        ZDIMD(comp::kTubes) = j.joint_type;
+        ZDIMA(comp::kTubes) = j.pitch;
         RAW_INPUT(1154) = j.pitch_fixed ? j.pitch : 0.0f;
         Weld w{j.a, j.option, 0, 0, j.Fd};
         const float tubesheet_temperature = 400, tube_temperature = 350, yield = 26000;

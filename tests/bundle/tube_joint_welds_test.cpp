@@ -41,7 +41,7 @@ TEST_F(TubeJointWelds, FullStrengthFilletInUsCustomary) {
     EXPECT_FLOAT_EQ(w.Fd, rec(tjr::kTubeStrength));  // option 1 designs for Ft
     EXPECT_EQ(rec(tjr::kDesignRatio), 1.0f);
     EXPECT_EQ(rec(tjr::kSealWeldFlag), 0.0f);
-    EXPECT_NEAR(ZDIMA(38), 0.999f, 1e-6f);
+    EXPECT_NEAR(ZDIMA(comp::kTubes), 0.999f, 1e-6f);
     EXPECT_EQ(sent("Warning", 800), 1) << case_lines();
     EXPECT_EQ(sent("Warning", 120), 0);
     // Ff = 0.55 pi 0.1245 (0.75 + 0.67 x 0.1245) 13,400 = 2402.4 > Ft, so the
@@ -51,8 +51,8 @@ TEST_F(TubeJointWelds, FullStrengthFilletInUsCustomary) {
     EXPECT_EQ(rec(tjr::kLoadFactor), 2.0f);
     const float limits[] = {kFt, kFt, 2 * kFt, 2 * kFt};
     for (int k = 1; k <= 4; ++k) EXPECT_NEAR(JOINT_LOAD_LIMITS(k), limits[k - 1], 0.02f) << k;
-    EXPECT_NEAR(ZARR18(38), kFt, 0.01f);
-    EXPECT_NEAR(ZARR27(39), 0.70710677f * 0.1245f, 1e-6f);
+    EXPECT_NEAR(ZARR18(comp::kTubes), kFt, 0.01f);
+    EXPECT_NEAR(ZARR27(comp::kBaffles), 0.70710677f * 0.1245f, 1e-6f);
     // The record went into section 38.
     EXPECT_NEAR(stored(tjr::kFilletSize), 0.1245f, 1e-6f);
     EXPECT_EQ(stored(tjr::kWeldType), 1.0f);
@@ -63,7 +63,7 @@ TEST_F(TubeJointWelds, FullStrengthFilletInUsCustomary) {
     Joint fixed;
     fixed.pitch_fixed = true;
     weld(fixed);
-    EXPECT_EQ(ZDIMA(38), 0.9375f);
+    EXPECT_EQ(ZDIMA(comp::kTubes), 0.9375f);
     EXPECT_EQ(sent("Warning", 801), 1);
     EXPECT_EQ(sent("Warning", 800), 0);
     EXPECT_NE(case_lines().find(";0.937500; 0;0.999000;"), std::string::npos) << case_lines();
@@ -84,7 +84,7 @@ TEST_F(TubeJointWelds, FullStrengthFilletInSi) {
     const Weld w = weld(j);
     EXPECT_NEAR(rec(tjr::kRequiredSize), 3.0803f, 1e-4f);
     EXPECT_NEAR(w.fillet, 3.1623f, 1e-4f);
-    EXPECT_NEAR(ZDIMA(38), 25.3746f, 1e-3f);
+    EXPECT_NEAR(ZDIMA(comp::kTubes), 25.3746f, 1e-3f);
     EXPECT_NEAR(w.fillet / 25.4f, 0.1245f, 1e-6f);
 }
 
@@ -140,9 +140,9 @@ TEST_F(TubeJointWelds, SealWeld) {
     EXPECT_EQ(w.fillet, 0.083f);
     EXPECT_EQ(rec(tjr::kSealWeldFlag), 1.0f);
     EXPECT_EQ(rec(tjr::kOptionReceived), 0.0f);
-    EXPECT_NEAR(ZARR18(38), 1441.31f, 0.02f);
-    EXPECT_NEAR(ZARR28(39), 1441.31f, 0.02f);
-    EXPECT_EQ(ZDIMA(38), 0.8f);
+    EXPECT_NEAR(ZARR18(comp::kTubes), 1441.31f, 0.02f);
+    EXPECT_NEAR(ZARR28(comp::kBaffles), 1441.31f, 0.02f);
+    EXPECT_EQ(ZDIMA(comp::kTubes), 0.8f);
     EXPECT_EQ(sent("Warning", 800), 0);
     EXPECT_EQ(sent("Note", 929), 1) << case_lines();
     EXPECT_EQ(sent("Warning", 120), 0);
@@ -235,7 +235,7 @@ TEST_F(TubeJointWelds, GrooveWeld) {
     EXPECT_NEAR(rec(tjr::kGrooveFormula), 0.080805f, 1e-6f);
     EXPECT_EQ(rec(tjr::kGrooveShare), 1.0f);
     EXPECT_EQ(sent("Warning", 120), 1);
-    EXPECT_EQ(ZDIMA(38), 0.9375f);
+    EXPECT_EQ(ZDIMA(comp::kTubes), 0.9375f);
 
     j.groove = 0;
     w = weld(j);
@@ -290,7 +290,7 @@ TEST_F(TubeJointWelds, ReducedFilletWithGroove) {
     EXPECT_NEAR(w.fillet, 0.031788f, 2e-6f);
     EXPECT_NEAR(w.a, 0.094038f, 2e-6f);
     EXPECT_EQ(sent("Warning", 120), 0) << case_lines();
-    EXPECT_EQ(ZDIMA(38), 0.9375f);
+    EXPECT_EQ(ZDIMA(comp::kTubes), 0.9375f);
 
     // A given 0.02 in fillet: 0.02 + 0.06225 < 0.094038, so the groove grows
     // by 2 x 0.05 t to 0.07055; then Fg = 2012.68 lb, fr = 0.136392, ar =

@@ -46,7 +46,7 @@ TEST_F(Code4Checks, Type11FlangesAbove370C) {
     flange(17, 11, 400);
     flange(23, 11, 380);
     flange(20, 11, 450);
-    ZMAT(20) = 0;
+    ZMAT(comp::kRearCoverFlange) = 0;
     B_RATCHK();
     EXPECT_EQ(messages(928, 17, 400, 0), 1) << lines();
     EXPECT_EQ(messages(928, 23, 380, 0), 1) << lines();
@@ -69,12 +69,12 @@ TEST_F(MaterialReconciliation, TheReinforcementMaterialIsPutBack) {
     };
     for (const Case& c : cases) {
         fresh();
-        ZMAT(91) = c.current;
+        ZMAT(comp::kNozzlePad + 1) = c.current;
         REINFORCEMENT_MATERIAL(91) = c.recorded;
         B_VALCHK();
         EXPECT_EQ(lines_with("Message,Note; 643;91;1109.000000; 0;1110.000000;"), c.note ? 1 : 0) << lines();
         EXPECT_EQ(message_count(), c.note ? 1 : 0) << lines();
-        EXPECT_EQ(ZMAT(91), c.after);
+        EXPECT_EQ(ZMAT(comp::kNozzlePad + 1), c.after);
     }
 }
 

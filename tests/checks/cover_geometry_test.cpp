@@ -98,12 +98,12 @@ TEST_F(CoverGeometry, OtherTypesAndFlangesWithoutMaterialAreLeftAlone) {
     new_case();
     walls(1.0f);
     flange(17, 21);  // a type without a wall behind it
-    ZARR17(17) = 3.0f;
-    ZTYP(18) = 16;   // type 16 without a material
-    ZARR17(18) = 4.0f;
+    ZARR17(comp::kFrontTubesheetFlange) = 3.0f;
+    ZTYP(comp::kRearTubesheetFlange) = 16;   // type 16 without a material
+    ZARR17(comp::kRearTubesheetFlange) = 4.0f;
     B_COVGEO();
-    EXPECT_FLOAT_EQ(ZARR17(17), 3.0f);
-    EXPECT_FLOAT_EQ(ZARR17(18), 4.0f);
+    EXPECT_FLOAT_EQ(ZARR17(comp::kFrontTubesheetFlange), 3.0f);
+    EXPECT_FLOAT_EQ(ZARR17(comp::kRearTubesheetFlange), 4.0f);
 }
 
 TEST_F(CoverGeometry, Flange18WiderThanTheBoreOfComponent4IsWarnedInUsAndSi) {
@@ -120,21 +120,21 @@ TEST_F(CoverGeometry, Flange18WiderThanTheBoreOfComponent4IsWarnedInUsAndSi) {
     for (const float l : {1.0f, 25.4f}) {
         for (const Case& c : cases) {
             new_case();
-            ZOD(18) = c.od * l;
-            ZDIMH(4) = c.bore * l;
+            ZOD(comp::kRearTubesheetFlange) = c.od * l;
+            ZDIMH(comp::kShellCoverCylinder) = c.bore * l;
             B_COVGEO();
             EXPECT_EQ(count("Message,Warning; 751;18;"), c.warnings) << c.od << " " << c.bore << case_lines();
         }
     }
     // The line carries both diameters: 30 in over 29 in, 762 mm over 736.6 mm.
     new_case();
-    ZOD(18) = 30.0f;
-    ZDIMH(4) = 29.0f;
+    ZOD(comp::kRearTubesheetFlange) = 30.0f;
+    ZDIMH(comp::kShellCoverCylinder) = 29.0f;
     B_COVGEO();
     EXPECT_EQ(count("Message,Warning; 751;18;30.000000; 0;29.000000; 0"), 1) << case_lines();
     new_case();
-    ZOD(18) = 762.0f;
-    ZDIMH(4) = 736.6f;
+    ZOD(comp::kRearTubesheetFlange) = 762.0f;
+    ZDIMH(comp::kShellCoverCylinder) = 736.6f;
     B_COVGEO();
     EXPECT_EQ(count("Message,Warning; 751;18;762.000000; 0;736.5999"), 1) << case_lines();
 }
@@ -148,8 +148,8 @@ TEST_F(CoverGeometry, DishRadiusAndLeverArmAreResultsWhenSet) {
     // Dish radius 0.8 x 30 in = 24 in; lever arm 3.5 in (610 mm, 88.9 mm).
     for (const float l : {1.0f, 25.4f}) {
         new_case();
-        ZDIME(6) = 24.0f * l;
-        ZDIMF(6) = 3.5f * l;
+        ZDIME(comp::kRearHeadCover) = 24.0f * l;
+        ZDIMF(comp::kRearHeadCover) = 3.5f * l;
         B_COVGEO();
         char dish[64], arm[64];
         std::snprintf(dish, sizeof dish, "HdReCovDishRad,%.6f,0\n", static_cast<double>(24.0f * l));

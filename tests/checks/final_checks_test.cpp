@@ -197,10 +197,10 @@ TEST_F(FinalChecks, TubePitchAndDiameterRatioOfExpandedJointsInUsAndSi) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.joint_type);
             fresh(l == 1.0f ? 1.0f : 2.0f);
-            ZDIMD(38) = c.joint_type;
-            ZOD(38) = c.od * l;
-            ZTKS(38) = c.wall * l;
-            ZDIMA(38) = c.pitch * l;
+            ZDIMD(comp::kTubes) = c.joint_type;
+            ZOD(comp::kTubes) = c.od * l;
+            ZTKS(comp::kTubes) = c.wall * l;
+            ZDIMA(comp::kTubes) = c.pitch * l;
             B_FINCHK();
             const float over_walls = c.od * l + 2.0f * (c.wall * l);
             EXPECT_EQ(messages(914, 38, c.pitch * l, over_walls), c.pitch_message ? 1 : 0) << lines();
@@ -212,10 +212,10 @@ TEST_F(FinalChecks, TubePitchAndDiameterRatioOfExpandedJointsInUsAndSi) {
     }
     // A wall of half the diameter leaves no bore: 2019 instead of 975.
     fresh();
-    ZDIMD(38) = 1;
-    ZOD(38) = 0.5f;
-    ZTKS(38) = 0.25f;
-    ZDIMA(38) = 1.0f;
+    ZDIMD(comp::kTubes) = 1;
+    ZOD(comp::kTubes) = 0.5f;
+    ZTKS(comp::kTubes) = 0.25f;
+    ZDIMA(comp::kTubes) = 1.0f;
     B_FINCHK();
     EXPECT_EQ(messages(msg::kTubeWithoutBore, 38, 0.5, 0.25), 1) << lines();
     EXPECT_EQ(messages(975, 38), 0) << lines();
@@ -224,15 +224,15 @@ TEST_F(FinalChecks, TubePitchAndDiameterRatioOfExpandedJointsInUsAndSi) {
 TEST_F(FinalChecks, DifferentialPressureNotes) {
     fresh();
     RAW_INPUT(101) = 2;
-    ZDIMA(10) = 50.0f;   // design differential pressure
-    ZARR18(10) = 60.0f;  // input items 293 and 292
-    ZARR18(9) = 40.0f;
+    ZDIMA(cmw::kDifferentialDesignPressure) = 50.0f;   // design differential pressure
+    ZARR18(cmw::kTubeDesignDifferential) = 60.0f;  // input items 293 and 292
+    ZARR18(cmw::kShellDesignDifferential) = 40.0f;
     B_FINCHK();
     EXPECT_EQ(lines_with("Message,Note; 728; 0;60.000000; 0;40.000000;"), 1) << lines();
     EXPECT_EQ(lines_with("Message,Note; 820; 0;50.000000; 0;0.000000;"), 1) << lines();
     fresh();
     RAW_INPUT(101) = 1;
-    ZDIMA(10) = 50.0f;
+    ZDIMA(cmw::kDifferentialDesignPressure) = 50.0f;
     B_FINCHK();
     EXPECT_EQ(message_count(), 0) << lines();
 }
@@ -252,12 +252,12 @@ TEST_F(FinalChecks, TubesheetThinnerThanRequiredBySelection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selection);
         fresh();
-        ZDIMI(123) = c.selection;
-        ZMAT(12) = 1109;
-        ZTKS(12) = 1.5f;
-        ZARR24(16) = 1.75f;
-        ZDIMH(16) = c.checked_mark;
-        ZDIMF(16) = c.second_thickness;
+        ZDIMI(slot::kExchanger) = c.selection;
+        ZMAT(comp::kRearTubesheet) = 1109;
+        ZTKS(comp::kRearTubesheet) = 1.5f;
+        ZARR24(comp::kRearCladding) = 1.75f;
+        ZDIMH(comp::kRearCladding) = c.checked_mark;
+        ZDIMF(comp::kRearCladding) = c.second_thickness;
         B_FINCHK();
         EXPECT_EQ(messages(129, 12, 1.5, 1.75), c.message ? 1 : 0) << lines();
     }
@@ -322,8 +322,8 @@ TEST_F(FinalChecks, BoltsBelowTheSmallestSizeOfTheTemaClassInUsAndSi) {
             SCOPED_TRACE(c.tema_class);
             fresh(l == 1.0f ? 1.0f : 2.0f);
             TEMA_CLASS() = c.tema_class;
-            ZMAT(103) = 1615;
-            ZOD(103) = c.bolt * l;
+            ZMAT(comp::kFrontCoverBolting) = 1615;
+            ZOD(comp::kFrontCoverBolting) = c.bolt * l;
             B_FINCHK();
             if (c.minimum > 0)
                 EXPECT_EQ(messages(875, 103, c.bolt * l, c.minimum * l), 1) << lines();
@@ -336,8 +336,8 @@ TEST_F(FinalChecks, BoltsBelowTheSmallestSizeOfTheTemaClassInUsAndSi) {
         fresh();
         TEMA_CLASS() = 3;
         RAW_INPUT(202) = rear;
-        ZMAT(102) = 1615;
-        ZOD(102) = 0.625f;
+        ZMAT(comp::kRearTubesheetBolting) = 1615;
+        ZOD(comp::kRearTubesheetBolting) = 0.625f;
         B_FINCHK();
         EXPECT_EQ(messages(875, 102), rear == 5.0f ? 0 : 1) << lines();
     }
@@ -375,8 +375,8 @@ TEST_F(FinalChecks, FloatingTubesheetAgainstTheOuterTubeLimit) {
     for (const Case& c : cases) {
         fresh();
         RAW_INPUT(202) = c.rear;
-        ZDIME(12) = c.diameter;
-        ZDIMI(38) = c.limit;
+        ZDIME(comp::kRearTubesheet) = c.diameter;
+        ZDIMI(comp::kTubes) = c.limit;
         B_FINCHK();
         EXPECT_EQ(messages(904, 12, c.limit, c.diameter), c.message ? 1 : 0) << lines();
     }
@@ -396,7 +396,7 @@ TEST_F(FinalChecks, StandardFlangesInMultipassUnits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passes);
         fresh();
-        ZDIMC(125) = c.passes;
+        ZDIMC(slot::kTubeSide) = c.passes;
         EXCHANGER_TYPE() = c.exchanger_type;
         for (int f = 17; f <= 23; ++f) {
             ZMAT(f) = 1109;
@@ -425,10 +425,10 @@ TEST_F(FinalChecks, CentreOfGravityOutsideTheSaddles) {
     };
     for (const Case& c : cases) {
         fresh();
-        ZDIMC(123) = 1;
-        ZDIMH(129) = c.cog;
-        ZDIMA(47) = c.saddle47;
-        ZDIMA(48) = c.saddle48;
+        ZDIMC(slot::kExchanger) = 1;
+        ZDIMH(slot::kTubesheetShellSide) = c.cog;
+        ZDIMA(comp::kSupportA) = c.saddle47;
+        ZDIMA(comp::kSupportB) = c.saddle48;
         B_FINCHK();
         if (c.saddle == 0) {
             EXPECT_EQ(message_count(), 0) << lines();
@@ -439,10 +439,10 @@ TEST_F(FinalChecks, CentreOfGravityOutsideTheSaddles) {
     }
     // A vertical vessel has no saddles.
     fresh();
-    ZDIMC(123) = 2;
-    ZDIMH(129) = 100;
-    ZDIMA(47) = 120;
-    ZDIMA(48) = 400;
+    ZDIMC(slot::kExchanger) = 2;
+    ZDIMH(slot::kTubesheetShellSide) = 100;
+    ZDIMA(comp::kSupportA) = 120;
+    ZDIMA(comp::kSupportB) = 400;
     B_FINCHK();
     EXPECT_EQ(message_count(), 0) << lines();
 }

@@ -38,10 +38,10 @@ TEST_F(FittingLocations, NozzleLocationByCode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.si << " code " << c.code);
         units(c.si);
-        ZNO(61) = c.code;
+        ZNO(comp::kNozzleFirst) = c.code;
         B_FITLOC();
-        EXPECT_NEAR(ZDIMA(61), c.location, 1e-3f * L);
-        EXPECT_NEAR(ZDIMH(91), 7.125f * L, 1e-3f * L);  // required distance M into the pad
+        EXPECT_NEAR(ZDIMA(comp::kNozzleFirst), c.location, 1e-3f * L);
+        EXPECT_NEAR(ZDIMH(comp::kNozzlePad + 1), 7.125f * L, 1e-3f * L);  // required distance M into the pad
     }
 }
 
@@ -55,31 +55,31 @@ TEST_F(FittingLocations, LargeNozzleTakesTheDistanceFactor) {
     // junction: it moves by 2.56496 -> 2.625 to 10.75.
     for (float option : {0.0f, 1.0f}) {
         units(false);
-        ZOD(61) = 10.75f;
-        ZNO(128) = 50;
-        ZDIME(128) = option;
+        ZOD(comp::kNozzleFirst) = 10.75f;
+        ZNO(slot::kSideExtra) = 50;
+        ZDIME(slot::kSideExtra) = option;
         B_FITLOC();
-        EXPECT_FLOAT_EQ(ZDIMA(61), option == 1.0f ? 12.625f : 10.75f) << option;
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kNozzleFirst), option == 1.0f ? 12.625f : 10.75f) << option;
     }
 }
 
 TEST_F(FittingLocations, HostsOutsideTheTableAndOnABelt) {
     // No component 250: the nozzle is left where it was.
     units(false);
-    ZDIMF(61) = 250;
+    ZDIMF(comp::kNozzleFirst) = 250;
     B_FITLOC();
-    EXPECT_EQ(ZDIMA(61), 0.0f);
+    EXPECT_EQ(ZDIMA(comp::kNozzleFirst), 0.0f);
     // On belt 115 (type 92 at code 5): it takes the belt's location,
     // 0.5 Lt = 119.6875 up to 1/2 in = 120, over a location of its own.
     units(false);
-    ZMAT(115) = 1;
-    ZTYP(115) = 92;
-    ZNO(115) = 5;
-    ZDIMF(61) = 115;
-    ZDIMA(61) = 30;
+    ZMAT(comp::kJointPartA) = 1;
+    ZTYP(comp::kJointPartA) = 92;
+    ZNO(comp::kJointPartA) = 5;
+    ZDIMF(comp::kNozzleFirst) = 115;
+    ZDIMA(comp::kNozzleFirst) = 30;
     B_FITLOC();
-    EXPECT_FLOAT_EQ(ZDIMA(115), 120.0f);
-    EXPECT_FLOAT_EQ(ZDIMA(61), 120.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kJointPartA), 120.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kNozzleFirst), 120.0f);
 }
 
 TEST_F(FittingLocations, ExpansionJointMakesWayForAMiddleNozzle) {
@@ -87,15 +87,15 @@ TEST_F(FittingLocations, ExpansionJointMakesWayForAMiddleNozzle) {
     // 2 Lt / 5 = 95.75 -> 96 (SI 2432.05 -> 2440); extent 2 + 5 x 1 = 7 in.
     for (bool si : {false, true}) {
         units(si);
-        ZMAT(117) = 1;
-        ZTYP(117) = 91;
-        ZDIMD(117) = 2 * L;
-        ZDIMC(117) = 1 * L;
-        ZNO(62) = 5;
+        ZMAT(comp::kExpansionJoint) = 1;
+        ZTYP(comp::kExpansionJoint) = 91;
+        ZDIMD(comp::kExpansionJoint) = 2 * L;
+        ZDIMC(comp::kExpansionJoint) = 1 * L;
+        ZNO(comp::kNozzleFirst + 1) = 5;
         B_FITLOC();
-        EXPECT_EQ(ZNO(117), 4.5f);
-        EXPECT_NEAR(ZDIMA(117), si ? 2440.0f : 96.0f, 1e-3f);
-        EXPECT_NEAR(ZDIMD(120), 7 * L, 1e-3f);
+        EXPECT_EQ(ZNO(comp::kExpansionJoint), 4.5f);
+        EXPECT_NEAR(ZDIMA(comp::kExpansionJoint), si ? 2440.0f : 96.0f, 1e-3f);
+        EXPECT_NEAR(ZDIMD(comp::kJointSize), 7 * L, 1e-3f);
     }
 }
 
@@ -106,13 +106,13 @@ TEST_F(FittingLocations, SaddleMovesClearOfANozzle) {
     // SI: F = 1097.28, nozzle 1217, 1217 - (139.7 + 101.6) - 50 = 925.7 -> 930.
     for (bool si : {false, true}) {
         units(si);
-        ZNO(61) = 3.5f;
-        ZMAT(47) = 1;
-        ZNO(47) = 3.4f;
-        ZNO(121) = 8 * L;
+        ZNO(comp::kNozzleFirst) = 3.5f;
+        ZMAT(comp::kSupportA) = 1;
+        ZNO(comp::kSupportA) = 3.4f;
+        ZNO(slot::kSupportDetails) = 8 * L;
         B_FITLOC();
-        EXPECT_NEAR(ZDIMA(47), si ? 930.0f : 36.5f, 1e-3f);
-        EXPECT_EQ(ZDIMD(47), 1109.0f);  // the shell's material
+        EXPECT_NEAR(ZDIMA(comp::kSupportA), si ? 930.0f : 36.5f, 1e-3f);
+        EXPECT_EQ(ZDIMD(comp::kSupportA), 1109.0f);  // the shell's material
     }
 }
 
@@ -132,12 +132,12 @@ TEST_F(FittingLocations, JunctionCheckOfAFixedTubesheetExchanger) {
         units(c.si);
         DISCONTINUITY_TABLE = {};
         clear_message_table();
-        ZDIMA(61) = 6 * L;
-        ZDIMJ(61) = 8 * L;
+        ZDIMA(comp::kNozzleFirst) = 6 * L;
+        ZDIMJ(comp::kNozzleFirst) = 8 * L;
         RAW_INPUT(2166) = c.fixed ? 1.0f : 0.0f;
         const int before = count("Message,Warning; 966;61;");
         B_FITLOC();
-        EXPECT_NEAR(ZDIMA(61), c.location, 1e-3f);
+        EXPECT_NEAR(ZDIMA(comp::kNozzleFirst), c.location, 1e-3f);
         EXPECT_NEAR(DISCONTINUITY_TABLE.limit(1), 5.31496f * L, 1e-4f * L);
         EXPECT_NEAR(DISCONTINUITY_TABLE.edge_distance(2), c.fixed ? 2.6875f * L : 0.0f, 1e-4f * L);
         EXPECT_NEAR(DISCONTINUITY_TABLE.opening(2), c.fixed ? 8 * L : 0.0f, 1e-4f * L);
@@ -149,10 +149,10 @@ TEST_F(FittingLocations, JunctionCheckOfAFixedTubesheetExchanger) {
     units(false);
     DISCONTINUITY_TABLE = {};
     EXCHANGER_TYPE() = 3;
-    ZDIMA(61) = 6;
-    ZDIMJ(61) = 8;
+    ZDIMA(comp::kNozzleFirst) = 6;
+    ZDIMJ(comp::kNozzleFirst) = 8;
     B_FITLOC();
-    EXPECT_EQ(ZDIMA(61), 6.0f);
+    EXPECT_EQ(ZDIMA(comp::kNozzleFirst), 6.0f);
     EXPECT_EQ(DISCONTINUITY_TABLE.limit(1), 0.0f);
 }
 
@@ -171,14 +171,14 @@ TEST_F(FittingLocations, OpeningIsTheBoreWhenTheNozzleKeepsNone) {
         units(c.si);
         DISCONTINUITY_TABLE = {};
         clear_message_table();
-        ZOD(61) = c.od * L;
-        ZTKS(61) = c.wall * L;
-        ZDIMJ(61) = 0;
-        ZDIMA(61) = 6 * L;
+        ZOD(comp::kNozzleFirst) = c.od * L;
+        ZTKS(comp::kNozzleFirst) = c.wall * L;
+        ZDIMJ(comp::kNozzleFirst) = 0;
+        ZDIMA(comp::kNozzleFirst) = 6 * L;
         RAW_INPUT(2166) = 1.0f;
         const int before = count("Message,Warning; 966;61;");
         B_FITLOC();
-        EXPECT_NEAR(ZDIMA(61), 6 * L, 1e-3f * L);
+        EXPECT_NEAR(ZDIMA(comp::kNozzleFirst), 6 * L, 1e-3f * L);
         EXPECT_NEAR(DISCONTINUITY_TABLE.opening(2), c.found ? 7.981f * L : 0.0f, 1e-4f * L);
         EXPECT_NEAR(DISCONTINUITY_TABLE.edge_distance(2), c.found ? 1.6875f * L : 0.0f, 1e-4f * L);
         EXPECT_EQ(count("Message,Warning; 966;61;") - before, c.found ? 1 : 0);
@@ -191,19 +191,19 @@ TEST_F(FittingLocations, NozzleOnTheFrontHeadCylinderLengthensTheHead) {
     // 17 present the junction is flanged and nothing moves.
     for (bool flanged : {false, true}) {
         units(false);
-        ZNO(61) = 2;
-        ZDIMF(61) = 2;
-        ZDIMH(2) = 23.25f;
-        ZTKS(2) = 0.375f;
-        ZDIMA(61) = 6;
-        ZDIMJ(61) = 8;
-        ZDIMA(2) = 12;
-        ZDIMA(5) = 18;
-        if (flanged) ZMAT(17) = 1;
+        ZNO(comp::kNozzleFirst) = 2;
+        ZDIMF(comp::kNozzleFirst) = 2;
+        ZDIMH(comp::kFrontHeadCylinder) = 23.25f;
+        ZTKS(comp::kFrontHeadCylinder) = 0.375f;
+        ZDIMA(comp::kNozzleFirst) = 6;
+        ZDIMJ(comp::kNozzleFirst) = 8;
+        ZDIMA(comp::kFrontHeadCylinder) = 12;
+        ZDIMA(comp::kFrontHeadCover) = 18;
+        if (flanged) ZMAT(comp::kFrontTubesheetFlange) = 1;
         B_FITLOC();
-        EXPECT_FLOAT_EQ(ZDIMA(61), flanged ? 6.0f : 8.6875f);
-        EXPECT_FLOAT_EQ(ZDIMA(2), flanged ? 12.0f : 14.6875f);
-        EXPECT_FLOAT_EQ(ZDIMA(5), flanged ? 18.0f : 20.6875f);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kNozzleFirst), flanged ? 6.0f : 8.6875f);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontHeadCylinder), flanged ? 12.0f : 14.6875f);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontHeadCover), flanged ? 18.0f : 20.6875f);
     }
 }
 

@@ -28,7 +28,7 @@ protected:
         ZDIME(slot::kTubeSide) = RAW_INPUT(18);
         B_PWHT();
     }
-    static bool required() { return ZARR21(41) == 1.0f; }
+    static bool required() { return ZARR21(comp::kShellSideEnds) == 1.0f; }
 };
 
 TEST_F(HeatTreatment, Sa516Grade70AtTheOneAndAHalfInchLimit) {
@@ -77,11 +77,11 @@ TEST_F(HeatTreatment, SideWordsAndTheUserChoice) {
     // outside 100..10000 are passed over.
     RAW_INPUT(17) = 0.0f;
     COMPONENT_MASTER = {};
-    ZMAT(5) = 1109.0f;
-    ZTKS(5) = 3.0f;
-    ZTYP(5) = 1.0f;
-    ZMAT(7) = 20000.0f;
-    ZTKS(7) = 3.0f;
+    ZMAT(comp::kFrontHeadCover) = 1109.0f;
+    ZTKS(comp::kFrontHeadCover) = 3.0f;
+    ZTYP(comp::kFrontHeadCover) = 1.0f;
+    ZMAT(comp::kShellCover) = 20000.0f;
+    ZTKS(comp::kShellCover) = 3.0f;
     B_PWHT();
     EXPECT_FALSE(required());
     // Austenitic SA-240 304 (P-No. 8) at 3 in: never.

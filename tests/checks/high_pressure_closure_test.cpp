@@ -24,11 +24,11 @@ protected:
         seen = message_lines().size();
         COMPONENT_MASTER = {};
         const float l = si_run ? 25.4f : 1.0f;
-        ZTYP(2) = 34;
-        ZMAT(2) = ZMAT(5) = 1109;
-        ZDIMH(2) = 30.0f * l;
-        ZTKS(2) = 2.0f * l;
-        ZOD(2) = 34.0f * l;
+        ZTYP(comp::kFrontHeadCylinder) = 34;
+        ZMAT(comp::kFrontHeadCylinder) = ZMAT(comp::kFrontHeadCover) = 1109;
+        ZDIMH(comp::kFrontHeadCylinder) = 30.0f * l;
+        ZTKS(comp::kFrontHeadCylinder) = 2.0f * l;
+        ZOD(comp::kFrontHeadCylinder) = 34.0f * l;
         ZTYP(slot::kTubeSide) = si_run ? 68.94757f : 1000.0f;
         ZNO(slot::kTubeSide) = si_run ? 37.778f : 100.0f;
         ZDIMA(slot::kTubeSide) = 0.125f * l;
@@ -74,15 +74,15 @@ TEST_F(HighPressureClosure, PlugRingAndChannelInUsCustomary) {
     EXPECT_EQ(section(46), 0.3f);
     EXPECT_EQ(section(33), 1322.0f);
     EXPECT_EQ(section(34), 1159.0f);
-    EXPECT_EQ(ZTKS(5), 3.875f);
-    EXPECT_EQ(ZTYP(5), 4.0f);
-    EXPECT_EQ(ZOD(5), 30.375f);
-    EXPECT_EQ(ZMAT(5), 1109.0f);
-    EXPECT_EQ(ZMAT(200), 1109.0f);
-    EXPECT_EQ(ZDIMI(33), 1.3125f);
-    EXPECT_EQ(ZDIMJ(33), 0.5f);
-    EXPECT_NEAR(ZARR17(8), 3.70486f, 1e-4f);
-    EXPECT_EQ(ZARR18(8), 3.875f);
+    EXPECT_EQ(ZTKS(comp::kFrontHeadCover), 3.875f);
+    EXPECT_EQ(ZTYP(comp::kFrontHeadCover), 4.0f);
+    EXPECT_EQ(ZOD(comp::kFrontHeadCover), 30.375f);
+    EXPECT_EQ(ZMAT(comp::kFrontHeadCover), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kHighPressureClosure), 1109.0f);
+    EXPECT_EQ(ZDIMI(comp::kFrontCoverGasket), 1.3125f);
+    EXPECT_EQ(ZDIMJ(comp::kFrontCoverGasket), 0.5f);
+    EXPECT_NEAR(ZARR17(cmw::kClosurePlugNeeded), 3.70486f, 1e-4f);
+    EXPECT_EQ(ZARR18(cmw::kClosurePlugThickness), 3.875f);
 }
 
 TEST_F(HighPressureClosure, SiRunTakesOneTenthOfTheBarPressure) {
@@ -96,7 +96,7 @@ TEST_F(HighPressureClosure, SiRunTakesOneTenthOfTheBarPressure) {
     EXPECT_NEAR(section(12), 3193981.0f, 5.0f);
     EXPECT_NEAR(section(18), 823.625f, 1e-3f);
     EXPECT_NEAR(section(15), 19.05f, 1e-4f);
-    EXPECT_EQ(ZOD(5), 771.0f);
+    EXPECT_EQ(ZOD(comp::kFrontHeadCover), 771.0f);
     // Plug thickness D sqrt(0.3 P / S) with the plug's own S (word 5), + 3.175
     // mm, rounded up to 1 mm.
     const float s = section(5);
@@ -116,14 +116,14 @@ TEST_F(HighPressureClosure, SiRingAtTheEndOfTheYieldCurveIsSizedAsJustBelowIt) {
     asme_files({lookup_test::substitute_plate()});
     for (const float celsius : {37.77f, 37.778f}) {
         channel(true);
-        ZMAT(2) = ZMAT(5) = 1107;
+        ZMAT(comp::kFrontHeadCylinder) = ZMAT(comp::kFrontHeadCover) = 1107;
         ZNO(slot::kTubeSide) = celsius;
         B_DCLOSE();
         EXPECT_NEAR(section(8), 206.8427f, 1e-3f) << celsius;
         EXPECT_NEAR(section(16), 35.763f, 1e-3f) << celsius;
         EXPECT_EQ(section(26), 36.0f) << celsius;
         EXPECT_NEAR(section(25), 108.87f, 0.01f) << celsius;
-        EXPECT_EQ(ZDIMI(33), 36.0f) << celsius;
+        EXPECT_EQ(ZDIMI(comp::kFrontCoverGasket), 36.0f) << celsius;
         EXPECT_NEAR(section(14), 106.163f, 1e-3f) << celsius;
         EXPECT_EQ(section(27), 110.0f) << celsius;
         EXPECT_EQ(warnings("Message,Warning;209"), 0u) << celsius;
@@ -150,15 +150,15 @@ TEST_F(HighPressureClosure, GasketWithoutSeatingStressIsNotSized) {
     for (int w = 36; w <= 41; ++w) EXPECT_EQ(section(w), 0.0f) << w;
     EXPECT_EQ(section(30), 0.0f);
     EXPECT_EQ(warnings("Message,Warning;2046;33;"), 1u) << message_lines();
-    EXPECT_EQ(ZOD(33), 30.25f);
+    EXPECT_EQ(ZOD(comp::kFrontCoverGasket), 30.25f);
 }
 
 TEST_F(HighPressureClosure, PartsWithoutMaterialLeaveTheirWordsZero) {
     // No plug material: no shear length or plug thickness (no division by
     // S = 0); no channel material: no ring size or ring stress.
     channel(false);
-    ZMAT(5) = 0;
-    ZMAT(2) = 0;
+    ZMAT(comp::kFrontHeadCover) = 0;
+    ZMAT(comp::kFrontHeadCylinder) = 0;
     B_DCLOSE();
     for (int w : {5, 6, 7, 8, 13, 14, 16, 25, 26, 27, 42}) EXPECT_EQ(section(w), 0.0f) << w;
     EXPECT_EQ(section(17), 0.0f);
@@ -202,9 +202,9 @@ TEST_F(HighPressureClosure, GasketWidthAndStudsFoundTogether) {
     EXPECT_EQ(section(43), 30.8125f);
     EXPECT_EQ(section(44), 29.6875f);
     EXPECT_EQ(section(45), 0.125f);
-    EXPECT_EQ(ZOD(33), 30.8125f);
-    EXPECT_EQ(ZDIMA(33), 29.6875f);
-    EXPECT_EQ(ZTKS(33), 0.125f);
+    EXPECT_EQ(ZOD(comp::kFrontCoverGasket), 30.8125f);
+    EXPECT_EQ(ZDIMA(comp::kFrontCoverGasket), 29.6875f);
+    EXPECT_EQ(ZTKS(comp::kFrontCoverGasket), 0.125f);
     EXPECT_EQ(warnings("Message,Warning;2046;"), 0u);
 }
 
@@ -230,9 +230,9 @@ TEST_F(HighPressureClosure, ReplacementMaterialsCannotAlternate) {
     asme_files({first, second});
     channel(false);
     B_DCLOSE();
-    EXPECT_EQ(ZMAT(5), 1110.0f);
-    EXPECT_EQ(ZMAT(2), 1110.0f);
-    EXPECT_EQ(ZMAT(200), 1110.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontHeadCover), 1110.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontHeadCylinder), 1110.0f);
+    EXPECT_EQ(ZMAT(comp::kHighPressureClosure), 1110.0f);
     EXPECT_EQ(section(5), 18000.0f);
     EXPECT_NEAR(section(14), 3.90525f, 1e-4f);
     EXPECT_EQ(section(27), 4.0625f);

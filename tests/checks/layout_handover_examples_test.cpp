@@ -28,7 +28,7 @@ TEST_F(LayoutHandoverExamples, EachExampleLeavesBothFilesAndItsCoverResults) {
         EXPECT_EQ(std::filesystem::file_size(temp + scratch_name(74) + ".TMP"), 180000u);
         // Written only for a non-zero dish radius or lever arm of the rear
         // cover (component 6); the fixed-tubesheet example has neither.
-        const bool dish = ZDIME(6) != 0.0f, arm = ZDIMF(6) != 0.0f;
+        const bool dish = ZDIME(comp::kRearHeadCover) != 0.0f, arm = ZDIMF(comp::kRearHeadCover) != 0.0f;
         EXPECT_EQ(results.find("\nHdReCovDishRad,") != std::string::npos, dish);
         EXPECT_EQ(results.find("\nIFHDishLeverArm,") != std::string::npos, arm);
         if (std::string(name) == "BEM_CS") {

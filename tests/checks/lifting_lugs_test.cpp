@@ -24,11 +24,11 @@ protected:
         COMPONENT_MASTER = {};
         RAW_INPUT_BLOCK = {};
         RAW_INPUT(1592) = 1109;
-        ZMAT(1) = 1109;
-        ZOD(1) = 24.0f * l;
-        ZTKS(1) = 0.375f * l;
+        ZMAT(comp::kShell) = 1109;
+        ZOD(comp::kShell) = 24.0f * l;
+        ZTKS(comp::kShell) = 0.375f * l;
         ZNO(slot::kShellSide) = l == 1.0f ? 100.0f : 38.0f;
-        ZDIMB(9) = weight;
+        ZDIMB(cmw::kEmptyWeightInsulated) = weight;
     }
     // Word `n` of the stored section of position `p`.
     static float section(int p, int n) {
@@ -89,10 +89,10 @@ TEST_F(LiftingLugs, ShellLugsOfTableTwoWithTheBaseEnlargedOnce) {
         EXPECT_EQ(section(9, 26), 19.125f);
         EXPECT_EQ(section(9, 27), 9.5625f);
         EXPECT_EQ(section(9, 24), 1103.0f);  // default pad plate
-        EXPECT_EQ(ZARR22(9), 1103.0f);
-        EXPECT_NEAR(ZTKS(9), 0.625f * c.l, 1e-4f);  // 15.875 mm in SI
-        EXPECT_NEAR(ZOD(9), 6.375f * c.l, 1e-3f);   // 161.925 mm in SI
-        EXPECT_EQ(ZNO(9), 2.0f);
+        EXPECT_EQ(ZARR22(comp::kLiftingLugFirst + 1), 1103.0f);
+        EXPECT_NEAR(ZTKS(comp::kLiftingLugFirst + 1), 0.625f * c.l, 1e-4f);  // 15.875 mm in SI
+        EXPECT_NEAR(ZOD(comp::kLiftingLugFirst + 1), 6.375f * c.l, 1e-3f);   // 161.925 mm in SI
+        EXPECT_EQ(ZNO(comp::kLiftingLugFirst + 1), 2.0f);
         EXPECT_EQ(section(8, 1), -1.0f);  // no front lugs
         EXPECT_FALSE(warned(245, 9));
     }
@@ -115,17 +115,17 @@ TEST_F(LiftingLugs, TableRowsByLoadPerLug) {
         SCOPED_TRACE(c.weight);
         const float l = c.si ? 25.4f : 1.0f;
         shell(l, 0.0f);
-        ZMAT(2) = 1109;
-        ZOD(2) = 30.0f * l;
-        ZTKS(2) = 2.0f * l;
+        ZMAT(comp::kFrontHeadCylinder) = 1109;
+        ZOD(comp::kFrontHeadCylinder) = 30.0f * l;
+        ZTKS(comp::kFrontHeadCylinder) = 2.0f * l;
         RAW_INPUT(1528) = 2.5f;  // a code of 2.5 still means the front channel
-        ZDIMB(8) = c.weight;
+        ZDIMB(cmw::kFrontEndLoad) = c.weight;
         B_LIFTGE();
         EXPECT_EQ(section(8, 25), 1.0f);
         EXPECT_EQ(section(8, 12), c.thickness);
         EXPECT_EQ(section(8, 13), c.limit);
         EXPECT_EQ(section(8, 10), c.eye_radius);
-        EXPECT_EQ(ZNO(8), 1.0f);
+        EXPECT_EQ(ZNO(comp::kLiftingLugFirst), 1.0f);
     }
 }
 
@@ -133,25 +133,25 @@ TEST_F(LiftingLugs, NoLugsAndLocationCodes) {
     // Item 1597 = -1: the lug materials are cleared and nothing is sized.
     shell(1.0f, 8000.0f);
     RAW_INPUT(1597) = -1.0f;
-    ZMAT(9) = 1109;
+    ZMAT(comp::kLiftingLugFirst + 1) = 1109;
     B_LIFTGE();
-    EXPECT_EQ(ZMAT(9), 0.0f);
-    EXPECT_EQ(ZTKS(9), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kLiftingLugFirst + 1), 0.0f);
+    EXPECT_EQ(ZTKS(comp::kLiftingLugFirst + 1), 0.0f);
     EXPECT_EQ(section(9, 1), -1.0f);
     // A code between 2.5 and 7.5 turns on no channel position; 7.5 the rear.
     shell(1.0f, 8000.0f);
-    ZMAT(2) = ZMAT(3) = 1109;
-    ZOD(2) = ZOD(3) = 30.0f;
-    ZTKS(2) = ZTKS(3) = 1.0f;
+    ZMAT(comp::kFrontHeadCylinder) = ZMAT(comp::kRearHeadCylinder) = 1109;
+    ZOD(comp::kFrontHeadCylinder) = ZOD(comp::kRearHeadCylinder) = 30.0f;
+    ZTKS(comp::kFrontHeadCylinder) = ZTKS(comp::kRearHeadCylinder) = 1.0f;
     RAW_INPUT(1528) = 5.0f;
     B_LIFTGE();
-    EXPECT_EQ(ZMAT(8), 0.0f);
-    EXPECT_EQ(ZMAT(10), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kLiftingLugFirst), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kLiftingLugFirst + 2), 0.0f);
     RAW_INPUT(1538) = 7.5f;
     B_LIFTGE();
-    EXPECT_EQ(ZMAT(8), 0.0f);
-    EXPECT_EQ(ZMAT(10), 1109.0f);
-    EXPECT_GT(ZTKS(10), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kLiftingLugFirst), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kLiftingLugFirst + 2), 1109.0f);
+    EXPECT_GT(ZTKS(comp::kLiftingLugFirst + 2), 0.0f);
 }
 
 TEST_F(LiftingLugs, UserValuesAndTheirWarnings) {
@@ -205,15 +205,15 @@ TEST_F(LiftingLugs, WeakLugIsReportedForItsOwnPosition) {
     const Case cases[] = {{0.25f, 0, 0, 5743.24f}, {0, 1.0f, 1.0f, 0.0f}};
     for (const Case& c : cases) {
         shell(1.0f, 0.0f);
-        ZMAT(3) = 1109;
-        ZOD(3) = 30.0f;
-        ZTKS(3) = 1.0f;
+        ZMAT(comp::kRearHeadCylinder) = 1109;
+        ZOD(comp::kRearHeadCylinder) = 30.0f;
+        ZTKS(comp::kRearHeadCylinder) = 1.0f;
         RAW_INPUT(1578) = 9.0f;
         RAW_INPUT(1587) = c.thickness;
         RAW_INPUT(1590) = c.eye;
         RAW_INPUT(1591) = c.hole;
         RAW_INPUT(1588) = 12.0f;  // base wide enough not to govern
-        ZDIMB(10) = 4000.0f;
+        ZDIMB(cmw::kRearEndLoad) = 4000.0f;
         B_LIFTGE();
         double v1 = 0, v2 = 0;
         ASSERT_TRUE(warning(245, 10, v1, v2));
@@ -259,9 +259,9 @@ TEST_F(LiftingLugs, DefaultLugPlateByCodeFamily) {
         RAW_INPUT_BLOCK = {};
         CODE_FAMILY() = c.family;
         RAW_INPUT(1592) = c.item;
-        ZMAT(8) = c.before;
+        ZMAT(comp::kLiftingLugFirst) = c.before;
         B_LUGMAT(8);
-        EXPECT_EQ(ZMAT(8), c.expected);
+        EXPECT_EQ(ZMAT(comp::kLiftingLugFirst), c.expected);
     }
     CODE_FAMILY() = 1;
 }

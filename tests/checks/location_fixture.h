@@ -30,16 +30,16 @@ protected:
         RUN_CONTROL(rc::kRound16) = si ? 10.0f : 0.5f;
         STANDARD_LENGTH_FACTOR() = 1.0f;
         EXCHANGER_TYPE() = 1;
-        ZTYP(1) = 10;  // E shell
-        ZMAT(1) = 1109;
-        ZOD(1) = 24 * L;
-        ZTKS(1) = 0.375f * L;
-        ZDIMH(1) = 23.25f * L;
-        ZDIMA(16) = 239.375f * L;
-        ZDIMB(38) = 240 * L;
-        ZTKS(11) = ZTKS(12) = 1.5f * L;
-        ZDIMC(11) = ZDIMC(12) = 0.1875f * L;
-        ZMAT(123) = 2;  // class code C
+        ZTYP(comp::kShell) = 10;  // E shell
+        ZMAT(comp::kShell) = 1109;
+        ZOD(comp::kShell) = 24 * L;
+        ZTKS(comp::kShell) = 0.375f * L;
+        ZDIMH(comp::kShell) = 23.25f * L;
+        ZDIMA(comp::kRearCladding) = 239.375f * L;
+        ZDIMB(comp::kTubes) = 240 * L;
+        ZTKS(comp::kFrontTubesheet) = ZTKS(comp::kRearTubesheet) = 1.5f * L;
+        ZDIMC(comp::kFrontTubesheet) = ZDIMC(comp::kRearTubesheet) = 0.1875f * L;
+        ZMAT(slot::kExchanger) = 2;  // class code C
         nozzle(61, 3);
     }
     void nozzle(int c, float code) {

@@ -20,7 +20,7 @@ class NozzleElevations : public FixedExchanger {
 protected:
     void exchanger(bool si) {
         units(si);
-        ZARR19(81) = 4 * L;  // flange height
+        ZARR19(cmw::kTubeMawpSummary) = 4 * L;  // flange height
     }
 };
 
@@ -45,19 +45,19 @@ TEST_F(NozzleElevations, ConnectionOptionsAndClass) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.si << " option " << c.option << " class " << c.tema_class);
         exchanger(c.si);
-        ZTKS(129) = c.option;
-        ZMAT(123) = c.tema_class;
-        ZOD(61) = c.od * L;
+        ZTKS(slot::kTubesheetShellSide) = c.option;
+        ZMAT(slot::kExchanger) = c.tema_class;
+        ZOD(comp::kNozzleFirst) = c.od * L;
         B_NOZELV();
         B_NOZELV();  // a second geometry pass counts each connection once
-        EXPECT_NEAR(ZDIMD(61), c.elevation, 1e-3f);
-        EXPECT_NEAR(ZDIMG(61), c.elevation - 12 * L, 1e-3f);
-        EXPECT_EQ(ZTKS(181), c.gauges);
-        EXPECT_EQ(ZDIMA(181), c.thermometers);
-        EXPECT_EQ(ZTKS(182), 0.0f);
+        EXPECT_NEAR(ZDIMD(comp::kNozzleFirst), c.elevation, 1e-3f);
+        EXPECT_NEAR(ZDIMG(comp::kNozzleFirst), c.elevation - 12 * L, 1e-3f);
+        EXPECT_EQ(ZTKS(comp::kShellConnection), c.gauges);
+        EXPECT_EQ(ZDIMA(comp::kShellConnection), c.thermometers);
+        EXPECT_EQ(ZTKS(comp::kTubeSideConnection), 0.0f);
         if (c.gauges > 0) {
-            EXPECT_EQ(ZTYP(181), 71.0f);
-            EXPECT_NEAR(ZOD(181), 0.5f * L, 1e-4f);
+            EXPECT_EQ(ZTYP(comp::kShellConnection), 71.0f);
+            EXPECT_NEAR(ZOD(comp::kShellConnection), 0.5f * L, 1e-4f);
         }
     }
 }
@@ -77,19 +77,19 @@ TEST_F(NozzleElevations, MinimumProjectionOfAHeadNozzle) {
         SCOPED_TRACE(testing::Message() << c.si << " family " << c.family);
         units(c.si);
         CODE_FAMILY() = c.family;
-        ZNO(61) = 1;
-        ZDIMF(61) = 5;
-        ZDIMH(61) = 1 * L;
-        ZTYP(2) = 25;
-        ZDIMA(2) = 10 * L;
-        ZDIMA(15) = 300 * L;
+        ZNO(comp::kNozzleFirst) = 1;
+        ZDIMF(comp::kNozzleFirst) = 5;
+        ZDIMH(comp::kNozzleFirst) = 1 * L;
+        ZTYP(comp::kFrontHeadCylinder) = 25;
+        ZDIMA(comp::kFrontHeadCylinder) = 10 * L;
+        ZDIMA(comp::kFrontCladding) = 300 * L;
         B_NOZELV();
-        EXPECT_NEAR(ZDIMG(61), c.projection, 1e-4f * L);
-        EXPECT_NEAR(ZDIMD(61), c.elevation, 1e-4f * L);
-        EXPECT_NEAR(ZDIMA(14), 300 * L + c.elevation, 1e-3f * L);
-        EXPECT_NEAR(ZDIMH(5), c.elevation, 1e-4f * L);
-        EXPECT_NEAR(ZARR16(49), c.elevation, 1e-4f * L);  // less a flange height of 0
-        EXPECT_NEAR(ZARR17(49), 10 * L, 1e-4f * L);
+        EXPECT_NEAR(ZDIMG(comp::kNozzleFirst), c.projection, 1e-4f * L);
+        EXPECT_NEAR(ZDIMD(comp::kNozzleFirst), c.elevation, 1e-4f * L);
+        EXPECT_NEAR(ZDIMA(comp::kRearInnerTubesheet), 300 * L + c.elevation, 1e-3f * L);
+        EXPECT_NEAR(ZDIMH(comp::kFrontHeadCover), c.elevation, 1e-4f * L);
+        EXPECT_NEAR(ZARR16(comp::kSupportC), c.elevation, 1e-4f * L);  // less a flange height of 0
+        EXPECT_NEAR(ZARR17(comp::kSupportC), 10 * L, 1e-4f * L);
     }
 }
 
@@ -98,12 +98,12 @@ TEST_F(NozzleElevations, SaddlesClearABottomNozzle) {
     // 18 + 1/8 = 18.125 (SI: 355.6 under 459 -> 459 + 3 = 462).
     for (bool si : {false, true}) {
         exchanger(si);
-        ZDIMB(61) = 180;
-        ZMAT(47) = ZMAT(48) = 1;
-        ZMAT(121) = 14 * L;
+        ZDIMB(comp::kNozzleFirst) = 180;
+        ZMAT(comp::kSupportA) = ZMAT(comp::kSupportB) = 1;
+        ZMAT(slot::kSupportDetails) = 14 * L;
         B_NOZELV();
-        EXPECT_NEAR(ZDIME(47), si ? 462.0f : 18.125f, 1e-3f);
-        EXPECT_NEAR(ZDIME(48), si ? 462.0f : 18.125f, 1e-3f);
+        EXPECT_NEAR(ZDIME(comp::kSupportA), si ? 462.0f : 18.125f, 1e-3f);
+        EXPECT_NEAR(ZDIME(comp::kSupportB), si ? 462.0f : 18.125f, 1e-3f);
     }
 }
 
@@ -111,15 +111,15 @@ TEST_F(NozzleElevations, UserElevationWithItsFixedFlagStays) {
     // Elevation 20.3 with a fixed projection of 3: kept exactly, no rounding;
     // the nozzle takes no part in the common elevation or the saddle heights.
     exchanger(false);
-    ZDIMB(61) = 180;
-    ZDIMH(61) = 20.3f;
-    ZDIMI(71) = 3;
-    ZMAT(47) = 1;
-    ZMAT(121) = 14;
+    ZDIMB(comp::kNozzleFirst) = 180;
+    ZDIMH(comp::kNozzleFirst) = 20.3f;
+    ZDIMI(comp::kNozzleDome + 1) = 3;
+    ZMAT(comp::kSupportA) = 1;
+    ZMAT(slot::kSupportDetails) = 14;
     B_NOZELV();
-    EXPECT_EQ(ZDIMD(61), 20.3f);
-    EXPECT_EQ(ZDIMG(61), 3.0f);
-    EXPECT_EQ(ZDIME(47), 14.0f);
+    EXPECT_EQ(ZDIMD(comp::kNozzleFirst), 20.3f);
+    EXPECT_EQ(ZDIMG(comp::kNozzleFirst), 3.0f);
+    EXPECT_EQ(ZDIME(comp::kSupportA), 14.0f);
 }
 
 TEST_F(NozzleElevations, CommonElevationAndSkippedNozzles) {
@@ -129,15 +129,15 @@ TEST_F(NozzleElevations, CommonElevationAndSkippedNozzles) {
     // base is no component gets nothing.
     exchanger(false);
     nozzle(62, 4);
-    ZOD(62) = 2;
-    ZDIMH(62) = 19.3f;
+    ZOD(comp::kNozzleFirst + 1) = 2;
+    ZDIMH(comp::kNozzleFirst + 1) = 19.3f;
     nozzle(64, 5);
-    ZDIMF(64) = 0;
+    ZDIMF(comp::kNozzleFirst + 3) = 0;
     B_NOZELV();
-    EXPECT_FLOAT_EQ(ZDIMD(61), 19.3f);
-    EXPECT_FLOAT_EQ(ZDIMG(61), 7.3f);
-    EXPECT_FLOAT_EQ(ZDIMD(62), 19.3f);
-    EXPECT_EQ(ZDIMD(64), 0.0f);
+    EXPECT_FLOAT_EQ(ZDIMD(comp::kNozzleFirst), 19.3f);
+    EXPECT_FLOAT_EQ(ZDIMG(comp::kNozzleFirst), 7.3f);
+    EXPECT_FLOAT_EQ(ZDIMD(comp::kNozzleFirst + 1), 19.3f);
+    EXPECT_EQ(ZDIMD(comp::kNozzleFirst + 3), 0.0f);
 }
 
 }  // namespace

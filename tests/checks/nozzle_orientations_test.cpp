@@ -38,14 +38,14 @@ TEST_F(NozzleOrientations, OtherAnglesCodeZeroAndLocationsBelowOneCountAsTubeSid
     nozzle(61, 3, 89.9f);  // truncated to 89: code 0
     nozzle(62, -2, 180);   // tube side, its location code becomes 0
     nozzle(63, 9, 0);
-    ZNO(64) = -1;          // no material: skipped, left as it is
-    ZDIMB(64) = 90;
+    ZNO(comp::kNozzleFirst + 3) = -1;          // no material: skipped, left as it is
+    ZDIMB(comp::kNozzleFirst + 3) = 90;
     B_NOZORI();
     // A side whose entries are all 0 writes nothing.
     EXPECT_EQ(lines_with("NozOrientationSS"), 0) << lines();
     EXPECT_EQ(lines_with("NozOrientationTS,0,2\n3, \n1, \n"), 1) << lines();
-    EXPECT_EQ(ZNO(62), 0.0f);
-    EXPECT_EQ(ZNO(64), -1.0f);
+    EXPECT_EQ(ZNO(comp::kNozzleFirst + 1), 0.0f);
+    EXPECT_EQ(ZNO(comp::kNozzleFirst + 3), -1.0f);
 }
 
 TEST_F(NozzleOrientations, FloatingHeadFlangesAndTubesheet) {
@@ -66,10 +66,10 @@ TEST_F(NozzleOrientations, FloatingHeadFlangesAndTubesheet) {
             fresh(l == 1.0f ? 1.0f : 2.0f);
             RAW_INPUT(202) = c.rear;
             for (const int part : {18, 25, 12}) ZMAT(part) = 1109;
-            ZOD(18) = c.od18 * l;
-            ZOD(25) = c.od25 * l;
-            ZOD(12) = c.od12 * l;
-            ZDIMH(1) = 30.0f * l;
+            ZOD(comp::kRearTubesheetFlange) = c.od18 * l;
+            ZOD(comp::kExtraFlangeB) = c.od25 * l;
+            ZOD(comp::kRearTubesheet) = c.od12 * l;
+            ZDIMH(comp::kShell) = 30.0f * l;
             B_NOZORI();
             EXPECT_EQ(messages(703, 25), c.flanges ? 1 : 0) << l << lines();
             EXPECT_EQ(messages(705, 12), c.tubesheet ? 1 : 0) << l << lines();
@@ -81,8 +81,8 @@ TEST_F(NozzleOrientations, RingsOfAFixedTubesheetKettleGetANote) {
     for (const float exchanger : {1.0f, 4.0f}) {
         fresh();
         EXCHANGER_TYPE() = exchanger;
-        ZTYP(1) = 60;
-        ZDIMB(183) = 0.5f;
+        ZTYP(comp::kShell) = 60;
+        ZDIMB(comp::kKettleRing) = 0.5f;
         B_NOZORI();
         EXPECT_EQ(lines_with("Message,Note; 487;183;"), exchanger == 1.0f ? 1 : 0) << lines();
         EXPECT_EQ(messages(487, 184), 0) << lines();
@@ -121,7 +121,7 @@ protected:
         std::int64_t not_stored = 0;
         DSKIO(store::kStore, store::kFromWorkarea, 3, 118, not_stored);
         COMPONENT_WORKAREA_BLOCK = {};
-        ZTYP(117) = joint;
+        ZTYP(comp::kExpansionJoint) = joint;
         INPUT_SPECIFIED(1377) = 1;
     }
     std::vector<std::pair<int, float>> more;  // further words of the next bellows
@@ -224,7 +224,7 @@ TEST_F(BellowsLimits, OnlyTheBellowsJointCodesOutsideDesignCode3) {
 
 TEST_F(BellowsLimits, ASectionNeverStoredFindsNothing) {
     fresh();
-    ZTYP(117) = 93;
+    ZTYP(comp::kExpansionJoint) = 93;
     B_NOZORI();
     EXPECT_EQ(message_count(), 0) << lines();
 }

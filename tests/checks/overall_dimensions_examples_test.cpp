@@ -30,16 +30,16 @@ TEST_F(OverallDimensionExamples, EveryExampleHasItsLengthsAndPositiveVolumes) {
         const std::string results = read_file(run_design(f, name));
         const bool bundle = EXCHANGER_TYPE() != 5.0f;
         if (bundle) {
-            EXPECT_GT(ZDIMA(1), 0.0f);
-            EXPECT_GT(ZDIMA(13), 0.0f);
-            EXPECT_GE(ZDIMA(15), ZDIMA(13));
+            EXPECT_GT(ZDIMA(comp::kShell), 0.0f);
+            EXPECT_GT(ZDIMA(comp::kFrontInnerTubesheet), 0.0f);
+            EXPECT_GE(ZDIMA(comp::kFrontCladding), ZDIMA(comp::kFrontInnerTubesheet));
             EXPECT_GT(value(results, "VolTS"), 0.0);
         } else {
             // Without a bundle the lengths are the given shell length
             // (item 457, 120 in).
-            EXPECT_EQ(ZDIMD(1), 120.0f);
-            EXPECT_EQ(ZDIMA(1), ZDIMD(1));
-            EXPECT_EQ(ZDIMA(13), ZDIMD(1));
+            EXPECT_EQ(ZDIMD(comp::kShell), 120.0f);
+            EXPECT_EQ(ZDIMA(comp::kShell), ZDIMD(comp::kShell));
+            EXPECT_EQ(ZDIMA(comp::kFrontInnerTubesheet), ZDIMD(comp::kShell));
         }
         EXPECT_GT(value(results, "VolSS"), 0.0);
         if (std::string(name) == "BEM_CS") {

@@ -7,9 +7,9 @@
 // long with projections 0.125 (3) at both ends, tubesheets 1.5 (38), tube-side
 // recesses 0.1875 (5), no shell-side recess (S = 0):
 //   P = 240 - 0.25 = 239.75            [6100 - 6 = 6094]
-//   faces ZDIMA(13) = P - 2 x 0.1875 = 239.375   [6094 - 10 = 6084]
-//   shell ZDIMA(1) = P - 2 x 1.5 = 236.75        [6094 - 76 = 6018]
-// The head of most rows: nozzle length ZDIMC(2) 12 (300), flange 17 of 2.0
+//   faces ZDIMA(comp::kFrontInnerTubesheet) = P - 2 x 0.1875 = 239.375   [6094 - 10 = 6084]
+//   shell ZDIMA(comp::kShell) = P - 2 x 1.5 = 236.75        [6094 - 76 = 6018]
+// The head of most rows: nozzle length ZDIMC(comp::kFrontHeadCylinder) 12 (300), flange 17 of 2.0
 // (50) with recess 0.1875 (5) and hub 3 (76), cover depth 6 (150):
 //   F = 2 - 0.1875 + 3 = 4.8125   [50 - 5 + 76 = 121]
 #include <gtest/gtest.h>
@@ -62,11 +62,11 @@ protected:
     static void fixed(float l) {
         const bool us = l == 1.0f;
         EXCHANGER_TYPE() = 1;
-        ZTYP(1) = 10;  // E shell
-        ZDIMB(38) = us ? 240.0f : 6100.0f;
-        ZDIMG(37) = ZDIMI(37) = us ? 0.125f : 3.0f;
-        ZTKS(11) = ZTKS(12) = us ? 1.5f : 38.0f;
-        ZDIMC(11) = ZDIMC(12) = us ? 0.1875f : 5.0f;
+        ZTYP(comp::kShell) = 10;  // E shell
+        ZDIMB(comp::kTubes) = us ? 240.0f : 6100.0f;
+        ZDIMG(comp::kTubeProjections) = ZDIMI(comp::kTubeProjections) = us ? 0.125f : 3.0f;
+        ZTKS(comp::kFrontTubesheet) = ZTKS(comp::kRearTubesheet) = us ? 1.5f : 38.0f;
+        ZDIMC(comp::kFrontTubesheet) = ZDIMC(comp::kRearTubesheet) = us ? 0.1875f : 5.0f;
     }
 
     // Head cylinder `i` with cover `j` and flange `a` of the file comment,
@@ -129,16 +129,16 @@ TEST_F(OverallDimensions, FixedTubesheetLengths) {
         units(r.l);
         RAW_INPUT(1227) = 8;
         fixed(r.l);
-        ZDIMD(1) = r.given_shell;
-        ZDIMF(11) = r.shell_side_recess;
+        ZDIMD(comp::kShell) = r.given_shell;
+        ZDIMF(comp::kFrontTubesheet) = r.shell_side_recess;
         B_OVRDIM();
-        EXPECT_FLOAT_EQ(ZDIMA(13), r.faces);
-        EXPECT_FLOAT_EQ(ZDIMA(12), r.faces);
-        EXPECT_FLOAT_EQ(ZDIMA(16), r.faces);
-        EXPECT_FLOAT_EQ(ZDIMA(1), r.shell);
-        EXPECT_FLOAT_EQ(ZDIMA(15), r.overall);
-        EXPECT_EQ(ZNO(1), 1.0f);
-        EXPECT_EQ(ZARR19(38), 0.0f);  // no removal space for a fixed bundle
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontInnerTubesheet), r.faces);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kRearTubesheet), r.faces);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kRearCladding), r.faces);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kShell), r.shell);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontCladding), r.overall);
+        EXPECT_EQ(ZNO(comp::kShell), 1.0f);
+        EXPECT_EQ(ZARR19(comp::kTubes), 0.0f);  // no removal space for a fixed bundle
     }
 }
 
@@ -146,23 +146,23 @@ TEST_F(OverallDimensions, FixedKettleShellIgnoresTheGivenShellLength) {
     // Shell cylinders 30, reducers 10: kettle 236.75 - 60 - 20 = 156.75; the
     // shell count 2 and reducers 2; the kettle shell 60 + 20 + 156.75.
     fixed(1);
-    ZTYP(1) = 60;
-    ZDIMA(1) = 30;
-    ZDIMA(126) = 10;
-    ZDIMD(1) = 100;
+    ZTYP(comp::kShell) = 60;
+    ZDIMA(comp::kShell) = 30;
+    ZDIMA(comp::kKettleReducer) = 10;
+    ZDIMD(comp::kShell) = 100;
     B_OVRDIM();
-    EXPECT_FLOAT_EQ(ZDIMA(12), 239.375f);
-    EXPECT_FLOAT_EQ(ZDIMA(13), 239.375f);
-    EXPECT_FLOAT_EQ(ZDIMA(127), 156.75f);
-    EXPECT_FLOAT_EQ(ZNO(127), 236.75f);
-    EXPECT_EQ(ZDIMA(1), 30.0f);
-    EXPECT_EQ(ZNO(1), 2.0f);
-    EXPECT_EQ(ZNO(126), 2.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kRearTubesheet), 239.375f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontInnerTubesheet), 239.375f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kKettleShell), 156.75f);
+    EXPECT_FLOAT_EQ(ZNO(comp::kKettleShell), 236.75f);
+    EXPECT_EQ(ZDIMA(comp::kShell), 30.0f);
+    EXPECT_EQ(ZNO(comp::kShell), 2.0f);
+    EXPECT_EQ(ZNO(comp::kKettleReducer), 2.0f);
 }
 
 TEST_F(OverallDimensions, OverallLengthWithWeldStubsAndRecesses) {
     // Shell-side recesses 0.25 (front and rear), front tube-side recess
-    // toward the integral channel ZDIMG(11) 0.25, no tube-side recesses:
+    // toward the integral channel ZDIMG(comp::kFrontTubesheet) 0.25, no tube-side recesses:
     // faces 239.75, shell 239.75 - 3 + 0.5 = 237.25.
     struct Row {
         const char* what;
@@ -184,15 +184,15 @@ TEST_F(OverallDimensions, OverallLengthWithWeldStubsAndRecesses) {
         units(1);
         RAW_INPUT(1227) = 8;
         fixed(1);
-        ZDIMC(11) = ZDIMC(12) = 0;
-        ZDIMF(11) = ZDIMF(12) = 0.25f;
-        ZDIMG(11) = 0.25f;
-        ZNO(12) = r.prep;
-        ZTYP(2) = r.front;
-        ZTYP(3) = r.rear;
+        ZDIMC(comp::kFrontTubesheet) = ZDIMC(comp::kRearTubesheet) = 0;
+        ZDIMF(comp::kFrontTubesheet) = ZDIMF(comp::kRearTubesheet) = 0.25f;
+        ZDIMG(comp::kFrontTubesheet) = 0.25f;
+        ZNO(comp::kRearTubesheet) = r.prep;
+        ZTYP(comp::kFrontHeadCylinder) = r.front;
+        ZTYP(comp::kRearHeadCylinder) = r.rear;
         B_OVRDIM();
-        EXPECT_FLOAT_EQ(ZDIMA(1), 237.25f);
-        EXPECT_FLOAT_EQ(ZDIMA(15), r.overall);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kShell), 237.25f);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontCladding), r.overall);
     }
 }
 
@@ -200,10 +200,10 @@ TEST_F(OverallDimensions, JointPreparationDefault) {
     fixed(1);
     TUBESHEET_JOINT_CODE() = 2;
     B_OVRDIM();
-    EXPECT_EQ(ZNO(12), 2.0f);
-    ZNO(12) = 3;  // a given code stands
+    EXPECT_EQ(ZNO(comp::kRearTubesheet), 2.0f);
+    ZNO(comp::kRearTubesheet) = 3;  // a given code stands
     B_OVRDIM();
-    EXPECT_EQ(ZNO(12), 3.0f);
+    EXPECT_EQ(ZNO(comp::kRearTubesheet), 3.0f);
 }
 
 // ---- Head cylinders and covers -----------------------------------------------
@@ -229,10 +229,10 @@ TEST_F(OverallDimensions, HeadCylinderAndAssembly) {
         fixed(r.l);
         head(2, 5, 17, r.type, r.l);
         B_OVRDIM();
-        EXPECT_FLOAT_EQ(ZDIMA(2), r.cylinder);
-        EXPECT_FLOAT_EQ(ZDIMA(5), r.assembly);
-        EXPECT_FLOAT_EQ(ZDIMH(5), r.assembly);
-        EXPECT_FLOAT_EQ(ZARR21(2), r.assembly - ZDIMB(5));
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontHeadCylinder), r.cylinder);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontHeadCover), r.assembly);
+        EXPECT_FLOAT_EQ(ZDIMH(comp::kFrontHeadCover), r.assembly);
+        EXPECT_FLOAT_EQ(ZARR21(comp::kFrontHeadCylinder), r.assembly - ZDIMB(comp::kFrontHeadCover));
     }
 }
 
@@ -248,8 +248,8 @@ TEST_F(OverallDimensions, BothHeadsGiveTheOverallLength) {
         head(2, 5, 17, type, 1);
         head(3, 6, 18, type, 1);
         B_OVRDIM();
-        EXPECT_FLOAT_EQ(ZDIMA(3), ZDIMA(2));
-        EXPECT_FLOAT_EQ(ZDIMA(15), 285.0f);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kRearHeadCylinder), ZDIMA(comp::kFrontHeadCylinder));
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontCladding), 285.0f);
     }
 }
 
@@ -278,11 +278,11 @@ TEST_F(OverallDimensions, GivenLengths) {
         RAW_INPUT(1227) = 8;
         fixed(1);
         head(2, 5, 17, r.type, 1);
-        ZDIMD(2) = r.given_cylinder;
-        ZDIMA(5) = r.given_assembly;
+        ZDIMD(comp::kFrontHeadCylinder) = r.given_cylinder;
+        ZDIMA(comp::kFrontHeadCover) = r.given_assembly;
         B_OVRDIM();
-        EXPECT_FLOAT_EQ(ZDIMA(2), r.cylinder);
-        EXPECT_FLOAT_EQ(ZDIMA(5), r.assembly);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontHeadCylinder), r.cylinder);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontHeadCover), r.assembly);
     }
 }
 
@@ -291,42 +291,42 @@ TEST_F(OverallDimensions, CoverWithoutCylinderTakesTheFlange) {
     // no cylinder length; assembly 0 + 10.8125 - 0 + 0 - 4.8125 + 4.8125.
     fixed(1);
     head(2, 5, 17, 0, 1);
-    ZMAT(2) = 0;
-    ZNO(5) = 2;
+    ZMAT(comp::kFrontHeadCylinder) = 0;
+    ZNO(comp::kFrontHeadCover) = 2;
     // Rear floating-head cover (type 5) without its cylinder: nothing added.
     head(3, 6, 18, 0, 1);
-    ZMAT(3) = 0;
-    ZTYP(6) = 5;
-    ZNO(6) = 2;
+    ZMAT(comp::kRearHeadCylinder) = 0;
+    ZTYP(comp::kRearHeadCover) = 5;
+    ZNO(comp::kRearHeadCover) = 2;
     for (int pass = 1; pass <= 3; ++pass) {
         SCOPED_TRACE(pass);
         B_OVRDIM();
-        EXPECT_FLOAT_EQ(ZNO(5), 6.8125f);
-        EXPECT_FLOAT_EQ(ZDIMB(5), 10.8125f);
-        EXPECT_EQ(ZDIMA(2), 0.0f);
-        EXPECT_FLOAT_EQ(ZDIMA(5), 10.8125f);
-        EXPECT_EQ(ZNO(6), 2.0f);
-        EXPECT_EQ(ZDIMB(6), 6.0f);
+        EXPECT_FLOAT_EQ(ZNO(comp::kFrontHeadCover), 6.8125f);
+        EXPECT_FLOAT_EQ(ZDIMB(comp::kFrontHeadCover), 10.8125f);
+        EXPECT_EQ(ZDIMA(comp::kFrontHeadCylinder), 0.0f);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontHeadCover), 10.8125f);
+        EXPECT_EQ(ZNO(comp::kRearHeadCover), 2.0f);
+        EXPECT_EQ(ZDIMB(comp::kRearHeadCover), 6.0f);
     }
     // A head design that sets the words afresh is respected: 3 + 4.8125.
-    ZNO(5) = 3;
+    ZNO(comp::kFrontHeadCover) = 3;
     B_OVRDIM();
-    EXPECT_FLOAT_EQ(ZNO(5), 7.8125f);
-    EXPECT_FLOAT_EQ(ZDIMB(5), 10.8125f);
+    EXPECT_FLOAT_EQ(ZNO(comp::kFrontHeadCover), 7.8125f);
+    EXPECT_FLOAT_EQ(ZDIMB(comp::kFrontHeadCover), 10.8125f);
 }
 
 TEST_F(OverallDimensions, TypeOneCoverInTheTubesheetRecess) {
     // 22.8125 less the tube-side recess 0.1875 = 22.625, in every pass.
     fixed(1);
     head(2, 5, 17, 0, 1);
-    ZTYP(5) = 1;
-    ZMAT(118) = 1;
+    ZTYP(comp::kFrontHeadCover) = 1;
+    ZMAT(comp::kBellows) = 1;
     for (int pass = 1; pass <= 3; ++pass) {
         SCOPED_TRACE(pass);
         B_OVRDIM();
-        EXPECT_FLOAT_EQ(ZDIMA(5), 22.625f);
-        EXPECT_FLOAT_EQ(ZDIMH(5), 22.625f);
-        EXPECT_FLOAT_EQ(ZDIMA(2), 16.8125f);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontHeadCover), 22.625f);
+        EXPECT_FLOAT_EQ(ZDIMH(comp::kFrontHeadCover), 22.625f);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontHeadCylinder), 16.8125f);
     }
 }
 
@@ -334,8 +334,8 @@ TEST_F(OverallDimensions, RepeatedCallsGiveTheSameWordsAndFollowTheirInputs) {
     fixed(1);
     head(2, 5, 17, 0, 1);
     head(3, 6, 18, 41, 1);
-    ZTYP(5) = 1;
-    ZMAT(118) = 1;
+    ZTYP(comp::kFrontHeadCover) = 1;
+    ZMAT(comp::kBellows) = 1;
     B_OVRDIM();
     const auto first = COMPONENT_MASTER.words;
     B_OVRDIM();
@@ -343,10 +343,10 @@ TEST_F(OverallDimensions, RepeatedCallsGiveTheSameWordsAndFollowTheirInputs) {
     for (int w = 1; w <= kMasterWords; ++w) ASSERT_EQ(COMPONENT_MASTER.words(w), first(w)) << "word " << w;
     // A nozzle set-up that asks for 2 more: 14 + 4.8125 = 18.8125, the
     // assembly 24.8125 less the recess 0.1875.
-    ZDIMC(2) = 14;
+    ZDIMC(comp::kFrontHeadCylinder) = 14;
     B_OVRDIM();
-    EXPECT_FLOAT_EQ(ZDIMA(2), 18.8125f);
-    EXPECT_FLOAT_EQ(ZDIMA(5), 24.625f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontHeadCylinder), 18.8125f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontHeadCover), 24.625f);
 }
 
 TEST_F(OverallDimensions, FloatingHeadShellCoverCylinder) {
@@ -370,20 +370,20 @@ TEST_F(OverallDimensions, FloatingHeadShellCoverCylinder) {
         RAW_INPUT(1227) = 8;
         fixed(1);
         EXCHANGER_TYPE() = 3;
-        ZMAT(4) = ZMAT(7) = 1;
-        ZDIMC(4) = r.nozzle_length;
-        ZDIMD(4) = r.given;
+        ZMAT(comp::kShellCoverCylinder) = ZMAT(comp::kShellCover) = 1;
+        ZDIMC(comp::kShellCoverCylinder) = r.nozzle_length;
+        ZDIMD(comp::kShellCoverCylinder) = r.given;
         RAW_INPUT(202) = r.item202;
-        ZDIMB(7) = 8;
-        ZTKS(7) = 0.5f;
-        ZOD(102) = 0.75f;
-        ZTKS(25) = 3;
-        ZDIMB(25) = 0.25f;
-        ZTKS(32) = ZTKS(36) = 0.125f;
-        ZDIMA(6) = 10;
+        ZDIMB(comp::kShellCover) = 8;
+        ZTKS(comp::kShellCover) = 0.5f;
+        ZOD(comp::kRearTubesheetBolting) = 0.75f;
+        ZTKS(comp::kExtraFlangeB) = 3;
+        ZDIMB(comp::kExtraFlangeB) = 0.25f;
+        ZTKS(comp::kRearTubesheetGasket) = ZTKS(comp::kRearShellGasket) = 0.125f;
+        ZDIMA(comp::kRearHeadCover) = 10;
         B_OVRDIM();
-        EXPECT_FLOAT_EQ(ZDIMA(4), r.cylinder);
-        EXPECT_FLOAT_EQ(ZDIMA(7), r.cylinder + 8);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kShellCoverCylinder), r.cylinder);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kShellCover), r.cylinder + 8);
     }
 }
 
@@ -395,8 +395,8 @@ TEST_F(OverallDimensions, UTubeLengths) {
         float l, nozzle_od, item1814, shell_length, faces, overall;
     } rows[] = {
         // U = 240 - 0.125 - 1.5 + 12 + 4 (cover type 1) + 0.5 = 254.875;
-        // faces ZDIMA(12) 254.875 + 3.0625 (cover 3.03 rounded up), shell
-        // 254.875, ZDIMA(13) 257.9375 + 1.5 = 259.4375 = overall.
+        // faces ZDIMA(comp::kRearTubesheet) 254.875 + 3.0625 (cover 3.03 rounded up), shell
+        // 254.875, ZDIMA(comp::kFrontInnerTubesheet) 257.9375 + 1.5 = 259.4375 = overall.
         {"US", 1, 0, 0, 254.875f, 259.4375f, 259.4375f},
         // Nozzle 6.625 at the rear: no 4 in, 1.75 x 6.625 = 11.59375;
         // U = 250.875 + 11.59375 = 262.46875 -> 262.5.
@@ -415,18 +415,18 @@ TEST_F(OverallDimensions, UTubeLengths) {
         fixed(r.l);
         const bool us = r.l == 1.0f;
         EXCHANGER_TYPE() = 2;
-        ZOD(1) = us ? 24.0f : 610.0f;
-        ZTYP(7) = 1;
-        ZTKS(7) = us ? 0.5f : 13.0f;
-        ZDIMA(7) = us ? 3.03f : 77.0f;
-        ZNO(61) = 8;
-        ZOD(61) = r.nozzle_od;
+        ZOD(comp::kShell) = us ? 24.0f : 610.0f;
+        ZTYP(comp::kShellCover) = 1;
+        ZTKS(comp::kShellCover) = us ? 0.5f : 13.0f;
+        ZDIMA(comp::kShellCover) = us ? 3.03f : 77.0f;
+        ZNO(comp::kNozzleFirst) = 8;
+        ZOD(comp::kNozzleFirst) = r.nozzle_od;
         RAW_INPUT(1814) = r.item1814;
         B_OVRDIM();
-        EXPECT_FLOAT_EQ(ZDIMA(1), r.shell_length);
-        EXPECT_FLOAT_EQ(ZDIMA(13), r.faces);
-        EXPECT_FLOAT_EQ(ZDIMA(16), us ? 238.375f : 6059.0f);  // tube length less projection and tubesheet
-        EXPECT_FLOAT_EQ(ZDIMA(15), r.overall);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kShell), r.shell_length);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontInnerTubesheet), r.faces);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kRearCladding), us ? 238.375f : 6059.0f);  // tube length less projection and tubesheet
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontCladding), r.overall);
     }
 }
 
@@ -455,12 +455,12 @@ TEST_F(OverallDimensions, BundleRemovalSpace) {
         RAW_INPUT(1227) = 8;
         fixed(r.l);
         EXCHANGER_TYPE() = r.type;
-        ZDIMH(1) = 590;
-        ZDIMA(6) = r.rear_cover;
+        ZDIMH(comp::kShell) = 590;
+        ZDIMA(comp::kRearHeadCover) = r.rear_cover;
         RAW_INPUT(202) = r.item202;
         RAW_INPUT(151) = r.item151;
         B_OVRDIM();
-        EXPECT_FLOAT_EQ(ZARR19(38), r.space);
+        EXPECT_FLOAT_EQ(ZARR19(comp::kTubes), r.space);
     }
 }
 
@@ -469,14 +469,14 @@ TEST_F(OverallDimensions, FloatingHeadLengths) {
     // type-41 flange 21 of 3: 248.875; faces 251.875 + 1.5 = 253.375.
     fixed(1);
     EXCHANGER_TYPE() = 3;
-    ZTYP(7) = 1;
-    ZDIMB(6) = 10;
-    ZTYP(21) = 41;
-    ZTKS(21) = 3;
+    ZTYP(comp::kShellCover) = 1;
+    ZDIMB(comp::kRearHeadCover) = 10;
+    ZTYP(comp::kFrontShellFlange) = 41;
+    ZTKS(comp::kFrontShellFlange) = 3;
     B_OVRDIM();
-    EXPECT_FLOAT_EQ(ZDIMA(12), 251.875f);
-    EXPECT_FLOAT_EQ(ZDIMA(1), 248.875f);
-    EXPECT_FLOAT_EQ(ZDIMA(13), 253.375f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kRearTubesheet), 251.875f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kShell), 248.875f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontInnerTubesheet), 253.375f);
 
     // Other shell covers, no shell flanges 22 and 23, so W = the cover's 20:
     // 239.75 - 3 - 0.125 (gasket 35) - 2.75 (ring) - 2.75 (bolts) + 20 =
@@ -487,32 +487,32 @@ TEST_F(OverallDimensions, FloatingHeadLengths) {
     RAW_INPUT(1227) = 8;
     fixed(1);
     EXCHANGER_TYPE() = 3;
-    ZDIMA(7) = 20;
-    ZTKS(35) = 0.125f;
-    ZTKS(25) = 3;
-    ZDIMB(25) = 0.25f;
-    ZOD(102) = 0.75f;
-    ZTYP(3) = 82;
-    ZTKS(26) = 1;
-    ZTKS(32) = 0.125f;
+    ZDIMA(comp::kShellCover) = 20;
+    ZTKS(comp::kFrontShellGasket) = 0.125f;
+    ZTKS(comp::kExtraFlangeB) = 3;
+    ZDIMB(comp::kExtraFlangeB) = 0.25f;
+    ZOD(comp::kRearTubesheetBolting) = 0.75f;
+    ZTYP(comp::kRearHeadCylinder) = 82;
+    ZTKS(comp::kSplitRing) = 1;
+    ZTKS(comp::kRearTubesheetGasket) = 0.125f;
     B_OVRDIM();
-    EXPECT_FLOAT_EQ(ZDIMA(12), 251.125f);
-    EXPECT_FLOAT_EQ(ZDIMA(1), 231.125f);
-    EXPECT_FLOAT_EQ(ZDIMA(13), 232.625f);
-    EXPECT_FLOAT_EQ(ZDIMA(16), 232.625f);
-    EXPECT_FLOAT_EQ(ZDIMA(15), 253.75f);
-    EXPECT_FLOAT_EQ(ZDIMD(26), 1.125f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kRearTubesheet), 251.125f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kShell), 231.125f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontInnerTubesheet), 232.625f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kRearCladding), 232.625f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontCladding), 253.75f);
+    EXPECT_FLOAT_EQ(ZDIMD(comp::kSplitRing), 1.125f);
 }
 
 TEST_F(OverallDimensions, NoBundleTakesTheGivenShell) {
     // 3000 mm given; front assembly 571 (SI head): overall 3571.
     units(25.4f);
     EXCHANGER_TYPE() = 5;
-    ZDIMD(1) = 3000;
+    ZDIMD(comp::kShell) = 3000;
     head(2, 5, 17, 0, 25.4f);
     B_OVRDIM();
     for (int c : {1, 12, 13, 16}) EXPECT_EQ(ZDIMA(c), 3000.0f) << c;
-    EXPECT_FLOAT_EQ(ZDIMA(15), 3571);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontCladding), 3571);
 }
 
 // ---- Baffle results -------------------------------------------------------------
@@ -520,12 +520,12 @@ TEST_F(OverallDimensions, NoBundleTakesTheGivenShell) {
 TEST_F(OverallDimensions, BaffleResults) {
     RAW_INPUT(1227) = 0;
     fixed(1);
-    ZNO(39) = 10;
-    ZDIME(39) = 20;
-    ZTKS(39) = 0.25f;
-    ZOD(39) = 23.5f;
-    ZDIMB(39) = 25;
-    ZARR20(39) = 3.7f;  // integer results are truncated
+    ZNO(comp::kBaffles) = 10;
+    ZDIME(comp::kBaffles) = 20;
+    ZTKS(comp::kBaffles) = 0.25f;
+    ZOD(comp::kBaffles) = 23.5f;
+    ZDIMB(comp::kBaffles) = 25;
+    ZARR20(comp::kBaffles) = 3.7f;  // integer results are truncated
     B_OVRDIM();
     // The keys in the order of the result table; the spacings and end
     // lengths are the baffle routine's own, the rest given above.
@@ -553,10 +553,10 @@ TEST_F(OverallDimensions, BaffleResults) {
     results = folder.file("RUN2.ZTR");
     open_results_file(results.c_str());
     RAW_INPUT(1227) = 8;
-    ZDIMD(39) = 7;  // a spacing the baffle routine would reset
+    ZDIMD(comp::kBaffles) = 7;  // a spacing the baffle routine would reset
     B_OVRDIM();
     EXPECT_EQ(lines().find("Baf"), std::string::npos);
-    EXPECT_EQ(ZDIMD(39), 7.0f);
+    EXPECT_EQ(ZDIMD(comp::kBaffles), 7.0f);
 }
 
 // ---- Kettle stiffening-ring warnings -------------------------------------------------
@@ -589,18 +589,18 @@ TEST_F(OverallDimensions, KettleRingWarnings) {
         DESIGN_CODE() = r.design_code;
         SS_EXTERNAL_PRESSURE() = r.pressure;
         RAW_INPUT(203) = 6;
-        ZDIMD(1) = 100;
-        ZDIMA(126) = 20;
-        ZDIMA(127) = 200;
-        ZNO(183) = 3;
-        ZARR18(183) = 50;
-        ZNO(184) = 1;
-        ZARR18(184) = 100;
-        ZARR28(126) = 300;
-        ZARR24(183) = r.ring_state;
-        ZTKS(1) = 0.375f;
-        ZTKS(126) = 0.5f;
-        ZTKS(127) = 0.625f;
+        ZDIMD(comp::kShell) = 100;
+        ZDIMA(comp::kKettleReducer) = 20;
+        ZDIMA(comp::kKettleShell) = 200;
+        ZNO(comp::kKettleRing) = 3;
+        ZARR18(comp::kKettleRing) = 50;
+        ZNO(comp::kShellRing) = 1;
+        ZARR18(comp::kShellRing) = 100;
+        ZARR28(comp::kKettleReducer) = 300;
+        ZARR24(comp::kKettleRing) = r.ring_state;
+        ZTKS(comp::kShell) = 0.375f;
+        ZTKS(comp::kKettleReducer) = 0.5f;
+        ZTKS(comp::kKettleShell) = 0.625f;
         B_OVRDIM();
         EXPECT_EQ(has("Message,Warning; 843;127;"), r.warned);
         EXPECT_EQ(has("Message,Warning; 844;126;"), r.warned);
@@ -610,7 +610,7 @@ TEST_F(OverallDimensions, KettleRingWarnings) {
 
 TEST_F(OverallDimensions, FixedKettleRingStateFromTheRingTable) {
     // Fixed kettle: the ring state from the ring table (record 3 holds 2), so
-    // no warning; with all records 1 the kettle shell ZNO(127) 236.75 is the
+    // no warning; with all records 1 the kettle shell ZNO(comp::kKettleShell) 236.75 is the
     // length, against rings of 200.
     for (float third : {2.0f, 1.0f}) {
         SCOPED_TRACE(third);
@@ -622,16 +622,16 @@ TEST_F(OverallDimensions, FixedKettleRingStateFromTheRingTable) {
         units(1);
         RAW_INPUT(1227) = 8;
         fixed(1);
-        ZTYP(1) = 60;
+        ZTYP(comp::kShell) = 60;
         DESIGN_CODE() = 1;
         SS_EXTERNAL_PRESSURE() = 15;
         RAW_INPUT(203) = 6;
         for (int m = 1; m <= 4; ++m) RING_CASE_TABLE(33, m) = 1;
         RING_CASE_TABLE(33, 3) = third;
-        ZNO(183) = 3;
-        ZARR18(183) = 50;
+        ZNO(comp::kKettleRing) = 3;
+        ZARR18(comp::kKettleRing) = 50;
         B_OVRDIM();
-        EXPECT_EQ(ZARR24(183), third);
+        EXPECT_EQ(ZARR24(comp::kKettleRing), third);
         EXPECT_EQ(has("Message,Warning; 843;127;"), third == 1.0f);
     }
 }

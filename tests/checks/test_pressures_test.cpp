@@ -112,13 +112,13 @@ TEST_F(TestPressures, TestPressuresByMethodAndUnits) {
         // Item 1105 = 2 wins over a user test pressure: the design pressures.
         {"test = design", false, [] { RAW_INPUT(11) = 400.0f; RAW_INPUT(1105) = 2.0f; }, 150.0f, 250.0f},
         // Design code 3: the side factors 1.43 x 150 = 214.5 and 1.5 x 250 = 375.
-        {"design code 3", false, [] { code(3); ZDIMI(184) = 1.43f; ZDIMJ(184) = 1.5f; }, 214.5f, 375.0f},
+        {"design code 3", false, [] { code(3); ZDIMI(comp::kShellRing) = 1.43f; ZDIMJ(comp::kShellRing) = 1.5f; }, 214.5f, 375.0f},
         // Opposite external pressure (ZMAT 129 = 120 psi) in candidate A of the
         // tube side: 1.11111 x (250 + 120) = 411.11 > 361.11.
         {"shell vacuum", false, [] { ZMAT(slot::kTubesheetShellSide) = 120.0f; }, 195.0f, 411.111f},
         // Static head 20 psi of the tube side (array 16 of slot 42) comes off:
         // 1.3 x 1.11111 x 230 = 332.22.
-        {"tube static head", false, [] { ZARR17(42) = 20.0f; }, 195.0f, 332.222f},
+        {"tube static head", false, [] { ZARR17(comp::kTubeSideEnds) = 20.0f; }, 195.0f, 332.222f},
     };
     for (const TestCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,11 +132,11 @@ TEST_F(TestPressures, TestPressuresByMethodAndUnits) {
         c.set();
         if (RAW_INPUT(11) > 0.0f) ZMAT(slot::kShellSide) = RAW_INPUT(11);  // as input processing keeps it
         if (ZMAT(slot::kTubesheetShellSide) != 0.0f) ZMAT(slot::kTubesheetShellSide) *= pressure;
-        ZARR17(42) *= pressure;
+        ZARR17(comp::kTubeSideEnds) *= pressure;
         B_MAWPTP();
         EXPECT_NEAR(summary(s198::kTestPressureShell), c.shell * pressure, 2e-4f * c.shell * pressure);
         EXPECT_NEAR(summary(s198::kTestPressureTube), c.tube * pressure, 2e-4f * c.tube * pressure);
-        // The user's test pressure stays in ZMAT(124); else the result goes there.
+        // The user's test pressure stays in ZMAT(slot::kShellSide); else the result goes there.
         EXPECT_EQ(ZMAT(slot::kShellSide), RAW_INPUT(11) > 0.0f ? RAW_INPUT(11) : summary(s198::kTestPressureShell));
         EXPECT_EQ(ZMAT(slot::kTubeSide), summary(s198::kTestPressureTube));
     }
@@ -209,10 +209,10 @@ TEST_F(TestPressures, SidesRatiosAndTheirComponents) {
         {61, {300, 0, 90, 70, 0, 95}},            // nozzle on the channel: tube side
         {62, {300, 0, 120, 70, 0, 0}},            // nozzle on the shell
     });
-    ZDIMF(61) = 2.0f;
-    ZDIMF(62) = 4.0f;
-    ZMAT(91) = 0.0f;
-    MAWP_TABLE(91, mawp::kDesignMawp) = 80.0f;  // pad of nozzle 61: considered through ZMAT(61)
+    ZDIMF(comp::kNozzleFirst) = 2.0f;
+    ZDIMF(comp::kNozzleFirst + 1) = 4.0f;
+    ZMAT(comp::kNozzlePad + 1) = 0.0f;
+    MAWP_TABLE(91, mawp::kDesignMawp) = 80.0f;  // pad of nozzle 61: considered through ZMAT(comp::kNozzleFirst)
     B_MAWPTP();
     EXPECT_FLOAT_EQ(summary(s198::kRatioShell), 1.3f);
     EXPECT_EQ(summary(s198::kComponentShell), 1.0f);
@@ -295,12 +295,12 @@ TEST_F(TestPressures, BoltingTestStressAndExclusion) {
         EXCHANGER_TYPE() = 1.0f;
         design_pressures(150, 250);
         rows({{2, {400, 20000, 170, 70, 20000, 300}}, {101, {400, b.stress, 0, 70, b.stress, 0}}});
-        ZMAT(17) = ZMAT(21) = 1109.0f;
-        ZARR17(101) = b.strength;
+        ZMAT(comp::kFrontTubesheetFlange) = ZMAT(comp::kFrontShellFlange) = 1109.0f;
+        ZARR17(comp::kFrontTubesheetBolting) = b.strength;
         B_MAWPTP();
-        EXPECT_EQ(ZARR18(101), b.test_stress);
-        EXPECT_EQ(ZARR19(101), 1.0f);
-        EXPECT_EQ(ZARR20(101), b.excluded ? 1.0f : 0.0f);
+        EXPECT_EQ(ZARR18(comp::kFrontTubesheetBolting), b.test_stress);
+        EXPECT_EQ(ZARR19(comp::kFrontTubesheetBolting), 1.0f);
+        EXPECT_EQ(ZARR20(comp::kFrontTubesheetBolting), b.excluded ? 1.0f : 0.0f);
         EXPECT_EQ(COMPONENT_SIDE(101), 2);
         EXPECT_EQ(COMPONENT_SIDE(121), 1);
         // Ratios 1 (channel) and 1 (bolting): the channel, first, keeps it.
@@ -310,9 +310,9 @@ TEST_F(TestPressures, BoltingTestStressAndExclusion) {
     // passed over.
     RAW_INPUT(32) = 2.0f;
     MAWP_TABLE(101, mawp::kDesignStress) = MAWP_TABLE(101, mawp::kAmbientStress) = 25000.0f;
-    ZMAT(102) = 1159.0f;
+    ZMAT(comp::kRearTubesheetBolting) = 1159.0f;
     B_MAWPTP();
-    EXPECT_EQ(ZARR18(101), 27500.0f);
+    EXPECT_EQ(ZARR18(comp::kFrontTubesheetBolting), 27500.0f);
     EXPECT_EQ(COMPONENT_SIDE(102), 0);
 }
 

@@ -94,15 +94,15 @@ TEST_F(VesselDimensions, FrontJointStudsCountBothTubesheetGaskets) {
         COMPONENT_MASTER = {};
         RAW_INPUT_BLOCK = {};
         units(r.l);
-        ZTKS(17) = ZTKS(21) = 2.0f * r.l;
-        ZTKS(11) = 1.5f * r.l;
-        ZDIMC(11) = 0.1875f * r.l;
-        ZTKS(31) = ZTKS(35) = 0.125f * r.l;
-        ZMAT(101) = 1;
-        ZOD(101) = 0.75f * r.l;
+        ZTKS(comp::kFrontTubesheetFlange) = ZTKS(comp::kFrontShellFlange) = 2.0f * r.l;
+        ZTKS(comp::kFrontTubesheet) = 1.5f * r.l;
+        ZDIMC(comp::kFrontTubesheet) = 0.1875f * r.l;
+        ZTKS(comp::kFrontTubesheetGasket) = ZTKS(comp::kFrontShellGasket) = 0.125f * r.l;
+        ZMAT(comp::kFrontTubesheetBolting) = 1;
+        ZOD(comp::kFrontTubesheetBolting) = 0.75f * r.l;
         RAW_INPUT(1245) = r.option;
         B_MSCDIM();
-        EXPECT_NEAR(ZDIMB(101), r.expected, 1e-3f);
+        EXPECT_NEAR(ZDIMB(comp::kFrontTubesheetBolting), r.expected, 1e-3f);
     }
 }
 
@@ -126,9 +126,9 @@ TEST_F(VesselDimensions, BodyFlangeStudRowsRoundingAndExtras) {
         {"102 rear code 5", 102, 5, 0, 0, 0, 10.5f},
         // 202 = 6: 2 + 1.5 + 6 + 0.5 = 10.0
         {"102 rear code 6", 102, 6, 0, 0, 0, 10.0f},
-        // 105: ZTKS(22) 2 + 23 2 + 6 + gasket 36 0.5 = 10.5
+        // 105: ZTKS(comp::kRearShellFlange) 2 + 23 2 + 6 + gasket 36 0.5 = 10.5
         {"105 shell cover flange", 105, 0, 0, 0, 0, 10.5f},
-        // 105, ZTYP(7) = 1: 22 2 + cover 7 1.5 + 6 = 9.5
+        // 105, ZTYP(comp::kShellCover) = 1: 22 2 + cover 7 1.5 + 6 = 9.5
         {"105 closure of its own", 105, 0, 1, 0, 0, 9.5f},
     };
     for (const Row& r : rows) {
@@ -137,11 +137,11 @@ TEST_F(VesselDimensions, BodyFlangeStudRowsRoundingAndExtras) {
         RAW_INPUT_BLOCK = {};
         units(1);
         for (int f = 17; f <= 25; ++f) ZTKS(f) = 2.0f;
-        ZTKS(24) = ZTKS(25) = 0.0f;
-        ZTKS(5) = ZTKS(6) = ZTKS(7) = ZTKS(11) = ZTKS(12) = 1.5f;
+        ZTKS(comp::kExtraFlangeA) = ZTKS(comp::kExtraFlangeB) = 0.0f;
+        ZTKS(comp::kFrontHeadCover) = ZTKS(comp::kRearHeadCover) = ZTKS(comp::kShellCover) = ZTKS(comp::kFrontTubesheet) = ZTKS(comp::kRearTubesheet) = 1.5f;
         for (int g = 31; g <= 36; ++g) ZTKS(g) = 0.5f;
-        ZTKS(16) = 0.25f;
-        ZTYP(7) = r.shell_cover_type;
+        ZTKS(comp::kRearCladding) = 0.25f;
+        ZTYP(comp::kShellCover) = r.shell_cover_type;
         RAW_INPUT(202) = r.rear_code;
         RAW_INPUT(1283) = r.extra;
         RAW_INPUT(1245) = r.option;
@@ -165,31 +165,31 @@ TEST_F(VesselDimensions, TieRodsNozzleStudsPadsAndLugs) {
         COMPONENT_MASTER = {};
         RAW_INPUT_BLOCK = {};
         units(l);
-        ZDIMD(39) = 20.0f * l;
-        ZDIME(39) = 18.0f * l;
-        ZNO(39) = 10;
-        ZDIMB(40) = 2;
-        ZTKS(81) = 1.0f * l;
-        ZMAT(131) = 1;
-        ZOD(131) = 0.625f * l;
-        ZTYP(81) = 48;
-        ZTYP(82) = 1;
-        ZMAT(91) = ZMAT(92) = 1109;
-        ZMAT(8) = 1109;
+        ZDIMD(comp::kBaffles) = 20.0f * l;
+        ZDIME(comp::kBaffles) = 18.0f * l;
+        ZNO(comp::kBaffles) = 10;
+        ZDIMB(comp::kTieRods) = 2;
+        ZTKS(comp::kNozzleFlange + 1) = 1.0f * l;
+        ZMAT(slot::kShellSideMore) = 1;
+        ZOD(slot::kShellSideMore) = 0.625f * l;
+        ZTYP(comp::kNozzleFlange + 1) = 48;
+        ZTYP(comp::kNozzleFlange + 2) = 1;
+        ZMAT(comp::kNozzlePad + 1) = ZMAT(comp::kNozzlePad + 2) = 1109;
+        ZMAT(comp::kLiftingLugFirst) = 1109;
         B_MSCDIM();
-        EXPECT_NEAR(ZDIMC(40), 182.0f * l, 1e-3f * l);
-        EXPECT_NEAR(ZDIMD(40), 164.0f * l, 1e-3f * l);
-        EXPECT_NEAR(ZDIMB(131), 3.25f * l, 1e-4f * l);
-        EXPECT_EQ(ZMAT(91), 0.0f);      // end kind 48: no pad
-        EXPECT_EQ(ZMAT(92), 1109.0f);
-        EXPECT_NEAR(ZOD(8), 3.0f * l, 1e-4f * l);
-        EXPECT_NEAR(ZTKS(8), 0.5f * l, 1e-4f * l);
-        EXPECT_EQ(ZOD(9), 0.0f);        // no lug there
+        EXPECT_NEAR(ZDIMC(comp::kTieRods), 182.0f * l, 1e-3f * l);
+        EXPECT_NEAR(ZDIMD(comp::kTieRods), 164.0f * l, 1e-3f * l);
+        EXPECT_NEAR(ZDIMB(slot::kShellSideMore), 3.25f * l, 1e-4f * l);
+        EXPECT_EQ(ZMAT(comp::kNozzlePad + 1), 0.0f);      // end kind 48: no pad
+        EXPECT_EQ(ZMAT(comp::kNozzlePad + 2), 1109.0f);
+        EXPECT_NEAR(ZOD(comp::kLiftingLugFirst), 3.0f * l, 1e-4f * l);
+        EXPECT_NEAR(ZTKS(comp::kLiftingLugFirst), 0.5f * l, 1e-4f * l);
+        EXPECT_EQ(ZOD(comp::kLiftingLugFirst + 1), 0.0f);        // no lug there
     }
 }
 
 // Pass-partition plates: channels 24 in OD x 0.5 (ID 23), front head length
-// ZDIMA(2) 30 + cover depth ZDIMB(5) 6 = 36, rear the same; SA-516 70 heads.
+// ZDIMA(comp::kFrontHeadCylinder) 30 + cover depth ZDIMB(comp::kFrontHeadCover) 6 = 36, rear the same; SA-516 70 heads.
 TEST_F(VesselDimensions, PassPartitionPlateCounts) {
     struct Row {
         const char* what;
@@ -211,7 +211,7 @@ TEST_F(VesselDimensions, PassPartitionPlateCounts) {
             ZDIMC(slot::kTubeSide) = r.passes;
             RAW_INPUT(1152) = r.passes;
             RAW_INPUT(1639) = 1;  // edges of case 1: the nominal plate carries its own drop
-            ZTYP(44) = r.arrangement;
+            ZTYP(comp::kFrontPassPartition) = r.arrangement;
             for (int c : {2, 3}) {
                 ZMAT(c) = 1109;
                 ZOD(c) = 24.0f * l;
@@ -219,29 +219,29 @@ TEST_F(VesselDimensions, PassPartitionPlateCounts) {
                 ZDIMH(c) = 23.0f * l;
                 ZDIMA(c) = 30.0f * l;
             }
-            ZDIMB(5) = ZDIMB(6) = 6.0f * l;
+            ZDIMB(comp::kFrontHeadCover) = ZDIMB(comp::kRearHeadCover) = 6.0f * l;
             B_MSCDIM();
-            EXPECT_EQ(ZDIMA(44), r.front_full);
-            EXPECT_EQ(ZDIMD(44), r.front_half);
-            EXPECT_EQ(ZDIMA(45), r.rear_full);
-            EXPECT_EQ(ZDIMD(45), r.rear_half);
-            EXPECT_GT(ZMAT(44), 0.0f);
-            EXPECT_NEAR(ZOD(44), 23.0f * l, 1e-3f * l);
-            EXPECT_NEAR(ZNO(44), 36.0f * l, 1e-3f * l);
+            EXPECT_EQ(ZDIMA(comp::kFrontPassPartition), r.front_full);
+            EXPECT_EQ(ZDIMD(comp::kFrontPassPartition), r.front_half);
+            EXPECT_EQ(ZDIMA(comp::kRearPassPartition), r.rear_full);
+            EXPECT_EQ(ZDIMD(comp::kRearPassPartition), r.rear_half);
+            EXPECT_GT(ZMAT(comp::kFrontPassPartition), 0.0f);
+            EXPECT_NEAR(ZOD(comp::kFrontPassPartition), 23.0f * l, 1e-3f * l);
+            EXPECT_NEAR(ZNO(comp::kFrontPassPartition), 36.0f * l, 1e-3f * l);
             if (r.front_half > 0) {
-                EXPECT_NEAR(ZDIMB(44), 11.5f * l, 1e-3f * l);
+                EXPECT_NEAR(ZDIMB(comp::kFrontPassPartition), 11.5f * l, 1e-3f * l);
             }
             // TEMA RCB-9.131: a carbon-steel plate of a channel under 24 in is 3/8 in.
-            EXPECT_NEAR(ZTKS(44), 0.375f * l, 1e-4f * l);
+            EXPECT_NEAR(ZTKS(comp::kFrontPassPartition), 0.375f * l, 1e-4f * l);
             if (r.rear_full > 0) {
-                EXPECT_NEAR(ZTKS(45), 0.375f * l, 1e-4f * l);
-                EXPECT_NEAR(ZNO(45), 36.0f * l, 1e-3f * l);
+                EXPECT_NEAR(ZTKS(comp::kRearPassPartition), 0.375f * l, 1e-4f * l);
+                EXPECT_NEAR(ZNO(comp::kRearPassPartition), 36.0f * l, 1e-3f * l);
             }
             if (r.rear_half > 0) {
-                EXPECT_NEAR(ZDIMB(45), 11.5f * l, 1e-3f * l);
+                EXPECT_NEAR(ZDIMB(comp::kRearPassPartition), 11.5f * l, 1e-3f * l);
             }
             if (r.rear_full == 0) {
-                EXPECT_EQ(ZMAT(45), 0.0f);
+                EXPECT_EQ(ZMAT(comp::kRearPassPartition), 0.0f);
             }
         }
 }
@@ -273,36 +273,36 @@ TEST_F(VesselDimensions, FrontPlateDropOverHalfThePasses) {
         RAW_INPUT(1671) = r.input_drop;
         RAW_INPUT(1256) = r.front_drop;
         INPUT_SPECIFIED(1256) = r.flagged;
-        ZTYP(44) = 1;
-        ZMAT(2) = 1109;
-        ZOD(2) = 24;
-        ZTKS(2) = 0.5f;
-        ZDIMH(2) = 23;
-        ZDIMA(2) = 30;
-        ZDIMB(5) = 6;
+        ZTYP(comp::kFrontPassPartition) = 1;
+        ZMAT(comp::kFrontHeadCylinder) = 1109;
+        ZOD(comp::kFrontHeadCylinder) = 24;
+        ZTKS(comp::kFrontHeadCylinder) = 0.5f;
+        ZDIMH(comp::kFrontHeadCylinder) = 23;
+        ZDIMA(comp::kFrontHeadCylinder) = 30;
+        ZDIMB(comp::kFrontHeadCover) = 6;
         B_MSCDIM();
-        ASSERT_GT(ZDIMF(44), 0.0f);
-        if (reference == 0) reference = ZDIMF(44);
-        EXPECT_NEAR(ZDIMF(44), reference, 1e-5f);
+        ASSERT_GT(ZDIMF(comp::kFrontPassPartition), 0.0f);
+        if (reference == 0) reference = ZDIMF(comp::kFrontPassPartition);
+        EXPECT_NEAR(ZDIMF(comp::kFrontPassPartition), reference, 1e-5f);
     }
     // Given but not flagged: the 100 / 2 = 50 of the input governs, a thicker plate.
     RAW_INPUT(1256) = 20;
     INPUT_SPECIFIED(1256) = 0;
     B_MSCDIM();
-    EXPECT_GT(ZDIMF(44), reference + 1e-4f);
+    EXPECT_GT(ZDIMF(comp::kFrontPassPartition), reference + 1e-4f);
 }
 
 TEST_F(VesselDimensions, OnePassLeavesThePlatesAlone) {
     ZDIMC(slot::kTubeSide) = 1;
-    ZTYP(44) = 1;
-    ZMAT(2) = 1109;
-    ZOD(2) = 24;
-    ZTKS(2) = 0.5f;
+    ZTYP(comp::kFrontPassPartition) = 1;
+    ZMAT(comp::kFrontHeadCylinder) = 1109;
+    ZOD(comp::kFrontHeadCylinder) = 24;
+    ZTKS(comp::kFrontHeadCylinder) = 0.5f;
     for (int c : {41, 42, 44, 45}) ZDIMF(c) = 7;
     B_MSCDIM();
     for (int c : {41, 42, 44, 45}) EXPECT_EQ(ZDIMF(c), 7.0f) << c;
-    EXPECT_EQ(ZMAT(44), 0.0f);
-    EXPECT_EQ(ZDIMA(44), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontPassPartition), 0.0f);
+    EXPECT_EQ(ZDIMA(comp::kFrontPassPartition), 0.0f);
 }
 
 // Pass lane 0.5 in (12.7) with a 0.5 in plate: needed 0.5 + 1/8 = 0.625
@@ -324,9 +324,9 @@ TEST_F(VesselDimensions, PassLaneNarrowerThanItsPlate) {
         RAW_INPUT_BLOCK = {};
         units(r.l);
         TEMA_CLASS() = r.tema_class;
-        ZMAT(44) = 1109;
-        ZTKS(44) = 0.5f * r.l;
-        ZARR16(44) = r.lane;
+        ZMAT(comp::kFrontPassPartition) = 1109;
+        ZTKS(comp::kFrontPassPartition) = 0.5f * r.l;
+        ZARR16(comp::kFrontPassPartition) = r.lane;
         B_MSCDIM();
         double lane = 0, needed = 0;
         ASSERT_EQ(warning(906, 44, lane, needed), r.warned);
@@ -357,9 +357,9 @@ TEST_F(VesselDimensions, PassLaneOfTheReportPageAndItsMessageFromOneCheck) {
         PASS_LANE_CHECK = {};
         units(r.l);
         TEMA_CLASS() = 1;
-        ZMAT(44) = 1109;
-        ZTKS(44) = 0.5f * r.l;
-        ZARR16(44) = r.lane;
+        ZMAT(comp::kFrontPassPartition) = 1109;
+        ZTKS(comp::kFrontPassPartition) = 0.5f * r.l;
+        ZARR16(comp::kFrontPassPartition) = r.lane;
         B_MSCDIM();
         double lane = 0, needed = 0;
         EXPECT_EQ(warning(906, 44, lane, needed), r.warned);
@@ -393,8 +393,8 @@ TEST_F(VesselDimensions, OverlappingFrontFaceNozzles) {
             ZOD(c + 20) = 11.0f * r.l;
         }
         // Coordinates 6 and 8 apart on the face: distance 10 (3-4-5).
-        ZDIME(52) = 0.6f * r.distance;
-        ZDIMF(52) = 0.8f * r.distance;
+        ZDIME(comp::kFittingFirst + 1) = 0.6f * r.distance;
+        ZDIMF(comp::kFittingFirst + 1) = 0.8f * r.distance;
         B_MSCDIM();
         EXPECT_EQ(warned(899, 0), r.warned);
     }
@@ -407,14 +407,14 @@ TEST_F(VesselDimensions, FloatingHeadFlowArea) {
         SCOPED_TRACE(type);
         COMPONENT_MASTER = {};
         EXCHANGER_TYPE() = 3;
-        ZTYP(6) = type;
-        ZOD(6) = 24;
-        ZTKS(6) = 0.5f;
-        ZOD(38) = 0.75f;
-        ZTKS(38) = 0.065f;
-        ZNO(38) = 300;
+        ZTYP(comp::kRearHeadCover) = type;
+        ZOD(comp::kRearHeadCover) = 24;
+        ZTKS(comp::kRearHeadCover) = 0.5f;
+        ZOD(comp::kTubes) = 0.75f;
+        ZTKS(comp::kTubes) = 0.065f;
+        ZNO(comp::kTubes) = 300;
         B_MSCDIM();
-        EXPECT_NEAR(ZDIME(6), type == 2.0f ? 20.7f : 0.0f, 1e-4f);
+        EXPECT_NEAR(ZDIME(comp::kRearHeadCover), type == 2.0f ? 20.7f : 0.0f, 1e-4f);
     }
 }
 

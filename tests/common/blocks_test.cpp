@@ -55,19 +55,19 @@ TEST(FixedText, IsBlankPaddedAndTrimsToTheLastNonBlank) {
 
 TEST(ComponentMaster, ArraysLieOneAfterAnotherInComponentOrder) {
     reset_run_state();
-    ZOD(38) = 0.75f;     // array 3, element 38: word 200*2+38
-    ZARR16(1) = 2.0f;    // array 16, element 1: word 3001
-    ZDIMK(2) = 3.0f;     // the same array 16 under its letter name
+    ZOD(comp::kTubes) = 0.75f;     // array 3, element 38: word 200*2+38
+    ZARR16(comp::kShell) = 2.0f;    // array 16, element 1: word 3001
+    ZDIMK(comp::kFrontHeadCylinder) = 3.0f;     // the same array 16 under its letter name
     EXPECT_EQ(COMPONENT_MASTER.words(438), 0.75f);
     EXPECT_EQ(COMPONENT_MASTER.words(3001), 2.0f);
-    EXPECT_EQ(ZARR16(2), 3.0f);
-    EXPECT_EQ(&ZARR31(200), &COMPONENT_MASTER.words(6200));
+    EXPECT_EQ(ZARR16(comp::kFrontHeadCylinder), 3.0f);
+    EXPECT_EQ(&ZARR31(comp::kHighPressureClosure), &COMPONENT_MASTER.words(6200));
     EXCHANGER_TYPE() = 2.0f;
-    EXPECT_EQ(ZTKS(125), 2.0f);
+    EXPECT_EQ(ZTKS(slot::kTubeSide), 2.0f);
     DESIGN_CODE() = 1.0f;
-    EXPECT_EQ(ZDIMG(123), 1.0f);
+    EXPECT_EQ(ZDIMG(slot::kExchanger), 1.0f);
     reset_run_state();
-    EXPECT_EQ(ZOD(38), 0.0f);
+    EXPECT_EQ(ZOD(comp::kTubes), 0.0f);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ protected:
         after("B_MASS2", [] { placed = {ZDIMA(comp::kSupportFirst), ZDIMA(comp::kSupportFirst + 1)}; });
         after("B_ZICANA", [] {
             saddles_stay();
-            ZARR25(129) = 0.0f;
+            ZARR25(slot::kTubesheetShellSide) = 0.0f;
         });
     }
     // The saddle positions before the Zick analysis.
@@ -141,9 +141,9 @@ struct Condition {
 TEST_F(CalculationDriver, ModulesRunOnlyUnderTheirConditions) {
     const auto none = [] {};
     const std::vector<Condition> cases = {
-        {"shell type 62 is a kettle", none, [] { ZTYP(1) = 62.0f; }, "B_KETTLE", 1},
+        {"shell type 62 is a kettle", none, [] { ZTYP(comp::kShell) = 62.0f; }, "B_KETTLE", 1},
         {"a kettle cylinder", none, [] { ZMAT(comp::kKettleShell) = 1.0f; }, "B_KETTLE", 1},
-        {"shell type 10", none, [] { ZTYP(1) = 10.0f; }, "B_KETTLE", 0},
+        {"shell type 10", none, [] { ZTYP(comp::kShell) = 10.0f; }, "B_KETTLE", 0},
         {"item 132 is 2", [] { RAW_INPUT(132) = 2.0f; }, none, "B_RADSET", 1},
         {"item 1204 is 1", [] { RAW_INPUT(1204) = 1.0f; }, none, "B_RADSET", 1},
         {"item 1205 is 1", [] { RAW_INPUT(1205) = 1.0f; }, none, "B_RADSET", 1},
@@ -158,23 +158,23 @@ TEST_F(CalculationDriver, ModulesRunOnlyUnderTheirConditions) {
         {"design code 4", [] { RAW_INPUT(2) = 4.0f; }, none, "B_RATCHK", 1},
         {"design code 1", none, none, "B_RATCHK", 0},
         {"lugs given as zero", [] { RAW_INPUT(1587) = GIVEN_AS_ZERO; }, none, "B_LIFTGE", 0},
-        {"front head 34", none, [] { ZTYP(2) = 34.0f; }, "B_DCLOSE", 1},
-        {"front head 21", none, [] { ZTYP(2) = 21.0f; }, "B_DCLOSE", 0},
-        {"horizontal with saddles", none, [] { ZDIMC(123) = 1.0f; ZMAT(47) = 1.0f; }, "B_SUPDIM", 1},
-        {"horizontal without saddles", none, [] { ZDIMC(123) = 1.0f; ZMAT(47) = 0.0f; }, "B_SUPDIM", 0},
-        {"vertical", none, [] { ZDIMC(123) = 2.0f; ZMAT(47) = 1.0f; }, "B_SUPDIM", 0},
-        {"vertical without supports", none, [] { ZDIMC(123) = 2.0f; ZMAT(47) = 0.0f; }, "BDVERSUP", 0},
-        {"vertical", none, [] { ZDIMC(123) = 2.0f; ZMAT(47) = 1.0f; }, "B_ZICANA", 0},
+        {"front head 34", none, [] { ZTYP(comp::kFrontHeadCylinder) = 34.0f; }, "B_DCLOSE", 1},
+        {"front head 21", none, [] { ZTYP(comp::kFrontHeadCylinder) = 21.0f; }, "B_DCLOSE", 0},
+        {"horizontal with saddles", none, [] { ZDIMC(slot::kExchanger) = 1.0f; ZMAT(comp::kSupportA) = 1.0f; }, "B_SUPDIM", 1},
+        {"horizontal without saddles", none, [] { ZDIMC(slot::kExchanger) = 1.0f; ZMAT(comp::kSupportA) = 0.0f; }, "B_SUPDIM", 0},
+        {"vertical", none, [] { ZDIMC(slot::kExchanger) = 2.0f; ZMAT(comp::kSupportA) = 1.0f; }, "B_SUPDIM", 0},
+        {"vertical without supports", none, [] { ZDIMC(slot::kExchanger) = 2.0f; ZMAT(comp::kSupportA) = 0.0f; }, "BDVERSUP", 0},
+        {"vertical", none, [] { ZDIMC(slot::kExchanger) = 2.0f; ZMAT(comp::kSupportA) = 1.0f; }, "B_ZICANA", 0},
         {"horizontal, saddle analysis switched off", none,
-         [] { ZDIMC(123) = 1.0f; ZARR16(slot::kTubesheetTubeSide) = -1.0f; }, "B_ZICANA", 0},
-        {"horizontal", none, [] { ZDIMC(123) = 1.0f; }, "B_ZICANA", 1},
-        {"saddle design without saddles", none, [] { ZDIMC(123) = 1.0f; ZMAT(47) = 0.0f; }, "B_SADDES", 0},
-        {"saddle design under design code 2", [] { RAW_INPUT(2) = 2.0f; }, [] { ZDIMC(123) = 1.0f; ZMAT(47) = 1.0f; },
+         [] { ZDIMC(slot::kExchanger) = 1.0f; ZARR16(slot::kTubesheetTubeSide) = -1.0f; }, "B_ZICANA", 0},
+        {"horizontal", none, [] { ZDIMC(slot::kExchanger) = 1.0f; }, "B_ZICANA", 1},
+        {"saddle design without saddles", none, [] { ZDIMC(slot::kExchanger) = 1.0f; ZMAT(comp::kSupportA) = 0.0f; }, "B_SADDES", 0},
+        {"saddle design under design code 2", [] { RAW_INPUT(2) = 2.0f; }, [] { ZDIMC(slot::kExchanger) = 1.0f; ZMAT(comp::kSupportA) = 1.0f; },
          "B_SADDES", 0},
-        {"Division 2 saddle check by the ASME division", [] { RAW_INPUT(1109) = 2.0f; }, [] { ZDIMC(123) = 1.0f; },
+        {"Division 2 saddle check by the ASME division", [] { RAW_INPUT(1109) = 2.0f; }, [] { ZDIMC(slot::kExchanger) = 1.0f; },
          "B_SAD415", 1},
         {"Division 2 saddle check, item 209 above 1", [] { RAW_INPUT(243) = 2.0f; RAW_INPUT(209) = 2.0f; },
-         [] { ZDIMC(123) = 1.0f; }, "B_SAD415", 0},
+         [] { ZDIMC(slot::kExchanger) = 1.0f; }, "B_SAD415", 0},
         {"item 1799 is 1", [] { RAW_INPUT(1799) = 1.0f; }, none, "B_DESLDS", 0},
     };
     for (const Condition& c : cases) {
@@ -342,7 +342,7 @@ TEST_F(CalculationDriver, AThickenedNeighbourClearsTheTubesheetsOnce) {
         ZOD(comp::kShell) = 24.0f;
         ZTKS(comp::kShell) = 0.375f;
         ZDIMI(comp::kTubes) = 20.0f;
-        ZMAT(22) = 1.0f;
+        ZMAT(comp::kRearShellFlange) = 1.0f;
     });
     after("B_TSDRV", [] { CALCULATION_DRIVER.tubesheet_flag = 1; });
     // The front thickness as the geometry starts again at the front head;
@@ -361,7 +361,7 @@ TEST_F(CalculationDriver, AThickenedNeighbourClearsTheTubesheetsOnce) {
     EXPECT_EQ(ZTKS(comp::kRearTubesheet), 2.0f);
     EXPECT_EQ(ZNO(comp::kTubes), 0.0f);     // item 1134 not given
     EXPECT_EQ(ZDIMI(comp::kTubes), 20.0f);  // item 1159 given
-    EXPECT_EQ(ZMAT(22), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kRearShellFlange), 0.0f);
     EXPECT_TRUE(messages(2002).empty());
 }
 
@@ -369,9 +369,9 @@ TEST_F(CalculationDriver, AGrowingTubesheetDimensionRepeatsTheGeometryUntilItSet
     RAW_INPUT(147) = 2.0f;
     RAW_INPUT(1399) = 3.0f;  // given: kept
     exchanger([] {
-        ZOD(117) = 30.0f;
-        ZDIMI(119) = 4.0f;
-        ZDIMI(120) = 5.0f;
+        ZOD(comp::kExpansionJoint) = 30.0f;
+        ZDIMI(comp::kJointShape) = 4.0f;
+        ZDIMI(comp::kJointSize) = 5.0f;
     });
     // The analysis asks for 1.0, 1.25 and 1.5, then stays at 1.5.
     static std::size_t pass;
@@ -383,9 +383,9 @@ TEST_F(CalculationDriver, AGrowingTubesheetDimensionRepeatsTheGeometryUntilItSet
     B_bmain1();
     EXPECT_EQ(count_of(calls(), "B_TSDRV"), 4u);
     EXPECT_EQ(CALCULATION_DRIVER.ts_dimension_max, 1.5f);
-    EXPECT_EQ(ZOD(117), 0.0f);
-    EXPECT_EQ(ZDIMI(119), 4.0f);
-    EXPECT_EQ(ZDIMI(120), 0.0f);
+    EXPECT_EQ(ZOD(comp::kExpansionJoint), 0.0f);
+    EXPECT_EQ(ZDIMI(comp::kJointShape), 4.0f);
+    EXPECT_EQ(ZDIMI(comp::kJointSize), 0.0f);
     EXPECT_TRUE(messages(2002).empty());
 
     // One that grows without end is stopped.
@@ -511,7 +511,7 @@ TEST_F(CalculationDriver, NotesOnTheSettledGeometry) {
 
 TEST_F(CalculationDriver, AFailedFixedTubesheetAnalysisRestartsTheCalculationOnce) {
     // The analysis fails in every pass.
-    after("B_TSDRV", [] { ZARR16(46) = 1.0f; });
+    after("B_TSDRV", [] { ZARR16(comp::kKettleWeir) = 1.0f; });
     RAW_INPUT(1376) = 1.0f;
     B_bmain1();
     const Calls all = calls();
@@ -536,7 +536,7 @@ TEST_F(CalculationDriver, AFailedFixedTubesheetAnalysisRestartsTheCalculationOnc
     for (const auto& [item1376, item1377] : {std::pair{2.0f, 0.0f}, std::pair{1.0f, 3.0f}}) {
         TearDown();
         SetUp();
-        after("B_TSDRV", [] { ZARR16(46) = 1.0f; });
+        after("B_TSDRV", [] { ZARR16(comp::kKettleWeir) = 1.0f; });
         RAW_INPUT(1376) = item1376;
         RAW_INPUT(1377) = item1377;
         B_bmain1();
@@ -563,8 +563,8 @@ TEST_F(CalculationDriver, NozzleElevationsSendAHeadRoundAgainAndThenTheWeights) 
         TearDown();
         SetUp();
         after("B_NOZELV", [c] {
-            ZARR16(49) = ZARR17(49) = c.front ? 1.0f : 0.0f;
-            ZARR16(50) = ZARR17(50) = c.rear ? 1.0f : 0.0f;
+            ZARR16(comp::kSupportC) = ZARR17(comp::kSupportC) = c.front ? 1.0f : 0.0f;
+            ZARR16(comp::kSupportD) = ZARR17(comp::kSupportD) = c.rear ? 1.0f : 0.0f;
         });
         B_bmain1();
         EXPECT_EQ(calls_after("B_NOZELV", c.expected.size()), c.expected) << c.front << c.rear;
@@ -576,7 +576,7 @@ TEST_F(CalculationDriver, TheVerticalSupportsAreDesignedAgainWhileTheirOffsetMov
     struct Case {
         const char* what;
         std::function<void()> wind;  // what the wind and seismic calculation hands back
-        float support_kind;          // ZARR17(130)
+        float support_kind;          // ZARR17(slot::kTubesheetTubeSide)
         std::size_t passes;
         std::size_t limit_messages;
     };
@@ -621,7 +621,7 @@ TEST_F(CalculationDriver, WindLoadsRecomputeTheGeometryOnceFromTheBodyFlanges) {
                      "B_MSCDIM", "B_MASS2", "B_ZICANA", "B_SADDES", "B_PWHT"}));
     EXPECT_EQ(count_of(calls(), "B_WINDQU"), 1u);
     EXPECT_EQ(count_of(calls(), "B_SHELL"), 1u);
-    EXPECT_EQ(ZARR16(128), 1.0f);
+    EXPECT_EQ(ZARR16(slot::kSideExtra), 1.0f);
     EXPECT_EQ(CALCULATION_DRIVER.flange_recompute_flag, 1);
 }
 
@@ -629,7 +629,7 @@ TEST_F(CalculationDriver, TheZickAnalysisRepeatsTheSupportLoopOnce) {
     exchanger(horizontal_with_saddles);
     after("B_ZICANA", [] {
         saddles_stay();
-        ZARR25(129) = 1.0f;
+        ZARR25(slot::kTubesheetShellSide) = 1.0f;
     });
     B_bmain1();
     EXPECT_EQ(calls_after("B_MASS2", 6), (Calls{"B_WINDQU", "B_ZICANA", "B_WINDQU", "B_ZICANA", "B_SADDES", "B_PWHT"}));
@@ -660,7 +660,7 @@ TEST_F(CalculationDriver, SaddlesPlacedElsewhereTakeTheWindLoadsOnceMore) {
         int zick_runs = 0;
         after("B_ZICANA", [&zick_runs, &c] {
             saddles_stay();
-            ZARR25(129) = 0.0f;
+            ZARR25(slot::kTubesheetShellSide) = 0.0f;
             if (++zick_runs == 1) {
                 ZDIMA(comp::kSupportFirst + 1) += c.move;
                 placed[1] = ZDIMA(comp::kSupportFirst + 1);
@@ -682,20 +682,20 @@ TEST_F(CalculationDriver, TheSaddleLoopRepeatsAtMostThreeTimesForEachReason) {
     };
     const Case cases[] = {
         // The design hands back the width it started from and leaves its
-        // own in ZNO(121).
-        {"a width that matches", [] { CALCULATION_DRIVER.saddle_width = ZNO(121); }, 1, {}},
+        // own in ZNO(slot::kSupportDetails).
+        {"a width that matches", [] { CALCULATION_DRIVER.saddle_width = ZNO(slot::kSupportDetails); }, 1, {}},
         {"a width that settles at 12 in", [] {
-             CALCULATION_DRIVER.saddle_width = ZNO(121);
-             ZNO(121) = 12.0f;
+             CALCULATION_DRIVER.saddle_width = ZNO(slot::kSupportDetails);
+             ZNO(slot::kSupportDetails) = 12.0f;
          }, 2, {}},
         {"a width that keeps growing", [] {
-             CALCULATION_DRIVER.saddle_width = ZNO(121);
-             ZNO(121) += 2.0f;
+             CALCULATION_DRIVER.saddle_width = ZNO(slot::kSupportDetails);
+             ZNO(slot::kSupportDetails) += 2.0f;
          }, 4, {"Message,Error;2002; 0;3.000000; 0;3.000000; 0,0"}},
         {"a design wider than the Zick analysis", [] {
-             CALCULATION_DRIVER.saddle_width = ZNO(121);
-             ZARR18(47) = 8.0f;
-             ZARR21(47) = 6.0f;
+             CALCULATION_DRIVER.saddle_width = ZNO(slot::kSupportDetails);
+             ZARR18(comp::kSupportA) = 8.0f;
+             ZARR21(comp::kSupportA) = 6.0f;
          }, 4, {"Message,Error;2002; 0;4.000000; 0;3.000000; 0,0"}},
     };
     for (const Case& c : cases) {
@@ -727,7 +727,7 @@ TEST_F(CalculationDriver, ASaddleWarningWithoutTheDivisionTwoCheck) {
         const float flag = c.zick_flag;
         after("B_ZICANA", [flag] {
             saddles_stay();
-            ZARR20(47) = flag;
+            ZARR20(comp::kSupportA) = flag;
         });
         B_bmain1();
         const std::vector<std::string> found = messages(46);
@@ -757,8 +757,8 @@ TEST_F(CalculationDriver, WithoutATubeBundleTheShellTakesTheLengthOfItsEnds) {
         // Rear: a type 6 end adds its length of 10 in and is calculated again.
         ZTYP(comp::kRearHeadCover) = 6.0f;
         ZDIMB(comp::kRearHeadCover) = 10.0f;
-        ZARR24(9) = 1.0f;
-        ZARR31(8) = 1.0f;  // the shell keeps its thickness
+        ZARR24(comp::kLiftingLugFirst + 1) = 1.0f;
+        ZARR31(cmw::kShellKeepsThickness) = 1.0f;  // the shell keeps its thickness
     };
     exchanger(no_bundle);
     // The wind loads ask once for the geometry again: the lengths are not
@@ -766,8 +766,8 @@ TEST_F(CalculationDriver, WithoutATubeBundleTheShellTakesTheLengthOfItsEnds) {
     after("B_WINDQU", [] { CALCULATION_DRIVER.again = 1.0f; });
     B_bmain1();
     EXPECT_EQ(ZDIMG(comp::kShell), 134.0f);  // 120 + 4 + 10
-    EXPECT_EQ(ZARR26(9), 0.375f);
-    EXPECT_EQ(ZARR27(9), 1.0f);
+    EXPECT_EQ(ZARR26(comp::kLiftingLugFirst + 1), 0.375f);
+    EXPECT_EQ(ZARR27(comp::kLiftingLugFirst + 1), 1.0f);
     const Calls geometry = {"B_SHELL", "B_FRHEAD", "B_REHEAD", "B_SHELL", "B_REHEAD", "B_FLGS", "B_OVRDIM"};
     EXPECT_EQ(calls_after("B_MATREC", geometry.size()), geometry);
     EXPECT_EQ(calls_after("B_WINDQU", geometry.size()), geometry);
@@ -779,12 +779,12 @@ TEST_F(CalculationDriver, WithoutATubeBundleTheShellTakesTheLengthOfItsEnds) {
     SetUp();
     exchanger([no_bundle] {
         no_bundle();
-        ZMAT(17) = 1.0f;
+        ZMAT(comp::kFrontTubesheetFlange) = 1.0f;
         ZTYP(comp::kRearHeadCover) = 3.0f;
         ZNO(comp::kRearHeadCover) = 1.0f;
         ZTKS(comp::kRearHeadCover) = 0.5f;
         ZARR17(comp::kRearHeadCover) = 0.0f;
-        ZARR31(8) = 0.0f;
+        ZARR31(cmw::kShellKeepsThickness) = 0.0f;
     });
     B_bmain1();
     // 120 + 1 + (10 - 1 - 0.5 + 0) / 3 = 123.8333 in.
@@ -798,7 +798,7 @@ TEST_F(CalculationDriver, WithoutATubeBundleTheShellTakesTheLengthOfItsEnds) {
 
 TEST_F(CalculationDriver, TheCalculationHandsOverTheMasterArraysAndTheRunWords) {
     write_file(handover(69), "left by run set-up");
-    exchanger([] { ZOD(38) = 0.75f; });
+    exchanger([] { ZOD(comp::kTubes) = 0.75f; });
     B_bmain1();
     const std::string master = read_file(handover(63));
     ASSERT_EQ(master.size(), 8u + 400u + 24800u);
@@ -829,7 +829,7 @@ TEST_F(CalculationDriver, ASecondRunStartsItsLoopsAfresh) {
     RAW_INPUT(1376) = 1.0f;
     exchanger(vertical_with_supports);
     after("B_TSDRV", [] {
-        ZARR16(46) = 1.0f;
+        ZARR16(comp::kKettleWeir) = 1.0f;
         ZARR30(comp::kFrontTubesheet) = 1.25f;
     });
     after("B_WINDQU", [] {

@@ -79,7 +79,7 @@ TEST_F(EntryPoints, ResultsFileIsAppendedNotReplaced) {
 TEST_F(EntryPoints, SecondCallStartsFromTheLoadTimeState) {
     run(work.file("E101.ZTR"));
     // Leave values behind as a finished design would.
-    ZOD(190) = 24.0f;  // a slot the input does not fill
+    ZOD(comp::kFloatingHeadFactorB) = 24.0f;  // a slot the input does not fill
     EXCHANGER_TYPE() = 3.0f;
     RUN_CONTROL(rc::kRound1) = 5.0f;
     RUN_CONTROL(rc::kReportCounter) = 4.0f;
@@ -87,7 +87,7 @@ TEST_F(EntryPoints, SecondCallStartsFromTheLoadTimeState) {
     HOST_INTERFACE.layout_context = 77;
 
     run(work.file("E101.ZTR"));
-    EXPECT_EQ(ZOD(190), 0.0f);
+    EXPECT_EQ(ZOD(comp::kFloatingHeadFactorB), 0.0f);
     // From this input's end codes (bonnets: fixed tubesheets), not the 3 left behind.
     EXPECT_EQ(EXCHANGER_TYPE(), 1.0f);
     // Set afresh for the input's US customary units (1/16 in), not the value left behind.

@@ -224,7 +224,7 @@ TEST_F(OutputDriver, RunWordsOfTheOutput) {
     EXPECT_EQ(RUN_CONTROL(rc::kUnitsSetWord), 1.0f);
     EXPECT_EQ(CURRENT_COMPONENT(), 0.0f);
     EXPECT_EQ(IO_UNITS(io::kConsoleInput), 0);
-    EXPECT_EQ(ZDIMI(30), -5.0f);
+    EXPECT_EQ(ZDIMI(cmw::kNoConsoleReplies), -5.0f);
     EXPECT_EQ(host_texts(HOST_TRACE).front(), " B_bmain2 - Entering Vanto output section");
     EXPECT_EQ(host_texts(HOST_TRACE).back(), " B_bmain2 - Exiting Vanto output section");
 
@@ -234,7 +234,7 @@ TEST_F(OutputDriver, RunWordsOfTheOutput) {
     SetUp();
     B_bmain2();
     EXPECT_EQ(RUN_CONTROL(rc::kUserMaterialsDone), 0.0f);
-    EXPECT_EQ(ZDIMI(30), 0.0f);
+    EXPECT_EQ(ZDIMI(cmw::kNoConsoleReplies), 0.0f);
 }
 
 // ---------------------------------------------------------------------------
@@ -248,12 +248,12 @@ float real_in(const std::string& file, std::size_t word) {
 
 TEST_F(OutputDriver, TheOutputHandsOverItsFilesAndClearsTheFlangesOfAClosure) {
     ZTYP(comp::kFrontHeadCylinder) = 34.0f;
-    ZTYP(19) = 5.0f;
-    ZMAT(19) = 1.0f;
-    ZOD(19) = 30.0f;
-    ZTKS(19) = 4.0f;
-    ZTYP(20) = 5.0f;
-    ZOD(20) = 30.0f;
+    ZTYP(comp::kFrontCoverFlange) = 5.0f;
+    ZMAT(comp::kFrontCoverFlange) = 1.0f;
+    ZOD(comp::kFrontCoverFlange) = 30.0f;
+    ZTKS(comp::kFrontCoverFlange) = 4.0f;
+    ZTYP(comp::kRearCoverFlange) = 5.0f;
+    ZOD(comp::kRearCoverFlange) = 30.0f;
     CHANGE_ARRAY_40(3) = 7.5f;
     EXTRA_LABELS(1).assign("Extra");
     B_bmain2();
@@ -264,11 +264,11 @@ TEST_F(OutputDriver, TheOutputHandsOverItsFilesAndClearsTheFlangesOfAClosure) {
     EXPECT_EQ(std::filesystem::file_size(handover(55)), 4800u + 8u);
     // The front head is a high-pressure closure: its body flange is gone; the
     // rear one stays. "FORT63" still holds the flange, written before.
-    EXPECT_EQ(ZTYP(19), 0.0f);
-    EXPECT_EQ(ZMAT(19), 0.0f);
-    EXPECT_EQ(ZOD(19), 0.0f);
-    EXPECT_EQ(ZTKS(19), 0.0f);
-    EXPECT_EQ(ZOD(20), 30.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontCoverFlange), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontCoverFlange), 0.0f);
+    EXPECT_EQ(ZOD(comp::kFrontCoverFlange), 0.0f);
+    EXPECT_EQ(ZTKS(comp::kFrontCoverFlange), 0.0f);
+    EXPECT_EQ(ZOD(comp::kRearCoverFlange), 30.0f);
     EXPECT_EQ(real_in(read_file(handover(63)), 100 + 2 * 200 + 19), 30.0f);
 }
 
@@ -277,13 +277,13 @@ TEST_F(OutputDriver, AHandOverFileThatCannotBeWrittenStopsTheFilesButNotTheResul
     std::filesystem::create_directory(handover(61));
     EXCHANGER_TYPE() = 1.0f;
     ZTYP(comp::kRearHeadCylinder) = 34.0f;
-    ZOD(20) = 30.0f;
-    ZNO(184) = 3.0f;
+    ZOD(comp::kRearCoverFlange) = 30.0f;
+    ZNO(comp::kShellRing) = 3.0f;
     B_bmain2();
     EXPECT_TRUE(std::filesystem::exists(handover(67)));
     EXPECT_FALSE(std::filesystem::exists(handover(63)));
     EXPECT_FALSE(std::filesystem::exists(handover(55)));
-    EXPECT_EQ(ZOD(20), 0.0f);
+    EXPECT_EQ(ZOD(comp::kRearCoverFlange), 0.0f);
     const Lines r = results();
     EXPECT_NE(std::find(r.begin(), r.end(), "StiffRingNumber,3.000000,0"), r.end());
     EXPECT_EQ(host_texts(HOST_TRACE).back(), " B_bmain2 - Exiting Vanto output section");
@@ -356,14 +356,14 @@ TEST_F(OutputDriver, StiffeningRingResults) {
         TearDown();
         SetUp();
         EXCHANGER_TYPE() = c.exchanger;
-        ZNO(184) = 2.0f;
-        ZTKS(184) = 0.5f;
-        ZDIMA(184) = 3.0f;
-        ZOD(184) = 40.0f;
-        ZNO(183) = 1.0f;
-        ZTKS(183) = 0.25f;
-        ZDIMA(183) = 2.0f;
-        ZOD(183) = 36.0f;
+        ZNO(comp::kShellRing) = 2.0f;
+        ZTKS(comp::kShellRing) = 0.5f;
+        ZDIMA(comp::kShellRing) = 3.0f;
+        ZOD(comp::kShellRing) = 40.0f;
+        ZNO(comp::kKettleRing) = 1.0f;
+        ZTKS(comp::kKettleRing) = 0.25f;
+        ZDIMA(comp::kKettleRing) = 2.0f;
+        ZOD(comp::kKettleRing) = 36.0f;
         for (int r = 185; r <= 188; ++r) {
             ZTKS(r) = static_cast<float>(r) / 1000.0f;
             ZDIMA(r) = 1.0f + static_cast<float>(r) / 1000.0f;

@@ -340,7 +340,7 @@ TEST_F(RunSetup, TheHandOverFilesHaveTheirLayouts) {
 // The records the two drivers hand over, written the way they write them.
 TEST_F(RunSetup, TheDriversHandOverFilesHaveTheirLayouts) {
     TRACE_CONTROL.words.assign("TRACBCYL");
-    ZOD(38) = 0.75f;
+    ZOD(comp::kTubes) = 0.75f;
     DSKIO_INDEX.first_record(5) = 7;
     DSKIO_INDEX.record_count(5) = 2;
     EXTRA_LABELS(2).assign("Extra label");

@@ -27,11 +27,11 @@ class CylinderCollectors : public CollectorRun {};
 // in, 120 in long, 200 psi MAWP, 15 psi external, minimum 0.1875 in, maximum
 // length 300 in.
 void stored_shell() {
-    ZMAT(1) = 1109.0f;
+    ZMAT(comp::kShell) = 1109.0f;
     store_section(1, {{2, 0.85f}, {3, 0.3f}, {4, 0.5f}, {5, 24.0f}, {12, 2.0f}, {13, 0.125f},
                             {23, 0.375f}, {48, 0.0625f}, {57, 120.0f}, {95, 200.0f}, {96, 15.0f},
                             {98, 0.1875f}, {99, 300.0f}});
-    ZARR19(1) = 0.4375f;
+    ZARR19(comp::kShell) = 0.4375f;
 }
 
 TEST_F(CylinderCollectors, OnlyTheShellStoredStandsInTheThirdPosition) {
@@ -62,11 +62,11 @@ TEST_F(CylinderCollectors, OnlyTheShellStoredStandsInTheThirdPosition) {
 }
 
 TEST_F(CylinderCollectors, AHighPressureClosureTakesThePlaceOfTheFrontHeadCover) {
-    ZTYP(2) = 34.0f;
-    ZMAT(5) = 1109.0f;
-    ZOD(5) = 30.0f;
-    ZARR17(8) = 2.5f;  // the closure's calculated and actual thickness
-    ZARR18(8) = 3.0f;
+    ZTYP(comp::kFrontHeadCylinder) = 34.0f;
+    ZMAT(comp::kFrontHeadCover) = 1109.0f;
+    ZOD(comp::kFrontHeadCover) = 30.0f;
+    ZARR17(cmw::kClosurePlugNeeded) = 2.5f;  // the closure's calculated and actual thickness
+    ZARR18(cmw::kClosurePlugThickness) = 3.0f;
     store_section(5, {{3, 1.0f}, {4, 1.25f}, {5, 28.0f}, {15, 3.0f}, {12, 1.0f}});
     B_RCOVC();
     const Lines r = results();
@@ -109,14 +109,14 @@ TEST_F(CylinderCollectors, Radiography) {
     for (const Case& c : cases) {
         new_run();
         DESIGN_CODE() = c.design_code;
-        ZDIMB(124) = 1.0f;
-        ZDIMB(125) = 3.0f;
+        ZDIMB(slot::kShellSide) = 1.0f;
+        ZDIMB(slot::kTubeSide) = 3.0f;
         for (const int comp : {1, 2, 4, 5, 38}) ZMAT(comp) = 1109.0f;
         for (const int comp : {2, 4, 5, 38}) store_section(comp, {{3, 0.25f}, {12, 2.0f}});
         // The shell's minimum wall governs when its code is given.
         store_section(1, {{3, 0.25f}, {12, 2.0f}, {98, c.minimum_code > 0.0f ? 0.3f : 0.2f}, {109, c.minimum_code}});
-        ZTYP(5) = 1.0f;  // a flat cover
-        ZARR22(40) = c.forced;
+        ZTYP(comp::kFrontHeadCover) = 1.0f;  // a flat cover
+        ZARR22(comp::kTieRods) = c.forced;
         B_RCOVC();
         Lines expected = {"ArCovCylX-Ray,0,8"};
         int last = 0;
@@ -130,23 +130,23 @@ TEST_F(CylinderCollectors, Radiography) {
 }
 
 TEST_F(CylinderCollectors, TubesOfTheSecondKindTakeTheCapsOfTheTubeRules) {
-    ZMAT(38) = 1403.0f;
-    ZTYP(38) = 2.0f;
+    ZMAT(comp::kTubes) = 1403.0f;
+    ZTYP(comp::kTubes) = 2.0f;
     store_section(38, {{95, 500.0f}, {98, 0.1f}, {99, 200.0f}});
-    ZARR23(40) = 300.0f;  // maximum pressure cap
-    ZARR23(41) = 0.0f;    // no cap of the minimum thickness
-    ZARR23(42) = 250.0f;  // above the maximum length: no change
+    ZARR23(comp::kTieRods) = 300.0f;  // maximum pressure cap
+    ZARR23(comp::kShellSideEnds) = 0.0f;    // no cap of the minimum thickness
+    ZARR23(comp::kTubeSideEnds) = 250.0f;  // above the maximum length: no change
     B_RCOVC();
     const Lines r = take_results();
     EXPECT_EQ(block(r, "ArCovCylMaxPress").back(), "300.000000, ");
     EXPECT_EQ(block(r, "ArCovCylMinThk").back(), "0.100000, ");
     EXPECT_EQ(block(r, "ArCovCylMaxLength").back(), "200.000000, ");
-    EXPECT_EQ(ZARR22(30), 500.0f);  // the tubes' pressure before its cap
+    EXPECT_EQ(ZARR22(cmw::kTubesMaxPressure), 500.0f);  // the tubes' pressure before its cap
 
     // Design code 4: no minimum thickness.
     new_run();
     DESIGN_CODE() = 4.0f;
-    ZMAT(38) = 1403.0f;
+    ZMAT(comp::kTubes) = 1403.0f;
     store_section(38, {{95, 500.0f}, {98, 0.1f}});
     B_RCOVC();
     EXPECT_TRUE(block(take_results(), "ArCovCylMinThk").empty());
@@ -158,7 +158,7 @@ TEST_F(CylinderCollectors, HeadTypeCodesForTheHost) {
                                                     {7, "5"}, {8, "7"}, {9, "14"}, {14, "14"}, {10, ""}};
     for (const auto& [stored, expected] : cases) {
         new_run();
-        ZMAT(5) = 1109.0f;
+        ZMAT(comp::kFrontHeadCover) = 1109.0f;
         store_section(5, {{5, 30.0f}, {15, stored}});
         B_RCOVC();
         const Lines found = block(take_results(), "ArCovCylHeadType");
@@ -168,10 +168,10 @@ TEST_F(CylinderCollectors, HeadTypeCodesForTheHost) {
     }
     // A special cover (head form 14) with its own joint efficiency.
     new_run();
-    ZMAT(6) = 1109.0f;
-    ZARR23(6) = 14.0f;
-    ZARR19(49) = 1.0f;
-    ZARR25(49) = 0.7f;
+    ZMAT(comp::kRearHeadCover) = 1109.0f;
+    ZARR23(comp::kRearHeadCover) = 14.0f;
+    ZARR19(comp::kSupportC) = 1.0f;
+    ZARR25(comp::kSupportC) = 0.7f;
     store_section(6, {{2, 1.0f}, {5, 30.0f}, {15, 3.0f}});
     B_RCOVC();
     const Lines r = take_results();
@@ -180,12 +180,12 @@ TEST_F(CylinderCollectors, HeadTypeCodesForTheHost) {
 }
 
 TEST_F(CylinderCollectors, AFlatCoverGivenAsItIsAndTheChannelThickness) {
-    ZMAT(5) = 1109.0f;
-    ZTYP(5) = 1.0f;
-    ZDIMI(5) = 1.0f;  // given, never stored
-    ZOD(5) = 26.0f;
-    ZTKS(5) = 1.5f;
-    ZDIMA(125) = 0.125f;
+    ZMAT(comp::kFrontHeadCover) = 1109.0f;
+    ZTYP(comp::kFrontHeadCover) = 1.0f;
+    ZDIMI(comp::kFrontHeadCover) = 1.0f;  // given, never stored
+    ZOD(comp::kFrontHeadCover) = 26.0f;
+    ZTKS(comp::kFrontHeadCover) = 1.5f;
+    ZDIMA(slot::kTubeSide) = 0.125f;
     B_RCOVC();
     const Lines r = results();
     EXPECT_EQ(block(r, "ArCovCylHeadType"), (Lines{"ArCovCylHeadType,0,1", "1, "}));
@@ -206,8 +206,8 @@ TEST_F(CylinderCollectors, BeltComponentsGiveTwoEntriesEach) {
         store_section(c, {{3, 0.2f + 0.1f * static_cast<float>(c - 115)}, {4, 0.375f}, {5, 30.0f}, {13, 0.125f},
                   {37, 0.15f}, {38, 0.25f}, {48, 0.0625f}});
     }
-    ZMAT(117) = 1109.0f;
-    ZTYP(117) = 91.0f;  // an expansion joint is no belt of this table
+    ZMAT(comp::kExpansionJoint) = 1109.0f;
+    ZTYP(comp::kExpansionJoint) = 91.0f;  // an expansion joint is no belt of this table
     store_section(117, {{3, 9.0f}});
     B_RKETB();
     const Lines r = results();
@@ -226,15 +226,15 @@ TEST_F(CylinderCollectors, BeltComponentsGiveTwoEntriesEach) {
 }
 
 TEST_F(CylinderCollectors, TheKettleAndAVapourBelt) {
-    ZMAT(126) = 1109.0f;
+    ZMAT(comp::kKettleReducer) = 1109.0f;
     store_section(126, {{5, 30.0f}, {15, 7.0f}});
-    ZMAT(127) = 1109.0f;
+    ZMAT(comp::kKettleShell) = 1109.0f;
     store_section(127, {{5, 40.0f}, {15, 2.0f}, {12, 1.0f}});
-    ZMAT(117) = 1109.0f;
-    ZTYP(117) = 94.0f;
+    ZMAT(comp::kExpansionJoint) = 1109.0f;
+    ZTYP(comp::kExpansionJoint) = 94.0f;
     store_section(117, {{5, 10.0f}, {15, 14.0f}});  // 14: no code of this table
     DESIGN_CODE() = 2.0f;
-    ZDIMB(124) = 3.0f;
+    ZDIMB(slot::kShellSide) = 3.0f;
     B_RKETB();
     const Lines r = results();
     EXPECT_EQ(block(r, "ArKetBeltOD"), (Lines{"ArKetBeltOD,0,3", "30.000000, ", "40.000000, ", "10.000000, "}));
@@ -247,18 +247,18 @@ TEST_F(CylinderCollectors, NozzlesKeepTheirPositions) {
     // Nozzles 1 and 3; nozzle 2 absent. Nozzle 1 has a blank label and sits
     // on the front head cylinder (tube side); nozzle 3 on the shell.
     LABEL_TABLE(3).assign("N3 outlet");
-    ZMAT(61) = 1109.0f;
-    ZDIMF(61) = 2.0f;
-    ZDIMG(61) = 8.0f;
+    ZMAT(comp::kNozzleFirst) = 1109.0f;
+    ZDIMF(comp::kNozzleFirst) = 2.0f;
+    ZDIMG(comp::kNozzleFirst) = 8.0f;
     store_section(61, {{1, 6.25f}, {3, 0.1f}, {4, 0.28f}, {5, 6.625f}, {13, 0.125f}, {23, 0.2f}});
-    ZOD(91) = -1.0f;  // a negative pad diameter is cleared
-    ZMAT(63) = 1109.0f;
-    ZDIMF(63) = 1.0f;
+    ZOD(comp::kNozzlePad + 1) = -1.0f;  // a negative pad diameter is cleared
+    ZMAT(comp::kNozzleFirst + 2) = 1109.0f;
+    ZDIMF(comp::kNozzleFirst + 2) = 1.0f;
     store_section(63, {{3, 0.12f}, {4, 0.237f}, {5, 4.5f}, {23, 0.15f}});
-    ZOD(93) = 9.0f;
-    ZTKS(93) = 0.375f;
-    ZNO(93) = 0.25f;
-    ZARR19(83) = 5.5f;
+    ZOD(comp::kNozzlePad + 3) = 9.0f;
+    ZTKS(comp::kNozzlePad + 3) = 0.375f;
+    ZNO(comp::kNozzlePad + 3) = 0.25f;
+    ZARR19(comp::kNozzleFlange + 3) = 5.5f;
     B_RNOZ();
     const Lines r = take_results();
     EXPECT_EQ(block(r, "ArNozDesignator"), (Lines{"ArNozDesignator,0,3", "\"A  \", ", "\"   \", ", "\"N3 \", "}));
@@ -272,7 +272,7 @@ TEST_F(CylinderCollectors, NozzlesKeepTheirPositions) {
     EXPECT_EQ(block(r, "ArNozWeldLeg"), (Lines{"ArNozWeldLeg,0,3", " , ", " , ", "0.250000, "}));
     EXPECT_EQ(block(r, "ArNozFlgHeight"), (Lines{"ArNozFlgHeight,0,3", " , ", " , ", "5.500000, "}));
     EXPECT_EQ(block(r, "ArNozProj"), (Lines{"ArNozProj,0,1", "8.000000, "}));
-    EXPECT_EQ(ZOD(91), 0.0f);
+    EXPECT_EQ(ZOD(comp::kNozzlePad + 1), 0.0f);
     EXPECT_EQ(keys(r), (Lines{"ArNozDesignator", "ArNozShellTubes", "ArNozOD", "ArNozID", "ArNozCalThk",
                               "ArNozMinThk", "ArNozActThk", "ArNozRPOD", "ArNozRPThk", "ArNozCorrAll",
                               "ArNozProj", "ArNozWeldLeg", "ArNozFlgHeight"}));
@@ -280,7 +280,7 @@ TEST_F(CylinderCollectors, NozzlesKeepTheirPositions) {
     // The German-notation codes report the calculated wall as the minimum.
     new_run();
     CODE_FAMILY() = 3.0f;
-    ZMAT(61) = 1109.0f;
+    ZMAT(comp::kNozzleFirst) = 1109.0f;
     store_section(61, {{3, 0.1f}, {23, 0.2f}});
     B_RNOZ();
     EXPECT_EQ(block(take_results(), "ArNozMinThk"), (Lines{"ArNozMinThk,0,1", "0.100000, "}));
@@ -303,13 +303,13 @@ TEST_F(CylinderCollectors, NozzleSides) {
     for (const Case& c : cases) {
         new_run();
         EXCHANGER_TYPE() = c.exchanger;
-        ZMAT(61) = 1109.0f;
-        ZDIMF(61) = c.carrier;
+        ZMAT(comp::kNozzleFirst) = 1109.0f;
+        ZDIMF(comp::kNozzleFirst) = c.carrier;
         if (c.through_floating_cover) {
-            ZNO(61) = 9.0f;
-            ZDIMB(61) = 360.0f;
-            ZDIMC(125) = 1.0f;
-            ZTYP(29) = 2.0f;
+            ZNO(comp::kNozzleFirst) = 9.0f;
+            ZDIMB(comp::kNozzleFirst) = 360.0f;
+            ZDIMC(slot::kTubeSide) = 1.0f;
+            ZTYP(comp::kRearEndFlange) = 2.0f;
         }
         store_section(61, {{5, 4.5f}});
         B_RNOZ();
@@ -318,7 +318,7 @@ TEST_F(CylinderCollectors, NozzleSides) {
 }
 
 TEST_F(CylinderCollectors, EveryRunStartsWithoutDesignators) {
-    ZMAT(61) = 1109.0f;
+    ZMAT(comp::kNozzleFirst) = 1109.0f;
     LABEL_TABLE(1).assign("S1");
     store_section(61, {{5, 4.5f}});
     B_RNOZ();

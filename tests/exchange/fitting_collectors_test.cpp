@@ -28,34 +28,34 @@ TEST_F(FittingCollectors, NozzlesSupportsBeltsAndTheCentreOfGravity) {
     LABEL_TABLE(1).assign("T1");
     LABEL_TABLE(2).assign("T2");
     LABEL_TABLE(3).assign("S10");
-    ZDIMA(5) = 6.0f;
-    ZMAT(61) = 1109.0f;
-    ZNO(61) = 1.0f;
-    ZDIMD(61) = 4.0f;
-    ZDIMF(61) = 5.0f;
-    ZOD(61) = 4.5f;
-    ZMAT(62) = 1109.0f;
-    ZNO(62) = 2.0f;
-    ZDIMA(62) = 8.0f;
-    ZDIMF(62) = 2.0f;
-    ZMAT(63) = 1109.0f;
-    ZNO(63) = 5.0f;
-    ZDIMA(63) = 100.0f;
-    ZDIMD(63) = 12.0f;
-    ZDIMF(63) = 1.0f;
-    ZOD(63) = 6.625f;
-    ZDIMH(53) = 1.5f;  // the shell nozzle's offset
+    ZDIMA(comp::kFrontHeadCover) = 6.0f;
+    ZMAT(comp::kNozzleFirst) = 1109.0f;
+    ZNO(comp::kNozzleFirst) = 1.0f;
+    ZDIMD(comp::kNozzleFirst) = 4.0f;
+    ZDIMF(comp::kNozzleFirst) = 5.0f;
+    ZOD(comp::kNozzleFirst) = 4.5f;
+    ZMAT(comp::kNozzleFirst + 1) = 1109.0f;
+    ZNO(comp::kNozzleFirst + 1) = 2.0f;
+    ZDIMA(comp::kNozzleFirst + 1) = 8.0f;
+    ZDIMF(comp::kNozzleFirst + 1) = 2.0f;
+    ZMAT(comp::kNozzleFirst + 2) = 1109.0f;
+    ZNO(comp::kNozzleFirst + 2) = 5.0f;
+    ZDIMA(comp::kNozzleFirst + 2) = 100.0f;
+    ZDIMD(comp::kNozzleFirst + 2) = 12.0f;
+    ZDIMF(comp::kNozzleFirst + 2) = 1.0f;
+    ZOD(comp::kNozzleFirst + 2) = 6.625f;
+    ZDIMH(comp::kFittingFirst + 2) = 1.5f;  // the shell nozzle's offset
     // Supports A and B, a vapour belt on component 116, the centre of gravity.
-    ZMAT(47) = 1109.0f;
-    ZDIMA(47) = 20.0f;
-    ZDIME(47) = -15.0f;
-    ZMAT(48) = 1109.0f;
-    ZDIMA(48) = 150.0f;
-    ZMAT(116) = 1109.0f;
-    ZTYP(116) = 94.0f;
-    ZOD(116) = 30.0f;
-    ZDIMA(116) = 60.0f;
-    ZDIMH(129) = 85.0f;
+    ZMAT(comp::kSupportA) = 1109.0f;
+    ZDIMA(comp::kSupportA) = 20.0f;
+    ZDIME(comp::kSupportA) = -15.0f;
+    ZMAT(comp::kSupportB) = 1109.0f;
+    ZDIMA(comp::kSupportB) = 150.0f;
+    ZMAT(comp::kJointPartB) = 1109.0f;
+    ZTYP(comp::kJointPartB) = 94.0f;
+    ZOD(comp::kJointPartB) = 30.0f;
+    ZDIMA(comp::kJointPartB) = 60.0f;
+    ZDIMH(slot::kTubesheetShellSide) = 85.0f;
     B_RFITS();
     const Lines r = take_results();
     EXPECT_EQ(block(r, "ArCompFittings"),
@@ -76,19 +76,19 @@ TEST_F(FittingCollectors, NozzlesSupportsBeltsAndTheCentreOfGravity) {
 }
 
 TEST_F(FittingCollectors, NamesOfTheBeltsAndTheRearCoverNozzle) {
-    ZMAT(115) = 1109.0f;
-    ZTYP(115) = 96.0f;
-    ZMAT(117) = 1109.0f;
-    ZTYP(117) = 93.0f;
-    ZMAT(46) = 1109.0f;  // the weir
-    ZDIMA(46) = 50.0f;
+    ZMAT(comp::kJointPartA) = 1109.0f;
+    ZTYP(comp::kJointPartA) = 96.0f;
+    ZMAT(comp::kExpansionJoint) = 1109.0f;
+    ZTYP(comp::kExpansionJoint) = 93.0f;
+    ZMAT(comp::kKettleWeir) = 1109.0f;  // the weir
+    ZDIMA(comp::kKettleWeir) = 50.0f;
     // A nozzle of class 9 on the rear cover, its label blank: rear tubesheet
     // 120 + cover 10 + its elevation 3.
-    ZMAT(64) = 1109.0f;
-    ZNO(64) = 9.0f;
-    ZDIMD(64) = 3.0f;
-    ZDIMA(12) = 120.0f;
-    ZDIMA(6) = 10.0f;
+    ZMAT(comp::kNozzleFirst + 3) = 1109.0f;
+    ZNO(comp::kNozzleFirst + 3) = 9.0f;
+    ZDIMD(comp::kNozzleFirst + 3) = 3.0f;
+    ZDIMA(comp::kRearTubesheet) = 120.0f;
+    ZDIMA(comp::kRearHeadCover) = 10.0f;
     B_RFITS();
     const Lines r = take_results();
     EXPECT_EQ(block(r, "ArCompFittings"),
@@ -98,8 +98,8 @@ TEST_F(FittingCollectors, NamesOfTheBeltsAndTheRearCoverNozzle) {
 
     // No fitting at all and no centre of gravity: nothing.
     new_run();
-    ZTYP(46) = -1.0f;
-    ZMAT(46) = 1109.0f;
+    ZTYP(comp::kKettleWeir) = -1.0f;
+    ZMAT(comp::kKettleWeir) = 1109.0f;
     B_RFITS();
     EXPECT_TRUE(take_results().empty());
 }
@@ -108,16 +108,16 @@ TEST_F(FittingCollectors, NamesOfTheBeltsAndTheRearCoverNozzle) {
 // lengths 250 and 240.
 void lengths() {
     EXCHANGER_TYPE() = 1.0f;
-    ZTKS(11) = 2.0f;
-    ZTKS(12) = 2.0f;
-    ZTKS(15) = 0.125f;
-    ZTKS(16) = 0.125f;
-    ZDIMC(11) = 0.25f;
-    ZDIMH(5) = 12.0f;
-    ZDIMH(6) = 12.0f;
-    ZDIMA(1) = 200.0f;
-    ZDIMA(14) = 240.0f;
-    ZDIMA(15) = 250.0f;
+    ZTKS(comp::kFrontTubesheet) = 2.0f;
+    ZTKS(comp::kRearTubesheet) = 2.0f;
+    ZTKS(comp::kFrontCladding) = 0.125f;
+    ZTKS(comp::kRearCladding) = 0.125f;
+    ZDIMC(comp::kFrontTubesheet) = 0.25f;
+    ZDIMH(comp::kFrontHeadCover) = 12.0f;
+    ZDIMH(comp::kRearHeadCover) = 12.0f;
+    ZDIMA(comp::kShell) = 200.0f;
+    ZDIMA(comp::kRearInnerTubesheet) = 240.0f;
+    ZDIMA(comp::kFrontCladding) = 250.0f;
     for (const int gasket : {31, 32, 33, 34, 35, 36}) {
         ZMAT(gasket) = 1320.0f;
         ZTKS(gasket) = 0.125f;
@@ -140,7 +140,7 @@ TEST_F(FittingCollectors, AssemblyLengthsWithoutGaskets) {
 TEST_F(FittingCollectors, AssemblyLengthsWithGaskets) {
     lengths();
     RUN_CONTROL(rc::kStandardLabelFirst - 1 + 158) = 2.0f;  // gaskets in the lengths
-    ZDIMH(7) = 5.0f;  // a shell cover, its gasket already counted at the shell
+    ZDIMH(comp::kShellCover) = 5.0f;  // a shell cover, its gasket already counted at the shell
     B_RLENS();
     const Lines r = take_results();
     EXPECT_EQ(block(r, "FrHdGaskCov"), Lines{"FrHdGaskCov,0.125000,0"});
@@ -151,14 +151,14 @@ TEST_F(FittingCollectors, AssemblyLengthsWithGaskets) {
     EXPECT_EQ(block(r, "ShlCovReLenAssOut"), Lines{"ShlCovReLenAssOut,5.000000,0"});
     // 250 and six gaskets of 0.125 (no shell cover gasket).
     EXPECT_EQ(block(r, "OverAllLen"), Lines{"OverAllLen,250.750000,0"});
-    EXPECT_EQ(ZNO(15), 250.75f);
+    EXPECT_EQ(ZNO(comp::kFrontCladding), 250.75f);
 
     // Without a rear shell gasket the shell cover has its own.
     new_run();
     lengths();
     RUN_CONTROL(rc::kStandardLabelFirst - 1 + 158) = 2.0f;
-    ZMAT(35) = 0.0f;
-    ZDIMH(7) = 5.0f;
+    ZMAT(comp::kFrontShellGasket) = 0.0f;
+    ZDIMH(comp::kShellCover) = 5.0f;
     B_RLENS();
     const Lines cover = take_results();
     EXPECT_TRUE(block(cover, "ShGaskRe").empty());
@@ -169,10 +169,10 @@ TEST_F(FittingCollectors, AssemblyLengthsWithGaskets) {
 TEST_F(FittingCollectors, RecessesAndStubs) {
     lengths();
     RAW_INPUT(201) = 4.0f;
-    ZDIMC(11) = 2.0f;
-    ZDIMG(11) = 5.0f;
-    ZDIMF(12) = -0.5f;  // the rear tubesheet stands out by its land
-    ZDIMG(12) = -0.25f;
+    ZDIMC(comp::kFrontTubesheet) = 2.0f;
+    ZDIMG(comp::kFrontTubesheet) = 5.0f;
+    ZDIMF(comp::kRearTubesheet) = -0.5f;  // the rear tubesheet stands out by its land
+    ZDIMG(comp::kRearTubesheet) = -0.25f;
     B_RLENS();
     const Lines r = take_results();
     EXPECT_EQ(block(r, "TubShFrTSRecOut"), (Lines{"TubShFrTSRecOut,2.000000,0", "TubShFrTSRecOut,5.000000,0"}));
@@ -206,10 +206,10 @@ TEST_F(FittingCollectors, ShellAndRearHeadLengthsByExchangerType) {
         new_run();
         lengths();
         EXCHANGER_TYPE() = c.type;
-        ZTYP(3) = c.rear_code;
-        ZDIMA(12) = 180.0f;
-        ZDIMA(7) = 10.0f;
-        ZNO(127) = 190.0f;
+        ZTYP(comp::kRearHeadCylinder) = c.rear_code;
+        ZDIMA(comp::kRearTubesheet) = 180.0f;
+        ZDIMA(comp::kShellCover) = 10.0f;
+        ZNO(comp::kKettleShell) = 190.0f;
         B_RLENS();
         const Lines r = take_results();
         EXPECT_EQ(block(r, "ShellLenOut"), Lines{c.shell}) << c.what;

@@ -23,21 +23,21 @@ class FlangeCollectors : public CollectorRun {};
 // A designed flange on nozzle 3 (type code 12): 11 in OD, 1.25 in thick of
 // which 0.25 in above the calculated thickness, 2 in hub, class 150.
 void flange_on_nozzle_3(float type_code) {
-    ZMAT(83) = 1109.0f;
-    ZTYP(83) = type_code;
-    ZDIMF(83) = 150.0f;
-    ZOD(83) = 11.0f;
-    ZTKS(83) = 1.25f;
-    ZDIMB(83) = 0.25f;
-    ZDIMC(83) = 2.0f;
-    ZDIMG(83) = 0.33f;
-    ZDIME(83) = 3.0f;
-    ZDIMA(133) = 9.5f;
-    ZOD(133) = 0.75f;
-    ZNO(133) = 8.0f;
-    ZOD(173) = 8.75f;
-    ZDIMA(173) = 0.5f;
-    ZTKS(173) = 0.125f;
+    ZMAT(comp::kNozzleFlange + 3) = 1109.0f;
+    ZTYP(comp::kNozzleFlange + 3) = type_code;
+    ZDIMF(comp::kNozzleFlange + 3) = 150.0f;
+    ZOD(comp::kNozzleFlange + 3) = 11.0f;
+    ZTKS(comp::kNozzleFlange + 3) = 1.25f;
+    ZDIMB(comp::kNozzleFlange + 3) = 0.25f;
+    ZDIMC(comp::kNozzleFlange + 3) = 2.0f;
+    ZDIMG(comp::kNozzleFlange + 3) = 0.33f;
+    ZDIME(comp::kNozzleFlange + 3) = 3.0f;
+    ZDIMA(comp::kNozzleBolting + 3) = 9.5f;
+    ZOD(comp::kNozzleBolting + 3) = 0.75f;
+    ZNO(comp::kNozzleBolting + 3) = 8.0f;
+    ZOD(comp::kNozzleGasket + 3) = 8.75f;
+    ZDIMA(comp::kNozzleGasket + 3) = 0.5f;
+    ZTKS(comp::kNozzleGasket + 3) = 0.125f;
 }
 
 TEST_F(FlangeCollectors, ANozzleFlangeStandsAtItsNozzlesPosition) {
@@ -79,7 +79,7 @@ TEST_F(FlangeCollectors, TypeAndStandardOfANozzleFlange) {
     for (const Case& c : cases) {
         new_run();
         flange_on_nozzle_3(c.code);
-        ZDIMJ(83) = c.standard_given;
+        ZDIMJ(comp::kNozzleFlange + 3) = c.standard_given;
         B_RNZFL();
         const Lines r = take_results();
         const auto at_3 = [](const char* key, const char* value) {
@@ -97,9 +97,9 @@ TEST_F(FlangeCollectors, TypeAndStandardOfANozzleFlange) {
 
 TEST_F(FlangeCollectors, TheDesignatorsOfTheNozzlesAreWrittenAgainForTenPositions) {
     LABEL_TABLE(2).assign("T1");
-    ZMAT(62) = 1109.0f;
+    ZMAT(comp::kNozzleFirst + 1) = 1109.0f;
     store_section(62, {{5, 4.5f}});
-    ZMAT(64) = 1109.0f;
+    ZMAT(comp::kNozzleFirst + 3) = 1109.0f;
     store_section(64, {{5, 4.5f}});
     B_RNOZ();
     take_results();
@@ -122,7 +122,7 @@ TEST_F(FlangeCollectors, DomesAtTheirNozzles) {
     LABEL_TABLE(2).assign("T2");
     dome_on(1, 20.0f);
     dome_on(2, 30.0f);
-    ZDIMF(62) = 3.0f;  // nozzle 2 on the rear head cylinder
+    ZDIMF(comp::kNozzleFirst + 1) = 3.0f;  // nozzle 2 on the rear head cylinder
     B_RDOME();
     const Lines r = take_results();
     EXPECT_EQ(block(r, "ArDomeDesignator"), (Lines{"ArDomeDesignator,0,2", "\"S1\", ", "\"T2\", "}));
@@ -164,7 +164,7 @@ void extra_flange(int c, float calculated) {
 
 TEST_F(FlangeCollectors, TheTwoFurtherFlanges) {
     extra_flange(24, 2.5f);
-    ZARR16(24) = 3.25f;  // replaces the actual thickness
+    ZARR16(comp::kExtraFlangeA) = 3.25f;  // replaces the actual thickness
     B_RBRFL();
     const Lines r = take_results();
     // Only flange 24: one element each.
@@ -173,9 +173,9 @@ TEST_F(FlangeCollectors, TheTwoFurtherFlanges) {
     EXPECT_EQ(block(r, "arBRFlgCalcTks"), (Lines{"arBRFlgCalcTks,0,1", "2.500000, "}));
     EXPECT_EQ(block(r, "ArBRFlgActTks"), (Lines{"ArBRFlgActTks,0,1", "3.250000, "}));
 
-    // ZDIMJ(25) gives both flanges' calculated thickness.
+    // ZDIMJ(comp::kExtraFlangeB) gives both flanges' calculated thickness.
     extra_flange(25, 2.75f);
-    ZDIMJ(25) = 1.5f;
+    ZDIMJ(comp::kExtraFlangeB) = 1.5f;
     B_RBRFL();
     const Lines both = take_results();
     EXPECT_EQ(block(both, "arBRFlgCalcTks"), (Lines{"arBRFlgCalcTks,0,2", "1.500000, ", "1.500000, "}));
@@ -183,8 +183,8 @@ TEST_F(FlangeCollectors, TheTwoFurtherFlanges) {
 
     // A flange whose body-flange section was never stored is left out.
     new_run();
-    ZMAT(25) = 1109.0f;
-    ZOD(25) = 40.0f;
+    ZMAT(comp::kExtraFlangeB) = 1109.0f;
+    ZOD(comp::kExtraFlangeB) = 40.0f;
     B_RBRFL();
     EXPECT_TRUE(take_results().empty());
 }

@@ -68,18 +68,18 @@ TEST_F(NameCollectors, TheMaterialListHasEachComponentWithItsMaterialCladdingAnd
     set_name(11, "Front tubesheet");
     set_name(47, "Saddle A");
     set_name(48, "Saddle B");
-    ZMAT(1) = 1109.0f;     // SA-516 70
-    ZARR25(1) = 1124.0f;   // clad with SA-240 304
-    ZMAT(8) = 1109.0f;
-    ZARR22(8) = 1124.0f;   // the lug's pad
-    ZMAT(11) = 1234.0f;    // SA-312 TP316L
-    ZMAT(38) = 1.0f;       // a default-material code: no material of the data
-    ZMAT(47) = 1109.0f;
-    ZDIMD(47) = 1124.0f;   // wear plate material, with a wear plate
-    ZMAT(48) = 1109.0f;
-    ZDIMD(48) = 1124.0f;
+    ZMAT(comp::kShell) = 1109.0f;     // SA-516 70
+    ZARR25(comp::kShell) = 1124.0f;   // clad with SA-240 304
+    ZMAT(comp::kLiftingLugFirst) = 1109.0f;
+    ZARR22(comp::kLiftingLugFirst) = 1124.0f;   // the lug's pad
+    ZMAT(comp::kFrontTubesheet) = 1234.0f;    // SA-312 TP316L
+    ZMAT(comp::kTubes) = 1.0f;       // a default-material code: no material of the data
+    ZMAT(comp::kSupportA) = 1109.0f;
+    ZDIMD(comp::kSupportA) = 1124.0f;   // wear plate material, with a wear plate
+    ZMAT(comp::kSupportB) = 1109.0f;
+    ZDIMD(comp::kSupportB) = 1124.0f;
     ZDIMF(slot::kSupportDetails) = 0.375f;
-    ZMAT(124) = 195.0f;    // a configuration slot (the test pressure) is never listed
+    ZMAT(slot::kShellSide) = 195.0f;    // a configuration slot (the test pressure) is never listed
     B_RMATS();
     const Lines r = results();
 
@@ -105,9 +105,9 @@ TEST_F(NameCollectors, TheMaterialListHasEachComponentWithItsMaterialCladdingAnd
 
 TEST_F(NameCollectors, ASupportPadCountsOnlyWithAWearPlate) {
     set_name(47, "Saddle A");
-    ZMAT(47) = 1109.0f;
-    ZDIMD(47) = 1124.0f;
-    // Horizontal vessel: the saddles' wear plate is ZDIMF(121), here 0.
+    ZMAT(comp::kSupportA) = 1109.0f;
+    ZDIMD(comp::kSupportA) = 1124.0f;
+    // Horizontal vessel: the saddles' wear plate is ZDIMF(slot::kSupportDetails), here 0.
     ZDIMJ(comp::kRearHeadCover) = 0.5f;  // the vertical supports' plate does not count
     B_RMATS();
     EXPECT_EQ(block(results(), "ArMatsCompName").size(), 2u);  // header and the saddle
@@ -115,7 +115,7 @@ TEST_F(NameCollectors, ASupportPadCountsOnlyWithAWearPlate) {
 
 TEST_F(NameCollectors, EveryRunStartsWithEmptyMaterialLists) {
     set_name(1, "Shell");
-    ZMAT(1) = 1109.0f;
+    ZMAT(comp::kShell) = 1109.0f;
     B_RMATS();
     EXPECT_FALSE(block(take_results(), "ShellMtl").empty());
     // The next run has no shell: nothing of the run before is written.
@@ -131,12 +131,12 @@ TEST_F(NameCollectors, TubeAreas) {
     // area of 10 in2 (hand calculation, pi = 3.1415927):
     // pi x 0.75 x 100 x 192 + 10 = 45248.93 in2; with 189 in effective length
     // pi x 0.75 x 100 x 189 + 10 = 44542.08 in2.
-    ZOD(38) = 0.75f;
-    ZNO(38) = 100.0f;
-    ZDIMB(38) = 192.0f;
-    ZDIME(38) = 10.0f;
-    ZTKS(11) = 1.5f;
-    ZTKS(12) = 1.5f;
+    ZOD(comp::kTubes) = 0.75f;
+    ZNO(comp::kTubes) = 100.0f;
+    ZDIMB(comp::kTubes) = 192.0f;
+    ZDIME(comp::kTubes) = 10.0f;
+    ZTKS(comp::kFrontTubesheet) = 1.5f;
+    ZTKS(comp::kRearTubesheet) = 1.5f;
     B_RMATS();
     const Lines r = results();
     EXPECT_NEAR(value_of(r, "AreaTubes"), 45248.93, 0.01);
@@ -147,15 +147,15 @@ TEST_F(NameCollectors, TubeAreas) {
 // diameter and 192 in tubes.
 void aes_exchanger() {
     EXCHANGER_TYPE() = 1.0f;
-    ZTYP(1) = 11.0f;    // E shell
-    ZTYP(2) = 11.0f;    // A front head
-    ZTYP(3) = 51.0f;    // S rear head
-    ZMAT(17) = 1109.0f;
-    ZMAT(18) = 1109.0f;
+    ZTYP(comp::kShell) = 11.0f;    // E shell
+    ZTYP(comp::kFrontHeadCylinder) = 11.0f;    // A front head
+    ZTYP(comp::kRearHeadCylinder) = 51.0f;    // S rear head
+    ZMAT(comp::kFrontTubesheetFlange) = 1109.0f;
+    ZMAT(comp::kRearTubesheetFlange) = 1109.0f;
     TEMA_CLASS() = 3.0f;  // R
-    ZOD(1) = 25.75f;
-    ZTKS(1) = 0.375f;
-    ZDIMB(38) = 192.0f;
+    ZOD(comp::kShell) = 25.75f;
+    ZTKS(comp::kShell) = 0.375f;
+    ZDIMB(comp::kTubes) = 192.0f;
 }
 
 TEST_F(NameCollectors, TheTemaDesignation) {
@@ -168,30 +168,30 @@ TEST_F(NameCollectors, TheTemaDesignation) {
         {"AES", [] {}, "R  25-192  AES          "},
         {"vertical-flow shell code 53, bonnet-less rear head",
          [] {
-             ZTYP(1) = 53.0f;
-             ZTYP(3) = 21.0f;
-             ZMAT(18) = 0.0f;
+             ZTYP(comp::kShell) = 53.0f;
+             ZTYP(comp::kRearHeadCylinder) = 21.0f;
+             ZMAT(comp::kRearTubesheetFlange) = 0.0f;
          },
          "R  25-192  AVN          "},
         {"class B and C", [] { TEMA_CLASS() = 1.0f; }, "B  25-192  AES          "},
         {"front head codes C, H and D, rear C",
          [] {
-             ZTYP(2) = 33.0f;
-             ZTYP(3) = 31.0f;
+             ZTYP(comp::kFrontHeadCylinder) = 33.0f;
+             ZTYP(comp::kRearHeadCylinder) = 31.0f;
          },
          "R  25-192  HEC          "},
-        {"24.5 stays 24", [] { ZOD(1) = 25.5f; ZTKS(1) = 0.5f; }, "R  24-192  AES          "},
-        {"24.51 goes to 25", [] { ZOD(1) = 25.51f; ZTKS(1) = 0.5f; }, "R  25-192  AES          "},
-        {"tube length rounded down", [] { ZDIMB(38) = 192.7f; }, "R  25-192  AES          "},
-        {"rear class from input item 202", [] { ZTYP(3) = 0.0f; RAW_INPUT(202) = 7.0f; }, "R  25-192  AEU          "},
+        {"24.5 stays 24", [] { ZOD(comp::kShell) = 25.5f; ZTKS(comp::kShell) = 0.5f; }, "R  24-192  AES          "},
+        {"24.51 goes to 25", [] { ZOD(comp::kShell) = 25.51f; ZTKS(comp::kShell) = 0.5f; }, "R  25-192  AES          "},
+        {"tube length rounded down", [] { ZDIMB(comp::kTubes) = 192.7f; }, "R  25-192  AES          "},
+        {"rear class from input item 202", [] { ZTYP(comp::kRearHeadCylinder) = 0.0f; RAW_INPUT(202) = 7.0f; }, "R  25-192  AEU          "},
         // A kettle: port and kettle diameters, tubes as long as given.
         {"kettle",
          [] {
-             ZTYP(1) = 61.0f;
-             ZTYP(3) = 61.0f;
-             ZOD(127) = 37.75f;
-             ZTKS(127) = 0.375f;
-             ZDIMB(38) = 192.5f;
+             ZTYP(comp::kShell) = 61.0f;
+             ZTYP(comp::kRearHeadCylinder) = 61.0f;
+             ZOD(comp::kKettleShell) = 37.75f;
+             ZTKS(comp::kKettleShell) = 0.375f;
+             ZDIMB(comp::kTubes) = 192.5f;
          },
          "R  25/37-192.5  AKT     "},
         // No TEMA class: the designation without its class letter.
@@ -201,13 +201,13 @@ TEST_F(NameCollectors, TheTemaDesignation) {
         {"TEMA class 4, long kettle designation",
          [] {
              TEMA_CLASS() = 4.0f;
-             ZOD(1) = 1036.0f;
-             ZTKS(1) = 10.0f;
-             ZTYP(1) = 61.0f;
-             ZTYP(3) = 61.0f;
-             ZOD(127) = 1544.0f;
-             ZTKS(127) = 10.0f;
-             ZDIMB(38) = 12192.5f;
+             ZOD(comp::kShell) = 1036.0f;
+             ZTKS(comp::kShell) = 10.0f;
+             ZTYP(comp::kShell) = 61.0f;
+             ZTYP(comp::kRearHeadCylinder) = 61.0f;
+             ZOD(comp::kKettleShell) = 1544.0f;
+             ZTKS(comp::kKettleShell) = 10.0f;
+             ZDIMB(comp::kTubes) = 12192.5f;
          },
          "1016/1524-12192.5  AKT  "},
     };
@@ -229,19 +229,19 @@ TEST_F(NameCollectors, TheTemaDesignation) {
 
 TEST_F(NameCollectors, TheDesignDataKeysInTheirOrder) {
     aes_exchanger();
-    ZARR19(41) = 150.0f;
-    ZARR19(42) = 300.0f;
-    ZMAT(124) = 195.0f;
-    ZMAT(125) = 390.0f;
-    ZNO(124) = 300.0f;
-    ZNO(125) = 400.0f;
-    ZDIMD(124) = 250.0f;  // mean metal temperatures: fixed tubesheets only
-    ZDIMA(124) = 0.125f;
-    ZDIMC(125) = 2.0f;
-    ZOD(124) = 150.0f;
-    ZOD(125) = 300.0f;
-    ZDIME(124) = 1.0f;
-    ZDIMA(123) = 5000.0f;  // full weight, also the operating weight
+    ZARR19(comp::kShellSideEnds) = 150.0f;
+    ZARR19(comp::kTubeSideEnds) = 300.0f;
+    ZMAT(slot::kShellSide) = 195.0f;
+    ZMAT(slot::kTubeSide) = 390.0f;
+    ZNO(slot::kShellSide) = 300.0f;
+    ZNO(slot::kTubeSide) = 400.0f;
+    ZDIMD(slot::kShellSide) = 250.0f;  // mean metal temperatures: fixed tubesheets only
+    ZDIMA(slot::kShellSide) = 0.125f;
+    ZDIMC(slot::kTubeSide) = 2.0f;
+    ZOD(slot::kShellSide) = 150.0f;
+    ZOD(slot::kTubeSide) = 300.0f;
+    ZDIME(slot::kShellSide) = 1.0f;
+    ZDIMA(slot::kExchanger) = 5000.0f;  // full weight, also the operating weight
     RAW_INPUT(1998) = 3.0f;
     B_RDESG();
     const Lines r = results();
@@ -270,9 +270,9 @@ TEST_F(NameCollectors, WithoutATubeBundleNoTubeSideKey) {
         ZOD(side) = 150.0f;
         ZARR22(side) = 100.0f;
     }
-    ZARR19(42) = 10.0f;
-    ZARR17(42) = 10.0f;
-    ZMAT(130) = 15.0f;
+    ZARR19(comp::kTubeSideEnds) = 10.0f;
+    ZARR17(comp::kTubeSideEnds) = 10.0f;
+    ZMAT(slot::kTubesheetTubeSide) = 15.0f;
     B_RDESG();
     const Lines k = keys(results());
     for (const char* tube_side : {"DesPressTS", "DesPressTS_StaticHd", "DesPressVacTS", "TestPressTS", "DesTempTS",
@@ -288,7 +288,7 @@ TEST_F(NameCollectors, TheRatingPositionIsThatOfTheRatingsSeries) {
         const char* what;
         float rating;
         float input_code;  // item 1811
-        float din_marker;  // ZDIMJ(124)
+        float din_marker;  // ZDIMJ(slot::kShellSide)
         const char* expected;  // "" for no line
     };
     const Case cases[] = {
@@ -305,9 +305,9 @@ TEST_F(NameCollectors, TheRatingPositionIsThatOfTheRatingsSeries) {
     };
     for (const Case& c : cases) {
         new_run();
-        ZOD(124) = c.rating;
+        ZOD(slot::kShellSide) = c.rating;
         RAW_INPUT(1811) = c.input_code;
-        ZDIMJ(124) = c.din_marker;
+        ZDIMJ(slot::kShellSide) = c.din_marker;
         B_RDESG();
         const Lines found = block(take_results(), "NozFlgRatSS");
         EXPECT_EQ(found, std::string(c.expected).empty() ? Lines{} : Lines{c.expected}) << c.what;
@@ -316,8 +316,8 @@ TEST_F(NameCollectors, TheRatingPositionIsThatOfTheRatingsSeries) {
 
 TEST_F(NameCollectors, MaterialStandardAndCodeYear) {
     struct Case {
-        float standard;  // ZDIMG(122)
-        float option;    // ZARR30(9)
+        float standard;  // ZDIMG(slot::kWindSeismic)
+        float option;    // ZARR30(cmw::kHostMaterialOption)
         const char* standard_line;
         bool year;
     };

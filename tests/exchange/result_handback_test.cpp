@@ -35,17 +35,17 @@ void flange(int f, float t) {
 }
 
 TEST_F(ResultHandback, WithoutBodyFlangesOnlyTheBundleSpace) {
-    ZARR19(38) = 1.25f;
+    ZARR19(comp::kTubes) = 1.25f;
     B_RESFLG();
     EXPECT_EQ(take_results(), Lines{"BundleRemSpace,1.250000,0"});
 }
 
 TEST_F(ResultHandback, FlangeSeventeenStandsInPositionTwo) {
-    flange(17, 12.0f);  // a weld-neck body flange: bore ZARR16(191)
-    ZDIMA(101) = 44.0f;  // its bolting
-    ZOD(101) = 1.0f;
-    ZNO(101) = 32.0f;
-    ZOD(31) = 38.0f;  // its gasket
+    flange(17, 12.0f);  // a weld-neck body flange: bore ZARR16(comp::kFloatingHeadFactorC)
+    ZDIMA(comp::kFrontTubesheetBolting) = 44.0f;  // its bolting
+    ZOD(comp::kFrontTubesheetBolting) = 1.0f;
+    ZNO(comp::kFrontTubesheetBolting) = 32.0f;
+    ZOD(comp::kFrontTubesheetGasket) = 38.0f;  // its gasket
     B_RESFLG();
     const Lines r = take_results();
     const auto second = [](const char* key, const char* value) {
@@ -96,14 +96,14 @@ TEST_F(ResultHandback, TypeAndStandardClassesOfABodyFlange) {
 }
 
 TEST_F(ResultHandback, ARearHeadOfCode42ReportsFlanges27And29) {
-    ZTYP(3) = 42.0f;
+    ZTYP(comp::kRearHeadCylinder) = 42.0f;
     flange(17, 12.0f);
     flange(21, 12.0f);
     flange(22, 12.0f);  // not reported: position 4 takes flange 27
     flange(27, 27.0f);
-    ZARR21(27) = 2.75f;
+    ZARR21(comp::kAxialNozzleFlange) = 2.75f;
     flange(29, 29.0f);
-    ZDIMA(29) = 31.0f;  // bore and thickness of flange 29
+    ZDIMA(comp::kRearEndFlange) = 31.0f;  // bore and thickness of flange 29
     B_RESFLG();
     const Lines r = take_results();
     EXPECT_EQ(block(r, "ArFlgOD"), (Lines{"ArFlgOD,0,5", " , ", "57.000000, ", "61.000000, ", "67.000000, ",
@@ -135,7 +135,7 @@ TEST_F(ResultHandback, BoltingAndGasketsByThePositionsComponents) {
     for (const Case& c : cases) {
         new_run();
         EXCHANGER_TYPE() = c.exchanger;
-        ZTYP(3) = c.rear_code;
+        ZTYP(comp::kRearHeadCylinder) = c.rear_code;
         flange(22, 12.0f);
         for (const int b : {101, 102, 105}) ZDIMA(b) = static_cast<float>(b);
         for (const int g : {31, 32, 36}) ZOD(g) = static_cast<float>(g);
@@ -149,8 +149,8 @@ TEST_F(ResultHandback, BoltingAndGasketsByThePositionsComponents) {
 TEST_F(ResultHandback, TheGermanNotationHubKeys) {
     CODE_FAMILY() = 3.0f;
     flange(17, 12.0f);
-    ZDIMI(10) = 2.5f;  // hub length hA and hub factor of flange 17's calculation
-    ZDIMJ(10) = 1.2f;
+    ZDIMI(comp::kLiftingLugFirst + 2) = 2.5f;  // hub length hA and hub factor of flange 17's calculation
+    ZDIMJ(comp::kLiftingLugFirst + 2) = 1.2f;
     B_RESFLG();
     const Lines r = take_results();
     EXPECT_EQ(block(r, "ArFlgHubLenhA-AD"), (Lines{"ArFlgHubLenhA-AD,0,2", " , ", "2.500000, "}));
@@ -253,10 +253,10 @@ TEST_F(ResultHandback, TieRodsSealingStripsPassRibsAndNozzles) {
 }
 
 TEST_F(ResultHandback, TheGeometryKeysInTheirOrder) {
-    ZOD(1) = 24.0f;
-    ZDIMH(1) = 23.25f;
-    ZOD(2) = 24.0f;
-    ZTYP(39) = 1.0f;
+    ZOD(comp::kShell) = 24.0f;
+    ZDIMH(comp::kShell) = 23.25f;
+    ZOD(comp::kFrontHeadCylinder) = 24.0f;
+    ZTYP(comp::kBaffles) = 1.0f;
     layout({2});
     TUBE_LAYOUT_RESULT.TubeToTubeXDist = 0.9375f;
     TUBE_LAYOUT_RESULT.BafCutDistFromCenter(2) = 5.0f;

@@ -25,22 +25,22 @@ class SupportCollectors : public CollectorRun {};
 // 1.125 at 1.5 from the edge and 6 apart; wind and seismic moments 100 and
 // 50.
 void supports() {
-    ZTKS(47) = 0.75f;
-    ZOD(121) = 10.0f;
-    ZNO(121) = 8.0f;
-    ZDIMB(121) = 2.0f;
-    ZDIMC(121) = 0.5f;
-    ZDIMD(121) = 1.125f;
-    ZDIMA(121) = 1.5f;
-    ZTKS(121) = 6.0f;
-    ZDIMI(122) = 100.0f;
-    ZDIMJ(122) = 50.0f;
+    ZTKS(comp::kSupportA) = 0.75f;
+    ZOD(slot::kSupportDetails) = 10.0f;
+    ZNO(slot::kSupportDetails) = 8.0f;
+    ZDIMB(slot::kSupportDetails) = 2.0f;
+    ZDIMC(slot::kSupportDetails) = 0.5f;
+    ZDIMD(slot::kSupportDetails) = 1.125f;
+    ZDIMA(slot::kSupportDetails) = 1.5f;
+    ZTKS(slot::kSupportDetails) = 6.0f;
+    ZDIMI(slot::kWindSeismic) = 100.0f;
+    ZDIMJ(slot::kWindSeismic) = 50.0f;
 }
 
 TEST_F(SupportCollectors, AVerticalVesselHasNoSaddleKeys) {
     supports();
     VESSEL_ORIENTATION() = 2.0f;
-    ZDIMJ(6) = 0.375f;  // the wear plate of the vertical supports
+    ZDIMJ(comp::kRearHeadCover) = 0.375f;  // the wear plate of the vertical supports
     B_RSUPS();
     const Lines sups = take_results();
     EXPECT_EQ(keys(sups), (Lines{"SupBasePltThkOut", "SupBasePltWidthOut", "SupBasePltDepthOut", "SupGusNumOut",
@@ -67,11 +67,11 @@ TEST_F(SupportCollectors, AVerticalVesselHasNoSaddleKeys) {
 TEST_F(SupportCollectors, SaddleKeysAndStressItemsInTheirOrder) {
     supports();
     VESSEL_ORIENTATION() = 1.0f;
-    ZDIMJ(2) = 120.0f;
-    ZDIMF(121) = 0.375f;
-    ZDIMA(123) = 30000.0f;
-    ZDIMA(47) = 20.0f;
-    ZDIMA(48) = 150.0f;
+    ZDIMJ(comp::kFrontHeadCylinder) = 120.0f;
+    ZDIMF(slot::kSupportDetails) = 0.375f;
+    ZDIMA(slot::kExchanger) = 30000.0f;
+    ZDIMA(comp::kSupportA) = 20.0f;
+    ZDIMA(comp::kSupportB) = 150.0f;
     // Bending at the saddles 1000 psi at both (allowable 5), the rest 1 at
     // saddle 1 against 10.
     store_section(47, {{7, 1.0f},  {9, 1.0f},  {11, 1.0f}, {13, 1.0f}, {17, 1.0f}, {23, 1000.0f}, {24, 1000.0f},

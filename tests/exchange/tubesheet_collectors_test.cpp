@@ -30,11 +30,11 @@ class TubesheetCollectors : public CollectorRun {};
 TEST_F(TubesheetCollectors, AUTubeBundleHasOneTubesheet) {
     EXCHANGER_TYPE() = 2.0f;
     RAW_INPUT(202) = 7.0f;
-    ZMAT(11) = 1109.0f;
-    ZOD(11) = 30.0f;
-    ZTKS(11) = 3.5f;
-    ZDIMF(11) = 0.1875f;
-    ZDIMA(129) = 0.125f;
+    ZMAT(comp::kFrontTubesheet) = 1109.0f;
+    ZOD(comp::kFrontTubesheet) = 30.0f;
+    ZTKS(comp::kFrontTubesheet) = 3.5f;
+    ZDIMF(comp::kFrontTubesheet) = 0.1875f;
+    ZDIMA(slot::kTubesheetShellSide) = 0.125f;
     // Words of a removable bundle's tubesheet section: 97 minimum, 73
     // bending, 74 shear, 75 flanged extension, 61 effective, 380 ligament
     // efficiency.
@@ -61,7 +61,7 @@ TEST_F(TubesheetCollectors, FixedTubesheetsTakeTheWordsOfTheirOwnCalculation) {
         ZARR25(c + 4) = 2.25f;
         ZTKS(c + 4) = 0.25f;
     }
-    ZDIMI(9) = 0.3125f;
+    ZDIMI(cmw::kWeldLeg) = 0.3125f;
     store_section(11, {{427, 1.75f}, {428, 1.25f}, {429, 1.5f}, {433, 1.875f}, {434, 9.0f}, {443, 0.75f}, {380, 0.25f}});
     // The rear tubesheet's section was never stored: its TEMA values are 0.
     B_RTSHT();
@@ -90,17 +90,17 @@ TEST_F(TubesheetCollectors, DoubleTubesheets) {
                           {3, true, "2.750000, "},  {4, true, "4.000000, "},  {5, false, "4.000000, "}};
     for (const Case& c : cases) {
         new_run();
-        ZDIMI(126) = c.type;
-        ZMAT(11) = 1109.0f;
-        ZMAT(12) = 1109.0f;
+        ZDIMI(comp::kKettleReducer) = c.type;
+        ZMAT(comp::kFrontTubesheet) = 1109.0f;
+        ZMAT(comp::kRearTubesheet) = 1109.0f;
         for (int k = 11; k <= 14; ++k) {
             ZOD(k) = 30.0f;
             ZARR18(k) = k <= 12 ? 1.5f : 1.25f;
             ZARR24(k) = 1.0f;
         }
-        ZARR21(11) = 0.5f;
-        ZARR26(15) = 4.0f;
-        ZTKS(15) = 0.125f;
+        ZARR21(comp::kFrontTubesheet) = 0.5f;
+        ZARR26(comp::kFrontCladding) = 4.0f;
+        ZTKS(comp::kFrontCladding) = 0.125f;
         TUBESHEET_THERMAL_DATA(dt::kRingThickness) = 0.375f;
         TUBESHEET_THERMAL_DATA(dt::kGap) = 1.0f;
         B_RTSHT();
@@ -120,9 +120,9 @@ TEST_F(TubesheetCollectors, DoubleTubesheets) {
     // A U-tube bundle has its gap at the front only.
     new_run();
     RAW_INPUT(202) = 7.0f;
-    ZDIMI(126) = 2.0f;
-    ZTKS(15) = 0.125f;
-    ZTKS(16) = 0.2f;
+    ZDIMI(comp::kKettleReducer) = 2.0f;
+    ZTKS(comp::kFrontCladding) = 0.125f;
+    ZTKS(comp::kRearCladding) = 0.2f;
     TUBESHEET_THERMAL_DATA(dt::kRingThickness) = 0.375f;
     TUBESHEET_THERMAL_DATA(dt::kGap) = 1.0f;
     B_RTSHT();
@@ -163,15 +163,15 @@ TEST_F(TubesheetCollectors, TheCodeFlangedExtensionThickness) {
 }
 
 TEST_F(TubesheetCollectors, TheTubes) {
-    ZTYP(38) = 1.0f;
-    ZDIMC(125) = 2.0f;
-    ZOD(38) = 0.75f;
-    ZTKS(38) = 0.065f;
-    ZNO(38) = 324.0f;
-    ZDIMB(38) = 192.0f;
-    ZDIMA(38) = 0.9375f;
-    ZDIMI(38) = 22.75f;
-    ZDIMD(38) = 3.0f;
+    ZTYP(comp::kTubes) = 1.0f;
+    ZDIMC(slot::kTubeSide) = 2.0f;
+    ZOD(comp::kTubes) = 0.75f;
+    ZTKS(comp::kTubes) = 0.065f;
+    ZNO(comp::kTubes) = 324.0f;
+    ZDIMB(comp::kTubes) = 192.0f;
+    ZDIMA(comp::kTubes) = 0.9375f;
+    ZDIMI(comp::kTubes) = 22.75f;
+    ZDIMD(comp::kTubes) = 3.0f;
     B_RTSHT();
     const Lines r = take_results();
     EXPECT_EQ(keys(r), (Lines{"TubeType", "TubePasses", "TubeOD", "TubeWallThk", "TubeNum", "TubeLen", "TubePitch",
@@ -185,8 +185,8 @@ TEST_F(TubesheetCollectors, TheTubes) {
                                                       {4, "TubePattern,45.000000,0"}, {5, ""}};
     for (const auto& [code, line] : patterns) {
         new_run();
-        ZDIMC(38) = code;
-        ZTYP(38) = 3.0f;
+        ZDIMC(comp::kTubes) = code;
+        ZTYP(comp::kTubes) = 3.0f;
         B_RTSHT();
         const Lines found = take_results();
         EXPECT_EQ(block(found, "TubePattern"), std::string(line).empty() ? Lines{} : Lines{line}) << code;
@@ -232,8 +232,8 @@ TEST_F(SummaryPage, AFixedUnitWithoutAJointSaysSoInOneLine) {
 // A U-tube unit (BEU_CS) has no shell expansion joint either way.
 TEST_F(SummaryPage, AUnitWhoseTubesheetsAreNotFixedSaysSo) {
     EXCHANGER_TYPE() = 2.0f;
-    ZDIMF(117) = 1000.0f;  // no value of a joint is read for such a unit
-    ZTYP(117) = 93.0f;
+    ZDIMF(comp::kExpansionJoint) = 1000.0f;  // no value of a joint is read for such a unit
+    ZTYP(comp::kExpansionJoint) = 93.0f;
     EXPECT_EQ(page(), (Lines{" TUBESHEET SUMMARY", rule(),
                              " No shell expansion joint: the tubesheets are not fixed to the shell.", rule()}));
 }
@@ -256,8 +256,8 @@ TEST_F(SummaryPage, ABellowsIsShownAsItsDesignStoredIt) {
     for (const Case& c : cases) {
         new_run();
         use_units(c.units);
-        ZDIMF(117) = 2500.0f;
-        ZTYP(117) = 93.0f;
+        ZDIMF(comp::kExpansionJoint) = 2500.0f;
+        ZTYP(comp::kExpansionJoint) = 93.0f;
         // Word 107 Db, 4 w, 10 q, 6 t, 43 plies, 16 convolutions, 99 length,
         // 102 the kind (3 unreinforced).
         store_section(118, {{4, 1.0f * c.scale},
@@ -291,9 +291,9 @@ TEST_F(SummaryPage, ABellowsIsShownAsItsDesignStoredIt) {
 // where none is kept).
 TEST_F(SummaryPage, AThickJointInAnSIRunAndTheLineOfAJointTheRunAdded) {
     use_units(2.0f);
-    ZDIMF(117) = 21310.0f;
-    ZTYP(117) = 91.0f;
-    ZARR31(15) = 2.0f;
+    ZDIMF(comp::kExpansionJoint) = 21310.0f;
+    ZTYP(comp::kExpansionJoint) = 91.0f;
+    ZARR31(comp::kFrontCladding) = 2.0f;
     store_section(118, {{366, 43400.0f}, {417, 11.0f}, {419, 11.0f}, {420, 960.0f}, {424, 33.0f}, {425, 33.0f},
                         {426, 25.0f}, {427, 25.0f}, {431, 1.0f}, {433, 938.0f}});
     MESSAGE_TABLE.component(1) = 11;
@@ -322,16 +322,16 @@ TEST_F(SummaryPage, AThickJointInAnSIRunAndTheLineOfAJointTheRunAdded) {
 // and the corroded rate, ZDIMF 502995 lbf/in, not the as-designed joint's
 // 817618 lbf/in.
 TEST_F(SummaryPage, AThickJointShowsTheCorrodedJointTheAnalysisTook) {
-    ZARR31(15) = 1.0f;  // the corroded set
-    ZDIME(117) = 817618.0f;
-    ZDIMF(117) = 502995.0f;
-    ZTYP(117) = 91.0f;
+    ZARR31(comp::kFrontCladding) = 1.0f;  // the corroded set
+    ZDIME(comp::kExpansionJoint) = 817618.0f;
+    ZDIMF(comp::kExpansionJoint) = 502995.0f;
+    ZTYP(comp::kExpansionJoint) = 91.0f;
     store_section(118, {{366, 817618.0f}, {417, 0.75f}, {419, 1.1875f}, {420, 40.0f}, {424, 2.25f}, {425, 2.25f},
                         {426, 1.0f}, {427, 1.0f}, {431, 2.0f}, {433, 37.625f}});
     store_section(119, {{366, 502995.0f}, {420, 40.0f}, {424, 2.25f}, {425, 2.25f}, {426, 1.0f}, {427, 1.0f},
                         {431, 2.0f}, {434, 37.875f}});
-    ZARR18(130) = 0.625f;
-    ZARR19(130) = 1.0625f;
+    ZARR18(slot::kTubesheetTubeSide) = 0.625f;
+    ZARR19(slot::kTubesheetTubeSide) = 1.0625f;
     const Lines corroded = page();
     ASSERT_EQ(corroded.size(), 16u);
     EXPECT_EQ(corroded[3], " Kind of joint .............................. flanged-and-flued");
@@ -345,7 +345,7 @@ TEST_F(SummaryPage, AThickJointShowsTheCorrodedJointTheAnalysisTook) {
     // The uncorroded set printed, or no set kept (the TEMA rules of a double
     // tubesheet, BEM_DBL, take both conditions): the joint as designed.
     for (float set : {2.0f, 0.0f}) {
-        ZARR31(15) = set;
+        ZARR31(comp::kFrontCladding) = set;
         const Lines designed = page();
         ASSERT_EQ(designed.size(), 16u);
         EXPECT_EQ(designed[4], " Condition the tubesheet analysis took ...... as designed") << set;
@@ -360,9 +360,9 @@ TEST_F(SummaryPage, AThickJointShowsTheCorrodedJointTheAnalysisTook) {
 // the joint design's corroded rate where the element calculation gave none.
 TEST_F(SummaryPage, AJointTakenAsAFlexibleShellElementShowsTheRateTheAnalysisUsed) {
     RAW_INPUT(586) = 2.0f;
-    ZARR31(15) = 1.0f;  // the analysis kept its corroded set
-    ZDIMF(117) = 647986.0f;
-    ZTYP(117) = 92.0f;  // flanged only
+    ZARR31(comp::kFrontCladding) = 1.0f;  // the analysis kept its corroded set
+    ZDIMF(comp::kExpansionJoint) = 647986.0f;
+    ZTYP(comp::kExpansionJoint) = 92.0f;  // flanged only
     store_section(118, {{366, 1700076.0f}, {417, 0.375f}, {419, 0.375f}, {420, 30.0f}, {424, 1.125f},
                         {425, 1.125f}, {426, 1.0f}, {427, 1.0f}, {431, 1.0f}, {433, 29.25f}});
     const Lines without_element = page();
@@ -371,7 +371,7 @@ TEST_F(SummaryPage, AJointTakenAsAFlexibleShellElementShowsTheRateTheAnalysisUse
     EXPECT_EQ(without_element[3], " Kind of joint .............................. flanged-only");
     EXPECT_EQ(without_element[4], " Joint inside diameter ......................        29.25 in");
     EXPECT_EQ(without_element[11], " Spring rate used by the tubesheet analysis . KJ     647986 lbf/in");
-    ZARR18(118) = 512000.0f;
+    ZARR18(comp::kBellows) = 512000.0f;
     EXPECT_EQ(page()[11], " Spring rate used by the tubesheet analysis . KJ     512000 lbf/in");
 }
 

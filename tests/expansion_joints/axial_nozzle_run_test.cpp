@@ -33,7 +33,7 @@ void run_axial(RunFolders& f, int option) {
 // Option 1 (bolted rings). At the shell side's 200 psi: size row 1 (4
 // bolts), pressure row 2 (spacing 5 in, word 12 = 1 in, 13 = 1.75 in): Dbc = 2 + 6.625 = 8.625 in, C =
 // 3.1416 x 8.625 = 27.096 in; 4 bolts give 6.77 in > 5 in, 8 give 3.387 in:
-// 8 bolts; ZOD(27) = 3.5 + 6.625 = 10.125 in.
+// 8 bolts; ZOD(comp::kAxialNozzleFlange) = 3.5 + 6.625 = 10.125 in.
 TEST_F(AxialNozzleRun, RingArrangementStored) {
     RunFolders f;
     run_axial(f, 1);
@@ -42,8 +42,8 @@ TEST_F(AxialNozzleRun, RingArrangementStored) {
     ASSERT_EQ(not_stored, 0);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(20), 8.0f);
     EXPECT_NEAR(COMPONENT_WORKAREA(21), 27.096f / 8, 1e-3f);
-    EXPECT_NEAR(ZOD(27), 10.125f, 1e-4f);
-    EXPECT_FLOAT_EQ(ZTYP(29), 29.0f);
+    EXPECT_NEAR(ZOD(comp::kAxialNozzleFlange), 10.125f, 1e-4f);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kRearEndFlange), 29.0f);
 }
 
 // Option 2 on the same nozzle: a bellows designed on it, stored as section
@@ -56,8 +56,8 @@ TEST_F(AxialNozzleRun, BellowsStored) {
     DSKIO(store::kRead, 0, 3, 118, not_stored);
     ASSERT_EQ(not_stored, 0);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(46), 6.625f);
-    EXPECT_FLOAT_EQ(ZTYP(117), 93.0f);
-    EXPECT_GT(ZTKS(117), 0.0f);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kExpansionJoint), 93.0f);
+    EXPECT_GT(ZTKS(comp::kExpansionJoint), 0.0f);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(102), 4.0f);  // reinforced unless item 1377 names the type
 }
 

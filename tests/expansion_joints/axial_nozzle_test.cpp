@@ -25,7 +25,7 @@ TEST_F(BellowsRun, RingSizeRows) {
     }
 }
 
-// Pressure bands on a 10.75 in nozzle. Up to 150 psi ZDIMB(27) = word 3 =
+// Pressure bands on a 10.75 in nozzle. Up to 150 psi ZDIMB(comp::kAxialNozzleFlange) = word 3 =
 // 1.25 in; to 300 psi word 4 = 1.625 in; above 300 psi (row 3: word 9 = 4,
 // word 14 = 0.5, 16 = 1, 17 = 2.25, 18 = 0.625 in) 4 - 0.5 = 3.5 in, array 21
 // = 4 in, component 29 wall 1 in, ZDIMA 2.25 in, ZDIMB 1.25 in; otherwise
@@ -42,11 +42,11 @@ TEST_F(BellowsRun, RingPressureBands) {
                  {700, 5.5f, 6.5f, 1.25f, 3, 1.75f, 6.5f}};
     for (const Case& c : cases) {
         B_NEXJT1(10.75f, c.p, 10.75f);
-        EXPECT_FLOAT_EQ(ZDIMB(27), c.zdimb27) << c.p;
-        EXPECT_FLOAT_EQ(ZARR21(27), c.arr21) << c.p;
-        EXPECT_FLOAT_EQ(ZTKS(29), c.wall29) << c.p;
-        EXPECT_FLOAT_EQ(ZDIMA(29), c.zdima29) << c.p;
-        EXPECT_FLOAT_EQ(ZDIMB(29), c.zdimb29) << c.p;
+        EXPECT_FLOAT_EQ(ZDIMB(comp::kAxialNozzleFlange), c.zdimb27) << c.p;
+        EXPECT_FLOAT_EQ(ZARR21(comp::kAxialNozzleFlange), c.arr21) << c.p;
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearEndFlange), c.wall29) << c.p;
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kRearEndFlange), c.zdima29) << c.p;
+        EXPECT_FLOAT_EQ(ZDIMB(comp::kRearEndFlange), c.zdimb29) << c.p;
         EXPECT_FLOAT_EQ(rec(9), c.word9) << c.p;
     }
 }
@@ -55,37 +55,37 @@ TEST_F(BellowsRun, RingPressureBands) {
 // 6 in, 12 = 1, 13 = 1.75, 14 = 0.5, 15 = 0.75, 16 = 1, 19 = 0.375 in).
 // Dbc = 2 x 1 + 10.75 = 12.75 in; C = 3.1416 x 12.75 = 40.0554 in; 4 bolts
 // give 10.01 in > 6 in, 8 give 5.0069 in: 8 bolts (above the row's 6).
-// ZOD(27) = 2 x 1.75 + 10.75 = 14.25 in; ZOD(28) = 10.75 + 0.75 = 11.5 in;
-// ZDIMD(29) = 11.5 - 0.0625; bolting length 2 + 0.75 + 1 = 3.75 in;
-// component 30 on ZDIMA(20) = 12 in: 12.5 in, 12.5 - 1.125 = 11.375 in.
+// ZOD(comp::kAxialNozzleFlange) = 2 x 1.75 + 10.75 = 14.25 in; ZOD(comp::kAxialNozzlePipe) = 10.75 + 0.75 = 11.5 in;
+// ZDIMD(comp::kRearEndFlange) = 11.5 - 0.0625; bolting length 2 + 0.75 + 1 = 3.75 in;
+// component 30 on ZDIMA(comp::kRearCoverFlange) = 12 in: 12.5 in, 12.5 - 1.125 = 11.375 in.
 TEST_F(BellowsRun, RingArrangementUs) {
-    ZTKS(3) = 0.5f;
-    ZDIMA(20) = 12;
+    ZTKS(comp::kRearHeadCylinder) = 0.5f;
+    ZDIMA(comp::kRearCoverFlange) = 12;
     B_NEXJT1(10.75f, 40.0f, 10.75f);
-    EXPECT_FLOAT_EQ(ZDIMC(27), 12.75f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kAxialNozzleFlange), 12.75f);
     EXPECT_FLOAT_EQ(rec(20), 8.0f);
     EXPECT_NEAR(rec(21), 5.00693f, 1e-4f);
-    EXPECT_FLOAT_EQ(ZNO(27), 8.0f);
-    EXPECT_FLOAT_EQ(ZOD(27), 14.25f);
-    EXPECT_FLOAT_EQ(ZARR20(27), 10.8125f);
-    EXPECT_FLOAT_EQ(ZTKS(27), 0.5f);
-    EXPECT_FLOAT_EQ(ZARR16(27), 9.75f);
-    EXPECT_FLOAT_EQ(ZOD(28), 11.5f);
-    EXPECT_FLOAT_EQ(ZDIMD(27), 11.5f);
-    EXPECT_FLOAT_EQ(ZNO(28), 4.0f);
-    EXPECT_FLOAT_EQ(ZMAT(28), 1326.0f);
-    EXPECT_FLOAT_EQ(ZTYP(29), 29.0f);
-    EXPECT_FLOAT_EQ(ZDIMD(29), 11.4375f);
-    EXPECT_FLOAT_EQ(ZMAT(105), 1159.0f);
-    EXPECT_FLOAT_EQ(ZDIMB(105), 3.75f);
-    EXPECT_FLOAT_EQ(ZNO(105), 8.0f);
-    EXPECT_FLOAT_EQ(ZDIMA(105), 12.75f);
-    EXPECT_FLOAT_EQ(ZOD(36), 11.5f);
-    EXPECT_FLOAT_EQ(ZTKS(36), 0.375f);
-    EXPECT_FLOAT_EQ(ZDIMD(20), 12.625f);
-    EXPECT_FLOAT_EQ(ZDIMB(20), 0.1875f);
-    EXPECT_FLOAT_EQ(ZOD(30), 12.5f);
-    EXPECT_FLOAT_EQ(ZDIMA(30), 11.375f);
+    EXPECT_FLOAT_EQ(ZNO(comp::kAxialNozzleFlange), 8.0f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kAxialNozzleFlange), 14.25f);
+    EXPECT_FLOAT_EQ(ZARR20(comp::kAxialNozzleFlange), 10.8125f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kAxialNozzleFlange), 0.5f);
+    EXPECT_FLOAT_EQ(ZARR16(comp::kAxialNozzleFlange), 9.75f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kAxialNozzlePipe), 11.5f);
+    EXPECT_FLOAT_EQ(ZDIMD(comp::kAxialNozzleFlange), 11.5f);
+    EXPECT_FLOAT_EQ(ZNO(comp::kAxialNozzlePipe), 4.0f);
+    EXPECT_FLOAT_EQ(ZMAT(comp::kAxialNozzlePipe), 1326.0f);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kRearEndFlange), 29.0f);
+    EXPECT_FLOAT_EQ(ZDIMD(comp::kRearEndFlange), 11.4375f);
+    EXPECT_FLOAT_EQ(ZMAT(comp::kFrontShellBolting), 1159.0f);
+    EXPECT_FLOAT_EQ(ZDIMB(comp::kFrontShellBolting), 3.75f);
+    EXPECT_FLOAT_EQ(ZNO(comp::kFrontShellBolting), 8.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontShellBolting), 12.75f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kRearShellGasket), 11.5f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kRearShellGasket), 0.375f);
+    EXPECT_FLOAT_EQ(ZDIMD(comp::kRearCoverFlange), 12.625f);
+    EXPECT_FLOAT_EQ(ZDIMB(comp::kRearCoverFlange), 0.1875f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kRearEndRing), 12.5f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kRearEndRing), 11.375f);
     EXPECT_FLOAT_EQ(stored(20, 27), 8.0f);
     EXPECT_FLOAT_EQ(stored(12, 27), 1.0f);
 }
@@ -93,8 +93,8 @@ TEST_F(BellowsRun, RingArrangementUs) {
 // The same nozzle in SI (273.05 mm, 2.758 bar = 40 psi): the ring sizes up to
 // whole millimetres, words 12-14 = 25.4 -> 26, 44.45 -> 45, 12.7 -> 13 mm;
 // the spacing limit 152.4 mm and the count stay. Dbc = 2 x 26 + 273.05 =
-// 325.05 mm, C = 1021.18 mm, 8 bolts (127.65 mm); ZOD(27) = 2 x 45 + 273.05 =
-// 363.05 mm; ZOD(28) = 273.05 + 2 x 10 = 293.05 mm; ZDIMD(29) = 293.05 -
+// 325.05 mm, C = 1021.18 mm, 8 bolts (127.65 mm); ZOD(comp::kAxialNozzleFlange) = 2 x 45 + 273.05 =
+// 363.05 mm; ZOD(comp::kAxialNozzlePipe) = 273.05 + 2 x 10 = 293.05 mm; ZDIMD(comp::kRearEndFlange) = 293.05 -
 // 1.5875 mm; array 20 = 273.05 + 2 mm; bolting 50.8 + 20 + 26 = 96.8 mm.
 TEST_F(BellowsRun, RingArrangementSi) {
     si();
@@ -104,15 +104,15 @@ TEST_F(BellowsRun, RingArrangementSi) {
     EXPECT_FLOAT_EQ(rec(14), 13.0f);
     EXPECT_NEAR(rec(10), 152.4f, 1e-4f);
     EXPECT_FLOAT_EQ(rec(7), 6.0f);
-    EXPECT_NEAR(ZDIMC(27), 325.05f, 1e-3f);
+    EXPECT_NEAR(ZDIMC(comp::kAxialNozzleFlange), 325.05f, 1e-3f);
     EXPECT_FLOAT_EQ(rec(20), 8.0f);
-    EXPECT_NEAR(ZOD(27), 363.05f, 1e-3f);
-    EXPECT_NEAR(ZARR20(27), 275.05f, 1e-3f);
-    EXPECT_NEAR(ZOD(28), 293.05f, 1e-3f);
-    EXPECT_NEAR(ZDIMD(29), 291.4625f, 1e-3f);
-    EXPECT_NEAR(ZDIMB(105), 96.8f, 1e-3f);
-    EXPECT_FLOAT_EQ(ZDIMB(20), 5.0f);
-    EXPECT_NEAR(ZTKS(30), 12.7f, 1e-4f);
+    EXPECT_NEAR(ZOD(comp::kAxialNozzleFlange), 363.05f, 1e-3f);
+    EXPECT_NEAR(ZARR20(comp::kAxialNozzleFlange), 275.05f, 1e-3f);
+    EXPECT_NEAR(ZOD(comp::kAxialNozzlePipe), 293.05f, 1e-3f);
+    EXPECT_NEAR(ZDIMD(comp::kRearEndFlange), 291.4625f, 1e-3f);
+    EXPECT_NEAR(ZDIMB(comp::kFrontShellBolting), 96.8f, 1e-3f);
+    EXPECT_FLOAT_EQ(ZDIMB(comp::kRearCoverFlange), 5.0f);
+    EXPECT_NEAR(ZTKS(comp::kRearEndRing), 12.7f, 1e-4f);
 }
 
 // Bolt count against the row's count: D1 = 22 in (row 5, 12 bolts) around
@@ -157,7 +157,7 @@ TEST_F(BellowsRun, NozzleBellowsRows) {
         for (int k = 1; k <= 4; ++k) EXPECT_NEAR(rec(k), c.v[k - 1], 2e-3f) << c.dn << " word " << k;
         EXPECT_NEAR(rec(5), 15.0f, 1e-3f);
         EXPECT_FLOAT_EQ(rec(6), c.dsh);
-        EXPECT_FLOAT_EQ(ZTYP(117), 93.0f);
+        EXPECT_FLOAT_EQ(ZTYP(comp::kExpansionJoint), 93.0f);
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(BellowsRun, NozzleBellowsType) {
     } cases[] = {{5, 6}, {2, 4}, {7, 4}, {3, 3}, {0, 4}};
     for (const Case& c : cases) {
         SetUp();
-        ZTKS(1) = 0.5f;
+        ZTKS(comp::kShell) = 0.5f;
         RAW_INPUT(1377) = c.item;
         INPUT_SPECIFIED(1377) = 1;  // no type switch
         B_NZBELL(4.5f, 0.237f);
@@ -181,23 +181,23 @@ TEST_F(BellowsRun, NozzleBellowsType) {
 // Set-up of the nozzle bellows: material 1125 when the joint has none, the
 // larger side temperature, 1/16 in movement over N convolutions, the
 // tube-side pressure (300 psi) when its input pressure is the larger, the
-// spring rates into ZDIME/ZDIMF(117). A second call assesses the joint the
+// spring rates into ZDIME/ZDIMF(comp::kExpansionJoint). A second call assesses the joint the
 // first designed: same ply, no thickening.
 TEST_F(BellowsRun, NozzleBellowsSetUp) {
-    ZMAT(117) = 0;
+    ZMAT(comp::kExpansionJoint) = 0;
     ZNO(slot::kShellSide) = 300;
     ZNO(slot::kTubeSide) = 400;
     ZTYP(slot::kShellSide) = 10;
     ZTYP(slot::kTubeSide) = 20;
     TS_DESIGN_PRESSURE() = 300;
     B_NZBELL(4.5f, 0.237f);
-    EXPECT_FLOAT_EQ(ZMAT(117), 1125.0f);
-    EXPECT_FLOAT_EQ(ZTYP(117), 93.0f);
+    EXPECT_FLOAT_EQ(ZMAT(comp::kExpansionJoint), 1125.0f);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kExpansionJoint), 93.0f);
     EXPECT_FLOAT_EQ(stored(22), 400.0f);
     EXPECT_FLOAT_EQ(stored(9), 300.0f);
     EXPECT_NEAR(stored(17), 0.0625f / stored(16), 1e-7f);
-    EXPECT_FLOAT_EQ(ZDIME(117), stored(92));
-    EXPECT_FLOAT_EQ(ZDIMF(117), stored(93));
+    EXPECT_FLOAT_EQ(ZDIME(comp::kExpansionJoint), stored(92));
+    EXPECT_FLOAT_EQ(ZDIMF(comp::kExpansionJoint), stored(93));
     const float ply = stored(7);
     EXPECT_FLOAT_EQ(NOZZLE_BELLOWS_WORDS.arg(6), 0.0f);
     B_NZBELL(4.5f, 0.237f);

@@ -26,13 +26,13 @@ TEST_F(BellowsRun, DefaultsUs) {
     EXPECT_FLOAT_EQ(stored(16), 2.0f);
     EXPECT_FLOAT_EQ(stored(17), 0.125f);
     EXPECT_NEAR(a.dj, 12.02f, 1e-5f);
-    EXPECT_NEAR(ZOD(117), 12.75f, 1e-5f);
-    EXPECT_NEAR(ZDIMH(117), 28 * t, 1e-5f);
+    EXPECT_NEAR(ZOD(comp::kExpansionJoint), 12.75f, 1e-5f);
+    EXPECT_NEAR(ZDIMH(comp::kExpansionJoint), 28 * t, 1e-5f);
     EXPECT_NEAR(stored(99), 28 * t, 1e-5f);
-    EXPECT_NEAR(ZTKS(117), t, 1e-7f);
+    EXPECT_NEAR(ZTKS(comp::kExpansionJoint), t, 1e-7f);
     EXPECT_NEAR(a.ri, 3.5f * t, 1e-6f);
     EXPECT_FLOAT_EQ(a.n, 1.0f);
-    EXPECT_FLOAT_EQ(ZDIMC(118), 100.0f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kBellows), 100.0f);
     EXPECT_FLOAT_EQ(stored(104), 100.0f);
     EXPECT_FLOAT_EQ(stored(119), 0.2f);
     EXPECT_FLOAT_EQ(stored(30), 70.0f);
@@ -40,8 +40,8 @@ TEST_F(BellowsRun, DefaultsUs) {
     EXPECT_NEAR(stored(138), 57500.0f, 0.01f);
     EXPECT_GE(stored(94), 100.0f);  // the fatigue life reached
     EXPECT_FLOAT_EQ(a.k1, stored(105));
-    EXPECT_FLOAT_EQ(ZDIMI(118), stored(94));
-    EXPECT_FLOAT_EQ(ZDIMI(121), 2.0f);
+    EXPECT_FLOAT_EQ(ZDIMI(comp::kBellows), stored(94));
+    EXPECT_FLOAT_EQ(ZDIMI(slot::kSupportDetails), 2.0f);
     EXPECT_FLOAT_EQ(MAWP_TABLE(117, 1), 300.0f);
     EXPECT_NEAR(MAWP_TABLE(117, 2), 16700.0f, 0.01f);
     EXPECT_FLOAT_EQ(MAWP_TABLE(117, 4), 70.0f);
@@ -70,7 +70,7 @@ TEST_F(BellowsRun, DefaultsSi) {
     EXPECT_NEAR(stored(10), 14 * t, 1e-4f);
     EXPECT_NEAR(stored(4), 25.4f, 1e-4f);
     EXPECT_NEAR(a.dj, 305.308f, 1e-3f);
-    EXPECT_NEAR(ZOD(117), 323.85f, 1e-3f);
+    EXPECT_NEAR(ZOD(comp::kExpansionJoint), 323.85f, 1e-3f);
     EXPECT_FLOAT_EQ(stored(119), 5.0f);
     EXPECT_FLOAT_EQ(stored(30), 20.0f);
     EXPECT_NEAR(MAWP_TABLE(117, 4), 21.111f, 0.001f);  // (70 - 32)/1.8
@@ -80,7 +80,7 @@ TEST_F(BellowsRun, DefaultsSi) {
     EXPECT_EQ(count("Message,"), 0) << message_lines();
 }
 
-// A given ply (ZDIMC(117)) is only assessed: one pass even with an allowable
+// A given ply (ZDIMC(comp::kExpansionJoint)) is only assessed: one pass even with an allowable
 // of 1 and 10^9 cycles asked for; t, N = 2 and type 3 stay, no message.
 TEST_F(BellowsRun, GivenPlyIsAssessedOnly) {
     struct Case {
@@ -90,8 +90,8 @@ TEST_F(BellowsRun, GivenPlyIsAssessedOnly) {
     for (const Case& c : cases) {
         SetUp();
         if (c.si) si_run();
-        ZDIMC(117) = c.ply;
-        ZDIMC(118) = 1e9f;
+        ZDIMC(comp::kExpansionJoint) = c.ply;
+        ZDIMC(comp::kBellows) = 1e9f;
         Call a;
         a.D = c.d;
         a.ts = c.ts;
@@ -100,21 +100,21 @@ TEST_F(BellowsRun, GivenPlyIsAssessedOnly) {
         EXPECT_FLOAT_EQ(stored(7), c.ply);
         EXPECT_FLOAT_EQ(stored(16), 2.0f);
         EXPECT_FLOAT_EQ(a.type, 3.0f);
-        EXPECT_FLOAT_EQ(ZTYP(117), 0.0f);
+        EXPECT_FLOAT_EQ(ZTYP(comp::kExpansionJoint), 0.0f);
         EXPECT_EQ(count("Message,"), 0) << message_lines();
     }
 }
 
 // 800 psi fails every unreinforced ply up to 0.2 in: the design moves to
-// reinforced bellows, written as bellows code 93 with type 4 in ZDIMJ(116)
+// reinforced bellows, written as bellows code 93 with type 4 in ZDIMJ(comp::kJointPartB)
 // and item 1377 = 4, the member of 1176 (Er 29.0e6 psi, Sr 20,000 psi).
 TEST_F(BellowsRun, SwitchToReinforced) {
     SS_DESIGN_PRESSURE() = 800;
     Call a;
     design(a);
     EXPECT_FLOAT_EQ(a.type, 4.0f);
-    EXPECT_FLOAT_EQ(ZTYP(117), 93.0f);
-    EXPECT_FLOAT_EQ(ZDIMJ(116), 4.0f);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kExpansionJoint), 93.0f);
+    EXPECT_FLOAT_EQ(ZDIMJ(comp::kJointPartB), 4.0f);
     EXPECT_FLOAT_EQ(RAW_INPUT(1377), 4.0f);
     EXPECT_FLOAT_EQ(stored(102), 4.0f);
     EXPECT_FLOAT_EQ(a.matr, 1176.0f);
@@ -152,7 +152,7 @@ TEST_F(BellowsRun, FixedTypeStoredFailingWithWarning) {
     Call a;
     design(a);
     EXPECT_FLOAT_EQ(a.type, 3.0f);
-    EXPECT_FLOAT_EQ(ZTYP(117), 0.0f);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kExpansionJoint), 0.0f);
     EXPECT_GT(stored(7), 0.1949f);
     EXPECT_LE(stored(7), 0.2f);
     EXPECT_EQ(count("Message,Warning;2023;117;0.2"), 1) << message_lines();
@@ -160,30 +160,30 @@ TEST_F(BellowsRun, FixedTypeStoredFailingWithWarning) {
 }
 
 // 900 psi fails unreinforced and reinforced bellows: toroidal, code 96,
-// ZDIMJ(116) 6, item 1377 = 5; the collar takes the shell's 0.5 in, 1 in
+// ZDIMJ(comp::kJointPartB) 6, item 1377 = 5; the collar takes the shell's 0.5 in, 1 in
 // long, of 1176. With the ply t reached: rt = 1.375 in, rir = 3t, q = 6 rt =
 // 8.25 in; Dm = Db + 2t + 4 rir + 2 rt, OD = Dm + 2 rt (Db = 10.02 in), w =
 // (OD - 10.75)/2, Dj = (Db + 2t + 4 rir + 4 rt) - 2t. At t = 0.115 in: Dm =
 // 14.38 in, OD = 17.13 in, w = 3.19 in, Dj = 16.9 in.
 TEST_F(BellowsRun, SwitchToToroidal) {
     SS_DESIGN_PRESSURE() = 900;
-    ZTKS(1) = 0.5f;
+    ZTKS(comp::kShell) = 0.5f;
     Call a;
     design(a);
     EXPECT_FLOAT_EQ(a.type, 6.0f);
-    EXPECT_FLOAT_EQ(ZTYP(117), 96.0f);
-    EXPECT_FLOAT_EQ(ZDIMJ(116), 6.0f);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kExpansionJoint), 96.0f);
+    EXPECT_FLOAT_EQ(ZDIMJ(comp::kJointPartB), 6.0f);
     EXPECT_FLOAT_EQ(RAW_INPUT(1377), 5.0f);
     const float t = stored(7);
     EXPECT_NEAR(stored(10), 8.25f, 1e-5f);
     const float od = 10.02f + 2 * t + 12 * t + 2.75f + 2.75f;
-    EXPECT_NEAR(ZOD(117), od, 1e-4f) << t;
+    EXPECT_NEAR(ZOD(comp::kExpansionJoint), od, 1e-4f) << t;
     EXPECT_NEAR(stored(4), (od - 10.75f) / 2, 1e-4f);
     EXPECT_NEAR(a.dj, od - 2 * t, 1e-4f);
     EXPECT_FLOAT_EQ(a.tc, 0.5f);
     EXPECT_FLOAT_EQ(stored(114), 1.0f);
     EXPECT_FLOAT_EQ(a.matc, 1176.0f);
-    EXPECT_FLOAT_EQ(ZARR16(118), 1.375f);
+    EXPECT_FLOAT_EQ(ZARR16(comp::kBellows), 1.375f);
     EXPECT_EQ(count("Message,"), 0) << message_lines();
 }
 
@@ -204,7 +204,7 @@ TEST_F(BellowsRun, ToroidalFailingAtLargestPly) {
 // with loop 43 and limit 50.
 TEST_F(BellowsRun, ToroidalCollarGrowthBounded) {
     SS_DESIGN_PRESSURE() = 150;
-    ZTKS(1) = 0.5f;
+    ZTKS(comp::kShell) = 0.5f;
     Call a;
     a.n = 2;
     a.s = 100;
@@ -224,11 +224,11 @@ TEST_F(BellowsRun, FatigueAddsConvolutions) {
     design(a);
     const float t = stored(7), q = stored(10);
     EXPECT_FLOAT_EQ(stored(16), 3.0f);
-    EXPECT_NEAR(ZDIMH(117), 3 * q, 1e-5f);
+    EXPECT_NEAR(ZDIMH(comp::kExpansionJoint), 3 * q, 1e-5f);
     EXPECT_GE(stored(94), 100.0f);
     SetUp();
     SS_DESIGN_PRESSURE() = 600;
-    ZDIMC(117) = t;
+    ZDIMC(comp::kExpansionJoint) = t;
     Call two;
     two.movement = 0.5f;
     two.N = 2;
@@ -240,7 +240,7 @@ TEST_F(BellowsRun, FatigueAddsConvolutions) {
 // (N + 1) q <= 3 Db at every ply, the ply to its largest; the last design
 // has N = floor(3 Db / q) with q = 14 t and Db = 10.02 in, and warning 2023.
 TEST_F(BellowsRun, FatigueShortfallEndsAtLargestPly) {
-    ZDIMC(118) = 1e9f;
+    ZDIMC(comp::kBellows) = 1e9f;
     INPUT_SPECIFIED(1377) = 1;
     Call a;
     design(a);
@@ -255,8 +255,8 @@ TEST_F(BellowsRun, FatigueShortfallEndsAtLargestPly) {
 // gives q = 100 mm and r = (100 - 2)/4 = 24.5 mm; the length stays 200 mm.
 TEST_F(BellowsRun, GivenLengthSetsPitch) {
     si_run();
-    ZDIMD(117) = 200;
-    ZDIMC(117) = 1;
+    ZDIMD(comp::kExpansionJoint) = 200;
+    ZDIMC(comp::kExpansionJoint) = 1;
     Call a;
     a.D = 273.05f;
     a.ts = 9.271f;
@@ -265,7 +265,7 @@ TEST_F(BellowsRun, GivenLengthSetsPitch) {
     EXPECT_NEAR(stored(8), 24.5f, 1e-4f);
     EXPECT_NEAR(a.ri, 25.0f, 1e-4f);
     EXPECT_FLOAT_EQ(stored(99), 200.0f);
-    EXPECT_FLOAT_EQ(ZDIMH(117), 200.0f);
+    EXPECT_FLOAT_EQ(ZDIMH(comp::kExpansionJoint), 200.0f);
 }
 
 // Joint diameter with the outside diameter known (12.75 in on 10.75 in: w =
@@ -278,7 +278,7 @@ TEST_F(BellowsRun, JointDiameter) {
     for (const Case& c : cases) {
         SetUp();
         RAW_INPUT(1399) = c.item1399;
-        ZDIMC(117) = 0.02f;
+        ZDIMC(comp::kExpansionJoint) = 0.02f;
         Call a;
         a.od = 12.75f;
         design(a);
@@ -302,7 +302,7 @@ TEST_F(BellowsRun, TemperatureLimit) {
     for (const Case& c : cases) {
         SetUp();
         if (c.si) si_run();
-        ZDIMC(117) = c.si ? 1.0f : 0.04f;
+        ZDIMC(comp::kExpansionJoint) = c.si ? 1.0f : 0.04f;
         Call a;
         a.T = c.T;
         if (c.si) a.D = 273.05f, a.ts = 9.271f;
@@ -320,7 +320,7 @@ TEST_F(BellowsRun, PressureAndGivenRates) {
     } cases[] = {{300, 300}, {0, 150}};
     for (const Case& c : cases) {
         SetUp();
-        ZDIMC(117) = 0.04f;
+        ZDIMC(comp::kExpansionJoint) = 0.04f;
         Call a;
         a.p = c.p;
         a.k1given = 5000;
@@ -343,7 +343,7 @@ TEST_F(BellowsRun, TypeWithoutRule) {
     EXPECT_FLOAT_EQ(a.type, 7.0f);
     EXPECT_FLOAT_EQ(stored(7), 0.005f);
     EXPECT_FLOAT_EQ(stored(16), 2.0f);
-    EXPECT_FLOAT_EQ(ZTYP(117), 0.0f);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kExpansionJoint), 0.0f);
     EXPECT_EQ(count("Message,Warning;2023;117;0.005000"), 1) << message_lines();
 }
 

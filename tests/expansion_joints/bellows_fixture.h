@@ -57,7 +57,7 @@ protected:
         MAWP_TABLE_BLOCK = {};
         NOZZLE_BELLOWS_WORDS = {};
         clear_message_table();
-        ZMAT(117) = 1125;
+        ZMAT(comp::kExpansionJoint) = 1125;
         SS_DESIGN_PRESSURE() = 150;
     }
     void si_run() {

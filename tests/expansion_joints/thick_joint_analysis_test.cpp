@@ -60,16 +60,16 @@ TEST_F(KnuckleCharts, ValuesEdgesAndFlags) {
         if (c.table == 1) B_EXJTB1(c.x, c.y, value);
         else B_EXJTB2(c.x, c.y, value);
         EXPECT_NEAR(value, c.expected, 1e-4f);
-        EXPECT_FLOAT_EQ(c.table == 1 ? ZARR19(117) : ZARR20(117), c.flag);
+        EXPECT_FLOAT_EQ(c.table == 1 ? ZARR19(comp::kExpansionJoint) : ZARR20(comp::kExpansionJoint), c.flag);
     }
     // Each chart owns its flag; an in-range look-up clears it.
     float value = 0.0f;
     B_EXJTB1(9.0f, 0.3f, value);
     B_EXJTB2(3.0f, 0.5f, value);
-    EXPECT_FLOAT_EQ(ZARR19(117), 1.0f);
-    EXPECT_FLOAT_EQ(ZARR20(117), 0.0f);
+    EXPECT_FLOAT_EQ(ZARR19(comp::kExpansionJoint), 1.0f);
+    EXPECT_FLOAT_EQ(ZARR20(comp::kExpansionJoint), 0.0f);
     B_EXJTB1(3.0f, 0.3f, value);
-    EXPECT_FLOAT_EQ(ZARR19(117), 0.0f);
+    EXPECT_FLOAT_EQ(ZARR19(comp::kExpansionJoint), 0.0f);
     EXPECT_FLOAT_EQ(value, 1.41f);
 }
 

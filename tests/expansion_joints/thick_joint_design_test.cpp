@@ -53,14 +53,14 @@ protected:
         RUN_CONTROL(rc::kRound2) = 0.125f;
         RUN_CONTROL(rc::kRound14) = 2.0f;
         SS_DESIGN_PRESSURE() = 150;
-        ZNO(124) = 300;
+        ZNO(slot::kShellSide) = 300;
     }
     static void si_run() {
         si();
         RUN_CONTROL(rc::kRound2) = 3.0f;
         RUN_CONTROL(rc::kRound14) = 50.0f;
         SS_DESIGN_PRESSURE() = 150 * kPsiToMpa;
-        ZNO(124) = 148.9f;
+        ZNO(slot::kShellSide) = 148.9f;
     }
     // The caller's component comes back as it was.
     static void design(Call& a) {
@@ -108,12 +108,12 @@ TEST_F(ThickJointDesign, GeometryLoopUsAndSi) {
         }
         design(a);
         EXPECT_NEAR(COMPONENT_WORKAREA(tjw::kJointThickness), r.tj, 1e-5f);
-        EXPECT_NEAR(ZARR29(117), r.tj, 1e-5f);
-        EXPECT_NEAR(ZARR16(115), r.r, 1e-5f);
-        EXPECT_NEAR(ZARR16(116), r.r, 1e-5f);
-        EXPECT_NEAR(ZARR17(115), r.l, 1e-5f);
-        EXPECT_NEAR(ZARR17(116), r.l, 1e-5f);
-        EXPECT_NEAR(ZOD(117), r.Dj, 1e-4f);
+        EXPECT_NEAR(ZARR29(comp::kExpansionJoint), r.tj, 1e-5f);
+        EXPECT_NEAR(ZARR16(comp::kJointPartA), r.r, 1e-5f);
+        EXPECT_NEAR(ZARR16(comp::kJointPartB), r.r, 1e-5f);
+        EXPECT_NEAR(ZARR17(comp::kJointPartA), r.l, 1e-5f);
+        EXPECT_NEAR(ZARR17(comp::kJointPartB), r.l, 1e-5f);
+        EXPECT_NEAR(ZOD(comp::kExpansionJoint), r.Dj, 1e-4f);
         EXPECT_NEAR(COMPONENT_WORKAREA(tjw::kJointDiameter), r.Dj, 1e-4f);
         // No outer element: the joint's own flange is the outer cylinder,
         // D1 = Dj - 2 tj; radial height (D1 - Di)/2; length 2 (li + ri + tj + ro + lo).
@@ -141,10 +141,10 @@ TEST_F(ThickJointDesign, JointTypesAndNoneCodes) {
             EXPECT_FLOAT_EQ(ZARR16(slot), 0.0f);
             EXPECT_FLOAT_EQ(ZARR17(slot), 0.0f);
         }
-        EXPECT_FLOAT_EQ(ZARR17(117), 1.0f);
+        EXPECT_FLOAT_EQ(ZARR17(comp::kExpansionJoint), 1.0f);
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::kFatigueFactor), 4.0f);
         // Dj = 16 + 0.5 + 2 = 18.5 > 18: tj 0.3125, Dj 18.625.
-        EXPECT_NEAR(ZOD(117), 18.625f, 1e-5f);
+        EXPECT_NEAR(ZOD(comp::kExpansionJoint), 18.625f, 1e-5f);
     }
     {
         SCOPED_TRACE("ri -1: no inner knuckle nor flange, argument 13 -1");
@@ -153,11 +153,11 @@ TEST_F(ThickJointDesign, JointTypesAndNoneCodes) {
         design(a);
         EXPECT_FLOAT_EQ(a.li, -1.0f);
         EXPECT_FLOAT_EQ(a.ri, -1.0f);
-        EXPECT_FLOAT_EQ(ZARR16(115), 0.0f);
-        EXPECT_FLOAT_EQ(ZARR17(115), 0.0f);
-        EXPECT_NEAR(ZARR16(116), 0.9375f, 1e-6f);
+        EXPECT_FLOAT_EQ(ZARR16(comp::kJointPartA), 0.0f);
+        EXPECT_FLOAT_EQ(ZARR17(comp::kJointPartA), 0.0f);
+        EXPECT_NEAR(ZARR16(comp::kJointPartB), 0.9375f, 1e-6f);
         // Dj = 2 x 0.9375 + 16 + 0.625 + 2 = 20.5.
-        EXPECT_NEAR(ZOD(117), 20.5f, 1e-5f);
+        EXPECT_NEAR(ZOD(comp::kExpansionJoint), 20.5f, 1e-5f);
     }
     {
         SCOPED_TRACE("given Kf, cycles and a wanted diameter");
@@ -169,7 +169,7 @@ TEST_F(ThickJointDesign, JointTypesAndNoneCodes) {
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::kFatigueFactor), 2.0f);
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::kRequiredCycles), 500.0f);
         // Without the clearance Dreq = 20.375 < 24: Dj = 24, and tmin 0.3125.
-        EXPECT_NEAR(ZOD(117), 24.0f, 1e-5f);
+        EXPECT_NEAR(ZOD(comp::kExpansionJoint), 24.0f, 1e-5f);
         EXPECT_NEAR(COMPONENT_WORKAREA(tjw::kJointThickness), 0.3125f, 1e-6f);
     }
 }
@@ -178,14 +178,14 @@ TEST_F(ThickJointDesign, JointTypesAndNoneCodes) {
 // 95 when the joints do not fit (Ls becomes one inch).
 TEST_F(ThickJointDesign, DiameterAndLengthWarnings) {
     Call a;
-    ZARR18(117) = 20;
+    ZARR18(comp::kExpansionJoint) = 20;
     a.length = 15;  // one joint takes 2 (1 + 0.9375 + 0.3125 + 0.9375 + 1) = 8.375 in: Ls = 3.3125
     design(a);
     EXPECT_EQ(count("Message,Warning;  29;117;20.000000; 0;22.375000"), 1) << message_lines();
     EXPECT_EQ(count("Message,Warning;  95;"), 0) << message_lines();
     EXPECT_NEAR(COMPONENT_WORKAREA(tjw::kShellLength), 3.3125f, 1e-5f);
     clear_message_table();
-    ZARR18(117) = 0;
+    ZARR18(comp::kExpansionJoint) = 0;
     a.length = 8;
     design(a);
     EXPECT_EQ(count("Message,Warning;  95;117"), 1) << message_lines();
@@ -205,13 +205,13 @@ TEST_F(ThickJointDesign, BothConditionsSectionsAndWords) {
     design_both(a);
     EXPECT_NEAR(a.K1, 666947.3f, 666947.3f * 3e-4f);
     EXPECT_NEAR(a.K2, 173039.8f, 173039.8f * 3e-4f);
-    EXPECT_NEAR(ZARR17(117), 2.142857f, 1e-5f);
-    EXPECT_NEAR(ZARR16(117), 2.274261f, 1e-5f);
+    EXPECT_NEAR(ZARR17(comp::kExpansionJoint), 2.142857f, 1e-5f);
+    EXPECT_NEAR(ZARR16(comp::kExpansionJoint), 2.274261f, 1e-5f);
     EXPECT_NEAR(a.D1, 21.75f, 1e-5f);
     EXPECT_NEAR(a.D2, 22.0f, 1e-5f);
     EXPECT_NEAR(a.height, 3.375f, 1e-5f);
-    EXPECT_NEAR(ZARR18(130), 0.1875f, 1e-6f);
-    EXPECT_FLOAT_EQ(ZARR19(130), 0.0f);
+    EXPECT_NEAR(ZARR18(slot::kTubesheetTubeSide), 0.1875f, 1e-6f);
+    EXPECT_FLOAT_EQ(ZARR19(slot::kTubesheetTubeSide), 0.0f);
     // Sections: 118 as designed, 119 with the allowances off.
     EXPECT_NEAR(stored(tjw::kSpringRate, 118), a.K1, 1.0f);
     EXPECT_FLOAT_EQ(stored(tjw::kShellThickness, 118), 0.5f);
@@ -264,7 +264,7 @@ TEST_F(ThickJointDesign, BothConditionsSectionsAndWords) {
     b.selector = 2;
     design(b);
     EXPECT_NEAR(COMPONENT_WORKAREA(tjw::kShellLength), 1418.0f, 1e-3f);
-    EXPECT_NEAR(ZARR17(117), 2.152943f, 1e-5f);
+    EXPECT_NEAR(ZARR17(comp::kExpansionJoint), 2.152943f, 1e-5f);
     EXPECT_NEAR(b.K1, 120110.6f, 120110.6f * 3e-4f);
     EXPECT_NEAR(MAWP_TABLE(117, 4), 21.111f, 1e-3f);
     EXPECT_NEAR(THICK_JOINT_SUMMARY.allowable, 20000.0f * kPsiToMpa, 0.01f);
@@ -300,7 +300,7 @@ TEST_F(ThickJointDesign, NoStressGivesTheCycleLimit) {
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::kPlateStressMax), 0.0f);
 }
 
-// Outer element. Given 0.375 in, extension 0 -> one inch: ZDIMD(117) = 2 in,
+// Outer element. Given 0.375 in, extension 0 -> one inch: ZDIMD(comp::kExpansionJoint) = 2 in,
 // to = 0.375 in (not below tj), D1 = 22.375 - 0.75 = 21.625 in; its modulus
 // from material 1176. A negative extension: no outer element, the given
 // modulus goes back as 0.
@@ -312,8 +312,8 @@ TEST_F(ThickJointDesign, OuterElement) {
         design(a);
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::kOuterThickness), 0.375f);
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::kExtension), 1.0f);
-        EXPECT_FLOAT_EQ(ZDIMD(117), 2.0f);
-        EXPECT_FLOAT_EQ(ZTKS(117), 0.375f);
+        EXPECT_FLOAT_EQ(ZDIMD(comp::kExpansionJoint), 2.0f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kExpansionJoint), 0.375f);
         EXPECT_NEAR(a.D1, 21.625f, 1e-5f);
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::kOuterModulus), 29e6f);
         EXPECT_GT(COMPONENT_WORKAREA(tjw::kOuterCycles), 0.0f);

@@ -82,9 +82,9 @@ protected:
         ZNO(slot::kShellSide) = 150;
         ZDIMA(slot::kTubeSide) = 3;  // corrosion allowance of the tube side
         ZDIMB(slot::kTubeSide) = 2;  // its radiography grade
-        ZOD(1) = 508;
-        ZMAT(1) = ZMAT(2) = ZMAT(3) = kShellSteel;
-        ZOD(2) = 508;
+        ZOD(comp::kShell) = 508;
+        ZMAT(comp::kShell) = ZMAT(comp::kFrontHeadCylinder) = ZMAT(comp::kRearHeadCylinder) = kShellSteel;
+        ZOD(comp::kFrontHeadCylinder) = 508;
         for (int f = 17; f <= 23; ++f) ZMAT(f) = kFlangeSteel, ZTYP(f) = 11;
         for (int g = 31; g <= 36; ++g) ZMAT(g) = kGasket, ZDIMF(g) = 16.5f, ZDIME(g) = 330, ZTKS(g) = 3;
         for (int b = 101; b <= 105; ++b) ZMAT(b) = kBoltSteel;
@@ -124,7 +124,7 @@ protected:
 // hand case back in section 17 and the master words.
 TEST_F(BodyFlanges, LocationOneSiJoint) {
     si_joint();
-    ZTYP(44) = 2;  // two partition plates
+    ZTYP(comp::kFrontPassPartition) = 2;  // two partition plates
     design(1, 17);
     const struct {
         int word;
@@ -153,18 +153,18 @@ TEST_F(BodyFlanges, LocationOneSiJoint) {
     EXPECT_FLOAT_EQ(section(17, 1, 9), 28);
     EXPECT_FLOAT_EQ(section(17, 1, 10), 16);
     EXPECT_FLOAT_EQ(section(17, 1, 31), 32);
-    EXPECT_FLOAT_EQ(ZOD(17), 598);
-    EXPECT_FLOAT_EQ(ZDIMA(101), 560);
-    EXPECT_FLOAT_EQ(ZNO(101), 28);
-    EXPECT_FLOAT_EQ(ZOD(101), 16);
-    EXPECT_FLOAT_EQ(ZOD(31), 529);
-    EXPECT_FLOAT_EQ(ZDIMA(31), 15);
+    EXPECT_FLOAT_EQ(ZOD(comp::kFrontTubesheetFlange), 598);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontTubesheetBolting), 560);
+    EXPECT_FLOAT_EQ(ZNO(comp::kFrontTubesheetBolting), 28);
+    EXPECT_FLOAT_EQ(ZOD(comp::kFrontTubesheetBolting), 16);
+    EXPECT_FLOAT_EQ(ZOD(comp::kFrontTubesheetGasket), 529);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontTubesheetGasket), 15);
     // Ring 32 mm with no facing; the bore of a type 11 is the channel's OD.
-    EXPECT_FLOAT_EQ(ZTKS(17), 32);
-    EXPECT_FLOAT_EQ(ZDIMI(17), 32);
-    EXPECT_FLOAT_EQ(ZDIMA(17), 508);
-    EXPECT_FLOAT_EQ(ZDIME(17), section(17, 3, 78));
-    EXPECT_GT(ZDIME(17), 0.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheetFlange), 32);
+    EXPECT_FLOAT_EQ(ZDIMI(comp::kFrontTubesheetFlange), 32);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontTubesheetFlange), 508);
+    EXPECT_FLOAT_EQ(ZDIME(comp::kFrontTubesheetFlange), section(17, 3, 78));
+    EXPECT_GT(ZDIME(comp::kFrontTubesheetFlange), 0.0f);
     EXPECT_EQ(PAIR_DESIGN_TEMP(), 0.0f);
     for (const char* m : {"287;", "288;", "290;", " 9;", "948;", "952;", "922;", "2002;"})
         EXPECT_EQ(count(std::string("; ") + m), 0) << m << message_lines();
@@ -198,7 +198,7 @@ TEST_F(BodyFlanges, UnitsOfTheFill) {
             SS_DESIGN_PRESSURE() = 75;
             ZNO(slot::kTubeSide) = 200;
             ZNO(slot::kShellSide) = 300;
-            ZOD(1) = ZOD(2) = 24;
+            ZOD(comp::kShell) = ZOD(comp::kFrontHeadCylinder) = 24;
             for (int g = 31; g <= 36; ++g) ZDIMF(g) = 0.5f, ZDIME(g) = 2000, ZTKS(g) = 0.125f;
             store_cylinder(2, 24, 0.375f, 0.125f, 21000);
             store_cylinder(1, 24, 0.375f, 0.125f, 21000);
@@ -206,15 +206,15 @@ TEST_F(BodyFlanges, UnitsOfTheFill) {
         STANDARD_LENGTH_FACTOR() = c.settings_factor;
         RUN_CONTROL(100 + 37) = c.word37;
         RUN_CONTROL(100 + 102) = c.word102;
-        ZNO(2) = 1;  // the channel's end flag asks for a facing
+        ZNO(comp::kFrontHeadCylinder) = 1;  // the channel's end flag asks for a facing
         design(1, 17);
         EXPECT_NEAR(in(fin::kBoltSizeRequested), c.bolt_size, 1e-3f);
-        EXPECT_FLOAT_EQ(ZDIMB(17), c.facing);
+        EXPECT_FLOAT_EQ(ZDIMB(comp::kFrontTubesheetFlange), c.facing);
         EXPECT_NEAR(in(fin::kCylinder1Allowable), c.cyl_allow, c.us ? 0.5f : 1e-3f);
         // The ring plus its facing; the facing diameter 1/8 in (3 mm) over the gasket.
-        EXPECT_FLOAT_EQ(ZTKS(17), section(17, 1, 31) + c.facing);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheetFlange), section(17, 1, 31) + c.facing);
         const float inc = c.us ? 0.0625f : 1.0f;
-        EXPECT_FLOAT_EQ(ZDIMD(17), std::ceil((ZOD(31) + (c.us ? 0.125f : 3.0f)) / inc - 1e-4f) * inc);
+        EXPECT_FLOAT_EQ(ZDIMD(comp::kFrontTubesheetFlange), std::ceil((ZOD(comp::kFrontTubesheetGasket) + (c.us ? 0.125f : 3.0f)) / inc - 1e-4f) * inc);
     }
 }
 
@@ -225,12 +225,12 @@ TEST_F(BodyFlanges, EngineCallsByLocation) {
     // Location 5, code family 1: one call, no section 21, the mate's words from
     // the same record.
     si_joint(3);
-    ZMAT(35) = kGasket;
+    ZMAT(comp::kFrontShellGasket) = kGasket;
     design(5, 17);
     EXPECT_TRUE(std::isnan(section(21, 1, 6)));
-    EXPECT_FLOAT_EQ(ZOD(21), ZOD(17));
-    EXPECT_FLOAT_EQ(ZTKS(21), section(17, 1, 43));
-    EXPECT_FLOAT_EQ(ZOD(35), ZOD(31));
+    EXPECT_FLOAT_EQ(ZOD(comp::kFrontShellFlange), ZOD(comp::kFrontTubesheetFlange));
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontShellFlange), section(17, 1, 43));
+    EXPECT_FLOAT_EQ(ZOD(comp::kFrontShellGasket), ZOD(comp::kFrontTubesheetGasket));
     EXPECT_EQ(in(fin::kCallMode), 1.0f);
 
     // Code family 3: flange 1, flange 2 (mode 2, which the engine ends at 3),
@@ -285,11 +285,11 @@ TEST_F(BodyFlanges, HubDefaults) {
         STANDARD_LENGTH_FACTOR() = c.factor;
         RUN_CONTROL(100 + 4) = 3.5f;
         RUN_CONTROL(100 + 5) = 0.3f;
-        ZTYP(19) = 41;
+        ZTYP(comp::kFrontCoverFlange) = 41;
         design(3, 19);
         EXPECT_FLOAT_EQ(in(fin::kFlange1HeightGiven), c.height);
         EXPECT_FLOAT_EQ(in(fin::kFlange1HubSlopeGiven), 0.3f);
-        EXPECT_EQ(ZDIME(19), 0.0f);
+        EXPECT_EQ(ZDIME(comp::kFrontCoverFlange), 0.0f);
     }
 }
 
@@ -315,8 +315,8 @@ TEST_F(BodyFlanges, SafetyAndTestFactors) {
     // value from slot 193.
     COMPONENT_MASTER = {};
     si_joint();
-    ZMAT(17) = kAlloyFlange;
-    ZDIMJ(193) = 1.2f;
+    ZMAT(comp::kFrontTubesheetFlange) = kAlloyFlange;
+    ZDIMJ(comp::kFloatingHeadFactorE) = 1.2f;
     design(1, 17);
     EXPECT_EQ(in(fin::factor_word(1, 1)), 1.0f);
     EXPECT_EQ(in(fin::factor_word(1, 2)), 1.0f);
@@ -339,25 +339,25 @@ TEST_F(BodyFlanges, BoltedCover) {
     // companion material, C + A + 1/8 in = 5 + 6 + 3 = 14 mm; the cover is
     // sized without corrosion.
     si_joint();
-    ZMAT(2) = kAlloy;
+    ZMAT(comp::kFrontHeadCylinder) = kAlloy;
     store_cylinder(2, 508, 10, 1, 130, kAlloy);
-    ZTYP(5) = 1;
-    ZMAT(5) = kShellSteel;
-    ZNO(2) = 1;
-    ZNO(33) = 1;
+    ZTYP(comp::kFrontHeadCover) = 1;
+    ZMAT(comp::kFrontHeadCover) = kShellSteel;
+    ZNO(comp::kFrontHeadCylinder) = 1;
+    ZNO(comp::kFrontCoverGasket) = 1;
     design(3, 19);
-    EXPECT_EQ(ZTYP(118), 1.0f);
-    EXPECT_EQ(ZMAT(118), kAlloyCompanion);
-    EXPECT_FLOAT_EQ(ZTKS(118), 14);
-    EXPECT_FLOAT_EQ(ZOD(118), ZOD(5));
-    EXPECT_FLOAT_EQ(ZOD(5), section(19, 1, 6));  // 1.6 is still the flange record's
+    EXPECT_EQ(ZTYP(comp::kBellows), 1.0f);
+    EXPECT_EQ(ZMAT(comp::kBellows), kAlloyCompanion);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kBellows), 14);
+    EXPECT_FLOAT_EQ(ZOD(comp::kBellows), ZOD(comp::kFrontHeadCover));
+    EXPECT_FLOAT_EQ(ZOD(comp::kFrontHeadCover), section(19, 1, 6));  // 1.6 is still the flange record's
     const float operating = section(19, 1, 19), test = section(19, 1, 20), rounded = std::ceil(section(19, 1, 22) - 1e-4f);
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, store::kFromRecord, 2, 5, not_stored);
     ASSERT_EQ(not_stored, 0);
     const float adopted = COMPONENT_WORKAREA(4);
     EXPECT_GT(adopted, 0.0f);
-    EXPECT_FLOAT_EQ(ZTKS(5), adopted);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontHeadCover), adopted);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(1), 488);  // 508 - 2 x 10
     EXPECT_EQ(COMPONENT_WORKAREA(2), 1.0f);
     EXPECT_EQ(COMPONENT_WORKAREA(15), 4.0f);
@@ -368,26 +368,26 @@ TEST_F(BodyFlanges, BoltedCover) {
     EXPECT_GT(operating, 0.0f);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(3), std::max(operating, test));
     EXPECT_FLOAT_EQ(adopted, rounded);
-    EXPECT_FLOAT_EQ(ZDIMB(5), ZTKS(5) + 14 - ZDIMD(5));
+    EXPECT_FLOAT_EQ(ZDIMB(comp::kFrontHeadCover), ZTKS(comp::kFrontHeadCover) + 14 - ZDIMD(comp::kFrontHeadCover));
 
     // The same cover in the channel's own group: no plate, T = 1.22 + C, and
     // its facing depth B.
     COMPONENT_MASTER = {};
     si_joint();
-    ZTYP(5) = 1;
-    ZMAT(5) = kShellSteel;
-    ZNO(2) = 1;
-    ZNO(33) = 1;
+    ZTYP(comp::kFrontHeadCover) = 1;
+    ZMAT(comp::kFrontHeadCover) = kShellSteel;
+    ZNO(comp::kFrontHeadCylinder) = 1;
+    ZNO(comp::kFrontCoverGasket) = 1;
     design(3, 19);
-    EXPECT_EQ(ZTYP(118), 0.0f);
+    EXPECT_EQ(ZTYP(comp::kBellows), 0.0f);
     // The record carries the side's own corrosion allowance (3 mm); the
     // thickness the facing-raised C.
     const float required = std::max(section(19, 1, 19), section(19, 1, 20)) + 3.0f;
-    EXPECT_FLOAT_EQ(ZTKS(5), std::ceil(section(19, 1, 22) + 5.0f - 1e-4f));
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontHeadCover), std::ceil(section(19, 1, 22) + 5.0f - 1e-4f));
     DSKIO(store::kRead, store::kFromRecord, 2, 5, not_stored);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(3), required);
-    EXPECT_FLOAT_EQ(ZDIMD(5), 5);
-    const float T = ZTKS(5);
+    EXPECT_FLOAT_EQ(ZDIMD(comp::kFrontHeadCover), 5);
+    const float T = ZTKS(comp::kFrontHeadCover);
 
     // Given thicknesses: one below T is raised with message 203, one above is
     // kept without a message.
@@ -399,14 +399,14 @@ TEST_F(BodyFlanges, BoltedCover) {
         COMPONENT_MASTER = {};
         clear_message_table();
         si_joint();
-        ZTYP(5) = 1;
-        ZMAT(5) = kShellSteel;
-        ZTKS(5) = g.given;
-        ZNO(2) = 1;
-        ZNO(33) = 1;
+        ZTYP(comp::kFrontHeadCover) = 1;
+        ZMAT(comp::kFrontHeadCover) = kShellSteel;
+        ZTKS(comp::kFrontHeadCover) = g.given;
+        ZNO(comp::kFrontHeadCylinder) = 1;
+        ZNO(comp::kFrontCoverGasket) = 1;
         const int before = count("Message,Warning; 203;19;");
         design(3, 19);
-        EXPECT_FLOAT_EQ(ZTKS(5), g.kept);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontHeadCover), g.kept);
         EXPECT_EQ(count("Message,Warning; 203;19;") - before, g.messages) << message_lines();
     }
 }
@@ -416,17 +416,17 @@ TEST_F(BodyFlanges, BoltedCover) {
 // channel's material and its companion.
 TEST_F(BodyFlanges, LooseFlangeCollar) {
     si_joint();
-    ZTYP(17) = 31;
-    ZMAT(2) = kAlloy;
+    ZTYP(comp::kFrontTubesheetFlange) = 31;
+    ZMAT(comp::kFrontHeadCylinder) = kAlloy;
     store_cylinder(2, 508, 10, 1, 130, kAlloy);
     design(1, 17);
-    EXPECT_FLOAT_EQ(ZTKS(107), 10);
-    EXPECT_FLOAT_EQ(ZOD(107), section(17, 1, 54));
-    EXPECT_GT(ZOD(107), 508.0f);
-    EXPECT_FLOAT_EQ(ZDIMA(107), 488);
-    EXPECT_EQ(ZMAT(107), kAlloyCompanion);
-    EXPECT_FLOAT_EQ(ZDIMA(17), 511);  // OD + 3 mm
-    EXPECT_EQ(ZDIMD(17), 0.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kShellCoverBolting), 10);
+    EXPECT_FLOAT_EQ(ZOD(comp::kShellCoverBolting), section(17, 1, 54));
+    EXPECT_GT(ZOD(comp::kShellCoverBolting), 508.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kShellCoverBolting), 488);
+    EXPECT_EQ(ZMAT(comp::kShellCoverBolting), kAlloyCompanion);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontTubesheetFlange), 511);  // OD + 3 mm
+    EXPECT_EQ(ZDIMD(comp::kFrontTubesheetFlange), 0.0f);
 }
 
 // Exchanger type 5 without a front-head cylinder: the shell's section is
@@ -434,15 +434,15 @@ TEST_F(BodyFlanges, LooseFlangeCollar) {
 // back at the end.
 TEST_F(BodyFlanges, NoBundleHeadCopy) {
     si_joint(5);
-    ZMAT(2) = 0;
-    ZOD(2) = 0;
+    ZMAT(comp::kFrontHeadCylinder) = 0;
+    ZOD(comp::kFrontHeadCylinder) = 0;
     store_cylinder(1, 610, 12, 2, 125);
-    ZOD(1) = 610;
-    ZTKS(1) = 12;
+    ZOD(comp::kShell) = 610;
+    ZTKS(comp::kShell) = 12;
     design(1, 17);
-    EXPECT_EQ(ZMAT(2), 0.0f);
-    EXPECT_FLOAT_EQ(ZOD(2), 610);
-    EXPECT_FLOAT_EQ(ZTKS(2), 12);
+    EXPECT_EQ(ZMAT(comp::kFrontHeadCylinder), 0.0f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kFrontHeadCylinder), 610);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontHeadCylinder), 12);
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, store::kFromRecord, 2, 2, not_stored);
     EXPECT_EQ(not_stored, 0);
@@ -459,9 +459,9 @@ TEST_F(BodyFlanges, NoBundleHeadCopy) {
 // closed by the front cover 5 (a plate), gasket 31, bolting 101.
 TEST_F(BodyFlanges, NoBundleLocationFive) {
     si_joint(5);
-    ZTYP(5) = 1;
-    ZMAT(5) = kShellSteel;
-    ZMAT(24) = kShellSteel;  // no face component in this row
+    ZTYP(comp::kFrontHeadCover) = 1;
+    ZMAT(comp::kFrontHeadCover) = kShellSteel;
+    ZMAT(comp::kExtraFlangeA) = kShellSteel;  // no face component in this row
     design(5, 21);
     const struct {
         int word;
@@ -474,9 +474,9 @@ TEST_F(BodyFlanges, NoBundleLocationFive) {
         {156, 0},                      {fin::kCylinder2Record + 5, 508},
     };
     for (const auto& f : fill) EXPECT_FLOAT_EQ(in(f.word), f.value) << "word " << f.word;
-    EXPECT_EQ(ZOD(24), 0.0f);
+    EXPECT_EQ(ZOD(comp::kExtraFlangeA), 0.0f);
     EXPECT_FALSE(std::isnan(section(21, 1, 6)));
-    EXPECT_GT(ZTKS(5), 0.0f);
+    EXPECT_GT(ZTKS(comp::kFrontHeadCover), 0.0f);
 }
 
 // Location 7 of a floating-head exchanger: behind a shell cover (rear head
@@ -500,9 +500,9 @@ TEST_F(BodyFlanges, LocationSevenByRearHead) {
         COMPONENT_MASTER = {};
         clear_message_table();
         si_joint(3);
-        ZTYP(3) = c.rear_head;
-        ZMAT(4) = c.rear_head > 80.0f ? 0.0f : kShellSteel;
-        if (c.rear_head > 80.0f) ZMAT(23) = 0;
+        ZTYP(comp::kRearHeadCylinder) = c.rear_head;
+        ZMAT(comp::kShellCoverCylinder) = c.rear_head > 80.0f ? 0.0f : kShellSteel;
+        if (c.rear_head > 80.0f) ZMAT(comp::kShellCoverFlange) = 0;
         store_cylinder(3, 508, 12, 1, 130);
         const int before_290 = count("; 290;"), before_948 = count("; 948;");
         design(7, 18);
@@ -521,7 +521,7 @@ TEST_F(BodyFlanges, LocationSevenByRearHead) {
         EXPECT_FLOAT_EQ(in(fin::kCylinder1Record + 4), c.cylinder == 3 ? 12.0f : 10.0f);
         EXPECT_FALSE(std::isnan(section(c.flange, 1, 6)));
         EXPECT_GT(ZOD(c.flange), 0.0f);
-        EXPECT_FLOAT_EQ(ZOD(22), ZOD(c.flange));
+        EXPECT_FLOAT_EQ(ZOD(comp::kRearShellFlange), ZOD(c.flange));
         EXPECT_EQ(count("; 290;") - before_290, 0) << message_lines();
         EXPECT_EQ(count("; 948;") - before_948, 0) << message_lines();
     }
@@ -531,9 +531,9 @@ TEST_F(BodyFlanges, LocationSevenByRearHead) {
 // whose cylinder and cover have no material an error (290); the design goes on.
 TEST_F(BodyFlanges, MissingMaterials) {
     si_joint();
-    ZMAT(102) = 0;
-    ZMAT(32) = 0;
-    ZMAT(3) = 0;
+    ZMAT(comp::kRearTubesheetBolting) = 0;
+    ZMAT(comp::kRearTubesheetGasket) = 0;
+    ZMAT(comp::kRearHeadCylinder) = 0;
     design(2, 18);
     EXPECT_EQ(count("Message,Warning; 287;18;"), 1) << message_lines();
     EXPECT_EQ(count("Message,Warning; 288;18;"), 1) << message_lines();
@@ -598,20 +598,20 @@ TEST_F(BodyFlangeSetUp, PartitionPlates) {
     for (const auto& c : cases) {
         COMPONENT_MASTER = {};
         if (c.si) si(); else us();
-        ZDIMH(1) = c.inside;
+        ZDIMH(comp::kShell) = c.inside;
         ZDIMC(slot::kTubeSide) = c.passes;
         B_FLGS();
-        EXPECT_NEAR(ZARR17(44), c.front, 1e-4f) << c.inside;
-        EXPECT_NEAR(ZARR17(45), c.rear, 1e-4f) << c.inside;
+        EXPECT_NEAR(ZARR17(comp::kFrontPassPartition), c.front, 1e-4f) << c.inside;
+        EXPECT_NEAR(ZARR17(comp::kRearPassPartition), c.rear, 1e-4f) << c.inside;
     }
     COMPONENT_MASTER = {};
     us();
-    ZDIMH(1) = 24;
+    ZDIMH(comp::kShell) = 24;
     ZDIMC(slot::kTubeSide) = 4;
-    ZDIMG(44) = 0.5f;
+    ZDIMG(comp::kFrontPassPartition) = 0.5f;
     B_FLGS();
-    EXPECT_EQ(ZARR17(44), 0.5f);
-    EXPECT_EQ(ZARR17(45), 0.375f);
+    EXPECT_EQ(ZARR17(comp::kFrontPassPartition), 0.5f);
+    EXPECT_EQ(ZARR17(comp::kRearPassPartition), 0.375f);
 }
 
 // Standard flanges 17 (tube side, 200 psi at 300 F: class 150, rated 230 psi)
@@ -621,27 +621,27 @@ TEST_F(BodyFlangeSetUp, PartitionPlates) {
 // 2.75, gasket OD 30.50 in). Flange 17's MAWP is its own class's: 230 psi at
 // 300 F and 285 psi at 70 F.
 TEST_F(BodyFlangeSetUp, StandardFlangeClassesAndDimensions) {
-    ZOD(1) = ZOD(2) = 24;
-    ZTKS(1) = ZTKS(2) = 0.5f;
-    ZMAT(1) = ZMAT(2) = 1109;
-    ZMAT(17) = ZMAT(21) = 1211;
-    ZTYP(17) = ZTYP(21) = 51;
-    ZMAT(31) = ZMAT(35) = 1320;
+    ZOD(comp::kShell) = ZOD(comp::kFrontHeadCylinder) = 24;
+    ZTKS(comp::kShell) = ZTKS(comp::kFrontHeadCylinder) = 0.5f;
+    ZMAT(comp::kShell) = ZMAT(comp::kFrontHeadCylinder) = 1109;
+    ZMAT(comp::kFrontTubesheetFlange) = ZMAT(comp::kFrontShellFlange) = 1211;
+    ZTYP(comp::kFrontTubesheetFlange) = ZTYP(comp::kFrontShellFlange) = 51;
+    ZMAT(comp::kFrontTubesheetGasket) = ZMAT(comp::kFrontShellGasket) = 1320;
     TS_DESIGN_PRESSURE() = 200;
     SS_DESIGN_PRESSURE() = 300;
     ZNO(slot::kTubeSide) = ZNO(slot::kShellSide) = 300;
     RAW_INPUT(1638) = 1;  // the standard pair is not designed again
     B_FLGS();
-    EXPECT_EQ(ZARR17(31), 300.0f);
-    EXPECT_EQ(ZARR17(35), 300.0f);
+    EXPECT_EQ(ZARR17(comp::kFrontTubesheetGasket), 300.0f);
+    EXPECT_EQ(ZARR17(comp::kFrontShellGasket), 300.0f);
     for (int J : {17, 21}) {
         EXPECT_FLOAT_EQ(ZOD(J), 36.0f) << J;
         EXPECT_FLOAT_EQ(ZTKS(J), 2.75f) << J;
     }
-    EXPECT_FLOAT_EQ(ZDIMA(101), 32.0f);
-    EXPECT_EQ(ZNO(101), 24.0f);
-    EXPECT_FLOAT_EQ(ZOD(101), 1.5f);
-    EXPECT_FLOAT_EQ(ZOD(31), 30.5f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontTubesheetBolting), 32.0f);
+    EXPECT_EQ(ZNO(comp::kFrontTubesheetBolting), 24.0f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kFrontTubesheetBolting), 1.5f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kFrontTubesheetGasket), 30.5f);
     EXPECT_EQ(MAWP_TABLE(17, mawp::kDesignTemperature), 300.0f);
     EXPECT_EQ(MAWP_TABLE(17, mawp::kDesignMawp), 230.0f);
     EXPECT_EQ(MAWP_TABLE(17, mawp::kAmbientTemperature), 70.0f);
@@ -652,10 +652,10 @@ TEST_F(BodyFlangeSetUp, StandardFlangeClassesAndDimensions) {
     // A pipe that is no standard size (25.3 in) has no row: the bore is the
     // channel's inside diameter.
     MAWP_TABLE_BLOCK = {};
-    ZOD(2) = 25.3f;
+    ZOD(comp::kFrontHeadCylinder) = 25.3f;
     B_FLGS();
-    EXPECT_EQ(ZOD(17), 0.0f);
-    EXPECT_FLOAT_EQ(ZDIMA(17), 24.3f);
+    EXPECT_EQ(ZOD(comp::kFrontTubesheetFlange), 0.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontTubesheetFlange), 24.3f);
 }
 
 // The gasket load diameter G = OD - 2b (ASME VIII-1 Table 2-5.2): b0 = N/2,
@@ -675,7 +675,7 @@ TEST_F(BodyFlangeSetUp, GasketLoadDiameter) {
 }
 
 // Dispatch order: without a bundle, flange 21 alone is designed at location
-// 5 of the second row set; a U-tube (exchanger type 2) with ZDIMI(126) = 3
+// 5 of the second row set; a U-tube (exchanger type 2) with ZDIMI(comp::kKettleReducer) = 3
 // designs the higher-pressure side's flange first, so the other one is
 // last.
 TEST_F(BodyFlangeSetUp, DispatchOrder) {
@@ -693,11 +693,11 @@ TEST_F(BodyFlangeSetUp, DispatchOrder) {
     };
     EXCHANGER_TYPE() = 5;
     cylinders();
-    ZMAT(2) = 0;
-    ZMAT(21) = 1211;
-    ZTYP(21) = 11;
-    ZMAT(31) = 1320;
-    ZMAT(101) = 1159;
+    ZMAT(comp::kFrontHeadCylinder) = 0;
+    ZMAT(comp::kFrontShellFlange) = 1211;
+    ZTYP(comp::kFrontShellFlange) = 11;
+    ZMAT(comp::kFrontTubesheetGasket) = 1320;
+    ZMAT(comp::kFrontTubesheetBolting) = 1159;
     SS_DESIGN_PRESSURE() = TS_DESIGN_PRESSURE() = 1.0f;
     ZNO(slot::kShellSide) = ZNO(slot::kTubeSide) = 100;
     B_FLGS();
@@ -712,10 +712,10 @@ TEST_F(BodyFlangeSetUp, DispatchOrder) {
         COMPONENT_MASTER = {};
         EXCHANGER_TYPE() = 2;
         cylinders();
-        ZDIMI(126) = 3;
+        ZDIMI(comp::kKettleReducer) = 3;
         for (int J : {17, 21}) ZMAT(J) = 1211, ZTYP(J) = 11;
-        ZMAT(31) = ZMAT(35) = 1320;
-        ZMAT(101) = 1159;
+        ZMAT(comp::kFrontTubesheetGasket) = ZMAT(comp::kFrontShellGasket) = 1320;
+        ZMAT(comp::kFrontTubesheetBolting) = 1159;
         ZTYP(slot::kShellSide) = o.shell_word;
         ZTYP(slot::kTubeSide) = o.tube_word;
         SS_DESIGN_PRESSURE() = TS_DESIGN_PRESSURE() = 1.0f;
@@ -730,13 +730,13 @@ TEST_F(BodyFlangeSetUp, DispatchOrder) {
 // first did; a flange of group above 2 takes none (NPS 24 class 150 in group
 // 1.1 and 2.1 alike at 200 psi and 300 F).
 TEST_F(BodyFlangeSetUp, SideCorrosionOncePerThickness) {
-    ZOD(1) = ZOD(2) = 24;
-    ZTKS(1) = ZTKS(2) = 0.5f;
-    ZMAT(1) = ZMAT(2) = 1109;
-    ZMAT(17) = 1211;
-    ZMAT(21) = 1214;  // SA-182 F304, group above 2
-    ZTYP(17) = ZTYP(21) = 51;
-    ZMAT(31) = ZMAT(35) = 1320;
+    ZOD(comp::kShell) = ZOD(comp::kFrontHeadCylinder) = 24;
+    ZTKS(comp::kShell) = ZTKS(comp::kFrontHeadCylinder) = 0.5f;
+    ZMAT(comp::kShell) = ZMAT(comp::kFrontHeadCylinder) = 1109;
+    ZMAT(comp::kFrontTubesheetFlange) = 1211;
+    ZMAT(comp::kFrontShellFlange) = 1214;  // SA-182 F304, group above 2
+    ZTYP(comp::kFrontTubesheetFlange) = ZTYP(comp::kFrontShellFlange) = 51;
+    ZMAT(comp::kFrontTubesheetGasket) = ZMAT(comp::kFrontShellGasket) = 1320;
     TS_DESIGN_PRESSURE() = 200;
     SS_DESIGN_PRESSURE() = 200;
     ZNO(slot::kTubeSide) = ZNO(slot::kShellSide) = 300;
@@ -746,14 +746,14 @@ TEST_F(BodyFlangeSetUp, SideCorrosionOncePerThickness) {
     RUN_CONTROL(100 + 151) = 2;
     B_FLGS();
     // NPS 24 class 150: thickness 1.88 in (raised face included).
-    const float first17 = ZTKS(17), first21 = ZTKS(21);
+    const float first17 = ZTKS(comp::kFrontTubesheetFlange), first21 = ZTKS(comp::kFrontShellFlange);
     EXPECT_FLOAT_EQ(first17, 1.88f + 0.125f);
     EXPECT_FLOAT_EQ(first21, 1.88f);
     EXPECT_EQ(RAW_INPUT(336), 2.0f);
     EXPECT_EQ(RAW_INPUT(337), 2.0f);
     B_FLGS();
-    EXPECT_FLOAT_EQ(ZTKS(17), first17);
-    EXPECT_FLOAT_EQ(ZTKS(21), first21);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheetFlange), first17);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontShellFlange), first21);
 }
 
 }  // namespace
@@ -839,13 +839,13 @@ TEST_F(BodyFlangeExamples, Aes) {
     const auto bolt = result_array(results, "ArFlgBoltDia");
     ASSERT_EQ(bolt.size(), 7u);
     for (int p : {1, 2, 3, 4, 7}) EXPECT_GE(bolt[p - 1], 0.7874f) << p;
-    EXPECT_GT(ZTKS(5), 0.0f);
+    EXPECT_GT(ZTKS(comp::kFrontHeadCover), 0.0f);
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, store::kFromRecord, 2, 5, not_stored);
     ASSERT_EQ(not_stored, 0);
     EXPECT_EQ(COMPONENT_WORKAREA(15), 4.0f);
-    EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(4), ZTKS(5));
-    EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(5), ZOD(19));
+    EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(4), ZTKS(comp::kFrontHeadCover));
+    EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(5), ZOD(comp::kFrontCoverFlange));
 }
 
 // AEW (lantern ring, rear head code 82): the rear joint is flange 18 on the
@@ -862,12 +862,12 @@ TEST_F(BodyFlangeExamples, Aew) {
     const float di = stored(18, 2, 54);
     EXPECT_NEAR(di, 31.2894f, 1e-3f);
     EXPECT_FLOAT_EQ(stored(18, 2, 1), std::ceil(150.0f * 3.1416f * di * di / 4.0f - 1e-3f));
-    EXPECT_GT(ZOD(18), 0.0f);
-    EXPECT_FLOAT_EQ(ZOD(22), ZOD(18));
-    EXPECT_EQ(ZMAT(23), 0.0f);
+    EXPECT_GT(ZOD(comp::kRearTubesheetFlange), 0.0f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kRearShellFlange), ZOD(comp::kRearTubesheetFlange));
+    EXPECT_EQ(ZMAT(comp::kShellCoverFlange), 0.0f);
     EXPECT_TRUE(std::isnan(stored(23, 1, 6)));
-    EXPECT_FLOAT_EQ(ZTKS(11), 1.5f);
-    EXPECT_FLOAT_EQ(ZTKS(12), 1.5f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 1.5f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), 1.5f);
     for (const char* m : {"; 948;", "; 290;", ";2008;"}) EXPECT_EQ(results.find(m), std::string::npos) << m;
 }
 

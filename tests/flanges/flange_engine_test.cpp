@@ -364,7 +364,7 @@ TEST_F(FlangeEngine, RingThicknessRotationAndCover) {
         DESIGN_CODE() = c.code;
         CODE_FAMILY() = c.code;
         if (c.code == 3) in(fin::kFlange1Pressure) = 10;  // bar
-        ZOD(1) = c.si ? 508.0f : 24.0f;
+        ZOD(comp::kShell) = c.si ? 508.0f : 24.0f;
         rec(frec::kFlangeModulus) = c.si ? 190000.0f : 28.3e6f;
         in(fin::kCoverMaterial) = 1124;
         in(fin::kCoverAllowableDesign) = in(fin::kFlange1AllowableDesign);
@@ -411,7 +411,7 @@ TEST_F(FlangeEngine, RingThicknessRotationAndCover) {
     COMPONENT_RECORD_BLOCK = {};
     flange_engine_new_joint();
     joint(true);
-    ZOD(1) = 508;
+    ZOD(comp::kShell) = 508;
     rec(frec::kFlangeModulus) = 190000;
     B_FLGDES();
     EXPECT_NEAR(TUBESHEET_FLANGE_LINK(1), 1.15409f, 1e-4f);

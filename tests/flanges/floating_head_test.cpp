@@ -69,10 +69,10 @@ TEST_F(FloatingHead, AesJoint) {
         EXPECT_FLOAT_EQ(stored(18, 1, 7), 31.8125f);
         EXPECT_FLOAT_EQ(A, 33.3125f);
     }
-    EXPECT_FLOAT_EQ(ZOD(18), A);
+    EXPECT_FLOAT_EQ(ZOD(comp::kRearTubesheetFlange), A);
     EXPECT_FALSE(std::isnan(stored(6, 1, 1)));
     EXPECT_FLOAT_EQ(stored(6, 1, 1), 29.5625f);  // the cover result's B
-    EXPECT_GE(ZOD(4) - 2.0f * ZTKS(4), A + 0.5f - 1e-4f);
+    EXPECT_GE(ZOD(comp::kShellCoverCylinder) - 2.0f * ZTKS(comp::kShellCoverCylinder), A + 0.5f - 1e-4f);
     EXPECT_EQ(count("; 116;"), 0);
     // The flange's MAWP at the tube side's 150 F: the pressure at which its
     // ring checks are just met, at least the design's 100 psi (not 2 x 200).
@@ -91,12 +91,12 @@ TEST_F(FloatingHead, AesJoint) {
 // (36 in, 33 in inside: too small), then 2 in up (38 in, 35 in inside).
 TEST_F(FloatingHead, ShellCoverCylinderSizing) {
     run_aes(item(529, 32));
-    EXPECT_EQ(ZOD(4), 32.0f);
+    EXPECT_EQ(ZOD(comp::kShellCoverCylinder), 32.0f);
     EXPECT_EQ(count("Message,Warning; 116; 4;"), 1) << read_file(results);
 
     run_aes(item(526, 1230) + item(531, 1.5f));
-    EXPECT_FLOAT_EQ(ZOD(4), 38.0f);
-    EXPECT_FLOAT_EQ(ZTKS(4), 1.5f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kShellCoverCylinder), 38.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kShellCoverCylinder), 1.5f);
     EXPECT_EQ(count("; 116;"), 0) << read_file(results);
 }
 
@@ -122,10 +122,10 @@ TEST_F(FloatingHead, BackingDeviceAngle) {
     } cases[] = {{40, 45}, {80, 75}, {60, 60}};
     for (const auto& c : cases) {
         run_aes(item(100, c.given));
-        ZNO(25) = 3;
+        ZNO(comp::kExtraFlangeB) = 3;
         B_IFHFL();
         EXPECT_EQ(FLOATING_HEAD_WORK()(21), c.held) << c.given;
-        EXPECT_EQ(ZNO(3), 1.0f);
+        EXPECT_EQ(ZNO(comp::kRearHeadCylinder), 1.0f);
     }
 }
 
@@ -143,14 +143,14 @@ TEST_F(FloatingHead, CoverDepthByClosureType) {
     const float B = FLOATING_HEAD_COVER_RESULT()(1);
     ASSERT_FLOAT_EQ(B, 29.5625f);
     for (const auto& c : cases) {
-        ZTYP(6) = c.type;
-        ZTKS(6) = 0.5f;
-        ZDIME(6) = 0.8f * B;
+        ZTYP(comp::kRearHeadCover) = c.type;
+        ZTKS(comp::kRearHeadCover) = 0.5f;
+        ZDIME(comp::kRearHeadCover) = 0.8f * B;
         B_IFHFL();
         ASSERT_FLOAT_EQ(FLOATING_HEAD_COVER_RESULT()(4), 0.5f) << c.type;
         ASSERT_NEAR(FLOATING_HEAD_COVER_RESULT()(18), 23.65f, 1e-4f) << c.type;
-        EXPECT_EQ(ZNO(6), c.flange) << c.type;
-        EXPECT_FLOAT_EQ(ZDIMB(6), c.depth) << c.type;
+        EXPECT_EQ(ZNO(comp::kRearHeadCover), c.flange) << c.type;
+        EXPECT_FLOAT_EQ(ZDIMB(comp::kRearHeadCover), c.depth) << c.type;
     }
 }
 

@@ -128,10 +128,10 @@ protected:
         n[dcb::kCorrodedInsideDiameter] = si ? 490.0f : 23.5f;
         n[dcb::kStrength] = si ? 130.0f : 21000.0f;
         n[dcb::kMaterial] = kPipe;
-        ZTYP(81) = type;
-        ZMAT(81) = kFlange;
-        ZMAT(131) = kBolts;
-        ZMAT(171) = si ? kGasketSi : kGasketUs;
+        ZTYP(comp::kNozzleFlange + 1) = type;
+        ZMAT(comp::kNozzleFlange + 1) = kFlange;
+        ZMAT(slot::kShellSideMore) = kBolts;
+        ZMAT(comp::kNozzleGasket + 1) = si ? kGasketSi : kGasketUs;
         RUN_CONTROL(side_slot == slot::kShellSide ? rc::kSsDesignPressure : rc::kTsDesignPressure) = si ? 1.0f : 150.0f;
         ZNO(side_slot) = si ? 100.0f : 200.0f;
         return n;
@@ -170,19 +170,19 @@ TEST_F(NozzleFlangeDriver, DesignsTheEngineJointFromTheNozzleRecord) {
         B_NOZFLG(81, slot::kShellSide, n.record);
 
         EXPECT_EQ(CURRENT_COMPONENT(), 81.0f);
-        EXPECT_FLOAT_EQ(ZOD(81), 598);
+        EXPECT_FLOAT_EQ(ZOD(comp::kNozzleFlange + 1), 598);
         // The engine's ASME hand case (design factor 1): 28 bolts, ring
         // 32 mm (sqrt((1.42 x 76601.4 - 40419)/70.62) = 31.11 rounded up).
-        EXPECT_FLOAT_EQ(ZTKS(81), 32);
-        EXPECT_FLOAT_EQ(ZDIMA(81), 511.175f);  // 508 + 1/8 in x 25.4
+        EXPECT_FLOAT_EQ(ZTKS(comp::kNozzleFlange + 1), 32);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kNozzleFlange + 1), 511.175f);  // 508 + 1/8 in x 25.4
         // Weld size of a type 11 on s0 = 9 mm: 1.4142 x 9 = 12.73, half
         // rounded up 7, the rest 6.36 rounded up 7 mm.
-        EXPECT_FLOAT_EQ(ZDIME(81), 7);
-        EXPECT_FLOAT_EQ(ZOD(131), 16);
-        EXPECT_EQ(ZNO(131), 28.0f);
-        EXPECT_FLOAT_EQ(ZDIMA(131), 560);
-        EXPECT_FLOAT_EQ(ZOD(171), 529);  // dD + bD = 514 + 15
-        EXPECT_FLOAT_EQ(ZDIMA(171), 15);
+        EXPECT_FLOAT_EQ(ZDIME(comp::kNozzleFlange + 1), 7);
+        EXPECT_FLOAT_EQ(ZOD(slot::kShellSideMore), 16);
+        EXPECT_EQ(ZNO(slot::kShellSideMore), 28.0f);
+        EXPECT_FLOAT_EQ(ZDIMA(slot::kShellSideMore), 560);
+        EXPECT_FLOAT_EQ(ZOD(comp::kNozzleGasket + 1), 529);  // dD + bD = 514 + 15
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kNozzleGasket + 1), 15);
 
         // The section: the design call's five records (record 5 cleared).
         ASSERT_EQ(read_section(81), 0);
@@ -294,17 +294,17 @@ TEST_F(NozzleFlangeDriver, UsJointWithAGivenOutsideDiameter) {
     units(false);
     fresh();
     Nozzle n = joint(false, slot::kTubeSide);
-    ZOD(81) = 30;
-    ZDIMA(171) = 0.5f;
+    ZOD(comp::kNozzleFlange + 1) = 30;
+    ZDIMA(comp::kNozzleGasket + 1) = 0.5f;
     B_NOZFLG(81, slot::kTubeSide, n.record);
-    EXPECT_NEAR(ZOD(81), 27.5586f, 1e-4f);
-    EXPECT_FLOAT_EQ(ZTKS(81), 1.6875f);
-    EXPECT_FLOAT_EQ(ZDIMA(81), 24.125f);
-    EXPECT_NEAR(ZOD(131), 0.62992f, 1e-5f);
-    EXPECT_EQ(ZNO(131), 36.0f);
-    EXPECT_FLOAT_EQ(ZDIMA(131), 26.0625f);
-    EXPECT_NEAR(ZOD(171), 24.8420f, 1e-4f);
-    EXPECT_FLOAT_EQ(ZDIMA(171), 0.5f);
+    EXPECT_NEAR(ZOD(comp::kNozzleFlange + 1), 27.5586f, 1e-4f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kNozzleFlange + 1), 1.6875f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kNozzleFlange + 1), 24.125f);
+    EXPECT_NEAR(ZOD(slot::kShellSideMore), 0.62992f, 1e-5f);
+    EXPECT_EQ(ZNO(slot::kShellSideMore), 36.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(slot::kShellSideMore), 26.0625f);
+    EXPECT_NEAR(ZOD(comp::kNozzleGasket + 1), 24.8420f, 1e-4f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kNozzleGasket + 1), 0.5f);
     EXPECT_EQ(MAWP_TABLE(81, mawp::kDesignTemperature), 200.0f);
     ASSERT_EQ(read_section(81), 0);
     EXPECT_EQ(stored(frec::kSeatingForce), 152946.0f);  // pi 24.342 x 2000
@@ -357,13 +357,13 @@ TEST_F(NozzleFlangeDriver, StandardAndUndesignedTypes) {
         Nozzle n = joint(c.si, slot::kShellSide, c.type);
         n[dcb::kThickness] = c.si ? 12.7f : 0.5f;
         n[dcb::kCorrosion] = c.si ? 3.175f : 0.125f;
-        ZDIME(81) = -1;
-        ZOD(81) = 11;
+        ZDIME(comp::kNozzleFlange + 1) = -1;
+        ZOD(comp::kNozzleFlange + 1) = 11;
         COMPONENT_RECORD(frec::kBoltCircle) = 7;
         B_NOZFLG(81, slot::kShellSide, n.record);
-        EXPECT_NEAR(ZDIME(81), c.zdime, 1e-4f);
+        EXPECT_NEAR(ZDIME(comp::kNozzleFlange + 1), c.zdime, 1e-4f);
         EXPECT_EQ(CURRENT_COMPONENT(), 81.0f);
-        EXPECT_EQ(ZOD(81), 11.0f);
+        EXPECT_EQ(ZOD(comp::kNozzleFlange + 1), 11.0f);
         EXPECT_EQ(COMPONENT_RECORD(frec::kBoltCircle), 7.0f);
         EXPECT_EQ(read_section(81), 1);
         for (int col = 1; col <= kMawpColumns; ++col) {
@@ -394,24 +394,24 @@ TEST_F(NozzleFlangeDriver, CollarOfALooseFlange) {
         fresh();
         Nozzle n = joint(true, slot::kShellSide, 53);
         n[dcb::kMaterial] = m.nozzle_material;
-        ZOD(171) = 529;
-        ZMAT(141) = m.given;
+        ZOD(comp::kNozzleGasket + 1) = 529;
+        ZMAT(comp::kNozzleLapRing + 1) = m.given;
         B_NOZFLG(81, slot::kShellSide, n.record);
-        EXPECT_EQ(ZMAT(141), m.expected) << m.nozzle_material;
-        EXPECT_EQ(ZTKS(141), 10.0f);
-        EXPECT_EQ(ZOD(141), 529.0f);
-        EXPECT_EQ(ZDIMA(141), 488.0f);
+        EXPECT_EQ(ZMAT(comp::kNozzleLapRing + 1), m.expected) << m.nozzle_material;
+        EXPECT_EQ(ZTKS(comp::kNozzleLapRing + 1), 10.0f);
+        EXPECT_EQ(ZOD(comp::kNozzleLapRing + 1), 529.0f);
+        EXPECT_EQ(ZDIMA(comp::kNozzleLapRing + 1), 488.0f);
     }
     fresh();
     Nozzle bare = joint(true, slot::kShellSide, 53);
     bare[dcb::kThickness] = 0;
     bare[dcb::kCorrodedInsideDiameter] = 2;  // 2 - 2 x 1 = 0
     bare[dcb::kMaterial] = 1807;
-    ZTKS(81) = 30;
-    ZDIMA(81) = 511;
+    ZTKS(comp::kNozzleFlange + 1) = 30;
+    ZDIMA(comp::kNozzleFlange + 1) = 511;
     B_NOZFLG(81, slot::kShellSide, bare.record);
-    EXPECT_EQ(ZTKS(141), 30.0f);
-    EXPECT_EQ(ZDIMA(141), 511.0f);
+    EXPECT_EQ(ZTKS(comp::kNozzleLapRing + 1), 30.0f);
+    EXPECT_EQ(ZDIMA(comp::kNozzleLapRing + 1), 511.0f);
 
     // A loose flange of type 31 is designed first: its collar takes the
     // designed gasket's diameter.
@@ -419,9 +419,9 @@ TEST_F(NozzleFlangeDriver, CollarOfALooseFlange) {
     fresh();
     Nozzle loose = joint(true, slot::kShellSide, 31);
     B_NOZFLG(81, slot::kShellSide, loose.record);
-    EXPECT_GT(ZOD(171), 0.0f);
-    EXPECT_EQ(ZOD(141), ZOD(171));
-    EXPECT_EQ(ZMAT(141), 1109.0f);  // the pipe: a seamless form of group 1
+    EXPECT_GT(ZOD(comp::kNozzleGasket + 1), 0.0f);
+    EXPECT_EQ(ZOD(comp::kNozzleLapRing + 1), ZOD(comp::kNozzleGasket + 1));
+    EXPECT_EQ(ZMAT(comp::kNozzleLapRing + 1), 1109.0f);  // the pipe: a seamless form of group 1
 }
 
 // The detail trace marks the driver's entry and exit on the console.

@@ -41,12 +41,12 @@ protected:
     }
     // NPS 14 (14 in), class 300, gasket 16.25 in OD x 1.0 in: G = 15.25 in.
     static void nps14(float f = 1.0f) {
-        ZMAT(61) = 1230;
-        ZTYP(61) = 51;
-        ZDIMF(81) = 300;
-        ZDIMB(81) = 14.0f * f;
-        ZOD(171) = 16.25f * f;
-        ZDIMA(171) = 1.0f * f;
+        ZMAT(comp::kNozzleFirst) = 1230;
+        ZTYP(comp::kNozzleFirst) = 51;
+        ZDIMF(comp::kNozzleFlange + 1) = 300;
+        ZDIMB(comp::kNozzleFlange + 1) = 14.0f * f;
+        ZOD(comp::kNozzleGasket + 1) = 16.25f * f;
+        ZDIMA(comp::kNozzleGasket + 1) = 1.0f * f;
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(NozzleFlanges, EquivalentPressureOfTheLoads) {
 
     si();
     nps14(25.4f);
-    ZDIMB(81) = 355.6f;
+    ZDIMB(comp::kNozzleFlange + 1) = 355.6f;
     RAW_INPUT(3801) = 22241.1f;
     RAW_INPUT(3831) = 45193920;
     c = check(4.37817f, 5.1f);
@@ -87,7 +87,7 @@ TEST_F(NozzleFlanges, EquivalentPressureOfTheLoads) {
     EXPECT_EQ(c.allowed, 4.37817f);
     EXPECT_EQ(c.cold_allowed, 5.1f);
     RAW_INPUT(3831) = 4.0e8f;
-    ZARR16(81) = 2.0f;
+    ZARR16(comp::kNozzleFlange + 1) = 2.0f;
     c = check(4.37817f, 5.1f);
     EXPECT_EQ(c.allowed, 0.0f);
     EXPECT_EQ(count("Message,Limit; 967;81;0.0"), 1) << message_lines();
@@ -101,8 +101,8 @@ TEST_F(NozzleFlanges, MomentFactor) {
         float cls, diameter, fm;
     } cases[] = {{150, 14, 1.2f}, {300, 14, 0.5f}, {900, 14, 0.3f}, {900, 12.75f, 0.5f}};
     for (const auto& c : cases) {
-        ZDIMF(81) = c.cls;
-        ZDIMB(81) = c.diameter;
+        ZDIMF(comp::kNozzleFlange + 1) = c.cls;
+        ZDIMB(comp::kNozzleFlange + 1) = c.diameter;
         check(100, 100);
         std::int64_t not_stored = 0;
         DSKIO(1, 0, 1, 171, not_stored);
@@ -117,9 +117,9 @@ TEST_F(NozzleFlanges, MomentFactor) {
 TEST_F(NozzleFlanges, DefaultLoads) {
     RAW_INPUT(333) = 2;
     RAW_INPUT(224) = 1;
-    ZMAT(61) = 1230;
-    ZDIMF(81) = 150;
-    ZDIMB(81) = 2.375f;
+    ZMAT(comp::kNozzleFirst) = 1230;
+    ZDIMF(comp::kNozzleFlange + 1) = 150;
+    ZDIMB(comp::kNozzleFlange + 1) = 2.375f;
     check(285, 285);
     const struct {
         int item;
@@ -130,21 +130,21 @@ TEST_F(NozzleFlanges, DefaultLoads) {
 
     si();
     for (int k = 3800; k <= 3860; ++k) RAW_INPUT(k) = 0;
-    ZDIMB(81) = 60.3f;
+    ZDIMB(comp::kNozzleFlange + 1) = 60.3f;
     check(1.9f, 1.9f);
     EXPECT_EQ(RAW_INPUT(3801), 1270.0f);
     EXPECT_EQ(RAW_INPUT(3831), 270000.0f);
     for (int k = 3800; k <= 3860; ++k) RAW_INPUT(k) = 0;
-    ZDIMB(81) = 609.6f;
+    ZDIMB(comp::kNozzleFlange + 1) = 609.6f;
     check(1.9f, 1.9f);
     EXPECT_EQ(RAW_INPUT(3801), 21360.0f);
     EXPECT_EQ(RAW_INPUT(3831), 33820000.0f);
     for (int k = 3800; k <= 3860; ++k) RAW_INPUT(k) = 0;
-    ZDIMB(81) = 88.9f;  // NPS 3
+    ZDIMB(comp::kNozzleFlange + 1) = 88.9f;  // NPS 3
     check(1.9f, 1.9f);
     EXPECT_EQ(RAW_INPUT(3801), 0.0f);
     // A given load stays.
-    ZDIMB(81) = 60.3f;
+    ZDIMB(comp::kNozzleFlange + 1) = 60.3f;
     RAW_INPUT(3801) = 500;
     check(1.9f, 1.9f);
     EXPECT_EQ(RAW_INPUT(3801), 500.0f);
@@ -157,7 +157,7 @@ TEST_F(NozzleFlanges, DefaultLoads) {
 // message 724. A given class of 600 is used for dimensions and ratings.
 TEST_F(NozzleFlanges, SideClassesAndStandards) {
     SS_DESIGN_PRESSURE() = 650;
-    ZNO(124) = 100;
+    ZNO(slot::kShellSide) = 100;
     for (int n : {1, 2}) {
         ZMAT(60 + n) = 1230;
         ZTYP(60 + n) = 51;
@@ -165,42 +165,42 @@ TEST_F(NozzleFlanges, SideClassesAndStandards) {
         ZTYP(80 + n) = 51;
         ZMAT(130 + n) = 1159;
     }
-    ZMAT(81) = 1211;
-    ZMAT(82) = 1216;
+    ZMAT(comp::kNozzleFlange + 1) = 1211;
+    ZMAT(comp::kNozzleFlange + 2) = 1216;
     B_ANSI();
-    EXPECT_EQ(ZOD(124), 300.0f);
-    EXPECT_EQ(ZDIMF(81), 300.0f);
-    EXPECT_EQ(ZDIMF(82), 300.0f);
-    EXPECT_EQ(ZDIMJ(81), 2.0f);
+    EXPECT_EQ(ZOD(slot::kShellSide), 300.0f);
+    EXPECT_EQ(ZDIMF(comp::kNozzleFlange + 1), 300.0f);
+    EXPECT_EQ(ZDIMF(comp::kNozzleFlange + 2), 300.0f);
+    EXPECT_EQ(ZDIMJ(comp::kNozzleFlange + 1), 2.0f);
     EXPECT_EQ(count("Message,Warning; 724;82;"), 1) << message_lines();
-    EXPECT_NEAR(ZOD(81), 12.5f, 1e-4f);  // NPS 6 class 300: OD 12.50 in
+    EXPECT_NEAR(ZOD(comp::kNozzleFlange + 1), 12.5f, 1e-4f);  // NPS 6 class 300: OD 12.50 in
 
     COMPONENT_MASTER = {};
     SS_DESIGN_PRESSURE() = 650;
-    ZNO(124) = 100;
-    ZMAT(61) = 1230;
-    ZTYP(61) = 51;
-    ZOD(61) = 6.625f;
-    ZTYP(81) = 51;
-    ZMAT(81) = 1211;
-    ZMAT(131) = 1159;
-    ZDIMI(81) = 600;
-    ZOD(124) = 300;
+    ZNO(slot::kShellSide) = 100;
+    ZMAT(comp::kNozzleFirst) = 1230;
+    ZTYP(comp::kNozzleFirst) = 51;
+    ZOD(comp::kNozzleFirst) = 6.625f;
+    ZTYP(comp::kNozzleFlange + 1) = 51;
+    ZMAT(comp::kNozzleFlange + 1) = 1211;
+    ZMAT(slot::kShellSideMore) = 1159;
+    ZDIMI(comp::kNozzleFlange + 1) = 600;
+    ZOD(slot::kShellSide) = 300;
     B_ANSI();
-    EXPECT_EQ(ZDIMF(81), 600.0f);
-    EXPECT_NEAR(ZOD(81), 14.0f, 1e-4f);  // NPS 6 class 600: OD 14.00 in
+    EXPECT_EQ(ZDIMF(comp::kNozzleFlange + 1), 600.0f);
+    EXPECT_NEAR(ZOD(comp::kNozzleFlange + 1), 14.0f, 1e-4f);  // NPS 6 class 600: OD 14.00 in
     EXPECT_EQ(MAWP_TABLE(81, mawp::kDesignMawp), 1480.0f);
 
     // Design code 3 without standard inputs: DIN.
     COMPONENT_MASTER = {};
     code(3);
-    ZMAT(61) = 1230;
-    ZTYP(61) = 51;
-    ZOD(61) = 6.625f;
-    ZTYP(81) = 51;
-    ZMAT(81) = 1211;
+    ZMAT(comp::kNozzleFirst) = 1230;
+    ZTYP(comp::kNozzleFirst) = 51;
+    ZOD(comp::kNozzleFirst) = 6.625f;
+    ZTYP(comp::kNozzleFlange + 1) = 51;
+    ZMAT(comp::kNozzleFlange + 1) = 1211;
     B_ANSI();
-    EXPECT_EQ(ZDIMJ(81), 4.0f);
+    EXPECT_EQ(ZDIMJ(comp::kNozzleFlange + 1), 4.0f);
 }
 
 // No cold temperature given: 70 F in a US run; 70 F as 21.1 C in an SI run
@@ -209,16 +209,16 @@ TEST_F(NozzleFlanges, SideClassesAndStandards) {
 TEST_F(NozzleFlanges, ColdTemperatureAndMawp) {
     auto nozzle = [] {
         COMPONENT_MASTER = {};
-        ZMAT(61) = 1230;
-        ZTYP(61) = 51;
-        ZOD(61) = 6.625f;
-        ZTYP(81) = 51;
-        ZMAT(81) = 1211;
-        ZMAT(131) = 1159;
+        ZMAT(comp::kNozzleFirst) = 1230;
+        ZTYP(comp::kNozzleFirst) = 51;
+        ZOD(comp::kNozzleFirst) = 6.625f;
+        ZTYP(comp::kNozzleFlange + 1) = 51;
+        ZMAT(comp::kNozzleFlange + 1) = 1211;
+        ZMAT(slot::kShellSideMore) = 1159;
     };
     nozzle();
     SS_DESIGN_PRESSURE() = 150;
-    ZNO(124) = 300;
+    ZNO(slot::kShellSide) = 300;
     B_ANSI();
     EXPECT_EQ(MAWP_TABLE(81, mawp::kDesignTemperature), 300.0f);
     EXPECT_EQ(MAWP_TABLE(81, mawp::kDesignMawp), 230.0f);
@@ -229,14 +229,14 @@ TEST_F(NozzleFlanges, ColdTemperatureAndMawp) {
     si();
     nozzle();
     SS_DESIGN_PRESSURE() = 1.0f;
-    ZNO(124) = 100;
-    ZOD(61) = 168.3f;
+    ZNO(slot::kShellSide) = 100;
+    ZOD(comp::kNozzleFirst) = 168.3f;
     MAWP_TABLE_BLOCK = {};
     B_ANSI();
     EXPECT_NEAR(MAWP_TABLE(81, mawp::kAmbientTemperature), 21.1111f, 1e-3f);
     nozzle();
     code(2);
-    ZOD(61) = 168.3f;
+    ZOD(comp::kNozzleFirst) = 168.3f;
     B_ANSI();
     EXPECT_EQ(MAWP_TABLE(81, mawp::kAmbientTemperature), 20.0f);
 }
@@ -258,34 +258,34 @@ TEST_F(NozzleFlanges, NeckIntegralFlange) {
         if (metric) si();
         const float inch = metric ? 25.4f : 1.0f;
         COMPONENT_MASTER = {};
-        ZMAT(61) = 1230;
-        ZTYP(61) = 55;
-        ZOD(61) = 4.5f * inch;
-        ZTYP(81) = 55;
-        ZMAT(81) = 1211;
+        ZMAT(comp::kNozzleFirst) = 1230;
+        ZTYP(comp::kNozzleFirst) = 55;
+        ZOD(comp::kNozzleFirst) = 4.5f * inch;
+        ZTYP(comp::kNozzleFlange + 1) = 55;
+        ZMAT(comp::kNozzleFlange + 1) = 1211;
         SS_DESIGN_PRESSURE() = metric ? 1.0f : 150.0f;
-        ZNO(124) = 100;
+        ZNO(slot::kShellSide) = 100;
         B_ANSI();
-        EXPECT_NEAR(ZOD(61), 4.5f * inch, 1e-3f) << metric;
-        EXPECT_NEAR(ZTKS(61), metric ? 20.32f : 0.8f, 1e-3f) << metric;
-        EXPECT_EQ(ZDIMC(81), 0.0f);
-        EXPECT_NEAR(ZDIMG(61), 5.0f * inch, 1e-3f);
+        EXPECT_NEAR(ZOD(comp::kNozzleFirst), 4.5f * inch, 1e-3f) << metric;
+        EXPECT_NEAR(ZTKS(comp::kNozzleFirst), metric ? 20.32f : 0.8f, 1e-3f) << metric;
+        EXPECT_EQ(ZDIMC(comp::kNozzleFlange + 1), 0.0f);
+        EXPECT_NEAR(ZDIMG(comp::kNozzleFirst), 5.0f * inch, 1e-3f);
     }
     // A flange with a given class but no side class and no class in use gets
     // no dimensions; the class search of the ratings sets its class.
     us();
     COMPONENT_MASTER = {};
-    ZMAT(61) = 1230;
-    ZTYP(61) = 55;
-    ZOD(61) = 4.5f;
-    ZTYP(81) = 55;
-    ZMAT(81) = 1211;
-    ZDIMI(81) = 150;
+    ZMAT(comp::kNozzleFirst) = 1230;
+    ZTYP(comp::kNozzleFirst) = 55;
+    ZOD(comp::kNozzleFirst) = 4.5f;
+    ZTYP(comp::kNozzleFlange + 1) = 55;
+    ZMAT(comp::kNozzleFlange + 1) = 1211;
+    ZDIMI(comp::kNozzleFlange + 1) = 150;
     SS_DESIGN_PRESSURE() = 150;
-    ZNO(124) = 100;
+    ZNO(slot::kShellSide) = 100;
     B_ANSI();
-    EXPECT_EQ(ZOD(81), 0.0f);
-    EXPECT_EQ(ZDIMF(81), 150.0f);
+    EXPECT_EQ(ZOD(comp::kNozzleFlange + 1), 0.0f);
+    EXPECT_EQ(ZDIMF(comp::kNozzleFlange + 1), 150.0f);
 }
 
 class NozzleFlangeExample : public DesignRunTest {};

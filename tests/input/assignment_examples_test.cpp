@@ -77,7 +77,7 @@ TEST_F(Examples, ConfigurationOfEveryExample) {
         RAW_INPUT_BLOCK = {};
         run(f, e.name);
         std::ostringstream got;
-        got << ZTYP(1) << " " << ZTYP(2) << " " << ZTYP(3) << " | " << ZTYP(5) << " " << ZTYP(6) << " " << ZTYP(7)
+        got << ZTYP(comp::kShell) << " " << ZTYP(comp::kFrontHeadCylinder) << " " << ZTYP(comp::kRearHeadCylinder) << " | " << ZTYP(comp::kFrontHeadCover) << " " << ZTYP(comp::kRearHeadCover) << " " << ZTYP(comp::kShellCover)
             << " | " << EXCHANGER_TYPE();
         std::ostringstream want;
         want << e.shell_type << " " << e.front_code << " " << e.rear_code << " | " << e.closure5 << " "
@@ -95,29 +95,29 @@ TEST_F(Examples, DetailsTheExamplesShow) {
         RunFolders f;
         run(f, "BEM_CS");
         // Bonnet covers take their head cylinders' 24 in diameter.
-        EXPECT_EQ(ZOD(5), 24.0f);
-        EXPECT_EQ(ZOD(6), 24.0f);
-        EXPECT_EQ(ZDIMR(124), 150.0f);
-        EXPECT_EQ(ZDIMD(123), 24.0f);
+        EXPECT_EQ(ZOD(comp::kFrontHeadCover), 24.0f);
+        EXPECT_EQ(ZOD(comp::kRearHeadCover), 24.0f);
+        EXPECT_EQ(ZDIMR(slot::kShellSide), 150.0f);
+        EXPECT_EQ(ZDIMD(slot::kExchanger), 24.0f);
     }
     {
         RunFolders f;
         RAW_INPUT_BLOCK = {};
         run(f, "AKT_CS");
-        EXPECT_EQ(ZOD(127), 1524.0f);
-        EXPECT_EQ(ZTYP(126), 6.0f);    // a conical reducer
-        EXPECT_EQ(ZTYP(46), 0.0f);     // the weir stays
-        EXPECT_EQ(ZMAT(46), 1.0f);
-        EXPECT_EQ(ZDIMM(41), 1524.0f); // liquid height: the kettle's diameter
-        EXPECT_NEAR(ZTYP(124), 18.104621f, 2e-5f);
+        EXPECT_EQ(ZOD(comp::kKettleShell), 1524.0f);
+        EXPECT_EQ(ZTYP(comp::kKettleReducer), 6.0f);    // a conical reducer
+        EXPECT_EQ(ZTYP(comp::kKettleWeir), 0.0f);     // the weir stays
+        EXPECT_EQ(ZMAT(comp::kKettleWeir), 1.0f);
+        EXPECT_EQ(ZDIMM(comp::kShellSideEnds), 1524.0f); // liquid height: the kettle's diameter
+        EXPECT_NEAR(ZTYP(slot::kShellSide), 18.104621f, 2e-5f);
     }
     {
         RunFolders f;
         RAW_INPUT_BLOCK = {};
         run(f, "NOBUNDLE");
         EXPECT_EQ(RAW_INPUT(203), 10.0f);  // shell code of a vessel without a bundle
-        EXPECT_EQ(ZOD(5), 30.0f);           // heads on the shell
-        EXPECT_EQ(ZOD(6), 30.0f);
+        EXPECT_EQ(ZOD(comp::kFrontHeadCover), 30.0f);           // heads on the shell
+        EXPECT_EQ(ZOD(comp::kRearHeadCover), 30.0f);
         EXPECT_EQ(TS_EXTERNAL_PRESSURE(), 15.0f);
     }
 }
@@ -149,22 +149,22 @@ TEST_F(Examples, NozzlesTubesAndFlanges) {
         // spiral-wound gaskets.
         for (int j : e.present) EXPECT_EQ(ZMAT(j), 1109.0f) << e.name << " " << j;
         if (!e.present.empty()) {
-            EXPECT_EQ(ZMAT(101), 1159.0f) << e.name;
-            EXPECT_EQ(ZMAT(31), 1320.0f) << e.name;
+            EXPECT_EQ(ZMAT(comp::kFrontTubesheetBolting), 1159.0f) << e.name;
+            EXPECT_EQ(ZMAT(comp::kFrontTubesheetGasket), 1320.0f) << e.name;
         }
     }
     {
         RunFolders f;
         RAW_INPUT_BLOCK = {};
         run(f, "BEM_CS");
-        EXPECT_FLOAT_EQ(ZTKS(38), 0.065f);  // 16 BWG
-        EXPECT_EQ(ZOD(38), 0.75f);
-        EXPECT_EQ(ZDIMB(38), 192.0f);
-        EXPECT_EQ(ZDIMC(125), 2.0f);
-        EXPECT_EQ(ZDIMC(38), 1.0f);          // 30 degree layout
-        EXPECT_EQ(ZDIMG(37), 0.125f);        // projection not given
-        EXPECT_EQ(ZOD(124), 150.0f);
-        EXPECT_EQ(ZOD(125), 300.0f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kTubes), 0.065f);  // 16 BWG
+        EXPECT_EQ(ZOD(comp::kTubes), 0.75f);
+        EXPECT_EQ(ZDIMB(comp::kTubes), 192.0f);
+        EXPECT_EQ(ZDIMC(slot::kTubeSide), 2.0f);
+        EXPECT_EQ(ZDIMC(comp::kTubes), 1.0f);          // 30 degree layout
+        EXPECT_EQ(ZDIMG(comp::kTubeProjections), 0.125f);        // projection not given
+        EXPECT_EQ(ZOD(slot::kShellSide), 150.0f);
+        EXPECT_EQ(ZOD(slot::kTubeSide), 300.0f);
         for (int c = 61; c <= 64; ++c) {
             EXPECT_EQ(ZOD(c), 6.625f) << c;
             EXPECT_FLOAT_EQ(ZTKS(c), 0.28f) << c;
@@ -172,7 +172,7 @@ TEST_F(Examples, NozzlesTubesAndFlanges) {
             EXPECT_EQ(ZMAT(c), 1.0f) << c;
             EXPECT_EQ(ZMAT(c + 20), 1.0f) << c;
         }
-        EXPECT_EQ(ZMAT(65), 0.0f);
+        EXPECT_EQ(ZMAT(comp::kNozzleFirst + 4), 0.0f);
         EXPECT_EQ(LABEL_TABLE(1).str(), "S1 Shell inlet");
         EXPECT_EQ(LABEL_TABLE(3).str(), "T1 Tube inlet");
     }
@@ -180,9 +180,9 @@ TEST_F(Examples, NozzlesTubesAndFlanges) {
         RunFolders f;
         RAW_INPUT_BLOCK = {};
         run(f, "BEU_CS");
-        EXPECT_EQ(ZOD(38), 19.05f);
-        EXPECT_EQ(ZDIMG(37), 0.0f);  // projection given as 0
-        EXPECT_EQ(ZDIMC(125), 2.0f);
+        EXPECT_EQ(ZOD(comp::kTubes), 19.05f);
+        EXPECT_EQ(ZDIMG(comp::kTubeProjections), 0.0f);  // projection given as 0
+        EXPECT_EQ(ZDIMC(slot::kTubeSide), 2.0f);
     }
     {
         RunFolders f;
@@ -192,11 +192,11 @@ TEST_F(Examples, NozzlesTubesAndFlanges) {
         // is on the shell side.
         EXPECT_EQ(LABEL_TABLE(1).str(), "S1 Inlet");
         EXPECT_EQ(LABEL_TABLE(2).str(), "S2 Outlet");
-        EXPECT_EQ(ZOD(61), 4.5f);
-        EXPECT_EQ(ZTYP(47), 81.0f);
-        EXPECT_EQ(ZTYP(48), 81.0f);
-        EXPECT_EQ(ZDIMB(47), 120.0f);
-        EXPECT_EQ(ZMAT(38), 0.0f);  // no tubes
+        EXPECT_EQ(ZOD(comp::kNozzleFirst), 4.5f);
+        EXPECT_EQ(ZTYP(comp::kSupportA), 81.0f);
+        EXPECT_EQ(ZTYP(comp::kSupportB), 81.0f);
+        EXPECT_EQ(ZDIMB(comp::kSupportA), 120.0f);
+        EXPECT_EQ(ZMAT(comp::kTubes), 0.0f);  // no tubes
     }
 }
 
@@ -225,10 +225,10 @@ TEST_F(Examples, ChannelAndBonnetFixedTubesheets) {
     KMAIN();
     ASSERT_EQ(SETUP_FAILED(), 0);
     B_bmain1();
-    EXPECT_EQ(ZTYP(2), 11.0f);
-    EXPECT_EQ(ZTYP(3), 21.0f);
-    EXPECT_EQ(ZTYP(5), 1.0f);
-    EXPECT_EQ(ZTYP(6), 2.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontHeadCylinder), 11.0f);
+    EXPECT_EQ(ZTYP(comp::kRearHeadCylinder), 21.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontHeadCover), 1.0f);
+    EXPECT_EQ(ZTYP(comp::kRearHeadCover), 2.0f);
     EXPECT_EQ(EXCHANGER_TYPE(), 1.0f);
 }
 

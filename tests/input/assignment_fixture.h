@@ -56,10 +56,10 @@ protected:
     // A bundle of tube length `length` with `count` baffles of `type` at
     // `spacing` (items 1139, 1228, 1227, 1231 and their slots).
     static void bundle(float length, float spacing, float count, float type = 1.0f) {
-        RAW_INPUT(1139) = ZDIMB(38) = length;
-        RAW_INPUT(1231) = ZDIME(39) = spacing;
-        RAW_INPUT(1228) = ZNO(39) = count;
-        RAW_INPUT(1227) = ZTYP(39) = type;
+        RAW_INPUT(1139) = ZDIMB(comp::kTubes) = length;
+        RAW_INPUT(1231) = ZDIME(comp::kBaffles) = spacing;
+        RAW_INPUT(1228) = ZNO(comp::kBaffles) = count;
+        RAW_INPUT(1227) = ZTYP(comp::kBaffles) = type;
     }
 
     // Nozzle n (1..10) at `location` with end flag `flag` (items 1870 + n and

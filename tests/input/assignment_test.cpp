@@ -90,10 +90,10 @@ TEST_F(Assign, EndCodesNotGivenCountAsBonnets) {
     B_ASSIGN();
     EXPECT_EQ(RAW_INPUT(201), 0.0f);
     EXPECT_EQ(RAW_INPUT(202), 0.0f);
-    EXPECT_EQ(ZTYP(2), 21.0f);  // kind not given: ellipsoidal head with its cylinder
-    EXPECT_EQ(ZTYP(5), 2.0f);
-    EXPECT_EQ(ZTYP(3), 23.0f);  // no rear cylinder material, passes not given
-    EXPECT_EQ(ZTYP(6), 2.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontHeadCylinder), 21.0f);  // kind not given: ellipsoidal head with its cylinder
+    EXPECT_EQ(ZTYP(comp::kFrontHeadCover), 2.0f);
+    EXPECT_EQ(ZTYP(comp::kRearHeadCylinder), 23.0f);  // no rear cylinder material, passes not given
+    EXPECT_EQ(ZTYP(comp::kRearHeadCover), 2.0f);
     EXPECT_EQ(EXCHANGER_TYPE(), 1.0f);
 }
 
@@ -102,7 +102,7 @@ TEST_F(Assign, ShellCodeTenIsWarnedAboutAndTakenAsOne) {
     B_ASSIGN();
     EXPECT_EQ(count(797), 1);
     EXPECT_EQ(RAW_INPUT(203), 1.0f);
-    EXPECT_EQ(ZTYP(1), 10.0f);
+    EXPECT_EQ(ZTYP(comp::kShell), 10.0f);
 }
 
 // A kettle assigns its cylinder 127 and its reducer 126; the weir stays only
@@ -118,14 +118,14 @@ TEST_F(Assign, KettleCylinderReducerAndWeir) {
     };
     kettle();
     B_ASSIGN();
-    EXPECT_EQ(ZMAT(127), 1.0f);
-    EXPECT_EQ(ZOD(127), 60.0f);
-    EXPECT_EQ(ZTKS(127), 0.5f);
-    EXPECT_EQ(ZTYP(126), 6.0f);  // a cone
-    EXPECT_EQ(ZMAT(126), 1.0f);  // the kettle cylinder's material
+    EXPECT_EQ(ZMAT(comp::kKettleShell), 1.0f);
+    EXPECT_EQ(ZOD(comp::kKettleShell), 60.0f);
+    EXPECT_EQ(ZTKS(comp::kKettleShell), 0.5f);
+    EXPECT_EQ(ZTYP(comp::kKettleReducer), 6.0f);  // a cone
+    EXPECT_EQ(ZMAT(comp::kKettleReducer), 1.0f);  // the kettle cylinder's material
     EXPECT_EQ(EXCHANGER_TYPE(), 4.0f);
-    EXPECT_EQ(ZTYP(46), -1.0f);
-    EXPECT_EQ(ZMAT(46), 0.0f);
+    EXPECT_EQ(ZTYP(comp::kKettleWeir), -1.0f);
+    EXPECT_EQ(ZMAT(comp::kKettleWeir), 0.0f);
 
     struct Case {
         float weir_item;
@@ -140,8 +140,8 @@ TEST_F(Assign, KettleCylinderReducerAndWeir) {
         RAW_INPUT(1755) = c.weir_item;
         nozzle(5, c.nozzle_location);
         B_ASSIGN();
-        EXPECT_EQ(ZTYP(46), c.weir ? 0.0f : -1.0f) << c.weir_item << " " << c.nozzle_location;
-        EXPECT_EQ(ZMAT(46), c.weir ? 7.0f : 0.0f) << c.weir_item << " " << c.nozzle_location;
+        EXPECT_EQ(ZTYP(comp::kKettleWeir), c.weir ? 0.0f : -1.0f) << c.weir_item << " " << c.nozzle_location;
+        EXPECT_EQ(ZMAT(comp::kKettleWeir), c.weir ? 7.0f : 0.0f) << c.weir_item << " " << c.nozzle_location;
     }
 }
 
@@ -149,8 +149,8 @@ TEST_F(Assign, ReducerOutsideAKettleWhenAskedFor) {
     RAW_INPUT(401) = 1;
     RAW_INPUT(402) = 3;
     B_ASSIGN();
-    EXPECT_EQ(ZTYP(126), 6.0f);
-    EXPECT_EQ(ZMAT(126), 3.0f);
+    EXPECT_EQ(ZTYP(comp::kKettleReducer), 6.0f);
+    EXPECT_EQ(ZMAT(comp::kKettleReducer), 3.0f);
 }
 
 TEST_F(Assign, NoBundleTakesTheShellSideMillTolerance) {
@@ -159,7 +159,7 @@ TEST_F(Assign, NoBundleTakesTheShellSideMillTolerance) {
     RAW_INPUT(1753) = 10;
     B_ASSIGN();
     EXPECT_EQ(EXCHANGER_TYPE(), 5.0f);
-    EXPECT_EQ(ZDIMD(132), 12.5f);
+    EXPECT_EQ(ZDIMD(slot::kTubeSideMore), 12.5f);
 }
 
 // A shell above 24 in keeps both diameters (a pipe of 24 in or less keeps
@@ -168,8 +168,8 @@ TEST_F(Assign, ReferenceDiametersDefaultToTheShells) {
     RAW_INPUT(454) = 30;
     RAW_INPUT(455) = 29.25f;
     B_ASSIGN();
-    EXPECT_EQ(ZDIMD(123), 30.0f);
-    EXPECT_EQ(ZDIME(123), 29.25f);
+    EXPECT_EQ(ZDIMD(slot::kExchanger), 30.0f);
+    EXPECT_EQ(ZDIME(slot::kExchanger), 29.25f);
 }
 
 // Junction rings of a conical head (front cover kind 6 gives head code 25).
@@ -178,11 +178,11 @@ TEST_F(Assign, JunctionRingsOfAConicalHead) {
     RAW_INPUT(220) = 1107;
     RAW_INPUT(301) = 6;
     B_ASSIGN();
-    EXPECT_EQ(ZTYP(2), 25.0f);
-    EXPECT_EQ(ZMAT(185), 1107.0f);
-    EXPECT_EQ(ZMAT(186), 1107.0f);
-    EXPECT_EQ(ZTYP(3), 25.0f);
-    EXPECT_EQ(ZMAT(187), 0.0f);  // item 221 not given
+    EXPECT_EQ(ZTYP(comp::kFrontHeadCylinder), 25.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontConeLargeRing), 1107.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontConeSmallRing), 1107.0f);
+    EXPECT_EQ(ZTYP(comp::kRearHeadCylinder), 25.0f);
+    EXPECT_EQ(ZMAT(comp::kRearConeLargeRing), 0.0f);  // item 221 not given
 }
 
 // Design pressures in stress units for the tables: psi, bar / 10 = N/mm2,
@@ -198,8 +198,8 @@ TEST_F(Assign, SidePressureCopies) {
         RAW_INPUT(7) = c.shell;
         RAW_INPUT(8) = c.tube;
         B_ASSIGN();
-        EXPECT_FLOAT_EQ(ZDIMR(124), c.expected_shell) << c.units;
-        EXPECT_FLOAT_EQ(ZDIMR(125), c.expected_tube) << c.units;
+        EXPECT_FLOAT_EQ(ZDIMR(slot::kShellSide), c.expected_shell) << c.units;
+        EXPECT_FLOAT_EQ(ZDIMR(slot::kTubeSide), c.expected_tube) << c.units;
     }
 }
 
@@ -229,7 +229,7 @@ TEST_F(Assign, UnitCount) {
         RAW_INPUT(454) = c.diameter;
         for (int k = 0; k < 4; ++k) RAW_INPUT(3861 + k) = k < c.given ? 1.0f : 0.0f;
         B_ASSIGN();
-        EXPECT_EQ(ZDIMM(1), c.expected) << c.item137 << " " << c.diameter;
+        EXPECT_EQ(ZDIMM(comp::kShell), c.expected) << c.item137 << " " << c.diameter;
         EXPECT_EQ(count(457), c.message457) << c.item137 << " " << c.diameter;
         close_results_file();
         write_file(results, "");
@@ -245,9 +245,9 @@ TEST_F(Assign, CladdingSwitchOffWritesNoCladding) {
     RAW_INPUT(452) = 1200;
     RAW_INPUT(462) = 0.25f;
     B_ASSIGN();
-    EXPECT_EQ(ZDIMT(8), 0.0f);
-    EXPECT_EQ(ZDIMT(1), 0.0f);
-    EXPECT_EQ(ZDIMV(1), 0.0f);
+    EXPECT_EQ(ZDIMT(cmw::kCladdingOption), 0.0f);
+    EXPECT_EQ(ZDIMT(comp::kShell), 0.0f);
+    EXPECT_EQ(ZDIMV(comp::kShell), 0.0f);
 }
 
 // With the switch on, each component with a cladding material takes its
@@ -265,17 +265,17 @@ TEST_F(Assign, CladdingPerComponent) {
         RAW_INPUT(1004) = 1202;  // front tubesheet cladding material
         B_ASSIGN();
         const float default_thickness = system == 1.0f ? 0.125f : 3.0f;
-        EXPECT_EQ(ZDIMT(1), 1200.0f);
-        EXPECT_EQ(ZDIMV(1), default_thickness);
-        EXPECT_EQ(ZDIMT(3), 1201.0f);
-        EXPECT_EQ(ZDIMV(3), 0.2f);
+        EXPECT_EQ(ZDIMT(comp::kShell), 1200.0f);
+        EXPECT_EQ(ZDIMV(comp::kShell), default_thickness);
+        EXPECT_EQ(ZDIMT(comp::kRearHeadCylinder), 1201.0f);
+        EXPECT_EQ(ZDIMV(comp::kRearHeadCylinder), 0.2f);
         // The front cover takes the tubesheet's cladding material and its own
         // thickness; the cladding option becomes 2 in the input.
         EXPECT_EQ(RAW_INPUT(253), 1202.0f);
-        EXPECT_EQ(ZDIMT(5), 1202.0f);
-        EXPECT_EQ(ZDIMV(5), 0.3f);
+        EXPECT_EQ(ZDIMT(comp::kFrontHeadCover), 1202.0f);
+        EXPECT_EQ(ZDIMV(comp::kFrontHeadCover), 0.3f);
         EXPECT_EQ(RAW_INPUT(185), 2.0f);
-        EXPECT_EQ(ZDIMT(2), 0.0f);  // no material given
+        EXPECT_EQ(ZDIMT(comp::kFrontHeadCylinder), 0.0f);  // no material given
     }
 }
 
@@ -297,8 +297,8 @@ TEST_F(Assign, CladdingRulesOfTheSides) {
         write_file(results, "");
         open_results_file(results.c_str());
         B_ASSIGN();
-        EXPECT_EQ(ZDIMT(10), c.rule) << c.radiography << " " << c.option;
-        EXPECT_EQ(ZDIMS(10), c.rule) << c.radiography << " " << c.option;
+        EXPECT_EQ(ZDIMT(cmw::kShellCladdingRule), c.rule) << c.radiography << " " << c.option;
+        EXPECT_EQ(ZDIMS(cmw::kTubeCladdingRule), c.rule) << c.radiography << " " << c.option;
         // One line per side: the assignment runs for component 0, whose
         // findings the recorder sends every time.
         EXPECT_EQ(count(931, 0), 2 * c.message931) << c.radiography << " " << c.option;
@@ -312,9 +312,9 @@ TEST_F(Assign, NozzleEndFlagGoesToTheRearEndNozzle) {
     nozzle(2, 3);
     nozzle(5, 6);
     B_ASSIGN();
-    EXPECT_EQ(ZDIMK(74), 2.0f);
-    EXPECT_EQ(ZDIMC(65), 1.0f);
-    EXPECT_EQ(ZDIMC(62), 2.0f);
+    EXPECT_EQ(ZDIMK(cmw::kNozzleEndChoice), 2.0f);
+    EXPECT_EQ(ZDIMC(comp::kNozzleFirst + 4), 1.0f);
+    EXPECT_EQ(ZDIMC(comp::kNozzleFirst + 1), 2.0f);
     EXPECT_EQ(count(881), 1);
     EXPECT_EQ(count(882), 0);
 }
@@ -323,8 +323,8 @@ TEST_F(Assign, NozzleEndFlagGoesToTheOnlyEndNozzle) {
     RAW_INPUT(203) = 1;
     nozzle(2, 3);
     B_ASSIGN();
-    EXPECT_EQ(ZDIMK(74), 1.0f);
-    EXPECT_EQ(ZDIMC(62), 1.0f);
+    EXPECT_EQ(ZDIMK(cmw::kNozzleEndChoice), 1.0f);
+    EXPECT_EQ(ZDIMC(comp::kNozzleFirst + 1), 1.0f);
     EXPECT_EQ(count(882), 1);
 }
 
@@ -333,9 +333,9 @@ TEST_F(Assign, NozzleEndFlagGivenOrNotNeeded) {
     nozzle(1, 7, 1);  // flagged already
     nozzle(2, 3, 2);
     B_ASSIGN();
-    EXPECT_EQ(ZDIMK(74), 2.0f);
-    EXPECT_EQ(ZDIMC(61), 1.0f);
-    EXPECT_EQ(ZDIMC(62), 2.0f);
+    EXPECT_EQ(ZDIMK(cmw::kNozzleEndChoice), 2.0f);
+    EXPECT_EQ(ZDIMC(comp::kNozzleFirst), 1.0f);
+    EXPECT_EQ(ZDIMC(comp::kNozzleFirst + 1), 2.0f);
     EXPECT_EQ(count(881) + count(882), 0);
 
     // No nozzle at a shell end: no flag changes.
@@ -346,9 +346,9 @@ TEST_F(Assign, NozzleEndFlagGivenOrNotNeeded) {
     nozzle(1, 2);
     nozzle(2, 5);
     B_ASSIGN();
-    EXPECT_EQ(ZDIMK(74), 0.0f);
-    EXPECT_EQ(ZDIMC(61), 0.0f);
-    EXPECT_EQ(ZDIMC(62), 0.0f);
+    EXPECT_EQ(ZDIMK(cmw::kNozzleEndChoice), 0.0f);
+    EXPECT_EQ(ZDIMC(comp::kNozzleFirst), 0.0f);
+    EXPECT_EQ(ZDIMC(comp::kNozzleFirst + 1), 0.0f);
 }
 
 // ---------------------------------------------------------------- baffles
@@ -365,44 +365,44 @@ TEST_F(Assign, SpansByBaffleType) {
         RAW_INPUT(203) = 1;
         bundle(100, 10, 9, c.type);
         B_ASSIGN();
-        EXPECT_EQ(ZDIMY(40), c.longest_span) << c.type;
-        EXPECT_EQ(ZDIMW(40), c.addition) << c.type;
-        EXPECT_EQ(ZDIMX(39), 80.0f) << c.type;  // 10 x (9 - 1)
+        EXPECT_EQ(ZDIMY(comp::kTieRods), c.longest_span) << c.type;
+        EXPECT_EQ(ZDIMW(comp::kTieRods), c.addition) << c.type;
+        EXPECT_EQ(ZDIMX(comp::kBaffles), 80.0f) << c.type;  // 10 x (9 - 1)
     }
     // No baffles: the whole tube length is unsupported.
     reset_run_state();
     units(1);
     bundle(100, 10, 9, 8);
     B_ASSIGN();
-    EXPECT_EQ(ZDIMY(39), 100.0f);
-    EXPECT_EQ(ZNO(39), 0.0f);
-    EXPECT_EQ(ZDIME(39), 0.0f);
-    EXPECT_EQ(ZDIMY(40), 0.0f);
+    EXPECT_EQ(ZDIMY(comp::kBaffles), 100.0f);
+    EXPECT_EQ(ZNO(comp::kBaffles), 0.0f);
+    EXPECT_EQ(ZDIME(comp::kBaffles), 0.0f);
+    EXPECT_EQ(ZDIMY(comp::kTieRods), 0.0f);
 }
 
 TEST_F(Assign, BaffleCountsOfSplitFlowShells) {
     RAW_INPUT(203) = 3;
     bundle(100, 10, 7);
     B_ASSIGN();
-    EXPECT_EQ(ZNO(39), 6.0f);
+    EXPECT_EQ(ZNO(comp::kBaffles), 6.0f);
     EXPECT_EQ(count(883), 1);
     // Central length 10 x (6 - 2) = 40, centre spacing 2 x 10 = 20.
-    EXPECT_EQ(ZDIMY(41), 20.0f);
-    EXPECT_EQ(ZDIMX(39), 60.0f);
-    EXPECT_EQ(ZDIMY(44), 1.0f);
+    EXPECT_EQ(ZDIMY(comp::kShellSideEnds), 20.0f);
+    EXPECT_EQ(ZDIMX(comp::kBaffles), 60.0f);
+    EXPECT_EQ(ZDIMY(comp::kFrontPassPartition), 1.0f);
 
     reset_run_state();
     units(1);
     RAW_INPUT(203) = 4;
     bundle(100, 10, 10);
     B_ASSIGN();
-    EXPECT_EQ(ZNO(39), 8.0f);
+    EXPECT_EQ(ZNO(comp::kBaffles), 8.0f);
     EXPECT_EQ(count(884), 1);
     // Central 10 x (8 - 4) = 40, two centre spacings of 20 and the middle one
     // equal to them: 40 + 2 x 20 + 20 = 100.
-    EXPECT_EQ(ZDIMY(41), 20.0f);
-    EXPECT_EQ(ZDIMY(42), 20.0f);
-    EXPECT_EQ(ZDIMX(39), 100.0f);
+    EXPECT_EQ(ZDIMY(comp::kShellSideEnds), 20.0f);
+    EXPECT_EQ(ZDIMY(comp::kTubeSideEnds), 20.0f);
+    EXPECT_EQ(ZDIMX(comp::kBaffles), 100.0f);
 }
 
 // A split-flow shell whose centre spacing is given: the span at the centre
@@ -412,10 +412,10 @@ TEST_F(Assign, CentreSpacingGivesTheLongestSpan) {
     RAW_INPUT(1262) = 30;
     bundle(100, 10, 6);
     B_ASSIGN();
-    EXPECT_EQ(ZDIMY(41), 30.0f);
-    EXPECT_EQ(ZDIMX(39), 70.0f);                // 10 x 4 + 30
-    EXPECT_EQ(ZDIMY(40), 25.0f);                // max(2 x 10, 30 / 2 + 10)
-    EXPECT_EQ(ZDIMX(41) + ZDIMX(42), 30.0f);    // the rest of the tube length
+    EXPECT_EQ(ZDIMY(comp::kShellSideEnds), 30.0f);
+    EXPECT_EQ(ZDIMX(comp::kBaffles), 70.0f);                // 10 x 4 + 30
+    EXPECT_EQ(ZDIMY(comp::kTieRods), 25.0f);                // max(2 x 10, 30 / 2 + 10)
+    EXPECT_EQ(ZDIMX(comp::kShellSideEnds) + ZDIMX(comp::kTubeSideEnds), 30.0f);    // the rest of the tube length
 }
 
 // Support plates between full-support baffles (type 5) divide the span:
@@ -427,8 +427,8 @@ TEST_F(Assign, SupportPlatesDivideTheSpan) {
     RAW_INPUT(1238) = 3;
     bundle(100, 10, 9, 5);
     B_ASSIGN();
-    EXPECT_EQ(ZDIMO(39), 13.0f);  // 1 x (9 - 1) + 3 + 2
-    EXPECT_EQ(ZDIMY(40), 5.0f);   // 10 / (1 + 1)
+    EXPECT_EQ(ZDIMO(comp::kBaffles), 13.0f);  // 1 x (9 - 1) + 3 + 2
+    EXPECT_EQ(ZDIMY(comp::kTieRods), 5.0f);   // 10 / (1 + 1)
 }
 
 // Item 1236 = -1 would divide the span by zero: the span stays, the input is
@@ -439,8 +439,8 @@ TEST_F(Assign, SupportPlateCountOfMinusOneIsGuarded) {
     CURRENT_COMPONENT() = 7;
     bundle(100, 10, 9, 5);
     B_ASSIGN();
-    EXPECT_EQ(ZDIMY(40), 10.0f);
-    EXPECT_EQ(ZDIMO(39), 0.0f);
+    EXPECT_EQ(ZDIMY(comp::kTieRods), 10.0f);
+    EXPECT_EQ(ZDIMO(comp::kBaffles), 0.0f);
     ASSERT_EQ(count(2003, 39), 1);
     for (const assign_test::Message& m : messages())
         if (m.number == 2003) {
@@ -481,13 +481,13 @@ TEST_F(Assign, EndSpacings) {
         CURRENT_COMPONENT() = 5;
         bundle(100, 10, 9);
         B_ASSIGN();
-        EXPECT_EQ(ZDIMX(39), 80.0f);
-        EXPECT_FLOAT_EQ(ZDIMX(41), c.expected_inlet) << c.inlet << " " << c.outlet;
-        EXPECT_FLOAT_EQ(ZDIMX(42), c.expected_outlet) << c.inlet << " " << c.outlet;
+        EXPECT_EQ(ZDIMX(comp::kBaffles), 80.0f);
+        EXPECT_FLOAT_EQ(ZDIMX(comp::kShellSideEnds), c.expected_inlet) << c.inlet << " " << c.outlet;
+        EXPECT_FLOAT_EQ(ZDIMX(comp::kTubeSideEnds), c.expected_outlet) << c.inlet << " " << c.outlet;
         EXPECT_EQ(count(250, 39), c.message250) << c.inlet << " " << c.outlet;
         if (c.rear_end == 5) {
-            EXPECT_EQ(ZDIMP(39), 0.0f);
-            EXPECT_EQ(ZDIMZ(41), 12.0f);
+            EXPECT_EQ(ZDIMP(comp::kBaffles), 0.0f);
+            EXPECT_EQ(ZDIMZ(comp::kShellSideEnds), 12.0f);
         }
     }
 }
@@ -511,10 +511,10 @@ TEST_F(Assign, RearEndAllowanceInSi) {
         RAW_INPUT(203) = 1;
         bundle(6000, 500, 9);
         B_ASSIGN();
-        EXPECT_EQ(ZDIMZ(41), c.allowance) << c.rear_end;
-        EXPECT_FLOAT_EQ(ZDIMX(41), c.inlet) << c.rear_end;
-        EXPECT_FLOAT_EQ(ZDIMX(42), c.outlet) << c.rear_end;
-        EXPECT_EQ(ZDIMP(39), c.support_kind) << c.rear_end;
+        EXPECT_EQ(ZDIMZ(comp::kShellSideEnds), c.allowance) << c.rear_end;
+        EXPECT_FLOAT_EQ(ZDIMX(comp::kShellSideEnds), c.inlet) << c.rear_end;
+        EXPECT_FLOAT_EQ(ZDIMX(comp::kTubeSideEnds), c.outlet) << c.rear_end;
+        EXPECT_EQ(ZDIMP(comp::kBaffles), c.support_kind) << c.rear_end;
     }
 }
 
@@ -541,9 +541,9 @@ TEST_F(Assign, UBundleSupportKinds) {
         RAW_INPUT(297) = c.item297;
         bundle(100, 10, 9);
         B_ASSIGN();
-        EXPECT_EQ(ZDIMP(39), c.kind) << c.item1651 << " " << c.item297;
-        EXPECT_EQ(ZDIMQ(39), c.flag) << c.item1651 << " " << c.item297;
-        EXPECT_EQ(ZDIMZ(41), c.distance) << c.item1651 << " " << c.item297;
+        EXPECT_EQ(ZDIMP(comp::kBaffles), c.kind) << c.item1651 << " " << c.item297;
+        EXPECT_EQ(ZDIMQ(comp::kBaffles), c.flag) << c.item1651 << " " << c.item297;
+        EXPECT_EQ(ZDIMZ(comp::kShellSideEnds), c.distance) << c.item1651 << " " << c.item297;
     }
 }
 

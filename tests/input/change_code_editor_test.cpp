@@ -190,7 +190,7 @@ TEST_F(ChangeCodeEditor, AnEditBeforeProcessingIsApplied) {
     EXPECT_EQ(RAW_INPUT(kShth), 0.5f);
     EXPECT_EQ(RAW_INPUT(kScot), 0.3125f);
     EXPECT_EQ(RAW_INPUT(kScyl), 12.0f);
-    EXPECT_EQ(ZDIMD(1), 12.0f);
+    EXPECT_EQ(ZDIMD(comp::kShell), 12.0f);
     // The screen shows what was typed.
     EXPECT_EQ(screen_row(5), "SCOT=0.3125");
     EXPECT_EQ(screen_row(6), "scyl=12");

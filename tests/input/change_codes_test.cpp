@@ -44,9 +44,9 @@ struct KeyCase {
 };
 
 const KeyCase kKeyCases[] = {
-    {7, "BOLT", 1, 1768, slot(13, 101)},   // first entry: ZDIMH(101)
+    {7, "BOLT", 1, 1768, slot(13, 101)},   // first entry: ZDIMH(comp::kFrontTubesheetBolting)
     {7, "XXXX", 3, 0, 123},                // the first XXXX, the trace switch
-    {7, "MEAS", 4, 1, 724},                // ZTKS(124)
+    {7, "MEAS", 4, 1, 724},                // ZTKS(slot::kShellSide)
     {7, "FBFA", 5, 607, slot(5, 19)},      // body-flange rows follow MEAS
     {7, "WBFG", 18, 776, slot(13, 20)},
     {7, "FNFA", 19, 2391, slot(5, 81)},    // a family: FNFA..FNFJ, ZNO(81..90)
@@ -55,7 +55,7 @@ const KeyCase kKeyCases[] = {
     {7, "NZEL", 41, 1807, slot(10, 130)},  // also in range 5; the first one wins
     {7, "SCYL", 93, 457, slot(9, 1)},
     {7, "FILE", 94, 0, 0},                 // the include statement
-    {7, "LANG", 104, 24, 929},             // ZNO(129)
+    {7, "LANG", 104, 24, 929},             // ZNO(slot::kTubesheetShellSide)
     {7, "FFGA", 127, 961, 0},              // last of range 1: no slot
     {2, "BRRE", 215, 211, slot(5, 25)},    // last of range 2
     {7, "RTCJ", 212, 711, slot(5, 32)},    // range 2 holds it before range 4
@@ -183,7 +183,7 @@ TEST_F(ChangeCodes, TraceStatementSetsBothTraceLines) {
     EXPECT_EQ(trace_word(2), "DBUG");
     EXPECT_EQ(trace_word(21), "TRAC");
     EXPECT_EQ(trace_word(22), "DBUG");
-    EXPECT_EQ(ZTYP(123), 0.0f) << "the trace switch writes nothing else";
+    EXPECT_EQ(ZTYP(slot::kExchanger), 0.0f) << "the trace switch writes nothing else";
 
     // A value with no area keeps word 2 and copies it.
     TRACE_CONTROL.words.blank();
@@ -239,8 +239,8 @@ TEST_F(ChangeCodes, AssignmentsWriteItemAndSlotInAnySpelling) {
 TEST_F(ChangeCodes, StatementsApplyLineByLineInOrder) {
     lines({"SHTH=0.5,SCOT=0.5", "", "SHTH=0.625"});
     change();
-    EXPECT_EQ(ZTKS(1), 0.625f);
-    EXPECT_EQ(ZTKS(7), 0.5f);
+    EXPECT_EQ(ZTKS(comp::kShell), 0.625f);
+    EXPECT_EQ(ZTKS(comp::kShellCover), 0.5f);
 }
 
 TEST_F(ChangeCodes, LanguageNeedsItsInstalledCheckFile) {
@@ -248,13 +248,13 @@ TEST_F(ChangeCodes, LanguageNeedsItsInstalledCheckFile) {
     lines({"LANG=1"});
     change();
     EXPECT_EQ(RAW_INPUT(24), 1.0f);
-    EXPECT_EQ(ZNO(129), 1.0f);
+    EXPECT_EQ(ZNO(slot::kTubesheetShellSide), 1.0f);
 
     // French is not installed; 7 names no language. Neither is written.
     lines({"LANG=2", "LANG=7"});
     change();
     EXPECT_EQ(RAW_INPUT(24), 1.0f);
-    EXPECT_EQ(ZNO(129), 1.0f);
+    EXPECT_EQ(ZNO(slot::kTubesheetShellSide), 1.0f);
     EXPECT_EQ(message_lines(), skipped(1, chg::kLanguage) + skipped(2, chg::kLanguage));
 
     std::int64_t status = -1;
@@ -270,7 +270,7 @@ TEST_F(ChangeCodes, LanguageNeedsItsInstalledCheckFile) {
 // Spanish, 4 German, 5 Italian, 6 Chinese; item 24, which the output driver
 // reads, numbers them 1 English, 2 German, 3 Spanish, 4 French, 5 Italian,
 // 8 Chinese. Each statement is checked against its own language's file and
-// leaves in item 24 the number that names the same language; ZNO(129) keeps
+// leaves in item 24 the number that names the same language; ZNO(slot::kTubesheetShellSide) keeps
 // the statement's number.
 TEST_F(ChangeCodes, EachLanguageStatementReachesTheLanguageItNames) {
     const struct {
@@ -292,7 +292,7 @@ TEST_F(ChangeCodes, EachLanguageStatementReachesTheLanguageItNames) {
         lines({statement.c_str()});
         change();
         EXPECT_EQ(RAW_INPUT(24), c.item24) << statement;
-        EXPECT_EQ(ZNO(129), static_cast<float>(c.statement)) << statement;
+        EXPECT_EQ(ZNO(slot::kTubesheetShellSide), static_cast<float>(c.statement)) << statement;
         EXPECT_EQ(language_of_input_item(RAW_INPUT(24)), std::string_view(c.language)) << statement;
         // And back: the language's item names it.
         EXPECT_EQ(input_item_of_language(c.language), c.item24) << c.language;
@@ -330,13 +330,13 @@ TEST_F(ChangeCodes, FaultyStatementIsSkippedAndTheOthersApply) {
         close_results_file();
         write_file(results, "");
         open_results_file(results.c_str());
-        ZTKS(1) = ZTKS(5) = ZTKS(7) = 0.0f;
+        ZTKS(comp::kShell) = ZTKS(comp::kFrontHeadCover) = ZTKS(comp::kShellCover) = 0.0f;
         host_lines().clear();
 
         lines({c.line});
         requested = 0;
         change();
-        EXPECT_EQ(ZTKS(1), 0.5f) << c.line << ": the statement before stays applied";
+        EXPECT_EQ(ZTKS(comp::kShell), 0.5f) << c.line << ": the statement before stays applied";
         EXPECT_EQ(message_lines(), skipped(1, c.reason)) << c.line;
         const auto console = host_texts(HOST_CONSOLE);
         ASSERT_EQ(console.size(), 3u) << c.line;
@@ -352,8 +352,8 @@ TEST_F(ChangeCodes, FaultyStatementIsSkippedAndTheOthersApply) {
 TEST_F(ChangeCodes, StatementsAfterASkippedOneApply) {
     lines({"FOO=3,SCOT=0.25", "SCOT=ABC,FCOT=0.375"});
     change();
-    EXPECT_EQ(ZTKS(7), 0.25f);
-    EXPECT_EQ(ZTKS(5), 0.375f);
+    EXPECT_EQ(ZTKS(comp::kShellCover), 0.25f);
+    EXPECT_EQ(ZTKS(comp::kFrontHeadCover), 0.375f);
 }
 
 TEST_F(ChangeCodes, RepeatedFaultIsReportedOncePerRun) {
@@ -389,18 +389,18 @@ TEST_F(ChangeCodes, IncludeFileIsAppliedWhereItStandsInTheLine) {
     EXPECT_EQ(new_units, 2);
     EXPECT_EQ(requested, 2);
     EXPECT_EQ(RAW_INPUT(456), 0.625f);
-    EXPECT_EQ(ZTKS(1), 0.625f);
-    EXPECT_EQ(ZTKS(5), 0.25f);
+    EXPECT_EQ(ZTKS(comp::kShell), 0.625f);
+    EXPECT_EQ(ZTKS(comp::kFrontHeadCover), 0.25f);
     EXPECT_EQ(RAW_INPUT(357), 0.4f);
-    EXPECT_EQ(ZTKS(7), 0.4f);
+    EXPECT_EQ(ZTKS(comp::kShellCover), 0.4f);
     EXPECT_EQ(message_lines(), "");
 
     // The second pass of the run reads the file again from its start.
-    ZTKS(1) = ZTKS(5) = ZTKS(7) = 0.0f;
+    ZTKS(comp::kShell) = ZTKS(comp::kFrontHeadCover) = ZTKS(comp::kShellCover) = 0.0f;
     change();
-    EXPECT_EQ(ZTKS(1), 0.625f);
-    EXPECT_EQ(ZTKS(5), 0.25f);
-    EXPECT_EQ(ZTKS(7), 0.4f);
+    EXPECT_EQ(ZTKS(comp::kShell), 0.625f);
+    EXPECT_EQ(ZTKS(comp::kFrontHeadCover), 0.25f);
+    EXPECT_EQ(ZTKS(comp::kShellCover), 0.4f);
 }
 
 TEST_F(ChangeCodes, IncludeFileEndsAtItsFirstBlankLine) {
@@ -408,9 +408,9 @@ TEST_F(ChangeCodes, IncludeFileEndsAtItsFirstBlankLine) {
     lines({"FILE=INC2"});
     change();
     change();
-    EXPECT_EQ(ZTKS(1), 0.5f);
-    EXPECT_EQ(ZTKS(7), 0.5f);
-    EXPECT_EQ(ZTKS(5), 0.0f);
+    EXPECT_EQ(ZTKS(comp::kShell), 0.5f);
+    EXPECT_EQ(ZTKS(comp::kShellCover), 0.5f);
+    EXPECT_EQ(ZTKS(comp::kFrontHeadCover), 0.0f);
 }
 
 TEST_F(ChangeCodes, BlocksFillTheChangeArraysAndTheShellSlots) {
@@ -434,14 +434,14 @@ TEST_F(ChangeCodes, BlocksFillTheChangeArraysAndTheShellSlots) {
     EXPECT_EQ(CHANGE_ARRAY_30(2), 1.5f);
     EXPECT_EQ(CHANGE_ARRAY_30(3), 2.5f);
     EXPECT_EQ(CHANGE_ARRAY_30(4), 2.5f);
-    EXPECT_EQ(ZTKS(127), 0.5f) << "KETH after the block is a statement";
-    // XR: 17 values from ZTKS(1) to ZTKS(7); ZOD(1) takes none; 28 to 30 dropped.
-    EXPECT_EQ(ZOD(1), 0.0f);
+    EXPECT_EQ(ZTKS(comp::kKettleShell), 0.5f) << "KETH after the block is a statement";
+    // XR: 17 values from ZTKS(comp::kShell) to ZTKS(comp::kShellCover); ZOD(comp::kShell) takes none; 28 to 30 dropped.
+    EXPECT_EQ(ZOD(comp::kShell), 0.0f);
     const float expected[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
     const std::int64_t words[] = {601, 1601, 402, 602, 1602, 403, 603, 1603, 404,
                                   604, 1604, 405, 605, 406, 606, 407, 607};
     for (int k = 0; k < 17; ++k) EXPECT_EQ(COMPONENT_MASTER.words(words[k]), expected[k]) << words[k];
-    EXPECT_EQ(ZOD(127), 0.75f) << "the line after a full XR block holds statements";
+    EXPECT_EQ(ZOD(comp::kKettleShell), 0.75f) << "the line after a full XR block holds statements";
     EXPECT_EQ(message_lines(), "");
 }
 
@@ -466,8 +466,8 @@ TEST_F(ChangeCodes, IncludeNameMustBeAPlainName) {
     int line = 0;
     for (const char* text : texts) CHANGE_CODE_LINES(++line).assign(text);
     change();
-    EXPECT_EQ(ZTKS(1), 0.0f) << "no file outside the plain names was read";
-    EXPECT_EQ(ZTKS(7), 0.5f) << "the statements after a refused name apply";
+    EXPECT_EQ(ZTKS(comp::kShell), 0.0f) << "no file outside the plain names was read";
+    EXPECT_EQ(ZTKS(comp::kShellCover), 0.5f) << "the statements after a refused name apply";
     std::string expected;
     for (int k = 1; k <= line; ++k) expected += skipped(k, chg::kIncludeName);
     EXPECT_EQ(message_lines(), expected);
@@ -476,7 +476,7 @@ TEST_F(ChangeCodes, IncludeNameMustBeAPlainName) {
 TEST_F(ChangeCodes, MissingIncludeFileIsSkipped) {
     lines({"FILE=NONE,SCOT=0.5", "FILE"});
     change();
-    EXPECT_EQ(ZTKS(7), 0.5f);
+    EXPECT_EQ(ZTKS(comp::kShellCover), 0.5f);
     EXPECT_EQ(message_lines(), skipped(1, chg::kIncludeMissing) + skipped(2, chg::kIncludeName));
 }
 
@@ -487,9 +487,9 @@ TEST_F(ChangeCodes, IncludeFilesNestAndASelfIncludingFileStopsAtTheDepthLimit) {
     lines({"FILE=OUTER", "FILE=SELF"});
     change();
     change();
-    EXPECT_EQ(ZTKS(1), 0.25f) << "the outer file's statement after the inner file";
-    EXPECT_EQ(ZTKS(5), 0.5f);
-    EXPECT_EQ(ZTKS(7), 0.125f);
+    EXPECT_EQ(ZTKS(comp::kShell), 0.25f) << "the outer file's statement after the inner file";
+    EXPECT_EQ(ZTKS(comp::kFrontHeadCover), 0.5f);
+    EXPECT_EQ(ZTKS(comp::kShellCover), 0.125f);
     // One report for the whole run, from the deepest file.
     EXPECT_EQ(message_lines(), skipped(2, chg::kIncludeLimit));
     const auto console = host_texts(HOST_CONSOLE);
@@ -509,8 +509,8 @@ TEST_F(ChangeCodes, IncludeFilesReadInOneApplicationAreLimited) {
     lines({"FILE=FAN,SHTH=0.5"});
     change();
     change();
-    EXPECT_EQ(ZTKS(7), 0.5f);
-    EXPECT_EQ(ZTKS(1), 0.5f);
+    EXPECT_EQ(ZTKS(comp::kShellCover), 0.5f);
+    EXPECT_EQ(ZTKS(comp::kShell), 0.5f);
     EXPECT_EQ(message_lines(), skipped(1, chg::kIncludeLimit));
 }
 
@@ -518,7 +518,7 @@ TEST_F(ChangeCodes, MainLineKnowsNoBlocks) {
     lines({"XY,5,6", "SHTH=0.5"});
     change();
     EXPECT_EQ(CHANGE_ARRAY_40(2), 0.0f);
-    EXPECT_EQ(ZTKS(1), 0.5f);
+    EXPECT_EQ(ZTKS(comp::kShell), 0.5f);
     EXPECT_EQ(message_lines(), skipped(1, chg::kUnknownKeyword) + skipped(1, chg::kUnknownKeyword));
 }
 

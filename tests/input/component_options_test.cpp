@@ -17,57 +17,57 @@ TEST_F(ComponentOptions, FrontChannelKeepsItsCylinderAndCoverFlange) {
     RAW_INPUT(201) = 1;  // A channel
     RAW_INPUT(251) = 3;  // a formed cover asked for: the channel's is bolted flat
     B_ASGCMP();
-    EXPECT_EQ(ZMAT(2), 1.0f);
-    EXPECT_EQ(ZMAT(19), 1.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontHeadCylinder), 1.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontCoverFlange), 1.0f);
     EXPECT_EQ(RAW_INPUT(251), 1.0f);
 
     // A material given stays.
     RAW_INPUT(251) = 3;
-    ZMAT(2) = 1109;
-    ZMAT(19) = 1211;
+    ZMAT(comp::kFrontHeadCylinder) = 1109;
+    ZMAT(comp::kFrontCoverFlange) = 1211;
     B_ASGCMP();
-    EXPECT_EQ(ZMAT(2), 1109.0f);
-    EXPECT_EQ(ZMAT(19), 1211.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontHeadCylinder), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontCoverFlange), 1211.0f);
 }
 
 TEST_F(ComponentOptions, BonnetWithoutCoverFlangeLosesFlange19AndItsJoint) {
     RAW_INPUT(201) = 2;
     RAW_INPUT(251) = 3;
-    ZMAT(19) = ZTYP(19) = 5;
-    ZMAT(33) = ZMAT(103) = 1;
+    ZMAT(comp::kFrontCoverFlange) = ZTYP(comp::kFrontCoverFlange) = 5;
+    ZMAT(comp::kFrontCoverGasket) = ZMAT(comp::kFrontCoverBolting) = 1;
     B_ASGCMP();
-    EXPECT_EQ(ZMAT(19), 0.0f);
-    EXPECT_EQ(ZTYP(19), 0.0f);
-    EXPECT_EQ(ZMAT(33), 0.0f);
-    EXPECT_EQ(ZMAT(103), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontCoverFlange), 0.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontCoverFlange), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontCoverGasket), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontCoverBolting), 0.0f);
 }
 
 TEST_F(ComponentOptions, UBundleHasOneTubesheetAndAtLeastTwoPasses) {
     RAW_INPUT(202) = 7;
     EXCHANGER_TYPE() = 2;
     for (int c : {12, 3, 4, 6, 18, 32, 102, 117}) ZMAT(c) = 1;
-    ZNO(117) = 2;
-    ZTYP(117) = 91;
+    ZNO(comp::kExpansionJoint) = 2;
+    ZTYP(comp::kExpansionJoint) = 91;
     RAW_INPUT(1152) = 1;
     B_ASGCMP();
     for (int c : {12, 3, 4, 6, 18, 32, 102, 117}) EXPECT_EQ(ZMAT(c), 0.0f) << c;
-    EXPECT_EQ(ZNO(117), 0.0f);
-    EXPECT_EQ(ZTYP(117), 0.0f);
+    EXPECT_EQ(ZNO(comp::kExpansionJoint), 0.0f);
+    EXPECT_EQ(ZTYP(comp::kExpansionJoint), 0.0f);
     EXPECT_EQ(RAW_INPUT(1152), 2.0f);
-    EXPECT_EQ(ZDIMC(125), 2.0f);
+    EXPECT_EQ(ZDIMC(slot::kTubeSide), 2.0f);
     EXPECT_EQ(RAW_INPUT(1376), 1.0f);
     EXPECT_EQ(RAW_INPUT(205), 1.0f);
-    EXPECT_EQ(ZMAT(7), 1.0f);  // the shell cover closes the shell
+    EXPECT_EQ(ZMAT(comp::kShellCover), 1.0f);  // the shell cover closes the shell
 }
 
 TEST_F(ComponentOptions, ExternallySealedFloatingTubesheetIsAFloatingHeadWithPackings) {
     RAW_INPUT(202) = 8;
     EXCHANGER_TYPE() = 1;
-    ZMAT(4) = ZMAT(7) = ZMAT(23) = ZMAT(105) = 1;
+    ZMAT(comp::kShellCoverCylinder) = ZMAT(comp::kShellCover) = ZMAT(comp::kShellCoverFlange) = ZMAT(comp::kFrontShellBolting) = 1;
     B_ASGCMP();
     EXPECT_EQ(EXCHANGER_TYPE(), 3.0f);
-    EXPECT_EQ(ZMAT(32), 1326.0f);
-    EXPECT_EQ(ZMAT(36), 1326.0f);
+    EXPECT_EQ(ZMAT(comp::kRearTubesheetGasket), 1326.0f);
+    EXPECT_EQ(ZMAT(comp::kRearShellGasket), 1326.0f);
     for (int c : {4, 7, 23, 105}) EXPECT_EQ(ZMAT(c), 0.0f) << c;
 }
 
@@ -80,20 +80,20 @@ TEST_F(ComponentOptions, OutsidePackedFloatingHeadHasNoShellCoverParts) {
     for (int c : {4, 7, 23}) ZMAT(c) = 1;
     B_ASGCMP();
     for (int c : {4, 7, 23}) EXPECT_EQ(ZMAT(c), 0.0f) << c;
-    EXPECT_EQ(ZMAT(3), 1.0f);  // the rear head cylinder it does have
+    EXPECT_EQ(ZMAT(comp::kRearHeadCylinder), 1.0f);  // the rear head cylinder it does have
 }
 
 TEST_F(ComponentOptions, PitchNotAboveTheTubeDiameterIsReplaced) {
-    ZOD(38) = 1.0f;
-    ZDIMA(38) = 1.0f;
+    ZOD(comp::kTubes) = 1.0f;
+    ZDIMA(comp::kTubes) = 1.0f;
     B_ASGCMP();
-    EXPECT_EQ(ZDIMA(38), 1.25f);
+    EXPECT_EQ(ZDIMA(comp::kTubes), 1.25f);
     EXPECT_EQ(count(181, 38), 1);
 
     // A pitch above the diameter stays, without a message.
-    ZDIMA(38) = 1.3125f;
+    ZDIMA(comp::kTubes) = 1.3125f;
     B_ASGCMP();
-    EXPECT_EQ(ZDIMA(38), 1.3125f);
+    EXPECT_EQ(ZDIMA(comp::kTubes), 1.3125f);
 }
 
 // A cylinder of a default-material code with both diameters keeps the standard
@@ -115,41 +115,41 @@ TEST_F(ComponentOptions, PipeCylinderKeepsOneDiameter) {
     };
     for (const Case& c : cases) {
         units(c.units);
-        ZTKS(124) = c.units;
-        ZMAT(1) = 50;
-        ZOD(1) = c.od;
-        ZDIMH(1) = c.id;
+        ZTKS(slot::kShellSide) = c.units;
+        ZMAT(comp::kShell) = 50;
+        ZOD(comp::kShell) = c.od;
+        ZDIMH(comp::kShell) = c.id;
         B_ASGCMP();
-        EXPECT_EQ(ZOD(1), c.want_od) << c.units << " " << c.od;
-        EXPECT_EQ(ZDIMH(1), c.want_id) << c.units << " " << c.od;
+        EXPECT_EQ(ZOD(comp::kShell), c.want_od) << c.units << " " << c.od;
+        EXPECT_EQ(ZDIMH(comp::kShell), c.want_id) << c.units << " " << c.od;
     }
     // A material number of 100 or less includes a cylinder with no material
     // (0): it is settled like a default-material code.
     units(1);
-    ZTKS(124) = 1;
-    ZMAT(1) = 0;
-    ZOD(1) = 24;
-    ZDIMH(1) = 23.25f;
+    ZTKS(slot::kShellSide) = 1;
+    ZMAT(comp::kShell) = 0;
+    ZOD(comp::kShell) = 24;
+    ZDIMH(comp::kShell) = 23.25f;
     B_ASGCMP();
-    EXPECT_EQ(ZOD(1), 24.0f);
-    EXPECT_EQ(ZDIMH(1), 0.0f);
-    ZOD(1) = 23;
-    ZDIMH(1) = 22;
+    EXPECT_EQ(ZOD(comp::kShell), 24.0f);
+    EXPECT_EQ(ZDIMH(comp::kShell), 0.0f);
+    ZOD(comp::kShell) = 23;
+    ZDIMH(comp::kShell) = 22;
     B_ASGCMP();
-    EXPECT_EQ(ZOD(1), 0.0f);
-    EXPECT_EQ(ZDIMH(1), 22.0f);
+    EXPECT_EQ(ZOD(comp::kShell), 0.0f);
+    EXPECT_EQ(ZDIMH(comp::kShell), 22.0f);
 }
 
 TEST_F(ComponentOptions, SmallBafflesAndFlangesBelowTheirBoltingAreReported) {
-    ZOD(1) = 24;
-    ZOD(39) = 10;
+    ZOD(comp::kShell) = 24;
+    ZOD(comp::kBaffles) = 10;
     CURRENT_COMPONENT() = 0;
     B_ASGCMP();
     EXPECT_EQ(count(463), 1);
 
     RAW_INPUT(202) = 5;
-    ZOD(17) = 30;
-    ZDIMA(101) = 31;
+    ZOD(comp::kFrontTubesheetFlange) = 30;
+    ZDIMA(comp::kFrontTubesheetBolting) = 31;
     B_ASGCMP();
     const auto lines = messages();
     bool found = false;
@@ -166,31 +166,31 @@ TEST_F(ComponentOptions, SmallBafflesAndFlangesBelowTheirBoltingAreReported) {
 }
 
 TEST_F(ComponentOptions, CoversOfListedMaterialsAreMarked) {
-    ZMAT(5) = 4067;
-    ZMAT(6) = 4068;
-    ZMAT(7) = 7976;  // the last of the list
+    ZMAT(comp::kFrontHeadCover) = 4067;
+    ZMAT(comp::kRearHeadCover) = 4068;
+    ZMAT(comp::kShellCover) = 7976;  // the last of the list
     B_ASGCMP();
-    EXPECT_EQ(ZDIMN(48), 1.0f);
-    EXPECT_EQ(ZDIMN(49), 0.0f);
-    EXPECT_EQ(ZDIMN(50), 1.0f);
+    EXPECT_EQ(ZDIMN(comp::kSupportB), 1.0f);
+    EXPECT_EQ(ZDIMN(comp::kSupportC), 0.0f);
+    EXPECT_EQ(ZDIMN(comp::kSupportD), 1.0f);
 }
 
 TEST_F(ComponentOptions, LooseFlangeWithItsCollarDataIsDesignedAsType18) {
     RAW_INPUT(251) = 1;  // a bolted cover keeps flange 19
-    ZMAT(19) = 1;
-    ZTYP(19) = 31;
-    ZDIMC(19) = 1;
-    ZDIMG(19) = 2;
-    ZDIMR(19) = 3;
-    ZTYP(20) = 32;  // flange 20 without its collar data
+    ZMAT(comp::kFrontCoverFlange) = 1;
+    ZTYP(comp::kFrontCoverFlange) = 31;
+    ZDIMC(comp::kFrontCoverFlange) = 1;
+    ZDIMG(comp::kFrontCoverFlange) = 2;
+    ZDIMR(comp::kFrontCoverFlange) = 3;
+    ZTYP(comp::kRearCoverFlange) = 32;  // flange 20 without its collar data
     RAW_INPUT(301) = 1;
-    ZMAT(20) = 1;
-    ZDIMC(20) = 1;
+    ZMAT(comp::kRearCoverFlange) = 1;
+    ZDIMC(comp::kRearCoverFlange) = 1;
     B_ASGCMP();
-    EXPECT_EQ(ZDIMS(26), 31.0f);
-    EXPECT_EQ(ZTYP(19), 18.0f);
-    EXPECT_EQ(ZDIMS(27), 0.0f);
-    EXPECT_EQ(ZTYP(20), 32.0f);
+    EXPECT_EQ(ZDIMS(comp::kSplitRing), 31.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontCoverFlange), 18.0f);
+    EXPECT_EQ(ZDIMS(comp::kAxialNozzleFlange), 0.0f);
+    EXPECT_EQ(ZTYP(comp::kRearCoverFlange), 32.0f);
 }
 
 TEST_F(ComponentOptions, OptionAndRadiographyMessages) {
@@ -217,11 +217,11 @@ TEST_F(ComponentOptions, OptionAndRadiographyMessages) {
 
     // Option 147 = 3 with a front-head cylinder thickness is cleared.
     RAW_INPUT(147) = 3;
-    ZTKS(2) = 0.5f;
-    ZDIMK(2) = ZDIMK(3) = 0.5f;
+    ZTKS(comp::kFrontHeadCylinder) = 0.5f;
+    ZDIMK(comp::kFrontHeadCylinder) = ZDIMK(comp::kRearHeadCylinder) = 0.5f;
     B_ASGCMP();
     EXPECT_EQ(RAW_INPUT(147), 0.0f);
-    EXPECT_EQ(ZDIMK(2), 0.0f);
+    EXPECT_EQ(ZDIMK(comp::kFrontHeadCylinder), 0.0f);
     EXPECT_EQ(count(741), 1);
 }
 
@@ -231,8 +231,8 @@ TEST_F(ComponentOptions, FixedTubesheetsHaveNoShellCoverAndARearBonnetNoShellFla
     for (int c : {4, 7, 21, 22, 23, 35, 36}) ZMAT(c) = ZTYP(c) = 1;
     B_ASGCMP();
     for (int c : {4, 7, 21, 22, 23, 35, 36}) EXPECT_EQ(ZMAT(c), 0.0f) << c;
-    EXPECT_EQ(ZTYP(21), 0.0f);
-    EXPECT_EQ(ZTYP(23), 0.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontShellFlange), 0.0f);
+    EXPECT_EQ(ZTYP(comp::kShellCoverFlange), 0.0f);
 }
 
 }  // namespace

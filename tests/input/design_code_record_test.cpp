@@ -61,11 +61,11 @@ TEST_F(DesignCodeRecord, EfficiencyChecksAndRadiography) {
         open_results_file(results.c_str());
         RAW_INPUT(3001) = c.category;  // shell side
         RAW_INPUT(3003) = c.efficiency;
-        ZDIMB(124) = c.given_class;
+        ZDIMB(slot::kShellSide) = c.given_class;
         B_MODSET();
-        EXPECT_EQ(ZDIMI(129), c.category);
-        EXPECT_EQ(ZDIMJ(129), c.efficiency);
-        EXPECT_EQ(ZDIMB(124), c.radiography) << c.category << " " << c.efficiency;
+        EXPECT_EQ(ZDIMI(slot::kTubesheetShellSide), c.category);
+        EXPECT_EQ(ZDIMJ(slot::kTubesheetShellSide), c.efficiency);
+        EXPECT_EQ(ZDIMB(slot::kShellSide), c.radiography) << c.category << " " << c.efficiency;
         const auto m = messages();
         if (c.message == 0) {
             EXPECT_EQ(m.size(), 0u) << c.category << " " << c.efficiency;
@@ -98,7 +98,7 @@ TEST_F(DesignCodeRecord, TubeSideWithoutABundle) {
         B_MODSET();
         EXPECT_EQ(count(74), c.message74) << c.category << " " << c.efficiency << " " << c.item23;
         EXPECT_EQ(count(72), c.message72) << c.category << " " << c.efficiency << " " << c.item23;
-        EXPECT_EQ(ZDIMB(125), c.item23 == 2 ? 0.0f : (c.efficiency >= 0.84f ? 2.0f : 1.0f));
+        EXPECT_EQ(ZDIMB(slot::kTubeSide), c.item23 == 2 ? 0.0f : (c.efficiency >= 0.84f ? 2.0f : 1.0f));
     }
 }
 
@@ -107,11 +107,11 @@ TEST_F(DesignCodeRecord, NoBundleMirrorsTheShellSide) {
     RAW_INPUT(3001) = 2;
     RAW_INPUT(3003) = 1.0f;
     for (int j = 7; j <= 36; ++j) RAW_INPUT(2998 + j) = static_cast<float>(j);
-    ZDIMB(124) = 1;
+    ZDIMB(slot::kShellSide) = 1;
     B_MODSET();
-    EXPECT_EQ(ZDIMI(130), 2.0f);
-    EXPECT_EQ(ZDIMJ(130), 1.0f);
-    EXPECT_EQ(ZDIMB(125), 1.0f);
+    EXPECT_EQ(ZDIMI(slot::kTubesheetTubeSide), 2.0f);
+    EXPECT_EQ(ZDIMJ(slot::kTubesheetTubeSide), 1.0f);
+    EXPECT_EQ(ZDIMB(slot::kTubeSide), 1.0f);
     // Groups of three (7..30): the second member takes the first's value.
     for (int j : {7, 10, 13, 16, 19, 22, 25, 28}) {
         EXPECT_EQ(XY_RECORD(j + 1), static_cast<float>(j)) << j;

@@ -53,8 +53,8 @@ TEST_F(Flanges, DefaultMaterialsOfDesignCodeOne) {
     }
     for (int s : {101, 102, 103, 105}) EXPECT_EQ(ZMAT(s), 1159.0f) << s;
     for (int t : {31, 32, 33, 35, 36}) EXPECT_EQ(ZMAT(t), 1320.0f) << t;
-    EXPECT_EQ(ZMAT(104), 0.0f);  // rear cover flange 20 is not needed
-    EXPECT_EQ(ZMAT(34), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kRearCoverBolting), 0.0f);  // rear cover flange 20 is not needed
+    EXPECT_EQ(ZMAT(comp::kRearCoverGasket), 0.0f);
 }
 
 TEST_F(Flanges, WhichFlangesTheEndCodesNeed) {
@@ -90,9 +90,9 @@ TEST_F(Flanges, SetMaterialsAndOtherCodes) {
     RAW_INPUT(588) = 1124.0f;  // head set flange material
     DESIGN_CODE() = 3.0f;
     assign_all();
-    EXPECT_EQ(ZMAT(17), 1124.0f);
-    EXPECT_EQ(ZMAT(101), 1.0f);
-    EXPECT_EQ(ZMAT(31), 1.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontTubesheetFlange), 1124.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontTubesheetBolting), 1.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontTubesheetGasket), 1.0f);
 }
 
 // The bolting of the front tubesheet and front shell flanges takes the
@@ -104,7 +104,7 @@ TEST_F(Flanges, SharedBoltingTakesTheLargerValue) {
         RAW_INPUT(3207) = values.second;  // flange 21, column 3
         B_ASGFLG(17.0f, 101.0f, 31.0f);
         B_ASGFLG(21.0f, 101.0f, 35.0f);
-        EXPECT_EQ(ZDIMA(101), 2.0f);
+        EXPECT_EQ(ZDIMA(comp::kFrontTubesheetBolting), 2.0f);
     }
 }
 
@@ -116,30 +116,30 @@ TEST_F(Flanges, StandardRatedFlanges) {
     RAW_INPUT(3105) = 2.0f;    // kind: standard rated
     RAW_INPUT(3145) = 3.0f;    // rating code 3
     B_ASGFLG(19.0f, 103.0f, 33.0f);
-    EXPECT_EQ(ZTYP(19), 51.0f);  // series 1 when none is given
-    EXPECT_EQ(ZDIMG(103), 400.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontCoverFlange), 51.0f);  // series 1 when none is given
+    EXPECT_EQ(ZDIMG(comp::kFrontCoverBolting), 400.0f);
 
     RAW_INPUT(3135) = 3.0f;  // flange 19 in series 3
     RAW_INPUT(652) = 1109.0f;
     RAW_INPUT(3106) = 2.0f;  // flange 17 standard rated, no series of its own
     B_ASGFLG(19.0f, 103.0f, 33.0f);
     B_ASGFLG(17.0f, 101.0f, 31.0f);
-    EXPECT_EQ(ZTYP(19), 53.0f);
-    EXPECT_EQ(ZTYP(17), 53.0f);  // flange 19's series 3
+    EXPECT_EQ(ZTYP(comp::kFrontCoverFlange), 53.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontTubesheetFlange), 53.0f);  // flange 19's series 3
 
     // A new assignment pass starts from series 0: flange 17 alone is series 1.
     start_body_flange_assignment();
     B_ASGFLG(17.0f, 101.0f, 31.0f);
-    EXPECT_EQ(ZTYP(17), 51.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontTubesheetFlange), 51.0f);
 
     // The head set's default series applies to every flange of the set.
     RAW_INPUT(592) = 2.0f;
     B_ASGFLG(17.0f, 101.0f, 31.0f);
-    EXPECT_EQ(ZTYP(17), 52.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontTubesheetFlange), 52.0f);
 }
 
 // The switch of column 3164 holds from flange to flange of a pass: flange
-// 19's switch 2 marks flange 17 too (ZDIMJ = 1) and gives ZOD(123) = 4 once;
+// 19's switch 2 marks flange 17 too (ZDIMJ = 1) and gives ZOD(slot::kExchanger) = 4 once;
 // a flange's own switch 1 ends it for the flanges after it.
 TEST_F(Flanges, FacingSwitchCarriesToTheNextFlange) {
     RAW_INPUT(3165) = 2.0f;  // flange 19
@@ -150,12 +150,12 @@ TEST_F(Flanges, FacingSwitchCarriesToTheNextFlange) {
     B_ASGFLG(21.0f, 101.0f, 35.0f);
     B_ASGFLG(22.0f, 105.0f, 36.0f);
     B_ASGFLG(18.0f, 102.0f, 32.0f);
-    EXPECT_EQ(ZOD(123), 4.0f);
-    EXPECT_EQ(ZDIMJ(19), 1.0f);
-    EXPECT_EQ(ZDIMJ(17), 1.0f);
-    EXPECT_EQ(ZDIMJ(21), 1.0f);
-    EXPECT_EQ(ZDIMJ(22), 0.0f);
-    EXPECT_EQ(ZDIMJ(18), 0.0f);
+    EXPECT_EQ(ZOD(slot::kExchanger), 4.0f);
+    EXPECT_EQ(ZDIMJ(comp::kFrontCoverFlange), 1.0f);
+    EXPECT_EQ(ZDIMJ(comp::kFrontTubesheetFlange), 1.0f);
+    EXPECT_EQ(ZDIMJ(comp::kFrontShellFlange), 1.0f);
+    EXPECT_EQ(ZDIMJ(comp::kRearShellFlange), 0.0f);
+    EXPECT_EQ(ZDIMJ(comp::kRearTubesheetFlange), 0.0f);
 
     // A new pass, or a new run, starts without a switch.
     for (int restart = 0; restart < 2; ++restart) {
@@ -164,9 +164,9 @@ TEST_F(Flanges, FacingSwitchCarriesToTheNextFlange) {
             start_body_flange_assignment();
         else
             reset_run_state();
-        ZDIMJ(17) = 0.0f;
+        ZDIMJ(comp::kFrontTubesheetFlange) = 0.0f;
         B_ASGFLG(17.0f, 101.0f, 31.0f);
-        EXPECT_EQ(ZDIMJ(17), 0.0f) << restart;
+        EXPECT_EQ(ZDIMJ(comp::kFrontTubesheetFlange), 0.0f) << restart;
     }
 }
 
@@ -192,8 +192,8 @@ TEST_F(Flanges, StyleCodes) {
         DESIGN_CODE() = c.code;
         RAW_INPUT(3115) = c.style;
         B_ASGFLG(19.0f, 103.0f, 33.0f);
-        EXPECT_EQ(ZTYP(19), c.type) << c.style << " " << c.code;
-        EXPECT_EQ(ZDIMN(19), c.style);
+        EXPECT_EQ(ZTYP(comp::kFrontCoverFlange), c.type) << c.style << " " << c.code;
+        EXPECT_EQ(ZDIMN(comp::kFrontCoverFlange), c.style);
     }
 }
 
@@ -204,15 +204,15 @@ TEST_F(Flanges, RingJointFacing) {
     RAW_INPUT(3129) = 9.0f;   // flange 23, column 5
     RAW_INPUT(3269) = 30.5f;  // gasket outside diameter
     B_ASGFLG(23.0f, 105.0f, 36.0f);
-    EXPECT_EQ(ZOD(37), 30.5f);
-    EXPECT_EQ(ZOD(36), 0.0f);
+    EXPECT_EQ(ZOD(comp::kTubeProjections), 30.5f);
+    EXPECT_EQ(ZOD(comp::kRearShellGasket), 0.0f);
     EXPECT_EQ(count(asgmsg::kRingJointGasket, 23), 1);
 
     reset_run_state();
     open_results_file(results.c_str());
     RAW_INPUT(3129) = 9.0f;
     DESIGN_CODE() = 1.0f;
-    ZMAT(37) = 1328.0f;  // a ring joint
+    ZMAT(comp::kTubeProjections) = 1328.0f;  // a ring joint
     const int before = count(asgmsg::kRingJointGasket);
     B_ASGFLG(23.0f, 105.0f, 36.0f);
     EXPECT_EQ(count(asgmsg::kRingJointGasket), before);
@@ -228,8 +228,8 @@ TEST_F(Flanges, FacingDefaults) {
         RAW_INPUT(3125) = 4.0f;  // flange 19
         B_ASGFLG(19.0f, 103.0f, 33.0f);
         const float l = system > 1.0f ? 25.4f : 1.0f;
-        EXPECT_FLOAT_EQ(ZDIMH(19), 0.125f * l);
-        EXPECT_FLOAT_EQ(ZDIMG(28), 0.015625f * l);
+        EXPECT_FLOAT_EQ(ZDIMH(comp::kFrontCoverFlange), 0.125f * l);
+        EXPECT_FLOAT_EQ(ZDIMG(comp::kAxialNozzlePipe), 0.015625f * l);
     }
 }
 
@@ -238,9 +238,9 @@ TEST_F(Flanges, FacingDefaults) {
 TEST_F(AssignmentRun, BackingRingOfAFloatingHead) {
     RAW_INPUT(202) = 5.0f;
     B_ASGC24(25);
-    EXPECT_EQ(ZMAT(25), 1.0f);
-    EXPECT_EQ(ZNO(25), 2.0f);
-    EXPECT_EQ(ZTYP(25), 1.0f);
+    EXPECT_EQ(ZMAT(comp::kExtraFlangeB), 1.0f);
+    EXPECT_EQ(ZNO(comp::kExtraFlangeB), 2.0f);
+    EXPECT_EQ(ZTYP(comp::kExtraFlangeB), 1.0f);
 
     reset_run_state();
     units(1);
@@ -250,9 +250,9 @@ TEST_F(AssignmentRun, BackingRingOfAFloatingHead) {
     RAW_INPUT(980) = 40.0f;  // outside diameter
     RAW_INPUT(738) = 42.0f;  // replaced by the rear tubesheet flange's value
     B_ASGC24(25);
-    EXPECT_EQ(ZNO(25), 3.0f);
-    EXPECT_EQ(ZMAT(25), 1109.0f);
-    EXPECT_EQ(ZOD(25), 42.0f);
+    EXPECT_EQ(ZNO(comp::kExtraFlangeB), 3.0f);
+    EXPECT_EQ(ZMAT(comp::kExtraFlangeB), 1109.0f);
+    EXPECT_EQ(ZOD(comp::kExtraFlangeB), 42.0f);
 }
 
 // Tubesheets: the pitch pattern of item 1012 (3 when not given), the kinds
@@ -265,21 +265,21 @@ TEST_F(AssignmentRun, Tubesheets) {
     RAW_INPUT(1031) = 60.0f;  // tubesheet 11 outside diameter
     B_ASGTSH(11);
     B_ASGTSH(12);
-    EXPECT_EQ(ZDIMD(38), 3.0f);
-    EXPECT_EQ(ZDIMS(40), 8.0f);
-    EXPECT_EQ(ZTYP(11), 1.0f);
-    EXPECT_EQ(ZTYP(12), 2.0f);
-    EXPECT_EQ(ZMAT(12), 1109.0f);
-    EXPECT_EQ(ZOD(11), 60.0f);
+    EXPECT_EQ(ZDIMD(comp::kTubes), 3.0f);
+    EXPECT_EQ(ZDIMS(comp::kTieRods), 8.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontTubesheet), 1.0f);
+    EXPECT_EQ(ZTYP(comp::kRearTubesheet), 2.0f);
+    EXPECT_EQ(ZMAT(comp::kRearTubesheet), 1109.0f);
+    EXPECT_EQ(ZOD(comp::kFrontTubesheet), 60.0f);
     EXPECT_EQ(count(asgmsg::kThirdTubesheetSource), 0);
 
     reset_run_state();
     RAW_INPUT(1012) = 5.0f;
     RAW_INPUT(3872) = 7.0f;
     B_ASGTSH(11);
-    EXPECT_EQ(ZDIMS(40), 1.0f);
-    EXPECT_EQ(ZDIMM(46), 5.0f);
-    EXPECT_EQ(ZDIMD(125), 7.0f);
+    EXPECT_EQ(ZDIMS(comp::kTieRods), 1.0f);
+    EXPECT_EQ(ZDIMM(comp::kKettleWeir), 5.0f);
+    EXPECT_EQ(ZDIMD(slot::kTubeSide), 7.0f);
     EXPECT_EQ(count(asgmsg::kThirdTubesheetSource, 11), 1);
 }
 

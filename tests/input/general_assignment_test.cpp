@@ -17,12 +17,12 @@ TEST_F(GeneralData, DefaultsOfTheCodeItems) {
     EXPECT_EQ(DESIGN_CODE(), 1.0f);
     EXPECT_EQ(CODE_FAMILY(), 1.0f);
     EXPECT_EQ(TEMA_CLASS(), 1.0f);
-    EXPECT_EQ(ZDIMH(123), 1.0f);
-    EXPECT_EQ(ZDIMB(124), 2.0f);  // radiography class
-    EXPECT_EQ(ZDIMB(125), 2.0f);
+    EXPECT_EQ(ZDIMH(slot::kExchanger), 1.0f);
+    EXPECT_EQ(ZDIMB(slot::kShellSide), 2.0f);  // radiography class
+    EXPECT_EQ(ZDIMB(slot::kTubeSide), 2.0f);
     EXPECT_EQ(MATERIAL_STANDARD(), 1.0f);
-    EXPECT_EQ(ZDIMC(123), 1.0f);
-    EXPECT_EQ(ZDIMI(123), 1.0f);
+    EXPECT_EQ(ZDIMC(slot::kExchanger), 1.0f);
+    EXPECT_EQ(ZDIMI(slot::kExchanger), 1.0f);
 
     struct Case {
         float code, tema, family_before;
@@ -42,7 +42,7 @@ TEST_F(GeneralData, DefaultsOfTheCodeItems) {
         EXPECT_EQ(DESIGN_CODE(), c.code);
         EXPECT_EQ(MATERIAL_STANDARD(), c.standard) << c.code;
         EXPECT_EQ(TEMA_CLASS(), c.tema_code) << c.code;
-        EXPECT_EQ(ZDIMB(124), c.radiography) << c.code;
+        EXPECT_EQ(ZDIMB(slot::kShellSide), c.radiography) << c.code;
         EXPECT_EQ(CODE_FAMILY(), c.family) << c.code;
     }
 }
@@ -85,13 +85,13 @@ TEST_F(GeneralData, SidePressuresInStressUnits) {
         EXPECT_FLOAT_EQ(SS_TEST_PRESSURE(), c.test_s) << c.units << "/" << c.code;
         EXPECT_FLOAT_EQ(TS_TEST_PRESSURE(), c.test_t) << c.units << "/" << c.code;
         // The slots stay in the input pressure unit.
-        EXPECT_EQ(ZTYP(124), c.shell);
-        EXPECT_EQ(ZTYP(125), c.tube);
-        EXPECT_EQ(ZMAT(124), c.shell_test);
+        EXPECT_EQ(ZTYP(slot::kShellSide), c.shell);
+        EXPECT_EQ(ZTYP(slot::kTubeSide), c.tube);
+        EXPECT_EQ(ZMAT(slot::kShellSide), c.shell_test);
         // Vacuum words in the input unit; the tube side's net pressure.
         EXPECT_EQ(SS_VACUUM(), c.shell_vacuum);
-        EXPECT_EQ(ZDIMH(124), c.shell);
-        EXPECT_FLOAT_EQ(ZDIMH(125), c.tube - c.shell_vacuum);
+        EXPECT_EQ(ZDIMH(slot::kShellSide), c.shell);
+        EXPECT_FLOAT_EQ(ZDIMH(slot::kTubeSide), c.tube - c.shell_vacuum);
     }
 }
 
@@ -139,15 +139,15 @@ TEST_F(GeneralData, StaticHeads) {
         RAW_INPUT(118) = 2;   // shell side with static head
         RAW_INPUT(1677) = 2;  // tube side with static head
         B_ASGGEN();
-        EXPECT_FLOAT_EQ(ZDIMM(41), c.shell_height) << c.name;
-        EXPECT_FLOAT_EQ(ZDIMM(42), c.tube_height) << c.name;
-        EXPECT_NEAR(ZDIML(41), c.shell_head, 2e-6f * c.shell_pressure) << c.name;
-        EXPECT_NEAR(ZDIML(42), c.tube_head, 2e-6f * c.tube_pressure) << c.name;
-        EXPECT_NEAR(ZTYP(124), c.shell_pressure + c.shell_head, 2e-6f * c.shell_pressure) << c.name;
-        EXPECT_NEAR(ZTYP(125), c.tube_pressure + c.tube_head, 2e-6f * c.tube_pressure) << c.name;
+        EXPECT_FLOAT_EQ(ZDIMM(comp::kShellSideEnds), c.shell_height) << c.name;
+        EXPECT_FLOAT_EQ(ZDIMM(comp::kTubeSideEnds), c.tube_height) << c.name;
+        EXPECT_NEAR(ZDIML(comp::kShellSideEnds), c.shell_head, 2e-6f * c.shell_pressure) << c.name;
+        EXPECT_NEAR(ZDIML(comp::kTubeSideEnds), c.tube_head, 2e-6f * c.tube_pressure) << c.name;
+        EXPECT_NEAR(ZTYP(slot::kShellSide), c.shell_pressure + c.shell_head, 2e-6f * c.shell_pressure) << c.name;
+        EXPECT_NEAR(ZTYP(slot::kTubeSide), c.tube_pressure + c.tube_head, 2e-6f * c.tube_pressure) << c.name;
         EXPECT_NEAR(SS_DESIGN_PRESSURE(), c.shell_stress, 2e-6f * c.shell_stress) << c.name;
         EXPECT_NEAR(TS_DESIGN_PRESSURE(), c.tube_stress, 2e-6f * c.tube_stress) << c.name;
-        EXPECT_EQ(ZDIMN(41), c.shell_pressure) << c.name;  // the entered pressure
+        EXPECT_EQ(ZDIMN(comp::kShellSideEnds), c.shell_pressure) << c.name;  // the entered pressure
     }
 }
 
@@ -161,11 +161,11 @@ TEST_F(GeneralData, StaticHeadOnlyWhenAskedFor) {
     RAW_INPUT(1676) = 7;
     RAW_INPUT(118) = 2;
     B_ASGGEN();
-    EXPECT_EQ(ZTYP(124), 155.0f);
-    EXPECT_EQ(ZTYP(125), 250.0f);
-    EXPECT_EQ(ZDIML(42), 0.0f);
-    EXPECT_FLOAT_EQ(ZDIMY(125), 0.03611111f);  // tube side: water
-    EXPECT_EQ(ZDIMY(127), 62.4f);
+    EXPECT_EQ(ZTYP(slot::kShellSide), 155.0f);
+    EXPECT_EQ(ZTYP(slot::kTubeSide), 250.0f);
+    EXPECT_EQ(ZDIML(comp::kTubeSideEnds), 0.0f);
+    EXPECT_FLOAT_EQ(ZDIMY(slot::kTubeSide), 0.03611111f);  // tube side: water
+    EXPECT_EQ(ZDIMY(comp::kKettleShell), 62.4f);
 }
 
 // A kettle given only by its inside diameter still sets the shell side's
@@ -176,8 +176,8 @@ TEST_F(GeneralData, KettleHeightFromItsInsideDiameter) {
     RAW_INPUT(454) = 914;
     RAW_INPUT(555) = 1500;
     B_ASGGEN();
-    EXPECT_EQ(ZDIMM(41), 1500.0f);
-    EXPECT_EQ(ZDIMM(42), 914.0f);
+    EXPECT_EQ(ZDIMM(comp::kShellSideEnds), 1500.0f);
+    EXPECT_EQ(ZDIMM(comp::kTubeSideEnds), 914.0f);
 }
 
 // Design for the test condition (item 1105 = 2, ASME or EN): both sides at
@@ -210,23 +210,23 @@ TEST_F(GeneralData, TestConditionDesign) {
         RAW_INPUT(9) = 15;
         RAW_INPUT(11) = c.shell_test;
         B_ASGGEN();
-        EXPECT_FLOAT_EQ(ZTYP(124), c.shell) << c.code << " " << c.shell_test;
-        EXPECT_FLOAT_EQ(ZTYP(125), c.tube) << c.code << " " << c.shell_test;
+        EXPECT_FLOAT_EQ(ZTYP(slot::kShellSide), c.shell) << c.code << " " << c.shell_test;
+        EXPECT_FLOAT_EQ(ZTYP(slot::kTubeSide), c.tube) << c.code << " " << c.shell_test;
         EXPECT_FLOAT_EQ(SS_DESIGN_PRESSURE(), c.stress_shell) << c.code;
         EXPECT_EQ(count(729), c.message729) << c.code;
         if (c.message729 == 0) continue;
         EXPECT_EQ(messages().front().kind, "Note");
-        EXPECT_FLOAT_EQ(ZMAT(124), c.shell);
-        EXPECT_EQ(ZMAT(129), 0.0f);  // no vacuum
+        EXPECT_FLOAT_EQ(ZMAT(slot::kShellSide), c.shell);
+        EXPECT_EQ(ZMAT(slot::kTubesheetShellSide), 0.0f);  // no vacuum
         EXPECT_EQ(SS_EXTERNAL_PRESSURE(), 0.0f);
         EXPECT_FLOAT_EQ(SS_TEST_PRESSURE(), SS_DESIGN_PRESSURE());
         EXPECT_FLOAT_EQ(SS_DIFFERENTIAL_PRESSURE(), SS_DESIGN_PRESSURE());
         EXPECT_FLOAT_EQ(TS_TEST_PRESSURE(), TS_DESIGN_PRESSURE());
-        EXPECT_EQ(ZNO(124), c.ambient);
-        EXPECT_EQ(ZNO(125), c.ambient);
-        EXPECT_FLOAT_EQ(ZDIMD(124), c.ambient + 0.0001f);
-        EXPECT_EQ(ZDIMD(125), c.ambient);
-        EXPECT_EQ(ZTYP(130), c.ambient);
+        EXPECT_EQ(ZNO(slot::kShellSide), c.ambient);
+        EXPECT_EQ(ZNO(slot::kTubeSide), c.ambient);
+        EXPECT_FLOAT_EQ(ZDIMD(slot::kShellSide), c.ambient + 0.0001f);
+        EXPECT_EQ(ZDIMD(slot::kTubeSide), c.ambient);
+        EXPECT_EQ(ZTYP(slot::kTubesheetTubeSide), c.ambient);
         EXPECT_EQ(RAW_INPUT(97), 2.0f);
     }
 }
@@ -239,12 +239,12 @@ TEST_F(GeneralData, SameConditionsOnBothSides) {
     RAW_INPUT(7) = 100;
     RAW_INPUT(9) = 15;
     B_ASGGEN();
-    EXPECT_EQ(ZTYP(125), 100.0f);
+    EXPECT_EQ(ZTYP(slot::kTubeSide), 100.0f);
     EXPECT_EQ(TS_DESIGN_PRESSURE(), 100.0f);
-    EXPECT_EQ(ZMAT(130), 15.0f);
+    EXPECT_EQ(ZMAT(slot::kTubesheetTubeSide), 15.0f);
     EXPECT_EQ(TS_EXTERNAL_PRESSURE(), 15.0f);
     EXPECT_EQ(TS_DIFFERENTIAL_PRESSURE(), SS_DIFFERENTIAL_PRESSURE());
-    EXPECT_EQ(ZNO(125), 200.0f);
+    EXPECT_EQ(ZNO(slot::kTubeSide), 200.0f);
     EXPECT_EQ(TS_VACUUM(), 15.0f);
 }
 
@@ -255,8 +255,8 @@ TEST_F(GeneralData, VacuumTemperatureWhenSpecified) {
     RAW_INPUT(1103) = 100;
     INPUT_SPECIFIED(1102) = 1;  // item 1103 not flagged: the design temperature
     B_ASGGEN();
-    EXPECT_EQ(ZDIMQ(124), 150.0f);
-    EXPECT_EQ(ZDIMQ(125), 400.0f);
+    EXPECT_EQ(ZDIMQ(slot::kShellSide), 150.0f);
+    EXPECT_EQ(ZDIMQ(slot::kTubeSide), 400.0f);
 }
 
 // Front and rear head nozzles (locations 2 and 8) in pairs at 0/180 or
@@ -269,15 +269,15 @@ TEST_F(GeneralData, HeadNozzleArrangement) {
         RAW_INPUT(1885 + k) = angles[k - 1];
     }
     B_ASGGEN();
-    EXPECT_EQ(ZDIMR(44), 2.0f);
-    EXPECT_EQ(ZDIMR(45), 1.0f);
+    EXPECT_EQ(ZDIMR(comp::kFrontPassPartition), 2.0f);
+    EXPECT_EQ(ZDIMR(comp::kRearPassPartition), 1.0f);
 
     reset_run_state();
     RAW_INPUT(1150) = 3;
     INPUT_SPECIFIED(1150) = 1;
     B_ASGGEN();
-    EXPECT_EQ(ZDIMR(44), 3.0f);
-    EXPECT_EQ(ZDIMR(45), 3.0f);
+    EXPECT_EQ(ZDIMR(comp::kFrontPassPartition), 3.0f);
+    EXPECT_EQ(ZDIMR(comp::kRearPassPartition), 3.0f);
 }
 
 TEST_F(GeneralData, ImpingementPlateTypeAndWeights) {
@@ -286,15 +286,15 @@ TEST_F(GeneralData, ImpingementPlateTypeAndWeights) {
     for (int k = 0; k < 6; ++k) {
         RAW_INPUT(1155) = given[k];
         B_ASGGEN();
-        EXPECT_EQ(ZTYP(43), mapped[k]) << given[k];
+        EXPECT_EQ(ZTYP(comp::kImpingementPlate), mapped[k]) << given[k];
     }
     RAW_INPUT(116) = 12000;  // shell-side contents
     RAW_INPUT(117) = 3000;
     B_ASGGEN();
-    EXPECT_EQ(ZDIMA(123), 15000.0f);
+    EXPECT_EQ(ZDIMA(slot::kExchanger), 15000.0f);
     RAW_INPUT(1765) = 20000;
     B_ASGGEN();
-    EXPECT_EQ(ZDIMA(123), 20000.0f);
+    EXPECT_EQ(ZDIMA(slot::kExchanger), 20000.0f);
 }
 
 // ---------------------------------------------------------------- front end 5
@@ -326,7 +326,7 @@ TEST_F(GeneralData, FrontEndFiveOverridesTheConfiguration) {
     EXPECT_EQ(RAW_INPUT(204), 2.0f);
     EXPECT_EQ(RAW_INPUT(207), 1.0f);
     EXPECT_EQ(RAW_INPUT(1152), 2.0f);
-    EXPECT_EQ(ZDIMC(125), 2.0f);
+    EXPECT_EQ(ZDIMC(slot::kTubeSide), 2.0f);
 
     // Any other front end leaves everything.
     reset_run_state();
@@ -350,12 +350,12 @@ TEST_F(GeneralData, TestPressureRatio) {
     };
     for (const Case& c : cases) {
         reset_run_state();
-        ZMAT(124) = ZMAT(125) = c.test;
-        ZTYP(124) = ZTYP(125) = c.design;
+        ZMAT(slot::kShellSide) = ZMAT(slot::kTubeSide) = c.test;
+        ZTYP(slot::kShellSide) = ZTYP(slot::kTubeSide) = c.design;
         RAW_INPUT(61) = RAW_INPUT(62) = c.factor_item;
         B_ASGFAC();
-        EXPECT_FLOAT_EQ(ZDIMI(184), c.ratio) << c.test << " " << c.factor_item;
-        EXPECT_FLOAT_EQ(ZDIMJ(184), c.ratio) << c.test << " " << c.factor_item;
+        EXPECT_FLOAT_EQ(ZDIMI(comp::kShellRing), c.ratio) << c.test << " " << c.factor_item;
+        EXPECT_FLOAT_EQ(ZDIMJ(comp::kShellRing), c.ratio) << c.test << " " << c.factor_item;
     }
     EXPECT_EQ(count(2003), 0);
 }
@@ -363,14 +363,14 @@ TEST_F(GeneralData, TestPressureRatio) {
 // A test pressure with a design pressure of 0 leaves nothing to divide by:
 // the factor stands and message 2003 names the design-pressure item.
 TEST_F(GeneralData, TestPressureRatioWithoutDesignPressure) {
-    ZMAT(124) = 200;
-    ZTYP(124) = 0;
-    ZMAT(125) = 300;
-    ZTYP(125) = 250;
+    ZMAT(slot::kShellSide) = 200;
+    ZTYP(slot::kShellSide) = 0;
+    ZMAT(slot::kTubeSide) = 300;
+    ZTYP(slot::kTubeSide) = 250;
     CURRENT_COMPONENT() = 9;
     B_ASGFAC();
-    EXPECT_FLOAT_EQ(ZDIMI(184), 1.43f);
-    EXPECT_FLOAT_EQ(ZDIMJ(184), 1.2f);
+    EXPECT_FLOAT_EQ(ZDIMI(comp::kShellRing), 1.43f);
+    EXPECT_FLOAT_EQ(ZDIMJ(comp::kShellRing), 1.2f);
     const auto m = messages();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].number, 2003);
@@ -386,12 +386,12 @@ TEST_F(GeneralData, DesignFactorCopies) {
     RAW_INPUT(579) = 2;
     RAW_INPUT(591) = 3;
     B_ASGFAC();
-    EXPECT_EQ(ZDIMO(38), 51.0f);
-    EXPECT_EQ(ZDIMI(101), 52.0f);
-    EXPECT_EQ(ZDIMI(181), 55.0f);
-    EXPECT_EQ(ZDIMJ(181), 56.0f);
-    EXPECT_EQ(ZDIMI(185), 63.0f);  // items 61 and 62 are the test factors
-    EXPECT_EQ(ZDIMJ(192), 74.0f);
+    EXPECT_EQ(ZDIMO(comp::kTubes), 51.0f);
+    EXPECT_EQ(ZDIMI(comp::kFrontTubesheetBolting), 52.0f);
+    EXPECT_EQ(ZDIMI(comp::kShellConnection), 55.0f);
+    EXPECT_EQ(ZDIMJ(comp::kShellConnection), 56.0f);
+    EXPECT_EQ(ZDIMI(comp::kFrontConeLargeRing), 63.0f);  // items 61 and 62 are the test factors
+    EXPECT_EQ(ZDIMJ(comp::kFloatingHeadFactorD), 74.0f);
     EXPECT_EQ(RAW_INPUT(579), 1.0f);  // AD 2000: flange kinds above 1 become 1
     EXPECT_EQ(RAW_INPUT(591), 1.0f);
 }

@@ -96,7 +96,7 @@ TEST_F(Heads, CodesClosureTypesAndExchangerTypes) {
         float fk = c.front_kind, rk = c.rear_kind, sk = c.shell_kind;
         B_ASGHDF(front, rear, shell, f, r, fk, rk, sk);
         std::ostringstream got;
-        got << ZTYP(1) << " " << ZTYP(2) << " " << ZTYP(3) << " | " << ZTYP(5) << " " << ZTYP(6) << " " << ZTYP(7)
+        got << ZTYP(comp::kShell) << " " << ZTYP(comp::kFrontHeadCylinder) << " " << ZTYP(comp::kRearHeadCylinder) << " | " << ZTYP(comp::kFrontHeadCover) << " " << ZTYP(comp::kRearHeadCover) << " " << ZTYP(comp::kShellCover)
             << " | " << EXCHANGER_TYPE();
         std::ostringstream want;
         want << c.shell_type << " " << c.front_code << " " << c.rear_code << " | " << c.closure5 << " " << c.closure6
@@ -126,8 +126,8 @@ TEST_F(Heads, RewrittenItems) {
     float front2 = 2, rear2 = 2;
     B_ASGHDF(front2, rear2, shell, f, r, fk, rk, sk);
     EXPECT_EQ(fk, 3.0f);
-    EXPECT_EQ(ZDIMR(6), 14.0f);
-    EXPECT_EQ(ZTYP(3), 23.0f);  // kind 14 takes the ellipsoidal rule
+    EXPECT_EQ(ZDIMR(comp::kRearHeadCover), 14.0f);
+    EXPECT_EQ(ZTYP(comp::kRearHeadCylinder), 23.0f);  // kind 14 takes the ellipsoidal rule
 
     // Rear kind 8 behind a rear bonnet: ellipsoidal, 12 under AD 2000.
     rk = 8;
@@ -140,19 +140,19 @@ TEST_F(Heads, RewrittenItems) {
     shell = 1;
     B_ASGHDF(front2, rear2, shell, f, r, fk, rk, sk);
     EXPECT_EQ(shell, 10.0f);
-    EXPECT_EQ(ZTYP(1), 10.0f);
+    EXPECT_EQ(ZTYP(comp::kShell), 10.0f);
 }
 
 // A code the tables do not list leaves the slots as they were.
 TEST_F(Heads, UnlistedCodesLeaveTheSlots) {
-    ZTYP(2) = 99;
-    ZTYP(3) = 98;
-    ZTYP(5) = 9;
+    ZTYP(comp::kFrontHeadCylinder) = 99;
+    ZTYP(comp::kRearHeadCylinder) = 98;
+    ZTYP(comp::kFrontHeadCover) = 9;
     float front = 7, rear = 9, shell = 1, f = 0, r = 0, fk = 3, rk = 3, sk = 3;
     B_ASGHDF(front, rear, shell, f, r, fk, rk, sk);
-    EXPECT_EQ(ZTYP(2), 99.0f);
-    EXPECT_EQ(ZTYP(3), 98.0f);
-    EXPECT_EQ(ZTYP(5), 9.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontHeadCylinder), 99.0f);
+    EXPECT_EQ(ZTYP(comp::kRearHeadCylinder), 98.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontHeadCover), 9.0f);
     EXPECT_EQ(EXCHANGER_TYPE(), 3.0f);  // rear code above 80
 }
 
@@ -165,29 +165,29 @@ TEST_F(Heads, ShellCylinderWithItsRing) {
     RAW_INPUT(109) = 1107;  // ring material
     RAW_INPUT(110) = 2;
     B_ASGCYL(1);
-    EXPECT_EQ(ZMAT(1), 1.0f);
-    EXPECT_EQ(ZOD(1), 24.0f);
-    EXPECT_EQ(ZDIMH(1), 23.25f);
-    EXPECT_EQ(ZTKS(1), 0.375f);
-    EXPECT_EQ(ZDIMD(1), 192.0f);
-    EXPECT_EQ(ZDIMR(1), 3.0f);  // item 458 given: item 90 does not replace it
-    EXPECT_EQ(ZDIMG(1), 4.0f);  // item 90
-    EXPECT_EQ(ZDIMS(1), 4.0f);
-    EXPECT_EQ(ZDIMF(101), 0.85f);
-    EXPECT_EQ(ZDIMI(50), 0.85f);
-    EXPECT_EQ(ZDIMX(1), 5.0f);
-    EXPECT_EQ(ZDIMZ(8), 0.375f);
-    EXPECT_EQ(ZDIMF(184), 4.0f);
-    EXPECT_EQ(ZDIME(184), 2.0f);
-    EXPECT_EQ(ZMAT(184), 1107.0f);
-    EXPECT_EQ(ZDIMD(184), 1107.0f);
+    EXPECT_EQ(ZMAT(comp::kShell), 1.0f);
+    EXPECT_EQ(ZOD(comp::kShell), 24.0f);
+    EXPECT_EQ(ZDIMH(comp::kShell), 23.25f);
+    EXPECT_EQ(ZTKS(comp::kShell), 0.375f);
+    EXPECT_EQ(ZDIMD(comp::kShell), 192.0f);
+    EXPECT_EQ(ZDIMR(comp::kShell), 3.0f);  // item 458 given: item 90 does not replace it
+    EXPECT_EQ(ZDIMG(comp::kShell), 4.0f);  // item 90
+    EXPECT_EQ(ZDIMS(comp::kShell), 4.0f);
+    EXPECT_EQ(ZDIMF(comp::kFrontTubesheetBolting), 0.85f);
+    EXPECT_EQ(ZDIMI(comp::kSupportD), 0.85f);
+    EXPECT_EQ(ZDIMX(comp::kShell), 5.0f);
+    EXPECT_EQ(ZDIMZ(cmw::kShellThicknessGiven), 0.375f);
+    EXPECT_EQ(ZDIMF(comp::kShellRing), 4.0f);
+    EXPECT_EQ(ZDIME(comp::kShellRing), 2.0f);
+    EXPECT_EQ(ZMAT(comp::kShellRing), 1107.0f);
+    EXPECT_EQ(ZDIMD(comp::kShellRing), 1107.0f);
 
-    // A ring material left in ZDIMD(184) fills a missing ZMAT(184).
+    // A ring material left in ZDIMD(comp::kShellRing) fills a missing ZMAT(comp::kShellRing).
     reset_run_state();
     RAW_INPUT(109) = 0;
-    ZDIMD(184) = 1108;
+    ZDIMD(comp::kShellRing) = 1108;
     B_ASGCYL(1);
-    EXPECT_EQ(ZMAT(184), 1108.0f);
+    EXPECT_EQ(ZMAT(comp::kShellRing), 1108.0f);
 }
 
 TEST_F(Heads, HeadCylindersAndTheKettleCylinder) {
@@ -196,9 +196,9 @@ TEST_F(Heads, HeadCylindersAndTheKettleCylinder) {
     RAW_INPUT(483) = 6;
     RAW_INPUT(147) = 3;
     B_ASGCYL(2);
-    EXPECT_EQ(ZDIMM(2), 6.0f);
-    EXPECT_EQ(ZDIMN(2), 0.5f);
-    EXPECT_EQ(ZDIMK(2), 0.5f);
+    EXPECT_EQ(ZDIMM(comp::kFrontHeadCylinder), 6.0f);
+    EXPECT_EQ(ZDIMN(comp::kFrontHeadCylinder), 0.5f);
+    EXPECT_EQ(ZDIMK(comp::kFrontHeadCylinder), 0.5f);
 
     RAW_INPUT(551) = 1;
     RAW_INPUT(554) = 1524;
@@ -207,13 +207,13 @@ TEST_F(Heads, HeadCylindersAndTheKettleCylinder) {
     RAW_INPUT(1645) = 7;
     RAW_INPUT(1642) = 1107;
     B_ASGCYL(127);
-    EXPECT_EQ(ZOD(127), 1524.0f);
-    EXPECT_EQ(ZDIME(127), 1496.0f);
-    EXPECT_EQ(ZDIMH(127), 0.0f);
-    EXPECT_EQ(ZDIMF(127), 0.85f);
-    EXPECT_EQ(ZDIMG(127), 7.0f);
-    EXPECT_EQ(ZDIMF(183), 7.0f);
-    EXPECT_EQ(ZMAT(183), 1107.0f);
+    EXPECT_EQ(ZOD(comp::kKettleShell), 1524.0f);
+    EXPECT_EQ(ZDIME(comp::kKettleShell), 1496.0f);
+    EXPECT_EQ(ZDIMH(comp::kKettleShell), 0.0f);
+    EXPECT_EQ(ZDIMF(comp::kKettleShell), 0.85f);
+    EXPECT_EQ(ZDIMG(comp::kKettleShell), 7.0f);
+    EXPECT_EQ(ZDIMF(comp::kKettleRing), 7.0f);
+    EXPECT_EQ(ZMAT(comp::kKettleRing), 1107.0f);
 }
 
 // ---------------------------------------------------------------- covers
@@ -238,14 +238,14 @@ TEST_F(Heads, CoverDiameters) {
         reset_run_state();
         RAW_INPUT(252) = 1;
         RAW_INPUT(204) = c.no_cylinder;
-        ZOD(2) = c.cylinder_od;
-        ZDIMH(2) = c.cylinder_id;
-        ZOD(1) = c.shell_od;
-        ZDIMH(1) = c.shell_id;
+        ZOD(comp::kFrontHeadCylinder) = c.cylinder_od;
+        ZDIMH(comp::kFrontHeadCylinder) = c.cylinder_id;
+        ZOD(comp::kShell) = c.shell_od;
+        ZDIMH(comp::kShell) = c.shell_id;
         EXCHANGER_TYPE() = c.exchanger;
         B_ASGCOV(5);
-        EXPECT_EQ(ZOD(5), c.od) << c.no_cylinder << " " << c.cylinder_od << " " << c.shell_od;
-        EXPECT_EQ(ZDIMR(8), c.id) << c.no_cylinder << " " << c.cylinder_od << " " << c.shell_od;
+        EXPECT_EQ(ZOD(comp::kFrontHeadCover), c.od) << c.no_cylinder << " " << c.cylinder_od << " " << c.shell_od;
+        EXPECT_EQ(ZDIMR(cmw::kFrontCoverInsideDiameter), c.id) << c.no_cylinder << " " << c.cylinder_od << " " << c.shell_od;
     }
 }
 
@@ -262,11 +262,11 @@ TEST_F(Heads, ConicalCoverAngle) {
         close_results_file();
         write_file(results, "");
         open_results_file(results.c_str());
-        ZTYP(6) = 6;
+        ZTYP(comp::kRearHeadCover) = 6;
         RAW_INPUT(2) = c.code;
         RAW_INPUT(311) = c.angle;
         B_ASGCOV(6);
-        EXPECT_EQ(ZDIMG(6), c.stored) << c.code << " " << c.angle;
+        EXPECT_EQ(ZDIMG(comp::kRearHeadCover), c.stored) << c.code << " " << c.angle;
         EXPECT_EQ(count(21, 6), c.message21) << c.code << " " << c.angle;
     }
     EXPECT_EQ(messages().size(), 0u);
@@ -283,13 +283,13 @@ TEST_F(Heads, CoverKindKeptAboveTheFirstCodeFamily) {
         RAW_INPUT(251) = 3;  // ellipsoidal front cover
         CODE_FAMILY() = c.family;
         B_ASGCOV(5);
-        EXPECT_EQ(ZDIMZ(5), c.kept) << c.family;
+        EXPECT_EQ(ZDIMZ(comp::kFrontHeadCover), c.kept) << c.family;
     }
 }
 
 TEST_F(Heads, CoverDataByClosureType) {
     // Flat cover of an A channel (closure 1): items 280, 154; 266 and 268.
-    ZTYP(5) = 1;
+    ZTYP(comp::kFrontHeadCover) = 1;
     RAW_INPUT(257) = 2.5f;
     RAW_INPUT(280) = 0.5f;
     RAW_INPUT(154) = 3;
@@ -297,32 +297,32 @@ TEST_F(Heads, CoverDataByClosureType) {
     RAW_INPUT(268) = 28;
     RAW_INPUT(277) = 4;
     B_ASGCOV(5);
-    EXPECT_EQ(ZTKS(5), 2.5f);
-    EXPECT_EQ(ZDIMN(8), 2.5f);
-    EXPECT_EQ(ZDIMG(5), 0.5f);
-    EXPECT_EQ(ZDIMM(5), 0.5f);
-    EXPECT_EQ(ZDIMQ(5), 3.0f);
-    EXPECT_EQ(ZDIMD(5), 30.0f);
-    EXPECT_EQ(ZDIME(5), 28.0f);
-    EXPECT_EQ(ZDIMF(105), 4.0f);
-    EXPECT_EQ(ZDIMP(5), 4.0f);
+    EXPECT_EQ(ZTKS(comp::kFrontHeadCover), 2.5f);
+    EXPECT_EQ(ZDIMN(cmw::kFrontConeInertiaGiven), 2.5f);
+    EXPECT_EQ(ZDIMG(comp::kFrontHeadCover), 0.5f);
+    EXPECT_EQ(ZDIMM(comp::kFrontHeadCover), 0.5f);
+    EXPECT_EQ(ZDIMQ(comp::kFrontHeadCover), 3.0f);
+    EXPECT_EQ(ZDIMD(comp::kFrontHeadCover), 30.0f);
+    EXPECT_EQ(ZDIME(comp::kFrontHeadCover), 28.0f);
+    EXPECT_EQ(ZDIMF(comp::kFrontShellBolting), 4.0f);
+    EXPECT_EQ(ZDIMP(comp::kFrontHeadCover), 4.0f);
 
     // Ellipsoidal shell cover (closure 2): item b + 9.
-    ZTYP(7) = 2;
+    ZTYP(comp::kShellCover) = 2;
     RAW_INPUT(360) = 2;
     B_ASGCOV(7);
-    EXPECT_EQ(ZDIMG(7), 2.0f);
+    EXPECT_EQ(ZDIMG(comp::kShellCover), 2.0f);
 
     // Floating-head cover (closure 5) with both dimensions: both cleared; rear
     // kind 8 takes item 212.
-    ZTYP(6) = 5;
+    ZTYP(comp::kRearHeadCover) = 5;
     RAW_INPUT(301) = 8;
     RAW_INPUT(309) = 3;
     RAW_INPUT(308) = 4;
     RAW_INPUT(212) = 6;
     B_ASGCOV(6);
-    EXPECT_EQ(ZDIME(6), 0.0f);
-    EXPECT_EQ(ZDIMF(6), 6.0f);
+    EXPECT_EQ(ZDIME(comp::kRearHeadCover), 0.0f);
+    EXPECT_EQ(ZDIMF(comp::kRearHeadCover), 6.0f);
 }
 
 // ---------------------------------------------------------------- expansion joint
@@ -358,13 +358,13 @@ TEST_F(Heads, ExpansionJointTypeCodes) {
         RAW_INPUT(2) = c.item2;
         RAW_INPUT(3) = c.tema;
         RAW_INPUT(203) = c.item203;
-        ZDIMI(123) = c.selector;
+        ZDIMI(slot::kExchanger) = c.selector;
         EXCHANGER_TYPE() = c.exchanger;
         CODE_FAMILY() = c.family;
         B_ASGC91();
-        EXPECT_EQ(ZTYP(117), c.type) << c.name;
-        EXPECT_EQ(ZDIMJ(116), c.kind) << c.name;
-        EXPECT_EQ(ZMAT(117), c.material) << c.name;
+        EXPECT_EQ(ZTYP(comp::kExpansionJoint), c.type) << c.name;
+        EXPECT_EQ(ZDIMJ(comp::kJointPartB), c.kind) << c.name;
+        EXPECT_EQ(ZMAT(comp::kExpansionJoint), c.material) << c.name;
     }
 }
 
@@ -387,8 +387,8 @@ TEST_F(Heads, BellowsMaterial) {
         RAW_INPUT(1377) = 3;
         RAW_INPUT(1379) = c.given;
         B_ASGC91();
-        EXPECT_EQ(ZTYP(117), 93.0f);
-        EXPECT_EQ(ZMAT(117), c.material) << c.given;
+        EXPECT_EQ(ZTYP(comp::kExpansionJoint), 93.0f);
+        EXPECT_EQ(ZMAT(comp::kExpansionJoint), c.material) << c.given;
         EXPECT_EQ(count(130), c.message130) << c.given;
     }
 }
@@ -400,14 +400,14 @@ TEST_F(Heads, ExpansionJointData) {
     RAW_INPUT(1391) = 0.5f;
     RAW_INPUT(1395) = 3;
     RAW_INPUT(1384) = 0;
-    ZDIMA(124) = -1;  // the shell side has no corrosion allowance
+    ZDIMA(slot::kShellSide) = -1;  // the shell side has no corrosion allowance
     B_ASGC91();
-    EXPECT_EQ(ZOD(117), 40.0f);
-    EXPECT_EQ(ZTKS(117), 0.5f);
-    EXPECT_EQ(ZDIMI(121), 3.0f);
-    EXPECT_EQ(ZDIMJ(118), 3.0f);
-    EXPECT_EQ(ZDIMJ(119), 2.0f);
-    EXPECT_EQ(ZNO(130), -1.0f);
+    EXPECT_EQ(ZOD(comp::kExpansionJoint), 40.0f);
+    EXPECT_EQ(ZTKS(comp::kExpansionJoint), 0.5f);
+    EXPECT_EQ(ZDIMI(slot::kSupportDetails), 3.0f);
+    EXPECT_EQ(ZDIMJ(comp::kBellows), 3.0f);
+    EXPECT_EQ(ZDIMJ(comp::kJointShape), 2.0f);
+    EXPECT_EQ(ZNO(slot::kTubesheetTubeSide), -1.0f);
 
     // Shell code 8 carries the joint in the shell: diameter from item 2873 and
     // twice the thickness 2871, unless item 2872 gives it.
@@ -417,13 +417,13 @@ TEST_F(Heads, ExpansionJointData) {
     RAW_INPUT(2871) = 0.75f;
     RAW_INPUT(2873) = 38;
     B_ASGC91();
-    EXPECT_EQ(ZTYP(117), 95.0f);
-    EXPECT_EQ(ZOD(117), 39.5f);
-    EXPECT_EQ(ZTKS(117), 0.75f);
-    EXPECT_EQ(ZNO(117), 5.0f);
+    EXPECT_EQ(ZTYP(comp::kExpansionJoint), 95.0f);
+    EXPECT_EQ(ZOD(comp::kExpansionJoint), 39.5f);
+    EXPECT_EQ(ZTKS(comp::kExpansionJoint), 0.75f);
+    EXPECT_EQ(ZNO(comp::kExpansionJoint), 5.0f);
     RAW_INPUT(2872) = 41;
     B_ASGC91();
-    EXPECT_EQ(ZOD(117), 41.0f);
+    EXPECT_EQ(ZOD(comp::kExpansionJoint), 41.0f);
 }
 
 }  // namespace

@@ -18,20 +18,20 @@ protected:
         DESIGN_CODE() = 1;
         TEMA_CLASS() = 1;
         EXCHANGER_TYPE() = 1;
-        ZTYP(129) = 300;                 // a tubesheet temperature
-        ZOD(38) = 0.75f;                 // tubes 3/4 in x 0.065 in on 15/16 in
-        ZTKS(38) = 0.065f;
-        ZDIMA(38) = 0.9375f;
+        ZTYP(slot::kTubesheetShellSide) = 300;                 // a tubesheet temperature
+        ZOD(comp::kTubes) = 0.75f;                 // tubes 3/4 in x 0.065 in on 15/16 in
+        ZTKS(comp::kTubes) = 0.065f;
+        ZDIMA(comp::kTubes) = 0.9375f;
     }
     static void us_run() {
         units(1);
-        ZTKS(124) = 1;
+        ZTKS(slot::kShellSide) = 1;
         LENGTH_PER_INCH() = 1;
         RUN_CONTROL(rc::kPressureFactor) = 1;
     }
     static void si_run() {
         units(2);
-        ZTKS(124) = 2;
+        ZTKS(slot::kShellSide) = 2;
         LENGTH_PER_INCH() = 25.4f;
         RUN_CONTROL(rc::kPressureFactor) = 0.006894757f;  // N/mm2 per psi
     }
@@ -41,7 +41,7 @@ protected:
 // without a bundle is outside no rule below 3000 psi. In SI the same unit is
 // 1524 mm and 2000 x 0.006894757 = 13.7895 N/mm2.
 TEST_F(InputWarnings, LargeDiameterTimesPressureIsNoted) {
-    ZDIMD(123) = 60;
+    ZDIMD(slot::kExchanger) = 60;
     SS_DESIGN_PRESSURE() = 2000;
     B_WARN();
     EXPECT_EQ(count(508, 0), 1);
@@ -56,14 +56,14 @@ TEST_F(InputWarnings, LargeDiameterTimesPressureIsNoted) {
 
     EXCHANGER_TYPE() = 1;
     si_run();
-    ZDIMD(123) = 1524;
+    ZDIMD(slot::kExchanger) = 1524;
     SS_DESIGN_PRESSURE() = 13.7895f;
     B_WARN();
     EXPECT_EQ(count(508), before + 1);
 
     // 50 in at 1900 psi: 95000, inside every limit.
     us_run();
-    ZDIMD(123) = 50;
+    ZDIMD(slot::kExchanger) = 50;
     SS_DESIGN_PRESSURE() = 1900;
     B_WARN();
     EXPECT_EQ(count(508), before + 1);
@@ -86,11 +86,11 @@ TEST_F(InputWarnings, PackedFloatingHeadLimits) {
         clear_message_table();
         const int before314 = count(314);
         const int before315 = count(315);
-        ZTYP(3) = 82;
+        ZTYP(comp::kRearHeadCylinder) = 82;
         TEMA_CLASS() = c.tema;
-        ZTYP(124) = c.pressure;
-        ZNO(124) = c.temperature;
-        ZOD(1) = c.shell;
+        ZTYP(slot::kShellSide) = c.pressure;
+        ZNO(slot::kShellSide) = c.temperature;
+        ZOD(comp::kShell) = c.shell;
         B_WARN();
         EXPECT_EQ(count(314) - before314, c.want314) << c.tema << " " << c.pressure << " " << c.shell;
         EXPECT_EQ(count(315) - before315, c.want315) << c.tema << " " << c.temperature;
@@ -101,63 +101,63 @@ TEST_F(InputWarnings, PackedFloatingHeadLimits) {
     const int before314 = count(314);
     const int before315 = count(315);
     TEMA_CLASS() = 1;
-    ZTYP(124) = 13.79f;
-    ZNO(124) = 204.44f;
-    ZOD(1) = 914.4f;
+    ZTYP(slot::kShellSide) = 13.79f;
+    ZNO(slot::kShellSide) = 204.44f;
+    ZOD(comp::kShell) = 914.4f;
     B_WARN();
     EXPECT_EQ(count(314) - before314, 1);
     EXPECT_EQ(count(315) - before315, 1);
 }
 
 TEST_F(InputWarnings, InvalidHeadCodes) {
-    ZTYP(2) = 40;
-    ZTYP(3) = 41;
+    ZTYP(comp::kFrontHeadCylinder) = 40;
+    ZTYP(comp::kRearHeadCylinder) = 41;
     B_WARN();
     EXPECT_EQ(count(138, 2), 1);
     EXPECT_EQ(count(138, 3), 0);
     clear_message_table();
-    ZTYP(2) = 21;
-    ZTYP(3) = 40;
+    ZTYP(comp::kFrontHeadCylinder) = 21;
+    ZTYP(comp::kRearHeadCylinder) = 40;
     B_WARN();
     EXPECT_EQ(count(138, 3), 1);
     clear_message_table();
-    ZTYP(3) = 120;  // beyond the tables
+    ZTYP(comp::kRearHeadCylinder) = 120;  // beyond the tables
     B_WARN();
     EXPECT_EQ(count(138, 3), 2);
 }
 
 TEST_F(InputWarnings, NozzlePositionChecks) {
-    ZNO(62) = 5;        // on the shell, no kettle
-    ZDIMD(92) = 1;
-    ZDIMB(62) = 180;
+    ZNO(comp::kNozzleFirst + 1) = 5;        // on the shell, no kettle
+    ZDIMD(comp::kNozzlePad + 2) = 1;
+    ZDIMB(comp::kNozzleFirst + 1) = 180;
     VESSEL_ORIENTATION() = 1;
     B_WARN();
     EXPECT_EQ(count(200, 62), 1);
     EXPECT_EQ(count(199, 62), 0);
 
     // A bottom nozzle of a horizontal unit on the channel (position 1).
-    ZNO(63) = 1;
-    ZDIMB(63) = 180;
+    ZNO(comp::kNozzleFirst + 2) = 1;
+    ZDIMB(comp::kNozzleFirst + 2) = 180;
     RUN_CONTROL(rc::kNozzlePositionChecks) = 1;
     B_WARN();
     EXPECT_EQ(count(199, 63), 1);
 }
 
 TEST_F(InputWarnings, StandardFlangeAgainstADesignedOne) {
-    ZTYP(17) = 55;
-    ZTYP(21) = 0;
+    ZTYP(comp::kFrontTubesheetFlange) = 55;
+    ZTYP(comp::kFrontShellFlange) = 0;
     B_WARN();
     EXPECT_EQ(count(163), 0);
-    ZTYP(21) = 20;
+    ZTYP(comp::kFrontShellFlange) = 20;
     B_WARN();
     EXPECT_EQ(count(163, 21), 1);
 }
 
 TEST_F(InputWarnings, TubesAndGeneralChecks) {
-    ZTKS(38) = 0.4f;  // 0.75 in tube with 0.4 in wall
-    ZDIMA(38) = 0.75f;
+    ZTKS(comp::kTubes) = 0.4f;  // 0.75 in tube with 0.4 in wall
+    ZDIMA(comp::kTubes) = 0.75f;
     TEMA_CLASS() = 5;
-    ZTYP(129) = 0;
+    ZTYP(slot::kTubesheetShellSide) = 0;
     B_WARN();
     EXPECT_EQ(count(141, 38), 1);
     EXPECT_EQ(count(155, 38), 1);

@@ -53,10 +53,10 @@ TEST_F(Nozzles, DesignatorsByTheirSide) {
     EXPECT_EQ(LABEL_TABLE(5).str(), "N5 Vent");
     EXPECT_EQ(mark(6), "S4 ");
     EXPECT_EQ(mark(7), "   ");  // no nozzle
-    EXPECT_EQ(ZMAT(61), 1.0f);
-    EXPECT_EQ(ZMAT(81), 1.0f);
-    EXPECT_EQ(ZMAT(67), 0.0f);
-    EXPECT_EQ(ZMAT(87), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kNozzleFirst), 1.0f);
+    EXPECT_EQ(ZMAT(comp::kNozzleFlange + 1), 1.0f);
+    EXPECT_EQ(ZMAT(comp::kNozzleFirst + 6), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kNozzleFlange + 7), 0.0f);
 }
 
 // Only a label whose first three characters are all blank takes a
@@ -86,7 +86,7 @@ TEST_F(Nozzles, SidesOfOtherExchangers) {
     RAW_INPUT(202) = 7.0f;
     B_ASGNOZ();
     EXPECT_EQ(mark(1), "S1 ");
-    EXPECT_EQ(ZNO(61), 7.0f);  // location 8 behind a U-bundle is 7
+    EXPECT_EQ(ZNO(comp::kNozzleFirst), 7.0f);  // location 8 behind a U-bundle is 7
 
     LABEL_TABLE(1).blank();
     RAW_INPUT(202) = 0.0f;
@@ -121,8 +121,8 @@ TEST_F(Nozzles, NoLocation) {
         RAW_INPUT(2018) = c.own_material;
         const int before = count(msg::kNozzleWithoutLocation, 63);
         B_ASGNOZ();
-        EXPECT_EQ(ZMAT(63), c.material) << c.own_material << " " << c.location;
-        EXPECT_EQ(ZOD(63), c.od);
+        EXPECT_EQ(ZMAT(comp::kNozzleFirst + 2), c.material) << c.own_material << " " << c.location;
+        EXPECT_EQ(ZOD(comp::kNozzleFirst + 2), c.od);
         EXPECT_EQ(count(msg::kNozzleWithoutLocation, 63) - before, c.suggestions) << c.own_material;
         if (c.suggestions > 0) {
             EXPECT_EQ(mark(3), "   ");
@@ -139,18 +139,18 @@ TEST_F(Nozzles, SideRatings) {
     };
     const Case cases[] = {{7, 2500}, {3.9f, 400}, {1, 150}, {23, 250}, {24, 320}, {25, 99}, {0, 99}};
     for (const Case& c : cases) {
-        ZOD(124) = ZOD(125) = 99.0f;
+        ZOD(slot::kShellSide) = ZOD(slot::kTubeSide) = 99.0f;
         RAW_INPUT(1811) = c.index;
         RAW_INPUT(1831) = c.index;
         RAW_INPUT(2421) = c.index;  // flange of nozzle 1
         B_ASGNOZ();
-        EXPECT_EQ(ZOD(124), c.rating) << c.index;
-        EXPECT_EQ(ZOD(125), c.rating) << c.index;
+        EXPECT_EQ(ZOD(slot::kShellSide), c.rating) << c.index;
+        EXPECT_EQ(ZOD(slot::kTubeSide), c.rating) << c.index;
     }
     RAW_INPUT(2421) = 6.0f;
     B_ASGNOZ();
-    EXPECT_EQ(ZDIMF(81), 1500.0f);
-    EXPECT_EQ(ZDIMI(81), 1500.0f);
+    EXPECT_EQ(ZDIMF(comp::kNozzleFlange + 1), 1500.0f);
+    EXPECT_EQ(ZDIMI(comp::kNozzleFlange + 1), 1500.0f);
 }
 
 // Flange type codes: 51 by default; a nozzle above 24 in with automatic
@@ -175,8 +175,8 @@ TEST_F(Nozzles, FlangeTypeCodes) {
         RAW_INPUT(1805) = c.selector;
         RAW_INPUT(1808) = c.choice;
         B_ASGNOZ();
-        EXPECT_EQ(ZTYP(61), c.expected) << c.od << " " << c.code << " " << c.type_number << " " << c.choice;
-        EXPECT_EQ(ZTYP(81), c.expected);
+        EXPECT_EQ(ZTYP(comp::kNozzleFirst), c.expected) << c.od << " " << c.code << " " << c.type_number << " " << c.choice;
+        EXPECT_EQ(ZTYP(comp::kNozzleFlange + 1), c.expected);
     }
     // SI: 24 in is 609.6 mm.
     units(2);
@@ -185,15 +185,15 @@ TEST_F(Nozzles, FlangeTypeCodes) {
     DESIGN_CODE() = 1.0f;
     place(1, 610.0f, 3);
     B_ASGNOZ();
-    EXPECT_EQ(ZTYP(61), 11.0f);
+    EXPECT_EQ(ZTYP(comp::kNozzleFirst), 11.0f);
     place(1, 609.6f, 3);
     B_ASGNOZ();
-    EXPECT_EQ(ZTYP(61), 51.0f);
+    EXPECT_EQ(ZTYP(comp::kNozzleFirst), 51.0f);
     // The nozzle's own type replaces the nozzle's code only.
     RAW_INPUT(2376) = 41.0f;
     B_ASGNOZ();
-    EXPECT_EQ(ZTYP(61), 41.0f);
-    EXPECT_EQ(ZTYP(81), 51.0f);
+    EXPECT_EQ(ZTYP(comp::kNozzleFirst), 41.0f);
+    EXPECT_EQ(ZTYP(comp::kNozzleFlange + 1), 51.0f);
 }
 
 // NPS 6 schedule 40 given by its diameters: wall (6.625 - 6.065) / 2 = 0.28 in.
@@ -201,13 +201,13 @@ TEST_F(Nozzles, WallFromTheDiameters) {
     place(2, 6.625f, 3);
     RAW_INPUT(2876) = 6.065f;
     B_ASGNOZ();
-    EXPECT_NEAR(ZTKS(62), 0.28f, 1e-6f);
-    EXPECT_NEAR(ZDIMP(62), 0.28f, 1e-6f);
-    EXPECT_EQ(ZDIML(62), 6.065f);
+    EXPECT_NEAR(ZTKS(comp::kNozzleFirst + 1), 0.28f, 1e-6f);
+    EXPECT_NEAR(ZDIMP(comp::kNozzleFirst + 1), 0.28f, 1e-6f);
+    EXPECT_EQ(ZDIML(comp::kNozzleFirst + 1), 6.065f);
 
     RAW_INPUT(2047) = 0.432f;  // a wall given stands
     B_ASGNOZ();
-    EXPECT_EQ(ZTKS(62), 0.432f);
+    EXPECT_EQ(ZTKS(comp::kNozzleFirst + 1), 0.432f);
 }
 
 // A nozzle with no diameters still has its other slots filled.
@@ -216,12 +216,12 @@ TEST_F(Nozzles, AbsentNozzleSlots) {
     RAW_INPUT(1889) = 1e-6f;   // an angle below 1e-5 is cleared
     RAW_INPUT(2469) = 11.0f;   // flange outside diameter
     B_ASGNOZ();
-    EXPECT_EQ(ZDIMA(64), 36.0f);
-    EXPECT_EQ(ZDIMR(64), 36.0f);
-    EXPECT_EQ(ZOD(84), 11.0f);
-    EXPECT_EQ(ZDIMB(64), 0.0f);
+    EXPECT_EQ(ZDIMA(comp::kNozzleFirst + 3), 36.0f);
+    EXPECT_EQ(ZDIMR(comp::kNozzleFirst + 3), 36.0f);
+    EXPECT_EQ(ZOD(comp::kNozzleFlange + 4), 11.0f);
+    EXPECT_EQ(ZDIMB(comp::kNozzleFirst + 3), 0.0f);
     EXPECT_EQ(RAW_INPUT(1889), 0.0f);
-    EXPECT_EQ(ZMAT(64), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kNozzleFirst + 3), 0.0f);
 }
 
 // Fittings: type + 70, and the side's default material (SA-105 on a side of
@@ -235,21 +235,21 @@ TEST_F(Nozzles, Fittings) {
     RAW_INPUT(1468) = 1.315f;
     RAW_INPUT(1487) = 1216.0f;  // tube-side fitting material
     B_ASGNOZ();
-    EXPECT_EQ(ZTYP(52), 72.0f);
-    EXPECT_EQ(ZMAT(52), 1211.0f);
-    EXPECT_EQ(ZMAT(53), 1216.0f);
-    EXPECT_EQ(ZMAT(182), 1216.0f);
+    EXPECT_EQ(ZTYP(comp::kFittingFirst + 1), 72.0f);
+    EXPECT_EQ(ZMAT(comp::kFittingFirst + 1), 1211.0f);
+    EXPECT_EQ(ZMAT(comp::kFittingFirst + 2), 1216.0f);
+    EXPECT_EQ(ZMAT(comp::kTubeSideConnection), 1216.0f);
 }
 
 // An attachment of kind 4 on nozzle 1 is component 115.
 TEST_F(Nozzles, AttachmentComponents) {
     RAW_INPUT(2811) = 4.0f;
     RAW_INPUT(2826) = 40.0f;
-    ZMAT(1) = 1.0f;
+    ZMAT(comp::kShell) = 1.0f;
     B_ASGNOZ();
-    EXPECT_EQ(ZTYP(115), 96.0f);
-    EXPECT_EQ(ZOD(115), 40.0f);
-    EXPECT_EQ(ZMAT(115), 1.0f);  // the shell's default-material code
+    EXPECT_EQ(ZTYP(comp::kJointPartA), 96.0f);
+    EXPECT_EQ(ZOD(comp::kJointPartA), 40.0f);
+    EXPECT_EQ(ZMAT(comp::kJointPartA), 1.0f);  // the shell's default-material code
 }
 
 }  // namespace

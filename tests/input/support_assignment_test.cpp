@@ -51,8 +51,8 @@ protected:
     }
     void install_table(int rows = 8) { folders->put(folders->work, "N_HORSUP.PDA", saddle_table_bytes(rows)); }
     void clear_saddle_slots() {
-        for (float* slot : {&ZTKS(47), &ZTKS(48), &ZOD(121), &ZNO(121), &ZDIMB(121), &ZDIMC(121), &ZDIMD(121),
-                            &ZDIMA(121), &ZTKS(121), &ZDIMJ(6)})
+        for (float* slot : {&ZTKS(comp::kSupportA), &ZTKS(comp::kSupportB), &ZOD(slot::kSupportDetails), &ZNO(slot::kSupportDetails), &ZDIMB(slot::kSupportDetails), &ZDIMC(slot::kSupportDetails), &ZDIMD(slot::kSupportDetails),
+                            &ZDIMA(slot::kSupportDetails), &ZTKS(slot::kSupportDetails), &ZDIMJ(comp::kRearHeadCover)})
             *slot = 0.0f;
     }
     std::unique_ptr<RunFolders> folders;
@@ -73,22 +73,22 @@ TEST_F(Saddles, TheRowOfTheVesselDiameter) {
     };
     install_table();
     for (const Case& c : cases) {
-        ZOD(1) = c.diameter;
-        for (float* slot : {&ZTKS(47), &ZOD(121), &ZNO(121), &ZDIMB(121), &ZDIMC(121), &ZDIMD(121), &ZDIMA(121),
-                            &ZTKS(121), &ZDIMJ(6)})
+        ZOD(comp::kShell) = c.diameter;
+        for (float* slot : {&ZTKS(comp::kSupportA), &ZOD(slot::kSupportDetails), &ZNO(slot::kSupportDetails), &ZDIMB(slot::kSupportDetails), &ZDIMC(slot::kSupportDetails), &ZDIMD(slot::kSupportDetails), &ZDIMA(slot::kSupportDetails),
+                            &ZTKS(slot::kSupportDetails), &ZDIMJ(comp::kRearHeadCover)})
             *slot = 0.0f;
         B_ASGSUP();
         const float r = static_cast<float>(100 * c.row);
-        EXPECT_EQ(ZTKS(47), r + 2) << c.diameter;
-        EXPECT_EQ(ZOD(121), r + 3) << c.diameter;
-        EXPECT_EQ(ZNO(121), r + 4) << c.diameter;
-        EXPECT_EQ(ZDIMB(121), r + 5) << c.diameter;
-        EXPECT_EQ(ZDIMC(121), r + 6) << c.diameter;
-        EXPECT_EQ(ZDIMD(121), r + 7) << c.diameter;
-        EXPECT_EQ(ZDIMA(121), r + 8) << c.diameter;
-        EXPECT_EQ(ZTKS(121), r + 9) << c.diameter;
-        EXPECT_EQ(ZDIMJ(6), r + 10) << c.diameter;
-        EXPECT_EQ(ZTKS(48), ZTKS(47)) << c.diameter;
+        EXPECT_EQ(ZTKS(comp::kSupportA), r + 2) << c.diameter;
+        EXPECT_EQ(ZOD(slot::kSupportDetails), r + 3) << c.diameter;
+        EXPECT_EQ(ZNO(slot::kSupportDetails), r + 4) << c.diameter;
+        EXPECT_EQ(ZDIMB(slot::kSupportDetails), r + 5) << c.diameter;
+        EXPECT_EQ(ZDIMC(slot::kSupportDetails), r + 6) << c.diameter;
+        EXPECT_EQ(ZDIMD(slot::kSupportDetails), r + 7) << c.diameter;
+        EXPECT_EQ(ZDIMA(slot::kSupportDetails), r + 8) << c.diameter;
+        EXPECT_EQ(ZTKS(slot::kSupportDetails), r + 9) << c.diameter;
+        EXPECT_EQ(ZDIMJ(comp::kRearHeadCover), r + 10) << c.diameter;
+        EXPECT_EQ(ZTKS(comp::kSupportB), ZTKS(comp::kSupportA)) << c.diameter;
     }
     EXPECT_EQ(count(msg::kSaddleTableUnused), 0);
 }
@@ -116,13 +116,13 @@ TEST_F(Saddles, EmptyRowsOfAShortTableAreNotCounted) {
         units(c.units);
         ZTKS(slot::kShellSide) = c.units;
         const float g = c.units >= 2.0f ? 25.4f : 1.0f;
-        ZOD(1) = c.diameter;
+        ZOD(comp::kShell) = c.diameter;
         clear_saddle_slots();
         B_ASGSUP();
         const float r = static_cast<float>(100 * c.row);
-        EXPECT_FLOAT_EQ(ZTKS(47), (r + 2) * g) << c.units << " " << c.diameter;
-        EXPECT_EQ(ZDIMB(121), r + 5) << c.units << " " << c.diameter;
-        EXPECT_FLOAT_EQ(ZDIMJ(6), (r + 10) * g) << c.units << " " << c.diameter;
+        EXPECT_FLOAT_EQ(ZTKS(comp::kSupportA), (r + 2) * g) << c.units << " " << c.diameter;
+        EXPECT_EQ(ZDIMB(slot::kSupportDetails), r + 5) << c.units << " " << c.diameter;
+        EXPECT_FLOAT_EQ(ZDIMJ(comp::kRearHeadCover), (r + 10) * g) << c.units << " " << c.diameter;
     }
     EXPECT_EQ(count(msg::kSaddleTableUnused), 0);
 }
@@ -133,30 +133,30 @@ TEST_F(Saddles, SiInputOnInchTables) {
     install_table();
     units(2);
     ZTKS(slot::kShellSide) = 2.0f;
-    ZOD(1) = 762.0f;
+    ZOD(comp::kShell) = 762.0f;
     B_ASGSUP();
-    EXPECT_FLOAT_EQ(ZTKS(47), 202.0f * 25.4f);
-    EXPECT_FLOAT_EQ(ZOD(121), 203.0f * 25.4f);
-    EXPECT_EQ(ZDIMB(121), 205.0f);
-    EXPECT_FLOAT_EQ(ZDIMJ(6), 210.0f * 25.4f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kSupportA), 202.0f * 25.4f);
+    EXPECT_FLOAT_EQ(ZOD(slot::kSupportDetails), 203.0f * 25.4f);
+    EXPECT_EQ(ZDIMB(slot::kSupportDetails), 205.0f);
+    EXPECT_FLOAT_EQ(ZDIMJ(comp::kRearHeadCover), 210.0f * 25.4f);
 }
 
 // A kettle chooses by its kettle cylinder; a shell without an outside
 // diameter by its inside diameter.
 TEST_F(Saddles, KettleAndInsideDiameter) {
     install_table();
-    ZTYP(1) = 60.0f;
-    ZOD(1) = 30.0f;
-    ZOD(127) = 50.0f;  // rows 12..48 reached: row 4
+    ZTYP(comp::kShell) = 60.0f;
+    ZOD(comp::kShell) = 30.0f;
+    ZOD(comp::kKettleShell) = 50.0f;  // rows 12..48 reached: row 4
     B_ASGSUP();
-    EXPECT_EQ(ZTKS(47), 402.0f);
+    EXPECT_EQ(ZTKS(comp::kSupportA), 402.0f);
 
-    ZTYP(1) = 10.0f;
-    ZOD(1) = 0.0f;
-    ZDIMH(1) = 61.0f;  // row 5
-    ZTKS(47) = 0.0f;
+    ZTYP(comp::kShell) = 10.0f;
+    ZOD(comp::kShell) = 0.0f;
+    ZDIMH(comp::kShell) = 61.0f;  // row 5
+    ZTKS(comp::kSupportA) = 0.0f;
     B_ASGSUP();
-    EXPECT_EQ(ZTKS(47), 502.0f);
+    EXPECT_EQ(ZTKS(comp::kSupportA), 502.0f);
 }
 
 // A table that cannot be read, or a diameter below the first row, is
@@ -164,10 +164,10 @@ TEST_F(Saddles, KettleAndInsideDiameter) {
 TEST_F(Saddles, NoTableIsReportedAndTheInputGivesTheSaddle) {
     RAW_INPUT(1329) = 0.5f;  // base-plate thickness
     RAW_INPUT(1327) = 20.0f; // base-plate width
-    ZOD(1) = 30.0f;
+    ZOD(comp::kShell) = 30.0f;
     B_ASGSUP();  // no table installed
-    EXPECT_EQ(ZTKS(47), 0.5f);
-    EXPECT_EQ(ZOD(121), 20.0f);
+    EXPECT_EQ(ZTKS(comp::kSupportA), 0.5f);
+    EXPECT_EQ(ZOD(slot::kSupportDetails), 20.0f);
     ASSERT_EQ(count(msg::kSaddleTableUnused, comp::kSupportFirst), 1);
     EXPECT_EQ(messages().back().value1, 1.0);
     EXPECT_EQ(messages().back().value2, 30.0);
@@ -176,9 +176,9 @@ TEST_F(Saddles, NoTableIsReportedAndTheInputGivesTheSaddle) {
 TEST_F(Saddles, DiameterBelowTheFirstRowIsReported) {
     install_table();
     RAW_INPUT(1329) = 0.5f;
-    ZOD(1) = 10.0f;  // below the first row's 12 in
+    ZOD(comp::kShell) = 10.0f;  // below the first row's 12 in
     B_ASGSUP();
-    EXPECT_EQ(ZTKS(47), 0.5f);
+    EXPECT_EQ(ZTKS(comp::kSupportA), 0.5f);
     ASSERT_EQ(count(msg::kSaddleTableUnused, comp::kSupportFirst), 1);
     EXPECT_EQ(messages().back().value1, 2.0);
 }
@@ -188,9 +188,9 @@ TEST_F(Saddles, TableOffLeavesTheInput) {
     install_table();
     RUN_CONTROL(rc::kStandardSaddleTable) = 0.0f;
     RAW_INPUT(1329) = 0.5f;
-    ZOD(1) = 30.0f;
+    ZOD(comp::kShell) = 30.0f;
     B_ASGSUP();
-    EXPECT_EQ(ZTKS(47), 0.5f);
+    EXPECT_EQ(ZTKS(comp::kSupportA), 0.5f);
     EXPECT_EQ(count(msg::kSaddleTableUnused), 0);
 }
 
@@ -200,24 +200,24 @@ TEST_F(AssignmentRun, SaddleDefaults) {
     ZDIMC(slot::kExchanger) = 1.0f;
     B_ASGSUP();
     EXPECT_EQ(RAW_INPUT(1305), 1.0f);  // a material
-    EXPECT_EQ(ZMAT(47), 1.0f);
-    EXPECT_EQ(ZTYP(47), 81.0f);
-    EXPECT_EQ(ZNO(47), 3.5f);
-    EXPECT_EQ(ZNO(48), 6.5f);
-    EXPECT_EQ(ZDIMC(47), 2.0f);
-    EXPECT_EQ(ZDIMC(48), 1.0f);
-    EXPECT_EQ(ZDIMB(47), 180.0f);
-    EXPECT_EQ(ZMAT(49), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kSupportA), 1.0f);
+    EXPECT_EQ(ZTYP(comp::kSupportA), 81.0f);
+    EXPECT_EQ(ZNO(comp::kSupportA), 3.5f);
+    EXPECT_EQ(ZNO(comp::kSupportB), 6.5f);
+    EXPECT_EQ(ZDIMC(comp::kSupportA), 2.0f);
+    EXPECT_EQ(ZDIMC(comp::kSupportB), 1.0f);
+    EXPECT_EQ(ZDIMB(comp::kSupportA), 180.0f);
+    EXPECT_EQ(ZMAT(comp::kSupportC), 0.0f);
 
     RAW_INPUT(202) = 7.0f;
     RAW_INPUT(1303) = 120.7f;
     RAW_INPUT(1301) = 4.0f;  // a stacked pair
     B_ASGSUP();
-    EXPECT_EQ(ZNO(48), 7.0f);
-    EXPECT_EQ(ZDIMB(48), 120.0f);
-    EXPECT_EQ(ZTYP(49), 81.0f);
-    EXPECT_EQ(ZNO(50), 7.0f);
-    EXPECT_EQ(ZDIMB(49), 0.0f);
+    EXPECT_EQ(ZNO(comp::kSupportB), 7.0f);
+    EXPECT_EQ(ZDIMB(comp::kSupportB), 120.0f);
+    EXPECT_EQ(ZTYP(comp::kSupportC), 81.0f);
+    EXPECT_EQ(ZNO(comp::kSupportD), 7.0f);
+    EXPECT_EQ(ZDIMB(comp::kSupportC), 0.0f);
 }
 
 // A vertical vessel below 24 in stands on two supports, from 24 in on four.
@@ -233,18 +233,18 @@ TEST_F(AssignmentRun, VerticalVesselSupportCount) {
         units(c.system);
         RAW_INPUT(209) = 2.0f;
         ZDIMC(slot::kExchanger) = 2.0f;
-        ZOD(1) = c.od;
+        ZOD(comp::kShell) = c.od;
         B_ASGSUP();
         for (int j = 47; j <= 50; ++j)
             EXPECT_EQ(ZMAT(j), j < 47 + c.supports ? 1.0f : 0.0f) << c.od << " support " << j;
-        EXPECT_EQ(ZTYP(48), 82.0f);
-        EXPECT_EQ(ZDIMB(47), 0.0f);
-        EXPECT_EQ(ZDIMB(48), 180.0f);
+        EXPECT_EQ(ZTYP(comp::kSupportB), 82.0f);
+        EXPECT_EQ(ZDIMB(comp::kSupportA), 0.0f);
+        EXPECT_EQ(ZDIMB(comp::kSupportB), 180.0f);
         if (c.supports == 4) {
-            EXPECT_EQ(ZDIMB(49), 90.0f);
-            EXPECT_EQ(ZDIMB(50), 270.0f);
+            EXPECT_EQ(ZDIMB(comp::kSupportC), 90.0f);
+            EXPECT_EQ(ZDIMB(comp::kSupportD), 270.0f);
         }
-        EXPECT_EQ(ZNO(47), 4.0f);
+        EXPECT_EQ(ZNO(comp::kSupportA), 4.0f);
     }
 }
 
@@ -252,15 +252,15 @@ TEST_F(AssignmentRun, VerticalVesselSupportCount) {
 TEST_F(AssignmentRun, VerticalSupportDistanceIsKept) {
     RAW_INPUT(209) = 2.0f;
     ZDIMC(slot::kExchanger) = 2.0f;
-    ZOD(1) = 30.0f;
+    ZOD(comp::kShell) = 30.0f;
     RAW_INPUT(1349) = 40.0f;
     B_ASGSUP();
-    EXPECT_EQ(ZDIMA(47), 40.0f);
-    EXPECT_EQ(ZDIMA(50), 40.0f);
+    EXPECT_EQ(ZDIMA(comp::kSupportA), 40.0f);
+    EXPECT_EQ(ZDIMA(comp::kSupportD), 40.0f);
     EXPECT_EQ(RAW_INPUT(1416), 40.0f);
     EXPECT_EQ(RAW_INPUT(1349), 0.0f);
     B_ASGSUP();  // the next pass
-    EXPECT_EQ(ZDIMA(49), 40.0f);
+    EXPECT_EQ(ZDIMA(comp::kSupportC), 40.0f);
 }
 
 // No supports (item 1301 = -1): the supports stay as they are, the lugs are
@@ -275,19 +275,19 @@ TEST_F(AssignmentRun, NoSupportsStillAssignsTheLiftingLugs) {
         RAW_INPUT(1519 + 10 * i) = values[i - 1][1];
     }
     B_ASGSUP();
-    EXPECT_EQ(ZMAT(47), 0.0f);
-    EXPECT_EQ(ZDIMK(130), -1.0f);
-    EXPECT_EQ(ZMAT(8), 1109.0f);
-    EXPECT_EQ(ZDIMC(8), 1.0f);
-    EXPECT_EQ(ZDIMD(8), 11.0f);
-    EXPECT_EQ(ZDIME(8), 1.0f);
-    EXPECT_EQ(ZDIMF(8), 21.0f);
-    EXPECT_EQ(ZDIMC(9), 5.0f);
-    EXPECT_EQ(ZDIMC(10), 9.0f);
-    EXPECT_EQ(ZDIMD(10), 19.0f);
+    EXPECT_EQ(ZMAT(comp::kSupportA), 0.0f);
+    EXPECT_EQ(ZDIMK(slot::kTubesheetTubeSide), -1.0f);
+    EXPECT_EQ(ZMAT(comp::kLiftingLugFirst), 1109.0f);
+    EXPECT_EQ(ZDIMC(comp::kLiftingLugFirst), 1.0f);
+    EXPECT_EQ(ZDIMD(comp::kLiftingLugFirst), 11.0f);
+    EXPECT_EQ(ZDIME(cmw::kCoverStraightFlange), 1.0f);
+    EXPECT_EQ(ZDIMF(comp::kLiftingLugFirst), 21.0f);
+    EXPECT_EQ(ZDIMC(comp::kLiftingLugFirst + 1), 5.0f);
+    EXPECT_EQ(ZDIMC(comp::kLiftingLugFirst + 2), 9.0f);
+    EXPECT_EQ(ZDIMD(comp::kLiftingLugFirst + 2), 19.0f);
     // Entries 5 and 6 give nothing: position 9's second pair stays empty.
-    EXPECT_EQ(ZDIME(9), 0.0f);
-    EXPECT_EQ(ZDIMF(9), 0.0f);
+    EXPECT_EQ(ZDIME(comp::kLiftingLugFirst + 1), 0.0f);
+    EXPECT_EQ(ZDIMF(comp::kLiftingLugFirst + 1), 0.0f);
 }
 
 // An entry without a position value belongs to position 9 (the shell's lugs,
@@ -299,11 +299,11 @@ TEST_F(AssignmentRun, EntriesWithoutPositionBelongToTheShellLugs) {
     RAW_INPUT(1528) = 9.0f;  // one lug at position 10
     RAW_INPUT(1529) = 19.0f;
     B_ASGSUP();
-    EXPECT_EQ(ZMAT(10), 1109.0f);
-    EXPECT_EQ(ZMAT(8), 0.0f);
-    EXPECT_EQ(ZMAT(9), 1109.0f);
-    EXPECT_EQ(ZDIMC(9), 0.0f);
-    EXPECT_EQ(ZDIMD(9), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kLiftingLugFirst + 2), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kLiftingLugFirst), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kLiftingLugFirst + 1), 1109.0f);
+    EXPECT_EQ(ZDIMC(comp::kLiftingLugFirst + 1), 0.0f);
+    EXPECT_EQ(ZDIMD(comp::kLiftingLugFirst + 1), 0.0f);
 
     // Two lugs on the shell, then empty entries: the second lug keeps its
     // values.
@@ -312,24 +312,24 @@ TEST_F(AssignmentRun, EntriesWithoutPositionBelongToTheShellLugs) {
     RAW_INPUT(1548) = 6.0f;
     RAW_INPUT(1549) = 16.0f;
     B_ASGSUP();
-    EXPECT_EQ(ZDIMC(9), 5.0f);
-    EXPECT_EQ(ZDIMD(9), 15.0f);
-    EXPECT_EQ(ZDIME(9), 6.0f);
-    EXPECT_EQ(ZDIMF(9), 16.0f);
+    EXPECT_EQ(ZDIMC(comp::kLiftingLugFirst + 1), 5.0f);
+    EXPECT_EQ(ZDIMD(comp::kLiftingLugFirst + 1), 15.0f);
+    EXPECT_EQ(ZDIME(comp::kLiftingLugFirst + 1), 6.0f);
+    EXPECT_EQ(ZDIMF(comp::kLiftingLugFirst + 1), 16.0f);
 
     // A material code (1..100) reaches position 9 as it stands, for the
     // design basis to turn into its material.
-    ZMAT(9) = 0.0f;
+    ZMAT(comp::kLiftingLugFirst + 1) = 0.0f;
     RAW_INPUT(1592) = 2.0f;
     B_ASGSUP();
-    EXPECT_EQ(ZMAT(9), 2.0f);
+    EXPECT_EQ(ZMAT(comp::kLiftingLugFirst + 1), 2.0f);
 
     // No lugs (item 1597 = -1): nothing is assigned.
-    ZMAT(9) = ZMAT(10) = 0.0f;
+    ZMAT(comp::kLiftingLugFirst + 1) = ZMAT(comp::kLiftingLugFirst + 2) = 0.0f;
     RAW_INPUT(1597) = -1.0f;
     B_ASGSUP();
-    EXPECT_EQ(ZMAT(9), 0.0f);
-    EXPECT_EQ(ZMAT(10), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kLiftingLugFirst + 1), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kLiftingLugFirst + 2), 0.0f);
 }
 
 }  // namespace

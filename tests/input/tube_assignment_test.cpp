@@ -35,14 +35,14 @@ TEST_F(Tubes, WallByGauge) {
         RAW_INPUT(1129) = 0.0f;
         RAW_INPUT(1284) = c.gauge;
         B_ASGTUB();
-        EXPECT_FLOAT_EQ(ZTKS(38), c.wall) << c.units << " " << c.gauge;
+        EXPECT_FLOAT_EQ(ZTKS(comp::kTubes), c.wall) << c.units << " " << c.gauge;
     }
     EXPECT_EQ(count(asgmsg::kGaugeNotInTable), 0);
 
     // A given wall stands.
     RAW_INPUT(1129) = 0.049f;
     B_ASGTUB();
-    EXPECT_EQ(ZTKS(38), 0.049f);
+    EXPECT_EQ(ZTKS(comp::kTubes), 0.049f);
 }
 
 // The run's unit system decides the units of the tube data: an input whose
@@ -68,11 +68,11 @@ TEST_F(Tubes, UnitsOfTheRunNotOfItemOne) {
         RAW_INPUT(1139) = 0.0f;
         RAW_INPUT(1135) = c.run_units > 1.0f ? 6096.0f : 20.0f;
         B_ASGTUB();
-        EXPECT_FLOAT_EQ(ZTKS(38), c.gauge_wall) << c.item1;
-        EXPECT_EQ(ZDIMB(38), c.length) << c.item1;
+        EXPECT_FLOAT_EQ(ZTKS(comp::kTubes), c.gauge_wall) << c.item1;
+        EXPECT_EQ(ZDIMB(comp::kTubes), c.length) << c.item1;
         RAW_INPUT(1284) = 0.0f;
         B_ASGTUB();
-        EXPECT_FLOAT_EQ(ZTKS(38), c.usual_wall) << c.item1;
+        EXPECT_FLOAT_EQ(ZTKS(comp::kTubes), c.usual_wall) << c.item1;
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(Tubes, UnitsOfTheRunNotOfItemOne) {
 TEST_F(Tubes, GaugeOutsideTheTable) {
     RAW_INPUT(1284) = 19.0f;
     B_ASGTUB();
-    EXPECT_EQ(ZTKS(38), 0.083f);
+    EXPECT_EQ(ZTKS(comp::kTubes), 0.083f);
     EXPECT_EQ(count(asgmsg::kGaugeNotInTable, comp::kTubes), 1);
 }
 
@@ -112,10 +112,10 @@ TEST_F(Tubes, LowFinGeometry) {
         RAW_INPUT(1128) = c.od;
         RAW_INPUT(1129) = c.wall;
         B_ASGTUB();
-        EXPECT_EQ(ZTYP(38), c.density) << c.kind;
-        EXPECT_EQ(ZDIMK(38), c.kind);
-        EXPECT_NEAR(ZDIMO(40), c.root, 1e-5f) << c.kind;
-        EXPECT_NEAR(ZDIMP(40), c.under, 2e-5f * std::fmax(1.0f, c.under)) << c.kind;
+        EXPECT_EQ(ZTYP(comp::kTubes), c.density) << c.kind;
+        EXPECT_EQ(ZDIMK(comp::kTubes), c.kind);
+        EXPECT_NEAR(ZDIMO(comp::kTieRods), c.root, 1e-5f) << c.kind;
+        EXPECT_NEAR(ZDIMP(comp::kTieRods), c.under, 2e-5f * std::fmax(1.0f, c.under)) << c.kind;
     }
     EXPECT_EQ(count(asgmsg::kFinTubeDiameter), 0);
 }
@@ -128,22 +128,22 @@ TEST_F(Tubes, FinnedTubeOutsideTheTables) {
     RAW_INPUT(1128) = 1.5f;
     RAW_INPUT(1129) = 0.065f;
     B_ASGTUB();
-    EXPECT_FLOAT_EQ(ZDIMO(40), 1.375f);
-    EXPECT_FLOAT_EQ(ZDIMP(40), 0.052f);
+    EXPECT_FLOAT_EQ(ZDIMO(comp::kTieRods), 1.375f);
+    EXPECT_FLOAT_EQ(ZDIMP(comp::kTieRods), 0.052f);
     EXPECT_EQ(count(asgmsg::kFinTubeDiameter, comp::kTubes), 1);
 
     // Kind 2 (finned, 19 fins): the generic rule without a table.
     RAW_INPUT(1127) = 2.0f;
     RAW_INPUT(1128) = 1.0f;
     B_ASGTUB();
-    EXPECT_EQ(ZTYP(38), 19.0f);
-    EXPECT_FLOAT_EQ(ZDIMO(40), 0.875f);
+    EXPECT_EQ(ZTYP(comp::kTubes), 19.0f);
+    EXPECT_FLOAT_EQ(ZDIMO(comp::kTieRods), 0.875f);
 
     RAW_INPUT(1796) = 0.9f;
     RAW_INPUT(1797) = 0.04f;
     B_ASGTUB();
-    EXPECT_EQ(ZDIMO(40), 0.9f);
-    EXPECT_EQ(ZDIMP(40), 0.04f);
+    EXPECT_EQ(ZDIMO(comp::kTieRods), 0.9f);
+    EXPECT_EQ(ZDIMP(comp::kTieRods), 0.04f);
 }
 
 TEST(LowFinTables, RowsColumnsAndGaps) {
@@ -168,23 +168,23 @@ TEST_F(Tubes, LengthSpacingPassesAndPartitions) {
     RAW_INPUT(1135) = 20.0f;  // feet
     RAW_INPUT(1228) = 9.0f;
     B_ASGTUB();
-    EXPECT_EQ(ZDIMB(38), 240.0f);
+    EXPECT_EQ(ZDIMB(comp::kTubes), 240.0f);
     EXPECT_EQ(RAW_INPUT(1139), 240.0f);
-    EXPECT_EQ(ZDIME(39), 24.0f);  // 240 / (9 + 1)
-    EXPECT_EQ(ZDIMC(125), 1.0f);
-    EXPECT_EQ(ZMAT(39), 1.0f);
-    EXPECT_EQ(ZDIMA(39), 2.0f);
+    EXPECT_EQ(ZDIME(comp::kBaffles), 24.0f);  // 240 / (9 + 1)
+    EXPECT_EQ(ZDIMC(slot::kTubeSide), 1.0f);
+    EXPECT_EQ(ZMAT(comp::kBaffles), 1.0f);
+    EXPECT_EQ(ZDIMA(comp::kBaffles), 2.0f);
 
     // A U-bundle: at least two passes; a partition kind above 1 with four
     // passes becomes 1.
     RAW_INPUT(202) = 7.0f;
     B_ASGTUB();
-    EXPECT_EQ(ZDIMC(125), 2.0f);
+    EXPECT_EQ(ZDIMC(slot::kTubeSide), 2.0f);
     EXPECT_EQ(RAW_INPUT(1152), 2.0f);
     RAW_INPUT(1152) = 4.0f;
     RAW_INPUT(1153) = 3.0f;
     B_ASGTUB();
-    EXPECT_EQ(ZTYP(44), 1.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontPassPartition), 1.0f);
     EXPECT_EQ(count(asgmsg::kPartitionKindU, comp::kTubes), 1);
 
     // Four passes without a kind: 3 in shells 2 to 4, else 2.
@@ -192,10 +192,10 @@ TEST_F(Tubes, LengthSpacingPassesAndPartitions) {
     RAW_INPUT(1153) = 0.0f;
     RAW_INPUT(203) = 2.0f;
     B_ASGTUB();
-    EXPECT_EQ(ZTYP(44), 3.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontPassPartition), 3.0f);
     RAW_INPUT(203) = 1.0f;
     B_ASGTUB();
-    EXPECT_EQ(ZTYP(44), 2.0f);
+    EXPECT_EQ(ZTYP(comp::kFrontPassPartition), 2.0f);
 }
 
 // Tube projections: 1/8 in (3 mm) unless given; -1 is an explicit zero; the
@@ -218,10 +218,10 @@ TEST_F(Tubes, Projections) {
         system(c.units);
         RAW_INPUT(1136) = c.front_item;
         RAW_INPUT(282) = c.rear_item;
-        ZMAT(12) = c.rear_material;
+        ZMAT(comp::kRearTubesheet) = c.rear_material;
         B_ASGTUB();
-        EXPECT_EQ(ZDIMG(37), c.front) << c.front_item << " " << c.rear_item;
-        EXPECT_EQ(ZDIMI(37), c.rear) << c.front_item << " " << c.rear_item;
+        EXPECT_EQ(ZDIMG(comp::kTubeProjections), c.front) << c.front_item << " " << c.rear_item;
+        EXPECT_EQ(ZDIMI(comp::kTubeProjections), c.rear) << c.front_item << " " << c.rear_item;
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(Tubes, TypeThreeBaffleDimensions) {
     EXPECT_EQ(count(asgmsg::kBaffleDimensions), 0);
     RAW_INPUT(1254) = 25.0f;
     B_ASGTUB();
-    EXPECT_EQ(ZDIMG(39), 25.0f);
+    EXPECT_EQ(ZDIMG(comp::kBaffles), 25.0f);
     EXPECT_EQ(count(asgmsg::kBaffleDimensions, comp::kBaffles), 1);
 }
 

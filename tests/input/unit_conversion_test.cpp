@@ -43,7 +43,7 @@ TEST_F(UnitConversion, UsCustomaryBecomesSi) {
     ZMAT(slot::kShellSide) = 195.0f;           // test pressure
     ZMAT(slot::kTubesheetShellSide) = 15.0f;   // external pressure
     ZNO(slot::kShellSide) = 212.0f;            // design temperature, F
-    ZDIMH(6) = 650.0f;                         // a temperature slot
+    ZDIMH(comp::kRearHeadCover) = 650.0f;                         // a temperature slot
     SS_VACUUM() = 15.0f;
     B_UNITCV();
 
@@ -53,7 +53,7 @@ TEST_F(UnitConversion, UsCustomaryBecomesSi) {
     expect_close(ZTYP(slot::kTubeSide), 20.684271);
     expect_close(ZMAT(slot::kShellSide), 13.44477615);
     expect_close(ZNO(slot::kShellSide), 100.0);             // (212 - 32) / 1.8 C
-    expect_close(ZDIMH(6), 343.333333);                     // (650 - 32) / 1.8
+    expect_close(ZDIMH(comp::kRearHeadCover), 343.333333);                     // (650 - 32) / 1.8
     EXPECT_EQ(UNIT_SYSTEM_SLOT(), 2.0f);
     EXPECT_EQ(UNIT_SYSTEM(), 2.0f);
     EXPECT_EQ(RUN_UNITS(), 2.0f);
@@ -105,13 +105,13 @@ TEST_F(UnitConversion, ZeroAndGivenAsZeroAreKept) {
 TEST_F(UnitConversion, MetricPressuresAreKgfPerSquareCentimetre) {
     input_units(3.0f);
     ZTYP(slot::kShellSide) = 10.0f;       // kgf/cm2
-    ZDIME(115) = 1.0f;                    // kgf/mm
+    ZDIME(comp::kJointPartA) = 1.0f;                    // kgf/mm
     ZNO(slot::kShellSide) = 100.0f;       // C
     SS_VACUUM() = 1.0f;
     B_UNITCV();
     // 1 kgf/cm2 = 98066.5 Pa = 14.223343 psi; 1 kgf/mm = 9.80665 N/mm = 55.99741 lbf/in.
     EXPECT_NEAR(ZTYP(slot::kShellSide), 142.23343, 1e-3);
-    EXPECT_NEAR(ZDIME(115), 55.99741, 1e-3);
+    EXPECT_NEAR(ZDIME(comp::kJointPartA), 55.99741, 1e-3);
     expect_close(ZNO(slot::kShellSide), 212.0);
     EXPECT_NEAR(SS_DESIGN_PRESSURE(), 142.23343, 1e-3);
     EXPECT_NEAR(SS_VACUUM(), 14.223343, 1e-4);
@@ -126,8 +126,8 @@ TEST_F(UnitConversion, SlotsOutsideTheConvertedArraysFollowTheUnitChange) {
     ZDIMI(slot::kTubeSide) = 70.0f;       // test temperature
     ZDIMG(slot::kSideExtra) = 70.0f;      // ambient temperatures
     ZDIMH(slot::kSideExtra) = 104.0f;
-    ZDIMN(41) = 150.0f;                   // design pressure as entered
-    ZDIML(41) = 1.3f;                     // its static head
+    ZDIMN(comp::kShellSideEnds) = 150.0f;                   // design pressure as entered
+    ZDIML(comp::kShellSideEnds) = 1.3f;                     // its static head
     ZDIMI(comp::kShell) = 24.0f;          // arrays from ZDIMI on are otherwise not converted
     B_UNITCV();
     expect_close(ZDIMQ(slot::kShellSide), 100.0);
@@ -135,8 +135,8 @@ TEST_F(UnitConversion, SlotsOutsideTheConvertedArraysFollowTheUnitChange) {
     expect_close(ZDIMI(slot::kTubeSide), 21.111111);      // (70 - 32) / 1.8
     expect_close(ZDIMG(slot::kSideExtra), 21.111111);
     expect_close(ZDIMH(slot::kSideExtra), 40.0);
-    expect_close(ZDIMN(41), 10.3421355);
-    expect_close(ZDIML(41), 0.08963284);                   // 1.3 x 0.06894757
+    expect_close(ZDIMN(comp::kShellSideEnds), 10.3421355);
+    expect_close(ZDIML(comp::kShellSideEnds), 0.08963284);                   // 1.3 x 0.06894757
     expect_close(ZDIMR(slot::kShellSide), 1.03421355);     // in N/mm2, from the converted pressure
     EXPECT_EQ(ZDIMI(comp::kShell), 24.0f);
 }
@@ -171,21 +171,21 @@ TEST_F(UnitConversion, GivenGasketFactorsFollowTheUnitChange) {
 // longest span 2 x 12 = 24 in = 609.6 mm and the span addition 12 in.
 TEST_F(UnitConversion, TubeSpansAndProjectionsFollowTheUnitChange) {
     input_units(1.0f);
-    ZDIMY(40) = 24.0f;           // longest unsupported span
-    ZDIMW(40) = 12.0f;           // span addition
-    ZDIMY(41) = 30.0f;           // end span
-    ZDIMX(39) = 156.0f;          // central spacings together: 13 x 12
-    ZDIMZ(41) = 0.3937f;         // rear-end support distance of a U-bundle
+    ZDIMY(comp::kTieRods) = 24.0f;           // longest unsupported span
+    ZDIMW(comp::kTieRods) = 12.0f;           // span addition
+    ZDIMY(comp::kShellSideEnds) = 30.0f;           // end span
+    ZDIMX(comp::kBaffles) = 156.0f;          // central spacings together: 13 x 12
+    ZDIMZ(comp::kShellSideEnds) = 0.3937f;         // rear-end support distance of a U-bundle
     ZDIMG(comp::kTubeProjections) = 0.125f;
     ZDIMI(comp::kTubeProjections) = 0.125f;
     RAW_INPUT(in::kGivenTubeSpan) = 36.0f;
     RAW_INPUT(in::kGivenSpanFactor) = 0.8f;  // a factor: kept
     B_UNITCV();
-    expect_close(ZDIMY(40), 609.6);
-    expect_close(ZDIMW(40), 304.8);
-    expect_close(ZDIMY(41), 762.0);
-    expect_close(ZDIMX(39), 3962.4);
-    expect_close(ZDIMZ(41), 9.99998);           // 0.3937 x 25.4
+    expect_close(ZDIMY(comp::kTieRods), 609.6);
+    expect_close(ZDIMW(comp::kTieRods), 304.8);
+    expect_close(ZDIMY(comp::kShellSideEnds), 762.0);
+    expect_close(ZDIMX(comp::kBaffles), 3962.4);
+    expect_close(ZDIMZ(comp::kShellSideEnds), 9.99998);           // 0.3937 x 25.4
     expect_close(ZDIMG(comp::kTubeProjections), 3.175);
     expect_close(ZDIMI(comp::kTubeProjections), 3.175);
     expect_close(RAW_INPUT(in::kGivenTubeSpan), 914.4);

@@ -85,12 +85,12 @@ TEST_F(DebugDump, AStoredSectionListsItsFirstRecordOnly) {
 }
 
 TEST_F(DebugDump, MasterArraysOfARange) {
-    ZTYP(20) = 21.0f;
-    ZOD(20) = 24.0f;
-    ZDIMJ(20) = 1.5f;
-    ZTYP(12) = -1.0f;  // nothing above 0: not listed
-    ZDIMC(7) = 123456.0f;    // fills its 12 columns
-    ZDIMD(7) = 12345678.0f;  // does not fit: stars keep the columns
+    ZTYP(comp::kRearCoverFlange) = 21.0f;
+    ZOD(comp::kRearCoverFlange) = 24.0f;
+    ZDIMJ(comp::kRearCoverFlange) = 1.5f;
+    ZTYP(comp::kRearTubesheet) = -1.0f;  // nothing above 0: not listed
+    ZDIMC(comp::kShellCover) = 123456.0f;    // fills its 12 columns
+    ZDIMD(comp::kShellCover) = 12345678.0f;  // does not fit: stars keep the columns
     // Lower-case "c" is a master-array request; the range 20 to 10 lists 20.
     replies("c\n20,10\nM\nA B\n1 200\n");
     B_DBGDMP();

@@ -139,8 +139,8 @@ TEST_F(ExampleMaterials, RecordsHoldThePublishedValuesAtTheDesignTemperatures) {
         RunFolders f;
         run_example(f, name, 2019);
         const Units u{UNIT_SYSTEM_SLOT() > 1.0f};
-        const float shell = ZNO(124);
-        const float tube = ZNO(125);
+        const float shell = ZNO(slot::kShellSide);
+        const float tube = ZNO(slot::kTubeSide);
         int checked = 0;
 
         auto check = [&](const char* what, int component, float t, float allowable, float modulus, float yield,
@@ -245,8 +245,8 @@ TEST_F(ExampleMaterials, ALargeHighPressureFixtureIsReported) {
         "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n";
     f.put(f.work, "AEW.ZTT", input);
     run(f, "AEW", 0);
-    EXPECT_EQ(ZTYP(3), 82.0f);
-    EXPECT_EQ(ZMAT(1), 1109.0f);  // default code 1 above the 24 in limit: SA-516 70
+    EXPECT_EQ(ZTYP(comp::kRearHeadCylinder), 82.0f);
+    EXPECT_EQ(ZMAT(comp::kShell), 1109.0f);  // default code 1 above the 24 in limit: SA-516 70
     const std::string lines = read_file(results);
     EXPECT_NE(lines.find("Message,Note; 508; 0;"), std::string::npos) << lines;
     EXPECT_NE(lines.find("Message,Warning; 314; 0;"), std::string::npos) << lines;

@@ -100,62 +100,62 @@ TEST_F(DesignBasis, FileOfTheMaterialStandard) {
 // B7, gaskets spiral-wound, fittings SA-105. In SI the limit is 609.6 mm.
 TEST_F(DesignBasis, DefaultCodesBecomeMaterialsOfTheirGroups) {
     for (int c : {1, 2, 5, 11, 17, 31, 38, 39, 47, 51, 61, 101, 117}) ZMAT(c) = 1;
-    ZOD(1) = 24;
-    ZOD(2) = 30;
-    ZOD(61) = 6.625f;
+    ZOD(comp::kShell) = 24;
+    ZOD(comp::kFrontHeadCylinder) = 30;
+    ZOD(comp::kNozzleFirst) = 6.625f;
     B_PLSET();
-    EXPECT_EQ(ZMAT(1), 1230.0f);
-    EXPECT_EQ(ZMAT(2), 1109.0f);
-    EXPECT_EQ(ZMAT(5), 1109.0f);
-    EXPECT_EQ(ZMAT(11), 1109.0f);
-    EXPECT_EQ(ZMAT(17), 1109.0f);
-    EXPECT_EQ(ZMAT(31), 1320.0f);
-    EXPECT_EQ(ZMAT(38), 1403.0f);
-    EXPECT_EQ(ZMAT(39), 1109.0f);
-    EXPECT_EQ(ZMAT(47), 1109.0f);
-    EXPECT_EQ(ZMAT(51), 1211.0f);
-    EXPECT_EQ(ZMAT(61), 1230.0f);
-    EXPECT_EQ(ZMAT(101), 1159.0f);
-    EXPECT_EQ(ZMAT(117), 1109.0f);
-    EXPECT_EQ(ZDIME(81), ZMAT(81));
+    EXPECT_EQ(ZMAT(comp::kShell), 1230.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontHeadCylinder), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontHeadCover), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontTubesheet), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontTubesheetFlange), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontTubesheetGasket), 1320.0f);
+    EXPECT_EQ(ZMAT(comp::kTubes), 1403.0f);
+    EXPECT_EQ(ZMAT(comp::kBaffles), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kSupportA), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kFittingFirst), 1211.0f);
+    EXPECT_EQ(ZMAT(comp::kNozzleFirst), 1230.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontTubesheetBolting), 1159.0f);
+    EXPECT_EQ(ZMAT(comp::kExpansionJoint), 1109.0f);
+    EXPECT_EQ(ZDIME(comp::kNozzleFlange + 1), ZMAT(comp::kNozzleFlange + 1));
     // The plate shell's stiffening ring takes the shell's plate.
-    EXPECT_EQ(ZMAT(184), 0.0f);  // a pipe shell (seamless pipe, class 1) has none
+    EXPECT_EQ(ZMAT(comp::kShellRing), 0.0f);  // a pipe shell (seamless pipe, class 1) has none
     EXPECT_EQ(LENGTH_FACTOR_SLOT(), 1.0f);
 
     fresh();
     UNIT_SYSTEM_SLOT() = 2;
-    ZMAT(1) = ZMAT(3) = 1;
-    ZOD(1) = 609.6f;
-    ZOD(3) = 610.0f;
+    ZMAT(comp::kShell) = ZMAT(comp::kRearHeadCylinder) = 1;
+    ZOD(comp::kShell) = 609.6f;
+    ZOD(comp::kRearHeadCylinder) = 610.0f;
     B_PLSET();
     EXPECT_EQ(LENGTH_FACTOR_SLOT(), 25.4f);
-    EXPECT_EQ(ZMAT(1), 1230.0f);
-    EXPECT_EQ(ZMAT(3), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kShell), 1230.0f);
+    EXPECT_EQ(ZMAT(comp::kRearHeadCylinder), 1109.0f);
 }
 
-// A shell given only by its inside diameter (ZDIME(123)) makes the shell-type
+// A shell given only by its inside diameter (ZDIME(slot::kExchanger)) makes the shell-type
 // components plate (the third element of the group) while nozzles still
 // choose by their diameter.
 TEST_F(DesignBasis, InsideDiameterShellsArePlateButNozzlesChooseByDiameter) {
-    ZDIME(123) = 8;
-    ZMAT(1) = ZMAT(61) = ZMAT(62) = 1;
-    ZOD(61) = 6.625f;
-    ZOD(62) = 30;
+    ZDIME(slot::kExchanger) = 8;
+    ZMAT(comp::kShell) = ZMAT(comp::kNozzleFirst) = ZMAT(comp::kNozzleFirst + 1) = 1;
+    ZOD(comp::kNozzleFirst) = 6.625f;
+    ZOD(comp::kNozzleFirst + 1) = 30;
     B_PLSET();
-    EXPECT_EQ(ZMAT(1), 1109.0f);
-    EXPECT_EQ(ZMAT(184), 1109.0f);  // the plate shell's ring
-    EXPECT_EQ(ZDIMD(184), 1109.0f);
-    EXPECT_EQ(ZMAT(61), 1230.0f);
-    EXPECT_EQ(ZMAT(62), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kShell), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kShellRing), 1109.0f);  // the plate shell's ring
+    EXPECT_EQ(ZDIMD(comp::kShellRing), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kNozzleFirst), 1230.0f);
+    EXPECT_EQ(ZMAT(comp::kNozzleFirst + 1), 1109.0f);
 }
 
 TEST_F(DesignBasis, NumbersStayAndRestrictedMaterialsAreReported) {
-    ZMAT(1) = 150;   // not a code
-    ZMAT(2) = 1104;  // never a code, still reported under the ASME family
+    ZMAT(comp::kShell) = 150;   // not a code
+    ZMAT(comp::kFrontHeadCylinder) = 1104;  // never a code, still reported under the ASME family
     CODE_FAMILY() = 1;
     B_PLSET();
-    EXPECT_EQ(ZMAT(1), 150.0f);
-    EXPECT_EQ(ZMAT(2), 1104.0f);
+    EXPECT_EQ(ZMAT(comp::kShell), 150.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontHeadCylinder), 1104.0f);
     EXPECT_EQ(count("Message,Warning;  62; 2;1104.000000"), 1);
     CODE_FAMILY() = 2;
     clear_message_table();
@@ -168,40 +168,40 @@ TEST_F(DesignBasis, GasketCodes) {
         float code, family, want;
     } cases[] = {{53, 1, 1311}, {83, 1, 1311}, {53, 3, 3322}, {60, 1, 1345}, {70, 1, 70}, {1, 1, 1320}};
     for (const Case& c : cases) {
-        ZMAT(33) = c.code;
+        ZMAT(comp::kFrontCoverGasket) = c.code;
         CODE_FAMILY() = c.family;
         B_PLSET();
-        EXPECT_EQ(ZMAT(33), c.want) << c.code << " family " << c.family;
+        EXPECT_EQ(ZMAT(comp::kFrontCoverGasket), c.want) << c.code << " family " << c.family;
     }
     // Floating head W (rear codes 81..89) under design code 1: its packing.
     CODE_FAMILY() = 1;
-    ZTYP(3) = 82;
-    ZMAT(32) = 1;
-    ZMAT(31) = 1;
+    ZTYP(comp::kRearHeadCylinder) = 82;
+    ZMAT(comp::kRearTubesheetGasket) = 1;
+    ZMAT(comp::kFrontTubesheetGasket) = 1;
     B_PLSET();
-    EXPECT_EQ(ZMAT(32), 1326.0f);
-    EXPECT_EQ(ZMAT(31), 1320.0f);
+    EXPECT_EQ(ZMAT(comp::kRearTubesheetGasket), 1326.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontTubesheetGasket), 1320.0f);
 }
 
 // Graphite block parts (code 34): fixed numbers, no file look-up.
 TEST_F(DesignBasis, Code34GivesTheGraphiteBlockParts) {
-    ZMAT(11) = ZMAT(12) = ZMAT(38) = 34;
+    ZMAT(comp::kFrontTubesheet) = ZMAT(comp::kRearTubesheet) = ZMAT(comp::kTubes) = 34;
     B_PLSET();
-    EXPECT_EQ(ZMAT(11), 9202.0f);
-    EXPECT_EQ(ZMAT(12), 9202.0f);
-    EXPECT_EQ(ZMAT(38), 9201.0f);
+    EXPECT_EQ(ZMAT(comp::kFrontTubesheet), 9202.0f);
+    EXPECT_EQ(ZMAT(comp::kRearTubesheet), 9202.0f);
+    EXPECT_EQ(ZMAT(comp::kTubes), 9201.0f);
 }
 
 // A code the file holds nothing for takes the design code's fixed material,
 // with warning 1996 (code and material); a component outside the fixed table
 // gets none.
 TEST_F(DesignBasis, CodeWithoutEntryTakesTheDesignCodesMaterial) {
-    ZMAT(1) = 7;
-    ZMAT(51) = 7;
-    ZOD(1) = 30;
+    ZMAT(comp::kShell) = 7;
+    ZMAT(comp::kFittingFirst) = 7;
+    ZOD(comp::kShell) = 30;
     B_PLSET();
-    EXPECT_EQ(ZMAT(1), 1109.0f);
-    EXPECT_EQ(ZMAT(51), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kShell), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kFittingFirst), 0.0f);
     EXPECT_EQ(count("Message,Warning;1996; 1;7.000000; 0;1109.000000"), 1);
     EXPECT_EQ(count("Message,Warning;1996;51;7.000000; 0;0.000000"), 1);
 }
@@ -228,11 +228,11 @@ TEST_F(DesignBasis, FixedMaterialsOfTheDesignCodes) {
 // with the material standard, and the codes stay.
 TEST_F(DesignBasis, UnreadableFileLeavesTheCodes) {
     MATERIAL_STANDARD() = 5;  // N_MTLEN is not in this install folder
-    ZMAT(1) = 1;
-    ZDIMT(1) = 2;
+    ZMAT(comp::kShell) = 1;
+    ZDIMT(comp::kShell) = 2;
     B_PLSET();
-    EXPECT_EQ(ZMAT(1), 1.0f);
-    EXPECT_EQ(ZDIMT(1), 2.0f);
+    EXPECT_EQ(ZMAT(comp::kShell), 1.0f);
+    EXPECT_EQ(ZDIMT(comp::kShell), 2.0f);
     bool said = false;
     for (const auto& line : host_texts(HOST_CONSOLE))
         if (line == " FAILED TO READ RECORD FOR DEFAULT MATERIAL") said = true;
@@ -242,7 +242,7 @@ TEST_F(DesignBasis, UnreadableFileLeavesTheCodes) {
     // A file shorter than its record is no default-material file either.
     write_file(pda("N_MTLEN"), std::string(400, '\0'));
     B_PLSET();
-    EXPECT_EQ(ZMAT(1), 1.0f);
+    EXPECT_EQ(ZMAT(comp::kShell), 1.0f);
     EXPECT_EQ(count("Message,Error;1995; 0;5.000000"), 2);
 }
 
@@ -250,19 +250,19 @@ TEST_F(DesignBasis, UnreadableFileLeavesTheCodes) {
 // also for components given a material number.
 TEST_F(DesignBasis, CladdingCodesAndTheExpansionJointsParts) {
     write_default_materials(pda("N_MTLDEF"), {{2, 3, 1124}, {2, 4, 1126}, {5, 14, 1127}, {1, 14, 1109}});
-    ZMAT(1) = 1109;
-    ZDIMT(1) = 2;
-    ZMAT(6) = 1109;
-    ZDIMT(6) = 2;
-    ZMAT(117) = 1110;  // a number, but its parts are codes
-    ZDIMZ(117) = 5;
-    ZDIMJ(120) = 5;
+    ZMAT(comp::kShell) = 1109;
+    ZDIMT(comp::kShell) = 2;
+    ZMAT(comp::kRearHeadCover) = 1109;
+    ZDIMT(comp::kRearHeadCover) = 2;
+    ZMAT(comp::kExpansionJoint) = 1110;  // a number, but its parts are codes
+    ZDIMZ(comp::kExpansionJoint) = 5;
+    ZDIMJ(comp::kJointSize) = 5;
     B_PLSET();
-    EXPECT_EQ(ZDIMT(1), 1124.0f);
-    EXPECT_EQ(ZDIMT(6), 1126.0f);
-    EXPECT_EQ(ZMAT(117), 1110.0f);
-    EXPECT_EQ(ZDIMZ(117), 1127.0f);
-    EXPECT_EQ(ZDIMJ(120), 1127.0f);
+    EXPECT_EQ(ZDIMT(comp::kShell), 1124.0f);
+    EXPECT_EQ(ZDIMT(comp::kRearHeadCover), 1126.0f);
+    EXPECT_EQ(ZMAT(comp::kExpansionJoint), 1110.0f);
+    EXPECT_EQ(ZDIMZ(comp::kExpansionJoint), 1127.0f);
+    EXPECT_EQ(ZDIMJ(comp::kJointSize), 1127.0f);
 }
 
 // TEMA RCB-7.2 pitches: 5/8 in tubes on 13/16 in in class B shells up to
@@ -286,19 +286,19 @@ TEST_F(DesignBasis, TubePitchDefaults) {
         fresh();
         UNIT_SYSTEM_SLOT() = c.units;
         TEMA_CLASS() = c.tema;
-        ZOD(38) = c.od;
-        ZDIMC(38) = c.layout;
-        ZDIME(123) = c.shell;
+        ZOD(comp::kTubes) = c.od;
+        ZDIMC(comp::kTubes) = c.layout;
+        ZDIME(slot::kExchanger) = c.shell;
         B_PLSET();
-        EXPECT_NEAR(ZDIMA(38), c.want, 1e-4f * c.want) << c.units << " " << c.tema << " " << c.od << " " << c.shell;
+        EXPECT_NEAR(ZDIMA(comp::kTubes), c.want, 1e-4f * c.want) << c.units << " " << c.tema << " " << c.od << " " << c.shell;
     }
     // A given pitch stays; a layout of 0 becomes 1.
     fresh();
-    ZOD(38) = 0.75f;
-    ZDIMA(38) = 1.0f;
+    ZOD(comp::kTubes) = 0.75f;
+    ZDIMA(comp::kTubes) = 1.0f;
     B_PLSET();
-    EXPECT_EQ(ZDIMA(38), 1.0f);
-    EXPECT_EQ(ZDIMC(38), 1.0f);
+    EXPECT_EQ(ZDIMA(comp::kTubes), 1.0f);
+    EXPECT_EQ(ZDIMC(comp::kTubes), 1.0f);
 }
 
 TEST_F(DesignBasis, HeadCodesAndClosureTypes) {
@@ -316,79 +316,79 @@ TEST_F(DesignBasis, HeadCodesAndClosureTypes) {
     };
     for (const Case& c : cases) {
         fresh();
-        ZTYP(2) = c.front;
-        ZTYP(3) = c.rear;
+        ZTYP(comp::kFrontHeadCylinder) = c.front;
+        ZTYP(comp::kRearHeadCylinder) = c.rear;
         EXCHANGER_TYPE() = c.exchanger;
-        ZMAT(6) = c.cover6;
-        ZMAT(7) = c.cover7;
+        ZMAT(comp::kRearHeadCover) = c.cover6;
+        ZMAT(comp::kShellCover) = c.cover7;
         B_PLSET();
-        EXPECT_EQ(ZTYP(2), c.want_front) << c.front;
-        EXPECT_EQ(ZTYP(3), c.want_rear) << c.rear;
-        EXPECT_EQ(ZTYP(5), c.want5) << c.front;
-        EXPECT_EQ(ZTYP(6), c.want6) << c.rear;
-        EXPECT_EQ(ZTYP(7), c.want7) << c.rear;
+        EXPECT_EQ(ZTYP(comp::kFrontHeadCylinder), c.want_front) << c.front;
+        EXPECT_EQ(ZTYP(comp::kRearHeadCylinder), c.want_rear) << c.rear;
+        EXPECT_EQ(ZTYP(comp::kFrontHeadCover), c.want5) << c.front;
+        EXPECT_EQ(ZTYP(comp::kRearHeadCover), c.want6) << c.rear;
+        EXPECT_EQ(ZTYP(comp::kShellCover), c.want7) << c.rear;
     }
     // A rear cover that has a closure type keeps it; rear tubesheet types.
     fresh();
-    ZTYP(3) = 62;
-    ZMAT(6) = 1;
-    ZTYP(6) = 5;
+    ZTYP(comp::kRearHeadCylinder) = 62;
+    ZMAT(comp::kRearHeadCover) = 1;
+    ZTYP(comp::kRearHeadCover) = 5;
     B_PLSET();
-    EXPECT_EQ(ZTYP(6), 5.0f);
-    EXPECT_EQ(ZTYP(12), 1.0f);
-    EXPECT_EQ(ZMAT(25), 0.0f);
+    EXPECT_EQ(ZTYP(comp::kRearHeadCover), 5.0f);
+    EXPECT_EQ(ZTYP(comp::kRearTubesheet), 1.0f);
+    EXPECT_EQ(ZMAT(comp::kExtraFlangeB), 0.0f);
     fresh();
-    ZTYP(3) = 52;
+    ZTYP(comp::kRearHeadCylinder) = 52;
     B_PLSET();
-    EXPECT_EQ(ZTYP(12), 2.0f);
+    EXPECT_EQ(ZTYP(comp::kRearTubesheet), 2.0f);
 }
 
 TEST_F(DesignBasis, NozzleTypeCodes) {
     // Type 5 with source selector 1 and input value 6: 41, also in its flange slot.
-    ZTYP(62) = 5;
+    ZTYP(comp::kNozzleFirst + 1) = 5;
     RAW_INPUT(2362) = 1;
     RAW_INPUT(2377) = 6;
     // Type 3 becomes 53; selector 2 with 8 gives 58, read as 48.
-    ZTYP(63) = 3;
-    ZTYP(64) = 1;
+    ZTYP(comp::kNozzleFirst + 2) = 3;
+    ZTYP(comp::kNozzleFirst + 3) = 1;
     RAW_INPUT(2364) = 2;
     RAW_INPUT(2409) = 8;
     // A nozzle with a diameter and no type is 51; selector 1 with 0 takes the
     // flange slot's type.
-    ZOD(65) = 6.625f;
-    ZTYP(66) = 2;
+    ZOD(comp::kNozzleFirst + 4) = 6.625f;
+    ZTYP(comp::kNozzleFirst + 5) = 2;
     RAW_INPUT(2366) = 1;
-    ZTYP(86) = 42;
+    ZTYP(comp::kNozzleFlange + 6) = 42;
     // Selector 1 with 9 under code family 2 gives 16.
     RAW_INPUT(2367) = 1;
     RAW_INPUT(2382) = 9;
     CODE_FAMILY() = 2;
     B_PLSET();
-    EXPECT_EQ(ZTYP(62), 41.0f);
-    EXPECT_EQ(ZTYP(82), 41.0f);
-    EXPECT_EQ(ZTYP(63), 53.0f);
-    EXPECT_EQ(ZTYP(64), 48.0f);
-    EXPECT_EQ(ZTYP(65), 51.0f);
-    EXPECT_EQ(ZTYP(66), 42.0f);
-    EXPECT_EQ(ZTYP(67), 16.0f);
+    EXPECT_EQ(ZTYP(comp::kNozzleFirst + 1), 41.0f);
+    EXPECT_EQ(ZTYP(comp::kNozzleFlange + 2), 41.0f);
+    EXPECT_EQ(ZTYP(comp::kNozzleFirst + 2), 53.0f);
+    EXPECT_EQ(ZTYP(comp::kNozzleFirst + 3), 48.0f);
+    EXPECT_EQ(ZTYP(comp::kNozzleFirst + 4), 51.0f);
+    EXPECT_EQ(ZTYP(comp::kNozzleFirst + 5), 42.0f);
+    EXPECT_EQ(ZTYP(comp::kNozzleFirst + 6), 16.0f);
 }
 
 TEST_F(DesignBasis, NoBundleHoldsBothSidesAlike) {
     EXCHANGER_TYPE() = 5;
-    ZNO(124) = 300;
-    ZTYP(124) = 150;
-    ZDIMA(124) = 0.125f;
-    ZDIMC(129) = -1;
+    ZNO(slot::kShellSide) = 300;
+    ZTYP(slot::kShellSide) = 150;
+    ZDIMA(slot::kShellSide) = 0.125f;
+    ZDIMC(slot::kTubesheetShellSide) = -1;
     DESIGN_CODE() = 1;
     B_PLSET();
-    EXPECT_EQ(ZNO(125), 300.0f);
-    EXPECT_EQ(ZTYP(125), 150.0f);
-    EXPECT_EQ(ZDIMA(125), 0.125f);
-    EXPECT_EQ(ZTYP(1), 10.0f);
+    EXPECT_EQ(ZNO(slot::kTubeSide), 300.0f);
+    EXPECT_EQ(ZTYP(slot::kTubeSide), 150.0f);
+    EXPECT_EQ(ZDIMA(slot::kTubeSide), 0.125f);
+    EXPECT_EQ(ZTYP(comp::kShell), 10.0f);
     EXPECT_EQ(TEMA_CLASS(), 4.0f);
-    EXPECT_EQ(ZDIMC(130), 0.0f);
-    EXPECT_EQ(ZDIMC(124), 1.0f);
-    EXPECT_EQ(ZDIMC(125), 1.0f);
+    EXPECT_EQ(ZDIMC(slot::kTubesheetTubeSide), 0.0f);
+    EXPECT_EQ(ZDIMC(slot::kShellSide), 1.0f);
+    EXPECT_EQ(ZDIMC(slot::kTubeSide), 1.0f);
 }
 
 }  // namespace
@@ -399,15 +399,15 @@ namespace {
 // (ZDIME of 61-70), where the nozzle rules look them up; a nozzle without a
 // flange material has 0 there. Materials given as numbers stay as given.
 TEST_F(DesignBasis, NozzleFlangeMaterialsAreCopiedBesideTheirNozzles) {
-    ZMAT(81) = 1109.0f;  // SA-516 70
-    ZMAT(85) = 1230.0f;
-    ZMAT(90) = 1159.0f;
-    ZDIME(62) = 7.0f;  // a stale value the copy clears
+    ZMAT(comp::kNozzleFlange + 1) = 1109.0f;  // SA-516 70
+    ZMAT(comp::kNozzleFlange + 5) = 1230.0f;
+    ZMAT(comp::kNozzleFlange + 10) = 1159.0f;
+    ZDIME(comp::kNozzleFirst + 1) = 7.0f;  // a stale value the copy clears
     B_PLSET();
-    EXPECT_EQ(ZDIME(61), 1109.0f);
-    EXPECT_EQ(ZDIME(65), 1230.0f);
-    EXPECT_EQ(ZDIME(70), 1159.0f);
-    EXPECT_EQ(ZDIME(62), 0.0f);
+    EXPECT_EQ(ZDIME(comp::kNozzleFirst), 1109.0f);
+    EXPECT_EQ(ZDIME(comp::kNozzleFirst + 4), 1230.0f);
+    EXPECT_EQ(ZDIME(comp::kNozzleFirst + 9), 1159.0f);
+    EXPECT_EQ(ZDIME(comp::kNozzleFirst + 1), 0.0f);
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(ZDIME(60 + k), ZMAT(80 + k)) << "nozzle " << 60 + k;
 }
 

@@ -130,10 +130,10 @@ TEST_F(ShippedSets, AGradeWithoutATable5ALineRecords969) {
     DESIGN_CODE() = 1;
     UNIT_SYSTEM_SLOT() = 1;
     EXCHANGER_TYPE() = 1;
-    ZNO(124) = 300;
-    ZNO(125) = 400;
-    ZMAT(1) = kSa516;
-    ZMAT(38) = kSa179;
+    ZNO(slot::kShellSide) = 300;
+    ZNO(slot::kTubeSide) = 400;
+    ZMAT(comp::kShell) = kSa516;
+    ZMAT(comp::kTubes) = kSa179;
     RAW_INPUT(1109) = 2;
     division_code(3);
     B_MATREC();

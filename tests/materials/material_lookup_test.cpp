@@ -352,7 +352,7 @@ TEST_F(MaterialLookup, YieldStrengthOfTheMaterialRecordsIsNotedForTheListedCompo
     YIELD_FALLBACK(11) = 30000;
     EXPECT_EQ(look(prop::kYield, 1150, 300).value(), 30000.0f);
     CURRENT_COMPONENT() = 2;
-    ZDIMY(2) = 36000;  // the yield strength given for the component
+    ZDIMY(comp::kFrontHeadCylinder) = 36000;  // the yield strength given for the component
     EXPECT_EQ(look(prop::kYield, 1150, 300).value(), 36000.0f);
     EXPECT_EQ(message_lines(), "Message,Note; 923;11;300.000000; 0;0.000000; 0,0\n");
     EXPECT_EQ(boxes_shown(), 0);

@@ -78,9 +78,9 @@ TEST_F(MaterialNotes, ATubesheetAboveItsLimitIsMarked) {
         CURRENT_COMPONENT() = static_cast<float>(component);
         EXPECT_EQ(notes(1150, 0.5f, 950).doubled, 0.0f);
     }
-    EXPECT_EQ(ZDIMW(13), 1.0f);
-    EXPECT_EQ(ZDIMW(14), 1.0f);
-    EXPECT_EQ(ZDIMW(3), 0.0f);
+    EXPECT_EQ(ZDIMW(comp::kFrontInnerTubesheet), 1.0f);
+    EXPECT_EQ(ZDIMW(comp::kRearInnerTubesheet), 1.0f);
+    EXPECT_EQ(ZDIMW(comp::kRearHeadCylinder), 0.0f);
     // A yield/tensile ratio above 0.7 doubles nothing (40/50 = 0.8).
     CURRENT_COMPONENT() = 1;
     EXPECT_EQ(notes(1153, 0.5f, 800).doubled, 0.0f);

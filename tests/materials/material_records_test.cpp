@@ -60,8 +60,8 @@ protected:
         DESIGN_CODE() = 1;
         UNIT_SYSTEM_SLOT() = 1;
         EXCHANGER_TYPE() = 1;
-        ZNO(124) = 300;  // shell side, F
-        ZNO(125) = 400;  // tube side
+        ZNO(slot::kShellSide) = 300;  // shell side, F
+        ZNO(slot::kTubeSide) = 400;  // tube side
     }
     void TearDown() override {
         LookupRun::TearDown();
@@ -72,7 +72,7 @@ protected:
 TEST_F(MaterialRecords, NoRecordsWhenTheRulesDoNotNeedThem) {
     CODE_EDITION_YEAR() = 2010;
     RAW_INPUT(1109) = 1;
-    ZMAT(1) = 1109;
+    ZMAT(comp::kShell) = 1109;
     YIELD_FALLBACK(1) = 7;
     MATERIAL_RECORDS.cylinders(1).allowable = 5;
     B_MATREC();
@@ -104,9 +104,9 @@ TEST_F(MaterialRecords, TubesheetYieldKeptWithoutTheOtherRecords) {
     for (const Case& c : cases) {
         use_units(c.units);
         UNIT_SYSTEM_SLOT() = c.units;
-        ZMAT(1) = 1077;
-        ZMAT(11) = ZMAT(12) = 1077;
-        ZTYP(129) = c.temperature;
+        ZMAT(comp::kShell) = 1077;
+        ZMAT(comp::kFrontTubesheet) = ZMAT(comp::kRearTubesheet) = 1077;
+        ZTYP(slot::kTubesheetShellSide) = c.temperature;
         B_MATREC();
         EXPECT_NEAR(MATERIAL_RECORDS.tubesheet_yield(1), c.expected, c.tolerance) << c.units;
         EXPECT_NEAR(MATERIAL_RECORDS.tubesheet_yield(2), c.expected, c.tolerance) << c.units;
@@ -127,7 +127,7 @@ TEST_F(MaterialRecords, TubesheetYieldKeptWithoutTheOtherRecords) {
 // 1.5 x 20000 = 30000 psi (Note 923). With a user allowable of 20000 psi and
 // a G5-noted material the substitute is 1.1 x 20000 = 22000 psi.
 TEST_F(MaterialRecords, ShellRecordAndItsSubstituteYield) {
-    ZMAT(1) = 1109;
+    ZMAT(comp::kShell) = 1109;
     B_MATREC();
     const CylinderMaterials& shell = MATERIAL_RECORDS.cylinders(1);
     EXPECT_EQ(shell.allowable, 20000.0f);
@@ -140,7 +140,7 @@ TEST_F(MaterialRecords, ShellRecordAndItsSubstituteYield) {
     EXPECT_EQ(count("Message,Note; 923; 1;300.000000"), 1);
     EXPECT_EQ(CURRENT_COMPONENT(), 0.0f);
 
-    ZMAT(1) = 1152;
+    ZMAT(comp::kShell) = 1152;
     RAW_INPUT(1287) = 20000;
     RAW_INPUT(1291) = 0.29f;
     B_MATREC();
@@ -161,8 +161,8 @@ TEST_F(MaterialRecords, ShellRecordAndItsSubstituteYield) {
 // Error 922 (a missing value without answer) nor Note 923 (substitute yield);
 // its substitute yield is 1.5 x 12000 = 18000 psi.
 TEST_F(MaterialRecords, GivenValuesAreNotLookedUp) {
-    ZMAT(1) = 1109;
-    ZNO(124) = 800;
+    ZMAT(comp::kShell) = 1109;
+    ZNO(slot::kShellSide) = 800;
     RAW_INPUT(1287) = 12000;
     RAW_INPUT(1288) = 30000;
     B_MATREC();
@@ -183,14 +183,14 @@ TEST_F(MaterialRecords, GivenValuesAreNotLookedUp) {
 // User moduli: 29 (10^6 psi) in US customary input is 29,000,000 psi; 200
 // (10^3 N/mm2) in SI input is 200,000 N/mm2.
 TEST_F(MaterialRecords, UserModuliAreScaledByTheirUnit) {
-    ZMAT(2) = 1109;
+    ZMAT(comp::kFrontHeadCylinder) = 1109;
     RAW_INPUT(1294) = 29;
     B_MATREC();
     EXPECT_EQ(MATERIAL_RECORDS.cylinders(2).modulus, 29.0e6f);
 
     use_units(2);
     UNIT_SYSTEM_SLOT() = 2;
-    ZNO(125) = 200;
+    ZNO(slot::kTubeSide) = 200;
     RAW_INPUT(1294) = 200;
     B_MATREC();
     EXPECT_EQ(MATERIAL_RECORDS.cylinders(2).modulus, 200000.0f);
@@ -226,11 +226,11 @@ TEST_F(MaterialRecords, TemperatureChecks) {
 // 400 F; at 70 F 30.2 + (28.8 - 30.2) x 170 / 300 = 29.40667 for the carbon
 // steel and 30.4 + (29.0 - 30.4) x 170 / 300 = 29.60667 for the Cr-Mo steel.
 TEST_F(MaterialRecords, BodyFlangesWithTheirBoltingAndGaskets) {
-    ZMAT(19) = 1109;
-    ZMAT(20) = 1110;
-    ZMAT(103) = ZMAT(104) = 1159;
-    ZMAT(33) = 1320;
-    ZMAT(34) = 1327;
+    ZMAT(comp::kFrontCoverFlange) = 1109;
+    ZMAT(comp::kRearCoverFlange) = 1110;
+    ZMAT(comp::kFrontCoverBolting) = ZMAT(comp::kRearCoverBolting) = 1159;
+    ZMAT(comp::kFrontCoverGasket) = 1320;
+    ZMAT(comp::kRearCoverGasket) = 1327;
     RAW_INPUT(2961) = 19000;  // flange 19's allowable at ambient
     RAW_INPUT(1557) = 24000;  // flange 20's bolting allowable at design
     B_MATREC();
@@ -242,7 +242,7 @@ TEST_F(MaterialRecords, BodyFlangesWithTheirBoltingAndGaskets) {
     EXPECT_NEAR(front.modulus_ambient, 29.40667f, 1e-4f);
     EXPECT_NEAR(rear.modulus_ambient, 29.60667f, 1e-4f);
     EXPECT_EQ(front.design_temperature, 400.0f);
-    EXPECT_EQ(ZDIMO(33), 20000.0f);
+    EXPECT_EQ(ZDIMO(comp::kFrontCoverGasket), 20000.0f);
     // Gaskets: m and y (psi) of each flange's own gasket.
     EXPECT_EQ(front.gasket_value1, 3.0f);
     EXPECT_EQ(front.gasket_value2, 10000.0f);
@@ -264,7 +264,7 @@ TEST_F(MaterialRecords, BodyFlangesWithTheirBoltingAndGaskets) {
 
     // Flange 18 of an outside-packed head (rear end 4): at the mean of the
     // two sides, 350 F.
-    ZMAT(18) = 1109;
+    ZMAT(comp::kRearTubesheetFlange) = 1109;
     RAW_INPUT(202) = 4;
     B_MATREC();
     EXPECT_EQ(MATERIAL_RECORDS.flanges(2).design_temperature, 350.0f);
@@ -284,8 +284,8 @@ TEST_F(MaterialRecords, BoltingLimitCheckIsTheBoltings) {
     asme_files({flange, bolting});
     RAW_INPUT(1998) = 3;
     CODE_FAMILY() = 1;
-    ZMAT(17) = ZMAT(18) = 1109;
-    ZMAT(101) = ZMAT(102) = 1159;
+    ZMAT(comp::kFrontTubesheetFlange) = ZMAT(comp::kRearTubesheetFlange) = 1109;
+    ZMAT(comp::kFrontTubesheetBolting) = ZMAT(comp::kRearTubesheetBolting) = 1159;
     B_MATREC();
     EXPECT_EQ(count("Message,Error; 969;17;1109.000000"), 1);
     EXPECT_EQ(count("Message,Error; 969;18;1109.000000"), 1);
@@ -296,12 +296,12 @@ TEST_F(MaterialRecords, BoltingLimitCheckIsTheBoltings) {
 }
 
 TEST_F(MaterialRecords, TubesTubesheetsNozzlesAndReducer) {
-    ZMAT(38) = 1109;
-    ZMAT(11) = 1109;
-    ZTYP(129) = 350;
-    ZMAT(61) = 1110;
-    ZDIMF(61) = 2;  // on the channel: tube side
-    ZMAT(126) = 1109;
+    ZMAT(comp::kTubes) = 1109;
+    ZMAT(comp::kFrontTubesheet) = 1109;
+    ZTYP(slot::kTubesheetShellSide) = 350;
+    ZMAT(comp::kNozzleFirst) = 1110;
+    ZDIMF(comp::kNozzleFirst) = 2;  // on the channel: tube side
+    ZMAT(comp::kKettleReducer) = 1109;
     RAW_INPUT(4019) = 0.28f;
     RAW_INPUT(1297) = 33000;
     B_MATREC();

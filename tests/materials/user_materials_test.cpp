@@ -58,9 +58,9 @@ protected:
 // Materials 480 and 485 on two components: one box each, in component order,
 // records 1 and 6 of 344 bytes (24-character name, 80 little-endian reals).
 TEST_F(UserMaterials, EntryModeWritesOneRecordPerMaterialOnce) {
-    ZMAT(1) = 480;
-    ZMAT(38) = 485;
-    ZMAT(123) = 482;  // a configuration slot, not a component
+    ZMAT(comp::kShell) = 480;
+    ZMAT(comp::kTubes) = 485;
+    ZMAT(slot::kExchanger) = 482;  // a configuration slot, not a component
     box_answers(
         "entry: TEST PLATE A | 5 | 1 | 1.5 | 0.283 | 201\n"
         "entry: TEST TUBE B | 1 | 3 | 4.25 | 0.29 | 0\n");
@@ -85,7 +85,7 @@ TEST_F(UserMaterials, EntryModeWritesOneRecordPerMaterialOnce) {
     EXPECT_EQ(b.words[80], 485.0f);
 
     // Once the output driver marks the entry done, nothing is asked.
-    ZMAT(2) = 490;
+    ZMAT(comp::kFrontHeadCylinder) = 490;
     RUN_CONTROL(rc::kUserMaterialsDone) = 1;
     entry_mode();
     EXPECT_EQ(entries_shown(), 2);
@@ -93,7 +93,7 @@ TEST_F(UserMaterials, EntryModeWritesOneRecordPerMaterialOnce) {
 
 TEST_F(UserMaterials, DensityInSiIsEnteredInKgPerCubicMetre) {
     use_units(2);
-    ZMAT(1) = 481;
+    ZMAT(comp::kShell) = 481;
     box_answers("entry: SI PLATE | 5 | 1 | 3.3 | 7833 | 0\n");
     entry_mode();
     EXPECT_FLOAT_EQ(record(2).words[64], 7.833e-6f);  // kg/mm3

@@ -10,10 +10,12 @@
 // of RAW_INPUT. The names live in services/message_numbers.h,
 // services/loop_codes.h and common/input_items.h, the files allowed to spell
 // the numbers; and, on a report page that names words of a stored record,
-// on a word of that record by bare digits that the record's header names.
-// tools/name_message_numbers.py, tools/name_loop_codes.py,
-// tools/name_input_items.py and tools/name_record_words.py put the names in
-// place.
+// on a word of that record by bare digits that the record's header names;
+// and on an element of a component master array read by bare digits
+// (`ZOD(38)`), outside common/component_master.h that names the components,
+// slots and words. tools/name_message_numbers.py, tools/name_loop_codes.py,
+// tools/name_input_items.py, tools/name_record_words.py and
+// tools/name_slots.py put the names in place.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,7 @@ namespace {
 const char* const kMessageNumbers = "services/message_numbers.h";
 const char* const kLoopCodes = "services/loop_codes.h";
 const char* const kInputItems = "common/input_items.h";
+const char* const kComponentMaster = "common/component_master.h";
 
 bool production_top(const std::string& top) {
     static const char* const skipped[] = {"tests", "install", "examples", "docs", "tools", ".git", ".ci"};
@@ -408,6 +411,61 @@ TEST(NamedNumbers, BareRecordWordsAreFound) {
     EXPECT_EQ(bare_record_words(sources),
               (std::vector<std::string>{"report_sections/a/wind_pages.cpp:3: w(2) is wsr::kVesselLength",
                                                                    "report_sections/a/wind_pages.cpp:4: w(40) is wsr::kWindForce"}));
+}
+
+// Every element of a component master array read by bare digits outside the
+// header that names them: "file:line: ZOD(38)". The arrays are the ones the
+// header declares; a computed index (`ZOD(c)`, `ZOD(comp::kNozzleFirst - 1 + n)`)
+// and a member or longer name that only ends like one (`x.ZOD(3)`, `MY_ZOD(3)`)
+// are not counted.
+std::vector<std::string> bare_slots(const std::map<std::string, std::string>& sources) {
+    static const std::regex declared(R"(inline constexpr MasterArray (Z\w+)\{\d+\};)");
+    const auto header = sources.find(kComponentMaster);
+    if (header == sources.end()) return {"no " + std::string(kComponentMaster)};
+    std::string arrays;
+    for (auto it = std::sregex_iterator(header->second.begin(), header->second.end(), declared);
+         it != std::sregex_iterator(); ++it)
+        arrays += (arrays.empty() ? "" : "|") + (*it)[1].str();
+    const std::regex bare("(^|[^\\w.>:])((?:" + arrays + ")\\(\\s*\\d+\\s*\\))");
+    static const std::regex literal(R"("(?:\\.|[^"\\\n])*")");
+    std::vector<std::string> found;
+    for (const auto& [file, source] : sources) {
+        if (file == kComponentMaster) continue;
+        // A string literal is output text, not an index: blanked, lines kept.
+        std::string text = source;
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it)
+            text.replace(it->position(), it->length(), std::string(it->length(), ' '));
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), bare); it != std::sregex_iterator(); ++it)
+            found.push_back(file + ":" + std::to_string(line_of(text, it->position(2))) + ": " + (*it)[2].str());
+    }
+    return found;
+}
+
+TEST(NamedNumbers, NoBareSlot) {
+    for (const auto& f : bare_slots(production_sources(QEL_SOURCE_DIR)))
+        ADD_FAILURE() << f << ": name the component, slot or word in " << kComponentMaster
+                      << " (tools/name_slots.py puts the names in place)";
+}
+
+// The check itself: bare digits in an array the header declares are found,
+// in code and in a comment, at the start of a line and after an operator;
+// named and computed indices, an array the header does not declare, a member
+// call, a string literal and the header itself are not.
+TEST(NamedNumbers, BareSlotsAreFound) {
+    const std::map<std::string, std::string> sources{
+        {"common/component_master.h",
+         "inline constexpr MasterArray ZOD{3};\ninline constexpr MasterArray ZDIMA{6};\n"
+         "namespace comp {\nconstexpr int kTubes = 38;\n}\ninline float& X() { return ZOD(38); }\n"},
+        {"pressure_parts/a.cpp",
+         "void f(int c, int n) {\n"
+         "    x = ZOD(comp::kTubes) + ZOD( 38 ) * ZDIMA(c);\n"
+         "    y = ZOD(comp::kNozzleFirst - 1 + n) + ZDIMZ(8) + p.ZOD(3) + MY_ZOD(3);\n"
+         "ZDIMA(10) = -ZOD(1);  // ZDIMA(6) too\n"
+         "    print(\" ZOD(38)= \", ZOD(comp::kTubes));\n"
+         "}\n"}};
+    EXPECT_EQ(bare_slots(sources),
+              (std::vector<std::string>{"pressure_parts/a.cpp:2: ZOD( 38 )", "pressure_parts/a.cpp:4: ZDIMA(10)",
+                                        "pressure_parts/a.cpp:4: ZOD(1)", "pressure_parts/a.cpp:4: ZDIMA(6)"}));
 }
 
 }  // namespace

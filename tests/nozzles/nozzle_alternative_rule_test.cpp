@@ -73,15 +73,15 @@ protected:
         DESIGN_CODE() = 1;
         CODE_EDITION_YEAR() = 2010;  // the notes come from the ASME library
         UNIT_SYSTEM_SLOT() = UNIT_SYSTEM();
-        ZOD(1) = 24 * scale;
-        ZTKS(1) = 0.375f * scale;
-        ZMAT(1) = kShellPlate;
+        ZOD(comp::kShell) = 24 * scale;
+        ZTKS(comp::kShell) = 0.375f * scale;
+        ZMAT(comp::kShell) = kShellPlate;
         ZNO(slot::kShellSide) = temperature;
-        ZMAT(61) = kNozzlePipe;
-        ZDIMF(61) = 1;
-        ZOD(61) = 6.625f * scale;
-        ZTKS(61) = 0.28f * scale;
-        ZDIMG(61) = 8 * scale;
+        ZMAT(comp::kNozzleFirst) = kNozzlePipe;
+        ZDIMF(comp::kNozzleFirst) = 1;
+        ZOD(comp::kNozzleFirst) = 6.625f * scale;
+        ZTKS(comp::kNozzleFirst) = 0.28f * scale;
+        ZDIMG(comp::kNozzleFirst) = 8 * scale;
         RAW_INPUT(238) = 2;
         CURRENT_COMPONENT() = 61;
     }
@@ -136,11 +136,11 @@ TEST_F(AlternativeRule, CriteriaAndTheRaisedWall) {
         // above 0.281, 0.432, where both hold.
         {"both fail: schedule 80 wall", [] {}, {.tr = 0.31f}, 0.432f, 2.99372f, 3.56855f, 0.98445f, 0.77740f, 54,
          318, 1, 0, 0},
-        {"both fail, wall given on input: kept", [] { ZARR21(61) = 0.28f; }, {.tr = 0.31f}, 0.28f, 3.67605f,
+        {"both fail, wall given on input: kept", [] { ZARR21(comp::kNozzleFirst) = 0.28f; }, {.tr = 0.31f}, 0.28f, 3.67605f,
          3.56855f, 0.76698f, 0.77761f, 162, 210, 0, 1, 1},
         {"both fail, rule not asked for: no messages",
          [] {
-             ZARR21(61) = 0.28f;
+             ZARR21(comp::kNozzleFirst) = 0.28f;
              RAW_INPUT(238) = 0;
          },
          {.tr = 0.31f}, 0.28f, 3.67605f, 3.56855f, 0.76698f, 0.77761f, 162, 210, 0, 0, 0},
@@ -149,20 +149,20 @@ TEST_F(AlternativeRule, CriteriaAndTheRaisedWall) {
         // the nozzle, yet the failed one still raises a wall that may grow.
         {"stress index fails alone: raised", [] {}, {.tr = 0.303f}, 0.432f, 2.99372f, 3.65099f, 0.98445f,
          0.75985f, 54, 318, 1, 0, 0},
-        {"stress index fails alone, wall given: accepted by Q", [] { ZARR21(61) = 0.28f; }, {.tr = 0.303f}, 0.28f,
+        {"stress index fails alone, wall given: accepted by Q", [] { ZARR21(comp::kNozzleFirst) = 0.28f; }, {.tr = 0.303f}, 0.28f,
          3.67605f, 3.65099f, 0.76698f, 0.76005f, 162, 210, 1, 1, 0},
         // A plate nozzle grows by 1/16 in without a new evaluation.
         {"both fail, plate nozzle: one rounding step", [] {}, {.tr = 0.31f, .material_class = kPlateClass},
          0.3425f, 3.67605f, 3.56855f, 0.76698f, 0.77761f, 162, 210, 0, 1, 1},
-        {"t/T exactly 1", [] { ZTKS(61) = 0.375f; }, {}, 0.375f, 3.23367f, 12.2238f, 0.93189f, 0.22697f, 162, 210,
+        {"t/T exactly 1", [] { ZTKS(comp::kNozzleFirst) = 0.375f; }, {}, 0.375f, 3.23367f, 12.2238f, 0.93189f, 0.22697f, 162, 210,
          1, 0, 0},
-        {"t/T above 1", [] { ZTKS(61) = 0.5f; }, {}, 0.5f, 2.73392f, 12.2238f, 1.05321f, 0.22692f, 54, 318, 1, 0,
+        {"t/T above 1", [] { ZTKS(comp::kNozzleFirst) = 0.5f; }, {}, 0.5f, 2.73392f, 12.2238f, 1.05321f, 0.22692f, 54, 318, 1, 0,
          0},
         // Walls from the design-condition records when the master has none.
         {"walls from the records",
          [this] {
-             ZTKS(1) = 0;
-             ZTKS(61) = 0;
+             ZTKS(comp::kShell) = 0;
+             ZTKS(comp::kNozzleFirst) = 0;
              host_record[3] = 0.375f;
              nozzle_record[3] = 0.28f;
          },
@@ -170,20 +170,20 @@ TEST_F(AlternativeRule, CriteriaAndTheRaisedWall) {
         // Host by its inside diameter: 23.25 + 0.375 = 23.625.
         {"host given by its inside diameter",
          [] {
-             ZOD(1) = 0;
-             ZDIMH(1) = 23.25f;
+             ZOD(comp::kShell) = 0;
+             ZDIMH(comp::kShell) = 23.25f;
          },
          {}, 0.28f, 3.67605f, 12.2238f, 0.76698f, 0.22701f, 162, 210, 1, 0, 0},
         // The kettle shell carries the nozzle with its own diameter, wall and
         // material; the shell's would give other figures.
         {"nozzle on the kettle shell",
          [] {
-             ZDIMF(61) = 127;
-             ZOD(1) = 20;
-             ZTKS(1) = 0.5f;
-             ZOD(127) = 24;
-             ZTKS(127) = 0.375f;
-             ZMAT(127) = kShellPlate;
+             ZDIMF(comp::kNozzleFirst) = 127;
+             ZOD(comp::kShell) = 20;
+             ZTKS(comp::kShell) = 0.5f;
+             ZOD(comp::kKettleShell) = 24;
+             ZTKS(comp::kKettleShell) = 0.375f;
+             ZMAT(comp::kKettleShell) = kShellPlate;
          },
          {}, 0.28f, 3.67605f, 12.2238f, 0.76698f, 0.22701f, 162, 210, 1, 0, 0},
     };
@@ -200,7 +200,7 @@ TEST_F(AlternativeRule, CriteriaAndTheRaisedWall) {
         EXPECT_NEAR(word(allw::kPressureRatioLimit), c.Q_limit, 1e-5f);
         EXPECT_EQ(word(allw::kCoefficient1), c.a1);
         EXPECT_EQ(word(allw::kCoefficient2), c.a2);
-        EXPECT_EQ(ZARR29(61), c.mark);
+        EXPECT_EQ(ZARR29(comp::kNozzleFirst), c.mark);
         EXPECT_EQ(warnings(807), c.m807);
         EXPECT_EQ(warnings(808), c.m808);
     }
@@ -250,7 +250,7 @@ TEST_F(AlternativeRule, SiRunGivesTheSameRatios) {
         EXPECT_NEAR(word(allw::kPressureRatio), c.Q, 1e-4f);
         EXPECT_NEAR(word(allw::kPressureRatioLimit), c.Q_limit, 1e-5f);
         EXPECT_NEAR(word(allw::kHostTemperatureLimit), 398.889f, 1e-3f);
-        EXPECT_EQ(ZARR29(61), c.mark);
+        EXPECT_EQ(ZARR29(comp::kNozzleFirst), c.mark);
     }
 }
 
@@ -262,37 +262,37 @@ TEST_F(AlternativeRule, NotApplicable) {
         Call call;
         bool evaluated;  // E formed
     } cases[] = {
-        {"nozzle on a head", [] { ZDIMF(61) = 5; }, {}, false},
+        {"nozzle on a head", [] { ZDIMF(comp::kNozzleFirst) = 5; }, {}, false},
         {"opening beyond the size limits", [] {}, {.size_flag = 1}, false},
         {"above the shell material's T-note limit (750 F)", [] { ZNO(slot::kShellSide) = 760; }, {}, false},
         {"above the nozzle material's T-note limit (700 F)", [] { ZNO(slot::kShellSide) = 720; }, {}, false},
         {"tube-side temperature for a channel nozzle",
          [] {
-             ZDIMF(61) = 2;
-             ZOD(2) = 24;
-             ZTKS(2) = 0.375f;
-             ZMAT(2) = kShellPlate;
+             ZDIMF(comp::kNozzleFirst) = 2;
+             ZOD(comp::kFrontHeadCylinder) = 24;
+             ZTKS(comp::kFrontHeadCylinder) = 0.375f;
+             ZMAT(comp::kFrontHeadCylinder) = kShellPlate;
              ZNO(slot::kTubeSide) = 760;
          },
          {}, false},
-        {"shell material without a T-note", [] { ZMAT(1) = kNoNotes; }, {}, false},
-        {"yield-to-tensile ratio 0.9", [] { ZMAT(61) = kHighYield; }, {}, false},
+        {"shell material without a T-note", [] { ZMAT(comp::kShell) = kNoNotes; }, {}, false},
+        {"yield-to-tensile ratio 0.9", [] { ZMAT(comp::kNozzleFirst) = kHighYield; }, {}, false},
         // 26 - 2 x 0.375 = 25.25 in inside, above 24.
         {"nozzle inside diameter above 24 in",
          [] {
-             ZOD(1) = 48;
-             ZTKS(1) = 0.5f;
-             ZOD(61) = 26;
-             ZTKS(61) = 0.375f;
+             ZOD(comp::kShell) = 48;
+             ZTKS(comp::kShell) = 0.5f;
+             ZOD(comp::kNozzleFirst) = 26;
+             ZTKS(comp::kNozzleFirst) = 0.375f;
          },
          {}, false},
         // Rm/T = 0.5 x 23.9 / 0.1 = 119.5; dm/Dm = 15.75 / 23.9 = 0.659 > 0.5
         // sets the limit at 100.
         {"Rm/T above 100 for a large nozzle",
          [] {
-             ZTKS(1) = 0.1f;
-             ZOD(61) = 16;
-             ZTKS(61) = 0.25f;
+             ZTKS(comp::kShell) = 0.1f;
+             ZOD(comp::kNozzleFirst) = 16;
+             ZTKS(comp::kNozzleFirst) = 0.25f;
          },
          {}, false},
         {"positive exclusion value", [] {}, {.exclusion = 1}, false},
@@ -305,10 +305,10 @@ TEST_F(AlternativeRule, NotApplicable) {
         // nozzle (dm/Dm = 6.345/23.9 = 0.265, limit 250).
         {"a hot shell side does not govern a channel nozzle",
          [] {
-             ZDIMF(61) = 2;
-             ZOD(2) = 24;
-             ZTKS(2) = 0.375f;
-             ZMAT(2) = kShellPlate;
+             ZDIMF(comp::kNozzleFirst) = 2;
+             ZOD(comp::kFrontHeadCylinder) = 24;
+             ZTKS(comp::kFrontHeadCylinder) = 0.375f;
+             ZMAT(comp::kFrontHeadCylinder) = kShellPlate;
              ZNO(slot::kShellSide) = 760;
              ZNO(slot::kTubeSide) = 300;
          },
@@ -316,13 +316,13 @@ TEST_F(AlternativeRule, NotApplicable) {
         {"at the T-note limit", [] { ZNO(slot::kShellSide) = 700; }, {}, true},
         {"inside diameter of 24 in",
          [] {
-             ZOD(1) = 48;
-             ZTKS(1) = 0.5f;
-             ZOD(61) = 24.25f;
-             ZTKS(61) = 0.125f;
+             ZOD(comp::kShell) = 48;
+             ZTKS(comp::kShell) = 0.5f;
+             ZOD(comp::kNozzleFirst) = 24.25f;
+             ZTKS(comp::kNozzleFirst) = 0.125f;
          },
          {}, true},
-        {"Rm/T 119.5 for a small nozzle", [] { ZTKS(1) = 0.1f; }, {}, true},
+        {"Rm/T 119.5 for a small nozzle", [] { ZTKS(comp::kShell) = 0.1f; }, {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,7 +331,7 @@ TEST_F(AlternativeRule, NotApplicable) {
         run(c.call);
         EXPECT_EQ(word(allw::kStressIndex) > 0.0f, c.evaluated);
         if (!c.evaluated) {
-            EXPECT_EQ(ZARR29(61), 0.0f);
+            EXPECT_EQ(ZARR29(comp::kNozzleFirst), 0.0f);
         }
         EXPECT_EQ(warnings(807) + warnings(808), 0);
     }

@@ -53,24 +53,24 @@ TEST_F(CylinderRun, AngleOffASymmetryLine) {
     } cases[] = {{2, 0, 340.21f}, {4, 0, 19.79f}, {4, 90, 70.21f}, {2, 270, 250.21f}};
     for (const auto& c : cases) {
         COMPONENT_MASTER = {};
-        ZOD(63) = 6.625f;
-        ZDIMF(63) = 2;
-        ZNO(63) = 2;
-        ZOD(2) = 24;
+        ZOD(comp::kNozzleFirst + 2) = 6.625f;
+        ZDIMF(comp::kNozzleFirst + 2) = 2;
+        ZNO(comp::kNozzleFirst + 2) = 2;
+        ZOD(comp::kFrontHeadCylinder) = 24;
         ZDIMC(slot::kTubeSide) = c.passes;
-        ZDIMB(63) = c.angle;
+        ZDIMB(comp::kNozzleFirst + 2) = c.angle;
         float theta = 0;
         B_NOZANG(63, theta);
         EXPECT_NEAR(theta, 19.79f, 0.005f);
-        EXPECT_NEAR(ZDIMB(63), c.shifted, 0.005f) << c.passes << " " << c.angle;
+        EXPECT_NEAR(ZDIMB(comp::kNozzleFirst + 2), c.shifted, 0.005f) << c.passes << " " << c.angle;
     }
-    ZOD(2) = 4;
-    ZDIMB(63) = 0;
+    ZOD(comp::kFrontHeadCylinder) = 4;
+    ZDIMB(comp::kNozzleFirst + 2) = 0;
     float theta = 1;
     CURRENT_COMPONENT() = 63;
     B_NOZANG(63, theta);
     EXPECT_EQ(theta, 0.0f);
-    EXPECT_EQ(ZDIMB(63), 0.0f);
+    EXPECT_EQ(ZDIMB(comp::kNozzleFirst + 2), 0.0f);
     EXPECT_EQ(count("Message,Error; 103;63;2.0"), 1) << message_lines();
 }
 
@@ -157,10 +157,10 @@ TEST_F(NozzleExamples, SizesHandedToTheHost) {
     // nozzles (pad 0.25 + weld 0.28 + free length 4 + connections 1.5 +
     // flange 3.88 = 9.91 -> 9.9375, + radius 12 = 21.9375 in), so they
     // project 21.9375 - 12 = 9.9375 in.
-    EXPECT_FLOAT_EQ(ZDIMG(61), 9.9375f);
-    EXPECT_FLOAT_EQ(ZDIMG(62), 9.9375f);
-    EXPECT_FLOAT_EQ(ZARR24(71), 6.0f);  // the neck: 4 in, at least 6 in
-    EXPECT_NEAR(ZARR18(61), 6.065f, 1e-5f);
+    EXPECT_FLOAT_EQ(ZDIMG(comp::kNozzleFirst), 9.9375f);
+    EXPECT_FLOAT_EQ(ZDIMG(comp::kNozzleFirst + 1), 9.9375f);
+    EXPECT_FLOAT_EQ(ZARR24(comp::kNozzleDome + 1), 6.0f);  // the neck: 4 in, at least 6 in
+    EXPECT_NEAR(ZARR18(comp::kNozzleFirst), 6.065f, 1e-5f);
 
     run("BEU_CS");
     EXPECT_NEAR(array("NozActualODSS")[0], 219.1f, 1e-3f);
@@ -183,19 +183,19 @@ TEST_F(NozzleExamples, OffsetOfAnAngledNozzle) {
     for (const auto& c : cases) {
         run("BEM_CS");
         ZDIMC(slot::kTubeSide) = 4;
-        ZTYP(44) = 1;
-        ZDIMB(63) = c.channel_angle;
+        ZTYP(comp::kFrontPassPartition) = 1;
+        ZDIMB(comp::kNozzleFirst + 2) = c.channel_angle;
         // Nozzle 4 moves to the shell, after the channel nozzle.
-        ZDIMF(64) = 1;
-        ZNO(64) = 3;
-        ZDIMB(64) = 30;
-        ZDIMH(54) = 0;
-        ZDIMG(64) = 0;
+        ZDIMF(comp::kNozzleFirst + 3) = 1;
+        ZNO(comp::kNozzleFirst + 3) = 3;
+        ZDIMB(comp::kNozzleFirst + 3) = 30;
+        ZDIMH(comp::kFittingFirst + 3) = 0;
+        ZDIMG(comp::kNozzleFirst + 3) = 0;
         B_NOZZLS();
-        EXPECT_NEAR(ZDIMH(54), c.offset, 2e-5f) << c.channel_angle;
+        EXPECT_NEAR(ZDIMH(comp::kFittingFirst + 3), c.offset, 2e-5f) << c.channel_angle;
         if (c.offset > 0.0f) {
-            EXPECT_FLOAT_EQ(ZARR19(84), 3.88f);
-            EXPECT_NEAR(ZDIMG(64), 4.0f + 4.4318f + 3.88f, 1e-3f);
+            EXPECT_FLOAT_EQ(ZARR19(comp::kNozzleFlange + 4), 3.88f);
+            EXPECT_NEAR(ZDIMG(comp::kNozzleFirst + 3), 4.0f + 4.4318f + 3.88f, 1e-3f);
         }
     }
 }
@@ -210,12 +210,12 @@ TEST_F(NozzleExamples, ResultSlotsAndGivenLengths) {
     EXPECT_EQ(array("NozActualODTS")[0], 0.0f);
 
     run("BEM_CS");
-    ZDIMI(71) = 2;
-    ZARR25(71) = 5;
+    ZDIMI(comp::kNozzleDome + 1) = 2;
+    ZARR25(comp::kNozzleDome + 1) = 5;
     B_NOZZLS();
-    EXPECT_FLOAT_EQ(ZDIMI(71), 4.0f);
-    EXPECT_FLOAT_EQ(ZDIMG(61), 4.0f);
-    EXPECT_FLOAT_EQ(ZARR24(71), 5.0f);
+    EXPECT_FLOAT_EQ(ZDIMI(comp::kNozzleDome + 1), 4.0f);
+    EXPECT_FLOAT_EQ(ZDIMG(comp::kNozzleFirst), 4.0f);
+    EXPECT_FLOAT_EQ(ZARR24(comp::kNozzleDome + 1), 5.0f);
 }
 
 // The MAWP entries of an opening carry the side's test temperature as the
@@ -226,7 +226,7 @@ TEST_F(NozzleExamples, OpeningMawpAtTheTestTemperature) {
     EXPECT_GT(MAWP_TABLE(61, mawp::kAmbientMawp), 0.0f);
     EXPECT_EQ(MAWP_TABLE(61, mawp::kAmbientTemperature), 70.0f);
     EXPECT_EQ(MAWP_TABLE(63, mawp::kAmbientTemperature), 70.0f);
-    ZDIMI(124) = 60.0f;
+    ZDIMI(slot::kShellSide) = 60.0f;
     B_NOZZLS();
     EXPECT_EQ(MAWP_TABLE(61, mawp::kAmbientTemperature), 60.0f);
 }
@@ -311,27 +311,27 @@ TEST_F(NozzleExamples, SkippedOpenings) {
     // Nozzle 2 moved 3 in beside nozzle 1 overlaps it: its pad goes, its MAWP
     // entries and walls stay as the first pass left them.
     run("BEM_CS");
-    const float mawp62 = MAWP_TABLE(62, mawp::kDesignMawp), wall62 = ZTKS(62);
-    ZNO(62) = ZNO(61);
-    ZDIMB(62) = ZDIMB(61);
-    ZDIMA(62) = ZDIMA(61) + 3.0f;  // 3 in apart, centre to centre
-    ZMAT(92) = 1109;
+    const float mawp62 = MAWP_TABLE(62, mawp::kDesignMawp), wall62 = ZTKS(comp::kNozzleFirst + 1);
+    ZNO(comp::kNozzleFirst + 1) = ZNO(comp::kNozzleFirst);
+    ZDIMB(comp::kNozzleFirst + 1) = ZDIMB(comp::kNozzleFirst);
+    ZDIMA(comp::kNozzleFirst + 1) = ZDIMA(comp::kNozzleFirst) + 3.0f;  // 3 in apart, centre to centre
+    ZMAT(comp::kNozzlePad + 2) = 1109;
     MAWP_TABLE(62, mawp::kDesignMawp) = 1;
     B_NOZZLS();
-    EXPECT_EQ(ZMAT(92), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kNozzlePad + 2), 0.0f);
     EXPECT_EQ(MAWP_TABLE(62, mawp::kDesignMawp), 1.0f);
-    EXPECT_EQ(ZTKS(62), wall62);
+    EXPECT_EQ(ZTKS(comp::kNozzleFirst + 1), wall62);
     EXPECT_GT(mawp62, 0.0f);
 
     run("BEM_CS");
-    ZDIMF(61) = 117;
-    ZMAT(117) = 1109;
+    ZDIMF(comp::kNozzleFirst) = 117;
+    ZMAT(comp::kExpansionJoint) = 1109;
     open_results_file((folders->work + "AGAIN.ZTR").c_str());
     B_NOZZLS();
     close_results_file();
     results = read_file(folders->work + "AGAIN.ZTR");
     EXPECT_EQ(count("Message,Error; 101;61;7.0"), 1) << results;
-    EXPECT_NEAR(ZARR18(61), 6.065f, 1e-5f);
+    EXPECT_NEAR(ZARR18(comp::kNozzleFirst), 6.065f, 1e-5f);
 }
 
 }  // namespace

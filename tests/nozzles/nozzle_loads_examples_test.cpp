@@ -109,8 +109,8 @@ TEST_F(NozzleLoadExamples, DefaultMethodStoresWithTheNozzle) {
     // A nozzle at the front or rear end (location code 1 or 9) stands in a
     // cover: not handled, with message 355 under method 1 alone. A nozzle on
     // a belt (host 115) neither.
-    ZNO(63) = 1;
-    ZDIMF(62) = 115;
+    ZNO(comp::kNozzleFirst + 2) = 1;
+    ZDIMF(comp::kNozzleFirst + 1) = 115;
     again();
     EXPECT_EQ(stored(63, nzl::kNotHandled + shift), 1.0f);
     EXPECT_EQ(stored(63, nzl::kForceAllowable + shift), 0.0f);
@@ -118,7 +118,7 @@ TEST_F(NozzleLoadExamples, DefaultMethodStoresWithTheNozzle) {
     EXPECT_TRUE(sent(355, 63) && sent(355, 62)) << results;
     EXPECT_FALSE(sent(355, 61));
     RAW_INPUT(224) = 3;
-    ZNO(64) = 9;
+    ZNO(comp::kNozzleFirst + 3) = 9;
     again();
     EXPECT_EQ(stored(64, nzl::kNotHandled + shift), 1.0f);
     EXPECT_FALSE(sent(355, 64)) << results;

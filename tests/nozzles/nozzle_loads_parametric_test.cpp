@@ -47,16 +47,16 @@ protected:
         ZOD(n.host) = n.host_od * u.length;
         ZTKS(n.host) = n.host_wall * u.length;
         ZDIMH(n.host) = (n.host_od - 2.0f * n.host_wall) * u.length;
-        ZMAT(61) = n.material;
-        ZOD(61) = n.od * u.length;
-        ZTKS(61) = n.wall * u.length;
-        ZARR26(61) = n.allowance * u.length;
-        ZDIMF(61) = static_cast<float>(n.host);
-        ZNO(61) = 3;
-        ZDIMH(51) = n.offset * u.length;
+        ZMAT(comp::kNozzleFirst) = n.material;
+        ZOD(comp::kNozzleFirst) = n.od * u.length;
+        ZTKS(comp::kNozzleFirst) = n.wall * u.length;
+        ZARR26(comp::kNozzleFirst) = n.allowance * u.length;
+        ZDIMF(comp::kNozzleFirst) = static_cast<float>(n.host);
+        ZNO(comp::kNozzleFirst) = 3;
+        ZDIMH(comp::kFittingFirst) = n.offset * u.length;
         if (n.pad > 0.0f) {
-            ZMAT(91) = 1109;
-            ZTKS(91) = n.pad * u.length;
+            ZMAT(comp::kNozzlePad + 1) = 1109;
+            ZTKS(comp::kNozzlePad + 1) = n.pad * u.length;
         }
         const float temperature = u.si ? (n.temperature - 32.0f) / 1.8f : n.temperature;
         ZNO(slot::kShellSide) = ZNO(slot::kTubeSide) = temperature;

@@ -21,8 +21,8 @@ constexpr float kPipe = 1230;  // SA-106 B
 // the 24 in shell at location 3, 50 in along it; lengths scaled by `scale`
 // (1 in or 25.4 mm).
 void two_shell_nozzles(float scale, float angle_a, float angle_b) {
-    ZOD(1) = 24 * scale;
-    ZMAT(1) = 1109;
+    ZOD(comp::kShell) = 24 * scale;
+    ZMAT(comp::kShell) = 1109;
     for (int n : {61, 62}) {
         ZMAT(n) = kPipe;
         ZOD(n) = 6.625f * scale;
@@ -32,16 +32,16 @@ void two_shell_nozzles(float scale, float angle_a, float angle_b) {
         ZDIMA(n) = 50 * scale;
         ZOD(n + 20) = 11 * scale;
     }
-    ZDIMB(61) = angle_a;
-    ZDIMB(62) = angle_b;
+    ZDIMB(comp::kNozzleFirst) = angle_a;
+    ZDIMB(comp::kNozzleFirst + 1) = angle_b;
 }
 
 // Both nozzles on the 24 in front head: 61 at its centre, 62 11.5 in out.
 void on_front_head() {
-    ZOD(5) = 24;
-    ZDIMF(61) = ZDIMF(62) = 5;
-    ZDIMA(61) = 0;
-    ZDIMA(62) = 11.5f;
+    ZOD(comp::kFrontHeadCover) = 24;
+    ZDIMF(comp::kNozzleFirst) = ZDIMF(comp::kNozzleFirst + 1) = 5;
+    ZDIMA(comp::kNozzleFirst) = 0;
+    ZDIMA(comp::kNozzleFirst + 1) = 11.5f;
 }
 
 class NozzleProximity : public CylinderRun {
@@ -120,7 +120,7 @@ TEST_F(NozzleProximity, NeighbourOnTheShellUsCustomary) {
         SCOPED_TRACE(c.name);
         new_row(false);
         two_shell_nozzles(1, c.angle_a, c.angle_b);
-        ZDIMA(62) = c.axial_b;
+        ZDIMA(comp::kNozzleFirst + 1) = c.axial_b;
         const Result r = run(61, c.limit);
         EXPECT_NEAR(r.reach, c.reach, 2e-4f);
         EXPECT_EQ(r.too_close, c.too_close);
@@ -180,9 +180,9 @@ TEST_F(NozzleProximity, HostsLimitsAndNeighboursThatDoNotCount) {
     } cases[] = {
         // 30 degrees apart but the neighbour is elsewhere: no neighbour, no
         // half span, the limit.
-        {"neighbour at another location", [] { ZNO(62) = 4; }, 61, 6.065f, 0, 6.065f, 6.065f, 0, 0, 0, 0},
-        {"neighbour on another host", [] { ZDIMF(62) = 2; }, 61, 6.065f, 0, 6.065f, 6.065f, 0, 0, 0, 0},
-        {"neighbour without material", [] { ZMAT(62) = 0; }, 61, 6.065f, 0, 6.065f, 6.065f, 0, 0, 0, 0},
+        {"neighbour at another location", [] { ZNO(comp::kNozzleFirst + 1) = 4; }, 61, 6.065f, 0, 6.065f, 6.065f, 0, 0, 0, 0},
+        {"neighbour on another host", [] { ZDIMF(comp::kNozzleFirst + 1) = 2; }, 61, 6.065f, 0, 6.065f, 6.065f, 0, 0, 0, 0},
+        {"neighbour without material", [] { ZMAT(comp::kNozzleFirst + 1) = 0; }, 61, 6.065f, 0, 6.065f, 6.065f, 0, 0, 0, 0},
         // The user's limit cuts the reach: min(3.6582, 2) = 2.
         {"user limit below the reach", [] {}, 61, 6.065f, 2, 2, 6.065f, 1, 1, 0, 1},
         // Above the reach but within the limit: no message.
@@ -193,48 +193,48 @@ TEST_F(NozzleProximity, HostsLimitsAndNeighboursThatDoNotCount) {
         // messages for the stub.
         {"stub of nozzle 61",
          [] {
-             ZOD(151) = 6.625f;
-             ZTKS(151) = 0.28f;
-             ZNO(151) = 3;
+             ZOD(comp::kNozzleDomeCylinder + 1) = 6.625f;
+             ZTKS(comp::kNozzleDomeCylinder + 1) = 0.28f;
+             ZNO(comp::kNozzleDomeCylinder + 1) = 3;
          },
          151, 6.065f, 0, 3.6582f, 6.065f, 1, 1, 0, 1},
         // Belt 115 at 60 in, 4 in wide, 0.5 in thick; neighbour gone:
         // g = |60 - 50| - (2 + 5 x 0.5) = 5.5.
         {"belt beside the nozzle",
          [] {
-             ZMAT(62) = 0;
-             ZMAT(115) = 1109;
-             ZDIMA(115) = 60;
-             ZDIMD(115) = 4;
-             ZTKS(115) = 0.5f;
+             ZMAT(comp::kNozzleFirst + 1) = 0;
+             ZMAT(comp::kJointPartA) = 1109;
+             ZDIMA(comp::kJointPartA) = 60;
+             ZDIMD(comp::kJointPartA) = 4;
+             ZTKS(comp::kJointPartA) = 0.5f;
          },
          61, 6.065f, 0, 5.5f, 6.065f, 0, 0, 0, 0},
         // At 53 in: g = 3 - 4.5 < 0: message 20 without the too-close flag.
         {"belt over the nozzle's weld",
          [] {
-             ZMAT(62) = 0;
-             ZMAT(115) = 1109;
-             ZDIMA(115) = 53;
-             ZDIMD(115) = 4;
-             ZTKS(115) = 0.5f;
+             ZMAT(comp::kNozzleFirst + 1) = 0;
+             ZMAT(comp::kJointPartA) = 1109;
+             ZDIMA(comp::kJointPartA) = 53;
+             ZDIMD(comp::kJointPartA) = 4;
+             ZTKS(comp::kJointPartA) = 0.5f;
          },
          61, 6.065f, 0, 6.065f, 6.065f, 0, 1, 0, 0},
         {"belt ignored on shell type 53",
          [] {
-             ZMAT(62) = 0;
-             ZTYP(1) = 53;
-             ZMAT(115) = 1109;
-             ZDIMA(115) = 60;
-             ZDIMD(115) = 4;
-             ZTKS(115) = 0.5f;
+             ZMAT(comp::kNozzleFirst + 1) = 0;
+             ZTYP(comp::kShell) = 53;
+             ZMAT(comp::kJointPartA) = 1109;
+             ZDIMA(comp::kJointPartA) = 60;
+             ZDIMD(comp::kJointPartA) = 4;
+             ZTKS(comp::kJointPartA) = 0.5f;
          },
          61, 6.065f, 0, 6.065f, 6.065f, 0, 0, 0, 0},
         // A nozzle on belt 116 reaches half the belt's width, 3 in.
         {"nozzle on a belt",
          [] {
-             ZMAT(62) = 0;
-             ZDIMF(61) = 116;
-             ZDIMD(116) = 6;
+             ZMAT(comp::kNozzleFirst + 1) = 0;
+             ZDIMF(comp::kNozzleFirst) = 116;
+             ZDIMD(comp::kJointPartB) = 6;
          },
          61, 6.065f, 0, 3, 6.065f, 0, 0, 0, 0},
         // Front head of 24 in, the neighbour 11.5 in from the centre at 30
@@ -250,9 +250,9 @@ TEST_F(NozzleProximity, HostsLimitsAndNeighboursThatDoNotCount) {
         {"code family 4: flanges in mm",
          [] {
              CODE_FAMILY() = 4;
-             ZDIMB(62) = 0;
-             ZDIMA(62) = 62;
-             ZOD(81) = ZOD(82) = 279.4f;
+             ZDIMB(comp::kNozzleFirst + 1) = 0;
+             ZDIMA(comp::kNozzleFirst + 1) = 62;
+             ZOD(comp::kNozzleFlange + 1) = ZOD(comp::kNozzleFlange + 2) = 279.4f;
          },
          61, 20, 0, 6.0f, 20, 0, 0, 0, 0},
     };
@@ -282,11 +282,11 @@ TEST_F(NozzleProximity, FlatCoverHasNoWeldRoom) {
         SCOPED_TRACE(head_type);
         new_row(false);
         two_shell_nozzles(1, 0, 0);
-        ZTYP(2) = head_type;
-        ZOD(5) = 24;
+        ZTYP(comp::kFrontHeadCylinder) = head_type;
+        ZOD(comp::kFrontHeadCover) = 24;
         for (int n : {61, 62}) ZDIMF(n) = 5;
-        ZDIMA(61) = 0;
-        ZDIMA(62) = 7;
+        ZDIMA(comp::kNozzleFirst) = 0;
+        ZDIMA(comp::kNozzleFirst + 1) = 7;
         const Result r = run(61, 20);
         const bool welded = head_type == 21.0f;
         EXPECT_NEAR(r.reach, 12.0f, 1e-5f);

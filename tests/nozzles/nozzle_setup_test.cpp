@@ -56,9 +56,9 @@ protected:
         us_run();
         EXCHANGER_TYPE() = 1;
         ZDIMC(slot::kTubeSide) = 2;
-        ZTYP(1) = 11;
-        ZTYP(2) = 21;
-        ZTYP(3) = 21;
+        ZTYP(comp::kShell) = 11;
+        ZTYP(comp::kFrontHeadCylinder) = 21;
+        ZTYP(comp::kRearHeadCylinder) = 21;
         for (int c : {1, 2, 3, 5, 6}) ZMAT(c) = kPlate;
         ZDIMD(slot::kExchanger) = ZDIME(slot::kExchanger) = 24;
         ZDIMB(comp::kTubes) = 192;
@@ -94,8 +94,8 @@ TEST_F(NozzleSetup, HostOfEveryLocation) {
         {"front end closure", 1, [] {}, 5, 0},
         {"front end on head type 26: the channel, even without its material", 1,
          [] {
-             ZTYP(2) = 26;
-             ZMAT(2) = 0;
+             ZTYP(comp::kFrontHeadCylinder) = 26;
+             ZMAT(comp::kFrontHeadCylinder) = 0;
          },
          2, 0},
         {"rear end closure", 9, [] {}, 6, 0},
@@ -103,7 +103,7 @@ TEST_F(NozzleSetup, HostOfEveryLocation) {
          [] {
              EXCHANGER_TYPE() = 3;
              ZDIMC(slot::kTubeSide) = 4;
-             ZMAT(7) = kPlate;
+             ZMAT(comp::kShellCover) = kPlate;
          },
          7, 0},
         {"rear end, floating head of 1 pass", 9,
@@ -114,94 +114,94 @@ TEST_F(NozzleSetup, HostOfEveryLocation) {
          6, 0},
         {"rear end with component 29 of type 2", 9,
          [] {
-             ZTYP(29) = 2;
-             ZMAT(7) = kPlate;
+             ZTYP(comp::kRearEndFlange) = 2;
+             ZMAT(comp::kShellCover) = kPlate;
          },
          7, 0},
-        {"rear end on head type 26: the rear channel", 9, [] { ZTYP(3) = 26; }, 3, 0},
+        {"rear end on head type 26: the rear channel", 9, [] { ZTYP(comp::kRearHeadCylinder) = 26; }, 3, 0},
         {"U-tube: the rear channel location is shell", 8, [] { EXCHANGER_TYPE() = 2; }, 1, 0},
         {"kettle: rear channel with cylinder 4", 8,
          [] {
              EXCHANGER_TYPE() = 4;
-             ZTYP(3) = 51;
-             ZMAT(4) = kPlate;
+             ZTYP(comp::kRearHeadCylinder) = 51;
+             ZMAT(comp::kShellCoverCylinder) = kPlate;
          },
          4, 0},
         {"kettle: rear channel without cylinder 4 is the kettle shell", 8,
          [] {
              EXCHANGER_TYPE() = 4;
-             ZTYP(3) = 51;
-             ZMAT(127) = kPlate;
+             ZTYP(comp::kRearHeadCylinder) = 51;
+             ZMAT(comp::kKettleShell) = kPlate;
          },
          127, 0},
         {"kettle: rear head of the 40s keeps its channel location on the kettle shell", 8,
          [] {
              EXCHANGER_TYPE() = 4;
-             ZTYP(3) = 41;
-             ZMAT(4) = kPlate;
-             ZMAT(127) = kPlate;
+             ZTYP(comp::kRearHeadCylinder) = 41;
+             ZMAT(comp::kShellCoverCylinder) = kPlate;
+             ZMAT(comp::kKettleShell) = kPlate;
          },
          127, 0},
         {"kettle: shell location", 5,
          [] {
              EXCHANGER_TYPE() = 4;
-             ZMAT(127) = kPlate;
+             ZMAT(comp::kKettleShell) = kPlate;
          },
          127, 0},
         {"kettle: location 3 is the reducer", 3,
          [] {
              EXCHANGER_TYPE() = 4;
-             ZMAT(126) = kPlate;
+             ZMAT(comp::kKettleReducer) = kPlate;
          },
          126, 0},
         {"kettle-type shell on fixed tubesheets", 5,
          [] {
-             ZTYP(1) = 61;
-             ZMAT(127) = kPlate;
+             ZTYP(comp::kShell) = 61;
+             ZMAT(comp::kKettleShell) = kPlate;
          },
          127, 0},
         {"belt 115 at the location", 4,
          [] {
-             ZTYP(115) = 96;
-             ZNO(115) = 4;
-             ZMAT(115) = kPlate;
+             ZTYP(comp::kJointPartA) = 96;
+             ZNO(comp::kJointPartA) = 4;
+             ZMAT(comp::kJointPartA) = kPlate;
          },
          115, 0},
         {"belt 116 at the location", 6,
          [] {
-             ZTYP(116) = 96;
-             ZNO(116) = 6;
-             ZMAT(116) = kPlate;
+             ZTYP(comp::kJointPartB) = 96;
+             ZNO(comp::kJointPartB) = 6;
+             ZMAT(comp::kJointPartB) = kPlate;
          },
          116, 0},
         {"expansion joint 117 at the location", 4,
          [] {
-             ZTYP(117) = 91;
-             ZNO(117) = 4;
-             ZMAT(117) = kPlate;
+             ZTYP(comp::kExpansionJoint) = 91;
+             ZNO(comp::kExpansionJoint) = 4;
+             ZMAT(comp::kExpansionJoint) = kPlate;
          },
          117, 0},
         {"expansion joint 117 at the location, item 1377 = 3: the shell", 4,
          [] {
-             ZTYP(117) = 91;
-             ZNO(117) = 4;
+             ZTYP(comp::kExpansionJoint) = 91;
+             ZNO(comp::kExpansionJoint) = 4;
              RAW_INPUT(1377) = 3;
          },
          1, 0},
         {"expansion joint 117 of type 94 in the middle carries 4 to 6", 4.5f,
          [] {
-             ZTYP(117) = 94;
-             ZNO(117) = 5;
-             ZMAT(117) = kPlate;
+             ZTYP(comp::kExpansionJoint) = 94;
+             ZNO(comp::kExpansionJoint) = 5;
+             ZMAT(comp::kExpansionJoint) = kPlate;
          },
          117, 0},
         {"no bundle: front channel without material is the shell", 2,
          [] {
              EXCHANGER_TYPE() = 5;
-             ZMAT(2) = 0;
+             ZMAT(comp::kFrontHeadCylinder) = 0;
          },
          1, 0},
-        {"host without material: kept, message 101", 8, [] { ZMAT(3) = 0; }, 3, 1},
+        {"host without material: kept, message 101", 8, [] { ZMAT(comp::kRearHeadCylinder) = 0; }, 3, 1},
         {"location below 1: no host, message 101", 0.5f, [] {}, 0, 1},
         {"location above 9: no host, message 101", 9.5f, [] {}, 0, 1},
     };
@@ -212,7 +212,7 @@ TEST_F(NozzleSetup, HostOfEveryLocation) {
         c.given();
         const int before = messages(101, 61);
         B_NZSET();
-        EXPECT_EQ(ZDIMF(61), c.host) << c.name;
+        EXPECT_EQ(ZDIMF(comp::kNozzleFirst), c.host) << c.name;
         EXPECT_EQ(messages(101, 61) - before, c.message_101) << c.name;
     }
     EXPECT_EQ(CURRENT_COMPONENT(), 0.0f);
@@ -227,22 +227,22 @@ TEST_F(NozzleSetup, HostOfEveryLocation) {
 TEST_F(NozzleSetup, LocationOutsideTheExchangerTakesNoOtherNozzlesHost) {
     nozzle(1, 2, 6.625f);
     nozzle(2, 12, 8);
-    ZTYP(82) = 51;
+    ZTYP(comp::kNozzleFlange + 2) = 51;
     B_NZSET();
-    EXPECT_EQ(ZDIMF(61), 2.0f);
-    EXPECT_EQ(ZDIMF(62), 0.0f);
-    EXPECT_EQ(ZOD(62), 8.0f);  // not made NPS 8 (8.625 in)
-    EXPECT_EQ(ZMAT(92), 0.0f);
-    EXPECT_EQ(ZMAT(132), 0.0f);
-    EXPECT_EQ(ZMAT(172), 0.0f);
+    EXPECT_EQ(ZDIMF(comp::kNozzleFirst), 2.0f);
+    EXPECT_EQ(ZDIMF(comp::kNozzleFirst + 1), 0.0f);
+    EXPECT_EQ(ZOD(comp::kNozzleFirst + 1), 8.0f);  // not made NPS 8 (8.625 in)
+    EXPECT_EQ(ZMAT(comp::kNozzlePad + 2), 0.0f);
+    EXPECT_EQ(ZMAT(slot::kTubeSideMore), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kNozzleGasket + 2), 0.0f);
     // 2 x 6.625 + 2 x 2 = 17.25 in; with nozzle 62 on the channel it would be
     // 2 x 8.625 + 4 = 21.25 in.
-    EXPECT_FLOAT_EQ(ZDIMC(2), 17.25f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kFrontHeadCylinder), 17.25f);
     EXPECT_EQ(count("Message,Error; 101;62;12.000000;"), 1) << message_lines();
 
-    ZNO(61) = 12;
+    ZNO(comp::kNozzleFirst) = 12;
     B_NZSET();
-    EXPECT_EQ(ZDIMF(61), 0.0f);
+    EXPECT_EQ(ZDIMF(comp::kNozzleFirst), 0.0f);
 }
 
 // Message 102: a nozzle on the channel of a head of type 25 whose cylinder
@@ -263,9 +263,9 @@ TEST_F(NozzleSetup, ChannelOfHeadType25) {
     for (const auto& c : cases) {
         us_exchanger();
         clear_message_table();
-        ZTYP(2) = static_cast<float>(c.front);
-        ZTYP(3) = static_cast<float>(c.rear);
-        ZMAT(2) = ZMAT(3) = 0;
+        ZTYP(comp::kFrontHeadCylinder) = static_cast<float>(c.front);
+        ZTYP(comp::kRearHeadCylinder) = static_cast<float>(c.rear);
+        ZMAT(comp::kFrontHeadCylinder) = ZMAT(comp::kRearHeadCylinder) = 0;
         CODE_FAMILY() = static_cast<float>(c.family);
         nozzle(1, c.location, 6.625f);
         const int before102 = messages(102, 61), before101 = messages(101, 61);
@@ -285,118 +285,118 @@ TEST_F(NozzleSetup, MaterialsOfTheNozzleParts) {
     } cases[] = {
         {"flange 48 gives a nozzle without material its own; the pad takes the nozzle's; no flange part",
          [] {
-             ZMAT(61) = 0;
-             ZTYP(81) = 48;
+             ZMAT(comp::kNozzleFirst) = 0;
+             ZTYP(comp::kNozzleFlange + 1) = 48;
          },
          [] {
-             EXPECT_EQ(ZMAT(61), kForging);
-             EXPECT_EQ(ZMAT(81), 0.0f);
-             EXPECT_EQ(ZMAT(91), kForging);
-             EXPECT_EQ(ZDIMF(61), 1.0f);
+             EXPECT_EQ(ZMAT(comp::kNozzleFirst), kForging);
+             EXPECT_EQ(ZMAT(comp::kNozzleFlange + 1), 0.0f);
+             EXPECT_EQ(ZMAT(comp::kNozzlePad + 1), kForging);
+             EXPECT_EQ(ZDIMF(comp::kNozzleFirst), 1.0f);
          }},
-        {"flange 55 (the nozzle is its neck) gives a pipe nozzle its material", [] { ZTYP(81) = 55; },
+        {"flange 55 (the nozzle is its neck) gives a pipe nozzle its material", [] { ZTYP(comp::kNozzleFlange + 1) = 55; },
          [] {
-             EXPECT_EQ(ZMAT(61), kForging);
-             EXPECT_EQ(ZMAT(81), kForging);
+             EXPECT_EQ(ZMAT(comp::kNozzleFirst), kForging);
+             EXPECT_EQ(ZMAT(comp::kNozzleFlange + 1), kForging);
          }},
         {"flange 57 leaves a forged nozzle its own",
          [] {
-             ZTYP(81) = 57;
-             ZMAT(61) = kForgedAlloy;
+             ZTYP(comp::kNozzleFlange + 1) = 57;
+             ZMAT(comp::kNozzleFirst) = kForgedAlloy;
          },
-         [] { EXPECT_EQ(ZMAT(61), kForgedAlloy); }},
-        {"flange 45 is no separate part", [] { ZTYP(81) = 45; },
+         [] { EXPECT_EQ(ZMAT(comp::kNozzleFirst), kForgedAlloy); }},
+        {"flange 45 is no separate part", [] { ZTYP(comp::kNozzleFlange + 1) = 45; },
          [] {
-             EXPECT_EQ(ZMAT(61), kPipe);
-             EXPECT_EQ(ZMAT(81), 0.0f);
+             EXPECT_EQ(ZMAT(comp::kNozzleFirst), kPipe);
+             EXPECT_EQ(ZMAT(comp::kNozzleFlange + 1), 0.0f);
          }},
-        {"nozzle without material: nothing set", [] { ZMAT(61) = 0; },
+        {"nozzle without material: nothing set", [] { ZMAT(comp::kNozzleFirst) = 0; },
          [] {
-             EXPECT_EQ(ZDIMF(61), 0.0f);
-             EXPECT_EQ(ZMAT(91), 0.0f);
-             EXPECT_EQ(ZMAT(131), 0.0f);
-             EXPECT_EQ(ZMAT(171), 0.0f);
+             EXPECT_EQ(ZDIMF(comp::kNozzleFirst), 0.0f);
+             EXPECT_EQ(ZMAT(comp::kNozzlePad + 1), 0.0f);
+             EXPECT_EQ(ZMAT(slot::kShellSideMore), 0.0f);
+             EXPECT_EQ(ZMAT(comp::kNozzleGasket + 1), 0.0f);
          }},
-        {"pad on a plate host: the host's plate", [] { ZMAT(1) = kStainlessPlate; },
-         [] { EXPECT_EQ(ZMAT(91), kStainlessPlate); }},
-        {"pad on a pipe host, code family 1: SA-516 70", [] { ZMAT(1) = kPipe; },
-         [] { EXPECT_EQ(ZMAT(91), 1109.0f); }},
+        {"pad on a plate host: the host's plate", [] { ZMAT(comp::kShell) = kStainlessPlate; },
+         [] { EXPECT_EQ(ZMAT(comp::kNozzlePad + 1), kStainlessPlate); }},
+        {"pad on a pipe host, code family 1: SA-516 70", [] { ZMAT(comp::kShell) = kPipe; },
+         [] { EXPECT_EQ(ZMAT(comp::kNozzlePad + 1), 1109.0f); }},
         {"pad on a pipe host, code family 2", [] {
-             ZMAT(1) = kPipe;
+             ZMAT(comp::kShell) = kPipe;
              CODE_FAMILY() = 2;
          },
-         [] { EXPECT_EQ(ZMAT(91), 2203.0f); }},
+         [] { EXPECT_EQ(ZMAT(comp::kNozzlePad + 1), 2203.0f); }},
         {"pad on a pipe host, code family 3", [] {
-             ZMAT(1) = kPipe;
+             ZMAT(comp::kShell) = kPipe;
              CODE_FAMILY() = 3;
          },
-         [] { EXPECT_EQ(ZMAT(91), 3021.0f); }},
+         [] { EXPECT_EQ(ZMAT(comp::kNozzlePad + 1), 3021.0f); }},
         {"pad on a pipe host, code family 4: the host's", [] {
-             ZMAT(1) = kPipe;
+             ZMAT(comp::kShell) = kPipe;
              CODE_FAMILY() = 4;
          },
-         [] { EXPECT_EQ(ZMAT(91), kPipe); }},
-        {"a given pad stays", [] { ZMAT(91) = kStainlessPlate; }, [] { EXPECT_EQ(ZMAT(91), kStainlessPlate); }},
+         [] { EXPECT_EQ(ZMAT(comp::kNozzlePad + 1), kPipe); }},
+        {"a given pad stays", [] { ZMAT(comp::kNozzlePad + 1) = kStainlessPlate; }, [] { EXPECT_EQ(ZMAT(comp::kNozzlePad + 1), kStainlessPlate); }},
         {"shell host: the shell-side gasket first, 36 before 35",
          [] {
-             ZMAT(31) = kSpiralWound;
-             ZMAT(35) = kFlatMetal;
-             ZMAT(36) = kFlatMetal2;
+             ZMAT(comp::kFrontTubesheetGasket) = kSpiralWound;
+             ZMAT(comp::kFrontShellGasket) = kFlatMetal;
+             ZMAT(comp::kRearShellGasket) = kFlatMetal2;
          },
-         [] { EXPECT_EQ(ZMAT(171), kFlatMetal2); }},
+         [] { EXPECT_EQ(ZMAT(comp::kNozzleGasket + 1), kFlatMetal2); }},
         {"channel host: the last channel-side gasket first",
          [] {
-             ZNO(61) = 2;
-             ZMAT(32) = kSpiralWound;
-             ZMAT(34) = kRingJoint;
-             ZMAT(35) = kFlatMetal;
+             ZNO(comp::kNozzleFirst) = 2;
+             ZMAT(comp::kRearTubesheetGasket) = kSpiralWound;
+             ZMAT(comp::kRearCoverGasket) = kRingJoint;
+             ZMAT(comp::kFrontShellGasket) = kFlatMetal;
          },
-         [] { EXPECT_EQ(ZMAT(171), kRingJoint); }},
-        {"shell host without shell-side gaskets: the channel side's", [] { ZMAT(31) = kSpiralWound; },
-         [] { EXPECT_EQ(ZMAT(171), kSpiralWound); }},
+         [] { EXPECT_EQ(ZMAT(comp::kNozzleGasket + 1), kRingJoint); }},
+        {"shell host without shell-side gaskets: the channel side's", [] { ZMAT(comp::kFrontTubesheetGasket) = kSpiralWound; },
+         [] { EXPECT_EQ(ZMAT(comp::kNozzleGasket + 1), kSpiralWound); }},
         {"bolting: the first body-flange bolting",
          [] {
-             ZMAT(102) = kNuts;
-             ZMAT(104) = kBolting;
+             ZMAT(comp::kRearTubesheetBolting) = kNuts;
+             ZMAT(comp::kRearCoverBolting) = kBolting;
          },
-         [] { EXPECT_EQ(ZMAT(131), kNuts); }},
+         [] { EXPECT_EQ(ZMAT(slot::kShellSideMore), kNuts); }},
         {"no body flanges, code family 1: bolting 1159, gasket 1301", [] {},
          [] {
-             EXPECT_EQ(ZMAT(131), 1159.0f);
-             EXPECT_EQ(ZMAT(171), 1301.0f);
+             EXPECT_EQ(ZMAT(slot::kShellSideMore), 1159.0f);
+             EXPECT_EQ(ZMAT(comp::kNozzleGasket + 1), 1301.0f);
          }},
         {"no body flanges, code family 2: 2600, 2320", [] { CODE_FAMILY() = 2; },
          [] {
-             EXPECT_EQ(ZMAT(131), 2600.0f);
-             EXPECT_EQ(ZMAT(171), 2320.0f);
+             EXPECT_EQ(ZMAT(slot::kShellSideMore), 2600.0f);
+             EXPECT_EQ(ZMAT(comp::kNozzleGasket + 1), 2320.0f);
          }},
         {"no body flanges, code family 3: 3701, 3307", [] { CODE_FAMILY() = 3; },
          [] {
-             EXPECT_EQ(ZMAT(131), 3701.0f);
-             EXPECT_EQ(ZMAT(171), 3307.0f);
+             EXPECT_EQ(ZMAT(slot::kShellSideMore), 3701.0f);
+             EXPECT_EQ(ZMAT(comp::kNozzleGasket + 1), 3307.0f);
          }},
-        {"flange type 49: bolting and gasket untouched", [] { ZTYP(81) = 49; },
+        {"flange type 49: bolting and gasket untouched", [] { ZTYP(comp::kNozzleFlange + 1) = 49; },
          [] {
-             EXPECT_EQ(ZMAT(131), 0.0f);
-             EXPECT_EQ(ZMAT(171), 0.0f);
+             EXPECT_EQ(ZMAT(slot::kShellSideMore), 0.0f);
+             EXPECT_EQ(ZMAT(comp::kNozzleGasket + 1), 0.0f);
          }},
         {"given bolting and gasket stay",
          [] {
-             ZMAT(131) = kNuts;
-             ZMAT(171) = kFlatMetal;
-             ZMAT(101) = kBolting;
-             ZMAT(31) = kSpiralWound;
+             ZMAT(slot::kShellSideMore) = kNuts;
+             ZMAT(comp::kNozzleGasket + 1) = kFlatMetal;
+             ZMAT(comp::kFrontTubesheetBolting) = kBolting;
+             ZMAT(comp::kFrontTubesheetGasket) = kSpiralWound;
          },
          [] {
-             EXPECT_EQ(ZMAT(131), kNuts);
-             EXPECT_EQ(ZMAT(171), kFlatMetal);
+             EXPECT_EQ(ZMAT(slot::kShellSideMore), kNuts);
+             EXPECT_EQ(ZMAT(comp::kNozzleGasket + 1), kFlatMetal);
          }},
     };
     for (const auto& c : cases) {
         us_exchanger();
         nozzle(1, 5, 6.625f);
-        ZTYP(81) = 51;
-        ZMAT(81) = kForging;
+        ZTYP(comp::kNozzleFlange + 1) = 51;
+        ZMAT(comp::kNozzleFlange + 1) = kForging;
         c.given();
         SCOPED_TRACE(c.name);
         B_NZSET();
@@ -414,10 +414,10 @@ TEST_F(NozzleSetup, PadTakesTheHostsCompanionMaterial) {
         return r;
     };
     asme_files({record(1501, 1, 1502), record(1502, 51, 0), record(1503, 1, 0)});
-    ZMAT(1) = 1501;
+    ZMAT(comp::kShell) = 1501;
     nozzle(1, 5, 6.625f, 1503);
     B_NZSET();
-    EXPECT_EQ(ZMAT(91), 1502.0f);
+    EXPECT_EQ(ZMAT(comp::kNozzlePad + 1), 1502.0f);
 }
 
 // Pipe sizes: a pipe nozzle, or one under a standard flange, given by its
@@ -444,22 +444,22 @@ TEST_F(NozzleSetup, PipeSizes) {
         us_exchanger();
         if (c.si) si_run();
         nozzle(1, 5, c.od, c.material);
-        ZTYP(81) = c.flange_type;
-        ZARR17(61) = c.bore;
-        ZTKS(61) = c.wall;
+        ZTYP(comp::kNozzleFlange + 1) = c.flange_type;
+        ZARR17(comp::kNozzleFirst) = c.bore;
+        ZTKS(comp::kNozzleFirst) = c.wall;
         B_NZSET();
-        EXPECT_NEAR(ZOD(61), c.expected_od, 1e-3f) << c.name;
+        EXPECT_NEAR(ZOD(comp::kNozzleFirst), c.expected_od, 1e-3f) << c.name;
     }
 
     // NPS 6 schedule 40 by bore 6.065 in and wall 0.28 in: 6.625 in on the
     // front channel, 2 x 6.625 + 2 x 2 = 17.25 in.
     us_exchanger();
     nozzle(1, 2, 0);
-    ZARR17(61) = 6.065f;
-    ZTKS(61) = 0.28f;
+    ZARR17(comp::kNozzleFirst) = 6.065f;
+    ZTKS(comp::kNozzleFirst) = 0.28f;
     B_NZSET();
-    EXPECT_EQ(ZOD(61), 0.0f);
-    EXPECT_FLOAT_EQ(ZDIMC(2), 17.25f);
+    EXPECT_EQ(ZOD(comp::kNozzleFirst), 0.0f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kFrontHeadCylinder), 17.25f);
 }
 
 // The stub closure (71) and its stub (151): closure codes 61, 62, 63 become
@@ -480,30 +480,30 @@ TEST_F(NozzleSetup, StubClosureAndStub) {
     for (const auto& c : cases) {
         us_exchanger();
         nozzle(1, 5, 6.625f);
-        ZTYP(71) = c.code;
-        ZMAT(71) = kPlate;
-        ZOD(71) = c.closure_od;
-        ZMAT(151) = c.stub_material;
+        ZTYP(comp::kNozzleDome + 1) = c.code;
+        ZMAT(comp::kNozzleDome + 1) = kPlate;
+        ZOD(comp::kNozzleDome + 1) = c.closure_od;
+        ZMAT(comp::kNozzleDomeCylinder + 1) = c.stub_material;
         B_NZSET();
-        EXPECT_EQ(ZTYP(71), c.type) << c.name;
-        EXPECT_EQ(ZARR16(71), c.kind) << c.name;
-        EXPECT_EQ(ZMAT(151), c.stub_expected) << c.name;
-        EXPECT_FLOAT_EQ(ZOD(71), c.od_expected) << c.name;
-        EXPECT_FLOAT_EQ(ZOD(151), c.od_expected) << c.name;
-        EXPECT_EQ(ZMAT(161), kPlate) << c.name;  // the stub's pad: the host's plate
-        EXPECT_EQ(ZDIMF(71), 1.0f) << c.name;
+        EXPECT_EQ(ZTYP(comp::kNozzleDome + 1), c.type) << c.name;
+        EXPECT_EQ(ZARR16(comp::kNozzleDome + 1), c.kind) << c.name;
+        EXPECT_EQ(ZMAT(comp::kNozzleDomeCylinder + 1), c.stub_expected) << c.name;
+        EXPECT_FLOAT_EQ(ZOD(comp::kNozzleDome + 1), c.od_expected) << c.name;
+        EXPECT_FLOAT_EQ(ZOD(comp::kNozzleDomeCylinder + 1), c.od_expected) << c.name;
+        EXPECT_EQ(ZMAT(comp::kNozzleDomePad + 1), kPlate) << c.name;  // the stub's pad: the host's plate
+        EXPECT_EQ(ZDIMF(comp::kNozzleDome + 1), 1.0f) << c.name;
     }
 
     // The closure counts in the size on the channel: 2 x 10.75 + 4 = 25.5 in.
     us_exchanger();
     nozzle(1, 2, 6.625f);
-    ZTYP(71) = 62;
-    ZMAT(71) = kPlate;
-    ZOD(71) = 10.75f;
-    ZMAT(151) = kPipe;
+    ZTYP(comp::kNozzleDome + 1) = 62;
+    ZMAT(comp::kNozzleDome + 1) = kPlate;
+    ZOD(comp::kNozzleDome + 1) = 10.75f;
+    ZMAT(comp::kNozzleDomeCylinder + 1) = kPipe;
     B_NZSET();
-    EXPECT_EQ(ZDIMF(151), 2.0f);
-    EXPECT_FLOAT_EQ(ZDIMC(2), 25.5f);
+    EXPECT_EQ(ZDIMF(comp::kNozzleDomeCylinder + 1), 2.0f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kFrontHeadCylinder), 25.5f);
 }
 
 // A belt without width gets twice its nozzle's diameter, or its stub
@@ -515,20 +515,20 @@ TEST_F(NozzleSetup, BeltWidth) {
     } cases[] = {{false, 0, 13.25f}, {true, 0, 21.5f}, {false, 20, 20}};
     for (const auto& c : cases) {
         us_exchanger();
-        ZTYP(115) = 96;
-        ZNO(115) = 4;
-        ZMAT(115) = kPlate;
-        ZDIMD(115) = c.given;
+        ZTYP(comp::kJointPartA) = 96;
+        ZNO(comp::kJointPartA) = 4;
+        ZMAT(comp::kJointPartA) = kPlate;
+        ZDIMD(comp::kJointPartA) = c.given;
         nozzle(1, 4, 6.625f);
         if (c.closure) {
-            ZTYP(71) = 62;
-            ZMAT(71) = kPlate;
-            ZOD(71) = 10;  // NPS 10 of the pipe stub: 10.75 in
-            ZMAT(151) = kPipe;
+            ZTYP(comp::kNozzleDome + 1) = 62;
+            ZMAT(comp::kNozzleDome + 1) = kPlate;
+            ZOD(comp::kNozzleDome + 1) = 10;  // NPS 10 of the pipe stub: 10.75 in
+            ZMAT(comp::kNozzleDomeCylinder + 1) = kPipe;
         }
         B_NZSET();
-        EXPECT_EQ(ZDIMF(61), 115.0f);
-        EXPECT_FLOAT_EQ(ZDIMD(115), c.expected) << c.closure << " " << c.given;
+        EXPECT_EQ(ZDIMF(comp::kNozzleFirst), 115.0f);
+        EXPECT_FLOAT_EQ(ZDIMD(comp::kJointPartA), c.expected) << c.closure << " " << c.given;
     }
 }
 
@@ -549,7 +549,7 @@ TEST_F(NozzleSetup, ConicalEndClosureDiameters) {
          [] {
              nozzle(1, 1, 8.625f);
              RAW_INPUT(279) = 10;
-             ZTKS(5) = 0.5f;
+             ZTKS(comp::kFrontHeadCover) = 0.5f;
          },
          5, 11},
         {"front: outside diameter 278",
@@ -562,24 +562,24 @@ TEST_F(NozzleSetup, ConicalEndClosureDiameters) {
         {"front: nozzle given by bore and wall",
          [] {
              nozzle(1, 1, 0);
-             ZARR17(61) = 7.981f;
-             ZTKS(61) = 0.322f;
+             ZARR17(comp::kNozzleFirst) = 7.981f;
+             ZTKS(comp::kNozzleFirst) = 0.322f;
          },
          5, 7.981f},
         {"rear of a fixed exchanger: the nozzle", [] { nozzle(1, 9, 8.625f); }, 6, 8.625f},
         {"rear of a U-tube exchanger: closure 7",
          [] {
              EXCHANGER_TYPE() = 2;
-             ZTYP(6) = 0;
-             ZTYP(7) = 6;
-             ZMAT(7) = kPlate;
+             ZTYP(comp::kRearHeadCover) = 0;
+             ZTYP(comp::kShellCover) = 6;
+             ZMAT(comp::kShellCover) = kPlate;
              nozzle(1, 9, 8.625f);
          },
          7, 8.625f},
         {"rear without an end nozzle: the first nozzle's bore",
          [] {
              nozzle(1, 5, 6.625f);
-             ZARR17(61) = 6.065f;
+             ZARR17(comp::kNozzleFirst) = 6.065f;
          },
          6, 6.065f},
         {"rear without an end nozzle: outside diameter 328",
@@ -591,7 +591,7 @@ TEST_F(NozzleSetup, ConicalEndClosureDiameters) {
     };
     for (const auto& c : cases) {
         us_exchanger();
-        ZTYP(5) = ZTYP(6) = 6;
+        ZTYP(comp::kFrontHeadCover) = ZTYP(comp::kRearHeadCover) = 6;
         c.given();
         B_NZSET();
         EXPECT_FLOAT_EQ(ZDIMC(c.closure), c.expected) << c.name;
@@ -601,7 +601,7 @@ TEST_F(NozzleSetup, ConicalEndClosureDiameters) {
 // Channel lengths, no length given: max(2 x largest nozzle + 2 c, Cmin),
 // Cmin = 0.4 x the larger channel diameter rounded up to the first
 // increment and held within 6..24 in (150..600 mm); c = 2 in (50 mm) or
-// ZDIMA(128).
+// ZDIMA(slot::kSideExtra).
 TEST_F(NozzleSetup, ChannelLengths) {
     const struct {
         const char* name;
@@ -634,10 +634,10 @@ TEST_F(NozzleSetup, ChannelLengths) {
         ZDIMA(slot::kSideExtra) = c.clearance;
         if (c.nozzle_od > 0.0f) nozzle(1, 2, c.nozzle_od);
         B_NZSET();
-        EXPECT_NEAR(ZDIMC(2), c.front, 1e-3f) << c.name;
-        EXPECT_NEAR(ZDIMC(3), c.rear, 1e-3f) << c.name;
-        EXPECT_EQ(ZDIMG(2), ZDIMC(2)) << c.name;
-        EXPECT_EQ(ZDIMG(3), ZDIMC(3)) << c.name;
+        EXPECT_NEAR(ZDIMC(comp::kFrontHeadCylinder), c.front, 1e-3f) << c.name;
+        EXPECT_NEAR(ZDIMC(comp::kRearHeadCylinder), c.rear, 1e-3f) << c.name;
+        EXPECT_EQ(ZDIMG(comp::kFrontHeadCylinder), ZDIMC(comp::kFrontHeadCylinder)) << c.name;
+        EXPECT_EQ(ZDIMG(comp::kRearHeadCylinder), ZDIMC(comp::kRearHeadCylinder)) << c.name;
     }
 }
 
@@ -645,36 +645,36 @@ TEST_F(NozzleSetup, ChannelLengths) {
 TEST_F(NozzleSetup, ChannelLengthsGivenAndBesideConicalEnds) {
     // A given length and a given design length stay; cylinder 4 without
     // material gets none.
-    ZDIMD(2) = 30;
-    ZDIMG(3) = 50;
+    ZDIMD(comp::kFrontHeadCylinder) = 30;
+    ZDIMG(comp::kRearHeadCylinder) = 50;
     B_NZSET();
-    EXPECT_EQ(ZDIMC(2), 30.0f);
-    EXPECT_EQ(ZDIMG(2), 30.0f);
-    EXPECT_FLOAT_EQ(ZDIMC(3), 9.625f);
-    EXPECT_EQ(ZDIMG(3), 50.0f);
-    EXPECT_EQ(ZDIMC(4), 0.0f);
+    EXPECT_EQ(ZDIMC(comp::kFrontHeadCylinder), 30.0f);
+    EXPECT_EQ(ZDIMG(comp::kFrontHeadCylinder), 30.0f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kRearHeadCylinder), 9.625f);
+    EXPECT_EQ(ZDIMG(comp::kRearHeadCylinder), 50.0f);
+    EXPECT_EQ(ZDIMC(comp::kShellCoverCylinder), 0.0f);
 
     // A conical front end: Cmin 6 in for the front channel and the channels
     // after it (24 in channels would give 9.625 in).
     us_exchanger();
-    ZTYP(5) = 6;
+    ZTYP(comp::kFrontHeadCover) = 6;
     B_NZSET();
-    EXPECT_EQ(ZDIMC(2), 6.0f);
-    EXPECT_EQ(ZDIMC(3), 6.0f);
+    EXPECT_EQ(ZDIMC(comp::kFrontHeadCylinder), 6.0f);
+    EXPECT_EQ(ZDIMC(comp::kRearHeadCylinder), 6.0f);
 
     // A conical rear end only: the front channel keeps 9.625 in. In SI
     // 6 in is 152.4 mm.
     us_exchanger();
-    ZTYP(6) = 6;
+    ZTYP(comp::kRearHeadCover) = 6;
     B_NZSET();
-    EXPECT_FLOAT_EQ(ZDIMC(2), 9.625f);
-    EXPECT_EQ(ZDIMC(3), 6.0f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kFrontHeadCylinder), 9.625f);
+    EXPECT_EQ(ZDIMC(comp::kRearHeadCylinder), 6.0f);
     us_exchanger();
     si_run();
     ZDIMD(slot::kExchanger) = ZDIME(slot::kExchanger) = 610;
-    ZTYP(6) = 6;
+    ZTYP(comp::kRearHeadCover) = 6;
     B_NZSET();
-    EXPECT_FLOAT_EQ(ZDIMC(3), 152.4f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kRearHeadCylinder), 152.4f);
 }
 
 // Shell and kettle lengths and the shell's design length.
@@ -685,71 +685,71 @@ TEST_F(NozzleSetup, ShellAndKettleLengths) {
         float shell, kettle, design;
     } cases[] = {
         {"fixed: the tube length", [] {}, 192, 0, 192},
-        {"a longer given shell length is the design length", [] { ZDIMD(1) = 200; }, 192, 0, 200},
-        {"a given design length stays", [] { ZDIMG(1) = 100; }, 192, 0, 100},
+        {"a longer given shell length is the design length", [] { ZDIMD(comp::kShell) = 200; }, 192, 0, 200},
+        {"a given design length stays", [] { ZDIMG(comp::kShell) = 100; }, 192, 0, 100},
         {"no bundle: no design length", [] { EXCHANGER_TYPE() = 5; }, 192, 0, 0},
         // 240 - (48 - 30) / 0.577 - 6 + 30 = 240 - 31.1958 - 6 + 30 = 232.804 in.
         {"kettle, 240 in tubes, Ds 30 in, Dk 48 in",
          [] {
              EXCHANGER_TYPE() = 4;
-             ZDIMB(38) = 240;
-             ZOD(1) = 30;
-             ZOD(127) = 48;
+             ZDIMB(comp::kTubes) = 240;
+             ZOD(comp::kShell) = 30;
+             ZOD(comp::kKettleShell) = 48;
          },
          6, 232.804f, 6},
         // The larger of ZOD and ZDIMH, ZOD and ZDIME: the same.
         {"kettle, the diameters from ZDIMH(1) and ZDIME(127)",
          [] {
              EXCHANGER_TYPE() = 4;
-             ZDIMB(38) = 240;
-             ZOD(1) = 29;
-             ZDIMH(1) = 30;
-             ZOD(127) = 47;
-             ZDIME(127) = 48;
+             ZDIMB(comp::kTubes) = 240;
+             ZOD(comp::kShell) = 29;
+             ZDIMH(comp::kShell) = 30;
+             ZOD(comp::kKettleShell) = 47;
+             ZDIME(comp::kKettleShell) = 48;
          },
          6, 232.804f, 6},
         // 18 / 0.577 = 31.1958; 240 - 2 x (31.1958 + 6) = 165.608 in.
         {"kettle-type shell on fixed tubesheets",
          [] {
-             ZTYP(1) = 61;
-             ZDIMB(38) = 240;
-             ZOD(1) = 30;
-             ZOD(127) = 48;
+             ZTYP(comp::kShell) = 61;
+             ZDIMB(comp::kTubes) = 240;
+             ZOD(comp::kShell) = 30;
+             ZOD(comp::kKettleShell) = 48;
          },
          6, 165.608f, 6},
         // 192 / 5 x max(4 - 2.5, 7.5 - 4) - 10 / 2 = 38.4 x 3.5 - 5 = 129.4 in.
         {"belt 115 of type 96 at 4, 10 in wide",
          [] {
-             ZTYP(115) = 96;
-             ZNO(115) = 4;
-             ZDIMD(115) = 10;
+             ZTYP(comp::kJointPartA) = 96;
+             ZNO(comp::kJointPartA) = 4;
+             ZDIMD(comp::kJointPartA) = 10;
          },
          192, 0, 129.4f},
         // 38.4 x max(2.5, 2.5) = 96 in at the default location 5.
-        {"expansion joint of type 91 without location", [] { ZTYP(117) = 91; }, 192, 0, 96},
-        {"expansion joint of type 93: no change", [] { ZTYP(117) = 93; }, 192, 0, 192},
+        {"expansion joint of type 91 without location", [] { ZTYP(comp::kExpansionJoint) = 91; }, 192, 0, 96},
+        {"expansion joint of type 93: no change", [] { ZTYP(comp::kExpansionJoint) = 93; }, 192, 0, 192},
     };
     for (const auto& c : cases) {
         us_exchanger();
         c.given();
         B_NZSET();
-        EXPECT_FLOAT_EQ(ZDIMC(1), c.shell) << c.name;
-        EXPECT_NEAR(ZDIMC(127), c.kettle, 1e-3f) << c.name;
-        EXPECT_NEAR(ZDIMG(1), c.design, 1e-3f) << c.name;
+        EXPECT_FLOAT_EQ(ZDIMC(comp::kShell), c.shell) << c.name;
+        EXPECT_NEAR(ZDIMC(comp::kKettleShell), c.kettle, 1e-3f) << c.name;
+        EXPECT_NEAR(ZDIMG(comp::kShell), c.design, 1e-3f) << c.name;
     }
-    EXPECT_EQ(ZNO(117), 5.0f);  // the last row's joint got its location
+    EXPECT_EQ(ZNO(comp::kExpansionJoint), 5.0f);  // the last row's joint got its location
 
     // SI kettle: 6096 - (1219.2 - 762) / 0.577 - 152.4 + 762
     // = 6096 - 792.374 - 152.4 + 762 = 5913.226 mm.
     us_exchanger();
     si_run();
     EXCHANGER_TYPE() = 4;
-    ZDIMB(38) = 6096;
-    ZOD(1) = 762;
-    ZOD(127) = 1219.2f;
+    ZDIMB(comp::kTubes) = 6096;
+    ZOD(comp::kShell) = 762;
+    ZOD(comp::kKettleShell) = 1219.2f;
     B_NZSET();
-    EXPECT_FLOAT_EQ(ZDIMC(1), 152.4f);
-    EXPECT_NEAR(ZDIMC(127), 5913.226f, 0.01f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kShell), 152.4f);
+    EXPECT_NEAR(ZDIMC(comp::kKettleShell), 5913.226f, 0.01f);
 }
 
 TEST_F(NozzleSetup, TraceLine) {
@@ -804,9 +804,9 @@ TEST_F(NozzleSetupExample, BemNozzles) {
         EXPECT_EQ(ZDIMF(60 + n), hosts[n - 1]) << n;
         EXPECT_FLOAT_EQ(ZOD(60 + n), 6.625f) << n;
     }
-    EXPECT_FLOAT_EQ(ZDIMC(2), 17.25f);
-    EXPECT_FLOAT_EQ(ZDIMC(3), 9.625f);
-    EXPECT_FLOAT_EQ(ZDIMC(1), 192.0f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kFrontHeadCylinder), 17.25f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kRearHeadCylinder), 9.625f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kShell), 192.0f);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(CylinderCharts, WithoutACompleteSetOfFitsTheValuesAreIncomplete) {
 }
 
 TEST_F(CylinderCharts, TheFitSwitchWithIncompleteFitsDoesNotPassZeros) {
-    ZARR20(130) = 1.0f;  // nozzle-load method 6
+    ZARR20(slot::kTubesheetTubeSide) = 1.0f;  // nozzle-load method 6
     const Answer a = wrccyl(5.0f, 0.12f);
     EXPECT_EQ(a.status, 1);
     EXPECT_EQ(WRC_FIT_FLAGS(3), 0);

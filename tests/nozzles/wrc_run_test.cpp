@@ -457,12 +457,12 @@ TEST_F(WrcRun, DriverFillsTheInputBlock) {
     Case k;
     k.host = comp::kKettleShell;  // 127: a cylinder on the shell side
     set(k, kUs);
-    ZDIMH(127) = 60;
-    ZOD(127) = 0;  // no outside diameter: the inside one stands
-    ZMAT(91) = 1109;
-    ZOD(91) = 70;
-    ZTKS(91) = 0.5f;
-    ZDIMG(51) = 45;  // attachment outside diameter
+    ZDIMH(comp::kKettleShell) = 60;
+    ZOD(comp::kKettleShell) = 0;  // no outside diameter: the inside one stands
+    ZMAT(comp::kNozzlePad + 1) = 1109;
+    ZOD(comp::kNozzlePad + 1) = 70;
+    ZTKS(comp::kNozzlePad + 1) = 0.5f;
+    ZDIMG(comp::kFittingFirst) = 45;  // attachment outside diameter
     SS_DESIGN_PRESSURE() = 100;
     TS_DESIGN_PRESSURE() = 200;
     ZNO(slot::kShellSide) = 300;
@@ -494,10 +494,10 @@ TEST_F(WrcRun, DriverFillsTheInputBlock) {
     // Head 6 is on the tube side; without a bundle it is on the shell side.
     // A pad without material is not there.
     ZDIMF(kNozzle) = comp::kRearHeadCover;
-    ZMAT(6) = 1109;
-    ZOD(6) = 243;
-    ZTKS(6) = 1.125f;
-    ZMAT(91) = 0;
+    ZMAT(comp::kRearHeadCover) = 1109;
+    ZOD(comp::kRearHeadCover) = 243;
+    ZTKS(comp::kRearHeadCover) = 1.125f;
+    ZMAT(comp::kNozzlePad + 1) = 0;
     run();
     EXPECT_EQ(WRC_INPUT(wrcin::kShellKind), 2.0f);
     EXPECT_EQ(WRC_INPUT(wrcin::kDesignPressure), 200.0f);

@@ -173,20 +173,20 @@ TEST_F(CylinderRun, EndOpenings) {
     float opening = -1;
     B_HDOPEN(5.0f, opening);
     EXPECT_EQ(opening, 0.0f);
-    ZOD(1) = 24;
-    ZOD(5) = 24;
-    ZTYP(5) = 6;
-    ZDIMF(61) = ZDIMF(62) = 5;
-    ZOD(61) = 8.625f;
-    ZOD(62) = 12.75f;
+    ZOD(comp::kShell) = 24;
+    ZOD(comp::kFrontHeadCover) = 24;
+    ZTYP(comp::kFrontHeadCover) = 6;
+    ZDIMF(comp::kNozzleFirst) = ZDIMF(comp::kNozzleFirst + 1) = 5;
+    ZOD(comp::kNozzleFirst) = 8.625f;
+    ZOD(comp::kNozzleFirst + 1) = 12.75f;
     B_HDOPEN(5.0f, opening);
     EXPECT_FLOAT_EQ(opening, 8.625f);
-    ZTYP(5) = 2;
-    ZNO(62) = 1;
+    ZTYP(comp::kFrontHeadCover) = 2;
+    ZNO(comp::kNozzleFirst + 1) = 1;
     B_HDOPEN(5.0f, opening);
-    EXPECT_FLOAT_EQ(ZDIMH(52), 6.0f);      // 0.25 x 24
+    EXPECT_FLOAT_EQ(ZDIMH(comp::kFittingFirst + 1), 6.0f);      // 0.25 x 24
     EXPECT_FLOAT_EQ(opening, 12.75f);      // 6 + 12.75 > 14.4
-    ZOD(62) = 6.625f;                      // 6 + 6.625 below 14.4
+    ZOD(comp::kNozzleFirst + 1) = 6.625f;                      // 6 + 6.625 below 14.4
     B_HDOPEN(5.0f, opening);
     EXPECT_EQ(opening, 0.0f);
     B_HDOPEN(38.0f, opening);
@@ -198,10 +198,10 @@ protected:
     void SetUp() override {
         CylinderRun::SetUp();
         TEMA_CLASS() = 4;
-        ZNO(124) = ZNO(125) = 200;
+        ZNO(slot::kShellSide) = ZNO(slot::kTubeSide) = 200;
         SS_DESIGN_PRESSURE() = TS_DESIGN_PRESSURE() = 50;
-        ZDIMA(124) = ZDIMA(125) = 0.125f;
-        ZDIMI(189) = ZDIMJ(189) = -1;  // no mill tolerance
+        ZDIMA(slot::kShellSide) = ZDIMA(slot::kTubeSide) = 0.125f;
+        ZDIMI(comp::kFloatingHeadFactorA) = ZDIMJ(comp::kFloatingHeadFactorA) = -1;  // no mill tolerance
     }
 };
 
@@ -211,30 +211,30 @@ protected:
 // would take 3.5 s = 7.875 in: 200 mm, above 150 mm, and as its wall is over
 // 50 mm at most 120 mm = 4.724 in. A given flange wins.
 TEST_F(CoverRun, StraightFlangeAndDepth) {
-    ZMAT(7) = 1109;
-    ZTYP(7) = 2;
-    ZOD(7) = 24;
-    ZTKS(7) = 0.375f;
+    ZMAT(comp::kShellCover) = 1109;
+    ZTYP(comp::kShellCover) = 2;
+    ZOD(comp::kShellCover) = 24;
+    ZTKS(comp::kShellCover) = 0.375f;
     B_COVER(7, 0);
-    EXPECT_FLOAT_EQ(ZTKS(7), 0.375f);
-    EXPECT_FLOAT_EQ(ZNO(7), 1.125f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kShellCover), 0.375f);
+    EXPECT_FLOAT_EQ(ZNO(comp::kShellCover), 1.125f);
     EXPECT_NEAR(COMPONENT_RECORD(42), 5.8819f, 1e-4f);
-    EXPECT_FLOAT_EQ(ZDIMB(7), 7.4375f);
+    EXPECT_FLOAT_EQ(ZDIMB(comp::kShellCover), 7.4375f);
     std::int64_t not_stored = 0;
     DSKIO(1, 0, 4, 7, not_stored);
     EXPECT_EQ(not_stored, 0);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(4), 0.375f);
 
-    ZTYP(7) = 3;
-    ZTKS(7) = 2.25f;
-    ZNO(7) = 0;
+    ZTYP(comp::kShellCover) = 3;
+    ZTKS(comp::kShellCover) = 2.25f;
+    ZNO(comp::kShellCover) = 0;
     B_COVER(7, 0);
-    EXPECT_NEAR(ZNO(7), 120.0f / 25.4f, 1e-4f);
-    EXPECT_FLOAT_EQ(ZDIMM(7), 24.0f);   // crown radius
-    EXPECT_FLOAT_EQ(ZDIMN(7), 2.4f);    // knuckle radius
-    ZNO(7) = 2.0f;
+    EXPECT_NEAR(ZNO(comp::kShellCover), 120.0f / 25.4f, 1e-4f);
+    EXPECT_FLOAT_EQ(ZDIMM(comp::kShellCover), 24.0f);   // crown radius
+    EXPECT_FLOAT_EQ(ZDIMN(comp::kShellCover), 2.4f);    // knuckle radius
+    ZNO(comp::kShellCover) = 2.0f;
     B_COVER(7, 0);
-    EXPECT_FLOAT_EQ(ZNO(7), 2.0f);
+    EXPECT_FLOAT_EQ(ZNO(comp::kShellCover), 2.0f);
 }
 
 // A conical front cover of 30 degrees on a 24 in channel with a 12 in nozzle
@@ -243,35 +243,35 @@ TEST_F(CoverRun, StraightFlangeAndDepth) {
 // diameter are not designed.
 TEST_F(CoverRun, ConesFlatCoversAndSkippedCovers) {
     TS_DESIGN_PRESSURE() = 150;
-    ZMAT(5) = 1109;
-    ZTYP(5) = 6;
-    ZOD(5) = 24;
-    ZDIMG(5) = 30;
-    ZDIMF(61) = 5;
-    ZOD(61) = 12;
+    ZMAT(comp::kFrontHeadCover) = 1109;
+    ZTYP(comp::kFrontHeadCover) = 6;
+    ZOD(comp::kFrontHeadCover) = 24;
+    ZDIMG(comp::kFrontHeadCover) = 30;
+    ZDIMF(comp::kNozzleFirst) = 5;
+    ZOD(comp::kNozzleFirst) = 12;
     B_COVER(5, 1);
-    EXPECT_FLOAT_EQ(ZTKS(5), 0.3125f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontHeadCover), 0.3125f);
     EXPECT_NEAR(COMPONENT_RECORD(3), 0.2662f, 1e-4f);
-    EXPECT_FLOAT_EQ(ZNO(5), 0.0f);
+    EXPECT_FLOAT_EQ(ZNO(comp::kFrontHeadCover), 0.0f);
 
-    ZMAT(6) = 1109;
-    ZTYP(6) = 4;
-    ZOD(6) = 24;
+    ZMAT(comp::kRearHeadCover) = 1109;
+    ZTYP(comp::kRearHeadCover) = 4;
+    ZOD(comp::kRearHeadCover) = 24;
     B_COVER(6, 1);
-    EXPECT_FLOAT_EQ(ZNO(6), 0.0f);
-    EXPECT_GT(ZTKS(6), 0.0f);
+    EXPECT_FLOAT_EQ(ZNO(comp::kRearHeadCover), 0.0f);
+    EXPECT_GT(ZTKS(comp::kRearHeadCover), 0.0f);
 
-    ZMAT(7) = 1109;
-    ZTYP(7) = 2;  // no diameter of any kind
+    ZMAT(comp::kShellCover) = 1109;
+    ZTYP(comp::kShellCover) = 2;  // no diameter of any kind
     B_COVER(7, 0);
-    EXPECT_FLOAT_EQ(ZTKS(7), 0.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kShellCover), 0.0f);
     std::int64_t not_stored = 0;
     DSKIO(1, 0, 4, 7, not_stored);
     EXPECT_EQ(not_stored, 1);
-    ZTYP(7) = 1;
-    ZOD(7) = 24;
+    ZTYP(comp::kShellCover) = 1;
+    ZOD(comp::kShellCover) = 24;
     B_COVER(7, 0);
-    EXPECT_FLOAT_EQ(ZTKS(7), 0.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kShellCover), 0.0f);
 }
 
 // A conical end at a tubesheet is that tubesheet's channel: the cover hands
@@ -294,24 +294,24 @@ TEST_F(CoverRun, ConicalEndHandsItsChannelValuesToTheTubesheet) {
         r.si_run ? si() : us();
         for (int slot : {118, 119}) ZARR20(slot) = ZARR21(slot) = ZARR25(slot) = ZARR26(slot) = 0;
         SS_DESIGN_PRESSURE() = TS_DESIGN_PRESSURE() = r.pressure;
-        ZDIMA(124) = ZDIMA(125) = r.c;
-        ZMAT(6) = 1109;
-        ZTYP(6) = 6;
-        ZOD(6) = r.od;
-        ZDIMG(6) = 30;
-        ZTKS(6) = r.wall;
+        ZDIMA(slot::kShellSide) = ZDIMA(slot::kTubeSide) = r.c;
+        ZMAT(comp::kRearHeadCover) = 1109;
+        ZTYP(comp::kRearHeadCover) = 6;
+        ZOD(comp::kRearHeadCover) = r.od;
+        ZDIMG(comp::kRearHeadCover) = 30;
+        ZTKS(comp::kRearHeadCover) = r.wall;
         B_COVER(6, 1);
-        EXPECT_FLOAT_EQ(ZTKS(6), r.wall);
-        EXPECT_FLOAT_EQ(ZARR21(119), r.inside);
-        EXPECT_FLOAT_EQ(ZARR25(119), r.length);
-        EXPECT_FLOAT_EQ(ZARR26(119), r.c);
-        EXPECT_FLOAT_EQ(ZARR20(119), 30.0f);
-        EXPECT_EQ(ZARR21(118), 0.0f);  // the front's slot stays untouched
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearHeadCover), r.wall);
+        EXPECT_FLOAT_EQ(ZARR21(comp::kJointShape), r.inside);
+        EXPECT_FLOAT_EQ(ZARR25(comp::kJointShape), r.length);
+        EXPECT_FLOAT_EQ(ZARR26(comp::kJointShape), r.c);
+        EXPECT_FLOAT_EQ(ZARR20(comp::kJointShape), 30.0f);
+        EXPECT_EQ(ZARR21(comp::kBellows), 0.0f);  // the front's slot stays untouched
 
-        ZARR21(119) = 0;
+        ZARR21(comp::kJointShape) = 0;
         EXCHANGER_TYPE() = 5;
         B_COVER(6, 1);
-        EXPECT_EQ(ZARR21(119), 0.0f);
+        EXPECT_EQ(ZARR21(comp::kJointShape), 0.0f);
         EXCHANGER_TYPE() = 0;
     }
 }
@@ -325,26 +325,26 @@ namespace {
 // plate and body walls win.
 TEST_F(CoverRun, ExpansionJointBody) {
     SS_DESIGN_PRESSURE() = 150;
-    ZMAT(1) = 1109;
-    ZOD(1) = 24;
-    ZTKS(1) = 0.5f;
-    ZMAT(115) = 1109;
-    ZTYP(115) = 96;
-    ZDIMI(115) = 4;
+    ZMAT(comp::kShell) = 1109;
+    ZOD(comp::kShell) = 24;
+    ZTKS(comp::kShell) = 0.5f;
+    ZMAT(comp::kJointPartA) = 1109;
+    ZTYP(comp::kJointPartA) = 96;
+    ZDIMI(comp::kJointPartA) = 4;
     B_EXJDAT(115);
-    EXPECT_FLOAT_EQ(ZOD(115), 36.0f);
-    EXPECT_GT(ZTKS(115), 0.0f);
-    EXPECT_FLOAT_EQ(ZDIMC(115), COMPONENT_RECORD(38));
-    EXPECT_GE(ZDIMC(115), ZTKS(115));
-    EXPECT_FLOAT_EQ(ZDIMK(122), 1109.0f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kJointPartA), 36.0f);
+    EXPECT_GT(ZTKS(comp::kJointPartA), 0.0f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kJointPartA), COMPONENT_RECORD(38));
+    EXPECT_GE(ZDIMC(comp::kJointPartA), ZTKS(comp::kJointPartA));
+    EXPECT_FLOAT_EQ(ZDIMK(slot::kWindSeismic), 1109.0f);
     std::int64_t not_stored = 0;
     DSKIO(1, 0, 2, 115, not_stored);
     EXPECT_EQ(not_stored, 0);
-    ZDIMJ(113) = 0.75f;
-    ZDIMI(113) = 0.625f;
+    ZDIMJ(comp::kNozzleJoint) = 0.75f;
+    ZDIMI(comp::kNozzleJoint) = 0.625f;
     B_EXJDAT(115);
-    EXPECT_FLOAT_EQ(ZDIMC(115), 0.75f);
-    EXPECT_FLOAT_EQ(ZTKS(115), 0.625f);
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kJointPartA), 0.75f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kJointPartA), 0.625f);
 }
 
 }  // namespace

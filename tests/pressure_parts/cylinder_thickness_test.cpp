@@ -333,14 +333,14 @@ TEST_F(CylinderRun, SubstituteMaterialOfAThickerWall) {
 // The component flag of design code 1 (flanged shell of pipe form).
 TEST_F(CylinderRun, ComponentFlag) {
     EXCHANGER_TYPE() = 1;
-    ZMAT(1) = 1230;  // seamless pipe
+    ZMAT(comp::kShell) = 1230;  // seamless pipe
     float flag = -1;
     B_CMPFLG(1, flag);
     EXPECT_EQ(flag, 1.0f);
     EXPECT_EQ(SHELL_CMPFLG(), 1.0f);
 
     // A shell with ZDIMI given ends at 0 with message 66.
-    ZDIMI(1) = 5;
+    ZDIMI(comp::kShell) = 5;
     CURRENT_COMPONENT() = 1;
     B_CMPFLG(1, flag);
     EXPECT_EQ(flag, 0.0f);
@@ -348,11 +348,11 @@ TEST_F(CylinderRun, ComponentFlag) {
     EXPECT_EQ(count("Message,Warning;  66; 1;"), 1) << message_lines();
 
     // Plate shells, other design codes and the settings switch give 0 quietly.
-    ZDIMI(1) = 0;
-    ZMAT(1) = 1109;
+    ZDIMI(comp::kShell) = 0;
+    ZMAT(comp::kShell) = 1109;
     B_CMPFLG(1, flag);
     EXPECT_EQ(flag, 0.0f);
-    ZMAT(1) = 1230;
+    ZMAT(comp::kShell) = 1230;
     SHELL_FLAG_OPTION() = 3;
     B_CMPFLG(1, flag);
     EXPECT_EQ(flag, 0.0f);
@@ -363,18 +363,18 @@ TEST_F(CylinderRun, ComponentFlag) {
     DESIGN_CODE() = 1;
 
     // Nozzles by their flange type; an end closure by its body flange.
-    ZTYP(81) = 41;
+    ZTYP(comp::kNozzleFlange + 1) = 41;
     B_CMPFLG(61, flag);
     EXPECT_EQ(flag, 0.0f);
-    ZTYP(81) = 50;
+    ZTYP(comp::kNozzleFlange + 1) = 50;
     B_CMPFLG(61, flag);
     EXPECT_EQ(flag, 1.0f);
-    ZTYP(5) = 1;
-    ZMAT(17) = 1109;
-    ZTYP(17) = 50;
+    ZTYP(comp::kFrontHeadCover) = 1;
+    ZMAT(comp::kFrontTubesheetFlange) = 1109;
+    ZTYP(comp::kFrontTubesheetFlange) = 50;
     B_CMPFLG(5, flag);
     EXPECT_EQ(flag, 1.0f);
-    ZMAT(2) = 1109;  // the front head has its own cylinder
+    ZMAT(comp::kFrontHeadCylinder) = 1109;  // the front head has its own cylinder
     B_CMPFLG(5, flag);
     EXPECT_EQ(flag, 0.0f);
 }

@@ -15,8 +15,8 @@ protected:
         CylinderRun::SetUp();
         TEMA_CLASS() = 4;
         EXCHANGER_TYPE() = 1;
-        ZNO(124) = 200;
-        ZNO(125) = 300;
+        ZNO(slot::kShellSide) = 200;
+        ZNO(slot::kTubeSide) = 300;
         SS_DESIGN_PRESSURE() = 150;
         TS_DESIGN_PRESSURE() = 100;
     }
@@ -37,8 +37,8 @@ TEST_F(DesignConditions, DefaultFactors) {
     for (const float design_code : {1.0f, 2.0f}) {
         code(design_code);
         RAW_INPUT(73) = 0;
-        ZMAT(1) = 1124;
-        ZOD(1) = 24;
+        ZMAT(comp::kShell) = 1124;
+        ZOD(comp::kShell) = 24;
         B_CMPSET(1, 0, 0);
         const struct {
             int word;
@@ -57,8 +57,8 @@ TEST_F(DesignConditions, DefaultFactors) {
 // 193 -> 29, 189 -> 32, 183 -> 33, 184 -> 34, 185 -> 45.
 TEST_F(DesignConditions, DesignCode3Factors) {
     code(3);
-    ZMAT(2) = 1124;
-    ZOD(2) = 24;
+    ZMAT(comp::kFrontHeadCylinder) = 1124;
+    ZOD(comp::kFrontHeadCylinder) = 24;
     const struct {
         int slot, word;
         float value;
@@ -79,12 +79,12 @@ TEST_F(DesignConditions, DesignCode3Factors) {
 // external check always, with the shell-side pressure plus the tube side's
 // vacuum over the tube length.
 TEST_F(DesignConditions, TubesTakeTheirOwnConditions) {
-    ZMAT(38) = 1403;
-    ZOD(38) = 0.75f;
-    ZTKS(38) = 0.065f;
-    ZDIMB(38) = 240;
-    ZDIMA(124) = 0.125f;
-    ZDIMA(125) = 0.125f;
+    ZMAT(comp::kTubes) = 1403;
+    ZOD(comp::kTubes) = 0.75f;
+    ZTKS(comp::kTubes) = 0.065f;
+    ZDIMB(comp::kTubes) = 240;
+    ZDIMA(slot::kShellSide) = 0.125f;
+    ZDIMA(slot::kTubeSide) = 0.125f;
     SS_EXTERNAL_PRESSURE() = -15;
     TS_EXTERNAL_PRESSURE() = 10;
     B_CMPSET(38, 1, 0);
@@ -99,12 +99,12 @@ TEST_F(DesignConditions, TubesTakeTheirOwnConditions) {
     // internal rule does: 10 % of the 0.065 in wall, 0.0065 in.
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(75), COMPONENT_RECORD(32));
     EXPECT_NEAR(COMPONENT_RECORD(75), 0.0065f, 1e-6f);
-    EXPECT_FLOAT_EQ(ZTKS(38), 0.065f);               // given wall kept
-    EXPECT_FLOAT_EQ(ZDIMB(125), 0.0f);               // the tubes' grade is not the side's
+    EXPECT_FLOAT_EQ(ZTKS(comp::kTubes), 0.065f);               // given wall kept
+    EXPECT_FLOAT_EQ(ZDIMB(slot::kTubeSide), 0.0f);               // the tubes' grade is not the side's
     // A shell without external design pressure gets no external check.
-    ZMAT(1) = 1109;
-    ZOD(1) = 24;
-    ZDIMG(1) = 120;
+    ZMAT(comp::kShell) = 1109;
+    ZOD(comp::kShell) = 24;
+    ZDIMG(comp::kShell) = 120;
     B_CMPSET(1, 0, 0);
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(57), 0.0f);
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(95), 0.0f);
@@ -115,39 +115,39 @@ TEST_F(DesignConditions, TubesTakeTheirOwnConditions) {
 // section stored; a head cylinder of type 26 stored again as its cover's
 // section with word 15 = 8.
 TEST_F(DesignConditions, ComponentTakesItsWallAndIsStored) {
-    ZMAT(2) = 1109;
-    ZOD(2) = 24;
-    ZTYP(2) = 26;
-    ZDIMA(125) = 0.125f;
+    ZMAT(comp::kFrontHeadCylinder) = 1109;
+    ZOD(comp::kFrontHeadCylinder) = 24;
+    ZTYP(comp::kFrontHeadCylinder) = 26;
+    ZDIMA(slot::kTubeSide) = 0.125f;
     B_CMPSET(2, 1, 0);
-    EXPECT_GT(ZTKS(2), 0.0f);
-    EXPECT_FLOAT_EQ(ZTKS(2), COMPONENT_RECORD(4));
-    EXPECT_FLOAT_EQ(ZDIMH(2), 24.0f - 2.0f * ZTKS(2));
-    EXPECT_FLOAT_EQ(ZDIMB(125), 1.0f);  // a side without a grade gets grade 1
-    EXPECT_FLOAT_EQ(stored(2, 4), ZTKS(2));
+    EXPECT_GT(ZTKS(comp::kFrontHeadCylinder), 0.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontHeadCylinder), COMPONENT_RECORD(4));
+    EXPECT_FLOAT_EQ(ZDIMH(comp::kFrontHeadCylinder), 24.0f - 2.0f * ZTKS(comp::kFrontHeadCylinder));
+    EXPECT_FLOAT_EQ(ZDIMB(slot::kTubeSide), 1.0f);  // a side without a grade gets grade 1
+    EXPECT_FLOAT_EQ(stored(2, 4), ZTKS(comp::kFrontHeadCylinder));
     EXPECT_FLOAT_EQ(stored(2, 15), 0.0f);
     EXPECT_FLOAT_EQ(stored(5, 15), 8.0f);
     EXPECT_FLOAT_EQ(stored(5, 20), 2.0f);
     // A given wall stays the component's.
-    ZTKS(3) = 0.5f;
-    ZMAT(3) = 1109;
-    ZOD(3) = 24;
+    ZTKS(comp::kRearHeadCylinder) = 0.5f;
+    ZMAT(comp::kRearHeadCylinder) = 1109;
+    ZOD(comp::kRearHeadCylinder) = 24;
     B_CMPSET(3, 1, 0);
-    EXPECT_FLOAT_EQ(ZTKS(3), 0.5f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kRearHeadCylinder), 0.5f);
     EXPECT_EQ(stored(6, 15), -1.0f);  // type 0: no cover section
 }
 
 // The sleeve's given wall is its own ZTKS, whatever the call before handed on.
 TEST_F(DesignConditions, SleeveTakesItsOwnGivenWall) {
-    ZMAT(1) = 1109;
-    ZOD(1) = 24;
-    ZTKS(1) = 0.5f;
+    ZMAT(comp::kShell) = 1109;
+    ZOD(comp::kShell) = 24;
+    ZTKS(comp::kShell) = 0.5f;
     B_CMPSET(1, 0, 0);
-    ZMAT(117) = 1109;
-    ZOD(117) = 30;
+    ZMAT(comp::kExpansionJoint) = 1109;
+    ZOD(comp::kExpansionJoint) = 30;
     B_CMPSET(117, 0, 0);
     EXPECT_LT(COMPONENT_RECORD(4), 0.5f);
-    EXPECT_FLOAT_EQ(ZTKS(117), COMPONENT_RECORD(4));
+    EXPECT_FLOAT_EQ(ZTKS(comp::kExpansionJoint), COMPONENT_RECORD(4));
 }
 
 }  // namespace

@@ -28,11 +28,11 @@ protected:
     // c 1/8 in (SI: 609.6 mm, 1.0342 N/mm2 at 148.89 C, c 3.175 mm).
     static void bem_shell(bool si_run) {
         si_run ? si() : us();
-        ZMAT(1) = 1230;
-        ZOD(1) = si_run ? 609.6f : 24.0f;
-        ZNO(124) = si_run ? 148.8889f : 300.0f;
+        ZMAT(comp::kShell) = 1230;
+        ZOD(comp::kShell) = si_run ? 609.6f : 24.0f;
+        ZNO(slot::kShellSide) = si_run ? 148.8889f : 300.0f;
         SS_DESIGN_PRESSURE() = si_run ? 1.0342f : 150.0f;
-        ZDIMA(124) = si_run ? 3.175f : 0.125f;
+        ZDIMA(slot::kShellSide) = si_run ? 3.175f : 0.125f;
     }
     static float w(int word) { return COMPONENT_RECORD(word); }
     // The wall less its allowances (corrosion and mill tolerance).
@@ -60,7 +60,7 @@ TEST_F(DesignFactors, FactorsOfEachCodeFamily) {
     }
     // The AD 2000 factor given on the side's input (slot 181) wins there.
     code(3);
-    ZDIMI(181) = 1.3f;
+    ZDIMI(comp::kShellConnection) = 1.3f;
     B_CMPSET(1, 0, 0);
     EXPECT_FLOAT_EQ(w(26), 1.3f);
 }
@@ -126,33 +126,33 @@ TEST_F(DesignFactors, FormedHeadAndConeOfAnAsmeRun) {
     for (const auto& c : cases) {
         c.si ? si() : us();
         const float f = c.si ? 25.4f : 1.0f;
-        ZNO(124) = ZNO(125) = c.si ? 93.3333f : 200.0f;
+        ZNO(slot::kShellSide) = ZNO(slot::kTubeSide) = c.si ? 93.3333f : 200.0f;
         SS_DESIGN_PRESSURE() = TS_DESIGN_PRESSURE() = c.si ? 1.0342f : 150.0f;
-        ZDIMA(124) = ZDIMA(125) = 0.125f * f;
-        ZDIMI(189) = ZDIMJ(189) = -1;  // no mill tolerance
-        ZMAT(7) = 1109;
-        ZTYP(7) = 7;
-        ZOD(7) = 24.0f * f;
-        ZTKS(7) = 0;
+        ZDIMA(slot::kShellSide) = ZDIMA(slot::kTubeSide) = 0.125f * f;
+        ZDIMI(comp::kFloatingHeadFactorA) = ZDIMJ(comp::kFloatingHeadFactorA) = -1;  // no mill tolerance
+        ZMAT(comp::kShellCover) = 1109;
+        ZTYP(comp::kShellCover) = 7;
+        ZOD(comp::kShellCover) = 24.0f * f;
+        ZTKS(comp::kShellCover) = 0;
         B_COVER(7, 0);
         EXPECT_FLOAT_EQ(w(26), 1.0f) << c.si;
         EXPECT_FLOAT_EQ(w(30), 1.0f) << c.si;
         EXPECT_FLOAT_EQ(COMPONENT_RECORD(100 + 79), 1.0f) << c.si;  // S shown per case
         EXPECT_NEAR(COMPONENT_RECORD(100 + 52), c.crown, 1e-4f * f) << c.si;
 
-        ZMAT(5) = 1109;
-        ZTYP(5) = 6;
-        ZOD(5) = 24.0f * f;
-        ZTKS(5) = 0;
-        ZDIMG(5) = 30;
-        ZDIMF(61) = 5;
-        ZOD(61) = 12.0f * f;
+        ZMAT(comp::kFrontHeadCover) = 1109;
+        ZTYP(comp::kFrontHeadCover) = 6;
+        ZOD(comp::kFrontHeadCover) = 24.0f * f;
+        ZTKS(comp::kFrontHeadCover) = 0;
+        ZDIMG(comp::kFrontHeadCover) = 30;
+        ZDIMF(comp::kNozzleFirst) = 5;
+        ZOD(comp::kNozzleFirst) = 12.0f * f;
         B_COVER(5, 1);
         EXPECT_FLOAT_EQ(COMPONENT_RECORD(100 + 32), 1.0f) << c.si;  // S of the design case
         EXPECT_NEAR(COMPONENT_RECORD(100 + 34), c.cone, 1e-4f * f) << c.si;
         EXPECT_NEAR(COMPONENT_RECORD(100 + 56), c.edge, 2e-4f * f) << c.si;
         EXPECT_NEAR(COMPONENT_RECORD(100 + 46), c.allowable, 2e-3f * c.allowable) << c.si;
-        EXPECT_FLOAT_EQ(ZTKS(5), c.cone_final) << c.si;
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontHeadCover), c.cone_final) << c.si;
     }
 }
 
@@ -173,14 +173,14 @@ TEST_F(DesignFactors, OneTestFactorForTheWallsOfASide) {
         SCOPED_TRACE(std::to_string(c.code) + (c.si ? " SI" : " US"));
         bem_shell(c.si);
         code(c.code);
-        ZDIMI(184) = ZDIMJ(184) = 1.43f;  // as input processing leaves them
+        ZDIMI(comp::kShellRing) = ZDIMJ(comp::kShellRing) = 1.43f;  // as input processing leaves them
         B_CMPSET(1, 0, 0);
         EXPECT_FLOAT_EQ(w(34), c.factor);
         EXPECT_NEAR(w(49), c.test_pressure, c.test_pressure * 1e-5f);
-        ZMAT(7) = 1109;
-        ZTYP(7) = 2;
-        ZOD(7) = ZOD(1);
-        ZTKS(7) = 0;
+        ZMAT(comp::kShellCover) = 1109;
+        ZTYP(comp::kShellCover) = 2;
+        ZOD(comp::kShellCover) = ZOD(comp::kShell);
+        ZTKS(comp::kShellCover) = 0;
         B_COVER(7, 0);
         EXPECT_FLOAT_EQ(w(34), c.factor);
         EXPECT_NEAR(COMPONENT_RECORD(100 + 24), c.test_pressure, c.test_pressure * 1e-5f);
@@ -196,14 +196,14 @@ TEST_F(DesignFactors, CoverDriverFactors) {
     for (const auto& c : cases) {
         us();
         code(c.code);
-        ZNO(124) = 200;
+        ZNO(slot::kShellSide) = 200;
         SS_DESIGN_PRESSURE() = 150;
-        ZDIMI(181) = c.given;
+        ZDIMI(comp::kShellConnection) = c.given;
         RAW_INPUT(1287) = 0;
-        ZMAT(7) = 1109;
-        ZTYP(7) = 2;
-        ZOD(7) = 24;
-        ZTKS(7) = 0.5f;
+        ZMAT(comp::kShellCover) = 1109;
+        ZTYP(comp::kShellCover) = 2;
+        ZOD(comp::kShellCover) = 24;
+        ZTKS(comp::kShellCover) = 0.5f;
         B_COVER(7, 0);
         EXPECT_FLOAT_EQ(w(26), c.w26) << c.code << " " << c.given;
         EXPECT_FLOAT_EQ(w(27), c.w27) << c.code << " " << c.given;

@@ -119,7 +119,7 @@ TEST_F(ExternalRun, LongShellGetsStiffeningRings) {
 // A given ring count stops after the first pass; a shell that does not hold
 // records message 736 with 100 p_a and 100 p.
 TEST_F(ExternalRun, GivenRingCountAndTheWarning) {
-    ZDIME(184) = 1;
+    ZDIME(comp::kShellRing) = 1;
     const External us = check(false, 600, 30);
     EXPECT_FLOAT_EQ(us.r(54), 1.0f);
     EXPECT_NEAR(us.r(45), 26.68f, 0.02f);

@@ -56,15 +56,15 @@ TEST_F(HeadExamples, HeadsOfTheExamples) {
             EXPECT_FLOAT_EQ(ZNO(c), 0.9375f) << c;
             EXPECT_FLOAT_EQ(ZDIMB(c), 7.1875f) << c;
         }
-        EXPECT_NEAR(ZDIMG(2), 17.25f, 1e-3f);
-        EXPECT_NEAR(ZDIMG(3), 12.644f, 1e-3f);
+        EXPECT_NEAR(ZDIMG(comp::kFrontHeadCylinder), 17.25f, 1e-3f);
+        EXPECT_NEAR(ZDIMG(comp::kRearHeadCylinder), 12.644f, 1e-3f);
     }
     {
         RunFolders f;
         run(f, "BEU_CS");
         EXPECT_FLOAT_EQ(section(5, 4), 12.0f);
-        EXPECT_FLOAT_EQ(ZNO(5), 36.0f);
-        EXPECT_FLOAT_EQ(ZDIMB(5), 196.0f);
+        EXPECT_FLOAT_EQ(ZNO(comp::kFrontHeadCover), 36.0f);
+        EXPECT_FLOAT_EQ(ZDIMB(comp::kFrontHeadCover), 196.0f);
     }
     {
         RunFolders f;
@@ -79,33 +79,33 @@ TEST_F(HeadExamples, HeadsOfTheExamples) {
 // the cover's factor is doubled (ZDIMQ = 2). Two nozzles, 6.625 and 4.5 in,
 // openings 8 and 4: d 5.5625, r = (12 - 5.5625)/12 = 0.5365, f below 1 -> 1.
 TEST_F(CylinderRun, HeadNozzleOpeningFactor) {
-    ZDIMF(61) = 5;
-    ZNO(61) = 1;
-    ZOD(61) = 6.625f;
-    ZDIMH(51) = 10;
+    ZDIMF(comp::kNozzleFirst) = 5;
+    ZNO(comp::kNozzleFirst) = 1;
+    ZOD(comp::kNozzleFirst) = 6.625f;
+    ZDIMH(comp::kFittingFirst) = 10;
     float result = 0;
     B_HDNOZF(result, 5.0f);
     EXPECT_EQ(result, 1.0f);
-    EXPECT_NEAR(ZDIMM(51), 0.3375f, 1e-6f);
-    EXPECT_NEAR(ZDIMN(51), 1.2172f, 1e-4f);
-    EXPECT_EQ(ZDIMQ(5), 2.0f);
-    EXPECT_NEAR(ZDIMO(8), 1.2172f, 1e-4f);
+    EXPECT_NEAR(ZDIMM(comp::kFittingFirst), 0.3375f, 1e-6f);
+    EXPECT_NEAR(ZDIMN(comp::kFittingFirst), 1.2172f, 1e-4f);
+    EXPECT_EQ(ZDIMQ(comp::kFrontHeadCover), 2.0f);
+    EXPECT_NEAR(ZDIMO(cmw::kFrontCoverFactor), 1.2172f, 1e-4f);
     B_HDNOZF(result, 6.0f);
     EXPECT_EQ(result, 0.0f);
 
-    ZDIMQ(6) = 0;
-    ZDIMF(62) = ZDIMF(63) = 6;
-    ZNO(62) = ZNO(63) = 9;
-    ZOD(62) = 6.625f;
-    ZOD(63) = 4.5f;
-    ZDIMH(52) = 8;
-    ZDIMH(53) = 4;
+    ZDIMQ(comp::kRearHeadCover) = 0;
+    ZDIMF(comp::kNozzleFirst + 1) = ZDIMF(comp::kNozzleFirst + 2) = 6;
+    ZNO(comp::kNozzleFirst + 1) = ZNO(comp::kNozzleFirst + 2) = 9;
+    ZOD(comp::kNozzleFirst + 1) = 6.625f;
+    ZOD(comp::kNozzleFirst + 2) = 4.5f;
+    ZDIMH(comp::kFittingFirst + 1) = 8;
+    ZDIMH(comp::kFittingFirst + 2) = 4;
     B_HDNOZF(result, 6.0f);
     EXPECT_EQ(result, 1.0f);
-    EXPECT_NEAR(ZDIMM(52), 0.5365f, 1e-4f);
-    EXPECT_FLOAT_EQ(ZDIMN(52), 1.0f);
-    EXPECT_FLOAT_EQ(ZDIMK(53), 5.5625f);
-    EXPECT_EQ(ZDIMQ(6), 0.0f);
+    EXPECT_NEAR(ZDIMM(comp::kFittingFirst + 1), 0.5365f, 1e-4f);
+    EXPECT_FLOAT_EQ(ZDIMN(comp::kFittingFirst + 1), 1.0f);
+    EXPECT_FLOAT_EQ(ZDIMK(comp::kFittingFirst + 2), 5.5625f);
+    EXPECT_EQ(ZDIMQ(comp::kRearHeadCover), 0.0f);
 }
 
 // Attachment factor of a flat front cover of a vessel without bundle, from
@@ -118,18 +118,18 @@ TEST_F(CylinderRun, FlatHeadCoverFactor) {
         DESIGN_CODE() = design_code;
         EXCHANGER_TYPE() = 5;
         TEMA_CLASS() = 4;
-        ZNO(124) = ZNO(125) = 200;
+        ZNO(slot::kShellSide) = ZNO(slot::kTubeSide) = 200;
         SS_DESIGN_PRESSURE() = 50;
-        ZMAT(1) = 1109;
-        ZOD(1) = 24;
-        ZTKS(1) = 0.5f;
-        ZMAT(5) = 1109;
-        ZTYP(5) = 4;
+        ZMAT(comp::kShell) = 1109;
+        ZOD(comp::kShell) = 24;
+        ZTKS(comp::kShell) = 0.5f;
+        ZMAT(comp::kFrontHeadCover) = 1109;
+        ZTYP(comp::kFrontHeadCover) = 4;
         if (doubled) {
-            ZDIMF(61) = 5;
-            ZNO(61) = 1;
-            ZOD(61) = 6.625f;
-            ZDIMH(51) = 10;
+            ZDIMF(comp::kNozzleFirst) = 5;
+            ZNO(comp::kNozzleFirst) = 1;
+            ZOD(comp::kNozzleFirst) = 6.625f;
+            ZDIMH(comp::kFittingFirst) = 10;
         }
         COMPONENT_RECORD_BLOCK = {};
         COMPONENT_RECORD(3) = 0.45f;
@@ -138,11 +138,11 @@ TEST_F(CylinderRun, FlatHeadCoverFactor) {
         std::int64_t not_stored = 0;
         DSKIO(2, 1, 3, 1, not_stored);
         B_FRHEAD();
-        return ZDIMG(5);
+        return ZDIMG(comp::kFrontHeadCover);
     };
     EXPECT_NEAR(run_front(false, 1), 0.33f * 0.325f / 0.375f, 1e-5f);
-    EXPECT_FLOAT_EQ(ZDIMM(5), ZDIMG(5));
-    EXPECT_FLOAT_EQ(ZOD(5), 23.0f);  // inside the shell
+    EXPECT_FLOAT_EQ(ZDIMM(comp::kFrontHeadCover), ZDIMG(comp::kFrontHeadCover));
+    EXPECT_FLOAT_EQ(ZOD(comp::kFrontHeadCover), 23.0f);  // inside the shell
     EXPECT_FLOAT_EQ(run_front(true, 1), 0.5f);
     EXPECT_FLOAT_EQ(run_front(false, 2), 0.5f);
 }
@@ -164,19 +164,19 @@ TEST_F(CylinderRun, BaffleClearanceDiameter) {
     };
     for (const auto& c : cases) {
         c.si ? si() : us();
-        ZOD(1) = c.od;
-        ZTKS(1) = c.wall;
+        ZOD(comp::kShell) = c.od;
+        ZTKS(comp::kShell) = c.wall;
         B_BAFOD();
-        EXPECT_NEAR(ZOD(3), c.expected, 1e-4f) << c.od;
+        EXPECT_NEAR(ZOD(comp::kRearHeadCylinder), c.expected, 1e-4f) << c.od;
     }
     us();
     RAW_INPUT(505) = 30;
-    ZTKS(3) = 0.5f;
+    ZTKS(comp::kRearHeadCylinder) = 0.5f;
     B_BAFOD();
-    EXPECT_FLOAT_EQ(ZOD(3), 31.0f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kRearHeadCylinder), 31.0f);
     RAW_INPUT(504) = 33;
     B_BAFOD();
-    EXPECT_FLOAT_EQ(ZOD(3), 33.0f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kRearHeadCylinder), 33.0f);
 }
 
 // Kettle lengths: a nozzle behind the weir of 6 in needs 2 x 6 + 4 = 16 in; a
@@ -184,30 +184,30 @@ TEST_F(CylinderRun, BaffleClearanceDiameter) {
 // SI the 12 in floor is 304.8 mm.
 TEST_F(CylinderRun, KettleLengthChain) {
     RUN_CONTROL(rc::kRound14) = 2.0f;
-    ZMAT(61) = 1109;
-    ZNO(61) = 8;
-    ZOD(61) = 6;
+    ZMAT(comp::kNozzleFirst) = 1109;
+    ZNO(comp::kNozzleFirst) = 8;
+    ZOD(comp::kNozzleFirst) = 6;
     float a1 = 0, a2 = 0;
     B_KETDIM(a1, a2, 0.0f, 0.0f);
-    EXPECT_FLOAT_EQ(ZDIMA(127), 16.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kKettleShell), 16.0f);
 
     COMPONENT_MASTER = {};
-    ZTYP(3) = 75;
-    ZDIMA(1) = 10;
-    ZDIMB(38) = 50;
-    ZMAT(62) = 1109;
-    ZNO(62) = 5;
+    ZTYP(comp::kRearHeadCylinder) = 75;
+    ZDIMA(comp::kShell) = 10;
+    ZDIMB(comp::kTubes) = 50;
+    ZMAT(comp::kNozzleFirst + 1) = 1109;
+    ZNO(comp::kNozzleFirst + 1) = 5;
     B_KETDIM(a1, a2, 0.0f, 0.0f);
-    EXPECT_FLOAT_EQ(ZDIMA(62), 25.0f);  // T 10 + M 0 + 40/4 x (5 - 3.5)
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kNozzleFirst + 1), 25.0f);  // T 10 + M 0 + 40/4 x (5 - 3.5)
 
     si();
     COMPONENT_MASTER = {};
     RUN_CONTROL(rc::kRound14) = 50.0f;
-    ZMAT(61) = 1109;
-    ZNO(61) = 8;
-    ZOD(61) = 50;
+    ZMAT(comp::kNozzleFirst) = 1109;
+    ZNO(comp::kNozzleFirst) = 8;
+    ZOD(comp::kNozzleFirst) = 50;
     B_KETDIM(a1, a2, 0.0f, 0.0f);
-    EXPECT_FLOAT_EQ(ZDIMA(127), 305.0f);  // 304.8 mm rounded up to 1 mm
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kKettleShell), 305.0f);  // 304.8 mm rounded up to 1 mm
 }
 
 // Flow area of a floating-head cover (type 2), OD 1020 x 10 mm, depth 300,
@@ -217,27 +217,27 @@ TEST_F(CylinderRun, KettleLengthChain) {
 // enough; 1300 tubes: required 297,714: message 18, no 857 for type 2.
 TEST_F(CylinderRun, FloatingHeadCoverFlowArea) {
     si();
-    ZMAT(123) = 3;
-    ZTYP(6) = 2;
-    ZTKS(6) = 10;
-    ZDIMB(6) = 300;
-    ZNO(6) = 40;
-    ZDIMC(125) = 2;
+    ZMAT(slot::kExchanger) = 3;
+    ZTYP(comp::kRearHeadCover) = 2;
+    ZTKS(comp::kRearHeadCover) = 10;
+    ZDIMB(comp::kRearHeadCover) = 300;
+    ZNO(comp::kRearHeadCover) = 40;
+    ZDIMC(slot::kTubeSide) = 2;
     float radius = 0;
     B_FLAREA(25.4f, 2.11f, 500.0f, 10.0f, 1020.0f, radius, 0.0f);
     EXPECT_FLOAT_EQ(radius, 900.0f);
-    EXPECT_NEAR(ZARR18(26), 254045.3f, 1.0f);
-    EXPECT_NEAR(ZARR19(26), 88081.1f, 0.5f);
+    EXPECT_NEAR(ZARR18(comp::kSplitRing), 254045.3f, 1.0f);
+    EXPECT_NEAR(ZARR19(comp::kSplitRing), 88081.1f, 0.5f);
     EXPECT_EQ(count("; 18; 6;"), 0);
     B_FLAREA(25.4f, 2.11f, 1300.0f, 10.0f, 1020.0f, radius, 0.0f);
     EXPECT_EQ(count("Message,Warning;  18; 6;254045"), 1) << message_lines();
     EXPECT_EQ(count("; 857;"), 0);
     // A type-5 cover without a real dish (2R below Di) has no segment.
-    ZTYP(6) = 5;
+    ZTYP(comp::kRearHeadCover) = 5;
     radius = 400;
     B_FLAREA(25.4f, 2.11f, 500.0f, 10.0f, 1020.0f, radius, 0.0f);
-    EXPECT_TRUE(std::isfinite(ZARR18(26)));
-    EXPECT_FLOAT_EQ(ZARR18(26), 0.0f);
+    EXPECT_TRUE(std::isfinite(ZARR18(comp::kSplitRing)));
+    EXPECT_FLOAT_EQ(ZARR18(comp::kSplitRing), 0.0f);
     // The trace lists its values.
     TRACE_CONTROL.set_word(1, "TRAC");
     TRACE_CONTROL.set_word(2, "FLAR");

@@ -53,11 +53,11 @@ protected:
     // shell 49 in, small end 25 in, cone 12 in long, cylinder 24 in, 200 F.
     static void external_geometry(float f, float pressure_psi) {
         TS_EXTERNAL_PRESSURE() = f == 1.0f ? pressure_psi : pressure_psi * 0.006894757f;
-        ZOD(1) = 49 * f;
-        ZDIMC(5) = 25 * f;
-        ZDIMP(8) = 12 * f;
-        ZDIMA(2) = 24 * f;
-        ZDIMQ(125) = f == 1.0f ? 200.0f : 93.33f;
+        ZOD(comp::kShell) = 49 * f;
+        ZDIMC(comp::kFrontHeadCover) = 25 * f;
+        ZDIMP(comp::kLiftingLugFirst) = 12 * f;
+        ZDIMA(comp::kFrontHeadCylinder) = 24 * f;
+        ZDIMQ(slot::kTubeSide) = f == 1.0f ? 200.0f : 93.33f;
     }
     struct Ring {
         float type = 0, material = 0, od = 0, thickness = 0, height = 0, shortfall = 0, alternative = 0, delta = 0,
@@ -91,14 +91,14 @@ TEST_F(RingRun, LargeEndInternalPressure) {
     EXPECT_NEAR(r.shortfall, 1.2291f, 1e-4f);
     EXPECT_FLOAT_EQ(r.thickness, 0.4375f);
     EXPECT_FLOAT_EQ(r.height, 2.8125f);
-    EXPECT_NEAR(ZDIMG(185), 1.2305f, 1e-4f);
+    EXPECT_NEAR(ZDIMG(comp::kFrontConeLargeRing), 1.2305f, 1e-4f);
     EXPECT_FLOAT_EQ(r.od, 49.0f + 5.625f);
-    EXPECT_FLOAT_EQ(ZNO(185), 1.0f);
-    EXPECT_FLOAT_EQ(ZMAT(185), 1109.0f);
+    EXPECT_FLOAT_EQ(ZNO(comp::kFrontConeLargeRing), 1.0f);
+    EXPECT_FLOAT_EQ(ZMAT(comp::kFrontConeLargeRing), 1109.0f);
     EXPECT_FLOAT_EQ(r.alternative, 0.9375f);
     // The rules flag 1 asks for no alternative.
     junction(1);
-    ZTKS(185) = ZDIMA(185) = 0;
+    ZTKS(comp::kFrontConeLargeRing) = ZDIMA(comp::kFrontConeLargeRing) = 0;
     EXPECT_FLOAT_EQ(ring(185, 1, 300, 1).alternative, 0.0f);
 }
 
@@ -111,7 +111,7 @@ TEST_F(RingRun, LargeEndInternalPressureSi) {
     EXPECT_NEAR(r.shortfall, 793.0f, 0.2f);
     EXPECT_FLOAT_EQ(r.height, 73.0f);
     EXPECT_FLOAT_EQ(r.thickness, 11.0f);
-    EXPECT_NEAR(ZDIMG(185), 803.0f, 1e-3f);
+    EXPECT_NEAR(ZDIMG(comp::kFrontConeLargeRing), 803.0f, 1e-3f);
 }
 
 // Small end (R 12 in, cone required 0.45 in): x 0.02 gives 12.5 degrees;
@@ -151,7 +151,7 @@ TEST_F(RingRun, LargeEndExternalPressure) {
     EXPECT_NEAR(RING_RESULTS(27), 0.03802f, 2e-5f);
     EXPECT_NEAR(RING_RESULTS(28), 0.04883f, 2e-5f);
     EXPECT_NEAR(RING_RESULTS(37), 6.196f, 1e-3f);
-    EXPECT_FLOAT_EQ(ZDIMS(8), 2.0f);  // I' reaches I_s'
+    EXPECT_FLOAT_EQ(ZDIMS(cmw::kFrontConeInertiaOption), 2.0f);  // I' reaches I_s'
 }
 
 // The same external case in SI (degrees C converted for the chart): the
@@ -177,18 +177,18 @@ TEST_F(RingRun, LargeEndExternalPressureSi) {
 // (S_c E) = 5.76 in2 with E 1).
 TEST_F(RingRun, ZoneTooShort) {
     junction(1);
-    ZDIML(49) = 5;
+    ZDIML(comp::kSupportC) = 5;
     RAW_INPUT(1614) = 1;
     const Ring r = ring(185, 1, 300);
     EXPECT_FLOAT_EQ(r.delta, 0.0f);
     EXPECT_EQ(count("Message,Warning; 962; 5;5.000000; 0;6.000000"), 1) << message_lines();
     EXPECT_NEAR(r.junction[26 + jr::kRequiredArea - 1], 5.76f, 1e-3f);
     EXPECT_NEAR(r.junction[26 + jr::kEffectiveArea - 1], 0.6909f, 1e-4f);
-    EXPECT_FLOAT_EQ(ZDIMQ(49), -1.0f);
-    // At a small end the shell length ZDIMD(1) gives message 961.
+    EXPECT_FLOAT_EQ(ZDIMQ(comp::kSupportC), -1.0f);
+    // At a small end the shell length ZDIMD(comp::kShell) gives message 961.
     junction(1, 24);
     RING_RESULTS(ring::kSmallEndConeRequired) = 0.45f;
-    ZDIMD(1) = 1;
+    ZDIMD(comp::kShell) = 1;
     CURRENT_COMPONENT() = 188;
     ring(188, 0, 300);
     EXPECT_EQ(count("Message,Warning; 961;188;"), 1) << message_lines();
@@ -228,7 +228,7 @@ TEST_F(RingRun, RingEnlargedForExternalPressure) {
     external_geometry(1, 150);
     const Ring r = ring(185, 1, 10);
     EXPECT_GT(r.thickness, 0.0f);
-    EXPECT_GE(ZDIMG(185), RING_RESULTS(22) - RING_RESULTS(23) - 1e-4f);
+    EXPECT_GE(ZDIMG(comp::kFrontConeLargeRing), RING_RESULTS(22) - RING_RESULTS(23) - 1e-4f);
     EXPECT_EQ(count("Message,Note; 488;185;"), 1) << message_lines();
 }
 

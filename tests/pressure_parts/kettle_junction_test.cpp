@@ -30,14 +30,14 @@ protected:
     // The junction in mm and N/mm2 (f = 1) or inches and psi (f = 25.4).
     static void junction(float f = 1.0f, float S = 137.9f) {
         const float psi = f == 1.0f ? 1.0f : 145.0377f;
-        ZDIME(126) = 3 / f;
-        ZDIMH(126) = 1496 / f;  // R_L = 748 + 3
-        ZDIMD(126) = 890 / f;   // R_s = 445 + 3
-        ZTKS(126) = 14 / f;
-        ZTKS(127) = 14 / f;
-        ZTKS(1) = 12 / f;
-        ZDIMG(126) = 30;
-        ZDIMA(126) = 1057 / f;
+        ZDIME(comp::kKettleReducer) = 3 / f;
+        ZDIMH(comp::kKettleReducer) = 1496 / f;  // R_L = 748 + 3
+        ZDIMD(comp::kKettleReducer) = 890 / f;   // R_s = 445 + 3
+        ZTKS(comp::kKettleReducer) = 14 / f;
+        ZTKS(comp::kKettleShell) = 14 / f;
+        ZTKS(comp::kShell) = 12 / f;
+        ZDIMG(comp::kKettleReducer) = 30;
+        ZDIMA(comp::kKettleReducer) = 1057 / f;
         SS_DESIGN_PRESSURE() = 1.8f * psi;
         SS_EXTERNAL_PRESSURE() = 0.1f * psi;
         MATERIAL_RECORDS.cylinders(1).allowable = S * psi;
@@ -157,17 +157,17 @@ TEST_F(KettleJunction, StressesAboveTheirLimitsAreReported) {
 // reducer keeps its 8.
 TEST_F(KettleJunction, GeometryTheEquationsCannotTake) {
     junction();
-    ZTKS(126) = 3;
+    ZTKS(comp::kKettleReducer) = 3;
     run();
     EXPECT_EQ(count("Message,Warning;2013;126;"), 1) << message_lines();
     EXPECT_EQ(KETTLE_JUNCTION_STATE.k(1), 0.0f);
     EXPECT_EQ(side(1, kj::kLarge, kj::kCylinder).sm, 0.0f);
 
     junction();
-    ZDIMG(126) = 8;
+    ZDIMG(comp::kKettleReducer) = 8;
     run();
     EXPECT_FLOAT_EQ(KETTLE_JUNCTION_STATE.alpha, 10.0f);
-    EXPECT_FLOAT_EQ(ZDIMG(126), 8.0f);
+    EXPECT_FLOAT_EQ(ZDIMG(comp::kKettleReducer), 8.0f);
     EXPECT_TRUE(std::isfinite(side(1, kj::kSmall, kj::kCone).sb));
 }
 
@@ -267,13 +267,13 @@ protected:
         RUN_UNITS() = 2;
         LENGTH_PER_INCH() = 25.4f;
         B_LINEM(2);
-        ZDIME(126) = 3;
-        ZDIMH(126) = 1496;
-        ZDIMD(126) = 890;
-        ZTKS(126) = ZTKS(127) = 14;
-        ZTKS(1) = 12;
-        ZDIMG(126) = 30;
-        ZDIMA(126) = 1057;
+        ZDIME(comp::kKettleReducer) = 3;
+        ZDIMH(comp::kKettleReducer) = 1496;
+        ZDIMD(comp::kKettleReducer) = 890;
+        ZTKS(comp::kKettleReducer) = ZTKS(comp::kKettleShell) = 14;
+        ZTKS(comp::kShell) = 12;
+        ZDIMG(comp::kKettleReducer) = 30;
+        ZDIMA(comp::kKettleReducer) = 1057;
         SS_DESIGN_PRESSURE() = 1.8f;
         SS_EXTERNAL_PRESSURE() = 0.1f;
         MATERIAL_RECORDS.cylinders(1).allowable = 137.9f;

@@ -34,23 +34,23 @@ protected:
         CylinderRun::SetUp();
         TEMA_CLASS() = 4;
         EXCHANGER_TYPE() = 4;
-        ZNO(124) = ZNO(125) = 200;
+        ZNO(slot::kShellSide) = ZNO(slot::kTubeSide) = 200;
         SS_DESIGN_PRESSURE() = TS_DESIGN_PRESSURE() = 150;
-        ZDIMA(124) = ZDIMA(125) = 0.125f;
-        ZDIMI(189) = ZDIMJ(189) = -1;  // no mill tolerance
+        ZDIMA(slot::kShellSide) = ZDIMA(slot::kTubeSide) = 0.125f;
+        ZDIMI(comp::kFloatingHeadFactorA) = ZDIMJ(comp::kFloatingHeadFactorA) = -1;  // no mill tolerance
         RUN_CONTROL(rc::kRound14) = 2;
         RUN_CONTROL(rc::kRound19) = 0.1875f;
-        ZDIMD(130) = 30;
-        ZDIMB(38) = 192;
-        ZMAT(1) = 1109;
-        ZOD(1) = 24;
-        ZTKS(1) = 0.5f;
-        ZMAT(127) = 1109;
-        ZOD(127) = 40;
-        ZTKS(127) = 0.75f;
-        ZMAT(126) = 1109;
-        ZTYP(126) = 6;
-        ZMAT(183) = ZMAT(184) = 0;
+        ZDIMD(slot::kTubesheetTubeSide) = 30;
+        ZDIMB(comp::kTubes) = 192;
+        ZMAT(comp::kShell) = 1109;
+        ZOD(comp::kShell) = 24;
+        ZTKS(comp::kShell) = 0.5f;
+        ZMAT(comp::kKettleShell) = 1109;
+        ZOD(comp::kKettleShell) = 40;
+        ZTKS(comp::kKettleShell) = 0.75f;
+        ZMAT(comp::kKettleReducer) = 1109;
+        ZTYP(comp::kKettleReducer) = 6;
+        ZMAT(comp::kKettleRing) = ZMAT(comp::kShellRing) = 0;
     }
     // The shell as the shell driver leaves it, then the kettle.
     static void kettle() {
@@ -64,13 +64,13 @@ protected:
 // the tubesheet analysis. The shell's end length defaults to 3 x 2 in.
 TEST_F(KettleRun, FixedTubesheetKettleTakesTheDefaultDiameterAndNoRing) {
     EXCHANGER_TYPE() = 1;
-    ZOD(127) = 0;
+    ZOD(comp::kKettleShell) = 0;
     kettle();
-    EXPECT_FLOAT_EQ(ZOD(127), 28.8125f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kKettleShell), 28.8125f);
     EXPECT_EQ(count("Message,Warning;  16;127;"), 1) << message_lines();
-    EXPECT_FLOAT_EQ(ZDIMA(1), 6.0f);
-    EXPECT_EQ(ZTYP(183), 0.0f);
-    EXPECT_EQ(ZTYP(184), 0.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kShell), 6.0f);
+    EXPECT_EQ(ZTYP(comp::kKettleRing), 0.0f);
+    EXPECT_EQ(ZTYP(comp::kShellRing), 0.0f);
     EXPECT_EQ(stored(183, 1), -1.0f);
 }
 
@@ -79,18 +79,18 @@ TEST_F(KettleRun, FixedTubesheetKettleTakesTheDefaultDiameterAndNoRing) {
 // 27.71 in, rounded up to 27.75 in; the angle comes from the general cone
 // angle; the stored section carries the same length.
 TEST_F(KettleRun, ReducerLengthFromItsInsideDiameters) {
-    ZOD(127) = 42;
-    ZOD(1) = 24.5f;
-    ZDIMH(126) = 40;
-    ZDIMD(126) = 24;
+    ZOD(comp::kKettleShell) = 42;
+    ZOD(comp::kShell) = 24.5f;
+    ZDIMH(comp::kKettleReducer) = 40;
+    ZDIMD(comp::kKettleReducer) = 24;
     kettle();
-    EXPECT_FLOAT_EQ(ZDIMG(126), 30.0f);
-    EXPECT_FLOAT_EQ(ZDIMA(126), 27.75f);
+    EXPECT_FLOAT_EQ(ZDIMG(comp::kKettleReducer), 30.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kKettleReducer), 27.75f);
     // Without inside diameters the outside ones: 17.5 / tan 30 = 30.311 ->
     // 30.3125 in, the length the reducer's section holds too.
-    ZDIMH(126) = ZDIMD(126) = 0;
+    ZDIMH(comp::kKettleReducer) = ZDIMD(comp::kKettleReducer) = 0;
     B_KETTLE();
-    EXPECT_FLOAT_EQ(ZDIMA(126), 30.3125f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kKettleReducer), 30.3125f);
     EXPECT_FLOAT_EQ(stored(126, 57), 30.3125f);
 }
 
@@ -118,18 +118,18 @@ TEST_F(KettleRun, KettleCylinderDesignLength) {
     for (const auto& c : cases) {
         COMPONENT_MASTER = {};
         SetUp();
-        ZMAT(126) = 0;  // the cone length from the two cylinders
+        ZMAT(comp::kKettleReducer) = 0;  // the cone length from the two cylinders
         EXCHANGER_TYPE() = c.type;
-        ZMAT(22) = c.rear_flange;
-        ZTYP(7) = 3;
-        ZNO(7) = 1.5f;
-        ZDIMB(7) = 8;
-        ZDIMD(127) = c.entered;
-        ZDIMS(183) = c.inertia_option;
+        ZMAT(comp::kRearShellFlange) = c.rear_flange;
+        ZTYP(comp::kShellCover) = 3;
+        ZNO(comp::kShellCover) = 1.5f;
+        ZDIMB(comp::kShellCover) = 8;
+        ZDIMD(comp::kKettleShell) = c.entered;
+        ZDIMS(comp::kKettleRing) = c.inertia_option;
         code(c.code);
-        ZDIMG(125) = c.switch_125;
+        ZDIMG(slot::kTubeSide) = c.switch_125;
         kettle();
-        EXPECT_NEAR(ZDIMG(127), c.length, 1e-4f) << c.name;
+        EXPECT_NEAR(ZDIMG(comp::kKettleShell), c.length, 1e-4f) << c.name;
         EXPECT_GT(stored(127, 4), 0.0f) << c.name;
     }
 }
@@ -138,10 +138,10 @@ TEST_F(KettleRun, KettleCylinderDesignLength) {
 // (ring type 2 under the ASME rules), the record stored as section 183 with
 // both ends' groups and the reducer's own half angle; none under code family 3.
 TEST_F(KettleRun, RingsOfBothEnds) {
-    ZDIMG(126) = 25;  // the reducer's own angle, not the general 30
+    ZDIMG(comp::kKettleReducer) = 25;  // the reducer's own angle, not the general 30
     kettle();
-    EXPECT_FLOAT_EQ(ZTYP(183), 2.0f);
-    EXPECT_FLOAT_EQ(ZTYP(184), 2.0f);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kKettleRing), 2.0f);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kShellRing), 2.0f);
     EXPECT_FLOAT_EQ(stored(183, jr::kPressure), 150.0f);
     EXPECT_FLOAT_EQ(stored(183, jr::kLargeEndGroup + jr::kHalfAngle), 25.0f);
     EXPECT_FLOAT_EQ(stored(183, jr::kSmallEndGroup + jr::kHalfAngle), 25.0f);
@@ -155,8 +155,8 @@ TEST_F(KettleRun, RingsOfBothEnds) {
 TEST_F(KettleRun, NoRingsUnderCodeFamily3) {
     CODE_FAMILY() = 3;
     kettle();
-    EXPECT_EQ(ZTYP(183), 0.0f);
-    EXPECT_EQ(ZTYP(184), 0.0f);
+    EXPECT_EQ(ZTYP(comp::kKettleRing), 0.0f);
+    EXPECT_EQ(ZTYP(comp::kShellRing), 0.0f);
     EXPECT_EQ(stored(183, 1), -1.0f);
 }
 
@@ -165,21 +165,21 @@ TEST_F(KettleRun, NoRingsUnderCodeFamily3) {
 // shell without a given thickness takes the kettle's too.
 TEST_F(KettleRun, DesignCode4SteepReducerAndShellAsThickAsTheKettle) {
     code(4);
-    ZDIMG(126) = 20;
-    ZTKS(126) = 0;
-    ZTKS(127) = 1.0f;
+    ZDIMG(comp::kKettleReducer) = 20;
+    ZTKS(comp::kKettleReducer) = 0;
+    ZTKS(comp::kKettleShell) = 1.0f;
     kettle();
-    EXPECT_GE(ZTKS(126), 1.0f);
-    EXPECT_FLOAT_EQ(ZTKS(1), 1.0f);
+    EXPECT_GE(ZTKS(comp::kKettleReducer), 1.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kShell), 1.0f);
     EXPECT_EQ(count("Message,Warning; 900;"), 0) << message_lines();
 
-    ZTKS(126) = 0.625f;
+    ZTKS(comp::kKettleReducer) = 0.625f;
     RAW_INPUT(456) = 0.5f;  // the shell's thickness given
-    ZTKS(1) = 0.5f;
+    ZTKS(comp::kShell) = 0.5f;
     B_KETTLE();
     EXPECT_EQ(count("Message,Warning; 900;126;"), 1) << message_lines();
     EXPECT_EQ(count("Message,Warning; 900; 1;"), 1) << message_lines();
-    EXPECT_FLOAT_EQ(ZTKS(1), 0.5f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kShell), 0.5f);
 }
 
 // Design code 2: the small-end ring asks for a thicker shell; the shell is
@@ -188,11 +188,11 @@ TEST_F(KettleRun, DesignCode4SteepReducerAndShellAsThickAsTheKettle) {
 // limit is reached, and the shell's section records the wall as required.
 TEST_F(KettleRun, DesignCode2ThickensTheShellForTheSmallEnd) {
     code(2);
-    ZTKS(1) = 0.3125f;
+    ZTKS(comp::kShell) = 0.3125f;
     kettle();
-    EXPECT_GT(ZTKS(1), 0.3125f);
-    EXPECT_FLOAT_EQ(stored(1, 3), ZTKS(1));
-    EXPECT_FLOAT_EQ(ZTYP(184), 1.0f);
+    EXPECT_GT(ZTKS(comp::kShell), 0.3125f);
+    EXPECT_FLOAT_EQ(stored(1, 3), ZTKS(comp::kShell));
+    EXPECT_FLOAT_EQ(ZTYP(comp::kShellRing), 1.0f);
     EXPECT_EQ(count("Message,Error;2002;"), 0) << message_lines();
     EXPECT_GE(stored(183, jr::kSmallEndGroup + jr::kEffectiveArea),
               stored(183, jr::kSmallEndGroup + jr::kRequiredArea));
@@ -209,7 +209,7 @@ TEST_F(KettleRun, CaseRowTakesItsWordsFromTheJunctionAndTheResults) {
     JUNCTION_LOADS.computed(1) = 12;
     JUNCTION_LOADS.from_tubesheet(2) = 21;
     JUNCTION_LOADS.computed(2) = 22;
-    ZDIMS(183) = 2;
+    ZDIMS(comp::kKettleRing) = 2;
     const std::int64_t row = 3;
     B_RESSTO(junction, results, row);
     const float expected[41] = {0,    -7,   -7,   -7,   -7,   11,   12,   1017, 21,   22,   1038, 1019, 1040, 1022,
@@ -277,18 +277,18 @@ TEST_F(KettleExample, AktKettleShell) {
     stage_design_tables(f);
     f.put(f.work, "AKT_CS.ZTT", example_text("AKT_CS"));
     run_design(f, "AKT_CS");
-    EXPECT_FLOAT_EQ(ZDIMD(130), 30.0f);
-    EXPECT_FLOAT_EQ(ZDIMG(126), 30.0f);
-    EXPECT_FLOAT_EQ(ZDIMA(126), 1057.0f);
+    EXPECT_FLOAT_EQ(ZDIMD(slot::kTubesheetTubeSide), 30.0f);
+    EXPECT_FLOAT_EQ(ZDIMG(comp::kKettleReducer), 30.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kKettleReducer), 1057.0f);
     EXPECT_FLOAT_EQ(stored(126, 57), 1057.0f);
     EXPECT_FLOAT_EQ(stored(127, 4), 14.0f);
-    EXPECT_FLOAT_EQ(ZTKS(127), 14.0f);
-    EXPECT_FLOAT_EQ(ZDIMG(127), 6879.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kKettleShell), 14.0f);
+    EXPECT_FLOAT_EQ(ZDIMG(comp::kKettleShell), 6879.0f);
     EXPECT_NEAR(stored(183, jr::kPressure), 1.81046f, 1e-4f);
     EXPECT_FLOAT_EQ(stored(183, jr::kLargeEndGroup + jr::kHalfAngle), 30.0f);
     EXPECT_FLOAT_EQ(stored(183, jr::kSmallEndGroup + jr::kHalfAngle), 30.0f);
-    EXPECT_FLOAT_EQ(ZTYP(183), 2.0f);
-    EXPECT_FLOAT_EQ(ZTYP(184), 2.0f);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kKettleRing), 2.0f);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kShellRing), 2.0f);
 }
 
 // B_KLRING for load cases 1 to 4 after the AKT design: each row's Q is P R /
@@ -334,8 +334,8 @@ TEST_F(KettleExample, DivisionTwoRunsTheJunctionAnalysis) {
     run_design(f, "AKT_CS");
     EXPECT_EQ(RAW_INPUT(1109), 2.0f);
     KettleJunctionState& s = KETTLE_JUNCTION_STATE;
-    EXPECT_FLOAT_EQ(s.R_L, 748.0f + ZDIME(126));
-    EXPECT_FLOAT_EQ(s.R_s, 445.0f + ZDIME(126));
+    EXPECT_FLOAT_EQ(s.R_L, 748.0f + ZDIME(comp::kKettleReducer));
+    EXPECT_FLOAT_EQ(s.R_s, 445.0f + ZDIME(comp::kKettleReducer));
     EXPECT_FLOAT_EQ(s.alpha, 30.0f);
     EXPECT_NEAR(s.P(1), 1.81046f, 1e-4f);
     EXPECT_LT(s.k(1), 0.0f);

@@ -13,12 +13,12 @@ protected:
     void SetUp() override {
         CylinderRun::SetUp();
         TEMA_CLASS() = 4;
-        ZNO(124) = 200;
-        ZNO(125) = 200;
+        ZNO(slot::kShellSide) = 200;
+        ZNO(slot::kTubeSide) = 200;
         SS_DESIGN_PRESSURE() = 150;
         TS_DESIGN_PRESSURE() = 150;
-        ZMAT(1) = 1109;
-        ZOD(1) = 24;
+        ZMAT(comp::kShell) = 1109;
+        ZOD(comp::kShell) = 24;
     }
 };
 
@@ -28,22 +28,22 @@ protected:
 // of the input, in every pass alike.
 TEST_F(ShellDriver, FormedCoverLengthensTheShellOnce) {
     EXCHANGER_TYPE() = 2;
-    ZTYP(7) = 2;
-    ZNO(7) = 2;
-    ZDIMB(7) = 8;
-    ZDIMG(1) = 100;
+    ZTYP(comp::kShellCover) = 2;
+    ZNO(comp::kShellCover) = 2;
+    ZDIMB(comp::kShellCover) = 8;
+    ZDIMG(comp::kShell) = 100;
     for (int pass = 0; pass < 3; ++pass) {
         B_SHELL();
-        EXPECT_NEAR(ZDIMG(1), 103.998f, 1e-4f) << pass;
+        EXPECT_NEAR(ZDIMG(comp::kShell), 103.998f, 1e-4f) << pass;
     }
     // A length the run changed in between is the new base.
-    ZDIMG(1) = 50;
+    ZDIMG(comp::kShell) = 50;
     B_SHELL();
-    EXPECT_NEAR(ZDIMG(1), 53.998f, 1e-4f);
+    EXPECT_NEAR(ZDIMG(comp::kShell), 53.998f, 1e-4f);
     // An entered length replaces it.
-    ZDIMR(1) = 80;
+    ZDIMR(comp::kShell) = 80;
     B_SHELL();
-    EXPECT_FLOAT_EQ(ZDIMG(1), 80.0f);
+    EXPECT_FLOAT_EQ(ZDIMG(comp::kShell), 80.0f);
     EXPECT_NE(message_lines().find("ShlCylActThk,"), std::string::npos);
 }
 
@@ -55,31 +55,31 @@ TEST_F(ShellDriver, FormedCoverLengthensTheShellOnce) {
 // factor 0.2528. Item 365 = 3: 0.33.
 TEST_F(ShellDriver, FlatShellCoverAttachmentFactor) {
     EXCHANGER_TYPE() = 2;
-    ZMAT(7) = 1109;
-    ZTYP(7) = 4;
+    ZMAT(comp::kShellCover) = 1109;
+    ZTYP(comp::kShellCover) = 4;
     B_SHELL();
-    EXPECT_NEAR(ZDIMG(7), 0.2528f, 2e-4f);
-    EXPECT_FLOAT_EQ(ZOD(7), 24.0f - 2.0f * ZTKS(1));  // inside the shell (exchanger type 2)
-    EXPECT_GT(ZTKS(7), 0.0f);                         // and the cover designed on it
-    ZDIMG(7) = 0;
+    EXPECT_NEAR(ZDIMG(comp::kShellCover), 0.2528f, 2e-4f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kShellCover), 24.0f - 2.0f * ZTKS(comp::kShell));  // inside the shell (exchanger type 2)
+    EXPECT_GT(ZTKS(comp::kShellCover), 0.0f);                         // and the cover designed on it
+    ZDIMG(comp::kShellCover) = 0;
     RAW_INPUT(365) = 3;
     B_SHELL();
-    EXPECT_FLOAT_EQ(ZDIMG(7), 0.33f);
+    EXPECT_FLOAT_EQ(ZDIMG(comp::kShellCover), 0.33f);
 }
 
 // A sleeve without diameter takes 1.2 times the shell's, rounded up to
 // 1/16 in (28.8 in), with message 180; its length 0.6 of the tubes'.
 TEST_F(ShellDriver, SleeveDefaults) {
     EXCHANGER_TYPE() = 2;
-    ZMAT(117) = 1109;
-    ZTYP(117) = 94;
-    ZDIMB(38) = 200;
-    ZOD(1) = 24.05f;
+    ZMAT(comp::kExpansionJoint) = 1109;
+    ZTYP(comp::kExpansionJoint) = 94;
+    ZDIMB(comp::kTubes) = 200;
+    ZOD(comp::kShell) = 24.05f;
     B_SHELL();
-    EXPECT_FLOAT_EQ(ZOD(117), 28.875f);
-    EXPECT_FLOAT_EQ(ZDIMD(117), 120.0f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kExpansionJoint), 28.875f);
+    EXPECT_FLOAT_EQ(ZDIMD(comp::kExpansionJoint), 120.0f);
     EXPECT_EQ(count("Message,Warning; 180;117;"), 1) << message_lines();
-    EXPECT_GT(ZTKS(117), 0.0f);
+    EXPECT_GT(ZTKS(comp::kExpansionJoint), 0.0f);
 }
 
 // A floating head inside a shell cover (rear head 60, T): the shell, then the
@@ -87,21 +87,21 @@ TEST_F(ShellDriver, SleeveDefaults) {
 // and a third of the rest; item 533 gives the length outright.
 TEST_F(ShellDriver, FloatingHeadRoad) {
     EXCHANGER_TYPE() = 3;
-    ZTYP(3) = 60;
-    ZMAT(4) = 1109;
-    ZOD(4) = 30;
-    ZDIMG(4) = 40;
-    ZNO(7) = 2;
-    ZDIMB(7) = 8;
+    ZTYP(comp::kRearHeadCylinder) = 60;
+    ZMAT(comp::kShellCoverCylinder) = 1109;
+    ZOD(comp::kShellCoverCylinder) = 30;
+    ZDIMG(comp::kShellCoverCylinder) = 40;
+    ZNO(comp::kShellCover) = 2;
+    ZDIMB(comp::kShellCover) = 8;
     B_SHELL();
-    EXPECT_GT(ZTKS(1), 0.0f);
-    EXPECT_GT(ZTKS(4), 0.0f);
-    EXPECT_NEAR(ZDIMG(4), 43.998f, 1e-4f);
+    EXPECT_GT(ZTKS(comp::kShell), 0.0f);
+    EXPECT_GT(ZTKS(comp::kShellCoverCylinder), 0.0f);
+    EXPECT_NEAR(ZDIMG(comp::kShellCoverCylinder), 43.998f, 1e-4f);
     B_SHELL();
-    EXPECT_NEAR(ZDIMG(4), 43.998f, 1e-4f);
+    EXPECT_NEAR(ZDIMG(comp::kShellCoverCylinder), 43.998f, 1e-4f);
     RAW_INPUT(533) = 55;
     B_SHELL();
-    EXPECT_FLOAT_EQ(ZDIMG(4), 55.0f);
+    EXPECT_FLOAT_EQ(ZDIMG(comp::kShellCoverCylinder), 55.0f);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(ShellExamples, EveryExampleDesignsAndReportsItsShell) {
         RunFolders f;
         const std::string lines = run(f, c.name, example(c.name));
         EXPECT_NE(lines.find(c.line), std::string::npos) << c.name << "\n" << lines;
-        EXPECT_FLOAT_EQ(ZTKS(1), c.wall) << c.name;
+        EXPECT_FLOAT_EQ(ZTKS(comp::kShell), c.wall) << c.name;
         EXPECT_FLOAT_EQ(shell_section(4), c.wall) << c.name;
         EXPECT_FLOAT_EQ(shell_section(20), 1.0f) << c.name;
         EXPECT_GT(shell_section(3), 0.0f) << c.name;  // a required wall
@@ -101,16 +101,16 @@ TEST_F(ShellExamples, ShellCoversAreDesigned) {
         EXPECT_EQ(not_stored, 0) << c.name;
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(4), c.wall) << c.name;
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(15), 2.0f) << c.name;
-        EXPECT_FLOAT_EQ(ZTKS(7), c.wall) << c.name;
-        EXPECT_FLOAT_EQ(ZNO(7), 3.0f * c.wall) << c.name;  // straight flange 3 s
+        EXPECT_FLOAT_EQ(ZTKS(comp::kShellCover), c.wall) << c.name;
+        EXPECT_FLOAT_EQ(ZNO(comp::kShellCover), 3.0f * c.wall) << c.name;  // straight flange 3 s
     }
     RunFolders f;
     run(f, "AES_CS", example("AES_CS"));
     std::int64_t not_stored = 0;
     DSKIO(1, 0, 4, 7, not_stored);
     EXPECT_EQ(not_stored, 0);
-    EXPECT_GT(ZOD(4), 0.0f);
-    EXPECT_FLOAT_EQ(ZOD(7), ZOD(4));
+    EXPECT_GT(ZOD(comp::kShellCoverCylinder), 0.0f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kShellCover), ZOD(comp::kShellCoverCylinder));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(CylinderRun, MillToleranceByProductForm) {
     B_THKTOL(1, 51, 1000, 8.0f, tolerance, 0.0f);
     EXPECT_EQ(tolerance, 0.0f);
     RAW_INPUT(67) = 0;
-    ZMAT(1) = 24010;
+    ZMAT(comp::kShell) = 24010;
     B_THKTOL(1, 51, 1000, 8.0f, tolerance, 0.0f);
     EXPECT_FLOAT_EQ(tolerance, 0.3f);
     // Item 68 speaks for the heads' cylinders.
@@ -166,7 +166,7 @@ TEST_F(CylinderRun, NoScheduleWallFound) {
     B_PIPSC(1, 31, 0, 0.6f, selected);
     EXPECT_FLOAT_EQ(selected, 0.6f);
     EXPECT_EQ(count("; 201;95;"), 0);
-    ZARR18(29) = 2;
+    ZARR18(cmw::kTubePipeWall) = 2;
     B_PIPSC(1, 31, 0, 0.6f, selected);
     EXPECT_FLOAT_EQ(selected, 9999.0f);
     EXPECT_EQ(count("Message,Warning;  54;95;"), 1) << message_lines();

@@ -45,7 +45,7 @@ struct Div2Fixture : PageFixture {
     // unit system: 1 US customary, 2 SI, 3 metric (kgf)
     explicit Div2Fixture(int units = 1) : PageFixture({"B_NP"}) {
         B_LINEM(units);
-        ZTKS(124) = static_cast<float>(units);
+        ZTKS(slot::kShellSide) = static_cast<float>(units);
         RAW_INPUT(1998) = 2.0f;
     }
     std::string field(const std::string& key, std::size_t n) const {

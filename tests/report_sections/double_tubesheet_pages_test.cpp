@@ -47,7 +47,7 @@ struct DoubleFixture : PageFixture {
         TUBESHEET_THERMAL_DATA_BLOCK = {};
         TUBESHEET_SIDE_RESULTS_BLOCK = {};
         for (int c : {11, 13, 38}) ZMAT(c) = ZOD(c) = ZTKS(c) = ZNO(c) = 0.0f;
-        ZDIMD(125) = 0.0f;
+        ZDIMD(slot::kTubeSide) = 0.0f;
         stage_asme_materials();
     }
     ~DoubleFixture() {
@@ -56,8 +56,8 @@ struct DoubleFixture : PageFixture {
         TUBESHEET_SIDE_RESULTS_BLOCK = {};
     }
     void materials(float ring = kRingMaterial) {
-        ZMAT(11) = kPlate1Material;
-        ZMAT(13) = kPlate2Material;
+        ZMAT(comp::kFrontTubesheet) = kPlate1Material;
+        ZMAT(comp::kFrontInnerTubesheet) = kPlate2Material;
         D(kTubeMat) = kTubeMaterial;
         D(kRingMat) = ring;
     }
@@ -169,12 +169,12 @@ TEST(DoubleTubesheetPages, FieldsReadTheirWords) {
     TSR_DT_INNER_ALLOW() = 16000.0f;
     TSR_DT_OUTER_ALLOW() = 17000.0f;
     TSR_TUBE_TMEAN() = 333.0f;
-    ZOD(11) = 31.0f;
-    ZOD(13) = 32.0f;
-    ZOD(38) = 0.75f;
-    ZTKS(38) = 0.065f;
-    ZNO(38) = 400.0f;
-    ZDIMD(125) = 344.0f;
+    ZOD(comp::kFrontTubesheet) = 31.0f;
+    ZOD(comp::kFrontInnerTubesheet) = 32.0f;
+    ZOD(comp::kTubes) = 0.75f;
+    ZTKS(comp::kTubes) = 0.065f;
+    ZNO(comp::kTubes) = 400.0f;
+    ZDIMD(slot::kTubeSide) = 344.0f;
     using Fields = std::vector<std::pair<std::size_t, double>>;
     auto w = [](int word) { return 100.0 * word; };
     auto a = [](int word) { return 1e-7 * word; };

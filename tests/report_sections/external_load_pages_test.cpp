@@ -76,9 +76,9 @@ TEST(ExternalLoadPages, ThreePagesPerNozzle) {
     B_LINEM(1);
     const char* long_name = "NOZZLE-61-SHELL-INLET-TP";  // 24 characters
     std::memcpy(&VOCAB_BVOS.text.c[kComponentNameOffset + 24 * 61], long_name, 24);
-    ZMAT(61) = ZMAT(65) = 1.0f;
-    ZDIMF(61) = 1.0f;
-    ZDIMF(65) = 2.0f;
+    ZMAT(comp::kNozzleFirst) = ZMAT(comp::kNozzleFirst + 4) = 1.0f;
+    ZDIMF(comp::kNozzleFirst) = 1.0f;
+    ZDIMF(comp::kNozzleFirst + 4) = 2.0f;
     store_loads(61, load_block());
     store_loads(65, load_block());
     std::vector<std::string> areas;
@@ -133,8 +133,8 @@ TEST(ExternalLoadPages, NozzlesLeftOut) {
     };
     for (const Case& c : cases) {
         PageFixture f({"B_AC"});
-        ZMAT(61) = c.material;
-        ZDIMF(61) = 1.0f;
+        ZMAT(comp::kNozzleFirst) = c.material;
+        ZDIMF(comp::kNozzleFirst) = 1.0f;
         if (c.stored) store_loads(61, load_block(c.changes));
         std::int64_t nozzle = 0;
         B_EXLDPG("DO ", nozzle);
@@ -153,8 +153,8 @@ TEST(ExternalLoadPages, VesselDiameter) {
     for (const auto& c : cases) {
         PageFixture f({"B_AC"});
         B_LINEM(1);
-        ZMAT(61) = 1.0f;
-        ZDIMF(61) = 1.0f;
+        ZMAT(comp::kNozzleFirst) = 1.0f;
+        ZDIMF(comp::kNozzleFirst) = 1.0f;
         store_loads(61, load_block({{31, c.inside}, {32, c.outside}}));
         std::int64_t nozzle = 0;
         B_EXLDPG("DO ", nozzle);
@@ -177,8 +177,8 @@ TEST(ExternalLoadPages, InteractionMarginsWithTheirUnits) {
     for (const auto& c : cases) {
         PageFixture f({"B_AC"});
         B_LINEM(c.units);
-        ZMAT(61) = 1.0f;
-        ZDIMF(61) = 1.0f;
+        ZMAT(comp::kNozzleFirst) = 1.0f;
+        ZDIMF(comp::kNozzleFirst) = 1.0f;
         store_loads(61, load_block({{35, 12000.0f}, {36, 1500.0f}, {37, 1800.0f}}));
         std::int64_t nozzle = 0;
         B_EXLDPG("DO ", nozzle);
@@ -203,8 +203,8 @@ TEST(ExternalLoadPages, InteractionMarginsWithTheirUnits) {
 TEST(ExternalLoadPages, AllowableLoadsPageAsWritten) {
     PageFixture f({"B_AC"});
     B_LINEM(1);
-    ZMAT(61) = 1.0f;
-    ZDIMF(61) = 1.0f;
+    ZMAT(comp::kNozzleFirst) = 1.0f;
+    ZDIMF(comp::kNozzleFirst) = 1.0f;
     store_loads(61, load_block());
     std::int64_t nozzle = 0;
     B_EXLDPG("DO ", nozzle);

@@ -359,7 +359,7 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
             }
             // The uncorroded set printed.
             CalcFixture::analysis(120, 1, words);
-            ZARR31(15) = 2.0f;
+            ZARR31(comp::kFrontCladding) = 2.0f;
         }
         if (c.cone) {
             ZTYP(comp::kFrontHeadCylinder) = 25.0f;
@@ -389,7 +389,7 @@ TEST(FixedDiv1Calculation, GammaShown) {
         words.push_back({uxr::kGammaMax, 0.0412f});
         words.push_back({uxr::kGamma, -0.0283f});
         CalcFixture::analysis(15, 1, words);
-        ZARR24(125) = -0.0305f;
+        ZARR24(slot::kTubeSide) = -0.0305f;
         RAW_INPUT(1661) = c.item1661;
         B_FXTSR1("DO ", 11, 0);
         ASSERT_NE(f.page("B_MA0026"), nullptr);

@@ -155,7 +155,7 @@ TEST(FixedDiv1ClosingFirst, PagesByOptions) {
     for (const Case& c : cases) {
         ClosingFixture f;
         ClosingFixture::section(1);
-        ZARR17(128) = c.option;
+        ZARR17(slot::kSideExtra) = c.option;
         RAW_INPUT(1105) = c.item1105;
         RAW_INPUT(1661) = c.item1661;
         B_FXTSR1("DO ", 11, 0);
@@ -326,12 +326,12 @@ TEST(FixedDiv1ClosingFirst, ConditionsPage) {
         ClosingFixture f;
         us_design_data();
         ZDIMG(comp::kTubes) = c.tubes;
-        ZARR17(128) = c.option;
+        ZARR17(slot::kSideExtra) = c.option;
         RAW_INPUT(1105) = c.item1105;
         RAW_INPUT(1661) = c.item1661;
         RAW_INPUT(156) = c.item156;
-        ZARR31(128) = 160.0f;
-        ZARR31(129) = 240.0f;
+        ZARR31(slot::kSideExtra) = 160.0f;
+        ZARR31(slot::kTubesheetShellSide) = 240.0f;
         TS_METAL_TEMP(tmt::kItem167) = 320.0f;
         TS_METAL_TEMP(tmt::kItem168) = 350.0f;
         TS_METAL_TEMP(tmt::kItem170) = 410.0f;
@@ -378,7 +378,7 @@ TEST(FixedDiv1ClosingFirst, ConditionsPageSi) {
     ZTYP(slot::kTubesheetShellSide) = 200.0f;
     ClosingFixture::section(1);
     RAW_INPUT(1661) = 2.0f;
-    ZARR31(128) = 1.1f;
+    ZARR31(slot::kSideExtra) = 1.1f;
     ClosingFixture::conditions(7, 1.0342f, 148.9f, 0, 21.1f);
     ClosingFixture::conditions(8, 1.0342f, 148.9f, 1.7237f, 190.5f);
     B_FXTSR1("DO ", 11, 0);
@@ -411,10 +411,10 @@ TEST(FixedDiv1ClosingFirst, GammaBounds) {
         ClosingFixture f;
         ClosingFixture::section(1);
         for (const auto& [row, gamma] : c.gammas) ClosingFixture::store(kGamma, row) = gamma;
-        ZARR27(128) = c.upper[0];
-        ZARR27(129) = c.upper[1];
-        ZARR28(128) = c.lower[0];
-        ZARR28(129) = c.lower[1];
+        ZARR27(slot::kSideExtra) = c.upper[0];
+        ZARR27(slot::kTubesheetShellSide) = c.upper[1];
+        ZARR28(slot::kSideExtra) = c.lower[0];
+        ZARR28(slot::kTubesheetShellSide) = c.lower[1];
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.fields("B_MB0150", 33, 35), c.bounds) << c.what;
     }
@@ -425,11 +425,11 @@ TEST(FixedDiv1ClosingFirst, GivenExpansionsPage) {
     for (int units : {1, 2}) {
         ClosingFixture f(units);
         ClosingFixture::section(1);
-        ZARR17(128) = 2.0f;
-        ZARR27(128) = units == 1 ? 0.0625f : 1.6f;
-        ZARR27(129) = units == 1 ? 0.05f : 1.25f;
-        ZARR28(128) = units == 1 ? -0.0312f : -0.8f;
-        ZARR28(129) = 0.0f;
+        ZARR17(slot::kSideExtra) = 2.0f;
+        ZARR27(slot::kSideExtra) = units == 1 ? 0.0625f : 1.6f;
+        ZARR27(slot::kTubesheetShellSide) = units == 1 ? 0.05f : 1.25f;
+        ZARR28(slot::kSideExtra) = units == 1 ? -0.0312f : -0.8f;
+        ZARR28(slot::kTubesheetShellSide) = 0.0f;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.fields("B_AC0146"), units == 1 ? (Strings{"in", "0.0625", "0.05", "-0.0312", "0"})
                                                    : (Strings{"mm", "1.6", "1.25", "-0.8", "0"}))
@@ -641,7 +641,7 @@ TEST(FixedDiv1ClosingFirst, StressesPage) {
         COMPONENT_RECORD(uxr::kSpsC) = 60000.0f;
         std::int64_t flag = 0;
         DSKIO(store::kStore, store::kFromRecord, 5, 16, flag);
-        ZARR31(16) = 1.0f;
+        ZARR31(comp::kRearCladding) = 1.0f;
         UHX_CASE_STORE.gov_var = 2.0f;
         auto at = [](int n, int row) -> float& { return UHX_RESULT(n, 2, 2, row, 1); };
         for (int row = 1; row <= 8; ++row) {
@@ -739,7 +739,7 @@ TEST(FixedDiv1ClosingFirst, PagePairHeadings) {
         w.config_letter.assign("a");
         w.user_cases = 0.0f;
         w.page_counter = c.counter;
-        ZARR17(128) = c.option;
+        ZARR17(slot::kSideExtra) = c.option;
         for (int row = 1; row <= 3; ++row) {
             ClosingFixture::table(kFactSRecheck, row) = c.recheck;
             ClosingFixture::table(kFactCRecheck, row) = 1.0f;

@@ -230,7 +230,7 @@ TEST(FixedDiv1ClosingSecond, DashesAndDisplayValues) {
         Fixture f;
         ZTYP(comp::kShell) = 1.0f;
         RAW_INPUT(1376) = d.joint_type;
-        ZDIMI(117) = d.n;
+        ZDIMI(comp::kExpansionJoint) = d.n;
         fx_closing_pages_second();
         const std::string key = d.joint_type == 3 ? "B_TE0005" : "B_TE0008";
         EXPECT_EQ(f.field(key, 1), d.shown) << d.n << " " << d.joint_type;

@@ -135,7 +135,7 @@ TEST(FixedDiv1ClosingThird, PagesAndHeadings) {
             W.page_counter = c.counter;
             W.two_diameter_shell = c.two_diameter;
             W.elastic_plastic = c.elastic_plastic;
-            ZARR16(119) = c.alternative;
+            ZARR16(comp::kJointShape) = c.alternative;
             set_tjd_method(static_cast<std::int64_t>(c.method));
             TSR_TEMAX(1) = c.extension;
             TSR_TEMAX(2) = 0.7f;  // the other side's extension does not count
@@ -213,7 +213,7 @@ TEST(FixedDiv1ClosingThird, GasketedChannelDashes) {
     for (std::int64_t gasketed : {0, 1}) {
         Fixture f;
         FIXED_DIV1_WORDS.gasketed_channel = gasketed;
-        ZARR16(119) = 2.0f;
+        ZARR16(comp::kJointShape) = 2.0f;
         for (std::int64_t r = 1; r <= 8; ++r) {
             set_case(kShellMembrane, r, 10.5f);
             set_case(kChannelMembrane, r, 20.25f);
@@ -242,7 +242,7 @@ TEST(FixedDiv1ClosingThird, GasketedChannelDashes) {
 TEST(FixedDiv1ClosingThird, AlternativePressureColumn) {
     for (float switch_word : {0.0f, 2.0f}) {
         Fixture f(1);
-        ZARR16(119) = switch_word;
+        ZARR16(comp::kJointShape) = switch_word;
         set_load(1, 1111.0f, 1);
         set_load(1, 2222.0f, 2);
         UHX_PE_J0(2, 1, 1, 1) = -12.25f;

@@ -125,12 +125,12 @@ TEST(FixedDiv1DataPages, PageOrderAndHeadings) {
         DataFixture f;
         DataFixture::analysis(15, {});
         RAW_INPUT(331) = c.item331;
-        ZMAT(15) = c.clad_material;
-        ZTKS(15) = c.clad_thickness;
+        ZMAT(comp::kFrontCladding) = c.clad_material;
+        ZTKS(comp::kFrontCladding) = c.clad_thickness;
         ZTYP(comp::kShell) = c.shell_type;
         EXCHANGER_TYPE() = c.exchanger;
-        ZARR18(49) = c.derived_front;
-        ZARR18(50) = c.derived_rear;
+        ZARR18(cmw::kFrontGasketDiameter) = c.derived_front;
+        ZARR18(cmw::kRearGasketDiameter) = c.derived_rear;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(data_outline(f), c.outline) << c.what;
         f.expect_templates_match();
@@ -378,10 +378,10 @@ TEST(FixedDiv1DataPages, BothConditionsPageAndShownDiameter) {
         DataFixture::analysis(c.tubesheet == 11 ? (c.set_word == 2 ? 120 : 15) : (c.set_word == 2 ? 121 : 16), us);
         ZARR31(c.tubesheet + 4) = c.set_word;
         ZTKS(c.tubesheet) = 1.625f;
-        ZOD(11) = 41.0f;  // not the flange-derived diameter itself
-        ZOD(12) = 42.0f;
-        ZARR18(49) = c.derived_front;
-        ZARR18(50) = c.derived_rear;
+        ZOD(comp::kFrontTubesheet) = 41.0f;  // not the flange-derived diameter itself
+        ZOD(comp::kRearTubesheet) = 42.0f;
+        ZARR18(cmw::kFrontGasketDiameter) = c.derived_front;
+        ZARR18(cmw::kRearGasketDiameter) = c.derived_rear;
         B_FXTSR1("DO ", c.tubesheet, 1);
         Strings expected = us_fields;
         expected.push_back("");
@@ -405,7 +405,7 @@ TEST(FixedDiv1DataPages, DimensionPagesSi) {
     {
         DataFixture f(2);
         DataFixture::analysis(15, words);
-        ZTKS(11) = 41.28f;
+        ZTKS(comp::kFrontTubesheet) = 41.28f;
         RAW_INPUT(331) = 2;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.fields("B_MB0105"),
@@ -416,7 +416,7 @@ TEST(FixedDiv1DataPages, DimensionPagesSi) {
     }
     DataFixture f(2);
     DataFixture::analysis(15, words);
-    ZTKS(11) = 41.28f;
+    ZTKS(comp::kFrontTubesheet) = 41.28f;
     B_FXTSR1("DO ", 11, 0);
     const Strings got = f.fields("B_MB0104");
     ASSERT_EQ(got.size(), 24u);
@@ -536,8 +536,8 @@ TEST(FixedDiv1DataPages, TwoDiameterShellPages) {
         ZMAT(comp::kKettleShell) = 1109.0f;
         ZDIMD(slot::kTubesheetTubeSide) = 22.5f;  // the cone angle as input processing left it
         RAW_INPUT(331) = c.item331;
-        ZARR19(24) = c.toggle;
-        ZARR31(15) = static_cast<float>(c.set_word);
+        ZARR19(comp::kExtraFlangeA) = c.toggle;
+        ZARR31(comp::kFrontCladding) = static_cast<float>(c.set_word);
         struct Pair {
             int value;
             float set1, set2;

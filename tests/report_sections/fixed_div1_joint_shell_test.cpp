@@ -142,10 +142,10 @@ TEST(FixedDiv1JointShell, PagesHeadingsAndBreak) {
     for (const Case& c : cases) {
         JointShellFixture f;
         JointShellFixture::analysis(c.config, 2, {{uxr::kReducedB, c.reduced}, {uxr::kReductionP, 33.333336f}});
-        ZTYP(2) = c.front_head;
+        ZTYP(comp::kFrontHeadCylinder) = c.front_head;
         RAW_INPUT(1610) = c.radial_option;
         RAW_INPUT(1719) = c.item1719;
-        if (c.two_diameter) ZTYP(1) = 60.0f;
+        if (c.two_diameter) ZTYP(comp::kShell) = 60.0f;
         EXPECT_EQ(f.stretch_outline(0), c.outline) << c.what;
         f.expect_templates_match();
     }
@@ -240,11 +240,11 @@ TEST(FixedDiv1JointShell, FieldsInUsAndSiUnits) {
         TJD_FIRST_LIMITED(2, 10) = 1.0f;  // column of joint type 1: not read
         JOINT_LOAD_LIMITS(jll::kFullStrength) = 4510.4f;
         JOINT_LOAD_LIMITS(jll::kFactoredFullStrength) = 999.0f;  // load cases above 3 only
-        ZARR28(39) = 3000.0f;
-        ZARR25(38) = 0.8f;
-        ZARR31(38) = 36.0f;
-        ZARR26(38) = 28.8f;
-        ZARR16(101) = 0.85f;
+        ZARR28(comp::kBaffles) = 3000.0f;
+        ZARR25(comp::kTubes) = 0.8f;
+        ZARR31(comp::kTubes) = 36.0f;
+        ZARR26(comp::kTubes) = 28.8f;
+        ZARR16(cmw::kShellWeldEfficiency) = 0.85f;
         B_FXTSR1("DO ", 11, 0);
         for (const Page& p : pages) EXPECT_EQ(f.fields(p.key), units == 1 ? p.us : p.si) << p.key << " " << units;
         f.expect_templates_match();
@@ -334,7 +334,7 @@ TEST(FixedDiv1JointShell, AllowableJointLoad) {
         JOINT_LOAD_LIMITS(jll::kPartialStrength) = 3500.0f;
         JOINT_LOAD_LIMITS(jll::kFactoredFullStrength) = 6000.0f;
         JOINT_LOAD_LIMITS(jll::kFactoredPartialStrength) = 5200.0f;
-        ZARR28(39) = c.weld;
+        ZARR28(comp::kBaffles) = c.weld;
         TUBE_JOINT_DATA(tjd::kJointType) = c.joint_type;
         // Joint type 4 reads column 2, type 1 column 10; case 0 reads row 1.
         const std::int64_t column = c.joint_type == 4 ? 2 : 10;
@@ -498,9 +498,9 @@ TEST(FixedDiv1JointShell, TwoDiameterShellAndConicalChannel) {
         JointShellFixture f(units);
         JointShellFixture::analysis(1, 2, {{uxr::kSigma1, 1234.25f}, {uxr::kSigmaK1, -567.5f},
                                            {uxr::kSigmaK2, 890.125f}, {uxr::kSigmaLc, 4321.0f}});
-        ZARR31(15) = 1;
-        ZTYP(1) = 60.0f;
-        ZTYP(2) = 25.0f;
+        ZARR31(comp::kFrontCladding) = 1;
+        ZTYP(comp::kShell) = 60.0f;
+        ZTYP(comp::kFrontHeadCylinder) = 25.0f;
         for (int n = 7; n <= 11; ++n) {
             UHX_CONE_DATA(n, 1, 1) = 0.5f * static_cast<float>(n) + 0.0001f;  // 3.5001 .. 5.5001
             UHX_CONE_DATA(n, 1, 2) = 9.0f;   // the uncorroded set: not printed

@@ -249,10 +249,10 @@ TEST(FixedDiv1PositionPages, UntubedSegmentPage) {
         Fixture f(1);
         FIXED_DIV1_WORDS.side = c.side;
         FIXED_DIV1_WORDS.differs = c.differs;
-        ZTYP(39) = c.type39;
-        ZARR16(37) = c.switch37;
-        ZDIMF(15) = c.limit1;
-        ZDIMF(16) = c.limit2;
+        ZTYP(comp::kBaffles) = c.type39;
+        ZARR16(comp::kTubeProjections) = c.switch37;
+        ZDIMF(comp::kFrontCladding) = c.limit1;
+        ZDIMF(comp::kRearCladding) = c.limit2;
         ZDIMH(comp::kShell) = c.shell;
         UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
         u.UP_H = c.height;
@@ -276,7 +276,7 @@ TEST(FixedDiv1PositionPages, UntubedSegmentValues) {
     for (int units : {1, 2}) {
         Fixture f(units);
         FIXED_DIV1_WORDS.side = 2;
-        ZTYP(39) = 5.0f;
+        ZTYP(comp::kBaffles) = 5.0f;
         COMPONENT_WORKAREA(uxr::kTubesheetModulus) = 28.3e6f;
         UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
         u.UP_DS = 4.0f;

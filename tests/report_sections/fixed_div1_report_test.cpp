@@ -150,12 +150,12 @@ TEST(FixedDiv1Report, ResultSetOfEachCall) {
         Div1Fixture::analysis(15, 1);
         Div1Fixture::analysis(120, 2);
         RAW_INPUT(331) = c.item331;
-        ZARR19(24) = c.toggle;
-        ZARR31(15) = c.set_word;
+        ZARR19(comp::kExtraFlangeA) = c.toggle;
+        ZARR31(comp::kFrontCladding) = c.set_word;
         B_FXTSR1("DO ", 11, 0);
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ((Strings{f.field("B_IM0001", 2, 1), f.field("B_IM0001", 2, 2)}), c.letters) << c.what;
-        EXPECT_EQ(ZARR19(24), c.toggle_after) << c.what;
+        EXPECT_EQ(ZARR19(comp::kExtraFlangeA), c.toggle_after) << c.what;
     }
 }
 
@@ -168,10 +168,10 @@ TEST(FixedDiv1Report, SetKeptBetweenCallsNotBetweenRuns) {
         Div1Fixture::analysis(15, 1);
         Div1Fixture::analysis(120, 2);
         RAW_INPUT(331) = 1;
-        ZARR31(15) = 2;
+        ZARR31(comp::kFrontCladding) = 2;
         B_FXTSR1("DO ", 11, 0);
         RAW_INPUT(331) = 3;
-        ZARR31(15) = 1;
+        ZARR31(comp::kFrontCladding) = 1;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ((Strings{f.field("B_IM0001", 2, 1), f.field("B_IM0001", 2, 2)}), (Strings{"b", "b"}));
     }
@@ -197,7 +197,7 @@ TEST(FixedDiv1Report, SetNeverStoredWritesNoPage) {
     EXPECT_EQ(f.frame_keys(), (Strings{"B_IM0001", "B_IM0011", "B_MB0145"}));
     B_FXTSR1("DO ", 11, 0);
     EXPECT_EQ(f.pages.size(), first);
-    EXPECT_EQ(ZARR19(24), 2.0f);
+    EXPECT_EQ(ZARR19(comp::kExtraFlangeA), 2.0f);
     EXPECT_EQ(words().section_stored, 0);
 }
 
@@ -211,7 +211,7 @@ TEST(FixedDiv1Report, SideThatGaveUpWritesNoPage) {
         Div1Fixture f;
         RTF_FLAG = 1;
         Div1Fixture::analysis(15, 1);
-        ZARR31(15) = 1;
+        ZARR31(comp::kFrontCladding) = 1;
         UHX_SIDE_GAVE_UP(side) = 1;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.frame_keys().empty(), side == 1);
@@ -295,8 +295,8 @@ TEST(FixedDiv1Report, DeltaGrooveAndPressureTexts) {
     for (const Case& c : cases) {
         Div1Fixture f;
         Div1Fixture::analysis(c.tubesheet == 11 ? 15 : 16, 2);
-        ZTYP(2) = c.front_type;
-        ZTYP(3) = c.rear_type;
+        ZTYP(comp::kFrontHeadCylinder) = c.front_type;
+        ZTYP(comp::kRearHeadCylinder) = c.rear_type;
         ZTKS(c.tubesheet + 4) = c.cladding;
         RAW_INPUT(1610) = c.option;
         B_FXTSR1("DO ", c.tubesheet, 1);
@@ -314,7 +314,7 @@ TEST(FixedDiv1Report, MaterialNames) {
     Div1Fixture f;
     Div1Fixture::analysis(15, 1, {{uxr::kTsMaterial, 1109}, {uxr::kTubeMaterial, 1109}});
     Div1Fixture::analysis(16, 1, {{uxr::kTsMaterial, 1109}});
-    ZMAT(15) = 1109.0f;
+    ZMAT(comp::kFrontCladding) = 1109.0f;
     B_FXTSR1("DO ", 11, 1);
     // SA-516 70 in the shipped set.
     const std::string name = "SA-516 Gr. 70 plate, carbon steel, K02700";
@@ -339,7 +339,7 @@ TEST(FixedDiv1Report, SketchLetterAndPattern) {
                           Case{14, "", 4, 28}}) {
         Div1Fixture f;
         Div1Fixture::analysis(15, 1, {{uxr::kLayout, c.layout}});
-        ZARR17(114) = c.code;
+        ZARR17(comp::kLongitudinalBaffle) = c.code;
         RAW_INPUT(1016) = 1;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(words().sketch_letter.trimmed(), c.letter) << c.code;
@@ -372,7 +372,7 @@ TEST(FixedDiv1Report, GoverningMarks) {
     for (const Case& c : cases) {
         Div1Fixture f;
         Div1Fixture::analysis(16, 1);
-        ZARR31(16) = 1;
+        ZARR31(comp::kRearCladding) = 1;
         UHX_CASE_STORE.gov_var = 2;
         for (const Row& r : c.rows) {
             // Side 2 (tubesheet 12), result set 1, column 2; the same values in
@@ -484,11 +484,11 @@ TEST(FixedDiv1Report, AttachmentPage) {
             Div1Fixture::analysis(15, 2);
             TUBESHEET_JOINT_CODE() = joint_code;
             RAW_INPUT(1016) = item1016;
-            ZARR17(114) = 2;
-            ZARR16(8) = c.a;
-            ZARR16(9) = c.b;
-            ZARR16(10) = c.c;
-            ZDIMI(9) = c.leg;
+            ZARR17(comp::kLongitudinalBaffle) = 2;
+            ZARR16(cmw::kWeldA) = c.a;
+            ZARR16(cmw::kWeldB) = c.b;
+            ZARR16(cmw::kWeldC) = c.c;
+            ZDIMI(cmw::kWeldLeg) = c.leg;
             B_FXTSR1("DO ", 11, 0);
             ASSERT_EQ(f.frame_keys(), Strings{"B_MB0145"}) << c.units;
             Strings got;
@@ -505,8 +505,8 @@ TEST(FixedDiv1Report, NoApplicabilityPageWithoutItsCondition) {
     Div1Fixture::analysis(15, 2);
     TUBESHEET_JOINT_CODE() = 1.0f;
     RAW_INPUT(1016) = 2.0f;
-    ZTYP(2) = 25.0f;   // a cone head, but configuration b
-    ZTYP(1) = 60.0f;   // a two-diameter shell, but not a fixed unit
+    ZTYP(comp::kFrontHeadCylinder) = 25.0f;   // a cone head, but configuration b
+    ZTYP(comp::kShell) = 60.0f;   // a two-diameter shell, but not a fixed unit
     EXCHANGER_TYPE() = 2.0f;
     B_FXTSR1("DO ", 11, 0);
     EXPECT_TRUE(f.frame_keys().empty());
@@ -537,9 +537,9 @@ TEST(FixedDiv1Report, ConicalChannelPage) {
         const std::int64_t side = c.tubesheet - 10;
         Div1Fixture::analysis(c.tubesheet == 11 ? 120 : 121, 1);
         ZARR31(c.tubesheet + 4) = 2;  // the uncorroded set
-        ZTYP(2) = c.front_type;
-        ZMAT(2) = c.front_material;
-        ZTYP(3) = c.rear_type;
+        ZTYP(comp::kFrontHeadCylinder) = c.front_type;
+        ZMAT(comp::kFrontHeadCylinder) = c.front_material;
+        ZTYP(comp::kRearHeadCylinder) = c.rear_type;
         const float us[4] = {30.0f, 8.0f, 24.125f, 6.5f};
         const float si[4] = {30.0f, 203.2f, 612.78f, 165.1f};
         const float rear[4] = {15.5f, 100.0f, 500.0f, 90.25f};
@@ -583,9 +583,9 @@ TEST(FixedDiv1Report, TwoDiameterPage) {
         Div1Fixture f(c.units);
         RTF_FLAG = c.rtf;
         Div1Fixture::analysis(15, 2);
-        ZTYP(1) = 60.0f;
+        ZTYP(comp::kShell) = 60.0f;
         ZDIMD(slot::kTubesheetTubeSide) = 25.0f;  // the cone angle as input processing left it
-        ZDIMA(126) = c.units == 1 ? 20.0f : 500.0f;
+        ZDIMA(comp::kKettleReducer) = c.units == 1 ? 20.0f : 500.0f;
         TWO_DIAMETER_SHELL(tds::kLimitSmallInside) = c.units == 1 ? 24.0f : 600.0f;
         TWO_DIAMETER_SHELL(tds::kLimitLargeInside) = c.units == 1 ? 49.25f : 1250.5f;
         TWO_DIAMETER_SHELL(tds::kWithinLimits) = c.within;
@@ -625,8 +625,8 @@ TEST(FixedDiv1Report, PagePairHeadings) {
         ZDIMI(slot::kExchanger) = c.option;
         Div1Fixture::analysis(15, 1);
         RAW_INPUT(1016) = 1;
-        ZTYP(1) = 60.0f;
-        ZTYP(2) = 25.0f;
+        ZTYP(comp::kShell) = 60.0f;
+        ZTYP(comp::kFrontHeadCylinder) = 25.0f;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(stretch_outline(zto_outline(f.run.zto_lines(),
                                               {"B_MB0048", "B_MB0049", "B_MB0153", "B_MB0104", "B_MB0152",

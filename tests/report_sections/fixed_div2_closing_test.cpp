@@ -106,7 +106,7 @@ TEST(FixedDiv2Closing, ShellAxialStress) {
         ClosingFixture::case_table(kAxial, 2) = 120.0f * scale;
         ClosingFixture::case_table(kAxialCompressive, 2) = 9800.0f * scale;
         ClosingFixture::case_table(kAxial, 3) = std::numeric_limits<float>::quiet_NaN();
-        ZARR16(101) = 0.0f;
+        ZARR16(cmw::kShellWeldEfficiency) = 0.0f;
         B_FXTSR2("DO ", 11, 0);
         const bool us = units == 1;
         EXPECT_EQ(f.field("B_MB0139", 2), us ? "4350" : "29.99");

@@ -187,7 +187,7 @@ TEST(FixedDiv2Steps, PagesByConfigurationAndJoint) {
     };
     for (const Case& c : cases) {
         StepFixture f;
-        ZTYP(2) = c.front_head;
+        ZTYP(comp::kFrontHeadCylinder) = c.front_head;
         StepFixture::analysis(c.tubesheet == 11 ? 15 : 16, c.config,
                               {{uxr::kKj, c.kj}, {uxr::kDc, 600.0f}, {uxr::kGcCopy, 610.0f},
                                {uxr::kDs, 590.0f}, {uxr::kGs, 605.0f}, {uxr::kJ, 1.0f}});
@@ -223,7 +223,7 @@ TEST(FixedDiv2Steps, PagesByConfigurationAndJoint) {
 TEST(FixedDiv2Steps, OperandsOfTheDataSetPrinted) {
     StepFixture f;
     RAW_INPUT(331) = 1;
-    ZARR31(15) = 2;  // the analysis stored set 2 last
+    ZARR31(comp::kFrontCladding) = 2;  // the analysis stored set 2 last
     StepFixture::analysis(120, 1,
                           {{uxr::kDs, 23.25f}, {uxr::kShellThkMain, 0.375f}, {uxr::kDc, 23.25f},
                            {uxr::kChannelThk, 0.375f}, {uxr::kDsCorroded, 23.5f}, {uxr::kShellThkInput, 0.25f},

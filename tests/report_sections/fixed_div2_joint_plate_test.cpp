@@ -216,7 +216,7 @@ TEST(FixedDiv2JointPlate, PlatePages) {
         TS_METAL_TEMP(tmt::kPattern) = 2.0f;
         TS_METAL_TEMP(tmt::kLigamentArea) = area(0.2296129);
         TS_METAL_TEMP(tmt::kHeatedPerimeter) = area(1.4608406);
-        ZTYP(39) = 5.0f;
+        ZTYP(comp::kBaffles) = 5.0f;
         UNTUBED_PLATE_DATA.UP_DS = len(4.0);
         UNTUBED_PLATE_DATA.UP_DL = len(17.663522);
         UNTUBED_PLATE_DATA.UP_Z0 = 2.856477f;

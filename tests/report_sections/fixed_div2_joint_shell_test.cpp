@@ -142,7 +142,7 @@ TEST(FixedDiv2JointShell, AllowableJointLoad) {
     for (const Case& c : cases) {
         JointFixture f;
         JointFixture::analysis(2, c.position, {});
-        ZARR28(39) = c.weld;
+        ZARR28(comp::kBaffles) = c.weld;
         RAW_INPUT(1054) = c.option;
         JOINT_LOAD_LIMITS(jll::kFullStrength) = 1100.0f;
         JOINT_LOAD_LIMITS(jll::kPartialStrength) = 900.0f;
@@ -179,9 +179,9 @@ TEST(FixedDiv2JointShell, BucklingFields) {
         const bool us = units == 1;
         const float mm = us ? 1.0f : 25.4f;
         const float mpa = us ? 1.0f : 1.0f / 145.038f;
-        ZARR25(38) = 0.8f;
-        ZARR31(38) = 40.0f * mm;
-        ZARR26(38) = 32.0f * mm;
+        ZARR25(comp::kTubes) = 0.8f;
+        ZARR31(comp::kTubes) = 40.0f * mm;
+        ZARR26(comp::kTubes) = 32.0f * mm;
         JointFixture::analysis(2, 1,
                                {{uxr::kTubeOd, 0.75f * mm},
                                 {uxr::kTubeWall, 0.065f * mm},
@@ -446,7 +446,7 @@ TEST(FixedDiv2JointShell, BendingPageFields) {
 // the section also holds.
 TEST(FixedDiv2JointShell, OperandsOfTheDataSetPrinted) {
     JointFixture f;
-    ZARR31(15) = 2;  // the analysis stored set 2 last
+    ZARR31(comp::kFrontCladding) = 2;  // the analysis stored set 2 last
     JointFixture::analysis(2, 1,
                            {{uxr::kDs, 23.25f}, {uxr::kShellThk, 0.375f}, {uxr::kDsCorroded, 23.5f},
                             {uxr::kShellThkInput, 0.25f}},

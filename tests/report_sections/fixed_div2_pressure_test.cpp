@@ -128,7 +128,7 @@ void governing(const UnitCase& u) {
     }
     UHX_CASE_STORE.gov_ps = 0.3f * u.pt;
     UHX_CASE_STORE.gov_pt = 2.0f * u.pt;
-    ZARR24(125) = u.gamma;
+    ZARR24(slot::kTubeSide) = u.gamma;
 }
 
 }  // namespace
@@ -253,7 +253,7 @@ TEST(FixedDiv2Pressure, GammaOfTheGoverningCase) {
         PressureFixture::analysis(
             2, {{uxr::kGamma, c.gamma}, {uxr::kBandThk, c.band_thickness}, {uxr::kGammaBand, c.band_gamma}},
             c.position);
-        ZARR24(125) = 0.044f;
+        ZARR24(slot::kTubeSide) = 0.044f;
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(f.field("B_RL0017", 1), c.position_shown) << c.position;
         EXPECT_EQ(f.field("B_RL0017", 9), c.expansion_gamma) << c.position;

@@ -230,13 +230,13 @@ TEST(FixedDiv2Report, DataSetAndPassOfEachCall) {
         Div2Fixture::analysis(15, 1);
         Div2Fixture::analysis(120, 2);
         RAW_INPUT(331) = c.item331;
-        ZARR19(24) = c.toggle;
-        ZARR31(15) = c.stored;
+        ZARR19(comp::kExtraFlangeA) = c.toggle;
+        ZARR31(comp::kFrontCladding) = c.stored;
         UHX_CASE_STORE.gov_var = c.pass;
         B_FXTSR2("DO ", 11, 0);
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ((Strings{f.field("B_RL0001", 3, 1), f.field("B_RL0001", 3, 2)}), c.letters) << c.what;
-        EXPECT_EQ(ZARR19(24), c.toggle_after) << c.what;
+        EXPECT_EQ(ZARR19(comp::kExtraFlangeA), c.toggle_after) << c.what;
         EXPECT_EQ(words().pass, c.pass_read) << c.what;
     }
 }
@@ -249,7 +249,7 @@ TEST(FixedDiv2Report, SideThatGaveUpWritesNoPage) {
         SCOPED_TRACE(side);
         Div2Fixture f;
         Div2Fixture::analysis(15, 1);
-        ZARR31(15) = 1;
+        ZARR31(comp::kFrontCladding) = 1;
         UHX_SIDE_GAVE_UP(side) = 1;
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(f.frame_keys().empty(), side == 1);
@@ -336,7 +336,7 @@ TEST(FixedDiv2Report, LettersTextsAndLabels) {
     Div2Fixture f;
     RAW_INPUT(1003) = 1;
     RAW_INPUT(1016) = 1;
-    ZTYP(2) = 33.0f;
+    ZTYP(comp::kFrontHeadCylinder) = 33.0f;
     Div2Fixture::analysis(15, 3, {{uxr::kLayout, 2}});
     Div2Fixture::analysis(16, 9, {{uxr::kLayout, 3}});
     RAW_INPUT(1107) = 6;
@@ -512,9 +512,9 @@ TEST(FixedDiv2Report, AttachmentPageConditions) {
         RAW_INPUT(1003) = c.item1003;
         RAW_INPUT(1016) = c.item1016;
         TUBESHEET_JOINT_CODE() = c.run_word;
-        ZARR16(8) = 0.375f;
-        ZARR16(9) = 0.5f;
-        ZDIMI(9) = 0.25f;
+        ZARR16(cmw::kWeldA) = 0.375f;
+        ZARR16(cmw::kWeldB) = 0.5f;
+        ZDIMI(cmw::kWeldLeg) = 0.25f;
         B_FXTSR2("DO ", 11, 0);
         ASSERT_EQ(f.page("B_MB0145") != nullptr, c.page) << c.item1003 << " " << c.item1016 << " " << c.run_word;
         if (!c.page) continue;
@@ -549,7 +549,7 @@ TEST(FixedDiv2Report, TwoDiameterPage) {
         Div2Fixture f(c.units);
         RTF_FLAG = c.rtf;
         Div2Fixture::analysis(15, 2);
-        ZTYP(1) = c.shell_type;
+        ZTYP(comp::kShell) = c.shell_type;
         ZDIMD(slot::kTubesheetTubeSide) = 45.0f;
         ZDIMA(comp::kKettleReducer) = c.units == 1 ? 18.0f : 450.0f;
         TWO_DIAMETER_SHELL(tds::kLimitSmallInside) = c.units == 1 ? 24.0f : 600.0f;
@@ -618,7 +618,7 @@ TEST(FixedDiv2Report, OpeningPageHeadings) {
         RAW_INPUT(331) = c.item331;
         RAW_INPUT(1003) = 1;
         RAW_INPUT(1016) = 1;
-        ZTYP(1) = 60.0f;
+        ZTYP(comp::kShell) = 60.0f;
         Div2Fixture::analysis(15, 2);
         B_FXTSR2("DO ", 11, 0);
         Strings outline = zto_outline(f.run.zto_lines(), {"B_RL0001", "B_RL0002", "B_MB0053", "B_RL0003",

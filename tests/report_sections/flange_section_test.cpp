@@ -26,13 +26,13 @@ struct FlangeFixture : PageFixture {
     explicit FlangeFixture(int units = 1, float code = 1.0f) : PageFixture({"B_DN"}) {
         B_LINEM(units);
         UNIT_SYSTEM() = static_cast<float>(units);
-        ZTKS(124) = static_cast<float>(units);
+        ZTKS(slot::kShellSide) = static_cast<float>(units);
         DESIGN_CODE() = code;
         for (int c = 17; c <= 23; ++c) {
             ZMAT(c) = 0.0f;
             ZTYP(c) = 0.0f;
         }
-        ZTYP(2) = ZTYP(3) = 0.0f;
+        ZTYP(comp::kFrontHeadCylinder) = ZTYP(comp::kRearHeadCylinder) = 0.0f;
         EXCHANGER_TYPE() = 1.0f;
         RAW_INPUT(1768) = 0.0f;
     }
@@ -128,7 +128,7 @@ TEST(FlangeSection, FloatingHeadFlangeChoice) {
         FlangeFixture f;
         FlangeFixture::flange(18, 1);
         EXCHANGER_TYPE() = c.exchanger;
-        ZTYP(3) = c.rear_head;
+        ZTYP(comp::kRearHeadCylinder) = c.rear_head;
         B_OFLGS("DO ");
         EXPECT_EQ(f.titles(), c.body_pages ? std::vector<int>{18} : std::vector<int>{}) << c.rear_head;
         EXPECT_EQ(f.page("B_DN0048") == nullptr, c.body_pages) << c.rear_head;
@@ -142,21 +142,21 @@ TEST(FlangeSection, CoverFlangeOfHeadCode34) {
         FlangeFixture f;
         FlangeFixture::flange(19, 1);
         FlangeFixture::flange(20, 1);
-        ZTYP(2) = 34;
+        ZTYP(comp::kFrontHeadCylinder) = 34;
         B_OFLGS("DO ");
-        EXPECT_EQ(ZMAT(19), 0.0f);
-        EXPECT_EQ(ZMAT(20), 1109.0f);  // rear head code not 34
+        EXPECT_EQ(ZMAT(comp::kFrontCoverFlange), 0.0f);
+        EXPECT_EQ(ZMAT(comp::kRearCoverFlange), 1109.0f);  // rear head code not 34
         EXPECT_EQ(f.titles(), (std::vector<int>{19, 20}));
     }
     {
         FlangeFixture f;
         FlangeFixture::flange(19, 60);  // not calculated: not shown, kept
         FlangeFixture::flange(20, 1);
-        ZTYP(2) = 34;
-        ZTYP(3) = 34;
+        ZTYP(comp::kFrontHeadCylinder) = 34;
+        ZTYP(comp::kRearHeadCylinder) = 34;
         B_OFLGS("DO ");
-        EXPECT_EQ(ZMAT(19), 1109.0f);
-        EXPECT_EQ(ZMAT(20), 0.0f);
+        EXPECT_EQ(ZMAT(comp::kFrontCoverFlange), 1109.0f);
+        EXPECT_EQ(ZMAT(comp::kRearCoverFlange), 0.0f);
     }
 }
 

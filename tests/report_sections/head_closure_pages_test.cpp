@@ -205,7 +205,7 @@ TEST(FormedHeads, ExternalPressureOfEitherSide) {
             ZMAT(side) = 0.5f;
             ClosureFixture::closure(5, 3.0f, head_words(3.0f, 0.5f));
             ClosureFixture::closure(6, 3.0f, head_words(3.0f));
-            ZNO(5) = ZNO(6) = 24.5f;
+            ZNO(comp::kFrontHeadCover) = ZNO(comp::kRearHeadCover) = 24.5f;
             const HeadRun r = run_heads();
             EXPECT_EQ(r.total, 8);
             // Seven pages printed, numbered 1 to 7; the number stands at 8.
@@ -232,7 +232,7 @@ TEST(FormedHeads, HemisphericalHeads) {
         ZMAT(slot::kTubesheetTubeSide) = 0.5f;
         ClosureFixture::closure(5, 7.0f, head_words(7.0f, 0.5f));
         ClosureFixture::closure(6, 3.0f, head_words(3.0f));
-        ZNO(6) = 24.5f;
+        ZNO(comp::kRearHeadCover) = 24.5f;
         const HeadRun r = run_heads();
         EXPECT_EQ(r.total, 7);  // 2 x 4 - 1
         EXPECT_EQ(f.outline(), (std::vector<std::string>{"PB", "B_DN0071", "B_DN0072", "PB", "B_DN0073", "PB",
@@ -261,8 +261,8 @@ TEST(FormedHeads, HemisphericalHeads) {
 TEST(FormedHeads, AHeadOfAnotherFormTakesNothingFromTheHeadBefore) {
     ClosureFixture f;
     ClosureFixture::closure(5, 3.0f, head_words(3.0f));
-    ZTYP(6) = 9.0f;
-    ZMAT(6) = 1109.0f;
+    ZTYP(comp::kRearHeadCover) = 9.0f;
+    ZMAT(comp::kRearHeadCover) = 1109.0f;
     const HeadRun r = run_heads();
     EXPECT_EQ(r.total, 6);
     EXPECT_EQ(f.keys(),
@@ -283,11 +283,11 @@ TEST(FormedHeads, PageTotalAndNumber) {
     {
         ClosureFixture f;
         EXCHANGER_TYPE() = 3.0f;
-        ZTYP(6) = 5.0f;
-        ZMAT(6) = 1109.0f;
-        ZTYP(5) = 1.0f;
-        ZMAT(5) = 1109.0f;
-        ZTYP(7) = 1.0f;  // no material: still counted in the total
+        ZTYP(comp::kRearHeadCover) = 5.0f;
+        ZMAT(comp::kRearHeadCover) = 1109.0f;
+        ZTYP(comp::kFrontHeadCover) = 1.0f;
+        ZMAT(comp::kFrontHeadCover) = 1109.0f;
+        ZTYP(comp::kShellCover) = 1.0f;  // no material: still counted in the total
         ClosureFixture::closure(126, 2.0f, head_words(2.0f), 0.0f);
         const HeadRun r = run_heads(4);
         EXPECT_EQ(r.total, 5);
@@ -296,8 +296,8 @@ TEST(FormedHeads, PageTotalAndNumber) {
     }
     {
         ClosureFixture f;
-        ZTYP(6) = 5.0f;  // a floating-head cover counts only for exchanger types 3 and 4
-        ZMAT(6) = 1109.0f;
+        ZTYP(comp::kRearHeadCover) = 5.0f;  // a floating-head cover counts only for exchanger types 3 and 4
+        ZMAT(comp::kRearHeadCover) = 1109.0f;
         EXPECT_EQ(run_heads().total, 0);
     }
     struct Case {
@@ -331,9 +331,9 @@ Words dished_rear_words(float convex_pressure) {
 TEST(DishedRearCover, ThreePagesOnOneReportPage) {
     for (const Units& u : kUnits) {
         ClosureFixture f(u);
-        ZTYP(3) = 55.0f;
+        ZTYP(comp::kRearHeadCylinder) = 55.0f;
         ClosureFixture::closure(5, 2.0f, head_words(2.0f));
-        ZNO(5) = 24.5f;
+        ZNO(comp::kFrontHeadCover) = 24.5f;
         ClosureFixture::closure(6, 3.0f, dished_rear_words(4));
         const HeadRun r = run_heads();
         EXPECT_EQ(r.total, 6);
@@ -369,7 +369,7 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
                           // A formed head's section whose word 175 is 0.
                           Case{64, 3, 4, {"B_DN0013", "B_DN0014", "B_DN0036"}, ""}}) {
         ClosureFixture f;
-        ZTYP(3) = c.rear_code;
+        ZTYP(comp::kRearHeadCylinder) = c.rear_code;
         ClosureFixture::closure(6, c.form, dished_rear_words(c.convex));
         run_heads();
         EXPECT_EQ(f.keys(), c.keys) << c.rear_code;
@@ -574,7 +574,7 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
             // allowable p2 (151) and the test pressure (159).
             ClosureFixture f(u);
             DESIGN_CODE() = c.code;
-            ZTYP(3) = 55.0f;
+            ZTYP(comp::kRearHeadCylinder) = 55.0f;
             ClosureFixture::closure(6, 3.0f, {{146, c.tenfold}, {147, c.tenfold}, {151, c.tenfold}, {159, c.tenfold}});
             run_heads();
             EXPECT_EQ(fields_at(f, "B_DN0013", {7}), Fields{t}) << what;

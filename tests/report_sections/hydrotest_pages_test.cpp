@@ -106,7 +106,7 @@ TEST_F(Hydrotest, SideResultsFromTheTestSummary) {
     EXPECT_EQ(result("HTPTestTemp"), "HTPTestTemp,0,2\n70.000000, \n70.000000, \n");
     EXPECT_EQ(result("HTPTestStress"), "HTPTestStress,0,2\n17500.000000, \n20000.000000, \n");
     EXPECT_EQ(result("HTPStressRatio"), "HTPStressRatio,0,2\n1.000000, \n1.111110, \n");
-    EXPECT_FLOAT_EQ(ZARR22(29), 195.0f);
+    EXPECT_FLOAT_EQ(ZARR22(cmw::kShellTestPressure), 195.0f);
 
     close_results_file();
     open_results_file(results.c_str());
@@ -156,7 +156,7 @@ TEST_F(Hydrotest, WarningWhenTheShellTestPressureExceedsTheLimit) {
         clear_message_table();
         const std::size_t mark = results_text().size();
         UNIT_SYSTEM_SLOT() = c.units;
-        ZARR22(30) = c.limit;
+        ZARR22(cmw::kTubesMaxPressure) = c.limit;
         PageFixture::store_section(198, {{4, 1.0f}, {5, 2.0f}, {11, c.pressure}, {25, 1.3f}});
         B_OHYDRO("DO ");
         const std::string lines = results_text().substr(mark);
@@ -175,7 +175,7 @@ TEST_F(Hydrotest, WarningWhenTheShellTestPressureExceedsTheLimit) {
 TEST_F(Hydrotest, SixteenRowsMakeTwoTablePages) {
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 17, 18}) component(c, 300, 17500, 20000);
     component(101, 300, 25000, 25000);
-    ZARR20(101) = 1.0f;
+    ZARR20(comp::kFrontTubesheetBolting) = 1.0f;
     COMPONENT_SIDE(1) = 1;
     COMPONENT_SIDE(2) = 2;
     B_OHYDRO("DO ");
@@ -227,11 +227,11 @@ TEST_F(Hydrotest, TubesheetsFollowedByTheirTubeSideSlot) {
 // 101 with material 50), a blank group, and the test temperature the other
 // pages show, 70 F in a US run (not a fixed 90).
 TEST_F(Hydrotest, BoltingPageAlwaysWritten) {
-    ZMAT(101) = 50.0f;
-    ZMAT(102) = 1105.0f;
-    ZMAT(103) = 1106.0f;
-    ZARR18(102) = 25000.0f;
-    ZARR21(102) = 18000.0f;
+    ZMAT(comp::kFrontTubesheetBolting) = 50.0f;
+    ZMAT(comp::kRearTubesheetBolting) = 1105.0f;
+    ZMAT(comp::kFrontCoverBolting) = 1106.0f;
+    ZARR18(comp::kRearTubesheetBolting) = 25000.0f;
+    ZARR21(comp::kRearTubesheetBolting) = 18000.0f;
     B_OHYDRO("DO ");
     EXPECT_EQ(f.keys(), std::vector<std::string>{"B_MA0114"});
     f.expect_templates_match();
@@ -252,8 +252,8 @@ TEST_F(Hydrotest, PressureSummaryPageOnRequest) {
         f.pages.clear();
         RAW_INPUT(118) = RAW_INPUT(1677) = 0.0f;
         RAW_INPUT(item) = 2.0f;
-        ZARR16(126) = 0.0f;
-        ZARR30(127) = 62.4f;
+        ZARR16(comp::kKettleReducer) = 0.0f;
+        ZARR30(comp::kKettleShell) = 62.4f;
         ZTYP(slot::kShellSide) = 150.0f;
         B_OHYDRO("DO ");
         ASSERT_NE(f.page("B_MA0004"), nullptr) << item;
@@ -270,8 +270,8 @@ TEST_F(Hydrotest, SiTestPressuresInTheStressUnit) {
     B_LINEM(2);
     UNIT_SYSTEM_SLOT() = 2.0f;
     RAW_INPUT(118) = 2.0f;
-    ZARR19(41) = 18.0f;
-    ZARR17(41) = 0.1046f;
+    ZARR19(comp::kShellSideEnds) = 18.0f;
+    ZARR17(comp::kShellSideEnds) = 0.1046f;
     ZTYP(slot::kShellSide) = 18.1046f;
     PageFixture::store_section(198, {{4, 1.0f}, {5, 2.0f}, {11, 23.4f}, {12, 15.6f}, {25, 1.3f}});
     component(1, 95, 117.9f, 241.32f);

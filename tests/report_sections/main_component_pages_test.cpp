@@ -98,7 +98,7 @@ TEST(CylinderPages, DesignPageShowsTheStoredWords) {
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
         run_units(c.units);
-        ZMAT(1) = 1.0f;
+        ZMAT(comp::kShell) = 1.0f;
         std::vector<std::pair<int, float>> words = c.words;
         for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
         for (const auto& [word, value] : words) COMPONENT_RECORD(word) = value;
@@ -129,7 +129,7 @@ TEST(CylinderPages, WallBelowTheRequiredWallIsMarked) {
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
         run_units(c.units);
-        ZMAT(1) = 1.0f;
+        ZMAT(comp::kShell) = 1.0f;
         for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
         COMPONENT_RECORD(3) = c.required;
         COMPONENT_RECORD(4) = c.wall;
@@ -230,7 +230,7 @@ TEST(CylinderPages, CollapsePageSwitchesAboveARatioOfFive) {
         PageFixture f({"B_DN"});
         run_units(1);
         SS_EXTERNAL_PRESSURE() = 15.0f;
-        ZMAT(1) = 1.0f;
+        ZMAT(comp::kShell) = 1.0f;
         PageFixture::store_section(1, {{88, c.long_cylinder},
                                        {114, 1.5f},
                                        {89, c.ratio},
@@ -274,7 +274,7 @@ TEST(CylinderPages, RingPageDashesMissingRingValues) {
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
         run_units(c.units);
-        ZMAT(38) = 1.0f;
+        ZMAT(comp::kTubes) = 1.0f;
         std::vector<std::pair<int, float>> words = c.words;
         for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
         for (const auto& [word, value] : words) COMPONENT_RECORD(word) = value;
@@ -295,7 +295,7 @@ TEST(CylinderPages, RingPageDashesMissingRingValues) {
 TEST(CylinderPages, NoRingPageSaysSo) {
     PageFixture f({"B_DN"});
     run_units(2);
-    ZMAT(38) = 1.0f;
+    ZMAT(comp::kTubes) = 1.0f;
     PageFixture::store_section(38, {{96, 0.1f}, {99, 600.0f}, {74, 1200.0f}, {185, 1200000.0f}});
     cylinder_pages();
     EXPECT_EQ(f.page("B_DN0018"), nullptr);

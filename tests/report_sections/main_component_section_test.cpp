@@ -82,8 +82,8 @@ TEST(MainComponentSection, FormedHeadBreakAndThePairPerRun) {
     std::vector<std::string> numbers[2];
     for (int run = 0; run < 2; ++run) {
         MainSectionFixture f;
-        ZMAT(5) = 1109.0f;
-        ZTYP(5) = 2.0f;
+        ZMAT(comp::kFrontHeadCover) = 1109.0f;
+        ZTYP(comp::kFrontHeadCover) = 2.0f;
         PageFixture::store_section(5, {{14, 1109.0f}, {175, 2.0f}});
         B_OMAIN("DO ");
         EXPECT_EQ(f.component_breaks(), 2) << run;

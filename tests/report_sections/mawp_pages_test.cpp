@@ -226,8 +226,8 @@ struct TubesheetRowsCase {
 void tubesheet_rows(Mawp& t, const TubesheetRowsCase& c) {
     B_LINEM(c.units);
     UNIT_SYSTEM_SLOT() = static_cast<float>(c.units);
-    ZTYP(124) = 100;
-    ZTYP(125) = 80;
+    ZTYP(slot::kShellSide) = 100;
+    ZTYP(slot::kTubeSide) = 80;
     component(11, {300, 17500, 110, 70, 20000, 150});
     slot_values(124, {400, 16600, 90, 70, 20000, 140});
     component(2, {400, 16600, 100, 70, 20000, 145});
@@ -306,8 +306,8 @@ TEST_F(Mawp, NoValuesEnterNoMinimum) {
 // slot 121 shell side. Slot 122 after the rear cover 6 stays on no side
 // (fixed tubesheets): its row still takes both mark fields.
 TEST_F(Mawp, FollowOnRowsKeepTheirFields) {
-    ZMAT(17) = 1.0f;
-    ZMAT(21) = 1.0f;
+    ZMAT(comp::kFrontTubesheetFlange) = 1.0f;
+    ZMAT(comp::kFrontShellFlange) = 1.0f;
     component(101, {300, 25000, 200, 70, 25000, 260});
     slot_values(121, {300, 25000, 180, 70, 25000, 240});
     component(6, {400, 16600, 150, 70, 20000, 190});
@@ -399,8 +399,8 @@ TEST_F(Mawp, ResultsSi) {
     EXPECT_EQ(result("ArMAWPDesign"), "ArMAWPDesign,0,2\n12.000000,*\n10.000000,+\n");
     EXPECT_EQ(result("ArMAWPAmbient"), "ArMAWPAmbient,0,2\n16.000000,*\n15.000000,+\n");
     EXPECT_EQ(result("ArMAWPDesignAll"), "ArMAWPDesignAll,0,3\n1.200000, \n1.000000, \n1.100000, \n");
-    EXPECT_FLOAT_EQ(ZARR19(80), 12.0f);
-    EXPECT_FLOAT_EQ(ZARR19(81), 10.0f);
+    EXPECT_FLOAT_EQ(ZARR19(cmw::kShellMawpSummary), 12.0f);
+    EXPECT_FLOAT_EQ(ZARR19(cmw::kTubeMawpSummary), 10.0f);
     EXPECT_EQ(results_text().find("Message,"), std::string::npos);
 }
 

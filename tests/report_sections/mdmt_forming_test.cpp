@@ -217,9 +217,9 @@ TEST_F(Section, FortyPercentRule) {
         f.pages.clear();
         clear_message_table();
         const std::size_t mark = results_text().size();
-        ZMAT(1) = 1109.0f;
-        ZOD(1) = c.od;
-        ZTKS(1) = c.thickness;
+        ZMAT(comp::kShell) = 1109.0f;
+        ZOD(comp::kShell) = c.od;
+        ZTKS(comp::kShell) = c.thickness;
         B_OFORMS("DO ");
         ASSERT_EQ(f.keys(), std::vector<std::string>{"B_TE0009"});
         f.expect_templates_match();
@@ -265,9 +265,9 @@ TEST_F(Section, FormedHeadsListedWithTheirRadius) {
         ZTKS(component) = 0.375f;
         ZDIMJ(component + 107) = 3.0f;  // cells the table does not read as strains
     };
-    ZARR16(74) = 2.0f;  // an outlet-nozzle code, not nozzle 64's strain
-    ZOD(64) = 6.625f;
-    ZTKS(64) = 0.28f;
+    ZARR16(comp::kNozzleDome + 4) = 2.0f;  // an outlet-nozzle code, not nozzle 64's strain
+    ZOD(comp::kNozzleFirst + 3) = 6.625f;
+    ZTKS(comp::kNozzleFirst + 3) = 0.28f;
     head(5, 2, 19.2f, 3.7f);
     head(6, 4, 0.0f, 0.0f);
     head(7, 7, 12.0f, 0.0f);
@@ -287,14 +287,14 @@ TEST_F(Section, FormedHeadsListedWithTheirRadius) {
     // a knuckle radius, which would read as a strain of 75 x 0.5 / 2.5579 =
     // 14.66 %. It is not listed.
     f.pages.clear();
-    ZTYP(3) = 51.0f;
+    ZTYP(comp::kRearHeadCylinder) = 51.0f;
     head(6, 3, 0.0f, 2.3079f);
-    ZTKS(6) = 0.5f;
+    ZTKS(comp::kRearHeadCover) = 0.5f;
     B_OFORMS("DO ");
     ASSERT_EQ(f.keys(), std::vector<std::string>{"B_TE0009"});
     EXPECT_EQ(trimmed_field(f.pages[0].fields[9]), name_of(7).substr(0, 20)) << "the cover listed before the shell cover";
     EXPECT_EQ(trimmed_field(f.pages[0].fields[16]), "") << "a third row";
-    ZTYP(3) = 0.0f;
+    ZTYP(comp::kRearHeadCylinder) = 0.0f;
     set_material_file_reader({});
 }
 

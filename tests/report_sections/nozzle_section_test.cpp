@@ -82,7 +82,7 @@ TEST(NozzleSection, SixPagesPerStoredNozzle) {
     {
         PageFixture f({"B_DN"});
         B_LINEM(1);
-        ZMAT(61) = ZMAT(63) = 1.0f;
+        ZMAT(comp::kNozzleFirst) = ZMAT(comp::kNozzleFirst + 2) = 1.0f;
         store_reinforcement(91);
         store_reinforcement(93);
         B_ONOZ("DO ", 1);
@@ -112,7 +112,7 @@ TEST(NozzleSection, SixPagesPerStoredNozzle) {
     {
         PageFixture f({"B_DN"});
         EXPECT_EQ(nozzle_heading_number(), 0);
-        ZMAT(61) = ZMAT(62) = ZMAT(63) = 1.0f;
+        ZMAT(comp::kNozzleFirst) = ZMAT(comp::kNozzleFirst + 1) = ZMAT(comp::kNozzleFirst + 2) = 1.0f;
         store_reinforcement(91);
         store_reinforcement(93);
         B_ONOZ("DO ", 1);
@@ -147,7 +147,7 @@ TEST(NozzleSection, VariantTextsByShape) {
     };
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
-        ZMAT(61) = 1.0f;
+        ZMAT(comp::kNozzleFirst) = 1.0f;
         store_reinforcement(91, {{76, c.shape}});
         RTF_FLAG = c.rtf;
         B_ONOZ("DO ", 1);
@@ -185,7 +185,7 @@ TEST(NozzleSection, CheckFormulaByStrengths) {
     };
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
-        ZMAT(61) = 1.0f;
+        ZMAT(comp::kNozzleFirst) = 1.0f;
         store_reinforcement(91, {{57, c.k_vessel}, {63, c.k_nozzle}});
         RTF_FLAG = c.rtf;
         B_ONOZ("DO ", 1);
@@ -215,8 +215,8 @@ TEST(NozzleSection, DashesAndLimits) {
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
         B_LINEM(1);
-        ZMAT(61) = 1.0f;
-        ZDIMG(61) = c.outward;
+        ZMAT(comp::kNozzleFirst) = 1.0f;
+        ZDIMG(comp::kNozzleFirst) = c.outward;
         store_reinforcement(91, c.words);
         B_ONOZ("DO ", 1);
         f.expect_templates_match();
@@ -267,8 +267,8 @@ TEST(NozzleSection, LoadPagesOfTheMethodThatRan) {
     };
     for (const Case& c : cases) {
         PageFixture f({"B_DN", "B_AC"});
-        ZMAT(61) = 1.0f;
-        ZDIMF(61) = 1.0f;
+        ZMAT(comp::kNozzleFirst) = 1.0f;
+        ZDIMF(comp::kNozzleFirst) = 1.0f;
         store_reinforcement(91);
         PageFixture::store_section(61, {{159, 150.0f}, {182, 24.0f}, {160, 11.9f}});
         RAW_INPUT(224) = c.item224;
@@ -345,7 +345,7 @@ TEST(NozzleSection, NeckPageAsWritten) {
         B_LINEM(c.units);
         UNIT_SYSTEM() = UNIT_SYSTEM_SLOT() = static_cast<float>(c.units);
         DESIGN_CODE() = 1.0f;
-        ZMAT(61) = 1.0f;
+        ZMAT(comp::kNozzleFirst) = 1.0f;
         std::vector<std::pair<int, float>> words = c.words;
         store_reinforcement(91, words);
         B_ONOZ("DO ", 1);
@@ -384,7 +384,7 @@ TEST(NozzleSection, AllowancesAndWallsKeepThreeSignificantDigits) {
         PageFixture f({"B_DN"});
         B_LINEM(c.units);
         UNIT_SYSTEM() = UNIT_SYSTEM_SLOT() = static_cast<float>(c.units);
-        ZMAT(61) = 1.0f;
+        ZMAT(comp::kNozzleFirst) = 1.0f;
         // The neck's cylinder record starts after word 80: c2 is word 13, c1 word 32.
         store_reinforcement(91, {{80 + 32, c.mill}, {80 + 13, c.corrosion}, {52, c.vessel_c1}, {50, c.nozzle_wall}});
         B_ONOZ("DO ", 1);
@@ -416,7 +416,7 @@ TEST(NozzleSection, PressuresUnderTheLabelOfTheirUnit) {
         B_LINEM(c.units);
         UNIT_SYSTEM() = UNIT_SYSTEM_SLOT() = static_cast<float>(c.units);
         DESIGN_CODE() = c.code;
-        ZMAT(61) = 1.0f;
+        ZMAT(comp::kNozzleFirst) = 1.0f;
         // Design pressure (56), the test pressure of the neck's cylinder word
         // 49 (129) and of the reinforcement (134).
         store_reinforcement(91, {{56, c.stored}, {129, c.stored}, {134, c.stored}});

@@ -86,7 +86,7 @@ TEST(PageFrame, FixtureCapturesPagesAndStoresSections) {
     PageFixture::set_input({{224, 2.0f}});
     PageFixture::set_master(ZMAT, {{47, 1109.0f}});
     EXPECT_EQ(RAW_INPUT(224), 2.0f);
-    EXPECT_EQ(ZMAT(47), 1109.0f);
+    EXPECT_EQ(ZMAT(comp::kSupportA), 1109.0f);
 
     FramePage page;
     page.text("W00L24", "LUG");

@@ -51,7 +51,7 @@ struct RemovableFixture : PageFixture {
         FORM_REPLY.assign(" ");
         for (int word = 1; word <= kStoreWords; ++word) COMPONENT_WORKAREA(word) = 0.0f;
         for (int c : {11, 12, 13}) ZMAT(c) = ZTKS(c) = 0.0f;
-        ZDIMI(123) = 0.0f;
+        ZDIMI(slot::kExchanger) = 0.0f;
         stage_asme_materials();
         open_results_file(results.c_str());
         clear_message_table();
@@ -59,7 +59,7 @@ struct RemovableFixture : PageFixture {
     ~RemovableFixture() {
         close_results_file();
         RTF_FLAG = 0;
-        ZDIMI(123) = 0.0f;
+        ZDIMI(slot::kExchanger) = 0.0f;
         for (int c : {11, 12, 13}) ZMAT(c) = ZTKS(c) = 0.0f;
     }
 
@@ -292,7 +292,7 @@ TEST(TubesheetSummaryPages, PagesAndHeadings) {
     for (const Case& c : cases) {
         for (std::int64_t j : {11, 13, 12}) {
             RemovableFixture f;
-            ZMAT(13) = c.inner_material;
+            ZMAT(comp::kFrontInnerTubesheet) = c.inner_material;
             rw(1, 75) = c.bolting;
             rw(2, 4) = c.area;
             rw(1, 69) = 1109.0f;
@@ -318,7 +318,7 @@ TEST(TubesheetSummaryPages, PagesAndHeadings) {
 
 // The thickness check: equal to the larger required thickness passes with a
 // blank mark; below either, the mark text and warning 197 for the tubesheet
-// (none with ZDIMI(123) = 1), CURRENT_COMPONENT left as it was.
+// (none with ZDIMI(slot::kExchanger) = 1), CURRENT_COMPONENT left as it was.
 TEST(TubesheetSummaryPages, ThicknessCheckAndWarning) {
     struct Case {
         const char* what;
@@ -337,7 +337,7 @@ TEST(TubesheetSummaryPages, ThicknessCheckAndWarning) {
         rw(1, 45) = 1.25f;
         rw(1, 46) = 1.5f;
         ZTKS(static_cast<int>(c.j)) = c.thickness;
-        ZDIMI(123) = c.message_switch;
+        ZDIMI(slot::kExchanger) = c.message_switch;
         CURRENT_COMPONENT() = 5.0f;
         B_TSRCMP("DO ", c.j);
         EXPECT_EQ(f.field("B_MB0045", 5), c.marked ? kThinMark : "") << c.what;

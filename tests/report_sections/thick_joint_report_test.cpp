@@ -233,9 +233,9 @@ TEST(ThickJointReport, JunctionAllowableRow) {
              Case{"A 2, B 0, C 0", 2, 0, 0, {"60000", "40000", "30000", "30000", "60000", "60000", "60000"}},
          }) {
         JointFixture f;
-        ZARR24(117) = c.a;
-        ZARR25(117) = c.b;
-        ZARR26(117) = c.c;
+        ZARR24(comp::kExpansionJoint) = c.a;
+        ZARR25(comp::kExpansionJoint) = c.b;
+        ZARR26(comp::kExpansionJoint) = c.c;
         PageFixture::store_section(118, {{480, 60000.0f}, {481, 20000.0f}, {300, 0.25f}, {301, 0.5f},
                                          {302, 1.25f}, {303, 2.5f}, {64, 111.0f}, {71, 222.0f}});
         f.run();
@@ -273,8 +273,8 @@ TEST(ThickJointReport, JunctionAllowableSi) {
 // 433 or 434), the labels, and the plate coefficients shown x1E6.
 TEST(ThickJointReport, DataPageByCondition) {
     JointFixture f(2);
-    ZARR18(130) = 9.0f;
-    ZARR19(130) = 11.0f;
+    ZARR18(slot::kTubesheetTubeSide) = 9.0f;
+    ZARR19(slot::kTubesheetTubeSide) = 11.0f;
     const Words words = {{417, 12.0f}, {419, 14.0f}, {433, 1000.0f}, {434, 1006.0f}, {420, 1028.0f},
                          {345, 2.5e-7f}, {352, 1.25e-6f}, {487, 195000.0f}};
     PageFixture::store_section(118, words);

@@ -33,7 +33,7 @@ struct DataFixture : PageFixture {
     // unit system: 1 US customary, 2 SI, 3 metric (kgf)
     explicit DataFixture(int units = 1) : PageFixture({"B_MA", "B_MB"}) {
         B_LINEM(units);
-        ZTKS(124) = static_cast<float>(units);
+        ZTKS(slot::kShellSide) = static_cast<float>(units);
         UNIT_SYSTEM() = static_cast<float>(units);
         for (int word = 1; word <= 600; ++word) COMPONENT_WORKAREA(word) = 0.0f;
     }
@@ -86,7 +86,7 @@ TEST(TubesheetDataPages, PagesByTypeShellAndJoint) {
     };
     for (const Case& c : cases) {
         DataFixture f;
-        ZDIMI(126) = c.double_type;
+        ZDIMI(comp::kKettleReducer) = c.double_type;
         TSR_EEQ(1) = c.eeq_side1;
         TSR_EEQ(2) = c.eeq_side2;
         rw(4, 75) = c.joint_switch;
@@ -94,7 +94,7 @@ TEST(TubesheetDataPages, PagesByTypeShellAndJoint) {
         EXPECT_EQ(f.keys(), c.keys) << "type " << c.double_type << " tubesheet " << c.tubesheet;
         f.expect_templates_match();
         TSR_EEQ(1) = TSR_EEQ(2) = 0.0f;
-        ZDIMI(126) = 0.0f;
+        ZDIMI(comp::kKettleReducer) = 0.0f;
     }
 }
 
@@ -123,7 +123,7 @@ TEST(TubesheetDataPages, DoubleTubesheetMaterialsAndAllowable) {
     };
     for (const Case& c : {Case{2, 17000}, Case{3, 17000}, Case{4, 15000}, Case{1, 15000}}) {
         DataFixture f;
-        ZDIMI(126) = c.type;
+        ZDIMI(comp::kKettleReducer) = c.type;
         COMPONENT_WORKAREA(397) = 15000.0f;
         TSR_DT_OUTER_ALLOW() = 17000.0f;
         B_DTSDAT("DO ", 3, 11, 0);
@@ -131,7 +131,7 @@ TEST(TubesheetDataPages, DoubleTubesheetMaterialsAndAllowable) {
         if (c.type >= 2) {
             EXPECT_DOUBLE_EQ(f.number("B_MB0080", 21), 17000.0) << "outer allowable";
         }
-        ZDIMI(126) = 0.0f;
+        ZDIMI(comp::kKettleReducer) = 0.0f;
         TSR_DT_OUTER_ALLOW() = 0.0f;
     }
 }
@@ -516,7 +516,7 @@ TEST(TubesheetClosingPages, ShearLimitAndNoteByJointType) {
             const std::string note = trimmed_field(std::string(bvod_text(34).substr(0, 65)));
             ASSERT_NE(note.find("temperature factor fT"), std::string::npos) << note;
             closing_case(method);
-            ZDIMD(38) = c.type;
+            ZDIMD(comp::kTubes) = c.type;
             TUBE_JOINT_DATA(tjd::kTemperatureFactor) = c.fT;
             TUBE_JOINT_DATA(tjd::kShearLimit) = 7772;
             B_RPTMB("DO ", 11, 0);
@@ -528,7 +528,7 @@ TEST(TubesheetClosingPages, ShearLimitAndNoteByJointType) {
             else
                 EXPECT_EQ(f.field(key, at), "-") << key << " type " << c.type;
             EXPECT_EQ(f.field(key, at + 1), c.note ? note : "") << key << " type " << c.type << " fT " << c.fT;
-            ZDIMD(38) = 0.0f;
+            ZDIMD(comp::kTubes) = 0.0f;
         }
     }
 }

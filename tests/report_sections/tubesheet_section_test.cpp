@@ -113,9 +113,9 @@ void apply(const Unit& u) {
     RAW_INPUT(331) = u.item331;
     RAW_INPUT(586) = u.item586;
     RAW_INPUT(1001) = u.item1001;
-    ZTYP(117) = u.joint_type;
-    ZMAT(117) = u.joint_material;
-    ZMAT(12) = u.rear_material;
+    ZTYP(comp::kExpansionJoint) = u.joint_type;
+    ZMAT(comp::kExpansionJoint) = u.joint_material;
+    ZMAT(comp::kRearTubesheet) = u.rear_material;
 }
 
 // Stores the tubesheet sections named, each with its number in word 1 (the
@@ -213,7 +213,7 @@ TEST_F(TubesheetSection, FixedTubesheetReports) {
 // Tubesheets that differ are reported both, front first; the rear report is
 // followed by a break only when a joint comes after it.
 TEST_F(TubesheetSection, DifferingTubesheetsReportedBoth) {
-    const auto thicker_rear = [] { ZTKS(12) = 1.5f; };
+    const auto thicker_rear = [] { ZTKS(comp::kRearTubesheet) = 1.5f; };
     run_cases({
         {"differ, data pages and reports", {.rules = 3}, {11, 12, 15, 16},
          {"B_DTSDAT(11, 1)", "break", "B_DTSDAT(12, 1)", "break", "B_FXTSR1(11, 1)", "break", "B_FXTSR1(12, 1)"},
@@ -233,7 +233,7 @@ TEST_F(TubesheetSection, DifferingTubesheetsReportedBoth) {
 // analysis (either result set), not whatever section was read last: the
 // data page read just before must not let a report through.
 TEST_F(TubesheetSection, AsmeReportNeedsItsOwnAnalysis) {
-    const auto thicker_rear = [] { ZTKS(12) = 1.5f; };
+    const auto thicker_rear = [] { ZTKS(comp::kRearTubesheet) = 1.5f; };
     run_cases({
         {"15 stored, 16 not", {.rules = 1}, {15}, {"B_FXTSR1(11, 1)", "break"}, thicker_rear},
         {"16 only in its second set", {.rules = 1}, {15, 121}, {"B_FXTSR1(11, 1)", "break", "B_FXTSR1(12, 1)"},
@@ -265,29 +265,29 @@ TEST_F(TubesheetSection, TubesheetsDifferTest) {
         {"word 441", [] { store_pair(441, 1.0f, 5.0f); }, 1},
         {"word 500", [] { store_pair(500, 1.0f, 5.0f); }, 1},
         {"word 501", [] { store_pair(501, 1.0f, 5.0f); }, 0},
-        {"type", [] { ZTYP(12) = 3.0f; }, 1},
-        {"material", [] { ZMAT(11) = 4.0f; }, 1},
-        {"diameter", [] { ZOD(11) = 40.0f; }, 1},
-        {"thickness", [] { ZTKS(12) = 1.5f; }, 1},
-        {"code thickness", [] { ZDIMF(16) = 1.5f; }, 1},
+        {"type", [] { ZTYP(comp::kRearTubesheet) = 3.0f; }, 1},
+        {"material", [] { ZMAT(comp::kFrontTubesheet) = 4.0f; }, 1},
+        {"diameter", [] { ZOD(comp::kFrontTubesheet) = 40.0f; }, 1},
+        {"thickness", [] { ZTKS(comp::kRearTubesheet) = 1.5f; }, 1},
+        {"code thickness", [] { ZDIMF(comp::kRearCladding) = 1.5f; }, 1},
         {"head materials, both without head flange",
          [] {
              RAW_INPUT(207) = RAW_INPUT(208) = 1.0f;
-             ZMAT(2) = 3.0f;
+             ZMAT(comp::kFrontHeadCylinder) = 3.0f;
          },
          1},
         {"head materials, one head flange",
          [] {
              RAW_INPUT(207) = 1.0f;
-             ZMAT(2) = 3.0f;
+             ZMAT(comp::kFrontHeadCylinder) = 3.0f;
          },
          0},
         {"slot 128 pair", [] {
-             ZARR18(128) = 1.0f;
-             ZARR19(128) = -2.0f;
+             ZARR18(slot::kSideExtra) = 1.0f;
+             ZARR19(slot::kSideExtra) = -2.0f;
          }, 1},
-        {"slot 128, second zero", [] { ZARR18(128) = 1.0f; }, 0},
-        {"slot 128, first zero", [] { ZARR19(128) = 2.0f; }, 0},
+        {"slot 128, second zero", [] { ZARR18(slot::kSideExtra) = 1.0f; }, 0},
+        {"slot 128, first zero", [] { ZARR19(slot::kSideExtra) = 2.0f; }, 0},
     };
     for (const Row& r : rows) EXPECT_EQ(differs_with(r.set_up), r.differs) << r.name;
     EXPECT_EQ(g_unread, 3);
@@ -328,11 +328,11 @@ TEST_F(TubesheetSection, RemovableBundleReports) {
         {"U-tube, German notation without 122", {.type = 2, .code = 2, .rear_end = 7, .rear_material = 5}, {124},
          {"B_TSRAD(12)", "break"}},
         {"kettle with U-tube rear end", {.type = 4, .rear_end = 7}, {}, {"B_UTSR1(11)", "break"},
-         [] { ZTYP(3) = 51.0f; }},
+         [] { ZTYP(comp::kRearHeadCylinder) = 51.0f; }},
         {"kettle, no rear head code", {.type = 4, .rear_end = 7}, {}, {}},
-        {"kettle, rear head code 50", {.type = 4}, {}, {}, [] { ZTYP(3) = 50.0f; }},
+        {"kettle, rear head code 50", {.type = 4}, {}, {}, [] { ZTYP(comp::kRearHeadCylinder) = 50.0f; }},
         {"kettle, rear head code 51", {.type = 4, .code = 4}, {}, {"B_TSRUHX(11, 1)", "break", "page"},
-         [] { ZTYP(3) = 51.0f; }},
+         [] { ZTYP(comp::kRearHeadCylinder) = 51.0f; }},
         {"floating head, code 1", {.type = 3}, {},
          {"B_TSRUHX(11, 1)", "break", "page", "B_TSRUHX(12, 1)", "break"}},
         {"floating head, Division 2", {.type = 3, .division = 2}, {},
@@ -397,13 +397,13 @@ TEST_F(TubesheetSection, DerivedThicknessesAndAreaCode) {
     for (const Row& r : rows) {
         PageFixture f;
         apply(Unit{.rules = 1});
-        ZTKS(11) = ZTKS(12) = 2.0f;
-        ZARR26(15) = r.derived_front;
-        ZARR26(16) = r.derived_rear;
+        ZTKS(comp::kFrontTubesheet) = ZTKS(comp::kRearTubesheet) = 2.0f;
+        ZARR26(comp::kFrontCladding) = r.derived_front;
+        ZARR26(comp::kRearCladding) = r.derived_rear;
         CURRENT_AREA.area.assign("MAIN");
         B_OTSHT(r.destination);
-        EXPECT_EQ(ZTKS(11), r.thickness_front) << r.derived_front << " " << r.destination;
-        EXPECT_EQ(ZTKS(12), r.thickness_rear) << r.derived_rear << " " << r.destination;
+        EXPECT_EQ(ZTKS(comp::kFrontTubesheet), r.thickness_front) << r.derived_front << " " << r.destination;
+        EXPECT_EQ(ZTKS(comp::kRearTubesheet), r.thickness_rear) << r.derived_rear << " " << r.destination;
         EXPECT_EQ(CURRENT_AREA.area.view(), "TSDE");
     }
 }

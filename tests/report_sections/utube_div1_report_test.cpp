@@ -137,8 +137,8 @@ TEST(UtubeDiv1Report, PagesByConfiguration) {
         Div1Fixture f;
         RTF_FLAG = c.rtf;
         UTUBE_DATA(utd::kConfigurationCode) = c.code;
-        ZTYP(2) = 25.0f;
-        ZMAT(2) = c.cone ? 0.0f : 1077.0f;
+        ZTYP(comp::kFrontHeadCylinder) = 25.0f;
+        ZMAT(comp::kFrontHeadCylinder) = c.cone ? 0.0f : 1077.0f;
         B_UTSR1("DO ", 11);
         EXPECT_EQ(f.keys(), c.keys) << c.code << " " << c.rtf;
         EXPECT_EQ(f.field("B_MB0122", 2), c.letter) << c.code;
@@ -226,7 +226,7 @@ TEST(UtubeDiv1Report, GrooveText) {
                           Case{0.125f, 0, 0, 1, "EQUATION00176"}}) {
         Div1Fixture f;
         RTF_FLAG = c.rtf;
-        ZTKS(15) = c.clad;
+        ZTKS(comp::kFrontCladding) = c.clad;
         UTUBE_DATA(utd::kHgt) = c.hgt;
         UTUBE_DATA(utd::kHgs) = c.hgs;
         UTUBE_DATA(utd::kHgPrime) = 0.0625f;
@@ -270,7 +270,7 @@ TEST(UtubeDiv1Report, FormulaTexts) {
                            Delta{0, 0, "(Dc**2/(4*Ec*tc))*(1-vc/2)"}, Delta{0, 1, "EQUATION00180"}}) {
         Div1Fixture f;
         RTF_FLAG = d.rtf;
-        ZTYP(2) = d.channel_type;
+        ZTYP(comp::kFrontHeadCylinder) = d.channel_type;
         B_UTSR1("DO ", 11);
         EXPECT_EQ(UTUBE_DIV1_WORDS.channel_delta_text.str(), d.text);
     }
@@ -339,7 +339,7 @@ TEST(UtubeDiv1Report, EffectiveHoleDiameter) {
 }
 
 // The thickness note when the largest required thickness of the governing
-// combination (both conditions, cases 1-4) is above ZTKS(11); equality
+// combination (both conditions, cases 1-4) is above ZTKS(comp::kFrontTubesheet); equality
 // passes. Designed for the pressure difference only case 3 counts.
 TEST(UtubeDiv1Report, ThicknessNote) {
     const std::string note = "** Tubesheet is thinner than the required thickness **";
@@ -359,7 +359,7 @@ TEST(UtubeDiv1Report, ThicknessNote) {
     for (const Case& c : cases) {
         Div1Fixture f;
         RAW_INPUT(101) = c.differential;
-        ZTKS(11) = c.thickness;
+        ZTKS(comp::kFrontTubesheet) = c.thickness;
         for (const auto& [at, value] : c.required) UTUBE_CASE(utd::kHBend, at[0], 1, at[1]) = value;
         B_UTSR1("DO ", 11);
         EXPECT_EQ(f.field("B_MB0124", 36), c.shown ? note : "") << c.differential << " " << c.thickness;
@@ -440,7 +440,7 @@ TEST(UtubeDiv1Report, Dimensions) {
                           Case{3, 0, 0, 0.5f, 2, "-", "0.5 in", "Results of the uncorroded condition"}}) {
         Div1Fixture f;
         UTUBE_DATA(utd::kConfigurationCode) = c.code;
-        ZMAT(21) = c.material21;
+        ZMAT(comp::kFrontShellFlange) = c.material21;
         RAW_INPUT(331) = c.selector == 11 ? 0.0f : 2.0f;
         UTUBE_DATA(utd::kShellLengthRounded) = c.shell_length;
         UTUBE_DATA(utd::kShellBand) = c.band;
@@ -473,9 +473,9 @@ TEST(UtubeDiv1Report, WeldPage) {
     };
     for (const Case& c : {Case{1, 1.0f, 5.0f, "e-1)", "0.5 in", "-"}, Case{2, 25.4f, 13.0f, "l)", "12.7 mm", "-"}}) {
         Div1Fixture f(c.units);
-        ZARR17(114) = c.sketch;
-        ZARR16(8) = 0.5f * c.scale;
-        ZARR16(9) = 0.75f * c.scale;
+        ZARR17(comp::kLongitudinalBaffle) = c.sketch;
+        ZARR16(cmw::kWeldA) = 0.5f * c.scale;
+        ZARR16(cmw::kWeldB) = 0.75f * c.scale;
         B_UTSR1("DO ", 11);
         EXPECT_EQ(f.field("B_MB0145", 1), c.label);
         EXPECT_EQ(f.field("B_MB0145", 2), c.a);
@@ -491,7 +491,7 @@ TEST(UtubeDiv1Report, WeldPage) {
 TEST(UtubeDiv1Report, ConePage) {
     Div1Fixture f;
     UTUBE_DATA(utd::kConfigurationCode) = 2.0f;
-    ZTYP(2) = 25.0f;
+    ZTYP(comp::kFrontHeadCylinder) = 25.0f;
     UTUBE_ANALYSIS.cone_angle = 30.0f;
     UTUBE_DATA(utd::kConeValue1) = 20.0f;
     UTUBE_DATA(utd::kConeValue2) = 6.0f;
@@ -510,7 +510,7 @@ TEST(UtubeDiv1Report, BlockUnchanged) {
     for (int w = 1; w <= kUtubeDataWords; ++w) UTUBE_DATA(w) = 0.001f * static_cast<float>(w % 97);
     UTUBE_DATA(utd::kConfigurationCode) = 2.0f;
     UTUBE_DATA(utd::kShellLengthRounded) = 4.0f;
-    ZMAT(21) = 1077.0f;
+    ZMAT(comp::kFrontShellFlange) = 1077.0f;
     const UtubeDataBlock before = UTUBE_DATA_BLOCK;
     B_UTSR1("DO ", 11);
     for (int w = 1; w <= kUtubeDataWords; ++w) ASSERT_EQ(UTUBE_DATA(w), before.w(w)) << w;

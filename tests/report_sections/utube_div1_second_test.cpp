@@ -52,7 +52,7 @@ struct SecondFixture : PageFixture {
         UTUBE_DATA(utd::kGoverningCase) = 3.0f;
         UTUBE_DATA(utd::kGoverningCondition) = 1.0f;
         UTUBE_DATA(utd::kGoverningCombination) = 1.0f;
-        ZMAT(2) = 1077.0f;  // a channel with a material of its own
+        ZMAT(comp::kFrontHeadCylinder) = 1077.0f;  // a channel with a material of its own
         open_results_file(results.c_str());
         clear_message_table();
     }
@@ -97,8 +97,8 @@ TEST(UtubeDiv1Second, ChannelCoefficients) {
         SecondFixture f(1, 2);
         RAW_INPUT(101) = 2.0f;
         if (closure == 1.0f) {
-            ZMAT(2) = 0.0f;
-            ZTYP(2) = 25.0f;
+            ZMAT(comp::kFrontHeadCylinder) = 0.0f;
+            ZTYP(comp::kFrontHeadCylinder) = 25.0f;
         }
         UTUBE_DATA(utd::kBetaCPair) = 0.12346f;
         SecondFixture::cases(utd::kEcCase, {27000000, 26000000, 25500000, 27000000});
@@ -179,7 +179,7 @@ TEST(UtubeDiv1Second, FlexibilityAndMoments) {
 }
 
 // B_MB0128: sigma and 2S of the shown cases, treq, and the notes: record 51
-// when 2S is below the largest sigma shown, 52 when ZTKS(11) is below the
+// when 2S is below the largest sigma shown, 52 when ZTKS(comp::kFrontTubesheet) is below the
 // largest treq shown (equality passes both), 33 under a design for the
 // pressure difference, where cases 1, 2 and 4 neither show nor count.
 TEST(UtubeDiv1Second, BendingNotes) {
@@ -207,7 +207,7 @@ TEST(UtubeDiv1Second, BendingNotes) {
         SecondFixture f(c.units);
         RAW_INPUT(101) = c.differential;
         UTUBE_DATA(utd::kTwoS) = c.two_s;
-        ZTKS(11) = c.thickness;
+        ZTKS(comp::kFrontTubesheet) = c.thickness;
         if (c.units == 1) {
             SecondFixture::cases(utd::kSigma, {50000, 40000, 35000, 0});
             SecondFixture::cases(utd::kHBend, {1.1f, 1.05f, 0.9f, 0});
@@ -425,7 +425,7 @@ TEST(UtubeDiv1Second, ClosingPagesShown) {
         float temax, item1638, type39, option, t1, t2;
         bool extension, segment;
     };
-    // ZDIMF(15) = ZDIMF(16) = 1.0 in: the other rules' thicknesses.
+    // ZDIMF(comp::kFrontCladding) = ZDIMF(comp::kRearCladding) = 1.0 in: the other rules' thicknesses.
     for (const Case& c : {Case{1.25f, 0, 0, 0, 0.5f, 0.5f, true, false}, Case{1.25f, 1, 0, 0, 0.5f, 0.5f, false, false},
                           Case{0, 0, 5, 2, 0.5f, 0.5f, false, true}, Case{0, 0, 0, 2, 1.5f, 1.5f, false, false},
                           Case{0, 0, 0, 1, 0.5f, 0.5f, false, true}, Case{0, 0, 0, 0, 0.5f, 1.01f, false, true},
@@ -433,9 +433,9 @@ TEST(UtubeDiv1Second, ClosingPagesShown) {
         SecondFixture f(1, 0);
         TSR_TEMAX(1) = c.temax;
         RAW_INPUT(1638) = c.item1638;
-        ZTYP(39) = c.type39;
-        ZARR16(37) = c.option;
-        ZDIMF(15) = ZDIMF(16) = 1.0f;
+        ZTYP(comp::kBaffles) = c.type39;
+        ZARR16(comp::kTubeProjections) = c.option;
+        ZDIMF(comp::kFrontCladding) = ZDIMF(comp::kRearCladding) = 1.0f;
         UNTUBED_PLATE_DATA.UP_T1(1) = c.t1;
         UNTUBED_PLATE_DATA.UP_T1(2) = c.t2;
         B_UTSR1("DO ", 11);
@@ -487,7 +487,7 @@ TEST(UtubeDiv1Second, ClosingPageFields) {
         TSR_TE2(1) = TSR_TEMAX(1) = 1.25f * l;
         TSR_TEMAX(2) = 9.0f;  // tubesheet 2 is not shown
         UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
-        ZTYP(39) = 5.0f;
+        ZTYP(comp::kBaffles) = 5.0f;
         u.UP_DS = 6.0f * l;
         u.UP_DL = 20.0f * l;
         u.UP_P = 150.0f * p;
@@ -537,8 +537,8 @@ TEST(UtubeDiv1Second, ChannelLengthWarning) {
         SecondFixture f(c.units, c.code);
         CURRENT_COMPONENT() = 5.0f;
         RAW_INPUT(1654) = c.rigidity;
-        ZMAT(2) = c.material;
-        ZDIMA(2) = c.length;
+        ZMAT(comp::kFrontHeadCylinder) = c.material;
+        ZDIMA(comp::kFrontHeadCylinder) = c.length;
         UTUBE_DATA(utd::kChannelLengthPair) = channel_band(c.units);
         UTUBE_DATA(utd::kChannelLengthPair + 1) = c.band2;
         B_UTSR1("DO ", 11);

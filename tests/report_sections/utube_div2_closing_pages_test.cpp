@@ -315,7 +315,7 @@ TEST(UtubeDiv2ClosingPages, TablesByLetter) {
         Div2Fixture f;
         fill_config_a(1.0, 1.0, 1);
         UTUBE_DATA(utd::kConfigurationCode) = c.code;
-        ZTYP(39) = 5.0f;  // the untubed segment closes the report
+        ZTYP(comp::kBaffles) = 5.0f;  // the untubed segment closes the report
         B_UTSR2("DO ", 11);
         Strings tables;
         for (const std::string& k : f.report_keys())
@@ -351,7 +351,7 @@ TEST(UtubeDiv2ClosingPages, StepAfterTheTablesForLetterD) {
 // The extension page B_MB0001: when hr(1) > 0 and item 1638 is not 1,
 // followed by one page step; otherwise neither page nor step. The untubed
 // segment B_MB0054: for component 39 of type 5 (whatever the thicknesses
-// and the switch), or when t(1) > ZDIMF(15) or t(2) > ZDIMF(16), unless
+// and the switch), or when t(1) > ZDIMF(comp::kFrontCladding) or t(2) > ZDIMF(comp::kRearCladding), unless
 // array 16 of component 37 is 2; followed by one page step.
 TEST(UtubeDiv2ClosingPages, ClosingPageConditions) {
     struct Case {
@@ -359,7 +359,7 @@ TEST(UtubeDiv2ClosingPages, ClosingPageConditions) {
         float hr, item1638, type39, option, t1, t2;
         bool extension, segment;
     };
-    // ZDIMF(15) = ZDIMF(16) = 1.0 in.
+    // ZDIMF(comp::kFrontCladding) = ZDIMF(comp::kRearCladding) = 1.0 in.
     const std::vector<Case> cases = {
         {"neither", 0, 0, 0, 0, 0.5f, 0.5f, false, false},
         {"hr above 0", 1.25f, 0, 0, 0, 0.5f, 0.5f, true, false},
@@ -381,9 +381,9 @@ TEST(UtubeDiv2ClosingPages, ClosingPageConditions) {
         TSR_TEMAX(1) = c.hr;
         TSR_TEMAX(2) = 2.0f;  // tubesheet 2's hr plays no part
         RAW_INPUT(1638) = c.item1638;
-        ZTYP(39) = c.type39;
-        ZARR16(37) = c.option;
-        ZDIMF(15) = ZDIMF(16) = 1.0f;
+        ZTYP(comp::kBaffles) = c.type39;
+        ZARR16(comp::kTubeProjections) = c.option;
+        ZDIMF(comp::kFrontCladding) = ZDIMF(comp::kRearCladding) = 1.0f;
         UNTUBED_PLATE_DATA.UP_T1(1) = c.t1;
         UNTUBED_PLATE_DATA.UP_T1(2) = c.t2;
         B_UTSR2("DO ", 11);
@@ -409,7 +409,7 @@ TEST(UtubeDiv2ClosingPages, SameClosingPagesInBothCalls) {
     fill_config_a(1.0, 1.0, 2, 0.25, 0.125);
     TSR_TEMAX(1) = 1.25f;
     TSR_TEMAX(2) = 2.5f;
-    ZTYP(39) = 5.0f;
+    ZTYP(comp::kBaffles) = 5.0f;
     UNTUBED_PLATE_DATA.UP_T1(1) = 0.5f;
     UNTUBED_PLATE_DATA.UP_T1(2) = 0.75f;
     B_UTSR2("DO ", 1);
@@ -489,8 +489,8 @@ TEST(UtubeDiv2ClosingPages, ClosingPageFields) {
         u.UP_S(1) = static_cast<float>(s);
         u.UP_T1(1) = static_cast<float>(d_short * std::sqrt(z * 0.33 * pressure / s));
         u.UP_S(2) = u.UP_BC(2) = u.UP_W(2) = u.UP_T1(2) = 77.0f;
-        ZTYP(39) = 5.0f;
-        ZDIMF(16) = 1000.0f;
+        ZTYP(comp::kBaffles) = 5.0f;
+        ZDIMF(comp::kRearCladding) = 1000.0f;
         B_UTSR2("DO ", 11);
         EXPECT_EQ(fields_of(f, "B_MB0001"), c.extension) << c.units;
         EXPECT_EQ(fields_of(f, "B_MB0054"), c.segment) << c.units;

@@ -123,7 +123,7 @@ TEST(UtubeDiv2Report, GrooveText) {
                           Case{0.125f, 0, 0.1875f, 1, "EQUATION00179"}}) {
         Div2Fixture f;
         RTF_FLAG = c.rtf;
-        ZTKS(15) = c.clad;
+        ZTKS(comp::kFrontCladding) = c.clad;
         UTUBE_DATA(utd::kHgt) = c.hgt;
         UTUBE_DATA(utd::kHgs) = c.hgs;
         UTUBE_DATA(utd::kHgPrime) = 0.0625f;
@@ -159,7 +159,7 @@ TEST(UtubeDiv2Report, BoltLoadTexts) {
     }
 }
 
-// The thickness note when ZTKS(11) is below the largest required thickness
+// The thickness note when ZTKS(comp::kFrontTubesheet) is below the largest required thickness
 // of the governing combination over both conditions and cases 1-4; designed
 // for the pressure difference, case 3 of the new condition alone counts.
 TEST(UtubeDiv2Report, ThicknessNote) {
@@ -179,7 +179,7 @@ TEST(UtubeDiv2Report, ThicknessNote) {
     for (const Case& c : cases) {
         Div2Fixture f;
         RAW_INPUT(101) = c.differential;
-        ZTKS(11) = c.thickness;
+        ZTKS(comp::kFrontTubesheet) = c.thickness;
         for (const auto& [at, value] : c.required) UTUBE_CASE(utd::kHBend, at[0], 1, at[1]) = value;
         B_UTSR2("DO ", 11);
         EXPECT_EQ(f.field("B_RL0102", 30), c.shown ? note : "") << c.differential << " " << c.thickness;

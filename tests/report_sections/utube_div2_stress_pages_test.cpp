@@ -32,13 +32,13 @@ using Strings = std::vector<std::string>;
 constexpr double kPsiToNmm2 = 0.00689475729;  // 1 psi in N/mm2
 
 // The configuration-a unit with its tube layout (Ap 300 in2, Cp 70 in, DL =
-// 4 x 300 / 70 = 17.142857 in) and a tubesheet of 1.5 in (ZTKS(11)).
+// 4 x 300 / 70 = 17.142857 in) and a tubesheet of 1.5 in (ZTKS(comp::kFrontTubesheet)).
 void unit_a(double length, double stress) {
     fill_config_a(length, stress, 1);
     ZARR29(comp::kTubes) = static_cast<float>(300.0 * length * length);
     ZARR30(comp::kTubes) = static_cast<float>(70.0 * length);
     ZDIMF(comp::kTubes) = static_cast<float>(4.0 * 300.0 / 70.0 * length);
-    ZTKS(11) = static_cast<float>(1.5 * length);
+    ZTKS(comp::kFrontTubesheet) = static_cast<float>(1.5 * length);
 }
 
 // The fixture with a results file of its own and an empty message table,
@@ -206,7 +206,7 @@ TEST(UtubeDiv2StressPages, HeadingRhythm) {
 
 // The notes of the bending page: the stress note when |sigma| of a loading
 // case that counts is above 2S (40000 psi), the thickness note when
-// ZTKS(11) (1.5 in) is below the largest required bending thickness, the
+// ZTKS(comp::kFrontTubesheet) (1.5 in) is below the largest required bending thickness, the
 // differential-pressure note under item 101 = 2, where only case 3 counts.
 TEST(UtubeDiv2StressPages, BendingNotes) {
     struct Case {

@@ -18,8 +18,8 @@ struct SupportFixture : PageFixture {
     explicit SupportFixture(int units = 2) : PageFixture({"B_DN"}) {
         B_LINEM(units);
         UNIT_SYSTEM() = static_cast<float>(units);
-        ZTKS(124) = static_cast<float>(units);
-        ZDIMC(123) = 2;
+        ZTKS(slot::kShellSide) = static_cast<float>(units);
+        ZDIMC(slot::kExchanger) = 2;
     }
     std::string field(const std::string& key, std::size_t n) const {
         const CapturedPage* p = page(key);

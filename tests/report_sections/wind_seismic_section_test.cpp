@@ -20,8 +20,8 @@ struct WindFixture : PageFixture {
     // unit system: 1 US customary, 2 SI, 3 metric (kgf)
     explicit WindFixture(int units = 1, float orientation = 2.0f) : PageFixture({"B_MA", "B_MB"}) {
         B_LINEM(units);
-        ZTKS(124) = static_cast<float>(units);
-        ZDIMC(123) = orientation;
+        ZTKS(slot::kShellSide) = static_cast<float>(units);
+        ZDIMC(slot::kExchanger) = orientation;
     }
     std::vector<std::string> outline() const { return zto_outline(run.zto_lines(), kWindKeys); }
     std::string field(const std::string& key, std::size_t n) const {
@@ -107,11 +107,11 @@ TEST(WindSeismicSection, VolumesAndWeightsInEachUnitSystem) {
     };
     for (const Case& c : cases) {
         WindFixture f(c.units);
-        ZARR16(124) = c.volume;
-        ZARR29(124) = 0.5f;
-        ZARR18(124) = c.weight;
-        ZARR19(126) = c.area;
-        ZNO(123) = c.weight;
+        ZARR16(slot::kShellSide) = c.volume;
+        ZARR29(slot::kShellSide) = 0.5f;
+        ZARR18(slot::kShellSide) = c.weight;
+        ZARR19(comp::kKettleReducer) = c.area;
+        ZNO(slot::kExchanger) = c.weight;
         B_OWIND("DO ");
         EXPECT_EQ(f.field("B_MA0003", 1), c.volume_label) << c.units;
         EXPECT_EQ(f.field("B_MA0003", 2), c.volume_text) << c.units;

@@ -78,8 +78,8 @@ TEST_F(SupportSize, GivenSecondDimension) {
     units(1);
     for (const Case& c : cases) {
         RAW_INPUT(1409) = c.item1409;
-        ZDIMH(47) = c.height47;
-        ZOD(1) = c.shell_od;
+        ZDIMH(comp::kSupportA) = c.height47;
+        ZOD(comp::kShell) = c.shell_od;
         float first = 0, second = 0;
         B_ANCBLT(1, 80000.0f, 4, first, second);
         EXPECT_EQ(first, 4.0f);

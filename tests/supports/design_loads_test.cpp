@@ -52,8 +52,8 @@ protected:
     static void hand_shell(float u, float s) {
         units(u);
         const float f = u == 1.0f ? 1.0f : 25.4f;
-        ZOD(1) = 24.0f * f;
-        ZTKS(1) = 0.5f * f;
+        ZOD(comp::kShell) = 24.0f * f;
+        ZTKS(comp::kShell) = 0.5f * f;
         MATERIAL_RECORDS.cylinders(1).allowable = s;
     }
     // The first value of the last message line of `number`, -1 when there is none.
@@ -198,7 +198,7 @@ TEST_F(DesignLoads, TheTablesGoBackAsEntered) {
 TEST_F(DesignLoads, AWallTakenByCorrosionIsNotChecked) {
     // c = t = 0.5 in: the corroded bore is the outside diameter.
     hand_shell(1, 1000);
-    ZARR17(1) = 0.5f;
+    ZARR17(comp::kShell) = 0.5f;
     RAW_INPUT(7) = 150.0f;
     RAW_INPUT(2918) = 500.0f;
     CURRENT_COMPONENT() = 47;

@@ -82,19 +82,19 @@ protected:
     // is given in psi (US) or bar (SI, x 0.1 to N/mm2 in the check).
     void vessel(float f = 1.0f, float lbf = 1.0f, float psi = 1.0f, float pressure = 150.0f) {
         EXCHANGER_TYPE() = 5.0f;
-        ZOD(1) = 24 * f;
-        ZTKS(1) = 0.375f * f;
-        ZDIMA(1) = 240 * f;
-        ZDIMA(124) = 0.0f;  // shell-side corrosion allowance
-        ZDIMH(5) = ZDIMH(6) = 6 * f;
-        ZTYP(5) = ZTYP(6) = 3;
-        ZTKS(5) = ZTKS(6) = 0.5f * f;
-        ZDIMJ(2) = 120;
-        ZARR22(129) = ZARR23(129) = 10000 * lbf;
-        ZARR23(47) = ZARR23(48) = 12 * f;
-        ZDIMA(47) = 30 * f;
-        ZNO(121) = 8 * f;
-        ZTYP(124) = pressure;
+        ZOD(comp::kShell) = 24 * f;
+        ZTKS(comp::kShell) = 0.375f * f;
+        ZDIMA(comp::kShell) = 240 * f;
+        ZDIMA(slot::kShellSide) = 0.0f;  // shell-side corrosion allowance
+        ZDIMH(comp::kFrontHeadCover) = ZDIMH(comp::kRearHeadCover) = 6 * f;
+        ZTYP(comp::kFrontHeadCover) = ZTYP(comp::kRearHeadCover) = 3;
+        ZTKS(comp::kFrontHeadCover) = ZTKS(comp::kRearHeadCover) = 0.5f * f;
+        ZDIMJ(comp::kFrontHeadCylinder) = 120;
+        ZARR22(slot::kTubesheetShellSide) = ZARR23(slot::kTubesheetShellSide) = 10000 * lbf;
+        ZARR23(comp::kSupportA) = ZARR23(comp::kSupportB) = 12 * f;
+        ZDIMA(comp::kSupportA) = 30 * f;
+        ZNO(slot::kSupportDetails) = 8 * f;
+        ZTYP(slot::kShellSide) = pressure;
         CylinderMaterials& shell = MATERIAL_RECORDS.cylinders(1);
         shell.allowable = 20000 * psi;
         shell.modulus = 28.3e6f * psi;
@@ -246,7 +246,7 @@ TEST_F(Div2Saddle, EdgesOfTheRules) {
     // A/Rm = 0.5 exactly (A = 5.90625 in): K6 = K/4 = 0.0132129; the
     // unstiffened sigma3* 2,432.37 and sigma4* 2,323.78 and tau2 2,431.70 apply
     // (M1 -1,224.44, T 9,201.11); sigma6 = -886.20 - 1,114.02 = -2,000.22.
-    ZARR23(47) = ZARR23(48) = 5.90625f;
+    ZARR23(comp::kSupportA) = ZARR23(comp::kSupportB) = 5.90625f;
     B_SAD415();
     expect_rel(w(41), 0.0132129, "K6 at 0.5");
     expect_rel(w(55), 2432.367, "sigma3*");
@@ -257,7 +257,7 @@ TEST_F(Div2Saddle, EdgesOfTheRules) {
     // L = 80 in < 8 Rm = 94.5: sigma6 = -886.20 - 12 K6 Q Rm/(L t^2) =
     // -886.20 - 6,363.96 = -7,250.16 (M1 -21,390.05, M2 67,700.86).
     vessel();
-    ZDIMA(1) = 80;
+    ZDIMA(comp::kShell) = 80;
     SADDLE_RESULTS_BLOCK = {};
     B_SAD415();
     expect_rel(w(167), 94.5, "8 Rm");
@@ -290,8 +290,8 @@ TEST_F(Div2Saddle, EdgesOfTheRules) {
 // width rounded up to 1/16 = 11.3125 in.
 TEST_F(Div2Saddle, WearPlate) {
     asme_files({lookup_test::substitute_plate()});
-    ZDIMD(47) = 1107;
-    ZNO(124) = 100;
+    ZDIMD(comp::kSupportA) = 1107;
+    ZNO(slot::kShellSide) = 100;
     struct Case {
         float tr;
         double s5, s6, s7;
@@ -305,7 +305,7 @@ TEST_F(Div2Saddle, WearPlate) {
         {0.75f, -69.91337, -1083.436, 0.0},
     };
     for (const Case& c : cases) {
-        ZDIMF(121) = c.tr;
+        ZDIMF(slot::kSupportDetails) = c.tr;
         SADDLE_RESULTS_BLOCK = {};
         B_SAD415();
         EXPECT_FLOAT_EQ(w(3), 15700.0f);
@@ -331,8 +331,8 @@ TEST_F(Div2Saddle, WearPlate) {
 // 4,595.80 (code 2); the stiffened sigma3 2,365.75 and tau3 = K3 Q/(Rm t) =
 // 1,986.38 apply.
 TEST_F(Div2Saddle, HeadsOfAVesselWithoutBundle) {
-    ZARR23(47) = ZARR23(48) = 5;
-    ZTYP(5) = 2;
+    ZARR23(comp::kSupportA) = ZARR23(comp::kSupportB) = 5;
+    ZTYP(comp::kFrontHeadCover) = 2;
     store_head(5, 0.5f, 24, 0.0625f);
     store_head(6, 0.5f, 24, 0.0625f);
     B_SAD415();
@@ -371,13 +371,13 @@ TEST_F(Div2Saddle, HeadsOfAVesselWithoutBundle) {
 TEST_F(Div2Saddle, ShellCoverAtTheRearEnd) {
     EXCHANGER_TYPE() = 2.0f;
     RAW_INPUT(202) = 7;
-    ZDIMA(7) = 6;
-    ZTYP(7) = 3;
-    ZTKS(7) = 0.5f;
+    ZDIMA(comp::kShellCover) = 6;
+    ZTYP(comp::kShellCover) = 3;
+    ZTKS(comp::kShellCover) = 0.5f;
     store_head(7, 0.5f, 24, 0.0625f);
     MATERIAL_RECORDS.covers(3).allowable = 18000;
     MATERIAL_RECORDS.covers(3).group = 3;
-    ZARR23(47) = ZARR23(48) = 5;
+    ZARR23(comp::kSupportA) = ZARR23(comp::kSupportB) = 5;
     B_SAD415();
     EXPECT_EQ(w(19), 0.0f);  // end 1 has no head of its own here
     EXPECT_EQ(w(131), 0.0f);
@@ -476,9 +476,9 @@ TEST_F(Div2Saddle, ZeroDivisors) {
         bool saddle1_checked;
         float cause, value;
     } cases[] = {
-        {"saddle 2 at distance 0", [] { ZARR23(48) = 0; }, true, 1, 0},
-        {"wall all corrosion", [] { ZDIMA(124) = 0.375f; }, false, 2, 0},
-        {"no shell length", [] { ZDIMA(1) = 0; }, false, 3, 0},
+        {"saddle 2 at distance 0", [] { ZARR23(comp::kSupportB) = 0; }, true, 1, 0},
+        {"wall all corrosion", [] { ZDIMA(slot::kShellSide) = 0.375f; }, false, 2, 0},
+        {"no shell length", [] { ZDIMA(comp::kShell) = 0; }, false, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -505,8 +505,8 @@ TEST_F(Div2Saddle, ZeroDivisors) {
 TEST_F(Div2Saddle, ZeroDivisorsOfOnePart) {
     // A wear plate with saddle 1 at position 0: b1 = min(11.28, 0) = 0; the
     // bare shell's sigma5 and sigma6 apply.
-    ZDIMF(121) = 1.0f;
-    ZDIMA(47) = 0;
+    ZDIMF(slot::kSupportDetails) = 1.0f;
+    ZDIMA(comp::kSupportA) = 0;
     B_SAD415();
     const std::optional<Message> plate = find(sadmsg::kZeroDivisor, 47);
     ASSERT_TRUE(plate);
@@ -517,7 +517,7 @@ TEST_F(Div2Saddle, ZeroDivisorsOfOnePart) {
     // Rings without a moment of inertia: the ring's combinations stay 0.
     clear_message_table();
     vessel();
-    ZDIMF(121) = 0;
+    ZDIMF(slot::kSupportDetails) = 0;
     RAW_INPUT(1195) = 2;
     SADDLE_RESULTS(4) = 3;
     SADDLE_RESULTS(12) = 0;
@@ -530,9 +530,9 @@ TEST_F(Div2Saddle, ZeroDivisorsOfOnePart) {
 }
 
 TEST_F(Div2Saddle, EllipsoidalHeadWithoutDepth) {
-    ZARR23(47) = ZARR23(48) = 5;
-    ZTYP(6) = 2;
-    ZDIMH(6) = 0;
+    ZARR23(comp::kSupportA) = ZARR23(comp::kSupportB) = 5;
+    ZTYP(comp::kRearHeadCover) = 2;
+    ZDIMH(comp::kRearHeadCover) = 0;
     store_head(6, 0.5f, 24, 0.0625f);
     B_SAD415();
     const std::optional<Message> m = find(sadmsg::kZeroDivisor, 48);

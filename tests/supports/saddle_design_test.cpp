@@ -62,23 +62,23 @@ protected:
         DSKIO(store::kStore, store::kFromRecord, 3, 47, not_stored);
         VESSEL_ORIENTATION() = 1;
         EXCHANGER_TYPE() = 1;
-        ZMAT(47) = ZMAT(48) = 1109;
-        ZOD(1) = 24 * f;
-        ZDIMH(1) = 23 * f;
-        ZTKS(1) = 0.5f * f;
-        ZOD(121) = 20 * f;
-        ZMAT(121) = 20 * f;
-        ZNO(121) = 8 * f;
-        ZDIMB(121) = 1;
-        ZDIMC(121) = 0.375f * f;
-        ZDIMD(121) = 0.75f * f;
-        ZTKS(47) = ZTKS(48) = 1 * f;
-        ZDIMF(121) = 0.25f * f;
-        ZDIMJ(2) = 120;
-        ZARR17(47) = 120;
-        ZNO(124) = UNIT_SYSTEM() == 1.0f ? 100.0f : (100.0f - 32.0f) / 1.8f;
-        ZARR22(129) = ZARR23(129) = 10000 * lbf();
-        ZDIMA(123) = 20000 * lbf();
+        ZMAT(comp::kSupportA) = ZMAT(comp::kSupportB) = 1109;
+        ZOD(comp::kShell) = 24 * f;
+        ZDIMH(comp::kShell) = 23 * f;
+        ZTKS(comp::kShell) = 0.5f * f;
+        ZOD(slot::kSupportDetails) = 20 * f;
+        ZMAT(slot::kSupportDetails) = 20 * f;
+        ZNO(slot::kSupportDetails) = 8 * f;
+        ZDIMB(slot::kSupportDetails) = 1;
+        ZDIMC(slot::kSupportDetails) = 0.375f * f;
+        ZDIMD(slot::kSupportDetails) = 0.75f * f;
+        ZTKS(comp::kSupportA) = ZTKS(comp::kSupportB) = 1 * f;
+        ZDIMF(slot::kSupportDetails) = 0.25f * f;
+        ZDIMJ(comp::kFrontHeadCylinder) = 120;
+        ZARR17(comp::kSupportA) = 120;
+        ZNO(slot::kShellSide) = UNIT_SYSTEM() == 1.0f ? 100.0f : (100.0f - 32.0f) / 1.8f;
+        ZARR22(slot::kTubesheetShellSide) = ZARR23(slot::kTubesheetShellSide) = 10000 * lbf();
+        ZDIMA(slot::kExchanger) = 20000 * lbf();
         RAW_INPUT(1328) = 8 * f;
     }
     float design() {
@@ -167,7 +167,7 @@ TEST_F(SaddleDesign, FrictionAndLongitudinalForce) {
             units(system);
             saddle(0);
             EXCHANGER_TYPE() = r.type;
-            ZDIMB(123) = 5000 * lbf();
+            ZDIMB(slot::kExchanger) = 5000 * lbf();
             RAW_INPUT(1492) = r.code;
             RAW_INPUT(1142) = r.friction_item;
             design();
@@ -197,9 +197,9 @@ TEST_F(SaddleDesign, WearPlate) {
         EXPECT_FLOAT_EQ(w(104), us_run ? 11.75f : 299.0f);
         EXPECT_NEAR(w(174), us_run ? 0.482253f : 12.3911f, us_run ? 1e-5f : 1e-3f);
         EXPECT_NEAR(w(22), us_run ? 0.5f : 13.0f / 25.4f, 1e-6f);
-        EXPECT_FLOAT_EQ(ZDIMF(121), us_run ? 0.5f : 13.0f);
-        EXPECT_FLOAT_EQ(ZDIMJ(7), ZDIMF(121));
-        EXPECT_FLOAT_EQ(ZARR18(47), w(194));
+        EXPECT_FLOAT_EQ(ZDIMF(slot::kSupportDetails), us_run ? 0.5f : 13.0f);
+        EXPECT_FLOAT_EQ(ZDIMJ(comp::kShellCover), ZDIMF(slot::kSupportDetails));
+        EXPECT_FLOAT_EQ(ZARR18(comp::kSupportA), w(194));
         EXPECT_NEAR(w(176), 0.20352f, 1e-4f);
         EXPECT_NEAR(w(177), 0.20352f * 10000 * lbf(), 10000 * lbf() * 1e-4f);
         EXPECT_EQ(count("Message,Warning; 691;"), 0);
@@ -241,9 +241,9 @@ TEST_F(SaddleDesign, Warnings) {
     units(1);
     saddle(0);
     RAW_INPUT(1329) = 0.05f;
-    ZARR19(47) = 2;
+    ZARR19(comp::kSupportA) = 2;
     design();
-    EXPECT_FLOAT_EQ(ZTKS(47), 0.05f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kSupportA), 0.05f);
     EXPECT_EQ(SADDLE_DESIGN_CHECK.base_failed, 1);
     EXPECT_NEAR(SADDLE_DESIGN_CHECK.base_whole, 1.2e6f, 10.0f);
     // The final checks' copy: 2/3 Sy and the two base-plate stresses.
@@ -260,9 +260,9 @@ TEST_F(SaddleDesign, Warnings) {
 TEST_F(SaddleDesign, NoLoadNoEccentricity) {
     units(1);
     saddle(0);
-    ZARR22(129) = ZARR23(129) = 0;
+    ZARR22(slot::kTubesheetShellSide) = ZARR23(slot::kTubesheetShellSide) = 0;
     RAW_INPUT(97) = 3;  // wind
-    ZARR19(129) = 1000;
+    ZARR19(slot::kTubesheetShellSide) = 1000;
     design();
     EXPECT_FLOAT_EQ(w(211), 0.0f);
     EXPECT_FLOAT_EQ(w(250), 0.0f);
@@ -282,7 +282,7 @@ TEST_F(SaddleDesign, PassLimit) {
     EXPECT_FLOAT_EQ(width, 8.0f);
     EXPECT_EQ(count("Message,Error;2002;47;67.0"), 1) << message_lines();
     EXPECT_GT(w(232) + w(243), 1.0f);
-    EXPECT_GT(ZDIMC(121), 0.375f);
+    EXPECT_GT(ZDIMC(slot::kSupportDetails), 0.375f);
     EXPECT_FLOAT_EQ(w(258), 0.4f);
 }
 

@@ -50,8 +50,8 @@ struct Saddle {
     float width, bolts, depth, edge, gussets, gusset, hole, height, plate, support_height, angle;
 };
 Saddle result() {
-    return {ZOD(121), ZTKS(121), ZNO(121), ZDIMA(121), ZDIMB(121), ZDIMC(121), ZDIMD(121), ZMAT(121),
-            ZTKS(47),  ZDIME(47), ZDIMJ(2)};
+    return {ZOD(slot::kSupportDetails), ZTKS(slot::kSupportDetails), ZNO(slot::kSupportDetails), ZDIMA(slot::kSupportDetails), ZDIMB(slot::kSupportDetails), ZDIMC(slot::kSupportDetails), ZDIMD(slot::kSupportDetails), ZMAT(slot::kSupportDetails),
+            ZTKS(comp::kSupportA),  ZDIME(comp::kSupportA), ZDIMJ(comp::kFrontHeadCylinder)};
 }
 
 void expect_saddle(const Saddle& got, const Saddle& want, float tol, const std::string& what) {
@@ -107,7 +107,7 @@ TEST_F(SaddleDimensions, SizesByShellDiameterWithoutWidthAngleOrWearPlate) {
         shell(c.od);
         B_SUPDIM();
         expect_saddle(result(), c.want, 1e-3f, c.what);
-        EXPECT_EQ(ZARR19(47), c.want.gussets) << c.what;
+        EXPECT_EQ(ZARR19(comp::kSupportA), c.want.gussets) << c.what;
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(SaddleDimensions, AGivenWidthSetsTheContactAngleOfAtLeast100Degrees) {
         {1, 24, 19.2f, 106.2602f, 12.8125f, "80 per cent"},
         // 70 %: 2 asin(0.7) = 88.85 deg; 26 steps of 1/16 in to 18.425 in,
         // 2 asin(18.425/24) = 100.297 deg; C = 0.666 x 18.425 = 12.2711 ->
-        // 12.3125, while ZOD(121) keeps 16.8.
+        // 12.3125, while ZOD(slot::kSupportDetails) keeps 16.8.
         {1, 24, 16.8f, 100.2971f, 12.3125f, "70 per cent"},
         // 70 % in mm: 426.72 mm + 41 steps of 1 mm = 467.72 mm; 2 asin(467.72
         // / 609.6) = 100.216 deg; C = 311.50 -> 312.
@@ -132,11 +132,11 @@ TEST_F(SaddleDimensions, AGivenWidthSetsTheContactAngleOfAtLeast100Degrees) {
     for (const Case& c : cases) {
         fresh_run(c.units);
         shell(c.od);
-        ZOD(121) = c.width;
+        ZOD(slot::kSupportDetails) = c.width;
         B_SUPDIM();
-        EXPECT_NEAR(ZDIMJ(2), c.angle, 2e-3f) << c.what;
-        EXPECT_NEAR(ZTKS(121), c.bolts, 1e-3f) << c.what;
-        EXPECT_EQ(ZOD(121), c.width) << c.what;
+        EXPECT_NEAR(ZDIMJ(comp::kFrontHeadCylinder), c.angle, 2e-3f) << c.what;
+        EXPECT_NEAR(ZTKS(slot::kSupportDetails), c.bolts, 1e-3f) << c.what;
+        EXPECT_EQ(ZOD(slot::kSupportDetails), c.width) << c.what;
     }
 }
 
@@ -145,74 +145,74 @@ TEST_F(SaddleDimensions, AWidthReachingTheWearPlateCircleStoresNoAngleFromTheSea
     // the given width of 23 in: the search stops at once, with no arc sine.
     // The angle then comes from the completion: 2 asin(23/24) = 146.804 deg.
     shell(24);
-    ZDIMJ(7) = -1.0f;
-    ZOD(121) = 23.0f;
+    ZDIMJ(comp::kShellCover) = -1.0f;
+    ZOD(slot::kSupportDetails) = 23.0f;
     B_SUPDIM();
-    EXPECT_NEAR(ZDIMJ(2), 146.8043f, 2e-3f);
+    EXPECT_NEAR(ZDIMJ(comp::kFrontHeadCylinder), 146.8043f, 2e-3f);
     // The width did not grow: C = 0.666 x 23 = 15.318 -> 15.375.
-    EXPECT_NEAR(ZTKS(121), 15.375f, 1e-4f);
-    EXPECT_EQ(ZOD(121), 23.0f);
+    EXPECT_NEAR(ZTKS(slot::kSupportDetails), 15.375f, 1e-4f);
+    EXPECT_EQ(ZOD(slot::kSupportDetails), 23.0f);
 }
 
 TEST_F(SaddleDimensions, WordsTheInputGaveStay) {
     shell(24);
-    ZDIMJ(2) = 150.0f;  // angle
-    ZMAT(121) = 20.0f;  // height
-    ZNO(121) = 5.0f;
-    ZDIMD(121) = 1.0f;
-    ZTKS(47) = 0.5f;
+    ZDIMJ(comp::kFrontHeadCylinder) = 150.0f;  // angle
+    ZMAT(slot::kSupportDetails) = 20.0f;  // height
+    ZNO(slot::kSupportDetails) = 5.0f;
+    ZDIMD(slot::kSupportDetails) = 1.0f;
+    ZTKS(comp::kSupportA) = 0.5f;
     B_SUPDIM();
-    EXPECT_EQ(ZDIMJ(2), 150.0f);
-    EXPECT_EQ(ZNO(121), 5.0f);
-    EXPECT_EQ(ZDIMD(121), 1.0f);
-    EXPECT_EQ(ZTKS(47), 0.5f);
-    EXPECT_EQ(ZDIME(47), 20.0f);
+    EXPECT_EQ(ZDIMJ(comp::kFrontHeadCylinder), 150.0f);
+    EXPECT_EQ(ZNO(slot::kSupportDetails), 5.0f);
+    EXPECT_EQ(ZDIMD(slot::kSupportDetails), 1.0f);
+    EXPECT_EQ(ZTKS(comp::kSupportA), 0.5f);
+    EXPECT_EQ(ZDIME(comp::kSupportA), 20.0f);
     // The width from the given angle: 24 sin 75 = 23.1822 -> 23.1875.
-    EXPECT_NEAR(ZOD(121), 23.1875f, 1e-4f);
+    EXPECT_NEAR(ZOD(slot::kSupportDetails), 23.1875f, 1e-4f);
     // The depth is given; the edge distance still comes from the rule.
-    EXPECT_EQ(ZDIMA(121), 2.5f);
+    EXPECT_EQ(ZDIMA(slot::kSupportDetails), 2.5f);
 }
 
 TEST_F(SaddleDimensions, ASupportWithItsOwnHeightHandsItOn) {
     shell(24);
     for (int j : {48, 49}) ZMAT(j) = 1109.0f;
-    ZDIMH(48) = 19.3f;
+    ZDIMH(comp::kSupportB) = 19.3f;
     B_SUPDIM();
-    EXPECT_EQ(ZDIME(47), 18.0f);      // 12 + 6 from the rule
-    EXPECT_EQ(ZDIME(48), 19.3f);      // its own, unrounded
-    EXPECT_EQ(ZDIME(49), 19.375f);    // 19.3 up to 1/8 in
-    EXPECT_EQ(ZTKS(48), 0.375f);
+    EXPECT_EQ(ZDIME(comp::kSupportA), 18.0f);      // 12 + 6 from the rule
+    EXPECT_EQ(ZDIME(comp::kSupportB), 19.3f);      // its own, unrounded
+    EXPECT_EQ(ZDIME(comp::kSupportC), 19.375f);    // 19.3 up to 1/8 in
+    EXPECT_EQ(ZTKS(comp::kSupportB), 0.375f);
 }
 
 TEST_F(SaddleDimensions, VerticalVesselSupportsAreLeftAlone) {
     for (float type : {82.0f, 83.0f}) {
         fresh_run(1);
         shell(24);
-        ZTYP(47) = type;
+        ZTYP(comp::kSupportA) = type;
         B_SUPDIM();
-        EXPECT_EQ(ZOD(121), 0.0f) << type;
-        EXPECT_EQ(ZMAT(121), 0.0f) << type;
-        EXPECT_EQ(ZTKS(47), 0.0f) << type;
-        EXPECT_EQ(ZDIME(47), 0.0f) << type;
-        EXPECT_EQ(ZDIMJ(2), 0.0f) << type;
+        EXPECT_EQ(ZOD(slot::kSupportDetails), 0.0f) << type;
+        EXPECT_EQ(ZMAT(slot::kSupportDetails), 0.0f) << type;
+        EXPECT_EQ(ZTKS(comp::kSupportA), 0.0f) << type;
+        EXPECT_EQ(ZDIME(comp::kSupportA), 0.0f) << type;
+        EXPECT_EQ(ZDIMJ(comp::kFrontHeadCylinder), 0.0f) << type;
     }
 }
 
 TEST_F(SaddleDimensions, TheGussetCountFoundFirstHoldsForTheRunOnly) {
     shell(42);
     B_SUPDIM();
-    EXPECT_EQ(ZDIMB(121), 3.0f);
+    EXPECT_EQ(ZDIMB(slot::kSupportDetails), 3.0f);
     // Later in the same run, on a 24 in shell with slot 121 open again: the
     // count found first stands.
     for (auto* a : {&ZOD, &ZTKS, &ZNO, &ZDIMA, &ZDIMB, &ZDIMC, &ZDIMD, &ZMAT}) (*a)(121) = 0.0f;
     shell(24);
     B_SUPDIM();
-    EXPECT_EQ(ZDIMB(121), 3.0f);
+    EXPECT_EQ(ZDIMB(slot::kSupportDetails), 3.0f);
     // A new run starts from no count: 1 gusset for 24 in.
     fresh_run(1);
     shell(24);
     B_SUPDIM();
-    EXPECT_EQ(ZDIMB(121), 1.0f);
+    EXPECT_EQ(ZDIMB(slot::kSupportDetails), 1.0f);
 }
 
 TEST_F(SaddleDimensions, TheGermanCodeDefaultHeightIs150Millimetres) {
@@ -235,7 +235,7 @@ TEST_F(SaddleDimensions, TheGermanCodeDefaultHeightIs150Millimetres) {
         RUN_CONTROL(192) = c.setting;
         shell(c.od);
         B_SUPDIM();
-        EXPECT_NEAR(ZMAT(121), c.height, 1e-4f) << c.what;
+        EXPECT_NEAR(ZMAT(slot::kSupportDetails), c.height, 1e-4f) << c.what;
     }
 }
 
@@ -250,7 +250,7 @@ TEST_F(SaddleDimensions, TheGermanCodeStandardTable) {
     shell(500);
     B_SUPDIM();
     expect_saddle(result(), {420, 350, 120, 60, 1, 8, 18.5f, 400, 8, 402, 114.2802f}, 1e-3f, "500 mm");
-    EXPECT_EQ(ZARR19(47), 1.0f);
+    EXPECT_EQ(ZARR19(comp::kSupportA), 1.0f);
 }
 
 }  // namespace

@@ -291,10 +291,10 @@ protected:
         conv = u == 1.0f ? 25.4f : 1.0f;
         ZTKS(slot::kShellSide) = u;
         RUN_CONTROL(rc::kRound1) = u == 1.0f ? 0.0625f : 1.0f;
-        ZOD(1) = 1000.0f / conv;
-        ZTKS(1) = 10.0f / conv;
-        ZMAT(1) = 1107;
-        ZMAT(47) = 1107;
+        ZOD(comp::kShell) = 1000.0f / conv;
+        ZTKS(comp::kShell) = 10.0f / conv;
+        ZMAT(comp::kShell) = 1107;
+        ZMAT(comp::kSupportA) = 1107;
         ZNO(slot::kShellSide) = 100;
         ZDIMC(slot::kExchanger) = 2;
         RAW_INPUT(1301) = 3;
@@ -368,10 +368,10 @@ TEST_F(RingDesign, BoxRingDefaultsInUs) {
     BDVSRING();
     EXPECT_FLOAT_EQ(ZOD(slot::kSupportDetails), 3.1875f);
     EXPECT_FLOAT_EQ(ZNO(slot::kSupportDetails), 3.1875f);
-    EXPECT_FLOAT_EQ(ZTKS(47), 0.25f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kSupportA), 0.25f);
     EXPECT_FLOAT_EQ(ZDIMC(slot::kSupportDetails), 0.25f);
     EXPECT_EQ(ZDIMB(slot::kSupportDetails), 4.0f);
-    EXPECT_NEAR(ZDIMJ(6), 10.0f / 25.4f, 1e-6f);
+    EXPECT_NEAR(ZDIMJ(comp::kRearHeadCover), 10.0f / 25.4f, 1e-6f);
     EXPECT_FLOAT_EQ(stored(13), 0.25f);  // p3
     for (int m = 472; m <= 480; ++m) EXPECT_EQ(sent(m), 0) << m;
 }
@@ -382,7 +382,7 @@ TEST_F(RingDesign, BoxRingGrowsWebAndSecondPlate) {
     RAW_INPUT(1359) = 2;
     ZDIMA(slot::kExchanger) = 3.0e6f;
     BDVSRING();
-    const float web = ZTKS(47);
+    const float web = ZTKS(comp::kSupportA);
     EXPECT_GT(web, 6.0f);
     EXPECT_EQ(stored(13), web);  // p3 grew with s
     EXPECT_GE(ZNO(slot::kSupportDetails), 8.0f * web);
@@ -403,8 +403,8 @@ TEST_F(RingDesign, StiffenersAreAddedInPairsUpToEight) {
     BDVSRING();
     EXPECT_EQ(ZDIMB(slot::kSupportDetails), 8.0f);
     EXPECT_EQ(ZDIMC(slot::kSupportDetails), 1.0f);
-    EXPECT_EQ(ZDIMJ(6), 10.0f);   // p2 = tc
-    EXPECT_EQ(ZTKS(47), 6.0f);
+    EXPECT_EQ(ZDIMJ(comp::kRearHeadCover), 10.0f);   // p2 = tc
+    EXPECT_EQ(ZTKS(comp::kSupportA), 6.0f);
     EXPECT_EQ(stored(9), 74.0f);  // h = B - p3
     EXPECT_EQ(stored(10), 68.0f); // w = A - 2 s
     EXPECT_EQ(sent(476), 1);
@@ -446,7 +446,7 @@ TEST_F(RingExample, TheBemExchangerStandsOnASupportRing) {
     // Type 4 defaults in inches: 80 mm -> 3.1496 -> 3.1875 at least, 6 mm -> 0.25.
     EXPECT_GE(ZOD(slot::kSupportDetails), 3.1875f);
     EXPECT_GE(ZNO(slot::kSupportDetails), 3.1875f);
-    EXPECT_GE(ZTKS(47), 0.25f);
+    EXPECT_GE(ZTKS(comp::kSupportA), 0.25f);
     EXPECT_EQ(ZDIMB(slot::kSupportDetails), 4.0f);
     EXPECT_EQ(results.find("Message,Error;2002;"), std::string::npos) << results;
 }

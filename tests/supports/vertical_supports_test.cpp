@@ -61,9 +61,9 @@ protected:
         units(u);
         const float conv = u == 1.0f ? 25.4f : 1.0f;
         RUN_CONTROL(rc::kRound1) = u == 1.0f ? 0.0625f : 1.0f;
-        ZOD(1) = 1000.0f / conv;
-        ZTKS(1) = 3.0f / conv;
-        ZMAT(1) = 1107;
+        ZOD(comp::kShell) = 1000.0f / conv;
+        ZTKS(comp::kShell) = 3.0f / conv;
+        ZMAT(comp::kShell) = 1107;
         ZNO(slot::kShellSide) = 100;
         for (int j = 47; j <= 50; ++j) ZMAT(j) = 1107;
         ZDIMC(slot::kExchanger) = 2;
@@ -114,7 +114,7 @@ TEST_F(VerticalLugs, TheSizeFollowsTheLoadInNewtonsInEveryUnitSystem) {
         ZDIMA(slot::kExchanger) = c.full_weight;
         design();
         EXPECT_EQ(r1(19), 5.0f);
-        EXPECT_NEAR(ZNO(121), c.depth, 1e-4f * c.depth);
+        EXPECT_NEAR(ZNO(slot::kSupportDetails), c.depth, 1e-4f * c.depth);
     }
     EXPECT_EQ(sent(461), 1);
     EXPECT_EQ(sent(460), 0);
@@ -127,7 +127,7 @@ TEST_F(VerticalLugs, ALoadBeyondTheLargestSizeTakesSizeEight) {
     load_per_lug(600000.0f);
     design();
     EXPECT_EQ(r1(19), 8.0f);
-    EXPECT_FLOAT_EQ(ZNO(121), 330.0f);
+    EXPECT_FLOAT_EQ(ZNO(slot::kSupportDetails), 330.0f);
     EXPECT_EQ(sent(460), 1);
 }
 
@@ -140,8 +140,8 @@ TEST_F(VerticalLugs, TheSizeOneLugInSlot121AndTheCheckWords) {
         SCOPED_TRACE(u);
         vessel(u);
         for (int j = 47; j <= 50; ++j) ZTKS(j) = ZDIME(j) = ZDIMH(j) = 0.0f;
-        ZOD(121) = 0.0f;
-        ZDIMJ(6) = 0.0f;
+        ZOD(slot::kSupportDetails) = 0.0f;
+        ZDIMJ(comp::kRearHeadCover) = 0.0f;
         const float c = u == 1.0f ? 25.4f : 1.0f;
         RAW_INPUT(1417) = -1.0f;
         RAW_INPUT(55) = 0.0f;
@@ -151,14 +151,14 @@ TEST_F(VerticalLugs, TheSizeOneLugInSlot121AndTheCheckWords) {
         design();
 
         const float dims[][2] = {
-            {ZMAT(121), 595}, {ZOD(121), 100}, {ZTKS(121), 50}, {ZNO(121), 95}, {ZDIMA(121), 19},
-            {ZDIMC(121), 6},  {ZDIMD(121), 30}, {ZDIMF(121), 119}, {ZDIMG(121), 68},
+            {ZMAT(slot::kSupportDetails), 595}, {ZOD(slot::kSupportDetails), 100}, {ZTKS(slot::kSupportDetails), 50}, {ZNO(slot::kSupportDetails), 95}, {ZDIMA(slot::kSupportDetails), 19},
+            {ZDIMC(slot::kSupportDetails), 6},  {ZDIMD(slot::kSupportDetails), 30}, {ZDIMF(slot::kSupportDetails), 119}, {ZDIMG(slot::kSupportDetails), 68},
             {r2(13), 160},    {r2(14), 125},   {r2(16), 95},    {r2(17), 100},   {r2(18), 6},
             {r2(20), 80},     {r2(21), 119},   {r2(22), 68},    {r2(27), 6},     {r2(9), 76},
             {r2(12), 1000},   {r2(11), 3},     {r2(26), 30},    {r2(4), 1.5f},   {r2(28), 95},
         };
         for (const auto& d : dims) EXPECT_NEAR(d[0], d[1] / c, 1e-4f * d[1] / c);
-        EXPECT_EQ(ZDIMB(121), 2.0f);
+        EXPECT_EQ(ZDIMB(slot::kSupportDetails), 2.0f);
         EXPECT_EQ(r2(19), 20.0f);
         EXPECT_EQ(r2(3), 0.0f);
         EXPECT_EQ(r2(7), 2.0f);
@@ -179,7 +179,7 @@ TEST_F(VerticalLugs, TheSizeOneLugInSlot121AndTheCheckWords) {
             EXPECT_NEAR(ZTKS(j), 6.0f / c, 1e-5f) << j;
             EXPECT_NEAR(ZDIME(j), 595.0f / c, 1e-3f) << j;
         }
-        EXPECT_EQ(ZDIMJ(6), 0.0f);  // no pad
+        EXPECT_EQ(ZDIMJ(comp::kRearHeadCover), 0.0f);  // no pad
         EXPECT_EQ(DSKIO_INDEX.record_count(47), 2);
     }
 }
@@ -189,17 +189,17 @@ TEST_F(VerticalLugs, TheSizeOneLugInSlot121AndTheCheckWords) {
 TEST_F(VerticalLugs, ASupportsOwnHeightAndTheLaterPasses) {
     RAW_INPUT(1417) = -1.0f;
     load_per_lug(20000.0f);
-    ZOD(121) = 90.0f;  // set by an earlier pass
-    ZTKS(48) = 9.0f;
-    ZDIME(48) = 700.0f;
-    ZDIMH(47) = 650.0f;
+    ZOD(slot::kSupportDetails) = 90.0f;  // set by an earlier pass
+    ZTKS(comp::kSupportB) = 9.0f;
+    ZDIME(comp::kSupportB) = 700.0f;
+    ZDIMH(comp::kSupportA) = 650.0f;
     design();
-    EXPECT_FLOAT_EQ(ZDIME(47), 650.0f);
-    EXPECT_FLOAT_EQ(ZMAT(121), 650.0f);
+    EXPECT_FLOAT_EQ(ZDIME(comp::kSupportA), 650.0f);
+    EXPECT_FLOAT_EQ(ZMAT(slot::kSupportDetails), 650.0f);
     EXPECT_FLOAT_EQ(r1(8), 650.0f);
     EXPECT_FLOAT_EQ(r1(38), 650.0f);
-    EXPECT_FLOAT_EQ(ZTKS(48), 9.0f);
-    EXPECT_FLOAT_EQ(ZDIME(48), 700.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kSupportB), 9.0f);
+    EXPECT_FLOAT_EQ(ZDIME(comp::kSupportB), 700.0f);
 }
 
 // 3,450 N per lug, pad = shell 3 mm. Moment plate: a = 3 + 95 - 0.2 x 98 =
@@ -210,13 +210,13 @@ TEST_F(VerticalLugs, ASupportsOwnHeightAndTheLaterPasses) {
 // 376. Size 1 stays; DIMA 500 + 4 + 95 = 599.
 TEST_F(VerticalLugs, AFailingMomentPlateThickensThePad) {
     load_per_lug(3450.0f);
-    ZDIMJ(6) = 0.0f;
+    ZDIMJ(comp::kRearHeadCover) = 0.0f;
     design();
     EXPECT_FLOAT_EQ(r2(15), 4.0f);
     EXPECT_NEAR(COMPONENT_RECORD(lug::kMomentPlateRequired), 3.601f, 2e-3f);
-    EXPECT_FLOAT_EQ(ZNO(121), 95.0f);
-    EXPECT_FLOAT_EQ(ZMAT(121), 599.0f);
-    EXPECT_FLOAT_EQ(ZDIMJ(6), 4.0f);
+    EXPECT_FLOAT_EQ(ZNO(slot::kSupportDetails), 95.0f);
+    EXPECT_FLOAT_EQ(ZMAT(slot::kSupportDetails), 599.0f);
+    EXPECT_FLOAT_EQ(ZDIMJ(comp::kRearHeadCover), 4.0f);
     EXPECT_FLOAT_EQ(r2(9), 78.4f);  // the lever arm of the first trial
     for (int m = 466; m <= 469; ++m) EXPECT_EQ(sent(m), 0) << m;
     EXPECT_EQ(sent(2002), 0);
@@ -235,11 +235,11 @@ TEST_F(VerticalLugs, FailingPlatesStepUpTheSize) {
     RAW_INPUT(1355) = 90.0f;
     RAW_INPUT(1408) = 68.0f;
     design();
-    EXPECT_FLOAT_EQ(ZNO(121), 140.0f);
+    EXPECT_FLOAT_EQ(ZNO(slot::kSupportDetails), 140.0f);
     EXPECT_FLOAT_EQ(r2(15), 5.0f);
     const float words[][2] = {{r2(13), 250}, {r2(14), 200}, {r2(16), 140}, {r2(17), 160}, {r2(18), 8},
                               {r2(19), 20},  {r2(20), 125}, {r2(21), 192}, {r2(22), 109}, {r2(27), 8},
-                              {r2(28), 145}, {r2(9), 78.4f}, {ZDIMA(121), 29}, {ZMAT(121), 645}};
+                              {r2(28), 145}, {r2(9), 78.4f}, {ZDIMA(slot::kSupportDetails), 29}, {ZMAT(slot::kSupportDetails), 645}};
     for (const auto& w : words) EXPECT_FLOAT_EQ(w[0], w[1]);
     EXPECT_FLOAT_EQ(r1(19), 1.25f);  // c1 / c2 of size 3, from the check
     for (int m = 466; m <= 469; ++m) EXPECT_EQ(sent(m), 0) << m;
@@ -263,7 +263,7 @@ TEST_F(VerticalLugs, GivenDimensionsAreOnlyChecked) {
         design();
         EXPECT_FLOAT_EQ(r2(15), 3.0f);
         EXPECT_FLOAT_EQ(r2(18), c.base_plate);
-        EXPECT_FLOAT_EQ(ZNO(121), 95.0f);
+        EXPECT_FLOAT_EQ(ZNO(slot::kSupportDetails), 95.0f);
         std::vector<int> found;
         for (int m : {460, 461, 464, 465, 466, 467, 468, 469, 890})
             if (sent(m) > 0) found.push_back(m);
@@ -292,7 +292,7 @@ TEST_F(VerticalLugs, ASupportRingIsLeftToItsRoutine) {
     CURRENT_COMPONENT() = 7.0f;
     design();
     EXPECT_EQ(CURRENT_COMPONENT(), 7.0f);
-    EXPECT_GT(ZOD(121), 0.0f);  // the ring width
+    EXPECT_GT(ZOD(slot::kSupportDetails), 0.0f);  // the ring width
     EXPECT_EQ(r2(8), 0.0f);
     EXPECT_EQ(DSKIO_INDEX.record_count(47), 1);
 }
@@ -337,8 +337,8 @@ TEST_F(VerticalExample, TheBemExchangerStandsOnFourLugs) {
     EXPECT_EQ(ZDIMC(slot::kExchanger), 2.0f);
     for (int j = 47; j <= 50; ++j) EXPECT_GT(ZMAT(j), 0.0f) << j;
     EXPECT_EQ(DSKIO_INDEX.record_count(47), 2);
-    EXPECT_GT(ZMAT(121), 12.0f);  // beyond the 12 in shell radius
-    EXPECT_GT(ZDIMA(121), 0.0f);
+    EXPECT_GT(ZMAT(slot::kSupportDetails), 12.0f);  // beyond the 12 in shell radius
+    EXPECT_GT(ZDIMA(slot::kSupportDetails), 0.0f);
     EXPECT_EQ(results.find("Message,Error;2002;"), std::string::npos) << results;
 }
 

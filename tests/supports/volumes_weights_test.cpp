@@ -92,9 +92,9 @@ protected:
     // A shell 24 OD x 0.375, 120 long, nothing else (US).
     static void bare_shell() {
         EXCHANGER_TYPE() = 1;
-        ZMAT(1) = 1109;
-        ZOD(1) = 24;
-        ZTKS(1) = 0.375f;
+        ZMAT(comp::kShell) = 1109;
+        ZOD(comp::kShell) = 24;
+        ZTKS(comp::kShell) = 0.375f;
         ZDIMA(comp::kRearTubesheet) = 120;
         ZNO(slot::kExchanger) = 1000;  // empty weight
     }
@@ -108,22 +108,22 @@ protected:
             ZTKS(c) = 0.375f * l;
         }
         ZDIMA(comp::kRearTubesheet) = 120 * l;
-        ZTYP(5) = 4;
-        ZOD(5) = 24 * l;
-        ZTKS(5) = 1 * l;
-        ZDIMA(5) = 20 * l;
-        ZTYP(6) = 2;
-        ZOD(6) = 24 * l;
-        ZTKS(6) = 0.5f * l;
-        ZNO(6) = 2 * l;
-        ZDIMB(6) = 8 * l;
-        ZDIMA(6) = 30 * l;
-        ZNO(38) = 100;
-        ZOD(38) = 0.75f * l;
-        ZTKS(38) = 0.065f * l;
-        ZDIMB(38) = 124 * l;
-        ZTKS(11) = ZTKS(12) = 1.5f * l;
-        ZDIMG(37) = ZDIMI(37) = 0.25f * l;
+        ZTYP(comp::kFrontHeadCover) = 4;
+        ZOD(comp::kFrontHeadCover) = 24 * l;
+        ZTKS(comp::kFrontHeadCover) = 1 * l;
+        ZDIMA(comp::kFrontHeadCover) = 20 * l;
+        ZTYP(comp::kRearHeadCover) = 2;
+        ZOD(comp::kRearHeadCover) = 24 * l;
+        ZTKS(comp::kRearHeadCover) = 0.5f * l;
+        ZNO(comp::kRearHeadCover) = 2 * l;
+        ZDIMB(comp::kRearHeadCover) = 8 * l;
+        ZDIMA(comp::kRearHeadCover) = 30 * l;
+        ZNO(comp::kTubes) = 100;
+        ZOD(comp::kTubes) = 0.75f * l;
+        ZTKS(comp::kTubes) = 0.065f * l;
+        ZDIMB(comp::kTubes) = 124 * l;
+        ZTKS(comp::kFrontTubesheet) = ZTKS(comp::kRearTubesheet) = 1.5f * l;
+        ZDIMG(comp::kTubeProjections) = ZDIMI(comp::kTubeProjections) = 0.25f * l;
         RAW_INPUT(178) = 2;
         RAW_INPUT(179) = 3;
         for (int i : {1790, 1791, 1792}) RAW_INPUT(i) = 1;
@@ -190,31 +190,31 @@ struct Stored {
 };
 
 const Stored kExchanger[] = {
-    {"shell-side volume", [] { return ZARR16(124); }, 45468.66, 745097893.0},
-    {"tube-side volume", [] { return ZARR16(125); }, 24917.00, 408316477.0},
-    {"outer area", [] { return ZARR19(125); }, 13420.88, 8658617.0},
-    {"shell-side area", [] { return ZARR19(126); }, 9047.787, 5837270.0},
-    {"tube-side area", [] { return ZARR19(127); }, 4373.097, 2821347.0},
-    {"weight full of water", [] { return ZDIMA(123); }, 7671.70, 34122.32},
-    {"empty weight with insulation", [] { return ZNO(123); }, 5256.0, 23377.1},
-    {"shell-side contents", [] { return ZARR18(124); }, 1315.644, 5845.740},
-    {"tube-side contents", [] { return ZARR18(125); }, 899.781, 4004.360},
-    {"shell-side water", [] { return ZARR18(126); }, 1641.924, 7307.175},
-    {"tube-side water", [] { return ZARR18(127); }, 899.781, 4004.360},
-    {"operating weight", [] { return ZARR19(124); }, 7495.42, 33336.20},
-    {"insulation thickness", [] { return ZARR20(124); }, 5.0, 127.0},
-    {"shell-side thickness", [] { return ZARR26(124); }, 2.5, 63.5},
-    {"tube-side thickness", [] { return ZARR26(125); }, 5.0, 127.0},
-    {"shell-side density", [] { return ZARR27(124); }, 5.5, 88.10153},
-    {"tube-side density", [] { return ZARR27(125); }, 5.5, 88.10153},
-    {"insulation weight", [] { return ZARR20(126); }, 214.0, 951.0},
-    {"its allowance", [] { return ZARR20(127); }, 172.0, 761.0},
-    {"shell-side insulation", [] { return ZARR28(124); }, 72.0, 321.0},
-    {"tube-side insulation", [] { return ZARR28(125); }, 70.0, 310.0},
-    {"tube-side allowance", [] { return ZARR24(127); }, 56.0, 248.0},
-    {"shell-side allowance", [] { return ZARR24(128); }, 58.0, 257.0},
-    {"shell-side fill", [] { return ZARR29(124); }, 1.0, 1.0},
-    {"tube-side fill", [] { return ZARR29(125); }, 1.0, 1.0},
+    {"shell-side volume", [] { return ZARR16(slot::kShellSide); }, 45468.66, 745097893.0},
+    {"tube-side volume", [] { return ZARR16(slot::kTubeSide); }, 24917.00, 408316477.0},
+    {"outer area", [] { return ZARR19(slot::kTubeSide); }, 13420.88, 8658617.0},
+    {"shell-side area", [] { return ZARR19(comp::kKettleReducer); }, 9047.787, 5837270.0},
+    {"tube-side area", [] { return ZARR19(comp::kKettleShell); }, 4373.097, 2821347.0},
+    {"weight full of water", [] { return ZDIMA(slot::kExchanger); }, 7671.70, 34122.32},
+    {"empty weight with insulation", [] { return ZNO(slot::kExchanger); }, 5256.0, 23377.1},
+    {"shell-side contents", [] { return ZARR18(slot::kShellSide); }, 1315.644, 5845.740},
+    {"tube-side contents", [] { return ZARR18(slot::kTubeSide); }, 899.781, 4004.360},
+    {"shell-side water", [] { return ZARR18(comp::kKettleReducer); }, 1641.924, 7307.175},
+    {"tube-side water", [] { return ZARR18(comp::kKettleShell); }, 899.781, 4004.360},
+    {"operating weight", [] { return ZARR19(slot::kShellSide); }, 7495.42, 33336.20},
+    {"insulation thickness", [] { return ZARR20(slot::kShellSide); }, 5.0, 127.0},
+    {"shell-side thickness", [] { return ZARR26(slot::kShellSide); }, 2.5, 63.5},
+    {"tube-side thickness", [] { return ZARR26(slot::kTubeSide); }, 5.0, 127.0},
+    {"shell-side density", [] { return ZARR27(slot::kShellSide); }, 5.5, 88.10153},
+    {"tube-side density", [] { return ZARR27(slot::kTubeSide); }, 5.5, 88.10153},
+    {"insulation weight", [] { return ZARR20(comp::kKettleReducer); }, 214.0, 951.0},
+    {"its allowance", [] { return ZARR20(comp::kKettleShell); }, 172.0, 761.0},
+    {"shell-side insulation", [] { return ZARR28(slot::kShellSide); }, 72.0, 321.0},
+    {"tube-side insulation", [] { return ZARR28(slot::kTubeSide); }, 70.0, 310.0},
+    {"tube-side allowance", [] { return ZARR24(comp::kKettleShell); }, 56.0, 248.0},
+    {"shell-side allowance", [] { return ZARR24(slot::kSideExtra); }, 58.0, 257.0},
+    {"shell-side fill", [] { return ZARR29(slot::kShellSide); }, 1.0, 1.0},
+    {"tube-side fill", [] { return ZARR29(slot::kTubeSide); }, 1.0, 1.0},
 };
 
 TEST_F(VolumesRun, HandExchangerUsCustomary) {
@@ -228,15 +228,15 @@ TEST_F(VolumesRun, HandExchangerUsCustomary) {
     RAW_INPUT(182) = 50;
     B_VOLWT();
     for (const Stored& s : kExchanger) EXPECT_NEAR(s.get(), s.us, 2e-5 * s.us + 1e-3) << s.what;
-    EXPECT_EQ(ZARR21(124), 100.0f);
-    EXPECT_EQ(ZARR21(126), 50.0f);
+    EXPECT_EQ(ZARR21(slot::kShellSide), 100.0f);
+    EXPECT_EQ(ZARR21(comp::kKettleReducer), 50.0f);
     // Tubes: 100 pi 0.75 = 235.619 in of circumference; between the
     // tubesheets 124 - 1.5 - 0.25 - 1.5 - 0.25 = 120.5 in.
-    EXPECT_NEAR(ZARR27(130), 353.429, 1e-2);   // x 1.5 in the front tubesheet
-    EXPECT_NEAR(ZARR28(130), 28392.14, 0.5);   // x 120.5
-    EXPECT_NEAR(ZARR30(130), 353.429, 1e-2);   // x 1.5 in the rear tubesheet
-    EXPECT_EQ(ZARR29(130), 0.0f);              // no length of item 298
-    EXPECT_EQ(ZARR31(130), 0.0f);              // straight tubes
+    EXPECT_NEAR(ZARR27(slot::kTubesheetTubeSide), 353.429, 1e-2);   // x 1.5 in the front tubesheet
+    EXPECT_NEAR(ZARR28(slot::kTubesheetTubeSide), 28392.14, 0.5);   // x 120.5
+    EXPECT_NEAR(ZARR30(slot::kTubesheetTubeSide), 353.429, 1e-2);   // x 1.5 in the rear tubesheet
+    EXPECT_EQ(ZARR29(slot::kTubesheetTubeSide), 0.0f);              // no length of item 298
+    EXPECT_EQ(ZARR31(slot::kTubesheetTubeSide), 0.0f);              // straight tubes
 }
 
 TEST_F(VolumesRun, HandExchangerSi) {
@@ -261,8 +261,8 @@ TEST_F(VolumesRun, ResultLines) {
     ZNO(slot::kTubeSide) = 650;
     ZARR30(slot::kShellSide) = 50.0f / 1728.0f;
     ZARR30(slot::kTubeSide) = 62.4f / 1728.0f;
-    ZARR16(126) = 50;
-    ZARR16(127) = 62.4f;
+    ZARR16(comp::kKettleReducer) = 50;
+    ZARR16(comp::kKettleShell) = 62.4f;
     B_VOLWT();
     const std::vector<std::string> expected = {
         "VolSS",         "VolTS",          "ArVolVess",      "DensitySS",        "DensityTS",     "ArDenVess",
@@ -305,10 +305,10 @@ TEST_F(VolumesRun, ShellLengthAndCount) {
         bare_shell();
         EXCHANGER_TYPE() = r.exchanger;
         RAW_INPUT(203) = r.item203;
-        ZDIMA(1) = r.shell_length;
+        ZDIMA(comp::kShell) = r.shell_length;
         B_VOLWT();
-        EXPECT_NEAR(ZARR16(124), r.volume, 0.05) << r.exchanger << " " << r.item203;
-        EXPECT_NEAR(ZARR19(126), r.area, 0.01) << r.exchanger << " " << r.item203;
+        EXPECT_NEAR(ZARR16(slot::kShellSide), r.volume, 0.05) << r.exchanger << " " << r.item203;
+        EXPECT_NEAR(ZARR19(comp::kKettleReducer), r.area, 0.01) << r.exchanger << " " << r.item203;
     }
 }
 
@@ -338,19 +338,19 @@ TEST_F(VolumesRun, ClosureShapes) {
     for (const Row& r : rows) {
         reset_run_state();
         us();
-        ZMAT(7) = 1109;
-        ZTYP(7) = r.type;
-        ZOD(7) = 24;
-        ZTKS(7) = 0.5f;
-        ZDIMB(7) = r.depth;
-        ZNO(7) = r.flange;
-        ZARR19(7) = r.crown;
-        ZARR20(7) = r.knuckle;
-        ZDIMC(7) = r.small_od;
+        ZMAT(comp::kShellCover) = 1109;
+        ZTYP(comp::kShellCover) = r.type;
+        ZOD(comp::kShellCover) = 24;
+        ZTKS(comp::kShellCover) = 0.5f;
+        ZDIMB(comp::kShellCover) = r.depth;
+        ZNO(comp::kShellCover) = r.flange;
+        ZARR19(comp::kShellCover) = r.crown;
+        ZARR20(comp::kShellCover) = r.knuckle;
+        ZDIMC(comp::kShellCover) = r.small_od;
         B_VOLWT();
-        EXPECT_NEAR(ZARR16(124), r.volume, 0.02) << r.shape;
-        EXPECT_NEAR(ZARR19(126), r.area, 0.01) << r.shape;
-        EXPECT_EQ(ZARR16(125), 0.0f) << r.shape;
+        EXPECT_NEAR(ZARR16(slot::kShellSide), r.volume, 0.02) << r.shape;
+        EXPECT_NEAR(ZARR19(comp::kKettleReducer), r.area, 0.01) << r.shape;
+        EXPECT_EQ(ZARR16(slot::kTubeSide), 0.0f) << r.shape;
     }
 }
 
@@ -371,16 +371,16 @@ TEST_F(VolumesRun, FloatingHeadInsideShell) {
         reset_run_state();
         us();
         bare_shell();
-        ZTYP(3) = 55;
-        ZMAT(3) = ZMAT(6) = 1109;
-        ZOD(3) = 20;
-        ZDIMA(3) = 10;
-        ZTYP(6) = r.cover_type;
-        ZOD(6) = 20;
-        ZTKS(6) = 0.5f;
-        ZDIMB(6) = ZDIMA(6) = r.cover_depth;  // the rear cylinder of the tube side has no length
+        ZTYP(comp::kRearHeadCylinder) = 55;
+        ZMAT(comp::kRearHeadCylinder) = ZMAT(comp::kRearHeadCover) = 1109;
+        ZOD(comp::kRearHeadCylinder) = 20;
+        ZDIMA(comp::kRearHeadCylinder) = 10;
+        ZTYP(comp::kRearHeadCover) = r.cover_type;
+        ZOD(comp::kRearHeadCover) = 20;
+        ZTKS(comp::kRearHeadCover) = 0.5f;
+        ZDIMB(comp::kRearHeadCover) = ZDIMA(comp::kRearHeadCover) = r.cover_depth;  // the rear cylinder of the tube side has no length
         B_VOLWT();
-        EXPECT_NEAR(ZARR16(124), r.shell_side, 0.05) << r.cover_type;
+        EXPECT_NEAR(ZARR16(slot::kShellSide), r.shell_side, 0.05) << r.cover_type;
     }
 }
 
@@ -389,10 +389,10 @@ TEST_F(VolumesRun, NoBundleAllShellSide) {
     exchanger(1.0f);
     EXCHANGER_TYPE() = 5;
     B_VOLWT();
-    EXPECT_NEAR(ZARR16(124), 45468.66 + 24917.00, 2.0);
-    EXPECT_EQ(ZARR16(125), 0.0f);
-    EXPECT_NEAR(ZARR19(126), 13420.88, 0.5);
-    EXPECT_EQ(ZARR19(127), 0.0f);
+    EXPECT_NEAR(ZARR16(slot::kShellSide), 45468.66 + 24917.00, 2.0);
+    EXPECT_EQ(ZARR16(slot::kTubeSide), 0.0f);
+    EXPECT_NEAR(ZARR19(comp::kKettleReducer), 13420.88, 0.5);
+    EXPECT_EQ(ZARR19(comp::kKettleShell), 0.0f);
     EXPECT_TRUE(std::isnan(value("VolTS")));  // a 0 is not written
 }
 
@@ -414,17 +414,17 @@ TEST_F(VolumesRun, KettleFillFraction) {
         reset_run_state();
         us();
         EXCHANGER_TYPE() = 4;
-        ZMAT(127) = 1109;
-        ZOD(127) = 40;
-        ZTKS(127) = 0.5f;
-        ZDIMA(127) = 100;
-        ZNO(46) = r.level;
+        ZMAT(comp::kKettleShell) = 1109;
+        ZOD(comp::kKettleShell) = 40;
+        ZTKS(comp::kKettleShell) = 0.5f;
+        ZDIMA(comp::kKettleShell) = 100;
+        ZNO(comp::kKettleWeir) = r.level;
         ZARR30(slot::kShellSide) = 0.03f;
         B_VOLWT();
-        EXPECT_NEAR(ZARR29(124), r.fraction, 1e-5) << r.level;
-        EXPECT_EQ(ZARR29(125), 1.0f);
+        EXPECT_NEAR(ZARR29(slot::kShellSide), r.fraction, 1e-5) << r.level;
+        EXPECT_EQ(ZARR29(slot::kTubeSide), 1.0f);
         // contents: pi 19.5^2 100 = 119,459.06 in3 x fraction x 0.03
-        EXPECT_NEAR(ZARR18(124), 119459.06 * r.fraction * 0.03, 0.05) << r.level;
+        EXPECT_NEAR(ZARR18(slot::kShellSide), 119459.06 * r.fraction * 0.03, 0.05) << r.level;
     }
 }
 
@@ -461,8 +461,8 @@ TEST_F(VolumesRun, OperatingAndFullWeights) {
         RAW_INPUT(116) = r.item116;
         RAW_INPUT(117) = r.item117;
         B_VOLWT();
-        EXPECT_NEAR(ZDIMA(123), r.full, 0.02) << r.what;
-        EXPECT_NEAR(ZARR19(124), r.operating, 0.02) << r.what;
+        EXPECT_NEAR(ZDIMA(slot::kExchanger), r.full, 0.02) << r.what;
+        EXPECT_NEAR(ZARR19(slot::kShellSide), r.operating, 0.02) << r.what;
     }
 }
 
@@ -478,13 +478,13 @@ TEST_F(VolumesRun, ReactionsAfterInsulation) {
     RAW_INPUT(116) = 1200;
     RAW_INPUT(117) = 1300;
     B_VOLWT();
-    EXPECT_EQ(ZARR28(124), 105.0f);
-    EXPECT_EQ(ZARR24(128), 84.0f);
-    EXPECT_EQ(ZDIMA(123), 2500.0f);
+    EXPECT_EQ(ZARR28(slot::kShellSide), 105.0f);
+    EXPECT_EQ(ZARR24(slot::kSideExtra), 84.0f);
+    EXPECT_EQ(ZDIMA(slot::kExchanger), 2500.0f);
     // operating: no contents, so the full weight before insulation, 2839.75,
     // + 189 (item 1794 not 1)
-    EXPECT_NEAR(ZARR19(124), 2839.75 + 189, 0.02);
-    EXPECT_EQ(ZNO(123), 1000.0f);  // item 1790 = 0: not in the empty weight
+    EXPECT_NEAR(ZARR19(slot::kShellSide), 2839.75 + 189, 0.02);
+    EXPECT_EQ(ZNO(slot::kExchanger), 1000.0f);  // item 1790 = 0: not in the empty weight
 }
 
 // ---- Insulation ----------------------------------------------------------------
@@ -517,8 +517,8 @@ TEST_F(VolumesRun, InsulationThicknessTable) {
         ZNO(slot::kShellSide) = ZNO(slot::kTubeSide) = r.temperature;
         RAW_INPUT(178) = 2;
         B_VOLWT();
-        EXPECT_NEAR(ZARR20(124), r.thickness, 1e-4) << r.temperature << (r.si ? " C" : " F");
-        EXPECT_NEAR(ZARR26(124), r.thickness, 1e-4) << r.temperature;
+        EXPECT_NEAR(ZARR20(slot::kShellSide), r.thickness, 1e-4) << r.temperature << (r.si ? " C" : " F");
+        EXPECT_NEAR(ZARR26(slot::kShellSide), r.thickness, 1e-4) << r.temperature;
     }
 }
 
@@ -545,12 +545,12 @@ TEST_F(VolumesRun, InsulationOptions) {
         RAW_INPUT(178) = r.shell;
         RAW_INPUT(1784) = r.tube;
         B_VOLWT();
-        EXPECT_EQ(ZARR26(124), r.t_s) << r.shell << " " << r.tube;
-        EXPECT_EQ(ZARR26(125), r.t_t) << r.shell << " " << r.tube;
+        EXPECT_EQ(ZARR26(slot::kShellSide), r.t_s) << r.shell << " " << r.tube;
+        EXPECT_EQ(ZARR26(slot::kTubeSide), r.t_t) << r.shell << " " << r.tube;
         // a bare side weighs nothing; the hand weights are 72 and 70 lb
-        EXPECT_EQ(ZARR28(124), r.t_s > 0 ? 72.0f : 0.0f);
-        EXPECT_EQ(ZARR28(125), r.t_t > 0 ? 70.0f : 0.0f);
-        EXPECT_EQ(ZARR20(126), r.t_s > 0 ? 214.0f : 0.0f);
+        EXPECT_EQ(ZARR28(slot::kShellSide), r.t_s > 0 ? 72.0f : 0.0f);
+        EXPECT_EQ(ZARR28(slot::kTubeSide), r.t_t > 0 ? 70.0f : 0.0f);
+        EXPECT_EQ(ZARR20(comp::kKettleReducer), r.t_s > 0 ? 214.0f : 0.0f);
     }
 }
 
@@ -581,9 +581,9 @@ TEST_F(VolumesRun, InsulationDensity) {
         RAW_INPUT(176) = r.given_s;
         RAW_INPUT(1786) = r.given_t;
         B_VOLWT();
-        EXPECT_NEAR(ZARR27(124), r.rho_s, 1e-3) << r.type_s;
-        EXPECT_NEAR(ZARR20(125), r.rho_s, 1e-3) << r.type_s;
-        EXPECT_NEAR(ZARR27(125), r.rho_t, 1e-3) << r.type_t;
+        EXPECT_NEAR(ZARR27(slot::kShellSide), r.rho_s, 1e-3) << r.type_s;
+        EXPECT_NEAR(ZARR20(slot::kTubeSide), r.rho_s, 1e-3) << r.type_s;
+        EXPECT_NEAR(ZARR27(slot::kTubeSide), r.rho_t, 1e-3) << r.type_t;
     }
 }
 
@@ -595,13 +595,13 @@ TEST_F(VolumesRun, InsulationThicknessGiven) {
     RAW_INPUT(177) = 3;
     RAW_INPUT(1787) = 1;
     B_VOLWT();
-    EXPECT_EQ(ZARR20(124), 3.0f);
-    EXPECT_EQ(ZARR26(124), 3.0f);
-    EXPECT_EQ(ZARR26(125), 1.0f);
-    EXPECT_EQ(ZARR28(124), 126.0f);
+    EXPECT_EQ(ZARR20(slot::kShellSide), 3.0f);
+    EXPECT_EQ(ZARR26(slot::kShellSide), 3.0f);
+    EXPECT_EQ(ZARR26(slot::kTubeSide), 1.0f);
+    EXPECT_EQ(ZARR28(slot::kShellSide), 126.0f);
     // tube side 4373.10 x 1 x 8/1728 = 20.25 -> 21, ex 16.8 -> 17
-    EXPECT_EQ(ZARR28(125), 21.0f);
-    EXPECT_EQ(ZARR24(127), 17.0f);
+    EXPECT_EQ(ZARR28(slot::kTubeSide), 21.0f);
+    EXPECT_EQ(ZARR24(comp::kKettleShell), 17.0f);
 }
 
 // ---- Tube surfaces -------------------------------------------------------------
@@ -612,29 +612,29 @@ TEST_F(VolumesRun, InsulationThicknessGiven) {
 //   x = 2.625 is not below 2.75 - 0.75.
 //   area = pi 0.75 pi (2 x 1.125 + 1.875) = 30.534; U = 30.534 / (3 / 5) = 50.890.
 TEST_F(VolumesRun, UBendArea) {
-    ZMAT(1) = 1109;
-    ZOD(1) = 6;
-    ZTKS(1) = 0.25f;
-    ZNO(38) = 10;
-    ZOD(38) = 0.75f;
-    ZDIMB(38) = 100;
-    ZTKS(11) = 2;
-    ZTKS(12) = 1;  // not taken from the length of a U-tube
-    ZDIMG(37) = 0.25f;
-    ZDIMI(37) = 0.5f;
+    ZMAT(comp::kShell) = 1109;
+    ZOD(comp::kShell) = 6;
+    ZTKS(comp::kShell) = 0.25f;
+    ZNO(comp::kTubes) = 10;
+    ZOD(comp::kTubes) = 0.75f;
+    ZDIMB(comp::kTubes) = 100;
+    ZTKS(comp::kFrontTubesheet) = 2;
+    ZTKS(comp::kRearTubesheet) = 1;  // not taken from the length of a U-tube
+    ZDIMG(comp::kTubeProjections) = 0.25f;
+    ZDIMI(comp::kTubeProjections) = 0.5f;
     RAW_INPUT(202) = 7;
     RAW_INPUT(297) = 1;
     RAW_INPUT(298) = 6;
     B_VOLWT();
-    EXPECT_NEAR(ZARR31(130), 50.890, 1e-3);
+    EXPECT_NEAR(ZARR31(slot::kTubesheetTubeSide), 50.890, 1e-3);
     // circumference 10 pi 0.75 = 23.5619; 100 - 2 - 0.25 - 6 = 91.75
-    EXPECT_NEAR(ZARR27(130), 47.1239, 1e-3);
-    EXPECT_NEAR(ZARR28(130), 2161.80, 0.02);
-    EXPECT_NEAR(ZARR29(130), 141.372, 1e-3);
-    EXPECT_NEAR(ZARR30(130), 23.5619, 1e-3);
+    EXPECT_NEAR(ZARR27(slot::kTubesheetTubeSide), 47.1239, 1e-3);
+    EXPECT_NEAR(ZARR28(slot::kTubesheetTubeSide), 2161.80, 0.02);
+    EXPECT_NEAR(ZARR29(slot::kTubesheetTubeSide), 141.372, 1e-3);
+    EXPECT_NEAR(ZARR30(slot::kTubesheetTubeSide), 23.5619, 1e-3);
     // a second call gives the same bend area
     B_VOLWT();
-    EXPECT_NEAR(ZARR31(130), 50.890, 1e-3);
+    EXPECT_NEAR(ZARR31(slot::kTubesheetTubeSide), 50.890, 1e-3);
 }
 
 // Item 297 = 3 takes the length of item 298 off only when item 203 is not 6.
@@ -646,18 +646,18 @@ TEST_F(VolumesRun, TubeLengthBetweenTubesheets) {
     for (const Row& r : rows) {
         reset_run_state();
         us();
-        ZNO(38) = 10;
-        ZOD(38) = 0.75f;
-        ZDIMB(38) = 100;
-        ZTKS(11) = 2;
-        ZTKS(12) = 1;
-        ZDIMG(37) = 0.25f;
-        ZDIMI(37) = 0.5f;
+        ZNO(comp::kTubes) = 10;
+        ZOD(comp::kTubes) = 0.75f;
+        ZDIMB(comp::kTubes) = 100;
+        ZTKS(comp::kFrontTubesheet) = 2;
+        ZTKS(comp::kRearTubesheet) = 1;
+        ZDIMG(comp::kTubeProjections) = 0.25f;
+        ZDIMI(comp::kTubeProjections) = 0.5f;
         RAW_INPUT(297) = r.item297;
         RAW_INPUT(203) = r.item203;
         RAW_INPUT(298) = 6;
         B_VOLWT();
-        EXPECT_NEAR(ZARR28(130), 23.5619 * r.length, 0.02) << r.item297 << " " << r.item203;
+        EXPECT_NEAR(ZARR28(slot::kTubesheetTubeSide), 23.5619 * r.length, 0.02) << r.item297 << " " << r.item203;
     }
 }
 
@@ -665,27 +665,27 @@ TEST_F(VolumesRun, TubeLengthBetweenTubesheets) {
 // limit with message 2002 (loop 46) for the tubes, and a tube diameter of 0
 // gives no bend area.
 TEST_F(VolumesRun, UBendRowLimit) {
-    ZMAT(1) = 1109;
-    ZOD(1) = 24;
-    ZTKS(1) = 0.375f;
-    ZNO(38) = 10;
-    ZOD(38) = 1e-4f;  // 116,000 rows in 11.625 in
+    ZMAT(comp::kShell) = 1109;
+    ZOD(comp::kShell) = 24;
+    ZTKS(comp::kShell) = 0.375f;
+    ZNO(comp::kTubes) = 10;
+    ZOD(comp::kTubes) = 1e-4f;  // 116,000 rows in 11.625 in
     RAW_INPUT(202) = 7;
     B_VOLWT();
     const std::string text = lines();
     EXPECT_NE(text.find("Message,Error;2002;38;46.000000;"), std::string::npos) << text;
     EXPECT_NE(text.find(";10000.000000;"), std::string::npos) << text;
-    EXPECT_GT(ZARR31(130), 0.0f);
+    EXPECT_GT(ZARR31(slot::kTubesheetTubeSide), 0.0f);
 
     reset_run_state();
     us();
-    ZMAT(1) = 1109;
-    ZOD(1) = 24;
-    ZTKS(1) = 0.375f;
-    ZNO(38) = 10;
+    ZMAT(comp::kShell) = 1109;
+    ZOD(comp::kShell) = 24;
+    ZTKS(comp::kShell) = 0.375f;
+    ZNO(comp::kTubes) = 10;
     RAW_INPUT(202) = 7;
     B_VOLWT();
-    EXPECT_EQ(ZARR31(130), 0.0f);
+    EXPECT_EQ(ZARR31(slot::kTubesheetTubeSide), 0.0f);
 }
 
 }  // namespace

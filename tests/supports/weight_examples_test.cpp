@@ -20,7 +20,7 @@ const char* const kExamples[] = {"BEM_CS", "BEU_CS", "AES_CS", "AKT_CS", "NOBUND
 // hole, height) and the contact angle.
 using Saddle = std::array<float, 9>;
 Saddle saddle_words() {
-    return {ZOD(121), ZNO(121), ZTKS(121), ZDIMA(121), ZDIMB(121), ZDIMC(121), ZDIMD(121), ZMAT(121), ZDIMJ(2)};
+    return {ZOD(slot::kSupportDetails), ZNO(slot::kSupportDetails), ZTKS(slot::kSupportDetails), ZDIMA(slot::kSupportDetails), ZDIMB(slot::kSupportDetails), ZDIMC(slot::kSupportDetails), ZDIMD(slot::kSupportDetails), ZMAT(slot::kSupportDetails), ZDIMJ(comp::kFrontHeadCylinder)};
 }
 
 class WeightExamples : public DesignRunTest {
@@ -38,17 +38,17 @@ TEST_F(WeightExamples, EveryExampleHasItsSaddlesWeightsAndCentreOfGravity) {
         RunFolders f;
         stage_design_tables(f);
         const std::string results = run(f, name);
-        ASSERT_GT(ZMAT(47), 0.0f);
+        ASSERT_GT(ZMAT(comp::kSupportA), 0.0f);
         for (float word : saddle_words()) EXPECT_GT(word, 0.0f);
-        EXPECT_GE(ZDIME(47), ZMAT(121));
-        EXPECT_GT(ZTKS(47), 0.0f);
-        EXPECT_GT(ZDIMJ(1), 0.0f);
-        EXPECT_GT(ZDIMB(8), 0.0f);  // every example has a front end
-        EXPECT_GE(ZDIMB(10), 0.0f);
-        EXPECT_EQ(ZDIMB(9), ZNO(123));
+        EXPECT_GE(ZDIME(comp::kSupportA), ZMAT(slot::kSupportDetails));
+        EXPECT_GT(ZTKS(comp::kSupportA), 0.0f);
+        EXPECT_GT(ZDIMJ(comp::kShell), 0.0f);
+        EXPECT_GT(ZDIMB(cmw::kFrontEndLoad), 0.0f);  // every example has a front end
+        EXPECT_GE(ZDIMB(cmw::kRearEndLoad), 0.0f);
+        EXPECT_EQ(ZDIMB(cmw::kEmptyWeightInsulated), ZNO(slot::kExchanger));
         // The centre of gravity on the 0.5 in or 10 mm increment.
         const float step = UNIT_SYSTEM_SLOT() == 1.0f ? 0.5f : 10.0f;
-        EXPECT_EQ(std::fmod(ZDIMH(129), step), 0.0f) << ZDIMH(129);
+        EXPECT_EQ(std::fmod(ZDIMH(slot::kTubesheetShellSide), step), 0.0f) << ZDIMH(slot::kTubesheetShellSide);
         // The saddle design hands back the width it found, so the saddle
         // loop does not repeat for it.
         EXPECT_EQ(results.find("Error;2002; 0;3.000000"), std::string::npos);
@@ -94,19 +94,19 @@ TEST_F(WeightExamples, ARunAfterAnotherGetsTheSaddleOfItsFreshRun) {
         stage_design_tables(f);
         run(f, "BEM_CS");
         bem = saddle_words();
-        bem_centre = ZDIMH(129);
+        bem_centre = ZDIMH(slot::kTubesheetShellSide);
     }
     {
         RunFolders f;
         stage_design_tables(f);
         run(f, "AKT_CS");
-        EXPECT_EQ(ZDIMB(121), 4.0f);
+        EXPECT_EQ(ZDIMB(slot::kSupportDetails), 4.0f);
     }
     RunFolders f;
     stage_design_tables(f);
     run(f, "BEM_CS");
     EXPECT_EQ(saddle_words(), bem);
-    EXPECT_EQ(ZDIMH(129), bem_centre);
+    EXPECT_EQ(ZDIMH(slot::kTubesheetShellSide), bem_centre);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ TEST_F(WeightExamples, SaddlesOfAReceiverWithoutShellLengthCarryIt) {
     write_file(f.work + "NOBUNDLE.ZTT", without_item(example_text("NOBUNDLE"), 457));
     const std::string results = read_file(run_design(f, "NOBUNDLE"));
     EXPECT_NE(results.find("Message,Warning;2043;47;"), std::string::npos);
-    ASSERT_GT(ZDIMA(123), 0.0f);
-    EXPECT_FLOAT_EQ(ZARR22(129), ZDIMA(123) / 2.0f);
-    EXPECT_FLOAT_EQ(ZARR23(129), ZDIMA(123) / 2.0f);
+    ASSERT_GT(ZDIMA(slot::kExchanger), 0.0f);
+    EXPECT_FLOAT_EQ(ZARR22(slot::kTubesheetShellSide), ZDIMA(slot::kExchanger) / 2.0f);
+    EXPECT_FLOAT_EQ(ZARR23(slot::kTubesheetShellSide), ZDIMA(slot::kExchanger) / 2.0f);
 }

@@ -49,10 +49,10 @@ protected:
     // The shell of the hand cases: 24 in OD x 0.5 x 120 in, no density in
     // the library; `l` mm per inch.
     static void shell(float l = 1.0f) {
-        ZMAT(1) = kNoDensity;
-        ZOD(1) = 24 * l;
-        ZTKS(1) = 0.5f * l;
-        ZDIMA(1) = 120 * l;
+        ZMAT(comp::kShell) = kNoDensity;
+        ZOD(comp::kShell) = 24 * l;
+        ZTKS(comp::kShell) = 0.5f * l;
+        ZDIMA(comp::kShell) = 120 * l;
     }
     std::string results_text() {
         std::fflush(RESULTS_FILE);
@@ -62,8 +62,8 @@ protected:
 
 TEST_F(Weights, DensitiesAndTheSteelFallback) {
     // A library density in lb/in3 as it stands; none: steel.
-    ZMAT(1) = kWithDensity;
-    ZMAT(2) = kNoDensity;
+    ZMAT(comp::kShell) = kWithDensity;
+    ZMAT(comp::kFrontHeadCylinder) = kNoDensity;
     EXPECT_NEAR(weight_density(1), 0.3f, 1e-6f);
     EXPECT_EQ(weight_density(2), kSteel);
     // SI: none gives 7.85e-6 kg/mm3 x 9.807 N/kg; the library's 0.3 lb/in3
@@ -116,14 +116,14 @@ TEST_F(Weights, TubesBafflesAndTheirCentres) {
     // 100 holes of a U-tube bundle (rear head 75) are 50 tubes, each
     // 2 x 100 + 2000/50 = 240 in: pi x 0.685 x 0.065 x 240 x 50 x 0.283 =
     // 475.03 lb; centre 0.5 x 100 + 0.25 x (24 - 1) = 55.75 in.
-    ZOD(1) = 24;
-    ZTKS(1) = 0.5f;
-    ZTYP(3) = 75;
-    ZOD(38) = 0.75f;
-    ZTKS(38) = 0.065f;
-    ZNO(38) = 100;
-    ZDIMB(38) = 100;
-    ZDIME(38) = 2000;
+    ZOD(comp::kShell) = 24;
+    ZTKS(comp::kShell) = 0.5f;
+    ZTYP(comp::kRearHeadCylinder) = 75;
+    ZOD(comp::kTubes) = 0.75f;
+    ZTKS(comp::kTubes) = 0.065f;
+    ZNO(comp::kTubes) = 100;
+    ZDIMB(comp::kTubes) = 100;
+    ZDIME(comp::kTubes) = 2000;
     SlotWeight w = weigh_slot(38, kSteel);
     EXPECT_NEAR(w.weight, 475.03f, 0.01f);
     EXPECT_NEAR(w.position, 55.75f, 1e-4f);
@@ -135,31 +135,31 @@ TEST_F(Weights, TubesBafflesAndTheirCentres) {
     // 0.037: 42.806 lb. In mm, 28 x 39 = 1092 fins/m takes the same
     // allowance (0.037 x 25.4 mm): 42.80575 x 25.4^3 = 701,459.5 at the same
     // density number.
-    ZTYP(3) = 0;
-    ZNO(38) = 10;
-    ZDIME(38) = 0;
-    ZDIMA(12) = 100;
-    ZTYP(38) = 26;
+    ZTYP(comp::kRearHeadCylinder) = 0;
+    ZNO(comp::kTubes) = 10;
+    ZDIME(comp::kTubes) = 0;
+    ZDIMA(comp::kRearTubesheet) = 100;
+    ZTYP(comp::kTubes) = 26;
     EXPECT_NEAR(weigh_slot(38, kSteel).weight, 44.249f, 0.002f);
     EXPECT_NEAR(weigh_slot(38, kSteel).position, 50.0f, 1e-4f);  // half the tubesheet distance
-    ZTYP(38) = 28;
+    ZTYP(comp::kTubes) = 28;
     EXPECT_NEAR(weigh_slot(38, kSteel).weight, 42.806f, 0.002f);
     si();
-    ZTYP(38) = 1092;
-    ZOD(38) = 0.75f * 25.4f;
-    ZTKS(38) = 0.065f * 25.4f;
-    ZDIMB(38) = 100 * 25.4f;
+    ZTYP(comp::kTubes) = 1092;
+    ZOD(comp::kTubes) = 0.75f * 25.4f;
+    ZTKS(comp::kTubes) = 0.065f * 25.4f;
+    ZDIMB(comp::kTubes) = 100 * 25.4f;
     EXPECT_NEAR(weigh_slot(38, kSteel).weight, 701459.5f, 2.0f);
     us();
 
     // Baffles: a cut of 0.25 is 25 %; a baffle of type 1 loses 1.1509 x 25
     // - 8.8375 = 19.935 % of pi x 11.875^2 x 0.25 = 110.7534 in3; ten of
     // them: 110.7534 x 0.283 x 10 x 0.80065 = 250.95 lb.
-    ZNO(38) = 0;
-    ZDIME(40) = 0.25f;
-    ZOD(39) = 23.75f;
-    ZTKS(39) = 0.25f;
-    ZNO(39) = 10;
+    ZNO(comp::kTubes) = 0;
+    ZDIME(comp::kTieRods) = 0.25f;
+    ZOD(comp::kBaffles) = 23.75f;
+    ZTKS(comp::kBaffles) = 0.25f;
+    ZNO(comp::kBaffles) = 10;
     EXPECT_NEAR(weigh_slot(39, kSteel).weight, 250.95f, 0.01f);
 }
 
@@ -182,13 +182,13 @@ TEST_F(Weights, NozzlePartsAtTheirNeck) {
     for (const Case& c : cases) {
         COMPONENT_MASTER = {};
         EXCHANGER_TYPE() = c.exchanger;
-        ZDIMB(38) = 96;
-        ZNO(61) = c.location;
-        ZDIMF(61) = c.side;
-        ZDIMA(61) = 10;
-        ZOD(61) = 8.625f;
-        ZTKS(61) = 0.5f;
-        ZDIMG(61) = 10;
+        ZDIMB(comp::kTubes) = 96;
+        ZNO(comp::kNozzleFirst) = c.location;
+        ZDIMF(comp::kNozzleFirst) = c.side;
+        ZDIMA(comp::kNozzleFirst) = 10;
+        ZOD(comp::kNozzleFirst) = 8.625f;
+        ZTKS(comp::kNozzleFirst) = 0.5f;
+        ZDIMG(comp::kNozzleFirst) = 10;
         for (int s : {61, 71, 81, 91}) {
             const SlotWeight w = weigh_slot(s, kSteel);
             EXPECT_NEAR(w.position, c.position, 1e-4f) << c.what << " slot " << s;
@@ -199,13 +199,13 @@ TEST_F(Weights, NozzlePartsAtTheirNeck) {
     // A cap of type 64 (neither 61, 62 nor 63) is a flat blank: d = 24 + 4
     // + 0.5 = 28.5, 28.5^2 x 0.5 x 0.283 = 114.93 lb, whatever was weighed
     // before it.
-    ZTYP(5) = 2;
-    ZOD(5) = 40;
-    ZTKS(5) = 2;
+    ZTYP(comp::kFrontHeadCover) = 2;
+    ZOD(comp::kFrontHeadCover) = 40;
+    ZTKS(comp::kFrontHeadCover) = 2;
     weigh_slot(5, kSteel);
-    ZTYP(71) = 64;
-    ZOD(71) = 24;
-    ZTKS(71) = 0.5f;
+    ZTYP(comp::kNozzleDome + 1) = 64;
+    ZOD(comp::kNozzleDome + 1) = 24;
+    ZTKS(comp::kNozzleDome + 1) = 0.5f;
     EXPECT_NEAR(weigh_slot(71, kSteel).weight, 114.93f, 0.01f);
 }
 
@@ -213,30 +213,30 @@ TEST_F(Weights, SaddlesAndFlangesWithoutThickness) {
     // The 24 in saddle: W 20.8125, depth 4.25, H 18, 1 gusset, 0.375 plate;
     // a = 0.5 sqrt(576 - 433.1602) = 5.97578, web 12.02422; area 88.4531 +
     // 250.2540 + 51.1029 = 389.8101 in2.
-    ZMAT(1) = kWithDensity;
-    ZOD(1) = 24;
-    ZOD(121) = 20.8125f;
-    ZNO(121) = 4.25f;
-    ZMAT(121) = 18;
-    ZDIMB(121) = 1;
-    ZDIMA(47) = 30;
+    ZMAT(comp::kShell) = kWithDensity;
+    ZOD(comp::kShell) = 24;
+    ZOD(slot::kSupportDetails) = 20.8125f;
+    ZNO(slot::kSupportDetails) = 4.25f;
+    ZMAT(slot::kSupportDetails) = 18;
+    ZDIMB(slot::kSupportDetails) = 1;
+    ZDIMA(comp::kSupportA) = 30;
     // Same material as the shell: 389.8101 x 0.375 x 0.283 = 41.369 lb.
-    ZMAT(47) = kWithDensity;
+    ZMAT(comp::kSupportA) = kWithDensity;
     SlotWeight w = weigh_slot(47, kSteel);
     EXPECT_NEAR(w.weight, 41.369f, 0.002f);
     EXPECT_NEAR(w.position, 30.0f, 1e-5f);
     // Another material: the shell's density (0.3) for the plates and a
     // 0.25 in shell plate under it: 389.8101 x 0.375 x 0.3 + 20.8125 x 4.25
     // x 0.25 x 0.3 = 43.853 + 6.634 = 50.487 lb.
-    ZMAT(47) = kNoDensity;
+    ZMAT(comp::kSupportA) = kNoDensity;
     w = weigh_slot(47, kSteel);
     EXPECT_NEAR(w.weight, 50.487f, 0.002f);
     EXPECT_NEAR(w.density, 0.3f, 1e-6f);
 
     // A body flange without thickness weighs nothing, its stub included.
-    ZOD(21) = 30;
-    ZDIMA(21) = 23;
-    ZDIMC(21) = 5;
+    ZOD(comp::kFrontShellFlange) = 30;
+    ZDIMA(comp::kFrontShellFlange) = 23;
+    ZDIMC(comp::kFrontShellFlange) = 5;
     EXPECT_EQ(weigh_slot(21, kSteel).weight, 0.0f);
 }
 
@@ -267,8 +267,8 @@ TEST_F(Weights, CentreOfGravityAndAccessories) {
         RAW_INPUT(3036) = c.d2;
         RAW_INPUT(3046) = c.q2;
         B_MASS2();
-        EXPECT_NEAR(ZDIMH(129), c.centre, 1e-3f) << c.what;
-        EXPECT_NEAR(ZDIMJ(1), c.q1 + (c.d2 != 0 ? c.q2 : 0.0f), 1e-3f) << c.what;
+        EXPECT_NEAR(ZDIMH(slot::kTubesheetShellSide), c.centre, 1e-3f) << c.what;
+        EXPECT_NEAR(ZDIMJ(comp::kShell), c.q1 + (c.d2 != 0 ? c.q2 : 0.0f), 1e-3f) << c.what;
     }
 }
 
@@ -278,44 +278,44 @@ TEST_F(Weights, APassOfTheShellWithItsEndGroups) {
     // W = 2464.85; M = 75215.39 - 6401.32 - 10000 = 58814.07;
     // c = 23.861 -> 24.0. Empty weight W (not given), bundle 0.
     shell();
-    ZMAT(5) = kNoDensity;
-    ZTYP(5) = 1;
-    ZOD(5) = 40;
-    ZTKS(5) = 2;
-    ZDIMA(5) = 10;
-    ZDIMB(5) = 2;
+    ZMAT(comp::kFrontHeadCover) = kNoDensity;
+    ZTYP(comp::kFrontHeadCover) = 1;
+    ZOD(comp::kFrontHeadCover) = 40;
+    ZTKS(comp::kFrontHeadCover) = 2;
+    ZDIMA(comp::kFrontHeadCover) = 10;
+    ZDIMB(comp::kFrontHeadCover) = 2;
     RAW_INPUT(3035) = -20;
     RAW_INPUT(3045) = 500;
     // A slot that is never weighed, whatever its material.
-    ZMAT(121) = kNoDensity;
-    ZOD(121) = 20;
+    ZMAT(slot::kSupportDetails) = kNoDensity;
+    ZOD(slot::kSupportDetails) = 20;
     B_MASS2();
-    EXPECT_NEAR(ZDIMJ(1), 2464.85f, 0.02f);
-    EXPECT_EQ(ZDIMH(129), 24.0f);
-    EXPECT_NEAR(ZNO(123), 2464.85f, 0.02f);
-    EXPECT_NEAR(ZDIMB(8), 711.26f, 0.01f);  // front end
-    EXPECT_NEAR(ZDIMB(9), ZNO(123), 1e-3f);
-    EXPECT_EQ(ZDIMB(10), 0.0f);
-    EXPECT_NEAR(ZDIMG(5), 711.26f, 0.01f);
+    EXPECT_NEAR(ZDIMJ(comp::kShell), 2464.85f, 0.02f);
+    EXPECT_EQ(ZDIMH(slot::kTubesheetShellSide), 24.0f);
+    EXPECT_NEAR(ZNO(slot::kExchanger), 2464.85f, 0.02f);
+    EXPECT_NEAR(ZDIMB(cmw::kFrontEndLoad), 711.26f, 0.01f);  // front end
+    EXPECT_NEAR(ZDIMB(cmw::kEmptyWeightInsulated), ZNO(slot::kExchanger), 1e-3f);
+    EXPECT_EQ(ZDIMB(cmw::kRearEndLoad), 0.0f);
+    EXPECT_NEAR(ZDIMG(comp::kFrontHeadCover), 711.26f, 0.01f);
 
     // An empty weight given at input is kept; the calculated total still
-    // goes to ZDIMJ(1).
+    // goes to ZDIMJ(comp::kShell).
     reset_run_state();
     us();
     shell();
-    ZNO(123) = 5000;
+    ZNO(slot::kExchanger) = 5000;
     B_MASS2();
-    EXPECT_EQ(ZNO(123), 5000.0f);
-    EXPECT_EQ(ZDIMB(9), 5000.0f);
-    EXPECT_NEAR(ZDIMJ(1), 1253.59f, 0.01f);
-    EXPECT_EQ(ZDIMH(129), 60.0f);
+    EXPECT_EQ(ZNO(slot::kExchanger), 5000.0f);
+    EXPECT_EQ(ZDIMB(cmw::kEmptyWeightInsulated), 5000.0f);
+    EXPECT_NEAR(ZDIMJ(comp::kShell), 1253.59f, 0.01f);
+    EXPECT_EQ(ZDIMH(slot::kTubesheetShellSide), 60.0f);
 }
 
 TEST_F(Weights, NothingWeighedLeavesTheCentreAtZero) {
     B_MASS2();
-    EXPECT_EQ(ZDIMJ(1), 0.0f);
-    EXPECT_EQ(ZDIMH(129), 0.0f);
-    EXPECT_FALSE(std::isnan(ZDIMH(129)));
+    EXPECT_EQ(ZDIMJ(comp::kShell), 0.0f);
+    EXPECT_EQ(ZDIMH(slot::kTubesheetShellSide), 0.0f);
+    EXPECT_FALSE(std::isnan(ZDIMH(slot::kTubesheetShellSide)));
 }
 
 TEST_F(Weights, TheAccessoryArraysAndTheirKeptValues) {
@@ -332,7 +332,7 @@ TEST_F(Weights, TheAccessoryArraysAndTheirKeptValues) {
     RAW_INPUT(3045) = 0;
     B_MASS2();
     EXPECT_EQ(WEIGHT_PASS.accessory_weight(1), 100.0f);
-    EXPECT_EQ(ZDIMJ(1), 300.0f);
+    EXPECT_EQ(ZDIMJ(comp::kShell), 300.0f);
     // A new run starts from empty tables.
     reset_run_state();
     EXPECT_EQ(WEIGHT_PASS.accessory_weight(1), 0.0f);

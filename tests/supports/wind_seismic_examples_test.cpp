@@ -28,7 +28,7 @@ TEST_F(WindSeismicExamples, EveryExampleSendsItsDesignLoadAndStoresItsSection) {
         EXPECT_GT(sent, 0.0f);
         // The saddle analysis reads the same load per support.
         EXPECT_FLOAT_EQ(sent, ZDIMF(slot::kWindSeismic));
-        EXPECT_GT(ZARR17(129), 0.0f);
+        EXPECT_GT(ZARR17(slot::kTubesheetShellSide), 0.0f);
         EXPECT_GT(ZDIMJ(slot::kWindSeismic), 0.0f);
         EXPECT_GT(DSKIO_INDEX.first_record(wsr::kSection), 0);
         EXPECT_EQ(DSKIO_INDEX.record_count(wsr::kSection), wsr::kRecords);

@@ -67,13 +67,13 @@ protected:
         run_units(u);
         const float f = u == 1.0f ? 1.0f : 25.4f;
         ZDIMC(slot::kExchanger) = 1.0f;
-        ZOD(1) = 30.0f * f;
-        ZDIMA(15) = 240.0f * f;
-        ZDIME(47) = 36.0f * f;
+        ZOD(comp::kShell) = 30.0f * f;
+        ZDIMA(comp::kFrontCladding) = 240.0f * f;
+        ZDIME(comp::kSupportA) = 36.0f * f;
         ZARR19(slot::kShellSide) = u == 1.0f ? 20000.0f : 88964.0f;
-        ZMAT(47) = 1.0f;
-        ZDIMA(47) = 30.0f * f;
-        ZDIMA(48) = 210.0f * f;
+        ZMAT(comp::kSupportA) = 1.0f;
+        ZDIMA(comp::kSupportA) = 30.0f * f;
+        ZDIMA(comp::kSupportB) = 210.0f * f;
         ZOD(slot::kSupportDetails) = 26.0f * f;
     }
     float call() {
@@ -126,9 +126,9 @@ TEST_F(WindSeismic, TheHandVesselOnSaddlesInBothUnitSystems) {
         EXPECT_NEAR(word(wsr::kTransWindReaction), r.trans_wind, 0.02f);
         EXPECT_NEAR(word(wsr::kDesignLoad), r.design, tol);
         EXPECT_NEAR(ZDIMF(slot::kWindSeismic), r.design, tol);
-        EXPECT_NEAR(ZARR16(129), r.trans_wind, 0.02f);
-        EXPECT_NEAR(ZARR17(129), r.design, tol);
-        EXPECT_NEAR(ZARR21(128), r.long_seismic, r.long_seismic * 1e-5f);
+        EXPECT_NEAR(ZARR16(slot::kTubesheetShellSide), r.trans_wind, 0.02f);
+        EXPECT_NEAR(ZARR17(slot::kTubesheetShellSide), r.design, tol);
+        EXPECT_NEAR(ZARR21(slot::kSideExtra), r.long_seismic, r.long_seismic * 1e-5f);
         EXPECT_NEAR(key("WindSeismicLoad"), r.design, tol);
         EXPECT_NEAR(key("SeismicLoad"), r.design, tol);
         EXPECT_NEAR(key("WindLoad"), r.trans_wind, 0.02f);
@@ -176,10 +176,10 @@ TEST_F(WindSeismic, TheUbcBaseShearAndTheNbcVariant) {
     EXPECT_NEAR(word(wsr::kNbcLongSeismic), 800.0f, 0.01f);
     EXPECT_NEAR(word(wsr::kNbcDesignLoad), 16615.38f, 0.05f);
     // The NBC loads replace those of the saddles and their moments.
-    EXPECT_NEAR(ZARR16(129), 2153.35f, 0.02f);
-    EXPECT_NEAR(ZARR17(129), 16615.38f, 0.05f);
-    EXPECT_NEAR(ZARR20(129), 4000.0f, 0.01f);
-    EXPECT_NEAR(ZARR21(128), 800.0f, 0.01f);
+    EXPECT_NEAR(ZARR16(slot::kTubesheetShellSide), 2153.35f, 0.02f);
+    EXPECT_NEAR(ZARR17(slot::kTubesheetShellSide), 16615.38f, 0.05f);
+    EXPECT_NEAR(ZARR20(slot::kTubesheetShellSide), 4000.0f, 0.01f);
+    EXPECT_NEAR(ZARR21(slot::kSideExtra), 800.0f, 0.01f);
     EXPECT_NEAR(ZDIMF(slot::kWindSeismic), 16615.38f, 0.05f);
     EXPECT_NEAR(ZDIMI(slot::kWindSeismic), 1036.8f * 3.0f, 0.05f);
     EXPECT_NEAR(ZDIMJ(slot::kWindSeismic), 12000.0f, 0.05f);
@@ -249,10 +249,10 @@ TEST_F(WindSeismic, TablesOfTheSeismicAndWindCoefficients) {
         TearDown();
         SetUp();
         hand_vessel(r.u);
-        ZOD(1) = r.u == 1.0f ? 36.0f : 914.4f;
+        ZOD(comp::kShell) = r.u == 1.0f ? 36.0f : 914.4f;
         if (r.vertical == 1.0f) {
             ZDIMC(slot::kExchanger) = 2.0f;
-            ZMAT(47) = 0.0f;
+            ZMAT(comp::kSupportA) = 0.0f;
         }
         for (auto [id, value] : {std::pair{r.id1, r.value1}, {r.id2, r.value2}, {r.id3, r.value3}})
             if (id > 0) RAW_INPUT(id) = value;
@@ -261,7 +261,7 @@ TEST_F(WindSeismic, TablesOfTheSeismicAndWindCoefficients) {
     }
     // 36.01 in takes the next band.
     hand_vessel(1);
-    ZOD(1) = 36.01f;
+    ZOD(comp::kShell) = 36.01f;
     call();
     EXPECT_NEAR(word(wsr::kEffectiveDiameterIn), 1.37f * 36.01f, 1e-4f);
 }
@@ -278,10 +278,10 @@ TEST_F(WindSeismic, AVerticalVesselOnLugs) {
     // 925.34 x 5 = 4,626.72.
     hand_vessel(1);
     ZDIMC(slot::kExchanger) = 2.0f;
-    ZDIMA(47) = 60.0f;
-    ZDIMA(48) = 0.0f;
-    ZDIMA(13) = 260.0f;
-    ZDIMH(129) = 120.0f;
+    ZDIMA(comp::kSupportA) = 60.0f;
+    ZDIMA(comp::kSupportB) = 0.0f;
+    ZDIMA(comp::kFrontInnerTubesheet) = 260.0f;
+    ZDIMH(slot::kTubesheetShellSide) = 120.0f;
     ZDIMA(slot::kSupportDetails) = 1.5f;
     float offset = 0.0f, again = 0.0f;
     B_WINDQU(offset, again);
@@ -307,7 +307,7 @@ TEST_F(WindSeismic, AVerticalVesselOnLugs) {
     EXPECT_FLOAT_EQ(offset, 4.0f);
     // Without supports both moments stand, the wind on the seismic arm
     // 240/24 = 10 ft: 9,253.44 and 20,000.
-    ZMAT(47) = 0.0f;
+    ZMAT(comp::kSupportA) = 0.0f;
     B_WINDQU(offset, again);
     EXPECT_NEAR(ZDIMI(slot::kWindSeismic), 9253.44f, 0.01f);
     EXPECT_NEAR(ZDIMJ(slot::kWindSeismic), 20000.0f, 0.01f);
@@ -317,7 +317,7 @@ TEST_F(WindSeismic, AVerticalVesselOnLugs) {
 TEST_F(WindSeismic, ReactionsWithoutASpacingOrBaseWidthAreZero) {
     // Saddles at one place and no base width: no division by zero.
     hand_vessel(1);
-    ZDIMA(48) = ZDIMA(47);
+    ZDIMA(comp::kSupportB) = ZDIMA(comp::kSupportA);
     ZOD(slot::kSupportDetails) = 0.0f;
     RAW_INPUT(1622) = 0.1f;
     RAW_INPUT(1629) = 2.0f;
@@ -334,7 +334,7 @@ TEST_F(WindSeismic, ReactionsWithoutASpacingOrBaseWidthAreZero) {
     // the lug loads stay.
     hand_vessel(1);
     ZDIMC(slot::kExchanger) = 2.0f;
-    ZDIMH(129) = 120.0f;
+    ZDIMH(slot::kTubesheetShellSide) = 120.0f;
     call();
     EXPECT_EQ(word(wsr::kNbcTransSeismic), 0.0f);
     EXPECT_EQ(word(wsr::kNbcLongSeismic), 0.0f);
@@ -363,15 +363,15 @@ TEST_F(WindSeismic, TheBodyFlangesAreDesignedAgainOnlyWhenAsked) {
             ZTKS(f) = 2.0f;
         }
         ZARR28(21 + 14) = 1.0f;
-        ZTKS(5) = ZTKS(6) = 1.0f;
+        ZTKS(comp::kFrontHeadCover) = ZTKS(comp::kRearHeadCover) = 1.0f;
         RAW_INPUT(307) = 1.0f;  // the rear cover's thickness given
         EXPECT_EQ(call(), r.again);
         const float cleared = r.again == 1.0f ? 0.0f : 2.0f;
-        EXPECT_EQ(ZTKS(19), cleared);
-        EXPECT_EQ(ZTKS(20), cleared);
-        EXPECT_EQ(ZTKS(21), 2.0f);
-        EXPECT_EQ(ZTKS(5), r.again == 1.0f ? 0.0f : 1.0f);
-        EXPECT_EQ(ZTKS(6), 1.0f);
+        EXPECT_EQ(ZTKS(comp::kFrontCoverFlange), cleared);
+        EXPECT_EQ(ZTKS(comp::kRearCoverFlange), cleared);
+        EXPECT_EQ(ZTKS(comp::kFrontShellFlange), 2.0f);
+        EXPECT_EQ(ZTKS(comp::kFrontHeadCover), r.again == 1.0f ? 0.0f : 1.0f);
+        EXPECT_EQ(ZTKS(comp::kRearHeadCover), 1.0f);
     }
 }
 

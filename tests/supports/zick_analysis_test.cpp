@@ -71,18 +71,18 @@ protected:
         store(6, 47, 0.5f, 48, 0.125f);
         VESSEL_ORIENTATION() = 1;
         EXCHANGER_TYPE() = 2;
-        ZMAT(47) = ZMAT(48) = 1109;
-        ZOD(1) = 48 * f;
-        ZTKS(1) = 0.5f * f;
-        ZARR17(1) = 0.125f * f;
-        ZDIMA(1) = 240 * f;
-        ZTKS(11) = 1 * f;  // the datum offset O
-        ZNO(121) = 8 * f;
-        ZOD(121) = 40 * f;
-        ZDIMJ(2) = 120;
-        ZNO(124) = us_run ? 100.0f : (100.0f - 32.0f) / 1.8f;
-        ZDIMA(123) = 6000 * lbf;
-        ZDIMH(129) = 121 * f;
+        ZMAT(comp::kSupportA) = ZMAT(comp::kSupportB) = 1109;
+        ZOD(comp::kShell) = 48 * f;
+        ZTKS(comp::kShell) = 0.5f * f;
+        ZARR17(comp::kShell) = 0.125f * f;
+        ZDIMA(comp::kShell) = 240 * f;
+        ZTKS(comp::kFrontTubesheet) = 1 * f;  // the datum offset O
+        ZNO(slot::kSupportDetails) = 8 * f;
+        ZOD(slot::kSupportDetails) = 40 * f;
+        ZDIMJ(comp::kFrontHeadCylinder) = 120;
+        ZNO(slot::kShellSide) = us_run ? 100.0f : (100.0f - 32.0f) / 1.8f;
+        ZDIMA(slot::kExchanger) = 6000 * lbf;
+        ZDIMH(slot::kTubesheetShellSide) = 121 * f;
         SS_DESIGN_PRESSURE() = 150 * psi;
         RAW_INPUT(1288) = 38000 * psi;
     }
@@ -105,19 +105,19 @@ TEST_F(ZickPlacement, SaddlePositions) {
         // A location-3 bottom nozzle whose flange is 20 in across: A1 = 2 x 20 = 40.
         {"bottom nozzle at location 3",
          [](float f) {
-             ZNO(61) = 3;
-             ZDIMB(61) = 180;
-             ZOD(61) = 10 * f;
-             ZOD(81) = 20 * f;  // its flange
+             ZNO(comp::kNozzleFirst) = 3;
+             ZDIMB(comp::kNozzleFirst) = 180;
+             ZOD(comp::kNozzleFirst) = 10 * f;
+             ZOD(comp::kNozzleFlange + 1) = 20 * f;  // its flange
          },
          40, 1016, 41, 1041.4f, 12, 303.2f},
         // Two at location 3: the higher number (nozzle 63, 16 in) decides, A1 = 32.
         {"the later bottom nozzle decides",
          [](float f) {
-             ZNO(61) = ZNO(63) = 3;
-             ZDIMB(61) = ZDIMB(63) = 180;
-             ZOD(61) = 20 * f;
-             ZOD(63) = 16 * f;
+             ZNO(comp::kNozzleFirst) = ZNO(comp::kNozzleFirst + 2) = 3;
+             ZDIMB(comp::kNozzleFirst) = ZDIMB(comp::kNozzleFirst + 2) = 180;
+             ZOD(comp::kNozzleFirst) = 20 * f;
+             ZOD(comp::kNozzleFirst + 2) = 16 * f;
          },
          32, 812.8f, 33, 838.2f, 12, 303.2f},
         // A distance of 30 in (item 152): A1 = 30, position 31.
@@ -144,11 +144,11 @@ TEST_F(ZickPlacement, SaddlePositions) {
             B_ZICANA();
             const bool us_run = system == 1;
             const float a1 = us_run ? c.a1_us : c.a1_si_mm, a2 = us_run ? c.a2_us : c.a2_si_mm;
-            EXPECT_NEAR(ZARR23(47), a1, 1e-3f);
-            EXPECT_NEAR(ZDIMA(47), us_run ? c.pos1_us : c.pos1_si_mm, 1e-3f);
-            EXPECT_NEAR(ZARR23(48), a2, 1e-3f);
-            EXPECT_NEAR(ZDIMA(48), 241 * in() - a2, 2e-3f);
-            EXPECT_FLOAT_EQ(ZARR25(129), 0.0f);  // the analysis moved nothing
+            EXPECT_NEAR(ZARR23(comp::kSupportA), a1, 1e-3f);
+            EXPECT_NEAR(ZDIMA(comp::kSupportA), us_run ? c.pos1_us : c.pos1_si_mm, 1e-3f);
+            EXPECT_NEAR(ZARR23(comp::kSupportB), a2, 1e-3f);
+            EXPECT_NEAR(ZDIMA(comp::kSupportB), 241 * in() - a2, 2e-3f);
+            EXPECT_FLOAT_EQ(ZARR25(slot::kTubesheetShellSide), 0.0f);  // the analysis moved nothing
             // Section 47 holds the analysis record: its distances in inches.
             COMPONENT_WORKAREA_BLOCK = {};
             std::int64_t not_stored = 0;
@@ -156,8 +156,8 @@ TEST_F(ZickPlacement, SaddlePositions) {
             EXPECT_EQ(not_stored, 0);
             EXPECT_NEAR(COMPONENT_WORKAREA(1), a1 / in(), 1e-3f);
             // Copies for the saddle pages.
-            EXPECT_FLOAT_EQ(ZDIMJ(5), 120.0f);
-            EXPECT_FLOAT_EQ(ZDIMJ(4), 40 * in());
+            EXPECT_FLOAT_EQ(ZDIMJ(comp::kFrontHeadCover), 120.0f);
+            EXPECT_FLOAT_EQ(ZDIMJ(comp::kShellCoverCylinder), 40 * in());
         }
     }
 }
@@ -180,14 +180,14 @@ TEST_F(ZickPlacement, StackedPairFollows) {
         SCOPED_TRACE(r.what);
         units(1);
         vessel();
-        ZARR16(130) = 4;
-        ZDIMA(49) = ZDIMA(50) = 1;
+        ZARR16(slot::kTubesheetTubeSide) = 4;
+        ZDIMA(comp::kSupportC) = ZDIMA(comp::kSupportD) = 1;
         RAW_INPUT(152) = r.item152;
         RAW_INPUT(1349) = r.item1349;
         RAW_INPUT(1350) = r.item1350;
         B_ZICANA();
-        EXPECT_FLOAT_EQ(ZDIMA(49), r.pos49);
-        EXPECT_FLOAT_EQ(ZDIMA(50), r.pos50);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kSupportC), r.pos49);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kSupportD), r.pos50);
     }
 }
 
@@ -202,17 +202,17 @@ TEST_F(ZickPlacement, NozzleClearanceMovesTheSaddle) {
         units(system);
         vessel();
         const float f = in();
-        ZMAT(115) = 1;
-        ZNO(115) = 3;
-        ZDIMD(115) = 20 * f;
+        ZMAT(comp::kJointPartA) = 1;
+        ZNO(comp::kJointPartA) = 3;
+        ZDIMD(comp::kJointPartA) = 20 * f;
         RAW_INPUT(152) = 40 * f;
-        ZMAT(61) = 1109;
-        ZNO(61) = 3;
-        ZDIMB(61) = ZDIMB(47) = ZDIMB(48) = 180;
-        ZDIMA(61) = 31 * f;
+        ZMAT(comp::kNozzleFirst) = 1109;
+        ZNO(comp::kNozzleFirst) = 3;
+        ZDIMB(comp::kNozzleFirst) = ZDIMB(comp::kSupportA) = ZDIMB(comp::kSupportB) = 180;
+        ZDIMA(comp::kNozzleFirst) = 31 * f;
         B_ZICANA();
-        EXPECT_NEAR(ZDIMA(47), 48 * f, 1e-3f);
-        EXPECT_NEAR(ZARR23(47), 47 * f, 1e-3f);
+        EXPECT_NEAR(ZDIMA(comp::kSupportA), 48 * f, 1e-3f);
+        EXPECT_NEAR(ZARR23(comp::kSupportA), 47 * f, 1e-3f);
         EXPECT_NEAR(COMPONENT_RECORD(1), 47.0f, 1e-4f);  // the analysis's A1, inches
     }
 }
@@ -224,10 +224,10 @@ TEST_F(ZickPlacement, NothingForVerticalOrMissingSaddles) {
         units(1);
         vessel();
         if (which == 0) VESSEL_ORIENTATION() = 2;
-        else ZMAT(48) = 0;
+        else ZMAT(comp::kSupportB) = 0;
         B_ZICANA();
         EXPECT_EQ(DSKIO_INDEX.first_record(47), 0) << which;
-        EXPECT_FLOAT_EQ(ZDIMA(47), 0.0f) << which;
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kSupportA), 0.0f) << which;
     }
 }
 
@@ -243,8 +243,8 @@ TEST_F(ZickPlacement, SaddlesWithoutShellLengthStillCarryTheVessel) {
             units(system);
             vessel();
             const float lbf = system == 1 ? 1.0f : 4.44822f;
-            ZDIMA(1) = 0;
-            ZDIMH(129) = 500 * in();  // far from either saddle
+            ZDIMA(comp::kShell) = 0;
+            ZDIMH(slot::kTubesheetShellSide) = 500 * in();  // far from either saddle
             if (given) {
                 RAW_INPUT(116) = 2000 * lbf;
                 RAW_INPUT(117) = 4000 * lbf;
@@ -253,16 +253,16 @@ TEST_F(ZickPlacement, SaddlesWithoutShellLengthStillCarryTheVessel) {
             B_ZICANA();
             EXPECT_EQ(count("Message,Warning;2043;47;") - before, 1);
             EXPECT_EQ(DSKIO_INDEX.first_record(47), 0);
-            EXPECT_NEAR(ZARR22(129), (given ? 2000 : 3000) * lbf, 1e-3f * 3000 * lbf);
-            EXPECT_NEAR(ZARR23(129), (given ? 4000 : 3000) * lbf, 1e-3f * 3000 * lbf);
-            EXPECT_NEAR(ZARR26(129), 6000, 0.01f) << "Q1 + Q2 in pounds";
+            EXPECT_NEAR(ZARR22(slot::kTubesheetShellSide), (given ? 2000 : 3000) * lbf, 1e-3f * 3000 * lbf);
+            EXPECT_NEAR(ZARR23(slot::kTubesheetShellSide), (given ? 4000 : 3000) * lbf, 1e-3f * 3000 * lbf);
+            EXPECT_NEAR(ZARR26(slot::kTubesheetShellSide), 6000, 0.01f) << "Q1 + Q2 in pounds";
         }
     }
 }
 
 // After the analysis moved saddle 2 to 228 in: a location-7 bottom nozzle
 // 10 in across with no entered position goes to 228 - (5 + 4 + 2) = 217 in
-// (reach: the saddle width 8 - ZDIMA(121) 4 = 4 in), with Warning 674; one
+// (reach: the saddle width 8 - ZDIMA(slot::kSupportDetails) 4 = 4 in), with Warning 674; one
 // entered at 200 in (clear) stays there; a bottom fitting 2 in across goes
 // to 228 - 8 = 220 in. SI: 5791.2 - (127 + 101.6 + 50 = 278.6, up to 279 mm)
 // = 5512.2 mm; fitting 5791.2 - 203.2 = 5588 mm.
@@ -271,31 +271,31 @@ TEST_F(ZickPlacement, BottomItemsClearAMovedSaddle) {
         SCOPED_TRACE(system == 1 ? "US" : "SI");
         units(system);
         const float f = in();
-        ZNO(121) = 8 * f;
-        ZDIMA(121) = 4 * f;
-        ZARR21(47) = 8 * f;  // half of it, 4 in, ties with the reach
-        ZDIMA(47) = 12 * f;
-        ZDIMA(48) = 228 * f;
+        ZNO(slot::kSupportDetails) = 8 * f;
+        ZDIMA(slot::kSupportDetails) = 4 * f;
+        ZARR21(comp::kSupportA) = 8 * f;  // half of it, 4 in, ties with the reach
+        ZDIMA(comp::kSupportA) = 12 * f;
+        ZDIMA(comp::kSupportB) = 228 * f;
         for (int j : {67, 68}) {
             ZNO(j) = 7;
             ZDIMB(j) = 180;
             ZOD(j) = 10 * f;
         }
-        ZARR23(68) = 200 * f;
-        ZNO(57) = 7;
-        ZDIMB(57) = 180;
-        ZOD(57) = 2 * f;
+        ZARR23(comp::kNozzleFirst + 7) = 200 * f;
+        ZNO(comp::kFittingFirst + 6) = 7;
+        ZDIMB(comp::kFittingFirst + 6) = 180;
+        ZOD(comp::kFittingFirst + 6) = 2 * f;
         ZickMovedMarks moved;
         moved(1) = 0;
         moved(2) = 2;
         const int before = count("Message,Warning; 674;67;");
         relocate_bottom_items(moved);
-        EXPECT_NEAR(ZDIMA(67), system == 1 ? 217.0f : 5512.2f, 1e-2f);
-        EXPECT_NEAR(ZDIMA(68), 200 * f, 1e-3f);
-        EXPECT_NEAR(ZDIMA(57), 220 * f, 1e-2f);
+        EXPECT_NEAR(ZDIMA(comp::kNozzleFirst + 6), system == 1 ? 217.0f : 5512.2f, 1e-2f);
+        EXPECT_NEAR(ZDIMA(comp::kNozzleFirst + 7), 200 * f, 1e-3f);
+        EXPECT_NEAR(ZDIMA(comp::kFittingFirst + 6), 220 * f, 1e-2f);
         EXPECT_EQ(count("Message,Warning; 674;67;") - before, 1);
         EXPECT_EQ(count("Message,Warning; 674;68;"), 0);
-        EXPECT_FLOAT_EQ(ZDIMA(47), 12 * f);  // saddle 1's nozzles stay
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kSupportA), 12 * f);  // saddle 1's nozzles stay
     }
 }
 

@@ -62,13 +62,13 @@ protected:
     // The saddle vessel in the run's units; `full` its weight full of water, lb.
     void saddles(float full = 60000) {
         const float f = in();
-        ZOD(1) = 48 * f;
-        ZTKS(1) = 0.5f * f;
-        ZARR17(1) = 0.125f * f;
-        ZDIMH(129) = 120 * f;
-        ZDIMA(47) = 24 * f;
-        ZDIMA(48) = 216 * f;
-        ZDIMA(123) = full * (us_run() ? 1.0f : 4.44822f);
+        ZOD(comp::kShell) = 48 * f;
+        ZTKS(comp::kShell) = 0.5f * f;
+        ZARR17(comp::kShell) = 0.125f * f;
+        ZDIMH(slot::kTubesheetShellSide) = 120 * f;
+        ZDIMA(comp::kSupportA) = 24 * f;
+        ZDIMA(comp::kSupportB) = 216 * f;
+        ZDIMA(slot::kExchanger) = full * (us_run() ? 1.0f : 4.44822f);
         RAW_INPUT(1288) = 38000 * psi();
         ZickSectionWords shell, head;
         shell(2) = 1;
@@ -152,7 +152,7 @@ TEST_F(SaddleRings, DefaultRingWithoutRingsUs) {
     expect_rel(SADDLE_CHECK_VALUES(scv::kRingArea), 1.125, 2e-5, "A_r");
     expect_rel(SADDLE_CHECK_VALUES(scv::kAreaDistanceSquared), 7.061496, 2e-5, "sum A d^2");
     expect_rel(SADDLE_CHECK_VALUES(scv::kOwnInertia), 3.396310, 2e-5, "sum of own moments");
-    EXPECT_FLOAT_EQ(ZNO(184), 0.0f);  // nothing of the shell changes
+    EXPECT_FLOAT_EQ(ZNO(comp::kShellRing), 0.0f);  // nothing of the shell changes
     EXPECT_EQ(messages(624, 47), 0);
 }
 
@@ -243,9 +243,9 @@ TEST_F(SaddleRings, SizingAndMessages) {
             expect_rel(w(137), 27000 * psi(), 1e-4, what + ": 0.9 Sy_min");
             expect_rel(w(113), 763.10 * c.full / 60000, 1e-4, what + ": ring shear");
             expect_rel(w(17), c.full / 2 / w(133) * 0.760259, 1e-4, what + ": bottom over the ring");
-            EXPECT_FLOAT_EQ(ZTKS(184), c.tr * in()) << what;
-            EXPECT_FLOAT_EQ(ZDIMA(184), c.hr * in()) << what;
-            EXPECT_FLOAT_EQ(ZNO(184), 2.0f) << what;
+            EXPECT_FLOAT_EQ(ZTKS(comp::kShellRing), c.tr * in()) << what;
+            EXPECT_FLOAT_EQ(ZDIMA(comp::kShellRing), c.hr * in()) << what;
+            EXPECT_FLOAT_EQ(ZNO(comp::kShellRing), 2.0f) << what;
             EXPECT_EQ(messages(623, 47) - before[0], c.m623) << what;
             EXPECT_EQ(messages(624, 47) - before[1], c.m624) << what;
             EXPECT_EQ(messages(625, 47) - before[2], c.m625) << what;
@@ -277,9 +277,9 @@ TEST_F(SaddleRings, ShellSpacingAndRingCount) {
         COMPONENT_RECORD_BLOCK = {};
         TEMA_CLASS() = 4;
         EXCHANGER_TYPE() = 1;
-        ZMAT(1) = 1109;
-        ZNO(124) = 100;
-        ZDIMA(124) = 0.125f;
+        ZMAT(comp::kShell) = 1109;
+        ZNO(slot::kShellSide) = 100;
+        ZDIMA(slot::kShellSide) = 0.125f;
         SS_DESIGN_PRESSURE() = 150;
         COMPONENT_RECORD(99) = c.word99;
         std::int64_t flag = 0;
@@ -287,8 +287,8 @@ TEST_F(SaddleRings, ShellSpacingAndRingCount) {
         COMPONENT_RECORD_BLOCK = {};
         RAW_INPUT(1195) = 2;
         saddles();
-        EXPECT_FLOAT_EQ(ZNO(184), c.rings) << c.word99;
-        EXPECT_FLOAT_EQ(ZDIMG(1), c.spacing) << c.word99;
+        EXPECT_FLOAT_EQ(ZNO(comp::kShellRing), c.rings) << c.word99;
+        EXPECT_FLOAT_EQ(ZDIMG(comp::kShell), c.spacing) << c.word99;
         EXPECT_FLOAT_EQ(w(33), 23.8125f) << "saddle record back";
         EXPECT_FLOAT_EQ(w(126), 0.3125f) << "saddle record back";
         DSKIO(store::kRead, 0, 0, 1, flag);
@@ -298,8 +298,8 @@ TEST_F(SaddleRings, ShellSpacingAndRingCount) {
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(151), 0.3125f) << c.word99;
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(150), 6.0f) << c.word99;
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(5), 48.0f) << "the shell designed again";
-        EXPECT_FLOAT_EQ(ZOD(184), 60.0f) << c.word99;  // 48 + 2 x 6
-        EXPECT_FLOAT_EQ(ZDIMH(184), 48.0f) << c.word99;
+        EXPECT_FLOAT_EQ(ZOD(comp::kShellRing), 60.0f) << c.word99;  // 48 + 2 x 6
+        EXPECT_FLOAT_EQ(ZDIMH(comp::kShellRing), 48.0f) << c.word99;
     }
     // The spacing given: the shell's word stays, the shell is not designed again.
     COMPONENT_MASTER = {};
@@ -310,7 +310,7 @@ TEST_F(SaddleRings, ShellSpacingAndRingCount) {
     COMPONENT_RECORD_BLOCK = {};
     RAW_INPUT(90) = 77;
     saddles();
-    EXPECT_FLOAT_EQ(ZDIMG(1), 0.0f);
+    EXPECT_FLOAT_EQ(ZDIMG(comp::kShell), 0.0f);
     DSKIO(store::kRead, 0, 0, 1, flag);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(122), 77.0f);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(5), 0.0f);
@@ -337,8 +337,8 @@ protected:
         COMPONENT_RECORD(122) = spacing * f;
         COMPONENT_RECORD(151) = ring_t * f;
         COMPONENT_RECORD(150) = ring_h * f;
-        ZMAT(1) = 1109;
-        ZMAT(184) = 1109;
+        ZMAT(comp::kShell) = 1109;
+        ZMAT(comp::kShellRing) = 1109;
         SS_EXTERNAL_PRESSURE() = 15 * psi();
         RAW_INPUT(1196) = item1196;
     }
@@ -368,10 +368,10 @@ TEST_F(SaddleRingCheck, Ug29RequirementsUsAndSi) {
         };
         for (const Row& r : rows) expect_rel(w(r.word), r.expected, 3e-5, r.what + std::string(units == 1 ? " US" : " SI"));
         EXPECT_EQ(count("Message,"), 0) << message_lines();  // no chart asked for, nothing unmet
-        EXPECT_FLOAT_EQ(ZTKS(184), 0.5f * f);
-        EXPECT_FLOAT_EQ(ZDIMA(184), 4.0f * f);
-        EXPECT_FLOAT_EQ(ZOD(184), 56.0f * f);  // 48 + 2 x 4
-        EXPECT_FLOAT_EQ(ZNO(184), 2.0f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kShellRing), 0.5f * f);
+        EXPECT_FLOAT_EQ(ZDIMA(comp::kShellRing), 4.0f * f);
+        EXPECT_FLOAT_EQ(ZOD(comp::kShellRing), 56.0f * f);  // 48 + 2 x 4
+        EXPECT_FLOAT_EQ(ZNO(comp::kShellRing), 2.0f);
     }
     // SI: B = 9.506 N/mm2, I_s = 321,949 mm4.
     EXPECT_NEAR(w(133), 9.506f, 1e-3f);
@@ -417,9 +417,9 @@ TEST_F(SaddleRingCheck, Edges) {
             const int comp = c.section == 127 ? 127 : 184;
             const int before = messages(343, comp), before511 = messages(511, comp);
             shell_record(c.ring_t, c.ring_h, c.spacing, c.item1196);
-            ZOD(127) = 0;
-            ZDIME(127) = 47 * in();
-            ZTKS(127) = 0.5f * in();
+            ZOD(comp::kKettleShell) = 0;
+            ZDIME(comp::kKettleShell) = 47 * in();
+            ZTKS(comp::kKettleShell) = 0.5f * in();
             B_ZICRES(c.section);
             EXPECT_NEAR(w(126), tr, 1e-4 * f) << what;
             EXPECT_NEAR(w(127), hr, 1e-4 * f) << what;

@@ -64,14 +64,14 @@ protected:
     // Runs the vessel in the run's units, as the saddle analysis hands it over.
     void run(const Vessel& v) {
         const float f = in();
-        ZOD(1) = v.Do * f;
-        ZTKS(1) = v.t * f;
-        ZARR17(1) = v.master_corrosion ? v.c * f : 0.0f;
-        ZTKS(11) = v.offset * f;
-        ZDIMH(129) = (v.offset + v.cg) * f;
-        ZDIMA(47) = (v.offset + v.A) * f;
-        ZDIMA(48) = (v.offset + v.L - v.A) * f;
-        ZDIMA(123) = v.full * lbf();
+        ZOD(comp::kShell) = v.Do * f;
+        ZTKS(comp::kShell) = v.t * f;
+        ZARR17(comp::kShell) = v.master_corrosion ? v.c * f : 0.0f;
+        ZTKS(comp::kFrontTubesheet) = v.offset * f;
+        ZDIMH(slot::kTubesheetShellSide) = (v.offset + v.cg) * f;
+        ZDIMA(comp::kSupportA) = (v.offset + v.A) * f;
+        ZDIMA(comp::kSupportB) = (v.offset + v.L - v.A) * f;
+        ZDIMA(slot::kExchanger) = v.full * lbf();
         if (RAW_INPUT(1288) == 0.0f) RAW_INPUT(1288) = 38000 * psi();
         ZickSectionWords shell, head;
         shell(2) = 1;
@@ -163,14 +163,14 @@ TEST_F(Zick, HandWorkedVesselUs) {
     EXPECT_FLOAT_EQ(SADDLE_RESULTS(21), 0.0f);      // no wear plate
     EXPECT_FLOAT_EQ(SADDLE_RESULTS(24), 8.0f);      // b
     EXPECT_NEAR(SADDLE_RESULTS(159), 2.0943951f, 1e-6f);
-    EXPECT_FLOAT_EQ(ZARR20(47), 0.0f);              // every check passed
-    EXPECT_FLOAT_EQ(ZARR26(129), 60000.0f);
-    EXPECT_FLOAT_EQ(ZARR23(47), 24.0f);
-    EXPECT_NEAR(ZARR16(48), 12.661683f, 1e-5f);
+    EXPECT_FLOAT_EQ(ZARR20(comp::kSupportA), 0.0f);              // every check passed
+    EXPECT_FLOAT_EQ(ZARR26(slot::kTubesheetShellSide), 60000.0f);
+    EXPECT_FLOAT_EQ(ZARR23(comp::kSupportA), 24.0f);
+    EXPECT_NEAR(ZARR16(comp::kSupportB), 12.661683f, 1e-5f);
     EXPECT_FLOAT_EQ(q1, 30000.0f);
     EXPECT_FLOAT_EQ(yield, 38000.0f);
     EXPECT_EQ(moved(1) + moved(2), 0);
-    EXPECT_FLOAT_EQ(ZARR25(129), 0.0f);
+    EXPECT_FLOAT_EQ(ZARR25(slot::kTubesheetShellSide), 0.0f);
 }
 
 // The same vessel in SI (mm, N, N/mm2): the stored stresses stay in psi.
@@ -188,7 +188,7 @@ TEST_F(Zick, SiRunGivesTheSameStresses) {
     expect_rel(w(32), us_allowable * 0.006894757, 2e-3, "S in N/mm2");  // 137.9 N/mm2
     expect_rel(w(29), 19000 * 0.006894757, 1e-5, "0.5 Sy in N/mm2");
     expect_rel(w(105), 150 * 0.006894757, 1e-5, "P in N/mm2");
-    EXPECT_FLOAT_EQ(ZARR20(47), 0.0f);
+    EXPECT_FLOAT_EQ(ZARR20(comp::kSupportA), 0.0f);
 }
 
 // A run's master holds no corrosion word for the shell: the pressure stress
@@ -332,17 +332,17 @@ TEST_F(Zick, Reactions) {
         RAW_INPUT(97) = c.item97;
         RAW_INPUT(116) = c.item116;
         RAW_INPUT(117) = c.item117;
-        ZDIMF(122) = 4000;
-        ZARR16(129) = 2000;
-        ZARR17(129) = 1000;
+        ZDIMF(slot::kWindSeismic) = 4000;
+        ZARR16(slot::kTubesheetShellSide) = 2000;
+        ZARR17(slot::kTubesheetShellSide) = 1000;
         Vessel v;
         v.cg = c.cg;
         run(v);
         EXPECT_FLOAT_EQ(w(47), c.q1) << c.what;
         EXPECT_FLOAT_EQ(w(48), c.q2) << c.what;
-        EXPECT_FLOAT_EQ(ZARR24(129), c.v) << c.what;
-        EXPECT_FLOAT_EQ(ZARR22(129), c.q1) << c.what;
-        EXPECT_FLOAT_EQ(ZARR26(129), c.q1 + c.q2 - c.v) << c.what;
+        EXPECT_FLOAT_EQ(ZARR24(slot::kTubesheetShellSide), c.v) << c.what;
+        EXPECT_FLOAT_EQ(ZARR22(slot::kTubesheetShellSide), c.q1) << c.what;
+        EXPECT_FLOAT_EQ(ZARR26(slot::kTubesheetShellSide), c.q1 + c.q2 - c.v) << c.what;
         EXPECT_FLOAT_EQ(w(34), c.q2) << c.what;
     }
 }
@@ -411,7 +411,7 @@ struct RemedyCase {
     double plate;        // word 22 (in)
     double width;        // SADDLE_RESULTS 21 (in)
     int moved1, moved2;
-    float failed;        // ZARR20(47)
+    float failed;        // ZARR20(comp::kSupportA)
     int warnings335;
     float sy = 38000;    // input item 1288, psi
 };
@@ -437,19 +437,19 @@ void check_remedies(const RemedyCase& c, float f, float w1, float w2, float w22,
     EXPECT_NEAR(width * f, width_user, 1e-3) << c.what;
     EXPECT_EQ(moved(1), c.moved1) << c.what;
     EXPECT_EQ(moved(2), c.moved2) << c.what;
-    EXPECT_FLOAT_EQ(ZARR20(47), c.failed) << c.what;
+    EXPECT_FLOAT_EQ(ZARR20(comp::kSupportA), c.failed) << c.what;
     EXPECT_EQ(warnings, c.warnings335) << c.what;
-    EXPECT_FLOAT_EQ(ZARR25(129), c.moved1 + c.moved2 > 0 ? 1.0f : 0.0f) << c.what;
+    EXPECT_FLOAT_EQ(ZARR25(slot::kTubesheetShellSide), c.moved1 + c.moved2 > 0 ? 1.0f : 0.0f) << c.what;
     if (c.moved1 == 1) {
         // 11.875 in = 301.625 mm, up to 302 mm; the position adds the datum offset 1 in.
         EXPECT_NEAR(a1_user, f == 1.0f ? 11.875f : 302.0f, 1e-3f) << c.what;
-        EXPECT_NEAR(ZDIMA(47), a1_user + f, 1e-3f) << c.what;
+        EXPECT_NEAR(ZDIMA(comp::kSupportA), a1_user + f, 1e-3f) << c.what;
     }
     if (c.moved2 == 2) {
-        EXPECT_NEAR(ZDIMA(48), (240 + 1) * f - (f == 1.0f ? 11.875f : 302.0f), 2e-3f) << c.what;
+        EXPECT_NEAR(ZDIMA(comp::kSupportB), (240 + 1) * f - (f == 1.0f ? 11.875f : 302.0f), 2e-3f) << c.what;
     }
-    EXPECT_NEAR(ZDIMJ(7), c.plate * (f == 1.0f ? 1.0 : 25.4), 1e-4) << c.what;
-    EXPECT_NEAR(ZARR21(47), width_user, 1e-3) << c.what;
+    EXPECT_NEAR(ZDIMJ(comp::kShellCover), c.plate * (f == 1.0f ? 1.0 : 25.4), 1e-4) << c.what;
+    EXPECT_NEAR(ZARR21(comp::kSupportA), width_user, 1e-3) << c.what;
 }
 
 TEST_F(Zick, Remedies) {
@@ -476,8 +476,8 @@ TEST_F(Zick, Remedies) {
             RAW_INPUT(152) = c.item152 * in();
             RAW_INPUT(1288) = c.sy * psi();
             if (c.bottom_nozzle) {
-                ZNO(61) = 3;
-                ZDIMB(61) = 180;
+                ZNO(comp::kNozzleFirst) = 3;
+                ZDIMB(comp::kNozzleFirst) = 180;
             }
             Vessel v;
             v.full = c.full;
@@ -493,20 +493,20 @@ TEST_F(Zick, Remedies) {
 // A moved saddle with a wear-plate width from the saddle design stands half
 // that width plus 2 in from its end: 20/2 + 2 = 12 in.
 TEST_F(Zick, MovedByTheSaddleDesignsWearPlate) {
-    ZARR18(47) = 20;
+    ZARR18(comp::kSupportA) = 20;
     Vessel v;
     v.full = 90000;
     run(v);
     EXPECT_FLOAT_EQ(w(1), 12.0f);
     EXPECT_FLOAT_EQ(w(2), 12.0f);
-    EXPECT_FLOAT_EQ(ZDIMA(48), 228.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(comp::kSupportB), 228.0f);
     EXPECT_EQ(moved(1), 1);
     EXPECT_EQ(moved(2), 2);
 }
 
 // The shipped receiver without a bundle (30 in x 0.375 in, c 1/16 in, two
 // 120 degree saddles): the shell and head sections its run stored, its
-// saddle angle (ZDIMJ(2)) and width (ZNO(121)), its weights and material.
+// saddle angle (ZDIMJ(comp::kFrontHeadCylinder)) and width (ZNO(slot::kSupportDetails)), its weights and material.
 // The saddle placement and the vessel's length are not this routine's (the
 // run leaves no shell length yet): the test takes L = 240 in, the saddles
 // 0.2 L from their ends and the centre of gravity midway. R = (30 - 0.3125)/2 = 14.84375 in; alpha = 0.95 x 120
@@ -526,15 +526,15 @@ TEST_F(ZickExample, ReceiverWithoutBundle) {
         for (int w = 1; w <= 50; ++w) words(w) = COMPONENT_WORKAREA(w);
         return words;
     };
-    const ZickSectionWords shell = section(1), head1 = section(5), head2 = section(ZMAT(7) > 0 ? 7 : 6);
+    const ZickSectionWords shell = section(1), head1 = section(5), head2 = section(ZMAT(comp::kShellCover) > 0 ? 7 : 6);
     ASSERT_FLOAT_EQ(shell(4), 0.375f);
     const float L = 240;
-    ZDIMA(47) = 0.2f * L;
-    ZDIMA(48) = 0.8f * L;
-    ZDIMH(129) = 0.5f * L;
+    ZDIMA(comp::kSupportA) = 0.2f * L;
+    ZDIMA(comp::kSupportB) = 0.8f * L;
+    ZDIMH(slot::kTubesheetShellSide) = 0.5f * L;
     COMPONENT_RECORD_BLOCK = {};
-    const float pressure = SS_DESIGN_PRESSURE(), temperature = ZNO(124), theta = ZDIMJ(2), b = ZNO(121);
-    const float plate = 0, weight = ZDIMJ(1), S = 0, h1 = 0, h2 = 0, code1 = 0, code2 = 0;
+    const float pressure = SS_DESIGN_PRESSURE(), temperature = ZNO(slot::kShellSide), theta = ZDIMJ(comp::kFrontHeadCylinder), b = ZNO(slot::kSupportDetails);
+    const float plate = 0, weight = ZDIMJ(comp::kShell), S = 0, h1 = 0, h2 = 0, code1 = 0, code2 = 0;
     float a1 = 0.2f * L, a2 = 0.2f * L, q1 = 0, q2 = 0, yield = 0;
     ZickMovedMarks moved;
     B_ZICCAL(shell, head1, head2, pressure, temperature, L, theta, b, plate, a1, a2, q1, q2, weight, yield, S, h1,

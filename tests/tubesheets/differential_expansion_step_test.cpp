@@ -99,8 +99,8 @@ TEST_F(SearchStep, WholeSearch) {
     EXPECT_EQ(phase, 3);
     // 0, 1, 2, 3, 4 (fails); 0, -1, -2, -3 (fails): 9 repetitions.
     EXPECT_EQ(repetitions, 9);
-    EXPECT_NEAR(ZARR27(129), 0.003f, 1e-6f);
-    EXPECT_NEAR(ZARR28(129), -0.002f, 1e-6f);
+    EXPECT_NEAR(ZARR27(slot::kTubesheetShellSide), 0.003f, 1e-6f);
+    EXPECT_NEAR(ZARR28(slot::kTubesheetShellSide), -0.002f, 1e-6f);
     EXPECT_EQ(count("Message,"), 0) << message_lines();
 }
 
@@ -149,7 +149,7 @@ TEST_F(SearchStep, StepCountRestartsWithEachDirection) {
     const Table fail = failed_at(1, 1, 1);
     B_UHXSTP(fail.data(), phase, 13, x, 0.001f, 1);
     EXPECT_EQ(phase, 2);
-    EXPECT_NEAR(ZARR27(128), 1.998f, 1e-3f);
+    EXPECT_NEAR(ZARR27(slot::kSideExtra), 1.998f, 1e-3f);
     // 1999 downward steps pass without reaching the bound.
     for (int i = 0; i < 1999; ++i) B_UHXSTP(none.data(), phase, 13, x, 0.001f, 1);
     EXPECT_EQ(phase, 2);

@@ -73,18 +73,18 @@ protected:
         RUN_CONTROL(rc::kRound16) = si ? 10.0f : 0.5f;
         RUN_CONTROL(rc::kRound21) = si ? 12.0f : 0.5f;
         RUN_CONTROL(rc::kRound38) = si ? 25.0f : 1.0f;
-        ZTKS(124) = si ? 2.0f : 1.0f;
+        ZTKS(slot::kShellSide) = si ? 2.0f : 1.0f;
         EXCHANGER_TYPE() = 1;
-        ZDIMI(126) = static_cast<float>(type);
-        ZMAT(11) = ZMAT(13) = ZMAT(1) = kPlate;
-        ZMAT(38) = kTube;
-        ZOD(38) = 0.75f * L;
-        ZTKS(38) = 0.065f * L;
-        ZNO(38) = 300;
-        ZDIMI(38) = 22.0f * L;
-        ZOD(1) = 30.0f * L;
-        ZTKS(1) = si ? 10.0f : 0.375f;
-        ZARR27(11) = 24.0f * L;
+        ZDIMI(comp::kKettleReducer) = static_cast<float>(type);
+        ZMAT(comp::kFrontTubesheet) = ZMAT(comp::kFrontInnerTubesheet) = ZMAT(comp::kShell) = kPlate;
+        ZMAT(comp::kTubes) = kTube;
+        ZOD(comp::kTubes) = 0.75f * L;
+        ZTKS(comp::kTubes) = 0.065f * L;
+        ZNO(comp::kTubes) = 300;
+        ZDIMI(comp::kTubes) = 22.0f * L;
+        ZOD(comp::kShell) = 30.0f * L;
+        ZTKS(comp::kShell) = si ? 10.0f : 0.375f;
+        ZARR27(comp::kFrontTubesheet) = 24.0f * L;
         RAW_INPUT(1052) = si ? 147.78f : 300.0f;
         RAW_INPUT(1053) = si ? 64.44f : 150.0f;
         TSR_TUBE_TMEAN() = si ? 106.11f : 225.0f;
@@ -116,8 +116,8 @@ TEST_F(DoubleTubesheet, MinimumGapWithoutRing) {
         EXPECT_NEAR(D(dt::kMinGap), c.gap, c.gap * 2e-4f) << c.si;
         EXPECT_FLOAT_EQ(D(dt::kMinGapRounded), c.rounded) << c.si;
         EXPECT_FLOAT_EQ(D(dt::kGap), c.rounded) << c.si;
-        EXPECT_FLOAT_EQ(ZARR21(11), c.rounded);
-        EXPECT_FLOAT_EQ(ZARR21(12), c.rounded);
+        EXPECT_FLOAT_EQ(ZARR21(comp::kFrontTubesheet), c.rounded);
+        EXPECT_FLOAT_EQ(ZARR21(comp::kRearTubesheet), c.rounded);
         EXPECT_EQ(D(dt::kRingThickness), 0.0f);
         EXPECT_EQ(D(dt::kRingMat), 0.0f);
         TearDown();
@@ -268,22 +268,22 @@ TEST_F(DoubleTubesheet, PlateThicknesses) {
     for (const Case& c : cases) {
         SetUp();
         exchanger(4, false);
-        if (c.group > 2) ZMAT(11) = ZMAT(13) = kAlloyPlate;
-        ZDIMI(123) = c.selection;
-        ZARR24(11) = ZARR24(12) = c.tema;
-        ZARR17(11) = 0.5f;
-        ZDIMF(15) = ZDIMF(16) = c.code;
-        ZDIMA(130) = ZDIMB(130) = 0.125f;
-        ZDIMA(129) = ZDIMB(129) = 0.0625f;
+        if (c.group > 2) ZMAT(comp::kFrontTubesheet) = ZMAT(comp::kFrontInnerTubesheet) = kAlloyPlate;
+        ZDIMI(slot::kExchanger) = c.selection;
+        ZARR24(comp::kFrontTubesheet) = ZARR24(comp::kRearTubesheet) = c.tema;
+        ZARR17(comp::kFrontTubesheet) = 0.5f;
+        ZDIMF(comp::kFrontCladding) = ZDIMF(comp::kRearCladding) = c.code;
+        ZDIMA(slot::kTubesheetTubeSide) = ZDIMB(slot::kTubesheetTubeSide) = 0.125f;
+        ZDIMA(slot::kTubesheetShellSide) = ZDIMB(slot::kTubesheetShellSide) = 0.0625f;
         B_TSTHRM();
-        EXPECT_FLOAT_EQ(ZTKS(11), c.outer) << c.selection;
-        EXPECT_FLOAT_EQ(ZTKS(13), c.inner) << c.selection;
-        EXPECT_FLOAT_EQ(ZTKS(12), c.outer) << c.selection;
-        EXPECT_FLOAT_EQ(ZTKS(14), c.inner) << c.selection;
-        EXPECT_FLOAT_EQ(ZARR18(11), c.outer);
-        EXPECT_FLOAT_EQ(ZARR24(13), c.tema);  // the outer's value written back
-        EXPECT_FLOAT_EQ(ZARR17(13), 0.5f);
-        EXPECT_FLOAT_EQ(ZARR26(13), c.selection == 2 ? 0.0f : c.code);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), c.outer) << c.selection;
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontInnerTubesheet), c.inner) << c.selection;
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), c.outer) << c.selection;
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearInnerTubesheet), c.inner) << c.selection;
+        EXPECT_FLOAT_EQ(ZARR18(comp::kFrontTubesheet), c.outer);
+        EXPECT_FLOAT_EQ(ZARR24(comp::kFrontInnerTubesheet), c.tema);  // the outer's value written back
+        EXPECT_FLOAT_EQ(ZARR17(comp::kFrontInnerTubesheet), 0.5f);
+        EXPECT_FLOAT_EQ(ZARR26(comp::kFrontInnerTubesheet), c.selection == 2 ? 0.0f : c.code);
         TearDown();
     }
     // A U-tube bundle (rear-end code 7, exchanger type 2): no rear plates;
@@ -292,16 +292,16 @@ TEST_F(DoubleTubesheet, PlateThicknesses) {
     exchanger(4, false);
     EXCHANGER_TYPE() = 2;
     RAW_INPUT(202) = 7;
-    ZOD(11) = 32.0f;
-    ZARR24(11) = ZARR24(12) = 1.2f;
-    ZARR31(11) = 2.0f;
+    ZOD(comp::kFrontTubesheet) = 32.0f;
+    ZARR24(comp::kFrontTubesheet) = ZARR24(comp::kRearTubesheet) = 1.2f;
+    ZARR31(comp::kFrontTubesheet) = 2.0f;
     B_TSTHRM();
-    EXPECT_FLOAT_EQ(ZTKS(11), 2.0f);
-    EXPECT_FLOAT_EQ(ZTKS(13), 2.0f);  // the given thickness is larger than 1.25
-    EXPECT_EQ(ZTKS(12), 0.0f);
-    EXPECT_EQ(ZTKS(14), 0.0f);
-    EXPECT_EQ(ZARR18(12), 0.0f);
-    EXPECT_FLOAT_EQ(ZOD(13), 32.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 2.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontInnerTubesheet), 2.0f);  // the given thickness is larger than 1.25
+    EXPECT_EQ(ZTKS(comp::kRearTubesheet), 0.0f);
+    EXPECT_EQ(ZTKS(comp::kRearInnerTubesheet), 0.0f);
+    EXPECT_EQ(ZARR18(comp::kRearTubesheet), 0.0f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kFrontInnerTubesheet), 32.0f);
 }
 
 // The results-transfer file of a fixed exchanger with type 4 carries the gap.

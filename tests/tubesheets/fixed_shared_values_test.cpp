@@ -225,7 +225,7 @@ TEST_F(FixedSharedValues, MaterialValuesLookedUp) {
     // II-D Table TE-1 (coefficient B, carbon steel) 7.1e-6 per F and Table
     // TM-1 (carbon steel, C <= 0.30%) 27.7e6 psi for both.
     given_materials(0, 0, 0, 0);
-    ZMAT(38) = ZMAT(11) = 1109;
+    ZMAT(comp::kTubes) = ZMAT(comp::kFrontTubesheet) = 1109;
     CURRENT_COMPONENT() = 12;
     Joint j;
     run(j);
@@ -248,8 +248,8 @@ TEST_F(FixedSharedValues, SetUpDefaults) {
         {250, 400, 300, 0, 0.6f, 1.375f, 250, 0.6f},
     };
     for (const auto& k : cases) {
-        ZTYP(130) = k.tube_side;
-        ZTYP(129) = k.shell_side;
+        ZTYP(slot::kTubesheetTubeSide) = k.tube_side;
+        ZTYP(slot::kTubesheetShellSide) = k.shell_side;
         RAW_INPUT(1687) = k.item_1687;
         Joint j;
         j.T = k.T;
@@ -346,7 +346,7 @@ TEST_F(FixedSharedValues, AllowableJointLoads) {
     // Load factors, fy 0.9 again: 1 in the design cases, 2 after, except
     // column 2, and column 1 when the given limit 0.03 lies below the wall.
     j.fy = 0.9f;
-    ZARR27(38) = 0.03f;
+    ZARR27(comp::kTubes) = 0.03f;
     run(j);
     EXPECT_FLOAT_EQ(TJD_LOAD_FACTOR(4, 10), 1);
     EXPECT_FLOAT_EQ(TJD_LOAD_FACTOR(5, 10), 2);
@@ -356,7 +356,7 @@ TEST_F(FixedSharedValues, AllowableJointLoads) {
     EXPECT_NEAR(TJD_FIRST_LIMITED(5, 10), 3373.90f, 0.05f);   // 2 x 1686.95 < 2A
     EXPECT_NEAR(TJD_SECOND_LIMITED(13, 5), 2624.14f, 0.05f);  // 2 x 0.7 A
     EXPECT_NEAR(TJD_FIRST_LIMITED(2, 10), 1686.95f, 0.05f);
-    ZARR27(38) = 0.1f;  // not below the wall: column 1 takes 2
+    ZARR27(comp::kTubes) = 0.1f;  // not below the wall: column 1 takes 2
     run(j);
     EXPECT_FLOAT_EQ(TJD_LOAD_FACTOR(13, 1), 2);
 }
@@ -451,10 +451,10 @@ TEST_F(FixedSharedValues, ExpandedLength) {
     for (const auto& k : cases) {
         if (k.si) metric();
         CURRENT_COMPONENT() = static_cast<float>(k.component);
-        ZDIMD(38) = static_cast<float>(k.joint);
-        ZARR30(15) = ZARR30(16) = k.mode;
-        ZDIMA(129) = k.component == 11 ? k.allowance : 0.5f;  // the other side's word must not count
-        ZDIMB(129) = k.component == 12 ? k.allowance : 0.5f;
+        ZDIMD(comp::kTubes) = static_cast<float>(k.joint);
+        ZARR30(comp::kFrontCladding) = ZARR30(comp::kRearCladding) = k.mode;
+        ZDIMA(slot::kTubesheetShellSide) = k.component == 11 ? k.allowance : 0.5f;  // the other side's word must not count
+        ZDIMB(slot::kTubesheetShellSide) = k.component == 12 ? k.allowance : 0.5f;
         RAW_INPUT(160) = k.item_160;
         RAW_INPUT(161) = k.item_161;
         RAW_INPUT(162) = k.item_162;

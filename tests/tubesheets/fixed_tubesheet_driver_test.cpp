@@ -81,7 +81,7 @@ void uhx_stand(const float& ds, const float& shell_thk, const float&, const floa
     if (extra == 0) {
         out = Stand::out;
         if (Stand::channel_net > 0.0f) channel_thk = Stand::channel_net;
-        if (Stand::fail && c == 11) ZARR16(46) = 1;
+        if (Stand::fail && c == 11) ZARR16(comp::kKettleWeir) = 1;
     }
     ZARR18(c + 4) = Stand::required[0];
     ZARR19(c + 4) = Stand::required[1];
@@ -132,9 +132,9 @@ protected:
             ZDIMH(c) = len(23.25f);
         }
         for (int c : {11, 12}) ZOD(c) = len(24);
-        ZTYP(2) = ZTYP(3) = 1;
-        ZOD(38) = len(0.75f);
-        ZTKS(38) = len(0.083f);
+        ZTYP(comp::kFrontHeadCylinder) = ZTYP(comp::kRearHeadCylinder) = 1;
+        ZOD(comp::kTubes) = len(0.75f);
+        ZTKS(comp::kTubes) = len(0.083f);
         ZDIMC(slot::kTubeSide) = 1;
         for (int c : {1, 2, 3}) store_cylinder(c, len(0.375f), len(24), len(0.125f), kPlate);
     }
@@ -186,7 +186,7 @@ protected:
 
 // Input layout. Word 34: 23.25 + 2 x 0.125 = 23.5 in (590.55 + 2 x 3.175 =
 // 596.9 mm); word 21: 0.083 - 0.008 = 0.075 in (2.1082 - 0.2032 = 1.905 mm);
-// words 5 and 7 the side pressures, both the given 300 when ZDIMA(10) is set.
+// words 5 and 7 the side pressures, both the given 300 when ZDIMA(cmw::kDifferentialDesignPressure) is set.
 TEST_F(FixedDriver, InputLayout) {
     for (bool si_run : {false, true}) {
         SCOPED_TRACE(si_run ? "SI" : "US");
@@ -202,7 +202,7 @@ TEST_F(FixedDriver, InputLayout) {
         EXPECT_EQ(FLANGE_INPUT(52), 1.0f);
         EXPECT_EQ(FLANGE_INPUT(53), 38.0f);
         EXPECT_EQ(FLANGE_INPUT(14), 1.0f);
-        ZDIMA(10) = 300;
+        ZDIMA(cmw::kDifferentialDesignPressure) = 300;
         drive();
         EXPECT_EQ(FLANGE_INPUT(5), 300.0f);
         EXPECT_EQ(FLANGE_INPUT(7), 300.0f);
@@ -220,13 +220,13 @@ TEST_F(FixedDriver, FlangeValues) {
     for (bool si_run : {false, true}) {
         SCOPED_TRACE(si_run ? "SI" : "US");
         exchanger(si_run);
-        ZTYP(2) = 35;
-        ZMAT(17) = kPlate;
+        ZTYP(comp::kFrontHeadCylinder) = 35;
+        ZMAT(comp::kFrontTubesheetFlange) = kPlate;
         store_flange(19, len(27), len(25.5f), len(0.5f), 5000, 6000, 80000, 90000);
-        ZMAT(18) = kPlate;
+        ZMAT(comp::kRearTubesheetFlange) = kPlate;
         store_flange(18, len(28), len(30), len(1), 7000, 8000, 70000, 60000);
-        ZOD(32) = len(26);  // the rear gasket (head type 1): 26 - 1 = 25 in
-        ZDIMA(32) = len(1);
+        ZOD(comp::kRearTubesheetGasket) = len(26);  // the rear gasket (head type 1): 26 - 1 = 25 in
+        ZDIMA(comp::kRearTubesheetGasket) = len(1);
         ZDIMC(slot::kTubeSide) = 2;
         DESIGN_CODE() = 2;  // the flange moments are MS and MO under every code
         drive();
@@ -254,7 +254,7 @@ TEST_F(FixedDriver, FlangeValues) {
         EXPECT_EQ(Stand::calls[5].bolt_circle, len(28));
 
         // The rear loses its flange: its words start again from 0.
-        ZMAT(18) = 0;
+        ZMAT(comp::kRearTubesheetFlange) = 0;
         drive();
         EXPECT_EQ(FLANGE_INPUT(88), 0.0f);
         EXPECT_EQ(FLANGE_INPUT(101), 0.0f);
@@ -267,7 +267,7 @@ TEST_F(FixedDriver, FlangeValues) {
 // The shell expansion joint before the TEMA calculation: joint code and
 // kind (layout words 83, 79), joint material (57) and allowance (70):
 // no code gives 191 and kind 1, the default allowance 1/16 in (1.5875 mm);
-// code selection 1 gives 193 with ZDIMJ(116) = 4, kind 4, and the plate
+// code selection 1 gives 193 with ZDIMJ(comp::kJointPartB) = 4, kind 4, and the plate
 // material of group 1 becomes 1123; code 95 is kind 2. Without a sized joint
 // the 19x codes are cleared afterwards.
 TEST_F(FixedDriver, JointPreparation) {
@@ -284,22 +284,22 @@ TEST_F(FixedDriver, JointPreparation) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.code + 1000 * c.selection + (si_run ? 0.5f : 0.0f));
             exchanger(si_run);
-            ZTYP(117) = c.code;
+            ZTYP(comp::kExpansionJoint) = c.code;
             ZDIMI(slot::kExchanger) = c.selection;
-            ZNO(130) = -1;
+            ZNO(slot::kTubesheetTubeSide) = -1;
             drive();
             EXPECT_EQ(FLANGE_INPUT(83), c.word83);
             EXPECT_EQ(FLANGE_INPUT(79), c.word79);
             if (c.word79 == 4) {
-                EXPECT_EQ(ZDIMJ(116), 4.0f);
+                EXPECT_EQ(ZDIMJ(comp::kJointPartB), 4.0f);
                 EXPECT_EQ(FLANGE_INPUT(57), 1123.0f);
             } else {
                 EXPECT_NEAR(FLANGE_INPUT(70), len(0.0625f), 1e-5f);
                 EXPECT_EQ(FLANGE_INPUT(71), FLANGE_INPUT(70));
             }
             if (c.code == 0) {
-                EXPECT_EQ(ZTYP(117), 0.0f);
-                EXPECT_EQ(ZMAT(117), 0.0f);
+                EXPECT_EQ(ZTYP(comp::kExpansionJoint), 0.0f);
+                EXPECT_EQ(ZMAT(comp::kExpansionJoint), 0.0f);
             }
             TearDown();
             SetUp();
@@ -309,29 +309,29 @@ TEST_F(FixedDriver, JointPreparation) {
 
 // Joint code -1: no joint may be added; component 117 loses its material
 // and a nozzle placed on it (nozzle 3) moves to the shell. A sized bellows
-// (kind 3, code 193 with ZDIMJ(116) 3) becomes code 93 and takes the TEMA
+// (kind 3, code 193 with ZDIMJ(comp::kJointPartB) 3) becomes code 93 and takes the TEMA
 // joint words 65, 66 as its spring-rate words.
 TEST_F(FixedDriver, JointCompletion) {
     exchanger(false);
-    ZTYP(117) = -1;
-    ZMAT(117) = kPlate;
-    ZDIMF(63) = 117;
-    ZDIMF(64) = 2;
+    ZTYP(comp::kExpansionJoint) = -1;
+    ZMAT(comp::kExpansionJoint) = kPlate;
+    ZDIMF(comp::kNozzleFirst + 2) = 117;
+    ZDIMF(comp::kNozzleFirst + 3) = 2;
     drive();
-    EXPECT_EQ(ZMAT(117), 0.0f);
-    EXPECT_EQ(ZDIMF(63), 1.0f);
-    EXPECT_EQ(ZDIMF(64), 2.0f);
+    EXPECT_EQ(ZMAT(comp::kExpansionJoint), 0.0f);
+    EXPECT_EQ(ZDIMF(comp::kNozzleFirst + 2), 1.0f);
+    EXPECT_EQ(ZDIMF(comp::kNozzleFirst + 3), 2.0f);
 
     TearDown();
     SetUp();
     exchanger(false);
-    ZTYP(117) = 193;
-    ZDIMJ(116) = 3;
+    ZTYP(comp::kExpansionJoint) = 193;
+    ZDIMJ(comp::kJointPartB) = 3;
     Stand::joint_width = 4;
     drive();
     EXPECT_EQ(FLANGE_INPUT(79), 3.0f);
-    EXPECT_EQ(ZTYP(117), 93.0f);
-    EXPECT_EQ(ZDIME(117), 4.0f);
+    EXPECT_EQ(ZTYP(comp::kExpansionJoint), 93.0f);
+    EXPECT_EQ(ZDIME(comp::kExpansionJoint), 4.0f);
 }
 
 // Channel resize: the analysis needs 0.400 in of the plate channel; 0.400 +
@@ -354,11 +354,11 @@ TEST_F(FixedDriver, ChannelResize) {
         Stand::channel_net = c.net;
         drive();
         EXPECT_EQ(flag, 1);
-        EXPECT_FLOAT_EQ(ZTKS(2), c.thickness);
-        EXPECT_NEAR(ZOD(2), c.od, 1e-3f);
-        EXPECT_FLOAT_EQ(ZARR16(2), c.thickness);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontHeadCylinder), c.thickness);
+        EXPECT_NEAR(ZOD(comp::kFrontHeadCylinder), c.od, 1e-3f);
+        EXPECT_FLOAT_EQ(ZARR16(comp::kFrontHeadCylinder), c.thickness);
         EXPECT_FLOAT_EQ(section_word(2, 1, 4), c.thickness);
-        EXPECT_FLOAT_EQ(ZTKS(3), c.thickness);  // the rear channel of the same case
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearHeadCylinder), c.thickness);  // the rear channel of the same case
         ASSERT_GE(Stand::calls.size(), 5u);
         EXPECT_FLOAT_EQ(Stand::calls[1].channel_thk, c.net);
         EXPECT_NEAR(Stand::calls[2].channel_thk, c.net + len(0.125f), 1e-4f);
@@ -369,7 +369,7 @@ TEST_F(FixedDriver, ChannelResize) {
     exchanger(false);
     drive();
     EXPECT_EQ(flag, 0);
-    EXPECT_EQ(ZTKS(2), 0.375f);
+    EXPECT_EQ(ZTKS(comp::kFrontHeadCylinder), 0.375f);
 }
 
 // A pipe channel takes the next standard wall of its size: 24 in pipe,
@@ -377,14 +377,14 @@ TEST_F(FixedDriver, ChannelResize) {
 // diameter stays and the inside diameter is 24 - 1.124 = 22.876 in.
 TEST_F(FixedDriver, PipeChannelResize) {
     exchanger(false);
-    ZMAT(2) = kPipe;
+    ZMAT(comp::kFrontHeadCylinder) = kPipe;
     store_cylinder(2, 0.375f, 24, 0.125f, kPipe);
     Stand::channel_net = 0.4f;
     drive();
     EXPECT_EQ(flag, 1);
-    EXPECT_FLOAT_EQ(ZTKS(2), 0.562f);
-    EXPECT_FLOAT_EQ(ZOD(2), 24.0f);
-    EXPECT_NEAR(ZDIMH(2), 22.876f, 1e-4f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontHeadCylinder), 0.562f);
+    EXPECT_FLOAT_EQ(ZOD(comp::kFrontHeadCylinder), 24.0f);
+    EXPECT_NEAR(ZDIMH(comp::kFrontHeadCylinder), 22.876f, 1e-4f);
 }
 
 // Allowable pressures of the shell-side (row 11) and tube-side (row 124)
@@ -401,17 +401,17 @@ TEST_F(FixedDriver, AllowablePressures) {
         SS_DIFFERENTIAL_PRESSURE() = p_shell;
         TS_DIFFERENTIAL_PRESSURE() = p_tube;
         for (int c : {129, 130}) ZDIMA(c) = ZDIMB(c) = len(0.0625f);
-        ZTYP(129) = si_run ? 150.0f : 300.0f;
+        ZTYP(slot::kTubesheetShellSide) = si_run ? 150.0f : 300.0f;
         Stand::out = len(1.0f);
         Stand::required[0] = len(0.875f);
         Stand::required[1] = len(1.125f);
         Stand::stress[0] = Stand::stress[1] = 20000;
         drive();
         EXPECT_FLOAT_EQ(code_front, len(1.0f));
-        EXPECT_FLOAT_EQ(ZARR16(15), 1.0f);  // the code thickness governs
+        EXPECT_FLOAT_EQ(ZARR16(comp::kFrontCladding), 1.0f);  // the code thickness governs
         const float tref = si_run ? (70.0f - 32.0f) / 1.8f : 70.0f;
         for (int row : {11, 12}) {
-            EXPECT_FLOAT_EQ(MAWP_TABLE(row, 1), ZTYP(129));
+            EXPECT_FLOAT_EQ(MAWP_TABLE(row, 1), ZTYP(slot::kTubesheetShellSide));
             EXPECT_FLOAT_EQ(MAWP_TABLE(row, 2), 20000.0f);
             EXPECT_FLOAT_EQ(MAWP_TABLE(row, 3), p_shell * 1.125f);
             EXPECT_FLOAT_EQ(MAWP_TABLE(row, 4), tref);
@@ -476,8 +476,8 @@ TEST_F(FixedDriver, GoverningThickness) {
         Stand::required[0] = c.reference;
         drive();
         EXPECT_EQ(tema_front, 1.25f);
-        EXPECT_EQ(ZDIMG(15), 1.25f);
-        EXPECT_EQ(ZARR16(15), c.governs_flag);
+        EXPECT_EQ(ZDIMG(comp::kFrontCladding), 1.25f);
+        EXPECT_EQ(ZARR16(comp::kFrontCladding), c.governs_flag);
         EXPECT_FLOAT_EQ(MAWP_TABLE(11, 3), expected[i++]);
         TearDown();
         SetUp();
@@ -498,7 +498,7 @@ TEST_F(FixedDriver, FailedFrontAnalysisEndsTheCall) {
     EXPECT_EQ(code_front, -7.0f);
     EXPECT_EQ(code_rear, -7.0f);
     EXPECT_EQ(flag, 0);
-    EXPECT_EQ(ZTKS(2), 0.375f);
+    EXPECT_EQ(ZTKS(comp::kFrontHeadCylinder), 0.375f);
     EXPECT_EQ(CURRENT_COMPONENT(), 11.0f);
 }
 
@@ -524,7 +524,7 @@ TEST_F(FixedDriver, IdenticalTubesheets) {
     EXPECT_EQ(CURRENT_COMPONENT(), 12.0f);
 
     Stand::calls.clear();
-    ZOD(12) = 25;
+    ZOD(comp::kRearTubesheet) = 25;
     Stand::required[0] = 0.75f;  // the rear's runs: X = 0.25, 187.5 psi
     drive();
     EXPECT_EQ(count(12, 1), 4);
@@ -544,16 +544,16 @@ TEST_F(FixedDriver, IdenticalTubesheets) {
 // then the outer pair (1); no ASME analysis.
 TEST_F(FixedDriver, DoubleTubesheetPairs) {
     exchanger(false);
-    ZDIMI(126) = 4;
-    ZMAT(13) = ZMAT(14) = kPipe;
+    ZDIMI(comp::kKettleReducer) = 4;
+    ZMAT(comp::kFrontInnerTubesheet) = ZMAT(comp::kRearInnerTubesheet) = kPipe;
     Stand::tema_front = 1.5f;
     drive();
     EXPECT_EQ(Stand::tema_calls, 0);
     EXPECT_EQ(Stand::pairs, (std::vector<std::int64_t>{2, 1}));
     EXPECT_TRUE(Stand::calls.empty());
     EXPECT_EQ(FLANGE_INPUT(28), kPlate);  // the outer pair's materials again
-    EXPECT_EQ(ZARR20(13), 1.5f);
-    EXPECT_EQ(ZARR20(11), 1.5f);
+    EXPECT_EQ(ZARR20(comp::kFrontInnerTubesheet), 1.5f);
+    EXPECT_EQ(ZARR20(comp::kFrontTubesheet), 1.5f);
     EXPECT_EQ(tema_front, 1.5f);
 }
 

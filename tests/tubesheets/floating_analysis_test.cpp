@@ -54,17 +54,17 @@ protected:
 
     // Temperatures all `temperature`; a start thickness of `start`.
     static void exchanger(float temperature, float start) {
-        ZMAT(11) = ZMAT(12) = ZMAT(1) = ZMAT(2) = kPlate;
-        ZMAT(38) = kTube;
-        ZTYP(129) = ZNO(124) = ZNO(125) = ZDIMG(38) = ZDIMD(124) = ZDIMD(125) = temperature;
-        ZOD(38) = 0.75f * LENGTH_PER_INCH();
-        ZTKS(38) = 0.083f * LENGTH_PER_INCH();
-        ZDIMA(38) = 1.0f * LENGTH_PER_INCH();
-        ZDIMC(38) = 1;
-        ZDIMH(1) = ZDIMH(2) = 23.25f * LENGTH_PER_INCH();
-        ZTKS(1) = 0.375f * LENGTH_PER_INCH();
-        ZTKS(2) = 0.5f * LENGTH_PER_INCH();
-        ZOD(11) = ZOD(12) = 26.0f * LENGTH_PER_INCH();
+        ZMAT(comp::kFrontTubesheet) = ZMAT(comp::kRearTubesheet) = ZMAT(comp::kShell) = ZMAT(comp::kFrontHeadCylinder) = kPlate;
+        ZMAT(comp::kTubes) = kTube;
+        ZTYP(slot::kTubesheetShellSide) = ZNO(slot::kShellSide) = ZNO(slot::kTubeSide) = ZDIMG(comp::kTubes) = ZDIMD(slot::kShellSide) = ZDIMD(slot::kTubeSide) = temperature;
+        ZOD(comp::kTubes) = 0.75f * LENGTH_PER_INCH();
+        ZTKS(comp::kTubes) = 0.083f * LENGTH_PER_INCH();
+        ZDIMA(comp::kTubes) = 1.0f * LENGTH_PER_INCH();
+        ZDIMC(comp::kTubes) = 1;
+        ZDIMH(comp::kShell) = ZDIMH(comp::kFrontHeadCylinder) = 23.25f * LENGTH_PER_INCH();
+        ZTKS(comp::kShell) = 0.375f * LENGTH_PER_INCH();
+        ZTKS(comp::kFrontHeadCylinder) = 0.5f * LENGTH_PER_INCH();
+        ZOD(comp::kFrontTubesheet) = ZOD(comp::kRearTubesheet) = 26.0f * LENGTH_PER_INCH();
         RUN_CONTROL(rc::kRound21) = start;
         SS_DESIGN_PRESSURE() = 150;
         TS_DESIGN_PRESSURE() = 100;
@@ -97,7 +97,7 @@ struct LetterCase {
     float front_code, item1003, item214, item207;
     bool flange17, flange21;
     char letter;
-    float configuration, option_a1;  // ZARR21(14) as written
+    float configuration, option_a1;  // ZARR21(comp::kRearInnerTubesheet) as written
 };
 
 TEST_F(FloatingSetup, FrontLetterAndConfiguration) {
@@ -129,14 +129,14 @@ TEST_F(FloatingSetup, FrontLetterAndConfiguration) {
         RAW_INPUT(1003) = c.item1003;
         RAW_INPUT(214) = c.item214;
         RAW_INPUT(207) = c.item207;
-        ZMAT(17) = c.flange17 ? kPlate : 0;
-        ZMAT(21) = c.flange21 ? kPlate : 0;
+        ZMAT(comp::kFrontTubesheetFlange) = c.flange17 ? kPlate : 0;
+        ZMAT(comp::kFrontShellFlange) = c.flange21 ? kPlate : 0;
         run(11);
         const std::string row = "front code " + std::to_string(c.front_code) + " letter " + c.letter;
         EXPECT_EQ(FLOATING_TUBESHEET_RESULTS.front_letter, c.letter) << row;
         EXPECT_EQ(FLOATING_TUBESHEET_RESULTS.analysed_letter, c.letter) << row;
         EXPECT_EQ(rec(fts::kConfiguration), c.configuration) << row;
-        EXPECT_EQ(ZARR21(14), c.option_a1) << row;
+        EXPECT_EQ(ZARR21(comp::kRearInnerTubesheet), c.option_a1) << row;
         // N = 4 for the gasketed letter d, 8 otherwise.
         EXPECT_EQ(UHXFLT_WORK.case_count, c.letter == 'd' ? 4 : 8) << row;
         EXPECT_EQ(rec(fts::kGasketedBothSides), c.letter == 'd' ? 1.0f : 0.0f) << row;
@@ -240,7 +240,7 @@ TEST_F(FloatingSetup, FlangeLoadsGivenAsInput) {
     // flange 17) in all eight cases, case 4 included.
     RAW_INPUT(96) = RAW_INPUT(244) = 0;
     RAW_INPUT(296) = 1;
-    ZARR18(17) = 45000;
+    ZARR18(comp::kFrontTubesheetFlange) = 45000;
     run(11);
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(W(1, k), 45000.0f) << k;
 }
@@ -294,15 +294,15 @@ TEST_F(FloatingSetup, DifferentialPressureDesign) {
     EXPECT_EQ(count("Message,Warning; 826;"), 0);
     // Given dP 30 psi, Pt below Ps: Pt = 150 - 30 = 120.
     TS_DESIGN_PRESSURE() = 100;
-    ZDIMA(10) = 30;
+    ZDIMA(cmw::kDifferentialDesignPressure) = 30;
     run(11);
     EXPECT_EQ(UHXFLT_WORK.tube_pressure_design, 120.0f);
     EXPECT_EQ(UHXFLT_WORK.shell_pressure_design, 150.0f);
     // No given dP: |150 - 100| = 50 is stored; Pt = 150 - 50 = 100.
-    ZDIMA(10) = 0;
+    ZDIMA(cmw::kDifferentialDesignPressure) = 0;
     SS_EXTERNAL_PRESSURE() = 15;  // a vacuum
     run(11);
-    EXPECT_EQ(ZDIMA(10), 50.0f);
+    EXPECT_EQ(ZDIMA(cmw::kDifferentialDesignPressure), 50.0f);
     EXPECT_EQ(UHXFLT_WORK.tube_pressure_design, 100.0f);
     EXPECT_EQ(UHXFLT_WORK.shell_pressure_min, -15.0f);
     EXPECT_EQ(count("Message,Warning; 826;11;"), 1) << message_lines();
@@ -388,7 +388,7 @@ TEST_F(FloatingSetup, TubeYieldRatio) {
     for (const Row& r : rows) {
         RAW_INPUT(1297) = r.sy;
         RAW_INPUT(1493) = r.syt;
-        ZDIMD(38) = r.joint;
+        ZDIMD(comp::kTubes) = r.joint;
         clear_message_table();
         const int before = count("Message,Warning; 794;");
         run(11);
@@ -417,7 +417,7 @@ TEST_F(FloatingSetup, ShearLimit) {
     run(11);
     EXPECT_NEAR(rec(fts::kShearAllowable), 106.6f, 1e-3f);  // min(110.4, 0.533 x 200)
     EXPECT_EQ(UHXFLT_WORK.design.tubesheet_allowable, 138.0f);
-    EXPECT_EQ(ZARR21(15), 138.0f);
+    EXPECT_EQ(ZARR21(comp::kFrontCladding), 138.0f);
 }
 
 // Design properties: library values at 100 F and input values with the
@@ -455,14 +455,14 @@ TEST_F(FloatingSetup, DesignProperties) {
 //      = 0.7 (3.72242 + 2.84305) = 4.59583 in.
 TEST_F(FloatingSetup, ConicalChannel) {
     RAW_INPUT(201) = 4;
-    ZMAT(2) = 0;
-    ZMAT(5) = kPlate;
-    ZTYP(2) = 25;
-    ZDIMH(2) = 24;
-    ZDIMG(5) = 30;
-    ZARR26(118) = 2;
-    ZARR25(118) = 0.4f;
-    ZARR21(118) = 10;
+    ZMAT(comp::kFrontHeadCylinder) = 0;
+    ZMAT(comp::kFrontHeadCover) = kPlate;
+    ZTYP(comp::kFrontHeadCylinder) = 25;
+    ZDIMH(comp::kFrontHeadCylinder) = 24;
+    ZDIMG(comp::kFrontHeadCover) = 30;
+    ZARR26(comp::kBellows) = 2;
+    ZARR25(comp::kBellows) = 0.4f;
+    ZARR21(comp::kBellows) = 10;
     run(11);
     EXPECT_FLOAT_EQ(CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, 3), 30.0f);
     EXPECT_FLOAT_EQ(CONICAL_CHANNEL_RESULTS(ccr::kQ0, 3), 0.4f);
@@ -499,21 +499,21 @@ TEST_F(FloatingSetup, StartThickness) {
         return UHXFLT_WORK.start_thickness;
     };
     EXPECT_EQ(start(11, 3.0f), 0.5f);
-    ZARR30(13) = 1.25f;
+    ZARR30(comp::kFrontInnerTubesheet) = 1.25f;
     EXPECT_EQ(start(11, 0.0f), 1.25f);
     EXPECT_EQ(start(12, 1.5f), 1.5f);
     // Given 2 in, ct 0.125, cs' 0.0625: 2 - 0.125 - 0.0625 = 1.8125.
-    ZDIMH(15) = 2.0f;
-    ZDIMA(130) = 0.125f;
-    ZDIMA(129) = 0.0625f;
+    ZDIMH(comp::kFrontCladding) = 2.0f;
+    ZDIMA(slot::kTubesheetTubeSide) = 0.125f;
+    ZDIMA(slot::kTubesheetShellSide) = 0.0625f;
     EXPECT_EQ(start(11, 0.0f), 1.8125f);
     EXPECT_EQ(rec(fts::kGivenThickness), 1.8125f);
     EXPECT_EQ(FLOATING_MAWP_DATA(fmd::kTubeSideCorrosion), 0.125f);
     EXPECT_EQ(FLOATING_MAWP_DATA(fmd::kThickness), 1.8125f);
 
     si_exchanger();
-    ZDIMH(15) = 0;
-    ZARR30(13) = 0;
+    ZDIMH(comp::kFrontCladding) = 0;
+    ZARR30(comp::kFrontInnerTubesheet) = 0;
     const Out o = run(11, 7.0f);
     EXPECT_EQ(UHXFLT_WORK.start_thickness, 12.0f);
     EXPECT_EQ(o.flag, 0);

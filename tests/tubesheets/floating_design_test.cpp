@@ -58,24 +58,24 @@ protected:
     static void hand_tubesheet(float stress = 1.0f, float force = 1.0f, float temperature = 100.0f) {
         const float in = LENGTH_PER_INCH();
         const bool si_run = in > 1.0f;
-        ZMAT(11) = ZMAT(12) = ZMAT(1) = ZMAT(2) = kPlate;
-        ZMAT(38) = kTube;
-        ZTYP(129) = ZNO(124) = ZNO(125) = ZDIMG(38) = ZDIMD(124) = ZDIMD(125) = temperature;
-        ZOD(38) = 0.75f * in;
-        ZTKS(38) = 0.065f * in;
-        ZDIMA(38) = 1.0f * in;
-        ZDIMC(38) = 1;
-        ZNO(38) = 350;
-        ZDIMB(38) = 200.0f * in;
-        ZDIMI(38) = 20.0f * in;
-        ZDIMD(38) = 4;  // joint without expansion: rho = 0
-        ZDIMH(1) = ZDIMH(2) = 23.25f * in;
-        ZTKS(1) = 0.375f * in;
-        ZTKS(2) = 0.5f * in;
-        ZOD(11) = ZOD(12) = 26.0f * in;
-        ZDIMD(35) = 24.0f * in;
-        ZDIMD(31) = 24.5f * in;
-        ZDIMH(15) = 2.0f * in;  // given: rating
+        ZMAT(comp::kFrontTubesheet) = ZMAT(comp::kRearTubesheet) = ZMAT(comp::kShell) = ZMAT(comp::kFrontHeadCylinder) = kPlate;
+        ZMAT(comp::kTubes) = kTube;
+        ZTYP(slot::kTubesheetShellSide) = ZNO(slot::kShellSide) = ZNO(slot::kTubeSide) = ZDIMG(comp::kTubes) = ZDIMD(slot::kShellSide) = ZDIMD(slot::kTubeSide) = temperature;
+        ZOD(comp::kTubes) = 0.75f * in;
+        ZTKS(comp::kTubes) = 0.065f * in;
+        ZDIMA(comp::kTubes) = 1.0f * in;
+        ZDIMC(comp::kTubes) = 1;
+        ZNO(comp::kTubes) = 350;
+        ZDIMB(comp::kTubes) = 200.0f * in;
+        ZDIMI(comp::kTubes) = 20.0f * in;
+        ZDIMD(comp::kTubes) = 4;  // joint without expansion: rho = 0
+        ZDIMH(comp::kShell) = ZDIMH(comp::kFrontHeadCylinder) = 23.25f * in;
+        ZTKS(comp::kShell) = 0.375f * in;
+        ZTKS(comp::kFrontHeadCylinder) = 0.5f * in;
+        ZOD(comp::kFrontTubesheet) = ZOD(comp::kRearTubesheet) = 26.0f * in;
+        ZDIMD(comp::kFrontShellGasket) = 24.0f * in;
+        ZDIMD(comp::kFrontTubesheetGasket) = 24.5f * in;
+        ZDIMH(comp::kFrontCladding) = 2.0f * in;  // given: rating
         RUN_CONTROL(rc::kRound21) = 0.5f * in;
         RUN_CONTROL(rc::kRound1) = si_run ? 1.0f : 0.0625f;
         SS_DESIGN_PRESSURE() = 0;
@@ -186,7 +186,7 @@ TEST_F(FloatingDesign, EffectivePressureZeroUsesQ2) {
     EXPECT_NEAR(result(ftr::kRequiredBending, 2), 0.32725f, 1e-4f);
     EXPECT_EQ(result(ftr::kFs, 2), 1.25f);
     // Governed by case 1 (1.2028 in), not case 2.
-    EXPECT_NEAR(ZARR30(13), 1.2028f, 2e-4f);
+    EXPECT_NEAR(ZARR30(comp::kFrontInnerTubesheet), 1.2028f, 2e-4f);
 }
 
 // Letter d: gasketed on both sides, so F = ((1 - nu*)/E*) E ln K (K = 26/20,
@@ -194,8 +194,8 @@ TEST_F(FloatingDesign, EffectivePressureZeroUsesQ2) {
 // in the operating cases (input item 1610 = 2 takes all eight cases).
 TEST_F(FloatingDesign, LetterDHasNoShellChannelOrThermalTerms) {
     RAW_INPUT(1610) = 2;
-    ZDIMD(124) = 400;  // operating temperatures far from the design ones
-    ZDIMD(125) = 500;
+    ZDIMD(slot::kShellSide) = 400;  // operating temperatures far from the design ones
+    ZDIMD(slot::kTubeSide) = 500;
     run(11);
     EXPECT_EQ(UHXFLT_WORK.case_count, 8);
     EXPECT_NEAR(rec(fts::kF) * rec(fts::kElasticRatio) / (1.0f - rec(fts::kPoissonStar)), 0.262364f, 2e-6f);
@@ -238,7 +238,7 @@ TEST_F(FloatingDesign, RatingReportsFailuresOnFirstArrival) {
         const float stress = units == 1 ? 1.0f : kPsiToMpa;
         if (units == 2) si_tubesheet();
         const float in = LENGTH_PER_INCH();
-        ZDIMH(15) = 0.5f * in;
+        ZDIMH(comp::kFrontCladding) = 0.5f * in;
         TS_DESIGN_PRESSURE() = 500 * stress;
         RAW_INPUT(1168) = 18 * in;
         const Out o = run(11);
@@ -259,12 +259,12 @@ TEST_F(FloatingDesign, RatingReportsFailuresOnFirstArrival) {
 // allowances (ct 0.125, cs' 0.0625): h + 0.1875 a multiple of 1/16 in, at
 // most 1/16 in above h_control.
 TEST_F(FloatingDesign, OptionZeroConvergesAndRoundsOnce) {
-    ZDIMH(15) = 0;
-    ZDIMA(130) = 0.125f;
-    ZDIMA(129) = 0.0625f;
+    ZDIMH(comp::kFrontCladding) = 0;
+    ZDIMA(slot::kTubesheetTubeSide) = 0.125f;
+    ZDIMA(slot::kTubesheetShellSide) = 0.0625f;
     float results[2] = {0, 0};
     for (int from = 0; from < 2; ++from) {
-        ZARR30(13) = from == 0 ? 0.0f : 3.0f;
+        ZARR30(comp::kFrontInnerTubesheet) = from == 0 ? 0.0f : 3.0f;
         const Out o = run(11);
         results[from] = o.thickness;
         const float sixteenths = (o.thickness + 0.1875f) / 0.0625f;
@@ -284,7 +284,7 @@ TEST_F(FloatingDesign, OptionZeroConvergesAndRoundsOnce) {
 // starts again; h then grows by 1/16 in until it reaches 10 h_control
 // (message 749) and the tube failure is reported on the tubes.
 TEST_F(FloatingDesign, OptionZeroSwitchesAfterHundredOneRaises) {
-    ZDIMH(15) = 0;
+    ZDIMH(comp::kFrontCladding) = 0;
     RAW_INPUT(145) = 100;
     const Out o = run(11);
     EXPECT_EQ(UHXFLT_WORK.switch_flag, 1);
@@ -299,7 +299,7 @@ TEST_F(FloatingDesign, OptionZeroSwitchesAfterHundredOneRaises) {
 // never raises h: the design thickness is that of the short span (20 in
 // between supports), and the buckling at the final thickness gives Note 286.
 TEST_F(FloatingDesign, BucklingNeverRaisesTheThickness) {
-    ZDIMH(15) = 0;
+    ZDIMH(comp::kFrontCladding) = 0;
     RAW_INPUT(1241) = 20;
     RAW_INPUT(1242) = 1;
     const float plain = run(11).thickness;
@@ -307,7 +307,7 @@ TEST_F(FloatingDesign, BucklingNeverRaisesTheThickness) {
     reset_run_state();
     us();
     hand_tubesheet();
-    ZDIMH(15) = 0;
+    ZDIMH(comp::kFrontCladding) = 0;
     RAW_INPUT(1241) = 1000;
     RAW_INPUT(1242) = 1;
     const float long_span = run(11).thickness;
@@ -330,8 +330,8 @@ TEST_F(FloatingDesign, GammaWordIsCleared) {
 // rear letter C rated at 2 in with St given as 100 psi.
 TEST_F(FloatingDesign, RearTubeFailuresReachTheTubes) {
     RAW_INPUT(145) = 100;
-    ZDIMH(16) = 2.0f;
-    ZDIMD(32) = 24.5f;
+    ZDIMH(comp::kRearCladding) = 2.0f;
+    ZDIMD(comp::kRearTubesheetGasket) = 24.5f;
     run(12, 2.0f);
     ASSERT_EQ(FLOATING_TUBESHEET_RESULTS.analysed_letter, 'C');
     EXPECT_EQ(count("Message,Warning" + message(362, 38)), 1) << message_lines();
@@ -344,7 +344,7 @@ TEST_F(FloatingDesign, RearTubeFailuresReachTheTubes) {
 TEST_F(FloatingDesign, SimplySupportedRepetitionsOfConfigurationA) {
     RAW_INPUT(201) = 4;  // front letter a
     RAW_INPUT(1654) = 2;
-    ZDIMH(15) = 0;
+    ZDIMH(comp::kFrontCladding) = 0;
     const Out o = run(11);
     ASSERT_EQ(FLOATING_TUBESHEET_RESULTS.front_letter, 'a');
     EXPECT_EQ(UHXFLT_WORK.case_count, 3);
@@ -376,10 +376,10 @@ TEST_F(FloatingDesign, ConeTermsOfTheGoverningCase) {
         if (units == 2) si_tubesheet();
         const std::string system = units == 1 ? "US" : "SI";
         RAW_INPUT(201) = 4;
-        ZMAT(2) = 0;
-        ZMAT(5) = kPlate;
-        ZTYP(2) = 25;
-        ZDIMG(5) = 30;
+        ZMAT(comp::kFrontHeadCylinder) = 0;
+        ZMAT(comp::kFrontHeadCover) = kPlate;
+        ZTYP(comp::kFrontHeadCylinder) = 25;
+        ZDIMG(comp::kFrontHeadCover) = 30;
         RAW_INPUT(1294) = units == 1 ? 29.0f : 29.0e6f * kPsiToMpa / 1000.0f;
         run(11);
         ASSERT_EQ(FLOATING_TUBESHEET_RESULTS.front_letter, 'a') << system;
@@ -411,9 +411,9 @@ TEST_F(FloatingDesign, ChannelThickeningStopsAfterTwoHundredSteps) {
     const Out o = run(11);
     EXPECT_EQ(o.flag, 1);
     EXPECT_EQ(UHXFLT_WORK.thickenings, kFloatingThickeningLimit);
-    EXPECT_NEAR(ZTKS(2), 13.0f, 1e-4f);
-    EXPECT_EQ(ZARR16(2), ZTKS(2));
-    EXPECT_NEAR(ZOD(2), 23.25f + 2.0f * 13.0f, 1e-3f);
+    EXPECT_NEAR(ZTKS(comp::kFrontHeadCylinder), 13.0f, 1e-4f);
+    EXPECT_EQ(ZARR16(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCylinder));
+    EXPECT_NEAR(ZOD(comp::kFrontHeadCylinder), 23.25f + 2.0f * 13.0f, 1e-3f);
     EXPECT_EQ(count("Message,Error" + message(2002, 11) + "59.0"), 1) << message_lines();
 }
 
@@ -425,7 +425,7 @@ TEST_F(FloatingDesign, ChannelThickeningStopsAfterTwoHundredSteps) {
 // sigma_s,m = 100 / (0.375 x 23.625) x (50 + 0.35140625 x 50) = 762.70 psi,
 // and the bending part some 7,150 psi: sigma_s above 7,500, facts about 1.02.
 TEST_F(FloatingDesign, ShellFactorAboveOnePassesTheShell) {
-    ZMAT(17) = kPlate;
+    ZMAT(comp::kFrontTubesheetFlange) = kPlate;
     RAW_INPUT(214) = 2;
     RAW_INPUT(1287) = 5000;
     SS_DESIGN_PRESSURE() = 50;
@@ -461,7 +461,7 @@ TEST_F(FloatingDesign, RepeatedShellCaseKeepsTheTubeStressesTogether) {
             MATERIAL_RECORDS = {};
             si_tubesheet();
         }
-        ZMAT(17) = kPlate;
+        ZMAT(comp::kFrontTubesheetFlange) = kPlate;
         RAW_INPUT(214) = 2;
         RAW_INPUT(1287) = 3000 * stress;
         SS_DESIGN_PRESSURE() = 50 * stress;

@@ -79,24 +79,24 @@ protected:
         Calls::component = {};
         // Shell 25 in OD x 0.5 in, tubes 0.75 x 0.065 in, 300 tubes at 1 in
         // pitch, outer tube limit 23 in; baffle spacing 20 in.
-        ZMAT(1) = 1109;
-        ZOD(1) = 25;
-        ZTKS(1) = 0.5f;
-        ZMAT(11) = 1109;
-        ZOD(11) = 30;
-        ZMAT(38) = 1200;
-        ZOD(38) = 0.75f;
-        ZTKS(38) = 0.065f;
-        ZNO(38) = 300;
-        ZDIMA(38) = 1;
-        ZDIMI(38) = 23;
-        ZDIME(39) = 20;
+        ZMAT(comp::kShell) = 1109;
+        ZOD(comp::kShell) = 25;
+        ZTKS(comp::kShell) = 0.5f;
+        ZMAT(comp::kFrontTubesheet) = 1109;
+        ZOD(comp::kFrontTubesheet) = 30;
+        ZMAT(comp::kTubes) = 1200;
+        ZOD(comp::kTubes) = 0.75f;
+        ZTKS(comp::kTubes) = 0.065f;
+        ZNO(comp::kTubes) = 300;
+        ZDIMA(comp::kTubes) = 1;
+        ZDIMI(comp::kTubes) = 23;
+        ZDIME(comp::kBaffles) = 20;
         TS_DESIGN_PRESSURE() = 300;
         SS_DESIGN_PRESSURE() = 150;
         TS_EXTERNAL_PRESSURE() = -15;  // vacuum counts by its magnitude
         SS_EXTERNAL_PRESSURE() = 0;
-        ZDIMI(184) = 1.3f;
-        ZDIMJ(184) = 1.5f;
+        ZDIMI(comp::kShellRing) = 1.3f;
+        ZDIMJ(comp::kShellRing) = 1.5f;
         CODE_FAMILY() = 3.0f;  // AD 2000: the strengths are yield strengths
     }
     void TearDown() override {
@@ -132,28 +132,28 @@ TEST_F(GermanRuns, BucklingLengthFromBafflesAndGivenLength) {
         {5, 4294967296000.0f, 40, 36, 1e30f, 1, 3, 0, 2000},
     };
     for (const Case& c : cases) {
-        ZTYP(39) = c.type;
-        ZDIMD(39) = c.d;
-        ZDIMF(39) = c.f;
-        ZDIME(39) = c.e;
+        ZTYP(comp::kBaffles) = c.type;
+        ZDIMD(comp::kBaffles) = c.d;
+        ZDIMF(comp::kBaffles) = c.f;
+        ZDIME(comp::kBaffles) = c.e;
         RAW_INPUT(1238) = c.n1238;
         RAW_INPUT(1237) = c.n1237;
         RAW_INPUT(1236) = c.n1236;
         RAW_INPUT(1241) = c.given;
         RAW_INPUT(189) = 7;
-        ZARR19(39) = 0;
+        ZARR19(comp::kBaffles) = 0;
         EXPECT_FLOAT_EQ(german_buckling_length(), c.expected) << c.type << " " << c.e;
-        EXPECT_FLOAT_EQ(ZARR19(39), c.type == 5 ? 7.0f : 0.0f);  // item 189 copied for type 5 only
+        EXPECT_FLOAT_EQ(ZARR19(comp::kBaffles), c.type == 5 ? 7.0f : 0.0f);  // item 189 copied for type 5 only
     }
 }
 
 TEST_F(GermanRuns, FixedFrontOnlyWithFlangeSection) {
-    ZMAT(17) = 1109;  // front head flange, channel code 40: flanged cover
-    ZTYP(2) = 40;
+    ZMAT(comp::kFrontTubesheetFlange) = 1109;  // front head flange, channel code 40: flanged cover
+    ZTYP(comp::kFrontHeadCylinder) = 40;
     flange_section(17, 28, 0.4f);
     TS_TEST_PRESSURE() = 0;     // default 1.5 x P1 = 472.5
     SS_TEST_PRESSURE() = -200;  // negative: passed unchanged
-    ZDIMC(118) = 0;
+    ZDIMC(comp::kBellows) = 0;
     float a7 = 0, a8 = -1;
     B_TSTEM1(1.5f, 0, 0, 2.5f, 0, 0, a7, a8);
     ASSERT_EQ(Calls::count, 1);  // no rear tubesheet
@@ -175,11 +175,11 @@ TEST_F(GermanRuns, FixedFrontOnlyWithFlangeSection) {
     EXPECT_FLOAT_EQ(P(0, 39), 30);
     EXPECT_FLOAT_EQ(P(0, 58), 0.4f);
     EXPECT_FLOAT_EQ(P(0, 66), 1000);
-    EXPECT_FLOAT_EQ(ZDIMC(118), 1000);  // set in the component words
+    EXPECT_FLOAT_EQ(ZDIMC(comp::kBellows), 1000);  // set in the component words
     EXPECT_FLOAT_EQ(P(0, 69), 1.5f);
-    EXPECT_FLOAT_EQ(ZDIMH(117), 90);
-    EXPECT_FLOAT_EQ(ZDIMI(118), 82);
-    EXPECT_FLOAT_EQ(ZDIMI(121), 1);
+    EXPECT_FLOAT_EQ(ZDIMH(comp::kExpansionJoint), 90);
+    EXPECT_FLOAT_EQ(ZDIMI(comp::kBellows), 82);
+    EXPECT_FLOAT_EQ(ZDIMI(slot::kSupportDetails), 1);
     ASSERT_TRUE(read_section(122));
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(ts_record_word(2, 26)), 315);
     EXPECT_FALSE(read_section(124));
@@ -202,33 +202,33 @@ TEST_F(GermanRuns, DesignAndTestFactorsByCodeFamily) {
         ASSERT_GE(Calls::count, 1);
         for (int w : {9, 11}) EXPECT_FLOAT_EQ(P(0, w), c.design) << c.family << " word " << w;
         for (int w : {10, 12}) EXPECT_FLOAT_EQ(P(0, w), c.fixed_test) << c.family << " word " << w;
-        const float type = EXCHANGER_TYPE(), rear = ZTYP(3);
+        const float type = EXCHANGER_TYPE(), rear = ZTYP(comp::kRearHeadCylinder);
         EXCHANGER_TYPE() = 2;
-        ZTYP(3) = 75;
+        ZTYP(comp::kRearHeadCylinder) = 75;
         Calls::count = 0;
         B_TSTEM2(0, 0, 0, 0, 0, 0, a7, a8);
         ASSERT_GE(Calls::count, 1);
         for (int w : {9, 11}) EXPECT_FLOAT_EQ(P(0, w), c.design) << c.family << " word " << w;
         for (int w : {10, 12}) EXPECT_FLOAT_EQ(P(0, w), c.removable_test) << c.family << " word " << w;
         EXCHANGER_TYPE() = type;
-        ZTYP(3) = rear;
+        ZTYP(comp::kRearHeadCylinder) = rear;
     }
 }
 
 TEST_F(GermanRuns, FixedBothRunsHandTheJointBack) {
     DESIGN_CODE() = 2.0f;  // the German code governs: its joint is the design's
-    ZMAT(12) = 1109;
-    ZOD(12) = 31;
-    ZTYP(2) = 35;  // bonnet front: no section read, shell inside diameter
-    ZTYP(3) = 40;
-    ZMAT(18) = 1109;
+    ZMAT(comp::kRearTubesheet) = 1109;
+    ZOD(comp::kRearTubesheet) = 31;
+    ZTYP(comp::kFrontHeadCylinder) = 35;  // bonnet front: no section read, shell inside diameter
+    ZTYP(comp::kRearHeadCylinder) = 40;
+    ZMAT(comp::kRearTubesheetFlange) = 1109;
     flange_section(18, 29, 0.5f);
-    ZDIMA(10) = 100;  // differential-pressure design
+    ZDIMA(cmw::kDifferentialDesignPressure) = 100;  // differential-pressure design
     TS_TEST_PRESSURE() = 400;
     SS_TEST_PRESSURE() = 0;  // 1.3 x 100
-    ZMAT(117) = 1300;
-    ZOD(117) = 27;
-    ZDIMC(117) = 0.3f;  // thickness alternative
+    ZMAT(comp::kExpansionJoint) = 1300;
+    ZOD(comp::kExpansionJoint) = 27;
+    ZDIMC(comp::kExpansionJoint) = 0.3f;  // thickness alternative
     float a7 = 0, a8 = 0;
     B_TSTEM1(1.5f, 0, 0, 2.5f, 0, 0, a7, a8);
     ASSERT_EQ(Calls::count, 2);
@@ -255,22 +255,22 @@ TEST_F(GermanRuns, FixedBothRunsHandTheJointBack) {
     EXPECT_TRUE(read_section(122));
     EXPECT_TRUE(read_section(124));
     // Joint words back after the rear run.
-    EXPECT_FLOAT_EQ(ZTYP(117), 93);
-    EXPECT_FLOAT_EQ(ZTKS(117), 100);
-    EXPECT_FLOAT_EQ(ZDIMJ(121), 84);
-    EXPECT_FLOAT_EQ(ZDIMI(120), 98);
-    EXPECT_FLOAT_EQ(ZOD(117), 27);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kExpansionJoint), 93);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kExpansionJoint), 100);
+    EXPECT_FLOAT_EQ(ZDIMJ(slot::kSupportDetails), 84);
+    EXPECT_FLOAT_EQ(ZDIMI(comp::kJointSize), 98);
+    EXPECT_FLOAT_EQ(ZOD(comp::kExpansionJoint), 27);
 
     // Under an ASME code the run is for the report only: the joint it settled
     // is not handed to the design.
-    ZTYP(117) = 0;
-    ZTKS(117) = 0;
-    ZDIMJ(121) = 0;
+    ZTYP(comp::kExpansionJoint) = 0;
+    ZTKS(comp::kExpansionJoint) = 0;
+    ZDIMJ(slot::kSupportDetails) = 0;
     DESIGN_CODE() = 1.0f;
     B_TSTEM1(1.5f, 0, 0, 2.5f, 0, 0, a7, a8);
-    EXPECT_FLOAT_EQ(ZTYP(117), 0);
-    EXPECT_FLOAT_EQ(ZTKS(117), 0);
-    EXPECT_FLOAT_EQ(ZDIMJ(121), 0);
+    EXPECT_FLOAT_EQ(ZTYP(comp::kExpansionJoint), 0);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kExpansionJoint), 0);
+    EXPECT_FLOAT_EQ(ZDIMJ(slot::kSupportDetails), 0);
 }
 
 TEST_F(GermanRuns, RemovableKindFlangesAndSection) {
@@ -290,8 +290,8 @@ TEST_F(GermanRuns, RemovableKindFlangesAndSection) {
     for (const Case& c : cases) {
         SetUp();
         EXCHANGER_TYPE() = c.type;
-        ZTYP(3) = c.rear_code;
-        ZMAT(12) = c.rear_ts;
+        ZTYP(comp::kRearHeadCylinder) = c.rear_code;
+        ZMAT(comp::kRearTubesheet) = c.rear_ts;
         float a7 = 0, a8 = 0;
         B_TSTEM2(9, 9, 9, 9, 9, 9, a7, a8);
         ASSERT_EQ(Calls::count, 1);
@@ -306,9 +306,9 @@ TEST_F(GermanRuns, RemovableKindFlangesAndSection) {
 
 TEST_F(GermanRuns, RemovableReadsOneFlangeAndKeepsTheLast) {
     EXCHANGER_TYPE() = 2;
-    ZTYP(3) = 75;
-    ZTYP(2) = 35;     // bonnet: the tube side has no flanged cover
-    ZMAT(21) = 1109;  // shell flange: read section 21
+    ZTYP(comp::kRearHeadCylinder) = 75;
+    ZTYP(comp::kFrontHeadCylinder) = 35;     // bonnet: the tube side has no flanged cover
+    ZMAT(comp::kFrontShellFlange) = 1109;  // shell flange: read section 21
     flange_section(21, 28, 0.4f);
     TS_TEST_PRESSURE() = 0;
     SS_TEST_PRESSURE() = 0;
@@ -329,8 +329,8 @@ TEST_F(GermanRuns, RemovableReadsOneFlangeAndKeepsTheLast) {
 
     // Both sides with flanged covers: nothing read, the last values stay and
     // Di is the shell's.
-    ZTYP(2) = 40;
-    ZMAT(17) = 1109;
+    ZTYP(comp::kFrontHeadCylinder) = 40;
+    ZMAT(comp::kFrontTubesheetFlange) = 1109;
     flange_section(17, 99, 9);
     B_TSTEM2(0, 0, 0, 0, 0, 0, a7, a8);
     EXPECT_FLOAT_EQ(P(1, 25), 24);
@@ -381,7 +381,7 @@ TEST_F(TubesheetMawp, TemaBendingInverted) {
     for (const Case& c : cases) {
         SetUp();
         MAWP_TABLE_BLOCK = {};
-        ZDIMI(123) = c.selection;
+        ZDIMI(slot::kExchanger) = c.selection;
         const int section = static_cast<int>(c.comp);
         tema_record(section, c.type, c.si);
         const float len = c.si ? 25.4f : 1.0f;

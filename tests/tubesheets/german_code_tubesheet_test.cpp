@@ -93,8 +93,8 @@ protected:
         P(48) = P(49) = len(600);
         P(52) = 4;
         P(53) = len(620), P(54) = len(10);
-        ZNO(38) = 400;
-        ZDIMD(38) = 0;
+        ZNO(comp::kTubes) = 400;
+        ZDIMD(comp::kTubes) = 0;
         RAW_INPUT(22) = temp(100);
     }
     // A fixed tubesheet: Di 600 mm, 400 tubes 19.75 x 2 mm (di 15.75) at a
@@ -112,7 +112,7 @@ protected:
         P(36) = P(37) = temp(20);
         P(39) = 0;
         P(45) = P(46) = units == Units::kUs ? 12.0f / 1.8f : 12.0f;
-        ZDIMB(38) = len(3000);
+        ZDIMB(comp::kTubes) = len(3000);
         RAW_INPUT(1376) = 1;
     }
     // A floating-head tubesheet of design diameter 500 mm.
@@ -151,7 +151,7 @@ TEST_F(GermanTubesheet, PlateThicknessInEveryUnitSystem) {
         const float tol = len(0.002f);
         EXPECT_NEAR(rec(1, 19), len(74.963f), tol) << static_cast<int>(u);
         EXPECT_NEAR(rec(1, 18), len(74.963f), tol);
-        EXPECT_NEAR(ZDIMF(15), len(74.963f), tol);
+        EXPECT_NEAR(ZDIMF(comp::kFrontCladding), len(74.963f), tol);
         EXPECT_NEAR(rec(1, 3), 0.3f, 1e-5f);
         EXPECT_EQ(rec(1, 20), 0.0f);  // no shell-side pressure
         // Tube-end force pi/4 x 14^2 x 40 / 10 = 615.75 N (138.43 lbf).
@@ -163,7 +163,7 @@ TEST_F(GermanTubesheet, PlateThicknessInEveryUnitSystem) {
     use(Units::kUs);
     u_tube(40);
     calculate(12);
-    EXPECT_NEAR(ZDIMF(16), 2.9513f, 1e-4f);
+    EXPECT_NEAR(ZDIMF(comp::kRearCladding), 2.9513f, 1e-4f);
 }
 
 // Kind 0 plate-area rule: A2 = (600^2 - 400 x 15.75^2) / 0.3 = 869,250 mm2;
@@ -431,7 +431,7 @@ TEST_F(GermanTubesheet, MaterialPassesStopAtARepeat) {
     EXPECT_NEAR(rec(1, 18), 5.0890f, 2e-4f);
     EXPECT_NEAR(rec(1, 71), 10000.0f, 0.5f);
     EXPECT_EQ(P(42), 1201.0f);
-    EXPECT_NEAR(ZDIMF(15), 5.0890f, 2e-4f);
+    EXPECT_NEAR(ZDIMF(comp::kFrontCladding), 5.0890f, 2e-4f);
     EXPECT_EQ(messages(2002, 11), 0);
 }
 

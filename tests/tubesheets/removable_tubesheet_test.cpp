@@ -90,7 +90,7 @@ TEST_F(RemovableTema, UtubeBothSidesGasketed) {
         EXPECT_NEAR(r1(11), si_run ? 43.363f : 1.70721f, tol);
         EXPECT_NEAR(r1(43), si_run ? 10.866f : 0.42780f, tol);
         EXPECT_NEAR(r2(18), len(0.0625f), 1e-5f);
-        EXPECT_NEAR(ZARR17(15), len(0.0625f), 1e-5f);
+        EXPECT_NEAR(ZARR17(comp::kFrontCladding), len(0.0625f), 1e-5f);
         EXPECT_NEAR(r1(97), len(0.75f), 1e-5f);
         EXPECT_NEAR(r1(61), si_run ? 43.363f : 1.70721f, tol);
         EXPECT_FLOAT_EQ(r1(96), 0.0f);
@@ -207,7 +207,7 @@ TEST_F(RemovableTema, PerSidePressures) {
     FLANGE_INPUT(6) = 1.25f;
     FLANGE_INPUT(12) = 27.5f;
     FLANGE_INPUT(13) = 1.25f;
-    ZDIMI(126) = 4;
+    ZDIMI(comp::kKettleReducer) = 4;
     COMPONENT_RECORD_BLOCK = {};
     B_STATRM(2);
     EXPECT_FLOAT_EQ(r1(67), 150.0f);
@@ -293,10 +293,10 @@ protected:
         units(si_run);
         DESIGN_CODE() = code;
         EXCHANGER_TYPE() = 2;
-        ZMAT(11) = 1109;
-        ZOD(2) = len(30);
-        ZOD(11) = len(31);
-        ZTYP(2) = 1;
+        ZMAT(comp::kFrontTubesheet) = 1109;
+        ZOD(comp::kFrontHeadCylinder) = len(30);
+        ZOD(comp::kFrontTubesheet) = len(31);
+        ZTYP(comp::kFrontHeadCylinder) = 1;
     }
     void drive() {
         const float zero = 0;
@@ -346,9 +346,9 @@ TEST_F(RemovableDriver, FloatingHeadJointOfTheRearTubesheet) {
         EXCHANGER_TYPE() = 3;
         Stand::reset();
         TUBESHEET_SIDE_RESULTS_BLOCK = {};
-        ZMAT(12) = 1109;
-        ZOD(12) = len(29);
-        ZTYP(3) = 51;
+        ZMAT(comp::kRearTubesheet) = 1109;
+        ZOD(comp::kRearTubesheet) = len(29);
+        ZTYP(comp::kRearHeadCylinder) = 51;
         COMPONENT_RECORD_BLOCK = {};
         COMPONENT_RECORD(frec::at(1, 7)) = len(31);
         COMPONENT_RECORD(frec::at(2, 79)) = len(28);
@@ -379,7 +379,7 @@ TEST_F(RemovableDriver, FloatingHeadJointOfTheRearTubesheet) {
 // integral with flange option 2: no flange clamps the tubesheet, values 0.
 TEST_F(RemovableDriver, FrontFlangeValues) {
     exchanger(false, 2);
-    ZMAT(17) = ZMAT(21) = ZMAT(24) = 1109;
+    ZMAT(comp::kFrontTubesheetFlange) = ZMAT(comp::kFrontShellFlange) = ZMAT(comp::kExtraFlangeA) = 1109;
     store_flange(21, 33, 29, 1.5f, 90000, 50000, 60000, 70000);
     store_flange(17, 34, 30, 1.25f, 80000, 55000, 65000, 40000);
     drive();
@@ -395,7 +395,7 @@ TEST_F(RemovableDriver, FrontFlangeValues) {
     exchanger(false, 2);
     Stand::reset();
     TUBESHEET_SIDE_RESULTS_BLOCK = {};
-    ZMAT(17) = ZMAT(21) = ZMAT(24) = 0;  // both sides integral
+    ZMAT(comp::kFrontTubesheetFlange) = ZMAT(comp::kFrontShellFlange) = ZMAT(comp::kExtraFlangeA) = 0;  // both sides integral
     RAW_INPUT(1638) = 2;
     drive();
     EXPECT_FLOAT_EQ(Stand::m_bs, 0.0f);
@@ -409,9 +409,9 @@ TEST_F(RemovableDriver, FrontHead34) {
     for (bool si_run : {false, true}) {
         exchanger(si_run, 2);
         Stand::reset();
-        ZTYP(2) = 34;
+        ZTYP(comp::kFrontHeadCylinder) = 34;
         drive();
-        EXPECT_FLOAT_EQ(ZOD(11), len(30));
+        EXPECT_FLOAT_EQ(ZOD(comp::kFrontTubesheet), len(30));
         EXPECT_FLOAT_EQ(FLANGE_INPUT(26), 0.0f);  // the layout is cleared after the U-tube step
         EXPECT_FLOAT_EQ(tema_front, 1.5f);
         EXPECT_EQ(Stand::tema_calls, 1);
@@ -429,26 +429,26 @@ TEST_F(RemovableDriver, DoubleTubesheetPerSide) {
         exchanger(false, 1);
         Stand::reset();
         RAW_INPUT(202) = 7;
-        ZDIMI(126) = double_type;
-        ZMAT(17) = ZMAT(21) = 1109;
+        ZDIMI(comp::kKettleReducer) = double_type;
+        ZMAT(comp::kFrontTubesheetFlange) = ZMAT(comp::kFrontShellFlange) = 1109;
         drive();
         ASSERT_EQ(Stand::sides, (std::vector<std::int64_t>{2, 1}));
         EXPECT_TRUE(Stand::floating.empty());
-        EXPECT_FLOAT_EQ(ZARR20(13), 2.0f);
-        EXPECT_FLOAT_EQ(ZARR20(11), 1.5f);
+        EXPECT_FLOAT_EQ(ZARR20(comp::kFrontInnerTubesheet), 2.0f);
+        EXPECT_FLOAT_EQ(ZARR20(comp::kFrontTubesheet), 1.5f);
         std::int64_t not_stored = 0;
         DSKIO(store::kRead, store::kFromRecord, 5, 13, not_stored);
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(frec::at(1, 61)), 2.0f);
         if (double_type == 4.0f) {
-            EXPECT_FLOAT_EQ(ZARR24(11), 1.4f);
-            EXPECT_FLOAT_EQ(ZARR25(11), 0.7f);
-            EXPECT_FLOAT_EQ(ZARR24(13), 1.9f);
-            EXPECT_FLOAT_EQ(ZARR25(13), 0.5f);
+            EXPECT_FLOAT_EQ(ZARR24(comp::kFrontTubesheet), 1.4f);
+            EXPECT_FLOAT_EQ(ZARR25(comp::kFrontTubesheet), 0.7f);
+            EXPECT_FLOAT_EQ(ZARR24(comp::kFrontInnerTubesheet), 1.9f);
+            EXPECT_FLOAT_EQ(ZARR25(comp::kFrontInnerTubesheet), 0.5f);
         } else {
-            EXPECT_FLOAT_EQ(ZARR24(11), 1.9f);
-            EXPECT_FLOAT_EQ(ZARR24(13), 1.9f);
-            EXPECT_FLOAT_EQ(ZARR25(11), 0.7f);
-            EXPECT_FLOAT_EQ(ZARR25(13), 0.7f);
+            EXPECT_FLOAT_EQ(ZARR24(comp::kFrontTubesheet), 1.9f);
+            EXPECT_FLOAT_EQ(ZARR24(comp::kFrontInnerTubesheet), 1.9f);
+            EXPECT_FLOAT_EQ(ZARR25(comp::kFrontTubesheet), 0.7f);
+            EXPECT_FLOAT_EQ(ZARR25(comp::kFrontInnerTubesheet), 0.7f);
         }
         EXPECT_FLOAT_EQ(tema_front, 1.5f);
     }
@@ -462,10 +462,10 @@ TEST_F(RemovableDriver, AxialNozzleOfRearHead45) {
         SCOPED_TRACE(si_run ? "SI" : "US");
         exchanger(si_run, 2);
         Stand::reset();
-        ZMAT(12) = 1109;
-        ZTYP(3) = 45;
-        ZOD(3) = len(24);
-        ZOD(12) = len(26);
+        ZMAT(comp::kRearTubesheet) = 1109;
+        ZTYP(comp::kRearHeadCylinder) = 45;
+        ZOD(comp::kRearHeadCylinder) = len(24);
+        ZOD(comp::kRearTubesheet) = len(26);
         ZTYP(slot::kShellSide) = si_run ? 10.0f : 150.0f;
         drive();
         EXPECT_NEAR(Stand::nozzle_size, 24.0f, 1e-4f);
@@ -473,7 +473,7 @@ TEST_F(RemovableDriver, AxialNozzleOfRearHead45) {
         EXPECT_FLOAT_EQ(Stand::nozzle_od, len(26));
         EXPECT_EQ(Stand::tema_calls, 2);
         EXPECT_FLOAT_EQ(tema_rear, 1.5f);
-        EXPECT_FLOAT_EQ(ZDIMG(16), 1.5f);
+        EXPECT_FLOAT_EQ(ZDIMG(comp::kRearCladding), 1.5f);
     }
 }
 

@@ -71,7 +71,7 @@ protected:
         RUN_CONTROL(rc::kPressureFactor) = pf;
         RUN_CONTROL(rc::kRound14) = units == 1 ? 2.0f : 50.0f;
         RUN_CONTROL(rc::kRound38) = units == 1 ? 1.0f : 25.0f;
-        ZDIMI(123) = 1;
+        ZDIMI(slot::kExchanger) = 1;
         RAW_INPUT(1297) = 30000 * pf;
         const float E = 28.3f * pf;
         const struct {
@@ -150,7 +150,7 @@ TEST_F(TemaFixedCalculation, BucklingFactorAndShellCompressiveAllowable) {
         EXPECT_NEAR(word(tfs::kSlenderness), r.k_used * 36.0f / 0.24327f, 0.01f);
         EXPECT_EQ(word(tfs::kShellCompressiveNew), r.compressive);
         EXPECT_EQ(word(tfs::kShellCompressiveCorroded), r.compressive);
-        EXPECT_EQ(ZARR19(2), r.compressive);
+        EXPECT_EQ(ZARR19(comp::kFrontHeadCylinder), r.compressive);
     }
 }
 
@@ -207,7 +207,7 @@ TEST_F(TemaFixedCalculation, JointDecisionWithoutJointPass) {
         prime(1);
         clear_message_table();
         const int before127 = messages(127, 1), before614 = messages(614, 1);
-        ZDIMI(123) = r.selection;
+        ZDIMI(slot::kExchanger) = r.selection;
         RAW_INPUT(1376) = r.alternative;
         FLANGE_INPUT(12) = 100;
         FLANGE_INPUT(83) = -1;
@@ -361,8 +361,8 @@ TEST_F(TemaFixedExample, BemExampleInBothUnits) {
         }
         EXPECT_NE(results.find("TEMACalcTubeStress,"), std::string::npos);
         EXPECT_EQ(results.find("Message,Error;2002;"), std::string::npos) << results;
-        thickness[units - 1][0] = ZTKS(11) / (units == 1 ? 1.0f : 25.4f);
-        thickness[units - 1][1] = ZTKS(12) / (units == 1 ? 1.0f : 25.4f);
+        thickness[units - 1][0] = ZTKS(comp::kFrontTubesheet) / (units == 1 ? 1.0f : 25.4f);
+        thickness[units - 1][1] = ZTKS(comp::kRearTubesheet) / (units == 1 ? 1.0f : 25.4f);
     }
     for (int s = 0; s < 2; ++s) {
         EXPECT_GT(thickness[0][s], 0.0f);

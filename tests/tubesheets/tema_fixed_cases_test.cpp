@@ -222,13 +222,13 @@ TEST_F(TemaFixedCases, SideSetUp) {
     EXPECT_NEAR(word(tfs::kFChannel), 0.84659f, 1e-5f);
 
     // Head 33 with a body flange of its own is not integral: both F from the shell, 1.
-    ZMAT(17) = 1109;
+    ZMAT(comp::kFrontTubesheetFlange) = 1109;
     FLANGE_INPUT(14) = 33;
     tema_fixed_side_setup(call, side);
     EXPECT_EQ(side.integral, 0);
     EXPECT_EQ(side.head_class, 2);
     EXPECT_EQ(word(tfs::kFChannel), 1.0f);
-    ZMAT(17) = 0;
+    ZMAT(comp::kFrontTubesheetFlange) = 0;
 
     // Gasketed head 21 with M_bt = 100,000 in-lbf on a 30 in plate: flanged
     // extension with G = 23.5, K = 1.27660:

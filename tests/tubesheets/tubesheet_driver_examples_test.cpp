@@ -63,8 +63,8 @@ TEST(TubesheetDriverExamples, TubesheetAllowances) {
         EXPECT_EQ(lines_of(r, "ReTshCorAllowSS"), c.re_ss);
         EXPECT_EQ(lines_of(r, "ReTshCorAllowTS"), c.re_ts);
         if (std::string(c.name) == "NOBUNDLE") {
-            EXPECT_EQ(ZTKS(11), 0.0f);
-            EXPECT_EQ(ZTKS(12), 0.0f);
+            EXPECT_EQ(ZTKS(comp::kFrontTubesheet), 0.0f);
+            EXPECT_EQ(ZTKS(comp::kRearTubesheet), 0.0f);
         }
     }
 }
@@ -108,7 +108,7 @@ TEST(TubesheetDriverExamples, GermanCodeSectionsAndTubesheetMawp) {
     // The German-code run settles a shell expansion joint for the tubesheet
     // summary page (section 122, record 3 word 86); under the ASME code of the
     // example it is not handed to the design, which has no joint.
-    EXPECT_EQ(ZMAT(117), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kExpansionJoint), 0.0f);
     stored_code_thickness(122);
     EXPECT_GT(COMPONENT_WORKAREA(286), 0.0f);
     // Floating head: the TEMA MAWP of the stationary (11, 124) and of the
@@ -136,8 +136,8 @@ TEST(TubesheetDriverExamples, AsmeFixedTubesheetAnalysis) {
     for (const std::string& line : config) EXPECT_EQ(line, "TubShConfig,\"b\",0");
     EXPECT_EQ(r.find(";2027;"), std::string::npos);
     EXPECT_EQ(r.find(" 786;"), std::string::npos);
-    EXPECT_EQ(ZARR16(46), 0.0f);  // no failure flag
-    EXPECT_GT(ZARR31(15), 0.0f);  // the front's stored sections name their condition
-    EXPECT_GT(ZARR31(16), 0.0f);
+    EXPECT_EQ(ZARR16(comp::kKettleWeir), 0.0f);  // no failure flag
+    EXPECT_GT(ZARR31(comp::kFrontCladding), 0.0f);  // the front's stored sections name their condition
+    EXPECT_GT(ZARR31(comp::kRearCladding), 0.0f);
 }
 }  // namespace

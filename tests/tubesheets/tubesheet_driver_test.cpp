@@ -90,21 +90,21 @@ protected:
         ZDIMI(slot::kExchanger) = 3;
         for (int c : {1, 2, 3, 11, 12}) ZMAT(c) = kSteel;
         for (int c : {1, 2, 3}) ZOD(c) = len(24);
-        ZTKS(1) = len(0.375f);
-        ZDIMH(1) = len(23.25f);
+        ZTKS(comp::kShell) = len(0.375f);
+        ZDIMH(comp::kShell) = len(23.25f);
         RAW_INPUT(202) = 2;  // M rear head
     }
     // The untubed segment of the hand case: 2 in high in the
     // 23.25 in shell, 250 psi, S 20,000 psi on both sides.
     void untubed_segment() {
-        ZDIMH(1) = len(23.25f);
-        ZDIMI(186) = len(2);
+        ZDIMH(comp::kShell) = len(23.25f);
+        ZDIMI(comp::kFrontConeSmallRing) = len(2);
         SS_DIFFERENTIAL_PRESSURE() = metric ? 1.7237f : 250.0f;
-        ZARR21(15) = ZARR21(16) = metric ? 137.90f : 20000.0f;
+        ZARR21(comp::kFrontCladding) = ZARR21(comp::kRearCladding) = metric ? 137.90f : 20000.0f;
     }
     // The user gives the front thickness.
     void give_front(float thickness) {
-        ZDIMH(15) = ZARR31(11) = ZTKS(11) = thickness;
+        ZDIMH(comp::kFrontCladding) = ZARR31(comp::kFrontTubesheet) = ZTKS(comp::kFrontTubesheet) = thickness;
     }
     void design() {
         std::int64_t flag = 0;
@@ -193,13 +193,13 @@ TEST_F(TubesheetDriver, UntubedRegionRule) {
 TEST_F(TubesheetDriver, NoUntubedSegment) {
     fixed_exchanger();
     untubed_segment();
-    ZDIMI(186) = 0;
+    ZDIMI(comp::kFrontConeSmallRing) = 0;
     design();
     EXPECT_EQ(UNTUBED_PLATE_DATA.UP_T1(1), 0.0f);
     EXPECT_EQ(UNTUBED_PLATE_DATA.UP_T2(2), 0.0f);
-    EXPECT_FLOAT_EQ(ZTKS(11), 0.125f);  // 1/16 + 1/16 in
-    EXPECT_FLOAT_EQ(ZTKS(12), 0.125f);
-    EXPECT_EQ(ZARR31(11), 0.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 0.125f);  // 1/16 + 1/16 in
+    EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), 0.125f);
+    EXPECT_EQ(ZARR31(comp::kFrontTubesheet), 0.0f);
 }
 
 // The untubed-region thickness raises designed tubesheets (T1 0.6362 in,
@@ -217,15 +217,15 @@ TEST_F(TubesheetDriver, UntubedRegionRaisesDesignedTubesheetsOnly) {
         TSR_X(side) = 1;
     }
     design();
-    EXPECT_FLOAT_EQ(ZTKS(11), 0.6875f);
-    EXPECT_FLOAT_EQ(ZTKS(12), 0.6875f);
-    EXPECT_FLOAT_EQ(ZARR31(11), 0.6875f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 0.6875f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), 0.6875f);
+    EXPECT_FLOAT_EQ(ZARR31(comp::kFrontTubesheet), 0.6875f);
 
     give_front(0.5f);
-    ZARR31(12) = ZTKS(12) = 0;
+    ZARR31(comp::kRearTubesheet) = ZTKS(comp::kRearTubesheet) = 0;
     design();
-    EXPECT_FLOAT_EQ(ZTKS(11), 0.5f);
-    EXPECT_FLOAT_EQ(ZTKS(12), 0.6875f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 0.5f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), 0.6875f);
     EXPECT_NE(messages(754, 0), 0);  // component 0: sent in every pass
 }
 
@@ -245,10 +245,10 @@ TEST_F(TubesheetDriver, TubeJointMinimum) {
         COMPONENT_MASTER = {};
         units(c.si);
         fixed_exchanger();
-        ZDIMD(38) = c.joint;
+        ZDIMD(comp::kTubes) = c.joint;
         design();
-        EXPECT_FLOAT_EQ(ZTKS(11), c.thickness);
-        EXPECT_FLOAT_EQ(ZTKS(12), c.thickness);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), c.thickness);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), c.thickness);
     }
 }
 
@@ -265,12 +265,12 @@ TEST_F(TubesheetDriver, RemainingThicknessUnderTheRecesses) {
         units(si_run);
         fixed_exchanger();
         const int before = messages(779, 11);
-        ZARR16(11) = len(0.6f);
+        ZARR16(comp::kFrontTubesheet) = len(0.6f);
         design();
-        EXPECT_FLOAT_EQ(ZTKS(11), si_run ? 18.0f : 0.6875f);
-        EXPECT_FLOAT_EQ(ZTKS(12), ZTKS(11));
-        EXPECT_FLOAT_EQ(ZARR31(11), ZTKS(11));
-        EXPECT_FLOAT_EQ(ZARR31(12), ZTKS(11));
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), si_run ? 18.0f : 0.6875f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), ZTKS(comp::kFrontTubesheet));
+        EXPECT_FLOAT_EQ(ZARR31(comp::kFrontTubesheet), ZTKS(comp::kFrontTubesheet));
+        EXPECT_FLOAT_EQ(ZARR31(comp::kRearTubesheet), ZTKS(comp::kFrontTubesheet));
         EXPECT_EQ(messages(779, 11) - before, 1);
         EXPECT_EQ(messages(806, 11), 0);
     }
@@ -288,13 +288,13 @@ TEST_F(TubesheetDriver, TubeJointMinimumNeverLowersOrRaisesAGivenRear) {
         SCOPED_TRACE(c.rear);
         COMPONENT_MASTER = {};
         fixed_exchanger();
-        ZMAT(12) = kOtherSteel;
-        ZDIMD(38) = 3;
-        if (c.rear_given) ZDIMH(16) = ZARR31(12) = ZTKS(12) = 0.5f;
-        ZARR31(14) = c.rear_minimum;
+        ZMAT(comp::kRearTubesheet) = kOtherSteel;
+        ZDIMD(comp::kTubes) = 3;
+        if (c.rear_given) ZDIMH(comp::kRearCladding) = ZARR31(comp::kRearTubesheet) = ZTKS(comp::kRearTubesheet) = 0.5f;
+        ZARR31(comp::kRearInnerTubesheet) = c.rear_minimum;
         design();
-        EXPECT_FLOAT_EQ(ZTKS(11), 1.0f);
-        EXPECT_FLOAT_EQ(ZTKS(12), c.rear);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 1.0f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), c.rear);
     }
 }
 
@@ -323,12 +323,12 @@ TEST_F(TubesheetDriver, GivenThicknessBecomesTheTubesheetThickness) {
         SCOPED_TRACE(si_run ? "SI" : "US");
         units(si_run);
         fixed_exchanger();
-        ZDIMH(15) = ZARR31(11) = len(2);
-        ZDIMH(16) = ZARR31(12) = len(2);
-        ZTKS(11) = ZTKS(12) = 0;
+        ZDIMH(comp::kFrontCladding) = ZARR31(comp::kFrontTubesheet) = len(2);
+        ZDIMH(comp::kRearCladding) = ZARR31(comp::kRearTubesheet) = len(2);
+        ZTKS(comp::kFrontTubesheet) = ZTKS(comp::kRearTubesheet) = 0;
         design();
-        EXPECT_FLOAT_EQ(ZTKS(11), len(2));
-        EXPECT_FLOAT_EQ(ZTKS(12), len(2));
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), len(2));
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), len(2));
     }
 }
 
@@ -336,13 +336,13 @@ TEST_F(TubesheetDriver, GivenThicknessBecomesTheTubesheetThickness) {
 TEST_F(TubesheetDriver, GivenThicknessIsNeverRaised) {
     fixed_exchanger();
     give_front(0.5f);
-    ZARR16(11) = 0.6f;   // required flanged-extension thickness E
-    ZARR31(13) = 0.75f;  // ASME minimum of the front
-    ZDIMD(38) = 3;       // tube-joint minimum 1 in
+    ZARR16(comp::kFrontTubesheet) = 0.6f;   // required flanged-extension thickness E
+    ZARR31(comp::kFrontInnerTubesheet) = 0.75f;  // ASME minimum of the front
+    ZDIMD(comp::kTubes) = 3;       // tube-joint minimum 1 in
     untubed_segment();   // T1 0.2031 in (C 0.33): raises nothing here
-    ZDIMI(186) = len(8);  // chord 2 sqrt(8 x 15.25) = 22.09 in: DS 8 in, Z 2.5
+    ZDIMI(comp::kFrontConeSmallRing) = len(8);  // chord 2 sqrt(8 x 15.25) = 22.09 in: DS 8 in, Z 2.5
     design();
-    EXPECT_FLOAT_EQ(ZTKS(11), 0.5f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 0.5f);
     // Remaining thickness R = 0.5 - max(aT, recess) = 0.5 - 0.0625 = 0.4375 in
     // below E 0.6 in.
     EXPECT_NE(count("Message,Warning; 806;11;0.437500; 0;0.600000;"), 0);
@@ -364,19 +364,19 @@ TEST_F(TubesheetDriver, SameMaterialFixedTubesheetsEndEqual) {
         Stand::fixed_calls = 0;
         tubesheet_design_routines().fixed = fixed_stand;
         fixed_exchanger();
-        ZMAT(12) = rear_material;
-        ZARR31(13) = 0.75f;
+        ZMAT(comp::kRearTubesheet) = rear_material;
+        ZARR31(comp::kFrontInnerTubesheet) = 0.75f;
         const int before_732 = messages(732, 11), before_61 = messages(61, 0);
         design();
-        EXPECT_FLOAT_EQ(ZTKS(11), 0.875f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 0.875f);
         EXPECT_EQ(messages(732, 11) - before_732, 1);
         if (rear_material == kSteel) {
-            EXPECT_FLOAT_EQ(ZTKS(12), 0.875f);
-            EXPECT_FLOAT_EQ(ZARR31(12), 0.875f);
+            EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), 0.875f);
+            EXPECT_FLOAT_EQ(ZARR31(comp::kRearTubesheet), 0.875f);
             EXPECT_EQ(Stand::fixed_calls, 2);
             EXPECT_EQ(messages(61, 0), before_61);
         } else {
-            EXPECT_FLOAT_EQ(ZTKS(12), 0.125f);
+            EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), 0.125f);
             EXPECT_EQ(messages(61, 0) - before_61, 1);
         }
     }
@@ -403,9 +403,9 @@ TEST_F(TubesheetDriver, GoverningThickness) {
         ZDIMI(slot::kExchanger) = c.selection;
         TEMA_CLASS() = c.tema_class;
         design();
-        EXPECT_FLOAT_EQ(ZTKS(11), c.thickness);
-        EXPECT_FLOAT_EQ(ZTKS(12), c.thickness);
-        EXPECT_FLOAT_EQ(ZDIMF(15), 0.8f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), c.thickness);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), c.thickness);
+        EXPECT_FLOAT_EQ(ZDIMF(comp::kFrontCladding), 0.8f);
     }
 }
 
@@ -429,8 +429,8 @@ TEST_F(TubesheetDriver, GermanRunReplacesTheCodeThicknessUnderCodes2And3) {
         code(c.design_code);
         ZDIMI(slot::kExchanger) = 1;
         design();
-        EXPECT_FLOAT_EQ(ZDIMF(15), c.code_thickness);
-        EXPECT_FLOAT_EQ(ZTKS(11), c.thickness);
+        EXPECT_FLOAT_EQ(ZDIMF(comp::kFrontCladding), c.code_thickness);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), c.thickness);
     }
 }
 
@@ -454,8 +454,8 @@ TEST_F(TubesheetDriver, FixedTubesheetAllowances) {
         EXPECT_FLOAT_EQ(ZDIMA(slot::kTubesheetShellSide), c.both);
         EXPECT_FLOAT_EQ(ZDIMB(slot::kTubesheetShellSide), c.both);
         EXPECT_FLOAT_EQ(ZDIMA(slot::kTubesheetTubeSide), 0.0625f);
-        EXPECT_FLOAT_EQ(ZTKS(11), c.thickness);
-        EXPECT_FLOAT_EQ(ZTKS(12), c.thickness);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), c.thickness);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), c.thickness);
     }
 
     COMPONENT_MASTER = {};
@@ -463,7 +463,7 @@ TEST_F(TubesheetDriver, FixedTubesheetAllowances) {
     RAW_INPUT(13) = -1;  // no shell-side allowance on the tubesheets
     design();
     EXPECT_EQ(ZDIMA(slot::kTubesheetShellSide), 0.0f);
-    EXPECT_FLOAT_EQ(ZTKS(11), 0.0625f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 0.0625f);
 }
 
 // A U-tube bundle in SI: the front tubesheet only, 1.5 mm and 3.0 mm given.
@@ -471,7 +471,7 @@ TEST_F(TubesheetDriver, UTubeAllowances) {
     units(true);
     fixed_exchanger();
     EXCHANGER_TYPE() = 2;
-    ZMAT(12) = 0;
+    ZMAT(comp::kRearTubesheet) = 0;
     RAW_INPUT(202) = 7;
     ZDIMA(slot::kTubesheetShellSide) = 1.5f;
     ZDIMA(slot::kTubesheetTubeSide) = 3.0f;
@@ -482,8 +482,8 @@ TEST_F(TubesheetDriver, UTubeAllowances) {
     EXPECT_EQ(ZDIMB(slot::kTubesheetTubeSide), 0.0f);
     // The TEMA class R minimum (RCB-7.131) 3/4 in less the 4.5 mm of
     // allowances, 14.55 mm, plus the allowances: 19.05 mm, rounded up.
-    EXPECT_FLOAT_EQ(ZTKS(11), 20.0f);
-    EXPECT_EQ(ZTKS(12), 0.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 20.0f);
+    EXPECT_EQ(ZTKS(comp::kRearTubesheet), 0.0f);
 }
 
 // W rear head (floating, code 81): the rear tubesheet at least 1.5 in
@@ -497,17 +497,17 @@ TEST_F(TubesheetDriver, WRearHead) {
         fixed_exchanger();
         UNIT_SYSTEM_SLOT() = si_run ? 2.0f : 1.0f;
         EXCHANGER_TYPE() = 3;
-        ZTYP(3) = 81;
+        ZTYP(comp::kRearHeadCylinder) = 81;
         RAW_INPUT(202) = 8;
-        ZOD(39) = len(23);
+        ZOD(comp::kBaffles) = len(23);
         design();
-        EXPECT_FLOAT_EQ(ZTKS(12), len(1.5f));
-        EXPECT_FLOAT_EQ(ZTKS(11), len(1.5f));
-        EXPECT_FLOAT_EQ(ZOD(12), si_run ? 584.2f - 2.0f : 23.0f - 0.0625f);
-        EXPECT_FLOAT_EQ(ZTKS(26), si_run ? 13.0f : 0.5f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), len(1.5f));
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), len(1.5f));
+        EXPECT_FLOAT_EQ(ZOD(comp::kRearTubesheet), si_run ? 584.2f - 2.0f : 23.0f - 0.0625f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kSplitRing), si_run ? 13.0f : 0.5f);
         // OD(26) = OD(12) + r4 + 2 r24: 22.9375 + 0.125 + 0.75 = 23.8125 in;
         // 582.2 + 3 + 18 = 603.2 mm.
-        EXPECT_NEAR(ZOD(26), si_run ? 603.2f : 23.8125f, 1e-3f);
+        EXPECT_NEAR(ZOD(comp::kSplitRing), si_run ? 603.2f : 23.8125f, 1e-3f);
     }
 }
 
@@ -524,20 +524,20 @@ TEST_F(TubesheetDriver, WRearHeadOverFrozenThickness) {
             fixed_exchanger();
             UNIT_SYSTEM_SLOT() = si_run ? 2.0f : 1.0f;
             EXCHANGER_TYPE() = 3;
-            ZTYP(3) = 82;
+            ZTYP(comp::kRearHeadCylinder) = 82;
             RAW_INPUT(202) = 8;
-            ZOD(39) = len(23);
-            ZARR31(11) = ZTKS(11) = len(1.0f);
-            ZARR31(12) = ZTKS(12) = len(1.0f);
-            if (rear_given) ZDIMH(16) = len(1.0f);
+            ZOD(comp::kBaffles) = len(23);
+            ZARR31(comp::kFrontTubesheet) = ZTKS(comp::kFrontTubesheet) = len(1.0f);
+            ZARR31(comp::kRearTubesheet) = ZTKS(comp::kRearTubesheet) = len(1.0f);
+            if (rear_given) ZDIMH(comp::kRearCladding) = len(1.0f);
             design();
-            EXPECT_FLOAT_EQ(ZTKS(12), len(rear_given ? 1.0f : 1.5f));
-            EXPECT_FLOAT_EQ(ZARR31(12), len(rear_given ? 1.0f : 1.5f));
+            EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), len(rear_given ? 1.0f : 1.5f));
+            EXPECT_FLOAT_EQ(ZARR31(comp::kRearTubesheet), len(rear_given ? 1.0f : 1.5f));
             if (!rear_given) {
-                EXPECT_FLOAT_EQ(ZTKS(11), len(1.5f));
-                EXPECT_FLOAT_EQ(ZARR31(11), len(1.5f));
+                EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), len(1.5f));
+                EXPECT_FLOAT_EQ(ZARR31(comp::kFrontTubesheet), len(1.5f));
             } else {
-                EXPECT_LT(ZTKS(11), len(1.5f));
+                EXPECT_LT(ZTKS(comp::kFrontTubesheet), len(1.5f));
             }
         }
     }
@@ -564,7 +564,7 @@ TEST_F(TubesheetDriver, ShellOverstress) {
         EXPECT_NE(count("Message,Warning; 769; 1;30000.000000; 0;25000.000000;"), 0);
         EXPECT_EQ(Stand::fixed_calls, given ? 1 : 2);
         EXPECT_EQ(RAW_INPUT(147), given ? 2.0f : 1.0f);
-        EXPECT_FLOAT_EQ(ZTKS(11), given ? 0.5f : 0.125f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), given ? 0.5f : 0.125f);
     }
 }
 
@@ -572,14 +572,14 @@ TEST_F(TubesheetDriver, ShellOverstress) {
 // driver; no thickness, no code run, no cladding credit.
 TEST_F(TubesheetDriver, AnalysisFailureEndsTheCall) {
     fixed_exchanger();
-    ZARR16(46) = 1;
-    ZARR25(15) = 99;
+    ZARR16(comp::kKettleWeir) = 1;
+    ZARR25(comp::kFrontCladding) = 99;
     Stand::german = 0.6f;
     tubesheet_design_routines().code_fixed = german_stand;
     design();
-    EXPECT_EQ(ZTKS(11), 0.0f);
-    EXPECT_EQ(ZDIMF(15), 0.0f);
-    EXPECT_EQ(ZARR25(15), 99.0f);
+    EXPECT_EQ(ZTKS(comp::kFrontTubesheet), 0.0f);
+    EXPECT_EQ(ZDIMF(comp::kFrontCladding), 0.0f);
+    EXPECT_EQ(ZARR25(comp::kFrontCladding), 99.0f);
 }
 
 // Thicknesses that change from pass to pass keep the gasket-diameter rule
@@ -593,10 +593,10 @@ TEST_F(TubesheetDriver, PassLimit) {
     Stand::tema = 0.5f;
     Stand::alternate = 0.25f;
     fixed_exchanger();
-    ZMAT(12) = kOtherSteel;
-    ZMAT(17) = kSteel;
-    ZTYP(11) = 1;
-    ZNO(2) = 1;
+    ZMAT(comp::kRearTubesheet) = kOtherSteel;
+    ZMAT(comp::kFrontTubesheetFlange) = kSteel;
+    ZTYP(comp::kFrontTubesheet) = 1;
+    ZNO(comp::kFrontHeadCylinder) = 1;
     design();
     EXPECT_EQ(Stand::fixed_calls, kTubesheetPassLimit);
     EXPECT_NE(count("Message,Error;2002;11;42.000000; 0;100.000000;"), 0);
@@ -607,24 +607,24 @@ TEST_F(TubesheetDriver, PassLimit) {
 // of fixed tubesheets its gasket 32.
 TEST_F(TubesheetDriver, GasketDiameter) {
     fixed_exchanger();
-    ZOD(31) = 25;
+    ZOD(comp::kFrontTubesheetGasket) = 25;
     B_TSGDIA(11);
-    EXPECT_FLOAT_EQ(ZARR18(49), 25.0f);
-    ZTYP(17) = 31;
-    ZNO(31) = 1;
+    EXPECT_FLOAT_EQ(ZARR18(cmw::kFrontGasketDiameter), 25.0f);
+    ZTYP(comp::kFrontTubesheetFlange) = 31;
+    ZNO(comp::kFrontTubesheetGasket) = 1;
     B_TSGDIA(11);
-    EXPECT_FLOAT_EQ(ZARR18(49), 25.375f);
-    ZTYP(2) = 35;
-    ZOD(19) = 27;
+    EXPECT_FLOAT_EQ(ZARR18(cmw::kFrontGasketDiameter), 25.375f);
+    ZTYP(comp::kFrontHeadCylinder) = 35;
+    ZOD(comp::kFrontCoverFlange) = 27;
     B_TSGDIA(11);
-    EXPECT_FLOAT_EQ(ZARR18(49), 27.0f);
-    ZOD(32) = 24.5f;
+    EXPECT_FLOAT_EQ(ZARR18(cmw::kFrontGasketDiameter), 27.0f);
+    ZOD(comp::kRearTubesheetGasket) = 24.5f;
     B_TSGDIA(12);
-    EXPECT_FLOAT_EQ(ZARR18(50), 24.5f);
+    EXPECT_FLOAT_EQ(ZARR18(cmw::kRearGasketDiameter), 24.5f);
     EXCHANGER_TYPE() = 2;
-    ZARR18(50) = 0;
+    ZARR18(cmw::kRearGasketDiameter) = 0;
     B_TSGDIA(12);
-    EXPECT_EQ(ZARR18(50), 0.0f);
+    EXPECT_EQ(ZARR18(cmw::kRearGasketDiameter), 0.0f);
 }
 
 }  // namespace

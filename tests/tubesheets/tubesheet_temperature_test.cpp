@@ -175,7 +175,7 @@ TEST_F(TubesheetTemperature, LoadCaseClamped) {
     }
 }
 
-// Without both film coefficients there is no fin: output 2 is 0, ZTYP(130)
+// Without both film coefficients there is no fin: output 2 is 0, ZTYP(slot::kTubesheetTubeSide)
 // keeps its value, the mean is still formed. Item 1105 = 2 changes nothing.
 TEST_F(TubesheetTemperature, NoFilmCoefficientsAndSwitchedOff) {
     for (const float hs : {0.0f, -1.0f}) {

@@ -34,17 +34,17 @@ class TwoDiameterShell : public CylinderRun {
 protected:
     void vessel(float f) {
         const float modulus = f == 1.0f ? 28.3e6f : 28.3e6f * kPsiToMpa;
-        ZOD(1) = 24 * f;
-        ZTKS(1) = 0.5f * f;
-        ZDIMA(1) = 10 * f;
-        ZOD(126) = 30 * f;
-        ZTKS(126) = 0.5f * f;
-        ZDIMA(126) = 12 * f;
-        ZOD(127) = 30 * f;
-        ZTKS(127) = 0.5f * f;
-        ZDIMA(127) = 100 * f;
-        ZDIMD(130) = 30;
-        ZARR16(120) = 0.125f * f;
+        ZOD(comp::kShell) = 24 * f;
+        ZTKS(comp::kShell) = 0.5f * f;
+        ZDIMA(comp::kShell) = 10 * f;
+        ZOD(comp::kKettleReducer) = 30 * f;
+        ZTKS(comp::kKettleReducer) = 0.5f * f;
+        ZDIMA(comp::kKettleReducer) = 12 * f;
+        ZOD(comp::kKettleShell) = 30 * f;
+        ZTKS(comp::kKettleShell) = 0.5f * f;
+        ZDIMA(comp::kKettleShell) = 100 * f;
+        ZDIMD(slot::kTubesheetTubeSide) = 30;
+        ZARR16(comp::kJointSize) = 0.125f * f;
         MATERIAL_RECORDS.reducer.modulus = modulus;
         MATERIAL_RECORDS.reducer.poisson = 0.3f;
         MATERIAL_RECORDS.reducer.allowable = 20000 * (f == 1.0f ? 1.0f : kPsiToMpa);
@@ -97,7 +97,7 @@ TEST_F(TwoDiameterShell, ShellSideAllowanceWhenTheShellHasNone) {
         SCOPED_TRACE(r.condition);
         if (r.f == 1.0f) us(); else si();
         vessel(r.f);
-        ZARR16(120) = 0;
+        ZARR16(comp::kJointSize) = 0;
         const Out o = run(r.condition, 300, 70, 200, 144, 1.5f, 0.125f * r.f);
         EXPECT_NEAR(o.ks, r.ks, 1);
         EXPECT_FLOAT_EQ(TWO_DIAMETER_SHELL(tds::kCorrosion), r.condition == 2 ? 0.0f : 0.125f * r.f);
@@ -209,7 +209,7 @@ TEST_F(TwoDiameterShell, DifferentialExpansion) {
         SCOPED_TRACE(c.name);
         if (c.f == 1.0f) us(); else si();
         vessel(c.f);
-        ZMAT(126) = ZMAT(127) = 1109;
+        ZMAT(comp::kKettleReducer) = ZMAT(comp::kKettleShell) = 1109;
         RAW_INPUT(4013) = c.item4013;
         RAW_INPUT(4018) = c.item4018;
         const Out o = run(2, c.tt, c.ta, c.ts, 144 * c.f);
@@ -224,9 +224,9 @@ TEST_F(TwoDiameterShell, DifferentialExpansion) {
 TEST_F(TwoDiameterShell, MissingLargeCylinderLength) {
     auto prepare = [this] {
         vessel(1);
-        ZDIMA(127) = 0;
-        ZDIMB(38) = 192;
-        ZDIMG(37) = ZDIMI(37) = 0.25f;
+        ZDIMA(comp::kKettleShell) = 0;
+        ZDIMB(comp::kTubes) = 192;
+        ZDIMG(comp::kTubeProjections) = ZDIMI(comp::kTubeProjections) = 0.25f;
     };
     prepare();
     // Item 557 wins over the derived length.
@@ -292,8 +292,8 @@ TEST_F(TwoDiameterShell, PartValuesWithoutMaterialRecords) {
         if (c.f == 1.0f) us(); else si();
         vessel(c.f);
         MATERIAL_RECORDS = {};
-        ZMAT(126) = ZMAT(127) = 1109;
-        ZNO(124) = c.f == 1.0f ? 300.0f : 148.8889f;
+        ZMAT(comp::kKettleReducer) = ZMAT(comp::kKettleShell) = 1109;
+        ZNO(slot::kShellSide) = c.f == 1.0f ? 300.0f : 148.8889f;
         RAW_INPUT(4012) = RAW_INPUT(4017) = c.item_modulus;
         const Out o = run(2);
         EXPECT_NEAR(o.ks, c.ks, c.ks_tol);
@@ -349,12 +349,12 @@ TEST_F(TwoDiameterShell, LimitsOfTheMethod) {
         RAW_INPUT_BLOCK = {};
         if (c.f == 1.0f) us(); else si();
         RAW_INPUT(1109) = c.division;
-        ZDIMD(130) = c.angle;
-        ZDIMA(126) = c.la * c.f;
-        ZTKS(126) = 1 * c.f;
-        ZOD(126) = c.cone_od * c.f;
-        ZDIMD(126) = c.small_id * c.f;
-        ZOD(1) = 102 * c.f;
+        ZDIMD(slot::kTubesheetTubeSide) = c.angle;
+        ZDIMA(comp::kKettleReducer) = c.la * c.f;
+        ZTKS(comp::kKettleReducer) = 1 * c.f;
+        ZOD(comp::kKettleReducer) = c.cone_od * c.f;
+        ZDIMD(comp::kKettleReducer) = c.small_id * c.f;
+        ZOD(comp::kShell) = 102 * c.f;
         CURRENT_COMPONENT() = 11;
         std::int64_t within = -1;
         B_UHXLIM(within);

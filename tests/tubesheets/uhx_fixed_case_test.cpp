@@ -215,7 +215,7 @@ TEST_F(UhxFixedCase, DifferentialExpansionOfOperatingCases) {
         EXPECT_EQ(rec(uxr::kGamma), trial);
     }
     EXPECT_EQ(rec(uxr::kGammaMax), -0.3f);
-    EXPECT_EQ(ZARR24(125), -0.3f);
+    EXPECT_EQ(ZARR24(slot::kTubeSide), -0.3f);
 }
 
 // Maximum thickness of a designed tubesheet: 10 x 1.0 in US, lowered to the
@@ -249,10 +249,10 @@ TEST_F(UhxFixedCase, MaximumThicknessOfADesignedTubesheet) {
 // 0.375/cos 30)] = 4.7545 in. A flat cone (alpha_k 0) has no finite cone
 // terms: its channel terms are taken as 0 and the case stays finite.
 TEST_F(UhxFixedCase, ConicalChannel) {
-    ZTYP(2) = 25;
-    ZARR21(118) = 30;
-    ZARR26(118) = 0.125f;
-    ZDIMG(5) = 30;
+    ZTYP(comp::kFrontHeadCylinder) = 25;
+    ZARR21(comp::kBellows) = 30;
+    ZARR26(comp::kBellows) = 0.125f;
+    ZDIMG(comp::kFrontHeadCover) = 30;
     UhxFixedArgs a = args();
     prepare(a, 1, 0, 250);
     run_case(a);
@@ -272,7 +272,7 @@ TEST_F(UhxFixedCase, ConicalChannel) {
     EXPECT_EQ(UHX_FIXED_WORK.cone_zeta_c, UHX_CONE_DATA(12, 1, 1));
     EXPECT_NE(UHX_FIXED_WORK.cone_zeta_c, 0.0f);
 
-    ZDIMG(5) = 0;
+    ZDIMG(comp::kFrontHeadCover) = 0;
     prepare(a, 1, 0, 250);
     run_case(a);
     for (int word : {uxr::kBetaC, uxr::kKcSmall, uxr::kLambdaC, uxr::kDeltaC, uxr::kOmegaC})

@@ -126,7 +126,7 @@ TEST_F(UhxFrame, GivenThicknessGoverningCase) {
         EXPECT_TRUE(section_stored(15));
         EXPECT_EQ(COMPONENT_WORKAREA(uxr::kGovCase), 1.0f) << "section 15";
         EXPECT_FALSE(section_stored(16));
-        EXPECT_EQ(ZARR31(15), 1.0f);
+        EXPECT_EQ(ZARR31(comp::kFrontCladding), 1.0f);
         EXPECT_FLOAT_EQ(a.out, 1.5f * static_cast<float>(len));
         EXPECT_EQ(UHX_FAILED(), 0.0f);
         for (const char* m : {" 786;", " 149;", "2002;", "2027;"}) EXPECT_EQ(count(m), 0) << m;
@@ -291,8 +291,8 @@ TEST_F(UhxFrame, ExpansionSearch) {
         if (failing) materials(1.0f);
         fresh_messages();
         pressures();
-        ZARR17(128) = 2.0f;
-        ZARR31(11) = 1.0f;
+        ZARR17(slot::kSideExtra) = 2.0f;
+        ZARR31(comp::kFrontTubesheet) = 1.0f;
         for (int slot : {128, 129}) ZARR27(slot) = ZARR28(slot) = 7.0f;
         UhxFixedArgs a = args();
         call(a);

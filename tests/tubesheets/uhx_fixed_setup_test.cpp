@@ -314,8 +314,8 @@ TEST_F(UhxFixedSetup, HostCasePressures) {
         evaluate(a, 8);  // row 8: both, items 1657 and 1658
         EXPECT_FLOAT_EQ(UHX_FIXED_WORK.pt, 30 * r.factor);
         EXPECT_FLOAT_EQ(UHX_FIXED_WORK.ps, 40 * r.factor);
-        EXPECT_FLOAT_EQ(ZARR31(128), 40 * r.factor);
-        EXPECT_FLOAT_EQ(ZARR31(129), 30 * r.factor);
+        EXPECT_FLOAT_EQ(ZARR31(slot::kSideExtra), 40 * r.factor);
+        EXPECT_FLOAT_EQ(ZARR31(slot::kTubesheetShellSide), 30 * r.factor);
         UHX_FIXED_WORK = {};
         RAW_INPUT_BLOCK = {};
         expansion_inputs();
@@ -336,7 +336,7 @@ TEST_F(UhxFixedSetup, DifferentialPressureDesign) {
     evaluate(a, 3);
     EXPECT_FLOAT_EQ(UHX_FIXED_WORK.ps, 150);
     EXPECT_FLOAT_EQ(UHX_FIXED_WORK.pt, 100);
-    EXPECT_FLOAT_EQ(ZDIMA(10), 50);
+    EXPECT_FLOAT_EQ(ZDIMA(cmw::kDifferentialDesignPressure), 50);
     // Given 30 psi: the tube side becomes 150 - 30.
     UHX_FIXED_WORK.delta_p = 30;
     evaluate(a, 3);
@@ -406,8 +406,8 @@ TEST_F(UhxFixedSetup, SearchModeNeedsItsLimits) {
         SCOPED_TRACE(k.name);
         if (k.metric) si();
         fresh_messages();
-        ZARR17(128) = 2;
-        ZARR31(11) = k.limit;
+        ZARR17(slot::kSideExtra) = 2;
+        ZARR31(comp::kFrontTubesheet) = k.limit;
         UhxFixedArgs a = args(k.metric ? 40.0f : 100.0f);
         ASSERT_TRUE(prepare(a));
         EXPECT_EQ(UHX_FIXED_WORK.mode, k.mode);

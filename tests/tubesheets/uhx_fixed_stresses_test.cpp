@@ -201,8 +201,8 @@ TEST_F(UhxFixedStresses, ScanAndPressureEdges) {
         ASSERT_TRUE(uhx_case_tubesheet_stresses(a));
         // The count for the report, in array 21: array 20 holds the nozzle
         // chart switch there, which the count must not overwrite.
-        EXPECT_EQ(ZARR21(130), 50.0f);
-        EXPECT_EQ(ZARR20(130), 0.0f);
+        EXPECT_EQ(ZARR21(slot::kTubesheetTubeSide), 50.0f);
+        EXPECT_EQ(ZARR20(slot::kTubesheetTubeSide), 0.0f);
         expect_rel(-9753.4 * p, rec(uxr::kSigma), 6e-4, "-3 points");
         RAW_INPUT(1030) = 1;
         ASSERT_TRUE(uhx_case_tubesheet_stresses(a));
@@ -500,13 +500,13 @@ TEST_F(UhxFixedStresses, JointMovementAndMainShell) {
         UHX_REC(uxr::kPe) = -1000.0f;
         UHX_REC(uxr::kShellThkMain) = 0.375f;
         UHX_REC(215) = 0.0f;
-        ZARR19(3) = r.s_sb;
+        ZARR19(comp::kRearHeadCylinder) = r.s_sb;
         UHX_FIXED_WORK.opt1656 = 2;  // whatever check 5 does, no re-run
         uhx_case_shell_channel_stresses(a);
         expect_rel(-10477.5, rec(uxr::kSigmaSmMain), 6e-4, "sigma_s,m,main");
         EXPECT_EQ(fail(1, 7), r.check7);
     }
-    ZARR19(3) = -rec(uxr::kSigmaSmMain);
+    ZARR19(comp::kRearHeadCylinder) = -rec(uxr::kSigmaSmMain);
     uhx_case_shell_channel_stresses(a);
     EXPECT_EQ(fail(1, 7), 0);
 }
@@ -521,7 +521,7 @@ TEST_F(UhxFixedStresses, JointMovementAndMainShell) {
 TEST_F(UhxFixedStresses, TwoDiameterShell) {
     const UhxFixedArgs a = run(1, 0, 250);
     ASSERT_TRUE(uhx_case_tubesheet_stresses(a));
-    ZTYP(1) = 60;
+    ZTYP(comp::kShell) = 60;
     UHX_FIXED_WORK.ksk_d1 = 23.25f;
     UHX_FIXED_WORK.ksk_t1 = 0.375f;
     KETTLE_GEOMETRY = {30.0f, 0.5f, 23.25f, 35.0f, 35.0f, 0.5f};
@@ -541,7 +541,7 @@ TEST_F(UhxFixedStresses, TwoDiameterShell) {
     EXPECT_EQ(UHX_SHELL_PART_STRESS(3, side, 1, 2), rec(uxr::kSigmaK2));
     EXPECT_EQ(UHX_SHELL_PART_STRESS(4, side, 1, 2), rec(uxr::kSigmaLc));
     EXPECT_EQ(UHX_SHELL_PART_STRESS(1, side, 1, 1), 0.0f);
-    ZTYP(1) = 0;
+    ZTYP(comp::kShell) = 0;
     KETTLE_GEOMETRY = {};
     JUNCTION_LOADS = {};
 }

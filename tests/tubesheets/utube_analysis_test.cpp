@@ -110,7 +110,7 @@ protected:
     }
     // Rating of a given thickness (slot 15).
     void rate(Call& c, float h) {
-        ZDIMH(15) = h;
+        ZDIMH(comp::kFrontCladding) = h;
         c.given = 1;
         run(c);
     }
@@ -194,7 +194,7 @@ TEST_F(UtubeAnalysis, OneEvaluationConfigurationD) {
         EXPECT_FLOAT_EQ(u(utd::kLargestW), 50000 * r.n);
         // Rating returns the given thickness; the result keys of the check.
         EXPECT_FLOAT_EQ(c.thickness, 2.0f * r.f);
-        EXPECT_FLOAT_EQ(ZARR30(13), at(utd::kHBend, 1, 1));
+        EXPECT_FLOAT_EQ(ZARR30(comp::kFrontInnerTubesheet), at(utd::kHBend, 1, 1));
         EXPECT_EQ(count("Message,"), 0) << message_lines();
         EXPECT_EQ(lines("TubShConfig"), 1);
         EXPECT_EQ(lines("TubSh_h_Control"), 1);
@@ -300,7 +300,7 @@ TEST_F(UtubeAnalysis, SelectionTwoWritesNoFindings) {
         ZDIMI(slot::kExchanger) = selection;
         RAW_INPUT(1107) = 3;
         ZDIMA(slot::kTubeSide) = 0.0625f;  // tc(2) = 0.5625
-        ZARR16(8) = 0;
+        ZARR16(cmw::kWeldA) = 0;
         Call c;
         c.configuration = 3;
         c.ps = 150;
@@ -311,8 +311,8 @@ TEST_F(UtubeAnalysis, SelectionTwoWritesNoFindings) {
         EXPECT_EQ(lines("TubSh_h_Control"), quiet ? 0 : 1);
         EXPECT_EQ(lines("TubShFrFlngLoad_Oper") + lines("TubShFrFlngLoad_Gskt"), 0);  // 'a': all W are 0
         EXPECT_EQ(lines("TubShConfig"), quiet ? 0 : 1);
-        EXPECT_FLOAT_EQ(ZARR16(8), 0.5625f);
-        EXPECT_EQ(ZARR17(114), 3.0f);
+        EXPECT_FLOAT_EQ(ZARR16(cmw::kWeldA), 0.5625f);
+        EXPECT_EQ(ZARR17(comp::kLongitudinalBaffle), 3.0f);
         fresh();
     }
 }
@@ -442,17 +442,17 @@ TEST_F(UtubeAnalysis, AttachmentWelds) {
         RAW_INPUT(1526) = k.c_given;
         RAW_INPUT(201) = k.item201;
         RAW_INPUT(202) = k.item202;
-        ZARR16(8) = ZARR16(9) = ZDIMI(9) = -1;
+        ZARR16(cmw::kWeldA) = ZARR16(cmw::kWeldB) = ZDIMI(cmw::kWeldLeg) = -1;
         Array1<float, 2> shell, channel;
         shell(1) = 0.5f * f, shell(2) = 0.625f * f;
         channel(1) = 0.375f * f, channel(2) = 0.5f * f;
         B_UTWELD(shell, channel);
         const float tol = 1e-4f * f;
-        EXPECT_NEAR(ZARR16(8), k.a, tol);
-        EXPECT_NEAR(ZARR16(9), k.b, tol);
-        EXPECT_NEAR(ZDIMI(9), k.c, tol);
-        EXPECT_NEAR(ZARR31(13), k.r, tol);
-        EXPECT_EQ(ZARR17(114), k.stored);
+        EXPECT_NEAR(ZARR16(cmw::kWeldA), k.a, tol);
+        EXPECT_NEAR(ZARR16(cmw::kWeldB), k.b, tol);
+        EXPECT_NEAR(ZDIMI(cmw::kWeldLeg), k.c, tol);
+        EXPECT_NEAR(ZARR31(comp::kFrontInnerTubesheet), k.r, tol);
+        EXPECT_EQ(ZARR17(comp::kLongitudinalBaffle), k.stored);
         EXPECT_EQ(RAW_INPUT(1107), k.stored);
     }
 }

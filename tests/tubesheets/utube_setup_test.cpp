@@ -193,7 +193,7 @@ TEST_F(UtubeSetup, ConfigurationAndFlangeLoads) {
 
 // Design pressures as used, minimum (vacuum) pressures, P, and the
 // differential-pressure design (item 101 = 2) with its design difference
-// ZDIMA(10); a vacuum on either side then gives message 826.
+// ZDIMA(cmw::kDifferentialDesignPressure); a vacuum on either side then gives message 826.
 TEST_F(UtubeSetup, DesignAndDifferentialPressures) {
     const struct {
         const char* name;
@@ -206,7 +206,7 @@ TEST_F(UtubeSetup, DesignAndDifferentialPressures) {
         {"US plain", false, 150, 300, 15, 0, 0, 0, 150, 300, -15, 0, 300, 0, 0},
         // equal pressures, no difference given: dP = |150 - 150| = 0, Pt = 150 - 0, P = max(0, 0)
         {"US equal", false, 150, 150, 0, 0, 2, 0, 150, 150, 0, 0, 0, 0, 0},
-        // Ps above Pt, no difference given: dP = 50, Pt = 200 - 50 = 150, stored in ZDIMA(10)
+        // Ps above Pt, no difference given: dP = 50, Pt = 200 - 50 = 150, stored in ZDIMA(cmw::kDifferentialDesignPressure)
         {"US shell higher", false, 200, 150, 0, 0, 2, 0, 200, 150, 0, 0, 50, 50, 0},
         // a given difference of 30: Pt = 200 - 30 = 170; P = max(200 - 150, 0) = 50
         {"US given 30", false, 200, 150, 0, 0, 2, 30, 200, 170, 0, 0, 50, 30, 0},
@@ -224,7 +224,7 @@ TEST_F(UtubeSetup, DesignAndDifferentialPressures) {
         SS_EXTERNAL_PRESSURE() = k.vacuum_s;
         TS_EXTERNAL_PRESSURE() = k.vacuum_t;
         RAW_INPUT(101) = k.item101;
-        ZDIMA(10) = k.dp_given;
+        ZDIMA(cmw::kDifferentialDesignPressure) = k.dp_given;
         Call c;
         c.ps = k.ps;
         c.pt = k.pt;
@@ -234,7 +234,7 @@ TEST_F(UtubeSetup, DesignAndDifferentialPressures) {
         EXPECT_FLOAT_EQ(u(utd::kPsMin), k.ps_min);
         EXPECT_FLOAT_EQ(u(utd::kPtMin), k.pt_min);
         EXPECT_FLOAT_EQ(u(utd::kP), k.p);
-        EXPECT_FLOAT_EQ(ZDIMA(10), k.dp_stored);
+        EXPECT_FLOAT_EQ(ZDIMA(cmw::kDifferentialDesignPressure), k.dp_stored);
         EXPECT_EQ(count("Message,Warning; 826;11;"), k.messages) << message_lines();
         EXPECT_EQ(count("Message,"), k.messages) << message_lines();
     }
@@ -299,8 +299,8 @@ TEST_F(UtubeSetup, MaterialValuesAndAllowables) {
         EXPECT_NEAR(u(utd::kThreeS), 54 * s, 54 * s * 1e-5f);
         EXPECT_NEAR(u(utd::kShearAllowable), 14.4f * s, 14.4f * s * 1e-5f);
         EXPECT_NEAR(u(utd::kSCold), 20 * s, 20 * s * 1e-5f);
-        EXPECT_EQ(ZARR21(15), u(utd::kS));
-        EXPECT_EQ(ZARR22(15), k.t);
+        EXPECT_EQ(ZARR21(comp::kFrontCladding), u(utd::kS));
+        EXPECT_EQ(ZARR22(comp::kFrontCladding), k.t);
         EXPECT_NEAR(u(utd::kSt), 14 * s, 14 * s * 1e-4f);
         EXPECT_NEAR(u(utd::kStAtT), 12 * s, 12 * s * 1e-5f);
         EXPECT_NEAR(u(utd::kSyS), 38 * s, 38 * s * 1e-5f);
@@ -498,7 +498,7 @@ TEST_F(UtubeSetup, EffectiveGrooveDepth) {
         ZDIMF(comp::kFrontTubesheet) = k.hgs;
         RAW_INPUT(1099) = k.item1099;
         ZTYP(comp::kShell) = k.shell_type;
-        ZTKS(15) = k.cladding;
+        ZTKS(comp::kFrontCladding) = k.cladding;
         Call c;
         run(c);
         EXPECT_FLOAT_EQ(u(utd::kHg), k.hg);
@@ -547,7 +547,7 @@ TEST_F(UtubeSetup, ShellBandAndRatingMode) {
         {0, 0, 1, 0, 0.75f, 0.5f, 0},
     };
     for (const auto& k : ratings) {
-        ZDIMH(15) = k.slot15;
+        ZDIMH(comp::kFrontCladding) = k.slot15;
         ZARR31(comp::kFrontTubesheet) = k.array31;
         Call c;
         c.given = k.given;
@@ -575,9 +575,9 @@ TEST_F(UtubeSetup, ConeOption) {
         {"e, channel cylinder", 2, 25, 1503, 30, 0, 0, 0},
         {"e, elliptical head", 2, 24, 0, 30, 0, 0, 0},
     };
-    ZARR21(118) = 2.0f;
-    ZARR25(118) = 7.0f;
-    ZARR26(118) = 0.5f;
+    ZARR21(comp::kBellows) = 2.0f;
+    ZARR25(comp::kBellows) = 7.0f;
+    ZARR26(comp::kBellows) = 0.5f;
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         ZTYP(comp::kFrontHeadCylinder) = k.head_type;
@@ -599,8 +599,8 @@ TEST_F(UtubeSetup, ConeOption) {
 // Options and switches: expansion joint, modulus factor, elastic-plastic
 // options, design option, and the start from zero of each call and each run.
 TEST_F(UtubeSetup, OptionsAndFreshStart) {
-    ZMAT(116) = 1502;
-    ZTYP(116) = 96;
+    ZMAT(comp::kJointPartB) = 1502;
+    ZTYP(comp::kJointPartB) = 96;
     RAW_INPUT(1654) = 2;
     RAW_INPUT(1656) = 1;
     RAW_INPUT(147) = 3.7f;
@@ -629,7 +629,7 @@ TEST_F(UtubeSetup, OptionsAndFreshStart) {
     EXPECT_EQ(UTUBE_DATA(utd::kGoverningCase), 1.0f);
 
     // A joint of another type, SI input units: no joint, factor 1000.
-    ZTYP(116) = 95;
+    ZTYP(comp::kJointPartB) = 95;
     UNIT_SYSTEM_SLOT() = 2;
     run(c);
     EXPECT_EQ(UTUBE_ANALYSIS.expansion_joint, 0);

@@ -34,7 +34,7 @@ constexpr int kMaxEvaluations = 3;
 
 UhxFixedWork& work() { return UHX_FIXED_WORK; }
 bool main_run(const UhxFixedArgs& a) { return a.extra_run == 0; }
-bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && ZTYP(1) == 60.0f; }
+bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f; }
 
 // One load case: its inputs, the evaluation with its elastic-plastic re-runs
 // and the store at its end. kRestart when the designed thickness passed its

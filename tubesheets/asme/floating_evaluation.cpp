@@ -263,7 +263,7 @@ PassModuli pass_moduli(const FloatingCase& c) {
 // 8. Tube length L between the inner faces.
 float tube_length(const FloatingCase& c) {
     const FloatingAnalysisWork& w = work();
-    const float cl = c.front ? ZDIMG(37) : ZDIMI(37);
+    const float cl = c.front ? ZDIMG(comp::kTubeProjections) : ZDIMI(comp::kTubeProjections);
     rec(fts::kCl) = cl;
     const float L = w.tube_length - 2.0f * c.h - 2.0f * c.ct - 2.0f * cl;
     rec(fts::kL) = L;

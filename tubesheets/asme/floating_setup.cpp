@@ -235,7 +235,7 @@ void entry(float code) {
     w.code = code;
     w.side = code == comp::kRearTubesheet ? 2 : 1;
     float outside = ZOD(whole_int(code));
-    if (w.side == 1 && ZARR18(49) > 0.0f) outside = ZARR18(49);
+    if (w.side == 1 && ZARR18(cmw::kFrontGasketDiameter) > 0.0f) outside = ZARR18(cmw::kFrontGasketDiameter);
     rec(fts::kOutsideDiameter) = outside;
 
     // Pressures; a vacuum counts as a negative pressure.
@@ -245,13 +245,13 @@ void entry(float code) {
     w.tube_pressure_min = TS_EXTERNAL_PRESSURE() > 0.0f ? -TS_EXTERNAL_PRESSURE() : TS_EXTERNAL_PRESSURE();
     w.differential_pressure = 0.0f;
     if (RAW_INPUT(in::kDifferentialDesign) == 2.0f) {
-        float dp = ZDIMA(10);
+        float dp = ZDIMA(cmw::kDifferentialDesignPressure);
         if (!(dp > 0.0f)) dp = std::fabs(w.shell_pressure_design - w.tube_pressure_design);
         if (w.tube_pressure_design <= w.shell_pressure_design)
             w.tube_pressure_design = w.shell_pressure_design - dp;
         else
             w.shell_pressure_design = w.tube_pressure_design - dp;
-        if (!(ZDIMA(10) > 0.0f)) ZDIMA(10) = dp;
+        if (!(ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f)) ZDIMA(cmw::kDifferentialDesignPressure) = dp;
         w.differential_pressure = dp;
         if (w.shell_pressure_min < 0.0f || w.tube_pressure_min < 0.0f)
             B_MESSAG(kVacuumWithDifferentialDesign, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -260,10 +260,10 @@ void entry(float code) {
     // Configuration letters.
     w.front_code = whole_number(RAW_INPUT(in::kFrontEndCode));
     w.rear_code = whole_number(RAW_INPUT(in::kRearEndCode));
-    const bool flange17 = ZMAT(17) > 0.0f, flange21 = ZMAT(21) > 0.0f;
+    const bool flange17 = ZMAT(comp::kFrontTubesheetFlange) > 0.0f, flange21 = ZMAT(comp::kFrontShellFlange) > 0.0f;
     float option_a1 = item_given(in::kTubesheetType) ? RAW_INPUT(in::kTubesheetType) : 0.0f;
     if (option_a1 == 0.0f && flange17 && flange21) option_a1 = 2.0f;
-    ZARR21(14) = option_a1;
+    ZARR21(comp::kRearInnerTubesheet) = option_a1;
     std::int64_t b_option = whole_number(RAW_INPUT(in::kFrontShellFlange));
     if (b_option == 2 && RAW_INPUT(in::kTubesheetType) != 1.0f && flange17 && flange21) b_option = 1;
     const std::int64_t e_option = whole_number(RAW_INPUT(in::kFrontTubesheetWelded));
@@ -299,18 +299,18 @@ void entry(float code) {
     }
 
     // Gasket diameters, flange load W and bolt circle C.
-    w.channel_gasket = ZDIMD(31);
-    w.shell_gasket = ZDIMD(35);
+    w.channel_gasket = ZDIMD(comp::kFrontTubesheetGasket);
+    w.shell_gasket = ZDIMD(comp::kFrontShellGasket);
     w.rear_gasket = 0.0f;
-    if (w.side == 2 && (letters.rear_letter == 'B' || letters.rear_letter == 'C')) w.channel_gasket = ZDIMD(32);
-    w.flange_load = ZARR18(17);
-    w.bolt_circle = ZDIMA(101);
+    if (w.side == 2 && (letters.rear_letter == 'B' || letters.rear_letter == 'C')) w.channel_gasket = ZDIMD(comp::kRearTubesheetGasket);
+    w.flange_load = ZARR18(comp::kFrontTubesheetFlange);
+    w.bolt_circle = ZDIMA(comp::kFrontTubesheetBolting);
     if (w.side == 2 && ZMAT(comp::kRearTubesheet) > 0.0f) {
-        w.flange_load = ZARR18(18);
-        w.bolt_circle = ZDIMA(102);
-        w.channel_gasket = ZDIMD(32);
-        if (ZMAT(25) > 0.0f) {
-            w.rear_gasket = (ZOD(comp::kRearTubesheet) + ZDIMA(25)) / 2.0f;
+        w.flange_load = ZARR18(comp::kRearTubesheetFlange);
+        w.bolt_circle = ZDIMA(comp::kRearTubesheetBolting);
+        w.channel_gasket = ZDIMD(comp::kRearTubesheetGasket);
+        if (ZMAT(comp::kExtraFlangeB) > 0.0f) {
+            w.rear_gasket = (ZOD(comp::kRearTubesheet) + ZDIMA(comp::kExtraFlangeB)) / 2.0f;
             w.shell_gasket = 0.0f;
         }
     }
@@ -375,7 +375,7 @@ void start() {
     w.tube_diameter = ZOD(comp::kTubes);
     w.tube_wall = ZTKS(comp::kTubes) - RAW_INPUT(in::kTubeCorrosionAllowance);
     w.lane_width = ZDIMJ(comp::kTubes);
-    if (ZARR18(44) > 0.0f) w.lane_width = ZARR18(44) + w.tube_diameter;
+    if (ZARR18(comp::kFrontPassPartition) > 0.0f) w.lane_width = ZARR18(comp::kFrontPassPartition) + w.tube_diameter;
     w.shell_operating = ZDIMD(slot::kShellSide);
     w.channel_operating = ZDIMD(slot::kTubeSide);
     rec(fts::kShellOperatingTemp) = w.shell_operating;
@@ -454,8 +454,8 @@ void start() {
     float tc = ZTKS(comp::kFrontHeadCylinder) - cc;
     if (!(ZTKS(comp::kFrontHeadCylinder) > 0.0f)) tc = ZTKS(comp::kFrontHeadCover) - cc;
     if (!front && w.rear_code == 4) {
-        dc = ZARR16(27) + 2.0f * cc;
-        tc = std::fmax(ZARR17(27) - cc, ZTKS(comp::kRearHeadCylinder) - cc);
+        dc = ZARR16(comp::kAxialNozzleFlange) + 2.0f * cc;
+        tc = std::fmax(ZARR17(comp::kAxialNozzleFlange) - cc, ZTKS(comp::kRearHeadCylinder) - cc);
         if (w.simply_supported_option == 2.0f) w.channel_simply_supported = 1;
     }
     w.channel_diameter = dc;
@@ -571,12 +571,12 @@ void material_pass(float& thickness) {
              ZTYP(comp::kFrontHeadCylinder) == 25.0f;
     w.cone_factor = 1.0f;
     if (w.cone) {
-        const float knuckle = ZARR26(118);
+        const float knuckle = ZARR26(comp::kBellows);
         w.cone_angle = given_or(in::kFrontCoverConeAngle, ZDIMG(comp::kFrontHeadCover));
         const float radians = w.cone_angle * kPi / 180.0f;
         w.cone_factor = std::tan(radians);
-        const float q0 = ZARR25(118);
-        const float length = ZARR21(118) + 2.0f * knuckle;
+        const float q0 = ZARR25(comp::kBellows);
+        const float length = ZARR21(comp::kBellows) + 2.0f * knuckle;
         const float tc = w.channel_thickness, dc = w.channel_diameter;
         const float minimum =
             0.7f * (std::sqrt(dc * tc / std::cos(radians)) + std::sqrt(length * tc / std::cos(radians)));
@@ -695,7 +695,7 @@ void material_pass(float& thickness) {
     float start = thickness;
     if (front) {
         start = RUN_CONTROL(rc::kRound21);
-        if (ZARR30(13) > 0.0f) start = ZARR30(13);
+        if (ZARR30(comp::kFrontInnerTubesheet) > 0.0f) start = ZARR30(comp::kFrontInnerTubesheet);
     }
     if (w.given_thickness > 0.0f) start = w.given_thickness;
     w.start_thickness = start;

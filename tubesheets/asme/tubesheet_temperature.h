@@ -5,7 +5,7 @@
 // B_TSPREP: treats the ligament around each tube hole as a fin heated along
 // the tube bore and forms the temperatures T1 to T4 and the fin mean metal
 // temperature Tm; keeps everything in TS_METAL_TEMP_DATA
-// (common/ts_metal_temp.h) and Tm as the tubesheet temperature ZTYP(130).
+// (common/ts_metal_temp.h) and Tm as the tubesheet temperature ZTYP(slot::kTubesheetTubeSide).
 //   thickness            h, in the run's length unit
 //   expansion_temperature  max(T3, T4) when both film coefficients are
 //                        positive, else 0 (out)

@@ -20,7 +20,7 @@ constexpr int kEnd = comp::kShell;               // end cylinders, at the tubesh
 constexpr int kCone = comp::kKettleReducer;      // 126
 constexpr int kLarge = comp::kKettleShell;       // 127
 constexpr int kCorrosionSlot = 120;              // array 16: the shell's corrosion allowance
-constexpr int kConeAngleSlot = slot::kTubesheetTubeSide;  // ZDIMD(130)
+constexpr int kConeAngleSlot = slot::kTubesheetTubeSide;  // ZDIMD(slot::kTubesheetTubeSide)
 
 // The value of pi the analysis has always used; Ks is handed back as a whole
 // number, so the last digit shows in it.

@@ -190,8 +190,8 @@ inline std::int64_t& UHX_FAIL(std::int64_t v, std::int64_t c, std::int64_t check
 }
 
 // Flags of the analysis in COMPONENT_MASTER (array k is ZARR(k+1)).
-inline float& UHX_FAILED() { return ZARR16(46); }     // 1: the analysis gave up
-inline float& UHX_RESTARTED() { return ZARR17(46); }  // 1: the thickness was raised and the analysis restarted
+inline float& UHX_FAILED() { return ZARR16(comp::kKettleWeir); }     // 1: the analysis gave up
+inline float& UHX_RESTARTED() { return ZARR17(comp::kKettleWeir); }  // 1: the thickness was raised and the analysis restarted
 
 // Values of one material set of the analysis: the design set (design
 // temperatures) or the operating set (metal temperatures of the cases).

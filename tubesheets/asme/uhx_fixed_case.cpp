@@ -47,7 +47,7 @@ bool elastic_pass(const UhxFixedArgs& a) {
     return w.plast_s == 0 && w.plast_c == 0 && a.extra_run == 0;
 }
 bool design_case() { return work().load_case <= 4; }
-bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && whole_number(ZTYP(1)) == kTwoDiameterShell; }
+bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && whole_number(ZTYP(comp::kShell)) == kTwoDiameterShell; }
 
 // Values of the case that the stretches hand on in double precision.
 struct CaseState {
@@ -96,14 +96,14 @@ double cone_setup(const UhxFixedArgs& a) {
     const std::int64_t s = w.side, k = w.cond;
     int cone_comp = 0;
     float alpha = 0.0f;
-    if (s == 1 && ZMAT(2) == 0.0f && whole_number(ZTYP(2)) == kConeHead) {
+    if (s == 1 && ZMAT(comp::kFrontHeadCylinder) == 0.0f && whole_number(ZTYP(comp::kFrontHeadCylinder)) == kConeHead) {
         w.cone_front = 1;
         cone_comp = 118;
-        alpha = RAW_INPUT(in::kFrontCoverConeAngle) > 0.0f ? RAW_INPUT(in::kFrontCoverConeAngle) : ZDIMG(5);
-    } else if (s == 2 && ZMAT(3) == 0.0f && whole_number(ZTYP(3)) == kConeHead) {
+        alpha = RAW_INPUT(in::kFrontCoverConeAngle) > 0.0f ? RAW_INPUT(in::kFrontCoverConeAngle) : ZDIMG(comp::kFrontHeadCover);
+    } else if (s == 2 && ZMAT(comp::kRearHeadCylinder) == 0.0f && whole_number(ZTYP(comp::kRearHeadCylinder)) == kConeHead) {
         w.cone_rear = 1;
         cone_comp = 119;
-        alpha = ZARR20(119);
+        alpha = ZARR20(comp::kJointShape);
     } else {
         return 1.0;
     }
@@ -266,13 +266,13 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
     if (a.extra_run == 0) {
         if (RAW_INPUT(in::kHostLoadCases) == 2.0f) {
             if (w.cond == 1)
-                kj = ZARR18(118) > 0.0f ? ZARR18(118) : ZDIMF(117);
+                kj = ZARR18(comp::kBellows) > 0.0f ? ZARR18(comp::kBellows) : ZDIMF(comp::kExpansionJoint);
             else
-                kj = ZARR17(118) > 0.0f ? ZARR17(118) : ZDIME(117);
-        } else if (w.cond == 1 && ZDIMF(117) > 0.0f) {
-            kj = ZDIMF(117);
-        } else if (w.cond == 2 && ZDIME(117) > 0.0f) {
-            kj = ZDIME(117);
+                kj = ZARR17(comp::kBellows) > 0.0f ? ZARR17(comp::kBellows) : ZDIME(comp::kExpansionJoint);
+        } else if (w.cond == 1 && ZDIMF(comp::kExpansionJoint) > 0.0f) {
+            kj = ZDIMF(comp::kExpansionJoint);
+        } else if (w.cond == 2 && ZDIME(comp::kExpansionJoint) > 0.0f) {
+            kj = ZDIME(comp::kExpansionJoint);
         }
     }
     w.kj = kj;
@@ -355,7 +355,7 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
     // The largest expansion by magnitude, with its sign.
     if (a.extra_run == 0 && !design_case() && std::fabs(gamma) > std::fabs(rec(uxr::kGammaMax))) {
         rec(uxr::kGammaMax) = gamma;
-        ZARR24(125) = gamma;
+        ZARR24(slot::kTubeSide) = gamma;
     }
     rec(uxr::kGamma) = gamma;
 
@@ -604,8 +604,8 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     // 14. Effective pressure P_e (UHX-13.5.6).
     const double factor = j * kst / (1.0 + j * kst * (g_case.qz1 + (rho_s - 1.0) * g_case.qz2));
     double pe = factor * (ps_prime - pt_prime + p_gamma + p_w + p_omega);
-    const bool joint_j0 = design_case() && w.var == 2 && a.extra_run == 0 && whole_number(ZTYP(117)) == kThickJoint &&
-                          ZMAT(117) > 0.0f && w.plast_s == 0 && w.plast_c == 0 && ZARR16(119) == 2.0f &&
+    const bool joint_j0 = design_case() && w.var == 2 && a.extra_run == 0 && whole_number(ZTYP(comp::kExpansionJoint)) == kThickJoint &&
+                          ZMAT(comp::kExpansionJoint) > 0.0f && w.plast_s == 0 && w.plast_c == 0 && ZARR16(comp::kJointShape) == 2.0f &&
                           (ps != 0.0 || pt != 0.0);
     if (joint_j0) {
         pe = (1.0 - (rho_s * rho_s + dj * dj / (od * od)) / 2.0) * ps - pt;

@@ -280,7 +280,7 @@ void uhx_pass_results(const UhxFixedArgs& a) {
     result_real("TubSh_h_Control", w.h_req);
     write_result_int("TubShOptMethod", w.design_for2);
     result_real("TubShThkUser", rec(uxr::kHNom));
-    write_result_int("TubShDesMethod", whole_number(ZDIMI(123)));
+    write_result_int("TubShDesMethod", whole_number(ZDIMI(slot::kExchanger)));
     result_real("TubShLoadCaseCrtl", rec(uxr::kGovCase));
     result_real("TubSh_T_prime", rec(uxr::kTPrime));
     result_real("TubSh_T_prime_s", rec(uxr::kShellMetalMean));
@@ -322,11 +322,11 @@ void uhx_pass_results(const UhxFixedArgs& a) {
 
     // G. Shell band words.
     if (rec(uxr::kBandThk) > 0.0f) {
-        ZARR19(1) = w.band_thk;
-        ZARR21(1) = w.band_ca;
-        ZARR20(1) = ZDIMH(1) + 2.0f * w.band_thk;
+        ZARR19(comp::kShell) = w.band_thk;
+        ZARR21(comp::kShell) = w.band_ca;
+        ZARR20(comp::kShell) = ZDIMH(comp::kShell) + 2.0f * w.band_thk;
     } else {
-        ZARR19(1) = ZARR21(1) = ZARR20(1) = 0.0f;
+        ZARR19(comp::kShell) = ZARR21(comp::kShell) = ZARR20(comp::kShell) = 0.0f;
     }
 }
 
@@ -362,46 +362,46 @@ void uhx_pass_closing(const UhxFixedArgs& a) {
     const std::int64_t detail = whole_number(RAW_INPUT(in::kTubesheetWeldDetail));
     if (w.side == 1 && main_run && (RAW_INPUT(in::kFrontEndCode) == 4.0f || whole_number(RAW_INPUT(in::kTubesheetType)) == 1)) {
         w.ts_min_front = w.weld_min + channel + shell;
-        ZARR31(13) = w.ts_min_front;
+        ZARR31(comp::kFrontInnerTubesheet) = w.ts_min_front;
         bool set = true;
         switch (detail) {
             case 1:
             case 5:
             case 7:
-                ZARR31(13) = 0.0f;
+                ZARR31(comp::kFrontInnerTubesheet) = 0.0f;
                 w.weld_a = 2.0f * m;
                 w.weld_b = 0.0f;
                 break;
             case 2:
                 w.weld_leg = RAW_INPUT(in::kTubesheetWeldLeg) != 0.0f ? RAW_INPUT(in::kTubesheetWeldLeg) : 0.5f * m;
-                ZDIMI(9) = w.weld_leg;
+                ZDIMI(cmw::kWeldLeg) = w.weld_leg;
                 w.weld_a = m + w.weld_leg;
                 w.weld_b = std::max(2.0f * m - w.weld_a, 0.0f);
                 break;
             case 3:
             case 4: w.weld_a = w.weld_b = m; break;
             case 6:
-                ZARR31(13) = 0.0f;
+                ZARR31(comp::kFrontInnerTubesheet) = 0.0f;
                 w.weld_a = w.weld_b = m;
                 break;
             case 8:
-                ZARR31(13) = 0.0f;
+                ZARR31(comp::kFrontInnerTubesheet) = 0.0f;
                 w.weld_leg = RAW_INPUT(in::kTubesheetWeldLeg) != 0.0f ? RAW_INPUT(in::kTubesheetWeldLeg) : m;
-                ZDIMI(9) = w.weld_leg;
+                ZDIMI(cmw::kWeldLeg) = w.weld_leg;
                 w.weld_a = std::max(2.0f * w.weld_leg, 2.0f * m);
                 w.weld_b = 0.0f;
                 break;
             default: set = false; break;
         }
         if (set) {
-            ZARR16(8) = w.weld_a;
-            ZARR16(9) = w.weld_b;
+            ZARR16(cmw::kWeldA) = w.weld_a;
+            ZARR16(cmw::kWeldB) = w.weld_b;
         }
-        ZARR17(114) = static_cast<float>(detail);
+        ZARR17(comp::kLongitudinalBaffle) = static_cast<float>(detail);
     }
     if (w.side == 2 && main_run && (RAW_INPUT(in::kRearEndCode) == 3.0f || whole_number(RAW_INPUT(in::kTubesheetType)) == 1)) {
         w.ts_min_rear = w.weld_min + channel + shell;
-        ZARR31(14) = detail == 1 ? 0.0f : w.ts_min_rear;
+        ZARR31(comp::kRearInnerTubesheet) = detail == 1 ? 0.0f : w.ts_min_rear;
     }
 }
 
@@ -480,7 +480,7 @@ void uhx_close_out(const UhxFixedArgs& a) {
         // expansion coefficients are taken at the same temperature.
         float fe = 0.0f, area = 0.0f, temperature = a.ts_temp, joint_factor = 0.0f;
         JointRow first_factors, first_loads, second_loads, second_factors;
-        const float joint = ZDIMD(38);
+        const float joint = ZDIMD(comp::kTubes);
         const float fy = TUBE_JOINT_DATA(tjd::kYieldRatio);
         // The interface pressures are yield-based: the tube's and the
         // tubesheet's yield strengths, as the TEMA and floating-head joint
@@ -548,5 +548,5 @@ void uhx_close_out(const UhxFixedArgs& a) {
         B_UHXLCS();
     }
     // R 4. The shell band's length for the vessel dimensions.
-    if (rec(uxr::kBandThk) > 0.0f && ZARR31(124) == 0.0f) ZARR31(124) = rec(uxr::kBandLength);
+    if (rec(uxr::kBandThk) > 0.0f && ZARR31(slot::kShellSide) == 0.0f) ZARR31(slot::kShellSide) = rec(uxr::kBandLength);
 }

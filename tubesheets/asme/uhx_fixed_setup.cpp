@@ -129,11 +129,11 @@ void load_case_component_requests() {
     TS_COM_INPUT.joint_corrosion = THICK_JOINT_SUMMARY.joint_corrosion;
     B_TSCOMCALC(1, 1);
     w.joint_rate_1 = given(in::kJointSpringRate) ? RAW_INPUT(in::kJointSpringRate) : static_cast<float>(TS_COM_INPUT.scalar);
-    ZARR18(118) = w.joint_rate_1;
+    ZARR18(comp::kBellows) = w.joint_rate_1;
     TS_COM_INPUT.joint_corrosion = 0.0;
     B_TSCOMCALC(2, 1);
     w.joint_rate_2 = given(in::kJointSpringRateSecond) ? RAW_INPUT(in::kJointSpringRateSecond) : static_cast<float>(TS_COM_INPUT.scalar);
-    ZARR17(118) = w.joint_rate_2;
+    ZARR17(comp::kBellows) = w.joint_rate_2;
 }
 
 // Flange loads of the side: the argument, the tubesheet driver's words
@@ -199,10 +199,10 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     // needs the limits of arrays 30 slots 11 and 12.
     w.mode = 0;
     if (main_run) {
-        w.mode = whole_number(ZARR17(128));
-        if (ZARR31(11) <= 0.0f && ZARR31(12) <= 0.0f) {
+        w.mode = whole_number(ZARR17(slot::kSideExtra));
+        if (ZARR31(comp::kFrontTubesheet) <= 0.0f && ZARR31(comp::kRearTubesheet) <= 0.0f) {
             w.mode = 0;
-            if (ZARR17(128) == 2.0f) message(uhxmsg::kNoSearchWithoutLimits, msg::kWarning);
+            if (ZARR17(slot::kSideExtra) == 2.0f) message(uhxmsg::kNoSearchWithoutLimits, msg::kWarning);
         }
     }
 
@@ -222,8 +222,8 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     // Pressures.
     w.item1657 = RAW_INPUT(in::kShellUserPressure) * w.p_factor;
     w.item1658 = RAW_INPUT(in::kTubeSideUserPressure) * w.p_factor;
-    ZARR31(128) = w.item1657;
-    ZARR31(129) = w.item1658;
+    ZARR31(slot::kSideExtra) = w.item1657;
+    ZARR31(slot::kTubesheetShellSide) = w.item1658;
     for (int i = 0; i < 4; ++i) TS_METAL_TEMP(tmt::kItem167 + i) = RAW_INPUT(167 + i);
     w.ncase = kUhxCases;
     w.nbase = 4;
@@ -239,11 +239,11 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     rec(uxr::kPs2) = w.ps2;
     rec(uxr::kPt2) = w.pt2;
     w.shear_perimeter = given(in::kTubeFieldDiameter) ? RAW_INPUT(in::kTubeFieldDiameter) : ZDIMF(comp::kTubes);
-    w.weld_efficiency = ZARR16(101) > 0.0f ? ZARR16(101) : 1.0f;
+    w.weld_efficiency = ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f;
 
     // Differential-pressure design.
     w.dp_mode = whole_number(RAW_INPUT(in::kDifferentialDesign));
-    w.delta_p = ZDIMA(10);
+    w.delta_p = ZDIMA(cmw::kDifferentialDesignPressure);
     if (w.dp_mode == 2 && (w.ps2 < 0.0f || w.pt2 < 0.0f)) message(uhxmsg::kDifferentialWithVacuum, msg::kWarning);
 
     flange_loads(a);
@@ -295,7 +295,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     rec(uxr::kTubeDesignTemp) = a.tube_temp_user > 0.0f
                                     ? a.tube_temp_user
                                     : std::fmax(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
-    w.lane_base = ZARR18(44) > 0.0f ? ZARR18(44) + a.dt : 0.0f;
+    w.lane_base = ZARR18(comp::kFrontPassPartition) > 0.0f ? ZARR18(comp::kFrontPassPartition) + a.dt : 0.0f;
     rec(uxr::kShellMetal) = ZDIMD(slot::kShellSide);
 
     // Mean metal temperatures of shell and channel.
@@ -331,7 +331,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     rec(uxr::kBandMaterial) = FLANGE_INPUT(110);
     w.band_thickness_given = FLANGE_INPUT(111);
     rec(uxr::kBandThkGiven) = w.band_thickness_given;
-    rec(uxr::kBandThk) = ZARR30(w.comp) - ZARR21(1);
+    rec(uxr::kBandThk) = ZARR30(w.comp) - ZARR21(comp::kShell);
     rec(uxr::kBandThkNet) = rec(uxr::kBandThk);
     if (w.design_for == 2 && w.band_thickness_given <= 0.0f) rec(uxr::kBandThk) = rec(uxr::kBandThkNet) = 0.0f;
 
@@ -351,7 +351,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     w.design_for2 = whole_number(RAW_INPUT(in::kTubesheetDesignFor));
     if (w.design_for2 == 1 && rec(uxr::kBandThk) > 0.0f) w.design_for2 = 2;
     w.band_length_user = FLANGE_INPUT(112);
-    if (w.band_length_user > 0.0f) ZARR31(124) = w.band_length_user;
+    if (w.band_length_user > 0.0f) ZARR31(slot::kShellSide) = w.band_length_user;
 }
 
 void uhx_buckling_length() {
@@ -395,12 +395,12 @@ void uhx_thickness_turn_setup(const UhxFixedArgs& a) {
     rec(uxr::kConfigCopy) = a.config;
     const std::int64_t config = whole_number(a.config);
     w.config_letter = config >= 1 && config <= 4 ? static_cast<char>('a' + config - 1) : ' ';
-    if (config == 4 && ZMAT(front() ? 21 : 22) > 0.0f) rec(uxr::kGs) = ZDIMD(35);
+    if (config == 4 && ZMAT(front() ? 21 : 22) > 0.0f) rec(uxr::kGs) = ZDIMD(comp::kFrontShellGasket);
 
     // Corroded diameters, thicknesses and the shell section.
     rec(uxr::kDs) = rec(uxr::kDsCorroded) = a.ds + 2.0f * rec(uxr::kShellCa);
     rec(uxr::kDc) = rec(uxr::kDcCorroded) = a.dc + 2.0f * rec(uxr::kChannelCa);
-    w.given_channel_thk = front() ? ZARR19(2) : ZARR19(3);
+    w.given_channel_thk = front() ? ZARR19(comp::kFrontHeadCylinder) : ZARR19(comp::kRearHeadCylinder);
     rec(uxr::kChannelThk) = a.channel_thk;
     rec(uxr::kShellThkMain) = rec(uxr::kShellThk) = a.shell_thk;
     const float ro = (rec(uxr::kDs) + 2.0f * rec(uxr::kShellThk)) / 2.0f;
@@ -697,7 +697,7 @@ void uhx_case_start() {
         w.ps = w.pt - w.delta_p;
     else
         w.pt = w.ps - w.delta_p;
-    if (ZDIMA(10) <= 0.0f) ZDIMA(10) = w.delta_p;
+    if (ZDIMA(cmw::kDifferentialDesignPressure) <= 0.0f) ZDIMA(cmw::kDifferentialDesignPressure) = w.delta_p;
 }
 
 bool uhx_case_skipped(std::int64_t load_case) {

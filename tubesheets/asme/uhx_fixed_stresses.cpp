@@ -460,7 +460,7 @@ TubeLoad tube_load(const CaseTerms& v, double q3) {
 Scan case_radial_scan(const CaseTerms& v, double q3, const TubeLoad& load) {
     Scan s;
     const std::int64_t n = uhx_scan_points(RAW_INPUT(in::kRadialScanPoints));
-    ZARR21(130) = static_cast<float>(n);
+    ZARR21(slot::kTubesheetTubeSide) = static_cast<float>(n);
     if (v.pe != 0.0 && std::isfinite(v.xa)) {
         const std::int64_t no_tube_stress = RAW_INPUT(in::kNoTubeStress) == 2.0f ? 1 : 0;
         s = radial_scan({v.xa, v.xa4, v.nu_star, v.za, v.psi1a, v.psi2a, q3, v.pe, load.pressure_term, v.xt, v.xs,
@@ -496,7 +496,7 @@ float effective_groove_depth(const UhxFixedArgs& a) {
     if (a.passes <= 1.0f || (rear && a.passes <= 2.0f)) hg = 0.0f;
     float hg_eff = 0.0f;
     if (design_case()) {
-        const float cladding = rear ? ZTKS(16) : ZTKS(15);
+        const float cladding = rear ? ZTKS(comp::kRearCladding) : ZTKS(comp::kFrontCladding);
         hg_eff = cladding > 0.0f ? std::max(hg - cladding, 0.0f) : std::max(hg - rec(uxr::kTubeSideCa), 0.0f);
     }
     rec(uxr::kGrooveEffective) = hg_eff;
@@ -771,7 +771,7 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
     if (w.plast_s == 0 && a.extra_run == 0) {
         double sigma_sm = ao * ao / (ts * (2.0 * as + ts)) * shell_load + as * as / (ts * (2.0 * as + ts)) * pt;
         rec(uxr::kSigmaSm) = static_cast<float>(sigma_sm);
-        if (EXCHANGER_TYPE() == 1.0f && whole_number(ZTYP(1)) == kTwoDiameterShell)
+        if (EXCHANGER_TYPE() == 1.0f && whole_number(ZTYP(comp::kShell)) == kTwoDiameterShell)
             kettle_stresses(shell_load);
         table(26) = rec(uxr::kSigmaSm);
         const double ts_main = rec(uxr::kShellThkMain);
@@ -782,7 +782,7 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
 
         // Axial movement of the expansion joint.
         const double kj = w.kj, dj = rec(uxr::kDj), area = rec(uxr::kShellArea);
-        const float n_j = ZDIMI(117);
+        const float n_j = ZDIMI(comp::kExpansionJoint);
         const double n1 = (n_j == 0.0f && w.joint_type != 0) ? 1.0 : n_j;
         const double n2 = n1 > 0.0 ? n1 : 1.0;
         double elong = 0.0, elong_band = 0.0;

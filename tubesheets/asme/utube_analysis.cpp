@@ -172,13 +172,13 @@ void pressures(float ps, float pt) {
         st().dp_plus = std::max(ps - pt, 0.0f);
         st().dp_minus = std::max(pt - ps, 0.0f);
         word(utd::kP) = std::max(st().dp_plus, st().dp_minus);
-        const float delta = ZDIMA(10) > 0.0f ? ZDIMA(10) : std::fabs(ps - pt);
+        const float delta = ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f ? ZDIMA(cmw::kDifferentialDesignPressure) : std::fabs(ps - pt);
         st().delta_p = delta;
         if (pt <= ps)
             pt = ps - delta;
         else
             ps = pt - delta;
-        if (!(ZDIMA(10) > 0.0f)) ZDIMA(10) = delta;
+        if (!(ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f)) ZDIMA(cmw::kDifferentialDesignPressure) = delta;
         if (ps_min < 0.0f || pt_min < 0.0f)
             B_MESSAG(utmsg::kVacuumWithDifferential, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
@@ -267,7 +267,7 @@ void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc,
     s.option_current = s.option_given;
 
     // Tubesheet outside diameter.
-    word(utd::kA) = ZARR18(49) > 0.0f ? ZARR18(49) : ZOD(comp::kFrontTubesheet);
+    word(utd::kA) = ZARR18(cmw::kFrontGasketDiameter) > 0.0f ? ZARR18(cmw::kFrontGasketDiameter) : ZOD(comp::kFrontTubesheet);
 
     // Pressures.
     pressures(ps_design, pt_design);
@@ -291,10 +291,10 @@ void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc,
         s.cone = 1;
         s.cone_angle = ZDIMG(comp::kFrontHeadCover);
         replace(s.cone_angle, 261);
-        word(utd::kConeValue1) = ZARR21(118) + 2.0f * ZARR26(118);
+        word(utd::kConeValue1) = ZARR21(comp::kBellows) + 2.0f * ZARR26(comp::kBellows);
         // The cone's length, as the fixed and floating analyses keep it: the
         // report prints this word as the length, not the diameter above.
-        word(utd::kConeValue2) = ZARR25(118);
+        word(utd::kConeValue2) = ZARR25(comp::kBellows);
     }
 
     // Pitch, expansion ratio, groove depths, tubesheet allowances.

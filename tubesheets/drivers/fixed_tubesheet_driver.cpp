@@ -130,7 +130,7 @@ const RunReset reset_fixed_driver{[] { S = {}; }};
 float shell_side_dp() { return SS_DIFFERENTIAL_PRESSURE(); }
 float tube_side_dp() { return TS_DIFFERENTIAL_PRESSURE(); }
 int code_selection() { return whole_int(ZDIMI(slot::kExchanger)); }
-int double_type() { return whole_int(ZDIMI(126)); }
+int double_type() { return whole_int(ZDIMI(comp::kKettleReducer)); }
 bool analysis_runs() { return (S.code < 2 || S.code == 4) && double_type() <= 1; }
 
 void call_analysis(UhxArguments& a) {
@@ -205,16 +205,16 @@ void prepare_joint() {
 
     float material = ZMAT(kJoint);
     if (material <= 0.0f) {
-        material = ZMAT(1);
+        material = ZMAT(comp::kShell);
         float temperature = 0;
-        B_MATPRP(prop::kGeneral, ZMAT(1), temperature, 0.0f, 0.0f);
+        B_MATPRP(prop::kGeneral, ZMAT(comp::kShell), temperature, 0.0f, 0.0f);
         if (MATERIAL_RESULT.words(mres::kRelatedMaterial) > 0.0f) material = MATERIAL_RESULT.words(mres::kRelatedMaterial);
     }
     if (ZTYP(kJoint) == 0.0f) {
         ZTYP(kJoint) = 191;
         if (code_selection() == 1) {
             ZTYP(kJoint) = 193;
-            ZDIMJ(116) = 4;
+            ZDIMJ(comp::kJointPartB) = 4;
         }
     }
     // In 64 bits, so that no code overflows the differences below.
@@ -222,7 +222,7 @@ void prepare_joint() {
     float kind = static_cast<float>(code - 90);
     if (code == 94 || code == 95) kind = static_cast<float>(code - 93);
     if (code > 100) kind = static_cast<float>(code - 190);
-    if (ZDIMJ(116) > 0.0f && (code == 93 || code == 193)) kind = ZDIMJ(116);
+    if (ZDIMJ(comp::kJointPartB) > 0.0f && (code == 93 || code == 193)) kind = ZDIMJ(comp::kJointPartB);
     layout(79) = kind;
     layout(83) = ZTYP(kJoint);
 
@@ -234,7 +234,7 @@ void prepare_joint() {
     }
     layout(57) = layout(58) = material;
 
-    float allowance = ZNO(130);
+    float allowance = ZNO(slot::kTubesheetTubeSide);
     if (allowance == -1.0f) B_CORDEF(ZMAT(slot::kExchanger), material, allowance);
     layout(70) = layout(71) = allowance;
     layout(68) = layout(69) = 0.0f;
@@ -247,94 +247,94 @@ void fill_layout(const float& front_given, const float& shell_allowance, const f
                  const float& rear_given, float span, float factor) {
     FLANGE_INPUT_BLOCK = {};
     layout(1) = ZDIME(slot::kExchanger);
-    layout(2) = ZOD(1);
-    layout(3) = ZTKS(1);
-    layout(4) = positive_or(ZTKS(2), ZTKS(5));
-    layout(5) = positive_or(ZDIMA(10), tube_side_dp());
+    layout(2) = ZOD(comp::kShell);
+    layout(3) = ZTKS(comp::kShell);
+    layout(4) = positive_or(ZTKS(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCover));
+    layout(5) = positive_or(ZDIMA(cmw::kDifferentialDesignPressure), tube_side_dp());
     layout(6) = ZNO(slot::kTubeSide);
-    layout(7) = positive_or(ZDIMA(10), shell_side_dp());
+    layout(7) = positive_or(ZDIMA(cmw::kDifferentialDesignPressure), shell_side_dp());
     layout(8) = ZNO(slot::kShellSide);
-    layout(9) = ZMAT(1);
+    layout(9) = ZMAT(comp::kShell);
     layout(10) = ZMAT(slot::kExchanger);
-    layout(11) = ZARR27(2) > 0.0f ? 0.0f : ZDIMA(slot::kTubeSide);
-    layout(13) = ZARR27(1) > 0.0f ? 0.0f : ZDIMA(slot::kShellSide);
+    layout(11) = ZARR27(comp::kFrontHeadCylinder) > 0.0f ? 0.0f : ZDIMA(slot::kTubeSide);
+    layout(13) = ZARR27(comp::kShell) > 0.0f ? 0.0f : ZDIMA(slot::kShellSide);
     layout(14) = S.flange[0].head_word;
     layout(15) = ZDIMD(slot::kShellSide);
     layout(16) = ZDIMD(slot::kTubeSide);
     layout(17) = positive_or(RAW_INPUT(in::kShellExpansionCoefficient), 0.0f);
     layout(19) = ZTYP(slot::kTubesheetTubeSide);
-    layout(20) = ZOD(38);
-    layout(21) = ZTKS(38) - RAW_INPUT(in::kTubeCorrosionAllowance);
-    layout(22) = ZNO(38);
+    layout(20) = ZOD(comp::kTubes);
+    layout(21) = ZTKS(comp::kTubes) - RAW_INPUT(in::kTubeCorrosionAllowance);
+    layout(22) = ZNO(comp::kTubes);
     layout(23) = span;
     layout(25) = RAW_INPUT(in::kTubeAllowableStress);
-    layout(27) = ZMAT(38);
+    layout(27) = ZMAT(comp::kTubes);
     layout(28) = ZMAT(kFront);
     layout(32) = ZTYP(slot::kTubesheetShellSide);
     layout(33) = 0.0f;
-    layout(34) = ZDIMH(1) + 2.0f * S.shell.c;
+    layout(34) = ZDIMH(comp::kShell) + 2.0f * S.shell.c;
     layout(35) = front_given;
     layout(38) = S.flange[0].m_bs;
     layout(39) = S.flange[0].m_bt;
-    layout(40) = ZDIMB(38);
+    layout(40) = ZDIMB(comp::kTubes);
     layout(41) = RAW_INPUT(in::kJointSpringRateSecond);
     layout(42) = RAW_INPUT(in::kJointSpringRate);
     layout(45) = ZDIMA(kFront);
-    layout(46) = positive_or(RAW_INPUT(in::kTubeFieldDiameter), ZDIMF(38));
-    layout(47) = ZDIMA(38);
+    layout(46) = positive_or(RAW_INPUT(in::kTubeFieldDiameter), ZDIMF(comp::kTubes));
+    layout(47) = ZDIMA(comp::kTubes);
     layout(48) = shell_allowance;
     layout(49) = tube_allowance;
-    layout(50) = (ZTYP(1) >= 60.0f && ZTYP(1) <= 69.0f) ? 60.0f : 0.0f;
-    layout(51) = std::max(ZNO(2), ZNO(31));
+    layout(50) = (ZTYP(comp::kShell) >= 60.0f && ZTYP(comp::kShell) <= 69.0f) ? 60.0f : 0.0f;
+    layout(51) = std::max(ZNO(comp::kFrontHeadCylinder), ZNO(comp::kFrontTubesheetGasket));
     layout(52) = 1;
     layout(53) = 38;
     layout(54) = ZTYP(kFront);
-    layout(55) = ZDIMC(38);
-    layout(56) = positive_or(ZARR18(49), ZOD(kFront));
+    layout(55) = ZDIMC(comp::kTubes);
+    layout(56) = positive_or(ZARR18(cmw::kFrontGasketDiameter), ZOD(kFront));
     layout(59) = ZOD(kJoint);
     layout(60) = ZDIMC(kJoint);
-    layout(62) = ZDIME(118);
-    layout(63) = ZDIMF(118);
-    layout(64) = ZDIMG(118);
-    layout(65) = ZDIMH(118);
+    layout(62) = ZDIME(comp::kBellows);
+    layout(63) = ZDIMF(comp::kBellows);
+    layout(64) = ZDIMG(comp::kBellows);
+    layout(65) = ZDIMH(comp::kBellows);
     layout(66) = RAW_INPUT(in::kFixedTubesheetOption66);
     layout(67) = ZDIMD(kJoint) * 0.5f;
     layout(73) = RAW_INPUT(in::kFixedTubesheetOption73);
-    layout(77) = ZDIMC(118);
+    layout(77) = ZDIMC(comp::kBellows);
     layout(78) = RAW_INPUT(in::kFixedTubesheetOption78);
     layout(84) = ZMAT(kRear);
     layout(85) = rear_given;
-    layout(86) = positive_or(ZARR18(50), ZOD(kRear));
+    layout(86) = positive_or(ZARR18(cmw::kRearGasketDiameter), ZOD(kRear));
     layout(87) = ZTYP(kRear);
     layout(88) = S.flange[1].m_bt;  // the rear pair in the opposite order
     layout(89) = S.flange[1].m_bs;
     layout(90) = S.flange[1].head_word;
     layout(91) = ZDIMC(slot::kTubeSide);
-    layout(92) = ZDIMD(38);
+    layout(92) = ZDIMD(comp::kTubes);
     layout(93) = ZDIMI(kJoint);
-    layout(94) = ZDIMJ(118);
-    layout(95) = ZDIMJ(119);
-    layout(96) = ZDIMJ(120);
+    layout(94) = ZDIMJ(comp::kBellows);
+    layout(95) = ZDIMJ(comp::kJointShape);
+    layout(96) = ZDIMJ(comp::kJointSize);
     layout(97) = ZTKS(slot::kShellSide);
     layout(98) = S.flange[0].tubesheet_value;
     layout(99) = S.flange[1].tubesheet_value;
     const bool passes = ZDIMC(slot::kTubeSide) > 1.0f;
     layout(100) = passes ? S.flange[0].partition_value : 0.0f;
     layout(101) = passes ? S.flange[1].partition_value : 0.0f;
-    layout(105) = ZMAT(2) > 0.0f ? ZMAT(2) : ZMAT(5);
-    layout(106) = ZMAT(3) > 0.0f ? ZMAT(3) : ZMAT(6);
-    layout(107) = ZDIMI(120);
+    layout(105) = ZMAT(comp::kFrontHeadCylinder) > 0.0f ? ZMAT(comp::kFrontHeadCylinder) : ZMAT(comp::kFrontHeadCover);
+    layout(106) = ZMAT(comp::kRearHeadCylinder) > 0.0f ? ZMAT(comp::kRearHeadCylinder) : ZMAT(comp::kRearHeadCover);
+    layout(107) = ZDIMI(comp::kJointSize);
     layout(108) = S.shell.t;
-    layout(109) = ZARR17(38);
-    layout(110) = ZARR24(124);
-    if (ZARR24(124) <= 0.0f && RAW_INPUT(in::kShellBandMaterialCode) > 0.0f) layout(110) = RAW_INPUT(in::kShellBandMaterialCode);
+    layout(109) = ZARR17(comp::kTubes);
+    layout(110) = ZARR24(slot::kShellSide);
+    if (ZARR24(slot::kShellSide) <= 0.0f && RAW_INPUT(in::kShellBandMaterialCode) > 0.0f) layout(110) = RAW_INPUT(in::kShellBandMaterialCode);
     layout(111) = RAW_INPUT(in::kShellBandThickness);
     layout(112) = RAW_INPUT(in::kShellBandLength);
     layout(113) = S.shell.net();
-    layout(114) = ZDIMG(38);
-    layout(115) = ZMAT(13);
-    layout(116) = ZMAT(14);
-    layout(117) = ZDIMI(126);
+    layout(114) = ZDIMG(comp::kTubes);
+    layout(115) = ZMAT(comp::kFrontInnerTubesheet);
+    layout(116) = ZMAT(comp::kRearInnerTubesheet);
+    layout(117) = ZDIMI(comp::kKettleReducer);
     layout(118) = RAW_INPUT(in::kConnectingElementTemperatureA);
     layout(119) = RAW_INPUT(in::kConnectingElementTemperatureB);
     layout(120) = RAW_INPUT(in::kJointMovement);
@@ -358,22 +358,22 @@ void tema_calculation() {
         if (ZARR19(kJoint) == 1.0f || ZARR20(kJoint) == 1.0f) {
             B_MESSAG(msg::kFixedJointChecksFlagged, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         }
-        ZARR24(15) = rec(5, 33);
-        ZARR24(16) = rec(5, 34);
+        ZARR24(comp::kFrontCladding) = rec(5, 33);
+        ZARR24(comp::kRearCladding) = rec(5, 34);
     } else {
-        layout(28) = ZMAT(13);
-        layout(84) = ZMAT(14);
+        layout(28) = ZMAT(comp::kFrontInnerTubesheet);
+        layout(84) = ZMAT(comp::kRearInnerTubesheet);
         routines.tema_pair(2);
-        ZARR20(13) = rec(5, 33);
-        ZARR20(14) = rec(5, 34);
+        ZARR20(comp::kFrontInnerTubesheet) = rec(5, 33);
+        ZARR20(comp::kRearInnerTubesheet) = rec(5, 34);
         layout(28) = ZMAT(kFront);
         layout(84) = ZMAT(kRear);
         routines.tema_pair(1);
-        ZARR20(11) = rec(5, 33);
-        ZARR20(12) = rec(5, 34);
+        ZARR20(comp::kFrontTubesheet) = rec(5, 33);
+        ZARR20(comp::kRearTubesheet) = rec(5, 34);
     }
-    S.tema[0] = ZDIMG(15) = rec(5, 33);
-    S.tema[1] = ZDIMG(16) = rec(5, 34);
+    S.tema[0] = ZDIMG(comp::kFrontCladding) = rec(5, 33);
+    S.tema[1] = ZDIMG(comp::kRearCladding) = rec(5, 34);
 }
 
 // max of the two words, or their min when the first is negative.
@@ -388,7 +388,7 @@ void tema_values() {
     t.temp_a = rec(4, 61);
     t.temp_b = rec(4, 60);
     t.w68 = rec(4, 68);
-    t.r1w46 = S.code == 4 ? ZDIMI(119) : rec(5, 85);
+    t.r1w46 = S.code == 4 ? ZDIMI(comp::kJointShape) : rec(5, 85);
     t.five[0] = std::max(rec(5, 35), rec(5, 37));
     t.five[1] = std::max(rec(5, 39), rec(5, 41));
     t.five[2] = signed_pair(rec(1, 27), rec(1, 29));
@@ -434,7 +434,7 @@ void complete_joint() {
         if (whole_int(ZTYP(kJoint)) != 96) fill(ZDIMD(kJoint), 2.0f * area(5, 28));
         if (ZDIME(kJoint) == 0.0f && rec(4, 65) != 0.0f) ZDIME(kJoint) = rec(4, 65);
         if (ZDIMF(kJoint) == 0.0f && rec(4, 66) != 0.0f) ZDIMF(kJoint) = rec(4, 66);
-        if (ZDIMD(120) <= 0.0f) ZDIMD(120) = rec(5, 44);
+        if (ZDIMD(comp::kJointSize) <= 0.0f) ZDIMD(comp::kJointSize) = rec(5, 44);
     } else {
         ZDIMF(kJoint) = positive_or(RAW_INPUT(in::kJointSpringRate), rec(4, 66));
         ZDIME(kJoint) = positive_or(RAW_INPUT(in::kJointSpringRateSecond), rec(4, 65));
@@ -453,14 +453,14 @@ UhxArguments main_arguments(int side) {
     a.channel_thk = S.channel.net();
     a.channel_mat = S.channel.material;
     a.gc = f.gasket;
-    a.layout_code = ZDIMC(38);
-    a.dt = ZOD(38);
+    a.layout_code = ZDIMC(comp::kTubes);
+    a.dt = ZOD(comp::kTubes);
     a.tt = layout(21);
     a.tube_dp = tube_side_dp();
     a.shell_dp = shell_side_dp();
-    a.pitch = ZDIMA(38);
-    a.ntubes = ZNO(38);
-    a.tube_mat = ZMAT(38);
+    a.pitch = ZDIMA(comp::kTubes);
+    a.ntubes = ZNO(comp::kTubes);
+    a.tube_mat = ZMAT(comp::kTubes);
     a.ts_mat = ZMAT(front ? kFront : kRear);
     a.flange_load = positive_or(RAW_INPUT(in::kTubesheetFlangeOperatingLoad), f.load_max);
     std::copy(f.bolt_circle, f.bolt_circle + 3, a.bolt_circle);
@@ -472,11 +472,11 @@ UhxArguments main_arguments(int side) {
     a.lane_code = ZMAT(slot::kExchanger);
     a.user_thk = positive_or(S.given[side - 1], 0.0f);
     std::copy(S.tv.five, S.tv.five + 5, a.tema);
-    a.do_limit = ZDIMI(38);
-    a.support_thk = positive_or(ZTKS(44), 0.5f * LENGTH_PER_INCH());
+    a.do_limit = ZDIMI(comp::kTubes);
+    a.support_thk = positive_or(ZTKS(comp::kFrontPassPartition), 0.5f * LENGTH_PER_INCH());
     a.r1w14 = positive_or(ZDIMA(front ? 44 : 45), 1.0f);
     a.kj = ZDIMF(kJoint);
-    a.tube_len = ZDIMB(38);
+    a.tube_len = ZDIMB(comp::kTubes);
     a.alpha_s = S.tv.alpha_s;
     a.alpha_t = S.tv.alpha_t;
     a.temp_a = S.tv.temp_a;
@@ -486,7 +486,7 @@ UhxArguments main_arguments(int side) {
     a.r1w46 = S.tv.r1w46;
     a.comp_no = static_cast<float>(front ? kFront : kRear);
     a.extra_run = 0;
-    a.tube_temp_user = ZDIMG(38);
+    a.tube_temp_user = ZDIMG(comp::kTubes);
     a.load_a = S.flange[0].load_bolt;  // both sides pass the front's two loads
     a.load_b = S.flange[0].load_seating;
     return a;
@@ -514,7 +514,7 @@ bool analyse_side(int side, float& tema_out, float& code_out, std::int64_t& flag
     else S.config = 2;
 
     CURRENT_COMPONENT() = static_cast<float>(ts);
-    if (front && RAW_INPUT(in::kPassLaneWidth) > 0.0f) ZARR18(44) = RAW_INPUT(in::kPassLaneWidth);
+    if (front && RAW_INPUT(in::kPassLaneWidth) > 0.0f) ZARR18(comp::kFrontPassPartition) = RAW_INPUT(in::kPassLaneWidth);
 
     // The analysis takes the operating and gasket-seating loads of the side's
     // flange from these words when input item 296 is not 1.
@@ -523,9 +523,9 @@ bool analyse_side(int side, float& tema_out, float& code_out, std::int64_t& flag
 
     main = main_arguments(side);
     if (analysis_runs()) call_analysis(main);
-    if (front && ZARR16(46) == 1.0f) return false;
+    if (front && ZARR16(comp::kKettleWeir) == 1.0f) return false;
 
-    ZARR30(ts) = (ZARR19(1) > 0.0f && RAW_INPUT(in::kTubesheetDesignFor) == 2.0f) ? ZARR19(1) : 0.0f;
+    ZARR30(ts) = (ZARR19(comp::kShell) > 0.0f && RAW_INPUT(in::kTubesheetDesignFor) == 2.0f) ? ZARR19(comp::kShell) : 0.0f;
     if (main.channel_thk > S.channel_before) {
         resize_channel(channel, main.channel_thk, S.channel.c, S.channel.material, S.channel_copy);
         flag = 1;
@@ -569,7 +569,7 @@ void governing_thickness(int side, float asme) {
 // The four allowable-pressure runs of a side into S.cases.
 void allowable_pressure_runs(int side, const UhxArguments& main) {
     const int ts = side == 1 ? kFront : kRear;
-    const float allowances = side == 1 ? ZDIMA(129) + ZDIMA(130) : ZDIMB(129) + ZDIMB(130);
+    const float allowances = side == 1 ? ZDIMA(slot::kTubesheetShellSide) + ZDIMA(slot::kTubesheetTubeSide) : ZDIMB(slot::kTubesheetShellSide) + ZDIMB(slot::kTubesheetTubeSide);
     const float tema = S.tema[side - 1];
     const float governing = S.govern[side - 1];
     const int selection = code_selection();

@@ -109,7 +109,7 @@ RemovableTubesheetRoutines routines;
 const RunReset reset_removable_driver{[] { S = {}; }};
 
 int code_selection() { return whole_int(ZDIMI(slot::kExchanger)); }
-int double_type() { return whole_int(ZDIMI(126)); }
+int double_type() { return whole_int(ZDIMI(comp::kKettleReducer)); }
 
 void trace(const char* line) {
     if (TRACE_CONTROL.word(1) == "TRAC") ornith_console_line(line);
@@ -150,25 +150,25 @@ void combine(int ts, float asme, float tema) {
 void common_layout() {
     FLANGE_INPUT_BLOCK = {};
     layout(1) = ZMAT(slot::kExchanger);
-    layout(3) = ZOD(38);
+    layout(3) = ZOD(comp::kTubes);
     layout(4) = S.shell_flag;
-    layout(5) = ZOD(1);
-    layout(6) = ZTKS(1);
+    layout(5) = ZOD(comp::kShell);
+    layout(6) = ZTKS(comp::kShell);
     layout(7) = ZDIMA(slot::kShellSide);
     layout(8) = ZDIMA(slot::kTubeSide);
-    layout(9) = ZDIMD(35);
+    layout(9) = ZDIMD(comp::kFrontShellGasket);
     layout(11) = S.channel_flag;
-    layout(12) = positive_or(ZOD(2), ZOD(5));
-    layout(13) = positive_or(ZTKS(2), ZTKS(5));
+    layout(12) = positive_or(ZOD(comp::kFrontHeadCylinder), ZOD(comp::kFrontHeadCover));
+    layout(13) = positive_or(ZTKS(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCover));
     layout(14) = ZTYP(slot::kTubesheetShellSide);
     layout(15) = SS_DIFFERENTIAL_PRESSURE();
     layout(16) = TS_DIFFERENTIAL_PRESSURE();
-    layout(17) = positive_or(RAW_INPUT(in::kTubeFieldDiameter), ZDIMF(38));
-    layout(18) = ZDIMA(38);
-    layout(24) = ZDIMD(31);
-    layout(25) = ZDIMA(11);
-    layout(27) = ZDIMC(38);
-    layout(35) = ZDIMA(10);
+    layout(17) = positive_or(RAW_INPUT(in::kTubeFieldDiameter), ZDIMF(comp::kTubes));
+    layout(18) = ZDIMA(comp::kTubes);
+    layout(24) = ZDIMD(comp::kFrontTubesheetGasket);
+    layout(25) = ZDIMA(comp::kFrontTubesheet);
+    layout(27) = ZDIMC(comp::kTubes);
+    layout(35) = ZDIMA(cmw::kDifferentialDesignPressure);
 }
 
 // The common layout with one side's tubesheet: its material, the joint's
@@ -192,7 +192,7 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
     float ds = area(1, 1);
     const float ts = area(1, 4) - area(1, 13);
     const float shell_material = area(1, 14);
-    const int channel = ZMAT(2) <= 0.0f ? 5 : 2;
+    const int channel = ZMAT(comp::kFrontHeadCylinder) <= 0.0f ? 5 : 2;
     read_section(channel);
     ChannelCopy copy{};
     for (int w = 1; w <= kWorkWords; ++w) copy[w] = COMPONENT_WORKAREA(w);
@@ -205,32 +205,32 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
     const float channel_material = area(1, 14);
     const float before = tc;
 
-    const int rear = whole_int(ZTYP(3));
+    const int rear = whole_int(ZTYP(comp::kRearHeadCylinder));
     const float marker = ((rear > 40 && rear <= 69) || rear > 80 || RAW_INPUT(in::kRearEndCode) == 8.0f) ? 2.0f : 0.0f;
     if (marker != 0.0f || !(code == 1 || code == 4)) return false;
 
-    const float gasket = std::max(ZDIMD(35), ZDIMD(31));
-    const float pattern = ZDIMC(38), dt = ZOD(38), tt = ZTKS(38) - RAW_INPUT(in::kTubeCorrosionAllowance);
+    const float gasket = std::max(ZDIMD(comp::kFrontShellGasket), ZDIMD(comp::kFrontTubesheetGasket));
+    const float pattern = ZDIMC(comp::kTubes), dt = ZOD(comp::kTubes), tt = ZTKS(comp::kTubes) - RAW_INPUT(in::kTubeCorrosionAllowance);
     const float pt = TS_DESIGN_PRESSURE(), ps = SS_DESIGN_PRESSURE();
     float flange_load = positive_or(RAW_INPUT(in::kTubesheetFlangeOperatingLoad), front.load);
     float bolt_circle = front.bolt_circle;
-    if (bolt_circle <= 0.0f && (ZMAT(17) > 0.0f || ZMAT(21) > 0.0f)) bolt_circle = ZDIMA(101);
+    if (bolt_circle <= 0.0f && (ZMAT(comp::kFrontTubesheetFlange) > 0.0f || ZMAT(comp::kFrontShellFlange) > 0.0f)) bolt_circle = ZDIMA(comp::kFrontTubesheetBolting);
     float configuration = 0.0f;
     if (S.shell_flag == 1.0f) configuration += 1.0f;
     if (S.channel_flag == 1.0f) configuration += 2.0f;
-    const float tt_temp = positive_or(ZDIMG(38), std::max(ZNO(slot::kShellSide), ZNO(slot::kTubeSide)));
+    const float tt_temp = positive_or(ZDIMG(comp::kTubes), std::max(ZNO(slot::kShellSide), ZNO(slot::kTubeSide)));
     if (front_given > 0.0f) S.given = front_given;
     // Flange loads of flange 17 and 21 when designed, else the load above.
-    S.load17 = (ZMAT(17) > 0.0f && ZARR18(17) > 0.0f) ? ZARR18(17) : front.load;
-    S.load21 = (ZMAT(21) > 0.0f && ZARR18(21) > 0.0f) ? ZARR18(21) : front.load;
+    S.load17 = (ZMAT(comp::kFrontTubesheetFlange) > 0.0f && ZARR18(comp::kFrontTubesheetFlange) > 0.0f) ? ZARR18(comp::kFrontTubesheetFlange) : front.load;
+    S.load21 = (ZMAT(comp::kFrontShellFlange) > 0.0f && ZARR18(comp::kFrontShellFlange) > 0.0f) ? ZARR18(comp::kFrontShellFlange) : front.load;
     float thickness = 0.0f;
     const std::int64_t store_section = 1;
-    routines.utube(ds, ts, shell_material, dc, tc, channel_material, gasket, pattern, dt, tt, pt, ps, ZDIMA(38),
-                   ZNO(38), ZMAT(38), ZMAT(kFront), flange_load, bolt_circle, configuration,
+    routines.utube(ds, ts, shell_material, dc, tc, channel_material, gasket, pattern, dt, tt, pt, ps, ZDIMA(comp::kTubes),
+                   ZNO(comp::kTubes), ZMAT(comp::kTubes), ZMAT(kFront), flange_load, bolt_circle, configuration,
                    ZTYP(slot::kTubesheetShellSide), ZNO(slot::kShellSide), ZNO(slot::kTubeSide), tt_temp,
                    ZDIMC(slot::kTubeSide), ZMAT(slot::kExchanger), marker, S.given, S.caller[0], S.caller[1],
-                   S.caller[2], S.caller[3], S.caller[4], thickness, store_section, tema_front, ZDIMD(35),
-                   ZDIMD(31), S.load17, S.load21);
+                   S.caller[2], S.caller[3], S.caller[4], thickness, store_section, tema_front, ZDIMD(comp::kFrontShellGasket),
+                   ZDIMD(comp::kFrontTubesheetGasket), S.load17, S.load21);
 
     asme_extension(code, 1);
     code_front = thickness;
@@ -257,11 +257,11 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
 void side_flags(int front_head, int rear_head) {
     S.shell_flag = 0.0f;
     if (rear_head == 76 || rear_head == 77) S.shell_flag = 1.0f;
-    if (ZMAT(21) <= 0.0f && ZMAT(24) <= 0.0f) S.shell_flag = 1.0f;
+    if (ZMAT(comp::kFrontShellFlange) <= 0.0f && ZMAT(comp::kExtraFlangeA) <= 0.0f) S.shell_flag = 1.0f;
     S.channel_flag = 0.0f;
     if (front_head >= 30 && front_head <= 39) S.channel_flag = 1.0f;
-    if (ZMAT(17) <= 0.0f) S.channel_flag = 1.0f;
-    if (RAW_INPUT(in::kRearEndCode) == 7.0f && ZMAT(17) > 0.0f) S.channel_flag = 0.0f;
+    if (ZMAT(comp::kFrontTubesheetFlange) <= 0.0f) S.channel_flag = 1.0f;
+    if (RAW_INPUT(in::kRearEndCode) == 7.0f && ZMAT(comp::kFrontTubesheetFlange) > 0.0f) S.channel_flag = 0.0f;
 }
 
 // The TEMA calculation of a double tubesheet by side: the inner tubesheet
@@ -314,9 +314,9 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
         if (code >= 2) S.tref = 20.0f;
     }
     UTUBE_DATA(utd::kColdTemperature) = S.tref;
-    if (RAW_INPUT(in::kPassLaneWidth) > 0.0f) ZARR18(44) = RAW_INPUT(in::kPassLaneWidth);
+    if (RAW_INPUT(in::kPassLaneWidth) > 0.0f) ZARR18(comp::kFrontPassPartition) = RAW_INPUT(in::kPassLaneWidth);
 
-    const int front_head = whole_int(ZTYP(2)), rear_head = whole_int(ZTYP(3));
+    const int front_head = whole_int(ZTYP(comp::kFrontHeadCylinder)), rear_head = whole_int(ZTYP(comp::kRearHeadCylinder));
     side_flags(front_head, rear_head);
 
     const bool per_side = RAW_INPUT(in::kRearEndCode) == 7.0f && (double_type() == 3 || double_type() == 4);
@@ -354,12 +354,12 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
 
     // Front layout and the TEMA calculation.
     side_layout(kFront, front, front_shell_allowance, front_tube_allowance);
-    layout(23) = std::max(ZNO(2), ZNO(31));
-    if (front_head == 34) ZOD(kFront) = ZOD(2);
+    layout(23) = std::max(ZNO(comp::kFrontHeadCylinder), ZNO(comp::kFrontTubesheetGasket));
+    if (front_head == 34) ZOD(kFront) = ZOD(comp::kFrontHeadCylinder);
     layout(26) = ZOD(kFront);
     layout(28) = (rear_head >= 70 && rear_head <= 79) ? 1.0f : 0.0f;
     layout(31) = front.gasket;
-    layout(34) = ZTYP(2);
+    layout(34) = ZTYP(comp::kFrontHeadCylinder);
     layout(36) = ZMAT(kInner);
     layout(37) = RAW_INPUT(in::kConnectingElementTemperatureA);
     layout(38) = RAW_INPUT(in::kConnectingElementTemperatureB);
@@ -371,7 +371,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
         double_tubesheet_tema(f17, f21);
     }
     tema_front = rec(1, 61);
-    ZARR24(15) = tema_front;
+    ZARR24(comp::kFrontCladding) = tema_front;
     layout(103) = tema_front;
     S.tema_ext = rec(1, 75);
     ZARR16(kFront) = S.tema_ext;
@@ -410,7 +410,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
             side_results(2, rear);
         }
         side_layout(kRear, rear, rear_shell_allowance, rear_tube_allowance);
-        layout(23) = (rear_head >= 50 && rear_head <= 69) ? 1.0f : std::max(ZNO(3), ZNO(32));
+        layout(23) = (rear_head >= 50 && rear_head <= 69) ? 1.0f : std::max(ZNO(comp::kRearHeadCylinder), ZNO(comp::kRearTubesheetGasket));
         layout(26) = ZOD(kRear);
         float type = 3.0f;
         if (rear_head >= 50 && rear_head <= 59) type = 2.0f;
@@ -418,12 +418,12 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
         if (rear_head >= 80 && rear_head <= 89) type = 8.0f;
         layout(28) = type;
         layout(31) = rear.gasket;
-        layout(32) = ZDIMI(38);
-        layout(33) = ZDIMH(39);
+        layout(32) = ZDIMI(comp::kTubes);
+        layout(33) = ZDIMH(comp::kBaffles);
         clear_record();
         routines.tema();
         tema_rear = rec(1, 61);
-        ZARR24(16) = tema_rear;
+        ZARR24(comp::kRearCladding) = tema_rear;
         layout(104) = tema_rear;
         S.tema_ext = rec(1, 75);
         store_record(kRear);
@@ -434,7 +434,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
             float pressure_factor = 1.0f;
             if (UNIT_SYSTEM() == 2.0f) pressure_factor = 0.06895f;
             if (UNIT_SYSTEM() == 3.0f) pressure_factor = 0.070307f;
-            const float size = ZOD(3) / LENGTH_PER_INCH();
+            const float size = ZOD(comp::kRearHeadCylinder) / LENGTH_PER_INCH();
             const float pressure = ZTYP(slot::kShellSide) / pressure_factor;
             routines.nozzle(size, pressure, ZOD(kRear));
         }
@@ -449,7 +449,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
                 if (code_rear >= code_front && ZARR31(kFront) <= 0.0f) code_front = code_rear;
                 if (code_rear < code_front && ZARR31(kRear) <= 0.0f) code_rear = code_front;
             }
-            const int kind = whole_int(ZTYP(25));
+            const int kind = whole_int(ZTYP(comp::kExtraFlangeB));
             if (kind == 3 || kind == 4) {
                 const float t = std::max({rec(1, 41), rec(1, 42), rec(1, 43), rec(1, 44)}) + RUN_CONTROL(rc::kRound21);
                 if (t > tema_rear) tema_rear = t;
@@ -465,8 +465,8 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
         MAWP(125.0f, temperature, rec(1, 4), rec(1, 43), S.tref, 0.0f, rec(1, 43));
     }
 
-    ZDIMG(15) = tema_front;
-    ZDIMG(16) = tema_rear;
+    ZDIMG(comp::kFrontCladding) = tema_front;
+    ZDIMG(comp::kRearCladding) = tema_rear;
     trace(" --- Exit B_STSTMA ---");
     flag = (resized || S.flag_front == 1 || S.flag_rear == 1) ? 1 : 0;
 }

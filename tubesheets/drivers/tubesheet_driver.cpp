@@ -76,7 +76,7 @@ int exchanger_type() { return whole_int(EXCHANGER_TYPE()); }
 float design_code() { return DESIGN_CODE(); }
 int code_selection() { return whole_int(ZDIMI(slot::kExchanger)); }  // TS_CODE_SELECTION
 int rear_index() { return whole_int(RAW_INPUT(in::kRearEndCode)); }                    // 7: U-tube rear head
-bool check_option_2() { return ZARR16(37) == 2.0f; }
+bool check_option_2() { return ZARR16(comp::kTubeProjections) == 2.0f; }
 
 // A run-option length: counts only when positive after its factor.
 float option_length(float word) { return word * OPT_LENGTH_FACTOR(); }
@@ -101,61 +101,61 @@ void front_gasket_rule(float& d) {
             if (ZARR16(g) > 0.0f) d = ZARR16(g) + r24();
         }
     };
-    if (ZOD(31) > 0.0f) gasket(31, 17);
-    else if (ZOD(35) > 0.0f) gasket(35, 21);
+    if (ZOD(comp::kFrontTubesheetGasket) > 0.0f) gasket(31, 17);
+    else if (ZOD(comp::kFrontShellGasket) > 0.0f) gasket(35, 21);
     if (exchanger_type() != exch::kFixed) {
-        if (!present(17) && ZOD(21) > 0.0f) d = ZOD(21);
-        if (!present(21) && ZOD(17) > 0.0f) d = ZOD(17);
+        if (!present(17) && ZOD(comp::kFrontShellFlange) > 0.0f) d = ZOD(comp::kFrontShellFlange);
+        if (!present(21) && ZOD(comp::kFrontTubesheetFlange) > 0.0f) d = ZOD(comp::kFrontTubesheetFlange);
     }
 }
 
 // The rear gasket diameter of a fixed-tubesheet exchanger (gasket 32 at the
 // rear head flange 18).
 void rear_gasket_rule(float& d) {
-    if (ZOD(32) > 0.0f) {
-        d = ZOD(32);
-        if ((whole_int(ZTYP(18)) == 31 || whole_int(ZTYP(18)) == 32) && ZNO(32) == 1.0f) d = ZOD(32) + r24();
+    if (ZOD(comp::kRearTubesheetGasket) > 0.0f) {
+        d = ZOD(comp::kRearTubesheetGasket);
+        if ((whole_int(ZTYP(comp::kRearTubesheetFlange)) == 31 || whole_int(ZTYP(comp::kRearTubesheetFlange)) == 32) && ZNO(comp::kRearTubesheetGasket) == 1.0f) d = ZOD(comp::kRearTubesheetGasket) + r24();
     }
 }
 
 // The outside diameters of both tubesheets.
 void outside_diameters() {
-    const float q = ZARR20(1);  // shell band diameter of the ASME analysis
+    const float q = ZARR20(comp::kShell);  // shell band diameter of the ASME analysis
     if (ZOD(kFront) <= 0.0f || q > 0.0f) {
-        ZOD(kFront) = present(2) ? std::max({ZOD(1), ZOD(2), q}) : std::max({ZOD(1), ZOD(5), q});
+        ZOD(kFront) = present(2) ? std::max({ZOD(comp::kShell), ZOD(comp::kFrontHeadCylinder), q}) : std::max({ZOD(comp::kShell), ZOD(comp::kFrontHeadCover), q});
         const int face = whole_int(ZTYP(kFront));
         if (face == 1) {
-            if (ZOD(17) > 0.0f) ZOD(kFront) = ZOD(17);
-            if (ZOD(21) > 0.0f) ZOD(kFront) = ZOD(21);
+            if (ZOD(comp::kFrontTubesheetFlange) > 0.0f) ZOD(kFront) = ZOD(comp::kFrontTubesheetFlange);
+            if (ZOD(comp::kFrontShellFlange) > 0.0f) ZOD(kFront) = ZOD(comp::kFrontShellFlange);
         } else if (face == 2) {
             front_gasket_rule(ZOD(kFront));
         }
-        if (whole_int(ZTYP(2)) == 35) ZOD(kFront) = ZOD(19);
+        if (whole_int(ZTYP(comp::kFrontHeadCylinder)) == 35) ZOD(kFront) = ZOD(comp::kFrontCoverFlange);
     }
     if (!(ZOD(kRear) <= 0.0f || q > 0.0f)) return;
     const int face = whole_int(ZTYP(kRear));
     if (exchanger_type() == exch::kFixed) {
-        ZOD(kRear) = present(3) ? std::max({ZOD(1), ZOD(3), q}) : std::max(ZOD(1), ZOD(6));
-        if (face == 1 && ZOD(18) > 0.0f) ZOD(kRear) = ZOD(18);
+        ZOD(kRear) = present(3) ? std::max({ZOD(comp::kShell), ZOD(comp::kRearHeadCylinder), q}) : std::max(ZOD(comp::kShell), ZOD(comp::kRearHeadCover));
+        if (face == 1 && ZOD(comp::kRearTubesheetFlange) > 0.0f) ZOD(kRear) = ZOD(comp::kRearTubesheetFlange);
         if (face == 2) rear_gasket_rule(ZOD(kRear));
-        if (whole_int(ZTYP(3)) == 35) ZOD(kRear) = ZOD(20);
+        if (whole_int(ZTYP(comp::kRearHeadCylinder)) == 35) ZOD(kRear) = ZOD(comp::kRearCoverFlange);
         return;
     }
     if (!present(kRear)) return;
-    if (face == 1 && ZOD(18) > 0.0f) ZOD(kRear) = ZOD(18);
+    if (face == 1 && ZOD(comp::kRearTubesheetFlange) > 0.0f) ZOD(kRear) = ZOD(comp::kRearTubesheetFlange);
     if (face == 2) {
-        if (ZOD(32) > 0.0f) ZOD(kRear) = ZOD(32);
-        if (ZARR28(12) > 0.0f) ZOD(kRear) = ZARR28(12);
+        if (ZOD(comp::kRearTubesheetGasket) > 0.0f) ZOD(kRear) = ZOD(comp::kRearTubesheetGasket);
+        if (ZARR28(comp::kRearTubesheet) > 0.0f) ZOD(kRear) = ZARR28(comp::kRearTubesheet);
     }
-    const float head = ZTYP(3);
+    const float head = ZTYP(comp::kRearHeadCylinder);
     const bool metric_input = UNIT_SYSTEM_SLOT() > 1.0f;
     if (head > 80.0f) {
         // W head: just inside the baffles, else inside the shell and head.
-        ZOD(kRear) = ZOD(39) - (metric_input ? mm(2.0f) : 0.0625f * inch());
-        if (ZOD(39) <= 0.0f)
-            ZOD(kRear) = std::min(ZDIMH(1), ZDIMH(3)) - (metric_input ? mm(6.0f) : 0.25f * inch());
+        ZOD(kRear) = ZOD(comp::kBaffles) - (metric_input ? mm(2.0f) : 0.0625f * inch());
+        if (ZOD(comp::kBaffles) <= 0.0f)
+            ZOD(kRear) = std::min(ZDIMH(comp::kShell), ZDIMH(comp::kRearHeadCylinder)) - (metric_input ? mm(6.0f) : 0.25f * inch());
     }
-    if (head > 40.0f && head < 50.0f) ZOD(kRear) = ZOD(3);
+    if (head > 40.0f && head < 50.0f) ZOD(kRear) = ZOD(comp::kRearHeadCylinder);
 }
 
 // The allowances of one tubesheet from its material, the
@@ -212,7 +212,7 @@ void cladding(Side& x, int cladding, int tubesheet) {
     x.aT = 0.0f;
     if (ZTKS(cladding) <= 0.0f) {
         float m = r4();
-        if (ZDIMD(38) >= 1.0f || ZDIMD(138) <= 3.0f) {
+        if (ZDIMD(comp::kTubes) >= 1.0f || ZDIMD(slot::kTubeJointMore) <= 3.0f) {
             m = r20();
             if (whole_int(TEMA_CLASS()) == 2 || whole_int(TEMA_CLASS()) == 4) m = r72();
             if (RAW_INPUT(in::kApi660) == 2.0f) m = UNIT_SYSTEM() > 1.0f ? 10.0f : 0.375f * inch();
@@ -240,9 +240,9 @@ void recess_and_allowance(bool rear) {
         message(msg::kRecessDepthsDiffer, msg::kWarning);
     }
     if (!rear) {
-        if ((present(17) || present(21)) && (ZNO(2) == 1.0f || ZNO(31) == 1.0f)) ZDIMC(ts) = S.g0;
+        if ((present(17) || present(21)) && (ZNO(comp::kFrontHeadCylinder) == 1.0f || ZNO(comp::kFrontTubesheetGasket) == 1.0f)) ZDIMC(ts) = S.g0;
     } else {
-        if (present(18) && (ZNO(3) == 1.0f || ZNO(32) == 1.0f || ZDIMB(18) > 0.0f) && ZDIMC(ts) <= 0.0f)
+        if (present(18) && (ZNO(comp::kRearHeadCylinder) == 1.0f || ZNO(comp::kRearTubesheetGasket) == 1.0f || ZDIMB(comp::kRearTubesheetFlange) > 0.0f) && ZDIMC(ts) <= 0.0f)
             ZDIMC(ts) = S.g0;
     }
     if (RAW_INPUT(first) == -1.0f) ZDIMC(ts) = 0.0f;
@@ -262,7 +262,7 @@ void recess_and_allowance(bool rear) {
         if (selection_1 && (type == 1 || type == 2 || type == 3)) x.aT = x.cT;
         // Shell-side recess of a removable bundle.
         if (type != exch::kFixed && type != exch::kNoBundle) {
-            if (present(21) && (ZNO(2) == 1.0f || ZNO(35) == 1.0f) && ZDIMF(ts) <= 0.0f) ZDIMF(ts) = S.g0;
+            if (present(21) && (ZNO(comp::kFrontHeadCylinder) == 1.0f || ZNO(comp::kFrontShellGasket) == 1.0f) && ZDIMF(ts) <= 0.0f) ZDIMF(ts) = S.g0;
             if (RAW_INPUT(in::kFrontShellSideRecess) == -1.0f) ZDIMF(ts) = 0.0f;
         }
         cladding(x, 15, ts);
@@ -289,8 +289,8 @@ bool code_run_replaces_thickness() { return design_code() == 2.0f || design_code
 // After a design routine: a code thickness that governs a side carries the
 // tube-side allowance only.
 void governing_code_allowances() {
-    if (ZARR16(15) == 1.0f) S.side[0].aT = S.side[0].cT;
-    if (ZARR16(16) == 1.0f) S.side[1].aT = S.side[1].cT;
+    if (ZARR16(comp::kFrontCladding) == 1.0f) S.side[0].aT = S.side[0].cT;
+    if (ZARR16(comp::kRearCladding) == 1.0f) S.side[1].aT = S.side[1].cT;
 }
 
 // The given thicknesses and the design routines of the exchanger type. False
@@ -319,7 +319,7 @@ bool run_design_routines(std::int64_t& flag, bool& designed) {
         const bool skip = (dc == 2.0f && selection == 1) || (dc >= 2.0f && no_tema && selection != 2 && dc != 4.0f);
         if (!skip) {
             routines.fixed(f.hC, f.cS, f.cT, r.hC, f.tT, r.tT, f.tK, r.tK, flag);
-            if (ZARR16(46) == 1.0f) return false;
+            if (ZARR16(comp::kKettleWeir) == 1.0f) return false;
             governing_code_allowances();
         }
         code_f = f.tK;
@@ -352,8 +352,8 @@ bool run_design_routines(std::int64_t& flag, bool& designed) {
         f.tK = code_f;
         r.tK = code_r;
     }
-    ZDIMF(15) = f.tK;
-    ZDIMF(16) = r.tK;
+    ZDIMF(comp::kFrontCladding) = f.tK;
+    ZDIMF(comp::kRearCladding) = r.tK;
     return true;
 }
 
@@ -422,7 +422,7 @@ float stub_length(float wall) {
     return round_up(s);
 }
 
-// The edge option ZNO(12), defaulted from the run options.
+// The edge option ZNO(comp::kRearTubesheet), defaulted from the run options.
 int edge_option() {
     if (ZNO(kRear) <= 0.0f) ZNO(kRear) = DEF_EDGE_OPTION();
     return whole_int(ZNO(kRear));
@@ -439,21 +439,21 @@ void edge_and_face() {
             e = round_up(std::max(option_length(OPT_EDGE_RECESS()), 0.0f));
             if (RAW_INPUT(in::kEdgeRecess) > 0.0f) e = RAW_INPUT(in::kEdgeRecess);
         } else if (option == 3) {
-            e = -stub_length(ZTKS(1) - ZARR17(1));
+            e = -stub_length(ZTKS(comp::kShell) - ZARR17(comp::kShell));
             if (RAW_INPUT(in::kWeldStubLength) > 0.0f) e = -RAW_INPUT(in::kWeldStubLength);
         }
     }
     const int type = exchanger_type();
     if (ZDIMF(kFront) <= 0.0f) ZDIMF(kFront) = e;
     if (RAW_INPUT(in::kFrontShellSideRecess) == -1.0f) ZDIMF(kFront) = 0.0f;
-    if (ZDIMF(kFront) > 0.0f) ZDIMH(kFront) = ZOD(1) - 2.0f * ZTKS(1) - (type == exch::kFixed ? 0.0f : r4());
+    if (ZDIMF(kFront) > 0.0f) ZDIMH(kFront) = ZOD(comp::kShell) - 2.0f * ZTKS(comp::kShell) - (type == exch::kFixed ? 0.0f : r4());
     if (type == exch::kFixed) {
         if (ZDIMF(kRear) <= 0.0f) ZDIMF(kRear) = ZDIMF(kFront);
         if (RAW_INPUT(in::kRearShellSideRecess) == -1.0f) ZDIMF(kRear) = 0.0f;
         ZDIME(kRear) = ZDIME(kFront);
         ZDIMH(kRear) = ZDIMH(kFront);
     }
-    const int front_head = whole_int(ZTYP(2)), rear_head = whole_int(ZTYP(3));
+    const int front_head = whole_int(ZTYP(comp::kFrontHeadCylinder)), rear_head = whole_int(ZTYP(comp::kRearHeadCylinder));
     if (!(front_head == 32 || front_head == 33 || rear_head == 32 || rear_head == 33 || RAW_INPUT(in::kFrontTubesheetWelded) == 1.0f)) return;
     const int option = edge_option();
     auto face = [&](int ts, int head, int face_item) {
@@ -518,11 +518,11 @@ void front_remaining_thickness() {
         if (!present(17)) S.clamped = 2;
     }
     if (!(exchanger_type() == exch::kFixed || S.clamped > 0)) return;
-    const bool face_flange = whole_int(ZTYP(kFront)) == 1 && ZNO(2) == 1.0f;
+    const bool face_flange = whole_int(ZTYP(kFront)) == 1 && ZNO(comp::kFrontHeadCylinder) == 1.0f;
     float v = 0.0f;
-    if (face_flange) v = face_depth(ZTYP(17), 1039, false);
+    if (face_flange) v = face_depth(ZTYP(comp::kFrontTubesheetFlange), 1039, false);
     f.face_mark = v;
-    if (S.clamped == 2 && face_flange) v = face_depth(ZTYP(21), 1035, false);
+    if (S.clamped == 2 && face_flange) v = face_depth(ZTYP(comp::kFrontShellFlange), 1035, false);
     float loss = std::max(f.aT, f.kT) + v;
     if (clamp_heads && S.clamped == 1 && present(17) && present(21)) loss = 2.0f * loss - ZDIMF(kFront);
     remaining_thickness(f, false, ZARR16(kFront), loss);
@@ -532,7 +532,7 @@ void front_remaining_thickness() {
 void rear_remaining_thickness() {
     Side& r = S.side[1];
     float v = 0.0f;
-    if (whole_int(ZTYP(kRear)) == 1 && ZNO(3) == 1.0f) v = face_depth(ZTYP(18), 1089, true);
+    if (whole_int(ZTYP(kRear)) == 1 && ZNO(comp::kRearHeadCylinder) == 1.0f) v = face_depth(ZTYP(comp::kRearTubesheetFlange), 1089, true);
     r.face_mark = v;
     const float required = rear_index() == 3 ? 0.0f : ZARR16(kRear);
     remaining_thickness(r, true, required, std::max(r.aT, r.kT) + v);
@@ -556,7 +556,7 @@ void equalise_after_raise() {
 // equalisation or a raise) is raised with its frozen value, else the
 // minimum would never hold once a pass had frozen the plates.
 void w_head_minimum() {
-    const int head = whole_int(ZTYP(3));
+    const int head = whole_int(ZTYP(comp::kRearHeadCylinder));
     if (head < 81 || head > 89) return;
     const float minimum = 1.5f * inch();
     if (!(ZTKS(kRear) < minimum)) return;
@@ -585,7 +585,7 @@ void front_face_dimensions() {
     if (flange == 0) return;
     const int type = whole_int(ZTYP(flange));
     const int face = whole_int(ZTYP(kFront));
-    const bool marked = ZNO(2) == 1.0f;
+    const bool marked = ZNO(comp::kFrontHeadCylinder) == 1.0f;
     if (face == 1 && marked) {
         if (type >= 30 && type <= 32) {
             ZDIMD(kFront) = ZOD(face_slot) + r4();
@@ -601,69 +601,69 @@ void front_face_dimensions() {
     if (face == 2 && marked && type >= 30 && type <= 32) ZDIMD(kFront) = ZOD(face_slot) + r4();
     if (ZDIMC(kFront) > 0.0f) {
         if (present(17)) ZDIME(kFront) = head_recess_diameter(2, 5);
-        if (present(21)) ZDIMH(kFront) = ZOD(1) - 2.0f * ZTKS(1) - r4();
+        if (present(21)) ZDIMH(kFront) = ZOD(comp::kShell) - 2.0f * ZTKS(comp::kShell) - r4();
         if (present(35)) ZDIMG(kFront) = ZDIMB(kFront);
         if (RAW_INPUT(in::kFrontEdgeRecess) == -1.0f) ZDIMG(kFront) = 0.0f;
     }
-    if (present(15) && ZOD(15) <= 0.0f) ZOD(15) = ZDIMD(kFront) > 0.0f ? ZDIMD(kFront) : ZOD(kFront);
+    if (present(15) && ZOD(comp::kFrontCladding) <= 0.0f) ZOD(comp::kFrontCladding) = ZDIMD(kFront) > 0.0f ? ZDIMD(kFront) : ZOD(kFront);
 }
 
 // The floating-head part 25 at the rear tubesheet.
 void floating_head_values() {
-    ZDIMF(kRear) = ZDIMC(25);
+    ZDIMF(kRear) = ZDIMC(comp::kExtraFlangeB);
     if (RAW_INPUT(in::kRearShellSideRecess) == -1.0f) ZDIMF(kRear) = 0.0f;
     const float c2 = UNIT_SYSTEM_SLOT() >= 2.0f ? mm(9.0f) : 0.375f * inch();
-    ZDIMH(kRear) = ZDIMA(25) - r4();
-    float d = ZTKS(kRear) - ZDIMC(kRear) - ZDIMB(18) - c2;
-    if (ZARR17(25) > 0.0f && ZARR17(25) > d) d = ZARR17(25);
-    if (ZARR17(25) <= 0.0f) ZDIMB(25) = d;
-    const float x = ZTKS(25) - d;
+    ZDIMH(kRear) = ZDIMA(comp::kExtraFlangeB) - r4();
+    float d = ZTKS(kRear) - ZDIMC(kRear) - ZDIMB(comp::kRearTubesheetFlange) - c2;
+    if (ZARR17(comp::kExtraFlangeB) > 0.0f && ZARR17(comp::kExtraFlangeB) > d) d = ZARR17(comp::kExtraFlangeB);
+    if (ZARR17(comp::kExtraFlangeB) <= 0.0f) ZDIMB(comp::kExtraFlangeB) = d;
+    const float x = ZTKS(comp::kExtraFlangeB) - d;
     if (x > S.f1) {
-        ZARR21(25) = x;
+        ZARR21(comp::kExtraFlangeB) = x;
     } else {
-        ZARR21(25) = S.f1;
-        if (ZARR16(25) <= 0.0f && S.f2 > d) {
+        ZARR21(comp::kExtraFlangeB) = S.f1;
+        if (ZARR16(comp::kExtraFlangeB) <= 0.0f && S.f2 > d) {
             d = S.f2;
-            ZTKS(25) = d;
+            ZTKS(comp::kExtraFlangeB) = d;
         }
-        if (ZARR17(25) <= 0.0f) ZDIMB(25) = ZTKS(25) - ZARR21(25);
+        if (ZARR17(comp::kExtraFlangeB) <= 0.0f) ZDIMB(comp::kExtraFlangeB) = ZTKS(comp::kExtraFlangeB) - ZARR21(comp::kExtraFlangeB);
     }
-    if (ZARR17(25) > 0.0f) ZDIMB(25) = ZARR17(25);
+    if (ZARR17(comp::kExtraFlangeB) > 0.0f) ZDIMB(comp::kExtraFlangeB) = ZARR17(comp::kExtraFlangeB);
 }
 
 // Face-recess dimensions of the rear tubesheet.
 void rear_face_dimensions() {
     const int face = whole_int(ZTYP(kRear));
-    const bool marked = ZNO(3) == 1.0f;
-    const int type = whole_int(ZTYP(18));
+    const bool marked = ZNO(comp::kRearHeadCylinder) == 1.0f;
+    const int type = whole_int(ZTYP(comp::kRearTubesheetFlange));
     if (exchanger_type() == exch::kFixed) {
         if (face == 1 && marked) {
             if (type >= 30 && type <= 32) {
-                ZDIMD(kRear) = ZOD(108) + r4();
+                ZDIMD(kRear) = ZOD(comp::kFaceBolting) + r4();
             } else {
-                if ((type == 41 || type == 42) && RAW_INPUT(in::kRearFlangeFaceOption) == 3.0f) ZDIMD(kRear) = ZOD(32) + r4();
-                else ZDIMD(kRear) = ZDIMD(18) - r4();
+                if ((type == 41 || type == 42) && RAW_INPUT(in::kRearFlangeFaceOption) == 3.0f) ZDIMD(kRear) = ZOD(comp::kRearTubesheetGasket) + r4();
+                else ZDIMD(kRear) = ZDIMD(comp::kRearTubesheetFlange) - r4();
                 if (ZDIMB(kRear) <= 0.0f) ZDIMB(kRear) = r76();
                 if (RAW_INPUT(in::kRearFaceDepth) == -1.0f) ZDIMB(kRear) = 0.0f;
             }
         }
-        if (face == 2 && marked && type >= 30 && type <= 32) ZDIMD(kRear) = ZOD(108) + r4();
+        if (face == 2 && marked && type >= 30 && type <= 32) ZDIMD(kRear) = ZOD(comp::kFaceBolting) + r4();
         if (ZDIMC(kRear) > 0.0f) ZDIME(kRear) = head_recess_diameter(3, 6);
-        if (present(16) && ZOD(16) <= 0.0f) ZOD(16) = ZDIMD(kRear) > 0.0f ? ZDIMD(kRear) : ZOD(kRear);
+        if (present(16) && ZOD(comp::kRearCladding) <= 0.0f) ZOD(comp::kRearCladding) = ZDIMD(kRear) > 0.0f ? ZDIMD(kRear) : ZOD(kRear);
         return;
     }
-    const int head = whole_int(ZTYP(3));
+    const int head = whole_int(ZTYP(comp::kRearHeadCylinder));
     if (!present(kRear) || head < 50 || head > 69) return;
     if (face == 1 && marked) {
-        ZDIMD(kRear) = ZDIMD(18) - r4();
+        ZDIMD(kRear) = ZDIMD(comp::kRearTubesheetFlange) - r4();
         if (ZDIMB(kRear) <= 0.0f) ZDIMB(kRear) = r76();
         if (RAW_INPUT(in::kRearFaceDepth) == -1.0f) ZDIMB(kRear) = 0.0f;
     }
     if (ZDIMC(kRear) > 0.0f) {
         ZDIME(kRear) = head_recess_diameter(3, 6);
-        if (whole_int(ZTYP(6)) == 5) ZDIME(kRear) = ZDIMA(18) - r4();
+        if (whole_int(ZTYP(comp::kRearHeadCover)) == 5) ZDIME(kRear) = ZDIMA(comp::kRearTubesheetFlange) - r4();
     }
-    if (whole_int(ZNO(25)) == 3 || whole_int(ZNO(25)) == 4) floating_head_values();
+    if (whole_int(ZNO(comp::kExtraFlangeB)) == 3 || whole_int(ZNO(comp::kExtraFlangeB)) == 4) floating_head_values();
 }
 
 // Equal fixed tubesheets of one material, the message on unequal ones and
@@ -696,21 +696,21 @@ void rules_after_design() {
 // Defaults of component 26 (W head), the double-tubesheet thermal design and
 // the faces of the claddings.
 void component_26_thermal_cladding() {
-    if (ZTYP(3) > 80.0f) {
-        if (ZOD(26) <= 0.0f) ZOD(26) = ZOD(kRear) + r4() + 2.0f * r24();
-        if (ZTKS(26) <= 0.0f) ZTKS(26) = UNIT_SYSTEM() > 1.0f ? 13.0f : r80();
-        if (ZDIMA(26) <= 0.0f) ZDIMA(26) = ZOD(26) - 2.0f * r24();
-        if (ZNO(26) <= 0.0f) ZNO(26) = r24();
+    if (ZTYP(comp::kRearHeadCylinder) > 80.0f) {
+        if (ZOD(comp::kSplitRing) <= 0.0f) ZOD(comp::kSplitRing) = ZOD(kRear) + r4() + 2.0f * r24();
+        if (ZTKS(comp::kSplitRing) <= 0.0f) ZTKS(comp::kSplitRing) = UNIT_SYSTEM() > 1.0f ? 13.0f : r80();
+        if (ZDIMA(comp::kSplitRing) <= 0.0f) ZDIMA(comp::kSplitRing) = ZOD(comp::kSplitRing) - 2.0f * r24();
+        if (ZNO(comp::kSplitRing) <= 0.0f) ZNO(comp::kSplitRing) = r24();
     }
     if (S.double_ts == 1 && (exchanger_type() == exch::kFixed || rear_index() == 7)) routines.thermal();
     const bool fixed = exchanger_type() == exch::kFixed;
     if (present(kFront)) {
-        ZDIMB(15) = fixed ? 0.0f : ZDIMB(kFront);
-        ZDIMC(15) = fixed ? 0.0f : ZDIMD(kFront);
+        ZDIMB(comp::kFrontCladding) = fixed ? 0.0f : ZDIMB(kFront);
+        ZDIMC(comp::kFrontCladding) = fixed ? 0.0f : ZDIMD(kFront);
     }
     if (present(kRear)) {
-        ZDIMB(16) = fixed ? 0.0f : ZDIMB(kRear);
-        ZDIMC(16) = fixed ? 0.0f : ZDIMD(kRear);
+        ZDIMB(comp::kRearCladding) = fixed ? 0.0f : ZDIMB(kRear);
+        ZDIMC(comp::kRearCladding) = fixed ? 0.0f : ZDIMD(kRear);
     }
 }
 
@@ -734,17 +734,17 @@ float untubed_load_seating(int side) {
 // 2.5 (ASME VIII-1 UG-34, non-circular flat plates, eqs. (3) to (5)).
 void untubed_region() {
     UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
-    u.UP_H = ZDIMI(186);
-    if (whole_int(ZTYP(39)) == 5 && ZDIMB(39) > 0.0f) {
-        const float h = round_up(ZDIMB(39) / 100.0f * ZDIMH(1) + 0.5f * ZOD(38));
+    u.UP_H = ZDIMI(comp::kFrontConeSmallRing);
+    if (whole_int(ZTYP(comp::kBaffles)) == 5 && ZDIMB(comp::kBaffles) > 0.0f) {
+        const float h = round_up(ZDIMB(comp::kBaffles) / 100.0f * ZDIMH(comp::kShell) + 0.5f * ZOD(comp::kTubes));
         if (u.UP_H > 1.1f * h) u.UP_H = h;
     }
-    u.UP_R = ZDIMH(1) / 2.0f;
+    u.UP_R = ZDIMH(comp::kShell) / 2.0f;
     u.UP_CHORD = 2.0f * std::sqrt(std::max(u.UP_H * (2.0f * u.UP_R - u.UP_H), 0.0f));
     u.UP_PS = SS_DIFFERENTIAL_PRESSURE();
     u.UP_PT = TS_DIFFERENTIAL_PRESSURE();
     u.UP_P = std::max(u.UP_PS, u.UP_PT);
-    if (RAW_INPUT(in::kDifferentialDesign) == 2.0f && ZDIMA(10) > 0.0f) u.UP_P = ZDIMA(10);
+    if (RAW_INPUT(in::kDifferentialDesign) == 2.0f && ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f) u.UP_P = ZDIMA(cmw::kDifferentialDesignPressure);
     if (u.UP_CHORD > u.UP_H) {
         u.UP_DL = u.UP_CHORD;
         u.UP_DS = u.UP_H;
@@ -767,7 +767,7 @@ void untubed_region() {
     u.UP_C = (TSR_BOLT_CIRCLE(1) > 0.0f && untubed_load_operating(1) > 0.0f) ? 0.3f : 0.33f;
     if (RAW_INPUT(in::kUntubedFactorC) > 0.0f) u.UP_C = RAW_INPUT(in::kUntubedFactorC);
     u.UP_R2 = u.UP_R;
-    u.UP_D2 = ZDIMH(1);
+    u.UP_D2 = ZDIMH(comp::kShell);
     u.UP_Z20 = u.UP_D2 > 0.0f ? 3.4f - 2.4f * u.UP_R2 / u.UP_D2 : 0.0f;
     u.UP_Z2 = std::min(u.UP_Z20, 2.5f);
     for (int i = 1; i <= 2; ++i) {
@@ -797,7 +797,7 @@ void untubed_thickness() {
     if (!(check_option_2() || dc > 1 || S.double_ts == 1)) {
         S.m1 = std::max(u.UP_T1(1), u.UP_T1(2));
         const float t1 = round_up(S.m1);
-        S.k = std::max(ZDIMF(15), ZDIMF(16));
+        S.k = std::max(ZDIMF(comp::kFrontCladding), ZDIMF(comp::kRearCladding));
         float t = std::max(t1, S.k);
         if (code_selection() == 2) t = std::max({t1, S.side[0].T, S.side[1].T});
         if (S.given_f == 0 && present(kFront) && ZTKS(kFront) < t && std::fabs(ZTKS(kFront) - t) > 1e-6f) {
@@ -817,7 +817,7 @@ void untubed_thickness() {
     }
     if (check_option_2() && dc <= 1) {
         auto below = [&](float thickness, int side) { return thickness > 0.0f && thickness < u.UP_T1(side); };
-        if (below(ZDIMH(15), 1) || below(ZDIMH(16), 2) || below(ZTKS(kFront), 1) || below(ZTKS(kRear), 2))
+        if (below(ZDIMH(comp::kFrontCladding), 1) || below(ZDIMH(comp::kRearCladding), 2) || below(ZTKS(kFront), 1) || below(ZTKS(kRear), 2))
             message(msg::kGivenBelowUntubedOption2, msg::kNote);
     }
 }
@@ -825,7 +825,7 @@ void untubed_thickness() {
 // The tube-joint minimum, 5/8 in (15 mm) for joint types 2 and 7,
 // 1 in (24 mm) for 3 and 8.
 void tube_joint_minimum() {
-    const int joint = whole_int(ZDIMD(38));
+    const int joint = whole_int(ZDIMD(comp::kTubes));
     float j = 0.0f;
     if (joint == 2 || joint == 7) j = 2.0f * r76() + r4();
     if (joint == 3 || joint == 8) j = 3.0f * r76() + 2.0f * r4();
@@ -844,7 +844,7 @@ void tube_joint_minimum() {
     if (present(kRear) && S.given_r == 0 && ZTKS(kRear) < j) ZARR31(kRear) = ZTKS(kRear) = j;
     component(0);
     const int dc = whole_int(design_code());
-    if (dc == 3 || dc == 4) S.k = std::max(ZDIMF(15), ZDIMF(16));
+    if (dc == 3 || dc == 4) S.k = std::max(ZDIMF(comp::kFrontCladding), ZDIMF(comp::kRearCladding));
     if (S.k > 0.0f) message(msg::kTubesheetRaisedToJointMinimum, msg::kNote, S.k, j);
     S.repeat = 1;
 }
@@ -870,14 +870,14 @@ void thin_remaining_gasket() {
         B_TSGDIA(kFront);
         S.repeat = 1;
     } else {
-        ZARR18(49) = 0.0f;
+        ZARR18(cmw::kFrontGasketDiameter) = 0.0f;
     }
     S.last_front = ZTKS(kFront);
     if (remaining_r < limit_r && present(kRear)) {
         B_TSGDIA(kRear);
         S.repeat = 1;
     } else {
-        ZARR18(50) = 0.0f;
+        ZARR18(cmw::kRearGasketDiameter) = 0.0f;
     }
     S.last_rear = ZTKS(kRear);
 }
@@ -921,18 +921,18 @@ void thin_result_message() {
     if (ZARR31(kFront) <= 0.0f && ZARR31(kRear) <= 0.0f &&
         (m < 0.9f * ZTKS(kFront) || m < 0.9f * ZTKS(kRear)) && code_selection() != 2) {
         component(0);
-        if (ZARR17(46) == 0.0f) message(msg::kTubesheetDiffersFromAnalysis, msg::kWarning, ZTKS(kFront), m);
+        if (ZARR17(comp::kKettleWeir) == 0.0f) message(msg::kTubesheetDiffersFromAnalysis, msg::kWarning, ZTKS(kFront), m);
     }
 }
 
 // The limits of the allowable differential expansion over the two
 // conditions of the ASME analysis.
 void expansion_limits() {
-    ZARR18(128) = std::min(ZARR27(128), ZARR27(129));
-    ZARR19(128) = std::max(ZARR28(128), ZARR28(129));
-    if (ZARR18(128) > 0.0f && ZARR19(128) != 0.0f) {
+    ZARR18(slot::kSideExtra) = std::min(ZARR27(slot::kSideExtra), ZARR27(slot::kTubesheetShellSide));
+    ZARR19(slot::kSideExtra) = std::max(ZARR28(slot::kSideExtra), ZARR28(slot::kTubesheetShellSide));
+    if (ZARR18(slot::kSideExtra) > 0.0f && ZARR19(slot::kSideExtra) != 0.0f) {
         component(0);
-        message(msg::kExpansionLimitsFound, msg::kNote, ZARR19(128), ZARR18(128));
+        message(msg::kExpansionLimitsFound, msg::kNote, ZARR19(slot::kSideExtra), ZARR18(slot::kSideExtra));
     }
 }
 
@@ -994,8 +994,8 @@ bool design_pass(std::int64_t& flag) {
     choose_required(r, true);
     asme_minimum_and_total(r, true);
     if (exchanger_type() == exch::kFixed) rear_remaining_thickness();
-    ZDIME(15) = f.tR;
-    ZDIME(16) = r.tR;
+    ZDIME(comp::kFrontCladding) = f.tR;
+    ZDIME(comp::kRearCladding) = r.tR;
     if (ZARR31(kRear) <= 0.0f) {
         ZTKS(kRear) = round_up(r.T);
         if (r.dS > 0.0f) S.raised_r = 1;
@@ -1018,20 +1018,20 @@ TubesheetDesignRoutines& tubesheet_design_routines() { return routines; }
 void B_TSGDIA(const std::int64_t& component_number) {
     if (component_number == kFront) {
         front_gasket_rule(S.gasket_diameter);
-        if (whole_int(ZTYP(2)) == 35) S.gasket_diameter = ZOD(19);
-        ZARR18(49) = S.gasket_diameter;
+        if (whole_int(ZTYP(comp::kFrontHeadCylinder)) == 35) S.gasket_diameter = ZOD(comp::kFrontCoverFlange);
+        ZARR18(cmw::kFrontGasketDiameter) = S.gasket_diameter;
     } else if (component_number == kRear && exchanger_type() == exch::kFixed) {
         rear_gasket_rule(S.gasket_diameter);
-        if (whole_int(ZTYP(3)) == 35) S.gasket_diameter = ZOD(20);
-        ZARR18(50) = S.gasket_diameter;
+        if (whole_int(ZTYP(comp::kRearHeadCylinder)) == 35) S.gasket_diameter = ZOD(comp::kRearCoverFlange);
+        ZARR18(cmw::kRearGasketDiameter) = S.gasket_diameter;
     }
 }
 
 void B_TSDRV(std::int64_t& flag) {
     // The flags of the call.
-    S.given_f = ZDIMH(15) > 0.0f ? -1 : 0;
-    S.given_r = ZDIMH(16) > 0.0f ? -1 : 0;
-    S.double_ts = (ZDIMI(126) >= 2.0f && ZDIMI(126) <= 4.0f) ? 1 : 0;
+    S.given_f = ZDIMH(comp::kFrontCladding) > 0.0f ? -1 : 0;
+    S.given_r = ZDIMH(comp::kRearCladding) > 0.0f ? -1 : 0;
+    S.double_ts = (ZDIMI(comp::kKettleReducer) >= 2.0f && ZDIMI(comp::kKettleReducer) <= 4.0f) ? 1 : 0;
     S.raised_f = S.raised_r = S.equalised = S.asme_fixed = S.fixed_by_asme = S.retried = 0;
     S.side[0].dS = S.side[1].dS = 0.0f;
     S.side[0].face_mark = S.side[1].face_mark = 0.0f;

@@ -91,11 +91,11 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
     const float alphat = (RAW_INPUT(in::kTubeExpansionCoefficient) > 0.0f ? RAW_INPUT(in::kTubeExpansionCoefficient)
                                                  : look_up(prop::kExpansion, ZMAT(kTubes), T, kTubes)) / 1.0e6f;
     const float alphats = (RAW_INPUT(in::kTubesheetExpansionCoefficient) > 0.0f ? RAW_INPUT(in::kTubesheetExpansionCoefficient)
-                                                  : look_up(prop::kExpansion, ZMAT(11), T, tubesheet)) / 1.0e6f;
+                                                  : look_up(prop::kExpansion, ZMAT(comp::kFrontTubesheet), T, tubesheet)) / 1.0e6f;
     const float Et = RAW_INPUT(in::kTubeModulus) > 0.0f ? RAW_INPUT(in::kTubeModulus) * unit_factor
                                             : look_up(prop::kModulus, ZMAT(kTubes), T, kTubes) * 1.0e6f;
     const float Ets = RAW_INPUT(in::kTubesheetModulus) > 0.0f ? RAW_INPUT(in::kTubesheetModulus) * unit_factor
-                                             : look_up(prop::kModulus, ZMAT(11), T, tubesheet) * 1.0e6f;
+                                             : look_up(prop::kModulus, ZMAT(comp::kFrontTubesheet), T, tubesheet) * 1.0e6f;
 
     const ContactTerms c = contact_terms(do_, t, length, g, St, Sts, T - T0, alphat, alphats, Et, Ets);
 
@@ -244,7 +244,7 @@ void B_TSALLOW(float& rho, const float& rhoGiven, const float& h, float& lx) {
     const int joint = whole_int(ZDIMD(kTubes));
     int component = whole_int(CURRENT_COMPONENT());
     if (component == 0) component = 11;
-    int mode = whole_int(component == 11 ? ZARR30(15) : ZARR30(16));
+    int mode = whole_int(component == 11 ? ZARR30(comp::kFrontCladding) : ZARR30(comp::kRearCladding));
     if (mode == 0) mode = 1;
     // The tubesheet's shell-side corrosion allowance (front or rear) is taken
     // off the tube-side length only in mode 1; any mode but 2 is taken as

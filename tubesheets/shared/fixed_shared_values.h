@@ -43,7 +43,7 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
 // Expanded depth ratio rho and expanded length lx of the tubes in a tubesheet
 // of thickness h: rhoGiven when it lies in (0, 1], else the thickness less the
 // tube-side and shell-side allowances (input items 161 and 160), at most
-// input item 162. In mode 1 (ZARR30(15) front, ZARR30(16) rear; 0 reads 1,
+// input item 162. In mode 1 (ZARR30(comp::kFrontCladding) front, ZARR30(comp::kRearCladding) rear; 0 reads 1,
 // and any mode but 2 is mode 1) the tube-side allowance is reduced by the
 // tubesheet's shell-side corrosion allowance.
 // Joint types 4 and 5 are not expanded: rho = lx = 0.

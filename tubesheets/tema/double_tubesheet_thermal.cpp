@@ -111,20 +111,20 @@ struct Allowances {
 
 // Step 1-2: temperatures; Tt is the tube mean metal temperature.
 float temperatures() {
-    const float tref = ZTKS(124) > 1.0f ? 20.0f : 70.0f;
+    const float tref = ZTKS(slot::kShellSide) > 1.0f ? 20.0f : 70.0f;
     D(kTref) = tref;
     D(kTubeOd) = ZOD(kTubes);
     D(kTubeMat) = ZMAT(kTubes);
-    D(kTubeTemp) = ZDIMG(kTubes) != 0.0f ? ZDIMG(kTubes) : std::max(ZNO(124), ZNO(125));
+    D(kTubeTemp) = ZDIMG(kTubes) != 0.0f ? ZDIMG(kTubes) : std::max(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
 
     float ts = RAW_INPUT(in::kShellMetalTemperature);
     if (RAW_INPUT(in::kShellMetalTemperatureSecond) > 0.0f && RAW_INPUT(in::kShellMetalTemperatureThird) > 0.0f) ts = RAW_INPUT(in::kShellMetalTemperatureSecond);
     float tt = TSR_TUBE_TMEAN();
     if (tt == 0.0f) {
-        tt = ZDIMD(125);
+        tt = ZDIMD(slot::kTubeSide);
         if (tt == 0.0f) tt = RAW_INPUT(in::kTubeSideMetalTemperature);
         if (tt == 0.0f && RAW_INPUT(in::kTubeSideMetalTemperatureSecond) > 0.0f && RAW_INPUT(in::kTubeSideMetalTemperatureThird) > 0.0f) tt = RAW_INPUT(in::kTubeSideMetalTemperatureSecond);
-        if (tt == 0.0f) tt = (ZNO(124) + ZNO(125)) / 2.0f;
+        if (tt == 0.0f) tt = (ZNO(slot::kShellSide) + ZNO(slot::kTubeSide)) / 2.0f;
         TSR_TUBE_TMEAN() = tt;
     }
     if (RAW_INPUT(in::kDoubleTubesheetTubeTemperature) != 0.0f) tt = RAW_INPUT(in::kDoubleTubesheetTubeTemperature);
@@ -161,7 +161,7 @@ void material_values(int type, float tt) {
     D(kTubeAlpha) = expansion(tube, tt);
 
     float ring = RAW_INPUT(in::kConnectingElementMaterial);
-    if (ring <= 100.0f) ring = type == 2 ? ZMAT(kFrontOuter) : type == 3 ? ZMAT(1) : 0.0f;
+    if (ring <= 100.0f) ring = type == 2 ? ZMAT(kFrontOuter) : type == 3 ? ZMAT(comp::kShell) : 0.0f;
     if (type == 4) ring = 0.0f;
     D(kRingMat) = ring;
     D(kRingAlpha) = expansion(ring, D(kRingTemp));
@@ -185,8 +185,8 @@ void material_values(int type, float tt) {
 // Step 4: outside diameters of the inner tubesheets.
 void inner_diameters() {
     if (EXCHANGER_TYPE() == 1.0f) {
-        ZOD(kFrontInner) = RAW_INPUT(in::kFrontInnerTubesheetDiameter) > 0.0f ? RAW_INPUT(in::kFrontInnerTubesheetDiameter) : ZOD(1);
-        ZOD(kRearInner) = RAW_INPUT(in::kRearInnerTubesheetDiameter) > 0.0f ? RAW_INPUT(in::kRearInnerTubesheetDiameter) : ZOD(1);
+        ZOD(kFrontInner) = RAW_INPUT(in::kFrontInnerTubesheetDiameter) > 0.0f ? RAW_INPUT(in::kFrontInnerTubesheetDiameter) : ZOD(comp::kShell);
+        ZOD(kRearInner) = RAW_INPUT(in::kRearInnerTubesheetDiameter) > 0.0f ? RAW_INPUT(in::kRearInnerTubesheetDiameter) : ZOD(comp::kShell);
     } else if (RAW_INPUT(in::kRearEndCode) == 7.0f) {
         ZOD(kFrontInner) = RAW_INPUT(in::kFrontInnerTubesheetDiameter) > 0.0f ? RAW_INPUT(in::kFrontInnerTubesheetDiameter) : ZOD(kFrontOuter);
     }
@@ -196,13 +196,13 @@ void inner_diameters() {
 // shell-side allowance; high-alloy groups (above 2) none.
 Allowances allowances() {
     const bool outer_alloy = group(ZMAT(kFrontOuter)) > 2.0f;
-    ZARR22(kFrontOuter) = outer_alloy ? 0.0f : ZDIMA(130);
-    ZARR22(kRearOuter) = outer_alloy ? 0.0f : ZDIMB(130);
+    ZARR22(kFrontOuter) = outer_alloy ? 0.0f : ZDIMA(slot::kTubesheetTubeSide);
+    ZARR22(kRearOuter) = outer_alloy ? 0.0f : ZDIMB(slot::kTubesheetTubeSide);
     ZARR23(kFrontOuter) = ZARR23(kRearOuter) = 0.0f;
     const bool inner_alloy = group(ZMAT(kFrontInner)) > 2.0f;
     ZARR22(kFrontInner) = ZARR22(kRearInner) = 0.0f;
-    ZARR23(kFrontInner) = inner_alloy ? 0.0f : ZDIMA(129);
-    ZARR23(kRearInner) = inner_alloy ? 0.0f : ZDIMB(129);
+    ZARR23(kFrontInner) = inner_alloy ? 0.0f : ZDIMA(slot::kTubesheetShellSide);
+    ZARR23(kRearInner) = inner_alloy ? 0.0f : ZDIMB(slot::kTubesheetShellSide);
     ZDIMC(kFrontInner) = ZDIMC(kRearInner) = 0.0f;
     return {std::max(ZDIMC(kFrontOuter), ZARR22(kFrontOuter)), std::max(ZDIMC(kRearOuter), ZARR22(kRearOuter)),
             ZARR23(kFrontInner), ZARR23(kRearInner)};
@@ -248,8 +248,8 @@ SidePlates side_plates(const SidePlateWords& w, int selection, float code, float
 }
 
 void thicknesses(const Allowances& a) {
-    const int selection = whole_int(ZDIMI(123));
-    const float front_code = ZDIMF(15), rear_code = ZDIMF(16);
+    const int selection = whole_int(ZDIMI(slot::kExchanger));
+    const float front_code = ZDIMF(comp::kFrontCladding), rear_code = ZDIMF(comp::kRearCladding);
     if (selection != 2) {
         ZARR26(kFrontOuter) = ZARR26(kFrontInner) = front_code;
         ZARR26(kRearOuter) = ZARR26(kRearInner) = rear_code;
@@ -270,7 +270,7 @@ void thicknesses(const Allowances& a) {
 // check and the tube values. Returns whether the ring was given.
 bool gap_inputs() {
     const bool given = RAW_INPUT(in::kConnectingElementThickness) > 0.0f;
-    D(kRingThickness) = given ? RAW_INPUT(in::kConnectingElementThickness) : ZTKS(1);
+    D(kRingThickness) = given ? RAW_INPUT(in::kConnectingElementThickness) : ZTKS(comp::kShell);
     D(kGap) = RAW_INPUT(in::kDoubleTubesheetGap);
     if (D(kGap) > 0.0f && D(kGap) < RUN_CONTROL(rc::kRound21))
         B_MESSAG(kGapBelowStart, msg::kSuggestion, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -366,8 +366,8 @@ void welded_ring(bool given, const Allowances& a) {
 void shell_ring(bool given) {
     RingGrowth ring;
     for (;;) {
-        D(kRingOd) = ZOD(1);
-        D(kRingId) = ZOD(1) - 2.0f * D(kRingThickness);
+        D(kRingOd) = ZOD(comp::kShell);
+        D(kRingId) = ZOD(comp::kShell) - 2.0f * D(kRingThickness);
         const float least = D(kDo) + RUN_CONTROL(rc::kRound16);
         if (D(kRingId) < least) {
             D(kRingId) = least;
@@ -389,7 +389,7 @@ void shell_ring(bool given) {
 
 void B_TSTHRM() {
     CURRENT_COMPONENT() = kComponent;
-    const int type = whole_int(ZDIMI(126));
+    const int type = whole_int(ZDIMI(comp::kKettleReducer));
     const float tt = temperatures();
     material_values(type, tt);
     inner_diameters();

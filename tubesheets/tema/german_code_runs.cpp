@@ -61,8 +61,8 @@ struct Side {
     int head, cover, flange, gasket;
     float head_code;
 };
-Side front_side() { return {2, 5, kFrontHeadFlange, 31, ZTYP(2)}; }
-Side rear_side() { return {3, 6, kRearHeadFlange, 32, ZTYP(3)}; }
+Side front_side() { return {2, 5, kFrontHeadFlange, 31, ZTYP(comp::kFrontHeadCylinder)}; }
+Side rear_side() { return {3, 6, kRearHeadFlange, 32, ZTYP(comp::kRearHeadCylinder)}; }
 
 // No flanged cover on the tube side: a bonnet-type head (codes 30-39) or no
 // head flange.
@@ -76,7 +76,7 @@ float gasket_diameter(int gasket, int flange) {
     return ZTYP(flange) >= 50.0f ? ZOD(gasket) - ZDIMA(gasket) : ZDIMD(gasket);
 }
 float positive_or(float value, float fallback) { return value > 0.0f ? value : fallback; }
-float shell_inside_diameter() { return ZOD(1) - 2.0f * ZTKS(1); }
+float shell_inside_diameter() { return ZOD(comp::kShell) - 2.0f * ZTKS(comp::kShell); }
 
 // The words both runs fill alike (the front words; a rear run overrides
 // P39 and P42).
@@ -87,32 +87,32 @@ void common_words(const Side& side, float di) {
     P(11) = default_design_factor();
     P(13) = 3.0f;
     P(14) = 2.2f;
-    P(15) = ZDIMI(186);
+    P(15) = ZDIMI(comp::kFrontConeSmallRing);
     P(16) = ZOD(kTubes);
     P(17) = ZOD(kTubes) - 2.0f * ZTKS(kTubes);
     P(19) = german_buckling_length();
-    P(24) = ZDIMI(187);
+    P(24) = ZDIMI(comp::kRearConeLargeRing);
     P(25) = di;
     P(26) = ZNO(kTubes);
     P(27) = ZDIMA(kTubes);
     P(29) = (ZDIMI(kTubes) - ZOD(kTubes)) / 2.0f;
     P(32) = ZTKS(kTubes);
-    P(33) = ZTKS(1);
-    P(36) = ZDIMD(125);
-    P(37) = ZDIMD(124);
+    P(33) = ZTKS(comp::kShell);
+    P(36) = ZDIMD(slot::kTubeSide);
+    P(37) = ZDIMD(slot::kShellSide);
     P(38) = no_flanged_cover(side);
     P(39) = ZOD(kFront);
-    P(40) = ZTYP(129);
-    P(41) = ZNO(125);
+    P(40) = ZTYP(slot::kTubesheetShellSide);
+    P(41) = ZNO(slot::kTubeSide);
     P(42) = ZMAT(kFront);
-    P(43) = ZMAT(1);
+    P(43) = ZMAT(comp::kShell);
     P(44) = ZMAT(kTubes);
     P(49) = gasket_diameter(side.gasket, side.flange);
     P(50) = positive_or(ZOD(side.head), ZOD(side.cover));
     P(51) = positive_or(ZTKS(side.head), ZTKS(side.cover));
     P(52) = ZDIMD(kTubes);
-    P(53) = ZOD(1);
-    P(54) = ZTKS(1);
+    P(53) = ZOD(comp::kShell);
+    P(54) = ZTKS(comp::kShell);
     P(57) = 1.25f;
     P(59) = 1.25f;
     P(65) = ZARR19(kTubes);  // stay tubes
@@ -139,9 +139,9 @@ float fixed_run(const Side& side, int tubesheet, float given) {
     clear_parameters();
     P(1) = tube_side_pressure();
     P(2) = shell_side_pressure();
-    if (ZDIMA(10) > 0.0f) P(1) = P(2) = ZDIMA(10);  // differential-pressure design
-    P(3) = test_pressure(TS_TEST_PRESSURE(), ZDIMJ(184) * P(1));
-    P(4) = test_pressure(SS_TEST_PRESSURE(), ZDIMI(184) * P(2));
+    if (ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f) P(1) = P(2) = ZDIMA(cmw::kDifferentialDesignPressure);  // differential-pressure design
+    P(3) = test_pressure(TS_TEST_PRESSURE(), ZDIMJ(comp::kShellRing) * P(1));
+    P(4) = test_pressure(SS_TEST_PRESSURE(), ZDIMI(comp::kShellRing) * P(2));
     // Test factors: 1.1 in the AD 2000 fixed run, 1/0.9 on the yield
     // strength where the strength is an allowable stress.
     P(10) = strength_is_allowable_stress() ? default_test_factor() : 1.1f;
@@ -156,7 +156,7 @@ float fixed_run(const Side& side, int tubesheet, float given) {
     P(58) = S.fixed_gasket;
     P(60) = ZOD(kJoint);
     P(61) = ZMAT(kJoint);
-    P(62) = ZNO(124);
+    P(62) = ZNO(slot::kShellSide);
     P(63) = positive_or(ZTKS(kJoint), ZDIMC(kJoint));
     P(64) = ZDIMD(kJoint);
     if (ZDIMC(kJointExtra) <= 0.0f) ZDIMC(kJointExtra) = 1000.0f;
@@ -171,10 +171,10 @@ float fixed_run(const Side& side, int tubesheet, float given) {
 // joint reports read.
 void joint_words_back() {
     ZDIMH(kJoint) = rec(3, 90);
-    ZDIMI(118) = rec(3, 82);
-    ZDIMI(119) = rec(3, 85);
-    ZDIMI(120) = rec(3, 98);
-    if (ZDIMI(121) <= 0.0f) ZDIMI(121) = 1.0f;
+    ZDIMI(comp::kBellows) = rec(3, 82);
+    ZDIMI(comp::kJointShape) = rec(3, 85);
+    ZDIMI(comp::kJointSize) = rec(3, 98);
+    if (ZDIMI(slot::kSupportDetails) <= 0.0f) ZDIMI(slot::kSupportDetails) = 1.0f;
 }
 
 }  // namespace
@@ -224,15 +224,15 @@ void B_TSTEM1(const float& front_given, const float& /*front_shell_allowance*/,
     if (P(61) > 0.0f && (code == 2 || code == 3)) {
         ZOD(kJoint) = P(60);
         ZMAT(kJoint) = P(61);
-        ZNO(124) = P(62);
+        ZNO(slot::kShellSide) = P(62);
         ZDIMD(kJoint) = P(64);
         if (ZTYP(kJoint) <= 0.0f) ZTYP(kJoint) = 93.0f;
-        ZDIMI(118) = rec(3, 82);
-        ZDIMJ(121) = rec(3, 84);
-        ZDIMI(119) = rec(3, 85);
+        ZDIMI(comp::kBellows) = rec(3, 82);
+        ZDIMJ(slot::kSupportDetails) = rec(3, 84);
+        ZDIMI(comp::kJointShape) = rec(3, 85);
         ZDIMH(kJoint) = rec(3, 90);
-        ZDIMI(120) = rec(3, 98);
-        if (ZDIMI(121) <= 0.0f) ZDIMI(121) = 1.0f;
+        ZDIMI(comp::kJointSize) = rec(3, 98);
+        if (ZDIMI(slot::kSupportDetails) <= 0.0f) ZDIMI(slot::kSupportDetails) = 1.0f;
         ZTKS(kJoint) = rec(3, 100);
     }
 }
@@ -243,7 +243,7 @@ void B_TSTEM2(const float& /*front_total*/, const float& /*front_shell_allowance
               float& code_rear) {
     CURRENT_COMPONENT() = kFront;
     const Side side = front_side();
-    const int rear_code = whole_int(ZTYP(3));
+    const int rear_code = whole_int(ZTYP(comp::kRearHeadCylinder));
     const float tube_cover = no_flanged_cover(side);
     const float shell_cover =
         rear_code == 76 || rear_code == 77 || (!present(kShellFlange) && !present(24)) ? 1.0f : 0.0f;
@@ -275,7 +275,7 @@ void B_TSTEM2(const float& /*front_total*/, const float& /*front_shell_allowance
     if (type == exch::kFloatingHead || (type == exch::kKettle && rear_code < 70)) kind = 2.0f;
     P(28) = kind;
     P(30) = S.bundle_bolt_circle;
-    P(31) = ZDIMI(32);
+    P(31) = ZDIMI(comp::kRearTubesheetGasket);
     P(47) = shell_cover;
     P(48) = gasket_diameter(35, kShellFlange);
     P(56) = S.bundle_shell_gasket;

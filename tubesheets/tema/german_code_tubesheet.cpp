@@ -388,9 +388,9 @@ void Calculation::stay_tubes() {
     float N = static_cast<float>(ring_tubes);
     if (P(65) > 0.0f) {
         N = P(65);
-        if (P(65) > ZNO(38)) {
-            N = ZNO(38);
-            warn(ts_german::kStayTubesAboveBundle, 0, 0, P(65), ZNO(38));
+        if (P(65) > ZNO(comp::kTubes)) {
+            N = ZNO(comp::kTubes);
+            warn(ts_german::kStayTubesAboveBundle, 0, 0, P(65), ZNO(comp::kTubes));
         }
     }
     // Each turn takes in the next ring of tubes, or all tubes, so the scan
@@ -463,12 +463,12 @@ void Calculation::thermal_and_pressure() {
 
     // Widest untubed strip inside the reference diameter; none without one.
     float DL = FLANGE_INPUT(39);
-    if (component == 11.0f && ZMAT(17) > 0.0f) DL = ZDIMD(31);
-    if (component == 12.0f && ZMAT(18) > 0.0f) DL = ZDIMD(32);
+    if (component == 11.0f && ZMAT(comp::kFrontTubesheetFlange) > 0.0f) DL = ZDIMD(comp::kFrontTubesheetGasket);
+    if (component == 12.0f && ZMAT(comp::kRearTubesheetFlange) > 0.0f) DL = ZDIMD(comp::kRearTubesheetGasket);
     float strip = 0.0f;
     B_TSLANE(DL, strip);
     float b = strip * mm;
-    const float given_strip = ZDIMI(186) * mm;
+    const float given_strip = ZDIMI(comp::kFrontConeSmallRing) * mm;
     if (given_strip > 0.0f && b > 0.0f) b = std::min(b, given_strip);
     if (RAW_INPUT(in::kGermanTubesheetStripPercent) > 0.0f) b = RAW_INPUT(in::kGermanTubesheetStripPercent) / 100.0f * Di;
     R.put(1, 35, b);
@@ -531,7 +531,7 @@ void Calculation::fixed_thickness() {
 void Calculation::expansion_joint() {
     const float dE = R.get(1, 42);
     const float Da = P(53), sM = P(54), Di = P(25), R_ = P(67), pT = P(1), pS = P(2);
-    const float e = std::fabs(dE) * ZDIMB(38) * mm;
+    const float e = std::fabs(dE) * ZDIMB(comp::kTubes) * mm;
     if (e <= 0.0f) warn(ts_german::kNoExpansionLength, 1, 4);
     if (std::fabs(dE) > kStrainLimit) warn(ts_german::kStrainAboveLimit, 1, 0);
     const float option = RAW_INPUT(in::kExpansionJoint);
@@ -613,7 +613,7 @@ bool Calculation::ligament_update() {
     R.put(3, 5, K);
     R.put(3, 6, std::min(1.0f, ER / EP));
     R.put(3, 7, std::min(1.0f, KR / K));
-    const int joint_code = whole_int(ZDIMD(38));
+    const int joint_code = whole_int(ZDIMD(comp::kTubes));
     if (joint_code >= 1 && joint_code <= 3) R.put(3, 8, lW);
     else if (joint_code == 4 || joint_code == 5) R.put(3, 8, R.get(1, 75));
     else if (joint_code >= 6 && joint_code <= 9) R.put(3, 8, R.get(1, 75) + lW);

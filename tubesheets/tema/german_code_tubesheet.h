@@ -13,7 +13,7 @@
 // pressure words, and the thermal stresses 1.43 and 1.44 that act as
 // pressures, in the unit of the side pressures; temperature differences in
 // run degrees), record 2 words 26-100 the parameter words as they end,
-// ZDIMF(15) or ZDIMF(16) the required thickness, and the tubesheet's
+// ZDIMF(comp::kFrontCladding) or ZDIMF(comp::kRearCladding) the required thickness, and the tubesheet's
 // flange-ring words of TUBESHEET_FLANGE_DATA.
 #pragma once
 

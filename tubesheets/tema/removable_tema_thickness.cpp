@@ -67,7 +67,7 @@ float extension_search(int side, int c, float P, float F, float G, float eta, fl
             r1(84) = P;
             r1(78) = mp;
             r1(56) = G;
-            ZARR27(11) = G;
+            ZARR27(comp::kFrontTubesheet) = G;
             r1(79) = h;
             r2(17) = te / tb;
             r1(53) = r1(75) = te;
@@ -116,7 +116,7 @@ void minimum_thickness(Pass& p) {
         p.tmin -= groove;
         if (!p.removable) {
             r2(18) = groove;
-            ZARR17(15) = ZARR17(16) = groove;
+            ZARR17(comp::kFrontCladding) = ZARR17(comp::kRearCladding) = groove;
         }
     }
 }
@@ -137,7 +137,7 @@ void state_geometry(Pass& p) {
     p.shell_integral = T(4) > 0.0f;
     p.channel_integral = T(11) > 0.0f;
     const bool one_integral = p.shell_integral != p.channel_integral;
-    const bool f17 = ZMAT(17) > 0.0f, f21 = ZMAT(21) > 0.0f;
+    const bool f17 = ZMAT(comp::kFrontTubesheetFlange) > 0.0f, f21 = ZMAT(comp::kFrontShellFlange) > 0.0f;
     const int type = p.type;
     p.flanged = type == 3 || (type == 0 && one_integral) || (type == 1 && f17 && !f21);
     if (!p.removable) p.flanged = p.flanged || p.option == 2.0f || (type == 1 && !f17 && f21);
@@ -167,7 +167,7 @@ void factors_and_diameters(Pass& p) {
         }
         r2(11) = std::max(p.Fs[0], p.Fs[1]);
         r2(12) = std::max(T(9), T(24));
-        ZARR27(11) = r2(12);
+        ZARR27(comp::kFrontTubesheet) = r2(12);
     } else {
         for (int c = 0; c < 2; ++c) {
             p.Fs[c] = p.Ft[c] = 1.0f;
@@ -222,8 +222,8 @@ bool allowable_stress(Pass& p) {
     p.S20 = look(prop::kAllowable, material, room, 0.0f);
     if (!p.removable) TSR_T_ROOM(1) = TSR_T_ROOM(2) = room;
     if (p.double_type == 2) {
-        const float t_outer = T(38) != 0.0f ? T(38) : ZNO(125);
-        const float t_inner = T(37) != 0.0f ? T(37) : ZNO(124);
+        const float t_outer = T(38) != 0.0f ? T(38) : ZNO(slot::kTubeSide);
+        const float t_inner = T(37) != 0.0f ? T(37) : ZNO(slot::kShellSide);
         const float s_outer = look(prop::kAllowable, r1(69), t_outer, 0.0f);
         const float s_inner = look(prop::kAllowable, T(36), t_inner, 0.0f);
         TSR_DT_TEMP_B() = t_outer;
@@ -235,8 +235,8 @@ bool allowable_stress(Pass& p) {
     }
     r1(60) = p.S;
     r2(8) = p.S20;
-    ZARR19(11) = p.S;
-    ZARR17(11) = r1(97);
+    ZARR19(comp::kFrontTubesheet) = p.S;
+    ZARR17(comp::kFrontTubesheet) = r1(97);
     if (p.type != 0 && p.type != 1) {
         r2(15) = p.S;
         r2(16) = p.S20;
@@ -386,13 +386,13 @@ void required_thickness(const Pass& p) {
 void double_tubesheet_thicknesses(const Pass& p) {
     if (p.double_type <= 1) return;
     if (p.type == 1) {
-        ZARR24(11) = ZARR24(13) = r1(73);
-        ZARR25(11) = ZARR25(13) = r1(74);
+        ZARR24(comp::kFrontTubesheet) = ZARR24(comp::kFrontInnerTubesheet) = r1(73);
+        ZARR25(comp::kFrontTubesheet) = ZARR25(comp::kFrontInnerTubesheet) = r1(74);
     } else if (p.type == 3 || p.type == 4) {
-        ZARR24(11) = std::max({r1(11), r1(12), r1(87), r1(88)});
-        ZARR25(11) = std::max({r1(43), r1(44), r1(93), r1(94)});
-        ZARR24(13) = std::max({r1(9), r1(10), r1(89), r1(90)});
-        ZARR25(13) = std::max({r1(41), r1(42), r1(91), r1(92)});
+        ZARR24(comp::kFrontTubesheet) = std::max({r1(11), r1(12), r1(87), r1(88)});
+        ZARR25(comp::kFrontTubesheet) = std::max({r1(43), r1(44), r1(93), r1(94)});
+        ZARR24(comp::kFrontInnerTubesheet) = std::max({r1(9), r1(10), r1(89), r1(90)});
+        ZARR25(comp::kFrontInnerTubesheet) = std::max({r1(41), r1(42), r1(91), r1(92)});
     }
 }
 
@@ -424,7 +424,7 @@ bool material_pass(int side, float ps, float pt) {
     p.side = side;
     p.removable = side != 0;
     p.type = whole_int(T(28));
-    p.double_type = whole_int(ZDIMI(126));
+    p.double_type = whole_int(ZDIMI(comp::kKettleReducer));
     p.L = LENGTH_PER_INCH();
     minimum_thickness(p);                   // 2-3
     state_geometry(p);                      // 4
@@ -444,7 +444,7 @@ void tema_thickness(int side) {
     const bool removable = side != 0;
     send_trace(1, removable ? " B_STAT - Calculating removable tubesheets" : " B_STAT - Calculating tubesheets");
     float ps = T(15), pt = T(16);
-    if (removable && whole_int(ZDIMI(126)) != 3) {
+    if (removable && whole_int(ZDIMI(comp::kKettleReducer)) != 3) {
         if (side == 2) pt = 0.0f;
         else ps = 0.0f;
     }

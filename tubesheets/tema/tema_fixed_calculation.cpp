@@ -144,10 +144,10 @@ void Calculation::run() {
     }
     for (int k = 1; k <= 4; ++k) TUBESHEET_SIDE_RESULTS(tsr::kScCase + k - 1) = 0;
 
-    selection_ = whole_number(ZDIMI(123));
+    selection_ = whole_number(ZDIMI(slot::kExchanger));
     design_code_ = whole_int(DESIGN_CODE());
-    silent_ = selection_ == 1 || ZMAT(123) == 4.0f;
-    modulus_divisor_ = ZTKS(124) < 2.0f ? 1.0f : 1000.0f;
+    silent_ = selection_ == 1 || ZMAT(slot::kExchanger) == 4.0f;
+    modulus_divisor_ = ZTKS(slot::kShellSide) < 2.0f ? 1.0f : 1000.0f;
 
     const float Do = L(2);
     const TemaJointSizing sizing = tema_joint_sizing(Do, L(3));
@@ -168,7 +168,7 @@ void Calculation::run() {
         max_diameter_ = sizing.max_diameter;
         if (L(59) > 0.0f) {
             joint_diameter_ = L(59);
-            ZARR18(117) = L(59);
+            ZARR18(comp::kExpansionJoint) = L(59);
         } else {
             joint_diameter_ = start_diameter_;
         }
@@ -416,7 +416,7 @@ bool Calculation::setup() {
         W(tfs::kAlphaTube) = (pair_ == 0 && RAW_INPUT(in::kTubeExpansionCoefficient) > 0.0f) ? RAW_INPUT(in::kTubeExpansionCoefficient)
                                                                 : material_value(prop::kExpansion, tube, L(16));
     const float x = W(tfs::kAlphaShell) * W(tfs::kShellDeltaT) - W(tfs::kAlphaTube) * W(tfs::kTubeDeltaT);
-    W(tfs::kDeltaL) = -x * (L(40) - ZTKS(11) - ZTKS(12)) / 1.0e6f;
+    W(tfs::kDeltaL) = -x * (L(40) - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kRearTubesheet)) / 1.0e6f;
     if (L(120) > 0.0f) W(tfs::kDeltaL) = L(120);
 
     CURRENT_COMPONENT() = 1.0f;
@@ -505,7 +505,7 @@ bool Calculation::pass() {
         TemaFixedSide side;
         side.side = s;
         W(tfs::kHeadType) = L(front ? 14 : 90);
-        side.outside_diameter = (pair_ == 2) ? ZOD(1) : L(front ? 56 : 86);
+        side.outside_diameter = (pair_ == 2) ? ZOD(comp::kShell) : L(front ? 56 : 86);
         W(tfs::kEts) = front ? g_call.front_modulus : g_call.rear_modulus;
         const float S = front ? s_front_ : s_rear_;
         W(tfs::kTubesheetAllowable) = S;
@@ -674,7 +674,7 @@ bool Calculation::resize() {
     }
     if (L(59) > 0.0f) {
         joint_diameter_ = L(59);
-        ZARR18(117) = L(59);
+        ZARR18(comp::kExpansionJoint) = L(59);
     }
     if (L(60) <= 0.0f && joint_thickness_ <= max_thickness_) {
         if (L(59) <= 0.0f) joint_diameter_ = start_diameter_;
@@ -728,8 +728,8 @@ void Calculation::final_phase() {
 
     if (f1_ == 1) message(msg::kJointLoadAboveFirstTable, 38.0f, 4, 0, 0);
     if (f2_ == 1) message(msg::kJointLoadAboveSecondTable, 38.0f, 4, 0, 0);
-    const float allowable = ZARR18(38);
-    const float joint_type = ZDIMD(38);
+    const float allowable = ZARR18(comp::kTubes);
+    const float joint_type = ZDIMD(comp::kTubes);
     if (W(tfs::kGoverningJointLoad) > allowable && allowable > 0.0f && (joint_type == 4.0f || joint_type == 5.0f) &&
         selection_ != 1)
         message(msg::kJointLoadAboveTemaAllowable, 38.0f, 0, W(tfs::kGoverningJointLoad), allowable);
@@ -747,8 +747,8 @@ void Calculation::final_phase() {
     if (pair_ != 0) {
         TUBESHEET_SIDE_RESULTS(tsr::kDtTempA) = L(118);
         TUBESHEET_SIDE_RESULTS(tsr::kDtTempB) = L(119);
-        TUBESHEET_SIDE_RESULTS(tsr::kDtInnerAllow) = std::min(ZARR19(13), ZARR19(14));
-        TUBESHEET_SIDE_RESULTS(tsr::kDtOuterAllow) = std::min(ZARR19(11), ZARR19(12));
+        TUBESHEET_SIDE_RESULTS(tsr::kDtInnerAllow) = std::min(ZARR19(comp::kFrontInnerTubesheet), ZARR19(comp::kRearInnerTubesheet));
+        TUBESHEET_SIDE_RESULTS(tsr::kDtOuterAllow) = std::min(ZARR19(comp::kFrontTubesheet), ZARR19(comp::kRearTubesheet));
     }
 }
 
