@@ -363,26 +363,32 @@ float B_PCPAIR(float x, float level, std::int64_t layer, std::int64_t direction)
     return curve_defined(value[0]) ? value[0] : value[1];
 }
 
-void B_PCEND(float& first, float& last, std::int64_t curve, std::int64_t layer) {
+namespace {
+
+// The values at the first and the last point of a curve in one of its
+// orders (missing for a curve that is not there or has no points).
+template <class Order, class Value>
+void curve_ends(float& first, float& last, std::int64_t curve, std::int64_t layer, Order order_of, Value value_at) {
     first = kCurveMissing;
     last = kCurveMissing;
     if (!valid_curve(curve, layer)) return;
-    const std::span<const std::int64_t> order = order_1(curve, layer);
+    const std::span<const std::int64_t> order = order_of(curve, layer);
     const std::int64_t count = ordered_count(order);
     if (count == 0) return;
-    first = CURVE_ABSCISSA(position(order, 1), curve, layer);
-    last = CURVE_ABSCISSA(position(order, count), curve, layer);
+    first = value_at(position(order, 1));
+    last = value_at(position(order, count));
+}
+
+}  // namespace
+
+void B_PCEND(float& first, float& last, std::int64_t curve, std::int64_t layer) {
+    curve_ends(first, last, curve, layer, order_1,
+               [&](std::int64_t p) { return CURVE_ABSCISSA(p, curve, layer); });
 }
 
 void B_PCEND2(float& first, float& last, std::int64_t curve, std::int64_t layer) {
-    first = kCurveMissing;
-    last = kCurveMissing;
-    if (!valid_curve(curve, layer)) return;
-    const std::span<const std::int64_t> order = order_2(curve, layer);
-    const std::int64_t count = ordered_count(order);
-    if (count == 0) return;
-    first = PROPERTY_CURVES(position(order, 1), curve, layer, 0);
-    last = PROPERTY_CURVES(position(order, count), curve, layer, 0);
+    curve_ends(first, last, curve, layer, order_2,
+               [&](std::int64_t p) { return PROPERTY_CURVES(p, curve, layer, 0); });
 }
 
 std::int64_t B_PCCOPY(std::int64_t layer) {

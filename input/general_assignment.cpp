@@ -112,6 +112,128 @@ float side_pressures(const SidePressureWords& w, float static_head, float p, flo
     return pressure;
 }
 
+// 3. Design temperatures, and the temperatures that go with the vacuum.
+void design_temperatures() {
+    ZNO(slot::kShellSide) = RAW_INPUT(in::kShellDesignTemperature);
+    ZNO(slot::kTubeSide) = RAW_INPUT(in::kTubeSideDesignTemperature);
+    ZDIMQ(slot::kShellSide) = INPUT_SPECIFIED(in::kShellVacuumTemperature) == 1.0f ? RAW_INPUT(in::kShellVacuumTemperature) : RAW_INPUT(in::kShellDesignTemperature);
+    if (!(ZDIMQ(slot::kShellSide) > 0.0f)) ZDIMQ(slot::kShellSide) = RAW_INPUT(in::kShellDesignTemperature);
+    ZDIMQ(slot::kTubeSide) = INPUT_SPECIFIED(in::kTubeSideVacuumTemperature) == 1.0f ? RAW_INPUT(in::kTubeSideVacuumTemperature) : RAW_INPUT(in::kTubeSideDesignTemperature);
+    if (!(ZDIMQ(slot::kTubeSide) > 0.0f)) ZDIMQ(slot::kTubeSide) = RAW_INPUT(in::kTubeSideDesignTemperature);
+}
+
+// 10. Corrosion (marked items: -1 is an explicit zero), radiography,
+// heat treatment, material standard.
+void corrosion_and_standards(std::int64_t design_code) {
+    ZDIMA(slot::kShellSide) = RAW_INPUT(in::kShellCorrosionAllowance);
+    ZDIMA(slot::kTubeSide) = RAW_INPUT(in::kTubeSideCorrosionAllowance);
+    ZDIMB(slot::kShellSide) = RAW_INPUT(in::kShellRadiography);
+    if (!(RAW_INPUT(in::kShellRadiography) > 0.0f) && design_code != 2) ZDIMB(slot::kShellSide) = 2.0f;
+    ZDIMB(slot::kTubeSide) = RAW_INPUT(in::kTubeSideRadiography);
+    if (!(RAW_INPUT(in::kTubeSideRadiography) > 0.0f) && design_code != 2) ZDIMB(slot::kTubeSide) = 2.0f;
+    ZDIME(slot::kShellSide) = RAW_INPUT(in::kShellPostWeldHeatTreatment);
+    ZDIME(slot::kTubeSide) = RAW_INPUT(in::kTubeSidePostWeldHeatTreatment);
+    MATERIAL_STANDARD() = RAW_INPUT(in::kMaterialStandard);
+    if (!(MATERIAL_STANDARD() > 0.0f)) MATERIAL_STANDARD() = DESIGN_CODE() == 4.0f ? 5.0f : DESIGN_CODE();
+}
+
+// 11. Further copies.
+void further_copies(float p) {
+    ZDIMA(comp::kFrontTubesheet) = RAW_INPUT(in::kDifferentialDesign);
+    ZDIMA(cmw::kDifferentialDesignPressure) = RAW_INPUT(in::kDifferentialDesignPressure) * p;
+    ZDIMM(cmw::kShellDifferentialPressure) = RAW_INPUT(in::kShellDifferentialPressure) * p;
+    ZDIMM(cmw::kTubeDifferentialPressure) = RAW_INPUT(in::kTubeSideDifferentialPressure) * p;
+    ZDIMC(slot::kExchanger) = RAW_INPUT(in::kVesselOrientation) > 0.0f ? RAW_INPUT(in::kVesselOrientation) : 1.0f;
+    if (RAW_INPUT(in::kTemaClass) == 3.0f) {
+        if (RAW_INPUT(in::kShellFlangeOption) != 1.0f) RAW_INPUT(in::kShellFlangeOption) = 2.0f;
+        if (RAW_INPUT(in::kTubeSideFlangeOption) != 1.0f) RAW_INPUT(in::kTubeSideFlangeOption) = 2.0f;
+    }
+    if (RAW_INPUT(in::kShellFlangeOption) > 0.0f) ZOD(slot::kExchanger) = RAW_INPUT(in::kShellFlangeOption);
+    if (RAW_INPUT(in::kTubeSideFlangeOption) > 0.0f) ZOD(slot::kExchanger) = RAW_INPUT(in::kTubeSideFlangeOption);
+    ZDIMD(slot::kShellSideMore) = RAW_INPUT(in::kShellMillTolerance);
+    ZDIMD(slot::kTubeSideMore) = RAW_INPUT(in::kTubeSideMillTolerance);
+    ZDIMA(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceFirst);
+    ZDIMB(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceSecond);
+    ZDIMC(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceThird);
+    ZDIMD(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceFourth);
+    ZDIMH(comp::kFrontTubesheetBolting) = RAW_INPUT(in::kBoltingOption);
+    ZDIMF(slot::kTubesheetTubeSide) = RAW_INPUT(in::kTubesheetTubeSideWord108);
+    ZDIMH(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionGasketH);
+    ZDIMH(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionGasketH);
+    ZDIMG(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionGasketG);
+    ZDIMG(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionGasketG);
+    if (RAW_INPUT(in::kFrontPartitionThickness) > 0.0f) ZTKS(comp::kFrontPassPartition) = ZDIMN(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionThickness);
+    if (RAW_INPUT(in::kRearPartitionThickness) > 0.0f) ZTKS(comp::kRearPassPartition) = ZDIMN(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionThickness);
+}
+
+// 12. Weights: empty, full (shell-side plus tube-side contents) and bundle.
+void given_weights() {
+    if (RAW_INPUT(in::kEmptyWeight) > 0.0f) ZNO(slot::kExchanger) = RAW_INPUT(in::kEmptyWeight);
+    if (RAW_INPUT(in::kOperatingWeight) > 0.0f) {
+        ZDIMA(slot::kExchanger) = RAW_INPUT(in::kOperatingWeight);
+    } else if (RAW_INPUT(in::kSaddleReactionFirst) > 0.0f && RAW_INPUT(in::kSaddleReactionSecond) > 0.0f) {
+        ZDIMA(slot::kExchanger) = RAW_INPUT(in::kSaddleReactionFirst) + RAW_INPUT(in::kSaddleReactionSecond);
+    }
+    if (RAW_INPUT(in::kBundleWeight) > 0.0f) ZDIMB(slot::kExchanger) = RAW_INPUT(in::kBundleWeight);
+}
+
+// 13. Selector: the standard label record's default, then the input.
+void tubesheet_selector() {
+    if (RUN_CONTROL(rc::kExchangerSelectorDefault) > 0.0f) ZDIMI(slot::kExchanger) = RUN_CONTROL(rc::kExchangerSelectorDefault);
+    if (RAW_INPUT(in::kTubesheetCalculation) > 0.0f) ZDIMI(slot::kExchanger) = RAW_INPUT(in::kTubesheetCalculation);
+    if (!(ZDIMI(slot::kExchanger) > 0.0f)) ZDIMI(slot::kExchanger) = 1.0f;
+    if (RAW_INPUT(in::kDoubleTubesheetType) >= 2.0f) ZDIMI(slot::kExchanger) = 2.0f;
+}
+
+// 14. Impingement plate type.
+void impingement_plate_type() {
+    const float plate = RAW_INPUT(in::kImpingementProtection);
+    ZTYP(comp::kImpingementPlate) = plate == 2.0f ? 3.0f : plate == 3.0f ? 2.0f : plate == 4.0f ? 3.0f : plate == 5.0f ? 2.0f : plate;
+}
+
+// 15. The pass deviation in percent; 100 when the default is asked for and
+// the input does not give it.
+void pass_deviation() {
+    ZDIMJ(comp::kBaffles) = RAW_INPUT(in::kPassDeviationPercent);
+    if (RAW_INPUT(in::kDeviationDefault) > 0.0f && INPUT_SPECIFIED(in::kPassDeviationPercent) != 1.0f) ZDIMJ(comp::kBaffles) = 100.0f;
+}
+
+// 16. Arrangement of the front (location 2) and rear (location 8) head
+// nozzles, unless the input gives it: a pair at 0 and 180 degrees gives 1,
+// a pair at 90 and 270 degrees gives 2.
+void head_nozzle_arrangement() {
+    ZDIMR(comp::kFrontPassPartition) = ZDIMR(comp::kRearPassPartition) = RAW_INPUT(in::kNozzleArrangement);
+    if (INPUT_SPECIFIED(in::kNozzleArrangement) != 1.0f) {
+        bool front[4] = {false, false, false, false};  // 0, 180, 90, 270 degrees
+        bool rear[4] = {false, false, false, false};
+        const float angles[4] = {0.0f, 180.0f, 90.0f, 270.0f};
+        for (int k = 1; k <= 10; ++k) {
+            const float location = RAW_INPUT(1870 + k);
+            const float angle = RAW_INPUT(1885 + k);
+            for (int a = 0; a < 4; ++a) {
+                if (angle != angles[a]) continue;
+                if (location == 2.0f) front[a] = true;
+                if (location == 8.0f) rear[a] = true;
+            }
+        }
+        if (front[0] && front[1]) ZDIMR(comp::kFrontPassPartition) = 1.0f;
+        if (front[2] && front[3]) ZDIMR(comp::kFrontPassPartition) = 2.0f;
+        if (rear[0] && rear[1]) ZDIMR(comp::kRearPassPartition) = 1.0f;
+        if (rear[2] && rear[3]) ZDIMR(comp::kRearPassPartition) = 2.0f;
+    }
+}
+
+// 17. Last copies.
+void last_copies() {
+    ZDIMD(comp::kLongitudinalBaffle) = RAW_INPUT(in::kLongBaffleWordD);
+    ZTYP(comp::kRearEndFlange) = RAW_INPUT(in::kRearFlangeType);
+    if (!(RAW_INPUT(in::kRearFlangeType) > 0.0f) && RAW_INPUT(in::kRearEndCode) == 5.0f && RAW_INPUT(in::kTubePasses) <= 1.0f) ZTYP(comp::kRearEndFlange) = 2.0f;
+    if (RAW_INPUT(in::kAsmeDivision) == 2.0f) RAW_INPUT(in::kDivision2Saddle) = RAW_INPUT(in::kDivision2Materials) = 2.0f;  // ASME Division 2
+    const int code_items[7] = {3406, 3410, 3405, 3411, 3407, 3408, 3409};
+    for (int k = 0; k < 7; ++k) ZDIMN(31 + k) = RAW_INPUT(code_items[k]);
+    RAW_INPUT(in::kRearFlangeType) = ZTYP(comp::kRearEndFlange);
+}
+
 }  // namespace
 
 void B_ASGGEN() {
@@ -130,13 +252,8 @@ void B_ASGGEN() {
     if (!(TEMA_CLASS() > 0.0f)) TEMA_CLASS() = 1.0f;
     ZDIMH(slot::kExchanger) = RAW_INPUT(in::kRunOption) > 0.0f ? RAW_INPUT(in::kRunOption) : 1.0f;
 
-    // 3. Design temperatures, and the temperatures that go with the vacuum.
-    ZNO(slot::kShellSide) = RAW_INPUT(in::kShellDesignTemperature);
-    ZNO(slot::kTubeSide) = RAW_INPUT(in::kTubeSideDesignTemperature);
-    ZDIMQ(slot::kShellSide) = INPUT_SPECIFIED(in::kShellVacuumTemperature) == 1.0f ? RAW_INPUT(in::kShellVacuumTemperature) : RAW_INPUT(in::kShellDesignTemperature);
-    if (!(ZDIMQ(slot::kShellSide) > 0.0f)) ZDIMQ(slot::kShellSide) = RAW_INPUT(in::kShellDesignTemperature);
-    ZDIMQ(slot::kTubeSide) = INPUT_SPECIFIED(in::kTubeSideVacuumTemperature) == 1.0f ? RAW_INPUT(in::kTubeSideVacuumTemperature) : RAW_INPUT(in::kTubeSideDesignTemperature);
-    if (!(ZDIMQ(slot::kTubeSide) > 0.0f)) ZDIMQ(slot::kTubeSide) = RAW_INPUT(in::kTubeSideDesignTemperature);
+    // 3.
+    design_temperatures();
 
     // 4. Densities (inlet and outlet of each side) and the static-head gradients.
     for (int k = 0; k < 4; ++k) ZDIML(124 + k) = RAW_INPUT(172 + k);
@@ -206,100 +323,15 @@ void B_ASGGEN() {
     SS_VACUUM() = ZMAT(slot::kTubesheetShellSide);
     TS_VACUUM() = ZMAT(slot::kTubesheetTubeSide);
 
-    // 10. Corrosion (marked items: -1 is an explicit zero), radiography,
-    // heat treatment, material standard.
-    ZDIMA(slot::kShellSide) = RAW_INPUT(in::kShellCorrosionAllowance);
-    ZDIMA(slot::kTubeSide) = RAW_INPUT(in::kTubeSideCorrosionAllowance);
-    ZDIMB(slot::kShellSide) = RAW_INPUT(in::kShellRadiography);
-    if (!(RAW_INPUT(in::kShellRadiography) > 0.0f) && design_code != 2) ZDIMB(slot::kShellSide) = 2.0f;
-    ZDIMB(slot::kTubeSide) = RAW_INPUT(in::kTubeSideRadiography);
-    if (!(RAW_INPUT(in::kTubeSideRadiography) > 0.0f) && design_code != 2) ZDIMB(slot::kTubeSide) = 2.0f;
-    ZDIME(slot::kShellSide) = RAW_INPUT(in::kShellPostWeldHeatTreatment);
-    ZDIME(slot::kTubeSide) = RAW_INPUT(in::kTubeSidePostWeldHeatTreatment);
-    MATERIAL_STANDARD() = RAW_INPUT(in::kMaterialStandard);
-    if (!(MATERIAL_STANDARD() > 0.0f)) MATERIAL_STANDARD() = DESIGN_CODE() == 4.0f ? 5.0f : DESIGN_CODE();
-
-    // 11. Further copies.
-    ZDIMA(comp::kFrontTubesheet) = RAW_INPUT(in::kDifferentialDesign);
-    ZDIMA(cmw::kDifferentialDesignPressure) = RAW_INPUT(in::kDifferentialDesignPressure) * p;
-    ZDIMM(cmw::kShellDifferentialPressure) = RAW_INPUT(in::kShellDifferentialPressure) * p;
-    ZDIMM(cmw::kTubeDifferentialPressure) = RAW_INPUT(in::kTubeSideDifferentialPressure) * p;
-    ZDIMC(slot::kExchanger) = RAW_INPUT(in::kVesselOrientation) > 0.0f ? RAW_INPUT(in::kVesselOrientation) : 1.0f;
-    if (RAW_INPUT(in::kTemaClass) == 3.0f) {
-        if (RAW_INPUT(in::kShellFlangeOption) != 1.0f) RAW_INPUT(in::kShellFlangeOption) = 2.0f;
-        if (RAW_INPUT(in::kTubeSideFlangeOption) != 1.0f) RAW_INPUT(in::kTubeSideFlangeOption) = 2.0f;
-    }
-    if (RAW_INPUT(in::kShellFlangeOption) > 0.0f) ZOD(slot::kExchanger) = RAW_INPUT(in::kShellFlangeOption);
-    if (RAW_INPUT(in::kTubeSideFlangeOption) > 0.0f) ZOD(slot::kExchanger) = RAW_INPUT(in::kTubeSideFlangeOption);
-    ZDIMD(slot::kShellSideMore) = RAW_INPUT(in::kShellMillTolerance);
-    ZDIMD(slot::kTubeSideMore) = RAW_INPUT(in::kTubeSideMillTolerance);
-    ZDIMA(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceFirst);
-    ZDIMB(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceSecond);
-    ZDIMC(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceThird);
-    ZDIMD(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceFourth);
-    ZDIMH(comp::kFrontTubesheetBolting) = RAW_INPUT(in::kBoltingOption);
-    ZDIMF(slot::kTubesheetTubeSide) = RAW_INPUT(in::kTubesheetTubeSideWord108);
-    ZDIMH(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionGasketH);
-    ZDIMH(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionGasketH);
-    ZDIMG(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionGasketG);
-    ZDIMG(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionGasketG);
-    if (RAW_INPUT(in::kFrontPartitionThickness) > 0.0f) ZTKS(comp::kFrontPassPartition) = ZDIMN(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionThickness);
-    if (RAW_INPUT(in::kRearPartitionThickness) > 0.0f) ZTKS(comp::kRearPassPartition) = ZDIMN(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionThickness);
-
-    // 12. Weights: empty, full (shell-side plus tube-side contents) and bundle.
-    if (RAW_INPUT(in::kEmptyWeight) > 0.0f) ZNO(slot::kExchanger) = RAW_INPUT(in::kEmptyWeight);
-    if (RAW_INPUT(in::kOperatingWeight) > 0.0f) {
-        ZDIMA(slot::kExchanger) = RAW_INPUT(in::kOperatingWeight);
-    } else if (RAW_INPUT(in::kSaddleReactionFirst) > 0.0f && RAW_INPUT(in::kSaddleReactionSecond) > 0.0f) {
-        ZDIMA(slot::kExchanger) = RAW_INPUT(in::kSaddleReactionFirst) + RAW_INPUT(in::kSaddleReactionSecond);
-    }
-    if (RAW_INPUT(in::kBundleWeight) > 0.0f) ZDIMB(slot::kExchanger) = RAW_INPUT(in::kBundleWeight);
-
-    // 13. Selector: the standard label record's default, then the input.
-    if (RUN_CONTROL(rc::kExchangerSelectorDefault) > 0.0f) ZDIMI(slot::kExchanger) = RUN_CONTROL(rc::kExchangerSelectorDefault);
-    if (RAW_INPUT(in::kTubesheetCalculation) > 0.0f) ZDIMI(slot::kExchanger) = RAW_INPUT(in::kTubesheetCalculation);
-    if (!(ZDIMI(slot::kExchanger) > 0.0f)) ZDIMI(slot::kExchanger) = 1.0f;
-    if (RAW_INPUT(in::kDoubleTubesheetType) >= 2.0f) ZDIMI(slot::kExchanger) = 2.0f;
-
-    // 14. Impingement plate type.
-    const float plate = RAW_INPUT(in::kImpingementProtection);
-    ZTYP(comp::kImpingementPlate) = plate == 2.0f ? 3.0f : plate == 3.0f ? 2.0f : plate == 4.0f ? 3.0f : plate == 5.0f ? 2.0f : plate;
-
-    // 15.
-    ZDIMJ(comp::kBaffles) = RAW_INPUT(in::kPassDeviationPercent);
-    if (RAW_INPUT(in::kDeviationDefault) > 0.0f && INPUT_SPECIFIED(in::kPassDeviationPercent) != 1.0f) ZDIMJ(comp::kBaffles) = 100.0f;
-
-    // 16. Arrangement of the front (location 2) and rear (location 8) head
-    // nozzles, unless the input gives it: a pair at 0 and 180 degrees gives 1,
-    // a pair at 90 and 270 degrees gives 2.
-    ZDIMR(comp::kFrontPassPartition) = ZDIMR(comp::kRearPassPartition) = RAW_INPUT(in::kNozzleArrangement);
-    if (INPUT_SPECIFIED(in::kNozzleArrangement) != 1.0f) {
-        bool front[4] = {false, false, false, false};  // 0, 180, 90, 270 degrees
-        bool rear[4] = {false, false, false, false};
-        const float angles[4] = {0.0f, 180.0f, 90.0f, 270.0f};
-        for (int k = 1; k <= 10; ++k) {
-            const float location = RAW_INPUT(1870 + k);
-            const float angle = RAW_INPUT(1885 + k);
-            for (int a = 0; a < 4; ++a) {
-                if (angle != angles[a]) continue;
-                if (location == 2.0f) front[a] = true;
-                if (location == 8.0f) rear[a] = true;
-            }
-        }
-        if (front[0] && front[1]) ZDIMR(comp::kFrontPassPartition) = 1.0f;
-        if (front[2] && front[3]) ZDIMR(comp::kFrontPassPartition) = 2.0f;
-        if (rear[0] && rear[1]) ZDIMR(comp::kRearPassPartition) = 1.0f;
-        if (rear[2] && rear[3]) ZDIMR(comp::kRearPassPartition) = 2.0f;
-    }
-
-    // 17. Last copies.
-    ZDIMD(comp::kLongitudinalBaffle) = RAW_INPUT(in::kLongBaffleWordD);
-    ZTYP(comp::kRearEndFlange) = RAW_INPUT(in::kRearFlangeType);
-    if (!(RAW_INPUT(in::kRearFlangeType) > 0.0f) && RAW_INPUT(in::kRearEndCode) == 5.0f && RAW_INPUT(in::kTubePasses) <= 1.0f) ZTYP(comp::kRearEndFlange) = 2.0f;
-    if (RAW_INPUT(in::kAsmeDivision) == 2.0f) RAW_INPUT(in::kDivision2Saddle) = RAW_INPUT(in::kDivision2Materials) = 2.0f;  // ASME Division 2
-    const int code_items[7] = {3406, 3410, 3405, 3411, 3407, 3408, 3409};
-    for (int k = 0; k < 7; ++k) ZDIMN(31 + k) = RAW_INPUT(code_items[k]);
-    RAW_INPUT(in::kRearFlangeType) = ZTYP(comp::kRearEndFlange);
+    // 10-17, each a step of its own below.
+    corrosion_and_standards(design_code);
+    further_copies(p);
+    given_weights();
+    tubesheet_selector();
+    impingement_plate_type();
+    pass_deviation();
+    head_nozzle_arrangement();
+    last_copies();
 }
 
 void B_ASGFHD() {

@@ -1,6 +1,7 @@
 #include "input/head_assignment.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
@@ -46,6 +47,17 @@ HeadFromKind bonnet_head(float kind, float ellipsoidal_code, float torispherical
     if (kind == 6.0f) return {true, 25.0f, 6.0f};
     if (kind == 7.0f) return {true, 26.0f, 0.0f};
     return {false, 0.0f, 0.0f};
+}
+
+// The first input item of a component's block of items, 0 for a component
+// the list does not hold.
+struct ItemBlock {
+    int component, first;
+};
+int first_item(int component, std::initializer_list<ItemBlock> blocks) {
+    for (const ItemBlock& b : blocks)
+        if (b.component == component) return b.first;
+    return 0;
 }
 
 void set_head(int head, int cover, const HeadFromKind& h) {
@@ -207,15 +219,8 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
 
 void B_ASGCYL(std::int64_t component) {
     const int J = static_cast<int>(component);
-    int base = 0;
-    switch (J) {
-        case 1: base = 451; break;
-        case 2: base = 476; break;
-        case 3: base = 501; break;
-        case 4: base = 526; break;
-        case 127: base = 551; break;
-        default: return;
-    }
+    const int base = first_item(J, {{1, 451}, {2, 476}, {3, 501}, {4, 526}, {127, 551}});
+    if (base == 0) return;
     ZMAT(J) = RAW_INPUT(base);
     ZOD(J) = RAW_INPUT(base + 3);
     if (J == 127) {
@@ -269,14 +274,8 @@ void B_ASGCYL(std::int64_t component) {
 
 void B_ASGCOV(std::int64_t component) {
     const int J = static_cast<int>(component);
-    int base = 0;
-    switch (J) {
-        case 5: base = 251; break;
-        case 6: base = 301; break;
-        case 7: base = 351; break;
-        case 126: base = 401; break;
-        default: return;
-    }
+    const int base = first_item(J, {{5, 251}, {6, 301}, {7, 351}, {126, 401}});
+    if (base == 0) return;
     const bool head_cover = J >= 5 && J <= 7;
 
     // 1-3. Kind, material.

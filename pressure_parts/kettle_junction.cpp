@@ -271,20 +271,20 @@ void stress_page(KettlePage& page, int i, int end, int which) {
         page.value("E00L0200", v2);
     };
     auto limit = [&](float v) { page.value("E00L0200", v); };
-    row(a.sm, b.sm);
-    limit(1.5f * S);
-    row(a.sb, b.sb);
-    row(a.sm_plus, b.sm_plus);
-    limit(3.0f * S);
-    row(a.sm_minus, b.sm_minus);
-    limit(3.0f * S);
-    row(a.tm, b.tm);
-    limit(1.5f * S);
-    row(a.tb, b.tb);
-    row(a.tm_plus, b.tm_plus);
-    limit(3.0f * S);
-    row(a.tm_minus, b.tm_minus);
-    limit(3.0f * S);
+    // One direction's stresses: membrane (against 1.5 S), bending, and
+    // membrane plus and minus bending (against 3 S).
+    using Stress = float JunctionSide::*;
+    auto direction = [&](Stress membrane, Stress bending, Stress plus, Stress minus) {
+        row(a.*membrane, b.*membrane);
+        limit(1.5f * S);
+        row(a.*bending, b.*bending);
+        row(a.*plus, b.*plus);
+        limit(3.0f * S);
+        row(a.*minus, b.*minus);
+        limit(3.0f * S);
+    };
+    direction(&JunctionSide::sm, &JunctionSide::sb, &JunctionSide::sm_plus, &JunctionSide::sm_minus);
+    direction(&JunctionSide::tm, &JunctionSide::tb, &JunctionSide::tm_plus, &JunctionSide::tm_minus);
 }
 
 // The interpolated constants of one end, row by row.

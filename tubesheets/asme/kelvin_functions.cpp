@@ -238,35 +238,31 @@ double even_kelvin(double x, const Series& series, bool imaginary) {
     return imaginary ? bei : ber;
 }
 
+// ber' (imaginary false) or bei' at x: evaluated at |x| as above, by the
+// asymptotic derivatives from the asymptotic range on, with the sign of x.
+double odd_kelvin(double x, const Series& series, bool first_negative, bool imaginary) {
+    const double ax = std::fabs(x);
+    double value = 0.0;
+    if (ax < kAsymptoticFrom) {
+        value = power_series(series, ax, first_negative);
+    } else {
+        double berp = 0.0;
+        double beip = 0.0;
+        asymptotic_derivatives(ax, berp, beip);
+        value = imaginary ? beip : berp;
+    }
+    return x < 0.0 ? -value : value;
+}
+
 }  // namespace
 
 double kelvin_ber(double x) { return even_kelvin(x, kBer, false); }
 
 double kelvin_bei(double x) { return even_kelvin(x, kBei, true); }
 
-double kelvin_berp(double x) {
-    const double ax = std::fabs(x);
-    double value = 0.0;
-    if (ax < kAsymptoticFrom) {
-        value = power_series(kBerp, ax, true);
-    } else {
-        double beip = 0.0;
-        asymptotic_derivatives(ax, value, beip);
-    }
-    return x < 0.0 ? -value : value;
-}
+double kelvin_berp(double x) { return odd_kelvin(x, kBerp, true, false); }
 
-double kelvin_beip(double x) {
-    const double ax = std::fabs(x);
-    double value = 0.0;
-    if (ax < kAsymptoticFrom) {
-        value = power_series(kBeip, ax, false);
-    } else {
-        double berp = 0.0;
-        asymptotic_derivatives(ax, berp, value);
-    }
-    return x < 0.0 ? -value : value;
-}
+double kelvin_beip(double x) { return odd_kelvin(x, kBeip, false, true); }
 
 void kelvin_four(double x, double& ber, double& bei, double& berp, double& beip) {
     const double ax = std::fabs(x);
