@@ -91,6 +91,19 @@ void remember(LeftWord& m, float word) {
     m.held = true;
 }
 
+// Applies one of the two above to the three words of each cover (5, 6, 7)
+// with their memories.
+template <class Act>
+void for_each_cover_word(Act act) {
+    for (int k = 0; k < 3; ++k) {
+        const int j = kHeads[k].cover;
+        CoverWords& m = g_memory.cover[k];
+        act(m.further, ZNO(j));
+        act(m.depth, ZDIMB(j));
+        act(m.assembly, ZDIMA(j));
+    }
+}
+
 struct Flanges {
     float Fa, Fb, Ca, Cb;
 };
@@ -330,13 +343,7 @@ void kettle_ring_warnings() {
 void B_OVRDIM() {
     send_trace(1, " B_OVRDIM - Calculation of overall dimensions");
 
-    for (int k = 0; k < 3; ++k) {
-        const int j = kHeads[k].cover;
-        CoverWords& m = g_memory.cover[k];
-        take_back(m.further, ZNO(j));
-        take_back(m.depth, ZDIMB(j));
-        take_back(m.assembly, ZDIMA(j));
-    }
+    for_each_cover_word(take_back);
     for (const HeadRow& h : kHeads) head(h);
 
     if (ZNO(kRearTubesheet) <= 0.0f) ZNO(kRearTubesheet) = TUBESHEET_JOINT_CODE();
@@ -364,11 +371,5 @@ void B_OVRDIM() {
     kettle_ring_warnings();
 
     // What this call left on the covers, for the next call to recognise.
-    for (int k = 0; k < 3; ++k) {
-        const int j = kHeads[k].cover;
-        CoverWords& m = g_memory.cover[k];
-        remember(m.further, ZNO(j));
-        remember(m.depth, ZDIMB(j));
-        remember(m.assembly, ZDIMA(j));
-    }
+    for_each_cover_word(remember);
 }

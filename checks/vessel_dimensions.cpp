@@ -121,6 +121,22 @@ PlateMaterial plate_material(int plate, int base) {
 
 float whole(float v) { return std::trunc(v); }
 
+// Places a head's pass-partition plates in its component slot: the full
+// plates across the head's inside diameter over their length, the half
+// plates across its radius over the head's length.
+void place_plates(int slot, float inside_diameter, float full_length, float head_length, float full, float half) {
+    if (full > 0.0f) {
+        ZOD(slot) = inside_diameter;
+        ZNO(slot) = full_length;
+        ZDIMA(slot) = full;
+    }
+    if (half > 0.0f) {
+        ZDIMB(slot) = 0.5f * inside_diameter;
+        ZDIMC(slot) = head_length;
+        ZDIMD(slot) = half;
+    }
+}
+
 // The pass-partition plates of the front (44) and rear (45) heads.
 void pass_partition_plates(float passes) {
     const float lpi = LENGTH_PER_INCH();
@@ -145,24 +161,15 @@ void pass_partition_plates(float passes) {
     full = std::max(full, 0.0f);
     half = std::max(half, 0.0f);
     const float head_length = ZDIMA(2) + ZDIMB(5);
-    if (full > 0.0f) {
-        if (!present(p)) ZMAT(p) = front.material;
-        ZOD(p) = front_id;
-        // A type-41 flange lies within the cylinder's length: the plate
-        // reaches through it (and through the cover flange's as well).
-        const float d1 = RAW_INPUT(in::kFrontEndCode) == 2.0f ? ZTKS(5) : 0.0f;
-        const float d2 = RAW_INPUT(in::kFrontEndCode) == 1.0f ? 0.0f : ZDIMB(5);
-        float length = head_length;
-        if (present(17) && ZTYP(17) == 41.0f) length = head_length + ZARR16(17) - d1;
-        if (present(19) && ZTYP(19) == 41.0f) length = ZDIMA(2) + d2 + ZARR16(17) + ZARR16(19) - d1;
-        ZNO(p) = length;
-        ZDIMA(p) = full;
-    }
-    if (half > 0.0f) {
-        ZDIMB(p) = 0.5f * front_id;
-        ZDIMC(p) = head_length;
-        ZDIMD(p) = half;
-    }
+    if (full > 0.0f && !present(p)) ZMAT(p) = front.material;
+    // A type-41 flange lies within the cylinder's length: the plate reaches
+    // through it (and through the cover flange's as well).
+    const float d1 = RAW_INPUT(in::kFrontEndCode) == 2.0f ? ZTKS(5) : 0.0f;
+    const float d2 = RAW_INPUT(in::kFrontEndCode) == 1.0f ? 0.0f : ZDIMB(5);
+    float length = head_length;
+    if (present(17) && ZTYP(17) == 41.0f) length = head_length + ZARR16(17) - d1;
+    if (present(19) && ZTYP(19) == 41.0f) length = ZDIMA(2) + d2 + ZARR16(17) + ZARR16(19) - d1;
+    place_plates(p, front_id, length, head_length, full, half);
 
     ZARR21(p) = whole(RAW_INPUT(in::kFrontPartitionEdgeSupport));
     if (RAW_INPUT(in::kTubePasses) > 1.0f && RAW_INPUT(in::kFrontEndCode) == 2.0f && RAW_INPUT(in::kFrontPartitionEdgeSupport) <= 0.0f) ZARR21(p) = 1.0f;
@@ -221,16 +228,7 @@ void pass_partition_plates(float passes) {
     if (!present(r)) ZMAT(r) = rear.material;
     const float rear_id = ZOD(rear_base) - 2.0f * ZTKS(rear_base);
     const float rear_length = ZDIMA(3) + ZDIMB(6);
-    if (full > 0.0f) {
-        ZOD(r) = rear_id;
-        ZNO(r) = rear_length;
-        ZDIMA(r) = full;
-    }
-    if (half > 0.0f) {
-        ZDIMB(r) = 0.5f * rear_id;
-        ZDIMC(r) = rear_length;
-        ZDIMD(r) = half;
-    }
+    place_plates(r, rear_id, rear_length, rear_length, full, half);
 
     float rear_drop = RAW_INPUT(in::kRearPartitionDrop) > 0.0f ? RAW_INPUT(in::kRearPartitionDrop) : input_drop;
     ZARR21(r) = RAW_INPUT(in::kRearPartitionEdgeSupport) > 0.0f ? whole(RAW_INPUT(in::kRearPartitionEdgeSupport)) : ZARR21(p);

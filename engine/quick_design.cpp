@@ -31,6 +31,24 @@ std::int64_t nozzle_size(int k) { return 1855 + k; }
 std::int64_t nozzle_location(int k) { return 1870 + k; }
 std::int64_t nozzle_orientation(int k) { return 1885 + k; }
 
+// The shell-side nozzles of each shell code 1-8: nozzle, function (1 inlet,
+// 2 outlet), location code and orientation; an entry of nozzle 0 is none.
+struct ShellNozzle {
+    int nozzle;
+    float function, location, orientation;
+};
+constexpr std::int64_t kShellCodes = 8;
+constexpr ShellNozzle kShellNozzles[kShellCodes][4] = {
+    {{1, 1, 7, 180}, {2, 2, 3, 0}},                                    // 1
+    {{1, 1, 3, 180}, {2, 2, 3, 0}},                                    // 2
+    {{1, 1, 5, 0}, {2, 2, 5, 180}},                                    // 3
+    {{1, 1, 4, 0}, {2, 2, 4, 180}, {5, 1, 6, 0}, {6, 2, 6, 180}},      // 4
+    {{1, 1, 5, 0}, {2, 2, 3, 180}, {5, 2, 8, 180}},                    // 5
+    {{1, 1, 3, 180}, {2, 2, 5, 0}},                                    // 6
+    {{1, 1, 5, 0}, {2, 2, 5, 180}},                                    // 7, as 3
+    {{1, 1, 5, 0}, {2, 2, 3, 180}, {5, 2, 8, 180}},                    // 8, as 5
+};
+
 void set_nozzle(int k, float function, float location, float orientation, float size) {
     RAW_INPUT(nozzle_function(k)) = function;
     RAW_INPUT(nozzle_location(k)) = location;
@@ -192,39 +210,9 @@ void B_QDSET() {
     // and a size from the shell diameter where none is given.
     const float size = B_QDNPS(code(in::kInputUnitSystem), RAW_INPUT(in::kShellOutsideDiameter),
                                RAW_INPUT(in::kShellInsideDiameter));
-    switch (shell) {
-        case 1:
-            set_nozzle(1, 1, 7, 180, size);
-            set_nozzle(2, 2, 3, 0, size);
-            break;
-        case 2:
-            set_nozzle(1, 1, 3, 180, size);
-            set_nozzle(2, 2, 3, 0, size);
-            break;
-        case 3:
-        case 7:
-            set_nozzle(1, 1, 5, 0, size);
-            set_nozzle(2, 2, 5, 180, size);
-            break;
-        case 4:
-            set_nozzle(1, 1, 4, 0, size);
-            set_nozzle(2, 2, 4, 180, size);
-            set_nozzle(5, 1, 6, 0, size);
-            set_nozzle(6, 2, 6, 180, size);
-            break;
-        case 5:
-        case 8:
-            set_nozzle(1, 1, 5, 0, size);
-            set_nozzle(2, 2, 3, 180, size);
-            set_nozzle(5, 2, 8, 180, size);
-            break;
-        case 6:
-            set_nozzle(1, 1, 3, 180, size);
-            set_nozzle(2, 2, 5, 0, size);
-            break;
-        default:
-            break;
-    }
+    if (shell >= 1 && shell <= kShellCodes)
+        for (const ShellNozzle& n : kShellNozzles[shell - 1])
+            if (n.nozzle > 0) set_nozzle(n.nozzle, n.function, n.location, n.orientation, size);
     // The tube-side nozzles: with an even number of passes both sit on the
     // front head.
     set_nozzle(3, 1, 2, 0, size);

@@ -30,6 +30,23 @@ void write_real_rows(const RecordTable& table, std::int64_t count,
 // to 15, 31, 32, 41 and 42 of standard 1, the input codes 48 and 49 of no
 // standard. A code between 11 and 50 outside these rows is reported as a
 // flange of type 1 with no standard.
+// Where a table keeps a flange's bolting and gasket.
+struct JointItems {
+    int bolt_circle, bolt_diameter, bolt_count, gasket_od, gasket_width, gasket_thickness;
+};
+
+// A flange's bolting (circle, diameter, count of its bolting component) and
+// gasket (outside diameter, width, thickness of its gasket component) into
+// its entry of the table.
+void joint_entries(const RecordTable& table, int entry, const JointItems& items, int bolting, int gasket) {
+    table(items.bolt_circle, entry) = ZDIMA(bolting);
+    table(items.bolt_diameter, entry) = ZOD(bolting);
+    table(items.bolt_count, entry) = ZNO(bolting);
+    table(items.gasket_od, entry) = ZOD(gasket);
+    table(items.gasket_width, entry) = ZDIMA(gasket);
+    table(items.gasket_thickness, entry) = ZTKS(gasket);
+}
+
 void nozzle_flange_type(float t, std::int64_t& type, std::int64_t& standard) {
     const std::int64_t code = whole(t);
     if (t > 50.0f) {
@@ -98,12 +115,8 @@ void B_RNZFL() {
         const bool standard = ZTYP(f) >= 50.0f;
         table(kRating, n) = ZDIMF(f);
         table(kOd, n) = ZOD(f);
-        table(kBoltCircle, n) = ZDIMA(n + 130);
-        table(kBoltOd, n) = ZOD(n + 130);
-        table(kBoltCount, n) = ZNO(n + 130);
-        table(kGasketOd, n) = ZOD(n + 170);
-        table(kGasketWidth, n) = ZDIMA(n + 170);
-        table(kGasketThickness, n) = ZTKS(n + 170);
+        joint_entries(table, n, {kBoltCircle, kBoltOd, kBoltCount, kGasketOd, kGasketWidth, kGasketThickness},
+                      n + 130, n + 170);
         table(kCalculated, n) = standard ? 0.0f : ZTKS(f) - ZDIMB(f);
         table(kActual, n) = ZTKS(f);
         table(kLapRingOd, n) = ZOD(n + 140);
@@ -242,12 +255,9 @@ void B_RBRFL() {
         if (!read_section(c - 7)) continue;
         table(kNumber, entry) = ZTYP(c);
         table(kOd, entry) = ZOD(c);
-        table(kBoltCircle, entry) = ZDIMA(c + 77);
-        table(kBoltDiameter, entry) = ZOD(c + 77);
-        table(kBoltCount, entry) = ZNO(c + 77);
-        table(kGasketOd, entry) = ZOD(c + 7);
-        table(kGasketWidth, entry) = ZDIMA(c + 7);
-        table(kGasketThickness, entry) = ZTKS(c + 7);
+        joint_entries(table, entry,
+                      {kBoltCircle, kBoltDiameter, kBoltCount, kGasketOd, kGasketWidth, kGasketThickness}, c + 77,
+                      c + 7);
         table(kId, entry) = ZDIMA(c);
         table(kCalculated, entry) = ZDIMJ(25) > 0.0f ? ZDIMJ(25) : section_word(sw::kFlangeThickness);
         table(kRecess, entry) = ZDIMB(c);

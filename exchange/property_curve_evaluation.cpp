@@ -1,6 +1,7 @@
 #include "exchange/property_curve_evaluation.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/property_curves.h"
 
@@ -307,6 +308,22 @@ float B_PCXVAL(std::int64_t n, float x, float level, std::int64_t layer) {
     return B_PCBISECT(2, 200 + n, x, level, layer);
 }
 
+namespace {
+
+// The value at x on the segment between two stored points of a curve, when x
+// lies on it within the abscissa tolerance (either way round); nothing else.
+std::optional<float> on_segment(float x, std::int64_t curve, std::int64_t layer, std::int64_t prev,
+                                std::int64_t here, std::int64_t code) {
+    const float a = PROPERTY_CURVES(prev, curve, layer, 20);
+    const float b = PROPERTY_CURVES(here, curve, layer, 20);
+    if ((a - kAbscissaTolerance <= x && x <= b + kAbscissaTolerance) ||
+        (b - kAbscissaTolerance <= x && x <= a + kAbscissaTolerance))
+        return B_PCLIN(x, a, PROPERTY_CURVES(prev, curve, layer, 0), b, PROPERTY_CURVES(here, curve, layer, 0), code);
+    return std::nullopt;
+}
+
+}  // namespace
+
 float B_PCSRCH1(float x, std::int64_t curve, std::int64_t layer) {
     if (!valid_curve(curve, layer)) return kCurveMissing;
     const std::span<const std::int64_t> order = order_2(curve, layer);
@@ -314,11 +331,7 @@ float B_PCSRCH1(float x, std::int64_t curve, std::int64_t layer) {
         const std::int64_t prev = position(order, i - 1);
         const std::int64_t here = position(order, i);
         if (prev <= 0 || here <= 0) return kCurveMissing;
-        const float a = PROPERTY_CURVES(prev, curve, layer, 20);
-        const float b = PROPERTY_CURVES(here, curve, layer, 20);
-        if ((a - kAbscissaTolerance <= x && x <= b + kAbscissaTolerance) ||
-            (b - kAbscissaTolerance <= x && x <= a + kAbscissaTolerance))
-            return B_PCLIN(x, a, PROPERTY_CURVES(prev, curve, layer, 0), b, PROPERTY_CURVES(here, curve, layer, 0), 19);
+        if (const std::optional<float> v = on_segment(x, curve, layer, prev, here, 19)) return *v;
     }
     return kCurveMissing;
 }
@@ -333,11 +346,7 @@ float B_PCSRCH2(float x, std::int64_t curve, std::int64_t layer) {
         const std::int64_t prev = position(order, i);
         const std::int64_t here = position(order, i - 1);
         if (prev <= 0 || here <= 0) return kCurveMissing;
-        const float a = PROPERTY_CURVES(prev, curve, layer, 20);
-        const float b = PROPERTY_CURVES(here, curve, layer, 20);
-        if ((a - kAbscissaTolerance <= x && x <= b + kAbscissaTolerance) ||
-            (b - kAbscissaTolerance <= x && x <= a + kAbscissaTolerance))
-            return B_PCLIN(x, a, PROPERTY_CURVES(prev, curve, layer, 0), b, PROPERTY_CURVES(here, curve, layer, 0), 103);
+        if (const std::optional<float> v = on_segment(x, curve, layer, prev, here, 103)) return *v;
     }
     return kCurveMissing;
 }

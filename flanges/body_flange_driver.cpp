@@ -326,6 +326,17 @@ float hub_length() {
     return height > 0.0f ? height - rec(frec::kRingThickness) : 0.0f;
 }
 
+// The ring and hub of one flange of the joint into its master words (and
+// those of its companion seven slots before): hub length, type-41 height,
+// ring thickness from the given record word, hub growth and hub thickness.
+void copy_ring_and_hub(int flange, int ring_word) {
+    ZDIMC(flange) = hub_length();
+    ZDIMI(flange - 7) = rec(frec::kHeightType41);
+    ZTKS(flange) = ZDIMI(flange) = rec(ring_word);
+    if (rec(frec::kHubLengthPerGrowth) != 0.0f) ZDIMG(flange) = 1.0f / rec(frec::kHubLengthPerGrowth);
+    ZDIMJ(flange - 7) = rec(frec::kHubThicknessWithAllowances);
+}
+
 // The flange-1 results of the record into the master words.
 void copy_flange1(const Joint& j) {
     const FlangeLocationRow& r = j.row;
@@ -336,11 +347,7 @@ void copy_flange1(const Joint& j) {
     ZNO(r.bolting) = rec(frec::kBoltCount);
     ZOD(r.bolting) = rec(frec::kBoltDiameter);
     ZDIMA(r.gasket) = rec(frec::kGasketWidth);
-    ZDIMC(r.flange) = hub_length();
-    ZDIMI(r.flange - 7) = rec(frec::kHeightType41);
-    ZTKS(r.flange) = ZDIMI(r.flange) = rec(frec::kRingThickness);
-    if (rec(frec::kHubLengthPerGrowth) != 0.0f) ZDIMG(r.flange) = 1.0f / rec(frec::kHubLengthPerGrowth);
-    ZDIMJ(r.flange - 7) = rec(frec::kHubThicknessWithAllowances);
+    copy_ring_and_hub(r.flange, frec::kRingThickness);
     ZTKS(r.gasket) = rec(frec::kGasketThickness);
 }
 
@@ -349,11 +356,7 @@ void copy_mate(const Joint& j) {
     const FlangeLocationRow& r = j.row;
     if (r.mate <= 0 || ZTYP(r.mate) >= 50.0f) return;
     ZOD(r.mate) = rec(frec::kOutsideDiameter);
-    ZDIMC(r.mate) = hub_length();
-    ZDIMI(r.mate - 7) = rec(frec::kHeightType41);
-    ZTKS(r.mate) = ZDIMI(r.mate) = rec(frec::kRingThicknessCopy);
-    if (rec(frec::kHubLengthPerGrowth) != 0.0f) ZDIMG(r.mate) = 1.0f / rec(frec::kHubLengthPerGrowth);
-    ZDIMJ(r.mate - 7) = rec(frec::kHubThicknessWithAllowances);
+    copy_ring_and_hub(r.mate, frec::kRingThicknessCopy);
     if (r.gasket2 > 0) {
         ZDIMA(r.gasket2) = rec(frec::kGasketWidth);
         ZOD(r.gasket2) = rec(frec::kGasketOutsideDiameter);

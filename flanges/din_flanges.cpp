@@ -97,6 +97,14 @@ bool find_row(const char* name, std::int64_t record_bytes, std::int64_t records,
     return found;
 }
 
+// True, with the limit's message, when the pressure (N/mm2) is above the
+// highest the table covers.
+bool above_limit(float p, float highest, std::int64_t message) {
+    if (!(p > highest)) return false;
+    B_MESSAG(message, msg::kLimit, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    return true;
+}
+
 }  // namespace
 
 void B_DINDIM(const float& side_class, const float& nozzle_diameter, float& outside_diameter, float& bolt_circle,
@@ -104,10 +112,7 @@ void B_DINDIM(const float& side_class, const float& nozzle_diameter, float& outs
               float& bore, float& gasket_od, float& gasket_width, std::int64_t& found, const float& pressure,
               float& temperature, float& pn, const float& material) {
     const float p = to_n_per_mm2(pressure);
-    if (p > 16.0f) {
-        B_MESSAG(msg::kDinPressureAbove16, msg::kLimit, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        return;
-    }
+    if (above_limit(p, 16.0f, msg::kDinPressureAbove16)) return;
     const float lf = length_factor();
     const float D = nozzle_diameter * lf;
     float* outputs[10] = {&outside_diameter, &bolt_circle, &bolt_count, &bolt_diameter, &thickness,
@@ -156,10 +161,7 @@ void B_DINPN(const float& side_class, const float& nozzle_diameter, float& outsi
              float& temperature, float& pn, const float& material, std::int64_t& handled) {
     handled = 0;
     const float p = to_n_per_mm2(pressure);
-    if (p > 1.0f) {
-        B_MESSAG(msg::kDinPressureAbove1, msg::kLimit, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        return;
-    }
+    if (above_limit(p, 1.0f, msg::kDinPressureAbove1)) return;
     const float lf = length_factor();
     const float D = nozzle_diameter * lf;
     pn = 0.0f;

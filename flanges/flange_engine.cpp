@@ -612,26 +612,36 @@ float start_thickness(Call& a, float initial) {
     return kept > 0.0f ? kept : initial;
 }
 
-// Step 15, ring method (types 11 to 23).
-void ring_check(Call& a) {
-    const float width = a.dA - rec(frec::kNeckOutsideDiameter) - 2.0f * a.dLs;
-    const bool kept = FLANGE_ENGINE.kept.ring_thickness > 0.0f;
-    float h = start_thickness(a, a.s0);
+// Steps a thickness up by the fine step from its start until `holds`
+// accepts it, it passes the flange's outside diameter (a loop limit, named
+// by its loop) or the steps run out.
+template <class Holds>
+float step_until(Call& a, float start, float loop, Holds holds) {
+    float h = start;
     int steps = 0;
-    for (;;) {
-        const float modulus = kPi / 4.0f * 0.9f * width * h * h + (a.di + a.s0) * (a.s0 * a.s0 - a.g * a.g);
-        rec(frec::kRingMethodModulus) = modulus;
-        rec(frec::kRingMethodSeatingRatio) = a.MS / modulus;
-        rec(frec::kRingMethodOperatingRatio) = a.MO / modulus;
-        rec(frec::kTestStressRatio) = a.MT / modulus;
-        if (kept || (a.MS / modulus <= a.ft && a.MO / modulus <= a.fo && a.MT / modulus <= a.f_test_allowable)) break;
+    while (!holds(h)) {
         if (h > a.dA) {
-            loop_limit(loop::kFlangeThickness, a.dA);
+            loop_limit(loop, a.dA);
             break;
         }
         if (out_of_steps(steps)) break;
         h += a.fine;
     }
+    return h;
+}
+
+// Step 15, ring method (types 11 to 23).
+void ring_check(Call& a) {
+    const float width = a.dA - rec(frec::kNeckOutsideDiameter) - 2.0f * a.dLs;
+    const bool kept = FLANGE_ENGINE.kept.ring_thickness > 0.0f;
+    const float h = step_until(a, start_thickness(a, a.s0), loop::kFlangeThickness, [&](float h) {
+        const float modulus = kPi / 4.0f * 0.9f * width * h * h + (a.di + a.s0) * (a.s0 * a.s0 - a.g * a.g);
+        rec(frec::kRingMethodModulus) = modulus;
+        rec(frec::kRingMethodSeatingRatio) = a.MS / modulus;
+        rec(frec::kRingMethodOperatingRatio) = a.MO / modulus;
+        rec(frec::kTestStressRatio) = a.MT / modulus;
+        return kept || (a.MS / modulus <= a.ft && a.MO / modulus <= a.fo && a.MT / modulus <= a.f_test_allowable);
+    });
     a.h = h;
     rec(frec::kStiffnessTerm) = width * h * h / 12.0f;
     rec(frec::kStiffnessHeight) = h;
@@ -654,9 +664,7 @@ void hub_check(Call& a) {
     rec(frec::kHubMomentSeating) = rec(frec::kSeatingForceForMoment) * lever;
     rec(frec::kHubMomentOperating) = rec(frec::kSetBoltLoad) * lever;
     rec(frec::kHubMomentTest) = rec(frec::kSetBoltLoadTest) * lever;
-    float h = start_thickness(a, up(a.s0, a.fine));
-    int steps = 0;
-    for (;;) {
+    const float h = step_until(a, start_thickness(a, up(a.s0, a.fine)), loop::kFlangeThickness, [&](float h) {
         float WA = kPi / 4.0f * (width * h * h + growth);
         if (large(a)) {
             WA = 1.2f * kPi / 4.0f *
@@ -672,17 +680,10 @@ void hub_check(Call& a) {
         rec(frec::kRingOnlySeatingRatio) = rec(frec::kHubMomentSeating) / ring;
         rec(frec::kRingOnlyOperatingRatio) = rec(frec::kHubMomentOperating) / ring;
         rec(frec::kRingOnlyTestRatio) = rec(frec::kHubMomentTest) / ring;
-        if (rec(frec::kSectionASeatingRatio) <= a.ft && rec(frec::kSectionATestRatio) <= a.f_test_allowable &&
-            rec(frec::kRingOnlySeatingRatio) <= a.ft && rec(frec::kRingOnlyTestRatio) <= a.f_test_allowable &&
-            rec(frec::kSectionAOperatingRatio) <= a.fo && rec(frec::kRingOnlyOperatingRatio) <= a.fo)
-            break;
-        if (h > a.dA) {
-            loop_limit(loop::kFlangeThickness, a.dA);
-            break;
-        }
-        if (out_of_steps(steps)) break;
-        h += a.fine;
-    }
+        return rec(frec::kSectionASeatingRatio) <= a.ft && rec(frec::kSectionATestRatio) <= a.f_test_allowable &&
+               rec(frec::kRingOnlySeatingRatio) <= a.ft && rec(frec::kRingOnlyTestRatio) <= a.f_test_allowable &&
+               rec(frec::kSectionAOperatingRatio) <= a.fo && rec(frec::kRingOnlyOperatingRatio) <= a.fo;
+    });
     a.h = h;
     rec(frec::kThicknessHubSection) = h;
     if (std::fabs(a.hF - a.s0) < 0.001f) a.hF = h;
@@ -741,9 +742,7 @@ void hub_rule(Call& a) {
 // Step 17: section B-B.
 void section_b(Call& a) {
     const float width = a.dA - a.di - 2.0f * a.dLs;
-    float h2 = start_thickness(a, up(a.s0, a.fine));
-    int steps = 0;
-    for (;;) {
+    const float h2 = step_until(a, start_thickness(a, up(a.s0, a.fine)), loop::kFlangeSection, [&](float h2) {
         const float x = (h2 + (a.H - h2) * (a.sF + a.s0) / width) / 2.0f;
         rec(frec::kSectionBHeight) = x;
         float WB = kPi * (width * x * x + 0.25f * (a.di + a.s0) * (a.s0 * a.s0 - a.g * a.g));
@@ -755,14 +754,8 @@ void section_b(Call& a) {
         rec(frec::kSectionBSeatingRatio) = a.MS / WB;
         rec(frec::kSectionBOperatingRatio) = a.MO / WB;
         rec(frec::kSectionBTestRatio) = a.MT / WB;
-        if (a.MS / WB <= a.ft && a.MT / WB <= a.f_test_allowable && a.MO / WB <= a.fo) break;
-        if (h2 > a.dA) {
-            loop_limit(loop::kFlangeSection, a.dA);
-            break;
-        }
-        if (out_of_steps(steps)) break;
-        h2 += a.fine;
-    }
+        return a.MS / WB <= a.ft && a.MT / WB <= a.f_test_allowable && a.MO / WB <= a.fo;
+    });
     a.h2 = h2;
     rec(frec::kSectionBThickness) = h2;
 }

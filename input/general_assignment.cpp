@@ -89,6 +89,29 @@ void same_conditions_both_sides() {
     if (!(ZNO(125) > 0.0f)) ZNO(125) = ZNO(124);
 }
 
+// Where one side's pressures stand: its end word (static head in ZDIML, the
+// design pressure given in ZDIMN), its pressure word (the external pressure
+// given in ZMAT) and its two input items.
+struct SidePressureWords {
+    int end;
+    int pressure;
+    std::int64_t design_item;
+    std::int64_t external_item;
+};
+
+// One side's design pressure with its static head and its external pressure
+// into the master words, and in stress units (factor p) into the run's
+// words; returns the design pressure with the static head.
+float side_pressures(const SidePressureWords& w, float static_head, float p, float& design, float& external) {
+    ZDIML(w.end) = static_head;
+    ZDIMN(w.end) = RAW_INPUT(w.design_item);
+    const float pressure = RAW_INPUT(w.design_item) + static_head;
+    design = pressure * p;
+    ZMAT(w.pressure) = RAW_INPUT(w.external_item);
+    external = RAW_INPUT(w.external_item) * p;
+    return pressure;
+}
+
 }  // namespace
 
 void B_ASGGEN() {
@@ -152,18 +175,11 @@ void B_ASGGEN() {
     if (RAW_INPUT(in::kTubeSideStaticHeadGiven) > 0.0f) tube_static = RAW_INPUT(in::kTubeSideStaticHeadGiven);
     if (!shell_head) shell_static = 0.0f;
     if (!tube_head) tube_static = 0.0f;
-    ZDIML(41) = shell_static;
-    ZDIMN(41) = RAW_INPUT(in::kShellDesignPressure);
-    const float shell_pressure = RAW_INPUT(in::kShellDesignPressure) + shell_static;
-    SS_DESIGN_PRESSURE() = shell_pressure * p;
-    ZMAT(129) = RAW_INPUT(in::kShellExternalPressure);
-    SS_EXTERNAL_PRESSURE() = RAW_INPUT(in::kShellExternalPressure) * p;
-    ZDIML(42) = tube_static;
-    ZDIMN(42) = RAW_INPUT(in::kTubeSideDesignPressure);
-    const float tube_pressure = RAW_INPUT(in::kTubeSideDesignPressure) + tube_static;
-    TS_DESIGN_PRESSURE() = tube_pressure * p;
-    ZMAT(130) = RAW_INPUT(in::kTubeSideExternalPressure);
-    TS_EXTERNAL_PRESSURE() = RAW_INPUT(in::kTubeSideExternalPressure) * p;
+    const float shell_pressure = side_pressures({41, 129, in::kShellDesignPressure, in::kShellExternalPressure},
+                                                shell_static, p, SS_DESIGN_PRESSURE(), SS_EXTERNAL_PRESSURE());
+    const float tube_pressure =
+        side_pressures({42, 130, in::kTubeSideDesignPressure, in::kTubeSideExternalPressure}, tube_static, p,
+                       TS_DESIGN_PRESSURE(), TS_EXTERNAL_PRESSURE());
     const float difference_scale = design_code == 3 ? 0.1f : 1.0f;
     SS_DIFFERENTIAL_PRESSURE() = (SS_DESIGN_PRESSURE() + std::fabs(TS_EXTERNAL_PRESSURE())) * difference_scale;
     TS_DIFFERENTIAL_PRESSURE() = (TS_DESIGN_PRESSURE() + std::fabs(SS_EXTERNAL_PRESSURE())) * difference_scale;

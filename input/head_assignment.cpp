@@ -70,26 +70,21 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
     // 2. Front head code ZTYP(2) and closure type ZTYP(5).
     if (front_end == 1.0f) {
         front_kind = 1.0f;
-        ZTYP(2) = 11.0f;
-        ZTYP(5) = 1.0f;
+        set_head(2, 5, {true, 11.0f, 1.0f});
     } else if (front_end == 2.0f) {
         if (front_kind == 10.0f) {
-            ZTYP(2) = 35.0f;
-            ZTYP(5) = 1.0f;
+            set_head(2, 5, {true, 35.0f, 1.0f});
         } else {
             const float ellipsoidal = front_no_cylinder == 1.0f ? 23.0f : 21.0f;
             const float torispherical = front_no_cylinder <= 1.0f ? 24.0f : 22.0f;
             set_head(2, 5, bonnet_head(front_kind, ellipsoidal, torispherical, true));
         }
     } else if (front_end == 3.0f) {
-        ZTYP(2) = 31.0f;
-        ZTYP(5) = 1.0f;
+        set_head(2, 5, {true, 31.0f, 1.0f});
     } else if (front_end == 4.0f) {
-        ZTYP(2) = 32.0f;
-        ZTYP(5) = 1.0f;
+        set_head(2, 5, {true, 32.0f, 1.0f});
     } else if (front_end == 5.0f) {
-        ZTYP(2) = 34.0f;
-        ZTYP(5) = 4.0f;
+        set_head(2, 5, {true, 34.0f, 4.0f});
     }
 
     // 3. Rear head code ZTYP(3) with the rear cover's closure type ZTYP(6), or
@@ -101,12 +96,10 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
     if (takes_dished_cover && rear_kind == 8.0f) rear_kind = CODE_FAMILY() == 3.0f ? 12.0f : 3.0f;
     if (rear_end == 1.0f) {
         rear_kind = 1.0f;
-        ZTYP(3) = 11.0f;
-        ZTYP(6) = 1.0f;
+        set_head(3, 6, {true, 11.0f, 1.0f});
     } else if (rear_end == 2.0f) {
         if (rear_kind == 10.0f) {
-            ZTYP(3) = 35.0f;
-            ZTYP(6) = 1.0f;
+            set_head(3, 6, {true, 35.0f, 1.0f});
         } else {
             // An ellipsoidal rear bonnet without a cylinder of its own (23) when
             // item 205 says so, or when item 205 is not given, no rear cylinder
@@ -124,18 +117,14 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
             set_head(3, 6, bonnet_head(rear_kind, ellipsoidal, torispherical, true));
         }
     } else if (rear_end == 3.0f) {
-        ZTYP(3) = 32.0f;
-        ZTYP(6) = 1.0f;
+        set_head(3, 6, {true, 32.0f, 1.0f});
     } else if (rear_end == 4.0f) {
         if (rear_kind == 1.0f) {
-            ZTYP(3) = 41.0f;
-            ZTYP(6) = 1.0f;
+            set_head(3, 6, {true, 41.0f, 1.0f});
         } else if (is_any(rear_kind, {3.0f, 12.0f})) {
-            ZTYP(3) = 42.0f;
-            ZTYP(6) = 2.0f;
+            set_head(3, 6, {true, 42.0f, 2.0f});
         } else if (is_any(rear_kind, {4.0f, 11.0f})) {
-            ZTYP(3) = 43.0f;
-            ZTYP(6) = 3.0f;
+            set_head(3, 6, {true, 43.0f, 3.0f});
         }
     } else if (rear_end == 5.0f) {
         // Floating head with backing device: the class by the shell cover, the
@@ -164,31 +153,23 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
         if (!(shell_cover_kind > 0.0f)) shell_cover_kind = 3.0f;
         const bool flanged = RAW_INPUT(in::kRearShellFlanges) == 1.0f;
         if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) {
-            ZTYP(3) = flanged ? 73.0f : 71.0f;
-            ZTYP(7) = 2.0f;
+            set_head(3, 7, {true, flanged ? 73.0f : 71.0f, 2.0f});
         } else if (is_any(shell_cover_kind, {4.0f, 11.0f})) {
-            ZTYP(3) = flanged ? 74.0f : 72.0f;
-            ZTYP(7) = 3.0f;
+            set_head(3, 7, {true, flanged ? 74.0f : 72.0f, 3.0f});
         } else if (shell_cover_kind == 1.0f) {
-            ZTYP(3) = 75.0f;
-            ZTYP(7) = 1.0f;
+            set_head(3, 7, {true, 75.0f, 1.0f});
         } else if (shell_cover_kind == 2.0f) {
-            ZTYP(3) = 78.0f;
-            ZTYP(7) = 4.0f;
+            set_head(3, 7, {true, 78.0f, 4.0f});
         } else if (shell_cover_kind == 5.0f) {
-            ZTYP(3) = 79.0f;
-            ZTYP(7) = 7.0f;
+            set_head(3, 7, {true, 79.0f, 7.0f});
         }
     } else if (rear_end == 8.0f) {
         if (rear_kind == 1.0f) {
-            ZTYP(3) = 81.0f;
-            ZTYP(6) = 1.0f;
+            set_head(3, 6, {true, 81.0f, 1.0f});
         } else if (is_any(rear_kind, {3.0f, 12.0f, 14.0f})) {
-            ZTYP(3) = 82.0f;
-            ZTYP(6) = 2.0f;
+            set_head(3, 6, {true, 82.0f, 2.0f});
         } else if (is_any(rear_kind, {4.0f, 11.0f})) {
-            ZTYP(3) = 83.0f;
-            ZTYP(6) = 3.0f;
+            set_head(3, 6, {true, 83.0f, 3.0f});
         }
     }
 

@@ -66,6 +66,19 @@ int wall_column(float wall, const float (&walls)[N]) {
     return 0;
 }
 
+// A table row's outside diameters: those strictly between the two.
+struct DiameterBand {
+    float above, below;
+};
+
+// Row of an outside diameter among the table's bands (1-based), 0 when none.
+template <int N>
+int diameter_row(float od, const DiameterBand (&bands)[N]) {
+    for (int r = 0; r < N; ++r)
+        if (od > bands[r].above && od < bands[r].below) return r + 1;
+    return 0;
+}
+
 }  // namespace
 
 LowFinEntry B_LFTUB1(float outside_diameter, float wall, float density, float fin_height) {
@@ -79,14 +92,10 @@ LowFinEntry B_LFTUB1(float outside_diameter, float wall, float density, float fi
                                    0.534f, 0.527f, 0.491f, 0.474f, 0.452f, 0.436f, 0.42f};
     constexpr float kArea40[10] = {0.302f, 0.288f, 0.275f, 0.262f, 0.233f, 0.266f, 0.253f, 0.241f, 0.229f, 0.192f};
 
+    constexpr DiameterBand kRows[5] = {
+        {0.488f, 0.502f}, {0.622f, 0.628f}, {0.747f, 0.753f}, {0.872f, 0.878f}, {0.997f, 1.003f}};
     LowFinEntry out;
-    const float od = outside_diameter;
-    int row = 0;
-    if (od > 0.488f && od < 0.502f) row = 1;
-    if (od > 0.622f && od < 0.628f) row = 2;
-    if (od > 0.747f && od < 0.753f) row = 3;
-    if (od > 0.872f && od < 0.878f) row = 4;
-    if (od > 0.997f && od < 1.003f) row = 5;
+    const int row = diameter_row(outside_diameter, kRows);
     if (row == 0) return out;
     out.diameter_in_table = true;
     const int col = wall_column(wall, kWalls);
@@ -145,13 +154,9 @@ LowFinEntry B_LFTUB2(float outside_diameter, float wall, float density, float /*
                                         {28, {0.555f, 0.68f, 0.805f, 0.93f}},
                                         {30, {0.561f, 0.686f, 0.811f, 0.936f}},
                                         {36, {0.573f, 0.698f, 0.823f, 0.948f}}};
+    constexpr DiameterBand kRows[4] = {{0.615f, 0.635f}, {0.74f, 0.76f}, {0.865f, 0.885f}, {0.9f, 1.01f}};
     LowFinEntry out;
-    const float od = outside_diameter;
-    int row = 0;
-    if (od > 0.615f && od < 0.635f) row = 1;
-    if (od > 0.74f && od < 0.76f) row = 2;
-    if (od > 0.865f && od < 0.885f) row = 3;
-    if (od > 0.9f && od < 1.01f) row = 4;
+    const int row = diameter_row(outside_diameter, kRows);
     if (row == 0) return out;
     out.diameter_in_table = true;
     if (density == 43.0f) {

@@ -167,6 +167,22 @@ void tubesheets() {
     }
 }
 
+// The tubesheet yield strengths alone, when the other records are not built:
+// every tubesheet analysis limits its shear stress to min(0.8 S, 0.533 Sy),
+// and the U-tube and floating-head analyses take Sy from this record. No
+// check and no substitute yield: the run asks only for the value.
+void tubesheet_yields_only() {
+    const float t = ZTYP(129);
+    for (int r = 1; r <= 2; ++r) {
+        const int c = 10 + r;
+        const float m = ZMAT(c);
+        if (!(m > 0.0f)) continue;
+        at(c);
+        MATERIAL_RECORDS.tubesheet_yield(r) = user_or(in::kTubesheetYieldStrength,
+                                         [&] { return look(prop::kYield, m, t); });
+    }
+}
+
 // 7. Tubes, at the hotter side's temperature unless item 22 gives theirs.
 void tubes(const Temperatures& T) {
     const float m = ZMAT(38);
@@ -386,7 +402,11 @@ void B_MATREC() {
     // Every pass builds the records afresh; a run that does not need them
     // has none (no values of an earlier run or pass).
     MATERIAL_RECORDS = {};
-    if (!gate_open()) return;
+    if (!gate_open()) {
+        tubesheet_yields_only();
+        at(0);
+        return;
+    }
 
     const Temperatures T = temperatures();
     cylinders(T);

@@ -27,7 +27,9 @@ constexpr std::int64_t kNoMaterialLimit = 969;
 // Builds the records when the run works to the ASME rules that need them (an
 // ASME data edition year of 2011 or later, Division 2 (input item 1109), or
 // input item 243 or 1736 = 2); otherwise every record and YIELD_FALLBACK is
-// cleared. Checks each material's highest temperature (B_MATCHK).
+// cleared, except the tubesheet yield strengths, which every tubesheet
+// analysis's shear allowable needs. Checks each material's highest
+// temperature (B_MATCHK) when it builds the records.
 void B_MATREC();
 
 // Modulus (full, not in millions), Poisson's ratio and allowable stress of

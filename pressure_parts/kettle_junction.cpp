@@ -296,6 +296,24 @@ void constants_page(KettlePage& page, int end) {
     }
 }
 
+// An end's loads at the junction: the axial force, the radius, the moment
+// and the two line forces.
+void end_loads(KettlePage& page, float F, float R, float M, float f1, float f2) {
+    page.value_unit("E00A0200", F, "D00L55");
+    page.value_unit("E00A8100", R, "D00L01");
+    page.value_unit("E00A0200", M, "D00L32");
+    page.value_unit("E00A2200", f1, "D00L37");
+    page.value_unit("E00A2200", f2, "D00L37");
+}
+
+// An end's coefficients MP, QP and MX (QX follows where the page has room).
+void moment_coefficients(KettlePage& page, int end) {
+    KettleJunctionState& s = KETTLE_JUNCTION_STATE;
+    page.value_unit("E00A3300", s.coefficient(end, kj::kMP), "D00L32");
+    page.value_unit("E00A3300", s.coefficient(end, kj::kQP), "D00L55");
+    page.value_unit("E00A3300", s.coefficient(end, kj::kMX), "D00L32");
+}
+
 void report(const FixedText<3>& action, const FixedText<24>& title) {
     KettleJunctionState& s = KETTLE_JUNCTION_STATE;
     KettlePage page;
@@ -304,20 +322,14 @@ void report(const FixedText<3>& action, const FixedText<24>& title) {
     for (float v : {s.RL_tL, s.tc_tL, s.alpha}) page.value("E00L3300", v);
     page.show(action, "B_NP0052");
 
-    page.value_unit("E00A0200", s.F_L, "D00L55");
-    page.value_unit("E00A8100", s.R_L, "D00L01");
-    page.value_unit("E00A0200", s.M_L, "D00L32");
-    page.value_unit("E00A2200", s.f_L(1), "D00L37");
-    page.value_unit("E00A2200", s.f_L(2), "D00L37");
+    end_loads(page, s.F_L, s.R_L, s.M_L, s.f_L(1), s.f_L(2));
     for (float v : {s.n_L, s.H_L, s.B_L}) page.value("E00L3300", v);
     page.show(action, "B_NP0053");
 
     constants_page(page, kj::kLarge);
     page.show(action, "B_NP0054");
 
-    page.value_unit("E00A3300", s.coefficient(kj::kLarge, kj::kMP), "D00L32");
-    page.value_unit("E00A3300", s.coefficient(kj::kLarge, kj::kQP), "D00L55");
-    page.value_unit("E00A3300", s.coefficient(kj::kLarge, kj::kMX), "D00L32");
+    moment_coefficients(page, kj::kLarge);
     page.value_unit("E00A3300", s.coefficient(kj::kLarge, kj::kQX), "D00L55");
     page.show(action, "B_NP0055");
 
@@ -337,11 +349,7 @@ void report(const FixedText<3>& action, const FixedText<24>& title) {
     end_pages(kj::kLarge, "B_NP0056", "B_NP0057", "B_NP0058", "B_NP0059");
 
     for (float v : {s.Rs_ts, s.tc_ts, s.alpha}) page.value("E00L3300", v);
-    page.value_unit("E00A0200", s.F_s, "D00L55");
-    page.value_unit("E00A8100", s.R_s, "D00L01");
-    page.value_unit("E00A0200", s.M_s, "D00L32");
-    page.value_unit("E00A2200", s.f_s(1), "D00L37");
-    page.value_unit("E00A2200", s.f_s(2), "D00L37");
+    end_loads(page, s.F_s, s.R_s, s.M_s, s.f_s(1), s.f_s(2));
     page.show(action, "B_NP0060");
 
     for (float v : {s.n_s, s.H_s, s.B_s}) page.value("E00L3300", v);
@@ -350,9 +358,7 @@ void report(const FixedText<3>& action, const FixedText<24>& title) {
     constants_page(page, kj::kSmall);
     page.show(action, "B_NP0062");
 
-    page.value_unit("E00A3300", s.coefficient(kj::kSmall, kj::kMP), "D00L32");
-    page.value_unit("E00A3300", s.coefficient(kj::kSmall, kj::kQP), "D00L55");
-    page.value_unit("E00A3300", s.coefficient(kj::kSmall, kj::kMX), "D00L32");
+    moment_coefficients(page, kj::kSmall);
     page.show(action, "B_NP0063");
     page.value_unit("E00A3300", s.coefficient(kj::kSmall, kj::kQX), "D00L55");
     page.show(action, "B_NP0064");

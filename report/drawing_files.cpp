@@ -489,13 +489,12 @@ std::int32_t load_drawing(Drawing& drawing, const std::string& path, std::int64_
 
 void free_drawing(Drawing& drawing) { drawing = Drawing{}; }
 
-void create_drawing_file(const std::string& name) {
-    if (!plain_picture_name(name)) {
-        message_box_line("Z-TOR", "Drawing file name refused: " + name);
-        return;
-    }
-    std::string path = work_path(name);
-    if (name.find('.') == std::string::npos) path += ".ZTD";
+namespace {
+
+// Reads a drawing file whole and writes it to the target as one block under
+// the title, replacing the target or added to its end; an empty drawing
+// writes nothing.
+void write_drawing_block(const std::string& path, const std::string& target, bool replace, const std::string& title) {
     std::int64_t count = 0;
     std::int64_t text_size = 0;
     count_drawing_records(path, count, text_size, 1);
@@ -505,8 +504,19 @@ void create_drawing_file(const std::string& name) {
     float x_extent = 0;
     float y_extent = 0;
     read_drawing_records(path, count, records, text, x_extent, y_extent, 1);
-    const std::string target = path.substr(0, path.find_last_of('.')) + ".ZFD";
-    write_block(target, true, block_bytes("", records, text, x_extent, y_extent), "Z-TOR");
+    write_block(target, replace, block_bytes(title, records, text, x_extent, y_extent), "Z-TOR");
+}
+
+}  // namespace
+
+void create_drawing_file(const std::string& name) {
+    if (!plain_picture_name(name)) {
+        message_box_line("Z-TOR", "Drawing file name refused: " + name);
+        return;
+    }
+    std::string path = work_path(name);
+    if (name.find('.') == std::string::npos) path += ".ZTD";
+    write_drawing_block(path, path.substr(0, path.find_last_of('.')) + ".ZFD", true, "");
 }
 
 void B_DRWZFD(std::string_view name) {
@@ -520,17 +530,7 @@ void create_zfd_file(const std::string& source, const std::string& target, const
         message_box_line("Z-TOR", "Drawing file name refused: " + source + " " + target);
         return;
     }
-    const std::string path = work_path(source);
-    std::int64_t count = 0;
-    std::int64_t text_size = 0;
-    count_drawing_records(path, count, text_size, 1);
-    if (count <= 0) return;
-    std::vector<DrawingRecord> records;
-    std::string text;
-    float x_extent = 0;
-    float y_extent = 0;
-    read_drawing_records(path, count, records, text, x_extent, y_extent, 1);
-    write_block(work_path(target), false, block_bytes(title, records, text, x_extent, y_extent), "Z-TOR");
+    write_drawing_block(work_path(source), work_path(target), false, title);
 }
 
 void wrap_file_as_zfd(const std::string& source, const std::string& target, const std::string& title) {

@@ -102,6 +102,23 @@ std::string format_zero_padded(std::int64_t value, std::int64_t digits) {
     return value < 0 ? "-" + text : text;
 }
 
+namespace {
+
+// A value held in US customary units in the report's units: SI (mode 2) or
+// metric (mode 3) by the unit of its conversion code, temperatures (code 11)
+// from their zero.
+double in_report_units(double value, std::int32_t conversion, std::int32_t unit_mode) {
+    double x = value;
+    if (conversion != 0 && (unit_mode == 2 || unit_mode == 3)) {
+        if (conversion == 11) x -= 32.0;
+        const UnitLabel& label = unit_label(conversion);
+        x *= static_cast<double>(unit_mode == 2 ? label.factor_si : label.factor_metric);
+    }
+    return x;
+}
+
+}  // namespace
+
 std::string code_with_significant_digits(std::string_view code, double value, std::int32_t unit_mode,
                                          std::int32_t significant) {
     std::string widened(code);
@@ -109,12 +126,7 @@ std::string code_with_significant_digits(std::string_view code, double value, st
     if (widened.size() < 6 || (kind != 'E' && kind != 'F' && kind != 'G' && kind != 'H' && kind != 'P'))
         return widened;
     const std::int32_t conversion = code_number(code, 7);
-    double x = value;
-    if (conversion != 0 && (unit_mode == 2 || unit_mode == 3)) {
-        if (conversion == 11) x -= 32.0;
-        const UnitLabel& label = unit_label(conversion);
-        x *= static_cast<double>(unit_mode == 2 ? label.factor_si : label.factor_metric);
-    }
+    const double x = in_report_units(value, conversion, unit_mode);
     if (!(std::fabs(x) > 0.0) || std::fabs(x) >= 1.0e8 || !std::isfinite(x)) return widened;
     // The digit of the code that sets this unit mode's decimals (position 5
     // or 6), none when unit mode 3 fixes them.
@@ -157,14 +169,7 @@ std::string format_report_real(std::string_view code, double value, std::int32_t
     char us_digit = code_at(code, 5);
     const char si_digit = code_at(code, 6);
     const std::int32_t conversion = code_number(code, 7);
-    double x = value;
-
-    // Report units: the value is held in US customary units.
-    if (conversion != 0 && (unit_mode == 2 || unit_mode == 3)) {
-        if (conversion == 11) x -= 32.0;
-        const UnitLabel& label = unit_label(conversion);
-        x *= static_cast<double>(unit_mode == 2 ? label.factor_si : label.factor_metric);
-    }
+    double x = in_report_units(value, conversion, unit_mode);
 
     if (kind == 'Y') {
         if (unit_mode == 1 && fraction_mode == 2) {

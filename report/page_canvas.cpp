@@ -575,6 +575,32 @@ void grid_text_line(DeviceContext& dc, const GridPage& page, const char* work, s
     draw_chunk(dc, page, work, open, std::min(i, last_cell + 1) - 1, chunk_x(open));
 }
 
+namespace {
+
+// A run of line pieces along a row or a column of the grid: its first and
+// last cells and the kinds of piece at its two ends.
+struct PieceRun {
+    std::int64_t first = -1;
+    std::int64_t last = -1;
+    LinePiece first_piece = kNoPiece;
+    LinePiece last_piece = kNoPiece;
+
+    // Takes the next cell's piece; true when the cell closes a run (a cell
+    // without a piece after at least one with).
+    bool take(std::int64_t cell, LinePiece piece) {
+        if (piece == kNoPiece) return first >= 0;
+        if (first < 0) {
+            first = cell;
+            first_piece = piece;
+        }
+        last = cell;
+        last_piece = piece;
+        return false;
+    }
+};
+
+}  // namespace
+
 void grid_boxes(DeviceContext& dc, const GridPage& page) {
     const double half_w = page.cell_width / 2.0;
     const double half_h = page.cell_height / 2.0;
@@ -590,57 +616,33 @@ void grid_boxes(DeviceContext& dc, const GridPage& page) {
     }
     // Horizontal lines through the middle of the rows.
     for (std::int64_t row = 0; row < page.lines; ++row) {
-        std::int64_t first = -1;
-        std::int64_t last = -1;
-        LinePiece first_piece = kNoPiece;
-        LinePiece last_piece = kNoPiece;
+        PieceRun run;
         for (std::int64_t column = 0; column < kGridColumns; ++column) {
             const std::int64_t cell = row * kGridColumns + column;
             const LinePiece piece = horizontal_line_piece(page, cell);
-            if (piece != kNoPiece) {
-                if (first < 0) {
-                    first = cell;
-                    first_piece = piece;
-                }
-                last = cell;
-                last_piece = piece;
-                continue;
-            }
-            if (first < 0) continue;
-            const GridPoint a = grid_cell_origin(page, first);
-            const GridPoint b = grid_cell_origin(page, last + 1);
+            if (!run.take(cell, piece)) continue;
+            const GridPoint a = grid_cell_origin(page, run.first);
+            const GridPoint b = grid_cell_origin(page, run.last + 1);
             const double y = static_cast<double>(a.y) + half_h;
-            stroke_line(dc, static_cast<double>(a.x) + (first_piece == kStartPiece ? half_w : 0), y,
-                        static_cast<double>(b.x) - (last_piece == kEndPiece ? half_w : 0), y);
-            first = -1;
+            stroke_line(dc, static_cast<double>(a.x) + (run.first_piece == kStartPiece ? half_w : 0), y,
+                        static_cast<double>(b.x) - (run.last_piece == kEndPiece ? half_w : 0), y);
+            run = PieceRun{};
         }
     }
     // Vertical lines through the middle of the columns, one row past the page
     // so that a line reaching its last row is closed.
     for (std::int64_t column = 0; column < kGridColumns - 1; ++column) {
-        std::int64_t first = -1;
-        std::int64_t last = -1;
-        LinePiece first_piece = kNoPiece;
-        LinePiece last_piece = kNoPiece;
+        PieceRun run;
         for (std::int64_t row = 0; row <= page.lines; ++row) {
             const std::int64_t cell = row * kGridColumns + column;
             const LinePiece piece = row < page.lines ? vertical_line_piece(page, cell) : kNoPiece;
-            if (piece != kNoPiece) {
-                if (first < 0) {
-                    first = cell;
-                    first_piece = piece;
-                }
-                last = cell;
-                last_piece = piece;
-                continue;
-            }
-            if (first < 0) continue;
-            const GridPoint a = grid_cell_origin(page, first);
-            const GridPoint b = grid_cell_origin(page, last + kGridColumns);
+            if (!run.take(cell, piece)) continue;
+            const GridPoint a = grid_cell_origin(page, run.first);
+            const GridPoint b = grid_cell_origin(page, run.last + kGridColumns);
             const double x = static_cast<double>(a.x) + half_w;
-            stroke_line(dc, x, static_cast<double>(a.y) + (first_piece == kStartPiece ? half_h : 0), x,
-                        static_cast<double>(b.y) - (last_piece == kEndPiece ? half_h : 0));
-            first = -1;
+            stroke_line(dc, x, static_cast<double>(a.y) + (run.first_piece == kStartPiece ? half_h : 0), x,
+                        static_cast<double>(b.y) - (run.last_piece == kEndPiece ? half_h : 0));
+            run = PieceRun{};
         }
     }
 }

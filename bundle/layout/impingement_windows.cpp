@@ -78,23 +78,20 @@ void B_TLIMPS(float shell_diameter, float nozzle_size, std::int32_t /*unused_wor
     const auto distance_under_inlet = [&] {
         return given_or(plate_distance, t.NOZZLE_GAP(1) - t.ImpPlateTks - plate_clearance);
     };
-    if (protection_type == 2.0f) {
-        t.ImpPlateDia = given_or(plate_diameter, size);
-        t.ImpPlateTks = given_or(plate_thickness, plate_default_thickness);
-        t.ImpPlateDist = distance_under_inlet();
-    } else if (protection_type == 3.0f) {
-        t.ImpPlateDia = given_or(plate_diameter, nozzle_size);
-        t.ImpPlateTks = given_or(plate_thickness, plate_default_thickness);
-    } else if (protection_type == 4.0f) {
-        t.ImpPlateLength = given_or(plate_length, size);
-        t.ImpPlateWidth = given_or(plate_width, size);
-        t.ImpPlateTks = given_or(plate_thickness, plate_default_thickness);
-        t.ImpPlateDist = distance_under_inlet();
-    } else if (protection_type == 5.0f) {
-        t.ImpPlateLength = given_or(plate_length, nozzle_size);
-        t.ImpPlateWidth = given_or(plate_width, nozzle_size);
-        t.ImpPlateTks = given_or(plate_thickness, plate_default_thickness);
+    // Types 2 and 3 are round plates, 4 and 5 rectangular; 2 and 4 are set
+    // off from the shell and sized on the size that stays inside it, 3 and 5
+    // on the nozzle.
+    const bool round = protection_type == 2.0f || protection_type == 3.0f;
+    const bool set_off = protection_type == 2.0f || protection_type == 4.0f;
+    const float across = set_off ? size : nozzle_size;
+    if (round) {
+        t.ImpPlateDia = given_or(plate_diameter, across);
+    } else {
+        t.ImpPlateLength = given_or(plate_length, across);
+        t.ImpPlateWidth = given_or(plate_width, across);
     }
+    t.ImpPlateTks = given_or(plate_thickness, plate_default_thickness);
+    if (set_off) t.ImpPlateDist = distance_under_inlet();
 
     ZOD(kImpingementPlate) = t.ImpPlateDia;
     ZTKS(kImpingementPlate) = t.ImpPlateTks;

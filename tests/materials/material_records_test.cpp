@@ -84,6 +84,44 @@ TEST_F(MaterialRecords, NoRecordsWhenTheRulesDoNotNeedThem) {
     EXPECT_EQ(MATERIAL_RECORDS.cylinders(1).allowable, 20000.0f);
 }
 
+// Without the other records the tubesheet yield strengths are still kept:
+// the shear allowable of every tubesheet analysis is min(0.8 S, 0.533 Sy).
+// SA-266 Cl. 2 (II-D Table Y-1: 31.8 ksi at 300 F, 30.8 at 400 F) at a
+// tubesheet temperature of 350 F: 31.3 ksi; in SI at 200 C (392 F):
+// 31.8 - 0.92 x 1.0 = 30.88 ksi = 212.9 N/mm2. No check is made (a highest
+// temperature of 300 F records no Error 918) and no other record is written.
+// The user's item 1297 replaces the library's value.
+TEST_F(MaterialRecords, TubesheetYieldKeptWithoutTheOtherRecords) {
+    mr::Record forging = plate(1077);
+    set_curve(forging, 181, -20, 100, 100, 400, {36.0f, 33.0f, 31.8f, 30.8f});
+    forging.set(30, 300);
+    asme_files({forging});
+    CODE_EDITION_YEAR() = 0;
+    struct Case {
+        float units, temperature, expected, tolerance;
+    };
+    const Case cases[] = {{1, 350, 31300, 1}, {2, 200, 212.9f, 0.05f}};
+    for (const Case& c : cases) {
+        use_units(c.units);
+        UNIT_SYSTEM_SLOT() = c.units;
+        ZMAT(1) = 1077;
+        ZMAT(11) = ZMAT(12) = 1077;
+        ZTYP(129) = c.temperature;
+        B_MATREC();
+        EXPECT_NEAR(MATERIAL_RECORDS.tubesheet_yield(1), c.expected, c.tolerance) << c.units;
+        EXPECT_NEAR(MATERIAL_RECORDS.tubesheet_yield(2), c.expected, c.tolerance) << c.units;
+        EXPECT_EQ(MATERIAL_RECORDS.cylinders(1).allowable, 0.0f);
+        EXPECT_EQ(YIELD_FALLBACK(11), 0.0f);
+        EXPECT_EQ(CURRENT_COMPONENT(), 0.0f);
+    }
+    EXPECT_EQ(count("; 918;"), 0);
+    use_units(1);
+    UNIT_SYSTEM_SLOT() = 1;
+    RAW_INPUT(1297) = 25000;
+    B_MATREC();
+    EXPECT_EQ(MATERIAL_RECORDS.tubesheet_yield(1), 25000.0f);
+}
+
 // The shell at 300 F: 20.0 ksi, 28.3e6 psi, Poisson 0.3, group 1. The material
 // has no yield strength at 300 F, so the look-up answers the substitute
 // 1.5 x 20000 = 30000 psi (Note 923). With a user allowable of 20000 psi and

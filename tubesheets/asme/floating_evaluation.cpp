@@ -977,6 +977,26 @@ bool floating_pass(const FloatingCase& c) {
     return channel_at_joint(c, m, s, q, edge, thermal);
 }
 
+// The entries of the per-case table copied from the case's record words.
+struct CaseTableWord {
+    float FloatingCaseTable::*field;
+    int word;
+};
+constexpr CaseTableWord kCaseTableWords[] = {
+    {&FloatingCaseTable::bending, fts::kBendingStress},
+    {&FloatingCaseTable::bending_allowable, fts::kBendingAllowable},
+    {&FloatingCaseTable::shear, fts::kShearStress},
+    {&FloatingCaseTable::shear_allowable, fts::kShearAllowable},
+    {&FloatingCaseTable::tube_stress, fts::kTubeStressOuter},
+    {&FloatingCaseTable::tube_allowable, fts::kTubeAllowable},
+    {&FloatingCaseTable::shell, fts::kShellStress},
+    {&FloatingCaseTable::shell_allowable, fts::kShellAllowable},
+    {&FloatingCaseTable::channel, fts::kChannelStress},
+    {&FloatingCaseTable::channel_allowable, fts::kChannelAllowable},
+    {&FloatingCaseTable::shell_factor, fts::kShellFactor},
+    {&FloatingCaseTable::channel_factor, fts::kChannelFactor},
+};
+
 // 35. End of the case: the per-case table and the copies the report pages
 // read.
 void record_case_table(const FloatingCase& c) {
@@ -986,19 +1006,8 @@ void record_case_table(const FloatingCase& c) {
     table.tube_pressure = c.pressure.pt;
     table.shell_pressure = c.pressure.ps;
     table.gamma = c.band ? rec(fts::kBandGamma) : rec(fts::kGamma);
-    table.bending = rec(fts::kBendingStress);
-    table.bending_allowable = rec(fts::kBendingAllowable);
-    table.shear = rec(fts::kShearStress);
-    table.shear_allowable = rec(fts::kShearAllowable);
-    table.tube_stress = rec(fts::kTubeStressOuter);
-    table.tube_allowable = rec(fts::kTubeAllowable);
+    for (const CaseTableWord& from : kCaseTableWords) table.*from.field = rec(from.word);
     table.thickness = c.h;
-    table.shell = rec(fts::kShellStress);
-    table.shell_allowable = rec(fts::kShellAllowable);
-    table.channel = rec(fts::kChannelStress);
-    table.channel_allowable = rec(fts::kChannelAllowable);
-    table.shell_factor = rec(fts::kShellFactor);
-    table.channel_factor = rec(fts::kChannelFactor);
     table.given_failure = w.given_failure;
     table.required_bending = result(ftr::kRequiredBending, k);
     table.required_shear = result(ftr::kRequiredShear, k);

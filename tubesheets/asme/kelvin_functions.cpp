@@ -225,23 +225,24 @@ std::int64_t kelvin_term_count(double x) {
 
 // ber and bei are even functions, ber' and bei' odd; each is evaluated at |x|.
 
-double kelvin_ber(double x) {
+namespace {
+
+// ber (imaginary false) or bei at |x|: the power series below the
+// asymptotic range, the asymptotic expansion of order 0 from it on.
+double even_kelvin(double x, const Series& series, bool imaginary) {
     const double ax = std::fabs(x);
-    if (ax < kAsymptoticFrom) return power_series(kBer, ax, false);
+    if (ax < kAsymptoticFrom) return power_series(series, ax, false);
     double ber = 0.0;
     double bei = 0.0;
     asymptotic(0, ax, ber, bei);
-    return ber;
+    return imaginary ? bei : ber;
 }
 
-double kelvin_bei(double x) {
-    const double ax = std::fabs(x);
-    if (ax < kAsymptoticFrom) return power_series(kBei, ax, false);
-    double ber = 0.0;
-    double bei = 0.0;
-    asymptotic(0, ax, ber, bei);
-    return bei;
-}
+}  // namespace
+
+double kelvin_ber(double x) { return even_kelvin(x, kBer, false); }
+
+double kelvin_bei(double x) { return even_kelvin(x, kBei, true); }
 
 double kelvin_berp(double x) {
     const double ax = std::fabs(x);

@@ -100,6 +100,21 @@ SideAllowables side_allowables(float component, float material, float temperatur
     return a;
 }
 
+// The words of one side's allowables: Sy, S, the membrane limit and SPS.
+struct SideWords {
+    int yield, allowable, membrane, sps;
+};
+
+// One side's allowables into its words; returns whether the side is
+// time-dependent.
+std::int64_t store_side(const SideAllowables& a, const SideWords& w) {
+    word(w.yield) = a.yield;
+    word(w.allowable) = a.allowable;
+    word(w.membrane) = a.membrane;
+    word(w.sps) = a.sps;
+    return a.time_dependent;
+}
+
 float poisson(float material, float temperature, std::int64_t item) {
     look(prop::kGeneral, material, temperature);
     float nu = MATERIAL_RESULT.words(mres::kPoisson);
@@ -339,18 +354,10 @@ void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc,
     word(utd::kSCold) = look(prop::kAllowable, tubesheet_material, cold);
 
     // Shell and channel.
-    const SideAllowables shell = side_allowables(1.0f, shell_material, ts_temp, 1288, 1287);
-    word(utd::kSyS) = shell.yield;
-    word(utd::kSs) = shell.allowable;
-    word(utd::kShellAllowable) = shell.membrane;
-    word(utd::kSpsS) = shell.sps;
-    s.shell_time_dependent = shell.time_dependent;
-    const SideAllowables channel = side_allowables(2.0f, channel_material, tc_temp, 1293, 1292);
-    word(utd::kSyC) = channel.yield;
-    word(utd::kSc) = channel.allowable;
-    word(utd::kChannelAllowable) = channel.membrane;
-    word(utd::kSpsC) = channel.sps;
-    s.channel_time_dependent = channel.time_dependent;
+    s.shell_time_dependent = store_side(side_allowables(1.0f, shell_material, ts_temp, 1288, 1287),
+                                        {utd::kSyS, utd::kSs, utd::kShellAllowable, utd::kSpsS});
+    s.channel_time_dependent = store_side(side_allowables(2.0f, channel_material, tc_temp, 1293, 1292),
+                                          {utd::kSyC, utd::kSc, utd::kChannelAllowable, utd::kSpsC});
     // A time-dependent tubesheet makes an integral shell or channel so too.
     if (s.tubesheet_time_dependent == 1) {
         if (code == 1 || code == 3) s.shell_time_dependent = 1;

@@ -171,6 +171,17 @@ void common_layout() {
     layout(35) = ZDIMA(10);
 }
 
+// The common layout with one side's tubesheet: its material, the joint's
+// bolt moments and the side's corrosion allowances.
+void side_layout(int tubesheet, const Flange& f, float shell_allowance, float tube_allowance) {
+    common_layout();
+    layout(2) = ZMAT(tubesheet);
+    layout(19) = f.m_bt;
+    layout(20) = f.m_bs;
+    layout(21) = shell_allowance;
+    layout(22) = tube_allowance;
+}
+
 // The U-tube analysis of the front tubesheet; returns true when it resized
 // the channel.
 bool utube_analysis(int code, const float& front_given, const float& tema_front, float& code_front,
@@ -342,12 +353,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
     }
 
     // Front layout and the TEMA calculation.
-    common_layout();
-    layout(2) = ZMAT(kFront);
-    layout(19) = front.m_bt;
-    layout(20) = front.m_bs;
-    layout(21) = front_shell_allowance;
-    layout(22) = front_tube_allowance;
+    side_layout(kFront, front, front_shell_allowance, front_tube_allowance);
     layout(23) = std::max(ZNO(2), ZNO(31));
     if (front_head == 34) ZOD(kFront) = ZOD(2);
     layout(26) = ZOD(kFront);
@@ -403,12 +409,7 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
             rear = read_flange(18);
             side_results(2, rear);
         }
-        common_layout();
-        layout(2) = ZMAT(kRear);
-        layout(19) = rear.m_bt;
-        layout(20) = rear.m_bs;
-        layout(21) = rear_shell_allowance;
-        layout(22) = rear_tube_allowance;
+        side_layout(kRear, rear, rear_shell_allowance, rear_tube_allowance);
         layout(23) = (rear_head >= 50 && rear_head <= 69) ? 1.0f : std::max(ZNO(3), ZNO(32));
         layout(26) = ZOD(kRear);
         float type = 3.0f;

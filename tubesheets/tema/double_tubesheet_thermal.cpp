@@ -223,6 +223,30 @@ float plate(int k, int selection, float code, float allowance) {
     return B_ROUND(std::max(tema, code), 1.0f, increment()) + allowance;
 }
 
+// One side's pair of plates: their slots and the input items giving their
+// thicknesses.
+struct SidePlateWords {
+    int outer, inner;
+    std::int64_t outer_item, inner_item;
+};
+struct SidePlates {
+    float outer, inner;
+};
+
+// One side's outer and inner plate thicknesses: as selected, then the outer
+// plate's ZARR31 thickness over the outer where set and over the inner where
+// larger, then the thicknesses given over both.
+SidePlates side_plates(const SidePlateWords& w, int selection, float code, float outer_allowance,
+                       float inner_allowance) {
+    float outer = plate(w.outer, selection, code, outer_allowance);
+    if (ZARR31(w.outer) > 0.0f) outer = ZARR31(w.outer);
+    if (RAW_INPUT(w.outer_item) > 0.0f) outer = RAW_INPUT(w.outer_item);
+    float inner = plate(w.inner, selection, code, inner_allowance);
+    if (ZARR31(w.outer) > inner) inner = ZARR31(w.outer);
+    if (RAW_INPUT(w.inner_item) > 0.0f) inner = RAW_INPUT(w.inner_item);
+    return {outer, inner};
+}
+
 void thicknesses(const Allowances& a) {
     const int selection = whole_int(ZDIMI(123));
     const float front_code = ZDIMF(15), rear_code = ZDIMF(16);
@@ -230,22 +254,16 @@ void thicknesses(const Allowances& a) {
         ZARR26(kFrontOuter) = ZARR26(kFrontInner) = front_code;
         ZARR26(kRearOuter) = ZARR26(kRearInner) = rear_code;
     }
-    float front_outer = plate(kFrontOuter, selection, front_code, a.front_outer);
-    if (ZARR31(kFrontOuter) > 0.0f) front_outer = ZARR31(kFrontOuter);
-    if (RAW_INPUT(in::kFrontTubesheetThickness) > 0.0f) front_outer = RAW_INPUT(in::kFrontTubesheetThickness);
-    float front_inner = plate(kFrontInner, selection, front_code, a.front_inner);
-    if (ZARR31(kFrontOuter) > front_inner) front_inner = ZARR31(kFrontOuter);
-    if (RAW_INPUT(in::kFrontInnerTubesheetThickness) > 0.0f) front_inner = RAW_INPUT(in::kFrontInnerTubesheetThickness);
-    float rear_outer = plate(kRearOuter, selection, rear_code, a.rear_outer);
-    if (ZARR31(kRearOuter) > 0.0f) rear_outer = ZARR31(kRearOuter);
-    if (RAW_INPUT(in::kRearTubesheetThickness) > 0.0f) rear_outer = RAW_INPUT(in::kRearTubesheetThickness);
-    float rear_inner = plate(kRearInner, selection, rear_code, a.rear_inner);
-    if (ZARR31(kRearOuter) > rear_inner) rear_inner = ZARR31(kRearOuter);
-    if (RAW_INPUT(in::kRearInnerTubesheetThickness) > 0.0f) rear_inner = RAW_INPUT(in::kRearInnerTubesheetThickness);
-    ZARR18(kFrontOuter) = front_outer;
-    ZARR18(kFrontInner) = front_inner;
-    ZARR18(kRearOuter) = rear_outer;
-    ZARR18(kRearInner) = rear_inner;
+    const SidePlates front = side_plates({kFrontOuter, kFrontInner, in::kFrontTubesheetThickness,
+                                          in::kFrontInnerTubesheetThickness},
+                                         selection, front_code, a.front_outer, a.front_inner);
+    const SidePlates rear = side_plates({kRearOuter, kRearInner, in::kRearTubesheetThickness,
+                                         in::kRearInnerTubesheetThickness},
+                                        selection, rear_code, a.rear_outer, a.rear_inner);
+    ZARR18(kFrontOuter) = front.outer;
+    ZARR18(kFrontInner) = front.inner;
+    ZARR18(kRearOuter) = rear.outer;
+    ZARR18(kRearInner) = rear.inner;
 }
 
 // Step 7: ring and gap as given or by default, the allowable of the ring
