@@ -138,6 +138,8 @@ constexpr int kSectionBThickness = at(3, 99);
 constexpr int kMixedSeatingForce = at(3, 100);
 
 // Record 4.
+constexpr int kWeldSizeSum = at(4, 1);             // the two weld sizes together, put in by the dimension page
+constexpr int kWallLimit = at(4, 2);               // the figure's wall factor times the neck thickness, by that page
 constexpr int kPressureDiameter = at(4, 3);        // P di
 constexpr int kBoltSafetyOperating = at(4, 4), kBoltSafetyTest = at(4, 5);
 constexpr int kBoltSizeRequested = at(4, 11);

@@ -11,6 +11,11 @@
 namespace lug {
 // Written by BDLUGSTR.
 constexpr int kAttachmentRatio = 19;        // c1 / c2
+// Filled by the vertical-support routine from the component master.
+constexpr int kLugMaterial = 16;            // material number of the lugs
+constexpr int kShellMaterial = 36;          // material number of the shell
+constexpr int kLugCount = 125;              // lugs with a type code; 4 when there is none
+constexpr int kDesignTemperature = 169;
 // Filled by the vertical-support routine.
 constexpr int kShellAllowable = 101;        // Ss
 constexpr int kSupportStress = 102;         // Sl, of the support material

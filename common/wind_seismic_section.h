@@ -102,7 +102,20 @@ constexpr int kFpUpper = 85;
 constexpr int kFpLower = 86;
 constexpr int kSeismicPlusVertical = 87;
 constexpr int kSeismicMinusVertical = 88;
-constexpr int kNbcInputFirst = 89;        // 89..100: input items 1622..1633 (97: q in force/length2)
+// 89..100: the NBC inputs (input items 1622..1633) as the NBC formulas use them.
+constexpr int kNbcVeFactor1 = 89;         // Ve = word 89 word 96 word 92 word 93 W
+constexpr int kNbcInput2 = 90;            // shown on the NBC page only
+constexpr int kNbcInput3 = 91;            // shown on the NBC page only
+constexpr int kNbcVeFactor2 = 92;
+constexpr int kNbcVeFactor3 = 93;
+constexpr int kNbcVDivisor = 94;          // V = Ve / word 94 word 95
+constexpr int kNbcVFactor = 95;
+constexpr int kNbcVeFactor4 = 96;
+constexpr int kNbcVelocityPressure = 97;  // q, in force per area
+constexpr int kNbcWindFactor1 = 98;       // Ft = q word 98 word 99 word 100 (diameter) k (length)
+constexpr int kNbcWindFactor2 = 99;
+constexpr int kNbcWindFactor3 = 100;
+constexpr int kNbcInputFirst = 89;        // the first of the twelve
 // Record 2: NBC and the forces as computed and as given.
 constexpr int kNbcVe = 101;
 constexpr int kNbcV = 102;

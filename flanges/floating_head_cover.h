@@ -52,6 +52,15 @@ constexpr int kTestSafety = 161;            // 1.05
 constexpr int kTestStrength = 162;          // K of the given material at the test temperature
 constexpr int kTestMembrane = 163;
 constexpr int kTestEdge = 164;
+// The convex side's words of the pairs above.
+constexpr int kMembrane2 = 129;
+constexpr int kThickness2 = 131;
+constexpr int kEdgeLength2 = 134;
+constexpr int kShapeArgument2 = 137;
+constexpr int kShapeLog2 = 139;
+constexpr int kShapeFactor2 = 141;
+constexpr int kEdgeThickness2 = 143;
+constexpr int kRequired2 = 149;
 }  // namespace fhcov
 
 // Words of the cover and auxiliary result blocks.

@@ -89,3 +89,108 @@ struct IfhBoltDiameters {
 IfhBoltDiameters ifh_bolt_diameters(const BoltFactors& Z, float K_b, float K_b20, float K_bx, float n,
                                     float concave_sum, float convex_sum, float test_sum, float seating, float u,
                                     float bolt_kind);
+
+// Words of section 18 as the floating-head design stores them and the
+// floating-head flange pages read them back: word 100 (r - 1) + w is word w
+// of record r. The backing ring is component 18, the further ring of one
+// arrangement component 25. Pressures at ten times the stress unit.
+namespace fhf {
+constexpr int kBoltCount = 9;
+constexpr int kBoltDiameter = 10;          // nominal
+constexpr int kGasketWidth = 11;
+constexpr int kRingAllowable = 13;         // backing ring, design temperature
+constexpr int kRingAllowableAmbient = 15;
+constexpr int kFurtherAllowable = 16;      // component 25, design temperature
+constexpr int kBoltAllowable = 17;
+constexpr int kBoltAllowableAmbient = 18;
+constexpr int kFurtherRequired = 82;       // component-25 ring: sqrt(1.27 word 254 / word 246)
+constexpr int kFurtherRequiredRounded = 83;
+constexpr int kCrownRadius = 121;          // of the dished cover
+constexpr int kCoverAllowance = 127;
+constexpr int kCoverParameter = 136;       // (s - c) / R sqrt(D (s - c)), first case
+constexpr int kCoverThickness = 145;
+constexpr int kPressure1 = 171;            // design pressure of the first case
+constexpr int kPressure2 = 172;            // of the second case
+constexpr int kDesignTemperature = 173;
+constexpr int kTestPressure = 174;         // test factor times word 171
+constexpr int kTestSafety = 175;           // 1.05 unless given
+constexpr int kRingOutside = 176;
+constexpr int kRingInside = 177;
+constexpr int kBoltCircle = 178;
+constexpr int kGasketMean = 179;           // mean gasket diameter
+constexpr int kRingThickness = 180;
+constexpr int kBoltHole = 181;             // bolt diameter + 3 mm
+constexpr int kSeatingForce = 201;         // pi word 179 word 224
+constexpr int kBoltFactorOperating = 202;
+constexpr int kBoltFactorTest = 203;       // test or seating
+constexpr int kBoltAllowance = 204;        // added to the operating bolt diameters
+constexpr int kReducedHole = 205;
+constexpr int kMaximumPitch = 207;         // 5 word 181
+constexpr int kMinimumPitch = 208;         // of the bolt size
+constexpr int kPitch = 209;                // pi word 178 / word 9
+constexpr int kSeatingMoment = 218;        // word 201 word 184
+constexpr int kGasketOperating = 223;      // gasket value in operation
+constexpr int kGasketSeating = 224;        // and for seating
+constexpr int kGasketFactor = 225;         // 1.2 on the gasket force in operation
+constexpr int kCoverAllowable = 226;       // cover material, design temperature
+constexpr int kCoverRatio = 227;           // word 226 / word 13, at most 1
+constexpr int kRingStart = 229;            // starting ring thickness 2.5 word 145
+constexpr int kRingModulus = 230;          // E of the backing ring, in millions
+constexpr int kSectionModulus = 232;       // of ring and cover
+constexpr int kRotation = 233;             // ring rotation, degrees
+constexpr int kAttachment = 236;           // position of the cover on the ring thickness
+constexpr int kFurtherAllowableAmbient = 249; // component 25, ambient temperature
+constexpr int kFurtherStress1 = 257;       // 1.27 word 255 / (word 247^2 - word 177^2)
+constexpr int kFurtherStressTest = 261;    // 1.27 word 256 / (word 247^2 - word 177^2)
+constexpr int kChosenBolt = 262;           // bolt diameter of the chosen size
+constexpr int kSafety1 = 263;              // safety factor of the first case
+constexpr int kSafety2 = 264;              // of the second case
+constexpr int kCoverAllowance2 = 265;      // the cover's second allowance
+constexpr int kRingMaterial = 268;         // component 18
+constexpr int kBoltMaterial = 269;         // component 102
+constexpr int kAmbientTemperature = 270;   // 20, or 70 in US customary units
+constexpr int kGasketMaterial = 271;       // component 32
+constexpr int kCoverMaterial = 272;        // component 6
+constexpr int kCoverAllowableAmbient = 273;
+constexpr int kFurtherMaterial = 274;      // component 25; 0 when it has none
+constexpr int kRingWidth = 275;            // (word 176 - word 177) / 2 less word 205
+constexpr int kGasketSecond = 48;          // second gasket dimension (given, else from the gasket data)
+constexpr int kArmRing = 182;              // lever arm (word 178 - word 177) / 2
+constexpr int kArmAnnulus = 183;           // (2 word 178 - word 177 - word 179) / 4
+constexpr int kArmGasket = 184;            // (word 178 - word 179) / 2
+constexpr int kArmRadial = 185;            // of the cover's radial force: abs(word 180 / 2 - word 236)
+constexpr int kInsideForce1 = 186;         // first case: pressure force on the ring's inside diameter
+constexpr int kAnnulusForce1 = 187;        // on the annulus up to the mean gasket diameter
+constexpr int kGasketForce1 = 188;         // gasket force in operation
+constexpr int kRadialForce1 = 189;         // radial force of the dished cover
+constexpr int kBoltForce1 = 190;           // total bolt force 186 + 187 + 188
+constexpr int kInsideForce2 = 191;         // the same five at the second-case pressure
+constexpr int kInsideForceTest = 196;      // the same five at the test pressure
+constexpr int kBoltRequired1 = 210;        // required bolt diameter, first case, allowance included
+constexpr int kBoltRequiredTest = 211;
+constexpr int kBoltRequiredSeating = 212;
+constexpr int kBoltRequired2 = 213;        // second case, allowance included
+constexpr int kRingMoment1 = 215;          // ring moments: first case, its second combination, test
+constexpr int kRingArea = 219;             // 0.5 (word 176 - word 177 - 2 word 181) word 180
+constexpr int kCoverArea = 220;            // effective cover area
+constexpr int kAreaSum = 221;
+constexpr int kRadialStress1 = 222;        // word 189 / (2 pi word 221)
+constexpr int kRingLimit1 = 228;           // word 13 / word 263
+constexpr int kRingStress1 = 234;          // combined ring stress, first case
+constexpr int kSeatingStress = 235;        // abs(word 218) / word 232
+constexpr int kRingLimitTest = 239;        // word 15 / word 175
+constexpr int kRadialStress2 = 240;        // word 194 / (2 pi word 221)
+constexpr int kRingLimit2 = 241;           // word 13 / word 264
+constexpr int kCoverRequired = 245;        // the larger of the cover's two required thicknesses
+constexpr int kFurtherWidth = 246;         // component 25: ring width less holes
+constexpr int kFurtherDiameter = 247;      // component 25: the diameter of words 257 and 261
+constexpr int kFurtherArm = 248;           // component 25: (word 178 - word 247) / 2
+constexpr int kFurtherMoment1 = 251;       // component 25: moments times factor over allowable
+constexpr int kFurtherMomentTest = 252;
+constexpr int kFurtherMomentSeating = 253;
+constexpr int kFurtherMomentLargest = 254;
+constexpr int kFurtherBoltForce1 = 255;    // component 25: total bolt force, first case
+constexpr int kFurtherBoltForceTest = 256; // and test
+constexpr int kRingStressTest = 276;       // combined ring stress of the test
+constexpr int kTestStressLimit = 279;      // its limit, as the stress page shows it beside word 276
+}  // namespace fhf

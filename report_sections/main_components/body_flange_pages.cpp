@@ -1,6 +1,7 @@
 #include "report_sections/main_components/body_flange_pages.h"
 
 #include "common/check_outcome.h"
+#include "common/flange_record.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/run_reset.h"
@@ -84,68 +85,68 @@ void page_fields(SectionPage& page, std::int64_t page_number) {
 
 // Form 1: design conditions, dimensions, gasket and the bolt-force parts.
 char data_page(std::string_view destination, std::int64_t page_number) {
-    state.flange_material = frame_material_name(w(185));
+    state.flange_material = frame_material_name(w(frec::kFlangeMaterial));
     SectionPage page;
     page.text("W00L24", state.title.view());
-    page.text("W00L60", fitted_material_name(section_material_name(w(185)).view(), kMaterialField));
-    page.value_unit("E00A2200", w(148), side_pressure_label());
-    page.value_unit("E00A2200", w(161), side_pressure_label());
-    page.value_unit("E00A1100", w(186), "D00L11");
-    page.value_unit("E00A1100", w(187), "D00L11");
-    page.value_unit("E00A1100", w(152), "D00L34");
-    page.value_unit("E00A1100", w(153), "D00L34");
-    length(page, "E00A4400", w(6));
-    for (int word : {154, 145, 135}) length(page, "E00A4100", w(word));
-    length(page, "E00A2200", w(157));
+    page.text("W00L60", fitted_material_name(section_material_name(w(frec::kFlangeMaterial)).view(), kMaterialField));
+    page.value_unit("E00A2200", w(frec::kDesignPressure), side_pressure_label());
+    page.value_unit("E00A2200", w(frec::kTestPressure), side_pressure_label());
+    page.value_unit("E00A1100", w(frec::kDesignTemperature), "D00L11");
+    page.value_unit("E00A1100", w(frec::kAmbientTemperature), "D00L11");
+    page.value_unit("E00A1100", w(frec::kFlangeAllowable), "D00L34");
+    page.value_unit("E00A1100", w(frec::kFlangeAllowableAmbient), "D00L34");
+    length(page, "E00A4400", w(frec::kOutsideDiameter));
+    for (int word : {frec::kInsideDiameter, frec::kBoltCircleCopy, frec::kGasketDiameter}) length(page, "E00A4100", w(word));
+    length(page, "E00A2200", w(frec::kNeckThickness));
     // The wall at the ring belongs to the hub and ring types; a welded flange
     // (types 11 to 23) has none.
-    if (welded(w(270)))
+    if (welded(w(frec::kFlangeType)))
         page.mark('-');
     else
-        length(page, "E00A2200", w(158));
-    for (int word : {193, 194}) length(page, "E00A2200", w(word));
-    page.value("E00L4400", w(177));
-    page.value("E00L4400", w(110));
-    page.text("W00L60", fitted_material_name(section_material_name(w(190)).view(), kMaterialField));
-    page.value("E00L4400", w(138));
-    page.value("E00L4400", w(137));
-    length(page, "E00A4100", w(11));
-    if (w(48) > 0.0f)
-        length(page, "E00A4100", w(48));
+        length(page, "E00A2200", w(frec::kHubThickness));
+    for (int word : {frec::kCylinderCorrosion, frec::kCylinderTolerance}) length(page, "E00A2200", w(word));
+    page.value("E00L4400", w(frec::kGasketSafety));
+    page.value("E00L4400", w(frec::kBoltAllowanceC5));
+    page.text("W00L60", fitted_material_name(section_material_name(w(frec::kGasketMaterial)).view(), kMaterialField));
+    page.value("E00L4400", w(frec::kGasketK0KD));
+    page.value("E00L4400", w(frec::kGasketK1));
+    length(page, "E00A4100", w(frec::kGasketWidth));
+    if (w(frec::kGasketThickness) > 0.0f)
+        length(page, "E00A4100", w(frec::kGasketThickness));
     else
         page.mark('-');
-    gasket_load_note(page, w(138), w(137));
+    gasket_load_note(page, w(frec::kGasketK0KD), w(frec::kGasketK1));
     kilo_force(page);
-    for (int word : {101, 104, 102, 105, 103, 106, 139, 141}) page.value("F00L2200", w(word) / 1000.0f);
+    for (int word : {frec::kForceRB, frec::kForceRBTest, frec::kForceFB, frec::kForceFBTest, frec::kForceDB, frec::kForceDBTest, frec::kBoltLoad, frec::kBoltLoadTest}) page.value("F00L2200", w(word) / 1000.0f);
     page_fields(page, page_number);
     return page.show(destination, "B_DN0002");
 }
 
 // Form 2: seating force, bolt material and the bolt sizes required and chosen.
 char bolting_page(std::string_view destination, std::int64_t page_number) {
-    state.bolt_material = frame_material_name(w(211));
-    state.bolt_temperature = w(317) > 0.0f ? w(317) : w(186);
+    state.bolt_material = frame_material_name(w(frec::kBoltMaterial));
+    state.bolt_temperature = w(frec::kBoltTemperature) > 0.0f ? w(frec::kBoltTemperature) : w(frec::kDesignTemperature);
     SectionPage page;
     page.text("W00L24", state.title.view());
     kilo_force(page);
-    page.value("E00L2200", w(107) / 1000.0f);
+    page.value("E00L2200", w(frec::kSeatingForce) / 1000.0f);
     // No reduced seating force: a dash in its place.
-    if (w(108) > 0.0f)
-        page.value("E00L2200", w(108) / 1000.0f);
+    if (w(frec::kReducedSeatingForce) > 0.0f)
+        page.value("E00L2200", w(frec::kReducedSeatingForce) / 1000.0f);
     else
         page.mark('-');
-    page.text("W00L60", fitted_material_name(section_material_name(w(211)).view(), kMaterialField));
+    page.text("W00L60", fitted_material_name(section_material_name(w(frec::kBoltMaterial)).view(), kMaterialField));
     page.value_unit("E00A1100", state.bolt_temperature, "D00L11");
-    page.value_unit("E00A1100", w(187), "D00L11");
-    page.value_unit("E00A1100", w(188), "D00L34");
-    page.value_unit("E00A1100", w(189), "D00L34");
-    page.value("E00L4400", w(159));
-    page.value("E00L4400", w(160));
-    page.value("E00L2200", w(144));
-    for (int word : {10, 146, 147, 263}) length(page, "E00A2200", w(word));
+    page.value_unit("E00A1100", w(frec::kAmbientTemperature), "D00L11");
+    page.value_unit("E00A1100", w(frec::kBoltAllowable), "D00L34");
+    page.value_unit("E00A1100", w(frec::kBoltAllowableAmbient), "D00L34");
+    page.value("E00L4400", w(frec::kBoltCoefficient));
+    page.value("E00L4400", w(frec::kBoltCoefficientTest));
+    page.value("E00L2200", w(frec::kBoltCountDesign));
+    for (int word : {frec::kBoltDiameter, frec::kBoltPitch, frec::kBoltPitchMinimum, frec::kLargestBoltPitch}) length(page, "E00A2200", w(word));
     // Seating has its own bolt factor where kind 5 is an allowable stress.
-    page.value("E00L4400", w(331));
-    for (int word : {111, 112, 113, 282}) length_or_dash(page, w(word));
+    page.value("E00L4400", w(frec::kBoltCoefficientSeating));
+    for (int word : {frec::kBoltCoreWithAllowance, frec::kBoltCoreRequiredTest, frec::kBoltCoreRequiredSeating, frec::kBoltShankAvailable}) length_or_dash(page, w(word));
     page_fields(page, page_number);
     return page.show(destination, state.bolting_option == 2.0f ? "B_DN0025" : "B_DN0003");
 }
@@ -156,33 +157,33 @@ void ring_pages(std::string_view destination, bool print) {
     if (!print) page_start();
     SectionPage ring;
     ring.text("W00L24", state.title.view());
-    ring.text("W00L60", fitted_material_name(section_material_name(w(185)).view(), kMaterialField));
-    ring.value_unit("E00A1100", w(186), "D00L11");
-    ring.value_unit("E00A1100", w(187), "D00L11");
-    ring.value_unit("E00A4100", w(152), "D00L34");
-    ring.value_unit("E00A4100", w(153), "D00L34");
-    ring.value("E00L2200", w(155));
-    ring.value("E00L2200", w(156));
-    for (int word : {31, 6, 154, 121, 122, 313, 145, 115}) length(ring, "E00A4100", w(word));
+    ring.text("W00L60", fitted_material_name(section_material_name(w(frec::kFlangeMaterial)).view(), kMaterialField));
+    ring.value_unit("E00A1100", w(frec::kDesignTemperature), "D00L11");
+    ring.value_unit("E00A1100", w(frec::kAmbientTemperature), "D00L11");
+    ring.value_unit("E00A4100", w(frec::kFlangeAllowable), "D00L34");
+    ring.value_unit("E00A4100", w(frec::kFlangeAllowableAmbient), "D00L34");
+    ring.value("E00L2200", w(frec::kSafetyOperatingUsed));
+    ring.value("E00L2200", w(frec::kSafetyTestUsed));
+    for (int word : {frec::kRingThickness, frec::kOutsideDiameter, frec::kInsideDiameter, frec::kReducedHole, frec::kEffectiveWidth, frec::kCollarDiameterCopy, frec::kBoltCircleCopy, frec::kLeverAD}) length(ring, "E00A4100", w(word));
     kilo_force(ring);
-    for (int word : {139, 141, 140}) ring.value("E00L2200", w(word) / 1000.0f);
+    for (int word : {frec::kBoltLoad, frec::kBoltLoadTest, frec::kBoltSeatingForce}) ring.value("E00L2200", w(word) / 1000.0f);
     ring.show(destination, "B_DN0054");
 
     page_start();
     SectionPage thickness;
     thickness.text("W00L24", state.title.view());
-    for (int word : {116, 117, 118, 119}) cubed(thickness, w(word));
-    length(thickness, "E00A2200", w(31));
+    for (int word : {frec::kMomentOperating, frec::kMomentTest, frec::kMomentSeating, frec::kMomentGoverning}) cubed(thickness, w(word));
+    length(thickness, "E00A2200", w(frec::kRingThickness));
     thickness.label("D00L34");
-    thickness.value("E00L1100", w(213));
-    thickness.value("E00L1100", w(318));
+    thickness.value("E00L1100", w(frec::kSetForceFB));
+    thickness.value("E00L1100", w(frec::kCollarPressureTest));
     thickness.show(destination, "B_DN0024");
 }
 
 
 // The large-diameter forms apply above 1000 mm, compared in the run's length
 // unit as the flange design compares it.
-bool large_diameter() { return w(154) > large_flange_diameter(); }
+bool large_diameter() { return w(frec::kInsideDiameter) > large_flange_diameter(); }
 
 // "k" and the moment label: the moments that follow are shown in thousands.
 void kilo_moment(SectionPage& page) {
@@ -209,31 +210,31 @@ struct RingFormula {
     const char* equation;
     int result;
 };
-constexpr RingFormula kWeldedFormula = {"(20)", "C00L29", "hF = SQRT((1.42 * W - Z) / b)", "EQUATION00490", 269};
+constexpr RingFormula kWeldedFormula = {"(20)", "C00L29", "hF = SQRT((1.42 * W - Z) / b)", "EQUATION00490", frec::kRingTypeThickness};
 constexpr RingFormula kLargeFormula = {"(14)", "C00L53", "F=0.05*Z/b*sF   hF(A-A)=SQRT((1.06*W-0.8*Z)/b+F**2)-F",
-                                       "EQUATION00491", 255};
-constexpr RingFormula kSmallFormula = {" (6)", "C00L34", "hF(A-A) = SQRT((1.27 * W - Z) / b)", "EQUATION00492", 125};
+                                       "EQUATION00491", frec::kLargeDiameterRingThickness};
+constexpr RingFormula kSmallFormula = {" (6)", "C00L34", "hF(A-A) = SQRT((1.27 * W - Z) / b)", "EQUATION00492", frec::kClosedFormulaThickness};
 
 // Form 3: ring width, the resistances W and the ring thickness by its formula.
 char ring_thickness_page(std::string_view destination, std::int64_t page_number) {
-    const bool w_group = group_w(w(270));
+    const bool w_group = group_w(w(frec::kFlangeType));
     SectionPage page;
     page.text("W00L24", state.title.view());
-    for (int word : {155, 120, 156}) page.value("E00L2200", w(word));
-    for (int word : {143, 121, 122}) length(page, "E00A2200", w(word));
+    for (int word : {frec::kSafetyOperatingUsed, frec::kHoleFactor, frec::kSafetyTestUsed}) page.value("E00L2200", w(word));
+    for (int word : {frec::kBoltHoleDiameter, frec::kReducedHole, frec::kEffectiveWidth}) length(page, "E00A2200", w(word));
     if (w_group) {
         // Z = (di + s1) s1^2 is a length cubed (in3, mm3), not a volume in
         // ft3; a few in3 need their decimals.
-        page.significant_unit("E00A0000", w(268), "D00L06");
-        length(page, "E00A2200", w(271));
+        page.significant_unit("E00A0000", w(frec::kRingTypeZ), "D00L06");
+        length(page, "E00A2200", w(frec::kNeckOutsideDiameter));
     } else {
-        cubed(page, w(123));
-        page.value("E00L2200", w(210));
-        length(page, "E00A2200", w(209));
-        cubed(page, w(124));
+        cubed(page, w(frec::kHubTermZ));
+        page.value("E00L2200", w(frec::kNeckRatio));
+        length(page, "E00A2200", w(frec::kNeckThicknessByRatio));
+        cubed(page, w(frec::kNeckTermZn));
     }
-    for (int word : {114, 115}) length(page, "E00A2200", w(word));
-    for (int word : {116, 117, 118, 119}) cubed(page, w(word));
+    for (int word : {frec::kLeverA, frec::kLeverAD}) length(page, "E00A2200", w(word));
+    for (int word : {frec::kMomentOperating, frec::kMomentTest, frec::kMomentSeating, frec::kMomentGoverning}) cubed(page, w(word));
     const RingFormula& formula = w_group ? kWeldedFormula : large_diameter() ? kLargeFormula : kSmallFormula;
     state.equation_label.assign(formula.label);
     if (RTF_FLAG >= 1)
@@ -253,20 +254,20 @@ char hub_page(std::string_view destination, std::int64_t page_number) {
     const bool large = large_diameter();
     SectionPage page;
     page.text("W00L24", state.title.view());
-    for (int word : {131, 158}) length(page, "E00A2200", w(word));
+    for (int word : {frec::kHeight, frec::kHubThickness}) length(page, "E00A2200", w(word));
     // The hub factor is a ratio of lengths: a number without a unit.
-    page.significant("E00L2200", w(133));
-    length(page, "E00A2200", w(130));
-    page.value("E00L2200", w(132));
-    length(page, "E00A2200", w(126));
+    page.significant("E00L2200", w(frec::kHubFactor));
+    length(page, "E00A2200", w(frec::kMeanHubThickness));
+    page.value("E00L2200", w(frec::kHubRatio));
+    length(page, "E00A2200", w(frec::kNeckLever));
     if (large) {
-        length(page, "E00A2200", w(256));
+        length(page, "E00A2200", w(frec::kLargeDiameterHubRuleThickness));
         page.label("D00L01");
-        for (int word : {257, 258, 259, 260}) page.value("E00L2200", w(word));
-        length(page, "E00A2200", w(31));
+        for (int word : {frec::kHubLength, frec::kSixTenthsRing, frec::kHubGrowth, frec::kQuarterRing}) page.value("E00L2200", w(word));
+        length(page, "E00A2200", w(frec::kRingThickness));
     } else {
-        for (int word : {127, 128, 118, 129}) cubed(page, w(word));
-        length(page, "E00A2200", w(134));
+        for (int word : {frec::kNeckMomentOperating, frec::kNeckMomentTest, frec::kMomentSeating, frec::kNeckMoment}) cubed(page, w(word));
+        length(page, "E00A2200", w(frec::kHubRuleThickness));
     }
     page_fields(page, page_number);
     state.form_key.assign(large ? "B_DN0034" : "B_DN0004");
@@ -279,15 +280,15 @@ char force_page(std::string_view destination, std::int64_t page_number) {
     SectionPage page;
     page.text("W00L24", state.title.view());
     kilo_force(page);
-    for (int word : {262, 286, 212, 289, 213, 287, 214, 290, 216}) page.value("F00L2200", w(word) / 1000.0f);
+    for (int word : {frec::kSetForceRBBeforeCopy, frec::kSetForceRBTest, frec::kSetForceRB, frec::kSetForceRBTestCopy, frec::kSetForceFB, frec::kSetForceFBTest, frec::kSetForceRBPlusFB, frec::kSetForceRBPlusFBTest, frec::kSeatingForceRounded}) page.value("F00L2200", w(word) / 1000.0f);
     // The reduced seating force only where the bolts take it (word 108, as
     // the bolting page shows it): a dash otherwise.
-    if (w(108) > 0.0f)
-        page.value("F00L2200", w(300) / 1000.0f);
+    if (w(frec::kReducedSeatingForce) > 0.0f)
+        page.value("F00L2200", w(frec::kMixedSeatingForce) / 1000.0f);
     else
         page.mark('-');
-    page.value("F00L2200", w(184));
-    for (int word : {239, 288, 217, 215, 291, 181, 182, 191}) page.value("F00L2200", w(word) / 1000.0f);
+    page.value("F00L2200", w(frec::kSeatingWeight));
+    for (int word : {frec::kSetForceDB, frec::kSetForceDBTest, frec::kSeatingForceMoment, frec::kSetBoltLoad, frec::kSetBoltLoadTest, frec::kBoltLoadMargin, frec::kBoltLoadMarginTest, frec::kSeatingForceForMoment}) page.value("F00L2200", w(word) / 1000.0f);
     page_fields(page, page_number);
     return page.show(destination, "B_DN0026");
 }
@@ -299,13 +300,13 @@ char bolt_and_lever_page(std::string_view destination, std::int64_t page_number)
     page.text("W00L24", state.title.view());
     // The bolt diameters of flange method 1 are 0 under the other methods,
     // and a hub or loose-ring length is 0 for a type without one: a dash.
-    for (int word : {218, 192, 219}) length_or_dash(page, w(word));
-    length(page, "E00A2200", w(240));
-    page.value_unit("E00A2200", w(244), "D00L34");
-    for (int word : {243, 241}) length(page, "E00A2200", w(word));
-    for (int word : {298, 242}) length_or_dash(page, w(word));
-    for (int word : {115, 220, 221}) length(page, "E00A2200", w(word));
-    length_or_dash(page, w(237));
+    for (int word : {frec::kBoltDiameterFromLoad, frec::kBoltDiameterFromTestLoad, frec::kBoltDiameterFromSeating}) length_or_dash(page, w(word));
+    length(page, "E00A2200", w(frec::kNeckThicknessCopy));
+    page.value_unit("E00A2200", w(frec::kCylinderAllowable), "D00L34");
+    for (int word : {frec::kReducedHoleSection, frec::kNeckAxialTerm}) length(page, "E00A2200", w(word));
+    for (int word : {frec::kHeightLessSectionB, frec::kSectionBHeight}) length_or_dash(page, w(word));
+    for (int word : {frec::kLeverAD, frec::kLeverFB, frec::kLeverRB}) length(page, "E00A2200", w(word));
+    length_or_dash(page, w(frec::kHubLever));
     page_fields(page, page_number);
     return page.show(destination, "B_DN0027");
 }
@@ -315,20 +316,20 @@ char welded_stress_page(std::string_view destination, std::int64_t page_number) 
     SectionPage page;
     page.text("W00L24", state.title.view());
     kilo_moment(page);
-    for (int word : {222, 223, 292}) page.value("E00L2200", moment(word));
-    cubed(page, w(272));
+    for (int word : {frec::kMomentSeatingMS, frec::kMomentOperatingMO, frec::kMomentTestMT}) page.value("E00L2200", moment(word));
+    cubed(page, w(frec::kRingMethodModulus));
     // Seating, operating and test stresses, each beside its own limit, in
     // the stress unit the heading names, to whole psi (0.1 N/mm2).
     page.label("D00L34");
-    for (int word : {273, 297, 274, 227, 183, 329}) page.value("E00L0100", w(word));
-    page.value_unit("E00A0000", w(247), "D00L34");
-    for (int word : {266, 115}) length(page, "E00A2200", w(word));
-    kilo_force_value(page, 215);
+    for (int word : {frec::kRingMethodSeatingRatio, frec::kAllowableTestSeating, frec::kRingMethodOperatingRatio, frec::kRingAllowableOperating, frec::kTestStressRatio, frec::kAllowableTest}) page.value("E00L0100", w(word));
+    page.value_unit("E00A0000", w(frec::kFlangeModulus), "D00L34");
+    for (int word : {frec::kStiffnessHeight, frec::kLeverAD}) length(page, "E00A2200", w(word));
+    kilo_force_value(page, frec::kSetBoltLoad);
     // b h^2/12 is a length cubed; the stiffness a force per length (lbf/in,
     // N/mm), whose deflection under FSB follows.
-    cubed(page, w(265));
-    stiffness(page, w(252));
-    length(page, "E00A2200", w(253));
+    cubed(page, w(frec::kStiffnessTerm));
+    stiffness(page, w(frec::kFlangeStiffness));
+    length(page, "E00A2200", w(frec::kFlangeDeflection));
     page_fields(page, page_number);
     state.form_key.assign("B_DN0032");
     return page.show(destination, state.form_key.view());
@@ -340,20 +341,20 @@ char ring_stress_page(std::string_view destination, std::int64_t page_number) {
     SectionPage page;
     page.text("W00L24", state.title.view());
     kilo_moment(page);
-    for (int word : {222, 223, 292, 235, 236, 293}) page.value("F00L2200", moment(word));
-    for (int word : {224, 226, 232}) cubed(page, w(word));
+    for (int word : {frec::kMomentSeatingMS, frec::kMomentOperatingMO, frec::kMomentTestMT, frec::kHubMomentSeating, frec::kHubMomentOperating, frec::kHubMomentTest}) page.value("F00L2200", moment(word));
+    for (int word : {frec::kSectionAModulus, frec::kSectionBModulus, frec::kRingOnlyModulus}) cubed(page, w(word));
     page.label("D00L34");
-    for (int word : {228, 230, 233}) page.value("E00L0100", w(word));
-    page.value("E00L0100", w(297));
-    for (int word : {229, 231, 234}) page.value("E00L0100", w(word));
-    page.value("E00L0100", w(227));
+    for (int word : {frec::kSectionASeatingRatio, frec::kSectionBSeatingRatio, frec::kRingOnlySeatingRatio}) page.value("E00L0100", w(word));
+    page.value("E00L0100", w(frec::kAllowableTestSeating));
+    for (int word : {frec::kSectionAOperatingRatio, frec::kSectionBOperatingRatio, frec::kRingOnlyOperatingRatio}) page.value("E00L0100", w(word));
+    page.value("E00L0100", w(frec::kRingAllowableOperating));
     // The test ratios against the test limit (w329), which differs from the
     // seating limit (w297) where kind 5 is an allowable stress.
-    for (int word : {294, 295, 296}) page.value("E00L0100", w(word));
-    page.value("E00L0100", w(329));
+    for (int word : {frec::kSectionATestRatio, frec::kSectionBTestRatio, frec::kRingOnlyTestRatio}) page.value("E00L0100", w(word));
+    page.value("E00L0100", w(frec::kAllowableTest));
     page_fields(page, page_number);
     // The primed section moduli hold from 1000 mm on.
-    state.form_key.assign(w(154) >= large_flange_diameter() ? "B_DN0029" : "B_DN0028");
+    state.form_key.assign(w(frec::kInsideDiameter) >= large_flange_diameter() ? "B_DN0029" : "B_DN0028");
     return page.show(destination, state.form_key.view());
 }
 
@@ -361,12 +362,12 @@ char ring_stress_page(std::string_view destination, std::int64_t page_number) {
 char stiffness_page(std::string_view destination, std::int64_t page_number) {
     SectionPage page;
     page.text("W00L24", state.title.view());
-    page.value_unit("E00A0000", w(247), "D00L34");
-    for (int word : {131, 115}) length(page, "E00A2200", w(word));
-    kilo_force_value(page, 215);
-    for (int word : {249, 250, 251}) cubed(page, w(word));
-    stiffness(page, w(252));
-    length(page, "E00A2200", w(253));
+    page.value_unit("E00A0000", w(frec::kFlangeModulus), "D00L34");
+    for (int word : {frec::kHeight, frec::kLeverAD}) length(page, "E00A2200", w(word));
+    kilo_force_value(page, frec::kSetBoltLoad);
+    for (int word : {frec::kRingStiffness, frec::kHubStiffness, frec::kTotalStiffness}) cubed(page, w(word));
+    stiffness(page, w(frec::kFlangeStiffness));
+    length(page, "E00A2200", w(frec::kFlangeDeflection));
     page_fields(page, page_number);
     state.form_key.assign("B_DN0030");
     return page.show(destination, state.form_key.view());
@@ -392,38 +393,38 @@ constexpr WeldedLimit kWeldedLimits[] = {
 // own (16 to 23) show figure 0, no limit text and w302 as stored, never what
 // an earlier flange left.
 char welded_dimension_page(std::string_view destination, std::int64_t page_number) {
-    const float type = w(270);
-    COMPONENT_WORKAREA(301) = w(276) + w(277);
+    const float type = w(frec::kFlangeType);
+    COMPONENT_WORKAREA(frec::kWeldSizeSum) = w(frec::kWeldSize1) + w(frec::kWeldSize2);
     state.figure = 0.0f;
     state.limit_text.assign("");
     for (const WeldedLimit& limit : kWeldedLimits) {
         if (limit.type != type) continue;
         state.figure = limit.figure;
-        COMPONENT_WORKAREA(302) = limit.wall_factor * w(157);
+        COMPONENT_WORKAREA(frec::kWallLimit) = limit.wall_factor * w(frec::kNeckThickness);
         state.limit_text.assign(RTF_FLAG >= 1 ? limit.equation : limit.text);
     }
     // No limit of di x p for the types 14 and 15.
-    if (type == 14.0f || type == 15.0f) COMPONENT_WORKAREA(303) = 0.0f;
+    if (type == 14.0f || type == 15.0f) COMPONENT_WORKAREA(frec::kPressureDiameter) = 0.0f;
     SectionPage page;
     page.text("W00L24", state.title.view());
     page.value("E00L0000", state.figure);
-    for (int word : {157, 276, 277}) length(page, "E00A2200", w(word));
+    for (int word : {frec::kNeckThickness, frec::kWeldSize1, frec::kWeldSize2}) length(page, "E00A2200", w(word));
     page.text("W00L14", state.limit_text.view());
-    for (int word : {301, 302}) length(page, "E00A2200", w(word));
-    length(page, "E00A2200", w(154));
-    page.value_unit("E00A2200", w(148), side_pressure_label());
+    for (int word : {frec::kWeldSizeSum, frec::kWallLimit}) length(page, "E00A2200", w(word));
+    length(page, "E00A2200", w(frec::kInsideDiameter));
+    page.value_unit("E00A2200", w(frec::kDesignPressure), side_pressure_label());
     // di x p is a length times a pressure: a force per length (in x psi =
     // lbf/in, mm x N/mm2 = N/mm).
-    for (int word : {275, 303, 275}) page.value_unit("E00A0000", w(word), "D00L37");
+    for (int word : {frec::kPressureDiameterLimit, frec::kPressureDiameter, frec::kPressureDiameterLimit}) page.value_unit("E00A0000", w(word), "D00L37");
     // The decision that recorded message 344 for this flange.
-    page.mark(welded_flange_pressure_check(type, w(303), w(275)) == CheckOutcome::kFailed ? '*' : ' ');
+    page.mark(welded_flange_pressure_check(type, w(frec::kPressureDiameter), w(frec::kPressureDiameterLimit)) == CheckOutcome::kFailed ? '*' : ' ');
     page_fields(page, page_number);
     state.form_key.assign("B_DN0033");
     return page.show(destination, state.form_key.view());
 }
 
 char last_page(std::string_view destination, std::int64_t page_number) {
-    if (welded(w(270))) return welded_dimension_page(destination, page_number);
+    if (welded(w(frec::kFlangeType))) return welded_dimension_page(destination, page_number);
     return stiffness_page(destination, page_number);
 }
 
@@ -437,7 +438,7 @@ char show_form(int form, std::string_view destination, std::int64_t page_number)
         case 5: return force_page(destination, page_number);
         case 6: return bolt_and_lever_page(destination, page_number);
         case 7:
-            return group_w(w(270)) ? welded_stress_page(destination, page_number)
+            return group_w(w(frec::kFlangeType)) ? welded_stress_page(destination, page_number)
                                    : ring_stress_page(destination, page_number);
         default: return last_page(destination, page_number);
     }
@@ -473,14 +474,14 @@ int viewer_step(int form, char reply, bool w_group, std::int64_t& page_number, s
 }  // namespace
 
 std::int64_t body_flange_form_count() {
-    if (w(270) == kRingFlangeType) return 2;
-    return group_w(w(270)) ? 7 : 8;
+    if (w(frec::kFlangeType) == kRingFlangeType) return 2;
+    return group_w(w(frec::kFlangeType)) ? 7 : 8;
 }
 
 void B_DFLANG(std::string_view destination, float position, std::int64_t& page_number,
               const std::int64_t& page_count) {
     const bool print = do_or_dp(destination);
-    state.gasket_material = frame_material_name(w(190));
+    state.gasket_material = frame_material_name(w(frec::kGasketMaterial));
     state.bolting_option = RAW_INPUT(kBoltingOption);
     state.heading_counter = 0;
     state.heading_mode = 0;
@@ -497,14 +498,14 @@ void B_DFLANG(std::string_view destination, float position, std::int64_t& page_n
         // A printed flange numbers its own forms from 1.
         page_number = 1;
     }
-    const bool w_group = group_w(w(270));
+    const bool w_group = group_w(w(frec::kFlangeType));
     // Print mode writes every form once, in order: forms 1+2, 3+4, 5+6 and
     // 7+8 share a report page (form 4 only for group R). The viewer steps by
     // its replies; the pass limit only guards against a viewer that never
     // lets go.
     for (int pass = 0; pass < kViewerPasses && form >= 1 && form <= 8; ++pass) {
         if (print && (form == 3 || form == 5 || form == 7)) page_start();
-        if (form >= 3 && w(270) == kRingFlangeType) {
+        if (form >= 3 && w(frec::kFlangeType) == kRingFlangeType) {
             ring_pages(destination, print);
             return;
         }

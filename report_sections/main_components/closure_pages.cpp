@@ -4,9 +4,11 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
+#include "flanges/floating_head_cover.h"
 #include "report_sections/frame/section_pattern.h"
 
 namespace {
@@ -67,23 +69,23 @@ char cover_case_page(std::string_view destination, int side, std::int64_t number
     SectionPage page;
     page.component_name(kFloatingHeadCover);
     page.text("W00L24", cover_title(side == 1 ? kFirstTitle : kSecondTitle));
-    page.value_unit("E00A4400", cover_pressure(146 + s), "D00L43");
-    length(page, "E00A4100", w(121));
-    page.value("E00L4400", w(125));
-    length(page, "E00A4100", w(126));
-    length(page, "E00A4100", w(127));
-    page.value("E00L4100", w(144));
-    length(page, "E00A4200", w(130 + s));
-    length(page, "E00A4100", w(135));
-    page.value_unit("E00A4200", w(154 + 2 * s), "D00L34");
-    page.value("E00L4400", w(123 + s));
-    length(page, "E00A4200", w(128 + s));
-    length(page, "E00A4200", w(133 + s));
-    length(page, "E00A4400", w(136 + s));
-    page.value("E00L4200", w(140 + s));
-    page.value_unit("E00A4200", w(155 + 2 * s), "D00L34");
-    page.value("E00L4400", w(123 + s));
-    length(page, "E00A4200", w(142 + s));
+    page.value_unit("E00A4400", cover_pressure(fhcov::kConcavePressure + s), "D00L43");
+    length(page, "E00A4100", w(fhcov::kDishRadius));
+    page.value("E00L4400", w(fhcov::kEfficiency));
+    length(page, "E00A4100", w(fhcov::kAllowanceC1));
+    length(page, "E00A4100", w(fhcov::kAllowanceC2));
+    page.value("E00L4100", w(fhcov::kEdgeRadiusFactor));
+    length(page, "E00A4200", w(fhcov::kThickness1 + s));
+    length(page, "E00A4100", w(fhcov::kInsideDiameter));
+    page.value_unit("E00A4200", w(fhcov::kStrengthMembrane1 + 2 * s), "D00L34");
+    page.value("E00L4400", w(fhcov::kSafety + s));
+    length(page, "E00A4200", w(fhcov::kMembrane1 + s));
+    length(page, "E00A4200", w(fhcov::kEdgeLength1 + s));
+    length(page, "E00A4400", w(fhcov::kShapeArgument1 + s));
+    page.value("E00L4200", w(fhcov::kShapeFactor1 + s));
+    page.value_unit("E00A4200", w(fhcov::kStrengthEdge1 + 2 * s), "D00L34");
+    page.value("E00L4400", w(fhcov::kSafety + s));
+    length(page, "E00A4200", w(fhcov::kEdgeThickness1 + s));
     return close_page(page, destination, "B_DN0046", number, total);
 }
 
@@ -92,40 +94,40 @@ char cover_buckling_page(std::string_view destination, std::int64_t number, std:
     SectionPage page;
     page.component_name(kFloatingHeadCover);
     page.text("W00L24", cover_title(kSecondTitle));
-    page.value_unit("E00A4400", cover_pressure(147), "D00L43");
-    length(page, "E00A4100", w(121));
-    length(page, "E00A4100", w(145));
-    page.value_unit("E00A4000", w(152), "D00L34");
-    length(page, "E00A4100", w(127));
-    length(page, "E00A4100", w(126));
-    page.value("E00L4200", w(153));
-    page.value_unit("E00A4200", cover_pressure(151), "D00L43");
-    page.value_unit("E00A4400", cover_pressure(147), "D00L43");
-    page.value_unit("E00A4200", cover_pressure(151), "D00L43");
+    page.value_unit("E00A4400", cover_pressure(fhcov::kConvexPressure), "D00L43");
+    length(page, "E00A4100", w(fhcov::kDishRadius));
+    length(page, "E00A4100", w(fhcov::kCoverThickness));
+    page.value_unit("E00A4000", w(fhcov::kModulus), "D00L34");
+    length(page, "E00A4100", w(fhcov::kAllowanceC2));
+    length(page, "E00A4100", w(fhcov::kAllowanceC1));
+    page.value("E00L4200", w(fhcov::kBucklingSafety));
+    page.value_unit("E00A4200", cover_pressure(fhcov::kBucklingPressure), "D00L43");
+    page.value_unit("E00A4400", cover_pressure(fhcov::kConvexPressure), "D00L43");
+    page.value_unit("E00A4200", cover_pressure(fhcov::kBucklingPressure), "D00L43");
     return close_page(page, destination, "B_DN0047", number, total);
 }
 
 char end1_page(std::string_view destination, int component, std::int64_t number, std::int64_t total) {
     SectionPage page;
     page.component_name(component);
-    page.text("W00L60", section_material_name(w(171)).view());
-    page.value_unit("E00A4200", w(148), side_pressure_label());
-    page.value_unit("E00A4200", w(161), side_pressure_label());
-    page.value_unit("E00A1100", w(186), "D00L11");
-    page.value_unit("E00A1100", w(187), "D00L11");
-    page.value_unit("E00A2200", w(175), "D00L34");
-    page.value_unit("E00A2200", w(180), "D00L34");
-    page.value("E00L2200", w(155));
-    page.value("E00L2200", w(156));
-    length(page, "E00A2200", w(135));
-    page.value("E00L2200", w(137));
-    length(page, "E00A2200", w(145));
-    page.value("E00L2200", w(177));
-    length(page, "E00A8200", w(195));
-    length(page, "E00A8200", w(193));
-    for (const int word : {172, 173, 174}) page.value("E00L3300", w(word));
-    length(page, "E00A8100", w(176));
-    length(page, "E00A8100", w(179));
+    page.text("W00L60", section_material_name(w(cl1::kMaterial)).view());
+    page.value_unit("E00A4200", w(cl1::kPressure1), side_pressure_label());
+    page.value_unit("E00A4200", w(cl1::kPressure2), side_pressure_label());
+    page.value_unit("E00A1100", w(cl1::kTemperature1), "D00L11");
+    page.value_unit("E00A1100", w(cl1::kTemperature2), "D00L11");
+    page.value_unit("E00A2200", w(cl1::kStress1), "D00L34");
+    page.value_unit("E00A2200", w(cl1::kStress2), "D00L34");
+    page.value("E00L2200", w(cl1::kCheck2));
+    page.value("E00L2200", w(cl1::kCheck3));
+    length(page, "E00A2200", w(cl1::kLength1));
+    page.value("E00L2200", w(cl1::kCheck1));
+    length(page, "E00A2200", w(cl1::kLength2));
+    page.value("E00L2200", w(cl1::kCheck4));
+    length(page, "E00A8200", w(cl1::kLength6));
+    length(page, "E00A8200", w(cl1::kLength5));
+    for (const int word : {cl1::kCoefficient1, cl1::kCoefficient2, cl1::kCoefficient3}) page.value("E00L3300", w(word));
+    length(page, "E00A8100", w(cl1::kLength3));
+    length(page, "E00A8100", w(cl1::kLength4));
     return close_page(page, destination, "B_DN0053", number, total);
 }
 
@@ -138,20 +140,20 @@ void B_DMFLAT(std::string_view destination, std::int64_t& component) {
 
     SectionPage page;
     page.component_name(component);
-    page.text("W00L60", section_material_name(w(213)).view());
-    length(page, "E00A2200", w(207));
-    page.value_unit("E00A4200", w(122), side_pressure_label());
-    page.value_unit("E00A4200", w(208), "D00L48");
-    page.value_unit("E00A1100", w(215), "D00L11");
-    page.value_unit("E00A4200", w(197), "D00L48");
-    page.value_unit("E00A1100", w(214), "D00L11");
+    page.text("W00L60", section_material_name(w(fend::kMaterial)).view());
+    length(page, "E00A2200", w(fend::kDiameter));
+    page.value_unit("E00A4200", w(hdr::kPressure), side_pressure_label());
+    page.value_unit("E00A4200", w(fend::kStrength), "D00L48");
+    page.value_unit("E00A1100", w(fend::kDesignTemperature), "D00L11");
+    page.value_unit("E00A4200", w(hdr::kTestStrength), "D00L48");
+    page.value_unit("E00A1100", w(fend::kTestTemperature), "D00L11");
     // A length that no calculation sets: its place shows 0.
     length(page, "E00A8200", 0.0f);
-    page.value("E00L3300", w(171));
-    page.value("E00L2200", w(212));
-    page.value("E00L2200", w(209));
-    page.value("E00L2200", w(205));
-    for (const int word : {211, 201, 203, 210}) length(page, "E00A8100", w(word));
+    page.value("E00L3300", w(hdr::kMillTolerance));
+    page.value("E00L2200", w(fend::kSafety));
+    page.value("E00L2200", w(fend::kFactorC));
+    page.value("E00L2200", w(fend::kTestSafety));
+    for (const int word : {fend::kChannelWall, fend::kDesignThickness, fend::kTestThickness, fend::kFinalThickness}) length(page, "E00A8100", w(word));
     page.show(destination, "B_DN0101");
 }
 

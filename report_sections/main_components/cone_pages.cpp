@@ -4,6 +4,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/fixed_text.h"
 #include "common/report_data.h"
 #include "common/run_reset.h"
@@ -58,24 +59,24 @@ char design_page(std::string_view destination, std::int64_t component, const Con
     page.component_name(component);
     page.text("W00L40", bvos_at(kTitleText, kTitleWidth));
     page.text("W00L60", t.material.view());
-    page.value_unit("E00A2200", w(130), side_pressure_label());
-    page.value_unit("E00A2200", w(162), "D00L11");
-    page.value_unit("E00A1100", w(123), "D00L34");
-    page.value("E00L2200", w(125));
-    for (const int word : {127, 124, 163, 164}) length(page, "E00A4100", word);
-    length(page, "E00A4200", 121);
-    length(page, "E00A4200", 122);
+    page.value_unit("E00A2200", w(cnr::kPressure), side_pressure_label());
+    page.value_unit("E00A2200", w(cnr::kDesignTemperature), "D00L11");
+    page.value_unit("E00A1100", w(cnr::kStrength), "D00L34");
+    page.value("E00L2200", w(cnr::kJointEfficiency));
+    for (const int word : {cnr::kKnuckleRadius, cnr::kLargeDiameter, cnr::kCalculationDiameter, cnr::kSmallDiameter}) length(page, "E00A4100", word);
+    length(page, "E00A4200", cnr::kMillTolerance);
+    length(page, "E00A4200", cnr::kCorrosion);
     page.text("W00L25", t.formula);
-    length(page, "E00A4100", 165);
-    length(page, "E00A4100", 134);
-    page.value("E00L4400", w(138));
-    page.value("E00L2200", w(126));
-    page.value("E00L2200", w(132));
-    page.value("E00L4400", w(144));
-    page.value("E00L2200", w(140));
-    page.value("E00L4400", w(142));
-    page.value("E00L4400", w(136));
-    page.value_unit("E00A2200", w(146), side_pressure_label());
+    length(page, "E00A4100", cnr::kSlantLength);
+    length(page, "E00A4100", cnr::kIterated);
+    page.value("E00L4400", w(cnr::kThicknessRatio));
+    page.value("E00L2200", w(cnr::kAngle));
+    page.value("E00L2200", w(cnr::kSafety));
+    page.value("E00L4400", w(cnr::kLogRatio));
+    page.value("E00L2200", w(cnr::kKnuckleRatio));
+    page.value("E00L4400", w(cnr::kExponentSum));
+    page.value("E00L4400", w(cnr::kBeta));
+    page.value_unit("E00A2200", w(cnr::kAllowablePressure), side_pressure_label());
     page_numbers(page, 1, kConePages);
     return page.show(destination, "B_DN0055");
 }
@@ -86,14 +87,14 @@ char edge_zone_page(std::string_view destination, std::int64_t component) {
     page.component_name(component);
     page.text("W00L40", bvos_at(kTitleText, kTitleWidth));
     page.label("D00L01");
-    page.value("E00L4100", w(134));
-    for (const int word : {124, 121, 122, 126}) page.value("E00L2200", w(word));
-    for (const int word : {148, 150, 152}) page.value("E00L4100", w(word));
+    page.value("E00L4100", w(cnr::kIterated));
+    for (const int word : {cnr::kLargeDiameter, cnr::kMillTolerance, cnr::kCorrosion, cnr::kAngle}) page.value("E00L2200", w(word));
+    for (const int word : {cnr::kRootDt, cnr::kEdgeLength, cnr::kHalfRootDt}) page.value("E00L4100", w(word));
     page.label("D00L01");
-    page.value("E00L4100", w(154));
-    page.value("E00L4100", w(156));
-    length(page, "E00A4100", 158);
-    page.value("E00L4400", w(160));
+    page.value("E00L4100", w(cnr::kEdgeDiameter));
+    page.value("E00L4100", w(cnr::kFormulaThickness));
+    length(page, "E00A4100", cnr::kFinalThickness);
+    page.value("E00L4400", w(cnr::kFinalRatio));
     page_numbers(page, 2, kConePages);
     return page.show(destination, "B_DN0056");
 }
@@ -102,16 +103,16 @@ char edge_zone_page(std::string_view destination, std::int64_t component) {
 void flat_cone_page(std::string_view destination, std::int64_t component) {
     SectionPage page;
     page.component_name(component);
-    page.value_unit("E00A2200", w(130), side_pressure_label());
-    page.value("E00L2200", w(132));
-    page.value_unit("E00A1100", w(123), "D00L34");
-    page.value("E00L2200", w(125));
-    length(page, "E00A4200", 127);
-    for (const int word : {124, 121, 122}) length(page, "E00A2200", word);
-    page.value("E00L2200", w(126));
-    page.value("E00L4400", w(160));
-    length(page, "E00A4100", 134);
-    length(page, "E00A4100", 158);
+    page.value_unit("E00A2200", w(cnr::kPressure), side_pressure_label());
+    page.value("E00L2200", w(cnr::kSafety));
+    page.value_unit("E00A1100", w(cnr::kStrength), "D00L34");
+    page.value("E00L2200", w(cnr::kJointEfficiency));
+    length(page, "E00A4200", cnr::kKnuckleRadius);
+    for (const int word : {cnr::kLargeDiameter, cnr::kMillTolerance, cnr::kCorrosion}) length(page, "E00A2200", word);
+    page.value("E00L2200", w(cnr::kAngle));
+    page.value("E00L4400", w(cnr::kFinalRatio));
+    length(page, "E00A4100", cnr::kIterated);
+    length(page, "E00A4100", cnr::kFinalThickness);
     page_numbers(page, 1, 1);
     page.show(destination, "B_DN0057");
 }
@@ -124,7 +125,8 @@ char cone_page(std::string_view destination, std::int64_t& component, const Cone
         case 2: return edge_zone_page(destination, component);
         case 3: {
             // The cone's own calculation diameter, length and adopted wall.
-            const ExternalPressureWords words{.diameter = 163, .length = 74, .wall = 158, .wall_code = "E00A4100"};
+            const ExternalPressureWords words{.diameter = cnr::kCalculationDiameter, .length = dcb::kExtGivenLength,
+                                              .wall = cnr::kFinalThickness, .wall_code = "E00A4100"};
             return external_pressure_page(destination, component, material, 3, kConePages, words);
         }
         case 4: return external_check_page(destination, component, material, 4, kConePages);
@@ -143,11 +145,11 @@ void B_DMCONE(std::string_view destination, std::int64_t& component) {
     ConeTexts t;
     t.formula = EXCHANGER_TYPE() == kKettleRemovable ? kKettleLengthFormula : kLengthFormula;
     t.formula.resize(kFormulaWidth, ' ');
-    t.material = frame_material_name(w(14));
+    t.material = frame_material_name(w(dcb::kMaterial));
 
     const bool print = print_destination(destination);
     if (print) print_heading();
-    if (w(126) >= kFlatConeAngle) {
+    if (w(cnr::kAngle) >= kFlatConeAngle) {
         flat_cone_page(destination, component);
         return;
     }

@@ -7,6 +7,7 @@
 #include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/fixed_text.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
@@ -24,7 +25,7 @@ constexpr std::int64_t kKettleCylinder = 127;
 constexpr std::int64_t kKettleReducer = 126;
 constexpr std::int64_t kTubes = 38;
 // A ratio Da/l above this switches the plastic-collapse check of the
-// external-pressure rule to its short-shell form (words 92-94).
+// external-pressure rule to its short-shell form.
 constexpr float kShortShellRatio = 5.0f;
 
 // The report pages started by this routine; every run starts from 0.
@@ -78,22 +79,22 @@ char design_page(std::string_view destination, std::int64_t component, std::stri
     SectionPage page;
     page.component_name(component);
     page.text("W00L60", material);
-    page.value_unit("E00A2200", w(18), "D00L11");
+    page.value_unit("E00A2200", w(dcb::kDesignTemperature), "D00L11");
     page.value_unit("E00A2200", frame_ambient_temperature(), "D00L11");
-    page.value_unit("E00A2200", w(6), "D00L34");
-    page.value_unit("E00A2200", w(41), "D00L34");
-    page.value_unit("E00A2200", w(17), side_pressure_label());
-    page.value_unit("E00A2200", w(49), side_pressure_label());
-    page.value("E00L2200", w(30));
-    page.value("E00L2200", w(45));
-    page.value_unit("E00A4200", w(5), "D00L01");
-    page.value("E00L2200", w(2));
+    page.value_unit("E00A2200", w(dcb::kStrength), "D00L34");
+    page.value_unit("E00A2200", w(dcb::kStrengthAtTest), "D00L34");
+    page.value_unit("E00A2200", w(dcb::kDesignPressure), side_pressure_label());
+    page.value_unit("E00A2200", w(dcb::kTestPressure), side_pressure_label());
+    page.value("E00L2200", w(dcb::kSafetyFactorUsed));
+    page.value("E00L2200", w(dcb::kTestSafetyFactor));
+    page.value_unit("E00A4200", w(dcb::kOutsideDiameter), "D00L01");
+    page.value("E00L2200", w(dcb::kJointEfficiency));
     // Allowances and walls keep three significant digits: a tube wall of
     // 0.065 in or a mill tolerance of 0.0625 in would print as 0.06.
-    for (const int word : {13, 32, 3, 46, 4}) page.significant_unit("E00A2200", w(word), "D00L01");
+    for (const int word : {dcb::kCorrosion, dcb::kMillTolerance, dcb::kRequiredThickness, dcb::kRequiredThicknessAtTest, dcb::kThickness}) page.significant_unit("E00A2200", w(word), "D00L01");
     // The decision that records message 203 for this cylinder marks the
     // row and prints the mark's legend.
-    const CheckOutcome wall = wall_check(w(4), w(3));
+    const CheckOutcome wall = wall_check(w(dcb::kThickness), w(dcb::kRequiredThickness));
     page.mark(failed_mark(wall));
     page.text("W00L52", failed_legend(wall, kWallLegend));
     return page.show(destination, "B_DN0012");
@@ -118,7 +119,7 @@ struct Shown {
 void load(Shown& shown, std::int64_t component, std::int64_t mode) {
     shown.component = component;
     if (mode == 1) reload_section(component);
-    shown.material = frame_material_name(w(14));
+    shown.material = frame_material_name(w(dcb::kMaterial));
 }
 
 void print_pages(std::string_view destination, std::int64_t mode, const Listing& list) {
@@ -181,7 +182,7 @@ void viewer_pages(std::string_view destination, std::int64_t mode, const Listing
                     back();
                     enter(index > 0 ? index - 1 : list.count - 1);
                     form = list.pages[index] == 4 ? Form::kRing : Form::kDesign;
-                } else if (reply == '8' && !(w(96) > 0.0f) && c != kTubes) {
+                } else if (reply == '8' && !(w(dcb::kExtPressure) > 0.0f) && c != kTubes) {
                     next_component();
                 } else {
                     if (reply == '8') ++number;
@@ -247,18 +248,18 @@ char external_pressure_page(std::string_view destination, std::int64_t component
     SectionPage p;
     p.component_name(component);
     p.text("W00L60", material);
-    p.value("E00L2200", w(116));
-    p.value_unit("E00A2200", w(96), side_pressure_label());
+    p.value("E00L2200", w(dcb::kCollapseSafety));
+    p.value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
     p.value_unit("E00A8100", w(words.diameter), "D00L01");
     p.value_unit("E00A0000", w(words.length), "D00L01");
     p.significant_unit(words.wall_code, w(words.wall), "D00L01");
-    p.value("E00L2200", w(76));
-    p.value_unit("E00A0000", w(79), "D00L34");
-    p.value("E00L2200", w(80));
-    p.value("E00L4400", w(81));
-    p.value("E00L2200", w(113));
-    p.value("E00L2200", w(82));
-    p.value_unit("E00A2200", w(87), side_pressure_label());
+    p.value("E00L2200", w(dcb::kBucklingSafety));
+    p.value_unit("E00A0000", w(dcb::kExtModulus), "D00L34");
+    p.value("E00L2200", w(dcb::kExtPoisson));
+    p.value("E00L4400", w(dcb::kLobeFactor));
+    p.value("E00L2200", w(dcb::kLobesUnrounded));
+    p.value("E00L2200", w(dcb::kLobes));
+    p.value_unit("E00A2200", w(dcb::kElasticBuckling), side_pressure_label());
     page_numbers(p, page, total);
     return p.show(destination, "B_DN0016");
 }
@@ -269,17 +270,17 @@ char external_check_page(std::string_view destination, std::int64_t component, s
     p.component_name(component);
     p.text("W00L60", material);
     // No long-cylinder pressure (a large diameter): a dash.
-    if (w(88) > 0.0f)
-        p.value_unit("E00A2200", w(88), side_pressure_label());
+    if (w(dcb::kLongBuckling) > 0.0f)
+        p.value_unit("E00A2200", w(dcb::kLongBuckling), side_pressure_label());
     else
         p.mark('-');
-    p.value("E00L2200", w(114));
-    p.value("E00L4400", w(89));
-    if (w(89) > kShortShellRatio) {
+    p.value("E00L2200", w(dcb::kOutOfRoundness));
+    p.value("E00L4400", w(dcb::kDiameterToLength));
+    if (w(dcb::kDiameterToLength) > kShortShellRatio) {
         p.mark('-');
-        for (const int word : {92, 93, 94}) p.value_unit("E00A2200", w(word), side_pressure_label());
+        for (const int word : {dcb::kShortCollapseDiameter, dcb::kShortCollapseLength, dcb::kShortCollapse}) p.value_unit("E00A2200", w(word), side_pressure_label());
     } else {
-        p.value_unit("E00A2200", w(91), side_pressure_label());
+        p.value_unit("E00A2200", w(dcb::kPlasticCollapse), side_pressure_label());
         for (int k = 0; k < 3; ++k) p.mark('-');
     }
     page_numbers(p, page, total);
@@ -291,44 +292,45 @@ char external_check_page(std::string_view destination, std::int64_t component, s
 void no_ring_page(std::string_view destination, std::int64_t page, std::int64_t total, std::int64_t component) {
     SectionPage p;
     p.component_name(component);
-    p.value_unit("E00A2200", w(96), side_pressure_label());
-    p.value_unit("E00A0000", w(99), "D00L01");
-    p.value_unit("E00A0000", w(74), "D00L01");
+    p.value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
+    p.value_unit("E00A0000", w(dcb::kFinalLength), "D00L01");
+    p.value_unit("E00A0000", w(dcb::kExtGivenLength), "D00L01");
     page_numbers(p, page, total);
     p.show(destination, "B_DN0085");
 }
 
 void B_RPDN18(std::string_view destination, std::int64_t& page, std::int64_t& total, std::int64_t& component) {
-    if (!(w(104) > 0.0f) && !(w(171) > 0.0f)) {
+    if (!(w(dcb::kRings) > 0.0f) && !(w(dcb::kRingWidth) > 0.0f)) {
         no_ring_page(destination, page, total, component);
         return;
     }
-    const FixedText<60> ring_material = frame_material_name(w(201));
+    const FixedText<60> ring_material = frame_material_name(w(dcb::kRingMaterial));
 
     SectionPage p;
     p.component_name(component);
     p.text("W00L60", ring_material.view());
-    p.value_unit("E00A2200", w(96), side_pressure_label());
-    p.value_unit("E00A0000", w(99), "D00L01");
-    p.value("E00L2200", w(104));
-    p.value_unit("E00A0000", w(74), "D00L01");
+    p.value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
+    p.value_unit("E00A0000", w(dcb::kFinalLength), "D00L01");
+    p.value("E00L2200", w(dcb::kRings));
+    p.value_unit("E00A0000", w(dcb::kExtGivenLength), "D00L01");
     // The ring's values: a dash where the ring check left none. The moment
     // of inertia and the section modulus carry their unit (in4, in3) with
     // the value.
-    for (const int word : {171, 172, 179}) p.positive("E00A8100", w(word), "D00L01");
-    for (const auto& [word, label] : {std::pair{185, "D00L56"}, std::pair{187, "D00L03"}, std::pair{191, "D00L06"}}) {
+    for (const int word : {dcb::kRingWidth, dcb::kRingHeight, dcb::kMeanRingDiameter}) p.positive("E00A8100", w(word), "D00L01");
+    for (const auto& [word, label] : {std::pair{dcb::kCombinedInertia, "D00L56"}, std::pair{dcb::kTotalArea, "D00L03"},
+                                              std::pair{dcb::kSectionModulus, "D00L06"}}) {
         if (w(word) > 0.0f)
             p.significant_unit("E00A0000", w(word), label);
         else
             p.mark('-');
     }
     // SK p stands against pr, in pr's unit; the stresses in the stress unit.
-    p.positive("E00A2200", w(197), side_pressure_label());
-    p.positive("E00A2200", w(186), side_pressure_label());
-    p.positive("E00A2200", w(196), "D00L48");
-    for (const int word : {192, 193, 194, 195}) p.positive("E00A2200", w(word), "D00L48");
-    p.positive("E00A2200", w(186), side_pressure_label());
-    p.positive("E00A8100", w(173), "D00L01");
+    p.positive("E00A2200", w(dcb::kFactoredPressure), side_pressure_label());
+    p.positive("E00A2200", w(dcb::kRingCriticalPressure), side_pressure_label());
+    p.positive("E00A2200", w(dcb::kRingAllowable), "D00L48");
+    for (const int word : {dcb::kRingStress1, dcb::kRingStress2, dcb::kRingStress3, dcb::kRingStressSum}) p.positive("E00A2200", w(word), "D00L48");
+    p.positive("E00A2200", w(dcb::kRingCriticalPressure), side_pressure_label());
+    p.positive("E00A8100", w(dcb::kEffectiveLength), "D00L01");
     page_numbers(p, page, total);
     p.show(destination, "B_DN0018");
 }

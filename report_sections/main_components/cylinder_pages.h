@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/design_condition.h"
+
 void B_DMCOMP(std::string_view destination, std::int64_t& mode, std::int64_t& component);
 
 // B_RPDN18: the stiffening-ring page ("B_DN0018") of `component`, whose
@@ -19,9 +21,9 @@ void B_RPDN18(std::string_view destination, std::int64_t& page, std::int64_t& to
 // "B_DN0016": the design data of the check; a cone shows its own diameter,
 // length and wall in fields 5 to 7.
 struct ExternalPressureWords {
-    int diameter = 54;                       // outside diameter of the check
-    int length = 99;                         // unstiffened length
-    int wall = 4;                            // actual wall
+    int diameter = dcb::kExtOutsideDiameter;  // outside diameter of the check
+    int length = dcb::kFinalLength;           // unstiffened length
+    int wall = dcb::kThickness;               // actual wall
     std::string_view wall_code = "E00A2200";
 };
 char external_pressure_page(std::string_view destination, std::int64_t component, std::string_view material,

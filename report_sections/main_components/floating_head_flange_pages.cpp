@@ -5,6 +5,7 @@
 #include "common/component_store.h"
 #include "common/report_data.h"
 #include "common/run_reset.h"
+#include "flanges/floating_head_flange.h"
 #include "report_sections/frame/section_pattern.h"
 
 namespace {
@@ -50,35 +51,37 @@ void page_fields(SectionPage& page, std::int64_t page_number, std::int64_t page_
     page.value("I00L01", page_count);
 }
 
-bool has_further_ring() { return w(274) > 0.0f; }
+bool has_further_ring() { return w(fhf::kFurtherMaterial) > 0.0f; }
 
 // Form 1: design conditions, the materials with their strength values and
 // the gasket.
 char data_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
     SectionPage page;
     page.component_name(kBackingRing);
-    page.value_unit("E00A1100", w(173), "D00L11");
-    page.value_unit("E00A1100", w(270), "D00L11");
-    page.value_unit("E00A4100", tenfold_pressure(171), "D00L43");
-    page.value("E00L2200", w(263));
-    page.value_unit("E00A4100", tenfold_pressure(172), "D00L43");
-    page.value("E00L2200", w(264));
-    page.value_unit("E00A4100", tenfold_pressure(174), "D00L43");
-    page.value("E00L2200", w(175));
+    page.value_unit("E00A1100", w(fhf::kDesignTemperature), "D00L11");
+    page.value_unit("E00A1100", w(fhf::kAmbientTemperature), "D00L11");
+    page.value_unit("E00A4100", tenfold_pressure(fhf::kPressure1), "D00L43");
+    page.value("E00L2200", w(fhf::kSafety1));
+    page.value_unit("E00A4100", tenfold_pressure(fhf::kPressure2), "D00L43");
+    page.value("E00L2200", w(fhf::kSafety2));
+    page.value_unit("E00A4100", tenfold_pressure(fhf::kTestPressure), "D00L43");
+    page.value("E00L2200", w(fhf::kTestSafety));
     const struct {
         const FixedText<60>& name;
         int design, ambient;
-    } materials[] = {{state.ring_material, 13, 15}, {state.bolt_material, 17, 18}, {state.cover_material, 226, 273}};
+    } materials[] = {{state.ring_material, fhf::kRingAllowable, fhf::kRingAllowableAmbient},
+                   {state.bolt_material, fhf::kBoltAllowable, fhf::kBoltAllowableAmbient},
+                   {state.cover_material, fhf::kCoverAllowable, fhf::kCoverAllowableAmbient}};
     for (const auto& m : materials) {
         page.text("W00L60", m.name.view());
         page.value_unit("E00A4100", w(m.design), "D00L34");
         page.value_unit("E00A4100", w(m.ambient), "D00L34");
     }
     page.text("W00L60", state.gasket_material.view());
-    page.value("E00L4100", w(224));
-    page.value("E00L4100", w(223));
-    for (int word : {11, 48}) length(page, "E00A4100", w(word));
-    gasket_load_note(page, w(224), w(223));
+    page.value("E00L4100", w(fhf::kGasketSeating));
+    page.value("E00L4100", w(fhf::kGasketOperating));
+    for (int word : {fhf::kGasketWidth, fhf::kGasketSecond}) length(page, "E00A4100", w(word));
+    gasket_load_note(page, w(fhf::kGasketSeating), w(fhf::kGasketOperating));
     page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0048");
 }
@@ -88,19 +91,20 @@ char data_page(std::string_view destination, std::int64_t page_number, std::int6
 char force_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
     SectionPage page;
     page.component_name(kBackingRing);
-    for (int word : {180, 176, 177, 178, 179, 127, 265, 145, 121, 245}) length(page, "E00A4100", w(word));
-    page.value("E00L4100", w(225));
+    for (int word : {fhf::kRingThickness, fhf::kRingOutside, fhf::kRingInside, fhf::kBoltCircle, fhf::kGasketMean, fhf::kCoverAllowance, fhf::kCoverAllowance2, fhf::kCoverThickness, fhf::kCrownRadius, fhf::kCoverRequired}) length(page, "E00A4100", w(word));
+    page.value("E00L4100", w(fhf::kGasketFactor));
     kilo_force(page);
     // Pressure force, annulus force, gasket force, total bolt force, radial
     // force of the cover: first case, second case, test.
     const struct {
         const char* code;
         int first;
-    } rows[] = {{"F00L2200", 186}, {"F00L2200", 187}, {"F00L2200", 188}, {"E00L2200", 190}, {"F00L2200", 189}};
+    } rows[] = {{"F00L2200", fhf::kInsideForce1}, {"F00L2200", fhf::kAnnulusForce1}, {"F00L2200", fhf::kGasketForce1},
+              {"E00L2200", fhf::kBoltForce1}, {"F00L2200", fhf::kRadialForce1}};
     for (const auto& row : rows)
         for (int word : {row.first, row.first + 5, row.first + 10}) page.value(row.code, w(word) / 1000.0f);
     kilo_force(page);
-    page.value("E00L2200", w(201) / 1000.0f);
+    page.value("E00L2200", w(fhf::kSeatingForce) / 1000.0f);
     page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0052");
 }
@@ -109,13 +113,13 @@ char force_page(std::string_view destination, std::int64_t page_number, std::int
 char bolting_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
     SectionPage page;
     page.component_name(kBackingRing);
-    page.value("E00L0000", w(9));
-    page.value("E00L0000", w(204));
-    page.value("E00L4400", w(202));
-    length(page, "E00A4100", w(209));
-    page.value("E00L4400", w(203));
-    for (int word : {208, 10, 207, 181, 205}) length(page, "E00A4100", w(word));
-    for (int word : {210, 213, 211, 212, 262}) length(page, "E00A4200", w(word));
+    page.value("E00L0000", w(fhf::kBoltCount));
+    page.value("E00L0000", w(fhf::kBoltAllowance));
+    page.value("E00L4400", w(fhf::kBoltFactorOperating));
+    length(page, "E00A4100", w(fhf::kPitch));
+    page.value("E00L4400", w(fhf::kBoltFactorTest));
+    for (int word : {fhf::kMinimumPitch, fhf::kBoltDiameter, fhf::kMaximumPitch, fhf::kBoltHole, fhf::kReducedHole}) length(page, "E00A4100", w(word));
+    for (int word : {fhf::kBoltRequired1, fhf::kBoltRequired2, fhf::kBoltRequiredTest, fhf::kBoltRequiredSeating, fhf::kChosenBolt}) length(page, "E00A4200", w(word));
     page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0049");
 }
@@ -125,28 +129,28 @@ char bolting_page(std::string_view destination, std::int64_t page_number, std::i
 // first sign on the first-case and test moments and with the second on the
 // second combination: "+" when the cover sits at or beyond the ring's middle.
 char attachment_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
-    const bool outer_half = w(236) >= 0.5f * w(180);
+    const bool outer_half = w(fhf::kAttachment) >= 0.5f * w(fhf::kRingThickness);
     state.signs[0] = outer_half ? '+' : '-';
     state.signs[1] = outer_half ? '-' : '+';
     state.signs[2] = state.signs[0];
     const float divisor = kilo_moment_divisor();
     SectionPage page;
     page.component_name(kBackingRing);
-    page.value_unit("E00A4100", w(226), "D00L34");
-    page.value_unit("E00A4100", w(13), "D00L34");
-    page.value("E00L4100", w(227));
-    page.value_unit("E00A4100", w(15), "D00L34");
-    for (int word : {219, 220, 221}) page.value_unit("E00A4100", w(word), "D00L03");
-    for (int word : {180, 229}) length(page, "E00A4100", w(word));
-    for (int word : {222, 228, 240, 241}) page.value("E00L2200", w(word));
-    for (int word : {182, 183, 184, 185}) length(page, "E00A4100", w(word));
+    page.value_unit("E00A4100", w(fhf::kCoverAllowable), "D00L34");
+    page.value_unit("E00A4100", w(fhf::kRingAllowable), "D00L34");
+    page.value("E00L4100", w(fhf::kCoverRatio));
+    page.value_unit("E00A4100", w(fhf::kRingAllowableAmbient), "D00L34");
+    for (int word : {fhf::kRingArea, fhf::kCoverArea, fhf::kAreaSum}) page.value_unit("E00A4100", w(word), "D00L03");
+    for (int word : {fhf::kRingThickness, fhf::kRingStart}) length(page, "E00A4100", w(word));
+    for (int word : {fhf::kRadialStress1, fhf::kRingLimit1, fhf::kRadialStress2, fhf::kRingLimit2}) page.value("E00L2200", w(word));
+    for (int word : {fhf::kArmRing, fhf::kArmAnnulus, fhf::kArmGasket, fhf::kArmRadial}) length(page, "E00A4100", w(word));
     page.text("C00L01", "k");
     page.label("D00L32");
     for (int k = 0; k < 3; ++k) {
         page.text("C00L01", std::string_view(&state.signs[k], 1));
-        page.value("E00L2200", w(215 + k) / divisor);
+        page.value("E00L2200", w(fhf::kRingMoment1 + k) / divisor);
     }
-    page.value("E00L2200", w(218) / divisor);
+    page.value("E00L2200", w(fhf::kSeatingMoment) / divisor);
     page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0050");
 }
@@ -155,16 +159,16 @@ char attachment_page(std::string_view destination, std::int64_t page_number, std
 char stress_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
     SectionPage page;
     page.component_name(kBackingRing);
-    length(page, "E00A4100", w(275));
-    page.significant_unit("E00A0000", w(232), "D00L06");
+    length(page, "E00A4100", w(fhf::kRingWidth));
+    page.significant_unit("E00A0000", w(fhf::kSectionModulus), "D00L06");
     // The test's combined stress against the test limit (w279), apart from
     // the seating limit (w239) where kind 5 is an allowable stress; the
     // stresses in the unit the heading names.
     page.label("D00L34");
-    for (int word : {234, 228, 235, 239, 276, 279}) page.value("E00L0100", w(word));
-    page.value("E00L2200", w(136));
-    page.value_unit("E00A0000", w(230), "D00L34");
-    page.value("E00L4400", w(233));
+    for (int word : {fhf::kRingStress1, fhf::kRingLimit1, fhf::kSeatingStress, fhf::kRingLimitTest, fhf::kRingStressTest, fhf::kTestStressLimit}) page.value("E00L0100", w(word));
+    page.value("E00L2200", w(fhf::kCoverParameter));
+    page.value_unit("E00A0000", w(fhf::kRingModulus), "D00L34");
+    page.value("E00L4400", w(fhf::kRotation));
     page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0051");
 }
@@ -174,15 +178,15 @@ char further_ring_page(std::string_view destination, std::int64_t page_number, s
     SectionPage page;
     page.component_name(kFurtherRing);
     page.text("W00L60", state.further_material.view());
-    page.value_unit("E00A1100", w(173), "D00L11");
-    page.value_unit("E00A1100", w(270), "D00L11");
-    page.value_unit("E00A4100", w(16), "D00L34");
-    page.value_unit("E00A4100", w(249), "D00L34");
-    page.value("E00L1100", w(263));
-    page.value("E00L1100", w(175));
-    for (int word : {83, 176, 177, 205, 246, 247, 178, 248}) length(page, "E00A4100", w(word));
+    page.value_unit("E00A1100", w(fhf::kDesignTemperature), "D00L11");
+    page.value_unit("E00A1100", w(fhf::kAmbientTemperature), "D00L11");
+    page.value_unit("E00A4100", w(fhf::kFurtherAllowable), "D00L34");
+    page.value_unit("E00A4100", w(fhf::kFurtherAllowableAmbient), "D00L34");
+    page.value("E00L1100", w(fhf::kSafety1));
+    page.value("E00L1100", w(fhf::kTestSafety));
+    for (int word : {fhf::kFurtherRequiredRounded, fhf::kRingOutside, fhf::kRingInside, fhf::kReducedHole, fhf::kFurtherWidth, fhf::kFurtherDiameter, fhf::kBoltCircle, fhf::kFurtherArm}) length(page, "E00A4100", w(word));
     kilo_force(page);
-    for (int word : {255, 256, 201}) page.value("E00L2200", w(word) / 1000.0f);
+    for (int word : {fhf::kFurtherBoltForce1, fhf::kFurtherBoltForceTest, fhf::kSeatingForce}) page.value("E00L2200", w(word) / 1000.0f);
     page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0054");
 }
@@ -192,11 +196,11 @@ char further_thickness_page(std::string_view destination, std::int64_t page_numb
     SectionPage page;
     page.component_name(kFurtherRing);
     // The resistances W are lengths cubed, shown whole with their unit.
-    for (int word : {251, 252, 253, 254}) page.significant_unit("E00A0000", w(word), "D00L06");
-    length(page, "E00A2200", w(82));
+    for (int word : {fhf::kFurtherMoment1, fhf::kFurtherMomentTest, fhf::kFurtherMomentSeating, fhf::kFurtherMomentLargest}) page.significant_unit("E00A0000", w(word), "D00L06");
+    length(page, "E00A2200", w(fhf::kFurtherRequired));
     page.label("D00L34");
-    page.value("E00L1100", w(257));
-    page.value("E00L1100", w(261));
+    page.value("E00L1100", w(fhf::kFurtherStress1));
+    page.value("E00L1100", w(fhf::kFurtherStressTest));
     page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0024");
 }
@@ -238,11 +242,11 @@ void B_DFLFHD(std::string_view destination, std::int64_t& page_number, std::int6
     if (print) page_start();
     // The names are looked up on every call, also when the viewer comes back
     // to the last pages, so that they are this flange's.
-    state.ring_material = frame_material_name(w(268));
-    state.gasket_material = frame_material_name(w(271));
-    state.bolt_material = frame_material_name(w(269));
-    state.cover_material = frame_material_name(w(272));
-    if (has_further_ring()) state.further_material = frame_material_name(w(274));
+    state.ring_material = frame_material_name(w(fhf::kRingMaterial));
+    state.gasket_material = frame_material_name(w(fhf::kGasketMaterial));
+    state.bolt_material = frame_material_name(w(fhf::kBoltMaterial));
+    state.cover_material = frame_material_name(w(fhf::kCoverMaterial));
+    if (has_further_ring()) state.further_material = frame_material_name(w(fhf::kFurtherMaterial));
     int form = 1;
     if (!print && FORM_REPLY.at(1) == '7') {
         // The viewer came back from the next section: the last pages first.

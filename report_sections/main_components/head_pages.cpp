@@ -6,8 +6,10 @@
 #include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/report_data.h"
 #include "common/run_reset.h"
+#include "flanges/floating_head_cover.h"
 #include "report/output_markers.h"
 #include "report_sections/frame/section_pattern.h"
 
@@ -123,9 +125,9 @@ LoadedHead load_head(int component) {
     LoadedHead h;
     h.component = component;
     reload_section(component);
-    h.material = section_material_name(w(14));
-    h.test_strength = w(41);
-    h.form = head_form(w(175));
+    h.material = section_material_name(w(dcb::kMaterial));
+    h.test_strength = w(dcb::kStrengthAtTest);
+    h.form = head_form(w(hdr::kForm));
     return h;
 }
 
@@ -134,22 +136,22 @@ char internal_page(std::string_view destination, const LoadedHead& h, std::int64
     SectionPage page;
     open_page(page, h.component, h.form);
     page.text("W00L60", h.material.view());
-    page.value("E00L4400", w(126));
-    page.value("E00L4400", ratio(w(121), w(168)));
-    length(page, w(168));
-    page.value_unit("E00A2200", w(122), side_pressure_label());
-    page.value_unit("E00A2200", w(170), "D00L34");
-    page.value_unit("E00A2200", w(192), "D00L11");
-    length(page, w(172));
-    page.value("E00L4400", w(129));
-    page.value("E00L2200", w(182));
-    length(page, w(171));
-    page.value("E00L2200", w(179));
+    page.value("E00L4400", w(hdr::kWallRatio));
+    page.value("E00L4400", ratio(w(hdr::kOpeningDiameter), w(hdr::kOutsideDiameter)));
+    length(page, w(hdr::kOutsideDiameter));
+    page.value_unit("E00A2200", w(hdr::kPressure), side_pressure_label());
+    page.value_unit("E00A2200", w(hdr::kStrength), "D00L34");
+    page.value_unit("E00A2200", w(hdr::kDesignTemperature), "D00L11");
+    length(page, w(hdr::kCorrosion));
+    page.value("E00L4400", w(hdr::kShapeFactor));
+    page.value("E00L2200", w(hdr::kJointEfficiency));
+    length(page, w(hdr::kMillTolerance));
+    page.value("E00L2200", w(hdr::kSafety));
     page.text("C00L05", h.form.code);
-    length(page, w(140));
-    length(page, w(152));
-    if (!h.form.hemispherical) length(page, w(145));
-    length(page, w(186));
+    length(page, w(hdr::kCrownRadius));
+    length(page, w(hdr::kCrown));
+    if (!h.form.hemispherical) length(page, w(hdr::kKnuckle));
+    length(page, w(hdr::kThicknessCopy));
     return close_page(page, destination, h.form.keys[0], number, total);
 }
 
@@ -157,19 +159,19 @@ char internal_page(std::string_view destination, const LoadedHead& h, std::int64
 char external_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
     SectionPage page;
     open_page(page, h.component, h.form);
-    length(page, w(140));
-    page.value_unit("E00A2200", w(123), side_pressure_label());
-    page.value_unit("E00A2200", w(170), "D00L34");
-    page.value_unit("E00A2200", w(192), "D00L11");
-    page.value("E00L2200", w(180));
-    page.value("E00L2200", w(182));
-    page.value("E00L4400", w(130));
-    page.value_unit("E00A0000", w(183), "D00L34");
-    page.value("E00L4400", w(194));
-    page.value("E00L4400", w(136));
-    page.value_unit("E00A2200", w(148), side_pressure_label());
-    length(page, w(153));
-    if (!h.form.hemispherical) length(page, w(146));
+    length(page, w(hdr::kCrownRadius));
+    page.value_unit("E00A2200", w(hdr::kExternalPressure), side_pressure_label());
+    page.value_unit("E00A2200", w(hdr::kStrength), "D00L34");
+    page.value_unit("E00A2200", w(hdr::kDesignTemperature), "D00L11");
+    page.value("E00L2200", w(hdr::kSafetyExternal));
+    page.value("E00L2200", w(hdr::kJointEfficiency));
+    page.value("E00L4400", w(hdr::kShapeFactorExternal));
+    page.value_unit("E00A0000", w(hdr::kModulus), "D00L34");
+    page.value("E00L4400", w(hdr::kExternalSafety));
+    page.value("E00L4400", w(hdr::kBucklingSafety));
+    page.value_unit("E00A2200", w(hdr::kCrownAllowablePressure), side_pressure_label());
+    length(page, w(hdr::kCrownExternal));
+    if (!h.form.hemispherical) length(page, w(hdr::kKnuckleExternal));
     return close_page(page, destination, h.form.keys[1], number, total);
 }
 
@@ -177,12 +179,12 @@ char external_page(std::string_view destination, const LoadedHead& h, std::int64
 char test_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
     SectionPage page;
     open_page(page, h.component, h.form);
-    page.value_unit("E00A2200", w(124), side_pressure_label());
-    page.value_unit("E00A2200", w(195), "D00L11");
-    page.value("E00L2200", w(181));
+    page.value_unit("E00A2200", w(hdr::kTestPressure), side_pressure_label());
+    page.value_unit("E00A2200", w(hdr::kTestTemperature), "D00L11");
+    page.value("E00L2200", w(hdr::kSafetyTest));
     page.value_unit("E00A2200", h.test_strength, "D00L34");
-    length(page, w(154));
-    if (!h.form.hemispherical) length(page, w(147));
+    length(page, w(hdr::kCrownTest));
+    if (!h.form.hemispherical) length(page, w(hdr::kKnuckleTest));
     return close_page(page, destination, h.form.keys[2], number, total);
 }
 
@@ -190,14 +192,14 @@ char test_page(std::string_view destination, const LoadedHead& h, std::int64_t n
 char dimension_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
     SectionPage page;
     page.component_name(h.component);
-    for (const int word : {161, 162, 186}) length(page, w(word));
-    page.value("E00L4400", w(163));
-    for (const int word : {140, 141}) length(page, w(word));
+    for (const int word : {hdr::kLargerCrown, hdr::kLargerKnuckle, hdr::kThicknessCopy}) length(page, w(word));
+    page.value("E00L4400", w(hdr::kFixedRatio));
+    for (const int word : {hdr::kCrownRadius, hdr::kKnuckleRadius}) length(page, w(word));
     length(page, ZNO(h.component));  // the straight flange
-    for (const int word : {176, 165, 164, 188}) length(page, w(word));
+    for (const int word : {hdr::kDishDepth, hdr::kStraightFlange, hdr::kEdgeLength, hdr::kStraightFlangeMinimum}) length(page, w(word));
     // The decision that records message 2051 for this head marks the row
     // and prints the mark's legend.
-    const CheckOutcome flange = straight_flange_check(ZNO(h.component), w(188));
+    const CheckOutcome flange = straight_flange_check(ZNO(h.component), w(hdr::kStraightFlangeMinimum));
     page.mark(failed_mark(flange));
     page.text("W00L53", failed_legend(flange, kStraightFlangeLegend));
     return close_page(page, destination, h.form.dimension_key, number, total);
@@ -220,7 +222,7 @@ std::vector<HeadPage> head_page_list(const std::vector<int>& heads) {
             continue;
         }
         const LoadedHead h = load_head(c);
-        const bool external = w(123) > 0.0f;
+        const bool external = w(hdr::kExternalPressure) > 0.0f;
         pages.push_back({c, 1, external, false});
         if (external) pages.push_back({c, 2, external, false});
         pages.push_back({c, 3, external, h.form.hemispherical});
@@ -314,7 +316,7 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
     constexpr int kRearCover = 6;
     const bool print = print_destination(destination);
     reload_section(kRearCover);
-    const FixedText<80> material = section_material_name(w(14));
+    const FixedText<80> material = section_material_name(w(fhcr::kMaterial));
     const HeadForm form = head_form(ZTYP(kRearCover));
     if (print) {
         ++state.cover_headings;
@@ -326,54 +328,54 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
     SectionPage first;
     open_page(first, kRearCover, form);
     first.text("W00L60", material.view());
-    first.value("E00L4400", ratio(w(150) - w(126) - w(127), w(1)));
-    first.value("E00L4400", ratio(w(1) - 2.0f * w(145), w(1)));
-    length(first, w(1));
-    first.value_unit("E00A2200", cover_pressure(146), "D00L43");
-    first.value_unit("E00A2200", w(154), "D00L34");
-    first.value_unit("E00A2200", w(158), "D00L11");
-    length(first, w(127));
-    first.value("E00L4400", w(140));
-    first.value("E00L2200", w(125));
-    length(first, w(126));
-    first.value("E00L2200", w(123));
+    first.value("E00L4400", ratio(w(fhcov::kRequired) - w(fhcov::kAllowanceC1) - w(fhcov::kAllowanceC2), w(fhcr::kInsideDiameter)));
+    first.value("E00L4400", ratio(w(fhcr::kInsideDiameter) - 2.0f * w(fhcov::kCoverThickness), w(fhcr::kInsideDiameter)));
+    length(first, w(fhcr::kInsideDiameter));
+    first.value_unit("E00A2200", cover_pressure(fhcov::kConcavePressure), "D00L43");
+    first.value_unit("E00A2200", w(fhcov::kStrengthMembrane1), "D00L34");
+    first.value_unit("E00A2200", w(fhcov::kTemperature), "D00L11");
+    length(first, w(fhcov::kAllowanceC2));
+    first.value("E00L4400", w(fhcov::kShapeFactor1));
+    first.value("E00L2200", w(fhcov::kEfficiency));
+    length(first, w(fhcov::kAllowanceC1));
+    first.value("E00L2200", w(fhcov::kSafety));
     first.text("C00L05", form.code);
-    length(first, w(121));
-    length(first, w(128));
-    if (!form.hemispherical) length(first, w(142));
-    length(first, w(145));
+    length(first, w(fhcov::kDishRadius));
+    length(first, w(fhcov::kMembrane1));
+    if (!form.hemispherical) length(first, w(fhcov::kEdgeThickness1));
+    length(first, w(fhcov::kCoverThickness));
     const char reply = close_page(first, destination, form.keys[0], page_number, page_total);
     if (!print && reply == '3') return;
     if (print) advance_printed_page(page_number, page_total);
 
-    if (w(147) > 0.0f) {
+    if (w(fhcov::kConvexPressure) > 0.0f) {
         SectionPage second;
         open_page(second, kRearCover, form);
-        length(second, w(121));
-        second.value_unit("E00A2200", cover_pressure(147), "D00L43");
-        second.value_unit("E00A2200", w(156), "D00L34");
-        second.value_unit("E00A2200", w(158), "D00L11");
-        second.value("E00L2200", w(124));
-        second.value("E00L2200", w(125));
-        second.value("E00L4400", w(141));
-        second.value_unit("E00A0000", w(152), "D00L34");
-        second.value("E00L4400", w(124));
-        second.value("E00L4400", w(153));
-        second.value_unit("E00A2200", cover_pressure(151), "D00L43");
-        length(second, w(129));
-        if (!form.hemispherical) length(second, w(143));
+        length(second, w(fhcov::kDishRadius));
+        second.value_unit("E00A2200", cover_pressure(fhcov::kConvexPressure), "D00L43");
+        second.value_unit("E00A2200", w(fhcov::kStrengthMembrane2), "D00L34");
+        second.value_unit("E00A2200", w(fhcov::kTemperature), "D00L11");
+        second.value("E00L2200", w(fhcov::kSecondSafety));
+        second.value("E00L2200", w(fhcov::kEfficiency));
+        second.value("E00L4400", w(fhcov::kShapeFactor2));
+        second.value_unit("E00A0000", w(fhcov::kModulus), "D00L34");
+        second.value("E00L4400", w(fhcov::kSecondSafety));
+        second.value("E00L4400", w(fhcov::kBucklingSafety));
+        second.value_unit("E00A2200", cover_pressure(fhcov::kBucklingPressure), "D00L43");
+        length(second, w(fhcov::kMembrane2));
+        if (!form.hemispherical) length(second, w(fhcov::kEdgeThickness2));
         close_page(second, destination, form.keys[1], page_number, page_total);
         if (print) advance_printed_page(page_number, page_total);
     }
 
     SectionPage third;
     open_page(third, kRearCover, form);
-    third.value_unit("E00A2200", cover_pressure(159), "D00L43");
-    third.value_unit("E00A2200", w(160), "D00L11");
-    third.value("E00L2200", w(161));
-    third.value_unit("E00A2200", w(162), "D00L34");
-    length(third, w(163));
-    if (!form.hemispherical) length(third, w(164));
+    third.value_unit("E00A2200", cover_pressure(fhcov::kTestPressure), "D00L43");
+    third.value_unit("E00A2200", w(fhcov::kTestTemperature), "D00L11");
+    third.value("E00L2200", w(fhcov::kTestSafety));
+    third.value_unit("E00A2200", w(fhcov::kTestStrength), "D00L34");
+    length(third, w(fhcov::kTestMembrane));
+    if (!form.hemispherical) length(third, w(fhcov::kTestEdge));
     close_page(third, destination, form.keys[2], page_number, page_total);
     if (print) advance_printed_page(page_number, page_total);
 }

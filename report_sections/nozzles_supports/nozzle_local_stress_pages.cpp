@@ -171,8 +171,8 @@ void cylinder_loads_page(FramePage& page, const NozzleTexts& t, std::int64_t noz
     page.text("W00L11", t.beta_formula.view());
     page.value("E00L3300", w(wrcres::kBeta));
     page.value_unit("F00A0000", w(wrcres::kVL), "D00L33");
-    page.value("E00L3300", w(279));
-    page.value("E00L3300", w(280));
+    page.value("E00L3300", w(wrcres::kBeta1));
+    page.value("E00L3300", w(wrcres::kBeta2));
     if (WRC_FIT_FLAGS(nozzle - 60) == 1)
         page.text("W00L79", bvos_at(kChartRangeNote, 80));
     else

@@ -55,8 +55,8 @@ void B_OVSUP(std::string_view destination) {
     // No pad thickness: no lug results (a section never stored reads zeros).
     if (w(lug::kPlateThickness) <= 0.0f) return;
     if (print_destination(destination)) B_PAGHDR(1, -2);
-    const FixedText<60> shell_material = frame_material_name(w(36));
-    const FixedText<60> lug_material = frame_material_name(w(16));
+    const FixedText<60> shell_material = frame_material_name(w(lug::kShellMaterial));
+    const FixedText<60> lug_material = frame_material_name(w(lug::kLugMaterial));
 
     // Base plate: word 126 = 0 the plate held on its loaded length, else the
     // plate with the distance dt. The texts show what words 160 and 173 hold.
@@ -85,7 +85,7 @@ void B_OVSUP(std::string_view destination) {
         case 1:
             page.text("C00L6000", lug_material.view());
             page.text("C00L6000", shell_material.view());
-            page.value_unit("E00A1100", w(169), "D00L11");
+            page.value_unit("E00A1100", w(lug::kDesignTemperature), "D00L11");
             table_length(page, w(lug::kBasePlateThickness));
             page.value_unit("E00A1100", w(lug::kShellPressure), "D00L43");
             table_length(page, w(lug::kBasePlateWidth));
@@ -112,7 +112,7 @@ void B_OVSUP(std::string_view destination) {
             page.value("F00L1100", w(lug::kGussetAngle) * 180.0f / 3.141593f);
             length(page, w(lug::kLeverArm));
             length(page, w(lug::kGussetEccentricity));
-            page.value("F00L0000", w(125));
+            page.value("F00L0000", w(lug::kLugCount));
             length(page, w(lug::kArm));
             numbers(1);
             return page.show(destination, "B_DN0074");

@@ -244,8 +244,8 @@ void volumes_page(FramePage& page, std::string_view destination, const Divisors&
 void second_method_pages(FramePage& page, std::string_view destination, float orientation) {
     if (w(wsr::kNbcTransWind) > 0.0f) {
         B_PAGHDR(1, -2);
-        page.value_unit("E00A4600", w(97), "D00L28");
-        for (int word : {98, 99, 100}) page.value("E00L2200", w(word));
+        page.value_unit("E00A4600", w(wsr::kNbcVelocityPressure), "D00L28");
+        for (int word : {wsr::kNbcWindFactor1, wsr::kNbcWindFactor2, wsr::kNbcWindFactor3}) page.value("E00L2200", w(word));
         for (int word : {wsr::kVesselLength, wsr::kNbcWindDiameter, wsr::kInsulation}) page.value_unit("E00A8100", w(word), "D00L01");
         page.value_unit("E00A2000", w(wsr::kNbcEndArea), "D00L03");
         page.value("E00L8100", w(wsr::kNbcSizeFactor));
@@ -255,9 +255,9 @@ void second_method_pages(FramePage& page, std::string_view destination, float or
         page.show(destination, "B_MB0005");
     }
     if (w(wsr::kNbcVe) > 0.0f) {
-        for (int word = 89; word <= 95; ++word) page.value("E00L2200", w(word));
+        for (int word = wsr::kNbcVeFactor1; word <= wsr::kNbcVFactor; ++word) page.value("E00L2200", w(word));
         page.value_unit("E00A0000", w(wsr::kOperatingWeight), "D00L05");
-        page.value("E00L2200", w(96));
+        page.value("E00L2200", w(wsr::kNbcVeFactor4));
         for (int word : {wsr::kNbcVe, wsr::kNbcV, wsr::kNbcShear}) page.value_unit("E00A0000", w(word), "D00L55");
         page.value_unit("E00A3300", w(wsr::kSeismicArm), "D00L09");
         moment_value(page, w(wsr::kNbcSeismicMoment));

@@ -11,6 +11,8 @@
 // services/loop_codes.h and common/input_items.h, the files allowed to spell
 // the numbers; and, on a report page that names words of a stored record,
 // on a word of that record by bare digits that the record's header names;
+// and anywhere on a word of a record read through an accessor by bare digits
+// (`w(12)`, `out(7)`), outside the files still listed as reading them so;
 // and on an element of a component master array read by bare digits
 // (`ZOD(38)`), outside common/component_master.h that names the components,
 // slots and words. tools/name_message_numbers.py, tools/name_loop_codes.py,
@@ -23,6 +25,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -441,6 +444,44 @@ std::vector<std::string> bare_slots(const std::map<std::string, std::string>& so
     return found;
 }
 
+// Files that still read words of a record by number. A file leaves the list
+// once its record's header names the words and tools/name_record_words.py has
+// put the names in place; the list only shrinks.
+const char* const kWordsStillByNumber[] = {
+    "flanges/nozzle_flange_loads.cpp",
+    "materials/material_lookup.cpp",
+    "materials/material_records.cpp",
+    "materials/user_materials.cpp",
+    "nozzles/nozzle_loads_parametric.cpp",
+    "nozzles/pressure_area.cpp",
+    "nozzles/wrc/wrc_driver.cpp",
+    "pressure_parts/cover_driver.cpp",
+    "pressure_parts/design_conditions.cpp",
+    "pressure_parts/dished_ends.cpp",
+    "pressure_parts/expansion_joint_data.cpp",
+    "pressure_parts/floating_head.cpp",
+    "report_sections/nozzles_supports/div2_saddle_report.cpp",
+    "report_sections/nozzles_supports/zick_saddle_report.cpp",
+    "supports/saddle_design.cpp",
+    "supports/zick_ring_check.cpp",
+};
+
+// Every word of a record read by bare digits through a record accessor,
+// `w(<digits>)` or `out(<digits>)`, in a production file outside `pending`
+// ("file:line: w(digits)"). The headers that name the words spell them as
+// constants, never through an accessor.
+std::vector<std::string> bare_words(const std::map<std::string, std::string>& sources,
+                                    const std::vector<std::string>& pending) {
+    static const std::regex bare(R"((?:^|[^\w.>])((?:w|out)\(\d+\)))");
+    std::vector<std::string> found;
+    for (const auto& [file, text] : sources) {
+        if (std::find(pending.begin(), pending.end(), file) != pending.end()) continue;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), bare); it != std::sregex_iterator(); ++it)
+            found.push_back(file + ":" + std::to_string(line_of(text, it->position(1))) + ": " + (*it)[1].str());
+    }
+    return found;
+}
+
 TEST(NamedNumbers, NoBareSlot) {
     for (const auto& f : bare_slots(production_sources(QEL_SOURCE_DIR)))
         ADD_FAILURE() << f << ": name the component, slot or word in " << kComponentMaster
@@ -466,6 +507,41 @@ TEST(NamedNumbers, BareSlotsAreFound) {
     EXPECT_EQ(bare_slots(sources),
               (std::vector<std::string>{"pressure_parts/a.cpp:2: ZOD( 38 )", "pressure_parts/a.cpp:4: ZDIMA(10)",
                                         "pressure_parts/a.cpp:4: ZOD(1)", "pressure_parts/a.cpp:4: ZDIMA(6)"}));
+}
+
+TEST(NamedNumbers, NoBareRecordWord) {
+    const std::vector<std::string> pending(std::begin(kWordsStillByNumber), std::end(kWordsStillByNumber));
+    for (const auto& f : bare_words(production_sources(QEL_SOURCE_DIR), pending))
+        ADD_FAILURE() << f << " (name the word in its record's header; tools/name_record_words.py puts it in place)";
+}
+
+// A file on the list that reads no word by number any more must leave it.
+TEST(NamedNumbers, TheListOfFilesWithBareWordsOnlyShrinks) {
+    const auto sources = production_sources(QEL_SOURCE_DIR);
+    for (const char* file : kWordsStillByNumber) {
+        const auto it = sources.find(file);
+        if (it == sources.end()) {
+            ADD_FAILURE() << file << " no longer exists: take it off the list";
+            continue;
+        }
+        EXPECT_FALSE(bare_words({{file, it->second}}, {}).empty()) << file << " names all its words: take it off the list";
+    }
+}
+
+// The check itself: bare words through either accessor are found, named
+// words, a member call and a word of a file on the list are not.
+TEST(NamedNumbers, BareRecordWordsAnywhereAreFound) {
+    const std::map<std::string, std::string> sources{
+        {"supports/a.cpp",
+         "float w(int word) { return COMPONENT_RECORD(word); }\n"
+         "void f() {\n"
+         "    x = w(sadw::kWidth) + w(12) + r.w(3);\n"
+         "    out(7) = y;\n"
+         "}\n"},
+        {"supports/b.cpp", "void g() { z = w(4); }\n"}};
+    EXPECT_EQ(bare_words(sources, {"supports/b.cpp"}),
+              (std::vector<std::string>{"supports/a.cpp:3: w(12)", "supports/a.cpp:4: out(7)"}));
+    EXPECT_EQ(bare_words(sources, {}).size(), 3u);
 }
 
 }  // namespace
