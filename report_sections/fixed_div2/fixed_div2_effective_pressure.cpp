@@ -179,17 +179,26 @@ void expansion_page() {
 }
 
 // The rotation coefficients of one side: omega and omega* (the channel's
-// omega* takes rho-s too).
+// omega* takes rho-s too). A gasketed side has no k, beta, delta or omega
+// of its own: "-" (not applicable) instead of the zeros that stand for them;
+// omega* keeps its value, formed with omega = 0.
 void rotation(FramePage& page, float rho, float k, float beta, float delta, bool channel, float omega,
-              float omega_star) {
+              float omega_star, bool gasketed) {
     const float h = w(uxr::kH), ao = w(uxr::kAo);
     ratio(page, rho);
-    page.value("E00L0000", k);
-    page.value("E00L4400", beta);
-    page.value("E00L7700", delta);
-    length(page, h);
-    page.value("E00L4400", beta);
-    page.value_unit("F00A8800", omega, "D00L03");
+    if (gasketed) {
+        for (int operand = 0; operand < 3; ++operand) page.dash();
+        length(page, h);
+        page.dash();
+        page.dash();
+    } else {
+        page.value("E00L0000", k);
+        page.value("E00L4400", beta);
+        page.value("E00L7700", delta);
+        length(page, h);
+        page.value("E00L4400", beta);
+        page.value_unit("F00A8800", omega, "D00L03");
+    }
     length(page, ao);
     ratio(page, rho);
     ratio(page, rho);
@@ -201,10 +210,12 @@ void rotation(FramePage& page, float rho, float k, float beta, float delta, bool
 // Step 5: omega-s, omega*-s, omega-c, omega*-c.
 void rotation_page() {
     FramePage page;
+    // The shell is gasketed in configuration d, the channel in b, c and d.
+    const std::string_view letter = W.config_letter.view();
     rotation(page, w(uxr::kRhoS), w(uxr::kKsSmall), w(uxr::kBetaS), w(uxr::kDeltaS), false, w(uxr::kOmegaS),
-             w(uxr::kOmegaStarS));
+             w(uxr::kOmegaStarS), letter == "d");
     rotation(page, w(uxr::kRhoC), w(uxr::kKcSmall), w(uxr::kBetaC), w(uxr::kDeltaC), true, w(uxr::kOmegaC),
-             w(uxr::kOmegaStarC));
+             w(uxr::kOmegaStarC), letter != "a");
     show(page, "B_RL0019");
     count_page();
 }

@@ -49,6 +49,18 @@ long pdf_pages(const std::string& path) {
     return at == std::string::npos ? -1 : std::strtol(info.c_str() + at + 6, nullptr, 10);
 }
 
+// The text of each page of a PDF, from one pdftotext of the whole document
+// (which ends every page with a form feed, the page's text as pdftotext
+// gives it for that page alone).
+std::vector<std::string> pdf_page_texts(const std::string& pdf) {
+    const std::string text = run_command("pdftotext " + pdf + " -").output;
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1)
+        pages.push_back(text.substr(start, feed - start));
+    return pages;
+}
+
 // Runs an example in `folder` and returns the path of its report.
 std::string example_report(const std::string& folder, const std::string& name) {
     std::filesystem::copy_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT", folder + name + ".ZTT",
@@ -179,10 +191,9 @@ TEST(PrintedExamples, OnePdfPagePerSheetWithTheReportText) {
         EXPECT_EQ(print.status, 0) << name << "\n" << print.output;
         const std::string pdf = work.dir() + name + ".pdf";
         EXPECT_EQ(pdf_pages(pdf), static_cast<long>(pages.size())) << name;
+        const std::vector<std::string> sheets = pdf_page_texts(pdf);
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            const std::string text = run_command("pdftotext -f " + std::to_string(p + 1) + " -l " +
-                                                 std::to_string(p + 1) + " " + pdf + " -")
-                                         .output;
+            const std::string text = p < sheets.size() ? sheets[p] : std::string();
             // The first word of every chunk of the page is on its sheet.
             for (const std::string& line : pages[p]) {
                 for (std::size_t c : chunk_starts(line)) {

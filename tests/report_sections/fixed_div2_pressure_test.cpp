@@ -299,6 +299,56 @@ TEST(FixedDiv2Pressure, LeverFactorByConfiguration) {
     }
 }
 
+// Step 5, the rotation coefficients. A gasketed side has no k, beta, delta
+// or omega of its own (they are 0 in the section): "-", and omega* formed
+// with omega = 0. rho-c 1.0739, rho-s 1.0192, ao 11.4063 in:
+//   omega*-c = 11.4063**2 [(1.0739**2 + 1) 0.0739 / 4 - 0.0192 / 2] = 3.9267 in2
+//   (SI: x 645.16 = 2533.365 mm2);
+// an integral channel (a), kc 100000 lbf, beta-c 0.7 /in, delta-c 1E-5:
+//   omega-c = 1.0739 x 100000 x 0.7 x 1E-5 x (1 + 3.5 x 0.7) = 2.5935 in2,
+//   omega*-c = 3.9267 - 2.5935 = 1.3333 in2.
+// Configuration d gaskets the shell too.
+TEST(FixedDiv2Pressure, RotationCoefficientsOfAGasketedSide) {
+    struct Case {
+        float config;
+        int units;
+        Strings shell;    // fields 2, 3, 4, 6, 7: ks, beta-s, delta-s, beta-s, omega-s
+        Strings channel;  // fields 14, 15, 16, 18, 19, 24, 25
+    };
+    const Strings shell_values = {"166933", "0.6107", "0.0000108", "0.6107", "3.5288 in2"};
+    const Strings dashes = {"-", "-", "-", "-", "-"};
+    const Case cases[] = {
+        {1, 1, shell_values, {"100000", "0.7", "0.00001", "0.7", "2.5935 in2", "2.5935", "1.3333 in2"}},
+        {2, 1, shell_values, {"-", "-", "-", "-", "-", "0.0", "3.9267 in2"}},
+        {3, 1, shell_values, {"-", "-", "-", "-", "-", "0.0", "3.9267 in2"}},
+        {4, 1, dashes, {"-", "-", "-", "-", "-", "0.0", "3.9267 in2"}},
+        {2, 2, {"<si>"}, {"-", "-", "-", "-", "-", "0.0", "2533.3652 mm2"}},
+    };
+    for (const Case& c : cases) {
+        PressureFixture f(c.units);
+        const float l = c.units == 1 ? 1.0f : 25.4f;
+        const bool integral_c = c.config == 1.0f, integral_s = c.config != 4.0f;
+        const float omega_star_c = integral_c ? 1.3332558f : 3.9267243f;
+        PressureFixture::analysis(
+            c.config, {{uxr::kH, 3.5f * l}, {uxr::kAo, 11.4063f * l}, {uxr::kRhoS, 1.0192f}, {uxr::kRhoC, 1.0739f},
+                       {uxr::kKsSmall, integral_s ? 166933.0f : 0.0f}, {uxr::kBetaS, integral_s ? 0.6107f : 0.0f},
+                       {uxr::kDeltaS, integral_s ? 0.0000108f : 0.0f}, {uxr::kOmegaS, integral_s ? 3.5288f : 0.0f},
+                       {uxr::kKcSmall, integral_c ? 100000.0f : 0.0f}, {uxr::kBetaC, integral_c ? 0.7f : 0.0f},
+                       {uxr::kDeltaC, integral_c ? 0.00001f : 0.0f}, {uxr::kOmegaC, integral_c ? 2.5934685f : 0.0f},
+                       {uxr::kOmegaStarC, omega_star_c * l * l}, {uxr::kLayout, 1.0f}});
+        B_FXTSR2("DO ", 11, 0);
+        if (c.units == 1) {
+            Strings shell;
+            for (std::size_t n : {2, 3, 4, 6, 7}) shell.push_back(f.field("B_RL0019", n));
+            EXPECT_EQ(shell, c.shell) << c.config;
+        }
+        Strings channel;
+        for (std::size_t n : {14, 15, 16, 18, 19, 24, 25}) channel.push_back(f.field("B_RL0019", n));
+        EXPECT_EQ(channel, c.channel) << c.config << " " << c.units;
+        EXPECT_EQ(f.field("B_RL0019", 17), c.units == 1 ? "3.5" : "88.9") << c.config;
+    }
+}
+
 // The headings: after the plate functions, after QZ2 and U, after gamma-b
 // and after Pe; the counter counts the elastic constants, K and F, the
 // expansion, the rotations and the equivalent pressures without a heading of
