@@ -1,7 +1,7 @@
 // UTUBE_DATA: the working values and results of the ASME analysis of the
 // U-tube (front, stationary) tubesheet by VIII-1 UHX-12 (B_UTSHT), which the
 // stationary-tubesheet driver and the U-tube report pages of both divisions
-// read after it. 2274 reals numbered from 1, in the run's units (moduli in
+// read after it. 2442 reals numbered from 1, in the run's units (moduli in
 // the stress unit); indices, flags and material numbers are whole-number
 // reals. B_UTSHT is the only writer, except the cold reference temperature,
 // which the driver also sets before the call. A word no routine wrote reads 0.
@@ -17,7 +17,7 @@
 
 #include "common/fixed_array.h"
 
-constexpr int kUtubeDataWords = 2274;
+constexpr int kUtubeDataWords = 2442;
 constexpr int kUtubeConditions = 2;
 constexpr int kUtubeCombinations = 4;
 constexpr int kUtubeCases = 7;
@@ -207,4 +207,10 @@ constexpr int kDeltaCFirst = 1998;
 constexpr int kLShear = 2077;
 constexpr int kDeltaP = 2133;            // |Ps - Pt|
 constexpr int kPShear = 2189;            // 3.2 S mu h / Do
+// The perforated plate's constants of each case, so that a page prints those
+// its F, moments and stresses were formed with (the thickness, and so h/p,
+// E*/E and nu*, differ between the corroded and new conditions).
+constexpr int kEStarRatioCase = 2275;
+constexpr int kNuStarCase = 2331;
+constexpr int kHOverPCase = 2387;
 }  // namespace utd

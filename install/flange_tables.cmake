@@ -3,39 +3,20 @@
 # install/flange_tables/B_ANSIRT.txt.
 set(ansirt_source ${CMAKE_CURRENT_SOURCE_DIR}/flange_tables/B_ANSIRT.txt)
 set(ansirt_output ${STAGED_INSTALL}/DAT/PDA/B_ANSIRT.PDA)
-add_custom_command(
-  OUTPUT ${ansirt_output}
-  COMMAND ansirt ${ansirt_source} ${ansirt_output}
-  DEPENDS ansirt ${ansirt_source}
-  COMMENT "Building the flange rating file")
-set_property(GLOBAL APPEND PROPERTY QEL_INSTALL_OUTPUTS ${ansirt_output})
+qel_install_table(ansirt ${ansirt_source} "${ansirt_output}" "Building the flange rating file")
 
 # Standard flange dimensions B_ANSIDM (ASME B16.5 and B16.47), built by
 # tools/ansidm.cpp from install/flange_tables/B_ANSIDM.txt.
 set(ansidm_source ${CMAKE_CURRENT_SOURCE_DIR}/flange_tables/B_ANSIDM.txt)
 set(ansidm_output ${STAGED_INSTALL}/DAT/PDA/B_ANSIDM.PDA)
-add_custom_command(
-  OUTPUT ${ansidm_output}
-  COMMAND ansidm ${ansidm_source} ${ansidm_output}
-  DEPENDS ansidm ${ansidm_source}
-  COMMENT "Building the standard flange dimension file")
-set_property(GLOBAL APPEND PROPERTY QEL_INSTALL_OUTPUTS ${ansidm_output})
+qel_install_table(ansidm ${ansidm_source} "${ansidm_output}" "Building the standard flange dimension file")
 
 # DIN (EN 1092-1) flanges: B_DINSO, plate flanges PN 6 and 10 (36 records of
 # 18 reals), and B_DINDM, welding-neck flanges PN 6 to 160 (184 records of 23
 # reals), built by tools/dintable.cpp.
 set(dinso_source ${CMAKE_CURRENT_SOURCE_DIR}/flange_tables/B_DINSO.txt)
 set(dinso_output ${STAGED_INSTALL}/DAT/PDA/B_DINSO.PDA)
-add_custom_command(
-  OUTPUT ${dinso_output}
-  COMMAND dintable ${dinso_source} ${dinso_output} 18 18 6 10
-  DEPENDS dintable ${dinso_source}
-  COMMENT "Building the DIN plate-flange file")
+qel_install_table(dintable ${dinso_source} "${dinso_output}" "Building the DIN plate-flange file" 18 18 6 10)
 set(dindm_source ${CMAKE_CURRENT_SOURCE_DIR}/flange_tables/B_DINDM.txt)
 set(dindm_output ${STAGED_INSTALL}/DAT/PDA/B_DINDM.PDA)
-add_custom_command(
-  OUTPUT ${dindm_output}
-  COMMAND dintable ${dindm_source} ${dindm_output} 23 23 6 10 16 25 40 63 100 160
-  DEPENDS dintable ${dindm_source}
-  COMMENT "Building the DIN welding-neck flange file")
-set_property(GLOBAL APPEND PROPERTY QEL_INSTALL_OUTPUTS ${dinso_output} ${dindm_output})
+qel_install_table(dintable ${dindm_source} "${dindm_output}" "Building the DIN welding-neck flange file" 23 23 6 10 16 25 40 63 100 160)

@@ -284,23 +284,17 @@ void Lookup::thickness_substitution() {
     const int family = whole_int(code_family);
     if (kind == prop::kThicknessMaterial) {
         const bool plate_rule = (r(mres::kClass) > 50.0f && r(mres::kClass) < 165.0f) || family == 3 || family == 4;
-        if (plate_rule) {
-            const float t = thickness;
-            if (t <= 0.0f) return;
-            if (r(mres::kPlateMax) > 0.0f && t > r(mres::kPlateMax)) {
-                r(1) = r(mres::kAboveMaterial);
-            } else if (r(mres::kPlateMin) > 0.0f && t < r(mres::kPlateMin)) {
-                r(1) = r(mres::kBelowMaterial);
-                if (family == 3) temperature = 9999.0f;  // the caller refuses the substitute
-            }
-        } else {
-            const float t = second_thickness;
-            if (t <= 0.0f) return;
-            if (r(mres::kOtherMax) > 0.0f && t > r(mres::kOtherMax)) {
-                r(1) = r(mres::kAboveMaterial);
-            } else if (r(mres::kOtherMin) > 0.0f && t < r(mres::kOtherMin)) {
-                r(1) = r(mres::kBelowMaterial);
-            }
+        // The plate rule reads the thickness against the plate range, any
+        // other the second thickness against the other range.
+        const float t = plate_rule ? thickness : second_thickness;
+        if (t <= 0.0f) return;
+        const float most = r(plate_rule ? mres::kPlateMax : mres::kOtherMax);
+        const float least = r(plate_rule ? mres::kPlateMin : mres::kOtherMin);
+        if (most > 0.0f && t > most) {
+            r(1) = r(mres::kAboveMaterial);
+        } else if (least > 0.0f && t < least) {
+            r(1) = r(mres::kBelowMaterial);
+            if (plate_rule && family == 3) temperature = 9999.0f;  // the caller refuses the substitute
         }
         return;
     }

@@ -339,32 +339,34 @@ void write_pair(const char* key, float shell, float tube) {
     write_result_real_array(key, pair, 2);
 }
 
+// The keys of one quantity of both sides: the shell side's and the tube
+// side's results and the array of the pair.
+struct SideKeys {
+    const char* shell;
+    const char* tube;
+    const char* pair;
+};
+
+// One quantity of both sides: its two results and the pair array (which
+// may carry other values than the two results).
+void write_sides(const SideKeys& keys, float shell, float tube, float pair_shell, float pair_tube) {
+    write_result_real(keys.shell, shell);
+    write_result_real(keys.tube, tube);
+    write_pair(keys.pair, pair_shell, pair_tube);
+}
+
 void result_lines(const Sums& s, const Insulation& ins) {
-    write_result_real("VolSS", s.v_ss);
-    write_result_real("VolTS", s.v_ts);
-    write_pair("ArVolVess", s.v_ss, s.v_ts);
-    write_result_real("DensitySS", ZARR16(comp::kKettleReducer));
-    write_result_real("DensityTS", ZARR16(comp::kKettleShell));
-    write_pair("ArDenVess", ZARR16(comp::kKettleReducer), ZARR16(comp::kKettleShell));
+    write_sides({"VolSS", "VolTS", "ArVolVess"}, s.v_ss, s.v_ts, s.v_ss, s.v_ts);
+    write_sides({"DensitySS", "DensityTS", "ArDenVess"}, ZARR16(comp::kKettleReducer), ZARR16(comp::kKettleShell), ZARR16(comp::kKettleReducer), ZARR16(comp::kKettleShell));
     write_result_real("Tube_HTSA", s.a_tot);
     write_result_real("SurfaceArea", s.a_tot);
-    write_result_real("SurfaceAreaSS", s.a_ss);
-    write_result_real("SurfaceAreaTS", s.a_ts);
-    write_pair("ArSurfAreaVess", s.a_ss, s.a_ts);
-    write_result_real("InsulationThk", ins.t_ins);
-    write_result_real("InsulationThk_TS", ins.t_t);
-    write_pair("ArInsThk", ins.t_s, ins.t_t);
+    write_sides({"SurfaceAreaSS", "SurfaceAreaTS", "ArSurfAreaVess"}, s.a_ss, s.a_ts, s.a_ss, s.a_ts);
+    write_sides({"InsulationThk", "InsulationThk_TS", "ArInsThk"}, ins.t_ins, ins.t_t, ins.t_s, ins.t_t);
     write_result_int("InsulationType", whole_number(ins.type_s));
     write_pair("ArInsType", ins.type_s, ins.type_t);
-    write_result_real("DensityIns", ins.rho_s);
-    write_result_real("DensityIns_TS", ins.rho_t);
-    write_pair("ArInsDensity", ins.rho_s, ins.rho_t);
-    write_result_real("WeightIns", ins.w_ins);
-    write_result_real("WeightIns_TS", ins.w_t);
-    write_pair("ArWtIns", ins.w_s, ins.w_t);
-    write_result_real("WeightInsEx", ins.w_ins_ex);
-    write_result_real("WeightInsEx_TS", ins.w_t_ex);
-    write_pair("ArWtInsEx", ins.w_s_ex, ins.w_t_ex);
+    write_sides({"DensityIns", "DensityIns_TS", "ArInsDensity"}, ins.rho_s, ins.rho_t, ins.rho_s, ins.rho_t);
+    write_sides({"WeightIns", "WeightIns_TS", "ArWtIns"}, ins.w_ins, ins.w_t, ins.w_s, ins.w_t);
+    write_sides({"WeightInsEx", "WeightInsEx_TS", "ArWtInsEx"}, ins.w_ins_ex, ins.w_t_ex, ins.w_s_ex, ins.w_t_ex);
     write_result_real("WeightOper", ZARR19(slot::kShellSide));
 }
 

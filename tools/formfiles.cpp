@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "report/form_field_list.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,18 +52,40 @@ std::string trimmed(const std::string& line) {
     return end == std::string::npos ? "" : line.substr(0, end + 1);
 }
 
+// A template that lists its fields by name (report/form_field_list.h) names
+// each of its marks once, in reading order: a list that reads wrongly or
+// names more or fewer fields than the page lines have marks is refused.
+void check_field_list(const fs::path& path, const std::vector<std::string>& comments,
+                      const std::vector<std::string>& lines) {
+    bool found = false;
+    const std::string list = form_fields::list_text(comments, found);
+    if (!found) return;
+    std::string problem;
+    const std::vector<std::string> names = form_fields::expand_list(list, problem);
+    if (!problem.empty()) fail(path.string(), "field list: " + problem);
+    int marks = 0;
+    for (std::size_t k = 2; k < lines.size(); ++k) marks += form_fields::line_marks(lines[k]);
+    if (static_cast<int>(names.size()) != marks)
+        fail(path.string(), "the field list names " + std::to_string(names.size()) + " fields for " +
+                                std::to_string(marks) + " marks");
+}
+
 // The form text of one template file.
 std::string form_text(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) fail(path.string(), "cannot be read");
     std::vector<std::string> lines;
+    std::vector<std::string> comments;
     std::string line;
     bool in_comments = true;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (in_comments && line.rfind(";;", 0) == 0) continue;
+        if (in_comments && line.rfind(";;", 0) == 0) {
+            comments.push_back(line);
+            continue;
+        }
         in_comments = false;
         const std::string where = path.string() + ":" + std::to_string(number);
         if (line.size() > static_cast<std::size_t>(kLineLimit))
@@ -74,6 +98,7 @@ std::string form_text(const fs::path& path) {
     while (lines.size() > 2 && lines.back().empty()) lines.pop_back();
     if (lines.size() < 2) fail(path.string(), "a form needs its two header lines");
     if (lines.size() > static_cast<std::size_t>(2 + kPageLines)) fail(path.string(), "more than 24 page lines");
+    check_field_list(path, comments, lines);
     lines.resize(2 + kPageLines);
     std::string text;
     for (const std::string& l : lines) text += l + "\n";

@@ -16,6 +16,7 @@
 #include "common/whole_number.h"
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/title_reference.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
@@ -268,40 +269,19 @@ float fq_of_tau(std::int64_t r) {
     return tau_1 != 0.0f ? at(table::kTauQ, r) / tau_1 : 0.0f;
 }
 
-// Bending and shear of the tubesheet: with item 1667 = 1 the shear stress
-// is the one without FQ, and its page shows no FQ.
-void bending_shear_page() {
+// Bending and shear of the tubesheet, the values the elastic-plastic
+// recheck repeated.
+void tubesheet_bending_page() {
     fx_page_step_third();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kBendingShear, false);
-    pass_note(page, PassValues::kRepeat);
-    for (int k = 0; k < 4; ++k) page.label("D00L28");
-    const bool without_fq = RAW_INPUT(in::kWithoutFq) == 1.0f;
-    // The coefficients keep their four decimals while they fit their column;
-    // a larger one (Q3 of -51.0782) gives up decimals so that a blank stays
-    // between the columns.
-    constexpr int kColumn = 7;
-    // Each stress marked by the checks of the run's messages 783 and 784.
-    CheckOutcome worst = CheckOutcome::kMet;
-    auto marked = [&page, &worst](float stress, float allowable) {
-        const CheckOutcome check = allowable_check(std::fabs(stress), allowable);
-        worst = worse_outcome(worst, check == CheckOutcome::kFailed ? check : CheckOutcome::kMet);
-        page.value("E00L0100", stress);
-        const char mark[] = {failed_mark(check), '\0'};
-        page.text("W00L01", mark);
+    BendingShearPage data;
+    data.pass_note = fx_pass_note(PassValues::kRepeat);
+    data.q3_code_without_fq = "E00L3300";
+    data.row = [](std::int64_t r) {
+        return BendingShearRow{at(table::kQ2, r),    at(table::kQ3, r),         at(table::kFm, r),
+                               at(table::kSigma, r), at(table::kSigmaAllow, r), fq_of_tau(r),
+                               at(table::kTau, r),   at(table::kTauAllow, r)};
     };
-    for (std::int64_t r = 1; r <= rows(); ++r) {
-        page.fitted("E00L1100", at(table::kQ2, r), kColumn + 1);
-        page.fitted(without_fq ? "E00L3300" : "E00L4400", at(table::kQ3, r), kColumn);
-        page.fitted("E00L4400", at(table::kFm, r), kColumn);
-        marked(at(table::kSigma, r), at(table::kSigmaAllow, r));
-        page.value("E00L0100", at(table::kSigmaAllow, r));
-        if (!without_fq) page.fitted("E00L4400", fq_of_tau(r), kColumn);
-        marked(at(table::kTau, r), at(table::kTauAllow, r));
-        page.value("E00L0100", at(table::kTauAllow, r));
-    }
-    page.check_legend({worst}, kBendingShearRowLegend);
-    page.show(destination(), without_fq ? "B_MA0043" : "B_MB0051");
+    bending_shear_page(destination(), data);
 }
 
 }  // namespace
@@ -321,7 +301,7 @@ void fx_closing_pages_second() {
     if (w(uxr::kFactS) != 1.0f || w(uxr::kFactC) != 1.0f) elastic_plastic_page();
     load_page(marker);
     pressure_terms_page();
-    bending_shear_page();
+    tubesheet_bending_page();
 }
 
 std::string fx_pass_note(PassValues values) {

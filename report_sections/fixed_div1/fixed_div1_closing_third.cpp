@@ -24,6 +24,7 @@
 #include "common/whole_number.h"
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/title_reference.h"
 #include "report_sections/frame/tubesheet_closing_pages.h"
@@ -114,23 +115,13 @@ void two_diameter_page() {
 
 // Membrane, bending and total stress of shell and channel with their
 // allowables; a gasketed channel has no stresses of its own.
-void shell_channel_page() {
+void shell_channel_stresses() {
     fx_page_step_third();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kShellChannel, false);
-    labels(page, 8);
-    for (std::int64_t r = 1; r <= kShownRows; ++r) {
-        for (int n : {table::kShellMembrane, table::kShellBending, table::kShellStress, table::kShellAllow})
-            page.value("E00L0100", at(n, r));
-        if (W.gasketed_channel == 1) {
-            for (int k = 0; k < 4; ++k) page.dash();
-            continue;
-        }
-        for (int n : {table::kChannelMembrane, table::kChannelBending, table::kChannelStress, table::kChannelAllow})
-            page.value("E00L0100", at(n, r));
-    }
-    page.text("W00L79", fx_pass_note(PassValues::kShell));
-    page.show(destination(), "B_MB0097");
+    ShellChannelPage data;
+    data.channel_dashes = W.gasketed_channel == 1;
+    data.pass_note = fx_pass_note(PassValues::kShell);
+    data.at = [](int n, std::int64_t r) { return at(n, r); };
+    shell_channel_page(destination(), data);
 }
 
 // The elastic-plastic iteration of the design cases 1-4: factors, reduced
@@ -270,7 +261,7 @@ void joint_pressure() {
 void fx_closing_pages_third() {
     tube_page();
     if ((W.two_diameter_shell & 1) != 0) two_diameter_page();
-    shell_channel_page();
+    shell_channel_stresses();
     if (W.elastic_plastic == 1) elastic_plastic_page();
     if (ZARR16(comp::kJointShape) == kAlternativePe) alternative_pressure_page();
     joint_load_page();

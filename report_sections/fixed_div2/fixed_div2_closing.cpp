@@ -18,6 +18,7 @@
 #include "common/tubesheet_results.h"
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
+#include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/title_reference.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
@@ -47,7 +48,6 @@ constexpr int kAxialMembrane = 97, kAxialAllow = 98, kAxialCompressive = 99, kJo
 }  // namespace table
 
 constexpr std::int64_t kShownCases = 8;   // the standard cases 1-8
-constexpr int kCoefficientColumn = 7;     // width of a coefficient column of B_MB0051
 constexpr std::int64_t kDesignCases = 4;  // the design cases of the elastic-plastic iteration
 constexpr std::int64_t kFlaggingCases = 3;  // the cases whose factors decide its page
 
@@ -218,59 +218,32 @@ void pressure_terms_page() {
     show(page, "B_MB0094");
 }
 
-// Q2, Q3, Fm, the bending and shear stresses of each case's first, elastic
-// computation with their allowables; with item 1667 = 1 the shear stress
-// is the one without the shear factor, and its page shows no factor.
+// Bending and shear of the tubesheet from each case's first, elastic
+// computation.
 void moment_page() {
     fd2_page_step_third();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kBendingShear, true);
-    page.text("W00L79", fd2_pass_note(PassValues::kElastic));
-    labels(page, 4);
-    const bool without_fq = RAW_INPUT(in::kWithoutFq) == 1.0f;
-    // Each stress marked by the checks of the run's messages 783 and 784.
-    CheckOutcome worst = CheckOutcome::kMet;
-    auto marked = [&page, &worst](float stress, float allowable) {
-        const CheckOutcome check = allowable_check(std::fabs(stress), allowable);
-        worst = worse_outcome(worst, check == CheckOutcome::kFailed ? check : CheckOutcome::kMet);
-        page.value("E00L0100", stress);
-        const char mark[] = {failed_mark(check), '\0'};
-        page.text("W00L01", mark);
+    BendingShearPage data;
+    data.division_2 = true;
+    data.pass_note = fd2_pass_note(PassValues::kElastic);
+    data.q3_code_without_fq = "E00L4400";
+    data.row = [](std::int64_t p) {
+        return BendingShearRow{at(table::kQ2First, p),    at(table::kQ3First, p),   at(table::kFmFirst, p),
+                               at(table::kSigmaFirst, p), at(table::kSigmaAllow, p), at(table::kFqFirst, p),
+                               at(table::kTauFirst, p),   at(table::kTauAllow, p)};
     };
-    for (std::int64_t p = 1; p <= kShownCases; ++p) {
-        // Coefficients give up decimals rather than run into the next column.
-        page.fitted("E00L1100", at(table::kQ2First, p), kCoefficientColumn + 1);
-        page.fitted("E00L4400", at(table::kQ3First, p), kCoefficientColumn);
-        page.fitted("E00L4400", at(table::kFmFirst, p), kCoefficientColumn);
-        marked(at(table::kSigmaFirst, p), at(table::kSigmaAllow, p));
-        page.value("E00L0100", at(table::kSigmaAllow, p));
-        if (!without_fq) page.fitted("E00L4400", at(table::kFqFirst, p), kCoefficientColumn);
-        marked(at(table::kTauFirst, p), at(table::kTauAllow, p));
-        page.value("E00L0100", at(table::kTauAllow, p));
-    }
-    page.check_legend({worst}, kBendingShearRowLegend);
-    show(page, without_fq ? "B_MA0043" : "B_MB0051");
+    bending_shear_page(W.destination.view(), data);
 }
 
 // Membrane, bending and total stress of shell and channel with their limits;
 // a mean-temperature rule without the channel leaves its four dashes.
-void shell_channel_page() {
+void shell_channel_stresses() {
     fd2_page_step_third();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kShellChannel, true);
-    labels(page, 8);
-    for (std::int64_t p = 1; p <= kShownCases; ++p) {
-        for (int n : {table::kShellMembrane, table::kShellBending, table::kShellStress, table::kShellAllow})
-            page.value("E00L0100", at(n, p));
-        if (W.mean_temperature == 1) {
-            for (int k = 0; k < 4; ++k) page.dash();
-            continue;
-        }
-        for (int n : {table::kChannelMembrane, table::kChannelBending, table::kChannelStress, table::kChannelAllow})
-            page.value("E00L0100", at(n, p));
-    }
-    page.text("W00L79", fd2_pass_note(PassValues::kShell));
-    show(page, "B_MB0097");
+    ShellChannelPage data;
+    data.division_2 = true;
+    data.channel_dashes = W.mean_temperature == 1;
+    data.pass_note = fd2_pass_note(PassValues::kShell);
+    data.at = [](int n, std::int64_t p) { return at(n, p); };
+    shell_channel_page(W.destination.view(), data);
 }
 
 // The elastic-plastic treatment changed a result: a plasticity factor of a
@@ -336,7 +309,7 @@ void loads_and_pressures() {
 
 // The pages after the tube summary.
 void stresses_and_iteration() {
-    shell_channel_page();
+    shell_channel_stresses();
     if (plasticity_flag()) elastic_plastic_page();
 }
 

@@ -13,7 +13,9 @@
 #include "materials/material_result.h"
 #include "report/field_formatter.h"
 #include "report/form_pages.h"
+#include "report/text_utilities.h"
 #include "report/unit_labels.h"
+#include "report_sections/frame/form_binding.h"
 #include "common/whole_number.h"
 
 void B_RPVALD(std::string_view code, float value, std::string_view label) {
@@ -173,7 +175,66 @@ void FramePage::positive(std::string_view code, float v, std::string_view label)
     B_RPVALD(code, v, label);
 }
 
+namespace {
+
+// The fields of the page stream, up to its end mark.
+std::vector<std::string> page_stream_fields() {
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char ch : PAGE_STREAM.view()) {
+        if (ch == kStreamEnd) break;
+        if (ch == kStreamSeparator) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field.push_back(ch);
+        }
+    }
+    return fields;
+}
+
+}  // namespace
+
+FramePage& FramePage::bind(std::string_view name) {
+    std::size_t first = 0;
+    if (started_)
+        for (const char ch : PAGE_STREAM.view()) {
+            if (ch == kStreamEnd) break;
+            if (ch == kStreamSeparator) ++first;
+        }
+    bindings_.emplace_back(std::string(name), first);
+    return *this;
+}
+
+void FramePage::order_bound_fields(std::string_view key) {
+    const std::vector<std::string> composed = started_ ? page_stream_fields() : std::vector<std::string>{};
+    std::vector<NamedField> bound;
+    if (bindings_.front().second > 0) report_binding_fault(key, "fields composed before the first bind");
+    for (std::size_t b = 0; b < bindings_.size(); ++b) {
+        const std::size_t end = b + 1 < bindings_.size() ? bindings_[b + 1].second : composed.size();
+        for (std::size_t f = bindings_[b].second; f < end && f < composed.size(); ++f)
+            bound.push_back({bindings_[b].first, composed[f]});
+    }
+    bindings_.clear();
+    const std::vector<std::string>* names = form_field_names(key);
+    if (names == nullptr) {
+        // Without the form's list the page stays as composed.
+        report_binding_fault(key, "the form lists no field names");
+        return;
+    }
+    std::vector<std::string> faults;
+    std::string stream;
+    for (const std::string& field : fields_in_form_order(*names, bound, faults)) {
+        stream += field;
+        stream += kStreamSeparator;
+    }
+    stream += kStreamEnd;
+    for (const std::string& fault : faults) report_binding_fault(key, fault);
+    PAGE_STREAM.assign(stream);
+}
+
 char FramePage::show(std::string_view destination, std::string_view key) {
+    if (!bindings_.empty()) order_bound_fields(key);
     B_FORM(destination, key, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
     started_ = false;
     return FORM_REPLY.at(1);

@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/check_outcome.h"
 #include "common/fixed_text.h"
@@ -132,6 +134,11 @@ public:
     // be made, both on one line; a blank, which leaves the line out, where
     // every check holds.
     void check_legend(std::initializer_list<CheckOutcome> outcomes, std::string_view failed);
+    // Names the form field the next items go to: every field composed after
+    // it, up to the next bind or the show, fills the next marks of that name
+    // (form_binding.h). A page that binds one field binds them all; show then
+    // lays them in the order of the form's marks.
+    FramePage& bind(std::string_view name);
     // Hands the page to the form-page service with `key`; the next item
     // starts a new stream. Returns the reply character.
     char show(std::string_view destination, std::string_view key);
@@ -139,7 +146,11 @@ public:
 
 private:
     const char* control();
+    // A bound page's stream in the order of the form's marks.
+    void order_bound_fields(std::string_view key);
     bool started_ = false;
+    // The names bound, each with the number of the first field it takes.
+    std::vector<std::pair<std::string, std::size_t>> bindings_;
 };
 
 // A table row of per-case values, case 1 to `count`: each value (`code`)

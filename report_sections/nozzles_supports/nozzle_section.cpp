@@ -279,6 +279,28 @@ void arc_length(FramePage& page, float value) {
         page.text("C00L01", "-");
 }
 
+// The words of a pass's pad lines: the pad width and the thickness the pass
+// found, three walls and the pad area it asks for.
+struct PassPadWords {
+    int width, thickness, three_wall, area;
+};
+
+// The pad lines of a pass: its width and thickness beside the pad's, then
+// the pad's lengths and areas with their unit labels attached (one form
+// field each), so no number stands on the page without its unit.
+void pad_lines(FramePage& page, const PassPadWords& pass) {
+    page.value("E00L2200", 0.0f);
+    page.value("E00L2200", word(pass.width));
+    page.value_unit("E00A2200", word(rsec::kPadWidth), "D00L01");
+    page.value("E00L2200", 0.0f);
+    page.value("E00L2200", word(pass.thickness));
+    page.value_unit("E00A2200", word(rsec::kPadThickness), "D00L01");
+    page.value_unit("E00A4100", word(rsec::kLargestPadWidth), "D00L01");
+    page.value_unit("E00A4100", word(pass.three_wall), "D00L01");
+    page.value_unit("E00A4000", word(pass.area), "D00L03");
+    page.value_unit("E00A4000", word(rsec::kPadAreaProvided), "D00L03");
+}
+
 // Page 4: required thickness and pad sizing of the first pass.
 void thickness_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t, std::int64_t page_number,
                     std::int64_t page_count) {
@@ -292,18 +314,7 @@ void thickness_page(std::string_view destination, std::int64_t pad, const Nozzle
     page.value_unit("E00A4200", word(rsec::kRequiredRounded), "D00L01");
     page.value_unit("E00A4200", word(rsec::kLengthForWall), "D00L01");
     page.value_unit("E00A4200", word(rsec::kLength1), "D00L01");
-    page.value("E00L2200", 0.0f);
-    page.value("E00L2200", word(rsec::kPadWidth1));
-    page.value_unit("E00A2200", word(rsec::kPadWidth), "D00L01");
-    page.value("E00L2200", 0.0f);
-    page.value("E00L2200", word(rsec::kExtraThickness));
-    page.value_unit("E00A2200", word(rsec::kPadThickness), "D00L01");
-    // The pad's lengths and areas with their unit labels attached (one form
-    // field each), so no number stands on the page without its unit.
-    page.value_unit("E00A4100", word(rsec::kLargestPadWidth), "D00L01");
-    page.value_unit("E00A4100", word(rsec::kThreeWall1), "D00L01");
-    page.value_unit("E00A4000", word(rsec::kPadAreaRequired), "D00L03");
-    page.value_unit("E00A4000", word(rsec::kPadAreaProvided), "D00L03");
+    pad_lines(page, {rsec::kPadWidth1, rsec::kExtraThickness, rsec::kThreeWall1, rsec::kPadAreaRequired});
     arc_length(page, word(rsec::kArcLength));
     page.value("I00L", page_number);
     page.value("I00L", page_count);
@@ -317,16 +328,7 @@ void second_pass_page(std::string_view destination, std::int64_t pad, const Nozz
     page.text("W00L12", t.host_shape);
     page.value_unit("E00A4200", word(rsec::kLastPassWall), "D00L01");
     page.value_unit("E00A2200", word(rsec::kLength2), "D00L01");
-    page.value("E00L2200", 0.0f);
-    page.value("E00L2200", word(rsec::kPadWidth2));
-    page.value_unit("E00A2200", word(rsec::kPadWidth), "D00L01");
-    page.value("E00L2200", 0.0f);
-    page.value("E00L2200", word(rsec::kPadThickness2));
-    page.value_unit("E00A2200", word(rsec::kPadThickness), "D00L01");
-    page.value_unit("E00A4100", word(rsec::kLargestPadWidth), "D00L01");
-    page.value_unit("E00A4100", word(rsec::kThreeWall2), "D00L01");
-    page.value_unit("E00A4000", word(rsec::kPadArea2), "D00L03");
-    page.value_unit("E00A4000", word(rsec::kPadAreaProvided), "D00L03");
+    pad_lines(page, {rsec::kPadWidth2, rsec::kPadThickness2, rsec::kThreeWall2, rsec::kPadArea2});
     // Areas with three significant digits: the whole numbers of their code
     // would show areas of a few in2 as 0 or 1.
     page.significant_unit("E00A0000", word(rsec::kApNozzle2), "D00L03");

@@ -261,7 +261,11 @@ void constants_page() {
     page.label("D00L01");
     case_row(utd::kMts, "E00L0000");
     page.text("W00L08", W.figure.view());
-    for (int word : {utd::kHOverP, utd::kEStarRatio, utd::kNuStar}) page.value("E00L4400", u(word));
+    // The plate's constants of the printed condition's governing case, not
+    // those the analysis evaluated last (the other condition's thickness).
+    const std::int64_t governing = std::clamp<std::int64_t>(whole_number(u(utd::kGoverningCase)), 1, kUtubeCases);
+    for (int word : {utd::kHOverPCase, utd::kEStarRatioCase, utd::kNuStarCase})
+        page.value("E00L4400", at(word, governing));
     page.show(W.destination.view(), "B_MB0125");
     ut1_page_step();
 }

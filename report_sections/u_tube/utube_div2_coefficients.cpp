@@ -98,11 +98,11 @@ void elastic_constants_page() {
     page.text("W00L24", name);
     page.value_unit("E00A8200", printed(utd::kThicknessUsed), "D00L01");
     page.value_unit("E00A8200", u(utd::kPitch), "D00L01");
-    page.value("E00L4400", u(utd::kHOverP));
+    page.value("E00L4400", ut2_at(utd::kHOverPCase));
     page.value("E00L4400", printed(utd::kMuStar));
     equation(page, name.substr(0, 4) == "Tria" ? "1" : "2");
-    page.value("E00L4400", u(utd::kEStarRatio));
-    page.value("E00L4400", u(utd::kNuStar));
+    page.value("E00L4400", ut2_at(utd::kEStarRatioCase));
+    page.value("E00L4400", ut2_at(utd::kNuStarCase));
     page.value_unit("E00A0000", W.e_star, "D00L48");
     show(page, "B_RL0106");
     ut2_page_step();
@@ -198,12 +198,14 @@ void channel_page() {
 }
 
 // The diameter ratio K and the coefficient F. F is taken at the condition
-// and combination the analysis recorded with the governing case; the three
-// indices are kept for the moment page that follows.
+// and combination the pages print, as its operands and the moments formed
+// with it are (the governing bending condition may be the other one, whose F
+// the printed operands do not give); the three indices are kept for the
+// moment page that follows.
 void flexibility_page() {
     W.f_case = whole_number(W.governing_case);
-    W.f_condition = whole_number(u(utd::kGoverningBendCondition));
-    W.f_combination = whole_number(u(utd::kGoverningBendCombination));
+    W.f_condition = W.condition;
+    W.f_combination = W.combination;
     switch (W.letter) {
         case 'a': W.equation_number.assign("31"); break;
         case 'b': W.equation_number.assign("32"); break;
@@ -217,7 +219,7 @@ void flexibility_page() {
     page.value("E00L8200", u(utd::kDo));
     page.value("E00L4400", k_ratio);
     page.text("W00L03", W.equation_number.view());
-    page.value("E00L4400", u(utd::kNuStar));
+    page.value("E00L4400", ut2_at(utd::kNuStarCase));
     page.value("E00L0000", W.e_star);
     page.value("E00L0000", ut2_at(utd::kLambdaS));
     page.value("E00L0000", ut2_at(utd::kLambdaC));

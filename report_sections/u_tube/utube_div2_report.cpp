@@ -142,7 +142,7 @@ void set_up(std::string_view destination, std::int64_t selector) {
     W.channel_name.assign(material_name(u(utd::kChannelMaterial), 60));
     W.layout_entry = u(utd::kPattern) <= 2.0f ? 27 : 28;
     letter_and_ratio_texts();
-    W.e_star = u(utd::kE) * u(utd::kEStarRatio);
+    W.e_star = u(utd::kE) * ut2_at(utd::kEStarRatioCase);
     const bool head33 = ZTYP(comp::kFrontHeadCylinder) == kStiffenedFlatHead;
     W.front_head_flag = head33 ? 1.0f : 0.0f;
     W.front_head_factor = head33 ? 2.0f : 1.0f;

@@ -89,7 +89,7 @@ void moments_page() {
     moment(page, mp);
     page.value("E00L0000", mp);
     page.value("E00L8200", d_o);
-    page.value("E00L4400", u(utd::kNuStar));
+    page.value("E00L4400", ut2_at(utd::kNuStarCase));
     page.value("E00L1300", W.ps_case);
     page.value("E00L1300", W.pt_case);
     moment(page, mo);
@@ -189,7 +189,7 @@ void side_stress_page(const SideStress& s, std::string_view key) {
     page.value("E00L4400", s.beta);
     page.value("E00L5400", s.delta);
     page.value("E00L1300", s.pressure);
-    page.value("E00L4400", u(utd::kNuStar));
+    page.value("E00L4400", ut2_at(utd::kNuStarCase));
     page.value("E00L0000", W.e_star);
     page.value("E00L8200", d_o);
     page.value("E00L8200", h);

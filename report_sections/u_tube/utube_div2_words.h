@@ -46,7 +46,7 @@ struct UtubeDiv2Words {
     float ps_case = 0;                   // Ps'[c*, j*, i*], taken on the tube page
     float pt_case = 0;                   // Pt'[c*, j*, i*]
     // Taken on the F page and read again by the moment page: i* and the
-    // condition and combination the analysis recorded with it (cg, jg).
+    // printed condition and combination (c*, j*).
     std::int64_t f_case = 0;
     std::int64_t f_condition = 0;
     std::int64_t f_combination = 0;

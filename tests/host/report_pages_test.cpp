@@ -456,6 +456,17 @@ const Field kTubesheetFields[] = {
      " Yield strength  Sy ............................ Sy          29300 psi"},
     {"AES_CS", " FLOATING TUBESHEET - BENDING AND SHEAR STRESS",
      " Allowable shear min(0.8 S, 0.533 Sy) .......... tau_max     15617 psi"},
+    // F with the operands the page prints: (1 - 0.3162) / 87900 x 191316 x
+    // ln(737 / 578.89) = 0.6838 x 2.17652 x 0.241457 = 0.3594 (the F of the
+    // other condition, 0.3595, stood here).
+    {"BEU_DIV2", " U-TUBE TUBESHEET, DIAMETER RATIO K AND COEFFICIENT F",
+     "                                                                F = 0.3594"},
+    // Each result set its own plate constants: h 74.5 mm (corroded) and 79 mm
+    // (new) on a 25.4 mm pitch, h/p 2.9331 and 3.1102.
+    {"CEU_UHX", " U-TUBE TUBESHEET, STEPS 1-3: CONSTANTS AND MOMENTS",
+     " From figure UHX-11.4   h/p  2.9331       E*/E  0.4597       nu*  0.3162"},
+    {"CEU_UHX", " U-TUBE TUBESHEET, STEPS 1-3: CONSTANTS AND MOMENTS",
+     " From figure UHX-11.4   h/p  3.1102       E*/E  0.4599       nu*  0.3162", 2},
     // alpha stored per degree, shown in millionths with its unit.
     {"BEM_CS", " FIXED TUBESHEET - MATERIALS AND TEMPERATURES",
      " Allowable stress S ........... 20000 psi       alpha at T ...... 7.1 x1E-6/F"},

@@ -285,11 +285,9 @@ TEST(FixedDiv1ClosingSecond, DashesAndDisplayValues) {
         fx_closing_pages_second();
         ASSERT_NE(f.page(form.key), nullptr) << form.key;
         EXPECT_EQ(f.page(form.key)->fields.size(), form.fields);
-        // The pass note, the four labels, then case 1: Q3 is field 7.
-        EXPECT_EQ(f.field(form.key, 7), form.q3);
-        // After sigma, its mark and its allowable: FQ on B_MB0051, tau on
-        // B_MA0043.
-        EXPECT_EQ(f.field(form.key, 12), form.item1667 == 1 ? "0" : "0.77");
+        EXPECT_EQ(f.named(form.key, "Q3"), form.q3);
+        EXPECT_EQ(f.named(form.key, "FQ"), form.item1667 == 1 ? "<none>" : "0.77");
+        EXPECT_EQ(f.named(form.key, "tau"), "0");
     }
 }
 
@@ -348,7 +346,7 @@ TEST(FixedDiv1ClosingSecond, PassNotesAndPrim) {
         EXPECT_EQ(f.field("B_MB0094", 13), "-38.1") << units;  // E items drop trailing zeros
         const char* repeat = "Case 3: repeat with the reduced moduli (elastic-plastic)";
         EXPECT_EQ(f.field("B_MB0094", 7 + 7 * 8 + 1), repeat);
-        EXPECT_EQ(f.field("B_MB0051", 1), repeat);  // under the title
+        EXPECT_EQ(f.named("B_MB0051", "pass"), repeat);  // under the title
         EXPECT_EQ(f.field("B_MB0138", 8 * 8 + 1), "Case 3: values of the elastic pass, before the moduli were reduced");
         EXPECT_EQ(f.field("B_MB0139", 1 + 8 + 8 + 1 + 8 + 8 + 1), "Case 3: elastic pass; shell of 3: repeat, moduli reduced");
         f.expect_templates_match();
@@ -357,5 +355,5 @@ TEST(FixedDiv1ClosingSecond, PassNotesAndPrim) {
     Fixture f;
     for (std::int64_t r = 1; r <= 8; ++r) set_case(kFactC, r, 1.0f), set_case(34, r, 1.0f);
     fx_closing_pages_second();
-    EXPECT_EQ(f.field("B_MB0051", 1), "");
+    EXPECT_EQ(f.named("B_MB0051", "pass"), "");
 }

@@ -222,10 +222,11 @@ TEST(FixedDiv1ClosingThird, GasketedChannelDashes) {
         }
         fx_closing_pages_third();
         const Strings channel = gasketed == 1 ? Strings{"-", "-", "-", "-"} : Strings{"20.3", "0", "0", "0"};
-        for (std::size_t r = 0; r < 8; ++r) {
-            const std::size_t first = 9 + 8 * r;  // after the eight units
-            EXPECT_EQ(f.field("B_MB0097", first), "10.5") << r;
-            EXPECT_EQ(f.fields("B_MB0097", first + 4, first + 7), channel) << gasketed << " row " << r + 1;
+        for (int r = 1; r <= 8; ++r) {
+            EXPECT_EQ(f.named("B_MB0097", "shell-m", r), "10.5") << r;
+            const Strings shown = {f.named("B_MB0097", "channel-m", r), f.named("B_MB0097", "channel-b", r),
+                                   f.named("B_MB0097", "channel", r), f.named("B_MB0097", "channel-allow", r)};
+            EXPECT_EQ(shown, channel) << gasketed << " row " << r;
         }
         // B_MA0149, third block: sigma c and its allowable of each row.
         const Strings pair = gasketed == 1 ? Strings{"-", "-"} : Strings{"30", "40"};

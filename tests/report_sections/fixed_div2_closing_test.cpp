@@ -244,11 +244,12 @@ TEST(FixedDiv2Closing, FirstComputationValues) {
     EXPECT_EQ(f.field("B_MB0094", 18), "28.2");   // P-omega
     EXPECT_EQ(f.field("B_MB0094", 20), "-39.7");  // Prim
     EXPECT_EQ(f.field("B_MB0094", 21), "95");     // Pe
-    // B_MB0051: the pass note, 4 labels, then 10 per case (sigma and tau
-    // each with its mark): case 2 at fields 16 to 25; 18502 within 30000 and
-    // 643 within 16000 carry no mark.
-    const Strings moment = {"-187.8", "0.1048", "0.0993", "18502", "", "30000", "1.7903", "643", "", "16000"};
-    for (std::size_t k = 0; k < moment.size(); ++k) EXPECT_EQ(f.field("B_MB0051", 16 + k), moment[k]) << k;
+    // B_MB0051, case 2 (the second mark of each name); 18502 within 30000
+    // and 643 within 16000 carry no mark.
+    const std::pair<const char*, const char*> moment[] = {
+        {"Q2", "-187.8"},       {"Q3", "0.1048"}, {"Fm", "0.0993"}, {"sigma", "18502"},   {"sigma-mark", ""},
+        {"sigma-allow", "30000"}, {"FQ", "1.7903"}, {"tau", "643"},   {"tau-mark", ""}, {"tau-allow", "16000"}};
+    for (const auto& [name, value] : moment) EXPECT_EQ(f.named("B_MB0051", name, 2), value) << name;
 }
 
 // The shell and channel stresses: four dashes for the channel of every case
@@ -259,7 +260,7 @@ TEST(FixedDiv2Closing, ChannelDashesByMeanTemperatureRule) {
         ClosingFixture::analysis(11, {{uxr::kConfigCopy, rule}});
         ClosingFixture::case_table(28, 1) = 1450.0f;  // sigma c,m of case 1
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_MB0097", 8 + 5), rule == 1.0f ? "1450" : "-") << rule;
+        EXPECT_EQ(f.named("B_MB0097", "channel-m"), rule == 1.0f ? "1450" : "-") << rule;
         EXPECT_EQ(f.field_count("B_MB0097"), 8u + 8u * 8u + 1u) << rule;  // and the pass note
     }
 }

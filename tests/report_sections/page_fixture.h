@@ -25,6 +25,7 @@
 #include "report/output_markers.h"
 #include "report/report_run.h"
 #include "report/text_utilities.h"
+#include "report_sections/frame/form_binding.h"
 
 struct CapturedPage {
     std::string action;
@@ -148,8 +149,40 @@ struct PageFixture {
         set_form_page_observer([this](std::string_view action, std::string_view key, std::string_view stream) {
             pages.push_back(captured_page(action, key, stream));
         });
+        // A page that binds its fields by name binds every field of its
+        // form once and names none the form lacks: any page of any test.
+        set_binding_fault_observer([this](std::string_view key, std::string_view fault) {
+            binding_faults.push_back(std::string(key) + ": " + std::string(fault));
+        });
     }
-    ~PageFixture() { set_form_page_observer({}); }
+    ~PageFixture() {
+        set_form_page_observer({});
+        set_binding_fault_observer({});
+        for (const std::string& fault : binding_faults) ADD_FAILURE() << "page binding: " << fault;
+    }
+
+    // The faults of the pages' bindings (a test that makes one on purpose
+    // clears them).
+    std::vector<std::string> binding_faults;
+
+    // The text (blanks trimmed) of the `mark`-th mark named `name` on the
+    // `occurrence`-th captured page of `key`, by the form's field list;
+    // "<none>" when the page, the list or the mark is missing.
+    std::string named(const std::string& key, const std::string& name, int mark = 1, int occurrence = 1) const {
+        const CapturedPage* p = page(key, occurrence);
+        const std::vector<std::string>* names = form_field_names(key);
+        if (p == nullptr || names == nullptr) return "<none>";
+        std::vector<std::string> all;
+        if (!p->reference.empty()) all.push_back(p->reference);
+        all.insert(all.end(), p->fields.begin(), p->fields.end());
+        for (std::size_t k = 0; k < names->size() && k < all.size(); ++k)
+            if ((*names)[k] == name && --mark == 0) {
+                const std::string& field = all[k];
+                const std::size_t first = field.find_first_not_of(' ');
+                return first == std::string::npos ? "" : field.substr(first, field.find_last_not_of(' ') - first + 1);
+            }
+        return "<none>";
+    }
 
     // Stores section `section` of `records` records holding the given words
     // (every other word 0).

@@ -252,15 +252,17 @@ TEST(UtubeDiv2Coefficients, HemisphericalChannel) {
 // by side (Ds 23.25, ts 0.375, h 1.625 in: betas = 10.92**0.25 /
 // (23.625 x 0.375)**0.5 = 0.610737, ks = 0.610737 x 27.9e6 x 0.375**3 / 5.46
 // = 164573, lambdas = 6 x 23.25 / 1.625**3 x 164573 x (1 + 0.992448 +
-// 0.492477) = 13294946), while F
-// stays at the condition the analysis recorded with the governing case (1).
+// 0.492477) = 13294946), and F of that condition with them, although the
+// analysis recorded its largest bending in condition 1: lambdac = 18370759
+// (tc 0.4375 in), F = 0.65 / 8370000 x (13294946 + 18370759 + 27.9e6 x
+// ln 1.142857) = 2.7484 (condition 1: 1.6624).
 TEST(UtubeDiv2Coefficients, PrintedCondition) {
     struct Case {
         std::int64_t selector;
-        std::string ds, ts, beta, ks, lambda_s, rho_s;
+        std::string ds, ts, beta, ks, lambda_s, rho_s, f;
     };
-    for (const Case& c : {Case{1, "23.5", "0.25", "0.746", "59564", "6831229", "1.033"},
-                          Case{2, "23.25", "0.375", "0.6107", "164573", "13294946", "1.022"}}) {
+    for (const Case& c : {Case{1, "23.5", "0.25", "0.746", "59564", "6831229", "1.033", "1.6624"},
+                          Case{2, "23.25", "0.375", "0.6107", "164573", "13294946", "1.022", "2.7484"}}) {
         Div2Fixture f;
         RAW_INPUT(331) = 2.0f;
         fill_config_a(1.0, 1.0, 1);
@@ -273,6 +275,36 @@ TEST(UtubeDiv2Coefficients, PrintedCondition) {
         EXPECT_EQ(f.field("B_RL0107", 5), c.beta) << c.selector;
         EXPECT_EQ(f.field("B_RL0107", 10), c.ks) << c.selector;
         EXPECT_EQ(f.field("B_RL0111", 7), c.lambda_s) << c.selector;
-        EXPECT_EQ(f.field("B_RL0111", 11), "1.6624") << c.selector;
+        EXPECT_EQ(f.field("B_RL0111", 11), c.f) << c.selector;
     }
+}
+
+// The perforated plate's constants differ between the conditions (the new
+// plate is thicker): the F page prints E*, nu* and F of the printed
+// condition, whose substitution gives the printed F. Condition 1 here has
+// E*/E 0.30 and nu* 0.35 (the fixture), condition 2 E*/E 0.32 and nu* 0.33:
+// E* = 0.32 x 27.9e6 = 8928000, and F = 0.67 / 8928000 x (13294946 +
+// 18370759 + 27.9e6 x ln 1.142857) = 2.6559 (lambdas from the test above).
+// The analysis's latest values (kept for the results file) belong to
+// neither.
+TEST(UtubeDiv2Coefficients, FPageTakesTheConstantsOfItsCondition) {
+    Div2Fixture f;
+    RAW_INPUT(331) = 2.0f;
+    fill_config_a(1.0, 1.0, 1);
+    fill_config_a(1.0, 1.0, 2, 0.25, 0.125);
+    const double ratio = 0.32, nu_star = 0.33, e = 27.9e6;
+    const double f2 = (1.0 - nu_star) / (e * ratio) * (13294945.82 + 18370759.27 + e * std::log(26.0 / 22.75));
+    UTUBE_CASE(utd::kEStarRatioCase, 2, 1, kConfigACase) = static_cast<float>(ratio);
+    UTUBE_CASE(utd::kNuStarCase, 2, 1, kConfigACase) = static_cast<float>(nu_star);
+    UTUBE_CASE(utd::kF, 2, 1, kConfigACase) = static_cast<float>(f2);
+    UTUBE_DATA(utd::kEStarRatio) = 0.5f;
+    UTUBE_DATA(utd::kNuStar) = 0.2f;
+    UTUBE_DATA(utd::kGoverningBendCondition) = 1.0f;
+    B_UTSR2("DO ", 2);
+    EXPECT_EQ(f.field("B_RL0111", 5), "0.33");
+    EXPECT_EQ(f.field("B_RL0111", 6), "8928000");
+    EXPECT_EQ(f.field("B_RL0111", 11), "2.6559");
+    EXPECT_EQ(f.field("B_RL0106", 7), "0.32");
+    EXPECT_EQ(f.field("B_RL0106", 8), "0.33");
+    EXPECT_EQ(f.field("B_RL0106", 9), "8928000 psi");
 }

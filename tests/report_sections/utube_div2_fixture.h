@@ -135,6 +135,9 @@ inline void fill_config_a(double length, double stress, int c, double shrink = 0
     at(utd::kOmegaS, omega_s);
     at(utd::kOmegaC, omega_c);
     at(utd::kF, f);
+    at(utd::kEStarRatioCase, ratio);
+    at(utd::kNuStarCase, nu_star);
+    at(utd::kHOverPCase, 1.5);
     at(utd::kMStar, m_star);
 
     // Moments, tubesheet stresses and thicknesses (VIII-2 4.18).

@@ -8,7 +8,21 @@ TsCurveChartBlock TSCURVE_CHART;
 
 namespace {
 constexpr float kLastChartX = 13.0f;
+
+// The first of entries 1..n for which `beyond` holds (the last when none,
+// never the first): the upper of the two entries a reading lies between.
+template <class Beyond>
+std::int64_t upper_entry(std::int64_t n, Beyond beyond) {
+    std::int64_t k = n;
+    for (std::int64_t i = 1; i <= n; ++i)
+        if (beyond(i)) {
+            k = i;
+            break;
+        }
+    return k == 1 ? 2 : k;
 }
+
+}  // namespace
 
 float B_TSCURVE(float& x, float& y) {
     if (x < 0.0f) x = 0.0f;
@@ -19,20 +33,8 @@ float B_TSCURVE(float& x, float& y) {
         // The first curve below y (the last when none, never the first) and
         // the curve before it; the first row beyond x (the last when none,
         // never the first) and the row before it.
-        std::int64_t curve = kChartCurves;
-        for (std::int64_t j = 1; j <= kChartCurves; ++j)
-            if (c.y(j) < y) {
-                curve = j;
-                break;
-            }
-        if (curve == 1) curve = 2;
-        std::int64_t row = kChartRows;
-        for (std::int64_t i = 1; i <= kChartRows; ++i)
-            if (c.x(i) > x) {
-                row = i;
-                break;
-            }
-        if (row == 1) row = 2;
+        const std::int64_t curve = upper_entry(kChartCurves, [&](std::int64_t j) { return c.y(j) < y; });
+        const std::int64_t row = upper_entry(kChartRows, [&](std::int64_t i) { return c.x(i) > x; });
         const float on_curve = B_LINTP(x, c.x(row - 1), c.x(row), c.value(row - 1, curve), c.value(row, curve));
         const float on_before =
             B_LINTP(x, c.x(row - 1), c.x(row), c.value(row - 1, curve - 1), c.value(row, curve - 1));
@@ -40,13 +42,7 @@ float B_TSCURVE(float& x, float& y) {
         return reading < 1.0f ? reading : 1.0f;
     }
 
-    std::int64_t k = kChartLineRows;
-    for (std::int64_t i = 1; i <= kChartLineRows; ++i)
-        if (c.line_y(i) > y) {
-            k = i;
-            break;
-        }
-    if (k == 1) k = 2;
+    const std::int64_t k = upper_entry(kChartLineRows, [&](std::int64_t i) { return c.line_y(i) > y; });
     const float a = B_LINTP(y, c.line_y(k - 1), c.line_y(k), c.line_a(k - 1), c.line_a(k));
     const float b = B_LINTP(y, c.line_y(k - 1), c.line_y(k), c.line_b(k - 1), c.line_b(k));
     return -(a * x + b);

@@ -365,6 +365,9 @@ void evaluate_case(int c, int k, const Condition& g, float& h, float& flange_loa
               word(utd::kHOverP));
     const float e_star = E * word(utd::kEStarRatio);
     const float nu_star = word(utd::kNuStar);
+    at(utd::kEStarRatioCase, c, k) = word(utd::kEStarRatio);
+    at(utd::kNuStarCase, c, k) = nu_star;
+    at(utd::kHOverPCase, c, k) = word(utd::kHOverP);
 
     // 8.6 Diameter ratios (UHX-12.5.2): gasket diameters on gasketed sides,
     // the inside diameter on integral ones.

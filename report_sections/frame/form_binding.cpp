@@ -1,0 +1,88 @@
+#include "report_sections/frame/form_binding.h"
+
+#include <map>
+#include <utility>
+
+#include "report/form_field_list.h"
+
+namespace {
+
+struct FieldTableEntry {
+    const char* key;
+    const char* list;
+};
+
+constexpr FieldTableEntry kFieldTable[] = {
+#include "form_field_table.inc"
+    {nullptr, nullptr}};
+
+// The expanded lists, read once: they are the installed templates', the same
+// for every run.
+const std::map<std::string, std::vector<std::string>, std::less<>>& field_lists() {
+    static const auto lists = [] {
+        std::map<std::string, std::vector<std::string>, std::less<>> out;
+        for (const FieldTableEntry& entry : kFieldTable) {
+            if (entry.key == nullptr) break;
+            std::string problem;
+            std::vector<std::string> names = form_fields::expand_list(entry.list, problem);
+            // The form converter refuses a list with a problem; such a form
+            // counts as listing none.
+            if (problem.empty()) out.emplace(entry.key, std::move(names));
+        }
+        return out;
+    }();
+    return lists;
+}
+
+BindingFaultObserver& fault_observer() {
+    static BindingFaultObserver observer;
+    return observer;
+}
+
+}  // namespace
+
+std::vector<std::string> fields_in_form_order(const std::vector<std::string>& form_names,
+                                              const std::vector<NamedField>& bound,
+                                              std::vector<std::string>& faults) {
+    faults.clear();
+    std::map<std::string, std::vector<const std::string*>, std::less<>> by_name;
+    for (const NamedField& field : bound) by_name[field.name].push_back(&field.text);
+    std::map<std::string, std::size_t, std::less<>> marks;
+    for (const std::string& name : form_names) ++marks[name];
+    for (const auto& [name, texts] : by_name) {
+        const auto m = marks.find(name);
+        if (m == marks.end())
+            faults.push_back("\"" + name + "\" is bound, but the form has no field of that name");
+        else if (m->second != texts.size())
+            faults.push_back("\"" + name + "\" has " + std::to_string(m->second) + " mark(s) and " +
+                             std::to_string(texts.size()) + " value(s)");
+    }
+    for (const auto& [name, count] : marks)
+        if (by_name.find(name) == by_name.end()) faults.push_back("\"" + name + "\" of the form is not bound");
+    std::map<std::string, std::size_t, std::less<>> next;
+    std::vector<std::string> fields;
+    fields.reserve(form_names.size());
+    for (const std::string& name : form_names) {
+        const auto found = by_name.find(name);
+        if (found == by_name.end() || found->second.size() != marks[name]) {
+            fields.emplace_back(kUnboundField);
+            continue;
+        }
+        fields.push_back(*found->second[next[name]++]);
+    }
+    return fields;
+}
+
+const std::vector<std::string>* form_field_names(std::string_view key) {
+    const auto& lists = field_lists();
+    const auto found = lists.find(key);
+    return found == lists.end() ? nullptr : &found->second;
+}
+
+int forms_with_field_lists() { return static_cast<int>(field_lists().size()); }
+
+void set_binding_fault_observer(BindingFaultObserver observer) { fault_observer() = std::move(observer); }
+
+void report_binding_fault(std::string_view key, std::string_view fault) {
+    if (fault_observer()) fault_observer()(key, fault);
+}

@@ -1,0 +1,157 @@
+// Binding page fields by name: the reading of a form's field list, the
+// order a bound page's fields take, the faults of a binding that does not
+// match its form, and the form converter's refusal of a list that does not
+// match the template's marks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "report/form_field_list.h"
+#include "report_sections/frame/form_binding.h"
+#include "report_sections/frame/page_frame.h"
+#include "page_fixture.h"
+#include "test_support.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(FormFieldList, ExpandsNamesCountsAndGroups) {
+    struct Case {
+        const char* list;
+        Strings names;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"ref K nu*", {"ref", "K", "nu*"}, false},
+        {" unit[3] legend", {"unit", "unit", "unit", "legend"}, false},
+        // A group of two names twice, then one more.
+        {"2( Q2 sigma ) end", {"Q2", "sigma", "Q2", "sigma", "end"}, false},
+        {"2( a b[2] ) c", {"a", "b", "b", "a", "b", "b", "c"}, false},
+        {"2( a b", {}, true},       // the group is not closed
+        {"a )", {}, true},          // a ")" without its group
+        {"a[0]", {}, true},         // no count 0
+        {"0( a )", {}, true},       // nor a group of 0
+        {"a\"b", {}, true},         // a quote would break the generated table
+        {"2( 2( a ) )", {}, true},  // no group in a group
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        const Strings names = form_fields::expand_list(c.list, problem);
+        EXPECT_EQ(!problem.empty(), c.fails) << c.list << ": " << problem;
+        EXPECT_EQ(names, c.names) << c.list;
+    }
+}
+
+TEST(FormFieldList, CountsTheMarksOfAPageLine) {
+    EXPECT_EQ(form_fields::line_marks(" K = A / Do = {          / {       K      }`"), 4);
+    // Column 80 is the line's control character, not a mark.
+    EXPECT_EQ(form_fields::line_marks(std::string(79, ' ') + "{"), 0);
+}
+
+// The fields of a form "a b a c" composed in another order: each mark takes
+// the next value of its own name.
+TEST(FormBinding, LaysFieldsInTheOrderOfTheMarks) {
+    const Strings form = {"a", "b", "a", "c"};
+    Strings faults;
+    EXPECT_EQ(fields_in_form_order(form, {{"c", "3"}, {"a", "1"}, {"b", "2"}, {"a", "1'"}}, faults),
+              (Strings{"1", "2", "1'", "3"}));
+    EXPECT_TRUE(faults.empty());
+}
+
+// A binding that does not match its form: the names concerned show "?",
+// never a neighbour's value, and each fault is named.
+TEST(FormBinding, MismatchesShowAMarkAndAreNamed) {
+    const Strings form = {"a", "b", "a", "c"};
+    struct Case {
+        const char* what;
+        std::vector<NamedField> bound;
+        Strings fields;
+        std::size_t faults;
+    };
+    const Case cases[] = {
+        {"b not bound", {{"a", "1"}, {"a", "1'"}, {"c", "3"}}, {"1", "?", "1'", "3"}, 1},
+        {"a bound once for two marks", {{"a", "1"}, {"b", "2"}, {"c", "3"}}, {"?", "2", "?", "3"}, 1},
+        {"b bound twice", {{"a", "1"}, {"a", "1'"}, {"b", "2"}, {"b", "2'"}, {"c", "3"}}, {"1", "?", "1'", "3"}, 1},
+        {"a name the form lacks", {{"a", "1"}, {"b", "2"}, {"a", "1'"}, {"c", "3"}, {"d", "4"}}, {"1", "2", "1'", "3"}, 1},
+    };
+    for (const Case& c : cases) {
+        Strings faults;
+        EXPECT_EQ(fields_in_form_order(form, c.bound, faults), c.fields) << c.what;
+        EXPECT_EQ(faults.size(), c.faults) << c.what;
+    }
+}
+
+// A page that binds only some fields of a real form is reported, and its
+// unbound marks show "?".
+TEST(FormBinding, APageBindingTooFewFieldsIsReported) {
+    PageFixture f({"B_MA"});
+    FramePage page;
+    page.bind("ref").text("W00L40", "ASME VIII-1 UHX-13.5.7");
+    page.bind("pass").text("W00L79", "note");
+    page.show("DO ", "B_MA0043");
+    EXPECT_FALSE(f.binding_faults.empty());
+    f.binding_faults.clear();
+    ASSERT_NE(f.page("B_MA0043"), nullptr);
+    EXPECT_EQ(f.named("B_MA0043", "pass"), "note");
+    EXPECT_EQ(f.named("B_MA0043", "Q2"), "?");
+    EXPECT_EQ(f.named("B_MA0043", "legend"), "?");
+}
+
+// A page that binds a form whose template lists no names is reported.
+TEST(FormBinding, BindingAFormWithoutAListIsReported) {
+    PageFixture f({"B_RL"});
+    FramePage page;
+    page.bind("none").text("W00L01", "x");
+    page.show("DO ", "B_RL0010");
+    ASSERT_EQ(f.binding_faults.size(), 1u);
+    EXPECT_NE(f.binding_faults.front().find("lists no field names"), std::string::npos);
+    f.binding_faults.clear();
+}
+
+// The forms whose templates list their fields; the rest are still filled
+// by position.
+TEST(FormBinding, CountsTheFormsThatListTheirFields) {
+    int templates = 0;
+    for (const auto& family : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/install/forms"))
+        if (family.is_directory())
+            for (const auto& entry : std::filesystem::directory_iterator(family.path()))
+                if (entry.path().extension() == ".txt") ++templates;
+    const int listed = forms_with_field_lists();
+    RecordProperty("forms_listing_fields", listed);
+    RecordProperty("forms_by_position", templates - listed);
+    EXPECT_GE(listed, 2);
+    EXPECT_LE(listed, templates);
+}
+
+// The form converter refuses a template whose list names one field more
+// than it has marks, and takes it once the list is right.
+TEST(FormBinding, TheConverterRefusesAListThatMissesAMark) {
+    namespace fs = std::filesystem;
+    const fs::path tool = fs::path(QEL_HOST_BINARY).parent_path() / "formfiles";
+    ASSERT_TRUE(fs::exists(tool)) << tool;
+    const TempFolder folder;
+    const fs::path root = folder.path;
+    fs::create_directories(root / "out");
+    auto convert = [&](const char* list) {
+        std::ofstream(root / "T_PG0002.txt") << ";; fields: " << list << "\n"
+                                            << "T_PG0002 fixture\nNNNNNNNNNNNNN\n"
+                                            << " Length ........ L       }  {\n"
+                                            << " Ratio ......... K       }\n";
+        const std::string command = tool.string() + " T_PG ENG " + root.string() + " " + (root / "out").string() +
+                                    " 2>" + (root / "err").string();
+        return std::system(command.c_str());
+    };
+    EXPECT_NE(convert("L L-unit K extra"), 0);
+    std::ifstream err(root / "err");
+    const std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_NE(message.find("names 4 fields for 3 marks"), std::string::npos) << message;
+    EXPECT_NE(convert("L L-unit 2( K"), 0);
+    EXPECT_EQ(convert("L L-unit K"), 0);
+}
+
+}  // namespace
