@@ -95,7 +95,7 @@ def words(header, namespace):
     return table
 
 
-def spec(entry):
+def entry_parts(entry):
     if isinstance(entry, dict):
         records = entry["records"]
         return ([records] if isinstance(records, tuple) else records), entry.get("accessor", "w"), entry.get("calls", [])
@@ -151,7 +151,7 @@ def main():
     check = "--check" in sys.argv[1:]
     changed, left = [], []
     for page, entry in FILES.items():
-        records, accessor, calls = spec(entry)
+        records, accessor, calls = entry_parts(entry)
         path = os.path.join(ROOT, page)
         text = original = open(path).read()
         used = set()
