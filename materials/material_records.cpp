@@ -151,37 +151,33 @@ void covers(const Temperatures& T) {
     }
 }
 
-// 6. Tubesheets, at the tubesheet design temperature.
-void tubesheets() {
+// The tubesheet yield strengths: every tubesheet analysis limits its shear
+// stress to min(0.8 S, 0.533 Sy), and the U-tube and floating-head analyses
+// take Sy from this record. With `full`, each tubesheet's material is also
+// checked and given its substitute yield, as the other records are.
+void tubesheet_records(bool full) {
     const float t = ZTYP(slot::kTubesheetShellSide);
     for (int r = 1; r <= 2; ++r) {
-        const int c = 10 + r;
+        const int c = comp::kFrontTubesheet - 1 + r;
         const float m = ZMAT(c);
         if (!(m > 0.0f)) continue;
         at(c);
-        B_MATCHK(t, general(m).highest_temperature, m);
-        const float allowable = user_or(in::kTubesheetAllowableStress, [&] { return look(prop::kAllowable, m, t); });
-        yield_fallback(c, m, allowable);
+        if (full) {
+            B_MATCHK(t, general(m).highest_temperature, m);
+            const float allowable = user_or(in::kTubesheetAllowableStress, [&] { return look(prop::kAllowable, m, t); });
+            yield_fallback(c, m, allowable);
+        }
         MATERIAL_RECORDS.tubesheet_yield(r) = user_or(in::kTubesheetYieldStrength,
                                          [&] { return look(prop::kYield, m, t); });
     }
 }
 
+// 6. Tubesheets, at the tubesheet design temperature.
+void tubesheets() { tubesheet_records(true); }
+
 // The tubesheet yield strengths alone, when the other records are not built:
-// every tubesheet analysis limits its shear stress to min(0.8 S, 0.533 Sy),
-// and the U-tube and floating-head analyses take Sy from this record. No
-// check and no substitute yield: the run asks only for the value.
-void tubesheet_yields_only() {
-    const float t = ZTYP(slot::kTubesheetShellSide);
-    for (int r = 1; r <= 2; ++r) {
-        const int c = 10 + r;
-        const float m = ZMAT(c);
-        if (!(m > 0.0f)) continue;
-        at(c);
-        MATERIAL_RECORDS.tubesheet_yield(r) = user_or(in::kTubesheetYieldStrength,
-                                         [&] { return look(prop::kYield, m, t); });
-    }
-}
+// no check and no substitute yield, the run asks only for the value.
+void tubesheet_yields_only() { tubesheet_records(false); }
 
 // 7. Tubes, at the hotter side's temperature unless item 22 gives theirs.
 void tubes(const Temperatures& T) {
