@@ -448,18 +448,6 @@ std::vector<std::string> bare_slots(const std::map<std::string, std::string>& so
 // once its record's header names the words and tools/name_record_words.py has
 // put the names in place; the list only shrinks.
 const char* const kWordsStillByNumber[] = {
-    "flanges/nozzle_flange_loads.cpp",
-    "materials/material_lookup.cpp",
-    "materials/material_records.cpp",
-    "materials/user_materials.cpp",
-    "nozzles/nozzle_loads_parametric.cpp",
-    "nozzles/pressure_area.cpp",
-    "nozzles/wrc/wrc_driver.cpp",
-    "pressure_parts/cover_driver.cpp",
-    "pressure_parts/design_conditions.cpp",
-    "pressure_parts/dished_ends.cpp",
-    "pressure_parts/expansion_joint_data.cpp",
-    "pressure_parts/floating_head.cpp",
     "report_sections/nozzles_supports/div2_saddle_report.cpp",
     "report_sections/nozzles_supports/zick_saddle_report.cpp",
     "supports/saddle_design.cpp",
