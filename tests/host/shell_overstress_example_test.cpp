@@ -20,8 +20,10 @@ TEST(ShellOverstressExample, FailingCaseOfTheOtherConditionMarked) {
     const HostOutcome run = run_qel("\"" + input + "\"");
     ASSERT_TRUE(run_completed(run.status)) << run.output;
     EXPECT_EQ(run.status, kRunDoneDesignFailed);
-    EXPECT_NE(run.output.find("Warning 769, Shell (1): The shell stress, 51454.8, is above its allowable, 51300."),
-              std::string::npos)
+    // The message's values as the page prints them.
+    const std::string message =
+        "Warning 769, Shell (1): The shell stress, 51455 psi, is above its allowable, 51300 psi.";
+    EXPECT_NE(run.output.find(message), std::string::npos)
         << run.output;
 
     // The shell page's lines, front then rear: each check's relation and
