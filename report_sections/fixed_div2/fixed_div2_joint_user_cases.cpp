@@ -24,6 +24,7 @@
 #include "common/whole_number.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
+#include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/load_case_names.h"
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
@@ -156,9 +157,6 @@ constexpr int kNeedShear = 19;
 
 // Result tables (UHX_RESULT).
 namespace table {
-constexpr int kTubeAllowable = 22;  // word 114 of the case
-constexpr int kShellAllowable = 32, kChannelAllowable = 33;
-constexpr int kBuckling = 80;       // word 122, Stb
 constexpr int kShellMembrane = 97, kShellMembraneLimit = 98, kShellCompressive = 99;
 }  // namespace table
 
@@ -239,21 +237,20 @@ void user_results_page() {
 }
 
 // Tube, shell and channel stresses of positions 9-13 with their marks; the
-// tube-stress marks after the names, as the page's template lays them.
+// tube-stress "***" marks after the names, as the page's template lays them.
 void user_stresses_page() {
     fd2_page_step();
-    FramePage page;
-    auto row_of = [&page](int n) { each_user_position([&](std::int64_t p) { page.value("E00L0200", result(n, p)); }); };
-    names(page, false);
-    marks(page, fd2mark::kTube);
-    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax, table::kTubeAllowable, table::kBuckling}) row_of(n);
-    marks(page, fd2mark::kShell);
-    row_of(uxt::kShellStress);
-    row_of(table::kShellAllowable);
-    marks(page, fd2mark::kChannel);
-    row_of(uxt::kChannelStress);
-    row_of(table::kChannelAllowable);
-    page.show(W.destination.view(), "B_MB0095");
+    FurtherCaseStressPage data;
+    data.first_row = kFirstUserPosition;
+    data.last_row = W.positions;
+    data.names = [](FramePage& page) { names(page, false); };
+    data.marks = [](FramePage& page, StressGroup group) {
+        marks(page, group == StressGroup::kTube    ? fd2mark::kTube
+                    : group == StressGroup::kShell ? fd2mark::kShell
+                                                   : fd2mark::kChannel);
+    };
+    data.at = [](int n, std::int64_t p) { return result(n, p); };
+    further_case_stress_page(W.destination.view(), data);
 }
 
 // The shell axial membrane stress of positions 9-13 against its limit, and
