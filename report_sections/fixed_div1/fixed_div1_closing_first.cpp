@@ -21,8 +21,8 @@
 #include "report_sections/fixed_div1/fixed_div1_words.h"
 #include "report_sections/frame/load_case_names.h"
 #include "report_sections/frame/section_pattern.h"
+#include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/page_frame.h"
-#include "report_sections/frame/title_reference.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -52,8 +52,6 @@ constexpr int kNeedShear = 19;     // required thickness for shear
 
 // Result tables (UHX_RESULT) read besides those of uxt.
 namespace case_result {
-constexpr int kSigmaLastPass = 15;    // bending stress of the last pass (after the recheck)
-constexpr int kSigmaAllLastPass = 16; // its allowable
 constexpr int kTubeAllowable = 22;    // St (design cases) or 2 St
 constexpr int kShellAllowable = 32;
 constexpr int kChannelAllowable = 33;
@@ -307,12 +305,11 @@ bool elastic_plastic_page_wanted() {
 }
 
 // The tubesheet bending stress of the design cases after the recheck.
-void elastic_plastic_page(FramePage& page) {
+void elastic_plastic_page() {
     fx_page_step();
-    title_reference_item(page, SharedTitle::kElasticPlastic, false);
-    for (int row = 1; row <= kDesignRows; ++row) page.value("E00L0200", result(case_result::kSigmaLastPass, row));
-    for (int row = 1; row <= kDesignRows; ++row) page.value("E00L0200", result(case_result::kSigmaAllLastPass, row));
-    page.show(W.destination.view(), "B_MB0013");
+    CaseTablePage data;
+    data.at = [](int n, std::int64_t row) { return UHX_RESULT(n, W.column, W.side, row, W.result_set); };
+    recheck_bending_page(W.destination.view(), data);
 }
 
 // Tube, shell and channel stresses of case rows 1-8; the channel block is
@@ -396,6 +393,6 @@ void fx_closing_pages_first() {
     conditions_page(page, tubesheet_temperature);
     results_page(page, words.user_cases == 2.0f && operating_pages);
     words.elastic_plastic = elastic_plastic_page_wanted() ? 1 : 0;
-    if (words.elastic_plastic == 1) elastic_plastic_page(page);
+    if (words.elastic_plastic == 1) elastic_plastic_page();
     stresses_page(page);
 }

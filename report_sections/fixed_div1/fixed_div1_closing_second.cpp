@@ -26,27 +26,19 @@ namespace {
 
 // Per-case result tables these pages read.
 namespace table {
-constexpr int kPs = 0, kPt = 1, kGamma = 2, kPStarS = 3, kPStarC = 4;
-constexpr int kPsPrime = 5, kPtPrime = 6, kPGamma = 7, kPW = 9, kPOmega = 10, kPe = 11;
-constexpr int kPRim = 60;  // the radial-expansion term, as the calculation and elastic-plastic pages show it
+constexpr int kPs = 0, kPt = 1;
 constexpr int kQ3 = 12, kFm = 13, kSigma = 15, kSigmaAllow = 16, kTau = 17, kTauAllow = 18;
-constexpr int kTubeAllow = 22, kBuckling = 23, kFactS = 34, kFactC = 35, kQ2 = 48;
+constexpr int kBuckling = 23;  // Stb as the tube buckling check left it
+constexpr int kFactS = 34, kFactC = 35, kQ2 = 48;
 constexpr int kTauQ = 85, kTau1 = 86;  // the shear stress with and without FQ, of the same pass as tau
-constexpr int kFtMin = 90, kFtMax = 91, kSigmaT1 = 93, kSigmaT2 = 94, kXFtMin = 95, kXFtMax = 96;
-constexpr int kShellMembrane = 97, kShellMembraneLimit = 98, kShellCompressive = 99;
-constexpr int kW1 = 103, kW2 = 104, kWMax = 105, kW0 = 106, kJointMovement = 107;
+constexpr int kShellMembrane = 97, kJointMovement = 107;
 }  // namespace table
 
 // Words of the stored section (record r, word n at 100 (r - 1) + n) these
 // pages read beyond the named ones.
 constexpr int kShellThkShown = 189;    // t_s away from the band
-constexpr int kShellModulusShown = 190;
-constexpr int kShellAllowShown = 191;  // S_s
-constexpr int kTubeLength = 180;       // L between the inner tubesheet faces
-constexpr int kSpsShell = 219;         // SPS,s of the elastic-plastic step
 
 constexpr float kNoJoint = 1.0e20f;          // K_J when the shell has no joint
-constexpr float kPerDegree = 1.0e6f;         // expansion coefficients shown x 1E6
 constexpr int kTwoDiameterShellType = 60;    // a shell of two diameters has no joint page
 constexpr int kJointComponent = 117;
 
@@ -61,74 +53,25 @@ float at(int n, std::int64_t r) {
 std::int64_t rows() { return FIXED_DIV1_WORDS.closing_rows; }
 std::string_view destination() { return FIXED_DIV1_WORDS.destination.view(); }
 
-// The note of a page: which pass the values of a repeated design case are from.
-void pass_note(FramePage& page, PassValues values) { page.text("W00L79", fx_pass_note(values)); }
-
-// Eight items, one a case, of table n under one code.
-void case_row(FramePage& page, std::string_view code, int n) {
-    for (std::int64_t r = 1; r <= rows(); ++r) page.value(code, at(n, r));
+// A case-table page of this report with the note of the pass its values
+// are from.
+CaseTablePage case_table(PassValues values) {
+    CaseTablePage data;
+    data.pass_note = fx_pass_note(values);
+    data.at = [](int n, std::int64_t r) { return at(n, r); };
+    return data;
 }
 
-// Tube forces Ft,min and Ft,max with their x, the tube stresses and their
-// allowables.
+// The tube forces and stresses of the last pass; the displacements; the
+// shell membrane stress.
 void tube_page() {
     fx_page_step();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kTubeForces, false);
-    case_row(page, "E00L2200", table::kFtMin);
-    case_row(page, "E00L2200", table::kFtMax);
-    case_row(page, "E00L0200", table::kSigmaT1);
-    case_row(page, "E00L2200", table::kXFtMin);
-    case_row(page, "E00L0200", table::kSigmaT2);
-    case_row(page, "E00L2200", table::kXFtMax);
-    case_row(page, "E00L0200", table::kTubeAllow);
-    case_row(page, "E00L0200", table::kBuckling);
-    pass_note(page, PassValues::kElastic);
-    page.show(destination(), "B_MB0138");
+    tube_forces_page(destination(), case_table(PassValues::kElastic), table::kBuckling);
 }
 
-// The displacements w1, w2, w0 and wmax with the x of each extreme; no
-// heading of its own, it shares the tube page's.
-void displacement_page() {
-    FramePage page;
-    page.label("D00L01");
-    case_row(page, "E00L4400", table::kW1);
-    case_row(page, "E00L3300", table::kXFtMin);
-    page.label("D00L01");
-    case_row(page, "E00L4400", table::kW2);
-    case_row(page, "E00L3300", table::kXFtMax);
-    page.label("D00L01");
-    case_row(page, "E00L4400", table::kW0);
-    case_row(page, "E00L4400", table::kWMax);
-    page.show(destination(), "B_MB0142");
-}
-
-// The shell membrane stress against its limit, and against the compressive
-// allowable where it is negative.
-void shell_membrane_page() {
+void shell_membrane() {
     fx_page_step();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kShellMembrane, false);
-    page.label("D00L28");
-    for (std::int64_t r = 1; r <= rows(); ++r) page.value("E00L0200", std::abs(at(table::kShellMembrane, r)));
-    case_row(page, "E00L0200", table::kShellMembraneLimit);
-    // The factor the analysis applied: 1 where the shell names none.
-    page.value("E00L3300", ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f);
-    for (std::int64_t r = 1; r <= rows(); ++r) {
-        const float sigma = at(table::kShellMembrane, r);
-        if (sigma < 0.0f)
-            page.value("E00L0200", sigma);
-        else
-            page.dash();
-    }
-    for (std::int64_t r = 1; r <= rows(); ++r) {
-        if (at(table::kShellMembrane, r) < 0.0f)
-            page.value("E00L0200", -at(table::kShellCompressive, r));
-        else
-            page.dash();
-    }
-    pass_note(page, PassValues::kShell);
-    page.show(destination(), "B_MB0139");
+    shell_membrane_page(destination(), case_table(PassValues::kShell));
 }
 
 // The expansion-joint page: its divisor, the shell area and stiffness, the
@@ -165,99 +108,33 @@ void joint_page(std::int64_t joint_type) {
     page.show(destination(), bellows ? "B_TE0008" : "B_TE0005");
 }
 
-// The shell band: its material and the shell's, temperatures, moduli and
-// expansion coefficients, thicknesses and lengths, and the stiffness Ks*.
-void band_page() {
+// The shell band and its limits.
+void band_pages() {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    FramePage page;
-    page.text("W00L40", W.name(fxname::kBand).substr(0, 40));
-    page.text("W00L40", W.name(fxname::kShell).substr(0, 40));
-    page.value_unit("E00A1100", w(uxr::kShellMetal), "D00L11");
-    page.value_unit("E00A1100", w(uxr::kTubeMetal), "D00L11");
-    page.value_unit("E00A1100", w(uxr::kAmbient), "D00L11");
-    page.value_unit("E00A0000", w(uxr::kBandModulus), "D00L48");
-    page.value_unit("E00A0000", w(kShellModulusShown), "D00L48");
-    page.value("E00L2200", w(uxr::kBandAlpha) * kPerDegree);
-    page.value("E00L2200", w(uxr::kAlphaS) * kPerDegree);
-    page.value("E00L2200", w(uxr::kAlphaT) * kPerDegree);
-    for (int word : {uxr::kBandThk, kShellThkShown, kTubeLength, uxr::kBandMinLength, uxr::kBandLength})
-        page.value_unit("E00A8200", w(word), "D00L01");
-    page.value_unit("E00A00100", w(uxr::kKsBand), "D00L37");
-    page.show(destination(), "B_MB0077");
-}
-
-// The band's differential expansion and the yield, allowable and plastic
-// limits of shell and channel.
-void band_limits_page() {
-    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    shell_band_page(destination(), W.name(fxname::kBand).substr(0, 40), W.name(fxname::kShell).substr(0, 40));
     fx_page_step();
-    FramePage page;
-    page.text("W00L24", W.heading.view());
-    page.value("E00L8800", w(uxr::kGammaBand));
-    for (int word : {uxr::kShellYield, uxr::kChannelYield, kShellAllowShown, uxr::kChannelAllowable, kSpsShell,
-                     uxr::kSpsC})
-        page.value_unit("E00A1100", w(word), "D00L48");
-    page.show(destination(), "B_MB0078");
+    shell_band_limits_page(destination(), W.heading.view());
 }
 
 // The elastic-plastic reduction of the shell and channel moduli.
 void elastic_plastic_page() {
-    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    FramePage page;
-    page.text("W00L24", elastic_plastic_reference(W.paragraph_number, false));
-    const float band_yield = w(uxr::kBandYield), band_allow = w(uxr::kBandAllowable);
-    auto stress = [&](float v) { page.value_unit("E00A1100", v, "D00L48"); };
-    stress(band_yield > 0.0f ? band_yield : w(uxr::kShellYield));
-    stress(w(uxr::kChannelYield));
-    stress(band_allow > 0.0f ? band_allow : w(kShellAllowShown));
-    stress(w(uxr::kChannelAllowable));
-    stress(w(kSpsShell));
-    stress(w(uxr::kSpsC));
-    stress(w(uxr::kSStarS));
-    stress(w(uxr::kSStarC));
-    const float fact_s = w(uxr::kFactS), fact_c = w(uxr::kFactC);
-    page.value("E00L8800", fact_s);
-    page.value("E00L8800", std::min(fact_s, 1.0f));
-    page.value("E00L8800", fact_c);
-    page.value("E00L8800", std::min(fact_c, 1.0f));
-    page.value_unit("E00A0000", w(uxr::kEsStar), "D00L48");
-    page.value_unit("E00A0000", w(uxr::kEcStar), "D00L48");
-    page.show(destination(), "B_MB0092");
+    const std::string_view rule = elastic_plastic_reference(FIXED_DIV1_WORDS.paragraph_number, false);
+    fixed_elastic_plastic_moduli_page(destination(), rule);
 }
 
 // Pressures, gamma, the radial expansion terms and the flange bolt load W*
 // of each case, with the band marker.
 void load_page(std::string_view marker) {
-    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    FramePage page;
-    page.text("W00L01", marker);
-    for (std::string_view label : {"D00L28", "D00L28", "D00L01", "D00L28", "D00L28", "D00L55"}) page.label(label);
-    for (std::int64_t r = 1; r <= rows(); ++r) {
-        page.value("E00L1200", at(table::kPs, r));
-        page.value("E00L1200", at(table::kPt, r));
-        page.value("E00L4400", at(table::kGamma, r));
-        page.value("E00L1200", at(table::kPStarS, r));
-        page.value("E00L1200", at(table::kPStarC, r));
-        page.value("E00L0000", TSR_ASME_TABLE(r, W.side));
-    }
-    page.show(destination(), "B_MB0093");
+    case_loads_page(destination(), case_table(PassValues::kRepeat), {}, marker, FIXED_DIV1_WORDS.side);
 }
 
 // The pressure terms that make up Pe.
 void pressure_terms_page() {
     fx_page_step_third();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kEffectivePressure, false);
-    for (int k = 0; k < 7; ++k) page.label("D00L28");
-    for (std::int64_t r = 1; r <= rows(); ++r)
-        for (int n : {table::kPsPrime, table::kPtPrime, table::kPGamma, table::kPOmega, table::kPW, table::kPRim,
-                      table::kPe})
-            page.value("E00L1200", at(n, r));
-    pass_note(page, PassValues::kRepeat);
-    page.show(destination(), "B_MB0094");
+    effective_pressure_page(destination(), case_table(PassValues::kRepeat));
 }
 
 // The largest |FQ| of the pass whose tau the page prints: the analysis
@@ -288,15 +165,14 @@ void tubesheet_bending_page() {
 
 void fx_closing_pages_second() {
     tube_page();
-    if (RAW_INPUT(in::kDisplacementPage) == 2.0f) displacement_page();
-    shell_membrane_page();
+    if (RAW_INPUT(in::kDisplacementPage) == 2.0f) displacement_page(destination(), at);
+    shell_membrane();
     const std::int64_t joint_type = whole_number(RAW_INPUT(in::kExpansionJoint));
     if (whole_number(ZTYP(comp::kShell)) != kTwoDiameterShellType) joint_page(joint_type);
     std::string_view marker = " ";
     if (w(uxr::kBandThk) > 0.0f) {
         marker = "*";
-        band_page();
-        band_limits_page();
+        band_pages();
     }
     if (w(uxr::kFactS) != 1.0f || w(uxr::kFactC) != 1.0f) elastic_plastic_page();
     load_page(marker);

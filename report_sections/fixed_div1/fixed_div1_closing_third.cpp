@@ -26,7 +26,6 @@
 #include "report_sections/fixed_div1/fixed_div1_words.h"
 #include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/page_frame.h"
-#include "report_sections/frame/title_reference.h"
 #include "report_sections/frame/tubesheet_closing_pages.h"
 #include "report_sections/frame/tubesheet_data_pages.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
@@ -36,13 +35,9 @@ namespace {
 
 // Per-case result tables (UHX_RESULT) these pages read.
 namespace table {
-constexpr int kPW = 9, kPe = 11, kQ3 = 12, kFm = 13, kSigma = 15, kSigmaAllow = 16, kTau = 17, kTauAllow = 18;
+constexpr int kSigma = 15, kSigmaAllow = 16, kTau = 17, kTauAllow = 18;
 constexpr int kFs = 20, kTubeAllow = 22;
-constexpr int kShellMembrane = 26, kShellBending = 27, kChannelMembrane = 28, kChannelBending = 29;
 constexpr int kChannelStress = 30, kShellStress = 31, kShellAllow = 32, kChannelAllow = 33;
-constexpr int kFactS = 34, kFactC = 35, kEsStar = 36, kEcStar = 37;
-constexpr int kPhi = 39, kQ1 = 40, kQz1 = 41, kU = 42, kQz2 = 43, kQ2 = 48, kF = 49;
-constexpr int kKs = 50, kKc = 51, kLambdaS = 52, kLambdaC = 53, kPRim = 60;
 constexpr int kStb = 80, kFtMin = 90, kFtMax = 91, kSigmaT1 = 93, kSigmaT2 = 94;
 constexpr int kMembraneMain = 97, kMembraneLimit = 98, kCompressiveLimit = 99;
 }  // namespace table
@@ -128,34 +123,9 @@ void shell_channel_stresses() {
 // moduli, the coefficients and pressures of the last pass.
 void elastic_plastic_page() {
     fx_page_step_third();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kElasticPlastic, false);
-    labels(page, 2);
-    for (std::int64_t r = 1; r <= kDesignRows; ++r) {
-        page.value("E00L2200", at(table::kFactS, r));
-        page.value("E00L2200", at(table::kFactC, r));
-        page.value("E00L0100", at(table::kEsStar, r));
-        page.value("E00L0100", at(table::kEcStar, r));
-        page.value("E00L0000", at(table::kKs, r));
-        page.value("E00L0000", at(table::kKc, r));
-        page.value("E00L0000", at(table::kLambdaS, r));
-    }
-    for (std::int64_t r = 1; r <= kDesignRows; ++r) {
-        page.value("E00L0000", at(table::kLambdaC, r));
-        for (int n : {table::kF, table::kPhi, table::kQ1, table::kQz1, table::kQz2, table::kU})
-            page.value("E00L4400", at(n, r));
-    }
-    labels(page, 4);
-    for (std::int64_t r = 1; r <= kDesignRows; ++r) {
-        page.value("E00L1200", at(table::kPW, r));
-        page.value("E00L1200", at(table::kPRim, r));
-        page.value("E00L1200", at(table::kPe, r));
-        page.value("E00L0000", at(table::kQ2, r));
-        page.value("E00L3300", at(table::kQ3, r));
-        page.value("E00L4400", at(table::kFm, r));
-        page.value("E00L0100", at(table::kSigma, r));
-    }
-    page.show(destination(), "B_MA0045");
+    CaseTablePage data;
+    data.at = [](int n, std::int64_t r) { return at(n, r); };
+    elastic_plastic_iteration_page(destination(), data, "E00L3300");
 }
 
 // The design cases of the thick expansion joint's alternative effective

@@ -31,35 +31,20 @@ FixedDiv2Words& W = FIXED_DIV2_WORDS;
 // Per-case result tables (UHX_RESULT) these pages read: final values of a
 // case unless named as the copy of its first, elastic computation.
 namespace table {
-constexpr int kPs = 0, kPt = 1, kGamma = 2, kRadialShell = 3, kRadialChannel = 4;  // words 96, 95
-constexpr int kPsPrime = 5, kPtPrime = 6, kPGamma = 7, kPW = 9, kPOmega = 10, kPe = 11;
-constexpr int kQ3 = 12, kFm = 13, kSigma = 15, kSigmaAllow = 16, kTauAllow = 18;
-constexpr int kShellMembrane = 26, kShellBending = 27, kChannelMembrane = 28, kChannelBending = 29;
-constexpr int kChannelStress = 30, kShellStress = 31, kShellAllow = 32, kChannelAllow = 33;
-constexpr int kFactS = 34, kFactC = 35, kEsStar = 36, kEcStar = 37;
-constexpr int kPhi = 39, kQ1 = 40, kQz1 = 41, kU = 42, kQz2 = 43, kQ2 = 48, kF = 49;
-constexpr int kKs = 50, kKc = 51, kLambdaS = 52, kLambdaC = 53;
-// The radial-expansion term; "Prim" names it alone, the rim-moment term
-// -U (omega*s Ps - omega*c Pt) / ao**2 (table 10) is "Pomega".
-constexpr int kPRim = 60;
+constexpr int kPs = 0, kPt = 1;
+constexpr int kSigmaAllow = 16, kTauAllow = 18;
+constexpr int kFactS = 34, kFactC = 35;
 constexpr int kQ2First = 74, kQ3First = 75, kFmFirst = 76, kSigmaFirst = 77, kTauFirst = 78;
 constexpr int kFqFirst = 87;
-constexpr int kAxialMembrane = 97, kAxialAllow = 98, kAxialCompressive = 99, kJointMovement = 107;
+constexpr int kAxialMembrane = 97, kJointMovement = 107;
 }  // namespace table
 
 constexpr std::int64_t kShownCases = 8;   // the standard cases 1-8
-constexpr std::int64_t kDesignCases = 4;  // the design cases of the elastic-plastic iteration
 constexpr std::int64_t kFlaggingCases = 3;  // the cases whose factors decide its page
 
 // Words of the stored section read here beyond the named ones.
 constexpr int kShellThkInput = uxr::kShellThkInput;  // 253
-constexpr int kShellThkShown = uxr::kShellThkMain;   // 189
-constexpr int kShellModulusShown = uxr::kEsMain;     // 190
-constexpr int kShellAllowShown = uxr::kShellAllowableMain;  // 191
-constexpr int kSpsShell = uxr::kSpsS1;               // 219
-constexpr int kSecondChannelLimit = uxr::kSpsC;      // 200
 
-constexpr float kPerDegree = 1.0e6f;      // expansion coefficients shown x 1E6
 constexpr int kJointComponent = 117;      // the expansion joint's slot
 constexpr std::int64_t kTitleRecord = 120;  // B_BVOS row 120 + item 1998
 
@@ -70,34 +55,22 @@ void show(FramePage& page, std::string_view key) { page.show(W.destination.view(
 void labels(FramePage& page, int count) {
     for (int k = 0; k < count; ++k) page.label("D00L28");
 }
-// A value limited to at most 1; a NaN stays as it is.
-float at_most_one(float v) { return v > 1.0f ? 1.0f : v; }
+
+// A case-table page of this report with the note of the pass its values
+// are from.
+CaseTablePage case_table(PassValues values) {
+    CaseTablePage data;
+    data.division_2 = true;
+    data.pass_note = fd2_pass_note(values);
+    data.at = [](int n, std::int64_t p) { return at(n, p); };
+    return data;
+}
 
 // The shell axial membrane stress against its allowable, and against the
 // compressive limit where it is compressive.
 void shell_axial_page() {
     fd2_page_step();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kShellMembrane, true);
-    page.label("D00L28");
-    for (std::int64_t p = 1; p <= kShownCases; ++p) page.value("E00L0200", std::fabs(at(table::kAxialMembrane, p)));
-    for (std::int64_t p = 1; p <= kShownCases; ++p) page.value("E00L0200", at(table::kAxialAllow, p));
-    page.value("E00L3300", ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f);  // 1 where the shell names none
-    for (std::int64_t p = 1; p <= kShownCases; ++p) {
-        const float sigma = at(table::kAxialMembrane, p);
-        if (sigma < 0.0f)
-            page.value("E00L0200", sigma);
-        else
-            page.dash();
-    }
-    for (std::int64_t p = 1; p <= kShownCases; ++p) {
-        if (at(table::kAxialMembrane, p) < 0.0f)
-            page.value("E00L0200", -at(table::kAxialCompressive, p));
-        else
-            page.dash();
-    }
-    page.text("W00L79", fd2_pass_note(PassValues::kShell));
-    show(page, "B_MB0139");
+    shell_membrane_page(W.destination.view(), case_table(PassValues::kShell));
 }
 
 // The expansion joint's data and the axial movement of each case; it shares
@@ -125,97 +98,34 @@ void joint_page() {
     show(page, "B_TE0005");
 }
 
-// The shell band: its material and the shell's, temperatures, moduli,
-// expansion coefficients, thicknesses, lengths and stiffness.
-void band_page() {
+// The shell band, its gamma and the strengths and limits of the shell and
+// channel.
+void band_pages() {
     fd2_page_step();
-    FramePage page;
-    page.text("W00L40", W.name(fd2name::kSecondShell));
-    page.text("W00L40", W.name(fd2name::kShell));
-    page.value_unit("E00A1100", w(uxr::kShellMetal), "D00L11");
-    page.value_unit("E00A1100", w(uxr::kTubeMetal), "D00L11");
-    page.value_unit("E00A1100", w(uxr::kAmbient), "D00L11");
-    page.value_unit("E00A0000", w(uxr::kBandModulus), "D00L48");
-    page.value_unit("E00A0000", w(kShellModulusShown), "D00L48");
-    page.value("E00L2200", w(uxr::kBandAlpha) * kPerDegree);
-    page.value("E00L2200", w(uxr::kAlphaS) * kPerDegree);
-    page.value("E00L2200", w(uxr::kAlphaT) * kPerDegree);
-    for (int word : {uxr::kBandThk, kShellThkShown, uxr::kShellLengthCopy, uxr::kBandMinLength, uxr::kBandLength})
-        page.value_unit("E00A8200", w(word), "D00L01");
-    page.value_unit("E00A00100", w(uxr::kKsBand), "D00L37");
-    show(page, "B_MB0077");
-}
-
-// The band's gamma and the strengths and limits of the shell and channel.
-void band_limits_page() {
+    shell_band_page(W.destination.view(), W.name(fd2name::kSecondShell), W.name(fd2name::kShell));
     fd2_page_step();
-    FramePage page;
-    page.text("W00L24", W.heading.view());
-    page.value("E00L8800", w(uxr::kGammaBand));
-    for (int word : {uxr::kShellYield, uxr::kChannelYield, kShellAllowShown, uxr::kChannelAllowable, kSpsShell,
-                     kSecondChannelLimit})
-        page.value_unit("E00A1100", w(word), "D00L48");
-    show(page, "B_MB0078");
+    shell_band_limits_page(W.destination.view(), W.heading.view());
 }
 
 // The elastic-plastic data of the governing case: strengths, limits, the
 // plasticity factors and the reduced moduli.
 void elastic_plastic_data_page() {
     fd2_page_step();
-    FramePage page;
-    page.text("W00L24", elastic_plastic_reference(W.reference_number, true));
-    auto stress = [&](float v) { page.value_unit("E00A1100", v, "D00L48"); };
-    const float band_yield = w(uxr::kBandYield), band_allow = w(uxr::kBandAllowable);
-    stress(band_yield > 0.0f ? band_yield : w(uxr::kShellYield));
-    stress(w(uxr::kChannelYield));
-    stress(band_allow > 0.0f ? band_allow : w(kShellAllowShown));
-    stress(w(uxr::kChannelAllowable));
-    stress(w(kSpsShell));
-    stress(w(kSecondChannelLimit));
-    stress(w(uxr::kSStarS));
-    stress(w(uxr::kSStarC));
-    const float fact_s = w(uxr::kFactS), fact_c = w(uxr::kFactC);
-    page.value("E00L8800", fact_s);
-    page.value("E00L8800", at_most_one(fact_s));
-    page.value("E00L8800", fact_c);
-    page.value("E00L8800", at_most_one(fact_c));
-    page.value_unit("E00A0000", w(uxr::kEsStar), "D00L48");
-    page.value_unit("E00A0000", w(uxr::kEcStar), "D00L48");
-    show(page, "B_MB0092");
+    fixed_elastic_plastic_moduli_page(W.destination.view(), elastic_plastic_reference(W.reference_number, true));
 }
 
 // Pressures, gamma, the radial expansion terms and the flange bolt load of
 // each case under the page title, with the band mark.
 void load_page(std::string_view band_mark) {
     fd2_page_step();
-    FramePage page;
-    page.text("W00L24", bvos_selection(kTitleRecord, RAW_INPUT(in::kDivisionClass), 24));
-    page.text("W00L01", band_mark);
-    for (std::string_view label : {"D00L28", "D00L28", "D00L01", "D00L28", "D00L28", "D00L55"}) page.label(label);
-    for (std::int64_t p = 1; p <= kShownCases; ++p) {
-        page.value("E00L1200", at(table::kPs, p));
-        page.value("E00L1200", at(table::kPt, p));
-        page.value("E00L4400", at(table::kGamma, p));
-        page.value("E00L1200", at(table::kRadialShell, p));
-        page.value("E00L1200", at(table::kRadialChannel, p));
-        page.value("E00L0000", TSR_ASME_TABLE(p, W.side));
-    }
-    show(page, "B_RL0054");
+    case_loads_page(W.destination.view(), case_table(PassValues::kRepeat),
+                    bvos_selection(kTitleRecord, RAW_INPUT(in::kDivisionClass), 24), band_mark, W.side);
 }
 
-// The equivalent pressures and the effective pressure of each case (Pe of
-// its first computation, the one the host receives).
+// The equivalent pressures and the effective pressure of each case.
 void pressure_terms_page() {
     fd2_page_step_third();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kEffectivePressure, true);
-    labels(page, 7);
-    for (std::int64_t p = 1; p <= kShownCases; ++p)
-        for (int n : {table::kPsPrime, table::kPtPrime, table::kPGamma, table::kPOmega, table::kPW, table::kPRim,
-                      table::kPe})
-            page.value("E00L1200", at(n, p));
-    page.text("W00L79", fd2_pass_note(PassValues::kRepeat));
-    show(page, "B_MB0094");
+    effective_pressure_page(W.destination.view(), case_table(PassValues::kRepeat));
 }
 
 // Bending and shear of the tubesheet from each case's first, elastic
@@ -260,34 +170,7 @@ bool plasticity_flag() {
 // moduli and the chain of coefficients and pressures down to sigma.
 void elastic_plastic_page() {
     fd2_page_step_third();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kElasticPlastic, true);
-    labels(page, 2);
-    for (std::int64_t p = 1; p <= kDesignCases; ++p) {
-        page.value("E00L2200", at(table::kFactS, p));
-        page.value("E00L2200", at(table::kFactC, p));
-        page.value("E00L0100", at(table::kEsStar, p));
-        page.value("E00L0100", at(table::kEcStar, p));
-        page.value("E00L0000", at(table::kKs, p));
-        page.value("E00L0000", at(table::kKc, p));
-        page.value("E00L0000", at(table::kLambdaS, p));
-    }
-    for (std::int64_t p = 1; p <= kDesignCases; ++p) {
-        page.value("E00L0000", at(table::kLambdaC, p));
-        for (int n : {table::kF, table::kPhi, table::kQ1, table::kQz1, table::kQz2, table::kU})
-            page.value("E00L4400", at(n, p));
-    }
-    labels(page, 4);
-    for (std::int64_t p = 1; p <= kDesignCases; ++p) {
-        page.value("E00L1200", at(table::kPW, p));
-        page.value("E00L1200", at(table::kPRim, p));
-        page.value("E00L1200", at(table::kPe, p));
-        page.value("E00L0000", at(table::kQ2, p));
-        page.value("E00L4400", at(table::kQ3, p));
-        page.value("E00L4400", at(table::kFm, p));
-        page.value("E00L0100", at(table::kSigma, p));
-    }
-    show(page, "B_MA0045");
+    elastic_plastic_iteration_page(W.destination.view(), case_table(PassValues::kRepeat), "E00L4400");
 }
 
 // The pages up to the moment page; the tube summary of the summary stretch
@@ -297,10 +180,7 @@ void loads_and_pressures() {
     if (RAW_INPUT(in::kHostLoadCases) == 2.0f) joint_page();
     // The band mark is set whether the band pages are printed or not.
     const bool band = w(uxr::kBandThk) > 0.0f;
-    if (band) {
-        band_page();
-        band_limits_page();
-    }
+    if (band) band_pages();
     if (w(uxr::kFactS) != 1.0f || w(uxr::kFactC) != 1.0f) elastic_plastic_data_page();
     load_page(band ? "*" : " ");
     pressure_terms_page();

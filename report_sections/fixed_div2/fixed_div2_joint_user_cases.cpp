@@ -39,11 +39,6 @@ namespace {
 
 FixedDiv2Words& W = FIXED_DIV2_WORDS;
 
-// Texts of B_BVOS (80-character records): the joint types 1-9 at 14 + type,
-// type 10 its own (the design-code and division titles come with the joint rows).
-constexpr std::int64_t kJointTypeText = 14;
-constexpr std::int64_t kJointType10Text = 103;
-
 constexpr int kStandardCases = 8;
 constexpr float kUntubedSegmentType = 5.0f;  // component 39: the untubed segment is a flat plate
 constexpr float kUntubedSwitch = 1.0f;       // array 15, element 37: the plate check asked for
@@ -54,7 +49,6 @@ std::int64_t g_joint_counter = 0;
 const RunReset reset_joint_counter{[] { g_joint_counter = 0; }};
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-std::string_view bvos_record(std::int64_t record, std::int64_t width) { return bvos_at((record - 1) * 80, width); }
 
 // The governing position as the pages read it back from word 159, 1 when
 // none governs.
@@ -62,48 +56,14 @@ std::int64_t governing_row() {
     return std::clamp<std::int64_t>(whole_number(w(uxr::kGovCase)), 1, kTsMetalTempCases);
 }
 
-// The joint loads of the eight standard cases, the allowable loads of the
-// joint type's column, and the ten joint columns at the case of the largest
-// load, "*" where that load exceeds them ("-" under the German rules). A
-// joint type outside 1-10 has no column: a blank title and "-" for its
-// allowable loads.
+// The joint loads of the eight standard cases against the allowable loads
+// of the joint type's column and of the ten joint columns.
 void joint_load_page() {
     fd2_page_step_third();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kJointLoads, true);
-    std::int64_t type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
-    if (type <= 0) type = 1;
-    const bool known = type <= kJointColumns;
-    page.text("W00L40", !known                  ? std::string_view(" ")
-                        : type == kJointColumns ? bvos_record(kJointType10Text, 40)
-                                                : bvos_record(kJointTypeText + type, 40));
-    page.label("D00L33");
-    const std::int64_t column = known ? whole_number(TJD_COLUMN_OF(type)) : 0;
-    const bool column_read = column >= 1 && column <= kJointColumns;
-
-    float largest = 0.0f;
-    std::int64_t largest_case = 0;
-    for (std::int64_t p = 1; p <= kStandardCases; ++p) {
-        const float load = UHX_TUBE_FORCE_TAB(W.pass, W.side, p, W.data_set);
-        page.value("E00L0000", load);
-        if (load > largest) {
-            largest = load;
-            largest_case = p;
-        }
-    }
-    using Table = float& (*)(std::int64_t, std::int64_t);
-    const Table tables[4] = {TJD_FIRST_LIMITED, TJD_SECOND_LIMITED, TJD_LOAD_FACTOR, TJD_FACTORED_AREA};
-    // An allowable load of 0 is none (the joint's column holds no
-    // efficiency).
-    for (Table table : tables) {
-        const bool allowable = table == TJD_FIRST_LIMITED || table == TJD_SECOND_LIMITED;
-        for (std::int64_t p = 1; p <= kStandardCases; ++p) {
-            if (column_read && !(allowable && table(p, column) == 0.0f)) page.value("E00L0000", table(p, column));
-            else page.dash();
-        }
-    }
-    joint_load_rows(page, largest_case, largest);
-    page.show(W.destination.view(), "B_MB0016");
+    JointLoadPage data;
+    data.division_2 = true;
+    data.load = [](std::int64_t p) { return UHX_TUBE_FORCE_TAB(W.pass, W.side, p, W.data_set); };
+    joint_load_page(W.destination.view(), data);
 }
 
 // The joint interface pressures, at the temperature the joint check took
@@ -279,17 +239,12 @@ void user_membrane_page() {
 // joint type's column; a type outside 1-10 has no column ("-").
 void user_joint_load_page() {
     fd2_page_step();
-    std::int64_t type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
-    if (type <= 0) type = 1;
-    const bool known = type <= kJointColumns;
     FramePage page;
-    page.text("W00L40", !known                  ? std::string_view(" ")
-                        : type == kJointColumns ? bvos_record(kJointType10Text, 40)
-                                                : bvos_record(kJointTypeText + type, 40));
+    page.text("W00L40", joint_type_title());
     names(page, true);
     page.label("D00L33");
-    const std::int64_t column = known ? whole_number(TJD_COLUMN_OF(type)) : 0;
-    const bool column_read = column >= 1 && column <= kJointColumns;
+    const std::int64_t column = joint_type_column();
+    const bool column_read = column != 0;
     each_user_position([&](std::int64_t p) { page.value("E00L0000", UHX_TUBE_FORCE_TAB(W.pass, W.side, p, W.data_set)); });
     using Table = float& (*)(std::int64_t, std::int64_t);
     for (Table tab : {Table{TJD_FIRST_LIMITED}, Table{TJD_SECOND_LIMITED}, Table{TJD_LOAD_FACTOR}, Table{TJD_FACTORED_AREA}})

@@ -21,8 +21,8 @@
 #include "report_sections/frame/load_case_names.h"
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
+#include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/page_frame.h"
-#include "report_sections/frame/title_reference.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -45,10 +45,7 @@ constexpr int kFactS = 34;             // fact_s at the end of the case
 constexpr int kFactC = 35;             // fact_c at the end of the case
 constexpr int kSigmaElastic = 77;      // sigma of the first, elastic pass of the case
 constexpr int kBucklingAllowable = 80; // Stb, 0 when the analysis computed none
-constexpr int kFtMin = 90, kFtMax = 91, kXFtMin = 95, kXFtMax = 96;
-constexpr int kDeflectionFtMin = 103, kDeflectionFtMax = 104;
-constexpr int kDeflectionLargest = 105;  // the larger magnitude of the two
-constexpr int kDeflectionCentre = 106;   // at the first point of the radial scan
+constexpr int kFtMin = 90, kFtMax = 91;
 }  // namespace table
 
 // Case-store tables: the tubesheet thickness of the case and the second
@@ -177,14 +174,20 @@ std::int64_t plasticity_flag() {
     return flag;
 }
 
+// A case-table page of this report with the note of the pass its values
+// are from.
+CaseTablePage case_table(PassValues values) {
+    CaseTablePage data;
+    data.division_2 = true;
+    data.pass_note = fd2_pass_note(values);
+    data.at = [](int n, std::int64_t p) { return result(n, p); };
+    return data;
+}
+
 // The bending stress of the design cases after the elastic-plastic treatment.
 void elastic_plastic_page() {
     fd2_page_step();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kElasticPlastic, true);
-    for (std::int64_t p = 1; p <= kDesignCases; ++p) page.value("E00L0200", result(table::kSigmaLastPass, p));
-    for (std::int64_t p = 1; p <= kDesignCases; ++p) page.value("E00L0200", result(table::kSigmaAllowable, p));
-    show(page, "B_MB0013");
+    recheck_bending_page(W.destination.view(), case_table(PassValues::kRepeat));
 }
 
 // Tube, shell and channel stresses with their allowables and marks, and the
@@ -243,39 +246,10 @@ void stress_summary_page() {
 }
 
 // Ft,min and Ft,max with their radial positions, the tube stresses, the
-// tube-stress limit and the buckling allowable.
+// tube-stress limit and the buckling allowable of the elastic pass.
 void tube_page() {
     fd2_page_step();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kTubeForces, true);
-    result_row(page, "E00L2200", table::kFtMin);
-    result_row(page, "E00L2200", table::kFtMax);
-    result_row(page, "E00L0200", uxt::kTubeStressFtMin);
-    result_row(page, "E00L2200", table::kXFtMin);
-    result_row(page, "E00L0200", uxt::kTubeStressFtMax);
-    result_row(page, "E00L2200", table::kXFtMax);
-    result_row(page, "E00L0200", table::kTubeAllowable);
-    result_row(page, "E00L0200", table::kBucklingAllowable);
-    page.text("W00L79", fd2_pass_note(PassValues::kElastic));
-    show(page, "B_MB0138");
-}
-
-// The tubesheet deflections at Ft,min and Ft,max with their positions, at
-// the centre and the larger magnitude, under the tube page's heading. The
-// centre and largest rows share one unit label, as the Division 1 report
-// sends the same page.
-void deflection_page() {
-    FramePage page;
-    page.label("D00L01");
-    result_row(page, "E00L4400", table::kDeflectionFtMin);
-    result_row(page, "E00L3300", table::kXFtMin);
-    page.label("D00L01");
-    result_row(page, "E00L4400", table::kDeflectionFtMax);
-    result_row(page, "E00L3300", table::kXFtMax);
-    page.label("D00L01");
-    result_row(page, "E00L4400", table::kDeflectionCentre);
-    result_row(page, "E00L4400", table::kDeflectionLargest);
-    show(page, "B_MB0142");
+    tube_forces_page(W.destination.view(), case_table(PassValues::kElastic), table::kBucklingAllowable);
 }
 
 // A value when it is above 0, else a dash (no buckling check made).
@@ -295,7 +269,7 @@ void fd2_summary_pages() {
     if (W.plasticity == 1) elastic_plastic_page();
     stress_summary_page();
     tube_page();
-    if (RAW_INPUT(in::kDisplacementPage) == 2.0f) deflection_page();
+    if (RAW_INPUT(in::kDisplacementPage) == 2.0f) displacement_page(W.destination.view(), result);
 }
 
 void fd2_buckling_summary_page() {

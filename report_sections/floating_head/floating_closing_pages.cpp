@@ -19,6 +19,7 @@
 #include "common/whole_number.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
+#include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/title_reference.h"
 #include "report_sections/frame/tubesheet_closing_pages.h"
@@ -28,15 +29,9 @@ namespace {
 
 FloatingHeadWords& W = FLOATING_HEAD_WORDS;
 
-constexpr std::int64_t kBvosRecord = 80;  // B_BVOS records 1-165 keep 80 characters
-constexpr std::int64_t kJointTypeText = 14;      // + joint type 1-9
-constexpr std::int64_t kJointType10Text = 103;   // joint type 10
 constexpr float kFlatCoverBaffle = 5;            // ZTYP of component 39 that always prints the untubed region
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-std::string_view bvos_record(std::int64_t record, std::int64_t width) {
-    return bvos_at(kBvosRecord * (record - 1), width);
-}
 std::int64_t side() { return W.tubesheet == 2 ? 2 : 1; }
 // The controlling case of the section, case 1 when none.
 std::int64_t case_column() {
@@ -49,31 +44,24 @@ void elastic_plastic_page() {
     const float fact_s = w(fts::kShellFactor), fact_c = w(fts::kChannelFactor);
     if (fact_s == 1.0f && fact_c == 1.0f) return;
     fh_page_step();
-    FramePage page;
-    page.text("W00L24", elastic_plastic_reference(W.constant_b, W.division == 2));
-    page.value_unit("E00A1100", w(fts::kShellYield), "D00L48");
-    page.value_unit("E00A1100", w(fts::kChannelYield), "D00L48");
+    ElasticPlasticModuli v;
+    v.rule = elastic_plastic_reference(W.constant_b, W.division == 2);
+    v.shell_yield = w(fts::kShellYield);
+    v.channel_yield = w(fts::kChannelYield);
     // The band's allowable in place of the shell's when the shell has one.
     const float band = w(fts::kBandAllowable);
-    page.value_unit("E00A1100", band > 0.0f ? band : w(fts::kShellOwnAllowable), "D00L48");
-    page.value_unit("E00A1100", w(fts::kChannelAllowableCase), "D00L48");
-    if (w(fts::kShellSps) > 0.0f)
-        page.value_unit("E00A1100", w(fts::kShellSps), "D00L48");
-    else
-        page.dash();
-    page.value_unit("E00A1100", w(fts::kChannelSps), "D00L48");
-    if (w(fts::kShellLimitYield) > 0.0f)
-        page.value_unit("E00A1100", w(fts::kShellLimitYield), "D00L48");
-    else
-        page.dash();
-    page.value_unit("E00A1100", w(fts::kChannelLimitYield), "D00L48");
-    page.value("E00L8800", fact_s);
-    page.value("E00L8800", std::min(fact_s, 1.0f));
-    page.value("E00L8800", fact_c);
-    page.value("E00L8800", std::min(fact_c, 1.0f));
-    page.value_unit("E00A0000", w(fts::kShellModulusStar), "D00L48");
-    page.value_unit("E00A0000", w(fts::kChannelModulusStar), "D00L48");
-    page.show(W.destination.view(), "B_MB0092");
+    v.shell_allowable = band > 0.0f ? band : w(fts::kShellOwnAllowable);
+    v.channel_allowable = w(fts::kChannelAllowableCase);
+    v.shell_sps = w(fts::kShellSps);
+    v.channel_sps = w(fts::kChannelSps);
+    v.shell_limit = w(fts::kShellLimitYield);
+    v.channel_limit = w(fts::kChannelLimitYield);
+    v.fact_s = fact_s;
+    v.fact_c = fact_c;
+    v.shell_modulus = w(fts::kShellModulusStar);
+    v.channel_modulus = w(fts::kChannelModulusStar);
+    v.dash_missing_shell = true;
+    elastic_plastic_moduli_page(W.destination.view(), v);
 }
 
 // Step 2: the tubesheet metal temperature at the controlling case, when
@@ -91,54 +79,17 @@ void flanged_extension() {
     flanged_extension_page(W.destination.view(), s, fh_page_step);
 }
 
-// Step 4: the tube-joint loads of the front tubesheet per case, the
-// allowable loads of the bundle's joint type, and the ten joint types
-// against the largest load. A joint type outside 1-10 has no row of the
-// tables: its rows show "-" and its title is blank.
+// Step 4: the tube-joint loads of the front tubesheet per case against the
+// allowable loads of the bundle's joint type and of the ten joint columns; a
+// case without a tube load shows "-".
 void joint_load_page() {
     fh_page_step();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kJointLoads, W.division == 2);
-    std::int64_t type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
-    if (type <= 0) type = 1;
-    const bool known = type <= kJointColumns;
-    page.text("W00L40", !known              ? std::string_view(" ")
-                        : type == kJointColumns ? bvos_record(kJointType10Text, 40)
-                                                : bvos_record(kJointTypeText + type, 40));
-    page.label("D00L33");
-    const std::int64_t row = known ? whole_number(TJD_COLUMN_OF(type)) : 0;
-    const bool row_read = row >= 1 && row <= kJointColumns;
-
-    float largest = 0.0f;
-    std::int64_t largest_case = 0;
-    auto load = [](std::int64_t k) { return FTR(ftr::kTubeLoad, W.controlling_combination, 1, k); };
-    for (std::int64_t k = 1; k <= W.case_count; ++k) {
-        if (load(k) == 0.0f) {
-            page.dash();
-            continue;
-        }
-        page.value("E00L0000", load(k));
-        if (load(k) > largest) {
-            largest = load(k);
-            largest_case = k;
-        }
-    }
-    using Table = float& (*)(std::int64_t, std::int64_t);
-    const Table rows[4] = {TJD_FIRST_LIMITED, TJD_SECOND_LIMITED, TJD_LOAD_FACTOR, TJD_FACTORED_AREA};
-    // An allowable load of 0 is none (the joint's column holds no
-    // efficiency): "-" as for a case without a tube load.
-    for (Table table : rows) {
-        const bool allowable = table == TJD_FIRST_LIMITED || table == TJD_SECOND_LIMITED;
-        for (std::int64_t k = 1; k <= W.case_count; ++k) {
-            if (load(k) != 0.0f && row_read && !(allowable && table(k, row) == 0.0f))
-                page.value("E00L0000", table(k, row));
-            else
-                page.dash();
-        }
-    }
-    // The ten joint rows at the case of the largest load.
-    joint_load_rows(page, largest_case, largest);
-    page.show(W.destination.view(), W.case_count == 4 ? "B_MB0091" : "B_MB0016");
+    JointLoadPage data;
+    data.division_2 = W.division == 2;
+    data.case_count = W.case_count;
+    data.load = [](std::int64_t k) { return FTR(ftr::kTubeLoad, W.controlling_combination, 1, k); };
+    data.dash_without_load = true;
+    joint_load_page(W.destination.view(), data);
 }
 
 // Step 5: the joint interface pressures, at the temperature the joint check

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "common/check_outcome.h"
 #include "common/component_store.h"
@@ -32,7 +34,12 @@ std::int64_t side() { return W.tubesheet == 2 ? 2 : 1; }
 // An element of a per-case table at the controlling combination.
 float at_case(int array, std::int64_t k) { return FTR(array, W.controlling_combination, side(), k); }
 
-// One field per loading case shown.
+// One field per loading case shown, under the form's `name`.
+void per_case(FramePage& page, std::string_view name, std::string_view code, int array) {
+    page.bind(name);
+    for (std::int64_t k = 1; k <= W.case_count; ++k) page.value(code, at_case(array, k));
+}
+// As per_case, on a page composed by position.
 void per_case(FramePage& page, std::string_view code, int array) {
     for (std::int64_t k = 1; k <= W.case_count; ++k) page.value(code, at_case(array, k));
 }
@@ -40,8 +47,10 @@ void per_case(FramePage& page, std::string_view code, int array) {
 void cases_1_to_4(FramePage& page, std::string_view code, int array) {
     for (std::int64_t k = 1; k <= 4; ++k) page.value(code, at_case(array, k));
 }
-// The allowable tube buckling stress, "-" where none applies.
-void buckling_allowable_row(FramePage& page) {
+// The allowable tube buckling stress, "-" where none applies; under the
+// form's field `name` where one is given.
+void buckling_allowable_row(FramePage& page, std::string_view name = {}) {
+    if (!name.empty()) page.bind(name);
     for (std::int64_t k = 1; k <= W.case_count; ++k) {
         const float stb = at_case(ftr::kFtMax, k);
         if (stb > 0.0f)
@@ -49,6 +58,30 @@ void buckling_allowable_row(FramePage& page) {
         else
             page.dash();
     }
+}
+
+// The check of tube stress `array` of case k against its allowables (the
+// checks that record the analysis's messages 362 and 363).
+CheckOutcome tube_check(int array, std::int64_t k) {
+    return tube_stress_check(at_case(array, k), at_case(ftr::kTubeAllowable, k), at_case(ftr::kFtMax, k));
+}
+
+// The rows sigma t,1 and sigma t,2 under their names, each value with its
+// mark; returns whether one failed, for the page's legend.
+CheckOutcome named_tube_rows(FramePage& page) {
+    CheckOutcome worst = CheckOutcome::kMet;
+    const std::pair<int, const char*> rows[] = {{ftr::kTubeStress1, "sigma-t1"}, {ftr::kTubeStress2, "sigma-t2"}};
+    for (const auto& [array, name] : rows) {
+        const std::string mark_name = std::string(name) + "-mark";
+        for (std::int64_t k = 1; k <= W.case_count; ++k) {
+            const CheckOutcome check = tube_check(array, k);
+            worst = worse_outcome(worst, check == CheckOutcome::kFailed ? check : CheckOutcome::kMet);
+            page.bind(name).value("E00L0200", at_case(array, k));
+            const char mark[] = {failed_mark(check), '\0'};
+            page.bind(mark_name).text("W00L01", mark);
+        }
+    }
+    return worst;
 }
 
 // The rows sigma t,1 and sigma t,2, each value followed by its mark, by the
@@ -101,38 +134,43 @@ void loading_case_table() {
     // Eight cases show W* in thousands.
     const float scale = eight ? 0.001f : 1.0f;
     FramePage page;
+    page.bind("ref");
     title_reference_item(page, SharedTitle::kFloatingTubesheet, W.division == 2);
-    page.label("D00L28");
-    page.label("D00L01");
+    page.bind("stress-unit").label("D00L28");
+    page.bind("length-unit").label("D00L01");
+    page.bind("W*-unit");
     if (eight)
         page.text("W00L09", "W* x 10-3");
     else
         page.text("W00L01", " ");
+    page.bind("governing");
     mark_row(page);
-    per_case(page, "E00L0000", ftr::kQ2);
+    per_case(page, "Q2", "E00L0000", ftr::kQ2);
     // Division 1: with the first two cases analysed alone (item 1105 = 2) the
     // later cases have no flange load.
     const bool two_cases = W.division == 1 && RAW_INPUT(in::kTestConditionDesign) == 2.0f;
+    page.bind("W*");
     for (std::int64_t k = 1; k <= W.case_count; ++k) {
         if (two_cases && k >= 3)
             page.text("W00L01", "0");
         else
             page.value("E00L1100", TSR_ASME_TABLE(k, W.tubesheet) * scale);
     }
-    per_case(page, "E00L3300", ftr::kQ3);
-    per_case(page, "E00L3300", ftr::kFmMax);
-    per_case(page, "E00L1200", ftr::kTubePressure);
-    per_case(page, "E00L1200", ftr::kShellPressure);
-    per_case(page, "E00L1200", ftr::kEffectivePressure);
-    per_case(page, "E00L0100", ftr::kBendingStress);
-    per_case(page, "E00L0100", ftr::kBendingAllowable);
-    per_case(page, "E00L8200", ftr::kRequiredBending);
+    per_case(page, "Q3", "E00L3300", ftr::kQ3);
+    per_case(page, "Fm", "E00L3300", ftr::kFmMax);
+    per_case(page, "Pt", "E00L1200", ftr::kTubePressure);
+    per_case(page, "Ps", "E00L1200", ftr::kShellPressure);
+    per_case(page, "Pe", "E00L1200", ftr::kEffectivePressure);
+    per_case(page, "sigma", "E00L0100", ftr::kBendingStress);
+    per_case(page, "sigma-all", "E00L0100", ftr::kBendingAllowable);
+    per_case(page, "h-bend", "E00L8200", ftr::kRequiredBending);
     if (W.tubesheet == 1) {
-        per_case(page, "E00L0100", ftr::kShearStress);
-        per_case(page, "E00L0100", ftr::kShearAllowable);
-        per_case(page, "E00L8200", ftr::kRequiredShear);
+        per_case(page, "tau", "E00L0100", ftr::kShearStress);
+        per_case(page, "tau-all", "E00L0100", ftr::kShearAllowable);
+        per_case(page, "h-shear", "E00L8200", ftr::kRequiredShear);
     }
-    per_case(page, "E00L8200", ftr::kThickness);
+    per_case(page, "h", "E00L8200", ftr::kThickness);
+    page.bind("note");
     if (std::fabs(w(fts::kBendingStress)) > w(fts::kBendingAllowable))
         page.text("W00L80", bvos_at(kBvosRecord * (kBendingExceeded - 1), 80));
     else
@@ -157,15 +195,16 @@ void tube_stress_table() {
     if (compression != 0) W.controlling_combination = compression;
     fh_page_step();
     FramePage page;
+    page.bind("ref");
     title_reference_item(page, SharedTitle::kFloatingTubesheet, W.division == 2);
-    per_case(page, "E00L1200", ftr::kTubePressure);
-    per_case(page, "E00L1200", ftr::kShellPressure);
-    per_case(page, "E00L3300", ftr::kFs);
-    per_case(page, "E00L0200", ftr::kTubeStressOuter);
-    const CheckOutcome tubes = marked_tube_rows(page);
-    per_case(page, "E00L0200", ftr::kTubeAllowable);
-    buckling_allowable_row(page);
-    page.check_legend({tubes}, kTubeRowLegend);
+    per_case(page, "Pt", "E00L1200", ftr::kTubePressure);
+    per_case(page, "Ps", "E00L1200", ftr::kShellPressure);
+    per_case(page, "Fs", "E00L3300", ftr::kFs);
+    per_case(page, "sigma-to", "E00L0200", ftr::kTubeStressOuter);
+    const CheckOutcome tubes = named_tube_rows(page);
+    per_case(page, "St", "E00L0200", ftr::kTubeAllowable);
+    buckling_allowable_row(page, "Stb");
+    page.bind("legend").check_legend({tubes}, kTubeRowLegend);
     page.show(W.destination.view(), "B_MB0003");
 }
 

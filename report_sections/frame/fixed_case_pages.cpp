@@ -1,16 +1,24 @@
 #include "report_sections/frame/fixed_case_pages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "common/check_outcome.h"
+#include "common/component_master.h"
+#include "common/component_store.h"
 #include "common/raw_input.h"
+#include "common/tubesheet_results.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/title_reference.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
 
 namespace {
 
 constexpr std::int64_t kCaseRows = 8;  // the form's rows: load cases 1-8
+constexpr std::int64_t kDesignRows = 4;  // the design cases of the elastic-plastic pages
 // The coefficients keep their four decimals while they fit their column; a
 // larger one (Q3 of -51.0782) gives up decimals so that a blank stays
 // between the columns. Q2's column is one wider.
@@ -19,13 +27,34 @@ constexpr int kUnitLabels = 4;  // above sigma, its allowable, tau, its allowabl
 constexpr int kShellChannelLabels = 8;  // above the four shell and four channel columns
 constexpr int kChannelColumns = 4;
 
-// The shell and channel stresses' result tables.
+// The result tables of the case pages.
 namespace table {
 constexpr int kShellMembrane = 26, kShellBending = 27, kChannelMembrane = 28, kChannelBending = 29;
 constexpr int kChannelStress = 30, kShellStress = 31, kShellAllow = 32, kChannelAllow = 33;
-constexpr int kTubeAllow = 22;                           // St, or 2 St in an operating case
 constexpr int kBuckling = 80;                            // Stb, 0 when no tube stress is compressive
+constexpr int kPs = 0, kPt = 1, kGamma = 2, kPStarS = 3, kPStarC = 4;
+// The pressure terms of Pe; "Prim" is the radial-expansion term alone, the
+// rim-moment term -U (omega*s Ps - omega*c Pt) / ao**2 is "Pomega".
+constexpr int kPsPrime = 5, kPtPrime = 6, kPGamma = 7, kPW = 9, kPOmega = 10, kPe = 11, kPRim = 60;
+constexpr int kQ3 = 12, kFm = 13, kSigma = 15, kSigmaAllow = 16;
+constexpr int kFactS = 34, kFactC = 35, kEsStar = 36, kEcStar = 37;
+constexpr int kPhi = 39, kQ1 = 40, kQz1 = 41, kU = 42, kQz2 = 43, kQ2 = 48, kF = 49;
+constexpr int kKs = 50, kKc = 51, kLambdaS = 52, kLambdaC = 53;
+constexpr int kFtMin = 90, kFtMax = 91, kTubeStressFtMin = 93, kTubeStressFtMax = 94;
+constexpr int kXFtMin = 95, kXFtMax = 96, kTubeAllow = 22;
+constexpr int kMembrane = 97, kMembraneLimit = 98, kCompressive = 99;
+constexpr int kDisplacementFtMin = 103, kDisplacementFtMax = 104, kDisplacementLargest = 105;
+constexpr int kDisplacementCentre = 106;  // at the first point of the radial scan
 }  // namespace table
+
+// A row of the case table: table `n` of rows 1 to `count` under `name`.
+void case_row(FramePage& page, const CaseTableAt& at, std::string_view name, std::string_view code, int n,
+              std::int64_t count = kCaseRows) {
+    page.bind(name);
+    for (std::int64_t r = 1; r <= count; ++r) page.value(code, at(n, r));
+}
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
 
 }  // namespace
 
@@ -124,4 +153,214 @@ void further_case_stress_page(std::string_view destination, const FurtherCaseStr
     values(table::kChannelAllow);
     page.check_legend({worst}, kCaseStressLegend);
     page.show(destination, "B_MB0095");
+void tube_forces_page(std::string_view destination, const CaseTablePage& data, int buckling_table) {
+    FramePage page;
+    page.bind("ref");
+    title_reference_item(page, SharedTitle::kTubeForces, data.division_2);
+    case_row(page, data.at, "Ft-min", "E00L2200", table::kFtMin);
+    case_row(page, data.at, "Ft-max", "E00L2200", table::kFtMax);
+    case_row(page, data.at, "sigma-t1", "E00L0200", table::kTubeStressFtMin);
+    case_row(page, data.at, "x-Ft-min", "E00L2200", table::kXFtMin);
+    case_row(page, data.at, "sigma-t2", "E00L0200", table::kTubeStressFtMax);
+    case_row(page, data.at, "x-Ft-max", "E00L2200", table::kXFtMax);
+    case_row(page, data.at, "St-lim", "E00L0200", table::kTubeAllow);
+    case_row(page, data.at, "Stb", "E00L0200", buckling_table);
+    page.bind("pass").text("W00L79", data.pass_note);
+    page.show(destination, "B_MB0138");
+}
+
+void displacement_page(std::string_view destination, const CaseTableAt& at) {
+    FramePage page;
+    page.bind("w1-unit").label("D00L01");
+    case_row(page, at, "w1", "E00L4400", table::kDisplacementFtMin);
+    case_row(page, at, "x-Ft-min", "E00L3300", table::kXFtMin);
+    page.bind("w2-unit").label("D00L01");
+    case_row(page, at, "w2", "E00L4400", table::kDisplacementFtMax);
+    case_row(page, at, "x-Ft-max", "E00L3300", table::kXFtMax);
+    page.bind("w0-unit").label("D00L01");
+    case_row(page, at, "w0", "E00L4400", table::kDisplacementCentre);
+    case_row(page, at, "wmax", "E00L4400", table::kDisplacementLargest);
+    page.show(destination, "B_MB0142");
+}
+
+void shell_membrane_page(std::string_view destination, const CaseTablePage& data) {
+    FramePage page;
+    page.bind("ref");
+    title_reference_item(page, SharedTitle::kShellMembrane, data.division_2);
+    page.bind("unit").label("D00L28");
+    const CaseTableAt& at = data.at;
+    for (std::int64_t r = 1; r <= kCaseRows; ++r) {
+        const float sigma = at(table::kMembrane, r);
+        const bool compressive = sigma < 0.0f;
+        page.bind("sigma-sm").value("E00L0200", std::fabs(sigma));
+        page.bind("limit").value("E00L0200", at(table::kMembraneLimit, r));
+        page.bind("sigma-sm-compressive");
+        if (compressive) page.value("E00L0200", sigma);
+        else page.dash();
+        page.bind("-Ssc");
+        if (compressive) page.value("E00L0200", -at(table::kCompressive, r));
+        else page.dash();
+    }
+    // The factor the analysis applied: 1 where the shell names none.
+    const float factor = ZARR16(cmw::kShellWeldEfficiency);
+    page.bind("factor").value("E00L3300", factor > 0.0f ? factor : 1.0f);
+    page.bind("pass").text("W00L79", data.pass_note);
+    page.show(destination, "B_MB0139");
+}
+
+void effective_pressure_page(std::string_view destination, const CaseTablePage& data) {
+    struct Term {
+        const char* name;
+        int table;
+    };
+    constexpr Term kTerms[] = {{"Ps'", table::kPsPrime}, {"Pt'", table::kPtPrime}, {"Pgamma", table::kPGamma},
+                               {"Pomega", table::kPOmega}, {"PW", table::kPW},     {"Prim", table::kPRim},
+                               {"Pe", table::kPe}};
+    FramePage page;
+    page.bind("ref");
+    title_reference_item(page, SharedTitle::kEffectivePressure, data.division_2);
+    page.bind("unit");
+    for (std::size_t k = 0; k < std::size(kTerms); ++k) page.label("D00L28");
+    for (std::int64_t r = 1; r <= kCaseRows; ++r)
+        for (const Term& t : kTerms) page.bind(t.name).value("E00L1200", data.at(t.table, r));
+    page.bind("pass").text("W00L79", data.pass_note);
+    page.show(destination, "B_MB0094");
+}
+
+void recheck_bending_page(std::string_view destination, const CaseTablePage& data) {
+    FramePage page;
+    page.bind("ref");
+    title_reference_item(page, SharedTitle::kElasticPlastic, data.division_2);
+    case_row(page, data.at, "sigma", "E00L0200", table::kSigma, kDesignRows);
+    case_row(page, data.at, "sigma-all", "E00L0200", table::kSigmaAllow, kDesignRows);
+    page.show(destination, "B_MB0013");
+}
+
+void elastic_plastic_iteration_page(std::string_view destination, const CaseTablePage& data,
+                                    std::string_view q3_code) {
+    struct Column {
+        const char* name;
+        std::string_view code;
+        int table;
+    };
+    const Column columns[] = {
+        {"facts", "E00L2200", table::kFactS},   {"factc", "E00L2200", table::kFactC},
+        {"E*s", "E00L0100", table::kEsStar},    {"E*c", "E00L0100", table::kEcStar},
+        {"ks", "E00L0000", table::kKs},         {"kc", "E00L0000", table::kKc},
+        {"lambda-s", "E00L0000", table::kLambdaS}, {"lambda-c", "E00L0000", table::kLambdaC},
+        {"F", "E00L4400", table::kF},           {"Phi", "E00L4400", table::kPhi},
+        {"Q1", "E00L4400", table::kQ1},         {"QZ1", "E00L4400", table::kQz1},
+        {"QZ2", "E00L4400", table::kQz2},       {"U", "E00L4400", table::kU},
+        {"PW", "E00L1200", table::kPW},         {"Prim", "E00L1200", table::kPRim},
+        {"Pe", "E00L1200", table::kPe},         {"Q2", "E00L0000", table::kQ2},
+        {"Q3", q3_code, table::kQ3},     {"Fm", "E00L4400", table::kFm},
+        {"sigma", "E00L0100", table::kSigma}};
+    FramePage page;
+    page.bind("ref");
+    title_reference_item(page, SharedTitle::kElasticPlastic, data.division_2);
+    page.bind("modulus-unit").label("D00L28");
+    page.label("D00L28");
+    page.bind("unit");
+    for (int k = 0; k < 4; ++k) page.label("D00L28");
+    for (std::int64_t r = 1; r <= kDesignRows; ++r)
+        for (const Column& c : columns) page.bind(c.name).value(c.code, data.at(c.table, r));
+    page.show(destination, "B_MA0045");
+}
+
+void elastic_plastic_moduli_page(std::string_view destination, const ElasticPlasticModuli& v) {
+    FramePage page;
+    auto stress = [&page](std::string_view name, float s) { page.bind(name).value_unit("E00A1100", s, "D00L48"); };
+    auto shell_limit = [&page, &v](std::string_view name, float s) {
+        if (v.dash_missing_shell && !(s > 0.0f)) page.bind(name).dash();
+        else page.bind(name).value_unit("E00A1100", s, "D00L48");
+    };
+    page.bind("rule").text("W00L24", v.rule);
+    stress("Sys", v.shell_yield);
+    stress("Syc", v.channel_yield);
+    stress("Ss", v.shell_allowable);
+    stress("Sc", v.channel_allowable);
+    shell_limit("SPSs", v.shell_sps);
+    stress("SPSc", v.channel_sps);
+    shell_limit("S*s", v.shell_limit);
+    stress("S*c", v.channel_limit);
+    page.bind("facts").value("E00L8800", v.fact_s);
+    page.bind("facts-taken").value("E00L8800", std::min(v.fact_s, 1.0f));
+    page.bind("factc").value("E00L8800", v.fact_c);
+    page.bind("factc-taken").value("E00L8800", std::min(v.fact_c, 1.0f));
+    page.bind("E*s").value_unit("E00A0000", v.shell_modulus, "D00L48");
+    page.bind("E*c").value_unit("E00A0000", v.channel_modulus, "D00L48");
+    page.show(destination, "B_MB0092");
+}
+
+void fixed_elastic_plastic_moduli_page(std::string_view destination, std::string_view rule) {
+    ElasticPlasticModuli v;
+    v.rule = rule;
+    const float band_yield = w(uxr::kBandYield), band_allow = w(uxr::kBandAllowable);
+    v.shell_yield = band_yield > 0.0f ? band_yield : w(uxr::kShellYield);
+    v.channel_yield = w(uxr::kChannelYield);
+    v.shell_allowable = band_allow > 0.0f ? band_allow : w(uxr::kShellAllowableMain);
+    v.channel_allowable = w(uxr::kChannelAllowable);
+    v.shell_sps = w(uxr::kSpsS1);
+    v.channel_sps = w(uxr::kSpsC);
+    v.shell_limit = w(uxr::kSStarS);
+    v.channel_limit = w(uxr::kSStarC);
+    v.fact_s = w(uxr::kFactS);
+    v.fact_c = w(uxr::kFactC);
+    v.shell_modulus = w(uxr::kEsStar);
+    v.channel_modulus = w(uxr::kEcStar);
+    elastic_plastic_moduli_page(destination, v);
+}
+
+void shell_band_page(std::string_view destination, std::string_view band, std::string_view shell) {
+    constexpr float kPerDegree = 1.0e6f;  // expansion coefficients shown x 1E6
+    FramePage page;
+    page.bind("band-material").text("W00L40", band);
+    page.bind("shell-material").text("W00L40", shell);
+    auto with_unit = [&page](std::string_view name, std::string_view code, float v, std::string_view label) {
+        page.bind(name).value_unit(code, v, label);
+    };
+    with_unit("Tsm", "E00A1100", w(uxr::kShellMetal), "D00L11");
+    with_unit("Ttm", "E00A1100", w(uxr::kTubeMetal), "D00L11");
+    with_unit("Ta", "E00A1100", w(uxr::kAmbient), "D00L11");
+    with_unit("Es1", "E00A0000", w(uxr::kBandModulus), "D00L48");
+    with_unit("Es", "E00A0000", w(uxr::kEsMain), "D00L48");
+    page.bind("alpha-s1").value("E00L2200", w(uxr::kBandAlpha) * kPerDegree);
+    page.bind("alpha-s").value("E00L2200", w(uxr::kAlphaS) * kPerDegree);
+    page.bind("alpha-t").value("E00L2200", w(uxr::kAlphaT) * kPerDegree);
+    with_unit("ts1", "E00A8200", w(uxr::kBandThk), "D00L01");
+    with_unit("ts", "E00A8200", w(uxr::kShellThkMain), "D00L01");
+    with_unit("L", "E00A8200", w(uxr::kShellLengthCopy), "D00L01");
+    with_unit("l1-least", "E00A8200", w(uxr::kBandMinLength), "D00L01");
+    with_unit("l1", "E00A8200", w(uxr::kBandLength), "D00L01");
+    with_unit("Ks*", "E00A00100", w(uxr::kKsBand), "D00L37");
+    page.show(destination, "B_MB0077");
+}
+
+void shell_band_limits_page(std::string_view destination, std::string_view heading) {
+    FramePage page;
+    page.bind("tubesheet").text("W00L24", heading);
+    page.bind("gamma").value("E00L8800", w(uxr::kGammaBand));
+    const std::pair<const char*, int> limits[] = {{"Sys", uxr::kShellYield},       {"Syc", uxr::kChannelYield},
+                                                  {"Ss", uxr::kShellAllowableMain}, {"Sc", uxr::kChannelAllowable},
+                                                  {"SPSs", uxr::kSpsS1},           {"SPSc", uxr::kSpsC}};
+    for (const auto& [name, word] : limits) page.bind(name).value_unit("E00A1100", w(word), "D00L48");
+    page.show(destination, "B_MB0078");
+}
+
+void case_loads_page(std::string_view destination, const CaseTablePage& data, std::string_view title,
+                     std::string_view band_mark, std::int64_t side) {
+    FramePage page;
+    if (data.division_2) page.bind("title").text("W00L24", title);
+    page.bind("band-mark").text("W00L01", band_mark);
+    page.bind("unit");
+    for (std::string_view label : {"D00L28", "D00L28", "D00L01", "D00L28", "D00L28", "D00L55"}) page.label(label);
+    for (std::int64_t r = 1; r <= kCaseRows; ++r) {
+        page.bind("Ps").value("E00L1200", data.at(table::kPs, r));
+        page.bind("Pt").value("E00L1200", data.at(table::kPt, r));
+        page.bind("gamma").value("E00L4400", data.at(table::kGamma, r));
+        page.bind("P*s").value("E00L1200", data.at(table::kPStarS, r));
+        page.bind("P*c").value("E00L1200", data.at(table::kPStarC, r));
+        page.bind("W*").value("E00L0000", TSR_ASME_TABLE(r, side));
+    }
+    page.show(destination, data.division_2 ? "B_RL0054" : "B_MB0093");
 }

@@ -1,6 +1,7 @@
 #include "report_sections/frame/tubesheet_closing_pages.h"
 
 #include <string>
+#include <utility>
 
 #include "checks/fitting_locations.h"
 #include "common/check_outcome.h"
@@ -11,7 +12,9 @@
 #include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
 #include "common/untubed_plate_data.h"
+#include "common/whole_number.h"
 #include "report_sections/frame/page_frame.h"
+#include "report_sections/frame/title_reference.h"
 
 namespace {
 
@@ -78,35 +81,123 @@ void flanged_extension_page(std::string_view destination, std::int64_t side, voi
 
 namespace {
 
+// The form's names of one joint's cells, without or with test; none on a
+// page composed by position.
+struct JointCellNames {
+    const char* factor;
+    const char* load;
+    const char* mark;
+};
+constexpr JointCellNames kUntestedCells{"f", "Lmax", "mark"};
+constexpr JointCellNames kTestedCells{"f-test", "Lmax-test", "mark-test"};
+
 // Factor, allowable load and mark of one joint (without or with test).
-void joint_cells(FramePage& page, float allowable, float factored, float largest, bool not_checked) {
+void joint_cells(FramePage& page, const JointCellNames* names, float allowable, float factored, float largest,
+                 bool not_checked) {
+    if (names != nullptr) page.bind(names->factor);
     if (allowable > 0.0f && factored > 0.0f)
         page.value("E00L2200", allowable / factored);
     else
         page.dash();
+    if (names != nullptr) page.bind(names->load);
     if (allowable > 0.0f)
         page.value("E00L0000", allowable);
     else
         page.dash();
+    if (names != nullptr) page.bind(names->mark);
     page.text("C00L01", not_checked ? "-" : kOutcomeMarks[static_cast<int>(allowable_check(largest, allowable))]);
+}
+
+void column_cells(FramePage& page, bool named, std::int64_t row, std::int64_t column, float largest,
+                  bool not_checked) {
+    const float factored = TJD_FACTORED_AREA(row, column);
+    joint_cells(page, named ? &kUntestedCells : nullptr, TJD_FIRST_LIMITED(row, column), factored, largest,
+                not_checked);
+    joint_cells(page, named ? &kTestedCells : nullptr, TJD_SECOND_LIMITED(row, column), factored, largest,
+                not_checked);
 }
 
 }  // namespace
 
 void joint_column_cells(FramePage& page, std::int64_t row, std::int64_t column, float largest, bool not_checked) {
-    const float factored = TJD_FACTORED_AREA(row, column);
-    joint_cells(page, TJD_FIRST_LIMITED(row, column), factored, largest, not_checked);
-    joint_cells(page, TJD_SECOND_LIMITED(row, column), factored, largest, not_checked);
+    column_cells(page, false, row, column, largest, not_checked);
 }
 
-void joint_load_rows(FramePage& page, std::int64_t largest_case, float largest) {
+namespace {
+// The joint type, a type not above 0 taken as 1.
+std::int64_t joint_type() {
+    const std::int64_t type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
+    return type <= 0 ? 1 : type;
+}
+}  // namespace
+
+std::int64_t joint_type_column() {
+    const std::int64_t type = joint_type();
+    const std::int64_t column = type <= kJointColumns ? whole_number(TJD_COLUMN_OF(type)) : 0;
+    return column >= 1 && column <= kJointColumns ? column : 0;
+}
+
+std::string_view joint_type_title() {
+    // Records of VOCAB_BVOS, 80 characters each.
+    constexpr std::int64_t kJointTypeText = 14;  // + joint type 1-9
+    constexpr std::int64_t kJointType10Text = 103;
+    constexpr std::int64_t kRecord = 80;
+    constexpr std::int64_t kWidth = 40;
+    const std::int64_t type = joint_type();
+    if (type > kJointColumns) return " ";
+    return bvos_at(kRecord * ((type == kJointColumns ? kJointType10Text : kJointTypeText + type) - 1), kWidth);
+}
+
+void joint_load_page(std::string_view destination, const JointLoadPage& data) {
     constexpr std::int64_t kDesignCodeText = 116;  // + design-code selection
     constexpr std::int64_t kDivisionText = 124;    // + ASME division
-    page.text("W00L33", bvos_selection(kDesignCodeText, RAW_INPUT(in::kDivisionClass), 33));
-    page.text("W00L10", bvos_selection(kDivisionText, RAW_INPUT(in::kAsmeDivision), 10));
+    FramePage page;
+    page.bind("ref");
+    title_reference_item(page, SharedTitle::kJointLoads, data.division_2);
+    page.bind("type").text("W00L40", joint_type_title());
+    page.bind("unit").label("D00L33");
+    const std::int64_t column = joint_type_column();
+    const bool column_read = column != 0;
+
+    auto without_load = [&data](std::int64_t k) { return data.dash_without_load && data.load(k) == 0.0f; };
+    float largest = 0.0f;
+    std::int64_t largest_case = 0;
+    page.bind("load");
+    for (std::int64_t k = 1; k <= data.case_count; ++k) {
+        const float load = data.load(k);
+        if (without_load(k)) {
+            page.dash();
+            continue;
+        }
+        page.value("E00L0000", load);
+        if (load > largest) {
+            largest = load;
+            largest_case = k;
+        }
+    }
+    using Table = float& (*)(std::int64_t, std::int64_t);
+    const std::pair<const char*, Table> tables[4] = {{"L1", TJD_FIRST_LIMITED},
+                                                     {"L2", TJD_SECOND_LIMITED},
+                                                     {"factor", TJD_LOAD_FACTOR},
+                                                     {"mAtSt", TJD_FACTORED_AREA}};
+    // An allowable load of 0 is none (the joint's column holds no
+    // efficiency).
+    for (const auto& [name, table] : tables) {
+        const bool allowable = table == TJD_FIRST_LIMITED || table == TJD_SECOND_LIMITED;
+        page.bind(name);
+        for (std::int64_t k = 1; k <= data.case_count; ++k) {
+            if (!without_load(k) && column_read && !(allowable && table(k, column) == 0.0f))
+                page.value("E00L0000", table(k, column));
+            else
+                page.dash();
+        }
+    }
+    page.bind("code").text("W00L33", bvos_selection(kDesignCodeText, RAW_INPUT(in::kDivisionClass), 33));
+    page.bind("division").text("W00L10", bvos_selection(kDivisionText, RAW_INPUT(in::kAsmeDivision), 10));
     const std::int64_t row = largest_case == 0 ? 1 : largest_case;
     const bool german = DESIGN_CODE() == 3.0f;
-    for (std::int64_t k = 1; k <= kJointColumns; ++k) joint_column_cells(page, row, k, largest, german);
+    for (std::int64_t k = 1; k <= kJointColumns; ++k) column_cells(page, true, row, k, largest, german);
+    page.show(destination, data.case_count == 4 ? "B_MB0091" : "B_MB0016");
 }
 
 void untubed_plate_page(std::string_view destination, std::int64_t side) {

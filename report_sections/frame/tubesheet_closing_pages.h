@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 class FramePage;
@@ -25,10 +26,28 @@ void metal_temperature_pages(std::string_view destination, const MetalTemperatur
 // decides whether the page is written.
 void flanged_extension_page(std::string_view destination, std::int64_t side, void (*page_step)());
 
-// The end of the joint-load page ("B_MB0016", "B_MB0091"): the design-code and
-// division titles, then the ten joint columns at the case of the largest
-// load, `largest_case` (case 1 when 0), as joint_column_cells lays them.
-void joint_load_rows(FramePage& page, std::int64_t largest_case, float largest);
+// What a report gives its joint-load page.
+struct JointLoadPage {
+    bool division_2 = false;       // the title's code reference
+    std::int64_t case_count = 8;   // 8 ("B_MB0016") or 4 ("B_MB0091")
+    std::function<float(std::int64_t)> load;  // the tube load of case 1 to case_count
+    bool dash_without_load = false;  // a case without a tube load shows "-" in its column
+};
+
+// "B_MB0016" or "B_MB0091": the tube-to-tubesheet joint loads of the cases,
+// the allowable loads of the joint type's column, then the design-code and
+// division titles and the ten joint columns at the case of the largest load
+// (as joint_column_cells lays them, "-" marks under the German rules). A
+// joint type outside 1-10 has no column: a blank title and "-" for its
+// allowable loads. The caller takes its heading step first.
+void joint_load_page(std::string_view destination, const JointLoadPage& data);
+
+// The title of the bundle's tube-joint type (1-10; a type not above 0 taken
+// as 1), 40 characters; a blank for a type above 10, which has no column.
+std::string_view joint_type_title();
+// The joint column (1-10) of the bundle's tube-joint type, from the joint
+// data; 0 when the type has none or the column is out of range.
+std::int64_t joint_type_column();
 
 // One joint column `column` (1-10) at case row `row`: for the joint without
 // and with test, the factor its allowable load was formed with (the

@@ -443,82 +443,92 @@ JointPressurePageSettings tema_joint_pressure_settings(std::int64_t& second_coun
 void joint_pressure_pages(std::string_view destination, const JointPressurePageSettings& settings) {
     if (settings.first_counter != nullptr) heading_step(*settings.first_counter, 2);
     FramePage page;
+    page.bind("ref");
     title_reference_item(page, SharedTitle::kJointPressure, settings.division_2);
-    page.value_unit("E00A4200", joint(tjd::kTubeArea), "D00L03");
-    page.value_unit(settings.allowable_code, joint(tjd::kJointAllowable), "D00L34");
+    auto with_unit = [&page](std::string_view name, std::string_view code, float v, std::string_view label) {
+        page.bind(name).value_unit(code, v, label);
+    };
+    with_unit("at", "E00A4200", joint(tjd::kTubeArea), "D00L03");
+    with_unit("St", settings.allowable_code, joint(tjd::kJointAllowable), "D00L34");
     // at St is a force: the tube area times its allowable stress.
-    page.value_unit(settings.capacity_code, joint(tjd::kTubeCapacity), "D00L33");
-    page.value_unit("E00A0200", joint(tjd::kTubesheetStress), "D00L48");
-    page.value_unit("E00A0200", joint(tjd::kTubeStress), "D00L48");
-    page.value("E00L3300", joint(tjd::kExpandedFactor));
-    page.value_unit("E00A0200", joint(tjd::kSmallerStress), "D00L48");
-    page.value("E00L2200", joint(tjd::kPressureRatio));
-    page.value("E00L2200", TUBE_JOINT_DATA_BLOCK.yield_ratio_second);
-    page.value("E00L2200", joint(tjd::kTemperatureFactor));
+    with_unit("at-St", settings.capacity_code, joint(tjd::kTubeCapacity), "D00L33");
+    with_unit("Sy-ts", "E00A0200", joint(tjd::kTubesheetStress), "D00L48");
+    with_unit("Sy-t", "E00A0200", joint(tjd::kTubeStress), "D00L48");
+    page.bind("fe").value("E00L3300", joint(tjd::kExpandedFactor));
+    with_unit("Sy", "E00A0200", joint(tjd::kSmallerStress), "D00L48");
+    page.bind("ratio").value("E00L2200", joint(tjd::kPressureRatio));
+    page.bind("yield-ratio").value("E00L2200", TUBE_JOINT_DATA_BLOCK.yield_ratio_second);
+    page.bind("fT").value("E00L2200", joint(tjd::kTemperatureFactor));
     // No rule of the joint check writes this further value: 0 is none.
+    page.bind("joint-value");
     if (joint(tjd::kFurtherJointValue) != 0.0f)
         page.value("E00L2200", joint(tjd::kFurtherJointValue));
     else
         page.dash();
-    page.value_unit("E00A8200", joint(tjd::kTubeOd), "D00L01");
+    with_unit("do", "E00A8200", joint(tjd::kTubeOd), "D00L01");
     // Coefficients are kept as true values; the pages show millionths.
     const float tube_expansion = joint(tjd::kTubeExpansion) * 1000000.0f;
     const float tubesheet_expansion = joint(tjd::kTubesheetExpansion) * 1000000.0f;
     // One temperature for the page: the one the joint check took its yield
     // strengths, moduli and expansion coefficients at.
     const float joint_temperature = joint(tjd::kTemperature);
-
-    if (TJD_METHOD() == 3) {
-        page.value_unit("E00A8200", joint(tjd::kExpandedLength), "D00L01");
-        page.value_unit("E00A3200", joint(tjd::kTubeWall), "D00L01");
-        page.value_unit("E00A1100", joint_temperature, "D00L11");
-        page.value_unit("E00A0000", joint(tjd::kTubeModulus), "D00L48");
-        page.value_unit("E00A0000", joint(tjd::kTubesheetModulus), "D00L48");
-        page.value("E00L5500", tube_expansion);
-        page.value("E00L5500", tubesheet_expansion);
-        page.value("E00L3300", joint(tjd::kJointFactor));
+    // The moduli and expansion coefficients of tube and tubesheet, with the
+    // unit of the coefficients: length per length per degree.
+    auto moduli_and_expansion = [&]() {
+        with_unit("E-t", "E00A0000", joint(tjd::kTubeModulus), "D00L48");
+        with_unit("E-ts", "E00A0000", joint(tjd::kTubesheetModulus), "D00L48");
+        page.bind("alpha-t").value("E00L5500", tube_expansion);
+        page.bind("alpha-ts").value("E00L5500", tubesheet_expansion);
+    };
+    auto expansion_unit = [&page]() {
+        page.bind("alpha-unit");
         page.label("D00L01");
         page.label("D00L01");
         page.label("D00L11");
-        page.value_unit("E00A0200", joint(tjd::kResidualPressure), "D00L48");
-        page.value_unit("E00A0200", joint(tjd::kThermalPressure), "D00L48");
-        page.value_unit("E00A0200", joint(tjd::kPressureSum), "D00L48");
+    };
+    // The interface pressure against the shear limit, the joint note and
+    // the legend: the end of the page that shows Po + PT.
+    auto interface_lines = [&]() {
+        with_unit("PT", "E00A0200", joint(tjd::kThermalPressure), "D00L48");
+        with_unit("Po+PT", "E00A0200", joint(tjd::kPressureSum), "D00L48");
         const CheckOutcome interface =
             interface_pressure_check(ZDIMD(comp::kTubes), joint(tjd::kPressureSum), joint(tjd::kShearLimit));
-        page.check_mark(interface);
+        page.bind("mark").check_mark(interface);
+        page.bind("shear-limit");
         shear_limit_item(page);
+        page.bind("note");
         joint_note_item(page);
-        page.check_legend({interface}, kInterfaceLegend);
+        page.bind("legend").check_legend({interface}, kInterfaceLegend);
+    };
+
+    if (TJD_METHOD() == 3) {
+        with_unit("l", "E00A8200", joint(tjd::kExpandedLength), "D00L01");
+        with_unit("t", "E00A3200", joint(tjd::kTubeWall), "D00L01");
+        with_unit("T", "E00A1100", joint_temperature, "D00L11");
+        moduli_and_expansion();
+        page.bind("g").value("E00L3300", joint(tjd::kJointFactor));
+        expansion_unit();
+        with_unit("Po", "E00A0200", joint(tjd::kResidualPressure), "D00L48");
+        interface_lines();
         page.show(destination, "B_MB0121");
         return;
     }
 
-    page.value_unit("E00A8200", joint(tjd::kTubeId), "D00L01");
-    page.value_unit("E00A3200", joint(tjd::kTubeWall), "D00L01");
-    page.value_unit("E00A3200", joint(tjd::kMeanRadius), "D00L01");
-    page.value_unit(settings.temperature_code, joint_temperature, "D00L11");
-    page.value_unit(settings.temperature_code, joint(tjd::kReferenceTemperature), "D00L11");
-    page.value_unit("E00A0000", joint(tjd::kTubeModulus), "D00L48");
-    page.value_unit("E00A0000", joint(tjd::kTubesheetModulus), "D00L48");
-    page.value("E00L5500", tube_expansion);
-    page.value("E00L5500", tubesheet_expansion);
-    page.label("D00L01");
-    page.label("D00L01");
-    page.label("D00L11");
-    page.value_unit("E00A0200", joint(tjd::kInterfaceStressTerm), "D00L48");
-    page.value_unit("E00A0200", joint(tjd::kResidualPressure), "D00L48");
+    with_unit("di", "E00A8200", joint(tjd::kTubeId), "D00L01");
+    with_unit("t", "E00A3200", joint(tjd::kTubeWall), "D00L01");
+    with_unit("rm", "E00A3200", joint(tjd::kMeanRadius), "D00L01");
+    with_unit("T", settings.temperature_code, joint_temperature, "D00L11");
+    with_unit("T0", settings.temperature_code, joint(tjd::kReferenceTemperature), "D00L11");
+    moduli_and_expansion();
+    expansion_unit();
+    with_unit("Po-term", "E00A0200", joint(tjd::kInterfaceStressTerm), "D00L48");
+    with_unit("Po", "E00A0200", joint(tjd::kResidualPressure), "D00L48");
     page.show(destination, "B_MB0156");
 
     if (settings.second_counter != nullptr) heading_step(*settings.second_counter, 2);
+    page.bind("ref");
     title_reference_item(page, SharedTitle::kJointPressure, settings.division_2);
-    page.value_unit("E00A0200", joint(tjd::kThermalPressure), "D00L48");
-    page.value_unit("E00A0200", joint(tjd::kPressureSum), "D00L48");
-    const float type = ZDIMD(comp::kTubes);
-    const CheckOutcome interface = interface_pressure_check(type, joint(tjd::kPressureSum), joint(tjd::kShearLimit));
-    page.check_mark(interface);
-    shear_limit_item(page);
-    joint_note_item(page);
-    page.check_legend({interface}, kInterfaceLegend);
+    interface_lines();
     page.show(destination, "B_MB0157");
 }
 

@@ -17,6 +17,7 @@
 #include "report_sections/u_tube/utube_div1_pages.h"
 #include "report_sections/u_tube/utube_div1_report.h"
 #include "report_sections/u_tube/utube_div1_words.h"
+#include "report_sections/u_tube/utube_data_pages.h"
 #include "tubesheets/asme/utube_analysis.h"
 
 namespace {
@@ -57,47 +58,16 @@ void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01")
 bool case_shown(int k) { return W.differential != 2 || k == kDifferentialCase; }
 
 void design_data_page() {
-    FramePage page;
-    page.text("W00L24", frame_component_name(kReportComponent));
-    page.text("W00L03", W.letter.view());
-    page.text("W00L65", W.tubesheet_name.view());
-    page.text("W00L60", W.tube_name.view());
-    page.text("W00L60", W.shell_name.view());
-    page.text("W00L60", W.channel_name.view());
-    if (W.differential == 2) page.text("W00L70", bvos_row(33, 70));
-    else page.text("W00L01", " ");
-    page.label("D00L48");
-    page.text("W00L01", std::string_view(&W.marks.c[0], 1));
-    page.value("E00L2300", u(utd::kPsMax));
-    page.text("W00L01", std::string_view(&W.marks.c[1], 1));
-    page.value("E00L2300", u(utd::kPtMax));
-    page.text("W00L01", " ");
-    page.label("D00L48");
-    for (int side : {0, 1}) {
-        const float minimum = u(side == 0 ? utd::kPsMin : utd::kPtMin);
-        if (minimum < 0.0f) {
-            page.text("W00L01", std::string_view(&W.marks.c[2 + side], 1));
-            page.value("E00L2300", minimum);
-        } else {
-            page.text("W00L01", " ");
-            page.dash();
-        }
-    }
-    // Shell side, tube side, tubesheet, and the tubes' own design temperature.
-    page.label("D00L11");
-    for (int word : {utd::kTs, utd::kTc, utd::kTubesheetTemperature, utd::kTubeTemperature})
-        page.value("E00L1100", u(word));
-    // Stresses to the decimals the later pages give them (137.9, not
-    // 137.895 here and 137.9 there).
-    for (int word : {utd::kS, utd::kSt, utd::kSs, utd::kSc, utd::kSyS, utd::kSyC})
-        page.value_unit("E00A0200", u(word), "D00L48");
-    page.value_unit("E00A0000", u(utd::kE), "D00L48");
-    page.value_unit("E00A0000", u(utd::kEt), "D00L48");
-    page.value_unit("E00A0200", u(utd::kStAtT), "D00L48");
-    for (int word : {utd::kEtAtT, utd::kEs, utd::kEc}) page.value_unit("E00A0000", u(word), "D00L48");
-    page.value("E00L2300", u(utd::kNuS));
-    page.value("E00L2300", u(utd::kNuC));
-    page.show(W.destination.view(), "B_MB0122");
+    UtubeDesignDataPage data;
+    data.component_name = frame_component_name(kReportComponent);
+    data.letter = W.letter.view();
+    data.tubesheet = W.tubesheet_name.view();
+    data.tube = W.tube_name.view();
+    data.shell = W.shell_name.view();
+    data.channel = W.channel_name.view();
+    data.differential = W.differential == 2;
+    for (int k = 0; k < 4; ++k) data.marks[k] = std::string_view(&W.marks.c[k], 1);
+    utube_design_data_page(W.destination.view(), data);
     ut1_page_step();
 }
 
@@ -117,29 +87,16 @@ void weld_page() {
 
 // Configuration d: the corroded shell and channel, whatever condition prints.
 void gasketed_dimensions_page() {
-    FramePage page;
-    for (int word : {utd::kDs, utd::kDc, utd::kTsPair, utd::kTcPair}) length(page, pair(word, 1));
-    page.show(W.destination.view(), "B_MB0015");
+    utube_corroded_dimensions_page(W.destination.view(), false);
     ut1_page_step();
 }
 
 void dimensions_page() {
-    FramePage page;
-    if (RAW_INPUT(in::kBothResultSets) == 2.0f) page.text("W00L80", bvos_row(60 + W.selector, 80));
-    else page.text("W00L01", " ");
-    for (int word : {utd::kDs, utd::kDc, utd::kTsPair})
-        for (int c : {1, 2}) length(page, pair(word, c));
-    const bool band = u(utd::kShellBand) > 0.0f;
-    for (int c : {1, 2}) length_or_dash(page, band ? pair(utd::kShellBandPair, c) : 0.0f);
-    for (int word : {utd::kTcPair, utd::kLargestBend, utd::kThicknessUsed})
-        for (int c : {1, 2}) length(page, pair(word, c));
     // A channel-integral unit whose shell carries a material on component 21
     // shows no shell band length; the analysis's own value stays as it is.
     float shell_length = u(utd::kShellLengthRounded);
     if (u(utd::kConfigurationCode) == 2.0f && ZMAT(comp::kFrontShellFlange) > 0.0f) shell_length = 0.0f;
-    length_or_dash(page, shell_length);
-    length_or_dash(page, u(utd::kChannelLengthRounded));
-    page.show(W.destination.view(), "B_MB0123");
+    utube_dimensions_page(W.destination.view(), false, W.selector, shell_length);
     ut1_page_step();
 }
 

@@ -20,6 +20,7 @@
 #include "report_sections/frame/heading_step.h"
 #include "report_sections/u_tube/utube_div2_pages.h"
 #include "report_sections/u_tube/utube_div2_words.h"
+#include "report_sections/u_tube/utube_data_pages.h"
 
 namespace {
 
@@ -184,69 +185,27 @@ void force_or_dash(FramePage& page, float v) {
 }
 
 void design_data_page() {
-    FramePage page;
-    page.text("W00L24", frame_component_name(W.component));
-    page.text("W00L24", bvos_selection(120, RAW_INPUT(in::kDivisionClass), 24));
-    page.text("W00L01", letter_text());
-    page.value("E00L2300", W.governing_case);
-    page.text("W00L65", W.tubesheet_name.view());
-    page.text("W00L60", W.tube_name.view());
-    page.text("W00L60", W.shell_name.view());
-    page.text("W00L60", W.channel_name.view());
-    if (W.differential == 2) page.text("W00L70", bvos_row(33, 70));
-    else page.text("W00L01", " ");
-    page.label("D00L48");
-    page.text("W00L01", W.marks[0].view());
-    page.value("E00L2300", u(utd::kPsMax));
-    page.text("W00L01", W.marks[1].view());
-    page.value("E00L2300", u(utd::kPtMax));
-    page.text("W00L01", " ");
-    page.label("D00L48");
-    for (int k : {0, 1}) {
-        const float minimum = u(k == 0 ? utd::kPsMin : utd::kPtMin);
-        if (minimum < 0.0f) {
-            page.text("W00L01", W.marks[2 + k].view());
-            page.value("E00L2300", minimum);
-        } else {
-            page.text("W00L01", " ");
-            page.dash();
-        }
-    }
-    page.label("D00L11");
-    for (int word : {utd::kTs, utd::kTc, utd::kTubeTemperature, utd::kTubesheetTemperature})
-        page.value("E00L1100", u(word));
-    for (int word : {utd::kS, utd::kSt, utd::kSs, utd::kSc, utd::kSyS, utd::kSyC})
-        page.value_unit("E00A0300", u(word), "D00L48");
-    page.value_unit("E00A0000", u(utd::kE), "D00L48");
-    page.value_unit("E00A0000", u(utd::kEt), "D00L48");
-    page.value_unit("E00A0300", u(utd::kStAtT), "D00L48");
-    for (int word : {utd::kEtAtT, utd::kEs, utd::kEc}) page.value_unit("E00A0000", u(word), "D00L48");
-    page.value("E00L2300", u(utd::kNuS));
-    page.value("E00L2300", u(utd::kNuC));
-    page.show(W.destination.view(), "B_RL0099");
+    UtubeDesignDataPage data;
+    data.division_2 = true;
+    data.component_name = frame_component_name(W.component);
+    data.code_title = bvos_selection(120, RAW_INPUT(in::kDivisionClass), 24);
+    data.letter = letter_text();
+    data.governing_case = W.governing_case;
+    data.tubesheet = W.tubesheet_name.view();
+    data.tube = W.tube_name.view();
+    data.shell = W.shell_name.view();
+    data.channel = W.channel_name.view();
+    data.differential = W.differential == 2;
+    for (int k = 0; k < 4; ++k) data.marks[k] = W.marks[k].view();
+    utube_design_data_page(W.destination.view(), data);
     ut2_page_step();
 }
 
 void dimension_page(std::int64_t selector) {
-    FramePage page;
-    if (u(utd::kConfigurationCode) == 0.0f) {
-        for (int word : {utd::kDs, utd::kDc, utd::kTsPair, utd::kTcPair})
-            page.value_unit("E00A8200", pair(word, 1), "D00L01");
-        page.show(W.destination.view(), "B_RL0100");
-    } else {
-        if (RAW_INPUT(in::kBothResultSets) == 2.0f) page.text("W00L80", bvos_row(60 + selector, 80));
-        else page.text("W00L01", " ");
-        for (int word : {utd::kDs, utd::kDc, utd::kTsPair})
-            for (int c : {1, 2}) page.value_unit("E00A8200", pair(word, c), "D00L01");
-        // The band thickness shows only where the shell has a band.
-        const bool band = u(utd::kShellBand) > 0.0f;
-        for (int c : {1, 2}) length_or_dash(page, band ? pair(utd::kShellBandPair, c) : 0.0f);
-        for (int word : {utd::kTcPair, utd::kLargestBend, utd::kThicknessUsed})
-            for (int c : {1, 2}) page.value_unit("E00A8200", pair(word, c), "D00L01");
-        length_or_dash(page, u(utd::kShellLengthRounded));
-        length_or_dash(page, u(utd::kChannelLengthRounded));
-        page.show(W.destination.view(), "B_RL0101");
-    }
+    if (u(utd::kConfigurationCode) == 0.0f)
+        utube_corroded_dimensions_page(W.destination.view(), true);
+    else
+        utube_dimensions_page(W.destination.view(), true, selector, u(utd::kShellLengthRounded));
     ut2_page_step();
 }
 

@@ -616,10 +616,13 @@ TEST(FixedDiv1ClosingFirst, ElasticPlasticPage) {
             B_FXTSR1("DO ", 11, 0);
             ASSERT_EQ(f.page("B_MB0013") != nullptr, c.page) << c.what;
             if (!c.page) continue;
-            EXPECT_EQ(f.fields("B_MB0013"), units == 1 ? (Strings{"21001", "21002", "21003", "21004", "30000", "30000",
-                                                                  "30000", "30000"})
-                                                       : (Strings{"145.79", "146.79", "147.79", "148.79", "206.85",
-                                                                  "206.85", "206.85", "206.85"}))
+            EXPECT_EQ(f.named_marks("B_MB0013", "sigma", 1, 4),
+                      units == 1 ? (Strings{"21001", "21002", "21003", "21004"})
+                                 : (Strings{"145.79", "146.79", "147.79", "148.79"}))
+                << c.what;
+            EXPECT_EQ(f.named_marks("B_MB0013", "sigma-all", 1, 4),
+                      units == 1 ? (Strings{"30000", "30000", "30000", "30000"})
+                                 : (Strings{"206.85", "206.85", "206.85", "206.85"}))
                 << c.what;
             f.expect_closing_templates();
         }

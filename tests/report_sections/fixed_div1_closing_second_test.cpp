@@ -204,16 +204,18 @@ TEST(FixedDiv1ClosingSecond, CaseValuesOfTheReportedColumnSideAndSet) {
         set_case(kGamma, 1, 0.0125f, 2, 2, 2);
         set_case(kPStarS, 1, 0.3f, 2, 2, 2);
         fx_closing_pages_second();
-        EXPECT_EQ(f.fields("B_MB0138", 1, 3), c.tube_row_3) << c.units;
-        // B_MB0139: unit, 8 abs values, 8 limits, the factor, then the rows.
-        EXPECT_EQ(f.field("B_MB0139", 2), c.units == 1 ? "50" : "50.25");
-        EXPECT_EQ(f.fields("B_MB0139", 19, 21), c.membrane_row) << c.units;
-        EXPECT_EQ(f.fields("B_MB0139", 27, 29), c.compressive_row) << c.units;
-        // B_MB0093: marker, six units, then case 1's six values; W* of case 8.
-        EXPECT_EQ(f.field("B_MB0093", 1), "") << "no band: a blank marker";
-        EXPECT_EQ(f.fields("B_MB0093", 8, 13), c.load_case_1) << c.units;
-        EXPECT_EQ(f.field("B_MB0093", 8 + 6 * 7 + 5), "8000") << c.units;
-        EXPECT_EQ(f.field("B_MB0093", 2), c.units == 1 ? "psi" : "N/mm2");
+        EXPECT_EQ(f.named_marks("B_MB0138", "Ft-min", 1, 3), c.tube_row_3) << c.units;
+        EXPECT_EQ(f.named("B_MB0139", "sigma-sm"), c.units == 1 ? "50" : "50.25");
+        EXPECT_EQ(f.named_marks("B_MB0139", "sigma-sm-compressive", 1, 3), c.membrane_row) << c.units;
+        EXPECT_EQ(f.named_marks("B_MB0139", "-Ssc", 1, 3), c.compressive_row) << c.units;
+        // B_MB0093: case 1's six values; W* of case 8.
+        EXPECT_EQ(f.named("B_MB0093", "band-mark"), "") << "no band: a blank marker";
+        Strings load_case_1;
+        for (const char* name : {"Ps", "Pt", "gamma", "P*s", "P*c", "W*"})
+            load_case_1.push_back(f.named("B_MB0093", name));
+        EXPECT_EQ(load_case_1, c.load_case_1) << c.units;
+        EXPECT_EQ(f.named("B_MB0093", "W*", 8), "8000") << c.units;
+        EXPECT_EQ(f.named("B_MB0093", "unit"), c.units == 1 ? "psi" : "N/mm2");
         f.expect_templates_match();
     }
 }
@@ -254,12 +256,15 @@ TEST(FixedDiv1ClosingSecond, DashesAndDisplayValues) {
         fx_closing_pages_second();
         // E00A8200: up to four decimals keeping ".0" in US units, two in SI.
         EXPECT_EQ(f.field("B_TE0005", 5), units == 1 ? "12.0 in" : "12 mm");
-        EXPECT_EQ(f.field("B_MB0077", 9), "6.5");
-        EXPECT_EQ(f.fields("B_MB0092", 10, 13), (Strings{"1.2", "1.0", "0.8", "0.8"}));
-        EXPECT_EQ(f.field("B_MB0092", 1), "ASME VIII-1 UHX-13.7");
+        EXPECT_EQ(f.named("B_MB0077", "alpha-s"), "6.5");
+        EXPECT_EQ(f.named("B_MB0092", "facts"), "1.2");
+        EXPECT_EQ(f.named("B_MB0092", "facts-taken"), "1.0");
+        EXPECT_EQ(f.named("B_MB0092", "factc"), "0.8");
+        EXPECT_EQ(f.named("B_MB0092", "factc-taken"), "0.8");
+        EXPECT_EQ(f.named("B_MB0092", "rule"), "ASME VIII-1 UHX-13.7");
         // No band yield: the shell's.
-        EXPECT_EQ(f.field("B_MB0092", 2), std::string("200 ") + (units == 1 ? "psi" : "N/mm2"));
-        EXPECT_EQ(f.field("B_MB0093", 1), "*");
+        EXPECT_EQ(f.named("B_MB0092", "Sys"), std::string("200 ") + (units == 1 ? "psi" : "N/mm2"));
+        EXPECT_EQ(f.named("B_MB0093", "band-mark"), "*");
         f.expect_templates_match();
     }
 
@@ -303,11 +308,11 @@ TEST(FixedDiv1ClosingSecond, BandValuesAndTitle) {
     COMPONENT_WORKAREA(191) = 120.0f;  // S_s
     COMPONENT_WORKAREA(uxr::kFactC) = 0.9f;
     fx_closing_pages_second();
-    EXPECT_EQ(f.field("B_MB0078", 1), "FRONT TUBESHEET");
-    EXPECT_EQ(f.field("B_MB0078", 3), "200 N/mm2");
-    EXPECT_EQ(f.field("B_MB0078", 5), "120 N/mm2");
-    EXPECT_EQ(f.field("B_MB0092", 2), "250 N/mm2");
-    EXPECT_EQ(f.field("B_MB0092", 4), "140 N/mm2");
+    EXPECT_EQ(f.named("B_MB0078", "tubesheet"), "FRONT TUBESHEET");
+    EXPECT_EQ(f.named("B_MB0078", "Sys"), "200 N/mm2");
+    EXPECT_EQ(f.named("B_MB0078", "Ss"), "120 N/mm2");
+    EXPECT_EQ(f.named("B_MB0092", "Sys"), "250 N/mm2");
+    EXPECT_EQ(f.named("B_MB0092", "Ss"), "140 N/mm2");
 }
 
 // Through the report's entry: B_MB0078 names the tubesheet when the two
@@ -321,7 +326,7 @@ TEST(FixedDiv1ClosingSecond, BandPageTitleByWhetherTheTubesheetsDiffer) {
         B_FXTSR1("DO ", 11, differs);
         ASSERT_NE(f.page("B_MB0078"), nullptr) << differs;
         EXPECT_FALSE(title.empty());
-        EXPECT_EQ(f.field("B_MB0078", 1), title) << differs;
+        EXPECT_EQ(f.named("B_MB0078", "tubesheet"), title) << differs;
     }
 }
 
@@ -342,13 +347,12 @@ TEST(FixedDiv1ClosingSecond, PassNotesAndPrim) {
         set_case(kPRimHat, 1, 99.0f);
         set_case(kPRim, 1, -38.1f);
         fx_closing_pages_second();
-        // B_MB0094: 7 labels, 7 per case; Prim of case 1 is field 13.
-        EXPECT_EQ(f.field("B_MB0094", 13), "-38.1") << units;  // E items drop trailing zeros
+        EXPECT_EQ(f.named("B_MB0094", "Prim"), "-38.1") << units;  // E items drop trailing zeros
         const char* repeat = "Case 3: repeat with the reduced moduli (elastic-plastic)";
-        EXPECT_EQ(f.field("B_MB0094", 7 + 7 * 8 + 1), repeat);
+        EXPECT_EQ(f.named("B_MB0094", "pass"), repeat);
         EXPECT_EQ(f.named("B_MB0051", "pass"), repeat);  // under the title
-        EXPECT_EQ(f.field("B_MB0138", 8 * 8 + 1), "Case 3: values of the elastic pass, before the moduli were reduced");
-        EXPECT_EQ(f.field("B_MB0139", 1 + 8 + 8 + 1 + 8 + 8 + 1), "Case 3: elastic pass; shell of 3: repeat, moduli reduced");
+        EXPECT_EQ(f.named("B_MB0138", "pass"), "Case 3: values of the elastic pass, before the moduli were reduced");
+        EXPECT_EQ(f.named("B_MB0139", "pass"), "Case 3: elastic pass; shell of 3: repeat, moduli reduced");
         f.expect_templates_match();
     }
     // No case repeated: a blank note.

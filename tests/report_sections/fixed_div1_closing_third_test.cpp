@@ -420,13 +420,13 @@ TEST(FixedDiv1ClosingThird, JointPressurePageSettings) {
         TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, 5) = 77.0f;
         FIXED_DIV1_WORDS.property_temperature(fxtemp::kTubesheet) = 250.0f;
         fx_closing_pages_third();
-        EXPECT_EQ(f.field("B_MB0156", 2), c.allowable) << c.units;
-        EXPECT_EQ(f.field("B_MB0156", 16), c.temperature) << c.units << " " << c.governing;
+        EXPECT_EQ(f.named("B_MB0156", "St"), c.allowable) << c.units;
+        EXPECT_EQ(f.named("B_MB0156", "T"), c.temperature) << c.units << " " << c.governing;
 
         std::int64_t counter = 0;
         joint_pressure_pages("DO ", tema_joint_pressure_settings(counter));
-        EXPECT_EQ(f.field("B_MB0156", 2, 2), c.tema_allowable) << c.units;
-        EXPECT_EQ(f.field("B_MB0156", 16, 2), c.temperature);
+        EXPECT_EQ(f.named("B_MB0156", "St", 1, 2), c.tema_allowable) << c.units;
+        EXPECT_EQ(f.named("B_MB0156", "T", 1, 2), c.temperature);
     }
 }
 
@@ -499,13 +499,16 @@ TEST(FixedDiv1ClosingThird, TwoDiameterAndElasticPlasticValues) {
         // in US units and one in SI.
         EXPECT_EQ(f.fields("B_MB0158", 13, 16),
                   (units == 1 ? Strings{"10", "21", "31", "41"} : Strings{"10.3", "20.5", "30.8", "41"}));
-        // B_MA0045: two units, row 2 at fields 10-16 (facts, factc, E*s ...).
-        EXPECT_EQ(f.fields("B_MA0045", 10, 12),
+        // B_MA0045: the columns of a design case's row by name.
+        auto iteration_row = [&f](int row, std::initializer_list<const char*> names) {
+            Strings texts;
+            for (const char* name : names) texts.push_back(f.named("B_MA0045", name, row));
+            return texts;
+        };
+        EXPECT_EQ(iteration_row(2, {"facts", "factc", "E*s"}),
                   (units == 1 ? Strings{"0.88", "0", "175000"} : Strings{"0.88", "0", "175000.3"}));
-        // Second block, row 4: lambda c first (field 2 + 28 + 21 + 1).
-        EXPECT_EQ(f.field("B_MA0045", 52), "123457");
-        // Third block after four units, row 4 at 84-90: PW, Prim, Pe, Q2, Q3.
-        EXPECT_EQ(f.fields("B_MA0045", 84, 88),
+        EXPECT_EQ(f.named("B_MA0045", "lambda-c", 4), "123457");
+        EXPECT_EQ(iteration_row(4, {"PW", "Prim", "Pe", "Q2", "Q3"}),
                   (units == 1 ? Strings{"0", "0.1", "-1.4", "0", "0.012"} : Strings{"0", "0.13", "-1.38", "0", "0.012"}));
         f.expect_templates_match();
     }

@@ -109,16 +109,16 @@ TEST(FixedDiv2Closing, ShellAxialStress) {
         ZARR16(cmw::kShellWeldEfficiency) = 0.0f;
         B_FXTSR2("DO ", 11, 0);
         const bool us = units == 1;
-        EXPECT_EQ(f.field("B_MB0139", 2), us ? "4350" : "29.99");
-        EXPECT_EQ(f.field("B_MB0139", 19), us ? "-4350" : "-29.99");
-        EXPECT_EQ(f.field("B_MB0139", 27), us ? "-9800" : "-67.57");
-        EXPECT_EQ(f.field("B_MB0139", 3), us ? "120" : "0.83");
-        EXPECT_EQ(f.field("B_MB0139", 20), "-");
-        EXPECT_EQ(f.field("B_MB0139", 28), "-");
-        EXPECT_EQ(f.field("B_MB0139", 21), "-");  // NaN
-        EXPECT_EQ(f.field("B_MB0139", 29), "-");
-        EXPECT_EQ(f.field("B_MB0139", 22), "-");  // 0
-        EXPECT_EQ(f.field("B_MB0139", 18), "1");  // no membrane factor given: the analysis applied 1
+        EXPECT_EQ(f.named("B_MB0139", "sigma-sm"), us ? "4350" : "29.99");
+        EXPECT_EQ(f.named("B_MB0139", "sigma-sm-compressive"), us ? "-4350" : "-29.99");
+        EXPECT_EQ(f.named("B_MB0139", "-Ssc"), us ? "-9800" : "-67.57");
+        EXPECT_EQ(f.named("B_MB0139", "sigma-sm", 2), us ? "120" : "0.83");
+        EXPECT_EQ(f.named("B_MB0139", "sigma-sm-compressive", 2), "-");
+        EXPECT_EQ(f.named("B_MB0139", "-Ssc", 2), "-");
+        EXPECT_EQ(f.named("B_MB0139", "sigma-sm-compressive", 3), "-");  // NaN
+        EXPECT_EQ(f.named("B_MB0139", "-Ssc", 3), "-");
+        EXPECT_EQ(f.named("B_MB0139", "sigma-sm-compressive", 4), "-");  // 0
+        EXPECT_EQ(f.named("B_MB0139", "factor"), "1");  // no membrane factor given: the analysis applied 1
         f.expect_templates_match();
     }
 }
@@ -134,7 +134,7 @@ TEST(FixedDiv2Closing, PagesByCondition) {
         float item586, item1667, band, fact_s, fact_c;
         Strings keys;
         const char* mark;
-        Strings factors;  // B_MB0092 fields 10-13
+        Strings factors;  // B_MB0092: facts, as taken, factc, as taken
     };
     const Case cases[] = {
         {"plain", 0, 0, 0, 1, 1, {"B_MB0139", "B_RL0054", "B_MB0094", "B_MB0051", "B_MB0097"}, "", {}},
@@ -156,9 +156,10 @@ TEST(FixedDiv2Closing, PagesByCondition) {
         ClosingFixture::analysis(11, {{uxr::kBandThk, c.band}, {uxr::kFactS, c.fact_s}, {uxr::kFactC, c.fact_c}});
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(f.closing_keys(), c.keys) << c.what;
-        EXPECT_EQ(f.field("B_RL0054", 2), c.mark) << c.what;
+        EXPECT_EQ(f.named("B_RL0054", "band-mark"), c.mark) << c.what;
+        const char* factor_names[] = {"facts", "facts-taken", "factc", "factc-taken"};
         for (std::size_t k = 0; k < c.factors.size(); ++k)
-            EXPECT_EQ(f.field("B_MB0092", 10 + k), c.factors[k]) << c.what << " " << k;
+            EXPECT_EQ(f.named("B_MB0092", factor_names[k]), c.factors[k]) << c.what << " " << k;
         // B_MB0051: 4 labels and 8 per case; B_MA0043: 7 per case; each sigma
         // and tau followed by its mark; the pass note and the marks' legend.
         if (c.item1667 == 1.0f) {
@@ -209,12 +210,11 @@ TEST(FixedDiv2Closing, LoadPageBySide) {
         TSR_ASME_TABLE(2, 2) = 64000.0f;
         RAW_INPUT(1998) = 1.0f;
         B_FXTSR2("DO ", tubesheet, 1);
-        EXPECT_EQ(f.field("B_RL0054", 1), "ASME VIII Division 1") << tubesheet;
-        // Case p: fields 9 + 6 (p - 1) to 14 + 6 (p - 1).
-        EXPECT_EQ(f.field("B_RL0054", 9 + 6 * 1 + 3), "0") << tubesheet;
-        EXPECT_EQ(f.field("B_RL0054", 9 + 6 * 1 + 5), tubesheet == 11 ? "81000" : "64000");
-        EXPECT_EQ(f.field("B_RL0054", 9 + 6 * 5 + 3), "37.5") << tubesheet;
-        EXPECT_EQ(f.field("B_RL0054", 9 + 6 * 5 + 4), "-12.5") << tubesheet;
+        EXPECT_EQ(f.named("B_RL0054", "title"), "ASME VIII Division 1") << tubesheet;
+        EXPECT_EQ(f.named("B_RL0054", "P*s", 2), "0") << tubesheet;
+        EXPECT_EQ(f.named("B_RL0054", "W*", 2), tubesheet == 11 ? "81000" : "64000");
+        EXPECT_EQ(f.named("B_RL0054", "P*s", 6), "37.5") << tubesheet;
+        EXPECT_EQ(f.named("B_RL0054", "P*c", 6), "-12.5") << tubesheet;
         f.expect_templates_match();
     }
 }
@@ -240,10 +240,10 @@ TEST(FixedDiv2Closing, FirstComputationValues) {
     ClosingFixture::analysis(11, {});
     for (const Row& r : rows) ClosingFixture::case_table(r.table, 2) = r.value;
     B_FXTSR2("DO ", 11, 0);
-    // B_MB0094: 7 labels, then 7 per case: case 2 at fields 15 to 21.
-    EXPECT_EQ(f.field("B_MB0094", 18), "28.2");   // P-omega
-    EXPECT_EQ(f.field("B_MB0094", 20), "-39.7");  // Prim
-    EXPECT_EQ(f.field("B_MB0094", 21), "95");     // Pe
+    // B_MB0094, case 2.
+    EXPECT_EQ(f.named("B_MB0094", "Pomega", 2), "28.2");
+    EXPECT_EQ(f.named("B_MB0094", "Prim", 2), "-39.7");
+    EXPECT_EQ(f.named("B_MB0094", "Pe", 2), "95");
     // B_MB0051, case 2 (the second mark of each name); 18502 within 30000
     // and 643 within 16000 carry no mark.
     const std::pair<const char*, const char*> moment[] = {
@@ -290,7 +290,7 @@ TEST(FixedDiv2Closing, ElasticPlasticIteration) {
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(f.page("B_MA0045") != nullptr, c.printed) << c.what;
         if (c.printed) {
-            EXPECT_EQ(f.field("B_MA0045", 4), "0.95") << c.what;  // fact_c of case 1, E00L2200
+            EXPECT_EQ(f.named("B_MA0045", "factc"), "0.95") << c.what;  // E00L2200
         }
         f.expect_templates_match();
         counter[k] = FIXED_DIV2_WORDS.page_counter;

@@ -67,11 +67,6 @@ struct PlateFixture : PageFixture {
     }
 };
 
-// B_MB0016 fields: 1 title, 2 unit, 3-10 the case loads, 11-18 L1, 19-26
-// L2, 27-34 m, 35-42 m At St of the joint type's column, 43 and 44 the
-// rule names, then six per joint column k: fr, L1, mark, fr,test, L2, mark.
-std::size_t joint_row_field(int k, int item) { return 44 + 6 * (k - 1) + item; }
-
 std::string joint_title(std::int64_t record) { return trimmed_field(std::string(bvos_at((record - 1) * 80, 40))); }
 
 }  // namespace
@@ -127,21 +122,24 @@ TEST(FixedDiv2JointPlate, JointLoadPage) {
         B_FXTSR2("DO ", 11, 0);
         const CapturedPage* p = f.page("B_MB0016");
         ASSERT_NE(p, nullptr) << c.what;
-        EXPECT_EQ(f.field("B_MB0016", 1), c.title_record == 0 ? "" : joint_title(c.title_record)) << c.what;
-        EXPECT_EQ(f.field("B_MB0016", 2), "lbf") << c.what;
-        EXPECT_EQ(f.field("B_MB0016", 11), c.column_l1) << c.what;
-        // A blank mark trims to nothing: compare the raw fields.
-        const std::string first = p->fields[joint_row_field(3, 3) - 1], second = p->fields[joint_row_field(3, 6) - 1];
-        EXPECT_EQ(first.substr(0, 1) + second.substr(0, 1), c.row3_marks) << c.what;
+        EXPECT_EQ(f.named("B_MB0016", "type"), c.title_record == 0 ? "" : joint_title(c.title_record)) << c.what;
+        EXPECT_EQ(f.named("B_MB0016", "unit"), "lbf") << c.what;
+        EXPECT_EQ(f.named("B_MB0016", "L1"), c.column_l1) << c.what;
+        // A blank mark trims to nothing: a blank for it.
+        auto mark = [&f](const char* name, int column) {
+            const std::string text = f.named("B_MB0016", name, column);
+            return text.empty() ? std::string(" ") : text;
+        };
+        EXPECT_EQ(mark("mark", 3) + mark("mark-test", 3), c.row3_marks) << c.what;
         // The factor the load was formed with, load / (w At St): 850/1000
         // (case 2), 33/1000 (case 1); the tables' own 0.8 is not shown.
-        EXPECT_EQ(f.field("B_MB0016", joint_row_field(3, 1)), c.loads.empty() ? "0.03" : "0.85") << c.what;
-        EXPECT_EQ(f.field("B_MB0016", joint_row_field(3, 4)), "1") << c.what;
-        EXPECT_EQ(f.field("B_MB0016", joint_row_field(3, 2)), c.loads.empty() ? "33" : "850") << c.what;
-        EXPECT_EQ(f.field("B_MB0016", joint_row_field(3, 5)), "1000") << c.what;
+        EXPECT_EQ(f.named("B_MB0016", "f", 3), c.loads.empty() ? "0.03" : "0.85") << c.what;
+        EXPECT_EQ(f.named("B_MB0016", "f-test", 3), "1") << c.what;
+        EXPECT_EQ(f.named("B_MB0016", "Lmax", 3), c.loads.empty() ? "33" : "850") << c.what;
+        EXPECT_EQ(f.named("B_MB0016", "Lmax-test", 3), "1000") << c.what;
         // Another column's loads are 1000 at case 2: not exceeded by 900.
         if (!c.loads.empty() && c.design_code != 3) {
-            EXPECT_EQ(p->fields[joint_row_field(4, 3) - 1].substr(0, 1), " ") << c.what;
+            EXPECT_EQ(mark("mark", 4), " ") << c.what;
         }
         f.expect_templates_match();
     }
@@ -150,7 +148,7 @@ TEST(FixedDiv2JointPlate, JointLoadPage) {
 // The joint temperature of the interface-pressure pages: the one the joint
 // check took its yield strengths, moduli and expansion coefficients at (the
 // joint block's), whatever the governing case's mean fluid temperature or
-// the tubesheet temperature the design-data page shows. "B_MB0156" field 16.
+// the tubesheet temperature the design-data page shows, "T" of "B_MB0156".
 TEST(FixedDiv2JointPlate, JointTemperature) {
     struct Case {
         const char* what;
@@ -169,7 +167,7 @@ TEST(FixedDiv2JointPlate, JointTemperature) {
         TUBE_JOINT_DATA(tjd::kTemperature) = 425.0f;
         set_tjd_method(2);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_MB0156", 16), "425 F") << c.what;
+        EXPECT_EQ(f.named("B_MB0156", "T"), "425 F") << c.what;
         f.expect_templates_match();
     }
 }

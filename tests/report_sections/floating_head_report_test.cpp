@@ -486,15 +486,19 @@ TEST(FloatingHeadReport, JointTable) {
         B_TSRUHX("DO ", 11, 1);
         const std::string key = "B_MB0016";
         ASSERT_NE(f.page(key), nullptr) << c.what;
-        EXPECT_EQ(f.field(key, 1), c.title) << c.what;
-        EXPECT_EQ(f.field(key, 2), "lbf") << c.what;
-        // Loads 3-10, the allowable L1 of the type's row 11-18.
-        EXPECT_EQ(f.fields(key, 11, 12), c.case_1_limits) << c.what;
-        EXPECT_EQ(f.field(key, 43), "ASME VIII Division 1") << c.what;
-        EXPECT_EQ(f.field(key, 44), "Div. 1") << c.what;
-        EXPECT_EQ(f.fields(key, 45, 50), c.first_row) << c.what;
+        EXPECT_EQ(f.named(key, "type"), c.title) << c.what;
+        EXPECT_EQ(f.named(key, "unit"), "lbf") << c.what;
+        // The allowable L1 of the type's column, cases 1 and 2.
+        EXPECT_EQ(f.named_marks(key, "L1", 1, 2), c.case_1_limits) << c.what;
+        EXPECT_EQ(f.named(key, "code"), "ASME VIII Division 1") << c.what;
+        EXPECT_EQ(f.named(key, "division"), "Div. 1") << c.what;
+        // Joint column 1.
+        Strings first_row;
+        for (const char* name : {"f", "Lmax", "mark", "f-test", "Lmax-test", "mark-test"})
+            first_row.push_back(f.named(key, name));
+        EXPECT_EQ(first_row, c.first_row) << c.what;
         if (c.loads.empty()) {
-            EXPECT_EQ(f.fields(key, 3, 10), Strings(8, "-")) << c.what;
+            EXPECT_EQ(f.named_marks(key, "load", 1, 8), Strings(8, "-")) << c.what;
         }
         f.expect_templates_match();
     }

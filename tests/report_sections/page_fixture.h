@@ -184,6 +184,14 @@ struct PageFixture {
         return "<none>";
     }
 
+    // The texts of marks `first` to `last` named `name` (named above).
+    std::vector<std::string> named_marks(const std::string& key, const std::string& name, int first, int last,
+                                         int occurrence = 1) const {
+        std::vector<std::string> texts;
+        for (int mark = first; mark <= last; ++mark) texts.push_back(named(key, name, mark, occurrence));
+        return texts;
+    }
+
     // Stores section `section` of `records` records holding the given words
     // (every other word 0).
     static void store_section(std::int64_t section, std::initializer_list<std::pair<int, float>> words,

@@ -502,7 +502,7 @@ TEST(TubesheetClosingPages, JointColumnMarks) {
 }
 
 // The 0.58-yield item and the note item by joint type and fT, on B_MB0121
-// (fields 27, 28) and B_MB0157 (fields 3, 4). 0.58 x 13400 = 7772.
+// and B_MB0157. 0.58 x 13400 = 7772.
 TEST(TubesheetClosingPages, ShearLimitAndNoteByJointType) {
     struct Case {
         float type, fT;
@@ -521,13 +521,11 @@ TEST(TubesheetClosingPages, ShearLimitAndNoteByJointType) {
             TUBE_JOINT_DATA(tjd::kShearLimit) = 7772;
             B_RPTMB("DO ", 11, 0);
             const std::string key = method == 3 ? "B_MB0121" : "B_MB0157";
-            // Po + PT and its mark, then 0.58 Sy and the note.
-            const std::size_t at = method == 3 ? 28 : 4;
             if (c.value)
-                EXPECT_NEAR(f.number(key, at), 7772, 0.5) << key << " type " << c.type;
+                EXPECT_NEAR(std::stod(f.named(key, "shear-limit")), 7772, 0.5) << key << " type " << c.type;
             else
-                EXPECT_EQ(f.field(key, at), "-") << key << " type " << c.type;
-            EXPECT_EQ(f.field(key, at + 1), c.note ? note : "") << key << " type " << c.type << " fT " << c.fT;
+                EXPECT_EQ(f.named(key, "shear-limit"), "-") << key << " type " << c.type;
+            EXPECT_EQ(f.named(key, "note"), c.note ? note : "") << key << " type " << c.type << " fT " << c.fT;
             ZDIMD(comp::kTubes) = 0.0f;
         }
     }

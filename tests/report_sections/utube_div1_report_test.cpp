@@ -141,7 +141,7 @@ TEST(UtubeDiv1Report, PagesByConfiguration) {
         ZMAT(comp::kFrontHeadCylinder) = c.cone ? 0.0f : 1077.0f;
         B_UTSR1("DO ", 11);
         EXPECT_EQ(f.keys(), c.keys) << c.code << " " << c.rtf;
-        EXPECT_EQ(f.field("B_MB0122", 2), c.letter) << c.code;
+        EXPECT_EQ(f.named("B_MB0122", "letter"), c.letter) << c.code;
         EXPECT_EQ(UTUBE_DIV1_WORDS.closure, c.cone ? 1 : 0);
         // Every page against its template; the sketch takes the title's
         // stream and shows none of it.
@@ -195,16 +195,16 @@ TEST(UtubeDiv1Report, PressureMarks) {
         UTUBE_DATA(utd::kPsMax) = 150.0f;
         UTUBE_DATA(utd::kPtMax) = 250.0f;
         B_UTSR1("DO ", 11);
-        EXPECT_EQ(f.field("B_MB0122", 9), "");
-        EXPECT_EQ(f.field("B_MB0122", 10), "150");
-        EXPECT_EQ(f.field("B_MB0122", 11), "");
-        EXPECT_EQ(f.field("B_MB0122", 12), "250");
-        EXPECT_EQ(f.field("B_MB0122", 15), c.mark3) << c.combination;
-        EXPECT_EQ(f.field("B_MB0122", 16), c.ps) << c.combination;
-        EXPECT_EQ(f.field("B_MB0122", 17), c.mark4) << c.combination;
-        EXPECT_EQ(f.field("B_MB0122", 18), c.pt) << c.combination;
-        EXPECT_EQ(f.field("B_MB0122", 8), "psi");
-        EXPECT_EQ(f.field("B_MB0122", 19), "F");
+        EXPECT_EQ(f.named("B_MB0122", "Ps-mark"), "");
+        EXPECT_EQ(f.named("B_MB0122", "Ps"), "150");
+        EXPECT_EQ(f.named("B_MB0122", "Pt-mark"), "");
+        EXPECT_EQ(f.named("B_MB0122", "Pt"), "250");
+        EXPECT_EQ(f.named("B_MB0122", "Psmin-mark"), c.mark3) << c.combination;
+        EXPECT_EQ(f.named("B_MB0122", "Psmin"), c.ps) << c.combination;
+        EXPECT_EQ(f.named("B_MB0122", "Ptmin-mark"), c.mark4) << c.combination;
+        EXPECT_EQ(f.named("B_MB0122", "Ptmin"), c.pt) << c.combination;
+        EXPECT_EQ(f.named("B_MB0122", "p-unit"), "psi");
+        EXPECT_EQ(f.named("B_MB0122", "T-unit"), "F");
     }
 }
 
@@ -449,13 +449,13 @@ TEST(UtubeDiv1Report, Dimensions) {
         UTUBE_DATA(utd::kThicknessUsed) = 1.25f;
         UTUBE_DATA(utd::kThicknessUsed + 1) = 1.5f;
         B_UTSR1("DO ", c.selector);
-        EXPECT_EQ(f.field("B_MB0123", 1), c.title) << c.selector;
-        EXPECT_EQ(f.field("B_MB0123", 8), c.band1) << c.code;
-        EXPECT_EQ(f.field("B_MB0123", 9), c.band > 0 ? "0.625 in" : "-") << c.code;
-        EXPECT_EQ(f.field("B_MB0123", 14), "1.25 in");
-        EXPECT_EQ(f.field("B_MB0123", 15), "1.5 in");
-        EXPECT_EQ(f.field("B_MB0123", 16), c.length) << c.code << " " << c.material21;
-        EXPECT_EQ(f.field("B_MB0123", 17), "-");
+        EXPECT_EQ(f.named("B_MB0123", "result-set"), c.title) << c.selector;
+        EXPECT_EQ(f.named("B_MB0123", "ts1"), c.band1) << c.code;
+        EXPECT_EQ(f.named("B_MB0123", "ts1", 2), c.band > 0 ? "0.625 in" : "-") << c.code;
+        EXPECT_EQ(f.named("B_MB0123", "h"), "1.25 in");
+        EXPECT_EQ(f.named("B_MB0123", "h", 2), "1.5 in");
+        EXPECT_EQ(f.named("B_MB0123", "ls-min"), c.length) << c.code << " " << c.material21;
+        EXPECT_EQ(f.named("B_MB0123", "lc-min"), "-");
         EXPECT_EQ(UTUBE_DATA(utd::kShellLengthRounded), c.shell_length);
         // h of the printed condition on B_MB0124.
         EXPECT_EQ(f.field("B_MB0124", 34), c.selector == 2 ? "1.5 in" : "1.25 in") << c.selector;

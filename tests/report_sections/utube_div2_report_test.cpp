@@ -61,8 +61,8 @@ TEST(UtubeDiv2Report, PagesByConfiguration) {
         UTUBE_DATA(utd::kConfigurationCode) = c.code;
         B_UTSR2("DO ", 11);
         EXPECT_EQ(f.report_keys(), c.keys) << c.code;
-        EXPECT_EQ(f.field("B_RL0099", 3), c.letter) << c.code;
-        EXPECT_EQ(f.field("B_RL0099", 4), "3") << c.code;  // governing loading case
+        EXPECT_EQ(f.named("B_RL0099", "letter"), c.letter) << c.code;
+        EXPECT_EQ(f.named("B_RL0099", "governing-case"), "3") << c.code;  // governing loading case
         if (c.rtf) {
             EXPECT_EQ(f.field("B_IM0017", 2), c.letter);
             EXPECT_EQ(f.field("B_IM0017", 3), "3");
@@ -95,14 +95,14 @@ TEST(UtubeDiv2Report, PressureMarks) {
         UTUBE_DATA(utd::kPsMax) = 150.0f;
         UTUBE_DATA(utd::kPtMax) = 250.0f;
         B_UTSR2("DO ", 11);
-        EXPECT_EQ(f.field("B_RL0099", 17), c.mark3) << c.combination;
-        EXPECT_EQ(f.field("B_RL0099", 18), c.ps) << c.combination;
-        EXPECT_EQ(f.field("B_RL0099", 19), c.mark4) << c.combination;
-        EXPECT_EQ(f.field("B_RL0099", 20), c.pt) << c.combination;
-        EXPECT_EQ(f.field("B_RL0099", 11), "");
-        EXPECT_EQ(f.field("B_RL0099", 12), "150");
-        EXPECT_EQ(f.field("B_RL0099", 14), "250");
-        EXPECT_EQ(f.field("B_RL0099", 16), "psi");
+        EXPECT_EQ(f.named("B_RL0099", "Psmin-mark"), c.mark3) << c.combination;
+        EXPECT_EQ(f.named("B_RL0099", "Psmin"), c.ps) << c.combination;
+        EXPECT_EQ(f.named("B_RL0099", "Ptmin-mark"), c.mark4) << c.combination;
+        EXPECT_EQ(f.named("B_RL0099", "Ptmin"), c.pt) << c.combination;
+        EXPECT_EQ(f.named("B_RL0099", "Ps-mark"), "");
+        EXPECT_EQ(f.named("B_RL0099", "Ps"), "150");
+        EXPECT_EQ(f.named("B_RL0099", "Pt"), "250");
+        EXPECT_EQ(f.named("B_RL0099", "pmin-unit"), "psi");
     }
 }
 
@@ -232,11 +232,12 @@ TEST(UtubeDiv2Report, PrintedCondition) {
         UTUBE_DATA(utd::kThicknessUsed + 1) = 1.5f;
         B_UTSR2("DO ", c.selector);
         EXPECT_EQ(f.field("B_RL0102", 28), c.thickness) << c.selector;
-        EXPECT_EQ(f.field("B_RL0101", 1), c.title) << c.selector;
-        EXPECT_EQ(f.field("B_RL0101", 14), "1.25 in");
-        EXPECT_EQ(f.field("B_RL0101", 15), "1.5 in");
+        EXPECT_EQ(f.named("B_RL0101", "result-set"), c.title) << c.selector;
+        EXPECT_EQ(f.named("B_RL0101", "h"), "1.25 in");
+        EXPECT_EQ(f.named("B_RL0101", "h", 2), "1.5 in");
         // No band and no band lengths: four dashes.
-        for (int n : {8, 9, 16, 17}) EXPECT_EQ(f.field("B_RL0101", n), "-") << n;
+        for (const char* name : {"ts1", "ls-min", "lc-min"}) EXPECT_EQ(f.named("B_RL0101", name), "-") << name;
+        EXPECT_EQ(f.named("B_RL0101", "ts1", 2), "-");
     }
 }
 
@@ -272,12 +273,12 @@ TEST(UtubeDiv2Report, RunReset) {
         UTUBE_DATA(utd::kConfigurationCode) = first_code;
         B_UTSR2("DO ", 1);
         seen.counter_first = UTUBE_DIV2_WORDS.title_counter;
-        seen.letter_first = f.field("B_RL0099", 3);
+        seen.letter_first = f.named("B_RL0099", "letter");
         f.pages.clear();
         UTUBE_DATA(utd::kConfigurationCode) = second_code;
         B_UTSR2("DO ", 2);
         seen.counter_second = UTUBE_DIV2_WORDS.title_counter;
-        seen.letter_second = f.field("B_RL0099", 3);
+        seen.letter_second = f.named("B_RL0099", "letter");
         seen.zto = f.run.zto_lines();
         return seen;
     };

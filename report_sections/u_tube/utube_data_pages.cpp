@@ -1,0 +1,123 @@
+#include "report_sections/u_tube/utube_data_pages.h"
+
+#include "common/raw_input.h"
+#include "common/utube_data.h"
+#include "report_sections/frame/page_frame.h"
+
+namespace {
+
+float u(int word) { return UTUBE_DATA(word); }
+// A pair's value of condition c (1 corroded, 2 uncorroded).
+float pair(int first, std::int64_t c) { return UTUBE_DATA(first + c - 1); }
+
+// The note of a design for the pressure difference: B_BVOS row 33.
+constexpr std::int64_t kDifferentialNote = 33;
+constexpr std::int64_t kBvosRow = 80;  // B_BVOS rows are 80 characters
+// The names of the result sets when both are printed: B_BVOS row 60 +
+// the set.
+constexpr std::int64_t kResultSetTitle = 60;
+
+std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
+
+// A length and its unit, or "-" when it is not above 0.
+void length_or_dash(FramePage& page, float v) {
+    if (v > 0.0f) page.value_unit("E00A8200", v, "D00L01");
+    else page.dash();
+}
+void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
+
+}  // namespace
+
+void utube_design_data_page(std::string_view destination, const UtubeDesignDataPage& data) {
+    FramePage page;
+    page.bind("name").text("W00L24", data.component_name);
+    if (data.division_2) page.bind("code-title").text("W00L24", data.code_title);
+    page.bind("letter").text(data.division_2 ? "W00L01" : "W00L03", data.letter);
+    if (data.division_2) page.bind("governing-case").value("E00L2300", data.governing_case);
+    page.bind("tubesheet").text("W00L65", data.tubesheet);
+    page.bind("tube").text("W00L60", data.tube);
+    page.bind("shell").text("W00L60", data.shell);
+    page.bind("channel").text("W00L60", data.channel);
+    page.bind("note");
+    if (data.differential) page.text("W00L70", bvos_row(kDifferentialNote, 70));
+    else page.text("W00L01", " ");
+    page.bind("p-unit").label("D00L48");
+    page.bind("Ps-mark").text("W00L01", data.marks[0]);
+    page.bind("Ps").value("E00L2300", u(utd::kPsMax));
+    page.bind("Pt-mark").text("W00L01", data.marks[1]);
+    page.bind("Pt").value("E00L2300", u(utd::kPtMax));
+    page.bind("spare").text("W00L01", " ");
+    page.bind("pmin-unit").label("D00L48");
+    const char* names[2][2] = {{"Psmin-mark", "Psmin"}, {"Ptmin-mark", "Ptmin"}};
+    for (int side : {0, 1}) {
+        const float minimum = u(side == 0 ? utd::kPsMin : utd::kPtMin);
+        page.bind(names[side][0]).text("W00L01", minimum < 0.0f ? data.marks[2 + side] : std::string_view(" "));
+        page.bind(names[side][1]);
+        if (minimum < 0.0f) page.value("E00L2300", minimum);
+        else page.dash();
+    }
+    // Shell side, tube side, the tubesheet, and the tubes' own design
+    // temperature.
+    page.bind("T-unit").label("D00L11");
+    page.bind("Ts").value("E00L1100", u(utd::kTs));
+    page.bind("Tc").value("E00L1100", u(utd::kTc));
+    page.bind("T").value("E00L1100", u(utd::kTubesheetTemperature));
+    page.bind("Tt").value("E00L1100", u(utd::kTubeTemperature));
+    // Stresses to the decimals the later pages give them (137.9, not
+    // 137.895 here and 137.9 there).
+    const std::string_view stress_code = data.division_2 ? "E00A0300" : "E00A0200";
+    struct Item {
+        const char* name;
+        int word;
+        bool stress;
+    };
+    constexpr Item kItems[] = {{"S", utd::kS, true},      {"St", utd::kSt, true},      {"Ss", utd::kSs, true},
+                               {"Sc", utd::kSc, true},    {"Sys", utd::kSyS, true},    {"Syc", utd::kSyC, true},
+                               {"E", utd::kE, false},     {"Et", utd::kEt, false},     {"StT", utd::kStAtT, true},
+                               {"EtT", utd::kEtAtT, false}, {"Es", utd::kEs, false},   {"Ec", utd::kEc, false}};
+    for (const Item& item : kItems)
+        page.bind(item.name).value_unit(item.stress ? stress_code : "E00A0000", u(item.word), "D00L48");
+    page.bind("nus").value("E00L2300", u(utd::kNuS));
+    page.bind("nuc").value("E00L2300", u(utd::kNuC));
+    page.show(destination, data.division_2 ? "B_RL0099" : "B_MB0122");
+}
+
+void utube_corroded_dimensions_page(std::string_view destination, bool division_2) {
+    FramePage page;
+    page.bind("Ds");
+    length(page, pair(utd::kDs, 1));
+    page.bind("Dc");
+    length(page, pair(utd::kDc, 1));
+    page.bind("ts");
+    length(page, pair(utd::kTsPair, 1));
+    page.bind("tc");
+    length(page, pair(utd::kTcPair, 1));
+    page.show(destination, division_2 ? "B_RL0100" : "B_MB0015");
+}
+
+void utube_dimensions_page(std::string_view destination, bool division_2, std::int64_t selector,
+                           float shell_band_length) {
+    FramePage page;
+    page.bind("result-set");
+    if (RAW_INPUT(in::kBothResultSets) == 2.0f) page.text("W00L80", bvos_row(kResultSetTitle + selector, 80));
+    else page.text("W00L01", " ");
+    struct Row {
+        const char* name;
+        int first;
+    };
+    constexpr Row kRows[] = {{"Ds", utd::kDs},         {"Dc", utd::kDc},           {"ts", utd::kTsPair},
+                             {"tc", utd::kTcPair},     {"treq", utd::kLargestBend}, {"h", utd::kThicknessUsed}};
+    for (const Row& row : kRows) {
+        page.bind(row.name);
+        for (int c : {1, 2}) length(page, pair(row.first, c));
+    }
+    // The band thickness shows only where the shell has a band.
+    const bool band = u(utd::kShellBand) > 0.0f;
+    page.bind("ts1");
+    for (int c : {1, 2}) length_or_dash(page, band ? pair(utd::kShellBandPair, c) : 0.0f);
+    page.bind("ls-min");
+    length_or_dash(page, shell_band_length);
+    page.bind("lc-min");
+    length_or_dash(page, u(utd::kChannelLengthRounded));
+    page.show(destination, division_2 ? "B_RL0101" : "B_MB0123");
+}

@@ -1,0 +1,36 @@
+// The data pages of the U-tube tubesheet reports of both ASME divisions:
+// design data and the dimensions of shell, channel and tubesheet. One
+// description each, the division's differences passed as data.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// What a report gives its design-data page; the values are the analysis's
+// (UTUBE_DATA).
+struct UtubeDesignDataPage {
+    bool division_2 = false;
+    std::string_view component_name;
+    std::string_view code_title;  // Division 2: the title of the code class
+    std::string_view letter;      // the configuration: "(a)" in Division 1, "a" in Division 2
+    float governing_case = 0.0f;  // Division 2: the governing loading case
+    std::string_view tubesheet, tube, shell, channel;  // material names
+    bool differential = false;    // designed for the pressure difference: its note
+    std::string_view marks[4];    // beside Ps, Pt, Ps,min, Pt,min
+};
+
+// "B_MB0122" (Division 1) or "B_RL0099" (Division 2): names, materials,
+// design and minimum pressures, temperatures, allowable stresses, moduli and
+// Poisson's ratios. The Division 2 page gives the stresses one decimal more.
+void utube_design_data_page(std::string_view destination, const UtubeDesignDataPage& data);
+
+// "B_MB0015" or "B_RL0100": the corroded shell and channel of a unit with
+// both gasketed (configuration d), whatever condition the report prints.
+void utube_corroded_dimensions_page(std::string_view destination, bool division_2);
+
+// "B_MB0123" or "B_RL0101": diameters and thicknesses, corroded and
+// uncorroded, and the least band lengths. With both result sets printed
+// the first line names result set `selector`; `shell_band_length` is the
+// least shell band length to show ("-" when not above 0).
+void utube_dimensions_page(std::string_view destination, bool division_2, std::int64_t selector,
+                           float shell_band_length);
