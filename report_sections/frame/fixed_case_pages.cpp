@@ -153,6 +153,8 @@ void further_case_stress_page(std::string_view destination, const FurtherCaseStr
     values(table::kChannelAllow);
     page.check_legend({worst}, kCaseStressLegend);
     page.show(destination, "B_MB0095");
+}
+
 void tube_forces_page(std::string_view destination, const CaseTablePage& data, int buckling_table) {
     FramePage page;
     page.bind("ref");
