@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bundle/pass_partition.h"
+#include "common/part_checks.h"
 #include "tube_joint_fixture.h"
 
 namespace {
@@ -261,6 +262,9 @@ TEST_F(PassPartition, GivenThickness) {
     } rows[] = {
         {44, 0.375f, 10, 1, 0.375f, 1, 0, "; 356;44;0.375000; 0;0.433675;"},
         {44, 0.5f, 10, 1, 0.5f, 0, 0, ""},
+        // Just below and just above the 0.433675 in the 10 psi drop needs.
+        {44, 0.433f, 10, 1, 0.433f, 1, 0, "; 356;44;0.433000; 0;0.433675;"},
+        {44, 0.434f, 10, 1, 0.434f, 0, 0, ""},
         {44, 0.3f, 0.01f, 1, 0.3f, 0, 1, "; 753;44;0.300000; 0;0.375000;"},
         {44, 0.3f, 10, 1, 0.3f, 1, 0, ""},
         {44, 0.3f, 0.01f, 4, 0.3f, 0, 0, ""},  // no TEMA class, no TEMA minimum
@@ -279,6 +283,11 @@ TEST_F(PassPartition, GivenThickness) {
         EXPECT_EQ(sent("Warning", 356, static_cast<int>(r.N)), r.m356) << r.given << " " << r.q << case_lines();
         EXPECT_EQ(sent("Warning", 753, static_cast<int>(r.N)), r.m753) << r.given << " " << r.q << case_lines();
         EXPECT_NE(case_lines().find(r.values), std::string::npos) << case_lines();
+        // The page marks the plate by the same check, on the values kept.
+        const GivenThicknessCheck& k = PARTITION_PLATE_CHECK.plate[partition_plate_slot(static_cast<int>(r.N))];
+        EXPECT_TRUE(k.checked);
+        EXPECT_FLOAT_EQ(k.given, r.given);
+        EXPECT_EQ(partition_plate_check(k.given, k.required) == CheckOutcome::kFailed, r.m356 == 1) << r.given;
     }
     // The caller's component stays current.
     EXPECT_EQ(CURRENT_COMPONENT(), 1.0f);
@@ -359,6 +368,27 @@ TEST_F(PassPartition, ChosenEdgeCondition) {
         EXPECT_FLOAT_EQ(res.t, r.t) << r.edge;
         EXPECT_NEAR(res.treq, r.treq, 1e-4f) << r.edge;
         EXPECT_EQ(stored(44, 31), 3.0f);  // the governing condition whatever is chosen
+    }
+}
+
+// SI: the worked plate needs 11.0155 mm; a given 11 mm plate is kept with
+// message 356 and its row marked, 11.1 mm holds.
+TEST_F(PassPartition, GivenThicknessSi) {
+    const struct {
+        float given;
+        int m356;
+    } rows[] = {{11.0f, 1}, {11.1f, 0}};
+    for (const auto& r : rows) {
+        new_case();
+        units(2);
+        Plate p = si_plate(Plate{});
+        p.t = r.given;
+        const Result res = run(p);
+        EXPECT_FLOAT_EQ(res.t, r.given);
+        EXPECT_EQ(sent("Warning", 356, 44), r.m356) << r.given << case_lines();
+        const GivenThicknessCheck& k = PARTITION_PLATE_CHECK.plate[0];
+        EXPECT_NEAR(k.required, 11.0155f, 1e-3f);
+        EXPECT_EQ(partition_plate_check(k.given, k.required) == CheckOutcome::kFailed, r.m356 == 1) << r.given;
     }
 }
 

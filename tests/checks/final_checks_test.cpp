@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checks/final_checks.h"
+#include "common/part_checks.h"
 #include "final_fixture.h"
 #include "materials/material_files_fixture.h"
 #include "tubesheets/asme/uhx_driver_words.h"
@@ -312,6 +313,8 @@ TEST_F(FinalChecks, BoltsBelowTheSmallestSizeOfTheTemaClassInUsAndSi) {
     const Case cases[] = {
         {3, 0.625f, 0.75f},  // R: 3/4 in (19.05 mm); 5/8 in = 15.875 mm
         {3, 0.75f, 0},
+        {3, 0.7499f, 0.75f}, // just below the least size
+        {3, 0.7501f, 0},     // just above
         {1, 0.5f, 0.625f},   // B: 5/8 in
         {2, 0.5f, 0},        // C: 1/2 in, not below
         {2, 0.375f, 0.5f},
@@ -329,6 +332,13 @@ TEST_F(FinalChecks, BoltsBelowTheSmallestSizeOfTheTemaClassInUsAndSi) {
                 EXPECT_EQ(messages(875, 103, c.bolt * l, c.minimum * l), 1) << lines();
             else
                 EXPECT_EQ(messages(875, 103), 0) << lines();
+            if (c.tema_class > 3) continue;
+            // The report's bolt-size page marks the bolt by the same check.
+            const BoltSizeCheckBlock& k = BOLT_SIZE_CHECK;
+            EXPECT_FLOAT_EQ(k.diameter[comp::kFrontCoverBolting - kFirstBolting], c.bolt * l);
+            EXPECT_EQ(bolt_size_check(k.diameter[comp::kFrontCoverBolting - kFirstBolting], k.least) ==
+                          CheckOutcome::kFailed,
+                      c.minimum > 0);
         }
     }
     // Class R: the rear bolting (102) of a floating head is exempt.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/fitting_locations.h"
+#include "common/part_checks.h"
 #include "services/message_recorder.h"
 #include "location_fixture.h"
 
@@ -144,6 +145,9 @@ TEST_F(FittingLocations, JunctionCheckOfAFixedTubesheetExchanger) {
         EXPECT_NEAR(DISCONTINUITY_TABLE.opening_limit(2), c.fixed ? 6.975f * L : 0.0f, 1e-4f * L);
         EXPECT_NEAR(DISCONTINUITY_TABLE.case_limit(2), c.fixed ? 5.31496f * L : 0.0f, 1e-4f * L);
         EXPECT_EQ(count("Message,Warning; 966;61;") - before, c.fixed ? 1 : 0) << message_lines();
+        // The page marks the row the check wrote by the same check.
+        const DiscontinuityTable& t = DISCONTINUITY_TABLE;
+        EXPECT_EQ(nozzle_junction_check(t.edge_distance(2), t.case_limit(2)) == CheckOutcome::kFailed, c.fixed);
     }
     // A floating-head exchanger gets no check: the nozzle stays, the table empty.
     units(false);

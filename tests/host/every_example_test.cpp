@@ -2,8 +2,9 @@
 // qel --rtf FILE): the run ends normally, writes its results file and its
 // report with every section closed, and records exactly the messages of kind
 // Error that its comment record announces ("Error messages announced: 108,
-// 922."), so an example that starts failing, or whose comment no longer
-// says what it records, is caught. The host lists every message the run
+// 922.") and, where the comment names them ("Failed checks recorded: 344,
+// 906."), exactly those failed checks, so an example that starts failing,
+// or whose comment no longer says what it records, is caught. The host lists every message the run
 // recorded and exits with status 4 exactly when one is an Error or a failed
 // check.
 #include <gtest/gtest.h>
@@ -33,12 +34,11 @@ std::vector<std::string> example_names() {
     return names;
 }
 
-// The numbers after "Error messages announced:" in the comment record (the
-// text before the header line), up to the first full stop; none when the
-// comment announces none.
-std::set<int> announced_errors(const std::string& input) {
+// The numbers after `lead` in the comment record (the text before the
+// header line), up to the first full stop; none when the comment announces
+// none.
+std::set<int> announced(const std::string& input, const std::string& lead) {
     const std::string comment = input.substr(0, input.find("\"MolvaTech/Z-TOR\""));
-    const std::string lead = "Error messages announced:";
     std::set<int> numbers;
     std::size_t at = comment.find(lead);
     if (at == std::string::npos) return numbers;
@@ -51,6 +51,12 @@ std::set<int> announced_errors(const std::string& input) {
             numbers.insert(std::atoi(word.c_str()));
     }
     return numbers;
+}
+std::set<int> announced_errors(const std::string& input) { return announced(input, "Error messages announced:"); }
+// "Failed checks recorded: 344, 356, 906.", where the comment names them.
+std::set<int> announced_checks(const std::string& input) { return announced(input, "Failed checks recorded:"); }
+bool names_its_checks(const std::string& input) {
+    return input.substr(0, input.find("\"MolvaTech/Z-TOR\"")).find("Failed checks recorded:") != std::string::npos;
 }
 
 // The numbers of the Error lines of a results file
@@ -109,6 +115,9 @@ TEST(EveryExample, ParsesTheAnnouncedErrors) {
     EXPECT_EQ(announced_errors("\"A vessel.\n Error messages announced: 108, 922, 2008. (108: the\n 1103 plate.)\"\n"
                                "\"MolvaTech/Z-TOR\"\n"),
               (std::set<int>{108, 922, 2008}));
+    EXPECT_EQ(announced_checks("\"A vessel.\n Error messages announced: none.\n Failed checks recorded: 344,\n 356.\"\n"
+                               "\"MolvaTech/Z-TOR\"\n"),
+              (std::set<int>{344, 356}));
     EXPECT_TRUE(announced_errors("\"A vessel.\"\n\"MolvaTech/Z-TOR\"\n\"Error messages announced: 5.\"").empty());
     EXPECT_EQ(recorded_errors("x\nMessage,Error; 108;11;3049.000000; 0;0.000000; 0,0\n"
                               "Message,Warning; 952;17;0.000000; 0;0.000000; 0,0\n"
@@ -166,6 +175,14 @@ TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
         EXPECT_EQ(occurrences(report, "[Section End]\r\n"), opened);
         EXPECT_NE(report.find("[Section Start] DetLiftLugs\r\n"), std::string::npos);
         EXPECT_EQ(listed(recorded_errors("\n" + results)), listed(announced_errors(text)));
+        // A comment that names its failed checks names every one recorded.
+        if (names_its_checks(text)) {
+            std::set<int> checks;
+            const std::set<int> flagged = failed_check_messages();
+            for (int n : recorded_messages("\n" + results))
+                if (flagged.count(n) != 0) checks.insert(n);
+            EXPECT_EQ(listed(checks), listed(announced_checks(text)));
+        }
         // Each result once, with the value of the last design pass.
         EXPECT_EQ(repeated_keys(results), "");
 
