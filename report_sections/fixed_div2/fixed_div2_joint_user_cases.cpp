@@ -46,9 +46,7 @@ constexpr std::int64_t kJointType10Text = 103;
 constexpr int kStandardCases = 8;
 constexpr float kUntubedSegmentType = 5.0f;  // component 39: the untubed segment is a flat plate
 constexpr float kUntubedSwitch = 1.0f;       // array 15, element 37: the plate check asked for
-constexpr float kSegmentShare = 0.15f;       // segment height over the shell diameter
-constexpr float kPlateJointEfficiency = 1.0f;
-
+constexpr float kSegmentShare = 0.15f;       
 // The heading counter of "B_MB0157" of this report, its own; from its
 // load-time value in every run.
 std::int64_t g_joint_counter = 0;
@@ -130,24 +128,10 @@ void untubed_region_page() {
     // A shell without an inside diameter has no deep segment.
     const bool deep = shell_diameter != 0.0f && u.UP_H / shell_diameter > kSegmentShare;
     const bool flagged = ZARR16(comp::kTubeProjections) == kUntubedSwitch || u.UP_T1(1) > ZDIMF(comp::kFrontCladding) || u.UP_T1(2) > ZDIMF(comp::kRearCladding) || deep;
-    if (!(ZTYP(comp::kBaffles) == kUntubedSegmentType || flagged)) return;
+    if (!(ZTYP(comp::kBaffles) == kUntubedSegmentType || flagged || untubed_thickness_failed())) return;
     fd2_page_step();
     const std::int64_t s = W.tubesheet - 10;
-    FramePage page;
-    page.value_unit("E00A8200", u.UP_DS, "D00L01");
-    page.value_unit("E00A8200", u.UP_DL, "D00L01");
-    page.value_unit("E00A13000", u.UP_P, "D00L28");
-    page.value_unit("E00A13000", u.UP_S(s), "D00L28");
-    page.value("E00L33000", u.UP_C);
-    page.value("E00L33000", kPlateJointEfficiency);
-    page.value("E00L33000", u.UP_Z0);
-    page.value("E00L33000", u.UP_Z);
-    page.value_unit("E00A8200", u.UP_BC(s), "D00L01");
-    page.value_unit("E00A8200", u.UP_L(s), "D00L01");
-    page.value_unit("E00A00000", u.UP_W(s), "D00L55");
-    page.value_unit("E00A8200", u.UP_HG(s), "D00L01");
-    page.value_unit("E00A8200", u.UP_T1(s), "D00L01");
-    page.show(W.destination.view(), "B_MB0054");
+    untubed_plate_page(W.destination.view(), s);
     // The front tubesheet's report, when the rear one differs, ends its
     // pages on a page of its own.
     if (W.side == 1 && W.differs == 1) B_PAGHDR(1, -2);
@@ -326,6 +310,7 @@ void fd2_joint_plate_pages() {
     joint_pressure_page();
     if (TSR_TEMAX(W.side) > 0.0f && RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f)
         flanged_extension_page(W.destination.view(), W.side, fd2_page_step);
+    nozzle_position_page(W.destination.view());
     metal_temperature_pages(W.destination.view(), {"EQUATION00164", "EQUATION00165", "EQUATION00166", "EQUATION00167"},
                             governing_row(), fd2_page_step);
     untubed_region_page();

@@ -25,6 +25,7 @@
 #include "common/untubed_plate_data.h"
 #include "services/results_file.h"
 #include "report/line_composer.h"
+#include "report_sections/frame/tubesheet_closing_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_report.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
@@ -137,9 +138,14 @@ TEST(FixedDiv1PositionPages, NozzlePositionPage) {
                       (Strings{"201.5", "202.5", "203.5", "204.5", "180.25", "180.25", "180.25", "180.25", "141.75",
                                "141.75", "141.75", "141.75"}))
                 << units;
-            // Whole numbers: "12.0" under the US digit 8, "12" under two decimals.
-            EXPECT_EQ(f.fields("B_NP0106", 23, 26),
-                      (units == 1 ? Strings{"0.0", "12.0", "0.0", "0.0"} : Strings{"0", "12", "0", "0"}));
+            // The limit over the distance where a nozzle lies within it.
+            EXPECT_EQ(f.fields("B_NP0106", 23, 26), (Strings{"", ">", "", ""}));
+            // Whole numbers: "12.0" under the US digit 8, "12" under two
+            // decimals; the nozzle within its limit marked.
+            EXPECT_EQ(f.fields("B_NP0106", 27, 34),
+                      (units == 1 ? Strings{"0.0", "", "12.0", "*", "0.0", "", "0.0", ""}
+                                  : Strings{"0", "", "12", "*", "0", "", "0", ""}));
+            EXPECT_EQ(f.field("B_NP0106", 35), kNozzleJunctionLegend);
             // No heading step: the counter is left as it was.
             EXPECT_EQ(FIXED_DIV1_WORDS.page_counter, -1);
             f.expect_templates_match();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/component_master.h"
+#include "common/part_checks.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -811,7 +812,8 @@ void untubed_thickness() {
             S.repeat = 1;
         }
     }
-    if (S.given_f == -1 && ZTKS(kFront) < S.m1) {
+    if (S.given_f == -1) UNTUBED_THICKNESS_CHECK = {ZTKS(kFront), S.m1, true};
+    if (S.given_f == -1 && untubed_thickness_check(ZTKS(kFront), S.m1) == CheckOutcome::kFailed) {
         component(0);
         message(msg::kGivenTubesheetBelowUntubed, msg::kNote, ZTKS(kFront), S.m1);
     }
