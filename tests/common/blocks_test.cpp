@@ -2,6 +2,9 @@
 // the component master block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "common/component_master.h"
 #include "common/fixed_array.h"
 #include "common/fixed_text.h"
@@ -68,6 +71,48 @@ TEST(ComponentMaster, ArraysLieOneAfterAnotherInComponentOrder) {
     EXPECT_EQ(ZDIMG(slot::kExchanger), 1.0f);
     reset_run_state();
     EXPECT_EQ(ZOD(comp::kTubes), 0.0f);
+}
+
+// A block of several pages that starts and ends inside pages it shares with
+// its neighbours, zero at load time as the run's large blocks are.
+struct PagedBlock {
+    unsigned char before;
+    unsigned char bytes[5 * 4096 + 123];
+    unsigned char after;
+};
+PagedBlock g_paged;
+
+void fill_paged(PagedBlock& block) {
+    block.before = 'b';
+    std::fill(std::begin(block.bytes), std::end(block.bytes), 0xA5);
+    block.after = 'a';
+}
+
+bool all_zero(const unsigned char* bytes, std::size_t size) {
+    return std::all_of(bytes, bytes + size, [](unsigned char c) { return c == 0; });
+}
+
+// The first reset of a process gives whole pages back instead of writing
+// them, later ones write: both leave every byte of the block zero and its
+// neighbours as they were, in static memory and on the heap.
+TEST(RunReset, ALargeBlockIsZeroAfterEveryResetAndItsNeighboursAreKept) {
+    for (int pass = 1; pass <= 2; ++pass) {
+        fill_paged(g_paged);
+        clear_run_bytes(g_paged.bytes, sizeof g_paged.bytes);
+        EXPECT_TRUE(all_zero(g_paged.bytes, sizeof g_paged.bytes)) << "pass " << pass;
+        EXPECT_EQ(g_paged.before, 'b');
+        EXPECT_EQ(g_paged.after, 'a');
+
+        std::vector<PagedBlock> on_heap(3);
+        for (PagedBlock& block : on_heap) fill_paged(block);
+        clear_run_bytes(on_heap[1].bytes, sizeof on_heap[1].bytes);
+        EXPECT_TRUE(all_zero(on_heap[1].bytes, sizeof on_heap[1].bytes)) << "pass " << pass;
+        EXPECT_EQ(on_heap[1].before, 'b');
+        EXPECT_EQ(on_heap[1].after, 'a');
+        EXPECT_EQ(on_heap[0].bytes[sizeof on_heap[0].bytes - 1], 0xA5);
+        EXPECT_EQ(on_heap[2].bytes[0], 0xA5);
+        reset_run_state();
+    }
 }
 
 }  // namespace
