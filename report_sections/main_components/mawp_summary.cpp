@@ -60,6 +60,16 @@ bool has_material(int c) {
     return ZMAT(c) != 0.0f;
 }
 
+// A nozzle's reinforcing pad (91-100) is a part of its opening: the
+// opening's MAWP (the nozzle's row, 61-70) counts its reinforcement, and the
+// pad shows that MAWP unless it has one of its own.
+int pad_opening(int c) {
+    constexpr int kFirstPad = comp::kNozzlePad + 1, kLastPad = comp::kNozzlePad + 10;
+    constexpr int kPadToNozzle = comp::kNozzlePad - (comp::kNozzleFirst - 1);
+    if (c < kFirstPad || c > kLastPad || MAWP_TABLE(c, mawp::kDesignMawp) != 0.0f) return c;
+    return MAWP_TABLE(c - kPadToNozzle, mawp::kDesignMawp) > 0.0f ? c - kPadToNozzle : c;
+}
+
 // A value enters a minimum only when it is a value (positive).
 void lower(float& minimum, float value) {
     if (minimum > 0.0f && value > 0.0f && value < minimum) minimum = value;
@@ -216,7 +226,7 @@ std::vector<MawpRow> mawp_rows(const MawpSideCodes& sides) {
         if (c >= 121 && c <= 125) continue;
         if (!has_material(c) || sides(c) <= 0) continue;
         const int name = shown_name(c);
-        rows.push_back({c, name, sides(c)});
+        rows.push_back({pad_opening(c), name, sides(c)});
         for (const FollowOn& f : kFollowOns)
             if (f.component == c && MAWP_TABLE(f.slot, mawp::kDesignMawp) > 0.0f)
                 rows.push_back({f.slot, name, sides(f.slot)});
