@@ -4,7 +4,7 @@
 // the pressure in the input unit (psi, bar, kgf/cm2).
 //
 // The named words of SADDLE_RESULTS that the check writes are in namespace
-// sadw: the first word of a pair is saddle 1's, the next saddle 2's.
+// sadw: the first word of a pair is saddle 1's, the next saddle 2's (word + 1).
 #pragma once
 
 #include <cstdint>
@@ -36,9 +36,15 @@ namespace sadw {
 constexpr int kExchangerType = 1;
 constexpr int kContactAngle = 2;          // degrees
 constexpr int kWearPlateAllowable = 3;    // allowable stress of the wear-plate material
-constexpr int kRingArea = 4;              // 4..14: the stiffening ring of the Zick analysis
+constexpr int kRingArea = 4;              // 4..14: the stiffening ring of the Zick analysis, area A
+constexpr int kRingEffectiveWidth = 5;    // w_e
+constexpr int kRingShellThickness = 6;    // ts
+constexpr int kRingThickness = 7;         // t_r
+constexpr int kRingHeight = 8;            // h_r
 constexpr int kRingC1 = 9, kRingC2 = 10;  // centroid to the extreme fibres
+constexpr int kRingCentroid = 11;         // c_r
 constexpr int kRingInertia = 12;
+constexpr int kRingMaterial = 13;         // with rings
 constexpr int kRingAllowable = 14;
 constexpr int kShellMaterial = 15;
 constexpr int kShellThickness = 16;       // less corrosion
@@ -54,28 +60,32 @@ constexpr int kWearPlateAngle = 26;       // degrees
 constexpr int kDistanceRatio = 27;        // pair, A/Rm
 constexpr int kWearPlateWidthGiven = 29;
 constexpr int kBottomLimit = 30;          // limit of sigma5
-constexpr int kMomentAtSaddle = 31;       // pairs from here to 108
-constexpr int kMomentMidSpan = 33;
-constexpr int kShearForce = 35;
-constexpr int kSaddleLoad = 37;
-constexpr int kSaddleDistance = 39;
-constexpr int kK6 = 41;
-constexpr int kSigma1 = 43, kSigma2 = 45;
-constexpr int kSigma3Stiffened = 47, kSigma4Stiffened = 49;
-constexpr int kSigma3Unstiffened = 51, kSigma4Unstiffened = 53;
-constexpr int kSigma3 = 55, kSigma4 = 57;
-constexpr int kHeadStress = 59;
-constexpr int kTau1 = 61, kTau3 = 63;
+constexpr int kMomentAtSaddle = 31;       // pair, M1
+constexpr int kMomentMidSpan = 33;        // pair, M2
+constexpr int kShearForce = 35;           // pair, T
+constexpr int kSaddleLoad = 37;           // pair, Q
+constexpr int kSaddleDistance = 39;       // pair, A
+constexpr int kK6 = 41;                   // pair, after the A/Rm rule
+constexpr int kSigma1 = 43, kSigma2 = 45; // pairs, at mid-span
+constexpr int kSigma3Stiffened = 47, kSigma4Stiffened = 49;      // pairs, at the saddle
+constexpr int kSigma3Unstiffened = 51, kSigma4Unstiffened = 53;  // pairs, sigma3*, sigma4*
+constexpr int kSigma3 = 55, kSigma4 = 57; // pairs, the ones that apply
+constexpr int kHeadStress = 59;           // pair
+constexpr int kTau1 = 61, kTau3 = 63;     // pairs, with rings; A/Rm < 0.5
 constexpr int kPressureStress = 65;       // single word
-constexpr int kShear = 66;
-constexpr int kSigma5Bare = 68, kSigma5WearPlate = 70, kSigma5Ring = 72, kSigma5 = 74;
-constexpr int kSigma6BareLong = 76, kSigma6BareShort = 78, kSigma6 = 80;
-constexpr int kSigma6WearPlateLong = 82, kSigma6WearPlateShort = 84;
-constexpr int kSigma7Long = 86, kSigma7Short = 88;
-constexpr int kRingInPlane = 90;          // four pairs 90..97
-constexpr int kSigma5ShellRings = 98;
-constexpr int kRingBeside = 100;          // four pairs 100..107
-constexpr int kSplittingForce = 108;
+constexpr int kShear = 66;                // pair, the shear that applies
+constexpr int kSigma5Bare = 68, kSigma5WearPlate = 70, kSigma5Ring = 72, kSigma5 = 74;  // pairs
+constexpr int kSigma6BareLong = 76, kSigma6BareShort = 78, kSigma6 = 80;  // pairs
+constexpr int kSigma6WearPlateLong = 82, kSigma6WearPlateShort = 84;      // pairs
+constexpr int kSigma7Long = 86, kSigma7Short = 88;  // pairs, at the wear-plate edge
+// The ring in the plane of the saddle and beside it: four combinations of
+// the coefficient and the fibre each, combination n (0..3) at first + 2 n.
+constexpr int kRingInPlane = 90;          // pair, -Ka Q/A - K6 Q Rm c1/I
+constexpr int kRingInPlane3 = 94;         // pair, -Ka Q/A + K6 Q Rm c1/I
+constexpr int kRingInPlane4 = 96;         // pair, -Ka Q/A - K6 Q Rm c2/I
+constexpr int kSigma5ShellRings = 98;     // pair
+constexpr int kRingBeside = 100;          // pair, -Kb Q/A + Kc Q Rm c1/I
+constexpr int kSplittingForce = 108;      // pair, K Q
 constexpr int kScaledAllowable = 110;
 constexpr int kLoadCondition = 111;
 constexpr int kCompressiveFactor = 112;
@@ -102,6 +112,7 @@ constexpr int kK6QRm = 157;               // pair
 constexpr int kAngleRadians = 159;
 constexpr int kDelta = 160, kAlpha = 161, kBeta = 162;
 constexpr int kEdgeLength = 163;          // 163..166: 0.78 sqrt(Rm t) and copies
+constexpr int kEdgeLength2 = 164, kEdgeLength3 = 165, kEdgeLength4 = 166;
 constexpr int kEightRm = 167;
 constexpr int kWearPlateRatio = 168;
 constexpr int kEta = 169;

@@ -10,6 +10,7 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/saddle_record.h"
 #include "common/saddle_results.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
@@ -238,7 +239,7 @@ SaddleLoads saddle_loads(float pull) {
     l.friction = l.mu * l.Q;
     const float wind = std::max(ZARR18(slot::kTubesheetShellSide), ZARR19(slot::kTubesheetShellSide));
     l.quake = std::max(ZARR20(slot::kTubesheetShellSide), ZARR21(slot::kTubesheetShellSide));
-    l.transverse = w(212);
+    l.transverse = w(sdr::kTransverseForce);
     if (basis <= 1.0f) {
         l.lateral = std::max(wind, l.quake);
         l.transverse = std::max(ZARR19(slot::kTubesheetShellSide), ZARR21(slot::kTubesheetShellSide));
@@ -278,9 +279,9 @@ struct ShellAtSaddle {
 };
 ShellAtSaddle shell_at_saddle(float li, float& h) {
     // The shell's corrosion allowance: the master's word is filled by no
-    // input, so the one the saddle analysis stored (word 102, inches) stands
-    // in; without it the shell counted uncorroded.
-    const float c = ZARR17(comp::kShell) > 0.0f ? ZARR17(comp::kShell) : w(102) * li;
+    // input, so the one the saddle analysis stored (in inches) stands in;
+    // without it the shell counted uncorroded.
+    const float c = ZARR17(comp::kShell) > 0.0f ? ZARR17(comp::kShell) : w(sdr::kShellCorrosion) * li;
     ShellAtSaddle s;
     s.Rm = (ZDIMH(comp::kShell) + 2.0f * c) / 2.0f;
     s.Ro = ZOD(comp::kShell) / 2.0f;
@@ -304,14 +305,14 @@ float base_under_web(float Q, float rib_sum, float Lw, float tw, float tb, float
     const float bearing = q / (strip + ao / 2.0f);
     const float moment = bearing * ao * ao / 6.0f;
     const float sigma_p1 = 6.0f * moment / (tb * tb);
-    w(161) = rib_sum;
-    w(162) = Lt;
-    w(163) = q;
-    w(164) = strip;
-    w(165) = ao;
-    w(166) = bearing;
-    w(167) = moment;
-    w(168) = sigma_p1;
+    w(sdr::kRibLengthSum) = rib_sum;
+    w(sdr::kBearingLength) = Lt;
+    w(sdr::kLoadPerLength) = q;
+    w(sdr::kWebStrip) = strip;
+    w(sdr::kOverhang) = ao;
+    w(sdr::kBearingUnderWeb) = bearing;
+    w(sdr::kMomentPerLength) = moment;
+    w(sdr::kBaseStressUnderWeb) = sigma_p1;
     return sigma_p1;
 }
 
@@ -343,18 +344,18 @@ WebSection web_section(float beta, float Q, float bwp, float twp, float Ro, floa
     for (int i = 0; i < 4; ++i) I += A[i] * sq(y[i] - s.ybar);
     const float lever = hs - s.ybar;
     s.sigma_w = Fh * lever * s.ybar / I;
-    w(176) = K;
-    w(177) = Fh;
-    for (int i = 0; i < 4; ++i) w(178 + i) = A[i];
-    w(182) = below;
-    w(183) = area;
-    w(184) = s.sigma_t;
-    w(185) = s.ybar;
-    w(186) = I;
-    w(187) = lever;
-    w(188) = Fh * lever;
-    w(189) = s.sigma_w;
-    w(190) = std::max({sigma_p1, sigma_p2, s.sigma_w});
+    w(sdr::kSplittingCoefficient) = K;
+    w(sdr::kSplittingForce) = Fh;
+    for (int i = 0; i < 4; ++i) w(sdr::kStripArea + i) = A[i];  // strip, wear plate, web, base plate
+    w(sdr::kResistingArea) = below;
+    w(sdr::kSectionArea) = area;
+    w(sdr::kWebTension) = s.sigma_t;
+    w(sdr::kCentroidHeight) = s.ybar;
+    w(sdr::kSectionInertia) = I;
+    w(sdr::kLeverArm) = lever;
+    w(sdr::kSplittingMoment) = Fh * lever;
+    w(sdr::kWebBending) = s.sigma_w;
+    w(sdr::kLargestStress) = std::max({sigma_p1, sigma_p2, s.sigma_w});
     return s;
 }
 
@@ -418,7 +419,8 @@ RibRatios rib_columns(const RibFrame& f, float& bp) {
                                bend_allow, ratio.inner,         (br / 2.0f) * sr,    p * (br / 2.0f) * sr,
                                Ac_end,     sa_end, l_end,       2.0f * l_end / r,
                                (per_length / 2.0f) * l_end * sr, br / 2.0f, sb_end, fa_end, ratio.end};
-        int word = 215;  // words 215 to 243, in order
+        static_assert(sizeof words / sizeof words[0] == sdr::kEndRibRatio - sdr::kRibBaseWidth + 1);
+        int word = sdr::kRibBaseWidth;  // to sdr::kEndRibRatio, in order
         for (const float value : words) w(word++) = value;
         const bool rib_fails = ratio.inner > 1.0f || ratio.end > 1.0f;
         if (rib_fails && nr == 1 && !given(in::kSaddleBasePlateWidth) && br <= sr / 2.0f && f.i16 > 0.0f) {
@@ -450,13 +452,13 @@ void finish_saddle(int sd, const SaddleLoads& l, const AnchorBolts& a, SaddleFin
     const float Mt = l.transverse * h;
     // Without a saddle load there is no eccentricity: taken as within B/6.
     const float e = Q > 0.0f ? Mt / Q : 0.0f;
-    w(202) = nb;
-    w(203) = std::max((l.reaction - half_weight) / nb, 0.0f);
-    w(205) = V;
-    w(210) = Mt;
-    w(211) = e;
-    w(212) = l.transverse;
-    w(213) = B / 6.0f;
+    w(sdr::kBolts) = nb;
+    w(sdr::kUpliftPerBolt) = std::max((l.reaction - half_weight) / nb, 0.0f);
+    w(sdr::kShearPerBolt) = V;
+    w(sdr::kOverturningMoment) = Mt;
+    w(sdr::kEccentricity) = e;
+    w(sdr::kTransverseForce) = l.transverse;
+    w(sdr::kSixthOfBase) = B / 6.0f;
     float T = -half_weight * (B / 3.0f - e) / (B / 3.0f + ZTKS(sd) / 2.0f);
     float T_allow = a.sb * a.root_area;
     if (e <= B / 6.0f) {
@@ -471,50 +473,50 @@ void finish_saddle(int sd, const SaddleLoads& l, const AnchorBolts& a, SaddleFin
     }
     if (!d.wear_plate) d.treq = d.twp = d.bwp = d.bw0 = 0.0f;
 
-    w(35) = d.phi;
-    w(104) = d.bwp;
-    w(144) = friction_coefficient(l.surface);
-    w(145) = ZDIMA(slot::kExchanger) / 2.0f;
-    w(146) = l.friction;
-    w(147) = l.lateral;
-    w(148) = FL;
-    w(149) = Q;
-    w(150) = B;
-    w(151) = h;
-    w(152) = d.hs;
-    w(153) = static_cast<float>(d.nr);
-    w(154) = w(156) = w(157) = d.tw;
-    w(155) = d.tb;
-    w(158) = d.Lw;
-    w(159) = d.bp;
-    w(160) = d.b;
-    w(174) = d.treq;
-    w(175) = d.twp;
-    w(192) = d.b;
-    w(193) = d.bw0;
-    w(194) = d.bwp;
-    w(198) = d.ts;
-    w(201) = d.ybar;
-    w(204) = l.mu;
-    w(206) = l.quake;
-    w(208) = ZARR19(slot::kTubesheetShellSide);
-    w(214) = l.reaction;
-    w(244) = d.Ro;
-    w(245) = a.material;
-    w(246) = a.root;
-    w(247) = a.sb;
-    w(248) = a.shear_allowable;
-    w(249) = l.surface;
-    w(250) = T;
-    w(251) = T_allow;
-    w(252) = d.pull;
-    w(253) = d.tr;
-    w(254) = d.Rm;
-    w(255) = half_weight;
-    w(256) = a.root_area;
-    w(257) = a.syb;
-    w(258) = 0.4f;
-    w(259) = a.shear_stress;
+    w(sdr::kAlpha) = d.phi;
+    w(sdr::kWearPlateWidth) = d.bwp;
+    w(sdr::kSurfaceFriction) = friction_coefficient(l.surface);
+    w(sdr::kHalfTotalWeight) = ZDIMA(slot::kExchanger) / 2.0f;
+    w(sdr::kFrictionForce) = l.friction;
+    w(sdr::kLateralForce) = l.lateral;
+    w(sdr::kLongitudinalForce) = FL;
+    w(sdr::kSaddleLoad) = Q;
+    w(sdr::kBaseLength) = B;
+    w(sdr::kSaddleHeight) = h;
+    w(sdr::kHeightBelowShell) = d.hs;
+    w(sdr::kRibs) = static_cast<float>(d.nr);
+    w(sdr::kWebThickness) = w(sdr::kWebThicknessCopy1) = w(sdr::kWebThicknessCopy2) = d.tw;
+    w(sdr::kBasePlateThickness) = d.tb;
+    w(sdr::kWebLength) = d.Lw;
+    w(sdr::kBasePlateWidth) = d.bp;
+    w(sdr::kSaddleWidth) = d.b;
+    w(sdr::kWearPlateRequired) = d.treq;
+    w(sdr::kDesignWearPlateThickness) = d.twp;
+    w(sdr::kSaddleWidthFinal) = d.b;
+    w(sdr::kWearPlateMinWidth) = d.bw0;
+    w(sdr::kDesignWearPlateWidth) = d.bwp;
+    w(sdr::kCorrodedShellThickness) = d.ts;
+    w(sdr::kCentroidHeightCopy) = d.ybar;
+    w(sdr::kFriction) = l.mu;
+    w(sdr::kSeismicForce) = l.quake;
+    w(sdr::kTransverseWind) = ZARR19(slot::kTubesheetShellSide);
+    w(sdr::kLongitudinalReaction) = l.reaction;
+    w(sdr::kShellOutsideRadius) = d.Ro;
+    w(sdr::kBoltMaterial) = a.material;
+    w(sdr::kBoltRootDiameter) = a.root;
+    w(sdr::kBoltAllowable) = a.sb;
+    w(sdr::kBoltShearCapacity) = a.shear_allowable;
+    w(sdr::kSurfaceCode) = l.surface;
+    w(sdr::kBoltTension) = T;
+    w(sdr::kBoltTensionAllowable) = T_allow;
+    w(sdr::kBundlePull) = d.pull;
+    w(sdr::kRibThickness) = d.tr;
+    w(sdr::kShellMeanRadius) = d.Rm;
+    w(sdr::kHalfWeight) = half_weight;
+    w(sdr::kBoltRootArea) = a.root_area;
+    w(sdr::kBoltYield) = a.syb;
+    w(sdr::kBoltShearFactor) = 0.4f;
+    w(sdr::kBoltShearStress) = a.shear_stress;
 }
 
 }  // namespace
@@ -562,10 +564,10 @@ void B_SADDES(float& saddle_width) {
     const float theta = ZDIMJ(comp::kFrontHeadCylinder) * kPi / 180.0f;
     const float beta = ZARR17(kSaddle) * kPi / 180.0f;
     const float phi = ZARR16(kSaddle);
-    const bool wear_plate = w(22) > 0.0f;
+    const bool wear_plate = w(sdr::kWearPlateThickness) > 0.0f;
     const float li = LENGTH_PER_INCH() > 0.0f ? LENGTH_PER_INCH() : 1.0f;
-    w(199) = theta;
-    w(200) = beta;
+    w(sdr::kContactAngleRadians) = theta;
+    w(sdr::kBetaRadians) = beta;
 
     Passes passes;
     ShellAtSaddle shell;
@@ -588,11 +590,11 @@ void B_SADDES(float& saddle_width) {
         // Whole base.
         p = Q / (B * bp);
         sigma_p2 = (Q * bp / 8.0f) / (B * tb * tb / 6.0f);
-        w(169) = B * bp;
-        w(170) = p;
-        w(171) = Q * bp / 8.0f;
-        w(172) = B * tb * tb / 6.0f;
-        w(173) = sigma_p2;
+        w(sdr::kBaseArea) = B * bp;
+        w(sdr::kBearingPressure) = p;
+        w(sdr::kBaseMoment) = Q * bp / 8.0f;
+        w(sdr::kBaseSectionModulus) = B * tb * tb / 6.0f;
+        w(sdr::kBaseStressWhole) = sigma_p2;
 
         bool restart = false;
         // Wear plate and web, again while the wear plate grows (it can grow only
@@ -603,13 +605,13 @@ void B_SADDES(float& saddle_width) {
             if (!wear_plate) treq = twp = bwp = bw0 = 0.0f;
             if (twp < treq && !given(in::kSaddleWearPlateThickness)) {
                 const float rounded = B_ROUND(treq, 1.0f, i16);
-                w(22) = rounded / li;  // the analysis record keeps inches
+                w(sdr::kWearPlateThickness) = rounded / li;  // the analysis record keeps inches
                 twp = ZDIMF(sd) = ZDIMJ(comp::kShellCover) = rounded;
             }
             web = web_section(beta, Q, bwp, twp, shell.Ro, shell.ts, hs, tw, tb, bp, sigma_p1, sigma_p2);
-            w(195) = Sy;
-            w(196) = 0.6f * Sy;
-            w(197) = 0.6666667f * Sy;
+            w(sdr::kYield) = Sy;
+            w(sdr::kTensionAllowable) = 0.6f * Sy;
+            w(sdr::kBendingAllowable) = 0.6666667f * Sy;
 
             // Saddle width the ribs need against the longitudinal force.
             if (nr > 1) {
@@ -630,14 +632,14 @@ void B_SADDES(float& saddle_width) {
                 if (!standard) {
                     const float previous = bp;
                     bp = b + 2.0f * ov;
-                    w(160) = b;
+                    w(sdr::kSaddleWidth) = b;
                     if (std::fabs((previous - 2.0f * ov) - b) > i16 && passes.request()) {
                         restart = true;
                         break;
                     }
                 }
             }
-            w(191) = breq;
+            w(sdr::kRequiredWidth) = breq;
 
             if (!wear_plate) break;
             bw0 = b + 1.56f * std::sqrt(shell.Rm * shell.ts);
@@ -667,14 +669,14 @@ void B_SADDES(float& saddle_width) {
             if (b <= bp) {
                 bp = bp + 2.0f * ov + i8;
                 b = bp;
-                w(160) = b;
+                w(sdr::kSaddleWidth) = b;
                 required_plate();
             } else {
                 bp = b + 2.0f * ov;
             }
             if (passes.request()) continue;
         }
-        w(104) = bwp;
+        w(sdr::kWearPlateWidth) = bwp;
 
         const RibRatios ratio = rib_columns({sd, nr, Sy, FL, B, p, tr, tw, tb, h, shell.Ro, i16}, bp);
 
@@ -685,7 +687,7 @@ void B_SADDES(float& saddle_width) {
             break;
         }
         tw += i16;
-        w(154) = w(156) = w(157) = tw;
+        w(sdr::kWebThickness) = w(sdr::kWebThicknessCopy1) = w(sdr::kWebThicknessCopy2) = tw;
         Lw = B - 2.0f * tw;
         ZDIMC(sd) = tw;
         if (!passes.request()) break;

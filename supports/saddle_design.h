@@ -2,8 +2,8 @@
 // section 47: wear plate, web against the splitting force, base plate, ribs
 // as columns and anchor bolts; sizes each up until its check passes unless
 // the input fixes it (then a warning), and stores section 47 again with its
-// words 22, 35, 104 and 144-259. SADDLE_DESIGN_CHECK holds the web and
-// base-plate checks. saddle_width (out): the saddle width the call started
+// words 22, 35, 104 and 144-259 (named in common/saddle_record.h).
+// SADDLE_DESIGN_CHECK holds the web and base-plate checks. saddle_width (out): the saddle width the call started
 // from (ZNO(slot::kSupportDetails), or input 1328 less the two base-plate projections), which
 // the calculation driver compares with ZNO(slot::kSupportDetails).
 #pragma once

@@ -6,9 +6,11 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/shell_ring_record.h"
 #include "services/message_recorder.h"
 #include "pressure_parts/external_pressure_charts.h"
 #include "common/whole_number.h"
@@ -51,7 +53,7 @@ float chart_factor_a(float material, float factor_b) {
     float yield = 0.0f, a = 0.0f, b_psi = factor_b * psi_per_stress_unit(), modulus = 0.0f;
     float chart[3] = {0.0f, 0.0f, 0.0f};
     std::int64_t status = 0;
-    const float temperature = chart_temperature(w(131));
+    const float temperature = chart_temperature(w(shr::kTemperature));
     B_EPFACB(whole_int(material), temperature, yield, a, b_psi, modulus, chart, 0.0f, status);
     if (status == 2) {
         B_MESSAG(kMsgNoChartFactor, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -67,85 +69,93 @@ void B_ZICRES(const std::int64_t& section) {
     const bool kettle = section == 127;
 
     // 1. Spacing of the stiffening lines.
-    float spacing = w(122);
+    float spacing = w(shr::kSpacing);
     if (!(spacing > 0.0f)) {
-        const float length = w(57), allowed = w(99);
+        const float length = w(shr::kDesignLength), allowed = w(dcb::kFinalLength);
         spacing = length > 0.0f && allowed > 0.0f ? std::min(length, allowed)
                                                   : (length > 0.0f ? length : std::max(allowed, 0.0f));
     }
-    w(122) = spacing;
-    w(123) = spacing;
-    w(121) = w(5);
-    w(124) = std::trunc(w(119));
+    w(shr::kSpacing) = spacing;
+    w(shr::kSpacingCopy) = spacing;
+    w(shr::kOutsideDiameter) = w(dcb::kOutsideDiameter);
+    w(shr::kWholeRings) = std::trunc(w(shr::kRings));
 
     // 2. The ring given, else one as thick as the shell.
-    const bool size_given = w(151) > 0.0f;
-    float tr = size_given ? w(151) : w(4);
-    float hr = w(150) > 0.0f ? w(150) : kHeightPerThickness * w(4);
+    const bool size_given = w(shr::kGivenRingThickness) > 0.0f;
+    float tr = size_given ? w(shr::kGivenRingThickness) : w(dcb::kThickness);
+    float hr = w(shr::kGivenRingHeight) > 0.0f ? w(shr::kGivenRingHeight) : kHeightPerThickness * w(dcb::kThickness);
 
-    if (w(60) == 0.0f) w(60) = kettle ? ZMAT(comp::kKettleShell) : ZMAT(comp::kShell);
-    if (w(120) == 0.0f) w(120) = kettle ? ZMAT(comp::kKettleRing) : ZMAT(comp::kShellRing);
+    if (w(shr::kChartMaterial) == 0.0f)
+        w(shr::kChartMaterial) = kettle ? ZMAT(comp::kKettleShell) : ZMAT(comp::kShell);
+    if (w(shr::kRingMaterial) == 0.0f)
+        w(shr::kRingMaterial) = kettle ? ZMAT(comp::kKettleRing) : ZMAT(comp::kShellRing);
     const float pressure = std::fabs(SS_EXTERNAL_PRESSURE()) * side_pressure_to_stress_unit();
     const float increment = RUN_CONTROL(rc::kRound1);
     const float max_thickness = kMaxThicknessIn * LENGTH_PER_INCH();
-    const float Do = w(121);
+    const float Do = w(shr::kOutsideDiameter);
     bool unmet = false;
 
     // 3. Bounded by the thickness limit (and a step that does not grow).
     for (;;) {
-        w(126) = tr;
-        w(127) = hr;
-        w(128) = tr * hr;
-        w(149) = w(4) - w(13) - w(43);
+        w(shr::kRingThickness) = tr;
+        w(shr::kRingHeight) = hr;
+        w(shr::kRingArea) = tr * hr;
+        w(shr::kEffectiveThickness) = w(dcb::kThickness) - w(dcb::kCorrosion) - w(shr::kFurtherAllowance);
         // The external-pressure design's minimum thickness when it left one,
         // else the effective shell thickness.
-        const float t_b = w(98) > 0.0f && w(149) > 0.0f ? std::min(w(98), w(149)) : (w(98) > 0.0f ? w(98) : w(149));
-        w(129) = t_b;
-        w(130) = pressure;
-        w(131) = w(59);
-        const float smeared = spacing > 0.0f ? t_b + w(128) / spacing : 0.0f;
+        const float minimum = w(shr::kMinimumThickness), effective = w(shr::kEffectiveThickness);
+        const float t_b = minimum > 0.0f && effective > 0.0f ? std::min(minimum, effective)
+                                                             : (minimum > 0.0f ? minimum : effective);
+        w(shr::kFactorBThickness) = t_b;
+        w(shr::kPressure) = pressure;
+        w(shr::kTemperature) = w(shr::kChartTemperature);
+        const float smeared = spacing > 0.0f ? t_b + w(shr::kRingArea) / spacing : 0.0f;
         // Without a spacing (or a wall) there is no bay to check.
         if (!(smeared > 0.0f)) {
-            for (int word = 132; word <= 148; ++word) w(word) = 0.0f;
+            for (int word = shr::kFactorA; word <= shr::kCombinedInertia; ++word) w(word) = 0.0f;
             break;
         }
 
         const float B = 0.75f * pressure * Do / smeared;
-        w(133) = B;
+        w(shr::kFactorB) = B;
         // A factor A given by the user needs no chart.
         float A = RAW_INPUT(in::kExternalPressureFactorA);
         if (!(A > 0.0f)) {
-            const float a_shell = chart_factor_a(w(60), B);
+            const float a_shell = chart_factor_a(w(shr::kChartMaterial), B);
             float a_ring = a_shell;
-            if (w(120) != w(60)) {
-                if (w(120) < 1.0f) {
+            if (w(shr::kRingMaterial) != w(shr::kChartMaterial)) {
+                if (w(shr::kRingMaterial) < 1.0f) {
                     B_MESSAG(kMsgNoRingMaterial, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
                     a_ring = 0.0f;
                 } else {
-                    a_ring = chart_factor_a(w(120), B);
+                    a_ring = chart_factor_a(w(shr::kRingMaterial), B);
                 }
             }
             A = std::max(a_shell, a_ring);
         }
-        w(132) = A;
+        w(shr::kFactorA) = A;
 
-        const float t_e = w(149);
-        w(135) = Do * Do * spacing * smeared * A / kRingAloneDivisor;
-        w(136) = Do * Do * spacing * smeared * A / kRingWithShellDivisor;
-        w(137) = kShellWidthFactor * std::sqrt(std::max(0.0f, Do * t_e));
-        w(138) = tr * hr * hr * hr / 12.0f;
-        w(139) = w(137) * t_e * t_e * t_e / 12.0f;
-        w(140) = w(137) * t_e;
-        w(141) = tr * hr;
-        w(142) = t_e / 2.0f;
-        w(143) = hr / 2.0f + t_e;
-        w(144) = (w(140) * w(142) + w(141) * w(143)) / (w(140) + w(141));
-        w(145) = w(144) - w(142);
-        w(146) = w(143) - w(144);
-        w(147) = w(140) * w(145) * w(145) + w(141) * w(146) * w(146);
-        w(148) = w(147) + w(138) + w(139);
+        const float t_e = w(shr::kEffectiveThickness);
+        w(shr::kRequiredRingAlone) = Do * Do * spacing * smeared * A / kRingAloneDivisor;
+        w(shr::kRequiredRingAndShell) = Do * Do * spacing * smeared * A / kRingWithShellDivisor;
+        w(shr::kShellWidth) = kShellWidthFactor * std::sqrt(std::max(0.0f, Do * t_e));
+        w(shr::kRingInertia) = tr * hr * hr * hr / 12.0f;
+        w(shr::kStripInertia) = w(shr::kShellWidth) * t_e * t_e * t_e / 12.0f;
+        w(shr::kStripArea) = w(shr::kShellWidth) * t_e;
+        w(shr::kRingSectionArea) = tr * hr;
+        w(shr::kStripCentroid) = t_e / 2.0f;
+        w(shr::kRingCentroid) = hr / 2.0f + t_e;
+        w(shr::kCentroid) =
+            (w(shr::kStripArea) * w(shr::kStripCentroid) + w(shr::kRingSectionArea) * w(shr::kRingCentroid)) /
+            (w(shr::kStripArea) + w(shr::kRingSectionArea));
+        w(shr::kStripOffset) = w(shr::kCentroid) - w(shr::kStripCentroid);
+        w(shr::kRingOffset) = w(shr::kRingCentroid) - w(shr::kCentroid);
+        w(shr::kTransferInertia) = w(shr::kStripArea) * w(shr::kStripOffset) * w(shr::kStripOffset) +
+                                   w(shr::kRingSectionArea) * w(shr::kRingOffset) * w(shr::kRingOffset);
+        w(shr::kCombinedInertia) = w(shr::kTransferInertia) + w(shr::kRingInertia) + w(shr::kStripInertia);
 
-        unmet = w(138) < w(135) && w(148) < w(136);
+        unmet = w(shr::kRingInertia) < w(shr::kRequiredRingAlone) &&
+                w(shr::kCombinedInertia) < w(shr::kRequiredRingAndShell);
         if (!unmet || size_given) break;
         if (!(increment > 0.0f) || tr + increment > max_thickness * (1.0f + 1e-6f)) break;
         tr += increment;
@@ -162,10 +172,11 @@ void B_ZICRES(const std::int64_t& section) {
     // 5. The ring component.
     const int k = kettle ? 183 : 184;
     float shell_od = kettle ? ZOD(comp::kKettleShell) : ZOD(comp::kShell);
-    if (!(shell_od > 0.0f)) shell_od = kettle ? ZDIME(comp::kKettleShell) + 2.0f * ZTKS(comp::kKettleShell) : w(5);
+    if (!(shell_od > 0.0f))
+        shell_od = kettle ? ZDIME(comp::kKettleShell) + 2.0f * ZTKS(comp::kKettleShell) : w(dcb::kOutsideDiameter);
     ZOD(k) = shell_od + 2.0f * hr;
     ZDIMH(k) = shell_od;
     ZTKS(k) = tr;
-    ZNO(k) = w(124);
+    ZNO(k) = w(shr::kWholeRings);
     ZDIMA(k) = hr;
 }

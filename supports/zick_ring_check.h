@@ -7,7 +7,8 @@
 // the two requirements is met.
 //
 // Works on the shell's stored section held in COMPONENT_RECORD (the caller
-// reads it in and stores it back), in the run's units; writes words 60, 120,
+// reads it in and stores it back; its words named in
+// common/shell_ring_record.h), in the run's units; writes words 60, 120,
 // 121-149 and the ring component 184 (183 for section 127) in
 // COMPONENT_MASTER. Messages: 523 when the chart gives no factor A, 891 for
 // a ring material below 1, 343 and 511 (component 184, or 127) when the last

@@ -17,7 +17,9 @@ stays and is listed. A namespace names a word by a constant
 `kName = at(2, 7)`, word 7 of record 2, that is 107) or by a
 function of small whole arguments (`inline constexpr int load(int i)
 { return 35 + i; }`, the argument's letter giving its range, see RANGES),
-which becomes `w(ns::load(1))`. With --check nothing is written; the status
+which becomes `w(ns::load(1))`; a constant whose comment begins with "pair"
+names the first word of a pair, and the next word, named by nothing else,
+becomes `w(ns::kName + 1)`. With --check nothing is written; the status
 is 1 when anything would change. Safe to run again.
 """
 import itertools
@@ -62,6 +64,12 @@ FILES = {
         "records": [("common/design_condition.h", "cnr"), ("common/design_condition.h", "dcb")],
         "calls": [r'(length\(page, "\w+", )(\d+)(\))']},
     "report_sections/tubesheet_section/german_fixed_report.cpp": ("common/ts_parameter_section.h", "tsp"),
+    "report_sections/nozzles_supports/zick_saddle_report.cpp": {
+        "records": ("common/saddle_record.h", "sdr"),
+        "calls": [r"(\b(?:len|force|stress|len_or_dash)\(p, )(\d+)(\))"]},
+    "report_sections/nozzles_supports/div2_saddle_report.cpp": ("common/saddle_geometry.h", "sadw"),
+    "supports/saddle_design.cpp": ("common/saddle_record.h", "sdr"),
+    "supports/zick_ring_check.cpp": [("common/design_condition.h", "dcb"), ("common/shell_ring_record.h", "shr")],
 }
 # Names of a namespace that describe the record, not a word of it.
 NOT_WORDS = {"kSection", "kRecords", "kPoints", "kWords"}
@@ -84,6 +92,13 @@ def words(header, namespace):
             number = 100 * (int(at.group(1)) - 1) + int(at.group(2)) if at else int(number)
             if name not in NOT_WORDS:
                 table.setdefault(number, f"{namespace}::{name}")
+    # A declaration whose comment begins with "pair" names the first word of
+    # each of its pairs; the next word, unless named itself, is `name + 1`.
+    for declaration in re.findall(r"constexpr (?:int|std::int64_t) (k\w+ = \d+(?:,\s+k\w+ = \d+)*);[ \t]*//[ \t]*pairs?\b",
+                                  body):
+        for name, number in re.findall(r"(k\w+) = (\d+)", declaration):
+            if name not in NOT_WORDS:
+                table.setdefault(int(number) + 1, f"{namespace}::{name} + 1")
     functions = re.findall(r"inline constexpr int (\w+)\(([^)]*)\) \{ return ([^;]+); \}", body)
     for name, parameters, expression in functions:
         arguments = [p.split()[-1] for p in parameters.split(",")]

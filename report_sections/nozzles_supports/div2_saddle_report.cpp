@@ -9,6 +9,7 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
+#include "common/saddle_geometry.h"
 #include "common/saddle_results.h"
 #include "materials/material_lookup.h"
 #include "materials/material_page_name.h"
@@ -74,8 +75,8 @@ bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::s
 void choose_head_formula(Choices& c) {
     c.head_text = padded("", 34);
     c.head_tag = padded("", 9);
-    if (w(145) == 0.0f && w(146) == 0.0f) return;
-    const std::int64_t closure = cut(w(129));
+    if (w(sadw::kHeadStressCopy) == 0.0f && w(sadw::kHeadStressCopy + 1) == 0.0f) return;
+    const std::int64_t closure = cut(w(sadw::kHeadCode));
     if (closure == kEllipsoidalHead) {
         c.head_text = padded("K4*Q/(Rm*th)+(P*Ri/(2*th))*(Ri/h2)", 34);
         c.head_tag = padded("(4.15.18)", 9);
@@ -121,58 +122,60 @@ void value_unit_or_dash(FramePage& page, std::string_view code, float v, std::st
 
 void data_page(FramePage& page, std::string_view destination) {
     page.text("W00L33", division_text());
-    for (int word : {16, 17, 18, 21}) page.value_unit("E00A4100", w(word), "D00L01");
-    page.value_unit("E00A4100", w(116), "D00L28");
-    page.value("E00L2200", w(115));
+    for (int word : {sadw::kShellThickness, sadw::kMeanRadius, sadw::kShellLength, sadw::kSaddleWidth})
+        page.value_unit("E00A4100", w(word), "D00L01");
+    page.value_unit("E00A4100", w(sadw::kShellAllowable), "D00L28");
+    page.value("E00L2200", w(sadw::kArray16Slot101));
     // The wear plate's allowable and factor only with a wear plate.
-    const bool wear_plate = w(22) > 0.0f;
-    value_unit_or_dash(page, "E00A4100", w(117), "D00L28", wear_plate);
-    if (wear_plate) page.value("E00L2200", w(169));
+    const bool wear_plate = w(sadw::kWearPlateThickness) > 0.0f;
+    value_unit_or_dash(page, "E00A4100", w(sadw::kWearPlateAllowableCopy), "D00L28", wear_plate);
+    if (wear_plate) page.value("E00L2200", w(sadw::kEta));
     else page.text("W00L01", "-");
-    value_unit_or_dash(page, "E00A4100", w(22), "D00L01", wear_plate);
-    value_unit_or_dash(page, "E00A4100", w(24), "D00L01", wear_plate);
-    for (int word = 118; word <= 127; ++word) page.value("E00L4400", w(word));
-    page.value("E00L4400", w(112));
-    page.value_unit("E00A0000", w(113), "D00L28");
-    page.value("E00L2200", w(172));
-    page.value_unit("E00A4100", w(23), "D00L01");
-    page.value("E00L2200", w(2));
-    value_or_dash(page, "E00L2200", w(26), "W00L01");
+    value_unit_or_dash(page, "E00A4100", w(sadw::kWearPlateThickness), "D00L01", wear_plate);
+    value_unit_or_dash(page, "E00A4100", w(sadw::kWearPlateWidth), "D00L01", wear_plate);
+    // K1, K1*, K2 to K5, K6 before the A/Rm rule, Ka, Kb and Kc.
+    for (int word = sadw::kK1; word <= sadw::kKc; ++word) page.value("E00L4400", w(word));
+    page.value("E00L4400", w(sadw::kCompressiveFactor));
+    page.value_unit("E00A0000", w(sadw::kModulus), "D00L28");
+    page.value("E00L2200", w(sadw::kBottomFactor));
+    page.value_unit("E00A4100", w(sadw::kWearPlateSpan), "D00L01");
+    page.value("E00L2200", w(sadw::kContactAngle));
+    value_or_dash(page, "E00L2200", w(sadw::kWearPlateAngle), "W00L01");
     page.show(destination, "B_NP0001");
 }
 
 void loads_page(FramePage& page, std::string_view destination, const Choices& c) {
-    page.value("E00L0000", w(37));
-    page.value("E00L0000", w(38));
+    page.value("E00L0000", w(sadw::kSaddleLoad));
+    page.value("E00L0000", w(sadw::kSaddleLoad + 1));
     page.label("D00L55");
-    page.value("E00L8100", w(39));
-    page.value("E00L8100", w(40));
+    page.value("E00L8100", w(sadw::kSaddleDistance));
+    page.value("E00L8100", w(sadw::kSaddleDistance + 1));
     page.label("D00L01");
-    page.value("E00L8100", w(19));
-    page.value("E00L8100", w(20));
+    page.value("E00L8100", w(sadw::kHeadDepth));
+    page.value("E00L8100", w(sadw::kHeadDepth + 1));
     page.label("D00L01");
-    page.value("E00L0000", w(31) / c.moment_divisor);
-    page.value("E00L0000", w(32) / c.moment_divisor);
+    page.value("E00L0000", w(sadw::kMomentAtSaddle) / c.moment_divisor);
+    page.value("E00L0000", w(sadw::kMomentAtSaddle + 1) / c.moment_divisor);
     page.label("D00L32");
-    page.value("E00L0000", w(33) / c.moment_divisor);
-    page.value("E00L0000", w(34) / c.moment_divisor);
+    page.value("E00L0000", w(sadw::kMomentMidSpan) / c.moment_divisor);
+    page.value("E00L0000", w(sadw::kMomentMidSpan + 1) / c.moment_divisor);
     page.label("D00L32");
     page.show(destination, "B_NP0002");
 
-    page.value("E00L0000", w(35));
-    page.value("E00L0000", w(36));
+    page.value("E00L0000", w(sadw::kShearForce));
+    page.value("E00L0000", w(sadw::kShearForce + 1));
     page.label("D00L55");
-    page.value("E00L8200", w(27));
-    page.value("E00L8200", w(28));
-    page.value("E00L4400", w(41));
-    page.value("E00L4400", w(42));
+    page.value("E00L8200", w(sadw::kDistanceRatio));
+    page.value("E00L8200", w(sadw::kDistanceRatio + 1));
+    page.value("E00L4400", w(sadw::kK6));
+    page.value("E00L4400", w(sadw::kK6 + 1));
     page.show(destination, "B_NP0003");
 }
 
 // How the shell is stiffened at the saddles: by rings, or by the heads
 // where a/Rm is at most 0.5 at a saddle.
 void stiffening_page(std::string_view destination, const Choices& c) {
-    const bool far1 = w(27) > 0.5f, far2 = w(28) > 0.5f;
+    const bool far1 = w(sadw::kDistanceRatio) > 0.5f, far2 = w(sadw::kDistanceRatio + 1) > 0.5f;
     if (c.ring == kRingsAtSaddles)
         empty_page(destination, "B_NP0004");
     else if (far1 && far2)
@@ -189,26 +192,28 @@ void stiffening_page(std::string_view destination, const Choices& c) {
 std::string_view saddle_stress_name(int row, const Choices& c) {
     constexpr float kHeadStiffens = 0.5f;  // a/Rm at most this: the head stiffens the shell
     const bool ringed = c.ring == kRingsAtSaddles;
-    const bool stiff1 = ringed || !(w(27) > kHeadStiffens), stiff2 = ringed || !(w(28) > kHeadStiffens);
+    const bool stiff1 = ringed || !(w(sadw::kDistanceRatio) > kHeadStiffens);
+    const bool stiff2 = ringed || !(w(sadw::kDistanceRatio + 1) > kHeadStiffens);
     if (stiff1 && stiff2) return row == 3 ? "sigma3" : "sigma4";
     if (!stiff1 && !stiff2) return row == 3 ? "sigma3*" : "sigma4*";
     return row == 3 ? "sigma3/3*" : "sigma4/4*";
 }
 
 void longitudinal_page(FramePage& page, std::string_view destination, const Choices& c) {
-    page.value_unit("E00A0100", w(65), "D00L28");
+    page.value_unit("E00A0100", w(sadw::kPressureStress), "D00L28");
     page.label("D00L28");
-    for (int first : {43, 45, 55, 57}) {
-        if (first == 55) page.text("W00L09", saddle_stress_name(3, c));
-        if (first == 57) page.text("W00L09", saddle_stress_name(4, c));
+    for (int first : {sadw::kSigma1, sadw::kSigma2, sadw::kSigma3, sadw::kSigma4}) {
+        if (first == sadw::kSigma3) page.text("W00L09", saddle_stress_name(3, c));
+        if (first == sadw::kSigma4) page.text("W00L09", saddle_stress_name(4, c));
         page.value("E00L0100", w(first));
         page.value("E00L0100", w(first + 1));
-        page.value("E00L0100", w(110));
-        page.value("E00L0100", w(114));
+        page.value("E00L0100", w(sadw::kScaledAllowable));
+        page.value("E00L0100", w(sadw::kCompressiveLimit));
         // The decisions that record messages 828 to 835 for either saddle.
         CheckOutcome row = CheckOutcome::kMet;
         for (int saddle : {first, first + 1}) {
-            const CheckOutcome o = longitudinal_stress_check(w(saddle), w(110), w(114));
+            const CheckOutcome o =
+                longitudinal_stress_check(w(saddle), w(sadw::kScaledAllowable), w(sadw::kCompressiveLimit));
             if (o == CheckOutcome::kFailed || (o == CheckOutcome::kNotChecked && row == CheckOutcome::kMet)) row = o;
         }
         page.text("W00L01", kOutcomeMarks[static_cast<int>(row)]);
@@ -219,24 +224,24 @@ void longitudinal_page(FramePage& page, std::string_view destination, const Choi
 void shear_page(FramePage& page, std::string_view destination, const Choices& c) {
     page.label("D00L28");
     if (c.ring == kRingsAtSaddles) {
-        page.value("E00L0100", w(61));
-        page.value("E00L0100", w(62));
-        page.value("E00L0100", w(154));
+        page.value("E00L0100", w(sadw::kTau1));
+        page.value("E00L0100", w(sadw::kTau1 + 1));
+        page.value("E00L0100", w(sadw::kShellShearLimit));
         page.show(destination, "B_NP0008");
-    } else if (w(27) > 0.5f && w(28) > 0.5f) {
-        page.value("E00L0100", w(140));
-        page.value("E00L0100", w(141));
+    } else if (w(sadw::kDistanceRatio) > 0.5f && w(sadw::kDistanceRatio + 1) > 0.5f) {
+        page.value("E00L0100", w(sadw::kTau2));
+        page.value("E00L0100", w(sadw::kTau2 + 1));
         // The last field of the stream: attached to nothing, it would run
         // into the end mark, so it closes with a separator like the others.
-        page.value("E00L0100", w(154));
+        page.value("E00L0100", w(sadw::kShellShearLimit));
         page.show(destination, "B_NP0009");
     } else {
-        page.value("E00L0100", w(63));
-        page.value("E00L0100", w(64));
-        page.value("E00L0100", w(154));
-        value_or_dash(page, "E00L0100", w(143), "C00L01");
-        value_or_dash(page, "E00L0100", w(144), "C00L01");
-        value_or_dash(page, "E00L0100", w(155), "C00L01");
+        page.value("E00L0100", w(sadw::kTau3));
+        page.value("E00L0100", w(sadw::kTau3 + 1));
+        page.value("E00L0100", w(sadw::kShellShearLimit));
+        value_or_dash(page, "E00L0100", w(sadw::kHeadShear), "C00L01");
+        value_or_dash(page, "E00L0100", w(sadw::kHeadShear + 1), "C00L01");
+        value_or_dash(page, "E00L0100", w(sadw::kHeadShearLimit), "C00L01");
         page.show(destination, "B_NP0010");
     }
 }
@@ -246,32 +251,33 @@ void head_page(FramePage& page, std::string_view destination, const Choices& c) 
     page.text("W00L34", c.head_text);
     page.text("W00L09", c.head_tag);
     page.label("D00L28");
-    value_or_dash(page, "E00L0100", w(145), "C00L01");
-    value_or_dash(page, "E00L0100", w(146), "C00L01");
-    value_or_dash(page, "E00L0100", w(149), "C00L01");
+    value_or_dash(page, "E00L0100", w(sadw::kHeadStressCopy), "C00L01");
+    value_or_dash(page, "E00L0100", w(sadw::kHeadStressCopy + 1), "C00L01");
+    value_or_dash(page, "E00L0100", w(sadw::kHeadAllowable125), "C00L01");
     page.show(destination, "B_NP0011");
 }
 
 void horn_pages(FramePage& page, std::string_view destination, const Choices& c) {
     page.label("D00L32");
-    page.value("E00L0000", w(157) / c.moment_divisor);
-    page.value("E00L0000", w(158) / c.moment_divisor);
+    page.value("E00L0000", w(sadw::kK6QRm) / c.moment_divisor);
+    page.value("E00L0000", w(sadw::kK6QRm + 1) / c.moment_divisor);
     page.show(destination, "B_NP0012");
 
-    for (int word : {165, 166, 163, 164}) page.value_unit("E00A8200", w(word), "D00L01");
+    for (int word : {sadw::kEdgeLength3, sadw::kEdgeLength4, sadw::kEdgeLength, sadw::kEdgeLength2})
+        page.value_unit("E00A8200", w(word), "D00L01");
     page.show(destination, "B_NP0016");
 }
 
 // The circumferential stresses of a shell without rings at the saddles.
 void circumferential_page(FramePage& page, std::string_view destination) {
-    const bool long_vessel = w(18) >= w(167);
+    const bool long_vessel = w(sadw::kShellLength) >= w(sadw::kEightRm);
     const std::string_view star = long_vessel ? " " : "*";
-    const bool wear_plate = w(22) > 0.0f;
+    const bool wear_plate = w(sadw::kWearPlateThickness) > 0.0f;
     HornForm form;
     std::string_view letter;
     if (!wear_plate) {
         form = long_vessel ? kBareLong : kBareShort;
-    } else if (w(22) > w(16) + w(16)) {
+    } else if (w(sadw::kWearPlateThickness) > w(sadw::kShellThickness) + w(sadw::kShellThickness)) {
         // A plate thicker than twice the shell moves the horn to its edge.
         form = long_vessel ? kEdgeLong : kEdgeShort;
         letter = "1";
@@ -281,31 +287,31 @@ void circumferential_page(FramePage& page, std::string_view destination) {
     }
     page.text(wear_plate ? "W00L62" : "W00L50", padded(form.text, 62));
     page.text("W00L09", form.tag);
-    page.value_unit("E00A8200", w(18), "D00L01");
-    page.value_unit("E00A8200", w(17), "D00L01");
-    page.value("E00L2200", w(167));
+    page.value_unit("E00A8200", w(sadw::kShellLength), "D00L01");
+    page.value_unit("E00A8200", w(sadw::kMeanRadius), "D00L01");
+    page.value("E00L2200", w(sadw::kEightRm));
     page.label("D00L28");
     if (!wear_plate) {
-        page.value("E00L0100", w(68));
-        page.value("E00L0100", w(69));
-        page.value("E00L0100", w(116));
+        page.value("E00L0100", w(sadw::kSigma5Bare));
+        page.value("E00L0100", w(sadw::kSigma5Bare + 1));
+        page.value("E00L0100", w(sadw::kShellAllowable));
         page.text("W00L01", star);
-        page.value("E00L0100", w(80));
-        page.value("E00L0100", w(81));
-        page.value("E00L0100", w(170));
+        page.value("E00L0100", w(sadw::kSigma6));
+        page.value("E00L0100", w(sadw::kSigma6 + 1));
+        page.value("E00L0100", w(sadw::kShellAllowable125));
         page.show(destination, "B_NP0017");
         return;
     }
-    page.value("E00L0100", w(70));
-    page.value("E00L0100", w(71));
-    page.value("E00L0100", w(116));
+    page.value("E00L0100", w(sadw::kSigma5WearPlate));
+    page.value("E00L0100", w(sadw::kSigma5WearPlate + 1));
+    page.value("E00L0100", w(sadw::kShellAllowable));
     page.text("W00L01", letter);
     page.text("W00L01", star);
-    page.value("E00L0100", w(80));
-    page.value("E00L0100", w(81));
+    page.value("E00L0100", w(sadw::kSigma6));
+    page.value("E00L0100", w(sadw::kSigma6 + 1));
     // The horn stress is held to 1.25 S whatever the wall, as on the page
     // without a wear plate.
-    page.value("E00L0100", w(170));
+    page.value("E00L0100", w(sadw::kShellAllowable125));
     page.show(destination, "B_NP0018");
 }
 
@@ -316,40 +322,45 @@ std::string material_name(float material) {
 }
 
 void ring_pages(FramePage& page, std::string_view destination) {
-    page.text("W00L75", material_name(w(15)));
-    page.text("W00L75", material_name(w(13)));
-    page.value_unit("E00A0100", w(14), "D00L48");
-    page.value_unit("E00A0100", w(116), "D00L48");
-    for (int word : {5, 7, 8}) page.value_unit("E00A8100", w(word), "D00L01");
-    for (int word : {9, 10}) page.value_unit("E00A8200", w(word), "D00L01");
-    page.value_unit("E00A2000", w(137), "D00L03");
-    page.value_unit("E00A2000", w(12), "D00L56");
+    page.text("W00L75", material_name(w(sadw::kShellMaterial)));
+    page.text("W00L75", material_name(w(sadw::kRingMaterial)));
+    page.value_unit("E00A0100", w(sadw::kRingAllowable), "D00L48");
+    page.value_unit("E00A0100", w(sadw::kShellAllowable), "D00L48");
+    for (int word : {sadw::kRingEffectiveWidth, sadw::kRingThickness, sadw::kRingHeight})
+        page.value_unit("E00A8100", w(word), "D00L01");
+    for (int word : {sadw::kRingC1, sadw::kRingC2}) page.value_unit("E00A8200", w(word), "D00L01");
+    page.value_unit("E00A2000", w(sadw::kRingAreaUsed), "D00L03");
+    page.value_unit("E00A2000", w(sadw::kRingInertia), "D00L56");
     page.show(destination, "B_NP0019");
 
     page.label("D00L28");
-    for (float v : {w(72), w(73), w(30), w(94), w(95), 1.25f * w(116), w(96), w(97), 1.25f * w(14)})
+    for (float v : {w(sadw::kSigma5Ring), w(sadw::kSigma5Ring + 1), w(sadw::kBottomLimit),
+                    w(sadw::kRingInPlane3), w(sadw::kRingInPlane3 + 1), 1.25f * w(sadw::kShellAllowable),
+                    w(sadw::kRingInPlane4), w(sadw::kRingInPlane4 + 1), 1.25f * w(sadw::kRingAllowable)})
         page.value("E00L0100", v);
     page.show(destination, "B_NP0020");
 }
 
 void closing_pages(FramePage& page, std::string_view destination) {
-    page.value("E00L4400", w(128));
+    page.value("E00L4400", w(sadw::kSplittingCoefficient));
     page.label("D00L55");
-    page.value("E00L0100", w(108));
-    page.value("E00L0100", w(109));
+    page.value("E00L0100", w(sadw::kSplittingForce));
+    page.value("E00L0100", w(sadw::kSplittingForce + 1));
     page.show(destination, "B_NP0021");
 
-    for (int word : {159, 160, 161, 162, 118, 119, 120, 121}) page.value("E00L4400", w(word));
+    for (int word : {sadw::kAngleRadians, sadw::kDelta, sadw::kAlpha, sadw::kBeta, sadw::kK1, sadw::kK1Star, sadw::kK2,
+                     sadw::kK3})
+        page.value("E00L4400", w(word));
     page.show(destination, "B_NP0013");
 
-    for (int word : {122, 123, 124}) page.value("E00L4400", w(word));
-    page.value("E00L8200", w(27));
-    page.value("E00L8200", w(28));
-    page.value("E00L4400", w(41));
-    page.value("E00L4400", w(42));
+    for (int word : {sadw::kK4, sadw::kK5, sadw::kK6Raw}) page.value("E00L4400", w(word));
+    page.value("E00L8200", w(sadw::kDistanceRatio));
+    page.value("E00L8200", w(sadw::kDistanceRatio + 1));
+    page.value("E00L4400", w(sadw::kK6));
+    page.value("E00L4400", w(sadw::kK6 + 1));
     page.show(destination, "B_NP0014");
 
-    for (int word : {125, 126, 127}) page.value("E00L4400", w(word));
+    for (int word : {sadw::kKa, sadw::kKb, sadw::kKc}) page.value("E00L4400", w(word));
     page.show(destination, "B_NP0015");
 }
 
@@ -360,7 +371,7 @@ void B_OSAD2(std::string_view destination) {
     // the run's units; the pages are handed over once each, whatever the
     // form service replies.
     Choices c;
-    c.ring = cut(w(138));
+    c.ring = cut(w(sadw::kRingOption));
     c.moment_divisor = cut(ZTKS(kUnitsSlot)) > 1 ? 1000.0f : 1.0f;
     choose_head_formula(c);
 

@@ -11,6 +11,7 @@
 #include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
+#include "common/saddle_record.h"
 #include "common/saddle_results.h"
 #include "materials/material_lookup.h"
 #include "materials/material_page_name.h"
@@ -93,7 +94,7 @@ std::string base_plate_text() {
         {"2*G", "EQUATION00226"},          {"(G-tw)+2*G", "EQUATION00227"},  {"2*(G-tw)+2*G", "EQUATION00228"},
         {"3*(G-tw)+2*G", "EQUATION00229"}, {"3*(G-tw)+3*G", "EQUATION00230"}, {"n*(G-tw)", "EQUATION00231"},
     };
-    const std::int64_t n = whole(w(153));
+    const std::int64_t n = whole(w(sdr::kRibs));
     const Formula& f = n >= 2 && n <= 6 ? kByCount[n - 2] : kByCount[5];
     return formula_text(f.text, f.key, 14);
 }
@@ -101,7 +102,7 @@ std::string base_plate_text() {
 // The sliding-surface text of the base-type index, inside the table's
 // 40-character segment only.
 std::string_view surface_text() {
-    const std::int64_t m = whole(w(249) + 41.0f);
+    const std::int64_t m = whole(w(sdr::kSurfaceCode) + 41.0f);
     if (m < 1 || m > kSurfaceTextCount) return "-";
     return bvos_at(kSurfaceTextOffset + 40 * m, 28);
 }
@@ -116,52 +117,52 @@ void data_page(FramePage& p, std::string_view destination, const Units& u, float
         p.text("W00L75", material_name(ZDIMD(kSaddle1)));
     else
         p.text("C00L03", "-");
-    p.value_unit("E00A4100", w(33) * L, "D00L01");
-    p.value_unit("E00A0000", (w(47) + w(48)) * F, "D00L55");
+    p.value_unit("E00A4100", w(sdr::kMeanRadius) * L, "D00L01");
+    p.value_unit("E00A0000", (w(sdr::kReaction) + w(sdr::kReaction + 1)) * F, "D00L55");
     p.value_unit("E00A0000", ZARR26(kResultSlot) * F, "D00L55");
     p.value_unit("E00A0000", ZARR24(kResultSlot) * F, "D00L55");
-    p.value_unit("E00A4100", w(45), "D00L01");
-    p.value("E00L1100", w(35) * kDegreesPerRadian);
-    p.value("E00L1100", w(36));
-    p.value("E00L1100", w(37) * kDegreesPerRadian);
-    length(w(49));
+    p.value_unit("E00A4100", w(sdr::kLength), "D00L01");
+    p.value("E00L1100", w(sdr::kAlpha) * kDegreesPerRadian);
+    p.value("E00L1100", w(sdr::kBeta));
+    p.value("E00L1100", w(sdr::kDelta) * kDegreesPerRadian);
+    length(w(sdr::kShellThickness));
     if (tw > 0.0f)
         length(tw);
     else
         zick_dash(p);
-    length(w(102) * L);
-    length(w(103) * L);
-    length(w(159));
+    length(w(sdr::kShellCorrosion) * L);
+    length(w(sdr::kHornWall) * L);
+    length(w(sdr::kBasePlateWidth));
     length(ZARR16(kSaddle2));
-    if (w(104) > 0.0f)
-        length(w(104));
+    if (w(sdr::kWearPlateWidth) > 0.0f)
+        length(w(sdr::kWearPlateWidth));
     else
         zick_dash(p);
-    p.value("E00L1100", w(101));
-    // Word 105 holds the design pressure as the side pressure is held (the
-    // input unit under design code 3): shown in the stress unit of the label.
-    p.value_unit("E00A2300", w(105) * side_pressure_to_stress_unit(), "D00L28");
-    length(w(106) * L);
-    p.value("E00L2200", w(107));
-    p.value("E00L2200", w(112));
-    length(w(109) * L);
-    length(w(110) * L);
-    if (w(108) > 0.0f)
-        p.value_unit("E00A8200", w(108) * L, "D00L01");
+    p.value("E00L1100", w(sdr::kContactAngle));
+    // The design pressure is held as the side pressure is held (the input
+    // unit under design code 3): shown in the stress unit of the label.
+    p.value_unit("E00A2300", w(sdr::kDesignPressure) * side_pressure_to_stress_unit(), "D00L28");
+    length(w(sdr::kInsideDiameter) * L);
+    p.value("E00L2200", w(sdr::kJointEfficiency));
+    p.value("E00L2200", w(sdr::kHead2Efficiency));
+    length(w(sdr::kHeadThickness) * L);
+    length(w(sdr::kHeadThickness + 1) * L);
+    if (w(sdr::kHead2InsideDiameter) > 0.0f)
+        p.value_unit("E00A8200", w(sdr::kHead2InsideDiameter) * L, "D00L01");
     else
         zick_dash(p);
-    length(w(111) * L);
-    p.value("E00L0000", w(47) * F);
-    p.value("E00L0000", w(48) * F);
+    length(w(sdr::kHead2Corrosion) * L);
+    p.value("E00L0000", w(sdr::kReaction) * F);
+    p.value("E00L0000", w(sdr::kReaction + 1) * F);
     p.label("D00L55");
-    p.value("E00L4000", w(1) * L);
-    p.value("E00L4000", w(2) * L);
+    p.value("E00L4000", w(sdr::kDistance) * L);
+    p.value("E00L4000", w(sdr::kDistance + 1) * L);
     p.label("D00L01");
     // The shell's ends are tubesheets or a floating head when the rule takes
     // no head depth: dashes, and no unit after them.
-    if (w(41) > 0.0f || w(42) > 0.0f) {
-        p.value("E00L4000", w(41) * L);
-        p.value("E00L4000", w(42) * L);
+    if (w(sdr::kHeadDepth) > 0.0f || w(sdr::kHeadDepth + 1) > 0.0f) {
+        p.value("E00L4000", w(sdr::kHeadDepth) * L);
+        p.value("E00L4000", w(sdr::kHeadDepth + 1) * L);
         p.label("D00L01");
     } else {
         zick_dash(p);
@@ -169,11 +170,11 @@ void data_page(FramePage& p, std::string_view destination, const Units& u, float
         p.text("C00L01", " ");
     }
     // A/R: a radius of 0 (nothing computed) shows 0 rather than a division.
-    const float R = w(33);
-    p.value("E00L4400", R > 0.0f ? w(1) / R : 0.0f);
-    p.value("E00L4400", R > 0.0f ? w(2) / R : 0.0f);
-    p.value("E00L4400", w(19));
-    p.value("E00L4400", w(20));
+    const float R = w(sdr::kMeanRadius);
+    p.value("E00L4400", R > 0.0f ? w(sdr::kDistance) / R : 0.0f);
+    p.value("E00L4400", R > 0.0f ? w(sdr::kDistance + 1) / R : 0.0f);
+    p.value("E00L4400", w(sdr::kK6));
+    p.value("E00L4400", w(sdr::kK6 + 1));
     p.show(destination, "B_MB0032");
 }
 
@@ -190,21 +191,22 @@ void three_dashes(FramePage& p) {
 
 void longitudinal_page(FramePage& p, std::string_view destination, const Units& u, bool rings) {
     const float S = u.S;
-    p.value_unit("E00A0200", w(38) * u.run_stress, "D00L28");
-    for (int word : {39, 40}) {
+    p.value_unit("E00A0200", w(sdr::kPressureStress) * u.run_stress, "D00L28");
+    for (int word : {sdr::kHeadPressureStress, sdr::kHeadPressureStress + 1}) {
         if (w(word) > 0.0f)
             p.value_unit("E00A0200", w(word) * S, "D00L28");
         else
             zick_dash(p);
     }
     p.label("D00L28");
-    three(p, w(23) * S, w(24) * S, w(32));
-    three(p, w(25) * S, w(26) * S, w(32));
+    three(p, w(sdr::kSaddleTotal) * S, w(sdr::kSaddleTotal + 1) * S, w(sdr::kAllowable));
+    three(p, w(sdr::kMidSpanTotal) * S, w(sdr::kMidSpanTotal + 1) * S, w(sdr::kAllowable));
     if (rings) {
         // With rings the shear row is left out when neither saddle has one.
-        if (w(113) > 0.0f || w(114) > 0.0f) three(p, w(113) * S, w(114) * S, w(27));
-    } else if (w(7) > 0.0f || w(8) > 0.0f) {
-        three(p, w(7) * S, w(8) * S, w(27));
+        if (w(sdr::kRingShellShear) > 0.0f || w(sdr::kRingShellShear + 1) > 0.0f)
+            three(p, w(sdr::kRingShellShear) * S, w(sdr::kRingShellShear + 1) * S, w(sdr::kShearAllowable));
+    } else if (w(sdr::kShellShear) > 0.0f || w(sdr::kShellShear + 1) > 0.0f) {
+        three(p, w(sdr::kShellShear) * S, w(sdr::kShellShear + 1) * S, w(sdr::kShearAllowable));
     } else {
         three_dashes(p);
     }
@@ -214,45 +216,45 @@ void longitudinal_page(FramePage& p, std::string_view destination, const Units& 
 void ring_section_page(FramePage& p, std::string_view destination, const Units& u) {
     const float L = u.L, L2 = L * L, L4 = L2 * L2;
     auto length = [&](float v) { p.value_unit("E00A8100", v, "D00L01"); };
-    p.text("W00L75", material_name(w(136)));
-    length(w(128) * L);
-    length(w(126) * L);
-    length(w(127) * L);
+    p.text("W00L75", material_name(w(sdr::kRingMaterial)));
+    length(w(sdr::kRingEffectiveWidth) * L);
+    length(w(sdr::kRingThickness) * L);
+    length(w(sdr::kRingHeight) * L);
     length(ZTKS(kShell) - ZARR17(kShell));
-    length(w(185));
-    length(w(138) * L);
-    length(w(129));
-    length(w(130));
-    p.value("E00L3300", w(131));
-    p.value("E00L3300", w(132));
-    p.value_unit("E00A0200", w(139), "D00L28");
-    p.value_unit("E00A0200", w(140), "D00L28");
+    length(w(sdr::kCentroidHeight));
+    length(w(sdr::kRingMeanRadius) * L);
+    length(w(sdr::kRingFaceDistance));
+    length(w(sdr::kRingEdgeDistance));
+    p.value("E00L3300", w(sdr::kK7));
+    p.value("E00L3300", w(sdr::kK8));
+    p.value_unit("E00A0200", w(sdr::kShellYield), "D00L28");
+    p.value_unit("E00A0200", w(sdr::kRingYield), "D00L28");
     p.value_unit("E00A3000", SADDLE_CHECK_VALUES(scv::kShellArea) * L2, "D00L03");
     p.value_unit("E00A3000", SADDLE_CHECK_VALUES(scv::kRingArea) * L2, "D00L03");
     p.value("E00L2000", SADDLE_CHECK_VALUES(scv::kAreaDistanceSquared) * L4);
     p.value("E00L2000", SADDLE_CHECK_VALUES(scv::kOwnInertia) * L4);
     p.text("C00L05", UNIT_SYSTEM() <= 1.0f ? "in**4" : "mm**4");
-    p.value("E00L2000", w(134) * L4);
-    p.value_unit("E00A2000", w(133) * L2, "D00L03");
-    p.value_unit("E00A0200", w(123) * u.S, "D00L28");
+    p.value("E00L2000", w(sdr::kRingInertia) * L4);
+    p.value_unit("E00A2000", w(sdr::kRingArea) * L2, "D00L03");
+    p.value_unit("E00A0200", w(sdr::kRingPressureStress) * u.S, "D00L28");
     p.show(destination, "B_MB0135");
 }
 
 void ring_stress_page(FramePage& p, std::string_view destination, const Units& u) {
     const float S = u.S;
     p.label("D00L28");
-    three(p, w(115) * S, w(116) * S, w(142));
-    three(p, w(117) * S, w(118) * S, -w(143));
-    three(p, w(17) * S, w(18) * S, w(29));
-    three(p, w(119) * S, w(120) * S, w(135));
-    three(p, w(121) * S, w(122) * S, -w(137));
+    three(p, w(sdr::kRingShellFace) * S, w(sdr::kRingShellFace + 1) * S, w(sdr::kRingLimitShear));
+    three(p, w(sdr::kRingEdge) * S, w(sdr::kRingEdge + 1) * S, -w(sdr::kRingLimitYield50));
+    three(p, w(sdr::kBottomStress) * S, w(sdr::kBottomStress + 1) * S, w(sdr::kBottomAllowable));
+    three(p, w(sdr::kRingShellFaceTotal) * S, w(sdr::kRingShellFaceTotal + 1) * S, w(sdr::kRingLimitAllowable));
+    three(p, w(sdr::kRingEdgeTotal) * S, w(sdr::kRingEdgeTotal + 1) * S, -w(sdr::kRingLimitYield90));
     p.show(destination, "B_MB0136");
 }
 
 void horn_page(FramePage& p, std::string_view destination, const Units& u) {
     const float S = u.S;
-    if (w(11) > 0.0f || w(12) > 0.0f) {
-        three(p, w(11) * S, w(12) * S, w(27));
+    if (w(sdr::kShellShearNearHead) > 0.0f || w(sdr::kShellShearNearHead + 1) > 0.0f) {
+        three(p, w(sdr::kShellShearNearHead) * S, w(sdr::kShellShearNearHead + 1) * S, w(sdr::kShearAllowable));
         p.text("C00L01", " ");
     } else {
         three_dashes(p);
@@ -261,44 +263,45 @@ void horn_page(FramePage& p, std::string_view destination, const Units& u) {
     p.label("D00L28");
     compose_line(kPageStreamUnit, "6", {{PAGE_STREAM, 0}});
     // The horn formula the Zick calculation took: L >= 8 R (both in inches).
-    const std::string first = w(45) >= 8.0f * w(33) * u.L
+    const std::string first = w(sdr::kLength) >= 8.0f * w(sdr::kMeanRadius) * u.L
                                   ? formula_text("S71 = 3 * Q * K7 / (2 * tsw**2)  ", "EQUATION00232", 39)
                                   : formula_text("S71 = 12 * Q * K7 * R/(L *tsw**2)", "EQUATION00233", 39);
-    const std::string second = w(104) > 0.0f
+    const std::string second = w(sdr::kWearPlateWidth) > 0.0f
                                    ? formula_text("S72 = 4 * tsw * b1               ", "EQUATION00234", 39)
                                    : formula_text("S72 = 4*tsw*(b+1.56*(R*tsw)**0.5)", "EQUATION00235", 39);
     p.text("C00L3900", first);
     p.text("C00L3900", second);
     // The horn stresses are compressive (negative); their allowable is a
     // magnitude, which the check compares with theirs.
-    three(p, w(13) * S, w(14) * S, std::fabs(w(28)));
+    three(p, w(sdr::kHornStress) * S, w(sdr::kHornStress + 1) * S, std::fabs(w(sdr::kHornLimit)));
     p.label("D00L28");
     // The bottom stress is a compression, kept as its magnitude: shown with
     // its sign, as the Division 2 page shows it.
-    three(p, -w(17) * S, -w(18) * S, w(29));
+    three(p, -w(sdr::kBottomStress) * S, -w(sdr::kBottomStress + 1) * S, w(sdr::kBottomAllowable));
     p.show(destination, "B_MB0034");
 }
 
 void head_page(FramePage& p, std::string_view destination, const Units& u) {
     const float S = u.S;
     p.label("D00L28");
-    if (w(9) > 0.0f || w(10) > 0.0f)
-        three(p, w(9) * S, w(10) * S, w(27));
+    if (w(sdr::kHeadShear) > 0.0f || w(sdr::kHeadShear + 1) > 0.0f)
+        three(p, w(sdr::kHeadShear) * S, w(sdr::kHeadShear + 1) * S, w(sdr::kShearAllowable));
     else
         three_dashes(p);
     p.label("D00L28");
-    if (w(15) > 0.0f || w(16) > 0.0f) {
-        p.value("E00L0200", w(15) * S);
-        p.value("E00L0200", w(16) * S);
+    if (w(sdr::kHeadExtraStress) > 0.0f || w(sdr::kHeadExtraStress + 1) > 0.0f) {
+        p.value("E00L0200", w(sdr::kHeadExtraStress) * S);
+        p.value("E00L0200", w(sdr::kHeadExtraStress + 1) * S);
         p.label("D00L28");
-        three(p, w(30) * S, w(31) * S, w(50));
+        three(p, w(sdr::kHeadTotal) * S, w(sdr::kHeadTotal + 1) * S, w(sdr::kHeadLimit));
     } else {
         zick_dash(p);
         zick_dash(p);
         p.label("D00L28");
         three_dashes(p);
     }
-    const bool none = !(w(9) > 0.0f || w(10) > 0.0f || w(15) > 0.0f || w(16) > 0.0f);
+    const bool none = !(w(sdr::kHeadShear) > 0.0f || w(sdr::kHeadShear + 1) > 0.0f ||
+                        w(sdr::kHeadExtraStress) > 0.0f || w(sdr::kHeadExtraStress + 1) > 0.0f);
     if (none)
         p.text("W00L76", kNotStiffenedNote);
     else
@@ -339,137 +342,141 @@ void len_or_dash(FramePage& p, int word) {
 
 void loads_page(FramePage& p, std::string_view destination) {
     // No wear plate: "-", as the Zick page and the bolts page show it.
-    for (int word : {150, 159, 253, 154, 155}) len(p, word);
-    len_or_dash(p, 175);
-    for (int word : {152, 198}) len(p, word);
-    p.value("E00L0000", w(153));
-    len(p, 151);
-    for (int word : {35, 200, 199}) p.value("E00L4400", w(word));
-    len(p, 160);
-    stress(p, 195);
-    len(p, 254);
-    len(p, 244);
-    force(p, 149);
-    p.value("E00L3300", w(204));
+    for (int word : {sdr::kBaseLength, sdr::kBasePlateWidth, sdr::kRibThickness, sdr::kWebThickness,
+                     sdr::kBasePlateThickness})
+        len(p, word);
+    len_or_dash(p, sdr::kDesignWearPlateThickness);
+    for (int word : {sdr::kHeightBelowShell, sdr::kCorrodedShellThickness}) len(p, word);
+    p.value("E00L0000", w(sdr::kRibs));
+    len(p, sdr::kSaddleHeight);
+    for (int word : {sdr::kAlpha, sdr::kBetaRadians, sdr::kContactAngleRadians}) p.value("E00L4400", w(word));
+    len(p, sdr::kSaddleWidth);
+    stress(p, sdr::kYield);
+    len(p, sdr::kShellMeanRadius);
+    len(p, sdr::kShellOutsideRadius);
+    force(p, sdr::kSaddleLoad);
+    p.value("E00L3300", w(sdr::kFriction));
     p.text("W00L28", surface_text());
-    force(p, 146);
-    force(p, 147);
-    if (w(252) > 0.0f)
-        force(p, 252);
+    force(p, sdr::kFrictionForce);
+    force(p, sdr::kLateralForce);
+    if (w(sdr::kBundlePull) > 0.0f)
+        force(p, sdr::kBundlePull);
     else
         p.dash();
-    force(p, 148);
-    p.value("E00L4400", w(176));
-    force(p, 177);
-    p.value_unit("E00A2000", w(182), "D00L03");
+    force(p, sdr::kLongitudinalForce);
+    p.value("E00L4400", w(sdr::kSplittingCoefficient));
+    force(p, sdr::kSplittingForce);
+    p.value_unit("E00A2000", w(sdr::kResistingArea), "D00L03");
     p.show(destination, "B_AC0047");
 }
 
 void splitting_page(FramePage& p, std::string_view destination) {
-    stress(p, 184);
-    stress(p, 196);
-    len(p, 187);
-    p.value_unit("E00A0200", w(188), "D00L39");
-    len(p, 201);
-    p.value_unit("E00A2200", w(186), "D00L56");
-    stress(p, 189);
-    stress(p, 197);
-    p.value_unit("E00A2200", w(169), "D00L03");
-    stress(p, 170);
-    p.value_unit("E00A0200", w(171), "D00L39");
-    p.value_unit("E00A2200", w(172), "D00L06");
-    stress(p, 173);
-    stress(p, 197);
+    stress(p, sdr::kWebTension);
+    stress(p, sdr::kTensionAllowable);
+    len(p, sdr::kLeverArm);
+    p.value_unit("E00A0200", w(sdr::kSplittingMoment), "D00L39");
+    len(p, sdr::kCentroidHeightCopy);
+    p.value_unit("E00A2200", w(sdr::kSectionInertia), "D00L56");
+    stress(p, sdr::kWebBending);
+    stress(p, sdr::kBendingAllowable);
+    p.value_unit("E00A2200", w(sdr::kBaseArea), "D00L03");
+    stress(p, sdr::kBearingPressure);
+    p.value_unit("E00A0200", w(sdr::kBaseMoment), "D00L39");
+    p.value_unit("E00A2200", w(sdr::kBaseSectionModulus), "D00L06");
+    stress(p, sdr::kBaseStressWhole);
+    stress(p, sdr::kBendingAllowable);
     p.show(destination, "B_AC0048");
 }
 
 void base_plate_page(FramePage& p, std::string_view destination, const std::string& formula) {
-    for (int word : {157, 156, 158}) len(p, word);
+    for (int word : {sdr::kWebThicknessCopy2, sdr::kWebThicknessCopy1, sdr::kWebLength}) len(p, word);
     p.text("W00L14", formula);
-    len(p, 161);
-    len(p, 162);
+    len(p, sdr::kRibLengthSum);
+    len(p, sdr::kBearingLength);
     // q is a force per length, m = p o^2 / 6 a moment per length: each
     // value carries its unit.
-    p.value_unit("E00A2200", w(163), "D00L37");
-    len(p, 164);
-    len(p, 165);
-    p.value_unit("E00A2200", w(166), "D00L28");
-    p.value_text_unit("E00A0000", w(167), moment_per_length_unit());
-    for (int word : {168, 197, 190}) stress(p, word);
-    len_or_dash(p, 191);
-    len_or_dash(p, 192);
+    p.value_unit("E00A2200", w(sdr::kLoadPerLength), "D00L37");
+    len(p, sdr::kWebStrip);
+    len(p, sdr::kOverhang);
+    p.value_unit("E00A2200", w(sdr::kBearingUnderWeb), "D00L28");
+    p.value_text_unit("E00A0000", w(sdr::kMomentPerLength), moment_per_length_unit());
+    for (int word : {sdr::kBaseStressUnderWeb, sdr::kBendingAllowable, sdr::kLargestStress}) stress(p, word);
+    len_or_dash(p, sdr::kRequiredWidth);
+    len_or_dash(p, sdr::kSaddleWidthFinal);
     p.show(destination, "B_AC0049");
 }
 
 void bolts_page(FramePage& p, std::string_view destination) {
-    for (int word : {193, 194, 174, 175}) len_or_dash(p, word);
-    p.text("W00L75", material_name(w(245)));
-    force(p, 214);
-    force(p, 255);
-    len(p, 246);
-    p.value_unit("E00A8100", w(256), "D00L03");
+    for (int word : {sdr::kWearPlateMinWidth, sdr::kDesignWearPlateWidth, sdr::kWearPlateRequired,
+                     sdr::kDesignWearPlateThickness})
+        len_or_dash(p, word);
+    p.text("W00L75", material_name(w(sdr::kBoltMaterial)));
+    force(p, sdr::kLongitudinalReaction);
+    force(p, sdr::kHalfWeight);
+    len(p, sdr::kBoltRootDiameter);
+    p.value_unit("E00A8100", w(sdr::kBoltRootArea), "D00L03");
     // Stresses to whole psi (0.1 N/mm2), as the other saddle stresses.
-    p.value_unit("E00A0100", w(247), "D00L28");
-    p.value("E00L0000", w(202));
-    p.value_unit("E00A0100", w(257), "D00L28");
-    p.value("E00L2200", w(258));
+    p.value_unit("E00A0100", w(sdr::kBoltAllowable), "D00L28");
+    p.value("E00L0000", w(sdr::kBolts));
+    p.value_unit("E00A0100", w(sdr::kBoltYield), "D00L28");
+    p.value("E00L2200", w(sdr::kBoltShearFactor));
     if (RAW_INPUT(in::kAnchorBoltAllowableStress) > 0.0f) {
         p.text("W00L25", bvos_at(kBoltAllowableText, 80));
-        p.value_unit("E00A0100", w(259), "D00L28");
+        p.value_unit("E00A0100", w(sdr::kBoltShearStress), "D00L28");
     } else {
         p.text("W00L01", " ");
         p.text("W00L01", " ");
     }
-    const float tension = w(203);
+    const float tension = w(sdr::kUpliftPerBolt);
     if (tension > 0.0f || std::isnan(tension))
         p.value_unit("E00A0200", tension, "D00L55");
     else
         p.dash();
-    force(p, 205);
-    force(p, 248);
-    force(p, 212);
-    p.value_unit("E00A0000", w(210), "D00L39");
-    len(p, 211);
-    len(p, 213);
-    if (w(250) != 0.0f)  // NaN too
-        force(p, 250);
+    force(p, sdr::kShearPerBolt);
+    force(p, sdr::kBoltShearCapacity);
+    force(p, sdr::kTransverseForce);
+    p.value_unit("E00A0000", w(sdr::kOverturningMoment), "D00L39");
+    len(p, sdr::kEccentricity);
+    len(p, sdr::kSixthOfBase);
+    if (w(sdr::kBoltTension) != 0.0f)  // NaN too
+        force(p, sdr::kBoltTension);
     else
         p.dash();
     p.show(destination, "B_AC0050");
 }
 
 void inner_panel_page(FramePage& p, std::string_view destination) {
-    len(p, 215);
-    len(p, 216);
-    p.value_unit("E00A2000", w(217), "D00L03");
-    force(p, 218);
-    p.value_unit("E00A2000", w(219), "D00L03");
-    stress(p, 220);
-    p.value_unit("E00A2000", w(221), "D00L56");
-    len(p, 222);
-    len(p, 223);
-    p.value("E00L1100", w(225));
-    p.value_unit("E00A2200", w(226), "D00L37");
-    p.value_unit("E00A0000", w(227), "D00L39");
-    len(p, 228);
-    for (int word : {229, 230, 231}) stress(p, word);
-    p.value("E00L2200", w(224));
-    p.value("E00L2200", w(232));
+    len(p, sdr::kRibBaseWidth);
+    len(p, sdr::kRibSpacing);
+    p.value_unit("E00A2000", w(sdr::kInnerRibBearingArea), "D00L03");
+    force(p, sdr::kInnerRibLoad);
+    p.value_unit("E00A2000", w(sdr::kInnerRibArea), "D00L03");
+    stress(p, sdr::kInnerRibStress);
+    p.value_unit("E00A2000", w(sdr::kRibInertia), "D00L56");
+    len(p, sdr::kRibRadiusOfGyration);
+    len(p, sdr::kInnerRibLength);
+    p.value("E00L1100", w(sdr::kInnerRibSlenderness));
+    p.value_unit("E00A2200", w(sdr::kForcePerBaseLength), "D00L37");
+    p.value_unit("E00A0000", w(sdr::kInnerRibMoment), "D00L39");
+    len(p, sdr::kInnerRibHalfWidth);
+    for (int word : {sdr::kInnerRibBending, sdr::kInnerRibAllowable, sdr::kRibBendingAllowable}) stress(p, word);
+    p.value("E00L2200", w(sdr::kEffectiveLengthFactor));
+    p.value("E00L2200", w(sdr::kInnerRibRatio));
     p.show(destination, "B_AC0051");
 }
 
 void outer_panel_page(FramePage& p, std::string_view destination) {
-    p.value_unit("E00A2000", w(233), "D00L03");
-    force(p, 234);
-    p.value_unit("E00A2000", w(235), "D00L03");
-    stress(p, 236);
-    len(p, 237);
-    p.value("E00L1100", w(238));
-    p.value_unit("E00A2200", w(226), "D00L37");
-    p.value_unit("E00A0000", w(239), "D00L39");
-    len(p, 240);
-    for (int word : {241, 242, 231}) stress(p, word);
-    p.value("E00L2200", w(243));
+    p.value_unit("E00A2000", w(sdr::kEndRibBearingArea), "D00L03");
+    force(p, sdr::kEndRibLoad);
+    p.value_unit("E00A2000", w(sdr::kEndRibArea), "D00L03");
+    stress(p, sdr::kEndRibStress);
+    len(p, sdr::kEndRibLength);
+    p.value("E00L1100", w(sdr::kEndRibSlenderness));
+    p.value_unit("E00A2200", w(sdr::kForcePerBaseLength), "D00L37");
+    p.value_unit("E00A0000", w(sdr::kEndRibMoment), "D00L39");
+    len(p, sdr::kEndRibHalfWidth);
+    for (int word : {sdr::kEndRibBending, sdr::kEndRibAllowable, sdr::kRibBendingAllowable}) stress(p, word);
+    p.value("E00L2200", w(sdr::kEndRibRatio));
     p.show(destination, "B_AC0068");
 }
 
@@ -493,7 +500,7 @@ void saddle_design_pages(FramePage& p, std::string_view destination, const std::
     bolts_page(p, destination);
     next_page(false);
     inner_panel_page(p, destination);
-    if (w(153) > 1.0f) {
+    if (w(sdr::kRibs) > 1.0f) {
         next_page(false);
         outer_panel_page(p, destination);
     }
@@ -510,14 +517,14 @@ void B_OZICK(std::string_view destination) {
 
     const std::string formula = base_plate_text();
     const Units u = zick_units();
-    const float tw = w(22) * u.L;
+    const float tw = w(sdr::kWearPlateThickness) * u.L;
     const bool rings = whole(RAW_INPUT(in::kSaddleRings)) == 2;
 
     FramePage page;
     // Under Division 2 rules the Division 2 saddle report stands in for the
     // Zick pages.
     const float division = std::fmax(RAW_INPUT(in::kDivision2Saddle), RAW_INPUT(in::kAsmeDivision));
-    if (w(21) > 0.0f && whole(division) != 2) zick_pages(page, destination, u, tw, rings);
+    if (w(sdr::kTotalLoad) > 0.0f && whole(division) != 2) zick_pages(page, destination, u, tw, rings);
 
     if (RUN_CONTROL(rc::kRunStateWord) != 2.0f && DESIGN_CODE() < 2.0f) saddle_design_pages(page, destination, formula);
 }

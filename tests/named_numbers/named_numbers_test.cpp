@@ -460,10 +460,6 @@ const char* const kWordsStillByNumber[] = {
     "pressure_parts/dished_ends.cpp",
     "pressure_parts/expansion_joint_data.cpp",
     "pressure_parts/floating_head.cpp",
-    "report_sections/nozzles_supports/div2_saddle_report.cpp",
-    "report_sections/nozzles_supports/zick_saddle_report.cpp",
-    "supports/saddle_design.cpp",
-    "supports/zick_ring_check.cpp",
 };
 
 // Every word of a record read by bare digits through a record accessor,
