@@ -7,6 +7,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/part_checks.h"
 #include "common/run_control.h"
 #include "services/loop_codes.h"
 #include "services/message_recorder.h"
@@ -178,7 +179,7 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
         record(31) = static_cast<float>(governing);
         if (TREQ <= t || rounds >= kRoundingPasses) break;
         // A given plate below the requirement is kept, with a warning.
-        if (t_given > 0.0f && t_given < TREQ && std::fabs(TREQ - t) > 1.0e-5f) {
+        if (partition_plate_check(t_given, TREQ) == CheckOutcome::kFailed) {
             message(N, kGivenBelowRequired, msg::kWarning, t_given, TREQ);
             sent_356 = true;
             break;
@@ -186,6 +187,10 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
         t = B_ROUND(TREQ, kUp, RUN_CONTROL(rc::kRound1));
         ++rounds;
     }
+
+    // The report marks a given plate by the same check.
+    const int slot = partition_plate_slot(static_cast<int>(N));
+    if (slot >= 0 && t_given > 0.0f) PARTITION_PLATE_CHECK.plate[slot] = {t_given, TREQ, true};
 
     // 8. A given plate below the TEMA minimum.
     const float t_min = N == kLongitudinalBaffle ? record(33) : record(32);

@@ -6,6 +6,7 @@
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
+#include "common/part_checks.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/saddle_results.h"
@@ -308,10 +309,13 @@ void bolt_sizes() {
     const float minimum = minimum_inch * LENGTH_PER_INCH();
     const bool rear_exempt =
         tema_class == 3.0f && (EXCHANGER_TYPE() == 3.0f || RAW_INPUT(in::kRearEndCode) == 5.0f || RAW_INPUT(in::kRearEndCode) == 6.0f);
-    for (int bolting = 101; bolting <= 105; ++bolting) {
+    BOLT_SIZE_CHECK.least = minimum;
+    for (int bolting = kFirstBolting; bolting <= kLastBolting; ++bolting) {
         if (!present(bolting) || (bolting == 102 && rear_exempt)) continue;
         const float diameter = ZOD(bolting);
-        if (diameter > 0.0f && diameter < minimum) {
+        // The report's bolt-size page marks the bolt by the same check.
+        BOLT_SIZE_CHECK.diameter[bolting - kFirstBolting] = diameter;
+        if (bolt_size_check(diameter, minimum) == CheckOutcome::kFailed) {
             at(static_cast<float>(bolting));
             warn(kBoltBelowTemaMinimum, diameter, minimum);
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/component_master.h"
+#include "common/part_checks.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -392,7 +393,7 @@ void B_FITPOS() {
         // diameter (no routine of the nozzle design keeps one).
         const float bore = ZOD(n) - 2.0f * ZTKS(n);
         const float opening = ZDIMJ(n) > 0.0f ? ZDIMJ(n) : (bore > 0.0f ? bore : 0.0f);
-        if (kase == 0 || e <= 0.0f || e >= limit || !(opening > opening_limit || ZDIMJ(d) > opening_limit))
+        if (kase == 0 || nozzle_junction_check(e, limit) != CheckOutcome::kFailed || !(opening > opening_limit || ZDIMJ(d) > opening_limit))
             continue;
         CURRENT_COMPONENT() = static_cast<float>(n);
         if (RAW_INPUT(2165 + (n - 60)) != 0.0f) {

@@ -30,16 +30,29 @@ constexpr int kTemaMinimum = 23;
 constexpr int kWord25 = 25;
 constexpr int kSafetyFactor = 26;          // S at design
 constexpr int kSafetyFactorGroups6And10 = 27;
+constexpr int kCollapseFactor = 28;        // S2, against plastic collapse under external pressure; 1.6
+constexpr int kCollapseFactorGroups6And10 = 29;  // the same for material groups 6 and 10; 1.1
 constexpr int kSafetyFactorUsed = 30;
 constexpr int kMillTolerance = 32;         // c1; negative switches it off
+constexpr int kMaterialFactor = 33;        // 1.5; the external check takes it as u (word 114) for S_k
 constexpr int kTestFactor = 34;            // test pressure / design pressure
+// An expansion-joint component's closure plates (its cylinder's section).
+constexpr int kClosureFormula = 35;        // formula thickness of the plate
+constexpr int kClosureTwiceRequired = 36;  // twice the required thickness (closure types 6, 7)
+constexpr int kClosureRequired = 37;       // required closure thickness
+constexpr int kClosurePlate = 38;          // plate thickness; a given one wins
+constexpr int kClosureWidth = 39;          // radial width L; computed when not given
 constexpr int kStrengthAtTest = 41;        // positive: given
 constexpr int kTestSafetyFactor = 45;
 constexpr int kRequiredThicknessAtTest = 46;
 constexpr int kTestPressure = 49;          // in the unit of the side pressure
+constexpr int kExtRequiredThickness = 50;  // word 98 again; only a cone's section writes it
 // The external-pressure check.
 constexpr int kExtOutsideDiameter = 54;    // Da
+constexpr int kExtDesignLength = 57;       // a cone's: its axial length
+constexpr int kExtRingMaterial = 69;       // ZDIMD of slot 184; 0 takes material 3021
 constexpr int kExtGivenLength = 74;        // the given unsupported length
+constexpr int kExtMillTolerance = 75;      // word 32 again
 constexpr int kBucklingSafety = 76;        // S_k, against elastic buckling
 constexpr int kExtAllowableCopy = 77;      // p_a (again at word 95)
 constexpr int kExtModulus = 79;            // E
@@ -56,12 +69,16 @@ constexpr int kShortCollapseLength = 93;   // short shell: 30 K/S (se/L)^2
 constexpr int kShortCollapse = 94;         // the larger of the two
 constexpr int kExtAllowable = 95;          // p_a
 constexpr int kExtPressure = 96;           // p, the external design pressure
+constexpr int kExtMinimumThickness = 98;   // least thickness under external pressure
 constexpr int kFinalLength = 99;           // L between rings
 constexpr int kRings = 104;                // N, number of stiffening rings
 constexpr int kRingInertiaRequired = 105;  // I_req
 constexpr int kRingAreaRequired = 106;     // A_req
+constexpr int kExtCollapseFactor = 112;    // word 28 again
 constexpr int kLobesUnrounded = 113;       // n before rounding up
-constexpr int kOutOfRoundness = 114;       // u, in percent
+constexpr int kExtJointEfficiency = 113;   // word 2 again, until the check writes word 113
+constexpr int kOutOfRoundness = 114;       // u, in percent: word 33 again
+constexpr int kExtCollapseFactorGroups6And10 = 115;  // word 29 again
 constexpr int kCollapseSafety = 116;       // S against plastic collapse
 // The ring check (record 2).
 constexpr int kRingWidth = 171;            // b
@@ -85,6 +102,22 @@ constexpr int kRingPoisson = 199;
 constexpr int kRingModulus = 200;          // E_ring, in millions
 constexpr int kRingMaterial = 201;         // record 3
 }  // namespace dcb
+
+// A formed, flat or conical end's own words in record 1, where its layout
+// departs from the cylinder's (the end driver and the end rule write them;
+// the other words of record 1 mean what dcb names).
+namespace hend {
+constexpr int kWord16 = 16;                // 0
+constexpr int kCrownRadius = 18;           // R
+constexpr int kKnuckleRadius = 19;         // r
+constexpr int kSideTestPressure = 20;      // the side's test pressure, as the end driver hands it on
+constexpr int kShapeParameter = 21;        // ellipse ratio (types 2, 12); a cone's half-angle, degrees
+constexpr int kRequiredCopy = 24;          // word 3 again
+constexpr int kExternalSafetyUsed = 31;    // S2 as handed to the dished-end rule (word 30 holds S1)
+constexpr int kFlatFactor = 40;            // C of the flat-end rule; 0 for other ends
+constexpr int kDishDepth = 42;             // h2, inside depth of a formed head
+constexpr int kOpening = 44;               // the largest opening in the end
+}  // namespace hend
 
 // The cone rule's words in record 2 of the same block (word 100 + n is its
 // word n). A pair holds case 1 (design) in its first word and case 2

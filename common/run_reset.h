@@ -13,6 +13,9 @@
 //     the output passes of the process (the run letter of the page headings).
 #pragma once
 
+#include <cstddef>
+#include <type_traits>
+
 using RunResetFn = void (*)();
 
 struct RunReset {
@@ -21,3 +24,16 @@ struct RunReset {
 
 // Runs every registered reset, in registration order.
 void reset_run_state();
+
+// Zeroes a large block whose load-time contents are all zero bytes. At the
+// first reset of the process its whole pages are handed back to the system
+// instead of written: a fresh process has never touched most of them, and
+// writing would fault in every page of the block where a run uses a few
+// (they read as their load-time bytes, zero, again when touched). Later
+// resets write zeros, as the pages a run used are in memory by then.
+void clear_run_bytes(void* block, std::size_t size);
+template <class Block>
+void clear_run_block(Block& block) {
+    static_assert(std::is_trivially_copyable_v<Block>);
+    clear_run_bytes(static_cast<void*>(&block), sizeof(Block));
+}

@@ -1,8 +1,5 @@
 #include "common/tube_layout.h"
 
-#include <cstring>
-#include <type_traits>
-
 #include "common/run_reset.h"
 
 TubeLayoutBlock TUBE_LAYOUT;
@@ -24,5 +21,4 @@ static const RunReset reset_layout_handover{[] { LAYOUT_HANDOVER = {}; }};
 
 // The grid holds only numbers whose load-time value is all-zero bytes; it is
 // cleared in place, as a temporary of its size would not fit every stack.
-static_assert(std::is_trivially_copyable_v<TubeGridBlock>);
-static const RunReset reset_tube_grid{[] { std::memset(static_cast<void*>(&TUBE_GRID), 0, sizeof TUBE_GRID); }};
+static const RunReset reset_tube_grid{[] { clear_run_block(TUBE_GRID); }};

@@ -10,6 +10,7 @@
 
 #include "common/test_temperature.h"
 #include "common/component_master.h"
+#include "common/part_checks.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -450,7 +451,8 @@ void store_section(const BellowsDesign& d) {
     float limit_f = 0.0f, limit_c = 0.0f;
     B_BELMTL(ZMAT(kJoint), limit_f, limit_c);
     const float limit = d.metric ? limit_c : limit_f;
-    if (d.T > limit) B_MESSAG(msg::kBellowsTemperatureAboveLimit, msg::kWarning, 1, 0, 0, d.T, limit, 0.0f, 0.0f);
+    BELLOWS_TEMPERATURE_CHECK = {d.T, limit, true};
+    if (bellows_temperature_check(d.T, limit) == CheckOutcome::kFailed) B_MESSAG(msg::kBellowsTemperatureAboveLimit, msg::kWarning, 1, 0, 0, d.T, limit, 0.0f, 0.0f);
 }
 
 }  // namespace

@@ -110,32 +110,32 @@ void B_ANSIFL(const float& nozzle, const float& rating, float& allowed, const fl
             allowed = rating;
             cold_allowed = cold_rating;
         } else {
-            w(13) = (1.0f + FM) * rating - equivalent_pressure;
-            w(14) = (1.0f + FM) * cold_rating - equivalent_pressure;
-            allowed = std::fmax(std::fmin(w(13), rating), 0.0f);
-            cold_allowed = std::fmax(std::fmin(w(14), cold_rating), 0.0f);
+            w(nfl::kReduced) = (1.0f + FM) * rating - equivalent_pressure;
+            w(nfl::kColdReduced) = (1.0f + FM) * cold_rating - equivalent_pressure;
+            allowed = std::fmax(std::fmin(w(nfl::kReduced), rating), 0.0f);
+            cold_allowed = std::fmax(std::fmin(w(nfl::kColdReduced), cold_rating), 0.0f);
         }
         // 9.
-        w(15) = 16.0f * M + 4.0f * F * G;
-        w(16) = kPi * G * G * G * ((rating - allowed) + FM * rating);
-        w(17) = w(15);
-        w(18) = kPi * G * G * G * ((cold_rating - cold_allowed) + FM * cold_rating);
+        w(nfl::kLoadTerm) = 16.0f * M + 4.0f * F * G;
+        w(nfl::kRatingTerm) = kPi * G * G * G * ((rating - allowed) + FM * rating);
+        w(nfl::kColdLoadTerm) = w(nfl::kLoadTerm);
+        w(nfl::kColdRatingTerm) = kPi * G * G * G * ((cold_rating - cold_allowed) + FM * cold_rating);
     }
     // 10.
-    w(1) = equivalent_pressure;
-    w(2) = allowed;
-    w(3) = cold_allowed;
-    w(4) = FM;
-    w(5) = cls;
-    w(6) = diameter;
-    w(7) = F;
-    w(8) = M;
-    w(9) = n >= 1 && n <= 10 ? ZTYP(z) : 0.0f;
-    w(10) = outside;
-    w(11) = width;
-    w(12) = G;
-    w(19) = rating;
-    w(20) = cold_rating;
+    w(nfl::kEquivalentPressure) = equivalent_pressure;
+    w(nfl::kAllowed) = allowed;
+    w(nfl::kColdAllowed) = cold_allowed;
+    w(nfl::kMomentFactor) = FM;
+    w(nfl::kClass) = cls;
+    w(nfl::kDiameter) = diameter;
+    w(nfl::kForce) = F;
+    w(nfl::kMoment) = M;
+    w(nfl::kNozzleType) = n >= 1 && n <= 10 ? ZTYP(z) : 0.0f;
+    w(nfl::kGasketOutside) = outside;
+    w(nfl::kGasketWidth) = width;
+    w(nfl::kGasketDiameter) = G;
+    w(nfl::kRating) = rating;
+    w(nfl::kColdRating) = cold_rating;
     std::int64_t not_stored = 0;
     if (n >= 1 && n <= 10) DSKIO(2, 1, 1, g, not_stored);
     // 11-12.

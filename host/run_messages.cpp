@@ -1,5 +1,6 @@
 #include "host/run_messages.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -26,11 +27,40 @@ std::string value_text(double v) {
     return buffer;
 }
 
-std::string with_values(std::string text, const RunMessage& m) {
-    for (const auto& [mark, value] : {std::pair{"%1", m.value1}, std::pair{"%2", m.value2}})
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
-            text.replace(at, 2, value_text(value));
+// The unit of each kind in unit systems 1 (US customary), 2 (SI) and 3
+// (metric), as the report's unit labels name them.
+struct UnitKind {
+    const char* kind;
+    const char* unit[3];
+};
+constexpr UnitKind kUnitKinds[] = {
+    {"length", {"in", "mm", "mm"}},
+    {"stress", {"psi", "N/mm2", "kgf/mm2"}},
+    {"temperature", {"F", "C", "C"}},
+    {"force", {"lbf", "N", "kgf"}},
+};
+constexpr int kUnitSystems = 3;
+
+std::string with_values(std::string text, const RunMessage& m, const MessageText& t, int units) {
+    const std::string value1 = value_with_unit(m.value1, t.kind1, units);
+    const std::string value2 = value_with_unit(m.value2, t.kind2, units);
+    for (const auto& [mark, value] : {std::pair{"%1", &value1}, std::pair{"%2", &value2}})
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value->size()))
+            text.replace(at, 2, *value);
     return text;
+}
+
+// The fields of a line of the input file, split at commas outside quotes,
+// quotes removed.
+std::vector<std::string> input_fields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (char ch : line) {
+        if (ch == '"') quoted = !quoted;
+        else if (ch == ',' && !quoted) fields.emplace_back();
+        else if (ch != '\r') fields.back() += ch;
+    }
+    return fields;
 }
 
 std::vector<std::string> component_names(const std::string& install) {
@@ -50,6 +80,34 @@ int kind_order(const std::string& kind) {
 }
 
 }  // namespace
+
+std::string value_with_unit(double value, const std::string& kind, int units) {
+    const UnitKind* found = nullptr;
+    for (const UnitKind& k : kUnitKinds)
+        if (!kind.empty() && kind == k.kind) found = &k;
+    if (found == nullptr) return value_text(value);
+    char buffer[48];
+    if (std::fabs(value) >= 1000.0) std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    else std::snprintf(buffer, sizeof buffer, "%.4g", value);
+    const int system = units >= 1 && units <= kUnitSystems ? units : 1;
+    return std::string(buffer) + " " + found->unit[system - 1];
+}
+
+int input_unit_system(const std::string& input) {
+    // Item 1 is the unit system; the application record gives it first.
+    constexpr int kUnitSystemItem = 1;
+    std::ifstream file(input);
+    std::string line;
+    int units = 0;
+    while (std::getline(file, line)) {
+        const std::vector<std::string> f = input_fields(line);
+        if (f.size() < 6) continue;
+        const bool application = f[0] == "[BeginApplication]" && f[1] == "VANTO";
+        const bool item = std::atoi(f[4].c_str()) == kUnitSystemItem && !f[4].empty() && f[0][0] != '[';
+        if (application || (units != 0 && item)) units = std::atoi(f[5].c_str());
+    }
+    return units >= 1 && units <= kUnitSystems ? units : 1;
+}
 
 std::vector<RunMessage> read_run_messages(const std::string& results) {
     std::vector<RunMessage> messages;
@@ -87,14 +145,26 @@ std::vector<MessageText> load_message_texts(const std::string& install) {
         if (end == line.c_str() || number < 0 || number > kLargestMessage) continue;
         const std::size_t after_number = static_cast<std::size_t>(end - line.c_str());
         if (after_number > colon) continue;
-        const std::string flag = trimmed(line.substr(after_number, colon - after_number));
-        texts[number] = {trimmed(line.substr(colon + 1)), flag == "check"};
+        // Before the colon: "check" and "units=<kind>,<kind>", in any order.
+        MessageText t{trimmed(line.substr(colon + 1)), false, "", ""};
+        std::istringstream flags(line.substr(after_number, colon - after_number));
+        const std::string units = "units=";
+        for (std::string word; flags >> word;) {
+            if (word == "check") t.failed_check = true;
+            if (word.compare(0, units.size(), units) != 0) continue;
+            const std::string kinds = word.substr(units.size());
+            const std::size_t comma = kinds.find(',');
+            t.kind1 = kinds.substr(0, comma);
+            if (comma != std::string::npos) t.kind2 = kinds.substr(comma + 1);
+        }
+        texts[number] = t;
     }
     return texts;
 }
 
 std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
-                                       const std::vector<MessageText>& texts, const std::string& install) {
+                                       const std::vector<MessageText>& texts, const std::string& install,
+                                       int units) {
     const std::vector<std::string> names = component_names(install);
     std::vector<std::string> lines;
     for (int order = 0; order <= 5; ++order)
@@ -106,7 +176,7 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                 who = (named ? names[m.component] : "Component") + " (" + std::to_string(m.component) + ")";
             }
             const bool worded = m.number >= 0 && m.number <= kLargestMessage && !texts[m.number].text.empty();
-            const std::string text = worded ? with_values(texts[m.number].text, m)
+            const std::string text = worded ? with_values(texts[m.number].text, m, texts[m.number], units)
                                             : "values " + value_text(m.value1) + ", " + value_text(m.value2);
             lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text);
         }

@@ -21,20 +21,36 @@ struct RunMessage {
 std::vector<RunMessage> read_run_messages(const std::string& results);
 
 // The text of a message from the vocabulary: `text` with its "%1" and "%2"
-// placeholders; `failed_check` when the message reports a failed check.
+// placeholders; `failed_check` when the message reports a failed check;
+// the unit kind of each value ("length", "stress", "temperature", "force"),
+// empty for a value without a unit.
 struct MessageText {
     std::string text;
     bool failed_check = false;
+    std::string kind1, kind2;
 };
 
 // The texts of the install folder's DAT/LAN/MESSAGES.ENG, indexed by number
 // (an empty text for a number it does not give).
 std::vector<MessageText> load_message_texts(const std::string& install);
 
+// The unit system of the run of input file `input`: the value of its
+// application record (1 US customary, 2 SI, 3 metric), or of input item 1
+// where the file gives it; 1 when neither can be read.
+int input_unit_system(const std::string& input);
+
+// A value of unit kind `kind` as the report prints it in unit system
+// `units`: four significant digits (whole numbers from 1000 on) and the
+// unit ("0.6124 in", "15.88 mm", "5903 psi", "300 F"); a value without a
+// kind keeps six significant digits and no unit.
+std::string value_with_unit(double value, const std::string& kind, int units);
+
 // One line per message, Errors first, each kind's messages in the run's
-// order: "<kind> <number>, <component name> (<component>): <text>".
+// order: "<kind> <number>, <component name> (<component>): <text>", each
+// value in the units of unit system `units`.
 std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
-                                       const std::vector<MessageText>& texts, const std::string& install);
+                                       const std::vector<MessageText>& texts, const std::string& install,
+                                       int units = 1);
 
 // Whether the run failed its design: a message of kind Error, or a message
 // that reports a failed check.

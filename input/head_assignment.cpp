@@ -66,11 +66,32 @@ void set_head(int head, int cover, const HeadFromKind& h) {
     if (h.closure > 0.0f) ZTYP(cover) = h.closure;
 }
 
-}  // namespace
+// A cylinder's stiffening rings as entered: their spacing, count and
+// material; rings with no material entered keep the one they already name.
+struct RingItems {
+    int cylinder;
+    int ring;
+    std::int64_t spacing;
+    std::int64_t count;
+    std::int64_t material;
+};
+void assign_stiffening_ring(const RingItems& r) {
+    if (RAW_INPUT(r.spacing) > 0.0f) ZDIMG(r.cylinder) = RAW_INPUT(r.spacing);
+    ZDIMS(r.cylinder) = RAW_INPUT(r.spacing);
+    if (ZDIMG(r.cylinder) > 0.0f) ZDIMF(r.ring) = ZDIMG(r.cylinder);
+    if (RAW_INPUT(r.count) > 0.0f) ZDIME(r.ring) = RAW_INPUT(r.count);
+    if (RAW_INPUT(r.material) > 0.0f) {
+        ZDIMD(r.ring) = ZMAT(r.ring) = RAW_INPUT(r.material);
+    } else if (ZDIMD(r.ring) > 0.0f && !(ZMAT(r.ring) > 0.0f)) {
+        ZMAT(r.ring) = ZDIMD(r.ring);
+    }
+}
 
-void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front_no_cylinder,
-              float& rear_no_cylinder, float& front_kind, float& rear_kind, float& shell_cover_kind) {
-    // 1. Preparation.
+// The steps of B_ASGHDF, in order.
+
+// 1. Preparation: the kinds' defaults, and kind 14 marked on its cover.
+void prepare_kinds(const float& rear_end, float& shell_code, float& front_kind, float& rear_kind,
+                   const float& shell_cover_kind) {
     if (front_kind == 13.0f) front_kind = 3.0f;
     if (front_kind == 14.0f) ZDIMR(comp::kFrontHeadCover) = 14.0f;
     if (rear_kind == 14.0f) ZDIMR(comp::kRearHeadCover) = 14.0f;
@@ -78,8 +99,10 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
     if (!(shell_code > 0.0f)) shell_code = 1.0f;
     if (!(front_kind > 0.0f)) front_kind = 3.0f;
     if (!(rear_kind > 0.0f)) rear_kind = (rear_end == 5.0f || rear_end == 6.0f) ? 8.0f : 3.0f;
+}
 
-    // 2. Front head code ZTYP(comp::kFrontHeadCylinder) and closure type ZTYP(comp::kFrontHeadCover).
+// 2. Front head code ZTYP(comp::kFrontHeadCylinder) and closure type ZTYP(comp::kFrontHeadCover).
+void front_head_codes(const float& front_end, const float& front_no_cylinder, float& front_kind) {
     if (front_end == 1.0f) {
         front_kind = 1.0f;
         set_head(2, 5, {true, 11.0f, 1.0f});
@@ -98,12 +121,15 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
     } else if (front_end == 5.0f) {
         set_head(2, 5, {true, 34.0f, 4.0f});
     }
+}
 
-    // 3. Rear head code ZTYP(comp::kRearHeadCylinder) with the rear cover's closure type ZTYP(comp::kRearHeadCover), or
-    // the shell cover's ZTYP(comp::kShellCover) for a U-bundle. A floating-head cover (kind
-    // 8) belongs to the S and T rear ends; a bonnet (M), a packed floating
-    // head (P) or a W end given it takes the dished cover of the design code
-    // instead, so the rear end always has its head code.
+// 3. Rear head code ZTYP(comp::kRearHeadCylinder) with the rear cover's closure type ZTYP(comp::kRearHeadCover), or
+// the shell cover's ZTYP(comp::kShellCover) for a U-bundle. A floating-head cover (kind
+// 8) belongs to the S and T rear ends; a bonnet (M), a packed floating
+// head (P) or a W end given it takes the dished cover of the design code
+// instead, so the rear end always has its head code.
+void rear_head_codes(const float& rear_end, const float& rear_no_cylinder, float& rear_kind,
+                     float& shell_cover_kind) {
     const bool takes_dished_cover = rear_end == 2.0f || rear_end == 4.0f || rear_end == 8.0f;
     if (takes_dished_cover && rear_kind == 8.0f) rear_kind = CODE_FAMILY() == 3.0f ? 12.0f : 3.0f;
     if (rear_end == 1.0f) {
@@ -184,16 +210,20 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
             set_head(3, 6, {true, 83.0f, 3.0f});
         }
     }
+}
 
-    // 4. Shell type code.
+// 4. Shell type code.
+void shell_type_code(float& shell_code) {
     if (shell_code == 10.0f) shell_code = 1.0f;
     ZTYP(comp::kShell) = 10.0f * shell_code;
     if (shell_code == 5.0f) ZTYP(comp::kShell) = 51.0f;
     if (shell_code == 8.0f) ZTYP(comp::kShell) = 53.0f;
     if (shell_code == 9.0f) ZTYP(comp::kShell) = 52.0f;
+}
 
-    // 5. Exchanger type from the rear head code and the shell; a later rule
-    // overrides an earlier one.
+// 5. Exchanger type from the rear head code and the shell; a later rule
+// overrides an earlier one.
+void exchanger_type(float& rear_kind) {
     const float rear_code = ZTYP(comp::kRearHeadCylinder);
     const bool kettle_shell = ZTYP(comp::kShell) == 60.0f;
     if (rear_code > 0.0f && rear_code < 40.0f) EXCHANGER_TYPE() = exch::kFixed;
@@ -207,6 +237,17 @@ void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front
         if (ZTYP(comp::kRearHeadCylinder) == 35.0f) ZTYP(comp::kRearHeadCylinder) = 28.0f;
     }
     if (RAW_INPUT(in::kSameConditionsBothSides) == 2.0f) EXCHANGER_TYPE() = exch::kNoBundle;
+}
+
+}  // namespace
+
+void B_ASGHDF(float& front_end, float& rear_end, float& shell_code, float& front_no_cylinder,
+              float& rear_no_cylinder, float& front_kind, float& rear_kind, float& shell_cover_kind) {
+    prepare_kinds(rear_end, shell_code, front_kind, rear_kind, shell_cover_kind);
+    front_head_codes(front_end, front_no_cylinder, front_kind);
+    rear_head_codes(rear_end, rear_no_cylinder, rear_kind, shell_cover_kind);
+    shell_type_code(shell_code);
+    exchanger_type(rear_kind);
 
     // 6. No tube bundle: shell code 10, and both heads by their cover kinds
     // alone, welded to the shell.
@@ -244,15 +285,8 @@ void B_ASGCYL(std::int64_t component) {
         // The shell and its stiffening ring 184.
         ZDIMZ(cmw::kShellThicknessGiven) = RAW_INPUT(in::kShellThickness);
         if (RAW_INPUT(in::kShellStiffenerSpacing) > 0.0f && RAW_INPUT(in::kShellDesignLength) == 0.0f) ZDIMR(comp::kShell) = RAW_INPUT(in::kShellStiffenerSpacing);
-        if (RAW_INPUT(in::kShellStiffenerSpacing) > 0.0f) ZDIMG(comp::kShell) = RAW_INPUT(in::kShellStiffenerSpacing);
-        ZDIMS(comp::kShell) = RAW_INPUT(in::kShellStiffenerSpacing);
-        if (ZDIMG(comp::kShell) > 0.0f) ZDIMF(comp::kShellRing) = ZDIMG(comp::kShell);
-        if (RAW_INPUT(in::kStiffeningRingCount) > 0.0f) ZDIME(comp::kShellRing) = RAW_INPUT(in::kStiffeningRingCount);
-        if (RAW_INPUT(in::kStiffeningRingMaterial) > 0.0f) {
-            ZDIMD(comp::kShellRing) = ZMAT(comp::kShellRing) = RAW_INPUT(in::kStiffeningRingMaterial);
-        } else if (ZDIMD(comp::kShellRing) > 0.0f && !(ZMAT(comp::kShellRing) > 0.0f)) {
-            ZMAT(comp::kShellRing) = ZDIMD(comp::kShellRing);
-        }
+        assign_stiffening_ring({comp::kShell, comp::kShellRing, in::kShellStiffenerSpacing, in::kStiffeningRingCount,
+                                in::kStiffeningRingMaterial});
     }
     if ((J == 2 || J == 3) && ZTKS(J) > 0.0f) {
         ZDIMN(J) = ZTKS(J);
@@ -260,15 +294,8 @@ void B_ASGCYL(std::int64_t component) {
     }
     if (J == 127) {
         // The kettle cylinder and its stiffening ring 183.
-        if (RAW_INPUT(in::kKettleStiffenerSpacing) > 0.0f) ZDIMG(comp::kKettleShell) = RAW_INPUT(in::kKettleStiffenerSpacing);
-        ZDIMS(comp::kKettleShell) = RAW_INPUT(in::kKettleStiffenerSpacing);
-        if (ZDIMG(comp::kKettleShell) > 0.0f) ZDIMF(comp::kKettleRing) = ZDIMG(comp::kKettleShell);
-        if (RAW_INPUT(in::kKettleRingCount) > 0.0f) ZDIME(comp::kKettleRing) = RAW_INPUT(in::kKettleRingCount);
-        if (RAW_INPUT(in::kKettleRingMaterial) > 0.0f) {
-            ZDIMD(comp::kKettleRing) = ZMAT(comp::kKettleRing) = RAW_INPUT(in::kKettleRingMaterial);
-        } else if (ZDIMD(comp::kKettleRing) > 0.0f && !(ZMAT(comp::kKettleRing) > 0.0f)) {
-            ZMAT(comp::kKettleRing) = ZDIMD(comp::kKettleRing);
-        }
+        assign_stiffening_ring({comp::kKettleShell, comp::kKettleRing, in::kKettleStiffenerSpacing, in::kKettleRingCount,
+                                in::kKettleRingMaterial});
     }
 }
 

@@ -50,42 +50,42 @@ struct Place {
     bool known = false;    // the material was in its list already
 };
 
+// The first of `count` entries that `holds` the value (`found` then set),
+// else the first free one, which `take` fills; -1 when every entry is taken.
+template <typename Holds, typename Free, typename Take>
+int entry_for(int count, Holds holds, Free free, Take take, bool& found) {
+    for (int i = 0; i < count; ++i) {
+        if (holds(i)) {
+            found = true;
+            return i;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        if (free(i)) {
+            take(i);
+            return i;
+        }
+    }
+    return -1;
+}
+
 // The entries of the material and the temperature: their own, or the first
 // free one, which they then take.
 Place find_place(std::int64_t material, float units, float temperature) {
     Place p;
-    for (int i = 0; i < kMaterialEntries; ++i) {
-        if (CACHE.material[i] == material && CACHE.units[i] == units) {
-            p.material = i;
-            p.known = true;
-            break;
-        }
-    }
-    if (p.material < 0) {
-        for (int i = 0; i < kMaterialEntries; ++i) {
-            if (CACHE.material[i] == 0) {
-                CACHE.material[i] = material;
-                CACHE.units[i] = units;
-                p.material = i;
-                break;
-            }
-        }
-    }
-    for (int j = 0; j < kTemperatureEntries; ++j) {
-        if (CACHE.temperature[j] == temperature) {
-            p.temperature = j;
-            break;
-        }
-    }
-    if (p.temperature < 0) {
-        for (int j = 0; j < kTemperatureEntries; ++j) {
-            if (CACHE.temperature[j] == 0.0f) {
-                CACHE.temperature[j] = temperature;
-                p.temperature = j;
-                break;
-            }
-        }
-    }
+    p.material = entry_for(
+        kMaterialEntries, [&](int i) { return CACHE.material[i] == material && CACHE.units[i] == units; },
+        [](int i) { return CACHE.material[i] == 0; },
+        [&](int i) {
+            CACHE.material[i] = material;
+            CACHE.units[i] = units;
+        },
+        p.known);
+    bool temperature_known = false;
+    p.temperature = entry_for(
+        kTemperatureEntries, [&](int j) { return CACHE.temperature[j] == temperature; },
+        [](int j) { return CACHE.temperature[j] == 0.0f; }, [&](int j) { CACHE.temperature[j] = temperature; },
+        temperature_known);
     return p;
 }
 

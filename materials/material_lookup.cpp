@@ -153,12 +153,15 @@ void entry_trace(std::int64_t kind, float material, float temperature, float thi
     ornith_console_line(line.c_str());
 }
 
+// The answer's first five words, named as a general answer holds them; the
+// other kinds trace whatever they leave there.
 void exit_trace(std::int64_t kind, std::int64_t m, float temperature) {
     const MaterialWords& w = MATERIAL_RESULT.words;
     const std::string line = " EX PROP " + whole(kind, 3) + "  " + whole(m, 5) +
                              fixed(CURRENT_COMPONENT(), 5, 0, true) + fixed(temperature, 9, 2, false) +
-                             fixed(w(1), 9, 2, false) + fixed(w(2), 9, 2, false) + fixed(w(3), 9, 2, false) +
-                             fixed(w(4), 9, 2, false) + fixed(w(5), 6, 0, true) + " " +
+                             fixed(w(mres::kValue), 9, 2, false) + fixed(w(mres::kUnitSystem), 9, 2, false) +
+                             fixed(w(mres::kPriceUnit), 9, 2, false) + fixed(w(mres::kClass), 9, 2, false) +
+                             fixed(w(mres::kGroup), 6, 0, true) + " " +
                              std::string(CURRENT_AREA.area.view());
     ornith_console_line(line.c_str());
 }

@@ -272,9 +272,9 @@ void flanges(const Temperatures& T) {
             const float none = 0.0f;
             B_MATPRP(prop::kSecondBlock, ZMAT(row.gasket), ta, none, none);
             const MaterialWords w = MATERIAL_RESULT.words;
-            rec.gasket_value1 = given(row.gasket1, [&] { return w(1); });
-            rec.gasket_value2 = given(row.gasket2, [&] { return w(2); });
-            rec.gasket_value3 = given(row.gasket3, [&] { return w(3); });
+            rec.gasket_value1 = given(row.gasket1, [&] { return w(mres2::kGasketFactor); });
+            rec.gasket_value2 = given(row.gasket2, [&] { return w(mres2::kSeatingStress); });
+            rec.gasket_value3 = given(row.gasket3, [&] { return w(mres2::kGasketThickness); });
         }
 
         // g. The bolting.

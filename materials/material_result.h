@@ -65,6 +65,17 @@ constexpr int kNoteTable = 29;       // code of the T-note temperature table
 constexpr int kHighestTemperature = 30;  // of the allowable-stress data (libraries)
 }  // namespace mres
 
+// Words of a second-block answer (kind 2): record words 31..60, a gasket's
+// data, or a bolting material's three values in words 1 to 3.
+namespace mres2 {
+constexpr int kGasketFactor = 1;     // m
+constexpr int kSeatingStress = 2;    // y
+constexpr int kGasketThickness = 3;
+constexpr int kGasketColumn = 4;     // a user material's fourth value (1 or 2)
+constexpr int kGasketKind = 6;       // 2 and 3 take the second and third gasket width
+constexpr int kCode3First = 7;       // 7..12: k0 KD and k1 of two widths, thickness in mm, kind (design code 3)
+}  // namespace mres2
+
 // Class of "no material" and the thickness limit it answers (times LENGTH_PER_INCH).
 constexpr float kNoMaterialClass = 100.0f;
 constexpr float kNoMaterialThicknessLimitInch = 1.25f;

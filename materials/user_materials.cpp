@@ -281,12 +281,12 @@ void ask_value(std::int64_t kind, const float& material, float temperature, int 
 void answer_gasket(bool code3) {
     const UserRecord& r = STATE.buffer;
     MaterialWords& w = MATERIAL_RESULT.words;
-    w(1) = r.words(kGasketM);
-    w(2) = r.words(kGasketY);
-    w(3) = r.words(kGasketThird);
-    w(4) = r.words(kGasketColumn);
+    w(mres2::kGasketFactor) = r.words(kGasketM);
+    w(mres2::kSeatingStress) = r.words(kGasketY);
+    w(mres2::kGasketThickness) = r.words(kGasketThird);
+    w(mres2::kGasketColumn) = r.words(kGasketColumn);
     if (code3)
-        for (int i = 0; i < 6; ++i) w(7 + i) = r.words(kGasketCode3First + i);
+        for (int i = 0; i < 6; ++i) w(mres2::kCode3First + i) = r.words(kGasketCode3First + i);
 }
 
 void ask_gasket(const float& material, float temperature, float unit_system, bool code3) {
@@ -413,11 +413,11 @@ void look_up(std::int64_t kind, const float& material, float temperature, float 
             case prop::kYield:
             case prop::kExpansion:
             case prop::kModulus:
-            case prop::kTensile: w(1) = r.words(column_base(kind) + c); break;
+            case prop::kTensile: w(mres::kValue) = r.words(column_base(kind) + c); break;
             case prop::kThicknessMaterial:
-            case prop::kAboveMaterial: w(1) = static_cast<float>(m); break;
+            case prop::kAboveMaterial: w(mres::kValue) = static_cast<float>(m); break;
             default:
-                w(1) = static_cast<float>(m);
+                w(mres::kValue) = static_cast<float>(m);
                 w(mres::kClass) = r.words(kClass);
                 w(mres::kGroup) = r.words(kGroup);
                 w(mres::kPrice) = r.words(kPrice);
@@ -428,7 +428,7 @@ void look_up(std::int64_t kind, const float& material, float temperature, float 
                 w(mres::kPoisson) = 0.3f;
                 break;
         }
-        if (w(1) != 0.0f) return;
+        if (w(mres::kValue) != 0.0f) return;
     }
 
     changed = true;

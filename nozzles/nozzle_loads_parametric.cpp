@@ -84,50 +84,67 @@ void evaluate(Flags& flags) {
     const float x2 = x * x, x3 = x2 * x;
     using std::pow;
 
-    w(39) = sp * (3.5474f * pow(x, 0.6f) * pow(g, 0.3f) * pow(k, -0.2f) - 1.7988f -
-                  0.05716f * pow(x, 1.2f) * pow(g, 0.3f) * pow(k, 2.9f));
-    w(40) = sp * (1.2356f - 0.00161f * x * pow(g, 0.6f) * pow(k, -2.4f) + 0.633f * x * pow(g, 0.5f) * pow(k, -0.8f));
-    w(41) = sp * (2.1561f - 0.02549f * pow(x, 0.4f) * pow(g, 0.5f) * pow(k, -3.2f) +
-                  0.5191f * pow(x, 0.6f) * pow(g, 0.6f) * pow(k, -1.3f));
-    w(42) = sp * (1.1704f - 0.0406f * x * pow(g, 0.6f) * pow(k, -2.0f) + 0.7051f * x * pow(g, 0.5f) / k);
-    w(43) = s1 * (11.23f * x - 1.119f - 19.67f * x2 + 11.32f * x3) * pow(g, 0.4763f);
-    w(44) = s1 * (1.505f * x - 0.074f - 2.731f * x2 + 1.775f * x3) * pow(g, 0.6526f) * pow(k, 0.109f);
-    w(45) = s1 * (4.729f * x - 0.0022f - 8.674f * x2 + 5.237f * x3) * pow(g, 0.526f) * pow(k, 0.812f);
-    w(46) = s1 * (0.3722f - 0.674f * x + 1.615f * x2 - 0.8049f * x3) * pow(g, 0.58f) * pow(k, 0.8097f);
-    w(47) = s2 * (5.559f * x - 0.863f - 5.895f * x2 + 1.78f * x3) * pow(g, 0.802f) * pow(k, -0.252f);
-    w(48) = s2 * (0.4773f * x - 0.046f - 0.4663f * x2 + 0.1542f * x3) * pow(g, 0.982f) * pow(k, -0.109f);
-    w(49) = s2 * (1.099f * x + 0.0947f - 0.2395f * x2 - 0.541f * x3) * pow(g, 0.8972f) * pow(k, 1.115f);
-    w(50) = s2 * (0.9367f * x - 0.098f - 1.427f * x2 + 0.7837f * x3) * pow(g, 0.8566f) * pow(k, 0.7317f);
-    w(51) = sf * (10.31f * x - 1.389f - 13.33f * x2 + 5.018f * x3) * pow(g, 0.753f) * pow(k, -0.139f);
-    w(52) = sf * (1.068f * x - 0.05f - 1.711f * x2 + 0.8444f * x3) * pow(g, 0.917f) * pow(k, -0.0296f);
-    w(53) = sf * (1.646f - 3.946f * x + 8.665f * x2 - 5.844f * x3) * pow(g, 0.7837f) * pow(k, 1.199f);
-    w(54) = sf * (6.682f - 33.8f * x + 70.9f * x2 - 42.22f * x3) * pow(g, 0.3521f) * pow(k, 0.8697f);
+    w(nzfl::kPressureHost) = sp * (3.5474f * pow(x, 0.6f) * pow(g, 0.3f) * pow(k, -0.2f) - 1.7988f -
+                                   0.05716f * pow(x, 1.2f) * pow(g, 0.3f) * pow(k, 2.9f));
+    w(nzfl::kPressureHostMembrane) =
+        sp * (1.2356f - 0.00161f * x * pow(g, 0.6f) * pow(k, -2.4f) + 0.633f * x * pow(g, 0.5f) * pow(k, -0.8f));
+    w(nzfl::kPressureNozzle) = sp * (2.1561f - 0.02549f * pow(x, 0.4f) * pow(g, 0.5f) * pow(k, -3.2f) +
+                                     0.5191f * pow(x, 0.6f) * pow(g, 0.6f) * pow(k, -1.3f));
+    w(nzfl::kPressureNozzleMembrane) =
+        sp * (1.1704f - 0.0406f * x * pow(g, 0.6f) * pow(k, -2.0f) + 0.7051f * x * pow(g, 0.5f) / k);
+    w(nzfl::kMoment1Nozzle) = s1 * (11.23f * x - 1.119f - 19.67f * x2 + 11.32f * x3) * pow(g, 0.4763f);
+    w(nzfl::kMoment1NozzleMembrane) =
+        s1 * (1.505f * x - 0.074f - 2.731f * x2 + 1.775f * x3) * pow(g, 0.6526f) * pow(k, 0.109f);
+    w(nzfl::kMoment1Host) = s1 * (4.729f * x - 0.0022f - 8.674f * x2 + 5.237f * x3) * pow(g, 0.526f) * pow(k, 0.812f);
+    w(nzfl::kMoment1HostMembrane) =
+        s1 * (0.3722f - 0.674f * x + 1.615f * x2 - 0.8049f * x3) * pow(g, 0.58f) * pow(k, 0.8097f);
+    w(nzfl::kMoment2Nozzle) = s2 * (5.559f * x - 0.863f - 5.895f * x2 + 1.78f * x3) * pow(g, 0.802f) * pow(k, -0.252f);
+    w(nzfl::kMoment2NozzleMembrane) =
+        s2 * (0.4773f * x - 0.046f - 0.4663f * x2 + 0.1542f * x3) * pow(g, 0.982f) * pow(k, -0.109f);
+    w(nzfl::kMoment2Host) = s2 * (1.099f * x + 0.0947f - 0.2395f * x2 - 0.541f * x3) * pow(g, 0.8972f) * pow(k, 1.115f);
+    w(nzfl::kMoment2HostMembrane) =
+        s2 * (0.9367f * x - 0.098f - 1.427f * x2 + 0.7837f * x3) * pow(g, 0.8566f) * pow(k, 0.7317f);
+    w(nzfl::kForceNozzle) = sf * (10.31f * x - 1.389f - 13.33f * x2 + 5.018f * x3) * pow(g, 0.753f) * pow(k, -0.139f);
+    w(nzfl::kForceNozzleMembrane) =
+        sf * (1.068f * x - 0.05f - 1.711f * x2 + 0.8444f * x3) * pow(g, 0.917f) * pow(k, -0.0296f);
+    w(nzfl::kForceHost) = sf * (1.646f - 3.946f * x + 8.665f * x2 - 5.844f * x3) * pow(g, 0.7837f) * pow(k, 1.199f);
+    w(nzfl::kForceHostMembrane) =
+        sf * (6.682f - 33.8f * x + 70.9f * x2 - 42.22f * x3) * pow(g, 0.3521f) * pow(k, 0.8697f);
     const float Dm = w(nzfl::kMeanDiameter), T = w(nzfl::kEffectiveWall);
     const float dm = w(nzfl::kNozzleMean), t = w(nzfl::kNozzleNetWall);
     const float torsion_index = (Dm / (2.0f * T)) * pow(dm / (2.0f * t), -0.5f * pow(x, 2.1f));
-    w(55) = st * 1.7f * torsion_index;
-    w(56) = w(55);
-    w(57) = st * 0.85f * torsion_index;
-    w(58) = w(57);
+    w(nzfl::kTorsionHost) = st * 1.7f * torsion_index;
+    w(nzfl::kTorsionNozzle) = w(nzfl::kTorsionHost);
+    w(nzfl::kTorsionHostMembrane) = st * 0.85f * torsion_index;
+    w(nzfl::kTorsionNozzleMembrane) = w(nzfl::kTorsionHostMembrane);
 
     const float host_limit = w(nzfl::kHostLimit), nozzle_limit = w(nzfl::kNozzleLimit);
-    for (int word : {39, 45, 46, 49, 53, 55})
+    for (int word : {nzfl::kPressureHost, nzfl::kMoment1Host, nzfl::kMoment1HostMembrane, nzfl::kMoment2Host,
+                     nzfl::kForceHost, nzfl::kTorsionHost})
         if (over(w(word), host_limit)) flags.host = true;
-    for (int word : {41, 43, 47, 51, 56})
+    for (int word :
+         {nzfl::kPressureNozzle, nzfl::kMoment1Nozzle, nzfl::kMoment2Nozzle, nzfl::kForceNozzle, nzfl::kTorsionNozzle})
         if (over(w(word), nozzle_limit)) flags.nozzle = true;
-    if (over(w(42), host_limit)) flags.stop = true;
+    if (over(w(nzfl::kPressureNozzleMembrane), host_limit)) flags.stop = true;
 
     auto root = [](float a, float b, float c) { return std::sqrt(a * a + b * b + c * c); };
-    w(nzfl::kNozzleCombined) = w(41) + w(51) + root(w(43), w(47), w(56));
-    w(nzfl::kNozzleMembraneCombined) = 0.8f * (w(42) + w(52) + root(w(44), w(48), w(58)));
-    w(nzfl::kHostCombined) = w(39) + w(53) + root(w(45), w(49), w(55));
+    w(nzfl::kNozzleCombined) = w(nzfl::kPressureNozzle) + w(nzfl::kForceNozzle) +
+                               root(w(nzfl::kMoment1Nozzle), w(nzfl::kMoment2Nozzle), w(nzfl::kTorsionNozzle));
+    w(nzfl::kNozzleMembraneCombined) =
+        0.8f * (w(nzfl::kPressureNozzleMembrane) + w(nzfl::kForceNozzleMembrane) +
+                root(w(nzfl::kMoment1NozzleMembrane), w(nzfl::kMoment2NozzleMembrane), w(nzfl::kTorsionNozzleMembrane)));
+    w(nzfl::kHostCombined) = w(nzfl::kPressureHost) + w(nzfl::kForceHost) +
+                             root(w(nzfl::kMoment1Host), w(nzfl::kMoment2Host), w(nzfl::kTorsionHost));
     const float rm = dm / 2.0f;
     const float L = 0.78f * std::sqrt(Dm * T / 2.0f);
     const float q = L / rm + 1.0f;
     w(nzfl::kNozzleRadius) = rm;
     w(nzfl::kDecayLength) = L;
     w(nzfl::kAttenuation) = (rm / L) * (0.4f - 0.3f / q - 0.1f / (q * q * q)) + 0.4f;
-    w(nzfl::kHostMembraneCombined) = w(nzfl::kAttenuation) * (w(40) + w(54) + root(w(46), w(50), w(57)));
+    w(nzfl::kHostMembraneCombined) =
+        w(nzfl::kAttenuation) *
+        (w(nzfl::kPressureHostMembrane) + w(nzfl::kForceHostMembrane) +
+         root(w(nzfl::kMoment1HostMembrane), w(nzfl::kMoment2HostMembrane), w(nzfl::kTorsionHostMembrane)));
     if (over(w(nzfl::kNozzleCombined), nozzle_limit) ||
         over(w(nzfl::kNozzleMembraneCombined), w(nzfl::kNozzleMembraneLimit)) ||
         over(w(nzfl::kHostCombined), host_limit) ||

@@ -52,8 +52,30 @@ constexpr int kMoment1Stress = 35;    // s1 = 4 M1/(pi dm^2 t)
 constexpr int kMoment2Stress = 36;    // s2 = 4 M2/(pi dm^2 t)
 constexpr int kTorsionStress = 37;    // st = 2 MT/(pi dm^2 t)
 constexpr int kForceStress = 38;      // sf = P/(pi dm t)
-constexpr int kFirstStress = 39;      // 39..58 local stresses
-constexpr int kLastStress = 58;
+// Local stresses at the junction: each nominal stress (words 34 to 38)
+// times its stress index in dm/Dm, Dm/T and t/T, one for each combination
+// it enters: the nozzle's (word 59), the nozzle's membrane (word 60), the
+// host's (word 61) and the host's membrane (word 65).
+constexpr int kPressureHost = 39;            // of sp; alone against word 67
+constexpr int kPressureHostMembrane = 40;
+constexpr int kPressureNozzle = 41;          // alone against word 68
+constexpr int kPressureNozzleMembrane = 42;  // alone against word 67, which only stops the search
+constexpr int kMoment1Nozzle = 43;           // of s1; alone against word 68
+constexpr int kMoment1NozzleMembrane = 44;
+constexpr int kMoment1Host = 45;             // alone against word 67
+constexpr int kMoment1HostMembrane = 46;     // alone against word 67
+constexpr int kMoment2Nozzle = 47;           // of s2; alone against word 68
+constexpr int kMoment2NozzleMembrane = 48;
+constexpr int kMoment2Host = 49;             // alone against word 67
+constexpr int kMoment2HostMembrane = 50;
+constexpr int kForceNozzle = 51;             // of sf; alone against word 68
+constexpr int kForceNozzleMembrane = 52;
+constexpr int kForceHost = 53;               // alone against word 67
+constexpr int kForceHostMembrane = 54;
+constexpr int kTorsionHost = 55;             // 1.7 st (Dm/2T) (dm/2t)^(-0.5 x^2.1); alone against word 67
+constexpr int kTorsionNozzle = 56;           // the same as word 55; alone against word 68
+constexpr int kTorsionHostMembrane = 57;     // half of word 55
+constexpr int kTorsionNozzleMembrane = 58;   // the same as word 57
 constexpr int kNozzleCombined = 59;          // against word 68
 constexpr int kNozzleMembraneCombined = 60;  // against word 73
 constexpr int kHostCombined = 61;            // against word 67

@@ -6,6 +6,70 @@
 
 #include <cstdint>
 
+// The result record of the opening check: words 1 to 80 of the nozzle's pad
+// section (the nozzle record follows from word 81). AD 2000-Merkblatt B9
+// symbols: Di, Da, sA of the host, di, da, sS of the nozzle; lengths in the
+// run's unit, areas rounded up to whole units, p as the side holds it.
+namespace nzr {
+constexpr int kWeldLeg = 1;             // a: the required nozzle wall / 0.707, rounded up, at most sS
+constexpr int kPadWeldLeg = 2;          // min(a, pad thickness) when a remedy is needed, else 0
+constexpr int kPadThickness = 4;        // of the chosen pad
+constexpr int kPadOutside = 5;          // outside diameter of the chosen pad
+constexpr int kAs0 = 7;                 // stressed areas of the final pad check
+constexpr int kAs1 = 8;
+constexpr int kAp = 10;                 // pressure-loaded area of the final pad check, surcharged
+constexpr int kAs2 = 11;
+constexpr int kNozzleInside = 12;       // di
+constexpr int kChosenHostWall = 13;     // host thickness of the chosen remedy
+constexpr int kNozzleLength = 28;       // lS of the last wall-remedy evaluation
+constexpr int kPadMaterial = 31;
+constexpr int kPadStrength = 32;        // Kpad at design temperature
+constexpr int kInsideProjection = 36;   // l's as cut to lS/2
+constexpr int kArcLength = 38;          // Arcl of the last wall-remedy evaluation (spheres)
+constexpr int kFormulaDiameter = 39;    // D': Da, or 2 (R + sA) for spheres
+constexpr int kNominalLength = 40;      // b at the nominal sA
+constexpr int kWallRatio = 41;          // (sA - c1 - c2) / Da
+constexpr int kDiameterRatio = 42;      // di / Da
+constexpr int kWeakening = 43;          // v of the last wall evaluation, at most 1
+constexpr int kHostOutside = 44;        // Da
+constexpr int kNozzleOutside = 45;      // da
+constexpr int kHostInside = 46;         // Di (R for spheres)
+constexpr int kPadWeldLegCopy = 47;     // word 2 again
+constexpr int kPadWeldLegCopy2 = 48;    // word 2 again
+constexpr int kHostWall = 49;           // sA
+constexpr int kNozzleWall = 50;         // sS
+constexpr int kWeakeningBound = 51;     // 1, the upper bound of v
+constexpr int kHostTolerance = 52;      // c1 of the host
+constexpr int kCorrosion = 53;          // c2
+constexpr int kPadRemedyThickness = 54; // tp of the pad remedy
+constexpr int kPadRemedyWidth = 55;     // wp of the pad remedy
+constexpr int kPressure = 56;           // p, as the side holds it
+constexpr int kHostStrength = 57;       // K
+constexpr int kSafety = 58;             // S
+constexpr int kRequiredDesign = 59;     // required host thickness with c1 + c2, design condition
+constexpr int kWallRemedyLength = 60;   // b at the last host thickness of the wall remedy
+constexpr int kWallRemedyAdded = 61;    // added host thickness of the wall remedy
+constexpr int kWallRemedyWidth = 62;    // width of the wall remedy
+constexpr int kNozzleStrength = 63;     // K1
+constexpr int kHostCapacity = 64;       // (K/S - p/20) As0 of the final pad check
+constexpr int kNozzleCapacity = 65;     // (K1/S - p/20) As1
+constexpr int kPadCapacity = 66;        // (Kpad/S - p/20) As2
+constexpr int kPressureLoad = 67;       // p/10 Ap
+constexpr int kStressedArea = 68;       // As0 + As1 + As2
+constexpr int kLoadTerm = 69;           // p/10 (Ap/(As0 + As1 + As2) + 1/2)
+constexpr int kStrengthRatio = 70;      // K/S
+constexpr int kSurchargeFactor = 71;    // 1 + percent/100
+constexpr int kCapacitySum = 72;        // words 64 to 66
+constexpr int kSurchargePercent = 73;
+constexpr int kRequiredRounded = 74;    // required host thickness, rounded
+constexpr int kPadRemedyHostWall = 75;  // host thickness at the end of the pad remedy
+constexpr int kFormulaFactor = 76;      // k: 20, or 40 for spheres
+constexpr int kZoneReach = 77;          // e = (zone diameter - da)/2
+constexpr int kRequiredTest = 78;       // required host thickness with c1 + c2, test condition
+constexpr int kSphere = 79;             // 1 for a spherical host, else 0
+constexpr int kHostMaterial = 80;       // the host record's word 14, its material
+}  // namespace nzr
+
 // B_NZREIN: checks the opening that nozzle `nozzle` cuts in its host and sizes
 // the remedy. `host_record` and `nozzle_record` are the design-condition
 // blocks (common/design_condition.h) of the host and the nozzle; the nozzle's

@@ -6,6 +6,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/current_area.h"
+#include "common/design_condition.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/component_store.h"
@@ -83,26 +84,26 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
         // 4. The side's factors.
         auto side_slot = [s](int slot) { return s == 0 ? ZDIMI(slot) : ZDIMJ(slot); };
         auto or_default = [](float value, float fallback) { return value > 0.0f ? value : fallback; };
-        w(20) = ZMAT(124 + s);
+        w(hend::kSideTestPressure) = ZMAT(124 + s);
         // The design factors divide the kind-5 strength: 1 where that is
         // already an allowable stress (see design_factors.h).
         const bool allowable = strength_is_allowable_stress();
-        w(26) = or_default(side_slot(181), default_design_factor());
-        w(27) = or_default(side_slot(192), allowable ? 1.0f : 1.2f);
-        w(28) = or_default(side_slot(182), 1.6f);
-        w(29) = or_default(side_slot(193), 1.2f);
-        w(32) = side_slot(189);
-        if (ZDIMD(131 + s) > 0.0f) w(32) = ZDIMD(131 + s);
-        w(33) = 1.5f;
+        w(dcb::kSafetyFactor) = or_default(side_slot(181), default_design_factor());
+        w(dcb::kSafetyFactorGroups6And10) = or_default(side_slot(192), allowable ? 1.0f : 1.2f);
+        w(dcb::kCollapseFactor) = or_default(side_slot(182), 1.6f);
+        w(dcb::kCollapseFactorGroups6And10) = or_default(side_slot(193), 1.2f);
+        w(dcb::kMillTolerance) = side_slot(189);
+        if (ZDIMD(131 + s) > 0.0f) w(dcb::kMillTolerance) = ZDIMD(131 + s);
+        w(dcb::kMaterialFactor) = 1.5f;
         // The side's one test-pressure factor, as its cylinders take it (0:
         // the end rule's 1.3).
-        w(34) = side_test_factor(s);
-        if (side_slot(185) > 0.0f) w(45) = side_slot(185);
+        w(dcb::kTestFactor) = side_test_factor(s);
+        if (side_slot(185) > 0.0f) w(dcb::kTestSafetyFactor) = side_slot(185);
 
         // 5. The largest opening; given strength and efficiency.
         float opening = 0.0f;
         B_HDOPEN(static_cast<float>(c), opening);
-        w(44) = opening;
+        w(hend::kOpening) = opening;
         float given_strength = 0.0f;
         if (c == 5) given_strength = RAW_INPUT(in::kFrontCoverAllowable);
         if (c == 6) given_strength = RAW_INPUT(in::kRearCoverAllowable);
@@ -125,17 +126,18 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
 
         // 7.
         if (type == 3) {
-            ZDIMM(c) = w(18);
-            ZDIMN(c) = w(19);
+            ZDIMM(c) = w(hend::kCrownRadius);
+            ZDIMN(c) = w(hend::kKnuckleRadius);
         }
-        float depth = w(42);
-        if (type != 6) ZTKS(c) = w(4);
+        float depth = w(hend::kDishDepth);
+        if (type != 6) ZTKS(c) = w(dcb::kThickness);
 
         if (type == 6) {
             // 8. Cone geometry; the kettle reducer is one-sided.
-            float large_end = w(5);
+            float large_end = w(dcb::kOutsideDiameter);
             if (EXCHANGER_TYPE() == 5.0f) large_end = ZOD(comp::kShell);
-            float angle = w(21) > 0.0f ? w(21) : (ZDIMG(c) > 0.0f ? ZDIMG(c) : 30.0f);
+            float angle = w(hend::kShapeParameter) > 0.0f ? w(hend::kShapeParameter)
+                                                          : (ZDIMG(c) > 0.0f ? ZDIMG(c) : 30.0f);
             const float radians = angle / kDegreesPerRadian;
             float length = 0.0f, slant = 0.0f, shape_code = 0.0f;
             if (c == 126) {
@@ -146,7 +148,7 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
                 length = (large_end - ZDIMC(c)) / 2.0f / std::tan(radians);
             }
             length = B_ROUND(length, 1.0f, RUN_CONTROL(rc::kRound1));
-            w(57) = length;
+            w(dcb::kExtDesignLength) = length;
             depth = length;
 
             // 9. Cone thickness.
@@ -155,21 +157,22 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
             const float given = ZTKS(c) > 0.0f ? ZTKS(c) : 0.0f;
             float adjacent = ZTKS(comp::kShell);
             if (s == 1) adjacent = ZTKS(comp::kFrontHeadCylinder) > 0.0f ? ZTKS(comp::kFrontHeadCylinder) : ZTKS(comp::kFrontHeadCover);
-            w(114) = w(33);
+            w(dcb::kOutOfRoundness) = w(dcb::kMaterialFactor);
             float required = 0.0f, nominal = 0.0f, cone_diameter = 0.0f;
             const float knuckle = 0.0f;
             // A negative word 32 marks "no mill tolerance", not a negative one.
-            const float cone_c1 = w(32) > 0.0f ? w(32) : 0.0f;
+            const float cone_c1 = w(dcb::kMillTolerance) > 0.0f ? w(dcb::kMillTolerance) : 0.0f;
             B_CONETK(pressure, std::fabs(external), cone_c1, adjacent, cone_angle, knuckle, required, nominal,
                      temperature, small_end, slant, cone_diameter, given);
             if (nominal > ZTKS(c)) ZTKS(c) = nominal;
-            if (nominal > w(4)) w(4) = nominal;
-            if (EXCHANGER_TYPE() == 5.0f && !(w(5) > 0.0f)) w(5) = ZOD(comp::kShell);
-            w(3) = required;
+            if (nominal > w(dcb::kThickness)) w(dcb::kThickness) = nominal;
+            if (EXCHANGER_TYPE() == 5.0f && !(w(dcb::kOutsideDiameter) > 0.0f))
+                w(dcb::kOutsideDiameter) = ZOD(comp::kShell);
+            w(dcb::kRequiredThickness) = required;
             // The cone rule leaves its slant length in word 57; the section
             // keeps the cone's axial length there, which the external check
             // and the reports read.
-            w(57) = length;
+            w(dcb::kExtDesignLength) = length;
 
             // A conical end welded to a tubesheet is the tubesheet's channel:
             // the tubesheet analyses take its large-end inside diameter
@@ -180,33 +183,33 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
                 const float large_inside = large_end - 2.0f * ZTKS(c);
                 ZARR21(slot) = large_inside > 0.0f ? large_inside : 0.0f;
                 ZARR25(slot) = length;
-                ZARR26(slot) = w(13) > 0.0f ? w(13) : 0.0f;
+                ZARR26(slot) = w(dcb::kCorrosion) > 0.0f ? w(dcb::kCorrosion) : 0.0f;
                 if (c == 6) ZARR20(slot) = angle;
             }
 
             // 10. The cone under external pressure.
-            w(95) = 0.0f;
+            w(dcb::kExtAllowable) = 0.0f;
             if (ZMAT(129 + s) != 0.0f) {
-                w(75) = w(32);
+                w(dcb::kExtMillTolerance) = w(dcb::kMillTolerance);
                 const float zero = 0.0f;
                 const float side_radiography = ZDIMB(124 + s);
-                const float cone_length = w(57);
-                B_CYLEXT(UNIT_SYSTEM_SLOT(), shape_code, w(4), large_end, zero, zero, cone_length, external,
-                         temperature, ZMAT(c), ZDIMA(124 + s), zero, side_radiography, zero, w(6), component,
-                         COMPONENT_RECORD_BLOCK.record(1) + 50);
-                w(50) = w(98);
+                const float cone_length = w(dcb::kExtDesignLength);
+                B_CYLEXT(UNIT_SYSTEM_SLOT(), shape_code, w(dcb::kThickness), large_end, zero, zero, cone_length,
+                         external, temperature, ZMAT(c), ZDIMA(124 + s), zero, side_radiography, zero,
+                         w(dcb::kStrength), component, COMPONENT_RECORD_BLOCK.record(1) + 50);
+                w(dcb::kExtRequiredThickness) = w(dcb::kExtMinimumThickness);
             }
         }
 
         // 11. Straight flange; a given one wins.
-        float flange = straight_flange(type, w(4));
+        float flange = straight_flange(type, w(dcb::kThickness));
         if (ZNO(c) > 0.0f) flange = ZNO(c);
         ZNO(c) = flange;
         // The least straight flange of the adopted wall (record 2 word 88, the
         // dimension page's required value), against the flange the head has:
         // the page marks its row from the same decision.
         if (type == 2 || type == 3) {
-            w(kLeastStraightFlangeWord) = least_straight_flange(type, w(4));
+            w(kLeastStraightFlangeWord) = least_straight_flange(type, w(dcb::kThickness));
             if (straight_flange_check(ZNO(c), w(kLeastStraightFlangeWord)) == CheckOutcome::kFailed)
                 B_MESSAG(msg::kStraightFlangeShort, msg::kWarning, 0, 0, 0, ZNO(c), w(kLeastStraightFlangeWord),
                          0.0f, 0.0f);
@@ -223,6 +226,6 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
         DSKIO(2, 1, kStoredRecords, c, not_stored);
 
         // 14.
-        if (!(ZOD(c) > 0.0f) && w(5) > 0.0f) ZOD(c) = w(5);
+        if (!(ZOD(c) > 0.0f) && w(dcb::kOutsideDiameter) > 0.0f) ZOD(c) = w(dcb::kOutsideDiameter);
     }
 }

@@ -86,20 +86,24 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
     // an allowable stress (see design_factors.h).
     w(dcb::kSafetyFactor) = default_design_factor();
     w(dcb::kSafetyFactorGroups6And10) = RAW_INPUT(in::kSafetyFactorGroups6And10) > 0.0f ? RAW_INPUT(in::kSafetyFactorGroups6And10) : 1.0f;
-    w(28) = 1.6f;
-    w(29) = 1.1f;
+    w(dcb::kCollapseFactor) = 1.6f;
+    w(dcb::kCollapseFactorGroups6And10) = 1.1f;
     w(dcb::kMillTolerance) = 0.0f;
-    w(33) = 1.5f;
+    w(dcb::kMaterialFactor) = 1.5f;
     if (whole_int(DESIGN_CODE()) == 3) {
         auto factor = [s](int slot) { return s == 0 ? ZDIMI(slot) : ZDIMJ(slot); };
         const struct {
             int slot, word;
-        } map[] = {{181, 26}, {192, 27}, {182, 28}, {193, 29}, {189, 32}, {183, 33}, {185, 45}};
+        } map[] = {{181, dcb::kSafetyFactor},   {192, dcb::kSafetyFactorGroups6And10},
+                   {182, dcb::kCollapseFactor}, {193, dcb::kCollapseFactorGroups6And10},
+                   {189, dcb::kMillTolerance},  {183, dcb::kMaterialFactor},
+                   {185, dcb::kTestSafetyFactor}};
         for (const auto& m : map)
             if (factor(m.slot) > 0.0f) w(m.word) = factor(m.slot);
         if (side_test_factor(s) > 0.0f) w(dcb::kTestFactor) = side_test_factor(s);
         // The tubes on the tube side take the shell side's collapse factor.
-        if (tubes && s == 1 && ZDIMJ(comp::kTubeSideConnection) > 0.0f && ZDIMI(comp::kTubeSideConnection) > 0.0f) w(28) = ZDIMI(comp::kTubeSideConnection);
+        if (tubes && s == 1 && ZDIMJ(comp::kTubeSideConnection) > 0.0f && ZDIMI(comp::kTubeSideConnection) > 0.0f)
+            w(dcb::kCollapseFactor) = ZDIMI(comp::kTubeSideConnection);
     }
 
     // 11. Design temperature.
@@ -111,7 +115,7 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
     // 12. Design pressure: the tubes carry the shell side's vacuum too.
     float pressure = RUN_CONTROL(rc::kSsDesignPressure + s);
     if (tubes) pressure = TS_DESIGN_PRESSURE() + std::fabs(SS_EXTERNAL_PRESSURE());
-    w(17) = pressure;
+    w(dcb::kDesignPressure) = pressure;
 
     // 13-14. The wall under internal and test pressure.
     const float tolerance = ZDIMD(131 + s);
@@ -132,12 +136,12 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
         float external = RUN_CONTROL(rc::kSsExternalPressure + s);
         if (tubes) external = SS_DESIGN_PRESSURE() + std::fabs(TS_EXTERNAL_PRESSURE());
         const float external_corrosion = tubes ? 0.0f : ZDIMA(124 + s);
-        w(112) = w(28);
-        w(115) = w(29);
-        w(113) = w(dcb::kJointEfficiency);
-        w(114) = w(33);
-        w(75) = w(dcb::kMillTolerance);
-        w(69) = ZDIMD(comp::kShellRing);
+        w(dcb::kExtCollapseFactor) = w(dcb::kCollapseFactor);
+        w(dcb::kExtCollapseFactorGroups6And10) = w(dcb::kCollapseFactorGroups6And10);
+        w(dcb::kExtJointEfficiency) = w(dcb::kJointEfficiency);
+        w(dcb::kOutOfRoundness) = w(dcb::kMaterialFactor);
+        w(dcb::kExtMillTolerance) = w(dcb::kMillTolerance);
+        w(dcb::kExtRingMaterial) = ZDIMD(comp::kShellRing);
         const float shape = 1.0f, zero = 0.0f;
         const float outside_diameter = w(dcb::kOutsideDiameter);
         const float side_radiography = ZDIMB(124 + s);

@@ -5,6 +5,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/pressure_units.h"
 #include "common/run_control.h"
 #include "services/loop_codes.h"
@@ -484,24 +485,24 @@ void head_conditions(const HeadInputs& in, HeadWork& h, float& efficiency, float
     if ((in.kind == 2 || in.kind == 12) && h.shape_used <= 0.0f)
         h.shape_used = RUN_CONTROL(164) > 0.0f ? RUN_CONTROL(164) : 2.0f;
     // 9.
-    h.tolerance_on = w(32) >= 0.0f;
-    h.c1 = h.tolerance_on ? w(32) : 0.0f;
+    h.tolerance_on = w(dcb::kMillTolerance) >= 0.0f;
+    h.c1 = h.tolerance_on ? w(dcb::kMillTolerance) : 0.0f;
     if (h.tolerance_on) {
         float tolerance = 0.0f;
         B_THKTOL(h.group, h.form, h.work_od, 0.0f, tolerance, 0.0f);
         if (tolerance > h.c1) h.c1 = tolerance;
     }
     // 10.
-    h.safety = w(26);
-    h.external_safety = w(28);
+    h.safety = w(dcb::kSafetyFactor);
+    h.external_safety = w(dcb::kCollapseFactor);
     if (h.group == 6 || h.group == 10) {
-        h.safety = w(27) > 0.0f ? w(27) : 1.0f;
-        h.external_safety = w(29) > 0.0f ? w(29) : 1.2f;
+        h.safety = w(dcb::kSafetyFactorGroups6And10) > 0.0f ? w(dcb::kSafetyFactorGroups6And10) : 1.0f;
+        h.external_safety = w(dcb::kCollapseFactorGroups6And10) > 0.0f ? w(dcb::kCollapseFactorGroups6And10) : 1.2f;
     }
-    if (!(w(45) > 0.0f)) w(45) = default_test_factor();
-    h.test_safety = w(45);
-    h.opening = w(44);
-    h.test_factor = w(34);
+    if (!(w(dcb::kTestSafetyFactor) > 0.0f)) w(dcb::kTestSafetyFactor) = default_test_factor();
+    h.test_safety = w(dcb::kTestSafetyFactor);
+    h.opening = w(hend::kOpening);
+    h.test_factor = w(dcb::kTestFactor);
     // 11.
     h.e = in.given_thickness > 0.0f ? in.given_thickness : 0.0f;
 }
@@ -647,36 +648,36 @@ void flat_end(const HeadInputs& in, HeadWork& h) {
 void store_head_record(const HeadInputs& in, HeadWork& h, float* record) {
     auto w = [record](int word) -> float& { return record[word - 1]; };
     if (h.work_od <= 0.0f) h.work_od = in.inside_diameter + 2.0f * h.final_thickness;
-    w(1) = h.corroded_id;
-    w(2) = h.v;
-    w(3) = h.required;
-    w(4) = h.final_thickness;
-    w(5) = h.work_od;
-    w(6) = h.strength;
-    w(7) = 0.0f;
-    w(8) = 1.0f;
-    w(9) = h.strength;
-    w(10) = 0.0f;
-    w(11) = 0.0f;
-    w(12) = h.grade;
-    w(13) = h.c2;
-    w(14) = h.m;
-    w(15) = in.type;
-    w(16) = 0.0f;
-    w(18) = h.crown_radius;
-    w(19) = h.knuckle_radius;
-    w(21) = h.shape_used;
-    w(23) = (in.tema_class >= 4.0f && in.component <= 7) ? 0.0f : h.minimum;
-    if (in.minimum_report > 0.0f) w(23) = h.minimum;
-    w(24) = h.required;
-    w(25) = 0.0f;
-    w(30) = h.safety;
-    w(31) = h.external_safety;
-    if (h.tolerance_on) w(32) = h.c1;
-    if (!(w(34) > 0.0f)) w(34) = 1.3f;
-    w(40) = h.factor_c;
-    w(41) = h.strength_at_test;
-    w(42) = h.depth;
+    w(dcb::kCorrodedInsideDiameter) = h.corroded_id;
+    w(dcb::kJointEfficiency) = h.v;
+    w(dcb::kRequiredThickness) = h.required;
+    w(dcb::kThickness) = h.final_thickness;
+    w(dcb::kOutsideDiameter) = h.work_od;
+    w(dcb::kStrength) = h.strength;
+    w(dcb::kWord7) = 0.0f;
+    w(dcb::kWord8) = 1.0f;
+    w(dcb::kStrengthCopy) = h.strength;
+    w(dcb::kWord10) = 0.0f;
+    w(dcb::kWord11) = 0.0f;
+    w(dcb::kRadiography) = h.grade;
+    w(dcb::kCorrosion) = h.c2;
+    w(dcb::kMaterial) = h.m;
+    w(dcb::kFormCode) = in.type;
+    w(hend::kWord16) = 0.0f;
+    w(hend::kCrownRadius) = h.crown_radius;
+    w(hend::kKnuckleRadius) = h.knuckle_radius;
+    w(hend::kShapeParameter) = h.shape_used;
+    w(dcb::kTemaMinimum) = (in.tema_class >= 4.0f && in.component <= 7) ? 0.0f : h.minimum;
+    if (in.minimum_report > 0.0f) w(dcb::kTemaMinimum) = h.minimum;
+    w(hend::kRequiredCopy) = h.required;
+    w(dcb::kWord25) = 0.0f;
+    w(dcb::kSafetyFactorUsed) = h.safety;
+    w(hend::kExternalSafetyUsed) = h.external_safety;
+    if (h.tolerance_on) w(dcb::kMillTolerance) = h.c1;
+    if (!(w(dcb::kTestFactor) > 0.0f)) w(dcb::kTestFactor) = 1.3f;
+    w(hend::kFlatFactor) = h.factor_c;
+    w(dcb::kStrengthAtTest) = h.strength_at_test;
+    w(hend::kDishDepth) = h.depth;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/current_area.h"
+#include "common/design_condition.h"
 #include "common/run_control.h"
 #include "pressure_parts/design_conditions.h"
 #include "pressure_parts/end_openings.h"
@@ -23,16 +24,20 @@ void B_EXJDAT(const std::int64_t& component) {
     // 4. Its closure plates.
     if (ZTYP(c) == 96.0f || ZTYP(c) == 97.0f) {
         auto closure_type = whole_number(ZDIMI(c));
-        const float required = w(3) > w(50) ? w(3) : w(50);
-        B_EXJCLO(ZOD(comp::kShell), ZOD(c), ZTKS(comp::kShell), w(4), required, ZMAT(c), SS_DESIGN_PRESSURE(), w(6),
-                 RUN_CONTROL(rc::kRound1), w(35), w(36), w(37), w(38), w(39), ZDIMA(slot::kShellSide), closure_type, ZDIMJ(c - 2));
+        const float required = w(dcb::kRequiredThickness) > w(dcb::kExtRequiredThickness)
+                                   ? w(dcb::kRequiredThickness)
+                                   : w(dcb::kExtRequiredThickness);
+        B_EXJCLO(ZOD(comp::kShell), ZOD(c), ZTKS(comp::kShell), w(dcb::kThickness), required, ZMAT(c),
+                 SS_DESIGN_PRESSURE(), w(dcb::kStrength), RUN_CONTROL(rc::kRound1), w(dcb::kClosureFormula),
+                 w(dcb::kClosureTwiceRequired), w(dcb::kClosureRequired), w(dcb::kClosurePlate),
+                 w(dcb::kClosureWidth), ZDIMA(slot::kShellSide), closure_type, ZDIMJ(c - 2));
     }
     // 5. What the component takes back; given plate and body walls win.
     const int given_slot = c == 115 ? 113 : 114;
-    ZDIMC(c) = w(38);
-    if (ZDIMJ(given_slot) > 0.0f) ZDIMC(c) = w(38) = ZDIMJ(given_slot);
-    ZTKS(c) = w(4);
-    if (ZDIMI(given_slot) > 0.0f) ZTKS(c) = w(4) = ZDIMI(given_slot);
+    ZDIMC(c) = w(dcb::kClosurePlate);
+    if (ZDIMJ(given_slot) > 0.0f) ZDIMC(c) = w(dcb::kClosurePlate) = ZDIMJ(given_slot);
+    ZTKS(c) = w(dcb::kThickness);
+    if (ZDIMI(given_slot) > 0.0f) ZTKS(c) = w(dcb::kThickness) = ZDIMI(given_slot);
     ZDIMK(slot::kWindSeismic) = ZMAT(comp::kJointPartA);
 
     // 6.

@@ -46,13 +46,13 @@ constexpr std::int64_t kNoGasketFactors = 288;
 
 struct General {
     int group;
-    float form, word20, related;
+    float form, yield_room, related;
 };
 General general(float material) {
     float t = 0.0f;
     B_MATPRP(prop::kGeneral, material, t, 0.0f, 0.0f);
     const auto& w = MATERIAL_RESULT.words;
-    return {whole_int(w(mres::kGroup)), w(mres::kClass), w(20), w(mres::kRelatedMaterial)};
+    return {whole_int(w(mres::kGroup)), w(mres::kClass), w(mres::kYieldRoom), w(mres::kRelatedMaterial)};
 }
 float allowable(float material, float temperature) {
     float t = temperature;
@@ -109,7 +109,7 @@ void prepare(Head& h) {
     const int shell_group = general(ZMAT(kShell)).group;
     const int cover_group = general(ZMAT(kCover)).group;
     const int ring_group = h.kind == 5 ? general(ZMAT(kBacking)).group : 0;
-    ZARR17(kBolting) = general(ZMAT(kBolting)).word20;
+    ZARR17(kBolting) = general(ZMAT(kBolting)).yield_room;
 
     // 3. Corrosion of the cover (c_s), the flange (c_f) and the ring (c_R).
     const float inch = LENGTH_PER_INCH();

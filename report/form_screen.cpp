@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "common/run_reset.h"
-#include "report/screen_window.h"
 
 namespace {
 
 constexpr std::int64_t kCollectCells = 1915;   // the input cells read back
 constexpr std::int64_t kNextScanCells = 1679;  // cyclic scans of the area moves
 constexpr std::int64_t kPreviousScanCells = 1680;
+
+ScreenPagePainter g_painter = nullptr;
 
 std::int32_t g_screen_word = 0;
 const RunReset reset_screen_word{[] { g_screen_word = 0; }};
@@ -262,9 +263,10 @@ bool type_into_area(InputScreen& screen, std::int64_t n, std::string_view text) 
 void paint_input_screen(InputScreen& screen, std::string_view status) {
     char attributes[kFormCells];
     form_attribute_map(screen, attributes);
-    show_screen_page(screen.page.c, attributes);
-    show_screen_line(status, kScreenRows - 1, 6);
+    if (g_painter != nullptr) g_painter(screen.page.c, attributes, status);
 }
+
+void set_screen_page_painter(ScreenPagePainter painter) { g_painter = painter; }
 
 char upcase_char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 

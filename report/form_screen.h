@@ -81,6 +81,14 @@ bool type_into_area(InputScreen& screen, std::int64_t n, std::string_view text);
 // row.
 void paint_input_screen(InputScreen& screen, std::string_view status);
 
+// How a page (1920 characters and their attribute codes) and its status row
+// are painted: the screen window (report/screen_window.cpp) gives it when it
+// is linked in. Without one a screen is laid out and read as before but
+// drawn nowhere, so a binary that never draws neither links nor loads the
+// drawing library.
+using ScreenPagePainter = void (*)(const char* characters, const char* attributes, std::string_view status);
+void set_screen_page_painter(ScreenPagePainter painter);
+
 // Character utilities.
 char upcase_char(char c);
 void nul_to_blank(char* text, std::int64_t length);

@@ -10,6 +10,7 @@
 #include "services/host_interface.h"
 #include "platform/ornith.h"
 #include "report/form_pages.h"
+#include "report/form_screen.h"
 #include "report/picture_playback.h"
 #include "report/pictures.h"
 
@@ -405,6 +406,23 @@ void show_screen_line(std::string_view text, std::int64_t row, char attribute) {
     std::string attributes(80, attribute);
     screen_text_line(line.data(), attributes.data(), 80, row * 80);
 }
+
+namespace {
+
+constexpr char kStatusRowAttribute = 6;
+
+// The change-code editor's screens (report/form_screen.h) are painted here
+// whenever this window is part of the program.
+void paint_form_page(const char* characters, const char* attributes, std::string_view status) {
+    show_screen_page(characters, attributes);
+    show_screen_line(status, kScreenRows - 1, kStatusRowAttribute);
+}
+
+const struct FormPainterGiven {
+    FormPainterGiven() { set_screen_page_painter(&paint_form_page); }
+} form_painter_given;
+
+}  // namespace
 
 const char* screen_characters() { return state().characters.data(); }
 const char* screen_attributes() { return state().attributes.data(); }

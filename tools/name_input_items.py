@@ -31,7 +31,7 @@ import os
 import re
 import sys
 
-from naming_common import ROOT, production_sources, test_sources
+from naming_common import ROOT, finish, production_sources, test_sources, write_changes
 
 HEADER = "common/input_items.h"
 
@@ -215,30 +215,18 @@ def main():
     texts = {f: open(os.path.join(ROOT, f)).read() for f in files}
     constants = item_constants(texts)
     unnamed = set()
-    changed = []
-    for f in files:
-        text = rewrite(f, texts[f], table, constants, unnamed)
-        if text != texts[f]:
-            changed.append(f)
-            if not check:
-                with open(os.path.join(ROOT, f), "w") as out:
-                    out.write(text)
+    changed = write_changes(files, lambda f, text: rewrite(f, text, table, constants, unnamed), check)
+
     # The tests use a header's constants too: they follow the header.
-    for f in test_sources():
-        text = original = open(os.path.join(ROOT, f)).read()
+    def follow_header(f, text):
         for (owner, constant), number in constants.items():
             if owner.endswith(".h") and number in table:
                 text = re.sub(r"\b(?:\w+::)?" + constant + r"\b", "in::" + table[number], text)
-        if text != original:
-            changed.append(f)
-            if not check:
-                with open(os.path.join(ROOT, f), "w") as out:
-                    out.write(text)
-    for f, number in sorted(unnamed):
-        print(f"{f}: item {number} has no name in {HEADER}")
-    for f in changed:
-        print(("would name input items in " if check else "named input items in ") + f)
-    return 1 if unnamed or (check and changed) else 0
+        return text
+
+    changed += write_changes(list(test_sources()), follow_header, check)
+    return finish([f"{f}: item {number} has no name in {HEADER}" for f, number in sorted(unnamed)], changed, check,
+                  "input items")
 
 
 if __name__ == "__main__":

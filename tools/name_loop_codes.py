@@ -19,7 +19,7 @@ import os
 import re
 import sys
 
-from naming_common import ROOT, production_sources
+from naming_common import ROOT, finish, header_numbers, production_sources
 
 HEADER = "services/loop_codes.h"
 
@@ -33,13 +33,7 @@ LITERAL_SITE = re.compile(r"(B_MESSAG\(\s*msg::kLoopLimit\s*,\s*msg::kError\s*,\
 
 
 def codes():
-    table = {}
-    text = open(os.path.join(ROOT, HEADER)).read()
-    for name, number in re.findall(r"constexpr std::int64_t (k\w+) = (\d+);", text):
-        if int(number) in table:
-            sys.exit(f"{HEADER}: {number} is named twice")
-        table[int(number)] = name
-    return table
+    return header_numbers(HEADER)
 
 
 def sources():
@@ -155,11 +149,7 @@ def main():
             if not check:
                 with open(os.path.join(ROOT, f), "w") as out:
                     out.write(text)
-    for u in unnamed:
-        print(u)
-    for f in changed:
-        print(("would name loop codes in " if check else "named loop codes in ") + f)
-    return 1 if unnamed or (check and changed) else 0
+    return finish(unnamed, changed, check, "loop codes")
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import os
 import re
 import sys
 
-from naming_common import ROOT, production_sources
+from naming_common import ROOT, finish, header_numbers, production_sources
 
 HEADER = "services/message_numbers.h"
 
@@ -24,13 +24,7 @@ FIRST_ARG = re.compile(r"\bB_MESSAG\(\s*(\w+)\s*,")
 
 
 def names():
-    table = {}
-    text = open(os.path.join(ROOT, HEADER)).read()
-    for name, number in re.findall(r"constexpr std::int64_t (k\w+) = (\d+);", text):
-        if int(number) in table:
-            sys.exit(f"{HEADER}: {number} is named twice ({table[int(number)]}, {name})")
-        table[int(number)] = name
-    return table
+    return header_numbers(HEADER)
 
 
 def sources():
@@ -137,11 +131,7 @@ def main():
         if not check:
             with open(os.path.join(ROOT, f), "w") as out:
                 out.write(text)
-    for u in unnamed:
-        print(u)
-    for f in changed:
-        print(("would name numbers in " if check else "named numbers in ") + f)
-    return 1 if unnamed or (check and changed) else 0
+    return finish(unnamed, changed, check, "numbers")
 
 
 if __name__ == "__main__":

@@ -27,7 +27,7 @@ import os
 import re
 import sys
 
-from naming_common import ROOT, production_sources, test_sources, write_changes
+from naming_common import ROOT, finish, production_sources, test_sources, write_changes
 
 HEADER = "common/component_master.h"
 ARRAY = re.compile(r"inline constexpr MasterArray (Z\w+)\{\d+\};")
@@ -124,11 +124,7 @@ def main():
                  if not args or f.startswith(tuple(a.rstrip("/") + "/" for a in args))]
     unnamed = set()
     changed = write_changes(files, lambda f, text: rewrite(text, arrays, by_number, words, unnamed, f), check)
-    for f, what in sorted(unnamed):
-        print(f"{f}: {what} has no name in {HEADER}")
-    for f in changed:
-        print(("would name slots in " if check else "named slots in ") + f)
-    return 1 if unnamed or (check and changed) else 0
+    return finish([f"{f}: {what} has no name in {HEADER}" for f, what in sorted(unnamed)], changed, check, "slots")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,8 @@ repository except tests, install, examples, docs, tools, hidden folders and
 build folders; tests/named_numbers walks the same files.
 """
 import os
+import re
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 NOT_PRODUCTION = {"tests", "install", "examples", "docs", "tools", ".git", ".ci"}
@@ -55,3 +57,25 @@ def write_changes(files, rewrite, check):
                 with open(os.path.join(ROOT, f), "w") as out:
                     out.write(new)
     return changed
+
+
+def finish(unnamed, changed, check, verb):
+    """Prints the lines of what has no name and the files that changed (or
+    would: `verb` says what was named); returns the exit status, 1 when
+    anything is unnamed or, with `check`, changed."""
+    for line in unnamed:
+        print(line)
+    for f in changed:
+        print(("would name " if check else "named ") + verb + " in " + f)
+    return 1 if unnamed or (check and changed) else 0
+
+
+def header_numbers(header):
+    """{number: name} of the `constexpr std::int64_t kName = N;` lines of
+    `header`; a number named twice stops the tool."""
+    table = {}
+    for name, number in re.findall(r"constexpr std::int64_t (k\w+) = (\d+);", read(header)):
+        if int(number) in table:
+            sys.exit(f"{header}: {number} is named twice ({table[int(number)]}, {name})")
+        table[int(number)] = name
+    return table

@@ -47,9 +47,13 @@ void B_WRCRUN(const std::int64_t& N) {
     std::int64_t status = 0;
     const float lookup_component = 0.0f;
     auto w = [](int word) -> float& { return WRC_INPUT(word); };
-    B_WRCCAL(w(177), w(178), w(179), w(180), w(181), w(182), w(183), w(184), w(185), w(186), w(239), w(240),
-             w(187), w(188), w(216), w(189), w(190), w(191), w(192), w(193), w(194), w(195), w(196), w(197),
-             w(198), w(199), w(200), w(201), N, status, lookup_component);
+    using namespace wrcin;
+    B_WRCCAL(w(kShellKind), w(kAttachmentType), w(kShellInside), w(kShellOutside), w(kShellThickness), w(kCorrosion),
+             w(kPadOutside), w(kPadThickness), w(kNozzleInside), w(kNozzleOutside), w(kAttachmentC1),
+             w(kAttachmentC2), w(kNozzleWall), w(kDesignPressure), w(kExternalPressure), w(kTemperature),
+             w(kJointEfficiency), w(kAllowableGiven), w(kShellMaterial), w(kRadialLoad), w(kCircumferentialShear),
+             w(kLongitudinalShear), w(kCircumferentialMoment), w(kLongitudinalMoment), w(kTorsion), w(kKn), w(kKb),
+             w(kMode), N, status, lookup_component);
     if (status == 1) {
         const std::int64_t number = WRC_FIT_SWITCH() == 1.0f ? kIncompleteFits : kIncompleteCharts;
         B_MESSAG(number, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);

@@ -21,6 +21,7 @@
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
 #include "report_sections/frame/page_frame.h"
+#include "report_sections/frame/shell_overstress_lines.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -261,8 +262,11 @@ void shell_total_page(FramePage& page) {
     page.check_mark(check);
     marker_or_blank(page, check == CheckOutcome::kFailed,
                     operating_case() ? kShellOverLimit : kShellOverDesignAllowable);
+    // The design driver's check of every case of both conditions: the
+    // report's condition may not be the one that fails.
+    const CheckOutcome every_case = shell_overstress_lines(page, W.side);
     page.text("W00L79", fx_case_pass_note(PassValues::kShell, whole_number(W.governing_row)));
-    page.check_legend({check}, kShellLegend);
+    page.check_legend({check, every_case}, kShellLegend);
     page.show(W.destination.view(), "B_MA0150");
 }
 

@@ -23,37 +23,13 @@ namespace {
 
 const FixedDiv1Words& W = FIXED_DIV1_WORDS;
 
-constexpr int kJunctionCases = 4;  // front channel, shell at either tubesheet, rear channel
-
 // Component 39 of type 5 always shows the untubed segment; so does the
 // switch in array 15, element 37.
 constexpr float kUntubedSegmentType = 5.0f;
 constexpr float kUntubedSwitch = 1.0f;
 // A segment deeper than this share of the shell inside diameter is shown.
 constexpr float kSegmentShare = 0.15f;
-// The flat-plate check of the segment takes the plate as seamless.
-constexpr float kPlateJointEfficiency = 1.0f;
 
-
-// 1. Nozzles within 1.8 sqrt(D t) of an unflanged junction, as the position
-// check of the fittings found them (a clear distance above 0); no heading.
-void nozzle_position_page() {
-    const DiscontinuityTable& t = DISCONTINUITY_TABLE;
-    bool any = false;
-    for (int k = 1; k <= kJunctionCases; ++k) any = any || t.edge_distance(k) > 0.0f;
-    if (!any) return;
-    FramePage page;
-    for (int c = 1; c <= 3; ++c) page.value("E00L8200", t.diameter(c));
-    for (int c = 1; c <= 3; ++c) page.value("E00L8200", t.thickness(c));
-    page.value("E00L8200", t.limit(1));
-    page.value("E00L8200", t.limit(2));
-    page.value_unit("E00L8200", t.limit(3), "D00L01");
-    for (int k = 1; k <= kJunctionCases; ++k) page.value("E00L8200", t.opening(k));
-    for (int k = 1; k <= kJunctionCases; ++k) page.value("E00L8200", t.opening_limit(k));
-    for (int k = 1; k <= kJunctionCases; ++k) page.value("E00L8200", t.case_limit(k));
-    for (int k = 1; k <= kJunctionCases; ++k) page.value("E00L8200", t.edge_distance(k));
-    page.show(W.destination.view(), "B_NP0106");
-}
 
 // 2. The tubesheet metal temperature from the two film coefficients, at the
 // governing case row: the tables hold rows 1-13, so a row above 13 shows row
@@ -78,24 +54,10 @@ void untubed_segment_page() {
     // A shell without an inside diameter has no deep segment.
     const bool deep = shell_diameter != 0.0f && u.UP_H / shell_diameter > kSegmentShare;
     const bool flagged = ZARR16(comp::kTubeProjections) == kUntubedSwitch || u.UP_T1(1) > ZDIMF(comp::kFrontCladding) || u.UP_T1(2) > ZDIMF(comp::kRearCladding) || deep;
-    if (!(ZTYP(comp::kBaffles) == kUntubedSegmentType || flagged)) return;
+    if (!(ZTYP(comp::kBaffles) == kUntubedSegmentType || flagged || untubed_thickness_failed())) return;
     const std::int64_t s = W.side;
     fx_page_step();
-    FramePage page;
-    page.value_unit("E00A8200", u.UP_DS, "D00L01");
-    page.value_unit("E00A8200", u.UP_DL, "D00L01");
-    page.value_unit("E00A13000", u.UP_P, "D00L28");
-    page.value_unit("E00A13000", u.UP_S(s), "D00L28");
-    page.value("E00L33000", u.UP_C);
-    page.value("E00L33000", kPlateJointEfficiency);
-    page.value("E00L33000", u.UP_Z0);
-    page.value("E00L33000", u.UP_Z);
-    page.value_unit("E00A8200", u.UP_BC(s), "D00L01");
-    page.value_unit("E00A8200", u.UP_L(s), "D00L01");
-    page.value_unit("E00A00000", u.UP_W(s), "D00L55");
-    page.value_unit("E00A8200", u.UP_HG(s), "D00L01");
-    page.value_unit("E00A8200", u.UP_T1(s), "D00L01");
-    page.show(W.destination.view(), "B_MB0054");
+    untubed_plate_page(W.destination.view(), s);
     // The front tubesheet's report, when the rear one differs, ends its
     // pages on a page of its own.
     if (s == 1 && W.differs == 1) B_PAGHDR(1, -2);
@@ -104,7 +66,7 @@ void untubed_segment_page() {
 }  // namespace
 
 void fx_position_pages() {
-    nozzle_position_page();
+    nozzle_position_page(W.destination.view());
     metal_temperature();
     untubed_segment_page();
 }

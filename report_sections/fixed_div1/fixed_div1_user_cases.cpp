@@ -14,6 +14,7 @@
 #include "common/tube_joint.h"
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/load_case_names.h"
 #include "report_sections/frame/section_pattern.h"
 #include "report_sections/frame/page_frame.h"
@@ -42,9 +43,6 @@ constexpr int kNeedShear = 19;
 
 // Result tables (UHX_RESULT).
 namespace table {
-constexpr int kTubeAllowable = 22;
-constexpr int kShellAllowable = 32, kChannelAllowable = 33;
-constexpr int kBuckling = 80;      // Stb, 0 when no tube stress is compressive
 constexpr int kTubeLoad = 84;      // Wt, largest |tube axial force|
 constexpr int kShellMembrane = 97, kShellMembraneLimit = 98, kShellCompressive = 99;
 }  // namespace table
@@ -139,20 +137,17 @@ void results_page() {
 // Tube, shell and channel stresses of rows 9-13 with their marks.
 void stresses_page() {
     fx_page_step();
-    FramePage page;
-    auto row_of = [&page](int n) {
-        for (std::int64_t r = kFirstUserRow; r <= last_row(); ++r) page.value("E00L0200", result(n, r));
+    FurtherCaseStressPage data;
+    data.first_row = kFirstUserRow;
+    data.last_row = last_row();
+    data.names = [](FramePage& page) { names(page, false); };
+    data.marks = [](FramePage& page, StressGroup group) {
+        marks(page, group == StressGroup::kTube    ? fxmark::kTube
+                    : group == StressGroup::kShell ? fxmark::kShell
+                                                   : fxmark::kChannel);
     };
-    names(page, false);
-    marks(page, fxmark::kTube);
-    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax, table::kTubeAllowable, table::kBuckling}) row_of(n);
-    marks(page, fxmark::kShell);
-    row_of(uxt::kShellStress);
-    row_of(table::kShellAllowable);
-    marks(page, fxmark::kChannel);
-    row_of(uxt::kChannelStress);
-    row_of(table::kChannelAllowable);
-    page.show(destination(), "B_MB0095");
+    data.at = [](int n, std::int64_t r) { return result(n, r); };
+    further_case_stress_page(destination(), data);
 }
 
 // The shell axial membrane stress of rows 9-13 against its limit, and

@@ -87,6 +87,23 @@ void ligament_page(FramePage& page) {
     count_page();
 }
 
+// One side's radius (channel ac, shell as) from the diameter the
+// configuration letter takes, with its equation.
+void radius_lines(FramePage& page, std::string_view text, std::string_view equation, float diameter, float radius) {
+    page.text("W00L14", text);
+    page.text("W00L01", W.config_letter.view());
+    equation_number(page, equation);
+    length(page, diameter);
+    length_unit(page, radius);
+}
+
+// One side's ratio rho = a / ao.
+void ratio_lines(FramePage& page, float radius, float rho) {
+    length(page, radius);
+    length(page, w(uxr::kAo));
+    page.value("E00L8800", rho);
+}
+
 // h'g, ao, ac, as and the ratios rho-s, rho-c.
 void radii_page(FramePage& page) {
     const bool integral_channel = W.config_letter.view() == "a";
@@ -96,22 +113,12 @@ void radii_page(FramePage& page) {
     length_unit(page, w(uxr::kGrooveEffective));
     length(page, w(uxr::kDo));
     length_unit(page, w(uxr::kAo));
-    page.text("W00L14", W.channel_radius_text.view());
-    page.text("W00L01", W.config_letter.view());
-    equation_number(page, integral_channel ? "55)" : "56)");
-    length(page, integral_channel ? w(uxr::kDc) : w(uxr::kGcCopy));
-    length_unit(page, w(uxr::kAc));
-    page.text("W00L14", W.shell_radius_text.view());
-    page.text("W00L01", W.config_letter.view());
-    equation_number(page, gasketed_shell ? "58)" : "57)");
-    length(page, gasketed_shell ? w(uxr::kGs) : w(uxr::kDs));
-    length_unit(page, w(uxr::kAs));
-    length(page, w(uxr::kAs));
-    length(page, w(uxr::kAo));
-    page.value("E00L8800", w(uxr::kRhoS));
-    length(page, w(uxr::kAc));
-    length(page, w(uxr::kAo));
-    page.value("E00L8800", w(uxr::kRhoC));
+    radius_lines(page, W.channel_radius_text.view(), integral_channel ? "55)" : "56)",
+                 integral_channel ? w(uxr::kDc) : w(uxr::kGcCopy), w(uxr::kAc));
+    radius_lines(page, W.shell_radius_text.view(), gasketed_shell ? "58)" : "57)",
+                 gasketed_shell ? w(uxr::kGs) : w(uxr::kDs), w(uxr::kAs));
+    ratio_lines(page, w(uxr::kAs), w(uxr::kRhoS));
+    ratio_lines(page, w(uxr::kAc), w(uxr::kRhoC));
     show(page, "B_RL0006");
     count_page();
 }

@@ -31,6 +31,7 @@
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
 #include "report_sections/frame/page_frame.h"
+#include "report_sections/frame/shell_overstress_lines.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -352,7 +353,10 @@ void comparison_pages(FramePage& page) {
         page.check_relation(shell);
         stress(page, shell_allowable());
         page.check_mark(shell);
-        page.check_legend({shell}, kTotalStressLegend);
+        // The design driver's check of every case of both conditions: the
+        // report's data set may not be the one that fails.
+        const CheckOutcome every_case = shell_overstress_lines(page, W.side);
+        page.check_legend({shell, every_case}, kTotalStressLegend);
         show(page, case_key("B_RL0050", "B_RL0051"));
         return;
     }
@@ -368,7 +372,8 @@ void comparison_pages(FramePage& page) {
     page.check_relation(channel);
     stress(page, w(uxr::kSpsC));
     page.check_mark(channel);
-    page.check_legend({shell, channel}, kTotalStressLegend);
+    const CheckOutcome every_case = shell_overstress_lines(page, W.side);
+    page.check_legend({shell, channel, every_case}, kTotalStressLegend);
     show(page, case_key("B_RL0048", "B_RL0049"));
 }
 

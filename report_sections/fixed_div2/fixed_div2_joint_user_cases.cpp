@@ -24,6 +24,7 @@
 #include "common/whole_number.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
+#include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/load_case_names.h"
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
@@ -46,9 +47,7 @@ constexpr std::int64_t kJointType10Text = 103;
 constexpr int kStandardCases = 8;
 constexpr float kUntubedSegmentType = 5.0f;  // component 39: the untubed segment is a flat plate
 constexpr float kUntubedSwitch = 1.0f;       // array 15, element 37: the plate check asked for
-constexpr float kSegmentShare = 0.15f;       // segment height over the shell diameter
-constexpr float kPlateJointEfficiency = 1.0f;
-
+constexpr float kSegmentShare = 0.15f;       
 // The heading counter of "B_MB0157" of this report, its own; from its
 // load-time value in every run.
 std::int64_t g_joint_counter = 0;
@@ -130,24 +129,10 @@ void untubed_region_page() {
     // A shell without an inside diameter has no deep segment.
     const bool deep = shell_diameter != 0.0f && u.UP_H / shell_diameter > kSegmentShare;
     const bool flagged = ZARR16(comp::kTubeProjections) == kUntubedSwitch || u.UP_T1(1) > ZDIMF(comp::kFrontCladding) || u.UP_T1(2) > ZDIMF(comp::kRearCladding) || deep;
-    if (!(ZTYP(comp::kBaffles) == kUntubedSegmentType || flagged)) return;
+    if (!(ZTYP(comp::kBaffles) == kUntubedSegmentType || flagged || untubed_thickness_failed())) return;
     fd2_page_step();
     const std::int64_t s = W.tubesheet - 10;
-    FramePage page;
-    page.value_unit("E00A8200", u.UP_DS, "D00L01");
-    page.value_unit("E00A8200", u.UP_DL, "D00L01");
-    page.value_unit("E00A13000", u.UP_P, "D00L28");
-    page.value_unit("E00A13000", u.UP_S(s), "D00L28");
-    page.value("E00L33000", u.UP_C);
-    page.value("E00L33000", kPlateJointEfficiency);
-    page.value("E00L33000", u.UP_Z0);
-    page.value("E00L33000", u.UP_Z);
-    page.value_unit("E00A8200", u.UP_BC(s), "D00L01");
-    page.value_unit("E00A8200", u.UP_L(s), "D00L01");
-    page.value_unit("E00A00000", u.UP_W(s), "D00L55");
-    page.value_unit("E00A8200", u.UP_HG(s), "D00L01");
-    page.value_unit("E00A8200", u.UP_T1(s), "D00L01");
-    page.show(W.destination.view(), "B_MB0054");
+    untubed_plate_page(W.destination.view(), s);
     // The front tubesheet's report, when the rear one differs, ends its
     // pages on a page of its own.
     if (W.side == 1 && W.differs == 1) B_PAGHDR(1, -2);
@@ -172,9 +157,6 @@ constexpr int kNeedShear = 19;
 
 // Result tables (UHX_RESULT).
 namespace table {
-constexpr int kTubeAllowable = 22;  // word 114 of the case
-constexpr int kShellAllowable = 32, kChannelAllowable = 33;
-constexpr int kBuckling = 80;       // word 122, Stb
 constexpr int kShellMembrane = 97, kShellMembraneLimit = 98, kShellCompressive = 99;
 }  // namespace table
 
@@ -255,21 +237,20 @@ void user_results_page() {
 }
 
 // Tube, shell and channel stresses of positions 9-13 with their marks; the
-// tube-stress marks after the names, as the page's template lays them.
+// tube-stress "***" marks after the names, as the page's template lays them.
 void user_stresses_page() {
     fd2_page_step();
-    FramePage page;
-    auto row_of = [&page](int n) { each_user_position([&](std::int64_t p) { page.value("E00L0200", result(n, p)); }); };
-    names(page, false);
-    marks(page, fd2mark::kTube);
-    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax, table::kTubeAllowable, table::kBuckling}) row_of(n);
-    marks(page, fd2mark::kShell);
-    row_of(uxt::kShellStress);
-    row_of(table::kShellAllowable);
-    marks(page, fd2mark::kChannel);
-    row_of(uxt::kChannelStress);
-    row_of(table::kChannelAllowable);
-    page.show(W.destination.view(), "B_MB0095");
+    FurtherCaseStressPage data;
+    data.first_row = kFirstUserPosition;
+    data.last_row = W.positions;
+    data.names = [](FramePage& page) { names(page, false); };
+    data.marks = [](FramePage& page, StressGroup group) {
+        marks(page, group == StressGroup::kTube    ? fd2mark::kTube
+                    : group == StressGroup::kShell ? fd2mark::kShell
+                                                   : fd2mark::kChannel);
+    };
+    data.at = [](int n, std::int64_t p) { return result(n, p); };
+    further_case_stress_page(W.destination.view(), data);
 }
 
 // The shell axial membrane stress of positions 9-13 against its limit, and
@@ -326,6 +307,7 @@ void fd2_joint_plate_pages() {
     joint_pressure_page();
     if (TSR_TEMAX(W.side) > 0.0f && RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f)
         flanged_extension_page(W.destination.view(), W.side, fd2_page_step);
+    nozzle_position_page(W.destination.view());
     metal_temperature_pages(W.destination.view(), {"EQUATION00164", "EQUATION00165", "EQUATION00166", "EQUATION00167"},
                             governing_row(), fd2_page_step);
     untubed_region_page();

@@ -162,25 +162,10 @@ void untubed_region_page() {
     if (W.division == 1 && u.UP_R > 0.0f && u.UP_DS / u.UP_R > 0.5f) flagged = true;
     if (u.UP_T1(1) > ZDIMF(comp::kFrontCladding)) flagged = true;
     if (u.UP_T1(2) > ZDIMF(comp::kRearCladding)) flagged = true;
-    if (!(ZTYP(comp::kBaffles) == kFlatCoverBaffle || flagged)) return;
+    if (!(ZTYP(comp::kBaffles) == kFlatCoverBaffle || flagged || untubed_thickness_failed())) return;
     const std::int64_t s = side();
     fh_page_step();
-    FramePage page;
-    page.value_unit("E00A8200", u.UP_DS, "D00L01");
-    page.value_unit("E00A8200", u.UP_DL, "D00L01");
-    page.value_unit("E00A1300", u.UP_P, "D00L28");
-    page.value_unit("E00A1300", u.UP_S(s), "D00L28");
-    page.value("E00L3300", u.UP_C);
-    // The joint efficiency E of the flat-cover rule: 1 for the solid plate.
-    page.value("E00L3300", 1.0f);
-    page.value("E00L3300", u.UP_Z0);
-    page.value("E00L3300", u.UP_Z);
-    page.value_unit("E00A8200", u.UP_BC(s), "D00L01");
-    page.value_unit("E00A8200", u.UP_L(s), "D00L01");
-    page.value_unit("E00A0000", u.UP_W(s), "D00L55");
-    page.value_unit("E00A8200", u.UP_HG(s), "D00L01");
-    page.value_unit("E00A8200", u.UP_T1(s), "D00L01");
-    page.show(W.destination.view(), "B_MB0054");
+    untubed_plate_page(W.destination.view(), s);
 }
 
 }  // namespace

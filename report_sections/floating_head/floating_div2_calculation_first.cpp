@@ -8,6 +8,7 @@
 // B_RL0070). Every value is printed as the analysis stored it; the pages only
 // scale the three expansion coefficients for display.
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "common/component_master.h"
@@ -220,36 +221,31 @@ void ligament_page() {
 
 // The diameter of the shell radius as and of the channel radius ac, with
 // the equation number, by the letter; a letter of no row adds nothing.
-void shell_radius_source(FramePage& page) {
-    if (letter_in("abc")) {
-        equation(page, "149");
-        page.value("E00L8200", w(fts::kShellDiameter));
-    } else if (letter_in("def")) {
-        equation(page, "150");
-        page.value("E00L8200", w(fts::kShellGasket));
-    } else if (letter() == 'A') {
-        equation(page, "151");
-        page.value("E00L8200", w(fts::kChannelDiameter));
-    } else if (letter_in("BC")) {
-        equation(page, "151");
-        page.value("E00L8200", w(fts::kChannelGasket));
-    } else if (letter() == 'D') {
-        equation(page, "151");
-        page.value("E00L8200", w(fts::kOutsideDiameter));
+struct RadiusSource {
+    std::string_view letters;
+    std::string_view equation;
+    int word;
+};
+constexpr RadiusSource kShellRadiusSources[] = {
+    {"abc", "149", fts::kShellDiameter},   {"def", "150", fts::kShellGasket},
+    {"A", "151", fts::kChannelDiameter},   {"BC", "151", fts::kChannelGasket},
+    {"D", "151", fts::kOutsideDiameter},
+};
+constexpr RadiusSource kChannelRadiusSources[] = {
+    {"aefA", "152", fts::kChannelDiameter},
+    {"bcdBC", "153", fts::kChannelGasket},
+    {"D", "154", fts::kOutsideDiameter},
+};
+void radius_source(FramePage& page, std::span<const RadiusSource> sources) {
+    for (const RadiusSource& s : sources) {
+        if (!letter_in(s.letters)) continue;
+        equation(page, s.equation);
+        page.value("E00L8200", w(s.word));
+        return;
     }
 }
-void channel_radius_source(FramePage& page) {
-    if (letter_in("aefA")) {
-        equation(page, "152");
-        page.value("E00L8200", w(fts::kChannelDiameter));
-    } else if (letter_in("bcdBC")) {
-        equation(page, "153");
-        page.value("E00L8200", w(fts::kChannelGasket));
-    } else if (letter() == 'D') {
-        equation(page, "154");
-        page.value("E00L8200", w(fts::kOutsideDiameter));
-    }
-}
+void shell_radius_source(FramePage& page) { radius_source(page, kShellRadiusSources); }
+void channel_radius_source(FramePage& page) { radius_source(page, kChannelRadiusSources); }
 
 // B_RL0059: h'g, ao, as, ac, rho-s and rho-c.
 void radii_page() {
@@ -432,36 +428,36 @@ void rim_page() {
     show(page, "B_RL0067");
 }
 
-// B_RL0068: the moment arms of shell and channel.
+// B_RL0068: the moment arms of shell and channel, the same lines a side;
+// the channel's omega* line also names the shell's rho.
+struct MomentArmSide {
+    int rho, k, beta, delta, omega, omega_star;
+};
+constexpr MomentArmSide kShellArm = {fts::kRhoS, fts::kKs, fts::kBetaS, fts::kDeltaS, fts::kOmegaS, fts::kOmegaSStar};
+constexpr MomentArmSide kChannelArm = {fts::kRhoC, fts::kKc, fts::kBetaC, fts::kDeltaC, fts::kOmegaC,
+                                       fts::kOmegaCStar};
+
+void moment_arm_lines(FramePage& page, const MomentArmSide& side, bool with_shell_rho) {
+    const float rho = w(side.rho), omega = w(side.omega), h = w(fts::kThickness), ao = w(fts::kAo);
+    page.value("E00L8800", rho);
+    page.value("E00L0000", w(side.k));
+    page.value("E00L4400", w(side.beta));
+    page.value("E00L7700", w(side.delta));
+    page.value("E00L8200", h);
+    page.value("E00L4400", w(side.beta));
+    page.value("F00L8800", omega);
+    page.value("E00L8200", ao);
+    page.value("E00L8800", rho);
+    page.value("E00L8800", rho);
+    if (with_shell_rho) page.value("E00L8800", w(fts::kRhoS));
+    page.value("F00L8800", omega);
+    page.value("F00L8800", w(side.omega_star));
+}
+
 void moment_arm_page() {
-    const float rho_s = w(fts::kRhoS), rho_c = w(fts::kRhoC), h = w(fts::kThickness), ao = w(fts::kAo);
-    const float omega_s = w(fts::kOmegaS), omega_c = w(fts::kOmegaC);
     FramePage page;
-    page.value("E00L8800", rho_s);
-    page.value("E00L0000", w(fts::kKs));
-    page.value("E00L4400", w(fts::kBetaS));
-    page.value("E00L7700", w(fts::kDeltaS));
-    page.value("E00L8200", h);
-    page.value("E00L4400", w(fts::kBetaS));
-    page.value("F00L8800", omega_s);
-    page.value("E00L8200", ao);
-    page.value("E00L8800", rho_s);
-    page.value("E00L8800", rho_s);
-    page.value("F00L8800", omega_s);
-    page.value("F00L8800", w(fts::kOmegaSStar));
-    page.value("E00L8800", rho_c);
-    page.value("E00L0000", w(fts::kKc));
-    page.value("E00L4400", w(fts::kBetaC));
-    page.value("E00L7700", w(fts::kDeltaC));
-    page.value("E00L8200", h);
-    page.value("E00L4400", w(fts::kBetaC));
-    page.value("F00L8800", omega_c);
-    page.value("E00L8200", ao);
-    page.value("E00L8800", rho_c);
-    page.value("E00L8800", rho_c);
-    page.value("E00L8800", rho_s);
-    page.value("F00L8800", omega_c);
-    page.value("F00L8800", w(fts::kOmegaCStar));
+    moment_arm_lines(page, kShellArm, false);
+    moment_arm_lines(page, kChannelArm, true);
     show(page, "B_RL0068");
 }
 

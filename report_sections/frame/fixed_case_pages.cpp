@@ -6,6 +6,7 @@
 #include "common/raw_input.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/title_reference.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr int kChannelColumns = 4;
 namespace table {
 constexpr int kShellMembrane = 26, kShellBending = 27, kChannelMembrane = 28, kChannelBending = 29;
 constexpr int kChannelStress = 30, kShellStress = 31, kShellAllow = 32, kChannelAllow = 33;
+constexpr int kTubeAllow = 22;                           // St, or 2 St in an operating case
+constexpr int kBuckling = 80;                            // Stb, 0 when no tube stress is compressive
 }  // namespace table
 
 }  // namespace
@@ -85,4 +88,40 @@ void shell_channel_page(std::string_view destination, const ShellChannelPage& da
     }
     page.bind("pass").text("W00L79", data.pass_note);
     page.show(destination, "B_MB0097");
+}
+
+void further_case_stress_page(std::string_view destination, const FurtherCaseStressPage& data) {
+    FramePage page;
+    const std::int64_t rows = data.last_row - data.first_row + 1;
+    const auto row = [&data](std::int64_t k) { return data.first_row + k - 1; };
+    auto values = [&](int n) {
+        for (std::int64_t r = data.first_row; r <= data.last_row; ++r) page.value("E00L0200", data.at(n, r));
+    };
+    // A stress row with the mark of each value; the worst outcome for the legend.
+    auto marked = [&](int n, const std::function<CheckOutcome(float, std::int64_t)>& check) {
+        return marked_row(page, "E00L0200", static_cast<int>(rows), [&](int k) { return data.at(n, row(k)); },
+                          [&](int k) { return check(data.at(n, row(k)), row(k)); });
+    };
+    auto tube_check = [&data](float stress, std::int64_t r) {
+        return tube_stress_check(stress, data.at(table::kTubeAllow, r), data.at(table::kBuckling, r));
+    };
+    auto allowable = [&data](int allow) {
+        return [&data, allow](float stress, std::int64_t r) {
+            return allowable_check(std::fabs(stress), data.at(allow, r));
+        };
+    };
+    data.names(page);
+    data.marks(page, StressGroup::kTube);
+    CheckOutcome worst = marked(uxt::kTubeStressFtMin, tube_check);
+    worst = worse_outcome(worst, marked(uxt::kTubeStressFtMax, tube_check));
+    values(table::kTubeAllow);
+    values(table::kBuckling);
+    data.marks(page, StressGroup::kShell);
+    worst = worse_outcome(worst, marked(table::kShellStress, allowable(table::kShellAllow)));
+    values(table::kShellAllow);
+    data.marks(page, StressGroup::kChannel);
+    worst = worse_outcome(worst, marked(table::kChannelStress, allowable(table::kChannelAllow)));
+    values(table::kChannelAllow);
+    page.check_legend({worst}, kCaseStressLegend);
+    page.show(destination, "B_MB0095");
 }

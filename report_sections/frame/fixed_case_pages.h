@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+class FramePage;
+
 // The values of one load case's row.
 struct BendingShearRow {
     float q2 = 0.0f, q3 = 0.0f, fm = 0.0f;
@@ -46,3 +48,24 @@ struct ShellChannelPage {
 // their limits, of the eight case rows. The caller takes its heading step
 // first.
 void shell_channel_page(std::string_view destination, const ShellChannelPage& data);
+
+// The three groups of a case stress table, each with its "***" row.
+enum class StressGroup { kTube, kShell, kChannel };
+
+// What a report gives its table of the further load cases' stresses.
+struct FurtherCaseStressPage {
+    std::int64_t first_row = 9, last_row = 13;  // the further cases' case rows
+    // Lays the case names of the rows (the first fields of the page).
+    std::function<void(FramePage&)> names;
+    // Lays the "***" marks of a group over the rows.
+    std::function<void(FramePage&, StressGroup)> marks;
+    // Result table `n` at a case row.
+    std::function<float(int n, std::int64_t row)> at;
+};
+
+// "B_MB0095": the tube, shell and channel stresses of the further load cases
+// with their allowables, each stress followed by its mark from the checks of
+// the run's messages (781, 782, 876, 793, 780), as the tables of case rows
+// 1-8 mark theirs, and the legend of the marks. The caller takes its heading
+// step first.
+void further_case_stress_page(std::string_view destination, const FurtherCaseStressPage& data);

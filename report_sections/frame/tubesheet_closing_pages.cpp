@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "checks/fitting_locations.h"
 #include "common/check_outcome.h"
 #include "common/component_master.h"
+#include "common/part_checks.h"
 #include "common/raw_input.h"
 #include "common/ts_metal_temp.h"
 #include "common/tube_joint.h"
@@ -124,5 +126,58 @@ void untubed_plate_page(std::string_view destination, std::int64_t side) {
     page.value_unit("E00A0000", u.UP_W(s), "D00L55");
     page.value_unit("E00A8200", u.UP_HG(s), "D00L01");
     page.value_unit("E00A8200", u.UP_T1(s), "D00L01");
+    untubed_thickness_rows(page);
     page.show(destination, "B_MB0054");
+}
+
+bool untubed_thickness_failed() {
+    const GivenThicknessCheck& c = UNTUBED_THICKNESS_CHECK;
+    return c.checked && untubed_thickness_check(c.given, c.required) == CheckOutcome::kFailed;
+}
+
+void untubed_thickness_rows(FramePage& page) {
+    const GivenThicknessCheck& c = UNTUBED_THICKNESS_CHECK;
+    if (!c.checked) {
+        for (int field = 0; field < kUntubedCheckFields; ++field) page.text("W00L01", " ");
+        return;
+    }
+    const CheckOutcome check = untubed_thickness_check(c.given, c.required);
+    page.text("W00L79", "Given front tubesheet against the larger required t of the two sides");
+    page.text("W00L20", "t required");
+    page.value_unit("E00A8200", c.required, "D00L01");
+    page.check_relation(check);
+    page.text("W00L10", "t given");
+    page.value_unit("E00A8200", c.given, "D00L01");
+    page.check_mark(check);
+    page.check_legend({check}, kUntubedLegend);
+}
+
+void nozzle_position_page(std::string_view destination) {
+    const DiscontinuityTable& t = DISCONTINUITY_TABLE;
+    bool any = false;
+    for (int k = 1; k <= kJunctionCases; ++k) any = any || t.edge_distance(k) > 0.0f;
+    if (!any) return;
+    FramePage page;
+    for (int c = 1; c <= 3; ++c) page.value("E00L8200", t.diameter(c));
+    for (int c = 1; c <= 3; ++c) page.value("E00L8200", t.thickness(c));
+    page.value("E00L8200", t.limit(1));
+    page.value("E00L8200", t.limit(2));
+    page.value_unit("E00L8200", t.limit(3), "D00L01");
+    for (int k = 1; k <= kJunctionCases; ++k) page.value("E00L8200", t.opening(k));
+    for (int k = 1; k <= kJunctionCases; ++k) page.value("E00L8200", t.opening_limit(k));
+    for (int k = 1; k <= kJunctionCases; ++k) page.value("E00L8200", t.case_limit(k));
+    // The limit over the distance: ">" where the nozzle lies within it;
+    // a case without a nozzle shows neither relation nor mark.
+    CheckOutcome worst = CheckOutcome::kMet;
+    for (int k = 1; k <= kJunctionCases; ++k) {
+        const CheckOutcome check = nozzle_junction_check(t.edge_distance(k), t.case_limit(k));
+        worst = worse_outcome(worst, check);
+        page.text("W00L02", t.edge_distance(k) > 0.0f ? relation_text(check) : " ");
+    }
+    for (int k = 1; k <= kJunctionCases; ++k) {
+        page.value("E00L8200", t.edge_distance(k));
+        page.check_mark(nozzle_junction_check(t.edge_distance(k), t.case_limit(k)));
+    }
+    page.check_legend({worst}, kNozzleJunctionLegend);
+    page.show(destination, "B_NP0106");
 }

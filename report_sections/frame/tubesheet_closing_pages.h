@@ -43,4 +43,23 @@ void joint_column_cells(FramePage& page, std::int64_t row, std::int64_t column, 
 // UNTUBED_PLATE_DATA, those kept per tubesheet of side `side` (1, 2). The
 // joint efficiency E of the solid plate shows as 1. The caller decides
 // whether the page is written and takes its own page steps.
+// Under the required thickness: the given front tubesheet against the
+// larger thickness the untubed region of the two sides requires, marked by
+// the check that records its message; blank rows where no thickness was
+// given.
 void untubed_plate_page(std::string_view destination, std::int64_t side);
+void untubed_thickness_rows(FramePage& page);
+inline constexpr int kUntubedCheckFields = 8;
+inline constexpr const char* kUntubedLegend = "* given tubesheet thinner than its untubed region needs (message 754)";
+// The given front tubesheet is thinner than its untubed region needs: the
+// page is written whatever else asks for it.
+bool untubed_thickness_failed();
+
+// "B_NP0106": the nozzles whose position the input fixes within 1.8
+// sqrt(D t) of an unflanged junction of the shell or a channel with a
+// tubesheet, as the position check of the fittings found them, each marked
+// by that check; nothing when no nozzle lies so close. No heading.
+void nozzle_position_page(std::string_view destination);
+inline constexpr int kJunctionCases = 4;  // front channel, shell at either tubesheet, rear channel
+inline constexpr const char* kNozzleJunctionLegend =
+    "* nozzle within the limit 1.8 sqrt(D t) of the junction (message 966)";

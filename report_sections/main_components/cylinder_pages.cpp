@@ -170,6 +170,17 @@ void viewer_pages(std::string_view destination, std::int64_t mode, const Listing
         enter(index + 1 < list.count ? index + 1 : 0);
         form = Form::kDesign;
     };
+    // A form between two others: back to the one before it on '7', else on
+    // to the one after it (counting the page on '8').
+    auto step = [&](char reply, Form previous, Form following) {
+        if (reply == '7') {
+            back();
+            form = previous;
+            return;
+        }
+        if (reply == '8') ++number;
+        form = following;
+    };
     enter(0);
     for (;;) {
         std::int64_t c = shown.component;
@@ -193,25 +204,13 @@ void viewer_pages(std::string_view destination, std::int64_t mode, const Listing
             case Form::kExternal: {
                 const char reply = external_pressure_page(destination, c, material, number, total, {});
                 if (reply == '3') return;
-                if (reply == '7') {
-                    back();
-                    form = Form::kDesign;
-                } else {
-                    if (reply == '8') ++number;
-                    form = Form::kCheck;
-                }
+                step(reply, Form::kDesign, Form::kCheck);
                 break;
             }
             case Form::kCheck: {
                 const char reply = external_check_page(destination, c, material, number, total);
                 if (reply == '3') return;
-                if (reply == '7') {
-                    back();
-                    form = Form::kExternal;
-                } else {
-                    if (reply == '8') ++number;
-                    form = Form::kRing;
-                }
+                step(reply, Form::kExternal, Form::kRing);
                 break;
             }
             case Form::kRing: {

@@ -131,27 +131,89 @@ LoadedHead load_head(int component) {
     return h;
 }
 
+// The lines of the three pressure pages, which a formed head and the
+// floating-head cover share; each fills them from its own words. The
+// knuckle lines stand only on a head that is not hemispherical.
+struct InternalLines {
+    std::string_view material;
+    float first_ratio = 0.0f, second_ratio = 0.0f, diameter = 0.0f;
+    float pressure = 0.0f;
+    std::string_view pressure_label;
+    float strength = 0.0f, temperature = 0.0f, first_allowance = 0.0f, shape_factor = 0.0f, efficiency = 0.0f,
+          second_allowance = 0.0f, safety = 0.0f;
+    float radius = 0.0f, crown = 0.0f, knuckle = 0.0f, thickness = 0.0f;
+};
+
+struct ExternalLines {
+    float radius = 0.0f, pressure = 0.0f;
+    std::string_view pressure_label;
+    float strength = 0.0f, temperature = 0.0f, safety = 0.0f, efficiency = 0.0f, shape_factor = 0.0f,
+          modulus = 0.0f, external_safety = 0.0f, buckling_safety = 0.0f, allowable_pressure = 0.0f, crown = 0.0f,
+          knuckle = 0.0f;
+};
+
+struct TestLines {
+    float pressure = 0.0f;
+    std::string_view pressure_label;
+    float temperature = 0.0f, safety = 0.0f, strength = 0.0f, crown = 0.0f, knuckle = 0.0f;
+};
+
+void internal_lines(SectionPage& page, const InternalLines& l, const HeadForm& form) {
+    page.text("W00L60", l.material);
+    page.value("E00L4400", l.first_ratio);
+    page.value("E00L4400", l.second_ratio);
+    length(page, l.diameter);
+    page.value_unit("E00A2200", l.pressure, l.pressure_label);
+    page.value_unit("E00A2200", l.strength, "D00L34");
+    page.value_unit("E00A2200", l.temperature, "D00L11");
+    length(page, l.first_allowance);
+    page.value("E00L4400", l.shape_factor);
+    page.value("E00L2200", l.efficiency);
+    length(page, l.second_allowance);
+    page.value("E00L2200", l.safety);
+    page.text("C00L05", form.code);
+    length(page, l.radius);
+    length(page, l.crown);
+    if (!form.hemispherical) length(page, l.knuckle);
+    length(page, l.thickness);
+}
+
+void external_lines(SectionPage& page, const ExternalLines& l, const HeadForm& form) {
+    length(page, l.radius);
+    page.value_unit("E00A2200", l.pressure, l.pressure_label);
+    page.value_unit("E00A2200", l.strength, "D00L34");
+    page.value_unit("E00A2200", l.temperature, "D00L11");
+    page.value("E00L2200", l.safety);
+    page.value("E00L2200", l.efficiency);
+    page.value("E00L4400", l.shape_factor);
+    page.value_unit("E00A0000", l.modulus, "D00L34");
+    page.value("E00L4400", l.external_safety);
+    page.value("E00L4400", l.buckling_safety);
+    page.value_unit("E00A2200", l.allowable_pressure, l.pressure_label);
+    length(page, l.crown);
+    if (!form.hemispherical) length(page, l.knuckle);
+}
+
+void test_lines(SectionPage& page, const TestLines& l, const HeadForm& form) {
+    page.value_unit("E00A2200", l.pressure, l.pressure_label);
+    page.value_unit("E00A2200", l.temperature, "D00L11");
+    page.value("E00L2200", l.safety);
+    page.value_unit("E00A2200", l.strength, "D00L34");
+    length(page, l.crown);
+    if (!form.hemispherical) length(page, l.knuckle);
+}
+
 // Page 1: the head under internal pressure.
 char internal_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
     SectionPage page;
     open_page(page, h.component, h.form);
-    page.text("W00L60", h.material.view());
-    page.value("E00L4400", w(hdr::kWallRatio));
-    page.value("E00L4400", ratio(w(hdr::kOpeningDiameter), w(hdr::kOutsideDiameter)));
-    length(page, w(hdr::kOutsideDiameter));
-    page.value_unit("E00A2200", w(hdr::kPressure), side_pressure_label());
-    page.value_unit("E00A2200", w(hdr::kStrength), "D00L34");
-    page.value_unit("E00A2200", w(hdr::kDesignTemperature), "D00L11");
-    length(page, w(hdr::kCorrosion));
-    page.value("E00L4400", w(hdr::kShapeFactor));
-    page.value("E00L2200", w(hdr::kJointEfficiency));
-    length(page, w(hdr::kMillTolerance));
-    page.value("E00L2200", w(hdr::kSafety));
-    page.text("C00L05", h.form.code);
-    length(page, w(hdr::kCrownRadius));
-    length(page, w(hdr::kCrown));
-    if (!h.form.hemispherical) length(page, w(hdr::kKnuckle));
-    length(page, w(hdr::kThicknessCopy));
+    internal_lines(page,
+                   {h.material.view(), w(hdr::kWallRatio), ratio(w(hdr::kOpeningDiameter), w(hdr::kOutsideDiameter)),
+                    w(hdr::kOutsideDiameter), w(hdr::kPressure), side_pressure_label(), w(hdr::kStrength),
+                    w(hdr::kDesignTemperature), w(hdr::kCorrosion), w(hdr::kShapeFactor), w(hdr::kJointEfficiency),
+                    w(hdr::kMillTolerance), w(hdr::kSafety), w(hdr::kCrownRadius), w(hdr::kCrown),
+                    w(hdr::kKnuckle), w(hdr::kThicknessCopy)},
+                   h.form);
     return close_page(page, destination, h.form.keys[0], number, total);
 }
 
@@ -159,19 +221,13 @@ char internal_page(std::string_view destination, const LoadedHead& h, std::int64
 char external_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
     SectionPage page;
     open_page(page, h.component, h.form);
-    length(page, w(hdr::kCrownRadius));
-    page.value_unit("E00A2200", w(hdr::kExternalPressure), side_pressure_label());
-    page.value_unit("E00A2200", w(hdr::kStrength), "D00L34");
-    page.value_unit("E00A2200", w(hdr::kDesignTemperature), "D00L11");
-    page.value("E00L2200", w(hdr::kSafetyExternal));
-    page.value("E00L2200", w(hdr::kJointEfficiency));
-    page.value("E00L4400", w(hdr::kShapeFactorExternal));
-    page.value_unit("E00A0000", w(hdr::kModulus), "D00L34");
-    page.value("E00L4400", w(hdr::kExternalSafety));
-    page.value("E00L4400", w(hdr::kBucklingSafety));
-    page.value_unit("E00A2200", w(hdr::kCrownAllowablePressure), side_pressure_label());
-    length(page, w(hdr::kCrownExternal));
-    if (!h.form.hemispherical) length(page, w(hdr::kKnuckleExternal));
+    external_lines(page,
+                   {w(hdr::kCrownRadius), w(hdr::kExternalPressure), side_pressure_label(), w(hdr::kStrength),
+                    w(hdr::kDesignTemperature), w(hdr::kSafetyExternal), w(hdr::kJointEfficiency),
+                    w(hdr::kShapeFactorExternal), w(hdr::kModulus), w(hdr::kExternalSafety),
+                    w(hdr::kBucklingSafety), w(hdr::kCrownAllowablePressure), w(hdr::kCrownExternal),
+                    w(hdr::kKnuckleExternal)},
+                   h.form);
     return close_page(page, destination, h.form.keys[1], number, total);
 }
 
@@ -179,12 +235,10 @@ char external_page(std::string_view destination, const LoadedHead& h, std::int64
 char test_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
     SectionPage page;
     open_page(page, h.component, h.form);
-    page.value_unit("E00A2200", w(hdr::kTestPressure), side_pressure_label());
-    page.value_unit("E00A2200", w(hdr::kTestTemperature), "D00L11");
-    page.value("E00L2200", w(hdr::kSafetyTest));
-    page.value_unit("E00A2200", h.test_strength, "D00L34");
-    length(page, w(hdr::kCrownTest));
-    if (!h.form.hemispherical) length(page, w(hdr::kKnuckleTest));
+    test_lines(page,
+               {w(hdr::kTestPressure), side_pressure_label(), w(hdr::kTestTemperature), w(hdr::kSafetyTest),
+                h.test_strength, w(hdr::kCrownTest), w(hdr::kKnuckleTest)},
+               h.form);
     return close_page(page, destination, h.form.keys[2], number, total);
 }
 
@@ -327,23 +381,16 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
     // (word 1), dish radius, allowances, membrane and edge thicknesses.
     SectionPage first;
     open_page(first, kRearCover, form);
-    first.text("W00L60", material.view());
-    first.value("E00L4400", ratio(w(fhcov::kRequired) - w(fhcov::kAllowanceC1) - w(fhcov::kAllowanceC2), w(fhcr::kInsideDiameter)));
-    first.value("E00L4400", ratio(w(fhcr::kInsideDiameter) - 2.0f * w(fhcov::kCoverThickness), w(fhcr::kInsideDiameter)));
-    length(first, w(fhcr::kInsideDiameter));
-    first.value_unit("E00A2200", cover_pressure(fhcov::kConcavePressure), "D00L43");
-    first.value_unit("E00A2200", w(fhcov::kStrengthMembrane1), "D00L34");
-    first.value_unit("E00A2200", w(fhcov::kTemperature), "D00L11");
-    length(first, w(fhcov::kAllowanceC2));
-    first.value("E00L4400", w(fhcov::kShapeFactor1));
-    first.value("E00L2200", w(fhcov::kEfficiency));
-    length(first, w(fhcov::kAllowanceC1));
-    first.value("E00L2200", w(fhcov::kSafety));
-    first.text("C00L05", form.code);
-    length(first, w(fhcov::kDishRadius));
-    length(first, w(fhcov::kMembrane1));
-    if (!form.hemispherical) length(first, w(fhcov::kEdgeThickness1));
-    length(first, w(fhcov::kCoverThickness));
+    internal_lines(first,
+                   {material.view(),
+                    ratio(w(fhcov::kRequired) - w(fhcov::kAllowanceC1) - w(fhcov::kAllowanceC2), w(fhcr::kInsideDiameter)),
+                    ratio(w(fhcr::kInsideDiameter) - 2.0f * w(fhcov::kCoverThickness), w(fhcr::kInsideDiameter)),
+                    w(fhcr::kInsideDiameter), cover_pressure(fhcov::kConcavePressure), "D00L43",
+                    w(fhcov::kStrengthMembrane1), w(fhcov::kTemperature), w(fhcov::kAllowanceC2),
+                    w(fhcov::kShapeFactor1), w(fhcov::kEfficiency), w(fhcov::kAllowanceC1), w(fhcov::kSafety),
+                    w(fhcov::kDishRadius), w(fhcov::kMembrane1), w(fhcov::kEdgeThickness1),
+                    w(fhcov::kCoverThickness)},
+                   form);
     const char reply = close_page(first, destination, form.keys[0], page_number, page_total);
     if (!print && reply == '3') return;
     if (print) advance_printed_page(page_number, page_total);
@@ -351,31 +398,23 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
     if (w(fhcov::kConvexPressure) > 0.0f) {
         SectionPage second;
         open_page(second, kRearCover, form);
-        length(second, w(fhcov::kDishRadius));
-        second.value_unit("E00A2200", cover_pressure(fhcov::kConvexPressure), "D00L43");
-        second.value_unit("E00A2200", w(fhcov::kStrengthMembrane2), "D00L34");
-        second.value_unit("E00A2200", w(fhcov::kTemperature), "D00L11");
-        second.value("E00L2200", w(fhcov::kSecondSafety));
-        second.value("E00L2200", w(fhcov::kEfficiency));
-        second.value("E00L4400", w(fhcov::kShapeFactor2));
-        second.value_unit("E00A0000", w(fhcov::kModulus), "D00L34");
-        second.value("E00L4400", w(fhcov::kSecondSafety));
-        second.value("E00L4400", w(fhcov::kBucklingSafety));
-        second.value_unit("E00A2200", cover_pressure(fhcov::kBucklingPressure), "D00L43");
-        length(second, w(fhcov::kMembrane2));
-        if (!form.hemispherical) length(second, w(fhcov::kEdgeThickness2));
+        external_lines(second,
+                       {w(fhcov::kDishRadius), cover_pressure(fhcov::kConvexPressure), "D00L43",
+                        w(fhcov::kStrengthMembrane2), w(fhcov::kTemperature), w(fhcov::kSecondSafety),
+                        w(fhcov::kEfficiency), w(fhcov::kShapeFactor2), w(fhcov::kModulus), w(fhcov::kSecondSafety),
+                        w(fhcov::kBucklingSafety), cover_pressure(fhcov::kBucklingPressure), w(fhcov::kMembrane2),
+                        w(fhcov::kEdgeThickness2)},
+                       form);
         close_page(second, destination, form.keys[1], page_number, page_total);
         if (print) advance_printed_page(page_number, page_total);
     }
 
     SectionPage third;
     open_page(third, kRearCover, form);
-    third.value_unit("E00A2200", cover_pressure(fhcov::kTestPressure), "D00L43");
-    third.value_unit("E00A2200", w(fhcov::kTestTemperature), "D00L11");
-    third.value("E00L2200", w(fhcov::kTestSafety));
-    third.value_unit("E00A2200", w(fhcov::kTestStrength), "D00L34");
-    length(third, w(fhcov::kTestMembrane));
-    if (!form.hemispherical) length(third, w(fhcov::kTestEdge));
+    test_lines(third,
+               {cover_pressure(fhcov::kTestPressure), "D00L43", w(fhcov::kTestTemperature), w(fhcov::kTestSafety),
+                w(fhcov::kTestStrength), w(fhcov::kTestMembrane), w(fhcov::kTestEdge)},
+               form);
     close_page(third, destination, form.keys[2], page_number, page_total);
     if (print) advance_printed_page(page_number, page_total);
 }

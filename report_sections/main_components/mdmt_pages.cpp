@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -130,6 +132,27 @@ void list_pages(std::string_view destination, int entries, float overall) {
     }
 }
 
+// The two reduction groups of a row: the MDMT_DATA arrays of their columns
+// with the form of each, the group's ratio first.
+struct ReductionColumn {
+    int array;
+    std::string_view code;
+};
+constexpr ReductionColumn kFirstReductionGroup[] = {
+    {8, "F00L2200"}, {4, "E00L4200"}, {5, "E00L2200"}, {6, "E00L8200"}, {7, "E00L8300"},
+};
+constexpr ReductionColumn kSecondReductionGroup[] = {{3, "F00L2200"}, {2, "E00L1200"}, {1, "E00L1200"}};
+
+// A group's columns, or dashes for a component out of the arrays' range or
+// a ratio of 1 or more.
+void reduction_group(SectionPage& page, int c, std::span<const ReductionColumn> group) {
+    if (c < 1 || c > 200 || MDMT_DATA(group.front().array, c) >= 1.0f) {
+        for (std::size_t k = 0; k < group.size(); ++k) page.literal("S00L01-");
+        return;
+    }
+    for (const ReductionColumn& column : group) page.value(column.code, MDMT_DATA(column.array, c));
+}
+
 // The reduction pages: the MDMT_DATA values of every listed component.
 void reduction_pages(std::string_view destination, int entries) {
     const std::int64_t pages = std::max<std::int64_t>(1, page_count(entries, kRowsPerPage));
@@ -145,22 +168,8 @@ void reduction_pages(std::string_view destination, int entries) {
             }
             const int c = entry_at(i).number();
             page.component_name(c);
-            if (c < 1 || c > 200 || MDMT_DATA(8, c) >= 1.0f) {
-                for (int k = 0; k < 5; ++k) page.literal("S00L01-");
-            } else {
-                page.value("F00L2200", MDMT_DATA(8, c));
-                page.value("E00L4200", MDMT_DATA(4, c));
-                page.value("E00L2200", MDMT_DATA(5, c));
-                page.value("E00L8200", MDMT_DATA(6, c));
-                page.value("E00L8300", MDMT_DATA(7, c));
-            }
-            if (c < 1 || c > 200 || MDMT_DATA(3, c) >= 1.0f) {
-                for (int k = 0; k < 3; ++k) page.literal("S00L01-");
-            } else {
-                page.value("F00L2200", MDMT_DATA(3, c));
-                page.value("E00L1200", MDMT_DATA(2, c));
-                page.value("E00L1200", MDMT_DATA(1, c));
-            }
+            reduction_group(page, c, kFirstReductionGroup);
+            reduction_group(page, c, kSecondReductionGroup);
         }
         page.show(destination, (p == 1 || p == 4) ? "B_MA0070" : "B_MA0071");
     }

@@ -1,5 +1,6 @@
 #include "report_sections/nozzles_supports/wind_seismic_section.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/part_checks.h"
 #include "common/raw_input.h"
 #include "common/tube_span_check.h"
 #include "common/report_data.h"
@@ -107,6 +109,75 @@ void pass_lane_page(FramePage& page, std::string_view destination) {
     page.check_mark(check);
     page.check_legend({check}, "* pass lane narrower than the plate and its clearance need (message 906)");
     page.show(destination, "B_MA0166");
+}
+
+// One row of a least-value check: the part and its limit, the relation,
+// the value and the row's mark; blank fields, which leave the row out, for a
+// part not checked.
+constexpr int kLeastRowFields = 6;
+void least_value_row(FramePage& page, std::string_view part, float least, std::string_view value_name, float value,
+                     CheckOutcome check) {
+    page.text("W00L40", part);
+    page.value_unit("E00A8200", least, "D00L01");
+    page.check_relation(check);
+    page.text("W00L06", value_name);
+    page.value_unit("E00A8200", value, "D00L01");
+    page.check_mark(check);
+}
+void blank_row(FramePage& page) {
+    for (int field = 0; field < kLeastRowFields; ++field) page.text("W00L01", " ");
+}
+
+// The partition plates whose thickness the input gives against the
+// thickness their rule requires, when the run checked one; each row marked
+// by the check that records its message.
+void partition_plate_page(FramePage& page, std::string_view destination) {
+    static constexpr const char* kNames[kPartitionPlates] = {"Front pass partition plate ... required",
+                                                              "Rear pass partition plate .... required",
+                                                              "Longitudinal baffle .......... required"};
+    const PartitionPlateCheckBlock& c = PARTITION_PLATE_CHECK;
+    bool any = false;
+    CheckOutcome worst = CheckOutcome::kMet;
+    for (const GivenThicknessCheck& plate : c.plate) any = any || plate.checked;
+    if (!any) return;
+    for (int slot = 0; slot < kPartitionPlates; ++slot) {
+        const GivenThicknessCheck& plate = c.plate[slot];
+        if (!plate.checked) {
+            blank_row(page);
+            continue;
+        }
+        const CheckOutcome check = partition_plate_check(plate.given, plate.required);
+        worst = worse_outcome(worst, check);
+        least_value_row(page, kNames[slot], plate.required, "t", plate.given, check);
+    }
+    page.check_legend({worst}, "* given plate thinner than it is required (message 356)");
+    page.show(destination, "B_MA0167");
+}
+
+// The bolts of the body flanges against the least bolt size of the TEMA
+// class, when the run checked one; each row marked by the check that
+// records its message.
+void bolt_size_page(FramePage& page, std::string_view destination) {
+    const BoltSizeCheckBlock& c = BOLT_SIZE_CHECK;
+    bool any = false;
+    for (float d : c.diameter) any = any || d > 0.0f;
+    if (!any || !(c.least > 0.0f)) return;
+    CheckOutcome worst = CheckOutcome::kMet;
+    for (int bolting = kFirstBolting; bolting <= kLastBolting; ++bolting) {
+        const float d = c.diameter[bolting - kFirstBolting];
+        if (!(d > 0.0f)) {
+            blank_row(page);
+            continue;
+        }
+        const CheckOutcome check = bolt_size_check(d, c.least);
+        worst = worse_outcome(worst, check);
+        std::string name(frame_component_name(bolting));
+        name.erase(name.find_last_not_of(' ') + 1);
+        name = (name + " ").append(std::max<std::size_t>(2, 31 - name.size()), '.') + " least";
+        least_value_row(page, name, c.least, "d", d, check);
+    }
+    page.check_legend({worst}, "* bolt below the least bolt size of the TEMA class (message 875)");
+    page.show(destination, "B_MA0168");
 }
 
 // A moment of a force times its lever arm in feet or metres, with its unit
@@ -239,6 +310,8 @@ void volumes_page(FramePage& page, std::string_view destination, const Divisors&
     page.show(destination, "B_MA0145");
     tube_span_page(page, destination);
     pass_lane_page(page, destination);
+    partition_plate_page(page, destination);
+    bolt_size_page(page, destination);
 }
 
 void second_method_pages(FramePage& page, std::string_view destination, float orientation) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/check_outcome.h"
+#include "common/part_checks.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/whole_number.h"
@@ -237,7 +238,30 @@ CheckOutcome stress_check(FramePage& page, int value_word, int limit_word) {
     return check_line(page, stress, "E00A0100", value_word, limit_word);
 }
 constexpr const char* kStressLegend = "* stress or pressure above its allowable";
+constexpr int kTemperatureLimitFields = 7;
 constexpr const char* kApplicabilityLegend = "* above the limit of the rules' applicability";
+
+// The design temperature against the bellows material's limit, marked by
+// the check that records its message; blank fields, which leave the lines
+// out, where the design made no such check.
+void temperature_limit_rows(FramePage& page) {
+    const BellowsTemperatureCheckBlock& c = BELLOWS_TEMPERATURE_CHECK;
+    if (!c.checked) {
+        for (int field = 0; field < kTemperatureLimitFields; ++field) page.text("W00L01", " ");
+        return;
+    }
+    const CheckOutcome check = bellows_temperature_check(c.temperature, c.limit);
+    page.text("W00L40", "Design temperature .. T");
+    page.value_unit("E00A1100", c.temperature, "D00L11");
+    page.check_relation(check);
+    page.text("W00L06", "limit");
+    if (c.limit > 0.0f)
+        page.value_unit("E00A1100", c.limit, "D00L11");
+    else
+        page.text("W00L16", "none");
+    page.check_mark(check);
+    page.check_legend({check}, "* above the material's limit; none: not accepted for bellows (message 943)");
+}
 
 // --- U-shaped bellows, first pages -------------------------------------
 
@@ -268,6 +292,7 @@ void design_data_page(FramePage& page, std::string_view destination, const Bello
     value_or_dash(page, "E00A0000", w(bw::kMemberAllowable), "D00L28");
     page.text("W00L18", padded(t.mean_diameter, 18));
     length(page, "E00A8200", bw::kMeanDiameter);
+    temperature_limit_rows(page);
     page.show(destination, "B_MA0074");
 }
 
@@ -483,6 +508,7 @@ void toroidal_data_page(FramePage& page, std::string_view destination, const Bel
     area(page, "E00A8200", bw::kRingArea);
     length(page, "E00A8200", bw::kMeanDiameter);
     length(page, "E00A8200", bw::kThinnedPly);
+    temperature_limit_rows(page);
     page.show(destination, "B_MA0128");
 }
 

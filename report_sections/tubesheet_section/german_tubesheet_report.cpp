@@ -54,6 +54,21 @@ Report prepare() {
 
 void length(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L01"); }
 
+// A material's lines of the plate and tube pages: design temperature, then
+// the strength K at it and K20 at the calculation's room temperature, and
+// the safety factors of design and test.
+struct StrengthValues {
+    float temperature, strength, strength_room, safety, safety_test;
+};
+void strength_lines(FramePage& page, const StrengthValues& v) {
+    page.value_unit("E00A1100", v.temperature, "D00L11");
+    page.value_unit("E00A1100", frame_ambient_temperature(), "D00L11");
+    page.value_unit("E00A2200", v.strength, "D00L34");
+    page.value_unit("E00A2200", v.strength_room, "D00L34");
+    page.value("E00L2200", v.safety);
+    page.value("E00L2200", v.safety_test);
+}
+
 char plate_page(std::string_view destination, const Report& r) {
     FramePage page;
     page.text("W00L24", title());
@@ -69,13 +84,7 @@ char plate_page(std::string_view destination, const Report& r) {
     page.value("E00L3300", rw(1, 9));
     page.text("C00L14", r.coefficient);
     page.value("E00L3300", rw(1, 8));
-    page.value_unit("E00A1100", rw(2, 65), "D00L11");
-    // K20 is taken at the calculation's room temperature.
-    page.value_unit("E00A1100", frame_ambient_temperature(), "D00L11");
-    page.value_unit("E00A2200", rw(1, 71), "D00L34");
-    page.value_unit("E00A2200", rw(1, 72), "D00L34");
-    page.value("E00L2200", rw(2, 34));
-    page.value("E00L2200", rw(2, 35));
+    strength_lines(page, {rw(2, 65), rw(1, 71), rw(1, 72), rw(2, 34), rw(2, 35)});
     return page.show(destination, "B_DN0039");
 }
 
@@ -83,12 +92,7 @@ char tube_page(std::string_view destination, const Report& r, std::int64_t count
     FramePage page;
     page.text("W00L24", title());
     page.text("W00L60", r.tube_name.view());
-    page.value_unit("E00A1100", rw(2, 66), "D00L11");
-    page.value_unit("E00A1100", frame_ambient_temperature(), "D00L11");
-    page.value_unit("E00A2200", rw(1, 73), "D00L34");
-    page.value_unit("E00A2200", rw(1, 74), "D00L34");
-    page.value("E00L2200", rw(2, 36));
-    page.value("E00L2200", rw(2, 37));
+    strength_lines(page, {rw(2, 66), rw(1, 73), rw(1, 74), rw(2, 36), rw(2, 37)});
     // The moduli are kept in millions of the stress unit.
     page.value_unit("E00A0000", rw(1, 16) * 1000000.0f, "D00L34");
     page.value_unit("E00A0000", rw(1, 17) * 1000000.0f, "D00L34");

@@ -2,6 +2,7 @@
 // 26) and the expansion arrangement of an axial nozzle, against hand
 // calculations in US customary and SI runs.
 #include "bellows_fixture.h"
+#include "common/part_checks.h"
 
 using namespace bellows_test;
 
@@ -309,6 +310,12 @@ TEST_F(BellowsRun, TemperatureLimit) {
         const int before = count(c.line);  // the run's results file gathers every case
         design(a);
         EXPECT_EQ(count(c.line) - before, c.count) << c.T << "\n" << message_lines();
+        // The page's mark comes from the same decision, on the values kept.
+        const BellowsTemperatureCheckBlock& k = BELLOWS_TEMPERATURE_CHECK;
+        EXPECT_TRUE(k.checked);
+        EXPECT_FLOAT_EQ(k.temperature, c.T);
+        EXPECT_FLOAT_EQ(k.limit, c.si ? 425.0f : 800.0f);
+        EXPECT_EQ(bellows_temperature_check(k.temperature, k.limit) == CheckOutcome::kFailed, c.count == 1) << c.T;
     }
 }
 

@@ -74,14 +74,19 @@ std::set<int> recorded_messages(const std::string& results) {
 
 int message_lines(const std::string& results) { return occurrences(results, "\nMessage,"); }
 
-// The messages the shipped message texts mark as failed checks ("203 check: ...").
+// The messages the shipped message texts mark as failed checks ("203 check: ...",
+// "356 check units=length,length: ...").
 std::set<int> failed_check_messages() {
     std::istringstream texts(read_file(std::string(QEL_SOURCE_DIR) + "/install/messages/MESSAGES.ENG.txt"));
     std::set<int> numbers;
     std::string line;
-    while (std::getline(texts, line))
-        if (line.find(" check:") != std::string::npos && !line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
-            numbers.insert(std::atoi(line.c_str()));
+    while (std::getline(texts, line)) {
+        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+        // The words between the number and the colon hold the flag.
+        std::istringstream flags(line.substr(0, line.find(':')));
+        for (std::string word; flags >> word;)
+            if (word == "check") numbers.insert(std::atoi(line.c_str()));
+    }
     return numbers;
 }
 

@@ -19,6 +19,7 @@ std::vector<RunMessage> messages_of(const std::string& results_text) {
 }
 
 const std::string kInstall = QEL_STAGED_INSTALL;
+constexpr int kUs = 1, kSi = 2, kMetric = 3;  // the unit systems of item 1
 
 TEST(RunMessages, ReadsTheMessageLinesOfTheResults) {
     const std::vector<RunMessage> m = messages_of(
@@ -54,6 +55,13 @@ TEST(RunMessages, AnErrorOrAFailedCheckFailsTheRun) {
         {"Message,Limit; 967;83;1.172150; 0;1.200000; 0,0\n", true},              // flange below design pressure
         {"Message,Warning; 344;17;0.000000; 0;0.000000; 0,0\n", true},            // P x di above its limit
         {"Message,Warning;2048;11;3.000000; 0;3.000000; 0,0\n", false},           // not checked: no failure
+        {"Message,Warning; 356;45;0.562500; 0;0.612372; 0,0\n", true},           // given plate thinner
+        {"Message,Note; 754; 0;0.500000; 0;0.623048; 0,0\n", true},              // given tubesheet thinner
+        {"Message,Warning; 875;105;0.625000; 0;0.750000; 0,0\n", true},          // bolt below least size
+        {"Message,Warning; 943;117;300.000000; 0;0.000000; 0,0\n", true},        // bellows too hot
+        {"Message,Warning; 966;62;1.687500; 0;5.314955; 0,0\n", true},           // nozzle near junction
+        {"Message,Warning; 965;11;0.000000; 0;0.000000; 0,0\n", false},          // applicability warnings
+        {"Message,Warning; 971;2;0.000000; 0;0.000000; 0,0\n", false},
     };
     for (const Case& c : cases) EXPECT_EQ(run_failed(messages_of(c.results), texts), c.failed) << c.results;
 }
@@ -65,14 +73,14 @@ TEST(RunMessages, ListsErrorsFirstWithNameTextAndValues) {
                     "Message,Note;9901;183;0.000000; 0;0.000000; 0,0\n"
                     "Message,Error; 108; 0;1301.000000; 0;0.000000; 0,0\n"
                     "Message,Error; 108;81;1301.000000; 0;0.000000; 0,0\n"),
-        texts, kInstall);
+        texts, kInstall, kSi);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "Error 108, the run: Material 1301 is not in the material files; its missing properties "
                          "are taken as 0.",
                          "Error 108, Nozzle flange A (81): Material 1301 is not in the material files; its missing "
                          "properties are taken as 0.",
-                         "Warning 203, Kettle shell (127): The wall thickness, 14, is below the required "
-                         "thickness, 15.1798.",
+                         "Warning 203, Kettle shell (127): The wall thickness, 14 mm, is below the required "
+                         "thickness, 15.18 mm.",
                          // A number the texts do not give (none records 9901) shows its values.
                          "Note 9901, Stiffening ring 1 (183): values 0, 0",
                      }));
@@ -87,8 +95,14 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
     };
     const Case cases[] = {
         {"NOBUNDLE", 4, "  Error 108, Nozzle flange A (81): Material 1301 is not in the material files"},
-        {"AKT_CS", 4, "  Warning 203, Kettle shell (127): The wall thickness, 14, is below the required thickness, 15.1798.\n"},
+        {"AKT_CS", 4, "  Warning 203, Kettle shell (127): The wall thickness, 14 mm, is below the required thickness, 15.18 mm.\n"},
         {"BEM_WNF", 0, "  Warning 2048, Front tubesheet (11): The tube-to-tubesheet joint load was not checked"},
+        // Values with their units, US customary.
+        {"BEM_CS", 4,
+         "  Warning 785, the run: The tubesheet thickness built, 3.5 in, is well above the largest thickness the "
+         "analysis requires, 2.092 in.\n"},
+        // A failed check that is a message of its own: the bolt of class R.
+        {"AEP_CS", 4, "  Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.example);
@@ -100,6 +114,79 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
         const bool says_failed = o.output.find("*** The design has Errors or failed checks") != std::string::npos;
         EXPECT_EQ(says_failed, c.status == 4) << o.output;
     }
+}
+
+// A value as the pages print it, with the unit of its kind in each unit
+// system: four significant digits, whole numbers from 1000 on.
+TEST(RunMessages, ValuesPrintWithTheirUnits) {
+    struct Case {
+        double value;
+        const char* kind;
+        int units;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.612372, "length", kUs, "0.6124 in"},        {15.179798, "length", kSi, "15.18 mm"},
+        {1879.6, "length", kMetric, "1880 mm"},        {44470.742188, "stress", kUs, "44471 psi"},
+        {306.6, "stress", kSi, "306.6 N/mm2"},         {31.27, "stress", kMetric, "31.27 kgf/mm2"},
+        {300, "temperature", kUs, "300 F"},            {148.9, "temperature", kSi, "148.9 C"},
+        {329616, "force", kUs, "329616 lbf"},          {1466.2, "force", kSi, "1466 N"},
+        {0.612372, "", kUs, "0.612372"},               {0.612372, "volume", kSi, "0.612372"},
+        {-5903.3, "stress", kUs, "-5903 psi"},         {2.5, "length", 0, "2.5 in"},  // no unit system read: US
+    };
+    for (const Case& c : cases) EXPECT_EQ(value_with_unit(c.value, c.kind, c.units), c.text) << c.value;
+}
+
+// The unit kinds of the shipped texts, and the lines they give in US and SI
+// runs.
+TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
+    const std::vector<MessageText> texts = load_message_texts(kInstall);
+    EXPECT_EQ(texts[785].kind1, "length");
+    EXPECT_EQ(texts[785].kind2, "length");
+    EXPECT_FALSE(texts[785].failed_check);
+    EXPECT_EQ(texts[810].kind1, "");
+    EXPECT_EQ(texts[810].kind2, "length");
+    EXPECT_TRUE(texts[943].failed_check);
+    EXPECT_EQ(texts[943].kind1, "temperature");
+    EXPECT_EQ(texts[108].kind1, "");  // a material number has no unit
+    const std::vector<RunMessage> m = messages_of("Message,Warning; 875;105;0.625000; 0;0.750000; 0,0\n"
+                                                  "Message,Warning; 769;1;51300.000000; 0;17100.000000; 0,0\n");
+    EXPECT_EQ(message_lines(m, texts, kInstall, kUs),
+              (std::vector<std::string>{
+                  "Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.",
+                  "Warning 769, Shell (1): The shell stress, 51300 psi, is above its allowable, 17100 psi.",
+              }));
+    const std::vector<RunMessage> si = messages_of("Message,Warning; 875;105;16.000000; 0;19.050000; 0,0\n"
+                                                   "Message,Warning; 769;1;353.700000; 0;117.900000; 0,0\n");
+    EXPECT_EQ(message_lines(si, texts, kInstall, kSi),
+              (std::vector<std::string>{
+                  "Warning 875, Shell cover bolting (105): The bolt, 16 mm, is below the TEMA least bolt size, 19.05 mm.",
+                  "Warning 769, Shell (1): The shell stress, 353.7 N/mm2, is above its allowable, 117.9 N/mm2.",
+              }));
+}
+
+// The unit system of an input file: its application record, or input item 1
+// where the file gives it; US customary when neither can be read.
+TEST(RunMessages, TheUnitSystemOfTheInputFile) {
+    struct Case {
+        const char* input;
+        int units;
+    };
+    const Case cases[] = {
+        {"\"A job.\"\n\"MolvaTech/Z-TOR\"\n"
+         "\"[BeginApplication]\",\"VANTO\",\"unit system: 2 SI (mm, bar, C)\",\"\",0,2\n"
+         "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n\"Shell side\",\"design temperature, C\",\"\",\"1\",5,150\n", kSi},
+        {"\"MolvaTech/Z-TOR\"\n\"[BeginApplication]\",\"VANTO\",\"\",\"\",0,1\n"
+         "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n\"Units\",\"unit system\",\"\",\"1\",1,3\n", kMetric},
+        {"\"MolvaTech/Z-TOR\"\n\"[BeginApplication]\",\"OTHER\",\"\",\"\",0,2\n", kUs},
+        {"", kUs},
+    };
+    for (const Case& c : cases) {
+        TempFolder work;
+        write_file(work.file("J.ZTT"), c.input);
+        EXPECT_EQ(input_unit_system(work.file("J.ZTT")), c.units) << c.input;
+    }
+    EXPECT_EQ(input_unit_system("/nonexistent/J.ZTT"), kUs);
 }
 
 }  // namespace

@@ -444,26 +444,9 @@ std::vector<std::string> bare_slots(const std::map<std::string, std::string>& so
     return found;
 }
 
-// Files that still read words of a record by number. A file leaves the list
-// once its record's header names the words and tools/name_record_words.py has
-// put the names in place; the list only shrinks.
-const char* const kWordsStillByNumber[] = {
-    "flanges/nozzle_flange_loads.cpp",
-    "materials/material_lookup.cpp",
-    "materials/material_records.cpp",
-    "materials/user_materials.cpp",
-    "nozzles/nozzle_loads_parametric.cpp",
-    "nozzles/pressure_area.cpp",
-    "nozzles/wrc/wrc_driver.cpp",
-    "pressure_parts/cover_driver.cpp",
-    "pressure_parts/design_conditions.cpp",
-    "pressure_parts/dished_ends.cpp",
-    "pressure_parts/expansion_joint_data.cpp",
-    "pressure_parts/floating_head.cpp",
-};
-
 // Every word of a record read by bare digits through a record accessor,
 // `w(<digits>)` or `out(<digits>)`, in a production file outside `pending`
+// (files a fixture leaves out)
 // ("file:line: w(digits)"). The headers that name the words spell them as
 // constants, never through an accessor.
 std::vector<std::string> bare_words(const std::map<std::string, std::string>& sources,
@@ -506,22 +489,8 @@ TEST(NamedNumbers, BareSlotsAreFound) {
 }
 
 TEST(NamedNumbers, NoBareRecordWord) {
-    const std::vector<std::string> pending(std::begin(kWordsStillByNumber), std::end(kWordsStillByNumber));
-    for (const auto& f : bare_words(production_sources(QEL_SOURCE_DIR), pending))
+    for (const auto& f : bare_words(production_sources(QEL_SOURCE_DIR), {}))
         ADD_FAILURE() << f << " (name the word in its record's header; tools/name_record_words.py puts it in place)";
-}
-
-// A file on the list that reads no word by number any more must leave it.
-TEST(NamedNumbers, TheListOfFilesWithBareWordsOnlyShrinks) {
-    const auto sources = production_sources(QEL_SOURCE_DIR);
-    for (const char* file : kWordsStillByNumber) {
-        const auto it = sources.find(file);
-        if (it == sources.end()) {
-            ADD_FAILURE() << file << " no longer exists: take it off the list";
-            continue;
-        }
-        EXPECT_FALSE(bare_words({{file, it->second}}, {}).empty()) << file << " names all its words: take it off the list";
-    }
 }
 
 // The check itself: bare words through either accessor are found, named

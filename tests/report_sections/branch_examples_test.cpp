@@ -141,8 +141,11 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
         {"BEM_FACE",
          {{" Tubesheet outside diameter used by the analysis A .. 25.0896 in", 2},
           {" NOZZLES CLOSE TO A TUBESHEET JUNCTION", 2},
-          {" Opening of the nozzle ...          0.0        7.981          0.0          0.0", 2},
-          {" Clear distance ..........          0.0       1.6875          0.0          0.0", 2},
+          {" Opening of the nozzle ...         0.0        7.981          0.0          0.0", 2},
+          // The limit over the distance of the nozzle within it, marked.
+          {"                                               >                                \t", 2},
+          {" Clear distance ..........         0.0       1.6875 *        0.0          0.0", 2},
+          {" * nozzle within the limit 1.8 sqrt(D t) of the junction (message 966)", 2},
           {" t = d*sqrt(Z*C*P/(S*E) + 6*W*hG/(S*E*L*d**2)) ....  0.4194 in", 2}}},
         {"NEU_UHX",
          {{" TUBESHEET ATTACHMENT TO THE SHELL", 1},

@@ -28,6 +28,7 @@
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/page_fixture.h"
 #include "test_support.h"
+#include "tubesheets/asme/uhx_driver_words.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -119,8 +120,11 @@ TEST(FixedDiv1JointShell, PagesHeadingsAndBreak) {
     const Case cases[] = {
         {"a, option 1, no reduced diameter", 1, 0, 1, 0, 0, false,
          {"B_MA0144", "PB", "B_MA0142", "B_MA0143", "PB", "B_MA0033", "B_MA0150", "PB", "B_MA0041", "CB"}},
+        // The three pages of the shell do not fit on the rest of the sheet:
+        // the total-stress page starts the next one.
         {"a, reduced diameter", 1, 0, 1, 16, 0, false,
-         {"B_MA0144", "PB", "B_MA0142", "B_MA0143", "PB", "B_MB0141", "B_MA0033", "B_MA0150", "PB", "B_MA0041", "CB"}},
+         {"B_MA0144", "PB", "B_MA0142", "B_MA0143", "PB", "B_MB0141", "B_MA0033", "PB", "B_MA0150", "PB", "B_MA0041",
+          "CB"}},
         {"a, radial-expansion option 2", 1, 0, 2, 0, 0, false,
          {"B_MA0144", "PB", "B_MA0142", "B_MA0143", "PB", "B_MA0033", "B_MA0150", "PB", "B_MA0161", "CB"}},
         {"a, conical channel head", 1, 25, 1, 0, 0, false,
@@ -198,12 +202,13 @@ TEST(FixedDiv1JointShell, FieldsInUsAndSiUnits) {
          {"-2345.4 N/mm2", "", "", "0.85", "2345.4 N/mm2", "<=", "17100 N/mm2", "", "2500.2 N/mm2", "<=",
           "9876.4 N/mm2", "", "", "", ""}},
         // 2345.4 + 10000.4 = 12345.8 within 1.5 S = 25650 (case 2, no
-        // elastic-plastic reduction).
+        // elastic-plastic reduction). The lines of every case of both
+        // conditions: dashes, the analysis left no shell stress of a case.
         {"B_MA0150",
          {"-2345 psi", "", "", "betas*deltas*Ps", "10000 psi", "12346 psi", "1.5*S", "12346 psi", "<=", "25650 psi",
-          "", "", "", ""},
+          "", "", "-", "-", "", "-", "", "-", "-", "", "-", "", "", ""},
          {"-2345.4 N/mm2", "", "", "betas*deltas*Ps", "10000.4 N/mm2", "12345.8 N/mm2", "1.5*S", "12345.8 N/mm2",
-          "<=", "25650 N/mm2", "", "", "", ""}},
+          "<=", "25650 N/mm2", "", "", "-", "-", "", "-", "", "-", "-", "", "-", "", "", ""}},
         // 1500.2 + 8000.7 = 9500.9 within 30000.
         {"B_MA0041",
          {"1500 psi", "-8001 psi", "9501 psi", "1.5*S", "9501 psi", "<=", "30000 psi", "", "", "", ""},
@@ -383,7 +388,7 @@ TEST(FixedDiv1JointShell, ShellAndChannelAllowables) {
                                      {uxr::kFactC, c.factor}, {uxr::kChannelLabel, c.term}});
         B_FXTSR1("DO ", 11, 0);
         const Strings shell = f.fields("B_MA0150"), channel = f.fields("B_MA0041");
-        ASSERT_EQ(shell.size(), 14u);  // then the pass note and the legend
+        ASSERT_EQ(shell.size(), 24u);  // then the pass note and the legend
         ASSERT_EQ(channel.size(), 11u);
         const std::string what = std::to_string(c.load_case) + " " + std::to_string(c.factor) + " " +
                                  std::to_string(c.term);
@@ -554,4 +559,55 @@ TEST(FixedDiv1JointShell, ShippedExampleShowsThePages) {
     // The larger magnitude of the two displacements.
     EXPECT_EQ(value(" The larger magnitude", " w"),
               std::max(std::fabs(value(" Displacement with Ft,min", "w1")), std::fabs(value(" Displacement with Ft,max", "w2"))));
+}
+
+// ---- every load case of both conditions ----
+
+// The design driver's shell-stress check on the shell page: the report
+// prints one condition (here the controlling case 6 within its allowable),
+// while the corroded condition fails in case 5 of variant 2. Its line shows
+// the case, the stress, ">", the limit and "*", and the legend stands; the
+// uncorroded line holds. US: 51454.8 > 51300 = 3 x 17100 psi; SI: 354.8 >
+// 353.7 = 3 x 117.9 N/mm2.
+TEST(FixedDiv1JointShell, EveryCaseOfBothConditions) {
+    struct Case {
+        int units;
+        float corroded, uncorroded, limit;
+        Strings lines;  // fields 13-22: case, stress, relation, limit, mark; corroded, then uncorroded
+    };
+    const Case cases[] = {
+        {1, 51454.8f, 45391.0f, 3.0f * 17100.0f,
+         {"5", "51455 psi", ">", "51300 psi", "*", "6", "45391 psi", "<=", "51300 psi", ""}},
+        {2, 354.8f, 313.0f, 3.0f * 117.9f,
+         {"5", "354.8 N/mm2", ">", "353.7 N/mm2", "*", "6", "313 N/mm2", "<=", "353.7 N/mm2", ""}},
+    };
+    for (const Case& c : cases) {
+        JointShellFixture f(c.units);
+        uhx_reset_blocks();
+        JointShellFixture::analysis(2, 6, {{uxr::kSigmaS, c.uncorroded}, {uxr::kSpsS, c.limit}});
+        UHX_SHELL_SIG_COPY(2, 1, 5, 1) = c.corroded;
+        UHX_SHELL_SIG_COPY(1, 1, 6, 2) = c.uncorroded;
+        UHX_SHELL_SIG_COPY(1, 2, 5, 1) = 2.0f * c.limit;  // the rear tubesheet's: not this page's
+        UHX_SHELL_ALLOW_DRV() = c.limit;
+        B_FXTSR1("DO ", 11, 0);
+        const Strings fields = f.fields("B_MA0150");
+        ASSERT_EQ(fields.size(), 24u) << c.units;
+        EXPECT_EQ(Strings(fields.begin() + 12, fields.begin() + 22), c.lines) << c.units;
+        EXPECT_EQ(fields[8], "<=") << c.units;  // the controlling case holds
+        EXPECT_EQ(fields.back(), "* |sigma s| above its allowable") << c.units;
+        if (c.units == 1) {
+            Strings lines;
+            for (const std::string& l : f.run.zto_lines()) {
+                std::string text = l.substr(0, l.find('\t'));
+                text.erase(text.find_last_not_of(' ') + 1);
+                lines.push_back(text);
+            }
+            for (const char* line : {" corroded .. case  5  |sigma s| 51455 psi        >  SPS,s     51300 psi      *",
+                                     " uncorroded  case  6  |sigma s| 45391 psi       <=  SPS,s     51300 psi",
+                                     " * |sigma s| above its allowable"})
+                EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        }
+        f.expect_templates_match();
+        uhx_reset_blocks();
+    }
 }

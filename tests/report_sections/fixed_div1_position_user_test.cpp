@@ -25,6 +25,7 @@
 #include "common/untubed_plate_data.h"
 #include "services/results_file.h"
 #include "report/line_composer.h"
+#include "report_sections/frame/tubesheet_closing_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_report.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
@@ -137,9 +138,14 @@ TEST(FixedDiv1PositionPages, NozzlePositionPage) {
                       (Strings{"201.5", "202.5", "203.5", "204.5", "180.25", "180.25", "180.25", "180.25", "141.75",
                                "141.75", "141.75", "141.75"}))
                 << units;
-            // Whole numbers: "12.0" under the US digit 8, "12" under two decimals.
-            EXPECT_EQ(f.fields("B_NP0106", 23, 26),
-                      (units == 1 ? Strings{"0.0", "12.0", "0.0", "0.0"} : Strings{"0", "12", "0", "0"}));
+            // The limit over the distance where a nozzle lies within it.
+            EXPECT_EQ(f.fields("B_NP0106", 23, 26), (Strings{"", ">", "", ""}));
+            // Whole numbers: "12.0" under the US digit 8, "12" under two
+            // decimals; the nozzle within its limit marked.
+            EXPECT_EQ(f.fields("B_NP0106", 27, 34),
+                      (units == 1 ? Strings{"0.0", "", "12.0", "*", "0.0", "", "0.0", ""}
+                                  : Strings{"0", "", "12", "*", "0", "", "0", ""}));
+            EXPECT_EQ(f.field("B_NP0106", 35), kNozzleJunctionLegend);
             // No heading step: the counter is left as it was.
             EXPECT_EQ(FIXED_DIV1_WORDS.page_counter, -1);
             f.expect_templates_match();
@@ -592,4 +598,61 @@ TEST(FixedDiv1UserCases, ShippedExample) {
     EXPECT_NE(run.results.find("\nAr_SigmaFtMin,0,"), std::string::npos);
     EXPECT_NE(run.results.find("\nTubShThkMinBendMax,"), std::string::npos);
     EXPECT_NE(run.results.find("\nTubShThkMinShearMax,"), std::string::npos);
+}
+
+// B_MB0095 marks each further case's tube, shell and channel stress by the
+// checks of the run's messages, at and just beyond each limit. US: St 13400,
+// Stb 7611, S_PS,s 51300 psi; SI: St 92.4, Stb 52.5, S_PS,s 353.7 N/mm2.
+// Rows 9-13: sigma t,1 at St, above St, compressive beyond Stb, compressive
+// at Stb, 0; sigma s at and above its allowable; no channel allowable (not
+// checked, no mark).
+TEST(FixedDiv1UserCases, StressMarks) {
+    struct Case {
+        int units;
+        float st, stb, sps;
+        float tube[5], shell[5];
+    };
+    const Case cases[] = {
+        {1, 13400.0f, 7611.0f, 51300.0f, {13400.0f, 13401.0f, -7612.0f, -7611.0f, 0.0f},
+         {51300.0f, 51301.0f, 0.0f, 0.0f, 0.0f}},
+        {2, 92.4f, 52.5f, 353.7f, {92.4f, 92.5f, -52.6f, -52.5f, 0.0f}, {353.7f, 353.8f, 0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        Fixture f(c.units);
+        FIXED_DIV1_WORDS.user_cases = 2;
+        user_entry(0, 5, 300);
+        for (int k = 0; k < 5; ++k) {
+            const int r = 9 + k;
+            UHX_RESULT(22, 1, 1, r, 1) = c.st;
+            UHX_RESULT(80, 1, 1, r, 1) = c.stb;
+            UHX_RESULT(uxt::kTubeStressFtMin, 1, 1, r, 1) = c.tube[k];
+            UHX_RESULT(uxt::kShellStress, 1, 1, r, 1) = c.shell[k];
+            UHX_RESULT(32, 1, 1, r, 1) = c.sps;
+            UHX_RESULT(uxt::kChannelStress, 1, 1, r, 1) = 1.0f;
+        }
+        fx_user_case_pages(true);
+        auto marks = [&f](std::size_t first) {
+            Strings out;
+            for (std::size_t n = first + 1; n < first + 10; n += 2) out.push_back(f.field("B_MB0095", n));
+            return out;
+        };
+        // 1-5 names, 6-10 "***", 11-20 sigma t,1 and marks, 21-30 sigma t,2,
+        // 31-40 St and Stb, 41-45 "***", 46-55 sigma s and marks, 56-60 its
+        // allowable, 61-65 "***", 66-75 sigma c and marks, 76-80, 81 legend.
+        EXPECT_EQ(marks(11), (Strings{"", "*", "*", "", ""})) << c.units;
+        EXPECT_EQ(marks(21), (Strings{"", "", "", "", ""})) << c.units;
+        EXPECT_EQ(marks(46), (Strings{"", "*", "", "", ""})) << c.units;
+        EXPECT_EQ(marks(66), (Strings{"", "", "", "", ""})) << c.units;
+        EXPECT_EQ(f.field("B_MB0095", 81), "* stress above its allowable (a tube's: St, or Stb when compressive)")
+            << c.units;
+        f.expect_templates_match();
+    }
+    // Every stress within its limit: no mark and no legend.
+    Fixture f(1);
+    FIXED_DIV1_WORDS.user_cases = 2;
+    user_entry(0, 5, 300);
+    UHX_RESULT(22, 1, 1, 9, 1) = 13400.0f;
+    UHX_RESULT(uxt::kTubeStressFtMin, 1, 1, 9, 1) = 13400.0f;
+    fx_user_case_pages(true);
+    EXPECT_EQ(f.field("B_MB0095", 81), "");
 }

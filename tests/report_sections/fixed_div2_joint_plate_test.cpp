@@ -383,9 +383,11 @@ TEST(FixedDiv2UserCases, PositionValues) {
         EXPECT_EQ(fields("B_MB0057", 6), c.marks) << c.what;
         EXPECT_EQ(fields("B_MB0057", 11), (Strings{"Start-", "", "", "", ""})) << c.what;
         EXPECT_EQ(fields("B_MB0057", 16), (Strings{"-", "2.5", "-", "-", "-"})) << c.what;
-        // B_MB0095: 1-5 names, 6-10 the tube-stress marks, 11-15 sigma-t,1.
+        // B_MB0095: 1-5 names, 6-10 the tube-stress marks, 11-20 sigma-t,1,
+        // each with its mark (none: no allowable is given here).
         EXPECT_EQ(fields("B_MB0095", 6), (Strings{"", "", "", "***", ""})) << c.what;
-        EXPECT_EQ(f.field("B_MB0095", 14), "-5000") << c.what;
+        EXPECT_EQ(f.field("B_MB0095", 17), "-5000") << c.what;
+        EXPECT_EQ(f.field("B_MB0095", 18), "") << c.what;
         // B_MB0096: 1 label, 2-6 names, 7-11 |sigma|, 12-16 limits, 17 factor,
         // 18-22 signed compressive stress, 23-27 minus its limit.
         EXPECT_EQ(fields("B_MB0096", 2), (Strings{"Start-", "-", "-", "-", "-"})) << c.what;
@@ -428,4 +430,52 @@ TEST(FixedDiv2UserCases, ShippedExample) {
     const auto row = std::find_if(title, lines.end(), [](const std::string& l) { return l.rfind(" Pt ", 0) == 0; });
     ASSERT_NE(row, lines.end());
     EXPECT_EQ(row->substr(0, row->find('\t')).substr(0, 30), " Pt                   150     ");
+}
+
+// B_MB0095 of a Division 2 report marks the further positions' stresses by
+// the same checks, at and just beyond each limit. US: St 13400, Stb 7611,
+// S_PS,s 51300 psi; SI: St 92.4, Stb 52.5, S_PS,s 353.7 N/mm2; positions
+// 9-13: sigma t,2 at St, above it, compressive beyond Stb, at Stb, 0; sigma c
+// at and above its allowable.
+TEST(FixedDiv2UserCases, StressMarks) {
+    struct Case {
+        int units;
+        float st, stb, sps;
+        float tube[5], channel[5];
+    };
+    const Case cases[] = {
+        {1, 13400.0f, 7611.0f, 51300.0f, {13400.0f, 13401.0f, -7612.0f, -7611.0f, 0.0f},
+         {51300.0f, 51301.0f, 0.0f, 0.0f, 0.0f}},
+        {2, 92.4f, 52.5f, 353.7f, {92.4f, 92.5f, -52.6f, -52.5f, 0.0f}, {353.7f, 353.8f, 0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        PlateFixture f(c.units);
+        RAW_INPUT(1661) = 2.0f;
+        user_entry(0, 5, 300.0f);
+        PlateFixture::analysis({});
+        for (int k = 0; k < 5; ++k) {
+            const int p = 9 + k;
+            UHX_RESULT(22, 1, 1, p, 1) = c.st;
+            UHX_RESULT(80, 1, 1, p, 1) = c.stb;
+            UHX_RESULT(uxt::kTubeStressFtMax, 1, 1, p, 1) = c.tube[k];
+            UHX_RESULT(uxt::kChannelStress, 1, 1, p, 1) = c.channel[k];
+            UHX_RESULT(33, 1, 1, p, 1) = c.sps;
+        }
+        B_FXTSR2("DO ", 11, 0);
+        ASSERT_NE(f.page("B_MB0095"), nullptr) << c.units;
+        auto marks = [&f](std::size_t first) {
+            Strings out;
+            for (std::size_t n = first + 1; n < first + 10; n += 2) out.push_back(f.field("B_MB0095", n));
+            return out;
+        };
+        // 11-20 sigma t,1 and marks, 21-30 sigma t,2, 46-55 sigma s, 66-75
+        // sigma c, 81 the legend.
+        EXPECT_EQ(marks(11), (Strings{"", "", "", "", ""})) << c.units;
+        EXPECT_EQ(marks(21), (Strings{"", "*", "*", "", ""})) << c.units;
+        EXPECT_EQ(marks(46), (Strings{"", "", "", "", ""})) << c.units;
+        EXPECT_EQ(marks(66), (Strings{"", "*", "", "", ""})) << c.units;
+        EXPECT_EQ(f.field("B_MB0095", 81), "* stress above its allowable (a tube's: St, or Stb when compressive)")
+            << c.units;
+        f.expect_templates_match();
+    }
 }

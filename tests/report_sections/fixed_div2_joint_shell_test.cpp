@@ -27,6 +27,7 @@
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/page_fixture.h"
 #include "test_support.h"
+#include "tubesheets/asme/uhx_driver_words.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -402,7 +403,11 @@ TEST(FixedDiv2JointShell, ShellPagesByConfiguration) {
                 if (t.empty() || t == "<=") continue;
                 shown.push_back(t);
             }
-            EXPECT_EQ(shown, c.comparison) << c.what;
+            // Then the lines of every case of both conditions: dashes, the
+            // analysis left no shell stress of a case.
+            Strings expected = c.comparison;
+            expected.insert(expected.end(), 6, "-");
+            EXPECT_EQ(shown, expected) << c.what;
         }
         f.expect_templates_match();
     }
@@ -586,5 +591,40 @@ TEST(FixedDiv2JointShell, ShippedExamples) {
         };
         for (const Shown& v : c.shown)
             EXPECT_TRUE(shown(v.label, result(v.result))) << name << " " << v.label << " " << result(v.result);
+    }
+}
+
+// ---- every load case of both conditions ----
+
+// The design driver's shell-stress check on the shell-check page: the report
+// prints data set 1 (corroded), whose controlling case 5 holds, while the
+// uncorroded condition fails in case 6. Its line shows the case, the
+// stress, ">", the limit and "*", and the legend stands. US: 56505.8 >
+// 51300 = 3 x 17100 psi; SI: 389.6 > 353.7 = 3 x 117.9 N/mm2.
+TEST(FixedDiv2JointShell, EveryCaseOfBothConditions) {
+    struct Case {
+        int units;
+        float corroded, uncorroded, limit;
+        Strings lines;  // fields 5-14: case, stress, relation, limit, mark; corroded, then uncorroded
+    };
+    const Case cases[] = {
+        {1, 36829.0f, 56505.8f, 3.0f * 17100.0f,
+         {"5", "36829 psi", "<=", "51300 psi", "", "6", "56506 psi", ">", "51300 psi", "*"}},
+        {2, 253.9f, 389.6f, 3.0f * 117.9f,
+         {"5", "253.9 N/mm2", "<=", "353.7 N/mm2", "", "6", "389.6 N/mm2", ">", "353.7 N/mm2", "*"}},
+    };
+    for (const Case& c : cases) {
+        JointFixture f(c.units);
+        uhx_reset_blocks();
+        JointFixture::analysis(2, 5, {{uxr::kSigmaS, c.corroded}, {uxr::kSpsS, c.limit}, {uxr::kFactS, 1.0f}});
+        UHX_SHELL_SIG_COPY(1, 1, 5, 1) = c.corroded;
+        UHX_SHELL_SIG_COPY(1, 1, 6, 2) = c.uncorroded;
+        UHX_SHELL_ALLOW_DRV() = c.limit;
+        B_FXTSR2("DO ", 11, 0);
+        EXPECT_EQ(f.fields("B_RL0051", {2, 4}), (Strings{"<=", ""})) << c.units;  // the controlling case holds
+        EXPECT_EQ(f.fields("B_RL0051", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}), c.lines) << c.units;
+        EXPECT_EQ(f.field("B_RL0051", 15), "* total stress above its allowable") << c.units;
+        f.expect_templates_match();
+        uhx_reset_blocks();
     }
 }

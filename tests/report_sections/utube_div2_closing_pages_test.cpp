@@ -17,6 +17,8 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/tubesheet_results.h"
+#include "common/part_checks.h"
+#include "report_sections/frame/tubesheet_closing_pages.h"
 #include "common/untubed_plate_data.h"
 #include "common/utube_data.h"
 #include "report_sections/u_tube/utube_div2_report.h"
@@ -439,17 +441,20 @@ TEST(UtubeDiv2ClosingPages, ClosingPageFields) {
         int units;
         Strings extension, segment;
     };
+    const char* kUntubedHeading = "Given front tubesheet against the larger required t of the two sides";
     const std::vector<Case> cases = {
         {1,
          {"24.0 in", "0.75 in", "20000 psi", "17500 psi", "70 F", "500 F", "200000 lbf", "300000 lbf", "0.8238 in",
           "0.9437 in", "0.9437 in"},
          {"3.0 in", "15.8745 in", "250 psi", "17500 psi", "0.33", "1", "2.946", "2.5", "0.0 in", "0.0 in", "0 lbf",
-          "0.0 in", "0.3257 in"}},
+          "0.0 in", "0.3257 in", kUntubedHeading, "t required", "0.3257 in", ">", "t given", "0.3 in", "*",
+          kUntubedLegend}},
         {2,
          {"609.6 mm", "19.05 mm", "137.9 N/mm2", "120.66 N/mm2", "21.1 C", "260 C", "889644.3 N", "1334466.5 N",
           "20.92 mm", "23.97 mm", "23.97 mm"},
          {"76.2 mm", "403.21 mm", "1.724 N/mm2", "120.658 N/mm2", "0.33", "1", "2.946", "2.5", "0 mm", "0 mm", "0 N",
-          "0 mm", "8.27 mm"}},
+          "0 mm", "8.27 mm", kUntubedHeading, "t required", "8.27 mm", ">", "t given", "7.62 mm", "*",
+          kUntubedLegend}},
     };
     for (const Case& c : cases) {
         Div2Fixture f(c.units);
@@ -491,6 +496,9 @@ TEST(UtubeDiv2ClosingPages, ClosingPageFields) {
         u.UP_S(2) = u.UP_BC(2) = u.UP_W(2) = u.UP_T1(2) = 77.0f;
         ZTYP(comp::kBaffles) = 5.0f;
         ZDIMF(comp::kRearCladding) = 1000.0f;
+        // A given front tubesheet of 0.3 in (7.62 mm) below the region's
+        // 0.3257 in: the row marked by the check of its message.
+        UNTUBED_THICKNESS_CHECK = {static_cast<float>(0.3 * l), u.UP_T1(1), true};
         B_UTSR2("DO ", 11);
         EXPECT_EQ(fields_of(f, "B_MB0001"), c.extension) << c.units;
         EXPECT_EQ(fields_of(f, "B_MB0054"), c.segment) << c.units;

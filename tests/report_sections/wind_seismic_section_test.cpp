@@ -6,6 +6,7 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
+#include "common/part_checks.h"
 #include "common/tube_span_check.h"
 #include "report/line_composer.h"
 #include "report_sections/nozzles_supports/wind_seismic_section.h"
@@ -322,4 +323,76 @@ TEST(WindSeismicSection, PassLaneCheck) {
     PASS_LANE_CHECK = {};
     B_OWIND("DO ");
     EXPECT_EQ(f.page("B_MA0166"), nullptr);
+}
+
+// The given partition plates against their required thickness, marked by
+// the check that records message 356: AEW_DIV2's rear plate, 9/16 in
+// against 0.6124 in, fails; at and just above the requirement it holds; SI
+// 16 mm against 15.55 mm holds; a plate not given leaves its row blank; no
+// page where no given plate was checked.
+TEST(WindSeismicSection, GivenPartitionPlates) {
+    struct Case {
+        int units;
+        float given, required;
+        const char *relation, *mark;
+    };
+    const Case cases[] = {
+        {1, 0.5625f, 0.612372f, ">", "*"}, {1, 0.612372f, 0.612372f, "<=", ""}, {1, 0.6125f, 0.612372f, "<=", ""},
+        {2, 16.0f, 15.5543f, "<=", ""},    {2, 15.5f, 15.5543f, ">", "*"},
+    };
+    const char* kLegend = "* given plate thinner than it is required (message 356)";
+    for (const Case& c : cases) {
+        WindFixture f(c.units, 2.0f);
+        PARTITION_PLATE_CHECK = {};
+        PARTITION_PLATE_CHECK.plate[1] = {c.given, c.required, true};
+        B_OWIND("DO ");
+        ASSERT_NE(f.page("B_MA0167"), nullptr) << c.given;
+        // Row 1 (front) blank, row 2 (rear) the check, row 3 blank.
+        EXPECT_EQ(f.field("B_MA0167", 1), "");
+        EXPECT_EQ(f.field("B_MA0167", 7).substr(0, 9), "Rear pass");
+        EXPECT_EQ(f.field("B_MA0167", 9), c.relation) << c.given;
+        EXPECT_EQ(f.field("B_MA0167", 12), c.mark) << c.given;
+        EXPECT_EQ(f.field("B_MA0167", 19), *c.mark ? kLegend : "") << c.given;
+        f.expect_templates_match();
+    }
+    WindFixture f(1, 2.0f);
+    PARTITION_PLATE_CHECK = {};
+    B_OWIND("DO ");
+    EXPECT_EQ(f.page("B_MA0167"), nullptr);
+}
+
+// The bolts of the body flanges against the least bolt size of the TEMA
+// class, marked by the check that records message 875: AEP_CS's shell cover
+// bolting, 5/8 in against 3/4 in (class R), fails; at the least size it
+// holds; SI 19 mm against 19.05 mm fails; no page without a TEMA class.
+TEST(WindSeismicSection, LeastBoltSize) {
+    struct Case {
+        int units;
+        float diameter, least;
+        const char *relation, *mark;
+    };
+    const Case cases[] = {
+        {1, 0.625f, 0.75f, ">", "*"}, {1, 0.75f, 0.75f, "<=", ""}, {1, 0.7501f, 0.75f, "<=", ""},
+        {2, 19.0f, 19.05f, ">", "*"}, {2, 19.05f, 19.05f, "<=", ""},
+    };
+    const char* kLegend = "* bolt below the least bolt size of the TEMA class (message 875)";
+    for (const Case& c : cases) {
+        WindFixture f(c.units, 2.0f);
+        BOLT_SIZE_CHECK = {};
+        BOLT_SIZE_CHECK.least = c.least;
+        BOLT_SIZE_CHECK.diameter[4] = c.diameter;  // bolting 105
+        B_OWIND("DO ");
+        ASSERT_NE(f.page("B_MA0168"), nullptr) << c.diameter;
+        // Rows 1-4 blank, row 5 the shell cover bolting.
+        EXPECT_EQ(f.field("B_MA0168", 1), "");
+        EXPECT_EQ(f.field("B_MA0168", 27), c.relation) << c.diameter;
+        EXPECT_EQ(f.field("B_MA0168", 30), c.mark) << c.diameter;
+        EXPECT_EQ(f.field("B_MA0168", 31), *c.mark ? kLegend : "") << c.diameter;
+        f.expect_templates_match();
+    }
+    WindFixture f(1, 2.0f);
+    BOLT_SIZE_CHECK = {};
+    BOLT_SIZE_CHECK.diameter[4] = 0.625f;
+    B_OWIND("DO ");
+    EXPECT_EQ(f.page("B_MA0168"), nullptr);
 }

@@ -18,6 +18,7 @@
 #include "tubesheets/drivers/fixed_tubesheet_driver.h"
 #include "tubesheets/drivers/tubesheet_driver.h"
 #include "tubesheets/asme/uhx_driver_words.h"
+#include "tubesheets/asme/uhx_shell_overstress.h"
 
 namespace {
 
@@ -565,6 +566,49 @@ TEST_F(TubesheetDriver, ShellOverstress) {
         EXPECT_EQ(Stand::fixed_calls, given ? 1 : 2);
         EXPECT_EQ(RAW_INPUT(147), given ? 2.0f : 1.0f);
         EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), given ? 0.5f : 0.125f);
+    }
+}
+
+// The shell-overstress message and the shell-check pages' lines of both
+// conditions come from one check: a corroded-condition stress of one case
+// just above S_PS,s = 3 S records the message with that stress and its
+// limit, and the corroded line of the front tubesheet fails on the same
+// values; at and just below the limit neither. US: S = 17100 psi, 3 S =
+// 51300 psi; SI: S = 117.9 N/mm2, 3 S = 353.7 N/mm2. The front is given, so
+// the design does not restart.
+TEST_F(TubesheetDriver, ShellOverstressMessageAndPageLineFromOneCheck) {
+    struct Case {
+        bool si;
+        float stress;
+        bool failed;
+    };
+    const Case cases[] = {
+        {false, 51454.8f, true}, {false, 51300.0f, false}, {false, 51299.9f, false},
+        {true, 353.8f, true},    {true, 353.7f, false},    {true, 353.6f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stress));
+        COMPONENT_MASTER = {};
+        uhx_reset_blocks();
+        clear_message_table();
+        units(c.si);
+        tubesheet_design_routines().fixed = fixed_stand;
+        fixed_exchanger();
+        give_front(len(2));
+        const float limit = c.si ? 3.0f * 117.9f : 3.0f * 17100.0f;
+        UHX_SHELL_SIG_COPY(1, 1, 5, 1) = c.stress;               // corroded, case 5
+        UHX_SHELL_SIG_COPY(1, 1, 6, 2) = c.si ? 313.0f : 45391;  // uncorroded, within
+        UHX_SHELL_ALLOW_DRV() = limit;
+        // The results file keeps the messages of the earlier cases.
+        const int before = messages(769, 1);
+        design();
+        const ShellOverstress corroded = largest_shell_stress(1, 1);
+        EXPECT_EQ(corroded.load_case, 5);
+        EXPECT_FLOAT_EQ(corroded.stress, c.stress);
+        EXPECT_EQ(corroded.outcome == CheckOutcome::kFailed, c.failed);
+        EXPECT_EQ(largest_shell_stress(1, 2).outcome, CheckOutcome::kMet);
+        EXPECT_EQ(messages(769, 1) > before, c.failed);
+        EXPECT_EQ(SHELL_OVERSTRESS_FLAG(), c.failed ? 1 : 0);
     }
 }
 

@@ -1,8 +1,5 @@
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 
-#include <cstring>
-#include <type_traits>
-
 #include "common/run_reset.h"
 #include "tubesheets/asme/uhx_fixed_outcome.h"
 
@@ -22,19 +19,13 @@ std::int64_t& UHX_SIDE_GAVE_UP(std::int64_t side) { return side_gave_up[side == 
 
 // The blocks are large (the case store alone is about 480 kB), so they are
 // cleared in place rather than through a temporary.
-template <class Block>
-static void clear_block(Block& block) {
-    static_assert(std::is_trivially_copyable_v<Block>);
-    std::memset(static_cast<void*>(&block), 0, sizeof(Block));
-}
-
 void uhx_reset_blocks() {
-    clear_block(UHX_RESULT_TABLES);
-    clear_block(UHX_RESULT_SAVE);
-    clear_block(UHX_CASE_STORE);
-    clear_block(UHX_CASE_TABLE);
-    clear_block(UHX_FAIL_BLOCK);
-    clear_block(UHX_SHELL_PARTS);
+    clear_run_block(UHX_RESULT_TABLES);
+    clear_run_block(UHX_RESULT_SAVE);
+    clear_run_block(UHX_CASE_STORE);
+    clear_run_block(UHX_CASE_TABLE);
+    clear_run_block(UHX_FAIL_BLOCK);
+    clear_run_block(UHX_SHELL_PARTS);
     UHX_FIXED_WORK = {};
     side_gave_up[0] = side_gave_up[1] = 0;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/component_master.h"
+#include "common/part_checks.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -14,6 +15,7 @@
 #include "services/rounding.h"
 #include "materials/plate_rounding.h"
 #include "tubesheets/asme/uhx_driver_words.h"
+#include "tubesheets/asme/uhx_shell_overstress.h"
 #include "common/whole_number.h"
 
 namespace {
@@ -811,7 +813,8 @@ void untubed_thickness() {
             S.repeat = 1;
         }
     }
-    if (S.given_f == -1 && ZTKS(kFront) < S.m1) {
+    if (S.given_f == -1) UNTUBED_THICKNESS_CHECK = {ZTKS(kFront), S.m1, true};
+    if (S.given_f == -1 && untubed_thickness_check(ZTKS(kFront), S.m1) == CheckOutcome::kFailed) {
         component(0);
         message(msg::kGivenTubesheetBelowUntubed, msg::kNote, ZTKS(kFront), S.m1);
     }
@@ -883,13 +886,18 @@ void thin_remaining_gasket() {
 }
 
 // The shell stresses of the ASME analysis: false when the design restarts with cleared thicknesses.
+// The check is the one the shell-stress pages mark their lines of both
+// conditions from; a stress above a limit that is not there (no operating
+// case analysed) still restarts the design and sets the flag, but has no
+// message to record.
 bool shell_stress_check() {
-    const float limit = UHX_SHELL_ALLOW_DRV();
+    const float limit = shell_overstress_limit();
     for (int v = 1; v <= kUhxVariants; ++v)
         for (int s = 1; s <= kUhxSides; ++s)
             for (int c = 1; c <= kUhxCases; ++c)
                 for (int k = 1; k <= kUhxConditions; ++k) {
                     const float x = UHX_SHELL_SIG_COPY(v, s, c, k);
+                    const CheckOutcome outcome = shell_overstress_check(x, limit);
                     if (x > limit) {
                         if (S.given_f == 0 && S.retried == 0) {
                             ZARR31(kFront) = ZARR31(kRear) = ZTKS(kFront) = ZTKS(kRear) = 0.0f;
@@ -899,7 +907,8 @@ bool shell_stress_check() {
                         }
                         component(1);
                         SHELL_OVERSTRESS_FLAG() = 1;
-                        if (limit > 0.0f) message(msg::kShellStressAboveAllowable, msg::kWarning, x, limit);
+                        if (outcome == CheckOutcome::kFailed)
+                            message(msg::kShellStressAboveAllowable, msg::kWarning, x, limit);
                     } else if (!((s == 1 && S.raised_f == 1) || (s == 2 && S.raised_r == 1))) {
                         if (x > UHX_SHELL_ALLOW(v, s, c, k)) {
                             component(1);

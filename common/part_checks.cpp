@@ -1,0 +1,49 @@
+#include "common/part_checks.h"
+
+#include "common/run_reset.h"
+
+PartitionPlateCheckBlock PARTITION_PLATE_CHECK;
+BoltSizeCheckBlock BOLT_SIZE_CHECK;
+GivenThicknessCheck UNTUBED_THICKNESS_CHECK;
+BellowsTemperatureCheckBlock BELLOWS_TEMPERATURE_CHECK;
+
+// A run reports only the parts it checked itself.
+static const RunReset reset_part_checks{[] {
+    PARTITION_PLATE_CHECK = {};
+    BOLT_SIZE_CHECK = {};
+    UNTUBED_THICKNESS_CHECK = {};
+    BELLOWS_TEMPERATURE_CHECK = {};
+}};
+
+namespace {
+constexpr int kFrontPlate = 44, kRearPlate = 45, kLongitudinalBaffle = 114;
+// A given plate within this of its requirement holds.
+constexpr float kPlateTolerance = 1.0e-5f;
+}  // namespace
+
+int partition_plate_slot(int component) {
+    if (component == kFrontPlate) return 0;
+    if (component == kRearPlate) return 1;
+    if (component == kLongitudinalBaffle) return 2;
+    return -1;
+}
+
+CheckOutcome partition_plate_check(float given, float required) {
+    if (!(given > 0.0f)) return CheckOutcome::kMet;
+    return least_value_check(given, required, kPlateTolerance);
+}
+
+CheckOutcome bolt_size_check(float diameter, float least) {
+    if (!(diameter > 0.0f)) return CheckOutcome::kMet;
+    return least_value_check(diameter, least, 0.0f);
+}
+
+CheckOutcome untubed_thickness_check(float given, float required) { return least_value_check(given, required, 0.0f); }
+
+CheckOutcome bellows_temperature_check(float temperature, float limit) {
+    return temperature > limit ? CheckOutcome::kFailed : CheckOutcome::kMet;
+}
+
+CheckOutcome nozzle_junction_check(float distance, float limit) {
+    return distance > 0.0f && distance < limit ? CheckOutcome::kFailed : CheckOutcome::kMet;
+}
