@@ -22,6 +22,7 @@ constexpr int kRadiography = 12;           // radiography grade used for E
 constexpr int kCorrosion = 13;
 constexpr int kMaterial = 14;
 constexpr int kFormCode = 15;
+constexpr int kGivenThicknessRaised = 16;  // a bolted flat cover's given thickness its rule raised; 0 none
 constexpr int kDesignPressure = 17;        // as the cylinder pages show it
 constexpr int kDesignTemperature = 18;
 constexpr int kComponent = 20;

@@ -11,6 +11,7 @@
 #include "common/interface_tables.h"
 #include "common/raw_input.h"
 #include "common/vocabularies.h"
+#include "common/whole_number.h"
 #include "services/rounding.h"
 #include "exchange/collector_support.h"
 #include "services/result_writers.h"
@@ -43,6 +44,19 @@ FixedText<kMaterialTextWidth> material_name(float material) {
     float temperature = 0.0f;
     B_MATPRP(prop::kLongName, material, temperature, 0.0f, 0.0f);
     return MATERIAL_RESULT.text;
+}
+
+// The name a list shows for a material: its long name, or, for a number the
+// material files do not hold (the run's Error 108), that it is missing, not
+// a blank.
+FixedText<kMaterialTextWidth> listed_material_name(float material) {
+    FixedText<kMaterialTextWidth> text = material_name(material);
+    if (!text.trimmed().empty()) return text;
+    std::string missing = "material ";
+    missing += std::to_string(whole_number(material));
+    missing += " not in the material files";
+    text.assign(std::string_view(missing));
+    return text;
 }
 
 // The list of components with their materials, built anew in every run.
@@ -143,13 +157,13 @@ void B_RMATS() {
         const float material = ZMAT(c);
         if (!(material > 0.0f && material >= kLowestMaterial && material <= kHighestMaterial)) continue;
 
-        FixedText<kMaterialTextWidth> text = material_name(material);
+        FixedText<kMaterialTextWidth> text = listed_material_name(material);
         // A clad part names its base and its cladding material.
         float cladding = 0.0f;
         if (c >= 1 && c <= 7 && ZARR25(c) > 0.0f) cladding = ZARR25(c);
         if ((c == 11 || c == 12) && ZMAT(c + 4) > 0.0f) cladding = ZMAT(c + 4);
         if (cladding > 0.0f) {
-            const FixedText<kMaterialTextWidth> second = material_name(cladding);
+            const FixedText<kMaterialTextWidth> second = listed_material_name(cladding);
             std::string joined(text.trimmed());
             joined.append(" / ").append(second.trimmed());
             text.assign(joined);
@@ -177,7 +191,7 @@ void B_RMATS() {
             const std::string pad_name = std::string(list.last_component_name().substr(
                                              0, static_cast<std::size_t>(trimmed_length(list.last_component_name())))) +
                                          " Pad";
-            list.add(pad_name, material_name(pad).view());
+            list.add(pad_name, listed_material_name(pad).view());
         }
     }
 

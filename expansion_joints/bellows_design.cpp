@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/test_temperature.h"
 #include "common/component_master.h"
 #include "common/part_checks.h"
 #include "common/component_store.h"
@@ -160,7 +161,8 @@ void material_values(const BellowsArgs& a, BellowsDesign& d) {
     // 8-9.
     const float s = a.given_allowable > 0.0f ? a.given_allowable : look_up(prop::kAllowable, d.mat, d.T);
     word(bw::kAllowable) = s;
-    const float room = d.metric ? B_TCONV(70.0f, 1.0f) : 70.0f;
+    // The joint lies in the shell: tested at the shell side's temperature.
+    const float room = side_test_temperature(slot::kShellSide);
     const float room_allowable = look_up(prop::kAllowable, d.mat, room);
     MAWP(static_cast<float>(kJoint), d.T, s, 0.0f, room, room_allowable, 0.0f);
     // 10.

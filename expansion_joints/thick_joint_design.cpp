@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "common/test_temperature.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/load_case_component_data.h"
@@ -219,8 +220,7 @@ struct JointAllowables {
     float S = 0, S_PS = 0, So = 0, So_PS = 0, group = 0, material_value = 0;
 };
 JointAllowables joint_allowables(const float& T, const float& joint_material, const float& outer_material,
-                                 const float& shell_material, const float& given_S, const float& given_So,
-                                 bool metric) {
+                                 const float& shell_material, const float& given_S, const float& given_So) {
     float S = given_S;
     if (!(S > 0.0f) && joint_material > 0.0f) S = look_up(prop::kAllowable, joint_material, T);
     word(tjw::kAllowable) = S;
@@ -228,7 +228,7 @@ JointAllowables joint_allowables(const float& T, const float& joint_material, co
     const float Sy = joint_material > 0.0f ? look_up(prop::kYield, joint_material, T) : 0.0f;
     const float S_PS = std::max(3.0f * S, doubled_yield(joint_material, Sy, T, note_flag));
     if (joint_material > 0.0f) {
-        const float Ta = metric ? B_TCONV(70.0f, 1.0f) : 70.0f;
+        const float Ta = side_test_temperature(slot::kShellSide);  // the joint lies in the shell
         const float Sa = look_up(prop::kAllowable, joint_material, Ta);
         MAWP(static_cast<float>(kJoint), T, S, 0.0f, Ta, Sa, 0.0f);
     }
@@ -424,7 +424,6 @@ void EXJDES_New(const std::int64_t& /*reserved*/, const float& T, const float& j
     const float fa = ZARR21(kJoint), fb = ZARR22(kJoint), fc = ZARR23(kJoint);
     const float fd = ZARR24(kJoint), fe = ZARR25(kJoint), ff = ZARR26(kJoint);
     bool no_outer = RAW_INPUT(in::kJointWithoutOuterElement) == 1.0f || DESIGN_CODE() == 4.0f;
-    const bool metric = UNIT_SYSTEM() >= 2.0f;
     const float inch = LENGTH_PER_INCH();
 
     // 2. Inputs to the work area.
@@ -473,7 +472,7 @@ void EXJDES_New(const std::int64_t& /*reserved*/, const float& T, const float& j
 
     // 8. Allowables.
     const JointAllowables allowables = joint_allowables(T, joint_material, outer_material, shell_material, given_S,
-                                                        given_So, metric);
+                                                        given_So);
     const float S = allowables.S, S_PS = allowables.S_PS, So = allowables.So, So_PS = allowables.So_PS;
     const float group = allowables.group, material_value = allowables.material_value;
     const std::int64_t group_int = whole_int(group);

@@ -4,17 +4,21 @@
 #include <cmath>
 #include <utility>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/current_area.h"
+#include "common/design_condition.h"
 #include "common/flange_input.h"
 #include "common/flange_record.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/test_temperature.h"
 #include "common/trace_control.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "services/trace.h"
+#include "flanges/designed_joint_mawp.h"
 #include "flanges/flange_engine.h"
 #include "flanges/pressure_class.h"
 #include "flanges/standard_dimensions.h"
@@ -136,6 +140,15 @@ float read_cylinder(int cylinder, int area, int allowable, int allowable_copy, f
 void store_section(int component) {
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, kFlangeRecords, component, not_stored);
+}
+
+// The flange's section as designed, with the MAWP it and the joint's bolting
+// hold: flanges 17-20 are on the tube side, 21-23 (and all without a bundle)
+// on the shell side.
+void store_designed_flange(int flange, int bolting) {
+    store_section(flange);
+    const bool tube_side = flange <= comp::kRearCoverFlange && EXCHANGER_TYPE() != exch::kNoBundle;
+    store_designed_joint_mawp(flange, bolting, tube_side ? slot::kTubeSide : slot::kShellSide);
 }
 
 // Steps 3-21: FLANGE_INPUT for the joint.
@@ -394,7 +407,7 @@ void design(Joint& j) {
     // Each joint starts from its own bolting.
     flange_engine_new_joint();
     B_FLGDES();
-    store_section(r.flange);
+    store_designed_flange(r.flange, r.bolting);
     copy_flange1(j);
 
     if (!pair) {
@@ -409,17 +422,17 @@ void design(Joint& j) {
     if (available2 > 0.0f) flange_in(fin::kFlange2ThicknessGiven) = available2;
     B_FLGDES();
     PAIR_DESIGN_TEMP() = 0.0f;
-    store_section(r.mate);
+    store_designed_flange(r.mate, r.bolting);
     copy_mate(j);
     if (j.location == 7 || j.location == 3) return;
     // The engine compares the pair and redesigns the weaker flange.
     CURRENT_COMPONENT() = 0.0f;
     B_FLGDES();
     if (flange_in(fin::kGoverningFlange) == 1.0f) {
-        store_section(r.flange);
+        store_designed_flange(r.flange, r.bolting);
         copy_flange1(j);
     } else if (flange_in(fin::kGoverningFlange) == 2.0f) {
-        store_section(r.mate);
+        store_designed_flange(r.mate, r.bolting);
         copy_mate(j);
     }
 }
@@ -473,8 +486,12 @@ void cover(Joint& j) {
     }
     CURRENT_COMPONENT() = static_cast<float>(r.flange);
     if (ZTKS(c) <= 0.0f) T = B_PLTRND(T, 1.0f, ZMAT(c));
-    if (ZTKS(c) > 0.0f && ZTKS(c) < T) B_MESSAG(msg::kWallBelowRequired, msg::kWarning, 1, 1, 0, T, ZTKS(c), 0.0f, 0.0f);
-    if (ZTKS(c) <= 0.0f || ZTKS(c) < T) ZTKS(c) = T;
+    // A given thickness below the required one is raised to it; the cover's
+    // page shows the given one beside, marked from the same decision.
+    const float given = ZTKS(c);
+    const bool raised = given > 0.0f && wall_check(given, T) == CheckOutcome::kFailed;
+    if (raised) B_MESSAG(msg::kWallBelowRequired, msg::kWarning, 1, 1, 0, T, given, 0.0f, 0.0f);
+    if (given <= 0.0f || raised) ZTKS(c) = T;
     ZDIMB(c) = ZTKS(c) + ZTKS(plate) - ZDIMD(c);
 
     // The cover's record, laid out as a design-condition block.
@@ -494,6 +511,7 @@ void cover(Joint& j) {
     COVER_RECORD(13) = j.cover_corrosion;
     COVER_RECORD(14) = ZMAT(c);
     COVER_RECORD(15) = 4;
+    COVER_RECORD(dcb::kGivenThicknessRaised) = raised ? given : 0.0f;
     COVER_RECORD(23) = rec(frec::at(1, 74));
     for (int w = 0; w < 4; ++w) COVER_RECORD(30 + w) = rec(frec::at(1, 60 + w));
     j.cover_record = COVER_RECORD;
@@ -643,7 +661,6 @@ bool no_bundle() { return EXCHANGER_TYPE() == 5.0f; }
 // shell side.
 int side_slot(int J) { return (J <= 20 && !no_bundle()) ? slot::kTubeSide : slot::kShellSide; }
 float side_pressure(int side) { return side == slot::kTubeSide ? TS_DESIGN_PRESSURE() : SS_DESIGN_PRESSURE(); }
-float cold_temperature(int side) { return side == slot::kTubeSide ? ZDIMH(slot::kSideExtra) : ZDIMG(slot::kSideExtra); }
 
 // The cylinder a flange is welded to; a head without its own cylinder
 // passes to its cover.
@@ -660,15 +677,6 @@ void partition_plates() {
     const float plate = (nominal > 23 ? 0.375f : 0.25f) * LENGTH_PER_INCH();
     ZARR17(comp::kFrontPassPartition) = ZDIMG(comp::kFrontPassPartition) > 0.0f ? ZDIMG(comp::kFrontPassPartition) : plate;
     if (passes > 2.0f) ZARR17(comp::kRearPassPartition) = ZDIMG(comp::kRearPassPartition) > 0.0f ? ZDIMG(comp::kRearPassPartition) : plate;
-}
-
-// Ambient temperature of the ratings: 70 F, in C in the metric systems; 20 C
-// under the European codes.
-float ambient_temperature() {
-    float t = 70.0f;
-    if (UNIT_SYSTEM() == 2.0f || UNIT_SYSTEM() == 3.0f) t = B_TCONV(t, 1.0f);
-    if (CODE_FAMILY() >= 2.0f) t = 20.0f;
-    return t;
 }
 
 // Classes, ratings and MAWP of the standard body flanges.
@@ -688,8 +696,7 @@ void classes(float (&cls)[kFlanges]) {
         B_ANSCLS(T, P, m, c);  // a class index becomes its number
         if (ZDIMG(J + 84) > 0.0f && lowest > c) B_MESSAG(msg::kFlangeClassBelowNeeded, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         if (c <= 0.0f && ZOD(side) <= 0.0f) B_MESSAG(msg::kFlangeWithoutClassOrDiameter, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        float Tc = cold_temperature(side);
-        if (Tc == 0.0f) Tc = ambient_temperature();
+        const float Tc = side_test_temperature(side);
         float hot = 0.0f, cold = 0.0f;
         B_ANSCLS(T, hot, m, c);
         B_ANSCLS(Tc, cold, m, c);

@@ -7,6 +7,7 @@
 #include "common/flange_input.h"
 #include "common/flange_record.h"
 #include "common/run_control.h"
+#include "common/test_temperature.h"
 #include "common/trace_control.h"
 #include "flanges/flange_engine.h"
 #include "materials/conversions.h"
@@ -64,15 +65,6 @@ void clear_record(int first, int count) {
 
 void trace(const char* line) {
     if (TRACE_CONTROL.word(1) == "TRAC") ornith_console_line(line);
-}
-
-// Ambient temperature: 70 F, in degrees C in the metric unit systems, and
-// 20 C under the European codes (code family 2 and up).
-float ambient_temperature() {
-    float t = 70.0f;
-    if (UNIT_SYSTEM() >= 2.0f) t = B_TCONV(t, 1.0f);
-    if (CODE_FAMILY() >= 2.0f) t = 20.0f;
-    return t;
 }
 
 float allowable(float material, float temperature) {
@@ -134,7 +126,7 @@ void fill_joint(std::int64_t flange, std::int64_t side_slot, float type, const f
     // The nozzle's allowable at ambient temperature, raised by 1/0.85 for a
     // material whose notes carry the G24 or G14 note.
     const float material = record[dcb::kMaterial - 1];
-    flange_in(fin::kCylinder1Allowable) = allowable(material, ambient_temperature());
+    flange_in(fin::kCylinder1Allowable) = allowable(material, room_test_temperature());
     FixedText<3> note;
     float limit = 0.0f, doubled = 0.0f, flag = 0.0f;
     const float none = 0.0f;
@@ -207,12 +199,11 @@ void design_and_rate(std::int64_t flange, std::int64_t side_slot, float type, co
     flange_in(fin::kNozzlePass) = 2.0f;
     rate(flange, design_temperature, false);
 
-    // Rating at the side's cold temperature (ambient when not given). The
-    // flange's allowable written back at the design temperature would
-    // otherwise stand for the cold one; the neck's is taken at the same
-    // temperature, so that the engine compares neck and flange at one.
-    float cold = side_slot == slot::kTubeSide ? ZDIMH(slot::kSideExtra) : ZDIMG(slot::kSideExtra);
-    if (cold == 0.0f) cold = ambient_temperature();
+    // Rating at the side's test temperature. The flange's allowable written
+    // back at the design temperature would otherwise stand for the cold one;
+    // the neck's is taken at the same temperature, so that the engine
+    // compares neck and flange at one.
+    const float cold = side_test_temperature(side_slot);
     flange_in(fin::kFlange1Temperature) = cold;
     flange_in(fin::kFlange1AllowableDesign) = 0.0f;
     flange_in(fin::kCylinder1AllowableCopy) = allowable(record[dcb::kMaterial - 1], cold);

@@ -7,6 +7,7 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/test_temperature.h"
 #include "services/message_recorder.h"
 #include "services/trace.h"
 #include "flanges/din_flanges.h"
@@ -208,13 +209,8 @@ void pass2(int n) {
             if (ZARR21(z) > 0.0f) ZTKS(z) = ZARR21(z);
         }
     }
-    // 4. The cold temperature.
-    float cold = s == 0 ? ZDIMG(slot::kSideExtra) : ZDIMH(slot::kSideExtra);
-    if (cold == 0.0f) {
-        cold = 70.0f;
-        if (UNIT_SYSTEM() >= 2.0f) cold = B_TCONV(cold, 1.0f);
-        if (code >= 2) cold = 20.0f;
-    }
+    // 4. The cold temperature: the side's test temperature.
+    const float cold = side_test_temperature(s == 0 ? slot::kShellSide : slot::kTubeSide);
     // 5. Ratings and the loads' reduction.
     float R1 = 0.0f, R2 = 0.0f, R3 = 0.0f, R4 = 0.0f, equivalent = 0.0f;
     if (standard != kStandardDin) {

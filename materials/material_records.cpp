@@ -6,6 +6,7 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/test_temperature.h"
 #include "common/run_reset.h"
 #include "services/message_recorder.h"
 #include "materials/conversions.h"
@@ -76,15 +77,8 @@ struct Temperatures {
     float user_modulus_scale;
 };
 
-// 70 F, in degrees C for millimetre input (20 C under the other codes).
-float ambient(float given) {
-    if (given != 0.0f) return given;
-    if (UNIT_SYSTEM_SLOT() > 1.0f) return DESIGN_CODE() > 1.0f ? 20.0f : B_TCONV(70.0f, 1.0f);
-    return 70.0f;
-}
-
 Temperatures temperatures() {
-    return {ZNO(slot::kShellSide), ZNO(slot::kTubeSide), ambient(ZDIMG(slot::kSideExtra)), ambient(ZDIMH(slot::kSideExtra)),
+    return {ZNO(slot::kShellSide), ZNO(slot::kTubeSide), side_test_temperature(slot::kShellSide), side_test_temperature(slot::kTubeSide),
             UNIT_SYSTEM_SLOT() < 2.0f ? 1.0e6f : 1000.0f};
 }
 

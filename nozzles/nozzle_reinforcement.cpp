@@ -10,6 +10,7 @@
 #include "common/material_replacement.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/test_temperature.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "materials/design_factors.h"
@@ -201,10 +202,8 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
         float M1 = 0.0f, M2 = 0.0f;
         MAWPCO(host(15), host(6), one, wall, factors.K, host(5), no_inside, host(21), crown_outside, crown_inside,
                factors.M, host(19), M1);
-        // The side's test temperature as the host's rule took it: 0 (not
-        // given) is 70 F, or 20 C in metric runs.
-        const float test_temperature =
-            ZDIMI(side_slot) != 0.0f ? ZDIMI(side_slot) : UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
+        // The side's test temperature, as the host's rule took it.
+        const float test_temperature = side_test_temperature(side_slot);
         // New and cold: the allowable stresses at the test temperature, not
         // the strengths the test walls were checked with (word 41).
         const float host_cold = allowable_at_test_temperature(host(dcb::kMaterial), test_temperature,

@@ -6,6 +6,7 @@
 #include "common/component_store.h"
 #include "common/design_condition.h"
 #include "common/run_control.h"
+#include "common/test_temperature.h"
 #include "materials/design_factors.h"
 #include "materials/mawp_table.h"
 #include "pressure_parts/dished_ends.h"
@@ -30,13 +31,6 @@ constexpr float kCylinderFactor = 2.0f;
 constexpr float kEndFactor = 4.0f;
 
 float& w(int word) { return COMPONENT_RECORD(word); }
-
-// The test temperature of a side: given, or 70 F (20 C in metric runs).
-float side_test_temperature(int side) {
-    const float given = ZDIMI(slot::kShellSide + side);
-    if (given != 0.0f) return given;
-    return UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
-}
 
 float allowed_pressure(int kind, float od, float wall, float net, float strength, float safety, float efficiency,
                        float opening, float factor_c, float flat_diameter) {
@@ -107,7 +101,7 @@ void store_wall_mawp(int component, int side, int kind, float temperature) {
     const float design =
         allowed_pressure(kind, od, wall, net, strength, safety, efficiency, opening, factor_c, flat_diameter);
     if (!(design > 0.0f)) return;
-    const float cold_temperature = side_test_temperature(side);
+    const float cold_temperature = side_test_temperature(slot::kShellSide + side);
     const float cold_strength =
         allowable_at_test_temperature(w(dcb::kMaterial), cold_temperature, w(dcb::kStrengthAtTest));
     const float cold = allowed_pressure(kind, od, wall, net + c2, cold_strength, safety, efficiency, opening,

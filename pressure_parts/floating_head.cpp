@@ -10,6 +10,7 @@
 #include "common/floating_head_blocks.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/test_temperature.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "services/trace.h"
@@ -125,10 +126,9 @@ void prepare(Head& h) {
     if (RAW_INPUT(in::kFloatingRingCorrosion) > 0.0f) h.c_R = RAW_INPUT(in::kFloatingRingCorrosion);
     work(40) = h.c_R;
 
-    // 4. Ambient temperature; the cover's strength there.
-    h.ambient = 70.0f;
-    if (UNIT_SYSTEM() >= 2.0f) h.ambient = B_TCONV(h.ambient, 1.0f);
-    if (CODE_FAMILY() >= 2.0f) h.ambient = 20.0f;
+    // 4. Ambient temperature, the test temperature of the tube side; the
+    // cover's strength there.
+    h.ambient = side_test_temperature(slot::kTubeSide);
     float cover_ambient = allowable(ZMAT(kCover), h.ambient);
     FixedText<3> note;
     float limit = 0.0f, doubled = 0.0f, flag = 0.0f;
@@ -373,7 +373,7 @@ void further_evaluations(const Head& h) {
     if (!(DESIGN_CODE() == 1.0f || DESIGN_CODE() == 2.0f) || RUN_CONTROL(rc::kCalcDriverWord) == 0.0f) return;
     float A = 0.0f;
     CURRENT_COMPONENT() = static_cast<float>(kFlange);
-    const float theta_0 = positive_or(ZDIMG(slot::kSideExtra), h.ambient), theta_1 = positive_or(ZDIMH(slot::kSideExtra), h.ambient);
+    const float theta_0 = side_test_temperature(slot::kShellSide), theta_1 = side_test_temperature(slot::kTubeSide);
     head_in(52) = h.T_fix > 0.0f ? h.T_fix : ZTKS(kFlange) - ZDIMB(kFlange) - work(54);
     head_in(46) = ZTYP(kCover) == 5.0f ? ZDIMA(kFlange) : cover(1) - 2.0f * cover(4);
     ZARR16(comp::kFloatingHeadFactorD) = head_in(46);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
@@ -128,6 +129,21 @@ char end1_page(std::string_view destination, int component, std::int64_t number,
     for (const int word : {cl1::kCoefficient1, cl1::kCoefficient2, cl1::kCoefficient3}) page.value("E00L3300", w(word));
     length(page, "E00A8100", w(cl1::kLength3));
     length(page, "E00A8100", w(cl1::kLength4));
+    // A given thickness below the required one, raised to it: kept beside
+    // the adopted one and marked from the decision that recorded message
+    // 203.
+    const float given = w(dcb::kGivenThicknessRaised);
+    if (given > 0.0f) {
+        page.text("W00L23", "Given thickness, raised");
+        length(page, "E00A8200", given);
+        page.text("W00L23", "required, adopted .....");
+        length(page, "E00A8200", w(dcb::kThickness));
+        page.mark(failed_mark(wall_check(given, w(dcb::kThickness))));
+        page.text("W00L70", "* the given thickness is below the required one (message 203)");
+    } else {
+        constexpr std::int64_t kRaisedFields = 6;
+        page.blanks(kRaisedFields);
+    }
     return close_page(page, destination, "B_DN0053", number, total);
 }
 

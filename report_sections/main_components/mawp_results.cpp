@@ -58,6 +58,7 @@ void B_OMAWPT() {
 
     GoverningList list;
     for (const MawpRow& row : mawp_rows(sides)) {
+        if (row.of_opening) continue;  // its nozzle's row governs in its place
         const float design = MAWP_TABLE(row.values, mawp::kDesignMawp);
         const float test = MAWP_TABLE(row.values, mawp::kAmbientMawp);
         const char design_mark = mawp_mark(row.side, design, m.shell_design, m.tube_design);

@@ -60,6 +60,16 @@ bool has_material(int c) {
     return ZMAT(c) != 0.0f;
 }
 
+// A nozzle's reinforcing pad (91-100) is a part of its opening: the
+// opening's MAWP (the nozzle's row, 61-70) counts its reinforcement, and the
+// pad shows that MAWP unless it has one of its own.
+int pad_opening(int c) {
+    constexpr int kFirstPad = comp::kNozzlePad + 1, kLastPad = comp::kNozzlePad + 10;
+    constexpr int kPadToNozzle = comp::kNozzlePad - (comp::kNozzleFirst - 1);
+    if (c < kFirstPad || c > kLastPad || MAWP_TABLE(c, mawp::kDesignMawp) != 0.0f) return c;
+    return MAWP_TABLE(c - kPadToNozzle, mawp::kDesignMawp) > 0.0f ? c - kPadToNozzle : c;
+}
+
 // A value enters a minimum only when it is a value (positive).
 void lower(float& minimum, float value) {
     if (minimum > 0.0f && value > 0.0f && value < minimum) minimum = value;
@@ -185,7 +195,7 @@ MawpMinima mawp_side_pass(MawpSideStart start, MawpSideCodes& sides) {
     MawpMinima m;
     for (const MawpRow& row : mawp_rows(sides)) {
         const float design = MAWP_TABLE(row.values, mawp::kDesignMawp);
-        if (design == 0.0f) continue;
+        if (design == 0.0f || row.of_opening) continue;
         const float test = MAWP_TABLE(row.values, mawp::kAmbientMawp);
         if (row.side == 1) {
             lower(m.shell_design, design);
@@ -216,7 +226,8 @@ std::vector<MawpRow> mawp_rows(const MawpSideCodes& sides) {
         if (c >= 121 && c <= 125) continue;
         if (!has_material(c) || sides(c) <= 0) continue;
         const int name = shown_name(c);
-        rows.push_back({c, name, sides(c)});
+        const int values = pad_opening(c);
+        rows.push_back({values, name, sides(c), values != c});
         for (const FollowOn& f : kFollowOns)
             if (f.component == c && MAWP_TABLE(f.slot, mawp::kDesignMawp) > 0.0f)
                 rows.push_back({f.slot, name, sides(f.slot)});
@@ -255,11 +266,14 @@ void B_OMAWPS(std::string_view destination) {
             } else {
                 page.mark(' ');
             }
-            compose_group(page, row.values, mawp::kDesignTemperature, row.side, m.shell_design, m.tube_design,
+            // A pad's row repeats its nozzle's values; the nozzle's row
+            // carries the marks.
+            const int marked_side = row.of_opening ? 0 : row.side;
+            compose_group(page, row.values, mawp::kDesignTemperature, marked_side, m.shell_design, m.tube_design,
                           factor,
                           rated_below_design_pressure(row.values) ||
-                              below_side_design_pressure(row.values, row.side));
-            compose_group(page, row.values, mawp::kAmbientTemperature, row.side, m.shell_test, m.tube_test,
+                              below_side_design_pressure(row.values, marked_side));
+            compose_group(page, row.values, mawp::kAmbientTemperature, marked_side, m.shell_test, m.tube_test,
                           factor, false);
         }
         // The rows the list leaves over on this form.

@@ -50,6 +50,9 @@ struct MawpRow {
     int values = 0;
     int name = 0;
     int side = 0;
+    // A nozzle's pad showing its opening's values (the nozzle's row): no
+    // mark and no place in a side's minimum or the governing list of its own.
+    bool of_opening = false;
 };
 // The rows of the MAWP list in component order.
 std::vector<MawpRow> mawp_rows(const MawpSideCodes& sides);

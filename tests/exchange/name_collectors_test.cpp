@@ -103,6 +103,22 @@ TEST_F(NameCollectors, TheMaterialListHasEachComponentWithItsMaterialCladdingAnd
     EXPECT_EQ(block(r, "TubesMtlNum"), Lines{"TubesMtlNum,1.000000,0"});
 }
 
+// A material number the material files do not hold (NOBUNDLE's nozzle
+// gaskets, 1301, Error 108) is listed as missing, not as a blank name.
+TEST_F(NameCollectors, AMaterialMissingFromTheFilesIsListedAsMissing) {
+    set_name(comp::kNozzleGasket + 1, "Nozzle gasket S1");
+    ZMAT(comp::kNozzleGasket + 1) = 1301.0f;
+    set_name(1, "Shell");
+    ZMAT(comp::kShell) = 1109.0f;
+    B_RMATS();
+    auto row = [](std::string_view text) {
+        return "\"" + std::string(FixedText<60>(text).view()) + "\", ";
+    };
+    EXPECT_EQ(block(results(), "ArMatsMatName"),
+              (Lines{"ArMatsMatName,0,2", row("SA-516 Gr. 70 plate, carbon steel, K02700"),
+                     row("material 1301 not in the material files")}));
+}
+
 TEST_F(NameCollectors, ASupportPadCountsOnlyWithAWearPlate) {
     set_name(47, "Saddle A");
     ZMAT(comp::kSupportA) = 1109.0f;

@@ -74,7 +74,7 @@ TEST_F(BellowsRun, DefaultsSi) {
     EXPECT_NEAR(ZOD(comp::kExpansionJoint), 323.85f, 1e-3f);
     EXPECT_FLOAT_EQ(stored(119), 5.0f);
     EXPECT_FLOAT_EQ(stored(30), 20.0f);
-    EXPECT_NEAR(MAWP_TABLE(117, 4), 21.111f, 0.001f);  // (70 - 32)/1.8
+    EXPECT_NEAR(MAWP_TABLE(117, 4), 20.0f, 0.001f);  // the shell side's test temperature, not 70 F as 21.1 C
     EXPECT_NEAR(stored(1), 115.14f, 0.05f);
     EXPECT_NEAR(stored(2), 195122.0f, 20.0f);
     EXPECT_GE(stored(94), 100.0f);

@@ -266,7 +266,7 @@ TEST_F(ThickJointDesign, BothConditionsSectionsAndWords) {
     EXPECT_NEAR(COMPONENT_WORKAREA(tjw::kShellLength), 1418.0f, 1e-3f);
     EXPECT_NEAR(ZARR17(comp::kExpansionJoint), 2.152943f, 1e-5f);
     EXPECT_NEAR(b.K1, 120110.6f, 120110.6f * 3e-4f);
-    EXPECT_NEAR(MAWP_TABLE(117, 4), 21.111f, 1e-3f);
+    EXPECT_NEAR(MAWP_TABLE(117, 4), 20.0f, 1e-3f);  // the shell side's test temperature, not 21.1 C
     EXPECT_NEAR(THICK_JOINT_SUMMARY.allowable, 20000.0f * kPsiToMpa, 0.01f);
 }
 

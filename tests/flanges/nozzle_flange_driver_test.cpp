@@ -217,8 +217,9 @@ TEST_F(NozzleFlangeDriver, DesignsTheEngineJointFromTheNozzleRecord) {
         EXPECT_FLOAT_EQ(stored(frec::kNeckRatio), 1);
         EXPECT_NEAR(stored(frec::kNeckAxialTerm), 0.925314f, 1e-5f);
         EXPECT_EQ(count("Message,Warning; 952;81;"), 0) << message_lines();
-        // The cold rating's neck allowable is the pipe's at 21.1111 C.
-        EXPECT_NEAR(in(fin::kCylinder1AllowableCopy), 164.5139f, 1e-3f);
+        // The cold rating's neck allowable is the pipe's at the side's test
+        // temperature, 20 C: 165.
+        EXPECT_NEAR(in(fin::kCylinder1AllowableCopy), 165.0f, 1e-3f);
 
         // The joint as the engine was handed it.
         EXPECT_EQ(in(fin::kJointCase), 1.0f);
@@ -233,9 +234,9 @@ TEST_F(NozzleFlangeDriver, DesignsTheEngineJointFromTheNozzleRecord) {
 // The ratings: MAWP_TABLE gets the flange's and the bolts' allowable stress
 // at the design temperature (columns 1-2) and at the cold temperature
 // (columns 4-5); the pressure columns 3 and 6 keep what they held (9). No
-// cold temperature: 70 F, in SI (70 - 32) / 1.8 = 21.1111 C, under design
-// code 2 20 C. SI at 21.1111 C: flange 160 - 40/80 x 1.1111 = 159.4444,
-// bolts 180 - 40/80 x 1.1111 = 179.4444; US at 70 F 20000 and 25000 psi; a
+// cold temperature: the side's test temperature, 70 F, in SI 20 C (not 70 F
+// converted, 21.1 C), under design code 2 20 C too. SI at 20 C: flange 160,
+// bolts 180 (the tables' first points); US at 70 F 20000 and 25000 psi; a
 // tube-side cold temperature of -20 F: 22000 and 25000. The master words and
 // the section stay those of the design.
 TEST_F(NozzleFlangeDriver, RatesAtTheDesignAndTheColdTemperature) {
@@ -245,7 +246,7 @@ TEST_F(NozzleFlangeDriver, RatesAtTheDesignAndTheColdTemperature) {
         std::int64_t side;
         float given_cold, design, f, fB, cold, f_cold, fB_cold;
     } cases[] = {
-        {true, 1, slot::kShellSide, 0, 100, 120, 140, 21.1111f, 159.4444f, 179.4444f},
+        {true, 1, slot::kShellSide, 0, 100, 120, 140, 20.0f, 160.0f, 180.0f},
         {false, 1, slot::kShellSide, 0, 200, 20000, 25000, 70, 20000, 25000},
         {false, 1, slot::kTubeSide, -20, 200, 20000, 25000, -20, 22000, 25000},
         {true, 2, slot::kShellSide, 0, 100, 0, 0, 20, 0, 0},
@@ -312,16 +313,15 @@ TEST_F(NozzleFlangeDriver, UsJointWithAGivenOutsideDiameter) {
 }
 
 // The nozzle's allowable at ambient temperature (FLANGE_INPUT word 16): SI at
-// 21.1111 C 165 - 35/80 x 1.1111 = 164.5139 N/mm2, US at 70 F 23 - 2 = 21
-// ksi; a material with the G24 note divides it by 0.85: 193.5458 N/mm2,
-// 24705.88 psi.
+// 20 C 165 N/mm2, US at 70 F 23 - 2 = 21 ksi; a material with the G24 note
+// divides it by 0.85: 165 / 0.85 = 194.1176 N/mm2, 24705.88 psi.
 TEST_F(NozzleFlangeDriver, NozzleAllowableAtAmbientWithTheNoteRule) {
     const struct {
         bool si;
         float material, expected;
     } cases[] = {
-        {true, kPipe, 164.5139f},
-        {true, kNotedPipe, 193.5458f},
+        {true, kPipe, 165.0f},
+        {true, kNotedPipe, 194.1176f},
         {false, kPipe, 21000},
         {false, kNotedPipe, 24705.88f},
     };

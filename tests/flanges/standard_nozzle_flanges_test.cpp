@@ -203,9 +203,9 @@ TEST_F(NozzleFlanges, SideClassesAndStandards) {
     EXPECT_EQ(ZDIMJ(comp::kNozzleFlange + 1), 4.0f);
 }
 
-// No cold temperature given: 70 F in a US run; 70 F as 21.1 C in an SI run
-// under design code 1; 20 under design code 2 and above (the MAWP table's
-// ambient column). The BEM flange at 300 F: 230 psi, at 70 F: 285 psi.
+// No cold temperature given: the side's test temperature, 70 F in a US run,
+// 20 C in an SI run under every design code (not 70 F as 21.1 C), the
+// MAWP table's ambient column as for the cylinders and nozzles. The BEM flange at 300 F: 230 psi, at 70 F: 285 psi.
 TEST_F(NozzleFlanges, ColdTemperatureAndMawp) {
     auto nozzle = [] {
         COMPONENT_MASTER = {};
@@ -233,7 +233,7 @@ TEST_F(NozzleFlanges, ColdTemperatureAndMawp) {
     ZOD(comp::kNozzleFirst) = 168.3f;
     MAWP_TABLE_BLOCK = {};
     B_ANSI();
-    EXPECT_NEAR(MAWP_TABLE(81, mawp::kAmbientTemperature), 21.1111f, 1e-3f);
+    EXPECT_NEAR(MAWP_TABLE(81, mawp::kAmbientTemperature), 20.0f, 1e-3f);
     nozzle();
     code(2);
     ZOD(comp::kNozzleFirst) = 168.3f;

@@ -73,8 +73,10 @@ void expect_field(const Field& f) {
 // (AKT_CS, BEU_CS) where the page serves both.
 const Field kFields[] = {
     // MAWP: in the stress unit, as the component pages give pressures (an SI
-    // report showed bar here); "none" explained on the form.
-    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)", " none  no MAWP (the rule gives none)  !  below its design pressure"},
+    // report showed bar here); "none" and the pads' rows explained on the
+    // form.
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " none  no MAWP worked out  !  below its design pressure  pad: its nozzle's MAWP"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      "                                  F      psi     psi        F      psi     psi"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
@@ -85,7 +87,29 @@ const Field kFields[] = {
     // back, 1.850 x (137.9/135.14) x ((59 + 6)/59)^2 = 2.292. The shell
     // side's lowest is the kettle shell's 1.626 N/mm2, not these.
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          S     260   135.14    1.85     21.1    137.9   2.292"},
+     " Front tubesheet          S     260   135.14    1.85       20    137.9   2.292"},
+    // Flanges designed by rule and their bolting hold what their checks
+    // allow, not "none": BEM_CS's tubesheet flanges the welded type's p di
+    // limit, 5710.15 lbf/in / 23.6125 in = 241.8 psi, below the 250 psi
+    // design pressure ("!"), and so the tube side's lowest ("+", the nozzles'
+    // 276.6 psi no longer); the bolting 250 x (0.709 / 0.438)^2 = 654.6 psi
+    // with the unrounded diameters. AKT_CS (SI): 1000 N/mm / 897 mm = 1.115
+    // N/mm2 below 1.2. A pad shows its opening's MAWP, its nozzle's row.
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Front tubesheet flange   T     400    20000   241.8+!     70    20000   241.8+"},
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Front tubesheet bolting  T     400    25000   654.6       70    25000   654.6"},
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Nozzle pad S1            S     300    17100   276.6       70    17100   276.6"},
+    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Front tubesheet flange   T     260    137.9   1.115+!     20    137.9   1.115+"},
+    // One test temperature per side in SI: the nozzles, nozzle flanges and
+    // their bolting and the standard rear tubesheet flange at 20 C, as the
+    // cylinders and tubesheets, not at 70 F converted, 21.1 C.
+    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Rear tubesheet flange    T     260    137.9   3.201       20    137.9   3.201"},
+    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Nozzle flange S1         S      95    137.9    4.65       20    137.9   5.102"},
     // The floating rear tubesheet: the bending rule inverted at its governing
     // case 1 (Pt 1.2, Pe -1.2) with the joint's load W* 988129 N:
     // gamma_b = (Gc - C)/Do = (803 - 842)/777.8 = -0.05014; Q2 = (-80.666 x
@@ -97,7 +121,7 @@ const Field kFields[] = {
     // cold, 1.5 x 137.9 x 0.3172 / (1.5 x 0.1013 x (777.8/(61 + 3 + 3))^2)
     // = 3.20. Above the front in both columns, so no star on either side.
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Rear tubesheet           S     260   135.14   2.601     21.1    137.9   3.202"},
+     " Rear tubesheet           S     260   135.14   2.601       20    137.9   3.202"},
     // The floating data page gives W* of the controlling case, the load its
     // Q2 takes. AKT_CS rear, case 1: the joint's operating load, 988129 N
     // (Q2 -7040.4 above takes it). AES_CS rear (configuration C), case 2,
@@ -286,13 +310,17 @@ const Field kFields[] = {
     // at test temperature the tube side's lowest is now nozzle T1's 1.704),
     // the kettle's 14 mm wall below 15.18 mm and BEU_CS's front head
     // cylinder's 12 mm below 13.73 mm (203).
+    // (The tube side's lowest is now the front tubesheet flange's 1.115
+    // N/mm2, so T1 carries "!" alone.)
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Nozzle flange T1         T     260   135.14   1.172+!   21.1    137.9   1.965"},
+     " Nozzle flange T1         T     260   135.14   1.172!      20    137.9   1.965"},
     // A wall whose own MAWP is below its side's design pressure is marked
     // "!" as well: BEU_CS's front head cylinder holds 2 x 137.9 x 0.85 x
-    // 8.5 / (610 - 8.5) = 3.313 N/mm2 against the tube side's 4 N/mm2.
+    // 8.5 / (610 - 8.5) = 3.313 N/mm2 against the tube side's 4 N/mm2 (the
+    // side's lowest is the front tubesheet flange's 1.686 N/mm2, its p di
+    // limit).
     {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front head cylinder      T     180    137.9   3.313+!     20    137.9   4.504"},
+     " Front head cylinder      T     180    137.9   3.313!      20    137.9   4.504"},
     {"AKT_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     14 mm               *"},
     {"BEU_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     12 mm               *"},
     // Joint loads against allowables no table gives: not checked, not failed.

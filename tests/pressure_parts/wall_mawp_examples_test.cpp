@@ -41,9 +41,11 @@ protected:
 // pressure-area check p (Ap/As + 1/2) <= K/S with Ap 64.27 + 4.07 = 68.34
 // in2 and As = 0.437 + 0.13 + 0.547 = 1.114 in2: 17100 / (68.34/1.114 +
 // 0.5) = 276.5 (not 17100 x 0.2861 / (12 - 0.114) = 411.6 from the shell's
-// required wall with its allowances). The tube side's lowest MAWP is then
-// the openings' 276.6 psi, below the head cylinders' 278.3, not the
-// tubesheet's 392.6.
+// required wall with its allowances), below the head cylinders' 278.3 and
+// the tubesheet's 392.6. The tube side's lowest MAWP is the tubesheet
+// flanges', though: their welded type allows p di up to 10000 bar mm =
+// 5710.15 lbf/in, 5710.15 / 23.6125 = 241.8 psi (the flange page's failed
+// "di x p" check, 5903 > 5710).
 TEST_F(WallMawpExamples, BemShellHeadsAndOpenings) {
     run("BEM_CS");
     EXPECT_NEAR(MAWP_TABLE(1, kDesignMawp), 278.3f, 0.2f);
@@ -51,18 +53,21 @@ TEST_F(WallMawpExamples, BemShellHeadsAndOpenings) {
     EXPECT_NEAR(MAWP_TABLE(5, kDesignMawp), 281.8f, 0.3f);
     EXPECT_NEAR(MAWP_TABLE(61, kDesignMawp), 276.5f, 0.5f);
     EXPECT_NEAR(MAWP_TABLE(63, kDesignMawp), 276.5f, 0.5f);
-    EXPECT_NEAR(side_minima().tube_design, 276.5f, 0.5f);
+    EXPECT_NEAR(MAWP_TABLE(comp::kFrontTubesheetFlange, kDesignMawp), 241.8f, 0.1f);
+    EXPECT_NEAR(side_minima().tube_design, 241.8f, 0.1f);
 }
 
 // BEU_CS (N/mm2 on the pages, bar for the host). Front head cylinder, Da
 // 610 mm, s 12 - 3.5 = 8.5 mm, K 137.9, v 0.85 (the page's required 13.73 mm
 // against 12 mm fails): 2 x 137.9 x 0.85 x 8.5 / 601.5 = 3.313 N/mm2, below
-// the 4 N/mm2 design pressure, so the tube side's lowest is 3.313 N/mm2
-// (33.13 bar for the host), not the tubesheet's 4.138.
+// the 4 N/mm2 design pressure and the tubesheet's 4.138. The tube side's
+// lowest is lower still: the front tubesheet flange's welded type allows p di
+// up to 1000 N/mm, 1000 / 593 = 1.686 N/mm2 (its page's di x p 2372 N/mm).
 TEST_F(WallMawpExamples, BeuFailingHeadCylinderSetsTheTubeSide) {
     run("BEU_CS");
     EXPECT_NEAR(MAWP_TABLE(2, kDesignMawp), 3.313f, 0.002f);
-    EXPECT_NEAR(side_minima().tube_design, 3.313f, 0.002f);
+    EXPECT_NEAR(MAWP_TABLE(comp::kFrontTubesheetFlange, kDesignMawp), 1.686f, 0.001f);
+    EXPECT_NEAR(side_minima().tube_design, 1.686f, 0.001f);
 }
 
 // AKT_CS: the kettle shell, Da 1524 mm, s 14 - 3.5 = 10.5 mm, K 137.9, v

@@ -468,6 +468,27 @@ Words end1_words() {
             {179, 36.5f},  {180, 140},   {186, 150},   {187, 20},    {193, 3},     {195, 0.75f}};
 }
 
+// A given thickness the cover's rule raised (word 16 of its section, 10 mm
+// or in against the adopted 48 of word 4): the row shows both, marked "*"
+// from the wall check that recorded message 203 (10 < 48), with its legend.
+TEST(Type1Closures, ARaisedGivenThicknessStandsBesideTheAdoptedOne) {
+    for (const Units& u : kUnits) {
+        ClosureFixture f(u);
+        Words words = end1_words();
+        words.push_back({16, 10.0f});
+        words.push_back({4, 48.0f});
+        ClosureFixture::closure(5, 1.0f, words);
+        std::int64_t page = 0, total = 1;
+        B_DMEND1("DO ", page, total);
+        ASSERT_EQ(f.pages.size(), 1u);
+        const Fields got = ClosureFixture::fields(f.pages.at(0));
+        ASSERT_GE(got.size(), 8u);
+        EXPECT_EQ(Fields(got.end() - 8, got.end() - 2),
+                  (Fields{"Given thickness, raised", f.len8("10.0", "10"), "required, adopted .....",
+                          f.len8("48.0", "48"), "*", "* the given thickness is below the required one (message 203)"}));
+    }
+}
+
 // Front and rear head of type 1: one page each after its own heading, no
 // break between; the shell cover of type 1 without a material is not
 // listed. The page number is raised to 1 and moves on after each printed
@@ -488,7 +509,9 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
                       framed({name_of(5 + k), kPlate},
                              {f.stress("10"), f.stress("13"), f.temp("150"), f.temp("20"), f.stress("137"),
                               f.stress("140"), "1.5", "1.05", f.len("812.5"), "1.3", f.len("860"), "1.2", f.len("0.75"),
-                              f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5")},
+                              f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5"),
+                              // no given thickness raised: the row and its legend blank
+                              "", "", "", "", "", ""},
                              k + 1, 3));
     }
     ClosureFixture f;

@@ -409,7 +409,7 @@ TEST_F(FixedDriver, AllowablePressures) {
         drive();
         EXPECT_FLOAT_EQ(code_front, len(1.0f));
         EXPECT_FLOAT_EQ(ZARR16(comp::kFrontCladding), 1.0f);  // the code thickness governs
-        const float tref = si_run ? (70.0f - 32.0f) / 1.8f : 70.0f;
+        const float tref = si_run ? 20.0f : 70.0f;  // the test temperature, not 70 F as 21.1 C
         for (int row : {11, 12}) {
             EXPECT_FLOAT_EQ(MAWP_TABLE(row, 1), ZTYP(slot::kTubesheetShellSide));
             EXPECT_FLOAT_EQ(MAWP_TABLE(row, 2), 20000.0f);
@@ -435,7 +435,8 @@ TEST_F(FixedDriver, AllowablePressures) {
 
 // Selection 2 (TEMA) with a TEMA thickness of 0: no governing thickness, so
 // no allowable pressure; the entries stay as they were. The reference
-// temperature of design codes above 1 is 20.
+// temperature is the test temperature of the run's units under every design
+// code: 70 F in this US run (20 would be 20 F).
 TEST_F(FixedDriver, NoGoverningThicknessKeepsTheEntries) {
     exchanger(false);
     ZDIMI(slot::kExchanger) = 2;
@@ -450,7 +451,7 @@ TEST_F(FixedDriver, NoGoverningThicknessKeepsTheEntries) {
 
     DESIGN_CODE() = 2;
     drive();
-    EXPECT_EQ(MAWP_TABLE(11, 4), 20.0f);
+    EXPECT_EQ(MAWP_TABLE(11, 4), 70.0f);
     EXPECT_EQ(Stand::calls.size(), 6u);  // design code 2: no further analysis
 }
 

@@ -240,13 +240,14 @@ TEST_F(UtubeSetup, DesignAndDifferentialPressures) {
     }
 }
 
-// The cold reference temperature: 70 F, B_TCONV(70, 1) = 21.111 C in SI,
-// 20 in the German-code family (code-family word 2 or more).
+// The cold reference temperature: the test temperature, 70 F in a US run and
+// 20 C in SI under every code family (not 70 F as 21.1 C, nor 20 F in a US
+// run of the German-code family).
 TEST_F(UtubeSetup, ColdReferenceTemperature) {
     const struct {
         bool si;
         float family, cold;
-    } cases[] = {{false, 1, 70}, {false, 2, 20}, {true, 1, 21.1111f}, {true, 2, 20}};
+    } cases[] = {{false, 1, 70}, {false, 2, 70}, {true, 1, 20}, {true, 2, 20}};
     for (const auto& k : cases) {
         if (k.si) si(k.family);
         CODE_FAMILY() = k.family;

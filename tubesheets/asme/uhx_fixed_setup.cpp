@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bundle/baffle_spacing.h"
+#include "common/test_temperature.h"
 #include "common/component_master.h"
 #include "common/fixed_text.h"
 #include "common/flange_input.h"
@@ -38,8 +39,6 @@ constexpr float kDefaultPoisson = 0.3f;
 constexpr float kWeldedFactor = 0.85f;        // allowable of a welded product (its note)
 constexpr float kGroup11TubeFactor = 0.13333334f;
 constexpr float kGroup11TubesheetFactor = 0.8f / 6.0f;
-constexpr float kAmbientF = 70.0f;
-constexpr float kAmbientCodeFamily = 20.0f;   // code families 2 and up, degrees C
 // Settings words 133 and 134 of the standard labels: the maximum-thickness
 // factor and the factor of the primary-plus-secondary limit.
 constexpr int kMaxThicknessFactorWord = rc::kStandardLabelFirst + 132;
@@ -315,10 +314,9 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     if (channel_operating == 0.0f) channel_operating = rec(uxr::kTubeMetal);
     rec(uxr::kChannelMetalOperating) = channel_operating;
 
-    // Ambient temperature: 70 F, 20 C under the code families 2 and up.
-    float ambient = kAmbientF;
-    if (UNIT_SYSTEM() >= 2.0f) ambient = B_TCONV(kAmbientF, 1.0f);
-    if (CODE_FAMILY() >= 2.0f) ambient = kAmbientCodeFamily;
+    // Ambient temperature: the room temperature of the test (70 F, 20 C),
+    // unless given.
+    float ambient = room_test_temperature();
     if (RAW_INPUT(in::kAmbientTemperature) != 0.0f) ambient = RAW_INPUT(in::kAmbientTemperature);
     rec(uxr::kAmbient) = ambient;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/test_temperature.h"
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -30,8 +31,6 @@ constexpr int kJointLast = 116;
 constexpr float kJointType = 96.0f;
 constexpr float kConeHead = 25.0f;    // front head type code of a conical head
 constexpr float kGrooveShellType = 20.0f;
-constexpr float kColdReferenceF = 70.0f;
-constexpr float kColdReferenceGermanC = 20.0f;
 constexpr float kLibraryModulusFactor = 1.0e6f;  // the look-up gives moduli in 10^6 of the stress unit
 constexpr float kDefaultPoisson = 0.3f;
 constexpr float kTimeNoteDivisor = 0.85f;        // allowables of notes G24 and G14
@@ -320,10 +319,9 @@ void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc,
         word(utd::kGivenLessAllowances) = dt;
     }
 
-    // Cold reference temperature: 70 F, 21.1 C; 20 C in the German-code family.
-    float cold = kColdReferenceF;
-    if (RUN_UNITS() >= 2.0f) cold = B_TCONV(kColdReferenceF, 1.0f);
-    if (CODE_FAMILY() >= 2.0f) cold = kColdReferenceGermanC;
+    // Cold reference temperature: the room temperature of the test (70 F,
+    // 20 C).
+    const float cold = room_test_temperature();
     word(utd::kColdTemperature) = cold;
 
     // Moduli (every case of the shell and channel starts at the full modulus).

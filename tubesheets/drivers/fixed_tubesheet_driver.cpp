@@ -11,6 +11,7 @@
 #include "common/flange_record.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/test_temperature.h"
 #include "common/run_reset.h"
 #include "common/tubesheet_results.h"
 #include "services/message_recorder.h"
@@ -655,9 +656,8 @@ void B_TSFXDR(const float& front_given, const float& shell_allowance, const floa
     S.shell = read_cylinder(1, 1, 24);
 
     CURRENT_COMPONENT() = static_cast<float>(kFront);
-    S.tref = 70.0f;  // degrees F
-    if (UNIT_SYSTEM() >= 2.0f) S.tref = B_TCONV(70.0f, 1.0f);
-    if (S.code > 1) S.tref = 20.0f;
+    // The cold cases and the MAWP new and cold at the test temperature.
+    S.tref = room_test_temperature();
     S.given[0] = front_given;
     S.given[1] = rear_given;
 

@@ -11,6 +11,7 @@
 #include "common/io_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/test_temperature.h"
 #include "common/run_reset.h"
 #include "common/trace_control.h"
 #include "common/tubesheet_results.h"
@@ -308,11 +309,8 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
     S.flag_front = S.flag_rear = 0;
     CURRENT_COMPONENT() = static_cast<float>(kFront);
     S.side = 1;
-    S.tref = 70.0f;  // degrees F
-    if (UNIT_SYSTEM() >= 2.0f) {
-        S.tref = B_TCONV(70.0f, 1.0f);
-        if (code >= 2) S.tref = 20.0f;
-    }
+    // The cold cases and the MAWP new and cold at the test temperature.
+    S.tref = room_test_temperature();
     UTUBE_DATA(utd::kColdTemperature) = S.tref;
     if (RAW_INPUT(in::kPassLaneWidth) > 0.0f) ZARR18(comp::kFrontPassPartition) = RAW_INPUT(in::kPassLaneWidth);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/test_temperature.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/flange_input.h"
@@ -205,9 +206,8 @@ void bolting_pressures(const Pass& p) {
 // otherwise divide by 0).
 bool allowable_stress(Pass& p) {
     r1(49) = T(14);
-    float room = 70.0f;  // degrees F
-    if (UNIT_SYSTEM() >= 2.0f) room = B_TCONV(70.0f, 1.0f);
-    if (CODE_FAMILY() >= 2.0f) room = 20.0f;
+    // Room temperature: the test temperature of the MAWP new and cold.
+    const float room = room_test_temperature();
     r2(7) = room;
     p.ts_side = CURRENT_COMPONENT() == 12.0f ? 2 : 1;
     float material = r1(69);

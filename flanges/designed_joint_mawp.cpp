@@ -1,0 +1,71 @@
+#include "flanges/designed_joint_mawp.h"
+
+#include <algorithm>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/flange_record.h"
+#include "common/test_temperature.h"
+#include "materials/mawp_table.h"
+
+JointMawp designed_joint_mawp(const DesignedJointWords& w) {
+    JointMawp m;
+    if (!(w.inside_diameter > 0.0f) || !(w.pressure_diameter > 0.0f)) return m;
+    const float p = w.pressure_diameter / w.inside_diameter;
+    if (w.operating_stress > 0.0f && w.operating_limit > 0.0f) {
+        m.flange = p * w.operating_limit / w.operating_stress;
+        m.flange_cold = m.flange;
+        if (w.flange_allowable > 0.0f && w.flange_allowable_ambient > 0.0f)
+            m.flange_cold = m.flange * w.flange_allowable_ambient / w.flange_allowable;
+        if (w.pressure_diameter_limit > 0.0f) {
+            const float cap = w.pressure_diameter_limit / w.inside_diameter;
+            m.flange = std::min(m.flange, cap);
+            m.flange_cold = std::min(m.flange_cold, cap);
+        }
+    }
+    const float allowance = std::max(0.0f, w.bolt_with_allowance - w.bolt_required);
+    if (w.bolt_required > 0.0f && w.bolt_available > allowance) {
+        const float ratio = (w.bolt_available - allowance) / w.bolt_required;
+        m.bolting = p * ratio * ratio;
+        m.bolting_cold = m.bolting;
+        if (w.bolt_allowable > 0.0f && w.bolt_allowable_ambient > 0.0f)
+            m.bolting_cold = m.bolting * w.bolt_allowable_ambient / w.bolt_allowable;
+    }
+    return m;
+}
+
+namespace {
+
+float rec(int word) { return COMPONENT_RECORD(word); }
+
+bool standard_flange(int flange) { return ZTYP(flange) >= 50.0f && ZTYP(flange) <= 54.0f; }
+
+}  // namespace
+
+void store_designed_joint_mawp(int flange, int bolting, int side_slot) {
+    DesignedJointWords w;
+    w.pressure_diameter = rec(frec::kPressureDiameter);
+    w.inside_diameter = rec(frec::kInsideDiameter);
+    w.pressure_diameter_limit = rec(frec::kPressureDiameterLimit);
+    // The ring method of the welded and loose types, the hub's sections and
+    // the ring alone: the largest stress the flange's type left.
+    w.operating_stress = std::max({rec(frec::kRingMethodOperatingRatio), rec(frec::kSectionAOperatingRatio),
+                                   rec(frec::kSectionBOperatingRatio), rec(frec::kRingOnlyOperatingRatio)});
+    w.operating_limit = rec(frec::kRingAllowableOperating);
+    w.flange_allowable = rec(frec::kFlangeAllowable);
+    w.flange_allowable_ambient = rec(frec::kFlangeAllowableAmbient);
+    w.bolt_required = rec(frec::kBoltCoreRequired);
+    w.bolt_with_allowance = rec(frec::kBoltCoreWithAllowance);
+    w.bolt_available = rec(frec::kBoltShankAvailable);
+    w.bolt_allowable = rec(frec::kBoltAllowable);
+    w.bolt_allowable_ambient = rec(frec::kBoltAllowableAmbient);
+    const JointMawp m = designed_joint_mawp(w);
+
+    const float cold_temperature = side_test_temperature(side_slot);
+    if (m.flange > 0.0f && !standard_flange(flange) && ZMAT(flange) > 0.0f)
+        MAWP(static_cast<float>(flange), rec(frec::kDesignTemperature), w.flange_allowable, m.flange,
+             cold_temperature, w.flange_allowable_ambient, m.flange_cold);
+    if (m.bolting > 0.0f && bolting > 0 && ZMAT(bolting) > 0.0f)
+        MAWP(static_cast<float>(bolting), rec(frec::kBoltTemperature), w.bolt_allowable, m.bolting,
+             cold_temperature, w.bolt_allowable_ambient, m.bolting_cold);
+}

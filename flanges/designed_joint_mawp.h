@@ -1,0 +1,40 @@
+// The MAWP of a body flange designed by rule (not a standard flange rated by
+// its class) and of its joint's bolting, from the checks that sized them.
+#pragma once
+
+// The words of a flange's stored record the MAWP follows from, in the run's
+// units (pressures as stresses, as the MAWP table holds them).
+struct DesignedJointWords {
+    float pressure_diameter = 0;        // p di of the design pressure
+    float inside_diameter = 0;          // di
+    float pressure_diameter_limit = 0;  // the welded types' limit on p di; 0 none
+    float operating_stress = 0;         // the ring's largest stress in operation
+    float operating_limit = 0;          // its limit, f / S
+    float flange_allowable = 0, flange_allowable_ambient = 0;  // f, f20
+    float bolt_required = 0;            // core diameter the operating bolt load needs
+    float bolt_with_allowance = 0;      // the same with the allowance c5
+    float bolt_available = 0;           // the diameter compared with it
+    float bolt_allowable = 0, bolt_allowable_ambient = 0;      // fB, fB20
+};
+
+// Pressures in the stress unit; 0 where the words give none.
+struct JointMawp {
+    float flange = 0, flange_cold = 0;    // at the design temperature; new and cold
+    float bolting = 0, bolting_cold = 0;
+};
+
+// In operation every bolt force grows with the pressure (F_SB = F_RB + F_FB
+// + F_DB, each p times an area), so the ring's operating stress does too and
+// the bolts' required core diameter with its square root: the flange holds
+// p f/S / sigma, the bolting p ((d_available - c5) / d_required)^2, new and
+// cold times f20/f and fB20/fB. The welded types' limit on p di caps the
+// flange at that limit over di. Seating does not depend on the pressure and
+// gives no MAWP.
+JointMawp designed_joint_mawp(const DesignedJointWords& w);
+
+// Reads the words from COMPONENT_RECORD (the section of `flange` just
+// designed) and stores the MAWP of the flange, unless it is a standard one
+// (its rating is its MAWP), and of `bolting` (0: none) in the MAWP table, at
+// the design temperatures of the record and the test temperature of
+// `side_slot`.
+void store_designed_joint_mawp(int flange, int bolting, int side_slot);

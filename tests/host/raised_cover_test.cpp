@@ -1,0 +1,64 @@
+// A bolted flat cover given thinner than its rule requires: the rule raises
+// it to the required thickness and records warning 203 for the cover's joint
+// (component 19); the cover's page keeps the given thickness beside the
+// adopted one and marks the row from the same decision, in the report and
+// in its RTF, US customary and SI (fixtures under tests/host/fixtures/).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host_run.h"
+#include "test_support.h"
+
+namespace {
+
+struct Case {
+    const char* fixture;
+    const char* message;  // the 203 line of the .ZTR: required, then given
+    const char* row;      // the cover page's row, whole
+};
+
+// US (AES_CS's channel cover given 1/2 in): the rule requires 1.375 in (the
+// page's 1.2776 in at design with the 1/8 in corrosion allowance and the
+// plate rounding up). SI (AKT_CS's given 10 mm): 48 mm required.
+const Case kCases[] = {
+    {"THIN_COVER", "Message,Warning; 203;19;1.375000; 0;0.500000; 0,0",
+     " Given thickness, raised 0.5 in      required, adopted ..... 1.375 in     *"},
+    {"THIN_COVER_SI", "Message,Warning; 203;19;48.000000; 0;10.000000; 0,0",
+     " Given thickness, raised 10 mm       required, adopted ..... 48 mm        *"},
+};
+
+constexpr const char* kLegend = " * the given thickness is below the required one (message 203)";
+
+TEST(RaisedCover, TheGivenThicknessStandsBesideTheAdoptedOneMarked) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.fixture);
+        TempFolder folder;
+        const std::string input = folder.file(std::string(c.fixture) + ".ZTT");
+        std::filesystem::copy_file(std::string(QEL_SOURCE_DIR) + "/tests/host/fixtures/" + c.fixture + ".ZTT", input);
+        const HostOutcome run = run_qel("\"" + input + "\"");
+        const std::string results = read_file(folder.file(std::string(c.fixture) + ".ZTR"));
+        EXPECT_EQ(occurrences(results, c.message), 1) << run.output;
+        const std::string report = read_file(folder.file(std::string(c.fixture) + ".ZTO"));
+        EXPECT_EQ(occurrences(report, std::string(c.row) + " "), 1) << run.output;
+        EXPECT_EQ(occurrences(report, kLegend), 1);
+
+        const HostOutcome rtf = run_qel("--rtf \"" + input + "\"");
+        const std::string document = read_file(folder.file(std::string(c.fixture) + ".rtf"));
+        EXPECT_EQ(occurrences(document, std::string(c.row).substr(1)), 1) << rtf.output;
+    }
+}
+
+// The examples' covers are given no thickness or a sufficient one: no 203
+// for a cover, and the two lines are left out of the page.
+TEST(RaisedCover, NoRowWhereNothingWasRaised) {
+    TempFolder folder;
+    const std::string input = copy_example("AES_CS", folder.dir(), "AES_CS.ZTT");
+    run_qel("\"" + input + "\"");
+    const std::string report = read_file(folder.file("AES_CS.ZTO"));
+    EXPECT_NE(report.find(" BOLTED FLAT COVER"), std::string::npos);
+    EXPECT_EQ(report.find("Given thickness, raised"), std::string::npos);
+    EXPECT_EQ(report.find(kLegend), std::string::npos);
+}
+
+}  // namespace
