@@ -175,7 +175,7 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
         B_NZREIN(host_record, opening_record, zero, work4, inside_projection, work6, work7, pad_thickness,
                  pad_diameter, ZMAT(p), ZNO(side_slot), work12, work13, ellipsoidal_zone, crown_zone, work16,
                  ZMAT(slot::kExchanger), method, P, work20, work21, work22, work23, work24, work25,
-                 &COMPONENT_RECORD(1), ZDIMI(o), limit, opening, none);
+                 COMPONENT_RECORD_BLOCK.record(1), ZDIMI(o), limit, opening, none);
         MATERIAL_REPLACEMENT(p) = rec(31);
     }
 

@@ -4,6 +4,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/fixed_array.h"
 #include "common/flange_input.h"
 #include "common/raw_input.h"
@@ -72,7 +73,7 @@ void flat_cover_factor(const Head& h, float kept_code) {
         std::int64_t not_stored = 0;
         DSKIO(1, 0, 3, a, not_stored);
         for (int w = 1; w <= 50; ++w) COMPONENT_RECORD(w) = COMPONENT_WORKAREA(w);
-        ratio_known = COMPONENT_RECORD(4) > COMPONENT_RECORD(13);
+        ratio_known = COMPONENT_RECORD(dcb::kThickness) > COMPONENT_RECORD(dcb::kCorrosion);
         if (h.front) {
             if (kept_code != 2.0f) ZOD(c) = ZOD(a) > 0.0f ? ZOD(a) - 2.0f * ZTKS(a) : ZDIMH(a);
         } else {
@@ -92,7 +93,8 @@ void flat_cover_factor(const Head& h, float kept_code) {
             factor = 0.33f * n;
         } else if (ratio_known) {
             // m = t_r / t_s of the cylinder (required over actual net wall).
-            const float required = COMPONENT_RECORD(3), actual = COMPONENT_RECORD(4), corrosion = COMPONENT_RECORD(13);
+            const float required = COMPONENT_RECORD(dcb::kRequiredThickness);
+            const float actual = COMPONENT_RECORD(dcb::kThickness), corrosion = COMPONENT_RECORD(dcb::kCorrosion);
             if (actual > corrosion) HEADS.cover_ratio = (required - corrosion) / (actual - corrosion);
             factor = n * std::fmax(0.33f * HEADS.cover_ratio, 0.2f);
             if (n == 2.0f && factor > 0.5f) factor = 0.5f;
@@ -141,7 +143,7 @@ void ring_note(int ring) {
 void cone_rings(const Head& h, float kept_code) {
     if (whole_int(CODE_FAMILY()) == 3) return;
     const int c = h.cover, L = h.large_ring, S = h.small_ring;
-    const float tema_switch = COMPONENT_RECORD(10);
+    const float tema_switch = COMPONENT_RECORD(dcb::kWord10);
     const int s = head_side();
     const float pressure = RUN_CONTROL(rc::kSsDesignPressure + s);
     const float temperature = ZNO(124 + s);

@@ -2,6 +2,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/fixed_array.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -47,7 +48,8 @@ void flat_cover_factor() {
     float factor = 0.33f;
     if (k != 3.0f) {
         // The shell's record: m = required over actual net wall (t_r / t_s).
-        const float required = COMPONENT_RECORD(3), actual = COMPONENT_RECORD(4), c = COMPONENT_RECORD(13);
+        const float required = COMPONENT_RECORD(dcb::kRequiredThickness);
+        const float actual = COMPONENT_RECORD(dcb::kThickness), c = COMPONENT_RECORD(dcb::kCorrosion);
         if (actual > c) SHELL_STATE.cover_ratio = (required - c) / (actual - c);
         factor = 0.33f * SHELL_STATE.cover_ratio;
         if (factor < 0.2f) factor = 0.2f;

@@ -132,7 +132,8 @@ constexpr std::int64_t kJunctionRingPresent = 487;
 constexpr std::int64_t kJunctionRingBarSized = 488;
 // Note (the head cylinder): its array-19 value is missing or below its array-16 value.
 constexpr std::int64_t kHeadCylinderNote = 509;
-// Limit: the external-pressure chart of the material is missing.
+// Limit: the external-pressure chart of the material is missing (a Warning from the shell's stiffening-ring
+// check, which then leaves its factor A at 0).
 constexpr std::int64_t kExternalChartMissing = 523;
 // Note (the tubesheet): the settled geometry's array-30 value is above input item 86, or the shell is below its
 // array-19 value.
@@ -269,6 +270,44 @@ constexpr std::int64_t kUntubedSpanAboveHalfRadius = 965;
 constexpr std::int64_t kFlangeRatingBelowDesign = 967;
 // Limit: the gasket has no dimensions, so there is no load reduction.
 constexpr std::int64_t kGasketWithoutDimensions = 970;
+
+// The saddle supports: the Zick analysis, its stiffening rings and the shell
+// ring check they hand on to, and the saddle design.
+// Warning: a saddle stress check still fails and a nozzle at the bottom of the shell kept the saddles where they
+// were (no saddle position or distance given).
+constexpr std::int64_t kSaddlesKeptForBottomNozzle = 335;
+// Warning (184, or 127 for the kettle): the shell's stiffening ring meets neither inertia requirement at its
+// largest thickness.
+constexpr std::int64_t kStiffeningRingTooWeak = 343;
+// Warning (184, or 127 for the kettle): with 343, a larger stiffening ring is to be given.
+constexpr std::int64_t kStiffeningRingTooWeakNote = 511;
+// Warning (47 or 48): the saddle ring's stress at the shell face is above the smaller allowable of shell and ring.
+constexpr std::int64_t kSaddleRingShellFace = 623;
+// Warning (47 or 48): the stress at the saddle ring's edge is above half the smaller yield strength.
+constexpr std::int64_t kSaddleRingEdge = 624;
+// Warning (47 or 48): the saddle ring's shell-face stress with the pressure stress is above 1.5 S.
+constexpr std::int64_t kSaddleRingShellFaceWithPressure = 625;
+// Warning (47 or 48): the saddle ring's edge stress less its pressure stress is above 0.9 of the smaller yield
+// strength.
+constexpr std::int64_t kSaddleRingEdgeLessPressure = 626;
+// Warning (1): the saddle's wear plate is thinner than it must be. Values: its thickness and the required one.
+constexpr std::int64_t kSaddleWearPlateThin = 691;
+// Warning (47): the saddle's rib thickness is given, yet a rib's stress ratio is above 1.
+constexpr std::int64_t kSaddleGivenRibsFail = 693;
+// Warning (47): a base-plate stress of the saddle is above its allowable (with its thickness given, or at the end).
+constexpr std::int64_t kSaddleBasePlateFails = 694;
+// Warning (47): the saddle has fewer ribs than its table row. Value: the ribs of the row.
+constexpr std::int64_t kSaddleFewerRibs = 695;
+// Warning (47): the shear per anchor bolt is above the bolt's allowable shear.
+constexpr std::int64_t kSaddleBoltShear = 696;
+// Warning (47): the tension per anchor bolt is above its allowable.
+constexpr std::int64_t kSaddleBoltTension = 697;
+// Warning (47): the given saddle base width is below the width the ribs need. Values: the given and the needed.
+constexpr std::int64_t kSaddleBaseWidthShort = 725;
+// Warning (47): the given wear-plate width is below the width needed. Values: the given and the needed.
+constexpr std::int64_t kSaddleWearPlateWidthShort = 726;
+// Warning (1): the shell's stiffening ring has no material; the shell's chart alone gives factor A.
+constexpr std::int64_t kStiffeningRingWithoutMaterial = 891;
 
 // Numbers above 2000: the findings this system adds, with what their two
 // values carry.

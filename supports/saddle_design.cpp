@@ -27,14 +27,6 @@ constexpr float kPi = 3.1415927f;
 constexpr int kSaddle = 47;
 constexpr int kPassLimit = 50;
 
-constexpr std::int64_t kMsgWearPlateThin = 691;
-constexpr std::int64_t kMsgRibGiven = 693;
-constexpr std::int64_t kMsgBasePlateGiven = 694;
-constexpr std::int64_t kMsgFewerRibs = 695;
-constexpr std::int64_t kMsgBoltShear = 696;
-constexpr std::int64_t kMsgBoltTension = 697;
-constexpr std::int64_t kMsgBaseWidthGiven = 725;
-constexpr std::int64_t kMsgWearWidthGiven = 726;
 // Our own: the saddle has nothing to design with.
 constexpr std::int64_t kMsgNotDesigned = msg::kSaddleNotDesigned;
 
@@ -448,7 +440,7 @@ void finish_saddle(int sd, const SaddleLoads& l, const AnchorBolts& a, SaddleFin
     const float B = d.B, h = d.h, FL = l.FL, Q = l.Q, half_weight = l.half_weight;
     const float nb = given(in::kAnchorBoltsPerSaddle) ? RAW_INPUT(in::kAnchorBoltsPerSaddle) : 2.0f;
     const float V = FL / nb;
-    if (a.shear_allowable < V) warn(kMsgBoltShear);
+    if (a.shear_allowable < V) warn(msg::kSaddleBoltShear);
     const float Mt = l.transverse * h;
     // Without a saddle load there is no eccentricity: taken as within B/6.
     const float e = Q > 0.0f ? Mt / Q : 0.0f;
@@ -464,11 +456,11 @@ void finish_saddle(int sd, const SaddleLoads& l, const AnchorBolts& a, SaddleFin
     if (e <= B / 6.0f) {
         T = T_allow = 0.0f;
     } else if (T_allow < std::fabs(T)) {
-        warn(kMsgBoltTension);
+        warn(msg::kSaddleBoltTension);
     }
     if (0.0f < d.twp && d.twp < d.treq) {
         CURRENT_COMPONENT() = 1.0f;
-        warn(kMsgWearPlateThin, d.twp, d.treq);
+        warn(msg::kSaddleWearPlateThin, d.twp, d.treq);
         CURRENT_COMPONENT() = static_cast<float>(kSaddle);
     }
     if (!d.wear_plate) d.treq = d.twp = d.bwp = d.bw0 = 0.0f;
@@ -646,7 +638,7 @@ void B_SADDES(float& saddle_width) {
             const float bnew = B_ROUND(bw0, 1.0f, i16);
             if (bnew == bwp) break;
             if (given(in::kWearPlateWidth)) {
-                if (RAW_INPUT(in::kWearPlateWidth) < bnew) warn(kMsgWearWidthGiven, RAW_INPUT(in::kWearPlateWidth), bnew);
+                if (RAW_INPUT(in::kWearPlateWidth) < bnew) warn(msg::kSaddleWearPlateWidthShort, RAW_INPUT(in::kWearPlateWidth), bnew);
                 break;
             }
             if (!(bwp < bnew)) break;
@@ -657,7 +649,7 @@ void B_SADDES(float& saddle_width) {
         record_saddle_checks(Sy, web.sigma_t, web.sigma_w, sigma_p1, sigma_p2);
         if (SADDLE_DESIGN_CHECK.base_failed != 0 && !standard) {
             if (given(in::kSaddleBasePlateThickness)) {
-                warn(kMsgBasePlateGiven);
+                warn(msg::kSaddleBasePlateFails);
             } else {
                 tb += i16;
                 ZTKS(comp::kSupportA) = ZTKS(comp::kSupportB) = tb;
@@ -683,7 +675,7 @@ void B_SADDES(float& saddle_width) {
         // Finish, or thicken web and ribs and design again.
         if (!(ratio.inner > 1.0f || ratio.end > 1.0f)) break;
         if (given(in::kSaddleRibThickness)) {
-            warn(kMsgRibGiven);
+            warn(msg::kSaddleGivenRibsFail);
             break;
         }
         tw += i16;
@@ -700,11 +692,11 @@ void B_SADDES(float& saddle_width) {
             ZNO(sd) = bp;
             if (s < bp && !given(in::kSupportDetailsWordA)) ZDIMA(sd) = bp / 2.0f;
         } else {
-            warn(kMsgBaseWidthGiven, ZNO(sd), breq);
+            warn(msg::kSaddleBaseWidthShort, ZNO(sd), breq);
         }
     }
-    if (SADDLE_DESIGN_CHECK.base_failed != 0) warn(kMsgBasePlateGiven);
-    if (ZDIMB(sd) < ZARR19(kSaddle)) warn(kMsgFewerRibs, ZARR19(kSaddle));
+    if (SADDLE_DESIGN_CHECK.base_failed != 0) warn(msg::kSaddleBasePlateFails);
+    if (ZDIMB(sd) < ZARR19(kSaddle)) warn(msg::kSaddleFewerRibs, ZARR19(kSaddle));
     finish_saddle(sd, loads, bolts,
                   {B, h, hs, tw, tb, tr, Lw, b, bp, phi, nr, wear_plate, shell.Rm, shell.Ro, shell.ts, web.ybar, bw0, bwp,
                    treq, twp, pull});

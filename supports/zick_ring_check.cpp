@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr std::int64_t kMsgNoChartFactor = 523;
-constexpr std::int64_t kMsgNoRingMaterial = 891;
-constexpr std::int64_t kMsgRingTooWeak = 343;
-constexpr std::int64_t kMsgRingTooWeakNote = 511;
-
 // UG-29(a): required moment of inertia of the ring alone (14) and of the
 // ring with the shell that acts with it (10.9).
 constexpr float kRingAloneDivisor = 14.0f;
@@ -56,7 +51,7 @@ float chart_factor_a(float material, float factor_b) {
     const float temperature = chart_temperature(w(shr::kTemperature));
     B_EPFACB(whole_int(material), temperature, yield, a, b_psi, modulus, chart, 0.0f, status);
     if (status == 2) {
-        B_MESSAG(kMsgNoChartFactor, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kExternalChartMissing, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         return 0.0f;
     }
     if (status == 3) return modulus > 0.0f ? 2.0f * factor_b * psi_per_stress_unit() / modulus : 0.0f;
@@ -125,7 +120,7 @@ void B_ZICRES(const std::int64_t& section) {
             float a_ring = a_shell;
             if (w(shr::kRingMaterial) != w(shr::kChartMaterial)) {
                 if (w(shr::kRingMaterial) < 1.0f) {
-                    B_MESSAG(kMsgNoRingMaterial, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                    B_MESSAG(msg::kStiffeningRingWithoutMaterial, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
                     a_ring = 0.0f;
                 } else {
                     a_ring = chart_factor_a(w(shr::kRingMaterial), B);
@@ -165,8 +160,8 @@ void B_ZICRES(const std::int64_t& section) {
     // 4.
     if (unmet) {
         CURRENT_COMPONENT() = kettle ? 127.0f : 184.0f;
-        B_MESSAG(kMsgRingTooWeak, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        B_MESSAG(kMsgRingTooWeakNote, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kStiffeningRingTooWeak, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kStiffeningRingTooWeakNote, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
 
     // 5. The ring component.

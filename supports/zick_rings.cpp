@@ -7,9 +7,12 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/saddle_record.h"
 #include "common/saddle_results.h"
+#include "common/shell_ring_record.h"
 #include "services/message_recorder.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
@@ -35,11 +38,6 @@ constexpr float kRingMaterial = 1103.0f;
 constexpr float kRingMaterialFamily2 = 2203.0f;
 constexpr float kRingMaterialFamily3 = 3021.0f;
 
-constexpr std::int64_t kMsgShellFace = 623;
-constexpr std::int64_t kMsgRingEdge = 624;
-constexpr std::int64_t kMsgShellFaceWithPressure = 625;
-constexpr std::int64_t kMsgRingEdgeLessPressure = 626;
-
 constexpr int kSavedWords = 500;
 
 // Zick's ring coefficients K7 (direct load) and K8 (bending) by contact
@@ -58,37 +56,6 @@ constexpr RingRow kRingTable[] = {
     {0.250f, 0.017f},
 };
 constexpr int kRingRows = sizeof kRingTable / sizeof kRingTable[0];
-
-// Words of the saddle section; a pair's first word is saddle 1's.
-namespace rw {
-constexpr int kPressureStress = 38;   // longitudinal pressure stress P Rm/(2 ts), psi
-constexpr int kBottom = 17;           // pair, circumferential compression at the bottom
-constexpr int kShear = 113;           // pair, tangential shear with rings
-constexpr int kShellFace = 115;       // pair
-constexpr int kRingEdge = 117;        // pair
-constexpr int kShellFaceTotal = 119;  // pair, shell face + word 38
-constexpr int kRingEdgeTotal = 121;   // pair, ring edge - ring pressure stress
-constexpr int kRingPressure = 123;    // pair, P Rm w_e/A
-constexpr int kCentroid = 125;
-constexpr int kThickness = 126;
-constexpr int kHeight = 127;
-constexpr int kEffectiveWidth = 128;
-constexpr int kFaceDistance = 129;    // user length
-constexpr int kEdgeDistance = 130;    // user length
-constexpr int kK7 = 131;
-constexpr int kK8 = 132;
-constexpr int kArea = 133;
-constexpr int kInertia = 134;
-constexpr int kLimitAllowable = 135;  // 1.5 S
-constexpr int kMaterial = 136;
-constexpr int kLimitYield90 = 137;    // 0.9 Sy_min
-constexpr int kMeanRadius = 138;
-constexpr int kShellYield = 139;
-constexpr int kRingYield = 140;
-constexpr int kYieldMin = 141;
-constexpr int kLimitShear = 142;      // the smaller of S_mat2 and S_r
-constexpr int kLimitYield50 = 143;    // 0.5 Sy_min
-}  // namespace rw
 
 float& W(int word) { return COMPONENT_RECORD(word); }
 
@@ -146,27 +113,27 @@ Section ring_section(float Rm, float ts, float tr, float hr) {
 
 void zick_ring_limits(bool rings, float temperature, float yield, float allowable, float shell_allowable) {
     float ring_allowable = 0.0f;
-    W(rw::kRingYield) = 0.0f;
+    W(sdr::kRingYield) = 0.0f;
     if (rings) {
         float material = ZMAT(comp::kShellRing) > 0.0f ? ZMAT(comp::kShellRing) : kRingMaterial;
         if (!(ZMAT(comp::kShellRing) > 0.0f) && CODE_FAMILY() == 2.0f) material = kRingMaterialFamily2;
         if (!(ZMAT(comp::kShellRing) > 0.0f) && CODE_FAMILY() == 3.0f) material = kRingMaterialFamily3;
-        W(rw::kMaterial) = material;
+        W(sdr::kRingMaterial) = material;
         float t = temperature;
         B_MATPRP(prop::kYield, material, t, 0.0f, 0.0f);
-        W(rw::kRingYield) = MATERIAL_RESULT.words(mres::kValue);
+        W(sdr::kRingYield) = MATERIAL_RESULT.words(mres::kValue);
         t = temperature;
         B_MATPRP(prop::kAllowable, material, t, 0.0f, 0.0f);
         ring_allowable = MATERIAL_RESULT.words(mres::kValue);
         SADDLE_RESULTS(13) = material;
         SADDLE_RESULTS(14) = ring_allowable;
     }
-    W(rw::kShellYield) = yield;
-    W(rw::kYieldMin) = smaller_positive(yield, W(rw::kRingYield));
-    W(rw::kLimitShear) = smaller_positive(shell_allowable, ring_allowable);
-    W(rw::kLimitYield90) = 0.9f * W(rw::kYieldMin);
-    W(rw::kLimitYield50) = 0.5f * W(rw::kYieldMin);
-    W(rw::kLimitAllowable) = 1.5f * allowable;
+    W(sdr::kShellYield) = yield;
+    W(sdr::kYieldMin) = smaller_positive(yield, W(sdr::kRingYield));
+    W(sdr::kRingLimitShear) = smaller_positive(shell_allowable, ring_allowable);
+    W(sdr::kRingLimitYield90) = 0.9f * W(sdr::kYieldMin);
+    W(sdr::kRingLimitYield50) = 0.5f * W(sdr::kYieldMin);
+    W(sdr::kRingLimitAllowable) = 1.5f * allowable;
 }
 
 void zick_ring_saddle(bool rings, const ZickRingSaddle& s) {
@@ -175,32 +142,32 @@ void zick_ring_saddle(bool rings, const ZickRingSaddle& s) {
     const float Q = s.load, Rm = s.mean_radius, ts = s.ts;
 
     // Shear in the shell stiffened by rings in the plane of the saddles.
-    W(rw::kShear + i - 1) = rings ? 0.318f * Q / (12.0f * s.radius_ft * s.net_wall) *
-                                        (s.length_ft - 2.0f * s.distance_ft - s.depth_ft) /
-                                        (s.length_ft + s.depth_ft)
-                                  : 0.0f;
+    W(sdr::kRingShellShear + i - 1) = rings ? 0.318f * Q / (12.0f * s.radius_ft * s.net_wall) *
+                                                  (s.length_ft - 2.0f * s.distance_ft - s.depth_ft) /
+                                                  (s.length_ft + s.depth_ft)
+                                            : 0.0f;
 
     const float given_thickness = RAW_INPUT(in::kStiffeningRingWidth) / lpi, given_height = RAW_INPUT(in::kStiffeningRingHeight) / lpi;
     float tr = given_thickness > 0.0f ? given_thickness : kDefaultThicknessIn;
     float hr = given_height > 0.0f ? given_height : kDefaultHeightIn;
-    W(rw::kMeanRadius) = Rm;
+    W(sdr::kRingMeanRadius) = Rm;
     const RingRow k = ring_coefficients(s.theta);
-    W(rw::kK7) = k.k7;
-    W(rw::kK8) = k.k8;
+    W(sdr::kK7) = k.k7;
+    W(sdr::kK8) = k.k8;
     const float sa = std::sin(s.alpha), ca = std::cos(s.alpha);
     const float bottom_factor = (1.0f + ca) / (kPi - s.alpha + sa * ca);
 
     // Bounded by the thickness limit: at most 29 steps from 3/16 in to 2 in.
     for (;;) {
         const Section sec = ring_section(Rm, ts, tr, hr);
-        W(rw::kEffectiveWidth) = sec.we;
-        W(rw::kCentroid) = sec.centroid;
-        W(rw::kThickness) = tr;
-        W(rw::kHeight) = hr;
-        W(rw::kFaceDistance) = sec.d1 * lpi;
-        W(rw::kEdgeDistance) = sec.d2 * lpi;
-        W(rw::kArea) = sec.area;
-        W(rw::kInertia) = sec.inertia;
+        W(sdr::kRingEffectiveWidth) = sec.we;
+        W(sdr::kRingCentroid) = sec.centroid;
+        W(sdr::kRingThickness) = tr;
+        W(sdr::kRingHeight) = hr;
+        W(sdr::kRingFaceDistance) = sec.d1 * lpi;
+        W(sdr::kRingEdgeDistance) = sec.d2 * lpi;
+        W(sdr::kRingArea) = sec.area;
+        W(sdr::kRingInertia) = sec.inertia;
         SADDLE_RESULTS(4) = sec.area * lpi * lpi;
         SADDLE_RESULTS(5) = sec.we * lpi;
         SADDLE_RESULTS(6) = ts * lpi;
@@ -215,23 +182,24 @@ void zick_ring_saddle(bool rings, const ZickRingSaddle& s) {
         SADDLE_CHECK_VALUES(scv::kAreaDistanceSquared) = sec.transfer;
         SADDLE_CHECK_VALUES(scv::kOwnInertia) = sec.own;
         // The ring carries the load at the bottom of the shell.
-        if (rings && tr > 0.0f && hr > 0.0f) W(rw::kBottom + i - 1) = Q / sec.area * bottom_factor;
+        if (rings && tr > 0.0f && hr > 0.0f) W(sdr::kBottomStress + i - 1) = Q / sec.area * bottom_factor;
 
         // Zick's ring stresses: direct load plus bending at the shell face
         // (d1) and at the free edge of the ring (d2).
         const float direct = -k.k7 * Q / sec.area;
-        float& face = W(rw::kShellFace + i - 1);
-        float& edge = W(rw::kRingEdge + i - 1);
-        float& ring_pressure = W(rw::kRingPressure + i - 1);
+        float& face = W(sdr::kRingShellFace + i - 1);
+        float& edge = W(sdr::kRingEdge + i - 1);
+        float& ring_pressure = W(sdr::kRingPressureStress + i - 1);
         face = direct + k.k8 * Q * Rm * sec.d1 / sec.inertia;
         edge = direct - k.k8 * Q * Rm * sec.d2 / sec.inertia;
         ring_pressure = s.pressure * Rm * sec.we / sec.area;
-        W(rw::kShellFaceTotal + i - 1) = face + W(rw::kPressureStress);
-        W(rw::kRingEdgeTotal + i - 1) = edge - ring_pressure;
+        W(sdr::kRingShellFaceTotal + i - 1) = face + W(sdr::kPressureStress);
+        W(sdr::kRingEdgeTotal + i - 1) = edge - ring_pressure;
 
-        const bool passes = face <= W(rw::kLimitShear) / fs && std::fabs(edge) <= W(rw::kLimitYield50) / fs &&
-                            std::fabs(W(rw::kShellFaceTotal + i - 1)) <= W(rw::kLimitAllowable) / fs &&
-                            std::fabs(W(rw::kRingEdgeTotal + i - 1)) <= W(rw::kLimitYield90) / fs;
+        const bool passes = face <= W(sdr::kRingLimitShear) / fs &&
+                            std::fabs(edge) <= W(sdr::kRingLimitYield50) / fs &&
+                            std::fabs(W(sdr::kRingShellFaceTotal + i - 1)) <= W(sdr::kRingLimitAllowable) / fs &&
+                            std::fabs(W(sdr::kRingEdgeTotal + i - 1)) <= W(sdr::kRingLimitYield90) / fs;
         if (!rings || passes || tr >= kMaxThicknessIn || given_thickness > 0.0f) break;
         tr += kThicknessStepIn;
         if (tr > kHeightGrowsAboveIn) hr += kHeightStepIn;
@@ -244,15 +212,17 @@ void zick_ring_finish() {
         CURRENT_COMPONENT() = static_cast<float>(46 + i);
         auto warn = [](std::int64_t number) { B_MESSAG(number, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f); };
         // A compressive shell-face stress is not limited by the shear limit.
-        if (fs * W(rw::kShellFace + i - 1) > W(rw::kLimitShear)) warn(kMsgShellFace);
-        if (std::fabs(fs * W(rw::kRingEdge + i - 1)) > W(rw::kLimitYield50)) warn(kMsgRingEdge);
-        if (std::fabs(fs * W(rw::kShellFaceTotal + i - 1)) > W(rw::kLimitAllowable)) warn(kMsgShellFaceWithPressure);
-        if (std::fabs(fs * W(rw::kRingEdgeTotal + i - 1)) > W(rw::kLimitYield90)) warn(kMsgRingEdgeLessPressure);
+        if (fs * W(sdr::kRingShellFace + i - 1) > W(sdr::kRingLimitShear)) warn(msg::kSaddleRingShellFace);
+        if (std::fabs(fs * W(sdr::kRingEdge + i - 1)) > W(sdr::kRingLimitYield50)) warn(msg::kSaddleRingEdge);
+        if (std::fabs(fs * W(sdr::kRingShellFaceTotal + i - 1)) > W(sdr::kRingLimitAllowable))
+            warn(msg::kSaddleRingShellFaceWithPressure);
+        if (std::fabs(fs * W(sdr::kRingEdgeTotal + i - 1)) > W(sdr::kRingLimitYield90))
+            warn(msg::kSaddleRingEdgeLessPressure);
     }
     CURRENT_COMPONENT() = 1.0f;
 
     // The shell's ring: one per saddle unless counted already.
-    const float tr = W(rw::kThickness) * lpi, hr = W(rw::kHeight) * lpi;
+    const float tr = W(sdr::kRingThickness) * lpi, hr = W(sdr::kRingHeight) * lpi;
     if (!(ZNO(comp::kShellRing) > 0.0f)) ZNO(comp::kShellRing) = 2.0f;
     if (!(ZTKS(comp::kShellRing) > 0.0f)) ZTKS(comp::kShellRing) = tr;
     if (!(ZDIMA(comp::kShellRing) > 0.0f)) ZDIMA(comp::kShellRing) = hr;
@@ -265,12 +235,12 @@ void zick_ring_finish() {
     for (int k = 1; k <= kSavedWords; ++k) COMPONENT_RECORD(k) = COMPONENT_WORKAREA(k);
     if (!(RAW_INPUT(in::kShellStiffenerSpacing) > 0.0f)) {
         // The saddle rings stiffen the shell at the saddle spacing; where
-        // the external-pressure design allows less (word 99), intermediate
-        // rings halve the bays once or twice: 1 ring more for two bays, 3
-        // for four.
+        // the external-pressure design allows a shorter length between
+        // rings, intermediate rings halve the bays once or twice: 1 ring
+        // more for two bays, 3 for four.
         const float x_cg = ZDIMH(slot::kTubesheetShellSide);
         float spacing = std::fabs(x_cg - ZDIMA(comp::kSupportA)) + std::fabs(x_cg - ZDIMA(comp::kSupportB));
-        const float allowed = COMPONENT_RECORD(99);
+        const float allowed = COMPONENT_RECORD(dcb::kFinalLength);
         if (allowed > 0.0f && allowed < spacing) {
             ZNO(comp::kShellRing) += 1.0f;
             spacing /= 2.0f;
@@ -279,14 +249,14 @@ void zick_ring_finish() {
                 spacing /= 2.0f;
             }
         }
-        COMPONENT_RECORD(122) = spacing;
+        COMPONENT_RECORD(shr::kSpacing) = spacing;
         ZDIMG(comp::kShell) = spacing;
         B_CMPSET(1, 0, 0);
-        COMPONENT_RECORD(122) = spacing;
+        COMPONENT_RECORD(shr::kSpacing) = spacing;
     }
-    COMPONENT_RECORD(119) = ZNO(comp::kShellRing);
-    COMPONENT_RECORD(151) = std::max(tr, ZTKS(comp::kShellRing));
-    COMPONENT_RECORD(150) = std::max(hr, ZDIMA(comp::kShellRing));
+    COMPONENT_RECORD(shr::kRings) = ZNO(comp::kShellRing);
+    COMPONENT_RECORD(shr::kGivenRingThickness) = std::max(tr, ZTKS(comp::kShellRing));
+    COMPONENT_RECORD(shr::kGivenRingHeight) = std::max(hr, ZDIMA(comp::kShellRing));
     B_ZICRES(RAW_INPUT(in::kShellCode) == 6.0f ? 127 : 1);
     DSKIO(store::kStore, store::kFromRecord, 3, 1, not_stored);
     for (int k = 1; k <= kSavedWords; ++k) COMPONENT_RECORD(k) = saddle_record[k - 1];

@@ -5,10 +5,12 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/fixed_text.h"
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/saddle_record.h"
 #include "common/saddle_results.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
@@ -25,14 +27,12 @@ constexpr float kPi = 3.1415927f;
 constexpr float kRad = kPi / 180.0f;
 constexpr float kSixteenth = 0.0625f;       // rounding of inch widths and positions
 constexpr float kWaterLbPerFt3 = 62.4f;
-constexpr float kLoadRoundingLb = 1000.0f;  // total saddle load, word 21
+constexpr float kLoadRoundingLb = 1000.0f;  // total saddle load, sdr::kTotalLoad
 // Saddles within this ratio A/R of their head count as near it: the head
 // stiffens the shell there.
 constexpr float kNearHeadRatio = 0.501f;
 // One pass and at most one pass after each of the three remedies.
 constexpr int kMaxPasses = 4;
-
-constexpr std::int64_t kMsgSaddlesNotMoved = 335;
 
 // Zick's horn coefficient K6 for 0.5 < A/R < 1 as K6 = m (A/R) + k, by
 // contact angle (degrees); the system's own straight-line fit of Zick's chart.
@@ -44,54 +44,6 @@ constexpr K6Row kK6Table[] = {
     {140, 0.056f, -0.019f}, {150, 0.048f, -0.016f}, {160, 0.039f, -0.013f}, {170, 0.033f, -0.011f},
 };
 constexpr int kK6Rows = sizeof kK6Table / sizeof kK6Table[0];
-
-// Words of the saddle section (COMPONENT_RECORD); a pair's first word is
-// saddle 1's.
-namespace zw {
-constexpr int kDistance = 1;          // pair, in
-constexpr int kBendingSaddle = 3;     // pair, S1
-constexpr int kBendingMid = 5;        // pair
-constexpr int kShearShell = 7;        // pair, A > R/2
-constexpr int kShearHead = 9;         // pair
-constexpr int kShearNearHead = 11;    // pair, A <= R/2
-constexpr int kHorn = 13;             // pair, S4
-constexpr int kHeadExtra = 15;        // pair, S3
-constexpr int kBottom = 17;           // pair, S5
-constexpr int kK6 = 19;               // pair
-constexpr int kTotalLoad = 21;        // lb
-constexpr int kWearPlate = 22;        // in
-constexpr int kSaddleTotal = 23;      // pair, 3/4 + 38
-constexpr int kMidTotal = 25;         // pair, 5/6 + 38
-constexpr int kShearAllowable = 27;
-constexpr int kHornLimit = 28;
-constexpr int kBottomAllowable = 29;
-constexpr int kHeadTotal = 30;        // pair, 15/16 + 39/40
-constexpr int kAllowable = 32;
-constexpr int kMeanRadius = 33;
-constexpr int kLastLoad = 34;
-constexpr int kAlpha = 35;
-constexpr int kBeta = 36;
-constexpr int kDelta = 37;
-constexpr int kPressureStress = 38;
-constexpr int kHeadPressure = 39;     // pair
-constexpr int kDepth = 41;            // pair
-constexpr int kHeadCode = 43;         // pair
-constexpr int kLength = 45;
-constexpr int kReaction = 47;         // pair
-constexpr int kShellThickness = 49;
-constexpr int kHeadLimit = 50;
-constexpr int kTheta = 101;
-constexpr int kCorrosion = 102;
-constexpr int kHornWall = 103;
-constexpr int kWearPlateWidth = 104;
-constexpr int kPressure = 105;
-constexpr int kInsideDiameter = 106;
-constexpr int kEfficiency = 107;
-constexpr int kHead2Diameter = 108;
-constexpr int kHeadThickness = 109;   // pair
-constexpr int kHead2Corrosion = 111;
-constexpr int kHead2Efficiency = 112;
-}  // namespace zw
 
 float& W(int word) { return COMPONENT_RECORD(word); }
 float& pair(int first, int i) { return COMPONENT_RECORD(first + i - 1); }
@@ -188,9 +140,9 @@ void minimum_width(Call& z) {
 // Adds a wear plate: the shell thickness, or the saddle design's, or the
 // user's; its width by the same order of choices.
 void add_wear_plate(Call& z) {
-    W(zw::kWearPlate) = z.t;
-    if (ZDIMJ(comp::kShellCover) > 0.0f) W(zw::kWearPlate) = ZDIMJ(comp::kShellCover) / z.lpi;
-    if (z.wear_plate_user > 0.0f) W(zw::kWearPlate) = z.wear_plate_user / z.lpi;
+    W(sdr::kWearPlateThickness) = z.t;
+    if (ZDIMJ(comp::kShellCover) > 0.0f) W(sdr::kWearPlateThickness) = ZDIMJ(comp::kShellCover) / z.lpi;
+    if (z.wear_plate_user > 0.0f) W(sdr::kWearPlateThickness) = z.wear_plate_user / z.lpi;
     minimum_width(z);
     z.W = rounded_width(z);
     if (ZARR18(comp::kSupportA) > 0.0f) z.W = ZARR18(comp::kSupportA) / z.lpi;
@@ -203,37 +155,39 @@ void add_wear_plate(Call& z) {
 void reactions(Call& z, float& q1, float& q2) {
     lever_rule_reactions(z.ff, true, q1, q2);
     const float v = ZARR24(slot::kTubesheetShellSide);
-    W(zw::kReaction) = q1 + v / 2.0f;
-    W(zw::kReaction + 1) = q2 + v / 2.0f;
-    ZARR22(slot::kTubesheetShellSide) = W(zw::kReaction) * z.ff;
-    ZARR23(slot::kTubesheetShellSide) = W(zw::kReaction + 1) * z.ff;
+    W(sdr::kReaction) = q1 + v / 2.0f;
+    W(sdr::kReaction + 1) = q2 + v / 2.0f;
+    ZARR22(slot::kTubesheetShellSide) = W(sdr::kReaction) * z.ff;
+    ZARR23(slot::kTubesheetShellSide) = W(sdr::kReaction + 1) * z.ff;
 }
 
 // Zick's stresses for saddle i (1 or 2).
 void saddle(Call& z, int i, float ts, float Rm) {
-    const float Q = pair(zw::kReaction, i) > 0.0f ? pair(zw::kReaction, i) : W(zw::kTotalLoad) / 2.0f;
-    W(zw::kLastLoad) = Q;
-    W(zw::kPressureStress) = z.P * Rm / (2.0f * ts);
+    const float Q = pair(sdr::kReaction, i) > 0.0f ? pair(sdr::kReaction, i) : W(sdr::kTotalLoad) / 2.0f;
+    W(sdr::kLastLoad) = Q;
+    W(sdr::kPressureStress) = z.P * Rm / (2.0f * ts);
     const float beta = 180.0f - z.theta / 2.0f;
     const float alpha = kPi - kRad * (z.theta / 2.0f + beta / 20.0f);  // 0.95 beta
     const float delta = kRad * (5.0f * z.theta / 12.0f) + kRad * 30.0f;
-    W(zw::kBeta) = beta;
-    W(zw::kAlpha) = alpha;
-    W(zw::kDelta) = delta;
+    W(sdr::kBeta) = beta;
+    W(sdr::kAlpha) = alpha;
+    W(sdr::kDelta) = delta;
 
     const ZickSectionWords& head = *z.heads[i - 1];
-    const float th = head(4) / z.lpi, ch = head(13) / z.lpi, Dh = head(1) / z.lpi;
+    const float th = head(dcb::kThickness) / z.lpi, ch = head(dcb::kCorrosion) / z.lpi;
+    const float Dh = head(dcb::kCorrodedInsideDiameter) / z.lpi;
     // A head section without a joint efficiency counts as seamless.
-    const float Eh = head(2) > 0.0f ? head(2) : 1.0f;
-    pair(zw::kHeadThickness, i) = th;
-    const float code = pair(zw::kHeadCode, i);
-    float& head_pressure = pair(zw::kHeadPressure, i);
+    const float Eh = head(dcb::kJointEfficiency) > 0.0f ? head(dcb::kJointEfficiency) : 1.0f;
+    pair(sdr::kHeadThickness, i) = th;
+    const float code = pair(sdr::kHeadCode, i);
+    float& head_pressure = pair(sdr::kHeadPressureStress, i);
     head_pressure = (code == 1.0f || code == 2.0f || code == 3.0f)
                         ? z.P * (Dh + 0.2f * (th - ch)) / (2.0f * Eh * (th - ch))
                         : 0.0f;
-    for (int w : {zw::kShearShell, zw::kShearHead, zw::kShearNearHead, zw::kHeadExtra}) pair(w, i) = 0.0f;
+    for (int w : {sdr::kShellShear, sdr::kHeadShear, sdr::kShellShearNearHead, sdr::kHeadExtraStress})
+        pair(w, i) = 0.0f;
 
-    const float A = pair(zw::kDistance, i);
+    const float A = pair(sdr::kDistance, i);
     const float A_ft = A / 12.0f, L_ft = z.L_ft, R_ft = z.R_ft;
     const float ratio = A_ft / R_ft;
     z.ratio[i - 1] = ratio;
@@ -242,7 +196,7 @@ void saddle(Call& z, int i, float ts, float Rm) {
 
     // Longitudinal bending at the saddle and at mid-span.
     const float tp = z.t - z.c;
-    const float H_ft = pair(zw::kDepth, i) / 12.0f;
+    const float H_ft = pair(sdr::kHeadDepth, i) / 12.0f;
     const float r2h2 = R_ft * R_ft - H_ft * H_ft;
     const float head_term = 1.0f + 4.0f * H_ft / (3.0f * L_ft);
     const float k_saddle = 1.0f - (1.0f - A_ft / L_ft + r2h2 / (2.0f * A_ft * L_ft)) / head_term;
@@ -250,20 +204,20 @@ void saddle(Call& z, int i, float ts, float Rm) {
     float d1 = delta + std::sin(delta) * std::cos(delta) - 2.0f * std::sin(delta) * std::sin(delta) / delta;
     if (z.rings || near_head) n1 = d1 = 1.0f;  // the shell is stiffened at the saddle
     const float M = 3.0f * Q * L_ft / (kPi * (12.0f * R_ft) * (12.0f * R_ft) * tp);
-    pair(zw::kBendingSaddle, i) = M * (4.0f * A_ft / L_ft) * k_saddle * n1 / d1;
+    pair(sdr::kBendingAtSaddle, i) = M * (4.0f * A_ft / L_ft) * k_saddle * n1 / d1;
     const float k_mid = (1.0f + 2.0f * r2h2 / (L_ft * L_ft)) / head_term - 4.0f * A_ft / L_ft;
-    pair(zw::kBendingMid, i) = M * k_mid;
+    pair(sdr::kBendingMidSpan, i) = M * k_mid;
 
     // Tangential shear. Zick's factor (L - H - 2A)/(L + H) on the load of the
     // shell between the saddle and mid-span.
     const float sa = std::sin(alpha), ca = std::cos(alpha);
     const float den = kPi - alpha + sa * ca;
-    const float L_in = L_ft * 12.0f, H_in = pair(zw::kDepth, i);
+    const float L_in = L_ft * 12.0f, H_in = pair(sdr::kHeadDepth, i);
     if (A > z.R / 2.0f)
-        pair(zw::kShearShell, i) = Q / (12.0f * R_ft * tp) * ((L_in - H_in - 2.0f * A) / (L_in + H_in)) * sa / den;
+        pair(sdr::kShellShear, i) = Q / (12.0f * R_ft * tp) * ((L_in - H_in - 2.0f * A) / (L_in + H_in)) * sa / den;
     const float k3 = (sa / kPi) * (alpha - sa * ca) / den;
-    if (head_pressure > 0.0f) pair(zw::kShearHead, i) = Q / (12.0f * R_ft * (th - ch)) * k3;
-    if (A <= z.R / 2.0f) pair(zw::kShearNearHead, i) = Q / (12.0f * R_ft * tp) * k3;
+    if (head_pressure > 0.0f) pair(sdr::kHeadShear, i) = Q / (12.0f * R_ft * (th - ch)) * k3;
+    if (A <= z.R / 2.0f) pair(sdr::kShellShearNearHead, i) = Q / (12.0f * R_ft * tp) * k3;
 
     // Horn coefficient: Zick's exponential fit of K6, a quarter of it near
     // the head, the table between; B_ZICK6's closed form wins when it answers.
@@ -278,23 +232,23 @@ void saddle(Call& z, int i, float ts, float Rm) {
     float k6_closed = 0.0f;
     B_ZICK6(ratio, theta_rad, k6_closed);
     if (k6_closed > 0.0f) k6 = k6_closed;
-    pair(zw::kK6, i) = k6;
+    pair(sdr::kK6, i) = k6;
 
     // Horn, head and bottom of the shell; the wall at the horn includes the
     // wear plate.
-    const float th_horn = z.t + W(zw::kWearPlate) - z.c;
+    const float th_horn = z.t + W(sdr::kWearPlateThickness) - z.c;
     SADDLE_RESULTS(24) = z.W > 0.0f ? z.W : z.b;
     SADDLE_RESULTS(18) = L_ft;
     const float base = -Q / (4.0f * th_horn * z.b_min);
     float horn = L_ft < 8.0f * R_ft ? base - 12.0f * k6 * Q * R_ft / (L_ft * th_horn * th_horn)
                                     : base - 3.0f * k6 * Q / (2.0f * th_horn * th_horn);
     if (z.rings) horn = 0.0f;
-    pair(zw::kHorn, i) = horn;
-    if (head_pressure > 0.0f) pair(zw::kHeadExtra, i) = 3.0f * Q / (96.0f * R_ft * (th - ch)) * sa * sa / den;
+    pair(sdr::kHornStress, i) = horn;
+    if (head_pressure > 0.0f) pair(sdr::kHeadExtraStress, i) = 3.0f * Q / (96.0f * R_ft * (th - ch)) * sa * sa / den;
     // The compression at the bottom, kept as its magnitude for the check:
     // over a welded saddle the shell carries the share k of it, as the
     // Division 2 check of the same saddle takes it.
-    pair(zw::kBottom, i) = kWeldedSaddleBottomShare * Q / (th_horn * z.b_min) * (1.0f + ca) / den;
+    pair(sdr::kBottomStress, i) = kWeldedSaddleBottomShare * Q / (th_horn * z.b_min) * (1.0f + ca) / den;
 }
 
 enum class Outcome { kDone, kBottomPlate };
@@ -302,22 +256,23 @@ enum class Outcome { kDone, kBottomPlate };
 // The eight checks in order; a bottom compression above its allowable without
 // a wear plate asks for one before the later checks are looked at.
 Outcome checks(Call& z) {
-    const float fs = z.fs, S = W(zw::kAllowable);
+    const float fs = z.fs, S = W(sdr::kAllowable);
     auto any_above = [&](int word, float limit) { return fs * W(word) > limit || fs * W(word + 1) > limit; };
     z.failed = false;
-    if (any_above(zw::kSaddleTotal, S)) z.failed = true;
-    if (any_above(zw::kMidTotal, S)) z.failed = true;
-    if (any_above(zw::kShearShell, W(zw::kShearAllowable))) z.failed = true;
-    if (any_above(zw::kShearNearHead, W(zw::kShearAllowable))) z.failed = true;
-    if (fs * W(zw::kHorn) < W(zw::kHornLimit) || fs * W(zw::kHorn + 1) < W(zw::kHornLimit)) z.failed = true;
-    if (any_above(zw::kBottom, W(zw::kBottomAllowable))) {
+    if (any_above(sdr::kSaddleTotal, S)) z.failed = true;
+    if (any_above(sdr::kMidSpanTotal, S)) z.failed = true;
+    if (any_above(sdr::kShellShear, W(sdr::kShearAllowable))) z.failed = true;
+    if (any_above(sdr::kShellShearNearHead, W(sdr::kShearAllowable))) z.failed = true;
+    if (fs * W(sdr::kHornStress) < W(sdr::kHornLimit) || fs * W(sdr::kHornStress + 1) < W(sdr::kHornLimit))
+        z.failed = true;
+    if (any_above(sdr::kBottomStress, W(sdr::kBottomAllowable))) {
         // Each remedy once per call: a plate already added for the bottom
         // (even one of zero thickness) leaves the check failed.
-        if (W(zw::kWearPlate) == 0.0f && !z.plate_for_bottom) return Outcome::kBottomPlate;
+        if (W(sdr::kWearPlateThickness) == 0.0f && !z.plate_for_bottom) return Outcome::kBottomPlate;
         z.failed = true;
     }
-    if (any_above(zw::kShearHead, W(zw::kShearAllowable))) z.failed = true;
-    if (any_above(zw::kHeadTotal, W(zw::kHeadLimit))) z.failed = true;
+    if (any_above(sdr::kHeadShear, W(sdr::kShearAllowable))) z.failed = true;
+    if (any_above(sdr::kHeadTotal, W(sdr::kHeadLimit))) z.failed = true;
     return Outcome::kDone;
 }
 
@@ -335,7 +290,7 @@ void move_saddles(Call& z, ZickMovedMarks& moved) {
     for (int i = 1; i <= 2; ++i) {
         if (RAW_INPUT(1348 + i) > 0.0f || RAW_INPUT(151 + i) > 0.0f) continue;
         if (!(z.ratio[i - 1] > kNearHeadRatio || ZARR18(comp::kSupportA) > 0.0f)) continue;
-        float& A = pair(zw::kDistance, i);
+        float& A = pair(sdr::kDistance, i);
         A = B_ROUND(z.R / 2.0f, -1.0f, kSixteenth);
         if (ZARR18(comp::kSupportA) > 0.0f) A = ZARR18(comp::kSupportA) / z.lpi / 2.0f + 2.0f;
         float& a_user = *z.a[i - 1];
@@ -365,7 +320,7 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     z.theta = contact_angle;
     z.wear_plate_user = wear_plate;
     z.rings = RAW_INPUT(in::kSaddleRings) == 2.0f;
-    W(zw::kWearPlate) = 0.0f;
+    W(sdr::kWearPlateThickness) = 0.0f;
 
     // Geometry in inches. The pressure to psi by the unit it actually has:
     // under design code 3 the side pressure stays in bar or kgf/cm2.
@@ -375,34 +330,34 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     const float to_stress_unit = side_pressure_to_stress_unit();
     z.P = to_stress_unit * pressure / z.fs;
     z.L_ft = length / z.lpi / 12.0f;
-    W(zw::kDistance) = a1 / z.lpi;
-    W(zw::kDistance + 1) = a2 / z.lpi;
-    W(zw::kDepth) = depth1 / z.lpi;
-    W(zw::kDepth + 1) = depth2 / z.lpi;
-    W(zw::kHeadCode) = head_code1;
-    W(zw::kHeadCode + 1) = head_code2;
-    W(zw::kLength) = length;
-    float Di = shell(1) / z.lpi;
-    z.E = shell(2);
-    z.t = shell(4) / z.lpi;
-    float Do = shell(5) / z.lpi;
-    z.c = shell(13) / z.lpi;
-    const float material = shell(14);
-    W(zw::kShellThickness) = shell(4);
+    W(sdr::kDistance) = a1 / z.lpi;
+    W(sdr::kDistance + 1) = a2 / z.lpi;
+    W(sdr::kHeadDepth) = depth1 / z.lpi;
+    W(sdr::kHeadDepth + 1) = depth2 / z.lpi;
+    W(sdr::kHeadCode) = head_code1;
+    W(sdr::kHeadCode + 1) = head_code2;
+    W(sdr::kLength) = length;
+    float Di = shell(dcb::kCorrodedInsideDiameter) / z.lpi;
+    z.E = shell(dcb::kJointEfficiency);
+    z.t = shell(dcb::kThickness) / z.lpi;
+    float Do = shell(dcb::kOutsideDiameter) / z.lpi;
+    z.c = shell(dcb::kCorrosion) / z.lpi;
+    const float material = shell(dcb::kMaterial);
+    W(sdr::kShellThickness) = shell(dcb::kThickness);
     const bool german_code = CODE_FAMILY() == 3.0f;
     if (german_code && !(z.E > 0.0f)) z.E = 1.0f;
     if (Di == 0.0f) Di = Do - 2.0f * (z.t - z.c);
     if (Do == 0.0f) Do = Di + 2.0f * (z.t - z.c);
     z.R_ft = (Do - (z.t - z.c)) / 2.0f / 12.0f;
     z.R = 12.0f * z.R_ft;
-    W(zw::kMeanRadius) = z.R;
+    W(sdr::kMeanRadius) = z.R;
 
     // Wear plate given by the user.
-    if (wear_plate > 0.0f) W(zw::kWearPlate) = wear_plate / z.lpi;
+    if (wear_plate > 0.0f) W(sdr::kWearPlateThickness) = wear_plate / z.lpi;
     z.b = saddle_width / z.lpi;
     minimum_width(z);
     z.W = 0.0f;
-    if (W(zw::kWearPlate) > 0.0f) {
+    if (W(sdr::kWearPlateThickness) > 0.0f) {
         z.W = rounded_width(z);
         if (RAW_INPUT(in::kWearPlateWidth) > 0.0f) z.W = RAW_INPUT(in::kWearPlateWidth) / z.lpi;
     }
@@ -412,7 +367,7 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     // an allowance of 10 per cent.
     const float water_allowance = head_code1 == 99.0f ? 1.0f : 1.1f;
     const float water = kPi * z.R_ft * z.R_ft * z.L_ft * kWaterLbPerFt3 * water_allowance;
-    W(zw::kTotalLoad) = B_ROUND(vessel_weight / z.ff + water, 1.0f, kLoadRoundingLb);
+    W(sdr::kTotalLoad) = B_ROUND(vessel_weight / z.ff + water, 1.0f, kLoadRoundingLb);
 
     ZARR24(slot::kTubesheetShellSide) = wind_seismic_reaction(z.ff);
 
@@ -431,7 +386,7 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     t_lookup = temperature;
     B_MATNOT(material, note_text, limit, s_mat, t_lookup, doubled, note_flag);
     if (note_flag == 1.0f) s_mat /= 0.85f;
-    W(zw::kAllowable) = allowable > 0.0f ? allowable : s_mat * z.E;
+    W(sdr::kAllowable) = allowable > 0.0f ? allowable : s_mat * z.E;
     if (!(yield > 0.0f)) {
         if (RAW_INPUT(in::kShellYieldStrength) > 0.0f) {
             yield = RAW_INPUT(in::kShellYieldStrength);
@@ -444,11 +399,11 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
             CURRENT_COMPONENT() = saved;
         }
     }
-    W(zw::kShearAllowable) = 0.8f * s_mat;
-    W(zw::kHornLimit) = -1.25f * s_mat;
-    W(zw::kHeadLimit) = 1.25f * W(zw::kAllowable);
-    W(zw::kBottomAllowable) = 0.5f * yield;
-    zick_ring_limits(z.rings, temperature, yield, W(zw::kAllowable), s_mat_rings);
+    W(sdr::kShearAllowable) = 0.8f * s_mat;
+    W(sdr::kHornLimit) = -1.25f * s_mat;
+    W(sdr::kHeadLimit) = 1.25f * W(sdr::kAllowable);
+    W(sdr::kBottomAllowable) = 0.5f * yield;
+    zick_ring_limits(z.rings, temperature, yield, W(sdr::kAllowable), s_mat_rings);
 
     const bool nozzle_at_bottom = bottom_nozzle();
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
@@ -463,15 +418,15 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
         for (int i = 1; i <= 2; ++i) {
             saddle(z, i, ts, Rm);
             const float tp = z.t - z.c;
-            zick_ring_saddle(z.rings, {i, W(zw::kLastLoad), z.P, ts, Rm, tp, z.R_ft, z.L_ft,
-                                       pair(zw::kDistance, i) / 12.0f, pair(zw::kDepth, i) / 12.0f, W(zw::kAlpha),
-                                       z.theta});
+            zick_ring_saddle(z.rings, {i, W(sdr::kLastLoad), z.P, ts, Rm, tp, z.R_ft, z.L_ft,
+                                       pair(sdr::kDistance, i) / 12.0f, pair(sdr::kHeadDepth, i) / 12.0f,
+                                       W(sdr::kAlpha), z.theta});
             ZARR23(46 + i) = *z.a[i - 1];
         }
         for (int i = 1; i <= 2; ++i) {
-            pair(zw::kSaddleTotal, i) = pair(zw::kBendingSaddle, i) + W(zw::kPressureStress);
-            pair(zw::kMidTotal, i) = pair(zw::kBendingMid, i) + W(zw::kPressureStress);
-            pair(zw::kHeadTotal, i) = pair(zw::kHeadExtra, i) + pair(zw::kHeadPressure, i);
+            pair(sdr::kSaddleTotal, i) = pair(sdr::kBendingAtSaddle, i) + W(sdr::kPressureStress);
+            pair(sdr::kMidSpanTotal, i) = pair(sdr::kBendingMidSpan, i) + W(sdr::kPressureStress);
+            pair(sdr::kHeadTotal, i) = pair(sdr::kHeadExtraStress, i) + pair(sdr::kHeadPressureStress, i);
         }
         if (checks(z) == Outcome::kBottomPlate) {
             add_wear_plate(z);
@@ -493,30 +448,30 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
 
     // Finish.
     ZARR20(comp::kSupportA) = z.failed ? 1.0f : 0.0f;
-    ZDIMJ(comp::kShellCover) = W(zw::kWearPlate) * (UNIT_SYSTEM() == 1.0f ? 1.0f : 25.4f);
+    ZDIMJ(comp::kShellCover) = W(sdr::kWearPlateThickness) * (UNIT_SYSTEM() == 1.0f ? 1.0f : 25.4f);
     if (ZDIMJ(comp::kShellCover) > 0.0f) ZDIMF(slot::kSupportDetails) = ZDIMJ(comp::kShellCover);
-    W(zw::kTheta) = z.theta;
-    W(zw::kCorrosion) = z.c;
-    W(zw::kHornWall) = z.t + W(zw::kWearPlate) - z.c;
-    W(zw::kWearPlateWidth) = z.W * z.lpi;
-    W(zw::kPressure) = z.P * z.fs / to_stress_unit;  // back in the unit it came in
-    W(zw::kInsideDiameter) = Di;
-    W(zw::kEfficiency) = z.E;
-    W(zw::kHead2Diameter) = head2(1) / z.lpi;
-    W(zw::kHead2Corrosion) = head2(13) / z.lpi;
-    W(zw::kHead2Efficiency) = head2(2);
+    W(sdr::kContactAngle) = z.theta;
+    W(sdr::kShellCorrosion) = z.c;
+    W(sdr::kHornWall) = z.t + W(sdr::kWearPlateThickness) - z.c;
+    W(sdr::kWearPlateWidth) = z.W * z.lpi;
+    W(sdr::kDesignPressure) = z.P * z.fs / to_stress_unit;  // back in the unit it came in
+    W(sdr::kInsideDiameter) = Di;
+    W(sdr::kJointEfficiency) = z.E;
+    W(sdr::kHead2InsideDiameter) = head2(dcb::kCorrodedInsideDiameter) / z.lpi;
+    W(sdr::kHead2Corrosion) = head2(dcb::kCorrosion) / z.lpi;
+    W(sdr::kHead2Efficiency) = head2(dcb::kJointEfficiency);
     // With rings the shell's section takes them; B_ZICRES may leave the
     // current component at the ring's.
     CURRENT_COMPONENT() = 1.0f;
     if (z.rings) zick_ring_finish();
-    ZARR16(comp::kSupportA) = W(zw::kAlpha);
-    ZARR17(comp::kSupportA) = W(zw::kBeta);
-    ZARR21(comp::kSupportA) = W(zw::kWearPlateWidth);
+    ZARR16(comp::kSupportA) = W(sdr::kAlpha);
+    ZARR17(comp::kSupportA) = W(sdr::kBeta);
+    ZARR21(comp::kSupportA) = W(sdr::kWearPlateWidth);
     if (z.saddle_moved) ZARR25(slot::kTubesheetShellSide) = 1.0f;
     const bool user_placed =
         RAW_INPUT(in::kFirstSaddlePosition) > 0.0f || RAW_INPUT(in::kSecondSaddlePosition) > 0.0f || RAW_INPUT(in::kSaddleDistanceFirst) > 0.0f || RAW_INPUT(in::kSaddleDistanceSecond) > 0.0f;
     if (!user_placed && nozzle_at_bottom && z.failed)
-        B_MESSAG(kMsgSaddlesNotMoved, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kSaddlesKeptForBottomNozzle, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 void zick_static_reactions(float& q1, float& q2) {

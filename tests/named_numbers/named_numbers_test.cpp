@@ -15,7 +15,11 @@
 // (`w(12)`, `out(7)`), outside the files still listed as reading them so;
 // and on an element of a component master array read by bare digits
 // (`ZOD(38)`), outside common/component_master.h that names the components,
-// slots and words. tools/name_message_numbers.py, tools/name_loop_codes.py,
+// slots and words; and on a word of the component record read by bare
+// digits (`COMPONENT_RECORD(99)`), which the record's header names; and on a
+// message number kept in a file's own constant (`constexpr std::int64_t
+// kMsgRingEdge = 624;` passed to B_MESSAG or its helper), outside the files
+// still listed as keeping them. tools/name_message_numbers.py, tools/name_loop_codes.py,
 // tools/name_input_items.py, tools/name_record_words.py and
 // tools/name_slots.py put the names in place.
 
@@ -229,6 +233,170 @@ TEST(NamedNumbers, BareMessageNumbersAreFound) {
     EXPECT_EQ(found, (std::vector<std::string>{"flanges/a.cpp:7: B_MESSAG(12", "flanges/a.cpp:9: message(815",
                                                "flanges/a.cpp:12: warn(33"}));
     fs::remove_all(root);
+}
+
+// Each call of `name(` in `text` (not its definition) whose argument at
+// `index` is a constant's name, `kName` or `ns::kName` outside msg::: the
+// name without its namespace.
+std::vector<std::string> constant_arguments(const std::string& text, const std::string& name, std::size_t index) {
+    static const std::regex defining(R"((void|auto|float|bool|int|std::int64_t)\s+$)");
+    static const std::regex constant(R"(^(?:(\w+)::)?(k\w+)$)");
+    std::vector<std::string> found;
+    for (std::size_t at = text.find(name + "("); at != std::string::npos; at = text.find(name + "(", at + 1)) {
+        if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
+        const std::size_t from = at >= 40 ? at - 40 : 0;
+        if (std::regex_search(text.substr(from, at - from), defining)) continue;
+        const auto spans = arguments(text, at + name.size());
+        if (spans.size() <= index) continue;
+        const std::string arg = trimmed(text.substr(spans[index].first, spans[index].second - spans[index].first));
+        std::smatch m;
+        if (std::regex_match(arg, m, constant) && m[1] != "msg") found.push_back(m[2]);
+    }
+    return found;
+}
+
+// Files that still keep message numbers in constants of their own (the
+// file that defines the constant). A file leaves the list once its numbers
+// are named in services/message_numbers.h.
+const char* const kMessageConstantsStillLocal[] = {
+    "bundle/baffle_spacing.cpp",
+    "bundle/pass_partition.cpp",
+    "bundle/tema_bundle.cpp",
+    "bundle/tube_holes.cpp",
+    "bundle/tube_joint_welds.cpp",
+    "checks/code4_checks.cpp",
+    "checks/cover_geometry.cpp",
+    "checks/final_checks.cpp",
+    "checks/fitting_locations.h",
+    "checks/heat_treatment.cpp",
+    "checks/material_reconciliation.cpp",
+    "checks/nozzle_orientations.cpp",
+    "checks/overall_dimensions.cpp",
+    "checks/vessel_dimensions.cpp",
+    "expansion_joints/axial_nozzle.cpp",
+    "expansion_joints/german_code_joint.h",
+    "expansion_joints/thick_joint_design.cpp",
+    "input/input_warnings.h",
+    "materials/design_basis.h",
+    "materials/general_defaults.h",
+    "materials/material_prompts.h",
+    "materials/material_records.h",
+    "nozzles/nozzle_alternative_rule.cpp",
+    "nozzles/nozzle_proximity.cpp",
+    "nozzles/nozzle_setup.cpp",
+    "nozzles/pressure_area.cpp",
+    "pressure_parts/floating_head.cpp",
+    "report_sections/fixed_div1/fixed_div1_applicability.cpp",
+    "report_sections/fixed_div1/fixed_div1_closing_first.cpp",
+    "report_sections/fixed_div2/fixed_div2_applicability.cpp",
+    "report_sections/floating_head/floating_div1_calculation.cpp",
+    "report_sections/floating_head/floating_div2_calculation_first.cpp",
+    "report_sections/main_components/forming_table.cpp",
+    "report_sections/main_components/hydrotest_pages.cpp",
+    "report_sections/main_components/mawp_results.cpp",
+    "report_sections/main_components/mdmt_pages.cpp",
+    "report_sections/tubesheet_section/tubesheet_summary_pages.cpp",
+    "report_sections/u_tube/utube_div1_calculation_pages.cpp",
+    "report_sections/u_tube/utube_div1_calculation_second.cpp",
+    "supports/design_loads.h",
+    "supports/div2_saddle_check.h",
+    "supports/saddle_table.cpp",
+    "supports/vertical_supports.cpp",
+    "supports/zick_analysis.cpp",
+    "tubesheets/asme/floating_design_loop.cpp",
+    "tubesheets/asme/floating_setup.cpp",
+    "tubesheets/asme/uhx_fixed_case.h",
+    "tubesheets/asme/uhx_fixed_setup.h",
+    "tubesheets/asme/utube_analysis.h",
+    "tubesheets/drivers/removable_tubesheet_driver.cpp",
+    "tubesheets/shared/load_case_component.h",
+    "tubesheets/tema/double_tubesheet_thermal.cpp",
+    "tubesheets/tema/german_code_tubesheet.h",
+    "tubesheets/tema/tema_fixed_cases.cpp",
+};
+
+// Every message number kept in a file's own constant: a `constexpr` integer
+// of bare digits, in the file or in its header, whose name is passed as the
+// number to B_MESSAG or to a helper that passes it on ("file:line: kName =
+// digits", where the constant is defined), unless that file is in
+// `pending`. A number computed from a constant (`kFirstCheckMessage +
+// check`) is not counted, nor a constant of a header that another file uses.
+std::vector<std::string> local_message_constants(const std::map<std::string, std::string>& sources,
+                                                 const std::vector<std::string>& pending) {
+    static const std::regex definition(
+        R"(\bconstexpr\s+(?:std::int64_t|std::int32_t|int|long)\s+(k\w+)\s*=\s*(\d+)\s*;)");
+    std::map<std::string, std::size_t> shared;
+    for (const auto& [file, text] : sources) {
+        if (file.size() < 4 || file.substr(file.size() - 4) != ".cpp") continue;
+        const auto header = sources.find(file.substr(0, file.size() - 4) + ".h");
+        if (header == sources.end()) continue;
+        for (const auto& [name, index] : message_helpers(text))
+            if (std::regex_search(header->second, std::regex("\\b" + name + "\\("))) shared[name] = index;
+    }
+    std::vector<std::string> found;
+    for (const auto& [file, text] : sources) {
+        if (file == kMessageNumbers) continue;
+        // The constants of the file and of its header: name -> "file:line: name = digits".
+        std::map<std::string, std::string> constants;
+        std::vector<std::string> homes{file};
+        if (file.size() > 4 && file.substr(file.size() - 4) == ".cpp")
+            homes.push_back(file.substr(0, file.size() - 4) + ".h");
+        for (const auto& home : homes) {
+            const auto it = sources.find(home);
+            if (it == sources.end() || std::find(pending.begin(), pending.end(), home) != pending.end()) continue;
+            const std::string& t = it->second;
+            for (auto d = std::sregex_iterator(t.begin(), t.end(), definition); d != std::sregex_iterator(); ++d)
+                constants.emplace((*d)[1].str(), home + ":" + std::to_string(line_of(t, d->position())) + ": " +
+                                                     (*d)[1].str() + " = " + (*d)[2].str());
+        }
+        if (constants.empty()) continue;
+        auto helpers = shared;
+        for (const auto& h : message_helpers(text)) helpers.insert(h);
+        helpers["B_MESSAG"] = 0;
+        for (const auto& [name, index] : helpers)
+            for (const auto& used : constant_arguments(text, name, index)) {
+                const auto c = constants.find(used);
+                if (c != constants.end() && std::find(found.begin(), found.end(), c->second) == found.end())
+                    found.push_back(c->second);
+            }
+    }
+    return found;
+}
+
+TEST(NamedNumbers, NoLocalMessageConstant) {
+    const std::vector<std::string> pending(std::begin(kMessageConstantsStillLocal),
+                                           std::end(kMessageConstantsStillLocal));
+    for (const auto& f : local_message_constants(production_sources(QEL_SOURCE_DIR), pending))
+        ADD_FAILURE() << f << ": name the number in " << kMessageNumbers << " and use that name";
+}
+
+// The check itself: a file's own constant and its header's, passed to
+// B_MESSAG or to a local helper, are found once each where they are
+// defined; a msg:: name, a computed number, a constant that is no message
+// number, a constant of another file and a file on the list are not.
+TEST(NamedNumbers, LocalMessageConstantsAreFound) {
+    const std::map<std::string, std::string> sources{
+        {"services/message_numbers.h", "namespace msg {\nconstexpr std::int64_t kRingEdge = 624;\n}\n"},
+        {"supports/a.h", "namespace amsg {\nconstexpr int kShear = 398;\n}\n"},
+        {"supports/a.cpp",
+         "constexpr std::int64_t kMsgRingEdge = 624;\n"
+         "constexpr std::int64_t kFirstCheck = 464;\n"
+         "constexpr int kRings = 2;\n"
+         "void warn(std::int64_t number, float v) { B_MESSAG(number, 0, 0, 0, 0, v, 0.0f, 0.0f, 0.0f); }\n"
+         "void f(int i) {\n"
+         "    B_MESSAG(kMsgRingEdge, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);\n"
+         "    warn(kMsgRingEdge, 1.0f);\n"
+         "    warn(amsg::kShear, kRings);\n"
+         "    warn(msg::kRingEdge, 0.0f);\n"
+         "    B_MESSAG(kFirstCheck + i, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);\n"
+         "}\n"},
+        {"supports/b.cpp", "void g() { B_MESSAG(kMsgRingEdge, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f); }\n"},
+        {"supports/c.cpp",
+         "constexpr std::int64_t kMsgOld = 511;\n"
+         "void h() { B_MESSAG(kMsgOld, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f); }\n"}};
+    EXPECT_EQ(local_message_constants(sources, {"supports/c.cpp"}),
+              (std::vector<std::string>{"supports/a.cpp:1: kMsgRingEdge = 624", "supports/a.h:2: kShear = 398"}));
+    EXPECT_EQ(local_message_constants(sources, {}).size(), 3u);
 }
 
 // Every bare loop code in the sources: a digit code as the first value of
@@ -507,6 +675,47 @@ TEST(NamedNumbers, BareRecordWordsAnywhereAreFound) {
     EXPECT_EQ(bare_words(sources, {"supports/b.cpp"}),
               (std::vector<std::string>{"supports/a.cpp:3: w(12)", "supports/a.cpp:4: out(7)"}));
     EXPECT_EQ(bare_words(sources, {}).size(), 3u);
+}
+
+// Every word of the component record read by bare digits:
+// "file:line: COMPONENT_RECORD(99)". The record's headers name its words
+// (common/design_condition.h, common/saddle_record.h ...); a computed word
+// (`COMPONENT_RECORD(100 + w)`, `COMPONENT_RECORD(k)`) and a longer name or
+// member that only ends like it are not counted, nor a string literal.
+std::vector<std::string> bare_component_record_words(const std::map<std::string, std::string>& sources) {
+    static const std::regex bare(R"((^|[^\w.>:])(COMPONENT_RECORD\(\s*\d+\s*\)))");
+    static const std::regex literal(R"("(?:\\.|[^"\\\n])*")");
+    std::vector<std::string> found;
+    for (const auto& [file, source] : sources) {
+        std::string text = source;
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it)
+            text.replace(it->position(), it->length(), std::string(it->length(), ' '));
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), bare); it != std::sregex_iterator(); ++it)
+            found.push_back(file + ":" + std::to_string(line_of(text, it->position(2))) + ": " + (*it)[2].str());
+    }
+    return found;
+}
+
+TEST(NamedNumbers, NoBareComponentRecordWord) {
+    for (const auto& f : bare_component_record_words(production_sources(QEL_SOURCE_DIR)))
+        ADD_FAILURE() << f << ": name the word in its record's header (common/design_condition.h, "
+                      << "common/saddle_record.h, common/shell_ring_record.h ...)";
+}
+
+// The check itself: bare words are found, with spaces and behind `&`; named
+// and computed words, a longer name, a member and a string literal are not.
+TEST(NamedNumbers, BareComponentRecordWordsAreFound) {
+    const std::map<std::string, std::string> sources{
+        {"supports/a.cpp",
+         "void f(int w) {\n"
+         "    x = COMPONENT_RECORD(99) + COMPONENT_RECORD(dcb::kThickness) + COMPONENT_RECORD( 12 );\n"
+         "    COMPONENT_RECORD(100 + w) = COMPONENT_RECORD(w) + MY_COMPONENT_RECORD(3) + b.COMPONENT_RECORD(4);\n"
+         "    g(&COMPONENT_RECORD(1), \"COMPONENT_RECORD(5)\");\n"
+         "}\n"}};
+    EXPECT_EQ(bare_component_record_words(sources),
+              (std::vector<std::string>{"supports/a.cpp:2: COMPONENT_RECORD(99)",
+                                        "supports/a.cpp:2: COMPONENT_RECORD( 12 )",
+                                        "supports/a.cpp:4: COMPONENT_RECORD(1)"}));
 }
 
 }  // namespace
