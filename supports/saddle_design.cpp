@@ -27,9 +27,6 @@ constexpr float kPi = 3.1415927f;
 constexpr int kSaddle = 47;
 constexpr int kPassLimit = 50;
 
-// Our own: the saddle has nothing to design with.
-constexpr std::int64_t kMsgNotDesigned = msg::kSaddleNotDesigned;
-
 // AISC ASD column formula (AISC Manual, Table C-36: Fy 36 ksi, E 29,000 ksi):
 // Fa = [1 - (KL/r)^2/(2 Cc^2)] Fy / [5/3 + 3(KL/r)/(8 Cc) - (KL/r)^3/(8 Cc^3)],
 // Cc = sqrt(2 pi^2 E / Fy); ksi at KL/r = 21..120, rounded to 0.01 ksi.
@@ -143,7 +140,7 @@ float saddle_splitting_coefficient(float beta) {
 namespace {
 
 // The yield strength of the saddle material, or 0 (with message
-// kMsgNotDesigned naming why: 1 no base length, 2 no saddle width, 3 no
+// msg::kSaddleNotDesigned naming why: 1 no base length, 2 no saddle width, 3 no
 // yield strength) when there is nothing to size against.
 float saddle_yield(int sd, float start_width) {
     float missing = 0.0f, found = 0.0f;
@@ -167,7 +164,7 @@ float saddle_yield(int sd, float start_width) {
         }
     }
     if (missing != 0.0f) {
-        B_MESSAG(kMsgNotDesigned, msg::kWarning, 0, 0, 0, missing, found, 0.0f, 0.0f);
+        B_MESSAG(msg::kSaddleNotDesigned, msg::kWarning, 0, 0, 0, missing, found, 0.0f, 0.0f);
         return 0.0f;
     }
     return Sy;
