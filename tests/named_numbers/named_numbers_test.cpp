@@ -656,6 +656,35 @@ TEST(NamedNumbers, BareSlotsAreFound) {
                                         "pressure_parts/a.cpp:4: ZOD(1)", "pressure_parts/a.cpp:4: ZDIMA(6)"}));
 }
 
+// Every result table indexed by bare digits through a `table(<digits>)`
+// accessor in a production file ("file:line: table(digits)").
+std::vector<std::string> bare_tables(const std::map<std::string, std::string>& sources) {
+    static const std::regex bare(R"((?:^|[^\w.>])(table\(\s*\d+\s*\)))");
+    std::vector<std::string> found;
+    for (const auto& [file, text] : sources)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), bare); it != std::sregex_iterator(); ++it)
+            found.push_back(file + ":" + std::to_string(line_of(text, it->position(1))) + ": " + (*it)[1].str());
+    return found;
+}
+
+TEST(NamedNumbers, NoBareResultTable) {
+    for (const auto& f : bare_tables(production_sources(QEL_SOURCE_DIR)))
+        ADD_FAILURE() << f << " (name the table beside its block, as uxt:: names the fixed-tubesheet tables)";
+}
+
+// The check itself: a table by digits is found, with or without blanks; a
+// named table, a member call and a longer name are not.
+TEST(NamedNumbers, BareResultTablesAreFound) {
+    const std::map<std::string, std::string> sources{
+        {"tubesheets/a.cpp",
+         "void f() {\n"
+         "    table(uxt::kQ2) = table( 48 ) + x.table(3) + my_table(4);\n"
+         "    table(12) = 0.0f;\n"
+         "}\n"}};
+    EXPECT_EQ(bare_tables(sources),
+              (std::vector<std::string>{"tubesheets/a.cpp:2: table( 48 )", "tubesheets/a.cpp:3: table(12)"}));
+}
+
 TEST(NamedNumbers, NoBareRecordWord) {
     for (const auto& f : bare_words(production_sources(QEL_SOURCE_DIR), {}))
         ADD_FAILURE() << f << " (name the word in its record's header; tools/name_record_words.py puts it in place)";

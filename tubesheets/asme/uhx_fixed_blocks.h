@@ -63,17 +63,117 @@ struct UhxResultTablesBlock {
 };
 extern UhxResultTablesBlock UHX_RESULT_TABLES;
 
-// Result tables the fixed-tubesheet report reads (and sends to the host
-// under the names beside them).
+// The result tables 0-108 of the fixed-tubesheet analysis, each indexed by
+// (variant, side, case, condition); the report reads them and sends some to
+// the host under the names beside them. Tables 44 and 47 are not used.
 namespace uxt {
-constexpr int kShellPressure = 0;     // P_s of the case, "ArPressCasesSS"
-constexpr int kTubePressure = 1;      // P_t of the case, "ArPressCasesTS"
+constexpr int kShellPressure = 0;  // P_s of the case, "ArPressCasesSS"
+constexpr int kTubePressure = 1;  // P_t of the case, "ArPressCasesTS"
+constexpr int kGamma = 2;  // differential thermal expansion gamma (the shell band's gamma when a band is in use)
+constexpr int kRimPressureShell = 3;  // P*s, the shell rim pressure
+constexpr int kRimPressureChannel = 4;  // P*c, the channel rim pressure
+constexpr int kPsPrime = 5;  // P's
+constexpr int kPtPrime = 6;  // P't
+constexpr int kPGamma = 7;  // P gamma
+constexpr int kRimTerm = 8;  // U (P*s omega*s - P*c omega*c), the rim pressure term
+constexpr int kPW = 9;  // P W, the flange-load pressure
+constexpr int kPOmega = 10;  // P omega
+constexpr int kPe = 11;  // effective pressure Pe as used
+constexpr int kQ3 = 12;  // Q3
+constexpr int kFmLargest = 13;  // largest absolute Fm of the radial scan
+constexpr int kGrooveDepth = 14;  // h'g, the effective groove depth
+constexpr int kBendingStress = 15;  // tubesheet bending stress sigma
+constexpr int kBendingAllow = 16;  // allowable of sigma (1.5 S design; the larger of 3 S and SPS operating)
+constexpr int kShearStress = 17;  // tubesheet shear stress tau as used
+constexpr int kShearAllow = 18;  // allowable shear stress
+constexpr int kFto = 19;  // Ft,o
+constexpr int kBucklingFactor = 20;  // tube buckling factor Fs
+constexpr int kOuterTubeStress = 21;  // stress of the outermost tube row sigma t,o
+constexpr int kTubeAllow = 22;  // allowable tube stress
+constexpr int kBucklingAllow = 23;  // allowable tube buckling stress Stb (only when a tube stress is negative)
+constexpr int kZvZmTerm = 24;  // (Zv + Q3 Zm) Xa^4 / 2
+constexpr int kZvZmTermCopy = 25;  // (Zv + Q3 Zm) Xa^4 / 2 again
+constexpr int kShellMembrane = 26;  // shell membrane stress sigma s,m
+constexpr int kShellBending = 27;  // shell bending stress sigma s,b
+constexpr int kChannelMembrane = 28;  // channel membrane stress sigma c,m
+constexpr int kChannelBending = 29;  // channel bending stress sigma c,b
+constexpr int kChannelStress = 30;  // sigma_c, the channel total stress, "Arsigma_cOut"
+constexpr int kShellStress = 31;  // sigma_s, the shell total stress, "Arsigma_sOut"
+constexpr int kShellAllow = 32;  // allowable shell stress of the case
+constexpr int kChannelAllow = 33;  // allowable channel stress of the case
+constexpr int kFactS = 34;  // shell elastic-plastic factor fact s
+constexpr int kFactC = 35;  // channel elastic-plastic factor fact c
+constexpr int kEsStar = 36;  // effective shell modulus E*s
+constexpr int kEcStar = 37;  // effective channel modulus E*c
+constexpr int kLambdaSc = 38;  // Lambda sc, the rim-stiffness sum
+constexpr int kPhi = 39;  // Phi
+constexpr int kQ1 = 40;  // Q1
+constexpr int kQz1 = 41;  // QZ1
+constexpr int kU = 42;  // U
+constexpr int kQz2 = 43;  // QZ2
 constexpr int kRequiredBending = 45;  // h required by bending, h'g included ("TubShThkMinBendMax")
-constexpr int kRequiredShear = 46;    // h required by shear, h'g included ("TubShThkMinShearMax")
-constexpr int kChannelStress = 30;    // sigma_c, "Arsigma_cOut"
-constexpr int kShellStress = 31;      // sigma_s, "Arsigma_sOut"
+constexpr int kRequiredShear = 46;  // h required by shear, h'g included ("TubShThkMinShearMax")
+constexpr int kQ2 = 48;  // Q2
+constexpr int kF = 49;  // F
+constexpr int kKs = 50;  // ks
+constexpr int kKc = 51;  // kc
+constexpr int kLambdaS = 52;  // lambda s
+constexpr int kLambdaC = 53;  // lambda c
+constexpr int kDeltaS = 54;  // delta s
+constexpr int kDeltaC = 55;  // delta c
+constexpr int kOmegaS = 56;  // omega s (elastic evaluation)
+constexpr int kOmegaStarS = 57;  // omega* s (elastic evaluation)
+constexpr int kOmegaC = 58;  // omega c (elastic evaluation)
+constexpr int kOmegaStarC = 59;  // omega* c (elastic evaluation)
+constexpr int kPRim = 60;  // P rim
+constexpr int kPeElastic = 61;  // Pe of the elastic evaluation, "ArPeOrig"
+constexpr int kKsElastic = 62;  // ks of the elastic evaluation
+constexpr int kKcElastic = 63;  // kc of the elastic evaluation
+constexpr int kLambdaSElastic = 64;  // lambda s of the elastic evaluation
+constexpr int kLambdaCElastic = 65;  // lambda c of the elastic evaluation
+constexpr int kFElastic = 66;  // F of the elastic evaluation
+constexpr int kPhiElastic = 67;  // Phi of the elastic evaluation, "Arphiorig"
+constexpr int kQ1Elastic = 68;  // Q1 of the elastic evaluation
+constexpr int kQz1Elastic = 69;  // QZ1 of the elastic evaluation
+constexpr int kQz2Elastic = 70;  // QZ2 of the elastic evaluation
+constexpr int kUElastic = 71;  // U of the elastic evaluation
+constexpr int kPWElastic = 72;  // P W of the elastic evaluation, "ArPwOrig"
+constexpr int kPOmegaElastic = 73;  // P omega of the elastic evaluation
+constexpr int kQ2Main = 74;  // Q2 of the main pass
+constexpr int kQ3Main = 75;  // Q3 of the main pass, "ArQ3Orig"
+constexpr int kFmLargestMain = 76;  // largest absolute Fm of the main pass
+constexpr int kBendingStressMain = 77;  // tubesheet bending stress of the main pass, "ArSigmaTubshOrig"
+constexpr int kShearStressMain = 78;  // shear stress as used, main pass
+constexpr int kOuterTubeStressMain = 79;  // outermost tube stress sigma t,o, "Ar_Sigma_To"
+constexpr int kBuckling = 80;  // Stb of the main pass, 0 when no tube stress is compressive
+constexpr int kFtoMain = 81;  // Ft,o of the main pass
+constexpr int kBucklingFactorMain = 82;  // Fs of the main pass
+constexpr int kTubeStress1 = 83;  // tube stress sigma t,1 at Ft,min (the check's copy)
+constexpr int kTubeForceLargest = 84;  // largest absolute tube axial force Wt,max
+constexpr int kTauQ = 85;  // tau Q
+constexpr int kTau1 = 86;  // tau 1
+constexpr int kFqLargestMain = 87;  // largest absolute FQ, "ArFQOrig"
+constexpr int kTauQMain = 88;  // tau Q of the main pass, "ArTauOrigNew"
+constexpr int kTau1Main = 89;  // tau 1 of the main pass, "ArTauOrigOld"
+constexpr int kFtMin = 90;  // Ft,min, "Ar_FtMin"
+constexpr int kFtMax = 91;  // Ft,max
+constexpr int kTubeStress2 = 92;  // tube stress sigma t,2 at Ft,max (the check's copy)
 constexpr int kTubeStressFtMin = 93;  // sigma_t,1 with F_t,min, "Ar_SigmaFtMin"
 constexpr int kTubeStressFtMax = 94;  // sigma_t,2 with F_t,max, "Ar_SigmaFtMax"
+constexpr int kXFtMin = 95;  // x at Ft,min, "Ar_xFtMin"
+constexpr int kXFtMax = 96;  // x at Ft,max, "Ar_xFtMax"
+constexpr int kMembrane = 97;  // membrane stress of the main shell
+constexpr int kMembraneLimit = 98;  // allowable membrane stress of the shell
+constexpr int kCompressive = 99;  // allowable compressive stress of the shell
+constexpr int kRequiredBending2S = 100;  // required thickness for bending with 2 S
+constexpr int kRequiredBendingMain = 101;  // required thickness for bending, main pass
+constexpr int kRequiredBending2SMain = 102;  // required thickness for bending with 2 S, main pass
+constexpr int kDisplacementFtMin = 103;  // displacement term w1 at Ft,min
+constexpr int kDisplacementFtMax = 104;  // displacement term w2 at Ft,max
+constexpr int kDisplacementLargest = 105;  // larger of abs w1 and abs w2
+constexpr int kDisplacementCentre = 106;  // displacement term at the first scan point
+constexpr int kJointMovement = 107;  // axial movement of the expansion joint
+constexpr int kJointMovementPerConvolution = 108;  // axial movement of the expansion joint per convolution
 }  // namespace uxt
 
 // UHX_RESULT_SAVE: the copy of tables 0-102 that a main run leaves and its

@@ -293,15 +293,15 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
     rec(uxr::kKcSmall) = static_cast<float>(k_c);
     rec(uxr::kLambdaS) = static_cast<float>(lambda_s);
     rec(uxr::kLambdaC) = static_cast<float>(lambda_c);
-    table(50) = rec(uxr::kKsSmall);
-    table(51) = rec(uxr::kKcSmall);
-    table(52) = rec(uxr::kLambdaS);
-    table(53) = rec(uxr::kLambdaC);
+    table(uxt::kKs) = rec(uxr::kKsSmall);
+    table(uxt::kKc) = rec(uxr::kKcSmall);
+    table(uxt::kLambdaS) = rec(uxr::kLambdaS);
+    table(uxt::kLambdaC) = rec(uxr::kLambdaC);
     if (elastic_pass(a)) {
-        table(62) = table(50);
-        table(63) = table(51);
-        table(64) = table(52);
-        table(65) = table(53);
+        table(uxt::kKsElastic) = table(uxt::kKs);
+        table(uxt::kKcElastic) = table(uxt::kKc);
+        table(uxt::kLambdaSElastic) = table(uxt::kLambdaS);
+        table(uxt::kLambdaCElastic) = table(uxt::kLambdaC);
     }
 
     // 11-13. Edge displacement coefficients delta.
@@ -330,8 +330,8 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
     if (config > 1) delta_c = 0.0;
     rec(uxr::kDeltaS) = static_cast<float>(delta_s);
     rec(uxr::kDeltaC) = static_cast<float>(delta_c);
-    table(54) = rec(uxr::kDeltaS);
-    table(55) = rec(uxr::kDeltaC);
+    table(uxt::kDeltaS) = rec(uxr::kDeltaS);
+    table(uxt::kDeltaC) = rec(uxr::kDeltaC);
 
     // 14. Differential axial expansion gamma (UHX-13.5.5).
     float gamma = 0.0f;
@@ -395,7 +395,7 @@ void uhx_case_plate_constants(const UhxFixedArgs& a) {
     rec(uxr::kKRatio) = static_cast<float>(k_ratio);
     const double f = (1.0 - ns) / e_star * (rec(uxr::kLambdaS) + rec(uxr::kLambdaC) + e * std::log(k_ratio));
     rec(uxr::kF) = static_cast<float>(f);
-    table(49) = rec(uxr::kF);
+    table(uxt::kF) = rec(uxr::kF);
     const double bs = rec(uxr::kBetaS), bc = rec(uxr::kBetaC);
     const double ts = rec(uxr::kShellThk), tc = rec(uxr::kChannelThk);
     const double nus = rec(uxr::kNuS), nuc = rec(uxr::kNuC);
@@ -405,10 +405,10 @@ void uhx_case_plate_constants(const UhxFixedArgs& a) {
         (bs * ts * ts * ts * rec(uxr::kEsStar) * as * (1.0 + bs * h + bs * bs * h * h / 2.0) / (1.0 - nus * nus) +
          bc * tc * tc * tc * rec(uxr::kEcStar) * ac * (1.0 + bc * h + bc * bc * h * h / 2.0) / (1.0 - nuc * nuc));
     rec(uxr::kLambdaSc) = static_cast<float>(lambda_sc);
-    table(38) = rec(uxr::kLambdaSc);
+    table(uxt::kLambdaSc) = rec(uxr::kLambdaSc);
     g_case.phi = (1.0 + ns) * f;
     rec(uxr::kPhi) = static_cast<float>(g_case.phi);
-    table(39) = rec(uxr::kPhi);
+    table(uxt::kPhi) = rec(uxr::kPhi);
 
     // 8. Rim terms divided by a_o^2, cylindrical forms.
     const double rho_s = rec(uxr::kRhoS), rho_c = rec(uxr::kRhoC);
@@ -480,8 +480,8 @@ void uhx_case_rim_terms(const UhxFixedArgs& a) {
     if (config == 4) ps = 0.0f;
     rec(uxr::kPStarC) = pc;
     rec(uxr::kPStarS) = ps;
-    table(4) = pc;
-    table(3) = ps;
+    table(uxt::kRimPressureChannel) = pc;
+    table(uxt::kRimPressureShell) = ps;
 
     // 6. gamma_b.
     const float od = rec(uxr::kDo);
@@ -515,17 +515,17 @@ void uhx_case_kelvin_coefficients(const UhxFixedArgs& a) {
     rec(uxr::kQz1) = static_cast<float>(g_case.qz1);
     rec(uxr::kQz2) = static_cast<float>(g_case.qz2);
     rec(uxr::kU) = static_cast<float>(g_case.u);
-    table(40) = rec(uxr::kQ1);
-    table(41) = rec(uxr::kQz1);
-    table(43) = rec(uxr::kQz2);
-    table(42) = rec(uxr::kU);
+    table(uxt::kQ1) = rec(uxr::kQ1);
+    table(uxt::kQz1) = rec(uxr::kQz1);
+    table(uxt::kQz2) = rec(uxr::kQz2);
+    table(uxt::kU) = rec(uxr::kU);
     if (elastic_pass(a)) {
-        table(66) = rec(uxr::kF);
-        table(67) = rec(uxr::kPhi);
-        table(68) = rec(uxr::kQ1);
-        table(69) = rec(uxr::kQz1);
-        table(70) = rec(uxr::kQz2);
-        table(71) = rec(uxr::kU);
+        table(uxt::kFElastic) = rec(uxr::kF);
+        table(uxt::kPhiElastic) = rec(uxr::kPhi);
+        table(uxt::kQ1Elastic) = rec(uxr::kQ1);
+        table(uxt::kQz1Elastic) = rec(uxr::kQz1);
+        table(uxt::kQz2Elastic) = rec(uxr::kQz2);
+        table(uxt::kUElastic) = rec(uxr::kU);
         w.q1_el = rec(uxr::kQ1);
     }
 }
@@ -553,10 +553,10 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
         rec(uxr::kOmegaC) = static_cast<float>(omega_c);
         rec(uxr::kOmegaStarC) = static_cast<float>(
             ao2 * ((rho_c * rho_c + 1.0) * (rho_c - 1.0) / 4.0 - (rho_s - 1.0) / 2.0) - omega_c);
-        table(56) = rec(uxr::kOmegaS);
-        table(57) = rec(uxr::kOmegaStarS);
-        table(58) = rec(uxr::kOmegaC);
-        table(59) = rec(uxr::kOmegaStarC);
+        table(uxt::kOmegaS) = rec(uxr::kOmegaS);
+        table(uxt::kOmegaStarS) = rec(uxr::kOmegaStarS);
+        table(uxt::kOmegaC) = rec(uxr::kOmegaC);
+        table(uxt::kOmegaStarC) = rec(uxr::kOmegaStarC);
     }
     const double os = rec(uxr::kOmegaS), oss = rec(uxr::kOmegaStarS);
     const double oc = rec(uxr::kOmegaC), ocs = rec(uxr::kOmegaStarC);
@@ -564,7 +564,7 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     // 8. P_omega.
     const double p_omega = -(u / ao2) * (oss * ps - ocs * pt);
     rec(uxr::kPOmega) = static_cast<float>(p_omega);
-    table(10) = rec(uxr::kPOmega);
+    table(uxt::kPOmega) = rec(uxr::kPOmega);
     // 9-10. Flange load and P_W.
     float w_star = design_case() ? w.flange_load_oper : w.flange_load_gasket;
     if (design_case() && RAW_INPUT(in::kTubesheetFlangeLoadLarger) != 1.0f && w.load_case == 2 && (config == 2 || config == 3)) w_star = 0.0f;
@@ -574,23 +574,23 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     const double gb = rec(uxr::kGammaB);
     const double p_w = -u * gb * w_star / (2.0 * pi * ao2);
     rec(uxr::kPW) = static_cast<float>(p_w);
-    table(9) = rec(uxr::kPW);
+    table(uxt::kPW) = rec(uxr::kPW);
     // 11. P-hat_rim.
     rec(uxr::kPRimHat) = static_cast<float>(u * (rec(uxr::kPStarS) * g_case.omega_hat_s -
                                                  rec(uxr::kPStarC) * g_case.omega_hat_c));
-    table(8) = rec(uxr::kPRimHat);
+    table(uxt::kRimTerm) = rec(uxr::kPRimHat);
     // 12. P_gamma.
     const bool band = rec(uxr::kBandThk) > 0.0f;
     const double gamma = band ? rec(uxr::kGammaBand) : rec(uxr::kGamma);
     const double p_gamma = w.n_tubes * static_cast<double>(rec(uxr::kKt)) * gamma / (pi * ao2);
     rec(uxr::kPGamma) = static_cast<float>(p_gamma);
-    table(7) = rec(uxr::kPGamma);
+    table(uxt::kPGamma) = rec(uxr::kPGamma);
     // 13. P'_t and P'_s.
     const double j = rec(uxr::kJ), kst = rec(uxr::kKst);
     const double xs = rec(uxr::kXs), xt = rec(uxr::kXt), nu_t = rec(uxr::kNuT);
     const double pt_prime = (xt + 2.0 * (1.0 - xt) * nu_t + 1.0 / (j * kst)) * pt;
     rec(uxr::kPtPrime) = static_cast<float>(pt_prime);
-    table(6) = rec(uxr::kPtPrime);
+    table(uxt::kPtPrime) = rec(uxr::kPtPrime);
     double nu_s_prime = rec(uxr::kNuS);
     if (two_diameter_shell()) nu_s_prime = RAW_INPUT(in::kShellPoissonRatio) > 0.0f ? RAW_INPUT(in::kShellPoissonRatio) : w.ksk_poisson;
     const double ds = rec(uxr::kDs), od = rec(uxr::kDo), dj = rec(uxr::kDj);
@@ -599,7 +599,7 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
                              (1.0 - j) / (2.0 * j * kst) * (dj * dj - ds * ds) / (od * od)) *
                             ps;
     rec(uxr::kPsPrime) = static_cast<float>(ps_prime);
-    table(5) = rec(uxr::kPsPrime);
+    table(uxt::kPsPrime) = rec(uxr::kPsPrime);
 
     // 14. Effective pressure P_e (UHX-13.5.6).
     const double factor = j * kst / (1.0 + j * kst * (g_case.qz1 + (rho_s - 1.0) * g_case.qz2));
@@ -614,14 +614,14 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     // 15. Rim pressure P_rim, kept from the elastic pass.
     if (elastic) rec(uxr::kPRim) = static_cast<float>((u / ao2) * (os * rec(uxr::kPStarS) - oc * rec(uxr::kPStarC)));
     if (w.opt1610 <= 1) rec(uxr::kPRim) = 0.0f;
-    table(60) = rec(uxr::kPRim);
+    table(uxt::kPRim) = rec(uxr::kPRim);
     if (w.opt1610 == 2) pe = factor * (ps_prime - pt_prime + p_gamma + rec(uxr::kPRim) + p_w + p_omega);
     rec(uxr::kPe) = static_cast<float>(pe);
-    table(11) = rec(uxr::kPe);
+    table(uxt::kPe) = rec(uxr::kPe);
     if (elastic) {
-        table(72) = rec(uxr::kPW);
-        table(73) = rec(uxr::kPOmega);
-        table(61) = rec(uxr::kPe);
+        table(uxt::kPWElastic) = rec(uxr::kPW);
+        table(uxt::kPOmegaElastic) = rec(uxr::kPOmega);
+        table(uxt::kPeElastic) = rec(uxr::kPe);
         w.pe_el = rec(uxr::kPe);
     }
 
@@ -639,6 +639,6 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     if (w.opt1610 == 2) q2 -= os * rec(uxr::kPStarS) - oc * rec(uxr::kPStarC);
     q2 /= 1.0 + g_case.phi * g_case.zm;
     rec(uxr::kQ2) = static_cast<float>(q2);
-    table(48) = rec(uxr::kQ2);
+    table(uxt::kQ2) = rec(uxr::kQ2);
     if (elastic) w.q2_el = rec(uxr::kQ2);
 }

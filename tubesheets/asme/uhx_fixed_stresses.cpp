@@ -440,11 +440,11 @@ CaseTerms case_terms() {
 double case_q3(const CaseTerms& v, bool elastic) {
     const double q3 = uhx_q3(v.q1, v.q2, v.pe, v.ao);
     rec(uxr::kQ3) = static_cast<float>(q3);
-    table(12) = rec(uxr::kQ3);
+    table(uxt::kQ3) = rec(uxr::kQ3);
     if (elastic) {
-        table(74) = rec(uxr::kQ2);
+        table(uxt::kQ2Main) = rec(uxr::kQ2);
         work().q2_el = rec(uxr::kQ2);
-        table(75) = rec(uxr::kQ3);
+        table(uxt::kQ3Main) = rec(uxr::kQ3);
     }
     return q3;
 }
@@ -501,8 +501,8 @@ float effective_groove_depth(const UhxFixedArgs& a) {
     }
     rec(uxr::kGrooveEffective) = hg_eff;
     rec(uxr::kHLessGroove) = w.h - hg_eff;
-    table(14) = hg_eff;
-    table(13) = rec(uxr::kFmMax);
+    table(uxt::kGrooveDepth) = hg_eff;
+    table(uxt::kFmLargest) = rec(uxr::kFmMax);
     return hg_eff;
 }
 
@@ -512,10 +512,10 @@ double case_bending_stress(const UhxFixedArgs& a, const CaseTerms& v, const Scan
     const double sigma =
         uhx_tubesheet_bending_stress(s.fm_abs, rec(uxr::kMuStar), v.ao, rec(uxr::kHLessGroove), v.pe, v.q2);
     rec(uxr::kSigma) = static_cast<float>(sigma);
-    if (a.extra_run == 0) table(15) = rec(uxr::kSigma);
+    if (a.extra_run == 0) table(uxt::kBendingStress) = rec(uxr::kSigma);
     if (elastic) {
-        table(76) = rec(uxr::kFmMax);
-        table(77) = rec(uxr::kSigma);
+        table(uxt::kFmLargestMain) = rec(uxr::kFmMax);
+        table(uxt::kBendingStressMain) = rec(uxr::kSigma);
         w.sigma_el = rec(uxr::kSigma);
     }
     return sigma;
@@ -535,7 +535,7 @@ float bending_allowable() {
         rec(uxr::kTubeTensionFactor) = 1.0f;
     }
     rec(uxr::kSigmaAll) = allowable.allowable;
-    table(16) = allowable.allowable;
+    table(uxt::kBendingAllow) = allowable.allowable;
     return allowable.allowable;
 }
 
@@ -547,8 +547,8 @@ BendingThickness bending_thickness(const CaseTerms& v, const Scan& s, float sigm
     const double mu_star = rec(uxr::kMuStar);
     const BendingThickness t{uhx_bending_thickness(s.fm_abs, v.pe, sigma_all, mu_star, v.ao, hg_eff),
                              uhx_bending_thickness(s.fm_abs, v.pe, work().two_s, mu_star, v.ao, hg_eff)};
-    table(45) = static_cast<float>(t.h_b);
-    table(100) = static_cast<float>(t.h_b2);
+    table(uxt::kRequiredBending) = static_cast<float>(t.h_b);
+    table(uxt::kRequiredBending2S) = static_cast<float>(t.h_b2);
     return t;
 }
 
@@ -576,12 +576,12 @@ ShearStress case_shear_stress(const CaseTerms& v, const Scan& s) {
     const double tau_1 = uhx_shear_stress(1.0, mu, d_ref, w.h, v.pe);
     const double tau_q = uhx_shear_stress(s.fq_abs, mu, d_ref, w.h, v.pe);
     rec(uxr::kTau1) = static_cast<float>(tau_1);
-    table(86) = rec(uxr::kTau1);
-    table(85) = static_cast<float>(tau_q);
+    table(uxt::kTau1) = rec(uxr::kTau1);
+    table(uxt::kTauQ) = static_cast<float>(tau_q);
     const double tau = RAW_INPUT(in::kWithoutFq) == 1.0f ? tau_1 : tau_q;
     rec(uxr::kTau) = static_cast<float>(tau);
-    table(17) = rec(uxr::kTau);
-    table(18) = rec(uxr::kTauAll);
+    table(uxt::kShearStress) = rec(uxr::kTau);
+    table(uxt::kShearAllow) = rec(uxr::kTauAll);
     return {tau_q, tau};
 }
 
@@ -589,8 +589,8 @@ ShearStress case_shear_stress(const CaseTerms& v, const Scan& s) {
 double shear_thickness(const CaseTerms& v, float hg_eff) {
     const double h_s =
         uhx_shear_thickness(work().shear_diameter, v.pe, rec(uxr::kMu), rec(uxr::kTauAll), hg_eff);
-    table(46) = static_cast<float>(h_s);
-    rec(work().cond == 1 ? uxr::kHReqCorroded : uxr::kHReqUncorroded) = std::max(table(45), table(46));
+    table(uxt::kRequiredShear) = static_cast<float>(h_s);
+    rec(work().cond == 1 ? uxr::kHReqCorroded : uxr::kHReqUncorroded) = std::max(table(uxt::kRequiredBending), table(uxt::kRequiredShear));
     return h_s;
 }
 
@@ -614,10 +614,10 @@ TubeStresses tube_stresses(const UhxFixedArgs& a, const CaseTerms& v, const Tube
     const auto stress = [&](double ft) { return uhx_tube_axial_stress(load.pressure_term, v.pe, ft, v.xt, v.xs); };
     const TubeStresses t{stress(fto), stress(s.ft_min), stress(s.ft_max)};
     rec(uxr::kSigmaTo) = static_cast<float>(t.o);
-    table(21) = rec(uxr::kSigmaTo);
+    table(uxt::kOuterTubeStress) = rec(uxr::kSigmaTo);
     const float sig_all = rec(uxr::kTubeTensionFactor) * rec(uxr::kTubeAllowable);
     rec(uxr::kTubeTensionAllowable) = sig_all;
-    table(22) = sig_all;
+    table(uxt::kTubeAllow) = sig_all;
     const double w1 = tube_displacement(load.rim_term, load.ct, v.pe, s.ft_min);
     const double w2 = tube_displacement(load.rim_term, load.ct, v.pe, s.ft_max);
     if (t.one < 0.0 || t.two < 0.0) rec(uxr::kSigmaTc) = static_cast<float>(std::min(t.one, t.two));
@@ -625,26 +625,26 @@ TubeStresses tube_stresses(const UhxFixedArgs& a, const CaseTerms& v, const Tube
     rec(uxr::kSigmaTAbsMax) = static_cast<float>(sig_abs);
     const double wt = sig_abs * kPi * a.tt * (a.dt - a.tt);
     rec(uxr::kWtMax) = rec(uxr::kWtMaxCopy) = static_cast<float>(wt);
-    table(84) = std::fabs(rec(uxr::kWtMax));
-    UHX_TUBE_FORCE_TAB(w.var, w.side, w.load_case, w.cond) = table(84);
+    table(uxt::kTubeForceLargest) = std::fabs(rec(uxr::kWtMax));
+    UHX_TUBE_FORCE_TAB(w.var, w.side, w.load_case, w.cond) = table(uxt::kTubeForceLargest);
 
     const bool tension_fails = !std::isfinite(t.o) || !std::isfinite(t.one) || !std::isfinite(t.two) ||
                                std::fabs(t.o) > sig_all || std::fabs(t.one) > sig_all || std::fabs(t.two) > sig_all;
     fail(3) = tension_fails ? 1 : 0;
     if (tension_fails && given_thickness(a)) w.overstress = 1.0f;
 
-    table(83) = table(93) = static_cast<float>(t.one);
-    table(92) = table(94) = static_cast<float>(t.two);
-    table(90) = rec(uxr::kFtMin);
-    table(91) = rec(uxr::kFtMax);
-    table(95) = static_cast<float>(s.x_ft_min);
-    table(96) = static_cast<float>(s.x_ft_max);
+    table(uxt::kTubeStress1) = table(uxt::kTubeStressFtMin) = static_cast<float>(t.one);
+    table(uxt::kTubeStress2) = table(uxt::kTubeStressFtMax) = static_cast<float>(t.two);
+    table(uxt::kFtMin) = rec(uxr::kFtMin);
+    table(uxt::kFtMax) = rec(uxr::kFtMax);
+    table(uxt::kXFtMin) = static_cast<float>(s.x_ft_min);
+    table(uxt::kXFtMax) = static_cast<float>(s.x_ft_max);
     rec(uxr::kSigmaT1) = static_cast<float>(t.one);
     rec(uxr::kSigmaT2) = static_cast<float>(t.two);
-    rec(uxr::kW1) = table(103) = static_cast<float>(w1);
-    rec(uxr::kW2) = table(104) = static_cast<float>(w2);
-    rec(uxr::kWMax) = table(105) = static_cast<float>(std::max(std::fabs(w1), std::fabs(w2)));
-    table(106) = w.w_first;
+    rec(uxr::kW1) = table(uxt::kDisplacementFtMin) = static_cast<float>(w1);
+    rec(uxr::kW2) = table(uxt::kDisplacementFtMax) = static_cast<float>(w2);
+    rec(uxr::kWMax) = table(uxt::kDisplacementLargest) = static_cast<float>(std::max(std::fabs(w1), std::fabs(w2)));
+    table(uxt::kDisplacementCentre) = w.w_first;
     return t;
 }
 
@@ -665,7 +665,7 @@ void tube_buckling(const UhxFixedArgs& a, const TubeStresses& t, float fs) {
         CURRENT_COMPONENT() = saved;
         rec(uxr::kStbJohnson) = rec(uxr::kStbEuler) = 0.0f;
         fail(4) = 0;
-        table(23) = 0.0f;
+        table(uxt::kBucklingAllow) = 0.0f;
     } else if (compressed) {
         const UhxTubeBucklingStress form = uhx_tube_buckling_stress(rec(uxr::kTubeYield), rec(uxr::kTubeModulus), fs,
                                                                     rec(uxr::kFtSl), rec(uxr::kCtBuck));
@@ -675,7 +675,7 @@ void tube_buckling(const UhxFixedArgs& a, const TubeStresses& t, float fs) {
         for (double sig : {t.o, t.one, t.two})
             if (!std::isfinite(sig) || (sig < 0.0 && std::fabs(sig) > s_tb)) buckles = true;
         fail(4) = buckles ? 1 : 0;
-        table(23) = s_tb;
+        table(uxt::kBucklingAllow) = s_tb;
         if (buckles) {
             if (given_thickness(a))
                 w.overstress = 1.0f;
@@ -689,7 +689,7 @@ void tube_buckling(const UhxFixedArgs& a, const TubeStresses& t, float fs) {
         fail(4) = 0;
     }
     rec(uxr::kFs) = fs;
-    table(20) = table(82) = fs;
+    table(uxt::kBucklingFactor) = table(uxt::kBucklingFactorMain) = fs;
     rec(uxr::kStb) = s_tb;
 }
 
@@ -698,11 +698,11 @@ void tube_buckling(const UhxFixedArgs& a, const TubeStresses& t, float fs) {
 // the buckling check.
 void case_tubes(const UhxFixedArgs& a, const CaseTerms& v, double q3, const TubeLoad& load, const Scan& s,
                 const BendingThickness& hb) {
-    table(101) = static_cast<float>(hb.h_b);
-    table(102) = static_cast<float>(hb.h_b2);
+    table(uxt::kRequiredBendingMain) = static_cast<float>(hb.h_b);
+    table(uxt::kRequiredBending2SMain) = static_cast<float>(hb.h_b2);
     const double fto = (v.zd + q3 * v.zw) * v.xa4 / 2.0;
     rec(uxr::kFto) = static_cast<float>(fto);
-    table(19) = table(81) = rec(uxr::kFto);
+    table(uxt::kFto) = table(uxt::kFtoMain) = rec(uxr::kFto);
     const UhxTubeBucklingFactor fs = uhx_tube_buckling_factor(rec(uxr::kFto));
     rec(uxr::kFtoTerm) = fs.raw;
     rec(uxr::kConst125) = 1.25f;
@@ -714,17 +714,17 @@ void case_tubes(const UhxFixedArgs& a, const CaseTerms& v, double q3, const Tube
 // 15. Rim value of the moment function.
 void rim_moment_term(const CaseTerms& v, double q3) {
     rec(uxr::kXa4Term) = static_cast<float>((v.zv + q3 * v.zm) * v.xa4 / 2.0);
-    table(24) = table(25) = rec(uxr::kXa4Term);
+    table(uxt::kZvZmTerm) = table(uxt::kZvZmTermCopy) = rec(uxr::kXa4Term);
 }
 
 // 16. The elastic pass's copies of the shear and tube results.
 void elastic_copies(double tau_q) {
-    table(78) = rec(uxr::kTau);
-    table(88) = static_cast<float>(tau_q);
-    table(89) = rec(uxr::kTau1);
-    table(87) = rec(uxr::kFqMax);
-    table(79) = rec(uxr::kSigmaTo);
-    table(80) = rec(uxr::kStb);
+    table(uxt::kShearStressMain) = rec(uxr::kTau);
+    table(uxt::kTauQMain) = static_cast<float>(tau_q);
+    table(uxt::kTau1Main) = rec(uxr::kTau1);
+    table(uxt::kFqLargestMain) = rec(uxr::kFqMax);
+    table(uxt::kOuterTubeStressMain) = rec(uxr::kSigmaTo);
+    table(uxt::kBuckling) = rec(uxr::kStb);
     work().sigt_o_el = rec(uxr::kSigmaTo);
 }
 
@@ -773,12 +773,12 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
         rec(uxr::kSigmaSm) = static_cast<float>(sigma_sm);
         if (EXCHANGER_TYPE() == 1.0f && whole_number(ZTYP(comp::kShell)) == kTwoDiameterShell)
             kettle_stresses(shell_load);
-        table(26) = rec(uxr::kSigmaSm);
+        table(uxt::kShellMembrane) = rec(uxr::kSigmaSm);
         const double ts_main = rec(uxr::kShellThkMain);
         const double d_main = rec(215) > 0.0f ? rec(215) : 2.0 * as + ts_main;
         double sigma_main = ao * ao / (ts_main * d_main) * shell_load + as * as / (ts_main * d_main) * pt;
         rec(uxr::kSigmaSmMain) = static_cast<float>(sigma_main);
-        table(97) = rec(uxr::kSigmaSmMain);
+        table(uxt::kMembrane) = rec(uxr::kSigmaSmMain);
 
         // Axial movement of the expansion joint.
         const double kj = w.kj, dj = rec(uxr::kDj), area = rec(uxr::kShellArea);
@@ -795,7 +795,7 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
         const double j = rec(uxr::kJ), ks = rec(uxr::kKs), ks_band = rec(uxr::kKsBand), nu_s = rec(uxr::kNuS);
         const double r_term = kPi / 8.0 * (dj * dj - ds * ds) / kj * ps;
         const bool bellows = w.joint_type < 3 || w.joint_type == 8 || w.joint_type == 9;
-        double delta_j = table(107);
+        double delta_j = table(uxt::kJointMovement);
         if (ts1 == 0.0 && bellows)
             delta_j = (sigma_sm * kPi * ts * (ds + ts) / (j * ks) + elong - kPi * ds * ds * ps * nu_s / (2.0 * ks) +
                        r_term) / n2;
@@ -806,8 +806,8 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
             delta_j = (sigma_sm * kPi * ts * (ds + ts) / (j * ks) + r_term) / n1;
         else if (ts1 > 0.0)
             delta_j = (sigma_sm * kPi * ts1 * (ds + ts1) / (j * ks_band) + r_term) / n2;
-        table(107) = static_cast<float>(delta_j);
-        table(108) = static_cast<float>(sigma_sm * area / kj / n2);
+        table(uxt::kJointMovement) = static_cast<float>(delta_j);
+        table(uxt::kJointMovementPerConvolution) = static_cast<float>(sigma_sm * area / kj / n2);
         // The joint's load-case component takes delta_J of cases 1, 2 and 8.
         if (RAW_INPUT(in::kHostLoadCases) == 2.0f && a.comp_no == 11.0f && w.var == 1) {
             if (w.load_case == 1) TS_COM_INPUT.load_case_1 = delta_j;
@@ -824,11 +824,11 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
             rec(uxr::kReducedB) = static_cast<float>(b);
             sigma_sm = ao * ao / (ts * (b + ts)) * shell_load + as * as / (ts * (b + ts)) * pt;
             rec(uxr::kSigmaSm) = static_cast<float>(sigma_sm);
-            table(26) = rec(uxr::kSigmaSm);
+            table(uxt::kShellMembrane) = rec(uxr::kSigmaSm);
             sigma_main = ao * ao / (ts_main * (b + ts_main)) * shell_load + as * as / (ts_main * (b + ts_main)) * pt;
             rec(uxr::kSigmaSmMain) = static_cast<float>(sigma_main);
-            table(97) = rec(uxr::kSigmaSmMain);
-            table(107) = static_cast<float>(sigma_main * area / kj);
+            table(uxt::kMembrane) = rec(uxr::kSigmaSmMain);
+            table(uxt::kJointMovement) = static_cast<float>(sigma_main * area / kj);
         }
 
         // Shell bending (UHX-13.5.11).
@@ -844,8 +844,8 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
         rec(uxr::kSigmaS) = std::fabs(rec(uxr::kSigmaSm)) + std::fabs(rec(uxr::kSigmaSb));
         UHX_SHELL_SIG_TAB(w.var, w.load_case) = rec(uxr::kSigmaS);
         UHX_RESULT_TABLES.shell_sig_copy(uhx_case_word(w.var, w.side, w.load_case, w.cond)) = rec(uxr::kSigmaS);
-        table(31) = rec(uxr::kSigmaS);
-        table(27) = rec(uxr::kSigmaSb);
+        table(uxt::kShellStress) = rec(uxr::kSigmaS);
+        table(uxt::kShellBending) = rec(uxr::kSigmaSb);
     }
 
     // Shell allowables.
@@ -860,14 +860,14 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
     rec(uxr::kSsb) = s_sb;
     float sigma_s_all = design ? 1.5f * s_s : sps_s;
     rec(uxr::kSigmaSmAll) = design ? s_s * w.weld_efficiency : sps_s;
-    table(98) = rec(uxr::kSigmaSmAll);
-    table(99) = s_sb;
+    table(uxt::kMembraneLimit) = rec(uxr::kSigmaSmAll);
+    table(uxt::kCompressive) = s_sb;
     if (w.repeat_a == 1) sigma_s_all = sps_s1;
     rec(uxr::kSigmaSAll) = sigma_s_all;
     if (w.load_case <= 3) w.shell_allow_des = sigma_s_all;
     if (w.load_case > 3) w.shell_allow_opr = UHX_RESULT_TABLES.shell_allow_drv = sigma_s_all;
-    table(32) = sigma_s_all;
-    if (design && rec(uxr::kFactS) < 1.0f) table(32) = sps_s1;
+    table(uxt::kShellAllow) = sigma_s_all;
+    if (design && rec(uxr::kFactS) < 1.0f) table(uxt::kShellAllow) = sps_s1;
     const float sy_s = rec(uxr::kBandThk) > 0.0f ? rec(uxr::kBandYield) : rec(uxr::kShellYield);
     rec(uxr::kSStarS) = std::min(sy_s, sps_s / 2.0f);
 
@@ -888,7 +888,7 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
         double sigma_cm = ac * ac / (tc * (dc + tc)) * pt;
         if (cone) sigma_cm /= cos_k;
         rec(uxr::kSigmaCm) = static_cast<float>(sigma_cm);
-        table(28) = rec(uxr::kSigmaCm);
+        table(uxt::kChannelMembrane) = rec(uxr::kSigmaCm);
         const double beta_c = rec(uxr::kBetaC), delta_c = rec(uxr::kDeltaC);
         const double load_el = w.pe_el * (zv + zm * static_cast<double>(w.q1_el)) + 2.0 / (ao * ao) * zm * w.q2_el;
         const double rim = beta_c * ac * ac / (rec(uxr::kEc) * tc) * rec(uxr::kPStarC);
@@ -905,8 +905,8 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
         rec(uxr::kSigmaCb) = static_cast<float>(sigma_cb);
         rec(uxr::kSigmaC) = std::fabs(rec(uxr::kSigmaCm)) + std::fabs(rec(uxr::kSigmaCb));
         UHX_CHANNEL_SIG_TAB(w.var, w.load_case) = rec(uxr::kSigmaC);
-        table(30) = rec(uxr::kSigmaC);
-        table(29) = rec(uxr::kSigmaCb);
+        table(uxt::kChannelStress) = rec(uxr::kSigmaC);
+        table(uxt::kChannelBending) = rec(uxr::kSigmaCb);
     }
 
     // Channel allowables.
@@ -918,8 +918,8 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
     if (w.repeat_b == 1) sigma_c_all = sps_c;
     rec(uxr::kSigmaCAll) = sigma_c_all;
     (design ? w.channel_allow_des : w.channel_allow_opr) = sigma_c_all;
-    table(33) = sigma_c_all;
-    if (design && rec(uxr::kFactC) < 1.0f) table(33) = sps_c;
+    table(uxt::kChannelAllow) = sigma_c_all;
+    if (design && rec(uxr::kFactC) < 1.0f) table(uxt::kChannelAllow) = sps_c;
     rec(uxr::kSStarC) = std::min(rec(uxr::kChannelYield), sps_c / 2.0f);
 
     // Channel check 6 and the channel re-run.
