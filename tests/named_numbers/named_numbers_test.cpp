@@ -617,9 +617,9 @@ std::vector<std::string> bare_slots(const std::map<std::string, std::string>& so
 // (files a fixture leaves out)
 // ("file:line: w(digits)"). The headers that name the words spell them as
 // constants, never through an accessor.
-std::vector<std::string> bare_words(const std::map<std::string, std::string>& sources,
-                                    const std::vector<std::string>& pending) {
-    static const std::regex bare(R"((?:^|[^\w.>])((?:w|out)\(\d+\)))");
+// The matches of `bare` (group 1) in the production files outside `pending`.
+std::vector<std::string> bare_matches(const std::map<std::string, std::string>& sources, const std::regex& bare,
+                                      const std::vector<std::string>& pending = {}) {
     std::vector<std::string> found;
     for (const auto& [file, text] : sources) {
         if (std::find(pending.begin(), pending.end(), file) != pending.end()) continue;
@@ -627,6 +627,12 @@ std::vector<std::string> bare_words(const std::map<std::string, std::string>& so
             found.push_back(file + ":" + std::to_string(line_of(text, it->position(1))) + ": " + (*it)[1].str());
     }
     return found;
+}
+
+std::vector<std::string> bare_words(const std::map<std::string, std::string>& sources,
+                                    const std::vector<std::string>& pending) {
+    static const std::regex bare(R"((?:^|[^\w.>])((?:w|out)\(\d+\)))");
+    return bare_matches(sources, bare, pending);
 }
 
 TEST(NamedNumbers, NoBareSlot) {
@@ -660,11 +666,7 @@ TEST(NamedNumbers, BareSlotsAreFound) {
 // accessor in a production file ("file:line: table(digits)").
 std::vector<std::string> bare_tables(const std::map<std::string, std::string>& sources) {
     static const std::regex bare(R"((?:^|[^\w.>])(table\(\s*\d+\s*\)))");
-    std::vector<std::string> found;
-    for (const auto& [file, text] : sources)
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), bare); it != std::sregex_iterator(); ++it)
-            found.push_back(file + ":" + std::to_string(line_of(text, it->position(1))) + ": " + (*it)[1].str());
-    return found;
+    return bare_matches(sources, bare);
 }
 
 TEST(NamedNumbers, NoBareResultTable) {
