@@ -165,6 +165,17 @@ TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
               }));
 }
 
+// A message recorded without values names what it is about in its text
+// instead of printing a 0 in a value's place (the packed floating head's
+// temperature warning, recorded with no value).
+TEST(RunMessages, AMessageWithoutValuesPrintsNoValue) {
+    const std::vector<MessageText> texts = load_message_texts(kInstall);
+    const std::vector<RunMessage> m = messages_of("Message,Warning; 315;0;0.000000; 0;0.000000; 0,0\n");
+    EXPECT_EQ(message_lines(m, texts, kInstall, kUs),
+              (std::vector<std::string>{"Warning 315, the run: The design temperature of the packed floating head (W) "
+                                        "is above 375 F, the limit of this TEMA class."}));
+}
+
 // The unit system of an input file: its application record, or input item 1
 // where the file gives it; US customary when neither can be read.
 TEST(RunMessages, TheUnitSystemOfTheInputFile) {
