@@ -15,9 +15,6 @@ constexpr int kFrontTubesheet = 11, kFrontCladding = 15, kRearCladding = 16, kTu
               kBaffles = 39, kTieRods = 40, kInletEnd = 41, kOutletEnd = 42, kPassArrangement = 44,
               kOutletNozzle = 74;
 
-constexpr std::int64_t kNozzleDistancesDropped = 250;
-constexpr std::int64_t kOutletSupportRemoved = 880;
-
 // The three lengths count as closing within 0.01 % of the tube length.
 constexpr float kCloseBelow = 0.9999f, kCloseAbove = 1.0001f;
 // Half a U-bend's arc per unit of its radius.
@@ -95,7 +92,7 @@ Closure close_lengths(float L, float T1, float T2, int A202) {
         if (L < c.L1 + W + T2) {
             share_remainder();
             c.L3 = c.L4 = 0.0f;
-            warn(kNozzleDistancesDropped);
+            warn(msg::kBaffleNozzleDistancesDropped);
         }
         if (!closes()) {
             if (c.L3 == 0.0f) {
@@ -106,7 +103,7 @@ Closure close_lengths(float L, float T1, float T2, int A202) {
                 if (support < 0.0f || support > c.L2) {
                     c.L2 = 0.0f;
                     support = 0.0f;
-                    warn(kOutletSupportRemoved);
+                    warn(msg::kOutletSupportPlateDropped);
                 }
             }
         }
@@ -121,7 +118,7 @@ Closure close_lengths(float L, float T1, float T2, int A202) {
             if (L < T1 + W + c.L2) {
                 share_remainder();
                 c.L3 = c.L4 = 0.0f;
-                warn(kNozzleDistancesDropped);
+                warn(msg::kBaffleNozzleDistancesDropped);
             }
             if (!closes()) {
                 if (c.L3 != 0.0f) {
@@ -130,7 +127,7 @@ Closure close_lengths(float L, float T1, float T2, int A202) {
                     if (support < 0.0f) {
                         c.L2 = 0.0f;
                         support = 0.0f;
-                        warn(kOutletSupportRemoved);
+                        warn(msg::kOutletSupportPlateDropped);
                     }
                 } else {
                     c.L1 = L - W - c.L2;
@@ -142,12 +139,12 @@ Closure close_lengths(float L, float T1, float T2, int A202) {
                 share_remainder();
                 // These rear heads keep their nozzle distances.
                 if (!rear_support_head) c.L3 = c.L4 = 0.0f;
-                warn(kNozzleDistancesDropped);
+                warn(msg::kBaffleNozzleDistancesDropped);
             }
             if (!closes()) {
                 if (c.L3 != 0.0f) {
                     c.L2 = L - W - c.L1;
-                    warn(kNozzleDistancesDropped);
+                    warn(msg::kBaffleNozzleDistancesDropped);
                 } else {
                     c.L1 = L - W - c.L2;
                 }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr std::int64_t kGivenBelowRequired = 356;
-constexpr std::int64_t kGivenBelowMinimum = 753;
 constexpr int kLongitudinalBaffle = 114;
 constexpr float kMmPerInch = 25.4f;
 constexpr float kUp = 1.0f;
@@ -180,7 +178,7 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
         if (TREQ <= t || rounds >= kRoundingPasses) break;
         // A given plate below the requirement is kept, with a warning.
         if (partition_plate_check(t_given, TREQ) == CheckOutcome::kFailed) {
-            message(N, kGivenBelowRequired, msg::kWarning, t_given, TREQ);
+            message(N, msg::kPassPartitionBelowRequired, msg::kWarning, t_given, TREQ);
             sent_356 = true;
             break;
         }
@@ -195,7 +193,7 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
     // 8. A given plate below the TEMA minimum.
     const float t_min = N == kLongitudinalBaffle ? record(33) : record(32);
     if (t_given > 0.0f && t_given < t_min && TCLASS <= 3.0f && !sent_356)
-        message(N, kGivenBelowMinimum, msg::kWarning, t_given, t_min);
+        message(N, msg::kPassPartitionBelowTemaLeast, msg::kWarning, t_given, t_min);
 
     // 9.
     record(17) = A;

@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr std::int64_t kHighPressure = 225;
-constexpr std::int64_t kBoltBelowTable = 240;
-constexpr std::int64_t kBoltAboveTable = 210;
 constexpr float kPressureLimitPsi = 300.0f;
 constexpr float kSmallestBoltIn = 0.5f;
 constexpr float kLargestBoltIn = 4.1f;
@@ -286,7 +283,7 @@ void B_STEMA(const float& shell_wall, const float& head_wall, const float& shell
         const float larger = std::max(tube_side_pressure, shell_side_pressure);
         if (mode != 4.0f &&
             larger * side_pressure_to_stress_unit() > kPressureLimitPsi * RUN_CONTROL(rc::kPressureFactor))
-            B_MESSAG(kHighPressure, msg::kWarning, 2, 1, 0, larger, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kBundleClearancePressure, msg::kWarning, 2, 1, 0, larger, 0.0f, 0.0f, 0.0f);
 
         // 9. The limit the shell and the rear head set.
         float otls = 0.0f;
@@ -318,9 +315,9 @@ void B_STEMA(const float& shell_wall, const float& head_wall, const float& shell
                 // for a bolt beyond the table).
                 const float x_in = bolt_diameter / lpi;
                 if (x_in < kSmallestBoltIn)
-                    B_MESSAG(kBoltBelowTable, msg::kLimit, 0, 0, 0, x_in, 0.0f, 0.0f, 0.0f);
+                    B_MESSAG(msg::kFloatingBoltBelowTable, msg::kLimit, 0, 0, 0, x_in, 0.0f, 0.0f, 0.0f);
                 if (x_in > kLargestBoltIn)
-                    B_MESSAG(kBoltAboveTable, msg::kLimit, 0, 1, 0, x_in, 0.0f, 0.0f, 0.0f);
+                    B_MESSAG(msg::kFloatingBoltAboveTable, msg::kLimit, 0, 1, 0, x_in, 0.0f, 0.0f, 0.0f);
                 const std::int64_t rows = std::min<std::int64_t>(BOLT_DATA_TABLE.rows, kBoltTableRows);
                 float edge_in = 0.0f;
                 for (std::int64_t r = 1; r <= rows; ++r) {

@@ -47,9 +47,6 @@ constexpr TubeHoleRow TUBE_HOLE_TABLE[kTubeHoleRows] = {
     {3.0f, 3.033f, 3.027f, 76.2f, 77.04f, 76.89f},
 };
 
-constexpr std::int64_t kPitchBelowOd = 34;
-constexpr std::int64_t kTubeMaterialClass = 889;
-constexpr std::int64_t kFilletBelowComputed = 774;
 // A given fillet may lie this far below the computed one without a warning
 // (run length units, as the input gives them).
 constexpr float kFilletMargin = 0.1f;
@@ -103,11 +100,11 @@ void B_TUBHOL() {
 
     // 7-9.
     B_CMPSET(kTubes, kTubeSide, 0);
-    if (tube_od > ZDIMA(kTubes)) B_MESSAG(kPitchBelowOd, msg::kError, 0, 0, 0, tube_od, 0.0f, 0.0f, 0.0f);
+    if (tube_od > ZDIMA(kTubes)) B_MESSAG(msg::kTubeDiameterAbovePitch, msg::kError, 0, 0, 0, tube_od, 0.0f, 0.0f, 0.0f);
     property(prop::kGeneral, ZMAT(kTubes), 0.0f);
     const int material_class = whole_int(MATERIAL_RESULT.words(mres::kClass));
     if (material_class == 1 || material_class == 25)
-        B_MESSAG(kTubeMaterialClass, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kTubesOfPipeMaterial, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 
     // 10. Joint types 1 to 3 have no weld.
     const float joint_type = ZDIMD(kTubes);
@@ -176,7 +173,7 @@ void B_TUBHOL() {
     ZDIMG(kTubeProjections) = fillet;
     const float given = RAW_INPUT(in::kFrontTubeProjection) > 0.0f ? RAW_INPUT(in::kFrontTubeProjection) : 0.0f;
     if (option != 3.0f && given > 0.0f && given < fillet && fillet - given > kFilletMargin)
-        B_MESSAG(kFilletBelowComputed, msg::kWarning, 0, 0, 0, given, fillet, 0.0f, 0.0f);
+        B_MESSAG(msg::kTubeFilletBelowComputed, msg::kWarning, 0, 0, 0, given, fillet, 0.0f, 0.0f);
     if (RAW_INPUT(in::kFrontTubeProjection) > 0.0f) ZDIMG(kTubeProjections) = RAW_INPUT(in::kFrontTubeProjection);
     else if (RAW_INPUT(in::kFrontTubeProjection) == -1.0f) ZDIMG(kTubeProjections) = 0.0f;
 

@@ -24,11 +24,6 @@ constexpr int kSizingPasses = 2000;
 // Share of its required total a combined weld may miss by rounding.
 constexpr float kTotalMatch = 1.0f - 1e-6f;
 
-constexpr std::int64_t kWeldTooSmall = 120;
-constexpr std::int64_t kSealWeldTooSmall = 929;
-constexpr std::int64_t kPitchRaised = 800;
-constexpr std::int64_t kPitchFixed = 801;
-
 float& rec(int word) { return COMPONENT_RECORD(word); }
 
 // A leg of UW-20: sqrt((0.75 do)^2 + c X) - 0.75 do, with D = 0.75 do and
@@ -119,10 +114,10 @@ void pitch_for_welds(std::int64_t type, float do_, float af, float ag) {
         const float needed = do_ + 2.0f * leg;
         if (needed > ZDIMA(kTubes)) {
             if (RAW_INPUT(in::kTubePitch) > 0.0f) {
-                B_MESSAG(kPitchFixed, msg::kWarning, 0, 0, 0, ZDIMA(kTubes), needed, 0.0f, 0.0f);
+                B_MESSAG(msg::kTubePitchBelowWeldPitch, msg::kWarning, 0, 0, 0, ZDIMA(kTubes), needed, 0.0f, 0.0f);
             } else {
                 ZDIMA(kTubes) = needed;
-                B_MESSAG(kPitchRaised, msg::kWarning, 0, 0, 0, needed, 0.0f, 0.0f, 0.0f);
+                B_MESSAG(msg::kTubePitchRaisedForWelds, msg::kWarning, 0, 0, 0, needed, 0.0f, 0.0f, 0.0f);
             }
         }
     }
@@ -317,8 +312,8 @@ void B_TTSWLD(const float& weld_type, const float& do_, const float& t, const fl
     // 13. A weld below its required size; the section.
     if (below(a, rec(tjr::kRequiredSize))) {
         CURRENT_COMPONENT() = static_cast<float>(kTubes);
-        if (seal) B_MESSAG(kSealWeldTooSmall, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        else B_MESSAG(kWeldTooSmall, msg::kWarning, 0, 0, 0, a, rec(tjr::kRequiredSize), 0.0f, 0.0f);
+        if (seal) B_MESSAG(msg::kSealWeldTooSmall, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        else B_MESSAG(msg::kTubeWeldTooSmall, msg::kWarning, 0, 0, 0, a, rec(tjr::kRequiredSize), 0.0f, 0.0f);
     }
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, kJointRecords, kTubes, not_stored);
