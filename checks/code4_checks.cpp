@@ -10,7 +10,6 @@
 #include "common/whole_number.h"
 
 namespace {
-constexpr std::int64_t kType11AboveLimit = 928;
 constexpr float kType11LimitC = 370.0f;  // highest temperature of a type-11 body flange, degrees C
 constexpr float kFahrenheitToCelsius = 1.0f;  // B_TCONV switch
 }  // namespace
@@ -25,7 +24,7 @@ void B_RATCHK() {
         if (us_customary) temperature = B_TCONV(temperature, kFahrenheitToCelsius);
         if (temperature > kType11LimitC && ZTYP(flange) == 11.0f) {
             CURRENT_COMPONENT() = static_cast<float>(flange);
-            B_MESSAG(kType11AboveLimit, msg::kWarning, 0, 0, 0, temperature, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kType11FlangeAboveLimit, msg::kWarning, 0, 0, 0, temperature, 0.0f, 0.0f, 0.0f);
         }
     }
 }

@@ -9,10 +9,6 @@
 
 namespace {
 
-// Warning (component 18): the flange's outside diameter exceeds the inside
-// diameter of component 4. Values: the two diameters.
-constexpr std::int64_t kFlangeWiderThanBore = 751;
-
 struct Backing {
     int flange;
     int cylinder;  // thickness behind the flange
@@ -36,7 +32,7 @@ void B_COVGEO() {
 
     if (ZOD(comp::kRearTubesheetFlange) > 0.0f && ZDIMH(comp::kShellCoverCylinder) > 0.0f && ZOD(comp::kRearTubesheetFlange) > ZDIMH(comp::kShellCoverCylinder)) {
         CURRENT_COMPONENT() = 18.0f;
-        B_MESSAG(kFlangeWiderThanBore, msg::kWarning, 0, 0, 0, ZOD(comp::kRearTubesheetFlange), ZDIMH(comp::kShellCoverCylinder), 0.0f, 0.0f);
+        B_MESSAG(msg::kFloatingFlangeWiderThanBore, msg::kWarning, 0, 0, 0, ZOD(comp::kRearTubesheetFlange), ZDIMH(comp::kShellCoverCylinder), 0.0f, 0.0f);
     }
 
     write_result_real("HdReCovDishRad", ZDIME(comp::kRearHeadCover));

@@ -20,37 +20,6 @@
 
 namespace {
 
-// Message numbers of the checks (all Warnings unless said otherwise).
-constexpr std::int64_t kShellMembrane = 776;
-constexpr std::int64_t kShellCompression = 777;
-constexpr std::int64_t kChannelTotal = 780;
-constexpr std::int64_t kTubeStress = 781;
-constexpr std::int64_t kTubeBuckling = 782;
-constexpr std::int64_t kTubeBucklingRear = 876;  // the second tube stress of the uncorroded pass
-constexpr std::int64_t kTubesheetBending = 783;
-constexpr std::int64_t kTubesheetShear = 784;
-constexpr std::int64_t kJointFirstTable = 787;
-constexpr std::int64_t kJointSecondTable = 788;
-constexpr std::int64_t kShellTotal = 793;
-constexpr std::int64_t kShellPressureBelowOperating = 789;
-constexpr std::int64_t kShellTemperatureBelowOperating = 790;
-constexpr std::int64_t kTubePressureBelowOperating = 791;
-constexpr std::int64_t kTubeTemperatureBelowOperating = 792;
-constexpr std::int64_t kSaddleWeb = 692;
-constexpr std::int64_t kPitchBelowTube = 914;
-constexpr std::int64_t kDiameterRatio = 975;
-constexpr std::int64_t kDifferentialDesignNote = 728;  // Note
-constexpr std::int64_t kDifferentialPressureNote = 820;  // Note
-constexpr std::int64_t kTubesheetThin = 129;
-constexpr std::int64_t kWeldedPipeSize = 851;
-constexpr std::int64_t kBoltBelowTemaMinimum = 875;
-constexpr std::int64_t kFlangeTypeNotAdvised = 877;
-constexpr std::int64_t kFlangeWithTubesheetType1 = 942;
-constexpr std::int64_t kJointType10 = 878;
-constexpr std::int64_t kOuterTubeLimit = 904;
-constexpr std::int64_t kStandardFlangeMultipass = 968;
-constexpr std::int64_t kCentreOfGravityOutside = 972;
-
 // Tube diameter-ratio range of the expanded joints.
 constexpr float kRatioLow = 1.05f;
 constexpr float kRatioHigh = 1.41f;
@@ -130,26 +99,26 @@ void tubesheet_stresses(FindingTable& t) {
                     // the same checks.
                     const auto failed = [](CheckOutcome outcome) { return outcome == CheckOutcome::kFailed; };
                     if (failed(allowable_check(std::fabs(membrane), membrane_allowable)))
-                        t.merge(1, 1.0f, kShellMembrane, std::fabs(membrane), membrane_allowable);
+                        t.merge(1, 1.0f, msg::kShellMembraneAbove, std::fabs(membrane), membrane_allowable);
                     if (failed(compressive_check(membrane, compressive_allowable)))
-                        t.merge(2, 1.0f, kShellCompression, std::fabs(membrane), compressive_allowable);
+                        t.merge(2, 1.0f, msg::kShellCompressionAbove, std::fabs(membrane), compressive_allowable);
                     if (failed(allowable_check(channel, channel_allowable)))
-                        t.merge(3, 2.0f, kChannelTotal, channel, channel_allowable);
+                        t.merge(3, 2.0f, msg::kChannelTotalStressAbove, channel, channel_allowable);
                     if (failed(allowable_check(shell, shell_allowable)))
-                        t.merge(4, 1.0f, kShellTotal, shell, shell_allowable);
+                        t.merge(4, 1.0f, msg::kShellTotalStressAbove, shell, shell_allowable);
                     if (failed(compressive_check(tube1, buckling_allowable)))
-                        t.merge(5, 38.0f, kTubeBuckling, std::fabs(tube1), buckling_allowable);
+                        t.merge(5, 38.0f, msg::kTubeBucklingAbove, std::fabs(tube1), buckling_allowable);
                     if (failed(compressive_check(tube2, buckling_allowable)))
-                        t.merge(6, 38.0f, k == 2 ? kTubeBucklingRear : kTubeBuckling, std::fabs(tube2),
+                        t.merge(6, 38.0f, k == 2 ? msg::kTubeBucklingUncorrodedAbove : msg::kTubeBucklingAbove, std::fabs(tube2),
                                 buckling_allowable);
                     if (failed(allowable_check(std::fabs(tube1), tube_allowable)))
-                        t.merge(7, 38.0f, kTubeStress, std::fabs(tube1), tube_allowable);
+                        t.merge(7, 38.0f, msg::kTubeStressAbove, std::fabs(tube1), tube_allowable);
                     if (failed(allowable_check(std::fabs(tube2), tube_allowable)))
-                        t.merge(8, 38.0f, kTubeStress, std::fabs(tube2), tube_allowable);
+                        t.merge(8, 38.0f, msg::kTubeStressAbove, std::fabs(tube2), tube_allowable);
                     if (failed(allowable_check(std::fabs(bending), bending_allowable)))
-                        t.merge(8 + j, tubesheet, kTubesheetBending, std::fabs(bending), bending_allowable);
+                        t.merge(8 + j, tubesheet, msg::kTubesheetBendingAbove, std::fabs(bending), bending_allowable);
                     if (failed(allowable_check(std::fabs(shear), shear_allowable)))
-                        t.merge(10 + j, tubesheet, kTubesheetShear, std::fabs(shear), shear_allowable);
+                        t.merge(10 + j, tubesheet, msg::kTubesheetShearStressAbove, std::fabs(shear), shear_allowable);
                 }
 }
 
@@ -170,9 +139,9 @@ void joint_loads(FindingTable& t) {
                     const float second = TJD_SECOND_LIMITED(c, row);
                     // The joint-load pages mark each case from the same decision.
                     if (allowable_check(load, first) == CheckOutcome::kFailed)
-                        t.merge(13, 38.0f, kJointFirstTable, load, first);
+                        t.merge(13, 38.0f, msg::kTubeJointLoadAboveFirstAllowable, load, first);
                     if (allowable_check(load, second) == CheckOutcome::kFailed)
-                        t.merge(14, 38.0f, kJointSecondTable, load, second);
+                        t.merge(14, 38.0f, msg::kTubeJointLoadAboveSecondAllowable, load, second);
                 }
 }
 
@@ -203,19 +172,19 @@ void design_against_operating() {
     const float tt_design = largest(UHX_CASE_TABLE.tube_temp, 1, 4);
     const float tt_operating = largest(UHX_CASE_TABLE.tube_temp, 5, 8);
     at(0.0f);
-    if (ps_design < ps_operating) warn(kShellPressureBelowOperating, ps_design, ps_operating);
+    if (ps_design < ps_operating) warn(msg::kShellDesignPressureBelowOperating, ps_design, ps_operating);
     if (ts_design < ts_operating && std::fabs(ts_design - ts_operating) > 0.0001f)
-        warn(kShellTemperatureBelowOperating, ts_design, ts_operating);
-    if (pt_design < pt_operating) warn(kTubePressureBelowOperating, pt_design, pt_operating);
-    if (tt_design < tt_operating) warn(kTubeTemperatureBelowOperating, tt_design, tt_operating);
+        warn(msg::kShellDesignTemperatureBelowOperating, ts_design, ts_operating);
+    if (pt_design < pt_operating) warn(msg::kTubeDesignPressureBelowOperating, pt_design, pt_operating);
+    if (tt_design < tt_operating) warn(msg::kTubeDesignTemperatureBelowOperating, tt_design, tt_operating);
 }
 
 // 5. The saddle web in tension and in bending.
 void saddle_web() {
     at(47.0f);
     const SaddleDesignCheckBlock& s = SADDLE_DESIGN_CHECK;
-    if (s.web_tension > s.tension_allowable) warn(kSaddleWeb, s.web_tension, s.tension_allowable);
-    if (s.web_bending > s.bending_allowable) warn(kSaddleWeb, s.web_bending, s.bending_allowable);
+    if (s.web_tension > s.tension_allowable) warn(msg::kSaddleWebStressAbove, s.web_tension, s.tension_allowable);
+    if (s.web_bending > s.bending_allowable) warn(msg::kSaddleWebStressAbove, s.web_bending, s.bending_allowable);
 }
 
 // 6. Pitch and diameter ratio of tubes in expanded joints.
@@ -226,7 +195,7 @@ void tube_geometry() {
     at(38.0f);
     const float od = ZOD(comp::kTubes), wall = ZTKS(comp::kTubes), pitch = ZDIMA(comp::kTubes);
     const float over_walls = od + 2.0f * wall;
-    if (pitch < over_walls) warn(kPitchBelowTube, pitch, over_walls);
+    if (pitch < over_walls) warn(msg::kTubePitchBelowTubeOverWalls, pitch, over_walls);
     if (!(od > 0.0f)) return;  // no tubes
     const float bore = od - 2.0f * wall;
     if (!(bore > 0.0f)) {
@@ -235,7 +204,7 @@ void tube_geometry() {
         return;
     }
     const float ratio = od / bore;
-    if (ratio < kRatioLow || ratio > kRatioHigh) warn(kDiameterRatio, ratio, 0.0f);
+    if (ratio < kRatioLow || ratio > kRatioHigh) warn(msg::kTubeDiameterRatioOutsideRule, ratio, 0.0f);
 }
 
 // 7. Notes of a tubesheet designed for the differential pressure.
@@ -243,8 +212,8 @@ void differential_pressure() {
     if (RAW_INPUT(in::kDifferentialDesign) != 2.0f || !(ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f)) return;
     const float kept = CURRENT_COMPONENT();
     at(0.0f);
-    note(kDifferentialDesignNote, ZARR18(cmw::kTubeDesignDifferential), ZARR18(cmw::kShellDesignDifferential));
-    note(kDifferentialPressureNote, ZDIMA(cmw::kDifferentialDesignPressure), 0.0f);
+    note(msg::kDesignedForDifferentialPressure, ZARR18(cmw::kTubeDesignDifferential), ZARR18(cmw::kShellDesignDifferential));
+    note(msg::kDifferentialDesignPressure, ZDIMA(cmw::kDifferentialDesignPressure), 0.0f);
     at(kept);
 }
 
@@ -259,7 +228,7 @@ void tubesheet_thickness() {
         if (selection == 3.0f) check = ZDIMH(slot) > 0.0f && required > ZDIMF(slot);
         if (!check || !present(tubesheet) || !(ZTKS(tubesheet) < required)) continue;
         at(static_cast<float>(tubesheet));
-        warn(kTubesheetThin, ZTKS(tubesheet), required);
+        warn(msg::kTubesheetBelowRequired, ZTKS(tubesheet), required);
     }
 }
 
@@ -292,7 +261,7 @@ void welded_pipe() {
         if (!welded_pipe_name(MATERIAL_RESULT.text)) continue;
         if (ZOD(p.component) > kWeldedPipeOdInch * lpi || ZTKS(p.component) > kWeldedPipeWallInch * lpi) {
             at(static_cast<float>(p.component));
-            warn(kWeldedPipeSize);
+            warn(msg::kWeldedPipeSizeAvailability);
         }
     }
 }
@@ -317,7 +286,7 @@ void bolt_sizes() {
         BOLT_SIZE_CHECK.diameter[bolting - kFirstBolting] = diameter;
         if (bolt_size_check(diameter, minimum) == CheckOutcome::kFailed) {
             at(static_cast<float>(bolting));
-            warn(kBoltBelowTemaMinimum, diameter, minimum);
+            warn(msg::kBoltBelowTemaMinimum, diameter, minimum);
         }
     }
 }
@@ -328,8 +297,8 @@ void body_flange_types() {
         if (!present(f)) continue;
         at(static_cast<float>(f));
         const float type = ZTYP(f);
-        if ((type >= 18.0f && type <= 20.0f) || (type >= 25.0f && type <= 27.0f)) warn(kFlangeTypeNotAdvised);
-        if (RAW_INPUT(in::kTubesheetType) == 1.0f && (f == 17 || f == 18)) warn(kFlangeWithTubesheetType1);
+        if ((type >= 18.0f && type <= 20.0f) || (type >= 25.0f && type <= 27.0f)) warn(msg::kBodyFlangeTypeNotAdvised);
+        if (RAW_INPUT(in::kTubesheetType) == 1.0f && (f == 17 || f == 18)) warn(msg::kTubesheetFlangeWithWeldedTubesheet);
     }
 }
 
@@ -337,7 +306,7 @@ void body_flange_types() {
 void joint_type_10() {
     if (TUBE_JOINT_DATA(tjd::kJointType) != 10.0f) return;
     at(38.0f);
-    warn(kJointType10);
+    warn(msg::kTubeJointType10Unchecked);
 }
 
 // 13. The floating tubesheet's diameter against the outer tube limit. The
@@ -347,7 +316,7 @@ void outer_tube_limit() {
     if (RAW_INPUT(in::kRearEndCode) != 5.0f || !(diameter > 0.0f) || !(limit > 0.0f)) return;
     if (std::fabs(diameter - limit) < 2.0f * RUN_CONTROL(rc::kRound2) || diameter < limit) {
         at(12.0f);
-        warn(kOuterTubeLimit, limit, diameter);
+        warn(msg::kFloatingTubesheetNearOuterTubeLimit, limit, diameter);
     }
 }
 
@@ -362,7 +331,7 @@ void standard_flanges_multipass() {
         const bool listed = passes == 2.0f ? (f == 17 || f == 19) : f != 21;
         if (!listed) continue;
         at(static_cast<float>(f));
-        warn(kStandardFlangeMultipass);
+        warn(msg::kStandardFlangeMultipass);
     }
 }
 
@@ -375,7 +344,7 @@ void centre_of_gravity() {
     if (cog > ZDIMA(comp::kSupportB)) saddle = 48;
     if (saddle == 0 || !(ZDIMA(saddle) > 0.0f)) return;
     at(static_cast<float>(saddle));
-    warn(kCentreOfGravityOutside, cog, ZDIMA(saddle));
+    warn(msg::kCentreOfGravityOutsideSaddles, cog, ZDIMA(saddle));
 }
 
 }  // namespace

@@ -397,7 +397,7 @@ void B_FITPOS() {
             continue;
         CURRENT_COMPONENT() = static_cast<float>(n);
         if (RAW_INPUT(2165 + (n - 60)) != 0.0f) {
-            B_MESSAG(kNozzleNearJunction, 0, 0, 0, 0, e, limit, 0.0f, 0.0f);
+            B_MESSAG(msg::kNozzleNearJunction, 0, 0, 0, 0, e, limit, 0.0f, 0.0f);
             table.edge_distance(kase) = e;
             table.opening(kase) = opening;
             table.opening_limit(kase) = opening_limit;

@@ -23,10 +23,6 @@ struct DiscontinuityTable {
 };
 extern DiscontinuityTable DISCONTINUITY_TABLE;
 
-// Message 966 (Warning, the nozzle): a nozzle fixed by the user lies within
-// 1.8 sqrt(D t) of an unflanged junction; values: edge distance, limit.
-constexpr std::int64_t kNozzleNearJunction = 966;
-
 // Called by the calculation driver in every pass of the geometry loop; works
 // on COMPONENT_MASTER, RUN_CONTROL and RAW_INPUT in the run's length unit.
 // Rules fill only locations that are not yet positive; the common-location

@@ -22,7 +22,6 @@ constexpr int kMaxEntries = 12;
 constexpr int kNameWidth = 24;
 constexpr int kSectionWidth = 6;
 constexpr int kPNumberWidth = 3;
-constexpr std::int64_t kMessageTreatmentRequired = 83;
 
 constexpr int kExamined[] = {1, 2, 3, 4, 5, 6, 7, 117, 126, 127};
 
@@ -125,7 +124,7 @@ void B_PWHT() {
         list.count = e + 1;
 
         CURRENT_COMPONENT() = static_cast<float>(c);
-        B_MESSAG(kMessageTreatmentRequired, msg::kSuggestion, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kHeatTreatmentRequired, msg::kSuggestion, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         ZARR21(comp::kShellSideEnds) = 1.0f;
     }
 

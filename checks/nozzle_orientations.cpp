@@ -14,30 +14,6 @@
 
 namespace {
 
-// Messages of the layout checks (Warnings; 487 a Note).
-constexpr std::int64_t kRearFlangesDiffer = 703;
-constexpr std::int64_t kFloatingTubesheetTooWide = 705;
-constexpr std::int64_t kKettleRingNote = 487;
-
-// Messages of the bellows limits (Warnings; 944-947 Notes).
-constexpr std::int64_t kConvolutionsTooLong = 687;
-constexpr std::int64_t kPliesTooThickUnreinforced = 686;
-constexpr std::int64_t kPliesTooThick = 154;
-constexpr std::int64_t kTooManyPlies = 688;
-constexpr std::int64_t kRadiusTooSmall = 690;
-constexpr std::int64_t kConvolutionTooHigh = 689;
-constexpr std::int64_t kColumnInstability = 684;
-constexpr std::int64_t kInPlaneInstability = 685;
-constexpr std::int64_t kPressureStress = 182;
-constexpr std::int64_t kMeridionalMembrane = 183;
-constexpr std::int64_t kMeridionalSum = 184;
-constexpr std::int64_t kMemberStress = 329;
-constexpr std::int64_t kFatigue = 190;
-constexpr std::int64_t kUnreinforcedFailedNote = 945;
-constexpr std::int64_t kReinforcedFailedNote = 946;
-constexpr std::int64_t kReinforcedKindNote = 947;
-constexpr std::int64_t kToroidalKindNote = 944;
-
 constexpr int kJoint = 117;
 constexpr std::int64_t kBellowsSection = 118;
 constexpr int kMaxPlies = 5;  // Appendix 26 covers bellows of up to five plies
@@ -64,11 +40,11 @@ void floating_head_fit() {
     if (RAW_INPUT(in::kRearEndCode) != 5.0f) return;
     if (present(18) && present(25) && std::fabs(ZOD(comp::kRearTubesheetFlange) - ZOD(comp::kExtraFlangeB)) > RUN_CONTROL(rc::kRound2)) {
         CURRENT_COMPONENT() = 25.0f;
-        warn(kRearFlangesDiffer);
+        warn(msg::kRearFlangesDiffer);
     }
     if (present(12) && ZOD(comp::kRearTubesheet) > ZDIMH(comp::kShell)) {
         CURRENT_COMPONENT() = 12.0f;
-        warn(kFloatingTubesheetTooWide);
+        warn(msg::kFloatingTubesheetTooWide);
     }
 }
 
@@ -97,7 +73,7 @@ void kettle_rings() {
     for (int ring = 183; ring <= 184; ++ring) {
         if (!(ZDIMB(ring) > 0.0f)) continue;
         CURRENT_COMPONENT() = static_cast<float>(ring);
-        note(kKettleRingNote);
+        note(msg::kJunctionRingPresent);
     }
 }
 
@@ -122,13 +98,13 @@ void B_SUPWRN() {
     const std::int64_t type = whole_number(W(102));
 
     // Geometry and pressure limits.
-    if (W(116) > W(117)) warn(kConvolutionsTooLong);
-    if (W(118) > W(119)) warn(type == 3 ? kPliesTooThickUnreinforced : kPliesTooThick);
-    if (W(43) > static_cast<float>(kMaxPlies)) warn(kTooManyPlies);
-    if (W(115) < W(121)) warn(kRadiusTooSmall);
-    if (W(4) > W(122)) warn(kConvolutionTooHigh);
-    if (W(9) > W(141)) warn(kColumnInstability);
-    if (type == 3 && W(9) > W(142)) warn(kInPlaneInstability);
+    if (W(116) > W(117)) warn(msg::kBellowsConvolutionsTooLong);
+    if (W(118) > W(119)) warn(type == 3 ? msg::kUnreinforcedBellowsPliesTooThick : msg::kBellowsPliesTooThick);
+    if (W(43) > static_cast<float>(kMaxPlies)) warn(msg::kBellowsTooManyPlies);
+    if (W(115) < W(121)) warn(msg::kBellowsRadiusTooSmall);
+    if (W(4) > W(122)) warn(msg::kBellowsConvolutionTooHigh);
+    if (W(9) > W(141)) warn(msg::kBellowsColumnInstability);
+    if (type == 3 && W(9) > W(142)) warn(msg::kBellowsInPlaneInstability);
 
     // Stresses by bellows type.
     const float allowable = W(1);
@@ -138,25 +114,25 @@ void B_SUPWRN() {
         failed = true;
     };
     if (type == 3) {
-        if (first_group || std::fabs(W(128)) > allowable || std::fabs(W(129)) > allowable) fail(kPressureStress);
-        if (W(133) > W(134)) fail(kMeridionalSum);
+        if (first_group || std::fabs(W(128)) > allowable || std::fabs(W(129)) > allowable) fail(msg::kBellowsPressureStressAbove);
+        if (W(133) > W(134)) fail(msg::kBellowsMeridionalSumAbove);
     } else if (type == 4 || type == 6) {
-        if (first_group || std::fabs(W(160)) > allowable) fail(kPressureStress);
-        if (W(130) > allowable) fail(kMeridionalMembrane, 1);
+        if (first_group || std::fabs(W(160)) > allowable) fail(msg::kBellowsPressureStressAbove);
+        if (W(130) > allowable) fail(msg::kBellowsMeridionalMembraneAbove, 1);
         const float member_stress = type == 4 ? W(162) : W(192);
-        if (W(164) > 0.0f && std::fabs(member_stress) > W(163) * W(164)) fail(kMemberStress);
+        if (W(164) > 0.0f && std::fabs(member_stress) > W(163) * W(164)) fail(msg::kBellowsMemberStressAbove);
     }
 
     // Fatigue.
     if (W(94) < W(104)) {
-        warn(kFatigue, 1, W(94), W(104));
+        warn(msg::kBellowsFatigue, 1, W(94), W(104));
         failed = true;
     }
 
-    if (failed && type == 3) note(kUnreinforcedFailedNote);
-    if (failed && type == 4) note(kReinforcedFailedNote);
+    if (failed && type == 3) note(msg::kUnreinforcedBellowsFailed);
+    if (failed && type == 4) note(msg::kReinforcedBellowsFailed);
     if (INPUT_SPECIFIED(in::kExpansionJointKind) == 0.0f) {
-        if (type == 4) note(kReinforcedKindNote);
-        if (type == 6) note(kToroidalKindNote);
+        if (type == 4) note(msg::kReinforcedBellowsTaken);
+        if (type == 6) note(msg::kToroidalBellowsTaken);
     }
 }

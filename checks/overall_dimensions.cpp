@@ -30,10 +30,6 @@ constexpr HeadRow kHeads[] = {{2, 5, 17, 19}, {3, 6, 18, 20}, {4, 7, 20, 23}};
 constexpr int kFrontTubesheet = 11, kRearTubesheet = 12, kProjections = 37, kTubes = 38, kBaffles = 39,
               kFrontEnd = 41, kRearEnd = 42, kPassPlates = 44, kReducer = 126, kKettle = 127;
 
-constexpr std::int64_t kRingsShortOfKettle = 843;
-constexpr std::int64_t kReducerShortOfKettle = 844;
-constexpr std::int64_t kSecondRingsShortOfKettle = 845;
-
 float round_up(float value) { return B_ROUND(value, 1.0f, RUN_CONTROL(rc::kRound1)); }
 bool present(int c) { return ZMAT(c) > 0.0f; }
 
@@ -333,9 +329,9 @@ void kettle_ring_warnings() {
     const float Rk = ZARR28(kReducer);
     float Lk = ZDIMA(comp::kShell) + ZDIMA(kReducer) + ZDIMA(kKettle) - ZNO(comp::kShellCover) + ZDIMA(comp::kShellCover) / 3.0f;
     if (type == exch::kFixed) Lk = ZNO(kKettle);
-    if (R1 < Lk) warn(kKettle, kRingsShortOfKettle);
-    if (Rk < Lk && ZTKS(kReducer) < ZTKS(kKettle)) warn(kReducer, kReducerShortOfKettle);
-    if (R2 < Lk && ZTKS(comp::kShell) < ZTKS(kReducer)) warn(1, kSecondRingsShortOfKettle);
+    if (R1 < Lk) warn(kKettle, msg::kRingsShortOfKettle);
+    if (Rk < Lk && ZTKS(kReducer) < ZTKS(kKettle)) warn(kReducer, msg::kReducerRingsShortOfKettle);
+    if (R2 < Lk && ZTKS(comp::kShell) < ZTKS(kReducer)) warn(1, msg::kSecondRingsShortOfKettle);
 }
 
 }  // namespace

@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr std::int64_t kPassLaneTooNarrow = 906;
-constexpr std::int64_t kHeadNozzlesOverlap = 899;
-
 constexpr int kTubes = 38, kBaffles = 39, kTieRods = 40, kFrontPlateResults = 41, kRearPlateResults = 42,
               kFrontPlate = 44, kRearPlate = 45;
 
@@ -276,7 +273,7 @@ void pass_lane_check() {
     // The report's bundle page marks the lane by the same check.
     if (pass_lane_width_check(lane, needed) == CheckOutcome::kFailed) {
         CURRENT_COMPONENT() = static_cast<float>(p);
-        B_MESSAG(kPassLaneTooNarrow, msg::kWarning, 1, 0, 0, lane, needed, 0.0f, 0.0f);
+        B_MESSAG(msg::kPassLaneTooNarrow, msg::kWarning, 1, 0, 0, lane, needed, 0.0f, 0.0f);
     }
 }
 
@@ -304,7 +301,7 @@ void front_face_overlap() {
         }
     if (overlap) {
         CURRENT_COMPONENT() = 0.0f;
-        B_MESSAG(kHeadNozzlesOverlap, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kEndNozzlesOverlap, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
 }
 
