@@ -55,7 +55,6 @@ constexpr float kPressureRows[9][11] = {
 };
 constexpr float kHighPressure = 300.0f;  // psi: the high-pressure ring sizes above it
 constexpr float kMidPressure = 150.0f;   // psi
-constexpr std::int64_t kSizeBeyondTable = 668;
 
 // Standard nozzle bellows: the largest shell outside diameter (in) and design
 // pressure (kgf/cm2) a row serves, then four sizes in millimetres.
@@ -104,7 +103,7 @@ void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& 
 
     int size_row = 0;
     while (size_row < 9 && !(d1 < kSizeBandUpper[size_row])) ++size_row;
-    if (d1 > kLargestSize) B_MESSAG(kSizeBeyondTable, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (d1 > kLargestSize) B_MESSAG(msg::kAxialNozzleBeyondTable, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     for (int k = 1; k <= 8; ++k) record(k) = kSizeRows[size_row][k - 1] * (k == 7 ? 1.0f : inch);
 
     int pressure_row = 8;

@@ -336,12 +336,12 @@ void B_EJGEOM() {
             const bool a_fails = j(w::kSigmaA) > j(w::kLimitA), b_fails = j(w::kSigmaB) > j(w::kLimitB);
             const bool p_fails = j(w::kCheckPressure) > j(w::kPressureLimit);
             if (pass == kMaxPasses) {
-                message(kPassLimit);
+                message(msg::kGermanJointPassLimit);
                 finished = true;
             } else if (all_given || t > kMaxWallMm) {
-                if (a_fails) message(kStressAFails);
-                if (b_fails) message(kStressBFails);
-                if (p_fails) message(kPressureFails);
+                if (a_fails) message(msg::kGermanJointStressAAbove);
+                if (b_fails) message(msg::kGermanJointStressBAbove);
+                if (p_fails) message(msg::kGermanJointPressureAbove);
                 finished = true;
             } else if (a_fails || b_fails) {
                 t = round_up(t + 1.0f);

@@ -22,12 +22,6 @@ namespace ej_joint {
 // whole; second value: 12.
 constexpr std::int64_t kChartUnavailable = msg::kGermanJointChartUnavailable;
 
-// Messages of the geometry loop (kind Warning, for the current component).
-constexpr std::int64_t kPassLimit = 369;       // 1000 passes without an acceptable joint
-constexpr std::int64_t kStressAFails = 483;    // sigma A above S A
-constexpr std::int64_t kStressBFails = 484;    // sigma B above S B
-constexpr std::int64_t kPressureFails = 485;   // p above its limit pc
-
 constexpr int kMaxPasses = 1000;
 
 // Words of COMPONENT_RECORD.

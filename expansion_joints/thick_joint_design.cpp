@@ -37,8 +37,6 @@ constexpr int kJoint = 117;
 constexpr std::int64_t kSectionRecords = 6;
 constexpr float kMaxCycles = 1.0e6f;
 constexpr float kDefaultCycles = 2000.0f;
-constexpr std::int64_t kJointTooLarge = 29;   // computed outside diameter above the specified one
-constexpr std::int64_t kJointsDoNotFit = 95;  // the joints take more than the shell length
 
 float& word(int w) { return COMPONENT_WORKAREA(w); }
 
@@ -121,7 +119,7 @@ JointGeometry joint_geometry(float given_tj, float F, float Ds, float wanted_dia
             again = true;
         } else {
             if (ZARR18(kJoint) > 0.0f && ZARR18(kJoint) < Dj)
-                B_MESSAG(kJointTooLarge, msg::kWarning, 1, 0, 0, ZARR18(kJoint), Dj, 0.0f, 0.0f);
+                B_MESSAG(msg::kThickJointAboveSpecifiedDiameter, msg::kWarning, 1, 0, 0, ZARR18(kJoint), Dj, 0.0f, 0.0f);
             if (wanted_diameter > Dj) {
                 Dj = wanted_diameter;
                 again = true;
@@ -482,7 +480,7 @@ void EXJDES_New(const std::int64_t& /*reserved*/, const float& T, const float& j
     float Ls = (available_length - joints * joint_length) / 2.0f;
     if (Ls < 0.0f) {
         Ls = inch;
-        B_MESSAG(kJointsDoNotFit, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kThickJointsLongerThanShell, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     word(tjw::kShellLength) = Ls;
 

@@ -50,12 +50,12 @@ void check_nozzles() {
         bool flagged = false;
         if (EXCHANGER_TYPE() != exch::kNoBundle) {
             flagged = ZNO(n) >= 2.5f && ZNO(n) <= 7.5f && (ZMAT(comp::kKettleShell) <= 0.0f || ZDIMB(n) == 180.0f);
-            if (flagged && ZDIMD(n + 30) > 0.0f) record(warnmsg::kNozzleOnShellEnd, msg::kWarning, 2, 0, 0);
+            if (flagged && ZDIMD(n + 30) > 0.0f) record(msg::kNozzleOnShellEnd, msg::kWarning, 2, 0, 0);
         }
         if (flagged) continue;
         const float layout = VESSEL_ORIENTATION();
         if ((layout == 1.0f && ZDIMB(n) == 180.0f) || (layout == 2.0f && ZNO(n) == 9.0f))
-            record(warnmsg::kNozzleOrientation, msg::kWarning, 1, 0, 0);
+            record(msg::kNozzleOrientation, msg::kWarning, 1, 0, 0);
     }
 }
 
@@ -70,11 +70,11 @@ void check_scope() {
     const float P = std::max(SS_DESIGN_PRESSURE(), TS_DESIGN_PRESSURE()) / pressure_factor;
     const float code = DESIGN_CODE();
     if (EXCHANGER_TYPE() == exch::kNoBundle || TEMA_CLASS() == 4.0f) {
-        if (code == 1.0f && P > 3000.0f) record(warnmsg::kNoBundlePressure, msg::kLimit, 2, 4, 0);
+        if (code == 1.0f && P > 3000.0f) record(msg::kNoBundlePressure, msg::kLimit, 2, 4, 0);
     } else {
         if (code == 1.0f && (D > 100.0f || D * P > 100000.0f || P > 3000.0f))
-            record(warnmsg::kOutsideTemaScope, msg::kNote, 2, 4, 0);
-        if (code == 2.0f && D > 100.0f) record(warnmsg::kOutsideCodapScope, msg::kLimit, 2, 4, 0);
+            record(msg::kOutsideTemaScope, msg::kNote, 2, 4, 0);
+        if (code == 2.0f && D > 100.0f) record(msg::kOutsideCodapScope, msg::kLimit, 2, 4, 0);
     }
 }
 
@@ -102,12 +102,12 @@ void check_packed_heads() {
             out = T > 300.0f || (T > 150.0f && T <= 300.0f && D1 > 24.0f && D1 <= 42.0f) ||
                   (T > 75.0f && D1 > 42.0f) || (T > 50.0f && D1 > 60.0f);
         }
-        if (out) record(warnmsg::kPackedHeadPressure, msg::kWarning, 1, 0, 1);
+        if (out) record(msg::kPackedHeadPressureRange, msg::kWarning, 1, 0, 1);
         if ((tema <= 1.0f || tema == 3.0f) && Q > 375.0f)
-            record(warnmsg::kPackedHeadTemperature, msg::kWarning, 1, 0, 1);
+            record(msg::kPackedHeadTemperature, msg::kWarning, 1, 0, 1);
     }
     if (rear > 40.0f && rear < 50.0f && ZTYP(slot::kShellSide) / f > 600.0f)
-        record(warnmsg::kPackedPressure, msg::kWarning, 1, 0, 1);
+        record(msg::kOutsidePackedPressure, msg::kWarning, 1, 0, 1);
 }
 
 // 5. A standard flange (type 50 and above) bolted to a designed one.
@@ -119,7 +119,7 @@ void check_flange_pairs() {
     for (const Pair& p : pairs) {
         if (ZTYP(p.standard) >= 50.0f && ZTYP(p.designed) > 0.0f && ZTYP(p.designed) < 50.0f) {
             at(p.report);
-            record(warnmsg::kFlangeMate, msg::kError, 0, 0, 0);
+            record(msg::kStandardFlangeFacingDesigned, msg::kError, 0, 0, 0);
         }
     }
 }
@@ -134,9 +134,9 @@ void B_WARN() {
 
     // 3. General checks.
     const float tema = TEMA_CLASS();
-    if (tema < 1.0f || tema > 4.0f) record(warnmsg::kTemaClassCode, msg::kError, 0, 0, 0);
-    if (ZTYP(comp::kFrontPassPartition) == 0.0f && ZDIMC(slot::kTubeSide) > 2.0f) record(warnmsg::kPartitionKind, msg::kError, 0, 0, 0);
-    if (ZDIMH(slot::kExchanger) == 3.0f) record(warnmsg::kRunOption3, msg::kWarning, 1, 0, 0);
+    if (tema < 1.0f || tema > 4.0f) record(msg::kTemaClassCodeInvalid, msg::kError, 0, 0, 0);
+    if (ZTYP(comp::kFrontPassPartition) == 0.0f && ZDIMC(slot::kTubeSide) > 2.0f) record(msg::kPartitionKindMissing, msg::kError, 0, 0, 0);
+    if (ZDIMH(slot::kExchanger) == 3.0f) record(msg::kRunOption3, msg::kWarning, 1, 0, 0);
 
     check_packed_heads();
     check_flange_pairs();
@@ -145,41 +145,41 @@ void B_WARN() {
     // 6.
     if (bundle && ZTYP(slot::kTubesheetShellSide) == 0.0f) {
         at(11);
-        record(warnmsg::kTubesheetTemperature, msg::kWarning, 1, 0, 0);
+        record(msg::kTubesheetTemperatureMissing, msg::kWarning, 1, 0, 0);
     }
     // 7.
     if (bundle) {
         at(comp::kTubes);
-        if (ZOD(comp::kTubes) <= 2.0f * ZTKS(comp::kTubes)) record(warnmsg::kTubeWall, msg::kError, 0, 0, 0);
-        if (ZDIMA(comp::kTubes) <= ZOD(comp::kTubes)) record(warnmsg::kTubePitch, msg::kError, 0, 0, 0);
+        if (ZOD(comp::kTubes) <= 2.0f * ZTKS(comp::kTubes)) record(msg::kTubeWallTooThick, msg::kError, 0, 0, 0);
+        if (ZDIMA(comp::kTubes) <= ZOD(comp::kTubes)) record(msg::kTubePitchNotAboveDiameter, msg::kError, 0, 0, 0);
     }
     // 8.
     for (int J : {2, 3}) {
         if (ZTYP(J) > 0.0f && !valid_head(ZTYP(J), J == 3)) {
             at(J);
-            record(warnmsg::kHeadCode, msg::kError, 0, 0, 0);
+            record(msg::kHeadCodeInvalid, msg::kError, 0, 0, 0);
         }
     }
     // 9.
     if (EXCHANGER_TYPE() == exch::kKettle && ZTYP(comp::kRearHeadCylinder) >= 70.0f && ZTYP(comp::kFrontPassPartition) == 3.0f && ZDIMC(slot::kTubeSide) == 4.0f) {
         at(comp::kTubes);
-        record(warnmsg::kKettlePasses, msg::kWarning, 1, 0, 0);
+        record(msg::kKettleUBundleFourPasses, msg::kWarning, 1, 0, 0);
     }
     // 10.
     if (ZDIMI(comp::kKettleReducer) > 1.0f) {
         at(212);
-        record(warnmsg::kReducerOption, msg::kWarning, 0, 0, 0);
+        record(msg::kKettleReducerOption, msg::kWarning, 0, 0, 0);
     }
     // 11.
     for (int J = 11; J <= 14; ++J) {
         if (ZMAT(J) == 1176.0f) {
             at(J);
-            record(warnmsg::kTubesheetMaterial, msg::kWarning, 0, 0, 0);
+            record(msg::kTubesheetMaterial1176, msg::kWarning, 0, 0, 0);
         }
     }
     // 12.
     if (RAW_INPUT(in::kTubesheetType) == 3.0f && RAW_INPUT(in::kTubesheetFlangedExtension) == 1.0f) {
         at(11);
-        record(warnmsg::kTubesheetOption, msg::kWarning, 0, 0, 0);
+        record(msg::kTubesheetOptionConflict, msg::kWarning, 0, 0, 0);
     }
 }
