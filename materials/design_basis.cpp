@@ -407,7 +407,7 @@ void B_PLSET() {
             for (float warned : kWarnedMaterials) {
                 if (ZMAT(J) == warned) {
                     CURRENT_COMPONENT() = static_cast<float>(J);
-                    B_MESSAG(basismsg::kAsmeMaterialWarning, msg::kWarning, 0, 0, 0, ZMAT(J), 0.0f, 0.0f, 0.0f);
+                    B_MESSAG(msg::kAsmeRestrictedMaterial, msg::kWarning, 0, 0, 0, ZMAT(J), 0.0f, 0.0f, 0.0f);
                 }
             }
         }

@@ -16,12 +16,6 @@
 
 #include "common/fixed_array.h"
 
-namespace basismsg {
-// Warning (the component): under the ASME code family, a material that the
-// ASME rules restrict (1104, 1155, 1156, 1274, 1279); first value the material.
-constexpr std::int64_t kAsmeMaterialWarning = 62;
-}  // namespace basismsg
-
 // DEFAULT_MATERIAL_TABLE: record 1 of the default-material file, 100 rows
 // (default-material code 1..100) of 25 columns; element (code, column) is
 // word (code - 1) x 25 + column. Columns by component group (COMPONENT_GROUP):

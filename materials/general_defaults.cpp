@@ -137,7 +137,7 @@ void check_impingement() {
         if (ZNO(n) == ZNO(comp::kJointPartA) || ZNO(n) == ZNO(comp::kJointPartB)) state = 0;
     }
     if (state == 0) return;
-    B_MESSAG(state == 1 ? genmsg::kImpingementNotNeeded : genmsg::kImpingementElsewhere, msg::kWarning, 0, 0, 0,
+    B_MESSAG(state == 1 ? msg::kImpingementNotNeeded : msg::kImpingementElsewhere, msg::kWarning, 0, 0, 0,
              0.0f, 0.0f, 0.0f, 0.0f);
     ZTYP(comp::kImpingementPlate) = 1.0f;
     ZMAT(comp::kImpingementPlate) = 0.0f;
@@ -163,7 +163,7 @@ void replace_large_pipes() {
         if (material_class <= 26.0f && D > 42.0f * LENGTH_PER_INCH() && related > 0.0f) {
             ZMAT(c) = related;
             at(c);
-            B_MESSAG(genmsg::kPipeMaterialReplaced, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kLargePipeMadeOfPlate, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         }
     }
 }
@@ -206,7 +206,7 @@ void B_GENSET() {
         if (ZMAT(J) > 100.0f && ZMAT(J) < 480.0f) ZMAT(J) += 1000.0f;
         at(J);
         if (general_data(ZMAT(J))(1) <= 0.0f)
-            B_MESSAG(matmsg::kMaterialNotFound, msg::kError, 0, 0, 0, ZMAT(J), 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kMaterialNotFound, msg::kError, 0, 0, 0, ZMAT(J), 0.0f, 0.0f, 0.0f);
     }
 
     // 3. A head of code 26 is its cover: the cylinder is of the cover's material.
@@ -306,7 +306,7 @@ void B_GENSET() {
     const float shell_expansion = expansion_at(ZMAT(comp::kShell), ZDIMD(slot::kShellSide));
     if (RAW_INPUT(in::kUserLoadCases) != 2.0f && EXCHANGER_TYPE() == exch::kFixed && ZDIMD(slot::kShellSide) == ZDIMD(slot::kTubeSide) &&
         tube_expansion == shell_expansion) {
-        B_MESSAG(genmsg::kEqualExpansion, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kShellAndTubesExpandAlike, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         ZDIMD(slot::kShellSide) += 0.0001f;
     }
 
@@ -314,7 +314,7 @@ void B_GENSET() {
     if (RAW_INPUT(in::kTubesheetSearchMode) > 0.0f) {
         ZDIML(slot::kSideExtra) = RAW_INPUT(in::kTubesheetSearchMode);
         if (RAW_INPUT(in::kTubesheetSearchMode) == 2.0f && RAW_INPUT(in::kExpansionJoint) == 2.0f) {
-            B_MESSAG(genmsg::kOption281, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kItem281ClearedByItem1376, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             ZDIML(slot::kSideExtra) = 0.0f;
         }
     }
@@ -441,10 +441,10 @@ void B_RADSET() {
     // 6. Notes.
     const bool one_side = (RAW_INPUT(in::kShellFullRadiography) == 2.0f) != (RAW_INPUT(in::kTubeSideFullRadiography) == 2.0f);
     if (tube_class > 0.0f && tube_class != 2.0f && EXCHANGER_TYPE() != exch::kNoBundle && one_side)
-        B_MESSAG(genmsg::kRadiographyOneSide, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    if (noted) B_MESSAG(genmsg::kFullRadiography, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kRadiographyOneSide, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (noted) B_MESSAG(msg::kRadiographyFromServiceFlags, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     if (shell_pressure || tube_pressure)
-        B_MESSAG(genmsg::kRadiographyPressure, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kRadiographyForPressure, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 
     // 7. Materials to be warned about under full radiography.
     constexpr float kWarned[] = {1267, 1579, 1581, 4037, 4063};
@@ -453,7 +453,7 @@ void B_RADSET() {
             for (float m : kWarned) {
                 if (ZMAT(c) == m) {
                     at(c);
-                    B_MESSAG(genmsg::kMaterialRadiography, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                    B_MESSAG(msg::kMaterialUnderRadiography, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
                 }
             }
         }

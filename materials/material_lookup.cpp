@@ -363,7 +363,7 @@ void Lookup::checks() {
     MaterialWords& r = w();
     if (status == 2) {
         AreaScope area("PROP");
-        B_MESSAG(matmsg::kMaterialNotFound, msg::kError, 0, 1, 0, static_cast<float>(m), 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kMaterialNotFound, msg::kError, 0, 1, 0, static_cast<float>(m), 0.0f, 0.0f, 0.0f);
     }
     if (r(1) > 0.0f) return;
 
@@ -378,7 +378,7 @@ void Lookup::checks() {
             r(1) = YIELD_FALLBACK(c);
             for (int listed : kYieldNoteComponents) {
                 if (c == listed) {
-                    B_MESSAG(matmsg::kYieldFromRecords, msg::kNote, 0, 0, 0, temperature, 0.0f, 0.0f, 0.0f);
+                    B_MESSAG(msg::kYieldFromMaterialRecords, msg::kNote, 0, 0, 0, temperature, 0.0f, 0.0f, 0.0f);
                     break;
                 }
             }
@@ -390,7 +390,7 @@ void Lookup::checks() {
         return;
     }
     if (kind == prop::kThicknessMaterial && r(mres::kClass) == 165.0f && second_thickness > r(mres::kPlateMax))
-        B_MESSAG(matmsg::kThicknessAboveRange, msg::kWarning, 0, 0, 0, r(mres::kPlateMax), 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kThicknessBeyondMaterialStandard, msg::kWarning, 0, 0, 0, r(mres::kPlateMax), 0.0f, 0.0f, 0.0f);
 }
 
 // The four lines of the box: what is missing, of which material at which
@@ -472,7 +472,7 @@ void Lookup::missing_value() {
             if (t > highest && highest > 0.0f && std::fabs(t) - std::fabs(highest) > kTemperatureMargin) {
                 r(1) = 0.0f;
                 if (!warned(m)) {
-                    B_MESSAG(matmsg::kAboveAllowableData, msg::kError, 0, 0, 0, t, highest, 0.0f, 0.0f);
+                    B_MESSAG(msg::kAboveAllowableStressData, msg::kError, 0, 0, 0, t, highest, 0.0f, 0.0f);
                     for (auto& e : MEMORY.warned) {
                         if (e == 0) {
                             e = m;

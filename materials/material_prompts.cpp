@@ -15,7 +15,7 @@ std::int64_t ask_prompt_box(std::int64_t line_count) {
 void note_unanswered_box(float value1, float value2) {
     if (PROMPTS_OFF() != 0.0f) return;
     PROMPTS_OFF() = 1.0f;
-    B_MESSAG(matmsg::kNoAnswer, msg::kError, 0, 0, 0, value1, value2, 0.0f, 0.0f);
+    B_MESSAG(msg::kMaterialPromptUnanswered, msg::kError, 0, 0, 0, value1, value2, 0.0f, 0.0f);
 }
 
 bool read_answer_numbers(int count, float* values) {

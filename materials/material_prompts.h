@@ -8,16 +8,6 @@
 // Material whose values are taken when a missing value gets no answer.
 constexpr float kSubstituteMaterial = 1107.0f;
 
-// Messages of the material routines.
-namespace matmsg {
-constexpr std::int64_t kMaterialNotFound = 108;      // Error: no data file or no record; value: material
-constexpr std::int64_t kBadGasketColumn = 327;       // Warning: 4th kind-2 value not 1 or 2
-constexpr std::int64_t kAboveAllowableData = 757;    // Error: temperature above the allowable data
-constexpr std::int64_t kThicknessAboveRange = 778;   // Warning: no material for the thickness
-constexpr std::int64_t kNoAnswer = 922;              // Error: a box got no answer; substitute values used
-constexpr std::int64_t kYieldFromRecords = 923;      // Note: yield strength from the material records
-}  // namespace matmsg
-
 // Shows the prompt box with prompt lines 1..line_count, unless the boxes are
 // off for the run. Result: -1 no answer (cancelled, or boxes off), 0 answered
 // (PROMPT_ANSWER holds it), any other value: ask again.

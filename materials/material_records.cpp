@@ -379,11 +379,11 @@ void B_MATCHK(const float& design_temperature, const float& highest_temperature,
     const float T = design_temperature;
     const float limit = highest_temperature;
     if (std::fabs(T) > 0.0f && std::fabs(limit) > 0.0f && limit < T && std::fabs(T) - std::fabs(limit) > 0.00015f)
-        B_MESSAG(recmsg::kAboveMaterialLimit, msg::kError, 0, 0, 0, T, limit, 0.0f, 0.0f);
+        B_MESSAG(msg::kAboveMaterialTemperatureLimit, msg::kError, 0, 0, 0, T, limit, 0.0f, 0.0f);
     const bool asme = CODE_FAMILY() < 2.0f && material >= 1000.0f && material <= 8900.0f;
     if (limit <= 0.0f && asme) {
         const float division_class = RAW_INPUT(in::kDivisionClass) >= 3.0f ? 2.0f : 1.0f;
-        B_MESSAG(recmsg::kNoMaterialLimit, msg::kError, 0, 0, 0, material, division_class, 0.0f, 0.0f);
+        B_MESSAG(msg::kNoMaterialTemperatureLimit, msg::kError, 0, 0, 0, material, division_class, 0.0f, 0.0f);
     }
     if (asme) note_checked_material(material, limit > 0.0f);
 }

@@ -13,17 +13,6 @@
 
 #include "common/material_records_block.h"
 
-namespace recmsg {
-// Error (the component): the design temperature is above the material's
-// highest temperature; values: the design and the highest temperature.
-constexpr std::int64_t kAboveMaterialLimit = 918;
-// Error (the component): an ASME material (1000..8900) without a highest
-// temperature under the ASME code family; values: the material and the
-// division class (2 for input item 1998 of 3 or more, else 1).
-constexpr std::int64_t kNoMaterialLimit = 969;
-}  // namespace recmsg
-
-
 // Builds the records when the run works to the ASME rules that need them (an
 // ASME data edition year of 2011 or later, Division 2 (input item 1109), or
 // input item 243 or 1736 = 2); otherwise every record and YIELD_FALLBACK is

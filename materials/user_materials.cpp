@@ -334,7 +334,7 @@ void ask_gasket(const float& material, float temperature, float unit_system, boo
         r.words(kGasketThird) = v[2];
         r.words(kGasketColumn) = v[3];
         if (v[3] != 1.0f && v[3] != 2.0f) {
-            B_MESSAG(matmsg::kBadGasketColumn, msg::kWarning, 1, 1, 0, v[3], 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kGasketColumnInvalid, msg::kWarning, 1, 1, 0, v[3], 0.0f, 0.0f, 0.0f);
             // Data that no one can correct are taken as they are; entered
             // data are asked for again.
             if (!substitute) continue;

@@ -43,10 +43,10 @@ std::string asme_tubesheets(std::int64_t rules, bool division_2) {
 std::int64_t division_1_allowable_count() {
     std::int64_t count = 0;
     for (int entry = 1; entry <= kMessageTableEntries; ++entry)
-        if (MESSAGE_TABLE.component(entry) != 0 && MESSAGE_TABLE.message(entry) == recmsg::kNoMaterialLimit)
+        if (MESSAGE_TABLE.component(entry) != 0 && MESSAGE_TABLE.message(entry) == msg::kNoMaterialTemperatureLimit)
             ++count;
     for (const auto& entry : MESSAGE_TABLE.overflow)
-        if (entry.message == recmsg::kNoMaterialLimit) ++count;
+        if (entry.message == msg::kNoMaterialTemperatureLimit) ++count;
     return count;
 }
 
