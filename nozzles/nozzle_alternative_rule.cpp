@@ -17,11 +17,6 @@
 
 namespace {
 
-// Warnings of a failed criterion (when the rule was asked for): the limit
-// and the figure.
-constexpr std::int64_t kStressIndexFails = 807;
-constexpr std::int64_t kPressureRatioFails = 808;
-
 // Sketch of Fig. UW-16.1 by attachment-detail code 0..15.
 constexpr int kSketchCodes = 16;
 constexpr std::string_view kSketchOfCode[kSketchCodes] = {
@@ -192,9 +187,9 @@ void B_NZALLW(const std::int64_t& nozzle, const float& required_host, const floa
 
     if (RAW_INPUT(in::kNozzleAlternativeRule) == 2.0f) {
         if (stress_fails)
-            B_MESSAG(kStressIndexFails, msg::kWarning, 0, 0, 0, word(allw::kStressIndexLimit), E, 0, 0);
+            B_MESSAG(msg::kAlternativeRuleStressIndexAbove, msg::kWarning, 0, 0, 0, word(allw::kStressIndexLimit), E, 0, 0);
         if (pressure_fails)
-            B_MESSAG(kPressureRatioFails, msg::kWarning, 0, 0, 0, word(allw::kPressureRatioLimit), Q, 0, 0);
+            B_MESSAG(msg::kAlternativeRulePressureRatioAbove, msg::kWarning, 0, 0, 0, word(allw::kPressureRatioLimit), Q, 0, 0);
     }
     if (!stress_fails || !pressure_fails) ZARR29(nozzle) = 1.0f;
 }

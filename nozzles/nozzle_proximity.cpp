@@ -11,12 +11,6 @@
 
 namespace {
 
-// Findings of the zone search, all Warnings.
-constexpr std::int64_t kOpeningsOverlap = 114;
-constexpr std::int64_t kFlangesOverlap = 341;
-constexpr std::int64_t kTooCloseToWeld = 20;
-constexpr std::int64_t kUserLimitAboveLimit = 188;
-
 constexpr float kPi = 3.1415927f;
 constexpr float kDegreesPerRadian = 57.29f;
 constexpr float kNoReach = 99999.0f;
@@ -111,8 +105,8 @@ void B_NZPROX(const std::int64_t& nozzle, float& reach, std::int64_t& too_close,
         const float apart = (opening + other) / 2.0f;
         const float flanges_apart = (flange + other_flange) / 2.0f;
 
-        if (s > 0.0f && s <= apart) B_MESSAG(kOpeningsOverlap, msg::kWarning, 0, 0, 0, location, 0, 0, 0);
-        if (s > 0.0f && s <= flanges_apart) B_MESSAG(kFlangesOverlap, msg::kWarning, 0, 0, 0, location, 0, 0, 0);
+        if (s > 0.0f && s <= apart) B_MESSAG(msg::kNozzleOpeningsOverlap, msg::kWarning, 0, 0, 0, location, 0, 0, 0);
+        if (s > 0.0f && s <= flanges_apart) B_MESSAG(msg::kNozzleFlangesOverlap, msg::kWarning, 0, 0, 0, location, 0, 0, 0);
 
         // The centre distance shared in proportion to the two openings.
         const float share = apart > 0.0f ? s / apart : 0.0f;
@@ -120,7 +114,7 @@ void B_NZPROX(const std::int64_t& nozzle, float& reach, std::int64_t& too_close,
         const float s_other = share * other_radius;
 
         if (s > 0.0f && s < (radius + weld) + (other_radius + weld) + clearance) {
-            B_MESSAG(kTooCloseToWeld, msg::kWarning, 1, 1, 0, location, 0, 0, 0);
+            B_MESSAG(msg::kNozzleTooCloseToWeld, msg::kWarning, 1, 1, 0, location, 0, 0, 0);
             too_close = 1;
         }
         if (s_own < radius + weld) s_own = radius + weld;
@@ -136,7 +130,7 @@ void B_NZPROX(const std::int64_t& nozzle, float& reach, std::int64_t& too_close,
         for (int belt = comp::kBeltFirst; belt <= comp::kBeltFirst + 2; ++belt) {
             if (!(ZMAT(belt) > 0.0f)) continue;
             const float gap = std::fabs(ZDIMA(belt) - here.x) - (ZDIMD(belt) / 2.0f + 5.0f * ZTKS(belt));
-            if (gap < 0.0f && ZDIMA(belt) > 0.0f) B_MESSAG(kTooCloseToWeld, msg::kWarning, 0, 0, 0, 0, 0, 0, 0);
+            if (gap < 0.0f && ZDIMA(belt) > 0.0f) B_MESSAG(msg::kNozzleTooCloseToWeld, msg::kWarning, 0, 0, 0, 0, 0, 0, 0);
             if (gap > 0.0f && gap < reach) reach = gap;
         }
     }
@@ -148,5 +142,5 @@ void B_NZPROX(const std::int64_t& nozzle, float& reach, std::int64_t& too_close,
     }
     if (user_limit > 0.0f && reach > user_limit) reach = user_limit;
     if (reach > limit) reach = limit;
-    if (user_limit > limit) B_MESSAG(kUserLimitAboveLimit, msg::kWarning, 0, 0, 0, user_limit, limit, 0, 0);
+    if (user_limit > limit) B_MESSAG(msg::kNozzleDistanceLimitAboveRule, msg::kWarning, 0, 0, 0, user_limit, limit, 0, 0);
 }

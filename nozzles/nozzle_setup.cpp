@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kNozzleCount = 10;
 
-// Messages of the set-up, kind Error, tagged with the nozzle.
-constexpr std::int64_t kHostWithoutMaterial = 101;  // value: the location code
-constexpr std::int64_t kChannelMissing = 102;
-
 // Material classes: pipes and tubes are 50 and below, forgings 101, plates 51.
 constexpr float kPipeClassLimit = 50.0f;
 constexpr float kPlateClass = 51.0f;
@@ -172,7 +168,7 @@ void set_up_nozzle(int k, LargestSizes& largest) {
     if (has_material(closure)) ZDIMF(closure) = static_cast<float>(host);
     if (host == 0) {
         // No place on the exchanger: nothing that depends on the host.
-        nozzle_message(kHostWithoutMaterial, L);
+        nozzle_message(msg::kNozzleHostWithoutMaterial, L);
         return;
     }
 
@@ -181,7 +177,7 @@ void set_up_nozzle(int k, LargestSizes& largest) {
     if (family != 4) {
         const bool front_without_cylinder = ZTYP(comp::kFrontHeadCylinder) == 25.0f && host == 2 && !has_material(2);
         const bool rear_without_cylinder = ZTYP(comp::kRearHeadCylinder) == 25.0f && host == 3 && !has_material(3);
-        if (front_without_cylinder || rear_without_cylinder) nozzle_message(kChannelMissing, 0.0f);
+        if (front_without_cylinder || rear_without_cylinder) nozzle_message(msg::kNozzleChannelMissing, 0.0f);
     }
 
     // A pipe nozzle, or one under a standard flange, given by a nominal size
@@ -194,7 +190,7 @@ void set_up_nozzle(int k, LargestSizes& largest) {
     // The channel of a head of type 26 is the nozzle's host by design.
     const bool head_nozzle = (L == 1.0f && ZTYP(comp::kFrontHeadCylinder) == 26.0f) ||
                              (L == 9.0f && ZTYP(comp::kRearHeadCylinder) == 26.0f);
-    if (!head_nozzle && !has_material(host)) nozzle_message(kHostWithoutMaterial, L);
+    if (!head_nozzle && !has_material(host)) nozzle_message(msg::kNozzleHostWithoutMaterial, L);
 
     // A conical end closure (type 6) ends in its end nozzle: as wide as the
     // nozzle unless given.

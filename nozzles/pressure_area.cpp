@@ -42,13 +42,6 @@ constexpr std::int64_t kWallEvaluations = 22;
 // (1 m in millimetre runs) it stops with the loop-limit message.
 constexpr std::int64_t kPadRemedyPasses = 1000;
 
-constexpr std::int64_t kMsgNoPadAllowed = 39;
-constexpr std::int64_t kMsgLargeSphereOpening = 45;
-constexpr std::int64_t kMsgHostWord44 = 47;
-constexpr std::int64_t kMsgZoneReach = 223;
-constexpr std::int64_t kMsgBelowWallRemedy = 332;
-constexpr std::int64_t kMsgBelowPadRemedy = 333;
-
 // Areas are rounded up to 1 mm2, expressed in the run's area unit
 // (1/645.16 in2 in inch runs).
 float area_up(float area) {
@@ -279,7 +272,7 @@ OpeningShape opening_shape(const OpeningFigures& f) {
         o.formula_diameter = 2.0f * (f.crown_radius + f.host_wall);
         o.formula_factor = 40.0f;
         if (f.nozzle_od > std::trunc(0.6f * f.host_od))
-            B_MESSAG(kMsgLargeSphereOpening, msg::kWarning, 1, 0, 0, f.nozzle_od, 0.6f * f.host_od, 0, 0);
+            B_MESSAG(msg::kOpeningRatioBeyondChart, msg::kWarning, 1, 0, 0, f.nozzle_od, 0.6f * f.host_od, 0, 0);
     }
     return o;
 }
@@ -306,7 +299,7 @@ struct EffectiveLength {
     float operator()(float s) const {
         const float b = std::max(raw(s), 3.0f * s);
         if (3.0f * s > reach) {
-            B_MESSAG(kMsgZoneReach, msg::kWarning, 1, 0, 0, 3.0f * s, reach, 0, 0);
+            B_MESSAG(msg::kNozzleZoneBeyondHost, msg::kWarning, 1, 0, 0, 3.0f * s, reach, 0, 0);
             return b;
         }
         return std::min(b, reach);
@@ -495,8 +488,8 @@ RemedyAreas remedy_areas(const WallRemedy& wall, const PadRemedy& pad, const Cho
     a.wall = std::max(0.0f, area_up(wall_product));
     a.pad = std::max(0.0f, area_up(pad_product));
     a.chosen = std::max(0.0f, area_up(chosen.thickness * chosen.width));
-    if (a.chosen < a.wall) B_MESSAG(kMsgBelowWallRemedy, msg::kWarning, 1, 0, 0, wall_product, pad_product, 0, 0);
-    if (a.chosen < a.pad) B_MESSAG(kMsgBelowPadRemedy, msg::kWarning, 1, 0, 0, wall_product, pad_product, 0, 0);
+    if (a.chosen < a.wall) B_MESSAG(msg::kPadBelowWallRemedy, msg::kWarning, 1, 0, 0, wall_product, pad_product, 0, 0);
+    if (a.chosen < a.pad) B_MESSAG(msg::kPadBelowPadRemedy, msg::kWarning, 1, 0, 0, wall_product, pad_product, 0, 0);
     return a;
 }
 
@@ -646,7 +639,7 @@ void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_s
 
     // 2.
     const float host_word44 = host_record[kHostWord44 - 1];
-    if (host_word44 > 0.0f) B_MESSAG(kMsgHostWord44, msg::kWarning, 1, 0, 0, host_word44, 0, 0, 0);
+    if (host_word44 > 0.0f) B_MESSAG(msg::kNozzleInEndOpeningTaken, msg::kWarning, 1, 0, 0, host_word44, 0, 0, 0);
 
     OpeningResults r;
     r.shape = opening_shape(f);
@@ -658,7 +651,7 @@ void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_s
     store_pad_remedy(nozzle_record, r.pad);
 
     // 8.
-    if (r.options.no_pad) B_MESSAG(kMsgNoPadAllowed, msg::kWarning, 1, 4, 0, r.pad.pad, r.pad.width, 0, 0);
+    if (r.options.no_pad) B_MESSAG(msg::kNozzlePadNotAllowed, msg::kWarning, 1, 4, 0, r.pad.pad, r.pad.width, 0, 0);
 
     r.remedy_needed = r.wall.needed || r.pad.needed;
     r.chosen = choose_pad(f, r.wall, r.pad, r.options, given_pad_thickness, given_pad_diameter);

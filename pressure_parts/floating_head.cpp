@@ -39,10 +39,8 @@ float& cover(int w) { return FLOATING_HEAD_COVER_RESULT()(w); }
 float& rec(int record, int word) { return COMPONENT_RECORD((record - 1) * 100 + word); }
 float positive_or(float value, float otherwise) { return value > 0.0f ? value : otherwise; }
 
-// Gasket factors k1 and k0 KD of the design (record 3) and the warning of a
-// gasket without them.
+// Gasket factors k1 and k0 KD of the design (record 3).
 constexpr int kGasketK1Word = 23, kGasketK0KdWord = 24;
-constexpr std::int64_t kNoGasketFactors = 288;
 
 struct General {
     int group;
@@ -463,7 +461,7 @@ void B_IFHFL() {
     B_IFHDES(FLOATING_HEAD_INPUT(), h.A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
     // A gasket without factors carries no load, as at the body flanges.
     if (rec(3, kGasketK1Word) <= 0.0f && rec(3, kGasketK0KdWord) <= 0.0f)
-        B_MESSAG(kNoGasketFactors, msg::kWarning, 0, 0, 0, ZMAT(kGasket), 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kNoGasketMaterial, msg::kWarning, 0, 0, 0, ZMAT(kGasket), 0.0f, 0.0f, 0.0f);
     cover_geometry();
     flange_words(h);
     if (h.kind == 5) backing_device(h);
