@@ -18,9 +18,7 @@
 
 namespace {
 
-// Warning (the tubesheet): the effective ligament efficiency mu* lies
-// outside 0.1 to 0.6, the range of the UHX-11 charts. Value: mu*.
-constexpr std::int64_t kLigamentOutsideRange = 886;
+// The range of mu* the UHX-11 charts cover.
 constexpr float kLigamentLow = 0.1f;
 constexpr float kLigamentHigh = 0.6f;
 
@@ -89,5 +87,5 @@ void fx_applicability_pages() {
 
     const float mu_star = COMPONENT_WORKAREA(uxr::kMuStar);
     if (mu_star > 0.0f && (mu_star > kLigamentHigh || mu_star < kLigamentLow))
-        frame_message(W.tubesheet, kLigamentOutsideRange, msg::kWarning, mu_star, 0.0f);
+        frame_message(W.tubesheet, msg::kLigamentOutsideRange, msg::kWarning, mu_star, 0.0f);
 }

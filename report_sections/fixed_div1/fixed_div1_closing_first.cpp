@@ -28,12 +28,6 @@
 
 namespace {
 
-// Warnings (components 1 and 2): the shell-side or tube-side design
-// temperature lies below the operating temperature of the page. Values: the
-// design temperature, the operating temperature.
-constexpr std::int64_t kShellDesignBelowOperating = 790;
-constexpr std::int64_t kTubeDesignBelowOperating = 792;
-
 // Store tables of the case summary (UHX_STORE), per case row.
 namespace case_store {
 constexpr int kPt = 1;             // tube-side pressure, stress unit
@@ -207,9 +201,9 @@ void temperature_warnings(const Conditions& c) {
     if (final_checks_tell) return;
     const float shell = ZNO(slot::kShellSide), tube = ZNO(slot::kTubeSide);
     if (shell < c.temperature[0])
-        frame_message(comp::kShell, kShellDesignBelowOperating, msg::kWarning, shell, c.temperature[0]);
+        frame_message(comp::kShell, msg::kShellDesignTemperatureBelowOperating, msg::kWarning, shell, c.temperature[0]);
     if (tube < c.temperature[1])
-        frame_message(comp::kFrontHeadCylinder, kTubeDesignBelowOperating, msg::kWarning, tube, c.temperature[1]);
+        frame_message(comp::kFrontHeadCylinder, msg::kTubeDesignTemperatureBelowOperating, msg::kWarning, tube, c.temperature[1]);
 }
 
 // The design and operating conditions. No heading step of its own.

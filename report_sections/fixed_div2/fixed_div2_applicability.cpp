@@ -19,9 +19,7 @@
 
 namespace {
 
-// Warning (the tubesheet): the effective ligament efficiency mu* lies
-// outside 0.1 to 0.6, the range of the 4.18 charts. Value: mu*.
-constexpr std::int64_t kLigamentOutsideRange = 886;
+// The range of mu* the 4.18 charts cover.
 constexpr float kLigamentLow = 0.1f;
 constexpr float kLigamentHigh = 0.6f;
 
@@ -73,6 +71,6 @@ void fd2_applicability_pages() {
 
     const float mu_star = COMPONENT_WORKAREA(uxr::kMuStar);
     if (mu_star > 0.0f && (mu_star > kLigamentHigh || mu_star < kLigamentLow))
-        frame_message(W.tubesheet, kLigamentOutsideRange, msg::kWarning, mu_star, 0.0f);
+        frame_message(W.tubesheet, msg::kLigamentOutsideRange, msg::kWarning, mu_star, 0.0f);
     B_PAGHDR(1, -2);
 }

@@ -31,7 +31,6 @@ namespace {
 
 FloatingHeadWords& W = FLOATING_HEAD_WORDS;
 
-constexpr std::int64_t kLigamentOutsideRange = 886;
 constexpr float kLigamentLow = 0.1f;   // the range of mu* the UHX rules were built on
 constexpr float kLigamentHigh = 0.6f;
 // B_BVOS texts of the checks.
@@ -218,7 +217,7 @@ void front_head_page(PageRun& run) {
 void ligament_message() {
     const float mu_star = w(fts::kMuStar);
     if (mu_star > 0.0f && (mu_star > kLigamentHigh || mu_star < kLigamentLow))
-        frame_message(W.component, kLigamentOutsideRange, 0, mu_star, 0.0f);
+        frame_message(W.component, msg::kLigamentOutsideRange, 0, mu_star, 0.0f);
 }
 
 // Ligament efficiency and the shell coefficients, then the channel's.

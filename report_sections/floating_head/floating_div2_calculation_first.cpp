@@ -31,7 +31,6 @@ namespace {
 
 FloatingHeadWords& W = FLOATING_HEAD_WORDS;
 
-constexpr std::int64_t kLigamentOutsideRange = 886;  // mu* outside 0.1 to 0.6
 constexpr float kLigamentLow = 0.1f, kLigamentHigh = 0.6f;
 constexpr std::int64_t kBendingExceeded = 51;        // B_BVOS record of the bending note
 constexpr std::int64_t kBvosRecord = 80;             // B_BVOS records 1-165 keep 80 characters
@@ -181,7 +180,7 @@ void data_page_continued() {
 void ligament_check() {
     const float mu_star = w(fts::kMuStar);
     if (mu_star > 0.0f && (mu_star > kLigamentHigh || mu_star < kLigamentLow))
-        frame_message(W.component, kLigamentOutsideRange, msg::kWarning, mu_star, 0.0f);
+        frame_message(W.component, msg::kLigamentOutsideRange, msg::kWarning, mu_star, 0.0f);
 }
 
 // B_RL0058: Do, mu, d*, AL, p* and mu*.

@@ -27,7 +27,6 @@ constexpr float kDefaultLimit = 5.0f;
 constexpr float kFortyPercentLimit = 40.0f;
 // Above this thickness (inches) the forty-percent rule does not hold.
 constexpr float kFortyPercentThickness = 0.625f;
-constexpr std::int64_t kStrainAboveLimit = 909;
 // VOCAB_BVOS record 114: the note under a table with a marked strain.
 constexpr std::int64_t kFormingNote = 113 * 80;
 
@@ -167,7 +166,7 @@ void B_OFORMS(std::string_view destination) {
             page.text("C00L01", "*");
             exceeded = true;
             CURRENT_COMPONENT() = static_cast<float>(f);
-            B_MESSAG(kStrainAboveLimit, msg::kNote, 0, 0, 0, B_ROUND(strain, 1.0f, 0.01f), limit, 0.0f, 0.0f);
+            B_MESSAG(msg::kFormingStrainAboveLimit, msg::kNote, 0, 0, 0, B_ROUND(strain, 1.0f, 0.01f), limit, 0.0f, 0.0f);
             CURRENT_COMPONENT() = 0.0f;
         } else {
             page.text("C00L01", " ");

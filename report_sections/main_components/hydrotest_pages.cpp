@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr std::int64_t kTestAboveLimit = 930;
 constexpr int kRowsPerPage = 15;
 constexpr int kRowFields = 7;
 // A viewer that never answers "3" would page the table for ever: the table
@@ -252,7 +251,7 @@ void B_OHYDRO(std::string_view destination) {
     const float limit = ZARR22(cmw::kTubesMaxPressure) * f;
     if (bundle && ZARR22(cmw::kShellTestPressure) > limit && limit > 0.0f) {
         CURRENT_COMPONENT() = 38.0f;
-        B_MESSAG(kTestAboveLimit, msg::kWarning, 0, 0, 0, ZARR22(cmw::kShellTestPressure) / f, ZARR22(cmw::kTubesMaxPressure), 0.0f, 0.0f);
+        B_MESSAG(msg::kTestPressureAboveLimit, msg::kWarning, 0, 0, 0, ZARR22(cmw::kShellTestPressure) / f, ZARR22(cmw::kTubesMaxPressure), 0.0f, 0.0f);
     }
     if (bundle)
         sides[1] = side_summary(s198::kComponentTube, s198::kTestPressureTube, s198::kDesignTemperatures + 1,

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kGoverningRows = 25;
-constexpr std::int64_t kMawpAboveDesign = 717;
 // A design pressure counts as above a MAWP only beyond this difference
 // (pressure label unit).
 constexpr float kPressureTolerance = 0.1f;
@@ -113,6 +112,6 @@ void B_OMAWPT() {
         // The finding is the exchanger's, not that of the component the
         // section happens to stand at.
         CURRENT_COMPONENT() = 0.0f;
-        B_MESSAG(kMawpAboveDesign, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kDesignPressureAboveMawp, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
 }

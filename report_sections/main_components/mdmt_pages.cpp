@@ -37,9 +37,6 @@ constexpr std::int64_t kNoteText = 98 * 80;
 // RUN_CONTROL word that asks for the heading text like input item 79.
 constexpr std::int64_t kHeadingWord = 229;
 
-constexpr std::int64_t kRequiredTemperatureNotMet = 950;
-constexpr std::int64_t kUserMdmtBelowGoverning = 873;
-
 // The group lists, 0-terminated (places beyond a list's members never match).
 constexpr int kListsSecond[3][16] = {
     {1, 4, 7, 21, 22, 23, 105, 126, 127},
@@ -188,7 +185,7 @@ void required_temperature(float first_item, float second_item, float maximum, fl
     else
         return;
     CURRENT_COMPONENT() = governing;
-    B_MESSAG(kRequiredTemperatureNotMet, msg::kWarning, 0, 0, 0, maximum, required, 0.0f, 0.0f);
+    B_MESSAG(msg::kMdmtWarmerThanRequired, msg::kWarning, 0, 0, 0, maximum, required, 0.0f, 0.0f);
 }
 
 // Warning 873 for one side: the user's MDMT is colder than the side's
@@ -198,7 +195,7 @@ void user_mdmt(float user, float maximum, float governing) {
     const bool below = (user < 0.0f && maximum > 0.0f) || ((user < 0.0f) == (maximum < 0.0f) && user < maximum);
     if (!below) return;
     CURRENT_COMPONENT() = governing;
-    B_MESSAG(kUserMdmtBelowGoverning, msg::kWarning, 0, 0, 0, user, maximum, 0.0f, 0.0f);
+    B_MESSAG(msg::kGivenMdmtBelowGoverning, msg::kWarning, 0, 0, 0, user, maximum, 0.0f, 0.0f);
 }
 
 }  // namespace

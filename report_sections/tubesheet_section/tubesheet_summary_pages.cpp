@@ -16,8 +16,6 @@
 
 namespace {
 
-// Warning: the tubesheet is thinner than a required thickness.
-constexpr std::int64_t kTubesheetThin = 197;
 // The mark under the thickness check: the 80-character text 52 of VOCAB_BVOS.
 constexpr std::int64_t kThinMarkOffset = 51 * 80;
 constexpr int kInnerTubesheet = 13;
@@ -90,7 +88,7 @@ void check_page(std::string_view destination, std::int64_t component) {
         page.text("W00L01", " ");
     } else {
         page.text("W00L80", bvos_at(kThinMarkOffset, 80));
-        if (ZDIMI(kMessageSwitch) != 1.0f) frame_message(component, kTubesheetThin, msg::kWarning, 0.0f, 0.0f);
+        if (ZDIMI(kMessageSwitch) != 1.0f) frame_message(component, msg::kTubesheetSummaryThin, msg::kWarning, 0.0f, 0.0f);
     }
     for (const auto& [a, b] : {std::pair{rts::kShellBendingNew, rts::kFlangedShellBendingNew},
                                 {rts::kShellBendingCorroded, rts::kFlangedShellBendingCorroded},

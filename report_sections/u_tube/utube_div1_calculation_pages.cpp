@@ -29,9 +29,7 @@ constexpr std::int64_t kBvosRow = 80;  // B_BVOS rows 1-165 are 80 characters
 constexpr int kCases = 4;              // load cases the pages show
 constexpr int kDifferentialCase = 3;   // the one case of a design for the pressure difference
 
-// Warning (the tubesheet): the effective ligament efficiency mu* lies
-// outside 0.1 to 0.6, the range of the UHX-11 charts. Value: mu*.
-constexpr std::int64_t kLigamentOutsideRange = 886;
+// The range of mu* the UHX-11 charts cover.
 constexpr float kLigamentLow = 0.1f;
 constexpr float kLigamentHigh = 0.6f;
 
@@ -192,7 +190,7 @@ void tube_page() {
 
     const float mu_star = pair(utd::kMuStar, c);
     if (mu_star > 0.0f && (mu_star > kLigamentHigh || mu_star < kLigamentLow))
-        frame_message(kReportComponent, kLigamentOutsideRange, msg::kWarning, mu_star, 0.0f);
+        frame_message(kReportComponent, msg::kLigamentOutsideRange, msg::kWarning, mu_star, 0.0f);
 }
 
 void constants_page() {

@@ -41,11 +41,6 @@ constexpr std::int64_t kDifferentialNote = 33;  // designed for the pressure dif
 constexpr std::int64_t kShellNote = 56;         // shell stress above its allowable
 constexpr std::int64_t kChannelNote = 53;       // channel stress above its allowable
 
-// Warnings (values: the stress, or the length, and its limit).
-constexpr std::int64_t kShellTotalAbove = 793;    // shell (component 1) total stress above its allowable
-constexpr std::int64_t kChannelTotalAbove = 780;  // channel (component 2) total stress above its allowable
-constexpr std::int64_t kChannelTooShort = 971;    // channel (component 2) shorter than its band 1.8 sqrt(Dc tc)
-
 // Item 1654 = 2: the rigidity of integral shells and channels is left out,
 // so every case is an elastic-plastic one and no band length applies.
 constexpr float kRigidityDropped = 2;
@@ -214,10 +209,10 @@ struct Side {
     int band_length;               // pair: 1.8 sqrt(D t)
     bool plastic_row_dashed;       // the elastic-plastic row shows "-" outside case 3 of a differential design
 };
-constexpr Side kShell{"B_MB0132", kShellComponent, kShellTotalAbove, kShellNote, utd::kSigmaSm, utd::kSigmaSb,
+constexpr Side kShell{"B_MB0132", kShellComponent, msg::kShellTotalStressAbove, kShellNote, utd::kSigmaSm, utd::kSigmaSb,
                       utd::kSigmaS, utd::kEsCase, utd::kEs, utd::kShellAllowable, utd::kSpsS,
                       utd::kShellLengthPair, false};
-constexpr Side kChannel{"B_MB0133", kChannelComponent, kChannelTotalAbove, kChannelNote, utd::kSigmaCm,
+constexpr Side kChannel{"B_MB0133", kChannelComponent, msg::kChannelTotalStressAbove, kChannelNote, utd::kSigmaCm,
                         utd::kSigmaCb, utd::kSigmaC, utd::kEcCase, utd::kEc, utd::kChannelAllowable, utd::kSpsC,
                         utd::kChannelLengthPair, true};
 
@@ -317,7 +312,7 @@ void channel_length_check(float code) {
     for (int c = 1; c <= kUtubeConditions; ++c) {
         const float band = pair(utd::kChannelLengthPair, c);
         if (length > 0.0f && length < band)
-            frame_message(kChannelComponent, kChannelTooShort, msg::kWarning, length, band);
+            frame_message(kChannelComponent, msg::kChannelShorterThanBand, msg::kWarning, length, band);
     }
 }
 
