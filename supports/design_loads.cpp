@@ -144,7 +144,7 @@ void B_DESLDS() {
                 if (s.equivalent > allowable) {
                     // The host hears the first case over the allowable.
                     CURRENT_COMPONENT() = comp::kShell;
-                    B_MESSAG(kDesignLoadOverstress, msg::kWarning, 0, 0, 0, s.equivalent, allowable, 0.0f, 0.0f);
+                    B_MESSAG(msg::kDesignLoadOverstress, msg::kWarning, 0, 0, 0, s.equivalent, allowable, 0.0f, 0.0f);
                     CURRENT_COMPONENT() = saved;
                     return;
                 }

@@ -12,9 +12,6 @@
 
 #include "services/message_recorder.h"
 
-// Warning (component 1): an equivalent stress of the design-load check is
-// above the shell's allowable stress. Values: the stress and the allowable.
-constexpr std::int64_t kDesignLoadOverstress = 872;
 // Warning when corrosion takes the shell's whole wall.
 constexpr std::int64_t kDesignLoadWallCorroded = msg::kDesignLoadWallCorroded;
 

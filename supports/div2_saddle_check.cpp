@@ -386,28 +386,28 @@ void report_findings(const Shell& sh, const SaddleEnd& e, const LongitudinalStre
     const struct {
         float sigma;
         std::int64_t over, buckling;
-    } longitudinal[] = {{l.sigma1, sadmsg::kSigma1, sadmsg::kSigma1Buckling},
-                        {l.sigma2, sadmsg::kSigma2, sadmsg::kSigma2Buckling},
-                        {f.s3, sadmsg::kSigma3, sadmsg::kSigma3Buckling},
-                        {f.s4, sadmsg::kSigma4, sadmsg::kSigma4Buckling}};
+    } longitudinal[] = {{l.sigma1, msg::kSaddleSigma1Above, msg::kSaddleSigma1Buckling},
+                        {l.sigma2, msg::kSaddleSigma2Above, msg::kSaddleSigma2Buckling},
+                        {f.s3, msg::kSaddleSigma3Above, msg::kSaddleSigma3Buckling},
+                        {f.s4, msg::kSaddleSigma4Above, msg::kSaddleSigma4Buckling}};
     for (const auto& x : longitudinal)
         if (allowable_check(std::fabs(x.sigma), SE) == CheckOutcome::kFailed) warn(x.over, std::fabs(x.sigma), SE);
     for (const auto& x : longitudinal)
         if (compressive_check(x.sigma, Sc) == CheckOutcome::kFailed) warn(x.buckling, x.sigma, Sc);
     const float shell_shear_limit = R(sadw::kShellShearLimit);
-    if (std::fabs(f.tau) > shell_shear_limit) warn(sadmsg::kShellShear, std::fabs(f.tau), shell_shear_limit);
+    if (std::fabs(f.tau) > shell_shear_limit) warn(msg::kSaddleShellShearAbove, std::fabs(f.tau), shell_shear_limit);
     const float head_shear_limit = pair(sadw::kHeadShearLimit, i);
-    if (std::fabs(h.tau3s) > head_shear_limit) warn(sadmsg::kHeadShear, std::fabs(h.tau3s), head_shear_limit);
-    if (h.sigma_h > 1.25f * e.Sh) warn(sadmsg::kHeadStress, h.sigma_h, 1.25f * e.Sh);
+    if (std::fabs(h.tau3s) > head_shear_limit) warn(msg::kSaddleHeadShearAbove, std::fabs(h.tau3s), head_shear_limit);
+    if (h.sigma_h > 1.25f * e.Sh) warn(msg::kSaddleHeadStressAbove, h.sigma_h, 1.25f * e.Sh);
     const float bottom_limit = R(sadw::kBottomLimit);
-    if (std::fabs(c.sigma5) > bottom_limit) warn(sadmsg::kBottom, c.sigma5, bottom_limit);
-    if (sh.rings != 2 && std::fabs(c.sigma6) > 1.25f * S) warn(sadmsg::kHorn, c.sigma6, 1.25f * S);
+    if (std::fabs(c.sigma5) > bottom_limit) warn(msg::kSaddleBottomStressAbove, c.sigma5, bottom_limit);
+    if (sh.rings != 2 && std::fabs(c.sigma6) > 1.25f * S) warn(msg::kSaddleHornStressAbove, c.sigma6, 1.25f * S);
     if (sh.rings == 2) {
         const float shell_side = std::fabs(pair(sadw::kRingInPlane + 4, i));
         const float ring_side = std::fabs(pair(sadw::kRingInPlane + 6, i));
         const float ring_limit = 1.25f * R(sadw::kRingAllowable);
-        if (shell_side > 1.25f * S) warn(sadmsg::kRingShell, shell_side, 1.25f * S);
-        if (ring_side > ring_limit) warn(sadmsg::kRing, ring_side, ring_limit);
+        if (shell_side > 1.25f * S) warn(msg::kSaddleRingShellStressAbove, shell_side, 1.25f * S);
+        if (ring_side > ring_limit) warn(msg::kSaddleRingEdgeStressAbove, ring_side, ring_limit);
     }
 }
 

@@ -31,22 +31,6 @@
 #include <cstdint>
 
 namespace sadmsg {
-// Warnings of the check (component 47 or 48), values as listed beside each.
-constexpr std::int64_t kSigma1 = 828;           // |sigma1|, S
-constexpr std::int64_t kSigma2 = 829;           // |sigma2|, S
-constexpr std::int64_t kSigma3 = 830;           // |sigma3 that applies|, S
-constexpr std::int64_t kSigma4 = 831;           // |sigma4 that applies|, S
-constexpr std::int64_t kSigma1Buckling = 832;   // sigma1, Sc
-constexpr std::int64_t kSigma2Buckling = 833;   // sigma2, Sc
-constexpr std::int64_t kSigma3Buckling = 834;   // sigma3, Sc
-constexpr std::int64_t kSigma4Buckling = 835;   // sigma4, Sc
-constexpr std::int64_t kShellShear = 836;       // |tau|, shear limit of the shell
-constexpr std::int64_t kHeadShear = 837;        // |tau3*|, shear limit of the head
-constexpr std::int64_t kHeadStress = 838;       // sigma_h, 1.25 Sh
-constexpr std::int64_t kBottom = 839;           // sigma5, its limit
-constexpr std::int64_t kHorn = 840;             // sigma6 (or sigma7), 1.25 S
-constexpr std::int64_t kRingShell = 841;        // |ring combination 3|, 1.25 S
-constexpr std::int64_t kRing = 842;             // |ring combination 4|, 1.25 x ring allowable
 // Warning when a value the check divides by is 0 or less.
 constexpr std::int64_t kZeroDivisor = msg::kSaddleCheckZeroDivisor;
 }  // namespace sadmsg

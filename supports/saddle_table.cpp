@@ -25,7 +25,6 @@ constexpr Saddle kLarge[] = {
 };
 constexpr float kSmallHoleMm = 18.5f, kLargeHoleMm = 24.0f;
 constexpr float kToleranceMm = 1.0f;  // a row serves up to 1 mm above its diameter
-constexpr std::int64_t kBeyondTable = 125;
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void B_SUPTAB(const float& outside_diameter, float& plate_length, float& bolt_sp
         large = true;
         const float saved = CURRENT_COMPONENT();
         CURRENT_COMPONENT() = 47.0f;
-        B_MESSAG(kBeyondTable, msg::kSuggestion, 1, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kSaddleBeyondTable, msg::kSuggestion, 1, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         CURRENT_COMPONENT() = saved;
     }
     plate_length = row->plate_length;

@@ -32,12 +32,6 @@ constexpr int kSeriesSetting = 213;  // standard setting 113: 2 selects series 2
 // fails: a bound on the increments, and the loop code message 2002 names.
 constexpr int kPadIncrementLimit = 100;
 
-// Messages of the lug design (warnings for component 124).
-constexpr std::int64_t kLugTooSmall = 460;
-constexpr std::int64_t kNoPadNoCheck = 461;
-constexpr std::int64_t kFirstCheckMessage = 464;  // 464..469: check 1..6 failed
-constexpr std::int64_t kGivenLugFailsSeveral = 890;
-
 // Newtons per unit of the run's force (lbf, N, kgf).
 float newtons_per_force_unit() {
     if (UNIT_SYSTEM() == 2.0f) return 1.0f;
@@ -154,7 +148,7 @@ std::int64_t failed_checks() {
 
 void report_failed_checks() {
     for (int f = 1; f <= 6; ++f)
-        if (LUG_FLAGS(f) != 0) warn(kFirstCheckMessage + f - 1);
+        if (LUG_FLAGS(f) != 0) warn(msg::kLugCheck1Failed + f - 1);
 }
 
 // Step of the lug design: check, thicken the pad, or step up the size until
@@ -182,12 +176,12 @@ void check_and_enlarge(Lug& g, bool given) {
         }
         const bool sized = LUG_FLAGS(3) == 0 && LUG_FLAGS(4) == 0 && LUG_FLAGS(5) == 0 && LUG_FLAGS(6) == 0;
         if (given || sized) {
-            if (given && failed_checks() > 1) warn(kGivenLugFailsSeveral);
+            if (given && failed_checks() > 1) warn(msg::kGivenLugFailsSeveralChecks);
             report_failed_checks();
             return;
         }
         if (g.size >= kLugSizes) {
-            warn(kLugTooSmall);
+            warn(msg::kLugWeightAboveLargest);
             return;
         }
         ++g.size;
@@ -262,7 +256,7 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     // The size tables rate the lugs in newtons, whatever the run's force unit.
     const std::int64_t size = lug_size_for(per_lug * newtons_per_force_unit(), g.series);
     g.size = size > 0 ? size : kLugSizes;
-    if (size == 0) warn(kLugTooSmall);
+    if (size == 0) warn(msg::kLugWeightAboveLargest);
     r1(19) = static_cast<float>(g.size);
 
     const float shell_thickness = ZTKS(comp::kShell);
@@ -298,7 +292,7 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     if (g.pad != 0.0f)
         check_and_enlarge(g, dimensions_given());
     else
-        warn(kNoPadNoCheck, 3);
+        warn(msg::kLugWithoutPadNoCheck, 3);
 
     CURRENT_COMPONENT() = saved_component;
     if (g.pad > 0.0f && !(ZDIMJ(comp::kRearHeadCover) > 0.0f)) ZDIMJ(comp::kRearHeadCover) = g.pad;

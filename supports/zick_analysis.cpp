@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::int64_t kMsgNozzleRelocated = 674;
 constexpr int kSaddle1 = 47, kSaddle2 = 48;
 constexpr int kSectionWords = 50;
 constexpr float kBottom = 180.0f;  // orientation angle of a nozzle leaving the bottom
@@ -107,7 +106,7 @@ void relocate(int saddle, float location, float side, float reach) {
         } else {
             ZDIMA(j) = p;
             CURRENT_COMPONENT() = static_cast<float>(j);
-            B_MESSAG(kMsgNozzleRelocated, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kNozzleMovedClearOfSaddle, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         }
     }
     for (int j = 51; j <= 60; ++j)

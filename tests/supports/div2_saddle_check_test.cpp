@@ -279,7 +279,7 @@ TEST_F(Div2Saddle, EdgesOfTheRules) {
         expect_rel(w(114), condition == 2.0f ? 535.7143 : 396.8254, "Sc");
         expect_rel(w(112), condition == 2.0f ? 1.35 : 1.0, "kc");
     }
-    const std::optional<Message> m = find(sadmsg::kSigma1Buckling, 47);
+    const std::optional<Message> m = find(msg::kSaddleSigma1Buckling, 47);
     ASSERT_TRUE(m);
     EXPECT_NEAR(m->value1, -452.415, 0.01);
     EXPECT_NEAR(m->value2, 396.825, 0.01);
@@ -357,11 +357,11 @@ TEST_F(Div2Saddle, HeadsOfAVesselWithoutBundle) {
     // 4,595.80 (message 838) and 0.8 Sh = 2,880 > 1,702.61 (no 837).
     MATERIAL_RECORDS.covers(1).allowable = 3600;
     B_SAD415();
-    const std::optional<Message> m = find(sadmsg::kHeadStress, 47);
+    const std::optional<Message> m = find(msg::kSaddleHeadStressAbove, 47);
     ASSERT_TRUE(m);
     EXPECT_NEAR(m->value1, 4595.80, 0.05);
     EXPECT_NEAR(m->value2, 4500.0, 1e-3);
-    EXPECT_FALSE(find(sadmsg::kHeadShear, 47));
+    EXPECT_FALSE(find(msg::kSaddleHeadShearAbove, 47));
     EXPECT_TRUE(numbers_for(48).empty());
 }
 
@@ -429,15 +429,15 @@ TEST_F(Div2Saddle, StiffeningRings) {
     MATERIAL_RECORDS.cylinders(1).allowable = 1000;
     SADDLE_RESULTS(14) = 2000;
     B_SAD415();
-    const std::optional<Message> ring_shell = find(sadmsg::kRingShell, 48);
+    const std::optional<Message> ring_shell = find(msg::kSaddleRingShellStressAbove, 48);
     ASSERT_TRUE(ring_shell);
     EXPECT_NEAR(ring_shell->value1, 1986.64, 0.05);
     EXPECT_NEAR(ring_shell->value2, 1250.0, 1e-3);
-    const std::optional<Message> ring = find(sadmsg::kRing, 47);
+    const std::optional<Message> ring = find(msg::kSaddleRingEdgeStressAbove, 47);
     ASSERT_TRUE(ring);
     EXPECT_NEAR(ring->value1, 3476.08, 0.05);
     EXPECT_NEAR(ring->value2, 2500.0, 1e-3);
-    EXPECT_FALSE(find(sadmsg::kHorn, 47));
+    EXPECT_FALSE(find(msg::kSaddleHornStressAbove, 47));
 }
 
 // S = 2,000 psi: the stresses of the hand-worked vessel above their limits
