@@ -142,7 +142,7 @@ TEST_F(LoadCaseComponent, NoItemsRecord896OnceForTheJoint) {
     B_TSCOMCALC(1, 0);
     B_TSCOMCALC(2, 0);
     EXPECT_EQ(CURRENT_COMPONENT(), 11.0f);
-    EXPECT_EQ(count(joint_warning(load_case::kNoItems, 0, 0)), 1) << message_lines();
+    EXPECT_EQ(count(joint_warning(msg::kLoadCaseNoItems, 0, 0)), 1) << message_lines();
     EXPECT_EQ(count("Message,"), 1) << message_lines();
     EXPECT_EQ(TS_COM_INPUT.scalar, 2500.0);
     EXPECT_EQ(TS_COM_RESULTS.side_count(1), 0);
@@ -185,7 +185,7 @@ TEST_F(LoadCaseComponent, NoComponentHandsNothingOverAndAnswersZero) {
         EXPECT_EQ(load_case_server_put_count(), 0);
         EXPECT_EQ(load_case_server_runs(), 0);
         EXPECT_EQ(load_case_server_live(), 0);
-        EXPECT_EQ(count(joint_warning(load_case::kNoItems, 0, 0)), 1) << message_lines();
+        EXPECT_EQ(count(joint_warning(msg::kLoadCaseNoItems, 0, 0)), 1) << message_lines();
         EXPECT_EQ(CURRENT_COMPONENT(), 1.0f);
     }
     // The unreadable file is named on the console.
@@ -208,7 +208,7 @@ TEST_F(LoadCaseComponent, MoreItemsThanTheTablesHold) {
     EXPECT_EQ(TS_COM_RESULTS.result(1)(1, 50), 50.0f);
     EXPECT_EQ(index_fault_count(), faults);
     EXPECT_EQ(count(joint_warning(load_case::kItemsBeyondTables, 52, 50)), 1) << message_lines();
-    EXPECT_EQ(count(joint_warning(load_case::kNoItems)), 0);
+    EXPECT_EQ(count(joint_warning(msg::kLoadCaseNoItems)), 0);
 }
 
 // Creation and release: one component at a time, released once; a run

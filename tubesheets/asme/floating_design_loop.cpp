@@ -36,16 +36,6 @@
 
 namespace {
 
-// Messages of the results step (kind Warning unless said).
-constexpr std::int64_t kBendingFails = 151;
-constexpr std::int64_t kBucklingAtFinalThickness = 286;  // Note
-constexpr std::int64_t kShearFails = 361;
-constexpr std::int64_t kTubeStressFails = 362;           // component 38
-constexpr std::int64_t kTubeBucklingFails = 363;         // component 38
-constexpr std::int64_t kChannelFails = 526;
-constexpr std::int64_t kShellFails = 528;
-constexpr std::int64_t kThicknessRunaway = 749;          // h reached 10 h_control
-
 constexpr std::int64_t kRaiseLimit = 100;   // raises with option 0 before it turns to option 1
 constexpr std::int64_t kLowerLimit = 100;   // lowerings of option 0
 constexpr float kBucklingNearInches = 0.1f; // buckling thickness this close to the final one, in
@@ -207,7 +197,7 @@ Next raise(std::int64_t load_case) {
         return Next::kAnalysis;
     }
     if (w.thickness >= 10.0f * w.h_control) {
-        B_MESSAG(kThicknessRunaway, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kTubesheetThicknessRunaway, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         return Next::kResults;
     }
     ++w.iteration_counter;
@@ -328,23 +318,23 @@ void messages() {
         for (std::int64_t k = 1; k <= w.case_count; ++k) {
             auto r = [&](int array) { return FTR(array, q, s, k); };
             if (r(ftr::kShellStress) > r(ftr::kShellAllowable))
-                B_MESSAG(kShellFails, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                B_MESSAG(msg::kUhxShellAboveAllowable, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             if (channel_checked && r(ftr::kChannelStress) > r(ftr::kChannelAllowable))
-                B_MESSAG(kChannelFails, msg::kWarning, 0, 0, 0, r(ftr::kChannelStress), r(ftr::kChannelAllowable),
+                B_MESSAG(msg::kUhxChannelFlagged, msg::kWarning, 0, 0, 0, r(ftr::kChannelStress), r(ftr::kChannelAllowable),
                          0.0f, 0.0f);
             if (std::fabs(r(ftr::kBendingStress)) > r(ftr::kBendingAllowable) + w.stress_tolerance)
-                B_MESSAG(kBendingFails, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                B_MESSAG(msg::kTubesheetFailureFlag, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             if (std::fabs(r(ftr::kShearStress)) > r(ftr::kShearAllowable))
-                B_MESSAG(kShearFails, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                B_MESSAG(msg::kTubesheetShearAbove, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             CURRENT_COMPONENT() = comp::kTubes;
             // The tube-stress tables mark their rows by the same checks.
             for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
                 if (allowable_check(std::fabs(r(array)), r(ftr::kTubeAllowable)) == CheckOutcome::kFailed)
-                    B_MESSAG(kTubeStressFails, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                    B_MESSAG(msg::kTubeStressAboveAllowable, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
             for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
                 if (compressive_check(r(array), r(ftr::kFtMax)) == CheckOutcome::kFailed)
-                    B_MESSAG(kTubeBucklingFails, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                    B_MESSAG(msg::kTubeBucklingAboveLimit, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             }
             CURRENT_COMPONENT() = code;
         }
@@ -386,7 +376,7 @@ void results(const float& thickness) {
     // Tube buckling found at (about) the final thickness.
     if (RAW_INPUT(in::kNoTubeFailureRerun) != 2.0f && !rating() && w.buckling_thickness > 0.0f &&
         std::fabs(w.buckling_thickness - thickness) < kBucklingNearInches * LENGTH_PER_INCH())
-        B_MESSAG(kBucklingAtFinalThickness, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kTubeBucklingNearFinalThickness, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 // What follows the results step.

@@ -31,10 +31,6 @@ static const RunReset reset_floating_analysis{[] { UHXFLT_WORK = {}; }};
 
 namespace {
 
-// Messages of the set-up.
-constexpr std::int64_t kVacuumWithDifferentialDesign = 826;  // Warning
-constexpr std::int64_t kLowYieldRatio = 794;                 // Warning: fy below 0.6
-
 constexpr float kPi = 3.1415927f;
 constexpr float kWeldedTubeFactor = 0.85f;     // welded-tube allowables of II-D carry E = 0.85
 constexpr float kDefaultPoisson = 0.3f;
@@ -254,7 +250,7 @@ void entry(float code) {
         if (!(ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f)) ZDIMA(cmw::kDifferentialDesignPressure) = dp;
         w.differential_pressure = dp;
         if (w.shell_pressure_min < 0.0f || w.tube_pressure_min < 0.0f)
-            B_MESSAG(kVacuumWithDifferentialDesign, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kDifferentialDesignUnderVacuum, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
 
     // Configuration letters.
@@ -672,7 +668,7 @@ void material_pass(float& thickness) {
         w.yield_ratio = d.tubesheet_yield / d.tube_yield;
         const std::int64_t joint = whole_number(w.joint_code);
         if (w.yield_ratio < 0.6f && joint != 4 && joint != 5 && joint != 9)
-            B_MESSAG(kLowYieldRatio, msg::kWarning, 0, 0, 0, w.yield_ratio, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kLowTubesheetToTubeYieldRatio, msg::kWarning, 0, 0, 0, w.yield_ratio, 0.0f, 0.0f, 0.0f);
         w.yield_ratio = std::fmin(w.yield_ratio, 1.0f);
         TUBE_JOINT_DATA(tjd::kYieldRatio) = w.yield_ratio;
         TUBE_JOINT_DATA_BLOCK.yield_ratio_second = w.yield_ratio;

@@ -224,7 +224,7 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
         float l1 = B_ROUND(l_min, 1.0f, RUN_CONTROL(rc::kRound1));
         if (w.band_length_user > 0.0f) {
             if (l_min > w.band_length_user)
-                B_MESSAG(uhxmsg::kShortShellBand, 0, 0, 0, 0, w.band_length_user, l_min, 0.0f, 0.0f);
+                B_MESSAG(msg::kShellBandShort, 0, 0, 0, 0, w.band_length_user, l_min, 0.0f, 0.0f);
             l1 = w.band_length_user;
         }
         rec(uxr::kBandLength) = l1;

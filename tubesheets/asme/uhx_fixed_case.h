@@ -22,10 +22,6 @@
 
 #include "tubesheets/asme/uhx_fixed_setup.h"
 
-namespace uhxmsg {
-constexpr std::int64_t kShortShellBand = 953;  // given band shorter than 1.8 sqrt(D_s t_s,1); values: l_user, l_min
-}  // namespace uhxmsg
-
 // Kelvin-function coefficients of UHX-13.5.4 at X_a for the effective
 // Poisson's ratio nu*, formed in double precision (the products of ber and
 // psi grow as exp(sqrt(2) X_a) and leave single precision above X_a ~ 65).

@@ -201,7 +201,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
         w.mode = whole_number(ZARR17(slot::kSideExtra));
         if (ZARR31(comp::kFrontTubesheet) <= 0.0f && ZARR31(comp::kRearTubesheet) <= 0.0f) {
             w.mode = 0;
-            if (ZARR17(slot::kSideExtra) == 2.0f) message(uhxmsg::kNoSearchWithoutLimits, msg::kWarning);
+            if (ZARR17(slot::kSideExtra) == 2.0f) message(msg::kExpansionSearchWithoutLimits, msg::kWarning);
         }
     }
 
@@ -243,7 +243,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     // Differential-pressure design.
     w.dp_mode = whole_number(RAW_INPUT(in::kDifferentialDesign));
     w.delta_p = ZDIMA(cmw::kDifferentialDesignPressure);
-    if (w.dp_mode == 2 && (w.ps2 < 0.0f || w.pt2 < 0.0f)) message(uhxmsg::kDifferentialWithVacuum, msg::kWarning);
+    if (w.dp_mode == 2 && (w.ps2 < 0.0f || w.pt2 < 0.0f)) message(msg::kDifferentialDesignUnderVacuum, msg::kWarning);
 
     flange_loads(a);
 
@@ -453,7 +453,7 @@ void record_main_run(const UhxFixedArgs& a, const UhxMaterialSet& d) {
         TUBE_JOINT_DATA(tjd::kYieldRatio) = std::fmin(w.yield_ratio, 1.0f);
         const std::int64_t joint = whole_number(ZDIMD(comp::kTubes));
         if (w.yield_ratio < 0.6f && joint != 4 && joint != 5 && joint != 9)
-            message(uhxmsg::kLowJointYieldRatio, msg::kWarning, w.yield_ratio);
+            message(msg::kLowTubesheetToTubeYieldRatio, msg::kWarning, w.yield_ratio);
     }
 }
 
@@ -612,7 +612,7 @@ bool uhx_condition_setup(UhxFixedArgs& a) {
     w.sy2_c = w.channel_doubled;
     if (ts_note.limit > 0.0f && a.ts_temp >= ts_note.limit) {
         w.opt1656 = 2;
-        message(uhxmsg::kTubesheetNoteLimit, msg::kNote);
+        message(msg::kTubesheetAtNoteTemperature, msg::kNote);
     }
 
     apply_given_allowables(d, band);

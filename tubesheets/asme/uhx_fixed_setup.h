@@ -16,14 +16,6 @@
 
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 
-// Messages of the set-up (kind 0 warnings unless marked).
-namespace uhxmsg {
-constexpr std::int64_t kNoSearchWithoutLimits = 796;    // the expansion search needs arrays 30 slots 11, 12
-constexpr std::int64_t kDifferentialWithVacuum = 826;   // differential design with a negative second pressure
-constexpr std::int64_t kTubesheetNoteLimit = 750;       // note (kind 4): tubesheet at its note's temperature limit
-constexpr std::int64_t kLowJointYieldRatio = 794;       // tubesheet to tube yield ratio below 0.6; value: the ratio
-}  // namespace uhxmsg
-
 // The arguments of the analysis of one side, as its caller passes them.
 struct UhxFixedArgs {
     float ds = 0;             // ARG_DS, shell inside diameter (uncorroded)

@@ -179,7 +179,7 @@ void pressures(float ps, float pt) {
             ps = pt - delta;
         if (!(ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f)) ZDIMA(cmw::kDifferentialDesignPressure) = delta;
         if (ps_min < 0.0f || pt_min < 0.0f)
-            B_MESSAG(utmsg::kVacuumWithDifferential, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kDifferentialDesignUnderVacuum, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     word(utd::kPsMax) = ps;
     word(utd::kPtMax) = pt;

@@ -78,22 +78,8 @@ struct UtubeAnalysisState {
 };
 extern UtubeAnalysisState UTUBE_ANALYSIS;
 
-// Messages of the analysis (component: CURRENT_COMPONENT as the caller left
-// it); Warnings unless said.
+// Raises of the design loop before it stops with the loop-limit message.
 namespace utmsg {
-// Differential-pressure design with a vacuum on either side.
-constexpr std::int64_t kVacuumWithDifferential = 826;
-// Limit: in design, the thickness grown for a shell or channel failure
-// passed twice the thickness that bending needs.
-constexpr std::int64_t kGrownPastBending = 247;
-constexpr std::int64_t kShellAbovePs = 769;       // shell stress above SPS,s (stress, SPS,s)
-constexpr std::int64_t kShellFails = 528;         // shell fails otherwise
-constexpr std::int64_t kChannelTimeDependent = 850;  // (stress, allowable)
-constexpr std::int64_t kChannelAbovePs = 770;     // channel stress above SPS,c (stress, SPS,c)
-constexpr std::int64_t kChannelFails = 526;       // channel stress above 1.5 Sc only (stress, SPS,c)
-constexpr std::int64_t kTubesheetFails = 151;     // bending stress above 2S
-constexpr std::int64_t kShearFails = 361;         // thickness below the shear thickness
-constexpr std::int64_t kTubesheetThickened = 785; // option 1 taken for a shell or channel (h, h_control)
 constexpr std::int64_t kRaiseLimit = 200;
 }  // namespace utmsg
 

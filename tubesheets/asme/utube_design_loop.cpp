@@ -176,7 +176,7 @@ Next after_evaluation(float& tc_argument, float& thickness, float return_flag) {
         if (!may_raise(st().raises)) return Next::kResults;
         h += increment();
         if (h > 2.0f * s.h_control) {
-            B_MESSAG(utmsg::kGrownPastBending, msg::kLimit, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kTubesheetThicknessUnsettled, msg::kLimit, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             // The caller takes the thickness reached, not a stale one.
             if (return_flag == 0.0f) thickness = h;
             return Next::kEnd;
@@ -195,23 +195,23 @@ void messages() {
     UtubeAnalysisState& s = st();
     if (s.shell_failed == 1) {
         if (s.shell_stress_max > word(utd::kSpsS))
-            B_MESSAG(utmsg::kShellAbovePs, msg::kWarning, 0, 0, 0, s.shell_stress_max, word(utd::kSpsS), 0.0f, 0.0f);
+            B_MESSAG(msg::kShellStressAboveAllowable, msg::kWarning, 0, 0, 0, s.shell_stress_max, word(utd::kSpsS), 0.0f, 0.0f);
         else
-            B_MESSAG(utmsg::kShellFails, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            B_MESSAG(msg::kUhxShellAboveAllowable, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     if (s.channel_failed == 1) {
         if (s.channel_time_dependent == 1 && s.channel_stress_td > word(utd::kChannelAllowable))
-            B_MESSAG(utmsg::kChannelTimeDependent, msg::kWarning, 0, 0, 0, s.channel_stress_td,
+            B_MESSAG(msg::kUhxChannelTimeDependentAbove, msg::kWarning, 0, 0, 0, s.channel_stress_td,
                      word(utd::kChannelAllowable), 0.0f, 0.0f);
         if (s.channel_stress_max > word(utd::kSpsC))
-            B_MESSAG(utmsg::kChannelAbovePs, msg::kWarning, 0, 0, 0, s.channel_stress_max, word(utd::kSpsC), 0.0f,
+            B_MESSAG(msg::kUhxChannelAboveSps, msg::kWarning, 0, 0, 0, s.channel_stress_max, word(utd::kSpsC), 0.0f,
                      0.0f);
         else if (s.channel_stress_max > 0.0f)
-            B_MESSAG(utmsg::kChannelFails, msg::kWarning, 0, 0, 0, s.channel_stress_max, word(utd::kSpsC), 0.0f,
+            B_MESSAG(msg::kUhxChannelFlagged, msg::kWarning, 0, 0, 0, s.channel_stress_max, word(utd::kSpsC), 0.0f,
                      0.0f);
     }
-    if (s.tubesheet_failed == 1) B_MESSAG(utmsg::kTubesheetFails, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    if (s.shear_failed == 1) B_MESSAG(utmsg::kShearFails, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (s.tubesheet_failed == 1) B_MESSAG(msg::kTubesheetFailureFlag, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (s.shear_failed == 1) B_MESSAG(msg::kTubesheetShearAbove, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 struct CallArgs {
@@ -371,7 +371,7 @@ Next results(CallArgs& a) {
             word(utd::kChannelTimeDependent) = static_cast<float>(s.channel_time_dependent);
             word(utd::kTubesheetTimeDependent) = static_cast<float>(s.tubesheet_time_dependent);
             if (s.option_given == 0 && s.option_current == 1 && s.rating == 0)
-                B_MESSAG(utmsg::kTubesheetThickened, msg::kWarning, 0, 0, 0, h, s.h_control, 0.0f, 0.0f);
+                B_MESSAG(msg::kTubesheetDiffersFromAnalysis, msg::kWarning, 0, 0, 0, h, s.h_control, 0.0f, 0.0f);
         }
         return Next::kEnd;
     }

@@ -32,7 +32,6 @@
 namespace {
 
 constexpr int kFront = 11, kRear = 12, kInner = 13;
-constexpr std::int64_t kMawpAboveLimit = 717;  // design pressure of the U-tube analysis above its MAWP or MAP
 
 using namespace tubesheet_driver;
 
@@ -241,7 +240,7 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
     const float p = UTUBE_DATA(utd::kP);
     const float mawp = UTUBE_DATA(utd::kAllowableHotCorroded), map = UTUBE_DATA(utd::kAllowableColdNew);
     const float m = std::min(mawp, map);
-    if (p > m && m > 0.0f && p - m > 0.001f) B_MESSAG(kMawpAboveLimit, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (p > m && m > 0.0f && p - m > 0.001f) B_MESSAG(msg::kDesignPressureAboveMawp, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     const float temperature = ZTYP(slot::kTubesheetShellSide);
     const float s = UTUBE_DATA(utd::kS), tref = UTUBE_DATA(utd::kColdTemperature), s_ref = UTUBE_DATA(utd::kSCold);
     MAWP(11.0f, temperature, s, mawp, tref, s_ref, map);

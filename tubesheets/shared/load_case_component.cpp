@@ -158,7 +158,7 @@ void B_TSCOMCALC(std::int64_t side, std::int64_t mode) {
         count = kLoadCaseItems;
     }
     TS_COM_RESULTS.count = static_cast<float>(count);
-    if (count == 0) joint_message(load_case::kNoItems, 0.0f, 0.0f);
+    if (count == 0) joint_message(msg::kLoadCaseNoItems, 0.0f, 0.0f);
 
     double scalar = 0.0;
     B_TSCOMSCAL(scalar, status);

@@ -37,9 +37,6 @@ namespace load_case {
 // 50 the tables hold; the first 50 are read. First value: the count
 // reported; second value: 50.
 constexpr std::int64_t kItemsBeyondTables = msg::kLoadCaseItemsBeyondTables;
-// Warning (component 117): the component returned no result item (its count
-// was 0, or it could not be created). No values.
-constexpr std::int64_t kNoItems = 896;
 }  // namespace load_case
 
 // Creates the component when none is held; a failure counts in

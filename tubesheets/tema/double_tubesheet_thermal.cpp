@@ -49,14 +49,6 @@ constexpr float kComponent = 211.0f;
 constexpr float kPi = 3.14159265f;
 constexpr int kRingGrowthLimit = 100;       // increments of one ring
 
-// Messages of the double-tubesheet design (component 211; 32 on the tubes).
-constexpr std::int64_t kGapBelowStart = 24;
-constexpr std::int64_t kRingTooThinRadial = 38;
-constexpr std::int64_t kRingStressAbove = 40;
-constexpr std::int64_t kRingAxialAbove = 55;
-constexpr std::int64_t kTubeStressAbove = 32;
-constexpr std::int64_t kRingInsideGiven = 819;
-
 using namespace dt;
 
 float& D(int word) { return TUBESHEET_THERMAL_DATA(word); }
@@ -273,7 +265,7 @@ bool gap_inputs() {
     D(kRingThickness) = given ? RAW_INPUT(in::kConnectingElementThickness) : ZTKS(comp::kShell);
     D(kGap) = RAW_INPUT(in::kDoubleTubesheetGap);
     if (D(kGap) > 0.0f && D(kGap) < RUN_CONTROL(rc::kRound21))
-        B_MESSAG(kGapBelowStart, msg::kSuggestion, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kDoubleTubesheetGapBelowStart, msg::kSuggestion, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     if (D(kGap) <= 0.0f) D(kGap) = RUN_CONTROL(rc::kRound38);
     if (ZARR19(kFrontOuter) > 0.0f) D(kAllow) = ZARR19(kFrontOuter);
     if (ZARR19(kRearOuter) > 0.0f && ZARR19(kRearOuter) < D(kAllow)) D(kAllow) = ZARR19(kRearOuter);
@@ -291,7 +283,7 @@ bool gap_inputs() {
 // where none is given, and the axial interaction of tubes and ring.
 void ring_diameters() {
     if (RAW_INPUT(in::kConnectingRingInsideDiameter) > 0.0f) {
-        if (RAW_INPUT(in::kConnectingRingInsideDiameter) < D(kRingId)) message(kRingInsideGiven, RAW_INPUT(in::kConnectingRingInsideDiameter), D(kRingId));
+        if (RAW_INPUT(in::kConnectingRingInsideDiameter) < D(kRingId)) message(msg::kConnectingRingBoreBelowGiven, RAW_INPUT(in::kConnectingRingInsideDiameter), D(kRingId));
         D(kRingId) = RAW_INPUT(in::kConnectingRingInsideDiameter);
         D(kRingOd) = D(kRingId) + 2.0f * D(kRingThickness);
     }
@@ -319,7 +311,7 @@ void tube_stress() {
     // The report's page marks the row by the same check.
     if (allowable_check(std::fabs(D(kTubeStress)), D(kTubeAllow)) == CheckOutcome::kFailed) {
         CURRENT_COMPONENT() = static_cast<float>(kTubes);
-        message(kTubeStressAbove);
+        message(msg::kDoubleTubesheetTubeStressAbove);
         CURRENT_COMPONENT() = kComponent;
     }
 }
@@ -342,7 +334,7 @@ void welded_ring(bool given, const Allowances& a) {
     for (;;) {
         D(kRingRadialStress) = D(kRadialForce) / D(kRingThickness);
         if (D(kRingRadialStress) > D(kAllow08)) {
-            if (given) message(kRingTooThinRadial);
+            if (given) message(msg::kConnectingRingTooThinRadial);
             else if (ring.grow()) continue;
         }
         D(kRingId) = std::max(D(kPressDiam), D(kDo) + RUN_CONTROL(rc::kRound14));
@@ -353,7 +345,7 @@ void welded_ring(bool given, const Allowances& a) {
         D(kRingStress) = D(kRingBendStress) + D(kRingAxialStress);
         if (D(kRingStress) <= D(kRingLimit)) break;
         if (given) {
-            message(kRingStressAbove);
+            message(msg::kConnectingRingStressAbove);
             break;
         }
         if (!ring.grow()) break;
@@ -378,7 +370,7 @@ void shell_ring(bool given) {
         minimum_gap();
         if (D(kRingAxialStress) <= D(kRingAllow)) break;
         if (given) {
-            message(kRingAxialAbove);
+            message(msg::kConnectingRingAxialAbove);
             break;
         }
         if (!ring.grow()) break;

@@ -390,7 +390,7 @@ void Calculation::stay_tubes() {
         N = P(65);
         if (P(65) > ZNO(comp::kTubes)) {
             N = ZNO(comp::kTubes);
-            warn(ts_german::kStayTubesAboveBundle, 0, 0, P(65), ZNO(comp::kTubes));
+            warn(msg::kStayTubesAboveBundle, 0, 0, P(65), ZNO(comp::kTubes));
         }
     }
     // Each turn takes in the next ring of tubes, or all tubes, so the scan
@@ -428,8 +428,8 @@ void Calculation::stay_tubes() {
             if (M > N) {
                 const float held = CURRENT_COMPONENT();
                 CURRENT_COMPONENT() = 38.0f;
-                if (std::max(R.get(1, 97), R.get(1, 100)) > N) warn(ts_german::kTooFewForBuckling, 1, 0);
-                if (std::max(R.get(2, 3), R.get(2, 4)) > N) warn(ts_german::kTooFewForTension, 1, 0);
+                if (std::max(R.get(1, 97), R.get(1, 100)) > N) warn(msg::kTooFewStayTubesBuckling, 1, 0);
+                if (std::max(R.get(2, 3), R.get(2, 4)) > N) warn(msg::kTooFewStayTubesTension, 1, 0);
                 CURRENT_COMPONENT() = held;
             }
             break;
@@ -532,8 +532,8 @@ void Calculation::expansion_joint() {
     const float dE = R.get(1, 42);
     const float Da = P(53), sM = P(54), Di = P(25), R_ = P(67), pT = P(1), pS = P(2);
     const float e = std::fabs(dE) * ZDIMB(comp::kTubes) * mm;
-    if (e <= 0.0f) warn(ts_german::kNoExpansionLength, 1, 4);
-    if (std::fabs(dE) > kStrainLimit) warn(ts_german::kStrainAboveLimit, 1, 0);
+    if (e <= 0.0f) warn(msg::kShellAndTubesExpandAlike, 1, 4);
+    if (std::fabs(dE) > kStrainLimit) warn(msg::kGermanTubesheetRaisedToLeast, 1, 0);
     const float option = RAW_INPUT(in::kExpansionJoint);
     if ((std::fabs(dE) > kStrainLimit && option != 1.0f) || option == 2.0f) joint = true;
     if (option == 1.0f) {
@@ -548,7 +548,7 @@ void Calculation::expansion_joint() {
                   FLANGE_INPUT(62), e / mm, 1.0f, FLANGE_INPUT(66));
         P(60) = outside * mm;
         P(63) = wall * mm;
-        warn(ts_german::kJointSetUp, 1, 0);
+        warn(msg::kNetWallRaisedTo2mm, 1, 0);
     }
     const float DJ = (P(60) + Da) / 2.0f;
     R.put(1, 51, DJ);

@@ -22,14 +22,7 @@
 // Word w of record r of the result record (COMPONENT_RECORD word).
 constexpr int ts_record_word(int record, int w) { return 100 * (record - 1) + w; }
 
-// Messages (kind Warning) of the calculation.
 namespace ts_german {
-constexpr std::int64_t kStayTubesAboveBundle = 849;  // given stay tubes above the bundle's tubes
-constexpr std::int64_t kTooFewForBuckling = 481;     // component 38
-constexpr std::int64_t kTooFewForTension = 482;      // component 38
-constexpr std::int64_t kNoExpansionLength = 94;
-constexpr std::int64_t kStrainAboveLimit = 50;
-constexpr std::int64_t kJointSetUp = 49;
 // Distinct tubesheet materials that one call may pass through (message
 // 2002, loop 61, when the thickness look-up names yet another).
 constexpr int kMaterialPasses = 50;

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::int64_t kNoSettleMessage = 247;  // the thickness of a case does not settle
 constexpr int kNoSettleAfter = 50;
 // pi as the TEMA joint-load and J formulas of the main cases take it, and as
 // the per-operating-case J takes it.
@@ -592,7 +591,7 @@ bool tema_fixed_case(TemaFixedCall& call, TemaFixedSide& side, std::int64_t i, s
         T = required;
         side.passes(j) += 1;
         call.case_passes += 1;
-        if (side.passes(j) > kNoSettleAfter) B_MESSAG(kNoSettleMessage, msg::kLimit, 0, 0, 0, 0, 0, 0, 0);
+        if (side.passes(j) > kNoSettleAfter) B_MESSAG(msg::kTubesheetThicknessUnsettled, msg::kLimit, 0, 0, 0, 0, 0, 0, 0);
         const bool call_spent = tema_call_passes_spent(call);
         if (side.passes(j) >= kTemaCasePassLimit || call_spent) {
             // Rounded thicknesses can alternate between two values: stop with
