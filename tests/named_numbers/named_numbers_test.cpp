@@ -255,74 +255,13 @@ std::vector<std::string> constant_arguments(const std::string& text, const std::
     return found;
 }
 
-// Files that still keep message numbers in constants of their own (the
-// file that defines the constant). A file leaves the list once its numbers
-// are named in services/message_numbers.h.
-const char* const kMessageConstantsStillLocal[] = {
-    "bundle/baffle_spacing.cpp",
-    "bundle/pass_partition.cpp",
-    "bundle/tema_bundle.cpp",
-    "bundle/tube_holes.cpp",
-    "bundle/tube_joint_welds.cpp",
-    "checks/code4_checks.cpp",
-    "checks/cover_geometry.cpp",
-    "checks/final_checks.cpp",
-    "checks/fitting_locations.h",
-    "checks/heat_treatment.cpp",
-    "checks/material_reconciliation.cpp",
-    "checks/nozzle_orientations.cpp",
-    "checks/overall_dimensions.cpp",
-    "checks/vessel_dimensions.cpp",
-    "expansion_joints/axial_nozzle.cpp",
-    "expansion_joints/german_code_joint.h",
-    "expansion_joints/thick_joint_design.cpp",
-    "input/input_warnings.h",
-    "materials/design_basis.h",
-    "materials/general_defaults.h",
-    "materials/material_prompts.h",
-    "materials/material_records.h",
-    "nozzles/nozzle_alternative_rule.cpp",
-    "nozzles/nozzle_proximity.cpp",
-    "nozzles/nozzle_setup.cpp",
-    "nozzles/pressure_area.cpp",
-    "pressure_parts/floating_head.cpp",
-    "report_sections/fixed_div1/fixed_div1_applicability.cpp",
-    "report_sections/fixed_div1/fixed_div1_closing_first.cpp",
-    "report_sections/fixed_div2/fixed_div2_applicability.cpp",
-    "report_sections/floating_head/floating_div1_calculation.cpp",
-    "report_sections/floating_head/floating_div2_calculation_first.cpp",
-    "report_sections/main_components/forming_table.cpp",
-    "report_sections/main_components/hydrotest_pages.cpp",
-    "report_sections/main_components/mawp_results.cpp",
-    "report_sections/main_components/mdmt_pages.cpp",
-    "report_sections/tubesheet_section/tubesheet_summary_pages.cpp",
-    "report_sections/u_tube/utube_div1_calculation_pages.cpp",
-    "report_sections/u_tube/utube_div1_calculation_second.cpp",
-    "supports/design_loads.h",
-    "supports/div2_saddle_check.h",
-    "supports/saddle_table.cpp",
-    "supports/vertical_supports.cpp",
-    "supports/zick_analysis.cpp",
-    "tubesheets/asme/floating_design_loop.cpp",
-    "tubesheets/asme/floating_setup.cpp",
-    "tubesheets/asme/uhx_fixed_case.h",
-    "tubesheets/asme/uhx_fixed_setup.h",
-    "tubesheets/asme/utube_analysis.h",
-    "tubesheets/drivers/removable_tubesheet_driver.cpp",
-    "tubesheets/shared/load_case_component.h",
-    "tubesheets/tema/double_tubesheet_thermal.cpp",
-    "tubesheets/tema/german_code_tubesheet.h",
-    "tubesheets/tema/tema_fixed_cases.cpp",
-};
-
 // Every message number kept in a file's own constant: a `constexpr` integer
 // of bare digits, in the file or in its header, whose name is passed as the
 // number to B_MESSAG or to a helper that passes it on ("file:line: kName =
-// digits", where the constant is defined), unless that file is in
-// `pending`. A number computed from a constant (`kFirstCheckMessage +
-// check`) is not counted, nor a constant of a header that another file uses.
-std::vector<std::string> local_message_constants(const std::map<std::string, std::string>& sources,
-                                                 const std::vector<std::string>& pending) {
+// digits", where the constant is defined). A number computed from a
+// constant (`kFirstCheckMessage + check`) is not counted, nor a constant of a
+// header that another file uses.
+std::vector<std::string> local_message_constants(const std::map<std::string, std::string>& sources) {
     static const std::regex definition(
         R"(\bconstexpr\s+(?:std::int64_t|std::int32_t|int|long)\s+(k\w+)\s*=\s*(\d+)\s*;)");
     std::map<std::string, std::size_t> shared;
@@ -343,7 +282,7 @@ std::vector<std::string> local_message_constants(const std::map<std::string, std
             homes.push_back(file.substr(0, file.size() - 4) + ".h");
         for (const auto& home : homes) {
             const auto it = sources.find(home);
-            if (it == sources.end() || std::find(pending.begin(), pending.end(), home) != pending.end()) continue;
+            if (it == sources.end()) continue;
             const std::string& t = it->second;
             for (auto d = std::sregex_iterator(t.begin(), t.end(), definition); d != std::sregex_iterator(); ++d)
                 constants.emplace((*d)[1].str(), home + ":" + std::to_string(line_of(t, d->position())) + ": " +
@@ -364,16 +303,14 @@ std::vector<std::string> local_message_constants(const std::map<std::string, std
 }
 
 TEST(NamedNumbers, NoLocalMessageConstant) {
-    const std::vector<std::string> pending(std::begin(kMessageConstantsStillLocal),
-                                           std::end(kMessageConstantsStillLocal));
-    for (const auto& f : local_message_constants(production_sources(QEL_SOURCE_DIR), pending))
+    for (const auto& f : local_message_constants(production_sources(QEL_SOURCE_DIR)))
         ADD_FAILURE() << f << ": name the number in " << kMessageNumbers << " and use that name";
 }
 
 // The check itself: a file's own constant and its header's, passed to
 // B_MESSAG or to a local helper, are found once each where they are
 // defined; a msg:: name, a computed number, a constant that is no message
-// number, a constant of another file and a file on the list are not.
+// number and a constant of another file are not.
 TEST(NamedNumbers, LocalMessageConstantsAreFound) {
     const std::map<std::string, std::string> sources{
         {"services/message_numbers.h", "namespace msg {\nconstexpr std::int64_t kRingEdge = 624;\n}\n"},
@@ -394,9 +331,9 @@ TEST(NamedNumbers, LocalMessageConstantsAreFound) {
         {"supports/c.cpp",
          "constexpr std::int64_t kMsgOld = 511;\n"
          "void h() { B_MESSAG(kMsgOld, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f); }\n"}};
-    EXPECT_EQ(local_message_constants(sources, {"supports/c.cpp"}),
-              (std::vector<std::string>{"supports/a.cpp:1: kMsgRingEdge = 624", "supports/a.h:2: kShear = 398"}));
-    EXPECT_EQ(local_message_constants(sources, {}).size(), 3u);
+    EXPECT_EQ(local_message_constants(sources),
+              (std::vector<std::string>{"supports/a.cpp:1: kMsgRingEdge = 624", "supports/a.h:2: kShear = 398",
+                                        "supports/c.cpp:1: kMsgOld = 511"}));
 }
 
 // Every bare loop code in the sources: a digit code as the first value of
