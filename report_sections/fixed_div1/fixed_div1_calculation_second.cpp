@@ -193,6 +193,23 @@ Allowable stress_allowable(float elastic_plastic_factor, float sps, float govern
     return {design_allowable, "1.5*S", keys[2]};
 }
 
+// The total stress of the shell or channel, the allowable's formula, and
+// the check of the total against the allowable (in an operating case S_PS of
+// the side) with its marker: the over-limit text in an operating case, else
+// the over-design-allowable one.
+CheckOutcome total_against_allowable(FramePage& page, float total, float allowable, std::string_view allowable_text,
+                                     std::int64_t over_limit, std::int64_t over_design_allowable) {
+    page.value_unit("E00A0200", total, "D00L48");
+    page.text("W00L14", allowable_text);
+    const CheckOutcome check = allowable_check(std::fabs(total), allowable);
+    page.value_unit("E00A0200", total, "D00L48");
+    page.check_relation(check);
+    page.value_unit("E00A0200", allowable, "D00L48");
+    page.check_mark(check);
+    marker_or_blank(page, check == CheckOutcome::kFailed, operating_case() ? over_limit : over_design_allowable);
+    return check;
+}
+
 // Shell membrane stress (or the four membrane stresses of a shell of two
 // diameters) after the reduced-shell-diameter page; one heading step for
 // the pair.
@@ -252,16 +269,8 @@ void shell_total_page(FramePage& page) {
     reduced_diameter_rows(page);
     page.text("W00L56", W.shell_pressure_text.view());
     page.value_unit("E00A0200", w(uxr::kSigmaSb), "D00L48");
-    page.value_unit("E00A0200", total, "D00L48");
-    page.text("W00L14", W.shell_allowable_text.view());
-    // In an operating case the allowable is S_PS,s.
-    const CheckOutcome check = allowable_check(std::fabs(total), allowable.value);
-    page.value_unit("E00A0200", total, "D00L48");
-    page.check_relation(check);
-    page.value_unit("E00A0200", allowable.value, "D00L48");
-    page.check_mark(check);
-    marker_or_blank(page, check == CheckOutcome::kFailed,
-                    operating_case() ? kShellOverLimit : kShellOverDesignAllowable);
+    const CheckOutcome check = total_against_allowable(page, total, allowable.value, W.shell_allowable_text.view(),
+                                                       kShellOverLimit, kShellOverDesignAllowable);
     // The design driver's check of every case of both conditions: the
     // report's condition may not be the one that fails.
     const CheckOutcome every_case = shell_overstress_lines(page, W.side);
@@ -287,16 +296,9 @@ void channel_pages(FramePage& page) {
     const float total = w(uxr::kSigmaC);
     page.value_unit("E00A0200", w(uxr::kSigmaCm), "D00L48");
     page.value_unit("E00A0200", w(uxr::kSigmaCb), "D00L48");
-    page.value_unit("E00A0200", total, "D00L48");
-    page.text("W00L14", W.channel_allowable_text.view());
-    // In an operating case the allowable is S_PS,c.
-    const CheckOutcome check = allowable_check(std::fabs(total), allowable.value);
-    page.value_unit("E00A0200", total, "D00L48");
-    page.check_relation(check);
-    page.value_unit("E00A0200", allowable.value, "D00L48");
-    page.check_mark(check);
-    marker_or_blank(page, check == CheckOutcome::kFailed,
-                    operating_case() ? kChannelOverLimit : kChannelOverDesignAllowable);
+    const CheckOutcome check = total_against_allowable(page, total, allowable.value,
+                                                       W.channel_allowable_text.view(), kChannelOverLimit,
+                                                       kChannelOverDesignAllowable);
     const bool radial = W.radial_option == 2;
     page.text("W00L79", fx_case_pass_note(PassValues::kElastic, whole_number(W.governing_row)));
     page.check_legend({check}, kChannelLegend);
