@@ -180,17 +180,24 @@ void buckling_check_page(FramePage& page) {
 
 // The allowable of a shell or channel stress: 1.5 S in a design case where
 // no elastic-plastic recheck applies, else S_PS as 3 S or 2 Sy by its
-// governing term.
+// governing term. The allowable's formula text lands in `text` for the
+// pages that follow.
 struct Allowable {
     float value;
     const char* text;
     const char* key;
 };
-Allowable stress_allowable(float elastic_plastic_factor, float sps, float governing_term, float design_allowable,
-                           const char* const (&keys)[3]) {
+Allowable allowable_by_case(float elastic_plastic_factor, float sps, float governing_term, float design_allowable,
+                            const char* const (&keys)[3]) {
     if (operating_case() || elastic_plastic_factor != 1.0f)
         return governing_term == 2.0f ? Allowable{sps, "2*Sy", keys[0]} : Allowable{sps, "3*S", keys[1]};
     return {design_allowable, "1.5*S", keys[2]};
+}
+Allowable stress_allowable(float elastic_plastic_factor, float sps, float governing_term, float design_allowable,
+                           const char* const (&keys)[3], FixedText<14>& text) {
+    const Allowable allowable = allowable_by_case(elastic_plastic_factor, sps, governing_term, design_allowable, keys);
+    text.assign(formula_text(allowable.text, allowable.key, 14));
+    return allowable;
 }
 
 // The total stress of the shell or channel, the allowable's formula, and
@@ -262,8 +269,7 @@ void shell_total_page(FramePage& page) {
     fx_page_step();
     static constexpr const char* kKeys[3] = {"EQUATION00158", "EQUATION00159", "EQUATION00160"};
     const Allowable allowable = stress_allowable(w(uxr::kFactS), w(uxr::kSpsS), w(uxr::kShellLabel),
-                                                 w(uxr::kSigmaSAll), kKeys);
-    W.shell_allowable_text.assign(formula_text(allowable.text, allowable.key, 14));
+                                                 w(uxr::kSigmaSAll), kKeys, W.shell_allowable_text);
     const float total = w(uxr::kSigmaS);
     page.value_unit("E00A0200", w(uxr::kSigmaSm), "D00L48");
     reduced_diameter_rows(page);
@@ -291,8 +297,7 @@ void channel_pages(FramePage& page) {
     }
     static constexpr const char* kKeys[3] = {"EQUATION00161", "EQUATION00162", "EQUATION00163"};
     const Allowable allowable = stress_allowable(w(uxr::kFactC), w(uxr::kSpsC), w(uxr::kChannelLabel),
-                                                 w(uxr::kSigmaCAll), kKeys);
-    W.channel_allowable_text.assign(formula_text(allowable.text, allowable.key, 14));
+                                                 w(uxr::kSigmaCAll), kKeys, W.channel_allowable_text);
     const float total = w(uxr::kSigmaC);
     page.value_unit("E00A0200", w(uxr::kSigmaCm), "D00L48");
     page.value_unit("E00A0200", w(uxr::kSigmaCb), "D00L48");
