@@ -162,8 +162,9 @@ void fitting(int n, float shell_group, float channel_group) {
     }
 }
 
-// Parts +30, +70, +80 and +110 of nozzle n as the input gives them; parts
-// +70 and +110 take the side's material `part70`, `part110` where given.
+// Parts +30, +70, +80 and +110 of nozzle n as the input gives them. Part
+// +70 takes the side's material `part70` where there is one, part +110 the
+// side's `part110` where the input gives none.
 void other_parts(int n, float part70, float part110) {
     // Part +30.
     ZMAT(90 + n) = RAW_INPUT(2030 + n);
