@@ -175,6 +175,32 @@ float baffle_thickness_for(float baffle_spacing, float ds_in, float ds_mm, float
     return baffle_thickness;
 }
 
+// The edge distance (in) of the first bolt size of the bolt table at or
+// above a bolt of `x_in` inches, the largest size's for a bolt beyond the
+// table; a bolt outside the table is reported.
+float bolt_edge_distance_in(float x_in) {
+    if (x_in < kSmallestBoltIn) B_MESSAG(msg::kFloatingBoltBelowTable, msg::kLimit, 0, 0, 0, x_in, 0.0f, 0.0f, 0.0f);
+    if (x_in > kLargestBoltIn) B_MESSAG(msg::kFloatingBoltAboveTable, msg::kLimit, 0, 1, 0, x_in, 0.0f, 0.0f, 0.0f);
+    const std::int64_t rows = std::min<std::int64_t>(BOLT_DATA_TABLE.rows, kBoltTableRows);
+    float edge_in = 0.0f;
+    for (std::int64_t r = 1; r <= rows; ++r) {
+        edge_in = BOLT_DATA_TABLE.edge_distance(r);
+        if (!(BOLT_DATA_TABLE.bolt_size(r) + 0.001f < x_in)) break;
+    }
+    return edge_in;
+}
+
+// The skirt allowance r (in) of an externally sealed floating tubesheet by
+// n = whole((Do - 4) / 2), Do the shell's outside diameter in inches.
+float skirt_allowance_in(int n) {
+    if (n == 2) return 0.105f;
+    if (n == 3) return 0.125f;
+    if (n == 4) return 0.145f;
+    if (n >= 5 && n <= 10) return 0.25f;
+    if (n > 10) return 0.375f;
+    return 0.065f;
+}
+
 }  // namespace
 
 void B_STEMA(const float& shell_wall, const float& head_wall, const float& shell_od, const float& head_od,
@@ -313,17 +339,7 @@ void B_STEMA(const float& shell_wall, const float& head_wall, const float& shell
                 // the floating-head flange, with the edge distance of the
                 // first bolt size at or above the bolt (the largest size's
                 // for a bolt beyond the table).
-                const float x_in = bolt_diameter / lpi;
-                if (x_in < kSmallestBoltIn)
-                    B_MESSAG(msg::kFloatingBoltBelowTable, msg::kLimit, 0, 0, 0, x_in, 0.0f, 0.0f, 0.0f);
-                if (x_in > kLargestBoltIn)
-                    B_MESSAG(msg::kFloatingBoltAboveTable, msg::kLimit, 0, 1, 0, x_in, 0.0f, 0.0f, 0.0f);
-                const std::int64_t rows = std::min<std::int64_t>(BOLT_DATA_TABLE.rows, kBoltTableRows);
-                float edge_in = 0.0f;
-                for (std::int64_t r = 1; r <= rows; ++r) {
-                    edge_in = BOLT_DATA_TABLE.edge_distance(r);
-                    if (!(BOLT_DATA_TABLE.bolt_size(r) + 0.001f < x_in)) break;
-                }
+                const float edge_in = bolt_edge_distance_in(bolt_diameter / lpi);
                 const float a = ds - cf;
                 head_clearance = cf;
                 const float e = edge_in * lpi;
@@ -338,13 +354,7 @@ void B_STEMA(const float& shell_wall, const float& head_wall, const float& shell
                 // shell's outside diameter; the channel clearance by the
                 // inch rule alone.
                 const int n = whole((do_in - 4.0f) / 2.0f);
-                float r_in = 0.065f;
-                if (n == 2) r_in = 0.105f;
-                else if (n == 3) r_in = 0.125f;
-                else if (n == 4) r_in = 0.145f;
-                else if (n >= 5 && n <= 10) r_in = 0.25f;
-                else if (n > 10) r_in = 0.375f;
-                const float b = ds - in(r_in) - in(0.0625f);
+                const float b = ds - in(skirt_allowance_in(n)) - in(0.0625f);
                 head_clearance = ds - b;
                 lantern_ring_allowance = in(n > 10 ? 0.5f : n > 4 ? 0.375f : 0.3125f);
                 cc = inch_channel_clearance();

@@ -138,6 +138,44 @@ void B_TTSSTR(const std::int64_t& weld_type, const float& pi, const float& ag, c
     if (fillet_reduction < 0.0f) fillet_reduction = 0.0f;
 }
 
+// Steps 6-9: the starting legs by weld type (1 fillet, 2 groove, 3 combined
+// with equal legs, 4 combined); a size the user gave is kept. `m` is the
+// least weld, `a` the weld size in and out.
+void starting_legs(std::int64_t type, float fillet_given, float groove_given, float t, float m, float& a, float& af,
+                   float& ag) {
+    const bool fillet_fixed = fillet_given > 0.0f;
+    const bool groove_fixed = groove_given > 0.0f;
+    switch (type) {
+        case 1:
+            af = fillet_fixed ? fillet_given : a;
+            rec(tjr::kGrooveShare) = 0.0f;
+            break;
+        case 2:
+            if (groove_fixed) {
+                ag = groove_given;
+            } else {
+                ag = a;
+                rec(tjr::kRequiredGroove) = rec(tjr::kRequiredSize) = std::max(rec(tjr::kGrooveFormula), m);
+                if (ag <= 0.0f) ag = rec(tjr::kRequiredSize);
+            }
+            rec(tjr::kGrooveShare) = 1.0f;
+            break;
+        case 3: {
+            rec(tjr::kRequiredCombined) = rec(tjr::kRequiredSize) = std::max(rec(tjr::kCombinedFormula), m);
+            const float half = a / 2.0f > 0.0f ? a / 2.0f : rec(tjr::kRequiredSize) / 2.0f;
+            af = fillet_fixed ? fillet_given : half;
+            ag = groove_fixed ? groove_given : half;
+            a = af + ag;
+            break;
+        }
+        default:
+            ag = groove_fixed ? groove_given : a / 2.0f + 0.05f * t;
+            af = fillet_fixed ? fillet_given : a / 2.0f - 0.05f * t;
+            a = af + ag;
+            break;
+    }
+}
+
 void B_TTSWLD(const float& weld_type, const float& do_, const float& t, const float& Sa, const float& St,
               const float& groove_given, const float& fillet_given, float& a, const float& tubesheet_temperature,
               const float& tube_temperature, float& option, float& groove, float& fillet, float& design_strength,
@@ -194,35 +232,7 @@ void B_TTSWLD(const float& weld_type, const float& do_, const float& t, const fl
 
     // 6-9. Starting legs; a size the user gave is kept.
     float af = 0.0f, ag = 0.0f;
-    switch (type) {
-        case 1:
-            af = fillet_fixed ? fillet_given : a;
-            rec(tjr::kGrooveShare) = 0.0f;
-            break;
-        case 2:
-            if (groove_fixed) {
-                ag = groove_given;
-            } else {
-                ag = a;
-                rec(tjr::kRequiredGroove) = rec(tjr::kRequiredSize) = required(rec(tjr::kGrooveFormula));
-                if (ag <= 0.0f) ag = rec(tjr::kRequiredSize);
-            }
-            rec(tjr::kGrooveShare) = 1.0f;
-            break;
-        case 3: {
-            rec(tjr::kRequiredCombined) = rec(tjr::kRequiredSize) = required(rec(tjr::kCombinedFormula));
-            const float half = a / 2.0f > 0.0f ? a / 2.0f : rec(tjr::kRequiredSize) / 2.0f;
-            af = fillet_fixed ? fillet_given : half;
-            ag = groove_fixed ? groove_given : half;
-            a = af + ag;
-            break;
-        }
-        default:
-            ag = groove_fixed ? groove_given : a / 2.0f + 0.05f * t;
-            af = fillet_fixed ? fillet_given : a / 2.0f - 0.05f * t;
-            a = af + ag;
-            break;
-    }
+    starting_legs(type, fillet_given, groove_given, t, m, a, af, ag);
 
     // 10. Enlarge the legs in steps of 0.05 t until the weld holds its
     // required size; a seal weld takes one pass.

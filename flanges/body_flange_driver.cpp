@@ -151,6 +151,73 @@ void store_designed_flange(int flange, int bolting) {
     store_designed_joint_mawp(flange, bolting, tube_side ? slot::kTubeSide : slot::kShellSide);
 }
 
+// Exchanger type 5: a head without its own cylinder is welded to a copy
+// of the shell, lent for the call.
+void lend_shell_to_head(Joint& j) {
+    const FlangeLocationRow& r = j.row;
+    if (EXCHANGER_TYPE() == 5.0f && (r.cyl1 == 2 || r.cyl1 == 3) && ZMAT(r.cyl1) <= 0.0f) {
+        ZMAT(r.cyl1) = ZMAT(kShell);
+        j.head_copy = r.cyl1;
+        if (ZMAT(r.flange) > 0.0f) {
+            std::int64_t not_stored = 0;
+            DSKIO(store::kRead, store::kFromRecord, 2, kShell, not_stored);
+            for (int w = 1; w <= kRecordWords; ++w) rec(w) = COMPONENT_WORKAREA(w);
+            DSKIO(store::kStore, store::kFromRecord, 2, r.cyl1, not_stored);
+            ZOD(r.cyl1) = ZOD(kShell);
+            ZTKS(r.cyl1) = ZTKS(kShell);
+            if (r.cyl1 == 3) ZDIMA(r.cyl1) = ZDIMA(kShell);
+        }
+    }
+}
+
+// Given dimensions: the joint is checked rather than designed.
+void given_dimensions(const FlangeLocationRow& r) {
+    if (ZOD(r.flange) > 0.0f) {
+        flange_in(fin::kGivenDimensions) = 5;
+        flange_in(fin::kGasket1OutsideDiameterGiven) = ZOD(r.gasket);
+        flange_in(fin::kGasket1Width) = ZDIMA(r.gasket);
+        flange_in(fin::kFlange1OutsideDiameterGiven) = ZOD(r.flange);
+        flange_in(fin::kFlange1BoltCircleGiven) = ZDIMA(r.bolting);
+        flange_in(fin::kBoltCountGiven) = ZNO(r.bolting);
+        flange_in(fin::kBoltDiameterGiven) = ZOD(r.bolting);
+        flange_in(fin::kFlange1HeightGiven) = ZDIMI(r.flange - 7);
+        flange_in(fin::kFlange1HubSlopeGiven) = ZDIMJ(r.flange - 7);
+        if (r.mate > 8) {
+            flange_in(fin::kFlange2HeightGiven) = ZDIMI(r.mate - 7);
+            flange_in(fin::kFlange2HubSlopeGiven) = ZDIMJ(r.mate - 7);
+        }
+    }
+}
+
+// The pressures and temperatures of the joint's two flanges by side (the
+// tubesheet's own temperatures where given), and the cover side's
+// radiography and corrosion.
+void side_conditions(Joint& j) {
+    const FlangeLocationRow& r = j.row;
+    const float tube_p = TS_DESIGN_PRESSURE(), shell_p = SS_DESIGN_PRESSURE();
+    const float tube_t = ZNO(slot::kTubeSide), shell_t = ZNO(slot::kShellSide);
+    switch (r.sides) {
+        case 0:
+            flange_in(fin::kFlange1Pressure) = tube_p, flange_in(fin::kFlange1Temperature) = tube_t;
+            flange_in(fin::kFlange2Pressure) = shell_p, flange_in(fin::kFlange2Temperature) = shell_t;
+            break;
+        case 1:
+            flange_in(fin::kFlange1Pressure) = shell_p, flange_in(fin::kFlange1Temperature) = shell_t;
+            flange_in(fin::kFlange2Pressure) = tube_p, flange_in(fin::kFlange2Temperature) = tube_t;
+            break;
+        default:
+            flange_in(fin::kFlange1Pressure) = shell_p, flange_in(fin::kFlange1Temperature) = shell_t;
+            flange_in(fin::kFlange2Pressure) = shell_p, flange_in(fin::kFlange2Temperature) = shell_t;
+            break;
+    }
+    const int cover_side = r.sides == 0 ? slot::kTubeSide : slot::kShellSide;
+    j.cover_radiography = ZDIMB(cover_side);
+    j.cover_corrosion = ZDIMA(cover_side);
+    if (ZDIMG(slot::kTubesheetShellSide) != 0.0f) flange_in(fin::kFlange2Temperature) = ZDIMG(slot::kTubesheetShellSide);
+    if (ZDIMG(slot::kTubesheetTubeSide) != 0.0f) flange_in(fin::kFlange1Temperature) = ZDIMG(slot::kTubesheetTubeSide);
+    if (r.kind == 1) flange_in(fin::kFlange2Pressure) = flange_in(fin::kFlange2Temperature) = 0.0f;
+}
+
 // Steps 3-21: FLANGE_INPUT for the joint.
 void fill_joint(Joint& j) {
     const FlangeLocationRow& r = j.row;
@@ -187,38 +254,9 @@ void fill_joint(Joint& j) {
     flange_in(fin::kFlange1Component) = static_cast<float>(r.flange);
     flange_in(fin::kFlange2Component) = static_cast<float>(r.mate);
 
-    // Exchanger type 5: a head without its own cylinder is welded to a copy
-    // of the shell, lent for the call.
-    if (EXCHANGER_TYPE() == 5.0f && (r.cyl1 == 2 || r.cyl1 == 3) && ZMAT(r.cyl1) <= 0.0f) {
-        ZMAT(r.cyl1) = ZMAT(kShell);
-        j.head_copy = r.cyl1;
-        if (ZMAT(r.flange) > 0.0f) {
-            std::int64_t not_stored = 0;
-            DSKIO(store::kRead, store::kFromRecord, 2, kShell, not_stored);
-            for (int w = 1; w <= kRecordWords; ++w) rec(w) = COMPONENT_WORKAREA(w);
-            DSKIO(store::kStore, store::kFromRecord, 2, r.cyl1, not_stored);
-            ZOD(r.cyl1) = ZOD(kShell);
-            ZTKS(r.cyl1) = ZTKS(kShell);
-            if (r.cyl1 == 3) ZDIMA(r.cyl1) = ZDIMA(kShell);
-        }
-    }
+    lend_shell_to_head(j);
 
-    // Given dimensions: the joint is checked rather than designed.
-    if (ZOD(r.flange) > 0.0f) {
-        flange_in(fin::kGivenDimensions) = 5;
-        flange_in(fin::kGasket1OutsideDiameterGiven) = ZOD(r.gasket);
-        flange_in(fin::kGasket1Width) = ZDIMA(r.gasket);
-        flange_in(fin::kFlange1OutsideDiameterGiven) = ZOD(r.flange);
-        flange_in(fin::kFlange1BoltCircleGiven) = ZDIMA(r.bolting);
-        flange_in(fin::kBoltCountGiven) = ZNO(r.bolting);
-        flange_in(fin::kBoltDiameterGiven) = ZOD(r.bolting);
-        flange_in(fin::kFlange1HeightGiven) = ZDIMI(r.flange - 7);
-        flange_in(fin::kFlange1HubSlopeGiven) = ZDIMJ(r.flange - 7);
-        if (r.mate > 8) {
-            flange_in(fin::kFlange2HeightGiven) = ZDIMI(r.mate - 7);
-            flange_in(fin::kFlange2HubSlopeGiven) = ZDIMJ(r.mate - 7);
-        }
-    }
+    given_dimensions(r);
     if (ZTYP(r.flange) >= 50.0f) {
         flange_in(160) = ZDIMA(r.flange);
         flange_in(159) = ZDIME(r.flange);
@@ -285,29 +323,7 @@ void fill_joint(Joint& j) {
 
     flange_in(fin::kJointWord7) = (j.location == 6 || j.location == 7) ? 1.0f : ZDIMC(slot::kTubeSide);
 
-    // Pressures and temperatures by side.
-    const float tube_p = TS_DESIGN_PRESSURE(), shell_p = SS_DESIGN_PRESSURE();
-    const float tube_t = ZNO(slot::kTubeSide), shell_t = ZNO(slot::kShellSide);
-    switch (r.sides) {
-        case 0:
-            flange_in(fin::kFlange1Pressure) = tube_p, flange_in(fin::kFlange1Temperature) = tube_t;
-            flange_in(fin::kFlange2Pressure) = shell_p, flange_in(fin::kFlange2Temperature) = shell_t;
-            break;
-        case 1:
-            flange_in(fin::kFlange1Pressure) = shell_p, flange_in(fin::kFlange1Temperature) = shell_t;
-            flange_in(fin::kFlange2Pressure) = tube_p, flange_in(fin::kFlange2Temperature) = tube_t;
-            break;
-        default:
-            flange_in(fin::kFlange1Pressure) = shell_p, flange_in(fin::kFlange1Temperature) = shell_t;
-            flange_in(fin::kFlange2Pressure) = shell_p, flange_in(fin::kFlange2Temperature) = shell_t;
-            break;
-    }
-    const int cover_side = r.sides == 0 ? slot::kTubeSide : slot::kShellSide;
-    j.cover_radiography = ZDIMB(cover_side);
-    j.cover_corrosion = ZDIMA(cover_side);
-    if (ZDIMG(slot::kTubesheetShellSide) != 0.0f) flange_in(fin::kFlange2Temperature) = ZDIMG(slot::kTubesheetShellSide);
-    if (ZDIMG(slot::kTubesheetTubeSide) != 0.0f) flange_in(fin::kFlange1Temperature) = ZDIMG(slot::kTubesheetTubeSide);
-    if (r.kind == 1) flange_in(fin::kFlange2Pressure) = flange_in(fin::kFlange2Temperature) = 0.0f;
+    side_conditions(j);
 
     // The cover flanges of head types 34 and 35 are ring flanges on the head.
     if (j.location == 9 || j.location == 10) {

@@ -101,26 +101,57 @@ void prepare_kinds(const float& rear_end, float& shell_code, float& front_kind, 
     if (!(rear_kind > 0.0f)) rear_kind = (rear_end == 5.0f || rear_end == 6.0f) ? 8.0f : 3.0f;
 }
 
+// Ends 1 (a channel with a flat bolted cover) and 2 (a bonnet), alike at
+// the front and rear: the bonnet is closed by an axial nozzle (kind 10) or
+// takes the head its cover kind gives. False for any other end.
+bool channel_or_bonnet_head(float end, float& kind, int head, int cover, float ellipsoidal, float torispherical) {
+    if (end == 1.0f) {
+        kind = 1.0f;
+        set_head(head, cover, {true, 11.0f, 1.0f});
+        return true;
+    }
+    if (end != 2.0f) return false;
+    if (kind == 10.0f) {
+        set_head(head, cover, {true, 35.0f, 1.0f});
+    } else {
+        set_head(head, cover, bonnet_head(kind, ellipsoidal, torispherical, true));
+    }
+    return true;
+}
+
+// An ellipsoidal rear bonnet without a cylinder of its own (23) when item
+// 205 says so, or when item 205 is not given, no rear cylinder material is
+// given and the tubes make other than one pass; else with its cylinder (21).
+float rear_bonnet_ellipsoidal_code(float rear_no_cylinder) {
+    if (rear_no_cylinder == 1.0f) return 23.0f;
+    if (RAW_INPUT(in::kRearCylinderMaterial) > 0.0f) return 21.0f;
+    if (rear_no_cylinder == 0.0f && (RAW_INPUT(in::kTubePasses) <= 0.0f || RAW_INPUT(in::kTubePasses) > 1.0f))
+        return 23.0f;
+    return 21.0f;
+}
+
 // 2. Front head code ZTYP(comp::kFrontHeadCylinder) and closure type ZTYP(comp::kFrontHeadCover).
 void front_head_codes(const float& front_end, const float& front_no_cylinder, float& front_kind) {
-    if (front_end == 1.0f) {
-        front_kind = 1.0f;
-        set_head(2, 5, {true, 11.0f, 1.0f});
-    } else if (front_end == 2.0f) {
-        if (front_kind == 10.0f) {
-            set_head(2, 5, {true, 35.0f, 1.0f});
-        } else {
-            const float ellipsoidal = front_no_cylinder == 1.0f ? 23.0f : 21.0f;
-            const float torispherical = front_no_cylinder <= 1.0f ? 24.0f : 22.0f;
-            set_head(2, 5, bonnet_head(front_kind, ellipsoidal, torispherical, true));
-        }
-    } else if (front_end == 3.0f) {
+    const float ellipsoidal = front_no_cylinder == 1.0f ? 23.0f : 21.0f;
+    const float torispherical = front_no_cylinder <= 1.0f ? 24.0f : 22.0f;
+    if (channel_or_bonnet_head(front_end, front_kind, 2, 5, ellipsoidal, torispherical)) return;
+    if (front_end == 3.0f) {
         set_head(2, 5, {true, 31.0f, 1.0f});
     } else if (front_end == 4.0f) {
         set_head(2, 5, {true, 32.0f, 1.0f});
     } else if (front_end == 5.0f) {
         set_head(2, 5, {true, 34.0f, 4.0f});
     }
+}
+
+// The closure type ZTYP(comp::kRearHeadCover) of a floating-head cover (rear
+// ends S and T) by the rear kind; a kind given none keeps a floating-head
+// cover. Only the S end takes kind 14 as an ellipsoidal head.
+void floating_cover_closure(float rear_kind, bool kind14) {
+    if (is_any(rear_kind, {3.0f, 12.0f}) || (kind14 && rear_kind == 14.0f)) ZTYP(comp::kRearHeadCover) = 2.0f;
+    if (is_any(rear_kind, {4.0f, 11.0f})) ZTYP(comp::kRearHeadCover) = 3.0f;
+    if (rear_kind == 8.0f) ZTYP(comp::kRearHeadCover) = 5.0f;
+    if (ZTYP(comp::kRearHeadCover) == 0.0f) ZTYP(comp::kRearHeadCover) = 5.0f;
 }
 
 // 3. Rear head code ZTYP(comp::kRearHeadCylinder) with the rear cover's closure type ZTYP(comp::kRearHeadCover), or
@@ -132,29 +163,11 @@ void rear_head_codes(const float& rear_end, const float& rear_no_cylinder, float
                      float& shell_cover_kind) {
     const bool takes_dished_cover = rear_end == 2.0f || rear_end == 4.0f || rear_end == 8.0f;
     if (takes_dished_cover && rear_kind == 8.0f) rear_kind = CODE_FAMILY() == 3.0f ? 12.0f : 3.0f;
-    if (rear_end == 1.0f) {
-        rear_kind = 1.0f;
-        set_head(3, 6, {true, 11.0f, 1.0f});
-    } else if (rear_end == 2.0f) {
-        if (rear_kind == 10.0f) {
-            set_head(3, 6, {true, 35.0f, 1.0f});
-        } else {
-            // An ellipsoidal rear bonnet without a cylinder of its own (23) when
-            // item 205 says so, or when item 205 is not given, no rear cylinder
-            // material is given and the tubes make other than one pass; else
-            // with its cylinder (21).
-            float ellipsoidal = 21.0f;
-            if (rear_no_cylinder == 1.0f) {
-                ellipsoidal = 23.0f;
-            } else if (RAW_INPUT(in::kRearCylinderMaterial) > 0.0f) {
-                ellipsoidal = 21.0f;
-            } else if (rear_no_cylinder == 0.0f && (RAW_INPUT(in::kTubePasses) <= 0.0f || RAW_INPUT(in::kTubePasses) > 1.0f)) {
-                ellipsoidal = 23.0f;
-            }
-            const float torispherical = rear_no_cylinder <= 1.0f ? 24.0f : 22.0f;
-            set_head(3, 6, bonnet_head(rear_kind, ellipsoidal, torispherical, true));
-        }
-    } else if (rear_end == 3.0f) {
+    const float torispherical = rear_no_cylinder <= 1.0f ? 24.0f : 22.0f;
+    if (channel_or_bonnet_head(rear_end, rear_kind, 3, 6, rear_bonnet_ellipsoidal_code(rear_no_cylinder),
+                               torispherical))
+        return;
+    if (rear_end == 3.0f) {
         set_head(3, 6, {true, 32.0f, 1.0f});
     } else if (rear_end == 4.0f) {
         if (rear_kind == 1.0f) {
@@ -170,10 +183,7 @@ void rear_head_codes(const float& rear_end, const float& rear_no_cylinder, float
         if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) ZTYP(comp::kRearHeadCylinder) = 51.0f;
         if (is_any(shell_cover_kind, {4.0f, 11.0f})) ZTYP(comp::kRearHeadCylinder) = 52.0f;
         if (ZTYP(comp::kRearHeadCylinder) == 0.0f) ZTYP(comp::kRearHeadCylinder) = 51.0f;
-        if (is_any(rear_kind, {3.0f, 12.0f, 14.0f})) ZTYP(comp::kRearHeadCover) = 2.0f;
-        if (is_any(rear_kind, {4.0f, 11.0f})) ZTYP(comp::kRearHeadCover) = 3.0f;
-        if (rear_kind == 8.0f) ZTYP(comp::kRearHeadCover) = 5.0f;
-        if (ZTYP(comp::kRearHeadCover) == 0.0f) ZTYP(comp::kRearHeadCover) = 5.0f;
+        floating_cover_closure(rear_kind, true);
     } else if (rear_end == 6.0f) {
         // Pull-through floating head.
         if (!(shell_cover_kind > 0.0f)) shell_cover_kind = 3.0f;
@@ -181,10 +191,7 @@ void rear_head_codes(const float& rear_end, const float& rear_no_cylinder, float
         if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) ZTYP(comp::kRearHeadCylinder) = 62.0f;
         if (is_any(shell_cover_kind, {4.0f, 11.0f})) ZTYP(comp::kRearHeadCylinder) = 63.0f;
         if (ZTYP(comp::kRearHeadCylinder) == 0.0f) ZTYP(comp::kRearHeadCylinder) = 61.0f;
-        if (is_any(rear_kind, {3.0f, 12.0f})) ZTYP(comp::kRearHeadCover) = 2.0f;
-        if (is_any(rear_kind, {4.0f, 11.0f})) ZTYP(comp::kRearHeadCover) = 3.0f;
-        if (rear_kind == 8.0f) ZTYP(comp::kRearHeadCover) = 5.0f;
-        if (ZTYP(comp::kRearHeadCover) == 0.0f) ZTYP(comp::kRearHeadCover) = 5.0f;
+        floating_cover_closure(rear_kind, false);
     } else if (rear_end == 7.0f) {
         // U-bundle: the shell cover closes the shell; item 213 = 1 gives it a
         // flanged joint of its own.

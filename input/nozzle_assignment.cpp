@@ -162,6 +162,34 @@ void fitting(int n, float shell_group, float channel_group) {
     }
 }
 
+// Parts +30, +70, +80 and +110 of nozzle n as the input gives them. Part
+// +70 takes the side's material `part70` where there is one, part +110 the
+// side's `part110` where the input gives none.
+void other_parts(int n, float part70, float part110) {
+    // Part +30.
+    ZMAT(90 + n) = RAW_INPUT(2030 + n);
+    ZOD(90 + n) = RAW_INPUT(2060 + n);
+    ZTKS(90 + n) = std::fmax(RAW_INPUT(2075 + n), 0.0f);
+    ZDIMD(90 + n) = RAW_INPUT(2150 + n);
+    ZDIME(90 + n) = ZDIMK(90 + n) = RAW_INPUT(2120 + n);
+    ZDIMF(90 + n) = ZDIML(90 + n) = RAW_INPUT(2135 + n);
+    ZDIMG(90 + n) = RAW_INPUT(2105 + n);
+    ZDIMU(90 + n) = RAW_INPUT(2210 + n);
+    ZDIMV(90 + n) = RAW_INPUT(1977 + n);
+
+    // Parts +70, +80, +110.
+    ZMAT(130 + n) = given(part70) ? part70 : RAW_INPUT(2330 + n);
+    ZOD(130 + n) = RAW_INPUT(2585 + n);
+    ZNO(130 + n) = RAW_INPUT(2570 + n);
+    ZDIMA(130 + n) = RAW_INPUT(2510 + n);
+    ZOD(140 + n) = RAW_INPUT(2645 + n);
+    ZTKS(140 + n) = RAW_INPUT(2660 + n);
+    ZMAT(170 + n) = given(RAW_INPUT(2345 + n)) ? RAW_INPUT(2345 + n) : part110;
+    ZOD(170 + n) = RAW_INPUT(2600 + n);
+    ZDIMA(170 + n) = RAW_INPUT(2615 + n);
+    ZTKS(170 + n) = RAW_INPUT(2630 + n);
+}
+
 }  // namespace
 
 void B_ASGNOZ() {
@@ -288,28 +316,8 @@ void B_ASGNOZ() {
         ZDIMG(80 + n) = RAW_INPUT(2555 + n);
         ZDIMH(80 + n) = RAW_INPUT(2675 + n);
 
-        // Part +30.
-        ZMAT(90 + n) = RAW_INPUT(2030 + n);
-        ZOD(90 + n) = RAW_INPUT(2060 + n);
-        ZTKS(90 + n) = std::fmax(RAW_INPUT(2075 + n), 0.0f);
-        ZDIMD(90 + n) = RAW_INPUT(2150 + n);
-        ZDIME(90 + n) = ZDIMK(90 + n) = RAW_INPUT(2120 + n);
-        ZDIMF(90 + n) = ZDIML(90 + n) = RAW_INPUT(2135 + n);
-        ZDIMG(90 + n) = RAW_INPUT(2105 + n);
-        ZDIMU(90 + n) = RAW_INPUT(2210 + n);
-        ZDIMV(90 + n) = RAW_INPUT(1977 + n);
-
-        // Parts +70, +80, +110.
-        ZMAT(130 + n) = given(part70) ? part70 : RAW_INPUT(2330 + n);
-        ZOD(130 + n) = RAW_INPUT(2585 + n);
-        ZNO(130 + n) = RAW_INPUT(2570 + n);
-        ZDIMA(130 + n) = RAW_INPUT(2510 + n);
-        ZOD(140 + n) = RAW_INPUT(2645 + n);
-        ZTKS(140 + n) = RAW_INPUT(2660 + n);
-        ZMAT(170 + n) = given(RAW_INPUT(2345 + n)) ? RAW_INPUT(2345 + n) : part110;
-        ZOD(170 + n) = RAW_INPUT(2600 + n);
-        ZDIMA(170 + n) = RAW_INPUT(2615 + n);
-        ZTKS(170 + n) = RAW_INPUT(2630 + n);
+        // Parts +30, +70, +80, +110.
+        other_parts(n, part70, part110);
 
         // The nozzle's own type overrides (its flange keeps the chosen code).
         if (given(RAW_INPUT(2375 + n))) ZTYP(c) = RAW_INPUT(2375 + n);

@@ -219,6 +219,56 @@ float bwg_wall(float gauge, bool millimetres) {
     return 0.0f;
 }
 
+// Steps 12-15: the baffles (type 8: none) and the longitudinal baffle 114,
+// on a shell of code `shell`.
+void assign_baffles(float shell) {
+    // 12. Type, cut orientation and material.
+    const float baffle_type = RAW_INPUT(in::kBaffleType);
+    ZTYP(comp::kBaffles) = baffle_type;
+    ZDIMA(comp::kBaffles) = RAW_INPUT(in::kBaffleCutOrientation);
+    ZMAT(comp::kBaffles) = RAW_INPUT(in::kBaffleMaterial) == 0.0f ? 1.0f : RAW_INPUT(in::kBaffleMaterial);
+    if (baffle_type == 8.0f) ZMAT(comp::kBaffles) = 0.0f;
+    if (!given(ZMAT(comp::kLongitudinalBaffle)) && (shell == 2.0f || shell == 3.0f || shell == 4.0f)) ZMAT(comp::kLongitudinalBaffle) = ZMAT(comp::kBaffles);
+    if (given(RAW_INPUT(in::kLongBaffleMaterial))) ZMAT(comp::kLongitudinalBaffle) = RAW_INPUT(in::kLongBaffleMaterial);
+    if (given(ZMAT(comp::kBaffles))) {
+        if (baffle_type == 4.0f) {
+            ZDIMA(comp::kBaffles) = ZDIMB(comp::kBaffles) = 0.0f;
+        } else if (baffle_type == 2.0f || baffle_type == 3.0f) {
+            if (!given(RAW_INPUT(in::kBaffleCutOrientation))) ZDIMA(comp::kBaffles) = 2.0f;
+        } else if (!given(RAW_INPUT(in::kBaffleCutOrientation))) {
+            if (shell == 1.0f) ZDIMA(comp::kBaffles) = 1.0f;
+            if (!given(ZDIMA(comp::kBaffles))) ZDIMA(comp::kBaffles) = 2.0f;
+        }
+    }
+
+    // 13. Count and spacing (the tube length shared out when not given).
+    ZNO(comp::kBaffles) = RAW_INPUT(in::kBaffleCount);
+    ZDIME(comp::kBaffles) = ZDIMS(comp::kBaffles) = RAW_INPUT(in::kBaffleSpacing);
+    ZDIMR(comp::kBaffles) = RAW_INPUT(in::kCentreNozzleSpacing);
+    ZDIMF(comp::kBaffles) = ZDIMT(comp::kBaffles) = RAW_INPUT(in::kOutletSpacing);
+    if (!given(RAW_INPUT(in::kBaffleSpacing)) && given(RAW_INPUT(in::kBaffleCount))) ZDIME(comp::kBaffles) = ZDIMB(comp::kTubes) / (RAW_INPUT(in::kBaffleCount) + 1.0f);
+
+    // 14. Dimensions of baffle types 2 and 3.
+    if (baffle_type == 2.0f) {
+        ZDIMB(comp::kBaffles) = RAW_INPUT(in::kDoubleBaffleFirstCut);
+        ZDIMC(comp::kBaffles) = RAW_INPUT(in::kDoubleBaffleSecondCut);
+    } else if (baffle_type == 3.0f) {
+        ZDIMB(comp::kBaffles) = RAW_INPUT(in::kTripleBaffleFirstCut);
+        ZDIMC(comp::kBaffles) = RAW_INPUT(in::kTripleBaffleSecondCut);
+        ZDIMG(comp::kBaffles) = RAW_INPUT(in::kTripleBaffleThirdCut);
+        for (float v : {RAW_INPUT(in::kTripleBaffleFirstCut), RAW_INPUT(in::kTripleBaffleSecondCut), RAW_INPUT(in::kTripleBaffleThirdCut)}) {
+            if ((v > 0.0f && v < 10.0f) || v > 20.0f) {
+                record_for(comp::kBaffles, asgmsg::kBaffleDimensions, msg::kWarning, 1);
+                break;
+            }
+        }
+    }
+
+    // 15.
+    ZOD(comp::kBaffles) = RAW_INPUT(in::kBaffleOutsideDiameter);
+    ZTKS(comp::kBaffles) = RAW_INPUT(in::kBaffleThickness);
+}
+
 void B_ASGTUB() {
     // The input's unit system as the run holds it: an input item 1 of 0 (not
     // given) is US customary, like 1.
@@ -328,51 +378,8 @@ void B_ASGTUB() {
     ZTKS(comp::kShellSideEnds) = RAW_INPUT(in::kSpacerThickness);
     ZDIMA(comp::kShellSideEnds) = RAW_INPUT(in::kSpacerLength);
 
-    // 12. Baffles (type 8: none) and the longitudinal baffle 114.
-    const float baffle_type = RAW_INPUT(in::kBaffleType);
-    ZTYP(comp::kBaffles) = baffle_type;
-    ZDIMA(comp::kBaffles) = RAW_INPUT(in::kBaffleCutOrientation);
-    ZMAT(comp::kBaffles) = RAW_INPUT(in::kBaffleMaterial) == 0.0f ? 1.0f : RAW_INPUT(in::kBaffleMaterial);
-    if (baffle_type == 8.0f) ZMAT(comp::kBaffles) = 0.0f;
-    if (!given(ZMAT(comp::kLongitudinalBaffle)) && (shell == 2.0f || shell == 3.0f || shell == 4.0f)) ZMAT(comp::kLongitudinalBaffle) = ZMAT(comp::kBaffles);
-    if (given(RAW_INPUT(in::kLongBaffleMaterial))) ZMAT(comp::kLongitudinalBaffle) = RAW_INPUT(in::kLongBaffleMaterial);
-    if (given(ZMAT(comp::kBaffles))) {
-        if (baffle_type == 4.0f) {
-            ZDIMA(comp::kBaffles) = ZDIMB(comp::kBaffles) = 0.0f;
-        } else if (baffle_type == 2.0f || baffle_type == 3.0f) {
-            if (!given(RAW_INPUT(in::kBaffleCutOrientation))) ZDIMA(comp::kBaffles) = 2.0f;
-        } else if (!given(RAW_INPUT(in::kBaffleCutOrientation))) {
-            if (shell == 1.0f) ZDIMA(comp::kBaffles) = 1.0f;
-            if (!given(ZDIMA(comp::kBaffles))) ZDIMA(comp::kBaffles) = 2.0f;
-        }
-    }
-
-    // 13. Count and spacing (the tube length shared out when not given).
-    ZNO(comp::kBaffles) = RAW_INPUT(in::kBaffleCount);
-    ZDIME(comp::kBaffles) = ZDIMS(comp::kBaffles) = RAW_INPUT(in::kBaffleSpacing);
-    ZDIMR(comp::kBaffles) = RAW_INPUT(in::kCentreNozzleSpacing);
-    ZDIMF(comp::kBaffles) = ZDIMT(comp::kBaffles) = RAW_INPUT(in::kOutletSpacing);
-    if (!given(RAW_INPUT(in::kBaffleSpacing)) && given(RAW_INPUT(in::kBaffleCount))) ZDIME(comp::kBaffles) = ZDIMB(comp::kTubes) / (RAW_INPUT(in::kBaffleCount) + 1.0f);
-
-    // 14. Dimensions of baffle types 2 and 3.
-    if (baffle_type == 2.0f) {
-        ZDIMB(comp::kBaffles) = RAW_INPUT(in::kDoubleBaffleFirstCut);
-        ZDIMC(comp::kBaffles) = RAW_INPUT(in::kDoubleBaffleSecondCut);
-    } else if (baffle_type == 3.0f) {
-        ZDIMB(comp::kBaffles) = RAW_INPUT(in::kTripleBaffleFirstCut);
-        ZDIMC(comp::kBaffles) = RAW_INPUT(in::kTripleBaffleSecondCut);
-        ZDIMG(comp::kBaffles) = RAW_INPUT(in::kTripleBaffleThirdCut);
-        for (float v : {RAW_INPUT(in::kTripleBaffleFirstCut), RAW_INPUT(in::kTripleBaffleSecondCut), RAW_INPUT(in::kTripleBaffleThirdCut)}) {
-            if ((v > 0.0f && v < 10.0f) || v > 20.0f) {
-                record_for(comp::kBaffles, asgmsg::kBaffleDimensions, msg::kWarning, 1);
-                break;
-            }
-        }
-    }
-
-    // 15.
-    ZOD(comp::kBaffles) = RAW_INPUT(in::kBaffleOutsideDiameter);
-    ZTKS(comp::kBaffles) = RAW_INPUT(in::kBaffleThickness);
+    // 12-15. Baffles and the longitudinal baffle.
+    assign_baffles(shell);
 
     // 16. Tube projections (items 1136 and 282 read -1 when given as 0).
     const float projection = metric ? 3.0f : 0.125f;  // 3 mm or 1/8 in

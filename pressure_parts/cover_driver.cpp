@@ -53,6 +53,44 @@ float straight_flange(int type, float wall) {
     return f;
 }
 
+// Step 4: the design, collapse and test factors of side `s` (0 shell, 1
+// tube side), and its mill tolerance.
+void side_factors(int s) {
+    auto side_slot = [s](int slot) { return s == 0 ? ZDIMI(slot) : ZDIMJ(slot); };
+    auto or_default = [](float value, float fallback) { return value > 0.0f ? value : fallback; };
+    w(hend::kSideTestPressure) = ZMAT(124 + s);
+    // The design factors divide the kind-5 strength: 1 where that is
+    // already an allowable stress (see design_factors.h).
+    const bool allowable = strength_is_allowable_stress();
+    w(dcb::kSafetyFactor) = or_default(side_slot(181), default_design_factor());
+    w(dcb::kSafetyFactorGroups6And10) = or_default(side_slot(192), allowable ? 1.0f : 1.2f);
+    w(dcb::kCollapseFactor) = or_default(side_slot(182), 1.6f);
+    w(dcb::kCollapseFactorGroups6And10) = or_default(side_slot(193), 1.2f);
+    w(dcb::kMillTolerance) = side_slot(189);
+    if (ZDIMD(131 + s) > 0.0f) w(dcb::kMillTolerance) = ZDIMD(131 + s);
+    w(dcb::kMaterialFactor) = 1.5f;
+    // The side's one test-pressure factor, as its cylinders take it (0:
+    // the end rule's 1.3).
+    w(dcb::kTestFactor) = side_test_factor(s);
+    if (side_slot(185) > 0.0f) w(dcb::kTestSafetyFactor) = side_slot(185);
+}
+
+// Step 11: the straight flange of end `c`; a given one wins. The least
+// straight flange of the adopted wall (record 2 word 88, the dimension
+// page's required value) against the flange the head has: the page marks
+// its row from the same decision.
+void set_straight_flange(int c, int type) {
+    float flange = straight_flange(type, w(dcb::kThickness));
+    if (ZNO(c) > 0.0f) flange = ZNO(c);
+    ZNO(c) = flange;
+    if (type == 2 || type == 3) {
+        w(kLeastStraightFlangeWord) = least_straight_flange(type, w(dcb::kThickness));
+        if (straight_flange_check(ZNO(c), w(kLeastStraightFlangeWord)) == CheckOutcome::kFailed)
+            B_MESSAG(msg::kStraightFlangeShort, msg::kWarning, 0, 0, 0, ZNO(c), w(kLeastStraightFlangeWord),
+                     0.0f, 0.0f);
+    }
+}
+
 }  // namespace
 
 void B_COVER(const std::int64_t& component, const std::int64_t& side) {
@@ -82,23 +120,7 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
         const float external = RUN_CONTROL(rc::kSsExternalPressure + s);
 
         // 4. The side's factors.
-        auto side_slot = [s](int slot) { return s == 0 ? ZDIMI(slot) : ZDIMJ(slot); };
-        auto or_default = [](float value, float fallback) { return value > 0.0f ? value : fallback; };
-        w(hend::kSideTestPressure) = ZMAT(124 + s);
-        // The design factors divide the kind-5 strength: 1 where that is
-        // already an allowable stress (see design_factors.h).
-        const bool allowable = strength_is_allowable_stress();
-        w(dcb::kSafetyFactor) = or_default(side_slot(181), default_design_factor());
-        w(dcb::kSafetyFactorGroups6And10) = or_default(side_slot(192), allowable ? 1.0f : 1.2f);
-        w(dcb::kCollapseFactor) = or_default(side_slot(182), 1.6f);
-        w(dcb::kCollapseFactorGroups6And10) = or_default(side_slot(193), 1.2f);
-        w(dcb::kMillTolerance) = side_slot(189);
-        if (ZDIMD(131 + s) > 0.0f) w(dcb::kMillTolerance) = ZDIMD(131 + s);
-        w(dcb::kMaterialFactor) = 1.5f;
-        // The side's one test-pressure factor, as its cylinders take it (0:
-        // the end rule's 1.3).
-        w(dcb::kTestFactor) = side_test_factor(s);
-        if (side_slot(185) > 0.0f) w(dcb::kTestSafetyFactor) = side_slot(185);
+        side_factors(s);
 
         // 5. The largest opening; given strength and efficiency.
         float opening = 0.0f;
@@ -202,18 +224,7 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
         }
 
         // 11. Straight flange; a given one wins.
-        float flange = straight_flange(type, w(dcb::kThickness));
-        if (ZNO(c) > 0.0f) flange = ZNO(c);
-        ZNO(c) = flange;
-        // The least straight flange of the adopted wall (record 2 word 88, the
-        // dimension page's required value), against the flange the head has:
-        // the page marks its row from the same decision.
-        if (type == 2 || type == 3) {
-            w(kLeastStraightFlangeWord) = least_straight_flange(type, w(dcb::kThickness));
-            if (straight_flange_check(ZNO(c), w(kLeastStraightFlangeWord)) == CheckOutcome::kFailed)
-                B_MESSAG(msg::kStraightFlangeShort, msg::kWarning, 0, 0, 0, ZNO(c), w(kLeastStraightFlangeWord),
-                         0.0f, 0.0f);
-        }
+        set_straight_flange(c, type);
 
         // 12. Depth.
         depth = B_ROUND(depth, 1.0f, RUN_CONTROL(rc::kRound1));

@@ -166,6 +166,41 @@ void run_cases(const Dished& d, float s) {
     }
 }
 
+// Step 3: the crown and knuckle radii of an end of outside diameter `da` by
+// its kind: torispherical (2), Kloepper (3), hemispherical (7).
+void end_radii(Dished& d, float da) {
+    d.da = da;
+    d.crown_radius = d.knuckle_radius = 0.0f;
+    if (d.type == 2) {
+        d.crown_radius = 0.8f * d.da;
+        d.knuckle_radius = 0.154f * d.da;
+    } else if (d.type == 3) {
+        d.crown_radius = d.da;
+        d.knuckle_radius = 0.1f * d.da;
+    } else if (d.type == 7) {
+        d.crown_radius = 0.5f * d.da;
+    }
+}
+
+// Step 9: the depth of an end of wall `s` (kinds 2, 3 and 7; any other kind
+// keeps the depth given) and its straight flange.
+void depth_and_flange(const Dished& d, float s, float& depth) {
+    const int kind = d.type;
+    if (kind == 2) depth = 0.255f * d.da - 0.635f * s;
+    else if (kind == 3) depth = 0.1935f * d.da - 0.455f * s;
+    else if (kind == 7) depth = 0.5f * d.da;
+    const float flange_factor = kind == 3 ? 3.5f : kind == 2 ? 3.0f : 0.0f;
+    // The knuckle zone and the straight flange of the wall the end has (s),
+    // as the dimension page states them, not of the largest required wall.
+    r2(64) = 0.5f * std::sqrt(std::fmax(0.0f, d.crown_radius * (s - d.c1 - d.c2)));
+    r2(65) = flange_factor * s;
+    // The least straight flange: the walls above, within the millimetre
+    // limits that AD 2000 B3 sets (never a floor of 100 mm, which no head of
+    // a thin wall would meet).
+    r2(88) = least_straight_flange(kind, r2(87));
+    r2(98) = round_up(r2(65));
+}
+
 float largest(std::initializer_list<float> values) {
     float m = 0.0f;
     bool first = true;
@@ -247,17 +282,7 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
     float buckling_factor = 0.0f, allowable_external = 0.0f;
     for (int diameter_pass = 0;; ++diameter_pass) {
         // 3. Radii of the end.
-        d.da = outside_diameter;
-        d.crown_radius = d.knuckle_radius = 0.0f;
-        if (kind == 2) {
-            d.crown_radius = 0.8f * d.da;
-            d.knuckle_radius = 0.154f * d.da;
-        } else if (kind == 3) {
-            d.crown_radius = d.da;
-            d.knuckle_radius = 0.1f * d.da;
-        } else if (kind == 7) {
-            d.crown_radius = 0.5f * d.da;
-        }
+        end_radii(d, outside_diameter);
         r2(93) = 2.0f * (d.crown_radius + s);
         r2(25) = 1.5f * pressure / to_stress;
 
@@ -306,20 +331,7 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
         }
 
         // 9. Depth and straight flange.
-        if (kind == 2) depth = 0.255f * d.da - 0.635f * s;
-        else if (kind == 3) depth = 0.1935f * d.da - 0.455f * s;
-        else if (kind == 7) depth = 0.5f * d.da;
-        const float flange_factor = kind == 3 ? 3.5f : kind == 2 ? 3.0f : 0.0f;
-        // The knuckle zone and the straight flange of the wall the end has
-        // (s), as the dimension page states them, not of the largest
-        // required wall.
-        r2(64) = 0.5f * std::sqrt(std::fmax(0.0f, d.crown_radius * (s - c1 - c2)));
-        r2(65) = flange_factor * s;
-        // The least straight flange: the walls above, within the millimetre
-        // limits that AD 2000 B3 sets (never a floor of 100 mm, which no
-        // head of a thin wall would meet).
-        r2(88) = least_straight_flange(kind, r2(87));
-        r2(98) = round_up(r2(65));
+        depth_and_flange(d, s, depth);
 
         // 10. A derived outside diameter grows until the inside diameter is
         // the given one.

@@ -119,6 +119,26 @@ void check_ring(float* result, const RingCheck& in) {
     r(151) = ring_material;  // record 3 word 1
 }
 
+// Step 3: elastic buckling between stiffeners with n lobes (p_e), and of
+// the long cylinder (p_long); `modulus_share` is E over the buckling factor.
+// A bay that does not buckle elastically leaves z, n and the terms 0.
+void elastic_buckling(float da, float bay, float se, float nu, float modulus_share, float& z, float& n_raw, float& n,
+                      float& x, float& term1, float& term2_factor, float& term2, float& p_e, float& p_long) {
+    z = 0.5f * kPi * da / bay;
+    n_raw = 1.63f * std::pow(da * da * da / (bay * bay * se), 0.25f);
+    n = n_raw > z ? n_raw : z;
+    n = B_ROUND(n, 1.0f, 1.0f);
+    if (n < 2.0f) n = 2.0f;
+    x = se / da;
+    const float a = 1.0f + (n / z) * (n / z);
+    term1 = 2.0f / ((n * n - 1.0f) * a * a) * x;
+    term2_factor = 8.0f / (12.0f * (1.0f - nu * nu)) * ((n * n - 1.0f) + (2.0f * n * n - 1.0f - nu) / a);
+    term2 = term2_factor * x * x * x;
+    p_e = modulus_share * (term1 + term2);
+    p_long = modulus_share * (2.0f / (1.0f - nu * nu)) * x * x * x;
+    if (!(p_e > 0.0f)) z = n = term1 = term2_factor = term2 = 0.0f;
+}
+
 }  // namespace
 
 void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const float& outside_diameter,
@@ -174,19 +194,8 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     float p_pl = 0, p_long_shell = 0, short1 = 0, short2 = 0, short_max = 0, divisor = 0, p_a = 0;
     for (int pass = 0;; ++pass) {
         // 3. Elastic buckling between stiffeners with n lobes, and of the long cylinder.
-        z = 0.5f * kPi * da / bay;
-        n_raw = 1.63f * std::pow(da * da * da / (bay * bay * se), 0.25f);
-        n = n_raw > z ? n_raw : z;
-        n = B_ROUND(n, 1.0f, 1.0f);
-        if (n < 2.0f) n = 2.0f;
-        x = se / da;
-        const float a = 1.0f + (n / z) * (n / z);
-        term1 = 2.0f / ((n * n - 1.0f) * a * a) * x;
-        term2_factor = 8.0f / (12.0f * (1.0f - nu * nu)) * ((n * n - 1.0f) + (2.0f * n * n - 1.0f - nu) / a);
-        term2 = term2_factor * x * x * x;
-        p_e = e_mod / buckling_factor * (term1 + term2);
-        p_long = e_mod / buckling_factor * (2.0f / (1.0f - nu * nu)) * x * x * x;
-        if (!(p_e > 0.0f)) z = n = term1 = term2_factor = term2 = 0.0f;
+        elastic_buckling(da, bay, se, nu, e_mod / buckling_factor, z, n_raw, n, x, term1, term2_factor, term2, p_e,
+                         p_long);
 
         // 4. Buckling pressure.
         float p_b = 0.0f;

@@ -229,10 +229,13 @@ JunctionLoad junction_load(const Junction& j) {
 bool zone_too_short(const Junction& j, float root_sc) {
     const int c = j.c;
     bool failed = false;
-    auto zone_failed = [&](int flag_word, int external_word) {
+    // A cylinder shorter than the zone fails the junction's zone check.
+    auto too_short = [&](float length, float zone, int flag_word, int external_word) {
+        if (!(length > 0.0f && length < zone)) return false;
         rr(flag_word) = -1.0f;
         rr(external_word) = -1.0f;
         failed = true;
+        return true;
     };
     if (j.large) {
         const float zone = 2.0f * root_sc;
@@ -240,28 +243,22 @@ bool zone_too_short(const Junction& j, float root_sc) {
         // The head's cylinder next to the junction (front 49, rear 50).
         if (c == 185 || c == 187) {
             const int slot = c == 185 ? 49 : 50;
-            if (ZDIML(slot) > 0.0f && ZDIML(slot) < zone) {
-                zone_failed(110, 112);
+            if (too_short(ZDIML(slot), zone, 110, 112)) {
                 ZDIMQ(slot) = -1.0f;
                 zone_message(slot - 44, ZDIML(slot), zone);
             }
         }
-        if (ZDIMD(comp::kKettleShell) > 0.0f && ZDIMD(comp::kKettleShell) < zone) {
-            zone_failed(110, 112);
+        if (too_short(ZDIMD(comp::kKettleShell), zone, 110, 112))
             B_MESSAG(msg::kCylinderShorterThanZone, msg::kWarning, 0, 0, 0, ZDIMD(comp::kKettleShell), zone, 0.0f, 0.0f);
-        }
     } else {
         const float zone = 1.4f * root_sc;
         rr(18) = rr(134) = zone;
         ZDIMP(comp::kSplitRing) = B_ROUND(zone, 1.0f, j.fine);
-        if (ZDIMD(comp::kShell) > 0.0f && ZDIMD(comp::kShell) < zone) {
-            zone_failed(111, 113);
+        if (too_short(ZDIMD(comp::kShell), zone, 111, 113))
             B_MESSAG(msg::kShellShorterThanZone, msg::kWarning, 0, 0, 0, ZDIMD(comp::kShell), zone, 0.0f, 0.0f);
-        }
         if (c == 186 || c == 188) {
             const int slot = c == 186 ? 49 : 50;
-            if (ZDIMK(slot) > 0.0f && ZDIMK(slot) < zone) {
-                zone_failed(111, 113);
+            if (too_short(ZDIMK(slot), zone, 111, 113)) {
                 ZDIMO(slot) = -1.0f;
                 zone_message(slot - 44, ZDIMK(slot), zone);
             }

@@ -180,17 +180,41 @@ void buckling_check_page(FramePage& page) {
 
 // The allowable of a shell or channel stress: 1.5 S in a design case where
 // no elastic-plastic recheck applies, else S_PS as 3 S or 2 Sy by its
-// governing term.
+// governing term. The allowable's formula text lands in `text` for the
+// pages that follow.
 struct Allowable {
     float value;
     const char* text;
     const char* key;
 };
-Allowable stress_allowable(float elastic_plastic_factor, float sps, float governing_term, float design_allowable,
-                           const char* const (&keys)[3]) {
+Allowable allowable_by_case(float elastic_plastic_factor, float sps, float governing_term, float design_allowable,
+                            const char* const (&keys)[3]) {
     if (operating_case() || elastic_plastic_factor != 1.0f)
         return governing_term == 2.0f ? Allowable{sps, "2*Sy", keys[0]} : Allowable{sps, "3*S", keys[1]};
     return {design_allowable, "1.5*S", keys[2]};
+}
+Allowable stress_allowable(float elastic_plastic_factor, float sps, float governing_term, float design_allowable,
+                           const char* const (&keys)[3], FixedText<14>& text) {
+    const Allowable allowable = allowable_by_case(elastic_plastic_factor, sps, governing_term, design_allowable, keys);
+    text.assign(formula_text(allowable.text, allowable.key, 14));
+    return allowable;
+}
+
+// The total stress of the shell or channel, the allowable's formula, and
+// the check of the total against the allowable (in an operating case S_PS of
+// the side) with its marker: the over-limit text in an operating case, else
+// the over-design-allowable one.
+CheckOutcome total_against_allowable(FramePage& page, float total, float allowable, std::string_view allowable_text,
+                                     std::int64_t over_limit, std::int64_t over_design_allowable) {
+    page.value_unit("E00A0200", total, "D00L48");
+    page.text("W00L14", allowable_text);
+    const CheckOutcome check = allowable_check(std::fabs(total), allowable);
+    page.value_unit("E00A0200", total, "D00L48");
+    page.check_relation(check);
+    page.value_unit("E00A0200", allowable, "D00L48");
+    page.check_mark(check);
+    marker_or_blank(page, check == CheckOutcome::kFailed, operating_case() ? over_limit : over_design_allowable);
+    return check;
 }
 
 // Shell membrane stress (or the four membrane stresses of a shell of two
@@ -245,23 +269,14 @@ void shell_total_page(FramePage& page) {
     fx_page_step();
     static constexpr const char* kKeys[3] = {"EQUATION00158", "EQUATION00159", "EQUATION00160"};
     const Allowable allowable = stress_allowable(w(uxr::kFactS), w(uxr::kSpsS), w(uxr::kShellLabel),
-                                                 w(uxr::kSigmaSAll), kKeys);
-    W.shell_allowable_text.assign(formula_text(allowable.text, allowable.key, 14));
+                                                 w(uxr::kSigmaSAll), kKeys, W.shell_allowable_text);
     const float total = w(uxr::kSigmaS);
     page.value_unit("E00A0200", w(uxr::kSigmaSm), "D00L48");
     reduced_diameter_rows(page);
     page.text("W00L56", W.shell_pressure_text.view());
     page.value_unit("E00A0200", w(uxr::kSigmaSb), "D00L48");
-    page.value_unit("E00A0200", total, "D00L48");
-    page.text("W00L14", W.shell_allowable_text.view());
-    // In an operating case the allowable is S_PS,s.
-    const CheckOutcome check = allowable_check(std::fabs(total), allowable.value);
-    page.value_unit("E00A0200", total, "D00L48");
-    page.check_relation(check);
-    page.value_unit("E00A0200", allowable.value, "D00L48");
-    page.check_mark(check);
-    marker_or_blank(page, check == CheckOutcome::kFailed,
-                    operating_case() ? kShellOverLimit : kShellOverDesignAllowable);
+    const CheckOutcome check = total_against_allowable(page, total, allowable.value, W.shell_allowable_text.view(),
+                                                       kShellOverLimit, kShellOverDesignAllowable);
     // The design driver's check of every case of both conditions: the
     // report's condition may not be the one that fails.
     const CheckOutcome every_case = shell_overstress_lines(page, W.side);
@@ -282,21 +297,13 @@ void channel_pages(FramePage& page) {
     }
     static constexpr const char* kKeys[3] = {"EQUATION00161", "EQUATION00162", "EQUATION00163"};
     const Allowable allowable = stress_allowable(w(uxr::kFactC), w(uxr::kSpsC), w(uxr::kChannelLabel),
-                                                 w(uxr::kSigmaCAll), kKeys);
-    W.channel_allowable_text.assign(formula_text(allowable.text, allowable.key, 14));
+                                                 w(uxr::kSigmaCAll), kKeys, W.channel_allowable_text);
     const float total = w(uxr::kSigmaC);
     page.value_unit("E00A0200", w(uxr::kSigmaCm), "D00L48");
     page.value_unit("E00A0200", w(uxr::kSigmaCb), "D00L48");
-    page.value_unit("E00A0200", total, "D00L48");
-    page.text("W00L14", W.channel_allowable_text.view());
-    // In an operating case the allowable is S_PS,c.
-    const CheckOutcome check = allowable_check(std::fabs(total), allowable.value);
-    page.value_unit("E00A0200", total, "D00L48");
-    page.check_relation(check);
-    page.value_unit("E00A0200", allowable.value, "D00L48");
-    page.check_mark(check);
-    marker_or_blank(page, check == CheckOutcome::kFailed,
-                    operating_case() ? kChannelOverLimit : kChannelOverDesignAllowable);
+    const CheckOutcome check = total_against_allowable(page, total, allowable.value,
+                                                       W.channel_allowable_text.view(), kChannelOverLimit,
+                                                       kChannelOverDesignAllowable);
     const bool radial = W.radial_option == 2;
     page.text("W00L79", fx_case_pass_note(PassValues::kElastic, whole_number(W.governing_row)));
     page.check_legend({check}, kChannelLegend);

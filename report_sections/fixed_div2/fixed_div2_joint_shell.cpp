@@ -256,6 +256,25 @@ void buckling_check_page(FramePage& page) {
 
 // ---- shell and channel ----
 
+// The membrane stress of a cylinder integral with the tubesheet from its
+// side pressure, the term a, its diameter and wall.
+void membrane_terms(FramePage& page, float side_pressure, float a, float diameter, float wall, float sigma_m) {
+    pressure(page, side_pressure);
+    length(page, a);
+    length(page, diameter);
+    length(page, wall);
+    length(page, wall);
+    stress(page, sigma_m);
+}
+
+// The bending stress, then the total |sigma_m| + |sigma_b|.
+void bending_and_total(FramePage& page, float sigma_m, float sigma_b, float total) {
+    stress(page, sigma_b);
+    page.value("E00L0200", sigma_m);
+    page.value("E00L0200", sigma_b);
+    stress(page, total);
+}
+
 // sigma-s,m of the shell at the junction; the step number and its equation
 // text by configuration (d: the shell is gasketed).
 void shell_membrane_page(FramePage& page) {
@@ -274,12 +293,7 @@ void shell_membrane_page(FramePage& page) {
     length(page, ds);
     length(page, ts);
     length(page, ts);
-    pressure(page, pt);
-    length(page, w(uxr::kAs));
-    length(page, ds);
-    length(page, ts);
-    length(page, ts);
-    stress(page, w(uxr::kSigmaSm));
+    membrane_terms(page, pt, w(uxr::kAs), ds, ts, w(uxr::kSigmaSm));
     show(page, "B_RL0045");
 }
 
@@ -311,10 +325,7 @@ void shell_bending_page(FramePage& page) {
     count_page();
     bending_terms(page, w(uxr::kKsSmall), w(uxr::kShellThk), w(uxr::kBetaS), w(uxr::kDeltaS),
                   UHX_CASE_STORE.gov_ps);
-    stress(page, w(uxr::kSigmaSb));
-    page.value("E00L0200", w(uxr::kSigmaSm));
-    page.value("E00L0200", w(uxr::kSigmaSb));
-    stress(page, w(uxr::kSigmaS));
+    bending_and_total(page, w(uxr::kSigmaSm), w(uxr::kSigmaSb), w(uxr::kSigmaS));
     show(page, "B_RL0046");
 }
 
@@ -322,17 +333,9 @@ void shell_bending_page(FramePage& page) {
 void channel_stress_page(FramePage& page) {
     const float pt = UHX_CASE_STORE.gov_pt;
     const float dc = w(uxr::kDc), tc = w(uxr::kChannelThk);
-    pressure(page, pt);
-    length(page, w(uxr::kAc));
-    length(page, dc);
-    length(page, tc);
-    length(page, tc);
-    stress(page, w(uxr::kSigmaCm));
+    membrane_terms(page, pt, w(uxr::kAc), dc, tc, w(uxr::kSigmaCm));
     bending_terms(page, w(uxr::kKcSmall), tc, w(uxr::kBetaC), w(uxr::kDeltaC), pt);
-    stress(page, w(uxr::kSigmaCb));
-    page.value("E00L0200", w(uxr::kSigmaCm));
-    page.value("E00L0200", w(uxr::kSigmaCb));
-    stress(page, w(uxr::kSigmaC));
+    bending_and_total(page, w(uxr::kSigmaCm), w(uxr::kSigmaCb), w(uxr::kSigmaC));
     show(page, "B_RL0047");
 }
 

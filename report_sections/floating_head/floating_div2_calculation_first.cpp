@@ -324,45 +324,38 @@ void beta_k_lambda(FramePage& page, const SideWords& s) {
     page.value("E00L0000", w(s.lambda));
 }
 
-// The shell page: B_RL0062 with its coefficients for the letters a, b and
-// c (the shell integral with the tubesheet), else B_RL0061 with the letter
-// alone.
-void shell_page() {
-    FramePage page;
-    if (!letter_in("abc")) {
-        page.text("W00L01", letter_text());
-        show(page, "B_RL0061");
-        return;
-    }
-    beta_k_lambda(page, kShell);
-    page.value("E00L8200", w(fts::kShellDiameter));
-    page.value("E00L0000", w(fts::kShellOwnModulus));
-    page.value("E00L8200", w(fts::kShellThickness));
-    page.value("E00L2200", w(fts::kShellPoisson));
-    page.value("E00L7700", w(fts::kDeltaS));
-    show(page, "B_RL0062");
-}
+// One side's page. The shell: B_RL0062 with its coefficients for the
+// letters a, b and c (the shell integral with the tubesheet), else B_RL0061
+// with the letter alone. The channel: B_RL0063 for the letters a, e and f
+// (the channel integral with the tubesheet), with the factor and equation
+// of a type-33 front head in delta-c; else B_RL0064 with the letter alone.
+struct SidePage {
+    const SideWords& side;
+    std::string_view letters, key, letter_only_key;
+    bool channel;
+};
+constexpr SidePage kShellPage{kShell, "abc", "B_RL0062", "B_RL0061", false};
+constexpr SidePage kChannelPage{kChannel, "aef", "B_RL0063", "B_RL0064", true};
 
-// The channel page: B_RL0063 for the letters a, e and f (the channel
-// integral with the tubesheet), with the factor and equation of a type-33
-// front head in delta-c; else B_RL0064 with the letter alone.
-void channel_page() {
+void side_page(const SidePage& p) {
     FramePage page;
-    if (!letter_in("aef")) {
+    if (!letter_in(p.letters)) {
         page.text("W00L01", letter_text());
-        show(page, "B_RL0064");
+        show(page, p.letter_only_key);
         return;
     }
-    beta_k_lambda(page, kChannel);
-    page.value("E00L8200", W.front_head_33_factor);
-    equation(page, W.front_head_33 == 1.0f ? "167" : "166");
-    page.value("E00L8200", w(fts::kChannelDiameter));
-    page.value("E00L0000", w(fts::kChannelModulus));
-    page.value("E00L8200", w(fts::kChannelThickness));
-    page.value("E00L8200", W.front_head_33_factor);
-    page.value("E00L2200", w(fts::kChannelPoisson));
-    page.value("E00L7700", w(fts::kDeltaC));
-    show(page, "B_RL0063");
+    beta_k_lambda(page, p.side);
+    if (p.channel) {
+        page.value("E00L8200", W.front_head_33_factor);
+        equation(page, W.front_head_33 == 1.0f ? "167" : "166");
+    }
+    page.value("E00L8200", w(p.side.diameter));
+    page.value("E00L0000", w(p.side.modulus));
+    page.value("E00L8200", w(p.side.thickness));
+    if (p.channel) page.value("E00L8200", W.front_head_33_factor);
+    page.value("E00L2200", w(p.side.poisson));
+    page.value("E00L7700", w(p.side.delta));
+    show(page, p.key);
 }
 
 // B_RL0065: E*/E and nu* by the layout's curves, E* and Xa.
@@ -513,9 +506,9 @@ void fh_div2_calculation_first() {
     count_step();
     tube_ratio_page();
     heading();
-    shell_page();
+    side_page(kShellPage);
     count_step();
-    channel_page();
+    side_page(kChannelPage);
     heading();
     elastic_constants_page();
     count_step();

@@ -83,6 +83,27 @@ void tube_note(FramePage& page, bool exceeded) {
     else
         page.literal("B01");
 }
+// A check page of the tubes: the two tube stresses, the stress the check
+// takes, then the compared value against the limit with the check's mark,
+// note and legend.
+struct TubeCheck {
+    float sigma_1, sigma_2, checked, compared;
+    CheckOutcome outcome;
+    float limit;
+};
+void tube_check_page(const TubeCheck& c, std::string_view legend, std::string_view key) {
+    FramePage check;
+    check.value("E00L0200", c.sigma_1);
+    check.value("E00L0200", c.sigma_2);
+    stress(check, c.checked);
+    stress(check, c.compared);
+    check.check_relation(c.outcome);
+    stress(check, c.limit);
+    check.check_mark(c.outcome);
+    tube_note(check, c.outcome == CheckOutcome::kFailed);
+    check.check_legend({c.outcome}, legend);
+    show(check, key);
+}
 // A wall thickness inside a formula: up to four decimals like every other
 // length of these pages (one decimal would show a 0.4375 in wall as 0.4).
 void wall(FramePage& page, float value) { page.value("E00L8200", value); }
@@ -170,18 +191,8 @@ void tube_pages() {
     count_step();
 
     const float largest = w(fts::kLargestTubeStress), allowable = w(fts::kTubeAllowable);
-    FramePage check;
-    check.value("E00L0200", sigma_1);
-    check.value("E00L0200", sigma_2);
-    const CheckOutcome tube = allowable_check(largest, allowable);
-    stress(check, largest);
-    stress(check, largest);
-    check.check_relation(tube);
-    stress(check, allowable);
-    check.check_mark(tube);
-    tube_note(check, tube == CheckOutcome::kFailed);
-    check.check_legend({tube}, kTubeStressLegend);
-    show(check, "B_RL0089");
+    tube_check_page({sigma_1, sigma_2, largest, largest, allowable_check(largest, allowable), allowable},
+                    kTubeStressLegend, "B_RL0089");
 }
 
 // The joint-load limits of the controlling loading case: the user limit
@@ -330,18 +341,8 @@ void buckling_pages() {
 
     count_step();
     const float compressive = w(fts::kNegativeTubeStress), stb = w(fts::kFtMax);
-    FramePage check;
-    check.value("E00L0200", sigma_1);
-    check.value("E00L0200", sigma_2);
-    stress(check, compressive);
-    const CheckOutcome buckling = compressive_check(compressive, stb);
-    stress(check, std::fabs(compressive));
-    check.check_relation(buckling);
-    stress(check, stb);
-    check.check_mark(buckling);
-    tube_note(check, buckling == CheckOutcome::kFailed);
-    check.check_legend({buckling}, kBucklingLegend);
-    show(check, "B_RL0096");
+    tube_check_page({sigma_1, sigma_2, compressive, std::fabs(compressive), compressive_check(compressive, stb), stb},
+                    kBucklingLegend, "B_RL0096");
 }
 
 // The bending stress of the shell or the channel at the tubesheet: the

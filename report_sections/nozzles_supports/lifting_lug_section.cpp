@@ -105,17 +105,10 @@ char lug_page(std::string_view destination, int position, const FixedText<60>& l
 
 char pad_page(std::string_view destination) {
     FramePage page;
-    length(page, lug::kRequiredWeld);
-    length(page, lug::kBaseParameter);
-    length(page, lug::kRequiredVesselThickness);
-    length(page, lug::kShortfall);
-    length(page, lug::kMinimumPadThickness);
-    length(page, lug::kRequiredPadThickness);
-    length(page, lug::kPadThickness);
-    length(page, lug::kRequiredPadLength);
-    length(page, lug::kPadLength);
-    length(page, lug::kRequiredPadHeight);
-    length(page, lug::kPadHeight);
+    for (int n : {lug::kRequiredWeld, lug::kBaseParameter, lug::kRequiredVesselThickness, lug::kShortfall,
+                  lug::kMinimumPadThickness, lug::kRequiredPadThickness, lug::kPadThickness, lug::kRequiredPadLength,
+                  lug::kPadLength, lug::kRequiredPadHeight, lug::kPadHeight})
+        length(page, n);
     return page.show(destination, "B_MA0105");
 }
 

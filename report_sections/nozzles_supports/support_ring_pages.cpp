@@ -44,38 +44,9 @@ void page_numbers(FramePage& page, std::int64_t number, std::int64_t count) {
     page.value("I00L01", count);
 }
 
-}  // namespace
-
-void B_SUPRP3(std::string_view destination, std::int64_t /*length*/) {
-    std::int64_t not_stored = 0;
-    DSKIO(store::kRead, 0, 0, kSupportSection, not_stored);
-    // The ring calculation writes its results into the section's first record
-    // directly; a section never stored has no record to read.
-    const std::int64_t first = DSKIO_INDEX.first_record(kSupportSection);
-    if (first <= 0) return;
-    RingRecord r;
-    const std::int64_t unit = IO_UNITS(io::kComponentStore) > 0 ? IO_UNITS(io::kComponentStore) : 53;
-    read_direct(unit, first, r.items, kStoreRecordBytes);
-
-    // The allowable-stress formula of the design code. The record holds the
-    // pressure in the stress unit (the hoop-stress reduction needs it); the
-    // page shows it in the run's pressure unit.
-    const bool asme = DESIGN_CODE() <= 1.0f;
-    const std::string_view formula = asme ? "fT * (1-p*h*d1/(2*AT*fT)) " : "fT * (1-p*h*d1/(20*AT*fT))";
-    // Stress unit to pressure unit: psi as it is, N/mm2 x 10 = bar,
-    // kgf/mm2 x 100 = kgf/cm2.
-    const float pressure = r(5) * (UNIT_SYSTEM() == 2.0f ? 10.0f : UNIT_SYSTEM() > 2.0f ? 100.0f : 1.0f);
-    const std::int64_t type = std::isfinite(r(1)) ? whole_number(r(1)) : 0;
-
-    const bool do_destination = destination.substr(0, 2) == "DO";
-    if (print_destination(destination)) B_PAGHDR(1, -2);
-    const std::int64_t count = type == 1 ? 4 : 5;
-
-    FramePage page;
-    auto write_page = [&](std::int64_t number) -> char {
-    switch (number) {
-    case 1: {
-    // Page 1: ring data.
+// Page 1: ring data.
+char ring_data_page(FramePage& page, std::string_view destination, const RingRecord& r, std::int64_t type,
+                    float pressure) {
     page.text("C00L4000", section_type_label(type));
     page.text("C00L6000", RING_MATERIAL_NAME.view());
     page.value_unit("E00A8100", r(25), "D00L01");
@@ -106,9 +77,11 @@ void B_SUPRP3(std::string_view destination, std::int64_t /*length*/) {
             page.text("W00L0100", "-");
     }
     return page.show(destination, "B_DN0079");
-    }
-    case 2: {
-    // Page 2: allowable stress and the section's resistances.
+}
+
+// Page 2: allowable stress and the section's resistances.
+char resistance_page(FramePage& page, std::string_view destination, const RingRecord& r, std::int64_t type,
+                     std::int64_t count, std::string_view formula) {
     page.value_unit("E00A0000", r(2), "D00L33");
     if (type == 2 || type == 3) {
         page.literal("S00L01-");
@@ -131,9 +104,10 @@ void B_SUPRP3(std::string_view destination, std::int64_t /*length*/) {
     page.value_unit("E00A0000", r(33), "D00L33");
     page_numbers(page, 2, count);
     return page.show(destination, "B_DN0080");
-    }
-    case 3: {
-    // Page 3: allowable ring load.
+}
+
+// Page 3: allowable ring load.
+char allowable_load_page(FramePage& page, std::string_view destination, const RingRecord& r, std::int64_t count) {
     page.value_unit("E00A0000", r(39), "D00L01");
     page.value_unit("E00A0000", r(23), "D00L01");
     page.value_unit("E00A0000", r(40), "D00L01");
@@ -151,9 +125,10 @@ void B_SUPRP3(std::string_view destination, std::int64_t /*length*/) {
     }
     page_numbers(page, 3, count);
     return page.show(destination, "B_DN0081");
-    }
-    case 4: {
-    // Page 4: moments and force around the ring.
+}
+
+// Page 4: moments and force around the ring.
+char moment_page(FramePage& page, std::string_view destination, const RingRecord& r, std::int64_t count) {
     if (r(18) > 1.0f) {
         page.value("F00L2200", r(43));
         page.value_unit("E00A0000", r(45), "D00L39");
@@ -169,9 +144,11 @@ void B_SUPRP3(std::string_view destination, std::int64_t /*length*/) {
     }
     page_numbers(page, 4, count);
     return page.show(destination, "B_DN0082");
-    }
-    default: {
-    // Page 5: the gusset plates of the built-up sections.
+}
+
+// Page 5: the gusset plates of the built-up sections.
+char gusset_page(FramePage& page, std::string_view destination, const RingRecord& r, std::int64_t type,
+                 std::int64_t count) {
     page.value_unit("E00A0000", r(55), "D00L33");
     page.value_unit("E00A1100", r(51), "D00L28");
     page.value_unit("E00A0000", r(57), "D00L33");
@@ -202,8 +179,44 @@ void B_SUPRP3(std::string_view destination, std::int64_t /*length*/) {
     }
     page_numbers(page, 5, count);
     return page.show(destination, "B_DN0083");
-    }
-    }
+}
+
+}  // namespace
+
+void B_SUPRP3(std::string_view destination, std::int64_t /*length*/) {
+    std::int64_t not_stored = 0;
+    DSKIO(store::kRead, 0, 0, kSupportSection, not_stored);
+    // The ring calculation writes its results into the section's first record
+    // directly; a section never stored has no record to read.
+    const std::int64_t first = DSKIO_INDEX.first_record(kSupportSection);
+    if (first <= 0) return;
+    RingRecord r;
+    const std::int64_t unit = IO_UNITS(io::kComponentStore) > 0 ? IO_UNITS(io::kComponentStore) : 53;
+    read_direct(unit, first, r.items, kStoreRecordBytes);
+
+    // The allowable-stress formula of the design code. The record holds the
+    // pressure in the stress unit (the hoop-stress reduction needs it); the
+    // page shows it in the run's pressure unit.
+    const bool asme = DESIGN_CODE() <= 1.0f;
+    const std::string_view formula = asme ? "fT * (1-p*h*d1/(2*AT*fT)) " : "fT * (1-p*h*d1/(20*AT*fT))";
+    // Stress unit to pressure unit: psi as it is, N/mm2 x 10 = bar,
+    // kgf/mm2 x 100 = kgf/cm2.
+    const float pressure = r(5) * (UNIT_SYSTEM() == 2.0f ? 10.0f : UNIT_SYSTEM() > 2.0f ? 100.0f : 1.0f);
+    const std::int64_t type = std::isfinite(r(1)) ? whole_number(r(1)) : 0;
+
+    const bool do_destination = destination.substr(0, 2) == "DO";
+    if (print_destination(destination)) B_PAGHDR(1, -2);
+    const std::int64_t count = type == 1 ? 4 : 5;
+
+    FramePage page;
+    auto write_page = [&](std::int64_t number) -> char {
+        switch (number) {
+            case 1: return ring_data_page(page, destination, r, type, pressure);
+            case 2: return resistance_page(page, destination, r, type, count, formula);
+            case 3: return allowable_load_page(page, destination, r, count);
+            case 4: return moment_page(page, destination, r, count);
+            default: return gusset_page(page, destination, r, type, count);
+        }
     };
 
     // In print mode every page once, page 3 after a heading of its own; in

@@ -49,35 +49,36 @@ void moment(FramePage& page, std::string_view code, float value) {
     page.label("D00L01");
 }
 
+// The letters that give one side's ratio rho its formula and the diameter
+// that formula divides by d_o.
+struct RhoFormula {
+    std::string_view letters, equation_number;
+    float diameter;
+};
+// rho of one side: its text, the formula of the letter (an integral side
+// takes its own diameter, a gasketed side the gasket's), then its value.
+void rho_operands(FramePage& page, std::string_view text, const RhoFormula& integral, const RhoFormula& gasketed,
+                  float d_o, float rho) {
+    page.text("W00L14", text);
+    for (const RhoFormula* f : {&integral, &gasketed}) {
+        if (!letter_in(f->letters)) continue;
+        equation(page, f->equation_number);
+        page.value("E00L8200", f->diameter);
+        page.value("E00L8200", d_o);
+        break;
+    }
+    page.value("E00L4400", rho);
+}
+
 // Diameter ratios and the moment due to pressures. The diameters and
 // thicknesses printed are those of the printed condition, whose ratios and
 // coefficients stand beside them.
 void ratio_page() {
     const float d_o = u(utd::kDo);
-    FramePage page;
-    page.text("W00L14", W.rho_s_text.view());
-    if (letter_in("ab")) {
-        equation(page, "4");
-        page.value("E00L8200", printed(utd::kDs));
-        page.value("E00L8200", d_o);
-    } else if (letter_in("de")) {
-        equation(page, "5");
-        page.value("E00L8200", u(utd::kGs));
-        page.value("E00L8200", d_o);
-    }
-    page.value("E00L4400", printed(utd::kRhoSPair));
-    page.text("W00L14", W.rho_c_text.view());
-    if (letter_in("ae")) {
-        equation(page, "6");
-        page.value("E00L8200", printed(utd::kDc));
-        page.value("E00L8200", d_o);
-    } else if (letter_in("bd")) {
-        equation(page, "7");
-        page.value("E00L8200", u(utd::kGc));
-        page.value("E00L8200", d_o);
-    }
     const float rho_s = printed(utd::kRhoSPair), rho_c = printed(utd::kRhoCPair);
-    page.value("E00L4400", rho_c);
+    FramePage page;
+    rho_operands(page, W.rho_s_text.view(), {"ab", "4", printed(utd::kDs)}, {"de", "5", u(utd::kGs)}, d_o, rho_s);
+    rho_operands(page, W.rho_c_text.view(), {"ae", "6", printed(utd::kDc)}, {"bd", "7", u(utd::kGc)}, d_o, rho_c);
     page.value("E00L4400", rho_s);
     page.value("E00L4400", rho_s);
     page.value("E00L1300", W.ps_case);
@@ -153,47 +154,38 @@ void omega(FramePage& page, const SideWords& s) {
     page.value("E00L5200", ut2_at(s.omega));
 }
 
-// The shell integral with the tubesheet (letters a and b), or the empty
-// page of a gasketed shell.
-void shell_page() {
-    if (!letter_in("ab")) {
-        show_empty("B_RL0108");
-        ut2_page_step();
-        return;
-    }
-    FramePage page;
-    beta_k_lambda(page, kShell);
-    page.value("E00L8200", printed(utd::kDs));
-    page.value("E00L0000", ut2_at(utd::kEsCase));
-    page.value("E00L8200", printed(utd::kTsPair));
-    page.value("E00L2300", u(utd::kNuS));
-    page.value("E00L5400", ut2_at(utd::kDeltaS));
-    omega(page, kShell);
-    show(page, "B_RL0107");
-    ut2_page_step();
-}
+// One side's integral with the tubesheet (shell: letters a and b; channel:
+// a and e), or the empty page of a gasketed side. A hemispherical channel
+// (front head 33) takes the factor 2 and its own formula for delta_c, so the
+// channel page prints the factor and the formula's number.
+struct IntegralPage {
+    const SideWords& side;
+    std::string_view letters, empty_key, key;
+    bool channel;
+};
+constexpr IntegralPage kShellPage{kShell, "ab", "B_RL0108", "B_RL0107", false};
+constexpr IntegralPage kChannelPage{kChannel, "ae", "B_RL0110", "B_RL0109", true};
 
-// The channel integral with the tubesheet (letters a and e), or the empty
-// page of a gasketed channel. A hemispherical channel (front head 33) takes
-// the factor 2 and its own formula for delta_c.
-void channel_page() {
-    if (!letter_in("ae")) {
-        show_empty("B_RL0110");
+void integral_page(const IntegralPage& p) {
+    if (!letter_in(p.letters)) {
+        show_empty(p.empty_key);
         ut2_page_step();
         return;
     }
     FramePage page;
-    beta_k_lambda(page, kChannel);
-    page.value("E00L8200", W.front_head_factor);
-    equation(page, W.front_head_flag == 1.0f ? "28)" : "27)");
-    page.value("E00L8200", printed(utd::kDc));
-    page.value("E00L0000", ut2_at(utd::kEcCase));
-    page.value("E00L8200", printed(utd::kTcPair));
-    page.value("E00L8200", W.front_head_factor);
-    page.value("E00L2300", u(utd::kNuC));
-    page.value("E00L5400", ut2_at(utd::kDeltaC));
-    omega(page, kChannel);
-    show(page, "B_RL0109");
+    beta_k_lambda(page, p.side);
+    if (p.channel) {
+        page.value("E00L8200", W.front_head_factor);
+        equation(page, W.front_head_flag == 1.0f ? "28)" : "27)");
+    }
+    page.value("E00L8200", printed(p.side.diameter));
+    page.value("E00L0000", ut2_at(p.side.modulus));
+    page.value("E00L8200", printed(p.side.thickness));
+    if (p.channel) page.value("E00L8200", W.front_head_factor);
+    page.value("E00L2300", u(p.side.nu));
+    page.value("E00L5400", ut2_at(p.side.delta));
+    omega(page, p.side);
+    show(page, p.key);
     ut2_page_step();
 }
 
@@ -284,8 +276,8 @@ void ut2_coefficient_pages() {
     ratio_page();
     elastic_constants_page();
     if (W.letter != 'd') {
-        shell_page();
-        channel_page();
+        integral_page(kShellPage);
+        integral_page(kChannelPage);
     }
     // The step after the last coefficient page is the first of the F page.
     flexibility_page();

@@ -58,6 +58,15 @@ protected:
         STANDARD_LENGTH_FACTOR() = 1.0f;
     }
 
+    // A row of a table of cases starts a fresh run of the fixed exchanger, as
+    // SetUp and fixed() give it.
+    static void fresh_fixed(float l) {
+        reset_run_state();
+        units(l);
+        RAW_INPUT(1227) = 8;
+        fixed(l);
+    }
+
     // The fixed exchanger of the file comment (US when `l` is 1, else SI).
     static void fixed(float l) {
         const bool us = l == 1.0f;
@@ -125,10 +134,7 @@ TEST_F(OverallDimensions, FixedTubesheetLengths) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        reset_run_state();
-        units(r.l);
-        RAW_INPUT(1227) = 8;
-        fixed(r.l);
+        fresh_fixed(r.l);
         ZDIMD(comp::kShell) = r.given_shell;
         ZDIMF(comp::kFrontTubesheet) = r.shell_side_recess;
         B_OVRDIM();
@@ -180,10 +186,7 @@ TEST_F(OverallDimensions, OverallLengthWithWeldStubsAndRecesses) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        reset_run_state();
-        units(1);
-        RAW_INPUT(1227) = 8;
-        fixed(1);
+        fresh_fixed(1);
         ZDIMC(comp::kFrontTubesheet) = ZDIMC(comp::kRearTubesheet) = 0;
         ZDIMF(comp::kFrontTubesheet) = ZDIMF(comp::kRearTubesheet) = 0.25f;
         ZDIMG(comp::kFrontTubesheet) = 0.25f;
@@ -223,10 +226,7 @@ TEST_F(OverallDimensions, HeadCylinderAndAssembly) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        reset_run_state();
-        units(r.l);
-        RAW_INPUT(1227) = 8;
-        fixed(r.l);
+        fresh_fixed(r.l);
         head(2, 5, 17, r.type, r.l);
         B_OVRDIM();
         EXPECT_FLOAT_EQ(ZDIMA(comp::kFrontHeadCylinder), r.cylinder);
@@ -241,10 +241,7 @@ TEST_F(OverallDimensions, BothHeadsGiveTheOverallLength) {
     // same with both of type 41 (the assemblies do not change).
     for (float type : {0.0f, 41.0f}) {
         SCOPED_TRACE(type);
-        reset_run_state();
-        units(1);
-        RAW_INPUT(1227) = 8;
-        fixed(1);
+        fresh_fixed(1);
         head(2, 5, 17, type, 1);
         head(3, 6, 18, type, 1);
         B_OVRDIM();
@@ -273,10 +270,7 @@ TEST_F(OverallDimensions, GivenLengths) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        reset_run_state();
-        units(1);
-        RAW_INPUT(1227) = 8;
-        fixed(1);
+        fresh_fixed(1);
         head(2, 5, 17, r.type, 1);
         ZDIMD(comp::kFrontHeadCylinder) = r.given_cylinder;
         ZDIMA(comp::kFrontHeadCover) = r.given_assembly;
@@ -365,10 +359,7 @@ TEST_F(OverallDimensions, FloatingHeadShellCoverCylinder) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        reset_run_state();
-        units(1);
-        RAW_INPUT(1227) = 8;
-        fixed(1);
+        fresh_fixed(1);
         EXCHANGER_TYPE() = 3;
         ZMAT(comp::kShellCoverCylinder) = ZMAT(comp::kShellCover) = 1;
         ZDIMC(comp::kShellCoverCylinder) = r.nozzle_length;
@@ -409,10 +400,7 @@ TEST_F(OverallDimensions, UTubeLengths) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        reset_run_state();
-        units(r.l);
-        RAW_INPUT(1227) = 8;
-        fixed(r.l);
+        fresh_fixed(r.l);
         const bool us = r.l == 1.0f;
         EXCHANGER_TYPE() = 2;
         ZOD(comp::kShell) = us ? 24.0f : 610.0f;
@@ -450,10 +438,7 @@ TEST_F(OverallDimensions, BundleRemovalSpace) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        reset_run_state();
-        units(r.l);
-        RAW_INPUT(1227) = 8;
-        fixed(r.l);
+        fresh_fixed(r.l);
         EXCHANGER_TYPE() = r.type;
         ZDIMH(comp::kShell) = 590;
         ZDIMA(comp::kRearHeadCover) = r.rear_cover;
@@ -482,10 +467,7 @@ TEST_F(OverallDimensions, FloatingHeadLengths) {
     // 239.75 - 3 - 0.125 (gasket 35) - 2.75 (ring) - 2.75 (bolts) + 20 =
     // 251.125; shell 231.125; faces 251.125 + 1.5 - 20 = 232.625; rear code
     // 82: Q = 1 + 0.125, overall 232.625 + 20 + 1.125 = 253.75.
-    reset_run_state();
-    units(1);
-    RAW_INPUT(1227) = 8;
-    fixed(1);
+    fresh_fixed(1);
     EXCHANGER_TYPE() = 3;
     ZDIMA(comp::kShellCover) = 20;
     ZTKS(comp::kFrontShellGasket) = 0.125f;

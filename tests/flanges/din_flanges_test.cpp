@@ -85,6 +85,16 @@ protected:
                 t, r.pn, material, r.handled);
         return r;
     }
+    // The row DN 100 PN 16 (EN 1092-1): flange OD 220 mm, bolt circle 180 mm,
+    // 8 bolts M16.
+    static void expect_dn100_pn16(const Result& r) {
+        EXPECT_EQ(r.pn, 16.0f);
+        EXPECT_EQ(r.found, 1);
+        EXPECT_FLOAT_EQ(r.od, 220.0f);
+        EXPECT_FLOAT_EQ(r.bc, 180.0f);
+        EXPECT_EQ(r.n, 8.0f);
+        EXPECT_FLOAT_EQ(r.bolt, 16.0f);
+    }
 };
 
 // Stages by the equivalent pressure p / q, q = S / S0 at most 1.
@@ -142,12 +152,7 @@ TEST_F(DinFlanges, PressureLimits) {
 // message 680 with the diameter in mm.
 TEST_F(DinFlanges, RowsAndUnits) {
     const Result r = dim(1.2f, 0, 110.0f);
-    EXPECT_EQ(r.pn, 16.0f);
-    EXPECT_EQ(r.found, 1);
-    EXPECT_FLOAT_EQ(r.od, 220.0f);
-    EXPECT_FLOAT_EQ(r.bc, 180.0f);
-    EXPECT_EQ(r.n, 8.0f);
-    EXPECT_FLOAT_EQ(r.bolt, 16.0f);
+    expect_dn100_pn16(r);
     EXPECT_FLOAT_EQ(r.bore, 114.3f - 7.2f);
     EXPECT_FLOAT_EQ(r.width, (158.0f - 107.1f) * 0.5f);
     const Result p = plate(0.5f, 0, 110.0f);
@@ -199,12 +204,7 @@ TEST_F(DinFlanges, ShippedWeldingNeckFile) {
                                std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(std::filesystem::file_size(install_folder() + "DAT/PDA/B_DINDM.PDA"), 184u * 92u);
     const Result r = dim(1.2f, 0, 114.3f);
-    EXPECT_EQ(r.pn, 16.0f);
-    EXPECT_EQ(r.found, 1);
-    EXPECT_FLOAT_EQ(r.od, 220.0f);
-    EXPECT_FLOAT_EQ(r.bc, 180.0f);
-    EXPECT_EQ(r.n, 8.0f);
-    EXPECT_FLOAT_EQ(r.bolt, 16.0f);
+    expect_dn100_pn16(r);
 }
 
 }  // namespace

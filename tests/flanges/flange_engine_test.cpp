@@ -75,6 +75,17 @@ protected:
     }
     static float& in(int w) { return FLANGE_INPUT(w); }
     static float& rec(int w) { return COMPONENT_RECORD(w); }
+    // A case of a table starts from an empty joint: SI or US.
+    static void fresh_joint(bool si) {
+        FLANGE_INPUT_BLOCK = {};
+        COMPONENT_RECORD_BLOCK = {};
+        flange_engine_new_joint();
+        joint(si);
+    }
+    static void design_code(float code) {
+        DESIGN_CODE() = code;
+        CODE_FAMILY() = code;
+    }
 
     // SI: OD 508, t 10, c 1, P 1.0 N/mm2, f 120, f20 160, cylinder 130, fB 140,
     // fB20 180, bD 15, k1 16.5, k0 KD 330 N/mm. US: OD 24, t 0.375, c 0.125,
@@ -134,12 +145,8 @@ TEST_F(FlangeEngine, JointSetUpAndBoltSearch) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.si ? (c.code == 3 ? "SI, code 3" : "SI") : "US");
-        FLANGE_INPUT_BLOCK = {};
-        COMPONENT_RECORD_BLOCK = {};
-        flange_engine_new_joint();
-        joint(c.si);
-        DESIGN_CODE() = c.code;
-        CODE_FAMILY() = c.code;
+        fresh_joint(c.si);
+        design_code(c.code);
         in(fin::kFlange1Pressure) = c.pressure;
         B_FLGDES();
         const float tol = c.si ? 1e-3f : 1e-4f;
@@ -174,19 +181,13 @@ TEST_F(FlangeEngine, TemaRKeptCountAndGasketWidth) {
     EXPECT_GE(rec(frec::kBoltDiameter), 20.0f);
 
     for (bool si : {true, false}) {
-        FLANGE_INPUT_BLOCK = {};
-        COMPONENT_RECORD_BLOCK = {};
-        flange_engine_new_joint();
-        joint(si);
+        fresh_joint(si);
         in(fin::kGasket1Width) = 0;
         B_FLGDES();
         EXPECT_NEAR(rec(frec::kGasketWidth), si ? 15.0f : 0.5906f, 1e-4f) << si;
     }
 
-    FLANGE_INPUT_BLOCK = {};
-    COMPONENT_RECORD_BLOCK = {};
-    flange_engine_new_joint();
-    joint(true);
+    fresh_joint(true);
     in(fin::kGivenDimensions) = 5;
     in(fin::kBoltCountGiven) = 8;
     B_FLGDES();
@@ -277,12 +278,8 @@ TEST_F(FlangeEngine, FactorsAndLimitsOfEachCodeFamily) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        FLANGE_INPUT_BLOCK = {};
-        COMPONENT_RECORD_BLOCK = {};
-        flange_engine_new_joint();
-        joint(true);
-        DESIGN_CODE() = c.code;
-        CODE_FAMILY() = c.code;
+        fresh_joint(true);
+        design_code(c.code);
         if (c.code == 3) in(fin::kFlange1Pressure) = 10;  // bar
         rec(frec::kFlangeModulus) = 190000;
         B_FLGDES();
@@ -305,10 +302,7 @@ TEST_F(FlangeEngine, FactorsAndLimitsOfEachCodeFamily) {
         near(rec(frec::kBoltStrengthTest), c.bolt_x, "bolts at test");
         EXPECT_NEAR(rec(frec::kBoltCoreRequiredTest), c.d_test, 1e-3f);
     }
-    FLANGE_INPUT_BLOCK = {};
-    COMPONENT_RECORD_BLOCK = {};
-    flange_engine_new_joint();
-    joint(true);
+    fresh_joint(true);
     in(fin::factor_word(fin::kOperatingSafety, 1)) = 1.2f;
     rec(frec::kFlangeModulus) = 190000;
     B_FLGDES();
@@ -357,12 +351,8 @@ TEST_F(FlangeEngine, RingThicknessRotationAndCover) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.si ? (c.code == 3 ? "SI, code 3" : "SI") : "US");
-        FLANGE_INPUT_BLOCK = {};
-        COMPONENT_RECORD_BLOCK = {};
-        flange_engine_new_joint();
-        joint(c.si);
-        DESIGN_CODE() = c.code;
-        CODE_FAMILY() = c.code;
+        fresh_joint(c.si);
+        design_code(c.code);
         if (c.code == 3) in(fin::kFlange1Pressure) = 10;  // bar
         ZOD(comp::kShell) = c.si ? 508.0f : 24.0f;
         rec(frec::kFlangeModulus) = c.si ? 190000.0f : 28.3e6f;
@@ -407,10 +397,7 @@ TEST_F(FlangeEngine, RingThicknessRotationAndCover) {
         int word;
         float value;
     } link[] = {{2, 16.5f}, {3, 1.2f}, {4, 514}, {6, 19}, {7, 532879}, {8, 239473}, {10, 26}, {11, 560}};
-    FLANGE_INPUT_BLOCK = {};
-    COMPONENT_RECORD_BLOCK = {};
-    flange_engine_new_joint();
-    joint(true);
+    fresh_joint(true);
     ZOD(comp::kShell) = 508;
     rec(frec::kFlangeModulus) = 190000;
     B_FLGDES();
@@ -430,10 +417,7 @@ TEST_F(FlangeEngine, MethodsAndRotation) {
         float method, hF;
     } methods[] = {{1, 28}, {2, 32}, {0, 32}};
     for (const auto& m : methods) {
-        FLANGE_INPUT_BLOCK = {};
-        COMPONENT_RECORD_BLOCK = {};
-        flange_engine_new_joint();
-        joint(true);
+        fresh_joint(true);
         RUN_CONTROL(198) = m.method;
         rec(frec::kFlangeModulus) = 190000;
         B_FLGDES();

@@ -39,6 +39,16 @@ protected:
         B_ANSIFL(static_cast<float>(nozzle), rating, c.allowed, cold_rating, c.cold_allowed, c.equivalent);
         return c;
     }
+    // A fresh master with nozzle 1 (material 1230) of flange type `type` and
+    // outside diameter `od`, and its flange of material 1211.
+    static void flanged_nozzle(float type, float od) {
+        COMPONENT_MASTER = {};
+        ZMAT(comp::kNozzleFirst) = 1230;
+        ZTYP(comp::kNozzleFirst) = type;
+        ZOD(comp::kNozzleFirst) = od;
+        ZTYP(comp::kNozzleFlange + 1) = type;
+        ZMAT(comp::kNozzleFlange + 1) = 1211;
+    }
     // NPS 14 (14 in), class 300, gasket 16.25 in OD x 1.0 in: G = 15.25 in.
     static void nps14(float f = 1.0f) {
         ZMAT(comp::kNozzleFirst) = 1230;
@@ -175,14 +185,9 @@ TEST_F(NozzleFlanges, SideClassesAndStandards) {
     EXPECT_EQ(count("Message,Warning; 724;82;"), 1) << message_lines();
     EXPECT_NEAR(ZOD(comp::kNozzleFlange + 1), 12.5f, 1e-4f);  // NPS 6 class 300: OD 12.50 in
 
-    COMPONENT_MASTER = {};
+    flanged_nozzle(51, 6.625f);
     SS_DESIGN_PRESSURE() = 650;
     ZNO(slot::kShellSide) = 100;
-    ZMAT(comp::kNozzleFirst) = 1230;
-    ZTYP(comp::kNozzleFirst) = 51;
-    ZOD(comp::kNozzleFirst) = 6.625f;
-    ZTYP(comp::kNozzleFlange + 1) = 51;
-    ZMAT(comp::kNozzleFlange + 1) = 1211;
     ZMAT(slot::kShellSideMore) = 1159;
     ZDIMI(comp::kNozzleFlange + 1) = 600;
     ZOD(slot::kShellSide) = 300;
@@ -192,13 +197,8 @@ TEST_F(NozzleFlanges, SideClassesAndStandards) {
     EXPECT_EQ(MAWP_TABLE(81, mawp::kDesignMawp), 1480.0f);
 
     // Design code 3 without standard inputs: DIN.
-    COMPONENT_MASTER = {};
+    flanged_nozzle(51, 6.625f);
     code(3);
-    ZMAT(comp::kNozzleFirst) = 1230;
-    ZTYP(comp::kNozzleFirst) = 51;
-    ZOD(comp::kNozzleFirst) = 6.625f;
-    ZTYP(comp::kNozzleFlange + 1) = 51;
-    ZMAT(comp::kNozzleFlange + 1) = 1211;
     B_ANSI();
     EXPECT_EQ(ZDIMJ(comp::kNozzleFlange + 1), 4.0f);
 }
@@ -208,12 +208,7 @@ TEST_F(NozzleFlanges, SideClassesAndStandards) {
 // MAWP table's ambient column as for the cylinders and nozzles. The BEM flange at 300 F: 230 psi, at 70 F: 285 psi.
 TEST_F(NozzleFlanges, ColdTemperatureAndMawp) {
     auto nozzle = [] {
-        COMPONENT_MASTER = {};
-        ZMAT(comp::kNozzleFirst) = 1230;
-        ZTYP(comp::kNozzleFirst) = 51;
-        ZOD(comp::kNozzleFirst) = 6.625f;
-        ZTYP(comp::kNozzleFlange + 1) = 51;
-        ZMAT(comp::kNozzleFlange + 1) = 1211;
+        flanged_nozzle(51, 6.625f);
         ZMAT(slot::kShellSideMore) = 1159;
     };
     nozzle();
@@ -257,12 +252,7 @@ TEST_F(NozzleFlanges, NeckIntegralFlange) {
     for (bool metric : {false, true}) {
         if (metric) si();
         const float inch = metric ? 25.4f : 1.0f;
-        COMPONENT_MASTER = {};
-        ZMAT(comp::kNozzleFirst) = 1230;
-        ZTYP(comp::kNozzleFirst) = 55;
-        ZOD(comp::kNozzleFirst) = 4.5f * inch;
-        ZTYP(comp::kNozzleFlange + 1) = 55;
-        ZMAT(comp::kNozzleFlange + 1) = 1211;
+        flanged_nozzle(55, 4.5f * inch);
         SS_DESIGN_PRESSURE() = metric ? 1.0f : 150.0f;
         ZNO(slot::kShellSide) = 100;
         B_ANSI();
@@ -274,12 +264,7 @@ TEST_F(NozzleFlanges, NeckIntegralFlange) {
     // A flange with a given class but no side class and no class in use gets
     // no dimensions; the class search of the ratings sets its class.
     us();
-    COMPONENT_MASTER = {};
-    ZMAT(comp::kNozzleFirst) = 1230;
-    ZTYP(comp::kNozzleFirst) = 55;
-    ZOD(comp::kNozzleFirst) = 4.5f;
-    ZTYP(comp::kNozzleFlange + 1) = 55;
-    ZMAT(comp::kNozzleFlange + 1) = 1211;
+    flanged_nozzle(55, 4.5f);
     ZDIMI(comp::kNozzleFlange + 1) = 150;
     SS_DESIGN_PRESSURE() = 150;
     ZNO(slot::kShellSide) = 100;

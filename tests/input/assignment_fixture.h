@@ -44,6 +44,14 @@ protected:
         reset_run_state();
     }
 
+    // An empty results-transfer file: a case of a table counts its own
+    // message lines.
+    void fresh_results() {
+        close_results_file();
+        write_file(results, "");
+        open_results_file(results.c_str());
+    }
+
     // The input unit system, as the calculation driver sets it before input
     // processing.
     static void units(float system) {

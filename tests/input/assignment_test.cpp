@@ -231,9 +231,7 @@ TEST_F(Assign, UnitCount) {
         B_ASSIGN();
         EXPECT_EQ(ZDIMM(comp::kShell), c.expected) << c.item137 << " " << c.diameter;
         EXPECT_EQ(count(457), c.message457) << c.item137 << " " << c.diameter;
-        close_results_file();
-        write_file(results, "");
-        open_results_file(results.c_str());
+        fresh_results();
     }
 }
 
@@ -293,9 +291,7 @@ TEST_F(Assign, CladdingRulesOfTheSides) {
         RAW_INPUT(184) = 1;
         RAW_INPUT(185) = c.option;
         RAW_INPUT(15) = RAW_INPUT(16) = c.radiography;
-        close_results_file();
-        write_file(results, "");
-        open_results_file(results.c_str());
+        fresh_results();
         B_ASSIGN();
         EXPECT_EQ(ZDIMT(cmw::kShellCladdingRule), c.rule) << c.radiography << " " << c.option;
         EXPECT_EQ(ZDIMS(cmw::kTubeCladdingRule), c.rule) << c.radiography << " " << c.option;
@@ -471,9 +467,7 @@ TEST_F(Assign, EndSpacings) {
         reset_run_state();
         RAW_INPUT_BLOCK = {};
         units(1);
-        close_results_file();
-        write_file(results, "");
-        open_results_file(results.c_str());
+        fresh_results();
         RAW_INPUT(202) = c.rear_end;
         RAW_INPUT(203) = 1;
         RAW_INPUT(222) = c.inlet;

@@ -56,9 +56,7 @@ TEST_F(DesignCodeRecord, EfficiencyChecksAndRadiography) {
     for (const Case& c : cases) {
         reset_run_state();
         RAW_INPUT_BLOCK = {};
-        close_results_file();
-        write_file(results, "");
-        open_results_file(results.c_str());
+        fresh_results();
         RAW_INPUT(3001) = c.category;  // shell side
         RAW_INPUT(3003) = c.efficiency;
         ZDIMB(slot::kShellSide) = c.given_class;
@@ -89,9 +87,7 @@ TEST_F(DesignCodeRecord, TubeSideWithoutABundle) {
     for (const Case& c : cases) {
         reset_run_state();
         RAW_INPUT_BLOCK = {};
-        close_results_file();
-        write_file(results, "");
-        open_results_file(results.c_str());
+        fresh_results();
         RAW_INPUT(23) = c.item23;
         RAW_INPUT(3002) = c.category;  // tube side
         RAW_INPUT(3004) = c.efficiency;

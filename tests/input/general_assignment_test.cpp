@@ -198,9 +198,7 @@ TEST_F(GeneralData, TestConditionDesign) {
         reset_run_state();
         RAW_INPUT_BLOCK = {};
         units(c.units);
-        close_results_file();
-        write_file(results, "");
-        open_results_file(results.c_str());
+        fresh_results();
         RAW_INPUT(2) = c.code;
         RAW_INPUT(1105) = 2;
         RAW_INPUT(5) = 300;

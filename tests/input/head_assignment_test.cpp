@@ -259,9 +259,7 @@ TEST_F(Heads, ConicalCoverAngle) {
     const Case cases[] = {{2, 75, 60, 1}, {2, 60, 60, 0}, {1, 75, 75, 0}};
     for (const Case& c : cases) {
         reset_run_state();
-        close_results_file();
-        write_file(results, "");
-        open_results_file(results.c_str());
+        fresh_results();
         ZTYP(comp::kRearHeadCover) = 6;
         RAW_INPUT(2) = c.code;
         RAW_INPUT(311) = c.angle;
@@ -379,9 +377,7 @@ TEST_F(Heads, BellowsMaterial) {
     for (const Case& c : cases) {
         reset_run_state();
         RAW_INPUT_BLOCK = {};
-        close_results_file();
-        write_file(results, "");
-        open_results_file(results.c_str());
+        fresh_results();
         CODE_FAMILY() = 1;
         RAW_INPUT(1376) = 2;
         RAW_INPUT(1377) = 3;

@@ -60,42 +60,11 @@ struct Include {
     std::string where;     // "file:line -> header"
 };
 
-// Every include between two units in the production sources under `root`.
-std::vector<Include> production_includes(const fs::path& root) {
+// Calls `visit(relative, number, header)` for each quoted include of every
+// production source under `root` that lies in a unit.
+template <class Visit>
+void for_each_include(const fs::path& root, Visit visit) {
     static const std::regex include_line(R"re(^\s*#\s*include\s+"([^"]+)")re");
-    std::vector<Include> out;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string relative = fs::relative(it->path(), root).generic_string();
-        if (it->is_directory()) {
-            const std::string top = relative.substr(0, relative.find('/'));
-            if (not_production().count(top) || top.rfind("build", 0) == 0) it.disable_recursion_pending();
-            continue;
-        }
-        const std::string ext = it->path().extension().string();
-        if (ext != ".h" && ext != ".cpp") continue;
-        const std::string from = unit_of(relative);
-        if (from.empty()) continue;
-        std::ifstream in(it->path());
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch m;
-            if (!std::regex_search(line, m, include_line)) continue;
-            const std::string header = m[1];
-            const std::string to = unit_of(header);
-            if (to.empty() || to == from) continue;
-            out.push_back({from, to, relative + ":" + std::to_string(number) + " -> " + header});
-        }
-    }
-    return out;
-}
-
-// Every include between two files of the production sources under `root`,
-// a file being a header and its source together (its path without the
-// extension): the graph in which a call loop shows through the headers.
-std::vector<Include> file_includes(const fs::path& root) {
-    static const std::regex include_line(R"re(^\s*#\s*include\s+"([^"]+)")re");
-    const auto stem = [](const std::string& path) { return path.substr(0, path.rfind('.')); };
-    std::vector<Include> out;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         const std::string relative = fs::relative(it->path(), root).generic_string();
         if (it->is_directory()) {
@@ -110,12 +79,36 @@ std::vector<Include> file_includes(const fs::path& root) {
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
             std::smatch m;
-            if (!std::regex_search(line, m, include_line)) continue;
-            const std::string header = m[1];
-            if (unit_of(header).empty() || stem(header) == stem(relative)) continue;
-            out.push_back({stem(relative), stem(header), relative + ":" + std::to_string(number) + " -> " + header});
+            if (std::regex_search(line, m, include_line)) visit(relative, number, std::string(m[1]));
         }
     }
+}
+
+std::string include_place(const std::string& relative, int number, const std::string& header) {
+    return relative + ":" + std::to_string(number) + " -> " + header;
+}
+
+// Every include between two units in the production sources under `root`.
+std::vector<Include> production_includes(const fs::path& root) {
+    std::vector<Include> out;
+    for_each_include(root, [&](const std::string& relative, int number, const std::string& header) {
+        const std::string from = unit_of(relative), to = unit_of(header);
+        if (to.empty() || to == from) return;
+        out.push_back({from, to, include_place(relative, number, header)});
+    });
+    return out;
+}
+
+// Every include between two files of the production sources under `root`,
+// a file being a header and its source together (its path without the
+// extension): the graph in which a call loop shows through the headers.
+std::vector<Include> file_includes(const fs::path& root) {
+    const auto stem = [](const std::string& path) { return path.substr(0, path.rfind('.')); };
+    std::vector<Include> out;
+    for_each_include(root, [&](const std::string& relative, int number, const std::string& header) {
+        if (unit_of(header).empty() || stem(header) == stem(relative)) return;
+        out.push_back({stem(relative), stem(header), include_place(relative, number, header)});
+    });
     return out;
 }
 

@@ -96,29 +96,20 @@ TEST_F(Services, StartUpTakesTheReportLanguageFromTheSetting) {
     EXPECT_EQ(REPORT_LANGUAGE.str(), "GER");
 }
 
-std::time_t march_9_2024_14_05() {
+// The local time of a calendar date and clock time.
+std::time_t local_time(int year, int month, int day, int hour, int minute, int second) {
     std::tm t{};
-    t.tm_year = 2024 - 1900;
-    t.tm_mon = 2;
-    t.tm_mday = 9;
-    t.tm_hour = 14;
-    t.tm_min = 5;
-    t.tm_sec = 0;
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
     t.tm_isdst = -1;
     return std::mktime(&t);
 }
-
-std::time_t new_year_2001_morning() {
-    std::tm t{};
-    t.tm_year = 2001 - 1900;
-    t.tm_mon = 0;
-    t.tm_mday = 1;
-    t.tm_hour = 7;
-    t.tm_min = 8;
-    t.tm_sec = 9;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+std::time_t march_9_2024_14_05() { return local_time(2024, 3, 9, 14, 5, 0); }
+std::time_t new_year_2001_morning() { return local_time(2001, 1, 1, 7, 8, 9); }
 
 TEST_F(Services, DateAndTimeAreMonthDayYearAndHoursMinutesSeconds) {
     struct Case {
