@@ -23,6 +23,7 @@
 #include "common/vocabularies.h"
 #include "common/whole_number.h"
 #include "materials/material_records.h"
+#include "services/message_numbers.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
 #include "report_sections/frame/page_frame.h"

@@ -7,6 +7,7 @@
 #include "common/whole_number.h"
 #include "materials/material_library.h"
 #include "materials/material_records.h"
+#include "services/message_numbers.h"
 #include "report_sections/frame/section_pattern.h"
 
 namespace {
