@@ -759,7 +759,8 @@ struct NamedAccessor {
 
 // The accessors whose words have names: the German-code tubesheet's
 // parameter words (`P(tsin::kTubePressure)`, FLANGE_INPUT there) and result
-// words (`R.get(tsp::kRequiredThickness)`, `rec(...)` of its runs), the
+// words (`R.get(tsp::kRequiredThickness)`, `rec(...)` of its runs) and the
+// removable tubesheet's section its MAWP reads (`area(rts::kAllowable)`), the
 // nozzle reinforcement's pad section and the records of its host and
 // opening (`rec(nzr::...)`, `host(dcb::...)`, `own(dcb::...)`), the
 // saddle results (`SADDLE_RESULTS(sadw::...)`) and the lifting-lug section
@@ -770,6 +771,7 @@ const std::vector<NamedAccessor>& named_accessors() {
         {"FLANGE_INPUT", {"tubesheets/tema/german_code_tubesheet.cpp", "tubesheets/tema/german_code_runs.cpp"}},
         {R"([Rr]\.(?:get|put))", {}},
         {"rec", {"tubesheets/tema/german_code_runs.cpp", "nozzles/nozzle_reinforcement.cpp"}},
+        {"area", {"tubesheets/tema/german_code_runs.cpp"}},
         {"rw", {"report_sections/tubesheet_section/german_tubesheet_report.cpp"}},
         {"host|own", {"nozzles/nozzle_reinforcement.cpp"}},
         {"SADDLE_RESULTS", {}},

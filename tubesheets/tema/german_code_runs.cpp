@@ -10,6 +10,7 @@
 #include "common/flange_record.h"
 #include "common/floating_tubesheet_results.h"
 #include "common/raw_input.h"
+#include "common/removable_tubesheet_section.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/ts_parameter_section.h"
@@ -30,7 +31,7 @@ constexpr int kTubes = 38, kBaffles = 39, kJoint = 117, kJointExtra = 118;
 
 float& P(int word) { return FLANGE_INPUT(word); }
 float& rec(int word) { return COMPONENT_RECORD(word); }
-float& area(int r, int w) { return COMPONENT_WORKAREA(ts_record_word(r, w)); }
+float& area(int word) { return COMPONENT_WORKAREA(word); }
 bool present(int component) { return ZMAT(component) > 0.0f; }
 
 void read_section(int section) {
@@ -305,28 +306,31 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
         corroded = given;
         uncorroded = given + tube_allowance + shell_allowance;
     }
-    const int type = whole_int(area(1, 77));
+    const int type = whole_int(area(rts::kTubesheetType));
     const bool selection2 = whole_int(ZDIMI(slot::kExchanger)) == 2;  // TS_CODE_SELECTION
     const auto table = [](int row, float mawp, float map) {
-        MAWP(static_cast<float>(row), area(1, 49), area(1, 60), mawp, area(2, 7), area(2, 8), map);
+        MAWP(static_cast<float>(row), area(rts::kDesignTemperature), area(rts::kAllowable), mawp,
+             area(rts::kRoomTemperature), area(rts::kRoomAllowable), map);
     };
 
     // TEMA RCB-7.132 inverted: P = eta S (3 t / (F G))^2, in the stress unit.
     if (type == 0 || (type == 1 && selection2) || type > 1) {
         const bool floating = type > 1;
-        float g = area(2, 12);
-        if (g <= 0.0f) g = std::min({area(1, 1), area(1, 2), area(1, 3), area(1, 4)});
-        const float fg = floating ? area(2, 13) * area(2, 14) : area(2, 11) * g;
-        const float s_design = floating ? area(2, 15) : area(1, 60);
-        const float s_cold = floating ? area(2, 16) : area(2, 8);
-        const float eta = area(1, 76);
+        float g = area(rts::kLargestGasket);
+        if (g <= 0.0f)
+            g = std::min({area(rts::kShellGasketNew), area(rts::kShellGasketCorroded), area(rts::kTubeGasketNew),
+                          area(rts::kTubeGasketCorroded)});
+        const float fg = floating ? area(rts::kFloatingMark) * area(rts::kLargestG) : area(rts::kLargestF) * g;
+        const float s_design = floating ? area(rts::kFloatingAllowable) : area(rts::kAllowable);
+        const float s_cold = floating ? area(rts::kFloatingRoomAllowable) : area(rts::kRoomAllowable);
+        const float eta = area(rts::kLigamentEfficiency);
         // A record without G or F gives no pressure (and no division by 0).
         if (fg > 0.0f) {
             const float x_corroded = 3.0f * corroded / fg, x_new = 3.0f * uncorroded / fg;
-            area(2, 9) = eta * s_design * x_corroded * x_corroded;
-            area(2, 10) = eta * s_cold * x_new * x_new;
-            table(floating ? kRear : kFront, area(2, 9), area(2, 10));
-            table(floating ? 125 : 124, area(2, 9), area(2, 10));
+            area(rts::kMawp) = eta * s_design * x_corroded * x_corroded;
+            area(rts::kMap) = eta * s_cold * x_new * x_new;
+            table(floating ? kRear : kFront, area(rts::kMawp), area(rts::kMap));
+            table(floating ? 125 : 124, area(rts::kMawp), area(rts::kMap));
         }
     }
 
@@ -354,16 +358,18 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
                 if (tema >= pm) return tema;
                 return std::fabs(first / (1.0f - nu * nu));
             };
-            p1 = raise(p1, area(2, 9));
-            p2 = raise(p2, area(2, 10));
+            p1 = raise(p1, area(rts::kMawp));
+            p2 = raise(p2, area(rts::kMap));
         }
     }
     if (selection2) {
-        p1 = area(2, 9);
-        p2 = area(2, 10);
+        p1 = area(rts::kMawp);
+        p2 = area(rts::kMap);
     } else if (!analysed) {
         return;  // the analysis did not run for the side: its words are 0
     }
-    MAWP(static_cast<float>(comp), area(1, 49), area(1, 60), p1, area(2, 7), area(2, 8), p2);
-    MAWP(comp == kFront ? 124.0f : 125.0f, area(1, 49), area(1, 60), p1, area(2, 7), area(2, 8), p2);
+    MAWP(static_cast<float>(comp), area(rts::kDesignTemperature), area(rts::kAllowable), p1,
+         area(rts::kRoomTemperature), area(rts::kRoomAllowable), p2);
+    MAWP(comp == kFront ? 124.0f : 125.0f, area(rts::kDesignTemperature), area(rts::kAllowable), p1,
+         area(rts::kRoomTemperature), area(rts::kRoomAllowable), p2);
 }
