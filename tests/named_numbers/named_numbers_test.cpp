@@ -763,8 +763,9 @@ struct NamedAccessor {
 // removable tubesheet's section its MAWP reads (`area(rts::kAllowable)`), the
 // nozzle reinforcement's pad section and the records of its host and
 // opening (`rec(nzr::...)`, `host(dcb::...)`, `own(dcb::...)`), the
-// saddle results (`SADDLE_RESULTS(sadw::...)`) and the lifting-lug section
-// (`word(llug::...)`).
+// saddle results (`SADDLE_RESULTS(sadw::...)`), the lifting-lug section
+// (`word(llug::...)`); and no file reads a record by record and word
+// (`rw(4, 96)`): the header names word 100 (r - 1) + w.
 const std::vector<NamedAccessor>& named_accessors() {
     static const std::vector<NamedAccessor> accessors{
         {"P", {"tubesheets/tema/german_code_tubesheet.cpp", "tubesheets/tema/german_code_runs.cpp"}},
@@ -772,7 +773,7 @@ const std::vector<NamedAccessor>& named_accessors() {
         {R"([Rr]\.(?:get|put))", {}},
         {"rec", {"tubesheets/tema/german_code_runs.cpp", "nozzles/nozzle_reinforcement.cpp"}},
         {"area", {"tubesheets/tema/german_code_runs.cpp"}},
-        {"rw", {"report_sections/tubesheet_section/german_tubesheet_report.cpp"}},
+        {"rw", {}},
         {"host|own", {"nozzles/nozzle_reinforcement.cpp"}},
         {"SADDLE_RESULTS", {}},
         {"word", {"checks/lifting_lugs.cpp", "report_sections/nozzles_supports/lifting_lug_section.cpp"}},
