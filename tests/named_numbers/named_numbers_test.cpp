@@ -757,22 +757,27 @@ struct NamedAccessor {
     std::vector<std::string> files;      // where its words are named; empty: everywhere
 };
 
-// The accessors whose words have names: the German-code tubesheet's
-// parameter words (`P(tsin::kTubePressure)`, FLANGE_INPUT there) and result
-// words (`R.get(tsp::kRequiredThickness)`, `rec(...)` of its runs) and the
+// The accessors whose words have names, and where: the German-code
+// tubesheet's parameter and result words (`P(tsin::kTubePressure)`,
+// `R.get(tsp::kRequiredThickness)`, `rec(tsp::...)` of its runs) and the
 // removable tubesheet's section its MAWP reads (`area(rts::kAllowable)`), the
-// nozzle reinforcement's pad section and the records of its host and
-// opening (`rec(nzr::...)`, `host(dcb::...)`, `own(dcb::...)`), the
-// saddle results (`SADDLE_RESULTS(sadw::...)`), the lifting-lug section
-// (`word(llug::...)`); and no file reads a record by record and word
-// (`rw(4, 96)`): the header names word 100 (r - 1) + w.
+// TEMA fixed tubesheet's section (`W(tfs::kShellInside)`), the nozzle
+// reinforcement's pad section and the records of its host and opening
+// (`rec(nzr::...)`, `host(dcb::...)`, `own(dcb::...)`), the records of the
+// cone, dished-end and flat-end rules (`rec(cnr::kAngle)`, `rec(hdr::kCrown)`,
+// `rec(fend::kWidth)`), the saddle results (`SADDLE_RESULTS(sadw::...)`) and
+// the lifting-lug section (`word(llug::...)`). No file reads a record by
+// record and word (`rw(4, 96)`): the record's header names word
+// 100 (r - 1) + w.
 const std::vector<NamedAccessor>& named_accessors() {
     static const std::vector<NamedAccessor> accessors{
         {"P", {"tubesheets/tema/german_code_tubesheet.cpp", "tubesheets/tema/german_code_runs.cpp"}},
         {"FLANGE_INPUT", {"tubesheets/tema/german_code_tubesheet.cpp", "tubesheets/tema/german_code_runs.cpp"}},
         {R"([Rr]\.(?:get|put))", {}},
-        {"rec", {"tubesheets/tema/german_code_runs.cpp", "nozzles/nozzle_reinforcement.cpp"}},
+        {"rec", {"tubesheets/tema/german_code_runs.cpp", "nozzles/nozzle_reinforcement.cpp", "pressure_parts/cones.cpp",
+                 "pressure_parts/dished_ends.cpp", "pressure_parts/flat_ends.cpp"}},
         {"area", {"tubesheets/tema/german_code_runs.cpp"}},
+        {"W", {"tubesheets/tema/tema_fixed_calculation.cpp"}},
         {"rw", {}},
         {"host|own", {"nozzles/nozzle_reinforcement.cpp"}},
         {"SADDLE_RESULTS", {}},
