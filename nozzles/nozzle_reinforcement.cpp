@@ -102,8 +102,7 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
     // 3. Limit of reinforcement parallel to the wall (UG-40): the larger of
     // the opening and d/2 + t + tn.
     float t = host(dcb::kThickness) - host(dcb::kCorrosion);
-    if (host(kHostWordWall) > 0.0f && host(dcb::kCorrosion) == 0.0f && ZARR25(cmw::kReinforcementOption) == 2.0f)
-        t = host(kHostWordWall);
+    if (host(kHostWordWall) > 0.0f && host(dcb::kCorrosion) == 0.0f && ZARR25(cmw::kReinforcementOption) == 2.0f) t = host(kHostWordWall);
     const float tn = own(dcb::kThickness) - own(dcb::kCorrosion);
     float dA = d;
     if (ZDIMG(p) == 13.0f) dA = own(dcb::kOutsideDiameter) + RUN_CONTROL(rc::kRound2) + 2.0f * own(dcb::kCorrosion);
@@ -138,8 +137,7 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
         if (kind == 2.0f && e < 0.8f * host(dcb::kOutsideDiameter) / 2.0f) ellipsoidal_zone = 1.0f;
         if (kind == 3.0f) {
             rec(nzr::kCrownZoneKnuckle) = host(kHostWordKnuckle) / 1.414f;
-            if (e < host(dcb::kOutsideDiameter) / 2.0f - host(kHostWordKnuckle) + host(kHostWordKnuckle) / 1.414f)
-                crown_zone = 1.0f;
+            if (e < host(dcb::kOutsideDiameter) / 2.0f - host(kHostWordKnuckle) + host(kHostWordKnuckle) / 1.414f) crown_zone = 1.0f;
         }
     }
 
@@ -199,8 +197,7 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
         const float kept = CURRENT_COMPONENT();
         CURRENT_COMPONENT() = static_cast<float>(o);
         float wall = own(dcb::kThickness) - own(dcb::kCorrosion);
-        if (material_class == 1 || material_class == 25)
-            wall = 0.875f * own(dcb::kThickness) - own(dcb::kCorrosion);  // pipe mill tolerance
+        if (material_class == 1 || material_class == 25) wall = 0.875f * own(dcb::kThickness) - own(dcb::kCorrosion);  // pipe mill tolerance
         wall = std::max(wall, host_required);
         const float crown_outside = host(dcb::kThickness) + host(kHostWordCrown),
                     crown_inside = host(kHostWordCrown) + host(dcb::kCorrosion);
@@ -254,8 +251,7 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
         if (ZNO(p) <= 0.0f) ZNO(p) = rec(nzr::kPadGiven);
         if (ZTKS(p) <= 0.0f) ZMAT(p) = 0.0f;
     } else {
-        if (ZNO(p) <= 0.0f)
-            ZNO(p) = rec(nzr::kWord37) == 1.0f ? rec(nzr::kPadGiven) : std::max(rec(nzr::kPadGiven), rec(nzr::kWord26));
+        if (ZNO(p) <= 0.0f) ZNO(p) = rec(nzr::kWord37) == 1.0f ? rec(nzr::kPadGiven) : std::max(rec(nzr::kPadGiven), rec(nzr::kWord26));
         ZMAT(p) = 0.0f;
     }
     ZDIMC(p) = rec(nzr::kWord35);
