@@ -6,6 +6,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/lifting_lug_record.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "services/loop_codes.h"
@@ -16,18 +17,6 @@
 #include "materials/material_result.h"
 
 namespace {
-
-// Words of the lug section (inch, lbf, psi).
-namespace w {
-constexpr int kMaterial = 1, kTemperature = 2, kAllowable = 3, kWallYield = 4, kCompanion = 5;
-constexpr int kTotalLoad = 6, kLoadPerLug = 7, kHoleHeight = 8, kHoleRadius = 9, kEyeRadius = 10;
-constexpr int kBase = 11, kThickness = 12, kRowLimit = 13, kLargestBase = 14, kEyeCapacity = 15;
-constexpr int kBaseCapacity = 16, kAllowableLoad = 17, kWeldRequired = 18, kEffectiveLength = 19;
-constexpr int kVesselRadius = 20, kWallRequired = 21, kWall = 22, kPadRequired = 23, kPadMaterial = 24;
-constexpr int kLugCount = 25, kPadA = 26, kPadB = 27, kLoadCopy = 28, kWeld = 29, kPadRounded = 30;
-constexpr int kUserPadThickness = 31, kUserPadA = 32, kUserPadB = 33, kWallShortfall = 34;
-constexpr int kWallShare = 35, kPadAUsed = 36, kPadBUsed = 37, kPadThicknessUsed = 38;
-}  // namespace w
 
 float& word(int n) { return COMPONENT_RECORD(n); }
 
@@ -107,21 +96,23 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
               float& lug_material) {
     const float lpi = LENGTH_PER_INCH();
     std::fill_n(COMPONENT_RECORD_BLOCK.record(1), 500, 0.0f);
-    word(w::kWall) = vessel_thickness / lpi;
-    word(w::kPadMaterial) = RAW_INPUT(in::kLiftingLugPadMaterial) > 0.0f ? RAW_INPUT(in::kLiftingLugPadMaterial) : default_plate();
-    word(w::kUserPadThickness) = RAW_INPUT(in::kLiftingLugPadThickness) / lpi;
-    word(w::kUserPadA) = RAW_INPUT(in::kLiftingLugPadA) / lpi;
-    word(w::kUserPadB) = RAW_INPUT(in::kLiftingLugPadB) / lpi;
-    word(w::kTemperature) = design_temperature;
+    word(llug::kWall) = vessel_thickness / lpi;
+    word(llug::kPadMaterial) =
+        RAW_INPUT(in::kLiftingLugPadMaterial) > 0.0f ? RAW_INPUT(in::kLiftingLugPadMaterial) : default_plate();
+    word(llug::kUserPadThickness) = RAW_INPUT(in::kLiftingLugPadThickness) / lpi;
+    word(llug::kUserPadA) = RAW_INPUT(in::kLiftingLugPadA) / lpi;
+    word(llug::kUserPadB) = RAW_INPUT(in::kLiftingLugPadB) / lpi;
+    word(llug::kTemperature) = design_temperature;
 
-    word(w::kAllowable) = ambient_property(prop::kAllowable, lug_material) / stress_factor();
-    word(w::kWallYield) = ambient_property(prop::kYield, vessel_material) / stress_factor();
+    word(llug::kAllowable) = ambient_property(prop::kAllowable, lug_material) / stress_factor();
+    word(llug::kWallYield) = ambient_property(prop::kYield, vessel_material) / stress_factor();
 
-    word(w::kLugCount) = 1.0f;
-    if (position == 9) word(w::kLugCount) = RAW_INPUT(in::kLiftingLugCount) > 0.0f ? RAW_INPUT(in::kLiftingLugCount) : 2.0f;
-    word(w::kTotalLoad) = 2.0f * lifted_weight / force_factor();
-    const float load = word(w::kTotalLoad) / word(w::kLugCount);
-    word(w::kLoadPerLug) = load;
+    word(llug::kLugCount) = 1.0f;
+    if (position == 9)
+        word(llug::kLugCount) = RAW_INPUT(in::kLiftingLugCount) > 0.0f ? RAW_INPUT(in::kLiftingLugCount) : 2.0f;
+    word(llug::kTotalLoad) = 2.0f * lifted_weight / force_factor();
+    const float load = word(llug::kTotalLoad) / word(llug::kLugCount);
+    word(llug::kLoadPerLug) = load;
 
     // Standard size: the first row whose limit the load does not reach.
     float a = 0, r = 0, eye = 0, b = 0, t = 0;
@@ -134,8 +125,8 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
                                          [&](const LugRow& x) { return x.load_limit > load; });
         if (row != std::end(table.rows)) {
             t = row->thickness;
-            word(w::kRowLimit) = row->load_limit;
-            word(w::kCompanion) = row->companion;
+            word(llug::kRowLimit) = row->load_limit;
+            word(llug::kCompanion) = row->companion;
             break;
         }
     }
@@ -147,10 +138,10 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
     if (base_fixed) b = RAW_INPUT(in::kLiftingLugBaseLength) / lpi;
     const bool thickness_fixed = RAW_INPUT(in::kLiftingLugThickness) > 0.0f;
     if (thickness_fixed) t = RAW_INPUT(in::kLiftingLugThickness) / lpi;
-    word(w::kLargestBase) = 4.0f * eye;
-    word(w::kLoadCopy) = load;
+    word(llug::kLargestBase) = 4.0f * eye;
+    word(llug::kLoadCopy) = load;
 
-    const float s = word(w::kAllowable);
+    const float s = word(llug::kAllowable);
     if (s <= 0.0f) return;
     const bool has_eye = eye > r;
 
@@ -158,10 +149,10 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
     for (;;) {
         // Thicken until the eye and the base carry the load per lug.
         for (;;) {
-            word(w::kEyeCapacity) = eye_capacity(s, t, eye, r);
-            word(w::kBaseCapacity) = s * 1.5f * t * b / (10.4f * (a + 0.5f) / b + 1.0f);
-            word(w::kAllowableLoad) = std::min(word(w::kEyeCapacity), word(w::kBaseCapacity));
-            if (!(word(w::kAllowableLoad) < load) || thickness_fixed || !has_eye) break;
+            word(llug::kEyeCapacity) = eye_capacity(s, t, eye, r);
+            word(llug::kBaseCapacity) = s * 1.5f * t * b / (10.4f * (a + 0.5f) / b + 1.0f);
+            word(llug::kAllowableLoad) = std::min(word(llug::kEyeCapacity), word(llug::kBaseCapacity));
+            if (!(word(llug::kAllowableLoad) < load) || thickness_fixed || !has_eye) break;
             if (++passes > kThickeningLimit) {
                 B_MESSAG(msg::kLoopLimit, msg::kError, loop::kLiftingLugThickening, 0, 0,
                          static_cast<float>(loop::kLiftingLugThickening),
@@ -171,63 +162,62 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
             t += kSixteenth;
         }
         // Fillet weld along the base.
-        word(w::kWeldRequired) = 6.8f * load * a / (b * b * s);
-        word(w::kWeld) = std::max(B_ROUND(word(w::kWeldRequired), 1.0f, kSixteenth), 0.25f);
-        if (RAW_INPUT(in::kLiftingLugWeld) > 0.0f) word(w::kWeld) = RAW_INPUT(in::kLiftingLugWeld) / lpi;
+        word(llug::kWeldRequired) = 6.8f * load * a / (b * b * s);
+        word(llug::kWeld) = std::max(B_ROUND(word(llug::kWeldRequired), 1.0f, kSixteenth), 0.25f);
+        if (RAW_INPUT(in::kLiftingLugWeld) > 0.0f) word(llug::kWeld) = RAW_INPUT(in::kLiftingLugWeld) / lpi;
         // Vessel wall under the lug.
-        word(w::kEffectiveLength) = 0.644f * std::cbrt(t * b * b);
-        word(w::kVesselRadius) = outside_diameter / lpi / 2.0f;
-        const float l = word(w::kEffectiveLength);
-        word(w::kWallRequired) =
-            std::pow(0.415f * std::sqrt(word(w::kVesselRadius)) / word(w::kWallYield) *
-                         (1.734f * load * (a + 0.5f) / (l * l) + 0.75f * load / l),
-                     2.0f / 3.0f);
+        word(llug::kEffectiveLength) = 0.644f * std::cbrt(t * b * b);
+        word(llug::kVesselRadius) = outside_diameter / lpi / 2.0f;
+        const float l = word(llug::kEffectiveLength);
+        word(llug::kWallRequired) = std::pow(0.415f * std::sqrt(word(llug::kVesselRadius)) / word(llug::kWallYield) *
+                                                 (1.734f * load * (a + 0.5f) / (l * l) + 0.75f * load / l),
+                                             2.0f / 3.0f);
         // The base grows once, to its largest length.
-        if (word(w::kWallRequired) > word(w::kWall) && b < word(w::kLargestBase) && !base_fixed) {
-            b = word(w::kLargestBase);
+        if (word(llug::kWallRequired) > word(llug::kWall) && b < word(llug::kLargestBase) && !base_fixed) {
+            b = word(llug::kLargestBase);
             continue;
         }
         break;
     }
-    word(w::kHoleHeight) = a;
-    word(w::kHoleRadius) = r;
-    word(w::kEyeRadius) = eye;
-    word(w::kBase) = b;
-    word(w::kThickness) = t;
+    word(llug::kHoleHeight) = a;
+    word(llug::kHoleRadius) = r;
+    word(llug::kEyeRadius) = eye;
+    word(llug::kBase) = b;
+    word(llug::kThickness) = t;
 
-    if (word(w::kUserPadThickness) > 0.0f) word(w::kPadThicknessUsed) = word(w::kUserPadThickness);
-    if (word(w::kUserPadA) > 0.0f) word(w::kPadAUsed) = word(w::kUserPadA);
-    if (word(w::kUserPadB) > 0.0f) word(w::kPadBUsed) = word(w::kUserPadB);
+    if (word(llug::kUserPadThickness) > 0.0f) word(llug::kPadThicknessUsed) = word(llug::kUserPadThickness);
+    if (word(llug::kUserPadA) > 0.0f) word(llug::kPadAUsed) = word(llug::kUserPadA);
+    if (word(llug::kUserPadB) > 0.0f) word(llug::kPadBUsed) = word(llug::kUserPadB);
 
     // Reinforcing pad: the wall's shortfall or three quarters of the wall.
-    word(w::kWallShortfall) = word(w::kWallRequired) - word(w::kWall);
-    word(w::kWallShare) = 0.75f * word(w::kWall);
-    word(w::kPadRequired) = std::max(word(w::kWallShortfall), word(w::kWallShare));
-    word(w::kPadRounded) = B_ROUND(word(w::kPadRequired), 1.0f, kSixteenth);
-    if (word(w::kUserPadThickness) > 0.0f && word(w::kUserPadThickness) < word(w::kPadRounded))
-        warn(msg::kLugPadBelowRequired, 1, word(w::kPadRounded) * lpi, word(w::kUserPadThickness) * lpi);
-    word(w::kPadThicknessUsed) =
-        word(w::kUserPadThickness) > 0.0f ? word(w::kUserPadThickness) : word(w::kPadRounded);
-    word(w::kPadA) = 1.5f * b;
-    word(w::kPadB) = 0.75f * b;
-    word(w::kPadAUsed) = word(w::kUserPadA) > 0.0f ? word(w::kUserPadA) : word(w::kPadA);
-    word(w::kPadBUsed) = word(w::kUserPadB) > 0.0f ? word(w::kUserPadB) : word(w::kPadB);
-    if (word(w::kUserPadA) > 0.0f && word(w::kUserPadA) < word(w::kPadA))
-        warn(msg::kLugPadWidthABelowRequired, 1, word(w::kPadA) * lpi, word(w::kUserPadA) * lpi);
-    if (word(w::kUserPadB) > 0.0f && word(w::kUserPadB) < word(w::kPadB))
-        warn(msg::kLugPadWidthBBelowRequired, 1, word(w::kPadB) * lpi, word(w::kUserPadB) * lpi);
+    word(llug::kWallShortfall) = word(llug::kWallRequired) - word(llug::kWall);
+    word(llug::kWallShare) = 0.75f * word(llug::kWall);
+    word(llug::kPadRequired) = std::max(word(llug::kWallShortfall), word(llug::kWallShare));
+    word(llug::kPadRounded) = B_ROUND(word(llug::kPadRequired), 1.0f, kSixteenth);
+    if (word(llug::kUserPadThickness) > 0.0f && word(llug::kUserPadThickness) < word(llug::kPadRounded))
+        warn(msg::kLugPadBelowRequired, 1, word(llug::kPadRounded) * lpi, word(llug::kUserPadThickness) * lpi);
+    word(llug::kPadThicknessUsed) =
+        word(llug::kUserPadThickness) > 0.0f ? word(llug::kUserPadThickness) : word(llug::kPadRounded);
+    word(llug::kPadA) = 1.5f * b;
+    word(llug::kPadB) = 0.75f * b;
+    word(llug::kPadAUsed) = word(llug::kUserPadA) > 0.0f ? word(llug::kUserPadA) : word(llug::kPadA);
+    word(llug::kPadBUsed) = word(llug::kUserPadB) > 0.0f ? word(llug::kUserPadB) : word(llug::kPadB);
+    if (word(llug::kUserPadA) > 0.0f && word(llug::kUserPadA) < word(llug::kPadA))
+        warn(msg::kLugPadWidthABelowRequired, 1, word(llug::kPadA) * lpi, word(llug::kUserPadA) * lpi);
+    if (word(llug::kUserPadB) > 0.0f && word(llug::kUserPadB) < word(llug::kPadB))
+        warn(msg::kLugPadWidthBBelowRequired, 1, word(llug::kPadB) * lpi, word(llug::kUserPadB) * lpi);
 
-    if (word(w::kWeld) < word(w::kWeldRequired)) warn(msg::kLugWeldBelowRequired, 1, 0.0f, 0.0f);
+    if (word(llug::kWeld) < word(llug::kWeldRequired)) warn(msg::kLugWeldBelowRequired, 1, 0.0f, 0.0f);
     // A fixed lug too thin, or an eye without a ligament: for the position.
-    if (word(w::kAllowableLoad) < load)
-        warn(msg::kLugLoadAboveAllowable, 0, word(w::kAllowableLoad) * force_factor(), load * force_factor());
+    if (word(llug::kAllowableLoad) < load)
+        warn(msg::kLugLoadAboveAllowable, 0, word(llug::kAllowableLoad) * force_factor(), load * force_factor());
 
-    word(w::kMaterial) = lug_material;
+    word(llug::kMaterial) = lug_material;
     lug_thickness = t * lpi;
     eye_width = 2.0f * eye * lpi;
-    lug_count = word(w::kLugCount);
-    if (word(w::kPadA) == 0.0f && word(w::kPadB) == 0.0f) word(w::kPadMaterial) = 0.0f;
-    ZARR22(position) = word(w::kPadMaterial);
+    lug_count = word(llug::kLugCount);
+    if (word(llug::kPadA) == 0.0f && word(llug::kPadB) == 0.0f) word(llug::kPadMaterial) = 0.0f;
+    ZARR22(position) = word(llug::kPadMaterial);
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, 1, position, not_stored);
 }

@@ -25,6 +25,7 @@ constexpr int kHubThicknessWithAllowances = at(1, 45);  // sF + c + tol
 constexpr int kGasketThickness = at(1, 48);
 constexpr int kRingThicknessLastHubReturn = at(1, 51);
 constexpr int kCollarDiameter = at(1, 54);         // type 31
+constexpr int kCalculatedThickness = at(1, 81);    // calculated thickness of a body flange (results transfer)
 
 // Record 2: the bolting and ring design.
 constexpr int kForceRB = at(2, 1), kForceFB = at(2, 2), kForceDB = at(2, 3);  // operating

@@ -5,6 +5,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/interface_tables.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -22,28 +23,6 @@ NozzleDesignatorBlock NOZZLE_DESIGNATORS;
 static const RunReset reset_nozzle_designators{[] { NOZZLE_DESIGNATORS = {}; }};
 
 namespace {
-
-// Words of a stored cylinder, cover, kettle, belt or nozzle section.
-namespace sw {
-constexpr int kDiameter = 1;           // nozzles: inside diameter + 2 x allowance
-constexpr int kJointEfficiency = 2;
-constexpr int kCalculatedThickness = 3;
-constexpr int kActualThickness = 4;
-constexpr int kOutsideDiameter = 5;
-constexpr int kRadiography = 12;
-constexpr int kCorrosion = 13;
-constexpr int kHeadType = 15;
-constexpr int kTemaThickness = 23;
-constexpr int kSecondCalculated = 37;  // second part of a belt component
-constexpr int kSecondActual = 38;
-constexpr int kSecondCorrosion = 48;
-constexpr int kLength = 57;
-constexpr int kMaxPressure = 95;
-constexpr int kExternalPressure = 96;
-constexpr int kMinThickness = 98;
-constexpr int kMaxLength = 99;
-constexpr int kMinThicknessRadiography = 109;
-}  // namespace sw
 
 // Rows of the cylinder, kettle and belt tables.
 enum ShellRow {
@@ -86,10 +65,10 @@ std::int64_t head_output_code(float stored, bool covers) {
 // The radiography code of the stored section, raised to the code that
 // applies to the minimum thickness when that governs.
 float section_radiography() {
-    float code = section_word(sw::kRadiography);
-    if (section_word(sw::kMinThickness) > section_word(sw::kCalculatedThickness) &&
-        section_word(sw::kMinThicknessRadiography) > section_word(sw::kRadiography))
-        code = section_word(sw::kMinThicknessRadiography);
+    float code = section_word(dcb::kRadiography);
+    if (section_word(dcb::kExtMinimumThickness) > section_word(dcb::kRequiredThickness) &&
+        section_word(dcb::kMinimumThicknessRadiography) > section_word(dcb::kRadiography))
+        code = section_word(dcb::kMinimumThicknessRadiography);
     return code;
 }
 
@@ -126,16 +105,16 @@ void B_RCOVC() {
         const bool cover = c >= 5 && c <= 7;
         // A special cover (head form 14) keeps its own joint efficiency.
         if (cover && ZARR23(c) == 14.0f) {
-            COMPONENT_WORKAREA(sw::kHeadType) = 14.0f;
-            if (ZARR19(c + 43) == 1.0f) COMPONENT_WORKAREA(sw::kJointEfficiency) = ZARR25(c + 43);
+            COMPONENT_WORKAREA(dcb::kFormCode) = 14.0f;
+            if (ZARR19(c + 43) == 1.0f) COMPONENT_WORKAREA(dcb::kJointEfficiency) = ZARR25(c + 43);
         }
         if (!stored && ZDIMI(c) != 1.0f) continue;
 
-        table(kHeadTypeRow, n) = section_word(sw::kHeadType);
-        table(kOdRow, n) = section_word(sw::kOutsideDiameter);
-        table(kCalcRow, n) = section_word(sw::kCalculatedThickness);
-        table(kTemaRow, n) = section_word(sw::kTemaThickness);
-        table(kActualRow, n) = section_word(sw::kActualThickness);
+        table(kHeadTypeRow, n) = section_word(dcb::kFormCode);
+        table(kOdRow, n) = section_word(dcb::kOutsideDiameter);
+        table(kCalcRow, n) = section_word(dcb::kRequiredThickness);
+        table(kTemaRow, n) = section_word(dcb::kTemaMinimum);
+        table(kActualRow, n) = section_word(dcb::kThickness);
 
         // A high-pressure closure takes the place of the front head cover:
         // its thicknesses go into the cover's section for the report.
@@ -144,32 +123,32 @@ void B_RCOVC() {
             table(kOdRow, n) = ZOD(c);
             table(kCalcRow, n) = ZARR17(cmw::kClosurePlugNeeded);
             table(kActualRow, n) = ZARR18(cmw::kClosurePlugThickness);
-            COMPONENT_WORKAREA(sw::kHeadType) = 1.0f;
-            COMPONENT_WORKAREA(sw::kOutsideDiameter) = ZOD(c);
-            COMPONENT_WORKAREA(sw::kCalculatedThickness) = ZARR17(cmw::kClosurePlugNeeded);
-            COMPONENT_WORKAREA(sw::kActualThickness) = ZARR18(cmw::kClosurePlugThickness);
+            COMPONENT_WORKAREA(dcb::kFormCode) = 1.0f;
+            COMPONENT_WORKAREA(dcb::kOutsideDiameter) = ZOD(c);
+            COMPONENT_WORKAREA(dcb::kRequiredThickness) = ZARR17(cmw::kClosurePlugNeeded);
+            COMPONENT_WORKAREA(dcb::kThickness) = ZARR18(cmw::kClosurePlugThickness);
             std::int64_t not_stored = 0;
             DSKIO(store::kStore, store::kFromWorkarea, 4, c, not_stored);
         }
 
-        float xray = section_word(sw::kRadiography);
+        float xray = section_word(dcb::kRadiography);
         if (c <= 7 && ZARR22(c + 39) == 1.0f) xray = 3.0f;
-        if (section_word(sw::kMinThickness) > section_word(sw::kCalculatedThickness) &&
-            section_word(sw::kMinThicknessRadiography) > section_word(sw::kRadiography))
-            xray = section_word(sw::kMinThicknessRadiography);
+        if (section_word(dcb::kExtMinimumThickness) > section_word(dcb::kRequiredThickness) &&
+            section_word(dcb::kMinimumThicknessRadiography) > section_word(dcb::kRadiography))
+            xray = section_word(dcb::kMinimumThicknessRadiography);
         if (c == comp::kTubes) xray = 0.0f;
         if (cover && ZTYP(c) == 1.0f) xray = 0.0f;
         if (design_code_is(2.0f)) xray = side_radiography(c);
         table(kXrayRow, n) = xray;
 
-        table(kJeRow, n) = section_word(sw::kJointEfficiency);
-        table(kCorrRow, n) = section_word(sw::kCorrosion) + section_word(sw::kSecondCorrosion);
-        table(kExtPresRow, n) = section_word(sw::kExternalPressure);
-        table(kLengthRow, n) = section_word(sw::kLength);
-        float max_pressure = section_word(sw::kMaxPressure);
+        table(kJeRow, n) = section_word(dcb::kJointEfficiency);
+        table(kCorrRow, n) = section_word(dcb::kCorrosion) + section_word(dcb::kSecondPartCorrosion);
+        table(kExtPresRow, n) = section_word(dcb::kExtPressure);
+        table(kLengthRow, n) = section_word(dcb::kExtDesignLength);
+        float max_pressure = section_word(dcb::kExtAllowable);
         if (c == comp::kTubes) ZARR22(cmw::kTubesMaxPressure) = max_pressure;
-        float min_thickness = design_code_is(4.0f) ? 0.0f : section_word(sw::kMinThickness);
-        float max_length = section_word(sw::kMaxLength);
+        float min_thickness = design_code_is(4.0f) ? 0.0f : section_word(dcb::kExtMinimumThickness);
+        float max_length = section_word(dcb::kFinalLength);
         // Tubes of the second kind on: the caps of the tube rules.
         if (c == comp::kTubes && ZTYP(comp::kTubes) >= 2.0f) {
             if (ZARR23(comp::kTieRods) > 0.0f && ZARR23(comp::kTieRods) < max_pressure) max_pressure = ZARR23(comp::kTieRods);
@@ -183,7 +162,7 @@ void B_RCOVC() {
 
         if (c == comp::kShell) {
             table(kAdjThkRow, n) = ZARR19(comp::kShell);
-            shell_thickness = section_word(sw::kActualThickness);
+            shell_thickness = section_word(dcb::kThickness);
             shell_adjusted = ZARR19(comp::kShell);
         }
 
@@ -244,26 +223,26 @@ void B_RKETB() {
 
         if (q == 5 || q == 7) {
             // The second part of a belt: its thicknesses and allowance.
-            table(kCalcRow, q) = section_word(sw::kSecondCalculated);
-            table(kActualRow, q) = section_word(sw::kSecondActual);
-            table(kCorrRow, q) = section_word(sw::kCorrosion);
+            table(kCalcRow, q) = section_word(dcb::kSecondPartRequired);
+            table(kActualRow, q) = section_word(dcb::kSecondPartThickness);
+            table(kCorrRow, q) = section_word(dcb::kCorrosion);
             continue;
         }
-        table(kHeadTypeRow, q) = section_word(sw::kHeadType);
-        table(kOdRow, q) = section_word(sw::kOutsideDiameter);
-        table(kCalcRow, q) = section_word(sw::kCalculatedThickness);
-        table(kTemaRow, q) = section_word(sw::kTemaThickness);
-        table(kActualRow, q) = section_word(sw::kActualThickness);
+        table(kHeadTypeRow, q) = section_word(dcb::kFormCode);
+        table(kOdRow, q) = section_word(dcb::kOutsideDiameter);
+        table(kCalcRow, q) = section_word(dcb::kRequiredThickness);
+        table(kTemaRow, q) = section_word(dcb::kTemaMinimum);
+        table(kActualRow, q) = section_word(dcb::kThickness);
         table(kXrayRow, q) = design_code_is(2.0f) ? ZDIMB(slot::kShellSide) : section_radiography();
-        table(kJeRow, q) = section_word(sw::kJointEfficiency);
-        table(kCorrRow, q) = section_word(sw::kCorrosion) + section_word(sw::kSecondCorrosion);
-        table(kExtPresRow, q) = section_word(sw::kExternalPressure);
-        float length = section_word(sw::kLength);
+        table(kJeRow, q) = section_word(dcb::kJointEfficiency);
+        table(kCorrRow, q) = section_word(dcb::kCorrosion) + section_word(dcb::kSecondPartCorrosion);
+        table(kExtPresRow, q) = section_word(dcb::kExtPressure);
+        float length = section_word(dcb::kExtDesignLength);
         if (!(length > 0.0f) && (c == 115 || c == 116)) length = ZDIMD(c);
         table(kLengthRow, q) = length;
-        table(kMaxPressRow, q) = section_word(sw::kMaxPressure);
-        table(kMinThkRow, q) = section_word(sw::kMinThickness);
-        table(kMaxLengthRow, q) = section_word(sw::kMaxLength);
+        table(kMaxPressRow, q) = section_word(dcb::kExtAllowable);
+        table(kMinThkRow, q) = section_word(dcb::kExtMinimumThickness);
+        table(kMaxLengthRow, q) = section_word(dcb::kFinalLength);
     }
 
     std::int64_t head_types[kCount] = {};
@@ -326,21 +305,21 @@ void B_RNOZ() {
 
         const int pad = n + 90;
         if (ZOD(pad) < 0.0f) ZOD(pad) = 0.0f;
-        table(kNozOd, n) = section_word(sw::kOutsideDiameter);
-        table(kNozCalc, n) = section_word(sw::kCalculatedThickness);
+        table(kNozOd, n) = section_word(dcb::kOutsideDiameter);
+        table(kNozCalc, n) = section_word(dcb::kRequiredThickness);
         // The German-notation codes have no TEMA minimum: the calculated wall.
-        table(kNozMin, n) = CODE_FAMILY() == 3.0f ? section_word(sw::kCalculatedThickness)
-                                                  : section_word(sw::kTemaThickness);
-        table(kNozActual, n) = section_word(sw::kActualThickness);
+        table(kNozMin, n) = CODE_FAMILY() == 3.0f ? section_word(dcb::kRequiredThickness)
+                                                  : section_word(dcb::kTemaMinimum);
+        table(kNozActual, n) = section_word(dcb::kThickness);
         table(kPadOd, n) = ZOD(pad);
         table(kPadThk, n) = ZTKS(pad);
-        table(kNozCorr, n) = section_word(sw::kCorrosion);
-        table(kNozExtPres, n) = section_word(sw::kExternalPressure);
-        table(kNozExtLength, n) = section_word(sw::kLength);
-        table(kNozMaxExt, n) = section_word(sw::kMaxPressure);
-        float inside = section_word(sw::kDiameter) - 2.0f * section_word(sw::kCorrosion);
+        table(kNozCorr, n) = section_word(dcb::kCorrosion);
+        table(kNozExtPres, n) = section_word(dcb::kExtPressure);
+        table(kNozExtLength, n) = section_word(dcb::kExtDesignLength);
+        table(kNozMaxExt, n) = section_word(dcb::kExtAllowable);
+        float inside = section_word(dcb::kCorrodedInsideDiameter) - 2.0f * section_word(dcb::kCorrosion);
         if (!(inside > 0.0f))
-            inside = section_word(sw::kOutsideDiameter) - 2.0f * section_word(sw::kActualThickness);
+            inside = section_word(dcb::kOutsideDiameter) - 2.0f * section_word(dcb::kThickness);
         table(kNozId, n) = inside;
         table(kProjection, n) = ZDIMG(c);
         table(kWeldLeg, n) = ZNO(pad);

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "common/component_master.h"
+#include "common/design_condition.h"
+#include "common/flange_record.h"
 #include "common/interface_tables.h"
 #include "exchange/collector_support.h"
 #include "exchange/cylinder_collectors.h"
@@ -74,19 +76,6 @@ void nozzle_flange_type(float t, std::int64_t& type, std::int64_t& standard) {
     }
     if (type < 1) type = 1;
 }
-
-// Words of the stored sections of domes and dome cylinders.
-namespace sw {
-constexpr int kCalculatedThickness = 3;
-constexpr int kActualThickness = 4;
-constexpr int kOutsideDiameter = 5;
-constexpr int kCorrosion = 13;
-constexpr int kTemaThickness = 23;
-constexpr int kLength = 57;
-constexpr int kMaxPressure = 95;
-constexpr int kExternalPressure = 96;
-constexpr int kFlangeThickness = 81;  // calculated thickness of a body flange
-}  // namespace sw
 
 }  // namespace
 
@@ -186,14 +175,14 @@ void B_RDOME() {
     // The eight values of a dome or a dome cylinder from its section.
     const auto take = [&table](int n, int od_row, int calc_row, int min_row, int actual_row, int corr_row,
                                int ext_row, int length_row, int max_row) {
-        table(od_row, n) = section_word(sw::kOutsideDiameter);
-        table(calc_row, n) = section_word(sw::kCalculatedThickness);
-        table(min_row, n) = section_word(sw::kTemaThickness);
-        table(actual_row, n) = section_word(sw::kActualThickness);
-        table(corr_row, n) = section_word(sw::kCorrosion);
-        table(ext_row, n) = section_word(sw::kExternalPressure);
-        table(length_row, n) = section_word(sw::kLength);
-        table(max_row, n) = section_word(sw::kMaxPressure);
+        table(od_row, n) = section_word(dcb::kOutsideDiameter);
+        table(calc_row, n) = section_word(dcb::kRequiredThickness);
+        table(min_row, n) = section_word(dcb::kTemaMinimum);
+        table(actual_row, n) = section_word(dcb::kThickness);
+        table(corr_row, n) = section_word(dcb::kCorrosion);
+        table(ext_row, n) = section_word(dcb::kExtPressure);
+        table(length_row, n) = section_word(dcb::kExtDesignLength);
+        table(max_row, n) = section_word(dcb::kExtAllowable);
     };
 
     for (int n = 1; n <= 10; ++n) {
@@ -259,7 +248,8 @@ void B_RBRFL() {
                       {kBoltCircle, kBoltDiameter, kBoltCount, kGasketOd, kGasketWidth, kGasketThickness}, c + 77,
                       c + 7);
         table(kId, entry) = ZDIMA(c);
-        table(kCalculated, entry) = ZDIMJ(comp::kExtraFlangeB) > 0.0f ? ZDIMJ(comp::kExtraFlangeB) : section_word(sw::kFlangeThickness);
+        table(kCalculated, entry) =
+            ZDIMJ(comp::kExtraFlangeB) > 0.0f ? ZDIMJ(comp::kExtraFlangeB) : section_word(frec::kCalculatedThickness);
         table(kRecess, entry) = ZDIMB(c);
         table(kActual, entry) = ZARR16(c) > 0.0f ? ZARR16(c) : ZTKS(c);
     }

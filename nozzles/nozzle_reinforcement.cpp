@@ -29,6 +29,9 @@ constexpr int kPadRecords = 6;
 // cylinder's words 17 and 20 (which MAWPCO takes as the factors K and M of a
 // head), a head's ratio D/2h (21), crown and knuckle radii (18, 19).
 constexpr int kHostWordK = 17, kHostWordM = 20, kHostWordShape = 21, kHostWordCrown = 18, kHostWordKnuckle = 19;
+// A host's word 22: the wall the opening check takes under reinforcement option 2
+// when the host has no corrosion allowance.
+constexpr int kHostWordWall = 22;
 constexpr float kEllipsoidalHead = 2.0f, kTorisphericalHead = 3.0f;
 constexpr float kDefaultEllipseRatio = 2.0f;
 
@@ -42,13 +45,13 @@ float& rec(int w) { return COMPONENT_RECORD(w); }
 // summed (word 72) carry p Ap (word 67): p = sum K_i/S As_i / (Ap + As/2),
 // As the total (word 68). 0 when the record holds no check.
 float pressure_area_limit(float p) {
-    constexpr int kPressureTerm = 67, kStressedArea = 68, kLoadTerm = 69, kStrengthRatio = 70, kCapacitySum = 72;
     if (!(p > 0.0f)) return 0.0f;
-    if (rec(kLoadTerm) > 0.0f && rec(kStrengthRatio) > 0.0f) return p * rec(kStrengthRatio) / rec(kLoadTerm);
-    const float area_s = rec(kStressedArea), load = rec(kPressureTerm);
-    if (!(load > 0.0f) || !(rec(kCapacitySum) > 0.0f)) return 0.0f;
+    if (rec(nzr::kLoadTerm) > 0.0f && rec(nzr::kStrengthRatio) > 0.0f)
+        return p * rec(nzr::kStrengthRatio) / rec(nzr::kLoadTerm);
+    const float area_s = rec(nzr::kStressedArea), load = rec(nzr::kPressureLoad);
+    if (!(load > 0.0f) || !(rec(nzr::kCapacitySum) > 0.0f)) return 0.0f;
     const float area_p = load / p;
-    return (rec(kCapacitySum) + p * area_s / 2.0f) / (area_p + area_s / 2.0f);
+    return (rec(nzr::kCapacitySum) + p * area_s / 2.0f) / (area_p + area_s / 2.0f);
 }
 
 }  // namespace
@@ -93,16 +96,16 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
     const float P = RUN_CONTROL(side_slot == slot::kTubeSide ? rc::kTsDesignPressure : rc::kSsDesignPressure);
 
     // 2. Opening-size limits of a cylinder.
-    const float D = host(1), d = own(1);
-    if (host(15) == 0.0f) beyond = opening_beyond_limits(D, d);
+    const float D = host(dcb::kCorrodedInsideDiameter), d = own(dcb::kCorrodedInsideDiameter);
+    if (host(dcb::kFormCode) == 0.0f) beyond = opening_beyond_limits(D, d);
 
     // 3. Limit of reinforcement parallel to the wall (UG-40): the larger of
     // the opening and d/2 + t + tn.
-    float t = host(4) - host(13);
-    if (host(22) > 0.0f && host(13) == 0.0f && ZARR25(cmw::kReinforcementOption) == 2.0f) t = host(22);
-    const float tn = own(4) - own(13);
+    float t = host(dcb::kThickness) - host(dcb::kCorrosion);
+    if (host(kHostWordWall) > 0.0f && host(dcb::kCorrosion) == 0.0f && ZARR25(cmw::kReinforcementOption) == 2.0f) t = host(kHostWordWall);
+    const float tn = own(dcb::kThickness) - own(dcb::kCorrosion);
     float dA = d;
-    if (ZDIMG(p) == 13.0f) dA = own(5) + RUN_CONTROL(rc::kRound2) + 2.0f * own(13);
+    if (ZDIMG(p) == 13.0f) dA = own(dcb::kOutsideDiameter) + RUN_CONTROL(rc::kRound2) + 2.0f * own(dcb::kCorrosion);
     float limit = std::max(dA, d / 2.0f + t + tn);
     ZARR25(o) = limit;
 
@@ -125,16 +128,16 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
     const float offset = ZDIMH(offset_slot);
     if (ZNO(o) == 1.0f || ZNO(o) == 9.0f) {
         const float e = offset > 0.0f ? reach + offset : reach;
-        const float kind = host(15);
+        const float kind = host(dcb::kFormCode);
         if (CODE_FAMILY() == 3.0f) {
             if (kind == 2.0f) ellipsoidal_zone = 1.0f;
             if (kind == 3.0f) crown_zone = 1.0f;
         }
         if (kind == 5.0f) crown_zone = 1.0f;
-        if (kind == 2.0f && e < 0.8f * host(5) / 2.0f) ellipsoidal_zone = 1.0f;
+        if (kind == 2.0f && e < 0.8f * host(dcb::kOutsideDiameter) / 2.0f) ellipsoidal_zone = 1.0f;
         if (kind == 3.0f) {
-            rec(260) = host(19) / 1.414f;
-            if (e < host(5) / 2.0f - host(19) + host(19) / 1.414f) crown_zone = 1.0f;
+            rec(nzr::kCrownZoneKnuckle) = host(kHostWordKnuckle) / 1.414f;
+            if (e < host(dcb::kOutsideDiameter) / 2.0f - host(kHostWordKnuckle) + host(kHostWordKnuckle) / 1.414f) crown_zone = 1.0f;
         }
     }
 
@@ -150,12 +153,12 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
     const std::int64_t material_class = whole_int(MATERIAL_RESULT.words(mres::kClass));
 
     // 9.
-    rec(1) = std::max(ZARR16(p), 0.0f);
-    rec(2) = std::max(ZARR17(p), 0.0f);
-    rec(3) = std::max(ZDIME(p), 0.0f);
-    if (ZARR16(p) > 0.0f) rec(3) = ZARR16(p);
-    rec(74) = std::max(ZARR16(o), 0.0f);
-    rec(5) = 0.0f;
+    rec(nzr::kWeldLeg) = std::max(ZARR16(p), 0.0f);
+    rec(nzr::kPadWeldLeg) = std::max(ZARR17(p), 0.0f);
+    rec(nzr::kPadGiven) = std::max(ZDIME(p), 0.0f);
+    if (ZARR16(p) > 0.0f) rec(nzr::kPadGiven) = ZARR16(p);
+    rec(nzr::kRequiredRounded) = std::max(ZARR16(o), 0.0f);
+    rec(nzr::kPadOutside) = 0.0f;
 
     // 10.
     const float detail = ZDIMG(p) > 0.0f ? ZDIMG(p) : 0.0f;
@@ -176,16 +179,16 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
                  pad_diameter, ZMAT(p), ZNO(side_slot), work12, work13, ellipsoidal_zone, crown_zone, work16,
                  ZMAT(slot::kExchanger), method, P, work20, work21, work22, work23, work24, work25,
                  COMPONENT_RECORD_BLOCK.record(1), ZDIMI(o), limit, opening, none);
-        MATERIAL_REPLACEMENT(p) = rec(31);
+        MATERIAL_REPLACEMENT(p) = rec(nzr::kPadMaterial);
     }
 
     // 13. The pad's section: the results with the opening's record.
-    for (int w = 1; w <= kRecordWords; ++w) rec(80 + w) = own(w);
+    for (int w = 1; w <= kRecordWords; ++w) rec(nzr::kNozzleRecord + w) = own(w);
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, kPadRecords, pad, not_stored);
 
     // 14.
-    if (rec(30) > 0.0f) own(4) = rec(30);
+    if (rec(nzr::kThickerOpeningWall) > 0.0f) own(dcb::kThickness) = rec(nzr::kThickerOpeningWall);
 
     // 15. The opening's MAWP in its host (ASME VIII-1 UG-27, UG-32, UG-34),
     // on the larger of the opening's corroded wall and the host's required
@@ -193,15 +196,16 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
     if (host_required > 0.0f) {
         const float kept = CURRENT_COMPONENT();
         CURRENT_COMPONENT() = static_cast<float>(o);
-        float wall = own(4) - own(13);
-        if (material_class == 1 || material_class == 25) wall = 0.875f * own(4) - own(13);  // pipe mill tolerance
+        float wall = own(dcb::kThickness) - own(dcb::kCorrosion);
+        if (material_class == 1 || material_class == 25) wall = 0.875f * own(dcb::kThickness) - own(dcb::kCorrosion);  // pipe mill tolerance
         wall = std::max(wall, host_required);
-        const float crown_outside = host(4) + host(18), crown_inside = host(18) + host(13);
+        const float crown_outside = host(dcb::kThickness) + host(kHostWordCrown),
+                    crown_inside = host(kHostWordCrown) + host(dcb::kCorrosion);
         const float one = 1.0f, no_inside = 0.0f;
         const HeadFactors factors = head_factors(host_record);
         float M1 = 0.0f, M2 = 0.0f;
-        MAWPCO(host(15), host(6), one, wall, factors.K, host(5), no_inside, host(21), crown_outside, crown_inside,
-               factors.M, host(19), M1);
+        MAWPCO(host(dcb::kFormCode), host(dcb::kStrength), one, wall, factors.K, host(dcb::kOutsideDiameter), no_inside,
+               host(kHostWordShape), crown_outside, crown_inside, factors.M, host(kHostWordKnuckle), M1);
         // The side's test temperature, as the host's rule took it.
         const float test_temperature = side_test_temperature(side_slot);
         // New and cold: the allowable stresses at the test temperature, not
@@ -210,13 +214,13 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
                                                               host(dcb::kStrengthAtTest));
         const float own_cold =
             allowable_at_test_temperature(own(dcb::kMaterial), test_temperature, own(dcb::kStrengthAtTest));
-        const float wall_ambient = wall + own(13);
-        MAWPCO(host(15), host_cold, one, wall_ambient, factors.K, host(5), no_inside, host(21), crown_outside,
-               crown_inside, factors.M, host(19), M2);
+        const float wall_ambient = wall + own(dcb::kCorrosion);
+        MAWPCO(host(dcb::kFormCode), host_cold, one, wall_ambient, factors.K, host(dcb::kOutsideDiameter), no_inside,
+               host(kHostWordShape), crown_outside, crown_inside, factors.M, host(kHostWordKnuckle), M2);
         // Raised to the design pressure; a cap word of 0 caps nothing.
-        M1 = std::max(M1, own(17));
-        if (own(7) > 0.0f) M1 = std::min(M1, own(7));
-        if (own(25) > 0.0f) M2 = std::min(M2, own(25));
+        M1 = std::max(M1, own(dcb::kDesignPressure));
+        if (own(dcb::kWord7) > 0.0f) M1 = std::min(M1, own(dcb::kWord7));
+        if (own(dcb::kWord25) > 0.0f) M2 = std::min(M2, own(dcb::kWord25));
         // Never above what the opening's own pressure-area check allows:
         // the host wall at the opening counts only with the reinforcement
         // that check found, whatever the wall the host formula was given.
@@ -231,40 +235,41 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
                 M2 = std::min(M2, limit * cold_ratio);
             }
         }
-        MAWP(static_cast<float>(o), ZNO(side_slot), own(6), M1, test_temperature, own_cold, M2);
+        MAWP(static_cast<float>(o), ZNO(side_slot), own(dcb::kStrength), M1, test_temperature, own_cold, M2);
         CURRENT_COMPONENT() = kept;
     }
 
     // 16. The pad as the reinforcement settled it.
-    if (rec(26) <= 0.0f || rec(5) > 0.0f) {
-        if (ZOD(p) <= 0.0f) ZOD(p) = rec(5);
-        ZTKS(p) = rec(4);
-        ZNO(p) = rec(1);
-        ZDIMA(p) = rec(2);
-        ZDIMB(p) = rec(6);
-        if (rec(47) > 0.0f) ZDIME(p) = rec(47);
-        ZDIMF(p) = rec(48);
-        if (ZNO(p) <= 0.0f) ZNO(p) = rec(3);
+    if (rec(nzr::kWord26) <= 0.0f || rec(nzr::kPadOutside) > 0.0f) {
+        if (ZOD(p) <= 0.0f) ZOD(p) = rec(nzr::kPadOutside);
+        ZTKS(p) = rec(nzr::kPadThickness);
+        ZNO(p) = rec(nzr::kWeldLeg);
+        ZDIMA(p) = rec(nzr::kPadWeldLeg);
+        ZDIMB(p) = rec(nzr::kWord6);
+        if (rec(nzr::kPadWeldLegCopy) > 0.0f) ZDIME(p) = rec(nzr::kPadWeldLegCopy);
+        ZDIMF(p) = rec(nzr::kPadWeldLegCopy2);
+        if (ZNO(p) <= 0.0f) ZNO(p) = rec(nzr::kPadGiven);
         if (ZTKS(p) <= 0.0f) ZMAT(p) = 0.0f;
     } else {
-        if (ZNO(p) <= 0.0f) ZNO(p) = rec(37) == 1.0f ? rec(3) : std::max(rec(3), rec(26));
+        if (ZNO(p) <= 0.0f) ZNO(p) = rec(nzr::kWord37) == 1.0f ? rec(nzr::kPadGiven) : std::max(rec(nzr::kPadGiven), rec(nzr::kWord26));
         ZMAT(p) = 0.0f;
     }
-    ZDIMC(p) = rec(35);
+    ZDIMC(p) = rec(nzr::kWord35);
     // The attachment's outside diameter for the local-load methods: the
     // opening's (uncorroded) inside diameter plus twice its wall; word 50
     // is the wall sS itself.
-    if (rec(50) > 0.0f && CODE_FAMILY() != 3.0f) ZDIMG(offset_slot) = own(1) - 2.0f * own(13) + 2.0f * ZTKS(o);
+    if (rec(nzr::kNozzleWall) > 0.0f && CODE_FAMILY() != 3.0f)
+        ZDIMG(offset_slot) = own(dcb::kCorrodedInsideDiameter) - 2.0f * own(dcb::kCorrosion) + 2.0f * ZTKS(o);
 
     // 17. A thicker opening wall: its section again with the new wall.
-    if (rec(30) > 0.0f && kept_code != 4.0f) {
-        const float new_wall = rec(30);
+    if (rec(nzr::kThickerOpeningWall) > 0.0f && kept_code != 4.0f) {
+        const float new_wall = rec(nzr::kThickerOpeningWall);
         for (int w = 1; w <= 500; ++w) COMPONENT_WORKAREA(w) = 0.0f;
         DSKIO(store::kRead, store::kFromRecord, kPadRecords, opening, not_stored);
         float kept_words[10];
-        for (int w = 0; w < 10; ++w) kept_words[w] = COMPONENT_WORKAREA(201 + w);
+        for (int w = 0; w < 10; ++w) kept_words[w] = COMPONENT_WORKAREA(nzr::kKeptWords + w);
         for (int w = 1; w <= 500; ++w) rec(w) = 0.0f;
-        for (int w = 0; w < 10; ++w) rec(201 + w) = kept_words[w];
+        for (int w = 0; w < 10; ++w) rec(nzr::kKeptWords + w) = kept_words[w];
         for (int w = 1; w <= kRecordWords; ++w) rec(w) = own(w);
         DSKIO(store::kStore, store::kFromRecord, kPadRecords, opening, not_stored);
         ZTKS(o) = new_wall;

@@ -68,6 +68,46 @@ constexpr int kZoneReach = 77;          // e = (zone diameter - da)/2
 constexpr int kRequiredTest = 78;       // required host thickness with c1 + c2, test condition
 constexpr int kSphere = 79;             // 1 for a spherical host, else 0
 constexpr int kHostMaterial = 80;       // the host record's word 14, its material
+// Words the check leaves as they were set before it: the pad's values the
+// set-up puts in words 1 to 3 and takes back after it.
+constexpr int kPadGiven = 3;            // the pad's given ZARR16, else ZDIME; its ZNO when it has none
+constexpr int kWord6 = 6;               // word 6: taken back as the pad's ZDIMB; the check writes none
+constexpr int kWord26 = 26;             // word 26: the pad's ZNO fallback; the check writes none
+constexpr int kThickerOpeningWall = 30; // a thicker opening wall the check settled; 0: none
+constexpr int kWord35 = 35;             // word 35: taken back as the pad's ZDIMC; the check writes none
+constexpr int kWord37 = 37;             // word 37: 1 takes word 3 alone for the pad's ZNO
+// From word 81 the nozzle's record (word 80 + k is its word k); the check
+// writes its words 51 to 80 (the test condition and the areas of the passes).
+constexpr int kNozzleRecord = 80;
+constexpr int kHostStrengthTest = 131;  // K of the host, test condition (20 degrees)
+constexpr int kPadStrengthTest = 132;
+constexpr int kNozzleStrengthTest = 133;
+constexpr int kPressureTest = 134;      // the test pressure as the side holds it
+constexpr int kSafetyTest = 135;        // S', test
+constexpr int kHostCapacityTest = 136;  // (K/S - p/20) A terms, test
+constexpr int kNozzleCapacityTest = 137;
+constexpr int kPadCapacityTest = 138;
+constexpr int kCapacitySumTest = 139;
+constexpr int kPressureLoadTest = 140;  // p/10 Ap, test
+constexpr int kLoadTermTest = 141;      // p/10 (Ap/As + 1/2), test
+constexpr int kStrengthRatioTest = 142; // K/S, test
+constexpr int kPadWidth = 143;          // width of the chosen pad
+constexpr int kApHost2 = 144;           // Ap0 of the second pass
+constexpr int kApNozzle2 = 145;         // Ap1 of the second pass
+constexpr int kLength2 = 146;           // b of the second pass, unrounded
+constexpr int kThreeWall1 = 148;        // 3 s
+constexpr int kThreeWall2 = 149;        // 3 sA
+constexpr int kAs0First = 150;          // As0 of the first pass
+constexpr int kAs1First = 151;          // As1 of the first pass
+constexpr int kApFirst = 152;           // Ap of the first pass
+constexpr int kApHost1 = 153;           // Ap0 of the first pass
+constexpr int kApNozzle1 = 154;         // Ap1 of the first pass
+constexpr int kArcLength2 = 155;        // Arcl of the second pass
+constexpr int kPadAreaRequired = 158;   // area the pad has to give
+constexpr int kPadArea2 = 159;          // area of the pad, second pass
+constexpr int kPadAreaProvided = 160;   // area the pad gives
+constexpr int kCrownZoneKnuckle = 260;  // r/1.414 of a torispherical host, for its crown zone
+constexpr int kKeptWords = 201;         // words 201-210 of the opening's section, kept when it is stored again
 }  // namespace nzr
 
 // B_NZREIN: checks the opening that nozzle `nozzle` cuts in its host and sizes

@@ -5,6 +5,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/pressure_units.h"
 #include "common/whole_number.h"
 #include "common/run_control.h"
@@ -44,8 +45,7 @@ float band_exponent(int band, float log_x, float rho) {
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr int kAllowableSteps = 2000;
 
-float& r1(int w) { return COMPONENT_RECORD(w); }
-float& r2(int w) { return COMPONENT_RECORD(100 + w); }
+float& rec(int word) { return COMPONENT_RECORD(word); }
 
 }  // namespace
 
@@ -83,21 +83,22 @@ void B_CONETK(const float& pressure, const float& external_pressure, const float
     const float radians = alpha / kDegreesPerRadian;
 
     // 1. Geometry and the inputs of the end rule.
-    const float v = r1(2);
-    float d_large = r1(5);
+    const float v = rec(dcb::kJointEfficiency);
+    float d_large = rec(dcb::kOutsideDiameter);
     if (EXCHANGER_TYPE() == 5.0f) d_large = ZOD(comp::kShell);
-    const float k = r1(6), c2 = r1(13), s1 = r1(30), s2 = r1(31);
+    const float k = rec(dcb::kStrength), c2 = rec(dcb::kCorrosion), s1 = rec(dcb::kSafetyFactorUsed),
+                s2 = rec(dcb::kConeExternalSafety);
     const float d_small = small_end_diameter;
     const float dk = (d_large + d_small) / (2.0f * std::cos(radians));
     const float slant = slant_length > 0.0f ? slant_length : (d_large - d_small) / (2.0f * std::sin(radians));
     cone_diameter = dk;
-    r2(21) = c1;
-    r2(22) = c2;
-    r2(23) = k;
-    r2(24) = d_large;
-    r2(25) = v;
-    r2(26) = alpha;
-    r2(27) = knuckle_radius;
+    rec(cnr::kMillTolerance) = c1;
+    rec(cnr::kCorrosion) = c2;
+    rec(cnr::kStrength) = k;
+    rec(cnr::kLargeDiameter) = d_large;
+    rec(cnr::kJointEfficiency) = v;
+    rec(cnr::kAngle) = alpha;
+    rec(cnr::kKnuckleRadius) = knuckle_radius;
 
     const float pressures[2] = {pressure * to_stress, std::fabs(external_pressure) * to_stress};
     const float safeties[2] = {s1, s2};
@@ -137,43 +138,44 @@ void B_CONETK(const float& pressure, const float& external_pressure, const float
                 }
                 t += fine;
             }
-            r2(28) = std::sin(radians);
-            r2(29) = std::cos(radians);
+            rec(cnr::kSine) = std::sin(radians);
+            rec(cnr::kCosine) = std::cos(radians);
             const float root = std::sqrt(std::fmax(0.0f, dk * (t - c1 - c2)));
             const float zone = 0.7f * std::sqrt(std::fmax(0.0f, dk * (t - c1 - c2) / std::cos(radians)));
             const float edge_diameter =
                 dk - 2.0f * (t + knuckle_radius * (1.0f - std::cos(radians)) + zone * std::sin(radians));
             // The edge zone (the rule's 20 is 2 with the pressure in the stress unit).
             formula = (edge_diameter * pk / ((k / sk) * 2.0f * v - pk)) / std::cos(radians) + c1 + c2;
-            r2(36 + n) = beta;
-            r2(38 + n) = x;
-            r2(40 + n) = rho;
-            r2(42 + n) = exponent;
-            r2(44 + n) = log_x;
-            r2(46 + n) = allowable / to_stress;
-            r2(48 + n) = root;
-            r2(50 + n) = zone;
-            r2(52 + n) = 0.5f * root;
-            r2(54 + n) = edge_diameter;
+            rec(cnr::kBeta + n) = beta;
+            rec(cnr::kThicknessRatio + n) = x;
+            rec(cnr::kKnuckleRatio + n) = rho;
+            rec(cnr::kExponentSum + n) = exponent;
+            rec(cnr::kLogRatio + n) = log_x;
+            rec(cnr::kAllowablePressure + n) = allowable / to_stress;
+            rec(cnr::kRootDt + n) = root;
+            rec(cnr::kEdgeLength + n) = zone;
+            rec(cnr::kHalfRootDt + n) = 0.5f * root;
+            rec(cnr::kEdgeDiameter + n) = edge_diameter;
         }
         required_thickness = t > formula ? t : formula;
         final_thickness = B_ROUND(required_thickness, 1.0f, fine);
         if (final_thickness < minimum_thickness) final_thickness = minimum_thickness;
-        r2(30 + n) = pk / to_stress;
-        r2(32 + n) = sk;
-        r2(34 + n) = t;
-        r2(56 + n) = formula;
-        r2(58 + n) = final_thickness;
-        r2(60 + n) = (final_thickness - c1 - c2) / dk;
+        rec(cnr::kPressure + n) = pk / to_stress;
+        rec(cnr::kSafety + n) = sk;
+        rec(cnr::kIterated + n) = t;
+        rec(cnr::kFormulaThickness + n) = formula;
+        rec(cnr::kFinalThickness + n) = final_thickness;
+        rec(cnr::kFinalRatio + n) = (final_thickness - c1 - c2) / dk;
     }
     // 3. Both cases.
-    required_thickness = std::fmax(std::fmax(r2(34), r2(35)), std::fmax(r2(56), r2(57)));
+    required_thickness = std::fmax(std::fmax(rec(cnr::kIterated), rec(cnr::kIterated + 1)),
+                                   std::fmax(rec(cnr::kFormulaThickness), rec(cnr::kFormulaThickness + 1)));
     final_thickness = B_ROUND(required_thickness, 1.0f, fine);
     if (final_thickness < minimum_thickness) final_thickness = minimum_thickness;
-    r2(12) = s2;
-    r2(62) = temperature;
-    r2(63) = dk;
-    r2(64) = d_small;
-    r2(65) = slant;
-    r1(57) = slant;
+    rec(cnr::kExternalSafety) = s2;
+    rec(cnr::kDesignTemperature) = temperature;
+    rec(cnr::kCalculationDiameter) = dk;
+    rec(cnr::kSmallDiameter) = d_small;
+    rec(cnr::kSlantLength) = slant;
+    rec(dcb::kExtDesignLength) = slant;
 }

@@ -99,8 +99,7 @@ constexpr int kSecondPassRepeats = 20;
 constexpr int kDiameterIncrements = 200;
 constexpr int kToleranceRechecks = 100;
 
-float& r1(int w) { return COMPONENT_RECORD(w); }
-float& r2(int w) { return COMPONENT_RECORD(100 + w); }
+float& rec(int word) { return COMPONENT_RECORD(word); }
 
 float round_up(float value) { return B_ROUND(value, 1.0f, RUN_CONTROL(rc::kRound1)); }
 
@@ -125,24 +124,24 @@ void run_cases(const Dished& d, float s) {
         const float pk = pressures[k];
         const float kk = strengths[k];
         // Crown: a sphere of diameter 2 (R + s).
-        const float crown_safety = k == 1 ? r2(94) : safeties[k];
+        const float crown_safety = k == 1 ? rec(hdr::kExternalSafety) : safeties[k];
         float previous = 0.0f, with_allowances = 0.0f, bare = 0.0f;
         for (int pass = 0; pass < kCrownPasses; ++pass) {
-            const float d_crown = 2.0f * (d.crown_radius + r2(55 + k));
+            const float d_crown = 2.0f * (d.crown_radius + rec(hdr::kCrownRounded + k));
             bare = d_crown * pk / (fp * (kk / crown_safety) * d.v + pk);
             with_allowances = bare + d.c1 + d.c2;
             if (std::fabs(with_allowances) - std::fabs(previous) < 0.001f) break;
-            r2(55 + k) = round_up(with_allowances);
+            rec(hdr::kCrownRounded + k) = round_up(with_allowances);
             previous = with_allowances;
         }
-        r2(49 + k) = bare;
-        r2(52 + k) = with_allowances;
+        rec(hdr::kCrownNet + k) = bare;
+        rec(hdr::kCrown + k) = with_allowances;
         if (d.type == 7) continue;
         // Knuckle: Da p beta / (fp K/S v), beta from the chart of the end.
         float thickness = s, required = s, knuckle = 0.0f, ratio = 0.0f, beta = 0.0f;
         for (int pass = 0; pass < kKnucklePasses; ++pass) {
             ratio = (thickness - d.c1 - d.c2) / d.da;
-            if (r2(63) > 0.0f) ratio = r2(63);
+            if (rec(hdr::kFixedRatio) > 0.0f) ratio = rec(hdr::kFixedRatio);
             bool fixed = false;
             float fixed_thickness = 0.0f;
             if (ratio < kRatioFloor * (1.0f - kRatioFloorTolerance)) {
@@ -158,11 +157,11 @@ void run_cases(const Dished& d, float s) {
             thickness = required;
             if (settled) break;
         }
-        r2(26 + k) = ratio;
-        r2(29 + k) = beta;
-        r2(33 + k) = knuckle;
-        r2(45 + k) = required;
-        r2(58 + k) = round_up(required);
+        rec(hdr::kWallRatio + k) = ratio;
+        rec(hdr::kShapeFactor + k) = beta;
+        rec(hdr::kKnuckleNet + k) = knuckle;
+        rec(hdr::kKnuckle + k) = required;
+        rec(hdr::kKnuckleRounded + k) = round_up(required);
     }
 }
 
@@ -192,13 +191,13 @@ void depth_and_flange(const Dished& d, float s, float& depth) {
     const float flange_factor = kind == 3 ? 3.5f : kind == 2 ? 3.0f : 0.0f;
     // The knuckle zone and the straight flange of the wall the end has (s),
     // as the dimension page states them, not of the largest required wall.
-    r2(64) = 0.5f * std::sqrt(std::fmax(0.0f, d.crown_radius * (s - d.c1 - d.c2)));
-    r2(65) = flange_factor * s;
+    rec(hdr::kEdgeLength) = 0.5f * std::sqrt(std::fmax(0.0f, d.crown_radius * (s - d.c1 - d.c2)));
+    rec(hdr::kStraightFlange) = flange_factor * s;
     // The least straight flange: the walls above, within the millimetre
     // limits that AD 2000 B3 sets (never a floor of 100 mm, which no head of
     // a thin wall would meet).
-    r2(88) = least_straight_flange(kind, r2(87));
-    r2(98) = round_up(r2(65));
+    rec(hdr::kStraightFlangeMinimum) = least_straight_flange(kind, rec(hdr::kLargestThickness));
+    rec(hdr::kStraightFlangeRounded) = round_up(rec(hdr::kStraightFlange));
 }
 
 float largest(std::initializer_list<float> values) {
@@ -252,7 +251,7 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
         derived = true;
     }
     // 2. The starting thickness.
-    float s = r2(86);
+    float s = rec(hdr::kThicknessCopy);
     if (e > 0.0f) {
         s = e;
         if (e - c1 - c2 < floor_wall) s = round_up(floor_wall + c1 + c2);
@@ -275,35 +274,37 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
     d.external_safety = external_safety > 0.0f ? external_safety : 1.8f;
     if (d.external_safety < 1.2f * d.safety) d.external_safety = 1.2f * d.safety;
     d.test_safety = test_safety > 0.0f ? test_safety : default_test_factor();
-    r1(45) = d.test_safety;
-    r2(94) = d.external_safety > 2.4f ? d.external_safety : 2.4f;
+    rec(dcb::kTestSafetyFactor) = d.test_safety;
+    rec(hdr::kExternalSafety) = d.external_safety > 2.4f ? d.external_safety : 2.4f;
 
     bool raised_for_external = false;
     float buckling_factor = 0.0f, allowable_external = 0.0f;
     for (int diameter_pass = 0;; ++diameter_pass) {
         // 3. Radii of the end.
         end_radii(d, outside_diameter);
-        r2(93) = 2.0f * (d.crown_radius + s);
-        r2(25) = 1.5f * pressure / to_stress;
+        rec(hdr::kCrownOuterDiameter) = 2.0f * (d.crown_radius + s);
+        rec(hdr::kOneAndHalfP) = 1.5f * pressure / to_stress;
 
         // 4. First pass.
         run_cases(d, s);
         if (kind == 4) break;
 
         // 6. The thickness of the first pass.
-        r2(61) = largest({r2(55), r2(56)});
-        r2(62) = largest({r2(58), r2(59)});
-        r2(87) = largest({r2(52), r2(53), r2(45), r2(46)});
-        if (!(e > 0.0f) && !raised_for_external) s = largest({r2(61), r2(62)});
+        rec(hdr::kLargerCrown) = largest({rec(hdr::kCrownRounded), rec(hdr::kCrownRoundedExternal)});
+        rec(hdr::kLargerKnuckle) = largest({rec(hdr::kKnuckleRounded), rec(hdr::kKnuckleRoundedExternal)});
+        rec(hdr::kLargestThickness) =
+            largest({rec(hdr::kCrown), rec(hdr::kCrownExternal), rec(hdr::kKnuckle), rec(hdr::kKnuckleExternal)});
+        if (!(e > 0.0f) && !raised_for_external) s = largest({rec(hdr::kLargerCrown), rec(hdr::kLargerKnuckle)});
 
         // 7. Second pass with the thickness ratio fixed; while the rounded
         // design or external thickness it finds exceeds s, s takes it.
         auto second_pass = [&] {
             for (int repeat = 0; repeat < kSecondPassRepeats; ++repeat) {
-                r2(93) = 2.0f * (d.crown_radius + s);
-                r2(63) = (s - c1 - c2) / d.da;
+                rec(hdr::kCrownOuterDiameter) = 2.0f * (d.crown_radius + s);
+                rec(hdr::kFixedRatio) = (s - c1 - c2) / d.da;
                 run_cases(d, s);
-                const float needed = largest({r2(55), r2(56), r2(58), r2(59)});
+                const float needed = largest({rec(hdr::kCrownRounded), rec(hdr::kCrownRoundedExternal),
+                                              rec(hdr::kKnuckleRounded), rec(hdr::kKnuckleRoundedExternal)});
                 if (!(needed > s)) return;
                 s = needed;
             }
@@ -322,12 +323,12 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
             for (int step = 0; step < kExternalIncrements && !(d.pe < allowable_external); ++step) {
                 s += RUN_CONTROL(rc::kRound1);
                 raised_for_external = true;
-                r2(63) = (s - c1 - c2) / d.da;
+                rec(hdr::kFixedRatio) = (s - c1 - c2) / d.da;
                 run_cases(d, s);
                 crown_buckling();
             }
-            r2(36) = buckling_factor;
-            r2(48) = allowable_external / to_stress;
+            rec(hdr::kBucklingSafety) = buckling_factor;
+            rec(hdr::kCrownAllowablePressure) = allowable_external / to_stress;
         }
 
         // 9. Depth and straight flange.
@@ -352,39 +353,39 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
     thickness = s;
 
     // 11. Inputs and results; pressures in the side's unit.
-    r2(21) = opening;
-    r2(22) = pressure / to_stress;
-    r2(23) = external_pressure / to_stress;
-    r2(24) = pressure * test_factor / to_stress;
-    r2(40) = d.crown_radius;
-    r2(41) = d.knuckle_radius;
-    r2(66) = 1.0f;
-    r2(67) = pressure / to_stress;
-    r2(68) = outside_diameter;
-    r2(69) = corroded_inside_diameter;
-    r2(70) = strength;
-    r2(71) = c1;
-    r2(72) = c2;
-    r2(73) = shape;
-    r2(74) = test_factor;
-    r2(75) = type;
-    r2(76) = depth;
-    r2(77) = 0.0f;
-    r2(78) = s;
-    r2(79) = d.safety;
-    r2(80) = d.external_safety;
-    r2(81) = d.test_safety;
-    r2(82) = efficiency;
-    r2(83) = modulus;
-    r2(84) = e;
-    r2(85) = external_pressure / to_stress;
-    r2(86) = s;
-    r2(92) = temperature;
-    r2(95) = test_temperature;
-    r2(96) = modulus_at_test;
-    r2(97) = strength_at_test;
-    r1(95) = allowable_external / to_stress;
-    r1(96) = external_pressure / to_stress;
+    rec(hdr::kOpeningDiameter) = opening;
+    rec(hdr::kPressure) = pressure / to_stress;
+    rec(hdr::kExternalPressure) = external_pressure / to_stress;
+    rec(hdr::kTestPressure) = pressure * test_factor / to_stress;
+    rec(hdr::kCrownRadius) = d.crown_radius;
+    rec(hdr::kKnuckleRadius) = d.knuckle_radius;
+    rec(hdr::kOne) = 1.0f;
+    rec(hdr::kDesignPressure) = pressure / to_stress;
+    rec(hdr::kOutsideDiameter) = outside_diameter;
+    rec(hdr::kCorrodedInside) = corroded_inside_diameter;
+    rec(hdr::kStrength) = strength;
+    rec(hdr::kMillTolerance) = c1;
+    rec(hdr::kCorrosion) = c2;
+    rec(hdr::kShapeParameter) = shape;
+    rec(hdr::kTestFactor) = test_factor;
+    rec(hdr::kForm) = type;
+    rec(hdr::kDishDepth) = depth;
+    rec(hdr::kWord177) = 0.0f;
+    rec(hdr::kThickness) = s;
+    rec(hdr::kSafety) = d.safety;
+    rec(hdr::kSafetyExternal) = d.external_safety;
+    rec(hdr::kSafetyTest) = d.test_safety;
+    rec(hdr::kJointEfficiency) = efficiency;
+    rec(hdr::kModulus) = modulus;
+    rec(hdr::kStartThickness) = e;
+    rec(hdr::kExternalPressureCopy) = external_pressure / to_stress;
+    rec(hdr::kThicknessCopy) = s;
+    rec(hdr::kDesignTemperature) = temperature;
+    rec(hdr::kTestTemperature) = test_temperature;
+    rec(hdr::kTestModulus) = modulus_at_test;
+    rec(hdr::kTestStrength) = strength_at_test;
+    rec(dcb::kExtAllowable) = allowable_external / to_stress;
+    rec(dcb::kExtPressure) = external_pressure / to_stress;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/run_control.h"
 #include "services/rounding.h"
 #include "materials/design_factors.h"
@@ -13,9 +14,7 @@ void B_FLATTK(const float& pressure, float& diameter, float& final_thickness, fl
               const float& front_channel_thickness, const float& rear_channel_od, const float& rear_channel_thickness,
               const float& design_temperature, const float& material, const float& test_temperature,
               const std::int64_t& component) {
-    auto r1 = [](int w) -> float& { return COMPONENT_RECORD(w); };
-    auto r2 = [](int w) -> float& { return COMPONENT_RECORD(100 + w); };
-    auto r3 = [](int w) -> float& { return COMPONENT_RECORD(200 + w); };
+    auto rec = [](int word) -> float& { return COMPONENT_RECORD(word); };
     const float fine = RUN_CONTROL(rc::kRound1);
 
     // 1. The channel that carries a front or rear cover.
@@ -28,14 +27,14 @@ void B_FLATTK(const float& pressure, float& diameter, float& final_thickness, fl
         diameter = rear_channel_od - 2.0f * channel_wall;
     }
     // 2.
-    if (calculation_diameter <= 0.0f) calculation_diameter = diameter - 2.0f * r3(6);
+    if (calculation_diameter <= 0.0f) calculation_diameter = diameter - 2.0f * rec(fend::kWidth);
     // 3.
     factor_c = 0.40f;
     if (safety <= 0.0f) safety = default_design_factor();
-    const float test_safety = r2(81) > 0.0f ? r2(81) : default_test_factor();
-    const float strength_at_test = r2(97);
+    const float test_safety = rec(hdr::kSafetyTest) > 0.0f ? rec(hdr::kSafetyTest) : default_test_factor();
+    const float strength_at_test = rec(hdr::kTestStrength);
     // The test case is at the test pressure.
-    const float test_pressure = pressure * (r1(34) > 0.0f ? r1(34) : 1.3f);
+    const float test_pressure = pressure * (rec(dcb::kTestFactor) > 0.0f ? rec(dcb::kTestFactor) : 1.3f);
 
     float t1 = 0, t1r = 0, t2 = 0, t2r = 0;
     for (int pass = 1; pass <= 2; ++pass) {
@@ -55,19 +54,19 @@ void B_FLATTK(const float& pressure, float& diameter, float& final_thickness, fl
     design_thickness = t1;
 
     // 6.
-    r3(1) = t1;
-    r3(2) = t1r;
-    r3(3) = t2;
-    r3(4) = t2r;
-    r3(5) = test_safety;
-    r3(7) = diameter;
-    r3(8) = strength;
-    r3(9) = factor_c;
-    r3(10) = final_thickness;
-    r3(11) = channel_wall;
-    r3(12) = safety;
-    r3(13) = material;
-    r3(14) = test_temperature;
-    r3(15) = design_temperature;
-    r2(71) = mill_tolerance;
+    rec(fend::kDesignThickness) = t1;
+    rec(fend::kDesignRounded) = t1r;
+    rec(fend::kTestThickness) = t2;
+    rec(fend::kTestRounded) = t2r;
+    rec(fend::kTestSafety) = test_safety;
+    rec(fend::kDiameter) = diameter;
+    rec(fend::kStrength) = strength;
+    rec(fend::kFactorC) = factor_c;
+    rec(fend::kFinalThickness) = final_thickness;
+    rec(fend::kChannelWall) = channel_wall;
+    rec(fend::kSafety) = safety;
+    rec(fend::kMaterial) = material;
+    rec(fend::kTestTemperature) = test_temperature;
+    rec(fend::kDesignTemperature) = design_temperature;
+    rec(hdr::kMillTolerance) = mill_tolerance;
 }

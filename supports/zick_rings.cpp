@@ -11,6 +11,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/saddle_record.h"
+#include "common/saddle_geometry.h"
 #include "common/saddle_results.h"
 #include "common/shell_ring_record.h"
 #include "services/message_recorder.h"
@@ -125,8 +126,8 @@ void zick_ring_limits(bool rings, float temperature, float yield, float allowabl
         t = temperature;
         B_MATPRP(prop::kAllowable, material, t, 0.0f, 0.0f);
         ring_allowable = MATERIAL_RESULT.words(mres::kValue);
-        SADDLE_RESULTS(13) = material;
-        SADDLE_RESULTS(14) = ring_allowable;
+        SADDLE_RESULTS(sadw::kRingMaterial) = material;
+        SADDLE_RESULTS(sadw::kRingAllowable) = ring_allowable;
     }
     W(sdr::kShellYield) = yield;
     W(sdr::kYieldMin) = smaller_positive(yield, W(sdr::kRingYield));
@@ -168,15 +169,15 @@ void zick_ring_saddle(bool rings, const ZickRingSaddle& s) {
         W(sdr::kRingEdgeDistance) = sec.d2 * lpi;
         W(sdr::kRingArea) = sec.area;
         W(sdr::kRingInertia) = sec.inertia;
-        SADDLE_RESULTS(4) = sec.area * lpi * lpi;
-        SADDLE_RESULTS(5) = sec.we * lpi;
-        SADDLE_RESULTS(6) = ts * lpi;
-        SADDLE_RESULTS(7) = tr * lpi;
-        SADDLE_RESULTS(8) = hr * lpi;
-        SADDLE_RESULTS(9) = sec.centroid * lpi;
-        SADDLE_RESULTS(10) = sec.d2 * lpi;
-        SADDLE_RESULTS(11) = sec.centroid * lpi;
-        SADDLE_RESULTS(12) = sec.inertia * lpi * lpi * lpi * lpi;
+        SADDLE_RESULTS(sadw::kRingArea) = sec.area * lpi * lpi;
+        SADDLE_RESULTS(sadw::kRingEffectiveWidth) = sec.we * lpi;
+        SADDLE_RESULTS(sadw::kRingShellThickness) = ts * lpi;
+        SADDLE_RESULTS(sadw::kRingThickness) = tr * lpi;
+        SADDLE_RESULTS(sadw::kRingHeight) = hr * lpi;
+        SADDLE_RESULTS(sadw::kRingC1) = sec.centroid * lpi;
+        SADDLE_RESULTS(sadw::kRingC2) = sec.d2 * lpi;
+        SADDLE_RESULTS(sadw::kRingCentroid) = sec.centroid * lpi;
+        SADDLE_RESULTS(sadw::kRingInertia) = sec.inertia * lpi * lpi * lpi * lpi;
         SADDLE_CHECK_VALUES(scv::kShellArea) = sec.shell_area;
         SADDLE_CHECK_VALUES(scv::kRingArea) = sec.ring_area;
         SADDLE_CHECK_VALUES(scv::kAreaDistanceSquared) = sec.transfer;

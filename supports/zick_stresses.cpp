@@ -11,6 +11,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/saddle_record.h"
+#include "common/saddle_geometry.h"
 #include "common/saddle_results.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
@@ -147,7 +148,7 @@ void add_wear_plate(Call& z) {
     z.W = rounded_width(z);
     if (ZARR18(comp::kSupportA) > 0.0f) z.W = ZARR18(comp::kSupportA) / z.lpi;
     if (RAW_INPUT(in::kWearPlateWidth) > 0.0f) z.W = RAW_INPUT(in::kWearPlateWidth) / z.lpi;
-    SADDLE_RESULTS(21) = z.W;
+    SADDLE_RESULTS(sadw::kSaddleWidth) = z.W;
 }
 
 // Reactions by the lever rule about the centre of gravity, with half the wind
@@ -228,7 +229,7 @@ void saddle(Call& z, int i, float ts, float Rm) {
     else if (ratio < 1.0f)
         k6 = table_k6(z.theta, ratio);
     const float theta_rad = z.theta * kPi / 180.0f;
-    SADDLE_RESULTS(159) = theta_rad;
+    SADDLE_RESULTS(sadw::kAngleRadians) = theta_rad;
     float k6_closed = 0.0f;
     B_ZICK6(ratio, theta_rad, k6_closed);
     if (k6_closed > 0.0f) k6 = k6_closed;
@@ -237,8 +238,8 @@ void saddle(Call& z, int i, float ts, float Rm) {
     // Horn, head and bottom of the shell; the wall at the horn includes the
     // wear plate.
     const float th_horn = z.t + W(sdr::kWearPlateThickness) - z.c;
-    SADDLE_RESULTS(24) = z.W > 0.0f ? z.W : z.b;
-    SADDLE_RESULTS(18) = L_ft;
+    SADDLE_RESULTS(sadw::kWearPlateWidth) = z.W > 0.0f ? z.W : z.b;
+    SADDLE_RESULTS(sadw::kShellLength) = L_ft;
     const float base = -Q / (4.0f * th_horn * z.b_min);
     float horn = L_ft < 8.0f * R_ft ? base - 12.0f * k6 * Q * R_ft / (L_ft * th_horn * th_horn)
                                     : base - 3.0f * k6 * Q / (2.0f * th_horn * th_horn);
@@ -361,7 +362,7 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
         z.W = rounded_width(z);
         if (RAW_INPUT(in::kWearPlateWidth) > 0.0f) z.W = RAW_INPUT(in::kWearPlateWidth) / z.lpi;
     }
-    SADDLE_RESULTS(21) = z.W;
+    SADDLE_RESULTS(sadw::kSaddleWidth) = z.W;
 
     // Total load on the saddles: the vessel and its shell full of water with
     // an allowance of 10 per cent.

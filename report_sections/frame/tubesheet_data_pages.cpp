@@ -34,8 +34,6 @@ constexpr int kOuterTubesheet = 11;
 constexpr int kInnerTubesheet = 13;
 constexpr int kJoint = 117;  // shell expansion joint
 
-// Word w of record r of the stored section (records of 100 words).
-float rw(int record, int word) { return COMPONENT_WORKAREA(100 * (record - 1) + word); }
 float w(int word) { return COMPONENT_WORKAREA(word); }
 
 float double_tubesheet_type() { return ZDIMI(kDoubleTubesheetSlot); }
@@ -209,21 +207,22 @@ CaseAllowables tube_compressive_allowables() {
 // compressive allowable of each case is capped by a positive tube allowable.
 StarFlags star_flags(const CaseAllowables& tube_compressive) {
     StarFlags s;
-    const float shell_allowable = rw(4, 96);
-    const float tube_allowable = rw(4, 89);
+    const float shell_allowable = w(tfs::kShellAllowable);
+    const float tube_allowable = w(tfs::kTubeAllowable);
     for (int c = 1; c <= 4; ++c) {
         float tube_compressive_allowable = tube_compressive[static_cast<std::size_t>(c)];
         if (tube_compressive_allowable > tube_allowable && tube_allowable > 0.0f)
             tube_compressive_allowable = tube_allowable;
-        const float shell_tension = rw(2, 62 + c);
+        const float shell_tension = w(tfs::kShellStress - 1 + c);
         if (shell_tension > 0.0f && shell_tension > shell_allowable) s.shell_tensile.flag[c] = '*';
-        const float shell_compressive_allowable = c <= 2 ? rw(4, 95) : rw(5, 6);
-        const float shell_compression = rw(2, 58 + c);
+        const float shell_compressive_allowable =
+            c <= 2 ? w(tfs::kShellCompressiveNew) : w(tfs::kShellCompressiveCorroded);
+        const float shell_compression = w(tfs::kShellCompressive - 1 + c);
         if (shell_compression < 0.0f && std::fabs(shell_compression) > shell_compressive_allowable)
             s.shell_compressive.flag[c] = '*';
-        const float tube_tension = rw(3, 10 + c);
+        const float tube_tension = w(tfs::kTubeTensile - 1 + c);
         if (tube_tension > 0.0f && tube_tension > tube_allowable) s.tube_tensile.flag[c] = '*';
-        const float tube_compression = rw(3, 6 + c);
+        const float tube_compression = w(tfs::kTubeCompressive - 1 + c);
         if (tube_compressive_allowable != 0.0f && tube_compression < 0.0f &&
             std::fabs(tube_compression) > tube_compressive_allowable)
             s.tube_compressive.flag[c] = '*';
@@ -237,19 +236,19 @@ void name_item(FramePage& page, const std::string& heading, std::initializer_lis
     for (std::string_view label : labels) page.label(label);
 }
 
-// A row of four per-case values (record `record`, first word `first` is case 1).
-void case_row(FramePage& page, std::string_view code, int record, int first) {
-    for (int c : kColumnCases) page.value(code, rw(record, first - 1 + c));
+// A row of four per-case values (word `first` is case 1).
+void case_row(FramePage& page, std::string_view code, int first) {
+    for (int c : kColumnCases) page.value(code, w(first - 1 + c));
 }
 
 // A row of per-condition values: condition 1 at `first`, condition 2 next.
-void condition_row(FramePage& page, std::string_view code, int record, int first) {
-    for (int i : kColumnConditions) page.value(code, rw(record, first - 1 + i));
+void condition_row(FramePage& page, std::string_view code, int first) {
+    for (int i : kColumnConditions) page.value(code, w(first - 1 + i));
 }
 
-void stress_row(FramePage& page, int record, int first, const Stars& stars, std::string_view code = "E00L0200") {
+void stress_row(FramePage& page, int first, const Stars& stars, std::string_view code = "E00L0200") {
     for (int c : kColumnCases) {
-        page.value(code, rw(record, first - 1 + c));
+        page.value(code, w(first - 1 + c));
         page.text("C00L01", std::string_view(&stars.flag[c], 1));
     }
 }
@@ -287,25 +286,25 @@ void B_DTSDAT(std::string_view destination, std::int64_t /*unread*/, std::int64_
 void B_RPMB21(std::string_view destination, std::int64_t component, std::int64_t differs) {
     const StarFlags stars = star_flags(tube_compressive_allowables());
     const std::string heading = heading_text(component, differs);
-    const bool with_joint = rw(4, 75) > 0.0f;
+    const bool with_joint = w(tfs::kDifferentialFlag) > 0.0f;
     FramePage page;
 
     name_item(page, heading, {"D00L28"});
-    stress_row(page, 2, 63, stars.shell_tensile);
-    stress_row(page, 2, 59, stars.shell_compressive);
-    stress_row(page, 3, 11, stars.tube_tensile);
-    stress_row(page, 3, 7, stars.tube_compressive);
+    stress_row(page, tfs::kShellStress, stars.shell_tensile);
+    stress_row(page, tfs::kShellCompressive, stars.shell_compressive);
+    stress_row(page, tfs::kTubeTensile, stars.tube_tensile);
+    stress_row(page, tfs::kTubeCompressive, stars.tube_compressive);
     page.label("D00L33");
-    case_row(page, "E00L0100", 3, 31);
+    case_row(page, "E00L0100", tfs::kJointLoad);
     page.label("D00L28");
     if (with_joint) {
-        case_row(page, "E00L1300", 2, 23);
-        case_row(page, "E00L1300", 4, 11);
+        case_row(page, "E00L1300", tfs::kTableBMax);
+        case_row(page, "E00L1300", tfs::kShearDiff);
     } else {
-        case_row(page, "E00L1300", 1, 65);
-        case_row(page, "E00L1300", 1, 91);
-        case_row(page, "E00L1300", 3, 75);
-        case_row(page, "E00L1300", 3, 79);
+        case_row(page, "E00L1300", tfs::kPsb);
+        case_row(page, "E00L1300", tfs::kPtb);
+        case_row(page, "E00L1300", tfs::kShearShell);
+        case_row(page, "E00L1300", tfs::kShearTube);
     }
     page.show(destination, with_joint ? "B_MB0055" : "B_MB0020");
     B_PAGHDR(1, -2);
@@ -317,65 +316,66 @@ void B_RPMB21(std::string_view destination, std::int64_t component, std::int64_t
     page.value("E00L0000", ZNO(kTubes));
     page.value_unit("E00A8200", ZDIMA(kTubes), "D00L01");
     page.value_unit("E00A8200", ZDIMB(kTubes), "D00L01");
-    for (int word : {92, 90, 91}) page.value_unit("E00A0000", rw(4, word) * 1000000.0f, "D00L28");
+    for (int word : {tfs::kEts, tfs::kEs, tfs::kEt}) page.value_unit("E00A0000", w(word) * 1000000.0f, "D00L28");
     page.show(destination, "B_MB0021");
 
     name_item(page, heading, {"D00L28", "D00L01"});
-    condition_row(page, "E00L8800", 1, 23);
-    condition_row(page, "E00L8800", 1, 25);
-    condition_row(page, "E00L8200", 4, 55);
-    condition_row(page, "E00L8200", 4, 57);
-    for (int i = 0; i < 4; ++i) page.value("E00L8900", rw(5, 2));
-    condition_row(page, "E00L8800", 1, 5);
+    condition_row(page, "E00L8800", tfs::kFShell);
+    condition_row(page, "E00L8800", tfs::kFChannel);
+    condition_row(page, "E00L8200", tfs::kShellSideG);
+    condition_row(page, "E00L8200", tfs::kTubeSideG);
+    for (int i = 0; i < 4; ++i) page.value("E00L8900", w(tfs::kShellOutside));
+    condition_row(page, "E00L8800", tfs::kShellThickness);
     page.label("D00L37");
     // Cases 1 and 3 have no expansion joint: their columns show "-".
     page.text("C00L01", "-");
     page.text("C00L01", "-");
-    page.value("E00L0000", rw(4, 65));
-    page.value("E00L0000", rw(4, 66));
+    page.value("E00L0000", w(tfs::kSpringRate));
+    page.value("E00L0000", w(tfs::kSpringRate + 1));
     page.text("C00L01", "-");
     page.text("C00L01", "-");
     page.value("E00L4400", ZARR16(kJoint));
     page.value("E00L4400", ZDIMJ(kJoint));
-    case_row(page, "E00L1100", 4, 76);
-    case_row(page, "E00L8800", 1, 15);
-    case_row(page, "E00L0000", 5, 54);
-    condition_row(page, "E00L8800", 1, 13);
-    case_row(page, "E00L8800", 1, 19);
-    case_row(page, "E00L1300", 1, 27);
+    case_row(page, "E00L1100", tfs::kTubeLength);
+    case_row(page, "E00L8800", tfs::kJ);
+    case_row(page, "E00L0000", tfs::kShellStiffnessTenth);
+    condition_row(page, "E00L8800", tfs::kK);
+    case_row(page, "E00L8800", tfs::kFq);
+    case_row(page, "E00L1300", tfs::kPd);
     page.show(destination, "B_MB0022");
     B_PAGHDR(1, -2);
 
     // The moments are kept in force x length; SI and metric pages show N*m.
     const float divisor = si_or_metric() ? 1000.0f : 1.0f;
     name_item(page, heading, {"D00L28"});
-    condition_row(page, "E00L1300", 1, 33);
-    condition_row(page, "E00L1300", 1, 31);
-    page.value_unit("E00A0000", rw(4, 64) / divisor, "D00L32");
-    page.value_unit("E00A0000", rw(4, 63) / divisor, "D00L32");
+    condition_row(page, "E00L1300", tfs::kPbt);
+    condition_row(page, "E00L1300", tfs::kPbs);
+    page.value_unit("E00A0000", w(tfs::kMomentTube) / divisor, "D00L32");
+    page.value_unit("E00A0000", w(tfs::kMomentShell) / divisor, "D00L32");
     page.show(destination, "B_MB0023");
 
     name_item(page, heading, {"D00L28"});
     for (int k = 1; k <= 6; ++k)
         for (int c : kColumnCases) page.value("E00L1300", case_table(41, 6, c, k));
     page.label("D00L01");
-    condition_row(page, "E00L8100", 1, 1);
-    condition_row(page, "E00L8800", 1, 35);
+    condition_row(page, "E00L8100", tfs::kShellInside);
+    condition_row(page, "E00L8800", tfs::kFs);
     page.label("D00L01");
     // The case with an expansion joint uses the joint's diameter.
-    for (float d : {rw(1, 1), rw(1, 2), rw(4, 67), rw(4, 68)}) page.value("E00L8100", d);
-    case_row(page, "E00L1300", 1, 37);
+    for (float d : {w(tfs::kShellInside), w(tfs::kShellInside + 1), w(tfs::kJointInside), w(tfs::kJointInside + 1)})
+        page.value("E00L8100", d);
+    case_row(page, "E00L1300", tfs::kPsEff);
     page.show(destination, "B_MB0024");
     B_PAGHDR(1, -2);
 
     name_item(page, heading, {"D00L28"});
     for (int k = 1; k <= 4; ++k)
         for (int c : kColumnCases) page.value("E00L1300", case_table(75, 4, c, k));
-    case_row(page, "E00L1300", 5, 58);
+    case_row(page, "E00L1300", tfs::kPtbNoJoint);
     page.label("D00L01");
-    condition_row(page, "E00L8100", 1, 1);
-    condition_row(page, "E00L8800", 1, 69);
-    case_row(page, "E00L1300", 1, 71);
+    condition_row(page, "E00L8100", tfs::kShellInside);
+    condition_row(page, "E00L8800", tfs::kFt);
+    case_row(page, "E00L1300", tfs::kPtEff);
     page.show(destination, "B_MB0025");
 
     if (with_joint) {
@@ -538,7 +538,7 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
     // Without an expansion-joint factor J above 0 the closing pages have
     // nothing to show.
     bool any_joint_factor = false;
-    for (int c = 1; c <= 4; ++c) any_joint_factor = any_joint_factor || rw(1, 14 + c) > 0.0f;
+    for (int c = 1; c <= 4; ++c) any_joint_factor = any_joint_factor || w(tfs::kJ - 1 + c) > 0.0f;
     if (!any_joint_factor) return;
 
     const std::string heading = heading_text(component, differs);
@@ -548,11 +548,12 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
     // Shell longitudinal stresses; the compressive allowable is per condition.
     name_item(page, heading, {"D00L28"});
     page.label("D00L28");
-    for (int i = 0; i < 4; ++i) page.value("E00L0200", rw(4, 96));
-    stress_row(page, 2, 63, stars.shell_tensile);
+    for (int i = 0; i < 4; ++i) page.value("E00L0200", w(tfs::kShellAllowable));
+    stress_row(page, tfs::kShellStress, stars.shell_tensile);
     page.label("D00L28");
-    for (int condition : kColumnConditions) page.value("E00L0200", condition == 1 ? rw(4, 95) : rw(5, 6));
-    stress_row(page, 2, 59, stars.shell_compressive);
+    for (int condition : kColumnConditions)
+        page.value("E00L0200", condition == 1 ? w(tfs::kShellCompressiveNew) : w(tfs::kShellCompressiveCorroded));
+    stress_row(page, tfs::kShellCompressive, stars.shell_compressive);
     page.label("D00L28");
     for (int k = 1; k <= 7; ++k)
         for (int c : kColumnCases) page.value("E00L1300", case_table(127, 7, c, k));
@@ -561,17 +562,17 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
 
     // Tube longitudinal stresses; the compressive allowables as stored.
     name_item(page, heading, {"D00L28", "D00L01"});
-    condition_row(page, "E00L8100", 1, 1);
-    case_row(page, "E00L2200", 4, 81);
+    condition_row(page, "E00L8100", tfs::kShellInside);
+    case_row(page, "E00L2200", tfs::kFsCase);
     page.label("D00L28");
-    for (int i = 0; i < 4; ++i) page.value("E00L0200", rw(4, 89));
-    stress_row(page, 3, 11, stars.tube_tensile, "E00L1200");
+    for (int i = 0; i < 4; ++i) page.value("E00L0200", w(tfs::kTubeAllowable));
+    stress_row(page, tfs::kTubeTensile, stars.tube_tensile, "E00L1200");
     page.label("D00L28");
     for (int c : kColumnCases) page.value("E00L0200", TSR_SC_CASE(c));
-    stress_row(page, 3, 7, stars.tube_compressive, "E00L1200");
+    stress_row(page, tfs::kTubeCompressive, stars.tube_compressive, "E00L1200");
     page.label("D00L28");
-    case_row(page, "E00L1300", 2, 67);
-    case_row(page, "E00L1300", 2, 71);
+    case_row(page, "E00L1300", tfs::kTubeTermA);
+    case_row(page, "E00L1300", tfs::kTubeTermB);
     page.show(destination, "B_MB0028");
     heading_step(g_stream_counter, 2);
 
@@ -581,17 +582,17 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
         for (int c : kColumnCases) page.value("E00L1300", case_table(175, 7, c, k));
     page.label("D00L28");
     page.value("F00L2200", TSR_TUBE_K(1));
-    page.value_unit("E00A8200", rw(5, 5), "D00L01");
-    page.value("E00L1100", rw(4, 69));
-    page.value("E00L2200", rw(4, 71));
-    page.value_unit("E00A8200", rw(4, 70), "D00L01");
+    page.value_unit("E00A8200", w(tfs::kSpan), "D00L01");
+    page.value("E00L1100", w(tfs::kCc));
+    page.value("E00L2200", w(tfs::kSlenderness));
+    page.value_unit("E00A8200", w(tfs::kGyration), "D00L01");
     page.show(destination, "B_MB0029");
     heading_step(g_stream_counter, 2);
 
     // Tube-to-tubesheet joint loads.
     name_item(page, heading, {"D00L33", "D00L01"});
-    condition_row(page, "E00L8100", 1, 1);
-    case_row(page, "E00L1100", 3, 31);
+    condition_row(page, "E00L8100", tfs::kShellInside);
+    case_row(page, "E00L1100", tfs::kJointLoad);
     page.label("D00L28");
     for (int j = 1; j <= 3; ++j)
         for (int c : kColumnCases) page.value("E00L1300", case_table(215, 3, c, j));
@@ -600,14 +601,14 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
 
     // Allowable loads of the ten joint columns against the governing load.
     name_item(page, heading, {"D00L33"});
-    const float governing = rw(5, 86);
+    const float governing = w(tfs::kGoverningJointLoad);
     for (int n = 1; n <= 10; ++n) {
-        page.value("E00L2200", rw(5, 65 + n));
-        page.value("E00L0000", rw(5, 75 + n));
-        page.text("C00L01", joint_mark(governing, rw(5, 75 + n)));
+        page.value("E00L2200", w(tfs::kFirstFactors - 1 + n));
+        page.value("E00L0000", w(tfs::kFirstLoads - 1 + n));
+        page.text("C00L01", joint_mark(governing, w(tfs::kFirstLoads - 1 + n)));
         page.value("E00L2200", TUBE_JOINT_DATA(tjd::kSecondFactors + n));
-        page.value("E00L0000", rw(5, 87 + n));
-        page.text("C00L01", joint_mark(governing, rw(5, 87 + n)));
+        page.value("E00L0000", w(tfs::kSecondLoads - 1 + n));
+        page.text("C00L01", joint_mark(governing, w(tfs::kSecondLoads - 1 + n)));
     }
     page.show(destination, "B_MB0031");
     heading_step(g_stream_counter, 2);

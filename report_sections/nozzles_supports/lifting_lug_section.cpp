@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/component_store.h"
+#include "common/lifting_lug_record.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "report/line_output.h"
@@ -12,40 +13,6 @@
 #include "report_sections/frame/page_frame.h"
 
 namespace {
-
-// Words of the lug section the lifting-lug sizing stores for a position.
-// Lengths in inches, forces in lbf and stresses in psi in every unit system:
-// the field codes convert them (01 lengths, 28 stresses, 55 forces).
-namespace lug {
-constexpr int kMaterial = 1;
-constexpr int kLugAllowable = 3;
-constexpr int kVesselYield = 4;
-constexpr int kHoleDistance = 8;
-constexpr int kHoleRadius = 9;
-constexpr int kLugRadius = 10;
-constexpr int kLugLength = 11;
-constexpr int kLugThickness = 12;
-constexpr int kHoleCapacity = 15;
-constexpr int kBaseCapacity = 16;
-constexpr int kCapacity = 17;
-constexpr int kRequiredWeld = 18;
-constexpr int kBaseParameter = 19;
-constexpr int kVesselRadius = 20;
-constexpr int kRequiredVesselThickness = 21;
-constexpr int kVesselThickness = 22;
-constexpr int kRequiredPadThickness = 23;
-constexpr int kPadMaterial = 24;
-constexpr int kLugCount = 25;
-constexpr int kRequiredPadLength = 26;
-constexpr int kRequiredPadHeight = 27;
-constexpr int kLoadPerLug = 28;
-constexpr int kWeld = 29;
-constexpr int kShortfall = 34;
-constexpr int kMinimumPadThickness = 35;
-constexpr int kPadLength = 36;
-constexpr int kPadHeight = 37;
-constexpr int kPadThickness = 38;
-}  // namespace lug
 
 constexpr int kFirstPosition = 8;
 constexpr int kLastPosition = 10;
@@ -80,23 +47,23 @@ char lug_page(std::string_view destination, int position, const FixedText<60>& l
     page.text("W00L24", frame_component_name(position));
     material(page, lug_material);
     material(page, pad_material);
-    length(page, lug::kLugThickness);
-    length(page, lug::kLugLength);
-    length(page, lug::kLugRadius);
-    length(page, lug::kHoleRadius);
-    length(page, lug::kWeld);
-    length(page, lug::kVesselRadius);
-    page.value_unit("F00A0228", word(lug::kLugAllowable), "D00L28");
-    length(page, lug::kVesselThickness);
-    page.value_unit("F00A0228", word(lug::kVesselYield), "D00L28");
-    page.value_unit("F00A0055", word(lug::kLoadPerLug), "D00L55");
-    length(page, lug::kHoleDistance);
+    length(page, llug::kThickness);
+    length(page, llug::kBase);
+    length(page, llug::kEyeRadius);
+    length(page, llug::kHoleRadius);
+    length(page, llug::kWeld);
+    length(page, llug::kVesselRadius);
+    page.value_unit("F00A0228", word(llug::kAllowable), "D00L28");
+    length(page, llug::kWall);
+    page.value_unit("F00A0228", word(llug::kWallYield), "D00L28");
+    page.value_unit("F00A0055", word(llug::kLoadCopy), "D00L55");
+    length(page, llug::kHoleHeight);
     page.value_unit("F00A8200", hole_offset, "D00L01");
-    page.value("F00L0000", word(lug::kLugCount));
-    page.value_unit("F00A0055", word(lug::kHoleCapacity), "D00L55");
-    page.value_unit("F00A0055", word(lug::kBaseCapacity), "D00L55");
-    page.value_unit("F00A0055", word(lug::kCapacity), "D00L55");
-    if (word(lug::kCapacity) >= word(lug::kLoadPerLug))
+    page.value("F00L0000", word(llug::kLugCount));
+    page.value_unit("F00A0055", word(llug::kEyeCapacity), "D00L55");
+    page.value_unit("F00A0055", word(llug::kBaseCapacity), "D00L55");
+    page.value_unit("F00A0055", word(llug::kAllowableLoad), "D00L55");
+    if (word(llug::kAllowableLoad) >= word(llug::kLoadCopy))
         page.text("W00L01", " ");
     else
         page.text("W00L80", bvos_at(kOverloadText, kOverloadWidth));
@@ -105,9 +72,9 @@ char lug_page(std::string_view destination, int position, const FixedText<60>& l
 
 char pad_page(std::string_view destination) {
     FramePage page;
-    for (int n : {lug::kRequiredWeld, lug::kBaseParameter, lug::kRequiredVesselThickness, lug::kShortfall,
-                  lug::kMinimumPadThickness, lug::kRequiredPadThickness, lug::kPadThickness, lug::kRequiredPadLength,
-                  lug::kPadLength, lug::kRequiredPadHeight, lug::kPadHeight})
+    for (int n : {llug::kWeldRequired, llug::kEffectiveLength, llug::kWallRequired, llug::kWallShortfall,
+                  llug::kWallShare, llug::kPadRequired, llug::kPadThicknessUsed, llug::kPadA,
+                  llug::kPadAUsed, llug::kPadB, llug::kPadBUsed})
         length(page, n);
     return page.show(destination, "B_MA0105");
 }
@@ -123,8 +90,8 @@ void B_OLIFT(std::string_view destination) {
         if (print_destination(destination)) B_PAGHDR(1, -2);
         // Both names are looked up afresh for every position: a position
         // without a lug material shows "-", never the previous position's.
-        const FixedText<60> lug_material = frame_material_name(word(lug::kMaterial));
-        const FixedText<60> pad_material = frame_material_name(word(lug::kPadMaterial));
+        const FixedText<60> lug_material = frame_material_name(word(llug::kMaterial));
+        const FixedText<60> pad_material = frame_material_name(word(llug::kPadMaterial));
         int page = 1;
         while (page <= 2) {
             const char reply = page == 1 ? lug_page(destination, position, lug_material, pad_material)

@@ -15,93 +15,13 @@
 #include "report/line_output.h"
 #include "report/page_start.h"
 #include "report/output_markers.h"
+#include "nozzles/pressure_area.h"
 #include "report_sections/frame/section_pattern.h"
 #include "report_sections/nozzles_supports/external_load_pages.h"
 #include "report_sections/nozzles_supports/nozzle_local_stress_pages.h"
 #include "report_sections/frame/page_frame.h"
 
 namespace {
-
-// Words of a nozzle's reinforcement section (nozzle + 30), as the
-// pressure-area reinforcement stores them (AD 2000-Merkblatt B9 symbols:
-// Di, Da, sA of the vessel part, di, da, sS of the nozzle).
-namespace rsec {
-constexpr int kPadThickness = 4;
-constexpr int kAs0 = 7;                  // stressed areas of the final check
-constexpr int kAs1 = 8;
-constexpr int kAp = 10;                  // pressure-loaded area of the final check
-constexpr int kAs2 = 11;
-constexpr int kNozzleInside = 12;        // di
-constexpr int kNozzleLength = 28;        // lS of the first pass
-constexpr int kPadMaterialUsed = 31;
-constexpr int kPadStrength = 32;         // K of the pad, design
-constexpr int kInwardLength = 36;
-constexpr int kArcLength = 38;           // dished end only
-constexpr int kReferenceDiameter = 39;   // value of the width formula
-constexpr int kLengthForWall = 40;       // b for sA
-constexpr int kWallRatio = 41;           // (sA - c1 - c2) / Da
-constexpr int kDiameterRatio = 42;       // di / Da
-constexpr int kWeakening = 43;
-constexpr int kVesselOutside = 44;       // Da
-constexpr int kNozzleOutside = 45;       // da
-constexpr int kVesselInside = 46;        // Di
-constexpr int kVesselWall = 49;          // sA
-constexpr int kNozzleWall = 50;          // sS
-constexpr int kVesselTolerance = 52;     // c1
-constexpr int kPadThickness2 = 54;       // second pass
-constexpr int kPadWidth2 = 55;
-constexpr int kPressure = 56;            // design
-constexpr int kVesselStrength = 57;
-constexpr int kSafety = 58;
-constexpr int kRequired = 59;            // with c1 + c2, design
-constexpr int kLength1 = 60;             // b of the first pass
-constexpr int kExtraThickness = 61;
-constexpr int kPadWidth1 = 62;
-constexpr int kNozzleStrength = 63;
-constexpr int kTermVessel = 64;          // (K/S - p/20) A terms, design
-constexpr int kTermNozzle = 65;
-constexpr int kTermPad = 66;
-constexpr int kPressureTerm = 67;        // p/10 Ap
-constexpr int kAsSum = 68;
-constexpr int kRequiredValue = 69;       // p/10 (Ap/As + 1/2)
-constexpr int kAllowableValue = 70;      // K/S
-constexpr int kTermSum = 72;
-constexpr int kIncrease = 73;            // percentage increase of Ap
-constexpr int kRequiredRounded = 74;
-constexpr int kLastPassWall = 75;
-constexpr int kShape = 76;               // 40 dished end, else 20
-constexpr int kLargestPadWidth = 77;
-constexpr int kRequired2 = 78;           // with c1 + c2, test
-constexpr int kVesselMaterial = 80;
-constexpr int kCylinder = 80;            // word 80 + k: word k of the neck's cylinder record
-constexpr int kVesselStrength2 = 131;    // test condition (20 degrees)
-constexpr int kPadStrength2 = 132;
-constexpr int kNozzleStrength2 = 133;
-constexpr int kPressure2 = 134;
-constexpr int kSafety2 = 135;
-constexpr int kTermVessel2 = 136;
-constexpr int kTermNozzle2 = 137;
-constexpr int kTermPad2 = 138;
-constexpr int kTermSum2 = 139;
-constexpr int kPressureTerm2 = 140;
-constexpr int kRequiredValue2 = 141;
-constexpr int kAllowableValue2 = 142;
-constexpr int kPadWidth = 143;
-constexpr int kApVessel2 = 144;
-constexpr int kApNozzle2 = 145;
-constexpr int kLength2 = 146;
-constexpr int kThreeWall1 = 148;
-constexpr int kThreeWall2 = 149;
-constexpr int kAs0First = 150;
-constexpr int kAs1First = 151;
-constexpr int kApFirst = 152;
-constexpr int kApVessel1 = 153;
-constexpr int kApNozzle1 = 154;
-constexpr int kArcLength2 = 155;
-constexpr int kPadAreaRequired = 158;
-constexpr int kPadArea2 = 159;
-constexpr int kPadAreaProvided = 160;
-}  // namespace rsec
 
 constexpr std::int64_t kNozzleFirst = 61, kNozzleLast = 70;
 constexpr std::int64_t kPadOffset = 30;
@@ -118,7 +38,7 @@ NozzleSectionBlock NOZZLE_SECTION;
 const RunReset reset_nozzle_section{[] { NOZZLE_SECTION = {}; }};
 
 float word(int w) { return COMPONENT_WORKAREA(w); }
-float cylinder(int w) { return COMPONENT_WORKAREA(rsec::kCylinder + w); }
+float cylinder(int w) { return COMPONENT_WORKAREA(nzr::kNozzleRecord + w); }
 
 // The texts of one nozzle's pages.
 struct NozzleTexts {
@@ -135,13 +55,13 @@ struct NozzleTexts {
 
 NozzleTexts nozzle_texts(std::int64_t nozzle) {
     NozzleTexts t;
-    t.vessel_material = frame_material_name(word(rsec::kVesselMaterial));
+    t.vessel_material = frame_material_name(word(nzr::kHostMaterial));
     t.nozzle_material = frame_material_name(cylinder(dcb::kMaterial));
-    t.has_pad = word(rsec::kPadWidth) > 0.0f || word(rsec::kPadThickness) > 0.0f;
-    const float pad = ZMAT(nozzle + kPadOffset) > 0.0f ? ZMAT(nozzle + kPadOffset) : word(rsec::kPadMaterialUsed);
+    t.has_pad = word(nzr::kPadWidth) > 0.0f || word(nzr::kPadThickness) > 0.0f;
+    const float pad = ZMAT(nozzle + kPadOffset) > 0.0f ? ZMAT(nozzle + kPadOffset) : word(nzr::kPadMaterial);
     t.pad_material = frame_material_name(t.has_pad ? pad : 0.0f);
 
-    const bool dished = word(rsec::kShape) == kDishedEnd;
+    const bool dished = word(nzr::kFormulaFactor) == kDishedEnd;
     t.factor = dished ? "1.0" : "1.25";
     t.area_formula = dished ? formula_text("0.5*0.5*Di*Arcl", "EQUATION00480", 24)
                             : formula_text("(Di/2+c1+c2)*(b+di/2+ss)", "EQUATION00478", 24);
@@ -153,7 +73,7 @@ NozzleTexts nozzle_texts(std::int64_t nozzle) {
 
     // Vessel wall and nozzle of different strength take the form with the
     // strength ratio K1/K.
-    if (std::fabs(word(rsec::kVesselStrength) - word(rsec::kNozzleStrength)) >= kSameStrength) {
+    if (std::fabs(word(nzr::kHostStrength) - word(nzr::kNozzleStrength)) >= kSameStrength) {
         t.check_line1 = formula_text("Di * (As0 + K1/K * As1) /", "EQUATION00484", 41);
         t.check_line2 = formula_text("(sA-c1-c2) * (2 * Ap + As1 - K1/K * As1)", "EQUATION00485", 41);
     } else {
@@ -185,7 +105,7 @@ void neck_page(std::string_view destination, std::int64_t nozzle, const NozzleTe
     page.value_unit("E00A2200", frame_ambient_temperature(), "D00L11");
     page.value_unit("E00A2200", cylinder(dcb::kStrength), "D00L34");
     page.value_unit("E00A2200", cylinder(dcb::kStrengthAtTest), "D00L34");
-    page.value_unit("E00A2200", word(rsec::kPressure), side_pressure_label());
+    page.value_unit("E00A2200", word(nzr::kPressure), side_pressure_label());
     page.value_unit("E00A2200", cylinder(dcb::kTestPressure), side_pressure_label());
     page.value("E00L2200", cylinder(dcb::kSafetyFactorUsed));
     page.value("E00L2200", cylinder(dcb::kTestSafetyFactor));
@@ -212,35 +132,35 @@ void data_page(std::string_view destination, std::int64_t pad, const NozzleTexts
     page.text(material_or_dash(t.pad_material.view()) == "-" ? "W00L01" : "W00L60",
               material_or_dash(t.pad_material.view()));
     page.text("W00L60", t.nozzle_material.view());
-    page.value("E00L2200", word(rsec::kVesselStrength));
-    page.value_unit("E00L2200", word(rsec::kVesselStrength2), "D00L34");
-    if (t.has_pad && word(rsec::kPadStrength) > 0.0f) {
-        page.value("E00L2200", word(rsec::kPadStrength));
-        page.value("E00L2200", word(rsec::kPadStrength2));
+    page.value("E00L2200", word(nzr::kHostStrength));
+    page.value_unit("E00L2200", word(nzr::kHostStrengthTest), "D00L34");
+    if (t.has_pad && word(nzr::kPadStrength) > 0.0f) {
+        page.value("E00L2200", word(nzr::kPadStrength));
+        page.value("E00L2200", word(nzr::kPadStrengthTest));
     } else {
         page.dash();
         page.dash();
     }
     page.label("D00L34");
-    page.value("E00L2200", word(rsec::kNozzleStrength));
-    page.value_unit("E00L2200", word(rsec::kNozzleStrength2), "D00L34");
+    page.value("E00L2200", word(nzr::kNozzleStrength));
+    page.value_unit("E00L2200", word(nzr::kNozzleStrengthTest), "D00L34");
     // Design and test pressure share the one label after them.
-    page.value("E00L2200", word(rsec::kPressure));
-    page.value_unit("E00L2200", word(rsec::kPressure2), side_pressure_label());
-    page.value("E00L2200", word(rsec::kSafety));
-    page.value("E00L2200", word(rsec::kSafety2));
-    page.significant_unit("E00A2200", word(rsec::kVesselTolerance), "D00L01");
+    page.value("E00L2200", word(nzr::kPressure));
+    page.value_unit("E00L2200", word(nzr::kPressureTest), side_pressure_label());
+    page.value("E00L2200", word(nzr::kSafety));
+    page.value("E00L2200", word(nzr::kSafetyTest));
+    page.significant_unit("E00A2200", word(nzr::kHostTolerance), "D00L01");
     page.significant_unit("E00A2200", cylinder(dcb::kMillTolerance), "D00L01");
-    page.significant_unit("E00A2200", word(rsec::kVesselWall), "D00L01");
-    page.significant_unit("E00A2200", word(rsec::kNozzleWall), "D00L01");
+    page.significant_unit("E00A2200", word(nzr::kHostWall), "D00L01");
+    page.significant_unit("E00A2200", word(nzr::kNozzleWall), "D00L01");
     // Diameters to four decimals in inches, as the neck's page gives them
     // (a 6.625 in pipe, not 6.63).
-    page.value_unit("E00A4200", word(rsec::kVesselOutside), "D00L01");
-    page.value_unit("E00A4200", word(rsec::kNozzleOutside), "D00L01");
-    page.value_unit("E00A4200", word(rsec::kVesselInside), "D00L01");
-    page.value_unit("E00A4200", word(rsec::kNozzleInside), "D00L01");
-    page.value("E00L4400", word(rsec::kWallRatio));
-    page.value("E00L4400", word(rsec::kDiameterRatio));
+    page.value_unit("E00A4200", word(nzr::kHostOutside), "D00L01");
+    page.value_unit("E00A4200", word(nzr::kNozzleOutside), "D00L01");
+    page.value_unit("E00A4200", word(nzr::kHostInside), "D00L01");
+    page.value_unit("E00A4200", word(nzr::kNozzleInside), "D00L01");
+    page.value("E00L4400", word(nzr::kWallRatio));
+    page.value("E00L4400", word(nzr::kDiameterRatio));
     page.show(destination, "B_DN0019");
 }
 
@@ -248,26 +168,26 @@ void data_page(std::string_view destination, std::int64_t pad, const NozzleTexts
 // given outward nozzle length limits lS.
 void lengths_page(std::string_view destination, std::int64_t nozzle, std::int64_t pad, const NozzleTexts& t) {
     const float outward = ZDIMG(nozzle);
-    const float length = word(rsec::kNozzleLength);
+    const float length = word(nzr::kNozzleLength);
     FramePage page;
     page.text("W00L24", frame_component_name(pad));
     page.text("C00L04", t.factor);
     page.value_unit("E00A2200", length, "D00L01");
     value_or_dash(page, "E00A2200", outward, "D00L01");
     page.value_unit("E00A2200", outward > 0.0f ? std::min(length, outward) : length, "D00L01");
-    page.value_unit("E00A2200", word(rsec::kInwardLength), "D00L01");
+    page.value_unit("E00A2200", word(nzr::kInsideProjection), "D00L01");
     // Areas with three significant digits: the whole numbers of their code
     // would show areas of a few in2 as 0 or 1.
-    page.significant_unit("E00A0000", word(rsec::kAs0First), "D00L03");
-    page.significant_unit("E00A0000", word(rsec::kAs1First), "D00L03");
-    page.significant_unit("E00A0000", word(rsec::kApNozzle1), "D00L03");
+    page.significant_unit("E00A0000", word(nzr::kAs0First), "D00L03");
+    page.significant_unit("E00A0000", word(nzr::kAs1First), "D00L03");
+    page.significant_unit("E00A0000", word(nzr::kApNozzle1), "D00L03");
     page.text("C00L24", t.area_formula);
-    page.significant_unit("E00A0000", word(rsec::kApVessel1), "D00L03");
-    page.value("E00L0000", word(rsec::kIncrease));
-    page.significant_unit("E00A0000", word(rsec::kApFirst), "D00L03");
+    page.significant_unit("E00A0000", word(nzr::kApHost1), "D00L03");
+    page.value("E00L0000", word(nzr::kSurchargePercent));
+    page.significant_unit("E00A0000", word(nzr::kApFirst), "D00L03");
     page.text("C00L41", t.check_line1);
     page.text("C00L41", t.check_line2);
-    page.value("E00L3300", word(rsec::kWeakening));
+    page.value("E00L3300", word(nzr::kWeakening));
     page.show(destination, "B_DN0020");
 }
 
@@ -291,14 +211,14 @@ struct PassPadWords {
 void pad_lines(FramePage& page, const PassPadWords& pass) {
     page.value("E00L2200", 0.0f);
     page.value("E00L2200", word(pass.width));
-    page.value_unit("E00A2200", word(rsec::kPadWidth), "D00L01");
+    page.value_unit("E00A2200", word(nzr::kPadWidth), "D00L01");
     page.value("E00L2200", 0.0f);
     page.value("E00L2200", word(pass.thickness));
-    page.value_unit("E00A2200", word(rsec::kPadThickness), "D00L01");
-    page.value_unit("E00A4100", word(rsec::kLargestPadWidth), "D00L01");
+    page.value_unit("E00A2200", word(nzr::kPadThickness), "D00L01");
+    page.value_unit("E00A4100", word(nzr::kZoneReach), "D00L01");
     page.value_unit("E00A4100", word(pass.three_wall), "D00L01");
     page.value_unit("E00A4000", word(pass.area), "D00L03");
-    page.value_unit("E00A4000", word(rsec::kPadAreaProvided), "D00L03");
+    page.value_unit("E00A4000", word(nzr::kPadAreaProvided), "D00L03");
 }
 
 // Page 4: required thickness and pad sizing of the first pass.
@@ -306,16 +226,16 @@ void thickness_page(std::string_view destination, std::int64_t pad, const Nozzle
                     std::int64_t page_count) {
     FramePage page;
     page.text("W00L24", frame_component_name(pad));
-    page.value_unit("E00A4200", word(rsec::kRequired), "D00L01");
-    page.value_unit("E00A4200", word(rsec::kRequired2), "D00L01");
+    page.value_unit("E00A4200", word(nzr::kRequiredDesign), "D00L01");
+    page.value_unit("E00A4200", word(nzr::kRequiredTest), "D00L01");
     page.text("C00L14", t.width_formula);
-    page.value_unit("E00A4200", word(rsec::kReferenceDiameter), "D00L01");
+    page.value_unit("E00A4200", word(nzr::kFormulaDiameter), "D00L01");
     page.text("W00L12", t.host_shape);
-    page.value_unit("E00A4200", word(rsec::kRequiredRounded), "D00L01");
-    page.value_unit("E00A4200", word(rsec::kLengthForWall), "D00L01");
-    page.value_unit("E00A4200", word(rsec::kLength1), "D00L01");
-    pad_lines(page, {rsec::kPadWidth1, rsec::kExtraThickness, rsec::kThreeWall1, rsec::kPadAreaRequired});
-    arc_length(page, word(rsec::kArcLength));
+    page.value_unit("E00A4200", word(nzr::kRequiredRounded), "D00L01");
+    page.value_unit("E00A4200", word(nzr::kNominalLength), "D00L01");
+    page.value_unit("E00A4200", word(nzr::kWallRemedyLength), "D00L01");
+    pad_lines(page, {nzr::kWallRemedyWidth, nzr::kWallRemedyAdded, nzr::kThreeWall1, nzr::kPadAreaRequired});
+    arc_length(page, word(nzr::kArcLength));
     page.value("I00L", page_number);
     page.value("I00L", page_count);
     page.show(destination, "B_DN0070");
@@ -326,17 +246,17 @@ void second_pass_page(std::string_view destination, std::int64_t pad, const Nozz
     FramePage page;
     page.text("W00L24", frame_component_name(pad));
     page.text("W00L12", t.host_shape);
-    page.value_unit("E00A4200", word(rsec::kLastPassWall), "D00L01");
-    page.value_unit("E00A2200", word(rsec::kLength2), "D00L01");
-    pad_lines(page, {rsec::kPadWidth2, rsec::kPadThickness2, rsec::kThreeWall2, rsec::kPadArea2});
+    page.value_unit("E00A4200", word(nzr::kPadRemedyHostWall), "D00L01");
+    page.value_unit("E00A2200", word(nzr::kLength2), "D00L01");
+    pad_lines(page, {nzr::kPadRemedyWidth, nzr::kPadRemedyThickness, nzr::kThreeWall2, nzr::kPadArea2});
     // Areas with three significant digits: the whole numbers of their code
     // would show areas of a few in2 as 0 or 1.
-    page.significant_unit("E00A0000", word(rsec::kApNozzle2), "D00L03");
+    page.significant_unit("E00A0000", word(nzr::kApNozzle2), "D00L03");
     page.text("C00L24", t.area_formula);
-    page.significant_unit("E00A0000", word(rsec::kApVessel2), "D00L03");
-    page.value("E00L0000", word(rsec::kIncrease));
-    page.significant_unit("E00A0000", word(rsec::kAp), "D00L03");
-    arc_length(page, word(rsec::kArcLength2));
+    page.significant_unit("E00A0000", word(nzr::kApHost2), "D00L03");
+    page.value("E00L0000", word(nzr::kSurchargePercent));
+    page.significant_unit("E00A0000", word(nzr::kAp), "D00L03");
+    arc_length(page, word(nzr::kArcLength2));
     page.show(destination, "B_DN0066");
 }
 
@@ -348,25 +268,25 @@ void checks_page(std::string_view destination, std::int64_t pad, const NozzleTex
     page.text(material_or_dash(t.pad_material.view()) == "-" ? "W00L01" : "W00L60",
               material_or_dash(t.pad_material.view()));
     page.text("W00L12", t.host_shape);
-    page.value("E00L0000", word(rsec::kIncrease));
+    page.value("E00L0000", word(nzr::kSurchargePercent));
     // Areas with three significant digits: the whole numbers of their code
     // would show areas of a few in2 as 0 or 1.
-    page.significant_unit("E00A0000", word(rsec::kAp), "D00L03");
-    page.significant_unit("E00A0000", word(rsec::kAs0), "D00L03");
-    page.significant_unit("E00A0000", word(rsec::kAs1), "D00L03");
-    page.significant_unit("E00A0000", word(rsec::kAs2), "D00L03");
-    page.significant_unit("E00A0000", word(rsec::kAsSum), "D00L03");
+    page.significant_unit("E00A0000", word(nzr::kAp), "D00L03");
+    page.significant_unit("E00A0000", word(nzr::kAs0), "D00L03");
+    page.significant_unit("E00A0000", word(nzr::kAs1), "D00L03");
+    page.significant_unit("E00A0000", word(nzr::kAs2), "D00L03");
+    page.significant_unit("E00A0000", word(nzr::kStressedArea), "D00L03");
     // The stress check in the stress unit, the terms (K/S - p/2) A and p Ap
     // as forces: each block names its unit in its heading.
     page.label("D00L48");
-    for (int w : {rsec::kRequiredValue, rsec::kAllowableValue, rsec::kRequiredValue2, rsec::kAllowableValue2})
+    for (int w : {nzr::kLoadTerm, nzr::kStrengthRatio, nzr::kLoadTermTest, nzr::kStrengthRatioTest})
         page.positive("E00L0000", word(w), "");
     page.label("D00L55");
-    for (int w : {rsec::kTermVessel, rsec::kTermNozzle, rsec::kTermPad, rsec::kPressureTerm, rsec::kTermVessel2,
-                  rsec::kTermNozzle2, rsec::kTermPad2, rsec::kPressureTerm2})
+    for (int w : {nzr::kHostCapacity, nzr::kNozzleCapacity, nzr::kPadCapacity, nzr::kPressureLoad,
+                  nzr::kHostCapacityTest, nzr::kNozzleCapacityTest, nzr::kPadCapacityTest, nzr::kPressureLoadTest})
         page.positive("E00L0000", word(w), "");
     page.label("D00L55");
-    for (int w : {rsec::kTermSum, rsec::kPressureTerm, rsec::kTermSum2, rsec::kPressureTerm2})
+    for (int w : {nzr::kCapacitySum, nzr::kPressureLoad, nzr::kCapacitySumTest, nzr::kPressureLoadTest})
         page.positive("E00L0000", word(w), "");
     page.show(destination, "B_DN0035");
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/component_store.h"
+#include "common/ts_parameter_section.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
 #include "report_sections/frame/section_pattern.h"
@@ -17,8 +18,8 @@ constexpr std::int64_t kTitleOffset = 165 * 80 + 100 * 40 + 32 * 24;
 // A viewer that never lets go of a page would hold the report for ever.
 constexpr int kViewerPasses = 100;
 
-// Word w of record r of the parameter section (records of 100 words).
-float rw(int record, int word) { return COMPONENT_WORKAREA(100 * (record - 1) + word); }
+// A word of the parameter section.
+float w(int word) { return COMPONENT_WORKAREA(word); }
 
 std::string_view title() { return bvos_at(kTitleOffset, 24); }
 
@@ -31,21 +32,21 @@ struct Report {
 
 Report prepare() {
     Report r;
-    r.plate_name = section_material_name(rw(2, 67));
-    r.tube_name = section_material_name(rw(2, 69));
-    r.kind = whole_number(rw(2, 53));
+    r.plate_name = section_material_name(w(tsp::kPlateMaterial));
+    r.tube_name = section_material_name(w(tsp::kTubeMaterial));
+    r.kind = whole_number(w(tsp::kKind));
     const bool floating = r.kind == 2;
     r.coefficient = formula_text(floating ? "C5" : "C ", floating ? "EQUATION00505" : "EQUATION00504", 14);
     // The joint area is the smaller of (da - di) lW and 0.1 da lW: it stands at
     // the second when it is not below it.
-    const float da = rw(2, 41);
-    const float lw = rw(1, 25);
-    const bool tenth = rw(1, 26) >= 0.1f * da * lw;
+    const float da = w(tsp::kTubeOutside);
+    const float lw = w(tsp::kRolledLength);
+    const bool tenth = w(tsp::kJointArea) >= 0.1f * da * lw;
     r.joint_area = formula_text(tenth ? "0,1*da*lW " : "(da-di)*lW", tenth ? "EQUATION00499" : "EQUATION00498", 14);
     r.joint_number = tenth ? "(14)" : "(13)";
     // Below the limit slenderness the tubes buckle inelastically (Tetmajer),
     // from it on elastically (Euler).
-    const bool inelastic = rw(1, 58) < rw(1, 80);
+    const bool inelastic = w(tsp::kSlenderness) < w(tsp::kLimitSlenderness);
     r.buckling = formula_text(inelastic ? "(K/S)*PI*((da**2-di**2)/4)*(1-l/l0*(1-S/3))" : "PI**2*E*J/(lK**2*3.0)",
                               inelastic ? "EQUATION00502" : "EQUATION00500", 43);
     r.condition = formula_text(inelastic ? "(l<l0)(8b)" : "(l>l0)(8a)", inelastic ? "EQUATION00503" : "EQUATION00501", 14);
@@ -74,17 +75,23 @@ char plate_page(std::string_view destination, const Report& r) {
     page.text("W00L24", title());
     page.text("W00L60", r.plate_name.view());
     page.text("W00L60", r.tube_name.view());
-    for (const float v : {rw(2, 41), rw(2, 42), rw(2, 52)}) length(page, "E00A4200", v);
-    for (const float v : {rw(1, 3), rw(1, 7), rw(3, 6), rw(3, 7)}) page.value("E00L3300", v);
-    for (const float v : {rw(3, 8), rw(1, 23), rw(3, 11)}) length(page, "E00A4200", v);
-    for (const float v : {rw(2, 27), rw(2, 26), rw(2, 29), rw(2, 28)}) page.value_unit("E00A4200", v, "D00L43");
-    length(page, "E00A4200", rw(1, 11));
-    length(page, "E00A4200", rw(1, 10));
+    for (const float v : {w(tsp::kTubeOutside), w(tsp::kTubeInside), w(tsp::kPitch)}) length(page, "E00A4200", v);
+    for (const float v :
+         {w(tsp::kLigamentEfficiency), w(tsp::kRatioOutsideInside), w(tsp::kStiffnessRatio), w(tsp::kStrengthRatio)})
+        page.value("E00L3300", v);
+    for (const float v : {w(tsp::kEffectiveJointLength), w(tsp::kThicknessInProgress), w(tsp::kEffectiveHole)})
+        length(page, "E00A4200", v);
+    for (const float v :
+         {w(tsp::kShellPressure), w(tsp::kTubePressure), w(tsp::kShellTestPressure), w(tsp::kTubeTestPressure)})
+        page.value_unit("E00A4200", v, "D00L43");
+    length(page, "E00A4200", w(tsp::kDiameterD2));
+    length(page, "E00A4200", w(tsp::kDiameterD1));
     page.text("C00L14", r.coefficient);
-    page.value("E00L3300", rw(1, 9));
+    page.value("E00L3300", w(tsp::kFactorC2));
     page.text("C00L14", r.coefficient);
-    page.value("E00L3300", rw(1, 8));
-    strength_lines(page, {rw(2, 65), rw(1, 71), rw(1, 72), rw(2, 34), rw(2, 35)});
+    page.value("E00L3300", w(tsp::kFactorC1));
+    strength_lines(page, {w(tsp::kDesignTemperature), w(tsp::kPlateStrength), w(tsp::kPlateStrengthRoom),
+                          w(tsp::kSafetyFactor), w(tsp::kSafetyFactorTest)});
     return page.show(destination, "B_DN0039");
 }
 
@@ -92,24 +99,26 @@ char tube_page(std::string_view destination, const Report& r, std::int64_t count
     FramePage page;
     page.text("W00L24", title());
     page.text("W00L60", r.tube_name.view());
-    strength_lines(page, {rw(2, 66), rw(1, 73), rw(1, 74), rw(2, 36), rw(2, 37)});
+    strength_lines(page, {w(tsp::kTubeTemperature), w(tsp::kTubeStrength), w(tsp::kTubeStrengthRoom),
+                          w(tsp::kTubeSafetyFactor), w(tsp::kTubeSafetyFactorTest)});
     // The moduli are kept in millions of the stress unit.
-    page.value_unit("E00A0000", rw(1, 16) * 1000000.0f, "D00L34");
-    page.value_unit("E00A0000", rw(1, 17) * 1000000.0f, "D00L34");
-    page.value_unit("E00A1100", rw(1, 79), "D00L56");
-    length(page, "E00A4100", rw(2, 44));
-    page.value_unit("E00A4100", rw(1, 26), "D00L03");
-    length(page, "E00A4100", rw(1, 25));
+    page.value_unit("E00A0000", w(tsp::kTubeModulus) * 1000000.0f, "D00L34");
+    page.value_unit("E00A0000", w(tsp::kTubeModulusRoom) * 1000000.0f, "D00L34");
+    page.value_unit("E00A1100", w(tsp::kTubeInertia), "D00L56");
+    length(page, "E00A4100", w(tsp::kBucklingLength));
+    page.value_unit("E00A4100", w(tsp::kJointArea), "D00L03");
+    length(page, "E00A4100", w(tsp::kRolledLength));
     page.text("C00L14", r.joint_area);
     page.text("C00L04", r.joint_number);
-    page.value("E00L2200", rw(1, 80));
-    page.value("E00L2200", rw(2, 13));
-    page.value("E00L2200", rw(1, 58));
+    page.value("E00L2200", w(tsp::kLimitSlenderness));
+    page.value("E00L2200", w(tsp::kLimitSlendernessRoom));
+    page.value("E00L2200", w(tsp::kSlenderness));
     page.text("C00L43", r.buckling);
-    page.value_unit("E00A0000", rw(1, 47), "D00L33");
+    page.value_unit("E00A0000", w(tsp::kBucklingLoadDesign), "D00L33");
     page.text("C00L14", r.condition);
-    page.value_unit("E00A0000", rw(1, 48), "D00L33");
-    for (const float v : {rw(2, 73), rw(1, 32), rw(2, 55), rw(1, 34), rw(1, 15), rw(1, 13)})
+    page.value_unit("E00A0000", w(tsp::kBucklingLoadTest), "D00L33");
+    for (const float v : {w(tsp::kShellGasket), w(tsp::kGasketK1Side2), w(tsp::kBoltCircle), w(tsp::kGasketFactor2),
+                          w(tsp::kBoltCircleRatio2), w(tsp::kGasketTerm2)})
         page.positive("E00L4100", v, "");
     page.value("I00L", 2);
     page.value("I00L", count);
@@ -120,24 +129,31 @@ char thickness_page(std::string_view destination, const Report& r) {
     FramePage page;
     page.text("W00L24", title());
     if (r.kind == 2) {
-        page.positive("E00L4100", rw(1, 11), "");
-        page.positive("E00L4100", rw(2, 56), "");
+        page.positive("E00L4100", w(tsp::kDiameterD2), "");
+        page.positive("E00L4100", w(tsp::kFloatingGasket), "");
         page.label("D00L01");
-        page.positive("E00L4100", rw(2, 92), "");
-        page.positive("E00L4100", rw(2, 93), "");
+        page.positive("E00L4100", w(tsp::kTubeRadius), "");
+        page.positive("E00L4100", w(tsp::kStayRingRadius), "");
         page.label("D00L01");
-        for (const float v : {rw(1, 94), rw(2, 10), rw(1, 95), rw(2, 12)}) page.positive("E00L9900", v, "");
-        page.positive("E00L3300", rw(1, 9), "");
-        page.positive("E00L3300", rw(2, 11), "");
+        for (const float v :
+             {w(tsp::kRadiusRatio2), w(tsp::kStayRadiusRatio), w(tsp::kChartValue2), w(tsp::kChartValueFloating)})
+            page.positive("E00L9900", v, "");
+        page.positive("E00L3300", w(tsp::kFactorC2), "");
+        page.positive("E00L3300", w(tsp::kChartFactorC5), "");
         // Tube side, tube side under test, shell side, shell side under test:
         // the plate formula beside the floating-head formula.
-        for (const auto& [plate, floating] : {std::pair{19, 7}, {21, 9}, {20, 6}, {22, 8}}) {
-            page.value("E00L4100", rw(1, plate));
-            page.value("E00L4100", rw(2, floating));
+        for (const auto& [plate, floating] : {std::pair{tsp::kThicknessTubeDesign, tsp::kFloatingTubeDesign},
+                                              {tsp::kThicknessTubeTest, tsp::kFloatingTubeTest},
+                                              {tsp::kThicknessShellDesign, tsp::kFloatingShellDesign},
+                                              {tsp::kThicknessShellTest, tsp::kFloatingShellTest}}) {
+            page.value("E00L4100", w(plate));
+            page.value("E00L4100", w(floating));
             page.label("D00L01");
         }
     } else {
-        for (const int word : {19, 21, 20, 22}) page.value("E00L4100", rw(1, word));
+        for (const int word :
+             {tsp::kThicknessTubeDesign, tsp::kThicknessTubeTest, tsp::kThicknessShellDesign, tsp::kThicknessShellTest})
+            page.value("E00L4100", w(word));
     }
     page.value("I00L", 3);
     page.value("I00L", 4);
@@ -152,10 +168,9 @@ void kilo_pair(FramePage& page, float design, float test) {
     page.label("D00L33");
 }
 
-void pair(FramePage& page, std::string_view code, int record1, int word1, int record2, int word2,
-          std::string_view label) {
-    page.value(code, rw(record1, word1));
-    page.value(code, rw(record2, word2));
+void pair(FramePage& page, std::string_view code, int word1, int word2, std::string_view label) {
+    page.value(code, w(word1));
+    page.value(code, w(word2));
     page.label(label);
 }
 
@@ -163,30 +178,32 @@ char force_page(std::string_view destination, const Report& r) {
     FramePage page;
     page.text("W00L24", title());
     if (r.kind == 2) {
-        kilo_pair(page, rw(1, 63), rw(1, 64));
-        kilo_pair(page, rw(1, 59), rw(1, 60));
+        kilo_pair(page, w(tsp::kForceDesign2), w(tsp::kForceTest2));
+        kilo_pair(page, w(tsp::kForceDesign1), w(tsp::kForceTest1));
         // The permissible tube forces, the load-carrying tubes and the
         // shell-side forces per tube.
-        kilo_pair(page, rw(1, 47), rw(1, 48));
-        page.value("E00L0000", rw(1, 81));
-        page.value("E00L0000", rw(1, 81));
-        page.value("E00L2200", rw(1, 98) / 1000.0f);
-        page.value("E00L2200", rw(1, 99) / 1000.0f);
+        kilo_pair(page, w(tsp::kBucklingLoadDesign), w(tsp::kBucklingLoadTest));
+        page.value("E00L0000", w(tsp::kStayTubes));
+        page.value("E00L0000", w(tsp::kStayTubes));
+        page.value("E00L2200", w(tsp::kShellForcePerTubeDesign) / 1000.0f);
+        page.value("E00L2200", w(tsp::kShellForcePerTubeTest) / 1000.0f);
         page.text("C00L01", "k");
         page.label("D00L33");
-        page.value("E00L0000", rw(1, 97));
-        page.value("E00L0000", rw(1, 100));
-        kilo_pair(page, rw(2, 1), rw(2, 2));
-        page.value("E00L0000", rw(2, 3));
-        page.value("E00L0000", rw(2, 4));
-        pair(page, "E00L2200", 1, 75, 1, 76, "D00L01");
+        page.value("E00L0000", w(tsp::kBucklingTubesDesign));
+        page.value("E00L0000", w(tsp::kBucklingTubesTest));
+        kilo_pair(page, w(tsp::kTubeForcePerTubeDesign), w(tsp::kTubeForcePerTubeTest));
+        page.value("E00L0000", w(tsp::kTensionTubesDesign));
+        page.value("E00L0000", w(tsp::kTensionTubesTest));
+        pair(page, "E00L2200", tsp::kJointLengthDesign, tsp::kJointLengthTest, "D00L01");
     } else {
-        for (const int word : {59, 61, 63, 65, 67}) pair(page, "E00L1100", 1, word, 1, word + 1, "D00L33");
-        pair(page, "E00L4400", 1, 75, 1, 76, "D00L01");
-        pair(page, "E00L1100", 1, 69, 1, 70, "D00L33");
+        for (const int word : {tsp::kForceDesign1, tsp::kForceOutsideDesign1, tsp::kForceDesign2,
+                               tsp::kForceOutsideDesign2, tsp::kLargestForceDesign})
+            pair(page, "E00L1100", word, word + 1, "D00L33");
+        pair(page, "E00L4400", tsp::kJointLengthDesign, tsp::kJointLengthTest, "D00L01");
+        pair(page, "E00L1100", tsp::kLargestShellForceDesign, tsp::kLargestShellForceTest, "D00L33");
     }
-    pair(page, "E00L2200", 1, 27, 1, 28, "D00L34");
-    pair(page, "E00L2200", 1, 77, 1, 78, "D00L34");
+    pair(page, "E00L2200", tsp::kJointStressDesign, tsp::kJointStressTest, "D00L34");
+    pair(page, "E00L2200", tsp::kTubeAllowable, tsp::kTubeAllowableTest, "D00L34");
     page.value("I00L", 4);
     page.value("I00L", 4);
     return page.show(destination, r.kind == 2 ? "B_DN0065" : "B_DN0041");

@@ -686,4 +686,101 @@ TEST(NamedNumbers, BareComponentRecordWordsAreFound) {
                                         "supports/a.cpp:4: COMPONENT_RECORD(1)"}));
 }
 
+
+// A record accessor whose words are named, and the files it is refused in
+// when read by bare digits (none: every production file).
+struct NamedAccessor {
+    std::string pattern;                 // the accessor, as a regular expression
+    std::vector<std::string> files;      // where its words are named; empty: everywhere
+};
+
+// The accessors whose words have names, and where: the German-code
+// tubesheet's parameter and result words (`P(tsin::kTubePressure)`,
+// `R.get(tsp::kRequiredThickness)`, `rec(tsp::...)` of its runs) and the
+// removable tubesheet's section its MAWP reads (`area(rts::kAllowable)`), the
+// TEMA fixed tubesheet's section (`W(tfs::kShellInside)`), the nozzle
+// reinforcement's pad section and the records of its host and opening
+// (`rec(nzr::...)`, `host(dcb::...)`, `own(dcb::...)`), the records of the
+// cone, dished-end and flat-end rules (`rec(cnr::kAngle)`, `rec(hdr::kCrown)`,
+// `rec(fend::kWidth)`), the saddle results (`SADDLE_RESULTS(sadw::...)`) and
+// the lifting-lug section (`word(llug::...)`). No file reads a record by
+// record and word (`rw(4, 96)`): the record's header names word
+// 100 (r - 1) + w.
+const std::vector<NamedAccessor>& named_accessors() {
+    static const std::vector<NamedAccessor> accessors{
+        {"P", {"tubesheets/tema/german_code_tubesheet.cpp", "tubesheets/tema/german_code_runs.cpp"}},
+        {"FLANGE_INPUT", {"tubesheets/tema/german_code_tubesheet.cpp", "tubesheets/tema/german_code_runs.cpp"}},
+        {R"([Rr]\.(?:get|put))", {}},
+        {"rec", {"tubesheets/tema/german_code_runs.cpp", "nozzles/nozzle_reinforcement.cpp", "pressure_parts/cones.cpp",
+                 "pressure_parts/dished_ends.cpp", "pressure_parts/flat_ends.cpp"}},
+        {"area", {"tubesheets/tema/german_code_runs.cpp"}},
+        {"W", {"tubesheets/tema/tema_fixed_calculation.cpp"}},
+        {"rw", {}},
+        {"host|own", {"nozzles/nozzle_reinforcement.cpp"}},
+        {"SADDLE_RESULTS", {}},
+        {"word", {"checks/lifting_lugs.cpp", "report_sections/nozzles_supports/lifting_lug_section.cpp"}},
+    };
+    return accessors;
+}
+
+// Every word read by bare digits through one of `accessors` in the files it
+// is refused in: "file:line: P(12" (a first argument of digits, alone or
+// before a second one). A member or a longer name that only ends like the
+// accessor is not counted, nor a computed word.
+std::vector<std::string> bare_accessor_words(const std::map<std::string, std::string>& sources,
+                                             const std::vector<NamedAccessor>& accessors) {
+    std::vector<std::string> found;
+    for (const auto& accessor : accessors) {
+        const std::regex bare("(?:^|[^\\w.>:])((?:" + accessor.pattern + ")\\(\\s*\\d+)\\s*[,)]");
+        for (const auto& [file, text] : sources) {
+            if (!accessor.files.empty() &&
+                std::find(accessor.files.begin(), accessor.files.end(), file) == accessor.files.end())
+                continue;
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), bare); it != std::sregex_iterator(); ++it)
+                found.push_back(file + ":" + std::to_string(line_of(text, it->position(1))) + ": " + (*it)[1].str());
+        }
+    }
+    return found;
+}
+
+TEST(NamedNumbers, NoBareWordOfANamedAccessor) {
+    for (const auto& f : bare_accessor_words(production_sources(QEL_SOURCE_DIR), named_accessors()))
+        ADD_FAILURE() << f << ": name the word in the header of its record (common/ts_parameter_section.h, "
+                      << "tubesheets/tema/german_code_parameters.h, nozzles/pressure_area.h, common/design_condition.h, "
+                      << "common/saddle_geometry.h, common/lifting_lug_record.h)";
+}
+
+// The check itself: on the real table, digits through each accessor in a
+// file it is refused in are found, with a second argument and with blanks;
+// named and computed words, members, longer names and the files an accessor
+// is not refused in are not.
+TEST(NamedNumbers, BareWordsOfNamedAccessorsAreFound) {
+    const std::map<std::string, std::string> sources{
+        {"tubesheets/tema/german_code_tubesheet.cpp",
+         "void f(Calculation& c, int k) {\n"
+         "    x = P(tsin::kTubePressure) + P(1) + c.P(42) + FLANGE_INPUT( 40 ) + FLANGE_INPUT(k);\n"
+         "    R.put(tsp::kStayTubes, R.get(1, 81));\n"
+         "    R.put(3, 2.0f);\n"
+         "    y = r.get(tsp::kForceDesign1) + SP(3) + rec(4);\n"
+         "}\n"},
+        {"nozzles/nozzle_reinforcement.cpp",
+         "void g(int w) {\n"
+         "    rec(nzr::kWeldLeg) = host(4) - own(dcb::kCorrosion) + own(13);\n"
+         "    rec(nzr::kNozzleRecord + w) = rec(260) + host(w);\n"
+         "}\n"},
+        {"supports/zick_rings.cpp", "void h() { SADDLE_RESULTS(13) = SADDLE_RESULTS(sadw::kRingAllowable); }\n"},
+        {"checks/lifting_lugs.cpp", "void l() { word(llug::kWall) = word(22); }\n"},
+        {"pressure_parts/kettle_junction.cpp", "void k() { x = P(3) + word(4) + rec(5) + host(6); }\n"}};
+    EXPECT_EQ(bare_accessor_words(sources, named_accessors()),
+              (std::vector<std::string>{"tubesheets/tema/german_code_tubesheet.cpp:2: P(1",
+                                        "tubesheets/tema/german_code_tubesheet.cpp:2: FLANGE_INPUT( 40",
+                                        "tubesheets/tema/german_code_tubesheet.cpp:3: R.get(1",
+                                        "tubesheets/tema/german_code_tubesheet.cpp:4: R.put(3",
+                                        "nozzles/nozzle_reinforcement.cpp:3: rec(260",
+                                        "nozzles/nozzle_reinforcement.cpp:2: host(4",
+                                        "nozzles/nozzle_reinforcement.cpp:2: own(13",
+                                        "supports/zick_rings.cpp:1: SADDLE_RESULTS(13",
+                                        "checks/lifting_lugs.cpp:1: word(22"}));
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/saddle_geometry.h"
 #include "common/saddle_results.h"
 #include "services/message_recorder.h"
 #include "pressure_parts/cylinder_fixture.h"
@@ -141,10 +142,10 @@ TEST_F(SaddleRings, DefaultRingWithoutRingsUs) {
         {136, 0.0, "no ring material number"},
     };
     for (const Row& r : rows) expect_rel(w(r.word), r.expected, 2e-5, r.what);
-    EXPECT_NEAR(SADDLE_RESULTS(4), 2.943444f, 1e-5f);
-    EXPECT_NEAR(SADDLE_RESULTS(12), 10.457811f, 1e-4f);
-    EXPECT_NEAR(SADDLE_RESULTS(10), 4.969220f, 1e-5f);
-    EXPECT_FLOAT_EQ(SADDLE_RESULTS(13), 0.0f);
+    EXPECT_NEAR(SADDLE_RESULTS(sadw::kRingArea), 2.943444f, 1e-5f);
+    EXPECT_NEAR(SADDLE_RESULTS(sadw::kRingInertia), 10.457811f, 1e-4f);
+    EXPECT_NEAR(SADDLE_RESULTS(sadw::kRingC2), 4.969220f, 1e-5f);
+    EXPECT_FLOAT_EQ(SADDLE_RESULTS(sadw::kRingMaterial), 0.0f);
     // The parts of A and I kept for the report, inches: A_s, A_r, the
     // parallel-axis terms 2.698940 + 4.362556 and the own moments
     // 0.021310 + 3.375.
@@ -164,8 +165,8 @@ TEST_F(SaddleRings, DefaultRingWithoutRingsSi) {
     expect_rel(w(134), 10.457811, 1e-4, "I, in4");
     expect_rel(w(123), 5884.49, 2e-4, "ring pressure stress, psi");
     expect_rel(w(130), 4.969220 * 25.4, 1e-4, "d2 in mm");
-    expect_rel(SADDLE_RESULTS(4), 2.943444 * 645.16, 1e-4, "A in mm2");
-    expect_rel(SADDLE_RESULTS(12), 10.457811 * 416231.4, 1e-4, "I in mm4");
+    expect_rel(SADDLE_RESULTS(sadw::kRingArea), 2.943444 * 645.16, 1e-4, "A in mm2");
+    expect_rel(SADDLE_RESULTS(sadw::kRingInertia), 10.457811 * 416231.4, 1e-4, "I in mm4");
     expect_rel(SADDLE_CHECK_VALUES(scv::kRingArea), 1.125, 1e-4, "A_r stays in in2");
     expect_rel(w(135), 30000 * 0.006894757, 2e-3, "1.5 S in N/mm2");
     expect_rel(w(143), 19000 * 0.006894757, 1e-5, "0.5 Sy in N/mm2");
@@ -237,7 +238,7 @@ TEST_F(SaddleRings, SizingAndMessages) {
             EXPECT_NEAR(w(126), c.tr, 1e-6) << what;
             EXPECT_NEAR(w(127), c.hr, 1e-6) << what;
             EXPECT_FLOAT_EQ(w(136), 1103.0f) << what;
-            EXPECT_FLOAT_EQ(SADDLE_RESULTS(13), 1103.0f) << what;
+            EXPECT_FLOAT_EQ(SADDLE_RESULTS(sadw::kRingMaterial), 1103.0f) << what;
             expect_rel(w(142), 15700 * psi(), 1e-4, what + ": min(S_mat2, S_r)");
             expect_rel(w(143), 15000 * psi(), 1e-4, what + ": 0.5 Sy_min");
             expect_rel(w(137), 27000 * psi(), 1e-4, what + ": 0.9 Sy_min");

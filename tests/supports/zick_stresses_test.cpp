@@ -23,6 +23,7 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/saddle_geometry.h"
 #include "common/saddle_results.h"
 #include "services/message_recorder.h"
 #include "example_run.h"
@@ -159,10 +160,10 @@ TEST_F(Zick, HandWorkedVesselUs) {
         {110, 0.5, "th at end 2"},
     };
     for (const Row& r : rows) expect_rel(w(r.word), r.expected, 2e-5, r.what);
-    EXPECT_FLOAT_EQ(SADDLE_RESULTS(18), 20.0f);     // L_ft
-    EXPECT_FLOAT_EQ(SADDLE_RESULTS(21), 0.0f);      // no wear plate
-    EXPECT_FLOAT_EQ(SADDLE_RESULTS(24), 8.0f);      // b
-    EXPECT_NEAR(SADDLE_RESULTS(159), 2.0943951f, 1e-6f);
+    EXPECT_FLOAT_EQ(SADDLE_RESULTS(sadw::kShellLength), 20.0f);     // L_ft
+    EXPECT_FLOAT_EQ(SADDLE_RESULTS(sadw::kSaddleWidth), 0.0f);      // no wear plate
+    EXPECT_FLOAT_EQ(SADDLE_RESULTS(sadw::kWearPlateWidth), 8.0f);      // b
+    EXPECT_NEAR(SADDLE_RESULTS(sadw::kAngleRadians), 2.0943951f, 1e-6f);
     EXPECT_FLOAT_EQ(ZARR20(comp::kSupportA), 0.0f);              // every check passed
     EXPECT_FLOAT_EQ(ZARR26(slot::kTubesheetShellSide), 60000.0f);
     EXPECT_FLOAT_EQ(ZARR23(comp::kSupportA), 24.0f);
@@ -484,7 +485,7 @@ TEST_F(Zick, Remedies) {
             v.offset = 1;
             const int before = count("Message,Warning; 335; 1;");
             run(v);
-            check_remedies(c, in(), w(1), w(2), w(22), SADDLE_RESULTS(21), moved, a1,
+            check_remedies(c, in(), w(1), w(2), w(22), SADDLE_RESULTS(sadw::kSaddleWidth), moved, a1,
                            count("Message,Warning; 335; 1;") - before);
         }
     }
@@ -542,7 +543,7 @@ TEST_F(ZickExample, ReceiverWithoutBundle) {
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(101), 120.0f);
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(36), 120.0f);
     EXPECT_NEAR(COMPONENT_RECORD(35), 1.989675f, 1e-5f);
-    EXPECT_NEAR(SADDLE_RESULTS(159), 2.094395f, 1e-5f);
+    EXPECT_NEAR(SADDLE_RESULTS(sadw::kAngleRadians), 2.094395f, 1e-5f);
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(33), 14.84375f);
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(102), 0.0625f);
     EXPECT_GT(COMPONENT_RECORD(32), 0.0f);  // the shell material's allowable

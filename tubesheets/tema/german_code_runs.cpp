@@ -10,10 +10,14 @@
 #include "common/flange_record.h"
 #include "common/floating_tubesheet_results.h"
 #include "common/raw_input.h"
+#include "common/removable_tubesheet_section.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
+#include "common/ts_parameter_section.h"
+#include "expansion_joints/german_code_joint.h"
 #include "materials/design_factors.h"
 #include "materials/mawp_table.h"
+#include "tubesheets/tema/german_code_parameters.h"
 #include "common/whole_number.h"
 
 namespace {
@@ -26,8 +30,8 @@ constexpr int kFrontHeadFlange = 17, kRearHeadFlange = 18, kShellFlange = 21;
 constexpr int kTubes = 38, kBaffles = 39, kJoint = 117, kJointExtra = 118;
 
 float& P(int word) { return FLANGE_INPUT(word); }
-float& rec(int r, int w) { return COMPONENT_RECORD(ts_record_word(r, w)); }
-float& area(int r, int w) { return COMPONENT_WORKAREA(ts_record_word(r, w)); }
+float& rec(int word) { return COMPONENT_RECORD(word); }
+float& area(int word) { return COMPONENT_WORKAREA(word); }
 bool present(int component) { return ZMAT(component) > 0.0f; }
 
 void read_section(int section) {
@@ -83,39 +87,39 @@ float shell_inside_diameter() { return ZOD(comp::kShell) - 2.0f * ZTKS(comp::kSh
 void common_words(const Side& side, float di) {
     // Plate and tube design factors: 1.5 on the AD 2000 yield strength, 1 on
     // an allowable stress that holds its code's margin already.
-    P(9) = default_design_factor();
-    P(11) = default_design_factor();
-    P(13) = 3.0f;
-    P(14) = 2.2f;
-    P(15) = ZDIMI(comp::kFrontConeSmallRing);
-    P(16) = ZOD(kTubes);
-    P(17) = ZOD(kTubes) - 2.0f * ZTKS(kTubes);
-    P(19) = german_buckling_length();
-    P(24) = ZDIMI(comp::kRearConeLargeRing);
-    P(25) = di;
-    P(26) = ZNO(kTubes);
-    P(27) = ZDIMA(kTubes);
-    P(29) = (ZDIMI(kTubes) - ZOD(kTubes)) / 2.0f;
-    P(32) = ZTKS(kTubes);
-    P(33) = ZTKS(comp::kShell);
-    P(36) = ZDIMD(slot::kTubeSide);
-    P(37) = ZDIMD(slot::kShellSide);
-    P(38) = no_flanged_cover(side);
-    P(39) = ZOD(kFront);
-    P(40) = ZTYP(slot::kTubesheetShellSide);
-    P(41) = ZNO(slot::kTubeSide);
-    P(42) = ZMAT(kFront);
-    P(43) = ZMAT(comp::kShell);
-    P(44) = ZMAT(kTubes);
-    P(49) = gasket_diameter(side.gasket, side.flange);
-    P(50) = positive_or(ZOD(side.head), ZOD(side.cover));
-    P(51) = positive_or(ZTKS(side.head), ZTKS(side.cover));
-    P(52) = ZDIMD(kTubes);
-    P(53) = ZOD(comp::kShell);
-    P(54) = ZTKS(comp::kShell);
-    P(57) = 1.25f;
-    P(59) = 1.25f;
-    P(65) = ZARR19(kTubes);  // stay tubes
+    P(tsin::kSafetyFactor) = default_design_factor();
+    P(tsin::kTubeSafetyFactor) = default_design_factor();
+    P(tsin::kBucklingSafety) = 3.0f;
+    P(tsin::kParameter14) = 2.2f;
+    P(tsin::kGivenStrip) = ZDIMI(comp::kFrontConeSmallRing);
+    P(tsin::kTubeOutside) = ZOD(kTubes);
+    P(tsin::kTubeInside) = ZOD(kTubes) - 2.0f * ZTKS(kTubes);
+    P(tsin::kBucklingLength) = german_buckling_length();
+    P(tsin::kGivenFactorC) = ZDIMI(comp::kRearConeLargeRing);
+    P(tsin::kShellInside) = di;
+    P(tsin::kTubeCount) = ZNO(kTubes);
+    P(tsin::kPitch) = ZDIMA(kTubes);
+    P(tsin::kOuterTubeRadius) = (ZDIMI(kTubes) - ZOD(kTubes)) / 2.0f;
+    P(tsin::kTubeWall) = ZTKS(kTubes);
+    P(tsin::kShellWallBore) = ZTKS(comp::kShell);
+    P(tsin::kTubeMetalTemperature) = ZDIMD(slot::kTubeSide);
+    P(tsin::kShellMetalTemperature) = ZDIMD(slot::kShellSide);
+    P(tsin::kTubeSideUnflanged) = no_flanged_cover(side);
+    P(tsin::kPlateOutside) = ZOD(kFront);
+    P(tsin::kDesignTemperature) = ZTYP(slot::kTubesheetShellSide);
+    P(tsin::kTubeTemperature) = ZNO(slot::kTubeSide);
+    P(tsin::kPlateMaterial) = ZMAT(kFront);
+    P(tsin::kShellMaterial) = ZMAT(comp::kShell);
+    P(tsin::kTubeMaterial) = ZMAT(kTubes);
+    P(tsin::kTubeGasket) = gasket_diameter(side.gasket, side.flange);
+    P(tsin::kHeadOutside) = positive_or(ZOD(side.head), ZOD(side.cover));
+    P(tsin::kHeadWall) = positive_or(ZTKS(side.head), ZTKS(side.cover));
+    P(tsin::kJointCode) = ZDIMD(kTubes);
+    P(tsin::kShellOutside) = ZOD(comp::kShell);
+    P(tsin::kShellWall) = ZTKS(comp::kShell);
+    P(tsin::kShellGasketFactor) = 1.25f;
+    P(tsin::kTubeGasketFactor) = 1.25f;
+    P(tsin::kGivenStayTubes) = ZARR19(kTubes);  // stay tubes
 }
 
 // Side design pressures with the magnitude of their vacuum design pressure,
@@ -137,43 +141,45 @@ float fixed_run(const Side& side, int tubesheet, float given) {
         S.fixed_gasket = COMPONENT_WORKAREA(frec::kGasketK1);
     }
     clear_parameters();
-    P(1) = tube_side_pressure();
-    P(2) = shell_side_pressure();
-    if (ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f) P(1) = P(2) = ZDIMA(cmw::kDifferentialDesignPressure);  // differential-pressure design
-    P(3) = test_pressure(TS_TEST_PRESSURE(), ZDIMJ(comp::kShellRing) * P(1));
-    P(4) = test_pressure(SS_TEST_PRESSURE(), ZDIMI(comp::kShellRing) * P(2));
+    P(tsin::kTubePressure) = tube_side_pressure();
+    P(tsin::kShellPressure) = shell_side_pressure();
+    if (ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f)
+        P(tsin::kTubePressure) = P(tsin::kShellPressure) =
+            ZDIMA(cmw::kDifferentialDesignPressure);  // differential-pressure design
+    P(tsin::kTubeTestPressure) = test_pressure(TS_TEST_PRESSURE(), ZDIMJ(comp::kShellRing) * P(tsin::kTubePressure));
+    P(tsin::kShellTestPressure) = test_pressure(SS_TEST_PRESSURE(), ZDIMI(comp::kShellRing) * P(tsin::kShellPressure));
     // Test factors: 1.1 in the AD 2000 fixed run, 1/0.9 on the yield
     // strength where the strength is an allowable stress.
-    P(10) = strength_is_allowable_stress() ? default_test_factor() : 1.1f;
-    P(12) = P(10);
+    P(tsin::kSafetyFactorTest) = strength_is_allowable_stress() ? default_test_factor() : 1.1f;
+    P(tsin::kTubeSafetyFactorTest) = P(tsin::kSafetyFactorTest);
     common_words(side, di);
-    P(28) = 0.0f;  // fixed tubesheet
-    P(30) = S.fixed_bolt_circle;
-    P(39) = ZOD(tubesheet);
-    P(42) = ZMAT(tubesheet);
-    P(47) = 1.0f;  // the shell side has no flanged cover
-    P(48) = 0.0f;
-    P(58) = S.fixed_gasket;
-    P(60) = ZOD(kJoint);
-    P(61) = ZMAT(kJoint);
-    P(62) = ZNO(slot::kShellSide);
-    P(63) = positive_or(ZTKS(kJoint), ZDIMC(kJoint));
-    P(64) = ZDIMD(kJoint);
+    P(tsin::kKind) = 0.0f;  // fixed tubesheet
+    P(tsin::kBoltCircle) = S.fixed_bolt_circle;
+    P(tsin::kPlateOutside) = ZOD(tubesheet);
+    P(tsin::kPlateMaterial) = ZMAT(tubesheet);
+    P(tsin::kShellSideUnflanged) = 1.0f;  // the shell side has no flanged cover
+    P(tsin::kShellGasket) = 0.0f;
+    P(tsin::kTubeGasketK1) = S.fixed_gasket;
+    P(tsin::kJointOutside) = ZOD(kJoint);
+    P(tsin::kJointMaterial) = ZMAT(kJoint);
+    P(tsin::kJointTemperature) = ZNO(slot::kShellSide);
+    P(tsin::kJointWall) = positive_or(ZTKS(kJoint), ZDIMC(kJoint));
+    P(tsin::kJointLength) = ZDIMD(kJoint);
     if (ZDIMC(kJointExtra) <= 0.0f) ZDIMC(kJointExtra) = 1000.0f;
-    P(66) = ZDIMC(kJointExtra);
-    P(69) = given;
+    P(tsin::kJointCycles) = ZDIMC(kJointExtra);
+    P(tsin::kGivenThickness) = given;
     clear_record();
     german_code_routines().calculation();
-    return rec(1, 18);
+    return rec(tsp::kRequiredThickness);
 }
 
 // Joint words of the calculation's record 3 that the later passes and the
 // joint reports read.
 void joint_words_back() {
-    ZDIMH(kJoint) = rec(3, 90);
-    ZDIMI(comp::kBellows) = rec(3, 82);
-    ZDIMI(comp::kJointShape) = rec(3, 85);
-    ZDIMI(comp::kJointSize) = rec(3, 98);
+    ZDIMH(kJoint) = rec(ej_joint::w::kLengthGiven);
+    ZDIMI(comp::kBellows) = rec(ej_joint::w::kCycles);
+    ZDIMI(comp::kJointShape) = rec(ej_joint::w::kHeight);
+    ZDIMI(comp::kJointSize) = rec(ej_joint::w::kLength);
     if (ZDIMI(slot::kSupportDetails) <= 0.0f) ZDIMI(slot::kSupportDetails) = 1.0f;
 }
 
@@ -221,19 +227,19 @@ void B_TSTEM1(const float& front_given, const float& /*front_shell_allowance*/,
     // where that code governs (design codes 2 and 3); under the ASME codes the
     // run is for the report, and its joint must not add one to the design.
     const int code = whole_int(DESIGN_CODE());
-    if (P(61) > 0.0f && (code == 2 || code == 3)) {
-        ZOD(kJoint) = P(60);
-        ZMAT(kJoint) = P(61);
-        ZNO(slot::kShellSide) = P(62);
-        ZDIMD(kJoint) = P(64);
+    if (P(tsin::kJointMaterial) > 0.0f && (code == 2 || code == 3)) {
+        ZOD(kJoint) = P(tsin::kJointOutside);
+        ZMAT(kJoint) = P(tsin::kJointMaterial);
+        ZNO(slot::kShellSide) = P(tsin::kJointTemperature);
+        ZDIMD(kJoint) = P(tsin::kJointLength);
         if (ZTYP(kJoint) <= 0.0f) ZTYP(kJoint) = 93.0f;
-        ZDIMI(comp::kBellows) = rec(3, 82);
-        ZDIMJ(slot::kSupportDetails) = rec(3, 84);
-        ZDIMI(comp::kJointShape) = rec(3, 85);
-        ZDIMH(kJoint) = rec(3, 90);
-        ZDIMI(comp::kJointSize) = rec(3, 98);
+        ZDIMI(comp::kBellows) = rec(ej_joint::w::kCycles);
+        ZDIMJ(slot::kSupportDetails) = rec(ej_joint::w::kWidth);
+        ZDIMI(comp::kJointShape) = rec(ej_joint::w::kHeight);
+        ZDIMH(kJoint) = rec(ej_joint::w::kLengthGiven);
+        ZDIMI(comp::kJointSize) = rec(ej_joint::w::kLength);
         if (ZDIMI(slot::kSupportDetails) <= 0.0f) ZDIMI(slot::kSupportDetails) = 1.0f;
-        ZTKS(kJoint) = rec(3, 100);
+        ZTKS(kJoint) = rec(ej_joint::w::kFinalThickness);
     }
 }
 
@@ -262,31 +268,31 @@ void B_TSTEM2(const float& /*front_total*/, const float& /*front_shell_allowance
     }
 
     clear_parameters();
-    P(1) = tube_side_pressure();
-    P(2) = shell_side_pressure();
-    P(3) = test_pressure(TS_TEST_PRESSURE(), 1.3f * P(1));
-    P(4) = test_pressure(SS_TEST_PRESSURE(), 1.3f * P(2));
-    P(10) = default_test_factor();
-    P(12) = default_test_factor();
+    P(tsin::kTubePressure) = tube_side_pressure();
+    P(tsin::kShellPressure) = shell_side_pressure();
+    P(tsin::kTubeTestPressure) = test_pressure(TS_TEST_PRESSURE(), 1.3f * P(tsin::kTubePressure));
+    P(tsin::kShellTestPressure) = test_pressure(SS_TEST_PRESSURE(), 1.3f * P(tsin::kShellPressure));
+    P(tsin::kSafetyFactorTest) = default_test_factor();
+    P(tsin::kTubeSafetyFactorTest) = default_test_factor();
     common_words(side, di);
     // Tubesheet kind: 1 U-tube (rear head 70-79), 2 floating head.
     float kind = rear_code >= 70 && rear_code <= 79 ? 1.0f : 0.0f;
     const int type = whole_int(EXCHANGER_TYPE());
     if (type == exch::kFloatingHead || (type == exch::kKettle && rear_code < 70)) kind = 2.0f;
-    P(28) = kind;
-    P(30) = S.bundle_bolt_circle;
-    P(31) = ZDIMI(comp::kRearTubesheetGasket);
-    P(47) = shell_cover;
-    P(48) = gasket_diameter(35, kShellFlange);
-    P(56) = S.bundle_shell_gasket;
-    P(58) = S.bundle_tube_gasket;
+    P(tsin::kKind) = kind;
+    P(tsin::kBoltCircle) = S.bundle_bolt_circle;
+    P(tsin::kFloatingGasket) = ZDIMI(comp::kRearTubesheetGasket);
+    P(tsin::kShellSideUnflanged) = shell_cover;
+    P(tsin::kShellGasket) = gasket_diameter(35, kShellFlange);
+    P(tsin::kShellGasketK1) = S.bundle_shell_gasket;
+    P(tsin::kTubeGasketK1) = S.bundle_tube_gasket;
 
     clear_record();
     const bool rear = present(kRear);
     if (rear) CURRENT_COMPONENT() = kRear;
     german_code_routines().calculation();
-    code_front = rec(1, 18);
-    code_rear = rec(2, 5);
+    code_front = rec(tsp::kRequiredThickness);
+    code_rear = rec(tsp::kFloatingThickness);
     store_record(rear && kind != 2.0f ? kRearSection : kFrontSection);
 }
 
@@ -300,28 +306,31 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
         corroded = given;
         uncorroded = given + tube_allowance + shell_allowance;
     }
-    const int type = whole_int(area(1, 77));
+    const int type = whole_int(area(rts::kTubesheetType));
     const bool selection2 = whole_int(ZDIMI(slot::kExchanger)) == 2;  // TS_CODE_SELECTION
     const auto table = [](int row, float mawp, float map) {
-        MAWP(static_cast<float>(row), area(1, 49), area(1, 60), mawp, area(2, 7), area(2, 8), map);
+        MAWP(static_cast<float>(row), area(rts::kDesignTemperature), area(rts::kAllowable), mawp,
+             area(rts::kRoomTemperature), area(rts::kRoomAllowable), map);
     };
 
     // TEMA RCB-7.132 inverted: P = eta S (3 t / (F G))^2, in the stress unit.
     if (type == 0 || (type == 1 && selection2) || type > 1) {
         const bool floating = type > 1;
-        float g = area(2, 12);
-        if (g <= 0.0f) g = std::min({area(1, 1), area(1, 2), area(1, 3), area(1, 4)});
-        const float fg = floating ? area(2, 13) * area(2, 14) : area(2, 11) * g;
-        const float s_design = floating ? area(2, 15) : area(1, 60);
-        const float s_cold = floating ? area(2, 16) : area(2, 8);
-        const float eta = area(1, 76);
+        float g = area(rts::kLargestGasket);
+        if (g <= 0.0f)
+            g = std::min({area(rts::kShellGasketNew), area(rts::kShellGasketCorroded), area(rts::kTubeGasketNew),
+                          area(rts::kTubeGasketCorroded)});
+        const float fg = floating ? area(rts::kFloatingMark) * area(rts::kLargestG) : area(rts::kLargestF) * g;
+        const float s_design = floating ? area(rts::kFloatingAllowable) : area(rts::kAllowable);
+        const float s_cold = floating ? area(rts::kFloatingRoomAllowable) : area(rts::kRoomAllowable);
+        const float eta = area(rts::kLigamentEfficiency);
         // A record without G or F gives no pressure (and no division by 0).
         if (fg > 0.0f) {
             const float x_corroded = 3.0f * corroded / fg, x_new = 3.0f * uncorroded / fg;
-            area(2, 9) = eta * s_design * x_corroded * x_corroded;
-            area(2, 10) = eta * s_cold * x_new * x_new;
-            table(floating ? kRear : kFront, area(2, 9), area(2, 10));
-            table(floating ? 125 : 124, area(2, 9), area(2, 10));
+            area(rts::kMawp) = eta * s_design * x_corroded * x_corroded;
+            area(rts::kMap) = eta * s_cold * x_new * x_new;
+            table(floating ? kRear : kFront, area(rts::kMawp), area(rts::kMap));
+            table(floating ? 125 : 124, area(rts::kMawp), area(rts::kMap));
         }
     }
 
@@ -349,16 +358,18 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
                 if (tema >= pm) return tema;
                 return std::fabs(first / (1.0f - nu * nu));
             };
-            p1 = raise(p1, area(2, 9));
-            p2 = raise(p2, area(2, 10));
+            p1 = raise(p1, area(rts::kMawp));
+            p2 = raise(p2, area(rts::kMap));
         }
     }
     if (selection2) {
-        p1 = area(2, 9);
-        p2 = area(2, 10);
+        p1 = area(rts::kMawp);
+        p2 = area(rts::kMap);
     } else if (!analysed) {
         return;  // the analysis did not run for the side: its words are 0
     }
-    MAWP(static_cast<float>(comp), area(1, 49), area(1, 60), p1, area(2, 7), area(2, 8), p2);
-    MAWP(comp == kFront ? 124.0f : 125.0f, area(1, 49), area(1, 60), p1, area(2, 7), area(2, 8), p2);
+    MAWP(static_cast<float>(comp), area(rts::kDesignTemperature), area(rts::kAllowable), p1,
+         area(rts::kRoomTemperature), area(rts::kRoomAllowable), p2);
+    MAWP(comp == kFront ? 124.0f : 125.0f, area(rts::kDesignTemperature), area(rts::kAllowable), p1,
+         area(rts::kRoomTemperature), area(rts::kRoomAllowable), p2);
 }

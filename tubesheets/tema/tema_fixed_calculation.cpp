@@ -312,18 +312,18 @@ bool Calculation::setup() {
     const float cs = L(13), ct = L(11), ts = L(3), tc = L(4), Do = L(2);
     if (L(1) > 0.0f) {
         const float w1 = L(1);
-        W(1) = w1;
-        W(2) = w1 + 2.0f * cs;
-        W(3) = w1;
-        W(4) = w1 + 2.0f * ct;
+        W(tfs::kShellInside) = w1;
+        W(tfs::kShellInside + 1) = w1 + 2.0f * cs;
+        W(tfs::kChannelInside) = w1;
+        W(tfs::kChannelInside + 1) = w1 + 2.0f * ct;
         W(tfs::kShellOutside) = w1 + 2.0f * ts;
         W(tfs::kChannelOutside) = w1 + 2.0f * tc;
     } else {
         W(tfs::kShellOutside) = W(tfs::kChannelOutside) = Do;
-        W(1) = Do - 2.0f * ts;
-        W(2) = Do - 2.0f * ts + 2.0f * cs;
-        W(3) = Do - 2.0f * tc;
-        W(4) = Do - 2.0f * tc + 2.0f * ct;
+        W(tfs::kShellInside) = Do - 2.0f * ts;
+        W(tfs::kShellInside + 1) = Do - 2.0f * ts + 2.0f * cs;
+        W(tfs::kChannelInside) = Do - 2.0f * tc;
+        W(tfs::kChannelInside + 1) = Do - 2.0f * tc + 2.0f * ct;
     }
 
     float T0 = UNIT_SYSTEM() >= 2.0f ? B_TCONV(70.0f, 1.0f) : 70.0f;
@@ -629,7 +629,8 @@ bool Calculation::design_joint(std::int64_t j) {
         float Dnew = 0, Dcorroded = 0;
         EXJDES_New(first_call, L(8), L(57), L(58), L(9), L(2), L(3), joint_diameter_, joint_thickness_,
                    third_value_, L(62), L(63), L(64), L(65), L(66), L(67), W(tfs::kEs), L(68), L(69),
-                   TS_CONVOLUTIONS, W(tfs::kShellPressure), Pt, W(28), W(38), W(72), W(30), W(40), W(74), L(13),
+                   TS_CONVOLUTIONS, W(tfs::kShellPressure), Pt, W(tfs::kPd + 1), W(tfs::kPsEff + 1),
+                   W(tfs::kPtEff + 1), W(tfs::kPd + 3), W(tfs::kPsEff + 3), W(tfs::kPtEff + 3), L(13),
                    L(70), L(71), L(72), L(73), L(77), L(78), L(79), Dnew, Dcorroded, g_spring_new,
                    g_spring_corroded, W(tfs::kThickJointValue), TS_JOINT_FLAGS_NEW, TS_JOINT_FLAGS_CORRODED,
                    W(tfs::kExpansionJointValue), j);
