@@ -151,7 +151,57 @@ void partition_plate_page(FramePage& page, std::string_view destination) {
         least_value_row(page, kNames[slot], plate.required, "t", plate.given, check);
     }
     page.check_legend({worst}, "* given plate thinner than it is required (message 356)");
+    // The same plates against the TEMA least thickness, where the run has a
+    // TEMA class.
+    static constexpr const char* kLeastNames[kPartitionPlates] = {"Front pass partition plate . TEMA least",
+                                                                   "Rear pass partition plate .. TEMA least",
+                                                                   "Longitudinal baffle ........ TEMA least"};
+    CheckOutcome worst_least = CheckOutcome::kMet;
+    for (int slot = 0; slot < kPartitionPlates; ++slot) {
+        const GivenThicknessCheck& plate = c.plate[slot];
+        if (!plate.checked || !(c.least[slot] > 0.0f)) {
+            blank_row(page);
+            continue;
+        }
+        const CheckOutcome check = partition_plate_least_check(plate.given, plate.required, c.least[slot]);
+        worst_least = worse_outcome(worst_least, check);
+        least_value_row(page, kLeastNames[slot], c.least[slot], "t", plate.given, check);
+    }
+    page.check_legend({worst_least}, "* given plate thinner than the TEMA least thickness (message 753)");
     page.show(destination, "B_MA0167");
+}
+
+// The tubesheet thicknesses the tubesheet design checks where it may not
+// raise them: the thickness left under the recesses of each tubesheet
+// against the required flanged-extension thickness, and the given front
+// tubesheet against the least thickness of its tube joint; each row marked
+// by the check that records its message.
+void tubesheet_thickness_page(FramePage& page, std::string_view destination) {
+    const TubesheetThicknessCheckBlock& c = TUBESHEET_THICKNESS_CHECK;
+    if (!c.remaining[0].checked && !c.remaining[1].checked && !c.joint.checked) return;
+    static constexpr const char* kNames[2] = {"Front tubesheet under the recesses .. E",
+                                              "Rear tubesheet under the recesses ... E"};
+    CheckOutcome worst = CheckOutcome::kMet;
+    for (int side = 0; side < 2; ++side) {
+        const GivenThicknessCheck& r = c.remaining[side];
+        if (!r.checked) {
+            blank_row(page);
+            continue;
+        }
+        const CheckOutcome check = remaining_thickness_check(r.given, r.required);
+        worst = worse_outcome(worst, check);
+        least_value_row(page, kNames[side], r.required, "R", r.given, check);
+    }
+    page.check_legend({worst}, "* thickness left under the recesses R below the required E (message 806)");
+    CheckOutcome joint = CheckOutcome::kMet;
+    if (c.joint.checked) {
+        joint = tube_joint_minimum_check(c.joint.given, c.joint.required);
+        least_value_row(page, "Front tubesheet given ..... joint least", c.joint.required, "t", c.joint.given, joint);
+    } else {
+        blank_row(page);
+    }
+    page.check_legend({joint}, "* given tubesheet below the least thickness of its tube joint (message 810)");
+    page.show(destination, "B_MA0169");
 }
 
 // The bolts of the body flanges against the least bolt size of the TEMA
@@ -312,6 +362,7 @@ void volumes_page(FramePage& page, std::string_view destination, const Divisors&
     pass_lane_page(page, destination);
     partition_plate_page(page, destination);
     bolt_size_page(page, destination);
+    tubesheet_thickness_page(page, destination);
 }
 
 void second_method_pages(FramePage& page, std::string_view destination, float orientation) {
