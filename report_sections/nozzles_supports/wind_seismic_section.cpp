@@ -152,14 +152,16 @@ void partition_plate_page(FramePage& page, std::string_view destination) {
     }
     page.check_legend({worst}, "* given plate thinner than it is required (message 356)");
     // The same plates against the TEMA least thickness, where the run has a
-    // TEMA class.
+    // TEMA class; a plate below its required thickness has its row above
+    // (message 356) and none here.
     static constexpr const char* kLeastNames[kPartitionPlates] = {"Front pass partition plate . TEMA least",
                                                                    "Rear pass partition plate .. TEMA least",
                                                                    "Longitudinal baffle ........ TEMA least"};
     CheckOutcome worst_least = CheckOutcome::kMet;
     for (int slot = 0; slot < kPartitionPlates; ++slot) {
         const GivenThicknessCheck& plate = c.plate[slot];
-        if (!plate.checked || !(c.least[slot] > 0.0f)) {
+        if (!plate.checked || !(c.least[slot] > 0.0f) ||
+            partition_plate_check(plate.given, plate.required) == CheckOutcome::kFailed) {
             blank_row(page);
             continue;
         }

@@ -365,18 +365,16 @@ TEST(WindSeismicSection, GivenPartitionPlates) {
 // the check that records message 753: a front plate of 1/2 in least (a
 // 24 to 60 in carbon-steel shell), at, just below and just above it, and
 // 12.7 mm in SI; a plate below its required thickness is left to message 356
-// (its least row unmarked); no least (no TEMA class) leaves the row blank.
+// (no least row); no least (no TEMA class) leaves the row blank.
 TEST(WindSeismicSection, GivenPartitionPlatesAgainstTheTemaLeast) {
     struct Case {
         int units;
         float given, required, least;
-        const char *relation, *mark, *required_mark;
+        const char *relation, *mark;
     };
     const Case cases[] = {
-        {1, 0.5f, 0.3f, 0.5f, "<=", "", ""},     {1, 0.49f, 0.3f, 0.5f, ">", "*", ""},
-        {1, 0.51f, 0.3f, 0.5f, "<=", "", ""},    {2, 12.7f, 8.0f, 12.7f, "<=", "", ""},
-        {2, 12.6f, 8.0f, 12.7f, ">", "*", ""},   {2, 12.8f, 8.0f, 12.7f, "<=", "", ""},
-        {1, 0.4f, 0.45f, 0.5f, "<=", "", "*"},
+        {1, 0.5f, 0.3f, 0.5f, "<=", ""},     {1, 0.49f, 0.3f, 0.5f, ">", "*"},   {1, 0.51f, 0.3f, 0.5f, "<=", ""},
+        {2, 12.7f, 8.0f, 12.7f, "<=", ""},   {2, 12.6f, 8.0f, 12.7f, ">", "*"},  {2, 12.8f, 8.0f, 12.7f, "<=", ""},
     };
     const char* kLegend = "* given plate thinner than the TEMA least thickness (message 753)";
     for (const Case& c : cases) {
@@ -386,7 +384,7 @@ TEST(WindSeismicSection, GivenPartitionPlatesAgainstTheTemaLeast) {
         PARTITION_PLATE_CHECK.least[0] = c.least;
         B_OWIND("DO ");
         ASSERT_NE(f.page("B_MA0167"), nullptr) << c.given;
-        EXPECT_EQ(f.field("B_MA0167", 6), c.required_mark) << c.given;
+        EXPECT_EQ(f.field("B_MA0167", 6), "") << c.given;
         // The least rows after the legend of 356: row 1 (front) the check,
         // rows 2 and 3 blank.
         EXPECT_EQ(f.field("B_MA0167", 20), "Front pass partition plate . TEMA least");
@@ -397,12 +395,21 @@ TEST(WindSeismicSection, GivenPartitionPlatesAgainstTheTemaLeast) {
         EXPECT_EQ(f.field("B_MA0167", 38), *c.mark ? kLegend : "") << c.given;
         f.expect_templates_match();
     }
-    WindFixture f(1, 2.0f);
-    PARTITION_PLATE_CHECK = {};
-    PARTITION_PLATE_CHECK.plate[0] = {0.4f, 0.3f, true};
-    B_OWIND("DO ");
-    EXPECT_EQ(f.field("B_MA0167", 20), "");
-    EXPECT_EQ(f.field("B_MA0167", 38), "");
+    // Below its required thickness (marked above) or without a TEMA class:
+    // no least row, no legend.
+    const GivenThicknessCheck blank_cases[] = {{0.4f, 0.45f, true}, {0.4f, 0.3f, true}};
+    const float leasts[] = {0.5f, 0.0f};
+    for (int k = 0; k < 2; ++k) {
+        WindFixture f(1, 2.0f);
+        PARTITION_PLATE_CHECK = {};
+        PARTITION_PLATE_CHECK.plate[0] = blank_cases[k];
+        PARTITION_PLATE_CHECK.least[0] = leasts[k];
+        B_OWIND("DO ");
+        EXPECT_EQ(f.field("B_MA0167", 6), k == 0 ? "*" : "") << k;
+        EXPECT_EQ(f.field("B_MA0167", 20), "") << k;
+        EXPECT_EQ(f.field("B_MA0167", 38), "") << k;
+        f.expect_templates_match();
+    }
     PARTITION_PLATE_CHECK = {};
 }
 
