@@ -842,8 +842,10 @@ void tube_joint_minimum() {
     if (j <= 0.0f) return;
     if (S.given_f == -1) {
         if (code_selection() == 2) return;
-        keep_thickness_check(TUBESHEET_THICKNESS_CHECK.joint, {ZTKS(kFront), j, true}, tube_joint_minimum_check);
-        if (tube_joint_minimum_check(ZTKS(kFront), j) == CheckOutcome::kFailed) {
+        // The report marks the row from the values kept here.
+        const GivenThicknessCheck check{ZTKS(kFront), j, true};
+        keep_thickness_check(TUBESHEET_THICKNESS_CHECK.joint, check, tube_joint_minimum_check);
+        if (tube_joint_minimum_check(check.given, check.required) == CheckOutcome::kFailed) {
             component(0);
             message(msg::kGivenTubesheetBelowJointMinimum, msg::kWarning, S.k, j);
         }
