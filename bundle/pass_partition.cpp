@@ -132,7 +132,6 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
     auto selected = [&](const Array1<float, 3>& v) {
         return sel >= 1 ? v(sel) : std::max({v(1), v(2), v(3)});
     };
-    bool sent_356 = false;
     int rounds = 0;
     for (;;) {
         for (int k = 1; k <= 3; ++k) {
@@ -179,20 +178,22 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
         // A given plate below the requirement is kept, with a warning.
         if (partition_plate_check(t_given, TREQ) == CheckOutcome::kFailed) {
             message(N, msg::kPassPartitionBelowRequired, msg::kWarning, t_given, TREQ);
-            sent_356 = true;
             break;
         }
         t = B_ROUND(TREQ, kUp, RUN_CONTROL(rc::kRound1));
         ++rounds;
     }
 
-    // The report marks a given plate by the same check.
+    // 8. A given plate below the TEMA minimum, where the run has a TEMA
+    // class; not beside message 356, which the check leaves to that
+    // message. The report marks a given plate by the same checks.
+    const float t_min = TCLASS <= 3.0f ? (N == kLongitudinalBaffle ? record(33) : record(32)) : 0.0f;
     const int slot = partition_plate_slot(static_cast<int>(N));
-    if (slot >= 0 && t_given > 0.0f) PARTITION_PLATE_CHECK.plate[slot] = {t_given, TREQ, true};
-
-    // 8. A given plate below the TEMA minimum.
-    const float t_min = N == kLongitudinalBaffle ? record(33) : record(32);
-    if (t_given > 0.0f && t_given < t_min && TCLASS <= 3.0f && !sent_356)
+    if (slot >= 0 && t_given > 0.0f) {
+        PARTITION_PLATE_CHECK.plate[slot] = {t_given, TREQ, true};
+        PARTITION_PLATE_CHECK.least[slot] = t_min;
+    }
+    if (partition_plate_least_check(t_given, TREQ, t_min) == CheckOutcome::kFailed)
         message(N, msg::kPassPartitionBelowTemaLeast, msg::kWarning, t_given, t_min);
 
     // 9.

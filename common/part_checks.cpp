@@ -6,6 +6,7 @@ PartitionPlateCheckBlock PARTITION_PLATE_CHECK;
 BoltSizeCheckBlock BOLT_SIZE_CHECK;
 GivenThicknessCheck UNTUBED_THICKNESS_CHECK;
 BellowsTemperatureCheckBlock BELLOWS_TEMPERATURE_CHECK;
+TubesheetThicknessCheckBlock TUBESHEET_THICKNESS_CHECK;
 
 // A run reports only the parts it checked itself.
 static const RunReset reset_part_checks{[] {
@@ -13,6 +14,7 @@ static const RunReset reset_part_checks{[] {
     BOLT_SIZE_CHECK = {};
     UNTUBED_THICKNESS_CHECK = {};
     BELLOWS_TEMPERATURE_CHECK = {};
+    TUBESHEET_THICKNESS_CHECK = {};
 }};
 
 namespace {
@@ -31,6 +33,23 @@ int partition_plate_slot(int component) {
 CheckOutcome partition_plate_check(float given, float required) {
     if (!(given > 0.0f)) return CheckOutcome::kMet;
     return least_value_check(given, required, kPlateTolerance);
+}
+
+CheckOutcome partition_plate_least_check(float given, float required, float least) {
+    if (!(given > 0.0f) || partition_plate_check(given, required) == CheckOutcome::kFailed) return CheckOutcome::kMet;
+    return least_value_check(given, least, 0.0f);
+}
+
+CheckOutcome remaining_thickness_check(float remaining, float required) {
+    return remaining < required ? CheckOutcome::kFailed : CheckOutcome::kMet;
+}
+
+CheckOutcome tube_joint_minimum_check(float given, float least) { return least_value_check(given, least, 0.0f); }
+
+void keep_thickness_check(GivenThicknessCheck& kept, const GivenThicknessCheck& check,
+                          CheckOutcome (*decide)(float, float)) {
+    if (kept.checked && decide(kept.given, kept.required) == CheckOutcome::kFailed) return;
+    kept = check;
 }
 
 CheckOutcome bolt_size_check(float diameter, float least) {

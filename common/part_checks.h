@@ -1,8 +1,10 @@
 // Checks of single parts whose message the run records and whose row a
 // report page marks: a given partition plate against its required
-// thickness, a bolt against the least bolt size of the TEMA class, a given
-// tubesheet against the thickness its untubed region needs and a bellows'
-// design temperature against its material's limit. The rule that records
+// thickness and the TEMA least thickness, a bolt against the least bolt size
+// of the TEMA class, a given tubesheet against the thickness its untubed
+// region needs, the thickness left under its recesses and the least
+// thickness of its tube joint, and a bellows' design temperature against
+// its material's limit. The rule that records
 // the message keeps the values here and decides by the function below; the
 // page reads the same values and asks the same function.
 #pragma once
@@ -21,6 +23,8 @@ struct GivenThicknessCheck {
 inline constexpr int kPartitionPlates = 3;
 struct PartitionPlateCheckBlock {
     GivenThicknessCheck plate[kPartitionPlates];
+    // The TEMA least thickness of each plate; 0 without a TEMA class.
+    float least[kPartitionPlates] = {};
 };
 extern PartitionPlateCheckBlock PARTITION_PLATE_CHECK;
 // The slot of component `component` (44, 45 or 114), -1 for another one.
@@ -29,6 +33,12 @@ int partition_plate_slot(int component);
 // A given partition plate against its required thickness: failed when
 // thinner by more than 1e-5 (a plate that rounds to the requirement holds).
 CheckOutcome partition_plate_check(float given, float required);
+
+// A given partition plate against the TEMA least thickness (message 753):
+// failed when thinner than the least; met without a least (no TEMA class)
+// and where the plate already fails its required thickness, which message
+// 356 reports in its place.
+CheckOutcome partition_plate_least_check(float given, float required, float least);
 
 // The boltings 101 to 105 (front tubesheet, rear tubesheet, front cover,
 // rear cover, shell cover) against the least bolt of the TEMA class.
@@ -48,6 +58,29 @@ CheckOutcome bolt_size_check(float diameter, float least);
 extern GivenThicknessCheck UNTUBED_THICKNESS_CHECK;
 // Failed when the given tubesheet is thinner than the region needs.
 CheckOutcome untubed_thickness_check(float given, float required);
+
+// A tubesheet's own thicknesses that the tubesheet design does not raise
+// where the thickness is given (or fixed), and so reports: the thickness
+// left under the recesses R against the required flanged-extension
+// thickness E (message 806; given = R, required = E), front and rear, and
+// the given front tubesheet against the least thickness of its tube joint
+// (message 810; given = the thickness, required = the least). A failed
+// check, once kept, stays: a later pass that meets it does not take back
+// the message the failed pass recorded.
+struct TubesheetThicknessCheckBlock {
+    GivenThicknessCheck remaining[2];  // front, rear
+    GivenThicknessCheck joint;
+};
+extern TubesheetThicknessCheckBlock TUBESHEET_THICKNESS_CHECK;
+// Failed when the thickness left is below the required one; E = 0 (no
+// flanged extension) still fails a remaining thickness below 0, recesses
+// deeper than the plate.
+CheckOutcome remaining_thickness_check(float remaining, float required);
+// Failed when the given tubesheet is thinner than the tube joint's least.
+CheckOutcome tube_joint_minimum_check(float given, float least);
+// Keeps `check` in `kept` unless `kept` holds a failed check of `decide`.
+void keep_thickness_check(GivenThicknessCheck& kept, const GivenThicknessCheck& check,
+                          CheckOutcome (*decide)(float, float));
 
 // The bellows' design temperature against its material's limit.
 struct BellowsTemperatureCheckBlock {

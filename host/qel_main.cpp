@@ -471,7 +471,9 @@ int main(int argc, char** argv) {
         std::printf("The run recorded no messages.\n");
     } else {
         std::printf("Messages of the run (%zu):\n", messages.size());
-        for (const std::string& line : message_lines(messages, texts, install, input_unit_system(input))) std::printf("  %s\n", line.c_str());
+        for (const std::string& line :
+             message_lines(messages, texts, install, input_unit_system(input), input_design_code(input)))
+            std::printf("  %s\n", line.c_str());
     }
     const bool design_failed = run_failed(messages, texts);
 

@@ -28,7 +28,9 @@ std::string value_text(double v) {
 }
 
 // The unit of each kind in unit systems 1 (US customary), 2 (SI) and 3
-// (metric), as the report's unit labels name them.
+// (metric), as the report's unit labels name them. Pressures reach the rules
+// in the stress unit; a side pressure stays in the input's pressure unit
+// under the AD 2000 rules (design code 3).
 struct UnitKind {
     const char* kind;
     const char* unit[3];
@@ -36,14 +38,20 @@ struct UnitKind {
 constexpr UnitKind kUnitKinds[] = {
     {"length", {"in", "mm", "mm"}},
     {"stress", {"psi", "N/mm2", "kgf/mm2"}},
+    {"pressure", {"psi", "N/mm2", "kgf/mm2"}},
+    {"side-pressure", {"psi", "N/mm2", "kgf/mm2"}},
     {"temperature", {"F", "C", "C"}},
     {"force", {"lbf", "N", "kgf"}},
+    {"moment", {"lbf*in", "N*mm", "kgf*mm"}},
+    {"area", {"in2", "mm2", "mm2"}},
 };
+constexpr const char* kSidePressureCode3[] = {"psi", "bar", "kgf/cm2"};
 constexpr int kUnitSystems = 3;
+constexpr int kAdDesignCode = 3;
 
-std::string with_values(std::string text, const RunMessage& m, const MessageText& t, int units) {
-    const std::string value1 = value_with_unit(m.value1, t.kind1, units);
-    const std::string value2 = value_with_unit(m.value2, t.kind2, units);
+std::string with_values(std::string text, const RunMessage& m, const MessageText& t, int units, int design_code) {
+    const std::string value1 = value_with_unit(m.value1, t.kind1, units, design_code);
+    const std::string value2 = value_with_unit(m.value2, t.kind2, units, design_code);
     for (const auto& [mark, value] : {std::pair{"%1", &value1}, std::pair{"%2", &value2}})
         for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value->size()))
             text.replace(at, 2, *value);
@@ -81,32 +89,63 @@ int kind_order(const std::string& kind) {
 
 }  // namespace
 
-std::string value_with_unit(double value, const std::string& kind, int units) {
+std::string value_with_unit(double value, const std::string& kind, int units, int design_code) {
+    // "<kind>/<n>": the message carries n times the value.
+    std::string name = kind;
+    const std::size_t slash = kind.find('/');
+    if (slash != std::string::npos) {
+        name = kind.substr(0, slash);
+        const double divisor = std::atof(kind.c_str() + slash + 1);
+        if (divisor != 0.0) value /= divisor;
+    }
     const UnitKind* found = nullptr;
     for (const UnitKind& k : kUnitKinds)
-        if (!kind.empty() && kind == k.kind) found = &k;
+        if (!name.empty() && name == k.kind) found = &k;
     if (found == nullptr) return value_text(value);
     char buffer[48];
     if (std::fabs(value) >= 1000.0) std::snprintf(buffer, sizeof buffer, "%.0f", value);
     else std::snprintf(buffer, sizeof buffer, "%.4g", value);
     const int system = units >= 1 && units <= kUnitSystems ? units : 1;
-    return std::string(buffer) + " " + found->unit[system - 1];
+    const bool input_pressure = name == "side-pressure" && design_code == kAdDesignCode;
+    return std::string(buffer) + " " + (input_pressure ? kSidePressureCode3 : found->unit)[system - 1];
 }
+
+namespace {
+
+// The value of input item `item` of input file `input`, after the value of
+// the application record when `application` (the record gives the unit
+// system first); 0 when the file gives neither.
+int input_item_value(const std::string& input, int item, bool application) {
+    std::ifstream file(input);
+    std::string line;
+    int value = 0;
+    bool started = !application;
+    while (std::getline(file, line)) {
+        const std::vector<std::string> f = input_fields(line);
+        if (f.size() < 6) continue;
+        const bool record = application && f[0] == "[BeginApplication]" && f[1] == "VANTO";
+        const bool given = std::atoi(f[4].c_str()) == item && !f[4].empty() && f[0][0] != '[';
+        if (record || (started && given)) {
+            value = std::atoi(f[5].c_str());
+            started = started || value != 0;
+        }
+    }
+    return value;
+}
+
+}  // namespace
 
 int input_unit_system(const std::string& input) {
     // Item 1 is the unit system; the application record gives it first.
     constexpr int kUnitSystemItem = 1;
-    std::ifstream file(input);
-    std::string line;
-    int units = 0;
-    while (std::getline(file, line)) {
-        const std::vector<std::string> f = input_fields(line);
-        if (f.size() < 6) continue;
-        const bool application = f[0] == "[BeginApplication]" && f[1] == "VANTO";
-        const bool item = std::atoi(f[4].c_str()) == kUnitSystemItem && !f[4].empty() && f[0][0] != '[';
-        if (application || (units != 0 && item)) units = std::atoi(f[5].c_str());
-    }
+    const int units = input_item_value(input, kUnitSystemItem, true);
     return units >= 1 && units <= kUnitSystems ? units : 1;
+}
+
+int input_design_code(const std::string& input) {
+    constexpr int kDesignCodeItem = 2;
+    const int code = input_item_value(input, kDesignCodeItem, false);
+    return code >= 1 ? code : 1;
 }
 
 std::vector<RunMessage> read_run_messages(const std::string& results) {
@@ -164,7 +203,7 @@ std::vector<MessageText> load_message_texts(const std::string& install) {
 
 std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                                        const std::vector<MessageText>& texts, const std::string& install,
-                                       int units) {
+                                       int units, int design_code) {
     const std::vector<std::string> names = component_names(install);
     std::vector<std::string> lines;
     for (int order = 0; order <= 5; ++order)
@@ -176,7 +215,7 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                 who = (named ? names[m.component] : "Component") + " (" + std::to_string(m.component) + ")";
             }
             const bool worded = m.number >= 0 && m.number <= kLargestMessage && !texts[m.number].text.empty();
-            const std::string text = worded ? with_values(texts[m.number].text, m, texts[m.number], units)
+            const std::string text = worded ? with_values(texts[m.number].text, m, texts[m.number], units, design_code)
                                             : "values " + value_text(m.value1) + ", " + value_text(m.value2);
             lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text);
         }

@@ -22,8 +22,8 @@ std::vector<RunMessage> read_run_messages(const std::string& results);
 
 // The text of a message from the vocabulary: `text` with its "%1" and "%2"
 // placeholders; `failed_check` when the message reports a failed check;
-// the unit kind of each value ("length", "stress", "temperature", "force"),
-// empty for a value without a unit.
+// the unit kind of each value (value_with_unit), empty for a value without
+// a unit.
 struct MessageText {
     std::string text;
     bool failed_check = false;
@@ -39,18 +39,27 @@ std::vector<MessageText> load_message_texts(const std::string& install);
 // where the file gives it; 1 when neither can be read.
 int input_unit_system(const std::string& input);
 
+// The design code of the run of input file `input` (input item 2: 1 ASME,
+// 3 AD 2000, ...); 1 when the file does not give it.
+int input_design_code(const std::string& input);
+
 // A value of unit kind `kind` as the report prints it in unit system
 // `units`: four significant digits (whole numbers from 1000 on) and the
 // unit ("0.6124 in", "15.88 mm", "5903 psi", "300 F"); a value without a
-// kind keeps six significant digits and no unit.
-std::string value_with_unit(double value, const std::string& kind, int units);
+// kind keeps six significant digits and no unit. The kinds: length, stress,
+// pressure (a pressure in the stress unit), side-pressure (a side's
+// pressure: in the input's pressure unit, bar or kgf/cm2, under design code
+// 3, else in the stress unit), temperature, force, moment (force times
+// length) and area; "<kind>/<n>" names a value the message carries n times
+// over ("side-pressure/100").
+std::string value_with_unit(double value, const std::string& kind, int units, int design_code = 1);
 
 // One line per message, Errors first, each kind's messages in the run's
 // order: "<kind> <number>, <component name> (<component>): <text>", each
-// value in the units of unit system `units`.
+// value in the units of unit system `units` and design code `design_code`.
 std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                                        const std::vector<MessageText>& texts, const std::string& install,
-                                       int units = 1);
+                                       int units = 1, int design_code = 1);
 
 // Whether the run failed its design: a message of kind Error, or a message
 // that reports a failed check.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -128,30 +129,82 @@ void blank_row(FramePage& page) {
     for (int field = 0; field < kLeastRowFields; ++field) page.text("W00L01", " ");
 }
 
+// One row of a least-value check on a page of several: shown where the run
+// made the check, else blank.
+struct LeastRow {
+    bool shown;
+    std::string_view part;
+    float least;
+    std::string_view value_name;
+    float value;
+    CheckOutcome check;
+};
+// The rows, each marked by its check, then the legend of their marks.
+void least_value_rows(FramePage& page, const std::vector<LeastRow>& rows, std::string_view legend) {
+    CheckOutcome worst = CheckOutcome::kMet;
+    for (const LeastRow& r : rows) {
+        if (!r.shown) {
+            blank_row(page);
+            continue;
+        }
+        worst = worse_outcome(worst, r.check);
+        least_value_row(page, r.part, r.least, r.value_name, r.value, r.check);
+    }
+    page.check_legend({worst}, legend);
+}
+
 // The partition plates whose thickness the input gives against the
-// thickness their rule requires, when the run checked one; each row marked
-// by the check that records its message.
+// thickness their rule requires and, where the run has a TEMA class, the
+// TEMA least thickness, when the run checked one; each row marked by the
+// check that records its message. A plate below its required thickness has
+// no least row: message 356 reports it in place of 753.
 void partition_plate_page(FramePage& page, std::string_view destination) {
     static constexpr const char* kNames[kPartitionPlates] = {"Front pass partition plate ... required",
                                                               "Rear pass partition plate .... required",
                                                               "Longitudinal baffle .......... required"};
+    static constexpr const char* kLeastNames[kPartitionPlates] = {"Front pass partition plate . TEMA least",
+                                                                   "Rear pass partition plate .. TEMA least",
+                                                                   "Longitudinal baffle ........ TEMA least"};
     const PartitionPlateCheckBlock& c = PARTITION_PLATE_CHECK;
     bool any = false;
-    CheckOutcome worst = CheckOutcome::kMet;
     for (const GivenThicknessCheck& plate : c.plate) any = any || plate.checked;
     if (!any) return;
+    std::vector<LeastRow> required, least;
     for (int slot = 0; slot < kPartitionPlates; ++slot) {
-        const GivenThicknessCheck& plate = c.plate[slot];
-        if (!plate.checked) {
-            blank_row(page);
-            continue;
-        }
-        const CheckOutcome check = partition_plate_check(plate.given, plate.required);
-        worst = worse_outcome(worst, check);
-        least_value_row(page, kNames[slot], plate.required, "t", plate.given, check);
+        const GivenThicknessCheck& p = c.plate[slot];
+        const CheckOutcome check = partition_plate_check(p.given, p.required);
+        required.push_back({p.checked, kNames[slot], p.required, "t", p.given, check});
+        least.push_back({p.checked && c.least[slot] > 0.0f && check != CheckOutcome::kFailed, kLeastNames[slot],
+                         c.least[slot], "t", p.given, partition_plate_least_check(p.given, p.required, c.least[slot])});
     }
-    page.check_legend({worst}, "* given plate thinner than it is required (message 356)");
+    least_value_rows(page, required, "* given plate thinner than it is required (message 356)");
+    least_value_rows(page, least, "* given plate thinner than the TEMA least thickness (message 753)");
     page.show(destination, "B_MA0167");
+}
+
+// The tubesheet thicknesses the tubesheet design checks where it may not
+// raise them: the thickness left under the recesses of each tubesheet
+// against the required flanged-extension thickness, and the given front
+// tubesheet against the least thickness of its tube joint; each row marked
+// by the check that records its message.
+void tubesheet_thickness_page(FramePage& page, std::string_view destination) {
+    const TubesheetThicknessCheckBlock& c = TUBESHEET_THICKNESS_CHECK;
+    if (!c.remaining[0].checked && !c.remaining[1].checked && !c.joint.checked) return;
+    static constexpr const char* kNames[2] = {"Front tubesheet under the recesses .. E",
+                                              "Rear tubesheet under the recesses ... E"};
+    std::vector<LeastRow> remaining;
+    for (int side = 0; side < 2; ++side) {
+        const GivenThicknessCheck& r = c.remaining[side];
+        remaining.push_back(
+            {r.checked, kNames[side], r.required, "R", r.given, remaining_thickness_check(r.given, r.required)});
+    }
+    least_value_rows(page, remaining, "* thickness left under the recesses R below the required E (message 806)");
+    const GivenThicknessCheck& j = c.joint;
+    least_value_rows(page,
+                     {{j.checked, "Front tubesheet given ..... joint least", j.required, "t", j.given,
+                       tube_joint_minimum_check(j.given, j.required)}},
+                     "* given tubesheet below the least thickness of its tube joint (message 810)");
+    page.show(destination, "B_MA0169");
 }
 
 // The bolts of the body flanges against the least bolt size of the TEMA
@@ -312,6 +365,7 @@ void volumes_page(FramePage& page, std::string_view destination, const Divisors&
     pass_lane_page(page, destination);
     partition_plate_page(page, destination);
     bolt_size_page(page, destination);
+    tubesheet_thickness_page(page, destination);
 }
 
 void second_method_pages(FramePage& page, std::string_view destination, float orientation) {

@@ -266,6 +266,10 @@ TEST_F(PassPartition, GivenThickness) {
         {44, 0.433f, 10, 1, 0.433f, 1, 0, "; 356;44;0.433000; 0;0.433675;"},
         {44, 0.434f, 10, 1, 0.434f, 0, 0, ""},
         {44, 0.3f, 0.01f, 1, 0.3f, 0, 1, "; 753;44;0.300000; 0;0.375000;"},
+        // At, just below and just above the TEMA least 3/8 in.
+        {44, 0.375f, 0.01f, 1, 0.375f, 0, 0, ""},
+        {44, 0.3749f, 0.01f, 1, 0.3749f, 0, 1, "; 753;44;0.374900; 0;0.375000;"},
+        {44, 0.3751f, 0.01f, 1, 0.3751f, 0, 0, ""},
         {44, 0.3f, 10, 1, 0.3f, 1, 0, ""},
         {44, 0.3f, 0.01f, 4, 0.3f, 0, 0, ""},  // no TEMA class, no TEMA minimum
         // Component 114 takes its rule's 1/4 in whatever is given; 753 against it.
@@ -288,6 +292,10 @@ TEST_F(PassPartition, GivenThickness) {
         EXPECT_TRUE(k.checked);
         EXPECT_FLOAT_EQ(k.given, r.given);
         EXPECT_EQ(partition_plate_check(k.given, k.required) == CheckOutcome::kFailed, r.m356 == 1) << r.given;
+        const float least = PARTITION_PLATE_CHECK.least[partition_plate_slot(static_cast<int>(r.N))];
+        EXPECT_EQ(least > 0.0f, r.tclass <= 3.0f) << r.given;
+        EXPECT_EQ(partition_plate_least_check(k.given, k.required, least) == CheckOutcome::kFailed, r.m753 == 1)
+            << r.given;
     }
     // The caller's component stays current.
     EXPECT_EQ(CURRENT_COMPONENT(), 1.0f);
@@ -372,23 +380,34 @@ TEST_F(PassPartition, ChosenEdgeCondition) {
 }
 
 // SI: the worked plate needs 11.0155 mm; a given 11 mm plate is kept with
-// message 356 and its row marked, 11.1 mm holds.
+// message 356 and its row marked, 11.1 mm holds. Against the TEMA least
+// 3/8 in = 9.525 mm (a drop of 0.0001 N/mm2 needs far less): at the least
+// it holds, 9.52 mm fails with message 753, 9.53 mm holds.
 TEST_F(PassPartition, GivenThicknessSi) {
     const struct {
-        float given;
-        int m356;
-    } rows[] = {{11.0f, 1}, {11.1f, 0}};
+        float given, q;
+        int m356, m753;
+    } rows[] = {{11.0f, 0, 1, 0}, {11.1f, 0, 0, 0}, {9.525f, 0.0001f, 0, 0}, {9.52f, 0.0001f, 0, 1}, {9.53f, 0.0001f, 0, 0}};
     for (const auto& r : rows) {
         new_case();
         units(2);
         Plate p = si_plate(Plate{});
+        if (r.q > 0.0f) p.q = r.q;
         p.t = r.given;
         const Result res = run(p);
         EXPECT_FLOAT_EQ(res.t, r.given);
         EXPECT_EQ(sent("Warning", 356, 44), r.m356) << r.given << case_lines();
+        EXPECT_EQ(sent("Warning", 753, 44), r.m753) << r.given << case_lines();
         const GivenThicknessCheck& k = PARTITION_PLATE_CHECK.plate[0];
-        EXPECT_NEAR(k.required, 11.0155f, 1e-3f);
+        if (r.q == 0.0f) {
+            EXPECT_NEAR(k.required, 11.0155f, 1e-3f);
+        }
+        EXPECT_FLOAT_EQ(PARTITION_PLATE_CHECK.least[0], 9.525f);
         EXPECT_EQ(partition_plate_check(k.given, k.required) == CheckOutcome::kFailed, r.m356 == 1) << r.given;
+        EXPECT_EQ(partition_plate_least_check(k.given, k.required, PARTITION_PLATE_CHECK.least[0]) ==
+                      CheckOutcome::kFailed,
+                  r.m753 == 1)
+            << r.given;
     }
 }
 

@@ -81,4 +81,60 @@ TEST(PartChecks, NozzleNearJunction) {
     });
 }
 
+// The checks of given thicknesses that their rules do not raise, each at,
+// just below and just above its limit, US customary and SI:
+// - a partition plate against the TEMA least thickness (RCB-9.131): 1/2 in
+//   for a carbon-steel plate of a 24 to 60 in channel, 12.7 mm; a plate
+//   below its required thickness is left to message 356, and no least (no
+//   TEMA class) or no plate checks nothing;
+// - the thickness left under a tubesheet's recesses against the required
+//   flanged-extension thickness E: AES_THIN_DIV2's given 0.5 in tubesheet,
+//   clamped between two flanges, loses 3/16 in on the shell side and 3/16 +
+//   1/4 in on the tube side counted on both faces, L = 2 x 0.4375 - 0.1875 =
+//   0.6875 in, R = 0.5 - 0.1875 - 0.6875 = -0.375 in below E = 0 (no
+//   flanged extension): recesses deeper than the plate fail;
+// - the given tubesheet against the least thickness of its tube joint,
+//   1 in (24 mm) for joint types 3 and 8, 5/8 in (15 mm) for 2 and 7.
+TEST(PartChecks, GivenThicknessesAtTheirLimits) {
+    const auto least = [](float given, float required, float limit) {
+        return partition_plate_least_check(given, required, limit);
+    };
+    const auto remaining = [](float r, float e, float) { return remaining_thickness_check(r, e); };
+    const auto joint = [](float t, float j, float) { return tube_joint_minimum_check(t, j); };
+    struct Case {
+        CheckOutcome (*check)(float, float, float);
+        float value, limit, third;
+        CheckOutcome outcome;
+    };
+    const Case cases[] = {
+        {least, 0.5f, 0.3f, 0.5f, kMet},          {least, 0.4999f, 0.3f, 0.5f, kFailed},
+        {least, 0.5001f, 0.3f, 0.5f, kMet},       {least, 12.7f, 8.0f, 12.7f, kMet},
+        {least, 12.69f, 8.0f, 12.7f, kFailed},    {least, 12.71f, 8.0f, 12.7f, kMet},
+        {least, 0.4f, 0.45f, 0.5f, kMet},         {least, 0.4f, 0.3f, 0.0f, kMet},
+        {least, 0.0f, 0.3f, 0.5f, kMet},          {remaining, -0.375f, 0.0f, 0, kFailed},
+        {remaining, 0.0f, 0.0f, 0, kMet},         {remaining, 0.4375f, 0.6f, 0, kFailed},
+        {remaining, 0.6f, 0.6f, 0, kMet},         {remaining, 0.5999f, 0.6f, 0, kFailed},
+        {remaining, 0.6001f, 0.6f, 0, kMet},      {remaining, 15.2f, 15.24f, 0, kFailed},
+        {remaining, 15.24f, 15.24f, 0, kMet},     {remaining, 15.3f, 15.24f, 0, kMet},
+        {joint, 0.5f, 1.0f, 0, kFailed},          {joint, 1.0f, 1.0f, 0, kMet},
+        {joint, 0.9999f, 1.0f, 0, kFailed},       {joint, 1.0001f, 1.0f, 0, kMet},
+        {joint, 0.625f, 0.625f, 0, kMet},         {joint, 23.9f, 24.0f, 0, kFailed},
+        {joint, 24.0f, 24.0f, 0, kMet},           {joint, 14.9f, 15.0f, 0, kFailed},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.check(c.value, c.limit, c.third), c.outcome) << c.value << " " << c.limit;
+}
+
+// A failed check once kept stays, so that the row of a message a pass
+// recorded stays marked; a check that holds gives way to a later one.
+TEST(PartChecks, AFailedThicknessCheckIsKept) {
+    GivenThicknessCheck kept;
+    keep_thickness_check(kept, {0.6f, 0.6f, true}, remaining_thickness_check);
+    EXPECT_FLOAT_EQ(kept.given, 0.6f);
+    keep_thickness_check(kept, {0.4f, 0.6f, true}, remaining_thickness_check);
+    EXPECT_FLOAT_EQ(kept.given, 0.4f);
+    keep_thickness_check(kept, {0.7f, 0.6f, true}, remaining_thickness_check);
+    EXPECT_FLOAT_EQ(kept.given, 0.4f);
+    EXPECT_EQ(remaining_thickness_check(kept.given, kept.required), kFailed);
+}
+
 }  // namespace

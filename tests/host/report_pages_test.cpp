@@ -322,6 +322,27 @@ const Field kFields[] = {
     {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front head cylinder      T     180    137.9   3.313!      20    137.9   4.504"},
     {"AKT_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     14 mm               *"},
+    // AES_THIN_DIV2's given 0.5 in front tubesheet, clamped between two
+    // flanges: the recesses take 0.1875 + (2 x 0.4375 - 0.1875) = 0.875 in,
+    // R = -0.375 in below E = 0 (806); the type 3 tube joint needs 1 in (810).
+    {"AES_THIN_DIV2", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
+     " Front tubesheet under the recesses .. E 0.0 in       >  R     -0.375 in     *"},
+    {"AES_THIN_DIV2", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
+     " * thickness left under the recesses R below the required E (message 806)"},
+    {"AES_THIN_DIV2", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
+     " Front tubesheet given ..... joint least 1.0 in       >  t     0.5 in        *"},
+    {"AES_THIN_DIV2", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
+     " * given tubesheet below the least thickness of its tube joint (message 810)"},
+    // A given tubesheet that holds, its rows unmarked: BEM_FACE's 1.5 in
+    // leaves 0.8125 in under its recesses and stands above the 1 in of its
+    // tube joint.
+    {"BEM_FACE", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
+     " Front tubesheet under the recesses .. E 0.0 in      <=  R     0.8125 in"},
+    {"BEM_FACE", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
+     " Front tubesheet given ..... joint least 1.0 in      <=  t     1.5 in"},
+    // AES_CS's 9/16 in rear partition plate against the TEMA least 1/2 in of
+    // a carbon-steel plate in a 24 to 60 in channel.
+    {"AES_CS", " GIVEN PARTITION PLATES", " Rear pass partition plate .. TEMA least 0.5 in      <=  t     0.5625 in"},
     {"BEU_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     12 mm               *"},
     // Joint loads against allowables no table gives: not checked, not failed.
     {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS",

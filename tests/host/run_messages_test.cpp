@@ -133,8 +133,35 @@ TEST(RunMessages, ValuesPrintWithTheirUnits) {
         {329616, "force", kUs, "329616 lbf"},          {1466.2, "force", kSi, "1466 N"},
         {0.612372, "", kUs, "0.612372"},               {0.612372, "volume", kSi, "0.612372"},
         {-5903.3, "stress", kUs, "-5903 psi"},         {2.5, "length", 0, "2.5 in"},  // no unit system read: US
+        {12519, "pressure", kUs, "12519 psi"},         {1.2, "pressure", kSi, "1.2 N/mm2"},
+        {0.12, "pressure", kMetric, "0.12 kgf/mm2"},   {101.87, "area", kUs, "101.9 in2"},
+        {65720, "area", kSi, "65720 mm2"},             {1260, "moment", kUs, "1260 lbf*in"},
+        {1708000, "moment", kSi, "1708000 N*mm"},      {95.5, "moment", kMetric, "95.5 kgf*mm"},
     };
     for (const Case& c : cases) EXPECT_EQ(value_with_unit(c.value, c.kind, c.units), c.text) << c.value;
+}
+
+// A side's pressure is held in the stress unit, except under the AD 2000
+// rules (design code 3), where it stays in the input's pressure unit (bar,
+// kgf/cm2); "/100" takes a value the message carries 100 times over (the
+// external-pressure check's 1172.15 is 11.72 N/mm2 under design code 1 and
+// 11.72 bar under design code 3).
+TEST(RunMessages, ASidePressureTakesTheUnitOfTheDesignCode) {
+    struct Case {
+        double value;
+        const char* kind;
+        int units, design_code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.17215, "side-pressure", kSi, 1, "1.172 N/mm2"}, {11.7215, "side-pressure", kSi, 3, "11.72 bar"},
+        {150, "side-pressure", kUs, 1, "150 psi"},         {150, "side-pressure", kUs, 3, "150 psi"},
+        {12, "side-pressure", kMetric, 3, "12 kgf/cm2"},    {0.12, "side-pressure", kMetric, 4, "0.12 kgf/mm2"},
+        {1172.15, "side-pressure/100", kSi, 1, "11.72 N/mm2"}, {1172.15, "side-pressure/100", kSi, 3, "11.72 bar"},
+        {1.2, "pressure", kSi, 3, "1.2 N/mm2"},           {250, "/100", kUs, 1, "2.5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(value_with_unit(c.value, c.kind, c.units, c.design_code), c.text) << c.value << " " << c.kind;
 }
 
 // The unit kinds of the shipped texts, and the lines they give in US and SI
@@ -144,8 +171,20 @@ TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
     EXPECT_EQ(texts[785].kind1, "length");
     EXPECT_EQ(texts[785].kind2, "length");
     EXPECT_FALSE(texts[785].failed_check);
-    EXPECT_EQ(texts[810].kind1, "");
+    EXPECT_EQ(texts[810].kind1, "length");
     EXPECT_EQ(texts[810].kind2, "length");
+    // The given tubesheet's own checks, the given partition plate against
+    // the TEMA least, and values that were printed without their units.
+    for (int number : {753, 806, 810}) {
+        EXPECT_TRUE(texts[number].failed_check) << number;
+        EXPECT_EQ(texts[number].kind2, "length") << number;
+    }
+    EXPECT_EQ(texts[933].kind1, "pressure");
+    EXPECT_EQ(texts[933].kind2, "pressure");
+    EXPECT_EQ(texts[967].kind1, "side-pressure");
+    EXPECT_EQ(texts[738].kind1, "moment");
+    EXPECT_EQ(texts[332].kind1, "area");
+    EXPECT_EQ(texts[2010].kind1, "");  // a ratio
     EXPECT_TRUE(texts[943].failed_check);
     EXPECT_EQ(texts[943].kind1, "temperature");
     EXPECT_EQ(texts[108].kind1, "");  // a material number has no unit
@@ -198,6 +237,41 @@ TEST(RunMessages, TheUnitSystemOfTheInputFile) {
         EXPECT_EQ(input_unit_system(work.file("J.ZTT")), c.units) << c.input;
     }
     EXPECT_EQ(input_unit_system("/nonexistent/J.ZTT"), kUs);
+}
+
+// The design code of the input file (item 2), 1 when the file does not give
+// it; the run's lines show a side's pressure in its unit: a nozzle flange's
+// allowed pressure of an SI run under design code 1 in N/mm2, of one under
+// design code 3 in bar.
+TEST(RunMessages, TheDesignCodeOfTheInputFile) {
+    const std::string head = "\"A job.\"\n\"MolvaTech/Z-TOR\"\n"
+                             "\"[BeginApplication]\",\"VANTO\",\"unit system: 2 SI (mm, bar, C)\",\"\",0,2\n"
+                             "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n";
+    struct Case {
+        const char* items;
+        int code;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"\"Design code\",\"3 AD 2000\",\"\",\"1\",2,3\n", 3,
+         "Limit 967, Component 83 (83): The flange's allowed pressure, 11.72 bar, is below its design pressure, 12 bar."},
+        {"\"Design code\",\"1 ASME Section VIII\",\"\",\"1\",2,1\n", 1,
+         "Limit 967, Component 83 (83): The flange's allowed pressure, 11.72 N/mm2, is below its design pressure, 12 N/mm2."},
+        {"", 1,
+         "Limit 967, Component 83 (83): The flange's allowed pressure, 11.72 N/mm2, is below its design pressure, 12 N/mm2."},
+    };
+    const std::vector<MessageText> texts = load_message_texts(kInstall);
+    for (const Case& c : cases) {
+        TempFolder work;
+        write_file(work.file("J.ZTT"), head + c.items);
+        const int code = input_design_code(work.file("J.ZTT"));
+        EXPECT_EQ(code, c.code) << c.items;
+        const std::vector<RunMessage> m = messages_of("Message,Limit; 967;83;11.721500; 0;12.000000; 0,0\n");
+        const std::vector<std::string> lines = message_lines(m, texts, kInstall, kSi, code);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.line + std::string(c.line).find(':')), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(input_design_code("/nonexistent/J.ZTT"), 1);
 }
 
 }  // namespace

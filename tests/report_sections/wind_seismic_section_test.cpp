@@ -361,6 +361,112 @@ TEST(WindSeismicSection, GivenPartitionPlates) {
     EXPECT_EQ(f.page("B_MA0167"), nullptr);
 }
 
+// The given partition plates against the TEMA least thickness, marked by
+// the check that records message 753: a front plate of 1/2 in least (a
+// 24 to 60 in carbon-steel shell), at, just below and just above it, and
+// 12.7 mm in SI; a plate below its required thickness is left to message 356
+// (no least row); no least (no TEMA class) leaves the row blank.
+TEST(WindSeismicSection, GivenPartitionPlatesAgainstTheTemaLeast) {
+    struct Case {
+        int units;
+        float given, required, least;
+        const char *relation, *mark;
+    };
+    const Case cases[] = {
+        {1, 0.5f, 0.3f, 0.5f, "<=", ""},     {1, 0.49f, 0.3f, 0.5f, ">", "*"},   {1, 0.51f, 0.3f, 0.5f, "<=", ""},
+        {2, 12.7f, 8.0f, 12.7f, "<=", ""},   {2, 12.6f, 8.0f, 12.7f, ">", "*"},  {2, 12.8f, 8.0f, 12.7f, "<=", ""},
+    };
+    const char* kLegend = "* given plate thinner than the TEMA least thickness (message 753)";
+    for (const Case& c : cases) {
+        WindFixture f(c.units, 2.0f);
+        PARTITION_PLATE_CHECK = {};
+        PARTITION_PLATE_CHECK.plate[0] = {c.given, c.required, true};
+        PARTITION_PLATE_CHECK.least[0] = c.least;
+        B_OWIND("DO ");
+        ASSERT_NE(f.page("B_MA0167"), nullptr) << c.given;
+        EXPECT_EQ(f.field("B_MA0167", 6), "") << c.given;
+        // The least rows after the legend of 356: row 1 (front) the check,
+        // rows 2 and 3 blank.
+        EXPECT_EQ(f.field("B_MA0167", 20), "Front pass partition plate . TEMA least");
+        EXPECT_EQ(f.field("B_MA0167", 21), c.units == 1 ? "0.5 in" : "12.7 mm") << c.given;
+        EXPECT_EQ(f.field("B_MA0167", 22), c.relation) << c.given;
+        EXPECT_EQ(f.field("B_MA0167", 25), c.mark) << c.given;
+        EXPECT_EQ(f.field("B_MA0167", 26), "");
+        EXPECT_EQ(f.field("B_MA0167", 38), *c.mark ? kLegend : "") << c.given;
+        f.expect_templates_match();
+    }
+    // Below its required thickness (marked above) or without a TEMA class:
+    // no least row, no legend.
+    const GivenThicknessCheck blank_cases[] = {{0.4f, 0.45f, true}, {0.4f, 0.3f, true}};
+    const float leasts[] = {0.5f, 0.0f};
+    for (int k = 0; k < 2; ++k) {
+        WindFixture f(1, 2.0f);
+        PARTITION_PLATE_CHECK = {};
+        PARTITION_PLATE_CHECK.plate[0] = blank_cases[k];
+        PARTITION_PLATE_CHECK.least[0] = leasts[k];
+        B_OWIND("DO ");
+        EXPECT_EQ(f.field("B_MA0167", 6), k == 0 ? "*" : "") << k;
+        EXPECT_EQ(f.field("B_MA0167", 20), "") << k;
+        EXPECT_EQ(f.field("B_MA0167", 38), "") << k;
+        f.expect_templates_match();
+    }
+    PARTITION_PLATE_CHECK = {};
+}
+
+// The tubesheet thicknesses the tubesheet design checks without raising
+// them, marked by the checks that record messages 806 and 810:
+// AES_THIN_DIV2's front tubesheet, 0.5 in given, leaves R = -0.375 in under
+// its recesses against E = 0 and is below the 1 in its tube joint (type 3)
+// needs; at the limits they hold; SI 15 mm against 15 mm holds and 14.9 mm
+// fails. No page where nothing was checked.
+TEST(WindSeismicSection, TubesheetThicknessChecks) {
+    struct Case {
+        int units;
+        float remaining, required, given, least;
+        const char *remaining_mark, *joint_mark;
+    };
+    const Case cases[] = {
+        {1, -0.375f, 0.0f, 0.5f, 1.0f, "*", "*"}, {1, 0.0f, 0.0f, 1.0f, 1.0f, "", ""},
+        {1, 0.5999f, 0.6f, 0.9999f, 1.0f, "*", "*"}, {1, 0.6001f, 0.6f, 1.0001f, 1.0f, "", ""},
+        {2, 15.24f, 15.24f, 15.0f, 15.0f, "", ""}, {2, 15.2f, 15.24f, 14.9f, 15.0f, "*", "*"},
+    };
+    for (const Case& c : cases) {
+        WindFixture f(c.units, 2.0f);
+        TUBESHEET_THICKNESS_CHECK = {};
+        TUBESHEET_THICKNESS_CHECK.remaining[0] = {c.remaining, c.required, true};
+        TUBESHEET_THICKNESS_CHECK.joint = {c.given, c.least, true};
+        B_OWIND("DO ");
+        ASSERT_NE(f.page("B_MA0169"), nullptr) << c.remaining;
+        EXPECT_EQ(f.field("B_MA0169", 1), "Front tubesheet under the recesses .. E");
+        EXPECT_EQ(f.field("B_MA0169", 3), *c.remaining_mark ? ">" : "<=") << c.remaining;
+        EXPECT_EQ(f.field("B_MA0169", 4), "R");
+        EXPECT_EQ(f.field("B_MA0169", 6), c.remaining_mark) << c.remaining;
+        EXPECT_EQ(f.field("B_MA0169", 7), "");  // the rear: not checked
+        EXPECT_EQ(f.field("B_MA0169", 13),
+                  *c.remaining_mark ? "* thickness left under the recesses R below the required E (message 806)" : "")
+            << c.remaining;
+        EXPECT_EQ(f.field("B_MA0169", 14), "Front tubesheet given ..... joint least");
+        EXPECT_EQ(f.field("B_MA0169", 16), *c.joint_mark ? ">" : "<=") << c.given;
+        EXPECT_EQ(f.field("B_MA0169", 19), c.joint_mark) << c.given;
+        EXPECT_EQ(f.field("B_MA0169", 20),
+                  *c.joint_mark ? "* given tubesheet below the least thickness of its tube joint (message 810)" : "")
+            << c.given;
+        f.expect_templates_match();
+    }
+    {
+        WindFixture f(1, 2.0f);
+        TUBESHEET_THICKNESS_CHECK = {};
+        TUBESHEET_THICKNESS_CHECK.remaining[0] = {-0.375f, 0.0f, true};
+        B_OWIND("DO ");
+        EXPECT_EQ(f.field("B_MA0169", 2), "0.0 in");
+        EXPECT_EQ(f.field("B_MA0169", 5), "-0.375 in");
+    }
+    WindFixture f(1, 2.0f);
+    TUBESHEET_THICKNESS_CHECK = {};
+    B_OWIND("DO ");
+    EXPECT_EQ(f.page("B_MA0169"), nullptr);
+}
+
 // The bolts of the body flanges against the least bolt size of the TEMA
 // class, marked by the check that records message 875: AEP_CS's shell cover
 // bolting, 5/8 in against 3/4 in (class R), fails; at the least size it

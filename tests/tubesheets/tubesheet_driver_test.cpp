@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/component_master.h"
+#include "common/part_checks.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/tubesheet_results.h"
@@ -330,6 +331,62 @@ TEST_F(TubesheetDriver, GivenThicknessBecomesTheTubesheetThickness) {
         design();
         EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), len(2));
         EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), len(2));
+    }
+}
+
+// A given front tubesheet is never raised: each rule reports instead, and
+// keeps the values its report row is marked from; US 0.5 in, SI 12.7 mm:
+// R = 0.5 - 0.0625 = 0.4375 in (12.7 - 1.5875 = 11.1125 mm) below E 0.6 in
+// (15.24 mm), the tube-joint least 1 in (24 mm) above 0.5 in.
+TEST_F(TubesheetDriver, GivenThicknessRowsCarryTheDecisionOfTheirMessages) {
+    for (const bool si_run : {false, true}) {
+        SCOPED_TRACE(si_run ? "SI" : "US");
+        COMPONENT_MASTER = {};
+        clear_message_table();
+        TUBESHEET_THICKNESS_CHECK = {};
+        units(si_run);
+        fixed_exchanger();
+        give_front(len(0.5f));
+        ZARR16(comp::kFrontTubesheet) = len(0.6f);
+        ZDIMD(comp::kTubes) = 3;
+        const int before_806 = messages(806, 11), before_810 = messages(810, 0);
+        design();
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), len(0.5f));
+        const GivenThicknessCheck& r = TUBESHEET_THICKNESS_CHECK.remaining[0];
+        EXPECT_TRUE(r.checked);
+        EXPECT_NEAR(r.given, len(0.4375f), 1e-4f);
+        EXPECT_NEAR(r.required, len(0.6f), 1e-4f);
+        EXPECT_EQ(remaining_thickness_check(r.given, r.required), CheckOutcome::kFailed);
+        EXPECT_NE(messages(806, 11) - before_806, 0);
+        const GivenThicknessCheck& j = TUBESHEET_THICKNESS_CHECK.joint;
+        EXPECT_TRUE(j.checked);
+        EXPECT_FLOAT_EQ(j.given, len(0.5f));
+        EXPECT_FLOAT_EQ(j.required, si_run ? 24.0f : 1.0f);
+        EXPECT_EQ(tube_joint_minimum_check(j.given, j.required), CheckOutcome::kFailed);
+        EXPECT_NE(messages(810, 0) - before_810, 0);
+    }
+    // At the limits both hold, no message, the rows kept unmarked: a given
+    // 1 in front with a joint least of 1 in, and E at what is left.
+    for (const bool si_run : {false, true}) {
+        SCOPED_TRACE(si_run ? "SI at the limits" : "US at the limits");
+        COMPONENT_MASTER = {};
+        clear_message_table();
+        TUBESHEET_THICKNESS_CHECK = {};
+        units(si_run);
+        fixed_exchanger();
+        const float given = si_run ? 24.0f : 1.0f;
+        give_front(given);
+        ZARR16(comp::kFrontTubesheet) = given - len(0.0625f);
+        ZDIMD(comp::kTubes) = 3;
+        const int before_806 = messages(806, 11), before_810 = messages(810, 0);
+        design();
+        EXPECT_EQ(messages(806, 11) - before_806, 0);
+        EXPECT_EQ(messages(810, 0) - before_810, 0);
+        const TubesheetThicknessCheckBlock& c = TUBESHEET_THICKNESS_CHECK;
+        EXPECT_TRUE(c.remaining[0].checked);
+        EXPECT_EQ(remaining_thickness_check(c.remaining[0].given, c.remaining[0].required), CheckOutcome::kMet);
+        EXPECT_TRUE(c.joint.checked);
+        EXPECT_EQ(tube_joint_minimum_check(c.joint.given, c.joint.required), CheckOutcome::kMet);
     }
 }
 

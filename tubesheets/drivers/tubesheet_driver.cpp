@@ -496,7 +496,14 @@ void remaining_thickness(Side& x, bool rear, float required, float loss) {
     const float h = (frozen > 0.0f ? frozen : x.T) + ZTKS(cladding);
     const float remaining = ZDIMF(ts) > 0.0f ? h - ZDIMF(ts) - loss : h - loss;
     x.held_loss = loss;
-    if (!(remaining < required)) return;
+    // A fixed thickness is not raised: the check reports instead, and the
+    // report marks its row from the values kept here (a given tubesheet's
+    // row also where it holds).
+    const CheckOutcome check = remaining_thickness_check(remaining, required);
+    if (frozen > 0.0f && !check_option_2() && (given == -1 || check == CheckOutcome::kFailed))
+        keep_thickness_check(TUBESHEET_THICKNESS_CHECK.remaining[rear ? 1 : 0], {remaining, required, true},
+                             remaining_thickness_check);
+    if (check != CheckOutcome::kFailed) return;
     x.dS = required - remaining;
     if (!rear && UNIT_SYSTEM() >= 2.0f) x.dS = round_up(x.dS);
     x.T = x.aT + x.aS + x.tR + x.dS;
@@ -834,7 +841,11 @@ void tube_joint_minimum() {
     if (joint == 3 || joint == 8) j = 3.0f * r76() + 2.0f * r4();
     if (j <= 0.0f) return;
     if (S.given_f == -1) {
-        if (j > ZTKS(kFront) && code_selection() != 2) {
+        if (code_selection() == 2) return;
+        // The report marks the row from the values kept here.
+        const GivenThicknessCheck check{ZTKS(kFront), j, true};
+        keep_thickness_check(TUBESHEET_THICKNESS_CHECK.joint, check, tube_joint_minimum_check);
+        if (tube_joint_minimum_check(check.given, check.required) == CheckOutcome::kFailed) {
             component(0);
             message(msg::kGivenTubesheetBelowJointMinimum, msg::kWarning, S.k, j);
         }
