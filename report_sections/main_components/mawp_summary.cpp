@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/check_outcome.h"
@@ -24,6 +25,7 @@ constexpr std::int64_t kNoValueText = 19152;
 constexpr int kRowsPerForm = 14;
 constexpr int kRowFields = 10;
 constexpr int kFormsPerPage = 3;
+constexpr std::size_t kNoteFields = 2;
 
 struct SideRange {
     int first, last, code;
@@ -82,8 +84,64 @@ int shown_name(int c) {
     return (type == 96.0f || type == 97.0f) ? 122 : c;
 }
 
+// Why a listed part has no MAWP of its own where its rule gives none: the
+// note's reference in the MAWP column and the note under the table.
+enum class NoMawpReason { kNone, kExpansionJoint, kFloatingHeadPart };
+constexpr std::string_view kExpansionJointReference = "(a)";
+constexpr std::string_view kFloatingHeadReference = "(b)";
+
+// An inside floating head (in a shell cover) is designed as one joint: its
+// flange (18) carries the joint's MAWP; its dished cover (6), backing device
+// (25) and bolting (102) are rated with it and carry none of their own.
+bool inside_floating_head() {
+    const float type = exchanger_type();
+    const float rear = ZTYP(comp::kRearHeadCylinder);
+    return (type == 3.0f || type == 4.0f) && rear > 50.0f && rear < 70.0f;
+}
+
+NoMawpReason no_mawp_reason(int c) {
+    if (MAWP_TABLE(c, mawp::kDesignMawp) > 0.0f) return NoMawpReason::kNone;
+    // The expansion joint's rule checks its stresses at the design
+    // pressure; it stores its temperatures and allowables, no pressure.
+    if ((c >= comp::kJointPartA && c <= comp::kExpansionJoint) || shown_name(c) == 122)
+        return NoMawpReason::kExpansionJoint;
+    if (inside_floating_head() && (c == comp::kRearHeadCover || c == comp::kExtraFlangeB ||
+                                   c == comp::kRearTubesheetBolting))
+        return NoMawpReason::kFloatingHeadPart;
+    return NoMawpReason::kNone;
+}
+
+std::string_view reason_reference(NoMawpReason reason) {
+    switch (reason) {
+        case NoMawpReason::kExpansionJoint: return kExpansionJointReference;
+        case NoMawpReason::kFloatingHeadPart: return kFloatingHeadReference;
+        case NoMawpReason::kNone: break;
+    }
+    return {};
+}
+
+// The notes of the references the list uses, in reference order (two note
+// fields under the table; an unused one stays blank).
+std::vector<std::string> reason_notes(const std::vector<MawpRow>& rows) {
+    bool joint = false, floating = false;
+    for (const MawpRow& row : rows) {
+        const NoMawpReason reason = no_mawp_reason(row.values);
+        joint = joint || reason == NoMawpReason::kExpansionJoint;
+        floating = floating || reason == NoMawpReason::kFloatingHeadPart;
+    }
+    std::vector<std::string> notes;
+    if (joint)
+        notes.push_back(std::string(kExpansionJointReference) +
+                        "  expansion joint: checked by its stresses at the design pressure, no MAWP");
+    if (floating)
+        notes.push_back(std::string(kFloatingHeadReference) + "  floating-head part: rated with its joint, see " +
+                        std::string(frame_component_name(comp::kRearTubesheetFlange)));
+    return notes;
+}
+
 // One row's design or test group: temperature, stress, MAWP (scaled) and the
-// mark; a row without a MAWP shows two dashes and the no-value text.
+// mark; a row without a MAWP shows two dashes and the no-value text, or the
+// reference of the note that says why its rule gives none.
 void compose_group(SectionPage& page, int c, int temperature_column, int side, float shell_minimum,
                    float tube_minimum, float factor, bool rated_below_design) {
     const float temperature = MAWP_TABLE(c, temperature_column);
@@ -93,7 +151,8 @@ void compose_group(SectionPage& page, int c, int temperature_column, int side, f
     if (scaled > 1e25f || !(mawp > 0.0f)) {
         page.mark('-');
         page.mark('-');
-        page.text("W00L04", bvos_at(kNoValueText, 4));
+        const std::string_view reference = reason_reference(no_mawp_reason(c));
+        page.text("W00L04", reference.empty() ? bvos_at(kNoValueText, 4) : reference);
     } else {
         page.value("E00L1100", temperature);
         if (stress > 0.0f)
@@ -276,8 +335,14 @@ void B_OMAWPS(std::string_view destination) {
             compose_group(page, row.values, mawp::kAmbientTemperature, marked_side, m.shell_test, m.tube_test,
                           factor, false);
         }
-        // The rows the list leaves over on this form.
+        // The rows the list leaves over on this form; the notes under the
+        // list's last form.
         page.blanks(static_cast<std::int64_t>(first + kRowsPerForm - last) * kRowFields);
+        const std::vector<std::string> notes = last >= rows.size() ? reason_notes(rows) : std::vector<std::string>{};
+        for (std::size_t n = 0; n < kNoteFields; ++n) {
+            if (n < notes.size()) page.text("W00L79", notes[n]);
+            else page.blank();
+        }
         page.show(destination, key);
         ++state.forms_since_heading;
         key = "B_MA0081";
