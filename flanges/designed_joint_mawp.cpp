@@ -79,7 +79,8 @@ float bolted_cover_mawp(float coefficient_diameter, float net_wall, float allowa
 }
 
 void store_bolted_cover_mawp(int cover, float design_net_wall, float new_net_wall, int side_slot) {
-    if (cover <= 0 || !(ZMAT(cover) > 0.0f)) return;
+    // Only a flat cover (type 1) is sized by the joint's cover rule.
+    if (cover <= 0 || ZTYP(cover) != 1.0f || !(ZMAT(cover) > 0.0f)) return;
     const float base = rec(frec::kCylinderToleranceOrCoverCoefficient) * rec(frec::kGasketDiameter);
     const float safety = rec(frec::kSafetyOperatingUsed);
     const float f = rec(frec::kCoverAllowable), f20 = rec(frec::kCoverAllowableAmbient);

@@ -45,7 +45,7 @@ void store_designed_joint_mawp(int flange, int bolting, int side_slot);
 // the wall, the coefficient or the strength gives none.
 float bolted_cover_mawp(float coefficient_diameter, float net_wall, float allowable, float safety);
 
-// Stores the MAWP of the bolted flat cover `cover` that the joint's record
+// Stores the MAWP of the bolted flat cover `cover` (type 1) that the joint's record
 // (COMPONENT_RECORD, as the flange's last engine call left it) sized: at the
 // design temperature with the corroded wall `design_net_wall` and f, at the
 // test temperature of `side_slot` with the wall new (`new_net_wall`) and
