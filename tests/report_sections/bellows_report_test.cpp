@@ -210,22 +210,25 @@ TEST(BellowsReport, StrengthFactorByMaterialClass) {
 }
 
 // End tangent and collar: S1 of 0 shows "-" in both of its fields, S1' of 0
-// in both of its; a value that is not a number is shown. The article digit
-// names 26-6 or 26-7.
+// in both of its, and neither states a relation (nothing is compared); a
+// collar without a stress and without an allowable shows "-" for Cwc Sc,
+// not 0. A value that is not a number is shown. The article digit names
+// 26-6 or 26-7.
 TEST(BellowsReport, TangentAndCollarDashes) {
     struct Case {
-        float type, s1, s1p;
+        float type, s1, s1p, collar_limit;
         Strings fields;
     };
     // US customary, "E00A0100": no decimals in US units.
     const Case cases[] = {
-        {3, 0, 9000, {"6", "6", "-", "-", "<=", "15000 psi", "", "6", "9000 psi", "1", "9000 psi", "<=", "17500 psi", "", ""}},
-        {4, 12000, 0, {"7", "7", "12000 psi", "12000 psi", "<=", "15000 psi", "", "7", "-", "1", "-", "<=", "17500 psi", "", ""}},
-        {3, -5, NAN, {"6", "6", "-", "-", "<=", "15000 psi", "", "6", "NaN psi", "1", "NaN psi", "<=", "17500 psi", "", ""}},
+        {3, 0, 9000, 17500, {"6", "6", "-", "-", "", "15000 psi", "", "6", "9000 psi", "1", "9000 psi", "<=", "17500 psi", "", ""}},
+        {4, 12000, 0, 17500, {"7", "7", "12000 psi", "12000 psi", "<=", "15000 psi", "", "7", "-", "1", "-", "", "17500 psi", "", ""}},
+        {3, -5, NAN, 17500, {"6", "6", "-", "-", "", "15000 psi", "", "6", "NaN psi", "1", "NaN psi", "<=", "17500 psi", "", ""}},
+        {3, 14052, 0, 0, {"6", "6", "14052 psi", "14052 psi", "<=", "15000 psi", "", "6", "-", "1", "-", "", "-", "", ""}},
     };
     for (const Case& c : cases) {
         BellowsFixture f;
-        f.report(c.type, {{1, 15000}, {123, c.s1}, {124, c.s1p}, {126, 1}, {127, 17500}});
+        f.report(c.type, {{1, 15000}, {123, c.s1}, {124, c.s1p}, {126, 1}, {127, c.collar_limit}});
         EXPECT_EQ(f.fields(c.type == 3 ? "B_MA0088" : "B_MA0151"), c.fields) << c.type << " " << c.s1;
     }
 }
