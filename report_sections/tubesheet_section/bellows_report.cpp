@@ -221,6 +221,8 @@ void stress(FramePage& page, std::string_view code, int word) { page.value_unit(
 void length(FramePage& page, std::string_view code, int word) { page.value_unit(code, w(word), "D00L01"); }
 void area(FramePage& page, std::string_view code, int word) { page.value_unit(code, w(word), "D00L03"); }
 void factor(FramePage& page, std::string_view code, int word) { page.value(code, w(word)); }
+// Ixx, the moment of inertia of one convolution, a length to the fourth.
+void inertia(FramePage& page) { page.value_unit("E00A4400", w(bw::kInertia), "D00L56"); }
 
 // A check line of two words: the value by `show` (stress, length or
 // factor), the relation, the limit and the row's mark; the outcome goes to
@@ -403,7 +405,7 @@ void in_plane_page(FramePage& page, std::string_view destination) {
     const CheckOutcome in_plane = stress_check(page, bw::kPressure, bw::kInPlanePressure);
     length(page, "E00A8200", bw::kEquivalentDiameter);
     length(page, "E00A8200", bw::kEquivalentThickness);
-    factor(page, "E00L4400", bw::kInertia);
+    inertia(page);
     page.check_legend({in_plane}, kStressLegend);
     page.show(destination, "B_MA0107");
 }
@@ -473,7 +475,7 @@ void member_page(FramePage& page, std::string_view destination) {
     const CheckOutcome column = stress_check(page, bw::kPressure, bw::kColumnPressure);
     length(page, "E00A8200", bw::kEquivalentDiameter);
     length(page, "E00A8200", bw::kEquivalentThickness);
-    factor(page, "E00L4400", bw::kInertia);
+    inertia(page);
     page.check_legend({member, column}, kStressLegend);
     page.show(destination, "B_MA0125");
 }

@@ -5,6 +5,8 @@
 // example runs that reach the pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -259,6 +261,21 @@ TEST(BellowsReport, ReinforcedMemberArea) {
     BellowsFixture us;
     us.report(4, {{163, 0.85f}, {164, 20000.0f}});
     EXPECT_EQ(us.field("B_MA0125", 5), "17000 psi");
+}
+
+// Ixx, the moment of inertia of one convolution, carries its unit: in4 in
+// US customary, mm4 in SI, on the in-plane page (type 3) and the
+// reinforced page (type 4).
+TEST(BellowsReport, ConvolutionInertiaWithItsUnit) {
+    auto shows = [](const Strings& fields, const std::string& text) {
+        return std::find(fields.begin(), fields.end(), text) != fields.end();
+    };
+    BellowsFixture us;
+    us.report(3, {{146, 0.0113f}});
+    EXPECT_TRUE(shows(us.fields("B_MA0107"), "0.0113 in4"));
+    BellowsFixture si(2);
+    si.report(4, {{146, 4703.4f}});
+    EXPECT_TRUE(shows(si.fields("B_MA0125"), "4703.4 mm4"));
 }
 
 // Field by field: the unreinforced stress page and the fatigue page of the
