@@ -25,7 +25,6 @@ constexpr std::int64_t kNoValueText = 19152;
 constexpr int kRowsPerForm = 14;
 constexpr int kRowFields = 10;
 constexpr int kFormsPerPage = 3;
-constexpr std::size_t kNoteFields = 2;
 
 struct SideRange {
     int first, last, code;
@@ -120,23 +119,25 @@ std::string_view reason_reference(NoMawpReason reason) {
     return {};
 }
 
-// The notes of the references the list uses, in reference order (two note
-// fields under the table; an unused one stays blank).
-std::vector<std::string> reason_notes(const std::vector<MawpRow>& rows) {
+// The note of the references the list uses, the line under the list's last
+// form (blank when it uses none). An inside floating head and a shell
+// expansion joint do not meet in one exchanger; should both be listed, one
+// line names both.
+std::string reason_note(const std::vector<MawpRow>& rows) {
     bool joint = false, floating = false;
     for (const MawpRow& row : rows) {
         const NoMawpReason reason = no_mawp_reason(row.values);
         joint = joint || reason == NoMawpReason::kExpansionJoint;
         floating = floating || reason == NoMawpReason::kFloatingHeadPart;
     }
-    std::vector<std::string> notes;
-    if (joint)
-        notes.push_back(std::string(kExpansionJointReference) +
-                        "  expansion joint: checked by its stresses at the design pressure, no MAWP");
+    const std::string a(kExpansionJointReference), b(kFloatingHeadReference);
+    if (joint && floating)
+        return a + " expansion joint, " + b + " floating-head part: rated by their own rules, no MAWP";
+    if (joint) return a + "  expansion joint: checked by its stresses at the design pressure, no MAWP";
     if (floating)
-        notes.push_back(std::string(kFloatingHeadReference) + "  floating-head part: rated with its joint, see " +
-                        std::string(frame_component_name(comp::kRearTubesheetFlange)));
-    return notes;
+        return b + "  floating-head part: rated with its joint, see " +
+               std::string(frame_component_name(comp::kRearTubesheetFlange));
+    return {};
 }
 
 // One row's design or test group: temperature, stress, MAWP (scaled) and the
@@ -335,14 +336,12 @@ void B_OMAWPS(std::string_view destination) {
             compose_group(page, row.values, mawp::kAmbientTemperature, marked_side, m.shell_test, m.tube_test,
                           factor, false);
         }
-        // The rows the list leaves over on this form; the notes under the
+        // The rows the list leaves over on this form; the note under the
         // list's last form.
         page.blanks(static_cast<std::int64_t>(first + kRowsPerForm - last) * kRowFields);
-        const std::vector<std::string> notes = last >= rows.size() ? reason_notes(rows) : std::vector<std::string>{};
-        for (std::size_t n = 0; n < kNoteFields; ++n) {
-            if (n < notes.size()) page.text("W00L79", notes[n]);
-            else page.blank();
-        }
+        const std::string note = last >= rows.size() ? reason_note(rows) : std::string{};
+        if (note.empty()) page.blank();
+        else page.text("W00L79", note);
         page.show(destination, key);
         ++state.forms_since_heading;
         key = "B_MA0081";

@@ -321,7 +321,6 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     component(comp::kRearTubesheetBolting, {0, 25000, 0, 70, 25000, 0});
     component(comp::kFrontHeadCylinder, {0, 0, 0, 0, 0, 0});
     B_OMAWPS("DO ");
-    ZTYP(comp::kRearHeadCylinder) = saved_rear;
     ASSERT_EQ(f.pages.size(), 1u);
     f.expect_templates_match();
     const CapturedPage page = f.pages[0];
@@ -338,21 +337,36 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     EXPECT_EQ(tail(page, 5), (std::vector<std::string>{"-", "(b)", "-", "(b)"}));     // backing device
     EXPECT_EQ(tail(page, 6), (std::vector<std::string>{"-", "(b)", "-", "(b)"}));     // bolting
     EXPECT_EQ(tail(page, 7), (std::vector<std::string>{"-", "(a)", "-", "(a)"}));     // expansion joint
-    const std::size_t notes = page.fields.size() - 2;
-    EXPECT_EQ(trimmed_field(page.fields[notes]),
-              "(a)  expansion joint: checked by its stresses at the design pressure, no MAWP");
-    EXPECT_EQ(trimmed_field(page.fields[notes + 1]),
-              "(b)  floating-head part: rated with its joint, see " + name_of(comp::kRearTubesheetFlange));
+    // Both references in one list (an exchanger has not both): one note
+    // names both.
+    EXPECT_EQ(trimmed_field(page.fields.back()),
+              "(a) expansion joint, (b) floating-head part: rated by their own rules, no MAWP");
 
-    // Without an inside floating head the same parts have nothing worked out.
+    // The floating-head parts alone: their note.
     f.pages.clear();
     component(comp::kExpansionJoint, {0, 0, 0, 0, 0, 0});
     ZMAT(comp::kExpansionJoint) = 0.0f;
     B_OMAWPS("DO ");
     ASSERT_EQ(f.pages.size(), 1u);
+    EXPECT_EQ(trimmed_field(f.pages[0].fields.back()),
+              "(b)  floating-head part: rated with its joint, see " + name_of(comp::kRearTubesheetFlange));
+
+    // Without an inside floating head the same parts have nothing worked
+    // out, and the note is blank.
+    f.pages.clear();
+    ZTYP(comp::kRearHeadCylinder) = saved_rear;
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.pages.size(), 1u);
     EXPECT_EQ(tail(f.pages[0], 3), (std::vector<std::string>{"-", "none", "-", "none"}));
-    EXPECT_EQ(trimmed_field(f.pages[0].fields[f.pages[0].fields.size() - 2]), "");
     EXPECT_EQ(trimmed_field(f.pages[0].fields.back()), "");
+
+    // An expansion joint alone: its note.
+    f.pages.clear();
+    component(comp::kExpansionJoint, {300, 17500, 0, 70, 20000, 0});
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.pages.size(), 1u);
+    EXPECT_EQ(trimmed_field(f.pages[0].fields.back()),
+              "(a)  expansion joint: checked by its stresses at the design pressure, no MAWP");
 }
 
 // The bolting 101 of a front joint (flanges 17 and 21): tube side, and its
