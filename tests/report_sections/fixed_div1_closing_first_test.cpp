@@ -146,7 +146,7 @@ TEST(FixedDiv1ClosingFirst, PagesByOptions) {
     const Case cases[] = {
         {"standard cases", 0, 0, 0, {"B_MB0052", "B_MB0150", "B_MB0012", "B_MB0076"}, 94, 0},
         {"option 1", 1, 0, 0, {"B_MB0052", "B_MB0150", "B_MB0012", "B_MB0076"}, 94, 0},
-        {"user cases", 0, 0, 2, {"B_MB0052", "B_MB0150", "B_MB0042", "B_MB0076"}, 111, 2},
+        {"user cases", 0, 0, 2, {"B_MB0052", "B_MB0150", "B_MB0042", "B_MB0076"}, 110, 2},
         {"expansions given, user cases", 2, 0, 2, {"B_AC0146", "B_MB0150", "B_MB0012", "B_MB0076"}, 94, 0},
         {"expansions given, option 2.6", 2.6f, 0, 0, {"B_AC0146", "B_MB0150", "B_MB0012", "B_MB0076"}, 94, 0},
         {"item 1105 = 2, user cases", 0, 2, 2, {"B_MB0150", "B_MB0012", "B_MB0076"}, 94, 2},
@@ -160,7 +160,7 @@ TEST(FixedDiv1ClosingFirst, PagesByOptions) {
         RAW_INPUT(1661) = c.item1661;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.closing_keys(), c.keys) << c.what;
-        const std::string results = c.results_fields == 111 ? "B_MB0042" : "B_MB0012";  // the last field, the pass note
+        const std::string results = c.results_fields == 110 ? "B_MB0042" : "B_MB0012";  // the last field, the pass note
         ASSERT_NE(f.page(results), nullptr) << c.what;
         EXPECT_EQ(f.page(results)->fields.size(), c.results_fields) << c.what;
         EXPECT_EQ(words().user_cases, c.user_cases_after) << c.what;
@@ -542,9 +542,9 @@ TEST(FixedDiv1ClosingFirst, ResultsPagesRowByRow) {
         // Row 18 (1801-1808) is the largest required thickness: row 8 marked.
         const Strings head = {"c", "psi", "F", "psi", "in", "", "", "", "", "", "", "", "***"};
         if (item1661 == 2.0f) {
-            // The title's Division 1 reference leads.
+            EXPECT_EQ(f.page("B_MB0042")->reference, "ASME VIII-1 UHX-13");  // the title's rule
             EXPECT_EQ(f.fields("B_MB0042"),
-                      joined({{"ASME VIII-1 UHX-13"}, head, row(1), row(2), temperatures(2000), temperatures(3000), row(3, ".0"), row(4), row(5),
+                      joined({head, row(1), row(2), temperatures(2000), temperatures(3000), row(3, ".0"), row(4), row(5),
                               row(18), row(6), row(7), row(19), row(10, ".0"), {""}}));
         } else {
             EXPECT_EQ(f.fields("B_MB0012"), joined({head, row(1), row(2), row(3, ".0"), row(4), row(5), row(18), row(6),

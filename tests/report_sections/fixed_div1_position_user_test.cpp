@@ -505,21 +505,22 @@ TEST(FixedDiv1UserCases, RowValues) {
         for (std::int64_t col = 1; col <= 10; ++col) TJD_FIRST_LIMITED(9, col) = 1000.0f + 100.0f * col;
         fx_user_case_pages(true);
         ASSERT_NE(f.page("B_MB0057"), nullptr) << c.what;
-        // Both lead with their title's Division 1 reference.
-        EXPECT_EQ(f.field("B_MB0057", 1), "ASME VIII-1 UHX-13") << c.what;
-        EXPECT_EQ(f.field("B_MB0096", 1), "ASME VIII-1 UHX-13.5.11") << c.what;
-        EXPECT_EQ(f.fields("B_MB0057", 17, 21), c.pt) << c.what;
-        EXPECT_EQ(f.fields("B_MB0057", 7, 11), c.marks) << c.what;
+        // The titles cite the Division 1 rule.
+        EXPECT_EQ(f.page("B_MB0057")->reference, "ASME VIII-1 UHX-13") << c.what;
+        EXPECT_EQ(f.page("B_MB0095")->reference, "ASME VIII-1 UHX-13") << c.what;
+        EXPECT_EQ(f.page("B_MB0096")->reference, "ASME VIII-1 UHX-13.5.11") << c.what;
+        EXPECT_EQ(f.fields("B_MB0057", 16, 20), c.pt) << c.what;
+        EXPECT_EQ(f.fields("B_MB0057", 6, 10), c.marks) << c.what;
         // "W00L06": the first six characters of the 40, RTF output or not.
-        EXPECT_EQ(f.field("B_MB0057", 12), c.names_0096[0]) << c.what;
-        EXPECT_EQ(f.field("B_MB0057", 13), "") << c.what;  // a blank name stays blank here
-        EXPECT_EQ(f.fields("B_MB0096", 3, 7), c.names_0096) << c.what;
+        EXPECT_EQ(f.field("B_MB0057", 11), c.names_0096[0]) << c.what;
+        EXPECT_EQ(f.field("B_MB0057", 12), "") << c.what;  // a blank name stays blank here
+        EXPECT_EQ(f.fields("B_MB0096", 2, 6), c.names_0096) << c.what;
         // |sigma_s,m| 40.25 and 0; sigma_s,m -40.25 and "-"; -Ss,c -120 and
         // "-". E00L0200: no decimals in US units, two in SI.
         const std::string magnitude = c.units == 1 ? "40" : "40.25";
-        EXPECT_EQ(f.fields("B_MB0096", 8, 9), (Strings{magnitude, "0"})) << c.what;
-        EXPECT_EQ(f.fields("B_MB0096", 19, 20), (Strings{"-" + magnitude, "-"})) << c.what;
-        EXPECT_EQ(f.fields("B_MB0096", 24, 25), (Strings{"-120", "-"})) << c.what;
+        EXPECT_EQ(f.fields("B_MB0096", 7, 8), (Strings{magnitude, "0"})) << c.what;
+        EXPECT_EQ(f.fields("B_MB0096", 18, 19), (Strings{"-" + magnitude, "-"})) << c.what;
+        EXPECT_EQ(f.fields("B_MB0096", 23, 24), (Strings{"-120", "-"})) << c.what;
         EXPECT_EQ(f.fields("B_MB0146", 8, 8), (Strings{c.wt_allowable[0]})) << c.what;
         EXPECT_EQ(f.field("B_MB0146", 13), c.wt_allowable[1]) << c.what;
         f.expect_templates_match();
@@ -639,16 +640,14 @@ TEST(FixedDiv1UserCases, StressMarks) {
             for (std::size_t n = first + 1; n < first + 10; n += 2) out.push_back(f.field("B_MB0095", n));
             return out;
         };
-        // 1 the title's reference, 2-6 names, 7-11 "***", 12-21 sigma t,1 and
-        // marks, 22-31 sigma t,2, 32-41 St and Stb, 42-46 "***", 47-56 sigma
-        // s and marks, 57-61 its allowable, 62-66 "***", 67-76 sigma c and
-        // marks, 77-81, 82 legend.
-        EXPECT_EQ(f.field("B_MB0095", 1), "ASME VIII-1 UHX-13") << c.units;
-        EXPECT_EQ(marks(12), (Strings{"", "*", "*", "", ""})) << c.units;
-        EXPECT_EQ(marks(22), (Strings{"", "", "", "", ""})) << c.units;
-        EXPECT_EQ(marks(47), (Strings{"", "*", "", "", ""})) << c.units;
-        EXPECT_EQ(marks(67), (Strings{"", "", "", "", ""})) << c.units;
-        EXPECT_EQ(f.field("B_MB0095", 82), "* stress above its allowable (a tube's: St, or Stb when compressive)")
+        // 1-5 names, 6-10 "***", 11-20 sigma t,1 and marks, 21-30 sigma t,2,
+        // 31-40 St and Stb, 41-45 "***", 46-55 sigma s and marks, 56-60 its
+        // allowable, 61-65 "***", 66-75 sigma c and marks, 76-80, 81 legend.
+        EXPECT_EQ(marks(11), (Strings{"", "*", "*", "", ""})) << c.units;
+        EXPECT_EQ(marks(21), (Strings{"", "", "", "", ""})) << c.units;
+        EXPECT_EQ(marks(46), (Strings{"", "*", "", "", ""})) << c.units;
+        EXPECT_EQ(marks(66), (Strings{"", "", "", "", ""})) << c.units;
+        EXPECT_EQ(f.field("B_MB0095", 81), "* stress above its allowable (a tube's: St, or Stb when compressive)")
             << c.units;
         f.expect_templates_match();
     }
@@ -659,5 +658,5 @@ TEST(FixedDiv1UserCases, StressMarks) {
     UHX_RESULT(22, 1, 1, 9, 1) = 13400.0f;
     UHX_RESULT(uxt::kTubeStressFtMin, 1, 1, 9, 1) = 13400.0f;
     fx_user_case_pages(true);
-    EXPECT_EQ(f.field("B_MB0095", 82), "");
+    EXPECT_EQ(f.field("B_MB0095", 81), "");
 }

@@ -377,25 +377,24 @@ TEST(FixedDiv2UserCases, PositionValues) {
             for (std::size_t n = from; n < from + 5; ++n) out.push_back(f.field(key, n));
             return out;
         };
-        // Each of the three leads with its title's Division 2 reference.
-        EXPECT_EQ(f.field("B_MB0057", 1), "ASME VIII-2 4.18.8.4") << c.what;
-        EXPECT_EQ(f.field("B_MB0095", 1), "ASME VIII-2 4.18.8.4") << c.what;
-        EXPECT_EQ(f.field("B_MB0096", 1), "ASME VIII-2 4.18.8.4") << c.what;
-        // B_MB0057: 2 letter, 3-6 labels, 7-11 marks, 12-16 names, 17-21 Pt.
-        EXPECT_EQ(fields("B_MB0057", 7), c.marks) << c.what;
-        EXPECT_EQ(fields("B_MB0057", 12), (Strings{"Start-", "", "", "", ""})) << c.what;
-        EXPECT_EQ(fields("B_MB0057", 17), (Strings{"-", "2.5", "-", "-", "-"})) << c.what;
-        // B_MB0095: 2-6 names, 7-11 the tube-stress marks, 12-21 sigma-t,1,
+        // Each of the three titles cites the Division 2 rule.
+        for (const char* key : {"B_MB0057", "B_MB0095", "B_MB0096"})
+            EXPECT_EQ(f.page(key)->reference, "ASME VIII-2 4.18.8.4") << key << " " << c.what;
+        // B_MB0057: 1 letter, 2-5 labels, 6-10 marks, 11-15 names, 16-20 Pt.
+        EXPECT_EQ(fields("B_MB0057", 6), c.marks) << c.what;
+        EXPECT_EQ(fields("B_MB0057", 11), (Strings{"Start-", "", "", "", ""})) << c.what;
+        EXPECT_EQ(fields("B_MB0057", 16), (Strings{"-", "2.5", "-", "-", "-"})) << c.what;
+        // B_MB0095: 1-5 names, 6-10 the tube-stress marks, 11-20 sigma-t,1,
         // each with its mark (none: no allowable is given here).
-        EXPECT_EQ(fields("B_MB0095", 7), (Strings{"", "", "", "***", ""})) << c.what;
-        EXPECT_EQ(f.field("B_MB0095", 18), "-5000") << c.what;
-        EXPECT_EQ(f.field("B_MB0095", 19), "") << c.what;
-        // B_MB0096: 2 label, 3-7 names, 8-12 |sigma|, 13-17 limits, 18 factor,
-        // 19-23 signed compressive stress, 24-28 minus its limit.
-        EXPECT_EQ(fields("B_MB0096", 3), (Strings{"Start-", "-", "-", "-", "-"})) << c.what;
-        EXPECT_EQ(f.field("B_MB0096", 8), "40") << c.what;
-        EXPECT_EQ(fields("B_MB0096", 19), (Strings{"-40", "-", "-", "-", "-"})) << c.what;
-        EXPECT_EQ(f.field("B_MB0096", 24), "-120") << c.what;
+        EXPECT_EQ(fields("B_MB0095", 6), (Strings{"", "", "", "***", ""})) << c.what;
+        EXPECT_EQ(f.field("B_MB0095", 17), "-5000") << c.what;
+        EXPECT_EQ(f.field("B_MB0095", 18), "") << c.what;
+        // B_MB0096: 1 label, 2-6 names, 7-11 |sigma|, 12-16 limits, 17 factor,
+        // 18-22 signed compressive stress, 23-27 minus its limit.
+        EXPECT_EQ(fields("B_MB0096", 2), (Strings{"Start-", "-", "-", "-", "-"})) << c.what;
+        EXPECT_EQ(f.field("B_MB0096", 7), "40") << c.what;
+        EXPECT_EQ(fields("B_MB0096", 18), (Strings{"-40", "-", "-", "-", "-"})) << c.what;
+        EXPECT_EQ(f.field("B_MB0096", 23), "-120") << c.what;
         // B_MB0146: 1 joint title, 2-6 names, 7 unit, 8-12 Wt, 13-17 L1 of
         // column 2.
         EXPECT_EQ(f.field("B_MB0146", 8), "100") << c.what;
@@ -470,13 +469,13 @@ TEST(FixedDiv2UserCases, StressMarks) {
             for (std::size_t n = first + 1; n < first + 10; n += 2) out.push_back(f.field("B_MB0095", n));
             return out;
         };
-        // 1 the title's reference, 12-21 sigma t,1 and marks, 22-31 sigma
-        // t,2, 47-56 sigma s, 67-76 sigma c, 82 the legend.
-        EXPECT_EQ(marks(12), (Strings{"", "", "", "", ""})) << c.units;
-        EXPECT_EQ(marks(22), (Strings{"", "*", "*", "", ""})) << c.units;
-        EXPECT_EQ(marks(47), (Strings{"", "", "", "", ""})) << c.units;
-        EXPECT_EQ(marks(67), (Strings{"", "*", "", "", ""})) << c.units;
-        EXPECT_EQ(f.field("B_MB0095", 82), "* stress above its allowable (a tube's: St, or Stb when compressive)")
+        // 11-20 sigma t,1 and marks, 21-30 sigma t,2, 46-55 sigma s, 66-75
+        // sigma c, 81 the legend.
+        EXPECT_EQ(marks(11), (Strings{"", "", "", "", ""})) << c.units;
+        EXPECT_EQ(marks(21), (Strings{"", "*", "*", "", ""})) << c.units;
+        EXPECT_EQ(marks(46), (Strings{"", "", "", "", ""})) << c.units;
+        EXPECT_EQ(marks(66), (Strings{"", "*", "", "", ""})) << c.units;
+        EXPECT_EQ(f.field("B_MB0095", 81), "* stress above its allowable (a tube's: St, or Stb when compressive)")
             << c.units;
         f.expect_templates_match();
     }

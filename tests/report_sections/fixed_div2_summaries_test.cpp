@@ -272,16 +272,15 @@ TEST(FixedDiv2Summaries, UserLoadCases) {
         EXPECT_EQ(f.fields("B_MB0052", 28, 7), us ? (Strings{"", "0", "0", "0", "250", "0", "0.0"})
                                                   : (Strings{"", "0", "0", "0", "17.237", "0", "0"}));
         EXPECT_EQ(f.fields("B_MB0052", 35, 35), Strings(35, "-")) << units;
-        // B_MB0042: the title's Division 2 reference, letter, four labels,
-        // marks 7-14, Pt 15-22, Ps 23-30, Tt,m 31-38, Ts,m 39-46, ..., h
-        // 103-110 (E00L8200).
-        EXPECT_EQ(f.field("B_MB0042", 1), "ASME VIII-2 4.18.8.4");
-        EXPECT_EQ(f.field("B_MB0042", 22), us ? "250" : "17.24");
-        EXPECT_EQ(f.field("B_MB0042", 27), us ? "150" : "10.34");
-        EXPECT_EQ(f.field("B_MB0042", 35), us ? "100" : "37.8");
-        EXPECT_EQ(f.field("B_MB0042", 36), us ? "420" : "215.6");
-        EXPECT_EQ(f.field("B_MB0042", 43), us ? "320" : "160");
-        EXPECT_EQ(f.field("B_MB0042", 103), us ? "1.5" : "38.1");
+        // B_MB0042: letter, four labels, marks 6-13, Pt 14-21, Ps 22-29,
+        // Tt,m 30-37, Ts,m 38-45, ..., h 102-109 (E00L8200).
+        EXPECT_EQ(f.page("B_MB0042")->reference, "ASME VIII-2 4.18.8.4");  // the title's rule
+        EXPECT_EQ(f.field("B_MB0042", 21), us ? "250" : "17.24");
+        EXPECT_EQ(f.field("B_MB0042", 26), us ? "150" : "10.34");
+        EXPECT_EQ(f.field("B_MB0042", 34), us ? "100" : "37.8");
+        EXPECT_EQ(f.field("B_MB0042", 35), us ? "420" : "215.6");
+        EXPECT_EQ(f.field("B_MB0042", 42), us ? "320" : "160");
+        EXPECT_EQ(f.field("B_MB0042", 102), us ? "1.5" : "38.1");
         f.expect_templates_match();
     }
 }
@@ -295,7 +294,7 @@ TEST(FixedDiv2Summaries, KeysByTheUsersCases) {
         std::size_t summary_fields;
     };
     const Case cases[] = {
-        {2, 0, {"B_MB0052", "B_MB0042"}, 111},
+        {2, 0, {"B_MB0052", "B_MB0042"}, 110},
         {2, 2, {"B_RL0052"}, 95},
         {0, 0, {"B_RL0052"}, 95},
         {1, 2, {"B_RL0052"}, 95},
