@@ -142,13 +142,18 @@ void store_section(int component) {
     DSKIO(store::kStore, store::kFromRecord, kFlangeRecords, component, not_stored);
 }
 
+// Flanges 17-20 are on the tube side, 21-23 (and all without a bundle) on
+// the shell side.
+int flange_side_slot(int flange) {
+    return flange <= comp::kRearCoverFlange && EXCHANGER_TYPE() != exch::kNoBundle ? slot::kTubeSide
+                                                                                  : slot::kShellSide;
+}
+
 // The flange's section as designed, with the MAWP it and the joint's bolting
-// hold: flanges 17-20 are on the tube side, 21-23 (and all without a bundle)
-// on the shell side.
+// hold.
 void store_designed_flange(int flange, int bolting) {
     store_section(flange);
-    const bool tube_side = flange <= comp::kRearCoverFlange && EXCHANGER_TYPE() != exch::kNoBundle;
-    store_designed_joint_mawp(flange, bolting, tube_side ? slot::kTubeSide : slot::kShellSide);
+    store_designed_joint_mawp(flange, bolting, flange_side_slot(flange));
 }
 
 // Exchanger type 5: a head without its own cylinder is welded to a copy
@@ -427,8 +432,14 @@ void design(Joint& j) {
     copy_flange1(j);
 
     if (!pair) {
-        // One call designed the joint: the mate takes the same flange.
+        // One call designed the joint: the mate takes the same flange, and
+        // the joint's MAWP held by its own material on its own side.
         copy_mate(j);
+        if (r.mate > 0) {
+            const int side = flange_side_slot(r.mate);
+            store_mate_mawp(r.mate, r.flange, side, look(prop::kAllowable, ZMAT(r.mate), ZNO(side)),
+                            look(prop::kAllowable, ZMAT(r.mate), side_test_temperature(side)));
+        }
         return;
     }
     CURRENT_COMPONENT() = static_cast<float>(r.mate);
@@ -509,6 +520,16 @@ void cover(Joint& j) {
     if (raised) B_MESSAG(msg::kWallBelowRequired, msg::kWarning, 1, 1, 0, T, given, 0.0f, 0.0f);
     if (given <= 0.0f || raised) ZTKS(c) = T;
     ZDIMB(c) = ZTKS(c) + ZTKS(plate) - ZDIMD(c);
+
+    // The pressure the cover holds: its wall less the allowances the rule
+    // added (a faced cover's plate carries the corrosion); new and cold the
+    // corrosion allowance counts as wall.
+    const int cover_side = r.sides == 0 ? slot::kTubeSide : slot::kShellSide;
+    const float tolerance = rec(frec::kCoverTolerance);
+    const float allowance = clad ? 0.0f : C;
+    const float corrosion = clad ? 0.0f : std::min(C, j.cover_corrosion);
+    store_bolted_cover_mawp(c, ZTKS(c) - tolerance - allowance, ZTKS(c) - tolerance - allowance + corrosion,
+                            cover_side);
 
     // The cover's record, laid out as a design-condition block.
     float load = std::max(rec(frec::kCoverThicknessOperating), rec(frec::kCoverThicknessTest));

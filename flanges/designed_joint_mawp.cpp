@@ -6,6 +6,7 @@
 #include "common/component_store.h"
 #include "common/flange_record.h"
 #include "common/test_temperature.h"
+#include "common/mawp_table.h"
 #include "materials/mawp_table.h"
 
 JointMawp designed_joint_mawp(const DesignedJointWords& w) {
@@ -68,4 +69,34 @@ void store_designed_joint_mawp(int flange, int bolting, int side_slot) {
     if (m.bolting > 0.0f && bolting > 0 && ZMAT(bolting) > 0.0f)
         MAWP(static_cast<float>(bolting), rec(frec::kBoltTemperature), w.bolt_allowable, m.bolting,
              cold_temperature, w.bolt_allowable_ambient, m.bolting_cold);
+}
+
+float bolted_cover_mawp(float coefficient_diameter, float net_wall, float allowable, float safety) {
+    if (!(coefficient_diameter > 0.0f) || !(net_wall > 0.0f) || !(allowable > 0.0f)) return 0.0f;
+    const float s = safety > 0.0f ? safety : 1.0f;
+    const float ratio = net_wall / coefficient_diameter;
+    return ratio * ratio * allowable / s;
+}
+
+void store_bolted_cover_mawp(int cover, float design_net_wall, float new_net_wall, int side_slot) {
+    // Only a flat cover (type 1) is sized by the joint's cover rule.
+    if (cover <= 0 || ZTYP(cover) != 1.0f || !(ZMAT(cover) > 0.0f)) return;
+    const float base = rec(frec::kCylinderToleranceOrCoverCoefficient) * rec(frec::kGasketDiameter);
+    const float safety = rec(frec::kSafetyOperatingUsed);
+    const float f = rec(frec::kCoverAllowable), f20 = rec(frec::kCoverAllowableAmbient);
+    const float design = bolted_cover_mawp(base, design_net_wall, f, safety);
+    if (!(design > 0.0f)) return;
+    const float cold = bolted_cover_mawp(base, new_net_wall, f20, safety);
+    MAWP(static_cast<float>(cover), rec(frec::kDesignTemperature), f, design, side_test_temperature(side_slot), f20,
+         cold);
+}
+
+void store_mate_mawp(int mate, int flange, int side_slot, float allowable, float allowable_cold) {
+    if (mate <= 0 || standard_flange(mate) || !(ZMAT(mate) > 0.0f)) return;
+    const float design = MAWP_TABLE(flange, mawp::kDesignMawp), cold = MAWP_TABLE(flange, mawp::kAmbientMawp);
+    const float f = MAWP_TABLE(flange, mawp::kDesignStress), f20 = MAWP_TABLE(flange, mawp::kAmbientStress);
+    if (!(design > 0.0f) || !(f > 0.0f) || !(allowable > 0.0f)) return;
+    const float mate_cold = cold > 0.0f && f20 > 0.0f && allowable_cold > 0.0f ? cold * allowable_cold / f20 : 0.0f;
+    MAWP(static_cast<float>(mate), ZNO(side_slot), allowable, design * allowable / f, side_test_temperature(side_slot),
+         allowable_cold, mate_cold);
 }

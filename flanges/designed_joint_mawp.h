@@ -38,3 +38,24 @@ JointMawp designed_joint_mawp(const DesignedJointWords& w);
 // the design temperatures of the record and the test temperature of
 // `side_slot`.
 void store_designed_joint_mawp(int flange, int bolting, int side_slot);
+
+// A bolted flat cover, t = C dD sqrt(p S / f) + c1 + c2 (the cover rule of the
+// flange pages) solved for p at the net wall t - c1 - c2:
+// p = ((t - c1 - c2) / (C dD))^2 f / S, in the stress unit of f. 0 where
+// the wall, the coefficient or the strength gives none.
+float bolted_cover_mawp(float coefficient_diameter, float net_wall, float allowable, float safety);
+
+// Stores the MAWP of the bolted flat cover `cover` (type 1) that the joint's record
+// (COMPONENT_RECORD, as the flange's last engine call left it) sized: at the
+// design temperature with the corroded wall `design_net_wall` and f, at the
+// test temperature of `side_slot` with the wall new (`new_net_wall`) and
+// f20, each over the record's operating safety factor.
+void store_bolted_cover_mawp(int cover, float design_net_wall, float new_net_wall, int side_slot);
+
+// The mating flange of a joint that one engine call designed (the mate
+// takes the designed flange's dimensions and bolting): the flange's MAWP
+// (already in the table) held by the mate's own material at its own side's
+// temperatures, p f_mate / f, new and cold p20 f20_mate / f20. `allowable`
+// and `allowable_cold` are the mate's at the design and the test temperature
+// of `side_slot`. Nothing when the flange has no MAWP.
+void store_mate_mawp(int mate, int flange, int side_slot, float allowable, float allowable_cold);

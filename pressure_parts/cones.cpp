@@ -179,3 +179,34 @@ void B_CONETK(const float& pressure, const float& external_pressure, const float
     rec(cnr::kSlantLength) = slant;
     rec(dcb::kExtDesignLength) = slant;
 }
+
+float cone_allowed_pressure(float half_angle, float large_diameter, float small_diameter, float knuckle_radius,
+                            float wall, float c1, float c2, float strength, float safety, float efficiency) {
+    const float u = wall - c1 - c2;
+    if (!(u > 0.0f) || !(strength > 0.0f) || !(large_diameter > 0.0f)) return 0.0f;
+    const float kv = strength / (safety > 0.0f ? safety : 1.0f) * (efficiency > 0.0f ? efficiency : 1.0f);
+    const float radians = half_angle / kDegreesPerRadian;
+    const float cosine = std::cos(radians);
+    // p = 2 kv u cos a / (De + u cos a): the edge zone's and the large end's
+    // membrane formula, d = De p / (2 kv - p) / cos a, solved for p.
+    const auto membrane = [&](float diameter) { return 2.0f * kv * u * cosine / (diameter + u * cosine); };
+    if (half_angle <= 10.0f || half_angle >= 70.0f) {
+        const float lever = 0.3f * (large_diameter - knuckle_radius) * (half_angle / 90.0f);
+        float p = lever > 0.0f ? kv * (u / lever) * (u / lever) : 0.0f;
+        if (half_angle <= 10.0f) {
+            const float m = membrane(large_diameter);
+            p = p > 0.0f ? std::min(p, m) : m;
+        }
+        return p;
+    }
+    const float dk = (large_diameter + small_diameter) / (2.0f * cosine);
+    if (!(dk > 0.0f)) return 0.0f;
+    const float rho = knuckle_radius > 0.0f ? knuckle_radius / dk : 1e-6f;
+    float angle = half_angle, log_x = 0.0f, exponent = 0.0f, beta = 0.0f;
+    B_ANGTAB(angle, u / dk, log_x, rho, exponent, beta);
+    const float coefficient = beta * 1.5f * kv;
+    const float zone = 0.7f * std::sqrt(dk * u / cosine);
+    const float edge_diameter =
+        dk - 2.0f * (wall + knuckle_radius * (1.0f - cosine) + zone * std::sin(radians));
+    return std::min(coefficient, membrane(edge_diameter));
+}

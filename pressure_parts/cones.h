@@ -19,3 +19,15 @@ void B_CONETK(const float& pressure, const float& external_pressure, const float
 // (10 or less becomes 10) for x = (t - c1 - c2)/Dk and rho = r/Dk; `log_x`
 // ln x, `exponent` the exponent sum of the upper (or only) angle band.
 void B_ANGTAB(float& half_angle, const float& x, float& log_x, const float& rho, float& exponent, float& beta);
+
+// The pressure a cone of wall `wall` holds, in the unit of `strength`: the
+// cone rule above solved for the pressure at the net wall u = wall - c1 -
+// c2. Between 10 and 70 degrees the lower of the coefficient rule,
+// p = beta(u / Dk) 1.5 K v / S, and the edge zone's formula,
+// p = 2 (K/S) v u cos a / (De + u cos a), De the edge-zone diameter at that
+// wall; a flat cone (10 degrees or less, 70 or more) by the flat-plate
+// formula p = (K/S) v (u / (0.3 (D - r) a/90))^2, at 10 degrees or less at
+// most the membrane pressure of its large end, 2 (K/S) v u cos a /
+// (D + u cos a). 0 when there is no net wall or no strength.
+float cone_allowed_pressure(float half_angle, float large_diameter, float small_diameter, float knuckle_radius,
+                            float wall, float c1, float c2, float strength, float safety, float efficiency);

@@ -9,10 +9,12 @@
 #include "common/design_condition.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/test_temperature.h"
 #include "common/component_store.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "materials/design_factors.h"
+#include "materials/mawp_table.h"
 #include "pressure_parts/allowed_pressure.h"
 #include "pressure_parts/cones.h"
 #include "pressure_parts/cylinder_thickness.h"
@@ -91,6 +93,26 @@ void set_straight_flange(int c, int type) {
     }
 }
 
+// Stores the pressure a cone holds at the wall it has: at the design
+// temperature with the corroded wall and K, at the side's test temperature
+// with the wall new and the allowable stress there.
+void store_cone_mawp(int c, int s, float half_angle, float large_end, float small_end, float c1,
+                     float temperature) {
+    const float wall = ZTKS(c);
+    const float c2 = w(dcb::kCorrosion) > 0.0f ? w(dcb::kCorrosion) : 0.0f;
+    const float strength = w(dcb::kStrength), safety = w(dcb::kSafetyFactorUsed);
+    const float efficiency = w(dcb::kJointEfficiency);
+    const float design =
+        cone_allowed_pressure(half_angle, large_end, small_end, 0.0f, wall, c1, c2, strength, safety, efficiency);
+    if (!(design > 0.0f)) return;
+    const float cold_temperature = side_test_temperature(slot::kShellSide + s);
+    const float cold_strength =
+        allowable_at_test_temperature(w(dcb::kMaterial), cold_temperature, w(dcb::kStrengthAtTest));
+    const float cold = cone_allowed_pressure(half_angle, large_end, small_end, 0.0f, wall, c1, 0.0f, cold_strength,
+                                             safety, efficiency);
+    MAWP(static_cast<float>(c), temperature, strength, design, cold_temperature, cold_strength, cold);
+}
+
 }  // namespace
 
 void B_COVER(const std::int64_t& component, const std::int64_t& side) {
@@ -141,8 +163,8 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
                  minimum_report, user_minimum, DESIGN_CODE(), joint_datum, flag, own, COMPONENT_RECORD_BLOCK.record(1),
                  ZOD(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCylinder), ZOD(comp::kRearHeadCylinder), ZTKS(comp::kRearHeadCylinder), component);
 
-        // The pressure the end holds, for the vessel's lowest MAWP (a cone
-        // and the ends of openings excepted).
+        // The pressure the end holds, for the vessel's lowest MAWP (a cone's
+        // follows its own rule below; the ends of openings have none).
         if (!nozzle_part && (type == 2 || type == 3 || type == 4 || type == 7))
             store_wall_mawp(c, s, type, temperature);
 
@@ -186,8 +208,11 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
             const float cone_c1 = w(dcb::kMillTolerance) > 0.0f ? w(dcb::kMillTolerance) : 0.0f;
             B_CONETK(pressure, std::fabs(external), cone_c1, adjacent, cone_angle, knuckle, required, nominal,
                      temperature, small_end, slant, cone_diameter, given);
+            const float cone_large_end = EXCHANGER_TYPE() == 5.0f ? ZOD(comp::kShell) : w(dcb::kOutsideDiameter);
             if (nominal > ZTKS(c)) ZTKS(c) = nominal;
             if (nominal > w(dcb::kThickness)) w(dcb::kThickness) = nominal;
+            if (!nozzle_part)
+                store_cone_mawp(c, s, cone_angle, cone_large_end, small_end, cone_c1, temperature);
             if (EXCHANGER_TYPE() == 5.0f && !(w(dcb::kOutsideDiameter) > 0.0f))
                 w(dcb::kOutsideDiameter) = ZOD(comp::kShell);
             w(dcb::kRequiredThickness) = required;

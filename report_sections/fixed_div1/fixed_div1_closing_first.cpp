@@ -23,6 +23,7 @@
 #include "report_sections/frame/section_pattern.h"
 #include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/page_frame.h"
+#include "report_sections/frame/title_reference.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -258,6 +259,7 @@ void marks(FramePage& page, int kind) {
 void results_page(FramePage& page, bool with_temperatures) {
     required_thickness_marks();
     fx_page_step();
+    if (with_temperatures) title_reference_item(page, SharedTitle::kFixedTubesheet, false);
     page.text("W00L01", W.config_letter.view());
     for (const char* label : {"D00L43", "D00L11", "D00L48", "D00L01"}) page.label(label);
     marks(page, fxmark::kThickness);

@@ -172,7 +172,15 @@ void both_conditions_page(FramePage& page) {
                                          {uxr::kChannelThkInput, uxr::kChannelThkUncorroded},
                                          {uxr::kHReqCorroded, uxr::kHReqUncorroded},
                                          {uxr::kHCorroded, uxr::kHUncorroded}};
+    // A shell without a band (no given band thickness) shows dashes, as the
+    // other pages of the analysis do, not a band of 0.
+    const bool band = w(uxr::kBandThkGiven) > 0.0f;
     for (const auto& [corroded, uncorroded] : pairs) {
+        if (corroded == uxr::kBandThkNet && !band) {
+            page.dash();
+            page.dash();
+            continue;
+        }
         length(page, w(corroded));
         length(page, w(uncorroded));
     }

@@ -15,6 +15,7 @@
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
 #include "report_sections/frame/fixed_case_pages.h"
+#include "report_sections/frame/title_reference.h"
 #include "report_sections/frame/load_case_names.h"
 #include "report_sections/frame/section_pattern.h"
 #include "report_sections/frame/page_frame.h"
@@ -110,6 +111,7 @@ void results_page() {
     add_thickness_marks();
     fx_page_step();
     FramePage page;
+    title_reference_item(page, SharedTitle::kFixedTubesheet, false);
     page.text("W00L01", W.config_letter.view());
     for (const char* label : {"D00L43", "D00L11", "D00L48", "D00L01"}) page.label(label);
     marks(page, fxmark::kThickness);
@@ -155,6 +157,7 @@ void stresses_page() {
 void shell_membrane_page() {
     fx_page_step();
     FramePage page;
+    title_reference_item(page, SharedTitle::kShellMembrane, false);
     page.label("D00L28");
     names(page, true);
     for (std::int64_t r = kFirstUserRow; r <= last_row(); ++r)

@@ -176,6 +176,7 @@ void user_results_page() {
     fd2_page_step();
     add_thickness_marks();
     FramePage page;
+    title_reference_item(page, SharedTitle::kFixedTubesheet, true);
     page.text("W00L01", W.config_letter.view());
     for (const char* label : {"D00L43", "D00L11", "D00L48", "D00L01"}) page.label(label);
     marks(page, fd2mark::kFirst);
@@ -201,6 +202,7 @@ void user_results_page() {
 void user_stresses_page() {
     fd2_page_step();
     FurtherCaseStressPage data;
+    data.division_2 = true;
     data.first_row = kFirstUserPosition;
     data.last_row = W.positions;
     data.names = [](FramePage& page) { names(page, false); };
@@ -218,6 +220,7 @@ void user_stresses_page() {
 void user_membrane_page() {
     fd2_page_step();
     FramePage page;
+    title_reference_item(page, SharedTitle::kShellMembrane, true);
     page.label("D00L28");
     names(page, true);
     each_user_position([&](std::int64_t p) { page.value("E00L0200", std::fabs(result(table::kShellMembrane, p))); });

@@ -23,6 +23,7 @@
 #include "report_sections/fixed_div2/fixed_div2_words.h"
 #include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/page_frame.h"
+#include "report_sections/frame/title_reference.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -137,6 +138,7 @@ void load_case_summary_page() {
     W.page_counter = 0;
     FramePage page;
     if (!with_temperatures) page.text("W00L33", bvos_selection(kCodeTitleRow, RAW_INPUT(in::kDivisionClass), 33));
+    else title_reference_item(page, SharedTitle::kFixedTubesheet, true);
     page.text("W00L01", W.config_letter.view());
     for (const char* label : {"D00L43", "D00L11", "D00L48", "D00L01"}) page.label(label);
     governing_case();

@@ -139,6 +139,7 @@ void further_case_stress_page(std::string_view destination, const FurtherCaseStr
             return allowable_check(std::fabs(stress), data.at(allow, r));
         };
     };
+    title_reference_item(page, SharedTitle::kFixedTubesheet, data.division_2);
     data.names(page);
     data.marks(page, StressGroup::kTube);
     CheckOutcome worst = marked(uxt::kTubeStressFtMin, tube_check);

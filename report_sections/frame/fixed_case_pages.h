@@ -56,6 +56,7 @@ enum class StressGroup { kTube, kShell, kChannel };
 
 // What a report gives its table of the further load cases' stresses.
 struct FurtherCaseStressPage {
+    bool division_2 = false;  // the title's code reference
     std::int64_t first_row = 9, last_row = 13;  // the further cases' case rows
     // Lays the case names of the rows (the first fields of the page).
     std::function<void(FramePage&)> names;

@@ -27,6 +27,7 @@ References references(SharedTitle title) {
         case SharedTitle::kJointPressure: return {"ASME VIII-1 APP. A, A-2", kTubesheetPart};
         case SharedTitle::kFloatingTubesheet: return {"ASME VIII-1 UHX-14", kTubesheetPart};
         case SharedTitle::kElasticPlastic: return {"ASME VIII-1 UHX-13.7", kFixedProcedure};
+        case SharedTitle::kFixedTubesheet: return {"ASME VIII-1 UHX-13", kFixedProcedure};
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/check_outcome.h"
@@ -82,8 +83,66 @@ int shown_name(int c) {
     return (type == 96.0f || type == 97.0f) ? 122 : c;
 }
 
+// Why a listed part has no MAWP of its own where its rule gives none: the
+// note's reference in the MAWP column and the note under the table.
+enum class NoMawpReason { kNone, kExpansionJoint, kFloatingHeadPart };
+constexpr std::string_view kExpansionJointReference = "(a)";
+constexpr std::string_view kFloatingHeadReference = "(b)";
+
+// An inside floating head (in a shell cover) is designed as one joint: its
+// flange (18) carries the joint's MAWP; its dished cover (6), backing device
+// (25) and bolting (102) are rated with it and carry none of their own.
+bool inside_floating_head() {
+    const float type = exchanger_type();
+    const float rear = ZTYP(comp::kRearHeadCylinder);
+    return (type == 3.0f || type == 4.0f) && rear > 50.0f && rear < 70.0f;
+}
+
+NoMawpReason no_mawp_reason(int c) {
+    if (MAWP_TABLE(c, mawp::kDesignMawp) > 0.0f) return NoMawpReason::kNone;
+    // The expansion joint's rule checks its stresses at the design
+    // pressure; it stores its temperatures and allowables, no pressure.
+    if ((c >= comp::kJointPartA && c <= comp::kExpansionJoint) || shown_name(c) == 122)
+        return NoMawpReason::kExpansionJoint;
+    if (inside_floating_head() && (c == comp::kRearHeadCover || c == comp::kExtraFlangeB ||
+                                   c == comp::kRearTubesheetBolting))
+        return NoMawpReason::kFloatingHeadPart;
+    return NoMawpReason::kNone;
+}
+
+std::string_view reason_reference(NoMawpReason reason) {
+    switch (reason) {
+        case NoMawpReason::kExpansionJoint: return kExpansionJointReference;
+        case NoMawpReason::kFloatingHeadPart: return kFloatingHeadReference;
+        case NoMawpReason::kNone: break;
+    }
+    return {};
+}
+
+// The note of the references the list uses, the line under the list's last
+// form (blank when it uses none). An inside floating head and a shell
+// expansion joint do not meet in one exchanger; should both be listed, one
+// line names both.
+std::string reason_note(const std::vector<MawpRow>& rows) {
+    bool joint = false, floating = false;
+    for (const MawpRow& row : rows) {
+        const NoMawpReason reason = no_mawp_reason(row.values);
+        joint = joint || reason == NoMawpReason::kExpansionJoint;
+        floating = floating || reason == NoMawpReason::kFloatingHeadPart;
+    }
+    const std::string a(kExpansionJointReference), b(kFloatingHeadReference);
+    if (joint && floating)
+        return a + " expansion joint, " + b + " floating-head part: rated by their own rules, no MAWP";
+    if (joint) return a + "  expansion joint: checked by its stresses at the design pressure, no MAWP";
+    if (floating)
+        return b + "  floating-head part: rated with its joint, see " +
+               std::string(frame_component_name(comp::kRearTubesheetFlange));
+    return {};
+}
+
 // One row's design or test group: temperature, stress, MAWP (scaled) and the
-// mark; a row without a MAWP shows two dashes and the no-value text.
+// mark; a row without a MAWP shows two dashes and the no-value text, or the
+// reference of the note that says why its rule gives none.
 void compose_group(SectionPage& page, int c, int temperature_column, int side, float shell_minimum,
                    float tube_minimum, float factor, bool rated_below_design) {
     const float temperature = MAWP_TABLE(c, temperature_column);
@@ -93,7 +152,8 @@ void compose_group(SectionPage& page, int c, int temperature_column, int side, f
     if (scaled > 1e25f || !(mawp > 0.0f)) {
         page.mark('-');
         page.mark('-');
-        page.text("W00L04", bvos_at(kNoValueText, 4));
+        const std::string_view reference = reason_reference(no_mawp_reason(c));
+        page.text("W00L04", reference.empty() ? bvos_at(kNoValueText, 4) : reference);
     } else {
         page.value("E00L1100", temperature);
         if (stress > 0.0f)
@@ -276,8 +336,12 @@ void B_OMAWPS(std::string_view destination) {
             compose_group(page, row.values, mawp::kAmbientTemperature, marked_side, m.shell_test, m.tube_test,
                           factor, false);
         }
-        // The rows the list leaves over on this form.
+        // The rows the list leaves over on this form; the note under the
+        // list's last form.
         page.blanks(static_cast<std::int64_t>(first + kRowsPerForm - last) * kRowFields);
+        const std::string note = last >= rows.size() ? reason_note(rows) : std::string{};
+        if (note.empty()) page.blank();
+        else page.text("W00L79", note);
         page.show(destination, key);
         ++state.forms_since_heading;
         key = "B_MA0081";

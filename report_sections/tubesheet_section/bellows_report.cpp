@@ -221,6 +221,8 @@ void stress(FramePage& page, std::string_view code, int word) { page.value_unit(
 void length(FramePage& page, std::string_view code, int word) { page.value_unit(code, w(word), "D00L01"); }
 void area(FramePage& page, std::string_view code, int word) { page.value_unit(code, w(word), "D00L03"); }
 void factor(FramePage& page, std::string_view code, int word) { page.value(code, w(word)); }
+// Ixx, the moment of inertia of one convolution, a length to the fourth.
+void inertia(FramePage& page) { page.value_unit("E00A4400", w(bw::kInertia), "D00L56"); }
 
 // A check line of two words: the value by `show` (stress, length or
 // factor), the relation, the limit and the row's mark; the outcome goes to
@@ -332,22 +334,29 @@ void tangent_page(FramePage& page, std::string_view destination, const BellowsTe
     // A stress shown as "-" has nothing to compare.
     const CheckOutcome tangent =
         s1 > 0.0f ? allowable_check(s1, w(bw::kAllowable)) : CheckOutcome::kMet;
+    const bool tangent_shown = s1 > 0.0f || std::isnan(s1);
     for (int k = 0; k < 2; ++k) {
-        if (s1 > 0.0f || std::isnan(s1)) stress(page, "E00A0100", bw::kTangentStress);
+        if (tangent_shown) stress(page, "E00A0100", bw::kTangentStress);
         else page.dash();
     }
-    page.check_relation(tangent);
+    // Without a stress there is no comparison to state: no relation.
+    if (tangent_shown) page.check_relation(tangent);
+    else page.text("W00L02", "");
     stress(page, "E00A0100", bw::kAllowable);
     page.check_mark(tangent);
     page.text("W00L01", t.digit);
     const float collar_stress = w(bw::kCollarStress);
+    const bool collar_shown = collar_stress > 0.0f || std::isnan(collar_stress);
     const CheckOutcome collar =
         collar_stress > 0.0f ? allowable_check(collar_stress, w(bw::kCollarLimit)) : CheckOutcome::kMet;
     value_or_dash(page, "E00A0100", collar_stress, "D00L28");
     factor(page, "E00L0000", bw::kCollarWeld);
     value_or_dash(page, "E00A0100", collar_stress, "D00L28");
-    page.check_relation(collar);
-    stress(page, "E00A0100", bw::kCollarLimit);
+    if (collar_shown) page.check_relation(collar);
+    else page.text("W00L02", "");
+    // No collar (no stress) and no collar allowable: a dash, not a limit of 0.
+    if (collar_shown || w(bw::kCollarLimit) > 0.0f) stress(page, "E00A0100", bw::kCollarLimit);
+    else page.dash();
     page.check_mark(collar);
     page.check_legend({tangent, collar}, kStressLegend);
     page.show(destination, key);
@@ -396,7 +405,7 @@ void in_plane_page(FramePage& page, std::string_view destination) {
     const CheckOutcome in_plane = stress_check(page, bw::kPressure, bw::kInPlanePressure);
     length(page, "E00A8200", bw::kEquivalentDiameter);
     length(page, "E00A8200", bw::kEquivalentThickness);
-    factor(page, "E00L4400", bw::kInertia);
+    inertia(page);
     page.check_legend({in_plane}, kStressLegend);
     page.show(destination, "B_MA0107");
 }
@@ -466,7 +475,7 @@ void member_page(FramePage& page, std::string_view destination) {
     const CheckOutcome column = stress_check(page, bw::kPressure, bw::kColumnPressure);
     length(page, "E00A8200", bw::kEquivalentDiameter);
     length(page, "E00A8200", bw::kEquivalentThickness);
-    factor(page, "E00L4400", bw::kInertia);
+    inertia(page);
     page.check_legend({member, column}, kStressLegend);
     page.show(destination, "B_MA0125");
 }

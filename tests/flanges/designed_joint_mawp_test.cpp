@@ -4,6 +4,9 @@
 // values.
 #include <gtest/gtest.h>
 
+#include "common/component_master.h"
+#include "common/mawp_table.h"
+#include "common/test_temperature.h"
 #include "flanges/designed_joint_mawp.h"
 
 namespace {
@@ -93,6 +96,64 @@ TEST(DesignedJointMawp, NothingWhereTheRecordGivesNoCheck) {
     m = designed_joint_mawp(w);
     EXPECT_EQ(m.flange, 0.0f);
     EXPECT_EQ(m.bolting, 0.0f);
+}
+
+
+// Bolted flat cover, t = C dD sqrt(p S / f) + c1 + c2 solved for p. US
+// customary, NEN_RING's front head cover: C 0.497, dD 24.5 in (C dD =
+// 12.1765 in), a 1.625 in cover less c1 0.0315 and c2 0.125 in: net 1.4685
+// in, f 20000 psi, S 1: (1.4685 / 12.1765)^2 x 20000 = 290.89 psi; new
+// (c2 back) 1.5935 in: 342.52 psi. SI: C 0.5, dD 600 mm, net 35 mm, f 137.9
+// N/mm2: (35/300)^2 x 137.9 = 1.8770 N/mm2, with S 1.5 1.2513.
+TEST(DesignedJointMawp, BoltedFlatCoverByItsRule) {
+    EXPECT_NEAR(bolted_cover_mawp(0.497f * 24.5f, 1.625f - 0.0315f - 0.125f, 20000.0f, 1.0f), 290.89f, 0.05f);
+    EXPECT_NEAR(bolted_cover_mawp(0.497f * 24.5f, 1.625f - 0.0315f, 20000.0f, 1.0f), 342.52f, 0.05f);
+    EXPECT_NEAR(bolted_cover_mawp(300.0f, 35.0f, 137.9f, 1.0f), 1.8770f, 1e-4f);
+    EXPECT_NEAR(bolted_cover_mawp(300.0f, 35.0f, 137.9f, 1.5f), 1.2513f, 1e-4f);
+    EXPECT_EQ(bolted_cover_mawp(300.0f, 0.0f, 137.9f, 1.0f), 0.0f);
+    EXPECT_EQ(bolted_cover_mawp(0.0f, 35.0f, 137.9f, 1.0f), 0.0f);
+    EXPECT_EQ(bolted_cover_mawp(300.0f, 35.0f, 0.0f, 1.0f), 0.0f);
+}
+
+// The mate of a joint one call designed holds the joint's MAWP with its own
+// material at its own side's temperatures: flange 17 (tube side) 182.5 psi
+// at f 20000 psi, 182.5 new and cold at f20 20000; the shell flange 21 at
+// 500 F with f 18000 psi: 182.5 x 18000 / 20000 = 164.25 psi, cold with
+// f20 20000 psi 182.5. A standard mate (rated by its class) and a flange
+// without a MAWP give it none.
+TEST(DesignedJointMawp, MateTakesTheJointsMawpAtItsOwnAllowable) {
+    constexpr int kFlange = 17, kMate = 21;
+    const float saved_type = ZTYP(kMate), saved_material = ZMAT(kMate), saved_temperature = ZNO(slot::kShellSide);
+    for (int c : {kFlange, kMate})
+        for (int k = 1; k <= 6; ++k) MAWP_TABLE(c, k) = 0.0f;
+    ZMAT(kMate) = 1.0f;
+    ZTYP(kMate) = 0.0f;
+    ZNO(slot::kShellSide) = 500.0f;
+    const float values[6] = {150.0f, 20000.0f, 182.5f, 70.0f, 20000.0f, 182.5f};
+    for (int k = 1; k <= 6; ++k) MAWP_TABLE(kFlange, k) = values[k - 1];
+
+    store_mate_mawp(kMate, kFlange, slot::kShellSide, 18000.0f, 20000.0f);
+    EXPECT_EQ(MAWP_TABLE(kMate, 1), 500.0f);
+    EXPECT_EQ(MAWP_TABLE(kMate, 2), 18000.0f);
+    EXPECT_NEAR(MAWP_TABLE(kMate, 3), 164.25f, 0.01f);
+    EXPECT_EQ(MAWP_TABLE(kMate, 4), side_test_temperature(slot::kShellSide));
+    EXPECT_EQ(MAWP_TABLE(kMate, 5), 20000.0f);
+    EXPECT_NEAR(MAWP_TABLE(kMate, 6), 182.5f, 0.01f);
+
+    for (int k = 1; k <= 6; ++k) MAWP_TABLE(kMate, k) = 0.0f;
+    ZTYP(kMate) = 51.0f;
+    store_mate_mawp(kMate, kFlange, slot::kShellSide, 18000.0f, 20000.0f);
+    EXPECT_EQ(MAWP_TABLE(kMate, 3), 0.0f);
+    ZTYP(kMate) = 0.0f;
+    MAWP_TABLE(kFlange, 3) = 0.0f;
+    store_mate_mawp(kMate, kFlange, slot::kShellSide, 18000.0f, 20000.0f);
+    EXPECT_EQ(MAWP_TABLE(kMate, 3), 0.0f);
+
+    for (int c : {kFlange, kMate})
+        for (int k = 1; k <= 6; ++k) MAWP_TABLE(c, k) = 0.0f;
+    ZTYP(kMate) = saved_type;
+    ZMAT(kMate) = saved_material;
+    ZNO(slot::kShellSide) = saved_temperature;
 }
 
 }  // namespace

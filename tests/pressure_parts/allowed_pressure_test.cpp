@@ -3,7 +3,10 @@
 // customary and SI units (pressure and strength in one unit).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "pressure_parts/allowed_pressure.h"
+#include "pressure_parts/cones.h"
 
 namespace {
 
@@ -82,6 +85,62 @@ TEST(AllowedPressure, FlatEnd) {
     EXPECT_NEAR(flat_end_allowed_pressure(0.4f, 20.0f, 1.2f, 17400.0f, 1.0f), 391.5f, 0.02f);
     EXPECT_NEAR(flat_end_allowed_pressure(0.4f, 20.0f, 1.2f, 17400.0f, 1.5f), 261.0f, 0.02f);
     EXPECT_EQ(flat_end_allowed_pressure(0.0f, 20.0f, 1.2f, 17400.0f, 1.0f), 0.0f);
+}
+
+
+struct ConeCase {
+    const char* name;
+    float angle, large, small, wall, c1, c2, strength, safety, expected, tolerance;
+};
+
+// Cones: the cone rule's thickness formulas solved for the pressure at the
+// net wall u = t - c1 - c2 (no knuckle, v = 1).
+const ConeCase kCones[] = {
+    // 30 degrees, D 1000 mm, d 600 mm, t 12 mm, c1 0.5, c2 1: u 10.5 mm, K/S
+    // 150/1.5 = 100 N/mm2. Dk = 1600 / (2 cos 30) = 923.76 mm, edge zone
+    // 0.7 sqrt(923.76 x 10.5 / 0.86603) = 74.08 mm, De = 923.76 - 2 (12 +
+    // 74.08 x 0.5) = 825.68 mm: 2 x 100 x 10.5 x 0.86603 / (825.68 + 9.093)
+    // = 2.1786 N/mm2, below the coefficient rule's beta 1.5 K v / S =
+    // 0.017336 x 150 = 2.600 (x = 10.5 / 923.76 = 0.011367 on the 30 degree
+    // curve): the edge zone governs.
+    {"si_30_degrees", 30.0f, 1000.0f, 600.0f, 12.0f, 0.5f, 1.0f, 150.0f, 1.5f, 2.1786f, 2e-3f},
+    // The same in inches: D 40, d 24, t 0.5, c2 0.0625, K 20000 psi: Dk
+    // 36.950, zone 3.0243, De 32.926: 2 x 20000 x 0.4375 x 0.86603 /
+    // (32.926 + 0.37889) = 455.05 psi (coefficient rule 553.3 psi).
+    {"us_30_degrees", 30.0f, 40.0f, 24.0f, 0.5f, 0.0f, 0.0625f, 20000.0f, 1.0f, 455.05f, 0.3f},
+    // A flat cone of 75 degrees: u = 0.3 (D - r) (a/90) sqrt(p / (K/S v)):
+    // 0.3 x 40 x 75/90 = 10 in, u 0.5 in: 20000 x (0.5/10)^2 = 50 psi.
+    {"us_flat_75_degrees", 75.0f, 40.0f, 24.0f, 0.5625f, 0.0f, 0.0625f, 20000.0f, 1.0f, 50.0f, 0.01f},
+    // SI: 0.3 x 1000 x 75/90 = 250 mm, u 10 mm, K/S 100: 100 x 0.04^2 =
+    // 0.16 N/mm2.
+    {"si_flat_75_degrees", 75.0f, 1000.0f, 600.0f, 12.0f, 0.5f, 1.5f, 150.0f, 1.5f, 0.16f, 1e-4f},
+    // 8 degrees: the flat formula (0.3 x 40 x 8/90 = 1.0667 in: 4394 psi)
+    // is capped by the large end's membrane, 2 x 20000 x 0.5 x cos 8 /
+    // (40 + 0.5 cos 8) = 489.08 psi.
+    {"us_shallow_8_degrees", 8.0f, 40.0f, 24.0f, 0.5f, 0.0f, 0.0f, 20000.0f, 1.0f, 489.08f, 0.05f},
+    {"no_net_wall", 30.0f, 40.0f, 24.0f, 0.0625f, 0.0f, 0.0625f, 20000.0f, 1.0f, 0.0f, 0.0f},
+    {"no_strength", 30.0f, 40.0f, 24.0f, 0.5f, 0.0f, 0.0625f, 0.0f, 1.0f, 0.0f, 0.0f},
+};
+
+TEST(AllowedPressure, ConeByItsRule) {
+    for (const ConeCase& c : kCones) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(cone_allowed_pressure(c.angle, c.large, c.small, 0.0f, c.wall, c.c1, c.c2, c.strength, c.safety,
+                                          1.0f),
+                    c.expected, c.tolerance);
+    }
+}
+
+// The cone's pressure at a wall puts the edge zone's thickness formula back
+// on that wall: t = De p / (2 (K/S) v - p) / cos a + c1 + c2.
+TEST(AllowedPressure, ConePressureGivesItsWallBack) {
+    const float wall = 0.5f, c2 = 0.0625f, kv = 20000.0f;
+    const float p = cone_allowed_pressure(30.0f, 40.0f, 24.0f, 0.0f, wall, 0.0f, c2, kv, 1.0f, 1.0f);
+    const float cosine = std::cos(30.0f / 57.29578f), sine = std::sin(30.0f / 57.29578f);
+    const float dk = 64.0f / (2.0f * cosine);
+    const float zone = 0.7f * std::sqrt(dk * (wall - c2) / cosine);
+    const float edge = dk - 2.0f * (wall + zone * sine);
+    EXPECT_NEAR(edge * p / (2.0f * kv - p) / cosine + c2, wall, 1e-4f);
 }
 
 }  // namespace

@@ -72,12 +72,16 @@ TEST_F(WallMawpExamples, BeuFailingHeadCylinderSetsTheTubeSide) {
 
 // AKT_CS: the kettle shell, Da 1524 mm, s 14 - 3.5 = 10.5 mm, K 137.9, v
 // 0.85 (required 15.18 mm, fails): 2 x 137.9 x 0.85 x 10.5 / 1513.5 = 1.626
-// N/mm2 below the 1.81 N/mm2 it is designed for; the shell side's lowest is
-// that 1.626 N/mm2 (16.26 bar for the host), not the tubesheet's 1.85.
-TEST_F(WallMawpExamples, AktFailingKettleShellSetsTheShellSide) {
+// N/mm2 below the 1.81 N/mm2 it is designed for. The shell side's lowest is
+// lower still: the front shell flange, designed in one call with the front
+// tubesheet flange, is that flange (same ring, same material, 137.9 N/mm2 at
+// both temperatures), held to the welded type's p di of 1000 N/mm: 1000 /
+// 897 = 1.1148 N/mm2, against the shell side's 1.81 N/mm2.
+TEST_F(WallMawpExamples, AktShellSideGovernedByTheFrontShellFlange) {
     run("AKT_CS");
     EXPECT_NEAR(MAWP_TABLE(127, kDesignMawp), 1.626f, 0.002f);
-    EXPECT_NEAR(side_minima().shell_design, 1.626f, 0.002f);
+    EXPECT_NEAR(MAWP_TABLE(comp::kFrontShellFlange, kDesignMawp), 1.1148f, 0.001f);
+    EXPECT_NEAR(side_minima().shell_design, 1.1148f, 0.001f);
 }
 
 }  // namespace

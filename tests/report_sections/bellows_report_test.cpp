@@ -5,6 +5,8 @@
 // example runs that reach the pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -210,22 +212,25 @@ TEST(BellowsReport, StrengthFactorByMaterialClass) {
 }
 
 // End tangent and collar: S1 of 0 shows "-" in both of its fields, S1' of 0
-// in both of its; a value that is not a number is shown. The article digit
-// names 26-6 or 26-7.
+// in both of its, and neither states a relation (nothing is compared); a
+// collar without a stress and without an allowable shows "-" for Cwc Sc,
+// not 0. A value that is not a number is shown. The article digit names
+// 26-6 or 26-7.
 TEST(BellowsReport, TangentAndCollarDashes) {
     struct Case {
-        float type, s1, s1p;
+        float type, s1, s1p, collar_limit;
         Strings fields;
     };
     // US customary, "E00A0100": no decimals in US units.
     const Case cases[] = {
-        {3, 0, 9000, {"6", "6", "-", "-", "<=", "15000 psi", "", "6", "9000 psi", "1", "9000 psi", "<=", "17500 psi", "", ""}},
-        {4, 12000, 0, {"7", "7", "12000 psi", "12000 psi", "<=", "15000 psi", "", "7", "-", "1", "-", "<=", "17500 psi", "", ""}},
-        {3, -5, NAN, {"6", "6", "-", "-", "<=", "15000 psi", "", "6", "NaN psi", "1", "NaN psi", "<=", "17500 psi", "", ""}},
+        {3, 0, 9000, 17500, {"6", "6", "-", "-", "", "15000 psi", "", "6", "9000 psi", "1", "9000 psi", "<=", "17500 psi", "", ""}},
+        {4, 12000, 0, 17500, {"7", "7", "12000 psi", "12000 psi", "<=", "15000 psi", "", "7", "-", "1", "-", "", "17500 psi", "", ""}},
+        {3, -5, NAN, 17500, {"6", "6", "-", "-", "", "15000 psi", "", "6", "NaN psi", "1", "NaN psi", "<=", "17500 psi", "", ""}},
+        {3, 14052, 0, 0, {"6", "6", "14052 psi", "14052 psi", "<=", "15000 psi", "", "6", "-", "1", "-", "", "-", "", ""}},
     };
     for (const Case& c : cases) {
         BellowsFixture f;
-        f.report(c.type, {{1, 15000}, {123, c.s1}, {124, c.s1p}, {126, 1}, {127, 17500}});
+        f.report(c.type, {{1, 15000}, {123, c.s1}, {124, c.s1p}, {126, 1}, {127, c.collar_limit}});
         EXPECT_EQ(f.fields(c.type == 3 ? "B_MA0088" : "B_MA0151"), c.fields) << c.type << " " << c.s1;
     }
 }
@@ -256,6 +261,26 @@ TEST(BellowsReport, ReinforcedMemberArea) {
     BellowsFixture us;
     us.report(4, {{163, 0.85f}, {164, 20000.0f}});
     EXPECT_EQ(us.field("B_MA0125", 5), "17000 psi");
+}
+
+// Ixx, the moment of inertia of one convolution, carries its unit: in4 in
+// US customary, mm4 in SI, on the in-plane page (type 3) and the
+// reinforced page (type 4).
+TEST(BellowsReport, ConvolutionInertiaWithItsUnit) {
+    // The field of Ixx: the one with the value's leading digits and the unit.
+    auto shown = [](const Strings& fields, const std::string& digits, const std::string& unit) {
+        for (const std::string& f : fields)
+            if (f.rfind(digits, 0) == 0 && f.size() > unit.size() &&
+                f.compare(f.size() - unit.size(), unit.size(), unit) == 0)
+                return f;
+        return std::string("<none>");
+    };
+    BellowsFixture us;
+    us.report(3, {{146, 0.0113f}});
+    EXPECT_EQ(shown(us.fields("B_MA0107"), "0.0113", " in4"), "0.0113 in4");
+    BellowsFixture si(2);
+    si.report(4, {{146, 4703.0f}});
+    EXPECT_NE(shown(si.fields("B_MA0125"), "4703", " mm4"), "<none>");
 }
 
 // Field by field: the unreinforced stress page and the fatigue page of the

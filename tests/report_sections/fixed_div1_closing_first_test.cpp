@@ -542,6 +542,7 @@ TEST(FixedDiv1ClosingFirst, ResultsPagesRowByRow) {
         // Row 18 (1801-1808) is the largest required thickness: row 8 marked.
         const Strings head = {"c", "psi", "F", "psi", "in", "", "", "", "", "", "", "", "***"};
         if (item1661 == 2.0f) {
+            EXPECT_EQ(f.page("B_MB0042")->reference, "ASME VIII-1 UHX-13");  // the title's rule
             EXPECT_EQ(f.fields("B_MB0042"),
                       joined({head, row(1), row(2), temperatures(2000), temperatures(3000), row(3, ".0"), row(4), row(5),
                               row(18), row(6), row(7), row(19), row(10, ".0"), {""}}));

@@ -347,7 +347,7 @@ TEST(FixedDiv1DataPages, CladdingPage) {
 // diameters (array 17, elements 49 and 50) and B_MB0154 with A.
 TEST(FixedDiv1DataPages, BothConditionsPageAndShownDiameter) {
     // h 1.5, given 1.625, allowances 0.125/0.0625, cs 0.0625, ct 0.125; Ds
-    // 23.25/23.0, Dc 23.125/23.0, ts 0.25/0.375, ts,1 0/0, tc 0.3125/0.375,
+    // 23.25/23.0, Dc 23.125/23.0, ts 0.25/0.375, no band (ts,1 "-"), tc 0.3125/0.375,
     // required 1.3125/1.25, found 1.5/1.6875; A 31.5, C 29.5.
     const Words us = {{uxr::kH, 1.5f},           {uxr::kShellCa, 0.125f},        {uxr::kChannelCa, 0.0625f},
                       {uxr::kShellSideCa, 0.0625f}, {uxr::kTubeSideCa, 0.125f},  {uxr::kDsCorroded, 23.25f},
@@ -358,7 +358,7 @@ TEST(FixedDiv1DataPages, BothConditionsPageAndShownDiameter) {
                       {uxr::kHUncorroded, 1.6875f}, {uxr::kFlangeWord56, 31.5f}, {uxr::kBoltCircle, 29.5f}};
     const Strings us_fields = {"1.5 in",    "1.625 in",  "0.125 in",  "0.0625 in", "0.0625 in", "0.125 in",
                                "23.25 in",  "23.0 in",   "23.125 in", "23.0 in",   "0.25 in",   "0.375 in",
-                               "0.0 in",    "0.0 in",    "0.3125 in", "0.375 in",  "1.3125 in", "1.25 in",
+                               "-",         "-",         "0.3125 in", "0.375 in",  "1.3125 in", "1.25 in",
                                "1.5 in",    "1.6875 in"};
     struct Case {
         const char* what;

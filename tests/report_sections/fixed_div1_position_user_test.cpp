@@ -505,6 +505,10 @@ TEST(FixedDiv1UserCases, RowValues) {
         for (std::int64_t col = 1; col <= 10; ++col) TJD_FIRST_LIMITED(9, col) = 1000.0f + 100.0f * col;
         fx_user_case_pages(true);
         ASSERT_NE(f.page("B_MB0057"), nullptr) << c.what;
+        // The titles cite the Division 1 rule.
+        EXPECT_EQ(f.page("B_MB0057")->reference, "ASME VIII-1 UHX-13") << c.what;
+        EXPECT_EQ(f.page("B_MB0095")->reference, "ASME VIII-1 UHX-13") << c.what;
+        EXPECT_EQ(f.page("B_MB0096")->reference, "ASME VIII-1 UHX-13.5.11") << c.what;
         EXPECT_EQ(f.fields("B_MB0057", 16, 20), c.pt) << c.what;
         EXPECT_EQ(f.fields("B_MB0057", 6, 10), c.marks) << c.what;
         // "W00L06": the first six characters of the 40, RTF output or not.

@@ -377,6 +377,9 @@ TEST(FixedDiv2UserCases, PositionValues) {
             for (std::size_t n = from; n < from + 5; ++n) out.push_back(f.field(key, n));
             return out;
         };
+        // Each of the three titles cites the Division 2 rule.
+        for (const char* key : {"B_MB0057", "B_MB0095", "B_MB0096"})
+            EXPECT_EQ(f.page(key)->reference, "ASME VIII-2 4.18.8.4") << key << " " << c.what;
         // B_MB0057: 1 letter, 2-5 labels, 6-10 marks, 11-15 names, 16-20 Pt.
         EXPECT_EQ(fields("B_MB0057", 6), c.marks) << c.what;
         EXPECT_EQ(fields("B_MB0057", 11), (Strings{"Start-", "", "", "", ""})) << c.what;

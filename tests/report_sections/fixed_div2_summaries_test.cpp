@@ -274,6 +274,7 @@ TEST(FixedDiv2Summaries, UserLoadCases) {
         EXPECT_EQ(f.fields("B_MB0052", 35, 35), Strings(35, "-")) << units;
         // B_MB0042: letter, four labels, marks 6-13, Pt 14-21, Ps 22-29,
         // Tt,m 30-37, Ts,m 38-45, ..., h 102-109 (E00L8200).
+        EXPECT_EQ(f.page("B_MB0042")->reference, "ASME VIII-2 4.18.8.4");  // the title's rule
         EXPECT_EQ(f.field("B_MB0042", 21), us ? "250" : "17.24");
         EXPECT_EQ(f.field("B_MB0042", 26), us ? "150" : "10.34");
         EXPECT_EQ(f.field("B_MB0042", 34), us ? "100" : "37.8");

@@ -302,6 +302,73 @@ TEST_F(Mawp, NoValuesEnterNoMinimum) {
                                                        "*"}));
 }
 
+// Parts whose rule gives no MAWP say why: the expansion joint (117, its
+// stresses checked at the design pressure; temperatures and allowables
+// stored, no pressure) shows "(a)", the parts of an inside floating head
+// (exchanger type 3, rear head code 60: cover 6, backing device 25, bolting
+// 102) "(b)" beside the floating-head flange's row (18); the notes of both
+// stand under the list, on its last form. A part with nothing worked out
+// keeps the no-value text, and without such parts the notes stay blank.
+TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
+    EXCHANGER_TYPE() = 3.0f;
+    const float saved_rear = ZTYP(comp::kRearHeadCylinder);
+    ZTYP(comp::kRearHeadCylinder) = 60.0f;
+    component(1, {300, 17500, 150, 70, 20000, 200});
+    component(comp::kExpansionJoint, {300, 17500, 0, 70, 20000, 0});
+    component(comp::kRearHeadCover, {0, 0, 0, 0, 0, 0});
+    component(comp::kRearTubesheetFlange, {400, 16600, 300, 70, 20000, 360});
+    component(comp::kExtraFlangeB, {0, 16600, 0, 70, 20000, 0});
+    component(comp::kRearTubesheetBolting, {0, 25000, 0, 70, 25000, 0});
+    component(comp::kFrontHeadCylinder, {0, 0, 0, 0, 0, 0});
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.pages.size(), 1u);
+    f.expect_templates_match();
+    const CapturedPage page = f.pages[0];
+    // Design temperature and MAWP, test temperature and MAWP of row r.
+    auto tail = [](const CapturedPage& p, int r) {
+        const std::vector<std::string> fields = row(p, r);
+        return std::vector<std::string>{fields[2], fields[4], fields[6], fields[8]};
+    };
+    // Rows in component order: 1, 2, 6, 18, 25, 102, 117.
+    EXPECT_EQ(name_of(1), row(page, 1)[0]);
+    EXPECT_EQ(tail(page, 2), (std::vector<std::string>{"-", "none", "-", "none"}));   // front head cylinder
+    EXPECT_EQ(tail(page, 3), (std::vector<std::string>{"-", "(b)", "-", "(b)"}));     // floating-head cover
+    EXPECT_EQ(tail(page, 4), (std::vector<std::string>{"400", "300", "70", "360"}));  // its flange
+    EXPECT_EQ(tail(page, 5), (std::vector<std::string>{"-", "(b)", "-", "(b)"}));     // backing device
+    EXPECT_EQ(tail(page, 6), (std::vector<std::string>{"-", "(b)", "-", "(b)"}));     // bolting
+    EXPECT_EQ(tail(page, 7), (std::vector<std::string>{"-", "(a)", "-", "(a)"}));     // expansion joint
+    // Both references in one list (an exchanger has not both): one note
+    // names both.
+    EXPECT_EQ(trimmed_field(page.fields.back()),
+              "(a) expansion joint, (b) floating-head part: rated by their own rules, no MAWP");
+
+    // The floating-head parts alone: their note.
+    f.pages.clear();
+    component(comp::kExpansionJoint, {0, 0, 0, 0, 0, 0});
+    ZMAT(comp::kExpansionJoint) = 0.0f;
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.pages.size(), 1u);
+    EXPECT_EQ(trimmed_field(f.pages[0].fields.back()),
+              "(b)  floating-head part: rated with its joint, see " + name_of(comp::kRearTubesheetFlange));
+
+    // Without an inside floating head the same parts have nothing worked
+    // out, and the note is blank.
+    f.pages.clear();
+    ZTYP(comp::kRearHeadCylinder) = saved_rear;
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.pages.size(), 1u);
+    EXPECT_EQ(tail(f.pages[0], 3), (std::vector<std::string>{"-", "none", "-", "none"}));
+    EXPECT_EQ(trimmed_field(f.pages[0].fields.back()), "");
+
+    // An expansion joint alone: its note.
+    f.pages.clear();
+    component(comp::kExpansionJoint, {300, 17500, 0, 70, 20000, 0});
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.pages.size(), 1u);
+    EXPECT_EQ(trimmed_field(f.pages[0].fields.back()),
+              "(a)  expansion joint: checked by its stresses at the design pressure, no MAWP");
+}
+
 // The bolting 101 of a front joint (flanges 17 and 21): tube side, and its
 // slot 121 shell side. Slot 122 after the rear cover 6 stays on no side
 // (fixed tubesheets): its row still takes both mark fields.
