@@ -87,13 +87,23 @@ struct ScanPoints {
     std::vector<PointTerms> terms;
 };
 std::vector<ScanPoints> g_scans;
-const RunReset reset_scans{[] { std::vector<ScanPoints>().swap(g_scans); }};
+std::size_t g_last_scan = 0;  // the entry found last: the cases of a trial ask for it in turn
+const RunReset reset_scans{[] {
+    std::vector<ScanPoints>().swap(g_scans);
+    g_last_scan = 0;
+}};
 constexpr std::size_t kMaxScansKept = 256;
 constexpr std::int64_t kMaxPointsKept = 4096;  // a longer scan is evaluated point by point
 
 ScanPoints& scan_points(double xa, std::int64_t n) {
-    for (ScanPoints& p : g_scans)
-        if (p.xa == xa && p.n == n) return p;
+    if (g_last_scan < g_scans.size() && g_scans[g_last_scan].xa == xa && g_scans[g_last_scan].n == n)
+        return g_scans[g_last_scan];
+    for (std::size_t i = 0; i < g_scans.size(); ++i) {
+        if (g_scans[i].xa == xa && g_scans[i].n == n) {
+            g_last_scan = i;
+            return g_scans[i];
+        }
+    }
     if (g_scans.size() >= kMaxScansKept) g_scans.clear();
     ScanPoints p;
     p.xa = xa;
@@ -107,6 +117,7 @@ ScanPoints& scan_points(double xa, std::int64_t n) {
         p.k.push_back(kelvin(x));
     }
     g_scans.push_back(std::move(p));
+    g_last_scan = g_scans.size() - 1;
     return g_scans.back();
 }
 
