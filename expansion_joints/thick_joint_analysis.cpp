@@ -283,7 +283,9 @@ void trace_analysis(float tj, float Dj) {
         std::memcpy(&b, &v, sizeof b);
         return b;
     };
-    const auto shows = [&](const TraceLine& t) { return t.length != 0 && t.tj_bits == bits(tj) && t.dj_bits == bits(Dj); };
+    const auto shows = [&](const TraceLine& t) {
+        return t.length != 0 && t.tj_bits == bits(tj) && t.dj_bits == bits(Dj);
+    };
     TraceLine* line = shows(LAST_TRACES[0]) ? &LAST_TRACES[0] : shows(LAST_TRACES[1]) ? &LAST_TRACES[1] : nullptr;
     if (line == nullptr) {
         line = &LAST_TRACES[OLDER_TRACE];
