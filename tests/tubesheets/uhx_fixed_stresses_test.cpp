@@ -232,7 +232,10 @@ TEST_F(UhxFixedStresses, ScanAndPressureEdges) {
 // inputs) gives bit for bit what its first scan gave; the run reset forgets
 // the scans.
 TEST_F(UhxFixedStresses, KeptScanMatchesComputedOne) {
-    ASSERT_EQ(uhx_radial_scans_kept(), 0u) << "the last test's run reset forgets its scans";
+    // Whatever test ran before, this one starts from a run reset.
+    TearDown();
+    SetUp();
+    ASSERT_EQ(uhx_radial_scans_kept(), 0u);
     const int words[] = {uxr::kFmMax, uxr::kXAtFm, uxr::kFqMax, uxr::kFtMin, uxr::kFtMax, uxr::kSigmaT1, uxr::kSigma};
     const auto scan = [&](std::int64_t load_case, float ps, float pt) {
         const UhxFixedArgs a = run(load_case, ps, pt);
