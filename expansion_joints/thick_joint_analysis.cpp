@@ -262,15 +262,20 @@ struct JointInputs {
 
 // The trace line of one analysis, formatted as "%g" formats (to_chars gives
 // the same text without the printf machinery). The design loop analyses the
-// same joint again and again: the last line is kept with the bits of the two
-// values it shows, and forgotten by the run reset.
+// same joints again and again, the new and the corroded one in turn: the last
+// two lines are kept with the bits of the two values they show, and forgotten
+// by the run reset.
 struct TraceLine {
     std::uint32_t tj_bits = 0, dj_bits = 0;
     std::size_t length = 0;  // 0: none kept
     char text[96] = {};
 };
-TraceLine LAST_TRACE;
-const RunReset reset_last_trace{[] { LAST_TRACE = {}; }};
+TraceLine LAST_TRACES[2];
+int OLDER_TRACE = 0;  // the line a new one replaces
+const RunReset reset_last_trace{[] {
+    LAST_TRACES[0] = LAST_TRACES[1] = {};
+    OLDER_TRACE = 0;
+}};
 
 void trace_analysis(float tj, float Dj) {
     const auto bits = [](float v) {
@@ -278,8 +283,14 @@ void trace_analysis(float tj, float Dj) {
         std::memcpy(&b, &v, sizeof b);
         return b;
     };
-    TraceLine& t = LAST_TRACE;
-    if (t.length == 0 || t.tj_bits != bits(tj) || t.dj_bits != bits(Dj)) {
+    const auto shows = [&](const TraceLine& t) {
+        return t.length != 0 && t.tj_bits == bits(tj) && t.dj_bits == bits(Dj);
+    };
+    TraceLine* line = shows(LAST_TRACES[0]) ? &LAST_TRACES[0] : shows(LAST_TRACES[1]) ? &LAST_TRACES[1] : nullptr;
+    if (line == nullptr) {
+        line = &LAST_TRACES[OLDER_TRACE];
+        OLDER_TRACE = 1 - OLDER_TRACE;
+        TraceLine& t = *line;
         constexpr std::string_view kHead = " B_EXJANA - TEMA expansion joint, Thk and OD: ";
         char* const end = t.text + sizeof t.text;
         char* at = std::copy(kHead.begin(), kHead.end(), t.text);
@@ -290,7 +301,7 @@ void trace_analysis(float tj, float Dj) {
         t.tj_bits = bits(tj);
         t.dj_bits = bits(Dj);
     }
-    send_trace(3, std::string_view(t.text, t.length));
+    send_trace(3, std::string_view(line->text, line->length));
 }
 
 // 1. Inputs and the load cases.

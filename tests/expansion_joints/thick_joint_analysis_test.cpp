@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
+#include "common/run_reset.h"
 #include "common/ts_diffexp.h"
 #include "expansion_joints/thick_joint_analysis.h"
 #include "pressure_parts/cylinder_fixture.h"
+#include "test_support.h"
 
 namespace {
 
@@ -299,6 +303,30 @@ TEST_F(ThickJointAnalysis, FactorLimits) {
     EXPECT_GE(Kc, 1.0f);
     EXPECT_LE(Kc, 3.0f);
     EXPECT_NEAR(Kc, std::clamp(w(tjw::kKnuckleFactor), 1.0f, 3.0f), 1e-6f);
+}
+
+// The trace line of each analysis names its joint thickness and diameter,
+// also where the line is one kept from an earlier analysis: the new and the
+// corroded joint in turn, a third joint, and after the run reset.
+TEST_F(ThickJointAnalysis, TraceLineOfEachAnalysis) {
+    Joint first, corroded, wider;
+    corroded.tj = 0.25f;
+    wider.Dj = 24.0f;
+    const std::string head = " B_EXJANA - TEMA expansion joint, Thk and OD: ";
+    const struct {
+        const Joint* joint;
+        const char* shown;
+    } rows[] = {{&first, "0.3125 22.375"}, {&corroded, "0.25 22.375"}, {&first, "0.3125 22.375"},
+                {&corroded, "0.25 22.375"},  {&wider, "0.3125 24"},     {&corroded, "0.25 22.375"},
+                {&first, "0.3125 22.375"}};
+    host_lines().clear();
+    for (const auto& r : rows) r.joint->run();
+    reset_run_state();
+    wider.run();
+    std::vector<std::string> expected;
+    for (const auto& r : rows) expected.push_back(head + r.shown);
+    expected.push_back(head + "0.3125 24");
+    EXPECT_EQ(host_texts(HOST_TRACE), expected);
 }
 
 // Degenerate geometry: a warning of our own range, no stresses, Kj 0.

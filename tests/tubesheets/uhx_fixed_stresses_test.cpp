@@ -13,6 +13,7 @@
 // case 2 (P_s 150 psi) P_e 66.856 psi.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -225,6 +226,33 @@ TEST_F(UhxFixedStresses, ScanAndPressureEdges) {
         for (int word : {uxr::kSigmaTo, uxr::kSigmaT1, uxr::kSigmaT2})
             expect_rel(-1004.7 * p, rec(word), 6e-4, "sigma_t with Pe 0");
     }
+}
+
+// A scan is kept by its inputs: case 1 scanned again after case 2 (other
+// inputs) gives bit for bit what its first scan gave; the run reset forgets
+// the scans.
+TEST_F(UhxFixedStresses, KeptScanMatchesComputedOne) {
+    // Whatever test ran before, this one starts from a run reset.
+    TearDown();
+    SetUp();
+    ASSERT_EQ(uhx_radial_scans_kept(), 0u);
+    const int words[] = {uxr::kFmMax, uxr::kXAtFm, uxr::kFqMax, uxr::kFtMin, uxr::kFtMax, uxr::kSigmaT1, uxr::kSigma};
+    const auto scan = [&](std::int64_t load_case, float ps, float pt) {
+        const UhxFixedArgs a = run(load_case, ps, pt);
+        EXPECT_TRUE(uhx_case_tubesheet_stresses(a));
+        std::vector<std::uint32_t> bits;
+        for (int word : words) bits.push_back(std::bit_cast<std::uint32_t>(rec(word)));
+        return bits;
+    };
+    const std::vector<std::uint32_t> computed = scan(1, 0, 250);
+    EXPECT_EQ(uhx_radial_scans_kept(), 1u);
+    const std::vector<std::uint32_t> other = scan(2, 150, 0);
+    EXPECT_EQ(uhx_radial_scans_kept(), 2u);
+    EXPECT_NE(other, computed);
+    EXPECT_EQ(scan(1, 0, 250), computed);
+    EXPECT_EQ(uhx_radial_scans_kept(), 2u);
+    reset_run_state();
+    EXPECT_EQ(uhx_radial_scans_kept(), 0u);
 }
 
 // Groove 0.1875 in on a 2-pass front tubesheet, no tube-side allowance:

@@ -142,24 +142,32 @@ void power_series_four(double x, double& ber, double& bei, double& berp, double&
         bare[j] = first_term / (static_cast<Wide>(first_factorial) * first_factorial);
         if (negative[j]) bare[j] = -bare[j];
     }
-    for (int k = 0; k <= kMaxSeriesTerms; ++k) {
-        bool all_done = true;
-        for (int j = 0; j < 4; ++j) {
-            const Series& s = *series[j];
-            if (done[j] || k < s.first) {
-                all_done = all_done && done[j];
-                continue;
-            }
-            all_done = false;
-            if (k > s.first) bare[j] *= step * kSteps.inverse[2 * k + s.factorial_offset - 1];
-            const double term = static_cast<double>(bare[j] * multiplier(s, k));
-            if (k > count && sum[j] + term == sum[j]) {
-                done[j] = true;
-                continue;
-            }
+    // Term k of series j, each series' constants spelled out so that the
+    // four chains stay in registers: the arithmetic of power_series.
+    const auto add_term = [&]<int j, int first, int factorial_offset, bool has_multiplier, int multiplier_offset>(
+                              int k) {
+        if (done[j] || k < first) return;
+        if (k > first) bare[j] *= step * kSteps.inverse[2 * k + factorial_offset - 1];
+        const double term = has_multiplier
+                                ? static_cast<double>(bare[j] * static_cast<double>(2 * k + multiplier_offset))
+                                : static_cast<double>(bare[j]);  // times 1 exactly
+        if (k > count && sum[j] + term == sum[j])
+            done[j] = true;
+        else
             sum[j] += term;
-        }
-        if (all_done) break;
+    };
+    static_assert(kBer.first == 0 && kBer.factorial_offset == 0 && !kBer.has_multiplier);
+    static_assert(kBei.first == 1 && kBei.factorial_offset == -1 && !kBei.has_multiplier);
+    static_assert(kBerp.first == 1 && kBerp.factorial_offset == 0 && kBerp.has_multiplier &&
+                  kBerp.multiplier_offset == 0);
+    static_assert(kBeip.first == 1 && kBeip.factorial_offset == -1 && kBeip.has_multiplier &&
+                  kBeip.multiplier_offset == -1);
+    for (int k = 0; k <= kMaxSeriesTerms; ++k) {
+        if (done[0] && done[1] && done[2] && done[3]) break;
+        add_term.template operator()<0, 0, 0, false, 0>(k);
+        add_term.template operator()<1, 1, -1, false, 0>(k);
+        add_term.template operator()<2, 1, 0, true, 0>(k);
+        add_term.template operator()<3, 1, -1, true, -1>(k);
     }
     ber = sum[0];
     bei = sum[1];

@@ -2,10 +2,11 @@
 #include "tubesheets/asme/uhx_fixed_stresses.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -86,13 +87,23 @@ struct ScanPoints {
     std::vector<PointTerms> terms;
 };
 std::vector<ScanPoints> g_scans;
-const RunReset reset_scans{[] { std::vector<ScanPoints>().swap(g_scans); }};
+std::size_t g_last_scan = 0;  // the entry found last: the cases of a trial ask for it in turn
+const RunReset reset_scans{[] {
+    std::vector<ScanPoints>().swap(g_scans);
+    g_last_scan = 0;
+}};
 constexpr std::size_t kMaxScansKept = 256;
 constexpr std::int64_t kMaxPointsKept = 4096;  // a longer scan is evaluated point by point
 
 ScanPoints& scan_points(double xa, std::int64_t n) {
-    for (ScanPoints& p : g_scans)
-        if (p.xa == xa && p.n == n) return p;
+    if (g_last_scan < g_scans.size() && g_scans[g_last_scan].xa == xa && g_scans[g_last_scan].n == n)
+        return g_scans[g_last_scan];
+    for (std::size_t i = 0; i < g_scans.size(); ++i) {
+        if (g_scans[i].xa == xa && g_scans[i].n == n) {
+            g_last_scan = i;
+            return g_scans[i];
+        }
+    }
     if (g_scans.size() >= kMaxScansKept) g_scans.clear();
     ScanPoints p;
     p.xa = xa;
@@ -106,6 +117,7 @@ ScanPoints& scan_points(double xa, std::int64_t n) {
         p.k.push_back(kelvin(x));
     }
     g_scans.push_back(std::move(p));
+    g_last_scan = g_scans.size() - 1;
     return g_scans.back();
 }
 
@@ -236,17 +248,34 @@ Scan scan_points_of(const ScanInputs& in) {
 
 // The scans of this run by their inputs, compared byte for byte: most load
 // cases of a trial thickness, and the re-runs of a case, scan with inputs
-// met before. Forgotten by the run reset.
-std::unordered_map<std::string, Scan> g_scan_results;
-const RunReset reset_scan_results{[] { std::unordered_map<std::string, Scan>().swap(g_scan_results); }};
+// met before. The key is the bytes of the inputs as fifteen words, so that a
+// look-up allocates nothing. Forgotten by the run reset.
+struct ScanKey {
+    std::array<std::uint64_t, sizeof(ScanInputs) / 8> words;
+    bool operator==(const ScanKey&) const = default;
+};
+ScanKey scan_key(const ScanInputs& in) {
+    ScanKey k;
+    std::memcpy(k.words.data(), &in, sizeof in);
+    return k;
+}
+struct ScanKeyHash {
+    std::size_t operator()(const ScanKey& k) const {
+        std::uint64_t h = 0x9e3779b97f4a7c15ull;
+        for (const std::uint64_t w : k.words) h = (h ^ w) * 0x100000001b3ull + (h >> 29);
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+};
+std::unordered_map<ScanKey, Scan, ScanKeyHash> g_scan_results;
+const RunReset reset_scan_results{[] { std::unordered_map<ScanKey, Scan, ScanKeyHash>().swap(g_scan_results); }};
 constexpr std::size_t kMaxScanResults = 4096;
 
 Scan radial_scan(const ScanInputs& in) {
-    std::string key(reinterpret_cast<const char*>(&in), sizeof in);
+    const ScanKey key = scan_key(in);
     if (const auto it = g_scan_results.find(key); it != g_scan_results.end()) return it->second;
     const Scan s = scan_points_of(in);
     if (g_scan_results.size() >= kMaxScanResults) g_scan_results.clear();
-    g_scan_results.emplace(std::move(key), s);
+    g_scan_results.emplace(key, s);
     return s;
 }
 
@@ -343,6 +372,8 @@ JointCheck joint_check(const UhxFixedArgs& a, const JointCheckSide& side, float 
 }
 
 }  // namespace
+
+std::size_t uhx_radial_scans_kept() { return g_scan_results.size(); }
 
 std::int64_t uhx_scan_points(float item1030) {
     const std::int64_t n = whole_number(item1030);

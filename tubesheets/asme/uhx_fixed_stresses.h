@@ -28,6 +28,7 @@
 // declared below and tested alone.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "tubesheets/asme/uhx_fixed_setup.h"
@@ -36,6 +37,10 @@
 // that is 0 or less (a negative count would leave the scan out and report a
 // zero bending stress under a non-zero P_e).
 std::int64_t uhx_scan_points(float item1030);
+
+// The radial scans this run keeps by their inputs (each scanned once; the
+// run reset forgets them).
+std::size_t uhx_radial_scans_kept();
 
 // Q_3 = Q_1 + 2 Q_2 / (P_e a_o^2); 0 when P_e is 0.
 double uhx_q3(double q1, double q2, double pe, double ao);
