@@ -8,6 +8,7 @@
 #include "materials/material_library.h"
 #include "materials/material_records.h"
 #include "report_sections/frame/section_pattern.h"
+#include "services/message_numbers.h"
 
 namespace {
 
