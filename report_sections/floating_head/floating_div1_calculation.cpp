@@ -27,6 +27,7 @@
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
 #include "report_sections/frame/page_frame.h"
+#include "services/message_numbers.h"
 
 namespace {
 

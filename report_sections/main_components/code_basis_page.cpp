@@ -9,6 +9,7 @@
 #include "materials/material_records.h"
 #include "services/message_numbers.h"
 #include "report_sections/frame/section_pattern.h"
+#include "services/message_numbers.h"
 
 namespace {
 
