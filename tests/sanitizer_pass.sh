@@ -41,6 +41,8 @@
 # QEL_FUZZ_SEED       seed of the fuzz part (default 1, the one CI uses)
 # QEL_FUZZ_CALLS      calls of the fuzz part (default 2000)
 # QEL_SANITIZE_KEEP   a folder that receives the inputs of failed calls
+# QEL_SANITIZE_OPT    optimisation of the sanitizer build (default -O1; -Og
+#                     compiles the engine in about two thirds of the CPU time)
 #
 # A longer run of the random mutations with a seed of its own:
 #   QEL_SANITIZE_PARTS=fuzz QEL_FUZZ_SEED=7 QEL_FUZZ_CALLS=20000 tests/sanitizer_pass.sh . build
@@ -85,7 +87,7 @@ build="$source_dir/build-sanitize"
 parts=" ${QEL_SANITIZE_PARTS:-examples sweep fuzz} "
 jobs="${QEL_SANITIZE_JOBS:-$(nproc)}"
 # Line tables only (-g1): all a sanitizer's stack trace needs.
-flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow"
+flags="${QEL_SANITIZE_OPT:--O1} -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow"
 
 # Configured on every pass, so a build folder left by an earlier pass takes
 # the flags above and not the ones it was made with.
