@@ -132,7 +132,10 @@ void append_attribute_marks(std::string& text, std::int64_t r) {
     const auto is_mark = [](char ch) { return ch == '{' || ch == '}' || ch == '~'; };
     std::size_t end = row.size();
     while (end > 0 && !is_mark(row[end - 1])) --end;
-    for (std::size_t k = 0; k < end; ++k) text += is_mark(row[k]) ? row[k] : ' ';
+    const std::size_t from = text.size();
+    text.append(row.substr(0, end));
+    for (std::size_t k = from; k < text.size(); ++k)
+        if (!is_mark(text[k])) text[k] = ' ';
 }
 
 // Writes the picture line of one reference; a .ZFD drawing is appended to
