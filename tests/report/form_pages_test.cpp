@@ -239,6 +239,32 @@ TEST_F(FormPages, TheIndexTableHolds200EntriesAndIsReadOncePerFamily) {
     EXPECT_EQ(std::string(text.bytes, 9), "\n\nFORM 7\n");
 }
 
+// A report goes back and forth between families: each family's index is read
+// once in the run, and read again in the next run.
+TEST_F(FormPages, EachFamilysIndexIsReadOnceInARun) {
+    const std::string a1 = form_text({"A ONE"});
+    const std::string a2 = form_text({"A TWO"});
+    const std::string b1 = form_text({"B ONE"});
+    put_forms("T_FA", "ENG", {a1, a2});
+    put_forms("T_FB", "ENG", {b1});
+    FormText text;
+    const auto read = [&](const char* file, std::int64_t n) {
+        EXPECT_EQ(read_form(file, text, n), 0) << file << n;
+        return std::string(text.bytes, static_cast<std::size_t>(text.length));
+    };
+    EXPECT_EQ(read("T_FA.ENG", 2), a2);
+    EXPECT_EQ(read("T_FB.ENG", 1), b1);
+    // Both indexes gone: the run goes on with the ones it read.
+    std::filesystem::remove(lan("T_FAINDX.ENG"));
+    std::filesystem::remove(lan("T_FBINDX.ENG"));
+    EXPECT_EQ(read("T_FA.ENG", 1), a1);
+    EXPECT_EQ(read("T_FB.ENG", 1), b1);
+    EXPECT_EQ(read("T_FA.ENG", 2), a2);
+    reset_run_state();
+    setup_paths(run.install.c_str(), (run.work + "EXCHAN.ZTT").c_str(), "2", "batch", "EXCHAN");
+    EXPECT_EQ(read_form("T_FA.ENG", text, 1), -1);
+}
+
 TEST_F(FormPages, HeaderLinesHoldScreenFieldsAndOptions) {
     FormText text;
     const std::string header1 = std::string(20, ' ') + "FIELD_01  FIELD_02" + std::string(32, ' ') + "FIELD_06";
