@@ -53,7 +53,6 @@ void B_RDVOCB(std::string_view name, std::string_view type, TextRef table) {
     if (layout == nullptr) return;
 
     const std::int64_t packed = std::min(layout->characters(), table.length);
-    if (packed > 0) std::memset(table.data, ' ', static_cast<std::size_t>(packed));
 
     std::int64_t unit = IO_UNITS(io::kShortReads);
     if (unit <= 0) unit = 50 + io::kShortReads;  // before the start-up has filled the unit table
@@ -67,6 +66,7 @@ void B_RDVOCB(std::string_view name, std::string_view type, TextRef table) {
         B_OPENF(2, unit, name, file_type, 1, kVocabularyRecordWidth, 0, "DFSEORZZ", close_status);
         return;
     }
+    if (packed > 0) std::memset(table.data, ' ', static_cast<std::size_t>(packed));
 
     // Record r of the file is entry r of the layout, counted over all its
     // segments; reading stops at the record total or at the file's end.
