@@ -57,9 +57,8 @@ bool clear_touched_pages(std::uintptr_t first_page, std::uintptr_t end_page, std
     for (std::uintptr_t at = first_page; at < end_page;) {
         const std::size_t count = std::min<std::size_t>(kBatch, (end_page - at) / page);
         const auto bytes = static_cast<ssize_t>(count * sizeof(std::uint64_t));
-        if (::pread(map, entries, static_cast<std::size_t>(bytes), static_cast<off_t>(at / page * sizeof(std::uint64_t))) !=
-            bytes)
-            return false;
+        const auto offset = static_cast<off_t>(at / page * sizeof(std::uint64_t));
+        if (::pread(map, entries, static_cast<std::size_t>(bytes), offset) != bytes) return false;
         // Runs of touched pages, each written in one piece.
         for (std::size_t i = 0; i < count;) {
             if ((entries[i] & (kPresent | kSwapped)) == 0) {

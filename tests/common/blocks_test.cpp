@@ -129,8 +129,8 @@ TEST(RunReset, ALaterResetZeroesThePagesWrittenAmongUntouchedOnes) {
     reset_run_state();  // the process's first reset is behind
     clear_run_bytes(g_many.bytes, sizeof g_many.bytes);
     ASSERT_TRUE(all_zero(g_many.bytes, sizeof g_many.bytes));
-    for (const std::size_t at : {std::size_t{0}, 5 * 4096 + 7, 11 * 4096 - 1, sizeof g_many.bytes - 1})
-        g_many.bytes[at] = 0x5A;
+    const std::size_t written[] = {0, 5 * 4096 + 7, 11 * 4096 - 1, sizeof g_many.bytes - 1};
+    for (const std::size_t at : written) g_many.bytes[at] = 0x5A;
     clear_run_bytes(g_many.bytes, sizeof g_many.bytes);
     EXPECT_TRUE(all_zero(g_many.bytes, sizeof g_many.bytes));
     for (std::size_t at = 3 * 4096 + 1; at < sizeof g_many.bytes; at += 2 * 4096 + 13) g_many.bytes[at] = 0xC3;
