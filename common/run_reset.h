@@ -30,7 +30,9 @@ void reset_run_state();
 // instead of written: a fresh process has never touched most of them, and
 // writing would fault in every page of the block where a run uses a few
 // (they read as their load-time bytes, zero, again when touched). Later
-// resets write zeros, as the pages a run used are in memory by then.
+// resets write zeros over the pages touched since, in memory or swapped out,
+// as the process's page map tells them (over the whole block when it cannot):
+// a page never touched still reads as zero.
 void clear_run_bytes(void* block, std::size_t size);
 template <class Block>
 void clear_run_block(Block& block) {

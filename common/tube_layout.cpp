@@ -1,5 +1,8 @@
 #include "common/tube_layout.h"
 
+#include <new>
+#include <type_traits>
+
 #include "common/run_reset.h"
 
 TubeLayoutBlock TUBE_LAYOUT;
@@ -7,15 +10,13 @@ LayoutResultBlock LAYOUT_RESULT;
 TubeGridBlock TUBE_GRID;
 LayoutHandoverBlock LAYOUT_HANDOVER;
 
-namespace {
-
-// The load-time contents; copied rather than built on the stack, since the
-// tube map alone is 160 000 characters.
-const TubeLayoutBlock kEmptyLayout{};
-
-}  // namespace
-
-static const RunReset reset_tube_layout{[] { TUBE_LAYOUT = kEmptyLayout; }};
+// The load-time contents are built in place by the block's own initialisers
+// (every member has one): a temporary of the block would not fit every stack,
+// and a kept empty copy costs as much to read as the block to write.
+static const RunReset reset_tube_layout{[] {
+    static_assert(std::is_trivially_destructible_v<TubeLayoutBlock>);
+    ::new (static_cast<void*>(&TUBE_LAYOUT)) TubeLayoutBlock;
+}};
 static const RunReset reset_layout_result{[] { LAYOUT_RESULT = {}; }};
 static const RunReset reset_layout_handover{[] { LAYOUT_HANDOVER = {}; }};
 

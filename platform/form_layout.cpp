@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -17,6 +22,28 @@ constexpr std::array<bool, 256> kSpecialCell = [] {
 }();
 
 std::int64_t cell_of(std::int64_t line, std::int64_t column) { return (line - 1) * kLayoutColumns + (column - 1); }
+
+// The special cells of `mask`, in cell order, into `special`; their count.
+std::int64_t special_cells(const char* mask, std::int32_t* special) {
+    std::int64_t specials = 0;
+    std::int64_t cell = 0;
+#ifdef __SSE2__
+    // Sixteen cells at a time: one bit for each cell holding a special
+    // character, the cells then taken bit by bit.
+    const __m128i marks[] = {_mm_set1_epi8('\0'), _mm_set1_epi8('#'), _mm_set1_epi8('@'), _mm_set1_epi8('`'),
+                             _mm_set1_epi8('{'),  _mm_set1_epi8('}'), _mm_set1_epi8('~')};
+    for (; cell + 16 <= kLayoutCells; cell += 16) {
+        const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + cell));
+        __m128i found = _mm_setzero_si128();
+        for (const __m128i& m : marks) found = _mm_or_si128(found, _mm_cmpeq_epi8(cells, m));
+        for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(found)); bits != 0; bits &= bits - 1)
+            special[specials++] = static_cast<std::int32_t>(cell + std::countr_zero(bits));
+    }
+#endif
+    for (; cell < kLayoutCells; ++cell)
+        if (kSpecialCell[static_cast<unsigned char>(mask[cell])]) special[specials++] = static_cast<std::int32_t>(cell);
+    return specials;
+}
 
 }  // namespace
 
@@ -52,9 +79,7 @@ void lay_form_page(const char* mask, std::string_view stream, char* page, char* 
     // The cells the passes below act on, in cell order: marks, input areas
     // and NULs; most of a page is text and is left as the mask has it.
     std::int32_t special[kLayoutCells];
-    std::int64_t specials = 0;
-    for (std::int64_t cell = 0; cell < kLayoutCells; ++cell)
-        if (kSpecialCell[static_cast<unsigned char>(mask[cell])]) special[specials++] = static_cast<std::int32_t>(cell);
+    const std::int64_t specials = special_cells(mask, special);
 
     // First pass: marks, input areas and NULs print as blanks, all of them
     // before any value is laid. The screen's template keeps what the

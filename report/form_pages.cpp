@@ -33,10 +33,15 @@ constexpr char kEndMark = '\x19';
 struct FormState {
     std::string picture_list;
     FixedText<kAttributeLength> attributes;
-    // The index held: the form file it belongs to ("" none) and its entries.
-    std::string index_name;
-    std::array<std::int32_t, kFormIndexLimit> index{};
-    std::int64_t index_count = 0;
+    // The indexes read in the run, each by the path of the form file it
+    // belongs to, with its entries: a report goes back and forth between a
+    // few families.
+    struct FormIndex {
+        std::string form_path;
+        std::array<std::int32_t, kFormIndexLimit> entries{};
+        std::int64_t count = 0;
+    };
+    std::vector<FormIndex> indexes;
     // The last page's stream and where each cell's value starts in it.
     std::string last_stream;
     std::array<std::int32_t, kFormCells> value_start{};
@@ -130,9 +135,15 @@ void append_attribute_marks(std::string& text, std::int64_t r) {
     const std::string_view row =
         g.attributes.view().substr(static_cast<std::size_t>((r - 1) * kFormColumns), kFormColumns);
     const auto is_mark = [](char ch) { return ch == '{' || ch == '}' || ch == '~'; };
-    std::size_t end = row.size();
-    while (end > 0 && !is_mark(row[end - 1])) --end;
-    for (std::size_t k = 0; k < end; ++k) text += is_mark(row[k]) ? row[k] : ' ';
+    // The line as far as its last mark, each mark looked for from the end.
+    std::size_t end = 0;
+    for (const char mark : {'{', '}', '~'})
+        if (const void* last = memrchr(row.data(), mark, row.size()); last != nullptr)
+            end = std::max(end, static_cast<std::size_t>(static_cast<const char*>(last) - row.data()) + 1);
+    const std::size_t from = text.size();
+    text.append(row.substr(0, end));
+    for (std::size_t k = from; k < text.size(); ++k)
+        if (!is_mark(text[k])) text[k] = ' ';
 }
 
 // Writes the picture line of one reference; a .ZFD drawing is appended to
@@ -296,30 +307,41 @@ std::int32_t read_form(std::string_view file_name, FormText& text, std::int64_t 
     text.length = 0;
     const std::string name(file_name.substr(0, 8));
     const std::string folder = language_folder_path();
-    if (name != g.index_name) {
+    // A family's index is read once in a run; one that could not be read is
+    // looked for again at the next form.
+    const std::string form_path = folder + name;
+    auto held = std::find_if(g.indexes.begin(), g.indexes.end(),
+                             [&](const FormState::FormIndex& i) { return i.form_path == form_path; });
+    if (held == g.indexes.end()) {
         const std::string index_name = name.substr(0, 4) + "INDX" + name.substr(4);
         const std::shared_ptr<const std::string> kept_index = kept_install_file(folder + index_name);
         bool ok = kept_index != nullptr;
         const std::string index = ok ? *kept_index : read_whole(folder + index_name, ok);
         if (!ok) return -1;
         if (index.size() < 4) return -2;
+        FormState::FormIndex read;
+        read.form_path = form_path;
         // The table holds 200 entries; a longer index is cut there.
-        g.index_count = std::min<std::int64_t>(static_cast<std::int64_t>(index.size() / 4), kFormIndexLimit);
-        for (std::int64_t k = 0; k < g.index_count; ++k) {
+        read.count = std::min<std::int64_t>(static_cast<std::int64_t>(index.size() / 4), kFormIndexLimit);
+        for (std::int64_t k = 0; k < read.count; ++k) {
             std::uint32_t bits = 0;
             for (int b = 0; b < 4; ++b)
                 bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(index[static_cast<std::size_t>(4 * k + b)]))
                         << (8 * b);
-            g.index[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(bits);
+            read.entries[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(bits);
         }
-        g.index_name = name;
+        g.indexes.push_back(std::move(read));
+        held = g.indexes.end() - 1;
     }
-    if (form_number < 1 || form_number > g.index_count) return -3;
+    const FormState::FormIndex& index = *held;
+    if (form_number < 1 || form_number > index.count) return -3;
 
-    const auto entry = [](std::int64_t k) { return static_cast<std::int64_t>(g.index[static_cast<std::size_t>(k)]); };
+    const auto entry = [&index](std::int64_t k) {
+        return static_cast<std::int64_t>(index.entries[static_cast<std::size_t>(k)]);
+    };
     const std::int64_t start = form_number == 1 ? 0 : entry(form_number - 1) + 1;
     std::int64_t length = kFormTextLimit;
-    if (form_number < g.index_count) {
+    if (form_number < index.count) {
         // A form whose last byte lies before its first is not in the family.
         if (entry(form_number) < start) return -3;
         length = std::min(entry(form_number) - entry(form_number - 1) + 1, kFormTextLimit);
@@ -459,9 +481,14 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
             ++written;
         }
         const std::size_t from = lines.size();
-        lines.append(page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1));
-        std::replace(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), '\0', ' ');
-        const bool blank = lines.find_first_not_of(' ', from) == std::string::npos;
+        const std::string_view row = page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1);
+        lines.append(row);
+        // NULs are rare: the row is looked through for one before it is
+        // changed, and compared with a blank row as a whole.
+        if (std::memchr(row.data(), '\0', row.size()) != nullptr)
+            std::replace(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), '\0', ' ');
+        static const std::string blank_row(static_cast<std::size_t>(kFormColumns - 1), ' ');
+        const bool blank = std::string_view(lines).substr(from) == blank_row;
         lines += ' ';
         lines += '\t';
         lines += page_template.c[cell_of(r, kFormColumns)];

@@ -67,6 +67,9 @@ namespace {
 struct OpenReport {
     std::string path;
     int fd = -1;
+    // The identity of the file held open, taken once at its opening.
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 OpenReport g_report;
 const RunReset reset_open_report{[] { close_report_output(); }};
@@ -74,9 +77,8 @@ const RunReset reset_open_report{[] { close_report_output(); }};
 // Whether the path still names the file held open: one removed or replaced
 // since is opened anew, as a page opening the path itself would find it.
 bool still_names_open_report(const std::string& path) {
-    struct stat named{}, held{};
-    return ::stat(path.c_str(), &named) == 0 && ::fstat(g_report.fd, &held) == 0 && named.st_dev == held.st_dev &&
-           named.st_ino == held.st_ino;
+    struct stat named{};
+    return ::stat(path.c_str(), &named) == 0 && named.st_dev == g_report.device && named.st_ino == g_report.inode;
 }
 
 }  // namespace
@@ -91,7 +93,10 @@ ReportAppend::ReportAppend() {
     if (g_report.fd < 0 || g_report.path != path || !still_names_open_report(path)) {
         close_report_output();
         const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        if (fd >= 0) g_report = OpenReport{path, fd};
+        struct stat held{};
+        // Without its identity the file is opened anew at the next append.
+        if (fd >= 0 && ::fstat(fd, &held) != 0) held = {};
+        if (fd >= 0) g_report = OpenReport{path, fd, held.st_dev, held.st_ino};
     }
     fd_ = g_report.fd;
 }

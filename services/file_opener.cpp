@@ -26,8 +26,10 @@ FixedText<256> open_path(std::int64_t unit, std::string_view name, std::string_v
         // path is built so that a vocabulary is only looked for in DAT/LAN/.
         if (REPORT_LANGUAGE.at(1) == ' ') REPORT_LANGUAGE.assign("ENG");
         const FixedText<256> path = B_DATPTH(name, REPORT_LANGUAGE.view(), 1);
-        if (file_exists(path.trimmed())) return path;
-        return B_DATPTH(name, "ENG", 1);
+        const FixedText<256> english = B_DATPTH(name, "ENG", 1);
+        // An English report looks nowhere else: the file is not looked for twice.
+        if (path.view() == english.view() || file_exists(path.trimmed())) return path;
+        return english;
     }
     if (kind == "PDA") {
         if (folder_choice == 1) return B_DATPTH(name, type, 1);

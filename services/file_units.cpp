@@ -603,6 +603,11 @@ UnitAttributes unit_attributes(std::int64_t unit) {
     return f != nullptr ? f->attributes : UnitAttributes{};
 }
 
+std::shared_ptr<const std::string> unit_kept_copy(std::int64_t unit) {
+    const UnitFile* f = open_file(unit);
+    return f != nullptr ? f->kept : nullptr;
+}
+
 std::int64_t read_direct(std::int64_t unit, std::int64_t record, void* buffer, std::int64_t bytes) {
     UnitFile* f = nullptr;
     if (const std::int64_t status = direct_unit(unit, f); status != kIoOk) return status;

@@ -92,6 +92,10 @@ bool unit_is_open(std::int64_t unit);
 // Path and attributes of an open unit ("" and the defaults when closed).
 std::string unit_path(std::int64_t unit);
 UnitAttributes unit_attributes(std::int64_t unit);
+// The kept copy of its file that a read-only unit reads (nullptr for any
+// other unit, or when the file is read from the disk): the same copy as long
+// as the file is unchanged.
+std::shared_ptr<const std::string> unit_kept_copy(std::int64_t unit);
 
 // Direct access: record `record` (from 1) into or from a byte area of `bytes`,
 // at most the record length. A read of a record that the file holds only in

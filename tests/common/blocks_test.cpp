@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "common/component_master.h"
 #include "common/fixed_array.h"
 #include "common/fixed_text.h"
 #include "common/run_reset.h"
+#include "common/tube_layout.h"
 
 namespace {
 
@@ -113,6 +115,59 @@ TEST(RunReset, ALargeBlockIsZeroAfterEveryResetAndItsNeighboursAreKept) {
         EXPECT_EQ(on_heap[2].bytes[0], 0xA5);
         reset_run_state();
     }
+}
+
+// A later reset writes only the pages of a large block touched since the
+// process was loaded: a few pages written among many never touched, or only
+// read, are all zero again, and so is every page written after that.
+struct ManyPages {
+    unsigned char bytes[40 * 4096 + 77];
+};
+ManyPages g_many;
+
+TEST(RunReset, ALaterResetZeroesThePagesWrittenAmongUntouchedOnes) {
+    reset_run_state();  // the process's first reset is behind
+    clear_run_bytes(g_many.bytes, sizeof g_many.bytes);
+    ASSERT_TRUE(all_zero(g_many.bytes, sizeof g_many.bytes));
+    const std::size_t written[] = {0, 5 * 4096 + 7, 11 * 4096 - 1, sizeof g_many.bytes - 1};
+    for (const std::size_t at : written) g_many.bytes[at] = 0x5A;
+    clear_run_bytes(g_many.bytes, sizeof g_many.bytes);
+    EXPECT_TRUE(all_zero(g_many.bytes, sizeof g_many.bytes));
+    for (std::size_t at = 3 * 4096 + 1; at < sizeof g_many.bytes; at += 2 * 4096 + 13) g_many.bytes[at] = 0xC3;
+    std::fill(g_many.bytes + 17 * 4096, g_many.bytes + 19 * 4096 + 10, 0x11);
+    clear_run_bytes(g_many.bytes, sizeof g_many.bytes);
+    EXPECT_TRUE(all_zero(g_many.bytes, sizeof g_many.bytes));
+}
+
+// The tube layout is built afresh in place by the reset: its map blank, its
+// numbers zero, as a block made now holds them.
+TEST(RunReset, TheTubeLayoutIsAsAtLoadTimeAfterAReset) {
+    TubeLayoutBlock& t = TUBE_LAYOUT;
+    t.host_layout_flag = 1;
+    t.tube_map(1).assign("1 2 3");
+    t.tube_map(kLayoutRows).set(kLayoutRowWidth, '2');
+    t.TubeLocY(kLayoutRows) = 4.5f;
+    t.row_count = 12;
+    t.group_rows(kPassGroups) = 3;
+    t.TubeToTubeXDist = 1.25f;
+    t.TieRodLocX(1) = 2.0f;
+    t.ImpPlateTks = 0.5f;
+    t.SealStripOrient(kSealStrips) = 90.0f;
+    t.ShlOutletOrient = 270;
+    t.NOZZLE_GAP(2) = 7.0f;
+    reset_run_state();
+    const auto fresh = std::make_unique<TubeLayoutBlock>();
+    for (std::int64_t r = 1; r <= kLayoutRows; ++r) ASSERT_TRUE(t.tube_map(r).is_blank()) << r;
+    EXPECT_EQ(t.host_layout_flag, 0);
+    EXPECT_EQ(t.TubeLocY, fresh->TubeLocY);
+    EXPECT_EQ(t.row_count, 0);
+    EXPECT_EQ(t.group_rows, fresh->group_rows);
+    EXPECT_EQ(t.TubeToTubeXDist, 0.0f);
+    EXPECT_EQ(t.TieRodLocX, fresh->TieRodLocX);
+    EXPECT_EQ(t.ImpPlateTks, 0.0f);
+    EXPECT_EQ(t.SealStripOrient, fresh->SealStripOrient);
+    EXPECT_EQ(t.ShlOutletOrient, 0);
+    EXPECT_EQ(t.NOZZLE_GAP, fresh->NOZZLE_GAP);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/trace_control.h"
+#include "platform/form_layout.h"
 #include "report/form_pages.h"
 #include "services/language_setting.h"
 #include "report/line_composer.h"
@@ -237,6 +238,65 @@ TEST_F(FormPages, TheIndexTableHolds200EntriesAndIsReadOncePerFamily) {
     std::filesystem::remove(lan("T_BGINDX.ENG"));
     ASSERT_EQ(read_form("T_BG.ENG", text, 7), 0);
     EXPECT_EQ(std::string(text.bytes, 9), "\n\nFORM 7\n");
+}
+
+// A report goes back and forth between families: each family's index is read
+// once in the run, and read again in the next run.
+TEST_F(FormPages, EachFamilysIndexIsReadOnceInARun) {
+    const std::string a1 = form_text({"A ONE"});
+    const std::string a2 = form_text({"A TWO"});
+    const std::string b1 = form_text({"B ONE"});
+    put_forms("T_FA", "ENG", {a1, a2});
+    put_forms("T_FB", "ENG", {b1});
+    FormText text;
+    const auto read = [&](const char* file, std::int64_t n) {
+        EXPECT_EQ(read_form(file, text, n), 0) << file << n;
+        return std::string(text.bytes, static_cast<std::size_t>(text.length));
+    };
+    EXPECT_EQ(read("T_FA.ENG", 2), a2);
+    EXPECT_EQ(read("T_FB.ENG", 1), b1);
+    // Both indexes gone: the run goes on with the ones it read.
+    std::filesystem::remove(lan("T_FAINDX.ENG"));
+    std::filesystem::remove(lan("T_FBINDX.ENG"));
+    EXPECT_EQ(read("T_FA.ENG", 1), a1);
+    EXPECT_EQ(read("T_FB.ENG", 1), b1);
+    EXPECT_EQ(read("T_FA.ENG", 2), a2);
+    reset_run_state();
+    setup_paths(run.install.c_str(), (run.work + "EXCHAN.ZTT").c_str(), "2", "batch", "EXCHAN");
+    EXPECT_EQ(read_form("T_FA.ENG", text, 1), -1);
+}
+
+// Every mark, input area and NUL of a mask is found wherever it stands: at
+// either end of the page, side by side, or alone among text. Each mark takes
+// the next value in cell order and each input area and NUL prints blank.
+TEST(FormLayout, EveryMarkOfTheMaskIsFoundWhereverItStands) {
+    std::string mask(static_cast<std::size_t>(kLayoutCells), 'A');
+    struct Placed {
+        std::int64_t cell;
+        char mark;
+    };
+    const Placed placed[] = {{0, '`'},    {7, '#'},    {8, '\0'},   {15, '@'},   {16, '`'},  {78, '~'},
+                             {161, '`'},  {162, '#'},  {163, '#'},  {800, '`'},  {1840, '~'}, {1918, '`'},
+                             {1919, '#'}};
+    for (const Placed& p : placed) mask[static_cast<std::size_t>(p.cell)] = p.mark;
+    std::string stream;
+    for (char v = 'a'; v <= 'g'; ++v) stream += std::string(1, v) + kLayoutSeparator;
+    stream += kLayoutEndMark;
+    std::string page(static_cast<std::size_t>(kLayoutCells), '?');
+    std::vector<std::int32_t> starts(static_cast<std::size_t>(kLayoutCells), -1);
+    lay_form_page(mask.data(), stream, page.data(), nullptr, starts.data());
+
+    std::string expected(static_cast<std::size_t>(kLayoutCells), 'A');
+    char value = 'a';
+    for (const Placed& p : placed) {
+        const bool field = p.mark == '`' || p.mark == '~';
+        expected[static_cast<std::size_t>(p.cell)] = field ? value++ : ' ';
+    }
+    EXPECT_EQ(page, expected);
+    for (std::int64_t cell = 0; cell < kLayoutCells; ++cell) {
+        const bool field = mask[static_cast<std::size_t>(cell)] == '`' || mask[static_cast<std::size_t>(cell)] == '~';
+        EXPECT_EQ(starts[static_cast<std::size_t>(cell)] >= 0, field) << cell;
+    }
 }
 
 TEST_F(FormPages, HeaderLinesHoldScreenFieldsAndOptions) {

@@ -53,6 +53,29 @@ TEST(OutputMarkers, SectionNamesAsFarAsTheirLength) {
                                         "[Section Start] " + std::string(255, 'S'), "[Section Start] "}));
 }
 
+// The file stays open between appends; one removed, renamed away or replaced
+// since the last append is written at its path again, as an append opening
+// the path itself would.
+TEST(OutputMarkers, AReportFileRemovedOrReplacedIsOpenedAnew) {
+    ReportRun run;
+    write_section_start("First", 5);
+    std::filesystem::remove(run.zto_path());
+    write_section_start("Second", 6);
+    EXPECT_EQ(run.zto(), "[Section Start] Second\r\n");
+
+    std::filesystem::rename(run.zto_path(), run.work + "AWAY.ZTO");
+    write_section_start("Third", 5);
+    EXPECT_EQ(run.zto(), "[Section Start] Third\r\n");
+    EXPECT_EQ(read_file(run.work + "AWAY.ZTO"), "[Section Start] Second\r\n");
+
+    write_file(run.work + "NEW.ZTO", "REPLACED\r\n");
+    std::filesystem::rename(run.work + "NEW.ZTO", run.zto_path());
+    write_section_end();
+    EXPECT_EQ(run.zto(), "REPLACED\r\n[Section End]\r\n");
+    write_section_end();
+    EXPECT_EQ(run.zto(), "REPLACED\r\n[Section End]\r\n[Section End]\r\n");
+}
+
 TEST(OutputMarkers, AnEmptyJobNameWritesOutputZto) {
     ReportRun run("");
     write_section_end();

@@ -3,6 +3,7 @@
 // vocabulary; and the shipped vocabularies with the component names.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 
@@ -63,6 +64,35 @@ TEST_F(VocabularyLoader, ShortRecordsArePaddedAndTheTableIsReplacedWhole) {
     B_RDVOCB("B_BVOD", "LAN", VOCAB_BVOD.text);
     EXPECT_EQ(bvod_text(2), FixedText<80>("Short").view());
     EXPECT_EQ(bvod_text(755), record_text(755).substr(0, 12));
+}
+
+// A vocabulary loaded again from its unchanged file gives the same table;
+// the file changed, even to the same size with its modification time set
+// back, gives its new texts, and removed leaves the table blank.
+TEST_F(VocabularyLoader, AVocabularyChangedBetweenLoadsGivesItsNewTexts) {
+    vocabulary("B_BVOC", 395);
+    const std::string path = f.install + "DAT/LAN/B_BVOC.ENG";
+    const auto written = std::filesystem::last_write_time(path);
+    B_RDVOCB("B_BVOC", "LAN", VOCAB_BVOC.text);
+    const std::string first(VOCAB_BVOC.text.view());
+    B_RDVOCB("B_BVOC", "LAN", VOCAB_BVOC.text);
+    EXPECT_EQ(VOCAB_BVOC.text.view(), first);
+
+    const auto upper = [](int r) {
+        std::string text = record_text(r);
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    };
+    vocabulary("B_BVOC", 395, upper);
+    std::filesystem::last_write_time(path, written);
+    B_RDVOCB("B_BVOC", "LAN", VOCAB_BVOC.text);
+    EXPECT_EQ(bvoc_text(71), upper(71).substr(0, 40));
+    EXPECT_EQ(bvoc_text(395), upper(395).substr(0, 24));
+
+    std::filesystem::remove(path);
+    B_RDVOCB("B_BVOC", "LAN", VOCAB_BVOC.text);
+    EXPECT_TRUE(VOCAB_BVOC.text.is_blank());
+    EXPECT_FALSE(unit_is_open(51));
 }
 
 TEST_F(VocabularyLoader, AMissingOrShortFileLeavesBlankTextsAndTheRunGoesOn) {
