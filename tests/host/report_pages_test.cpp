@@ -578,6 +578,8 @@ const Field kTubesheetFields[] = {
      " (Do - ts) ts Es / (10 L)          0           0      133273       89260"},
     {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
      " Factor J                        1.0         1.0      0.1634      0.1521"},
+    {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE",
+     " Ptb of the J = 0 rule             0           0           0           0"},
     // The length corrections of the thick joint are factors, without a unit.
     {"BEM_VLUG", " THICK EXPANSION JOINT - CURVE FACTOR DATA", " Length correction, inner ......... k1        1.0000"},
     {"BEM_VLUG", " THICK EXPANSION JOINT - CURVE FACTOR DATA", " Length correction, outer ......... k2        1.0000"},
@@ -634,7 +636,7 @@ TEST(ReportPages, NoInternalKeysThousandsOrRunTogetherFields) {
                           "(item 180)", "Val 4", "in thousands", "in millions", " k lbf", "K0270 ",
                           "D =DA", "psiFactor", "(not used)", "in ft     times", "Equation ......",
                           "Joint row", "Per length in", "(stress unit)", "layout's curves (", "0-    ",
-                          "Word 120", "input item", "Value 55/56", "Value 57/58", "Value 54-57", "Pressure 3", "Pressure 4",
+                          "Word 120", "input item", "Value 5", "Pressure 3", "Pressure 4",
                           "facts=", "factc="};
     for (const char* example : {"BEM_CS", "AKT_CS", "BEU_CS", "BEM_VLUG", "NOBUNDLE", "BEM_DIV2", "BEM_BELLOWS"})
         for (const std::string& line : report_of(example))
