@@ -109,7 +109,8 @@ void curve_data_page(FramePage& page, std::string_view destination, const Condit
     length(page, "F00A8200", c.thickness);
     for (int word : {tjw::kRa, tjw::kRb, tjw::kWidth}) length(page, "F00A8200", w(word));
     for (int word = 505; word <= 511; ++word) page.value("F00L4400", w(word));
-    for (int word : {tjw::kShortFactor1, tjw::kShortFactor2}) length(page, "F00A8200", w(word));
+    // The length corrections are factors: no unit.
+    for (int word : {tjw::kShortFactor1, tjw::kShortFactor2}) page.value("F00L4400", w(word));
     page.show(destination, "B_MA0117");
 }
 
@@ -147,8 +148,8 @@ void curve_factor_page(FramePage& page, std::string_view destination, const Cond
         factors({521, 522, 518, 515, 527, 504});
         page.show(destination, "B_MA0122");
     } else {
-        lengths({424, 425, 528, 529});
-        factors({504});
+        lengths({424, 425});
+        factors({tjw::kShortFactor1, tjw::kShortFactor2, 504});
         page.show(destination, "B_MA0123");
     }
 }

@@ -555,7 +555,39 @@ const Field kTubesheetFields[] = {
      " L between tubesheets ... 184.75 in            Tubes less 2x ... 191.75 in"},
     {"BEM_CS", " TUBESHEET RESULTS OF THE LOAD CASES",
      " Load case          1       2       3       4       5       6       7       8"},
-    {"BEM_CS", " TUBE, SHELL AND CHANNEL STRESSES", " facts=E*s/Es     1.0     1.0     1.0     1.0"},
+    // The elastic-plastic factors of the moduli under the ratios they are;
+    // BEM_VLUG's shell is reduced in cases 1 and 3.
+    {"BEM_CS", " TUBE, SHELL AND CHANNEL STRESSES", " Ratio E*s/Es     1.0     1.0     1.0     1.0"},
+    {"BEM_CS", " TUBE, SHELL AND CHANNEL STRESSES", " Ratio E*c/Ec     1.0     1.0     1.0     1.0"},
+    {"BEM_VLUG", " TUBE, SHELL AND CHANNEL STRESSES", " Ratio E*s/Es  0.7701     1.0   0.784     1.0"},
+    // TEMA pages: the shear pressures of both sides (case 1 of the shell
+    // side equals its Psb, 333.3 psi), the diameters G, the tube length
+    // between the inner tubesheet faces and the shell term of J = Sj/(Sj +
+    // Ss), Ss = pi x 10 x 133273: J = 817618/(817618 + 4186900) = 0.1634.
+    {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
+     " Shear pressure, shell side    333.3       252.5        94.9          80"},
+    {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
+     " Shear pressure, tube side       228       148.1       290.7       307.1"},
+    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
+     " Diameter G, shell side        23.25        23.5       23.25        23.5"},
+    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
+     " Diameter G, tube side         23.25        23.5       23.25        23.5"},
+    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
+     " Tube length L                 188.4         189       188.1       188.3"},
+    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
+     " (Do - ts) ts Es / (10 L)          0           0      133273       89260"},
+    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
+     " Factor J                        1.0         1.0      0.1634      0.1521"},
+    {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE",
+     " Ptb of the J = 0 rule             0           0           0           0"},
+    // The length corrections of the thick joint are factors, without a unit.
+    {"BEM_VLUG", " THICK EXPANSION JOINT - CURVE FACTOR DATA", " Length correction, inner ......... k1        1.0000"},
+    {"BEM_VLUG", " THICK EXPANSION JOINT - CURVE FACTOR DATA", " Length correction, outer ......... k2        1.0000"},
+    // The bellows pages name the given length and the reserved word by what
+    // they are, not by their input item or word number.
+    {"BEM_BELLOWS", " BELLOWS EXPANSION JOINT - GEOMETRY",
+     " Given length taken over by the design ........ 0.0787 in"},
+    {"BEM_BELLOWS", " BELLOWS - CONVOLUTION GEOMETRY", " Reserved, kept as 0 by the design ...  0"},
     // Division 2 step 2: beta-s = [12 x 0.91]**0.25 / ((23.25 + 0.375) x
     // 0.375)**0.5 = 1.8176 / 2.9765 = 0.6107 /in; the others with their units.
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS",
@@ -603,8 +635,10 @@ TEST(ReportPages, NoInternalKeysThousandsOrRunTogetherFields) {
     const char* gone[] = {"Form code ....", "Shape code (20 cylinder", "variant 9", "Sliding surface 4",
                           "(item 180)", "Val 4", "in thousands", "in millions", " k lbf", "K0270 ",
                           "D =DA", "psiFactor", "(not used)", "in ft     times", "Equation ......",
-                          "Joint row", "Per length in", "(stress unit)", "layout's curves (", "0-    "};
-    for (const char* example : {"BEM_CS", "AKT_CS", "BEU_CS", "BEM_VLUG", "NOBUNDLE", "BEM_DIV2"})
+                          "Joint row", "Per length in", "(stress unit)", "layout's curves (", "0-    ",
+                          "Word 120", "input item", "Value 5", "Pressure 3", "Pressure 4",
+                          "facts=", "factc="};
+    for (const char* example : {"BEM_CS", "AKT_CS", "BEU_CS", "BEM_VLUG", "NOBUNDLE", "BEM_DIV2", "BEM_BELLOWS"})
         for (const std::string& line : report_of(example))
             for (const char* text : gone) EXPECT_EQ(line.find(text), std::string::npos) << example << ": " << line;
 }

@@ -899,7 +899,9 @@ TEST(FixedDiv1ClosingFirst, ShippedExampleShowsTheFirstClosingPages) {
               largest(row_values(find(" sigma s ")), row_values(find(" sigma s ")), false));
     EXPECT_EQ(row_values(find(" Channel ")), dashes(8));
     EXPECT_EQ(row_values(find(" S PS,c")), dashes(4));
-    EXPECT_EQ(row_values(find(" facts")), Strings(4, "1.0"));
+    // The elastic-plastic factors of the moduli, each row under its ratio.
+    EXPECT_EQ(row_values(find(" Ratio E*s/Es")), Strings(4, "1.0"));
+    EXPECT_EQ(row_values(find(" Ratio E*c/Ec")), Strings(4, "1.0"));
     // No elastic-plastic page: the recheck changed nothing.
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.rfind(" TUBESHEET BENDING STRESS, ELASTIC-PLASTIC", 0) == 0; }),

@@ -640,10 +640,13 @@ TEST(FixedDiv2Summaries, ExampleUserCasesDiv2) {
     EXPECT_EQ(words_after(row_of(lines, kUserSummaryTitle, " Tt,m"), 12).at(5), "420");
 
     // B_MB0013 is there because a factor of cases 1-3 is below 1.
-    const Strings fact_s = words_after(row_of(lines, kStressTitle, " facts=E*s/Es"), 14);
+    const Strings fact_s = words_after(row_of(lines, kStressTitle, " Ratio E*s/Es"), 14);
     ASSERT_EQ(fact_s.size(), 4u);
     EXPECT_TRUE(std::atof(fact_s[0].c_str()) < 1.0 || std::atof(fact_s[1].c_str()) < 1.0 ||
                 std::atof(fact_s[2].c_str()) < 1.0);
+    const Strings fact_c = words_after(row_of(lines, kStressTitle, " Ratio E*c/Ec"), 14);
+    ASSERT_EQ(fact_c.size(), 4u);
+    for (const std::string& f : fact_c) EXPECT_LE(std::atof(f.c_str()), 1.0) << f;
     EXPECT_FALSE(row_of(lines, " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC", " Bending stress sigma").empty());
 
     // Deflections: 7-character columns ending at column 26, 33, ... (the

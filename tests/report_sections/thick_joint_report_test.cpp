@@ -296,6 +296,18 @@ TEST(ThickJointReport, DataPageByCondition) {
     EXPECT_EQ(f.field("B_MA0006", 21), "195000");
 }
 
+// The length corrections k1, k2 (words 528, 529) are factors: both pages that
+// show them print the number alone, four decimals, no unit.
+TEST(ThickJointReport, LengthCorrectionsAreFactors) {
+    JointFixture f;
+    PageFixture::store_section(118, {{528, 0.9125f}, {529, 1.0f}});
+    f.run();
+    EXPECT_EQ(f.field("B_MA0117", 13), "0.9125");
+    EXPECT_EQ(f.field("B_MA0117", 14), "1.0000");
+    EXPECT_EQ(f.field("B_MA0123", 3), "0.9125");
+    EXPECT_EQ(f.field("B_MA0123", 4), "1.0000");
+}
+
 // Words 175-181 are shown in thousands; the flange allowable factors show
 // "-" when not positive.
 TEST(ThickJointReport, PlateTermsAndFactors) {
