@@ -48,7 +48,8 @@ constexpr std::int64_t kSaddleFlagWithoutDiv2Check = 46;
 constexpr std::int64_t kNozzleInEndOpeningTaken = 47;
 // Error: a cone at a flat angle (10 degrees or less, 70 or more) under external pressure.
 constexpr std::int64_t kFlatConeUnderExternalPressure = 48;
-// Warning: the net wall was below 2 mm and is raised to 2 mm plus the allowances.
+// Warning: the net wall was below 2 mm and is raised to 2 mm plus the allowances; the German-code
+// tubesheet sends it too, after each set-up of its expansion joint.
 constexpr std::int64_t kNetWallRaisedTo2mm = 49;
 // Warning: the German-code tubesheet finds a thermal strain difference of shell and tubes above 0.0005.
 constexpr std::int64_t kThermalStrainAboveLimit = 50;
