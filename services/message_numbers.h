@@ -48,10 +48,11 @@ constexpr std::int64_t kSaddleFlagWithoutDiv2Check = 46;
 constexpr std::int64_t kNozzleInEndOpeningTaken = 47;
 // Error: a cone at a flat angle (10 degrees or less, 70 or more) under external pressure.
 constexpr std::int64_t kFlatConeUnderExternalPressure = 48;
-// Warning: the net wall was below 2 mm and is raised to 2 mm plus the allowances.
+// Warning: the net wall was below 2 mm and is raised to 2 mm plus the allowances; the German-code
+// tubesheet sends it too, after each set-up of its expansion joint.
 constexpr std::int64_t kNetWallRaisedTo2mm = 49;
-// Warning: the German-code tubesheet's thickness was raised to the least thickness of its rule.
-constexpr std::int64_t kGermanTubesheetRaisedToLeast = 50;
+// Warning: the German-code tubesheet finds a thermal strain difference of shell and tubes above 0.0005.
+constexpr std::int64_t kThermalStrainAboveLimit = 50;
 // Warning (0): design code family 3 with flange method setting 1.
 constexpr std::int64_t kFlangeMethodSetting1 = 51;
 // Warning (0): design code family 3 with flange method setting 2.

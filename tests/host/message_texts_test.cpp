@@ -119,4 +119,30 @@ TEST(MessageTexts, EveryRecordedNumberHasItsText) {
     }
 }
 
+// A number passed through a helper of its own (a lambda, a frame routine
+// taking the component first) escapes the call scan above: every named
+// message number that the engine uses anywhere must have its text too.
+TEST(MessageTexts, EveryUsedNamedNumberHasItsText) {
+    const std::string names = read_file(kSource + "services/message_numbers.h");
+    static const std::regex constant(R"(constexpr std::int64_t (k\w+) = (\d+);)");
+    std::map<std::string, int> named;
+    for (std::sregex_iterator m(names.begin(), names.end(), constant), end; m != end; ++m)
+        named[(*m)[1]] = std::atoi((*m)[2].str().c_str());
+    ASSERT_GT(named.size(), 300u);
+    std::string sources;
+    for (const auto& file : engine_sources())
+        if (file.filename() != "message_numbers.h") sources += read_file(file.string());
+    static const std::regex use(R"(\bmsg::(k\w+)\b)");
+    std::set<std::string> used;
+    for (std::sregex_iterator m(sources.begin(), sources.end(), use), end; m != end; ++m) used.insert((*m)[1]);
+    // Numbers the call scan misses, so the check reaches past it.
+    for (const char* name : {"kBellowsPressureStressAbove", "kLigamentOutsideRange", "kTubesheetSummaryThin"})
+        ASSERT_TRUE(used.count(name) != 0) << name;
+    const std::set<int> texts = numbers_with_text();
+    for (const auto& [name, number] : named) {
+        if (used.count(name) == 0 || number == 0) continue;  // 0 names no message
+        EXPECT_EQ(texts.count(number), 1u) << "message " << number << " (msg::" << name << ") has no text";
+    }
+}
+
 }  // namespace

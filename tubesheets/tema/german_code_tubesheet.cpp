@@ -561,7 +561,7 @@ void Calculation::expansion_joint() {
                 R_ = P(tsin::kTubeRadius), pT = P(tsin::kTubePressure), pS = P(tsin::kShellPressure);
     const float e = std::fabs(dE) * ZDIMB(comp::kTubes) * mm;
     if (e <= 0.0f) warn(msg::kShellAndTubesExpandAlike, 1, 4);
-    if (std::fabs(dE) > kStrainLimit) warn(msg::kGermanTubesheetRaisedToLeast, 1, 0);
+    if (std::fabs(dE) > kStrainLimit) warn(msg::kThermalStrainAboveLimit, 1, 0);
     const float option = RAW_INPUT(in::kExpansionJoint);
     if ((std::fabs(dE) > kStrainLimit && option != 1.0f) || option == 2.0f) joint = true;
     if (option == 1.0f) {
