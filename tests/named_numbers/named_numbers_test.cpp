@@ -171,9 +171,9 @@ std::map<std::string, std::size_t> message_helpers(const std::string& text) {
     return helpers;
 }
 
-// Every bare message number in the sources: "file:line: call(digits".
-std::vector<std::string> bare_message_numbers(const std::map<std::string, std::string>& sources) {
-    // A helper declared in its file's header is called from other files too.
+// The message helpers declared in their file's header, which other files
+// call too: name -> the place of the parameter passed on as the number.
+std::map<std::string, std::size_t> shared_message_helpers(const std::map<std::string, std::string>& sources) {
     std::map<std::string, std::size_t> shared;
     for (const auto& [file, text] : sources) {
         if (file.size() < 4 || file.substr(file.size() - 4) != ".cpp") continue;
@@ -182,6 +182,12 @@ std::vector<std::string> bare_message_numbers(const std::map<std::string, std::s
         for (const auto& [name, index] : message_helpers(text))
             if (std::regex_search(header->second, std::regex("\\b" + name + "\\("))) shared[name] = index;
     }
+    return shared;
+}
+
+// Every bare message number in the sources: "file:line: call(digits".
+std::vector<std::string> bare_message_numbers(const std::map<std::string, std::string>& sources) {
+    const std::map<std::string, std::size_t> shared = shared_message_helpers(sources);
     std::vector<std::string> found;
     for (const auto& [file, text] : sources) {
         if (file == kMessageNumbers) continue;
@@ -264,14 +270,7 @@ std::vector<std::string> constant_arguments(const std::string& text, const std::
 std::vector<std::string> local_message_constants(const std::map<std::string, std::string>& sources) {
     static const std::regex definition(
         R"(\bconstexpr\s+(?:std::int64_t|std::int32_t|int|long)\s+(k\w+)\s*=\s*(\d+)\s*;)");
-    std::map<std::string, std::size_t> shared;
-    for (const auto& [file, text] : sources) {
-        if (file.size() < 4 || file.substr(file.size() - 4) != ".cpp") continue;
-        const auto header = sources.find(file.substr(0, file.size() - 4) + ".h");
-        if (header == sources.end()) continue;
-        for (const auto& [name, index] : message_helpers(text))
-            if (std::regex_search(header->second, std::regex("\\b" + name + "\\("))) shared[name] = index;
-    }
+    const std::map<std::string, std::size_t> shared = shared_message_helpers(sources);
     std::vector<std::string> found;
     for (const auto& [file, text] : sources) {
         if (file == kMessageNumbers) continue;
