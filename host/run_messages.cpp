@@ -1,5 +1,6 @@
 #include "host/run_messages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -171,6 +172,13 @@ std::vector<RunMessage> read_run_messages(const std::string& results) {
     return messages;
 }
 
+const std::string& MessageText::text_for(int component) const {
+    for (const ForComponents& own : for_components)
+        if (std::find(own.components.begin(), own.components.end(), component) != own.components.end())
+            return own.text;
+    return text;
+}
+
 std::vector<MessageText> load_message_texts(const std::string& install) {
     std::vector<MessageText> texts(kLargestMessage + 1);
     std::ifstream file(install + "DAT/LAN/MESSAGES.ENG");
@@ -185,17 +193,29 @@ std::vector<MessageText> load_message_texts(const std::string& install) {
         const std::size_t after_number = static_cast<std::size_t>(end - line.c_str());
         if (after_number > colon) continue;
         // Before the colon: "check" and "units=<kind>,<kind>", in any order.
-        MessageText t{trimmed(line.substr(colon + 1)), false, "", ""};
+        MessageText t{trimmed(line.substr(colon + 1)), false, "", "", {}};
         std::istringstream flags(line.substr(after_number, colon - after_number));
         const std::string units = "units=";
+        const std::string components = "components=";
+        std::vector<int> senders;
         for (std::string word; flags >> word;) {
             if (word == "check") t.failed_check = true;
+            if (word.compare(0, components.size(), components) == 0) {
+                std::istringstream list(word.substr(components.size()));
+                for (std::string c; std::getline(list, c, ',');)
+                    if (!c.empty()) senders.push_back(std::atoi(c.c_str()));
+            }
             if (word.compare(0, units.size(), units) != 0) continue;
             const std::string kinds = word.substr(units.size());
             const std::size_t comma = kinds.find(',');
             t.kind1 = kinds.substr(0, comma);
             if (comma != std::string::npos) t.kind2 = kinds.substr(comma + 1);
         }
+        if (!senders.empty()) {
+            texts[number].for_components.push_back({senders, t.text});
+            continue;
+        }
+        t.for_components = std::move(texts[number].for_components);
         texts[number] = t;
     }
     return texts;
@@ -215,7 +235,8 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                 who = (named ? names[m.component] : "Component") + " (" + std::to_string(m.component) + ")";
             }
             const bool worded = m.number >= 0 && m.number <= kLargestMessage && !texts[m.number].text.empty();
-            const std::string text = worded ? with_values(texts[m.number].text, m, texts[m.number], units, design_code)
+            const std::string text = worded ? with_values(texts[m.number].text_for(m.component), m, texts[m.number],
+                                                          units, design_code)
                                             : "values " + value_text(m.value1) + ", " + value_text(m.value2);
             lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text);
         }

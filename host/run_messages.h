@@ -28,10 +28,21 @@ struct MessageText {
     std::string text;
     bool failed_check = false;
     std::string kind1, kind2;
+    // Texts for the message as the parts in `components` send it, where one
+    // number means other things to them (line "NNN components=11,12: ...").
+    struct ForComponents {
+        std::vector<int> components;
+        std::string text;
+    };
+    std::vector<ForComponents> for_components;
+    // The text of the message as `component` sends it.
+    const std::string& text_for(int component) const;
 };
 
 // The texts of the install folder's DAT/LAN/MESSAGES.ENG, indexed by number
-// (an empty text for a number it does not give).
+// (an empty text for a number it does not give). A line naming components
+// gives the text for those components only; the number's line without them
+// gives the flags and units and the text for every other component.
 std::vector<MessageText> load_message_texts(const std::string& install);
 
 // The unit system of the run of input file `input`: the value of its

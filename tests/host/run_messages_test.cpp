@@ -86,6 +86,23 @@ TEST(RunMessages, ListsErrorsFirstWithNameTextAndValues) {
                      }));
 }
 
+// One number, two findings: message 49 from a cylinder (its net wall raised
+// to 2 mm) and from a tubesheet (an expansion joint taken into the
+// calculation) reads as its sender means it.
+TEST(RunMessages, ANumberSentByTwoKindsOfPartReadsAsItsSenderMeansIt) {
+    const std::vector<MessageText> texts = load_message_texts(kInstall);
+    const std::vector<std::string> lines = message_lines(messages_of("Message,Warning;  49;1;0.000000; 0;0.000000; 0,0\n"
+                                                                     "Message,Warning;  49;11;0.000000; 0;0.000000; 0,0\n"
+                                                                     "Message,Warning;  49;12;0.000000; 0;0.000000; 0,0\n"),
+                                                         texts, kInstall, kSi);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("net wall was below 2 mm"), std::string::npos) << lines[0];
+    for (const std::string& line : {lines[1], lines[2]}) {
+        EXPECT_NE(line.find("takes an expansion joint"), std::string::npos) << line;
+        EXPECT_EQ(line.find("2 mm"), std::string::npos) << line;
+    }
+}
+
 // The host after a run: the messages, and the status 4 for a failed design.
 TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
     struct Case {
