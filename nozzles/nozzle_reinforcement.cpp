@@ -54,6 +54,126 @@ float pressure_area_limit(float p) {
     return (rec(nzr::kCapacitySum) + p * area_s / 2.0f) / (area_p + area_s / 2.0f);
 }
 
+
+// Step 6: an opening in a dished head lies in the ellipsoid's central zone
+// (0.8 D, UG-37(a)) or the torisphere's crown.
+struct DishedHeadZones {
+    float ellipsoidal = 0.0f, crown = 0.0f;
+};
+DishedHeadZones dished_head_zones(int o, float reach, float offset, const float* host_record) {
+    auto host = [&](int w) { return host_record[w - 1]; };
+    DishedHeadZones zones;
+    if (ZNO(o) != 1.0f && ZNO(o) != 9.0f) return zones;
+    const float e = offset > 0.0f ? reach + offset : reach;
+    const float kind = host(dcb::kFormCode);
+    if (CODE_FAMILY() == 3.0f) {
+        if (kind == 2.0f) zones.ellipsoidal = 1.0f;
+        if (kind == 3.0f) zones.crown = 1.0f;
+    }
+    if (kind == 5.0f) zones.crown = 1.0f;
+    if (kind == 2.0f && e < 0.8f * host(dcb::kOutsideDiameter) / 2.0f) zones.ellipsoidal = 1.0f;
+    if (kind == 3.0f) {
+        rec(nzr::kCrownZoneKnuckle) = host(kHostWordKnuckle) / 1.414f;
+        if (e < host(dcb::kOutsideDiameter) / 2.0f - host(kHostWordKnuckle) + host(kHostWordKnuckle) / 1.414f)
+            zones.crown = 1.0f;
+    }
+    return zones;
+}
+
+// Step 15: the opening's MAWP in its host (ASME VIII-1 UG-27, UG-32, UG-34),
+// on the larger of the opening's corroded wall and the host's required wall,
+// never above what the opening's pressure-area check allows at the side's
+// design pressure `P` (0: the alternative rule held, no such check).
+void opening_mawp(int o, std::int64_t side_slot, std::int64_t material_class, float host_required, float P,
+                  const float* host_record, float* opening_record) {
+    auto host = [&](int w) { return host_record[w - 1]; };
+    auto own = [&](int w) -> float& { return opening_record[w - 1]; };
+    const float kept = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(o);
+    float wall = own(dcb::kThickness) - own(dcb::kCorrosion);
+    if (material_class == 1 || material_class == 25) wall = 0.875f * own(dcb::kThickness) - own(dcb::kCorrosion);  // pipe mill tolerance
+    wall = std::max(wall, host_required);
+    const float crown_outside = host(dcb::kThickness) + host(kHostWordCrown),
+                crown_inside = host(kHostWordCrown) + host(dcb::kCorrosion);
+    const float one = 1.0f, no_inside = 0.0f;
+    const HeadFactors factors = head_factors(host_record);
+    float M1 = 0.0f, M2 = 0.0f;
+    MAWPCO(host(dcb::kFormCode), host(dcb::kStrength), one, wall, factors.K, host(dcb::kOutsideDiameter), no_inside,
+           host(kHostWordShape), crown_outside, crown_inside, factors.M, host(kHostWordKnuckle), M1);
+    // The side's test temperature, as the host's rule took it.
+    const float test_temperature = side_test_temperature(side_slot);
+    // New and cold: the allowable stresses at the test temperature, not
+    // the strengths the test walls were checked with (word 41).
+    const float host_cold = allowable_at_test_temperature(host(dcb::kMaterial), test_temperature,
+                                                          host(dcb::kStrengthAtTest));
+    const float own_cold =
+        allowable_at_test_temperature(own(dcb::kMaterial), test_temperature, own(dcb::kStrengthAtTest));
+    const float wall_ambient = wall + own(dcb::kCorrosion);
+    MAWPCO(host(dcb::kFormCode), host_cold, one, wall_ambient, factors.K, host(dcb::kOutsideDiameter), no_inside,
+           host(kHostWordShape), crown_outside, crown_inside, factors.M, host(kHostWordKnuckle), M2);
+    // Raised to the design pressure; a cap word of 0 caps nothing.
+    M1 = std::max(M1, own(dcb::kDesignPressure));
+    if (own(dcb::kWord7) > 0.0f) M1 = std::min(M1, own(dcb::kWord7));
+    if (own(dcb::kWord25) > 0.0f) M2 = std::min(M2, own(dcb::kWord25));
+    // Never above what the opening's own pressure-area check allows: the
+    // host wall at the opening counts only with the reinforcement that check
+    // found, whatever the wall the host formula was given.
+    const float limit = P > 0.0f ? pressure_area_limit(P * side_pressure_to_stress_unit()) : 0.0f;
+    if (limit > 0.0f) {
+        M1 = std::min(M1, limit);
+        // New and cold: the host's allowable stress at the test temperature
+        // in place of the one at design temperature.
+        const float host_strength = host(dcb::kStrength);
+        const float cold_ratio = host_strength > 0.0f && host_cold > 0.0f ? host_cold / host_strength : 1.0f;
+        M2 = std::min(M2, limit * cold_ratio);
+    }
+    MAWP(static_cast<float>(o), ZNO(side_slot), own(dcb::kStrength), M1, test_temperature, own_cold, M2);
+    CURRENT_COMPONENT() = kept;
+}
+
+// Step 16: the pad `p` as the reinforcement settled it, and the attachment's
+// outside diameter for the local-load methods.
+void settle_pad(int p, int o, int offset_slot, const float* opening_record) {
+    auto own = [&](int w) { return opening_record[w - 1]; };
+    if (rec(nzr::kWord26) <= 0.0f || rec(nzr::kPadOutside) > 0.0f) {
+        if (ZOD(p) <= 0.0f) ZOD(p) = rec(nzr::kPadOutside);
+        ZTKS(p) = rec(nzr::kPadThickness);
+        ZNO(p) = rec(nzr::kWeldLeg);
+        ZDIMA(p) = rec(nzr::kPadWeldLeg);
+        ZDIMB(p) = rec(nzr::kWord6);
+        if (rec(nzr::kPadWeldLegCopy) > 0.0f) ZDIME(p) = rec(nzr::kPadWeldLegCopy);
+        ZDIMF(p) = rec(nzr::kPadWeldLegCopy2);
+        if (ZNO(p) <= 0.0f) ZNO(p) = rec(nzr::kPadGiven);
+        if (ZTKS(p) <= 0.0f) ZMAT(p) = 0.0f;
+    } else {
+        if (ZNO(p) <= 0.0f) ZNO(p) = rec(nzr::kWord37) == 1.0f ? rec(nzr::kPadGiven) : std::max(rec(nzr::kPadGiven), rec(nzr::kWord26));
+        ZMAT(p) = 0.0f;
+    }
+    ZDIMC(p) = rec(nzr::kWord35);
+    // The attachment's outside diameter: the opening's (uncorroded) inside
+    // diameter plus twice its wall; word 50 is the wall sS itself.
+    if (rec(nzr::kNozzleWall) > 0.0f && CODE_FAMILY() != 3.0f)
+        ZDIMG(offset_slot) = own(dcb::kCorrodedInsideDiameter) - 2.0f * own(dcb::kCorrosion) + 2.0f * ZTKS(o);
+}
+
+// Step 17: a thicker opening wall: the opening's section stored again with
+// the new wall, the words the store keeps carried over.
+void store_thicker_wall(const std::int64_t& opening, const float* opening_record) {
+    const auto o = static_cast<int>(opening);
+    const float new_wall = rec(nzr::kThickerOpeningWall);
+    std::int64_t not_stored = 0;
+    for (int w = 1; w <= 500; ++w) COMPONENT_WORKAREA(w) = 0.0f;
+    DSKIO(store::kRead, store::kFromRecord, kPadRecords, opening, not_stored);
+    float kept_words[10];
+    for (int w = 0; w < 10; ++w) kept_words[w] = COMPONENT_WORKAREA(nzr::kKeptWords + w);
+    for (int w = 1; w <= 500; ++w) rec(w) = 0.0f;
+    for (int w = 0; w < 10; ++w) rec(nzr::kKeptWords + w) = kept_words[w];
+    for (int w = 1; w <= kRecordWords; ++w) rec(w) = opening_record[w - 1];
+    DSKIO(store::kStore, store::kFromRecord, kPadRecords, opening, not_stored);
+    ZTKS(o) = new_wall;
+    if (ZARR17(o) > 0.0f) ZOD(o) = ZARR17(o) + 2.0f * new_wall;
+}
+
 }  // namespace
 
 HeadFactors head_factors(const float* host_record) {
@@ -91,7 +211,6 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
     // 1.
     const float kept_code = DESIGN_CODE();
     for (int w = 1; w <= 500; ++w) rec(w) = 0.0f;
-    float ellipsoidal_zone = 0.0f, crown_zone = 0.0f;
     std::int64_t beyond = 0;
     const float P = RUN_CONTROL(side_slot == slot::kTubeSide ? rc::kTsDesignPressure : rc::kSsDesignPressure);
 
@@ -122,25 +241,10 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
     const float pad_thickness = ZTKS(p);
     const float pad_diameter = std::max(ZOD(p), 0.0f);
 
-    // 6. An opening in a dished head: the ellipsoid's central zone (0.8 D,
-    // UG-37(a)) or the torisphere's crown.
+    // 6.
     const int offset_slot = o <= 70 ? o - 10 : o - 20;
     const float offset = ZDIMH(offset_slot);
-    if (ZNO(o) == 1.0f || ZNO(o) == 9.0f) {
-        const float e = offset > 0.0f ? reach + offset : reach;
-        const float kind = host(dcb::kFormCode);
-        if (CODE_FAMILY() == 3.0f) {
-            if (kind == 2.0f) ellipsoidal_zone = 1.0f;
-            if (kind == 3.0f) crown_zone = 1.0f;
-        }
-        if (kind == 5.0f) crown_zone = 1.0f;
-        if (kind == 2.0f && e < 0.8f * host(dcb::kOutsideDiameter) / 2.0f) ellipsoidal_zone = 1.0f;
-        if (kind == 3.0f) {
-            rec(nzr::kCrownZoneKnuckle) = host(kHostWordKnuckle) / 1.414f;
-            if (e < host(dcb::kOutsideDiameter) / 2.0f - host(kHostWordKnuckle) + host(kHostWordKnuckle) / 1.414f) crown_zone = 1.0f;
-        }
-    }
-
+    const DishedHeadZones zones = dished_head_zones(o, reach, offset, host_record);
     // 7.
     CURRENT_COMPONENT() = static_cast<float>(p);
     const bool on_stub_closure = o <= 70 && ZMAT(o + 10) > 0.0f;
@@ -176,7 +280,7 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
               work25 = 0.0f;
         const std::int64_t none = 0;
         B_NZREIN(host_record, opening_record, zero, work4, inside_projection, work6, work7, pad_thickness,
-                 pad_diameter, ZMAT(p), ZNO(side_slot), work12, work13, ellipsoidal_zone, crown_zone, work16,
+                 pad_diameter, ZMAT(p), ZNO(side_slot), work12, work13, zones.ellipsoidal, zones.crown, work16,
                  ZMAT(slot::kExchanger), method, P, work20, work21, work22, work23, work24, work25,
                  COMPONENT_RECORD_BLOCK.record(1), ZDIMI(o), limit, opening, none);
         MATERIAL_REPLACEMENT(p) = rec(nzr::kPadMaterial);
@@ -190,89 +294,12 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
     // 14.
     if (rec(nzr::kThickerOpeningWall) > 0.0f) own(dcb::kThickness) = rec(nzr::kThickerOpeningWall);
 
-    // 15. The opening's MAWP in its host (ASME VIII-1 UG-27, UG-32, UG-34),
-    // on the larger of the opening's corroded wall and the host's required
-    // wall.
-    if (host_required > 0.0f) {
-        const float kept = CURRENT_COMPONENT();
-        CURRENT_COMPONENT() = static_cast<float>(o);
-        float wall = own(dcb::kThickness) - own(dcb::kCorrosion);
-        if (material_class == 1 || material_class == 25) wall = 0.875f * own(dcb::kThickness) - own(dcb::kCorrosion);  // pipe mill tolerance
-        wall = std::max(wall, host_required);
-        const float crown_outside = host(dcb::kThickness) + host(kHostWordCrown),
-                    crown_inside = host(kHostWordCrown) + host(dcb::kCorrosion);
-        const float one = 1.0f, no_inside = 0.0f;
-        const HeadFactors factors = head_factors(host_record);
-        float M1 = 0.0f, M2 = 0.0f;
-        MAWPCO(host(dcb::kFormCode), host(dcb::kStrength), one, wall, factors.K, host(dcb::kOutsideDiameter), no_inside,
-               host(kHostWordShape), crown_outside, crown_inside, factors.M, host(kHostWordKnuckle), M1);
-        // The side's test temperature, as the host's rule took it.
-        const float test_temperature = side_test_temperature(side_slot);
-        // New and cold: the allowable stresses at the test temperature, not
-        // the strengths the test walls were checked with (word 41).
-        const float host_cold = allowable_at_test_temperature(host(dcb::kMaterial), test_temperature,
-                                                              host(dcb::kStrengthAtTest));
-        const float own_cold =
-            allowable_at_test_temperature(own(dcb::kMaterial), test_temperature, own(dcb::kStrengthAtTest));
-        const float wall_ambient = wall + own(dcb::kCorrosion);
-        MAWPCO(host(dcb::kFormCode), host_cold, one, wall_ambient, factors.K, host(dcb::kOutsideDiameter), no_inside,
-               host(kHostWordShape), crown_outside, crown_inside, factors.M, host(kHostWordKnuckle), M2);
-        // Raised to the design pressure; a cap word of 0 caps nothing.
-        M1 = std::max(M1, own(dcb::kDesignPressure));
-        if (own(dcb::kWord7) > 0.0f) M1 = std::min(M1, own(dcb::kWord7));
-        if (own(dcb::kWord25) > 0.0f) M2 = std::min(M2, own(dcb::kWord25));
-        // Never above what the opening's own pressure-area check allows:
-        // the host wall at the opening counts only with the reinforcement
-        // that check found, whatever the wall the host formula was given.
-        if (!alternative_holds) {
-            const float limit = pressure_area_limit(P * side_pressure_to_stress_unit());
-            if (limit > 0.0f) {
-                M1 = std::min(M1, limit);
-                // New and cold: the host's allowable stress at the test
-                // temperature in place of the one at design temperature.
-                const float host_strength = host(dcb::kStrength);
-                const float cold_ratio = host_strength > 0.0f && host_cold > 0.0f ? host_cold / host_strength : 1.0f;
-                M2 = std::min(M2, limit * cold_ratio);
-            }
-        }
-        MAWP(static_cast<float>(o), ZNO(side_slot), own(dcb::kStrength), M1, test_temperature, own_cold, M2);
-        CURRENT_COMPONENT() = kept;
-    }
-
-    // 16. The pad as the reinforcement settled it.
-    if (rec(nzr::kWord26) <= 0.0f || rec(nzr::kPadOutside) > 0.0f) {
-        if (ZOD(p) <= 0.0f) ZOD(p) = rec(nzr::kPadOutside);
-        ZTKS(p) = rec(nzr::kPadThickness);
-        ZNO(p) = rec(nzr::kWeldLeg);
-        ZDIMA(p) = rec(nzr::kPadWeldLeg);
-        ZDIMB(p) = rec(nzr::kWord6);
-        if (rec(nzr::kPadWeldLegCopy) > 0.0f) ZDIME(p) = rec(nzr::kPadWeldLegCopy);
-        ZDIMF(p) = rec(nzr::kPadWeldLegCopy2);
-        if (ZNO(p) <= 0.0f) ZNO(p) = rec(nzr::kPadGiven);
-        if (ZTKS(p) <= 0.0f) ZMAT(p) = 0.0f;
-    } else {
-        if (ZNO(p) <= 0.0f) ZNO(p) = rec(nzr::kWord37) == 1.0f ? rec(nzr::kPadGiven) : std::max(rec(nzr::kPadGiven), rec(nzr::kWord26));
-        ZMAT(p) = 0.0f;
-    }
-    ZDIMC(p) = rec(nzr::kWord35);
-    // The attachment's outside diameter for the local-load methods: the
-    // opening's (uncorroded) inside diameter plus twice its wall; word 50
-    // is the wall sS itself.
-    if (rec(nzr::kNozzleWall) > 0.0f && CODE_FAMILY() != 3.0f)
-        ZDIMG(offset_slot) = own(dcb::kCorrodedInsideDiameter) - 2.0f * own(dcb::kCorrosion) + 2.0f * ZTKS(o);
-
-    // 17. A thicker opening wall: its section again with the new wall.
-    if (rec(nzr::kThickerOpeningWall) > 0.0f && kept_code != 4.0f) {
-        const float new_wall = rec(nzr::kThickerOpeningWall);
-        for (int w = 1; w <= 500; ++w) COMPONENT_WORKAREA(w) = 0.0f;
-        DSKIO(store::kRead, store::kFromRecord, kPadRecords, opening, not_stored);
-        float kept_words[10];
-        for (int w = 0; w < 10; ++w) kept_words[w] = COMPONENT_WORKAREA(nzr::kKeptWords + w);
-        for (int w = 1; w <= 500; ++w) rec(w) = 0.0f;
-        for (int w = 0; w < 10; ++w) rec(nzr::kKeptWords + w) = kept_words[w];
-        for (int w = 1; w <= kRecordWords; ++w) rec(w) = own(w);
-        DSKIO(store::kStore, store::kFromRecord, kPadRecords, opening, not_stored);
-        ZTKS(o) = new_wall;
-        if (ZARR17(o) > 0.0f) ZOD(o) = ZARR17(o) + 2.0f * new_wall;
-    }
+    // 15.
+    if (host_required > 0.0f)
+        opening_mawp(o, side_slot, material_class, host_required, alternative_holds ? 0.0f : P, host_record,
+                     opening_record);
+    // 16.
+    settle_pad(p, o, offset_slot, opening_record);
+    // 17.
+    if (rec(nzr::kThickerOpeningWall) > 0.0f && kept_code != 4.0f) store_thicker_wall(opening, opening_record);
 }

@@ -4,6 +4,18 @@
 // classification of an opening in a dished head, the alternative rule of
 // Code Case 2168 and the pressure-area reinforcement, the pad's section, the
 // opening's MAWP and the pad's final dimensions.
+//
+// Its steps, in order:
+//   1-2   the record cleared; the opening-size limits of a cylinder (UG-36(b)(1))
+//   3     the limit of reinforcement parallel to the wall (UG-40)
+//   4     the neighbours' reach (an opening too close loses its pad)
+//   5-6   the pad given; the dished-head zones (UG-37(a)): dished_head_zones
+//   7-10  the exclusion, inside projection, material class and weld legs
+//   11-12 the alternative rule (Code Case 2168), else the pressure-area rule
+//   13-14 the pad's section stored; a thicker opening wall taken
+//   15    the opening's MAWP in its host (UG-27, UG-32, UG-34): opening_mawp
+//   16    the pad as the reinforcement settled it: settle_pad
+//   17    a thicker opening wall stored again: store_thicker_wall
 #pragma once
 
 #include <cstdint>
