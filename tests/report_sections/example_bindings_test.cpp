@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,16 +81,29 @@ void run_all(Observed& seen, bool rtf) {
     set_form_page_observer({});
 }
 
+// The forms still filled by position: their templates list no field names
+// yet. A page that is new or rewritten binds its fields, so none may join
+// this list; a form that comes to list its fields leaves it.
+std::set<std::string> forms_filled_by_position() {
+    std::set<std::string> keys;
+    std::istringstream lines(read_file(std::string(QEL_SOURCE_DIR) + "/tests/report_sections/forms_filled_by_position.txt"));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '#') keys.insert(line);
+    return keys;
+}
+
 TEST(ExampleBindings, EveryPageOfEveryExampleMatchesItsForm) {
     Observed seen;
     run_all(seen, false);
     run_all(seen, true);
     for (const std::string& fault : seen.faults) ADD_FAILURE() << fault;
-    // The forms still filled by position, for the record of what is left.
-    std::string unlisted;
-    for (const auto& [key, examples] : seen.unlisted) unlisted += key + " ";
+    const std::set<std::string> by_position = forms_filled_by_position();
+    for (const auto& [key, examples] : seen.unlisted)
+        EXPECT_TRUE(by_position.count(key) != 0)
+            << key << " (shown by " << *examples.begin() << ") lists no field names: its page must bind them";
+    for (const std::string& key : by_position)
+        EXPECT_TRUE(seen.unlisted.count(key) != 0) << key << " is bound by name now: take it off the list";
     RecordProperty("forms_shown_by_position", static_cast<int>(seen.unlisted.size()));
-    std::printf("forms shown by position: %zu\n%s\n", seen.unlisted.size(), unlisted.c_str());
 }
 
 }  // namespace
