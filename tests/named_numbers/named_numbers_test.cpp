@@ -718,6 +718,17 @@ const std::vector<NamedAccessor>& named_accessors() {
         {"host|own", {"nozzles/nozzle_reinforcement.cpp"}},
         {"SADDLE_RESULTS", {}},
         {"word", {"checks/lifting_lugs.cpp", "report_sections/nozzles_supports/lifting_lug_section.cpp"}},
+        {"layout", {"tubesheets/drivers/fixed_tubesheet_driver.cpp", "tubesheets/drivers/removable_tubesheet_driver.cpp",
+                    "tubesheets/tema/tema_fixed_cases.cpp"}},
+        {"L", {"tubesheets/tema/tema_fixed_calculation.cpp"}},
+        {"T", {"tubesheets/tema/removable_tema_thickness.cpp"}},
+        {"FLANGE_INPUT", {"tubesheets/asme/uhx_fixed_setup.cpp", "tubesheets/tema/removable_tema_thickness.cpp"}},
+        {"rec|area", {"tubesheets/drivers/fixed_tubesheet_driver.cpp", "tubesheets/drivers/removable_tubesheet_driver.cpp",
+                      "tubesheets/asme/uhx_fixed_stresses.cpp"}},
+        {"fail|any_failed|summary|table|UHX_STORE|UHX_RESULT",
+         {"tubesheets/asme/uhx_fixed_stresses.cpp", "tubesheets/asme/uhx_fixed_results.cpp",
+          "tubesheets/asme/uhx_fixed_setup.cpp", "tubesheets/asme/uhx_fixed_blocks.h", "tubesheets/asme/uhx_driver_words.h"}},
+        {"present", {"tubesheets/drivers/tubesheet_driver.cpp", "tubesheets/tema/german_code_runs.cpp"}},
     };
     return accessors;
 }
@@ -769,7 +780,15 @@ TEST(NamedNumbers, BareWordsOfNamedAccessorsAreFound) {
          "}\n"},
         {"supports/zick_rings.cpp", "void h() { SADDLE_RESULTS(13) = SADDLE_RESULTS(sadw::kRingAllowable); }\n"},
         {"checks/lifting_lugs.cpp", "void l() { word(llug::kWall) = word(22); }\n"},
-        {"pressure_parts/kettle_junction.cpp", "void k() { x = P(3) + word(4) + rec(5) + host(6); }\n"}};
+        {"pressure_parts/kettle_junction.cpp", "void k() { x = P(3) + word(4) + rec(5) + host(6); }\n"},
+        {"tubesheets/drivers/fixed_tubesheet_driver.cpp",
+         "void d(int w) { layout(tfl::kTubeSpan) = layout(23) + layout(w) + L(5); }\n"
+         "float e() { return rec(tfs::kSpan) + area(1, 4); }\n"},
+        {"tubesheets/asme/uhx_fixed_stresses.cpp",
+         "void s() { fail(uxc::kShell) = fail(7); table(uxt::kF, 1, 2) = UHX_RESULT(15, 1, 1, 1, 1); }\n"},
+        {"tubesheets/tema/tema_fixed_calculation.cpp", "void c() { W(tfs::kSpan) = L(23) + L(tfl::kTubeSpan); }\n"},
+        {"tubesheets/tema/removable_tema_thickness.cpp",
+         "void t() { r = T(26) + T(trl::kOutsideDiameter) + TT(4); FLANGE_INPUT(2) = r; }\n"}};
     EXPECT_EQ(bare_accessor_words(sources, named_accessors()),
               (std::vector<std::string>{"tubesheets/tema/german_code_tubesheet.cpp:2: P(1",
                                         "tubesheets/tema/german_code_tubesheet.cpp:2: FLANGE_INPUT( 40",
@@ -779,7 +798,14 @@ TEST(NamedNumbers, BareWordsOfNamedAccessorsAreFound) {
                                         "nozzles/nozzle_reinforcement.cpp:2: host(4",
                                         "nozzles/nozzle_reinforcement.cpp:2: own(13",
                                         "supports/zick_rings.cpp:1: SADDLE_RESULTS(13",
-                                        "checks/lifting_lugs.cpp:1: word(22"}));
+                                        "checks/lifting_lugs.cpp:1: word(22",
+                                        "tubesheets/drivers/fixed_tubesheet_driver.cpp:1: layout(23",
+                                        "tubesheets/tema/tema_fixed_calculation.cpp:1: L(23",
+                                        "tubesheets/tema/removable_tema_thickness.cpp:1: T(26",
+                                        "tubesheets/tema/removable_tema_thickness.cpp:1: FLANGE_INPUT(2",
+                                        "tubesheets/drivers/fixed_tubesheet_driver.cpp:2: area(1",
+                                        "tubesheets/asme/uhx_fixed_stresses.cpp:1: fail(7",
+                                        "tubesheets/asme/uhx_fixed_stresses.cpp:1: UHX_RESULT(15"}));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "test_support.h"
 #include "tubesheets/drivers/fixed_tubesheet_driver.h"
 #include "tubesheets/drivers/tubesheet_driver.h"
+#include "tubesheets/shared/fixed_tubesheet_layout.h"
 
 namespace {
 
@@ -195,17 +196,17 @@ TEST_F(FixedDriver, InputLayout) {
         TS_DIFFERENTIAL_PRESSURE() = 150;
         SS_DIFFERENTIAL_PRESSURE() = 100;
         drive();
-        EXPECT_NEAR(FLANGE_INPUT(34), len(23.5f), len(1e-4f));
-        EXPECT_NEAR(FLANGE_INPUT(21), len(0.075f), len(1e-5f));
-        EXPECT_EQ(FLANGE_INPUT(5), 150.0f);
-        EXPECT_EQ(FLANGE_INPUT(7), 100.0f);
-        EXPECT_EQ(FLANGE_INPUT(52), 1.0f);
-        EXPECT_EQ(FLANGE_INPUT(53), 38.0f);
-        EXPECT_EQ(FLANGE_INPUT(14), 1.0f);
+        EXPECT_NEAR(FLANGE_INPUT(tfl::kExtensionG), len(23.5f), len(1e-4f));
+        EXPECT_NEAR(FLANGE_INPUT(tfl::kTubeWall), len(0.075f), len(1e-5f));
+        EXPECT_EQ(FLANGE_INPUT(tfl::kTubePressure), 150.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kShellPressure), 100.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kShellComponent), 1.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kTubeComponent), 38.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kFrontHead), 1.0f);
         ZDIMA(cmw::kDifferentialDesignPressure) = 300;
         drive();
-        EXPECT_EQ(FLANGE_INPUT(5), 300.0f);
-        EXPECT_EQ(FLANGE_INPUT(7), 300.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kTubePressure), 300.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kShellPressure), 300.0f);
         TearDown();
         SetUp();
     }
@@ -230,13 +231,13 @@ TEST_F(FixedDriver, FlangeValues) {
         ZDIMC(slot::kTubeSide) = 2;
         DESIGN_CODE() = 2;  // the flange moments are MS and MO under every code
         drive();
-        EXPECT_EQ(FLANGE_INPUT(14), 11.0f);
-        EXPECT_EQ(FLANGE_INPUT(38), 5000.0f);  // M_bs
-        EXPECT_EQ(FLANGE_INPUT(39), 6000.0f);  // M_bt
-        EXPECT_EQ(FLANGE_INPUT(88), 8000.0f);  // rear M_bt
-        EXPECT_EQ(FLANGE_INPUT(89), 7000.0f);  // rear M_bs
-        EXPECT_EQ(FLANGE_INPUT(100), 0.0f);
-        EXPECT_NEAR(FLANGE_INPUT(101), len(0.125f), 1e-5f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kFrontHead), 11.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kFrontMomentShell), 5000.0f);  // M_bs
+        EXPECT_EQ(FLANGE_INPUT(tfl::kFrontMomentTube), 6000.0f);  // M_bt
+        EXPECT_EQ(FLANGE_INPUT(tfl::kRearMomentTube), 8000.0f);  // rear M_bt
+        EXPECT_EQ(FLANGE_INPUT(tfl::kRearMomentShell), 7000.0f);  // rear M_bs
+        EXPECT_EQ(FLANGE_INPUT(tfl::kFrontPartition), 0.0f);
+        EXPECT_NEAR(FLANGE_INPUT(tfl::kRearPartition), len(0.125f), 1e-5f);
         EXPECT_EQ(TSR_FLG_LOAD_OPER(1), 80000.0f);
         EXPECT_EQ(TSR_FLG_LOAD_GASKET(1), 90000.0f);
         EXPECT_EQ(TSR_FLG_LOAD_OPER(2), 70000.0f);
@@ -256,8 +257,8 @@ TEST_F(FixedDriver, FlangeValues) {
         // The rear loses its flange: its words start again from 0.
         ZMAT(comp::kRearTubesheetFlange) = 0;
         drive();
-        EXPECT_EQ(FLANGE_INPUT(88), 0.0f);
-        EXPECT_EQ(FLANGE_INPUT(101), 0.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kRearMomentTube), 0.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kRearPartition), 0.0f);
         EXPECT_EQ(TSR_FLG_LOAD_OPER(2), 0.0f);
         TearDown();
         SetUp();
@@ -273,7 +274,7 @@ TEST_F(FixedDriver, FlangeValues) {
 TEST_F(FixedDriver, JointPreparation) {
     const struct {
         float code, selection;
-        float word83, word79;
+        float joint_code, joint_kind;  // the layout words they become
     } cases[] = {
         {0, 3, 191, 1},
         {0, 1, 193, 4},
@@ -288,14 +289,14 @@ TEST_F(FixedDriver, JointPreparation) {
             ZDIMI(slot::kExchanger) = c.selection;
             ZNO(slot::kTubesheetTubeSide) = -1;
             drive();
-            EXPECT_EQ(FLANGE_INPUT(83), c.word83);
-            EXPECT_EQ(FLANGE_INPUT(79), c.word79);
-            if (c.word79 == 4) {
+            EXPECT_EQ(FLANGE_INPUT(tfl::kJointCode), c.joint_code);
+            EXPECT_EQ(FLANGE_INPUT(tfl::kJointKind), c.joint_kind);
+            if (c.joint_kind == 4) {
                 EXPECT_EQ(ZDIMJ(comp::kJointPartB), 4.0f);
-                EXPECT_EQ(FLANGE_INPUT(57), 1123.0f);
+                EXPECT_EQ(FLANGE_INPUT(tfl::kJointMaterial), 1123.0f);
             } else {
-                EXPECT_NEAR(FLANGE_INPUT(70), len(0.0625f), 1e-5f);
-                EXPECT_EQ(FLANGE_INPUT(71), FLANGE_INPUT(70));
+                EXPECT_NEAR(FLANGE_INPUT(tfl::kJointAllowance), len(0.0625f), 1e-5f);
+                EXPECT_EQ(FLANGE_INPUT(tfl::kOuterAllowance), FLANGE_INPUT(tfl::kJointAllowance));
             }
             if (c.code == 0) {
                 EXPECT_EQ(ZTYP(comp::kExpansionJoint), 0.0f);
@@ -329,7 +330,7 @@ TEST_F(FixedDriver, JointCompletion) {
     ZDIMJ(comp::kJointPartB) = 3;
     Stand::joint_width = 4;
     drive();
-    EXPECT_EQ(FLANGE_INPUT(79), 3.0f);
+    EXPECT_EQ(FLANGE_INPUT(tfl::kJointKind), 3.0f);
     EXPECT_EQ(ZTYP(comp::kExpansionJoint), 93.0f);
     EXPECT_EQ(ZDIME(comp::kExpansionJoint), 4.0f);
 }
@@ -552,7 +553,7 @@ TEST_F(FixedDriver, DoubleTubesheetPairs) {
     EXPECT_EQ(Stand::tema_calls, 0);
     EXPECT_EQ(Stand::pairs, (std::vector<std::int64_t>{2, 1}));
     EXPECT_TRUE(Stand::calls.empty());
-    EXPECT_EQ(FLANGE_INPUT(28), kPlate);  // the outer pair's materials again
+    EXPECT_EQ(FLANGE_INPUT(tfl::kFrontMaterial), kPlate);  // the outer pair's materials again
     EXPECT_EQ(ZARR20(comp::kFrontInnerTubesheet), 1.5f);
     EXPECT_EQ(ZARR20(comp::kFrontTubesheet), 1.5f);
     EXPECT_EQ(tema_front, 1.5f);

@@ -19,6 +19,7 @@
 #include "common/utube_data.h"
 #include "services/message_recorder.h"
 #include "pressure_parts/cylinder_fixture.h"
+#include "tubesheets/shared/removable_tubesheet_layout.h"
 #include "tubesheets/tema/removable_tema_thickness.h"
 #include "tubesheets/drivers/removable_tubesheet_driver.h"
 
@@ -50,17 +51,17 @@ protected:
     // do 0.75 in, Ps 150, Pt 300 psi, DL 23 in, class 3 (B), T22 0.125 in.
     void utube_layout() {
         FLANGE_INPUT_BLOCK = {};
-        FLANGE_INPUT(1) = 3;
-        FLANGE_INPUT(3) = len(0.75f);
-        FLANGE_INPUT(9) = FLANGE_INPUT(24) = len(25);
-        FLANGE_INPUT(15) = stress(150);
-        FLANGE_INPUT(16) = stress(300);
-        FLANGE_INPUT(17) = len(23);
-        FLANGE_INPUT(18) = len(1);
-        FLANGE_INPUT(22) = len(0.125f);
-        FLANGE_INPUT(26) = len(27);
-        FLANGE_INPUT(27) = 3;
-        FLANGE_INPUT(28) = 1;
+        FLANGE_INPUT(trl::kTemaClass) = 3;
+        FLANGE_INPUT(trl::kTubeOutside) = len(0.75f);
+        FLANGE_INPUT(trl::kShellGasket) = FLANGE_INPUT(trl::kTubeGasket) = len(25);
+        FLANGE_INPUT(trl::kShellPressure) = stress(150);
+        FLANGE_INPUT(trl::kTubePressure) = stress(300);
+        FLANGE_INPUT(trl::kShearPerimeter) = len(23);
+        FLANGE_INPUT(trl::kPitch) = len(1);
+        FLANGE_INPUT(trl::kTubeSideAllowance) = len(0.125f);
+        FLANGE_INPUT(trl::kOutsideDiameter) = len(27);
+        FLANGE_INPUT(trl::kTubePattern) = 3;
+        FLANGE_INPUT(trl::kTubesheetType) = 1;
     }
     void run() {
         COMPONENT_RECORD_BLOCK = {};
@@ -95,7 +96,7 @@ TEST_F(RemovableTema, UtubeBothSidesGasketed) {
         EXPECT_NEAR(r1(61), si_run ? 43.363f : 1.70721f, tol);
         EXPECT_FLOAT_EQ(r1(96), 0.0f);
         // Low pressures: the minimum less the groove governs.
-        FLANGE_INPUT(15) = FLANGE_INPUT(16) = stress(1);
+        FLANGE_INPUT(trl::kShellPressure) = FLANGE_INPUT(trl::kTubePressure) = stress(1);
         run();
         EXPECT_NEAR(r1(61), si_run ? 17.4625f : 0.6875f, len(1e-5f));
     }
@@ -118,10 +119,10 @@ TEST_F(RemovableTema, IntegralSideFactor) {
         for (const auto& k : cases) {
             SCOPED_TRACE(testing::Message() << (si_run ? "SI" : "US") << " type " << k.type << " t " << k.t);
             utube_layout();
-            FLANGE_INPUT(28) = k.type;
-            FLANGE_INPUT(11) = 1;  // integral channel
-            FLANGE_INPUT(13) = len(k.t);
-            FLANGE_INPUT(12) = len(30) + 2.0f * len(k.t);
+            FLANGE_INPUT(trl::kTubesheetType) = k.type;
+            FLANGE_INPUT(trl::kChannelIntegral) = 1;  // integral channel
+            FLANGE_INPUT(trl::kChannelThickness) = len(k.t);
+            FLANGE_INPUT(trl::kChannelOutside) = len(30) + 2.0f * len(k.t);
             run();
             EXPECT_NEAR(r1(7), k.F, 1e-4f);
             EXPECT_NEAR(r1(8), k.F, 1e-4f);
@@ -141,7 +142,7 @@ TEST_F(RemovableTema, FloatingType8AndTubeSideVacuum) {
         SCOPED_TRACE(si_run ? "SI" : "US");
         units(si_run);
         utube_layout();
-        FLANGE_INPUT(28) = 8;
+        FLANGE_INPUT(trl::kTubesheetType) = 8;
         run();
         EXPECT_FLOAT_EQ(r1(9), 0.0f);
         EXPECT_FLOAT_EQ(r1(41), 0.0f);
@@ -149,7 +150,7 @@ TEST_F(RemovableTema, FloatingType8AndTubeSideVacuum) {
         EXPECT_NEAR(r2(14), len(25), len(1e-4f));
 
         utube_layout();
-        FLANGE_INPUT(16) = stress(-15);
+        FLANGE_INPUT(trl::kTubePressure) = stress(-15);
         run();
         EXPECT_NEAR(r1(27), stress(165), stress(1e-3f));
         EXPECT_NEAR(r1(9), len(1.26610f), len(2e-4f));
@@ -187,7 +188,7 @@ TEST_F(RemovableTema, MaterialPasses) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.material);
         utube_layout();
-        FLANGE_INPUT(2) = k.material;
+        FLANGE_INPUT(trl::kMaterial) = k.material;
         run();
         EXPECT_NEAR(r1(61), k.t, 2e-4f);
         EXPECT_NEAR(r1(60), k.s, 0.5f);
@@ -201,12 +202,12 @@ TEST_F(RemovableTema, PerSidePressures) {
     asme_files({plate(1207, 0, 20)});
     units(false);
     utube_layout();
-    FLANGE_INPUT(2) = FLANGE_INPUT(36) = 1207;
-    FLANGE_INPUT(4) = FLANGE_INPUT(11) = 1;  // both sides integral: no extension search
-    FLANGE_INPUT(5) = 27.5f;
-    FLANGE_INPUT(6) = 1.25f;
-    FLANGE_INPUT(12) = 27.5f;
-    FLANGE_INPUT(13) = 1.25f;
+    FLANGE_INPUT(trl::kMaterial) = FLANGE_INPUT(trl::kInnerMaterial) = 1207;
+    FLANGE_INPUT(trl::kShellIntegral) = FLANGE_INPUT(trl::kChannelIntegral) = 1;  // both sides integral: no extension search
+    FLANGE_INPUT(trl::kShellOutside) = 27.5f;
+    FLANGE_INPUT(trl::kShellThickness) = 1.25f;
+    FLANGE_INPUT(trl::kChannelOutside) = 27.5f;
+    FLANGE_INPUT(trl::kChannelThickness) = 1.25f;
     ZDIMI(comp::kKettleReducer) = 4;
     COMPONENT_RECORD_BLOCK = {};
     B_STATRM(2);
@@ -241,9 +242,9 @@ struct Stand {
 };
 void tema_stand() {
     ++Stand::tema_calls;
-    Stand::m_bt = FLANGE_INPUT(19);
-    Stand::m_bs = FLANGE_INPUT(20);
-    Stand::gasket = FLANGE_INPUT(31);
+    Stand::m_bt = FLANGE_INPUT(trl::kMomentTube);
+    Stand::m_bs = FLANGE_INPUT(trl::kMomentShell);
+    Stand::gasket = FLANGE_INPUT(trl::kFlangeGasket);
     COMPONENT_RECORD(frec::at(1, 61)) = 1.5f;
 }
 void side_stand(const std::int64_t& side) {
@@ -412,7 +413,7 @@ TEST_F(RemovableDriver, FrontHead34) {
         ZTYP(comp::kFrontHeadCylinder) = 34;
         drive();
         EXPECT_FLOAT_EQ(ZOD(comp::kFrontTubesheet), len(30));
-        EXPECT_FLOAT_EQ(FLANGE_INPUT(26), 0.0f);  // the layout is cleared after the U-tube step
+        EXPECT_FLOAT_EQ(FLANGE_INPUT(trl::kOutsideDiameter), 0.0f);  // the layout is cleared after the U-tube step
         EXPECT_FLOAT_EQ(tema_front, 1.5f);
         EXPECT_EQ(Stand::tema_calls, 1);
         EXPECT_TRUE(Stand::floating.empty());  // design code 2: no ASME analysis

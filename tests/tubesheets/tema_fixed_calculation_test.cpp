@@ -31,6 +31,7 @@
 #include "example_run.h"
 #include "interface_files.h"
 #include "pressure_parts/cylinder_fixture.h"
+#include "tubesheets/shared/fixed_tubesheet_layout.h"
 #include "tubesheets/shared/load_case_component.h"
 #include "tubesheets/tema/tema_fixed_calculation.h"
 
@@ -140,10 +141,10 @@ TEST_F(TemaFixedCalculation, BucklingFactorAndShellCompressiveAllowable) {
     };
     for (const auto& r : rows) {
         prime(1);
-        FLANGE_INPUT(121) = r.k;
-        FLANGE_INPUT(33) = r.given_compressive;
+        FLANGE_INPUT(tfl::kBucklingFactor) = r.k;
+        FLANGE_INPUT(tfl::kShellCompressiveGiven) = r.given_compressive;
         B_TSFIX();
-        EXPECT_FLOAT_EQ(FLANGE_INPUT(121), r.k_used);
+        EXPECT_FLOAT_EQ(FLANGE_INPUT(tfl::kBucklingFactor), r.k_used);
         EXPECT_FLOAT_EQ(TUBESHEET_SIDE_RESULTS(tsr::kTubeK), r.k_used);
         EXPECT_FLOAT_EQ(TUBESHEET_SIDE_RESULTS(tsr::kTubeK + 1), r.k_used);
         // kl/r = k x 36 / 0.24327
@@ -209,8 +210,8 @@ TEST_F(TemaFixedCalculation, JointDecisionWithoutJointPass) {
         const int before127 = messages(127, 1), before614 = messages(614, 1);
         ZDIMI(slot::kExchanger) = r.selection;
         RAW_INPUT(1376) = r.alternative;
-        FLANGE_INPUT(12) = 100;
-        FLANGE_INPUT(83) = -1;
+        FLANGE_INPUT(tfl::kShellAllowableGiven) = 100;
+        FLANGE_INPUT(tfl::kJointCode) = -1;
         B_TSFIX();
         EXPECT_EQ(messages(127, 1) - before127, r.expected127);
         EXPECT_EQ(messages(614, 1) - before614, r.expected614);
@@ -226,11 +227,11 @@ TEST_F(TemaFixedCalculation, JointDecisionWithoutJointPass) {
 // own L: (24 - 0.375) x 0.375 new, (24 - 0.25) x 0.25 corroded.
 TEST_F(TemaFixedCalculation, JointCodeNinetyThreeRunsTheJointPass) {
     prime(1);
-    FLANGE_INPUT(83) = 93;
-    FLANGE_INPUT(79) = 3;  // bellows
-    FLANGE_INPUT(59) = 27;
-    FLANGE_INPUT(60) = 0.05f;
-    FLANGE_INPUT(41) = 50000;
+    FLANGE_INPUT(tfl::kJointCode) = 93;
+    FLANGE_INPUT(tfl::kJointKind) = 3;  // bellows
+    FLANGE_INPUT(tfl::kJointOutside) = 27;
+    FLANGE_INPUT(tfl::kJointThickness) = 0.05f;
+    FLANGE_INPUT(tfl::kGivenSpringRateNew) = 50000;
     B_TSFIX();
     EXPECT_EQ(word(tfs::kSpringRate), 50000.0f);
     EXPECT_EQ(word(tfs::kSpringRate + 1), 50000.0f);  // word 42 takes word 41
@@ -250,7 +251,7 @@ TEST_F(TemaFixedCalculation, LoadCaseComponentOpenedAndClosedOnce) {
     for (float tube_allowable : {20000.0f, 0.0f}) {
         prime(1);
         RAW_INPUT(586) = 2;
-        FLANGE_INPUT(25) = tube_allowable;
+        FLANGE_INPUT(tfl::kTubeAllowableGiven) = tube_allowable;
         const std::int32_t tried = TS_COM_STATE.diagnostics(1);
         B_TSFIX();
         EXPECT_EQ(TS_COM_STATE.diagnostics(1) - tried, 1) << tube_allowable;
@@ -263,8 +264,8 @@ TEST_F(TemaFixedCalculation, LoadCaseComponentOpenedAndClosedOnce) {
 // pressure into 11 and 12; the pair temperatures reach words 6 and 7.
 TEST_F(TemaFixedCalculation, DoubleTubesheetPairs) {
     prime(1);
-    FLANGE_INPUT(118) = 250;
-    FLANGE_INPUT(119) = 120;
+    FLANGE_INPUT(tfl::kInnerPairTemperature) = 250;
+    FLANGE_INPUT(tfl::kOuterPairTemperature) = 120;
     B_TSFIXSD(2);
     B_TSFIXSD(1);
     const struct {
@@ -299,11 +300,11 @@ TEST_F(TemaFixedCalculation, CodeThreeKeepsATubesheetMaterialWithoutSuccessor) {
         prime(units);
         code(3);
         clear_message_table();
-        FLANGE_INPUT(28) = FLANGE_INPUT(84) = 3021;
-        FLANGE_INPUT(35) = FLANGE_INPUT(85) = 0;  // designed, not given
+        FLANGE_INPUT(tfl::kFrontMaterial) = FLANGE_INPUT(tfl::kRearMaterial) = 3021;
+        FLANGE_INPUT(tfl::kFrontGivenThickness) = FLANGE_INPUT(tfl::kRearGivenThickness) = 0;  // designed, not given
         B_TSFIX();
-        EXPECT_EQ(FLANGE_INPUT(28), 3021.0f);
-        EXPECT_EQ(FLANGE_INPUT(84), 3021.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kFrontMaterial), 3021.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kRearMaterial), 3021.0f);
         for (int section : {kTemaFixedFrontSection, kTemaFixedRearSection}) {
             std::int64_t not_stored = 0;
             DSKIO(store::kRead, store::kFromRecord, kTemaFixedSectionRecords, section, not_stored);
@@ -325,7 +326,7 @@ TEST_F(TemaFixedCalculation, CodeThreeKeepsATubesheetMaterialWithoutSuccessor) {
 // nothing stored.
 TEST_F(TemaFixedCalculation, NoTubeAllowableEndsTheCalculation) {
     prime(1);
-    FLANGE_INPUT(25) = 0;
+    FLANGE_INPUT(tfl::kTubeAllowableGiven) = 0;
     B_TSFIX();
     EXPECT_EQ(DSKIO_INDEX.record_count(kTemaFixedFrontSection), 0);
     EXPECT_EQ(word(tfs::word(tfs::kFq, 1)), 0.0f);

@@ -38,6 +38,7 @@
 #include "common/tubesheet_results.h"
 #include "services/message_recorder.h"
 #include "pressure_parts/cylinder_fixture.h"
+#include "tubesheets/shared/fixed_tubesheet_layout.h"
 #include "tubesheets/tema/tema_fixed_cases.h"
 
 namespace {
@@ -216,14 +217,14 @@ TEST_F(TemaFixedCases, SideSetUp) {
 
     // Integral channel of 1 in on 23.25 in: F = 1.1333 - 6.666 x 0.043011 =
     // 0.84659 for the channel; both sides take the smaller.
-    FLANGE_INPUT(4) = 1.0f;
+    FLANGE_INPUT(tfl::kChannelThickness) = 1.0f;
     tema_fixed_side_setup(call, side);
     EXPECT_NEAR(word(tfs::kFShell), 0.84659f, 1e-5f);
     EXPECT_NEAR(word(tfs::kFChannel), 0.84659f, 1e-5f);
 
     // Head 33 with a body flange of its own is not integral: both F from the shell, 1.
     ZMAT(comp::kFrontTubesheetFlange) = 1109;
-    FLANGE_INPUT(14) = 33;
+    FLANGE_INPUT(tfl::kFrontHead) = 33;
     tema_fixed_side_setup(call, side);
     EXPECT_EQ(side.integral, 0);
     EXPECT_EQ(side.head_class, 2);
@@ -234,8 +235,8 @@ TEST_F(TemaFixedCases, SideSetUp) {
     // extension with G = 23.5, K = 1.27660:
     // 0.98 sqrt(1e5 (K^2 - 1 + 3.71 K^2 ln K) / (20,000 x 6.5 x (1 + 1.86 K^2))) = 0.62127 in;
     // P_bt = 6.2 x 100,000 / (1 x 23.25^3) = 49.331 psi.
-    FLANGE_INPUT(4) = 0.375f;
-    FLANGE_INPUT(14) = 21;
+    FLANGE_INPUT(tfl::kChannelThickness) = 0.375f;
+    FLANGE_INPUT(tfl::kFrontHead) = 21;
     side.moment_tube = 100000;
     tema_fixed_side_setup(call, side);
     EXPECT_NEAR(word(tfs::kExtensionThickness), 0.62127f, 1e-4f);
@@ -310,7 +311,7 @@ TEST_F(TemaFixedCases, JointCaseWithSpringRate) {
 // cones 10 x 0.75 in, large shell 36 x 0.625 in, L_b = 150; length ratio
 // 130.3613 in: E_s = 28.3 x 188.5 / 130.3613 = 40.921 (10^6 psi).
 TEST_F(TemaFixedCases, TwoDiameterShell) {
-    FLANGE_INPUT(50) = 60;
+    FLANGE_INPUT(tfl::kShellType) = 60;
     ZOD(comp::kShell) = 24;
     ZTKS(comp::kShell) = 0.5f;
     ZDIMA(comp::kShell) = 20;

@@ -24,6 +24,7 @@
 #include "tubesheets/asme/uhx_fixed_results.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "uhx_fixture.h"
+#include "tubesheets/shared/fixed_tubesheet_layout.h"
 
 namespace mr = material_record;
 using namespace lookup_test;
@@ -61,7 +62,7 @@ protected:
         const float p = UNIT_SYSTEM() >= 2.0f ? kPsi : 1.0f;
         SS_DIFFERENTIAL_PRESSURE() = 150.0f * p;
         TS_DIFFERENTIAL_PRESSURE() = 250.0f * p;
-        FLANGE_INPUT(56) = 24.0f * LENGTH_PER_INCH();
+        FLANGE_INPUT(tfl::kFrontOutside) = 24.0f * LENGTH_PER_INCH();
     }
     static void call(UhxFixedArgs& a) {
         void* handle = &a;
@@ -231,7 +232,7 @@ TEST_F(UhxFrame, GivingUpMarksTheSide) {
     call(a);  // the given 1.5 in: sections stored, tables filled
     ASSERT_EQ(UHX_FAILED(), 0.0f);
     EXPECT_EQ(UHX_SIDE_GAVE_UP(1), 0);
-    EXPECT_EQ(UHX_STORE(1, 1, 1, 1, 2), 250.0f);  // Pt of design case 1, uncorroded
+    EXPECT_EQ(UHX_STORE(uxs::kTubePressure, 1, 1, 1, 2), 250.0f);  // Pt of design case 1, uncorroded
 
     UhxFixedArgs limited = args();
     limited.user_thk = 0.0f;
@@ -239,14 +240,14 @@ TEST_F(UhxFrame, GivingUpMarksTheSide) {
     call(limited);
     EXPECT_EQ(UHX_FAILED(), 1.0f);
     EXPECT_EQ(UHX_SIDE_GAVE_UP(1), 1);
-    EXPECT_EQ(UHX_STORE(1, 1, 1, 1, 2), 0.0f) << "the call cleared the tables as it started";
+    EXPECT_EQ(UHX_STORE(uxs::kTubePressure, 1, 1, 1, 2), 0.0f) << "the call cleared the tables as it started";
     EXPECT_TRUE(section_stored(120)) << "the section of the first call is still there";
 
     UHX_FAILED() = 0.0f;
     UhxFixedArgs again = args();
     call(again);
     EXPECT_EQ(UHX_SIDE_GAVE_UP(1), 0);
-    EXPECT_EQ(UHX_STORE(1, 1, 1, 1, 2), 250.0f);
+    EXPECT_EQ(UHX_STORE(uxs::kTubePressure, 1, 1, 1, 2), 250.0f);
 }
 
 // Governing case over tables 45 and 46: ties keep the lower variant, then

@@ -20,6 +20,7 @@
 #include "tubesheets/asme/fixed_analysis.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "uhx_fixture.h"
+#include "tubesheets/shared/fixed_tubesheet_layout.h"
 
 using namespace lookup_test;
 using uhx_test::kPsi;
@@ -103,7 +104,7 @@ TEST_F(UhxFixedReport, GoverningCaseOnTheCalculationPages) {
         const float p = metric ? kPsi : 1.0f;
         SS_DIFFERENTIAL_PRESSURE() = 150.0f * p;
         TS_DIFFERENTIAL_PRESSURE() = 250.0f * p;
-        FLANGE_INPUT(56) = 24.0f * LENGTH_PER_INCH();
+        FLANGE_INPUT(tfl::kFrontOutside) = 24.0f * LENGTH_PER_INCH();
         UhxFixedArgs a = args();
         void* handle = &a;
         const float zero = 0.0f;

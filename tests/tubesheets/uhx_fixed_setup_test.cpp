@@ -32,6 +32,7 @@
 #include "tubesheets/asme/uhx_driver_words.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/asme/uhx_fixed_setup.h"
+#include "tubesheets/shared/fixed_tubesheet_layout.h"
 
 namespace mr = material_record;
 using namespace lookup_test;
@@ -80,7 +81,7 @@ protected:
         EXCHANGER_TYPE() = 1;
         SS_DIFFERENTIAL_PRESSURE() = 150;
         TS_DIFFERENTIAL_PRESSURE() = 100;
-        FLANGE_INPUT(109) = 0.8f;
+        FLANGE_INPUT(tfl::kExpandedLength) = 0.8f;
         expansion_inputs();
     }
     void TearDown() override {
@@ -182,15 +183,15 @@ TEST_F(UhxFixedSetup, MainCallClearsItsSideAndRunsRestoreIt) {
     UHX_RESULT(45, 1, 1, 3, 1) = 0.9f;    // earlier call, front
     UHX_RESULT(45, 1, 2, 3, 1) = 0.8f;    // rear
     UHX_RESULT(108, 2, 1, 7, 2) = 0.7f;
-    UHX_STORE(21, 1, 1, 5, 1) = 25000;    // an extreme of an earlier call
-    UHX_STORE(4, 1, 1, 5, 1) = 18000;
+    UHX_STORE(uxs::kBendingDesign, 1, 1, 5, 1) = 25000;    // an extreme of an earlier call
+    UHX_STORE(uxs::kBendingStress, 1, 1, 5, 1) = 18000;
     UHX_TUBE_FORCE_TAB(1, 1, 2, 1) = 3000;
     UhxFixedArgs a = args();
     uhx_entry_setup(a);
     EXPECT_EQ(UHX_RESULT(45, 1, 1, 3, 1), 0.0f);
     EXPECT_EQ(UHX_RESULT(108, 2, 1, 7, 2), 0.0f);
-    EXPECT_EQ(UHX_STORE(21, 1, 1, 5, 1), 0.0f);
-    EXPECT_EQ(UHX_STORE(4, 1, 1, 5, 1), 0.0f);
+    EXPECT_EQ(UHX_STORE(uxs::kBendingDesign, 1, 1, 5, 1), 0.0f);
+    EXPECT_EQ(UHX_STORE(uxs::kBendingStress, 1, 1, 5, 1), 0.0f);
     EXPECT_EQ(UHX_TUBE_FORCE_TAB(1, 1, 2, 1), 0.0f);
     EXPECT_EQ(UHX_RESULT(45, 1, 2, 3, 1), 0.8f);  // the rear is not touched
 
@@ -497,7 +498,7 @@ TEST_F(UhxFixedSetup, DefaultLaneWidth) {
         UhxFixedArgs a = args(k.metric ? 40.0f : 100.0f);
         a.passes = k.passes;
         a.pitch = k.pitch_in * f;
-        FLANGE_INPUT(10) = k.lane_code;  // the lane code comes from the flange input
+        FLANGE_INPUT(tfl::kTemaClass) = k.lane_code;  // the lane code comes from the flange input
         uhx_entry_setup(a);
         uhx_final_pass_head(a);
         EXPECT_NEAR(rec(uxr::kLaneWidth), k.width_in * f, 1e-5f * f);

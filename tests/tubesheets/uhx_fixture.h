@@ -28,6 +28,7 @@
 #include "tubesheets/asme/uhx_fixed_case.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/asme/uhx_fixed_setup.h"
+#include "tubesheets/shared/fixed_tubesheet_layout.h"
 
 namespace uhx_test {
 
@@ -68,7 +69,7 @@ protected:
         DESIGN_CODE() = 1;
         UNIT_SYSTEM_SLOT() = 1;
         EXCHANGER_TYPE() = 1;
-        FLANGE_INPUT(109) = 0.8f;
+        FLANGE_INPUT(tfl::kExpandedLength) = 0.8f;
         for (int item : {1290, 1295, 1299, 1495, 1500}) RAW_INPUT(item) = 6.5f;
     }
     void TearDown() override {
@@ -114,7 +115,7 @@ protected:
     // The set-up of a main call and of case `load_case` of variant 1,
     // corroded condition, with the case pressures in psi.
     static void prepare(UhxFixedArgs& a, std::int64_t load_case, float ps_psi, float pt_psi) {
-        FLANGE_INPUT(56) = 24.0f * LENGTH_PER_INCH();
+        FLANGE_INPUT(tfl::kFrontOutside) = 24.0f * LENGTH_PER_INCH();
         uhx_entry_setup(a);
         UHX_FIXED_WORK.h = 0.0f;
         uhx_restart_setup(a);

@@ -22,10 +22,10 @@ inline float& UHX_CHANNEL_ALLOW(std::int64_t v, std::int64_t s, std::int64_t c, 
 // Result tables 45 and 46 of the analysis: required thickness for bending
 // and for shear.
 inline float& UHX_REQ_BENDING(std::int64_t v, std::int64_t s, std::int64_t c, std::int64_t k) {
-    return UHX_RESULT(45, v, s, c, k);
+    return UHX_RESULT(uxt::kRequiredBending, v, s, c, k);
 }
 inline float& UHX_REQ_SHEAR(std::int64_t v, std::int64_t s, std::int64_t c, std::int64_t k) {
-    return UHX_RESULT(46, v, s, c, k);
+    return UHX_RESULT(uxt::kRequiredShear, v, s, c, k);
 }
 // Set to 1 by the tubesheet design driver; never cleared within a run.
 inline std::int64_t& SHELL_OVERSTRESS_FLAG() { return UHX_RESULT_TABLES.shell_overstress; }

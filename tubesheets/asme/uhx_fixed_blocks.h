@@ -230,6 +230,45 @@ inline Array1<float, kUhxConeCaseTerms>& UHX_CASE_CONE_TERMS(std::int64_t c, std
                                                            std::int64_t k) {
     return UHX_CASE_STORE.cone_terms(uhx_snapshot_index(c, v, s, k));
 }
+// The store tables m of UHX_STORE: the values of each case the report
+// shows, kept at the end of the case (1-19), and each case's extremes over
+// the main calls of the run (21-32; a design case 1-4 keeps its extreme in
+// the "design" table, any other case in the "other" one), with the four
+// tables of the accessors below.
+namespace uxs {
+constexpr int kTubePressure = 1;             // P_t of the case
+constexpr int kShellPressure = 2;            // P_s of the case
+constexpr int kGamma = 3;                    // gamma (the shell band's when a band is in use)
+constexpr int kBendingStress = 4;            // tubesheet bending stress sigma
+constexpr int kBendingAllowable = 5;         // its allowable
+constexpr int kShearStress = 6;              // tubesheet shear stress tau
+constexpr int kShearAllowable = 7;           // its allowable
+constexpr int kTubeTensionAllowable = 9;
+constexpr int kThickness = 10;               // h of the case
+constexpr int kShellStress = 11;             // sigma_s
+constexpr int kChannelStress = 13;           // sigma_c
+constexpr int kFactS = 15;                   // shell elastic-plastic factor
+constexpr int kFactC = 16;                   // channel elastic-plastic factor
+constexpr int kOverstress = 17;              // 1: the case overstressed a given thickness
+constexpr int kRequiredBending = 18;         // h required by bending
+constexpr int kRequiredShear = 19;           // h required by shear
+constexpr int kBendingDesign = 21;           // largest bending stress of a design case
+constexpr int kBendingOther = 22;            // of any other case
+constexpr int kShearDesign = 23;             // largest shear stress of a design case
+constexpr int kShearOther = 24;
+constexpr int kShellDesign = 25;             // largest shell stress of a design case
+constexpr int kChannelDesign = 26;           // largest channel stress of a design case
+constexpr int kShellOther = 27;
+constexpr int kChannelOther = 28;
+constexpr int kTubeDesign = 29;              // largest tube stress of a design case
+constexpr int kTubeOther = 30;
+constexpr int kTubeMostCompressive = 31;     // most compressive tube stress
+constexpr int kBucklingAtMostCompressive = 32;  // S_tb beside it
+constexpr int kShearDiameter = 33;           // UHX_SHEAR_DIAMETER
+constexpr int kPeAbs = 34;                   // UHX_PE_ABS
+constexpr int kShearLimit = 35;              // UHX_SHEAR_LIMIT
+constexpr int kPeJ0 = 36;                    // UHX_PE_J0
+}  // namespace uxs
 inline float& UHX_STORE(int m, std::int64_t v, std::int64_t s, std::int64_t c, std::int64_t k) {
     return UHX_CASE_STORE.store(m)(uhx_case_word(v, s, c, k));
 }
@@ -238,16 +277,16 @@ inline float& UHX_VAR_PRESS(std::int64_t v, std::int64_t s, std::int64_t k) {
     return UHX_CASE_STORE.var_press(v + kUhxVariants * ((s - 1) + kUhxSides * (k - 1)));
 }
 inline float& UHX_SHEAR_DIAMETER(std::int64_t v, std::int64_t s, std::int64_t c, std::int64_t k) {
-    return UHX_STORE(33, v, s, c, k);
+    return UHX_STORE(uxs::kShearDiameter, v, s, c, k);
 }
 inline float& UHX_PE_ABS(std::int64_t v, std::int64_t s, std::int64_t c, std::int64_t k) {
-    return UHX_STORE(34, v, s, c, k);
+    return UHX_STORE(uxs::kPeAbs, v, s, c, k);
 }
 inline float& UHX_SHEAR_LIMIT(std::int64_t v, std::int64_t s, std::int64_t c, std::int64_t k) {
-    return UHX_STORE(35, v, s, c, k);
+    return UHX_STORE(uxs::kShearLimit, v, s, c, k);
 }
 inline float& UHX_PE_J0(std::int64_t v, std::int64_t s, std::int64_t c, std::int64_t k) {
-    return UHX_STORE(36, v, s, c, k);
+    return UHX_STORE(uxs::kPeJ0, v, s, c, k);
 }
 
 // |largest tube axial force| of each case, held with TUBE_JOINT_DATA.
@@ -279,8 +318,16 @@ struct UhxCaseTableBlock {
 };
 extern UhxCaseTableBlock UHX_CASE_TABLE;
 
-// UHX_FAIL(variant, case, check): 1 = the check failed. Checks: 1 bending,
-// 2 shear, 3 tube tension, 4 tube buckling, 5 shell, 6 channel, 7 further.
+// UHX_FAIL(variant, case, check): 1 = the check failed, by the checks below.
+namespace uxc {
+constexpr int kBending = 1;       // tubesheet bending stress
+constexpr int kShear = 2;         // tubesheet shear stress
+constexpr int kTubeTension = 3;   // tube tensile stress
+constexpr int kTubeBuckling = 4;  // tube compressive stress against buckling
+constexpr int kShell = 5;         // shell stress at the tubesheet joint
+constexpr int kChannel = 6;       // channel stress at the tubesheet joint
+constexpr int kMainShell = 7;     // compressive membrane stress of the shell at its main thickness
+}  // namespace uxc
 struct UhxFailBlock {
     Array1<std::int64_t, kUhxVariants * kUhxCases * kUhxChecks> w;
 };

@@ -42,7 +42,7 @@ float& summary(int m, std::int64_t v, std::int64_t c) {
     return UHX_STORE(m, v, w.side, c, w.cond);
 }
 
-// Shell (check 5) and channel (check 6) failed in any case and variant.
+// A check (uxc::kShell, uxc::kChannel) failed in any case and variant.
 bool any_failed(std::int64_t check) {
     for (std::int64_t v = 1; v <= kUhxVariants; ++v)
         for (std::int64_t c = 1; c <= kUhxCases; ++c)
@@ -87,25 +87,25 @@ void uhx_case_end(UhxFixedArgs& a) {
     const bool main_run = a.extra_run == 0;
     if (main_run) {
         const float gamma = rec(uxr::kBandThk) > 0.0f ? rec(uxr::kGammaBand) : rec(uxr::kGamma);
-        summary(1, v, c) = w.pt;
-        summary(2, v, c) = w.ps;
-        summary(3, v, c) = gamma;
-        summary(4, v, c) = table(15, v, c);  // the bending stress the tables keep
-        summary(5, v, c) = rec(uxr::kSigmaAll);
-        summary(6, v, c) = rec(uxr::kTau);
-        summary(7, v, c) = rec(uxr::kTauAll);
-        summary(9, v, c) = rec(uxr::kTubeTensionAllowable);
-        summary(10, v, c) = w.h;
-        summary(11, v, c) = rec(uxr::kSigmaS);
-        summary(13, v, c) = rec(uxr::kSigmaC);
-        summary(15, v, c) = rec(uxr::kFactS);
-        summary(16, v, c) = rec(uxr::kFactC);
-        summary(17, v, c) = w.overstress == 1.0f ? 1.0f : 0.0f;
-        summary(18, v, c) = table(45, v, c);
-        summary(19, v, c) = table(46, v, c);
-        table(0, v, c) = w.ps;
-        table(1, v, c) = w.pt;
-        table(2, v, c) = gamma;
+        summary(uxs::kTubePressure, v, c) = w.pt;
+        summary(uxs::kShellPressure, v, c) = w.ps;
+        summary(uxs::kGamma, v, c) = gamma;
+        summary(uxs::kBendingStress, v, c) = table(uxt::kBendingStress, v, c);  // the bending stress the tables keep
+        summary(uxs::kBendingAllowable, v, c) = rec(uxr::kSigmaAll);
+        summary(uxs::kShearStress, v, c) = rec(uxr::kTau);
+        summary(uxs::kShearAllowable, v, c) = rec(uxr::kTauAll);
+        summary(uxs::kTubeTensionAllowable, v, c) = rec(uxr::kTubeTensionAllowable);
+        summary(uxs::kThickness, v, c) = w.h;
+        summary(uxs::kShellStress, v, c) = rec(uxr::kSigmaS);
+        summary(uxs::kChannelStress, v, c) = rec(uxr::kSigmaC);
+        summary(uxs::kFactS, v, c) = rec(uxr::kFactS);
+        summary(uxs::kFactC, v, c) = rec(uxr::kFactC);
+        summary(uxs::kOverstress, v, c) = w.overstress == 1.0f ? 1.0f : 0.0f;
+        summary(uxs::kRequiredBending, v, c) = table(uxt::kRequiredBending, v, c);
+        summary(uxs::kRequiredShear, v, c) = table(uxt::kRequiredShear, v, c);
+        table(uxt::kShellPressure, v, c) = w.ps;
+        table(uxt::kTubePressure, v, c) = w.pt;
+        table(uxt::kGamma, v, c) = gamma;
     }
 
     w.h_last = w.h;
@@ -155,13 +155,13 @@ void uhx_governing_case() {
     cs.gov_case = cs.gov_var = cs.gov_cond = 0.0f;
     for (std::int64_t v = 1; v <= kUhxVariants; ++v) {
         for (std::int64_t c = 1; c <= kUhxCases; ++c) {
-            const float req = std::max(table(45, v, c), table(46, v, c));
+            const float req = std::max(table(uxt::kRequiredBending, v, c), table(uxt::kRequiredShear, v, c));
             if (!(req > w.h_req)) continue;
             w.h_req = req;
             rec(uxr::kGovCase) = static_cast<float>(c);
             rec(uxr::kGovVar) = static_cast<float>(v);
-            cs.gov_ps = table(0, v, c);
-            cs.gov_pt = table(1, v, c);
+            cs.gov_ps = table(uxt::kShellPressure, v, c);
+            cs.gov_pt = table(uxt::kTubePressure, v, c);
             cs.gov_case = RAW_INPUT(in::kGoverningCase) > 0.0f ? RAW_INPUT(in::kGoverningCase) : static_cast<float>(c);
             cs.gov_var = RAW_INPUT(in::kGoverningVariant) > 0.0f ? RAW_INPUT(in::kGoverningVariant) : 1.0f;
             cs.gov_cond = static_cast<float>(w.cond);
@@ -181,7 +181,7 @@ UhxDesignStep uhx_design_check(UhxFixedArgs& a) {
         for (std::int64_t c = 1; c <= kUhxCases; ++c) {
             for (std::int64_t k = 1; k <= kUhxChecks; ++k) {
                 if (UHX_FAIL(v, c, k) <= 0) continue;
-                if (k == 5) {
+                if (k == uxc::kShell) {
                     if (w.design_for == 1) w.need_thicker = 1;
                     if (w.design_for == 2 && w.band_thickness_given <= 0.0f) {
                         // O. Shell band step: at least the shell, then one increment.
@@ -198,7 +198,7 @@ UhxDesignStep uhx_design_check(UhxFixedArgs& a) {
                         }
                         return UhxDesignStep::kShellBand;
                     }
-                } else if (k == 6) {
+                } else if (k == uxc::kChannel) {
                     if (w.design_for == 1) w.need_thicker = 1;
                     if (w.design_for == 3 && w.given_channel_thk <= 0.0f) {
                         // O. Channel step.
@@ -211,7 +211,7 @@ UhxDesignStep uhx_design_check(UhxFixedArgs& a) {
                 } else if (designed) {
                     w.need_thicker = 1;
                 }
-                if (k == 1 || k == 2) w.failed_any = 1;
+                if (k == uxc::kBending || k == uxc::kShear) w.failed_any = 1;
                 w.thicker = w.design_for != 0 ? w.need_thicker : w.failed_any;
                 if (w.thicker == 1 && designed) {
                     w.h += increment();
@@ -308,12 +308,12 @@ void uhx_pass_results(const UhxFixedArgs& a) {
     for (std::int64_t v = 1; v <= kUhxVariants; ++v) {
         for (std::int64_t c = 1; c <= kUhxCases; ++c) {
             float shell = w.shell_allow_opr;
-            if (c <= 4 && table(34, v, c) == 1.0f) shell = w.shell_allow_des;
+            if (c <= 4 && table(uxt::kFactS, v, c) == 1.0f) shell = w.shell_allow_des;
             w.shell_limit_case = shell;
             UHX_RESULT_TABLES.shell_allow(uhx_case_word(v, w.side, c, w.cond)) = shell;
             if (UHX_SHELL_SIG_TAB(v, c) > shell) CURRENT_COMPONENT() = 1.0f;
             float channel = w.channel_allow_opr;
-            if (c <= 4 && table(35, v, c) == 1.0f) channel = w.channel_allow_des;
+            if (c <= 4 && table(uxt::kFactC, v, c) == 1.0f) channel = w.channel_allow_des;
             w.channel_limit_case = channel;
             UHX_RESULT_TABLES.channel_allow(uhx_case_word(v, w.side, c, w.cond)) = channel;
             if (UHX_CHANNEL_SIG_TAB(v, c) > channel) CURRENT_COMPONENT() = static_cast<float>(w.side + 1);
@@ -350,7 +350,7 @@ void uhx_pass_closing(const UhxFixedArgs& a) {
         for (std::int64_t v = 1; v <= kUhxVariants; ++v)
             for (std::int64_t s = 1; s <= kUhxSides; ++s)
                 for (std::int64_t c = 1; c <= kUhxCases; ++c)
-                    w.long_stress_max = std::max(w.long_stress_max, std::fabs(UHX_RESULT(21, v, s, c, w.cond)));
+                    w.long_stress_max = std::max(w.long_stress_max, std::fabs(UHX_RESULT(uxt::kOuterTubeStress, v, s, c, w.cond)));
         result_real("TubesLongStrMaxCalc", w.long_stress_max);
     }
 
@@ -409,8 +409,8 @@ void uhx_pass_closing(const UhxFixedArgs& a) {
 void uhx_after_corroded_pass(const UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     UhxResultTablesBlock& t = UHX_RESULT_TABLES;
-    w.shell_any_1 = any_failed(5) ? 1 : 0;
-    w.channel_any_1 = any_failed(6) ? 1 : 0;
+    w.shell_any_1 = any_failed(uxc::kShell) ? 1 : 0;
+    w.channel_any_1 = any_failed(uxc::kChannel) ? 1 : 0;
     t.shell_failed_1 = w.shell_any_1;
     t.channel_failed_1 = w.channel_any_1;
     rec(uxr::kHReqCorroded) = w.h_req;
@@ -433,8 +433,8 @@ void uhx_after_uncorroded_pass(const UhxFixedArgs& a) {
     rec(uxr::kHReqUncorroded) = w.h_req;
     if (w.h > rec(uxr::kHUncorroded)) rec(uxr::kHUncorroded) = w.h;
     ZARR19(w.comp + 4) = rec(uxr::kHReqUncorroded);
-    w.shell_any_2 = any_failed(5) ? 1 : 0;
-    w.channel_any_2 = any_failed(6) ? 1 : 0;
+    w.shell_any_2 = any_failed(uxc::kShell) ? 1 : 0;
+    w.channel_any_2 = any_failed(uxc::kChannel) ? 1 : 0;
     t.shell_failed_2 = w.shell_any_2;
     t.channel_failed_2 = w.channel_any_2;
     ZARR20(w.comp + 4) = 0.0f;
@@ -473,7 +473,7 @@ void uhx_close_out(const UhxFixedArgs& a) {
     if (main_run && w.comp == 11) {
         w.tfx_max = 0.0f;
         for (std::int64_t v = 1; v <= kUhxVariants; ++v)
-            for (std::int64_t c = 1; c <= kUhxCases; ++c) w.tfx_max = std::max(w.tfx_max, table(84, v, c));
+            for (std::int64_t c = 1; c <= kUhxCases; ++c) w.tfx_max = std::max(w.tfx_max, table(uxt::kTubeForceLargest, v, c));
         CURRENT_COMPONENT() = a.comp_no;
         // The joint is checked at the tubesheet's design temperature, that of
         // the tubesheet yield strength it is handed, so that its moduli and
@@ -504,22 +504,22 @@ void uhx_close_out(const UhxFixedArgs& a) {
             for (std::int64_t c = 1; c <= kUhxCases; ++c) {
                 for (std::int64_t k = 1; k <= kUhxConditions; ++k) {
                     const bool design = c <= 4;
-                    larger(UHX_STORE(design ? 21 : 22, v, s, c, k), UHX_RESULT(15, v, s, c, k));
-                    larger(UHX_STORE(design ? 23 : 24, v, s, c, k), UHX_RESULT(17, v, s, c, k));
-                    larger(UHX_STORE(design ? 25 : 27, v, s, c, k), UHX_SHELL_SIG_TAB(v, c));
-                    larger(UHX_STORE(design ? 26 : 28, v, s, c, k), UHX_CHANNEL_SIG_TAB(v, c));
-                    larger(UHX_STORE(design ? 29 : 30, v, s, c, k), UHX_RESULT(92, v, s, c, k));
-                    larger(UHX_STORE(design ? 29 : 30, v, s, c, k), UHX_RESULT(93, v, s, c, k));
+                    larger(UHX_STORE(design ? uxs::kBendingDesign : uxs::kBendingOther, v, s, c, k), UHX_RESULT(uxt::kBendingStress, v, s, c, k));
+                    larger(UHX_STORE(design ? uxs::kShearDesign : uxs::kShearOther, v, s, c, k), UHX_RESULT(uxt::kShearStress, v, s, c, k));
+                    larger(UHX_STORE(design ? uxs::kShellDesign : uxs::kShellOther, v, s, c, k), UHX_SHELL_SIG_TAB(v, c));
+                    larger(UHX_STORE(design ? uxs::kChannelDesign : uxs::kChannelOther, v, s, c, k), UHX_CHANNEL_SIG_TAB(v, c));
+                    larger(UHX_STORE(design ? uxs::kTubeDesign : uxs::kTubeOther, v, s, c, k), UHX_RESULT(uxt::kTubeStress2, v, s, c, k));
+                    larger(UHX_STORE(design ? uxs::kTubeDesign : uxs::kTubeOther, v, s, c, k), UHX_RESULT(uxt::kTubeStressFtMin, v, s, c, k));
                 }
             }
         }
         for (std::int64_t v = 1; v <= kUhxVariants; ++v) {
             for (std::int64_t c = 1; c <= kUhxCases; ++c) {
                 for (std::int64_t k = 1; k <= kUhxConditions; ++k) {
-                    for (int n : {92, 93}) {
-                        if (UHX_RESULT(n, v, s, c, k) < UHX_STORE(31, v, s, c, k)) {
-                            UHX_STORE(31, v, s, c, k) = UHX_RESULT(n, v, s, c, k);
-                            UHX_STORE(32, v, s, c, k) = UHX_RESULT(80, v, s, c, k);
+                    for (int n : {uxt::kTubeStress2, uxt::kTubeStressFtMin}) {
+                        if (UHX_RESULT(n, v, s, c, k) < UHX_STORE(uxs::kTubeMostCompressive, v, s, c, k)) {
+                            UHX_STORE(uxs::kTubeMostCompressive, v, s, c, k) = UHX_RESULT(n, v, s, c, k);
+                            UHX_STORE(uxs::kBucklingAtMostCompressive, v, s, c, k) = UHX_RESULT(uxt::kBuckling, v, s, c, k);
                         }
                     }
                 }

@@ -215,7 +215,7 @@ constexpr int kKcSmall = 211;
 constexpr int kKRatio = 212;              // K = A/D_o
 constexpr int kF = 213;
 constexpr int kSps = 214;                 // twice the tubesheet yield in use
-constexpr int kGs = 215;
+constexpr int kGs = 215;                  // G_s, shell-side gasket diameter (configuration 4 with a shell flange)
 constexpr int kGcCopy = 216;
 constexpr int kShellSideCa = 217;         // c_s of the tubesheet
 constexpr int kBandYield = 218;

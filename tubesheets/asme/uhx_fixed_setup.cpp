@@ -30,6 +30,7 @@
 #include "tubesheets/asme/uhx_fixed_outcome.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/shared/fixed_shared_values.h"
+#include "tubesheets/shared/fixed_tubesheet_layout.h"
 #include "common/whole_number.h"
 
 namespace {
@@ -52,6 +53,15 @@ float& rec(int word) { return UHX_REC(word); }
 
 bool given(int item) { return RAW_INPUT(item) > 0.0f; }
 bool front() { return work().side == 1; }
+// Mean metal temperature of the shell or the channel: on the rear side the
+// rear input item where given (not 0), else the front item where given, else
+// the value from the case items; `fallback` when that is 0 too.
+float mean_metal(float from_items, std::int64_t front_item, std::int64_t rear_item, float fallback) {
+    float mean = from_items;
+    if (RAW_INPUT(front_item) != 0.0f) mean = RAW_INPUT(front_item);
+    if (!front() && RAW_INPUT(rear_item) != 0.0f) mean = RAW_INPUT(rear_item);
+    return mean == 0.0f ? fallback : mean;
+}
 
 // One look-up under component `component` (restored afterwards); the
 // temperature is passed as a copy, since the look-up may change it.
@@ -298,17 +308,11 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     rec(uxr::kShellMetal) = ZDIMD(slot::kShellSide);
 
     // Mean metal temperatures of shell and channel.
-    float shell_mean = w.shell_mean_items;
-    if (RAW_INPUT(in::kFrontShellMetalTemperature) != 0.0f) shell_mean = RAW_INPUT(in::kFrontShellMetalTemperature);
-    if (!front() && RAW_INPUT(in::kRearShellMetalTemperature) != 0.0f) shell_mean = RAW_INPUT(in::kRearShellMetalTemperature);
-    if (shell_mean == 0.0f) shell_mean = FLANGE_INPUT(15);
-    rec(uxr::kShellMetalMean) = shell_mean;
+    rec(uxr::kShellMetalMean) = mean_metal(w.shell_mean_items, in::kFrontShellMetalTemperature,
+                                           in::kRearShellMetalTemperature, FLANGE_INPUT(tfl::kShellMeanTemperature));
     rec(uxr::kTubeMetal) = ZDIMD(slot::kTubeSide);
-    float channel_mean = w.channel_mean_items;
-    if (RAW_INPUT(in::kFrontChannelMetalTemperature) != 0.0f) channel_mean = RAW_INPUT(in::kFrontChannelMetalTemperature);
-    if (!front() && RAW_INPUT(in::kRearChannelMetalTemperature) != 0.0f) channel_mean = RAW_INPUT(in::kRearChannelMetalTemperature);
-    if (channel_mean == 0.0f) channel_mean = rec(uxr::kTubeMetal);
-    rec(uxr::kChannelMetalMean) = channel_mean;
+    rec(uxr::kChannelMetalMean) = mean_metal(w.channel_mean_items, in::kFrontChannelMetalTemperature,
+                                             in::kRearChannelMetalTemperature, rec(uxr::kTubeMetal));
     float channel_operating = (RAW_INPUT(in::kFrontChannelMetalTemperature) + RAW_INPUT(in::kRearChannelMetalTemperature)) / 2.0f;
     if (channel_operating == 0.0f) channel_operating = w.channel_mean_items;
     if (channel_operating == 0.0f) channel_operating = rec(uxr::kTubeMetal);
@@ -322,12 +326,12 @@ void uhx_entry_setup(UhxFixedArgs& a) {
 
     // Words of the flange input: lane code, allowances, expanded length and
     // the shell band.
-    a.lane_code = FLANGE_INPUT(10);
-    rec(uxr::kChannelCa) = FLANGE_INPUT(11);
-    rec(uxr::kShellCa) = FLANGE_INPUT(13);
-    rec(uxr::kExpandedLength) = FLANGE_INPUT(109);
-    rec(uxr::kBandMaterial) = FLANGE_INPUT(110);
-    w.band_thickness_given = FLANGE_INPUT(111);
+    a.lane_code = FLANGE_INPUT(tfl::kTemaClass);
+    rec(uxr::kChannelCa) = FLANGE_INPUT(tfl::kTubeAllowance);
+    rec(uxr::kShellCa) = FLANGE_INPUT(tfl::kShellAllowance);
+    rec(uxr::kExpandedLength) = FLANGE_INPUT(tfl::kExpandedLength);
+    rec(uxr::kBandMaterial) = FLANGE_INPUT(tfl::kBandMaterial);
+    w.band_thickness_given = FLANGE_INPUT(tfl::kBandThickness);
     rec(uxr::kBandThkGiven) = w.band_thickness_given;
     rec(uxr::kBandThk) = ZARR30(w.comp) - ZARR21(comp::kShell);
     rec(uxr::kBandThkNet) = rec(uxr::kBandThk);
@@ -348,13 +352,13 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     }
     w.design_for2 = whole_number(RAW_INPUT(in::kTubesheetDesignFor));
     if (w.design_for2 == 1 && rec(uxr::kBandThk) > 0.0f) w.design_for2 = 2;
-    w.band_length_user = FLANGE_INPUT(112);
+    w.band_length_user = FLANGE_INPUT(tfl::kBandLength);
     if (w.band_length_user > 0.0f) ZARR31(slot::kShellSide) = w.band_length_user;
 }
 
 void uhx_buckling_length() {
     UhxFixedWork& w = work();
-    w.tube_span = w.buckling_length = FLANGE_INPUT(23);
+    w.tube_span = w.buckling_length = FLANGE_INPUT(tfl::kTubeSpan);
     B_BAFSPC(w.tube_span, w.end_fixity, w.buckling_length, w.h);
     rec(uxr::kBucklingLength) = w.buckling_length;
     rec(uxr::kFtSl) = w.buckling_length / rec(uxr::kRt);
@@ -382,7 +386,7 @@ void uhx_restart_setup(const UhxFixedArgs& a) {
     TS_METAL_TEMP_DATA.temperature_used = td;
     rec(uxr::kTPrime) = RAW_INPUT(in::kTubesheetExpansionTemperature) != 0.0f ? RAW_INPUT(in::kTubesheetExpansionTemperature) : ZTYP(slot::kTubesheetTubeSide);
 
-    rec(uxr::kFlangeWord56) = FLANGE_INPUT(front() ? 56 : 86);
+    rec(uxr::kFlangeWord56) = FLANGE_INPUT(front() ? tfl::kFrontOutside : tfl::kRearOutside);
     w.pi = kPi;
 }
 
@@ -416,7 +420,7 @@ void apply_given_allowables(UhxMaterialSet& d, bool band) {
     const UhxMaterialSet& o = w.operating;
     if (given(in::kTubeAllowableAtTubesheet)) d.tube_allowable_at_ts = RAW_INPUT(in::kTubeAllowableAtTubesheet);
     if (given(in::kTubeAllowableStress)) d.tube_allowable = RAW_INPUT(in::kTubeAllowableStress);
-    if (FLANGE_INPUT(122) > 0.0f) d.tubesheet_allowable = FLANGE_INPUT(122);
+    if (FLANGE_INPUT(tfl::kTubesheetAllowableGiven) > 0.0f) d.tubesheet_allowable = FLANGE_INPUT(tfl::kTubesheetAllowableGiven);
     if (given(in::kShellAllowableStress)) d.shell_allowable = RAW_INPUT(in::kShellAllowableStress);
     if (band && given(in::kBandAllowable)) d.band_allowable = RAW_INPUT(in::kBandAllowable);
     const int channel_allowable_item = front() ? 1292 : 1599;
@@ -708,16 +712,16 @@ void uhx_modulus_factors(bool first) {
     UhxFixedWork& w = work();
     if (first) rec(uxr::kFactS) = rec(uxr::kFactC) = 1.0f;
     const std::int64_t v = w.var, s = w.side, c = w.load_case, k = w.cond;
-    UHX_RESULT(34, v, s, c, k) = rec(uxr::kFactS);
-    UHX_RESULT(35, v, s, c, k) = rec(uxr::kFactC);
+    UHX_RESULT(uxt::kFactS, v, s, c, k) = rec(uxr::kFactS);
+    UHX_RESULT(uxt::kFactC, v, s, c, k) = rec(uxr::kFactC);
     rec(uxr::kFactS) = std::fmin(rec(uxr::kFactS), 1.0f);
     rec(uxr::kFactC) = std::fmin(rec(uxr::kFactC), 1.0f);
     if (w.opt1656 == 2 || ZARR28(w.comp + 2) == 1.0f || w.repeat_done == 1)
         rec(uxr::kFactS) = rec(uxr::kFactC) = 1.0f;
     rec(uxr::kEsStar) = rec(uxr::kEs) * rec(uxr::kFactS);
     rec(uxr::kEcStar) = rec(uxr::kEc) * rec(uxr::kFactC);
-    UHX_RESULT(36, v, s, c, k) = rec(uxr::kEsStar);
-    UHX_RESULT(37, v, s, c, k) = rec(uxr::kEcStar);
+    UHX_RESULT(uxt::kEsStar, v, s, c, k) = rec(uxr::kEsStar);
+    UHX_RESULT(uxt::kEcStar, v, s, c, k) = rec(uxr::kEcStar);
 }
 
 void uhx_case_inputs(const UhxFixedArgs& a) {

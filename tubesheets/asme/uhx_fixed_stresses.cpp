@@ -332,8 +332,10 @@ struct JointCheckSide {
     int fact_cell, allowable_cell;  // table cells of the factor and of the allowable it raises
     std::int64_t UhxFixedWork::*plast;
 };
-constexpr JointCheckSide kShellCheck{5, uxr::kSigmaSb, uxr::kSStarS, uxr::kFactS, 34, 32, &UhxFixedWork::plast_s};
-constexpr JointCheckSide kChannelCheck{6, uxr::kSigmaCb, uxr::kSStarC, uxr::kFactC, 35, 33, &UhxFixedWork::plast_c};
+constexpr JointCheckSide kShellCheck{uxc::kShell, uxr::kSigmaSb, uxr::kSStarS, uxr::kFactS, uxt::kFactS, uxt::kShellAllow,
+                                     &UhxFixedWork::plast_s};
+constexpr JointCheckSide kChannelCheck{uxc::kChannel, uxr::kSigmaCb, uxr::kSStarC, uxr::kFactC, uxt::kFactC,
+                                       uxt::kChannelAllow, &UhxFixedWork::plast_c};
 
 enum class JointCheck {
     kChecked,  // passed or failed as it stands
@@ -589,11 +591,11 @@ void bending_check(const UhxFixedArgs& a, double sigma, float sigma_all, double 
     const bool fails = !std::isfinite(sigma) || !std::isfinite(sigma_all) || !std::isfinite(h_b) ||
                        std::fabs(rec(uxr::kSigma)) > sigma_all;
     if (!fails)
-        fail(1) = 0;
+        fail(uxc::kBending) = 0;
     else if (given_thickness(a))
         work().overstress = 1.0f;
     else
-        fail(1) = 1;
+        fail(uxc::kBending) = 1;
 }
 
 // 11. Shear stresses tau_1 (F_Q taken as 1) and tau_Q; item 1667 = 1 keeps
@@ -629,7 +631,7 @@ double shear_thickness(const CaseTerms& v, float hg_eff) {
 void shear_check(const UhxFixedArgs& a, double tau, double h_s) {
     const float tau_all = rec(uxr::kTauAll);
     const bool fails = !std::isfinite(tau) || !std::isfinite(h_s) || std::fabs(rec(uxr::kTau)) > tau_all;
-    fail(2) = fails ? 1 : 0;
+    fail(uxc::kShear) = fails ? 1 : 0;
     if (fails && given_thickness(a)) work().overstress = 1.0f;
 }
 
@@ -661,7 +663,7 @@ TubeStresses tube_stresses(const UhxFixedArgs& a, const CaseTerms& v, const Tube
 
     const bool tension_fails = !std::isfinite(t.o) || !std::isfinite(t.one) || !std::isfinite(t.two) ||
                                std::fabs(t.o) > sig_all || std::fabs(t.one) > sig_all || std::fabs(t.two) > sig_all;
-    fail(3) = tension_fails ? 1 : 0;
+    fail(uxc::kTubeTension) = tension_fails ? 1 : 0;
     if (tension_fails && given_thickness(a)) w.overstress = 1.0f;
 
     table(uxt::kTubeStress1) = table(uxt::kTubeStressFtMin) = static_cast<float>(t.one);
@@ -695,7 +697,7 @@ void tube_buckling(const UhxFixedArgs& a, const TubeStresses& t, float fs) {
         B_MESSAG(msg::kTubeBucklingNotChecked, msg::kWarning, 0, 0, 0, rec(uxr::kTubeDesignTemp), 0.0f, 0.0f, 0.0f);
         CURRENT_COMPONENT() = saved;
         rec(uxr::kStbJohnson) = rec(uxr::kStbEuler) = 0.0f;
-        fail(4) = 0;
+        fail(uxc::kTubeBuckling) = 0;
         table(uxt::kBucklingAllow) = 0.0f;
     } else if (compressed) {
         const UhxTubeBucklingStress form = uhx_tube_buckling_stress(rec(uxr::kTubeYield), rec(uxr::kTubeModulus), fs,
@@ -705,7 +707,7 @@ void tube_buckling(const UhxFixedArgs& a, const TubeStresses& t, float fs) {
         bool buckles = !std::isfinite(s_tb);
         for (double sig : {t.o, t.one, t.two})
             if (!std::isfinite(sig) || (sig < 0.0 && std::fabs(sig) > s_tb)) buckles = true;
-        fail(4) = buckles ? 1 : 0;
+        fail(uxc::kTubeBuckling) = buckles ? 1 : 0;
         table(uxt::kBucklingAllow) = s_tb;
         if (buckles) {
             if (given_thickness(a))
@@ -717,7 +719,7 @@ void tube_buckling(const UhxFixedArgs& a, const TubeStresses& t, float fs) {
         // No failure of an earlier pass of the case may stand.
         rec(uxr::kStbJohnson) = rec(uxr::kStbEuler) = 0.0f;
         fs = 0.0f;
-        fail(4) = 0;
+        fail(uxc::kTubeBuckling) = 0;
     }
     rec(uxr::kFs) = fs;
     table(uxt::kBucklingFactor) = table(uxt::kBucklingFactorMain) = fs;
@@ -806,7 +808,7 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
             kettle_stresses(shell_load);
         table(uxt::kShellMembrane) = rec(uxr::kSigmaSm);
         const double ts_main = rec(uxr::kShellThkMain);
-        const double d_main = rec(215) > 0.0f ? rec(215) : 2.0 * as + ts_main;
+        const double d_main = rec(uxr::kGs) > 0.0f ? rec(uxr::kGs) : 2.0 * as + ts_main;
         double sigma_main = ao * ao / (ts_main * d_main) * shell_load + as * as / (ts_main * d_main) * pt;
         rec(uxr::kSigmaSmMain) = static_cast<float>(sigma_main);
         table(uxt::kMembrane) = rec(uxr::kSigmaSmMain);
@@ -909,7 +911,7 @@ UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
     const bool check7 = shell_check != JointCheck::kReduced;
     const float sigma_main = rec(uxr::kSigmaSmMain);
     // A main shell in tension passes: no failure of an earlier pass may stand.
-    if (check7) fail(7) = (!std::isfinite(sigma_main) || -sigma_main > s_sb) ? 1 : 0;
+    if (check7) fail(uxc::kMainShell) = (!std::isfinite(sigma_main) || -sigma_main > s_sb) ? 1 : 0;
 
     // Channel stresses of the elastic pass; the bending term always takes
     // P_e, Q_1 and Q_2 of the elastic pass.

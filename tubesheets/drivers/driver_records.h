@@ -1,7 +1,7 @@
 // What the fixed and the removable tubesheet drivers share to read their
 // inputs and the component store: input items, the words of the flange
-// input, word w of record r of COMPONENT_RECORD and of COMPONENT_WORKAREA,
-// and the record read from, stored into or cleared for a stored section.
+// input, the named words of COMPONENT_RECORD and of COMPONENT_WORKAREA, and
+// the record read from, stored into or cleared for a stored section.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,8 @@ namespace tubesheet_driver {
 constexpr int kWorkWords = 500;  // the work area and record words the drivers clear and copy
 
 inline float& layout(int word) { return FLANGE_INPUT(word); }
-inline float& rec(int r, int w) { return COMPONENT_RECORD(frec::at(r, w)); }
-inline float& area(int r, int w) { return COMPONENT_WORKAREA(frec::at(r, w)); }
+inline float& rec(int word) { return COMPONENT_RECORD(word); }
+inline float& area(int word) { return COMPONENT_WORKAREA(word); }
 inline float positive_or(float value, float fallback) { return value > 0.0f ? value : fallback; }
 
 inline void read_section(int section) {

@@ -7,12 +7,14 @@
 #include "bundle/baffle_spacing.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/flange_input.h"
 #include "common/flange_record.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/test_temperature.h"
 #include "common/run_reset.h"
+#include "common/tema_fixed_section.h"
 #include "common/tubesheet_results.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
@@ -22,9 +24,12 @@
 #include "materials/mawp_table.h"
 #include "materials/plate_rounding.h"
 #include "pressure_parts/pipe_walls.h"
+#include "expansion_joints/thick_joint_analysis.h"
 #include "common/whole_number.h"
 #include "tubesheets/drivers/channel_resize.h"
 #include "tubesheets/drivers/driver_records.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+#include "tubesheets/shared/fixed_tubesheet_layout.h"
 
 namespace {
 
@@ -49,10 +54,10 @@ struct Cylinder {
 Cylinder read_cylinder(int section, int clad_slot, int ratio_slot) {
     read_section(section);
     Cylinder cyl;
-    cyl.t = area(1, 4);
-    cyl.c = area(1, 13);
-    cyl.outside = area(1, 5);
-    cyl.material = area(1, 14);
+    cyl.t = area(dcb::kThickness);
+    cyl.c = area(dcb::kCorrosion);
+    cyl.outside = area(dcb::kOutsideDiameter);
+    cyl.material = area(dcb::kMaterial);
     const float cladding = ZARR27(clad_slot);
     if (whole_int(EXCHANGER_TYPE()) == 1 && cladding > 0.0f) {
         cyl.t = (cyl.t - cladding) + cladding * ZARR23(ratio_slot);
@@ -70,8 +75,8 @@ struct Flange {
     float bolt_circle[3] = {0, 0, 0};   // the analysis reads the first word
     float gasket = 0;                   // gasket diameter
     float head_word = 0;                // head type of the layout
-    float tubesheet_value = 0;          // layout word 98 (front) or 99 (rear)
-    float partition_value = 0;          // layout word 100 (front) or 101 (rear), before the pass test
+    float tubesheet_value = 0;          // tfl::kFrontTubesheetValue or kRearTubesheetValue
+    float partition_value = 0;          // tfl::kFrontPartition or kRearPartition, before the pass test
 };
 
 // The arguments of one call of B_UHXFIX, in their order.
@@ -160,10 +165,10 @@ Flange flange_values(int side) {
     const int head_type = whole_int(ZTYP(head));
     if (head_type == 30 || head_type == 31 || head_type == 32 || (head_type == 33 && ZMAT(flange) <= 0.0f)) return f;
     auto loads = [&] {
-        f.load_bolt = area(2, 39);
-        f.load_seating = area(2, 40);
+        f.load_bolt = area(frec::kBoltLoad);
+        f.load_seating = area(frec::kBoltSeatingForce);
         f.load_max = std::max(f.load_bolt, f.load_seating);
-        f.bolt_circle[0] = area(1, 7);
+        f.bolt_circle[0] = area(frec::kBoltCircle);
         f.m_bs = COMPONENT_WORKAREA(frec::kMomentSeatingMS);
         f.m_bt = COMPONENT_WORKAREA(frec::kMomentOperatingMO);
     };
@@ -171,7 +176,7 @@ Flange flange_values(int side) {
         f.head_word = 11;
         read_section(flange35);
         loads();
-        f.gasket = area(1, 8) - area(1, 11);
+        f.gasket = area(frec::kGasketOutsideDiameter) - area(frec::kGasketWidth);
     } else if (ZMAT(flange) > 0.0f) {
         read_section(flange);
         loads();
@@ -202,7 +207,7 @@ Flange flange_values(int side) {
 void prepare_joint() {
     if (ZTKS(kJoint) == 0.0f && RAW_INPUT(in::kShellCode) != 8.0f) ZTKS(kJoint) = -1.0f;
     if (RAW_INPUT(in::kJointWithoutOuterElement) == 2.0f && ZTKS(kJoint) == -1.0f) ZTKS(kJoint) = 0.0f;
-    layout(61) = ZTKS(kJoint);
+    layout(tfl::kOuterThickness) = ZTKS(kJoint);
 
     float material = ZMAT(kJoint);
     if (material <= 0.0f) {
@@ -224,8 +229,8 @@ void prepare_joint() {
     if (code == 94 || code == 95) kind = static_cast<float>(code - 93);
     if (code > 100) kind = static_cast<float>(code - 190);
     if (ZDIMJ(comp::kJointPartB) > 0.0f && (code == 93 || code == 193)) kind = ZDIMJ(comp::kJointPartB);
-    layout(79) = kind;
-    layout(83) = ZTYP(kJoint);
+    layout(tfl::kJointKind) = kind;
+    layout(tfl::kJointCode) = ZTYP(kJoint);
 
     const int k = whole_int(kind);
     if (k == 3 || k == 4 || k == 6) {
@@ -233,122 +238,123 @@ void prepare_joint() {
         B_MATPRP(prop::kGeneral, material, temperature, 0.0f, 0.0f);
         if (MATERIAL_RESULT.words(mres::kGroup) <= 2.0f && code >= 93) material = 1123;
     }
-    layout(57) = layout(58) = material;
+    layout(tfl::kJointMaterial) = layout(tfl::kOuterMaterial) = material;
 
     float allowance = ZNO(slot::kTubesheetTubeSide);
     if (allowance == -1.0f) B_CORDEF(ZMAT(slot::kExchanger), material, allowance);
-    layout(70) = layout(71) = allowance;
-    layout(68) = layout(69) = 0.0f;
+    layout(tfl::kJointAllowance) = layout(tfl::kOuterAllowance) = allowance;
+    layout(tfl::kJointModulusGiven) = layout(tfl::kOuterModulusGiven) = 0.0f;
     if (ZMAT(kJoint) <= 0.0f && material > 0.0f) ZMAT(kJoint) = material;
     S.joint_material = material;
 }
 
-// The fixed-tubesheet input layout (words 57-83 come from prepare_joint).
+// The fixed-tubesheet input layout (the joint's words, tfl::kJointMaterial to
+// tfl::kJointCode, come from prepare_joint).
 void fill_layout(const float& front_given, const float& shell_allowance, const float& tube_allowance,
                  const float& rear_given, float span, float factor) {
     FLANGE_INPUT_BLOCK = {};
-    layout(1) = ZDIME(slot::kExchanger);
-    layout(2) = ZOD(comp::kShell);
-    layout(3) = ZTKS(comp::kShell);
-    layout(4) = positive_or(ZTKS(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCover));
-    layout(5) = positive_or(ZDIMA(cmw::kDifferentialDesignPressure), tube_side_dp());
-    layout(6) = ZNO(slot::kTubeSide);
-    layout(7) = positive_or(ZDIMA(cmw::kDifferentialDesignPressure), shell_side_dp());
-    layout(8) = ZNO(slot::kShellSide);
-    layout(9) = ZMAT(comp::kShell);
-    layout(10) = ZMAT(slot::kExchanger);
-    layout(11) = ZARR27(comp::kFrontHeadCylinder) > 0.0f ? 0.0f : ZDIMA(slot::kTubeSide);
-    layout(13) = ZARR27(comp::kShell) > 0.0f ? 0.0f : ZDIMA(slot::kShellSide);
-    layout(14) = S.flange[0].head_word;
-    layout(15) = ZDIMD(slot::kShellSide);
-    layout(16) = ZDIMD(slot::kTubeSide);
-    layout(17) = positive_or(RAW_INPUT(in::kShellExpansionCoefficient), 0.0f);
-    layout(19) = ZTYP(slot::kTubesheetTubeSide);
-    layout(20) = ZOD(comp::kTubes);
-    layout(21) = ZTKS(comp::kTubes) - RAW_INPUT(in::kTubeCorrosionAllowance);
-    layout(22) = ZNO(comp::kTubes);
-    layout(23) = span;
-    layout(25) = RAW_INPUT(in::kTubeAllowableStress);
-    layout(27) = ZMAT(comp::kTubes);
-    layout(28) = ZMAT(kFront);
-    layout(32) = ZTYP(slot::kTubesheetShellSide);
-    layout(33) = 0.0f;
-    layout(34) = ZDIMH(comp::kShell) + 2.0f * S.shell.c;
-    layout(35) = front_given;
-    layout(38) = S.flange[0].m_bs;
-    layout(39) = S.flange[0].m_bt;
-    layout(40) = ZDIMB(comp::kTubes);
-    layout(41) = RAW_INPUT(in::kJointSpringRateSecond);
-    layout(42) = RAW_INPUT(in::kJointSpringRate);
-    layout(45) = ZDIMA(kFront);
-    layout(46) = positive_or(RAW_INPUT(in::kTubeFieldDiameter), ZDIMF(comp::kTubes));
-    layout(47) = ZDIMA(comp::kTubes);
-    layout(48) = shell_allowance;
-    layout(49) = tube_allowance;
-    layout(50) = (ZTYP(comp::kShell) >= 60.0f && ZTYP(comp::kShell) <= 69.0f) ? 60.0f : 0.0f;
-    layout(51) = std::max(ZNO(comp::kFrontHeadCylinder), ZNO(comp::kFrontTubesheetGasket));
-    layout(52) = 1;
-    layout(53) = 38;
-    layout(54) = ZTYP(kFront);
-    layout(55) = ZDIMC(comp::kTubes);
-    layout(56) = positive_or(ZARR18(cmw::kFrontGasketDiameter), ZOD(kFront));
-    layout(59) = ZOD(kJoint);
-    layout(60) = ZDIMC(kJoint);
-    layout(62) = ZDIME(comp::kBellows);
-    layout(63) = ZDIMF(comp::kBellows);
-    layout(64) = ZDIMG(comp::kBellows);
-    layout(65) = ZDIMH(comp::kBellows);
-    layout(66) = RAW_INPUT(in::kFixedTubesheetOption66);
-    layout(67) = ZDIMD(kJoint) * 0.5f;
-    layout(73) = RAW_INPUT(in::kFixedTubesheetOption73);
-    layout(77) = ZDIMC(comp::kBellows);
-    layout(78) = RAW_INPUT(in::kFixedTubesheetOption78);
-    layout(84) = ZMAT(kRear);
-    layout(85) = rear_given;
-    layout(86) = positive_or(ZARR18(cmw::kRearGasketDiameter), ZOD(kRear));
-    layout(87) = ZTYP(kRear);
-    layout(88) = S.flange[1].m_bt;  // the rear pair in the opposite order
-    layout(89) = S.flange[1].m_bs;
-    layout(90) = S.flange[1].head_word;
-    layout(91) = ZDIMC(slot::kTubeSide);
-    layout(92) = ZDIMD(comp::kTubes);
-    layout(93) = ZDIMI(kJoint);
-    layout(94) = ZDIMJ(comp::kBellows);
-    layout(95) = ZDIMJ(comp::kJointShape);
-    layout(96) = ZDIMJ(comp::kJointSize);
-    layout(97) = ZTKS(slot::kShellSide);
-    layout(98) = S.flange[0].tubesheet_value;
-    layout(99) = S.flange[1].tubesheet_value;
+    layout(tfl::kGivenInside) = ZDIME(slot::kExchanger);
+    layout(tfl::kShellOutside) = ZOD(comp::kShell);
+    layout(tfl::kShellThickness) = ZTKS(comp::kShell);
+    layout(tfl::kChannelThickness) = positive_or(ZTKS(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCover));
+    layout(tfl::kTubePressure) = positive_or(ZDIMA(cmw::kDifferentialDesignPressure), tube_side_dp());
+    layout(tfl::kTubeDesignTemperature) = ZNO(slot::kTubeSide);
+    layout(tfl::kShellPressure) = positive_or(ZDIMA(cmw::kDifferentialDesignPressure), shell_side_dp());
+    layout(tfl::kShellDesignTemperature) = ZNO(slot::kShellSide);
+    layout(tfl::kShellMaterial) = ZMAT(comp::kShell);
+    layout(tfl::kTemaClass) = ZMAT(slot::kExchanger);
+    layout(tfl::kTubeAllowance) = ZARR27(comp::kFrontHeadCylinder) > 0.0f ? 0.0f : ZDIMA(slot::kTubeSide);
+    layout(tfl::kShellAllowance) = ZARR27(comp::kShell) > 0.0f ? 0.0f : ZDIMA(slot::kShellSide);
+    layout(tfl::kFrontHead) = S.flange[0].head_word;
+    layout(tfl::kShellMeanTemperature) = ZDIMD(slot::kShellSide);
+    layout(tfl::kTubeMeanTemperature) = ZDIMD(slot::kTubeSide);
+    layout(tfl::kShellExpansion) = positive_or(RAW_INPUT(in::kShellExpansionCoefficient), 0.0f);
+    layout(tfl::kTubesheetMetalTemperature) = ZTYP(slot::kTubesheetTubeSide);
+    layout(tfl::kTubeOutside) = ZOD(comp::kTubes);
+    layout(tfl::kTubeWall) = ZTKS(comp::kTubes) - RAW_INPUT(in::kTubeCorrosionAllowance);
+    layout(tfl::kTubeCount) = ZNO(comp::kTubes);
+    layout(tfl::kTubeSpan) = span;
+    layout(tfl::kTubeAllowableGiven) = RAW_INPUT(in::kTubeAllowableStress);
+    layout(tfl::kTubeMaterial) = ZMAT(comp::kTubes);
+    layout(tfl::kFrontMaterial) = ZMAT(kFront);
+    layout(tfl::kTubesheetDesignTemperature) = ZTYP(slot::kTubesheetShellSide);
+    layout(tfl::kShellCompressiveGiven) = 0.0f;
+    layout(tfl::kExtensionG) = ZDIMH(comp::kShell) + 2.0f * S.shell.c;
+    layout(tfl::kFrontGivenThickness) = front_given;
+    layout(tfl::kFrontMomentShell) = S.flange[0].m_bs;
+    layout(tfl::kFrontMomentTube) = S.flange[0].m_bt;
+    layout(tfl::kTubeLength) = ZDIMB(comp::kTubes);
+    layout(tfl::kGivenSpringRateNew) = RAW_INPUT(in::kJointSpringRateSecond);
+    layout(tfl::kGivenSpringRateCorroded) = RAW_INPUT(in::kJointSpringRate);
+    layout(tfl::kDifferentialFlag) = ZDIMA(kFront);
+    layout(tfl::kShearPerimeter) = positive_or(RAW_INPUT(in::kTubeFieldDiameter), ZDIMF(comp::kTubes));
+    layout(tfl::kPitch) = ZDIMA(comp::kTubes);
+    layout(tfl::kTubesheetShellAllowance) = shell_allowance;
+    layout(tfl::kTubesheetTubeAllowance) = tube_allowance;
+    layout(tfl::kShellType) = (ZTYP(comp::kShell) >= 60.0f && ZTYP(comp::kShell) <= 69.0f) ? 60.0f : 0.0f;
+    layout(tfl::kFrontEndFlag) = std::max(ZNO(comp::kFrontHeadCylinder), ZNO(comp::kFrontTubesheetGasket));
+    layout(tfl::kShellComponent) = 1;
+    layout(tfl::kTubeComponent) = 38;
+    layout(tfl::kFrontTubesheetType) = ZTYP(kFront);
+    layout(tfl::kTubePattern) = ZDIMC(comp::kTubes);
+    layout(tfl::kFrontOutside) = positive_or(ZARR18(cmw::kFrontGasketDiameter), ZOD(kFront));
+    layout(tfl::kJointOutside) = ZOD(kJoint);
+    layout(tfl::kJointThickness) = ZDIMC(kJoint);
+    layout(tfl::kInnerRadius) = ZDIME(comp::kBellows);
+    layout(tfl::kOuterRadius) = ZDIMF(comp::kBellows);
+    layout(tfl::kInnerFlange) = ZDIMG(comp::kBellows);
+    layout(tfl::kOuterFlange) = ZDIMH(comp::kBellows);
+    layout(tfl::kAvailableLength) = RAW_INPUT(in::kFixedTubesheetOption66);
+    layout(tfl::kOuterExtension) = ZDIMD(kJoint) * 0.5f;
+    layout(tfl::kJointAllowableGiven) = RAW_INPUT(in::kFixedTubesheetOption73);
+    layout(tfl::kJointCycles) = ZDIMC(comp::kBellows);
+    layout(tfl::kFatigueFactor) = RAW_INPUT(in::kFixedTubesheetOption78);
+    layout(tfl::kRearMaterial) = ZMAT(kRear);
+    layout(tfl::kRearGivenThickness) = rear_given;
+    layout(tfl::kRearOutside) = positive_or(ZARR18(cmw::kRearGasketDiameter), ZOD(kRear));
+    layout(tfl::kRearTubesheetType) = ZTYP(kRear);
+    layout(tfl::kRearMomentTube) = S.flange[1].m_bt;  // the rear pair in the opposite order
+    layout(tfl::kRearMomentShell) = S.flange[1].m_bs;
+    layout(tfl::kRearHead) = S.flange[1].head_word;
+    layout(tfl::kTubePasses) = ZDIMC(slot::kTubeSide);
+    layout(tfl::kTubeJointType) = ZDIMD(comp::kTubes);
+    layout(tfl::kJointCount) = ZDIMI(kJoint);
+    layout(tfl::kConvolutions) = ZDIMJ(comp::kBellows);
+    layout(tfl::kBellowsType) = ZDIMJ(comp::kJointShape);
+    layout(tfl::kMemberMaterial) = ZDIMJ(comp::kJointSize);
+    layout(tfl::kUnitCode) = ZTKS(slot::kShellSide);
+    layout(tfl::kFrontTubesheetValue) = S.flange[0].tubesheet_value;
+    layout(tfl::kRearTubesheetValue) = S.flange[1].tubesheet_value;
     const bool passes = ZDIMC(slot::kTubeSide) > 1.0f;
-    layout(100) = passes ? S.flange[0].partition_value : 0.0f;
-    layout(101) = passes ? S.flange[1].partition_value : 0.0f;
-    layout(105) = ZMAT(comp::kFrontHeadCylinder) > 0.0f ? ZMAT(comp::kFrontHeadCylinder) : ZMAT(comp::kFrontHeadCover);
-    layout(106) = ZMAT(comp::kRearHeadCylinder) > 0.0f ? ZMAT(comp::kRearHeadCylinder) : ZMAT(comp::kRearHeadCover);
-    layout(107) = ZDIMI(comp::kJointSize);
-    layout(108) = S.shell.t;
-    layout(109) = ZARR17(comp::kTubes);
-    layout(110) = ZARR24(slot::kShellSide);
-    if (ZARR24(slot::kShellSide) <= 0.0f && RAW_INPUT(in::kShellBandMaterialCode) > 0.0f) layout(110) = RAW_INPUT(in::kShellBandMaterialCode);
-    layout(111) = RAW_INPUT(in::kShellBandThickness);
-    layout(112) = RAW_INPUT(in::kShellBandLength);
-    layout(113) = S.shell.net();
-    layout(114) = ZDIMG(comp::kTubes);
-    layout(115) = ZMAT(comp::kFrontInnerTubesheet);
-    layout(116) = ZMAT(comp::kRearInnerTubesheet);
-    layout(117) = ZDIMI(comp::kKettleReducer);
-    layout(118) = RAW_INPUT(in::kConnectingElementTemperatureA);
-    layout(119) = RAW_INPUT(in::kConnectingElementTemperatureB);
-    layout(120) = RAW_INPUT(in::kJointMovement);
-    layout(121) = factor;
-    layout(122) = RAW_INPUT(in::kTubesheetAllowableStress);
-    for (int w = 123; w <= 129; ++w) layout(w) = RAW_INPUT(192 + (w - 123));
-    layout(130) = ZARR31(kJoint);
-    layout(131) = RAW_INPUT(in::kFixedTubesheetOption131);
-    layout(132) = RAW_INPUT(in::kFixedTubesheetOption132);
-    layout(133) = RAW_INPUT(in::kFixedTubesheetOption133);
-    layout(134) = RAW_INPUT(in::kFixedTubesheetOption134);
-    layout(135) = RAW_INPUT(in::kFrontTubesheetAttachment);
-    layout(136) = RAW_INPUT(in::kFixedTubesheetOption136);
+    layout(tfl::kFrontPartition) = passes ? S.flange[0].partition_value : 0.0f;
+    layout(tfl::kRearPartition) = passes ? S.flange[1].partition_value : 0.0f;
+    layout(tfl::kFrontChannelMaterial) = ZMAT(comp::kFrontHeadCylinder) > 0.0f ? ZMAT(comp::kFrontHeadCylinder) : ZMAT(comp::kFrontHeadCover);
+    layout(tfl::kRearChannelMaterial) = ZMAT(comp::kRearHeadCylinder) > 0.0f ? ZMAT(comp::kRearHeadCylinder) : ZMAT(comp::kRearHeadCover);
+    layout(tfl::kBellowsPitch) = ZDIMI(comp::kJointSize);
+    layout(tfl::kShellWallNew) = S.shell.t;
+    layout(tfl::kExpandedLength) = ZARR17(comp::kTubes);
+    layout(tfl::kBandMaterial) = ZARR24(slot::kShellSide);
+    if (ZARR24(slot::kShellSide) <= 0.0f && RAW_INPUT(in::kShellBandMaterialCode) > 0.0f) layout(tfl::kBandMaterial) = RAW_INPUT(in::kShellBandMaterialCode);
+    layout(tfl::kBandThickness) = RAW_INPUT(in::kShellBandThickness);
+    layout(tfl::kBandLength) = RAW_INPUT(in::kShellBandLength);
+    layout(tfl::kShellWallCorroded) = S.shell.net();
+    layout(tfl::kTubeTemperatureGiven) = ZDIMG(comp::kTubes);
+    layout(tfl::kFrontInnerMaterial) = ZMAT(comp::kFrontInnerTubesheet);
+    layout(tfl::kRearInnerMaterial) = ZMAT(comp::kRearInnerTubesheet);
+    layout(tfl::kDoubleType) = ZDIMI(comp::kKettleReducer);
+    layout(tfl::kInnerPairTemperature) = RAW_INPUT(in::kConnectingElementTemperatureA);
+    layout(tfl::kOuterPairTemperature) = RAW_INPUT(in::kConnectingElementTemperatureB);
+    layout(tfl::kGivenMovement) = RAW_INPUT(in::kJointMovement);
+    layout(tfl::kBucklingFactor) = factor;
+    layout(tfl::kTubesheetAllowableGiven) = RAW_INPUT(in::kTubesheetAllowableStress);
+    for (int w = tfl::kCrestRadius; w <= tfl::kForming; ++w) layout(w) = RAW_INPUT(192 + (w - tfl::kCrestRadius));
+    layout(tfl::kCollarMaterial) = ZARR31(kJoint);
+    layout(tfl::kToroidalRadius) = RAW_INPUT(in::kFixedTubesheetOption131);
+    layout(tfl::kCollarSpan) = RAW_INPUT(in::kFixedTubesheetOption132);
+    layout(tfl::kBellowsMeanDiameter) = RAW_INPUT(in::kFixedTubesheetOption133);
+    layout(tfl::kBellowsInsideDiameter) = RAW_INPUT(in::kFixedTubesheetOption134);
+    layout(tfl::kBellowsInnerRadius) = RAW_INPUT(in::kFrontTubesheetAttachment);
+    layout(tfl::kStressLength) = RAW_INPUT(in::kFixedTubesheetOption136);
 }
 
 // The TEMA calculation, once or per pair of a double tubesheet.
@@ -359,22 +365,22 @@ void tema_calculation() {
         if (ZARR19(kJoint) == 1.0f || ZARR20(kJoint) == 1.0f) {
             B_MESSAG(msg::kFixedJointChecksFlagged, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         }
-        ZARR24(comp::kFrontCladding) = rec(5, 33);
-        ZARR24(comp::kRearCladding) = rec(5, 34);
+        ZARR24(comp::kFrontCladding) = rec(tfs::kFrontRequired);
+        ZARR24(comp::kRearCladding) = rec(tfs::kRearRequired);
     } else {
-        layout(28) = ZMAT(comp::kFrontInnerTubesheet);
-        layout(84) = ZMAT(comp::kRearInnerTubesheet);
+        layout(tfl::kFrontMaterial) = ZMAT(comp::kFrontInnerTubesheet);
+        layout(tfl::kRearMaterial) = ZMAT(comp::kRearInnerTubesheet);
         routines.tema_pair(2);
-        ZARR20(comp::kFrontInnerTubesheet) = rec(5, 33);
-        ZARR20(comp::kRearInnerTubesheet) = rec(5, 34);
-        layout(28) = ZMAT(kFront);
-        layout(84) = ZMAT(kRear);
+        ZARR20(comp::kFrontInnerTubesheet) = rec(tfs::kFrontRequired);
+        ZARR20(comp::kRearInnerTubesheet) = rec(tfs::kRearRequired);
+        layout(tfl::kFrontMaterial) = ZMAT(kFront);
+        layout(tfl::kRearMaterial) = ZMAT(kRear);
         routines.tema_pair(1);
-        ZARR20(comp::kFrontTubesheet) = rec(5, 33);
-        ZARR20(comp::kRearTubesheet) = rec(5, 34);
+        ZARR20(comp::kFrontTubesheet) = rec(tfs::kFrontRequired);
+        ZARR20(comp::kRearTubesheet) = rec(tfs::kRearRequired);
     }
-    S.tema[0] = ZDIMG(comp::kFrontCladding) = rec(5, 33);
-    S.tema[1] = ZDIMG(comp::kRearCladding) = rec(5, 34);
+    S.tema[0] = ZDIMG(comp::kFrontCladding) = rec(tfs::kFrontRequired);
+    S.tema[1] = ZDIMG(comp::kRearCladding) = rec(tfs::kRearRequired);
 }
 
 // max of the two words, or their min when the first is negative.
@@ -382,25 +388,25 @@ float signed_pair(float first, float second) { return first < 0.0f ? std::min(fi
 
 void tema_values() {
     TemaValues& t = S.tv;
-    t.factor[0] = rec(5, 30);
-    t.factor[1] = rec(5, 31);
-    t.alpha_s = rec(4, 93);
-    t.alpha_t = rec(4, 94);
-    t.temp_a = rec(4, 61);
-    t.temp_b = rec(4, 60);
-    t.w68 = rec(4, 68);
-    t.r1w46 = S.code == 4 ? ZDIMI(comp::kJointShape) : rec(5, 85);
-    t.five[0] = std::max(rec(5, 35), rec(5, 37));
-    t.five[1] = std::max(rec(5, 39), rec(5, 41));
-    t.five[2] = signed_pair(rec(1, 27), rec(1, 29));
-    t.five[3] = std::max(rec(1, 31), rec(1, 32));
-    t.five[4] = std::max(rec(1, 33), rec(1, 34));
+    t.factor[0] = rec(tfs::kFrontThickness);
+    t.factor[1] = rec(tfs::kRearThickness);
+    t.alpha_s = rec(tfs::kAlphaShell);
+    t.alpha_t = rec(tfs::kAlphaTube);
+    t.temp_a = rec(tfs::kShellDeltaT);
+    t.temp_b = rec(tfs::kTubeDeltaT);
+    t.w68 = rec(tfs::kJointInside + 1);
+    t.r1w46 = S.code == 4 ? ZDIMI(comp::kJointShape) : rec(tfs::word(tfs::kFirstLoads, 10));
+    t.five[0] = std::max(rec(tfs::word(tfs::kCs, 1)), rec(tfs::word(tfs::kCs, 3)));
+    t.five[1] = std::max(rec(tfs::word(tfs::kCt, 1)), rec(tfs::word(tfs::kCt, 3)));
+    t.five[2] = signed_pair(rec(tfs::word(tfs::kPd, 1)), rec(tfs::word(tfs::kPd, 3)));
+    t.five[3] = std::max(rec(tfs::kPbs), rec(tfs::kPbs + 1));
+    t.five[4] = std::max(rec(tfs::kPbt), rec(tfs::kPbt + 1));
 }
 
 // The shell expansion joint after the TEMA calculation.
 void complete_joint() {
     const int code = whole_int(ZTYP(kJoint));
-    const bool joint_sized = rec(4, 65) > 0.0f;
+    const bool joint_sized = rec(tfs::kSpringRate) > 0.0f;
     if (code >= 190 && code <= 193 && !joint_sized) {
         ZTYP(kJoint) = ZOD(kJoint) = ZMAT(kJoint) = ZNO(kJoint) = 0.0f;
         return;
@@ -417,10 +423,10 @@ void complete_joint() {
         if (!joint_sized) return;
     }
     read_section(118);
-    S.tv.five[0] = std::max(rec(5, 36), rec(5, 38));
-    S.tv.five[1] = std::max(rec(5, 40), rec(5, 42));
-    S.tv.five[2] = signed_pair(rec(1, 28), rec(1, 30));
-    if (ZTYP(kJoint) > 190.0f) ZTYP(kJoint) = layout(79) + 90.0f;
+    S.tv.five[0] = std::max(rec(tfs::word(tfs::kCs, 2)), rec(tfs::word(tfs::kCs, 4)));
+    S.tv.five[1] = std::max(rec(tfs::word(tfs::kCt, 2)), rec(tfs::word(tfs::kCt, 4)));
+    S.tv.five[2] = signed_pair(rec(tfs::word(tfs::kPd, 2)), rec(tfs::word(tfs::kPd, 4)));
+    if (ZTYP(kJoint) > 190.0f) ZTYP(kJoint) = layout(tfl::kJointKind) + 90.0f;
     if (ZTYP(kJoint) == 94.0f) ZTYP(kJoint) = 93;
 
     if (whole_int(ZTYP(kJoint)) != 93) {
@@ -428,17 +434,17 @@ void complete_joint() {
             if (slot == 0.0f && source > 0.0f) slot = source;
         };
         fill(ZMAT(kJoint), S.joint_material);
-        fill(ZOD(kJoint), area(5, 20));
-        fill(ZTKS(kJoint), area(5, 19));
-        fill(ZDIMC(kJoint), area(5, 17));
+        fill(ZOD(kJoint), area(tjw::kJointDiameter));
+        fill(ZTKS(kJoint), area(tjw::kOuterThickness));
+        fill(ZDIMC(kJoint), area(tjw::kJointThickness));
         fill(ZDIMB(kJoint), S.joint_material);
-        if (whole_int(ZTYP(kJoint)) != 96) fill(ZDIMD(kJoint), 2.0f * area(5, 28));
-        if (ZDIME(kJoint) == 0.0f && rec(4, 65) != 0.0f) ZDIME(kJoint) = rec(4, 65);
-        if (ZDIMF(kJoint) == 0.0f && rec(4, 66) != 0.0f) ZDIMF(kJoint) = rec(4, 66);
-        if (ZDIMD(comp::kJointSize) <= 0.0f) ZDIMD(comp::kJointSize) = rec(5, 44);
+        if (whole_int(ZTYP(kJoint)) != 96) fill(ZDIMD(kJoint), 2.0f * area(tjw::kExtension));
+        if (ZDIME(kJoint) == 0.0f && rec(tfs::kSpringRate) != 0.0f) ZDIME(kJoint) = rec(tfs::kSpringRate);
+        if (ZDIMF(kJoint) == 0.0f && rec(tfs::kSpringRate + 1) != 0.0f) ZDIMF(kJoint) = rec(tfs::kSpringRate + 1);
+        if (ZDIMD(comp::kJointSize) <= 0.0f) ZDIMD(comp::kJointSize) = rec(tfs::kThickJointValue);
     } else {
-        ZDIMF(kJoint) = positive_or(RAW_INPUT(in::kJointSpringRate), rec(4, 66));
-        ZDIME(kJoint) = positive_or(RAW_INPUT(in::kJointSpringRateSecond), rec(4, 65));
+        ZDIMF(kJoint) = positive_or(RAW_INPUT(in::kJointSpringRate), rec(tfs::kSpringRate + 1));
+        ZDIME(kJoint) = positive_or(RAW_INPUT(in::kJointSpringRateSecond), rec(tfs::kSpringRate));
     }
 }
 
@@ -456,7 +462,7 @@ UhxArguments main_arguments(int side) {
     a.gc = f.gasket;
     a.layout_code = ZDIMC(comp::kTubes);
     a.dt = ZOD(comp::kTubes);
-    a.tt = layout(21);
+    a.tt = layout(tfl::kTubeWall);
     a.tube_dp = tube_side_dp();
     a.shell_dp = shell_side_dp();
     a.pitch = ZDIMA(comp::kTubes);
@@ -499,7 +505,7 @@ bool analyse_side(int side, float& tema_out, float& code_out, std::int64_t& flag
     const bool front = side == 1;
     const int ts = front ? kFront : kRear;
     tema_out = S.tema[side - 1];
-    layout(front ? 103 : 104) = S.tema[side - 1];
+    layout(front ? tfl::kFrontTemaThickness : tfl::kRearTemaThickness) = S.tema[side - 1];
 
     clear_record();
     S.shell = read_cylinder(1, 1, 24);
@@ -612,7 +618,7 @@ void allowable_pressure_runs(int side, const UhxArguments& main) {
             if (governing <= 0.0f) q = 0.0f;
             else if (excess != 0.0f) q = pressure * (excess / governing + 1.0f);
             S.cases.q[p][k] = q;
-            S.cases.s[p][k] = rec(2, k == 1 ? 78 : 79);
+            S.cases.s[p][k] = rec(k == 1 ? uxr::kSd : uxr::kSAmbient);
         }
         // The design condition's pressure is the smaller one whenever its
         // stress is the smaller one.
@@ -629,7 +635,7 @@ bool tubesheets_identical() {
     for (int w = 1; w <= kWorkWords; ++w) front[w] = COMPONENT_WORKAREA(w);
     read_section(kRear);
     for (int w = 1; w <= kWorkWords; ++w) {
-        if (w >= 430 && w <= 440) continue;
+        if (w >= tfs::kFrontThickness && w <= tfs::word(tfs::kCt, 2)) continue;
         if (std::fabs(front[w] - COMPONENT_WORKAREA(w)) > kTubesheetSameTolerance) return false;
     }
     return ZTYP(kFront) == ZTYP(kRear) && ZMAT(kFront) == ZMAT(kRear) && ZOD(kFront) == ZOD(kRear) &&

@@ -6,10 +6,12 @@
 #include "bundle/baffle_spacing.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/flange_input.h"
 #include "common/flange_record.h"
 #include "common/io_units.h"
 #include "common/raw_input.h"
+#include "common/removable_tubesheet_section.h"
 #include "common/run_control.h"
 #include "common/test_temperature.h"
 #include "common/run_reset.h"
@@ -28,6 +30,7 @@
 #include "flanges/floating_head_flange.h"
 #include "tubesheets/drivers/channel_resize.h"
 #include "tubesheets/drivers/driver_records.h"
+#include "tubesheets/shared/removable_tubesheet_layout.h"
 
 namespace {
 
@@ -149,37 +152,37 @@ void combine(int ts, float asme, float tema) {
 // The TEMA layout words common to both tubesheets.
 void common_layout() {
     FLANGE_INPUT_BLOCK = {};
-    layout(1) = ZMAT(slot::kExchanger);
-    layout(3) = ZOD(comp::kTubes);
-    layout(4) = S.shell_flag;
-    layout(5) = ZOD(comp::kShell);
-    layout(6) = ZTKS(comp::kShell);
-    layout(7) = ZDIMA(slot::kShellSide);
-    layout(8) = ZDIMA(slot::kTubeSide);
-    layout(9) = ZDIMD(comp::kFrontShellGasket);
-    layout(11) = S.channel_flag;
-    layout(12) = positive_or(ZOD(comp::kFrontHeadCylinder), ZOD(comp::kFrontHeadCover));
-    layout(13) = positive_or(ZTKS(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCover));
-    layout(14) = ZTYP(slot::kTubesheetShellSide);
-    layout(15) = SS_DIFFERENTIAL_PRESSURE();
-    layout(16) = TS_DIFFERENTIAL_PRESSURE();
-    layout(17) = positive_or(RAW_INPUT(in::kTubeFieldDiameter), ZDIMF(comp::kTubes));
-    layout(18) = ZDIMA(comp::kTubes);
-    layout(24) = ZDIMD(comp::kFrontTubesheetGasket);
-    layout(25) = ZDIMA(comp::kFrontTubesheet);
-    layout(27) = ZDIMC(comp::kTubes);
-    layout(35) = ZDIMA(cmw::kDifferentialDesignPressure);
+    layout(trl::kTemaClass) = ZMAT(slot::kExchanger);
+    layout(trl::kTubeOutside) = ZOD(comp::kTubes);
+    layout(trl::kShellIntegral) = S.shell_flag;
+    layout(trl::kShellOutside) = ZOD(comp::kShell);
+    layout(trl::kShellThickness) = ZTKS(comp::kShell);
+    layout(trl::kShellAllowance) = ZDIMA(slot::kShellSide);
+    layout(trl::kChannelAllowance) = ZDIMA(slot::kTubeSide);
+    layout(trl::kShellGasket) = ZDIMD(comp::kFrontShellGasket);
+    layout(trl::kChannelIntegral) = S.channel_flag;
+    layout(trl::kChannelOutside) = positive_or(ZOD(comp::kFrontHeadCylinder), ZOD(comp::kFrontHeadCover));
+    layout(trl::kChannelThickness) = positive_or(ZTKS(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCover));
+    layout(trl::kDesignTemperature) = ZTYP(slot::kTubesheetShellSide);
+    layout(trl::kShellPressure) = SS_DIFFERENTIAL_PRESSURE();
+    layout(trl::kTubePressure) = TS_DIFFERENTIAL_PRESSURE();
+    layout(trl::kShearPerimeter) = positive_or(RAW_INPUT(in::kTubeFieldDiameter), ZDIMF(comp::kTubes));
+    layout(trl::kPitch) = ZDIMA(comp::kTubes);
+    layout(trl::kTubeGasket) = ZDIMD(comp::kFrontTubesheetGasket);
+    layout(trl::kDifferentialFlag) = ZDIMA(comp::kFrontTubesheet);
+    layout(trl::kTubePattern) = ZDIMC(comp::kTubes);
+    layout(trl::kDifferentialPressure) = ZDIMA(cmw::kDifferentialDesignPressure);
 }
 
 // The common layout with one side's tubesheet: its material, the joint's
 // bolt moments and the side's corrosion allowances.
 void side_layout(int tubesheet, const Flange& f, float shell_allowance, float tube_allowance) {
     common_layout();
-    layout(2) = ZMAT(tubesheet);
-    layout(19) = f.m_bt;
-    layout(20) = f.m_bs;
-    layout(21) = shell_allowance;
-    layout(22) = tube_allowance;
+    layout(trl::kMaterial) = ZMAT(tubesheet);
+    layout(trl::kMomentTube) = f.m_bt;
+    layout(trl::kMomentShell) = f.m_bs;
+    layout(trl::kShellSideAllowance) = shell_allowance;
+    layout(trl::kTubeSideAllowance) = tube_allowance;
 }
 
 // The U-tube analysis of the front tubesheet; returns true when it resized
@@ -189,20 +192,20 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
     clear_record();
     FLANGE_INPUT_BLOCK = {};
     read_section(1);
-    float ds = area(1, 1);
-    const float ts = area(1, 4) - area(1, 13);
-    const float shell_material = area(1, 14);
+    float ds = area(dcb::kCorrodedInsideDiameter);
+    const float ts = area(dcb::kThickness) - area(dcb::kCorrosion);
+    const float shell_material = area(dcb::kMaterial);
     const int channel = ZMAT(comp::kFrontHeadCylinder) <= 0.0f ? 5 : 2;
     read_section(channel);
     ChannelCopy copy{};
     for (int w = 1; w <= kWorkWords; ++w) copy[w] = COMPONENT_WORKAREA(w);
-    const float allowance = area(1, 13);
-    float dc = area(1, 1);
+    const float allowance = area(dcb::kCorrosion);
+    float dc = area(dcb::kCorrodedInsideDiameter);
     // A conical channel's section keeps no inside diameter: its large end's
     // in the corroded condition, the outside diameter less two net walls.
-    if (channel == 5 && !(dc > 0.0f)) dc = area(1, 5) - 2.0f * (area(1, 4) - allowance);
-    float tc = area(1, 4) - allowance;
-    const float channel_material = area(1, 14);
+    if (channel == 5 && !(dc > 0.0f)) dc = area(dcb::kOutsideDiameter) - 2.0f * (area(dcb::kThickness) - allowance);
+    float tc = area(dcb::kThickness) - allowance;
+    const float channel_material = area(dcb::kMaterial);
     const float before = tc;
 
     const int rear = whole_int(ZTYP(comp::kRearHeadCylinder));
@@ -268,21 +271,21 @@ void side_flags(int front_head, int rear_head) {
 // with flange 21's moments, the outer with flange 17's; type 3 gives both
 // the larger of their words 73 and 74.
 void double_tubesheet_tema(const Flange& f17, const Flange& f21) {
-    layout(19) = f21.m_bt;
-    layout(20) = f21.m_bs;
+    layout(trl::kMomentTube) = f21.m_bt;
+    layout(trl::kMomentShell) = f21.m_bs;
     const std::int64_t inner = 2, outer = 1;
     routines.tema_side(inner);
-    ZARR20(kInner) = rec(1, 61);
-    ZARR16(kInner) = rec(1, 75);
-    const float inner73 = rec(1, 73), inner74 = rec(1, 74);
+    ZARR20(kInner) = rec(rts::kRequiredThickness);
+    ZARR16(kInner) = rec(rts::kFlangeExtension);
+    const float inner73 = rec(rts::kLargestBending), inner74 = rec(rts::kLargestShear);
     store_record(kInner);
     clear_record();
-    layout(19) = f17.m_bt;
-    layout(20) = f17.m_bs;
+    layout(trl::kMomentTube) = f17.m_bt;
+    layout(trl::kMomentShell) = f17.m_bs;
     routines.tema_side(outer);
-    ZARR20(kFront) = rec(1, 61);
-    ZARR16(kFront) = rec(1, 75);
-    const float outer73 = rec(1, 73), outer74 = rec(1, 74);
+    ZARR20(kFront) = rec(rts::kRequiredThickness);
+    ZARR16(kFront) = rec(rts::kFlangeExtension);
+    const float outer73 = rec(rts::kLargestBending), outer74 = rec(rts::kLargestShear);
     if (double_type() == 3) {
         ZARR24(kFront) = ZARR24(kInner) = std::max(outer73, inner73);
         ZARR25(kFront) = ZARR25(kInner) = std::max(outer74, inner74);
@@ -292,6 +295,207 @@ void double_tubesheet_tema(const Flange& f17, const Flange& f21) {
         ZARR24(kInner) = inner73;
         ZARR25(kInner) = inner74;
     }
+}
+
+// The steps of B_STSTMA, in order.
+
+// Step 1: the run's start: the flags, the cold-case temperature, the pass
+// lane and the side flags of the front joint; the two head types.
+struct Heads {
+    int front = 0, rear = 0;
+};
+Heads start_run() {
+    S.flag_front = S.flag_rear = 0;
+    CURRENT_COMPONENT() = static_cast<float>(kFront);
+    S.side = 1;
+    // The cold cases and the MAWP new and cold at the test temperature.
+    S.tref = room_test_temperature();
+    UTUBE_DATA(utd::kColdTemperature) = S.tref;
+    if (RAW_INPUT(in::kPassLaneWidth) > 0.0f) ZARR18(comp::kFrontPassPartition) = RAW_INPUT(in::kPassLaneWidth);
+    const Heads h{whole_int(ZTYP(comp::kFrontHeadCylinder)), whole_int(ZTYP(comp::kRearHeadCylinder))};
+    side_flags(h.front, h.rear);
+    return h;
+}
+
+// Step 2: the flanges that clamp the front tubesheet: per side of a double
+// tubesheet (flanges 17 and 21 together), else by the side flags.
+struct FrontFlanges {
+    bool per_side = false;
+    Flange front, f17, f21;
+};
+FrontFlanges front_flanges(int code) {
+    FrontFlanges ff;
+    ff.per_side = RAW_INPUT(in::kRearEndCode) == 7.0f && (double_type() == 3 || double_type() == 4);
+    Flange& front = ff.front;
+    if (ff.per_side) {
+        ff.f17 = read_flange(17);
+        ff.f21 = read_flange(21);
+        front = ff.f21;
+        front.load = std::max(ff.f17.load, ff.f21.load);
+        front.bolt_circle = std::max(ff.f17.bolt_circle, ff.f21.bolt_circle);
+        front.gasket = std::max(ff.f17.gasket, ff.f21.gasket);
+        S.load17 = ff.f17.load;
+        S.load21 = ff.f21.load;
+        side_results(1, front);
+        return ff;
+    }
+    float option = 0.0f;  // the run's default flange option; no run-control word sets one
+    if (RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f) option = static_cast<float>(whole_int(RAW_INPUT(in::kBodyFlangeLocationOff)));
+    const bool both_integral = S.shell_flag == 1.0f && S.channel_flag == 1.0f;
+    S.read_flanges = (option == 2.0f || !both_integral) ? 1 : 0;
+    if (S.read_flanges != 1) return ff;
+    if (S.channel_flag == 1.0f && S.shell_flag == 0.0f) front = read_flange(21);
+    else if (S.shell_flag == 1.0f && S.channel_flag == 0.0f) front = read_flange(17);
+    else if (both_integral) front = Flange{};  // no flange clamps it: no section to read
+    else {
+        ff.f21 = read_flange(21);
+        ff.f17 = read_flange(17);
+        front = ff.f17;
+        front.m_bs = std::max(ff.f21.m_bs, ff.f17.m_bs);
+        front.m_bt = std::max(ff.f21.m_bt, ff.f17.m_bt);
+    }
+    if (code == 4) front.bolt_circle = TSR_ASME_TABLE(tsr::kAsmeBoltCircleRow, 1);
+    else side_results(1, front);
+    return ff;
+}
+
+// Step 3: the front layout and the TEMA calculation; returns the TEMA
+// thickness, with the record stored as the front tubesheet's section.
+float front_tema(const FrontFlanges& ff, const Heads& h, float shell_allowance, float tube_allowance) {
+    side_layout(kFront, ff.front, shell_allowance, tube_allowance);
+    layout(trl::kEndFlag) = std::max(ZNO(comp::kFrontHeadCylinder), ZNO(comp::kFrontTubesheetGasket));
+    if (h.front == 34) ZOD(kFront) = ZOD(comp::kFrontHeadCylinder);
+    layout(trl::kOutsideDiameter) = ZOD(kFront);
+    layout(trl::kTubesheetType) = (h.rear >= 70 && h.rear <= 79) ? 1.0f : 0.0f;
+    layout(trl::kFlangeGasket) = ff.front.gasket;
+    layout(trl::kFrontHead) = ZTYP(comp::kFrontHeadCylinder);
+    layout(trl::kInnerMaterial) = ZMAT(kInner);
+    layout(trl::kInnerTemperature) = RAW_INPUT(in::kConnectingElementTemperatureA);
+    layout(trl::kOuterTemperature) = RAW_INPUT(in::kConnectingElementTemperatureB);
+
+    clear_record();
+    if (!ff.per_side) {
+        routines.tema();
+    } else {
+        double_tubesheet_tema(ff.f17, ff.f21);
+    }
+    const float tema = rec(rts::kRequiredThickness);
+    ZARR24(comp::kFrontCladding) = tema;
+    layout(trl::kFrontTemaThickness) = tema;
+    S.tema_ext = rec(rts::kFlangeExtension);
+    ZARR16(kFront) = S.tema_ext;
+    store_record(kFront);
+    float span = 0, factor = 0, product = 0;
+    B_BAFSPC(span, factor, product, ZTKS(kFront));
+    return tema;
+}
+
+// Step 4: the front ASME analysis of a floating-head bundle, TEMA and ASME
+// combined, then the U-tube analysis. Returns the floating analysis's
+// thickness (the rear analysis starts from it); `resized` when the U-tube
+// analysis resized the channel.
+float front_asme(int code, const float& front_given, const float& tema_front, float& code_front, const Flange& front,
+                 std::int64_t& flag, bool& resized) {
+    float thickness = 0.0f;
+    if (RAW_INPUT(in::kRearEndCode) != 7.0f && (code == 1 || code == 4)) {
+        routines.floating(static_cast<float>(kFront), thickness, flag);
+        S.flag_front = flag;
+    }
+    code_front = thickness;
+    if (front_given > 0.0f) S.given = front_given;
+    S.side = 1;
+    asme_extension(code, 1);
+    combine(kFront, code_front, tema_front);
+    resized = false;
+    if (RAW_INPUT(in::kRearEndCode) != 8.0f) resized = utube_analysis(code, front_given, tema_front, code_front, front);
+    return thickness;
+}
+
+// Step 5: the flange that clamps the rear tubesheet: a floating-head joint
+// or the rear body flange.
+Flange rear_flange(int rear_head) {
+    Flange rear;
+    if (rear_head >= 50 && rear_head <= 69) {
+        // A split-ring or pull-through floating head: section 18 holds
+        // the floating-head joint, in its own layout, not a body flange's.
+        rear = floating_head_flange();
+        side_results(2, rear);
+        TSR_FLG_LOAD_OPER(2) = rear.m1;
+        TSR_FLG_LOAD_GASKET(2) = rear.m2;
+    } else if (S.read_flanges == 1) {
+        rear = read_flange(18);
+        side_results(2, rear);
+    }
+    return rear;
+}
+
+// Step 6: the rear layout and the TEMA calculation; returns the TEMA
+// thickness, with the record stored as the rear tubesheet's section.
+float rear_tema(const Flange& rear, int rear_head, float shell_allowance, float tube_allowance) {
+    side_layout(kRear, rear, shell_allowance, tube_allowance);
+    layout(trl::kEndFlag) = (rear_head >= 50 && rear_head <= 69) ? 1.0f : std::max(ZNO(comp::kRearHeadCylinder), ZNO(comp::kRearTubesheetGasket));
+    layout(trl::kOutsideDiameter) = ZOD(kRear);
+    float type = 3.0f;
+    if (rear_head >= 50 && rear_head <= 59) type = 2.0f;
+    if (rear_head >= 40 && rear_head <= 49) type = 4.0f;
+    if (rear_head >= 80 && rear_head <= 89) type = 8.0f;
+    layout(trl::kTubesheetType) = type;
+    layout(trl::kFlangeGasket) = rear.gasket;
+    layout(trl::kOuterTubeLimit) = ZDIMI(comp::kTubes);
+    layout(trl::kLanternRingArea) = ZDIMH(comp::kBaffles);
+    clear_record();
+    routines.tema();
+    const float tema = rec(rts::kRequiredThickness);
+    ZARR24(comp::kRearCladding) = tema;
+    layout(trl::kRearTemaThickness) = tema;
+    S.tema_ext = rec(rts::kFlangeExtension);
+    store_record(kRear);
+    return tema;
+}
+
+// Step 7: the axial nozzle of a single-pass floating head: the table is in
+// inches and psi.
+void rear_nozzle(int rear_head) {
+    if (!(rear_head > 40 && rear_head < 50)) return;
+    float pressure_factor = 1.0f;
+    if (UNIT_SYSTEM() == 2.0f) pressure_factor = 0.06895f;
+    if (UNIT_SYSTEM() == 3.0f) pressure_factor = 0.070307f;
+    const float size = ZOD(comp::kRearHeadCylinder) / LENGTH_PER_INCH();
+    const float pressure = ZTYP(slot::kShellSide) / pressure_factor;
+    routines.nozzle(size, pressure, ZOD(kRear));
+}
+
+// Step 8: the rear ASME analysis, starting from the front's thickness
+// `front_thickness`, and TEMA and ASME combined.
+void rear_asme(int code, float front_thickness, float& code_front, float& code_rear, float& tema_rear,
+               std::int64_t& flag) {
+    if (code == 1 || code == 4) {
+        float rear_thickness = front_thickness;
+        routines.floating(static_cast<float>(kRear), rear_thickness, flag);
+        S.flag_rear = flag;
+        code_rear = rear_thickness;
+        if (code <= 1) {
+            if (code_rear >= code_front && ZARR31(kFront) <= 0.0f) code_front = code_rear;
+            if (code_rear < code_front && ZARR31(kRear) <= 0.0f) code_rear = code_front;
+        }
+        const int kind = whole_int(ZTYP(comp::kExtraFlangeB));
+        if (kind == 3 || kind == 4) {
+            const float t = std::max({rec(rts::kShellShearNew), rec(rts::kShellShearCorroded), rec(rts::kTubeShearNew), rec(rts::kTubeShearCorroded)}) + RUN_CONTROL(rc::kRound21);
+            if (t > tema_rear) tema_rear = t;
+        }
+    }
+    asme_extension(code, 2);
+    combine(kRear, code_rear, tema_rear);
+}
+
+// Step 9: the rear tubesheet's MAWP entries, from the record as the step
+// leaves it cleared.
+void rear_mawp() {
+    clear_record();
+    FLANGE_INPUT_BLOCK = {};
+    const float temperature = ZTYP(slot::kTubesheetShellSide);
+    MAWP(12.0f, temperature, rec(rts::kTubeGasketCorroded), rec(rts::kShellShearCorroded), S.tref, 0.0f, rec(rts::kShellShearCorroded));
+    MAWP(125.0f, temperature, rec(rts::kTubeGasketCorroded), rec(rts::kTubeShearNew), S.tref, 0.0f, rec(rts::kTubeShearNew));
 }
 
 }  // namespace
@@ -305,161 +509,20 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
     trace("0+++ Enter B_STSTMA +++");
     const int code = whole_int(DESIGN_CODE());
     flag = 0;
-    S.flag_front = S.flag_rear = 0;
-    CURRENT_COMPONENT() = static_cast<float>(kFront);
-    S.side = 1;
-    // The cold cases and the MAWP new and cold at the test temperature.
-    S.tref = room_test_temperature();
-    UTUBE_DATA(utd::kColdTemperature) = S.tref;
-    if (RAW_INPUT(in::kPassLaneWidth) > 0.0f) ZARR18(comp::kFrontPassPartition) = RAW_INPUT(in::kPassLaneWidth);
-
-    const int front_head = whole_int(ZTYP(comp::kFrontHeadCylinder)), rear_head = whole_int(ZTYP(comp::kRearHeadCylinder));
-    side_flags(front_head, rear_head);
-
-    const bool per_side = RAW_INPUT(in::kRearEndCode) == 7.0f && (double_type() == 3 || double_type() == 4);
-    Flange front, f17, f21;
-    if (per_side) {
-        f17 = read_flange(17);
-        f21 = read_flange(21);
-        front = f21;
-        front.load = std::max(f17.load, f21.load);
-        front.bolt_circle = std::max(f17.bolt_circle, f21.bolt_circle);
-        front.gasket = std::max(f17.gasket, f21.gasket);
-        S.load17 = f17.load;
-        S.load21 = f21.load;
-        side_results(1, front);
-    } else {
-        float option = 0.0f;  // the run's default flange option; no run-control word sets one
-        if (RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f) option = static_cast<float>(whole_int(RAW_INPUT(in::kBodyFlangeLocationOff)));
-        const bool both_integral = S.shell_flag == 1.0f && S.channel_flag == 1.0f;
-        S.read_flanges = (option == 2.0f || !both_integral) ? 1 : 0;
-        if (S.read_flanges == 1) {
-            if (S.channel_flag == 1.0f && S.shell_flag == 0.0f) front = read_flange(21);
-            else if (S.shell_flag == 1.0f && S.channel_flag == 0.0f) front = read_flange(17);
-            else if (both_integral) front = Flange{};  // no flange clamps it: no section to read
-            else {
-                f21 = read_flange(21);
-                f17 = read_flange(17);
-                front = f17;
-                front.m_bs = std::max(f21.m_bs, f17.m_bs);
-                front.m_bt = std::max(f21.m_bt, f17.m_bt);
-            }
-            if (code == 4) front.bolt_circle = TSR_ASME_TABLE(tsr::kAsmeBoltCircleRow, 1);
-            else side_results(1, front);
-        }
-    }
-
-    // Front layout and the TEMA calculation.
-    side_layout(kFront, front, front_shell_allowance, front_tube_allowance);
-    layout(23) = std::max(ZNO(comp::kFrontHeadCylinder), ZNO(comp::kFrontTubesheetGasket));
-    if (front_head == 34) ZOD(kFront) = ZOD(comp::kFrontHeadCylinder);
-    layout(26) = ZOD(kFront);
-    layout(28) = (rear_head >= 70 && rear_head <= 79) ? 1.0f : 0.0f;
-    layout(31) = front.gasket;
-    layout(34) = ZTYP(comp::kFrontHeadCylinder);
-    layout(36) = ZMAT(kInner);
-    layout(37) = RAW_INPUT(in::kConnectingElementTemperatureA);
-    layout(38) = RAW_INPUT(in::kConnectingElementTemperatureB);
-
-    clear_record();
-    if (!per_side) {
-        routines.tema();
-    } else {
-        double_tubesheet_tema(f17, f21);
-    }
-    tema_front = rec(1, 61);
-    ZARR24(comp::kFrontCladding) = tema_front;
-    layout(103) = tema_front;
-    S.tema_ext = rec(1, 75);
-    ZARR16(kFront) = S.tema_ext;
-    store_record(kFront);
-    float span = 0, factor = 0, product = 0;
-    B_BAFSPC(span, factor, product, ZTKS(kFront));
-
-    // Front ASME analysis of a floating-head or U-tube bundle.
-    float thickness = 0.0f;
-    if (RAW_INPUT(in::kRearEndCode) != 7.0f && (code == 1 || code == 4)) {
-        routines.floating(static_cast<float>(kFront), thickness, flag);
-        S.flag_front = flag;
-    }
-    code_front = thickness;
-    if (front_given > 0.0f) S.given = front_given;
-    S.side = 1;
-    asme_extension(code, 1);
-    combine(kFront, code_front, tema_front);
-
+    const Heads heads = start_run();
+    const FrontFlanges ff = front_flanges(code);
+    tema_front = front_tema(ff, heads, front_shell_allowance, front_tube_allowance);
     bool resized = false;
-    if (RAW_INPUT(in::kRearEndCode) != 8.0f) resized = utube_analysis(code, front_given, tema_front, code_front, front);
+    const float front_thickness = front_asme(code, front_given, tema_front, code_front, ff.front, flag, resized);
 
     if (ZMAT(kRear) > 0.0f) {
         CURRENT_COMPONENT() = static_cast<float>(kRear);
         S.side = 2;
-        Flange rear;
-        if (rear_head >= 50 && rear_head <= 69) {
-            // A split-ring or pull-through floating head: section 18 holds
-            // the floating-head joint, in its own layout, not a body flange's.
-            rear = floating_head_flange();
-            side_results(2, rear);
-            TSR_FLG_LOAD_OPER(2) = rear.m1;
-            TSR_FLG_LOAD_GASKET(2) = rear.m2;
-        } else if (S.read_flanges == 1) {
-            rear = read_flange(18);
-            side_results(2, rear);
-        }
-        side_layout(kRear, rear, rear_shell_allowance, rear_tube_allowance);
-        layout(23) = (rear_head >= 50 && rear_head <= 69) ? 1.0f : std::max(ZNO(comp::kRearHeadCylinder), ZNO(comp::kRearTubesheetGasket));
-        layout(26) = ZOD(kRear);
-        float type = 3.0f;
-        if (rear_head >= 50 && rear_head <= 59) type = 2.0f;
-        if (rear_head >= 40 && rear_head <= 49) type = 4.0f;
-        if (rear_head >= 80 && rear_head <= 89) type = 8.0f;
-        layout(28) = type;
-        layout(31) = rear.gasket;
-        layout(32) = ZDIMI(comp::kTubes);
-        layout(33) = ZDIMH(comp::kBaffles);
-        clear_record();
-        routines.tema();
-        tema_rear = rec(1, 61);
-        ZARR24(comp::kRearCladding) = tema_rear;
-        layout(104) = tema_rear;
-        S.tema_ext = rec(1, 75);
-        store_record(kRear);
-
-        // Axial nozzle of a single-pass floating head: the table is in
-        // inches and psi.
-        if (rear_head > 40 && rear_head < 50) {
-            float pressure_factor = 1.0f;
-            if (UNIT_SYSTEM() == 2.0f) pressure_factor = 0.06895f;
-            if (UNIT_SYSTEM() == 3.0f) pressure_factor = 0.070307f;
-            const float size = ZOD(comp::kRearHeadCylinder) / LENGTH_PER_INCH();
-            const float pressure = ZTYP(slot::kShellSide) / pressure_factor;
-            routines.nozzle(size, pressure, ZOD(kRear));
-        }
-
-        float rear_thickness = 0.0f;
-        if (code == 1 || code == 4) {
-            rear_thickness = thickness;
-            routines.floating(static_cast<float>(kRear), rear_thickness, flag);
-            S.flag_rear = flag;
-            code_rear = rear_thickness;
-            if (code <= 1) {
-                if (code_rear >= code_front && ZARR31(kFront) <= 0.0f) code_front = code_rear;
-                if (code_rear < code_front && ZARR31(kRear) <= 0.0f) code_rear = code_front;
-            }
-            const int kind = whole_int(ZTYP(comp::kExtraFlangeB));
-            if (kind == 3 || kind == 4) {
-                const float t = std::max({rec(1, 41), rec(1, 42), rec(1, 43), rec(1, 44)}) + RUN_CONTROL(rc::kRound21);
-                if (t > tema_rear) tema_rear = t;
-            }
-        }
-        asme_extension(code, 2);
-        combine(kRear, code_rear, tema_rear);
-
-        clear_record();
-        FLANGE_INPUT_BLOCK = {};
-        const float temperature = ZTYP(slot::kTubesheetShellSide);
-        MAWP(12.0f, temperature, rec(1, 4), rec(1, 42), S.tref, 0.0f, rec(1, 42));
-        MAWP(125.0f, temperature, rec(1, 4), rec(1, 43), S.tref, 0.0f, rec(1, 43));
+        const Flange rear = rear_flange(heads.rear);
+        tema_rear = rear_tema(rear, heads.rear, rear_shell_allowance, rear_tube_allowance);
+        rear_nozzle(heads.rear);
+        rear_asme(code, front_thickness, code_front, code_rear, tema_rear, flag);
+        rear_mawp();
     }
 
     ZDIMG(comp::kFrontCladding) = tema_front;

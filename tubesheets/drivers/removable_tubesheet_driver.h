@@ -8,6 +8,18 @@
 //   code_front, code_rear      ASME thicknesses (out)
 //   flag                       1 when a channel was resized or an ASME
 //                              analysis changed the geometry (out)
+// Its steps, in order:
+//   start_run       flags, cold-case temperature, pass lane, side flags
+//   front_flanges   the flanges that clamp the front tubesheet
+//   front_tema      front layout, TEMA thickness, the stored section
+//   front_asme      floating-head analysis, TEMA and ASME combined, U-tube
+//                   analysis
+// and, when the unit has a rear tubesheet:
+//   rear_flange     floating-head joint or rear body flange
+//   rear_tema       rear layout, TEMA thickness, the stored section
+//   rear_nozzle     axial nozzle of a single-pass floating head
+//   rear_asme       rear floating-head analysis, TEMA and ASME combined
+//   rear_mawp       the rear tubesheet's MAWP entries
 #pragma once
 
 #include <cstdint>

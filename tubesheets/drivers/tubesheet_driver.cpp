@@ -106,8 +106,8 @@ void front_gasket_rule(float& d) {
     if (ZOD(comp::kFrontTubesheetGasket) > 0.0f) gasket(31, 17);
     else if (ZOD(comp::kFrontShellGasket) > 0.0f) gasket(35, 21);
     if (exchanger_type() != exch::kFixed) {
-        if (!present(17) && ZOD(comp::kFrontShellFlange) > 0.0f) d = ZOD(comp::kFrontShellFlange);
-        if (!present(21) && ZOD(comp::kFrontTubesheetFlange) > 0.0f) d = ZOD(comp::kFrontTubesheetFlange);
+        if (!present(comp::kFrontTubesheetFlange) && ZOD(comp::kFrontShellFlange) > 0.0f) d = ZOD(comp::kFrontShellFlange);
+        if (!present(comp::kFrontShellFlange) && ZOD(comp::kFrontTubesheetFlange) > 0.0f) d = ZOD(comp::kFrontTubesheetFlange);
     }
 }
 
@@ -124,7 +124,7 @@ void rear_gasket_rule(float& d) {
 void outside_diameters() {
     const float q = ZARR20(comp::kShell);  // shell band diameter of the ASME analysis
     if (ZOD(kFront) <= 0.0f || q > 0.0f) {
-        ZOD(kFront) = present(2) ? std::max({ZOD(comp::kShell), ZOD(comp::kFrontHeadCylinder), q}) : std::max({ZOD(comp::kShell), ZOD(comp::kFrontHeadCover), q});
+        ZOD(kFront) = present(comp::kFrontHeadCylinder) ? std::max({ZOD(comp::kShell), ZOD(comp::kFrontHeadCylinder), q}) : std::max({ZOD(comp::kShell), ZOD(comp::kFrontHeadCover), q});
         const int face = whole_int(ZTYP(kFront));
         if (face == 1) {
             if (ZOD(comp::kFrontTubesheetFlange) > 0.0f) ZOD(kFront) = ZOD(comp::kFrontTubesheetFlange);
@@ -137,7 +137,7 @@ void outside_diameters() {
     if (!(ZOD(kRear) <= 0.0f || q > 0.0f)) return;
     const int face = whole_int(ZTYP(kRear));
     if (exchanger_type() == exch::kFixed) {
-        ZOD(kRear) = present(3) ? std::max({ZOD(comp::kShell), ZOD(comp::kRearHeadCylinder), q}) : std::max(ZOD(comp::kShell), ZOD(comp::kRearHeadCover));
+        ZOD(kRear) = present(comp::kRearHeadCylinder) ? std::max({ZOD(comp::kShell), ZOD(comp::kRearHeadCylinder), q}) : std::max(ZOD(comp::kShell), ZOD(comp::kRearHeadCover));
         if (face == 1 && ZOD(comp::kRearTubesheetFlange) > 0.0f) ZOD(kRear) = ZOD(comp::kRearTubesheetFlange);
         if (face == 2) rear_gasket_rule(ZOD(kRear));
         if (whole_int(ZTYP(comp::kRearHeadCylinder)) == 35) ZOD(kRear) = ZOD(comp::kRearCoverFlange);
@@ -194,8 +194,8 @@ void allowances() {
         if (ZDIMB(slot::kTubesheetTubeSide) > 0.0f) f.cT = std::max(f.cT, ZDIMB(slot::kTubesheetTubeSide));
         ZDIMA(slot::kTubesheetShellSide) = f.cS;
         ZDIMB(slot::kTubesheetShellSide) = f.cS;
-        if (!present(15)) ZDIMA(slot::kTubesheetTubeSide) = f.cT;
-        ZDIMB(slot::kTubesheetTubeSide) = present(16) ? 0.0f : f.cT;
+        if (!present(comp::kFrontCladding)) ZDIMA(slot::kTubesheetTubeSide) = f.cT;
+        ZDIMB(slot::kTubesheetTubeSide) = present(comp::kRearCladding) ? 0.0f : f.cT;
         r.cS = f.cS;
         r.cT = f.cT;
     } else if (present(kRear)) {
@@ -242,9 +242,9 @@ void recess_and_allowance(bool rear) {
         message(msg::kRecessDepthsDiffer, msg::kWarning);
     }
     if (!rear) {
-        if ((present(17) || present(21)) && (ZNO(comp::kFrontHeadCylinder) == 1.0f || ZNO(comp::kFrontTubesheetGasket) == 1.0f)) ZDIMC(ts) = S.g0;
+        if ((present(comp::kFrontTubesheetFlange) || present(comp::kFrontShellFlange)) && (ZNO(comp::kFrontHeadCylinder) == 1.0f || ZNO(comp::kFrontTubesheetGasket) == 1.0f)) ZDIMC(ts) = S.g0;
     } else {
-        if (present(18) && (ZNO(comp::kRearHeadCylinder) == 1.0f || ZNO(comp::kRearTubesheetGasket) == 1.0f || ZDIMB(comp::kRearTubesheetFlange) > 0.0f) && ZDIMC(ts) <= 0.0f)
+        if (present(comp::kRearTubesheetFlange) && (ZNO(comp::kRearHeadCylinder) == 1.0f || ZNO(comp::kRearTubesheetGasket) == 1.0f || ZDIMB(comp::kRearTubesheetFlange) > 0.0f) && ZDIMC(ts) <= 0.0f)
             ZDIMC(ts) = S.g0;
     }
     if (RAW_INPUT(first) == -1.0f) ZDIMC(ts) = 0.0f;
@@ -260,11 +260,11 @@ void recess_and_allowance(bool rear) {
     const int type = exchanger_type();
     const bool selection_1 = code_selection() == 1;
     if (!rear) {
-        if (design_code() == 2.0f && !(rear_index() == 7 && present(17))) x.aT = x.cT;
+        if (design_code() == 2.0f && !(rear_index() == 7 && present(comp::kFrontTubesheetFlange))) x.aT = x.cT;
         if (selection_1 && (type == 1 || type == 2 || type == 3)) x.aT = x.cT;
         // Shell-side recess of a removable bundle.
         if (type != exch::kFixed && type != exch::kNoBundle) {
-            if (present(21) && (ZNO(comp::kFrontHeadCylinder) == 1.0f || ZNO(comp::kFrontShellGasket) == 1.0f) && ZDIMF(ts) <= 0.0f) ZDIMF(ts) = S.g0;
+            if (present(comp::kFrontShellFlange) && (ZNO(comp::kFrontHeadCylinder) == 1.0f || ZNO(comp::kFrontShellGasket) == 1.0f) && ZDIMF(ts) <= 0.0f) ZDIMF(ts) = S.g0;
             if (RAW_INPUT(in::kFrontShellSideRecess) == -1.0f) ZDIMF(ts) = 0.0f;
         }
         cladding(x, 15, ts);
@@ -433,7 +433,7 @@ int edge_option() {
 // Edge recess or weld stub and the tube-side face value.
 void edge_and_face() {
     float e = 0.0f;
-    if (present(35)) {
+    if (present(comp::kFrontShellGasket)) {
         e = ZDIMC(kFront);
     } else {
         const int option = edge_option();
@@ -523,8 +523,8 @@ void front_remaining_thickness() {
     S.clamped = 0;
     if (clamp_heads) {
         if (RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f) S.clamped = 1;
-        if (!present(21)) S.clamped = 1;
-        if (!present(17)) S.clamped = 2;
+        if (!present(comp::kFrontShellFlange)) S.clamped = 1;
+        if (!present(comp::kFrontTubesheetFlange)) S.clamped = 2;
     }
     if (!(exchanger_type() == exch::kFixed || S.clamped > 0)) return;
     const bool face_flange = whole_int(ZTYP(kFront)) == 1 && ZNO(comp::kFrontHeadCylinder) == 1.0f;
@@ -533,7 +533,7 @@ void front_remaining_thickness() {
     f.face_mark = v;
     if (S.clamped == 2 && face_flange) v = face_depth(ZTYP(comp::kFrontShellFlange), 1035, false);
     float loss = std::max(f.aT, f.kT) + v;
-    if (clamp_heads && S.clamped == 1 && present(17) && present(21)) loss = 2.0f * loss - ZDIMF(kFront);
+    if (clamp_heads && S.clamped == 1 && present(comp::kFrontTubesheetFlange) && present(comp::kFrontShellFlange)) loss = 2.0f * loss - ZDIMF(kFront);
     remaining_thickness(f, false, ZARR16(kFront), loss);
 }
 
@@ -589,8 +589,8 @@ float head_recess_diameter(int head, int cover) {
 // Face-recess dimensions of the front tubesheet at its head flange.
 void front_face_dimensions() {
     int flange = 0, gasket = 0, face_slot = 0, face_item = 0;
-    if (present(17)) flange = 17, gasket = 31, face_slot = 107, face_item = 3156;
-    else if (present(21)) flange = 21, gasket = 35, face_slot = 111, face_item = 3157;
+    if (present(comp::kFrontTubesheetFlange)) flange = 17, gasket = 31, face_slot = 107, face_item = 3156;
+    else if (present(comp::kFrontShellFlange)) flange = 21, gasket = 35, face_slot = 111, face_item = 3157;
     if (flange == 0) return;
     const int type = whole_int(ZTYP(flange));
     const int face = whole_int(ZTYP(kFront));
@@ -609,12 +609,12 @@ void front_face_dimensions() {
     }
     if (face == 2 && marked && type >= 30 && type <= 32) ZDIMD(kFront) = ZOD(face_slot) + r4();
     if (ZDIMC(kFront) > 0.0f) {
-        if (present(17)) ZDIME(kFront) = head_recess_diameter(2, 5);
-        if (present(21)) ZDIMH(kFront) = ZOD(comp::kShell) - 2.0f * ZTKS(comp::kShell) - r4();
-        if (present(35)) ZDIMG(kFront) = ZDIMB(kFront);
+        if (present(comp::kFrontTubesheetFlange)) ZDIME(kFront) = head_recess_diameter(2, 5);
+        if (present(comp::kFrontShellFlange)) ZDIMH(kFront) = ZOD(comp::kShell) - 2.0f * ZTKS(comp::kShell) - r4();
+        if (present(comp::kFrontShellGasket)) ZDIMG(kFront) = ZDIMB(kFront);
         if (RAW_INPUT(in::kFrontEdgeRecess) == -1.0f) ZDIMG(kFront) = 0.0f;
     }
-    if (present(15) && ZOD(comp::kFrontCladding) <= 0.0f) ZOD(comp::kFrontCladding) = ZDIMD(kFront) > 0.0f ? ZDIMD(kFront) : ZOD(kFront);
+    if (present(comp::kFrontCladding) && ZOD(comp::kFrontCladding) <= 0.0f) ZOD(comp::kFrontCladding) = ZDIMD(kFront) > 0.0f ? ZDIMD(kFront) : ZOD(kFront);
 }
 
 // The floating-head part 25 at the rear tubesheet.
@@ -658,7 +658,7 @@ void rear_face_dimensions() {
         }
         if (face == 2 && marked && type >= 30 && type <= 32) ZDIMD(kRear) = ZOD(comp::kFaceBolting) + r4();
         if (ZDIMC(kRear) > 0.0f) ZDIME(kRear) = head_recess_diameter(3, 6);
-        if (present(16) && ZOD(comp::kRearCladding) <= 0.0f) ZOD(comp::kRearCladding) = ZDIMD(kRear) > 0.0f ? ZDIMD(kRear) : ZOD(kRear);
+        if (present(comp::kRearCladding) && ZOD(comp::kRearCladding) <= 0.0f) ZOD(comp::kRearCladding) = ZDIMD(kRear) > 0.0f ? ZDIMD(kRear) : ZOD(kRear);
         return;
     }
     const int head = whole_int(ZTYP(comp::kRearHeadCylinder));
@@ -916,13 +916,13 @@ bool shell_stress_check() {
                             RAW_INPUT(in::kTubesheetDesignFor) = 1.0f;
                             return false;
                         }
-                        component(1);
+                        component(comp::kShell);
                         SHELL_OVERSTRESS_FLAG() = 1;
                         if (outcome == CheckOutcome::kFailed)
                             message(msg::kShellStressAboveAllowable, msg::kWarning, x, limit);
                     } else if (!((s == 1 && S.raised_f == 1) || (s == 2 && S.raised_r == 1))) {
                         if (x > UHX_SHELL_ALLOW(v, s, c, k)) {
-                            component(1);
+                            component(comp::kShell);
                             message(msg::kUhxShellAboveAllowable, msg::kWarning);
                         }
                     }

@@ -252,7 +252,7 @@ void B_TSTEM2(const float& /*front_total*/, const float& /*front_shell_allowance
     const int rear_code = whole_int(ZTYP(comp::kRearHeadCylinder));
     const float tube_cover = no_flanged_cover(side);
     const float shell_cover =
-        rear_code == 76 || rear_code == 77 || (!present(kShellFlange) && !present(24)) ? 1.0f : 0.0f;
+        rear_code == 76 || rear_code == 77 || (!present(kShellFlange) && !present(comp::kExtraFlangeA)) ? 1.0f : 0.0f;
     float di = shell_inside_diameter();
     // A flange section is read only when exactly one side has a flanged cover.
     if (tube_cover == 1.0f && shell_cover == 0.0f) {

@@ -19,6 +19,7 @@
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "tubesheets/shared/fixed_shared_values.h"
+#include "tubesheets/shared/removable_tubesheet_layout.h"
 #include "tubesheets/tema/tema_minimums.h"
 #include "common/whole_number.h"
 
@@ -43,7 +44,7 @@ float look(std::int64_t kind, float material, float temperature, float thickness
 // when it converges. Returns te (0 without convergence).
 float extension_search(int side, int c, float P, float F, float G, float eta, float S) {
     const float M = r1(54);
-    const float A = T(26);
+    const float A = T(trl::kOutsideDiameter);
     const float h = (A - G) / 2.0f;
     if (!(eta > 0.0f) || !(G > 0.0f) || !(F > 0.0f) || !(A > G)) return 0.0f;
     const int pb_word = side == 1 ? 82 : 80;
@@ -98,22 +99,22 @@ struct Pass {
 // the groove allowance of TEMA class B and of a pass-partition groove: 3/16 in
 // less the tube-side allowance already in the thickness.
 void minimum_thickness(Pass& p) {
-    r1(58) = T(11);
-    r1(59) = T(4);
-    r1(64) = T(5);
-    r1(65) = T(12);
+    r1(58) = T(trl::kChannelIntegral);
+    r1(59) = T(trl::kShellIntegral);
+    r1(64) = T(trl::kShellOutside);
+    r1(65) = T(trl::kChannelOutside);
     r1(75) = 0.0f;
     r1(53) = 0.0f;
-    r1(62) = T(21);
-    r1(63) = T(22);
-    r1(51) = T(7);
-    r1(52) = T(8);
-    p.tema_class = whole_int(T(1));
+    r1(62) = T(trl::kShellSideAllowance);
+    r1(63) = T(trl::kTubeSideAllowance);
+    r1(51) = T(trl::kShellAllowance);
+    r1(52) = T(trl::kChannelAllowance);
+    p.tema_class = whole_int(T(trl::kTemaClass));
     p.tmin = 0;
-    B_TSMINT(p.tema_class, T(21) + T(22), T(3), p.tmin);
+    B_TSMINT(p.tema_class, T(trl::kShellSideAllowance) + T(trl::kTubeSideAllowance), T(trl::kTubeOutside), p.tmin);
     r1(97) = p.tmin;
-    if (T(23) == 1.0f || p.tema_class == 3) {
-        const float groove = std::max(0.0f, 0.1875f * p.L - T(22));
+    if (T(trl::kEndFlag) == 1.0f || p.tema_class == 3) {
+        const float groove = std::max(0.0f, 0.1875f * p.L - T(trl::kTubeSideAllowance));
         p.tmin -= groove;
         if (!p.removable) {
             r2(18) = groove;
@@ -125,18 +126,18 @@ void minimum_thickness(Pass& p) {
 // Step 4: geometry of the new and the corroded state; whether the tubesheet
 // is flanged.
 void state_geometry(Pass& p) {
-    r1(15) = T(6);
-    r1(16) = T(6) - T(7);
-    r1(13) = T(13);
-    r1(14) = T(13) - T(8);
+    r1(15) = T(trl::kShellThickness);
+    r1(16) = T(trl::kShellThickness) - T(trl::kShellAllowance);
+    r1(13) = T(trl::kChannelThickness);
+    r1(14) = T(trl::kChannelThickness) - T(trl::kChannelAllowance);
     for (int c = 0; c < 2; ++c) {
-        r1(19 + c) = T(5) - 2.0f * r1(15 + c);
-        r1(17 + c) = T(12) - 2.0f * r1(13 + c);
+        r1(19 + c) = T(trl::kShellOutside) - 2.0f * r1(15 + c);
+        r1(17 + c) = T(trl::kChannelOutside) - 2.0f * r1(13 + c);
     }
     p.option = RAW_INPUT(in::kBodyFlangeLocationOff);
     if (p.option == 1.0f) p.option = 0.0f;
-    p.shell_integral = T(4) > 0.0f;
-    p.channel_integral = T(11) > 0.0f;
+    p.shell_integral = T(trl::kShellIntegral) > 0.0f;
+    p.channel_integral = T(trl::kChannelIntegral) > 0.0f;
     const bool one_integral = p.shell_integral != p.channel_integral;
     const bool f17 = ZMAT(comp::kFrontTubesheetFlange) > 0.0f, f21 = ZMAT(comp::kFrontShellFlange) > 0.0f;
     const int type = p.type;
@@ -154,8 +155,8 @@ void factors_and_diameters(Pass& p) {
                     divisor = p.type == 1 ? 12.0f : 15.0f;
         for (int c = 0; c < 2; ++c) {
             p.Fs[c] = p.Ft[c] = start;
-            p.Gs[c] = T(9);
-            p.Gt[c] = T(24);
+            p.Gs[c] = T(trl::kShellGasket);
+            p.Gt[c] = T(trl::kTubeGasket);
             if (p.channel_integral) {
                 p.Ft[c] = tema_integral_f(r1(13 + c), r1(17 + c), divisor, low, start);
                 p.Gt[c] = r1(17 + c);
@@ -167,13 +168,13 @@ void factors_and_diameters(Pass& p) {
             p.Fs[c] = p.Ft[c] = std::min(p.Fs[c], p.Ft[c]);
         }
         r2(11) = std::max(p.Fs[0], p.Fs[1]);
-        r2(12) = std::max(T(9), T(24));
+        r2(12) = std::max(T(trl::kShellGasket), T(trl::kTubeGasket));
         ZARR27(comp::kFrontTubesheet) = r2(12);
     } else {
         for (int c = 0; c < 2; ++c) {
             p.Fs[c] = p.Ft[c] = 1.0f;
-            p.Gs[c] = p.shell_integral ? r1(19 + c) : T(9);
-            p.Gt[c] = p.channel_integral ? r1(17 + c) : T(24);
+            p.Gs[c] = p.shell_integral ? r1(19 + c) : T(trl::kShellGasket);
+            p.Gt[c] = p.channel_integral ? r1(17 + c) : T(trl::kTubeGasket);
         }
         r2(13) = 1.0f;
         r2(14) = std::max({p.Gs[0], p.Gs[1], p.Gt[0], p.Gt[1]});
@@ -190,13 +191,13 @@ void factors_and_diameters(Pass& p) {
 // PB = 6.2 M / (F^2 G^3).
 void bolting_pressures(const Pass& p) {
     for (int w : {37, 38, 39, 40, 80, 81, 82, 83}) r1(w) = 0.0f;
-    r1(47) = T(19);
-    r1(48) = T(20);
-    const float g31 = T(31);
+    r1(47) = T(trl::kMomentTube);
+    r1(48) = T(trl::kMomentShell);
+    const float g31 = T(trl::kFlangeGasket);
     if (p.flanged && CODE_FAMILY() != 3.0f && g31 > 0.0f) {
         for (int c = 0; c < 2; ++c) {
-            r1(39 + c) = tema_bolting_pressure(T(19), p.Ft[c], g31);
-            r1(37 + c) = tema_bolting_pressure(T(20), p.Ft[c], g31);
+            r1(39 + c) = tema_bolting_pressure(T(trl::kMomentTube), p.Ft[c], g31);
+            r1(37 + c) = tema_bolting_pressure(T(trl::kMomentShell), p.Ft[c], g31);
         }
     }
 }
@@ -205,33 +206,33 @@ void bolting_pressures(const Pass& p) {
 // is 0 (no thickness to form; the per-side variant too, which would
 // otherwise divide by 0).
 bool allowable_stress(Pass& p) {
-    r1(49) = T(14);
+    r1(49) = T(trl::kDesignTemperature);
     // Room temperature: the test temperature of the MAWP new and cold.
     const float room = room_test_temperature();
     r2(7) = room;
     p.ts_side = CURRENT_COMPONENT() == 12.0f ? 2 : 1;
     float material = r1(69);
-    if (p.removable && p.double_type == 4 && p.side == 1) material = T(36);
+    if (p.removable && p.double_type == 4 && p.side == 1) material = T(trl::kInnerMaterial);
     if (!p.removable && RAW_INPUT(in::kTubesheetAllowableStress) > 0.0f) {
         p.S = RAW_INPUT(in::kTubesheetAllowableStress);
     } else {
-        p.S = look(prop::kAllowable, material, T(14), 0.0f);
-        if (!p.removable) TSR_T_DESIGN(1) = TSR_T_DESIGN(2) = T(14);
+        p.S = look(prop::kAllowable, material, T(trl::kDesignTemperature), 0.0f);
+        if (!p.removable) TSR_T_DESIGN(1) = TSR_T_DESIGN(2) = T(trl::kDesignTemperature);
         if (p.S == 0.0f) return false;
     }
     p.S20 = look(prop::kAllowable, material, room, 0.0f);
     if (!p.removable) TSR_T_ROOM(1) = TSR_T_ROOM(2) = room;
     if (p.double_type == 2) {
-        const float t_outer = T(38) != 0.0f ? T(38) : ZNO(slot::kTubeSide);
-        const float t_inner = T(37) != 0.0f ? T(37) : ZNO(slot::kShellSide);
+        const float t_outer = T(trl::kOuterTemperature) != 0.0f ? T(trl::kOuterTemperature) : ZNO(slot::kTubeSide);
+        const float t_inner = T(trl::kInnerTemperature) != 0.0f ? T(trl::kInnerTemperature) : ZNO(slot::kShellSide);
         const float s_outer = look(prop::kAllowable, r1(69), t_outer, 0.0f);
-        const float s_inner = look(prop::kAllowable, T(36), t_inner, 0.0f);
+        const float s_inner = look(prop::kAllowable, T(trl::kInnerMaterial), t_inner, 0.0f);
         TSR_DT_TEMP_B() = t_outer;
         TSR_DT_OUTER_ALLOW() = s_outer;
         TSR_DT_TEMP_A() = t_inner;
         TSR_DT_INNER_ALLOW() = s_inner;
         p.S = std::min(s_outer, s_inner);
-        p.S20 = std::min(look(prop::kAllowable, r1(69), room, 0.0f), look(prop::kAllowable, T(36), room, 0.0f));
+        p.S20 = std::min(look(prop::kAllowable, r1(69), room, 0.0f), look(prop::kAllowable, T(trl::kInnerMaterial), room, 0.0f));
     }
     r1(60) = p.S;
     r2(8) = p.S20;
@@ -250,8 +251,8 @@ bool allowable_stress(Pass& p) {
 void tubesheet_pressures(Pass& p, float ps, float pt) {
     p.ps_eff = ps;
     p.pt_eff = pt;
-    if (T(25) == 2.0f) {
-        const float dp = T(35) > 0.0f ? T(35) : std::fabs(ps - pt);
+    if (T(trl::kDifferentialFlag) == 2.0f) {
+        const float dp = T(trl::kDifferentialPressure) > 0.0f ? T(trl::kDifferentialPressure) : std::fabs(ps - pt);
         for (int c = 0; c < 2; ++c) {
             r1(27 + c) = r1(35 + c) = dp;
             r1(21 + c) = r1(23 + c) = dp;
@@ -280,10 +281,10 @@ void tubesheet_pressures(Pass& p, float ps, float pt) {
         // Floating tubesheet of a packed floating head (TEMA type W): the
         // lantern-ring area d adds the shell-side pressure.
         r2(5) = 1.0f;
-        const float d = std::sqrt(4.0f * std::max(0.0f, T(33)) / kPi);
+        const float d = std::sqrt(4.0f * std::max(0.0f, T(trl::kLanternRingArea)) / kPi);
         r2(3) = d;
-        r1(56) = T(24) > 0.0f ? T(24) : T(9);
-        const float D = T(26);
+        r1(56) = T(trl::kTubeGasket) > 0.0f ? T(trl::kTubeGasket) : T(trl::kShellGasket);
+        const float D = T(trl::kOutsideDiameter);
         if (d > 0.0f && D > 0.0f) {
             for (int c = 0; c < 2; ++c) {
                 const float ring = (D * D - d * d) * (D - d) / D;
@@ -292,7 +293,7 @@ void tubesheet_pressures(Pass& p, float ps, float pt) {
                 r1(21 + c) = r1(29 + c) = pt + ps * (D * D - d * d) / (d * d);
             }
         }
-        r2(4) = T(33);
+        r2(4) = T(trl::kLanternRingArea);
     }
 }
 
@@ -303,13 +304,13 @@ void bending_and_shear(Pass& p) {
     const float L = p.L, S = p.S;
     // Without a tube field (no tube diameter, or a pitch not above it) the
     // ligament rules have nothing to work on: bending and shear stay 0.
-    const bool ligament = T(3) > 0.0f && T(18) > T(3);
-    const float eta = ligament ? tema_ligament_efficiency(T(18), T(3), whole_int(T(27))) : 0.0f;
+    const bool ligament = T(trl::kTubeOutside) > 0.0f && T(trl::kPitch) > T(trl::kTubeOutside);
+    const float eta = ligament ? tema_ligament_efficiency(T(trl::kPitch), T(trl::kTubeOutside), whole_int(T(trl::kTubePattern))) : 0.0f;
     r1(76) = eta;
-    const float DL = T(17);
-    const float Q = ligament ? 0.31f * DL / (1.0f - T(3) / T(18)) : 0.0f;  // shear, TEMA RCB-7.133
-    const bool front_34 = whole_int(T(34)) == 34;
-    const float g31 = T(31);
+    const float DL = T(trl::kShearPerimeter);
+    const float Q = ligament ? 0.31f * DL / (1.0f - T(trl::kTubeOutside) / T(trl::kPitch)) : 0.0f;  // shear, TEMA RCB-7.133
+    const bool front_34 = whole_int(T(trl::kFrontHead)) == 34;
+    const float g31 = T(trl::kFlangeGasket);
     auto bend = [&](float F, float G, float P) { return eta > 0.0f ? tema_bending_thickness(F, G, P, eta, S) : 0.0f; };
 
     for (int c = 0; c < 2; ++c) {
@@ -324,10 +325,10 @@ void bending_and_shear(Pass& p) {
         if (p.type == 1 && !front_34) {
             float extra = 0.0f;
             if (DEF_EDGE_OPTION() == 2.0f) extra = OPT_RECESS_DEPTH() * OPT_LENGTH_FACTOR();
-            if (T(23) == 1.0f || p.tema_class == 3) extra += 0.25f * L;
+            if (T(trl::kEndFlag) == 1.0f || p.tema_class == 3) extra += 0.25f * L;
             r1(57) = extra;
             if (p.removable) {
-                r1(54) = std::max(T(19), T(20));
+                r1(54) = std::max(T(trl::kMomentTube), T(trl::kMomentShell));
                 const float te =
                     p.side == 1
                         ? (!p.channel_integral ? extension_search(1, c + 1, p.pt_eff, p.Ft[c], p.Gt[c], eta, S) : 0.0f)
@@ -338,8 +339,8 @@ void bending_and_shear(Pass& p) {
                 }
             } else if (p.double_type == 3 || p.double_type == 4 ||
                        ((!p.channel_integral || !p.shell_integral) &&
-                        (T(11) != 0.0f || T(4) != 0.0f || p.option > 1.0f))) {
-                r1(54) = std::max(T(19), T(20));
+                        (T(trl::kChannelIntegral) != 0.0f || T(trl::kShellIntegral) != 0.0f || p.option > 1.0f))) {
+                r1(54) = std::max(T(trl::kMomentTube), T(trl::kMomentShell));
                 if (!p.shell_integral && p.Gs[c] > 0.0f) {
                     r1(80 + c) = tema_bolting_pressure(r1(54), p.Fs[c], p.Gs[c]);
                     r1(27 + c) = p.ps_eff + r1(80 + c);
@@ -401,11 +402,11 @@ void double_tubesheet_thicknesses(const Pass& p) {
 // here.
 void extension_as_flange(const Pass& p) {
     if (!p.flanged) return;
-    r1(56) = p.type == 3 ? T(31) : (T(24) > 0.0f ? T(24) : T(9));
+    r1(56) = p.type == 3 ? T(trl::kFlangeGasket) : (T(trl::kTubeGasket) > 0.0f ? T(trl::kTubeGasket) : T(trl::kShellGasket));
     float extension = 0.0f;
     if (CODE_FAMILY() != 3.0f && RAW_INPUT(in::kRearEndCode) != 8.0f) {
         float moment = 0, s_used = 0;
-        B_TSFLEX(T(26), T(19), T(20), r1(56), p.S, 0.0f, moment, s_used, extension);
+        B_TSFLEX(T(trl::kOutsideDiameter), T(trl::kMomentTube), T(trl::kMomentShell), r1(56), p.S, 0.0f, moment, s_used, extension);
         r1(54) = moment;
         r1(55) = s_used;
     }
@@ -423,7 +424,7 @@ bool material_pass(int side, float ps, float pt) {
     Pass p;
     p.side = side;
     p.removable = side != 0;
-    p.type = whole_int(T(28));
+    p.type = whole_int(T(trl::kTubesheetType));
     p.double_type = whole_int(ZDIMI(comp::kKettleReducer));
     p.L = LENGTH_PER_INCH();
     minimum_thickness(p);                   // 2-3
@@ -443,21 +444,21 @@ bool material_pass(int side, float ps, float pt) {
 void tema_thickness(int side) {
     const bool removable = side != 0;
     send_trace(1, removable ? " B_STAT - Calculating removable tubesheets" : " B_STAT - Calculating tubesheets");
-    float ps = T(15), pt = T(16);
+    float ps = T(trl::kShellPressure), pt = T(trl::kTubePressure);
     if (removable && whole_int(ZDIMI(comp::kKettleReducer)) != 3) {
         if (side == 2) pt = 0.0f;
         else ps = 0.0f;
     }
-    r2(2) = T(32);
-    r1(77) = T(28);
-    r1(69) = T(2);
+    r2(2) = T(trl::kOuterTubeLimit);
+    r1(77) = T(trl::kTubesheetType);
+    r1(69) = T(trl::kMaterial);
     r1(66) = 0.0f;
     r1(67) = ps;
     r1(68) = pt;
-    r1(70) = T(3);
-    r1(71) = T(18);
-    r1(72) = T(26);
-    r1(95) = T(31);
+    r1(70) = T(trl::kTubeOutside);
+    r1(71) = T(trl::kPitch);
+    r1(72) = T(trl::kOutsideDiameter);
+    r1(95) = T(trl::kFlangeGasket);
     r2(4) = 0.0f;
 
     // The material pass repeats while the thickness-dependent look-ups name
@@ -476,11 +477,11 @@ void tema_thickness(int side) {
         }
         const float current = r1(69);
         float answer = look(prop::kThicknessMaterial, current, 0.0f, r1(61));
-        bool replace_t2 = false;
+        bool replace_material = false;
         if (answer == current || answer == 0.0f) {
             answer = look(prop::kAboveMaterial, current, 0.0f, r1(61));
             if (answer == current || answer == 0.0f) break;
-            replace_t2 = true;
+            replace_material = true;
         }
         if (std::find(used.begin(), used.end(), answer) != used.end()) {
             if (thickest_t > r1(61)) {
@@ -491,7 +492,7 @@ void tema_thickness(int side) {
         }
         used.push_back(answer);
         r1(69) = answer;
-        if (replace_t2) FLANGE_INPUT(2) = answer;
+        if (replace_material) FLANGE_INPUT(trl::kMaterial) = answer;
     }
     if (!removable) write_result_real("TEMALigEffEta", eta);
 }

@@ -1,6 +1,7 @@
 // B_STAT and B_STATRM: the TEMA thickness of one tubesheet of a removable
 // bundle (stationary tubesheet of a floating head, U-tube tubesheet, the
-// floating tubesheets) from the TEMA layout words 1-38 of FLANGE_INPUT. The
+// floating tubesheets) from the removable-tubesheet layout of FLANGE_INPUT
+// (tubesheets/shared/removable_tubesheet_layout.h). The
 // caller clears COMPONENT_RECORD first and reads the required thickness from
 // record 1 word 61 afterwards. Lengths, pressures and stresses in the run's
 // units.
@@ -37,7 +38,7 @@ void B_STAT();
 // One side of the two front tubesheets of a double-tubesheet U-tube bundle:
 // side 2 the inner tubesheet (shell-side pressure), side 1 the outer one
 // (tube-side pressure). The caller puts the side's flange moments into
-// layout words 19 and 20.
+// layout words trl::kMomentTube and trl::kMomentShell.
 void B_STATRM(const std::int64_t& side);
 
 // The rules of the steps a hand calculation checks.

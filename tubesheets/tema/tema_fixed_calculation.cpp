@@ -29,6 +29,7 @@
 #include "tubesheets/shared/load_case_component.h"
 #include "tubesheets/tema/differential_expansion.h"
 #include "tubesheets/shared/fixed_shared_values.h"
+#include "tubesheets/shared/fixed_tubesheet_layout.h"
 #include "tubesheets/tema/tema_fixed_cases.h"
 #include "common/whole_number.h"
 
@@ -149,49 +150,49 @@ void Calculation::run() {
     silent_ = selection_ == 1 || ZMAT(slot::kExchanger) == 4.0f;
     modulus_divisor_ = ZTKS(slot::kShellSide) < 2.0f ? 1.0f : 1000.0f;
 
-    const float Do = L(2);
-    const TemaJointSizing sizing = tema_joint_sizing(Do, L(3));
+    const float Do = L(tfl::kShellOutside);
+    const TemaJointSizing sizing = tema_joint_sizing(Do, L(tfl::kShellThickness));
     max_thickness_ = sizing.max_thickness;
     step_d_ = sizing.diameter_step;
     start_diameter_ = sizing.start_diameter;
     pressure_factor_ = UNIT_SYSTEM() == 2.0f ? 0.006894757f : UNIT_SYSTEM() == 3.0f ? 7.0307e-4f : 1.0f;
 
     // Joint presets.
-    const float kind = L(79);
+    const float kind = L(tfl::kJointKind);
     if (bellows_kind(kind) && !(pair_ != 0 && design_code_ == 3)) {
-        const float tb = L(61) > 0.0f ? L(61) : L(60);
-        W(tfs::kJointInside) = L(59) - 2.0f * tb;
-        W(tfs::kJointInside + 1) = W(tfs::kJointInside) + 2.0f * L(71);
+        const float tb = L(tfl::kOuterThickness) > 0.0f ? L(tfl::kOuterThickness) : L(tfl::kJointThickness);
+        W(tfs::kJointInside) = L(tfl::kJointOutside) - 2.0f * tb;
+        W(tfs::kJointInside + 1) = W(tfs::kJointInside) + 2.0f * L(tfl::kOuterAllowance);
     } else {
-        TS_CONVOLUTIONS = L(93) > 0.0f ? whole_int(L(93)) : 1;
-        joint_thickness_ = L(60) > 0.0f ? L(60) : B_ROUND(L(3), -1.0f, thk_increment());
+        TS_CONVOLUTIONS = L(tfl::kJointCount) > 0.0f ? whole_int(L(tfl::kJointCount)) : 1;
+        joint_thickness_ = L(tfl::kJointThickness) > 0.0f ? L(tfl::kJointThickness) : B_ROUND(L(tfl::kShellThickness), -1.0f, thk_increment());
         max_diameter_ = sizing.max_diameter;
-        if (L(59) > 0.0f) {
-            joint_diameter_ = L(59);
-            ZARR18(comp::kExpansionJoint) = L(59);
+        if (L(tfl::kJointOutside) > 0.0f) {
+            joint_diameter_ = L(tfl::kJointOutside);
+            ZARR18(comp::kExpansionJoint) = L(tfl::kJointOutside);
         } else {
             joint_diameter_ = start_diameter_;
         }
-        third_value_ = L(61) > 0.0f ? L(61) : L(61) > -1.0f ? L(3) : 0.0f;
+        third_value_ = L(tfl::kOuterThickness) > 0.0f ? L(tfl::kOuterThickness) : L(tfl::kOuterThickness) > -1.0f ? L(tfl::kShellThickness) : 0.0f;
     }
 
-    W(tfs::kTubeFullLength) = L(40);
-    W(tfs::kPitch) = L(47);
-    const float C = (L(55) == 3.0f || L(55) == 4.0f) ? 0.785f : 0.907f;
-    const float pitch_ratio = L(47) / L(20);
+    W(tfs::kTubeFullLength) = L(tfl::kTubeLength);
+    W(tfs::kPitch) = L(tfl::kPitch);
+    const float C = (L(tfl::kTubePattern) == 3.0f || L(tfl::kTubePattern) == 4.0f) ? 0.785f : 0.907f;
+    const float pitch_ratio = L(tfl::kPitch) / L(tfl::kTubeOutside);
     W(tfs::kEta) = 1.0f - C / (pitch_ratio * pitch_ratio);
-    W(tfs::kShellDesignTemperature) = L(8);
-    W(tfs::kTubeDesignTemperature) = L(6);
-    tdmax_ = std::max(L(8), L(6));
-    W(tfs::kShellPressure) = pair_ == 1 ? 0.0f : L(7);
-    W(tfs::kTubePressure) = pair_ == 2 ? 0.0f : L(5);
+    W(tfs::kShellDesignTemperature) = L(tfl::kShellDesignTemperature);
+    W(tfs::kTubeDesignTemperature) = L(tfl::kTubeDesignTemperature);
+    tdmax_ = std::max(L(tfl::kShellDesignTemperature), L(tfl::kTubeDesignTemperature));
+    W(tfs::kShellPressure) = pair_ == 1 ? 0.0f : L(tfl::kShellPressure);
+    W(tfs::kTubePressure) = pair_ == 2 ? 0.0f : L(tfl::kTubePressure);
     if (pair_ == 0) {
-        OPERATING_CASE_TABLE.design(ocd::kTubeDesignTemperature) = L(6);
-        OPERATING_CASE_TABLE.design(ocd::kShellDesignTemperature) = L(8);
-        OPERATING_CASE_TABLE.design(ocd::kTubePressure) = L(5);
-        OPERATING_CASE_TABLE.design(ocd::kShellPressure) = L(7);
+        OPERATING_CASE_TABLE.design(ocd::kTubeDesignTemperature) = L(tfl::kTubeDesignTemperature);
+        OPERATING_CASE_TABLE.design(ocd::kShellDesignTemperature) = L(tfl::kShellDesignTemperature);
+        OPERATING_CASE_TABLE.design(ocd::kTubePressure) = L(tfl::kTubePressure);
+        OPERATING_CASE_TABLE.design(ocd::kShellPressure) = L(tfl::kShellPressure);
     }
-    if (L(45) == (pair_ == 0 ? 1.0f : 2.0f)) L(45) = 0.0f;
+    if (L(tfl::kDifferentialFlag) == (pair_ == 0 ? 1.0f : 2.0f)) L(tfl::kDifferentialFlag) = 0.0f;
 
     g_call.per_pair = pair_ != 0;
     g_call.design_joint = [this](std::int64_t j) { return design_joint(j); };
@@ -264,14 +265,14 @@ void Calculation::run() {
                 step = Step::Repeat;
                 break;
             case Step::Repeat: {
-                const float k = L(79);
+                const float k = L(tfl::kJointKind);
                 if ((k > 2.0f && k != 8.0f && k != 9.0f) || p_ > 1) {
                     // Tubesheet material by plate thickness.
                     bool restarted = false;
                     for (int s = 1; s <= 2 && !restarted; ++s) {
                         const float S = s == 1 ? s_front_ : s_rear_;
                         if (S > 0.0f && design_code_ != 3) continue;
-                        const int word = s == 1 ? 28 : 84;
+                        const int word = s == 1 ? tfl::kFrontMaterial : tfl::kRearMaterial;
                         const float by_thickness = material_value(
                             s == 1 ? 11 : 12, L(word), W(tfs::kTubesheetTemperature),
                             W(s == 1 ? tfs::kFrontThickness : tfs::kRearThickness));
@@ -304,14 +305,14 @@ void Calculation::run() {
 }
 
 bool Calculation::setup() {
-    W(tfs::kDifferentialFlag) = L(45);
-    const float span = L(23);
+    W(tfs::kDifferentialFlag) = L(tfl::kDifferentialFlag);
+    const float span = L(tfl::kTubeSpan);
     if (span <= 0.0f) B_MESSAG(msg::kTubeSpanNotPositive, 0, 1, 4, 0, 0, 0, 0, 0);
     W(tfs::kSpan) = span;
 
-    const float cs = L(13), ct = L(11), ts = L(3), tc = L(4), Do = L(2);
-    if (L(1) > 0.0f) {
-        const float w1 = L(1);
+    const float cs = L(tfl::kShellAllowance), ct = L(tfl::kTubeAllowance), ts = L(tfl::kShellThickness), tc = L(tfl::kChannelThickness), Do = L(tfl::kShellOutside);
+    if (L(tfl::kGivenInside) > 0.0f) {
+        const float w1 = L(tfl::kGivenInside);
         W(tfs::kShellInside) = w1;
         W(tfs::kShellInside + 1) = w1 + 2.0f * cs;
         W(tfs::kChannelInside) = w1;
@@ -328,49 +329,49 @@ bool Calculation::setup() {
 
     float T0 = UNIT_SYSTEM() >= 2.0f ? B_TCONV(70.0f, 1.0f) : 70.0f;
     if (design_code_ > 1) T0 = 20.0f;
-    B_TSDIFX(L(15), L(16), T0, L(40));
+    B_TSDIFX(L(tfl::kShellMeanTemperature), L(tfl::kTubeMeanTemperature), T0, L(tfl::kTubeLength));
 
-    W(tfs::kShellDeltaT) = L(15) - T0;
-    W(tfs::kTubeDeltaT) = L(16) - T0;
-    W(tfs::kAlphaShell) = L(17);
-    W(tfs::kAlphaTube) = L(18);
-    W(tfs::kShellMeanTemperature) = L(15);
-    W(tfs::kTubesheetGivenTemperature) = L(19);
-    if (L(19) <= 0.0f) {
-        const bool zero = L(19) == 0.0f;
-        L(19) = (L(15) + L(16)) / 2.0f;
-        if (zero) W(tfs::kTubesheetGivenTemperature) = L(19);
+    W(tfs::kShellDeltaT) = L(tfl::kShellMeanTemperature) - T0;
+    W(tfs::kTubeDeltaT) = L(tfl::kTubeMeanTemperature) - T0;
+    W(tfs::kAlphaShell) = L(tfl::kShellExpansion);
+    W(tfs::kAlphaTube) = L(tfl::kTubeExpansion);
+    W(tfs::kShellMeanTemperature) = L(tfl::kShellMeanTemperature);
+    W(tfs::kTubesheetGivenTemperature) = L(tfl::kTubesheetMetalTemperature);
+    if (L(tfl::kTubesheetMetalTemperature) <= 0.0f) {
+        const bool zero = L(tfl::kTubesheetMetalTemperature) == 0.0f;
+        L(tfl::kTubesheetMetalTemperature) = (L(tfl::kShellMeanTemperature) + L(tfl::kTubeMeanTemperature)) / 2.0f;
+        if (zero) W(tfs::kTubesheetGivenTemperature) = L(tfl::kTubesheetMetalTemperature);
     }
-    const float d_o = L(20), t_t = L(21);
+    const float d_o = L(tfl::kTubeOutside), t_t = L(tfl::kTubeWall);
     W(tfs::kTubeOd) = d_o;
     W(tfs::kTubeWall) = t_t;
-    W(tfs::kTubeCount) = L(22);
+    W(tfs::kTubeCount) = L(tfl::kTubeCount);
     g_call.smallest_fs = 2.0f;
 
     // Tube buckling (TEMA RCB-7.24): r, k within 0.6 .. 1, kl/r.
-    CURRENT_COMPONENT() = L(53);
+    CURRENT_COMPONENT() = L(tfl::kTubeComponent);
     const float r = 0.25f * std::sqrt(d_o * d_o + (d_o - 2.0f * t_t) * (d_o - 2.0f * t_t));
     W(tfs::kGyration) = r;
-    float& k = L(121);
+    float& k = L(tfl::kBucklingFactor);
     if (k > 0.0f && k < 0.6f) k = 0.6f;
     if (k > 1.0f) k = 1.0f;
     const float klr = k * span / r;
     W(tfs::kSlenderness) = klr;
     TUBESHEET_SIDE_RESULTS(tsr::kTubeK) = TUBESHEET_SIDE_RESULTS(tsr::kTubeK + 1) = k;
 
-    W(tfs::kTubeAllowableTemperature) = L(114) > 0.0f ? L(114) : tdmax_;
+    W(tfs::kTubeAllowableTemperature) = L(tfl::kTubeTemperatureGiven) > 0.0f ? L(tfl::kTubeTemperatureGiven) : tdmax_;
     const float tube_temperature = W(tfs::kTubeAllowableTemperature);
-    TUBESHEET_SIDE_RESULTS(tsr::kTubeTmean) = L(16);
+    TUBESHEET_SIDE_RESULTS(tsr::kTubeTmean) = L(tfl::kTubeMeanTemperature);
 
-    const float tube = L(27);
+    const float tube = L(tfl::kTubeMaterial);
     W(tfs::kTubeMaterial) = tube;
-    float Et = L(26);
+    float Et = L(tfl::kTubeModulusGiven);
     if (Et == 0.0f && tube > 0.0f)
         Et = (pair_ == 0 && RAW_INPUT(in::kTubeModulus) > 0.0f) ? RAW_INPUT(in::kTubeModulus) / modulus_divisor_
-                                                : material_value(prop::kModulus, tube, L(16));
+                                                : material_value(prop::kModulus, tube, L(tfl::kTubeMeanTemperature));
     W(tfs::kEt) = Et;
 
-    float St = L(25);
+    float St = L(tfl::kTubeAllowableGiven);
     if (St == 0.0f && tube > 0.0f) {
         material_value(prop::kGeneral, tube, tube_temperature);
         St = material_value(5, tube, tube_temperature);
@@ -380,7 +381,7 @@ bool Calculation::setup() {
     if (St <= 0.0f) return false;
     W(tfs::kTubeAllowable) = St;
 
-    float Sy = L(24);
+    float Sy = L(tfl::kTubeYieldGiven);
     if (Sy <= 0.0f && tube > 0.0f) {
         Sy = material_value(6, tube, tube_temperature);
         if (RAW_INPUT(in::kTubeYieldAtTubesheet) > 0.0f) Sy = RAW_INPUT(in::kTubeYieldAtTubesheet);
@@ -388,13 +389,13 @@ bool Calculation::setup() {
     W(tfs::kTubeYield) = Sy;
 
     // Tubesheet temperature; the per-pair run takes the pair's own.
-    W(tfs::kTubesheetTemperature) = L(32) > 0.0f ? L(32) : tdmax_;
+    W(tfs::kTubesheetTemperature) = L(tfl::kTubesheetDesignTemperature) > 0.0f ? L(tfl::kTubesheetDesignTemperature) : tdmax_;
     if (pair_ != 0) {
-        const float own = L(pair_ == 2 ? 118 : 119);
+        const float own = L(pair_ == 2 ? tfl::kInnerPairTemperature : tfl::kOuterPairTemperature);
         if (own > 0.0f) W(tfs::kTubesheetTemperature) = own;
     }
     const float Tts = W(tfs::kTubesheetTemperature);
-    W(tfs::kTubesheetYield) = RAW_INPUT(in::kTubesheetYieldStrength) > 0.0f ? RAW_INPUT(in::kTubesheetYieldStrength) : material_value(6, L(28), Tts);
+    W(tfs::kTubesheetYield) = RAW_INPUT(in::kTubesheetYieldStrength) > 0.0f ? RAW_INPUT(in::kTubesheetYieldStrength) : material_value(6, L(tfl::kFrontMaterial), Tts);
 
     // Basic allowable tube compressive stress (TEMA RCB-7.24).
     // Without a tube yield stress there is no column curve (C_c would be
@@ -406,60 +407,60 @@ bool Calculation::setup() {
     else if (span != 0.0f)
         g_call.basic_compressive = klr < Cc ? Sy * (1.0f - klr / (2.0f * Cc)) : 9.86965f * Et * 1.0e6f / (klr * klr);
 
-    const float shell = L(9);
+    const float shell = L(tfl::kShellMaterial);
     W(tfs::kShellMaterial) = shell;
-    CURRENT_COMPONENT() = L(52);
-    if (W(tfs::kAlphaShell) == 0.0f) W(tfs::kAlphaShell) = material_value(prop::kExpansion, shell, L(15));
+    CURRENT_COMPONENT() = L(tfl::kShellComponent);
+    if (W(tfs::kAlphaShell) == 0.0f) W(tfs::kAlphaShell) = material_value(prop::kExpansion, shell, L(tfl::kShellMeanTemperature));
     CURRENT_COMPONENT() = 38.0f;
     if (W(tfs::kAlphaTube) == 0.0f)
         // Word 394 holds millionths, as the input item gives them.
         W(tfs::kAlphaTube) = (pair_ == 0 && RAW_INPUT(in::kTubeExpansionCoefficient) > 0.0f) ? RAW_INPUT(in::kTubeExpansionCoefficient)
-                                                                : material_value(prop::kExpansion, tube, L(16));
+                                                                : material_value(prop::kExpansion, tube, L(tfl::kTubeMeanTemperature));
     const float x = W(tfs::kAlphaShell) * W(tfs::kShellDeltaT) - W(tfs::kAlphaTube) * W(tfs::kTubeDeltaT);
-    W(tfs::kDeltaL) = -x * (L(40) - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kRearTubesheet)) / 1.0e6f;
-    if (L(120) > 0.0f) W(tfs::kDeltaL) = L(120);
+    W(tfs::kDeltaL) = -x * (L(tfl::kTubeLength) - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kRearTubesheet)) / 1.0e6f;
+    if (L(tfl::kGivenMovement) > 0.0f) W(tfs::kDeltaL) = L(tfl::kGivenMovement);
 
     CURRENT_COMPONENT() = 1.0f;
-    float Es = L(29);
-    if (Es == 0.0f) Es = material_value(prop::kModulus, shell, L(15));
+    float Es = L(tfl::kShellModulusGiven);
+    if (Es == 0.0f) Es = material_value(prop::kModulus, shell, L(tfl::kShellMeanTemperature));
     g_call.shell_modulus = Es;
-    if (L(50) == 60.0f) {
+    if (L(tfl::kShellType) == 60.0f) {
         float Eeq = 0.0f;
-        B_TSAXST(L(40) - 2.0f * RUN_CONTROL(rc::kRound38), Es, Eeq, 0);
+        B_TSAXST(L(tfl::kTubeLength) - 2.0f * RUN_CONTROL(rc::kRound38), Es, Eeq, 0);
         Es = Eeq / 1.0e6f;
     }
     W(tfs::kEs) = Es;
     CURRENT_COMPONENT() = saved_component_;
 
-    float Ef = L(30), Er = L(30);
-    if (Ef == 0.0f) Ef = material_value(prop::kModulus, L(28), L(19));
-    if (L(30) == 0.0f && L(84) != L(28)) Er = material_value(prop::kModulus, L(84), L(19));
+    float Ef = L(tfl::kTubesheetModulusGiven), Er = L(tfl::kTubesheetModulusGiven);
+    if (Ef == 0.0f) Ef = material_value(prop::kModulus, L(tfl::kFrontMaterial), L(tfl::kTubesheetMetalTemperature));
+    if (L(tfl::kTubesheetModulusGiven) == 0.0f && L(tfl::kRearMaterial) != L(tfl::kFrontMaterial)) Er = material_value(prop::kModulus, L(tfl::kRearMaterial), L(tfl::kTubesheetMetalTemperature));
     if (Er <= 0.0f) Er = Ef;
     g_call.front_modulus = Ef;
     g_call.rear_modulus = Er;
 
-    W(tfs::kTubesheetShellAllowance) = L(48);
-    W(tfs::kTubesheetTubeAllowance) = L(49);
-    W(tfs::kShellAllowance) = L(13);
-    W(tfs::kTubeAllowance) = L(11);
+    W(tfs::kTubesheetShellAllowance) = L(tfl::kTubesheetShellAllowance);
+    W(tfs::kTubesheetTubeAllowance) = L(tfl::kTubesheetTubeAllowance);
+    W(tfs::kShellAllowance) = L(tfl::kShellAllowance);
+    W(tfs::kTubeAllowance) = L(tfl::kTubeAllowance);
 
     // Tubesheet allowable stresses.
-    s_front_ = s_rear_ = L(122);
-    if (s_front_ == 0.0f && L(28) > 0.0f) {
-        s_front_ = material_value(5, L(28), Tts);
+    s_front_ = s_rear_ = L(tfl::kTubesheetAllowableGiven);
+    if (s_front_ == 0.0f && L(tfl::kFrontMaterial) > 0.0f) {
+        s_front_ = material_value(5, L(tfl::kFrontMaterial), Tts);
         if (pair_ == 0 && design_code_ == 3) s_front_ /= 1.5f;
         if (pair_ == 0 && s_front_ <= 0.0f) return false;
         pair_front_ = s_front_;
     }
-    if (s_rear_ == 0.0f && L(84) > 0.0f) {
-        s_rear_ = material_value(5, L(84), Tts);
+    if (s_rear_ == 0.0f && L(tfl::kRearMaterial) > 0.0f) {
+        s_rear_ = material_value(5, L(tfl::kRearMaterial), Tts);
         if (pair_ == 0 && design_code_ == 3) s_rear_ /= 1.5f;
         if (pair_ == 0 && s_rear_ <= 0.0f) return false;
         pair_rear_ = s_rear_;
     }
     if (s_rear_ <= 0.0f) s_rear_ = s_front_;
 
-    float Ss = L(12);
+    float Ss = L(tfl::kShellAllowableGiven);
     if (Ss == 0.0f && shell > 0.0f) {
         CURRENT_COMPONENT() = 1.0f;
         const float Ts = W(tfs::kShellDesignTemperature);
@@ -480,7 +481,7 @@ bool Calculation::setup() {
     if (UNIT_SYSTEM() >= 2.0f) chart_temperature = chart_temperature * 1.8f + 32.0f;
     const std::int64_t shell_number = whole_number(shell);
     for (int c = 0; c < 2; ++c) {
-        const float t = L(c == 0 ? 108 : 113);
+        const float t = L(c == 0 ? tfl::kShellWallNew : tfl::kShellWallCorroded);
         float A = t > 0.0f ? 0.125f / (R / t) : 0.0f;
         float B = 0, yield = 0, modulus = 0, chart[3] = {0, 0, 0};
         std::int64_t status = 0;
@@ -488,13 +489,13 @@ bool Calculation::setup() {
         if (UNIT_SYSTEM() >= 2.0f) B *= pressure_factor_;
         if (B <= 0.0f) B = Ss;
         float allowable = std::min(Ss, B);
-        if (L(33) > 0.0f) allowable = L(33);
+        if (L(tfl::kShellCompressiveGiven) > 0.0f) allowable = L(tfl::kShellCompressiveGiven);
         W(c == 0 ? tfs::kShellCompressiveNew : tfs::kShellCompressiveCorroded) = allowable;
         ZARR19(2 + c) = allowable;
     }
 
-    W(tfs::kShearPerimeter) = L(46);
-    const bool differ = L(84) != L(28) || L(87) != L(54) || L(85) != L(35) || L(88) != L(39) || L(86) != L(56);
+    W(tfs::kShearPerimeter) = L(tfl::kShearPerimeter);
+    const bool differ = L(tfl::kRearMaterial) != L(tfl::kFrontMaterial) || L(tfl::kRearTubesheetType) != L(tfl::kFrontTubesheetType) || L(tfl::kRearGivenThickness) != L(tfl::kFrontGivenThickness) || L(tfl::kRearMomentTube) != L(tfl::kFrontMomentTube) || L(tfl::kRearOutside) != L(tfl::kFrontOutside);
     W(tfs::kSidesDiffer) = differ ? 2.0f : 1.0f;
     return true;
 }
@@ -504,19 +505,19 @@ bool Calculation::pass() {
         const bool front = s == 1;
         TemaFixedSide side;
         side.side = s;
-        W(tfs::kHeadType) = L(front ? 14 : 90);
-        side.outside_diameter = (pair_ == 2) ? ZOD(comp::kShell) : L(front ? 56 : 86);
+        W(tfs::kHeadType) = L(front ? tfl::kFrontHead : tfl::kRearHead);
+        side.outside_diameter = (pair_ == 2) ? ZOD(comp::kShell) : L(front ? tfl::kFrontOutside : tfl::kRearOutside);
         W(tfs::kEts) = front ? g_call.front_modulus : g_call.rear_modulus;
         const float S = front ? s_front_ : s_rear_;
         W(tfs::kTubesheetAllowable) = S;
-        W(tfs::kGivenThickness) = L(front ? 35 : 85);
+        W(tfs::kGivenThickness) = L(front ? tfl::kFrontGivenThickness : tfl::kRearGivenThickness);
         const float previous = front ? previous_front_ : previous_rear_;
         side.trial_start = previous > 0.0f ? previous : W(tfs::kGivenThickness);
-        side.extension_flag = L(front ? 54 : 87);
-        side.moment_tube = pair_ == 2 ? 0.0f : L(front ? 39 : 88);
-        side.moment_shell = pair_ == 2 ? 0.0f : L(front ? 38 : 89);
-        W(tfs::kChannelMaterial) = pair_ == 2 ? 0.0f : L(front ? 105 : 106);
-        W(tfs::kTubesheetMaterial) = L(front ? 28 : 84);
+        side.extension_flag = L(front ? tfl::kFrontTubesheetType : tfl::kRearTubesheetType);
+        side.moment_tube = pair_ == 2 ? 0.0f : L(front ? tfl::kFrontMomentTube : tfl::kRearMomentTube);
+        side.moment_shell = pair_ == 2 ? 0.0f : L(front ? tfl::kFrontMomentShell : tfl::kRearMomentShell);
+        W(tfs::kChannelMaterial) = pair_ == 2 ? 0.0f : L(front ? tfl::kFrontChannelMaterial : tfl::kRearChannelMaterial);
+        W(tfs::kTubesheetMaterial) = L(front ? tfl::kFrontMaterial : tfl::kRearMaterial);
         g_call.previous_front = previous_front_;
         g_call.previous_rear = previous_rear_;
 
@@ -538,9 +539,9 @@ bool Calculation::pass() {
             if (pair_ == 0) B_TSALLOW(rho, 0.0f, thickness, lx);
             JointRow first_factors, first_loads, second_loads, second_factors;
             float work = 0;
-            B_TSFXVAL(L(92), L(20), L(21), W(tfs::kYieldRatio), W(tfs::kTubeYield), W(tfs::kTubesheetYield),
+            B_TSFXVAL(L(tfl::kTubeJointType), L(tfl::kTubeOutside), L(tfl::kTubeWall), W(tfs::kYieldRatio), W(tfs::kTubeYield), W(tfs::kTubesheetYield),
                       W(tfs::kExpandedFactor), W(tfs::kTubeAllowable), W(tfs::kTubeArea), first_factors,
-                      first_loads, W(tfs::kGoverningJointLoad), second_loads, second_factors, f1_, f2_, L(19), lx,
+                      first_loads, W(tfs::kGoverningJointLoad), second_loads, second_factors, f1_, f2_, L(tfl::kTubesheetMetalTemperature), lx,
                       work);
             for (int k = 1; k <= 10; ++k) {
                 W(tfs::kFirstFactors + k - 1) = first_factors(k);
@@ -602,36 +603,36 @@ bool Calculation::decide_joint() {
             }
         }
     }
-    const float code = L(83);
+    const float code = L(tfl::kJointCode);
     const bool needed = failed || (code > 90.0f && code < 100.0f);
     return needed && code >= 0.0f;
 }
 
 // Expansion joint of joint case j (2 or 4); true when the thick joint gave the case up.
 bool Calculation::design_joint(std::int64_t j) {
-    if (L(83) < 0.0f || pair_ == 1) return false;
-    L(66) = W(tfs::word(tfs::kTubeLength, j));
-    const float kind = L(79);
+    if (L(tfl::kJointCode) < 0.0f || pair_ == 1) return false;
+    L(tfl::kAvailableLength) = W(tfs::word(tfs::kTubeLength, j));
+    const float kind = L(tfl::kJointKind);
     if (bellows_kind(kind) && design_code_ != 3) {
-        const float wall = kind == 6.0f ? L(62) : std::max(L(62), L(63));
-        L(95) = kind;
+        const float wall = kind == 6.0f ? L(tfl::kInnerRadius) : std::max(L(tfl::kInnerRadius), L(tfl::kOuterRadius));
+        L(tfl::kBellowsType) = kind;
         float work = 0, Db = 0;
-        B_BELLEJ(L(8), L(57), L(96), L(2), L(3), L(60), L(7), RAW_INPUT(in::kJointDiameter), L(107), wall, work,
-                 W(tfs::kDeltaL), L(125), g_spring_new, g_spring_corroded, L(41), L(42), L(94), L(95), Db,
-                 W(tfs::kExpansionJointValue), L(59), L(73), L(123), L(124), L(126), L(127), L(128), L(129),
-                 L(130), L(131), L(132), L(133), L(134), L(135), L(13), L(136));
+        B_BELLEJ(L(tfl::kShellDesignTemperature), L(tfl::kJointMaterial), L(tfl::kMemberMaterial), L(tfl::kShellOutside), L(tfl::kShellThickness), L(tfl::kJointThickness), L(tfl::kShellPressure), RAW_INPUT(in::kJointDiameter), L(tfl::kBellowsPitch), wall, work,
+                 W(tfs::kDeltaL), L(tfl::kPlies), g_spring_new, g_spring_corroded, L(tfl::kGivenSpringRateNew), L(tfl::kGivenSpringRateCorroded), L(tfl::kConvolutions), L(tfl::kBellowsType), Db,
+                 W(tfs::kExpansionJointValue), L(tfl::kJointOutside), L(tfl::kJointAllowableGiven), L(tfl::kCrestRadius), L(tfl::kRootRadius), L(tfl::kTangentLength), L(tfl::kCollarThickness), L(tfl::kCollarLength), L(tfl::kForming),
+                 L(tfl::kCollarMaterial), L(tfl::kToroidalRadius), L(tfl::kCollarSpan), L(tfl::kBellowsMeanDiameter), L(tfl::kBellowsInsideDiameter), L(tfl::kBellowsInnerRadius), L(tfl::kShellAllowance), L(tfl::kStressLength));
         TS_DIFFEXP_BLOCK.joint_inside_diameter = TS_DIFFEXP_BLOCK.corroded_joint_inside_diameter = Db;
         W(tfs::kJointInside) = W(tfs::kJointInside + 1) = Db;
-        if (pair_ == 0) L(79) = L(95);
+        if (pair_ == 0) L(tfl::kJointKind) = L(tfl::kBellowsType);
     } else {
         const std::int64_t first_call = whole_int(g_first_call_word);
-        const float Pt = pair_ == 0 ? L(5) : W(tfs::kTubePressure);
+        const float Pt = pair_ == 0 ? L(tfl::kTubePressure) : W(tfs::kTubePressure);
         float Dnew = 0, Dcorroded = 0;
-        EXJDES_New(first_call, L(8), L(57), L(58), L(9), L(2), L(3), joint_diameter_, joint_thickness_,
-                   third_value_, L(62), L(63), L(64), L(65), L(66), L(67), W(tfs::kEs), L(68), L(69),
+        EXJDES_New(first_call, L(tfl::kShellDesignTemperature), L(tfl::kJointMaterial), L(tfl::kOuterMaterial), L(tfl::kShellMaterial), L(tfl::kShellOutside), L(tfl::kShellThickness), joint_diameter_, joint_thickness_,
+                   third_value_, L(tfl::kInnerRadius), L(tfl::kOuterRadius), L(tfl::kInnerFlange), L(tfl::kOuterFlange), L(tfl::kAvailableLength), L(tfl::kOuterExtension), W(tfs::kEs), L(tfl::kJointModulusGiven), L(tfl::kOuterModulusGiven),
                    TS_CONVOLUTIONS, W(tfs::kShellPressure), Pt, W(tfs::kPd + 1), W(tfs::kPsEff + 1),
-                   W(tfs::kPtEff + 1), W(tfs::kPd + 3), W(tfs::kPsEff + 3), W(tfs::kPtEff + 3), L(13),
-                   L(70), L(71), L(72), L(73), L(77), L(78), L(79), Dnew, Dcorroded, g_spring_new,
+                   W(tfs::kPtEff + 1), W(tfs::kPd + 3), W(tfs::kPsEff + 3), W(tfs::kPtEff + 3), L(tfl::kShellAllowance),
+                   L(tfl::kJointAllowance), L(tfl::kOuterAllowance), L(tfl::kOuterAllowableGiven), L(tfl::kJointAllowableGiven), L(tfl::kJointCycles), L(tfl::kFatigueFactor), L(tfl::kJointKind), Dnew, Dcorroded, g_spring_new,
                    g_spring_corroded, W(tfs::kThickJointValue), TS_JOINT_FLAGS_NEW, TS_JOINT_FLAGS_CORRODED,
                    W(tfs::kExpansionJointValue), j);
         TS_JOINT_FAILED = 0;
@@ -647,19 +648,19 @@ bool Calculation::design_joint(std::int64_t j) {
     // Given spring rates win.
     if (pair_ == 0) {
         W(tfs::kSpringRate) = g_spring_new;
-        if (L(41) > 0.0f) {
-            W(tfs::kSpringRate) = L(41);
-            if (L(42) <= 0.0f) L(42) = L(41);
+        if (L(tfl::kGivenSpringRateNew) > 0.0f) {
+            W(tfs::kSpringRate) = L(tfl::kGivenSpringRateNew);
+            if (L(tfl::kGivenSpringRateCorroded) <= 0.0f) L(tfl::kGivenSpringRateCorroded) = L(tfl::kGivenSpringRateNew);
         }
         W(tfs::kSpringRate + 1) = g_spring_corroded;
-        if (L(42) > 0.0f) W(tfs::kSpringRate + 1) = L(42);
+        if (L(tfl::kGivenSpringRateCorroded) > 0.0f) W(tfs::kSpringRate + 1) = L(tfl::kGivenSpringRateCorroded);
         g_spring_new = W(tfs::kSpringRate);
         g_spring_corroded = W(tfs::kSpringRate + 1);
     } else {
         W(tfs::kSpringRate) = g_spring_new;
         W(tfs::kSpringRate + 1) = g_spring_corroded;
-        if (L(41) > 0.0f) g_spring_new = L(41);
-        if (L(42) > 0.0f) g_spring_corroded = L(42);
+        if (L(tfl::kGivenSpringRateNew) > 0.0f) g_spring_new = L(tfl::kGivenSpringRateNew);
+        if (L(tfl::kGivenSpringRateCorroded) > 0.0f) g_spring_corroded = L(tfl::kGivenSpringRateCorroded);
     }
     return false;
 }
@@ -667,34 +668,34 @@ bool Calculation::design_joint(std::int64_t j) {
 // Resizing of a failing thick joint: diameter, then thickness, then
 // convolutions. True when the joint pass is to run again.
 bool Calculation::resize() {
-    if (L(83) < 0.0f || TS_JOINT_FAILED != 1) return false;
+    if (L(tfl::kJointCode) < 0.0f || TS_JOINT_FAILED != 1) return false;
     if (pair_ == 0 && RAW_INPUT(in::kHostLoadCases) == 2.0f) return false;
-    if (L(59) <= 0.0f && joint_diameter_ <= max_diameter_) {
+    if (L(tfl::kJointOutside) <= 0.0f && joint_diameter_ <= max_diameter_) {
         joint_diameter_ += step_d_;
         return true;
     }
-    if (L(59) > 0.0f) {
-        joint_diameter_ = L(59);
-        ZARR18(comp::kExpansionJoint) = L(59);
+    if (L(tfl::kJointOutside) > 0.0f) {
+        joint_diameter_ = L(tfl::kJointOutside);
+        ZARR18(comp::kExpansionJoint) = L(tfl::kJointOutside);
     }
-    if (L(60) <= 0.0f && joint_thickness_ <= max_thickness_) {
-        if (L(59) <= 0.0f) joint_diameter_ = start_diameter_;
+    if (L(tfl::kJointThickness) <= 0.0f && joint_thickness_ <= max_thickness_) {
+        if (L(tfl::kJointOutside) <= 0.0f) joint_diameter_ = start_diameter_;
         joint_thickness_ += thk_increment();
         return true;
     }
-    if (L(60) > 0.0f) joint_thickness_ = L(60);
-    third_value_ = L(61) > 0.0f ? L(61) : L(61) > -1.0f ? L(3) : 0.0f;
-    if (L(93) <= 0.0f) {
+    if (L(tfl::kJointThickness) > 0.0f) joint_thickness_ = L(tfl::kJointThickness);
+    third_value_ = L(tfl::kOuterThickness) > 0.0f ? L(tfl::kOuterThickness) : L(tfl::kOuterThickness) > -1.0f ? L(tfl::kShellThickness) : 0.0f;
+    if (L(tfl::kJointCount) <= 0.0f) {
         ++TS_CONVOLUTIONS;
         if (static_cast<float>(TS_CONVOLUTIONS) > kMaxConvolutions) {
             TS_CONVOLUTIONS = 1;
-            L(93) = 1.0f;
+            L(tfl::kJointCount) = 1.0f;
         }
-        if (L(59) <= 0.0f) joint_diameter_ = start_diameter_;
-        if (L(60) <= 0.0f) joint_thickness_ = B_ROUND(L(3), 1.0f, thk_increment());
+        if (L(tfl::kJointOutside) <= 0.0f) joint_diameter_ = start_diameter_;
+        if (L(tfl::kJointThickness) <= 0.0f) joint_thickness_ = B_ROUND(L(tfl::kShellThickness), 1.0f, thk_increment());
         return true;
     }
-    TS_CONVOLUTIONS = whole_int(L(93));
+    TS_CONVOLUTIONS = whole_int(L(tfl::kJointCount));
     return false;
 }
 
@@ -714,12 +715,12 @@ void Calculation::final_phase() {
             if (!silent_ && (std::fabs(W(tfs::word(tfs::kShellCompressive, j))) > shell_limit ||
                              std::fabs(W(tfs::word(tfs::kTubeCompressive, j))) >
                                  TUBESHEET_SIDE_RESULTS(tsr::kScCase + j - 1)))
-                B_MESSAG(msg::kFixedCaseCompressionAboveLimit, 0, 1, 0, 0, L(36), 0, 0, 0);
+                B_MESSAG(msg::kFixedCaseCompressionAboveLimit, 0, 1, 0, 0, L(tfl::kMessageValue), 0, 0, 0);
             const bool tube = std::fabs(W(tfs::word(tfs::kTubeTensile, j))) > W(tfs::kTubeAllowable);
             const bool shell = std::fabs(W(tfs::word(tfs::kShellStress, j))) > W(tfs::kShellAllowable);
             if (tube) CURRENT_COMPONENT() = 38.0f;
             if (shell) CURRENT_COMPONENT() = 1.0f;
-            if ((tube || shell) && !silent_) B_MESSAG(msg::kFixedCaseStressAboveAllowable, 0, 1, 0, 0, L(36), 0, 0, 0);
+            if ((tube || shell) && !silent_) B_MESSAG(msg::kFixedCaseStressAboveAllowable, 0, 1, 0, 0, L(tfl::kMessageValue), 0, 0, 0);
         }
         CURRENT_COMPONENT() = saved_component_;
     }
@@ -734,7 +735,7 @@ void Calculation::final_phase() {
     if (W(tfs::kGoverningJointLoad) > allowable && allowable > 0.0f && (joint_type == 4.0f || joint_type == 5.0f) &&
         selection_ != 1)
         message(msg::kJointLoadAboveTemaAllowable, 38.0f, 0, W(tfs::kGoverningJointLoad), allowable);
-    if (L(93) <= 0.0f && TS_CONVOLUTIONS > 1) message(msg::kJointConvolutionsBeyondLayout, 1.0f, 0, static_cast<float>(TS_CONVOLUTIONS), 0);
+    if (L(tfl::kJointCount) <= 0.0f && TS_CONVOLUTIONS > 1) message(msg::kJointConvolutionsBeyondLayout, 1.0f, 0, static_cast<float>(TS_CONVOLUTIONS), 0);
 
     float most_compressive = W(tfs::kTubeCompressive);
     float largest_allowable = TUBESHEET_SIDE_RESULTS(tsr::kScCase);
@@ -746,8 +747,8 @@ void Calculation::final_phase() {
     if (largest_allowable != 0.0f) write_result_real("TEMAMaxCalcTubeStress", largest_allowable);
 
     if (pair_ != 0) {
-        TUBESHEET_SIDE_RESULTS(tsr::kDtTempA) = L(118);
-        TUBESHEET_SIDE_RESULTS(tsr::kDtTempB) = L(119);
+        TUBESHEET_SIDE_RESULTS(tsr::kDtTempA) = L(tfl::kInnerPairTemperature);
+        TUBESHEET_SIDE_RESULTS(tsr::kDtTempB) = L(tfl::kOuterPairTemperature);
         TUBESHEET_SIDE_RESULTS(tsr::kDtInnerAllow) = std::min(ZARR19(comp::kFrontInnerTubesheet), ZARR19(comp::kRearInnerTubesheet));
         TUBESHEET_SIDE_RESULTS(tsr::kDtOuterAllow) = std::min(ZARR19(comp::kFrontTubesheet), ZARR19(comp::kRearTubesheet));
     }

@@ -16,6 +16,7 @@
 #include "common/whole_number.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
+#include "tubesheets/shared/fixed_tubesheet_layout.h"
 #include "tubesheets/tema/differential_expansion.h"
 #include "tubesheets/tema/tema_minimums.h"
 
@@ -26,15 +27,6 @@ constexpr int kNoSettleAfter = 50;
 // the per-operating-case J takes it.
 constexpr float kPi = 3.1416f;
 constexpr float kPiOperating = 3.1415927f;
-
-// Words of the fixed-tubesheet input layout of FLANGE_INPUT.
-namespace lw {
-constexpr int kShellThickness = 3, kChannelThickness = 4, kTemaClass = 10, kTubeAllowance = 11,
-              kShellAllowance = 13, kFrontHead = 14, kExtensionG = 34, kTubeLength = 40, kGivenJNew = 43,
-              kGivenJCorroded = 44, kShearPerimeter = 46, kTubesheetShellAllowance = 48,
-              kTubesheetTubeAllowance = 49, kShellType = 50, kTubesheetType = 51, kRearHead = 90,
-              kTubePasses = 91, kTubeJointType = 92, kDoubleType = 117;
-}  // namespace lw
 
 float& W(int word) { return COMPONENT_RECORD(word); }
 float& layout(int word) { return FLANGE_INPUT(word); }
@@ -90,22 +82,22 @@ float tema_fixed_fs(float fq) { return std::clamp(3.25f - 0.5f * fq, 1.25f, 2.0f
 
 void tema_fixed_side_setup(TemaFixedCall& call, TemaFixedSide& side) {
     const std::int64_t s = side.side;
-    const float head_type = layout(s == 1 ? lw::kFrontHead : lw::kRearHead);
+    const float head_type = layout(s == 1 ? tfl::kFrontHead : tfl::kRearHead);
     const bool body_flange = ZMAT(16 + s) > 0.0f;
     side.head_class = whole_int(head_type / 10.0f);
     if (head_type == 33.0f && body_flange) side.head_class = 2;
 
     // TEMA RCB-7.11 minimum, less 3/16 in where the tubesheet type or class
     // allows it.
-    std::int64_t tema_class = whole_number(layout(lw::kTemaClass));
-    const float allowances = layout(lw::kTubesheetShellAllowance) + layout(lw::kTubesheetTubeAllowance);
+    std::int64_t tema_class = whole_number(layout(tfl::kTemaClass));
+    const float allowances = layout(tfl::kTubesheetShellAllowance) + layout(tfl::kTubesheetTubeAllowance);
     float minimum = 0.0f;
     B_TSMINT(tema_class, allowances, W(tfs::kTubeOd), minimum);
     W(tfs::kMinimumThickness) = minimum;
-    if ((layout(lw::kTubesheetType) == 1.0f || tema_class == 3) &&
-        (layout(lw::kTubePasses) > 1.0f || side.head_class != 3))
+    if ((layout(tfl::kFrontEndFlag) == 1.0f || tema_class == 3) &&
+        (layout(tfl::kTubePasses) > 1.0f || side.head_class != 3))
         minimum -= 0.1875f * LENGTH_PER_INCH();
-    const float joint_type = layout(lw::kTubeJointType);
+    const float joint_type = layout(tfl::kTubeJointType);
     if (joint_type == 4.0f || joint_type == 5.0f) {
         minimum = 0.0f;
         W(tfs::kMinimumThickness) = 0.0f;
@@ -121,10 +113,10 @@ void tema_fixed_side_setup(TemaFixedCall& call, TemaFixedSide& side) {
     // Flanged extension (TEMA RCB-7.13).
     if (side.moment_tube > 0.0f || side.moment_shell > 0.0f) {
         float G = W(tfs::word(tfs::kShellInside, 2));
-        if (layout(lw::kExtensionG) > 0.0f) G = layout(lw::kExtensionG);
+        if (layout(tfl::kExtensionG) > 0.0f) G = layout(tfl::kExtensionG);
         W(tfs::kExtensionG) = G;
         float S = W(tfs::kTubesheetAllowable);
-        const float double_type = layout(lw::kDoubleType);
+        const float double_type = layout(tfl::kDoubleType);
         if ((double_type == 2.0f || double_type == 3.0f) && TUBESHEET_SIDE_RESULTS(tsr::kDtOuterAllow) > 0.0f)
             S = TUBESHEET_SIDE_RESULTS(tsr::kDtOuterAllow);
         const bool asked = side.extension_flag > 0.0f && RAW_INPUT(in::kTubesheetFlangedExtension) == 0.0f;
@@ -140,7 +132,7 @@ void tema_fixed_side_setup(TemaFixedCall& call, TemaFixedSide& side) {
     W(tfs::kAllowanceAddition) = 0.0f;
     if (RUN_CONTROL(rc::kDefEdgeOption) == 2.0f && RUN_CONTROL(rc::kOptEdgeRecess) > 0.0f)
         W(tfs::kAllowanceAddition) = RUN_CONTROL(rc::kOptEdgeRecess) * RUN_CONTROL(rc::kOptLengthFactor);
-    if (layout(lw::kTubesheetType) == 1.0f && side.extension_flag == 1.0f && layout(lw::kExtensionG) > 0.0f)
+    if (layout(tfl::kFrontEndFlag) == 1.0f && side.extension_flag == 1.0f && layout(tfl::kExtensionG) > 0.0f)
         W(tfs::kAllowanceAddition) += 0.25f * LENGTH_PER_INCH();
 
     // Start from the plate formula t = (G/2) sqrt(P/S) of each side.
@@ -156,10 +148,10 @@ void tema_fixed_side_setup(TemaFixedCall& call, TemaFixedSide& side) {
     }
     for (int j = 1; j <= 4; ++j) W(tfs::word(tfs::kThickness, j)) = start;
 
-    W(tfs::kShellThickness) = layout(lw::kShellThickness);
-    W(tfs::kShellThickness + 1) = layout(lw::kShellThickness) - layout(lw::kShellAllowance);
-    W(tfs::kChannelThickness) = layout(lw::kChannelThickness);
-    W(tfs::kChannelThickness + 1) = layout(lw::kChannelThickness) - layout(lw::kTubeAllowance);
+    W(tfs::kShellThickness) = layout(tfl::kShellThickness);
+    W(tfs::kShellThickness + 1) = layout(tfl::kShellThickness) - layout(tfl::kShellAllowance);
+    W(tfs::kChannelThickness) = layout(tfl::kChannelThickness);
+    W(tfs::kChannelThickness + 1) = layout(tfl::kChannelThickness) - layout(tfl::kTubeAllowance);
 
     side.integral = 0;
     if (head_type >= 30.0f && head_type <= 39.0f) side.integral = 1;
@@ -232,9 +224,9 @@ struct CaseValues {
 void case_tube_length(const TemaFixedCall& call, CaseValues& v) {
     const std::int64_t j = v.j;
     const float T = W(tfs::word(tfs::kThickness, j));
-    v.Te = j <= 2 ? T + layout(lw::kTubesheetShellAllowance) + layout(lw::kTubesheetTubeAllowance) : T;
-    float L = layout(lw::kTubeLength) - 2.0f * v.Te;
-    if (j >= 3) L -= 2.0f * layout(lw::kTubesheetTubeAllowance);
+    v.Te = j <= 2 ? T + layout(tfl::kTubesheetShellAllowance) + layout(tfl::kTubesheetTubeAllowance) : T;
+    float L = layout(tfl::kTubeLength) - 2.0f * v.Te;
+    if (j >= 3) L -= 2.0f * layout(tfl::kTubesheetTubeAllowance);
     if (W(tfs::kSidesDiffer) == 2.0f && call.previous_front > 0.0f && call.previous_rear > 0.0f) {
         const float ratio = call.previous_rear / call.previous_front;
         const float Lr = 2.0f * L / ((call.rear_modulus / call.front_modulus) * ratio * ratio * ratio + 1.0f);
@@ -309,9 +301,9 @@ void tube_compressive_allowable(TemaFixedCall& call, std::int64_t j, float Fq) {
 
 // Step 3.11: given J of the joint cases; the J of case j.
 float joint_factor(std::int64_t j) {
-    if (layout(lw::kGivenJNew) > 0.0f) W(tfs::word(tfs::kJ, 2)) = layout(lw::kGivenJNew);
-    if (layout(lw::kGivenJCorroded) == 0.0f) layout(lw::kGivenJCorroded) = layout(lw::kGivenJNew);
-    if (layout(lw::kGivenJCorroded) > 0.0f) W(tfs::word(tfs::kJ, 4)) = layout(lw::kGivenJCorroded);
+    if (layout(tfl::kGivenJNew) > 0.0f) W(tfs::word(tfs::kJ, 2)) = layout(tfl::kGivenJNew);
+    if (layout(tfl::kGivenJCorroded) == 0.0f) layout(tfl::kGivenJCorroded) = layout(tfl::kGivenJNew);
+    if (layout(tfl::kGivenJCorroded) > 0.0f) W(tfs::word(tfs::kJ, 4)) = layout(tfl::kGivenJCorroded);
     return W(tfs::word(tfs::kJ, j));
 }
 
@@ -467,7 +459,7 @@ void bending_thickness(const CaseValues& v) {
 
 // Step 3.21: shear thickness T = 0.31 D_L / (1 - d_o/p) P / S (RCB-7.133).
 void shear_thickness(const CaseValues& v) {
-    const float DL = layout(lw::kShearPerimeter);
+    const float DL = layout(tfl::kShearPerimeter);
     if (DL == 0.0f) return;
     const std::int64_t j = v.j;
     const float Pt_eff = v.Pt_eff, Ps_eff = v.Ps_eff, Pd = v.Pd;
@@ -533,7 +525,7 @@ bool tema_fixed_case_pass(TemaFixedCall& call, TemaFixedSide& side, std::int64_t
     v.flag = pressure_flag();
     v.table_b = v.flag > 0.0f;
     case_tube_length(call, v);  // 3.1-3.4
-    if (layout(lw::kShellType) == 60.0f) {  // 3.5
+    if (layout(tfl::kShellType) == 60.0f) {  // 3.5
         float Eeq = 0.0f;
         B_TSAXST(v.L, call.shell_modulus, Eeq, v.s);
         W(tfs::kEs) = Eeq / 1.0e6f;

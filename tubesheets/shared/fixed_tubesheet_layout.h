@@ -1,0 +1,140 @@
+// The fixed-tubesheet input layout: the words of FLANGE_INPUT the fixed
+// tubesheet driver fills (B_TSFXDR) before the TEMA calculation (B_TSFIX,
+// B_TSFIXSD) and the ASME analysis read them. The driver clears the block
+// first, so a word it does not fill reads 0, and a given value of 0 is "not
+// given". Lengths, pressures, stresses and temperatures in the run's units;
+// front and rear words of a pair of tubesheets sit apart, as named.
+#pragma once
+
+namespace tfl {
+constexpr int kGivenInside = 1;              // inside diameter of shell and channel when given (0: from word 2)
+constexpr int kShellOutside = 2;             // D_o, shell outside diameter
+constexpr int kShellThickness = 3;           // t_s, shell thickness as given
+constexpr int kChannelThickness = 4;         // channel thickness as given
+constexpr int kTubePressure = 5;             // P_t, tube-side design (or differential design) pressure
+constexpr int kTubeDesignTemperature = 6;
+constexpr int kShellPressure = 7;            // P_s, shell-side design (or differential design) pressure
+constexpr int kShellDesignTemperature = 8;
+constexpr int kShellMaterial = 9;
+constexpr int kTemaClass = 10;               // TEMA class of the exchanger (3: class B)
+constexpr int kTubeAllowance = 11;           // tube-side corrosion allowance (0 for a clad channel)
+constexpr int kShellAllowableGiven = 12;     // S_s when given; the driver leaves it 0
+constexpr int kShellAllowance = 13;          // shell-side corrosion allowance (0 for a clad shell)
+constexpr int kFrontHead = 14;               // head type of the front joint
+constexpr int kShellMeanTemperature = 15;    // shell mean metal temperature
+constexpr int kTubeMeanTemperature = 16;     // tube mean metal temperature
+constexpr int kShellExpansion = 17;          // alpha_s, millionths per degree, when given
+constexpr int kTubeExpansion = 18;           // alpha_t when given; the driver leaves it 0
+constexpr int kTubesheetMetalTemperature = 19;  // when given; not positive: the mean of words 15 and 16
+constexpr int kTubeOutside = 20;             // d_o
+constexpr int kTubeWall = 21;                // t_t, less the tube corrosion allowance
+constexpr int kTubeCount = 22;               // N
+constexpr int kTubeSpan = 23;                // l, the longest unsupported tube span
+constexpr int kTubeYieldGiven = 24;          // S_y of the tubes when given; the driver leaves it 0
+constexpr int kTubeAllowableGiven = 25;      // S_t when given
+constexpr int kTubeModulusGiven = 26;        // E_t when given; the driver leaves it 0
+constexpr int kTubeMaterial = 27;
+constexpr int kFrontMaterial = 28;           // material of the front tubesheet
+constexpr int kShellModulusGiven = 29;       // E_s when given; the driver leaves it 0
+constexpr int kTubesheetModulusGiven = 30;   // E of both tubesheets when given; the driver leaves it 0
+constexpr int kTubesheetDesignTemperature = 32;  // 0: the higher of the two design temperatures
+constexpr int kShellCompressiveGiven = 33;   // allowable shell compressive stress when given
+constexpr int kExtensionG = 34;              // G of the flanged extension: shell inside diameter, corroded
+constexpr int kFrontGivenThickness = 35;
+constexpr int kMessageValue = 36;            // value shown with the case stress messages; the driver leaves it 0
+constexpr int kFrontMomentShell = 38;        // M_bs of the front joint's flange
+constexpr int kFrontMomentTube = 39;         // M_bt of the front joint's flange
+constexpr int kTubeLength = 40;              // overall tube length
+constexpr int kGivenSpringRateNew = 41;      // S_j of the expansion joint when given, new
+constexpr int kGivenSpringRateCorroded = 42; // and corroded (0: the new one)
+constexpr int kGivenJNew = 43;               // J when given, new; the driver leaves it 0
+constexpr int kGivenJCorroded = 44;          // and corroded (0: the new one)
+constexpr int kDifferentialFlag = 45;        // 2: design for differential pressure (1: of the per-pair run)
+constexpr int kShearPerimeter = 46;          // D_L, tube-field diameter
+constexpr int kPitch = 47;                   // p
+constexpr int kTubesheetShellAllowance = 48; // tubesheet corrosion allowance, shell side
+constexpr int kTubesheetTubeAllowance = 49;  // tubesheet corrosion allowance, tube side
+constexpr int kShellType = 50;               // 60: a shell of types 60-69 (equivalent modulus); else 0
+constexpr int kFrontEndFlag = 51;            // 1: the channel's or front gasket's end flag (the minimum drops 3/16 in)
+constexpr int kShellComponent = 52;          // 1, the component the shell's look-ups report on
+constexpr int kTubeComponent = 53;           // 38, the component the tubes' look-ups report on
+constexpr int kFrontTubesheetType = 54;      // type of the front tubesheet (1: extended as a flange)
+constexpr int kTubePattern = 55;             // 3 and 4 square, else triangular
+constexpr int kFrontOutside = 56;            // outside (or gasket) diameter of the front tubesheet
+// The shell expansion joint (component 117).
+constexpr int kJointMaterial = 57;
+constexpr int kOuterMaterial = 58;           // material of the thick joint's outer element
+constexpr int kJointOutside = 59;            // joint outside diameter when given
+constexpr int kJointThickness = 60;          // joint (or bellows) thickness when given
+constexpr int kOuterThickness = 61;          // outer element thickness: 0 design it, -1 none
+constexpr int kInnerRadius = 62;             // knuckle radius inside; of a bellows the mean radius r
+constexpr int kOuterRadius = 63;             // knuckle radius outside
+constexpr int kInnerFlange = 64;             // straight flange inside
+constexpr int kOuterFlange = 65;             // straight flange outside
+constexpr int kAvailableLength = 66;         // shell length for the joints; the calculation puts L(j) here
+constexpr int kOuterExtension = 67;          // l_x, outer element extension (half the joint's ZDIMD)
+constexpr int kJointModulusGiven = 68;       // E_j when given (0)
+constexpr int kOuterModulusGiven = 69;       // E_o when given (0)
+constexpr int kJointAllowance = 70;          // corrosion allowance of the joint
+constexpr int kOuterAllowance = 71;          // of the outer element (of a bellows: its allowance)
+constexpr int kOuterAllowableGiven = 72;     // S_o when given; the driver leaves it 0
+constexpr int kJointAllowableGiven = 73;     // S of the joint when given
+constexpr int kJointCycles = 77;             // required cycles (not positive: 2000)
+constexpr int kFatigueFactor = 78;           // K_f when given
+constexpr int kJointKind = 79;               // 1-9 from the joint code; 3, 4, 6, 7 bellows
+constexpr int kJointCode = 83;               // ZTYP of the joint: negative none, 91-96 thick, 191-193 sized
+constexpr int kRearMaterial = 84;            // material of the rear tubesheet
+constexpr int kRearGivenThickness = 85;
+constexpr int kRearOutside = 86;             // outside (or gasket) diameter of the rear tubesheet
+constexpr int kRearTubesheetType = 87;
+constexpr int kRearMomentTube = 88;          // M_bt of the rear joint's flange (the pair in the front's reverse order)
+constexpr int kRearMomentShell = 89;         // M_bs
+constexpr int kRearHead = 90;                // head type of the rear joint
+constexpr int kTubePasses = 91;
+constexpr int kTubeJointType = 92;           // tube-to-tubesheet joint type (4, 5: no TEMA minimum)
+constexpr int kJointCount = 93;              // number of thick joints, or bellows N given (0: sized)
+constexpr int kConvolutions = 94;            // bellows convolutions N
+constexpr int kBellowsType = 95;             // bellows type 3, 4 or 6; the calculation puts the kind here
+constexpr int kMemberMaterial = 96;          // bellows reinforcing member material
+constexpr int kUnitCode = 97;                // the input unit code
+constexpr int kFrontTubesheetValue = 98;     // flange record's tubesheet value of the front joint
+constexpr int kRearTubesheetValue = 99;      // and of the rear joint
+constexpr int kFrontPartition = 100;         // pass-partition value of the front joint (0: one pass)
+constexpr int kRearPartition = 101;          // and of the rear joint
+constexpr int kFrontTemaThickness = 103;     // TEMA thickness of the front tubesheet, for the analysis
+constexpr int kRearTemaThickness = 104;      // and of the rear
+constexpr int kFrontChannelMaterial = 105;   // material of the front channel (or cover)
+constexpr int kRearChannelMaterial = 106;    // of the rear channel (or cover)
+constexpr int kBellowsPitch = 107;           // q
+constexpr int kShellWallNew = 108;           // shell wall, new (after the cladding rule)
+constexpr int kExpandedLength = 109;         // expanded length of the tubes in the tubesheet
+constexpr int kBandMaterial = 110;           // shell band material
+constexpr int kBandThickness = 111;          // shell band thickness when given
+constexpr int kBandLength = 112;             // shell band length when given
+constexpr int kShellWallCorroded = 113;      // shell wall less its allowance
+constexpr int kTubeTemperatureGiven = 114;   // tube temperature of the allowables when given
+constexpr int kFrontInnerMaterial = 115;     // material of the front inner tubesheet (double tubesheets)
+constexpr int kRearInnerMaterial = 116;      // of the rear inner tubesheet
+constexpr int kDoubleType = 117;             // double-tubesheet type (0, 1 single)
+constexpr int kInnerPairTemperature = 118;   // tubesheet temperature of the inner pair (connecting element A)
+constexpr int kOuterPairTemperature = 119;   // of the outer pair (connecting element B)
+constexpr int kGivenMovement = 120;          // differential expansion when given
+constexpr int kBucklingFactor = 121;         // k of the tube buckling length, within 0.6 .. 1
+constexpr int kTubesheetAllowableGiven = 122;  // S of both tubesheets when given
+// The bellows words handed to its design (B_BELLEJ); 123-129 are seven
+// input items in a row.
+constexpr int kCrestRadius = 123;            // r_ic
+constexpr int kRootRadius = 124;             // r_ir
+constexpr int kPlies = 125;                  // n
+constexpr int kTangentLength = 126;          // L_t
+constexpr int kCollarThickness = 127;        // t_c
+constexpr int kCollarLength = 128;           // L_c
+constexpr int kForming = 129;                // 2 annealed, else as formed
+constexpr int kCollarMaterial = 130;
+constexpr int kToroidalRadius = 131;         // r_t
+constexpr int kCollarSpan = 132;             // L_tc of type 6
+constexpr int kBellowsMeanDiameter = 133;    // D_m
+constexpr int kBellowsInsideDiameter = 134;  // D_b
+constexpr int kBellowsInnerRadius = 135;     // q/4, returned by the design
+constexpr int kStressLength = 136;           // L_d of types 4 and 6
+}  // namespace tfl
