@@ -718,6 +718,7 @@ const std::vector<NamedAccessor>& named_accessors() {
         {"host|own", {"nozzles/nozzle_reinforcement.cpp"}},
         {"SADDLE_RESULTS", {}},
         {"word", {"checks/lifting_lugs.cpp", "report_sections/nozzles_supports/lifting_lug_section.cpp"}},
+        {"r", {"report_sections/nozzles_supports/support_ring_pages.cpp"}},
     };
     return accessors;
 }
@@ -746,7 +747,7 @@ TEST(NamedNumbers, NoBareWordOfANamedAccessor) {
     for (const auto& f : bare_accessor_words(production_sources(QEL_SOURCE_DIR), named_accessors()))
         ADD_FAILURE() << f << ": name the word in the header of its record (common/ts_parameter_section.h, "
                       << "tubesheets/tema/german_code_parameters.h, nozzles/pressure_area.h, common/design_condition.h, "
-                      << "common/saddle_geometry.h, common/lifting_lug_record.h)";
+                      << "common/saddle_geometry.h, common/lifting_lug_record.h, common/support_ring_record.h)";
 }
 
 // The check itself: on the real table, digits through each accessor in a
@@ -769,7 +770,9 @@ TEST(NamedNumbers, BareWordsOfNamedAccessorsAreFound) {
          "}\n"},
         {"supports/zick_rings.cpp", "void h() { SADDLE_RESULTS(13) = SADDLE_RESULTS(sadw::kRingAllowable); }\n"},
         {"checks/lifting_lugs.cpp", "void l() { word(llug::kWall) = word(22); }\n"},
-        {"pressure_parts/kettle_junction.cpp", "void k() { x = P(3) + word(4) + rec(5) + host(6); }\n"}};
+        {"report_sections/nozzles_supports/support_ring_pages.cpp",
+         "void s(const RingRecord& r) { x = r(srr::kWeight) + r(25) + bar(3) + r.items[4]; }\n"},
+        {"pressure_parts/kettle_junction.cpp", "void k() { x = P(3) + word(4) + rec(5) + host(6) + r(7); }\n"}};
     EXPECT_EQ(bare_accessor_words(sources, named_accessors()),
               (std::vector<std::string>{"tubesheets/tema/german_code_tubesheet.cpp:2: P(1",
                                         "tubesheets/tema/german_code_tubesheet.cpp:2: FLANGE_INPUT( 40",
@@ -779,7 +782,8 @@ TEST(NamedNumbers, BareWordsOfNamedAccessorsAreFound) {
                                         "nozzles/nozzle_reinforcement.cpp:2: host(4",
                                         "nozzles/nozzle_reinforcement.cpp:2: own(13",
                                         "supports/zick_rings.cpp:1: SADDLE_RESULTS(13",
-                                        "checks/lifting_lugs.cpp:1: word(22"}));
+                                        "checks/lifting_lugs.cpp:1: word(22",
+                                        "report_sections/nozzles_supports/support_ring_pages.cpp:1: r(25"}));
 }
 
 }  // namespace
