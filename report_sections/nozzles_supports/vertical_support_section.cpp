@@ -174,12 +174,14 @@ void B_OVSUP(std::string_view destination) {
             length_of("e", w(lug::kGussetLever));
             page.bind("Fg").value_unit("E00A0000", w(lug::kGussetForce), "D00L33");
             stress_of("sg", w(lug::kGussetStress));
-            stress_of("es-sg", w(lug::kBucklingForce));
+            // es times a stress, and the buckling limit it is held to, are
+            // forces per length of the gusset's edge.
+            page.bind("es-sg").value_unit("E00A0200", w(lug::kBucklingForce), "D00L37");
             ratio_of("r", w(lug::kSlenderness));
             ratio_of("r0", w(lug::kSlendernessLimit));
             page.bind("sign").text("C00L0200", sign);
             page.bind("sk-formula").text("C00L2600", buckling_formula);
-            stress_of("sk", buckling_limit);
+            page.bind("sk").value_unit("E00A0200", buckling_limit, "D00L37");
             page.bind("sk-eq").value("I00L02", buckling_number);
             length_of("ev-req", w(lug::kMomentPlateRequired));
             ratio_of("pad-parameter", w(lug::kMomentPlateSize));

@@ -109,7 +109,8 @@ TEST(VerticalSupportSection, LugTableSizesNameTheirMillimetres) {
     }
 }
 
-// The base-plate and buckling formulas with their numbers and limits.
+// The base-plate and buckling formulas with their numbers and limits; the
+// gusset force per length es sg and its buckling limit sk in N/mm.
 TEST(VerticalSupportSection, LugFormulas) {
     struct Case {
         float dt, r, r0;
@@ -117,18 +118,20 @@ TEST(VerticalSupportSection, LugFormulas) {
         const char *plate, *plate_number, *sign, *buckling, *limit, *buckling_number;
     };
     const Case cases[] = {
-        {0, 50, 50, 0, "0.5*ab*SQRT(SigmaB*S/K)", "7", "<=", "K/S*es*[1-r/r0*(1-S/Sk)]", "180 N/mm2", "14"},
-        {30, 60, 50, 0, "0.72*SQRT(Nf*ab*S/((ta-ev-dt)*K))", "8", ">", "PI**2*E*es**3/(3*Sk*ls**2)", "150 N/mm2",
+        {0, 50, 50, 0, "0.5*ab*SQRT(SigmaB*S/K)", "7", "<=", "K/S*es*[1-r/r0*(1-S/Sk)]", "180 N/mm", "14"},
+        {30, 60, 50, 0, "0.72*SQRT(Nf*ab*S/((ta-ev-dt)*K))", "8", ">", "PI**2*E*es**3/(3*Sk*ls**2)", "150 N/mm",
          "15"},
-        {0, 50, 50, 1, "EQUATION00486", "7", "<=", "EQUATION00488", "180 N/mm2", "14"},
-        {30, 60, 50, 1, "EQUATION00487", "8", ">", "EQUATION00489", "150 N/mm2", "15"},
+        {0, 50, 50, 1, "EQUATION00486", "7", "<=", "EQUATION00488", "180 N/mm", "14"},
+        {30, 60, 50, 1, "EQUATION00487", "8", ">", "EQUATION00489", "150 N/mm", "15"},
     };
     for (const Case& c : cases) {
         SupportFixture f;
         RTF_FLAG = c.rtf;
-        store_lugs({{126, c.dt}, {171, c.r}, {172, c.r0}});
+        store_lugs({{126, c.dt}, {171, c.r}, {172, c.r0}, {170, 297.5f}});
         B_OVSUP("DO ");
         RTF_FLAG = 0;
+        // es sg, a force per length of the gusset's edge like its limit sk.
+        EXPECT_EQ(f.named("B_DN0078", "es-sg"), "297.5 N/mm") << c.dt;
         EXPECT_EQ(f.named("B_DN0078", "tb-formula"), c.plate) << c.dt;
         EXPECT_EQ(f.named("B_DN0078", "tb-eq"), c.plate_number) << c.dt;
         EXPECT_EQ(f.named("B_DN0078", "sign"), c.sign) << c.r;
