@@ -235,7 +235,8 @@ void FramePage::order_bound_fields(std::string_view key) {
 
 char FramePage::show(std::string_view destination, std::string_view key) {
     if (!bindings_.empty()) order_bound_fields(key);
-    else if (form_field_names(key) != nullptr) report_binding_fault(key, "the form lists its fields, but the page binds none");
+    else if (const auto* names = form_field_names(key); names != nullptr && !names->empty())
+        report_binding_fault(key, "the form lists its fields, but the page binds none");
     B_FORM(destination, key, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
     started_ = false;
     return FORM_REPLY.at(1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
@@ -120,55 +121,67 @@ void value_unit_or_dash(FramePage& page, std::string_view code, float v, std::st
         page.text("W00L01", "-");
 }
 
+// A row of the saddle tables under `name`: the value at saddle 1 and at
+// saddle 2.
+void pair_row(FramePage& page, std::string_view name, std::string_view code, int first, float divisor = 1.0f) {
+    page.bind(name).value(code, w(first) / divisor);
+    page.value(code, w(first + 1) / divisor);
+}
+// A row of the saddle tables with its unit after the two values.
+void pair_row_unit(FramePage& page, std::string_view name, std::string_view code, int first, std::string_view label,
+                   float divisor = 1.0f) {
+    pair_row(page, name, code, first, divisor);
+    page.bind(std::string(name) + "-unit").label(label);
+}
+// A stress of the tables, one field.
+void stress_of(FramePage& page, std::string_view name, float v) { page.bind(name).value("E00L0100", v); }
+// The unit of the stresses that follow.
+void stress_unit(FramePage& page) { page.bind("unit").label("D00L28"); }
+// A coefficient with four decimals.
+void coefficient(FramePage& page, std::string_view name, int word) { page.bind(name).value("E00L4400", w(word)); }
+
 void data_page(FramePage& page, std::string_view destination) {
-    page.text("W00L33", division_text());
-    for (int word : {sadw::kShellThickness, sadw::kMeanRadius, sadw::kShellLength, sadw::kSaddleWidth})
-        page.value_unit("E00A4100", w(word), "D00L01");
-    page.value_unit("E00A4100", w(sadw::kShellAllowable), "D00L28");
-    page.value("E00L2200", w(sadw::kArray16Slot101));
+    page.bind("rules").text("W00L33", division_text());
+    auto length = [&page](std::string_view name, float v) { page.bind(name).value_unit("E00A4100", v, "D00L01"); };
+    length("t", w(sadw::kShellThickness));
+    length("Rm", w(sadw::kMeanRadius));
+    length("L", w(sadw::kShellLength));
+    length("b", w(sadw::kSaddleWidth));
+    page.bind("S").value_unit("E00A4100", w(sadw::kShellAllowable), "D00L28");
+    page.bind("E").value("E00L2200", w(sadw::kArray16Slot101));
     // The wear plate's allowable and factor only with a wear plate.
     const bool wear_plate = w(sadw::kWearPlateThickness) > 0.0f;
-    value_unit_or_dash(page, "E00A4100", w(sadw::kWearPlateAllowableCopy), "D00L28", wear_plate);
+    value_unit_or_dash(page.bind("Sr"), "E00A4100", w(sadw::kWearPlateAllowableCopy), "D00L28", wear_plate);
+    page.bind("eta");
     if (wear_plate) page.value("E00L2200", w(sadw::kEta));
     else page.text("W00L01", "-");
-    value_unit_or_dash(page, "E00A4100", w(sadw::kWearPlateThickness), "D00L01", wear_plate);
-    value_unit_or_dash(page, "E00A4100", w(sadw::kWearPlateWidth), "D00L01", wear_plate);
-    // K1, K1*, K2 to K5, K6 before the A/Rm rule, Ka, Kb and Kc.
-    for (int word = sadw::kK1; word <= sadw::kKc; ++word) page.value("E00L4400", w(word));
-    page.value("E00L4400", w(sadw::kCompressiveFactor));
-    page.value_unit("E00A0000", w(sadw::kModulus), "D00L28");
-    page.value("E00L2200", w(sadw::kBottomFactor));
-    page.value_unit("E00A4100", w(sadw::kWearPlateSpan), "D00L01");
-    page.value("E00L2200", w(sadw::kContactAngle));
-    value_or_dash(page, "E00L2200", w(sadw::kWearPlateAngle), "W00L01");
+    value_unit_or_dash(page.bind("tr"), "E00A4100", w(sadw::kWearPlateThickness), "D00L01", wear_plate);
+    value_unit_or_dash(page.bind("bw"), "E00A4100", w(sadw::kWearPlateWidth), "D00L01", wear_plate);
+    // K1, K1*, K2 to K5, K6 before the A/Rm rule, Ka, Kb and Kc (K8 to K10).
+    const std::pair<const char*, int> coefficients[] = {
+        {"K1", sadw::kK1}, {"K1*", sadw::kK1Star}, {"K2", sadw::kK2}, {"K3", sadw::kK3}, {"K4", sadw::kK4},
+        {"K5", sadw::kK5}, {"K6", sadw::kK6Raw},   {"K8", sadw::kKa}, {"K9", sadw::kKb}, {"K10", sadw::kKc}};
+    for (const auto& [name, word] : coefficients) coefficient(page, name, word);
+    coefficient(page, "K", sadw::kCompressiveFactor);
+    page.bind("Ey").value_unit("E00A0000", w(sadw::kModulus), "D00L28");
+    page.bind("k").value("E00L2200", w(sadw::kBottomFactor));
+    length("b1", w(sadw::kWearPlateSpan));
+    page.bind("theta").value("E00L2200", w(sadw::kContactAngle));
+    value_or_dash(page.bind("theta1"), "E00L2200", w(sadw::kWearPlateAngle), "W00L01");
     page.show(destination, "B_NP0001");
 }
 
 void loads_page(FramePage& page, std::string_view destination, const Choices& c) {
-    page.value("E00L0000", w(sadw::kSaddleLoad));
-    page.value("E00L0000", w(sadw::kSaddleLoad + 1));
-    page.label("D00L55");
-    page.value("E00L8100", w(sadw::kSaddleDistance));
-    page.value("E00L8100", w(sadw::kSaddleDistance + 1));
-    page.label("D00L01");
-    page.value("E00L8100", w(sadw::kHeadDepth));
-    page.value("E00L8100", w(sadw::kHeadDepth + 1));
-    page.label("D00L01");
-    page.value("E00L0000", w(sadw::kMomentAtSaddle) / c.moment_divisor);
-    page.value("E00L0000", w(sadw::kMomentAtSaddle + 1) / c.moment_divisor);
-    page.label("D00L32");
-    page.value("E00L0000", w(sadw::kMomentMidSpan) / c.moment_divisor);
-    page.value("E00L0000", w(sadw::kMomentMidSpan + 1) / c.moment_divisor);
-    page.label("D00L32");
+    pair_row_unit(page, "Q", "E00L0000", sadw::kSaddleLoad, "D00L55");
+    pair_row_unit(page, "a", "E00L8100", sadw::kSaddleDistance, "D00L01");
+    pair_row_unit(page, "h2", "E00L8100", sadw::kHeadDepth, "D00L01");
+    pair_row_unit(page, "M1", "E00L0000", sadw::kMomentAtSaddle, "D00L32", c.moment_divisor);
+    pair_row_unit(page, "M2", "E00L0000", sadw::kMomentMidSpan, "D00L32", c.moment_divisor);
     page.show(destination, "B_NP0002");
 
-    page.value("E00L0000", w(sadw::kShearForce));
-    page.value("E00L0000", w(sadw::kShearForce + 1));
-    page.label("D00L55");
-    page.value("E00L8200", w(sadw::kDistanceRatio));
-    page.value("E00L8200", w(sadw::kDistanceRatio + 1));
-    page.value("E00L4400", w(sadw::kK6));
-    page.value("E00L4400", w(sadw::kK6 + 1));
+    pair_row_unit(page, "T", "E00L0000", sadw::kShearForce, "D00L55");
+    pair_row(page, "a-Rm", "E00L8200", sadw::kDistanceRatio);
+    pair_row(page, "K7", "E00L4400", sadw::kK6);
     page.show(destination, "B_NP0003");
 }
 
@@ -200,15 +213,14 @@ std::string_view saddle_stress_name(int row, const Choices& c) {
 }
 
 void longitudinal_page(FramePage& page, std::string_view destination, const Choices& c) {
-    page.value_unit("E00A0100", w(sadw::kPressureStress), "D00L28");
-    page.label("D00L28");
+    page.bind("P-stress").value_unit("E00A0100", w(sadw::kPressureStress), "D00L28");
+    stress_unit(page);
     for (int first : {sadw::kSigma1, sadw::kSigma2, sadw::kSigma3, sadw::kSigma4}) {
-        if (first == sadw::kSigma3) page.text("W00L09", saddle_stress_name(3, c));
-        if (first == sadw::kSigma4) page.text("W00L09", saddle_stress_name(4, c));
-        page.value("E00L0100", w(first));
-        page.value("E00L0100", w(first + 1));
-        page.value("E00L0100", w(sadw::kScaledAllowable));
-        page.value("E00L0100", w(sadw::kCompressiveLimit));
+        if (first == sadw::kSigma3) page.bind("name").text("W00L09", saddle_stress_name(3, c));
+        if (first == sadw::kSigma4) page.bind("name").text("W00L09", saddle_stress_name(4, c));
+        pair_row(page, "sigma", "E00L0100", first);
+        stress_of(page, "SE", w(sadw::kScaledAllowable));
+        stress_of(page, "Sc", w(sadw::kCompressiveLimit));
         // The decisions that record messages 828 to 835 for either saddle.
         CheckOutcome row = CheckOutcome::kMet;
         for (int saddle : {first, first + 1}) {
@@ -216,55 +228,52 @@ void longitudinal_page(FramePage& page, std::string_view destination, const Choi
                 longitudinal_stress_check(w(saddle), w(sadw::kScaledAllowable), w(sadw::kCompressiveLimit));
             if (o == CheckOutcome::kFailed || (o == CheckOutcome::kNotChecked && row == CheckOutcome::kMet)) row = o;
         }
-        page.text("W00L01", kOutcomeMarks[static_cast<int>(row)]);
+        page.bind("mark").text("W00L01", kOutcomeMarks[static_cast<int>(row)]);
     }
     page.show(destination, "B_NP0007");
 }
 
 void shear_page(FramePage& page, std::string_view destination, const Choices& c) {
-    page.label("D00L28");
+    stress_unit(page);
     if (c.ring == kRingsAtSaddles) {
-        page.value("E00L0100", w(sadw::kTau1));
-        page.value("E00L0100", w(sadw::kTau1 + 1));
-        page.value("E00L0100", w(sadw::kShellShearLimit));
+        pair_row(page, "tau1", "E00L0100", sadw::kTau1);
+        stress_of(page, "allowable", w(sadw::kShellShearLimit));
         page.show(destination, "B_NP0008");
     } else if (w(sadw::kDistanceRatio) > 0.5f && w(sadw::kDistanceRatio + 1) > 0.5f) {
-        page.value("E00L0100", w(sadw::kTau2));
-        page.value("E00L0100", w(sadw::kTau2 + 1));
+        pair_row(page, "tau2", "E00L0100", sadw::kTau2);
         // The last field of the stream: attached to nothing, it would run
         // into the end mark, so it closes with a separator like the others.
-        page.value("E00L0100", w(sadw::kShellShearLimit));
+        stress_of(page, "allowable", w(sadw::kShellShearLimit));
         page.show(destination, "B_NP0009");
     } else {
-        page.value("E00L0100", w(sadw::kTau3));
-        page.value("E00L0100", w(sadw::kTau3 + 1));
-        page.value("E00L0100", w(sadw::kShellShearLimit));
-        value_or_dash(page, "E00L0100", w(sadw::kHeadShear), "C00L01");
+        pair_row(page, "tau3", "E00L0100", sadw::kTau3);
+        stress_of(page, "allowable", w(sadw::kShellShearLimit));
+        value_or_dash(page.bind("tau3*"), "E00L0100", w(sadw::kHeadShear), "C00L01");
         value_or_dash(page, "E00L0100", w(sadw::kHeadShear + 1), "C00L01");
-        value_or_dash(page, "E00L0100", w(sadw::kHeadShearLimit), "C00L01");
+        value_or_dash(page.bind("allowable-head"), "E00L0100", w(sadw::kHeadShearLimit), "C00L01");
         page.show(destination, "B_NP0010");
     }
 }
 
 void head_page(FramePage& page, std::string_view destination, const Choices& c) {
     if (blank(c.head_text)) return;
-    page.text("W00L34", c.head_text);
-    page.text("W00L09", c.head_tag);
-    page.label("D00L28");
-    value_or_dash(page, "E00L0100", w(sadw::kHeadStressCopy), "C00L01");
+    page.bind("formula").text("W00L34", c.head_text);
+    page.bind("tag").text("W00L09", c.head_tag);
+    stress_unit(page);
+    value_or_dash(page.bind("sigma5"), "E00L0100", w(sadw::kHeadStressCopy), "C00L01");
     value_or_dash(page, "E00L0100", w(sadw::kHeadStressCopy + 1), "C00L01");
-    value_or_dash(page, "E00L0100", w(sadw::kHeadAllowable125), "C00L01");
+    value_or_dash(page.bind("allowable"), "E00L0100", w(sadw::kHeadAllowable125), "C00L01");
     page.show(destination, "B_NP0011");
 }
 
 void horn_pages(FramePage& page, std::string_view destination, const Choices& c) {
-    page.label("D00L32");
-    page.value("E00L0000", w(sadw::kK6QRm) / c.moment_divisor);
-    page.value("E00L0000", w(sadw::kK6QRm + 1) / c.moment_divisor);
+    page.bind("unit").label("D00L32");
+    pair_row(page, "K7QRm", "E00L0000", sadw::kK6QRm, c.moment_divisor);
     page.show(destination, "B_NP0012");
 
-    for (int word : {sadw::kEdgeLength3, sadw::kEdgeLength4, sadw::kEdgeLength, sadw::kEdgeLength2})
-        page.value_unit("E00A8200", w(word), "D00L01");
+    const std::pair<const char*, int> widths[] = {{"width", sadw::kEdgeLength3}, {"width", sadw::kEdgeLength4},
+                                                  {"x", sadw::kEdgeLength},      {"x", sadw::kEdgeLength2}};
+    for (const auto& [name, word] : widths) page.bind(name).value_unit("E00A8200", w(word), "D00L01");
     page.show(destination, "B_NP0016");
 }
 
@@ -285,34 +294,21 @@ void circumferential_page(FramePage& page, std::string_view destination) {
         form = long_vessel ? kPlateLong : kPlateShort;
         letter = "r";
     }
-    page.text(wear_plate ? "W00L62" : "W00L50", padded(form.text, 62));
-    page.text("W00L09", form.tag);
-    page.value_unit("E00A8200", w(sadw::kShellLength), "D00L01");
-    page.value_unit("E00A8200", w(sadw::kMeanRadius), "D00L01");
-    page.value("E00L2200", w(sadw::kEightRm));
-    page.label("D00L28");
-    if (!wear_plate) {
-        page.value("E00L0100", w(sadw::kSigma5Bare));
-        page.value("E00L0100", w(sadw::kSigma5Bare + 1));
-        page.value("E00L0100", w(sadw::kShellAllowable));
-        page.text("W00L01", star);
-        page.value("E00L0100", w(sadw::kSigma6));
-        page.value("E00L0100", w(sadw::kSigma6 + 1));
-        page.value("E00L0100", w(sadw::kShellAllowable125));
-        page.show(destination, "B_NP0017");
-        return;
-    }
-    page.value("E00L0100", w(sadw::kSigma5WearPlate));
-    page.value("E00L0100", w(sadw::kSigma5WearPlate + 1));
-    page.value("E00L0100", w(sadw::kShellAllowable));
-    page.text("W00L01", letter);
-    page.text("W00L01", star);
-    page.value("E00L0100", w(sadw::kSigma6));
-    page.value("E00L0100", w(sadw::kSigma6 + 1));
+    page.bind("formula").text(wear_plate ? "W00L62" : "W00L50", padded(form.text, 62));
+    page.bind("tag").text("W00L09", form.tag);
+    page.bind("L").value_unit("E00A8200", w(sadw::kShellLength), "D00L01");
+    page.bind("Rm").value_unit("E00A8200", w(sadw::kMeanRadius), "D00L01");
+    page.bind("8Rm").value("E00L2200", w(sadw::kEightRm));
+    stress_unit(page);
+    pair_row(page, "sigma6", "E00L0100", wear_plate ? sadw::kSigma5WearPlate : sadw::kSigma5Bare);
+    stress_of(page, "sigma6-all", w(sadw::kShellAllowable));
+    if (wear_plate) page.bind("letter").text("W00L01", letter);
+    page.bind("star").text("W00L01", star);
+    pair_row(page, "sigma7", "E00L0100", sadw::kSigma6);
     // The horn stress is held to 1.25 S whatever the wall, as on the page
     // without a wear plate.
-    page.value("E00L0100", w(sadw::kShellAllowable125));
-    page.show(destination, "B_NP0018");
+    stress_of(page, "sigma7-all", w(sadw::kShellAllowable125));
+    page.show(destination, wear_plate ? "B_NP0018" : "B_NP0017");
 }
 
 // The 80-character name of `material`, looked up whatever its number.
@@ -322,45 +318,52 @@ std::string material_name(float material) {
 }
 
 void ring_pages(FramePage& page, std::string_view destination) {
-    page.text("W00L75", material_name(w(sadw::kShellMaterial)));
-    page.text("W00L75", material_name(w(sadw::kRingMaterial)));
-    page.value_unit("E00A0100", w(sadw::kRingAllowable), "D00L48");
-    page.value_unit("E00A0100", w(sadw::kShellAllowable), "D00L48");
-    for (int word : {sadw::kRingEffectiveWidth, sadw::kRingThickness, sadw::kRingHeight})
-        page.value_unit("E00A8100", w(word), "D00L01");
-    for (int word : {sadw::kRingC1, sadw::kRingC2}) page.value_unit("E00A8200", w(word), "D00L01");
-    page.value_unit("E00A2000", w(sadw::kRingAreaUsed), "D00L03");
-    page.value_unit("E00A2000", w(sadw::kRingInertia), "D00L56");
+    page.bind("shell-material").text("W00L75", material_name(w(sadw::kShellMaterial)));
+    page.bind("ring-material").text("W00L75", material_name(w(sadw::kRingMaterial)));
+    page.bind("Sring").value_unit("E00A0100", w(sadw::kRingAllowable), "D00L48");
+    page.bind("S").value_unit("E00A0100", w(sadw::kShellAllowable), "D00L48");
+    const std::pair<const char*, int> lengths[] = {
+        {"width", sadw::kRingEffectiveWidth}, {"tw", sadw::kRingThickness}, {"hr", sadw::kRingHeight}};
+    for (const auto& [name, word] : lengths) page.bind(name).value_unit("E00A8100", w(word), "D00L01");
+    page.bind("c1").value_unit("E00A8200", w(sadw::kRingC1), "D00L01");
+    page.bind("c2").value_unit("E00A8200", w(sadw::kRingC2), "D00L01");
+    page.bind("A").value_unit("E00A2000", w(sadw::kRingAreaUsed), "D00L03");
+    page.bind("I").value_unit("E00A2000", w(sadw::kRingInertia), "D00L56");
     page.show(destination, "B_NP0019");
 
-    page.label("D00L28");
-    for (float v : {w(sadw::kSigma5Ring), w(sadw::kSigma5Ring + 1), w(sadw::kBottomLimit),
-                    w(sadw::kRingInPlane3), w(sadw::kRingInPlane3 + 1), 1.25f * w(sadw::kShellAllowable),
-                    w(sadw::kRingInPlane4), w(sadw::kRingInPlane4 + 1), 1.25f * w(sadw::kRingAllowable)})
-        page.value("E00L0100", v);
+    stress_unit(page);
+    pair_row(page, "sigma6", "E00L0100", sadw::kSigma5Ring);
+    stress_of(page, "sigma6-all", w(sadw::kBottomLimit));
+    pair_row(page, "shell", "E00L0100", sadw::kRingInPlane3);
+    stress_of(page, "shell-all", 1.25f * w(sadw::kShellAllowable));
+    pair_row(page, "edge", "E00L0100", sadw::kRingInPlane4);
+    stress_of(page, "edge-all", 1.25f * w(sadw::kRingAllowable));
     page.show(destination, "B_NP0020");
 }
 
 void closing_pages(FramePage& page, std::string_view destination) {
-    page.value("E00L4400", w(sadw::kSplittingCoefficient));
-    page.label("D00L55");
-    page.value("E00L0100", w(sadw::kSplittingForce));
-    page.value("E00L0100", w(sadw::kSplittingForce + 1));
+    coefficient(page, "K11", sadw::kSplittingCoefficient);
+    page.bind("unit").label("D00L55");
+    pair_row(page, "Fh", "E00L0100", sadw::kSplittingForce);
     page.show(destination, "B_NP0021");
 
-    for (int word : {sadw::kAngleRadians, sadw::kDelta, sadw::kAlpha, sadw::kBeta, sadw::kK1, sadw::kK1Star, sadw::kK2,
-                     sadw::kK3})
-        page.value("E00L4400", w(word));
+    const std::pair<const char*, int> angles[] = {{"theta", sadw::kAngleRadians}, {"Delta", sadw::kDelta},
+                                                  {"alpha", sadw::kAlpha},        {"beta", sadw::kBeta},
+                                                  {"K1", sadw::kK1},              {"K1*", sadw::kK1Star},
+                                                  {"K2", sadw::kK2},              {"K3", sadw::kK3}};
+    for (const auto& [name, word] : angles) coefficient(page, name, word);
     page.show(destination, "B_NP0013");
 
-    for (int word : {sadw::kK4, sadw::kK5, sadw::kK6Raw}) page.value("E00L4400", w(word));
-    page.value("E00L8200", w(sadw::kDistanceRatio));
-    page.value("E00L8200", w(sadw::kDistanceRatio + 1));
-    page.value("E00L4400", w(sadw::kK6));
-    page.value("E00L4400", w(sadw::kK6 + 1));
+    coefficient(page, "K4", sadw::kK4);
+    coefficient(page, "K5", sadw::kK5);
+    coefficient(page, "K6", sadw::kK6Raw);
+    pair_row(page, "a-Rm", "E00L8200", sadw::kDistanceRatio);
+    pair_row(page, "K7", "E00L4400", sadw::kK6);
     page.show(destination, "B_NP0014");
 
-    for (int word : {sadw::kKa, sadw::kKb, sadw::kKc}) page.value("E00L4400", w(word));
+    coefficient(page, "K8", sadw::kKa);
+    coefficient(page, "K9", sadw::kKb);
+    coefficient(page, "K10", sadw::kKc);
     page.show(destination, "B_NP0015");
 }
 

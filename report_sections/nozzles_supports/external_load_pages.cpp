@@ -36,53 +36,61 @@ FixedText<24> name_text(std::int64_t component, std::size_t width) {
 }
 
 void end_page(FramePage& page, std::string_view destination, std::string_view key, std::int64_t number) {
-    page.value("I00L", number);
-    page.value("I00L", kPageCount);
+    page.bind("page").value("I00L", number);
+    page.bind("pages").value("I00L", kPageCount);
     page.show(destination, key);
+}
+
+// Binds `name` and lays the value with its unit.
+void value_unit(FramePage& page, std::string_view name, std::string_view code, float v, std::string_view label) {
+    page.bind(name).value_unit(code, v, label);
+}
+void length(FramePage& page, std::string_view name, std::string_view code, float v) {
+    value_unit(page, name, code, v, "D00L01");
 }
 
 // Page 1: the design data of the vessel part.
 void design_data_page(std::string_view destination, std::string_view nozzle_text, std::string_view vessel_text) {
     const FixedText<60> material = frame_material_name(block(nzl::kHostMaterial));
     FramePage page;
-    page.text("W00L24", nozzle_text);
-    page.text("W00L24", vessel_text);
-    page.text("W00L50", material_or_dash(material.view()));
-    page.value_unit("E00A1300", block(nzl::kPressure), "D00L28");
-    page.value_unit("E00A1100", block(nzl::kTemperature), "D00L11");
-    page.value("F00L2200", block(nzl::kWord10));
-    page.value_unit("E00A0200", block(nzl::kAllowable), "D00L28");
-    page.value_unit("E00A0200", block(nzl::kStrength), "D00L28");
-    page.value_unit("E00A8200", block(nzl::kCorrosion), "D00L01");
-    page.value_unit("E00A8200", 0.0f, "D00L01");
-    page.value_unit("E00A8200", COMPONENT_WORKAREA(kVesselDiameter), "D00L01");
-    page.value_unit("E00A8200", block(nzl::kMeanRadius), "D00L01");
-    page.value_unit("E00A8100", block(nzl::kWall), "D00L01");
-    page.value_unit("E00A8100", block(nzl::kNozzleDiameter), "D00L01");
-    page.value_unit("E00A8200", block(nzl::kNozzleRadius), "D00L01");
-    page.value_unit("E00A8100", block(nzl::kPadWall), "D00L01");
-    page.value_unit("E00A8200", block(nzl::kEffectiveWall), "D00L01");
+    page.bind("nozzle").text("W00L24", nozzle_text);
+    page.bind("vessel").text("W00L24", vessel_text);
+    page.bind("material").text("W00L50", material_or_dash(material.view()));
+    value_unit(page, "p", "E00A1300", block(nzl::kPressure), "D00L28");
+    value_unit(page, "temperature", "E00A1100", block(nzl::kTemperature), "D00L11");
+    page.bind("factor").value("F00L2200", block(nzl::kWord10));
+    value_unit(page, "Sa", "E00A0200", block(nzl::kAllowable), "D00L28");
+    value_unit(page, "Sk", "E00A0200", block(nzl::kStrength), "D00L28");
+    length(page, "c", "E00A8200", block(nzl::kCorrosion));
+    length(page, "further", "E00A8200", 0.0f);
+    length(page, "D", "E00A8200", COMPONENT_WORKAREA(kVesselDiameter));
+    length(page, "R", "E00A8200", block(nzl::kMeanRadius));
+    length(page, "t", "E00A8100", block(nzl::kWall));
+    length(page, "d", "E00A8100", block(nzl::kNozzleDiameter));
+    length(page, "r", "E00A8200", block(nzl::kNozzleRadius));
+    length(page, "tp", "E00A8100", block(nzl::kPadWall));
+    length(page, "T", "E00A8200", block(nzl::kEffectiveWall));
     end_page(page, destination, "B_AC0033", 1);
 }
 
 // Page 2: chart parameters, coefficients and allowable loads.
 void allowable_loads_page(std::string_view destination, std::string_view nozzle_text) {
     FramePage page;
-    page.text("W00L24", nozzle_text);
-    page.value("F00L9900", block(nzl::kGamma));
-    page.value("F00L9900", block(nzl::kBeta));
-    page.value("F00L2200", block(nzl::kC1));
-    page.value("F00L2200", block(nzl::kC2));
-    page.value("F00L2200", block(nzl::kC3));
-    page.value("F00L9900", 1.0f);
-    page.value_unit("E00A0200", block(nzl::kPressureStress), "D00L28");
-    page.value_unit("E00A0200", block(nzl::kAllowable), "D00L28");
-    page.value_unit("E00A0200", block(nzl::kPressureStressUsed), "D00L28");
-    page.value_unit("E00A0000", block(nzl::kForceAllowable0), "D00L33");
-    page.value_unit("E00A0000", block(nzl::kMomentAllowable1), "D00L39");
-    page.value_unit("E00A0000", block(nzl::kMomentAllowable2), "D00L39");
-    page.value_unit("E00A0000", block(nzl::kForceAllowable), "D00L33");
-    page.value_unit("E00A0000", block(nzl::kMomentAllowable), "D00L39");
+    page.bind("nozzle").text("W00L24", nozzle_text);
+    page.bind("gamma").value("F00L9900", block(nzl::kGamma));
+    page.bind("beta").value("F00L9900", block(nzl::kBeta));
+    page.bind("C1").value("F00L2200", block(nzl::kC1));
+    page.bind("C2").value("F00L2200", block(nzl::kC2));
+    page.bind("C3").value("F00L2200", block(nzl::kC3));
+    page.bind("factor").value("F00L9900", 1.0f);
+    value_unit(page, "pressure-stress", "E00A0200", block(nzl::kPressureStress), "D00L28");
+    value_unit(page, "Sa", "E00A0200", block(nzl::kAllowable), "D00L28");
+    value_unit(page, "Sp", "E00A0200", block(nzl::kPressureStressUsed), "D00L28");
+    value_unit(page, "Fa", "E00A0000", block(nzl::kForceAllowable0), "D00L33");
+    value_unit(page, "Ma", "E00A0000", block(nzl::kMomentAllowable1), "D00L39");
+    value_unit(page, "Ma-p", "E00A0000", block(nzl::kMomentAllowable2), "D00L39");
+    value_unit(page, "Fa-used", "E00A0000", block(nzl::kForceAllowable), "D00L33");
+    value_unit(page, "Ma-used", "E00A0000", block(nzl::kMomentAllowable), "D00L39");
     end_page(page, destination, "B_AC0034", 2);
 }
 
@@ -92,15 +100,15 @@ void allowable_loads_page(std::string_view destination, std::string_view nozzle_
 // stores, each under its own unit.
 void applied_loads_page(std::string_view destination, std::string_view nozzle_text) {
     FramePage page;
-    page.text("W00L24", nozzle_text);
-    page.value_unit("E00A0200", block(nzl::kForce), "D00L33");
-    page.value_unit("E00A0000", block(nzl::kMoment1), "D00L39");
-    page.value("F00L0000", block(nzl::kForceAllowable));
-    page.value_unit("E00A0000", block(nzl::kMoment2), "D00L39");
-    page.value_unit("E00A0200", block(nzl::kForceWithMoment2), "D00L33");
-    page.value_unit("E00A0200", block(nzl::kForceWithMoment1), "D00L33");
-    page.value_unit("E00A0000", block(nzl::kMomentWithForce), "D00L39");
-    page.value("F00L0000", block(nzl::kMomentAllowable));
+    page.bind("nozzle").text("W00L24", nozzle_text);
+    value_unit(page, "F", "E00A0200", block(nzl::kForce), "D00L33");
+    value_unit(page, "M1", "E00A0000", block(nzl::kMoment1), "D00L39");
+    page.bind("Fa").value("F00L0000", block(nzl::kForceAllowable));
+    value_unit(page, "M2", "E00A0000", block(nzl::kMoment2), "D00L39");
+    value_unit(page, "F-M2", "E00A0200", block(nzl::kForceWithMoment2), "D00L33");
+    value_unit(page, "F-M1", "E00A0200", block(nzl::kForceWithMoment1), "D00L33");
+    value_unit(page, "M-F", "E00A0000", block(nzl::kMomentWithForce), "D00L39");
+    page.bind("Ma").value("F00L0000", block(nzl::kMomentAllowable));
     end_page(page, destination, "B_AC0035", 3);
 }
 

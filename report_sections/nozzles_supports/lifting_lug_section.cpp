@@ -1,6 +1,7 @@
 #include "report_sections/nozzles_supports/lifting_lug_section.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "common/component_store.h"
 #include "common/lifting_lug_record.h"
@@ -44,25 +45,28 @@ char lug_page(std::string_view destination, int position, const FixedText<60>& l
     // the run's length unit (inches or millimetres): no conversion.
     const float hole_offset = UNIT_SYSTEM() <= 1.0f ? 0.5f : 12.7f;
     FramePage page;
-    page.text("W00L24", frame_component_name(position));
-    material(page, lug_material);
-    material(page, pad_material);
-    length(page, llug::kThickness);
-    length(page, llug::kBase);
-    length(page, llug::kEyeRadius);
-    length(page, llug::kHoleRadius);
-    length(page, llug::kWeld);
-    length(page, llug::kVesselRadius);
-    page.value_unit("F00A0228", word(llug::kAllowable), "D00L28");
-    length(page, llug::kWall);
-    page.value_unit("F00A0228", word(llug::kWallYield), "D00L28");
-    page.value_unit("F00A0055", word(llug::kLoadCopy), "D00L55");
-    length(page, llug::kHoleHeight);
-    page.value_unit("F00A8200", hole_offset, "D00L01");
-    page.value("F00L0000", word(llug::kLugCount));
-    page.value_unit("F00A0055", word(llug::kEyeCapacity), "D00L55");
-    page.value_unit("F00A0055", word(llug::kBaseCapacity), "D00L55");
-    page.value_unit("F00A0055", word(llug::kAllowableLoad), "D00L55");
+    auto length_of = [&page](std::string_view name, int n) { length(page.bind(name), n); };
+    auto load_of = [&page](std::string_view name, float v) { page.bind(name).value_unit("F00A0055", v, "D00L55"); };
+    page.bind("position").text("W00L24", frame_component_name(position));
+    material(page.bind("lug-material"), lug_material);
+    material(page.bind("pad-material"), pad_material);
+    length_of("t", llug::kThickness);
+    length_of("b", llug::kBase);
+    length_of("R", llug::kEyeRadius);
+    length_of("r", llug::kHoleRadius);
+    length_of("w", llug::kWeld);
+    length_of("Ro", llug::kVesselRadius);
+    page.bind("S").value_unit("F00A0228", word(llug::kAllowable), "D00L28");
+    length_of("tv", llug::kWall);
+    page.bind("Sy").value_unit("F00A0228", word(llug::kWallYield), "D00L28");
+    load_of("W", word(llug::kLoadCopy));
+    length_of("h", llug::kHoleHeight);
+    page.bind("e").value_unit("F00A8200", hole_offset, "D00L01");
+    page.bind("n").value("F00L0000", word(llug::kLugCount));
+    load_of("Wh", word(llug::kEyeCapacity));
+    load_of("Wb", word(llug::kBaseCapacity));
+    load_of("Wc", word(llug::kAllowableLoad));
+    page.bind("verdict");
     if (word(llug::kAllowableLoad) >= word(llug::kLoadCopy))
         page.text("W00L01", " ");
     else
@@ -72,10 +76,14 @@ char lug_page(std::string_view destination, int position, const FixedText<60>& l
 
 char pad_page(std::string_view destination) {
     FramePage page;
-    for (int n : {llug::kWeldRequired, llug::kEffectiveLength, llug::kWallRequired, llug::kWallShortfall,
-                  llug::kWallShare, llug::kPadRequired, llug::kPadThicknessUsed, llug::kPadA,
-                  llug::kPadAUsed, llug::kPadB, llug::kPadBUsed})
-        length(page, n);
+    const std::pair<const char*, int> lengths[] = {
+        {"wr", llug::kWeldRequired},      {"base-parameter", llug::kEffectiveLength},
+        {"treq", llug::kWallRequired},    {"shortfall", llug::kWallShortfall},
+        {"pad-least", llug::kWallShare},  {"pad-required", llug::kPadRequired},
+        {"pad-used", llug::kPadThicknessUsed}, {"length-required", llug::kPadA},
+        {"length-used", llug::kPadAUsed}, {"height-required", llug::kPadB},
+        {"height-used", llug::kPadBUsed}};
+    for (const auto& [name, n] : lengths) length(page.bind(name), n);
     return page.show(destination, "B_MA0105");
 }
 

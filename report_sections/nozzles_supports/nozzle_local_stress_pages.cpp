@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "common/component_store.h"
 #include "common/fixed_text.h"
@@ -108,20 +110,24 @@ NozzleTexts compose_texts(std::int64_t nozzle) {
 }
 
 // The eight values of a per-point array (stored Au, Al, Bu, Bl, Cu, Cl, Du,
-// Dl) in the printed order Au, Bu, Cu, Du, Al, Bl, Cl, Dl; `after_du` (when
-// given) stands between Du and Al.
-void point_values(FramePage& page, int first, const float* after_du = nullptr) {
+// Dl) in the printed order Au, Bu, Cu, Du, Al, Bl, Cl, Dl, under `name`;
+// `after_du` (when given) stands between Du and Al, as the row's second
+// chart value "cd".
+void point_values(FramePage& page, std::string_view name, int first, const float* after_du = nullptr) {
+    page.bind(name);
     for (int k : {0, 2, 4, 6}) page.value("F00L0100", w(first + k));
-    if (after_du != nullptr) page.value("E00L4400", *after_du);
+    if (after_du != nullptr) page.bind("cd").value("E00L4400", *after_du);
+    page.bind(name);
     for (int k : {1, 3, 5, 7}) page.value("F00L0100", w(first + k));
 }
-void repeated(FramePage& page, float v) {
+void repeated(FramePage& page, std::string_view name, float v) {
+    page.bind(name);
     for (int k = 0; k < 8; ++k) page.value("F00L0100", v);
 }
 
 void page_numbers(FramePage& page, std::int64_t p, std::int64_t length) {
-    page.value("I00L", p);
-    page.value("I00L", length);
+    page.bind("page").value("I00L", p);
+    page.bind("pages").value("I00L", length);
 }
 
 std::string_view direction_title(bool second) {
@@ -132,131 +138,161 @@ std::string_view direction_title(bool second) {
     return table.substr(static_cast<std::size_t>(offset), 80);
 }
 
+// A value of the pages with its unit, under `name`.
+void value_of(FramePage& page, std::string_view name, std::string_view code, float v, std::string_view label) {
+    page.bind(name).value_unit(code, v, label);
+}
+void nozzle_name_field(FramePage& page, const NozzleTexts& t) { page.bind("nozzle").text("W01L16", t.name.view()); }
+
 void general_page(FramePage& page, const NozzleTexts& t, bool sphere) {
     const std::string_view plain = sphere ? "E00A8100" : "E00A8200";
-    page.text("W01L16", t.name.view());
-    page.text("W00L79", bvos_at(WRC_FIT_SWITCH() == 0.0f ? kChartCurves : kFittedCurves, 80));
-    page.value_unit("E00A0200", w(wrcres::kCasePressure), "D00L28");
-    page.value_unit("E00A8100", w(wrcres::kShellInside), "D00L01");
-    page.value_unit("E00A1100", w(wrcres::kTemperature), "D00L11");
-    page.value_unit("E00A8100", w(wrcres::kShellOutside), "D00L01");
-    page.value_unit("F00A0100", w(wrcres::kShellStrength), "D00L28");
-    page.value_unit(plain, w(wrcres::kShellThicknessGiven), "D00L01");
-    page.value("E00L2200", w(wrcres::kAllowableFactor));
-    page.value_unit("E00A8100", w(wrcres::kCorrosion), "D00L01");
-    page.value_unit("F00A0100", w(wrcres::kAllowable), "D00L28");
-    page.text("W00L02", t.diameter_label.view());
-    page.value_unit(plain, !sphere && w(wrcres::kAttachmentType) >= 3.0f ? w(wrcres::kC1) : w(wrcres::kNozzleDiameter),
-                    "D00L01");
-    page.value("E00L2200", w(wrcres::kJointEfficiency));
-    page.value_unit(plain, w(wrcres::kC2), "D00L01");
-    page.value_unit(plain, w(wrcres::kNozzleWall), "D00L01");
-    page.value_unit(plain, w(wrcres::kPadThickness), "D00L01");
-    page.text("W00L36", t.material.view());
+    nozzle_name_field(page, t);
+    page.bind("curves").text("W00L79", bvos_at(WRC_FIT_SWITCH() == 0.0f ? kChartCurves : kFittedCurves, 80));
+    value_of(page, "P", "E00A0200", w(wrcres::kCasePressure), "D00L28");
+    value_of(page, "Di", "E00A8100", w(wrcres::kShellInside), "D00L01");
+    value_of(page, "temperature", "E00A1100", w(wrcres::kTemperature), "D00L11");
+    value_of(page, "Do", "E00A8100", w(wrcres::kShellOutside), "D00L01");
+    value_of(page, "S", "F00A0100", w(wrcres::kShellStrength), "D00L28");
+    value_of(page, "thickness", plain, w(wrcres::kShellThicknessGiven), "D00L01");
+    page.bind("k").value("E00L2200", w(wrcres::kAllowableFactor));
+    value_of(page, "corrosion", "E00A8100", w(wrcres::kCorrosion), "D00L01");
+    value_of(page, "Sa", "F00A0100", w(wrcres::kAllowable), "D00L28");
+    page.bind("diameter-label").text("W00L02", t.diameter_label.view());
+    value_of(page, "diameter", plain,
+             !sphere && w(wrcres::kAttachmentType) >= 3.0f ? w(wrcres::kC1) : w(wrcres::kNozzleDiameter), "D00L01");
+    page.bind("E").value("E00L2200", w(wrcres::kJointEfficiency));
+    value_of(page, "C2", plain, w(wrcres::kC2), "D00L01");
+    value_of(page, "tn", plain, w(wrcres::kNozzleWall), "D00L01");
+    value_of(page, "te", plain, w(wrcres::kPadThickness), "D00L01");
+    page.bind("material").text("W00L36", t.material.view());
 }
 
 void cylinder_loads_page(FramePage& page, const NozzleTexts& t, std::int64_t nozzle, std::int64_t p,
                          std::int64_t length) {
-    page.text("W01L16", t.name.view());
-    page.text("W00L30", bvos_at(RAW_INPUT(in::kApi660) == 2.0f ? kApi660Spec : kGeneralSpec, 40));
-    page.value_unit("F00A0000", w(wrcres::kP), "D00L33");
-    page.value_unit("E00A8200", w(wrcres::kMeanRadius), "D00L01");
-    page.value_unit("F00A0000", w(wrcres::kMc), "D00L39");
-    page.value_unit("E00A8200", w(wrcres::kThickness), "D00L01");
-    page.value_unit("F00A0000", w(wrcres::kML), "D00L39");
-    page.value_unit("E00A8200", w(wrcres::kNozzleRadius), "D00L01");
-    page.value_unit("F00A0000", w(wrcres::kMt), "D00L39");
-    page.value("E00L2200", w(wrcres::kGamma));
-    page.value_unit("F00A0000", w(wrcres::kVc), "D00L33");
-    page.text("W00L11", t.beta_formula.view());
-    page.value("E00L3300", w(wrcres::kBeta));
-    page.value_unit("F00A0000", w(wrcres::kVL), "D00L33");
-    page.value("E00L3300", w(wrcres::kBeta1));
-    page.value("E00L3300", w(wrcres::kBeta2));
+    nozzle_name_field(page, t);
+    page.bind("basis").text("W00L30", bvos_at(RAW_INPUT(in::kApi660) == 2.0f ? kApi660Spec : kGeneralSpec, 40));
+    value_of(page, "P", "F00A0000", w(wrcres::kP), "D00L33");
+    value_of(page, "Rm", "E00A8200", w(wrcres::kMeanRadius), "D00L01");
+    value_of(page, "Mc", "F00A0000", w(wrcres::kMc), "D00L39");
+    value_of(page, "T", "E00A8200", w(wrcres::kThickness), "D00L01");
+    value_of(page, "ML", "F00A0000", w(wrcres::kML), "D00L39");
+    value_of(page, "ro", "E00A8200", w(wrcres::kNozzleRadius), "D00L01");
+    value_of(page, "Mt", "F00A0000", w(wrcres::kMt), "D00L39");
+    page.bind("gamma").value("E00L2200", w(wrcres::kGamma));
+    value_of(page, "Vc", "F00A0000", w(wrcres::kVc), "D00L33");
+    page.bind("beta-formula").text("W00L11", t.beta_formula.view());
+    page.bind("beta").value("E00L3300", w(wrcres::kBeta));
+    value_of(page, "VL", "F00A0000", w(wrcres::kVL), "D00L33");
+    page.bind("beta1").value("E00L3300", w(wrcres::kBeta1));
+    page.bind("beta2").value("E00L3300", w(wrcres::kBeta2));
+    page.bind("note");
     if (WRC_FIT_FLAGS(nozzle - 60) == 1)
         page.text("W00L79", bvos_at(kChartRangeNote, 80));
     else
         page.text("W00L01", " ");
-    page.value("E00L2200", w(wrcres::kKn));
-    page.value("E00L2200", w(wrcres::kKb));
-    page.value_unit("E00A2200", w(wrcres::kFillet), "D00L01");
+    page.bind("Kn").value("E00L2200", w(wrcres::kKn));
+    page.bind("Kb").value("E00L2200", w(wrcres::kKb));
+    value_of(page, "length", "E00A2200", w(wrcres::kFillet), "D00L01");
     page_numbers(page, p, length);
 }
 
 void sphere_loads_page(FramePage& page, const NozzleTexts& t) {
-    page.value_unit("F00A0000", w(wrcres::kP), "D00L33");
-    page.value_unit("E00A8100", w(wrcres::kMeanRadius), "D00L01");
-    page.value_unit("F00A0000", w(wrcres::kMc), "D00L39");
-    page.value_unit("E00A8100", w(wrcres::kThickness), "D00L01");
-    page.value_unit("F00A0000", w(wrcres::kML), "D00L39");
-    page.value_unit("E00A8100", w(wrcres::kNozzleRadius), "D00L01");
-    page.value_unit("F00A0000", w(wrcres::kMt), "D00L39");
-    page.value_unit("E00A8100", w(wrcres::kNozzleMeanRadius), "D00L01");
-    page.value_unit("F00A0000", w(wrcres::kVc), "D00L33");
-    page.value_unit("E00A8100", w(wrcres::kNozzleWallNet), "D00L01");
-    page.value_unit("F00A0000", w(wrcres::kVL), "D00L33");
-    page.text("W00L10", t.gamma_formula.view());
-    page.value("E00L2200", w(wrcres::kGamma));
-    page.value("E00L2200", w(wrcres::kBeta));
-    page.text("W00L21", t.u_formula.view());
-    page.value("E00L2200", w(wrcres::kU));
-    page.value("E00L2200", w(wrcres::kKn));
-    page.value("E00L2200", w(wrcres::kKb));
-    page.value_unit("E00A8100", w(wrcres::kFillet), "D00L01");
+    value_of(page, "P", "F00A0000", w(wrcres::kP), "D00L33");
+    value_of(page, "Rm", "E00A8100", w(wrcres::kMeanRadius), "D00L01");
+    value_of(page, "M1", "F00A0000", w(wrcres::kMc), "D00L39");
+    value_of(page, "T", "E00A8100", w(wrcres::kThickness), "D00L01");
+    value_of(page, "M2", "F00A0000", w(wrcres::kML), "D00L39");
+    value_of(page, "ro", "E00A8100", w(wrcres::kNozzleRadius), "D00L01");
+    value_of(page, "Mt", "F00A0000", w(wrcres::kMt), "D00L39");
+    value_of(page, "rm", "E00A8100", w(wrcres::kNozzleMeanRadius), "D00L01");
+    value_of(page, "V1", "F00A0000", w(wrcres::kVc), "D00L33");
+    value_of(page, "t", "E00A8100", w(wrcres::kNozzleWallNet), "D00L01");
+    value_of(page, "V2", "F00A0000", w(wrcres::kVL), "D00L33");
+    page.bind("gamma-formula").text("W00L10", t.gamma_formula.view());
+    page.bind("gamma").value("E00L2200", w(wrcres::kGamma));
+    page.bind("rho").value("E00L2200", w(wrcres::kBeta));
+    page.bind("U-formula").text("W00L21", t.u_formula.view());
+    page.bind("U").value("E00L2200", w(wrcres::kU));
+    page.bind("Kn").value("E00L2200", w(wrcres::kKn));
+    page.bind("Kb").value("E00L2200", w(wrcres::kKb));
+    value_of(page, "length", "E00A8100", w(wrcres::kFillet), "D00L01");
 }
 
 void beta_page(FramePage& page, const NozzleTexts& t, std::int64_t p, std::int64_t length) {
-    page.text("W01L16", t.name.view());
-    for (int word : {284, 290, 285, 291, 286, 292, 287, 293, 288, 294, 289, 295}) page.value("E00L2200", w(word));
+    nozzle_name_field(page, t);
+    // Each load's membrane and bending beta, circumferential and longitudinal.
+    const std::pair<const char*, std::array<int, 4>> rows[] = {
+        {"P", {284, 290, 285, 291}}, {"Mc", {286, 292, 287, 293}}, {"ML", {288, 294, 289, 295}}};
+    for (const auto& [name, words] : rows) {
+        page.bind(name);
+        for (int word : words) page.value("E00L2200", w(word));
+    }
     page_numbers(page, p, length);
 }
 
-// One load row of a stress table: chart value, per-point array, and the
-// cylinder's second chart value (word 0: none).
+// One load row of a stress table: its name, chart value, per-point array,
+// and the cylinder's second chart value (word 0: none).
 struct LoadRow {
+    const char* name;
     int chart, array, second;
 };
-constexpr std::array<LoadRow, 6> kFirstDirectionRows = {
-    {{225, 9, 237}, {226, 19, 238}, {229, 49, 0}, {230, 59, 0}, {231, 89, 0}, {232, 99, 241}}};
-constexpr std::array<LoadRow, 6> kSecondDirectionRows = {
-    {{227, 29, 239}, {228, 39, 240}, {233, 69, 0}, {234, 79, 0}, {235, 109, 0}, {236, 119, 242}}};
+constexpr std::array<LoadRow, 6> kFirstDirectionRows = {{{"P-membrane", 225, 9, 237},
+                                                         {"P-bending", 226, 19, 238},
+                                                         {"Mc-membrane", 229, 49, 0},
+                                                         {"Mc-bending", 230, 59, 0},
+                                                         {"ML-membrane", 231, 89, 0},
+                                                         {"ML-bending", 232, 99, 241}}};
+constexpr std::array<LoadRow, 6> kSecondDirectionRows = {{{"P-membrane", 227, 29, 239},
+                                                          {"P-bending", 228, 39, 240},
+                                                          {"Mc-membrane", 233, 69, 0},
+                                                          {"Mc-bending", 234, 79, 0},
+                                                          {"ML-membrane", 235, 109, 0},
+                                                          {"ML-bending", 236, 119, 242}}};
+
+// The page's head: the nozzle, the direction and the stress unit.
+void direction_head(FramePage& page, const NozzleTexts& t, bool second) {
+    nozzle_name_field(page, t);
+    page.bind("direction").text("W00L40", direction_title(second));
+    page.bind("unit").label("D00L28");
+}
 
 void load_rows_page(FramePage& page, const NozzleTexts& t, bool second, std::int64_t p, std::int64_t length) {
-    page.text("W01L16", t.name.view());
-    page.text("W00L40", direction_title(second));
-    page.label("D00L28");
+    direction_head(page, t, second);
     const bool cylinder = w(wrcres::kShellKind) == 1.0f;
     for (const LoadRow& row : second ? kSecondDirectionRows : kFirstDirectionRows) {
-        page.value("E00L4400", w(row.chart));
+        page.bind("chart").value("E00L4400", w(row.chart));
         const float chart_cd = row.second != 0 ? w(row.second) : 0.0f;
-        point_values(page, row.array, cylinder && row.second != 0 ? &chart_cd : nullptr);
+        point_values(page, row.name, row.array, cylinder && row.second != 0 ? &chart_cd : nullptr);
     }
-    repeated(page, w(second ? 160 : 159));
+    repeated(page, "pressure", w(second ? 160 : 159));
     page_numbers(page, p, length);
 }
 
 void sums_page(FramePage& page, const NozzleTexts& t, bool second, std::int64_t p, std::int64_t length) {
     const int base = second ? 185 : 161;
-    page.text("W01L16", t.name.view());
-    page.text("W00L40", direction_title(second));
-    page.label("D00L28");
-    point_values(page, base);
-    point_values(page, base + 8);
-    repeated(page, w(second ? 160 : 159));
-    page.text("W00L40", direction_title(second));
-    point_values(page, base + 16);
+    direction_head(page, t, second);
+    point_values(page, "membrane", base);
+    point_values(page, "bending", base + 8);
+    repeated(page, "pressure", w(second ? 160 : 159));
+    page.bind("total-direction").text("W00L40", direction_title(second));
+    point_values(page, "total", base + 16);
     page_numbers(page, p, length);
 }
 
 void intensity_page(FramePage& page, const NozzleTexts& t) {
-    page.text("W01L16", t.name.view());
-    page.label("D00L28");
-    for (int first : {129, 139, 149, 209}) point_values(page, first);
-    page.label("D00L28");
-    page.label("D00L28");
-    point_values(page, 217);
-    page.label("D00L28");
-    repeated(page, w(wrcres::kAllowable));
+    const bool cylinder = w(wrcres::kShellKind) == 1.0f;
+    nozzle_name_field(page, t);
+    page.bind("unit").label("D00L28");
+    point_values(page, "Mt", 129);
+    point_values(page, cylinder ? "Vc" : "V1", 139);
+    point_values(page, cylinder ? "VL" : "V2", 149);
+    point_values(page, "shear", 209);
+    page.bind("S-unit").label("D00L28");
+    page.bind("normal-unit").label("D00L28");
+    point_values(page, "S", 217);
+    page.bind("Sa-unit").label("D00L28");
+    repeated(page, "Sa", w(wrcres::kAllowable));
+    page.bind("note");
     if (t.over_stressed)
         page.text("W00L79", bvos_at(kOverStressNote, 80));
     else

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
@@ -124,16 +126,30 @@ void neck_page(std::string_view destination, std::int64_t nozzle, const NozzleTe
     page.show(destination, "B_DN0012");
 }
 
+// The pad material, or "-" without a pad.
+void pad_material(FramePage& page, const NozzleTexts& t) {
+    const std::string_view shown = material_or_dash(t.pad_material.view());
+    page.text(shown == "-" ? "W00L01" : "W00L60", shown);
+}
+
+// A length or area of the reinforcement pages with its unit, three
+// significant digits.
+void significant_of(FramePage& page, std::string_view name, std::string_view code, float v, std::string_view label) {
+    page.bind(name).significant_unit(code, v, label);
+}
+
 // Page 2: materials, strength values, pressures and dimensions.
 void data_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t) {
     FramePage page;
-    page.text("W00L24", frame_component_name(pad));
-    page.text("W00L60", t.vessel_material.view());
-    page.text(material_or_dash(t.pad_material.view()) == "-" ? "W00L01" : "W00L60",
-              material_or_dash(t.pad_material.view()));
-    page.text("W00L60", t.nozzle_material.view());
-    page.value("E00L2200", word(nzr::kHostStrength));
-    page.value_unit("E00L2200", word(nzr::kHostStrengthTest), "D00L34");
+    page.bind("pad-part").text("W00L24", frame_component_name(pad));
+    page.bind("vessel-material").text("W00L60", t.vessel_material.view());
+    pad_material(page.bind("pad-material"), t);
+    page.bind("nozzle-material").text("W00L60", t.nozzle_material.view());
+    // Each row: the design and the test value, then the row's unit.
+    page.bind("K").value("E00L2200", word(nzr::kHostStrength));
+    page.value("E00L2200", word(nzr::kHostStrengthTest));
+    page.bind("unit").label("D00L34");
+    page.bind("Kpad");
     if (t.has_pad && word(nzr::kPadStrength) > 0.0f) {
         page.value("E00L2200", word(nzr::kPadStrength));
         page.value("E00L2200", word(nzr::kPadStrengthTest));
@@ -141,27 +157,40 @@ void data_page(std::string_view destination, std::int64_t pad, const NozzleTexts
         page.dash();
         page.dash();
     }
-    page.label("D00L34");
-    page.value("E00L2200", word(nzr::kNozzleStrength));
-    page.value_unit("E00L2200", word(nzr::kNozzleStrengthTest), "D00L34");
-    // Design and test pressure share the one label after them.
-    page.value("E00L2200", word(nzr::kPressure));
-    page.value_unit("E00L2200", word(nzr::kPressureTest), side_pressure_label());
-    page.value("E00L2200", word(nzr::kSafety));
+    page.bind("unit").label("D00L34");
+    page.bind("K1").value("E00L2200", word(nzr::kNozzleStrength));
+    page.value("E00L2200", word(nzr::kNozzleStrengthTest));
+    page.bind("unit").label("D00L34");
+    page.bind("p").value("E00L2200", word(nzr::kPressure));
+    page.value("E00L2200", word(nzr::kPressureTest));
+    page.bind("unit").label(side_pressure_label());
+    page.bind("S").value("E00L2200", word(nzr::kSafety));
     page.value("E00L2200", word(nzr::kSafetyTest));
-    page.significant_unit("E00A2200", word(nzr::kHostTolerance), "D00L01");
-    page.significant_unit("E00A2200", cylinder(dcb::kMillTolerance), "D00L01");
-    page.significant_unit("E00A2200", word(nzr::kHostWall), "D00L01");
-    page.significant_unit("E00A2200", word(nzr::kNozzleWall), "D00L01");
+    significant_of(page, "c1-vessel", "E00A2200", word(nzr::kHostTolerance), "D00L01");
+    significant_of(page, "c1-nozzle", "E00A2200", cylinder(dcb::kMillTolerance), "D00L01");
+    significant_of(page, "sA", "E00A2200", word(nzr::kHostWall), "D00L01");
+    significant_of(page, "sS", "E00A2200", word(nzr::kNozzleWall), "D00L01");
     // Diameters to four decimals in inches, as the neck's page gives them
     // (a 6.625 in pipe, not 6.63).
-    page.value_unit("E00A4200", word(nzr::kHostOutside), "D00L01");
-    page.value_unit("E00A4200", word(nzr::kNozzleOutside), "D00L01");
-    page.value_unit("E00A4200", word(nzr::kHostInside), "D00L01");
-    page.value_unit("E00A4200", word(nzr::kNozzleInside), "D00L01");
-    page.value("E00L4400", word(nzr::kWallRatio));
-    page.value("E00L4400", word(nzr::kDiameterRatio));
+    page.bind("Da").value_unit("E00A4200", word(nzr::kHostOutside), "D00L01");
+    page.bind("da").value_unit("E00A4200", word(nzr::kNozzleOutside), "D00L01");
+    page.bind("Di").value_unit("E00A4200", word(nzr::kHostInside), "D00L01");
+    page.bind("di").value_unit("E00A4200", word(nzr::kNozzleInside), "D00L01");
+    page.bind("wall-ratio").value("E00L4400", word(nzr::kWallRatio));
+    page.bind("diameter-ratio").value("E00L4400", word(nzr::kDiameterRatio));
     page.show(destination, "B_DN0019");
+}
+
+// The pressure-loaded areas of a pass: the nozzle's, the vessel wall's by
+// its formula, the increase and the total. Areas with three significant
+// digits: the whole numbers of their code would show areas of a few in2 as
+// 0 or 1.
+void pressure_areas(FramePage& page, const NozzleTexts& t, float nozzle, float host, float total) {
+    significant_of(page, "Ap1", "E00A0000", nozzle, "D00L03");
+    page.bind("Ap0-formula").text("C00L24", t.area_formula);
+    significant_of(page, "Ap0", "E00A0000", host, "D00L03");
+    page.bind("increase").value("E00L0000", word(nzr::kSurchargePercent));
+    significant_of(page, "Ap", "E00A0000", total, "D00L03");
 }
 
 // Page 3: lengths, areas and the weakening factor of the first pass. A
@@ -170,29 +199,24 @@ void lengths_page(std::string_view destination, std::int64_t nozzle, std::int64_
     const float outward = ZDIMG(nozzle);
     const float length = word(nzr::kNozzleLength);
     FramePage page;
-    page.text("W00L24", frame_component_name(pad));
-    page.text("C00L04", t.factor);
-    page.value_unit("E00A2200", length, "D00L01");
-    value_or_dash(page, "E00A2200", outward, "D00L01");
-    page.value_unit("E00A2200", outward > 0.0f ? std::min(length, outward) : length, "D00L01");
-    page.value_unit("E00A2200", word(nzr::kInsideProjection), "D00L01");
-    // Areas with three significant digits: the whole numbers of their code
-    // would show areas of a few in2 as 0 or 1.
-    page.significant_unit("E00A0000", word(nzr::kAs0First), "D00L03");
-    page.significant_unit("E00A0000", word(nzr::kAs1First), "D00L03");
-    page.significant_unit("E00A0000", word(nzr::kApNozzle1), "D00L03");
-    page.text("C00L24", t.area_formula);
-    page.significant_unit("E00A0000", word(nzr::kApHost1), "D00L03");
-    page.value("E00L0000", word(nzr::kSurchargePercent));
-    page.significant_unit("E00A0000", word(nzr::kApFirst), "D00L03");
-    page.text("C00L41", t.check_line1);
+    page.bind("pad-part").text("W00L24", frame_component_name(pad));
+    page.bind("factor").text("C00L04", t.factor);
+    page.bind("lS").value_unit("E00A2200", length, "D00L01");
+    value_or_dash(page.bind("l"), "E00A2200", outward, "D00L01");
+    page.bind("lS-used").value_unit("E00A2200", outward > 0.0f ? std::min(length, outward) : length, "D00L01");
+    page.bind("l-s").value_unit("E00A2200", word(nzr::kInsideProjection), "D00L01");
+    significant_of(page, "As0", "E00A0000", word(nzr::kAs0First), "D00L03");
+    significant_of(page, "As1", "E00A0000", word(nzr::kAs1First), "D00L03");
+    pressure_areas(page, t, word(nzr::kApNozzle1), word(nzr::kApHost1), word(nzr::kApFirst));
+    page.bind("v-formula").text("C00L41", t.check_line1);
     page.text("C00L41", t.check_line2);
-    page.value("E00L3300", word(nzr::kWeakening));
+    page.bind("v").value("E00L3300", word(nzr::kWeakening));
     page.show(destination, "B_DN0020");
 }
 
 // An arc length (dished end only), or "-".
 void arc_length(FramePage& page, float value) {
+    page.bind("Arcl");
     if (value > 0.0f)
         page.value_unit("F00A4200", value, "D00L01");
     else
@@ -209,53 +233,48 @@ struct PassPadWords {
 // the pad's lengths and areas with their unit labels attached (one form
 // field each), so no number stands on the page without its unit.
 void pad_lines(FramePage& page, const PassPadWords& pass) {
-    page.value("E00L2200", 0.0f);
-    page.value("E00L2200", word(pass.width));
-    page.value_unit("E00A2200", word(nzr::kPadWidth), "D00L01");
-    page.value("E00L2200", 0.0f);
-    page.value("E00L2200", word(pass.thickness));
-    page.value_unit("E00A2200", word(nzr::kPadThickness), "D00L01");
-    page.value_unit("E00A4100", word(nzr::kZoneReach), "D00L01");
-    page.value_unit("E00A4100", word(pass.three_wall), "D00L01");
-    page.value_unit("E00A4000", word(pass.area), "D00L03");
-    page.value_unit("E00A4000", word(nzr::kPadAreaProvided), "D00L03");
+    page.bind("width-from").value("E00L2200", 0.0f);
+    page.bind("width-pass").value("E00L2200", word(pass.width));
+    page.bind("width").value_unit("E00A2200", word(nzr::kPadWidth), "D00L01");
+    page.bind("thickness-from").value("E00L2200", 0.0f);
+    page.bind("thickness-pass").value("E00L2200", word(pass.thickness));
+    page.bind("thickness").value_unit("E00A2200", word(nzr::kPadThickness), "D00L01");
+    page.bind("largest-width").value_unit("E00A4100", word(nzr::kZoneReach), "D00L01");
+    page.bind("three-walls").value_unit("E00A4100", word(pass.three_wall), "D00L01");
+    page.bind("pad-area").value_unit("E00A4000", word(pass.area), "D00L03");
+    page.bind("pad-area-provided").value_unit("E00A4000", word(nzr::kPadAreaProvided), "D00L03");
 }
 
 // Page 4: required thickness and pad sizing of the first pass.
 void thickness_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t, std::int64_t page_number,
                     std::int64_t page_count) {
     FramePage page;
-    page.text("W00L24", frame_component_name(pad));
-    page.value_unit("E00A4200", word(nzr::kRequiredDesign), "D00L01");
-    page.value_unit("E00A4200", word(nzr::kRequiredTest), "D00L01");
-    page.text("C00L14", t.width_formula);
-    page.value_unit("E00A4200", word(nzr::kFormulaDiameter), "D00L01");
-    page.text("W00L12", t.host_shape);
-    page.value_unit("E00A4200", word(nzr::kRequiredRounded), "D00L01");
-    page.value_unit("E00A4200", word(nzr::kNominalLength), "D00L01");
-    page.value_unit("E00A4200", word(nzr::kWallRemedyLength), "D00L01");
+    auto length_of = [&page](std::string_view name, float v) { page.bind(name).value_unit("E00A4200", v, "D00L01"); };
+    page.bind("pad-part").text("W00L24", frame_component_name(pad));
+    length_of("s", word(nzr::kRequiredDesign));
+    length_of("s-test", word(nzr::kRequiredTest));
+    page.bind("D-formula").text("C00L14", t.width_formula);
+    length_of("D", word(nzr::kFormulaDiameter));
+    page.bind("wall").text("W00L12", t.host_shape);
+    length_of("s-rounded", word(nzr::kRequiredRounded));
+    length_of("b-sA", word(nzr::kNominalLength));
+    length_of("b", word(nzr::kWallRemedyLength));
     pad_lines(page, {nzr::kWallRemedyWidth, nzr::kWallRemedyAdded, nzr::kThreeWall1, nzr::kPadAreaRequired});
     arc_length(page, word(nzr::kArcLength));
-    page.value("I00L", page_number);
-    page.value("I00L", page_count);
+    page.bind("page").value("I00L", page_number);
+    page.bind("pages").value("I00L", page_count);
     page.show(destination, "B_DN0070");
 }
 
 // Page 5: the second pass and the pressure-loaded area of the final check.
 void second_pass_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t) {
     FramePage page;
-    page.text("W00L24", frame_component_name(pad));
-    page.text("W00L12", t.host_shape);
-    page.value_unit("E00A4200", word(nzr::kPadRemedyHostWall), "D00L01");
-    page.value_unit("E00A2200", word(nzr::kLength2), "D00L01");
+    page.bind("pad-part").text("W00L24", frame_component_name(pad));
+    page.bind("wall").text("W00L12", t.host_shape);
+    page.bind("s").value_unit("E00A4200", word(nzr::kPadRemedyHostWall), "D00L01");
+    page.bind("b").value_unit("E00A2200", word(nzr::kLength2), "D00L01");
     pad_lines(page, {nzr::kPadRemedyWidth, nzr::kPadRemedyThickness, nzr::kThreeWall2, nzr::kPadArea2});
-    // Areas with three significant digits: the whole numbers of their code
-    // would show areas of a few in2 as 0 or 1.
-    page.significant_unit("E00A0000", word(nzr::kApNozzle2), "D00L03");
-    page.text("C00L24", t.area_formula);
-    page.significant_unit("E00A0000", word(nzr::kApHost2), "D00L03");
-    page.value("E00L0000", word(nzr::kSurchargePercent));
-    page.significant_unit("E00A0000", word(nzr::kAp), "D00L03");
+    pressure_areas(page, t, word(nzr::kApNozzle2), word(nzr::kApHost2), word(nzr::kAp));
     arc_length(page, word(nzr::kArcLength2));
     page.show(destination, "B_DN0066");
 }
@@ -264,30 +283,34 @@ void second_pass_page(std::string_view destination, std::int64_t pad, const Nozz
 // shows "-".
 void checks_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t) {
     FramePage page;
-    page.text("W00L24", frame_component_name(pad));
-    page.text(material_or_dash(t.pad_material.view()) == "-" ? "W00L01" : "W00L60",
-              material_or_dash(t.pad_material.view()));
-    page.text("W00L12", t.host_shape);
-    page.value("E00L0000", word(nzr::kSurchargePercent));
+    page.bind("pad-part").text("W00L24", frame_component_name(pad));
+    pad_material(page.bind("pad-material"), t);
+    page.bind("wall").text("W00L12", t.host_shape);
+    page.bind("increase").value("E00L0000", word(nzr::kSurchargePercent));
     // Areas with three significant digits: the whole numbers of their code
     // would show areas of a few in2 as 0 or 1.
-    page.significant_unit("E00A0000", word(nzr::kAp), "D00L03");
-    page.significant_unit("E00A0000", word(nzr::kAs0), "D00L03");
-    page.significant_unit("E00A0000", word(nzr::kAs1), "D00L03");
-    page.significant_unit("E00A0000", word(nzr::kAs2), "D00L03");
-    page.significant_unit("E00A0000", word(nzr::kStressedArea), "D00L03");
+    significant_of(page, "Ap", "E00A0000", word(nzr::kAp), "D00L03");
+    significant_of(page, "As0", "E00A0000", word(nzr::kAs0), "D00L03");
+    significant_of(page, "As1", "E00A0000", word(nzr::kAs1), "D00L03");
+    significant_of(page, "As2", "E00A0000", word(nzr::kAs2), "D00L03");
+    significant_of(page, "As", "E00A0000", word(nzr::kStressedArea), "D00L03");
     // The stress check in the stress unit, the terms (K/S - p/2) A and p Ap
-    // as forces: each block names its unit in its heading.
-    page.label("D00L48");
-    for (int w : {nzr::kLoadTerm, nzr::kStrengthRatio, nzr::kLoadTermTest, nzr::kStrengthRatioTest})
-        page.positive("E00L0000", word(w), "");
-    page.label("D00L55");
-    for (int w : {nzr::kHostCapacity, nzr::kNozzleCapacity, nzr::kPadCapacity, nzr::kPressureLoad,
-                  nzr::kHostCapacityTest, nzr::kNozzleCapacityTest, nzr::kPadCapacityTest, nzr::kPressureLoadTest})
-        page.positive("E00L0000", word(w), "");
-    page.label("D00L55");
-    for (int w : {nzr::kCapacitySum, nzr::kPressureLoad, nzr::kCapacitySumTest, nzr::kPressureLoadTest})
-        page.positive("E00L0000", word(w), "");
+    // as forces: each block names its unit in its heading. Each row is the
+    // design condition's, then the test condition's.
+    auto row = [&page](std::initializer_list<std::pair<const char*, int>> cells) {
+        for (const auto& [name, w] : cells) page.bind(name).positive("E00L0000", word(w), "");
+    };
+    page.bind("stress-unit").label("D00L48");
+    row({{"required", nzr::kLoadTerm}, {"allowable", nzr::kStrengthRatio}});
+    row({{"required", nzr::kLoadTermTest}, {"allowable", nzr::kStrengthRatioTest}});
+    page.bind("terms-unit").label("D00L55");
+    row({{"vessel", nzr::kHostCapacity}, {"nozzle", nzr::kNozzleCapacity}, {"pad", nzr::kPadCapacity},
+         {"pAp", nzr::kPressureLoad}});
+    row({{"vessel", nzr::kHostCapacityTest}, {"nozzle", nzr::kNozzleCapacityTest}, {"pad", nzr::kPadCapacityTest},
+         {"pAp", nzr::kPressureLoadTest}});
+    page.bind("sums-unit").label("D00L55");
+    row({{"sum", nzr::kCapacitySum}, {"sum-pAp", nzr::kPressureLoad}});
+    row({{"sum", nzr::kCapacitySumTest}, {"sum-pAp", nzr::kPressureLoadTest}});
     page.show(destination, "B_DN0035");
 }
 

@@ -77,85 +77,114 @@ void B_OVSUP(std::string_view destination) {
 
     FramePage page;
     auto numbers = [&](std::int64_t number) {
-        page.value("I00L01", number);
-        page.value("I00L01", kPageCount);
+        page.bind("page").value("I00L01", number);
+        page.bind("pages").value("I00L01", kPageCount);
     };
+    auto length_of = [&](std::string_view name, float v) { length(page.bind(name), v); };
+    auto table_length_of = [&](std::string_view name, float v) { table_length(page.bind(name), v); };
+    auto stress_of = [&](std::string_view name, float v) { stress(page.bind(name), v); };
+    auto ratio_of = [&](std::string_view name, float v) { page.bind(name).value("F00L2200", v); };
     auto write_page = [&](std::int64_t number) -> char {
         switch (number) {
         case 1:
-            page.text("C00L6000", lug_material.view());
-            page.text("C00L6000", shell_material.view());
-            page.value_unit("E00A1100", w(lug::kDesignTemperature), "D00L11");
-            table_length(page, w(lug::kBasePlateThickness));
-            page.value_unit("E00A1100", w(lug::kShellPressure), "D00L43");
-            table_length(page, w(lug::kBasePlateWidth));
-            page.value_unit("E00A0100", w(lug::kShellAllowable), "D00L28");
-            table_length(page, w(lug::kProjection));
-            page.value_unit("E00A0100", w(lug::kSupportStress), "D00L28");
-            page.value("F00L0000", w(lug::kGussetCount));
-            page.value("F00L1100", w(lug::kStressDivisor));
+            page.bind("lug-material").text("C00L6000", lug_material.view());
+            page.bind("shell-material").text("C00L6000", shell_material.view());
+            page.bind("T").value_unit("E00A1100", w(lug::kDesignTemperature), "D00L11");
+            table_length_of("tb", w(lug::kBasePlateThickness));
+            page.bind("p").value_unit("E00A1100", w(lug::kShellPressure), "D00L43");
+            table_length_of("bb", w(lug::kBasePlateWidth));
+            page.bind("K-shell").value_unit("E00A0100", w(lug::kShellAllowable), "D00L28");
+            table_length_of("ta", w(lug::kProjection));
+            page.bind("K-lugs").value_unit("E00A0100", w(lug::kSupportStress), "D00L28");
+            page.bind("gussets").value("F00L0000", w(lug::kGussetCount));
+            page.bind("S").value("F00L1100", w(lug::kStressDivisor));
             // Gusset thickness, leg and width ab are sizes of the lug table;
             // the shell's own lengths and the computed ls are not.
-            for (int word : {lug::kGussetThickness, lug::kShellOutsideDiameter, lug::kGussetHeight, lug::kShellThickness, lug::kGussetLength, lug::kShellTolerance, lug::kGussetSpacing, lug::kShellCorrosion, lug::kPlateThickness}) {
-                if (word == 127 || word == 120 || word == 122)
-                    table_length(page, w(word));
-                else
-                    length(page, w(word));
-            }
+            table_length_of("es", w(lug::kGussetThickness));
+            length_of("Do", w(lug::kShellOutsideDiameter));
+            table_length_of("leg", w(lug::kGussetHeight));
+            length_of("s", w(lug::kShellThickness));
+            length_of("ls", w(lug::kGussetLength));
+            length_of("c1", w(lug::kShellTolerance));
+            table_length_of("ab", w(lug::kGussetSpacing));
+            length_of("c2", w(lug::kShellCorrosion));
+            length_of("ev", w(lug::kPlateThickness));
             // Two places of the page the lug data do not use: blank.
+            page.bind("unused").text("C00L01", " ");
             page.text("C00L01", " ");
-            table_length(page, w(lug::kAttachmentWidth));
-            page.text("C00L01", " ");
-            table_length(page, w(lug::kAttachmentLength));
+            table_length_of("b", w(lug::kAttachmentWidth));
+            table_length_of("a", w(lug::kAttachmentLength));
             // The load per lug to the whole force unit (2891 lbf).
-            page.value_unit("E00A0000", w(lug::kLoadPerLug), "D00L33");
-            page.value("F00L1100", w(lug::kGussetAngle) * 180.0f / 3.141593f);
-            length(page, w(lug::kLeverArm));
-            length(page, w(lug::kGussetEccentricity));
-            page.value("F00L0000", w(lug::kLugCount));
-            length(page, w(lug::kArm));
+            page.bind("Nf").value_unit("E00A0000", w(lug::kLoadPerLug), "D00L33");
+            page.bind("angle").value("F00L1100", w(lug::kGussetAngle) * 180.0f / 3.141593f);
+            length_of("lever", w(lug::kLeverArm));
+            length_of("eccentricity", w(lug::kGussetEccentricity));
+            page.bind("lugs").value("F00L0000", w(lug::kLugCount));
+            length_of("loaded", w(lug::kArm));
             numbers(1);
             return page.show(destination, "B_DN0074");
         case 2:
-            length(page, w(lug::kMeanRadius));
-            length(page, w(lug::kShellThickness) - w(lug::kShellTolerance) - w(lug::kShellCorrosion));
-            page.value_unit("E00A0000", w(lug::kMoment), "D00L39");
-            for (int word : {lug::kBeta, lug::kGamma, lug::kK1, lug::kK2, lug::kK3, lug::kK4, lug::kBeta3, lug::kBeta4, lug::kChart1, lug::kChart2}) page.value("F00L2200", w(word));
-            page.value("F00L3300", w(lug::kChart3));
-            page.value("F00L3300", w(lug::kChart4));
+            length_of("Rm", w(lug::kMeanRadius));
+            length_of("se", w(lug::kShellThickness) - w(lug::kShellTolerance) - w(lug::kShellCorrosion));
+            page.bind("M").value_unit("E00A0000", w(lug::kMoment), "D00L39");
+            ratio_of("beta", w(lug::kBeta));
+            ratio_of("Rm-se", w(lug::kGamma));
+            ratio_of("C1", w(lug::kK1));
+            ratio_of("C2", w(lug::kK2));
+            ratio_of("C3", w(lug::kK3));
+            ratio_of("C4", w(lug::kK4));
+            ratio_of("beta-C3", w(lug::kBeta3));
+            ratio_of("beta-C4", w(lug::kBeta4));
+            ratio_of("Nphi", w(lug::kChart1));
+            ratio_of("Nx", w(lug::kChart2));
+            page.bind("Mphi").value("F00L3300", w(lug::kChart3));
+            page.bind("Mx").value("F00L3300", w(lug::kChart4));
             numbers(2);
             return page.show(destination, "B_DN0075");
         case 3:
-            for (int word = 144; word <= 150; ++word) stress(page, w(word));
+            stress_of("sp-phi", w(lug::kHoopPressureStress));
+            stress_of("sp-x", w(lug::kAxialPressureStress));
+            stress_of("sM-phi", w(lug::kHoopMomentMembrane));
+            stress_of("sM-x", w(lug::kAxialMomentMembrane));
+            stress_of("sm-phi", w(lug::kHoopMembrane));
+            stress_of("sm-x", w(lug::kAxialMembrane));
+            stress_of("sm-v", w(lug::kEquivalentMembrane));
             numbers(3);
             return page.show(destination, "B_DN0076");
         case 4:
+            page.bind("special");
             page.literal(special);
             page.literal(special);
-            for (int word : {lug::kHoopBending, lug::kAxialBending, lug::kHoopTotal, lug::kAxialTotal, lug::kEquivalentTotal}) stress(page, w(word));
-            page.value("F00L2200", w(lug::kMembraneRatio));
+            stress_of("sb-phi", w(lug::kHoopBending));
+            stress_of("sb-x", w(lug::kAxialBending));
+            stress_of("s-phi", w(lug::kHoopTotal));
+            stress_of("s-x", w(lug::kAxialTotal));
+            stress_of("sv", w(lug::kEquivalentTotal));
+            ratio_of("ratio", w(lug::kMembraneRatio));
             // The reduction factor applied to the allowable total stress.
-            page.value("F00L2200", 1.5f - w(lug::kMembraneRatio) * w(lug::kMembraneRatio) / 2.0f);
-            stress(page, w(lug::kAllowableTotal));
+            ratio_of("factor", 1.5f - w(lug::kMembraneRatio) * w(lug::kMembraneRatio) / 2.0f);
+            stress_of("s-all", w(lug::kAllowableTotal));
             numbers(4);
             return page.show(destination, "B_DN0077");
         default:
-            stress(page, w(lug::kBasePressure));
-            page.text("C00L3400", plate_formula);
-            length(page, w(lug::kBaseRequired));
-            page.value("I00L02", plate_number);
-            length(page, w(lug::kGussetLever));
-            page.value_unit("E00A0000", w(lug::kGussetForce), "D00L33");
-            stress(page, w(lug::kGussetStress));
-            stress(page, w(lug::kBucklingForce));
-            page.value("F00L2200", w(lug::kSlenderness));
-            page.value("F00L2200", w(lug::kSlendernessLimit));
-            page.text("C00L0200", sign);
-            page.text("C00L2600", buckling_formula);
-            stress(page, buckling_limit);
-            page.value("I00L02", buckling_number);
-            length(page, w(lug::kMomentPlateRequired));
-            page.value("F00L2200", w(lug::kMomentPlateSize));
+            stress_of("SigmaB", w(lug::kBasePressure));
+            page.bind("tb-formula").text("C00L3400", plate_formula);
+            length_of("tb", w(lug::kBaseRequired));
+            page.bind("tb-eq").value("I00L02", plate_number);
+            length_of("e", w(lug::kGussetLever));
+            page.bind("Fg").value_unit("E00A0000", w(lug::kGussetForce), "D00L33");
+            stress_of("sg", w(lug::kGussetStress));
+            // es times a stress, and the buckling limit it is held to, are
+            // forces per length of the gusset's edge.
+            page.bind("es-sg").value_unit("E00A0200", w(lug::kBucklingForce), "D00L37");
+            ratio_of("r", w(lug::kSlenderness));
+            ratio_of("r0", w(lug::kSlendernessLimit));
+            page.bind("sign").text("C00L0200", sign);
+            page.bind("sk-formula").text("C00L2600", buckling_formula);
+            page.bind("sk").value_unit("E00A0200", buckling_limit, "D00L37");
+            page.bind("sk-eq").value("I00L02", buckling_number);
+            length_of("ev-req", w(lug::kMomentPlateRequired));
+            ratio_of("pad-parameter", w(lug::kMomentPlateSize));
             numbers(5);
             return page.show(destination, "B_DN0078");
         }

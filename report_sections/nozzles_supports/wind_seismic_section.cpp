@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/component_master.h"
@@ -83,15 +85,15 @@ void tube_span_page(FramePage& page, std::string_view destination) {
     if (c.message == 0) return;
     const CheckOutcome check = tube_span_check(c.span, c.maximum);
     const bool outlet = c.message == msg::kOutletSpanAboveMaximum;
-    page.text("W00L40", outlet ? "Span at the U-bend outlet ............. l"
-                               : "Longest unsupported tube span ......... l");
-    page.value_unit("E00A8200", c.span, "D00L01");
-    value_or_dash(page, "E00A8200", c.maximum, "D00L01", c.maximum > 0.0f);
-    page.value_unit("E00A8200", c.span, "D00L01");
-    page.check_relation(check);
-    value_or_dash(page, "E00A8200", c.maximum, "D00L01", c.maximum > 0.0f);
-    page.check_mark(check);
-    page.check_legend({check}, outlet ? "* outlet span above the largest span of the table (message 760)"
+    page.bind("span-label").text("W00L40", outlet ? "Span at the U-bend outlet ............. l"
+                                                  : "Longest unsupported tube span ......... l");
+    page.bind("l").value_unit("E00A8200", c.span, "D00L01");
+    value_or_dash(page.bind("lmax"), "E00A8200", c.maximum, "D00L01", c.maximum > 0.0f);
+    page.bind("l").value_unit("E00A8200", c.span, "D00L01");
+    page.bind("relation").check_relation(check);
+    value_or_dash(page.bind("lmax"), "E00A8200", c.maximum, "D00L01", c.maximum > 0.0f);
+    page.bind("mark").check_mark(check);
+    page.bind("legend").check_legend({check}, outlet ? "* outlet span above the largest span of the table (message 760)"
                                       : "* unsupported span above the largest span of the table (message 146)");
     page.show(destination, "B_MA0146");
 }
@@ -104,29 +106,30 @@ void pass_lane_page(FramePage& page, std::string_view destination) {
     if (!c.checked) return;
     const float needed = c.plate + c.clearance;
     const CheckOutcome check = pass_lane_width_check(c.lane, needed);
-    for (float v : {c.plate, c.clearance, needed, needed}) page.value_unit("E00A8200", v, "D00L01");
-    page.check_relation(check);
-    page.value_unit("E00A8200", c.lane, "D00L01");
-    page.check_mark(check);
-    page.check_legend({check}, "* pass lane narrower than the plate and its clearance need (message 906)");
+    const std::pair<const char*, float> lengths[] = {{"t", c.plate}, {"c", c.clearance}, {"needed", needed},
+                                                     {"needed", needed}};
+    for (const auto& [name, v] : lengths) page.bind(name).value_unit("E00A8200", v, "D00L01");
+    page.bind("relation").check_relation(check);
+    page.bind("lane").value_unit("E00A8200", c.lane, "D00L01");
+    page.bind("mark").check_mark(check);
+    page.bind("legend").check_legend({check}, "* pass lane narrower than the plate and its clearance need (message 906)");
     page.show(destination, "B_MA0166");
 }
 
 // One row of a least-value check: the part and its limit, the relation,
 // the value and the row's mark; blank fields, which leave the row out, for a
 // part not checked.
-constexpr int kLeastRowFields = 6;
 void least_value_row(FramePage& page, std::string_view part, float least, std::string_view value_name, float value,
                      CheckOutcome check) {
-    page.text("W00L40", part);
-    page.value_unit("E00A8200", least, "D00L01");
-    page.check_relation(check);
-    page.text("W00L06", value_name);
-    page.value_unit("E00A8200", value, "D00L01");
-    page.check_mark(check);
+    page.bind("part").text("W00L40", part);
+    page.bind("least").value_unit("E00A8200", least, "D00L01");
+    page.bind("relation").check_relation(check);
+    page.bind("name").text("W00L06", value_name);
+    page.bind("value").value_unit("E00A8200", value, "D00L01");
+    page.bind("mark").check_mark(check);
 }
 void blank_row(FramePage& page) {
-    for (int field = 0; field < kLeastRowFields; ++field) page.text("W00L01", " ");
+    for (const char* name : {"part", "least", "relation", "name", "value", "mark"}) page.bind(name).text("W00L01", " ");
 }
 
 // One row of a least-value check on a page of several: shown where the run
@@ -150,7 +153,7 @@ void least_value_rows(FramePage& page, const std::vector<LeastRow>& rows, std::s
         worst = worse_outcome(worst, r.check);
         least_value_row(page, r.part, r.least, r.value_name, r.value, r.check);
     }
-    page.check_legend({worst}, legend);
+    page.bind("legend").check_legend({worst}, legend);
 }
 
 // The partition plates whose thickness the input gives against the
@@ -229,7 +232,7 @@ void bolt_size_page(FramePage& page, std::string_view destination) {
         name = (name + " ").append(std::max<std::size_t>(2, 31 - name.size()), '.') + " least";
         least_value_row(page, name, c.least, "d", d, check);
     }
-    page.check_legend({worst}, "* bolt below the least bolt size of the TEMA class (message 875)");
+    page.bind("legend").check_legend({worst}, "* bolt below the least bolt size of the TEMA class (message 875)");
     page.show(destination, "B_MA0168");
 }
 
@@ -242,41 +245,59 @@ void moment_value(FramePage& page, float moment) {
                          std::string(unit_label_text(55, mode)) + "*" + std::string(unit_label_text(9, mode)));
 }
 
+// A value of the section with its unit, under `name`.
+void value_of(FramePage& page, std::string_view name, std::string_view code, float v, std::string_view label) {
+    page.bind(name).value_unit(code, v, label);
+}
+void force_of(FramePage& page, std::string_view name, float v) { value_of(page, name, "E00A0000", v, "D00L55"); }
+void factor_of(FramePage& page, std::string_view name, std::string_view code, float v) {
+    page.bind(name).value(code, v);
+}
+
 void wind_page(FramePage& page, std::string_view destination, std::string_view speed_unit) {
-    page.text("C00L03", category_numeral(w(wsr::kSecondCategory)));
-    page.value_unit("E00A4101", w(wsr::kShellDiameterIn), "D00L01");
-    page.value_unit("E00A4100", w(wsr::kVesselLength), "D00L01");
-    page.value_unit("E00A4101", w(wsr::kEffectiveDiameterIn), "D00L01");
-    page.value_unit("E00A2000", w(wsr::kProjectedArea), "D00L04");
-    page.value("E00L2200", w(wsr::kKz));
-    page.value("E00L2200", w(wsr::kKzt));
-    page.value("E00L2200", w(wsr::kKd));
-    page.text("C00L04", speed_unit);
-    page.value("E00L1100", w(wsr::kWindSpeed));
-    page.label("D00L55");
-    page.label("D00L04");
-    page.value("E00L5500", w(wsr::kPressureConstant));
-    page.value("E00L1200", w(wsr::kVelocityPressure));
-    page.value("E00L2200", w(wsr::kGustFactor));
-    page.value("E00L2200", w(wsr::kForceCoefficient));
-    page.value_unit("E00A0000", w(wsr::kComputedWindForce), "D00L55");
-    value_or_dash(page, "E00A0000", w(wsr::kUserWindForce), "D00L55", w(wsr::kUserWindForce) > 0.0f);
-    page.value_unit("E00A3300", w(wsr::kWindArm), "D00L09");
-    moment_value(page, w(wsr::kWindMoment));
+    page.bind("category").text("C00L03", category_numeral(w(wsr::kSecondCategory)));
+    value_of(page, "D", "E00A4101", w(wsr::kShellDiameterIn), "D00L01");
+    value_of(page, "L", "E00A4100", w(wsr::kVesselLength), "D00L01");
+    value_of(page, "De", "E00A4101", w(wsr::kEffectiveDiameterIn), "D00L01");
+    value_of(page, "Af", "E00A2000", w(wsr::kProjectedArea), "D00L04");
+    factor_of(page, "Kz", "E00L2200", w(wsr::kKz));
+    factor_of(page, "Kzt", "E00L2200", w(wsr::kKzt));
+    factor_of(page, "Kd", "E00L2200", w(wsr::kKd));
+    page.bind("speed-unit").text("C00L04", speed_unit);
+    factor_of(page, "V", "E00L1100", w(wsr::kWindSpeed));
+    page.bind("force-unit").label("D00L55");
+    page.bind("area-unit").label("D00L04");
+    factor_of(page, "c", "E00L5500", w(wsr::kPressureConstant));
+    factor_of(page, "qz", "E00L1200", w(wsr::kVelocityPressure));
+    factor_of(page, "G", "E00L2200", w(wsr::kGustFactor));
+    factor_of(page, "Cf", "E00L2200", w(wsr::kForceCoefficient));
+    force_of(page, "F", w(wsr::kComputedWindForce));
+    value_or_dash(page.bind("F-given"), "E00A0000", w(wsr::kUserWindForce), "D00L55", w(wsr::kUserWindForce) > 0.0f);
+    value_of(page, "h", "E00A3300", w(wsr::kWindArm), "D00L09");
+    moment_value(page.bind("M"), w(wsr::kWindMoment));
     page.show(destination, "B_MB0056");
 }
 
 void seismic_pages(FramePage& page, std::string_view destination) {
-    page.text("C00L03", category_numeral(w(wsr::kOccupancy)));
-    page.text("C00L01", site_class_letter(w(wsr::kSiteClass)));
-    for (int word : {wsr::kResponseFactor, wsr::kSeismicImportance, wsr::kAp, wsr::kSs, wsr::kS1, wsr::kFa, wsr::kFv, wsr::kSms, wsr::kSm1}) page.value("E00L2200", w(word));
-    for (int word : {wsr::kSds, wsr::kSd1, wsr::kHeightRatio}) page.value("E00L3300", w(word));
+    page.bind("category").text("C00L03", category_numeral(w(wsr::kOccupancy)));
+    page.bind("site-class").text("C00L01", site_class_letter(w(wsr::kSiteClass)));
+    const std::pair<const char*, int> factors[] = {
+        {"R", wsr::kResponseFactor}, {"Ie", wsr::kSeismicImportance}, {"ap", wsr::kAp}, {"Ss", wsr::kSs},
+        {"S1", wsr::kS1},            {"Fa", wsr::kFa},                {"Fv", wsr::kFv}, {"SMS", wsr::kSms},
+        {"SM1", wsr::kSm1}};
+    for (const auto& [name, word] : factors) factor_of(page, name, "E00L2200", w(word));
+    const std::pair<const char*, int> design_factors[] = {
+        {"SDS", wsr::kSds}, {"SD1", wsr::kSd1}, {"z-h", wsr::kHeightRatio}};
+    for (const auto& [name, word] : design_factors) factor_of(page, name, "E00L3300", w(word));
     page.show(destination, "B_MB0137");
 
-    for (int word : {wsr::kOperatingWeight, wsr::kVerticalSeismicForce, wsr::kFpFormula, wsr::kFpUpper, wsr::kFpLower, wsr::kComputedFp}) page.value_unit("E00A0000", w(word), "D00L55");
-    value_or_dash(page, "E00A0000", w(wsr::kUserSeismicForce), "D00L55", w(wsr::kUserSeismicForce) > 0.0f);
-    page.value_unit("E00A3300", w(wsr::kSeismicArm), "D00L09");
-    moment_value(page, w(wsr::kSeismicMoment));
+    const std::pair<const char*, int> forces[] = {{"W", wsr::kOperatingWeight}, {"Ev", wsr::kVerticalSeismicForce},
+                                                  {"Fp-formula", wsr::kFpFormula}, {"Fp-max", wsr::kFpUpper},
+                                                  {"Fp-min", wsr::kFpLower},       {"Fp", wsr::kComputedFp}};
+    for (const auto& [name, word] : forces) force_of(page, name, w(word));
+    value_or_dash(page.bind("E"), "E00A0000", w(wsr::kUserSeismicForce), "D00L55", w(wsr::kUserSeismicForce) > 0.0f);
+    value_of(page, "h", "E00A3300", w(wsr::kSeismicArm), "D00L09");
+    moment_value(page.bind("M"), w(wsr::kSeismicMoment));
     page.show(destination, "B_MB0140");
 }
 
@@ -285,22 +306,43 @@ std::string_view support_text() {
     return bvos_at(basis == 0.0f || basis == 2.0f ? kNoLateralLoadText : kLateralLoadText, 76);
 }
 
+// Forces of the section under their names, each with its unit.
+void forces_of(FramePage& page, std::initializer_list<std::pair<const char*, int>> forces) {
+    for (const auto& [name, word] : forces) force_of(page, name, w(word));
+}
+
 void horizontal_support_page(FramePage& page, std::string_view destination) {
-    page.value_unit("E00A2200", w(wsr::kSaddleSpacing), "D00L09");
-    page.value_unit("E00A2200", w(wsr::kBaseWidth), "D00L09");
-    page.value_unit("E00A0000", w(wsr::kSeismicForce), "D00L55");
-    page.value_unit("E00A2300", w(wsr::kEndArea), "D00L04");
-    for (int word : {wsr::kLongitudinalWind, wsr::kLongSeismicReaction, wsr::kLongWindReaction}) page.value_unit("E00A0000", w(word), "D00L55");
-    page.value_unit("E00A2300", w(wsr::kSupportArea), "D00L04");
-    for (int word : {wsr::kSupportWindForce, wsr::kTransSeismicReaction, wsr::kTransWindReaction, wsr::kSeismicPlusVertical, wsr::kSeismicMinusVertical, wsr::kSeismicLoad, wsr::kWindLoad, wsr::kDesignLoad}) page.value_unit("E00A0000", w(word), "D00L55");
-    page.text("W00L76", support_text());
+    value_of(page, "Ls", "E00A2200", w(wsr::kSaddleSpacing), "D00L09");
+    value_of(page, "B", "E00A2200", w(wsr::kBaseWidth), "D00L09");
+    force_of(page, "E", w(wsr::kSeismicForce));
+    value_of(page, "Ae", "E00A2300", w(wsr::kEndArea), "D00L04");
+    forces_of(page, {{"Fl", wsr::kLongitudinalWind}, {"Ql-s", wsr::kLongSeismicReaction},
+                     {"Ql-w", wsr::kLongWindReaction}});
+    value_of(page, "As", "E00A2300", w(wsr::kSupportArea), "D00L04");
+    forces_of(page, {{"Ft-2", wsr::kSupportWindForce},
+                     {"Qt-s", wsr::kTransSeismicReaction},
+                     {"Qt-w", wsr::kTransWindReaction},
+                     {"Q-plus", wsr::kSeismicPlusVertical},
+                     {"Q-minus", wsr::kSeismicMinusVertical},
+                     {"Qs", wsr::kSeismicLoad},
+                     {"Qw", wsr::kWindLoad},
+                     {"Q", wsr::kDesignLoad}});
+    page.bind("basis").text("W00L76", support_text());
     page.show(destination, "B_MB0067");
 }
 
 void vertical_support_page(FramePage& page, std::string_view destination) {
-    for (int word : {wsr::kSupportToMiddle, wsr::kSupportToCentre, wsr::kLeverBase}) page.value_unit("E00A3300", w(word), "D00L09");
-    page.value_unit("E00A2300", w(wsr::kSupportArea), "D00L04");
-    for (int word : {wsr::kSupportWindForce, wsr::kWindLoad, wsr::kFpVertical, wsr::kVerticalSeismic, wsr::kSeismicLoad, wsr::kDesignLoad}) page.value_unit("E00A0000", w(word), "D00L55");
+    for (const auto& [name, word] : {std::pair<const char*, int>{"h1", wsr::kSupportToMiddle},
+                                     std::pair<const char*, int>{"h2", wsr::kSupportToCentre},
+                                     std::pair<const char*, int>{"Db", wsr::kLeverBase}})
+        value_of(page, name, "E00A3300", w(word), "D00L09");
+    value_of(page, "As", "E00A2300", w(wsr::kSupportArea), "D00L04");
+    forces_of(page, {{"F", wsr::kSupportWindForce},
+                     {"Qw", wsr::kWindLoad},
+                     {"Fp", wsr::kFpVertical},
+                     {"Ev", wsr::kVerticalSeismic},
+                     {"Qs", wsr::kSeismicLoad},
+                     {"Q", wsr::kDesignLoad}});
     page.show(destination, "B_MB0079");
 }
 
@@ -311,55 +353,69 @@ struct Divisors {
 void volumes_page(FramePage& page, std::string_view destination, const Divisors& d) {
     const float shell_volume = ZARR16(slot::kShellSide) / d.volume;
     const float tube_volume = ZARR16(slot::kTubeSide) / d.volume;
-    page.label("D00L07");
+    // Each row of the table: its unit, then the shell side's and the tube
+    // side's value.
+    auto row = [&page](std::string_view name, std::string_view unit) {
+        page.bind("unit").label(unit);
+        page.bind(name);
+    };
+    row("volume", "D00L07");
     page.value("E00L2200", shell_volume);
     page.value("E00L2200", tube_volume);
-    page.label("D00L07");
+    row("liquid", "D00L07");
     page.value("E00L2200", shell_volume * ZARR29(slot::kShellSide));
     page.value("E00L2200", tube_volume * ZARR29(slot::kTubeSide));
-    page.label("D00L17");
+    row("density", "D00L17");
     page.value("E00L2200", ZARR16(comp::kKettleReducer) > 0.0f ? ZARR16(comp::kKettleReducer) : ZARR30(comp::kKettleShell));
     page.value("E00L2200", ZARR16(comp::kKettleShell) > 0.0f ? ZARR16(comp::kKettleShell) : ZARR30(comp::kKettleShell));
-    page.label("D00L05");
+    row("fluid-weight", "D00L05");
     page.value("E00L0000", ZARR18(slot::kShellSide) / d.weight);
     page.value("E00L0000", ZARR18(slot::kTubeSide) / d.weight);
-    page.label("D00L04");
+    row("surface", "D00L04");
     page.value("E00L1200", ZARR19(comp::kKettleReducer) / d.area);
     page.value("E00L1200", ZARR19(comp::kKettleShell) / d.area);
-    page.label("D00L01");
+    row("insulation", "D00L01");
     value_or_dash(page, "E00L8200", ZARR26(slot::kShellSide), ZARR26(slot::kShellSide) > 0.0f);
     value_or_dash(page, "E00L8200", ZARR26(slot::kTubeSide), ZARR26(slot::kTubeSide) > 0.0f);
-    for (std::int64_t item : {179, 1785}) {
-        const std::string_view name = insulation_name(RAW_INPUT(item));
-        if (name.empty())
+    for (const auto& [name, item] : {std::pair<const char*, std::int64_t>{"material-shell", 179},
+                                     std::pair<const char*, std::int64_t>{"material-tube", 1785}}) {
+        const std::string_view material = insulation_name(RAW_INPUT(item));
+        page.bind(name);
+        if (material.empty())
             page.dash();
         else
-            page.text("W00L20", name);
+            page.text("W00L20", material);
     }
-    page.label("D00L17");
+    row("insulation-density", "D00L17");
     value_or_dash(page, "E00L8200", ZARR27(slot::kShellSide), ZARR26(slot::kShellSide) > 0.0f);
     value_or_dash(page, "E00L8200", ZARR27(slot::kTubeSide), ZARR26(slot::kTubeSide) > 0.0f);
-    page.label("D00L05");
+    row("insulation-weight", "D00L05");
     value_or_dash(page, "E00L2200", ZARR28(slot::kShellSide) / d.weight, ZARR20(comp::kKettleReducer) > 0.0f);
     value_or_dash(page, "E00L2200", ZARR28(slot::kTubeSide) / d.weight, ZARR28(slot::kTubeSide) > 0.0f);
+    page.bind("reduced");
     value_or_dash(page, "E00L2200", ZARR24(slot::kSideExtra) / d.weight, ZARR20(comp::kKettleShell) > 0.0f);
     value_or_dash(page, "E00L2200", ZARR24(comp::kKettleShell) / d.weight, ZARR24(comp::kKettleShell) > 0.0f);
-    page.label("D00L05");
+    row("further", "D00L05");
     value_or_dash(page, "E00L2200", ZARR21(slot::kTubeSide) / d.weight, ZARR21(slot::kTubeSide) > 0.0f);
     value_or_dash(page, "E00L2200", ZARR21(comp::kKettleReducer) / d.weight, ZARR21(comp::kKettleReducer) > 0.0f);
-    page.value_unit("E00A1200", ZARR19(slot::kTubeSide) / d.area, "D00L04");
-    value_or_dash(page, "E00A0000", ZARR21(slot::kShellSide) / d.weight, "D00L05", ZARR21(slot::kShellSide) > 0.0f);
-    value_or_dash(page, "E00A0000", ZDIMB(kExchangerSlot) / d.weight, "D00L05", ZDIMB(kExchangerSlot) > 0.0f);
-    page.value_unit("E00A0000", ZNO(kExchangerSlot) / d.weight, "D00L05");
-    page.value_unit("E00A0000", ZDIMA(kExchangerSlot) / d.weight, "D00L05");
-    value_or_dash(page, "E00A0000", ZARR19(slot::kShellSide) / d.weight, "D00L05", ZARR19(slot::kShellSide) > 0.0f);
+    value_of(page, "total-surface", "E00A1200", ZARR19(slot::kTubeSide) / d.area, "D00L04");
+    value_or_dash(page.bind("further-given"), "E00A0000", ZARR21(slot::kShellSide) / d.weight, "D00L05",
+                  ZARR21(slot::kShellSide) > 0.0f);
+    value_or_dash(page.bind("bundle"), "E00A0000", ZDIMB(kExchangerSlot) / d.weight, "D00L05",
+                  ZDIMB(kExchangerSlot) > 0.0f);
+    value_of(page, "empty", "E00A0000", ZNO(kExchangerSlot) / d.weight, "D00L05");
+    value_of(page, "full", "E00A0000", ZDIMA(kExchangerSlot) / d.weight, "D00L05");
+    value_or_dash(page.bind("operating"), "E00A0000", ZARR19(slot::kShellSide) / d.weight, "D00L05",
+                  ZARR19(slot::kShellSide) > 0.0f);
     page.show(destination, "B_MA0003");
 
     // Tube surface areas: between the tubesheets, in the front and in the rear
     // tubesheet, in the given length, of one U-bend; an area the unit does not
     // have (no given length, no U-bend) is "-", not "0 ft2".
-    for (MasterArray a : {ZARR28, ZARR27, ZARR30, ZARR29, ZARR31})
-        value_or_dash(page, "E00A1200", a(130) / d.area, "D00L04", a(130) > 0.0f);
+    const std::pair<const char*, MasterArray> areas[] = {
+        {"between", ZARR28}, {"front", ZARR27}, {"rear", ZARR30}, {"given-length", ZARR29}, {"u-bend", ZARR31}};
+    for (const auto& [name, a] : areas)
+        value_or_dash(page.bind(name), "E00A1200", a(130) / d.area, "D00L04", a(130) > 0.0f);
     page.show(destination, "B_MA0145");
     tube_span_page(page, destination);
     pass_lane_page(page, destination);
@@ -371,30 +427,43 @@ void volumes_page(FramePage& page, std::string_view destination, const Divisors&
 void second_method_pages(FramePage& page, std::string_view destination, float orientation) {
     if (w(wsr::kNbcTransWind) > 0.0f) {
         B_PAGHDR(1, -2);
-        page.value_unit("E00A4600", w(wsr::kNbcVelocityPressure), "D00L28");
-        for (int word : {wsr::kNbcWindFactor1, wsr::kNbcWindFactor2, wsr::kNbcWindFactor3}) page.value("E00L2200", w(word));
-        for (int word : {wsr::kVesselLength, wsr::kNbcWindDiameter, wsr::kInsulation}) page.value_unit("E00A8100", w(word), "D00L01");
-        page.value_unit("E00A2000", w(wsr::kNbcEndArea), "D00L03");
-        page.value("E00L8100", w(wsr::kNbcSizeFactor));
-        for (int word : {wsr::kNbcHalfTransWind, wsr::kNbcLongWindForce, wsr::kNbcTransWind}) page.value_unit("E00A0000", w(word), "D00L55");
-        page.value_unit("E00A3300", w(wsr::kSeismicArm), "D00L09");
-        moment_value(page, w(wsr::kNbcWindMoment));
+        value_of(page, "q", "E00A4600", w(wsr::kNbcVelocityPressure), "D00L28");
+        factor_of(page, "Ce", "E00L2200", w(wsr::kNbcWindFactor1));
+        factor_of(page, "Cg", "E00L2200", w(wsr::kNbcWindFactor2));
+        factor_of(page, "Cp", "E00L2200", w(wsr::kNbcWindFactor3));
+        value_of(page, "L", "E00A8100", w(wsr::kVesselLength), "D00L01");
+        value_of(page, "D", "E00A8100", w(wsr::kNbcWindDiameter), "D00L01");
+        value_of(page, "ti", "E00A8100", w(wsr::kInsulation), "D00L01");
+        value_of(page, "Ae", "E00A2000", w(wsr::kNbcEndArea), "D00L03");
+        factor_of(page, "k", "E00L8100", w(wsr::kNbcSizeFactor));
+        forces_of(page, {{"F-2", wsr::kNbcHalfTransWind}, {"Fl", wsr::kNbcLongWindForce}, {"F", wsr::kNbcTransWind}});
+        value_of(page, "h", "E00A3300", w(wsr::kSeismicArm), "D00L09");
+        moment_value(page.bind("M"), w(wsr::kNbcWindMoment));
         page.show(destination, "B_MB0005");
     }
     if (w(wsr::kNbcVe) > 0.0f) {
-        for (int word = wsr::kNbcVeFactor1; word <= wsr::kNbcVFactor; ++word) page.value("E00L2200", w(word));
-        page.value_unit("E00A0000", w(wsr::kOperatingWeight), "D00L05");
-        page.value("E00L2200", w(wsr::kNbcVeFactor4));
-        for (int word : {wsr::kNbcVe, wsr::kNbcV, wsr::kNbcShear}) page.value_unit("E00A0000", w(word), "D00L55");
-        page.value_unit("E00A3300", w(wsr::kSeismicArm), "D00L09");
-        moment_value(page, w(wsr::kNbcSeismicMoment));
+        // The factors as the section keeps them, words 89 to 95 in order.
+        const char* const factor_names[] = {"v", "I", "F", "S", "R", "U", "Ve-W"};
+        for (int word = wsr::kNbcVeFactor1; word <= wsr::kNbcVFactor; ++word)
+            factor_of(page, factor_names[word - wsr::kNbcVeFactor1], "E00L2200", w(word));
+        value_of(page, "W", "E00A0000", w(wsr::kOperatingWeight), "D00L05");
+        factor_of(page, "further", "E00L2200", w(wsr::kNbcVeFactor4));
+        forces_of(page, {{"Ve", wsr::kNbcVe}, {"V", wsr::kNbcV}, {"E", wsr::kNbcShear}});
+        value_of(page, "h", "E00A3300", w(wsr::kSeismicArm), "D00L09");
+        moment_value(page.bind("M"), w(wsr::kNbcSeismicMoment));
         page.show(destination, "B_MB0004");
     }
     if (!(w(wsr::kNbcVe) > 0.0f || w(wsr::kNbcTransWind) > 0.0f) || orientation != 1.0f) return;
     B_PAGHDR(1, -2);
-    for (int word : {wsr::kSaddleSpacing, wsr::kBaseWidth, wsr::kSeismicArm}) page.value_unit("E00A2200", w(word), "D00L09");
-    for (int word : {wsr::kNbcLongSeismic, wsr::kNbcLongWind, wsr::kNbcTransSeismic, wsr::kNbcTransWindReaction, wsr::kNbcDesignLoad}) page.value_unit("E00A0000", w(word), "D00L55");
-    page.text("W00L76", support_text());
+    value_of(page, "Ls", "E00A2200", w(wsr::kSaddleSpacing), "D00L09");
+    value_of(page, "B", "E00A2200", w(wsr::kBaseWidth), "D00L09");
+    value_of(page, "h", "E00A2200", w(wsr::kSeismicArm), "D00L09");
+    forces_of(page, {{"Ql-s", wsr::kNbcLongSeismic},
+                     {"Ql-w", wsr::kNbcLongWind},
+                     {"Qt-s", wsr::kNbcTransSeismic},
+                     {"Qt-w", wsr::kNbcTransWindReaction},
+                     {"Q", wsr::kNbcDesignLoad}});
+    page.bind("basis").text("W00L76", support_text());
     page.show(destination, "B_MB0090");
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -111,156 +112,173 @@ std::string_view surface_text() {
 
 void data_page(FramePage& p, std::string_view destination, const Units& u, float tw) {
     const float L = u.L, F = u.F;
-    auto length = [&](float v) { p.value_unit("E00A8100", v, "D00L01"); };
-    p.text("W00L75", material_name(ZMAT(kSaddle1)));
+    auto length = [&](std::string_view name, float v) { p.bind(name).value_unit("E00A8100", v, "D00L01"); };
+    auto length_or_dash = [&](std::string_view name, float v, bool shown) {
+        if (shown)
+            length(name, v);
+        else
+            zick_dash(p.bind(name));
+    };
+    auto force = [&](std::string_view name, float v) { p.bind(name).value_unit("E00A0000", v, "D00L55"); };
+    p.bind("saddle-material").text("W00L75", material_name(ZMAT(kSaddle1)));
+    p.bind("wear-material");
     if (tw > 0.0f)
         p.text("W00L75", material_name(ZDIMD(kSaddle1)));
     else
         p.text("C00L03", "-");
-    p.value_unit("E00A4100", w(sdr::kMeanRadius) * L, "D00L01");
-    p.value_unit("E00A0000", (w(sdr::kReaction) + w(sdr::kReaction + 1)) * F, "D00L55");
-    p.value_unit("E00A0000", ZARR26(kResultSlot) * F, "D00L55");
-    p.value_unit("E00A0000", ZARR24(kResultSlot) * F, "D00L55");
-    p.value_unit("E00A4100", w(sdr::kLength), "D00L01");
-    p.value("E00L1100", w(sdr::kAlpha) * kDegreesPerRadian);
-    p.value("E00L1100", w(sdr::kBeta));
-    p.value("E00L1100", w(sdr::kDelta) * kDegreesPerRadian);
-    length(w(sdr::kShellThickness));
-    if (tw > 0.0f)
-        length(tw);
-    else
-        zick_dash(p);
-    length(w(sdr::kShellCorrosion) * L);
-    length(w(sdr::kHornWall) * L);
-    length(w(sdr::kBasePlateWidth));
-    length(ZARR16(kSaddle2));
-    if (w(sdr::kWearPlateWidth) > 0.0f)
-        length(w(sdr::kWearPlateWidth));
-    else
-        zick_dash(p);
-    p.value("E00L1100", w(sdr::kContactAngle));
+    p.bind("R").value_unit("E00A4100", w(sdr::kMeanRadius) * L, "D00L01");
+    force("Q-sum", (w(sdr::kReaction) + w(sdr::kReaction + 1)) * F);
+    force("reactions", ZARR26(kResultSlot) * F);
+    force("Fa", ZARR24(kResultSlot) * F);
+    p.bind("L").value_unit("E00A4100", w(sdr::kLength), "D00L01");
+    p.bind("alpha").value("E00L1100", w(sdr::kAlpha) * kDegreesPerRadian);
+    p.bind("beta").value("E00L1100", w(sdr::kBeta));
+    p.bind("delta").value("E00L1100", w(sdr::kDelta) * kDegreesPerRadian);
+    length("t", w(sdr::kShellThickness));
+    length_or_dash("tr", tw, tw > 0.0f);
+    length("c", w(sdr::kShellCorrosion) * L);
+    length("tsw", w(sdr::kHornWall) * L);
+    length("Lb", w(sdr::kBasePlateWidth));
+    length("b-eff", ZARR16(kSaddle2));
+    length_or_dash("b1", w(sdr::kWearPlateWidth), w(sdr::kWearPlateWidth) > 0.0f);
+    p.bind("theta").value("E00L1100", w(sdr::kContactAngle));
     // The design pressure is held as the side pressure is held (the input
     // unit under design code 3): shown in the stress unit of the label.
-    p.value_unit("E00A2300", w(sdr::kDesignPressure) * side_pressure_to_stress_unit(), "D00L28");
-    length(w(sdr::kInsideDiameter) * L);
-    p.value("E00L2200", w(sdr::kJointEfficiency));
-    p.value("E00L2200", w(sdr::kHead2Efficiency));
-    length(w(sdr::kHeadThickness) * L);
-    length(w(sdr::kHeadThickness + 1) * L);
+    p.bind("P").value_unit("E00A2300", w(sdr::kDesignPressure) * side_pressure_to_stress_unit(), "D00L28");
+    length("Di", w(sdr::kInsideDiameter) * L);
+    p.bind("E").value("E00L2200", w(sdr::kJointEfficiency));
+    p.bind("Eh").value("E00L2200", w(sdr::kHead2Efficiency));
+    length("th1", w(sdr::kHeadThickness) * L);
+    length("th2", w(sdr::kHeadThickness + 1) * L);
+    p.bind("Dh");
     if (w(sdr::kHead2InsideDiameter) > 0.0f)
         p.value_unit("E00A8200", w(sdr::kHead2InsideDiameter) * L, "D00L01");
     else
         zick_dash(p);
-    length(w(sdr::kHead2Corrosion) * L);
-    p.value("E00L0000", w(sdr::kReaction) * F);
+    length("ch", w(sdr::kHead2Corrosion) * L);
+    // The saddle rows: saddle 1, saddle 2, the row's unit.
+    p.bind("Q").value("E00L0000", w(sdr::kReaction) * F);
     p.value("E00L0000", w(sdr::kReaction + 1) * F);
-    p.label("D00L55");
-    p.value("E00L4000", w(sdr::kDistance) * L);
+    p.bind("Q-unit").label("D00L55");
+    p.bind("A").value("E00L4000", w(sdr::kDistance) * L);
     p.value("E00L4000", w(sdr::kDistance + 1) * L);
-    p.label("D00L01");
+    p.bind("A-unit").label("D00L01");
     // The shell's ends are tubesheets or a floating head when the rule takes
     // no head depth: dashes, and no unit after them.
     if (w(sdr::kHeadDepth) > 0.0f || w(sdr::kHeadDepth + 1) > 0.0f) {
-        p.value("E00L4000", w(sdr::kHeadDepth) * L);
+        p.bind("H").value("E00L4000", w(sdr::kHeadDepth) * L);
         p.value("E00L4000", w(sdr::kHeadDepth + 1) * L);
-        p.label("D00L01");
+        p.bind("H-unit").label("D00L01");
     } else {
+        zick_dash(p.bind("H"));
         zick_dash(p);
-        zick_dash(p);
-        p.text("C00L01", " ");
+        p.bind("H-unit").text("C00L01", " ");
     }
     // A/R: a radius of 0 (nothing computed) shows 0 rather than a division.
     const float R = w(sdr::kMeanRadius);
-    p.value("E00L4400", R > 0.0f ? w(sdr::kDistance) / R : 0.0f);
+    p.bind("A-R").value("E00L4400", R > 0.0f ? w(sdr::kDistance) / R : 0.0f);
     p.value("E00L4400", R > 0.0f ? w(sdr::kDistance + 1) / R : 0.0f);
-    p.value("E00L4400", w(sdr::kK6));
+    p.bind("K7").value("E00L4400", w(sdr::kK6));
     p.value("E00L4400", w(sdr::kK6 + 1));
     p.show(destination, "B_MB0032");
 }
 
-void three(FramePage& p, float a, float b, float c) {
+// A row of the saddle tables under `name`: saddle 1, saddle 2 and the
+// allowable.
+void three(FramePage& p, std::string_view name, float a, float b, float c) {
+    p.bind(name);
     p.value("E00L0200", a);
     p.value("E00L0200", b);
     p.value("E00L0200", c);
 }
-void three_dashes(FramePage& p) {
-    zick_dash(p);
+void three_dashes(FramePage& p, std::string_view name) {
+    zick_dash(p.bind(name));
     zick_dash(p);
     zick_dash(p);
 }
+// The unit of the rows that follow.
+void stress_unit(FramePage& p, std::string_view name = "unit") { p.bind(name).label("D00L28"); }
 
 void longitudinal_page(FramePage& p, std::string_view destination, const Units& u, bool rings) {
     const float S = u.S;
-    p.value_unit("E00A0200", w(sdr::kPressureStress) * u.run_stress, "D00L28");
-    for (int word : {sdr::kHeadPressureStress, sdr::kHeadPressureStress + 1}) {
+    p.bind("S-long").value_unit("E00A0200", w(sdr::kPressureStress) * u.run_stress, "D00L28");
+    for (const auto& [name, word] : {std::pair<const char*, int>{"S-head1", sdr::kHeadPressureStress},
+                                     std::pair<const char*, int>{"S-head2", sdr::kHeadPressureStress + 1}}) {
+        p.bind(name);
         if (w(word) > 0.0f)
             p.value_unit("E00A0200", w(word) * S, "D00L28");
         else
             zick_dash(p);
     }
-    p.label("D00L28");
-    three(p, w(sdr::kSaddleTotal) * S, w(sdr::kSaddleTotal + 1) * S, w(sdr::kAllowable));
-    three(p, w(sdr::kMidSpanTotal) * S, w(sdr::kMidSpanTotal + 1) * S, w(sdr::kAllowable));
+    stress_unit(p);
+    three(p, "saddle", w(sdr::kSaddleTotal) * S, w(sdr::kSaddleTotal + 1) * S, w(sdr::kAllowable));
+    three(p, "mid-span", w(sdr::kMidSpanTotal) * S, w(sdr::kMidSpanTotal + 1) * S, w(sdr::kAllowable));
     if (rings) {
-        // With rings the shear row is left out when neither saddle has one.
-        if (w(sdr::kRingShellShear) > 0.0f || w(sdr::kRingShellShear + 1) > 0.0f)
-            three(p, w(sdr::kRingShellShear) * S, w(sdr::kRingShellShear + 1) * S, w(sdr::kShearAllowable));
+        // With rings the shear row is left blank when neither saddle has one.
+        if (w(sdr::kRingShellShear) > 0.0f || w(sdr::kRingShellShear + 1) > 0.0f) {
+            three(p, "shear", w(sdr::kRingShellShear) * S, w(sdr::kRingShellShear + 1) * S, w(sdr::kShearAllowable));
+        } else {
+            p.bind("shear");
+            for (int k = 0; k < 3; ++k) p.text("W00L01", " ");
+        }
     } else if (w(sdr::kShellShear) > 0.0f || w(sdr::kShellShear + 1) > 0.0f) {
-        three(p, w(sdr::kShellShear) * S, w(sdr::kShellShear + 1) * S, w(sdr::kShearAllowable));
+        three(p, "shear", w(sdr::kShellShear) * S, w(sdr::kShellShear + 1) * S, w(sdr::kShearAllowable));
     } else {
-        three_dashes(p);
+        three_dashes(p, "shear");
     }
     p.show(destination, rings ? "B_MB0134" : "B_MB0033");
 }
 
 void ring_section_page(FramePage& p, std::string_view destination, const Units& u) {
     const float L = u.L, L2 = L * L, L4 = L2 * L2;
-    auto length = [&](float v) { p.value_unit("E00A8100", v, "D00L01"); };
-    p.text("W00L75", material_name(w(sdr::kRingMaterial)));
-    length(w(sdr::kRingEffectiveWidth) * L);
-    length(w(sdr::kRingThickness) * L);
-    length(w(sdr::kRingHeight) * L);
-    length(ZTKS(kShell) - ZARR17(kShell));
-    length(w(sdr::kCentroidHeight));
-    length(w(sdr::kRingMeanRadius) * L);
-    length(w(sdr::kRingFaceDistance));
-    length(w(sdr::kRingEdgeDistance));
-    p.value("E00L3300", w(sdr::kK7));
-    p.value("E00L3300", w(sdr::kK8));
-    p.value_unit("E00A0200", w(sdr::kShellYield), "D00L28");
-    p.value_unit("E00A0200", w(sdr::kRingYield), "D00L28");
-    p.value_unit("E00A3000", SADDLE_CHECK_VALUES(scv::kShellArea) * L2, "D00L03");
-    p.value_unit("E00A3000", SADDLE_CHECK_VALUES(scv::kRingArea) * L2, "D00L03");
-    p.value("E00L2000", SADDLE_CHECK_VALUES(scv::kAreaDistanceSquared) * L4);
-    p.value("E00L2000", SADDLE_CHECK_VALUES(scv::kOwnInertia) * L4);
-    p.text("C00L05", UNIT_SYSTEM() <= 1.0f ? "in**4" : "mm**4");
-    p.value("E00L2000", w(sdr::kRingInertia) * L4);
-    p.value_unit("E00A2000", w(sdr::kRingArea) * L2, "D00L03");
-    p.value_unit("E00A0200", w(sdr::kRingPressureStress) * u.S, "D00L28");
+    auto length = [&](std::string_view name, float v) { p.bind(name).value_unit("E00A8100", v, "D00L01"); };
+    p.bind("ring-material").text("W00L75", material_name(w(sdr::kRingMaterial)));
+    length("we", w(sdr::kRingEffectiveWidth) * L);
+    length("tr", w(sdr::kRingThickness) * L);
+    length("hr", w(sdr::kRingHeight) * L);
+    length("ts", ZTKS(kShell) - ZARR17(kShell));
+    length("d", w(sdr::kCentroidHeight));
+    length("Rm", w(sdr::kRingMeanRadius) * L);
+    length("c1", w(sdr::kRingFaceDistance));
+    length("c2", w(sdr::kRingEdgeDistance));
+    p.bind("K7").value("E00L3300", w(sdr::kK7));
+    p.bind("K8").value("E00L3300", w(sdr::kK8));
+    p.bind("Sy").value_unit("E00A0200", w(sdr::kShellYield), "D00L28");
+    p.bind("Syr").value_unit("E00A0200", w(sdr::kRingYield), "D00L28");
+    p.bind("As").value_unit("E00A3000", SADDLE_CHECK_VALUES(scv::kShellArea) * L2, "D00L03");
+    p.bind("Ar").value_unit("E00A3000", SADDLE_CHECK_VALUES(scv::kRingArea) * L2, "D00L03");
+    p.bind("sum-Ad2").value("E00L2000", SADDLE_CHECK_VALUES(scv::kAreaDistanceSquared) * L4);
+    p.bind("sum-I").value("E00L2000", SADDLE_CHECK_VALUES(scv::kOwnInertia) * L4);
+    p.bind("inertia-unit").text("C00L05", UNIT_SYSTEM() <= 1.0f ? "in**4" : "mm**4");
+    p.bind("I").value("E00L2000", w(sdr::kRingInertia) * L4);
+    p.bind("A").value_unit("E00A2000", w(sdr::kRingArea) * L2, "D00L03");
+    p.bind("S-pressure").value_unit("E00A0200", w(sdr::kRingPressureStress) * u.S, "D00L28");
     p.show(destination, "B_MB0135");
 }
 
 void ring_stress_page(FramePage& p, std::string_view destination, const Units& u) {
     const float S = u.S;
-    p.label("D00L28");
-    three(p, w(sdr::kRingShellFace) * S, w(sdr::kRingShellFace + 1) * S, w(sdr::kRingLimitShear));
-    three(p, w(sdr::kRingEdge) * S, w(sdr::kRingEdge + 1) * S, -w(sdr::kRingLimitYield50));
-    three(p, w(sdr::kBottomStress) * S, w(sdr::kBottomStress + 1) * S, w(sdr::kBottomAllowable));
-    three(p, w(sdr::kRingShellFaceTotal) * S, w(sdr::kRingShellFaceTotal + 1) * S, w(sdr::kRingLimitAllowable));
-    three(p, w(sdr::kRingEdgeTotal) * S, w(sdr::kRingEdgeTotal + 1) * S, -w(sdr::kRingLimitYield90));
+    stress_unit(p);
+    three(p, "face", w(sdr::kRingShellFace) * S, w(sdr::kRingShellFace + 1) * S, w(sdr::kRingLimitShear));
+    three(p, "edge", w(sdr::kRingEdge) * S, w(sdr::kRingEdge + 1) * S, -w(sdr::kRingLimitYield50));
+    three(p, "bottom", w(sdr::kBottomStress) * S, w(sdr::kBottomStress + 1) * S, w(sdr::kBottomAllowable));
+    three(p, "face-total", w(sdr::kRingShellFaceTotal) * S, w(sdr::kRingShellFaceTotal + 1) * S,
+          w(sdr::kRingLimitAllowable));
+    three(p, "edge-total", w(sdr::kRingEdgeTotal) * S, w(sdr::kRingEdgeTotal + 1) * S, -w(sdr::kRingLimitYield90));
     p.show(destination, "B_MB0136");
 }
 
 void horn_page(FramePage& p, std::string_view destination, const Units& u) {
     const float S = u.S;
     if (w(sdr::kShellShearNearHead) > 0.0f || w(sdr::kShellShearNearHead + 1) > 0.0f) {
-        three(p, w(sdr::kShellShearNearHead) * S, w(sdr::kShellShearNearHead + 1) * S, w(sdr::kShearAllowable));
-        p.text("C00L01", " ");
+        three(p, "shear", w(sdr::kShellShearNearHead) * S, w(sdr::kShellShearNearHead + 1) * S,
+              w(sdr::kShearAllowable));
+        p.bind("note").text("C00L01", " ");
     } else {
-        three_dashes(p);
-        p.text("W00L76", kNotStiffenedNote);
+        three_dashes(p, "shear");
+        p.bind("note").text("W00L76", kNotStiffenedNote);
     }
-    p.label("D00L28");
+    stress_unit(p);
     compose_line(kPageStreamUnit, "6", {{PAGE_STREAM, 0}});
     // The horn formula the Zick calculation took: L >= 8 R (both in inches).
     const std::string first = w(sdr::kLength) >= 8.0f * w(sdr::kMeanRadius) * u.L
@@ -269,39 +287,41 @@ void horn_page(FramePage& p, std::string_view destination, const Units& u) {
     const std::string second = w(sdr::kWearPlateWidth) > 0.0f
                                    ? formula_text("S72 = 4 * tsw * b1               ", "EQUATION00234", 39)
                                    : formula_text("S72 = 4*tsw*(b+1.56*(R*tsw)**0.5)", "EQUATION00235", 39);
-    p.text("C00L3900", first);
+    p.bind("formula").text("C00L3900", first);
     p.text("C00L3900", second);
     // The horn stresses are compressive (negative); their allowable is a
     // magnitude, which the check compares with theirs.
-    three(p, w(sdr::kHornStress) * S, w(sdr::kHornStress + 1) * S, std::fabs(w(sdr::kHornLimit)));
-    p.label("D00L28");
+    three(p, "horn", w(sdr::kHornStress) * S, w(sdr::kHornStress + 1) * S, std::fabs(w(sdr::kHornLimit)));
+    stress_unit(p);
     // The bottom stress is a compression, kept as its magnitude: shown with
     // its sign, as the Division 2 page shows it.
-    three(p, -w(sdr::kBottomStress) * S, -w(sdr::kBottomStress + 1) * S, w(sdr::kBottomAllowable));
+    three(p, "bottom", -w(sdr::kBottomStress) * S, -w(sdr::kBottomStress + 1) * S, w(sdr::kBottomAllowable));
     p.show(destination, "B_MB0034");
 }
 
 void head_page(FramePage& p, std::string_view destination, const Units& u) {
     const float S = u.S;
-    p.label("D00L28");
+    stress_unit(p);
     if (w(sdr::kHeadShear) > 0.0f || w(sdr::kHeadShear + 1) > 0.0f)
-        three(p, w(sdr::kHeadShear) * S, w(sdr::kHeadShear + 1) * S, w(sdr::kShearAllowable));
+        three(p, "shear", w(sdr::kHeadShear) * S, w(sdr::kHeadShear + 1) * S, w(sdr::kShearAllowable));
     else
-        three_dashes(p);
-    p.label("D00L28");
+        three_dashes(p, "shear");
+    stress_unit(p);
+    p.bind("extra");
     if (w(sdr::kHeadExtraStress) > 0.0f || w(sdr::kHeadExtraStress + 1) > 0.0f) {
         p.value("E00L0200", w(sdr::kHeadExtraStress) * S);
         p.value("E00L0200", w(sdr::kHeadExtraStress + 1) * S);
-        p.label("D00L28");
-        three(p, w(sdr::kHeadTotal) * S, w(sdr::kHeadTotal + 1) * S, w(sdr::kHeadLimit));
+        stress_unit(p);
+        three(p, "total", w(sdr::kHeadTotal) * S, w(sdr::kHeadTotal + 1) * S, w(sdr::kHeadLimit));
     } else {
         zick_dash(p);
         zick_dash(p);
-        p.label("D00L28");
-        three_dashes(p);
+        stress_unit(p);
+        three_dashes(p, "total");
     }
     const bool none = !(w(sdr::kHeadShear) > 0.0f || w(sdr::kHeadShear + 1) > 0.0f ||
                         w(sdr::kHeadExtraStress) > 0.0f || w(sdr::kHeadExtraStress + 1) > 0.0f);
+    p.bind("note");
     if (none)
         p.text("W00L76", kNotStiffenedNote);
     else
@@ -325,158 +345,182 @@ void zick_pages(FramePage& p, std::string_view destination, const Units& u, floa
 
 // ---- Saddle-design pages (run units, shown as stored) -----------------
 
-void len(FramePage& p, int word) { p.value_unit("E00A8100", w(word), "D00L01"); }
+void len(FramePage& p, std::string_view name, int word) { p.bind(name).value_unit("E00A8100", w(word), "D00L01"); }
 // A moment per length: "lbf*in/in", "N*mm/mm".
 std::string moment_per_length_unit() {
     const std::int32_t mode = report_unit_mode();
     return std::string(unit_label_text(39, mode)) + "/" + std::string(unit_label_text(1, mode));
 }
-void force(FramePage& p, int word) { p.value_unit("E00A0000", w(word), "D00L55"); }
-void stress(FramePage& p, int word) { p.value_unit("E00A0200", w(word), "D00L28"); }
-void len_or_dash(FramePage& p, int word) {
+void force(FramePage& p, std::string_view name, int word) { p.bind(name).value_unit("E00A0000", w(word), "D00L55"); }
+void stress(FramePage& p, std::string_view name, int word) { p.bind(name).value_unit("E00A0200", w(word), "D00L28"); }
+void len_or_dash(FramePage& p, std::string_view name, int word) {
     if (w(word) > 0.0f)
-        len(p, word);
+        len(p, name, word);
     else
-        p.dash();
+        p.bind(name).dash();
+}
+void value_of(FramePage& p, std::string_view name, std::string_view code, float v, std::string_view label) {
+    p.bind(name).value_unit(code, v, label);
 }
 
 void loads_page(FramePage& p, std::string_view destination) {
+    len(p, "B", sdr::kBaseLength);
+    len(p, "Lb", sdr::kBasePlateWidth);
+    len(p, "tw", sdr::kRibThickness);
+    len(p, "tg", sdr::kWebThickness);
+    len(p, "tb", sdr::kBasePlateThickness);
     // No wear plate: "-", as the Zick page and the bolts page show it.
-    for (int word : {sdr::kBaseLength, sdr::kBasePlateWidth, sdr::kRibThickness, sdr::kWebThickness,
-                     sdr::kBasePlateThickness})
-        len(p, word);
-    len_or_dash(p, sdr::kDesignWearPlateThickness);
-    for (int word : {sdr::kHeightBelowShell, sdr::kCorrodedShellThickness}) len(p, word);
-    p.value("E00L0000", w(sdr::kRibs));
-    len(p, sdr::kSaddleHeight);
-    for (int word : {sdr::kAlpha, sdr::kBetaRadians, sdr::kContactAngleRadians}) p.value("E00L4400", w(word));
-    len(p, sdr::kSaddleWidth);
-    stress(p, sdr::kYield);
-    len(p, sdr::kShellMeanRadius);
-    len(p, sdr::kShellOutsideRadius);
-    force(p, sdr::kSaddleLoad);
-    p.value("E00L3300", w(sdr::kFriction));
-    p.text("W00L28", surface_text());
-    force(p, sdr::kFrictionForce);
-    force(p, sdr::kLateralForce);
+    len_or_dash(p, "tr", sdr::kDesignWearPlateThickness);
+    len(p, "h", sdr::kHeightBelowShell);
+    len(p, "ts", sdr::kCorrodedShellThickness);
+    p.bind("n").value("E00L0000", w(sdr::kRibs));
+    len(p, "H", sdr::kSaddleHeight);
+    p.bind("alpha").value("E00L4400", w(sdr::kAlpha));
+    p.bind("beta").value("E00L4400", w(sdr::kBetaRadians));
+    p.bind("theta").value("E00L4400", w(sdr::kContactAngleRadians));
+    len(p, "G", sdr::kSaddleWidth);
+    stress(p, "Sy", sdr::kYield);
+    len(p, "Ri", sdr::kShellMeanRadius);
+    len(p, "Ro", sdr::kShellOutsideRadius);
+    force(p, "Q", sdr::kSaddleLoad);
+    p.bind("mu").value("E00L3300", w(sdr::kFriction));
+    p.bind("surface").text("W00L28", surface_text());
+    force(p, "Ff", sdr::kFrictionForce);
+    force(p, "Fw", sdr::kLateralForce);
     if (w(sdr::kBundlePull) > 0.0f)
-        force(p, sdr::kBundlePull);
+        force(p, "Fb", sdr::kBundlePull);
     else
-        p.dash();
-    force(p, sdr::kLongitudinalForce);
-    p.value("E00L4400", w(sdr::kSplittingCoefficient));
-    force(p, sdr::kSplittingForce);
-    p.value_unit("E00A2000", w(sdr::kResistingArea), "D00L03");
+        p.bind("Fb").dash();
+    force(p, "Fh", sdr::kLongitudinalForce);
+    p.bind("K11").value("E00L4400", w(sdr::kSplittingCoefficient));
+    force(p, "Fs", sdr::kSplittingForce);
+    value_of(p, "As", "E00A2000", w(sdr::kResistingArea), "D00L03");
     p.show(destination, "B_AC0047");
 }
 
 void splitting_page(FramePage& p, std::string_view destination) {
-    stress(p, sdr::kWebTension);
-    stress(p, sdr::kTensionAllowable);
-    len(p, sdr::kLeverArm);
-    p.value_unit("E00A0200", w(sdr::kSplittingMoment), "D00L39");
-    len(p, sdr::kCentroidHeightCopy);
-    p.value_unit("E00A2200", w(sdr::kSectionInertia), "D00L56");
-    stress(p, sdr::kWebBending);
-    stress(p, sdr::kBendingAllowable);
-    p.value_unit("E00A2200", w(sdr::kBaseArea), "D00L03");
-    stress(p, sdr::kBearingPressure);
-    p.value_unit("E00A0200", w(sdr::kBaseMoment), "D00L39");
-    p.value_unit("E00A2200", w(sdr::kBaseSectionModulus), "D00L06");
-    stress(p, sdr::kBaseStressWhole);
-    stress(p, sdr::kBendingAllowable);
+    stress(p, "st", sdr::kWebTension);
+    stress(p, "st-all", sdr::kTensionAllowable);
+    len(p, "e", sdr::kLeverArm);
+    value_of(p, "M", "E00A0200", w(sdr::kSplittingMoment), "D00L39");
+    len(p, "d", sdr::kCentroidHeightCopy);
+    value_of(p, "I", "E00A2200", w(sdr::kSectionInertia), "D00L56");
+    stress(p, "sb", sdr::kWebBending);
+    stress(p, "sb-all", sdr::kBendingAllowable);
+    value_of(p, "Ab", "E00A2200", w(sdr::kBaseArea), "D00L03");
+    stress(p, "pb", sdr::kBearingPressure);
+    value_of(p, "Mb", "E00A0200", w(sdr::kBaseMoment), "D00L39");
+    value_of(p, "Z", "E00A2200", w(sdr::kBaseSectionModulus), "D00L06");
+    stress(p, "sp", sdr::kBaseStressWhole);
+    stress(p, "sp-all", sdr::kBendingAllowable);
     p.show(destination, "B_AC0048");
 }
 
 void base_plate_page(FramePage& p, std::string_view destination, const std::string& formula) {
-    for (int word : {sdr::kWebThicknessCopy2, sdr::kWebThicknessCopy1, sdr::kWebLength}) len(p, word);
-    p.text("W00L14", formula);
-    len(p, sdr::kRibLengthSum);
-    len(p, sdr::kBearingLength);
+    len(p, "t1", sdr::kWebThicknessCopy2);
+    len(p, "t2", sdr::kWebThicknessCopy1);
+    len(p, "B-2tw", sdr::kWebLength);
+    p.bind("Lr-formula").text("W00L14", formula);
+    len(p, "Lr", sdr::kRibLengthSum);
+    len(p, "Le", sdr::kBearingLength);
     // q is a force per length, m = p o^2 / 6 a moment per length: each
     // value carries its unit.
-    p.value_unit("E00A2200", w(sdr::kLoadPerLength), "D00L37");
-    len(p, sdr::kWebStrip);
-    len(p, sdr::kOverhang);
-    p.value_unit("E00A2200", w(sdr::kBearingUnderWeb), "D00L28");
-    p.value_text_unit("E00A0000", w(sdr::kMomentPerLength), moment_per_length_unit());
-    for (int word : {sdr::kBaseStressUnderWeb, sdr::kBendingAllowable, sdr::kLargestStress}) stress(p, word);
-    len_or_dash(p, sdr::kRequiredWidth);
-    len_or_dash(p, sdr::kSaddleWidthFinal);
+    value_of(p, "q", "E00A2200", w(sdr::kLoadPerLength), "D00L37");
+    len(p, "tt", sdr::kWebStrip);
+    len(p, "o", sdr::kOverhang);
+    value_of(p, "p", "E00A2200", w(sdr::kBearingUnderWeb), "D00L28");
+    p.bind("m").value_text_unit("E00A0000", w(sdr::kMomentPerLength), moment_per_length_unit());
+    stress(p, "sp", sdr::kBaseStressUnderWeb);
+    stress(p, "sp-all", sdr::kBendingAllowable);
+    stress(p, "largest", sdr::kLargestStress);
+    len_or_dash(p, "br", sdr::kRequiredWidth);
+    len_or_dash(p, "b", sdr::kSaddleWidthFinal);
     p.show(destination, "B_AC0049");
 }
 
 void bolts_page(FramePage& p, std::string_view destination) {
-    for (int word : {sdr::kWearPlateMinWidth, sdr::kDesignWearPlateWidth, sdr::kWearPlateRequired,
-                     sdr::kDesignWearPlateThickness})
-        len_or_dash(p, word);
-    p.text("W00L75", material_name(w(sdr::kBoltMaterial)));
-    force(p, sdr::kLongitudinalReaction);
-    force(p, sdr::kHalfWeight);
-    len(p, sdr::kBoltRootDiameter);
-    p.value_unit("E00A8100", w(sdr::kBoltRootArea), "D00L03");
+    len_or_dash(p, "wear-width-required", sdr::kWearPlateMinWidth);
+    len_or_dash(p, "wear-width", sdr::kDesignWearPlateWidth);
+    len_or_dash(p, "wear-thickness-required", sdr::kWearPlateRequired);
+    len_or_dash(p, "wear-thickness", sdr::kDesignWearPlateThickness);
+    p.bind("bolt-material").text("W00L75", material_name(w(sdr::kBoltMaterial)));
+    force(p, "Fu", sdr::kLongitudinalReaction);
+    force(p, "half-weight", sdr::kHalfWeight);
+    len(p, "db", sdr::kBoltRootDiameter);
+    value_of(p, "root-area", "E00A8100", w(sdr::kBoltRootArea), "D00L03");
     // Stresses to whole psi (0.1 N/mm2), as the other saddle stresses.
-    p.value_unit("E00A0100", w(sdr::kBoltAllowable), "D00L28");
-    p.value("E00L0000", w(sdr::kBolts));
-    p.value_unit("E00A0100", w(sdr::kBoltYield), "D00L28");
-    p.value("E00L2200", w(sdr::kBoltShearFactor));
+    value_of(p, "bolt-allowable", "E00A0100", w(sdr::kBoltAllowable), "D00L28");
+    p.bind("bolts").value("E00L0000", w(sdr::kBolts));
+    value_of(p, "Syb", "E00A0100", w(sdr::kBoltYield), "D00L28");
+    p.bind("factor").value("E00L2200", w(sdr::kBoltShearFactor));
     if (RAW_INPUT(in::kAnchorBoltAllowableStress) > 0.0f) {
-        p.text("W00L25", bvos_at(kBoltAllowableText, 80));
-        p.value_unit("E00A0100", w(sdr::kBoltShearStress), "D00L28");
+        p.bind("given-label").text("W00L25", bvos_at(kBoltAllowableText, 80));
+        value_of(p, "given-allowable", "E00A0100", w(sdr::kBoltShearStress), "D00L28");
     } else {
-        p.text("W00L01", " ");
-        p.text("W00L01", " ");
+        p.bind("given-label").text("W00L01", " ");
+        p.bind("given-allowable").text("W00L01", " ");
     }
     const float tension = w(sdr::kUpliftPerBolt);
     if (tension > 0.0f || std::isnan(tension))
-        p.value_unit("E00A0200", tension, "D00L55");
+        value_of(p, "Ft", "E00A0200", tension, "D00L55");
     else
-        p.dash();
-    force(p, sdr::kShearPerBolt);
-    force(p, sdr::kBoltShearCapacity);
-    force(p, sdr::kTransverseForce);
-    p.value_unit("E00A0000", w(sdr::kOverturningMoment), "D00L39");
-    len(p, sdr::kEccentricity);
-    len(p, sdr::kSixthOfBase);
+        p.bind("Ft").dash();
+    force(p, "Fv", sdr::kShearPerBolt);
+    force(p, "bolt-load-allowable", sdr::kBoltShearCapacity);
+    force(p, "Fl", sdr::kTransverseForce);
+    value_of(p, "Mo", "E00A0000", w(sdr::kOverturningMoment), "D00L39");
+    len(p, "e", sdr::kEccentricity);
+    len(p, "B-6", sdr::kSixthOfBase);
     if (w(sdr::kBoltTension) != 0.0f)  // NaN too
-        force(p, sdr::kBoltTension);
+        force(p, "eccentric-tension", sdr::kBoltTension);
     else
-        p.dash();
+        p.bind("eccentric-tension").dash();
     p.show(destination, "B_AC0050");
 }
 
+// The words of a web panel's buckling and bending check: the inner panel
+// between two gussets, the outer one at the saddle's end.
+struct PanelWords {
+    int bearing_area, load, area, stress, length, slenderness, moment, half_width, bending, allowable, ratio;
+};
+constexpr PanelWords kInnerPanel{sdr::kInnerRibBearingArea, sdr::kInnerRibLoad,      sdr::kInnerRibArea,
+                                 sdr::kInnerRibStress,      sdr::kInnerRibLength,    sdr::kInnerRibSlenderness,
+                                 sdr::kInnerRibMoment,      sdr::kInnerRibHalfWidth, sdr::kInnerRibBending,
+                                 sdr::kInnerRibAllowable,   sdr::kInnerRibRatio};
+constexpr PanelWords kOuterPanel{sdr::kEndRibBearingArea, sdr::kEndRibLoad,      sdr::kEndRibArea,
+                                 sdr::kEndRibStress,      sdr::kEndRibLength,    sdr::kEndRibSlenderness,
+                                 sdr::kEndRibMoment,      sdr::kEndRibHalfWidth, sdr::kEndRibBending,
+                                 sdr::kEndRibAllowable,   sdr::kEndRibRatio};
+
+// The rows both panel pages show.
+void panel_rows(FramePage& p, const PanelWords& panel) {
+    value_of(p, "At", "E00A2000", w(panel.bearing_area), "D00L03");
+    force(p, "P", panel.load);
+    value_of(p, "A", "E00A2000", w(panel.area), "D00L03");
+    stress(p, "fa", panel.stress);
+    len(p, "h", panel.length);
+    p.bind("Kh-r").value("E00L1100", w(panel.slenderness));
+    value_of(p, "f", "E00A2200", w(sdr::kForcePerBaseLength), "D00L37");
+    value_of(p, "M", "E00A0000", w(panel.moment), "D00L39");
+    len(p, "c", panel.half_width);
+    stress(p, "fb", panel.bending);
+    stress(p, "Fa", panel.allowable);
+    stress(p, "Fb", sdr::kRibBendingAllowable);
+    p.bind("ratio").value("E00L2200", w(panel.ratio));
+}
+
 void inner_panel_page(FramePage& p, std::string_view destination) {
-    len(p, sdr::kRibBaseWidth);
-    len(p, sdr::kRibSpacing);
-    p.value_unit("E00A2000", w(sdr::kInnerRibBearingArea), "D00L03");
-    force(p, sdr::kInnerRibLoad);
-    p.value_unit("E00A2000", w(sdr::kInnerRibArea), "D00L03");
-    stress(p, sdr::kInnerRibStress);
-    p.value_unit("E00A2000", w(sdr::kRibInertia), "D00L56");
-    len(p, sdr::kRibRadiusOfGyration);
-    len(p, sdr::kInnerRibLength);
-    p.value("E00L1100", w(sdr::kInnerRibSlenderness));
-    p.value_unit("E00A2200", w(sdr::kForcePerBaseLength), "D00L37");
-    p.value_unit("E00A0000", w(sdr::kInnerRibMoment), "D00L39");
-    len(p, sdr::kInnerRibHalfWidth);
-    for (int word : {sdr::kInnerRibBending, sdr::kInnerRibAllowable, sdr::kRibBendingAllowable}) stress(p, word);
-    p.value("E00L2200", w(sdr::kEffectiveLengthFactor));
-    p.value("E00L2200", w(sdr::kInnerRibRatio));
+    len(p, "Lw", sdr::kRibBaseWidth);
+    len(p, "s", sdr::kRibSpacing);
+    value_of(p, "I", "E00A2000", w(sdr::kRibInertia), "D00L56");
+    len(p, "r", sdr::kRibRadiusOfGyration);
+    p.bind("K").value("E00L2200", w(sdr::kEffectiveLengthFactor));
+    panel_rows(p, kInnerPanel);
     p.show(destination, "B_AC0051");
 }
 
 void outer_panel_page(FramePage& p, std::string_view destination) {
-    p.value_unit("E00A2000", w(sdr::kEndRibBearingArea), "D00L03");
-    force(p, sdr::kEndRibLoad);
-    p.value_unit("E00A2000", w(sdr::kEndRibArea), "D00L03");
-    stress(p, sdr::kEndRibStress);
-    len(p, sdr::kEndRibLength);
-    p.value("E00L1100", w(sdr::kEndRibSlenderness));
-    p.value_unit("E00A2200", w(sdr::kForcePerBaseLength), "D00L37");
-    p.value_unit("E00A0000", w(sdr::kEndRibMoment), "D00L39");
-    len(p, sdr::kEndRibHalfWidth);
-    for (int word : {sdr::kEndRibBending, sdr::kEndRibAllowable, sdr::kRibBendingAllowable}) stress(p, word);
-    p.value("E00L2200", w(sdr::kEndRibRatio));
+    panel_rows(p, kOuterPanel);
     p.show(destination, "B_AC0068");
 }
 

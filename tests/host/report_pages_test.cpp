@@ -301,10 +301,10 @@ const Field kFields[] = {
     // 2/((10.4331 - 0.375 - 1.1811) x 20000)) = 0.3944 in (dt the 30 mm hole).
     {"BEM_VLUG", " LUG SUPPORTS - BASE PLATE AND GUSSET PLATES",
      " Required base plate thickness ....... tb        0.3944 in      eq. 8"},
-    // sk = K/S es (1 - r/r0 (1 - S/Sk)) = 10000 x 0.4724 (1 - 24.48/118.18 x
-    // (1 - 2/3)) = 4398 psi.
+    // sk = K/S es (1 - r/r0 (1 - S/Sk)) = 10000 psi x 0.4724 in (1 - 24.48/118.18
+    // x (1 - 2/3)) = 4398 lbf/in, a force per length of the gusset's edge.
     {"BEM_VLUG", " LUG SUPPORTS - BASE PLATE AND GUSSET PLATES",
-     " Buckling limit of the gusset plates . sk        4398 psi       eq. 14"},
+     " Buckling limit of the gusset plates . sk        4398 lbf/in    eq. 14"},
     // Failed checks marked from the decision that records their message:
     // T1's allowed 1.172 N/mm2 below its 1.2 N/mm2 design pressure (967;
     // at test temperature the tube side's lowest is now nozzle T1's 1.704),

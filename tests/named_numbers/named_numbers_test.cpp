@@ -729,6 +729,7 @@ const std::vector<NamedAccessor>& named_accessors() {
          {"tubesheets/asme/uhx_fixed_stresses.cpp", "tubesheets/asme/uhx_fixed_results.cpp",
           "tubesheets/asme/uhx_fixed_setup.cpp", "tubesheets/asme/uhx_fixed_blocks.h", "tubesheets/asme/uhx_driver_words.h"}},
         {"present", {"tubesheets/drivers/tubesheet_driver.cpp", "tubesheets/tema/german_code_runs.cpp"}},
+        {"r", {"report_sections/nozzles_supports/support_ring_pages.cpp"}},
     };
     return accessors;
 }
@@ -757,7 +758,7 @@ TEST(NamedNumbers, NoBareWordOfANamedAccessor) {
     for (const auto& f : bare_accessor_words(production_sources(QEL_SOURCE_DIR), named_accessors()))
         ADD_FAILURE() << f << ": name the word in the header of its record (common/ts_parameter_section.h, "
                       << "tubesheets/tema/german_code_parameters.h, nozzles/pressure_area.h, common/design_condition.h, "
-                      << "common/saddle_geometry.h, common/lifting_lug_record.h)";
+                      << "common/saddle_geometry.h, common/lifting_lug_record.h, common/support_ring_record.h)";
 }
 
 // The check itself: on the real table, digits through each accessor in a
@@ -780,7 +781,6 @@ TEST(NamedNumbers, BareWordsOfNamedAccessorsAreFound) {
          "}\n"},
         {"supports/zick_rings.cpp", "void h() { SADDLE_RESULTS(13) = SADDLE_RESULTS(sadw::kRingAllowable); }\n"},
         {"checks/lifting_lugs.cpp", "void l() { word(llug::kWall) = word(22); }\n"},
-        {"pressure_parts/kettle_junction.cpp", "void k() { x = P(3) + word(4) + rec(5) + host(6); }\n"},
         {"tubesheets/drivers/fixed_tubesheet_driver.cpp",
          "void d(int w) { layout(tfl::kTubeSpan) = layout(23) + layout(w) + L(5); }\n"
          "float e() { return rec(tfs::kSpan) + area(1, 4); }\n"},
@@ -788,7 +788,10 @@ TEST(NamedNumbers, BareWordsOfNamedAccessorsAreFound) {
          "void s() { fail(uxc::kShell) = fail(7); table(uxt::kF, 1, 2) = UHX_RESULT(15, 1, 1, 1, 1); }\n"},
         {"tubesheets/tema/tema_fixed_calculation.cpp", "void c() { W(tfs::kSpan) = L(23) + L(tfl::kTubeSpan); }\n"},
         {"tubesheets/tema/removable_tema_thickness.cpp",
-         "void t() { r = T(26) + T(trl::kOutsideDiameter) + TT(4); FLANGE_INPUT(2) = r; }\n"}};
+         "void t() { r = T(26) + T(trl::kOutsideDiameter) + TT(4); FLANGE_INPUT(2) = r; }\n"},
+        {"report_sections/nozzles_supports/support_ring_pages.cpp",
+         "void s(const RingRecord& r) { x = r(srr::kWeight) + r(25) + bar(3) + r.items[4]; }\n"},
+        {"pressure_parts/kettle_junction.cpp", "void k() { x = P(3) + word(4) + rec(5) + host(6) + r(7); }\n"}};
     EXPECT_EQ(bare_accessor_words(sources, named_accessors()),
               (std::vector<std::string>{"tubesheets/tema/german_code_tubesheet.cpp:2: P(1",
                                         "tubesheets/tema/german_code_tubesheet.cpp:2: FLANGE_INPUT( 40",
@@ -805,7 +808,8 @@ TEST(NamedNumbers, BareWordsOfNamedAccessorsAreFound) {
                                         "tubesheets/tema/removable_tema_thickness.cpp:1: FLANGE_INPUT(2",
                                         "tubesheets/drivers/fixed_tubesheet_driver.cpp:2: area(1",
                                         "tubesheets/asme/uhx_fixed_stresses.cpp:1: fail(7",
-                                        "tubesheets/asme/uhx_fixed_stresses.cpp:1: UHX_RESULT(15"}));
+                                        "tubesheets/asme/uhx_fixed_stresses.cpp:1: UHX_RESULT(15",
+                                        "report_sections/nozzles_supports/support_ring_pages.cpp:1: r(25"}));
 }
 
 }  // namespace

@@ -48,11 +48,6 @@ struct Div2Fixture : PageFixture {
         ZTKS(slot::kShellSide) = static_cast<float>(units);
         RAW_INPUT(1998) = 2.0f;
     }
-    std::string field(const std::string& key, std::size_t n) const {
-        const CapturedPage* p = page(key);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
 };
 
 // A template line with its marks filled as the form service lays them: "{"
@@ -150,13 +145,13 @@ TEST(Div2SaddleReport, HeadStressFormula) {
             continue;
         }
         ASSERT_NE(p, nullptr) << c.closure;
-        EXPECT_EQ(f.field("B_NP0011", 1), c.text);
-        EXPECT_EQ(f.field("B_NP0011", 2), c.tag);
-        EXPECT_EQ(f.field("B_NP0011", 3), "psi");
+        EXPECT_EQ(f.named("B_NP0011", "formula"), c.text);
+        EXPECT_EQ(f.named("B_NP0011", "tag"), c.tag);
+        EXPECT_EQ(f.named("B_NP0011", "unit"), "psi");
         // A stress that is not above 0 shows "-".
-        EXPECT_EQ(f.field("B_NP0011", 4), c.stress1 > 0 ? "13" : "-");
-        EXPECT_EQ(f.field("B_NP0011", 5), c.stress2 > 0 ? "13" : "-");
-        EXPECT_EQ(f.field("B_NP0011", 6), "25000");
+        EXPECT_EQ(f.named("B_NP0011", "sigma5"), c.stress1 > 0 ? "13" : "-");
+        EXPECT_EQ(f.named("B_NP0011", "sigma5", 2), c.stress2 > 0 ? "13" : "-");
+        EXPECT_EQ(f.named("B_NP0011", "allowable"), "25000");
         f.expect_templates_match();
     }
 }
@@ -189,19 +184,19 @@ TEST(Div2SaddleReport, HornStressForms) {
         SADDLE_RESULTS(116) = 20000.0f;
         SADDLE_RESULTS(170) = 25000.0f;
         B_OSAD2("DO ");
-        EXPECT_EQ(f.field(c.key, 1), c.text) << c.tag;
-        EXPECT_EQ(f.field(c.key, 2), c.tag);
-        EXPECT_EQ(f.field(c.key, 3), std::to_string(static_cast<int>(c.L)) + ".0 in") << c.tag;
-        EXPECT_EQ(f.field(c.key, 5), std::to_string(static_cast<int>(c.eight_rm))) << c.tag;
+        EXPECT_EQ(f.named(c.key, "formula"), c.text) << c.tag;
+        EXPECT_EQ(f.named(c.key, "tag"), c.tag);
+        EXPECT_EQ(f.named(c.key, "L"), std::to_string(static_cast<int>(c.L)) + ".0 in") << c.tag;
+        EXPECT_EQ(f.named(c.key, "8Rm"), std::to_string(static_cast<int>(c.eight_rm))) << c.tag;
         if (c.letter == nullptr) {
-            EXPECT_EQ(f.field(c.key, 10), c.star) << c.tag;
-            EXPECT_EQ(f.field(c.key, 13), "25000") << c.tag;
+            EXPECT_EQ(f.named(c.key, "star"), c.star) << c.tag;
+            EXPECT_EQ(f.named(c.key, "sigma7-all"), "25000") << c.tag;
         } else {
-            EXPECT_EQ(f.field(c.key, 10), c.letter) << c.tag;
-            EXPECT_EQ(f.field(c.key, 11), c.star) << c.tag;
+            EXPECT_EQ(f.named(c.key, "letter"), c.letter) << c.tag;
+            EXPECT_EQ(f.named(c.key, "star"), c.star) << c.tag;
             // The horn stress is held to 1.25 S here too.
-            EXPECT_EQ(f.field(c.key, 9), "20000") << c.tag;
-            EXPECT_EQ(f.field(c.key, 14), "25000") << c.tag;
+            EXPECT_EQ(f.named(c.key, "sigma6-all"), "20000") << c.tag;
+            EXPECT_EQ(f.named(c.key, "sigma7-all"), "25000") << c.tag;
         }
         f.expect_templates_match();
     }
@@ -226,13 +221,13 @@ TEST(Div2SaddleReport, MomentsInEachUnitSystem) {
         set_pair(33, -c.m1, 0.0f);
         set_pair(157, c.horn, c.horn);
         B_OSAD2("DO ");
-        EXPECT_EQ(f.field("B_NP0002", 10), c.m1_text) << c.units;
-        EXPECT_EQ(f.field("B_NP0002", 11), c.m1_text) << c.units;
-        EXPECT_EQ(f.field("B_NP0002", 12), c.label) << c.units;
-        EXPECT_EQ(f.field("B_NP0002", 13), std::string(c.m1_text).substr(1)) << c.units;
-        EXPECT_EQ(f.field("B_NP0002", 15), c.label) << c.units;
-        EXPECT_EQ(f.field("B_NP0012", 1), c.label) << c.units;
-        EXPECT_EQ(f.field("B_NP0012", 2), c.horn_text) << c.units;
+        EXPECT_EQ(f.named("B_NP0002", "M1"), c.m1_text) << c.units;
+        EXPECT_EQ(f.named("B_NP0002", "M1", 2), c.m1_text) << c.units;
+        EXPECT_EQ(f.named("B_NP0002", "M1-unit"), c.label) << c.units;
+        EXPECT_EQ(f.named("B_NP0002", "M2"), std::string(c.m1_text).substr(1)) << c.units;
+        EXPECT_EQ(f.named("B_NP0002", "M2-unit"), c.label) << c.units;
+        EXPECT_EQ(f.named("B_NP0012", "unit"), c.label) << c.units;
+        EXPECT_EQ(f.named("B_NP0012", "K7QRm"), c.horn_text) << c.units;
     }
 }
 
@@ -252,7 +247,7 @@ TEST(Div2SaddleReport, DivisionText) {
         Div2Fixture f;
         RAW_INPUT(1998) = c.code;
         B_OSAD2("DO ");
-        EXPECT_EQ(f.field("B_NP0001", 1), c.text) << c.code;
+        EXPECT_EQ(f.named("B_NP0001", "rules"), c.text) << c.code;
     }
     {
         // A text longer than 33 characters is cut.
@@ -261,7 +256,7 @@ TEST(Div2SaddleReport, DivisionText) {
         for (std::size_t k = 0; k < longer.size(); ++k)
             VOCAB_BVOS.text.set(9200 + 80 * 2 + 1 + static_cast<std::int64_t>(k), longer[k]);
         B_OSAD2("DO ");
-        EXPECT_EQ(f.field("B_NP0001", 1), longer.substr(0, 33));
+        EXPECT_EQ(f.named("B_NP0001", "rules"), longer.substr(0, 33));
     }
 }
 
@@ -289,17 +284,17 @@ TEST(Div2SaddleReport, DataPageWithAndWithoutWearPlate) {
         SADDLE_RESULTS(112) = 1.35f;
         SADDLE_RESULTS(113) = 2.79e7f;
         B_OSAD2("DO ");
-        EXPECT_EQ(f.field("B_NP0001", 2), "0.3125 in");
-        EXPECT_EQ(f.field("B_NP0001", 3), "14.8438 in");
-        EXPECT_EQ(f.field("B_NP0001", 6), "20000 psi");
-        EXPECT_EQ(f.field("B_NP0001", 7), "0.85");
-        EXPECT_EQ(f.field("B_NP0001", 10), c.tr_text);
-        EXPECT_EQ(f.field("B_NP0001", 11), c.width_text);
-        EXPECT_EQ(f.field("B_NP0001", 12), "0.1066");
-        EXPECT_EQ(f.field("B_NP0001", 21), "-0.0123");
-        EXPECT_EQ(f.field("B_NP0001", 22), "1.35");
-        EXPECT_EQ(f.field("B_NP0001", 23), "27900000 psi");
-        EXPECT_EQ(f.field("B_NP0001", 27), c.angle_text);
+        EXPECT_EQ(f.named("B_NP0001", "t"), "0.3125 in");
+        EXPECT_EQ(f.named("B_NP0001", "Rm"), "14.8438 in");
+        EXPECT_EQ(f.named("B_NP0001", "S"), "20000 psi");
+        EXPECT_EQ(f.named("B_NP0001", "E"), "0.85");
+        EXPECT_EQ(f.named("B_NP0001", "tr"), c.tr_text);
+        EXPECT_EQ(f.named("B_NP0001", "bw"), c.width_text);
+        EXPECT_EQ(f.named("B_NP0001", "K1"), "0.1066");
+        EXPECT_EQ(f.named("B_NP0001", "K10"), "-0.0123");
+        EXPECT_EQ(f.named("B_NP0001", "K"), "1.35");
+        EXPECT_EQ(f.named("B_NP0001", "Ey"), "27900000 psi");
+        EXPECT_EQ(f.named("B_NP0001", "theta1"), c.angle_text);
         f.expect_templates_match();
     }
 }
@@ -314,8 +309,11 @@ TEST(Div2SaddleReport, ShearPages) {
         set_pair(143, 20.25f, 0.0f);
         SADDLE_RESULTS(154) = 110.4f;
         B_OSAD2("DO ");
-        const std::vector<std::string> want = {"N/mm2", "10.5", "11.5", "110.4", "20.3", "-", "-"};
-        for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(f.field("B_NP0010", k + 1), want[k]) << k;
+        EXPECT_EQ(f.named("B_NP0010", "unit"), "N/mm2");
+        EXPECT_EQ(f.named_marks("B_NP0010", "tau3", 1, 2), (std::vector<std::string>{"10.5", "11.5"}));
+        EXPECT_EQ(f.named("B_NP0010", "allowable"), "110.4");
+        EXPECT_EQ(f.named_marks("B_NP0010", "tau3*", 1, 2), (std::vector<std::string>{"20.3", "-"}));
+        EXPECT_EQ(f.named("B_NP0010", "allowable-head"), "-");
     }
     {
         Div2Fixture f(2);
@@ -326,7 +324,7 @@ TEST(Div2SaddleReport, ShearPages) {
         const CapturedPage* p = f.page("B_NP0009");
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->fields.size(), 4u);
-        EXPECT_EQ(f.field("B_NP0009", 4), "110.4");
+        EXPECT_EQ(f.named("B_NP0009", "allowable"), "110.4");
     }
 }
 
@@ -344,13 +342,17 @@ TEST(Div2SaddleReport, RingPages) {
     SADDLE_RESULTS(137) = 3200.0f;
     SADDLE_RESULTS(12) = 4.5e6f;
     B_OSAD2("DO ");
-    const std::vector<std::string> want = {"N/mm2", "-40.5", "-41.5", "138", "-90.3", "-95", "172.5", "101",
-                                           "99.5", "150"};
-    for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(f.field("B_NP0020", k + 1), want[k]) << k;
-    EXPECT_EQ(f.field("B_NP0019", 3), "120 N/mm2");
-    EXPECT_EQ(f.field("B_NP0019", 4), "138 N/mm2");
-    EXPECT_EQ(f.field("B_NP0019", 10), "3200 mm2");
-    EXPECT_EQ(f.field("B_NP0019", 11), "4500000 mm4");
+    EXPECT_EQ(f.named("B_NP0020", "unit"), "N/mm2");
+    EXPECT_EQ(f.named_marks("B_NP0020", "sigma6", 1, 2), (std::vector<std::string>{"-40.5", "-41.5"}));
+    EXPECT_EQ(f.named("B_NP0020", "sigma6-all"), "138");
+    EXPECT_EQ(f.named_marks("B_NP0020", "shell", 1, 2), (std::vector<std::string>{"-90.3", "-95"}));
+    EXPECT_EQ(f.named("B_NP0020", "shell-all"), "172.5");
+    EXPECT_EQ(f.named_marks("B_NP0020", "edge", 1, 2), (std::vector<std::string>{"101", "99.5"}));
+    EXPECT_EQ(f.named("B_NP0020", "edge-all"), "150");
+    EXPECT_EQ(f.named("B_NP0019", "Sring"), "120 N/mm2");
+    EXPECT_EQ(f.named("B_NP0019", "S"), "138 N/mm2");
+    EXPECT_EQ(f.named("B_NP0019", "A"), "3200 mm2");
+    EXPECT_EQ(f.named("B_NP0019", "I"), "4500000 mm4");
     f.expect_templates_match();
 }
 

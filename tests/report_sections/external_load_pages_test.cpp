@@ -53,11 +53,6 @@ void store_loads(std::int64_t nozzle, const std::vector<std::pair<int, float>>& 
     DSKIO(store::kStore, store::kFromRecord, 4, nozzle, flag);
 }
 
-std::string field(const CapturedPage* page, std::size_t number) {
-    if (page == nullptr || number < 1 || number > page->fields.size()) return "<none>";
-    return trimmed_field(page->fields[number - 1]);
-}
-
 int count_lines(const std::vector<std::string>& lines, std::string_view text) {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                           [text](const std::string& l) { return l.rfind(text, 0) == 0; }));
@@ -100,14 +95,13 @@ TEST(ExternalLoadPages, ThreePagesPerNozzle) {
     const CapturedPage* first = f.page("B_AC0033");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->fields[0], "NOZZLE-61-SHELL-");  // its first 16 characters
-    EXPECT_EQ(field(first, 2), trimmed_field(std::string(frame_component_name(1))));
-    EXPECT_EQ(field(f.page("B_AC0033", 2), 1), trimmed_field(std::string(frame_component_name(65)).substr(0, 16)));
-    EXPECT_EQ(field(f.page("B_AC0033", 2), 2), trimmed_field(std::string(frame_component_name(2))));
+    EXPECT_EQ(f.named("B_AC0033", "vessel"), trimmed_field(std::string(frame_component_name(1))));
+    EXPECT_EQ(f.named("B_AC0033", "nozzle", 1, 2), trimmed_field(std::string(frame_component_name(65)).substr(0, 16)));
+    EXPECT_EQ(f.named("B_AC0033", "vessel", 1, 2), trimmed_field(std::string(frame_component_name(2))));
     for (int p = 1; p <= 3; ++p) {
-        const CapturedPage* page = f.page(kLoadPages[p - 1]);
-        ASSERT_NE(page, nullptr);
-        EXPECT_EQ(field(page, page->fields.size() - 1), std::to_string(p));
-        EXPECT_EQ(field(page, page->fields.size()), "3");
+        ASSERT_NE(f.page(kLoadPages[p - 1]), nullptr);
+        EXPECT_EQ(f.named(kLoadPages[p - 1], "page"), std::to_string(p));
+        EXPECT_EQ(f.named(kLoadPages[p - 1], "pages"), "3");
     }
     const auto lines = f.run.zto_lines();
     EXPECT_EQ(count_lines(lines, kPageBreakLine), 2);
@@ -158,7 +152,7 @@ TEST(ExternalLoadPages, VesselDiameter) {
         store_loads(61, load_block({{31, c.inside}, {32, c.outside}}));
         std::int64_t nozzle = 0;
         B_EXLDPG("DO ", nozzle);
-        EXPECT_EQ(field(f.page("B_AC0033"), 11), c.shown) << c.inside;
+        EXPECT_EQ(f.named("B_AC0033", "D"), c.shown) << c.inside;
         EXPECT_EQ(COMPONENT_WORKAREA(2), c.inside > 0.0f ? c.inside : c.outside);
     }
 }
@@ -182,14 +176,14 @@ TEST(ExternalLoadPages, InteractionMarginsWithTheirUnits) {
         store_loads(61, load_block({{35, 12000.0f}, {36, 1500.0f}, {37, 1800.0f}}));
         std::int64_t nozzle = 0;
         B_EXLDPG("DO ", nozzle);
-        const CapturedPage* p3 = f.page("B_AC0035");
+        ASSERT_NE(f.page("B_AC0035"), nullptr);
         const std::string force = c.force, moment = c.moment;
-        EXPECT_EQ(field(p3, 6), "1800 " + force) << c.units;
-        EXPECT_EQ(field(p3, 7), "1500 " + force) << c.units;
-        EXPECT_EQ(field(p3, 8), "12000 " + moment) << c.units;
-        EXPECT_EQ(field(p3, 2), "12000 " + force) << c.units;
-        EXPECT_EQ(field(p3, 3), "40000 " + moment) << c.units;
-        EXPECT_EQ(field(p3, 4), "15735") << c.units;  // Fa, F00L0000
+        EXPECT_EQ(f.named("B_AC0035", "F-M2"), "1800 " + force) << c.units;
+        EXPECT_EQ(f.named("B_AC0035", "F-M1"), "1500 " + force) << c.units;
+        EXPECT_EQ(f.named("B_AC0035", "M-F"), "12000 " + moment) << c.units;
+        EXPECT_EQ(f.named("B_AC0035", "F"), "12000 " + force) << c.units;
+        EXPECT_EQ(f.named("B_AC0035", "M1"), "40000 " + moment) << c.units;
+        EXPECT_EQ(f.named("B_AC0035", "Fa"), "15735") << c.units;  // Fa, F00L0000
     }
 }
 

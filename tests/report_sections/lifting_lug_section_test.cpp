@@ -164,7 +164,7 @@ TEST(LiftingLugSection, CapacityVerdict) {
         store_lug(9, 1109.0f, c.load);
         B_OLIFT("DO ");
         ASSERT_EQ(r.fields("B_MA0104").size(), 20u);
-        EXPECT_EQ(r.fields("B_MA0104")[19], c.verdict) << c.load;
+        EXPECT_EQ(r.f.named("B_MA0104", "verdict"), c.verdict) << c.load;
         EXPECT_EQ(r.zto_count("** Load exceeds the capacity of the lug **"), c.verdict.empty() ? 0 : 1) << c.load;
     }
     LugRun r(1);
@@ -194,7 +194,8 @@ TEST(LiftingLugSection, OnlyStoredPositions) {
         EXPECT_EQ(r.zto_count("Page Break"), c.positions);
         EXPECT_EQ(r.zto_count("Component Break"), c.positions);
         for (int k = 0; k < c.positions; ++k)
-            EXPECT_EQ(r.fields("B_MA0104", k + 1).at(0), trimmed_field(std::string(frame_component_name(c.stored[k]))));
+            EXPECT_EQ(r.f.named("B_MA0104", "position", 1, k + 1),
+                      trimmed_field(std::string(frame_component_name(c.stored[k]))));
         r.f.expect_templates_match();
     }
 }
@@ -207,10 +208,10 @@ TEST(LiftingLugSection, MaterialOfEachPosition) {
     PageFixture::store_section(10, {{1, 0.0f}, {12, 0.5f}}, 1);
     B_OLIFT("DO ");
     ASSERT_EQ(r.f.pages.size(), 4u);
-    EXPECT_EQ(r.fields("B_MA0104", 1).at(1), kPlate40);
-    EXPECT_EQ(r.fields("B_MA0104", 2).at(1), "-");
-    EXPECT_EQ(r.fields("B_MA0104", 2).at(3), "0.5 in");
-    EXPECT_EQ(r.fields("B_MA0104", 2).at(9), "0 psi");
+    EXPECT_EQ(r.f.named("B_MA0104", "lug-material", 1, 1), kPlate40);
+    EXPECT_EQ(r.f.named("B_MA0104", "lug-material", 1, 2), "-");
+    EXPECT_EQ(r.f.named("B_MA0104", "t", 1, 2), "0.5 in");
+    EXPECT_EQ(r.f.named("B_MA0104", "S", 1, 2), "0 psi");
 }
 
 // With RTF output on, material names are the fields of the .ZTO page (cut
@@ -222,7 +223,7 @@ TEST(LiftingLugSection, MaterialNamesAsWideWithRtf) {
     PageFixture::store_section(9, {{1, 1109.0f}, {24, 1109.0f}}, 1);
     B_OLIFT("DO ");
     ASSERT_GE(r.fields("B_MA0104").size(), 3u);
-    EXPECT_EQ(r.fields("B_MA0104")[1], kPlate40);
-    EXPECT_EQ(r.fields("B_MA0104")[2], kPlate40);
+    EXPECT_EQ(r.f.named("B_MA0104", "lug-material"), kPlate40);
+    EXPECT_EQ(r.f.named("B_MA0104", "pad-material"), kPlate40);
     r.f.expect_templates_match();
 }

@@ -51,11 +51,6 @@ void store_local_stresses(std::int64_t nozzle, const Words& words) {
     DSKIO(store::kStore, store::kFromRecord, 5, nozzle + 127, flag);
 }
 
-std::string field(const CapturedPage* page, std::size_t number) {
-    if (page == nullptr || number < 1 || number > page->fields.size()) return "<none>";
-    return trimmed_field(page->fields[number - 1]);
-}
-
 // The report as "PB" (page break), "CB" (component break) and "P" for the
 // first line of each local-stress page.
 std::vector<std::string> outline(const std::vector<std::string>& zto_lines) {
@@ -90,16 +85,16 @@ TEST(NozzleLocalStressPages, RoundNozzleOnACylinder) {
               (std::vector<std::string>{"PB", "P", "P", "PB", "P", "P", "PB", "P", "P", "PB", "P"}));
     const CapturedPage* rows = f.page("B_AC0054");
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(field(rows, 4), "0.1234");
-    std::vector<std::string> points;
-    for (std::size_t k = 5; k <= 13; ++k) points.push_back(field(rows, k));
-    EXPECT_EQ(points, (std::vector<std::string>{"1", "3", "5", "7", "0.5", "2", "4", "6", "8"}));
-    EXPECT_EQ(field(rows, 2), "Circumferential direction");
-    EXPECT_EQ(field(f.page("B_AC0054", 2), 2), "Longitudinal direction");
-    EXPECT_EQ(field(f.page("B_AC0052"), 12), "OD");
-    EXPECT_EQ(field(f.page("B_AC0053"), 12), "0.875*ro/Rm");
-    EXPECT_EQ(field(f.page("B_AC0053"), 21), "2");  // page position, list length
-    EXPECT_EQ(field(f.page("B_AC0053"), 22), "7");
+    EXPECT_EQ(f.named("B_AC0054", "chart"), "0.1234");
+    EXPECT_EQ(f.named_marks("B_AC0054", "P-membrane", 1, 8),
+              (std::vector<std::string>{"1", "3", "5", "7", "2", "4", "6", "8"}));
+    EXPECT_EQ(f.named("B_AC0054", "cd"), "0.5");
+    EXPECT_EQ(f.named("B_AC0054", "direction"), "Circumferential direction");
+    EXPECT_EQ(f.named("B_AC0054", "direction", 1, 2), "Longitudinal direction");
+    EXPECT_EQ(f.named("B_AC0052", "diameter-label"), "OD");
+    EXPECT_EQ(f.named("B_AC0053", "beta-formula"), "0.875*ro/Rm");
+    EXPECT_EQ(f.named("B_AC0053", "page"), "2");  // page position, list length
+    EXPECT_EQ(f.named("B_AC0053", "pages"), "7");
 }
 
 // The page list and the attachment texts by shell kind and attachment.
@@ -138,9 +133,9 @@ TEST(NozzleLocalStressPages, PageListsByShellAndAttachment) {
         B_WRCRPT("DO ", wrote);
         EXPECT_EQ(f.keys(), c.keys);
         f.expect_templates_match();
-        const CapturedPage* general = &f.pages.front();
-        EXPECT_EQ(field(general, 12), c.label);
-        EXPECT_EQ(field(general, 13), c.diameter);
+        ASSERT_FALSE(f.pages.empty());
+        EXPECT_EQ(f.named(f.pages.front().key, "diameter-label"), c.label);
+        EXPECT_EQ(f.named(f.pages.front().key, "diameter"), c.diameter);
     }
 }
 
@@ -153,16 +148,13 @@ TEST(NozzleLocalStressPages, FormulaTextsAndSphereRows) {
     store_local_stresses(62, section_words({{276, 2.0f}, {255, 4.0f}}));
     std::int64_t wrote = 0;
     B_WRCRPT("DO ", wrote);
-    EXPECT_EQ(field(f.page("B_AC0053"), 12), "C1/Rm");
-    const CapturedPage* sphere_loads = f.page("B_AC0058");
-    EXPECT_EQ(field(sphere_loads, 12), "rm/0.875*t");
-    EXPECT_EQ(field(sphere_loads, 15), "C1/(0.875*SQRT(Rm*T))");
-    const CapturedPage* rows = f.page("B_AC0059");
-    ASSERT_NE(rows, nullptr);
-    std::vector<std::string> points;
-    for (std::size_t k = 5; k <= 12; ++k) points.push_back(field(rows, k));
-    EXPECT_EQ(points, (std::vector<std::string>{"1", "3", "5", "7", "2", "4", "6", "8"}));
-    EXPECT_EQ(field(rows, 2), "First direction (meridional)");
+    EXPECT_EQ(f.named("B_AC0053", "beta-formula"), "C1/Rm");
+    EXPECT_EQ(f.named("B_AC0058", "gamma-formula"), "rm/0.875*t");
+    EXPECT_EQ(f.named("B_AC0058", "U-formula"), "C1/(0.875*SQRT(Rm*T))");
+    ASSERT_NE(f.page("B_AC0059"), nullptr);
+    EXPECT_EQ(f.named_marks("B_AC0059", "P-membrane", 1, 8),
+              (std::vector<std::string>{"1", "3", "5", "7", "2", "4", "6", "8"}));
+    EXPECT_EQ(f.named("B_AC0059", "direction"), "First direction (meridional)");
 }
 
 // The over-stress note: an intensity equal to the allowable is no
@@ -180,10 +172,10 @@ TEST(NozzleLocalStressPages, Notes) {
     const std::string range = trimmed_field(std::string(bvos_at(7440, 80)));
     EXPECT_FALSE(over.empty());
     EXPECT_FALSE(range.empty());
-    EXPECT_EQ(field(f.page("B_AC0056", 1), 54), "");
-    EXPECT_EQ(field(f.page("B_AC0056", 2), 54), over);
-    EXPECT_EQ(field(f.page("B_AC0053", 1), 17), range);
-    EXPECT_EQ(field(f.page("B_AC0053", 2), 17), "");
+    EXPECT_EQ(f.named("B_AC0056", "note"), "");
+    EXPECT_EQ(f.named("B_AC0056", "note", 1, 2), over);
+    EXPECT_EQ(f.named("B_AC0053", "note"), range);
+    EXPECT_EQ(f.named("B_AC0053", "note", 1, 2), "");
     f.expect_templates_match();
 }
 
@@ -230,12 +222,11 @@ TEST(NozzleLocalStressPages, MetricLabels) {
     store_local_stresses(61, section_words({{243, 53378.f}, {273, 1.0342f}, {274, 304.8f}, {249, 4519.3e3f}}));
     std::int64_t wrote = 0;
     B_WRCRPT("DO ", wrote);
-    const CapturedPage* loads = f.page("B_AC0053");
-    ASSERT_NE(loads, nullptr);
-    EXPECT_EQ(field(loads, 3), "53378 N");
-    EXPECT_EQ(field(loads, 4), "304.8 mm");
-    EXPECT_EQ(field(loads, 5), "4519300 N*mm");
-    EXPECT_EQ(field(f.page("B_AC0052"), 3), "1.03 N/mm2");
+    ASSERT_NE(f.page("B_AC0053"), nullptr);
+    EXPECT_EQ(f.named("B_AC0053", "P"), "53378 N");
+    EXPECT_EQ(f.named("B_AC0053", "Rm"), "304.8 mm");
+    EXPECT_EQ(f.named("B_AC0053", "Mc"), "4519300 N*mm");
+    EXPECT_EQ(f.named("B_AC0052", "P"), "1.03 N/mm2");
 }
 
 // The .ZTO line of the radial load and the mean radius (US): P = 12,000 lbf

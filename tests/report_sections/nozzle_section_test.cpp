@@ -88,22 +88,22 @@ TEST(NozzleSection, SixPagesPerStoredNozzle) {
         B_ONOZ("DO ", 1);
         EXPECT_EQ(f.keys(), repeat(kNozzlePages, 2));
         f.expect_templates_match();
-        EXPECT_EQ(field(f.page("B_DN0070"), 21), "4");
-        EXPECT_EQ(field(f.page("B_DN0070"), 22), "12");
+        EXPECT_EQ(f.named("B_DN0070", "page"), "4");
+        EXPECT_EQ(f.named("B_DN0070", "pages"), "12");
         // The pad's lengths and areas carry their units.
-        for (const char* key : {"B_DN0070", "B_DN0066"}) {
-            const std::size_t first = std::string(key) == "B_DN0070" ? 16 : 11;
-            for (std::size_t n = first; n < first + 4; ++n) {
-                const std::string unit = n < first + 2 ? " in" : " in2";
-                const std::string v = field(f.page(key), n);
-                EXPECT_EQ(v.substr(v.size() - std::min(v.size(), unit.size())), unit) << key << " " << n << ": " << v;
+        for (const char* key : {"B_DN0070", "B_DN0066"})
+            for (const auto& [name, unit] : {std::pair<const char*, std::string>{"largest-width", " in"},
+                                             {"three-walls", " in"},
+                                             {"pad-area", " in2"},
+                                             {"pad-area-provided", " in2"}}) {
+                const std::string v = f.named(key, name);
+                EXPECT_EQ(v.substr(v.size() - std::min(v.size(), unit.size())), unit) << key << " " << name << ": " << v;
             }
-        }
-        EXPECT_EQ(field(f.page("B_DN0070", 2), 21), "10");
-        EXPECT_EQ(field(f.page("B_DN0070", 2), 22), "12");
+        EXPECT_EQ(f.named("B_DN0070", "page", 1, 2), "10");
+        EXPECT_EQ(f.named("B_DN0070", "pages", 1, 2), "12");
         EXPECT_EQ(field(f.page("B_DN0012", 1), 1), trimmed_field(std::string(frame_component_name(61))));
         EXPECT_EQ(field(f.page("B_DN0012", 2), 1), trimmed_field(std::string(frame_component_name(63))));
-        EXPECT_EQ(field(f.page("B_DN0019", 2), 1), trimmed_field(std::string(frame_component_name(93))));
+        EXPECT_EQ(f.named("B_DN0019", "pad-part", 1, 2), trimmed_field(std::string(frame_component_name(93))));
         const auto lines = f.run.zto_lines();
         EXPECT_EQ(count_lines(lines, kPageBreakLine), 6);
         EXPECT_EQ(count_lines(lines, kComponentBreakLine), 2);
@@ -117,8 +117,8 @@ TEST(NozzleSection, SixPagesPerStoredNozzle) {
         store_reinforcement(93);
         B_ONOZ("DO ", 1);
         EXPECT_EQ(f.keys(), repeat(kNozzlePages, 2));
-        EXPECT_EQ(field(f.page("B_DN0070", 2), 21), "10");
-        EXPECT_EQ(field(f.page("B_DN0070", 2), 22), "12");
+        EXPECT_EQ(f.named("B_DN0070", "page", 1, 2), "10");
+        EXPECT_EQ(f.named("B_DN0070", "pages", 1, 2), "12");
         const auto lines = f.run.zto_lines();
         EXPECT_EQ(count_lines(lines, kPageBreakLine), 6);
         EXPECT_EQ(count_lines(lines, kComponentBreakLine), 2);
@@ -153,13 +153,13 @@ TEST(NozzleSection, VariantTextsByShape) {
         B_ONOZ("DO ", 1);
         RTF_FLAG = 0;
         const std::string what = std::to_string(c.shape) + " rtf " + std::to_string(c.rtf);
-        EXPECT_EQ(field(f.page("B_DN0020"), 2), c.factor) << what;
-        EXPECT_EQ(field(f.page("B_DN0020"), 10), c.area) << what;
-        EXPECT_EQ(field(f.page("B_DN0066"), 16), c.area) << what;
-        EXPECT_EQ(field(f.page("B_DN0070"), 4), c.width) << what;
-        EXPECT_EQ(field(f.page("B_DN0070"), 6), c.variant) << what;
-        EXPECT_EQ(field(f.page("B_DN0066"), 2), c.variant) << what;
-        EXPECT_EQ(field(f.page("B_DN0035"), 3), c.variant) << what;
+        EXPECT_EQ(f.named("B_DN0020", "factor"), c.factor) << what;
+        EXPECT_EQ(f.named("B_DN0020", "Ap0-formula"), c.area) << what;
+        EXPECT_EQ(f.named("B_DN0066", "Ap0-formula"), c.area) << what;
+        EXPECT_EQ(f.named("B_DN0070", "D-formula"), c.width) << what;
+        EXPECT_EQ(f.named("B_DN0070", "wall"), c.variant) << what;
+        EXPECT_EQ(f.named("B_DN0066", "wall"), c.variant) << what;
+        EXPECT_EQ(f.named("B_DN0035", "wall"), c.variant) << what;
         // Formula texts keep their widths (24, 14).
         ASSERT_NE(f.page("B_DN0020"), nullptr);
         EXPECT_EQ(f.page("B_DN0020")->fields[9].size(), 24u) << what;
@@ -190,8 +190,8 @@ TEST(NozzleSection, CheckFormulaByStrengths) {
         RTF_FLAG = c.rtf;
         B_ONOZ("DO ", 1);
         RTF_FLAG = 0;
-        EXPECT_EQ(field(f.page("B_DN0020"), 14), c.line1) << c.k_nozzle << " " << c.rtf;
-        EXPECT_EQ(field(f.page("B_DN0020"), 15), c.line2) << c.k_nozzle << " " << c.rtf;
+        EXPECT_EQ(f.named("B_DN0020", "v-formula"), c.line1) << c.k_nozzle << " " << c.rtf;
+        EXPECT_EQ(f.named("B_DN0020", "v-formula", 2), c.line2) << c.k_nozzle << " " << c.rtf;
     }
 }
 
@@ -220,34 +220,34 @@ TEST(NozzleSection, DashesAndLimits) {
         store_reinforcement(91, c.words);
         B_ONOZ("DO ", 1);
         f.expect_templates_match();
-        const CapturedPage* p3 = f.page("B_DN0020");
+        ASSERT_NE(f.page("B_DN0020"), nullptr);
         if (c.outward > 0.0f) {
-            EXPECT_EQ(field(p3, 4), "1.5 in") << c.what;
-            EXPECT_EQ(field(p3, 5), "1.5 in") << c.what;
+            EXPECT_EQ(f.named("B_DN0020", "l"), "1.5 in") << c.what;
+            EXPECT_EQ(f.named("B_DN0020", "lS-used"), "1.5 in") << c.what;
         } else {
-            EXPECT_EQ(field(p3, 4), "-") << c.what;
-            EXPECT_EQ(field(p3, 5), "1.85 in") << c.what;
+            EXPECT_EQ(f.named("B_DN0020", "l"), "-") << c.what;
+            EXPECT_EQ(f.named("B_DN0020", "lS-used"), "1.85 in") << c.what;
         }
-        EXPECT_EQ(field(p3, 3), "1.85 in") << c.what;
-        EXPECT_EQ(field(f.page("B_DN0070"), 20), "-") << c.what;
-        EXPECT_EQ(field(f.page("B_DN0066"), 20), "-") << c.what;
-        const CapturedPage* p2 = f.page("B_DN0019");
-        const CapturedPage* p6 = f.page("B_DN0035");
+        EXPECT_EQ(f.named("B_DN0020", "lS"), "1.85 in") << c.what;
+        EXPECT_EQ(f.named("B_DN0070", "Arcl"), "-") << c.what;
+        EXPECT_EQ(f.named("B_DN0066", "Arcl"), "-") << c.what;
+        ASSERT_NE(f.page("B_DN0019"), nullptr);
+        ASSERT_NE(f.page("B_DN0035"), nullptr);
         if (c.words.empty()) {
-            EXPECT_EQ(field(p2, 8), "250") << c.what;  // K of the pad, design
-            EXPECT_EQ(field(p2, 9), "250") << c.what;
-            EXPECT_EQ(field(p6, 10), "psi") << c.what;
-            EXPECT_EQ(field(p6, 11), "84") << c.what;
-            EXPECT_EQ(field(p6, 15), "lbf") << c.what;
-            EXPECT_EQ(field(p6, 24), "lbf") << c.what;
+            EXPECT_EQ(f.named("B_DN0019", "Kpad"), "250") << c.what;  // K of the pad, design
+            EXPECT_EQ(f.named("B_DN0019", "Kpad", 2), "250") << c.what;
+            EXPECT_EQ(f.named("B_DN0035", "stress-unit"), "psi") << c.what;
+            EXPECT_EQ(f.named("B_DN0035", "required"), "84") << c.what;
+            EXPECT_EQ(f.named("B_DN0035", "terms-unit"), "lbf") << c.what;
+            EXPECT_EQ(f.named("B_DN0035", "sums-unit"), "lbf") << c.what;
         } else {
-            EXPECT_EQ(field(p2, 3), "-") << c.what;
-            EXPECT_EQ(field(p2, 8), "-") << c.what;
-            EXPECT_EQ(field(p2, 9), "-") << c.what;
-            EXPECT_EQ(field(p2, 10), "psi") << c.what;
-            EXPECT_EQ(field(p6, 2), "-") << c.what;
-            EXPECT_EQ(field(p6, 11), "-") << c.what;
-            EXPECT_EQ(field(p6, 12), "157") << c.what;  // no decimals
+            EXPECT_EQ(f.named("B_DN0019", "pad-material"), "-") << c.what;
+            EXPECT_EQ(f.named("B_DN0019", "Kpad"), "-") << c.what;
+            EXPECT_EQ(f.named("B_DN0019", "Kpad", 2), "-") << c.what;
+            EXPECT_EQ(f.named("B_DN0019", "unit", 2), "psi") << c.what;
+            EXPECT_EQ(f.named("B_DN0035", "pad-material"), "-") << c.what;
+            EXPECT_EQ(f.named("B_DN0035", "required"), "-") << c.what;
+            EXPECT_EQ(f.named("B_DN0035", "allowable"), "157") << c.what;  // no decimals
         }
     }
 }
@@ -389,12 +389,12 @@ TEST(NozzleSection, AllowancesAndWallsKeepThreeSignificantDigits) {
         store_reinforcement(91, {{80 + 32, c.mill}, {80 + 13, c.corrosion}, {52, c.vessel_c1}, {50, c.nozzle_wall}});
         B_ONOZ("DO ", 1);
         const CapturedPage* neck = f.page("B_DN0012");
-        const CapturedPage* data = f.page("B_DN0019");
+        ASSERT_NE(f.page("B_DN0019"), nullptr);
         EXPECT_EQ(field(neck, 13), c.corrosion_shown) << c.units;
         EXPECT_EQ(field(neck, 14), c.mill_shown) << c.units;
-        EXPECT_EQ(field(data, 19), c.vessel_c1_shown) << c.units;
-        EXPECT_EQ(field(data, 20), c.mill_shown) << c.units;
-        EXPECT_EQ(field(data, 22), c.wall_shown) << c.units;
+        EXPECT_EQ(f.named("B_DN0019", "c1-vessel"), c.vessel_c1_shown) << c.units;
+        EXPECT_EQ(f.named("B_DN0019", "c1-nozzle"), c.mill_shown) << c.units;
+        EXPECT_EQ(f.named("B_DN0019", "sS"), c.wall_shown) << c.units;
     }
 }
 
@@ -426,9 +426,9 @@ TEST(NozzleSection, PressuresUnderTheLabelOfTheirUnit) {
         const CapturedPage* neck = f.page("B_DN0012");
         EXPECT_EQ(field(neck, 7), shown) << what;
         EXPECT_EQ(field(neck, 8), shown) << what;
-        const CapturedPage* data = f.page("B_DN0019");
-        EXPECT_EQ(field(data, 14), c.number) << what;
-        EXPECT_EQ(field(data, 15), c.number) << what;
-        EXPECT_EQ(field(data, 16), c.label) << what;
+        ASSERT_NE(f.page("B_DN0019"), nullptr);
+        EXPECT_EQ(f.named("B_DN0019", "p"), c.number) << what;
+        EXPECT_EQ(f.named("B_DN0019", "p", 2), c.number) << what;
+        EXPECT_EQ(f.named("B_DN0019", "unit", 4), c.label) << what;
     }
 }

@@ -21,11 +21,6 @@ struct SupportFixture : PageFixture {
         ZTKS(slot::kShellSide) = static_cast<float>(units);
         ZDIMC(slot::kExchanger) = 2;
     }
-    std::string field(const std::string& key, std::size_t n) const {
-        const CapturedPage* p = page(key);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
 };
 
 // Lug section 47 with the words the pages test; others zero.
@@ -64,9 +59,8 @@ TEST(VerticalSupportSection, LugPagesInOrder) {
     for (std::size_t k = 0; k < kLugKeys.size(); ++k) {
         const CapturedPage* p = f.page(kLugKeys[k]);
         ASSERT_NE(p, nullptr);
-        const std::size_t n = p->fields.size();
-        EXPECT_EQ(trimmed_field(p->fields[n - 2]), std::to_string(k + 1));
-        EXPECT_EQ(trimmed_field(p->fields[n - 1]), "5");
+        EXPECT_EQ(f.named(kLugKeys[k], "page"), std::to_string(k + 1));
+        EXPECT_EQ(f.named(kLugKeys[k], "pages"), "5");
     }
     f.expect_templates_match();
 }
@@ -77,10 +71,10 @@ TEST(VerticalSupportSection, DerivedLugValues) {
     SupportFixture f;
     store_lugs();
     B_OVSUP("DO ");
-    EXPECT_EQ(f.field("B_DN0074", 26), "30.0");
-    EXPECT_EQ(f.field("B_DN0075", 2), "8.7 mm");
-    EXPECT_EQ(f.field("B_DN0077", 8), "0.60");
-    EXPECT_EQ(f.field("B_DN0077", 9), "1.32");
+    EXPECT_EQ(f.named("B_DN0074", "angle"), "30.0");
+    EXPECT_EQ(f.named("B_DN0075", "se"), "8.7 mm");
+    EXPECT_EQ(f.named("B_DN0077", "ratio"), "0.60");
+    EXPECT_EQ(f.named("B_DN0077", "factor"), "1.32");
 }
 
 // The lug sizes come from a metric size table: in inches a whole
@@ -92,10 +86,10 @@ TEST(VerticalSupportSection, LugTableSizesNameTheirMillimetres) {
         SupportFixture f(1);
         store_lugs({{118, 0.3937008f}, {113, 15.748031f}, {162, 2.7337f}, {120, 7.874016f}});
         B_OVSUP("DO ");
-        EXPECT_EQ(f.field("B_DN0074", 4), "0.3937 in (10 mm)");
-        EXPECT_EQ(f.field("B_DN0074", 14), "7.874 in (200 mm)");
-        EXPECT_EQ(f.field("B_DN0074", 16), "2.7337 in");
-        EXPECT_EQ(f.field("B_DN0074", 24), "15.748 in (400 mm)");
+        EXPECT_EQ(f.named("B_DN0074", "tb"), "0.3937 in (10 mm)");
+        EXPECT_EQ(f.named("B_DN0074", "leg"), "7.874 in (200 mm)");
+        EXPECT_EQ(f.named("B_DN0074", "ls"), "2.7337 in");
+        EXPECT_EQ(f.named("B_DN0074", "a"), "15.748 in (400 mm)");
         f.expect_templates_match();
     }
     {
@@ -104,18 +98,19 @@ TEST(VerticalSupportSection, LugTableSizesNameTheirMillimetres) {
         SupportFixture f(1);
         store_lugs({{118, 1e30f}});
         B_OVSUP("DO ");
-        EXPECT_EQ(f.field("B_DN0074", 4).find("mm"), std::string::npos);
+        EXPECT_EQ(f.named("B_DN0074", "tb").find("mm"), std::string::npos);
     }
     {
         SupportFixture f(2);
         store_lugs({{118, 10.0f}, {113, 400.0f}});
         B_OVSUP("DO ");
-        EXPECT_EQ(f.field("B_DN0074", 4), "10 mm");
-        EXPECT_EQ(f.field("B_DN0074", 24), "400 mm");
+        EXPECT_EQ(f.named("B_DN0074", "tb"), "10 mm");
+        EXPECT_EQ(f.named("B_DN0074", "a"), "400 mm");
     }
 }
 
-// The base-plate and buckling formulas with their numbers and limits.
+// The base-plate and buckling formulas with their numbers and limits; the
+// gusset force per length es sg and its buckling limit sk in N/mm.
 TEST(VerticalSupportSection, LugFormulas) {
     struct Case {
         float dt, r, r0;
@@ -123,24 +118,26 @@ TEST(VerticalSupportSection, LugFormulas) {
         const char *plate, *plate_number, *sign, *buckling, *limit, *buckling_number;
     };
     const Case cases[] = {
-        {0, 50, 50, 0, "0.5*ab*SQRT(SigmaB*S/K)", "7", "<=", "K/S*es*[1-r/r0*(1-S/Sk)]", "180 N/mm2", "14"},
-        {30, 60, 50, 0, "0.72*SQRT(Nf*ab*S/((ta-ev-dt)*K))", "8", ">", "PI**2*E*es**3/(3*Sk*ls**2)", "150 N/mm2",
+        {0, 50, 50, 0, "0.5*ab*SQRT(SigmaB*S/K)", "7", "<=", "K/S*es*[1-r/r0*(1-S/Sk)]", "180 N/mm", "14"},
+        {30, 60, 50, 0, "0.72*SQRT(Nf*ab*S/((ta-ev-dt)*K))", "8", ">", "PI**2*E*es**3/(3*Sk*ls**2)", "150 N/mm",
          "15"},
-        {0, 50, 50, 1, "EQUATION00486", "7", "<=", "EQUATION00488", "180 N/mm2", "14"},
-        {30, 60, 50, 1, "EQUATION00487", "8", ">", "EQUATION00489", "150 N/mm2", "15"},
+        {0, 50, 50, 1, "EQUATION00486", "7", "<=", "EQUATION00488", "180 N/mm", "14"},
+        {30, 60, 50, 1, "EQUATION00487", "8", ">", "EQUATION00489", "150 N/mm", "15"},
     };
     for (const Case& c : cases) {
         SupportFixture f;
         RTF_FLAG = c.rtf;
-        store_lugs({{126, c.dt}, {171, c.r}, {172, c.r0}});
+        store_lugs({{126, c.dt}, {171, c.r}, {172, c.r0}, {170, 297.5f}});
         B_OVSUP("DO ");
         RTF_FLAG = 0;
-        EXPECT_EQ(f.field("B_DN0078", 2), c.plate) << c.dt;
-        EXPECT_EQ(f.field("B_DN0078", 4), c.plate_number) << c.dt;
-        EXPECT_EQ(f.field("B_DN0078", 11), c.sign) << c.r;
-        EXPECT_EQ(f.field("B_DN0078", 12), c.buckling) << c.r;
-        EXPECT_EQ(f.field("B_DN0078", 13), c.limit) << c.r;
-        EXPECT_EQ(f.field("B_DN0078", 14), c.buckling_number) << c.r;
+        // es sg, a force per length of the gusset's edge like its limit sk.
+        EXPECT_EQ(f.named("B_DN0078", "es-sg"), "297.5 N/mm") << c.dt;
+        EXPECT_EQ(f.named("B_DN0078", "tb-formula"), c.plate) << c.dt;
+        EXPECT_EQ(f.named("B_DN0078", "tb-eq"), c.plate_number) << c.dt;
+        EXPECT_EQ(f.named("B_DN0078", "sign"), c.sign) << c.r;
+        EXPECT_EQ(f.named("B_DN0078", "sk-formula"), c.buckling) << c.r;
+        EXPECT_EQ(f.named("B_DN0078", "sk"), c.limit) << c.r;
+        EXPECT_EQ(f.named("B_DN0078", "sk-eq"), c.buckling_number) << c.r;
     }
 }
 
@@ -182,11 +179,11 @@ TEST(VerticalSupportSection, RingPagesBySectionType) {
         store_ring(c.type, 4, 0.5f, 37.5f);
         B_OVSUP("DO ");
         EXPECT_EQ(zto_outline(f.run.zto_lines(), kRingKeys), c.outline) << c.type;
-        EXPECT_EQ(f.field("B_DN0080", 2), c.first_stress) << c.type;
-        EXPECT_EQ(f.field("B_DN0080", 4), c.third) << c.type;
-        EXPECT_EQ(f.field("B_DN0080", 13), c.type == 1 ? "4" : "5") << c.type;
-        EXPECT_EQ(f.field("B_DN0079", 2), "SA-516 70");
-        EXPECT_EQ(f.field("B_DN0079", 1), c.type == 1 ? "Solid ring" : c.type == 4 ? "One plate and one web"
+        EXPECT_EQ(f.named("B_DN0080", "fT"), c.first_stress) << c.type;
+        EXPECT_EQ(f.named("B_DN0080", "fT-p"), c.third) << c.type;
+        EXPECT_EQ(f.named("B_DN0080", "pages"), c.type == 1 ? "4" : "5") << c.type;
+        EXPECT_EQ(f.named("B_DN0079", "material"), "SA-516 70");
+        EXPECT_EQ(f.named("B_DN0079", "section"), c.type == 1 ? "Solid ring" : c.type == 4 ? "One plate and one web"
                                               : c.type == 2                      ? "Box: two plates and two webs"
                                                                                  : "One plate and two webs");
         f.expect_templates_match();
@@ -202,12 +199,12 @@ TEST(VerticalSupportSection, RingSupportLayouts) {
         store_ring(1, supports, 0.5f, 37.5f);
         B_OVSUP("DO ");
         const bool discrete = supports > 1.0f;
-        EXPECT_EQ(f.field("B_DN0081", 6), discrete ? "60000 N" : "-") << supports;
-        EXPECT_EQ(f.field("B_DN0081", 10), discrete ? "-" : "55000 N") << supports;
-        EXPECT_EQ(f.field("B_DN0082", 1), discrete ? "0.00" : "-") << supports;
-        EXPECT_EQ(f.field("B_DN0082", 8), discrete ? "-" : "2000000 N*mm") << supports;
+        EXPECT_EQ(f.named("B_DN0081", "F1"), discrete ? "60000 N" : "-") << supports;
+        EXPECT_EQ(f.named("B_DN0081", "Fzul"), discrete ? "-" : "55000 N") << supports;
+        EXPECT_EQ(f.named("B_DN0082", "alpha"), discrete ? "0.00" : "-") << supports;
+        EXPECT_EQ(f.named("B_DN0082", "Mb-uniform"), discrete ? "-" : "2000000 N*mm") << supports;
         const char* count = supports == 0.0f ? "-" : supports == 1.0f ? "1" : "4";
-        EXPECT_EQ(f.field("B_DN0079", 24), count) << supports;
+        EXPECT_EQ(f.named("B_DN0079", "m"), count) << supports;
     }
 }
 
@@ -229,9 +226,9 @@ TEST(VerticalSupportSection, RingCoefficientLine) {
         RAW_INPUT(1301) = 3;
         store_ring(c.type, 4, c.y, c.k);
         B_OVSUP("DO ");
-        EXPECT_EQ(f.field("B_DN0083", 7), c.first) << c.type << " " << c.y;
-        EXPECT_EQ(f.field("B_DN0083", 8), c.second) << c.type << " " << c.y;
-        EXPECT_EQ(f.field("B_DN0083", 9), c.third) << c.type << " " << c.y;
+        EXPECT_EQ(f.named("B_DN0083", "k"), c.first) << c.type << " " << c.y;
+        EXPECT_EQ(f.named("B_DN0083", "k", 2), c.second) << c.type << " " << c.y;
+        EXPECT_EQ(f.named("B_DN0083", "k", 3), c.third) << c.type << " " << c.y;
     }
     // Equal ratio and limit: "<=" and the equation number of S 3/5, named as
     // such ("eq. 18").
@@ -239,8 +236,8 @@ TEST(VerticalSupportSection, RingCoefficientLine) {
     RAW_INPUT(1301) = 3;
     store_ring(2, 4, 0.5f, 37.5f, 12.0f, 12.0f);
     B_OVSUP("DO ");
-    EXPECT_EQ(f.field("B_DN0083", 13), "<=");
-    EXPECT_EQ(f.field("B_DN0083", 14), "eq. 18");
+    EXPECT_EQ(f.named("B_DN0083", "relation"), "<=");
+    EXPECT_EQ(f.named("B_DN0083", "eq"), "eq. 18");
 }
 
 // The ring's pressure (stress unit in the record) shows in the run's
@@ -253,8 +250,8 @@ TEST(VerticalSupportSection, RingPressureAndFormulaByCode) {
         DESIGN_CODE() = code;
         store_ring(2, 4, 0.5f, 37.5f);
         B_OVSUP("DO ");
-        EXPECT_EQ(f.field("B_DN0079", 7), "15 bar") << code;
-        EXPECT_EQ(f.field("B_DN0080", 3), code == 1.0f ? "fT * (1-p*h*d1/(2*AT*fT))" : "fT * (1-p*h*d1/(20*AT*fT))")
+        EXPECT_EQ(f.named("B_DN0079", "p"), "15 bar") << code;
+        EXPECT_EQ(f.named("B_DN0080", "formula"), code == 1.0f ? "fT * (1-p*h*d1/(2*AT*fT))" : "fT * (1-p*h*d1/(20*AT*fT))")
             << code;
     }
     // A ring section never stored: no page.

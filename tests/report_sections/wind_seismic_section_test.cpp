@@ -25,11 +25,6 @@ struct WindFixture : PageFixture {
         ZDIMC(slot::kExchanger) = orientation;
     }
     std::vector<std::string> outline() const { return zto_outline(run.zto_lines(), kWindKeys); }
-    std::string field(const std::string& key, std::size_t n) const {
-        const CapturedPage* p = page(key);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
 };
 
 }  // namespace
@@ -85,10 +80,10 @@ TEST(WindSeismicSection, TableTexts) {
         PageFixture::store_section(129, {{80, c.category}, {81, c.category}, {66, c.site_class}}, 2);
         RAW_INPUT(179) = c.insulation;
         B_OWIND("DO ");
-        EXPECT_EQ(f.field("B_MB0056", 1), c.numeral) << c.category;
-        EXPECT_EQ(f.field("B_MB0137", 1), c.numeral) << c.category;
-        EXPECT_EQ(f.field("B_MB0137", 2), c.letter) << c.site_class;
-        EXPECT_EQ(f.field("B_MA0003", 19), c.name) << c.insulation;
+        EXPECT_EQ(f.named("B_MB0056", "category"), c.numeral) << c.category;
+        EXPECT_EQ(f.named("B_MB0137", "category"), c.numeral) << c.category;
+        EXPECT_EQ(f.named("B_MB0137", "site-class"), c.letter) << c.site_class;
+        EXPECT_EQ(f.named("B_MA0003", "material-shell"), c.name) << c.insulation;
     }
 }
 
@@ -114,16 +109,16 @@ TEST(WindSeismicSection, VolumesAndWeightsInEachUnitSystem) {
         ZARR19(comp::kKettleReducer) = c.area;
         ZNO(slot::kExchanger) = c.weight;
         B_OWIND("DO ");
-        EXPECT_EQ(f.field("B_MA0003", 1), c.volume_label) << c.units;
-        EXPECT_EQ(f.field("B_MA0003", 2), c.volume_text) << c.units;
-        EXPECT_EQ(f.field("B_MA0003", 11), c.weight_text) << c.units;
-        EXPECT_EQ(f.field("B_MA0003", 14), c.area_text) << c.units;
-        EXPECT_EQ(f.field("B_MA0003", 35), std::string(c.weight_text) + (c.units == 1 ? " lb" : " kg")) << c.units;
+        EXPECT_EQ(f.named("B_MA0003", "unit"), c.volume_label) << c.units;
+        EXPECT_EQ(f.named("B_MA0003", "volume"), c.volume_text) << c.units;
+        EXPECT_EQ(f.named("B_MA0003", "fluid-weight"), c.weight_text) << c.units;
+        EXPECT_EQ(f.named("B_MA0003", "surface"), c.area_text) << c.units;
+        EXPECT_EQ(f.named("B_MA0003", "empty"), std::string(c.weight_text) + (c.units == 1 ? " lb" : " kg")) << c.units;
         // Half full: the liquid volume is half the volume.
-        EXPECT_NE(f.field("B_MA0003", 5), c.volume_text) << c.units;
+        EXPECT_NE(f.named("B_MA0003", "liquid"), c.volume_text) << c.units;
         // Nothing given: dashes for the conditional rows.
-        EXPECT_EQ(f.field("B_MA0003", 17), "-");
-        EXPECT_EQ(f.field("B_MA0003", 37), "-");
+        EXPECT_EQ(f.named("B_MA0003", "insulation"), "-");
+        EXPECT_EQ(f.named("B_MA0003", "operating"), "-");
     }
 }
 
@@ -134,18 +129,18 @@ TEST(WindSeismicSection, WindPageUnits) {
         WindFixture f(2);
         PageFixture::store_section(129, {{1, 24.0f}, {2, 6000.0f}, {7, 160.0f}, {12, 125000.0f}}, 2);
         B_OWIND("DO ");
-        EXPECT_EQ(f.field("B_MB0056", 2), "609.6 mm");  // 24 in x 25.4
-        EXPECT_EQ(f.field("B_MB0056", 3), "6000 mm");
-        EXPECT_EQ(f.field("B_MB0056", 9), "km/h");
-        EXPECT_EQ(f.field("B_MB0056", 10), "160");
-        EXPECT_EQ(f.field("B_MB0056", 18), "-");  // no wind force given
+        EXPECT_EQ(f.named("B_MB0056", "D"), "609.6 mm");  // 24 in x 25.4
+        EXPECT_EQ(f.named("B_MB0056", "L"), "6000 mm");
+        EXPECT_EQ(f.named("B_MB0056", "speed-unit"), "km/h");
+        EXPECT_EQ(f.named("B_MB0056", "V"), "160");
+        EXPECT_EQ(f.named("B_MB0056", "F-given"), "-");  // no wind force given
     }
     {
         WindFixture f(1);
         PageFixture::store_section(129, {{1, 24.0f}, {7, 100.0f}}, 2);
         B_OWIND("DO ");
-        EXPECT_EQ(f.field("B_MB0056", 2), "24 in");
-        EXPECT_EQ(f.field("B_MB0056", 9), "mph");  // miles per hour, never "m/h"
+        EXPECT_EQ(f.named("B_MB0056", "D"), "24 in");
+        EXPECT_EQ(f.named("B_MB0056", "speed-unit"), "mph");  // miles per hour, never "m/h"
     }
     // The moment on its own value line with its unit, force times length
     // (lbf*ft, N*m), in the .ZTO and the RTF alike: never "in ft times lbf"
@@ -162,21 +157,21 @@ TEST(WindSeismicSection, WindPageUnits) {
         const CapturedPage* p = f.page("B_MB0056");
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->fields.size(), 20u);
-        EXPECT_EQ(trimmed_field(p->fields[8]), "km/h") << rtf;
-        EXPECT_EQ(trimmed_field(p->fields[9]), "160") << rtf;
-        EXPECT_EQ(trimmed_field(p->fields[10]), "N") << rtf;
-        EXPECT_EQ(trimmed_field(p->fields[11]), "m2") << rtf;
-        EXPECT_EQ(trimmed_field(p->fields[12]), "0.613") << rtf;
-        EXPECT_EQ(trimmed_field(p->fields[13]), "0.61") << rtf;
-        EXPECT_EQ(trimmed_field(p->fields[19]), "125000 N*m") << rtf;
+        EXPECT_EQ(f.named("B_MB0056", "speed-unit"), "km/h") << rtf;
+        EXPECT_EQ(f.named("B_MB0056", "V"), "160") << rtf;
+        EXPECT_EQ(f.named("B_MB0056", "force-unit"), "N") << rtf;
+        EXPECT_EQ(f.named("B_MB0056", "area-unit"), "m2") << rtf;
+        EXPECT_EQ(f.named("B_MB0056", "c"), "0.613") << rtf;
+        EXPECT_EQ(f.named("B_MB0056", "qz"), "0.61") << rtf;
+        EXPECT_EQ(f.named("B_MB0056", "M"), "125000 N*m") << rtf;
         f.expect_templates_match();
     }
     {
         WindFixture f(1);
         PageFixture::store_section(129, {{12, 1260.0f}, {55, 1915.0f}}, 2);
         B_OWIND("DO ");
-        EXPECT_EQ(f.field("B_MB0056", 20), "1260 lbf*ft");
-        EXPECT_EQ(f.field("B_MB0140", 9), "1915 lbf*ft");
+        EXPECT_EQ(f.named("B_MB0056", "M"), "1260 lbf*ft");
+        EXPECT_EQ(f.named("B_MB0140", "M"), "1915 lbf*ft");
         int moment_lines = 0;
         for (const std::string& line : f.run.zto_lines())
             moment_lines += line.rfind(" Wind moment M = F h ................. M         1260 lbf*ft", 0) == 0;
@@ -190,8 +185,8 @@ TEST(WindSeismicSection, SectionNeverStored) {
     B_OWIND("DO ");
     EXPECT_EQ(f.keys(), (std::vector<std::string>{"B_MB0056", "B_MB0137", "B_MB0140", "B_MB0067", "B_MA0003",
                                                   "B_MA0145"}));
-    EXPECT_EQ(f.field("B_MB0140", 1), "0 lbf");
-    EXPECT_EQ(f.field("B_MB0140", 7), "-");
+    EXPECT_EQ(f.named("B_MB0140", "W"), "0 lbf");
+    EXPECT_EQ(f.named("B_MB0140", "E"), "-");
     f.expect_templates_match();
 }
 
@@ -202,7 +197,7 @@ TEST(WindSeismicSection, SupportText) {
         RAW_INPUT(97) = basis;
         B_OWIND("DO ");
         // The basis "none" (2, and the default 0) is said with the reason.
-        EXPECT_EQ(f.field("B_MB0067", 17),
+        EXPECT_EQ(f.named("B_MB0067", "basis"),
                   basis == 1.0f ? "The saddle design takes the governing wind or seismic load of this page."
                                 : "The saddle design takes no wind or seismic load (lateral-load basis: none).")
             << basis;
@@ -264,10 +259,10 @@ TEST(WindSeismicSection, TubeSpanCheck) {
         const CapturedPage* page = f.page("B_MA0146");
         ASSERT_NE(page, nullptr) << c.span;
         const std::string unit = c.units == 1 ? " in" : " mm";
-        EXPECT_EQ(f.field("B_MA0146", 5), c.relation) << c.span;
-        EXPECT_EQ(f.field("B_MA0146", 7), c.mark) << c.span;
-        EXPECT_EQ(f.field("B_MA0146", 8), c.legend) << c.span;
-        EXPECT_EQ(f.field("B_MA0146", 1).substr(0, 4), c.message == 760 ? "Span" : "Long");
+        EXPECT_EQ(f.named("B_MA0146", "relation"), c.relation) << c.span;
+        EXPECT_EQ(f.named("B_MA0146", "mark"), c.mark) << c.span;
+        EXPECT_EQ(f.named("B_MA0146", "legend"), c.legend) << c.span;
+        EXPECT_EQ(f.named("B_MA0146", "span-label").substr(0, 4), c.message == 760 ? "Span" : "Long");
         f.expect_templates_match();
     }
     // The printed check line of AKT_CS's tubes.
@@ -312,9 +307,9 @@ TEST(WindSeismicSection, PassLaneCheck) {
         PASS_LANE_CHECK = {c.plate, c.clearance, c.lane, true};
         B_OWIND("DO ");
         ASSERT_NE(f.page("B_MA0166"), nullptr) << c.lane;
-        EXPECT_EQ(f.field("B_MA0166", 5), c.relation) << c.lane;
-        EXPECT_EQ(f.field("B_MA0166", 7), c.mark) << c.lane;
-        EXPECT_EQ(f.field("B_MA0166", 8),
+        EXPECT_EQ(f.named("B_MA0166", "relation"), c.relation) << c.lane;
+        EXPECT_EQ(f.named("B_MA0166", "mark"), c.mark) << c.lane;
+        EXPECT_EQ(f.named("B_MA0166", "legend"),
                   *c.mark ? "* pass lane narrower than the plate and its clearance need (message 906)" : "")
             << c.lane;
         f.expect_templates_match();
@@ -348,11 +343,11 @@ TEST(WindSeismicSection, GivenPartitionPlates) {
         B_OWIND("DO ");
         ASSERT_NE(f.page("B_MA0167"), nullptr) << c.given;
         // Row 1 (front) blank, row 2 (rear) the check, row 3 blank.
-        EXPECT_EQ(f.field("B_MA0167", 1), "");
-        EXPECT_EQ(f.field("B_MA0167", 7).substr(0, 9), "Rear pass");
-        EXPECT_EQ(f.field("B_MA0167", 9), c.relation) << c.given;
-        EXPECT_EQ(f.field("B_MA0167", 12), c.mark) << c.given;
-        EXPECT_EQ(f.field("B_MA0167", 19), *c.mark ? kLegend : "") << c.given;
+        EXPECT_EQ(f.named("B_MA0167", "part"), "");
+        EXPECT_EQ(f.named("B_MA0167", "part", 2).substr(0, 9), "Rear pass");
+        EXPECT_EQ(f.named("B_MA0167", "relation", 2), c.relation) << c.given;
+        EXPECT_EQ(f.named("B_MA0167", "mark", 2), c.mark) << c.given;
+        EXPECT_EQ(f.named("B_MA0167", "legend"), *c.mark ? kLegend : "") << c.given;
         f.expect_templates_match();
     }
     WindFixture f(1, 2.0f);
@@ -384,15 +379,15 @@ TEST(WindSeismicSection, GivenPartitionPlatesAgainstTheTemaLeast) {
         PARTITION_PLATE_CHECK.least[0] = c.least;
         B_OWIND("DO ");
         ASSERT_NE(f.page("B_MA0167"), nullptr) << c.given;
-        EXPECT_EQ(f.field("B_MA0167", 6), "") << c.given;
+        EXPECT_EQ(f.named("B_MA0167", "mark"), "") << c.given;
         // The least rows after the legend of 356: row 1 (front) the check,
         // rows 2 and 3 blank.
-        EXPECT_EQ(f.field("B_MA0167", 20), "Front pass partition plate . TEMA least");
-        EXPECT_EQ(f.field("B_MA0167", 21), c.units == 1 ? "0.5 in" : "12.7 mm") << c.given;
-        EXPECT_EQ(f.field("B_MA0167", 22), c.relation) << c.given;
-        EXPECT_EQ(f.field("B_MA0167", 25), c.mark) << c.given;
-        EXPECT_EQ(f.field("B_MA0167", 26), "");
-        EXPECT_EQ(f.field("B_MA0167", 38), *c.mark ? kLegend : "") << c.given;
+        EXPECT_EQ(f.named("B_MA0167", "part", 4), "Front pass partition plate . TEMA least");
+        EXPECT_EQ(f.named("B_MA0167", "least", 4), c.units == 1 ? "0.5 in" : "12.7 mm") << c.given;
+        EXPECT_EQ(f.named("B_MA0167", "relation", 4), c.relation) << c.given;
+        EXPECT_EQ(f.named("B_MA0167", "mark", 4), c.mark) << c.given;
+        EXPECT_EQ(f.named("B_MA0167", "part", 5), "");
+        EXPECT_EQ(f.named("B_MA0167", "legend", 2), *c.mark ? kLegend : "") << c.given;
         f.expect_templates_match();
     }
     // Below its required thickness (marked above) or without a TEMA class:
@@ -405,9 +400,9 @@ TEST(WindSeismicSection, GivenPartitionPlatesAgainstTheTemaLeast) {
         PARTITION_PLATE_CHECK.plate[0] = blank_cases[k];
         PARTITION_PLATE_CHECK.least[0] = leasts[k];
         B_OWIND("DO ");
-        EXPECT_EQ(f.field("B_MA0167", 6), k == 0 ? "*" : "") << k;
-        EXPECT_EQ(f.field("B_MA0167", 20), "") << k;
-        EXPECT_EQ(f.field("B_MA0167", 38), "") << k;
+        EXPECT_EQ(f.named("B_MA0167", "mark"), k == 0 ? "*" : "") << k;
+        EXPECT_EQ(f.named("B_MA0167", "part", 4), "") << k;
+        EXPECT_EQ(f.named("B_MA0167", "legend", 2), "") << k;
         f.expect_templates_match();
     }
     PARTITION_PLATE_CHECK = {};
@@ -437,18 +432,18 @@ TEST(WindSeismicSection, TubesheetThicknessChecks) {
         TUBESHEET_THICKNESS_CHECK.joint = {c.given, c.least, true};
         B_OWIND("DO ");
         ASSERT_NE(f.page("B_MA0169"), nullptr) << c.remaining;
-        EXPECT_EQ(f.field("B_MA0169", 1), "Front tubesheet under the recesses .. E");
-        EXPECT_EQ(f.field("B_MA0169", 3), *c.remaining_mark ? ">" : "<=") << c.remaining;
-        EXPECT_EQ(f.field("B_MA0169", 4), "R");
-        EXPECT_EQ(f.field("B_MA0169", 6), c.remaining_mark) << c.remaining;
-        EXPECT_EQ(f.field("B_MA0169", 7), "");  // the rear: not checked
-        EXPECT_EQ(f.field("B_MA0169", 13),
+        EXPECT_EQ(f.named("B_MA0169", "part"), "Front tubesheet under the recesses .. E");
+        EXPECT_EQ(f.named("B_MA0169", "relation"), *c.remaining_mark ? ">" : "<=") << c.remaining;
+        EXPECT_EQ(f.named("B_MA0169", "name"), "R");
+        EXPECT_EQ(f.named("B_MA0169", "mark"), c.remaining_mark) << c.remaining;
+        EXPECT_EQ(f.named("B_MA0169", "part", 2), "");  // the rear: not checked
+        EXPECT_EQ(f.named("B_MA0169", "legend"),
                   *c.remaining_mark ? "* thickness left under the recesses R below the required E (message 806)" : "")
             << c.remaining;
-        EXPECT_EQ(f.field("B_MA0169", 14), "Front tubesheet given ..... joint least");
-        EXPECT_EQ(f.field("B_MA0169", 16), *c.joint_mark ? ">" : "<=") << c.given;
-        EXPECT_EQ(f.field("B_MA0169", 19), c.joint_mark) << c.given;
-        EXPECT_EQ(f.field("B_MA0169", 20),
+        EXPECT_EQ(f.named("B_MA0169", "part", 3), "Front tubesheet given ..... joint least");
+        EXPECT_EQ(f.named("B_MA0169", "relation", 3), *c.joint_mark ? ">" : "<=") << c.given;
+        EXPECT_EQ(f.named("B_MA0169", "mark", 3), c.joint_mark) << c.given;
+        EXPECT_EQ(f.named("B_MA0169", "legend", 2),
                   *c.joint_mark ? "* given tubesheet below the least thickness of its tube joint (message 810)" : "")
             << c.given;
         f.expect_templates_match();
@@ -458,8 +453,8 @@ TEST(WindSeismicSection, TubesheetThicknessChecks) {
         TUBESHEET_THICKNESS_CHECK = {};
         TUBESHEET_THICKNESS_CHECK.remaining[0] = {-0.375f, 0.0f, true};
         B_OWIND("DO ");
-        EXPECT_EQ(f.field("B_MA0169", 2), "0.0 in");
-        EXPECT_EQ(f.field("B_MA0169", 5), "-0.375 in");
+        EXPECT_EQ(f.named("B_MA0169", "least"), "0.0 in");
+        EXPECT_EQ(f.named("B_MA0169", "value"), "-0.375 in");
     }
     WindFixture f(1, 2.0f);
     TUBESHEET_THICKNESS_CHECK = {};
@@ -490,10 +485,10 @@ TEST(WindSeismicSection, LeastBoltSize) {
         B_OWIND("DO ");
         ASSERT_NE(f.page("B_MA0168"), nullptr) << c.diameter;
         // Rows 1-4 blank, row 5 the shell cover bolting.
-        EXPECT_EQ(f.field("B_MA0168", 1), "");
-        EXPECT_EQ(f.field("B_MA0168", 27), c.relation) << c.diameter;
-        EXPECT_EQ(f.field("B_MA0168", 30), c.mark) << c.diameter;
-        EXPECT_EQ(f.field("B_MA0168", 31), *c.mark ? kLegend : "") << c.diameter;
+        EXPECT_EQ(f.named("B_MA0168", "part"), "");
+        EXPECT_EQ(f.named("B_MA0168", "relation", 5), c.relation) << c.diameter;
+        EXPECT_EQ(f.named("B_MA0168", "mark", 5), c.mark) << c.diameter;
+        EXPECT_EQ(f.named("B_MA0168", "legend"), *c.mark ? kLegend : "") << c.diameter;
         f.expect_templates_match();
     }
     WindFixture f(1, 2.0f);

@@ -64,11 +64,6 @@ struct ZickFixture : PageFixture {
         DSKIO(store::kStore, store::kFromRecord, 3, 47, flag);
     }
     std::vector<std::string> outline() const { return zto_outline(run.zto_lines(), kSaddleKeys); }
-    std::string field(const std::string& key, std::size_t n) const {
-        const CapturedPage* p = page(key);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
 };
 
 // A template line with its marks filled: "{" left-aligned, "}" with the
@@ -158,7 +153,7 @@ TEST(ZickSaddleReport, ReadsItsSectionOverTheWorkArea) {
     ZickFixture::store();
     for (int w = 1; w <= 300; ++w) COMPONENT_WORKAREA(w) = 0.0f;
     B_OZICK("DO ");
-    EXPECT_EQ(f.field("B_MB0032", 3), "30 in");
+    EXPECT_EQ(f.named("B_MB0032", "R"), "30 in");
 }
 
 // Zick words converted by unit system (US as stored; SI: lengths x 25.4,
@@ -183,13 +178,13 @@ TEST(ZickSaddleReport, ZickUnitsAndHornFormula) {
         ZickFixture f(c.units);
         ZickFixture::store({{45, c.length}});
         B_OZICK("DO ");
-        EXPECT_EQ(f.field("B_MB0032", 3), c.radius) << c.units;
-        EXPECT_EQ(f.field("B_MB0032", 7), c.length_text) << c.units;
-        EXPECT_EQ(f.field("B_MB0032", 27), c.load) << c.units;
-        EXPECT_EQ(f.field("B_MB0033", 1), c.pressure_stress) << c.units;
-        EXPECT_EQ(f.field("B_MB0034", 6), c.formula) << c.units;
-        EXPECT_EQ(f.field("B_MB0034", 7), "S72 = 4*tsw*(b+1.56*(R*tsw)**0.5)") << c.units;
-        EXPECT_EQ(f.field("B_MB0034", 8), c.horn) << c.units;
+        EXPECT_EQ(f.named("B_MB0032", "R"), c.radius) << c.units;
+        EXPECT_EQ(f.named("B_MB0032", "L"), c.length_text) << c.units;
+        EXPECT_EQ(f.named("B_MB0032", "Q"), c.load) << c.units;
+        EXPECT_EQ(f.named("B_MB0033", "S-long"), c.pressure_stress) << c.units;
+        EXPECT_EQ(f.named("B_MB0034", "formula"), c.formula) << c.units;
+        EXPECT_EQ(f.named("B_MB0034", "formula", 2), "S72 = 4*tsw*(b+1.56*(R*tsw)**0.5)") << c.units;
+        EXPECT_EQ(f.named("B_MB0034", "horn"), c.horn) << c.units;
     }
 }
 
@@ -206,9 +201,9 @@ TEST(ZickSaddleReport, SaddleBottomShownAsCompression) {
         ZickFixture f(c.units);
         ZickFixture::store({{17, 179.71f}, {18, 179.71f}, {29, c.units == 1 ? 15500.0f : 106.87f}});
         B_OZICK("DO ");
-        EXPECT_EQ(f.field("B_MB0034", 12), c.bottom) << c.units;
-        EXPECT_EQ(f.field("B_MB0034", 13), c.bottom) << c.units;
-        EXPECT_EQ(f.field("B_MB0034", 14), c.allowable) << c.units;
+        EXPECT_EQ(f.named("B_MB0034", "bottom"), c.bottom) << c.units;
+        EXPECT_EQ(f.named("B_MB0034", "bottom", 2), c.bottom) << c.units;
+        EXPECT_EQ(f.named("B_MB0034", "bottom", 3), c.allowable) << c.units;
     }
 }
 
@@ -223,14 +218,14 @@ TEST(ZickSaddleReport, AnglesInDegreesHornAllowableAndEmptyHeadRows) {
     ZickFixture::store({{35, 1.9897f}, {36, 120.0f}, {37, 1.3963f}, {28, -21375.0f}, {9, 0}, {10, 0}, {15, 0},
                         {16, 0}, {166, 78.79f}, {167, 99.3f}});
     B_OZICK("DO ");
-    EXPECT_EQ(f.field("B_MB0032", 8), "114");
-    EXPECT_EQ(f.field("B_MB0032", 9), "120");
-    EXPECT_EQ(f.field("B_MB0032", 10), "80");
-    EXPECT_EQ(f.field("B_MB0034", 10), "21375");
+    EXPECT_EQ(f.named("B_MB0032", "alpha"), "114");
+    EXPECT_EQ(f.named("B_MB0032", "beta"), "120");
+    EXPECT_EQ(f.named("B_MB0032", "delta"), "80");
+    EXPECT_EQ(f.named("B_MB0034", "horn", 3), "21375");
     const std::string why = "Not stiffened by a head: A/R above 0.5 at both saddles, or no formed head";
-    EXPECT_EQ(f.field("B_MB0034", 4), why);
-    EXPECT_EQ(f.field("B_MB0035", 12), why);
-    EXPECT_EQ(f.field("B_AC0049", 11), "99 lbf*in/in");
+    EXPECT_EQ(f.named("B_MB0034", "note"), why);
+    EXPECT_EQ(f.named("B_MB0035", "note"), why);
+    EXPECT_EQ(f.named("B_AC0049", "m"), "99 lbf*in/in");
     f.expect_templates_match();
     int degree_lines = 0;
     for (const std::string& line : f.run.zto_lines())
@@ -255,7 +250,7 @@ TEST(ZickSaddleReport, DesignPressureInTheStressUnit) {
         ZickFixture f(c.units, c.code);
         ZickFixture::store({{105, c.word105}});
         B_OZICK("DO ");
-        EXPECT_EQ(f.field("B_MB0032", 19), c.shown) << c.units << " " << c.code;
+        EXPECT_EQ(f.named("B_MB0032", "P"), c.shown) << c.units << " " << c.code;
     }
 }
 
@@ -272,20 +267,22 @@ TEST(ZickSaddleReport, DashesAndOmittedRows) {
         B_OZICK("DO ");
         const CapturedPage* p = f.page("B_MB0134");
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->fields.size(), 10u);  // ends after the mid-span row
-        EXPECT_EQ(f.field("B_MB0134", 10), "0");
+        // The shear row stays blank after the mid-span row.
+        EXPECT_EQ(p->fields.size(), 13u);
+        EXPECT_EQ(f.named("B_MB0134", "mid-span", 3), "0");
+        EXPECT_EQ(f.named_marks("B_MB0134", "shear", 1, 3), (std::vector<std::string>{"", "", ""}));
     }
     {
         ZickFixture f;
         ZickFixture::store({{7, 0}, {8, 0}});
         B_OZICK("DO ");
-        for (std::size_t n : {11, 12, 13}) EXPECT_EQ(f.field("B_MB0033", n), "-") << n;
-        EXPECT_EQ(f.field("B_MB0032", 2), "-");   // no wear-plate material
-        EXPECT_EQ(f.field("B_MB0032", 12), "-");  // no wear plate
-        EXPECT_EQ(f.field("B_MB0032", 17), "-");  // no wear-plate width
-        EXPECT_EQ(f.field("B_MB0032", 33), "-");  // no head depth
-        EXPECT_EQ(f.field("B_MB0032", 34), "-");
-        EXPECT_EQ(f.field("B_MB0032", 35), "");
+        EXPECT_EQ(f.named_marks("B_MB0033", "shear", 1, 3), (std::vector<std::string>{"-", "-", "-"}));
+        EXPECT_EQ(f.named("B_MB0032", "wear-material"), "-");   // no wear-plate material
+        EXPECT_EQ(f.named("B_MB0032", "tr"), "-");  // no wear plate
+        EXPECT_EQ(f.named("B_MB0032", "b1"), "-");  // no wear-plate width
+        EXPECT_EQ(f.named("B_MB0032", "H"), "-");  // no head depth
+        EXPECT_EQ(f.named("B_MB0032", "H", 2), "-");
+        EXPECT_EQ(f.named("B_MB0032", "H-unit"), "");
         f.expect_templates_match();
     }
     {
@@ -296,13 +293,13 @@ TEST(ZickSaddleReport, DashesAndOmittedRows) {
         // The keys in the order of the .ZTO page, whose template the RTF
         // report lays. Word 45 of the base words is 240 mm here: below
         // 8 R = 6096 mm.
-        EXPECT_EQ(f.field("B_MB0034", 6), "EQUATION00233");
-        EXPECT_EQ(f.field("B_MB0034", 7), "EQUATION00234");
-        EXPECT_EQ(f.field("B_MB0032", 12), "12.7 mm");  // tw = 0.5 in
-        EXPECT_EQ(f.field("B_MB0032", 17), "300 mm");
-        EXPECT_EQ(f.field("B_MB0032", 33), "254");
-        EXPECT_EQ(f.field("B_MB0032", 34), "0");
-        EXPECT_EQ(f.field("B_MB0032", 35), "mm");
+        EXPECT_EQ(f.named("B_MB0034", "formula"), "EQUATION00233");
+        EXPECT_EQ(f.named("B_MB0034", "formula", 2), "EQUATION00234");
+        EXPECT_EQ(f.named("B_MB0032", "tr"), "12.7 mm");  // tw = 0.5 in
+        EXPECT_EQ(f.named("B_MB0032", "b1"), "300 mm");
+        EXPECT_EQ(f.named("B_MB0032", "H"), "254");
+        EXPECT_EQ(f.named("B_MB0032", "H", 2), "0");
+        EXPECT_EQ(f.named("B_MB0032", "H-unit"), "mm");
         f.expect_templates_match();
     }
 }
@@ -328,12 +325,12 @@ TEST(ZickSaddleReport, RingPages) {
         SADDLE_CHECK_VALUES(scv::kOwnInertia) = 3.39631f;
         ZickFixture::store({{115, 1624.21f}, {142, 108.25f}, {143, 131.0f}});
         B_OZICK("DO ");
-        EXPECT_EQ(f.field("B_MB0135", 15), c.ring_area) << c.units;
-        EXPECT_EQ(f.field("B_MB0135", 17), c.own) << c.units;
-        EXPECT_EQ(f.field("B_MB0135", 18), c.unit_text) << c.units;
-        EXPECT_EQ(f.field("B_MB0136", 2), c.face) << c.units;
-        EXPECT_EQ(f.field("B_MB0136", 4), c.limit) << c.units;
-        EXPECT_EQ(f.field("B_MB0136", 7), "-131") << c.units;  // minus 0.5 Sy
+        EXPECT_EQ(f.named("B_MB0135", "Ar"), c.ring_area) << c.units;
+        EXPECT_EQ(f.named("B_MB0135", "sum-I"), c.own) << c.units;
+        EXPECT_EQ(f.named("B_MB0135", "inertia-unit"), c.unit_text) << c.units;
+        EXPECT_EQ(f.named("B_MB0136", "face"), c.face) << c.units;
+        EXPECT_EQ(f.named("B_MB0136", "face", 3), c.limit) << c.units;
+        EXPECT_EQ(f.named("B_MB0136", "edge", 3), "-131") << c.units;  // minus 0.5 Sy
         f.expect_templates_match();
     }
 }
@@ -364,8 +361,8 @@ TEST(ZickSaddleReport, BasePlateFormulaAndSurfaceText) {
         ZickFixture::store({{153, c.gussets}, {249, c.base_type}});
         B_OZICK("DO ");
         RTF_FLAG = 0;
-        EXPECT_EQ(f.field("B_AC0049", 4), c.formula) << c.gussets;
-        EXPECT_EQ(f.field("B_AC0047", 20), c.surface) << c.base_type;
+        EXPECT_EQ(f.named("B_AC0049", "Lr-formula"), c.formula) << c.gussets;
+        EXPECT_EQ(f.named("B_AC0047", "surface"), c.surface) << c.base_type;
         EXPECT_EQ(f.page("B_AC0068") != nullptr, c.outer_panel) << c.gussets;
         f.expect_templates_match();
     }
@@ -379,15 +376,15 @@ TEST(ZickSaddleReport, SaddleDesignFields) {
         ZickFixture f(2);
         ZickFixture::store({{252, 0}, {191, 0}, {192, 180}, {203, 0}, {250, 0}, {163, 12.5f}});
         B_OZICK("DO ");
-        EXPECT_EQ(f.field("B_AC0047", 1), "50 mm");
-        EXPECT_EQ(f.field("B_AC0047", 23), "-");
-        EXPECT_EQ(f.field("B_AC0049", 7), "12.5 N/mm");
-        EXPECT_EQ(f.field("B_AC0049", 15), "-");
-        EXPECT_EQ(f.field("B_AC0049", 16), "180 mm");
-        EXPECT_EQ(f.field("B_AC0050", 14), "");
-        EXPECT_EQ(f.field("B_AC0050", 15), "");
-        EXPECT_EQ(f.field("B_AC0050", 16), "-");
-        EXPECT_EQ(f.field("B_AC0050", 23), "-");
+        EXPECT_EQ(f.named("B_AC0047", "B"), "50 mm");
+        EXPECT_EQ(f.named("B_AC0047", "Fb"), "-");
+        EXPECT_EQ(f.named("B_AC0049", "q"), "12.5 N/mm");
+        EXPECT_EQ(f.named("B_AC0049", "br"), "-");
+        EXPECT_EQ(f.named("B_AC0049", "b"), "180 mm");
+        EXPECT_EQ(f.named("B_AC0050", "given-label"), "");
+        EXPECT_EQ(f.named("B_AC0050", "given-allowable"), "");
+        EXPECT_EQ(f.named("B_AC0050", "Ft"), "-");
+        EXPECT_EQ(f.named("B_AC0050", "eccentric-tension"), "-");
     }
     {
         ZickFixture f(1);
@@ -396,12 +393,12 @@ TEST(ZickSaddleReport, SaddleDesignFields) {
         ZickFixture::store({{252, 4500}, {259, 15000}, {203, std::nanf("")}, {250, -200}, {163, 12.5f}});
         B_OZICK("DO ");
         RTF_FLAG = 0;
-        EXPECT_EQ(f.field("B_AC0047", 23), "4500 lbf");
-        EXPECT_EQ(f.field("B_AC0049", 7), "12.5 lbf/in");
-        EXPECT_EQ(f.field("B_AC0050", 14), "Allowable anchor bolt str");
-        EXPECT_EQ(f.field("B_AC0050", 15), "15000 psi");  // whole psi, not "15000.0"
-        EXPECT_EQ(f.field("B_AC0050", 16), "NaN lbf");
-        EXPECT_EQ(f.field("B_AC0050", 23), "-200 lbf");
+        EXPECT_EQ(f.named("B_AC0047", "Fb"), "4500 lbf");
+        EXPECT_EQ(f.named("B_AC0049", "q"), "12.5 lbf/in");
+        EXPECT_EQ(f.named("B_AC0050", "given-label"), "Allowable anchor bolt str");
+        EXPECT_EQ(f.named("B_AC0050", "given-allowable"), "15000 psi");  // whole psi, not "15000.0"
+        EXPECT_EQ(f.named("B_AC0050", "Ft"), "NaN lbf");
+        EXPECT_EQ(f.named("B_AC0050", "eccentric-tension"), "-200 lbf");
         f.expect_templates_match();
     }
 }
