@@ -724,7 +724,7 @@ const std::vector<NamedAccessor>& named_accessors() {
         {"T", {"tubesheets/tema/removable_tema_thickness.cpp"}},
         {"FLANGE_INPUT", {"tubesheets/asme/uhx_fixed_setup.cpp", "tubesheets/tema/removable_tema_thickness.cpp"}},
         {"rec|area", {"tubesheets/drivers/fixed_tubesheet_driver.cpp", "tubesheets/drivers/removable_tubesheet_driver.cpp",
-                      "tubesheets/asme/uhx_fixed_stresses.cpp"}},
+                      "tubesheets/asme/uhx_fixed_stresses.cpp", "tubesheets/tema/removable_tema_thickness.cpp"}},
         {"fail|any_failed|summary|table|UHX_STORE|UHX_RESULT",
          {"tubesheets/asme/uhx_fixed_stresses.cpp", "tubesheets/asme/uhx_fixed_results.cpp",
           "tubesheets/asme/uhx_fixed_setup.cpp", "tubesheets/asme/uhx_fixed_blocks.h", "tubesheets/asme/uhx_driver_words.h"}},

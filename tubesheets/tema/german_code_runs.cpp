@@ -90,7 +90,7 @@ void common_words(const Side& side, float di) {
     P(tsin::kSafetyFactor) = default_design_factor();
     P(tsin::kTubeSafetyFactor) = default_design_factor();
     P(tsin::kBucklingSafety) = 3.0f;
-    P(tsin::kParameter14) = 2.2f;
+    P(tsin::kBucklingSafetyTest) = 2.2f;
     P(tsin::kGivenStrip) = ZDIMI(comp::kFrontConeSmallRing);
     P(tsin::kTubeOutside) = ZOD(kTubes);
     P(tsin::kTubeInside) = ZOD(kTubes) - 2.0f * ZTKS(kTubes);

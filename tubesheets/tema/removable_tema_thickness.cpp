@@ -10,6 +10,7 @@
 #include "common/component_store.h"
 #include "common/flange_input.h"
 #include "common/flange_record.h"
+#include "common/removable_tubesheet_section.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/tubesheet_results.h"
@@ -30,6 +31,9 @@ constexpr float kPi = 3.1415927f;
 constexpr int kTrials = 1751;  // trials of the extension ratio r
 
 float T(int word) { return FLANGE_INPUT(word); }
+float& rec(int word) { return COMPONENT_RECORD(word); }
+// Words of the extension search that common/removable_tubesheet_section.h
+// does not name yet, by record and word.
 float& r1(int w) { return COMPONENT_RECORD(frec::at(1, w)); }
 float& r2(int w) { return COMPONENT_RECORD(frec::at(2, w)); }
 
@@ -43,36 +47,36 @@ float look(std::int64_t kind, float material, float temperature, float thickness
 // tubesheet: finds r = te/tb of the flanged tubesheet and stores tb and te
 // when it converges. Returns te (0 without convergence).
 float extension_search(int side, int c, float P, float F, float G, float eta, float S) {
-    const float M = r1(54);
+    const float M = rec(rts::kExtensionMoment);
     const float A = T(trl::kOutsideDiameter);
     const float h = (A - G) / 2.0f;
     if (!(eta > 0.0f) || !(G > 0.0f) || !(F > 0.0f) || !(A > G)) return 0.0f;
-    const int pb_word = side == 1 ? 82 : 80;
-    const int p_word = side == 1 ? 35 : 27;
+    const int pb_word = side == 1 ? rts::kGasketedTubeBoltingNew : rts::kGasketedShellBoltingNew;
+    const int p_word = side == 1 ? rts::kTubePressureNew : rts::kShellPressureNew;
     float r = 0.25f;
     for (int trial = 1; trial <= kTrials; ++trial, r += 0.001f) {
         const float r3 = r * r * r;
         const float mp = (0.069f / eta * h * F * F * F * P * G * G * G * r3 - M * G - 0.39f * h * P * G * G * G) /
                          (G + 1.37f / eta * r3 * h);
         const float pb = -6.2f * mp / (F * F * G * G * G);
-        r1(pb_word + c - 1) = pb;
-        r1(p_word + c - 1) = P + pb;
+        rec(pb_word + c - 1) = pb;
+        rec(p_word + c - 1) = P + pb;
         const float tb = tema_bending_thickness(F, G, P + pb, eta, S);
         const float x = (mp + M + 0.39f * P * G * G * h) / ((A - G) * S);
         if (!(x > 0.0f)) return 0.0f;
         const float te = 1.38f * std::sqrt(x);
         if (!(tb > 0.0f) || std::fabs(r - te / tb) > 0.001f) continue;
-        r1((side == 1 ? 11 : 9) + c - 1) = tb;
+        rec((side == 1 ? rts::kTubeBendingNew : rts::kShellBendingNew) + c - 1) = tb;
         r1((side == 1 ? 25 : 33) + c - 1) = te;
-        if (te > r1(53)) {
+        if (te > rec(rts::kExtensionThickness)) {
             r2(6) = tb;
             r1(84) = P;
             r1(78) = mp;
-            r1(56) = G;
+            rec(rts::kExtensionGasket) = G;
             ZARR27(comp::kFrontTubesheet) = G;
             r1(79) = h;
             r2(17) = te / tb;
-            r1(53) = r1(75) = te;
+            rec(rts::kExtensionThickness) = rec(rts::kFlangeExtension) = te;
         }
         return te;
     }
@@ -99,25 +103,25 @@ struct Pass {
 // the groove allowance of TEMA class B and of a pass-partition groove: 3/16 in
 // less the tube-side allowance already in the thickness.
 void minimum_thickness(Pass& p) {
-    r1(58) = T(trl::kChannelIntegral);
-    r1(59) = T(trl::kShellIntegral);
-    r1(64) = T(trl::kShellOutside);
-    r1(65) = T(trl::kChannelOutside);
-    r1(75) = 0.0f;
-    r1(53) = 0.0f;
-    r1(62) = T(trl::kShellSideAllowance);
-    r1(63) = T(trl::kTubeSideAllowance);
-    r1(51) = T(trl::kShellAllowance);
-    r1(52) = T(trl::kChannelAllowance);
+    rec(rts::kChannelIntegral) = T(trl::kChannelIntegral);
+    rec(rts::kShellIntegral) = T(trl::kShellIntegral);
+    rec(rts::kShellOutside) = T(trl::kShellOutside);
+    rec(rts::kChannelOutside) = T(trl::kChannelOutside);
+    rec(rts::kFlangeExtension) = 0.0f;
+    rec(rts::kExtensionThickness) = 0.0f;
+    rec(rts::kShellSideCorrosion) = T(trl::kShellSideAllowance);
+    rec(rts::kTubeSideCorrosion) = T(trl::kTubeSideAllowance);
+    rec(rts::kShellCorrosion) = T(trl::kShellAllowance);
+    rec(rts::kChannelCorrosion) = T(trl::kChannelAllowance);
     p.tema_class = whole_int(T(trl::kTemaClass));
     p.tmin = 0;
     B_TSMINT(p.tema_class, T(trl::kShellSideAllowance) + T(trl::kTubeSideAllowance), T(trl::kTubeOutside), p.tmin);
-    r1(97) = p.tmin;
+    rec(rts::kMinimumThickness) = p.tmin;
     if (T(trl::kEndFlag) == 1.0f || p.tema_class == 3) {
         const float groove = std::max(0.0f, 0.1875f * p.L - T(trl::kTubeSideAllowance));
         p.tmin -= groove;
         if (!p.removable) {
-            r2(18) = groove;
+            rec(rts::kGrooveAllowance) = groove;
             ZARR17(comp::kFrontCladding) = ZARR17(comp::kRearCladding) = groove;
         }
     }
@@ -126,13 +130,13 @@ void minimum_thickness(Pass& p) {
 // Step 4: geometry of the new and the corroded state; whether the tubesheet
 // is flanged.
 void state_geometry(Pass& p) {
-    r1(15) = T(trl::kShellThickness);
-    r1(16) = T(trl::kShellThickness) - T(trl::kShellAllowance);
-    r1(13) = T(trl::kChannelThickness);
-    r1(14) = T(trl::kChannelThickness) - T(trl::kChannelAllowance);
+    rec(rts::kShellThicknessNew) = T(trl::kShellThickness);
+    rec(rts::kShellThicknessCorroded) = T(trl::kShellThickness) - T(trl::kShellAllowance);
+    rec(rts::kChannelThicknessNew) = T(trl::kChannelThickness);
+    rec(rts::kChannelThicknessCorroded) = T(trl::kChannelThickness) - T(trl::kChannelAllowance);
     for (int c = 0; c < 2; ++c) {
-        r1(19 + c) = T(trl::kShellOutside) - 2.0f * r1(15 + c);
-        r1(17 + c) = T(trl::kChannelOutside) - 2.0f * r1(13 + c);
+        rec(rts::kShellInsideNew + c) = T(trl::kShellOutside) - 2.0f * rec(rts::kShellThicknessNew + c);
+        rec(rts::kChannelInsideNew + c) = T(trl::kChannelOutside) - 2.0f * rec(rts::kChannelThicknessNew + c);
     }
     p.option = RAW_INPUT(in::kBodyFlangeLocationOff);
     if (p.option == 1.0f) p.option = 0.0f;
@@ -143,7 +147,7 @@ void state_geometry(Pass& p) {
     const int type = p.type;
     p.flanged = type == 3 || (type == 0 && one_integral) || (type == 1 && f17 && !f21);
     if (!p.removable) p.flanged = p.flanged || p.option == 2.0f || (type == 1 && !f17 && f21);
-    r1(96) = p.flanged ? 1.0f : 0.0f;
+    rec(rts::kFlanged) = p.flanged ? 1.0f : 0.0f;
 }
 
 // Steps 5-6: F and G (TEMA RCB-7.132). An integral side has F = (17 - 100
@@ -158,46 +162,49 @@ void factors_and_diameters(Pass& p) {
             p.Gs[c] = T(trl::kShellGasket);
             p.Gt[c] = T(trl::kTubeGasket);
             if (p.channel_integral) {
-                p.Ft[c] = tema_integral_f(r1(13 + c), r1(17 + c), divisor, low, start);
-                p.Gt[c] = r1(17 + c);
+                p.Ft[c] = tema_integral_f(rec(rts::kChannelThicknessNew + c), rec(rts::kChannelInsideNew + c), divisor, low, start);
+                p.Gt[c] = rec(rts::kChannelInsideNew + c);
             }
             if (p.shell_integral) {
-                p.Fs[c] = tema_integral_f(r1(15 + c), r1(19 + c), divisor, low, start);
-                p.Gs[c] = r1(19 + c);
+                p.Fs[c] = tema_integral_f(rec(rts::kShellThicknessNew + c), rec(rts::kShellInsideNew + c), divisor, low, start);
+                p.Gs[c] = rec(rts::kShellInsideNew + c);
             }
             p.Fs[c] = p.Ft[c] = std::min(p.Fs[c], p.Ft[c]);
         }
-        r2(11) = std::max(p.Fs[0], p.Fs[1]);
-        r2(12) = std::max(T(trl::kShellGasket), T(trl::kTubeGasket));
-        ZARR27(comp::kFrontTubesheet) = r2(12);
+        rec(rts::kLargestF) = std::max(p.Fs[0], p.Fs[1]);
+        rec(rts::kLargestGasket) = std::max(T(trl::kShellGasket), T(trl::kTubeGasket));
+        ZARR27(comp::kFrontTubesheet) = rec(rts::kLargestGasket);
     } else {
         for (int c = 0; c < 2; ++c) {
             p.Fs[c] = p.Ft[c] = 1.0f;
-            p.Gs[c] = p.shell_integral ? r1(19 + c) : T(trl::kShellGasket);
-            p.Gt[c] = p.channel_integral ? r1(17 + c) : T(trl::kTubeGasket);
+            p.Gs[c] = p.shell_integral ? rec(rts::kShellInsideNew + c) : T(trl::kShellGasket);
+            p.Gt[c] = p.channel_integral ? rec(rts::kChannelInsideNew + c) : T(trl::kTubeGasket);
         }
-        r2(13) = 1.0f;
-        r2(14) = std::max({p.Gs[0], p.Gs[1], p.Gt[0], p.Gt[1]});
+        rec(rts::kFloatingMark) = 1.0f;
+        rec(rts::kLargestG) = std::max({p.Gs[0], p.Gs[1], p.Gt[0], p.Gt[1]});
     }
     for (int c = 0; c < 2; ++c) {
-        r1(1 + c) = p.Gs[c];
-        r1(3 + c) = p.Gt[c];
-        r1(5 + c) = p.Fs[c];
-        r1(7 + c) = p.Ft[c];
+        rec(rts::kShellGasketNew + c) = p.Gs[c];
+        rec(rts::kTubeGasketNew + c) = p.Gt[c];
+        rec(rts::kShellFNew + c) = p.Fs[c];
+        rec(rts::kTubeFNew + c) = p.Ft[c];
     }
 }
 
 // Step 7: bolting pressure of a tubesheet bolted to a flange:
 // PB = 6.2 M / (F^2 G^3).
 void bolting_pressures(const Pass& p) {
-    for (int w : {37, 38, 39, 40, 80, 81, 82, 83}) r1(w) = 0.0f;
-    r1(47) = T(trl::kMomentTube);
-    r1(48) = T(trl::kMomentShell);
+    for (int w : {rts::kShellBoltingNew, rts::kShellBoltingCorroded, rts::kTubeBoltingNew, rts::kTubeBoltingCorroded,
+                  rts::kGasketedShellBoltingNew, rts::kGasketedShellBoltingCorroded, rts::kGasketedTubeBoltingNew,
+                  rts::kGasketedTubeBoltingCorroded})
+        rec(w) = 0.0f;
+    rec(rts::kTubeSideMoment) = T(trl::kMomentTube);
+    rec(rts::kShellSideMoment) = T(trl::kMomentShell);
     const float g31 = T(trl::kFlangeGasket);
     if (p.flanged && CODE_FAMILY() != 3.0f && g31 > 0.0f) {
         for (int c = 0; c < 2; ++c) {
-            r1(39 + c) = tema_bolting_pressure(T(trl::kMomentTube), p.Ft[c], g31);
-            r1(37 + c) = tema_bolting_pressure(T(trl::kMomentShell), p.Ft[c], g31);
+            rec(rts::kTubeBoltingNew + c) = tema_bolting_pressure(T(trl::kMomentTube), p.Ft[c], g31);
+            rec(rts::kShellBoltingNew + c) = tema_bolting_pressure(T(trl::kMomentShell), p.Ft[c], g31);
         }
     }
 }
@@ -206,12 +213,12 @@ void bolting_pressures(const Pass& p) {
 // is 0 (no thickness to form; the per-side variant too, which would
 // otherwise divide by 0).
 bool allowable_stress(Pass& p) {
-    r1(49) = T(trl::kDesignTemperature);
+    rec(rts::kDesignTemperature) = T(trl::kDesignTemperature);
     // Room temperature: the test temperature of the MAWP new and cold.
     const float room = room_test_temperature();
-    r2(7) = room;
+    rec(rts::kRoomTemperature) = room;
     p.ts_side = CURRENT_COMPONENT() == 12.0f ? 2 : 1;
-    float material = r1(69);
+    float material = rec(rts::kMaterial);
     if (p.removable && p.double_type == 4 && p.side == 1) material = T(trl::kInnerMaterial);
     if (!p.removable && RAW_INPUT(in::kTubesheetAllowableStress) > 0.0f) {
         p.S = RAW_INPUT(in::kTubesheetAllowableStress);
@@ -225,22 +232,22 @@ bool allowable_stress(Pass& p) {
     if (p.double_type == 2) {
         const float t_outer = T(trl::kOuterTemperature) != 0.0f ? T(trl::kOuterTemperature) : ZNO(slot::kTubeSide);
         const float t_inner = T(trl::kInnerTemperature) != 0.0f ? T(trl::kInnerTemperature) : ZNO(slot::kShellSide);
-        const float s_outer = look(prop::kAllowable, r1(69), t_outer, 0.0f);
+        const float s_outer = look(prop::kAllowable, rec(rts::kMaterial), t_outer, 0.0f);
         const float s_inner = look(prop::kAllowable, T(trl::kInnerMaterial), t_inner, 0.0f);
         TSR_DT_TEMP_B() = t_outer;
         TSR_DT_OUTER_ALLOW() = s_outer;
         TSR_DT_TEMP_A() = t_inner;
         TSR_DT_INNER_ALLOW() = s_inner;
         p.S = std::min(s_outer, s_inner);
-        p.S20 = std::min(look(prop::kAllowable, r1(69), room, 0.0f), look(prop::kAllowable, T(trl::kInnerMaterial), room, 0.0f));
+        p.S20 = std::min(look(prop::kAllowable, rec(rts::kMaterial), room, 0.0f), look(prop::kAllowable, T(trl::kInnerMaterial), room, 0.0f));
     }
-    r1(60) = p.S;
-    r2(8) = p.S20;
+    rec(rts::kAllowable) = p.S;
+    rec(rts::kRoomAllowable) = p.S20;
     ZARR19(comp::kFrontTubesheet) = p.S;
-    ZARR17(comp::kFrontTubesheet) = r1(97);
+    ZARR17(comp::kFrontTubesheet) = rec(rts::kMinimumThickness);
     if (p.type != 0 && p.type != 1) {
-        r2(15) = p.S;
-        r2(16) = p.S20;
+        rec(rts::kFloatingAllowable) = p.S;
+        rec(rts::kFloatingRoomAllowable) = p.S20;
     }
     return true;
 }
@@ -254,46 +261,46 @@ void tubesheet_pressures(Pass& p, float ps, float pt) {
     if (T(trl::kDifferentialFlag) == 2.0f) {
         const float dp = T(trl::kDifferentialPressure) > 0.0f ? T(trl::kDifferentialPressure) : std::fabs(ps - pt);
         for (int c = 0; c < 2; ++c) {
-            r1(27 + c) = r1(35 + c) = dp;
-            r1(21 + c) = r1(23 + c) = dp;
-            r1(29 + c) = r1(31 + c) = dp;
+            rec(rts::kShellPressureNew + c) = rec(rts::kTubePressureNew + c) = dp;
+            rec(rts::kShellEffectiveNew + c) = rec(rts::kShellLessBoltingNew + c) = dp;
+            rec(rts::kTubeDesignPressureNew + c) = rec(rts::kTubePlusBoltingNew + c) = dp;
         }
-        r1(66) = r1(35);
-        p.ps_eff = r1(27);
-        p.pt_eff = r1(35);
+        rec(rts::kDifferentialPressure) = rec(rts::kTubePressureNew);
+        p.ps_eff = rec(rts::kShellPressureNew);
+        p.pt_eff = rec(rts::kTubePressureNew);
         return;
     }
     p.ps_eff = pt < 0.0f ? ps - pt : ps;
     p.pt_eff = ps < 0.0f ? pt - ps : pt;
     for (int c = 0; c < 2; ++c) {
-        r1(21 + c) = p.ps_eff;
-        r1(23 + c) = p.flanged ? p.ps_eff - r1(37 + c) : 0.0f;
-        r1(27 + c) = std::max(std::fabs(r1(21 + c)), std::fabs(r1(23 + c)));
-        r1(29 + c) = pt;
-        r1(31 + c) = p.flanged ? p.pt_eff + r1(39 + c) : 0.0f;
-        r1(35 + c) = std::max(std::fabs(r1(29 + c)), std::fabs(r1(31 + c)));
+        rec(rts::kShellEffectiveNew + c) = p.ps_eff;
+        rec(rts::kShellLessBoltingNew + c) = p.flanged ? p.ps_eff - rec(rts::kShellBoltingNew + c) : 0.0f;
+        rec(rts::kShellPressureNew + c) = std::max(std::fabs(rec(rts::kShellEffectiveNew + c)), std::fabs(rec(rts::kShellLessBoltingNew + c)));
+        rec(rts::kTubeDesignPressureNew + c) = pt;
+        rec(rts::kTubePlusBoltingNew + c) = p.flanged ? p.pt_eff + rec(rts::kTubeBoltingNew + c) : 0.0f;
+        rec(rts::kTubePressureNew + c) = std::max(std::fabs(rec(rts::kTubeDesignPressureNew + c)), std::fabs(rec(rts::kTubePlusBoltingNew + c)));
     }
-    r1(100) = r1(27);
-    r2(1) = r1(28);
-    r1(98) = r1(35);
-    r1(99) = r1(36);
+    rec(rts::kShellPressureCopyNew) = rec(rts::kShellPressureNew);
+    rec(rts::kShellPressureCopyCorroded) = rec(rts::kShellPressureCorroded);
+    rec(rts::kTubePressureCopyNew) = rec(rts::kTubePressureNew);
+    rec(rts::kTubePressureCopyCorroded) = rec(rts::kTubePressureCorroded);
     if (p.type == 4 && !p.removable) {
         // Floating tubesheet of a packed floating head (TEMA type W): the
         // lantern-ring area d adds the shell-side pressure.
-        r2(5) = 1.0f;
+        rec(rts::kAreaMark) = 1.0f;
         const float d = std::sqrt(4.0f * std::max(0.0f, T(trl::kLanternRingArea)) / kPi);
-        r2(3) = d;
-        r1(56) = T(trl::kTubeGasket) > 0.0f ? T(trl::kTubeGasket) : T(trl::kShellGasket);
+        rec(rts::kAreaDiameter) = d;
+        rec(rts::kExtensionGasket) = T(trl::kTubeGasket) > 0.0f ? T(trl::kTubeGasket) : T(trl::kShellGasket);
         const float D = T(trl::kOutsideDiameter);
         if (d > 0.0f && D > 0.0f) {
             for (int c = 0; c < 2; ++c) {
                 const float ring = (D * D - d * d) * (D - d) / D;
-                r1(27 + c) = p.Gs[c] > 0.0f ? pt + ps * 1.25f * ring / (p.Gs[c] * p.Gs[c]) : pt;
-                r1(35 + c) = p.Gt[c] > 0.0f ? pt + ps * 1.25f * ring / (p.Gt[c] * p.Gt[c]) : pt;
-                r1(21 + c) = r1(29 + c) = pt + ps * (D * D - d * d) / (d * d);
+                rec(rts::kShellPressureNew + c) = p.Gs[c] > 0.0f ? pt + ps * 1.25f * ring / (p.Gs[c] * p.Gs[c]) : pt;
+                rec(rts::kTubePressureNew + c) = p.Gt[c] > 0.0f ? pt + ps * 1.25f * ring / (p.Gt[c] * p.Gt[c]) : pt;
+                rec(rts::kShellEffectiveNew + c) = rec(rts::kTubeDesignPressureNew + c) = pt + ps * (D * D - d * d) / (d * d);
             }
         }
-        r2(4) = T(trl::kLanternRingArea);
+        rec(rts::kArea) = T(trl::kLanternRingArea);
     }
 }
 
@@ -306,7 +313,7 @@ void bending_and_shear(Pass& p) {
     // ligament rules have nothing to work on: bending and shear stay 0.
     const bool ligament = T(trl::kTubeOutside) > 0.0f && T(trl::kPitch) > T(trl::kTubeOutside);
     const float eta = ligament ? tema_ligament_efficiency(T(trl::kPitch), T(trl::kTubeOutside), whole_int(T(trl::kTubePattern))) : 0.0f;
-    r1(76) = eta;
+    rec(rts::kLigamentEfficiency) = eta;
     const float DL = T(trl::kShearPerimeter);
     const float Q = ligament ? 0.31f * DL / (1.0f - T(trl::kTubeOutside) / T(trl::kPitch)) : 0.0f;  // shear, TEMA RCB-7.133
     const bool front_34 = whole_int(T(trl::kFrontHead)) == 34;
@@ -315,59 +322,59 @@ void bending_and_shear(Pass& p) {
 
     for (int c = 0; c < 2; ++c) {
         if ((p.type != 1 || front_34) && p.flanged) {
-            r1(89 + c) = bend(p.Fs[c], g31, r1(27 + c));
-            r1(87 + c) = bend(p.Ft[c], g31, r1(35 + c));
-            r1(50) = DL;
-            r1(91 + c) = Q * r1(27 + c) / S;
-            r1(93 + c) = Q * r1(35 + c) / S;
+            rec(rts::kFlangedShellBendingNew + c) = bend(p.Fs[c], g31, rec(rts::kShellPressureNew + c));
+            rec(rts::kFlangedTubeBendingNew + c) = bend(p.Ft[c], g31, rec(rts::kTubePressureNew + c));
+            rec(rts::kTubeFieldDiameter) = DL;
+            rec(rts::kFlangedShellShearNew + c) = Q * rec(rts::kShellPressureNew + c) / S;
+            rec(rts::kFlangedTubeShearNew + c) = Q * rec(rts::kTubePressureNew + c) / S;
         }
         bool shell_bend_done = false, tube_bend_done = false;
         if (p.type == 1 && !front_34) {
             float extra = 0.0f;
             if (DEF_EDGE_OPTION() == 2.0f) extra = OPT_RECESS_DEPTH() * OPT_LENGTH_FACTOR();
             if (T(trl::kEndFlag) == 1.0f || p.tema_class == 3) extra += 0.25f * L;
-            r1(57) = extra;
+            rec(rts::kExtraAllowance) = extra;
             if (p.removable) {
-                r1(54) = std::max(T(trl::kMomentTube), T(trl::kMomentShell));
+                rec(rts::kExtensionMoment) = std::max(T(trl::kMomentTube), T(trl::kMomentShell));
                 const float te =
                     p.side == 1
                         ? (!p.channel_integral ? extension_search(1, c + 1, p.pt_eff, p.Ft[c], p.Gt[c], eta, S) : 0.0f)
                         : (!p.shell_integral ? extension_search(2, c + 1, p.ps_eff, p.Fs[c], p.Gs[c], eta, S) : 0.0f);
                 if (te > 0.0f) {
                     (p.side == 1 ? tube_bend_done : shell_bend_done) = true;
-                    p.tmin = std::max(p.tmin, r1(53));
+                    p.tmin = std::max(p.tmin, rec(rts::kExtensionThickness));
                 }
             } else if (p.double_type == 3 || p.double_type == 4 ||
                        ((!p.channel_integral || !p.shell_integral) &&
                         (T(trl::kChannelIntegral) != 0.0f || T(trl::kShellIntegral) != 0.0f || p.option > 1.0f))) {
-                r1(54) = std::max(T(trl::kMomentTube), T(trl::kMomentShell));
+                rec(rts::kExtensionMoment) = std::max(T(trl::kMomentTube), T(trl::kMomentShell));
                 if (!p.shell_integral && p.Gs[c] > 0.0f) {
-                    r1(80 + c) = tema_bolting_pressure(r1(54), p.Fs[c], p.Gs[c]);
-                    r1(27 + c) = p.ps_eff + r1(80 + c);
+                    rec(rts::kGasketedShellBoltingNew + c) = tema_bolting_pressure(rec(rts::kExtensionMoment), p.Fs[c], p.Gs[c]);
+                    rec(rts::kShellPressureNew + c) = p.ps_eff + rec(rts::kGasketedShellBoltingNew + c);
                 }
                 if (!p.channel_integral && p.Gt[c] > 0.0f) {
-                    r1(82 + c) = tema_bolting_pressure(r1(54), p.Ft[c], p.Gt[c]);
-                    r1(35 + c) = p.pt_eff + r1(82 + c);
+                    rec(rts::kGasketedTubeBoltingNew + c) = tema_bolting_pressure(rec(rts::kExtensionMoment), p.Ft[c], p.Gt[c]);
+                    rec(rts::kTubePressureNew + c) = p.pt_eff + rec(rts::kGasketedTubeBoltingNew + c);
                 }
             }
         }
-        if (p.type == 8) r1(27 + c) = 0.0f;  // no shell-side pressure on this floating tubesheet
+        if (p.type == 8) rec(rts::kShellPressureNew + c) = 0.0f;  // no shell-side pressure on this floating tubesheet
 
         // Bending thickness T = F G / 3 sqrt(P / (eta S)), formed in every
         // material pass so that a replacement material's S counts.
-        if (!shell_bend_done) r1(9 + c) = bend(p.Fs[c], p.Gs[c], r1(27 + c));
-        if (!tube_bend_done) r1(11 + c) = bend(p.Ft[c], p.Gt[c], r1(35 + c));
-        r1(50) = DL;
+        if (!shell_bend_done) rec(rts::kShellBendingNew + c) = bend(p.Fs[c], p.Gs[c], rec(rts::kShellPressureNew + c));
+        if (!tube_bend_done) rec(rts::kTubeBendingNew + c) = bend(p.Ft[c], p.Gt[c], rec(rts::kTubePressureNew + c));
+        rec(rts::kTubeFieldDiameter) = DL;
 
-        float qs = r1(27 + c), qt = r1(35 + c);
+        float qs = rec(rts::kShellPressureNew + c), qt = rec(rts::kTubePressureNew + c);
         if (p.type == 1) {
-            qs = c == 0 ? r1(100) : r2(1);
-            qt = r1(98 + c);
+            qs = c == 0 ? rec(rts::kShellPressureCopyNew) : rec(rts::kShellPressureCopyCorroded);
+            qt = rec(rts::kTubePressureCopyNew + c);
         } else if (p.type == 4) {
-            qs = qt = r1(21 + c);
+            qs = qt = rec(rts::kShellEffectiveNew + c);
         }
-        r1(41 + c) = Q * qs / S;
-        r1(43 + c) = Q * qt / S;
+        rec(rts::kShellShearNew + c) = Q * qs / S;
+        rec(rts::kTubeShearNew + c) = Q * qt / S;
     }
 }
 
@@ -375,25 +382,25 @@ void bending_and_shear(Pass& p) {
 // shear thicknesses.
 void required_thickness(const Pass& p) {
     for (int c = 0; c < 2; ++c) {
-        r1(45 + c) = std::max({p.tmin, r1(9 + c), r1(11 + c), r1(89 + c), r1(87 + c), r1(41 + c), r1(43 + c),
-                               r1(91 + c), r1(93 + c)});
+        rec(rts::kRequiredNew + c) = std::max({p.tmin, rec(rts::kShellBendingNew + c), rec(rts::kTubeBendingNew + c), rec(rts::kFlangedShellBendingNew + c), rec(rts::kFlangedTubeBendingNew + c), rec(rts::kShellShearNew + c), rec(rts::kTubeShearNew + c),
+                               rec(rts::kFlangedShellShearNew + c), rec(rts::kFlangedTubeShearNew + c)});
     }
-    r1(73) = std::max({r1(9), r1(10), r1(11), r1(12), r1(87), r1(88), r1(89), r1(90)});
-    r1(74) = std::max({r1(41), r1(42), r1(43), r1(44), r1(91), r1(92), r1(93), r1(94)});
-    r1(61) = std::max(r1(45), r1(46));
+    rec(rts::kLargestBending) = std::max({rec(rts::kShellBendingNew), rec(rts::kShellBendingCorroded), rec(rts::kTubeBendingNew), rec(rts::kTubeBendingCorroded), rec(rts::kFlangedTubeBendingNew), rec(rts::kFlangedTubeBendingCorroded), rec(rts::kFlangedShellBendingNew), rec(rts::kFlangedShellBendingCorroded)});
+    rec(rts::kLargestShear) = std::max({rec(rts::kShellShearNew), rec(rts::kShellShearCorroded), rec(rts::kTubeShearNew), rec(rts::kTubeShearCorroded), rec(rts::kFlangedShellShearNew), rec(rts::kFlangedShellShearCorroded), rec(rts::kFlangedTubeShearNew), rec(rts::kFlangedTubeShearCorroded)});
+    rec(rts::kRequiredThickness) = std::max(rec(rts::kRequiredNew), rec(rts::kRequiredCorroded));
 }
 
 // Step 12: the bending and shear thicknesses a double tubesheet's sides take.
 void double_tubesheet_thicknesses(const Pass& p) {
     if (p.double_type <= 1) return;
     if (p.type == 1) {
-        ZARR24(comp::kFrontTubesheet) = ZARR24(comp::kFrontInnerTubesheet) = r1(73);
-        ZARR25(comp::kFrontTubesheet) = ZARR25(comp::kFrontInnerTubesheet) = r1(74);
+        ZARR24(comp::kFrontTubesheet) = ZARR24(comp::kFrontInnerTubesheet) = rec(rts::kLargestBending);
+        ZARR25(comp::kFrontTubesheet) = ZARR25(comp::kFrontInnerTubesheet) = rec(rts::kLargestShear);
     } else if (p.type == 3 || p.type == 4) {
-        ZARR24(comp::kFrontTubesheet) = std::max({r1(11), r1(12), r1(87), r1(88)});
-        ZARR25(comp::kFrontTubesheet) = std::max({r1(43), r1(44), r1(93), r1(94)});
-        ZARR24(comp::kFrontInnerTubesheet) = std::max({r1(9), r1(10), r1(89), r1(90)});
-        ZARR25(comp::kFrontInnerTubesheet) = std::max({r1(41), r1(42), r1(91), r1(92)});
+        ZARR24(comp::kFrontTubesheet) = std::max({rec(rts::kTubeBendingNew), rec(rts::kTubeBendingCorroded), rec(rts::kFlangedTubeBendingNew), rec(rts::kFlangedTubeBendingCorroded)});
+        ZARR25(comp::kFrontTubesheet) = std::max({rec(rts::kTubeShearNew), rec(rts::kTubeShearCorroded), rec(rts::kFlangedTubeShearNew), rec(rts::kFlangedTubeShearCorroded)});
+        ZARR24(comp::kFrontInnerTubesheet) = std::max({rec(rts::kShellBendingNew), rec(rts::kShellBendingCorroded), rec(rts::kFlangedShellBendingNew), rec(rts::kFlangedShellBendingCorroded)});
+        ZARR25(comp::kFrontInnerTubesheet) = std::max({rec(rts::kShellShearNew), rec(rts::kShellShearCorroded), rec(rts::kFlangedShellShearNew), rec(rts::kFlangedShellShearCorroded)});
     }
 }
 
@@ -402,16 +409,16 @@ void double_tubesheet_thicknesses(const Pass& p) {
 // here.
 void extension_as_flange(const Pass& p) {
     if (!p.flanged) return;
-    r1(56) = p.type == 3 ? T(trl::kFlangeGasket) : (T(trl::kTubeGasket) > 0.0f ? T(trl::kTubeGasket) : T(trl::kShellGasket));
+    rec(rts::kExtensionGasket) = p.type == 3 ? T(trl::kFlangeGasket) : (T(trl::kTubeGasket) > 0.0f ? T(trl::kTubeGasket) : T(trl::kShellGasket));
     float extension = 0.0f;
     if (CODE_FAMILY() != 3.0f && RAW_INPUT(in::kRearEndCode) != 8.0f) {
         float moment = 0, s_used = 0;
-        B_TSFLEX(T(trl::kOutsideDiameter), T(trl::kMomentTube), T(trl::kMomentShell), r1(56), p.S, 0.0f, moment, s_used, extension);
-        r1(54) = moment;
-        r1(55) = s_used;
+        B_TSFLEX(T(trl::kOutsideDiameter), T(trl::kMomentTube), T(trl::kMomentShell), rec(rts::kExtensionGasket), p.S, 0.0f, moment, s_used, extension);
+        rec(rts::kExtensionMoment) = moment;
+        rec(rts::kExtensionAllowable) = s_used;
     }
-    r1(75) = r1(53) = extension;
-    r1(61) = std::max(r1(61), extension);
+    rec(rts::kFlangeExtension) = rec(rts::kExtensionThickness) = extension;
+    rec(rts::kRequiredThickness) = std::max(rec(rts::kRequiredThickness), extension);
     TSR_S(p.ts_side) = p.S;
     TSR_S20(p.ts_side) = p.S20;
     const std::int64_t tsr_side = p.ts_side;
@@ -449,49 +456,49 @@ void tema_thickness(int side) {
         if (side == 2) pt = 0.0f;
         else ps = 0.0f;
     }
-    r2(2) = T(trl::kOuterTubeLimit);
-    r1(77) = T(trl::kTubesheetType);
-    r1(69) = T(trl::kMaterial);
-    r1(66) = 0.0f;
-    r1(67) = ps;
-    r1(68) = pt;
-    r1(70) = T(trl::kTubeOutside);
-    r1(71) = T(trl::kPitch);
-    r1(72) = T(trl::kOutsideDiameter);
-    r1(95) = T(trl::kFlangeGasket);
-    r2(4) = 0.0f;
+    rec(rts::kLayoutValue) = T(trl::kOuterTubeLimit);
+    rec(rts::kTubesheetType) = T(trl::kTubesheetType);
+    rec(rts::kMaterial) = T(trl::kMaterial);
+    rec(rts::kDifferentialPressure) = 0.0f;
+    rec(rts::kShellDesignPressure) = ps;
+    rec(rts::kTubeDesignPressure) = pt;
+    rec(rts::kTubeOutside) = T(trl::kTubeOutside);
+    rec(rts::kPitch) = T(trl::kPitch);
+    rec(rts::kOutsideDiameter) = T(trl::kOutsideDiameter);
+    rec(rts::kBoltingDiameter) = T(trl::kFlangeGasket);
+    rec(rts::kArea) = 0.0f;
 
     // The material pass repeats while the thickness-dependent look-ups name
     // another material; a material met before in this call ends it, with the
     // thickest pass kept.
-    std::vector<float> used{r1(69)};
+    std::vector<float> used{rec(rts::kMaterial)};
     std::array<float, kRecordWords + 1> thickest{};
     float thickest_t = -1.0f;
     float eta = 0.0f;
     for (;;) {
         if (!material_pass(side, ps, pt)) return;
-        eta = r1(76);
-        if (r1(61) > thickest_t) {
-            thickest_t = r1(61);
+        eta = rec(rts::kLigamentEfficiency);
+        if (rec(rts::kRequiredThickness) > thickest_t) {
+            thickest_t = rec(rts::kRequiredThickness);
             for (int w = 1; w <= kRecordWords; ++w) thickest[w] = COMPONENT_RECORD(w);
         }
-        const float current = r1(69);
-        float answer = look(prop::kThicknessMaterial, current, 0.0f, r1(61));
+        const float current = rec(rts::kMaterial);
+        float answer = look(prop::kThicknessMaterial, current, 0.0f, rec(rts::kRequiredThickness));
         bool replace_material = false;
         if (answer == current || answer == 0.0f) {
-            answer = look(prop::kAboveMaterial, current, 0.0f, r1(61));
+            answer = look(prop::kAboveMaterial, current, 0.0f, rec(rts::kRequiredThickness));
             if (answer == current || answer == 0.0f) break;
             replace_material = true;
         }
         if (std::find(used.begin(), used.end(), answer) != used.end()) {
-            if (thickest_t > r1(61)) {
+            if (thickest_t > rec(rts::kRequiredThickness)) {
                 for (int w = 1; w <= kRecordWords; ++w) COMPONENT_RECORD(w) = thickest[w];
-                eta = r1(76);
+                eta = rec(rts::kLigamentEfficiency);
             }
             break;
         }
         used.push_back(answer);
-        r1(69) = answer;
+        rec(rts::kMaterial) = answer;
         if (replace_material) FLANGE_INPUT(trl::kMaterial) = answer;
     }
     if (!removable) write_result_real("TEMALigEffEta", eta);
