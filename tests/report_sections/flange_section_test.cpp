@@ -275,7 +275,8 @@ TEST(FlangeSection, DataAndBoltingPagesSI) {
 
 // Type 31 in print mode: forms 1 and 2 on one report page, the ring data on
 // the next, the ring thickness on the one after, nothing else; neither ring
-// page carries page fields (their templates keep two marks for them last).
+// page shows a page number (the two marks their templates keep for it last
+// get empty fields).
 TEST(FlangeSection, RingFlangeType31) {
     FlangeFixture f(1);
     FlangeFixture::flange(17, 31, {{270, 31.0f}, {139, 50000.0f}, {213, 12000.0f}, {31, 1.5f}});
@@ -286,16 +287,16 @@ TEST(FlangeSection, RingFlangeType31) {
     for (const char* key : {"B_DN0054", "B_DN0024"}) {
         const CapturedPage* p = f.page(key);
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(static_cast<int>(p->fields.size()), form_mark_count(key) - 2) << key;
+        EXPECT_EQ(static_cast<int>(p->fields.size()), form_mark_count(key)) << key;
+        EXPECT_EQ(f.named(key, "page"), "") << key;
+        EXPECT_EQ(f.named(key, "pages"), "") << key;
     }
-    const CapturedPage& ring = *f.page("B_DN0054");
-    EXPECT_EQ(f.field(ring, 9), "1.5 in");
-    EXPECT_EQ(f.field(ring, 18), "lbf");
-    EXPECT_EQ(f.field(ring, 19), "50");
-    const CapturedPage& thickness = *f.page("B_DN0024");
-    EXPECT_EQ(f.field(thickness, 6), "1.5 in");
-    EXPECT_EQ(f.field(thickness, 7), "psi");
-    EXPECT_EQ(f.field(thickness, 8), "12000");
+    EXPECT_EQ(f.named("B_DN0054", "hF"), "1.5 in");
+    EXPECT_EQ(f.named("B_DN0054", "unit"), "lbf");
+    EXPECT_EQ(f.named("B_DN0054", "F-operation"), "50");
+    EXPECT_EQ(f.named("B_DN0024", "hF"), "1.5 in");
+    EXPECT_EQ(f.named("B_DN0024", "unit"), "psi");
+    EXPECT_EQ(f.named("B_DN0024", "sigma-operation"), "12000");
 }
 
 // The kept page words start from 0 in every run.
