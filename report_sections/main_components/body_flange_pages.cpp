@@ -1,6 +1,7 @@
 #include "report_sections/main_components/body_flange_pages.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "common/check_outcome.h"
 #include "common/flange_record.h"
@@ -11,6 +12,7 @@
 #include "flanges/flange_sections.h"
 #include "report/line_output.h"
 #include "report_sections/frame/section_pattern.h"
+#include "report_sections/main_components/loose_ring_pages.h"
 #include "common/whole_number.h"
 
 namespace {
@@ -171,12 +173,6 @@ char bolting_page(std::string_view destination, std::int64_t page_number) {
     return page.show(destination, state.bolting_option == 2.0f ? "B_DN0025" : "B_DN0003");
 }
 
-// The page marks of a page that shows no page number: empty fields.
-void no_page_fields(SectionPage& page) {
-    page.bind("page").empty();
-    page.bind("pages").empty();
-}
-
 // The resistances W = moment x S / K of operation, test and seating and
 // the governing one.
 void resistances(SectionPage& page) {
@@ -189,37 +185,33 @@ void resistances(SectionPage& page) {
 // of its own; these two pages carry no page fields and read no reply.
 void ring_pages(std::string_view destination, bool print) {
     if (!print) page_start();
-    SectionPage ring;
-    ring.bind("flange").text("W00L24", state.title.view());
-    ring.bind("material").text("W00L60", fitted_material_name(section_material_name(w(frec::kFlangeMaterial)).view(), kMaterialField));
-    ring.bind("t").value_unit("E00A1100", w(frec::kDesignTemperature), "D00L11");
-    ring.bind("t-amb").value_unit("E00A1100", w(frec::kAmbientTemperature), "D00L11");
-    ring.bind("K").value_unit("E00A4100", w(frec::kFlangeAllowable), "D00L34");
-    ring.bind("K-amb").value_unit("E00A4100", w(frec::kFlangeAllowableAmbient), "D00L34");
-    ring.bind("S").value("E00L2200", w(frec::kSafetyOperatingUsed));
-    ring.bind("S'").value("E00L2200", w(frec::kSafetyTestUsed));
-    for (const Named& n : {Named{"hF", frec::kRingThickness}, Named{"da", frec::kOutsideDiameter}, Named{"di", frec::kInsideDiameter},
-                           Named{"d'L", frec::kReducedHole}, Named{"b", frec::kEffectiveWidth},
-                           Named{"d-contact", frec::kCollarDiameterCopy}, Named{"dt", frec::kBoltCircleCopy},
-                           Named{"a", frec::kLeverAD}})
-        length(ring, n.name, "E00A4100", w(n.word));
-    kilo_force(ring);
-    for (const Named& n : {Named{"F-operation", frec::kBoltLoad}, Named{"F-test", frec::kBoltLoadTest},
-                           Named{"F-seating", frec::kBoltSeatingForce}})
-        ring.bind(n.name).value("E00L2200", w(n.word) / 1000.0f);
-    no_page_fields(ring);
-    ring.show(destination, "B_DN0054");
+    const std::string material =
+        fitted_material_name(section_material_name(w(frec::kFlangeMaterial)).view(), kMaterialField);
+    LooseRingPages ring;
+    ring.title = state.title.view();
+    ring.material = material;
+    ring.temperature = w(frec::kDesignTemperature);
+    ring.ambient_temperature = w(frec::kAmbientTemperature);
+    ring.allowable = w(frec::kFlangeAllowable);
+    ring.ambient_allowable = w(frec::kFlangeAllowableAmbient);
+    ring.safety = w(frec::kSafetyOperatingUsed);
+    ring.test_safety = w(frec::kSafetyTestUsed);
+    ring.safety_code = "E00L2200";
+    ring.lengths = {w(frec::kRingThickness), w(frec::kOutsideDiameter), w(frec::kInsideDiameter), w(frec::kReducedHole),
+                    w(frec::kEffectiveWidth), w(frec::kCollarDiameterCopy), w(frec::kBoltCircleCopy), w(frec::kLeverAD)};
+    ring.significant_lengths = true;
+    ring.kilo_forces = {w(frec::kBoltLoad) / 1000.0f, w(frec::kBoltLoadTest) / 1000.0f,
+                        w(frec::kBoltSeatingForce) / 1000.0f};
+    ring.resistances = {w(frec::kMomentOperating), w(frec::kMomentTest), w(frec::kMomentSeating),
+                        w(frec::kMomentGoverning)};
+    ring.thickness = w(frec::kRingThickness);
+    // Type 31 keeps its collar pressures in the words of the ring forces.
+    ring.stress = w(frec::kSetForceFB);
+    ring.test_stress = w(frec::kCollarPressureTest);
+    loose_ring_data_page(destination, ring);
 
     page_start();
-    SectionPage thickness;
-    thickness.bind("flange").text("W00L24", state.title.view());
-    resistances(thickness);
-    length(thickness, "hF", "E00A2200", w(frec::kRingThickness));
-    thickness.bind("unit").label("D00L34");
-    thickness.bind("sigma-operation").value("E00L1100", w(frec::kSetForceFB));
-    thickness.bind("sigma-test").value("E00L1100", w(frec::kCollarPressureTest));
-    no_page_fields(thickness);
-    thickness.show(destination, "B_DN0024");
+    loose_ring_thickness_page(destination, ring);
 }
 
 

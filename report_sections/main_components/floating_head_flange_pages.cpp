@@ -7,6 +7,7 @@
 #include "common/run_reset.h"
 #include "flanges/floating_head_flange.h"
 #include "report_sections/frame/section_pattern.h"
+#include "report_sections/main_components/loose_ring_pages.h"
 
 namespace {
 
@@ -208,43 +209,32 @@ char stress_page(std::string_view destination, std::int64_t page_number, std::in
     return page.show(destination, "B_DN0051");
 }
 
-// Form 6: the further ring's data (the loose-ring data page).
-char further_ring_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
-    SectionPage page;
-    page.bind("flange").component_name(kFurtherRing);
-    page.bind("material").text("W00L60", state.further_material.view());
-    page.bind("t").value_unit("E00A1100", w(fhf::kDesignTemperature), "D00L11");
-    page.bind("t-amb").value_unit("E00A1100", w(fhf::kAmbientTemperature), "D00L11");
-    page.bind("K").value_unit("E00A4100", w(fhf::kFurtherAllowable), "D00L34");
-    page.bind("K-amb").value_unit("E00A4100", w(fhf::kFurtherAllowableAmbient), "D00L34");
-    page.bind("S").value("E00L1100", w(fhf::kSafety1));
-    page.bind("S'").value("E00L1100", w(fhf::kTestSafety));
-    for (const Named& n : {Named{"hF", fhf::kFurtherRequiredRounded}, Named{"da", fhf::kRingOutside}, Named{"di", fhf::kRingInside},
-                           Named{"d'L", fhf::kReducedHole}, Named{"b", fhf::kFurtherWidth},
-                           Named{"d-contact", fhf::kFurtherDiameter}, Named{"dt", fhf::kBoltCircle}, Named{"a", fhf::kFurtherArm}})
-        length(page, n.name, "E00A4100", w(n.word));
-    kilo_force(page);
-    for (const Named& n : {Named{"F-operation", fhf::kFurtherBoltForce1}, Named{"F-test", fhf::kFurtherBoltForceTest},
-                           Named{"F-seating", fhf::kSeatingForce}})
-        page.bind(n.name).value("E00L2200", w(n.word) / 1000.0f);
-    page_fields(page, page_number, page_count);
-    return page.show(destination, "B_DN0054");
-}
-
-// Form 7: the further ring's thickness (the loose-ring thickness page).
-char further_thickness_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
-    SectionPage page;
-    page.bind("flange").component_name(kFurtherRing);
-    // The resistances W are lengths cubed, shown whole with their unit.
-    for (const Named& n : {Named{"W-operation", fhf::kFurtherMoment1}, Named{"W-test", fhf::kFurtherMomentTest},
-                           Named{"W-seating", fhf::kFurtherMomentSeating}, Named{"W-governing", fhf::kFurtherMomentLargest}})
-        page.bind(n.name).significant_unit("E00A0000", w(n.word), "D00L06");
-    length(page, "hF", "E00A2200", w(fhf::kFurtherRequired));
-    page.bind("unit").label("D00L34");
-    page.bind("sigma-operation").value("E00L1100", w(fhf::kFurtherStress1));
-    page.bind("sigma-test").value("E00L1100", w(fhf::kFurtherStressTest));
-    page_fields(page, page_number, page_count);
-    return page.show(destination, "B_DN0024");
+// Forms 6 and 7: the further ring's data and thickness (the loose-ring
+// pages).
+LooseRingPages further_ring(std::int64_t page_number, std::int64_t page_count) {
+    LooseRingPages ring;
+    ring.title = frame_component_name(kFurtherRing);
+    ring.material = state.further_material.view();
+    ring.temperature = w(fhf::kDesignTemperature);
+    ring.ambient_temperature = w(fhf::kAmbientTemperature);
+    ring.allowable = w(fhf::kFurtherAllowable);
+    ring.ambient_allowable = w(fhf::kFurtherAllowableAmbient);
+    ring.safety = w(fhf::kSafety1);
+    ring.test_safety = w(fhf::kTestSafety);
+    ring.safety_code = "E00L1100";
+    ring.lengths = {w(fhf::kFurtherRequiredRounded), w(fhf::kRingOutside), w(fhf::kRingInside), w(fhf::kReducedHole),
+                    w(fhf::kFurtherWidth), w(fhf::kFurtherDiameter), w(fhf::kBoltCircle), w(fhf::kFurtherArm)};
+    ring.kilo_forces = {w(fhf::kFurtherBoltForce1) / 1000.0f, w(fhf::kFurtherBoltForceTest) / 1000.0f,
+                        w(fhf::kSeatingForce) / 1000.0f};
+    ring.resistances = {w(fhf::kFurtherMoment1), w(fhf::kFurtherMomentTest), w(fhf::kFurtherMomentSeating),
+                        w(fhf::kFurtherMomentLargest)};
+    ring.thickness = w(fhf::kFurtherRequired);
+    ring.stress = w(fhf::kFurtherStress1);
+    ring.test_stress = w(fhf::kFurtherStressTest);
+    ring.numbered = true;
+    ring.page_number = page_number;
+    ring.page_count = page_count;
+    return ring;
 }
 
 char show_form(int form, std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
@@ -254,8 +244,8 @@ char show_form(int form, std::string_view destination, std::int64_t page_number,
         case 3: return bolting_page(destination, page_number, page_count);
         case 4: return attachment_page(destination, page_number, page_count);
         case 5: return stress_page(destination, page_number, page_count);
-        case 6: return further_ring_page(destination, page_number, page_count);
-        default: return further_thickness_page(destination, page_number, page_count);
+        case 6: return loose_ring_data_page(destination, further_ring(page_number, page_count));
+        default: return loose_ring_thickness_page(destination, further_ring(page_number, page_count));
     }
 }
 
