@@ -123,13 +123,19 @@ void further_case_stress_page(std::string_view destination, const FurtherCaseStr
     FramePage page;
     const std::int64_t rows = data.last_row - data.first_row + 1;
     const auto row = [&data](std::int64_t k) { return data.first_row + k - 1; };
-    auto values = [&](int n) {
+    auto values = [&](std::string_view name, int n) {
+        page.bind(name);
         for (std::int64_t r = data.first_row; r <= data.last_row; ++r) page.value("E00L0200", data.at(n, r));
     };
     // A stress row with the mark of each value; the worst outcome for the legend.
-    auto marked = [&](int n, const std::function<CheckOutcome(float, std::int64_t)>& check) {
+    auto marked = [&](const MarkedRowNames& names, int n, const std::function<CheckOutcome(float, std::int64_t)>& check) {
         return marked_row(page, "E00L0200", static_cast<int>(rows), [&](int k) { return data.at(n, row(k)); },
-                          [&](int k) { return check(data.at(n, row(k)), row(k)); });
+                          [&](int k) { return check(data.at(n, row(k)), row(k)); }, names);
+    };
+    // The "***" marks of a group, laid by the report.
+    auto group_marks = [&](std::string_view name, StressGroup group) {
+        page.bind(name);
+        data.marks(page, group);
     };
     auto tube_check = [&data](float stress, std::int64_t r) {
         return tube_stress_check(stress, data.at(table::kTubeAllow, r), data.at(table::kBuckling, r));
@@ -139,20 +145,22 @@ void further_case_stress_page(std::string_view destination, const FurtherCaseStr
             return allowable_check(std::fabs(stress), data.at(allow, r));
         };
     };
+    page.bind("ref");
     title_reference_item(page, SharedTitle::kFixedTubesheet, data.division_2);
+    page.bind("name");
     data.names(page);
-    data.marks(page, StressGroup::kTube);
-    CheckOutcome worst = marked(uxt::kTubeStressFtMin, tube_check);
-    worst = worse_outcome(worst, marked(uxt::kTubeStressFtMax, tube_check));
-    values(table::kTubeAllow);
-    values(table::kBuckling);
-    data.marks(page, StressGroup::kShell);
-    worst = worse_outcome(worst, marked(table::kShellStress, allowable(table::kShellAllow)));
-    values(table::kShellAllow);
-    data.marks(page, StressGroup::kChannel);
-    worst = worse_outcome(worst, marked(table::kChannelStress, allowable(table::kChannelAllow)));
-    values(table::kChannelAllow);
-    page.check_legend({worst}, kCaseStressLegend);
+    group_marks("tube-mark", StressGroup::kTube);
+    CheckOutcome worst = marked({"sigma-t1", "mark-t1"}, uxt::kTubeStressFtMin, tube_check);
+    worst = worse_outcome(worst, marked({"sigma-t2", "mark-t2"}, uxt::kTubeStressFtMax, tube_check));
+    values("St", table::kTubeAllow);
+    values("Stb", table::kBuckling);
+    group_marks("shell-mark", StressGroup::kShell);
+    worst = worse_outcome(worst, marked({"sigma-s", "mark-s"}, table::kShellStress, allowable(table::kShellAllow)));
+    values("Ss", table::kShellAllow);
+    group_marks("channel-mark", StressGroup::kChannel);
+    worst = worse_outcome(worst, marked({"sigma-c", "mark-c"}, table::kChannelStress, allowable(table::kChannelAllow)));
+    values("Sc", table::kChannelAllow);
+    page.bind("legend").check_legend({worst}, kCaseStressLegend);
     page.show(destination, "B_MB0095");
 }
 

@@ -254,12 +254,14 @@ void expansion_joint_factor(FramePage& page, float j) {
 }
 
 CheckOutcome marked_row(FramePage& page, std::string_view code, int count, const std::function<float(int)>& value,
-                        const std::function<CheckOutcome(int)>& outcome) {
+                        const std::function<CheckOutcome(int)>& outcome, const MarkedRowNames& names) {
     CheckOutcome worst = CheckOutcome::kMet;
     for (int k = 1; k <= count; ++k) {
         const CheckOutcome check = outcome(k);
         if (check == CheckOutcome::kFailed) worst = CheckOutcome::kFailed;
+        if (!names.value_name.empty()) page.bind(names.value_name);
         page.value(code, value(k));
+        if (!names.mark_name.empty()) page.bind(names.mark_name);
         const char mark[] = {failed_mark(check), '\0'};
         page.text("W00L01", mark);
     }

@@ -156,8 +156,13 @@ private:
 // A table row of per-case values, case 1 to `count`: each value (`code`)
 // followed by its mark field, "*" where `outcome` of its case failed, else a
 // blank. Returns the worst outcome of the row's failures (met or failed).
+// On a bound page the values go to `value_name`, the marks to `mark_name`.
+struct MarkedRowNames {
+    std::string_view value_name;
+    std::string_view mark_name;
+};
 CheckOutcome marked_row(FramePage& page, std::string_view code, int count, const std::function<float(int)>& value,
-                        const std::function<CheckOutcome(int)>& outcome);
+                        const std::function<CheckOutcome(int)>& outcome, const MarkedRowNames& names = {});
 
 // A tube stress of a case against the allowable tube stress and, when it is
 // compressive, against the allowable buckling stress Stb.

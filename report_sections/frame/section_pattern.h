@@ -22,6 +22,12 @@
 // later values in their places.
 class SectionPage : public FramePage {
 public:
+    // FramePage::bind, returning the section page so that its own fillers
+    // (mark, blank, component_name) chain after it.
+    SectionPage& bind(std::string_view name) {
+        FramePage::bind(name);
+        return *this;
+    }
     // "B01": a field of one blank.
     void blank() { literal("B01"); }
     // "B00": an empty field (the separator alone).

@@ -38,26 +38,28 @@ void metal_temperature_pages(std::string_view destination, const MetalTemperatur
                                             : formula_text("p**2-Pi/4*d**2", keys.ligament_square, 20);
     page_step();
     FramePage page;
-    page.value_unit("E00A1100", metal(tmt::kShellFilm), "D00L22");
-    page.value_unit("E00A1100", metal(tmt::kTubeFilm), "D00L22");
-    page.value_unit("E00A1100", metal(tmt::kConductivity), "D00L19");
-    page.value_unit("E00A8500", metal(tmt::kLengthConverted), "D00L09");
-    page.value_unit("E00A8200", metal(tmt::kThickness), "D00L01");
-    page.value_unit("E00A8200", metal(tmt::kPitch), "D00L01");
-    page.value_unit("E00A8200", metal(tmt::kTubeInsideDiameter), "D00L01");
-    page.value_unit("E00A1100", metal(tmt::kConductance), "D00L22");
-    page.text("W00L20", ligament);
-    page.value_unit("E00A3300", metal(tmt::kLigamentArea), "D00L03");
-    page.text("W00L14", heated);
-    page.value_unit("E00A3300", metal(tmt::kHeatedPerimeter), "D00L03");
-    page.value("E00L3300", metal(tmt::kFinParameter));
-    page.value("E00L3300", metal(tmt::kFinFactor));
+    page.bind("hs").value_unit("E00A1100", metal(tmt::kShellFilm), "D00L22");
+    page.bind("ht").value_unit("E00A1100", metal(tmt::kTubeFilm), "D00L22");
+    page.bind("k").value_unit("E00A1100", metal(tmt::kConductivity), "D00L19");
+    page.bind("L'").value_unit("E00A8500", metal(tmt::kLengthConverted), "D00L09");
+    page.bind("L").value_unit("E00A8200", metal(tmt::kThickness), "D00L01");
+    page.bind("p").value_unit("E00A8200", metal(tmt::kPitch), "D00L01");
+    page.bind("d").value_unit("E00A8200", metal(tmt::kTubeInsideDiameter), "D00L01");
+    page.bind("k/L'").value_unit("E00A1100", metal(tmt::kConductance), "D00L22");
+    page.bind("Ap-formula").text("W00L20", ligament);
+    page.bind("Ap").value_unit("E00A3300", metal(tmt::kLigamentArea), "D00L03");
+    page.bind("At-formula").text("W00L14", heated);
+    page.bind("At").value_unit("E00A3300", metal(tmt::kHeatedPerimeter), "D00L03");
+    page.bind("G").value("E00L3300", metal(tmt::kFinParameter));
+    page.bind("Lambda").value("E00L3300", metal(tmt::kFinFactor));
     page.show(destination, "B_MA0001");
 
     page_step();
-    for (int table : {tmt::kCaseShellFluid, tmt::kCaseTubeFluid, tmt::kCaseT1, tmt::kCaseT2, tmt::kCaseMaxT1T2,
-                      tmt::kCaseMeanTemp, tmt::kCaseT3, tmt::kCaseT4, tmt::kCaseMaxT3T4})
-        page.value_unit("E00A1100", TS_METAL_TEMP_CASE(table, case_row), "D00L11");
+    for (const auto& [name, table] :
+         {std::pair{"Ts", tmt::kCaseShellFluid}, std::pair{"Tt", tmt::kCaseTubeFluid}, std::pair{"T1", tmt::kCaseT1},
+          std::pair{"T2", tmt::kCaseT2}, std::pair{"T1-T2", tmt::kCaseMaxT1T2}, std::pair{"Tmean", tmt::kCaseMeanTemp},
+          std::pair{"T3", tmt::kCaseT3}, std::pair{"T4", tmt::kCaseT4}, std::pair{"T3-T4", tmt::kCaseMaxT3T4}})
+        page.bind(name).value_unit("E00A1100", TS_METAL_TEMP_CASE(table, case_row), "D00L11");
     page.show(destination, "B_MA0002");
 }
 
@@ -65,17 +67,17 @@ void flanged_extension_page(std::string_view destination, std::int64_t side, voi
     const std::int64_t s = side;
     page_step();
     FramePage page;
-    page.value_unit("E00A8200", TSR_G(s), "D00L01");
-    page.value_unit("E00A8200", TSR_X(s), "D00L01");
-    page.value_unit("E00A0200", TSR_S20(s), "D00L48");
-    page.value_unit("E00A0200", TSR_S(s), "D00L48");
-    page.value_unit("E00A1100", TSR_T_ROOM(s), "D00L11");
-    page.value_unit("E00A1100", TSR_T_DESIGN(s), "D00L11");
-    page.value_unit("E00A0100", TSR_M1(s), "D00L55");
-    page.value_unit("E00A0100", TSR_M2(s), "D00L55");
-    page.value_unit("E00A8200", TSR_TE1(s), "D00L01");
-    page.value_unit("E00A8200", TSR_TE2(s), "D00L01");
-    page.value_unit("E00A8200", TSR_TEMAX(s), "D00L01");
+    page.bind("G").value_unit("E00A8200", TSR_G(s), "D00L01");
+    page.bind("hG").value_unit("E00A8200", TSR_X(s), "D00L01");
+    page.bind("S2").value_unit("E00A0200", TSR_S20(s), "D00L48");
+    page.bind("S1").value_unit("E00A0200", TSR_S(s), "D00L48");
+    page.bind("T2").value_unit("E00A1100", TSR_T_ROOM(s), "D00L11");
+    page.bind("T1").value_unit("E00A1100", TSR_T_DESIGN(s), "D00L11");
+    page.bind("W1").value_unit("E00A0100", TSR_M1(s), "D00L55");
+    page.bind("W2").value_unit("E00A0100", TSR_M2(s), "D00L55");
+    page.bind("t1").value_unit("E00A8200", TSR_TE1(s), "D00L01");
+    page.bind("t2").value_unit("E00A8200", TSR_TE2(s), "D00L01");
+    page.bind("t").value_unit("E00A8200", TSR_TEMAX(s), "D00L01");
     page.show(destination, "B_MB0001");
 }
 
@@ -204,19 +206,19 @@ void untubed_plate_page(std::string_view destination, std::int64_t side) {
     const UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
     const std::int64_t s = side;
     FramePage page;
-    page.value_unit("E00A8200", u.UP_DS, "D00L01");
-    page.value_unit("E00A8200", u.UP_DL, "D00L01");
-    page.value_unit("E00A1300", u.UP_P, "D00L28");
-    page.value_unit("E00A1300", u.UP_S(s), "D00L28");
-    page.value("E00L3300", u.UP_C);
-    page.value("E00L3300", kPlateJointEfficiency);
-    page.value("E00L3300", u.UP_Z0);
-    page.value("E00L3300", u.UP_Z);
-    page.value_unit("E00A8200", u.UP_BC(s), "D00L01");
-    page.value_unit("E00A8200", u.UP_L(s), "D00L01");
-    page.value_unit("E00A0000", u.UP_W(s), "D00L55");
-    page.value_unit("E00A8200", u.UP_HG(s), "D00L01");
-    page.value_unit("E00A8200", u.UP_T1(s), "D00L01");
+    page.bind("d").value_unit("E00A8200", u.UP_DS, "D00L01");
+    page.bind("D").value_unit("E00A8200", u.UP_DL, "D00L01");
+    page.bind("P").value_unit("E00A1300", u.UP_P, "D00L28");
+    page.bind("S").value_unit("E00A1300", u.UP_S(s), "D00L28");
+    page.bind("C").value("E00L3300", u.UP_C);
+    page.bind("E").value("E00L3300", kPlateJointEfficiency);
+    page.bind("Z0").value("E00L3300", u.UP_Z0);
+    page.bind("Z").value("E00L3300", u.UP_Z);
+    page.bind("G").value_unit("E00A8200", u.UP_BC(s), "D00L01");
+    page.bind("L").value_unit("E00A8200", u.UP_L(s), "D00L01");
+    page.bind("W").value_unit("E00A0000", u.UP_W(s), "D00L55");
+    page.bind("hG").value_unit("E00A8200", u.UP_HG(s), "D00L01");
+    page.bind("t").value_unit("E00A8200", u.UP_T1(s), "D00L01");
     untubed_thickness_rows(page);
     page.show(destination, "B_MB0054");
 }
@@ -229,18 +231,20 @@ bool untubed_thickness_failed() {
 void untubed_thickness_rows(FramePage& page) {
     const GivenThicknessCheck& c = UNTUBED_THICKNESS_CHECK;
     if (!c.checked) {
-        for (int field = 0; field < kUntubedCheckFields; ++field) page.text("W00L01", " ");
+        for (const char* name :
+             {"check-title", "t-label", "t-required", "relation", "given-label", "t-given", "mark", "legend"})
+            page.bind(name).text("W00L01", " ");
         return;
     }
     const CheckOutcome check = untubed_thickness_check(c.given, c.required);
-    page.text("W00L79", "Given front tubesheet against the larger required t of the two sides");
-    page.text("W00L20", "t required");
-    page.value_unit("E00A8200", c.required, "D00L01");
-    page.check_relation(check);
-    page.text("W00L10", "t given");
-    page.value_unit("E00A8200", c.given, "D00L01");
-    page.check_mark(check);
-    page.check_legend({check}, kUntubedLegend);
+    page.bind("check-title").text("W00L79", "Given front tubesheet against the larger required t of the two sides");
+    page.bind("t-label").text("W00L20", "t required");
+    page.bind("t-required").value_unit("E00A8200", c.required, "D00L01");
+    page.bind("relation").check_relation(check);
+    page.bind("given-label").text("W00L10", "t given");
+    page.bind("t-given").value_unit("E00A8200", c.given, "D00L01");
+    page.bind("mark").check_mark(check);
+    page.bind("legend").check_legend({check}, kUntubedLegend);
 }
 
 void nozzle_position_page(std::string_view destination) {
@@ -249,26 +253,32 @@ void nozzle_position_page(std::string_view destination) {
     for (int k = 1; k <= kJunctionCases; ++k) any = any || t.edge_distance(k) > 0.0f;
     if (!any) return;
     FramePage page;
+    page.bind("D");
     for (int c = 1; c <= 3; ++c) page.value("E00L8200", t.diameter(c));
+    page.bind("t");
     for (int c = 1; c <= 3; ++c) page.value("E00L8200", t.thickness(c));
-    page.value("E00L8200", t.limit(1));
-    page.value("E00L8200", t.limit(2));
-    page.value_unit("E00L8200", t.limit(3), "D00L01");
+    page.bind("limit");
+    for (int c = 1; c <= 3; ++c) page.value("E00L8200", t.limit(c));
+    page.bind("unit").label("D00L01");
+    page.bind("opening");
     for (int k = 1; k <= kJunctionCases; ++k) page.value("E00L8200", t.opening(k));
+    page.bind("0.3D");
     for (int k = 1; k <= kJunctionCases; ++k) page.value("E00L8200", t.opening_limit(k));
+    page.bind("case-limit");
     for (int k = 1; k <= kJunctionCases; ++k) page.value("E00L8200", t.case_limit(k));
     // The limit over the distance: ">" where the nozzle lies within it;
     // a case without a nozzle shows neither relation nor mark.
     CheckOutcome worst = CheckOutcome::kMet;
+    page.bind("relation");
     for (int k = 1; k <= kJunctionCases; ++k) {
         const CheckOutcome check = nozzle_junction_check(t.edge_distance(k), t.case_limit(k));
         worst = worse_outcome(worst, check);
         page.text("W00L02", t.edge_distance(k) > 0.0f ? relation_text(check) : " ");
     }
     for (int k = 1; k <= kJunctionCases; ++k) {
-        page.value("E00L8200", t.edge_distance(k));
-        page.check_mark(nozzle_junction_check(t.edge_distance(k), t.case_limit(k)));
+        page.bind("distance").value("E00L8200", t.edge_distance(k));
+        page.bind("mark").check_mark(nozzle_junction_check(t.edge_distance(k), t.case_limit(k)));
     }
-    page.check_legend({worst}, kNozzleJunctionLegend);
+    page.bind("legend").check_legend({worst}, kNozzleJunctionLegend);
     page.show(destination, "B_NP0106");
 }

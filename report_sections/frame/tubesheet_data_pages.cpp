@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
@@ -74,95 +76,89 @@ void design_data_page(FramePage& page, std::string_view destination, const std::
                       const std::string (&names)[6]) {
     const float type = double_tubesheet_type();
     const bool double_welded = type >= 2.0f && type <= 4.0f;
-    page.text("W00L24", heading);
+    page.bind("heading").text("W00L24", heading);
+    page.bind("shell").text("W00L60", names[1]);
+    page.bind("channel").text("W00L60", names[2]);
     if (double_welded) {
-        for (int n : {1, 2, 4, 5, 3}) page.text(n >= 4 ? "W00L65" : "W00L60", names[n]);
+        page.bind("outer").text("W00L65", names[4]);
+        page.bind("inner").text("W00L65", names[5]);
     } else {
-        for (int n : {1, 2, 4, 3}) page.text(n == 4 ? "W00L65" : "W00L60", names[n]);
+        page.bind("tubesheet").text("W00L65", names[4]);
     }
-    page.label("D00L28");
-    page.value("E00L2300", w(tfs::kShellPressure));
-    page.value("E00L2300", w(tfs::kTubePressure));
-    page.label("D00L11");
-    page.value("E00L1100", w(tfs::kShellDesignTemperature));
-    page.value("E00L1100", w(tfs::kTubeDesignTemperature));
+    page.bind("tubes").text("W00L60", names[3]);
+    // A row of the table: its unit label, then its values by name.
+    auto row = [&page](const char* unit, std::string_view label,
+                       std::initializer_list<std::pair<const char*, float>> values, std::string_view code) {
+        page.bind(unit).label(label);
+        for (const auto& [name, v] : values) page.bind(name).value(code, v);
+    };
+    row("p-unit", "D00L28", {{"Ps", w(tfs::kShellPressure)}, {"Pt", w(tfs::kTubePressure)}}, "E00L2300");
+    row("t-unit", "D00L11", {{"t-shell", w(tfs::kShellDesignTemperature)}, {"t-tube", w(tfs::kTubeDesignTemperature)}},
+        "E00L1100");
+    const float es = w(tfs::kEs) * 1000000.0f, et = w(tfs::kEt) * 1000000.0f;
     if (double_welded) {
-        page.label("D00L28");
-        page.value("E00L0200", w(tfs::kShellAllowable));
-        page.value("E00L0200", w(tfs::kTubeAllowable));
-        page.label("D00L11");
-        page.value("E00L0200", TSR_DT_TEMP_A());
-        page.value("E00L0200", TSR_DT_TEMP_B());
-        page.label("D00L28");
-        page.value("E00L0200", TSR_DT_INNER_ALLOW());
-        page.value("E00L0200", TSR_DT_OUTER_ALLOW());
-        page.label("D00L11");
-        page.value("E00L1100", w(tfs::kShellMeanTemperature));
-        page.value("E00L1100", TSR_TUBE_TMEAN());
-        page.label("D00L28");
-        page.value("E00L0000", w(tfs::kEs) * 1000000.0f);
-        page.value("E00L0000", w(tfs::kEt) * 1000000.0f);
+        row("S-unit", "D00L28", {{"Ss", w(tfs::kShellAllowable)}, {"St", w(tfs::kTubeAllowable)}}, "E00L0200");
+        row("T12-unit", "D00L11", {{"T1", TSR_DT_TEMP_A()}, {"T2", TSR_DT_TEMP_B()}}, "E00L0200");
+        row("S12-unit", "D00L28", {{"S-inner", TSR_DT_INNER_ALLOW()}, {"S-outer", TSR_DT_OUTER_ALLOW()}}, "E00L0200");
+        row("Tm-unit", "D00L11", {{"Tm-shell", w(tfs::kShellMeanTemperature)}, {"Tm-tube", TSR_TUBE_TMEAN()}}, "E00L1100");
+        row("E-unit", "D00L28", {{"Es", es}, {"Et", et}}, "E00L0000");
     } else {
-        page.value("E00L1100", w(tfs::kTubesheetTemperature));
-        page.value("E00L1100", w(tfs::kTubeAllowableTemperature));
-        page.label("D00L28");
-        page.value("E00L0200", w(tfs::kShellAllowable));
-        page.value("E00L0200", w(tfs::kTubesheetAllowable));
-        page.value("E00L0200", w(tfs::kTubeAllowable));
-        page.label("D00L11");
-        page.value("E00L1100", w(tfs::kShellMeanTemperature));
-        page.value("E00L1100", w(tfs::kTubesheetGivenTemperature));
-        page.value("E00L1100", TSR_TUBE_TMEAN());
-        page.label("D00L28");
-        page.value("E00L0000", w(tfs::kEs) * 1000000.0f);
-        page.value("E00L0000", w(tfs::kEts) * 1000000.0f);
-        page.value("E00L0000", w(tfs::kEt) * 1000000.0f);
+        page.bind("t-tubesheet").value("E00L1100", w(tfs::kTubesheetTemperature));
+        page.bind("t-tube-props").value("E00L1100", w(tfs::kTubeAllowableTemperature));
+        row("S-unit", "D00L28",
+            {{"Ss", w(tfs::kShellAllowable)}, {"S", w(tfs::kTubesheetAllowable)}, {"St", w(tfs::kTubeAllowable)}},
+            "E00L0200");
+        row("Tm-unit", "D00L11",
+            {{"Tm-shell", w(tfs::kShellMeanTemperature)}, {"Tm-tubesheet", w(tfs::kTubesheetGivenTemperature)},
+             {"Tm-tube", TSR_TUBE_TMEAN()}},
+            "E00L1100");
+        row("E-unit", "D00L28", {{"Es", es}, {"E", w(tfs::kEts) * 1000000.0f}, {"Et", et}}, "E00L0000");
     }
+    page.bind("alpha-unit");
     page.label("D00L01");
     page.label("D00L01");
     page.label("D00L11");
-    page.value("E00L7700", static_cast<double>(w(tfs::kAlphaShell)) / 1000000.0);
-    page.value("E00L7700", static_cast<double>(w(tfs::kAlphaTube)) / 1000000.0);
-    page.label("D00L01");
-    page.value("E00L8100", w(tfs::kShellAllowance));
-    page.value("E00L8100", w(tfs::kTubeAllowance));
-    page.label("D00L28");
-    page.value("E00L0200", w(tfs::kTubeYield));
+    page.bind("alpha-shell").value("E00L7700", static_cast<double>(w(tfs::kAlphaShell)) / 1000000.0);
+    page.bind("alpha-tube").value("E00L7700", static_cast<double>(w(tfs::kAlphaTube)) / 1000000.0);
+    row("ca-unit", "D00L01", {{"ca-shell", w(tfs::kShellAllowance)}, {"ca-tube", w(tfs::kTubeAllowance)}}, "E00L8100");
+    row("Sy-unit", "D00L28", {{"Sy", w(tfs::kTubeYield)}}, "E00L0200");
     page.show(destination, double_welded ? "B_MB0080" : "B_MB0017");
 }
 
 void two_diameter_page(FramePage& page, std::string_view destination, std::int64_t side) {
-    page.value_unit("E00A0000", TSR_ES(side), "D00L28");
-    page.value_unit("E00A1100", w(tfs::kShellMeanTemperature), "D00L11");
-    for (float v : {TSR_L(side), TSR_LA(side), TSR_T1(side), TSR_D1(side), TSR_LB(side), TSR_T2(side),
-                    TSR_D2(side), TSR_LC(side), TSR_TC(side)})
-        page.value_unit("E00A8100", v, "D00L01");
-    page.value_unit("E00A0000", TSR_EEQ(side), "D00L28");
+    page.bind("E").value_unit("E00A0000", TSR_ES(side), "D00L28");
+    page.bind("Tm").value_unit("E00A1100", w(tfs::kShellMeanTemperature), "D00L11");
+    for (const auto& [name, v] : {std::pair{"L", TSR_L(side)}, std::pair{"L1", TSR_LA(side)}, std::pair{"t1", TSR_T1(side)},
+                                  std::pair{"D1", TSR_D1(side)}, std::pair{"L2", TSR_LB(side)}, std::pair{"t2", TSR_T2(side)},
+                                  std::pair{"D2", TSR_D2(side)}, std::pair{"Lc", TSR_LC(side)}, std::pair{"tc", TSR_TC(side)}})
+        page.bind(name).value_unit("E00A8100", v, "D00L01");
+    page.bind("r").value_unit("E00A0000", TSR_EEQ(side), "D00L28");
     page.show(destination, "B_MB0088");
 }
 
 void extension_page(FramePage& page, std::string_view destination, const std::string& heading) {
-    page.text("W00L24", heading);
-    page.value_unit("E00A1100", w(tfs::kTubesheetTemperature), "D00L11");
-    page.value_unit("E00A0200", extension_allowable(), "D00L28");
-    page.value_unit("E00A8000", w(tfs::kTubesheetOutside), "D00L01");
-    page.value_unit("E00A8000", w(tfs::kExtensionG), "D00L01");
-    page.value("E00L8800", extension_ratio());
-    page.value_unit("E00A8100", w(tfs::kShearPerimeter), "D00L01");
+    page.bind("heading").text("W00L24", heading);
+    page.bind("t").value_unit("E00A1100", w(tfs::kTubesheetTemperature), "D00L11");
+    page.bind("S").value_unit("E00A0200", extension_allowable(), "D00L28");
+    page.bind("A").value_unit("E00A8000", w(tfs::kTubesheetOutside), "D00L01");
+    page.bind("G").value_unit("E00A8000", w(tfs::kExtensionG), "D00L01");
+    page.bind("r").value("E00L8800", extension_ratio());
+    page.bind("DL").value_unit("E00A8100", w(tfs::kShearPerimeter), "D00L01");
     // M is kept in force x length; SI and metric pages show it in N*m (kgf*m).
-    page.value_unit("E00A0000", si_or_metric() ? w(tfs::kExtensionMoment) / 1000.0f : w(tfs::kExtensionMoment), "D00L32");
-    page.value_unit("E00A8100", w(tfs::kExtensionThickness), "D00L01");
-    page.value_unit("E00A1100", w(tfs::kShellDeltaT), "D00L11");
-    page.value_unit("E00A1100", w(tfs::kTubeDeltaT), "D00L11");
-    page.value_unit("E00A8000", w(tfs::kTubeFullLength), "D00L01");
-    page.value_unit("E00A8200", -w(tfs::kDeltaL), "D00L01");
+    page.bind("M").value_unit("E00A0000", si_or_metric() ? w(tfs::kExtensionMoment) / 1000.0f : w(tfs::kExtensionMoment), "D00L32");
+    page.bind("tr").value_unit("E00A8100", w(tfs::kExtensionThickness), "D00L01");
+    page.bind("dTs").value_unit("E00A1100", w(tfs::kShellDeltaT), "D00L11");
+    page.bind("dTt").value_unit("E00A1100", w(tfs::kTubeDeltaT), "D00L11");
+    page.bind("Lt").value_unit("E00A8000", w(tfs::kTubeFullLength), "D00L01");
+    page.bind("dL").value_unit("E00A8200", -w(tfs::kDeltaL), "D00L01");
     page.show(destination, "B_MB0018");
 }
 
 void ligament_page(FramePage& page, std::string_view destination, const std::string& heading) {
-    page.text("W00L24", heading);
-    page.label("D00L01");
-    page.value("E00L8800", w(tfs::kEta));
+    page.bind("heading").text("W00L24", heading);
+    page.bind("unit").label("D00L01");
+    page.bind("eta").value("E00L8800", w(tfs::kEta));
+    page.bind("t-given");
     for (int i = 0; i < 4; ++i) {
         if (w(tfs::kGivenThickness) > 0.0f)
             page.value("E00L8100", w(tfs::kGivenThickness));
@@ -170,8 +166,11 @@ void ligament_page(FramePage& page, std::string_view destination, const std::str
             page.text("W00L01", "-");
     }
     // Each 2 x 2 table is stored by columns and shown by rows.
-    for (int first : {351, 235, 239, 315, 319})
+    for (const auto& [name, first] : {std::pair{"t-required", 351}, std::pair{"bend-shell", 235}, std::pair{"bend-tube", 239},
+                                      std::pair{"shear-shell", 315}, std::pair{"shear-tube", 319}}) {
+        page.bind(name);
         for (int offset : {0, 2, 1, 3}) page.value("E00L8100", w(first + offset));
+    }
     page.show(destination, "B_MB0019");
 }
 
@@ -230,26 +229,36 @@ StarFlags star_flags(const CaseAllowables& tube_compressive) {
     return s;
 }
 
+// A unit label of a page under its field name.
+struct NamedLabel {
+    const char* name;
+    std::string_view label;
+};
+
 // The name item: "W00L24" with the heading text, then the page's unit labels.
-void name_item(FramePage& page, const std::string& heading, std::initializer_list<std::string_view> labels) {
-    page.text("W00L24", heading);
-    for (std::string_view label : labels) page.label(label);
+void name_item(FramePage& page, const std::string& heading, std::initializer_list<NamedLabel> labels) {
+    page.bind("heading").text("W00L24", heading);
+    for (const NamedLabel& l : labels) page.bind(l.name).label(l.label);
 }
 
 // A row of four per-case values (word `first` is case 1).
-void case_row(FramePage& page, std::string_view code, int first) {
+void case_row(FramePage& page, std::string_view name, std::string_view code, int first) {
+    page.bind(name);
     for (int c : kColumnCases) page.value(code, w(first - 1 + c));
 }
 
 // A row of per-condition values: condition 1 at `first`, condition 2 next.
-void condition_row(FramePage& page, std::string_view code, int first) {
+void condition_row(FramePage& page, std::string_view name, std::string_view code, int first) {
+    page.bind(name);
     for (int i : kColumnConditions) page.value(code, w(first - 1 + i));
 }
 
-void stress_row(FramePage& page, int first, const Stars& stars, std::string_view code = "E00L0200") {
+// The stresses of a row, each followed by its mark.
+void stress_row(FramePage& page, std::string_view name, std::string_view mark, int first, const Stars& stars,
+                std::string_view code = "E00L0200") {
     for (int c : kColumnCases) {
-        page.value(code, w(first - 1 + c));
-        page.text("C00L01", std::string_view(&stars.flag[c], 1));
+        page.bind(name).value(code, w(first - 1 + c));
+        page.bind(mark).text("C00L01", std::string_view(&stars.flag[c], 1));
     }
 }
 
@@ -257,6 +266,15 @@ void stress_row(FramePage& page, int first, const Stars& stars, std::string_view
 // word `first` of record 1 and may run on into the next records.
 float case_table(int first, int per_case, int c, int k) {
     return COMPONENT_WORKAREA(first + per_case * (c - 1) + (k - 1));
+}
+
+// Rows 1 to `rows` of a table of `rows` values per case from word `first`,
+// named `prefix` and the row's number ("v1", "c3").
+void numbered_rows(FramePage& page, std::string_view prefix, int first, int rows) {
+    for (int k = 1; k <= rows; ++k) {
+        page.bind(std::string(prefix) + std::to_string(k));
+        for (int c : kColumnCases) page.value("E00L1300", case_table(first, rows, c, k));
+    }
 }
 
 }  // namespace
@@ -289,99 +307,101 @@ void B_RPMB21(std::string_view destination, std::int64_t component, std::int64_t
     const bool with_joint = w(tfs::kDifferentialFlag) > 0.0f;
     FramePage page;
 
-    name_item(page, heading, {"D00L28"});
-    stress_row(page, tfs::kShellStress, stars.shell_tensile);
-    stress_row(page, tfs::kShellCompressive, stars.shell_compressive);
-    stress_row(page, tfs::kTubeTensile, stars.tube_tensile);
-    stress_row(page, tfs::kTubeCompressive, stars.tube_compressive);
-    page.label("D00L33");
-    case_row(page, "E00L0100", tfs::kJointLoad);
-    page.label("D00L28");
+    name_item(page, heading, {{"unit", "D00L28"}});
+    stress_row(page, "sigma-s-t", "mark-s-t", tfs::kShellStress, stars.shell_tensile);
+    stress_row(page, "sigma-s-c", "mark-s-c", tfs::kShellCompressive, stars.shell_compressive);
+    stress_row(page, "sigma-t-t", "mark-t-t", tfs::kTubeTensile, stars.tube_tensile);
+    stress_row(page, "sigma-t-c", "mark-t-c", tfs::kTubeCompressive, stars.tube_compressive);
+    page.bind("W-unit").label("D00L33");
+    case_row(page, "W", "E00L0100", tfs::kJointLoad);
+    page.bind("p-unit").label("D00L28");
     if (with_joint) {
-        case_row(page, "E00L1300", tfs::kTableBMax);
-        case_row(page, "E00L1300", tfs::kShearDiff);
+        case_row(page, "Ps-joint", "E00L1300", tfs::kTableBMax);
+        case_row(page, "Pt-joint", "E00L1300", tfs::kShearDiff);
     } else {
-        case_row(page, "E00L1300", tfs::kPsb);
-        case_row(page, "E00L1300", tfs::kPtb);
-        case_row(page, "E00L1300", tfs::kShearShell);
-        case_row(page, "E00L1300", tfs::kShearTube);
+        case_row(page, "Psb", "E00L1300", tfs::kPsb);
+        case_row(page, "Ptb", "E00L1300", tfs::kPtb);
+        case_row(page, "shear-shell", "E00L1300", tfs::kShearShell);
+        case_row(page, "shear-tube", "E00L1300", tfs::kShearTube);
     }
     page.show(destination, with_joint ? "B_MB0055" : "B_MB0020");
     B_PAGHDR(1, -2);
 
     constexpr int kTubes = 38;
-    name_item(page, heading, {"D00L28"});
-    page.value_unit("E00A8200", ZOD(kTubes), "D00L01");
-    page.value_unit("E00A8200", ZTKS(kTubes), "D00L01");
-    page.value("E00L0000", ZNO(kTubes));
-    page.value_unit("E00A8200", ZDIMA(kTubes), "D00L01");
-    page.value_unit("E00A8200", ZDIMB(kTubes), "D00L01");
-    for (int word : {tfs::kEts, tfs::kEs, tfs::kEt}) page.value_unit("E00A0000", w(word) * 1000000.0f, "D00L28");
+    name_item(page, heading, {{"unit", "D00L28"}});
+    page.bind("do").value_unit("E00A8200", ZOD(kTubes), "D00L01");
+    page.bind("tt").value_unit("E00A8200", ZTKS(kTubes), "D00L01");
+    page.bind("N").value("E00L0000", ZNO(kTubes));
+    page.bind("p").value_unit("E00A8200", ZDIMA(kTubes), "D00L01");
+    page.bind("Lt").value_unit("E00A8200", ZDIMB(kTubes), "D00L01");
+    for (const auto& [name, word] : {std::pair{"E", tfs::kEts}, std::pair{"Es", tfs::kEs}, std::pair{"Et", tfs::kEt}})
+        page.bind(name).value_unit("E00A0000", w(word) * 1000000.0f, "D00L28");
     page.show(destination, "B_MB0021");
 
-    name_item(page, heading, {"D00L28", "D00L01"});
-    condition_row(page, "E00L8800", tfs::kFShell);
-    condition_row(page, "E00L8800", tfs::kFChannel);
-    condition_row(page, "E00L8200", tfs::kShellSideG);
-    condition_row(page, "E00L8200", tfs::kTubeSideG);
+    name_item(page, heading, {{"unit", "D00L28"}, {"L-unit", "D00L01"}});
+    condition_row(page, "F-shell", "E00L8800", tfs::kFShell);
+    condition_row(page, "F-channel", "E00L8800", tfs::kFChannel);
+    condition_row(page, "G-shell", "E00L8200", tfs::kShellSideG);
+    condition_row(page, "G-tube", "E00L8200", tfs::kTubeSideG);
+    page.bind("Do");
     for (int i = 0; i < 4; ++i) page.value("E00L8900", w(tfs::kShellOutside));
-    condition_row(page, "E00L8800", tfs::kShellThickness);
-    page.label("D00L37");
+    condition_row(page, "ts", "E00L8800", tfs::kShellThickness);
+    page.bind("k-unit").label("D00L37");
     // Cases 1 and 3 have no expansion joint: their columns show "-".
+    page.bind("Sj");
     page.text("C00L01", "-");
     page.text("C00L01", "-");
     page.value("E00L0000", w(tfs::kSpringRate));
     page.value("E00L0000", w(tfs::kSpringRate + 1));
+    page.bind("joint");
     page.text("C00L01", "-");
     page.text("C00L01", "-");
     page.value("E00L4400", ZARR16(kJoint));
     page.value("E00L4400", ZDIMJ(kJoint));
-    case_row(page, "E00L1100", tfs::kTubeLength);
-    case_row(page, "E00L8800", tfs::kJ);
-    case_row(page, "E00L0000", tfs::kShellStiffnessTenth);
-    condition_row(page, "E00L8800", tfs::kK);
-    case_row(page, "E00L8800", tfs::kFq);
-    case_row(page, "E00L1300", tfs::kPd);
+    case_row(page, "L", "E00L1100", tfs::kTubeLength);
+    case_row(page, "J", "E00L8800", tfs::kJ);
+    case_row(page, "Es-term", "E00L0000", tfs::kShellStiffnessTenth);
+    condition_row(page, "K", "E00L8800", tfs::kK);
+    case_row(page, "Fq", "E00L8800", tfs::kFq);
+    case_row(page, "Pd", "E00L1300", tfs::kPd);
     page.show(destination, "B_MB0022");
     B_PAGHDR(1, -2);
 
     // The moments are kept in force x length; SI and metric pages show N*m.
     const float divisor = si_or_metric() ? 1000.0f : 1.0f;
-    name_item(page, heading, {"D00L28"});
-    condition_row(page, "E00L1300", tfs::kPbt);
-    condition_row(page, "E00L1300", tfs::kPbs);
-    page.value_unit("E00A0000", w(tfs::kMomentTube) / divisor, "D00L32");
-    page.value_unit("E00A0000", w(tfs::kMomentShell) / divisor, "D00L32");
+    name_item(page, heading, {{"unit", "D00L28"}});
+    condition_row(page, "Pbt", "E00L1300", tfs::kPbt);
+    condition_row(page, "Pbs", "E00L1300", tfs::kPbs);
+    page.bind("M1").value_unit("E00A0000", w(tfs::kMomentTube) / divisor, "D00L32");
+    page.bind("M2").value_unit("E00A0000", w(tfs::kMomentShell) / divisor, "D00L32");
     page.show(destination, "B_MB0023");
 
-    name_item(page, heading, {"D00L28"});
-    for (int k = 1; k <= 6; ++k)
-        for (int c : kColumnCases) page.value("E00L1300", case_table(41, 6, c, k));
-    page.label("D00L01");
-    condition_row(page, "E00L8100", tfs::kShellInside);
-    condition_row(page, "E00L8800", tfs::kFs);
-    page.label("D00L01");
+    name_item(page, heading, {{"unit", "D00L28"}});
+    numbered_rows(page, "v", 41, 6);
+    page.bind("L-unit").label("D00L01");
+    condition_row(page, "G", "E00L8100", tfs::kShellInside);
+    condition_row(page, "fs", "E00L8800", tfs::kFs);
+    page.bind("L-unit").label("D00L01");
     // The case with an expansion joint uses the joint's diameter.
+    page.bind("D");
     for (float d : {w(tfs::kShellInside), w(tfs::kShellInside + 1), w(tfs::kJointInside), w(tfs::kJointInside + 1)})
         page.value("E00L8100", d);
-    case_row(page, "E00L1300", tfs::kPsEff);
+    case_row(page, "Ps-eff", "E00L1300", tfs::kPsEff);
     page.show(destination, "B_MB0024");
     B_PAGHDR(1, -2);
 
-    name_item(page, heading, {"D00L28"});
-    for (int k = 1; k <= 4; ++k)
-        for (int c : kColumnCases) page.value("E00L1300", case_table(75, 4, c, k));
-    case_row(page, "E00L1300", tfs::kPtbNoJoint);
-    page.label("D00L01");
-    condition_row(page, "E00L8100", tfs::kShellInside);
-    condition_row(page, "E00L8800", tfs::kFt);
-    case_row(page, "E00L1300", tfs::kPtEff);
+    name_item(page, heading, {{"unit", "D00L28"}});
+    numbered_rows(page, "v", 75, 4);
+    case_row(page, "Ptb", "E00L1300", tfs::kPtbNoJoint);
+    page.bind("L-unit").label("D00L01");
+    condition_row(page, "G", "E00L8100", tfs::kShellInside);
+    condition_row(page, "ft", "E00L8800", tfs::kFt);
+    case_row(page, "Pt-eff", "E00L1300", tfs::kPtEff);
     page.show(destination, "B_MB0025");
 
     if (with_joint) {
-        name_item(page, heading, {"D00L28"});
-        for (int k = 1; k <= 7; ++k)
-            for (int c : kColumnCases) page.value("E00L1300", case_table(95, 7, c, k));
+        name_item(page, heading, {{"unit", "D00L28"}});
+        numbered_rows(page, "v", 95, 7);
         page.show(destination, "B_MB0026");
     }
     B_RPTMB(destination, component, differs);
@@ -546,69 +566,69 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
     heading_step(g_stream_counter, 2);
 
     // Shell longitudinal stresses; the compressive allowable is per condition.
-    name_item(page, heading, {"D00L28"});
-    page.label("D00L28");
+    name_item(page, heading, {{"unit", "D00L28"}, {"S-unit", "D00L28"}});
+    page.bind("S");
     for (int i = 0; i < 4; ++i) page.value("E00L0200", w(tfs::kShellAllowable));
-    stress_row(page, tfs::kShellStress, stars.shell_tensile);
-    page.label("D00L28");
+    stress_row(page, "sigma-s-t", "mark-s-t", tfs::kShellStress, stars.shell_tensile);
+    page.bind("c-unit").label("D00L28");
+    page.bind("Sc");
     for (int condition : kColumnConditions)
         page.value("E00L0200", condition == 1 ? w(tfs::kShellCompressiveNew) : w(tfs::kShellCompressiveCorroded));
-    stress_row(page, tfs::kShellCompressive, stars.shell_compressive);
-    page.label("D00L28");
-    for (int k = 1; k <= 7; ++k)
-        for (int c : kColumnCases) page.value("E00L1300", case_table(127, 7, c, k));
+    stress_row(page, "sigma-s-c", "mark-s-c", tfs::kShellCompressive, stars.shell_compressive);
+    page.bind("p-unit").label("D00L28");
+    numbered_rows(page, "c", 127, 7);
     page.show(destination, "B_MB0027");
     heading_step(g_stream_counter, 2);
 
     // Tube longitudinal stresses; the compressive allowables as stored.
-    name_item(page, heading, {"D00L28", "D00L01"});
-    condition_row(page, "E00L8100", tfs::kShellInside);
-    case_row(page, "E00L2200", tfs::kFsCase);
-    page.label("D00L28");
+    name_item(page, heading, {{"unit", "D00L28"}, {"L-unit", "D00L01"}});
+    condition_row(page, "G", "E00L8100", tfs::kShellInside);
+    case_row(page, "Fs", "E00L2200", tfs::kFsCase);
+    page.bind("t-unit").label("D00L28");
+    page.bind("St");
     for (int i = 0; i < 4; ++i) page.value("E00L0200", w(tfs::kTubeAllowable));
-    stress_row(page, tfs::kTubeTensile, stars.tube_tensile, "E00L1200");
-    page.label("D00L28");
+    stress_row(page, "sigma-t-t", "mark-t-t", tfs::kTubeTensile, stars.tube_tensile, "E00L1200");
+    page.bind("c-unit").label("D00L28");
+    page.bind("Sc");
     for (int c : kColumnCases) page.value("E00L0200", TSR_SC_CASE(c));
-    stress_row(page, tfs::kTubeCompressive, stars.tube_compressive, "E00L1200");
-    page.label("D00L28");
-    case_row(page, "E00L1300", tfs::kTubeTermA);
-    case_row(page, "E00L1300", tfs::kTubeTermB);
+    stress_row(page, "sigma-t-c", "mark-t-c", tfs::kTubeCompressive, stars.tube_compressive, "E00L1200");
+    page.bind("s-unit").label("D00L28");
+    case_row(page, "check1", "E00L1300", tfs::kTubeTermA);
+    case_row(page, "check2", "E00L1300", tfs::kTubeTermB);
     page.show(destination, "B_MB0028");
     heading_step(g_stream_counter, 2);
 
     // Tube-side pressures and tube buckling.
-    name_item(page, heading, {"D00L28", "D00L28"});
-    for (int k = 1; k <= 7; ++k)
-        for (int c : kColumnCases) page.value("E00L1300", case_table(175, 7, c, k));
-    page.label("D00L28");
-    page.value("F00L2200", TSR_TUBE_K(1));
-    page.value_unit("E00A8200", w(tfs::kSpan), "D00L01");
-    page.value("E00L1100", w(tfs::kCc));
-    page.value("E00L2200", w(tfs::kSlenderness));
-    page.value_unit("E00A8200", w(tfs::kGyration), "D00L01");
+    name_item(page, heading, {{"unit", "D00L28"}, {"p-unit", "D00L28"}});
+    numbered_rows(page, "c", 175, 7);
+    page.bind("s-unit").label("D00L28");
+    page.bind("k").value("F00L2200", TSR_TUBE_K(1));
+    page.bind("l").value_unit("E00A8200", w(tfs::kSpan), "D00L01");
+    page.bind("Cc").value("E00L1100", w(tfs::kCc));
+    page.bind("kl/r").value("E00L2200", w(tfs::kSlenderness));
+    page.bind("r").value_unit("E00A8200", w(tfs::kGyration), "D00L01");
     page.show(destination, "B_MB0029");
     heading_step(g_stream_counter, 2);
 
     // Tube-to-tubesheet joint loads.
-    name_item(page, heading, {"D00L33", "D00L01"});
-    condition_row(page, "E00L8100", tfs::kShellInside);
-    case_row(page, "E00L1100", tfs::kJointLoad);
-    page.label("D00L28");
-    for (int j = 1; j <= 3; ++j)
-        for (int c : kColumnCases) page.value("E00L1300", case_table(215, 3, c, j));
+    name_item(page, heading, {{"unit", "D00L33"}, {"L-unit", "D00L01"}});
+    condition_row(page, "G", "E00L8100", tfs::kShellInside);
+    case_row(page, "W", "E00L1100", tfs::kJointLoad);
+    page.bind("p-unit").label("D00L28");
+    numbered_rows(page, "c", 215, 3);
     page.show(destination, "B_MB0030");
     heading_step(g_stream_counter, 2);
 
     // Allowable loads of the ten joint columns against the governing load.
-    name_item(page, heading, {"D00L33"});
+    name_item(page, heading, {{"unit", "D00L33"}});
     const float governing = w(tfs::kGoverningJointLoad);
     for (int n = 1; n <= 10; ++n) {
-        page.value("E00L2200", w(tfs::kFirstFactors - 1 + n));
-        page.value("E00L0000", w(tfs::kFirstLoads - 1 + n));
-        page.text("C00L01", joint_mark(governing, w(tfs::kFirstLoads - 1 + n)));
-        page.value("E00L2200", TUBE_JOINT_DATA(tjd::kSecondFactors + n));
-        page.value("E00L0000", w(tfs::kSecondLoads - 1 + n));
-        page.text("C00L01", joint_mark(governing, w(tfs::kSecondLoads - 1 + n)));
+        page.bind("fr").value("E00L2200", w(tfs::kFirstFactors - 1 + n));
+        page.bind("L").value("E00L0000", w(tfs::kFirstLoads - 1 + n));
+        page.bind("mark").text("C00L01", joint_mark(governing, w(tfs::kFirstLoads - 1 + n)));
+        page.bind("fr-test").value("E00L2200", TUBE_JOINT_DATA(tjd::kSecondFactors + n));
+        page.bind("L-test").value("E00L0000", w(tfs::kSecondLoads - 1 + n));
+        page.bind("mark-test").text("C00L01", joint_mark(governing, w(tfs::kSecondLoads - 1 + n)));
     }
     page.show(destination, "B_MB0031");
     heading_step(g_stream_counter, 2);

@@ -75,7 +75,8 @@ void allowable_stresses_page() {
     }
 
     SectionPage page;
-    page.text("W00L33", bvos_selection(kDivisionTitleBase, RAW_INPUT(in::kDivisionClass), kDivisionTitleWidth));
+    page.bind("vessel").text("W00L33", bvos_selection(kDivisionTitleBase, RAW_INPUT(in::kDivisionClass), kDivisionTitleWidth));
+    page.bind("line");
     for (int i = 0; i < kTextLines; ++i) {
         if (i < static_cast<int>(lines.size()))
             page.text("W00L76", lines[static_cast<std::size_t>(i)]);

@@ -1,5 +1,8 @@
 #include "report_sections/main_components/body_flange_pages.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "common/check_outcome.h"
 #include "common/flange_record.h"
 #include "common/raw_input.h"
@@ -9,6 +12,7 @@
 #include "flanges/flange_sections.h"
 #include "report/line_output.h"
 #include "report_sections/frame/section_pattern.h"
+#include "report_sections/main_components/loose_ring_pages.h"
 #include "common/whole_number.h"
 
 namespace {
@@ -53,71 +57,85 @@ void page_start() {
 
 // Lengths keep three significant digits: a net wall of 0.0123 in would
 // print as 0.01 under its code's two decimals.
-void length(SectionPage& page, std::string_view code, float v) { page.significant_unit(code, v, "D00L01"); }
+void length(SectionPage& page, std::string_view name, std::string_view code, float v) {
+    page.bind(name).significant_unit(code, v, "D00L01");
+}
+
+// A named word of the flange record, for the rows that lay several alike.
+struct Named {
+    const char* name;
+    int word;
+};
 
 // "k" and the force label: the forces that follow are shown / 1000.
 void kilo_force(SectionPage& page) {
-    page.text("C00L01", "k");
-    page.label("D00L33");
+    page.bind("k").text("C00L01", "k");
+    page.bind("unit").label("D00L33");
 }
 
 // A length the flange's type does not have, or a required size the design
 // left at 0 (a method that does not work it out): "-", not "0 in".
-void length_or_dash(SectionPage& page, float v) {
+void length_or_dash(SectionPage& page, std::string_view name, float v) {
     if (v > 0.0f)
-        length(page, "E00A2200", v);
+        length(page, name, "E00A2200", v);
     else
-        page.mark('-');
+        page.bind(name).mark('-');
 }
 
 // Resistances W, section moduli and the b h^2/12 terms of the stiffness are
 // lengths cubed: shown whole with their unit (in3, mm3), never "in
 // thousands" of a unit the page does not name.
-void cubed(SectionPage& page, float v) { page.significant_unit("E00A0000", v, "D00L06"); }
+void cubed(SectionPage& page, std::string_view name, float v) { page.bind(name).significant_unit("E00A0000", v, "D00L06"); }
 
 // Material names in a field from column 22: cut at a whole phrase.
 constexpr std::size_t kMaterialField = 58;
 
 void page_fields(SectionPage& page, std::int64_t page_number) {
-    page.value("I00L01", page_number);
-    page.value("I00L01", state.page_count);
+    page.bind("page").value("I00L01", page_number);
+    page.bind("pages").value("I00L01", state.page_count);
 }
 
 // Form 1: design conditions, dimensions, gasket and the bolt-force parts.
 char data_page(std::string_view destination, std::int64_t page_number) {
     state.flange_material = frame_material_name(w(frec::kFlangeMaterial));
     SectionPage page;
-    page.text("W00L24", state.title.view());
-    page.text("W00L60", fitted_material_name(section_material_name(w(frec::kFlangeMaterial)).view(), kMaterialField));
-    page.value_unit("E00A2200", w(frec::kDesignPressure), side_pressure_label());
-    page.value_unit("E00A2200", w(frec::kTestPressure), side_pressure_label());
-    page.value_unit("E00A1100", w(frec::kDesignTemperature), "D00L11");
-    page.value_unit("E00A1100", w(frec::kAmbientTemperature), "D00L11");
-    page.value_unit("E00A1100", w(frec::kFlangeAllowable), "D00L34");
-    page.value_unit("E00A1100", w(frec::kFlangeAllowableAmbient), "D00L34");
-    length(page, "E00A4400", w(frec::kOutsideDiameter));
-    for (int word : {frec::kInsideDiameter, frec::kBoltCircleCopy, frec::kGasketDiameter}) length(page, "E00A4100", w(word));
-    length(page, "E00A2200", w(frec::kNeckThickness));
+    page.bind("flange").text("W00L24", state.title.view());
+    page.bind("material").text("W00L60", fitted_material_name(section_material_name(w(frec::kFlangeMaterial)).view(), kMaterialField));
+    page.bind("p").value_unit("E00A2200", w(frec::kDesignPressure), side_pressure_label());
+    page.bind("p'").value_unit("E00A2200", w(frec::kTestPressure), side_pressure_label());
+    page.bind("t").value_unit("E00A1100", w(frec::kDesignTemperature), "D00L11");
+    page.bind("t-amb").value_unit("E00A1100", w(frec::kAmbientTemperature), "D00L11");
+    page.bind("K").value_unit("E00A1100", w(frec::kFlangeAllowable), "D00L34");
+    page.bind("K-amb").value_unit("E00A1100", w(frec::kFlangeAllowableAmbient), "D00L34");
+    length(page, "da", "E00A4400", w(frec::kOutsideDiameter));
+    for (const Named& n : {Named{"di", frec::kInsideDiameter}, Named{"dt", frec::kBoltCircleCopy}, Named{"dD", frec::kGasketDiameter}})
+        length(page, n.name, "E00A4100", w(n.word));
+    length(page, "s1", "E00A2200", w(frec::kNeckThickness));
     // The wall at the ring belongs to the hub and ring types; a welded flange
     // (types 11 to 23) has none.
     if (welded(w(frec::kFlangeType)))
-        page.mark('-');
+        page.bind("s2").mark('-');
     else
-        length(page, "E00A2200", w(frec::kHubThickness));
-    for (int word : {frec::kCylinderCorrosion, frec::kCylinderTolerance}) length(page, "E00A2200", w(word));
-    page.value("E00L4400", w(frec::kGasketSafety));
-    page.value("E00L4400", w(frec::kBoltAllowanceC5));
-    page.text("W00L60", fitted_material_name(section_material_name(w(frec::kGasketMaterial)).view(), kMaterialField));
-    page.value("E00L4400", w(frec::kGasketK0KD));
-    page.value("E00L4400", w(frec::kGasketK1));
-    length(page, "E00A4100", w(frec::kGasketWidth));
+        length(page, "s2", "E00A2200", w(frec::kHubThickness));
+    length(page, "c2", "E00A2200", w(frec::kCylinderCorrosion));
+    length(page, "c1", "E00A2200", w(frec::kCylinderTolerance));
+    page.bind("gasket-factor").value("E00L4400", w(frec::kGasketSafety));
+    page.bind("c5").value("E00L4400", w(frec::kBoltAllowanceC5));
+    page.bind("gasket").text("W00L60", fitted_material_name(section_material_name(w(frec::kGasketMaterial)).view(), kMaterialField));
+    page.bind("k0KD").value("E00L4400", w(frec::kGasketK0KD));
+    page.bind("k1").value("E00L4400", w(frec::kGasketK1));
+    length(page, "bD", "E00A4100", w(frec::kGasketWidth));
     if (w(frec::kGasketThickness) > 0.0f)
-        length(page, "E00A4100", w(frec::kGasketThickness));
+        length(page, "hD", "E00A4100", w(frec::kGasketThickness));
     else
-        page.mark('-');
+        page.bind("hD").mark('-');
+    page.bind("note");
     gasket_load_note(page, w(frec::kGasketK0KD), w(frec::kGasketK1));
     kilo_force(page);
-    for (int word : {frec::kForceRB, frec::kForceRBTest, frec::kForceFB, frec::kForceFBTest, frec::kForceDB, frec::kForceDBTest, frec::kBoltLoad, frec::kBoltLoadTest}) page.value("F00L2200", w(word) / 1000.0f);
+    for (const Named& n : {Named{"FRP", frec::kForceRB}, Named{"FRP", frec::kForceRBTest}, Named{"FFP", frec::kForceFB},
+                           Named{"FFP", frec::kForceFBTest}, Named{"FDB", frec::kForceDB}, Named{"FDB", frec::kForceDBTest},
+                           Named{"FSB", frec::kBoltLoad}, Named{"FSB", frec::kBoltLoadTest}})
+        page.bind(n.name).value("F00L2200", w(n.word) / 1000.0f);
     page_fields(page, page_number);
     return page.show(destination, "B_DN0002");
 }
@@ -127,57 +145,73 @@ char bolting_page(std::string_view destination, std::int64_t page_number) {
     state.bolt_material = frame_material_name(w(frec::kBoltMaterial));
     state.bolt_temperature = w(frec::kBoltTemperature) > 0.0f ? w(frec::kBoltTemperature) : w(frec::kDesignTemperature);
     SectionPage page;
-    page.text("W00L24", state.title.view());
+    page.bind("flange").text("W00L24", state.title.view());
     kilo_force(page);
-    page.value("E00L2200", w(frec::kSeatingForce) / 1000.0f);
+    page.bind("FDV0").value("E00L2200", w(frec::kSeatingForce) / 1000.0f);
     // No reduced seating force: a dash in its place.
     if (w(frec::kReducedSeatingForce) > 0.0f)
-        page.value("E00L2200", w(frec::kReducedSeatingForce) / 1000.0f);
+        page.bind("FDV").value("E00L2200", w(frec::kReducedSeatingForce) / 1000.0f);
     else
-        page.mark('-');
-    page.text("W00L60", fitted_material_name(section_material_name(w(frec::kBoltMaterial)).view(), kMaterialField));
-    page.value_unit("E00A1100", state.bolt_temperature, "D00L11");
-    page.value_unit("E00A1100", w(frec::kAmbientTemperature), "D00L11");
-    page.value_unit("E00A1100", w(frec::kBoltAllowable), "D00L34");
-    page.value_unit("E00A1100", w(frec::kBoltAllowableAmbient), "D00L34");
-    page.value("E00L4400", w(frec::kBoltCoefficient));
-    page.value("E00L4400", w(frec::kBoltCoefficientTest));
-    page.value("E00L2200", w(frec::kBoltCountDesign));
-    for (int word : {frec::kBoltDiameter, frec::kBoltPitch, frec::kBoltPitchMinimum, frec::kLargestBoltPitch}) length(page, "E00A2200", w(word));
+        page.bind("FDV").mark('-');
+    page.bind("material").text("W00L60", fitted_material_name(section_material_name(w(frec::kBoltMaterial)).view(), kMaterialField));
+    page.bind("t").value_unit("E00A1100", state.bolt_temperature, "D00L11");
+    page.bind("t-amb").value_unit("E00A1100", w(frec::kAmbientTemperature), "D00L11");
+    page.bind("K").value_unit("E00A1100", w(frec::kBoltAllowable), "D00L34");
+    page.bind("K-amb").value_unit("E00A1100", w(frec::kBoltAllowableAmbient), "D00L34");
+    page.bind("factor").value("E00L4400", w(frec::kBoltCoefficient));
+    page.bind("factor-test").value("E00L4400", w(frec::kBoltCoefficientTest));
+    page.bind("n").value("E00L2200", w(frec::kBoltCountDesign));
+    for (const Named& n : {Named{"d", frec::kBoltDiameter}, Named{"pitch", frec::kBoltPitch},
+                           Named{"pitch-min", frec::kBoltPitchMinimum}, Named{"pitch-max", frec::kLargestBoltPitch}})
+        length(page, n.name, "E00A2200", w(n.word));
     // Seating has its own bolt factor where kind 5 is an allowable stress.
-    page.value("E00L4400", w(frec::kBoltCoefficientSeating));
-    for (int word : {frec::kBoltCoreWithAllowance, frec::kBoltCoreRequiredTest, frec::kBoltCoreRequiredSeating, frec::kBoltShankAvailable}) length_or_dash(page, w(word));
+    page.bind("factor-seating").value("E00L4400", w(frec::kBoltCoefficientSeating));
+    for (const Named& n : {Named{"d-operation", frec::kBoltCoreWithAllowance}, Named{"d-test", frec::kBoltCoreRequiredTest},
+                           Named{"d-seating", frec::kBoltCoreRequiredSeating}, Named{"d-compared", frec::kBoltShankAvailable}})
+        length_or_dash(page, n.name, w(n.word));
     page_fields(page, page_number);
     return page.show(destination, state.bolting_option == 2.0f ? "B_DN0025" : "B_DN0003");
+}
+
+// The resistances W = moment x S / K of operation, test and seating and
+// the governing one.
+void resistances(SectionPage& page) {
+    for (const Named& n : {Named{"W-operation", frec::kMomentOperating}, Named{"W-test", frec::kMomentTest},
+                           Named{"W-seating", frec::kMomentSeating}, Named{"W-governing", frec::kMomentGoverning}})
+        cubed(page, n.name, w(n.word));
 }
 
 // Flange type 31: the ring data and the ring thickness, each on a report page
 // of its own; these two pages carry no page fields and read no reply.
 void ring_pages(std::string_view destination, bool print) {
     if (!print) page_start();
-    SectionPage ring;
-    ring.text("W00L24", state.title.view());
-    ring.text("W00L60", fitted_material_name(section_material_name(w(frec::kFlangeMaterial)).view(), kMaterialField));
-    ring.value_unit("E00A1100", w(frec::kDesignTemperature), "D00L11");
-    ring.value_unit("E00A1100", w(frec::kAmbientTemperature), "D00L11");
-    ring.value_unit("E00A4100", w(frec::kFlangeAllowable), "D00L34");
-    ring.value_unit("E00A4100", w(frec::kFlangeAllowableAmbient), "D00L34");
-    ring.value("E00L2200", w(frec::kSafetyOperatingUsed));
-    ring.value("E00L2200", w(frec::kSafetyTestUsed));
-    for (int word : {frec::kRingThickness, frec::kOutsideDiameter, frec::kInsideDiameter, frec::kReducedHole, frec::kEffectiveWidth, frec::kCollarDiameterCopy, frec::kBoltCircleCopy, frec::kLeverAD}) length(ring, "E00A4100", w(word));
-    kilo_force(ring);
-    for (int word : {frec::kBoltLoad, frec::kBoltLoadTest, frec::kBoltSeatingForce}) ring.value("E00L2200", w(word) / 1000.0f);
-    ring.show(destination, "B_DN0054");
+    const std::string material =
+        fitted_material_name(section_material_name(w(frec::kFlangeMaterial)).view(), kMaterialField);
+    LooseRingPages ring;
+    ring.title = state.title.view();
+    ring.material = material;
+    ring.temperature = w(frec::kDesignTemperature);
+    ring.ambient_temperature = w(frec::kAmbientTemperature);
+    ring.allowable = w(frec::kFlangeAllowable);
+    ring.ambient_allowable = w(frec::kFlangeAllowableAmbient);
+    ring.safety = w(frec::kSafetyOperatingUsed);
+    ring.test_safety = w(frec::kSafetyTestUsed);
+    ring.safety_code = "E00L2200";
+    ring.lengths = {w(frec::kRingThickness), w(frec::kOutsideDiameter), w(frec::kInsideDiameter), w(frec::kReducedHole),
+                    w(frec::kEffectiveWidth), w(frec::kCollarDiameterCopy), w(frec::kBoltCircleCopy), w(frec::kLeverAD)};
+    ring.significant_lengths = true;
+    ring.kilo_forces = {w(frec::kBoltLoad) / 1000.0f, w(frec::kBoltLoadTest) / 1000.0f,
+                        w(frec::kBoltSeatingForce) / 1000.0f};
+    ring.resistances = {w(frec::kMomentOperating), w(frec::kMomentTest), w(frec::kMomentSeating),
+                        w(frec::kMomentGoverning)};
+    ring.thickness = w(frec::kRingThickness);
+    // Type 31 keeps its collar pressures in the words of the ring forces.
+    ring.stress = w(frec::kSetForceFB);
+    ring.test_stress = w(frec::kCollarPressureTest);
+    loose_ring_data_page(destination, ring);
 
     page_start();
-    SectionPage thickness;
-    thickness.text("W00L24", state.title.view());
-    for (int word : {frec::kMomentOperating, frec::kMomentTest, frec::kMomentSeating, frec::kMomentGoverning}) cubed(thickness, w(word));
-    length(thickness, "E00A2200", w(frec::kRingThickness));
-    thickness.label("D00L34");
-    thickness.value("E00L1100", w(frec::kSetForceFB));
-    thickness.value("E00L1100", w(frec::kCollarPressureTest));
-    thickness.show(destination, "B_DN0024");
+    loose_ring_thickness_page(destination, ring);
 }
 
 
@@ -187,18 +221,18 @@ bool large_diameter() { return w(frec::kInsideDiameter) > large_flange_diameter(
 
 // "k" and the moment label: the moments that follow are shown in thousands.
 void kilo_moment(SectionPage& page) {
-    page.text("C00L01", "k");
-    page.label("D00L32");
+    page.bind("k").text("C00L01", "k");
+    page.bind("unit").label("D00L32");
 }
 float moment(int word) { return w(word) / kilo_moment_divisor(); }
 
 // The flange stiffness 4 pi E h I / ((da + di) aD^2): a force per length.
-void stiffness(SectionPage& page, float v) { page.significant_unit("E00A0000", v, "D00L37"); }
+void stiffness(SectionPage& page, float v) { page.bind("stiffness").significant_unit("E00A0000", v, "D00L37"); }
 
 // A force in thousands with its unit in one field: "114.29 klbf", as the
 // heading lines write "klbf".
 void kilo_force_value(SectionPage& page, int word) {
-    page.value_text_unit("E00A2200", w(word) / 1000.0f, kilo_unit_text(33));
+    page.bind("FSB").value_text_unit("E00A2200", w(word) / 1000.0f, kilo_unit_text(33));
 }
 
 // The ring-thickness formula of form 3 by flange group and diameter, as the
@@ -219,30 +253,35 @@ constexpr RingFormula kSmallFormula = {" (6)", "C00L34", "hF(A-A) = SQRT((1.27 *
 char ring_thickness_page(std::string_view destination, std::int64_t page_number) {
     const bool w_group = group_w(w(frec::kFlangeType));
     SectionPage page;
-    page.text("W00L24", state.title.view());
-    for (int word : {frec::kSafetyOperatingUsed, frec::kHoleFactor, frec::kSafetyTestUsed}) page.value("E00L2200", w(word));
-    for (int word : {frec::kBoltHoleDiameter, frec::kReducedHole, frec::kEffectiveWidth}) length(page, "E00A2200", w(word));
+    page.bind("flange").text("W00L24", state.title.view());
+    for (const Named& n : {Named{"S", frec::kSafetyOperatingUsed}, Named{"hole-factor", frec::kHoleFactor},
+                           Named{"S'", frec::kSafetyTestUsed}})
+        page.bind(n.name).value("E00L2200", w(n.word));
+    for (const Named& n : {Named{"dL", frec::kBoltHoleDiameter}, Named{"d'L", frec::kReducedHole}, Named{"b", frec::kEffectiveWidth}})
+        length(page, n.name, "E00A2200", w(n.word));
     if (w_group) {
         // Z = (di + s1) s1^2 is a length cubed (in3, mm3), not a volume in
         // ft3; a few in3 need their decimals.
-        page.significant_unit("E00A0000", w(frec::kRingTypeZ), "D00L06");
-        length(page, "E00A2200", w(frec::kNeckOutsideDiameter));
+        page.bind("Z").significant_unit("E00A0000", w(frec::kRingTypeZ), "D00L06");
+        length(page, "Da-shell", "E00A2200", w(frec::kNeckOutsideDiameter));
     } else {
-        cubed(page, w(frec::kHubTermZ));
-        page.value("E00L2200", w(frec::kNeckRatio));
-        length(page, "E00A2200", w(frec::kNeckThicknessByRatio));
-        cubed(page, w(frec::kNeckTermZn));
+        cubed(page, "Z", w(frec::kHubTermZ));
+        page.bind("ratio").value("E00L2200", w(frec::kNeckRatio));
+        length(page, "s-reduced", "E00A2200", w(frec::kNeckThicknessByRatio));
+        cubed(page, "Zn", w(frec::kNeckTermZn));
     }
-    for (int word : {frec::kLeverA, frec::kLeverAD}) length(page, "E00A2200", w(word));
-    for (int word : {frec::kMomentOperating, frec::kMomentTest, frec::kMomentSeating, frec::kMomentGoverning}) cubed(page, w(word));
+    length(page, "a", "E00A2200", w(frec::kLeverA));
+    length(page, "aD", "E00A2200", w(frec::kLeverAD));
+    resistances(page);
     const RingFormula& formula = w_group ? kWeldedFormula : large_diameter() ? kLargeFormula : kSmallFormula;
     state.equation_label.assign(formula.label);
+    page.bind("formula");
     if (RTF_FLAG >= 1)
         page.text("C00L14", formula.equation);
     else
         page.text(formula.code, formula.text);
-    length(page, "E00A2200", w(formula.result));
-    page.text("C00L04", state.equation_label.view());
+    length(page, "hF", "E00A2200", w(formula.result));
+    page.bind("equation").text("C00L04", state.equation_label.view());
     page_fields(page, page_number);
     state.form_key.assign(w_group ? "B_DN0031" : "B_DN0021");
     return page.show(destination, state.form_key.view());
@@ -253,21 +292,26 @@ char ring_thickness_page(std::string_view destination, std::int64_t page_number)
 char hub_page(std::string_view destination, std::int64_t page_number) {
     const bool large = large_diameter();
     SectionPage page;
-    page.text("W00L24", state.title.view());
-    for (int word : {frec::kHeight, frec::kHubThickness}) length(page, "E00A2200", w(word));
+    page.bind("flange").text("W00L24", state.title.view());
+    length(page, "H", "E00A2200", w(frec::kHeight));
+    length(page, "s2", "E00A2200", w(frec::kHubThickness));
     // The hub factor is a ratio of lengths: a number without a unit.
-    page.significant("E00L2200", w(frec::kHubFactor));
-    length(page, "E00A2200", w(frec::kMeanHubThickness));
-    page.value("E00L2200", w(frec::kHubRatio));
-    length(page, "E00A2200", w(frec::kNeckLever));
+    page.bind("hub-factor").significant("E00L2200", w(frec::kHubFactor));
+    length(page, "s-mean", "E00A2200", w(frec::kMeanHubThickness));
+    page.bind("ratio").value("E00L2200", w(frec::kHubRatio));
+    length(page, "a1", "E00A2200", w(frec::kNeckLever));
     if (large) {
-        length(page, "E00A2200", w(frec::kLargeDiameterHubRuleThickness));
-        page.label("D00L01");
-        for (int word : {frec::kHubLength, frec::kSixTenthsRing, frec::kHubGrowth, frec::kQuarterRing}) page.value("E00L2200", w(word));
-        length(page, "E00A2200", w(frec::kRingThickness));
+        length(page, "hF-large", "E00A2200", w(frec::kLargeDiameterHubRuleThickness));
+        page.bind("unit").label("D00L01");
+        for (const Named& n : {Named{"H-hF", frec::kHubLength}, Named{"0.6hF", frec::kSixTenthsRing},
+                               Named{"s2-s1", frec::kHubGrowth}, Named{"0.25hF", frec::kQuarterRing}})
+            page.bind(n.name).value("E00L2200", w(n.word));
+        length(page, "hF", "E00A2200", w(frec::kRingThickness));
     } else {
-        for (int word : {frec::kNeckMomentOperating, frec::kNeckMomentTest, frec::kMomentSeating, frec::kNeckMoment}) cubed(page, w(word));
-        length(page, "E00A2200", w(frec::kHubRuleThickness));
+        for (const Named& n : {Named{"W-operation", frec::kNeckMomentOperating}, Named{"W-test", frec::kNeckMomentTest},
+                               Named{"W-seating", frec::kMomentSeating}, Named{"W-governing", frec::kNeckMoment}})
+            cubed(page, n.name, w(n.word));
+        length(page, "hF", "E00A2200", w(frec::kHubRuleThickness));
     }
     page_fields(page, page_number);
     state.form_key.assign(large ? "B_DN0034" : "B_DN0004");
@@ -278,17 +322,27 @@ char hub_page(std::string_view destination, std::int64_t page_number) {
 // the reduced seating force as it is).
 char force_page(std::string_view destination, std::int64_t page_number) {
     SectionPage page;
-    page.text("W00L24", state.title.view());
+    page.bind("flange").text("W00L24", state.title.view());
     kilo_force(page);
-    for (int word : {frec::kSetForceRBBeforeCopy, frec::kSetForceRBTest, frec::kSetForceRB, frec::kSetForceRBTestCopy, frec::kSetForceFB, frec::kSetForceFBTest, frec::kSetForceRBPlusFB, frec::kSetForceRBPlusFBTest, frec::kSeatingForceRounded}) page.value("F00L2200", w(word) / 1000.0f);
+    auto kilo = [&page](const Named& n) { page.bind(n.name).value("F00L2200", w(n.word) / 1000.0f); };
+    for (const Named& n : {Named{"F-di", frec::kSetForceRBBeforeCopy}, Named{"F-di", frec::kSetForceRBTest},
+                           Named{"FRP", frec::kSetForceRB}, Named{"FRP", frec::kSetForceRBTestCopy},
+                           Named{"FFP", frec::kSetForceFB}, Named{"FFP", frec::kSetForceFBTest},
+                           Named{"FRP+FFP", frec::kSetForceRBPlusFB}, Named{"FRP+FFP", frec::kSetForceRBPlusFBTest},
+                           Named{"FDV0", frec::kSeatingForceRounded}})
+        kilo(n);
     // The reduced seating force only where the bolts take it (word 108, as
     // the bolting page shows it): a dash otherwise.
     if (w(frec::kReducedSeatingForce) > 0.0f)
-        page.value("F00L2200", w(frec::kMixedSeatingForce) / 1000.0f);
+        kilo({"FDV", frec::kMixedSeatingForce});
     else
-        page.mark('-');
-    page.value("F00L2200", w(frec::kSeatingWeight));
-    for (int word : {frec::kSetForceDB, frec::kSetForceDBTest, frec::kSeatingForceMoment, frec::kSetBoltLoad, frec::kSetBoltLoadTest, frec::kBoltLoadMargin, frec::kBoltLoadMarginTest, frec::kSeatingForceForMoment}) page.value("F00L2200", w(word) / 1000.0f);
+        page.bind("FDV").mark('-');
+    page.bind("share").value("F00L2200", w(frec::kSeatingWeight));
+    for (const Named& n : {Named{"FDB", frec::kSetForceDB}, Named{"FDB", frec::kSetForceDBTest},
+                           Named{"FDV-seating", frec::kSeatingForceMoment}, Named{"FSB", frec::kSetBoltLoad},
+                           Named{"FSB", frec::kSetBoltLoadTest}, Named{"1.1FSB", frec::kBoltLoadMargin},
+                           Named{"1.1FSB", frec::kBoltLoadMarginTest}, Named{"FDV-governing", frec::kSeatingForceForMoment}})
+        kilo(n);
     page_fields(page, page_number);
     return page.show(destination, "B_DN0026");
 }
@@ -297,16 +351,21 @@ char force_page(std::string_view destination, std::int64_t page_number) {
 // arms.
 char bolt_and_lever_page(std::string_view destination, std::int64_t page_number) {
     SectionPage page;
-    page.text("W00L24", state.title.view());
+    page.bind("flange").text("W00L24", state.title.view());
     // The bolt diameters of flange method 1 are 0 under the other methods,
     // and a hub or loose-ring length is 0 for a type without one: a dash.
-    for (int word : {frec::kBoltDiameterFromLoad, frec::kBoltDiameterFromTestLoad, frec::kBoltDiameterFromSeating}) length_or_dash(page, w(word));
-    length(page, "E00A2200", w(frec::kNeckThicknessCopy));
-    page.value_unit("E00A2200", w(frec::kCylinderAllowable), "D00L34");
-    for (int word : {frec::kReducedHoleSection, frec::kNeckAxialTerm}) length(page, "E00A2200", w(word));
-    for (int word : {frec::kHeightLessSectionB, frec::kSectionBHeight}) length_or_dash(page, w(word));
-    for (int word : {frec::kLeverAD, frec::kLeverFB, frec::kLeverRB}) length(page, "E00A2200", w(word));
-    length_or_dash(page, w(frec::kHubLever));
+    for (const Named& n : {Named{"d-operation", frec::kBoltDiameterFromLoad}, Named{"d-test", frec::kBoltDiameterFromTestLoad},
+                           Named{"d-seating", frec::kBoltDiameterFromSeating}})
+        length_or_dash(page, n.name, w(n.word));
+    length(page, "s1", "E00A2200", w(frec::kNeckThicknessCopy));
+    page.bind("K").value_unit("E00A2200", w(frec::kCylinderAllowable), "D00L34");
+    length(page, "hole-deduction", "E00A2200", w(frec::kReducedHoleSection));
+    length(page, "s1-required", "E00A2200", w(frec::kNeckAxialTerm));
+    length_or_dash(page, "H-x", w(frec::kHeightLessSectionB));
+    length_or_dash(page, "x", w(frec::kSectionBHeight));
+    for (const Named& n : {Named{"aD", frec::kLeverAD}, Named{"aF", frec::kLeverFB}, Named{"a", frec::kLeverRB}})
+        length(page, n.name, "E00A2200", w(n.word));
+    length_or_dash(page, "a-ring", w(frec::kHubLever));
     page_fields(page, page_number);
     return page.show(destination, "B_DN0027");
 }
@@ -314,22 +373,28 @@ char bolt_and_lever_page(std::string_view destination, std::int64_t page_number)
 // Form 7 of group W: moments, stresses of the welded flange and its stiffness.
 char welded_stress_page(std::string_view destination, std::int64_t page_number) {
     SectionPage page;
-    page.text("W00L24", state.title.view());
+    page.bind("flange").text("W00L24", state.title.view());
     kilo_moment(page);
-    for (int word : {frec::kMomentSeatingMS, frec::kMomentOperatingMO, frec::kMomentTestMT}) page.value("E00L2200", moment(word));
-    cubed(page, w(frec::kRingMethodModulus));
+    for (const Named& n : {Named{"M-seating", frec::kMomentSeatingMS}, Named{"M-operation", frec::kMomentOperatingMO},
+                           Named{"M-test", frec::kMomentTestMT}})
+        page.bind(n.name).value("E00L2200", moment(n.word));
+    cubed(page, "W", w(frec::kRingMethodModulus));
     // Seating, operating and test stresses, each beside its own limit, in
     // the stress unit the heading names, to whole psi (0.1 N/mm2).
-    page.label("D00L34");
-    for (int word : {frec::kRingMethodSeatingRatio, frec::kAllowableTestSeating, frec::kRingMethodOperatingRatio, frec::kRingAllowableOperating, frec::kTestStressRatio, frec::kAllowableTest}) page.value("E00L0100", w(word));
-    page.value_unit("E00A0000", w(frec::kFlangeModulus), "D00L34");
-    for (int word : {frec::kStiffnessHeight, frec::kLeverAD}) length(page, "E00A2200", w(word));
+    page.bind("stress-unit").label("D00L34");
+    for (const Named& n : {Named{"sigma", frec::kRingMethodSeatingRatio}, Named{"limit", frec::kAllowableTestSeating},
+                           Named{"sigma", frec::kRingMethodOperatingRatio}, Named{"limit", frec::kRingAllowableOperating},
+                           Named{"sigma", frec::kTestStressRatio}, Named{"limit", frec::kAllowableTest}})
+        page.bind(n.name).value("E00L0100", w(n.word));
+    page.bind("E").value_unit("E00A0000", w(frec::kFlangeModulus), "D00L34");
+    length(page, "h", "E00A2200", w(frec::kStiffnessHeight));
+    length(page, "aD", "E00A2200", w(frec::kLeverAD));
     kilo_force_value(page, frec::kSetBoltLoad);
     // b h^2/12 is a length cubed; the stiffness a force per length (lbf/in,
     // N/mm), whose deflection under FSB follows.
-    cubed(page, w(frec::kStiffnessTerm));
+    cubed(page, "I", w(frec::kStiffnessTerm));
     stiffness(page, w(frec::kFlangeStiffness));
-    length(page, "E00A2200", w(frec::kFlangeDeflection));
+    length(page, "deflection", "E00A2200", w(frec::kFlangeDeflection));
     page_fields(page, page_number);
     state.form_key.assign("B_DN0032");
     return page.show(destination, state.form_key.view());
@@ -339,19 +404,24 @@ char welded_stress_page(std::string_view destination, std::int64_t page_number) 
 // moduli and the stresses against their limits.
 char ring_stress_page(std::string_view destination, std::int64_t page_number) {
     SectionPage page;
-    page.text("W00L24", state.title.view());
+    page.bind("flange").text("W00L24", state.title.view());
     kilo_moment(page);
-    for (int word : {frec::kMomentSeatingMS, frec::kMomentOperatingMO, frec::kMomentTestMT, frec::kHubMomentSeating, frec::kHubMomentOperating, frec::kHubMomentTest}) page.value("F00L2200", moment(word));
-    for (int word : {frec::kSectionAModulus, frec::kSectionBModulus, frec::kRingOnlyModulus}) cubed(page, w(word));
-    page.label("D00L34");
-    for (int word : {frec::kSectionASeatingRatio, frec::kSectionBSeatingRatio, frec::kRingOnlySeatingRatio}) page.value("E00L0100", w(word));
-    page.value("E00L0100", w(frec::kAllowableTestSeating));
-    for (int word : {frec::kSectionAOperatingRatio, frec::kSectionBOperatingRatio, frec::kRingOnlyOperatingRatio}) page.value("E00L0100", w(word));
-    page.value("E00L0100", w(frec::kRingAllowableOperating));
+    for (const Named& n : {Named{"M-flange", frec::kMomentSeatingMS}, Named{"M-flange", frec::kMomentOperatingMO},
+                           Named{"M-flange", frec::kMomentTestMT}, Named{"M-ring", frec::kHubMomentSeating},
+                           Named{"M-ring", frec::kHubMomentOperating}, Named{"M-ring", frec::kHubMomentTest}})
+        page.bind(n.name).value("F00L2200", moment(n.word));
+    for (int word : {frec::kSectionAModulus, frec::kSectionBModulus, frec::kRingOnlyModulus}) cubed(page, "W", w(word));
+    page.bind("stress-unit").label("D00L34");
+    auto row = [&page](std::initializer_list<int> ratios, int limit) {
+        for (int word : ratios) page.bind("sigma").value("E00L0100", w(word));
+        page.bind("limit").value("E00L0100", w(limit));
+    };
+    row({frec::kSectionASeatingRatio, frec::kSectionBSeatingRatio, frec::kRingOnlySeatingRatio}, frec::kAllowableTestSeating);
+    row({frec::kSectionAOperatingRatio, frec::kSectionBOperatingRatio, frec::kRingOnlyOperatingRatio},
+        frec::kRingAllowableOperating);
     // The test ratios against the test limit (w329), which differs from the
     // seating limit (w297) where kind 5 is an allowable stress.
-    for (int word : {frec::kSectionATestRatio, frec::kSectionBTestRatio, frec::kRingOnlyTestRatio}) page.value("E00L0100", w(word));
-    page.value("E00L0100", w(frec::kAllowableTest));
+    row({frec::kSectionATestRatio, frec::kSectionBTestRatio, frec::kRingOnlyTestRatio}, frec::kAllowableTest);
     page_fields(page, page_number);
     // The primed section moduli hold from 1000 mm on.
     state.form_key.assign(w(frec::kInsideDiameter) >= large_flange_diameter() ? "B_DN0029" : "B_DN0028");
@@ -361,13 +431,16 @@ char ring_stress_page(std::string_view destination, std::int64_t page_number) {
 // Form 8 of group R: the stiffness check.
 char stiffness_page(std::string_view destination, std::int64_t page_number) {
     SectionPage page;
-    page.text("W00L24", state.title.view());
-    page.value_unit("E00A0000", w(frec::kFlangeModulus), "D00L34");
-    for (int word : {frec::kHeight, frec::kLeverAD}) length(page, "E00A2200", w(word));
+    page.bind("flange").text("W00L24", state.title.view());
+    page.bind("E").value_unit("E00A0000", w(frec::kFlangeModulus), "D00L34");
+    length(page, "H", "E00A2200", w(frec::kHeight));
+    length(page, "aD", "E00A2200", w(frec::kLeverAD));
     kilo_force_value(page, frec::kSetBoltLoad);
-    for (int word : {frec::kRingStiffness, frec::kHubStiffness, frec::kTotalStiffness}) cubed(page, w(word));
+    for (const Named& n : {Named{"I-ring", frec::kRingStiffness}, Named{"I-hub", frec::kHubStiffness},
+                           Named{"I-sum", frec::kTotalStiffness}})
+        cubed(page, n.name, w(n.word));
     stiffness(page, w(frec::kFlangeStiffness));
-    length(page, "E00A2200", w(frec::kFlangeDeflection));
+    length(page, "deflection", "E00A2200", w(frec::kFlangeDeflection));
     page_fields(page, page_number);
     state.form_key.assign("B_DN0030");
     return page.show(destination, state.form_key.view());
@@ -406,18 +479,22 @@ char welded_dimension_page(std::string_view destination, std::int64_t page_numbe
     // No limit of di x p for the types 14 and 15.
     if (type == 14.0f || type == 15.0f) COMPONENT_WORKAREA(frec::kPressureDiameter) = 0.0f;
     SectionPage page;
-    page.text("W00L24", state.title.view());
-    page.value("E00L0000", state.figure);
-    for (int word : {frec::kNeckThickness, frec::kWeldSize1, frec::kWeldSize2}) length(page, "E00A2200", w(word));
-    page.text("W00L14", state.limit_text.view());
-    for (int word : {frec::kWeldSizeSum, frec::kWallLimit}) length(page, "E00A2200", w(word));
-    length(page, "E00A2200", w(frec::kInsideDiameter));
-    page.value_unit("E00A2200", w(frec::kDesignPressure), side_pressure_label());
+    page.bind("flange").text("W00L24", state.title.view());
+    page.bind("figure").value("E00L0000", state.figure);
+    for (const Named& n : {Named{"s1", frec::kNeckThickness}, Named{"a1", frec::kWeldSize1}, Named{"a2", frec::kWeldSize2}})
+        length(page, n.name, "E00A2200", w(n.word));
+    page.bind("limit-text").text("W00L14", state.limit_text.view());
+    length(page, "a1+a2", "E00A2200", w(frec::kWeldSizeSum));
+    length(page, "limit", "E00A2200", w(frec::kWallLimit));
+    length(page, "di", "E00A2200", w(frec::kInsideDiameter));
+    page.bind("p").value_unit("E00A2200", w(frec::kDesignPressure), side_pressure_label());
     // di x p is a length times a pressure: a force per length (in x psi =
     // lbf/in, mm x N/mm2 = N/mm).
-    for (int word : {frec::kPressureDiameterLimit, frec::kPressureDiameter, frec::kPressureDiameterLimit}) page.value_unit("E00A0000", w(word), "D00L37");
+    for (const Named& n : {Named{"dp-limit", frec::kPressureDiameterLimit}, Named{"dp", frec::kPressureDiameter},
+                           Named{"dp-limit", frec::kPressureDiameterLimit}})
+        page.bind(n.name).value_unit("E00A0000", w(n.word), "D00L37");
     // The decision that recorded message 344 for this flange.
-    page.mark(welded_flange_pressure_check(type, w(frec::kPressureDiameter), w(frec::kPressureDiameterLimit)) == CheckOutcome::kFailed ? '*' : ' ');
+    page.bind("mark").mark(welded_flange_pressure_check(type, w(frec::kPressureDiameter), w(frec::kPressureDiameterLimit)) == CheckOutcome::kFailed ? '*' : ' ');
     page_fields(page, page_number);
     state.form_key.assign("B_DN0033");
     return page.show(destination, state.form_key.view());

@@ -53,12 +53,14 @@ std::string_view cover_title(std::int64_t entry) {
     return bvos_at(kTitleOffset + kTitleWidth * (entry - 1), 24);
 }
 
-void length(SectionPage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L01"); }
+void length(SectionPage& page, std::string_view name, std::string_view code, float v) {
+    page.bind(name).value_unit(code, v, "D00L01");
+}
 
 char close_page(SectionPage& page, std::string_view destination, std::string_view key, std::int64_t number,
                 std::int64_t total) {
-    page.value("I00L", number);
-    page.value("I00L", total);
+    page.bind("page").value("I00L", number);
+    page.bind("pages").value("I00L", total);
     return page.show(destination, key);
 }
 
@@ -68,81 +70,82 @@ char close_page(SectionPage& page, std::string_view destination, std::string_vie
 char cover_case_page(std::string_view destination, int side, std::int64_t number, std::int64_t total) {
     const int s = side - 1;
     SectionPage page;
-    page.component_name(kFloatingHeadCover);
-    page.text("W00L24", cover_title(side == 1 ? kFirstTitle : kSecondTitle));
-    page.value_unit("E00A4400", cover_pressure(fhcov::kConcavePressure + s), "D00L43");
-    length(page, "E00A4100", w(fhcov::kDishRadius));
-    page.value("E00L4400", w(fhcov::kEfficiency));
-    length(page, "E00A4100", w(fhcov::kAllowanceC1));
-    length(page, "E00A4100", w(fhcov::kAllowanceC2));
-    page.value("E00L4100", w(fhcov::kEdgeRadiusFactor));
-    length(page, "E00A4200", w(fhcov::kThickness1 + s));
-    length(page, "E00A4100", w(fhcov::kInsideDiameter));
-    page.value_unit("E00A4200", w(fhcov::kStrengthMembrane1 + 2 * s), "D00L34");
-    page.value("E00L4400", w(fhcov::kSafety + s));
-    length(page, "E00A4200", w(fhcov::kMembrane1 + s));
-    length(page, "E00A4200", w(fhcov::kEdgeLength1 + s));
-    length(page, "E00A4400", w(fhcov::kShapeArgument1 + s));
-    page.value("E00L4200", w(fhcov::kShapeFactor1 + s));
-    page.value_unit("E00A4200", w(fhcov::kStrengthEdge1 + 2 * s), "D00L34");
-    page.value("E00L4400", w(fhcov::kSafety + s));
-    length(page, "E00A4200", w(fhcov::kEdgeThickness1 + s));
+    page.bind("component").component_name(kFloatingHeadCover);
+    page.bind("title").text("W00L24", cover_title(side == 1 ? kFirstTitle : kSecondTitle));
+    page.bind("p").value_unit("E00A4400", cover_pressure(fhcov::kConcavePressure + s), "D00L43");
+    length(page, "L", "E00A4100", w(fhcov::kDishRadius));
+    page.bind("v").value("E00L4400", w(fhcov::kEfficiency));
+    length(page, "c1", "E00A4100", w(fhcov::kAllowanceC1));
+    length(page, "c2", "E00A4100", w(fhcov::kAllowanceC2));
+    page.bind("edge-factor").value("E00L4100", w(fhcov::kEdgeRadiusFactor));
+    length(page, "s-rounded", "E00A4200", w(fhcov::kThickness1 + s));
+    length(page, "B", "E00A4100", w(fhcov::kInsideDiameter));
+    page.bind("K-membrane").value_unit("E00A4200", w(fhcov::kStrengthMembrane1 + 2 * s), "D00L34");
+    page.bind("S-membrane").value("E00L4400", w(fhcov::kSafety + s));
+    length(page, "s-membrane", "E00A4200", w(fhcov::kMembrane1 + s));
+    length(page, "edge-length", "E00A4200", w(fhcov::kEdgeLength1 + s));
+    length(page, "y", "E00A4400", w(fhcov::kShapeArgument1 + s));
+    page.bind("beta").value("E00L4200", w(fhcov::kShapeFactor1 + s));
+    page.bind("K-edge").value_unit("E00A4200", w(fhcov::kStrengthEdge1 + 2 * s), "D00L34");
+    page.bind("S-edge").value("E00L4400", w(fhcov::kSafety + s));
+    length(page, "s-edge", "E00A4200", w(fhcov::kEdgeThickness1 + s));
     return close_page(page, destination, "B_DN0046", number, total);
 }
 
 // The buckling check of the cover under the convex pressure.
 char cover_buckling_page(std::string_view destination, std::int64_t number, std::int64_t total) {
     SectionPage page;
-    page.component_name(kFloatingHeadCover);
-    page.text("W00L24", cover_title(kSecondTitle));
-    page.value_unit("E00A4400", cover_pressure(fhcov::kConvexPressure), "D00L43");
-    length(page, "E00A4100", w(fhcov::kDishRadius));
-    length(page, "E00A4100", w(fhcov::kCoverThickness));
-    page.value_unit("E00A4000", w(fhcov::kModulus), "D00L34");
-    length(page, "E00A4100", w(fhcov::kAllowanceC2));
-    length(page, "E00A4100", w(fhcov::kAllowanceC1));
-    page.value("E00L4200", w(fhcov::kBucklingSafety));
-    page.value_unit("E00A4200", cover_pressure(fhcov::kBucklingPressure), "D00L43");
-    page.value_unit("E00A4400", cover_pressure(fhcov::kConvexPressure), "D00L43");
-    page.value_unit("E00A4200", cover_pressure(fhcov::kBucklingPressure), "D00L43");
+    page.bind("component").component_name(kFloatingHeadCover);
+    page.bind("title").text("W00L24", cover_title(kSecondTitle));
+    page.bind("p").value_unit("E00A4400", cover_pressure(fhcov::kConvexPressure), "D00L43");
+    length(page, "L", "E00A4100", w(fhcov::kDishRadius));
+    length(page, "s", "E00A4100", w(fhcov::kCoverThickness));
+    page.bind("E").value_unit("E00A4000", w(fhcov::kModulus), "D00L34");
+    length(page, "c2", "E00A4100", w(fhcov::kAllowanceC2));
+    length(page, "c1", "E00A4100", w(fhcov::kAllowanceC1));
+    page.bind("SK").value("E00L4200", w(fhcov::kBucklingSafety));
+    page.bind("p-allow").value_unit("E00A4200", cover_pressure(fhcov::kBucklingPressure), "D00L43");
+    page.bind("p-check").value_unit("E00A4400", cover_pressure(fhcov::kConvexPressure), "D00L43");
+    page.bind("p-allow-check").value_unit("E00A4200", cover_pressure(fhcov::kBucklingPressure), "D00L43");
     return close_page(page, destination, "B_DN0047", number, total);
 }
 
 char end1_page(std::string_view destination, int component, std::int64_t number, std::int64_t total) {
     SectionPage page;
-    page.component_name(component);
-    page.text("W00L60", section_material_name(w(cl1::kMaterial)).view());
-    page.value_unit("E00A4200", w(cl1::kPressure1), side_pressure_label());
-    page.value_unit("E00A4200", w(cl1::kPressure2), side_pressure_label());
-    page.value_unit("E00A1100", w(cl1::kTemperature1), "D00L11");
-    page.value_unit("E00A1100", w(cl1::kTemperature2), "D00L11");
-    page.value_unit("E00A2200", w(cl1::kStress1), "D00L34");
-    page.value_unit("E00A2200", w(cl1::kStress2), "D00L34");
-    page.value("E00L2200", w(cl1::kCheck2));
-    page.value("E00L2200", w(cl1::kCheck3));
-    length(page, "E00A2200", w(cl1::kLength1));
-    page.value("E00L2200", w(cl1::kCheck1));
-    length(page, "E00A2200", w(cl1::kLength2));
-    page.value("E00L2200", w(cl1::kCheck4));
-    length(page, "E00A8200", w(cl1::kLength6));
-    length(page, "E00A8200", w(cl1::kLength5));
-    for (const int word : {cl1::kCoefficient1, cl1::kCoefficient2, cl1::kCoefficient3}) page.value("E00L3300", w(word));
-    length(page, "E00A8100", w(cl1::kLength3));
-    length(page, "E00A8100", w(cl1::kLength4));
+    page.bind("component").component_name(component);
+    page.bind("material").text("W00L60", section_material_name(w(cl1::kMaterial)).view());
+    page.bind("p").value_unit("E00A4200", w(cl1::kPressure1), side_pressure_label());
+    page.bind("p'").value_unit("E00A4200", w(cl1::kPressure2), side_pressure_label());
+    page.bind("t").value_unit("E00A1100", w(cl1::kTemperature1), "D00L11");
+    page.bind("t-test").value_unit("E00A1100", w(cl1::kTemperature2), "D00L11");
+    page.bind("K").value_unit("E00A2200", w(cl1::kStress1), "D00L34");
+    page.bind("K-test").value_unit("E00A2200", w(cl1::kStress2), "D00L34");
+    page.bind("S").value("E00L2200", w(cl1::kCheck2));
+    page.bind("S'").value("E00L2200", w(cl1::kCheck3));
+    length(page, "dD", "E00A2200", w(cl1::kLength1));
+    page.bind("k1").value("E00L2200", w(cl1::kCheck1));
+    length(page, "bolt-circle", "E00A2200", w(cl1::kLength2));
+    page.bind("SD").value("E00L2200", w(cl1::kCheck4));
+    length(page, "c1", "E00A8200", w(cl1::kLength6));
+    length(page, "c2", "E00A8200", w(cl1::kLength5));
+    page.bind("ratio-k1").value("E00L3300", w(cl1::kCoefficient1));
+    page.bind("ratio-circle").value("E00L3300", w(cl1::kCoefficient2));
+    page.bind("C").value("E00L3300", w(cl1::kCoefficient3));
+    length(page, "s-design", "E00A8100", w(cl1::kLength3));
+    length(page, "s-test", "E00A8100", w(cl1::kLength4));
     // A given thickness below the required one, raised to it: kept beside
     // the adopted one and marked from the decision that recorded message
-    // 203.
+    // 203; without one the two lines stay blank.
     const float given = w(dcb::kGivenThicknessRaised);
     if (given > 0.0f) {
-        page.text("W00L23", "Given thickness, raised");
-        length(page, "E00A8200", given);
-        page.text("W00L23", "required, adopted .....");
-        length(page, "E00A8200", w(dcb::kThickness));
-        page.mark(failed_mark(wall_check(given, w(dcb::kThickness))));
-        page.text("W00L70", "* the given thickness is below the required one (message 203)");
+        page.bind("raised-text").text("W00L23", "Given thickness, raised");
+        length(page, "raised", "E00A8200", given);
+        page.bind("adopted-text").text("W00L23", "required, adopted .....");
+        length(page, "adopted", "E00A8200", w(dcb::kThickness));
+        page.bind("mark").mark(failed_mark(wall_check(given, w(dcb::kThickness))));
+        page.bind("legend").text("W00L70", "* the given thickness is below the required one (message 203)");
     } else {
-        constexpr std::int64_t kRaisedFields = 6;
-        page.blanks(kRaisedFields);
+        for (const char* name : {"raised-text", "raised", "adopted-text", "adopted", "mark", "legend"}) page.bind(name).blank();
     }
     return close_page(page, destination, "B_DN0053", number, total);
 }
@@ -155,21 +158,24 @@ void B_DMFLAT(std::string_view destination, std::int64_t& component) {
     if (print_destination(destination)) heading(state.flat_headings);
 
     SectionPage page;
-    page.component_name(component);
-    page.text("W00L60", section_material_name(w(fend::kMaterial)).view());
-    length(page, "E00A2200", w(fend::kDiameter));
-    page.value_unit("E00A4200", w(hdr::kPressure), side_pressure_label());
-    page.value_unit("E00A4200", w(fend::kStrength), "D00L48");
-    page.value_unit("E00A1100", w(fend::kDesignTemperature), "D00L11");
-    page.value_unit("E00A4200", w(hdr::kTestStrength), "D00L48");
-    page.value_unit("E00A1100", w(fend::kTestTemperature), "D00L11");
+    page.bind("component").component_name(component);
+    page.bind("material").text("W00L60", section_material_name(w(fend::kMaterial)).view());
+    length(page, "d", "E00A2200", w(fend::kDiameter));
+    page.bind("p").value_unit("E00A4200", w(hdr::kPressure), side_pressure_label());
+    page.bind("K").value_unit("E00A4200", w(fend::kStrength), "D00L48");
+    page.bind("t").value_unit("E00A1100", w(fend::kDesignTemperature), "D00L11");
+    page.bind("K-test").value_unit("E00A4200", w(hdr::kTestStrength), "D00L48");
+    page.bind("t-test").value_unit("E00A1100", w(fend::kTestTemperature), "D00L11");
     // A length that no calculation sets: its place shows 0.
-    length(page, "E00A8200", 0.0f);
-    page.value("E00L3300", w(hdr::kMillTolerance));
-    page.value("E00L2200", w(fend::kSafety));
-    page.value("E00L2200", w(fend::kFactorC));
-    page.value("E00L2200", w(fend::kTestSafety));
-    for (const int word : {fend::kChannelWall, fend::kDesignThickness, fend::kTestThickness, fend::kFinalThickness}) length(page, "E00A8100", w(word));
+    length(page, "length", "E00A8200", 0.0f);
+    page.bind("c1").value("E00L3300", w(hdr::kMillTolerance));
+    page.bind("S").value("E00L2200", w(fend::kSafety));
+    page.bind("C").value("E00L2200", w(fend::kFactorC));
+    page.bind("S'").value("E00L2200", w(fend::kTestSafety));
+    length(page, "d-reduction", "E00A8100", w(fend::kChannelWall));
+    length(page, "s-design", "E00A8100", w(fend::kDesignThickness));
+    length(page, "s-test", "E00A8100", w(fend::kTestThickness));
+    length(page, "s", "E00A8100", w(fend::kFinalThickness));
     page.show(destination, "B_DN0101");
 }
 

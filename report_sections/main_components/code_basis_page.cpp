@@ -9,7 +9,6 @@
 #include "materials/material_records.h"
 #include "services/message_numbers.h"
 #include "report_sections/frame/section_pattern.h"
-#include "services/message_numbers.h"
 
 namespace {
 
@@ -104,9 +103,10 @@ void write_code_basis_page(std::string_view destination) {
         code_basis_lines(code, whole_number(RAW_INPUT(in::kAsmeDivision)), rules,
                          whole_number(vessel_division_class()), division_1_allowable_count());
     SectionPage page;
-    page.text("W00L60", lines.code);
-    page.text("W00L78", lines.parts);
-    page.text("W00L78", lines.other);
+    page.bind("code").text("W00L60", lines.code);
+    page.bind("parts").text("W00L78", lines.parts);
+    page.bind("other").text("W00L78", lines.other);
+    page.bind("allowables");
     if (lines.allowables.empty())
         page.blank();
     else

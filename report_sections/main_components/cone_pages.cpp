@@ -1,6 +1,7 @@
 #include "report_sections/main_components/cone_pages.h"
 
 #include <string>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -47,36 +48,41 @@ struct ConeTexts {
 };
 
 void page_numbers(SectionPage& page, std::int64_t number, std::int64_t total) {
-    page.value("I00L", number);
-    page.value("I00L", total);
+    page.bind("page").value("I00L", number);
+    page.bind("pages").value("I00L", total);
 }
 
-void length(SectionPage& page, std::string_view code, int word) { page.value_unit(code, w(word), "D00L01"); }
+void length(SectionPage& page, std::string_view name, std::string_view code, int word) {
+    page.bind(name).value_unit(code, w(word), "D00L01");
+}
 
 // Page 1: design data and the wall by the pressure coefficient.
 char design_page(std::string_view destination, std::int64_t component, const ConeTexts& t) {
     SectionPage page;
-    page.component_name(component);
-    page.text("W00L40", bvos_at(kTitleText, kTitleWidth));
-    page.text("W00L60", t.material.view());
-    page.value_unit("E00A2200", w(cnr::kPressure), side_pressure_label());
-    page.value_unit("E00A2200", w(cnr::kDesignTemperature), "D00L11");
-    page.value_unit("E00A1100", w(cnr::kStrength), "D00L34");
-    page.value("E00L2200", w(cnr::kJointEfficiency));
-    for (const int word : {cnr::kKnuckleRadius, cnr::kLargeDiameter, cnr::kCalculationDiameter, cnr::kSmallDiameter}) length(page, "E00A4100", word);
-    length(page, "E00A4200", cnr::kMillTolerance);
-    length(page, "E00A4200", cnr::kCorrosion);
-    page.text("W00L25", t.formula);
-    length(page, "E00A4100", cnr::kSlantLength);
-    length(page, "E00A4100", cnr::kIterated);
-    page.value("E00L4400", w(cnr::kThicknessRatio));
-    page.value("E00L2200", w(cnr::kAngle));
-    page.value("E00L2200", w(cnr::kSafety));
-    page.value("E00L4400", w(cnr::kLogRatio));
-    page.value("E00L2200", w(cnr::kKnuckleRatio));
-    page.value("E00L4400", w(cnr::kExponentSum));
-    page.value("E00L4400", w(cnr::kBeta));
-    page.value_unit("E00A2200", w(cnr::kAllowablePressure), side_pressure_label());
+    page.bind("component").component_name(component);
+    page.bind("title").text("W00L40", bvos_at(kTitleText, kTitleWidth));
+    page.bind("material").text("W00L60", t.material.view());
+    page.bind("p").value_unit("E00A2200", w(cnr::kPressure), side_pressure_label());
+    page.bind("t").value_unit("E00A2200", w(cnr::kDesignTemperature), "D00L11");
+    page.bind("K").value_unit("E00A1100", w(cnr::kStrength), "D00L34");
+    page.bind("v").value("E00L2200", w(cnr::kJointEfficiency));
+    length(page, "r", "E00A4100", cnr::kKnuckleRadius);
+    length(page, "Da1", "E00A4100", cnr::kLargeDiameter);
+    length(page, "Dk", "E00A4100", cnr::kCalculationDiameter);
+    length(page, "Da2", "E00A4100", cnr::kSmallDiameter);
+    length(page, "c1", "E00A4200", cnr::kMillTolerance);
+    length(page, "c2", "E00A4200", cnr::kCorrosion);
+    page.bind("formula").text("W00L25", t.formula);
+    length(page, "l", "E00A4100", cnr::kSlantLength);
+    length(page, "s", "E00A4100", cnr::kIterated);
+    page.bind("x").value("E00L4400", w(cnr::kThicknessRatio));
+    page.bind("Phi").value("E00L2200", w(cnr::kAngle));
+    page.bind("S").value("E00L2200", w(cnr::kSafety));
+    page.bind("ln-x").value("E00L4400", w(cnr::kLogRatio));
+    page.bind("rho").value("E00L2200", w(cnr::kKnuckleRatio));
+    page.bind("exponent-sum").value("E00L4400", w(cnr::kExponentSum));
+    page.bind("beta").value("E00L4400", w(cnr::kBeta));
+    page.bind("p'").value_unit("E00A2200", w(cnr::kAllowablePressure), side_pressure_label());
     page_numbers(page, 1, kConePages);
     return page.show(destination, "B_DN0055");
 }
@@ -84,17 +90,21 @@ char design_page(std::string_view destination, std::int64_t component, const Con
 // Page 2: the edge zone's formula wall and the adopted wall.
 char edge_zone_page(std::string_view destination, std::int64_t component) {
     SectionPage page;
-    page.component_name(component);
-    page.text("W00L40", bvos_at(kTitleText, kTitleWidth));
-    page.label("D00L01");
-    page.value("E00L4100", w(cnr::kIterated));
-    for (const int word : {cnr::kLargeDiameter, cnr::kMillTolerance, cnr::kCorrosion, cnr::kAngle}) page.value("E00L2200", w(word));
-    for (const int word : {cnr::kRootDt, cnr::kEdgeLength, cnr::kHalfRootDt}) page.value("E00L4100", w(word));
-    page.label("D00L01");
-    page.value("E00L4100", w(cnr::kEdgeDiameter));
-    page.value("E00L4100", w(cnr::kFormulaThickness));
-    length(page, "E00A4100", cnr::kFinalThickness);
-    page.value("E00L4400", w(cnr::kFinalRatio));
+    page.bind("component").component_name(component);
+    page.bind("title").text("W00L40", bvos_at(kTitleText, kTitleWidth));
+    page.bind("unit").label("D00L01");
+    page.bind("s").value("E00L4100", w(cnr::kIterated));
+    for (const auto& [name, word] : {std::pair{"Da1", cnr::kLargeDiameter}, std::pair{"c1", cnr::kMillTolerance},
+                                     std::pair{"c2", cnr::kCorrosion}, std::pair{"Phi", cnr::kAngle}})
+        page.bind(name).value("E00L2200", w(word));
+    for (const auto& [name, word] :
+         {std::pair{"root", cnr::kRootDt}, std::pair{"x", cnr::kEdgeLength}, std::pair{"half-root", cnr::kHalfRootDt}})
+        page.bind(name).value("E00L4100", w(word));
+    page.bind("unit").label("D00L01");
+    page.bind("De").value("E00L4100", w(cnr::kEdgeDiameter));
+    page.bind("s'").value("E00L4100", w(cnr::kFormulaThickness));
+    length(page, "se", "E00A4100", cnr::kFinalThickness);
+    page.bind("ratio").value("E00L4400", w(cnr::kFinalRatio));
     page_numbers(page, 2, kConePages);
     return page.show(destination, "B_DN0056");
 }
@@ -102,17 +112,19 @@ char edge_zone_page(std::string_view destination, std::int64_t component) {
 // A flat cone: its one page.
 void flat_cone_page(std::string_view destination, std::int64_t component) {
     SectionPage page;
-    page.component_name(component);
-    page.value_unit("E00A2200", w(cnr::kPressure), side_pressure_label());
-    page.value("E00L2200", w(cnr::kSafety));
-    page.value_unit("E00A1100", w(cnr::kStrength), "D00L34");
-    page.value("E00L2200", w(cnr::kJointEfficiency));
-    length(page, "E00A4200", cnr::kKnuckleRadius);
-    for (const int word : {cnr::kLargeDiameter, cnr::kMillTolerance, cnr::kCorrosion}) length(page, "E00A2200", word);
-    page.value("E00L2200", w(cnr::kAngle));
-    page.value("E00L4400", w(cnr::kFinalRatio));
-    length(page, "E00A4100", cnr::kIterated);
-    length(page, "E00A4100", cnr::kFinalThickness);
+    page.bind("component").component_name(component);
+    page.bind("p").value_unit("E00A2200", w(cnr::kPressure), side_pressure_label());
+    page.bind("S").value("E00L2200", w(cnr::kSafety));
+    page.bind("K").value_unit("E00A1100", w(cnr::kStrength), "D00L34");
+    page.bind("v").value("E00L2200", w(cnr::kJointEfficiency));
+    length(page, "r", "E00A4200", cnr::kKnuckleRadius);
+    length(page, "Da", "E00A2200", cnr::kLargeDiameter);
+    length(page, "c1", "E00A2200", cnr::kMillTolerance);
+    length(page, "c2", "E00A2200", cnr::kCorrosion);
+    page.bind("Phi").value("E00L2200", w(cnr::kAngle));
+    page.bind("ratio").value("E00L4400", w(cnr::kFinalRatio));
+    length(page, "s", "E00A4100", cnr::kIterated);
+    length(page, "se", "E00A4100", cnr::kFinalThickness);
     page_numbers(page, 1, 1);
     page.show(destination, "B_DN0057");
 }

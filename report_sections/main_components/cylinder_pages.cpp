@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "common/check_outcome.h"
@@ -64,8 +65,8 @@ Listing listing() {
 }
 
 void page_numbers(SectionPage& page, std::int64_t number, std::int64_t total) {
-    page.value("I00L", number);
-    page.value("I00L", total);
+    page.bind("page").value("I00L", number);
+    page.bind("pages").value("I00L", total);
 }
 
 void print_heading() {
@@ -245,20 +246,20 @@ void B_DMCOMP(std::string_view destination, std::int64_t& mode, std::int64_t& /*
 char external_pressure_page(std::string_view destination, std::int64_t component, std::string_view material,
                             std::int64_t page, std::int64_t total, const ExternalPressureWords& words) {
     SectionPage p;
-    p.component_name(component);
-    p.text("W00L60", material);
-    p.value("E00L2200", w(dcb::kCollapseSafety));
-    p.value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
-    p.value_unit("E00A8100", w(words.diameter), "D00L01");
-    p.value_unit("E00A0000", w(words.length), "D00L01");
-    p.significant_unit(words.wall_code, w(words.wall), "D00L01");
-    p.value("E00L2200", w(dcb::kBucklingSafety));
-    p.value_unit("E00A0000", w(dcb::kExtModulus), "D00L34");
-    p.value("E00L2200", w(dcb::kExtPoisson));
-    p.value("E00L4400", w(dcb::kLobeFactor));
-    p.value("E00L2200", w(dcb::kLobesUnrounded));
-    p.value("E00L2200", w(dcb::kLobes));
-    p.value_unit("E00A2200", w(dcb::kElasticBuckling), side_pressure_label());
+    p.bind("component").component_name(component);
+    p.bind("material").text("W00L60", material);
+    p.bind("S").value("E00L2200", w(dcb::kCollapseSafety));
+    p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
+    p.bind("Da").value_unit("E00A8100", w(words.diameter), "D00L01");
+    p.bind("l").value_unit("E00A0000", w(words.length), "D00L01");
+    p.bind("se").significant_unit(words.wall_code, w(words.wall), "D00L01");
+    p.bind("SK").value("E00L2200", w(dcb::kBucklingSafety));
+    p.bind("E").value_unit("E00A0000", w(dcb::kExtModulus), "D00L34");
+    p.bind("nu").value("E00L2200", w(dcb::kExtPoisson));
+    p.bind("Z").value("E00L4400", w(dcb::kLobeFactor));
+    p.bind("n-calc").value("E00L2200", w(dcb::kLobesUnrounded));
+    p.bind("n").value("E00L2200", w(dcb::kLobes));
+    p.bind("pe").value_unit("E00A2200", w(dcb::kElasticBuckling), side_pressure_label());
     page_numbers(p, page, total);
     return p.show(destination, "B_DN0016");
 }
@@ -266,21 +267,24 @@ char external_pressure_page(std::string_view destination, std::int64_t component
 char external_check_page(std::string_view destination, std::int64_t component, std::string_view material,
                          std::int64_t page, std::int64_t total) {
     SectionPage p;
-    p.component_name(component);
-    p.text("W00L60", material);
+    p.bind("component").component_name(component);
+    p.bind("material").text("W00L60", material);
     // No long-cylinder pressure (a large diameter): a dash.
+    p.bind("pL");
     if (w(dcb::kLongBuckling) > 0.0f)
         p.value_unit("E00A2200", w(dcb::kLongBuckling), side_pressure_label());
     else
         p.mark('-');
-    p.value("E00L2200", w(dcb::kOutOfRoundness));
-    p.value("E00L4400", w(dcb::kDiameterToLength));
-    if (w(dcb::kDiameterToLength) > kShortShellRatio) {
-        p.mark('-');
-        for (const int word : {dcb::kShortCollapseDiameter, dcb::kShortCollapseLength, dcb::kShortCollapse}) p.value_unit("E00A2200", w(word), side_pressure_label());
-    } else {
-        p.value_unit("E00A2200", w(dcb::kPlasticCollapse), side_pressure_label());
-        for (int k = 0; k < 3; ++k) p.mark('-');
+    p.bind("u").value("E00L2200", w(dcb::kOutOfRoundness));
+    p.bind("Da/l").value("E00L4400", w(dcb::kDiameterToLength));
+    const bool short_shell = w(dcb::kDiameterToLength) > kShortShellRatio;
+    if (short_shell) p.bind("pp").mark('-');
+    else p.bind("pp").value_unit("E00A2200", w(dcb::kPlasticCollapse), side_pressure_label());
+    const std::pair<const char*, int> short_rows[] = {
+        {"p1", dcb::kShortCollapseDiameter}, {"p2", dcb::kShortCollapseLength}, {"pp-short", dcb::kShortCollapse}};
+    for (const auto& [name, word] : short_rows) {
+        if (short_shell) p.bind(name).value_unit("E00A2200", w(word), side_pressure_label());
+        else p.bind(name).mark('-');
     }
     page_numbers(p, page, total);
     return p.show(destination, "B_DN0017");
@@ -290,10 +294,10 @@ char external_check_page(std::string_view destination, std::int64_t component, s
 // so in a line instead of showing twenty dashes.
 void no_ring_page(std::string_view destination, std::int64_t page, std::int64_t total, std::int64_t component) {
     SectionPage p;
-    p.component_name(component);
-    p.value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
-    p.value_unit("E00A0000", w(dcb::kFinalLength), "D00L01");
-    p.value_unit("E00A0000", w(dcb::kExtGivenLength), "D00L01");
+    p.bind("component").component_name(component);
+    p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
+    p.bind("l").value_unit("E00A0000", w(dcb::kFinalLength), "D00L01");
+    p.bind("L").value_unit("E00A0000", w(dcb::kExtGivenLength), "D00L01");
     page_numbers(p, page, total);
     p.show(destination, "B_DN0085");
 }
@@ -306,30 +310,36 @@ void B_RPDN18(std::string_view destination, std::int64_t& page, std::int64_t& to
     const FixedText<60> ring_material = frame_material_name(w(dcb::kRingMaterial));
 
     SectionPage p;
-    p.component_name(component);
-    p.text("W00L60", ring_material.view());
-    p.value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
-    p.value_unit("E00A0000", w(dcb::kFinalLength), "D00L01");
-    p.value("E00L2200", w(dcb::kRings));
-    p.value_unit("E00A0000", w(dcb::kExtGivenLength), "D00L01");
+    p.bind("component").component_name(component);
+    p.bind("material").text("W00L60", ring_material.view());
+    p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
+    p.bind("l").value_unit("E00A0000", w(dcb::kFinalLength), "D00L01");
+    p.bind("n").value("E00L2200", w(dcb::kRings));
+    p.bind("L").value_unit("E00A0000", w(dcb::kExtGivenLength), "D00L01");
     // The ring's values: a dash where the ring check left none. The moment
     // of inertia and the section modulus carry their unit (in4, in3) with
     // the value.
-    for (const int word : {dcb::kRingWidth, dcb::kRingHeight, dcb::kMeanRingDiameter}) p.positive("E00A8100", w(word), "D00L01");
-    for (const auto& [word, label] : {std::pair{dcb::kCombinedInertia, "D00L56"}, std::pair{dcb::kTotalArea, "D00L03"},
-                                              std::pair{dcb::kSectionModulus, "D00L06"}}) {
+    for (const auto& [name, word] : {std::pair{"b", dcb::kRingWidth}, std::pair{"h", dcb::kRingHeight},
+                                     std::pair{"Dm", dcb::kMeanRingDiameter}})
+        p.bind(name).positive("E00A8100", w(word), "D00L01");
+    for (const auto& [name, word, label] :
+         {std::tuple{"I", dcb::kCombinedInertia, "D00L56"}, std::tuple{"A", dcb::kTotalArea, "D00L03"},
+          std::tuple{"W", dcb::kSectionModulus, "D00L06"}}) {
+        p.bind(name);
         if (w(word) > 0.0f)
             p.significant_unit("E00A0000", w(word), label);
         else
             p.mark('-');
     }
     // SK p stands against pr, in pr's unit; the stresses in the stress unit.
-    p.positive("E00A2200", w(dcb::kFactoredPressure), side_pressure_label());
-    p.positive("E00A2200", w(dcb::kRingCriticalPressure), side_pressure_label());
-    p.positive("E00A2200", w(dcb::kRingAllowable), "D00L48");
-    for (const int word : {dcb::kRingStress1, dcb::kRingStress2, dcb::kRingStress3, dcb::kRingStressSum}) p.positive("E00A2200", w(word), "D00L48");
-    p.positive("E00A2200", w(dcb::kRingCriticalPressure), side_pressure_label());
-    p.positive("E00A8100", w(dcb::kEffectiveLength), "D00L01");
+    p.bind("SKp").positive("E00A2200", w(dcb::kFactoredPressure), side_pressure_label());
+    p.bind("pr").positive("E00A2200", w(dcb::kRingCriticalPressure), side_pressure_label());
+    p.bind("K/S").positive("E00A2200", w(dcb::kRingAllowable), "D00L48");
+    for (const auto& [name, word] : {std::pair{"s1", dcb::kRingStress1}, std::pair{"s2", dcb::kRingStress2},
+                                     std::pair{"s3", dcb::kRingStress3}, std::pair{"s", dcb::kRingStressSum}})
+        p.bind(name).positive("E00A2200", w(word), "D00L48");
+    p.bind("pr-check").positive("E00A2200", w(dcb::kRingCriticalPressure), side_pressure_label());
+    p.bind("l-eff").positive("E00A8100", w(dcb::kEffectiveLength), "D00L01");
     page_numbers(p, page, total);
     p.show(destination, "B_DN0018");
 }

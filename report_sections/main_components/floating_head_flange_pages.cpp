@@ -7,6 +7,7 @@
 #include "common/run_reset.h"
 #include "flanges/floating_head_flange.h"
 #include "report_sections/frame/section_pattern.h"
+#include "report_sections/main_components/loose_ring_pages.h"
 
 namespace {
 
@@ -39,16 +40,24 @@ void page_start() {
     section_page_heading(state.heading_counter, state.heading_mode);
 }
 
-void length(SectionPage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L01"); }
+void length(SectionPage& page, std::string_view name, std::string_view code, float v) {
+    page.bind(name).value_unit(code, v, "D00L01");
+}
+
+// A named word of section 18, for the rows that lay several alike.
+struct Named {
+    const char* name;
+    int word;
+};
 
 void kilo_force(SectionPage& page) {
-    page.text("C00L01", "k");
-    page.label("D00L33");
+    page.bind("k").text("C00L01", "k");
+    page.bind("unit").label("D00L33");
 }
 
 void page_fields(SectionPage& page, std::int64_t page_number, std::int64_t page_count) {
-    page.value("I00L01", page_number);
-    page.value("I00L01", page_count);
+    page.bind("page").value("I00L01", page_number);
+    page.bind("pages").value("I00L01", page_count);
 }
 
 bool has_further_ring() { return w(fhf::kFurtherMaterial) > 0.0f; }
@@ -57,30 +66,34 @@ bool has_further_ring() { return w(fhf::kFurtherMaterial) > 0.0f; }
 // the gasket.
 char data_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
     SectionPage page;
-    page.component_name(kBackingRing);
-    page.value_unit("E00A1100", w(fhf::kDesignTemperature), "D00L11");
-    page.value_unit("E00A1100", w(fhf::kAmbientTemperature), "D00L11");
-    page.value_unit("E00A4100", tenfold_pressure(fhf::kPressure1), "D00L43");
-    page.value("E00L2200", w(fhf::kSafety1));
-    page.value_unit("E00A4100", tenfold_pressure(fhf::kPressure2), "D00L43");
-    page.value("E00L2200", w(fhf::kSafety2));
-    page.value_unit("E00A4100", tenfold_pressure(fhf::kTestPressure), "D00L43");
-    page.value("E00L2200", w(fhf::kTestSafety));
+    page.bind("flange").component_name(kBackingRing);
+    page.bind("t").value_unit("E00A1100", w(fhf::kDesignTemperature), "D00L11");
+    page.bind("t-amb").value_unit("E00A1100", w(fhf::kAmbientTemperature), "D00L11");
+    page.bind("p1").value_unit("E00A4100", tenfold_pressure(fhf::kPressure1), "D00L43");
+    page.bind("S1").value("E00L2200", w(fhf::kSafety1));
+    page.bind("p2").value_unit("E00A4100", tenfold_pressure(fhf::kPressure2), "D00L43");
+    page.bind("S2").value("E00L2200", w(fhf::kSafety2));
+    page.bind("p'").value_unit("E00A4100", tenfold_pressure(fhf::kTestPressure), "D00L43");
+    page.bind("S'").value("E00L2200", w(fhf::kTestSafety));
     const struct {
+        const char *material, *design_name, *ambient_name;
         const FixedText<60>& name;
         int design, ambient;
-    } materials[] = {{state.ring_material, fhf::kRingAllowable, fhf::kRingAllowableAmbient},
-                   {state.bolt_material, fhf::kBoltAllowable, fhf::kBoltAllowableAmbient},
-                   {state.cover_material, fhf::kCoverAllowable, fhf::kCoverAllowableAmbient}};
+    } materials[] = {{"ring-material", "K-ring", "K-ring-amb", state.ring_material, fhf::kRingAllowable, fhf::kRingAllowableAmbient},
+                   {"bolt-material", "K-bolt", "K-bolt-amb", state.bolt_material, fhf::kBoltAllowable, fhf::kBoltAllowableAmbient},
+                   {"cover-material", "K-cover", "K-cover-amb", state.cover_material, fhf::kCoverAllowable,
+                    fhf::kCoverAllowableAmbient}};
     for (const auto& m : materials) {
-        page.text("W00L60", m.name.view());
-        page.value_unit("E00A4100", w(m.design), "D00L34");
-        page.value_unit("E00A4100", w(m.ambient), "D00L34");
+        page.bind(m.material).text("W00L60", m.name.view());
+        page.bind(m.design_name).value_unit("E00A4100", w(m.design), "D00L34");
+        page.bind(m.ambient_name).value_unit("E00A4100", w(m.ambient), "D00L34");
     }
-    page.text("W00L60", state.gasket_material.view());
-    page.value("E00L4100", w(fhf::kGasketSeating));
-    page.value("E00L4100", w(fhf::kGasketOperating));
-    for (int word : {fhf::kGasketWidth, fhf::kGasketSecond}) length(page, "E00A4100", w(word));
+    page.bind("gasket").text("W00L60", state.gasket_material.view());
+    page.bind("k0KD").value("E00L4100", w(fhf::kGasketSeating));
+    page.bind("k1").value("E00L4100", w(fhf::kGasketOperating));
+    length(page, "bD", "E00A4100", w(fhf::kGasketWidth));
+    length(page, "hD", "E00A4100", w(fhf::kGasketSecond));
+    page.bind("note");
     gasket_load_note(page, w(fhf::kGasketSeating), w(fhf::kGasketOperating));
     page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0048");
@@ -90,21 +103,30 @@ char data_page(std::string_view destination, std::int64_t page_number, std::int6
 // test, in thousands.
 char force_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
     SectionPage page;
-    page.component_name(kBackingRing);
-    for (int word : {fhf::kRingThickness, fhf::kRingOutside, fhf::kRingInside, fhf::kBoltCircle, fhf::kGasketMean, fhf::kCoverAllowance, fhf::kCoverAllowance2, fhf::kCoverThickness, fhf::kCrownRadius, fhf::kCoverRequired}) length(page, "E00A4100", w(word));
-    page.value("E00L4100", w(fhf::kGasketFactor));
+    page.bind("flange").component_name(kBackingRing);
+    for (const Named& n : {Named{"hF", fhf::kRingThickness}, Named{"Da-ring", fhf::kRingOutside},
+                           Named{"Di-ring", fhf::kRingInside}, Named{"dt", fhf::kBoltCircle}, Named{"dD", fhf::kGasketMean},
+                           Named{"c1", fhf::kCoverAllowance}, Named{"c2", fhf::kCoverAllowance2},
+                           Named{"s", fhf::kCoverThickness}, Named{"R", fhf::kCrownRadius},
+                           Named{"s-required", fhf::kCoverRequired}})
+        length(page, n.name, "E00A4100", w(n.word));
+    page.bind("gasket-factor").value("E00L4100", w(fhf::kGasketFactor));
     kilo_force(page);
     // Pressure force, annulus force, gasket force, total bolt force, radial
     // force of the cover: first case, second case, test.
     const struct {
+        const char* name;
         const char* code;
         int first;
-    } rows[] = {{"F00L2200", fhf::kInsideForce1}, {"F00L2200", fhf::kAnnulusForce1}, {"F00L2200", fhf::kGasketForce1},
-              {"E00L2200", fhf::kBoltForce1}, {"F00L2200", fhf::kRadialForce1}};
-    for (const auto& row : rows)
+    } rows[] = {{"FRP", "F00L2200", fhf::kInsideForce1}, {"FFP", "F00L2200", fhf::kAnnulusForce1},
+              {"FDB", "F00L2200", fhf::kGasketForce1}, {"FSB", "E00L2200", fhf::kBoltForce1},
+              {"FR", "F00L2200", fhf::kRadialForce1}};
+    for (const auto& row : rows) {
+        page.bind(row.name);
         for (int word : {row.first, row.first + 5, row.first + 10}) page.value(row.code, w(word) / 1000.0f);
+    }
     kilo_force(page);
-    page.value("E00L2200", w(fhf::kSeatingForce) / 1000.0f);
+    page.bind("FDV0").value("E00L2200", w(fhf::kSeatingForce) / 1000.0f);
     page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0052");
 }
@@ -112,14 +134,19 @@ char force_page(std::string_view destination, std::int64_t page_number, std::int
 // Form 3: bolting, pitches and the required bolt diameters.
 char bolting_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
     SectionPage page;
-    page.component_name(kBackingRing);
-    page.value("E00L0000", w(fhf::kBoltCount));
-    page.value("E00L0000", w(fhf::kBoltAllowance));
-    page.value("E00L4400", w(fhf::kBoltFactorOperating));
-    length(page, "E00A4100", w(fhf::kPitch));
-    page.value("E00L4400", w(fhf::kBoltFactorTest));
-    for (int word : {fhf::kMinimumPitch, fhf::kBoltDiameter, fhf::kMaximumPitch, fhf::kBoltHole, fhf::kReducedHole}) length(page, "E00A4100", w(word));
-    for (int word : {fhf::kBoltRequired1, fhf::kBoltRequired2, fhf::kBoltRequiredTest, fhf::kBoltRequiredSeating, fhf::kChosenBolt}) length(page, "E00A4200", w(word));
+    page.bind("flange").component_name(kBackingRing);
+    page.bind("n").value("E00L0000", w(fhf::kBoltCount));
+    page.bind("c5").value("E00L0000", w(fhf::kBoltAllowance));
+    page.bind("factor").value("E00L4400", w(fhf::kBoltFactorOperating));
+    length(page, "pitch", "E00A4100", w(fhf::kPitch));
+    page.bind("factor-test").value("E00L4400", w(fhf::kBoltFactorTest));
+    for (const Named& n : {Named{"pitch-min", fhf::kMinimumPitch}, Named{"d", fhf::kBoltDiameter},
+                           Named{"pitch-max", fhf::kMaximumPitch}, Named{"dL", fhf::kBoltHole}, Named{"d'L", fhf::kReducedHole}})
+        length(page, n.name, "E00A4100", w(n.word));
+    for (const Named& n : {Named{"d-case1", fhf::kBoltRequired1}, Named{"d-case2", fhf::kBoltRequired2},
+                           Named{"d-test", fhf::kBoltRequiredTest}, Named{"d-seating", fhf::kBoltRequiredSeating},
+                           Named{"d-compared", fhf::kChosenBolt}})
+        length(page, n.name, "E00A4200", w(n.word));
     page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0049");
 }
@@ -135,22 +162,28 @@ char attachment_page(std::string_view destination, std::int64_t page_number, std
     state.signs[2] = state.signs[0];
     const float divisor = kilo_moment_divisor();
     SectionPage page;
-    page.component_name(kBackingRing);
-    page.value_unit("E00A4100", w(fhf::kCoverAllowable), "D00L34");
-    page.value_unit("E00A4100", w(fhf::kRingAllowable), "D00L34");
-    page.value("E00L4100", w(fhf::kCoverRatio));
-    page.value_unit("E00A4100", w(fhf::kRingAllowableAmbient), "D00L34");
-    for (int word : {fhf::kRingArea, fhf::kCoverArea, fhf::kAreaSum}) page.value_unit("E00A4100", w(word), "D00L03");
-    for (int word : {fhf::kRingThickness, fhf::kRingStart}) length(page, "E00A4100", w(word));
-    for (int word : {fhf::kRadialStress1, fhf::kRingLimit1, fhf::kRadialStress2, fhf::kRingLimit2}) page.value("E00L2200", w(word));
-    for (int word : {fhf::kArmRing, fhf::kArmAnnulus, fhf::kArmGasket, fhf::kArmRadial}) length(page, "E00A4100", w(word));
-    page.text("C00L01", "k");
-    page.label("D00L32");
+    page.bind("flange").component_name(kBackingRing);
+    page.bind("K-cover").value_unit("E00A4100", w(fhf::kCoverAllowable), "D00L34");
+    page.bind("K-ring").value_unit("E00A4100", w(fhf::kRingAllowable), "D00L34");
+    page.bind("ratio").value("E00L4100", w(fhf::kCoverRatio));
+    page.bind("K-ring-amb").value_unit("E00A4100", w(fhf::kRingAllowableAmbient), "D00L34");
+    for (const Named& n : {Named{"A-ring", fhf::kRingArea}, Named{"A-cover", fhf::kCoverArea}, Named{"A-sum", fhf::kAreaSum}})
+        page.bind(n.name).value_unit("E00A4100", w(n.word), "D00L03");
+    length(page, "hF", "E00A4100", w(fhf::kRingThickness));
+    length(page, "s-start", "E00A4100", w(fhf::kRingStart));
+    for (const Named& n : {Named{"sigma-1", fhf::kRadialStress1}, Named{"limit-1", fhf::kRingLimit1},
+                           Named{"sigma-2", fhf::kRadialStress2}, Named{"limit-2", fhf::kRingLimit2}})
+        page.bind(n.name).value("E00L2200", w(n.word));
+    for (const Named& n : {Named{"a", fhf::kArmRing}, Named{"aF", fhf::kArmAnnulus}, Named{"aD", fhf::kArmGasket},
+                           Named{"a-radial", fhf::kArmRadial}})
+        length(page, n.name, "E00A4100", w(n.word));
+    page.bind("k").text("C00L01", "k");
+    page.bind("unit").label("D00L32");
     for (int k = 0; k < 3; ++k) {
-        page.text("C00L01", std::string_view(&state.signs[k], 1));
-        page.value("E00L2200", w(fhf::kRingMoment1 + k) / divisor);
+        page.bind("sign").text("C00L01", std::string_view(&state.signs[k], 1));
+        page.bind("M").value("E00L2200", w(fhf::kRingMoment1 + k) / divisor);
     }
-    page.value("E00L2200", w(fhf::kSeatingMoment) / divisor);
+    page.bind("M-seating").value("E00L2200", w(fhf::kSeatingMoment) / divisor);
     page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0050");
 }
@@ -158,51 +191,50 @@ char attachment_page(std::string_view destination, std::int64_t page_number, std
 // Form 5: the ring stresses against their limits and the ring's rotation.
 char stress_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
     SectionPage page;
-    page.component_name(kBackingRing);
-    length(page, "E00A4100", w(fhf::kRingWidth));
-    page.significant_unit("E00A0000", w(fhf::kSectionModulus), "D00L06");
+    page.bind("flange").component_name(kBackingRing);
+    length(page, "b", "E00A4100", w(fhf::kRingWidth));
+    page.bind("W").significant_unit("E00A0000", w(fhf::kSectionModulus), "D00L06");
     // The test's combined stress against the test limit (w279), apart from
     // the seating limit (w239) where kind 5 is an allowable stress; the
     // stresses in the unit the heading names.
-    page.label("D00L34");
-    for (int word : {fhf::kRingStress1, fhf::kRingLimit1, fhf::kSeatingStress, fhf::kRingLimitTest, fhf::kRingStressTest, fhf::kTestStressLimit}) page.value("E00L0100", w(word));
-    page.value("E00L2200", w(fhf::kCoverParameter));
-    page.value_unit("E00A0000", w(fhf::kRingModulus), "D00L34");
-    page.value("E00L4400", w(fhf::kRotation));
+    page.bind("stress-unit").label("D00L34");
+    for (const Named& n : {Named{"sigma", fhf::kRingStress1}, Named{"limit", fhf::kRingLimit1},
+                           Named{"sigma", fhf::kSeatingStress}, Named{"limit", fhf::kRingLimitTest},
+                           Named{"sigma", fhf::kRingStressTest}, Named{"limit", fhf::kTestStressLimit}})
+        page.bind(n.name).value("E00L0100", w(n.word));
+    page.bind("cover-parameter").value("E00L2200", w(fhf::kCoverParameter));
+    page.bind("E").value_unit("E00A0000", w(fhf::kRingModulus), "D00L34");
+    page.bind("rotation").value("E00L4400", w(fhf::kRotation));
     page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0051");
 }
 
-// Form 6: the further ring's data (the loose-ring data page).
-char further_ring_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
-    SectionPage page;
-    page.component_name(kFurtherRing);
-    page.text("W00L60", state.further_material.view());
-    page.value_unit("E00A1100", w(fhf::kDesignTemperature), "D00L11");
-    page.value_unit("E00A1100", w(fhf::kAmbientTemperature), "D00L11");
-    page.value_unit("E00A4100", w(fhf::kFurtherAllowable), "D00L34");
-    page.value_unit("E00A4100", w(fhf::kFurtherAllowableAmbient), "D00L34");
-    page.value("E00L1100", w(fhf::kSafety1));
-    page.value("E00L1100", w(fhf::kTestSafety));
-    for (int word : {fhf::kFurtherRequiredRounded, fhf::kRingOutside, fhf::kRingInside, fhf::kReducedHole, fhf::kFurtherWidth, fhf::kFurtherDiameter, fhf::kBoltCircle, fhf::kFurtherArm}) length(page, "E00A4100", w(word));
-    kilo_force(page);
-    for (int word : {fhf::kFurtherBoltForce1, fhf::kFurtherBoltForceTest, fhf::kSeatingForce}) page.value("E00L2200", w(word) / 1000.0f);
-    page_fields(page, page_number, page_count);
-    return page.show(destination, "B_DN0054");
-}
-
-// Form 7: the further ring's thickness (the loose-ring thickness page).
-char further_thickness_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
-    SectionPage page;
-    page.component_name(kFurtherRing);
-    // The resistances W are lengths cubed, shown whole with their unit.
-    for (int word : {fhf::kFurtherMoment1, fhf::kFurtherMomentTest, fhf::kFurtherMomentSeating, fhf::kFurtherMomentLargest}) page.significant_unit("E00A0000", w(word), "D00L06");
-    length(page, "E00A2200", w(fhf::kFurtherRequired));
-    page.label("D00L34");
-    page.value("E00L1100", w(fhf::kFurtherStress1));
-    page.value("E00L1100", w(fhf::kFurtherStressTest));
-    page_fields(page, page_number, page_count);
-    return page.show(destination, "B_DN0024");
+// Forms 6 and 7: the further ring's data and thickness (the loose-ring
+// pages).
+LooseRingPages further_ring(std::int64_t page_number, std::int64_t page_count) {
+    LooseRingPages ring;
+    ring.title = frame_component_name(kFurtherRing);
+    ring.material = state.further_material.view();
+    ring.temperature = w(fhf::kDesignTemperature);
+    ring.ambient_temperature = w(fhf::kAmbientTemperature);
+    ring.allowable = w(fhf::kFurtherAllowable);
+    ring.ambient_allowable = w(fhf::kFurtherAllowableAmbient);
+    ring.safety = w(fhf::kSafety1);
+    ring.test_safety = w(fhf::kTestSafety);
+    ring.safety_code = "E00L1100";
+    ring.lengths = {w(fhf::kFurtherRequiredRounded), w(fhf::kRingOutside), w(fhf::kRingInside), w(fhf::kReducedHole),
+                    w(fhf::kFurtherWidth), w(fhf::kFurtherDiameter), w(fhf::kBoltCircle), w(fhf::kFurtherArm)};
+    ring.kilo_forces = {w(fhf::kFurtherBoltForce1) / 1000.0f, w(fhf::kFurtherBoltForceTest) / 1000.0f,
+                        w(fhf::kSeatingForce) / 1000.0f};
+    ring.resistances = {w(fhf::kFurtherMoment1), w(fhf::kFurtherMomentTest), w(fhf::kFurtherMomentSeating),
+                        w(fhf::kFurtherMomentLargest)};
+    ring.thickness = w(fhf::kFurtherRequired);
+    ring.stress = w(fhf::kFurtherStress1);
+    ring.test_stress = w(fhf::kFurtherStressTest);
+    ring.numbered = true;
+    ring.page_number = page_number;
+    ring.page_count = page_count;
+    return ring;
 }
 
 char show_form(int form, std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
@@ -212,8 +244,8 @@ char show_form(int form, std::string_view destination, std::int64_t page_number,
         case 3: return bolting_page(destination, page_number, page_count);
         case 4: return attachment_page(destination, page_number, page_count);
         case 5: return stress_page(destination, page_number, page_count);
-        case 6: return further_ring_page(destination, page_number, page_count);
-        default: return further_thickness_page(destination, page_number, page_count);
+        case 6: return loose_ring_data_page(destination, further_ring(page_number, page_count));
+        default: return loose_ring_thickness_page(destination, further_ring(page_number, page_count));
     }
 }
 

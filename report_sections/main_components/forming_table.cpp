@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kFormingComponents[] = {1, 2, 3, 4, 5, 6, 7, 61, 62, 63, 64, 65, 66, 67, 68};
 constexpr int kRows = 15;
-constexpr int kRowFields = 7;
+// The fields of a row, by name.
+constexpr const char* kRowFields[] = {"component", "material", "t", "Rf", "strain", "limit", "mark"};
 // Material names stand in columns 23 to 49, a cell apart from a name that
 // fills its 20 cells and before the thickness column.
 constexpr std::size_t kMaterialColumn = 27;
@@ -117,7 +118,7 @@ void B_NIFORM(std::string_view material, float& limit, std::string_view uns, int
 
 void B_OFORMS(std::string_view destination) {
     SectionPage page;
-    page.label("D00L01");
+    page.bind("unit").label("D00L01");
     page.label("D00L01");
     int listed = 0;
     bool exceeded = false;
@@ -126,7 +127,7 @@ void B_OFORMS(std::string_view destination) {
         const float strain = forming_strain(f, radius);
         if (!(radius > 0.0f && ZTKS(f) > 0.0f && strain > 0.0f)) continue;
         ++listed;
-        page.text("W00L20", frame_component_name(f).substr(0, 20));
+        page.bind("component").text("W00L20", frame_component_name(f).substr(0, 20));
 
         const float material = ZMAT(f);
         B_MATPRP(prop::kGeneral, material, state.temperature, state.thickness, 0.0f);
@@ -136,11 +137,11 @@ void B_OFORMS(std::string_view destination) {
         const std::string name(material_page_name(material, state.temperature, state.thickness).view());
         // The material column ends two cells before the thickness: the name
         // is cut at a whole phrase to fit it.
-        page.text("W00L29", fitted_material_name(name, kMaterialColumn));
+        page.bind("material").text("W00L29", fitted_material_name(name, kMaterialColumn));
 
-        page.value("E00L8200", ZTKS(f));
-        page.value("E00L8200", radius);
-        page.value("E00L2200", strain);
+        page.bind("t").value("E00L8200", ZTKS(f));
+        page.bind("Rf").value("E00L8200", radius);
+        page.bind("strain").value("E00L2200", strain);
 
         float limit = kDefaultLimit;
         int found = 0;
@@ -157,11 +158,13 @@ void B_OFORMS(std::string_view destination) {
             const std::string further(MATERIAL_RESULT.text.view());
             B_NIFORM(further, limit, std::string_view(further).substr(0, 6), found);
         }
+        page.bind("limit");
         if (limit != 0.0f)
             page.value("E00L0000", limit);
         else
             page.text("C00L01", "-");
 
+        page.bind("mark");
         if (strain > limit && forty_percent) {
             page.text("C00L01", "*");
             exceeded = true;
@@ -172,7 +175,9 @@ void B_OFORMS(std::string_view destination) {
             page.text("C00L01", " ");
         }
     }
-    for (int k = 0; k < (kRows - listed) * kRowFields; ++k) page.text("C00L01", " ");
+    for (int row = listed; row < kRows; ++row)
+        for (const char* name : kRowFields) page.bind(name).text("C00L01", " ");
+    page.bind("note");
     if (exceeded)
         page.text("W00L70", bvos_at(kFormingNote, 70));
     else

@@ -97,19 +97,19 @@ bool dished_rear_cover(int slot) {
 // Lengths to four decimals in inches (two in millimetres), so that plate
 // and allowance fractions print as they are: 0.3125 (5/16), 0.125, not 0.31
 // and 0.13 beside the 0.125 of the other pages.
-void length(SectionPage& page, float v) { page.value_unit("E00A4200", v, "D00L01"); }
+void length(SectionPage& page, std::string_view name, float v) { page.bind(name).value_unit("E00A4200", v, "D00L01"); }
 
 // Every page of a head: the component name and the form's name first, the
 // closure page pair last.
 void open_page(SectionPage& page, int component, const HeadForm& form) {
-    page.component_name(component);
-    page.text("W00L12", form.name());
+    page.bind("component").component_name(component);
+    page.bind("form").text("W00L12", form.name());
 }
 
 char close_page(SectionPage& page, std::string_view destination, std::string_view key, std::int64_t number,
                 std::int64_t total) {
-    page.value("I00L", number);
-    page.value("I00L", total);
+    page.bind("page").value("I00L", number);
+    page.bind("pages").value("I00L", total);
     return page.show(destination, key);
 }
 
@@ -159,48 +159,48 @@ struct TestLines {
 };
 
 void internal_lines(SectionPage& page, const InternalLines& l, const HeadForm& form) {
-    page.text("W00L60", l.material);
-    page.value("E00L4400", l.first_ratio);
-    page.value("E00L4400", l.second_ratio);
-    length(page, l.diameter);
-    page.value_unit("E00A2200", l.pressure, l.pressure_label);
-    page.value_unit("E00A2200", l.strength, "D00L34");
-    page.value_unit("E00A2200", l.temperature, "D00L11");
-    length(page, l.first_allowance);
-    page.value("E00L4400", l.shape_factor);
-    page.value("E00L2200", l.efficiency);
-    length(page, l.second_allowance);
-    page.value("E00L2200", l.safety);
-    page.text("C00L05", form.code);
-    length(page, l.radius);
-    length(page, l.crown);
-    if (!form.hemispherical) length(page, l.knuckle);
-    length(page, l.thickness);
+    page.bind("material").text("W00L60", l.material);
+    page.bind("s-ratio").value("E00L4400", l.first_ratio);
+    page.bind("di/Da").value("E00L4400", l.second_ratio);
+    length(page, "Da", l.diameter);
+    page.bind("p").value_unit("E00A2200", l.pressure, l.pressure_label);
+    page.bind("K").value_unit("E00A2200", l.strength, "D00L34");
+    page.bind("t").value_unit("E00A2200", l.temperature, "D00L11");
+    length(page, "c2", l.first_allowance);
+    page.bind("beta").value("E00L4400", l.shape_factor);
+    page.bind("v").value("E00L2200", l.efficiency);
+    length(page, "c1", l.second_allowance);
+    page.bind("S").value("E00L2200", l.safety);
+    page.bind("code").text("C00L05", form.code);
+    length(page, "R", l.radius);
+    length(page, "s-crown", l.crown);
+    if (!form.hemispherical) length(page, "s-knuckle", l.knuckle);
+    length(page, "s", l.thickness);
 }
 
 void external_lines(SectionPage& page, const ExternalLines& l, const HeadForm& form) {
-    length(page, l.radius);
-    page.value_unit("E00A2200", l.pressure, l.pressure_label);
-    page.value_unit("E00A2200", l.strength, "D00L34");
-    page.value_unit("E00A2200", l.temperature, "D00L11");
-    page.value("E00L2200", l.safety);
-    page.value("E00L2200", l.efficiency);
-    page.value("E00L4400", l.shape_factor);
-    page.value_unit("E00A0000", l.modulus, "D00L34");
-    page.value("E00L4400", l.external_safety);
-    page.value("E00L4400", l.buckling_safety);
-    page.value_unit("E00A2200", l.allowable_pressure, l.pressure_label);
-    length(page, l.crown);
-    if (!form.hemispherical) length(page, l.knuckle);
+    length(page, "R", l.radius);
+    page.bind("p").value_unit("E00A2200", l.pressure, l.pressure_label);
+    page.bind("K").value_unit("E00A2200", l.strength, "D00L34");
+    page.bind("t").value_unit("E00A2200", l.temperature, "D00L11");
+    page.bind("S'").value("E00L2200", l.safety);
+    page.bind("v").value("E00L2200", l.efficiency);
+    page.bind("beta").value("E00L4400", l.shape_factor);
+    page.bind("E").value_unit("E00A0000", l.modulus, "D00L34");
+    page.bind("S-crown").value("E00L4400", l.external_safety);
+    page.bind("SK").value("E00L4400", l.buckling_safety);
+    page.bind("p-allow").value_unit("E00A2200", l.allowable_pressure, l.pressure_label);
+    length(page, "s-crown", l.crown);
+    if (!form.hemispherical) length(page, "s-knuckle", l.knuckle);
 }
 
 void test_lines(SectionPage& page, const TestLines& l, const HeadForm& form) {
-    page.value_unit("E00A2200", l.pressure, l.pressure_label);
-    page.value_unit("E00A2200", l.temperature, "D00L11");
-    page.value("E00L2200", l.safety);
-    page.value_unit("E00A2200", l.strength, "D00L34");
-    length(page, l.crown);
-    if (!form.hemispherical) length(page, l.knuckle);
+    page.bind("p'").value_unit("E00A2200", l.pressure, l.pressure_label);
+    page.bind("t").value_unit("E00A2200", l.temperature, "D00L11");
+    page.bind("S'").value("E00L2200", l.safety);
+    page.bind("K").value_unit("E00A2200", l.strength, "D00L34");
+    length(page, "s-crown", l.crown);
+    if (!form.hemispherical) length(page, "s-knuckle", l.knuckle);
 }
 
 // Page 1: the head under internal pressure.
@@ -245,17 +245,23 @@ char test_page(std::string_view destination, const LoadedHead& h, std::int64_t n
 // Page 4: the dimensions; the name alone heads it.
 char dimension_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
     SectionPage page;
-    page.component_name(h.component);
-    for (const int word : {hdr::kLargerCrown, hdr::kLargerKnuckle, hdr::kThicknessCopy}) length(page, w(word));
-    page.value("E00L4400", w(hdr::kFixedRatio));
-    for (const int word : {hdr::kCrownRadius, hdr::kKnuckleRadius}) length(page, w(word));
-    length(page, ZNO(h.component));  // the straight flange
-    for (const int word : {hdr::kDishDepth, hdr::kStraightFlange, hdr::kEdgeLength, hdr::kStraightFlangeMinimum}) length(page, w(word));
+    page.bind("component").component_name(h.component);
+    length(page, "s-crown", w(hdr::kLargerCrown));
+    length(page, "s-knuckle", w(hdr::kLargerKnuckle));
+    length(page, "s", w(hdr::kThicknessCopy));
+    page.bind("s-ratio").value("E00L4400", w(hdr::kFixedRatio));
+    length(page, "R", w(hdr::kCrownRadius));
+    length(page, "r", w(hdr::kKnuckleRadius));
+    length(page, "h1", ZNO(h.component));  // the straight flange
+    length(page, "h2", w(hdr::kDishDepth));
+    length(page, "h-ks", w(hdr::kStraightFlange));
+    length(page, "x", w(hdr::kEdgeLength));
+    length(page, "h-required", w(hdr::kStraightFlangeMinimum));
     // The decision that records message 2051 for this head marks the row
     // and prints the mark's legend.
     const CheckOutcome flange = straight_flange_check(ZNO(h.component), w(hdr::kStraightFlangeMinimum));
-    page.mark(failed_mark(flange));
-    page.text("W00L53", failed_legend(flange, kStraightFlangeLegend));
+    page.bind("mark").mark(failed_mark(flange));
+    page.bind("legend").text("W00L53", failed_legend(flange, kStraightFlangeLegend));
     return close_page(page, destination, h.form.dimension_key, number, total);
 }
 

@@ -21,7 +21,8 @@
 namespace {
 
 constexpr int kRowsPerPage = 15;
-constexpr int kRowFields = 7;
+// The fields of a table row, by name.
+constexpr const char* kRowFields[] = {"component", "material", "side", "t", "Sdes", "Stest", "ratio"};
 // A viewer that never answers "3" would page the table for ever: the table
 // is offered again at most this many times.
 constexpr int kMaxTablePasses = 100;
@@ -74,11 +75,11 @@ SideSummary side_summary(int component_word, int pressure_word, int design_tempe
 // The two heading texts of the test kind (input item 32: 2 pneumatic).
 void test_kind_heading(SectionPage& page) {
     if (RAW_INPUT(in::kPneumaticTest) == 2.0f) {
-        page.text("W00L09", bvos_at(kPneuKindText, 9));
-        page.text("W00L06", bvos_at(kPneuTestText, 6));
+        page.bind("kind").text("W00L09", bvos_at(kPneuKindText, 9));
+        page.bind("test").text("W00L06", bvos_at(kPneuTestText, 6));
     } else {
-        page.text("W00L11", bvos_at(kHydroKindText, 11));
-        page.text("W00L06", bvos_at(kHydroTestText, 6));
+        page.bind("kind").text("W00L11", bvos_at(kHydroKindText, 11));
+        page.bind("test").text("W00L06", bvos_at(kHydroTestText, 6));
     }
 }
 
@@ -87,16 +88,19 @@ void test_kind_heading(SectionPage& page) {
 // same test pressure.
 void table_heading(SectionPage& page) {
     test_kind_heading(page);
-    page.value("E00L2200", word(s198::kTestFactor));
+    page.bind("factor").value("E00L2200", word(s198::kTestFactor));
     const float to_stress_unit = pressure_display_factor();
-    page.value("E00A2300", word(s198::kTestPressureShell) / to_stress_unit);
+    // An "A" code joins the unit label to the value: one field.
+    page.bind("p-shell").value("E00A2300", word(s198::kTestPressureShell) / to_stress_unit);
     page.label("D00L48");
+    page.bind("p-tube");
     if (EXCHANGER_TYPE() != 5.0f) {
         page.value("E00A2300", word(s198::kTestPressureTube) / to_stress_unit);
         page.label("D00L48");
     } else {
         page.literal("S00L01-");
     }
+    page.bind("unit");
     for (const char* label : {"D00L11", "D00L48", "D00L48"}) page.label(label);
 }
 
@@ -125,15 +129,16 @@ constexpr std::size_t kBoltMaterialColumn = 34;
 constexpr std::size_t kMaterialColumn = 23;
 
 void table_row(SectionPage& page, int c, int slot) {
-    page.component_name(c);
-    page.text("W00L26", fitted_material_name(section_material_name(ZMAT(c)).view(), kMaterialColumn));
+    page.bind("component").component_name(c);
+    page.bind("material").text("W00L26", fitted_material_name(section_material_name(ZMAT(c)).view(), kMaterialColumn));
     const char letter[2] = {side_letter(COMPONENT_SIDE(slot)), '\0'};
-    page.text("C00L01", letter);
+    page.bind("side").text("C00L01", letter);
     const float design_stress = MAWP_TABLE(slot, mawp::kDesignStress);
     const float test_stress = MAWP_TABLE(slot, mawp::kAmbientStress);
-    page.value("E00L1100", MAWP_TABLE(slot, mawp::kDesignTemperature));
-    page.value("E00L0200", design_stress);
-    page.value("E00L0200", test_stress);
+    page.bind("t").value("E00L1100", MAWP_TABLE(slot, mawp::kDesignTemperature));
+    page.bind("Sdes").value("E00L0200", design_stress);
+    page.bind("Stest").value("E00L0200", test_stress);
+    page.bind("ratio");
     if (excluded_bolting(c)) {
         page.text("C00L01", "-");
     } else {
@@ -149,7 +154,8 @@ char table_pages(std::string_view destination) {
     bool written = false;
     char reply = '\0';
     auto write_page = [&] {
-        page.blanks(static_cast<std::int64_t>(kRowsPerPage - rows) * kRowFields);
+        for (int row = rows; row < kRowsPerPage; ++row)
+            for (const char* name : kRowFields) page.bind(name).blank();
         reply = page.show(destination, written ? "B_MA0115" : "B_MA0113");
         written = true;
         rows = 0;
@@ -181,23 +187,23 @@ void special_groups_page(std::string_view destination) {
     SectionPage page;
     test_kind_heading(page);
     const float test_temperature = RAW_INPUT(in::kTestTemperature) > 0.0f ? RAW_INPUT(in::kTestTemperature) : frame_ambient_temperature();
-    page.value("E00L1100", word(s198::kTestFactor));
+    page.bind("factor").value("E00L1100", word(s198::kTestFactor));
     // The temperature with its unit attached (one form field).
-    page.value_unit("E00A2200", test_temperature, "D00L11");
-    page.label("D00L48");
+    page.bind("t").value_unit("E00A2200", test_temperature, "D00L11");
+    page.bind("unit").label("D00L48");
     page.label("D00L48");
     for (const auto& [first, last] : {std::pair{101, 106}, std::pair{131, 140}}) {
         int found = 0;
         for (int c = first; c <= last && found == 0; ++c)
             if (ZMAT(c) > 100.0f) found = c;
         if (found == 0) {
-            for (int k = 0; k < 4; ++k) page.text("C00L01", " ");
+            for (const char* name : {"component", "material", "stress", "yield"}) page.bind(name).text("C00L01", " ");
             continue;
         }
-        page.component_name(found);
-        page.text("W00L34", fitted_material_name(section_material_name(ZMAT(found)).view(), kBoltMaterialColumn));
-        page.positive("E00L0200", ZARR18(found), "");
-        page.positive("E00L0200", ZARR21(found), "");
+        page.bind("component").component_name(found);
+        page.bind("material").text("W00L34", fitted_material_name(section_material_name(ZMAT(found)).view(), kBoltMaterialColumn));
+        page.bind("stress").positive("E00L0200", ZARR18(found), "");
+        page.bind("yield").positive("E00L0200", ZARR21(found), "");
     }
     page.show(destination, "B_MA0114");
 }
@@ -212,21 +218,20 @@ void pressure_summary_page(std::string_view destination) {
     // stress unit (they are held in the input's pressure unit).
     const float to_stress_unit = pressure_display_factor();
     SectionPage page;
-    page.label("D00L48");
-    page.value("E00L2400", ZARR19(comp::kShellSideEnds) / to_stress_unit);
-    page.value("E00L2400", ZARR19(comp::kTubeSideEnds) / to_stress_unit);
-    page.label("D00L48");
-    page.value("E00L2400", ZARR17(comp::kShellSideEnds) / to_stress_unit);
-    page.value("E00L2400", ZARR17(comp::kTubeSideEnds) / to_stress_unit);
-    page.label("D00L17");
-    page.value("E00L2200", first);
+    auto row = [&page](const char* name, const char* label, float shell, float tube) {
+        page.bind(std::string(name) + "-unit").label(label);
+        page.bind(name).value("E00L2400", shell);
+        page.value("E00L2400", tube);
+    };
+    row("p", "D00L48", ZARR19(comp::kShellSideEnds) / to_stress_unit, ZARR19(comp::kTubeSideEnds) / to_stress_unit);
+    row("head", "D00L48", ZARR17(comp::kShellSideEnds) / to_stress_unit, ZARR17(comp::kTubeSideEnds) / to_stress_unit);
+    page.bind("rho-unit").label("D00L17");
+    page.bind("rho").value("E00L2200", first);
     page.value("E00L2200", second);
-    page.label("D00L01");
-    page.value("E00L2200", ZARR18(comp::kShellSideEnds));
+    page.bind("h-unit").label("D00L01");
+    page.bind("h").value("E00L2200", ZARR18(comp::kShellSideEnds));
     page.value("E00L2200", ZARR18(comp::kTubeSideEnds));
-    page.label("D00L48");
-    page.value("E00L2400", ZTYP(slot::kShellSide) / to_stress_unit);
-    page.value("E00L2400", ZTYP(slot::kTubeSide) / to_stress_unit);
+    row("p-total", "D00L48", ZTYP(slot::kShellSide) / to_stress_unit, ZTYP(slot::kTubeSide) / to_stress_unit);
     page.show(destination, "B_MA0004");
 }
 

@@ -23,7 +23,9 @@ constexpr std::int64_t kTubeSideText = 18676;
 constexpr std::int64_t kNoValueText = 19152;
 
 constexpr int kRowsPerForm = 14;
-constexpr int kRowFields = 10;
+// The fields of a row, by name.
+constexpr const char* kRowFields[] = {"component", "side",   "t",         "S",         "mawp",
+                                      "mark",      "t-test", "S-test", "mawp-test", "mark-test"};
 constexpr int kFormsPerPage = 3;
 
 struct SideRange {
@@ -140,28 +142,36 @@ std::string reason_note(const std::vector<MawpRow>& rows) {
     return {};
 }
 
+// The names of a row's design or test group.
+struct GroupNames {
+    const char *t, *stress, *mawp, *mark;
+};
+constexpr GroupNames kDesignGroup = {"t", "S", "mawp", "mark"};
+constexpr GroupNames kTestGroup = {"t-test", "S-test", "mawp-test", "mark-test"};
+
 // One row's design or test group: temperature, stress, MAWP (scaled) and the
 // mark; a row without a MAWP shows two dashes and the no-value text, or the
 // reference of the note that says why its rule gives none.
-void compose_group(SectionPage& page, int c, int temperature_column, int side, float shell_minimum,
-                   float tube_minimum, float factor, bool rated_below_design) {
+void compose_group(SectionPage& page, const GroupNames& names, int c, int temperature_column, int side,
+                   float shell_minimum, float tube_minimum, float factor, bool rated_below_design) {
     const float temperature = MAWP_TABLE(c, temperature_column);
     const float stress = MAWP_TABLE(c, temperature_column + 1);
     const float mawp = MAWP_TABLE(c, temperature_column + 2);
     const float scaled = mawp * factor;
     if (scaled > 1e25f || !(mawp > 0.0f)) {
-        page.mark('-');
-        page.mark('-');
+        page.bind(names.t).mark('-');
+        page.bind(names.stress).mark('-');
         const std::string_view reference = reason_reference(no_mawp_reason(c));
-        page.text("W00L04", reference.empty() ? bvos_at(kNoValueText, 4) : reference);
+        page.bind(names.mawp).text("W00L04", reference.empty() ? bvos_at(kNoValueText, 4) : reference);
     } else {
-        page.value("E00L1100", temperature);
+        page.bind(names.t).value("E00L1100", temperature);
         if (stress > 0.0f)
-            page.value("E00L0200", stress);
+            page.bind(names.stress).value("E00L0200", stress);
         else
-            page.mark('-');
-        page.value("E00L1300", scaled);
+            page.bind(names.stress).mark('-');
+        page.bind(names.mawp).value("E00L1300", scaled);
     }
+    page.bind(names.mark);
     // A row on neither side still takes its mark field, so later rows keep
     // their places.
     const char lowest = mawp_mark(side, mawp, shell_minimum, tube_minimum);
@@ -312,13 +322,15 @@ void B_OMAWPS(std::string_view destination) {
         // The legend of the marks heads the first form of a page: without a
         // tube bundle there is one vessel and "*" marks its lowest MAWP.
         if (std::string_view(key) == "B_MA0080")
-            page.text("W00L76", exchanger_type() == 5.0f
+            page.bind("legend").text("W00L76", exchanger_type() == 5.0f
                                     ? "*  lowest MAWP of the vessel"
                                     : "*  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
+        page.bind("unit");
         for (const char* label : {"D00L11", "D00L48", "D00L48", "D00L11", "D00L48", "D00L48"}) page.label(label);
         for (std::size_t r = first; r < last; ++r) {
             const MawpRow& row = rows[r];
-            page.component_name(row.name);
+            page.bind("component").component_name(row.name);
+            page.bind("side");
             const char letter = mawp_side_letter(row.side);
             if (letter != ' ') {
                 const char text[2] = {letter, '\0'};
@@ -329,17 +341,19 @@ void B_OMAWPS(std::string_view destination) {
             // A pad's row repeats its nozzle's values; the nozzle's row
             // carries the marks.
             const int marked_side = row.of_opening ? 0 : row.side;
-            compose_group(page, row.values, mawp::kDesignTemperature, marked_side, m.shell_design, m.tube_design,
+            compose_group(page, kDesignGroup, row.values, mawp::kDesignTemperature, marked_side, m.shell_design, m.tube_design,
                           factor,
                           rated_below_design_pressure(row.values) ||
                               below_side_design_pressure(row.values, marked_side));
-            compose_group(page, row.values, mawp::kAmbientTemperature, marked_side, m.shell_test, m.tube_test,
+            compose_group(page, kTestGroup, row.values, mawp::kAmbientTemperature, marked_side, m.shell_test, m.tube_test,
                           factor, false);
         }
         // The rows the list leaves over on this form; the note under the
         // list's last form.
-        page.blanks(static_cast<std::int64_t>(first + kRowsPerForm - last) * kRowFields);
+        for (std::size_t r = last; r < first + kRowsPerForm; ++r)
+            for (const char* name : kRowFields) page.bind(name).blank();
         const std::string note = last >= rows.size() ? reason_note(rows) : std::string{};
+        page.bind("note");
         if (note.empty()) page.blank();
         else page.text("W00L79", note);
         page.show(destination, key);

@@ -28,6 +28,9 @@ constexpr int kEntryWords = 5;
 constexpr int kRowsPerPage = 15;
 constexpr int kGoverningPlaces = 30;
 constexpr float kNoMaximum = -9999.0f;
+// The fields of a row of the list pages, by name.
+constexpr const char* kListRowFields[] = {"component", "curve", "curve-mdmt", "plus",
+                                          "ratio",     "reduction", "mdmt",   "warmest"};
 
 // VOCAB_BVOS texts: the MDMT heading (record 139, 70 characters) and the
 // note of the list's first free rows (record 99, 26 characters).
@@ -89,42 +92,47 @@ void list_pages(std::string_view destination, int entries, float overall) {
     int empty_rows = 0;
     for (std::int64_t p = 1; p <= pages; ++p) {
         SectionPage page;
+        page.bind("heading");
         if (heading)
             page.text("W00L70", bvos_at(kHeadingText, 70));
         else
             page.text("W00L01", " ");
-        page.text("W00L08", "UCS-66.1");
-        page.label("D00L11");
+        page.bind("figure").text("W00L08", "UCS-66.1");
+        page.bind("unit").label("D00L11");
         for (int r = 1; r <= kRowsPerPage; ++r) {
             const int i = static_cast<int>((p - 1) * kRowsPerPage) + r;
             if (i > entries) {
                 // Rows beyond the list, also those past the stored 100
                 // entries, are empty.
+                // The note of the first free rows stands in the component
+                // column of the second.
                 ++empty_rows;
-                if (empty_rows == 2 && RAW_INPUT(in::kMdmtBlankRow) == 1.0f) {
-                    page.text("W00L26", bvos_at(kNoteText, 26));
-                    for (int k = 0; k < 7; ++k) page.empty();
-                } else {
-                    for (int k = 0; k < 8; ++k) page.empty();
+                const bool note = empty_rows == 2 && RAW_INPUT(in::kMdmtBlankRow) == 1.0f;
+                for (const char* name : kListRowFields) {
+                    page.bind(name);
+                    if (note && name == kListRowFields[0])
+                        page.text("W00L26", bvos_at(kNoteText, 26));
+                    else
+                        page.empty();
                 }
                 continue;
             }
             const Entry e = entry_at(i);
-            page.component_name(e.number());
-            page.text("W00L01", curve_letter(e.curve));
-            page.value("F00L0000", e.curve_mdmt);
-            page.text("W00L01", e.component < 0.0f ? "+" : " ");
+            page.bind("component").component_name(e.number());
+            page.bind("curve").text("W00L01", curve_letter(e.curve));
+            page.bind("curve-mdmt").value("F00L0000", e.curve_mdmt);
+            page.bind("plus").text("W00L01", e.component < 0.0f ? "+" : " ");
             if (e.reduction > 0.0f) {
-                page.value("F00L2200", e.ratio);
-                page.value("F00L0000", e.reduction);
-                page.value("F00L0000", e.mdmt());
+                page.bind("ratio").value("F00L2200", e.ratio);
+                page.bind("reduction").value("F00L0000", e.reduction);
+                page.bind("mdmt").value("F00L0000", e.mdmt());
             } else {
-                for (int k = 0; k < 3; ++k) page.literal("S00L01-");
+                for (const char* name : {"ratio", "reduction", "mdmt"}) page.bind(name).literal("S00L01-");
             }
-            page.text("W00L01", e.mdmt() == overall ? "*" : " ");
+            page.bind("warmest").text("W00L01", e.mdmt() == overall ? "*" : " ");
         }
-        page.value("I00L", p);
-        page.value("I00L", pages);
+        page.bind("page").value("I00L", p);
+        page.bind("pages").value("I00L", pages);
         page.show(destination, (p == 1 || p == 4) ? "B_MA0101" : "B_MA0102");
     }
 }
@@ -132,22 +140,25 @@ void list_pages(std::string_view destination, int entries, float overall) {
 // The two reduction groups of a row: the MDMT_DATA arrays of their columns
 // with the form of each, the group's ratio first.
 struct ReductionColumn {
+    const char* name;
     int array;
     std::string_view code;
 };
 constexpr ReductionColumn kFirstReductionGroup[] = {
-    {8, "F00L2200"}, {4, "E00L4200"}, {5, "E00L2200"}, {6, "E00L8200"}, {7, "E00L8300"},
+    {"ratio-a", 8, "F00L2200"}, {"v4", 4, "E00L4200"}, {"v5", 5, "E00L2200"},
+    {"v6", 6, "E00L8200"},      {"v7", 7, "E00L8300"},
 };
-constexpr ReductionColumn kSecondReductionGroup[] = {{3, "F00L2200"}, {2, "E00L1200"}, {1, "E00L1200"}};
+constexpr ReductionColumn kSecondReductionGroup[] = {
+    {"ratio-b", 3, "F00L2200"}, {"v2", 2, "E00L1200"}, {"v1", 1, "E00L1200"}};
 
 // A group's columns, or dashes for a component out of the arrays' range or
 // a ratio of 1 or more.
 void reduction_group(SectionPage& page, int c, std::span<const ReductionColumn> group) {
     if (c < 1 || c > 200 || MDMT_DATA(group.front().array, c) >= 1.0f) {
-        for (std::size_t k = 0; k < group.size(); ++k) page.literal("S00L01-");
+        for (const ReductionColumn& column : group) page.bind(column.name).literal("S00L01-");
         return;
     }
-    for (const ReductionColumn& column : group) page.value(column.code, MDMT_DATA(column.array, c));
+    for (const ReductionColumn& column : group) page.bind(column.name).value(column.code, MDMT_DATA(column.array, c));
 }
 
 // The reduction pages: the MDMT_DATA values of every listed component.
@@ -160,11 +171,13 @@ void reduction_pages(std::string_view destination, int entries) {
         for (int r = 1; r <= kRowsPerPage; ++r) {
             const int i = static_cast<int>((p - 1) * kRowsPerPage) + r;
             if (i > entries) {
-                for (int k = 0; k < 9; ++k) page.empty();
+                page.bind("component").empty();
+                for (const ReductionColumn& column : kFirstReductionGroup) page.bind(column.name).empty();
+                for (const ReductionColumn& column : kSecondReductionGroup) page.bind(column.name).empty();
                 continue;
             }
             const int c = entry_at(i).number();
-            page.component_name(c);
+            page.bind("component").component_name(c);
             reduction_group(page, c, kFirstReductionGroup);
             reduction_group(page, c, kSecondReductionGroup);
         }
@@ -270,7 +283,7 @@ void B_OMDMT(std::string_view destination) {
     // with no row.
     if (entries == 0) {
         SectionPage page;
-        page.text("W00L08", "UCS-66.1");
+        page.bind("figure").text("W00L08", "UCS-66.1");
         page.show(destination, "B_MA0103");
     } else {
         if (FORM_REPLY.view()[0] == '4' || destination.substr(0, 2) == "DO") list_pages(destination, entries, overall);

@@ -108,8 +108,8 @@ TEST_F(CodeBasisPage, ThePageTakesTheRunsCodeDivisionAndMessages) {
     ASSERT_EQ(f.keys(), std::vector<std::string>{"B_DN0084"});
     const CapturedPage& p = f.pages.front();
     ASSERT_EQ(p.fields.size(), 4u);
-    EXPECT_EQ(trimmed_field(p.fields[0]), "ASME Section VIII, Division 2");
-    EXPECT_EQ(trimmed_field(p.fields[3]), "Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)");
+    EXPECT_EQ(f.named("B_DN0084", "code"), "ASME Section VIII, Division 2");
+    EXPECT_EQ(f.named("B_DN0084", "allowables"), "Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)");
     f.expect_templates_match();
 
     // No tube bundle, design code 4, no message: the saddles alone among the
@@ -120,8 +120,8 @@ TEST_F(CodeBasisPage, ThePageTakesTheRunsCodeDivisionAndMessages) {
     EXCHANGER_TYPE() = 5.0f;
     write_code_basis_page("DO ");
     ASSERT_EQ(f.pages.size(), 1u);
-    EXPECT_EQ(trimmed_field(f.pages.front().fields[2]), "ASME rules: saddles Zick (VIII-2 4.15)");
-    EXPECT_EQ(trimmed_field(f.pages.front().fields[3]), "");
+    EXPECT_EQ(f.named("B_DN0084", "other"), "ASME rules: saddles Zick (VIII-2 4.15)");
+    EXPECT_EQ(f.named("B_DN0084", "allowables"), "");
     RAW_INPUT(1109) = 0.0f;
     RAW_INPUT(1998) = 0.0f;
     EXCHANGER_TYPE() = 0.0f;

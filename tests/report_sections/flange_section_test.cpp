@@ -47,8 +47,15 @@ struct FlangeFixture : PageFixture {
         std::int64_t flag = 0;
         DSKIO(store::kStore, store::kFromRecord, 4, component, flag);
     }
-    std::string field(const CapturedPage& p, std::size_t n) const {
-        return n >= 1 && n <= p.fields.size() ? trimmed_field(p.fields[n - 1]) : "<none>";
+    // The field of page `p` under the `mark`-th mark named `name` by its
+    // form's field list, trimmed.
+    using PageFixture::named;
+    std::string named(const CapturedPage& p, const std::string& name, int mark = 1) const {
+        const std::vector<std::string>* names = form_field_names(p.key);
+        if (names == nullptr) return "<none>";
+        for (std::size_t k = 0; k < names->size() && k < p.fields.size(); ++k)
+            if ((*names)[k] == name && --mark == 0) return trimmed_field(p.fields[k]);
+        return "<none>";
     }
     // The flange component of every captured data page, from its title.
     std::vector<int> titles() const {
@@ -56,7 +63,7 @@ struct FlangeFixture : PageFixture {
         for (const CapturedPage& p : pages)
             if (p.key == "B_DN0002")
                 for (int c = 17; c <= 23; ++c)
-                    if (field(p, 1) == trimmed_field(std::string(frame_component_name(c)))) shown.push_back(c);
+                    if (named(p, "flange") == trimmed_field(std::string(frame_component_name(c)))) shown.push_back(c);
         return shown;
     }
     int component_breaks() const {
@@ -176,11 +183,11 @@ TEST(FlangeSection, GasketWithItsFactorsHasNoNote) {
         B_OFLGS("DO ");
         ASSERT_GE(f.pages.size(), 1u);
         const CapturedPage& data = f.pages[0];
-        EXPECT_EQ(f.field(data, 20), c.seating) << c.units;
-        EXPECT_EQ(f.field(data, 21), c.operating) << c.units;
-        EXPECT_EQ(f.field(data, 24), "") << c.units;
-        EXPECT_EQ(f.field(data, 25), "k") << c.units;
-        EXPECT_EQ(f.field(data, 27), "113.10") << c.units;
+        EXPECT_EQ(f.named(data, "k0KD"), c.seating) << c.units;
+        EXPECT_EQ(f.named(data, "k1"), c.operating) << c.units;
+        EXPECT_EQ(f.named(data, "note"), "") << c.units;
+        EXPECT_EQ(f.named(data, "k"), "k") << c.units;
+        EXPECT_EQ(f.named(data, "FRP"), "113.10") << c.units;
         for (const std::string& line : f.run.zto_lines())
             EXPECT_EQ(line.find("no gasket load"), std::string::npos) << line;
     }
@@ -202,24 +209,24 @@ TEST(FlangeSection, DataAndBoltingPagesUS) {
     EXPECT_EQ(f.pages[1].key, "B_DN0025");
     f.expect_templates_match();
     const CapturedPage& data = f.pages[0];
-    EXPECT_EQ(f.field(data, 3), "250 psi");
-    EXPECT_EQ(f.field(data, 4), "325 psi");
-    EXPECT_EQ(f.field(data, 10), "24 in");
+    EXPECT_EQ(f.named(data, "p"), "250 psi");
+    EXPECT_EQ(f.named(data, "p'"), "325 psi");
+    EXPECT_EQ(f.named(data, "di"), "24 in");
     // Neither gasket factor (k0*KD w138, k1 w137): the joint carries no
     // gasket load, and the page says so under the gasket's values.
-    EXPECT_EQ(f.field(data, 20), "0");
-    EXPECT_EQ(f.field(data, 21), "0");
-    EXPECT_EQ(f.field(data, 24), "no gasket load: gasket characteristics k0*KD, k1 not given");
-    EXPECT_EQ(f.field(data, 25), "k");
-    EXPECT_EQ(f.field(data, 26), "lbf");
-    EXPECT_EQ(f.field(data, 27), "113.10");
-    EXPECT_EQ(f.field(data, 35), "1");  // the first of the flange's forms
-    EXPECT_EQ(f.field(data, 36), "8");  // type 1: eight forms, the hub form among them
+    EXPECT_EQ(f.named(data, "k0KD"), "0");
+    EXPECT_EQ(f.named(data, "k1"), "0");
+    EXPECT_EQ(f.named(data, "note"), "no gasket load: gasket characteristics k0*KD, k1 not given");
+    EXPECT_EQ(f.named(data, "k"), "k");
+    EXPECT_EQ(f.named(data, "unit"), "lbf");
+    EXPECT_EQ(f.named(data, "FRP"), "113.10");
+    EXPECT_EQ(f.named(data, "page"), "1");  // the first of the flange's forms
+    EXPECT_EQ(f.named(data, "pages"), "8");  // type 1: eight forms, the hub form among them
     const CapturedPage& bolting = f.pages[1];
-    EXPECT_EQ(f.field(bolting, 4), "250");
-    EXPECT_EQ(f.field(bolting, 5), "-");  // no reduced seating force
-    EXPECT_EQ(f.field(bolting, 7), "300 F");
-    EXPECT_EQ(f.field(bolting, 13), "20");
+    EXPECT_EQ(f.named(bolting, "FDV0"), "250");
+    EXPECT_EQ(f.named(bolting, "FDV"), "-");  // no reduced seating force
+    EXPECT_EQ(f.named(bolting, "t"), "300 F");
+    EXPECT_EQ(f.named(bolting, "n"), "20");
 
     // The .ZTO line of the pressures: values left-aligned on the marks at
     // columns 22 and 64 of " Design pressure p .. {   ...   Test pressure p' ....... {".
@@ -244,8 +251,8 @@ TEST(FlangeSection, AllowancesUnderTheirNames) {
     FlangeFixture::flange(17, 1, {{193, 0.125f}, {194, 0.0563f}});
     B_OFLGS("DO ");
     ASSERT_GE(f.pages.size(), 1u);
-    EXPECT_EQ(f.field(f.pages[0], 15), "0.125 in");
-    EXPECT_EQ(f.field(f.pages[0], 16), "0.0563 in");
+    EXPECT_EQ(f.named(f.pages[0], "c2"), "0.125 in");
+    EXPECT_EQ(f.named(f.pages[0], "c1"), "0.0563 in");
     int found = 0;
     for (const std::string& line : f.run.zto_lines())
         if (line.rfind(" Corrosion allow. c2  0.125 in", 0) == 0) {
@@ -266,16 +273,17 @@ TEST(FlangeSection, DataAndBoltingPagesSI) {
     ASSERT_GE(f.pages.size(), 2u);
     const CapturedPage& bolting = f.pages[1];
     EXPECT_EQ(bolting.key, "B_DN0003");
-    EXPECT_EQ(f.field(bolting, 3), "N");
-    EXPECT_EQ(f.field(bolting, 5), "180");
-    EXPECT_EQ(f.field(bolting, 7), "180 C");
-    EXPECT_EQ(f.field(bolting, 14), "20 mm");
-    EXPECT_EQ(f.field(bolting, 18), "1.1284");
+    EXPECT_EQ(f.named(bolting, "unit"), "N");
+    EXPECT_EQ(f.named(bolting, "FDV"), "180");
+    EXPECT_EQ(f.named(bolting, "t"), "180 C");
+    EXPECT_EQ(f.named(bolting, "d"), "20 mm");
+    EXPECT_EQ(f.named(bolting, "factor-seating"), "1.1284");
 }
 
 // Type 31 in print mode: forms 1 and 2 on one report page, the ring data on
 // the next, the ring thickness on the one after, nothing else; neither ring
-// page carries page fields (their templates keep two marks for them last).
+// page shows a page number (the two marks their templates keep for it last
+// get empty fields).
 TEST(FlangeSection, RingFlangeType31) {
     FlangeFixture f(1);
     FlangeFixture::flange(17, 31, {{270, 31.0f}, {139, 50000.0f}, {213, 12000.0f}, {31, 1.5f}});
@@ -286,16 +294,16 @@ TEST(FlangeSection, RingFlangeType31) {
     for (const char* key : {"B_DN0054", "B_DN0024"}) {
         const CapturedPage* p = f.page(key);
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(static_cast<int>(p->fields.size()), form_mark_count(key) - 2) << key;
+        EXPECT_EQ(static_cast<int>(p->fields.size()), form_mark_count(key)) << key;
+        EXPECT_EQ(f.named(key, "page"), "") << key;
+        EXPECT_EQ(f.named(key, "pages"), "") << key;
     }
-    const CapturedPage& ring = *f.page("B_DN0054");
-    EXPECT_EQ(f.field(ring, 9), "1.5 in");
-    EXPECT_EQ(f.field(ring, 18), "lbf");
-    EXPECT_EQ(f.field(ring, 19), "50");
-    const CapturedPage& thickness = *f.page("B_DN0024");
-    EXPECT_EQ(f.field(thickness, 6), "1.5 in");
-    EXPECT_EQ(f.field(thickness, 7), "psi");
-    EXPECT_EQ(f.field(thickness, 8), "12000");
+    EXPECT_EQ(f.named("B_DN0054", "hF"), "1.5 in");
+    EXPECT_EQ(f.named("B_DN0054", "unit"), "lbf");
+    EXPECT_EQ(f.named("B_DN0054", "F-operation"), "50");
+    EXPECT_EQ(f.named("B_DN0024", "hF"), "1.5 in");
+    EXPECT_EQ(f.named("B_DN0024", "unit"), "psi");
+    EXPECT_EQ(f.named("B_DN0024", "sigma-operation"), "12000");
 }
 
 // The kept page words start from 0 in every run.
@@ -322,9 +330,7 @@ TEST(FlangeSection, PrintedFormsAreNumberedOneToTheirCount) {
     B_OFLGS("DO ");
     std::vector<std::string> numbers;
     for (const CapturedPage& p : f.pages) {
-        const auto n = p.fields.size();
-        ASSERT_GE(n, 2u) << p.key;
-        numbers.push_back(f.field(p, n - 1) + "/" + f.field(p, n));
+        numbers.push_back(f.named(p, "page") + "/" + f.named(p, "pages"));
     }
     EXPECT_EQ(numbers, (std::vector<std::string>{"1/7", "2/7", "3/7", "4/7", "5/7", "6/7", "7/7", "1/8", "2/8",
                                                  "3/8", "4/8", "5/8", "6/8", "7/8", "8/8"}));
@@ -384,7 +390,7 @@ TEST(FlangeSection, RingFormsByInsideDiameter) {
         ASSERT_NE(ring, nullptr) << what;
         ASSERT_EQ(ring->fields.size(), 22u) << what;
         EXPECT_EQ(ring->fields[17], c.formula) << what;
-        EXPECT_EQ(f.field(*ring, 19), c.thickness) << what;
+        EXPECT_EQ(f.named(*ring, "hF"), c.thickness) << what;
         EXPECT_EQ(ring->fields[19], c.label) << what;
     }
 }
@@ -402,9 +408,9 @@ TEST(FlangeSection, WeldedFlangeCourse) {
     f.expect_templates_match();
     const CapturedPage& ring = *f.page("B_DN0031");
     // Z = (di + s1) s1^2 is a length cubed: mm3 (in3), never a volume in m3 (ft3).
-    EXPECT_EQ(f.field(ring, 8), "150000 mm3");
+    EXPECT_EQ(f.named(ring, "Z"), "150000 mm3");
     EXPECT_EQ(ring.fields[15], "hF = SQRT((1.42 * W - Z) / b)");
-    EXPECT_EQ(f.field(ring, 17), "22.5 mm");
+    EXPECT_EQ(f.named(ring, "hF"), "22.5 mm");
     EXPECT_EQ(ring.fields[17], "(20)");
 }
 
@@ -426,13 +432,13 @@ TEST(FlangeSection, WeldedFlangeSectionPropertiesWithTheirUnits) {
         B_OFLGS("DO ");
         const CapturedPage* stresses = f.page("B_DN0032");
         ASSERT_NE(stresses, nullptr);
-        EXPECT_EQ(f.field(*stresses, 7), c.shown_modulus) << c.modulus;
-        EXPECT_EQ(f.field(*stresses, 8), "psi");
-        EXPECT_EQ(f.field(*stresses, 9), "17690");
-        EXPECT_EQ(f.field(*stresses, 10), "20000");
-        EXPECT_EQ(f.field(*stresses, 18), "114.29 klbf");
-        EXPECT_EQ(f.field(*stresses, 19), c.shown_inertia) << c.inertia;
-        EXPECT_EQ(f.field(*stresses, 20), "10636577 lbf/in");
+        EXPECT_EQ(f.named(*stresses, "W"), c.shown_modulus) << c.modulus;
+        EXPECT_EQ(f.named(*stresses, "stress-unit"), "psi");
+        EXPECT_EQ(f.named(*stresses, "sigma"), "17690");
+        EXPECT_EQ(f.named(*stresses, "limit"), "20000");
+        EXPECT_EQ(f.named(*stresses, "FSB"), "114.29 klbf");
+        EXPECT_EQ(f.named(*stresses, "I"), c.shown_inertia) << c.inertia;
+        EXPECT_EQ(f.named(*stresses, "stiffness"), "10636577 lbf/in");
     }
 }
 
@@ -466,16 +472,16 @@ TEST(FlangeSection, WeldedFlangeDimensionLimits) {
         RTF_FLAG = 0;
         const CapturedPage* p = f.page("B_DN0033");
         ASSERT_NE(p, nullptr) << c.type;
-        EXPECT_EQ(f.field(*p, 2), c.figure) << c.type;
-        EXPECT_EQ(f.field(*p, 3), "10 mm") << c.type;
-        EXPECT_EQ(f.field(*p, 6), c.text) << c.type;
+        EXPECT_EQ(f.named(*p, "figure"), c.figure) << c.type;
+        EXPECT_EQ(f.named(*p, "s1"), "10 mm") << c.type;
+        EXPECT_EQ(f.named(*p, "limit-text"), c.text) << c.type;
         // a1 + a2 and its limit are lengths; di x p is a length times a
         // pressure, mm x N/mm2 = N/mm.
-        EXPECT_EQ(f.field(*p, 7), "15 mm") << c.type;
-        EXPECT_EQ(f.field(*p, 8), std::string(c.limit) + " mm") << c.type;
-        EXPECT_EQ(f.field(*p, 11), "10000 N/mm") << c.type;
-        EXPECT_EQ(f.field(*p, 12), std::string(c.pd) + " N/mm") << c.type;
-        EXPECT_EQ(f.field(*p, 13), "10000 N/mm") << c.type;
+        EXPECT_EQ(f.named(*p, "a1+a2"), "15 mm") << c.type;
+        EXPECT_EQ(f.named(*p, "limit"), std::string(c.limit) + " mm") << c.type;
+        EXPECT_EQ(f.named(*p, "dp-limit"), "10000 N/mm") << c.type;
+        EXPECT_EQ(f.named(*p, "dp"), std::string(c.pd) + " N/mm") << c.type;
+        EXPECT_EQ(f.named(*p, "dp-limit", 2), "10000 N/mm") << c.type;
     }
 }
 
@@ -505,7 +511,7 @@ TEST(FlangeSection, DiTimesPAboveItsLimitIsMarked) {
         B_OFLGS("DO ");
         const CapturedPage* p = f.page("B_DN0033");
         ASSERT_NE(p, nullptr) << c.type;
-        EXPECT_EQ(f.field(*p, 14), c.mark) << c.units << " " << c.type << " " << c.pd;
+        EXPECT_EQ(f.named(*p, "mark"), c.mark) << c.units << " " << c.type << " " << c.pd;
         const bool failed = welded_flange_pressure_check(c.type, c.pd, c.limit) == CheckOutcome::kFailed;
         EXPECT_EQ(failed, std::string(c.mark) == "*");
     }
@@ -522,10 +528,10 @@ TEST(FlangeSection, WeldedFlangeLimitsAreEachFlangesOwn) {
     const CapturedPage* second = f.page("B_DN0033", 2);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(f.field(*first, 6), "2.0*S1");
-    EXPECT_EQ(f.field(*second, 2), "0");
-    EXPECT_EQ(f.field(*second, 6), "");
-    EXPECT_EQ(f.field(*second, 8), "33 mm");
+    EXPECT_EQ(f.named(*first, "limit-text"), "2.0*S1");
+    EXPECT_EQ(f.named(*second, "figure"), "0");
+    EXPECT_EQ(f.named(*second, "limit-text"), "");
+    EXPECT_EQ(f.named(*second, "limit"), "33 mm");
 }
 
 // Moments in thousands of the moment unit after "k": 500 000 lbf in is
@@ -550,12 +556,12 @@ TEST(FlangeSection, MomentsInThousandsOfTheMomentUnit) {
         const CapturedPage* floating = f.page("B_DN0050");
         ASSERT_NE(body, nullptr) << c.unit;
         ASSERT_NE(floating, nullptr) << c.unit;
-        EXPECT_EQ(f.field(*body, 2), "k") << c.unit;
-        EXPECT_EQ(f.field(*body, 3), c.unit) << c.unit;
-        EXPECT_EQ(f.field(*body, 4), c.body) << c.unit;
-        EXPECT_EQ(f.field(*floating, 19), "k") << c.unit;
-        EXPECT_EQ(f.field(*floating, 20), c.unit) << c.unit;
-        EXPECT_EQ(f.field(*floating, 22), c.floating) << c.unit;
+        EXPECT_EQ(f.named(*body, "k"), "k") << c.unit;
+        EXPECT_EQ(f.named(*body, "unit"), c.unit) << c.unit;
+        EXPECT_EQ(f.named(*body, "M-flange"), c.body) << c.unit;
+        EXPECT_EQ(f.named(*floating, "k"), "k") << c.unit;
+        EXPECT_EQ(f.named(*floating, "unit"), c.unit) << c.unit;
+        EXPECT_EQ(f.named(*floating, "M"), c.floating) << c.unit;
     }
 }
 
@@ -593,27 +599,27 @@ TEST(FlangeSection, FloatingHeadCourse) {
             const std::string further = trimmed_field(std::string(frame_component_name(25)));
             for (const CapturedPage& p : f.pages) {
                 const bool of_further_ring = p.key == "B_DN0054" || p.key == "B_DN0024";
-                EXPECT_EQ(f.field(p, 1), of_further_ring ? further : ring) << what << " " << p.key;
+                EXPECT_EQ(f.named(p, "flange"), of_further_ring ? further : ring) << what << " " << p.key;
             }
             const std::string length = units == 1 ? " in" : " mm";
             const CapturedPage& data = *f.page("B_DN0048");
             // Word 171 holds ten times the stress unit: 1.6 is 0.16 psi, or
             // 0.16 N/mm2 = 1.6 bar.
-            EXPECT_EQ(f.field(data, 4), units == 1 ? "0.16 psi" : "1.6 bar") << what;
+            EXPECT_EQ(f.named(data, "p1"), units == 1 ? "0.16 psi" : "1.6 bar") << what;
             // No gasket factors: the note under the gasket's values.
-            EXPECT_EQ(f.field(data, 24), "no gasket load: gasket characteristics k0*KD, k1 not given") << what;
+            EXPECT_EQ(f.named(data, "note"), "no gasket load: gasket characteristics k0*KD, k1 not given") << what;
             // The first of the flange's five forms, seven with a further ring.
-            EXPECT_EQ(f.field(data, 25), "1") << what;
-            EXPECT_EQ(f.field(data, 26), c.further_ring ? "7" : "5") << what;
+            EXPECT_EQ(f.named(data, "page"), "1") << what;
+            EXPECT_EQ(f.named(data, "pages"), c.further_ring ? "7" : "5") << what;
             const CapturedPage& forces = *f.page("B_DN0052");
-            EXPECT_EQ(f.field(forces, 2), "2" + length) << what;
-            EXPECT_EQ(f.field(forces, 15), "113.10") << what;
+            EXPECT_EQ(f.named(forces, "hF"), "2" + length) << what;
+            EXPECT_EQ(f.named(forces, "FRP"), "113.10") << what;
             const CapturedPage& moments = *f.page("B_DN0050");
-            EXPECT_EQ(f.field(moments, 21), std::string(1, c.signs[0])) << what;
-            EXPECT_EQ(f.field(moments, 23), std::string(1, c.signs[1])) << what;
-            EXPECT_EQ(f.field(moments, 25), std::string(1, c.signs[2])) << what;
+            EXPECT_EQ(f.named(moments, "sign"), std::string(1, c.signs[0])) << what;
+            EXPECT_EQ(f.named(moments, "sign", 2), std::string(1, c.signs[1])) << what;
+            EXPECT_EQ(f.named(moments, "sign", 3), std::string(1, c.signs[2])) << what;
             if (c.further_ring > 0.0f) {
-                EXPECT_EQ(f.field(*f.page("B_DN0054"), 9), "3.2" + length) << what;
+                EXPECT_EQ(f.named(*f.page("B_DN0054"), "hF"), "3.2" + length) << what;
             }
         }
 }
@@ -653,10 +659,10 @@ TEST(FlangeSection, SideWordsAsStoredTenfoldWordsInThePressureUnit) {
         ASSERT_NE(data, nullptr) << what;
         ASSERT_NE(limits, nullptr) << what;
         ASSERT_NE(floating, nullptr) << what;
-        EXPECT_EQ(f.field(*data, 3), c.side_shown) << what;
-        EXPECT_EQ(f.field(*data, 4), c.side_shown) << what;
-        EXPECT_EQ(f.field(*limits, 10), c.side_shown) << what;
-        for (const std::size_t n : {4, 6, 8})
-            EXPECT_EQ(f.field(*floating, n), c.tenfold_shown) << what << " field " << n;
+        EXPECT_EQ(f.named(*data, "p"), c.side_shown) << what;
+        EXPECT_EQ(f.named(*data, "p'"), c.side_shown) << what;
+        EXPECT_EQ(f.named(*limits, "p"), c.side_shown) << what;
+        for (const char* name : {"p1", "p2", "p'"})
+            EXPECT_EQ(f.named(*floating, name), c.tenfold_shown) << what << " " << name;
     }
 }

@@ -564,12 +564,10 @@ const PressureCase kPressureCases[] = {
     {2, 3, 15, 15, "15 bar", "15 bar"},
 };
 
-// The fields of `key` (occurrence 1) at the given places.
-Fields fields_at(const ClosureFixture& f, const std::string& key, std::initializer_list<std::size_t> places) {
+// The fields of `key` (occurrence 1) under the first marks of `names`.
+Fields fields_at(const ClosureFixture& f, const std::string& key, std::initializer_list<const char*> names) {
     Fields out;
-    const CapturedPage* p = f.page(key);
-    for (std::size_t n : places)
-        out.push_back(p != nullptr && n <= p->fields.size() ? trimmed_field(p->fields[n - 1]) : "<none>");
+    for (const char* name : names) out.push_back(f.named(key, name));
     return out;
 }
 
@@ -588,9 +586,9 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
             ClosureFixture::closure(5, 3.0f,
                                     {{175, 3}, {122, c.side}, {123, c.side}, {124, c.side}, {148, c.side}});
             run_heads();
-            EXPECT_EQ(fields_at(f, "B_DN0013", {7}), Fields{p}) << what;
-            EXPECT_EQ(fields_at(f, "B_DN0014", {4, 13}), (Fields{p, p})) << what;
-            EXPECT_EQ(fields_at(f, "B_DN0036", {3}), Fields{p}) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0013", {"p"}), Fields{p}) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0014", {"p", "p-allow"}), (Fields{p, p})) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0036", {"p'"}), Fields{p}) << what;
         }
         {
             // The dished rear cover on the same pages: p1 (146), p2 (147), the
@@ -600,9 +598,9 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
             ZTYP(comp::kRearHeadCylinder) = 55.0f;
             ClosureFixture::closure(6, 3.0f, {{146, c.tenfold}, {147, c.tenfold}, {151, c.tenfold}, {159, c.tenfold}});
             run_heads();
-            EXPECT_EQ(fields_at(f, "B_DN0013", {7}), Fields{t}) << what;
-            EXPECT_EQ(fields_at(f, "B_DN0014", {4, 13}), (Fields{t, t})) << what;
-            EXPECT_EQ(fields_at(f, "B_DN0036", {3}), Fields{t}) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0013", {"p"}), Fields{t}) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0014", {"p", "p-allow"}), (Fields{t, t})) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0036", {"p'"}), Fields{t}) << what;
         }
         {
             ClosureFixture f(u);
@@ -610,7 +608,7 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
             ClosureFixture::closure(6, 4.0f, {{122, c.side}});
             std::int64_t component = 6;
             B_DMFLAT("DO ", component);
-            EXPECT_EQ(fields_at(f, "B_DN0101", {4}), Fields{p}) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0101", {"p"}), Fields{p}) << what;
         }
         {
             ClosureFixture f(u);
@@ -618,7 +616,7 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
             ClosureFixture::closure(5, 1.0f, {{148, c.side}, {161, c.side}});
             std::int64_t page = 1, total = 1;
             B_DMEND1("DO ", page, total);
-            EXPECT_EQ(fields_at(f, "B_DN0053", {3, 4}), (Fields{p, p})) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0053", {"p", "p'"}), (Fields{p, p})) << what;
         }
         {
             ClosureFixture f(u);
@@ -629,7 +627,7 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
             ASSERT_EQ(f.pages.size(), 3u) << what;
             EXPECT_EQ(ClosureFixture::fields(f.pages[0]).at(2), t) << what;
             EXPECT_EQ(ClosureFixture::fields(f.pages[1]).at(2), t) << what;
-            EXPECT_EQ(fields_at(f, "B_DN0047", {3, 10, 11, 12}), (Fields{t, t, t, t})) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0047", {"p", "p-allow", "p-check", "p-allow-check"}), (Fields{t, t, t, t})) << what;
         }
     }
 }

@@ -183,11 +183,11 @@ TEST_F(Hydrotest, SixteenRowsMakeTwoTablePages) {
     f.expect_templates_match();
     const CapturedPage& first = *f.page("B_MA0113");
     const CapturedPage& second = *f.page("B_MA0115");
-    for (const CapturedPage* p : {&first, &second}) {
-        EXPECT_EQ(trimmed_field(p->fields[0]), "Hydrostatic");
-        EXPECT_EQ(trimmed_field(p->fields[1]), "test");
-        EXPECT_EQ(trimmed_field(p->fields[3]), "195 psi");
-        EXPECT_EQ(trimmed_field(p->fields[4]), "361.11 psi");
+    for (const char* key : {"B_MA0113", "B_MA0115"}) {
+        EXPECT_EQ(f.named(key, "kind"), "Hydrostatic") << key;
+        EXPECT_EQ(f.named(key, "test"), "test") << key;
+        EXPECT_EQ(f.named(key, "p-shell"), "195 psi") << key;
+        EXPECT_EQ(f.named(key, "p-tube"), "361.11 psi") << key;
     }
     // 20000 / 17500 = 1.1429, shown to two decimals so it never runs into
     // the stress before it.
@@ -235,12 +235,13 @@ TEST_F(Hydrotest, BoltingPageAlwaysWritten) {
     B_OHYDRO("DO ");
     EXPECT_EQ(f.keys(), std::vector<std::string>{"B_MA0114"});
     f.expect_templates_match();
-    const CapturedPage& p = *f.page("B_MA0114");
-    EXPECT_EQ(trimmed_field(p.fields[3]), "70 F");  // the temperature with its unit
-    EXPECT_EQ(trimmed_field(p.fields[6]), name_of(102));
-    EXPECT_EQ(trimmed_field(p.fields[8]), "25000");
-    EXPECT_EQ(trimmed_field(p.fields[9]), "18000");
-    for (int k = 10; k < 14; ++k) EXPECT_EQ(trimmed_field(p.fields[k]), "");
+    EXPECT_EQ(f.named("B_MA0114", "t"), "70 F");  // the temperature with its unit
+    EXPECT_EQ(f.named("B_MA0114", "component"), name_of(102));
+    EXPECT_EQ(f.named("B_MA0114", "stress"), "25000");
+    EXPECT_EQ(f.named("B_MA0114", "yield"), "18000");
+    // No nozzle-flange bolting: its row blank.
+    for (const char* name : {"component", "material", "stress", "yield"})
+        EXPECT_EQ(f.named("B_MA0114", name, 2), "") << name;
 }
 
 // The pressure-summary page only with input item 118 or 1677 = 2, after a
@@ -258,7 +259,7 @@ TEST_F(Hydrotest, PressureSummaryPageOnRequest) {
         B_OHYDRO("DO ");
         ASSERT_NE(f.page("B_MA0004"), nullptr) << item;
         f.expect_templates_match();
-        EXPECT_EQ(trimmed_field(f.page("B_MA0004")->fields[7]), "62.4");
+        EXPECT_EQ(f.named("B_MA0004", "rho"), "62.4");
     }
 }
 
@@ -278,18 +279,18 @@ TEST_F(Hydrotest, SiTestPressuresInTheStressUnit) {
     B_OHYDRO("DO ");
     const CapturedPage* table = f.page("B_MA0113");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(trimmed_field(table->fields[3]), "2.34 N/mm2");
-    EXPECT_EQ(trimmed_field(table->fields[4]), "1.56 N/mm2");
+    EXPECT_EQ(f.named("B_MA0113", "p-shell"), "2.34 N/mm2");
+    EXPECT_EQ(f.named("B_MA0113", "p-tube"), "1.56 N/mm2");
     // The material column: a whole phrase of the name, never "carbon st".
     EXPECT_EQ(row(*table, 1)[1].find("carbon st"), std::string::npos);
     const CapturedPage* summary = f.page("B_MA0004");
     ASSERT_NE(summary, nullptr);
     f.expect_templates_match();
-    EXPECT_EQ(trimmed_field(summary->fields[0]), "N/mm2");
-    EXPECT_EQ(trimmed_field(summary->fields[1]), "1.8");
-    EXPECT_EQ(trimmed_field(summary->fields[4]), "0.0105");
-    EXPECT_EQ(trimmed_field(summary->fields[12]), "N/mm2");
-    EXPECT_EQ(trimmed_field(summary->fields[13]), "1.8105");
+    EXPECT_EQ(f.named("B_MA0004", "p-unit"), "N/mm2");
+    EXPECT_EQ(f.named("B_MA0004", "p"), "1.8");
+    EXPECT_EQ(f.named("B_MA0004", "head"), "0.0105");
+    EXPECT_EQ(f.named("B_MA0004", "p-total-unit"), "N/mm2");
+    EXPECT_EQ(f.named("B_MA0004", "p-total"), "1.8105");
 }
 
 }  // namespace

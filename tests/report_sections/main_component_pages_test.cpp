@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "report/line_composer.h"
 #include "report_sections/main_components/cone_pages.h"
 #include "report_sections/main_components/cylinder_pages.h"
+#include "report_sections/frame/form_binding.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/page_fixture.h"
 
@@ -39,6 +41,23 @@ std::string field(const CapturedPage* page, std::size_t n) {
 Strings fields(const CapturedPage* page, std::size_t first, std::size_t last) {
     Strings out;
     for (std::size_t n = first; n <= last; ++n) out.push_back(field(page, n));
+    return out;
+}
+
+// The field of a captured page under the `mark`-th mark named `name` by its
+// form's field list, trimmed.
+std::string named(const CapturedPage* page, const std::string& name, int mark = 1) {
+    const Strings* names = page == nullptr ? nullptr : form_field_names(page->key);
+    if (names == nullptr) return "<none>";
+    for (std::size_t k = 0; k < names->size() && k < page->fields.size(); ++k)
+        if ((*names)[k] == name && --mark == 0) return trimmed_field(page->fields[k]);
+    return "<none>";
+}
+
+// The fields of the first marks of `names`, in that order.
+Strings named(const CapturedPage* page, std::initializer_list<const char*> names) {
+    Strings out;
+    for (const char* name : names) out.push_back(named(page, name));
     return out;
 }
 
@@ -239,7 +258,7 @@ TEST(CylinderPages, CollapsePageSwitchesAboveARatioOfFive) {
                                        {93, 95.5f},
                                        {94, 120.0f}});
         cylinder_pages();
-        EXPECT_EQ(fields(f.page("B_DN0017"), 3, 9), c.expected) << c.ratio;
+        EXPECT_EQ(named(f.page("B_DN0017"), {"pL", "u", "Da/l", "pp", "p1", "p2", "pp-short"}), c.expected) << c.ratio;
         f.expect_templates_match();
     }
 }
@@ -283,8 +302,11 @@ TEST(CylinderPages, RingPageDashesMissingRingValues) {
         cylinder_pages();
         const CapturedPage* ring = f.page("B_DN0018");
         ASSERT_NE(ring, nullptr) << c.units;
-        EXPECT_EQ(field(ring, 1), name_of(38)) << c.units;
-        EXPECT_EQ(fields(ring, 3, 21), c.expected) << c.units;
+        EXPECT_EQ(named(ring, "component"), name_of(38)) << c.units;
+        EXPECT_EQ(named(ring, {"p", "l", "n", "L", "b", "h", "Dm", "I", "A", "W", "SKp", "pr", "K/S", "s1", "s2", "s3",
+                               "s", "pr-check", "l-eff"}),
+                  c.expected)
+            << c.units;
         f.expect_templates_match();
     }
 }
@@ -301,7 +323,8 @@ TEST(CylinderPages, NoRingPageSaysSo) {
     EXPECT_EQ(f.page("B_DN0018"), nullptr);
     const CapturedPage* none = f.page("B_DN0085");
     ASSERT_NE(none, nullptr);
-    EXPECT_EQ(fields(none, 1, 6), (Strings{name_of(38), "0.1 N/mm2", "600 mm", "1200 mm", "4", "4"}));
+    EXPECT_EQ(named(none, {"component", "p", "l", "L", "page", "pages"}),
+              (Strings{name_of(38), "0.1 N/mm2", "600 mm", "1200 mm", "4", "4"}));
     f.expect_templates_match();
     int said = 0;
     for (const std::string& line : f.run.zto_lines())
@@ -353,15 +376,13 @@ TEST(CylinderPages, PressuresUnderTheLabelOfTheirUnit) {
         const std::string p = c.shown;
         for (const int occurrence : {1, 2}) {
             EXPECT_EQ(fields(f.page("B_DN0012", occurrence), 7, 8), (Strings{p, p})) << case_name(c);
-            EXPECT_EQ(field(f.page("B_DN0016", occurrence), 4), p) << case_name(c);
-            EXPECT_EQ(field(f.page("B_DN0016", occurrence), 14), p) << case_name(c);
+            EXPECT_EQ(named(f.page("B_DN0016", occurrence), {"p", "pe"}), (Strings{p, p})) << case_name(c);
             const CapturedPage* ring = f.page("B_DN0018", occurrence);
-            EXPECT_EQ(field(ring, 3), p) << case_name(c);
-            EXPECT_EQ(fields(ring, 13, 14), (Strings{p, p})) << case_name(c);
-            EXPECT_EQ(field(ring, 20), p) << case_name(c);
+            EXPECT_EQ(named(ring, {"p", "SKp", "pr", "pr-check"}), (Strings{p, p, p, p})) << case_name(c);
         }
-        EXPECT_EQ(fields(f.page("B_DN0017", 1), 3, 9), (Strings{p, "0", "4", p, "-", "-", "-"})) << case_name(c);
-        EXPECT_EQ(fields(f.page("B_DN0017", 2), 3, 9), (Strings{p, "0", "6", "-", p, p, p})) << case_name(c);
+        const std::initializer_list<const char*> collapse = {"pL", "u", "Da/l", "pp", "p1", "p2", "pp-short"};
+        EXPECT_EQ(named(f.page("B_DN0017", 1), collapse), (Strings{p, "0", "4", p, "-", "-", "-"})) << case_name(c);
+        EXPECT_EQ(named(f.page("B_DN0017", 2), collapse), (Strings{p, "0", "6", "-", p, p, p})) << case_name(c);
         f.expect_templates_match();
     }
 }
@@ -377,10 +398,9 @@ TEST(ConePages, PressuresUnderTheLabelOfTheirUnit) {
             PageFixture::store_section(6, {{126, angle}, {130, c.stored}, {146, c.stored}});
             cone_pages(6);
             if (angle < 70.0f) {
-                EXPECT_EQ(field(f.page("B_DN0055"), 4), c.shown) << case_name(c);
-                EXPECT_EQ(field(f.page("B_DN0055"), 24), c.shown) << case_name(c);
+                EXPECT_EQ(named(f.page("B_DN0055"), {"p", "p'"}), (Strings{c.shown, c.shown})) << case_name(c);
             } else {
-                EXPECT_EQ(field(f.page("B_DN0057"), 2), c.shown) << case_name(c);
+                EXPECT_EQ(named(f.page("B_DN0057"), "p"), c.shown) << case_name(c);
             }
         }
 }
@@ -418,20 +438,20 @@ TEST(ConePages, OnePageFromSeventyDegreesElseFiveOnThreeReportPages) {
         EXPECT_EQ(zto_outline(f.run.zto_lines(), kPageKeys), c.outline) << c.angle;
         for (std::size_t k = 0; k < f.pages.size(); ++k) {
             const CapturedPage& p = f.pages[k];
-            const std::size_t n = p.fields.size();
-            EXPECT_EQ(fields(&p, n - 1, n), (Strings{std::to_string(k + 1), std::to_string(c.keys.size())}))
+            EXPECT_EQ(named(&p, {"page", "pages"}), (Strings{std::to_string(k + 1), std::to_string(c.keys.size())}))
                 << c.angle << " " << p.key;
-            EXPECT_EQ(field(&p, 1), name_of(6)) << p.key;
+            EXPECT_EQ(named(&p, "component"), name_of(6)) << p.key;
         }
         if (c.angle >= 70.0f) {
             // US: 1.81 psi, Da 1524 in, r 0 in, required 17 in, adopted 18 in.
             const CapturedPage* flat = f.page("B_DN0057");
-            EXPECT_EQ(field(flat, 2), "1.81 psi");
-            EXPECT_EQ(fields(flat, 6, 7), (Strings{"0 in", "1524 in"}));
-            EXPECT_EQ(fields(flat, 10, 13), (Strings{"70", "0", "17 in", "18 in"}));
+            EXPECT_EQ(named(flat, "p"), "1.81 psi");
+            EXPECT_EQ(named(flat, {"r", "Da"}), (Strings{"0 in", "1524 in"}));
+            EXPECT_EQ(named(flat, {"Phi", "ratio", "s", "se"}), (Strings{"70", "0", "17 in", "18 in"}));
         } else {
-            EXPECT_EQ(fields(f.page("B_DN0016"), 5, 7), (Strings{"1407.6 mm", "1220 mm", "18 mm"}));
-            EXPECT_EQ(fields(f.page("B_DN0055"), 8, 11), (Strings{"0 mm", "1524 mm", "1407.6 mm", "914 mm"}));
+            EXPECT_EQ(named(f.page("B_DN0016"), {"Da", "l", "se"}), (Strings{"1407.6 mm", "1220 mm", "18 mm"}));
+            EXPECT_EQ(named(f.page("B_DN0055"), {"r", "Da1", "Dk", "Da2"}),
+                      (Strings{"0 mm", "1524 mm", "1407.6 mm", "914 mm"}));
         }
         f.expect_templates_match();
     }
@@ -453,9 +473,9 @@ TEST(ConePages, TitleAndLengthFormula) {
         cone_pages(126);
         const CapturedPage* design = f.page("B_DN0055");
         ASSERT_NE(design, nullptr);
-        EXPECT_EQ(field(design, 2), "Design condition");
-        EXPECT_EQ(field(f.page("B_DN0056"), 2), "Design condition");
-        EXPECT_EQ(fields(design, 14, 15), (Strings{c.formula, "1220 mm"})) << c.exchanger;
+        EXPECT_EQ(named(design, "title"), "Design condition");
+        EXPECT_EQ(named(f.page("B_DN0056"), "title"), "Design condition");
+        EXPECT_EQ(named(design, {"formula", "l"}), (Strings{c.formula, "1220 mm"})) << c.exchanger;
     }
 }
 

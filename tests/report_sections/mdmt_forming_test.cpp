@@ -98,22 +98,22 @@ TEST_F(Section, SixteenEntriesTwoPagesEachAndTheWarmestMarked) {
     ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0101", "B_MA0102", "B_MA0070", "B_MA0071"}));
     f.expect_templates_match();
     const CapturedPage& first = f.pages[0];
-    EXPECT_EQ(trimmed_field(first.fields[1]), "UCS-66.1");
+    EXPECT_EQ(f.named("B_MA0101", "figure"), "UCS-66.1");
     EXPECT_EQ(list_row(first, 1), (std::vector<std::string>{name_of(1), "B", "-20", "", "0.80", "10", "-30", ""}));
     EXPECT_EQ(list_row(first, 3), (std::vector<std::string>{name_of(3), "A", "0", "", "-", "-", "-", "*"}));
     EXPECT_EQ(list_row(first, 9)[1], "D");
     EXPECT_EQ(list_row(first, 9)[7], "*");
     EXPECT_EQ(list_row(first, 5)[3], "+");
-    EXPECT_EQ(trimmed_field(first.fields[123]), "1");
-    EXPECT_EQ(trimmed_field(first.fields[124]), "2");
+    EXPECT_EQ(f.named("B_MA0101", "page"), "1");
+    EXPECT_EQ(f.named("B_MA0101", "pages"), "2");
     EXPECT_EQ(list_row(f.pages[1], 1)[0], name_of(16));
     EXPECT_EQ(list_row(f.pages[1], 2), std::vector<std::string>(8, ""));
 
     // Reduction page: group A shown (ratio 0.5 below 1), group B dashes.
-    const CapturedPage& reduction = f.pages[2];
-    EXPECT_EQ(trimmed_field(reduction.fields[0]), name_of(1));
-    EXPECT_EQ(trimmed_field(reduction.fields[1]), "0.50");
-    for (int k = 6; k <= 8; ++k) EXPECT_EQ(trimmed_field(reduction.fields[static_cast<std::size_t>(k)]), "-");
+    EXPECT_EQ(f.pages[2].key, "B_MA0070");
+    EXPECT_EQ(f.named("B_MA0070", "component"), name_of(1));
+    EXPECT_EQ(f.named("B_MA0070", "ratio-a"), "0.50");
+    for (const char* name : {"ratio-b", "v2", "v1"}) EXPECT_EQ(f.named("B_MA0070", name), "-") << name;
 
     EXPECT_EQ(result_lines("ArMDMTCompName").size(), 2u);
     EXPECT_EQ(result_lines("ArMDMTCurve"), (std::vector<std::string>{"\"A\", ", "\"D\", "}));
@@ -162,7 +162,7 @@ TEST_F(Section, NoEntryOnePageAndNoSideMdmt) {
     B_OMDMT("DO ");
     ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0103"}));
     f.expect_templates_match();
-    EXPECT_EQ(trimmed_field(f.pages[0].fields.at(0)), "UCS-66.1");
+    EXPECT_EQ(f.named("B_MA0103", "figure"), "UCS-66.1");
     int said = 0;
     for (const std::string& line : f.run.zto_lines())
         said += line.rfind(" No component MDMT: the run does not work out the exemption of its parts", 0) == 0;
@@ -223,18 +223,17 @@ TEST_F(Section, FortyPercentRule) {
         B_OFORMS("DO ");
         ASSERT_EQ(f.keys(), std::vector<std::string>{"B_TE0009"});
         f.expect_templates_match();
-        const CapturedPage& page = f.pages[0];
-        EXPECT_EQ(trimmed_field(page.fields[2]), name_of(1).substr(0, 20));
-        EXPECT_NEAR(std::stof(trimmed_field(page.fields[6])), c.strain, 0.01f);
-        EXPECT_EQ(trimmed_field(page.fields[7]), c.limit) << c.thickness << " " << c.strain;
-        EXPECT_EQ(trimmed_field(page.fields[8]), c.mark) << c.thickness << " " << c.strain;
-        EXPECT_EQ(trimmed_field(page.fields[9]), "");  // second row unused
+        EXPECT_EQ(f.named("B_TE0009", "component"), name_of(1).substr(0, 20));
+        EXPECT_NEAR(std::stof(f.named("B_TE0009", "strain")), c.strain, 0.01f);
+        EXPECT_EQ(f.named("B_TE0009", "limit"), c.limit) << c.thickness << " " << c.strain;
+        EXPECT_EQ(f.named("B_TE0009", "mark"), c.mark) << c.thickness << " " << c.strain;
+        EXPECT_EQ(f.named("B_TE0009", "component", 2), "");  // second row unused
         const std::string lines = results_text().substr(mark);
         EXPECT_EQ(lines.find("Note; 909; 1;") != std::string::npos, *c.mark == '*') << lines;
         if (c.strain > 40.0f) {
             EXPECT_NE(lines.find("41.66999"), std::string::npos) << lines;
         }
-        EXPECT_EQ(trimmed_field(page.fields.back()).empty(), *c.mark != '*');
+        EXPECT_EQ(f.named("B_TE0009", "note").empty(), *c.mark != '*');
     }
     set_material_file_reader({});
 }
@@ -273,14 +272,13 @@ TEST_F(Section, FormedHeadsListedWithTheirRadius) {
     head(7, 7, 12.0f, 0.0f);
     B_OFORMS("DO ");
     ASSERT_EQ(f.keys(), std::vector<std::string>{"B_TE0009"});
-    const CapturedPage& page = f.pages[0];
-    EXPECT_EQ(trimmed_field(page.fields[2]), name_of(5).substr(0, 20));
-    EXPECT_NEAR(std::stof(trimmed_field(page.fields[5])), 3.8875f, 1e-4f);
-    EXPECT_NEAR(std::stof(trimmed_field(page.fields[6])), 7.23f, 0.005f);
-    EXPECT_EQ(trimmed_field(page.fields[9]), name_of(7).substr(0, 20));
-    EXPECT_NEAR(std::stof(trimmed_field(page.fields[12])), 12.1875f, 1e-4f);
-    EXPECT_NEAR(std::stof(trimmed_field(page.fields[13])), 2.31f, 0.005f);
-    EXPECT_EQ(trimmed_field(page.fields[16]), "") << "a third row";
+    EXPECT_EQ(f.named("B_TE0009", "component"), name_of(5).substr(0, 20));
+    EXPECT_NEAR(std::stof(f.named("B_TE0009", "Rf")), 3.8875f, 1e-4f);
+    EXPECT_NEAR(std::stof(f.named("B_TE0009", "strain")), 7.23f, 0.005f);
+    EXPECT_EQ(f.named("B_TE0009", "component", 2), name_of(7).substr(0, 20));
+    EXPECT_NEAR(std::stof(f.named("B_TE0009", "Rf", 2)), 12.1875f, 1e-4f);
+    EXPECT_NEAR(std::stof(f.named("B_TE0009", "strain", 2)), 2.31f, 0.005f);
+    EXPECT_EQ(f.named("B_TE0009", "component", 3), "") << "a third row";
 
     // A floating head's dished cover (rear head code 51) keeps the cover's
     // words in its section: word 141 is its edge shape factor (2.3079), not
@@ -292,8 +290,8 @@ TEST_F(Section, FormedHeadsListedWithTheirRadius) {
     ZTKS(comp::kRearHeadCover) = 0.5f;
     B_OFORMS("DO ");
     ASSERT_EQ(f.keys(), std::vector<std::string>{"B_TE0009"});
-    EXPECT_EQ(trimmed_field(f.pages[0].fields[9]), name_of(7).substr(0, 20)) << "the cover listed before the shell cover";
-    EXPECT_EQ(trimmed_field(f.pages[0].fields[16]), "") << "a third row";
+    EXPECT_EQ(f.named("B_TE0009", "component", 2), name_of(7).substr(0, 20)) << "the cover listed before the shell cover";
+    EXPECT_EQ(f.named("B_TE0009", "component", 3), "") << "a third row";
     ZTYP(comp::kRearHeadCylinder) = 0.0f;
     set_material_file_reader({});
 }
