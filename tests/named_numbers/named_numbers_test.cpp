@@ -718,6 +718,20 @@ const std::vector<NamedAccessor>& named_accessors() {
         {"host|own", {"nozzles/nozzle_reinforcement.cpp"}},
         {"SADDLE_RESULTS", {}},
         {"word", {"checks/lifting_lugs.cpp", "report_sections/nozzles_supports/lifting_lug_section.cpp"}},
+        {"head_in|work|cover", {"pressure_parts/floating_head.cpp"}},
+        {"cover_result|aux_result", {"flanges/floating_head_flange.cpp"}},
+        {"record", {"bundle/pass_partition.cpp", "expansion_joints/axial_nozzle.cpp"}},
+        {"word", {"expansion_joints/bellows_design.cpp", "supports/vertical_supports.cpp", "supports/lug_stresses.cpp"}},
+        {"nozzle_result", {"nozzles/pressure_area.cpp"}},
+        {"r", {"pressure_parts/external_pressure.cpp", "materials/material_lookup.cpp"}},
+        {"rr|fi|cone", {"pressure_parts/junction_rings.cpp"}},
+        {"flange_in", {"flanges/body_flange_driver.cpp", "flanges/nozzle_flange_driver.cpp"}},
+        {"RING_RESULTS|TUBESHEET_FLANGE_LINK|COVER_RECORD|LUG_FLAGS|XY_RECORD", {}},
+        {"section_item|saddle_result_item|larger", {"exchange/support_collectors.cpp"}},
+        {"check", {"supports/lug_stresses.cpp"}},
+        {"W", {"checks/nozzle_orientations.cpp"}},
+        {"R", {"pressure_parts/kettle_shell.cpp"}},
+        {"COMPONENT_WORKAREA", {"pressure_parts/kettle_shell.cpp", "nozzles/wrc/wrc_run.cpp", "expansion_joints/axial_nozzle.cpp"}},
     };
     return accessors;
 }
