@@ -6,6 +6,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/fixed_text.h"
 #include "common/floating_head_blocks.h"
 #include "common/raw_input.h"
@@ -37,11 +38,8 @@ float up(float v) { return B_ROUND(v, 1.0f, fine()); }
 float& head_in(int w) { return FLOATING_HEAD_INPUT()(w); }
 float& work(int w) { return FLOATING_HEAD_WORK()(w); }
 float& cover(int w) { return FLOATING_HEAD_COVER_RESULT()(w); }
-float& rec(int record, int word) { return COMPONENT_RECORD((record - 1) * 100 + word); }
+float& rec(int word) { return COMPONENT_RECORD(word); }
 float positive_or(float value, float otherwise) { return value > 0.0f ? value : otherwise; }
-
-// Gasket factors k1 and k0 KD of the design (record 3).
-constexpr int kGasketK1Word = 23, kGasketK0KdWord = 24;
 
 struct General {
     int group;
@@ -253,7 +251,7 @@ void cover_geometry() {
 // Step 9: flange ring, bolting and gasket into the master words.
 void flange_words(const Head& h) {
     if (ZNO(kBacking) >= 3.0f) ZNO(kRearHead) = 1;
-    const float D_g = rec(1, 8);
+    const float D_g = rec(fhf::kGasketOutside);
     if (ZNO(kRearHead) == 1.0f) {
         if (ZDIMB(kFlange) <= 0.0f)
             ZDIMB(kFlange) = setting(102) > 0.0f ? setting(102) * STANDARD_LENGTH_FACTOR() : RUN_CONTROL(rc::kRound19);
@@ -267,32 +265,32 @@ void flange_words(const Head& h) {
     if (RAW_INPUT(in::kFloatingFlangeCorrosion) < 0.0f) work(fhw::kFlangeCorrosion) = 0.0f;
     if (RAW_INPUT(in::kFloatingFlangeCorrosion) > 0.0f)
         work(fhw::kFlangeCorrosion) = RAW_INPUT(in::kFloatingFlangeCorrosion);
-    const float T = rec(1, 31);
+    const float T = rec(fhf::kRingThicknessFinal);
     if (ZTKS(kFlange) <= 0.0f) ZTKS(kFlange) = up(T + ZDIMB(kFlange) + work(fhw::kFlangeCorrosion));
     ZDIMI(kFlange) = T + work(fhw::kFlangeCorrosion);
     ZOD(kFlange) = h.A;
-    const float B = rec(2, 77);
+    const float B = rec(fhf::kRingInside);
     if (ZDIMA(kFlange) <= 0.0f) ZDIMA(kFlange) = ZTYP(kCover) == 5.0f ? B : B + fine();
     if (DESIGN_CODE() != 3.0f) {
-        if (ZDIMF(kCover) <= 0.0f) ZDIMF(kCover) = rec(2, 40);
-        ZDIMA(kBacking) = positive_or(RAW_INPUT(in::kBackingRingInsideDiameter), rec(2, 79));
+        if (ZDIMF(kCover) <= 0.0f) ZDIMF(kCover) = rec(fhcov::kShapeFactor1);
+        ZDIMA(kBacking) = positive_or(RAW_INPUT(in::kBackingRingInsideDiameter), rec(fhf::kGasketMean));
     } else {
         ZDIMA(kBacking) = ZDIMA(kFlange);
         ZDIMI(kGasket) = FLOATING_HEAD_AUX_RESULT()(fhaux::kGasketMeanDiameter);
     }
-    ZDIME(kBacking) = rec(1, 56);
+    ZDIME(kBacking) = rec(fhf::kWord56);
     ZOD(kBacking) = positive_or(RAW_INPUT(in::kBackingRingOutsideDiameter), ZOD(kFlange));
     ZDIMD(kBacking) = positive_or(RAW_INPUT(in::kBackingRingBoltCircle), ZDIMD(kFlange));
-    ZDIMA(kBolting) = rec(1, 7);
-    ZOD(kBolting) = rec(1, 10);
-    ZNO(kBolting) = rec(1, 9);
+    ZDIMA(kBolting) = rec(fhf::kBoltCircleFinal);
+    ZOD(kBolting) = rec(fhf::kBoltDiameter);
+    ZNO(kBolting) = rec(fhf::kBoltCount);
     ZOD(kGasket) = D_g;
-    ZDIMA(kGasket) = rec(1, 11);
+    ZDIMA(kGasket) = rec(fhf::kGasketWidth);
     // The gasket's load-reaction diameter G, as a body-flange gasket keeps
     // it: the floating tubesheet's analysis takes its Gc from here.
     ZDIMD(kGasket) = FLOATING_HEAD_AUX_RESULT()(fhaux::kGasketMeanDiameter);
-    ZTKS(kGasket) = rec(1, 48);
-    ZDIMG(kBacking) = rec(1, 72);
+    ZTKS(kGasket) = rec(fhf::kGasketSecond);
+    ZDIMG(kBacking) = rec(fhf::kRingLessCover);
 }
 
 // Step 10: the backing device of the kind with a backing ring.
@@ -320,7 +318,7 @@ void backing_device(const Head& h) {
     }
     if (type == 5.0f) ZDIMB(kBacking) = work(fhw::kDeviceType5Length);
 
-    const float h_R = rec(1, 5), h_2 = work(fhw::kDeviceThickness2);
+    const float h_R = rec(fhf::kBackingRingThickness), h_2 = work(fhw::kDeviceThickness2);
     float J = h_R;
     if (type >= 4.0f && type <= 6.0f) {
         J = h_2;
@@ -367,9 +365,9 @@ void store_sections() {
 // check a) and, unless its thickness is fixed, the combined check b) still
 // hold: both stresses grow in proportion to the pressure.
 float allowed_pressure(bool fixed) {
-    const float p_t = rec(2, 71) / 10.0f, K_all = rec(3, 28);
-    float governing = std::fabs(rec(3, 22));
-    if (!fixed) governing = std::max(governing, rec(3, 34));
+    const float p_t = rec(fhf::kPressure1) / 10.0f, K_all = rec(fhf::kRingLimit1);
+    float governing = std::fabs(rec(fhf::kRadialStress1));
+    if (!fixed) governing = std::max(governing, rec(fhf::kRingStress1));
     return governing > 0.0f ? p_t * K_all / governing : 0.0f;
 }
 
@@ -393,9 +391,9 @@ void further_evaluations(const Head& h) {
     head_in(fhi::kBackingRingThickness) = ZTKS(kBacking) + (ZTYP(kBacking) == 2.0f ? ZDIMH(kBacking) : 0.0f);
     clear_records();
     B_IFHDES(FLOATING_HEAD_INPUT(), A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
-    MAWP(static_cast<float>(kBolting), 0.0f, 0.0f, 0.0f, theta_1, rec(1, 17), 0.0f);
+    MAWP(static_cast<float>(kBolting), 0.0f, 0.0f, 0.0f, theta_1, rec(fhf::kBoltAllowable), 0.0f);
     general(ZMAT(kBolting));
-    MAWP(static_cast<float>(kBacking), 0.0f, 0.0f, 0.0f, theta_1, rec(1, 16), 0.0f);
+    MAWP(static_cast<float>(kBacking), 0.0f, 0.0f, 0.0f, theta_1, rec(fhf::kFurtherAllowable), 0.0f);
 
     CURRENT_COMPONENT() = static_cast<float>(kFlange);
     head_in(fhi::kShellTemperature) = ZNO(slot::kShellSide);
@@ -404,9 +402,9 @@ void further_evaluations(const Head& h) {
     head_in(fhi::kEvaluation) = 2;
     clear_records();
     B_IFHDES(FLOATING_HEAD_INPUT(), A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
-    MAWP(static_cast<float>(kBolting), 0.0f, rec(1, 17), 0.0f, 0.0f, 0.0f, 0.0f);
-    MAWP(static_cast<float>(kBacking), 0.0f, rec(1, 16), 0.0f, 0.0f, 0.0f, 0.0f);
-    const float K = rec(1, 13), K20 = rec(1, 15);
+    MAWP(static_cast<float>(kBolting), 0.0f, rec(fhf::kBoltAllowable), 0.0f, 0.0f, 0.0f, 0.0f);
+    MAWP(static_cast<float>(kBacking), 0.0f, rec(fhf::kFurtherAllowable), 0.0f, 0.0f, 0.0f, 0.0f);
+    const float K = rec(fhf::kRingAllowable), K20 = rec(fhf::kRingAllowableAmbient);
     const float allowed = allowed_pressure(h.T_fix > 0.0f);
     MAWP(static_cast<float>(kFlange), ZNO(slot::kTubeSide), K, allowed, h.ambient, K20,
          K > 0.0f ? allowed * K20 / K : 0.0f);
@@ -444,9 +442,9 @@ void shell_cover_cylinder(const Head& h) {
     for (int pass = 0; pass < kCylinderPasses; ++pass) {
         const std::int64_t component = kShellCoverCylinder, side = 0, attachment = 0;
         B_CMPSET(component, side, attachment);
-        if (ZDIMB(slot::kShellSide) < rec(1, 12)) ZDIMB(slot::kShellSide) = rec(1, 12);
+        if (ZDIMB(slot::kShellSide) < rec(dcb::kRadiography)) ZDIMB(slot::kShellSide) = rec(dcb::kRadiography);
         // Each pass against the flange's requirement.
-        const float inside = rec(1, 5) - 2.0f * rec(1, 4);
+        const float inside = rec(dcb::kOutsideDiameter) - 2.0f * rec(dcb::kThickness);
         if (inside > required - 0.01f) {
             fits = true;
             break;
@@ -469,7 +467,7 @@ void B_IFHFL() {
     clear_records();
     B_IFHDES(FLOATING_HEAD_INPUT(), h.A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
     // A gasket without factors carries no load, as at the body flanges.
-    if (rec(3, kGasketK1Word) <= 0.0f && rec(3, kGasketK0KdWord) <= 0.0f)
+    if (rec(fhf::kGasketOperating) <= 0.0f && rec(fhf::kGasketSeating) <= 0.0f)
         B_MESSAG(msg::kNoGasketMaterial, msg::kWarning, 0, 0, 0, ZMAT(kGasket), 0.0f, 0.0f, 0.0f);
     cover_geometry();
     flange_words(h);

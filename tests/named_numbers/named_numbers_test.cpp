@@ -718,7 +718,7 @@ const std::vector<NamedAccessor>& named_accessors() {
         {"host|own", {"nozzles/nozzle_reinforcement.cpp"}},
         {"SADDLE_RESULTS", {}},
         {"word", {"checks/lifting_lugs.cpp", "report_sections/nozzles_supports/lifting_lug_section.cpp"}},
-        {"head_in|work|cover", {"pressure_parts/floating_head.cpp"}},
+        {"head_in|work|cover|rec", {"pressure_parts/floating_head.cpp"}},
         {"cover_result|aux_result", {"flanges/floating_head_flange.cpp"}},
         {"record", {"bundle/pass_partition.cpp", "expansion_joints/axial_nozzle.cpp"}},
         {"word", {"expansion_joints/bellows_design.cpp", "supports/vertical_supports.cpp", "supports/lug_stresses.cpp"}},
