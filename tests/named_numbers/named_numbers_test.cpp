@@ -758,9 +758,10 @@ std::vector<std::string> bare_accessor_words(const std::map<std::string, std::st
 
 TEST(NamedNumbers, NoBareWordOfANamedAccessor) {
     for (const auto& f : bare_accessor_words(production_sources(QEL_SOURCE_DIR), named_accessors()))
-        ADD_FAILURE() << f << ": name the word in the header of its record (common/ts_parameter_section.h, "
+        ADD_FAILURE() << f << ": name the word in the header of its record or block (common/ts_parameter_section.h, "
                       << "tubesheets/tema/german_code_parameters.h, nozzles/pressure_area.h, common/design_condition.h, "
-                      << "common/saddle_geometry.h, common/lifting_lug_record.h)";
+                      << "common/saddle_geometry.h, common/lifting_lug_record.h, common/floating_head_blocks.h, "
+                      << "common/ring_results.h, common/lug_record.h, expansion_joints/bellows_stresses.h)";
 }
 
 // The check itself: on the real table, digits through each accessor in a
