@@ -71,8 +71,8 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
              const float& TCLASS, const std::int64_t& N, const float& c, float& q, float& TREQ, const float& g) {
     // 1. An edge condition outside 1..3 names none: the largest requirement
     // governs, as when none is chosen.
-    record(32) = 0.0f;
-    record(33) = 0.0f;
+    record(ppr::kTemaNominal) = 0.0f;
+    record(ppr::kBaffleMinimum) = 0.0f;
     const float choice = ZARR21(N);
     const int sel = choice >= 1.0f && choice < 4.0f ? whole_int(choice) : 0;
     const float t_given = t;
@@ -96,7 +96,7 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
     }
     // 3.
     if (TCLASS == 4.0f) t = B_PLTRND(t, kUp, MSHELL);
-    if (TCLASS <= 3.0f) record(32) = t;
+    if (TCLASS <= 3.0f) record(ppr::kTemaNominal) = t;
 
     // 4. A given plate stands; a nominal plate that the allowance would
     // nearly consume gets one more rounding step.
@@ -110,7 +110,7 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
         float inches = alloy ? 0.125f : 0.25f;
         if (TCLASS == 3.0f) inches = 0.25f;
         t = B_PLTRND(inches * LPI, kUp, ZMAT(kLongitudinalBaffle));
-        record(33) = t;
+        record(ppr::kBaffleMinimum) = t;
     }
 
     // 6. Condition 1 takes the sides as given; 2 and 3 the long over the
@@ -118,12 +118,12 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
     const float r1 = A / Bd;
     const bool second_longer = Bd > A;
     const float r2 = second_longer ? Bd / A : A / Bd;
-    record(25) = A;
-    record(26) = second_longer ? Bd : A;
-    record(27) = second_longer ? Bd : A;
-    record(28) = Bd;
-    record(29) = second_longer ? A : Bd;
-    record(30) = second_longer ? A : Bd;
+    record(ppr::long_side(1)) = A;
+    record(ppr::long_side(2)) = second_longer ? Bd : A;
+    record(ppr::long_side(3)) = second_longer ? Bd : A;
+    record(ppr::span(1)) = Bd;
+    record(ppr::span(2)) = second_longer ? A : Bd;
+    record(ppr::span(3)) = second_longer ? A : Bd;
 
     // 7. q = 1.5 S ((t - c)/b)^2 / B and t = b sqrt(q B / (1.5 S)) + c.
     // Without a drop the one the nominal plate carries is derived once and
@@ -137,21 +137,21 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
         for (int k = 1; k <= 3; ++k) {
             const float w = k == 1 ? r1 : r2;
             const float b = coefficient(k, w);
-            const float bk = record(27 + k);
+            const float bk = record(ppr::span(k));
             QALLOW(k) = 1.5f * S * ((t - c) / bk) * ((t - c) / bk) / b;
             if (!(qf > 0.0f)) {
-                const float nominal = TCLASS == 4.0f ? t : record(32);
+                const float nominal = TCLASS == 4.0f ? t : record(ppr::kTemaNominal);
                 qt(k) = 1.5f * S * ((nominal - c) / bk) * ((nominal - c) / bk) / b;
             }
             tr(k) = bk * std::sqrt(std::max(qf, 0.0f) * b / (1.5f * S)) + c;
-            record(k) = b;
-            record(3 + k) = QALLOW(k);
-            record(13 + k) = tr(k);
-            record(18 + k) = b;
-            record(21 + k) = w;
-            record(11) = S;
-            record(12) = c;
-            record(13) = q;
+            record(ppr::coefficient(k)) = b;
+            record(ppr::allowable_drop(k)) = QALLOW(k);
+            record(ppr::required(k)) = tr(k);
+            record(ppr::coefficient_again(k)) = b;
+            record(ppr::ratio(k)) = w;
+            record(ppr::kAllowableStress) = S;
+            record(ppr::kCorrosion) = c;
+            record(ppr::kPressureDrop) = q;
         }
         if (!(qf > 0.0f)) {
             // The carried drop is in the stress unit: it goes back to the
@@ -164,16 +164,16 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
             // takes it whole): no design drop, the plate as it stands, the
             // requirement of no drop, and no governing condition.
             q = 0.0f;
-            record(13) = q;
+            record(ppr::kPressureDrop) = q;
             TREQ = selected(tr);
-            record(31) = 0.0f;
+            record(ppr::kGoverning) = 0.0f;
             message(N, msg::kLoopLimit, msg::kError, loop::kPartitionPlateDrop, 1.0f);
             break;
         }
         TREQ = selected(tr);
         int governing = tr(1) > tr(2) ? 1 : 2;
         if (tr(3) > tr(governing)) governing = 3;
-        record(31) = static_cast<float>(governing);
+        record(ppr::kGoverning) = static_cast<float>(governing);
         if (TREQ <= t || rounds >= kRoundingPasses) break;
         // A given plate below the requirement is kept, with a warning.
         if (partition_plate_check(t_given, TREQ) == CheckOutcome::kFailed) {
@@ -187,7 +187,8 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
     // 8. A given plate below the TEMA minimum, where the run has a TEMA
     // class; not beside message 356, which the check leaves to that
     // message. The report marks a given plate by the same checks.
-    const float t_min = TCLASS <= 3.0f ? (N == kLongitudinalBaffle ? record(33) : record(32)) : 0.0f;
+    const float t_min =
+        TCLASS <= 3.0f ? (N == kLongitudinalBaffle ? record(ppr::kBaffleMinimum) : record(ppr::kTemaNominal)) : 0.0f;
     const int slot = partition_plate_slot(static_cast<int>(N));
     if (slot >= 0 && t_given > 0.0f) {
         PARTITION_PLATE_CHECK.plate[slot] = {t_given, TREQ, true};
@@ -197,8 +198,8 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
         message(N, msg::kPassPartitionBelowTemaLeast, msg::kWarning, t_given, t_min);
 
     // 9.
-    record(17) = A;
-    record(18) = Bd;
+    record(ppr::kDimensionA) = A;
+    record(ppr::kDimensionB) = Bd;
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, 1, N, not_stored);
 }

@@ -31,3 +31,22 @@
 void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t& G, const float& D,
              const float& MSHELL, const float& LPI, float& t, Array1<float, 3>& QALLOW, const float& DCODE,
              const float& TCLASS, const std::int64_t& N, const float& c, float& q, float& TREQ, const float& g);
+
+// Words of the plate's stored record (one record of section N); c is the
+// edge condition, 1 to 3.
+namespace ppr {
+inline constexpr int coefficient(int c) { return c; }       // B of condition c
+inline constexpr int allowable_drop(int c) { return 3 + c; }  // the drop the final plate allows, S's unit
+constexpr int kAllowableStress = 11;                        // S
+constexpr int kCorrosion = 12;                              // c
+constexpr int kPressureDrop = 13;                           // q, the caller's unit; 0 when none
+inline constexpr int required(int c) { return 13 + c; }     // the thickness condition c requires
+constexpr int kDimensionA = 17, kDimensionB = 18;           // A and Bd as passed
+inline constexpr int coefficient_again(int c) { return 18 + c; }  // B of condition c once more
+inline constexpr int ratio(int c) { return 21 + c; }        // the side ratio condition c takes
+inline constexpr int long_side(int c) { return 24 + c; }    // the ratio's numerator of condition c
+inline constexpr int span(int c) { return 27 + c; }         // b, the ratio's denominator of condition c
+constexpr int kGoverning = 31;                              // the governing condition, 0 none
+constexpr int kTemaNominal = 32;                            // the TEMA nominal plate (TEMA runs)
+constexpr int kBaffleMinimum = 33;                          // the longitudinal baffle's TEMA minimum
+}  // namespace ppr

@@ -10,6 +10,7 @@
 #include "common/run_control.h"
 #include "services/message_recorder.h"
 #include "services/result_writers.h"
+#include "expansion_joints/bellows_stresses.h"
 #include "common/whole_number.h"
 
 namespace {
@@ -77,6 +78,8 @@ void kettle_rings() {
     }
 }
 
+namespace bw = bellows_word;
+
 float W(int word) { return COMPONENT_WORKAREA(word); }
 
 }  // namespace
@@ -95,37 +98,42 @@ void B_SUPWRN() {
     bool failed = false;
     std::int64_t not_stored = 0;
     DSKIO(store::kRead, 0, 0, kBellowsSection, not_stored);  // never stored: all words 0
-    const std::int64_t type = whole_number(W(102));
+    const std::int64_t type = whole_number(W(bw::kType));
 
     // Geometry and pressure limits.
-    if (W(116) > W(117)) warn(msg::kBellowsConvolutionsTooLong);
-    if (W(118) > W(119)) warn(type == 3 ? msg::kUnreinforcedBellowsPliesTooThick : msg::kBellowsPliesTooThick);
-    if (W(43) > static_cast<float>(kMaxPlies)) warn(msg::kBellowsTooManyPlies);
-    if (W(115) < W(121)) warn(msg::kBellowsRadiusTooSmall);
-    if (W(4) > W(122)) warn(msg::kBellowsConvolutionTooHigh);
-    if (W(9) > W(141)) warn(msg::kBellowsColumnInstability);
-    if (type == 3 && W(9) > W(142)) warn(msg::kBellowsInPlaneInstability);
+    if (W(bw::kConvolvedLength) > W(bw::kLengthLimit)) warn(msg::kBellowsConvolutionsTooLong);
+    if (W(bw::kTotalThickness) > W(bw::kThicknessLimit))
+        warn(type == 3 ? msg::kUnreinforcedBellowsPliesTooThick : msg::kBellowsPliesTooThick);
+    if (W(bw::kPlies) > static_cast<float>(kMaxPlies)) warn(msg::kBellowsTooManyPlies);
+    if (W(bw::kConvolutionRadius) < W(bw::kThreeT)) warn(msg::kBellowsRadiusTooSmall);
+    if (W(bw::kHeight) > W(bw::kHeightLimit)) warn(msg::kBellowsConvolutionTooHigh);
+    if (W(bw::kPressure) > W(bw::kColumnPressure)) warn(msg::kBellowsColumnInstability);
+    if (type == 3 && W(bw::kPressure) > W(bw::kInPlanePressure)) warn(msg::kBellowsInPlaneInstability);
 
     // Stresses by bellows type.
-    const float allowable = W(1);
-    const bool first_group = std::fabs(W(123)) > allowable || std::fabs(W(124)) > W(126) * W(125);
+    const float allowable = W(bw::kAllowable);
+    const bool first_group = std::fabs(W(bw::kTangentStress)) > allowable ||
+                             std::fabs(W(bw::kCollarStress)) > W(bw::kCollarWeldFactor) * W(bw::kCollarAllowable);
     auto fail = [&failed](std::int64_t number, std::int64_t first_integer = 0) {
         warn(number, first_integer);
         failed = true;
     };
     if (type == 3) {
-        if (first_group || std::fabs(W(128)) > allowable || std::fabs(W(129)) > allowable) fail(msg::kBellowsPressureStressAbove);
-        if (W(133) > W(134)) fail(msg::kBellowsMeridionalSumAbove);
+        if (first_group || std::fabs(W(bw::kHoopEndStress)) > allowable || std::fabs(W(bw::kHoopInnerStress)) > allowable)
+            fail(msg::kBellowsPressureStressAbove);
+        if (W(bw::kMeridionalSum) > W(bw::kMeridionalAllowable)) fail(msg::kBellowsMeridionalSumAbove);
     } else if (type == 4 || type == 6) {
-        if (first_group || std::fabs(W(160)) > allowable) fail(msg::kBellowsPressureStressAbove);
-        if (W(130) > allowable) fail(msg::kBellowsMeridionalMembraneAbove, 1);
-        const float member_stress = type == 4 ? W(162) : W(192);
-        if (W(164) > 0.0f && std::fabs(member_stress) > W(163) * W(164)) fail(msg::kBellowsMemberStressAbove);
+        if (first_group || std::fabs(W(bw::kHoopStress)) > allowable) fail(msg::kBellowsPressureStressAbove);
+        if (W(bw::kMeridionalMembrane) > allowable) fail(msg::kBellowsMeridionalMembraneAbove, 1);
+        const float member_stress = type == 4 ? W(bw::kMemberStress) : W(bw::kRingStress);
+        if (W(bw::kMemberAllowable) > 0.0f &&
+            std::fabs(member_stress) > W(bw::kMemberWeldFactor) * W(bw::kMemberAllowable))
+            fail(msg::kBellowsMemberStressAbove);
     }
 
     // Fatigue.
-    if (W(94) < W(104)) {
-        warn(msg::kBellowsFatigue, 1, W(94), W(104));
+    if (W(bw::kCycles) < W(bw::kSpecifiedCycles)) {
+        warn(msg::kBellowsFatigue, 1, W(bw::kCycles), W(bw::kSpecifiedCycles));
         failed = true;
     }
 

@@ -27,6 +27,7 @@ constexpr int kDesignPressure = 17;        // as the cylinder pages show it
 constexpr int kDesignTemperature = 18;
 constexpr int kComponent = 20;
 constexpr int kTemaMinimum = 23;
+constexpr int kRingRequiredThickness = 24;  // the required thickness the cone-junction rings take before word 3
 constexpr int kWord25 = 25;
 constexpr int kSafetyFactor = 26;          // S at design
 constexpr int kSafetyFactorGroups6And10 = 27;
@@ -46,23 +47,47 @@ constexpr int kSecondPartRequired = 37;    // a belt component's second part: it
 constexpr int kSecondPartThickness = 38;   // and its final thickness
 constexpr int kClosureWidth = 39;          // radial width L; computed when not given
 constexpr int kStrengthAtTest = 41;        // positive: given
+constexpr int kThicknessAllowance = 43;    // a_s, taken off like corrosion by the cone-junction rings
 constexpr int kTestSafetyFactor = 45;
 constexpr int kRequiredThicknessAtTest = 46;
 constexpr int kSecondPartCorrosion = 48;   // a belt component's second part: its corrosion allowance
 constexpr int kTestPressure = 49;          // in the unit of the side pressure
 constexpr int kExtRequiredThickness = 50;  // word 98 again; only a cone's section writes it
-// The external-pressure check.
+// The external-pressure check; the words it clears and nothing else writes
+// are named by their place.
+constexpr int kExtResult = 50;             // the check's word n is word 50 + n
+constexpr int kExtUnitCode = 51;           // the unit system as passed
+constexpr int kExtShape = 52;              // 1 a cylinder, else the cone's shape code
+constexpr int kExtWord53 = 53;             // cleared
 constexpr int kExtOutsideDiameter = 54;    // Da
+constexpr int kExtArgument5 = 55;          // the check's fifth argument; every caller passes 0
+constexpr int kExtArgument6 = 56;          // its sixth; every caller passes 0
 constexpr int kExtDesignLength = 57;       // a cone's: its axial length
+constexpr int kExtWord58 = 58;             // cleared
+constexpr int kExtTemperature = 59;        // design temperature
+constexpr int kExtMaterial = 60;
+constexpr int kExtCorrosion = 61;          // c2 as passed
+constexpr int kExtSecondCorrosion = 62;    // added to c2; every caller passes 0
+constexpr int kExtWord63 = 63;             // cleared
+constexpr int kExtArgument14 = 64;         // the check's fourteenth argument; every caller passes 0
+constexpr int kExtWord65 = 65;             // cleared
+constexpr int kExtDesignCode = 66;         // DESIGN_CODE
+constexpr int kExtRadiography = 67;        // the side's radiography grade as passed
 constexpr int kExtRingMaterial = 69;       // ZDIMD of slot 184; 0 takes material 3021
+constexpr int kExtWord71 = 71, kExtWord72 = 72, kExtWord73 = 73;  // cleared
 constexpr int kExtGivenLength = 74;        // the given unsupported length
 constexpr int kExtMillTolerance = 75;      // word 32 again
 constexpr int kBucklingSafety = 76;        // S_k, against elastic buckling
 constexpr int kExtAllowableCopy = 77;      // p_a (again at word 95)
+constexpr int kExtCorrosionSum = 78;       // c, both allowances
 constexpr int kExtModulus = 79;            // E
 constexpr int kExtPoisson = 80;            // nu
 constexpr int kLobeFactor = 81;            // Z = 0.5 pi Da / L
 constexpr int kLobes = 82;                 // n, whole
+constexpr int kLobeTerm1 = 83;             // the first term of p_e
+constexpr int kWallToDiameter = 84;        // x = se / Da
+constexpr int kLobeTerm2Factor = 85;       // the factor of x^3 in the second term of p_e
+constexpr int kLobeTerm2 = 86;             // the second term of p_e
 constexpr int kElasticBuckling = 87;       // p_e
 constexpr int kLongBuckling = 88;          // p_long
 constexpr int kDiameterToLength = 89;      // Da/L
@@ -73,12 +98,16 @@ constexpr int kShortCollapseLength = 93;   // short shell: 30 K/S (se/L)^2
 constexpr int kShortCollapse = 94;         // the larger of the two
 constexpr int kExtAllowable = 95;          // p_a
 constexpr int kExtPressure = 96;           // p, the external design pressure
+constexpr int kExtWord97 = 97;             // cleared
 constexpr int kExtMinimumThickness = 98;   // least thickness under external pressure
 constexpr int kFinalLength = 99;           // L between rings
+constexpr int kExtWord100 = 100, kExtWord101 = 101;  // cleared
 constexpr int kRings = 104;                // N, number of stiffening rings
 constexpr int kRingInertiaRequired = 105;  // I_req
 constexpr int kRingAreaRequired = 106;     // A_req
+constexpr int kExtWord107 = 107, kExtWord108 = 108;  // cleared
 constexpr int kMinimumThicknessRadiography = 109;  // the radiography grade that goes with word 98
+constexpr int kExtWord111 = 111;           // cleared
 constexpr int kExtCollapseFactor = 112;    // word 28 again
 constexpr int kLobesUnrounded = 113;       // n before rounding up
 constexpr int kExtJointEfficiency = 113;   // word 2 again, until the check writes word 113
@@ -91,10 +120,21 @@ constexpr int kRingHeight = 172;           // h
 constexpr int kEffectiveLength = 173;      // l_eff = 1.1 sqrt(Da se) + b
 constexpr int kStripArea = 174;            // A_s = l_eff s
 constexpr int kRingArea = 175;             // A_r = b h
+constexpr int kStripCentroid = 176;        // s / 2
+constexpr int kRingCentroid = 177;         // h / 2 + s
+constexpr int kNeutralAxis = 178;          // e, from the shell's outside
 constexpr int kMeanRingDiameter = 179;     // Dm
+constexpr int kStripInertia = 180;         // l_eff s^3 / 12
+constexpr int kRingOwnInertia = 181;       // b h^3 / 12
+constexpr int kOwnInertiaSum = 182;        // words 180 and 181
+constexpr int kStripLever = 183;           // e - s / 2
+constexpr int kRingLever = 184;            // h / 2 - (e - s)
 constexpr int kCombinedInertia = 185;      // I
 constexpr int kRingCriticalPressure = 186; // p_r
 constexpr int kTotalArea = 187;            // A = A_s + A_r
+constexpr int kStripModulus = 188;         // l_eff s^2 / 6
+constexpr int kRingOwnModulus = 189;       // b h^2 / 6
+constexpr int kOwnModulusSum = 190;        // words 188 and 189
 constexpr int kSectionModulus = 191;       // W
 constexpr int kRingStress1 = 192;          // sigma1 = p l_eff Da / (20 A)
 constexpr int kRingStress2 = 193;          // sigma2 = p L Da^2 / (8000 W)

@@ -69,9 +69,18 @@ constexpr int kGasketMaterial = 2, kGasketK1Given = 3, kGasketK0KdGiven = 4, kGa
 constexpr int kGasket1Material = 112, kGasket1K1Given = 113, kGasket1K0KdGiven = 114, kGasket1OutsideDiameterGiven = 115,
               kGasket1Width = 116, kGasket1Thickness = 117;
 constexpr int kGasket2Material = 132, kGasket2K1Given = 133, kGasket2K0KdGiven = 134, kGasket2Width = 136;
+// Words of a gasket group that the engine does not read.
+constexpr int kGasketFlangeCount = 1;     // ZNO of the flange
+constexpr int kGasketPartitionH = 8;      // the pass-partition gasket's h; -ZTYP of the front partition when none
+constexpr int kGasketPartitionG = 9;      // the pass-partition gasket's ZDIMG, when given
+constexpr int kGasketDimC = 11;           // ZDIMC of the gasket
+constexpr int kGasketFlangeDimH = 12;     // ZDIMH of the flange
 // Group 6, a bolted flat cover.
 constexpr int kCoverMaterial = 151;
 constexpr int kCoverAllowableDesign = 152;
+constexpr int kFaceMaterial = 156;        // a faced cover's plate; not read by the engine
+constexpr int kFlangeDimE = 159;          // ZDIME of a flange of type 50 or more; not read by the engine
+constexpr int kFlangeDimA = 160;          // ZDIMA of such a flange; not read by the engine
 // Areas C and D: words of cylinder record 1 (C) and 2 (D), at the record's
 // own word number plus the area's base.
 constexpr int kCylinder1Record = 170, kCylinder2Record = 220;

@@ -9,6 +9,28 @@
 #include "common/fixed_array.h"
 
 namespace lug {
+// Record 1, the vertical-support routine's results.
+constexpr int kLugLoad = 1;                 // the design load per lug
+constexpr int kWeightWithMargin = 2;        // the weight carried, 10 % added
+constexpr int kLugsUsed = 3;                // the number of lugs
+constexpr int kShellWall = 4;               // the shell's thickness
+constexpr int kShellAllowableUsed = 5;      // the shell's allowable stress
+constexpr int kLugAllowableUsed = 6;        // the lug material's allowable stress
+constexpr int kBoltRadius = 8;              // shell axis to the bolt hole's edge (the slot's DIMA)
+constexpr int kBaseWidth = 9;               // the base plate's width (DIMB)
+constexpr int kHalfBaseWidth = 10;          // half of it
+constexpr int kBaseDepth = 11;              // the lug's depth from the pad (DIMD)
+constexpr int kLeverReduction = 12;         // what the lever arm is short of the depth (DIME)
+constexpr int kGussets = 13;                // two gussets (DIMF)
+constexpr int kGussetPlate = 14;            // the gusset thickness (DIMG)
+constexpr int kBoltHoleEdge = 15;           // the bolt hole's edge distance (DIMH)
+constexpr int kPadThicknessUsed = 17;       // the pad under the lugs
+constexpr int kLugSize = 19;                // the size row, until BDLUGSTR writes c1/c2 there
+constexpr int kShellOutside = 35;           // the shell's outside diameter
+constexpr int kTemperatureUsed = 37;        // the shell side's design temperature
+// The support-dimension slot's words as the routine leaves them.
+constexpr int kSlotBoltRadius = 38, kSlotBaseWidth = 39, kSlotBaseDepth = 40, kSlotLeverReduction = 41,
+              kSlotGussetPlate = 42, kSlotBoltHoleEdge = 43, kSlotHalfBaseWidth = 44;
 // Written by BDLUGSTR.
 constexpr int kAttachmentRatio = 19;        // c1 / c2
 // Filled by the vertical-support routine from the component master.
@@ -21,6 +43,8 @@ constexpr int kShellAllowable = 101;        // Ss
 constexpr int kSupportStress = 102;         // Sl, of the support material
 constexpr int kShellTolerance = 103;        // ct, plate-thickness tolerance
 constexpr int kShellCorrosion = 104;        // cc
+constexpr int kWord105 = 105;               // stored as 0
+constexpr int kGivenAllowance = 106;        // the lug allowance the input gives; 0 when none
 constexpr int kStressDivisor = 107;         // nu
 constexpr int kLoadPerLug = 108;            // F
 constexpr int kLeverArm = 109;              // a
@@ -93,3 +117,13 @@ struct LugFlagsBlock {
 extern LugFlagsBlock LUG_FLAGS_BLOCK;
 
 inline std::int64_t& LUG_FLAGS(std::int64_t f) { return LUG_FLAGS_BLOCK.flag(f); }
+
+// The checks of LUG_FLAGS.
+namespace lugf {
+constexpr int kShellMembrane = 1;
+constexpr int kShellTotal = 2;
+constexpr int kBasePlate = 3;
+constexpr int kGussetStress = 4;
+constexpr int kGussetBuckling = 5;
+constexpr int kMomentPlate = 6;             // the plate carrying the moment
+}  // namespace lugf

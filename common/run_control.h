@@ -76,7 +76,7 @@ constexpr int kLengthPerInch = 100;     // 1 / 25.4
 constexpr int kStandardLabelFirst = 101;   // 101..300, N_STDLAB record 1
 constexpr int kTableUnitSelector = 101;    // unit of the standard tables: 1 inch, 2 millimetre
 constexpr int kPriceUnit = 102;         // the run's price unit 1..9
-constexpr int kGeneralDefaults114 = 114;
+constexpr int kNozzleMinimum = 114;     // shortest nozzle length; the German opening check's least pad
 constexpr int kRadiographyWord = 118;
 constexpr int kShellFlagOption = 118;   // settings word 18: 3 switches the shell rule of B_CMPFLG off
 constexpr int kHeadThicknessFirst = 164;   // 164..166, the head thickness routine's own
@@ -85,6 +85,9 @@ constexpr int kBoltingWord168 = 168;
 constexpr int kPipeMinScheduleAlloy = 169;  // settings word 69: 1 raises 5S to 10S
 constexpr int kNozzlePositionChecks = 175;
 constexpr int kPipeMinScheduleCarbon = 180;  // settings word 80: lowest schedule of carbon steels
+constexpr int kAreaSurcharge = 189;       // settings word 89: percent on Ap of the opening check; above 1 counts
+constexpr int kNoPad = 197;               // settings word 97: 1 forbids a nozzle's reinforcing pad
+constexpr int kRemedyChoice = 199;        // settings word 99: 1 thicker host wall, 2 pad, else automatic
 constexpr int kPipeWallTableSwitch = 209;    // settings word 109: positive, metric wall series
 constexpr int kExtChartMode = 235;           // settings word 135: what a missing chart does (0, 1, 2)
 constexpr int kStandardSaddleTable = 214;  // 1: standard saddle table on
@@ -144,7 +147,7 @@ inline float& STANDARD_LENGTH_FACTOR() { return RUN_CONTROL(rc::kStandardLengthF
 // Shortest nozzle length of the nozzle calculations (word 114) and the
 // tube-to-tubesheet joint code 1..3 (word 118), both set by the general
 // defaults.
-inline float& NOZZLE_MINIMUM() { return RUN_CONTROL(rc::kGeneralDefaults114); }
+inline float& NOZZLE_MINIMUM() { return RUN_CONTROL(rc::kNozzleMinimum); }
 inline float& TUBESHEET_JOINT_CODE() { return RUN_CONTROL(rc::kRadiographyWord); }
 inline float& SHELL_CMPFLG() { return RUN_CONTROL(rc::kComponentFlagWord); }
 inline float& SHELL_FLAG_OPTION() { return RUN_CONTROL(rc::kShellFlagOption); }

@@ -23,11 +23,16 @@ inline float& TUBESHEET_FLANGE_LINK(std::int64_t word) { return TUBESHEET_FLANGE
 inline float& TUBESHEET_FLANGE_DATA(std::int64_t word) { return TUBESHEET_FLANGE_LINK_BLOCK.w(word); }
 namespace tf {
 constexpr int TF_GASKP = 1;    // gasket parameter of the flanged cover, 1 + 4 k1 SD / dD
+constexpr int TF_K1 = 2;       // the gasket factor k1
+constexpr int TF_SD = 3;       // the gasket's diameter SD
+constexpr int TF_DD = 4;       // the bolt-hole diameter dD
 constexpr int TF_BCRAT = 5;    // bolt-circle ratio of side 1 (B_TSPARM)
 constexpr int TF_HOLE = 6;     // diameter allowance x of the flange ring
 constexpr int TF_FORCE2 = 7;
 constexpr int TF_FORCE1 = 8;
-constexpr int TF_ARM = 10;     // lever arm a
+constexpr int TF_SHELLOD = 9;  // the shell's outside diameter
+constexpr int TF_ARM = 10;     // lever arm a, (C - shell outside diameter) / 2
+constexpr int TF_BOLTC = 11;   // the bolt circle C
 // Flange ring of the tubesheet (B_TSPARM).
 constexpr int TF_TSOD = 12, TF_THK = 13, TF_MODUL = 14, TF_TEMP = 15, TF_TEMP0 = 16, TF_MOM1 = 17, TF_MOM2 = 18,
               TF_SIG1 = 19, TF_SIG2 = 20, TF_ALLOW1 = 21, TF_ALLOW2 = 22, TF_K = 23, TF_K20 = 24, TF_S = 25,

@@ -6,8 +6,11 @@
 #include <string_view>
 
 #include "common/component_master.h"
+#include "common/lifting_lug_record.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/saddle_geometry.h"
+#include "common/saddle_record.h"
 #include "common/saddle_results.h"
 #include "exchange/collector_support.h"
 #include "services/result_writers.h"
@@ -120,25 +123,31 @@ void B_RSUPS() {
         const auto larger = [](int a, int b) { return std::max(SADDLE_RESULTS(a), SADDLE_RESULTS(b)); };
         const bool shell_rings = whole(RAW_INPUT(in::kSaddleRings)) == 2;
 
-        StressItem bend_saddle = section_item(23, 24, 32, factor);
-        StressItem bend_mid = section_item(25, 26, 32, factor);
-        StressItem shear = section_item(7, 8, 27, factor);
-        StressItem shear_shell = shell_rings ? section_item(113, 114, 27, factor) : section_item(11, 12, 27, factor);
-        StressItem horn = section_item(13, 14, 28, factor);
-        StressItem ring = section_item(17, 18, 29, factor);
-        StressItem shear_head = section_item(9, 10, 27, factor);
-        StressItem head = section_item(30, 31, 50, factor);
+        StressItem bend_saddle = section_item(sdr::kSaddleTotal, sdr::kSaddleTotal + 1, sdr::kAllowable, factor);
+        StressItem bend_mid = section_item(sdr::kMidSpanTotal, sdr::kMidSpanTotal + 1, sdr::kAllowable, factor);
+        StressItem shear = section_item(sdr::kShellShear, sdr::kShellShear + 1, sdr::kShearAllowable, factor);
+        StressItem shear_shell =
+            shell_rings ? section_item(sdr::kRingShellShear, sdr::kRingShellShear + 1, sdr::kShearAllowable, factor)
+                        : section_item(sdr::kShellShearNearHead, sdr::kShellShearNearHead + 1, sdr::kShearAllowable,
+                                       factor);
+        StressItem horn = section_item(sdr::kHornStress, sdr::kHornStress + 1, sdr::kHornLimit, factor);
+        StressItem ring = section_item(sdr::kBottomStress, sdr::kBottomStress + 1, sdr::kBottomAllowable, factor);
+        StressItem shear_head = section_item(sdr::kHeadShear, sdr::kHeadShear + 1, sdr::kShearAllowable, factor);
+        StressItem head = section_item(sdr::kHeadTotal, sdr::kHeadTotal + 1, sdr::kHeadLimit, factor);
         if (division2) {
             // The Division 2 saddle check; its bending stresses are the
             // larger of the two points at each saddle.
-            bend_saddle = {larger(55, 57), larger(56, 58), section_word(32)};
-            bend_mid = {larger(43, 45), larger(44, 46), section_word(32)};
-            shear = saddle_result_item(140, 141, 154);
-            shear_shell = shell_rings ? saddle_result_item(61, 62, 154) : saddle_result_item(63, 64, 154);
-            horn = saddle_result_item(80, 81, 170);
-            ring = saddle_result_item(74, 75, 30);
-            shear_head = saddle_result_item(143, 144, 155);
-            head = saddle_result_item(145, 146, 149);
+            bend_saddle = {larger(sadw::kSigma3, sadw::kSigma4), larger(sadw::kSigma3 + 1, sadw::kSigma4 + 1),
+                           section_word(sdr::kAllowable)};
+            bend_mid = {larger(sadw::kSigma1, sadw::kSigma2), larger(sadw::kSigma1 + 1, sadw::kSigma2 + 1),
+                        section_word(sdr::kAllowable)};
+            shear = saddle_result_item(sadw::kTau2, sadw::kTau2 + 1, sadw::kShellShearLimit);
+            shear_shell = shell_rings ? saddle_result_item(sadw::kTau1, sadw::kTau1 + 1, sadw::kShellShearLimit)
+                                      : saddle_result_item(sadw::kTau3, sadw::kTau3 + 1, sadw::kShellShearLimit);
+            horn = saddle_result_item(sadw::kSigma6, sadw::kSigma6 + 1, sadw::kShellAllowable125);
+            ring = saddle_result_item(sadw::kSigma5, sadw::kSigma5 + 1, sadw::kBottomLimit);
+            shear_head = saddle_result_item(sadw::kHeadShear, sadw::kHeadShear + 1, sadw::kHeadShearLimit);
+            head = saddle_result_item(sadw::kHeadStressCopy, sadw::kHeadStressCopy + 1, sadw::kHeadAllowable125);
         }
 
         const auto write = [](std::string_view key, StressItem item, bool signed_limit) {
@@ -172,10 +181,11 @@ void B_RLUGS() {
         bool length;
     };
     constexpr Key kKeys[] = {
-        {"LiftLugsNumUnitOut", 25, false}, {"LiftLugsThkOut", 12, true},      {"LiftLugsLenOut", 11, true},
-        {"LiftLugsWeldSizeOut", 29, true}, {"LiftLugsRadOut", 10, true},      {"LiftLugsHoleRadOut", 9, true},
-        {"LiftLugsDistOut", 8, true},      {"LiftLugsRePadThkOut", 30, true}, {"LiftLugsRePadLenOut", 26, true},
-        {"LiftLugsRePadHtOut", 27, true},
+        {"LiftLugsNumUnitOut", llug::kLugCount, false},    {"LiftLugsThkOut", llug::kThickness, true},
+        {"LiftLugsLenOut", llug::kBase, true},             {"LiftLugsWeldSizeOut", llug::kWeld, true},
+        {"LiftLugsRadOut", llug::kEyeRadius, true},        {"LiftLugsHoleRadOut", llug::kHoleRadius, true},
+        {"LiftLugsDistOut", llug::kHoleHeight, true},      {"LiftLugsRePadThkOut", llug::kPadRounded, true},
+        {"LiftLugsRePadLenOut", llug::kPadA, true},        {"LiftLugsRePadHtOut", llug::kPadB, true},
     };
     constexpr int kKeyCount = static_cast<int>(std::size(kKeys));
     float values[kKeyCount][3] = {};

@@ -14,6 +14,7 @@
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "expansion_joints/bellows_design.h"
+#include "expansion_joints/bellows_stresses.h"
 
 NozzleBellowsWordsBlock NOZZLE_BELLOWS_WORDS;
 static const RunReset reset_nozzle_bellows_words{[] { NOZZLE_BELLOWS_WORDS = {}; }};
@@ -104,7 +105,8 @@ void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& 
     int size_row = 0;
     while (size_row < 9 && !(d1 < kSizeBandUpper[size_row])) ++size_row;
     if (d1 > kLargestSize) B_MESSAG(msg::kAxialNozzleBeyondTable, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    for (int k = 1; k <= 8; ++k) record(k) = kSizeRows[size_row][k - 1] * (k == 7 ? 1.0f : inch);
+    for (int k = anx::kSizeRowWord1; k <= anx::kBoltSize; ++k)
+        record(k) = kSizeRows[size_row][k - anx::kSizeRowWord1] * (k == anx::kRowBoltCount ? 1.0f : inch);
 
     int pressure_row = 8;
     if (!(d1 > kLargestSize || p > kLargestPressure)) {
@@ -114,47 +116,53 @@ void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& 
         while (level < 2 && p > kPressureBandUpper[level]) ++level;
         pressure_row = 3 * band + level;
     }
-    for (int k = 9; k <= 19; ++k) record(k) = kPressureRows[pressure_row][k - 9] * (k == 11 ? 1.0f : inch);
+    for (int k = anx::kHighFlangeHeight; k <= anx::kPipeWall; ++k)
+        record(k) = kPressureRows[pressure_row][k - anx::kHighFlangeHeight] * (k == anx::kPipeCount ? 1.0f : inch);
 
     // Metric runs take the ring sizes up to whole millimetres; counts and the
     // spacing limits stay as scaled.
     if (metric)
-        for (int k : {1, 2, 3, 4, 5, 6, 9, 12, 13, 14, 15, 16, 17, 19}) record(k) = B_ROUND(record(k), 1.0f, 1.0f);
+        for (int k : {anx::kSizeRowWord1, anx::kSizeRowWord2, anx::kFlangeStepLow, anx::kFlangeStepMid,
+                      anx::kEndFlangeThickness, anx::kEndFlangeStep, anx::kHighFlangeHeight, anx::kBoltCircleOffset,
+                      anx::kFlangeWidth, anx::kFlangeThickness, anx::kFlangeArray19, anx::kHighEndFlangeThickness,
+                      anx::kHighEndFlangeInside, anx::kPipeWall})
+            record(k) = B_ROUND(record(k), 1.0f, 1.0f);
 
     const bool high = p > kHighPressure;
     // Bolt circle and the bolt count: the first multiple of 4 whose spacing
     // stays within the largest spacing (word 10); the row's count when that
     // is more and the pressure is not high.
-    const float bolt_circle = 2.0f * record(12) + d3;
+    const float bolt_circle = 2.0f * record(anx::kBoltCircleOffset) + d3;
     const float circumference = 3.1416f * bolt_circle;
-    const float largest_spacing = record(10);
+    const float largest_spacing = record(anx::kLargestBoltSpacing);
     float bolts = 4.0f;
     if (circumference / bolts > largest_spacing) {
         bolts = 4.0f * std::ceil(circumference / largest_spacing / 4.0f);
         // The quotient may round a multiple short of the spacing test.
         if (circumference / bolts > largest_spacing) bolts += 4.0f;
     }
-    record(21) = circumference / bolts;
-    record(20) = (!high && bolts <= record(7)) ? record(7) : bolts;
+    record(anx::kBoltSpacing) = circumference / bolts;
+    record(anx::kBoltCount) = (!high && bolts <= record(anx::kRowBoltCount)) ? record(anx::kRowBoltCount) : bolts;
 
     // Component 28, the ring whose diameter the others take.
-    ZOD(comp::kAxialNozzlePipe) = d3 + 2.0f * record(19);
-    ZTKS(comp::kAxialNozzlePipe) = record(19);
-    ZNO(comp::kAxialNozzlePipe) = record(11);
+    ZOD(comp::kAxialNozzlePipe) = d3 + 2.0f * record(anx::kPipeWall);
+    ZTKS(comp::kAxialNozzlePipe) = record(anx::kPipeWall);
+    ZNO(comp::kAxialNozzlePipe) = record(anx::kPipeCount);
     ZMAT(comp::kAxialNozzlePipe) = 1326.0f;
 
     // Component 27.
     ZTYP(comp::kAxialNozzleFlange) = 27.0f;
-    ZOD(comp::kAxialNozzleFlange) = 2.0f * record(13) + d3;
+    ZOD(comp::kAxialNozzleFlange) = 2.0f * record(anx::kFlangeWidth) + d3;
     ZARR20(comp::kAxialNozzleFlange) = d3 + (metric ? 2.0f : RUN_CONTROL(rc::kRound1));
-    ZNO(comp::kAxialNozzleFlange) = std::trunc(record(20));
-    ZDIMA(comp::kAxialNozzleFlange) = high ? record(18) : record(8);
-    ZTKS(comp::kAxialNozzleFlange) = record(14);
-    ZARR19(comp::kAxialNozzleFlange) = record(15);
-    if (p <= kMidPressure) ZDIMB(comp::kAxialNozzleFlange) = record(3);
-    else if (p <= kHighPressure) ZDIMB(comp::kAxialNozzleFlange) = record(4);
-    else ZDIMB(comp::kAxialNozzleFlange) = record(9) - record(14);
-    ZARR21(comp::kAxialNozzleFlange) = high ? record(9) : ZDIMB(comp::kAxialNozzleFlange) + record(14);
+    ZNO(comp::kAxialNozzleFlange) = std::trunc(record(anx::kBoltCount));
+    ZDIMA(comp::kAxialNozzleFlange) = high ? record(anx::kHighBoltSize) : record(anx::kBoltSize);
+    ZTKS(comp::kAxialNozzleFlange) = record(anx::kFlangeThickness);
+    ZARR19(comp::kAxialNozzleFlange) = record(anx::kFlangeArray19);
+    if (p <= kMidPressure) ZDIMB(comp::kAxialNozzleFlange) = record(anx::kFlangeStepLow);
+    else if (p <= kHighPressure) ZDIMB(comp::kAxialNozzleFlange) = record(anx::kFlangeStepMid);
+    else ZDIMB(comp::kAxialNozzleFlange) = record(anx::kHighFlangeHeight) - record(anx::kFlangeThickness);
+    ZARR21(comp::kAxialNozzleFlange) =
+        high ? record(anx::kHighFlangeHeight) : ZDIMB(comp::kAxialNozzleFlange) + record(anx::kFlangeThickness);
     ZARR16(comp::kAxialNozzleFlange) = ZDIMH(comp::kRearHeadCylinder) > 0.0f ? ZDIMH(comp::kRearHeadCylinder) : d3 - 2.0f * ZTKS(comp::kRearHeadCylinder);
     if (ZARR19(comp::kRearHeadCylinder) > 0.0f) ZARR17(comp::kAxialNozzleFlange) = ZARR19(comp::kRearHeadCylinder);
     ZDIMC(comp::kAxialNozzleFlange) = bolt_circle;
@@ -162,22 +170,24 @@ void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& 
 
     // Component 29; its type code ends the option choice of later nozzle passes.
     ZTYP(comp::kRearEndFlange) = 29.0f;
-    ZOD(comp::kRearEndFlange) = 2.0f * record(13) + d3;
-    ZTKS(comp::kRearEndFlange) = high ? record(16) : record(5);
-    ZDIMA(comp::kRearEndFlange) = high ? record(17) : record(5) + record(6);
-    ZDIMB(comp::kRearEndFlange) = high ? record(17) - record(16) : record(6);
+    ZOD(comp::kRearEndFlange) = 2.0f * record(anx::kFlangeWidth) + d3;
+    ZTKS(comp::kRearEndFlange) = high ? record(anx::kHighEndFlangeThickness) : record(anx::kEndFlangeThickness);
+    ZDIMA(comp::kRearEndFlange) =
+        high ? record(anx::kHighEndFlangeInside) : record(anx::kEndFlangeThickness) + record(anx::kEndFlangeStep);
+    ZDIMB(comp::kRearEndFlange) = high ? record(anx::kHighEndFlangeInside) - record(anx::kHighEndFlangeThickness)
+                                       : record(anx::kEndFlangeStep);
     ZDIMD(comp::kRearEndFlange) = ZOD(comp::kAxialNozzlePipe) - 0.0625f * inch;
 
     // Component 105, the bolting.
     ZOD(comp::kFrontShellBolting) = ZDIMA(comp::kAxialNozzleFlange);
     ZMAT(comp::kFrontShellBolting) = CODE_FAMILY() == 2.0f ? 2600.0f : (CODE_FAMILY() == 3.0f ? 3703.0f : 1159.0f);
-    ZDIMB(comp::kFrontShellBolting) = 2.0f * inch + record(15) + record(16);
+    ZDIMB(comp::kFrontShellBolting) = 2.0f * inch + record(anx::kFlangeArray19) + record(anx::kHighEndFlangeThickness);
     ZNO(comp::kFrontShellBolting) = ZNO(comp::kAxialNozzleFlange);
     ZDIMA(comp::kFrontShellBolting) = bolt_circle;
 
     // Component 36.
-    ZDIMA(comp::kRearShellGasket) = record(19);
-    ZTKS(comp::kRearShellGasket) = record(19);
+    ZDIMA(comp::kRearShellGasket) = record(anx::kPipeWall);
+    ZTKS(comp::kRearShellGasket) = record(anx::kPipeWall);
     ZOD(comp::kRearShellGasket) = ZOD(comp::kAxialNozzlePipe);
 
     // Components 20 and 30.
@@ -206,10 +216,10 @@ void B_NBELLW(const float& shell_inches, const float& shell_pressure, const floa
     else if (nozzle > 11.0f && nozzle <= 19.0f) row = bellows_row(kTableC, shell_inches, pk);
     if (row) {
         // The table's millimetres in the run's length unit.
-        for (int k = 1; k <= 4; ++k) record(k) = row->size_mm[k - 1] / 25.4f * LENGTH_PER_INCH();
+        for (int k = 1; k <= 4; ++k) record(anb::size(k)) = row->size_mm[k - 1] / 25.4f * LENGTH_PER_INCH();
     }
-    record(5) = pk;
-    record(6) = shell_inches;
+    record(anb::kPressureKgf) = pk;
+    record(anb::kShellInches) = shell_inches;
     B_NZBELL(nozzle_diameter, nozzle_wall);
 }
 
@@ -235,6 +245,6 @@ void B_NZBELL(const float& nozzle_diameter, const float& nozzle_wall) {
     B_BELLEJ(a(1), a(2), a(3), a(4), a(5), a(6), a(7), a(8), a(9), a(10), a(11), a(12), a(13), a(14), a(15),
              a(16), a(17), a(18), a(19), a(20), a(21), a(22), a(23), a(24), a(25), a(26), a(27), a(28), a(29),
              a(30), a(31), a(32), a(33), a(34), a(35), a(36), a(37));
-    ZDIME(comp::kExpansionJoint) = COMPONENT_WORKAREA(92);
-    ZDIMF(comp::kExpansionJoint) = COMPONENT_WORKAREA(93);
+    ZDIME(comp::kExpansionJoint) = COMPONENT_WORKAREA(bellows_word::kSpringRate1);
+    ZDIMF(comp::kExpansionJoint) = COMPONENT_WORKAREA(bellows_word::kSpringRate2);
 }

@@ -12,6 +12,31 @@
 // section 27.
 void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& outside_diameter);
 
+// Words of section 27 (one record), the sizes of the ring arrangement in the
+// run's length unit: words 1 to 8 the size row, 9 to 19 the pressure row.
+namespace anx {
+constexpr int kSizeRowWord1 = 1, kSizeRowWord2 = 2;  // words 1 and 2 of the size row, stored only
+constexpr int kFlangeStepLow = 3;         // the nozzle flange's ZDIMB up to 150 psi
+constexpr int kFlangeStepMid = 4;         // and up to 300 psi
+constexpr int kEndFlangeThickness = 5;    // the rear-end flange up to 300 psi
+constexpr int kEndFlangeStep = 6;         // its ZDIMB; its ZDIMA is words 5 and 6 together
+constexpr int kRowBoltCount = 7;          // the size row's bolt count, a count
+constexpr int kBoltSize = 8;              // up to 300 psi
+constexpr int kHighFlangeHeight = 9;      // above 300 psi the flange's ZARR21, its ZDIMB less word 14
+constexpr int kLargestBoltSpacing = 10;
+constexpr int kPipeCount = 11;            // the pressure row's count, the ring pipe's ZNO
+constexpr int kBoltCircleOffset = 12;     // bolt circle = outside diameter + 2 word 12
+constexpr int kFlangeWidth = 13;          // flange outside diameter = outside diameter + 2 word 13
+constexpr int kFlangeThickness = 14;
+constexpr int kFlangeArray19 = 15;        // the flange's ZARR19, part of the bolt length
+constexpr int kHighEndFlangeThickness = 16;  // the rear-end flange above 300 psi
+constexpr int kHighEndFlangeInside = 17;  // its ZDIMA above 300 psi
+constexpr int kHighBoltSize = 18;         // above 300 psi
+constexpr int kPipeWall = 19;             // the ring pipe's wall, the gasket's width and thickness
+constexpr int kBoltCount = 20;            // the first multiple of 4 within the spacing, or word 7
+constexpr int kBoltSpacing = 21;          // the bolt circle's circumference over the count
+}  // namespace anx
+
 // B_NBELLW: option 2, a bellows on the nozzle: the shell diameter in inches,
 // the shell- and tube-side design pressures (input unit), the nozzle's
 // outside diameter and wall. Writes the standard sizes of the bellows
@@ -19,6 +44,13 @@ void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& 
 // B_NZBELL.
 void B_NBELLW(const float& shell_inches, const float& shell_pressure, const float& tube_pressure,
               const float& nozzle_diameter, const float& nozzle_wall);
+
+// Words of COMPONENT_RECORD that B_NBELLW writes.
+namespace anb {
+inline constexpr int size(int k) { return k; }  // size k (1 to 4) of the standard bellows row
+constexpr int kPressureKgf = 5;           // the larger side pressure, kgf/cm2
+constexpr int kShellInches = 6;           // the shell diameter, in
+}  // namespace anb
 
 // B_NZBELL: designs the bellows of the nozzle (outside diameter, wall) as
 // component 117 with B_BELLEJ.

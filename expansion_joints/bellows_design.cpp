@@ -47,7 +47,7 @@ float& word(int w) { return COMPONENT_WORKAREA(w); }
 
 float look_up(std::int64_t kind, float material, float temperature) {
     B_MATPRP(kind, material, temperature, 0.0f, 0.0f);
-    return MATERIAL_RESULT.words(1);
+    return MATERIAL_RESULT.words(mres::kValue);
 }
 
 // One call of the design: the arguments and the values the steps share.
@@ -127,10 +127,10 @@ struct BellowsArgs {
 void start_words(const BellowsArgs& a, BellowsDesign& d) {
     d.type = a.joint_type;
     // 1.
-    word(185) = a.inner_radius;
-    word(184) = d.ts - d.c;
-    word(183) = d.D - 2.0f * (d.ts - d.c);
-    word(182) = 1.8f * std::sqrt(word(183) * word(184));
+    word(bw::kInnerRadius) = a.inner_radius;
+    word(bw::kShellThickness) = d.ts - d.c;
+    word(bw::kShellDiameter) = d.D - 2.0f * (d.ts - d.c);
+    word(bw::kTangentLimit) = 1.8f * std::sqrt(word(bw::kShellDiameter) * word(bw::kShellThickness));
     // 2-3.
     if (!(a.plies > 0.0f)) a.plies = 1.0f;
     d.n = a.plies;
@@ -144,14 +144,14 @@ void start_words(const BellowsArgs& a, BellowsDesign& d) {
     d.inch = LENGTH_PER_INCH();
     d.dt = 0.005f * d.inch;
     d.tmax = d.metric ? 5.0f : 0.2f;
-    word(119) = d.tmax;
+    word(bw::kThicknessLimit) = d.tmax;
     const float default_tangent = d.metric ? 19.0f : 0.75f;
     d.lt = INPUT_SPECIFIED(in::kBellowsTangent) != 0.0f ? a.tangent_length : default_tangent;
     // 6-7.
     d.nspe = ZDIMC(comp::kBellows) > 0.0f ? ZDIMC(comp::kBellows) : kDefaultCycles;
     if (!(ZDIMC(comp::kBellows) > 0.0f)) ZDIMC(comp::kBellows) = kDefaultCycles;
-    word(104) = d.nspe;
-    word(158) = d.nspe;
+    word(bw::kSpecifiedCycles) = d.nspe;
+    word(bw::kRequiredCycles) = d.nspe;
     CURRENT_COMPONENT() = static_cast<float>(kJoint);
 }
 
@@ -169,8 +169,8 @@ void material_values(const BellowsArgs& a, BellowsDesign& d) {
     word(bw::kModulus) = 1000000.0f * look_up(prop::kModulus, d.mat, d.T);
     const float modulus_room = d.metric ? 20.0f : 70.0f;
     const float ebo = 1000000.0f * look_up(prop::kModulus, d.mat, modulus_room);
-    word(29) = ebo;
-    word(30) = modulus_room;
+    word(bw::kRoomModulusCopy) = ebo;
+    word(bw::kRoomTemperature) = modulus_room;
     word(bw::kRoomModulus) = ebo;
     // 11.
     const float sy = look_up(prop::kYield, d.mat, d.T);
@@ -187,7 +187,7 @@ void material_values(const BellowsArgs& a, BellowsDesign& d) {
         CURRENT_COMPONENT() = static_cast<float>(kMemberComponent);
         word(bw::kMemberModulus) = 1000000.0f * look_up(prop::kModulus, a.member_material, d.T);
         const float sr = look_up(prop::kAllowable, a.member_material, d.T);
-        word(101) = sr;
+        word(bw::kMemberAllowableCopy) = sr;
         word(bw::kMemberAllowable) = sr;
     }
     // 14.
@@ -217,7 +217,7 @@ float start_ply(const BellowsArgs& a, const BellowsDesign& d) {
 void bellows_geometry(const BellowsArgs& a, BellowsDesign& d) {
     // 19.
     d.db = a.inside_diameter > 0.0f ? a.inside_diameter : d.D - 2.0f * d.ts;
-    word(5) = d.db;
+    word(bw::kInsideDiameterCopy) = d.db;
     word(bw::kInsideDiameter) = d.db;
     word(bw::kTangentFactor) = std::min(1.0f, d.lt / (1.5f * std::sqrt(d.db * d.t)));
     // 20.
@@ -242,7 +242,7 @@ void bellows_geometry(const BellowsArgs& a, BellowsDesign& d) {
     // 22-23.
     d.dj = (!od_known || RAW_INPUT(in::kJointDiameter) > 0.0f) ? d.db + 2.0f * d.w : d.od - 2.0f * d.t;
     if ((d.ric + d.rir) / 2.0f < 3.0f * d.t) d.ric = d.rir = 3.0f * d.t;
-    word(121) = 3.0f * d.t;
+    word(bw::kThreeT) = 3.0f * d.t;
     // 24. The design pressure of the caller (the larger side of an axial
     // nozzle), else the shell side's.
     d.pressure = a.pressure > 0.0f ? a.pressure : SS_DESIGN_PRESSURE();
@@ -287,7 +287,7 @@ BellowsPassResult run_pass(const BellowsArgs& a, BellowsDesign& d, bool collar_g
     word(bw::kMovement) = d.e;
     word(bw::kToroidalRadius) = d.rt;
     word(bw::kTangentLength) = d.lt;
-    word(47) = rr;
+    word(bw::kMemberRadius) = rr;
     BellowsCandidate& cand = d.candidate;
     cand.joint_type = whole_int(d.type);
     cand.plies = d.n;
@@ -400,46 +400,46 @@ void record_results(const BellowsArgs& a, BellowsDesign& d) {
     ZDIMI(slot::kSupportDetails) = d.N;
     // The bellows is N convolutions of pitch q long, unless its length is given.
     d.length = ZDIMD(kJoint) > 0.0f ? ZDIMD(kJoint) : d.N * d.q;
-    word(99) = d.length;
+    word(bw::kLength) = d.length;
     ZDIMH(kJoint) = d.length;
-    word(6) = d.t;
-    word(16) = d.N;
-    word(21) = d.mat;
-    word(22) = d.T;
-    word(43) = d.n;
-    word(44) = d.D + d.w;
-    word(46) = d.D;
-    word(63) = d.matr;
-    word(92) = a.rate1;
-    word(93) = a.rate2;
-    word(94) = cycles;
-    word(95) = d.N;
-    word(96) = d.t;
-    word(97) = d.od;
-    word(98) = d.r;
-    word(102) = d.type;
-    word(103) = d.t;
-    word(110) = d.ric;
-    word(111) = d.rir;
-    word(112) = d.lt;
-    word(113) = d.tc;
-    word(114) = d.lc;
-    word(115) = (d.ric + d.rir) / 2.0f;
-    word(116) = d.N * d.q;
-    word(117) = 3.0f * d.db;
-    word(118) = d.n * d.t;
-    word(127) = word(bw::kCollarWeldFactor) * word(bw::kCollarAllowable);
-    word(132) = 1.0f;
-    word(134) = word(bw::kKm) * word(bw::kAllowable);
-    word(159) = d.matc;
+    word(bw::kStoredPly) = d.t;
+    word(bw::kConvolutions) = d.N;
+    word(bw::kMaterial) = d.mat;
+    word(bw::kTemperature) = d.T;
+    word(bw::kPlies) = d.n;
+    word(bw::kCrestDiameter) = d.D + d.w;
+    word(bw::kShellDiameterCopy) = d.D;
+    word(bw::kMemberMaterial) = d.matr;
+    word(bw::kSpringRate1) = a.rate1;
+    word(bw::kSpringRate2) = a.rate2;
+    word(bw::kCycles) = cycles;
+    word(bw::kConvolutionsCopy) = d.N;
+    word(bw::kPlyCopy) = d.t;
+    word(bw::kOutsideDiameter) = d.od;
+    word(bw::kMeanRadiusCopy) = d.r;
+    word(bw::kType) = d.type;
+    word(bw::kPlyCopy2) = d.t;
+    word(bw::kCrestRadius) = d.ric;
+    word(bw::kRootRadius) = d.rir;
+    word(bw::kTangentLength) = d.lt;
+    word(bw::kCollarThickness) = d.tc;
+    word(bw::kCollarLength) = d.lc;
+    word(bw::kConvolutionRadius) = (d.ric + d.rir) / 2.0f;
+    word(bw::kConvolvedLength) = d.N * d.q;
+    word(bw::kLengthLimit) = 3.0f * d.db;
+    word(bw::kTotalThickness) = d.n * d.t;
+    word(bw::kCollarLimit) = word(bw::kCollarWeldFactor) * word(bw::kCollarAllowable);
+    word(bw::kFormingFactor) = 1.0f;
+    word(bw::kMeridionalAllowable) = word(bw::kKm) * word(bw::kAllowable);
+    word(bw::kCollarMaterial) = d.matc;
     a.joint_diameter = d.dj;
 }
 
 // Steps 35-36: the section's last words and its store; the temperature limit
 // of the bellows material.
 void store_section(const BellowsDesign& d) {
-    word(121) = 3.0f * d.t;
-    word(122) = d.db / 3.0f;
+    word(bw::kThreeT) = 3.0f * d.t;
+    word(bw::kHeightLimit) = d.db / 3.0f;
     ZARR27(kJoint) = d.r;
     ZARR28(kJoint) = d.t;
     ZARR16(comp::kBellows) = word(bw::kToroidalRadius);
@@ -496,7 +496,7 @@ void B_BELLEJ(const float& temperature, const float& material, float& member_mat
         material_values(a, d);                                      // 8-14
         d.w = height > 0.0f ? height : 1.0f * d.inch;               // 15
         d.rt = toroidal_radius > 0.0f ? toroidal_radius : (d.metric ? 35.0f : 1.375f);  // 16
-        word(6) = given_thickness;                                  // 17
+        word(bw::kStoredPly) = given_thickness;                                  // 17
         d.fixed = given_thickness > 0.0f || ZDIMC(kJoint) > 0.0f;
 
         for (;;) {  // thickness start: once, and again after each collar growth

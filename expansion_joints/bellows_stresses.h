@@ -114,6 +114,49 @@ constexpr int kAusteniticHardening = 195;
 constexpr int kNickelHardening = 196;
 constexpr int kFormingStrain = 197;     // epsilon_f
 constexpr int kReinforcedCollarArea = 199;
+
+// Written by the driver for the stored section (the report's words).
+constexpr int kInsideDiameterCopy = 5;  // Db
+constexpr int kStoredPly = 6;           // t, the given ply until the design ends
+constexpr int kMaterial = 21;           // the bellows material
+constexpr int kTemperature = 22;        // design temperature
+constexpr int kRoomModulusCopy = 29;    // Ebo
+constexpr int kRoomTemperature = 30;    // of Ebo: 70 F or 20 C
+constexpr int kPlies = 43;              // n
+constexpr int kCrestDiameter = 44;      // D + w
+constexpr int kShellDiameterCopy = 46;  // D as passed
+constexpr int kMemberRadius = 47;       // radius of the reinforcing member's round section
+constexpr int kMemberMaterial = 63;
+constexpr int kSpringRate1 = 92;        // the joint's spring rates as handed back
+constexpr int kSpringRate2 = 93;
+constexpr int kCycles = 94;             // the governing allowable cycles
+constexpr int kConvolutionsCopy = 95;
+constexpr int kPlyCopy = 96;
+constexpr int kOutsideDiameter = 97;
+constexpr int kMeanRadiusCopy = 98;     // r
+constexpr int kLength = 99;             // the bellows length, N q unless given
+constexpr int kMemberAllowableCopy = 101;  // Sr
+constexpr int kType = 102;              // 3, 4 or 6
+constexpr int kPlyCopy2 = 103;
+constexpr int kSpecifiedCycles = 104;   // the cycles the joint must reach
+constexpr int kCrestRadius = 110;       // ric
+constexpr int kRootRadius = 111;        // rir
+constexpr int kCollarThickness = 113;   // tc
+constexpr int kCollarLength = 114;      // Lc
+constexpr int kConvolutionRadius = 115; // rm, the mean of ric and rir
+constexpr int kConvolvedLength = 116;   // N q
+constexpr int kLengthLimit = 117;       // 3 Db
+constexpr int kTotalThickness = 118;    // n t
+constexpr int kThicknessLimit = 119;    // the largest ply, 0.2 in or 5 mm
+constexpr int kThreeT = 121;            // 3 t
+constexpr int kHeightLimit = 122;       // Db / 3
+constexpr int kCollarLimit = 127;       // Cwc Sc
+constexpr int kRequiredCycles = 158;    // the specified cycles again
+constexpr int kCollarMaterial = 159;
+constexpr int kTangentLimit = 182;      // 1.8 sqrt(Ds ts)
+constexpr int kShellDiameter = 183;     // Ds, the corroded shell's inside diameter
+constexpr int kShellThickness = 184;    // ts less corrosion
+constexpr int kInnerRadius = 185;       // the pitch over four as passed in
 }  // namespace bellows_word
 
 // Joint types of the bellows design.

@@ -248,11 +248,13 @@ void fill_joint(Joint& j) {
     j.ambient = UNIT_SYSTEM() == 2.0f || UNIT_SYSTEM() == 3.0f ? 20.0f : 70.0f;
 
     // Partition words of the gasket group.
-    if (r.cyl1 == 2 && ZDIMG(comp::kFrontPassPartition) > 0.0f) flange_in(119) = ZDIMG(comp::kFrontPassPartition);
-    if (r.cyl1 == 3 && ZDIMG(comp::kRearPassPartition) > 0.0f) flange_in(119) = ZDIMG(comp::kRearPassPartition);
-    flange_in(118) = -ZTYP(comp::kFrontPassPartition);
-    if (r.cyl1 == 2 && ZDIMH(comp::kFrontPassPartition) > 0.0f) flange_in(118) = ZDIMH(comp::kFrontPassPartition);
-    if (r.cyl1 == 3 && ZDIMH(comp::kRearPassPartition) > 0.0f) flange_in(118) = ZDIMH(comp::kRearPassPartition);
+    float& partition_g = flange_in(fin::kGasket1 + fin::kGasketPartitionG);
+    float& partition_h = flange_in(fin::kGasket1 + fin::kGasketPartitionH);
+    if (r.cyl1 == 2 && ZDIMG(comp::kFrontPassPartition) > 0.0f) partition_g = ZDIMG(comp::kFrontPassPartition);
+    if (r.cyl1 == 3 && ZDIMG(comp::kRearPassPartition) > 0.0f) partition_g = ZDIMG(comp::kRearPassPartition);
+    partition_h = -ZTYP(comp::kFrontPassPartition);
+    if (r.cyl1 == 2 && ZDIMH(comp::kFrontPassPartition) > 0.0f) partition_h = ZDIMH(comp::kFrontPassPartition);
+    if (r.cyl1 == 3 && ZDIMH(comp::kRearPassPartition) > 0.0f) partition_h = ZDIMH(comp::kRearPassPartition);
 
     if (RAW_INPUT(in::kBoltSizeRequested) > 0.0f) flange_in(fin::kBoltSizeRequested) = RAW_INPUT(in::kBoltSizeRequested);
     flange_in(fin::kBoltComponent) = static_cast<float>(r.bolting);
@@ -263,8 +265,8 @@ void fill_joint(Joint& j) {
 
     given_dimensions(r);
     if (ZTYP(r.flange) >= 50.0f) {
-        flange_in(160) = ZDIMA(r.flange);
-        flange_in(159) = ZDIME(r.flange);
+        flange_in(fin::kFlangeDimA) = ZDIMA(r.flange);
+        flange_in(fin::kFlangeDimE) = ZDIME(r.flange);
     }
 
     float joint_case = 1;
@@ -293,7 +295,7 @@ void fill_joint(Joint& j) {
     flange_in(fin::kLocationKind) = static_cast<float>(r.kind);
     flange_in(fin::kFlange1Material) = ZMAT(r.flange);
     flange_in(fin::kFlange2Material) = r.mate > 0 ? ZMAT(r.mate) : 0.0f;
-    if (r.face > 0) flange_in(156) = ZMAT(r.face);
+    if (r.face > 0) flange_in(fin::kFaceMaterial) = ZMAT(r.face);
     if (r.cover > 0 && ZTYP(r.cover) == 1.0f) flange_in(fin::kCoverMaterial) = ZMAT(r.cover);
     auto gasket1 = [&] {
         flange_in(fin::kGasket1Material) = ZMAT(r.gasket);
@@ -340,12 +342,12 @@ void fill_joint(Joint& j) {
         flange_in(fin::kGasket2Material) = ZMAT(r.gasket2);
         flange_in(fin::kGasket2K1Given) = ZDIMF(r.gasket2);
         flange_in(fin::kGasket2K0KdGiven) = ZDIME(r.gasket2);
-        flange_in(131) = ZNO(r.mate);
+        flange_in(fin::kGasket2 + fin::kGasketFlangeCount) = ZNO(r.mate);
         flange_in(fin::kGasket2Width) = ZDIMA(r.gasket2);
-        flange_in(142) = ZDIMH(r.mate);
+        flange_in(fin::kGasket2 + fin::kGasketFlangeDimH) = ZDIMH(r.mate);
         gasket1();
-        flange_in(111) = ZNO(r.flange);
-        flange_in(122) = ZDIMH(r.flange);
+        flange_in(fin::kGasket1 + fin::kGasketFlangeCount) = ZNO(r.flange);
+        flange_in(fin::kGasket1 + fin::kGasketFlangeDimH) = ZDIMH(r.flange);
     }
 
     if (flange_in(fin::kBoltMaterial) <= 0.0f) B_MESSAG(msg::kNoBoltMaterial, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -535,22 +537,22 @@ void cover(Joint& j) {
     float load = std::max(rec(frec::kCoverThicknessOperating), rec(frec::kCoverThicknessTest));
     if (!clad) load += j.cover_corrosion;
     Array1<float, 50> COVER_RECORD{};
-    COVER_RECORD(1) = j.id1;
-    COVER_RECORD(2) = 1;
-    COVER_RECORD(3) = load;
-    COVER_RECORD(4) = ZTKS(c);
-    COVER_RECORD(5) = rec(frec::kOutsideDiameter);
-    COVER_RECORD(6) = rec(frec::at(1, 23));
-    COVER_RECORD(8) = 1;
-    COVER_RECORD(9) = rec(frec::at(1, 23));
-    COVER_RECORD(10) = load;
-    COVER_RECORD(12) = j.cover_radiography;
-    COVER_RECORD(13) = j.cover_corrosion;
-    COVER_RECORD(14) = ZMAT(c);
-    COVER_RECORD(15) = 4;
+    COVER_RECORD(dcb::kCorrodedInsideDiameter) = j.id1;
+    COVER_RECORD(dcb::kJointEfficiency) = 1;
+    COVER_RECORD(dcb::kRequiredThickness) = load;
+    COVER_RECORD(dcb::kThickness) = ZTKS(c);
+    COVER_RECORD(dcb::kOutsideDiameter) = rec(frec::kOutsideDiameter);
+    COVER_RECORD(dcb::kStrength) = rec(frec::at(1, 23));
+    COVER_RECORD(dcb::kWord8) = 1;
+    COVER_RECORD(dcb::kStrengthCopy) = rec(frec::at(1, 23));
+    COVER_RECORD(dcb::kWord10) = load;
+    COVER_RECORD(dcb::kRadiography) = j.cover_radiography;
+    COVER_RECORD(dcb::kCorrosion) = j.cover_corrosion;
+    COVER_RECORD(dcb::kMaterial) = ZMAT(c);
+    COVER_RECORD(dcb::kFormCode) = 4;
     COVER_RECORD(dcb::kGivenThicknessRaised) = raised ? given : 0.0f;
-    COVER_RECORD(23) = rec(frec::at(1, 74));
-    for (int w = 0; w < 4; ++w) COVER_RECORD(30 + w) = rec(frec::at(1, 60 + w));
+    COVER_RECORD(dcb::kTemaMinimum) = rec(frec::at(1, 74));
+    for (int w = 0; w < 4; ++w) COVER_RECORD(dcb::kSafetyFactorUsed + w) = rec(frec::at(1, 60 + w));
     j.cover_record = COVER_RECORD;
 }
 

@@ -1126,16 +1126,16 @@ bool ring_and_hub(Call& a) {
     // 24. The tubesheet hand-over.
     const float SD = rec(frec::kGasketSafety);
     const float shell = ZOD(comp::kShell) != 0.0f ? ZOD(comp::kShell) : ZDIMH(comp::kShell) + 2.0f * ZTKS(comp::kShell);
-    TUBESHEET_FLANGE_LINK(1) = 1.0f + 4.0f * a.k1 * SD / a.dD;
-    TUBESHEET_FLANGE_LINK(2) = a.k1;
-    TUBESHEET_FLANGE_LINK(3) = SD;
-    TUBESHEET_FLANGE_LINK(4) = a.dD;
-    TUBESHEET_FLANGE_LINK(6) = a.dL;
-    TUBESHEET_FLANGE_LINK(7) = rec(frec::kBoltSeatingForce);
-    TUBESHEET_FLANGE_LINK(8) = rec(frec::kBoltLoad);
-    TUBESHEET_FLANGE_LINK(9) = shell;
-    TUBESHEET_FLANGE_LINK(10) = (a.C - shell) / 2.0f;
-    TUBESHEET_FLANGE_LINK(11) = a.C;
+    TUBESHEET_FLANGE_LINK(tf::TF_GASKP) = 1.0f + 4.0f * a.k1 * SD / a.dD;
+    TUBESHEET_FLANGE_LINK(tf::TF_K1) = a.k1;
+    TUBESHEET_FLANGE_LINK(tf::TF_SD) = SD;
+    TUBESHEET_FLANGE_LINK(tf::TF_DD) = a.dD;
+    TUBESHEET_FLANGE_LINK(tf::TF_HOLE) = a.dL;
+    TUBESHEET_FLANGE_LINK(tf::TF_FORCE2) = rec(frec::kBoltSeatingForce);
+    TUBESHEET_FLANGE_LINK(tf::TF_FORCE1) = rec(frec::kBoltLoad);
+    TUBESHEET_FLANGE_LINK(tf::TF_SHELLOD) = shell;
+    TUBESHEET_FLANGE_LINK(tf::TF_ARM) = (a.C - shell) / 2.0f;
+    TUBESHEET_FLANGE_LINK(tf::TF_BOLTC) = a.C;
 
     // 25.
     if (flange_in(fin::kCoverMaterial) > 0.0f) bolted_cover(a);

@@ -83,9 +83,11 @@ constexpr int kSafety = 30;                 // S, read at entry (1.5 when not po
 constexpr int kSecondSafety = 31;           // S', read at entry (1.8 when not positive)
 constexpr int kDishRadiusPlusCopy = 34;
 constexpr int kAllowanceC1 = 43;            // c1, read at entry, the mill tolerance when larger
+constexpr int kNetRequired = 44;            // the greater of words 3 and 50 less c1 and c2, by the driver
 constexpr int kThickness2 = 50;             // thickness of side 2
 }  // namespace fhcr
 namespace fhaux {
+constexpr int kGasketMeanDiameter = 68;    // G, by the joint design
 constexpr int kConvexPressure = 46;
 constexpr int kRequired2 = 48;
 }  // namespace fhaux

@@ -92,8 +92,8 @@ JointSetting joint_setting(const FloatingHeadInput& input, FloatingHeadCoverResu
     j.p_t = 10.0f * word(fhi::kTubePressure);
     j.p_s = 10.0f * word(fhi::kShellPressure);
     // 2. Defaults.
-    if (word(fhi::kThicknessAllowance) > 0.0f) cover_result(43) = word(fhi::kThicknessAllowance);
-    else if (word(fhi::kThicknessAllowance) == -1.0f) cover_result(43) = 0.0f;
+    if (word(fhi::kThicknessAllowance) > 0.0f) cover_result(fhcr::kAllowanceC1) = word(fhi::kThicknessAllowance);
+    else if (word(fhi::kThicknessAllowance) == -1.0f) cover_result(fhcr::kAllowanceC1) = 0.0f;
     const float phi = word(fhi::kTestFactor) > 0.0f ? word(fhi::kTestFactor) : 1.3f;
     j.p_x = phi * j.p_t;
     j.allowable = strength_is_allowable_stress();
@@ -102,8 +102,8 @@ JointSetting joint_setting(const FloatingHeadInput& input, FloatingHeadCoverResu
     j.f_x = j.allowable ? default_test_factor() : j.f_s;
     rec(3, kTestFactorWord) = j.f_x;
     j.bolt_kind = word(fhi::kBoltKind) != 0.0f ? word(fhi::kBoltKind) : setting(105);
-    cover_result(30) = word(fhi::kSafetyFactor);
-    cover_result(31) = word(fhi::kSecondSafety);
+    cover_result(fhcr::kSafety) = word(fhi::kSafetyFactor);
+    cover_result(fhcr::kSecondSafety) = word(fhi::kSecondSafety);
     rec(3, 50) = word(fhi::kSafetyFactor);
     rec(3, 25) = 1.2f;
     // 3.
@@ -121,12 +121,12 @@ float design_safety(const FloatingHeadInput& input, float flange_material, Float
     B_MATPRP(prop::kGeneral, flange_material, t0, 0.0f, 0.0f);
     const int flange_group = whole_int(MATERIAL_RESULT.words(mres::kGroup));
     if (flange_group == 6 || flange_group == 10) {
-        cover_result(30) = input(fhi::kSafetyGroups6And10) > 0.0f ? input(fhi::kSafetyGroups6And10) : 1.0f;
-        cover_result(31) =
+        cover_result(fhcr::kSafety) = input(fhi::kSafetyGroups6And10) > 0.0f ? input(fhi::kSafetyGroups6And10) : 1.0f;
+        cover_result(fhcr::kSecondSafety) =
             input(fhi::kSecondSafetyGroups6And10) > 0.0f ? input(fhi::kSecondSafetyGroups6And10) : 1.2f;
-        rec(3, 50) = cover_result(30);
+        rec(3, 50) = cover_result(fhcr::kSafety);
     }
-    return cover_result(30);
+    return cover_result(fhcr::kSafety);
 }
 
 // Step 7: strengths and moduli of the flange, backing ring, cover, bolting
@@ -273,7 +273,7 @@ float bolt_count_pass(const FloatingHeadInput& input, const JointBasis& j, Bolti
     B_IFHCAL(j.set.R_x, B, word(fhi::kDishRadiusGiven), minimum_rule, j.D_i, word(fhi::kTemaClass), m.K_c, j.set.p_t,
              j.set.c2, word(fhi::kCoverMaterial), zero, j.set.p_s, j.theta, zero, word(fhi::kCoverThicknessGiven), B,
              m.E_c, m.product_form, m.cover_group, cover_result, aux_result);
-    rec(3, 65) = cover_result(43);
+    rec(3, 65) = cover_result(fhcr::kAllowanceC1);
     s.t = rec(2, 45);
     s.L = rec(2, 21);
     // 17. Bolt holes; the hole factor of the ring's section.
@@ -342,7 +342,7 @@ Bolting bolt_search(const FloatingHeadInput& input, const JointBasis& j, Floatin
             if (count_given) s.n = word(fhi::kBoltCountGiven);
             // 12-15.
             s.x = joint_diameters(input, j, s.d, E);
-            aux_result(68) = s.x.G;
+            aux_result(fhaux::kGasketMeanDiameter) = s.x.G;
             rec(2, 76) = s.x.A;
             rec(2, 77) = s.x.B;
             rec(2, 78) = s.x.C;
@@ -391,7 +391,7 @@ RingBasis ring_basis(const FloatingHeadInput& input, const JointBasis& j, const 
     rec(2, kGasketLeverWord) = r.h_G;
     rec(3, 29) = 2.5f * t;
     // 25.
-    r.c1 = cover_result(43);
+    r.c1 = cover_result(fhcr::kAllowanceC1);
     const float ratio = K > 0.0f ? std::min(1.0f, K_c / K) : 1.0f;
     rec(3, 27) = ratio;
     const float H = L > 0.0f ? L - B * B / (4.0f * L) : 0.0f;

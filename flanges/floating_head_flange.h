@@ -95,14 +95,20 @@ IfhBoltDiameters ifh_bolt_diameters(const BoltFactors& Z, float K_b, float K_b20
 // of record r. The backing ring is component 18, the further ring of one
 // arrangement component 25. Pressures at ten times the stress unit.
 namespace fhf {
+constexpr int kBackingRingThickness = 5;   // h_R, rounded; 0 for the pull-through kind
+constexpr int kBoltCircleFinal = 7;        // C as designed
+constexpr int kGasketOutside = 8;          // D_g
 constexpr int kBoltCount = 9;
 constexpr int kBoltDiameter = 10;          // nominal
 constexpr int kGasketWidth = 11;
-constexpr int kRingAllowable = 13;         // backing ring, design temperature
+constexpr int kRingAllowable = 13;         // K of the flange ring, design temperature
 constexpr int kRingAllowableAmbient = 15;
 constexpr int kFurtherAllowable = 16;      // component 25, design temperature
 constexpr int kBoltAllowable = 17;
 constexpr int kBoltAllowableAmbient = 18;
+constexpr int kRingThicknessFinal = 31;    // T, the flange ring's thickness
+constexpr int kWord56 = 56;                // 0; the backing device's ZDIME takes it
+constexpr int kRingLessCover = 72;         // T - 2 e
 constexpr int kFurtherRequired = 82;       // component-25 ring: sqrt(1.27 word 254 / word 246)
 constexpr int kFurtherRequiredRounded = 83;
 constexpr int kCrownRadius = 121;          // of the dished cover

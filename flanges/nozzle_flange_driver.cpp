@@ -25,11 +25,6 @@ constexpr std::int64_t kBoltingOffset = 50, kCollarOffset = 60, kGasketOffset = 
 // The nozzle record's words the driver reads (its design-condition block).
 constexpr int kNozzleRecordWords = 50;
 
-// Gasket-group words that the engine does not read.
-constexpr int kGasketFlangeCount = fin::kGasket1 + 1;    // 111: ZNO of the flange
-constexpr int kGasketDimC = fin::kGasket1 + 11;          // 121: ZDIMC of the gasket
-constexpr int kGasketFlangeDimH = fin::kGasket1 + 12;    // 122: ZDIMH of the flange
-
 // The stored section: records 1-5 of COMPONENT_RECORD.
 constexpr std::int64_t kSectionRecords = 5;
 constexpr int kRecordClearWords = 500;
@@ -112,9 +107,9 @@ void fill_joint(std::int64_t flange, std::int64_t side_slot, float type, const f
     if (type == 41.0f) flange_in(fin::kFlange1HubSlopeGiven) = setting(kHubSlopeMax);
     flange_in(fin::kLocationKind) = 1.0f;
     flange_in(fin::kGasket1Thickness) = ZTKS(gasket);
-    flange_in(kGasketDimC) = ZDIMC(gasket);
-    flange_in(kGasketFlangeCount) = ZNO(flange);
-    flange_in(kGasketFlangeDimH) = ZDIMH(flange);
+    flange_in(fin::kGasket1 + fin::kGasketDimC) = ZDIMC(gasket);
+    flange_in(fin::kGasket1 + fin::kGasketFlangeCount) = ZNO(flange);
+    flange_in(fin::kGasket1 + fin::kGasketFlangeDimH) = ZDIMH(flange);
     flange_in(fin::kDesignCode) = DESIGN_CODE();
     flange_in(fin::kBoltComponent) = static_cast<float>(bolting);
     flange_in(fin::kFlange1Component) = static_cast<float>(flange);

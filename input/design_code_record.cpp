@@ -42,14 +42,14 @@ void radiography_from(float efficiency, float& radiography) {
 
 void B_MODSET() {
     for (int j = 2; j <= 40; ++j) XY_RECORD(j) = RAW_INPUT(2998 + j);
-    XY_RECORD(2) -= 1.0f;
-    if (XY_RECORD(2) < 1.0f) XY_RECORD(2) = 1.0f;
+    XY_RECORD(xy::kCodeCategory) -= 1.0f;
+    if (XY_RECORD(xy::kCodeCategory) < 1.0f) XY_RECORD(xy::kCodeCategory) = 1.0f;
 
     // Weld categories and joint efficiencies of the shell side and tube side.
-    ZDIMI(slot::kTubesheetShellSide) = XY_RECORD(3);
-    ZDIMI(slot::kTubesheetTubeSide) = XY_RECORD(4);
-    ZDIMJ(slot::kTubesheetShellSide) = XY_RECORD(5);
-    ZDIMJ(slot::kTubesheetTubeSide) = XY_RECORD(6);
+    ZDIMI(slot::kTubesheetShellSide) = XY_RECORD(xy::kShellSideCategory);
+    ZDIMI(slot::kTubesheetTubeSide) = XY_RECORD(xy::kTubeSideCategory);
+    ZDIMJ(slot::kTubesheetShellSide) = XY_RECORD(xy::kShellSideEfficiency);
+    ZDIMJ(slot::kTubesheetTubeSide) = XY_RECORD(xy::kTubeSideEfficiency);
 
     const bool no_bundle_item = RAW_INPUT(in::kSameConditionsBothSides) == 2.0f;
     check_efficiency(ZDIMI(slot::kTubesheetShellSide), ZDIMJ(slot::kTubesheetShellSide), false);
@@ -64,6 +64,6 @@ void B_MODSET() {
         ZDIMI(slot::kTubesheetTubeSide) = ZDIMI(slot::kTubesheetShellSide);
         ZDIMJ(slot::kTubesheetTubeSide) = ZDIMJ(slot::kTubesheetShellSide);
         if (ZDIMB(slot::kTubeSide) <= 0.0f) ZDIMB(slot::kTubeSide) = ZDIMB(slot::kShellSide);
-        for (int j : {7, 10, 13, 16, 19, 22, 25, 28, 31, 33, 35}) XY_RECORD(j + 1) = XY_RECORD(j);
+        for (int j : xy::kMirroredGroups) XY_RECORD(j + 1) = XY_RECORD(j);
     }
 }

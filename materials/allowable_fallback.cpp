@@ -139,7 +139,7 @@ void B_ALWSTR(const float& unit_system, const float& price_unit, const std::int6
     auto word1 = [&](int position, float at, FixedText<80>& text) {
         const float pos = static_cast<float>(position);
         B_MATLIB(pos, mode, unit_system, name_set, price_unit, material, at, result, status, text);
-        return result(1);
+        return result(mres::kValue);
     };
 
     word1(mr::kPosSingles, temperature, unused_text);
@@ -158,22 +158,22 @@ void B_ALWSTR(const float& unit_system, const float& price_unit, const std::int6
 
     float terms[4] = {s.tensile_room / kTensileDivisor, s.tensile_at / kTensileDivisor,
                       (s.yield_room + s.yield_room) / 3.0f, (s.yield_at + s.yield_at) / 3.0f};
-    result(1) = 0.0f;
+    result(mres::kValue) = 0.0f;
     if (terms[1] > 0.0f || terms[3] > 0.0f) {
         for (float& t : terms)
             if (t == 0.0f) t = missing_term;
-        result(1) = *std::min_element(terms, terms + 4);
+        result(mres::kValue) = *std::min_element(terms, terms + 4);
     }
     // AD 2000 rules for EN materials: the yield strength at the temperature.
-    if (family == 3 && material >= 24000 && material <= 27000) result(1) = s.yield_at;
-    g_from_strengths = result(1) > 0.0f;
+    if (family == 3 && material >= 24000 && material <= 27000) result(mres::kValue) = s.yield_at;
+    g_from_strengths = result(mres::kValue) > 0.0f;
     if (g_from_strengths) return;
 
     const Place place = find_place(material, unit_system, temperature);
     const bool stored = place.material >= 0 && place.temperature >= 0;
     if (stored && place.known) {
-        result(1) = CACHE.value[static_cast<std::size_t>(place.material)][static_cast<std::size_t>(place.temperature)];
-        if (result(1) > 0.0f) return;
+        result(mres::kValue) = CACHE.value[static_cast<std::size_t>(place.material)][static_cast<std::size_t>(place.temperature)];
+        if (result(mres::kValue) > 0.0f) return;
     }
 
     // Nothing in the record at the temperature: ask.
@@ -196,7 +196,7 @@ void B_ALWSTR(const float& unit_system, const float& price_unit, const std::int6
         }
         if (answer == kPromptAnswered && read_answer_numbers(1, &value) && value > 0.0f) break;
     }
-    result(1) = value;
+    result(mres::kValue) = value;
     if (stored)
         CACHE.value[static_cast<std::size_t>(place.material)][static_cast<std::size_t>(place.temperature)] = value;
 }

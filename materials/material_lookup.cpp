@@ -228,7 +228,7 @@ void Lookup::allowable_rules() {
     // The material's own ASME allowable stress at the temperature: the bound
     // of every fallback (SA-285 C's 15.7 ksi substitute must not lift an
     // SA-240 316L to above its own 12.7 ksi at 300 F).
-    const float own = asme_allowable_source(m) ? w()(1) : 0.0f;
+    const float own = asme_allowable_source(m) ? w()(mres::kValue) : 0.0f;
     // Graphite has its own allowable stress: no fallback is worked out (or
     // asked for) only to be replaced.
     const bool built_in = material == kGraphite;
@@ -242,7 +242,7 @@ void Lookup::allowable_rules() {
         if (m != 1287 && m != 1159 && !in(component, 101, 106)) {
             MaterialWords yield{};
             matlib(mr::kPosYield, yield, private_text, temperature);
-            w()(1) = yield(1) * fraction;
+            w()(mres::kValue) = yield(mres::kValue) * fraction;
         }
         return;
     }
@@ -254,16 +254,16 @@ void Lookup::allowable_rules() {
     const bool listed = in(m, 1001, 1999) || in(m, 3000, 3078) || in(m, 3201, 3708) || in(m, 4001, 8998);
     if (family == 4 && listed) {
         if (built_in) return;
-        const float value = bounded(fallback()(1), own, false);
-        if (value > 0.0f) w()(1) = value;
+        const float value = bounded(fallback()(mres::kValue), own, false);
+        if (value > 0.0f) w()(mres::kValue) = value;
     } else if (family == 1 && in(m, 3000, 3999)) {
         if (built_in) return;
-        w()(1) = fallback()(1);
+        w()(mres::kValue) = fallback()(mres::kValue);
     } else if (family == 2) {
         if (built_in) return;
         const MaterialWords f = fallback();
         for (int i = 1; i <= 5; ++i) w()(i) = f(i);
-        w()(1) = bounded(f(1), own, false);
+        w()(mres::kValue) = bounded(f(mres::kValue), own, false);
     } else {
         if (family == 3) {
             // AD 2000: the yield strength at the temperature of the ASME
@@ -272,11 +272,11 @@ void Lookup::allowable_rules() {
             // yield strength, so K stays on the safe side).
             if ((material >= 1101.0f && material <= 1664.0f) || (material >= 4001.0f && material <= 7999.0f)) {
                 matlib(mr::kPosYield, w(), private_text, temperature);
-                if (!(w()(1) > 0.0f) && own > 0.0f && !built_in) w()(1) = bounded(fallback()(1), own, true);
+                if (!(w()(mres::kValue) > 0.0f) && own > 0.0f && !built_in) w()(mres::kValue) = bounded(fallback()(mres::kValue), own, true);
             }
             if (!in(m, 24000, 27000)) return;
         }
-        if (w()(1) <= 0.0f && !built_in) w()(1) = fallback()(1);
+        if (w()(mres::kValue) <= 0.0f && !built_in) w()(mres::kValue) = fallback()(mres::kValue);
     }
 }
 
@@ -294,9 +294,9 @@ void Lookup::thickness_substitution() {
         const float most = r(plate_rule ? mres::kPlateMax : mres::kOtherMax);
         const float least = r(plate_rule ? mres::kPlateMin : mres::kOtherMin);
         if (most > 0.0f && t > most) {
-            r(1) = r(mres::kAboveMaterial);
+            r(mres::kValue) = r(mres::kAboveMaterial);
         } else if (least > 0.0f && t < least) {
-            r(1) = r(mres::kBelowMaterial);
+            r(mres::kValue) = r(mres::kBelowMaterial);
             if (plate_rule && family == 3) temperature = 9999.0f;  // the caller refuses the substitute
         }
         return;
@@ -307,7 +307,7 @@ void Lookup::thickness_substitution() {
     const float t = plate ? thickness : second_thickness;
     const float limit = plate ? r(mres::kPlateMax) : r(mres::kOtherMax);
     if (t > 0.0f && limit > 0.0f && t > limit)
-        r(1) = r(mres::kAboveMaterial) > 0.0f ? r(mres::kAboveMaterial) : static_cast<float>(m);
+        r(mres::kValue) = r(mres::kAboveMaterial) > 0.0f ? r(mres::kAboveMaterial) : static_cast<float>(m);
 }
 
 // The built-in material "Graphite" (impregnated graphite of block
@@ -336,7 +336,7 @@ void Lookup::graphite() {
     MaterialWords& r = w();
     switch (kind) {
         case prop::kGeneral:
-            r(1) = kGraphite;  // its own number, as every other answer names it
+            r(mres::kValue) = kGraphite;  // its own number, as every other answer names it
             r(mres::kClass) = kGraphiteClass;
             r(mres::kGroup) = kGraphiteGroup;
             r(mres::kPoisson) = kGraphitePoisson;
@@ -347,14 +347,14 @@ void Lookup::graphite() {
             break;
         case prop::kLongName:
         case prop::kShortName: MATERIAL_RESULT.text.assign("Graphite"); break;
-        case prop::kAllowable: if (v != nullptr) r(1) = v->allowable; break;
-        case prop::kYield: if (v != nullptr) r(1) = v->yield; break;
-        case prop::kExpansion: r(1) = v != nullptr ? v->expansion : 6.66f; break;
-        case prop::kModulus: if (v != nullptr) r(1) = v->modulus; break;
-        case prop::kConductivity: if (v != nullptr) r(1) = v->conductivity; break;
+        case prop::kAllowable: if (v != nullptr) r(mres::kValue) = v->allowable; break;
+        case prop::kYield: if (v != nullptr) r(mres::kValue) = v->yield; break;
+        case prop::kExpansion: r(mres::kValue) = v != nullptr ? v->expansion : 6.66f; break;
+        case prop::kModulus: if (v != nullptr) r(mres::kValue) = v->modulus; break;
+        case prop::kConductivity: if (v != nullptr) r(mres::kValue) = v->conductivity; break;
         // No thickness range: Graphite stays Graphite.
         case prop::kThicknessMaterial:
-        case prop::kAboveMaterial: r(1) = kGraphite; break;
+        case prop::kAboveMaterial: r(mres::kValue) = kGraphite; break;
         default: break;
     }
 }
@@ -365,17 +365,17 @@ void Lookup::checks() {
         AreaScope area("PROP");
         B_MESSAG(msg::kMaterialNotFound, msg::kError, 0, 1, 0, static_cast<float>(m), 0.0f, 0.0f, 0.0f);
     }
-    if (r(1) > 0.0f) return;
+    if (r(mres::kValue) > 0.0f) return;
 
     if (kind == prop::kYield) {
         const auto c = whole_number(CURRENT_COMPONENT());
-        if (c >= 1 && c <= 4 && ZDIMY(c) > 0.0f) r(1) = ZDIMY(c);
+        if (c >= 1 && c <= 4 && ZDIMY(c) > 0.0f) r(mres::kValue) = ZDIMY(c);
         if (c == 38) {
-            if (ZDIMV(comp::kTubes) > 0.0f) r(1) = ZDIMV(comp::kTubes);
-            if (RAW_INPUT(in::kTubeYieldAtTubesheet) > 0.0f) r(1) = RAW_INPUT(in::kTubeYieldAtTubesheet);
+            if (ZDIMV(comp::kTubes) > 0.0f) r(mres::kValue) = ZDIMV(comp::kTubes);
+            if (RAW_INPUT(in::kTubeYieldAtTubesheet) > 0.0f) r(mres::kValue) = RAW_INPUT(in::kTubeYieldAtTubesheet);
         }
-        if (r(1) <= 0.0f && c >= 1 && c <= 200 && YIELD_FALLBACK(c) > 0.0f) {
-            r(1) = YIELD_FALLBACK(c);
+        if (r(mres::kValue) <= 0.0f && c >= 1 && c <= 200 && YIELD_FALLBACK(c) > 0.0f) {
+            r(mres::kValue) = YIELD_FALLBACK(c);
             for (int listed : kYieldNoteComponents) {
                 if (c == listed) {
                     B_MESSAG(msg::kYieldFromMaterialRecords, msg::kNote, 0, 0, 0, temperature, 0.0f, 0.0f, 0.0f);
@@ -383,7 +383,7 @@ void Lookup::checks() {
                 }
             }
         }
-        if (r(1) > 0.0f) return;
+        if (r(mres::kValue) > 0.0f) return;
     }
     if (property_code(kind) > 0) {
         missing_value();
@@ -446,7 +446,7 @@ void Lookup::missing_value() {
     for (const OverrideRow& row : MEMORY.overrides) {
         if (row.material != 0.0f && row.material == mf && row.code == static_cast<float>(code) &&
             row.temperature == temperature && row.units == units) {
-            r(1) = row.value;
+            r(mres::kValue) = row.value;
             return;
         }
     }
@@ -470,7 +470,7 @@ void Lookup::missing_value() {
             const float t = temperature;
             const float highest = r(mres::kHighestTemperature);
             if (t > highest && highest > 0.0f && std::fabs(t) - std::fabs(highest) > kTemperatureMargin) {
-                r(1) = 0.0f;
+                r(mres::kValue) = 0.0f;
                 if (!warned(m)) {
                     B_MESSAG(msg::kAboveAllowableStressData, msg::kError, 0, 0, 0, t, highest, 0.0f, 0.0f);
                     for (auto& e : MEMORY.warned) {
@@ -495,20 +495,20 @@ void Lookup::missing_value() {
             float at = temperature;
             const float none = 0.0f;
             B_MATPRP(kind, kSubstituteMaterial, at, none, none);
-            const float value = r(1);
+            const float value = r(mres::kValue);
             r = kept;
             MATERIAL_RESULT.text = kept_text;
-            r(1) = value;
+            r(mres::kValue) = value;
             break;
         }
         if (result == kPromptAnswered) {
             float answer = 0.0f;
             if (!read_answer_numbers(1, &answer) || answer <= 0.0f) continue;
-            r(1) = answer;
+            r(mres::kValue) = answer;
             break;
         }
     }
-    remember(mf, code, temperature, units, r(1));
+    remember(mf, code, temperature, units, r(mres::kValue));
 }
 
 void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
@@ -545,7 +545,7 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
     if (l.kind != prop::kNothing)
         l.matlib(record_position(l.kind), r, text_kind(l.kind) ? MATERIAL_RESULT.text : l.private_text, temperature);
     if (l.kind == prop::kAllowable) l.allowable_rules();
-    else if (l.kind == prop::kExpansion) r(1) *= 1.0e6f;
+    else if (l.kind == prop::kExpansion) r(mres::kValue) *= 1.0e6f;
     else if (l.kind == prop::kThicknessMaterial || l.kind == prop::kAboveMaterial) l.thickness_substitution();
 
     if (material == kGraphite) {

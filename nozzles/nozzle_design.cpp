@@ -7,6 +7,7 @@
 #include "common/component_store.h"
 #include "common/flange_input.h"
 #include "common/raw_input.h"
+#include "common/design_condition.h"
 #include "common/ring_results.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -98,11 +99,11 @@ void host_fall(Nozzle& n, float& sign) {
     const float d = ZOD(N);
     n.H = 0.0f;
     if (end_nozzle(n)) {
-        if (offset <= 0.0f && n.A != 360.0f) offset = 0.25f * n.host_record(5) * sign;
-        const float kind = n.host_record(15);
+        if (offset <= 0.0f && n.A != 360.0f) offset = 0.25f * n.host_record(dcb::kOutsideDiameter) * sign;
+        const float kind = n.host_record(dcb::kFormCode);
         if ((kind == 2.0f || kind == 3.0f || kind == 7.0f) && n.A != 360.0f) {
-            float crown = n.host_record(18);
-            B_NZCHRD(kind, d, offset, crown, n.H, n.host_record(5));
+            float crown = n.host_record(hend::kCrownRadius);
+            B_NZCHRD(kind, d, offset, crown, n.H, n.host_record(dcb::kOutsideDiameter));
         }
         return;
     }
@@ -150,7 +151,7 @@ void stub(Nozzle& n) {
     B_CMPSET(stub_component, side, n.x);
     Record stub_record;
     take_record(stub_record);
-    const float Rs = n.host_record(5) / 2.0f, ds = stub_record(5);
+    const float Rs = n.host_record(dcb::kOutsideDiameter) / 2.0f, ds = stub_record(dcb::kOutsideDiameter);
     const float h = std::sqrt(std::max(Rs * Rs - ds * ds / 4.0f, 0.0f));
     if (n.host_stored) {
         const std::int64_t stub_pad = N + 100, closure = C, slot = n.side_slot;
@@ -258,7 +259,7 @@ void neck(Nozzle& n) {
             }
             Array1<float, 100> block{};
             RING_RESULTS_BLOCK = {};
-            RING_RESULTS(9) = n.host_record(3);
+            RING_RESULTS(ring::kSmallEndConeRequired) = n.host_record(dcb::kRequiredThickness);
             const float temperatures[3] = {n.T, 0.0f, 0.0f};
             float thickness = 0.0f;
             NozzleRingWords& r = NOZZLE_RING_WORDS;
@@ -267,7 +268,7 @@ void neck(Nozzle& n) {
                     r.shortfall, thickness, r.delta, r.inside, &block(1), ring);
             store_ring(N + 130, block);
             if (thickness > 0.0f) {
-                n.record(4) = thickness;
+                n.record(dcb::kThickness) = thickness;
                 ZTKS(N) = thickness;
                 for (int w = 1; w <= kRecordWords; ++w) COMPONENT_RECORD(w) = n.record(w);
                 if (DESIGN_CODE() == 2.0f)
@@ -279,15 +280,15 @@ void neck(Nozzle& n) {
         }
         // An opening wider than half a flat closure cannot be reinforced.
         bool skip = !n.host_stored;
-        const float kind = n.host_record(15);
+        const float kind = n.host_record(dcb::kFormCode);
         float Dh = 0.0f;
         if (kind == 4.0f || kind == 1.0f) {
-            Dh = kind == 4.0f ? n.host_record(5) : n.host_record(1);
+            Dh = kind == 4.0f ? n.host_record(dcb::kOutsideDiameter) : n.host_record(dcb::kCorrodedInsideDiameter);
             if (kind == 1.0f && location(n) == 1.0f && present(19)) Dh = ZOD(comp::kFrontCoverGasket) - ZDIMA(comp::kFrontCoverGasket);
             if (kind == 1.0f && location(n) == 9.0f && present(20)) Dh = ZOD(comp::kRearCoverGasket) - ZDIMA(comp::kRearCoverGasket);
         }
-        if (Dh == 0.0f) Dh = n.host_record(5);
-        if (!skip && n.record(1) > Dh / 2.0f) {
+        if (Dh == 0.0f) Dh = n.host_record(dcb::kOutsideDiameter);
+        if (!skip && n.record(dcb::kCorrodedInsideDiameter) > Dh / 2.0f) {
             B_MESSAG(msg::kNozzleAboveHalfHost, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             skip = true;
         }
@@ -301,7 +302,7 @@ void neck(Nozzle& n) {
                 // 1/4 in of throat.
                 const float inch = LENGTH_PER_INCH();
                 // t: the smaller required wall of host and nozzle.
-                const float t = std::min(n.host_record(3), n.record(3));
+                const float t = std::min(n.host_record(dcb::kRequiredThickness), n.record(dcb::kRequiredThickness));
                 ZNO(pad) = std::min(0.25f * inch, 0.7f * std::min(0.75f * inch, t)) / 0.7f;
             }
         }
@@ -443,8 +444,8 @@ void B_NOZZLS() {
         n.T = ZNO(n.side_slot);
         n.host_stored = read_section(n.host, n.host_record);
         if ((n.host == 5 || n.host == 6 || n.host == 7) && ZTYP(n.host) == 1.0f)
-            n.host_record(5) = ZOD(n.host - 3);
-        n.x = whole_int(n.host_record(10));
+            n.host_record(dcb::kOutsideDiameter) = ZOD(n.host - 3);
+        n.x = whole_int(n.host_record(dcb::kWord10));
         // 7-9.
         if (present(N + 10)) stub(n);
         projection(n);

@@ -16,18 +16,6 @@
 
 namespace {
 
-// Words of a design-condition block that this method reads beyond the named
-// ones: the shape factors of a head and the strength values of the test.
-constexpr int kCrownRadius = 18;          // R of a spherical or dished end
-constexpr int kHostWord44 = 44;           // positive: message 47
-constexpr int kHostPassThrough = 14;      // copied to result word 80
-
-// Reinforcement options of the standard data file.
-constexpr int kMinimumPadWord = 114;      // minimum pad thickness, standard tables' unit
-constexpr int kSurchargeWord = 189;       // percent on Ap; values above 1 count
-constexpr int kNoPadWord = 197;           // 1 forbids a reinforcing pad
-constexpr int kRemedyChoiceWord = 199;    // 1 thicker host wall, 2 pad, else automatic
-
 // AD 2000-Merkblatt B9 writes its constants (p/10, p/20, the 20 and 40 of the
 // wall formula) for p in bar against K in N/mm2: 1 N/mm2 is 10 bar, so the
 // method works with ten times the pressure in K's unit, whatever that unit is.
@@ -41,6 +29,13 @@ constexpr std::int64_t kWallEvaluations = 22;
 // The pad remedy grows the pad one increment a pass; past this many passes
 // (1 m in millimetre runs) it stops with the loop-limit message.
 constexpr std::int64_t kPadRemedyPasses = 1000;
+
+// The nozzle record's words 51 to 80, by the names the result gives them
+// (its word nzr::kNozzleRecord + k is the nozzle's word k).
+struct NozzleResult {
+    float* record;
+    float& operator()(int word) const { return record[word - nzr::kNozzleRecord - 1]; }
+};
 
 // Areas are rounded up to 1 mm2, expressed in the run's area unit
 // (1/645.16 in2 in inch runs).
@@ -159,7 +154,7 @@ void B_FCCALC(const float& pad_width, const float& pad_thickness, const float& a
               const float& strength_nozzle_20, const float& strength_host_20, const float& strength_pad_20,
               const float& test_pressure, const float& test_safety, std::int64_t& result_flag,
               float& area_p_surcharged, float* nozzle_record) {
-    auto nozzle_word = [nozzle_record](int word) -> float& { return nozzle_record[word - 1]; };
+    const NozzleResult nozzle_result{nozzle_record};
     const bool pad_forbidden = no_pad == 1;
     const float width = pad_width_override > 0.0f ? pad_width_override : pad_width;
     const float thickness = given_pad_thickness > 0.0f ? given_pad_thickness : pad_thickness;
@@ -184,15 +179,15 @@ void B_FCCALC(const float& pad_width, const float& pad_thickness, const float& a
     const ConditionFigures test =
         check_condition(strength_host_20, strength_nozzle_20, strength_pad_20, test_pressure, test_safety,
                         area_p_surcharged, area_s0, area_s1, area_s2, pad_forbidden);
-    nozzle_word(56) = test.capacity_host;
-    nozzle_word(57) = test.capacity_nozzle;
-    nozzle_word(58) = test.capacity_pad;
-    nozzle_word(59) = test.capacity_sum;
-    nozzle_word(60) = test.pressure_load;
-    nozzle_word(61) = test.load_term;
-    nozzle_word(62) = test.ratio;
-    nozzle_word(64) = ap0;
-    nozzle_word(65) = ap1;
+    nozzle_result(nzr::kHostCapacityTest) = test.capacity_host;
+    nozzle_result(nzr::kNozzleCapacityTest) = test.capacity_nozzle;
+    nozzle_result(nzr::kPadCapacityTest) = test.capacity_pad;
+    nozzle_result(nzr::kCapacitySumTest) = test.capacity_sum;
+    nozzle_result(nzr::kPressureLoadTest) = test.pressure_load;
+    nozzle_result(nzr::kLoadTermTest) = test.load_term;
+    nozzle_result(nzr::kStrengthRatioTest) = test.ratio;
+    nozzle_result(nzr::kApHost2) = ap0;
+    nozzle_result(nzr::kApNozzle2) = ap1;
 
     result_flag = design.holds && test.holds ? 0 : -1;
 }
@@ -219,7 +214,7 @@ OpeningFigures read_opening_figures(const float* host_record, const float* nozzl
     f.strength = host(dcb::kStrength) > 0.0f ? host(dcb::kStrength) : host(dcb::kStrengthCopy);  // K
     f.corrosion = host(dcb::kCorrosion);                  // c2, host and nozzle alike
     f.shape = host(dcb::kFormCode);
-    f.crown_radius = host(kCrownRadius);
+    f.crown_radius = host(hend::kCrownRadius);
     f.safety = host(dcb::kSafetyFactor);                  // S
     // A negative mill tolerance in the block means "switched off".
     f.host_tolerance = std::max(0.0f, host(dcb::kMillTolerance));  // c1 of the host
@@ -313,10 +308,10 @@ struct ReinforcementOptions {
 };
 ReinforcementOptions reinforcement_options() {
     ReinforcementOptions o;
-    o.surcharge_percent = RUN_CONTROL(kSurchargeWord) > 1.0f ? RUN_CONTROL(kSurchargeWord) : 0.0f;
+    o.surcharge_percent = RUN_CONTROL(rc::kAreaSurcharge) > 1.0f ? RUN_CONTROL(rc::kAreaSurcharge) : 0.0f;
     o.surcharge = 1.0f + o.surcharge_percent / 100.0f;
-    o.no_pad = RUN_CONTROL(kNoPadWord) == 1.0f;
-    o.remedy_choice = RUN_CONTROL(kRemedyChoiceWord);
+    o.no_pad = RUN_CONTROL(rc::kNoPad) == 1.0f;
+    o.remedy_choice = RUN_CONTROL(rc::kRemedyChoice);
     o.increment = RUN_CONTROL(rc::kRound1);
     return o;
 }
@@ -459,7 +454,7 @@ ChosenPad choose_pad(const OpeningFigures& f, const WallRemedy& wall, const PadR
     if (opt.remedy_choice == 2.0f) c.width = pad.width;
     if (given_pad_diameter > 0.0f) c.width = (given_pad_diameter - f.nozzle_od) / 2.0f;
     c.outside_diameter = length_up(2.0f * c.width + f.nozzle_od);
-    const float minimum_pad = RUN_CONTROL(kMinimumPadWord) * STANDARD_LENGTH_FACTOR();
+    const float minimum_pad = NOZZLE_MINIMUM() * STANDARD_LENGTH_FACTOR();
     if (c.thickness < minimum_pad) c.thickness = minimum_pad;
     if (opt.no_pad) c.thickness = c.outside_diameter = 0.0f;
     return c;
@@ -508,15 +503,15 @@ AttachmentWelds attachment_welds(const OpeningFigures& f, float pad_thickness, b
 
 // The words the wall remedy leaves in the nozzle record and the result.
 void store_wall_remedy(float* nozzle_record, float* result, const WallRemedy& w, float allowance) {
-    auto nozzle_word = [nozzle_record](int word) -> float& { return nozzle_record[word - 1]; };
+    const NozzleResult nozzle_result{nozzle_record};
     auto out = [result](int word) -> float& { return result[word - 1]; };
-    nozzle_word(68) = 3.0f * w.s;
-    nozzle_word(70) = w.as0;
-    nozzle_word(71) = w.as1;
-    nozzle_word(72) = w.ap;
-    nozzle_word(73) = w.ap0;
-    nozzle_word(74) = w.ap1;
-    nozzle_word(76) = w.length;
+    nozzle_result(nzr::kThreeWall1) = 3.0f * w.s;
+    nozzle_result(nzr::kAs0First) = w.as0;
+    nozzle_result(nzr::kAs1First) = w.as1;
+    nozzle_result(nzr::kApFirst) = w.ap;
+    nozzle_result(nzr::kApHost1) = w.ap0;
+    nozzle_result(nzr::kApNozzle1) = w.ap1;
+    nozzle_result(nzr::kLength1Taken) = w.length;
     out(nzr::kNozzleLength) = w.ls;
     out(nzr::kArcLength) = w.arc;
     out(nzr::kWeakening) = w.weakening;
@@ -528,11 +523,11 @@ void store_wall_remedy(float* nozzle_record, float* result, const WallRemedy& w,
 
 // The words the pad remedy leaves in the nozzle record.
 void store_pad_remedy(float* nozzle_record, const PadRemedy& r) {
-    auto nozzle_word = [nozzle_record](int word) -> float& { return nozzle_record[word - 1]; };
-    nozzle_word(66) = r.length_raw;
-    nozzle_word(69) = 3.0f * r.host_wall;
-    nozzle_word(75) = r.arc;
-    nozzle_word(77) = r.length;
+    const NozzleResult nozzle_result{nozzle_record};
+    nozzle_result(nzr::kLength2) = r.length_raw;
+    nozzle_result(nzr::kThreeWall2) = 3.0f * r.host_wall;
+    nozzle_result(nzr::kArcLength2) = r.arc;
+    nozzle_result(nzr::kLength2Taken) = r.length;
 }
 
 // What the opening check hands on to the result words besides the figures.
@@ -553,7 +548,7 @@ struct OpeningResults {
 void store_opening_results(float* result, float* nozzle_record, const float* host_record, const OpeningFigures& f,
                            const OpeningResults& r, float pad_material, float inside_projection, float pressure) {
     auto out = [result](int word) -> float& { return result[word - 1]; };
-    auto nozzle_word = [nozzle_record](int word) -> float& { return nozzle_record[word - 1]; };
+    const NozzleResult nozzle_result{nozzle_record};
     const PadRemedy& pad = r.pad;
     const float allowance = r.b.allowance;
     out(nzr::kWeldLeg) = r.welds.leg;
@@ -606,17 +601,17 @@ void store_opening_results(float* result, float* nozzle_record, const float* hos
     out(nzr::kFormulaFactor) = r.shape.formula_factor;
     out(nzr::kZoneReach) = r.b.reach;
     out(nzr::kSphere) = r.shape.spherical ? 1.0f : 0.0f;
-    out(nzr::kHostMaterial) = host_record[kHostPassThrough - 1];
+    out(nzr::kHostMaterial) = host_record[dcb::kMaterial - 1];
 
-    nozzle_word(51) = f.strength_20;
-    nozzle_word(52) = f.strength_pad_20;
-    nozzle_word(53) = f.strength_nozzle_20;
-    nozzle_word(54) = f.test_pressure_stored;  // as the side holds it
-    nozzle_word(55) = f.test_safety;
-    nozzle_word(63) = r.chosen.width;
-    nozzle_word(78) = r.areas.wall;
-    nozzle_word(79) = r.areas.pad;
-    nozzle_word(80) = r.areas.chosen;
+    nozzle_result(nzr::kHostStrengthTest) = f.strength_20;
+    nozzle_result(nzr::kPadStrengthTest) = f.strength_pad_20;
+    nozzle_result(nzr::kNozzleStrengthTest) = f.strength_nozzle_20;
+    nozzle_result(nzr::kPressureTest) = f.test_pressure_stored;  // as the side holds it
+    nozzle_result(nzr::kSafetyTest) = f.test_safety;
+    nozzle_result(nzr::kPadWidth) = r.chosen.width;
+    nozzle_result(nzr::kPadAreaRequired) = r.areas.wall;
+    nozzle_result(nzr::kPadArea2) = r.areas.pad;
+    nozzle_result(nzr::kPadAreaProvided) = r.areas.chosen;
 }
 
 }  // namespace
@@ -638,7 +633,7 @@ void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_s
                                                   pad_material, design_temperature);
 
     // 2.
-    const float host_word44 = host_record[kHostWord44 - 1];
+    const float host_word44 = host_record[hend::kOpening - 1];
     if (host_word44 > 0.0f) B_MESSAG(msg::kNozzleInEndOpeningTaken, msg::kWarning, 1, 0, 0, host_word44, 0, 0, 0);
 
     OpeningResults r;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/component_master.h"
+#include "common/design_condition.h"
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -31,7 +32,7 @@ Material shell_material(float material, float temperature) {
     B_MATPRP(prop::kGeneral, material, t, 0.0f, 0.0f);
     m.group = whole_int(MATERIAL_RESULT.words(mres::kGroup));
     m.form = whole_int(MATERIAL_RESULT.words(mres::kClass));
-    m.poisson = MATERIAL_RESULT.words(25);
+    m.poisson = MATERIAL_RESULT.words(mres::kPoisson);
     t = temperature;
     B_MATPRP(prop::kModulus, material, t, 0.0f, 0.0f);
     m.modulus = MATERIAL_RESULT.words(mres::kValue) * 1.0e6f;
@@ -48,14 +49,13 @@ struct RingCheck {
     float q = 0, u = 0, buckling_factor = 0, safety = 0, to_stress = 0;
 };
 void check_ring(float* result, const RingCheck& in) {
-    auto r = [result](int k) -> float& { return result[k - 1]; };
+    auto r = [result](int word) -> float& { return result[word - dcb::kExtResult - 1]; };
     const float temperature = in.temperature, material = in.material, k = in.k, nu = in.nu, e_mod = in.e_mod;
     const float wall = in.wall, da = in.da, se = in.se, c1 = in.c1, c = in.c, bay = in.bay, q = in.q, u = in.u;
     const float buckling_factor = in.buckling_factor, safety = in.safety, to_stress = in.to_stress;
-    auto w2 = [&r](int word) -> float& { return r(50 + word); };
     float ring_material = 0, k_ring = 0, nu_ring = 0, e_ring = 0;
-    if (r(19) > 0.0f || in.form != 51) {
-        ring_material = r(19) > 0.0f ? r(19) : kDefaultRingMaterial;
+    if (r(dcb::kExtRingMaterial) > 0.0f || in.form != 51) {
+        ring_material = r(dcb::kExtRingMaterial) > 0.0f ? r(dcb::kExtRingMaterial) : kDefaultRingMaterial;
         float t = temperature;
         B_MATPRP(prop::kAllowable, ring_material, t, 0.0f, 0.0f);
         k_ring = MATERIAL_RESULT.words(mres::kValue);
@@ -86,37 +86,37 @@ void check_ring(float* result, const RingCheck& in) {
     const float sigma1 = q * l_eff * da / (2.0f * area);
     const float sigma2 = q * bay * da * da / (800.0f * section);
     const float sigma3 = u / (1.0f - buckling_factor * q / p_r);
-    w2(71) = b;
-    w2(72) = h;
-    w2(73) = l_eff;
-    w2(74) = area_shell;
-    w2(75) = area_ring;
-    w2(76) = 0.5f * s;
-    w2(77) = 0.5f * h + s;
-    w2(78) = e;
-    w2(79) = dm;
-    w2(80) = i_shell;
-    w2(81) = i_ring;
-    w2(82) = i_shell + i_ring;
-    w2(83) = d_s;
-    w2(84) = d_r;
-    w2(85) = inertia;
-    w2(86) = p_r / to_stress;
-    w2(87) = area;
-    w2(88) = l_eff * s * s / 6.0f;
-    w2(89) = b * h * h / 6.0f;
-    w2(90) = modulus_sections;
-    w2(91) = section;
-    w2(92) = sigma1;
-    w2(93) = sigma2;
-    w2(94) = sigma3;
-    w2(95) = sigma1 + sigma2 + sigma3;
-    w2(96) = k_ring / safety;
-    w2(97) = buckling_factor * q / to_stress;
-    w2(98) = k_ring;
-    w2(99) = nu_ring;
-    w2(100) = e_ring;
-    r(151) = ring_material;  // record 3 word 1
+    r(dcb::kRingWidth) = b;
+    r(dcb::kRingHeight) = h;
+    r(dcb::kEffectiveLength) = l_eff;
+    r(dcb::kStripArea) = area_shell;
+    r(dcb::kRingArea) = area_ring;
+    r(dcb::kStripCentroid) = 0.5f * s;
+    r(dcb::kRingCentroid) = 0.5f * h + s;
+    r(dcb::kNeutralAxis) = e;
+    r(dcb::kMeanRingDiameter) = dm;
+    r(dcb::kStripInertia) = i_shell;
+    r(dcb::kRingOwnInertia) = i_ring;
+    r(dcb::kOwnInertiaSum) = i_shell + i_ring;
+    r(dcb::kStripLever) = d_s;
+    r(dcb::kRingLever) = d_r;
+    r(dcb::kCombinedInertia) = inertia;
+    r(dcb::kRingCriticalPressure) = p_r / to_stress;
+    r(dcb::kTotalArea) = area;
+    r(dcb::kStripModulus) = l_eff * s * s / 6.0f;
+    r(dcb::kRingOwnModulus) = b * h * h / 6.0f;
+    r(dcb::kOwnModulusSum) = modulus_sections;
+    r(dcb::kSectionModulus) = section;
+    r(dcb::kRingStress1) = sigma1;
+    r(dcb::kRingStress2) = sigma2;
+    r(dcb::kRingStress3) = sigma3;
+    r(dcb::kRingStressSum) = sigma1 + sigma2 + sigma3;
+    r(dcb::kRingAllowable) = k_ring / safety;
+    r(dcb::kFactoredPressure) = buckling_factor * q / to_stress;
+    r(dcb::kRingStrength) = k_ring;
+    r(dcb::kRingPoisson) = nu_ring;
+    r(dcb::kRingModulus) = e_ring;
+    r(dcb::kRingMaterial) = ring_material;
 }
 
 // Step 3: elastic buckling between stiffeners with n lobes (p_e), and of
@@ -147,7 +147,7 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
               const float& value13, const float& value14, float& strength, const std::int64_t& component,
               float* result) {
     if (!(length > 0.0f)) return;
-    auto r = [result](int k) -> float& { return result[k - 1]; };
+    auto r = [result](int word) -> float& { return result[word - dcb::kExtResult - 1]; };
     const bool tubes = component == 38;
 
     // The rule's constants are written for mm, bar and N/mm2; with the
@@ -163,7 +163,7 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     const float c = corrosion + corrosion2;
     // The mill tolerance counts for the tubes as for any wall: the net wall
     // s = se - c1 - c2 is the one the tube under internal pressure takes too.
-    const float c1 = r(25);
+    const float c1 = r(dcb::kExtMillTolerance);
     int rings = ZDIME(comp::kShellRing) > 0.0f ? whole_int(ZDIME(comp::kShellRing)) : 0;
     const bool rings_given = ZDIME(comp::kShellRing) > 0.0f;
     float bay = length / (static_cast<float>(rings) + 1.0f);
@@ -185,9 +185,9 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     const float k = strength;
     const float nu = m.poisson;
     const float e_mod = m.modulus;
-    float safety = r(62) > 1.6f ? r(62) : 1.6f;
-    if (m.group == 6 || m.group == 10) safety = r(65);
-    const float u = r(64);
+    float safety = r(dcb::kExtCollapseFactor) > 1.6f ? r(dcb::kExtCollapseFactor) : 1.6f;
+    if (m.group == 6 || m.group == 10) safety = r(dcb::kExtCollapseFactorGroups6And10);
+    const float u = r(dcb::kOutOfRoundness);
     const float buckling_factor = u > 1.5f ? 2.25f + 0.5f * u : 3.0f;
 
     float z = 0, n = 0, n_raw = 0, x = 0, term1 = 0, term2_factor = 0, term2 = 0, p_e = 0, p_long = 0;
@@ -255,49 +255,52 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
 
     // 10. The result words; pressures in the side's unit.
     const float back = 1.0f / to_stress;
-    for (int word : {3, 8, 13, 15, 21, 22, 23, 47, 50, 51, 57, 58, 59, 61}) r(word) = 0.0f;
-    r(1) = unit_code;
-    r(2) = shape;
-    r(4) = da;
-    r(5) = value5;
-    r(6) = value6;
-    r(7) = length;
-    r(9) = temperature;
-    r(10) = material;
-    r(11) = corrosion;
-    r(12) = corrosion2;
-    r(14) = value14;
-    r(16) = DESIGN_CODE();
-    r(17) = value13;
-    r(24) = length;
-    r(25) = c1;
-    r(26) = buckling_factor;
-    r(27) = p_a * back;
-    r(28) = c;
-    r(29) = e_mod;
-    r(30) = nu;
-    r(31) = z;
-    r(32) = n;
-    r(33) = term1;
-    r(34) = x;
-    r(35) = term2_factor;
-    r(36) = term2;
-    r(37) = p_e * back;
-    r(38) = p_long * back;
-    r(39) = da / bay;
-    r(40) = divisor;
-    r(41) = p_long_shell * back;
-    r(42) = short1 * back;
-    r(43) = short2 * back;
-    r(44) = short_max * back;
-    r(45) = p_a * back;
-    r(46) = std::fabs(pressure);
-    r(49) = bay;
-    r(54) = static_cast<float>(rings);
-    r(55) = i_req;
-    r(56) = a_req;
-    r(63) = n_raw;
-    r(66) = safety;
+    for (int word : {dcb::kExtWord53, dcb::kExtWord58, dcb::kExtWord63, dcb::kExtWord65, dcb::kExtWord71,
+                     dcb::kExtWord72, dcb::kExtWord73, dcb::kExtWord97, dcb::kExtWord100, dcb::kExtWord101,
+                     dcb::kExtWord107, dcb::kExtWord108, dcb::kMinimumThicknessRadiography, dcb::kExtWord111})
+        r(word) = 0.0f;
+    r(dcb::kExtUnitCode) = unit_code;
+    r(dcb::kExtShape) = shape;
+    r(dcb::kExtOutsideDiameter) = da;
+    r(dcb::kExtArgument5) = value5;
+    r(dcb::kExtArgument6) = value6;
+    r(dcb::kExtDesignLength) = length;
+    r(dcb::kExtTemperature) = temperature;
+    r(dcb::kExtMaterial) = material;
+    r(dcb::kExtCorrosion) = corrosion;
+    r(dcb::kExtSecondCorrosion) = corrosion2;
+    r(dcb::kExtArgument14) = value14;
+    r(dcb::kExtDesignCode) = DESIGN_CODE();
+    r(dcb::kExtRadiography) = value13;
+    r(dcb::kExtGivenLength) = length;
+    r(dcb::kExtMillTolerance) = c1;
+    r(dcb::kBucklingSafety) = buckling_factor;
+    r(dcb::kExtAllowableCopy) = p_a * back;
+    r(dcb::kExtCorrosionSum) = c;
+    r(dcb::kExtModulus) = e_mod;
+    r(dcb::kExtPoisson) = nu;
+    r(dcb::kLobeFactor) = z;
+    r(dcb::kLobes) = n;
+    r(dcb::kLobeTerm1) = term1;
+    r(dcb::kWallToDiameter) = x;
+    r(dcb::kLobeTerm2Factor) = term2_factor;
+    r(dcb::kLobeTerm2) = term2;
+    r(dcb::kElasticBuckling) = p_e * back;
+    r(dcb::kLongBuckling) = p_long * back;
+    r(dcb::kDiameterToLength) = da / bay;
+    r(dcb::kRoundnessDivisor) = divisor;
+    r(dcb::kPlasticCollapse) = p_long_shell * back;
+    r(dcb::kShortCollapseDiameter) = short1 * back;
+    r(dcb::kShortCollapseLength) = short2 * back;
+    r(dcb::kShortCollapse) = short_max * back;
+    r(dcb::kExtAllowable) = p_a * back;
+    r(dcb::kExtPressure) = std::fabs(pressure);
+    r(dcb::kFinalLength) = bay;
+    r(dcb::kRings) = static_cast<float>(rings);
+    r(dcb::kRingInertiaRequired) = i_req;
+    r(dcb::kRingAreaRequired) = a_req;
+    r(dcb::kLobesUnrounded) = n_raw;
+    r(dcb::kCollapseSafety) = safety;
 
     // 11. The cylinder does not hold.
     if (p_a < q) B_MESSAG(msg::kExternalPressureFails, msg::kWarning, 0, 0, 0, 100.0f * p_a * back, 100.0f * std::fabs(pressure), 0.0f, 0.0f);

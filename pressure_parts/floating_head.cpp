@@ -6,6 +6,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/fixed_text.h"
 #include "common/floating_head_blocks.h"
 #include "common/raw_input.h"
@@ -14,6 +15,7 @@
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "services/trace.h"
+#include "flanges/floating_head_cover.h"
 #include "flanges/floating_head_flange.h"
 #include "materials/conversions.h"
 #include "materials/material_lookup.h"
@@ -36,11 +38,8 @@ float up(float v) { return B_ROUND(v, 1.0f, fine()); }
 float& head_in(int w) { return FLOATING_HEAD_INPUT()(w); }
 float& work(int w) { return FLOATING_HEAD_WORK()(w); }
 float& cover(int w) { return FLOATING_HEAD_COVER_RESULT()(w); }
-float& rec(int record, int word) { return COMPONENT_RECORD((record - 1) * 100 + word); }
+float& rec(int word) { return COMPONENT_RECORD(word); }
 float positive_or(float value, float otherwise) { return value > 0.0f ? value : otherwise; }
-
-// Gasket factors k1 and k0 KD of the design (record 3).
-constexpr int kGasketK1Word = 23, kGasketK0KdWord = 24;
 
 struct General {
     int group;
@@ -70,25 +69,25 @@ struct Head {
 // The input words that follow the master words (the design, and refreshed
 // for the further evaluations).
 void master_words() {
-    head_in(24) = ZOD(kFlange);
-    head_in(25) = ZDIMA(kBolting);
-    head_in(26) = ZNO(kBolting);
-    head_in(27) = ZOD(kBolting);
-    head_in(28) = ZOD(kGasket);
-    head_in(29) = ZDIMA(kGasket);
-    head_in(32) = ZDIME(kCover);
-    head_in(33) = ZMAT(kCover);
-    head_in(39) = ZDIMG(kCover);
-    head_in(40) = head_in(41) = ZDIMB(slot::kTubeSide);
-    head_in(42) = ZTKS(kCover);
+    head_in(fhi::kOutsideDiameterGiven) = ZOD(kFlange);
+    head_in(fhi::kBoltCircleGiven) = ZDIMA(kBolting);
+    head_in(fhi::kBoltCountGiven) = ZNO(kBolting);
+    head_in(fhi::kBoltSizeGiven) = ZOD(kBolting);
+    head_in(fhi::kGasketOutsideDiameterGiven) = ZOD(kGasket);
+    head_in(fhi::kGasketWidthGiven) = ZDIMA(kGasket);
+    head_in(fhi::kDishRadiusGiven) = ZDIME(kCover);
+    head_in(fhi::kCoverMaterial) = ZMAT(kCover);
+    head_in(fhi::kCoverDimensionG) = ZDIMG(kCover);
+    head_in(fhi::kTubeSideValue1) = head_in(fhi::kTubeSideValue2) = ZDIMB(slot::kTubeSide);
+    head_in(fhi::kCoverThicknessGiven) = ZTKS(kCover);
     // The cover's ZDIMF is a lever arm only when the input gave it; the
     // design writes the cover's shape factor there.
-    head_in(45) = FLOATING_HEAD.lever_arm_source == 1 ? ZDIMF(kCover) : 0.0f;
-    head_in(48) = ZTKS(kGasket);
-    head_in(49) = ZDIMC(kGasket);
-    head_in(50) = ZNO(kFlange);
-    head_in(51) = ZDIMH(kFlange);
-    head_in(53) = ZTYP(slot::kSideExtra);
+    head_in(fhi::kRadialLeverGiven) = FLOATING_HEAD.lever_arm_source == 1 ? ZDIMF(kCover) : 0.0f;
+    head_in(fhi::kGasketThicknessGiven) = ZTKS(kGasket);
+    head_in(fhi::kGasketDimensionC) = ZDIMC(kGasket);
+    head_in(fhi::kFlangeCount) = ZNO(kFlange);
+    head_in(fhi::kFlangeDimensionH) = ZDIMH(kFlange);
+    head_in(fhi::kSideExtraType) = ZTYP(slot::kSideExtra);
 }
 
 // Steps 2-6: kind, corrosion, pressures and the input block.
@@ -96,14 +95,14 @@ void prepare(Head& h) {
     FLOATING_HEAD_INPUT() = {};
     for (int k = 0; k < 9; ++k) {
         constexpr int kItems[9] = {3443, 3444, 3445, 3440, 3441, 3442, 3446, 3447, 3448};
-        work(43 + k) = RAW_INPUT(kItems[k]);
+        work(fhw::kInputItems + k) = RAW_INPUT(kItems[k]);
     }
     h.kind = ZTYP(kRearHead) < 60.0f ? 5 : 9;
     if (h.kind == 5) {
-        head_in(9) = ZMAT(kBacking);
-        head_in(31) = ZTYP(kBacking);
+        head_in(fhi::kBackingRingMaterial) = ZMAT(kBacking);
+        head_in(fhi::kBackingRingType) = ZTYP(kBacking);
     }
-    if (ZDIMH(comp::kRearPassPartition) > 0.0f) head_in(22) = ZDIMH(comp::kRearPassPartition);
+    if (ZDIMH(comp::kRearPassPartition) > 0.0f) head_in(fhi::kPartitionGasketH) = ZDIMH(comp::kRearPassPartition);
     const int shell_group = general(ZMAT(kShell)).group;
     const int cover_group = general(ZMAT(kCover)).group;
     const int ring_group = h.kind == 5 ? general(ZMAT(kBacking)).group : 0;
@@ -122,7 +121,7 @@ void prepare(Head& h) {
     if (ring_group <= 2) h.c_R = 2.0f * ZDIMA(slot::kShellSide);
     if (RAW_INPUT(in::kFloatingRingCorrosion) < 0.0f) h.c_R = 0.0f;
     if (RAW_INPUT(in::kFloatingRingCorrosion) > 0.0f) h.c_R = RAW_INPUT(in::kFloatingRingCorrosion);
-    work(40) = h.c_R;
+    work(fhw::kRingCorrosion) = h.c_R;
 
     // 4. Ambient temperature, the test temperature of the tube side; the
     // cover's strength there.
@@ -133,67 +132,71 @@ void prepare(Head& h) {
     const float none = 0.0f;
     B_MATNOT(ZMAT(kCover), note, limit, none, none, doubled, flag);
     if (flag == 1.0f) cover_ambient /= 0.85f;
-    head_in(60) = positive_or(RAW_INPUT(in::kRearCoverAllowable), cover_ambient);
+    head_in(fhi::kCoverAmbientAllowable) = positive_or(RAW_INPUT(in::kRearCoverAllowable), cover_ambient);
 
     // 5. Pressures: each side's design pressure plus the other side's
     // vacuum (in the stress unit; kgf/mm2 under the German code in metric
     // kgf runs), or under a differential design the difference.
     const float metric_kgf_code3 = (UNIT_SYSTEM() == 3.0f && DESIGN_CODE() == 3.0f) ? 0.1f : 1.0f;
-    head_in(1) = SS_DIFFERENTIAL_PRESSURE() * metric_kgf_code3;
-    head_in(2) = TS_DIFFERENTIAL_PRESSURE() * metric_kgf_code3;
+    head_in(fhi::kShellPressure) = SS_DIFFERENTIAL_PRESSURE() * metric_kgf_code3;
+    head_in(fhi::kTubePressure) = TS_DIFFERENTIAL_PRESSURE() * metric_kgf_code3;
     if (DESIGN_CODE() <= 1.0f && RAW_INPUT(in::kDifferentialDesign) == 2.0f) {
         const float P_s = SS_DESIGN_PRESSURE(), P_t = TS_DESIGN_PRESSURE();
         if (P_t > P_s) {
-            head_in(2) = P_t - P_s;
-            head_in(1) = SS_EXTERNAL_PRESSURE() != 0.0f ? SS_EXTERNAL_PRESSURE() : 1e-5f;
+            head_in(fhi::kTubePressure) = P_t - P_s;
+            head_in(fhi::kShellPressure) = SS_EXTERNAL_PRESSURE() != 0.0f ? SS_EXTERNAL_PRESSURE() : 1e-5f;
         } else {
-            head_in(1) = P_s - P_t;
-            head_in(2) = TS_EXTERNAL_PRESSURE() != 0.0f ? TS_EXTERNAL_PRESSURE() : 1e-4f;
+            head_in(fhi::kShellPressure) = P_s - P_t;
+            head_in(fhi::kTubePressure) = TS_EXTERNAL_PRESSURE() != 0.0f ? TS_EXTERNAL_PRESSURE() : 1e-4f;
         }
-        if (ZARR18(cmw::kTubeDesignDifferential) > 0.0f) head_in(2) = ZARR18(cmw::kTubeDesignDifferential);
-        if (ZARR18(cmw::kShellDesignDifferential) > 0.0f) head_in(1) = ZARR18(cmw::kShellDesignDifferential);
+        if (ZARR18(cmw::kTubeDesignDifferential) > 0.0f)
+            head_in(fhi::kTubePressure) = ZARR18(cmw::kTubeDesignDifferential);
+        if (ZARR18(cmw::kShellDesignDifferential) > 0.0f)
+            head_in(fhi::kShellPressure) = ZARR18(cmw::kShellDesignDifferential);
     }
 
     // 6.
-    head_in(3) = ZNO(slot::kShellSide);
-    head_in(4) = ZNO(slot::kTubeSide);
+    head_in(fhi::kShellTemperature) = ZNO(slot::kShellSide);
+    head_in(fhi::kTubeTemperature) = ZNO(slot::kTubeSide);
     head_in(fhi::kGasketK1Given) = ZDIMF(kGasket);
     head_in(fhi::kGasketK0KdGiven) = ZDIME(kGasket);
-    head_in(7) = ZMAT(kBolting);
-    head_in(8) = ZMAT(kFlange);
-    head_in(10) = ZOD(kShell);
-    head_in(11) = ZTKS(kShell);
-    head_in(12) = ZMAT(kGasket);
-    head_in(13) = TEMA_CLASS();
-    head_in(14) = ZDIMC(slot::kTubeSide);
+    head_in(fhi::kBoltMaterial) = ZMAT(kBolting);
+    head_in(fhi::kFlangeMaterial) = ZMAT(kFlange);
+    head_in(fhi::kShellOutsideDiameter) = ZOD(kShell);
+    head_in(fhi::kShellThickness) = ZTKS(kShell);
+    head_in(fhi::kGasketMaterial) = ZMAT(kGasket);
+    head_in(fhi::kTemaClass) = TEMA_CLASS();
+    head_in(fhi::kTubePasses) = ZDIMC(slot::kTubeSide);
     constexpr int kItems15[5] = {1520, 2966, 4008, 4009, 1556};
-    for (int k = 0; k < 5; ++k) head_in(15 + k) = RAW_INPUT(kItems15[k]);
-    head_in(21) = ZTYP(kCover) == 5.0f ? 1.0f : ZTYP(kCover);
-    head_in(30) = static_cast<float>(h.kind);
-    head_in(34) = RAW_INPUT(in::kRearCoverAllowable);
-    head_in(35) = ZDIMA(slot::kShellSide);
-    head_in(36) = ZDIMA(slot::kTubeSide);
-    head_in(37) = ZDIME(kCover);
-    head_in(44) = ZTYP(kFlange);
-    head_in(46) = ZDIMA(kFlange);
-    head_in(47) = h.c_f;
-    head_in(54) = ZDIMC(slot::kTubesheetTubeSide);
-    head_in(55) = ZDIMD(kBolting);
-    head_in(56) = DESIGN_CODE();
-    head_in(58) = ZDIMH(slot::kSideExtra);
-    head_in(59) = ZDIMI(slot::kTubesheetTubeSide);
+    for (int k = 0; k < 5; ++k) head_in(fhi::kInputItems + k) = RAW_INPUT(kItems15[k]);
+    head_in(fhi::kCoverClosureType) = ZTYP(kCover) == 5.0f ? 1.0f : ZTYP(kCover);
+    head_in(fhi::kKind) = static_cast<float>(h.kind);
+    head_in(fhi::kCoverAllowableGiven) = RAW_INPUT(in::kRearCoverAllowable);
+    head_in(fhi::kShellCorrosion) = ZDIMA(slot::kShellSide);
+    head_in(fhi::kTubeCorrosion) = ZDIMA(slot::kTubeSide);
+    head_in(fhi::kCoverDishRadius) = ZDIME(kCover);
+    head_in(fhi::kFlangeType) = ZTYP(kFlange);
+    head_in(fhi::kInsideDiameterGiven) = ZDIMA(kFlange);
+    head_in(fhi::kFlangeCorrosion) = h.c_f;
+    head_in(fhi::kTubesheetTubeSideC) = ZDIMC(slot::kTubesheetTubeSide);
+    head_in(fhi::kBoltSizeFromBolting) = ZDIMD(kBolting);
+    head_in(fhi::kDesignCode) = DESIGN_CODE();
+    head_in(fhi::kEvaluationTemperature) = ZDIMH(slot::kSideExtra);
+    head_in(fhi::kTubesheetTubeSideI) = ZDIMI(slot::kTubesheetTubeSide);
     if (FLOATING_HEAD.lever_arm_source == 0) FLOATING_HEAD.lever_arm_source = ZDIMF(kCover) > 0.0f ? 1 : 2;
     master_words();
 
     ZOD(kBacking) = positive_or(RAW_INPUT(in::kBackingRingOutsideDiameter), ZOD(kFlange));
-    if (RAW_INPUT(in::kBackingRingOutsideDiameter) > 0.0f) work(1) = RAW_INPUT(in::kBackingRingOutsideDiameter);
-    if (RAW_INPUT(in::kBackingRingInsideDiameter) > 0.0f) ZDIMA(kBacking) = work(3) = RAW_INPUT(in::kBackingRingInsideDiameter);
+    if (RAW_INPUT(in::kBackingRingOutsideDiameter) > 0.0f)
+        work(fhw::kRingOutsideGiven) = RAW_INPUT(in::kBackingRingOutsideDiameter);
+    if (RAW_INPUT(in::kBackingRingInsideDiameter) > 0.0f)
+        ZDIMA(kBacking) = work(fhw::kRingInsideGiven) = RAW_INPUT(in::kBackingRingInsideDiameter);
     if (RAW_INPUT(in::kBackingRingThickness) > 0.0f) ZTKS(kBacking) = RAW_INPUT(in::kBackingRingThickness);
-    work(11) = ZNO(kBacking);
+    work(fhw::kDeviceType) = ZNO(kBacking);
     const float g1 = (ZNO(kRearHead) == 1.0f && ZDIMB(kFlange) > 0.0f) ? ZDIMB(kFlange) : 0.0f;
     if (ZDIMF(kBacking) > 0.0f) {
         ZTKS(kFlange) = 0.0f;
-        h.T_fix = head_in(52) = ZDIMF(kBacking) - g1;
+        h.T_fix = head_in(fhi::kRingThicknessFixed) = ZDIMF(kBacking) - g1;
     }
     if (ZDIMC(slot::kTubeSide) > 2.0f) {
         const float inside_inches = std::round(ZDIMH(kShell) / inch);
@@ -201,26 +204,26 @@ void prepare(Head& h) {
         if (ZDIMG(comp::kRearPassPartition) > 0.0f) plate = ZDIMG(comp::kRearPassPartition);
         ZARR17(comp::kRearPassPartition) = plate;
         const float option = RAW_INPUT(in::kPartitionHalfOption) > 0.0f ? RAW_INPUT(in::kPartitionHalfOption) : setting(143);
-        head_in(57) = option <= 1.0f ? plate / 2.0f : plate;
+        head_in(fhi::kPartitionPlate) = option <= 1.0f ? plate / 2.0f : plate;
     }
     if (DESIGN_CODE() == 3.0f) {
-        head_in(62) = std::max(ZDIMI(comp::kRearConeSmallRing), ZDIMJ(comp::kRearConeSmallRing));
-        head_in(63) = ZDIMJ(comp::kShellConnection);
-        head_in(64) = ZDIMJ(comp::kFloatingHeadFactorA);
-        head_in(65) = ZDIMJ(comp::kShellRing);
-        head_in(66) = ZDIMJ(comp::kFrontConeLargeRing);
-        head_in(67) = ZMAT(comp::kRearTubesheet);
-        head_in(68) = ZDIMI(comp::kFloatingHeadFactorB);
-        head_in(69) = ZDIMJ(comp::kFloatingHeadFactorB);
-        head_in(70) = ZDIMI(comp::kFloatingHeadFactorC);
-        head_in(71) = ZDIMJ(comp::kFloatingHeadFactorC);
-        head_in(72) = ZDIMJ(comp::kFloatingHeadFactorD);
-        head_in(73) = ZDIMI(comp::kTubeSideConnection);
-        head_in(74) = ZDIMI(comp::kFloatingHeadFactorE);
-        head_in(75) = ZDIMI(comp::kFrontTubesheetBolting);
+        head_in(fhi::kGasketMedium) = std::max(ZDIMI(comp::kRearConeSmallRing), ZDIMJ(comp::kRearConeSmallRing));
+        head_in(fhi::kSafetyFactor) = ZDIMJ(comp::kShellConnection);
+        head_in(fhi::kThicknessAllowance) = ZDIMJ(comp::kFloatingHeadFactorA);
+        head_in(fhi::kTestFactor) = ZDIMJ(comp::kShellRing);
+        head_in(fhi::kSeatingFactor) = ZDIMJ(comp::kFrontConeLargeRing);
+        head_in(fhi::kFurtherMaterial) = ZMAT(comp::kRearTubesheet);
+        head_in(fhi::kCodeFactorBI) = ZDIMI(comp::kFloatingHeadFactorB);
+        head_in(fhi::kSafetyFloor) = ZDIMJ(comp::kFloatingHeadFactorB);
+        head_in(fhi::kCodeFactorCI) = ZDIMI(comp::kFloatingHeadFactorC);
+        head_in(fhi::kSeatingFloor) = ZDIMJ(comp::kFloatingHeadFactorC);
+        head_in(fhi::kSafetyGroups6And10) = ZDIMJ(comp::kFloatingHeadFactorD);
+        head_in(fhi::kSecondSafety) = ZDIMI(comp::kTubeSideConnection);
+        head_in(fhi::kSecondSafetyGroups6And10) = ZDIMI(comp::kFloatingHeadFactorE);
+        head_in(fhi::kBoltKind) = ZDIMI(comp::kFrontTubesheetBolting);
     }
-    head_in(78) = ZARR30(comp::kSupportB);
-    head_in(79) = ZARR18(comp::kSupportB);
+    head_in(fhi::kSupportArray30) = ZARR30(comp::kSupportB);
+    head_in(fhi::kSupportArray18) = ZARR18(comp::kSupportB);
 }
 
 void clear_records() {
@@ -232,7 +235,7 @@ void cover_geometry() {
     const float type = ZTYP(kCover);
     const float f = (type == 1.0f || type == 4.0f || type == 6.0f) ? 0.0f : RUN_CONTROL(rc::kRound14);
     ZNO(kCover) = f;
-    const float t = cover(4), L = cover(18), B = cover(1);
+    const float t = cover(fhcr::kThickness), L = cover(fhcr::kDishRadius), B = cover(fhcr::kInsideDiameter);
     const float crown = L - std::sqrt(std::max(L * L - B * B / 4.0f, 0.0f));
     float depth = 0.0f;
     if (type == 2.0f) depth = (B - 2.0f * t) / 4.0f + t + f;
@@ -248,7 +251,7 @@ void cover_geometry() {
 // Step 9: flange ring, bolting and gasket into the master words.
 void flange_words(const Head& h) {
     if (ZNO(kBacking) >= 3.0f) ZNO(kRearHead) = 1;
-    const float D_g = rec(1, 8);
+    const float D_g = rec(fhf::kGasketOutside);
     if (ZNO(kRearHead) == 1.0f) {
         if (ZDIMB(kFlange) <= 0.0f)
             ZDIMB(kFlange) = setting(102) > 0.0f ? setting(102) * STANDARD_LENGTH_FACTOR() : RUN_CONTROL(rc::kRound19);
@@ -258,35 +261,36 @@ void flange_words(const Head& h) {
                                                             : D_g + RUN_CONTROL(rc::kRound2);
         }
     }
-    work(54) = h.c_f;
-    if (RAW_INPUT(in::kFloatingFlangeCorrosion) < 0.0f) work(54) = 0.0f;
-    if (RAW_INPUT(in::kFloatingFlangeCorrosion) > 0.0f) work(54) = RAW_INPUT(in::kFloatingFlangeCorrosion);
-    const float T = rec(1, 31);
-    if (ZTKS(kFlange) <= 0.0f) ZTKS(kFlange) = up(T + ZDIMB(kFlange) + work(54));
-    ZDIMI(kFlange) = T + work(54);
+    work(fhw::kFlangeCorrosion) = h.c_f;
+    if (RAW_INPUT(in::kFloatingFlangeCorrosion) < 0.0f) work(fhw::kFlangeCorrosion) = 0.0f;
+    if (RAW_INPUT(in::kFloatingFlangeCorrosion) > 0.0f)
+        work(fhw::kFlangeCorrosion) = RAW_INPUT(in::kFloatingFlangeCorrosion);
+    const float T = rec(fhf::kRingThicknessFinal);
+    if (ZTKS(kFlange) <= 0.0f) ZTKS(kFlange) = up(T + ZDIMB(kFlange) + work(fhw::kFlangeCorrosion));
+    ZDIMI(kFlange) = T + work(fhw::kFlangeCorrosion);
     ZOD(kFlange) = h.A;
-    const float B = rec(2, 77);
+    const float B = rec(fhf::kRingInside);
     if (ZDIMA(kFlange) <= 0.0f) ZDIMA(kFlange) = ZTYP(kCover) == 5.0f ? B : B + fine();
     if (DESIGN_CODE() != 3.0f) {
-        if (ZDIMF(kCover) <= 0.0f) ZDIMF(kCover) = rec(2, 40);
-        ZDIMA(kBacking) = positive_or(RAW_INPUT(in::kBackingRingInsideDiameter), rec(2, 79));
+        if (ZDIMF(kCover) <= 0.0f) ZDIMF(kCover) = rec(fhcov::kShapeFactor1);
+        ZDIMA(kBacking) = positive_or(RAW_INPUT(in::kBackingRingInsideDiameter), rec(fhf::kGasketMean));
     } else {
         ZDIMA(kBacking) = ZDIMA(kFlange);
-        ZDIMI(kGasket) = FLOATING_HEAD_AUX_RESULT()(68);
+        ZDIMI(kGasket) = FLOATING_HEAD_AUX_RESULT()(fhaux::kGasketMeanDiameter);
     }
-    ZDIME(kBacking) = rec(1, 56);
+    ZDIME(kBacking) = rec(fhf::kWord56);
     ZOD(kBacking) = positive_or(RAW_INPUT(in::kBackingRingOutsideDiameter), ZOD(kFlange));
     ZDIMD(kBacking) = positive_or(RAW_INPUT(in::kBackingRingBoltCircle), ZDIMD(kFlange));
-    ZDIMA(kBolting) = rec(1, 7);
-    ZOD(kBolting) = rec(1, 10);
-    ZNO(kBolting) = rec(1, 9);
+    ZDIMA(kBolting) = rec(fhf::kBoltCircleFinal);
+    ZOD(kBolting) = rec(fhf::kBoltDiameter);
+    ZNO(kBolting) = rec(fhf::kBoltCount);
     ZOD(kGasket) = D_g;
-    ZDIMA(kGasket) = rec(1, 11);
+    ZDIMA(kGasket) = rec(fhf::kGasketWidth);
     // The gasket's load-reaction diameter G, as a body-flange gasket keeps
     // it: the floating tubesheet's analysis takes its Gc from here.
-    ZDIMD(kGasket) = FLOATING_HEAD_AUX_RESULT()(68);
-    ZTKS(kGasket) = rec(1, 48);
-    ZDIMG(kBacking) = rec(1, 72);
+    ZDIMD(kGasket) = FLOATING_HEAD_AUX_RESULT()(fhaux::kGasketMeanDiameter);
+    ZTKS(kGasket) = rec(fhf::kGasketSecond);
+    ZDIMG(kBacking) = rec(fhf::kRingLessCover);
 }
 
 // Step 10: the backing device of the kind with a backing ring.
@@ -309,12 +313,12 @@ void backing_device(const Head& h) {
         const float given = RAW_INPUT(type == 3.0f ? in::kFloatingType3Angle : in::kFloatingType4Angle);
         if (given > 0.0f) alpha = given;
         alpha = std::clamp(alpha, 45.0f, 75.0f);
-        work(21) = alpha;
+        work(fhw::kConeAngle) = alpha;
         ZDIMC(kBacking) = up((ZDIMD(kBacking) - ZDIMA(kBacking)) / 2.0f / std::tan(alpha * kDegree));
     }
-    if (type == 5.0f) ZDIMB(kBacking) = work(20);
+    if (type == 5.0f) ZDIMB(kBacking) = work(fhw::kDeviceType5Length);
 
-    const float h_R = rec(1, 5), h_2 = work(13);
+    const float h_R = rec(fhf::kBackingRingThickness), h_2 = work(fhw::kDeviceThickness2);
     float J = h_R;
     if (type >= 4.0f && type <= 6.0f) {
         J = h_2;
@@ -339,9 +343,9 @@ void backing_device(const Head& h) {
     if (ZTYP(kBacking) == 2.0f && ZARR16(kBacking) > 0.0f) required = h_R + h.c_R;
     if (ZTKS(kBacking) < required) {
         B_MESSAG(msg::kBackingRingThin, msg::kWarning, 2, 0, 1, ZTKS(kBacking), required, 0.0f, 0.0f);
-    } else if (work(56) == 1.0f) {
+    } else if (work(fhw::kGeometryFlag) == 1.0f) {
         // The first value is the bundle geometry's, which no routine here keeps.
-        B_MESSAG(msg::kFloatingHeadGeometryFlag, msg::kWarning, 0, 0, 0, 0.0f, work(12), 0.0f, 0.0f);
+        B_MESSAG(msg::kFloatingHeadGeometryFlag, msg::kWarning, 0, 0, 0, 0.0f, work(fhw::kGeometryValue), 0.0f, 0.0f);
     }
 }
 
@@ -350,7 +354,8 @@ void store_sections() {
     if (DESIGN_CODE() == 4.0f) return;
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, 5, kFlange, not_stored);
-    cover(44) = std::max(cover(3), cover(50)) - cover(43) - cover(13);
+    cover(fhcr::kNetRequired) = std::max(cover(fhcr::kRequired), cover(fhcr::kThickness2)) - cover(fhcr::kAllowanceC1) -
+                                cover(fhcr::kAllowanceC2);
     for (int w = 1; w <= 50; ++w) COMPONENT_RECORD(w) = cover(w);
     for (int w = 1; w <= 70; ++w) COMPONENT_RECORD(50 + w) = FLOATING_HEAD_AUX_RESULT()(w);
     DSKIO(store::kStore, store::kFromRecord, 2, kCover, not_stored);
@@ -360,9 +365,9 @@ void store_sections() {
 // check a) and, unless its thickness is fixed, the combined check b) still
 // hold: both stresses grow in proportion to the pressure.
 float allowed_pressure(bool fixed) {
-    const float p_t = rec(2, 71) / 10.0f, K_all = rec(3, 28);
-    float governing = std::fabs(rec(3, 22));
-    if (!fixed) governing = std::max(governing, rec(3, 34));
+    const float p_t = rec(fhf::kPressure1) / 10.0f, K_all = rec(fhf::kRingLimit1);
+    float governing = std::fabs(rec(fhf::kRadialStress1));
+    if (!fixed) governing = std::max(governing, rec(fhf::kRingStress1));
     return governing > 0.0f ? p_t * K_all / governing : 0.0f;
 }
 
@@ -372,32 +377,34 @@ void further_evaluations(const Head& h) {
     float A = 0.0f;
     CURRENT_COMPONENT() = static_cast<float>(kFlange);
     const float theta_0 = side_test_temperature(slot::kShellSide), theta_1 = side_test_temperature(slot::kTubeSide);
-    head_in(52) = h.T_fix > 0.0f ? h.T_fix : ZTKS(kFlange) - ZDIMB(kFlange) - work(54);
-    head_in(46) = ZTYP(kCover) == 5.0f ? ZDIMA(kFlange) : cover(1) - 2.0f * cover(4);
-    ZARR16(comp::kFloatingHeadFactorD) = head_in(46);
-    head_in(3) = theta_0;
-    head_in(4) = theta_1;
+    head_in(fhi::kRingThicknessFixed) =
+        h.T_fix > 0.0f ? h.T_fix : ZTKS(kFlange) - ZDIMB(kFlange) - work(fhw::kFlangeCorrosion);
+    head_in(fhi::kInsideDiameterGiven) =
+        ZTYP(kCover) == 5.0f ? ZDIMA(kFlange) : cover(fhcr::kInsideDiameter) - 2.0f * cover(fhcr::kThickness);
+    ZARR16(comp::kFloatingHeadFactorD) = head_in(fhi::kInsideDiameterGiven);
+    head_in(fhi::kShellTemperature) = theta_0;
+    head_in(fhi::kTubeTemperature) = theta_1;
     master_words();
-    head_in(44) = 0.0f;
-    head_in(58) = theta_1;
-    head_in(76) = 1;
-    head_in(77) = ZTKS(kBacking) + (ZTYP(kBacking) == 2.0f ? ZDIMH(kBacking) : 0.0f);
+    head_in(fhi::kFlangeType) = 0.0f;
+    head_in(fhi::kEvaluationTemperature) = theta_1;
+    head_in(fhi::kEvaluation) = 1;
+    head_in(fhi::kBackingRingThickness) = ZTKS(kBacking) + (ZTYP(kBacking) == 2.0f ? ZDIMH(kBacking) : 0.0f);
     clear_records();
     B_IFHDES(FLOATING_HEAD_INPUT(), A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
-    MAWP(static_cast<float>(kBolting), 0.0f, 0.0f, 0.0f, theta_1, rec(1, 17), 0.0f);
+    MAWP(static_cast<float>(kBolting), 0.0f, 0.0f, 0.0f, theta_1, rec(fhf::kBoltAllowable), 0.0f);
     general(ZMAT(kBolting));
-    MAWP(static_cast<float>(kBacking), 0.0f, 0.0f, 0.0f, theta_1, rec(1, 16), 0.0f);
+    MAWP(static_cast<float>(kBacking), 0.0f, 0.0f, 0.0f, theta_1, rec(fhf::kFurtherAllowable), 0.0f);
 
     CURRENT_COMPONENT() = static_cast<float>(kFlange);
-    head_in(3) = ZNO(slot::kShellSide);
-    head_in(4) = ZNO(slot::kTubeSide);
-    head_in(58) = positive_or(ZDIMH(slot::kSideExtra), ZNO(slot::kTubeSide));
-    head_in(76) = 2;
+    head_in(fhi::kShellTemperature) = ZNO(slot::kShellSide);
+    head_in(fhi::kTubeTemperature) = ZNO(slot::kTubeSide);
+    head_in(fhi::kEvaluationTemperature) = positive_or(ZDIMH(slot::kSideExtra), ZNO(slot::kTubeSide));
+    head_in(fhi::kEvaluation) = 2;
     clear_records();
     B_IFHDES(FLOATING_HEAD_INPUT(), A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
-    MAWP(static_cast<float>(kBolting), 0.0f, rec(1, 17), 0.0f, 0.0f, 0.0f, 0.0f);
-    MAWP(static_cast<float>(kBacking), 0.0f, rec(1, 16), 0.0f, 0.0f, 0.0f, 0.0f);
-    const float K = rec(1, 13), K20 = rec(1, 15);
+    MAWP(static_cast<float>(kBolting), 0.0f, rec(fhf::kBoltAllowable), 0.0f, 0.0f, 0.0f, 0.0f);
+    MAWP(static_cast<float>(kBacking), 0.0f, rec(fhf::kFurtherAllowable), 0.0f, 0.0f, 0.0f, 0.0f);
+    const float K = rec(fhf::kRingAllowable), K20 = rec(fhf::kRingAllowableAmbient);
     const float allowed = allowed_pressure(h.T_fix > 0.0f);
     MAWP(static_cast<float>(kFlange), ZNO(slot::kTubeSide), K, allowed, h.ambient, K20,
          K > 0.0f ? allowed * K20 / K : 0.0f);
@@ -435,9 +442,9 @@ void shell_cover_cylinder(const Head& h) {
     for (int pass = 0; pass < kCylinderPasses; ++pass) {
         const std::int64_t component = kShellCoverCylinder, side = 0, attachment = 0;
         B_CMPSET(component, side, attachment);
-        if (ZDIMB(slot::kShellSide) < rec(1, 12)) ZDIMB(slot::kShellSide) = rec(1, 12);
+        if (ZDIMB(slot::kShellSide) < rec(dcb::kRadiography)) ZDIMB(slot::kShellSide) = rec(dcb::kRadiography);
         // Each pass against the flange's requirement.
-        const float inside = rec(1, 5) - 2.0f * rec(1, 4);
+        const float inside = rec(dcb::kOutsideDiameter) - 2.0f * rec(dcb::kThickness);
         if (inside > required - 0.01f) {
             fits = true;
             break;
@@ -460,7 +467,7 @@ void B_IFHFL() {
     clear_records();
     B_IFHDES(FLOATING_HEAD_INPUT(), h.A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
     // A gasket without factors carries no load, as at the body flanges.
-    if (rec(3, kGasketK1Word) <= 0.0f && rec(3, kGasketK0KdWord) <= 0.0f)
+    if (rec(fhf::kGasketOperating) <= 0.0f && rec(fhf::kGasketSeating) <= 0.0f)
         B_MESSAG(msg::kNoGasketMaterial, msg::kWarning, 0, 0, 0, ZMAT(kGasket), 0.0f, 0.0f, 0.0f);
     cover_geometry();
     flange_words(h);

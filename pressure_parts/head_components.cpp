@@ -168,7 +168,8 @@ void cone_rings(const Head& h, float kept_code) {
     B_RINGS(0.0f, 1.0f, pressure, words, ZDIMG(c), ZTYP(L), ZMAT(L), ZOD(L), ZTKS(L), ZDIMA(L), ZDIMB(L), alternative,
             ZDIMC(L), ZDIMH(L), h.junction.begin(), L);
     ring_note(L);
-    const float zone_large = RING_RESULTS(110), external_zone_large = RING_RESULTS(112);
+    const float zone_large = RING_RESULTS(ring::kZoneFlagLarge);
+    const float external_zone_large = RING_RESULTS(ring::kExternalZoneFlagLarge);
     store_ring_section(h, L);
     if (kept_code == 2.0f) {
         for (int w = 1; w <= 120; ++w) COMPONENT_RECORD(w) = FLANGE_INPUT(120 + w);
@@ -198,8 +199,8 @@ void cone_rings(const Head& h, float kept_code) {
             break;
         }
         ring_note(S);
-        RING_RESULTS(110) = zone_large;
-        RING_RESULTS(112) = external_zone_large;
+        RING_RESULTS(ring::kZoneFlagLarge) = zone_large;
+        RING_RESULTS(ring::kExternalZoneFlagLarge) = external_zone_large;
         store_ring_section(h, L);
         if (kept_code == 2.0f) {
             for (int w = 1; w <= 120; ++w) COMPONENT_RECORD(w) = FLANGE_INPUT(120 + w);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/component_master.h"
+#include "common/design_condition.h"
 #include "common/flange_input.h"
 #include "common/raw_input.h"
 #include "common/ring_results.h"
@@ -90,12 +91,12 @@ void size_bar(Bar& bar, float shortfall, float root, float ring_material, float 
     bar.area = bar.thickness * bar.height;
 }
 
-// Bar height, thickness and ring outside diameter into RING_RESULTS: words
-// 82, 83, 87 or words 84, 85, 86 (which end each set is depends on the check).
+// Bar height, thickness and ring outside diameter into RING_RESULTS: the
+// first set or the second (which end each set is depends on the check).
 void store_bar(bool first_set, const Bar& bar, float ring_od) {
-    rr(first_set ? 82 : 84) = bar.height;
-    rr(first_set ? 83 : 85) = bar.thickness;
-    rr(first_set ? 87 : 86) = ring_od;
+    rr(first_set ? ring::kBarHeight1 : ring::kBarHeight2) = bar.height;
+    rr(first_set ? ring::kBarThickness1 : ring::kBarThickness2) = bar.thickness;
+    rr(first_set ? ring::kRingOutside1 : ring::kRingOutside2) = ring_od;
 }
 
 // The junction as steps 1 to 8 of B_RINGS settle it.
@@ -165,13 +166,15 @@ void joint_efficiencies(Junction& j, float shell_default, float tube_default) {
 
 // 6. Stresses and thicknesses; the cylinder's corrosion serves the cone too.
 void junction_walls(Junction& j) {
-    j.s_s = fi(6), j.s_c = cone(6), j.corrosion = fi(13), j.a_s = fi(43), j.a_c = cone(43);
-    j.t_sc = fi(4) - j.corrosion;
+    j.s_s = fi(dcb::kStrength), j.s_c = cone(dcb::kStrength), j.corrosion = fi(dcb::kCorrosion);
+    j.a_s = fi(dcb::kThicknessAllowance), j.a_c = cone(dcb::kThicknessAllowance);
+    j.t_sc = fi(dcb::kThickness) - j.corrosion;
     j.t_s = j.t_sc - j.a_s;
-    j.t = (fi(24) > 0.0f ? fi(24) : fi(3)) - j.corrosion - j.a_s;
-    j.t_r = (j.large ? cone(3) : rr(ring::kSmallEndConeRequired)) - j.corrosion - j.a_c;
-    j.t_c = cone(4) - j.corrosion - j.a_c;
-    if (j.inertia_option == 0.0f && cone(4) < j.t_sc) j.inertia_option = 2.0f;
+    const float required = fi(dcb::kRingRequiredThickness) > 0.0f ? fi(dcb::kRingRequiredThickness) : fi(dcb::kRequiredThickness);
+    j.t = required - j.corrosion - j.a_s;
+    j.t_r = (j.large ? cone(dcb::kRequiredThickness) : rr(ring::kSmallEndConeRequired)) - j.corrosion - j.a_c;
+    j.t_c = cone(dcb::kThickness) - j.corrosion - j.a_c;
+    if (j.inertia_option == 0.0f && cone(dcb::kThickness) < j.t_sc) j.inertia_option = 2.0f;
 }
 
 // 7. Materials: the ring's (the cylinder's related material, or the
@@ -179,7 +182,7 @@ void junction_walls(Junction& j) {
 void junction_materials(Junction& j, float ring_material) {
     const int c = j.c;
     const float T = j.T;
-    j.cylinder_material = fi(14), j.cone_material = cone(14);
+    j.cylinder_material = fi(dcb::kMaterial), j.cone_material = cone(dcb::kMaterial);
     float rm = ring_material;
     if (c == 183 && !(rm > 0.0f)) rm = ZMAT(comp::kShellRing);
     if (!(rm > 0.0f)) {
@@ -239,26 +242,26 @@ bool zone_too_short(const Junction& j, float root_sc) {
     };
     if (j.large) {
         const float zone = 2.0f * root_sc;
-        rr(17) = rr(133) = zone;
+        rr(ring::kZoneLarge) = rr(ring::kExternalZoneLarge) = zone;
         // The head's cylinder next to the junction (front 49, rear 50).
         if (c == 185 || c == 187) {
             const int slot = c == 185 ? 49 : 50;
-            if (too_short(ZDIML(slot), zone, 110, 112)) {
+            if (too_short(ZDIML(slot), zone, ring::kZoneFlagLarge, ring::kExternalZoneFlagLarge)) {
                 ZDIMQ(slot) = -1.0f;
                 zone_message(slot - 44, ZDIML(slot), zone);
             }
         }
-        if (too_short(ZDIMD(comp::kKettleShell), zone, 110, 112))
+        if (too_short(ZDIMD(comp::kKettleShell), zone, ring::kZoneFlagLarge, ring::kExternalZoneFlagLarge))
             B_MESSAG(msg::kCylinderShorterThanZone, msg::kWarning, 0, 0, 0, ZDIMD(comp::kKettleShell), zone, 0.0f, 0.0f);
     } else {
         const float zone = 1.4f * root_sc;
-        rr(18) = rr(134) = zone;
+        rr(ring::kZoneSmall) = rr(ring::kExternalZoneSmall) = zone;
         ZDIMP(comp::kSplitRing) = B_ROUND(zone, 1.0f, j.fine);
-        if (too_short(ZDIMD(comp::kShell), zone, 111, 113))
+        if (too_short(ZDIMD(comp::kShell), zone, ring::kZoneFlagSmall, ring::kExternalZoneFlagSmall))
             B_MESSAG(msg::kShellShorterThanZone, msg::kWarning, 0, 0, 0, ZDIMD(comp::kShell), zone, 0.0f, 0.0f);
         if (c == 186 || c == 188) {
             const int slot = c == 186 ? 49 : 50;
-            if (too_short(ZDIMK(slot), zone, 111, 113)) {
+            if (too_short(ZDIMK(slot), zone, ring::kZoneFlagSmall, ring::kExternalZoneFlagSmall)) {
                 ZDIMO(slot) = -1.0f;
                 zone_message(slot - 44, ZDIMK(slot), zone);
             }
@@ -318,8 +321,8 @@ void internal_ring(Junction& j, float a_short, bool external, float root_s, floa
     ZDIMG(c) = bar.area;
     ring_od = cylinder_od + 2.0f * bar.height;
     ZDIMH(c) = cylinder_od;
-    rr(j.large ? 1 : 4) = root_sc;
-    rr(j.large ? 2 : 5) = 0.25f * root_sc;
+    rr(j.large ? ring::kRootLarge : ring::kRootSmall) = root_sc;
+    rr(j.large ? ring::kQuarterRootLarge : ring::kQuarterRootSmall) = 0.25f * root_sc;
     if (bar.thickness > 0.0f && bar.height > 0.0f) {
         ZNO(c) = 1.0f;
         ZTKS(c) = bar.thickness;
@@ -328,7 +331,7 @@ void internal_ring(Junction& j, float a_short, bool external, float root_s, floa
         ZMAT(c) = j.rm;
     }
     if (j.rules_flag == 0.0f) {
-        float alternative = fi(4) + a_short / root_s;
+        float alternative = fi(dcb::kThickness) + a_short / root_s;
         if (j.cylinder_class < 51.0f) {
             float standard = 0.0f;
             std::int64_t index = 0;
@@ -347,19 +350,20 @@ void internal_ring(Junction& j, float a_short, bool external, float root_s, floa
 void record_internal_check(const Junction& j, const JunctionLoad& load, float x, float dlt, const InternalAreas& a,
                            float ring_od, float* junction) {
     const bool large = j.large;
-    rr(large ? 7 : 8) = j.s_s * j.e_s / (j.s_r * j.e_r > 0.0f ? j.s_r * j.e_r : 1.0f);
-    rr(large ? 3 : 6) = j.t_sc;
-    rr(10) = j.t_s;
-    rr(large ? 11 : 12) = j.t_c;
-    rr(large ? 13 : 14) = j.t;
-    rr(large ? 15 : 16) = j.t_r;
-    rr(large ? 97 : 96) = j.R;
-    rr(large ? 99 : 98) = load.W;
-    rr(large ? 101 : 100) = load.M;
-    rr(large ? 129 : 130) = load.f;
-    rr(large ? 131 : 132) = large ? 2.0f : 1.4f;
-    store_bar(large, j.bar, ring_od);  // the internal check: large end 82, 83, 87
-    rr(60) = j.T;
+    rr(large ? ring::kStiffnessRatioLarge : ring::kStiffnessRatioSmall) =
+        j.s_s * j.e_s / (j.s_r * j.e_r > 0.0f ? j.s_r * j.e_r : 1.0f);
+    rr(large ? ring::kShellNetLarge : ring::kShellNetSmall) = j.t_sc;
+    rr(ring::kShellWall) = j.t_s;
+    rr(large ? ring::kConeWallLarge : ring::kConeWallSmall) = j.t_c;
+    rr(large ? ring::kShellRequiredLarge : ring::kShellRequiredSmall) = j.t;
+    rr(large ? ring::kConeRequiredLarge : ring::kConeRequiredSmall) = j.t_r;
+    rr(large ? ring::kRadiusLarge : ring::kRadiusSmall) = j.R;
+    rr(large ? ring::kLoadLarge : ring::kLoadSmall) = load.W;
+    rr(large ? ring::kMomentLarge : ring::kMomentSmall) = load.M;
+    rr(large ? ring::kLineLoadLarge : ring::kLineLoadSmall) = load.f;
+    rr(large ? ring::kZoneFactorLarge : ring::kZoneFactorSmall) = large ? 2.0f : 1.4f;
+    store_bar(large, j.bar, ring_od);  // the internal check: the first set at the large end
+    rr(ring::kTemperature) = j.T;
 
     // The junction record.
     auto jw = [junction](int word) -> float& { return junction[word - 1]; };
@@ -420,18 +424,18 @@ ExternalWalls external_walls(const Junction& j) {
     const int c = j.c, n = c - 130;
     ExternalWalls w;
     w.t_sce = j.t_sc;
-    w.t_cc = cone(4) - j.corrosion;
+    w.t_cc = cone(dcb::kThickness) - j.corrosion;
     if ((between(c, 185, 186) && RAW_INPUT(in::kFrontConeInertiaOption) == 1.0f && !(ZDIMN(cmw::kFrontConeInertiaGiven) > 0.0f)) ||
         (between(c, 187, 188) && RAW_INPUT(in::kRearConeInertiaOption) == 1.0f && !(ZDIMN(cmw::kRearConeInertiaGiven) > 0.0f)))
-        w.t_cc = (EXCHANGER_TYPE() == 5.0f ? ZTKS(comp::kShell) : fi(4)) - j.corrosion;
+        w.t_cc = (EXCHANGER_TYPE() == 5.0f ? ZTKS(comp::kShell) : fi(dcb::kThickness)) - j.corrosion;
     if (j.nozzle_ring) w.t_sce = (j.large ? ZTKS(n + 10) : ZTKS(n)) - j.corrosion;
-    w.t_e = j.nozzle_ring ? fi(98) : fi(98) - j.a_s;
-    w.t_re = cone(98);
+    w.t_e = j.nozzle_ring ? fi(dcb::kExtMinimumThickness) : fi(dcb::kExtMinimumThickness) - j.a_s;
+    w.t_re = cone(dcb::kExtMinimumThickness);
     if (j.small) {
         if (c == 184) w.t_re = ZDIMR(comp::kKettleReducer);
         if (c == 186) w.t_re = ZDIMW(cmw::kFrontConeRingThickness);
         if (c == 188) w.t_re = ZDIMW(cmw::kRearConeRingThickness);
-        if (j.nozzle_ring) w.t_re = fi(50);
+        if (j.nozzle_ring) w.t_re = fi(dcb::kExtRequiredThickness);
     }
     return w;
 }
@@ -523,22 +527,22 @@ InertiaPass inertia_pass(const Junction& j, const InertiaFrame& fr) {
 void record_inertia_pass(const Junction& j, const InertiaFrame& fr, const InertiaPass& p, float m_arm,
                          float root_sc) {
     const bool large = j.large;
-    const int base = large ? 0 : 20;
-    rr(21 + base) = p.a_t;
-    rr(24 + base) = m_arm;
-    rr(large ? 67 : 70) = fr.force;
-    // Words 25 to 37 of the end, in order.
+    const int base = large ? 0 : ring::kSmallEndOffset;
+    rr(ring::kAreaAvailable + base) = p.a_t;
+    rr(ring::kLeverArm + base) = m_arm;
+    rr(large ? ring::kForceLarge : ring::kForceSmall) = fr.force;
+    // The pass's thirteen words from B on, in order.
     const float in_order[] = {p.b_factor, p.a_factor, p.i_s, p.i_s_prime, fr.w_c, fr.w_s, p.cone_strip,
                               p.y,        p.y_c,      p.i_1, p.i_2,       p.i_c,  p.i_prime};
-    int word = 25 + base;
+    int word = ring::kFactorB + base;
     for (const float value : in_order) rr(word++) = value;
-    rr(large ? 68 : 69) = fr.e_min;
-    rr(62) = j.bar.area;
-    rr(large ? 71 : 72) = j.bar.area;
-    rr(large ? 73 : 75) = j.bar.thickness;
-    rr(large ? 74 : 76) = j.bar.height;
-    rr(large ? 77 : 79) = root_sc;
-    rr(large ? 78 : 80) = 0.25f * root_sc;
+    rr(large ? ring::kModulusLarge : ring::kModulusSmall) = fr.e_min;
+    rr(ring::kRingArea) = j.bar.area;
+    rr(large ? ring::kBarAreaLarge : ring::kBarAreaSmall) = j.bar.area;
+    rr(large ? ring::kBarThicknessLarge : ring::kBarThicknessSmall) = j.bar.thickness;
+    rr(large ? ring::kBarHeightLarge : ring::kBarHeightSmall) = j.bar.height;
+    rr(large ? ring::kRootAgainLarge : ring::kRootAgainSmall) = root_sc;
+    rr(large ? ring::kQuarterRootAgainLarge : ring::kQuarterRootAgainSmall) = 0.25f * root_sc;
 }
 
 // One enlargement of the ring in the inertia check: the bar B_RNGBAR grows
@@ -552,7 +556,7 @@ void enlarge_ring(Junction& j, const std::int64_t& ring, float r_end, float t_sc
     B_RNGBAR(ring, j.rm, r_end, j.t_s, j.given_h, j.given_t, a_ext, ring_od, ring_inside, cylinder_od, bar.area, t_sce,
              root, quarter, bar.thickness, bar.height, a_short, i_prime, i_s_prime);
     ZDIMH(c) = ring_inside;
-    rr(j.large ? 86 : 87) = ring_od;
+    rr(j.large ? ring::kRingOutside2 : ring::kRingOutside1) = ring_od;
     if (bar.thickness > 0.0f && bar.height > 0.0f) {
         const float kept = CURRENT_COMPONENT();
         CURRENT_COMPONENT() = static_cast<float>(c);
@@ -627,16 +631,16 @@ void external_inertia(Junction& j, const ExternalCheck& x, const std::int64_t& r
             break;
         }
         if (!(bar.area > 0.0f) && j.inertia_option == 2.0f) {
-            rr(large ? 116 : 115) = p.a_t;
-            rr(large ? 126 : 125) = fr.e_min;
-            rr(large ? 118 : 117) = p.b_factor;
-            rr(large ? 120 : 119) = p.a_factor;
-            rr(large ? 122 : 121) = i_s_prime;
-            rr(large ? 124 : 123) = i_prime;
+            rr(large ? ring::kFirstAreaLarge : ring::kFirstAreaSmall) = p.a_t;
+            rr(large ? ring::kFirstModulusLarge : ring::kFirstModulusSmall) = fr.e_min;
+            rr(large ? ring::kFirstFactorBLarge : ring::kFirstFactorBSmall) = p.b_factor;
+            rr(large ? ring::kFirstFactorALarge : ring::kFirstFactorASmall) = p.a_factor;
+            rr(large ? ring::kFirstShellInertiaLarge : ring::kFirstShellInertiaSmall) = i_s_prime;
+            rr(large ? ring::kFirstInertiaLarge : ring::kFirstInertiaSmall) = i_prime;
         }
         enlarge_ring(j, ring, x.r_end, fr.t_sce, x.a_ext, a_short, root_s, cylinder_od, i_prime, i_s_prime, ring_od);
     }
-    store_bar(!large, bar, ring_od);  // the external check: large end 84, 85, 86
+    store_bar(!large, bar, ring_od);  // the external check: the second set at the large end
     if (j.inertia_option == 0.0f) j.inertia_option = i_prime >= i_s_prime ? 2.0f : 1.0f;
     if (c == 184 && EXCHANGER_TYPE() == 1.0f && RAW_INPUT(in::kShellCode) == 6.0f && ZNO(comp::kShellRing) == 1.0f && ZMAT(comp::kRearHeadCylinder) > 0.0f)
         ZNO(comp::kShellRing) = 2.0f;
@@ -661,15 +665,16 @@ void external_check(Junction& j, const std::int64_t& ring, float p_e, float f, f
 
     // External zone checks of the kettle rings; the head rings keep theirs.
     if (c == 183) {
-        rr(133) = 2.0f * std::sqrt(std::fmax(0.0f, x.r_l * t_sce));
-        if (l_cyl < rr(133)) rr(112) = -1.0f;
+        rr(ring::kExternalZoneLarge) = 2.0f * std::sqrt(std::fmax(0.0f, x.r_l * t_sce));
+        if (l_cyl < rr(ring::kExternalZoneLarge)) rr(ring::kExternalZoneFlagLarge) = -1.0f;
     }
     if (c == 184) {
         const float zone = 2.0f * std::sqrt(std::fmax(0.0f, x.r_s * t_sce));
-        rr(113) = zone;
-        if (l_cyl < zone) rr(113) = -1.0f;
+        rr(ring::kExternalZoneFlagSmall) = zone;
+        if (l_cyl < zone) rr(ring::kExternalZoneFlagSmall) = -1.0f;
     }
-    const bool external_zone_short = between(c, 183, 188) && rr(large ? 112 : 113) == -1.0f;
+    const bool external_zone_short =
+        between(c, 183, 188) && rr(large ? ring::kExternalZoneFlagLarge : ring::kExternalZoneFlagSmall) == -1.0f;
     if (external_zone_short) x_e = d_e = 0.0f;
 
     // k of the external check.
@@ -679,31 +684,31 @@ void external_check(Junction& j, const std::int64_t& ring, float p_e, float f, f
 
     const ExternalAreas a = external_areas(j, x.g, x.w, p_e, x.q_end, d_e, k_e, external_zone_short);
     x.a_ext = a.a_re - a.a_ee;
-    const int base = large ? 0 : 20;  // large-end words 19-38, small-end 39-58
-    rr(19 + base) = x.d_end;
-    rr(20 + base) = x.r_end;
-    rr(22 + base) = a.a_re;
-    rr(23 + base) = a.a_ee;
-    rr(38 + base) = l_cyl;
-    rr(61) = x.l_k;
-    rr(65) = x_e;
-    rr(66) = d_e;
-    rr(large ? 127 : 128) = x.q_end;
-    rr(large ? 88 : 92) = t_sce + j.corrosion;
-    rr(large ? 89 : 93) = x.w.t_cc + j.corrosion;
-    rr(large ? 90 : 94) = x.w.t_e;
-    rr(large ? 91 : 95) = x.w.t_re;
-    rr(114) = j.corrosion;
+    const int base = large ? 0 : ring::kSmallEndOffset;
+    rr(ring::kEndDiameter + base) = x.d_end;
+    rr(ring::kEndRadius + base) = x.r_end;
+    rr(ring::kAreaRequired + base) = a.a_re;
+    rr(ring::kAreaExcess + base) = a.a_ee;
+    rr(ring::kCylinderLength + base) = l_cyl;
+    rr(ring::kConeLength) = x.l_k;
+    rr(ring::kExternalX) = x_e;
+    rr(ring::kExternalDelta) = d_e;
+    rr(large ? ring::kEndLoadLarge : ring::kEndLoadSmall) = x.q_end;
+    rr(large ? ring::kShellExternalLarge : ring::kShellExternalSmall) = t_sce + j.corrosion;
+    rr(large ? ring::kConeExternalLarge : ring::kConeExternalSmall) = x.w.t_cc + j.corrosion;
+    rr(large ? ring::kShellEffectiveLarge : ring::kShellEffectiveSmall) = x.w.t_e;
+    rr(large ? ring::kConeEffectiveLarge : ring::kConeEffectiveSmall) = x.w.t_re;
+    rr(ring::kCorrosion) = j.corrosion;
     if (large && (c == 183 || c == 185 || c == 187)) {
-        rr(107) = x_e;
-        rr(108) = d_e;
+        rr(ring::kExternalXLargeHead) = x_e;
+        rr(ring::kExternalDeltaLargeHead) = d_e;
     }
     if (small && (c == 186 || c == 188)) {
-        rr(105) = x_e;
-        rr(109) = d_e;
+        rr(ring::kExternalXSmallHead) = x_e;
+        rr(ring::kExternalDeltaSmallHead) = d_e;
     }
-    rr(large ? 63 : 103) = j.s_s;
-    rr(large ? 64 : 104) = j.e1;
+    rr(large ? ring::kShellStressLarge : ring::kShellStressSmall) = j.s_s;
+    rr(large ? ring::kEfficiencyLarge : ring::kEfficiencySmall) = j.e1;
     if (!j.nozzle_ring) external_inertia(j, x, ring, p_e, f, a_short, root_s, root_sc, cylinder_od, ring_od);
 }
 
@@ -776,7 +781,7 @@ void B_RINGS(const float& rules_flag, const float& end_selector, const float& pr
     j.nozzle_ring = c >= 191;
 
     // 1.
-    for (int w = 110; w <= 113; ++w) rr(w) = 0.0f;
+    for (int w = ring::kZoneFlagLarge; w <= ring::kExternalZoneFlagSmall; ++w) rr(w) = 0.0f;
     ring_type = rules_flag + 1.0f;
     cylinder_alternative = 0.0f;
 
@@ -789,7 +794,7 @@ void B_RINGS(const float& rules_flag, const float& end_selector, const float& pr
     // 4. The junction's radius.
     j.large = end_selector == 1.0f;
     j.small = end_selector == 0.0f;
-    float diameter = fi(1);
+    float diameter = fi(dcb::kCorrodedInsideDiameter);
     if (j.small && rr(ring::kSmallEndInsideDiameter) > 0.0f && c != 191) diameter = rr(ring::kSmallEndInsideDiameter);
     j.R = diameter / 2.0f;
 
@@ -809,7 +814,7 @@ void B_RINGS(const float& rules_flag, const float& end_selector, const float& pr
     const JunctionLoad load = junction_load(j);
     const float root_sc = std::sqrt(std::fmax(0.0f, j.R * j.t_sc));
     if (zone_too_short(j, root_sc)) x = dlt = 0.0f;
-    const bool zone_short = rr(large ? 110 : 111) == -1.0f;
+    const bool zone_short = rr(large ? ring::kZoneFlagLarge : ring::kZoneFlagSmall) == -1.0f;
 
     // Required and effective areas, and the ring for the shortfall.
     const InternalAreas areas = internal_areas(j, load.Q, dlt, zone_short);
@@ -819,7 +824,7 @@ void B_RINGS(const float& rules_flag, const float& end_selector, const float& pr
     const float external_raw = (between(c, 185, 188)) ? TS_EXTERNAL_PRESSURE() : SS_EXTERNAL_PRESSURE();
     const bool external = external_raw != 0.0f;
     const float root_s = std::sqrt(std::fmax(0.0f, j.R * j.t_s));
-    const float cylinder_od = fi(5);
+    const float cylinder_od = fi(dcb::kOutsideDiameter);
     internal_ring(j, a_short, external, root_s, root_sc, cylinder_od, ring_od, cylinder_alternative);
     record_internal_check(j, load, x, dlt, areas, ring_od, junction);
 

@@ -9,6 +9,7 @@
 #include "common/fixed_array.h"
 #include "common/flange_input.h"
 #include "common/raw_input.h"
+#include "common/design_condition.h"
 #include "common/ring_results.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -78,7 +79,7 @@ void fresh_ring_results(Array1<float, 100>& junction) {
     RING_RESULTS_BLOCK = {};
 }
 void small_end_words() {
-    RING_RESULTS(ring::kSmallEndConeRequired) = FLANGE_INPUT(120 + 3);
+    RING_RESULTS(ring::kSmallEndConeRequired) = FLANGE_INPUT(120 + dcb::kRequiredThickness);
     RING_RESULTS(ring::kSmallEndInsideDiameter) = 0.0f;
 }
 
@@ -310,7 +311,7 @@ void B_KETTLE() {
     if (shell_for_junction > 0.0f) {
         std::int64_t not_stored = 0;
         DSKIO(store::kRead, 0, 6, kShell, not_stored);
-        COMPONENT_WORKAREA(3) = shell_for_junction;
+        COMPONENT_WORKAREA(dcb::kRequiredThickness) = shell_for_junction;
         DSKIO(store::kStore, store::kFromWorkarea, 6, kShell, not_stored);
     }
 
@@ -358,13 +359,22 @@ void B_KLRING(float& pressure, std::int64_t& load_case) {
 
 void B_RESSTO(const float* junction, const float* ring_results, const std::int64_t& row) {
     if (row < 1 || row > kRingCaseRows) return;
-    auto J = [junction](int n) { return junction[n - 1]; };
+    // The junction record's word of an end group (jr:: offsets).
+    auto small = [junction](int offset) { return junction[jr::kSmallEndGroup + offset - 1]; };
+    auto large = [junction](int offset) { return junction[jr::kLargeEndGroup + offset - 1]; };
     auto R = [ring_results](int n) { return ring_results[n - 1]; };
+    constexpr int s = ring::kSmallEndOffset;
     const float words[35] = {
-        JUNCTION_LOADS.from_tubesheet(1), JUNCTION_LOADS.computed(1), J(17), JUNCTION_LOADS.from_tubesheet(2),
-        JUNCTION_LOADS.computed(2), J(38), J(19), J(40), J(22), J(43), R(7), R(8), J(24), J(25), J(45), J(46),
-        R(22), R(42), R(24), R(67), R(25), R(26), R(27), R(28), R(37), R(44), R(70), R(45), R(46), R(47), R(48),
-        R(57), ZDIMS(kLargeRing), R(23), R(43)};
+        JUNCTION_LOADS.from_tubesheet(1), JUNCTION_LOADS.computed(1), small(jr::kAxialLoad),
+        JUNCTION_LOADS.from_tubesheet(2), JUNCTION_LOADS.computed(2), large(jr::kAxialLoad), small(jr::kLineLoad),
+        large(jr::kLineLoad), small(jr::kShellStiffness), large(jr::kShellStiffness), R(ring::kStiffnessRatioLarge),
+        R(ring::kStiffnessRatioSmall), small(jr::kRequiredArea), small(jr::kEffectiveArea), large(jr::kRequiredArea),
+        large(jr::kEffectiveArea), R(ring::kAreaRequired), R(ring::kAreaRequired + s), R(ring::kLeverArm),
+        R(ring::kForceLarge), R(ring::kFactorB), R(ring::kFactorA), R(ring::kShellInertiaRequired),
+        R(ring::kShellInertiaPrime), R(ring::kCombinedInertia), R(ring::kLeverArm + s), R(ring::kForceSmall),
+        R(ring::kFactorB + s), R(ring::kFactorA + s), R(ring::kShellInertiaRequired + s),
+        R(ring::kShellInertiaPrime + s), R(ring::kCombinedInertia + s), ZDIMS(kLargeRing), R(ring::kAreaExcess),
+        R(ring::kAreaExcess + s)};
     for (int n = 5; n <= 39; ++n) RING_CASE_TABLE(n, row) = words[n - 5];
 }
 
@@ -381,8 +391,8 @@ void B_KLSWAP() {
                 KETTLE.slots(s + 1, i + 1) = slot;
         }
     if (KETTLE.saved) {
-        RING_RESULTS(115) = 0.0f;
-        RING_RESULTS(116) = 0.0f;
+        RING_RESULTS(ring::kFirstAreaSmall) = 0.0f;
+        RING_RESULTS(ring::kFirstAreaLarge) = 0.0f;
     }
     KETTLE.saved = true;
 }

@@ -143,8 +143,8 @@ void BDLUGSTR() {
     if (!(te > 0.0f)) {
         for (int w = lug::kGamma; w <= lug::kAllowableTotal; ++w)
             if (w != lug::kGussetStress && w != lug::kMoment && w != 157) word(w) = 0.0f;  // 157 not ours
-        LUG_FLAGS(1) = 1;
-        LUG_FLAGS(2) = 1;
+        LUG_FLAGS(lugf::kShellMembrane) = 1;
+        LUG_FLAGS(lugf::kShellTotal) = 1;
     } else {
         const float gamma = rm / te;
         word(lug::kGamma) = gamma;
@@ -180,7 +180,7 @@ void BDLUGSTR() {
         word(lug::kAxialMembrane) = axial_m;
         const float membrane = std::sqrt(hoop_m * hoop_m + axial_m * axial_m - hoop_m * axial_m);
         word(lug::kEquivalentMembrane) = membrane;
-        check(1, membrane, ss);
+        check(lugf::kShellMembrane, membrane, ss);
 
         // Bending stresses of the moment on top, equivalent total stress.
         word(lug::kHoopBending) = 6.0f * word(lug::kChart3) * moment / (rm * word(lug::kBeta3) * te * te);
@@ -196,7 +196,7 @@ void BDLUGSTR() {
         const float used = membrane / ss;
         word(lug::kMembraneRatio) = used;
         word(lug::kAllowableTotal) = (1.5f - 0.5f * used * used) * 1.5f * ss / nu;
-        check(2, total, word(lug::kAllowableTotal));
+        check(lugf::kShellTotal, total, word(lug::kAllowableTotal));
     }
 
     // Step 10: base plate thickness under the load; the second form when
@@ -208,7 +208,7 @@ void BDLUGSTR() {
         word(lug::kBaseRequired) = 0.72f * std::sqrt(force * sg * nu / (sl * (projection - tp - e0)));
     else
         word(lug::kBaseRequired) = 0.5f * sg * std::sqrt(word(lug::kBasePressure) * nu / sl);
-    check(3, word(lug::kBaseRequired), word(lug::kBasePlateThickness));
+    check(lugf::kBasePlate, word(lug::kBaseRequired), word(lug::kBasePlateThickness));
 
     // Step 11: gusset stress along its free edge. The allowances of 20 mm
     // on the length and 25 mm on the height are millimetres, scaled to the
@@ -228,11 +228,11 @@ void BDLUGSTR() {
     word(lug::kGussetForce) = force / (word(lug::kGussetCount) * sin_t);
     word(lug::kGussetStress) =
         word(lug::kGussetForce) * (6.0f * word(lug::kGussetLever) / depth + 1.0f) / (tg * depth);
-    check(4, word(lug::kGussetStress), sl / nu);
+    check(lugf::kGussetStress, word(lug::kGussetStress), sl / nu);
     // A gusset no higher than its 25 mm allowance has no depth to carry the
     // load; its negative stress would otherwise pass both gusset checks.
     const bool no_depth = !(depth > 0.0f);
-    if (no_depth) LUG_FLAGS(4) = 1;
+    if (no_depth) LUG_FLAGS(lugf::kGussetStress) = 1;
 
     // Step 12: gusset buckling, inelastic (linear in slenderness) up to the
     // limit slenderness, Euler beyond it.
@@ -247,14 +247,14 @@ void BDLUGSTR() {
     word(lug::kEulerCapacity) = 9.869603f * modulus * tg * tg * tg / (9.0f * length * length);
     const float capacity =
         slenderness <= limit ? word(lug::kInelasticCapacity) : word(lug::kEulerCapacity);
-    check(5, word(lug::kBucklingForce), capacity);
-    if (no_depth) LUG_FLAGS(5) = 1;
+    check(lugf::kGussetBuckling, word(lug::kBucklingForce), capacity);
+    if (no_depth) LUG_FLAGS(lugf::kGussetBuckling) = 1;
 
     // Step 13: a near-square attachment carries the moment in the lug plate.
     word(lug::kAttachmentRatio) = ratio;
     if (ratio >= 1.0f && ratio <= 1.3f) {
         word(lug::kMomentPlateSize) = std::cbrt(c2 * c2 * c1);
         word(lug::kMomentPlateRequired) = 0.67f * std::sqrt(moment * nu / (word(lug::kMomentPlateSize) * sl));
-        check(6, word(lug::kMomentPlateRequired), tp);
+        check(lugf::kMomentPlate, word(lug::kMomentPlateRequired), tp);
     }
 }

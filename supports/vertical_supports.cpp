@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kRecord2 = 100;  // word w of record 2 is COMPONENT_RECORD(100 + w)
 constexpr int kLugSection = 47;
 constexpr int kLugRecords = 2;
 constexpr int kShellAllowances = 1;  // the shell's stored section
@@ -66,8 +65,7 @@ constexpr LugTables kTables = {
 constexpr float kSeries1EdgeOffset = 20.0f;
 constexpr float kDefaultBoltHoleMm = 30.0f;
 
-float& r1(int word) { return COMPONENT_RECORD(word); }
-float& r2(int word) { return COMPONENT_RECORD(kRecord2 + word); }
+float& word(int w) { return COMPONENT_RECORD(w); }
 
 float property(std::int64_t kind, float material, float temperature) {
     B_MATPRP(kind, material, temperature, 0.0f, 0.0f);
@@ -93,18 +91,18 @@ float table(const float (&values)[kLugSizes], const Lug& g) { return values[g.si
 // the only words a size step changes.
 void load_size(Lug& g) {
     const int s = static_cast<int>(g.series) - 1;
-    r2(27) = table(kTables.plate, g);
-    r2(13) = table(kTables.attachment_length, g);
-    r2(14) = table(kTables.attachment_width, g);
-    r2(16) = table(kTables.depth[s], g);
-    r2(17) = table(kTables.base_width, g);
-    r2(18) = table(kTables.plate, g);
-    r2(28) = g.pad + r2(16);
-    g.edge = 0.2f * r2(28);
-    r2(19) = g.series == 2 ? table(kTables.edge_offset_series2, g) : kSeries1EdgeOffset;
-    r2(20) = table(kTables.word20[s], g);
-    r2(21) = table(kTables.gusset_height, g);
-    r2(22) = table(kTables.spacing, g) - 2.0f * r2(27);
+    word(lug::kGussetThickness) = table(kTables.plate, g);
+    word(lug::kAttachmentLength) = table(kTables.attachment_length, g);
+    word(lug::kAttachmentWidth) = table(kTables.attachment_width, g);
+    word(lug::kProjection) = table(kTables.depth[s], g);
+    word(lug::kBasePlateWidth) = table(kTables.base_width, g);
+    word(lug::kBasePlateThickness) = table(kTables.plate, g);
+    word(lug::kArm) = g.pad + word(lug::kProjection);
+    g.edge = 0.2f * word(lug::kArm);
+    word(lug::kGussetEdgeOffset) = g.series == 2 ? table(kTables.edge_offset_series2, g) : kSeries1EdgeOffset;
+    word(lug::kGussetHeight) = table(kTables.word20[s], g);
+    word(lug::kGussetWidth) = table(kTables.gusset_height, g);
+    word(lug::kGussetSpacing) = table(kTables.spacing, g) - 2.0f * word(lug::kGussetThickness);
 }
 
 // The inputs that fix the lug's dimensions (a given pad included); any of
@@ -119,25 +117,26 @@ bool dimensions_given() {
 // The standard dimensions of the lug's size with the user's inputs over them.
 void load_dimensions(Lug& g, float shell_thickness) {
     load_size(g);
-    if (RAW_INPUT(in::kLugBaseDepth) > 0.0f) r2(16) = RAW_INPUT(in::kLugBaseDepth) - g.pad - ZOD(comp::kShell) / 2.0f;
+    if (RAW_INPUT(in::kLugBaseDepth) > 0.0f)
+        word(lug::kProjection) = RAW_INPUT(in::kLugBaseDepth) - g.pad - ZOD(comp::kShell) / 2.0f;
     if (RAW_INPUT(in::kBasePlateWidth) > 0.0f) {
-        r2(17) = RAW_INPUT(in::kBasePlateWidth);
-        r2(14) = RAW_INPUT(in::kBasePlateWidth) + 2.0f * shell_thickness;
+        word(lug::kBasePlateWidth) = RAW_INPUT(in::kBasePlateWidth);
+        word(lug::kAttachmentWidth) = RAW_INPUT(in::kBasePlateWidth) + 2.0f * shell_thickness;
     }
-    if (RAW_INPUT(in::kBasePlateThickness) > 0.0f) r2(18) = RAW_INPUT(in::kBasePlateThickness);
+    if (RAW_INPUT(in::kBasePlateThickness) > 0.0f) word(lug::kBasePlateThickness) = RAW_INPUT(in::kBasePlateThickness);
     if (RAW_INPUT(in::kGussetThickness) > 0.0f) {
-        r2(27) = RAW_INPUT(in::kGussetThickness);
-        r2(22) = table(kTables.spacing, g) - 2.0f * r2(27);
+        word(lug::kGussetThickness) = RAW_INPUT(in::kGussetThickness);
+        word(lug::kGussetSpacing) = table(kTables.spacing, g) - 2.0f * word(lug::kGussetThickness);
     }
     if (RAW_INPUT(in::kLugAttachmentLength) > 0.0f) {
-        r2(21) = RAW_INPUT(in::kLugAttachmentLength) - r2(18);
-        r2(13) = RAW_INPUT(in::kLugAttachmentLength) + 2.0f * shell_thickness;
+        word(lug::kGussetWidth) = RAW_INPUT(in::kLugAttachmentLength) - word(lug::kBasePlateThickness);
+        word(lug::kAttachmentLength) = RAW_INPUT(in::kLugAttachmentLength) + 2.0f * shell_thickness;
     }
-    if (RAW_INPUT(in::kGussetSpacing) > 0.0f) r2(22) = RAW_INPUT(in::kGussetSpacing);
-    if (RAW_INPUT(in::kGussetEdgeOffset) > 0.0f) r2(19) = RAW_INPUT(in::kGussetEdgeOffset);
-    if (RAW_INPUT(in::kGussetHeight) > 0.0f) r2(20) = RAW_INPUT(in::kGussetHeight);
-    r2(28) = g.pad + r2(16);
-    g.edge = RAW_INPUT(in::kLugLeverReduction) > 0.0f ? RAW_INPUT(in::kLugLeverReduction) : 0.2f * r2(28);
+    if (RAW_INPUT(in::kGussetSpacing) > 0.0f) word(lug::kGussetSpacing) = RAW_INPUT(in::kGussetSpacing);
+    if (RAW_INPUT(in::kGussetEdgeOffset) > 0.0f) word(lug::kGussetEdgeOffset) = RAW_INPUT(in::kGussetEdgeOffset);
+    if (RAW_INPUT(in::kGussetHeight) > 0.0f) word(lug::kGussetHeight) = RAW_INPUT(in::kGussetHeight);
+    word(lug::kArm) = g.pad + word(lug::kProjection);
+    g.edge = RAW_INPUT(in::kLugLeverReduction) > 0.0f ? RAW_INPUT(in::kLugLeverReduction) : 0.2f * word(lug::kArm);
 }
 
 std::int64_t failed_checks() {
@@ -159,11 +158,11 @@ void check_and_enlarge(Lug& g, bool given) {
     for (;;) {
         for (int f = 1; f <= 6; ++f) LUG_FLAGS(f) = 0;
         BDLUGSTR();
-        if (!given && LUG_FLAGS(6) != 0) {
+        if (!given && LUG_FLAGS(lugf::kMomentPlate) != 0) {
             if (pad_increments < kPadIncrementLimit) {
                 ++pad_increments;
                 g.pad += RUN_CONTROL(rc::kRound1);
-                r2(15) = g.pad;
+                word(lug::kPlateThickness) = g.pad;
                 continue;
             }
             // The pad never satisfies its check (no increment, or a plate
@@ -174,7 +173,8 @@ void check_and_enlarge(Lug& g, bool given) {
             report_failed_checks();
             return;
         }
-        const bool sized = LUG_FLAGS(3) == 0 && LUG_FLAGS(4) == 0 && LUG_FLAGS(5) == 0 && LUG_FLAGS(6) == 0;
+        const bool sized = LUG_FLAGS(lugf::kBasePlate) == 0 && LUG_FLAGS(lugf::kGussetStress) == 0 &&
+                           LUG_FLAGS(lugf::kGussetBuckling) == 0 && LUG_FLAGS(lugf::kMomentPlate) == 0;
         if (given || sized) {
             if (given && failed_checks() > 1) warn(msg::kGivenLugFailsSeveralChecks);
             report_failed_checks();
@@ -199,11 +199,14 @@ void trace(const Lug& g, float lugs, float weight_plus, float per_lug) {
     ornith_console_line(("Total Weight= " + v(ZDIMA(slot::kExchanger)) + " Weight + 10%= " + v(weight_plus) +
                          " Weight per Lug= " + v(per_lug))
                             .c_str());
-    const std::string dims = "DIMA= " + v(r1(8)) + " DIMB= " + v(r1(9)) + " DIMD= " + v(r1(11));
+    const std::string dims = "DIMA= " + v(word(lug::kBoltRadius)) + " DIMB= " + v(word(lug::kBaseWidth)) +
+                             " DIMD= " + v(word(lug::kBaseDepth));
     ornith_console_line(dims.c_str());
     ornith_console_line(dims.c_str());
-    ornith_console_line(("DIME= " + v(r1(12)) + " DIMF= " + v(r1(13)) + " DIMG= " + v(r1(14))).c_str());
-    ornith_console_line(("DIMH= " + v(r1(15))).c_str());
+    ornith_console_line(("DIME= " + v(word(lug::kLeverReduction)) + " DIMF= " + v(word(lug::kGussets)) +
+                         " DIMG= " + v(word(lug::kGussetPlate)))
+                            .c_str());
+    ornith_console_line(("DIMH= " + v(word(lug::kBoltHoleEdge))).c_str());
 }
 
 }  // namespace
@@ -257,7 +260,7 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     const std::int64_t size = lug_size_for(per_lug * newtons_per_force_unit(), g.series);
     g.size = size > 0 ? size : kLugSizes;
     if (size == 0) warn(msg::kLugWeightAboveLargest);
-    r1(19) = static_cast<float>(g.size);
+    word(lug::kLugSize) = static_cast<float>(g.size);
 
     const float shell_thickness = ZTKS(comp::kShell);
     g.pad = RAW_INPUT(in::kLugPadThickness) < 0.0f ? 0.0f : (RAW_INPUT(in::kLugPadThickness) > 0.0f ? RAW_INPUT(in::kLugPadThickness) : shell_thickness);
@@ -268,26 +271,27 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     if (hole == 0.0f) hole = kDefaultBoltHoleMm / g.conv;
 
     // The lug check's parameter words.
-    r2(1) = shell_allowable;
-    r2(2) = lug_allowable;
+    word(lug::kShellAllowable) = shell_allowable;
+    word(lug::kSupportStress) = lug_allowable;
     // A mill tolerance switched off (negative) takes nothing off the shell.
     const float tolerance = COMPONENT_WORKAREA(dcb::kMillTolerance);
-    r2(3) = tolerance > 0.0f ? tolerance : 0.0f;
-    r2(4) = COMPONENT_WORKAREA(dcb::kCorrosion);
-    r2(5) = 0.0f;
-    r2(6) = RAW_INPUT(in::kLugAllowanceWord6) > 0.0f ? RAW_INPUT(in::kLugAllowanceWord6) : 0.0f;
-    r2(7) = RAW_INPUT(in::kSupportStressDivisor) > 0.0f ? RAW_INPUT(in::kSupportStressDivisor) : 2.0f;
-    r2(8) = per_lug;
-    r2(9) = g.pad + r2(16) - g.edge;
-    r2(10) = SS_DESIGN_PRESSURE();
-    r2(11) = shell_thickness;
-    r2(12) = ZOD(comp::kShell);
-    r2(15) = g.pad;
-    r2(23) = 2.0f;
-    r2(24) = lug_modulus;
-    r2(25) = lugs;
-    r2(26) = hole;
-    r2(69) = temperature;
+    word(lug::kShellTolerance) = tolerance > 0.0f ? tolerance : 0.0f;
+    word(lug::kShellCorrosion) = COMPONENT_WORKAREA(dcb::kCorrosion);
+    word(lug::kWord105) = 0.0f;
+    word(lug::kGivenAllowance) = RAW_INPUT(in::kLugAllowanceWord6) > 0.0f ? RAW_INPUT(in::kLugAllowanceWord6) : 0.0f;
+    word(lug::kStressDivisor) =
+        RAW_INPUT(in::kSupportStressDivisor) > 0.0f ? RAW_INPUT(in::kSupportStressDivisor) : 2.0f;
+    word(lug::kLoadPerLug) = per_lug;
+    word(lug::kLeverArm) = g.pad + word(lug::kProjection) - g.edge;
+    word(lug::kShellPressure) = SS_DESIGN_PRESSURE();
+    word(lug::kShellThickness) = shell_thickness;
+    word(lug::kShellOutsideDiameter) = ZOD(comp::kShell);
+    word(lug::kPlateThickness) = g.pad;
+    word(lug::kGussetCount) = 2.0f;
+    word(lug::kSupportModulus) = lug_modulus;
+    word(lug::kLugCount) = lugs;
+    word(lug::kBaseEdgeDistance) = hole;
+    word(lug::kDesignTemperature) = temperature;
 
     if (g.pad != 0.0f)
         check_and_enlarge(g, dimensions_given());
@@ -298,58 +302,58 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     if (g.pad > 0.0f && !(ZDIMJ(comp::kRearHeadCover) > 0.0f)) ZDIMJ(comp::kRearHeadCover) = g.pad;
 
     // Results: record 1 and the support-dimension slot.
-    r1(1) = per_lug;
-    r1(2) = weight_plus;
-    r1(3) = lugs;
-    r1(4) = shell_thickness;
-    r1(5) = shell_allowable;
-    r1(6) = lug_allowable;
-    r1(8) = ZOD(comp::kShell) / 2.0f + g.pad + r2(16);  // DIMA, shell axis to the bolt hole's edge
-    r1(9) = r2(17);
-    r1(10) = r2(17) / 2.0f;
-    r1(11) = r2(16);
-    r1(12) = g.edge;
-    r1(13) = 2.0f;
-    r1(14) = r2(27);
-    r1(15) = hole;
+    word(lug::kLugLoad) = per_lug;
+    word(lug::kWeightWithMargin) = weight_plus;
+    word(lug::kLugsUsed) = lugs;
+    word(lug::kShellWall) = shell_thickness;
+    word(lug::kShellAllowableUsed) = shell_allowable;
+    word(lug::kLugAllowableUsed) = lug_allowable;
+    word(lug::kBoltRadius) = ZOD(comp::kShell) / 2.0f + g.pad + word(lug::kProjection);
+    word(lug::kBaseWidth) = word(lug::kBasePlateWidth);
+    word(lug::kHalfBaseWidth) = word(lug::kBasePlateWidth) / 2.0f;
+    word(lug::kBaseDepth) = word(lug::kProjection);
+    word(lug::kLeverReduction) = g.edge;
+    word(lug::kGussets) = 2.0f;
+    word(lug::kGussetPlate) = word(lug::kGussetThickness);
+    word(lug::kBoltHoleEdge) = hole;
     const int s = slot::kSupportDetails;
     const bool first_pass = !(ZOD(s) > 0.0f);
-    ZMAT(s) = r1(8);
-    ZOD(s) = r1(9);
-    ZTKS(s) = r1(10);
-    ZNO(s) = r1(11);
-    ZDIMA(s) = r1(12);
-    ZDIMB(s) = r1(13);
-    ZDIMC(s) = r1(14);
-    ZDIMD(s) = r1(15);
+    ZMAT(s) = word(lug::kBoltRadius);
+    ZOD(s) = word(lug::kBaseWidth);
+    ZTKS(s) = word(lug::kHalfBaseWidth);
+    ZNO(s) = word(lug::kBaseDepth);
+    ZDIMA(s) = word(lug::kLeverReduction);
+    ZDIMB(s) = word(lug::kGussets);
+    ZDIMC(s) = word(lug::kGussetPlate);
+    ZDIMD(s) = word(lug::kBoltHoleEdge);
     // A support given its own height stands at it.
     for (int j = comp::kSupportFirst; j <= comp::kSupportFirst + 3; ++j) {
         if (!(ZDIMH(j) > 0.0f)) continue;
         ZDIME(j) = ZDIMH(j);
-        ZMAT(s) = r1(8) = ZDIMH(j);
+        ZMAT(s) = word(lug::kBoltRadius) = ZDIMH(j);
     }
     if (first_pass) {
         for (int j = comp::kSupportFirst; j <= comp::kSupportFirst + 3; ++j) {
-            if (ZMAT(j) > 0.0f) ZTKS(j) = r2(27);
+            if (ZMAT(j) > 0.0f) ZTKS(j) = word(lug::kGussetThickness);
             ZDIME(j) = ZMAT(s);
         }
     }
 
     trace(g, lugs, weight_plus, per_lug);
 
-    r1(16) = ZMAT(comp::kSupportFirst);
-    r1(17) = ZDIMJ(comp::kRearHeadCover);
-    r1(35) = ZOD(comp::kShell);
-    r1(36) = ZMAT(comp::kShell);
-    r1(37) = temperature;
-    r1(38) = ZMAT(s);
-    r1(39) = ZOD(s);
-    r1(40) = ZNO(s);
-    r1(41) = ZDIMA(s);
-    r1(42) = ZDIMC(s);
-    r1(43) = ZDIMD(s);
-    r1(44) = ZTKS(s);
-    ZDIMF(s) = r2(21);
-    ZDIMG(s) = r2(22);
+    word(lug::kLugMaterial) = ZMAT(comp::kSupportFirst);
+    word(lug::kPadThicknessUsed) = ZDIMJ(comp::kRearHeadCover);
+    word(lug::kShellOutside) = ZOD(comp::kShell);
+    word(lug::kShellMaterial) = ZMAT(comp::kShell);
+    word(lug::kTemperatureUsed) = temperature;
+    word(lug::kSlotBoltRadius) = ZMAT(s);
+    word(lug::kSlotBaseWidth) = ZOD(s);
+    word(lug::kSlotBaseDepth) = ZNO(s);
+    word(lug::kSlotLeverReduction) = ZDIMA(s);
+    word(lug::kSlotGussetPlate) = ZDIMC(s);
+    word(lug::kSlotBoltHoleEdge) = ZDIMD(s);
+    word(lug::kSlotHalfBaseWidth) = ZTKS(s);
+    ZDIMF(s) = word(lug::kGussetWidth);
+    ZDIMG(s) = word(lug::kGussetSpacing);
     DSKIO(store::kStore, store::kFromRecord, kLugRecords, kLugSection, not_stored);
 }

@@ -69,6 +69,7 @@ FILES = {
         "calls": [r"(\b(?:len|force|stress|len_or_dash)\(p, )(\d+)(\))"]},
     "report_sections/nozzles_supports/div2_saddle_report.cpp": ("common/saddle_geometry.h", "sadw"),
     "supports/saddle_design.cpp": ("common/saddle_record.h", "sdr"),
+    "pressure_parts/floating_head.cpp": {"records": ("common/floating_head_blocks.h", "fhi"), "accessor": "head_in"},
     "supports/zick_ring_check.cpp": [("common/design_condition.h", "dcb"), ("common/shell_ring_record.h", "shr")],
 }
 # Names of a namespace that describe the record, not a word of it.

@@ -7,6 +7,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/design_condition.h"
 #include "common/fixed_text.h"
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
@@ -250,10 +251,11 @@ float wrc_head_radius(std::int64_t nozzle) {
     std::int64_t not_stored = 1;
     if (head != 0) DSKIO(store::kRead, store::kFromRecord, 1, head, not_stored);
     if (not_stored != 0) return 0.0f;
-    const float kind = COMPONENT_WORKAREA(15);
-    float crown = COMPONENT_WORKAREA(18);
-    if (kind == 2.0f && crown <= 0.0f) crown = 0.9f * COMPONENT_WORKAREA(5);
-    return crown > 0.0f ? crown + (COMPONENT_WORKAREA(4) - COMPONENT_WORKAREA(13)) / 2.0f : 0.0f;
+    const float kind = COMPONENT_WORKAREA(dcb::kFormCode);
+    float crown = COMPONENT_WORKAREA(hend::kCrownRadius);
+    if (kind == 2.0f && crown <= 0.0f) crown = 0.9f * COMPONENT_WORKAREA(dcb::kOutsideDiameter);
+    const float half_wall = (COMPONENT_WORKAREA(dcb::kThickness) - COMPONENT_WORKAREA(dcb::kCorrosion)) / 2.0f;
+    return crown > 0.0f ? crown + half_wall : 0.0f;
 }
 
 // 6. Geometry: Rm (the inside diameter wins, a head's own radius over

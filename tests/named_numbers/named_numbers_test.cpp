@@ -730,6 +730,20 @@ const std::vector<NamedAccessor>& named_accessors() {
           "tubesheets/asme/uhx_fixed_setup.cpp", "tubesheets/asme/uhx_fixed_blocks.h", "tubesheets/asme/uhx_driver_words.h"}},
         {"present", {"tubesheets/drivers/tubesheet_driver.cpp", "tubesheets/tema/german_code_runs.cpp"}},
         {"r", {"report_sections/nozzles_supports/support_ring_pages.cpp"}},
+        {"head_in|work|cover|rec", {"pressure_parts/floating_head.cpp"}},
+        {"cover_result|aux_result", {"flanges/floating_head_flange.cpp"}},
+        {"record", {"bundle/pass_partition.cpp", "expansion_joints/axial_nozzle.cpp"}},
+        {"word", {"expansion_joints/bellows_design.cpp", "supports/vertical_supports.cpp", "supports/lug_stresses.cpp"}},
+        {"nozzle_result", {"nozzles/pressure_area.cpp"}},
+        {"r", {"pressure_parts/external_pressure.cpp", "materials/material_lookup.cpp"}},
+        {"rr|fi|cone", {"pressure_parts/junction_rings.cpp"}},
+        {"flange_in", {"flanges/body_flange_driver.cpp", "flanges/nozzle_flange_driver.cpp"}},
+        {"RING_RESULTS|TUBESHEET_FLANGE_LINK|COVER_RECORD|LUG_FLAGS|XY_RECORD", {}},
+        {"section_item|saddle_result_item|larger", {"exchange/support_collectors.cpp"}},
+        {"check", {"supports/lug_stresses.cpp"}},
+        {"W", {"checks/nozzle_orientations.cpp"}},
+        {"R", {"pressure_parts/kettle_shell.cpp"}},
+        {"COMPONENT_WORKAREA", {"pressure_parts/kettle_shell.cpp", "nozzles/wrc/wrc_run.cpp", "expansion_joints/axial_nozzle.cpp"}},
     };
     return accessors;
 }
@@ -756,9 +770,11 @@ std::vector<std::string> bare_accessor_words(const std::map<std::string, std::st
 
 TEST(NamedNumbers, NoBareWordOfANamedAccessor) {
     for (const auto& f : bare_accessor_words(production_sources(QEL_SOURCE_DIR), named_accessors()))
-        ADD_FAILURE() << f << ": name the word in the header of its record (common/ts_parameter_section.h, "
+        ADD_FAILURE() << f << ": name the word in the header of its record or block (common/ts_parameter_section.h, "
                       << "tubesheets/tema/german_code_parameters.h, nozzles/pressure_area.h, common/design_condition.h, "
-                      << "common/saddle_geometry.h, common/lifting_lug_record.h, common/support_ring_record.h)";
+                      << "common/saddle_geometry.h, common/lifting_lug_record.h, common/support_ring_record.h, "
+                      << "common/floating_head_blocks.h, common/ring_results.h, common/lug_record.h, "
+                      << "expansion_joints/bellows_stresses.h)";
 }
 
 // The check itself: on the real table, digits through each accessor in a
