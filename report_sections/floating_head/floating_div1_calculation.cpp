@@ -162,10 +162,12 @@ void ligament_pages(PageRun& run) {
     run.show("B_MA0047");
 
     FramePage& c = run.next();
-    c.value("E00L4400", w(fts::kBetaC));
-    c.value("E00L0000", w(fts::kKc));
-    c.value("E00L0000", w(fts::kLambdaC));
-    c.value("E00L7700", w(fts::kDeltaC));
+    // B_MA0155, the fixed-tubesheet report's form, takes its fields by position.
+    const auto field = [&c](const char* name) -> FramePage& { return W.front_head_page == 1 ? c : c.bind(name); };
+    field("beta_c").value("E00L4400", w(fts::kBetaC));
+    field("kc").value("E00L0000", w(fts::kKc));
+    field("lambda_c").value("E00L0000", w(fts::kLambdaC));
+    field("delta_c").value("E00L7700", w(fts::kDeltaC));
     if (W.front_head_page == 1) c.text("W00L01", " ");  // the fixed-tubesheet report's pass note
     run.show(W.front_head_page == 1 ? "B_MA0155" : "B_MA0163", false);
     if (W.front_head_page != 1) return;
@@ -445,25 +447,27 @@ void channel_page(PageRun& run) {
         run.show("B_MA0061");
         return;
     }
-    stress(p, w(fts::kChannelMembrane));
-    stress(p, w(fts::kChannelBending));
-    stress(p, total);
+    // B_MA0158, the fixed-tubesheet report's form, takes its fields by position.
+    const auto field = [&p](const char* name) -> FramePage& { return W.front_head_page == 1 ? p : p.bind(name); };
+    stress(field("sigma_c,m"), w(fts::kChannelMembrane));
+    stress(field("sigma_c,b"), w(fts::kChannelBending));
+    stress(field("sigma_c"), total);
     static constexpr std::string_view kKeys[4] = {"EQUATION00218", "EQUATION00220", "EQUATION00219",
                                                   "EQUATION00221"};
-    p.text("W00L14", allowable_text(w(fts::kChannelSpsFromYield), w(fts::kChannelFactor), kKeys));
-    stress(p, total);
+    field("allowable").text("W00L14", allowable_text(w(fts::kChannelSpsFromYield), w(fts::kChannelFactor), kKeys));
+    stress(field("|sigma_c|"), total);
     // The allowable of the controlling case; without one (no case gave a
     // required thickness) case 1.
     std::int64_t load_case = whole_number(w(fts::kGoverningCase));
     if (load_case < 1 || load_case > kFloatingCases) load_case = 1;
     const float allowable = FTR(ftr::kChannelAllowable, W.controlling_combination, W.tubesheet, load_case);
     const CheckOutcome check = allowable_check(std::fabs(total), allowable);
-    p.check_relation(check);
-    stress(p, allowable);
-    p.check_mark(check);
-    check_or_blank(p, check == CheckOutcome::kFailed, kChannelExceeded, "W00L79");
+    field("relation").check_relation(check);
+    stress(field("allow"), allowable);
+    field("mark").check_mark(check);
+    check_or_blank(field("note"), check == CheckOutcome::kFailed, kChannelExceeded, "W00L79");
     if (W.front_head_page == 1) p.text("W00L01", " ");  // the fixed-tubesheet report's pass note
-    p.check_legend({check}, kChannelLegend);
+    field("legend").check_legend({check}, kChannelLegend);
     run.show(W.front_head_page == 1 ? "B_MA0158" : "B_MA0060");
 }
 
