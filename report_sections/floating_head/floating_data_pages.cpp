@@ -12,6 +12,7 @@
 #include "common/ts_metal_temp.h"
 #include "common/tube_joint.h"
 #include "common/vocabularies.h"
+#include "report_sections/floating_head/floating_fields.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
 #include "report_sections/frame/page_frame.h"
@@ -26,17 +27,11 @@ constexpr float kPerMillion = 1.0e6f;            // expansion coefficients shown
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 
-void length(FramePage& p, float v) { p.value_unit("E00A8200", v, "D00L01"); }
-void stress(FramePage& p, float v) { p.value_unit("E00A0200", v, "D00L48"); }
-void modulus(FramePage& p, float v) { p.value_unit("E00A0000", v, "D00L48"); }
-void temperature(FramePage& p, float v) { p.value_unit("E00A1100", v, "D00L11"); }
-// A value and its label, or "-" when `shown` is false.
-void value_or_dash(FramePage& p, bool shown, std::string_view code, float v, std::string_view label) {
-    if (shown)
-        p.value_unit(code, v, label);
-    else
-        p.dash();
-}
+using floating_fields::length;
+using floating_fields::modulus;
+using floating_fields::stress;
+using floating_fields::temperature;
+using floating_fields::value_or_dash;
 void positive_length(FramePage& p, float v) { value_or_dash(p, v > 0.0f, "E00A8200", v, "D00L01"); }
 // A mean expansion coefficient in millionths, "-" when its metal
 // temperature is 0 (no such temperature).

@@ -25,6 +25,7 @@
 #include "common/whole_number.h"
 #include "materials/material_records.h"
 #include "services/message_numbers.h"
+#include "report_sections/floating_head/floating_fields.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
 #include "report_sections/frame/page_frame.h"
@@ -75,18 +76,12 @@ struct PageRun {
     }
 };
 
-void length(FramePage& p, float v) { p.value_unit("E00A8200", v, "D00L01"); }
-void stress(FramePage& p, float v) { p.value_unit("E00A0200", v, "D00L48"); }
-void modulus(FramePage& p, float v) { p.value_unit("E00A0000", v, "D00L48"); }
-void temperature(FramePage& p, float v) { p.value_unit("E00A1100", v, "D00L11"); }
+using floating_fields::length;
+using floating_fields::modulus;
+using floating_fields::stress;
+using floating_fields::temperature;
+using floating_fields::value_or_dash;
 void force(FramePage& p, float v) { p.value_unit("E00A0000", v, "D00L33"); }
-// A value and its label, or "-" when `shown` is false.
-void value_or_dash(FramePage& p, bool shown, std::string_view code, float v, std::string_view label) {
-    if (shown)
-        p.value_unit(code, v, label);
-    else
-        p.dash();
-}
 // A text of the B_BVOS checks when `exceeded`, else the one-blank text.
 void check_text(FramePage& p, bool exceeded, std::int64_t record, std::string_view code) {
     if (exceeded)

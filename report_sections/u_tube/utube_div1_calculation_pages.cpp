@@ -42,13 +42,9 @@ float pair(int first, std::int64_t c) { return UTUBE_DATA(first + c - 1); }
 float at(int first, std::int64_t k) { return UTUBE_CASE(first, W.condition, W.combination, k); }
 std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
 
-// A length, area or force and its unit, or "-" when it is not above 0.
+// A length and its unit, or "-" when it is not above 0.
 void length_or_dash(FramePage& page, float v) {
     if (v > 0.0f) page.value_unit("E00A8200", v, "D00L01");
-    else page.dash();
-}
-void force_or_dash(FramePage& page, float v) {
-    if (v > 0.0f) page.value_unit("E00A0000", v, "D00L33");
     else page.dash();
 }
 void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
@@ -136,35 +132,17 @@ float largest_required() {
 
 void tube_page() {
     const std::int64_t c = W.condition;
-    const float dt = u(utd::kDt), tt = u(utd::kTt), d_o = u(utd::kDo);
+    const float dt = u(utd::kDt), tt = u(utd::kTt);
     FramePage page;
-    length(page.bind("dt"), dt);
-    length(page.bind("tt"), tt);
-    page.bind("Nt").value("E00L0000", u(utd::kTubeCount));
-    length(page.bind("p"), u(utd::kPitch));
-    length(page.bind("Do"), d_o);
-    length(page.bind("ro"), (d_o - dt) / 2.0f);
-    page.bind("rho").value("E00L3300", pair(utd::kRhoPair, c));
-    length(page.bind("ltx"), pair(utd::kExpandedLengthPair, c));
-    length(page.bind("Gs"), u(utd::kGs));
-    length(page.bind("Gc"), u(utd::kGc));
-    // The analysis keeps the lane area AL, not the lane width it came from.
-    page.bind("UL").dash();
-    length(page.bind("G"), u(utd::kLargerGasket));
-    const std::pair<const char*, int> allowances[] = {
-        {"ct", utd::kCtTubesheet}, {"hgt", utd::kHgt}, {"cs", utd::kCsTubesheet}, {"hgs", utd::kHgs}};
-    for (const auto& [name, word] : allowances) length(page.bind(name), u(word));
-    length_or_dash(page.bind("tube-corrosion"), RAW_INPUT(in::kTubeCorrosionAllowance));
-    page.bind("h'g-formula").text("W00L28", W.groove_text.view());
-    length(page.bind("h'g"), u(utd::kHgPrime));
-    length_or_dash(page.bind("C"), u(utd::kBoltCircle));
-    force_or_dash(page.bind("W*"), u(utd::kLargestW));
-    page.bind("shell-load-name").text("W00L14", W.bolt_text[0].view());
-    force_or_dash(page.bind("shell-load"), u(utd::kO));
-    page.bind("channel-load-name").text("W00L14", W.bolt_text[1].view());
-    force_or_dash(page.bind("channel-load"), u(utd::kN));
+    UtubeTubeFields fields;
+    fields.condition = c;
+    fields.groove_text = W.groove_text.view();
+    fields.bolt_texts[0] = W.bolt_text[0].view();
+    fields.bolt_texts[1] = W.bolt_text[1].view();
+    utube_tube_fields(page, fields);
     length(page.bind("A"), ZOD(kReportComponent));
-    length(page.bind("DL"), RAW_INPUT(in::kTubeFieldDiameter) > 0.0f ? RAW_INPUT(in::kTubeFieldDiameter) : ZDIMF(comp::kTubes));
+    const float field_diameter = RAW_INPUT(in::kTubeFieldDiameter);
+    length(page.bind("DL"), field_diameter > 0.0f ? field_diameter : ZDIMF(comp::kTubes));
     page.bind("Ap").value_unit("E00A2200", ZARR29(comp::kTubes), "D00L03");
     length(page.bind("Cp"), ZARR30(comp::kTubes));
     if (ZARR18(cmw::kFrontGasketDiameter) > 0.0f) {

@@ -176,16 +176,6 @@ void title_pages() {
     if (sketch != nullptr) B_FORM(W.destination.view(), sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
 }
 
-// A value group, or "-" when the value is not above 0.
-void length_or_dash(FramePage& page, float v) {
-    if (v > 0.0f) page.value_unit("E00A8200", v, "D00L01");
-    else page.dash();
-}
-void force_or_dash(FramePage& page, float v) {
-    if (v > 0.0f) page.value_unit("E00A0000", v, "D00L33");
-    else page.dash();
-}
-
 void design_data_page() {
     UtubeDesignDataPage data;
     data.division_2 = true;
@@ -226,34 +216,14 @@ float thickness_to_compare() {
 
 void tube_page(std::int64_t selector) {
     const std::int64_t c = W.condition;
-    const float dt = u(utd::kDt), d_o = u(utd::kDo);
     FramePage page;
-    page.bind("dt").value_unit("E00A8200", dt, "D00L01");
-    page.bind("tt").value_unit("E00A8200", u(utd::kTt), "D00L01");
-    page.bind("Nt").value("E00L0000", u(utd::kTubeCount));
-    page.bind("p").value_unit("E00A8200", u(utd::kPitch), "D00L01");
-    page.bind("Do").value_unit("E00A8200", d_o, "D00L01");
-    page.bind("ro").value_unit("E00A8200", (d_o - dt) / 2.0f, "D00L01");
-    page.bind("rho").value("E00L3300", pair(utd::kRhoPair, c));
-    page.bind("ltx").value_unit("E00A8200", pair(utd::kExpandedLengthPair, c), "D00L01");
-    page.bind("Gs").value_unit("E00A8200", u(utd::kGs), "D00L01");
-    page.bind("Gc").value_unit("E00A8200", u(utd::kGc), "D00L01");
-    // The analysis keeps neither the pass-lane width nor its length, only
-    // the lane area they give (page B_RL0103).
-    page.bind("UL").dash();
-    page.bind("LL").dash();
-    const std::pair<const char*, int> allowances[] = {
-        {"ct", utd::kCtTubesheet}, {"hgt", utd::kHgt}, {"cs", utd::kCsTubesheet}, {"hgs", utd::kHgs}};
-    for (const auto& [name, word] : allowances) page.bind(name).value_unit("E00A8200", u(word), "D00L01");
-    length_or_dash(page.bind("tube-corrosion"), RAW_INPUT(in::kTubeCorrosionAllowance));
-    page.bind("h'g-formula").text("W00L28", W.groove_text.view());
-    page.bind("h'g").value_unit("E00A8200", u(utd::kHgPrime), "D00L01");
-    length_or_dash(page.bind("C"), u(utd::kBoltCircle));
-    force_or_dash(page.bind("W*"), u(utd::kLargestW));
-    page.bind("shell-load-name").text("W00L14", W.bolt_text[0].view());
-    force_or_dash(page.bind("shell-load"), u(utd::kO));
-    page.bind("channel-load-name").text("W00L14", W.bolt_text[1].view());
-    force_or_dash(page.bind("channel-load"), u(utd::kN));
+    UtubeTubeFields fields;
+    fields.division_2 = true;
+    fields.condition = c;
+    fields.groove_text = W.groove_text.view();
+    fields.bolt_texts[0] = W.bolt_text[0].view();
+    fields.bolt_texts[1] = W.bolt_text[1].view();
+    utube_tube_fields(page, fields);
     page.bind("A").value_unit("E00A8200", u(utd::kA), "D00L01");
     page.bind("DL").value_unit("E00A8200", W.lane_diameter, "D00L01");
     page.bind("h").value_unit("E00A8200", pair(utd::kThicknessUsed, c), "D00L01");
