@@ -77,9 +77,10 @@ void show(FramePage& page, std::string_view key) { page.show(W.destination.view(
 std::string_view letter_text() { return W.letter == '\0' ? std::string_view(" ") : std::string_view(&W.letter, 1); }
 bool letter_in(std::string_view letters) { return W.letter != '\0' && letters.find(W.letter) != std::string_view::npos; }
 
+}  // namespace
+
 // The pressures of each loading case and their moment on the rim.
-void pressures_page() {
-    FramePage page;
+void ut2_pressure_rows(FramePage& page) {
     page.bind("name").text("W00L24", frame_component_name(W.component));
     page.bind("letter").text("W00L01", letter_text());
     page.bind("case").value("E00L2300", W.governing_case);
@@ -89,8 +90,9 @@ void pressures_page() {
     case_columns(page.bind("Pt'"), "E00L2200", utd::kPtCase, true);
     labels(page, {"D00L39", "D00L01"});
     case_columns(page.bind("Mts"), "E00L0000", utd::kMts, true);
-    show(page, "B_RL0128");
 }
+
+namespace {
 
 // The words of one side's coefficients and stresses.
 struct Side {
@@ -127,10 +129,11 @@ void coefficients_page(const Side& s) {
     show(page, s.coefficients_key);
 }
 
+}  // namespace
+
 // W*, the moments, the tubesheet's bending and shear; every row follows the
 // differential-pressure rule.
-void tubesheet_page() {
-    FramePage page;
+void ut2_tubesheet_rows(FramePage& page) {
     labels(page, {"D00L55"});
     columns(page.bind("W*"), "E00L0000", [](int i) { return TSR_ASME_TABLE(i, 1); }, true);
     const std::pair<const char*, int> moments[] = {
@@ -156,8 +159,9 @@ void tubesheet_page() {
     same_columns(page.bind("tau-allow"), "E00L0200", u(utd::kShearAllowable), true);
     labels(page, {"D00L01"});
     case_columns(page.bind("h-shear"), "E00L8200", utd::kHShear, true);
-    show(page, "B_RL0131");
 }
+
+namespace {
 
 // Membrane, bending and total stress, then the allowable of each loading
 // case in one of two rows: the elastic 1.5 S where the analysis kept the
@@ -191,10 +195,14 @@ void loading_case_tables() {
     if (!letter_in("abcef")) return;
     const bool shell_integral = letter_in("abc");
     const bool channel_integral = letter_in("aef");
-    pressures_page();
+    FramePage pressures;
+    ut2_pressure_rows(pressures);
+    show(pressures, "B_RL0128");
     if (shell_integral) coefficients_page(kShell);
     if (channel_integral) coefficients_page(kChannel);
-    tubesheet_page();
+    FramePage tubesheet;
+    ut2_tubesheet_rows(tubesheet);
+    show(tubesheet, "B_RL0131");
     if (shell_integral) stresses_page(kShell);
     if (channel_integral) stresses_page(kChannel);
 }

@@ -298,43 +298,12 @@ void check_page(const Findings& f) {
     }
 }
 
-// The four loading cases of a gasketed unit side by side: a row's unit
-// labels, then one column per case; under a differential-pressure design
-// every column but case 3 is a dash.
+// The four loading cases of a gasketed unit side by side, in one table: the
+// rows of the integral letters' two tables.
 void case_table_page() {
     FramePage page;
-    page.bind("name").text("W00L24", frame_component_name(W.component));
-    page.bind("letter").text("W00L01", "d");
-    page.bind("case").value("E00L2300", W.governing_case);
-    const auto row = [&](std::string_view name, std::initializer_list<std::string_view> labels, std::string_view code,
-                         auto value) {
-        if (labels.size() > 0) page.bind("unit");
-        for (std::string_view label : labels) page.label(label);
-        page.bind(name);
-        for (int i = 1; i <= kLoadingCases; ++i) {
-            if (counts(i)) page.value(code, value(i));
-            else page.dash();
-        }
-    };
-    const auto at_case = [](int first) { return [first](int i) { return case_value(first, i); }; };
-    const auto same = [](float v) { return [v](int) { return v; }; };
-    row("Ps'", {"D00L28"}, "E00L2200", at_case(utd::kPsCase));
-    row("Pt'", {"D00L28"}, "E00L2200", at_case(utd::kPtCase));
-    row("Mts", {"D00L39", "D00L01"}, "E00L0000", at_case(utd::kMts));
-    row("W*", {"D00L55"}, "E00L0000", [](int i) { return TSR_ASME_TABLE(i, 1); });
-    row("M*", {"D00L39", "D00L01"}, "E00L0000", at_case(utd::kMStar));
-    row("Mp", {"D00L39", "D00L01"}, "E00L0000", at_case(utd::kMp));
-    row("Mo", {"D00L39", "D00L01"}, "E00L0000", at_case(utd::kMo));
-    row("M", {"D00L39", "D00L01"}, "E00L0000", at_case(utd::kM));
-    row("sigma", {"D00L28"}, "E00L0200", at_case(utd::kSigma));
-    row("2S", {"D00L28"}, "E00L0200", same(W.bending_allowable));
-    row("h-bend", {"D00L01"}, "E00L8200", at_case(utd::kHBend));
-    row("dP", {"D00L48"}, "E00L1200", at_case(utd::kDeltaP));
-    row("limit", {}, "E00L1200", at_case(utd::kPShear));
-    row("D", {"D00L01"}, "E00L8200", at_case(utd::kLShear));
-    row("tau", {"D00L28"}, "E00L0200", at_case(utd::kTau));
-    row("tau-allow", {"D00L28"}, "E00L0200", same(u(utd::kShearAllowable)));
-    row("h-shear", {"D00L01"}, "E00L8200", at_case(utd::kHShear));
+    ut2_pressure_rows(page);
+    ut2_tubesheet_rows(page);
     show(page, "B_RL0127");
 }
 
