@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
@@ -24,6 +25,7 @@
 #include "common/whole_number.h"
 #include "materials/material_records.h"
 #include "services/message_numbers.h"
+#include "report_sections/floating_head/floating_fields.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
 #include "report_sections/frame/page_frame.h"
@@ -49,7 +51,6 @@ constexpr std::int64_t kLayoutNameBase = 655;  // B_BVOD record of layout text n
 // The minimum pressures of the floating-head analysis.
 constexpr int kShellPressureMin = tmt::kFloatingHeadFirst + 3;
 constexpr int kTubePressureMin = tmt::kFloatingHeadFirst + 2;
-constexpr float kScaleExpansion = 1.0e6f;  // coefficients shown in millionths
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 bool front() { return W.tubesheet == 1; }
@@ -75,20 +76,12 @@ struct PageRun {
     }
 };
 
-void length(FramePage& p, float v) { p.value_unit("E00A8200", v, "D00L01"); }
-void stress(FramePage& p, float v) { p.value_unit("E00A0200", v, "D00L48"); }
-void modulus(FramePage& p, float v) { p.value_unit("E00A0000", v, "D00L48"); }
-void temperature(FramePage& p, float v) { p.value_unit("E00A1100", v, "D00L11"); }
-void pressure(FramePage& p, float v) { p.value_unit("E00A1300", v, "D00L28"); }
+using floating_fields::length;
+using floating_fields::modulus;
+using floating_fields::stress;
+using floating_fields::temperature;
+using floating_fields::value_or_dash;
 void force(FramePage& p, float v) { p.value_unit("E00A0000", v, "D00L33"); }
-// A value and its label, or "-" when `shown` is false.
-void value_or_dash(FramePage& p, bool shown, std::string_view code, float v, std::string_view label) {
-    if (shown)
-        p.value_unit(code, v, label);
-    else
-        p.dash();
-}
-void positive_length(FramePage& p, float v) { value_or_dash(p, v > 0.0f, "E00A8200", v, "D00L01"); }
 // A text of the B_BVOS checks when `exceeded`, else the one-blank text.
 void check_text(FramePage& p, bool exceeded, std::int64_t record, std::string_view code) {
     if (exceeded)
@@ -103,103 +96,21 @@ void check_or_blank(FramePage& p, bool exceeded, std::int64_t record, std::strin
     else
         p.literal("B01");
 }
-// A mean expansion coefficient in millionths, "-" when its metal
-// temperature is 0 (no such temperature).
-void expansion(FramePage& p, float coefficient, float metal_temperature) {
-    if (metal_temperature == 0.0f)
-        p.dash();
-    else
-        p.value("E00L8800", coefficient * kScaleExpansion);
-}
 CheckOutcome bending_check() { return allowable_check(std::fabs(w(fts::kBendingStress)), w(fts::kBendingAllowable)); }
 bool bending_exceeded() { return bending_check() == CheckOutcome::kFailed; }
 
-// Data: materials, temperatures, properties and dimensions.
-void data_page(PageRun& run) {
-    FramePage& p = run.next();
-    p.text("W00L24", W.title.view());
-    p.text("W00L16", W.figure_text.view());
-    p.value("E00L0000", w(fts::kGoverningCase));
-    p.text("W00L60", W.names[fhname::kTubesheet - 1].view());
-    p.text("W00L60", W.names[fhname::kTubes - 1].view());
-    p.text("W00L60", W.names[fhname::kShell - 1].view());
-    p.text("W00L60", W.names[fhname::kChannel - 1].view());
-    p.text("W00L60", material_or_dash(W.names[fhname::kBand - 1].view()));
-    temperature(p, w(fts::kTubesheetTemp));
-    temperature(p, w(fts::kTubeTemp));
-    temperature(p, w(fts::kShellTemp));
-    temperature(p, w(fts::kChannelTemp));
-    for (int word : {fts::kShellMetalTemp, fts::kChannelMetalTemp, fts::kExpansionTemp})
-        value_or_dash(p, w(word) != 0.0f, "E00A1100", w(word), "D00L11");
-    length(p, w(fts::kOutsideDiameter));
-    modulus(p, w(fts::kTubesheetModulus));
-    modulus(p, w(fts::kShellOwnModulus));
-    modulus(p, w(fts::kChannelModulus));
-    modulus(p, w(fts::kTubeModulusCase));
-    stress(p, w(fts::kTubesheetAllowableCase));
-    modulus(p, TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet);
-    stress(p, w(fts::kTubeYield));
-    stress(p, w(fts::kTubeAllowableCase));
-    p.value("E00L3300", w(fts::kExpansionRatio));
-    stress(p, w(fts::kTubeAllowableAtT));
-    length(p, w(fts::kExpandedLength));
-    length(p, w(fts::kHgPrime));
-    length(p, w(fts::kThickness));
-    length(p, ZARR31(comp::kTubes));
-    p.value("E00L2200", ZARR25(comp::kTubes));
-    length(p, ZARR26(comp::kTubes));
-    length(p, w(fts::kUL));
-    length(p, w(fts::kPitch));
-    length(p, w(fts::kHg));
-    length(p, w(fts::kTubeDiameter));
-    length(p, w(fts::kTubeSideCorrosion));
-    length(p, w(fts::kShellSideCorrosion));
+// The design data, on the two pages both divisions share.
+void data_pages(PageRun& run) {
+    FhDataPages pages;
+    pages.bending_exceeded = bending_exceeded();
+    pages.pressures[0] = w(fts::kShellPressureDesign);
+    pages.pressures[1] = w(fts::kTubePressureDesign);
+    pages.pressures[2] = TS_METAL_TEMP(kShellPressureMin);
+    pages.pressures[3] = TS_METAL_TEMP(kTubePressureMin);
+    pages.pressure_code = "E00A1300";
+    fh_data_page(run.next(), pages);
     run.show("B_MA0046");
-}
-
-// Data, continued: allowances, dimensions, loads, pressures, expansion
-// coefficients and Poisson's ratios.
-void data_continued_page(PageRun& run) {
-    FramePage& p = run.next();
-    length(p, w(fts::kCl));
-    positive_length(p, RAW_INPUT(in::kTubeCorrosionAllowance));
-    length(p, w(fts::kRo));
-    length(p, w(fts::kTubeWall));
-    stress(p, w(fts::kShellOwnAllowable));
-    stress(p, w(fts::kChannelAllowableCase));
-    value_or_dash(p, w(fts::kBandAllowable) > 0.0f, "E00A0200", w(fts::kBandAllowable), "D00L48");
-    positive_length(p, w(fts::kG1));
-    positive_length(p, w(fts::kShellGasket));
-    positive_length(p, w(fts::kChannelGasket));
-    length(p, w(fts::kAs));
-    length(p, w(fts::kAc));
-    length(p, w(fts::kShellOwnThickness));
-    length(p, w(fts::kChannelThickness));
-    positive_length(p, w(fts::kBandThickness));
-    positive_length(p, w(fts::kChannelDiameter));
-    length(p, w(fts::kShellDiameter));
-    length(p, w(fts::kLCopy));
-    p.value("E00L0000", w(fts::kTubeCount));
-    length(p, w(fts::kTubeSpan));
-    positive_length(p, w(fts::kC));
-    value_or_dash(p, w(fts::kFlangeLoadCase) > 0.0f, "E00A0000", w(fts::kFlangeLoadCase), "D00L55");
-    length(p, w(fts::kThickness));
-    length(p, ZTKS(W.component));
-    check_text(p, bending_exceeded(), kBendingExceeded, "W00L80");
-    pressure(p, w(fts::kShellPressureDesign));
-    pressure(p, w(fts::kTubePressureDesign));
-    pressure(p, TS_METAL_TEMP(kShellPressureMin));
-    pressure(p, TS_METAL_TEMP(kTubePressureMin));
-    expansion(p, w(fts::kShellExpansion), w(fts::kShellMetalTemp));
-    expansion(p, w(fts::kChannelExpansionMetal), w(fts::kChannelMetalTemp));
-    expansion(p, w(fts::kTubesheetExpansionX), w(fts::kExpansionTemp));
-    p.label("D00L01");
-    p.label("D00L01");
-    p.label("D00L11");
-    p.value("E00L2200", w(fts::kShellPoisson));
-    p.value("E00L2200", w(fts::kTubePoisson));
-    p.value("E00L2200", w(fts::kChannelPoisson));
-    p.value("E00L2200", w(fts::kTubesheetPoisson));
+    fh_data_page_continued(run.next(), pages);
     run.show("B_MA0073");
 }
 
@@ -225,31 +136,33 @@ void ligament_message() {
 // Ligament efficiency and the shell coefficients, then the channel's.
 void ligament_pages(PageRun& run) {
     FramePage& p = run.next();
-    length(p, w(fts::kOuterTubeLimit));
-    p.value("E00L4400", w(fts::kMu));
-    length(p, w(fts::kDStar));
-    p.value_unit("E00A2200", w(fts::kLaneLimit), "D00L03");
-    p.value_unit("E00A2200", w(fts::kLaneArea), "D00L03");
-    length(p, w(fts::kPStar));
-    p.value("E00L4400", w(fts::kMuStar));
-    p.text("W00L18", W.groove_text.view());
-    length(p, w(fts::kHgPrime));
-    length(p, w(fts::kAo));
-    p.value("E00L8800", w(fts::kRhoS));
-    p.value("E00L8800", w(fts::kRhoC));
-    p.value("E00L8800", w(fts::kXs));
-    p.value("E00L8800", w(fts::kXt));
-    p.value("E00L4400", w(fts::kBetaS));
-    p.value("E00L0000", w(fts::kKs));
-    p.value("E00L0000", w(fts::kLambdaS));
-    p.value("E00L7700", w(fts::kDeltaS));
+    length(p.bind("Do"), w(fts::kOuterTubeLimit));
+    p.bind("mu").value("E00L4400", w(fts::kMu));
+    length(p.bind("d*"), w(fts::kDStar));
+    p.bind("4Dop").value_unit("E00A2200", w(fts::kLaneLimit), "D00L03");
+    p.bind("AL").value_unit("E00A2200", w(fts::kLaneArea), "D00L03");
+    length(p.bind("p*"), w(fts::kPStar));
+    p.bind("mu*").value("E00L4400", w(fts::kMuStar));
+    p.bind("h'g-formula").text("W00L18", W.groove_text.view());
+    length(p.bind("h'g"), w(fts::kHgPrime));
+    length(p.bind("ao"), w(fts::kAo));
+    p.bind("rho_s").value("E00L8800", w(fts::kRhoS));
+    p.bind("rho_c").value("E00L8800", w(fts::kRhoC));
+    p.bind("xs").value("E00L8800", w(fts::kXs));
+    p.bind("xt").value("E00L8800", w(fts::kXt));
+    p.bind("beta_s").value("E00L4400", w(fts::kBetaS));
+    p.bind("ks").value("E00L0000", w(fts::kKs));
+    p.bind("lambda_s").value("E00L0000", w(fts::kLambdaS));
+    p.bind("delta_s").value("E00L7700", w(fts::kDeltaS));
     run.show("B_MA0047");
 
     FramePage& c = run.next();
-    c.value("E00L4400", w(fts::kBetaC));
-    c.value("E00L0000", w(fts::kKc));
-    c.value("E00L0000", w(fts::kLambdaC));
-    c.value("E00L7700", w(fts::kDeltaC));
+    // B_MA0155, the fixed-tubesheet report's form, takes its fields by position.
+    const auto field = [&c](const char* name) -> FramePage& { return W.front_head_page == 1 ? c : c.bind(name); };
+    field("beta_c").value("E00L4400", w(fts::kBetaC));
+    field("kc").value("E00L0000", w(fts::kKc));
+    field("lambda_c").value("E00L0000", w(fts::kLambdaC));
+    field("delta_c").value("E00L7700", w(fts::kDeltaC));
     if (W.front_head_page == 1) c.text("W00L01", " ");  // the fixed-tubesheet report's pass note
     run.show(W.front_head_page == 1 ? "B_MA0155" : "B_MA0163", false);
     if (W.front_head_page != 1) return;
@@ -262,36 +175,38 @@ void ligament_pages(PageRun& run) {
 // Effective elastic constants, Kelvin functions, moment arms and Pe.
 void constant_pages(PageRun& run) {
     FramePage& p = run.next();
-    p.text("W00L24", bvod_text(kLayoutNameBase + W.layout_text));
-    length(p, w(fts::kThickness));
-    p.value("E00L8800", w(fts::kElasticRatio));
-    p.value("E00L8800", w(fts::kPoissonStar));
-    p.value("E00L8800", w(fts::kHOverP));
-    p.value("E00L8200", w(fts::kMuStar));
-    modulus(p, w(fts::kEStar));
-    p.value("F00L3300", w(fts::kXa));
+    p.bind("layout").text("W00L24", bvod_text(kLayoutNameBase + W.layout_text));
+    length(p.bind("h"), w(fts::kThickness));
+    p.bind("E*/E").value("E00L8800", w(fts::kElasticRatio));
+    p.bind("nu*").value("E00L8800", w(fts::kPoissonStar));
+    p.bind("h/p").value("E00L8800", w(fts::kHOverP));
+    p.bind("mu*").value("E00L8200", w(fts::kMuStar));
+    modulus(p.bind("E*"), w(fts::kEStar));
+    p.bind("Xa").value("F00L3300", w(fts::kXa));
     run.show("B_MA0164");
 
     FramePage& k = run.next();
-    for (int word : {fts::kPsi1Xa, fts::kPsi2Xa, fts::kZa, fts::kZd, fts::kZv, fts::kZw, fts::kZm})
-        k.value("E00L8800", w(word));
-    k.value("F00L3300", w(fts::kK));
-    k.value("F00L3300", w(fts::kF));
-    k.value("E00L8800", w(fts::kPhi));
-    k.value("E00L8800", w(fts::kQ1));
+    const std::pair<const char*, int> kelvin[] = {{"psi1", fts::kPsi1Xa}, {"psi2", fts::kPsi2Xa}, {"Za", fts::kZa},
+                                                  {"Zd", fts::kZd},       {"Zv", fts::kZv},       {"Zw", fts::kZw},
+                                                  {"Zm", fts::kZm}};
+    for (const auto& [name, word] : kelvin) k.bind(name).value("E00L8800", w(word));
+    k.bind("K").value("F00L3300", w(fts::kK));
+    k.bind("F").value("F00L3300", w(fts::kF));
+    k.bind("Phi").value("E00L8800", w(fts::kPhi));
+    k.bind("Q1").value("E00L8800", w(fts::kQ1));
     run.show("B_MA0049");
 
     const bool head = W.front_head_page == 1;
     FramePage& m = run.next();
-    m.value("F00L8800", w(fts::kOmegaS));
-    m.value("F00L8800", w(fts::kOmegaSStar));
-    if (head) m.value("E00L7700", CONICAL_CHANNEL_RESULTS(ccr::kQc, kFloatingConeSlot));
-    m.value("F00L8800", w(fts::kOmegaC));
-    m.value("F00L8800", w(fts::kOmegaCStar));
-    m.text("W00L14", W.diameter_text.view());
-    m.value("F00L8800", w(fts::kGammaB));
-    m.text("W00L19", W.pe_text.view());
-    m.value_unit("E00A2300", w(fts::kEffectivePressure), "D00L28");
+    m.bind("omega_s").value("F00L8800", w(fts::kOmegaS));
+    m.bind("omega_s*").value("F00L8800", w(fts::kOmegaSStar));
+    if (head) m.bind("Qc").value("E00L7700", CONICAL_CHANNEL_RESULTS(ccr::kQc, kFloatingConeSlot));
+    m.bind("omega_c").value("F00L8800", w(fts::kOmegaC));
+    m.bind("omega_c*").value("F00L8800", w(fts::kOmegaCStar));
+    m.bind("gamma_b-formula").text("W00L14", W.diameter_text.view());
+    m.bind("gamma_b").value("F00L8800", w(fts::kGammaB));
+    m.bind("Pe-formula").text("W00L19", W.pe_text.view());
+    m.bind("Pe").value_unit("E00A2300", w(fts::kEffectivePressure), "D00L28");
     run.show(head ? "B_MA0165" : "B_MA0050");
 }
 
@@ -300,24 +215,25 @@ void constant_pages(PageRun& run) {
 void moment_pages(PageRun& run) {
     if (W.radial_option == 2 && FLOATING_TUBESHEET_RESULTS.analysed_letter != 'd') {
         FramePage& r = run.next();
-        r.text("W00L24", W.t_prime_text.view());
-        temperature(r, w(fts::kTStar));
-        temperature(r, w(fts::kTsStar));
-        temperature(r, w(fts::kTcStar));
-        r.value_unit("E00A2300", w(fts::kY), "D00L28");  // P*s
-        r.value_unit("E00A2300", w(fts::kX), "D00L28");  // P*c
+        r.bind("T'R-formula").text("W00L24", W.t_prime_text.view());
+        temperature(r.bind("T'R"), w(fts::kTStar));
+        temperature(r.bind("T's,m"), w(fts::kTsStar));
+        temperature(r.bind("T'c,m"), w(fts::kTcStar));
+        r.bind("P*s").value_unit("E00A2300", w(fts::kY), "D00L28");  // P*s
+        r.bind("P*c").value_unit("E00A2300", w(fts::kX), "D00L28");  // P*c
         run.show("B_MA0051");
     }
     FramePage& q = run.next();
-    q.value("E00L2200", w(fts::kQ2));
-    q.value("E00L4400", w(fts::kQ3));
+    q.bind("Q2").value("E00L2200", w(fts::kQ2));
+    q.bind("Q3").value("E00L4400", w(fts::kQ3));
     run.show("B_MA0052");
 
     // x is the dimensionless radius of the Kelvin functions (0 to Xa).
     FramePage& f = run.next();
-    f.value("E00L4400", w(fts::kXOfFmMax));
-    for (int word : {fts::kPsi1X, fts::kPsi2X, fts::kQvX, fts::kQmX, fts::kFmAtMax, fts::kFmMax})
-        f.value("E00L8800", w(word));
+    f.bind("x").value("E00L4400", w(fts::kXOfFmMax));
+    const std::pair<const char*, int> terms[] = {{"psi1", fts::kPsi1X}, {"psi2", fts::kPsi2X},     {"Qv", fts::kQvX},
+                                                 {"Qm", fts::kQmX},     {"Fm-x", fts::kFmAtMax}, {"Fm", fts::kFmMax}};
+    for (const auto& [name, word] : terms) f.bind(name).value("E00L8800", w(word));
     run.show("B_MA0053");
 }
 
@@ -326,13 +242,13 @@ void moment_pages(PageRun& run) {
 CheckOutcome bending_items(FramePage& p) {
     const float sigma = w(fts::kBendingStress);
     const CheckOutcome check = bending_check();
-    stress(p, sigma);
-    p.text("W00L14", W.allowable_text.view());
-    stress(p, std::fabs(sigma));
-    p.check_relation(check);
-    stress(p, w(fts::kBendingAllowable));
-    p.check_mark(check);
-    check_text(p, check == CheckOutcome::kFailed, kBendingExceeded, "W00L80");
+    stress(p.bind("sigma"), sigma);
+    p.bind("allowable").text("W00L14", W.allowable_text.view());
+    stress(p.bind("|sigma|"), std::fabs(sigma));
+    p.bind("sigma-relation").check_relation(check);
+    stress(p.bind("sigma-allow"), w(fts::kBendingAllowable));
+    p.bind("sigma-mark").check_mark(check);
+    check_text(p.bind("bending-note"), check == CheckOutcome::kFailed, kBendingExceeded, "W00L80");
     return check;
 }
 
@@ -340,30 +256,31 @@ CheckOutcome bending_items(FramePage& p) {
 void bending_shear_page(PageRun& run) {
     FramePage& p = run.next();
     const CheckOutcome bending = bending_items(p);
-    p.value_unit("E00A2200", W.layout_area, "D00L03");
-    length(p, W.layout_length);
-    length(p, W.layout_dl);
-    p.value_unit("E00A2300", std::fabs(w(fts::kEffectivePressure)), "D00L28");
-    length(p, w(fts::kOuterTubeLimit));
-    p.value_unit("E00A2300", w(fts::kShearThreshold), "D00L28");
-    length(p, W.shear_diameter);
-    stress(p, w(fts::kTubesheetAllowableCase));
+    p.bind("Ap").value_unit("E00A2200", W.layout_area, "D00L03");
+    length(p.bind("Cp"), W.layout_length);
+    length(p.bind("DL"), W.layout_dl);
+    p.bind("|Pe|").value_unit("E00A2300", std::fabs(w(fts::kEffectivePressure)), "D00L28");
+    length(p.bind("Do"), w(fts::kOuterTubeLimit));
+    p.bind("limit").value_unit("E00A2300", w(fts::kShearThreshold), "D00L28");
+    length(p.bind("D"), W.shear_diameter);
+    stress(p.bind("S"), w(fts::kTubesheetAllowableCase));
     // Without a yield strength the shear allowable is 0.8 S alone.
     const float yield = MATERIAL_RECORDS.tubesheet_yield(1);
-    value_or_dash(p, yield > 0.0f, "E00A0200", yield, "D00L48");
-    stress(p, w(fts::kShearAllowable));
+    value_or_dash(p.bind("Sy"), yield > 0.0f, "E00A0200", yield, "D00L48");
+    stress(p.bind("tau_max"), w(fts::kShearAllowable));
     const float tau = w(fts::kShearStress);
-    stress(p, tau);
+    stress(p.bind("tau"), tau);
+    p.bind("shear-note");
     if (RAW_INPUT(in::kShearDiameterOption) == 2.0f)
         p.text("W00L24", bvos_text(kShearWithDl));
     else
         p.text("W00L01", " ");
     const CheckOutcome shear = allowable_check(std::fabs(tau), w(fts::kShearAllowable));
-    stress(p, std::fabs(tau));
-    p.check_relation(shear);
-    stress(p, w(fts::kShearAllowable));
-    p.check_mark(shear);
-    p.check_legend({bending, shear}, kBendingShearLegend);
+    stress(p.bind("|tau|"), std::fabs(tau));
+    p.bind("tau-relation").check_relation(shear);
+    stress(p.bind("tau-allow"), w(fts::kShearAllowable));
+    p.bind("tau-mark").check_mark(shear);
+    p.bind("legend").check_legend({bending, shear}, kBendingShearLegend);
     run.show("B_MA0057");
 }
 
@@ -443,13 +360,13 @@ void joint_page(PageRun& run) {
 // of the two forms only the one that applies belongs to this case).
 void buckling_pages(PageRun& run) {
     FramePage& p = run.next();
-    length(p, ZARR31(comp::kTubes));
-    p.value("E00L2200", ZARR25(comp::kTubes));
-    length(p, ZARR26(comp::kTubes));
-    length(p, w(fts::kRt));
-    p.value("E00L8800", w(fts::kSlenderness));
-    p.value("E00L2200", w(fts::kCt));  // Ct to two decimals
-    p.value("E00L8800", w(fts::kFs));
+    length(p.bind("l"), ZARR31(comp::kTubes));
+    p.bind("k").value("E00L2200", ZARR25(comp::kTubes));
+    length(p.bind("kl"), ZARR26(comp::kTubes));
+    length(p.bind("rt"), w(fts::kRt));
+    p.bind("Ft").value("E00L8800", w(fts::kSlenderness));
+    p.bind("Ct").value("E00L2200", w(fts::kCt));  // Ct to two decimals
+    p.bind("Fs").value("E00L8800", w(fts::kFs));
     run.show("B_MA0058");
 
     FramePage& b = run.next();
@@ -494,53 +411,58 @@ void shell_page(PageRun& run) {
         allowable_text(w(fts::kShellSpsFromYield), w(fts::kShellFactor), kKeys);
     const float total = w(fts::kShellStress);
     FramePage& p = run.next();
-    stress(p, w(fts::kShellMembrane));
-    stress(p, w(fts::kShellBending));
-    stress(p, total);
-    p.text("W00L14", text);
+    stress(p.bind("sigma_s,m"), w(fts::kShellMembrane));
+    stress(p.bind("sigma_s,b"), w(fts::kShellBending));
+    stress(p.bind("sigma_s"), total);
+    p.bind("allowable").text("W00L14", text);
     const CheckOutcome check = allowable_check(std::fabs(total), w(fts::kShellAllowable));
-    stress(p, total);
-    p.check_relation(check);
-    stress(p, w(fts::kShellAllowable));
-    p.check_mark(check);
-    check_or_blank(p, check == CheckOutcome::kFailed, kShellExceeded, "W00L79");
-    p.check_legend({check}, kShellLegend);
+    stress(p.bind("|sigma_s|"), total);
+    p.bind("relation").check_relation(check);
+    stress(p.bind("allow"), w(fts::kShellAllowable));
+    p.bind("mark").check_mark(check);
+    check_or_blank(p.bind("note"), check == CheckOutcome::kFailed, kShellExceeded, "W00L79");
+    p.bind("legend").check_legend({check}, kShellLegend);
     run.show("B_MA0059");
 }
 
 void channel_page(PageRun& run) {
     const float total = w(fts::kChannelStress);
     FramePage& p = run.next();
-    stress(p, w(fts::kChannelMembrane));
-    stress(p, w(fts::kChannelBending));
-    stress(p, total);
     if (W.radial_option == 2) {
-        p.value("E00L8800", w(fts::kShellChannelLimitFactor));
+        stress(p.bind("sigma_c,m"), w(fts::kChannelMembrane));
+        stress(p.bind("sigma_c,b"), w(fts::kChannelBending));
+        stress(p.bind("sigma_c"), total);
+        p.bind("k").value("E00L8800", w(fts::kShellChannelLimitFactor));
         const CheckOutcome check = allowable_check(std::fabs(total), w(fts::kChannelAllowable));
-        stress(p, total);
-        p.check_relation(check);
-        stress(p, w(fts::kChannelAllowable));
-        p.check_mark(check);
-        p.check_legend({check}, kChannelLegend);
+        stress(p.bind("|sigma_c|"), total);
+        p.bind("relation").check_relation(check);
+        stress(p.bind("allow"), w(fts::kChannelAllowable));
+        p.bind("mark").check_mark(check);
+        p.bind("legend").check_legend({check}, kChannelLegend);
         run.show("B_MA0061");
         return;
     }
+    // B_MA0158, the fixed-tubesheet report's form, takes its fields by position.
+    const auto field = [&p](const char* name) -> FramePage& { return W.front_head_page == 1 ? p : p.bind(name); };
+    stress(field("sigma_c,m"), w(fts::kChannelMembrane));
+    stress(field("sigma_c,b"), w(fts::kChannelBending));
+    stress(field("sigma_c"), total);
     static constexpr std::string_view kKeys[4] = {"EQUATION00218", "EQUATION00220", "EQUATION00219",
                                                   "EQUATION00221"};
-    p.text("W00L14", allowable_text(w(fts::kChannelSpsFromYield), w(fts::kChannelFactor), kKeys));
-    stress(p, total);
+    field("allowable").text("W00L14", allowable_text(w(fts::kChannelSpsFromYield), w(fts::kChannelFactor), kKeys));
+    stress(field("|sigma_c|"), total);
     // The allowable of the controlling case; without one (no case gave a
     // required thickness) case 1.
     std::int64_t load_case = whole_number(w(fts::kGoverningCase));
     if (load_case < 1 || load_case > kFloatingCases) load_case = 1;
     const float allowable = FTR(ftr::kChannelAllowable, W.controlling_combination, W.tubesheet, load_case);
     const CheckOutcome check = allowable_check(std::fabs(total), allowable);
-    p.check_relation(check);
-    stress(p, allowable);
-    p.check_mark(check);
-    check_or_blank(p, check == CheckOutcome::kFailed, kChannelExceeded, "W00L79");
+    field("relation").check_relation(check);
+    stress(field("allow"), allowable);
+    field("mark").check_mark(check);
+    check_or_blank(field("note"), check == CheckOutcome::kFailed, kChannelExceeded, "W00L79");
     if (W.front_head_page == 1) p.text("W00L01", " ");  // the fixed-tubesheet report's pass note
-    p.check_legend({check}, kChannelLegend);
+    field("legend").check_legend({check}, kChannelLegend);
     run.show(W.front_head_page == 1 ? "B_MA0158" : "B_MA0060");
 }
 
@@ -548,8 +470,7 @@ void channel_page(PageRun& run) {
 
 void fh_div1_calculation_pages() {
     PageRun run;
-    data_page(run);
-    data_continued_page(run);
+    data_pages(run);
     if (W.front_head_page == 1) front_head_page(run);
     run.settle();
     ligament_message();
@@ -563,7 +484,8 @@ void fh_div1_calculation_pages() {
         buckling_pages(run);
     } else {
         FramePage& p = run.next();
-        p.check_legend({bending_items(p)}, kBendingLegend);
+        const CheckOutcome bending = bending_items(p);
+        p.bind("legend").check_legend({bending}, kBendingLegend);
         run.show("B_MA0062");
     }
     if (w(fts::kShellStress) != 0.0f) shell_page(run);

@@ -5,11 +5,12 @@
 // channel coefficients (B_RL0061/B_RL0062, B_RL0063/B_RL0064), the effective
 // elastic constants (B_RL0065), the Kelvin functions (B_RL0066), K, F, Phi
 // and Q1 (B_RL0067), the moment arms (B_RL0068) and gamma-b (B_RL0069/
-// B_RL0070). Every value is printed as the analysis stored it; the pages only
-// scale the three expansion coefficients for display.
+// B_RL0070). Every value is printed as the analysis stored it. Each page binds
+// its values by the field names of its form.
 #include <cmath>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -26,21 +27,16 @@
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
 #include "report_sections/frame/page_frame.h"
+#include "report_sections/frame/div2_formula_pages.h"
 
 namespace {
 
 FloatingHeadWords& W = FLOATING_HEAD_WORDS;
 
 constexpr float kLigamentLow = 0.1f, kLigamentHigh = 0.6f;
-constexpr std::int64_t kBendingExceeded = 51;        // B_BVOS record of the bending note
-constexpr std::int64_t kBvosRecord = 80;             // B_BVOS records 1-165 keep 80 characters
-constexpr std::int64_t kDesignCodeNames = 120;       // B_BVOS record 120 + item 1998
 // Tube-layout name n of B_BVOD is record n of its 24-character segment,
 // which follows the 80- and 40-character records (682 triangular, 683 square).
 constexpr std::int64_t kLayoutNameRecord0 = kBvodLayout[0].entries + kBvodLayout[1].entries;
-// The three expansion coefficients are stored as true values and shown
-// per million degrees.
-constexpr float kPerMillion = 1000000.0f;
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 char letter() { return FLOATING_TUBESHEET_RESULTS.analysed_letter; }
@@ -72,106 +68,25 @@ void equation(FramePage& page, std::string_view number) {
 // A length with its unit label, the common item of these pages.
 void length(FramePage& page, float value) { page.value_unit("E00A8200", value, "D00L01"); }
 void stress(FramePage& page, std::string_view code, float value) { page.value_unit(code, value, "D00L48"); }
-// The value, or "-" when it is not positive.
-void length_or_dash(FramePage& page, float value) {
-    if (value > 0.0f)
-        length(page, value);
-    else
-        page.dash();
+// B_RL0056, B_RL0057: the design data, on the two pages both divisions
+// share; the design and minimum pressures as the analysis stored them (the
+// same for both tubesheets).
+FhDataPages data_pages() {
+    FhDataPages pages;
+    pages.code_name = true;
+    pages.bending_exceeded = std::fabs(w(fts::kBendingStress)) > w(fts::kBendingAllowable);
+    for (int n = 0; n < 4; ++n) pages.pressures[n] = TS_METAL_TEMP(tmt::kFloatingHeadFirst + (n < 2 ? n : 5 - n));
+    pages.pressure_code = "E00A13000";
+    return pages;
 }
-// A metal temperature, or "-" when it is exactly 0 (not computed).
-void temperature_or_dash(FramePage& page, float value) {
-    if (value != 0.0f)
-        page.value_unit("E00A1100", value, "D00L11");
-    else
-        page.dash();
-}
-// An expansion coefficient per million degrees, or "-" when the temperature
-// it belongs to is exactly 0.
-void coefficient_or_dash(FramePage& page, float coefficient, float temperature) {
-    if (temperature != 0.0f)
-        page.value("E00L8800", coefficient * kPerMillion);
-    else
-        page.dash();
-}
-
-// B_RL0056: the tubesheet, its tubes and materials.
 void data_page() {
     FramePage page;
-    page.text("W00L24", W.title.view());
-    page.text("W00L24", bvos_selection(kDesignCodeNames, RAW_INPUT(in::kDivisionClass), 24));
-    page.text("W00L16", W.figure_text.view());
-    page.value("E00L0000", w(fts::kGoverningCase));
-    for (int n = fhname::kTubesheet; n <= fhname::kChannel; ++n) page.text("W00L60", W.names[n - 1].view());
-    page.text("W00L60", material_or_dash(W.names[fhname::kBand - 1].view()));
-    for (int word : {fts::kTubesheetTemp, fts::kTubeTemp, fts::kShellTemp, fts::kChannelTemp})
-        page.value_unit("E00A1100", w(word), "D00L11");
-    for (int word : {fts::kShellMetalTemp, fts::kChannelMetalTemp, fts::kExpansionTemp})
-        temperature_or_dash(page, w(word));
-    length(page, w(fts::kOutsideDiameter));
-    for (int word : {fts::kTubesheetModulus, fts::kShellOwnModulus, fts::kChannelModulus, fts::kTubeModulusCase})
-        stress(page, "E00A0000", w(word));
-    stress(page, "E00A0200", w(fts::kTubesheetAllowableCase));
-    stress(page, "E00A0000", TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet);
-    stress(page, "E00A0200", w(fts::kTubeYield));
-    stress(page, "E00A0200", w(fts::kTubeAllowableCase));
-    page.value("E00L3300", w(fts::kExpansionRatio));
-    stress(page, "E00A0200", w(fts::kTubeAllowableAtT));
-    for (float value : {w(fts::kExpandedLength), w(fts::kHgPrime), w(fts::kThickness), ZARR31(comp::kTubes)})
-        length(page, value);
-    page.value("E00L2200", ZARR25(comp::kTubes));
-    for (float value : {ZARR26(comp::kTubes), w(fts::kUL), w(fts::kPitch), w(fts::kHg), w(fts::kTubeDiameter),
-                        w(fts::kTubeSideCorrosion), w(fts::kShellSideCorrosion)})
-        length(page, value);
+    fh_data_page(page, data_pages());
     show(page, "B_RL0056");
 }
-
-// B_RL0057: the data continued: allowances, radii, stresses, diameters,
-// lengths, pressures, expansion coefficients and Poisson ratios.
 void data_page_continued() {
     FramePage page;
-    length(page, w(fts::kCl));
-    length_or_dash(page, RAW_INPUT(in::kTubeCorrosionAllowance));
-    length(page, w(fts::kRo));
-    length(page, w(fts::kTubeWall));
-    stress(page, "E00A0200", w(fts::kShellOwnAllowable));
-    stress(page, "E00A0200", w(fts::kChannelAllowableCase));
-    if (w(fts::kBandAllowable) > 0.0f)
-        stress(page, "E00A0200", w(fts::kBandAllowable));
-    else
-        page.dash();
-    for (int word : {fts::kG1, fts::kShellGasket, fts::kChannelGasket}) length_or_dash(page, w(word));
-    for (int word : {fts::kAs, fts::kAc, fts::kShellOwnThickness, fts::kChannelThickness}) length(page, w(word));
-    length_or_dash(page, w(fts::kBandThickness));
-    length_or_dash(page, w(fts::kChannelDiameter));
-    length(page, w(fts::kShellDiameter));
-    length(page, w(fts::kLCopy));
-    page.value("E00L0000", w(fts::kTubeCount));
-    length(page, w(fts::kTubeSpan));
-    length_or_dash(page, w(fts::kC));
-    if (w(fts::kFlangeLoadCase) > 0.0f)
-        page.value_unit("E00A0000", w(fts::kFlangeLoadCase), "D00L55");
-    else
-        page.dash();
-    length(page, w(fts::kThickness));
-    length(page, ZTKS(static_cast<int>(W.component)));
-    if (std::fabs(w(fts::kBendingStress)) > w(fts::kBendingAllowable))
-        page.text("W00L80", bvos_at(kBvosRecord * (kBendingExceeded - 1), 80));
-    else
-        page.text("W00L01", " ");
-    // The design and minimum pressures of the analysis (the same for both
-    // tubesheets), in the run's stress unit.
-    for (int word : {tmt::kFloatingHeadFirst, tmt::kFloatingHeadFirst + 1, tmt::kFloatingHeadFirst + 3,
-                     tmt::kFloatingHeadFirst + 2})
-        page.value_unit("E00A13000", TS_METAL_TEMP(word), "D00L28");
-    coefficient_or_dash(page, w(fts::kShellExpansion), w(fts::kShellMetalTemp));
-    coefficient_or_dash(page, w(fts::kChannelExpansionMetal), w(fts::kChannelMetalTemp));
-    coefficient_or_dash(page, w(fts::kTubesheetExpansionX), w(fts::kExpansionTemp));
-    page.label("D00L01");
-    page.label("D00L01");
-    page.label("D00L11");
-    for (int word : {fts::kShellPoisson, fts::kTubePoisson, fts::kChannelPoisson, fts::kTubesheetPoisson})
-        page.value("E00L2200", w(word));
+    fh_data_page_continued(page, data_pages());
     show(page, "B_RL0057");
 }
 
@@ -185,36 +100,25 @@ void ligament_check() {
 
 // B_RL0058: Do, mu, d*, AL, p* and mu*.
 void ligament_page() {
-    const float dt = w(fts::kTubeDiameter), tt = w(fts::kTubeWall), p = w(fts::kPitch);
-    const float d_o = w(fts::kOuterTubeLimit), d_star = w(fts::kDStar), p_star = w(fts::kPStar);
+    LigamentTerms t;
+    t.ro = w(fts::kRo);
+    t.dt = w(fts::kTubeDiameter);
+    t.d_o = w(fts::kOuterTubeLimit);
+    t.p = w(fts::kPitch);
+    t.mu = w(fts::kMu);
+    t.tt = w(fts::kTubeWall);
+    t.et_t = TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet;
+    t.e = w(fts::kTubesheetModulus);
+    t.st_t = w(fts::kTubeAllowableAtT);
+    t.s = w(fts::kTubesheetAllowableCase);
+    t.rho = w(fts::kExpansionRatio);
+    t.d_star = w(fts::kDStar);
+    t.lane_area = w(fts::kLaneArea);
+    t.p_star = w(fts::kPStar);
+    t.mu_star = w(fts::kMuStar);
+    t.stress_code = "E00L0200";
     FramePage page;
-    page.value("E00L8200", w(fts::kRo));
-    page.value("E00L8200", dt);
-    length(page, d_o);
-    page.value("E00L8200", p);
-    page.value("E00L8200", dt);
-    page.value("E00L8200", p);
-    page.value("E00L4400", w(fts::kMu));
-    page.value("E00L8200", dt);
-    page.value("E00L8200", tt);
-    page.value("E00L0000", TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet);
-    page.value("E00L0000", w(fts::kTubesheetModulus));
-    page.value("E00L0200", w(fts::kTubeAllowableAtT));
-    page.value("E00L0200", w(fts::kTubesheetAllowableCase));
-    page.value("E00L3300", w(fts::kExpansionRatio));
-    page.value("E00L8200", dt);
-    page.value("E00L8200", tt);
-    length(page, d_star);
-    page.value_unit("E00A2200", w(fts::kLaneArea), "D00L03");
-    page.value("E00L8200", p);
-    page.value("E00L8200", d_o);
-    page.value("E00L8200", p);
-    page.value("E00L8200", d_o);
-    length(page, p_star);
-    page.value("E00L8200", p_star);
-    page.value("E00L8200", d_star);
-    page.value("E00L8200", p_star);
-    page.value("E00L4400", w(fts::kMuStar));
+    ligament_terms(page, t);
     show(page, "B_RL0058");
 }
 
@@ -238,8 +142,8 @@ constexpr RadiusSource kChannelRadiusSources[] = {
 void radius_source(FramePage& page, std::span<const RadiusSource> sources) {
     for (const RadiusSource& s : sources) {
         if (!letter_in(s.letters)) continue;
-        equation(page, s.equation);
-        page.value("E00L8200", w(s.word));
+        equation(page.bind("equation"), s.equation);
+        page.bind("diameter").value("E00L8200", w(s.word));
         return;
     }
 }
@@ -250,25 +154,25 @@ void channel_radius_source(FramePage& page) { radius_source(page, kChannelRadius
 void radii_page() {
     const float ao = w(fts::kAo);
     FramePage page;
-    page.value("E00L8200", w(fts::kHg));
-    page.value("E00L8200", w(fts::kTubeSideCorrosion));
-    length(page, w(fts::kHgPrime));
-    page.value("E00L8200", w(fts::kOuterTubeLimit));
-    length(page, ao);
-    page.text("W00L14", W.ds_text.view());
-    page.text("W00L01", letter_text());
+    page.bind("hg").value("E00L8200", w(fts::kHg));
+    page.bind("ct").value("E00L8200", w(fts::kTubeSideCorrosion));
+    length(page.bind("h'g"), w(fts::kHgPrime));
+    page.bind("Do").value("E00L8200", w(fts::kOuterTubeLimit));
+    length(page.bind("ao"), ao);
+    page.bind("as-formula").text("W00L14", W.ds_text.view());
+    page.bind("letter").text("W00L01", letter_text());
     shell_radius_source(page);
-    length(page, w(fts::kAs));
-    page.text("W00L14", W.dc_text.view());
-    page.text("W00L01", letter_text());
+    length(page.bind("as"), w(fts::kAs));
+    page.bind("ac-formula").text("W00L14", W.dc_text.view());
+    page.bind("letter").text("W00L01", letter_text());
     channel_radius_source(page);
-    length(page, w(fts::kAc));
-    page.value("E00L8200", w(fts::kAs));
-    page.value("E00L8200", ao);
-    page.value("E00L8800", w(fts::kRhoS));
-    page.value("E00L8200", w(fts::kAc));
-    page.value("E00L8200", ao);
-    page.value("E00L8800", w(fts::kRhoC));
+    length(page.bind("ac"), w(fts::kAc));
+    page.bind("as").value("E00L8200", w(fts::kAs));
+    page.bind("ao").value("E00L8200", ao);
+    page.bind("rho_s").value("E00L8800", w(fts::kRhoS));
+    page.bind("ac").value("E00L8200", w(fts::kAc));
+    page.bind("ao").value("E00L8200", ao);
+    page.bind("rho_c").value("E00L8800", w(fts::kRhoC));
     show(page, "B_RL0059");
 }
 
@@ -276,15 +180,15 @@ void radii_page() {
 void tube_ratio_page() {
     const float nt = w(fts::kTubeCount), dt = w(fts::kTubeDiameter), ao = w(fts::kAo);
     FramePage page;
-    page.value("E00L0000", nt);
-    page.value("E00L8200", dt);
-    page.value("E00L8200", ao);
-    page.value("E00L8800", w(fts::kXs));
-    page.value("E00L0000", nt);
-    page.value("E00L8200", dt);
-    page.value("E00L8200", w(fts::kTubeWall));
-    page.value("E00L8200", ao);
-    page.value("E00L8800", w(fts::kXt));
+    page.bind("Nt").value("E00L0000", nt);
+    page.bind("dt").value("E00L8200", dt);
+    page.bind("ao").value("E00L8200", ao);
+    page.bind("xs").value("E00L8800", w(fts::kXs));
+    page.bind("Nt").value("E00L0000", nt);
+    page.bind("dt").value("E00L8200", dt);
+    page.bind("tt").value("E00L8200", w(fts::kTubeWall));
+    page.bind("ao").value("E00L8200", ao);
+    page.bind("xt").value("E00L8800", w(fts::kXt));
     show(page, "B_RL0060");
 }
 
@@ -296,33 +200,6 @@ constexpr SideWords kShell{fts::kShellPoisson, fts::kShellDiameter, fts::kShellT
                            fts::kShellOwnModulus, fts::kKs, fts::kLambdaS, fts::kDeltaS};
 constexpr SideWords kChannel{fts::kChannelPoisson, fts::kChannelDiameter, fts::kChannelThickness, fts::kBetaC,
                              fts::kChannelModulus, fts::kKc, fts::kLambdaC, fts::kDeltaC};
-
-// beta, k and lambda of one side (the first 19 fields of both pages). The
-// thicknesses take "E00L8200" like every other length of these pages: one
-// decimal would show a 0.4375 in wall as 0.4 inside its own formula.
-void beta_k_lambda(FramePage& page, const SideWords& s) {
-    const float nu = w(s.poisson), d = w(s.diameter), t = w(s.thickness), beta = w(s.beta);
-    const float h = w(fts::kThickness);
-    page.text("W00L01", letter_text());
-    page.value("E00L2200", nu);
-    page.value("E00L8200", d);
-    page.value("E00L8200", t);
-    page.value("E00L8200", t);
-    page.value("E00L4400", beta);
-    page.value("E00L4400", beta);
-    page.value("E00L0000", w(s.modulus));
-    page.value("E00L8200", t);
-    page.value("E00L2200", nu);
-    page.value("E00L0000", w(s.k));
-    page.value("E00L8200", d);
-    page.value("E00L8200", h);
-    page.value("E00L0000", w(s.k));
-    page.value("E00L8200", h);
-    page.value("E00L4400", beta);
-    page.value("E00L8200", h);
-    page.value("E00L4400", beta);
-    page.value("E00L0000", w(s.lambda));
-}
 
 // One side's page. The shell: B_RL0062 with its coefficients for the
 // letters a, b and c (the shell integral with the tubesheet), else B_RL0061
@@ -339,22 +216,30 @@ constexpr SidePage kChannelPage{kChannel, "aef", "B_RL0063", "B_RL0064", true};
 
 void side_page(const SidePage& p) {
     FramePage page;
+    page.bind("letter").text("W00L01", letter_text());
     if (!letter_in(p.letters)) {
-        page.text("W00L01", letter_text());
         show(page, p.letter_only_key);
         return;
     }
-    beta_k_lambda(page, p.side);
+    ShellChannelTerms terms;
+    terms.nu = w(p.side.poisson);
+    terms.diameter = w(p.side.diameter);
+    terms.thickness = w(p.side.thickness);
+    terms.beta = w(p.side.beta);
+    terms.modulus = w(p.side.modulus);
+    terms.k = w(p.side.k);
+    terms.h = w(fts::kThickness);
+    terms.lambda = w(p.side.lambda);
+    terms.delta = w(p.side.delta);
+    terms.nu_code = "E00L2200";
+    terms.delta_code = "E00L7700";
     if (p.channel) {
-        page.value("E00L8200", W.front_head_33_factor);
-        equation(page, W.front_head_33 == 1.0f ? "167" : "166");
+        terms.channel = true;
+        terms.head_factor = W.front_head_33_factor;
+        W.equation_number.assign(W.front_head_33 == 1.0f ? "167" : "166");
+        terms.head_equation = W.equation_number.view();
     }
-    page.value("E00L8200", w(p.side.diameter));
-    page.value("E00L0000", w(p.side.modulus));
-    page.value("E00L8200", w(p.side.thickness));
-    if (p.channel) page.value("E00L8200", W.front_head_33_factor);
-    page.value("E00L2200", w(p.side.poisson));
-    page.value("E00L7700", w(p.side.delta));
+    shell_channel_terms(page, terms);
     show(page, p.key);
 }
 
@@ -363,34 +248,36 @@ void elastic_constants_page() {
     const std::string_view layout = bvod_text(kLayoutNameRecord0 + W.layout_text);
     const float tt = w(fts::kTubeWall), h = w(fts::kThickness), nu_star = w(fts::kPoissonStar);
     FramePage page;
-    page.text("W00L24", layout);
-    length(page, h);
-    length(page, w(fts::kPitch));
-    page.value("E00L8800", w(fts::kHOverP));
-    page.value("E00L8200", w(fts::kMuStar));
-    equation(page, layout.substr(0, 4) == "Tria" ? "1" : "2");
-    page.value("E00L8800", w(fts::kElasticRatio));
-    page.value("E00L8800", nu_star);
-    stress(page, "E00A0000", w(fts::kEStar));
-    page.value("E00L8800", nu_star);
-    page.value("E00L0000", w(fts::kTubeCount));
-    page.value("E00L0000", w(fts::kTubeModulusCase));
-    page.value("E00L8200", tt);
-    page.value("E00L8200", w(fts::kTubeDiameter));
-    page.value("E00L8200", tt);
-    page.value("E00L8200", w(fts::kAo));
-    page.value("E00L0000", w(fts::kEStar));
-    page.value("E00L8200", w(fts::kLCopy));
-    page.value("E00L8200", h);
-    page.value("F00L3300", w(fts::kXa));
+    page.bind("layout").text("W00L24", layout);
+    length(page.bind("h"), h);
+    length(page.bind("p"), w(fts::kPitch));
+    page.bind("h/p").value("E00L8800", w(fts::kHOverP));
+    page.bind("mu*").value("E00L8200", w(fts::kMuStar));
+    equation(page.bind("equation"), layout.substr(0, 4) == "Tria" ? "1" : "2");
+    page.bind("E*/E").value("E00L8800", w(fts::kElasticRatio));
+    page.bind("nu*").value("E00L8800", nu_star);
+    stress(page.bind("E*"), "E00A0000", w(fts::kEStar));
+    page.bind("nu*").value("E00L8800", nu_star);
+    page.bind("Nt").value("E00L0000", w(fts::kTubeCount));
+    page.bind("Et").value("E00L0000", w(fts::kTubeModulusCase));
+    page.bind("tt").value("E00L8200", tt);
+    page.bind("dt").value("E00L8200", w(fts::kTubeDiameter));
+    page.bind("tt").value("E00L8200", tt);
+    page.bind("ao").value("E00L8200", w(fts::kAo));
+    page.bind("E*").value("E00L0000", w(fts::kEStar));
+    page.bind("L").value("E00L8200", w(fts::kLCopy));
+    page.bind("h").value("E00L8200", h);
+    page.bind("Xa").value("F00L3300", w(fts::kXa));
     show(page, "B_RL0065");
 }
 
 // B_RL0066: the Kelvin-function coefficients at Xa.
 void kelvin_page() {
     FramePage page;
-    for (int word : {fts::kPsi1Xa, fts::kPsi2Xa, fts::kZa, fts::kZd, fts::kZv, fts::kZw, fts::kZm})
-        page.value("E00L8800", w(word));
+    const std::pair<const char*, int> kelvin[] = {{"psi1", fts::kPsi1Xa}, {"psi2", fts::kPsi2Xa}, {"Za", fts::kZa},
+                                                  {"Zd", fts::kZd},       {"Zv", fts::kZv},       {"Zw", fts::kZw},
+                                                  {"Zm", fts::kZm}};
+    for (const auto& [name, word] : kelvin) page.bind(name).value("E00L8800", w(word));
     show(page, "B_RL0066");
 }
 
@@ -398,25 +285,25 @@ void kelvin_page() {
 void rim_page() {
     const float nu_star = w(fts::kPoissonStar), k = w(fts::kK), f = w(fts::kF), phi = w(fts::kPhi);
     FramePage page;
-    page.value("E00L8200", w(fts::kOutsideDiameter));
-    page.value("E00L8200", w(fts::kOuterTubeLimit));
-    page.value("F00L3300", k);
-    page.value("E00L8800", nu_star);
-    page.value("E00L0000", w(fts::kEStar));
-    page.value("E00L0000", w(fts::kLambdaS));
-    page.value("E00L0000", w(fts::kLambdaC));
-    page.value("E00L0000", w(fts::kTubesheetModulus));
-    page.value("F00L3300", k);
-    page.value("F00L3300", f);
-    page.value("E00L8800", nu_star);
-    page.value("F00L3300", f);
-    page.value("E00L8800", phi);
-    page.value("E00L8800", w(fts::kRhoS));
-    page.value("E00L8800", phi);
-    page.value("E00L8800", w(fts::kZv));
-    page.value("E00L8800", phi);
-    page.value("E00L8800", w(fts::kZm));
-    page.value("E00L8800", w(fts::kQ1));
+    page.bind("A").value("E00L8200", w(fts::kOutsideDiameter));
+    page.bind("Do").value("E00L8200", w(fts::kOuterTubeLimit));
+    page.bind("K").value("F00L3300", k);
+    page.bind("nu*").value("E00L8800", nu_star);
+    page.bind("E*").value("E00L0000", w(fts::kEStar));
+    page.bind("lambda_s").value("E00L0000", w(fts::kLambdaS));
+    page.bind("lambda_c").value("E00L0000", w(fts::kLambdaC));
+    page.bind("E").value("E00L0000", w(fts::kTubesheetModulus));
+    page.bind("K").value("F00L3300", k);
+    page.bind("F").value("F00L3300", f);
+    page.bind("nu*").value("E00L8800", nu_star);
+    page.bind("F").value("F00L3300", f);
+    page.bind("Phi").value("E00L8800", phi);
+    page.bind("rho_s").value("E00L8800", w(fts::kRhoS));
+    page.bind("Phi").value("E00L8800", phi);
+    page.bind("Zv").value("E00L8800", w(fts::kZv));
+    page.bind("Phi").value("E00L8800", phi);
+    page.bind("Zm").value("E00L8800", w(fts::kZm));
+    page.bind("Q1").value("E00L8800", w(fts::kQ1));
     show(page, "B_RL0067");
 }
 
@@ -431,19 +318,19 @@ constexpr MomentArmSide kChannelArm = {fts::kRhoC, fts::kKc, fts::kBetaC, fts::k
 
 void moment_arm_lines(FramePage& page, const MomentArmSide& side, bool with_shell_rho) {
     const float rho = w(side.rho), omega = w(side.omega), h = w(fts::kThickness), ao = w(fts::kAo);
-    page.value("E00L8800", rho);
-    page.value("E00L0000", w(side.k));
-    page.value("E00L4400", w(side.beta));
-    page.value("E00L7700", w(side.delta));
-    page.value("E00L8200", h);
-    page.value("E00L4400", w(side.beta));
-    page.value("F00L8800", omega);
-    page.value("E00L8200", ao);
-    page.value("E00L8800", rho);
-    page.value("E00L8800", rho);
-    if (with_shell_rho) page.value("E00L8800", w(fts::kRhoS));
-    page.value("F00L8800", omega);
-    page.value("F00L8800", w(side.omega_star));
+    page.bind("rho").value("E00L8800", rho);
+    page.bind("k").value("E00L0000", w(side.k));
+    page.bind("beta").value("E00L4400", w(side.beta));
+    page.bind("delta").value("E00L7700", w(side.delta));
+    page.bind("h").value("E00L8200", h);
+    page.bind("beta").value("E00L4400", w(side.beta));
+    page.bind("omega").value("F00L8800", omega);
+    page.bind("ao").value("E00L8200", ao);
+    page.bind("rho").value("E00L8800", rho);
+    page.bind("rho").value("E00L8800", rho);
+    if (with_shell_rho) page.bind("rho_s").value("E00L8800", w(fts::kRhoS));
+    page.bind("omega").value("F00L8800", omega);
+    page.bind("omega*").value("F00L8800", w(side.omega_star));
 }
 
 void moment_arm_page() {
@@ -469,10 +356,10 @@ void gamma_b_terms(FramePage& page) {
     };
     for (const Terms& t : kTerms) {
         if (!letter_in(t.letters)) continue;
-        equation(page, t.number);
-        page.value("E00L8200", w(t.first));
-        page.value("E00L8200", w(t.second));
-        page.value("E00L8200", w(fts::kOuterTubeLimit));
+        equation(page.bind("equation"), t.number);
+        page.bind("D1").value("E00L8200", w(t.first));
+        page.bind("D2").value("E00L8200", w(t.second));
+        page.bind("Do").value("E00L8200", w(fts::kOuterTubeLimit));
         return;
     }
 }
@@ -481,14 +368,14 @@ void gamma_b_terms(FramePage& page) {
 // from the diameter difference (B_RL0070).
 void gamma_b_page() {
     FramePage page;
-    page.text("W00L01", letter_text());
+    page.bind("letter").text("W00L01", letter_text());
     if (letter_in("aAD")) {
         show(page, "B_RL0069");
         return;
     }
-    page.text("W00L14", W.diameter_text.view());
+    page.bind("formula").text("W00L14", W.diameter_text.view());
     gamma_b_terms(page);
-    page.value("F00L8800", w(fts::kGammaB));
+    page.bind("gamma_b").value("F00L8800", w(fts::kGammaB));
     show(page, "B_RL0070");
 }
 

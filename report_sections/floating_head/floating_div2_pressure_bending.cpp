@@ -64,24 +64,20 @@ void temperature_unit(FramePage& page, float value) { page.value_unit("E00A1100"
 void effective_pressure_page() {
     const float rho_s = w(fts::kRhoS);
     FramePage page;
-    page.text("W00L19", W.pe_text.view());
-    pressure(page, W.controlling_ps);
+    page.bind("formula").text("W00L19", W.pe_text.view());
     std::string_view key;
-    if (W.pe_text.view() == W.pe_texts[0].view()) {
+    if (W.pe_text.view() == W.pe_texts[0].view())
         key = "B_RL0071";
-        pressure(page, W.controlling_pt);
-    } else if (W.pe_text.view() == W.pe_texts[1].view()) {
+    else if (W.pe_text.view() == W.pe_texts[1].view())
         key = "B_RL0072";
-        page.value("E00L8800", rho_s);
-        pressure(page, W.controlling_pt);
-    } else if (W.pe_text.view() == W.pe_texts[2].view()) {
+    else if (W.pe_text.view() == W.pe_texts[2].view())
         key = "B_RL0073";
-        pressure(page, W.controlling_pt);
-        page.value("E00L8800", rho_s);
-    } else {
+    else
         return;
-    }
-    page.value_unit("E00A2300", w(fts::kEffectivePressure), "D00L28");
+    pressure(page.bind("Ps"), W.controlling_ps);
+    pressure(page.bind("Pt"), W.controlling_pt);
+    if (key != "B_RL0071") page.bind("rho_s").value("E00L8800", rho_s);
+    page.bind("Pe").value_unit("E00A2300", w(fts::kEffectivePressure), "D00L28");
     show(page, key);
 }
 
@@ -91,35 +87,31 @@ void effective_pressure_page() {
 void mean_temperature_page() {
     const float t_r = w(fts::kTStar);
     FramePage page;
-    page.text("W00L01", letter_text());
-    page.text("W00L24", W.t_prime_text.view());
+    page.bind("letter").text("W00L01", letter_text());
+    page.bind("formula").text("W00L24", W.t_prime_text.view());
     // The T' form of the letter and its operands; the letter a takes both
     // sides.
-    const float t_prime = w(fts::kExpansionTemp);
+    page.bind("equation");
+    equation(page, letter() == 'a' ? "220" : letter_in("bc") ? "221" : "222");
+    page.bind("T'").value("E00L1100", w(fts::kExpansionTemp));
     if (letter() == 'a') {
-        equation(page, "220");
-        page.value("E00L1100", t_prime);
-        page.value("E00L1100", w(fts::kShellMetalTemp));
-        page.value("E00L1100", w(fts::kChannelMetalTemp));
-    } else if (letter_in("bc")) {
-        equation(page, "221");
-        page.value("E00L1100", t_prime);
-        page.value("E00L1100", w(fts::kShellMetalTemp));
+        page.bind("T's").value("E00L1100", w(fts::kShellMetalTemp));
+        page.bind("T'c").value("E00L1100", w(fts::kChannelMetalTemp));
     } else {
-        equation(page, "222");
-        page.value("E00L1100", t_prime);
-        page.value("E00L1100", w(fts::kChannelMetalTemp));
+        page.bind("T'side").value("E00L1100", w(letter_in("bc") ? fts::kShellMetalTemp : fts::kChannelMetalTemp));
     }
-    temperature_unit(page, t_r);
+    temperature_unit(page.bind("T'R"), t_r);
     // The analysis forms the mean temperature of a side only where the
     // tubesheet is integral with it (the sides of the radial pages below);
     // the other side's word stays 0, which is no temperature: "-".
-    page.value("E00L1100", w(fts::kShellMetalTemp));
-    page.value("E00L1100", t_r);
+    page.bind("T's").value("E00L1100", w(fts::kShellMetalTemp));
+    page.bind("T'R").value("E00L1100", t_r);
+    page.bind("T's,m");
     if (letter_in(kShellIntegral)) temperature_unit(page, w(fts::kTsStar));
     else page.dash();
-    page.value("E00L1100", w(fts::kChannelMetalTemp));
-    page.value("E00L1100", t_r);
+    page.bind("T'c").value("E00L1100", w(fts::kChannelMetalTemp));
+    page.bind("T'R").value("E00L1100", t_r);
+    page.bind("T'c,m");
     if (letter_in(kChannelIntegral)) temperature_unit(page, w(fts::kTcStar));
     else page.dash();
     show(page, letter() == 'a' ? "B_RL0074" : "B_RL0075");
@@ -138,22 +130,22 @@ constexpr RadialWords kChannelRadial{fts::kChannelModulus, fts::kChannelThicknes
 void radial_pressure_page(const RadialWords& r, std::string_view key) {
     const float reference = w(fts::kReferenceTemp);
     FramePage page;
-    page.value("E00L0000", w(r.modulus));
-    page.value("E00L8200", w(r.thickness));
-    page.value("E00L8200", w(r.radius));
-    page.value("E00L8200", w(r.expansion) * kPerMillion);
-    page.value("E00L1100", w(r.mean_temperature));
-    page.value("E00L1100", reference);
-    page.value("E00L8200", w(fts::kTubesheetExpansionX) * kPerMillion);
-    page.value("E00L1100", w(fts::kTStar));
-    page.value("E00L1100", reference);
-    page.value_unit("E00A2300", w(r.pressure), "D00L28");
+    page.bind("E").value("E00L0000", w(r.modulus));
+    page.bind("t").value("E00L8200", w(r.thickness));
+    page.bind("a").value("E00L8200", w(r.radius));
+    page.bind("alpha'").value("E00L8200", w(r.expansion) * kPerMillion);
+    page.bind("T'm").value("E00L1100", w(r.mean_temperature));
+    page.bind("Ta").value("E00L1100", reference);
+    page.bind("alpha'm").value("E00L8200", w(fts::kTubesheetExpansionX) * kPerMillion);
+    page.bind("T'R").value("E00L1100", w(fts::kTStar));
+    page.bind("Ta").value("E00L1100", reference);
+    page.bind("P*").value_unit("E00A2300", w(r.pressure), "D00L28");
     show(page, key);
 }
 // A side that takes no radial-expansion pressure: the letter alone.
 void letter_page(std::string_view key) {
     FramePage page;
-    page.text("W00L01", letter_text());
+    page.bind("letter").text("W00L01", letter_text());
     show(page, key);
 }
 
@@ -179,15 +171,15 @@ void radial_pages() {
 // 3. The moment term Q2.
 void moment_page() {
     FramePage page;
-    page.value("F00L8800", w(fts::kOmegaSStar));
-    pressure(page, W.controlling_ps);
-    page.value("F00L8800", w(fts::kOmegaCStar));
-    pressure(page, W.controlling_pt);
-    page.value("F00L8800", w(fts::kGammaB));
-    page.value("E00L0000", w(fts::kFlangeLoadCase));
-    page.value("E00L8800", w(fts::kPhi));
-    page.value("E00L8800", w(fts::kZm));
-    page.value("E00L2200", w(fts::kQ2));
+    page.bind("omega*_s").value("F00L8800", w(fts::kOmegaSStar));
+    pressure(page.bind("Ps"), W.controlling_ps);
+    page.bind("omega*_c").value("F00L8800", w(fts::kOmegaCStar));
+    pressure(page.bind("Pt"), W.controlling_pt);
+    page.bind("gamma_b").value("F00L8800", w(fts::kGammaB));
+    page.bind("W*").value("E00L0000", w(fts::kFlangeLoadCase));
+    page.bind("Phi").value("E00L8800", w(fts::kPhi));
+    page.bind("Zm").value("E00L8800", w(fts::kZm));
+    page.bind("Q2").value("E00L2200", w(fts::kQ2));
     show(page, "B_RL0080");
 }
 
@@ -195,18 +187,19 @@ void moment_page() {
 // stress (equal passes).
 void bending_check(FramePage& page) {
     const float sigma = w(fts::kBendingStress), allowable = w(fts::kBendingAllowable);
-    page.value_unit("E00A0200", sigma, "D00L48");
-    page.text("W00L14", W.allowable_text.view());
+    page.bind("sigma").value_unit("E00A0200", sigma, "D00L48");
+    page.bind("allowable").text("W00L14", W.allowable_text.view());
     const CheckOutcome check = allowable_check(std::fabs(sigma), allowable);
-    page.value_unit("E00A0200", std::fabs(sigma), "D00L48");
-    page.check_relation(check);
-    page.value_unit("E00A0200", allowable, "D00L48");
-    page.check_mark(check);
+    page.bind("|sigma|").value_unit("E00A0200", std::fabs(sigma), "D00L48");
+    page.bind("relation").check_relation(check);
+    page.bind("allow").value_unit("E00A0200", allowable, "D00L48");
+    page.bind("mark").check_mark(check);
+    page.bind("note");
     if (check == CheckOutcome::kFailed)
         page.text("W00L80", bvos_at(kBvosRecord * (kBendingExceeded - 1), 80));
     else
         page.text("W00L01", " ");
-    page.check_legend({check}, kBendingLegend);
+    page.bind("legend").check_legend({check}, kBendingLegend);
 }
 
 // 4. The bending stress: from Q2 alone when Pe is 0 (B_RL0081), else Q3
@@ -215,40 +208,40 @@ void bending_pages() {
     const float pe = w(fts::kEffectivePressure), h = w(fts::kThickness), ao = w(fts::kAo);
     if (pe == 0.0f) {
         FramePage page;
-        page.value("E00L2200", w(fts::kQ2));
-        page.value("E00L8200", w(fts::kMuStar));
-        page.value("E00L8200", h);
-        page.value("E00L8200", w(fts::kHgPrime));
+        page.bind("Q2").value("E00L2200", w(fts::kQ2));
+        page.bind("mu*").value("E00L8200", w(fts::kMuStar));
+        page.bind("h").value("E00L8200", h);
+        page.bind("h'g").value("E00L8200", w(fts::kHgPrime));
         bending_check(page);
         show(page, "B_RL0081");
         return;
     }
     const float x = w(fts::kXOfFmMax), q3 = w(fts::kQ3), fm = w(fts::kFmMax);
     FramePage moment;
-    moment.value("E00L8800", w(fts::kQ1));
-    moment.value("E00L2200", w(fts::kQ2));
-    moment.value("E00L2300", pe);
-    moment.value("E00L8200", ao);
-    moment.value("E00L4400", q3);
-    moment.value("E00L4400", x);  // dimensionless, as Xa
-    moment.value("E00L8800", w(fts::kPsi1X));
-    moment.value("E00L8800", w(fts::kPsi2X));
-    moment.value("E00L8800", w(fts::kQmX));
-    moment.value("E00L8800", w(fts::kQvX));
-    moment.value("E00L8200", x);
-    moment.value("E00L4400", q3);
-    moment.value("E00L8200", x);
-    moment.value("E00L8800", w(fts::kFmAtMax));
-    moment.value("E00L8800", fm);
+    moment.bind("Q1").value("E00L8800", w(fts::kQ1));
+    moment.bind("Q2").value("E00L2200", w(fts::kQ2));
+    moment.bind("Pe").value("E00L2300", pe);
+    moment.bind("ao").value("E00L8200", ao);
+    moment.bind("Q3").value("E00L4400", q3);
+    moment.bind("x").value("E00L4400", x);  // dimensionless, as Xa
+    moment.bind("psi1").value("E00L8800", w(fts::kPsi1X));
+    moment.bind("psi2").value("E00L8800", w(fts::kPsi2X));
+    moment.bind("Qm").value("E00L8800", w(fts::kQmX));
+    moment.bind("Qv").value("E00L8800", w(fts::kQvX));
+    moment.bind("x").value("E00L8200", x);
+    moment.bind("Q3").value("E00L4400", q3);
+    moment.bind("x").value("E00L8200", x);
+    moment.bind("Fm-x").value("E00L8800", w(fts::kFmAtMax));
+    moment.bind("Fm").value("E00L8800", fm);
     show(moment, "B_RL0082");
     count_step();
     FramePage page;
-    page.value("E00L2300", pe);
-    page.value("E00L8800", fm);
-    page.value("E00L8200", w(fts::kMuStar));
-    page.value("E00L8200", ao);
-    page.value("E00L8200", h);
-    page.value("E00L8200", w(fts::kHgPrime));
+    page.bind("Pe").value("E00L2300", pe);
+    page.bind("Fm").value("E00L8800", fm);
+    page.bind("mu*").value("E00L8200", w(fts::kMuStar));
+    page.bind("ao").value("E00L8200", ao);
+    page.bind("h").value("E00L8200", h);
+    page.bind("h'g").value("E00L8200", w(fts::kHgPrime));
     bending_check(page);
     show(page, "B_RL0083");
 }

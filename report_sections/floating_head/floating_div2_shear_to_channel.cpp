@@ -93,15 +93,15 @@ struct TubeCheck {
 };
 void tube_check_page(const TubeCheck& c, std::string_view legend, std::string_view key) {
     FramePage check;
-    check.value("E00L0200", c.sigma_1);
-    check.value("E00L0200", c.sigma_2);
-    stress(check, c.checked);
-    stress(check, c.compared);
-    check.check_relation(c.outcome);
-    stress(check, c.limit);
-    check.check_mark(c.outcome);
-    tube_note(check, c.outcome == CheckOutcome::kFailed);
-    check.check_legend({c.outcome}, legend);
+    check.bind("sigma-t1").value("E00L0200", c.sigma_1);
+    check.bind("sigma-t2").value("E00L0200", c.sigma_2);
+    stress(check.bind("sigma-t"), c.checked);
+    stress(check.bind("compared"), c.compared);
+    check.bind("relation").check_relation(c.outcome);
+    stress(check.bind("limit"), c.limit);
+    check.bind("mark").check_mark(c.outcome);
+    tube_note(check.bind("note"), c.outcome == CheckOutcome::kFailed);
+    check.bind("legend").check_legend({c.outcome}, legend);
     show(check, key);
 }
 // A wall thickness inside a formula: up to four decimals like every other
@@ -117,37 +117,38 @@ void shear_pages() {
     const float pe = w(fts::kEffectivePressure), abs_pe = std::fabs(pe), limit = w(fts::kShearThreshold);
     const float mu = w(fts::kMu), h = w(fts::kThickness);
     FramePage page;
-    page.value_unit("E00A2200", W.layout_area, "D00L03");
-    length(page, W.layout_length);
-    length(page, W.layout_dl);
-    length(page, w(fts::kOuterTubeLimit));
-    length(page, W.shear_diameter);
-    page.value("E00L4400", mu);
-    page.value_unit("E00A2300", abs_pe, "D00L28");
-    page.value_unit("E00A2300", limit, "D00L28");
+    page.bind("Ap").value_unit("E00A2200", W.layout_area, "D00L03");
+    length(page.bind("Cp"), W.layout_length);
+    length(page.bind("DL"), W.layout_dl);
+    length(page.bind("Do"), w(fts::kOuterTubeLimit));
+    length(page.bind("D"), W.shear_diameter);
+    page.bind("mu").value("E00L4400", mu);
+    page.bind("|Pe|").value_unit("E00A2300", abs_pe, "D00L28");
+    page.bind("limit").value_unit("E00A2300", limit, "D00L28");
     // Equal to the limit is within it.
     const bool within = !(abs_pe > limit);
-    page.value("E00L4400", mu);
+    page.bind("mu").value("E00L4400", mu);
     if (within) {
-        page.value("E00L8200", w(fts::kAo));
+        page.bind("ao").value("E00L8200", w(fts::kAo));
     } else {
-        page.value("E00L2200", W.layout_area);
-        page.value("E00L8200", W.layout_length);
+        page.bind("Ap").value("E00L2200", W.layout_area);
+        page.bind("Cp").value("E00L8200", W.layout_length);
     }
-    page.value("E00L8200", h);
-    page.value("E00L2300", pe);
+    page.bind("h").value("E00L8200", h);
+    page.bind("Pe").value("E00L2300", pe);
     const float tau = w(fts::kShearStress);
-    stress(page, tau);
+    stress(page.bind("tau"), tau);
+    page.bind("note");
     if (RAW_INPUT(in::kShearDiameterOption) == kDlOption)
         page.text("W00L24", bvos_text(kShearWithDl));
     else
         page.text("W00L01", " ");
     const CheckOutcome shear = allowable_check(std::fabs(tau), w(fts::kShearAllowable));
-    stress(page, std::fabs(tau));
-    page.check_relation(shear);
-    stress(page, w(fts::kShearAllowable));
-    page.check_mark(shear);
-    page.check_legend({shear}, kShearLegend);
+    stress(page.bind("|tau|"), std::fabs(tau));
+    page.bind("relation").check_relation(shear);
+    stress(page.bind("allow"), w(fts::kShearAllowable));
+    page.bind("mark").check_mark(shear);
+    page.bind("legend").check_legend({shear}, kShearLegend);
     show(page, within ? "B_RL0084" : "B_RL0085");
 }
 
@@ -155,20 +156,20 @@ void shear_pages() {
 // place of Pe) with the force coefficient `ft`.
 void tube_stress_group(FramePage& page, float ft, float sigma, bool pe_zero) {
     const float xs = w(fts::kXs), xt = w(fts::kXt);
-    pressure(page, W.controlling_ps);
-    page.value("E00L8800", xs);
-    pressure(page, W.controlling_pt);
-    page.value("E00L8800", xt);
+    pressure(page.bind("Ps"), W.controlling_ps);
+    page.bind("xs").value("E00L8800", xs);
+    pressure(page.bind("Pt"), W.controlling_pt);
+    page.bind("xt").value("E00L8800", xt);
     if (pe_zero) {
-        page.value("E00L2200", w(fts::kQ2));
-        page.value("E00L8200", w(fts::kAo));
+        page.bind("Q2").value("E00L2200", w(fts::kQ2));
+        page.bind("ao").value("E00L8200", w(fts::kAo));
     } else {
-        page.value("E00L2300", w(fts::kEffectivePressure));
+        page.bind("Pe").value("E00L2300", w(fts::kEffectivePressure));
     }
-    page.value("E00L8800", ft);
-    page.value("E00L8800", xt);
-    page.value("E00L8800", xs);
-    stress(page, sigma);
+    page.bind("Ft").value("E00L8800", ft);
+    page.bind("xt").value("E00L8800", xt);
+    page.bind("xs").value("E00L8800", xs);
+    stress(page.bind("sigma"), sigma);
 }
 
 // 7. The tube force coefficients, the two tube stresses and the largest
@@ -178,8 +179,8 @@ void tube_pages() {
     const float ft_min = w(fts::kFqMin), ft_max = w(fts::kFqMax);
     const float sigma_1 = w(fts::kTubeStress1), sigma_2 = w(fts::kTubeStress2);
     FramePage coefficients;
-    coefficients.value("E00L8800", ft_min);
-    coefficients.value("E00L8800", ft_max);
+    coefficients.bind("Ft,min").value("E00L8800", ft_min);
+    coefficients.bind("Ft,max").value("E00L8800", ft_max);
     show(coefficients, "B_RL0086");
     count_step();
 
@@ -248,23 +249,23 @@ void joint_page() {
     // Without a table limit and a user limit nothing limits the load.
     const bool governs = limits.governing > 0.0f;
     FramePage page;
-    page.value("E00L0200", w(fts::kLargestTubeStress));
-    page.value("E00L8200", w(fts::kTubeDiameter));
-    page.value("E00L8200", tt);
-    page.value("E00L8200", tt);
-    force(page, load);
+    page.bind("sigma-t").value("E00L0200", w(fts::kLargestTubeStress));
+    page.bind("dt").value("E00L8200", w(fts::kTubeDiameter));
+    page.bind("tt").value("E00L8200", tt);
+    page.bind("tt").value("E00L8200", tt);
+    force(page.bind("Wt"), load);
     const float weld = ZARR28(comp::kBaffles);
-    force_or_dash(page, weld > 0.0f, weld);
-    force_or_dash(page, limits.user > 0.0f, limits.user);
-    force_or_dash(page, limits.first_table > 0.0f, limits.first_table);
-    force_or_dash(page, limits.second_table > 0.0f, limits.second_table);
-    force_or_dash(page, governs, limits.governing);
+    force_or_dash(page.bind("Lw"), weld > 0.0f, weld);
+    force_or_dash(page.bind("Lj"), limits.user > 0.0f, limits.user);
+    force_or_dash(page.bind("Le"), limits.first_table > 0.0f, limits.first_table);
+    force_or_dash(page.bind("Let"), limits.second_table > 0.0f, limits.second_table);
+    force_or_dash(page.bind("Lmax"), governs, limits.governing);
     const CheckOutcome joint = allowable_check(load, governs ? limits.governing : 0.0f);
-    force(page, load);
-    page.check_relation(joint);
-    force_or_dash(page, governs, limits.governing);
-    page.check_mark(joint);
-    page.check_legend({joint}, kJointLoadLegend);
+    force(page.bind("Wt"), load);
+    page.bind("relation").check_relation(joint);
+    force_or_dash(page.bind("Lmax"), governs, limits.governing);
+    page.bind("mark").check_mark(joint);
+    page.bind("legend").check_legend({joint}, kJointLoadLegend);
     show(page, "B_RL0090");
 }
 
@@ -285,21 +286,21 @@ void buckling_pages() {
 
     count_step();
     FramePage slender;
-    slender.value("E00L2200", k);
-    length(slender, span);
-    slender.value("E00L2200", k);
-    slender.value("E00L8200", span);
-    length(slender, kl);
-    slender.value("E00L8200", dt);
-    slender.value("E00L8200", dt);
-    slender.value("E00L8200", tt);
-    length(slender, rt);
-    slender.value("E00L8200", kl);
-    slender.value("E00L8200", rt);
-    slender.value("E00L8800", ft);
-    slender.value("E00L0000", et);
-    slender.value("E00L0200", yield);
-    slender.value("E00L2200", ct);  // Ct to two decimals
+    slender.bind("k").value("E00L2200", k);
+    length(slender.bind("l"), span);
+    slender.bind("k").value("E00L2200", k);
+    slender.bind("l").value("E00L8200", span);
+    length(slender.bind("kl"), kl);
+    slender.bind("dt").value("E00L8200", dt);
+    slender.bind("dt").value("E00L8200", dt);
+    slender.bind("tt").value("E00L8200", tt);
+    length(slender.bind("rt"), rt);
+    slender.bind("kl").value("E00L8200", kl);
+    slender.bind("rt").value("E00L8200", rt);
+    slender.bind("Ft").value("E00L8800", ft);
+    slender.bind("Et").value("E00L0000", et);
+    slender.bind("Sy,t").value("E00L0200", yield);
+    slender.bind("Ct").value("E00L2200", ct);  // Ct to two decimals
     show(slender, "B_RL0091");
 
     count_step();
@@ -308,12 +309,12 @@ void buckling_pages() {
         const float xa4 = xa * xa * xa * xa;
         const float expression = 3.25f - 0.25f * (zd + q3 * zw) * xa4;
         FramePage safety;
-        safety.value("E00L8800", zd);
-        safety.value("E00L4400", q3);
-        safety.value("E00L8800", zw);
-        safety.value("F00L3300", xa);
-        safety.value("E00L8800", expression);
-        factor_or_dash(safety, fs);
+        safety.bind("Zd").value("E00L8800", zd);
+        safety.bind("Q3").value("E00L4400", q3);
+        safety.bind("Zw").value("E00L8800", zw);
+        safety.bind("Xa").value("F00L3300", xa);
+        safety.bind("expression").value("E00L8800", expression);
+        factor_or_dash(safety.bind("Fs"), fs);
         show(safety, "B_RL0092");
     } else {
         show_empty("B_RL0093");
@@ -324,15 +325,16 @@ void buckling_pages() {
     // Equal is the elastic form.
     const bool elastic = !(ct > ft);
     if (elastic) {
-        form.value("E00L0000", et);
+        form.bind("Et").value("E00L0000", et);
     } else {
-        form.value("E00L0200", yield);
+        form.bind("Sy,t").value("E00L0200", yield);
     }
-    form.value("E00L8800", fs);
-    form.value("E00L8800", ft);
-    if (!elastic) form.value("E00L8800", ct);
-    form.value("E00L0200", st);
+    form.bind("Fs").value("E00L8800", fs);
+    form.bind("Ft").value("E00L8800", ft);
+    if (!elastic) form.bind("Ct").value("E00L8800", ct);
+    form.bind("St").value("E00L0200", st);
     const float stb_form = w(elastic ? fts::kFtElastic : fts::kFtInelastic);
+    form.bind("Stb");
     if (stb_form != 0.0f)
         stress(form, stb_form);
     else
@@ -348,19 +350,19 @@ void buckling_pages() {
 // The bending stress of the shell or the channel at the tubesheet: the
 // edge-moment term shared by both pages, after the side's coefficients.
 void edge_moment_terms(FramePage& page, float beta) {
-    page.value("E00L8800", w(fts::kPoissonStar));
-    page.value("E00L0000", w(fts::kEStar));
-    page.value("E00L8200", w(fts::kAo));
-    page.value("E00L8200", w(fts::kThickness));
-    page.value("E00L8200", w(fts::kThickness));
-    page.value("E00L4400", beta);
-    page.value("E00L2300", w(fts::kEffectivePressure));
-    page.value("E00L8800", w(fts::kZv));
-    page.value("E00L8800", w(fts::kZm));
-    page.value("E00L8800", w(fts::kQ1));
-    page.value("E00L8800", w(fts::kZm));
-    page.value("E00L2200", w(fts::kQ2));
-    page.value("E00L8200", w(fts::kAo));
+    page.bind("nu*").value("E00L8800", w(fts::kPoissonStar));
+    page.bind("E*").value("E00L0000", w(fts::kEStar));
+    page.bind("ao").value("E00L8200", w(fts::kAo));
+    page.bind("h").value("E00L8200", w(fts::kThickness));
+    page.bind("h").value("E00L8200", w(fts::kThickness));
+    page.bind("beta").value("E00L4400", beta);
+    page.bind("Pe").value("E00L2300", w(fts::kEffectivePressure));
+    page.bind("Zv").value("E00L8800", w(fts::kZv));
+    page.bind("Zm").value("E00L8800", w(fts::kZm));
+    page.bind("Q1").value("E00L8800", w(fts::kQ1));
+    page.bind("Zm").value("E00L8800", w(fts::kZm));
+    page.bind("Q2").value("E00L2200", w(fts::kQ2));
+    page.bind("ao").value("E00L8200", w(fts::kAo));
 }
 
 // The operands of a wall's membrane, bending and total stresses, laid alike
@@ -370,36 +372,36 @@ struct WallStress {
     float area, diameter, thickness, membrane, stiffness, beta, delta, side_pressure, bending, total;
 };
 void wall_stress_fields(FramePage& page, const WallStress& s) {
-    pressure(page, W.controlling_pt);
-    page.value("E00L8200", s.area);
-    page.value("E00L8200", s.diameter);
-    wall(page, s.thickness);
-    wall(page, s.thickness);
-    stress(page, s.membrane);
-    page.value("E00L0000", s.stiffness);
-    wall(page, s.thickness);
-    page.value("E00L4400", s.beta);
-    page.value("E00L7700", s.delta);
-    pressure(page, s.side_pressure);
+    pressure(page.bind("Pt"), W.controlling_pt);
+    page.bind("a").value("E00L8200", s.area);
+    page.bind("D").value("E00L8200", s.diameter);
+    wall(page.bind("t"), s.thickness);
+    wall(page.bind("t"), s.thickness);
+    stress(page.bind("sigma_m"), s.membrane);
+    page.bind("k").value("E00L0000", s.stiffness);
+    wall(page.bind("t"), s.thickness);
+    page.bind("beta").value("E00L4400", s.beta);
+    page.bind("delta").value("E00L7700", s.delta);
+    pressure(page.bind("P"), s.side_pressure);
     edge_moment_terms(page, s.beta);
-    stress(page, s.bending);
-    page.value("E00L0200", s.membrane);
-    page.value("E00L0200", s.bending);
-    stress(page, s.total);
+    stress(page.bind("sigma_b"), s.bending);
+    page.bind("sigma_m").value("E00L0200", s.membrane);
+    page.bind("sigma_b").value("E00L0200", s.bending);
+    stress(page.bind("sigma"), s.total);
 }
 
 // The shell stresses of the letters a, b and c.
 void shell_page() {
     const float ts = w(fts::kShellThickness), ds = w(fts::kShellDiameter), beta = w(fts::kBetaS);
     FramePage page;
-    page.value("E00L8200", w(fts::kAo));
-    page.value("E00L2300", w(fts::kEffectivePressure));
-    page.value("E00L8800", w(fts::kRhoS));
-    pressure(page, W.controlling_ps);
-    pressure(page, W.controlling_pt);
-    page.value("E00L8200", ds);
-    wall(page, ts);
-    wall(page, ts);
+    page.bind("ao").value("E00L8200", w(fts::kAo));
+    page.bind("Pe").value("E00L2300", w(fts::kEffectivePressure));
+    page.bind("rho_s").value("E00L8800", w(fts::kRhoS));
+    pressure(page.bind("Ps"), W.controlling_ps);
+    pressure(page.bind("Pt"), W.controlling_pt);
+    page.bind("D").value("E00L8200", ds);
+    wall(page.bind("t"), ts);
+    wall(page.bind("t"), ts);
     wall_stress_fields(page, {w(fts::kAs), ds, ts, w(fts::kShellMembrane), w(fts::kKs), beta, w(fts::kDeltaS),
                               W.controlling_ps, w(fts::kShellBending), w(fts::kShellStress)});
     show(page, "B_RL0097");

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+class FramePage;
+
 // The whole report of one tubesheet: the frame (result lines, section,
 // texts, title and sketch pages with RTF output), the calculation pages of
 // the division, the summary pages and the closing pages.
@@ -16,6 +18,21 @@ void floating_tubesheet_report(std::string_view destination, std::int64_t compon
 
 // Division 1: the UHX-14 calculation pages of the controlling case.
 void fh_div1_calculation_pages();
+// What the design-data pages of the two divisions differ in.
+struct FhDataPages {
+    bool code_name = false;  // Division 2 names the design code beside the title
+    // The bending note: |sigma| above its allowable, as the division decides it.
+    bool bending_exceeded = false;
+    // Ps, Pt, Ps,min and Pt,min as the division's analysis keeps them, and
+    // the code they print with.
+    float pressures[4] = {};
+    std::string_view pressure_code;
+};
+// The two design-data pages, composed on `page` by the forms' field names;
+// the caller shows them with its division's keys.
+void fh_data_page(FramePage& page, const FhDataPages& pages);
+void fh_data_page_continued(FramePage& page, const FhDataPages& pages);
+
 // Division 2: data, ligament, coefficient, Kelvin-function and moment-arm pages.
 void fh_div2_calculation_first();
 // Division 2: effective pressure, radial expansion and bending pages. False

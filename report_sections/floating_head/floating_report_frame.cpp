@@ -226,9 +226,9 @@ void title_pages() {
     W.title.assign(W.title_flag == 1 ? frame_component_name(W.component) : bvos_at(kGeneralTitle, 24));
     if (RTF_FLAG < 1) return;
     FramePage page;
-    page.text("W00L24", W.title.view());
-    page.text("W00L16", W.figure_text.view());
-    page.value("E00L0000", w(fts::kGoverningCase));
+    page.bind("title").text("W00L24", W.title.view());
+    page.bind("figure").text("W00L16", W.figure_text.view());
+    page.bind("case").value("E00L0000", w(fts::kGoverningCase));
     page.show(W.destination.view(), W.division == 2 ? "B_IM0005" : "B_IM0002");
     const char letter = FLOATING_TUBESHEET_RESULTS.analysed_letter;
     std::string_view sketch;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -34,14 +35,13 @@ std::int64_t side() { return W.tubesheet == 2 ? 2 : 1; }
 // An element of a per-case table at the controlling combination.
 float at_case(int array, std::int64_t k) { return FTR(array, W.controlling_combination, side(), k); }
 
-// One field per loading case shown, under the form's `name`.
-void per_case(FramePage& page, std::string_view name, std::string_view code, int array) {
-    page.bind(name);
+// One field per loading case shown.
+void case_values(FramePage& page, std::string_view code, int array) {
     for (std::int64_t k = 1; k <= W.case_count; ++k) page.value(code, at_case(array, k));
 }
-// As per_case, on a page composed by position.
-void per_case(FramePage& page, std::string_view code, int array) {
-    for (std::int64_t k = 1; k <= W.case_count; ++k) page.value(code, at_case(array, k));
+// The same under the form's `name`.
+void per_case(FramePage& page, std::string_view name, std::string_view code, int array) {
+    case_values(page.bind(name), code, array);
 }
 // Exactly four fields, cases 1 to 4.
 void cases_1_to_4(FramePage& page, std::string_view code, int array) {
@@ -80,22 +80,6 @@ CheckOutcome named_tube_rows(FramePage& page) {
             const char mark[] = {failed_mark(check), '\0'};
             page.bind(mark_name).text("W00L01", mark);
         }
-    }
-    return worst;
-}
-
-// The rows sigma t,1 and sigma t,2, each value followed by its mark, by the
-// checks that record the analysis's messages 362 and 363; returns whether
-// one failed, for the page's legend.
-CheckOutcome marked_tube_rows(FramePage& page) {
-    CheckOutcome worst = CheckOutcome::kMet;
-    for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
-        const CheckOutcome row = marked_row(
-            page, "E00L0200", static_cast<int>(W.case_count), [array](int k) { return at_case(array, k); },
-            [array](int k) {
-                return tube_stress_check(at_case(array, k), at_case(ftr::kTubeAllowable, k), at_case(ftr::kFtMax, k));
-            });
-        worst = worse_outcome(worst, row);
     }
     return worst;
 }
@@ -208,48 +192,96 @@ void tube_stress_table() {
     page.show(W.destination.view(), "B_MB0003");
 }
 
-// Step 4: the stress table.
+// One row of a stress table: the form's field name of its values and how
+// it lays them.
+struct TableRow {
+    const char* name;
+    std::function<void(FramePage&)> lay;
+};
+// The stress tables have a column for each of eight loading cases; with
+// four cases the last four of a case row stay blank.
+constexpr std::int64_t kTableColumns = 8;
+void blank_columns(FramePage& page) {
+    for (std::int64_t k = W.case_count; k < kTableColumns; ++k) page.text("W00L01", " ");
+}
+// The rows of eight columns: `rows` and the governing-case row.
+void lay_rows(FramePage& page, std::span<const TableRow> rows, std::span<const char* const> eight_columns) {
+    for (const TableRow& row : rows) row.lay(page.bind(row.name));
+    for (const char* name : eight_columns) blank_columns(page.bind(name));
+}
+
+// Step 4: the stress table, the same head (title, figure and the mark of the
+// governing case) over the rows of the tubesheet's kind: the head stresses of
+// a rear tubesheet integral with its head (B_MA0067), else the tube, shell
+// and channel stresses (B_MA0065), whose tube rows mark their failed values
+// and end with the legend of the marks.
 void stress_table() {
     fh_page_step();
     FramePage page;
+    page.bind("ref");
     title_reference_item(page, SharedTitle::kFloatingTubesheet, W.division == 2);
-    page.text("W00L24", W.title.view());
-    page.text("W00L16", W.figure_text.view());
+    page.bind("title").text("W00L24", W.title.view());
+    page.bind("figure").text("W00L16", W.figure_text.view());
     marker_search([](std::int64_t k) {
         return std::max(std::fabs(at_case(ftr::kTubeStress1, k)), std::fabs(at_case(ftr::kTubeStress2, k)));
     });
+    page.bind("governing");
     mark_row(page);
+    const auto per = [](std::string_view code, int array) {
+        return [code, array](FramePage& p) { case_values(p, code, array); };
+    };
+    const auto first_four = [](std::string_view code, int array) {
+        return [code, array](FramePage& p) { cases_1_to_4(p, code, array); };
+    };
     if (W.tubesheet == 2 && FLOATING_TUBESHEET_RESULTS.rear_letter == 'A') {
         // The head integral with the rear tubesheet. In the design cases 1-3
         // an elastic-plastic factor replaces the allowable by SPS (shown in
         // the four-case row).
-        per_case(page, "E00L0200", ftr::kChannelStress);
-        for (std::int64_t k = 1; k <= W.case_count; ++k) {
-            if (k <= 3 && at_case(ftr::kChannelFactor, k) != 1.0f)
-                page.dash();
-            else
-                page.value("E00L0200", at_case(ftr::kChannelAllowable, k));
-        }
-        cases_1_to_4(page, "E00L0200", ftr::kChannelAllowable);
-        cases_1_to_4(page, "E00L3300", ftr::kChannelFactor);
+        const TableRow rows[] = {
+            {"sigma-c", per("E00L0200", ftr::kChannelStress)},
+            {"sigma-c-allow",
+             [](FramePage& p) {
+                 for (std::int64_t k = 1; k <= W.case_count; ++k) {
+                     if (k <= 3 && at_case(ftr::kChannelFactor, k) != 1.0f)
+                         p.dash();
+                     else
+                         p.value("E00L0200", at_case(ftr::kChannelAllowable, k));
+                 }
+             }},
+            {"sc-allow", first_four("E00L0200", ftr::kChannelAllowable)},
+            {"factc", first_four("E00L3300", ftr::kChannelFactor)},
+        };
+        static constexpr const char* kEightColumns[] = {"governing", "sigma-c", "sigma-c-allow"};
+        lay_rows(page, rows, kEightColumns);
         page.show(W.destination.view(), "B_MA0067");
         return;
     }
-    per_case(page, "E00L0200", ftr::kTubeStressOuter);
-    const CheckOutcome tubes = marked_tube_rows(page);
-    per_case(page, "E00L0200", ftr::kTubeAllowable);
-    buckling_allowable_row(page);
-    per_case(page, "E00L0200", ftr::kShellStress);
-    per_case(page, "E00L0200", ftr::kShellAllowable);
-    cases_1_to_4(page, "E00L3300", ftr::kShellFactor);
     // The channel at the combination where it failed, when one did.
     const std::int64_t combination = W.governing_combination != 0 ? W.governing_combination : W.controlling_combination;
-    for (std::int64_t k = 1; k <= W.case_count; ++k)
-        page.value("E00L0200", FTR(ftr::kChannelStress, combination, side(), k));
-    for (std::int64_t k = 1; k <= W.case_count; ++k)
-        page.value("E00L0200", FTR(ftr::kChannelAllowable, combination, side(), k));
-    cases_1_to_4(page, "E00L3300", ftr::kChannelFactor);
-    page.check_legend({tubes}, kTubeRowLegend);
+    const auto at_combination = [combination](int array) {
+        return [combination, array](FramePage& p) {
+            for (std::int64_t k = 1; k <= W.case_count; ++k)
+                p.value("E00L0200", FTR(array, combination, side(), k));
+        };
+    };
+    CheckOutcome tubes = CheckOutcome::kMet;
+    const TableRow rows[] = {
+        {"sigma-to", per("E00L0200", ftr::kTubeStressOuter)},
+        {"sigma-t1", [&tubes](FramePage& p) { tubes = named_tube_rows(p); }},
+        {"St", per("E00L0200", ftr::kTubeAllowable)},
+        {"Stb", [](FramePage& p) { buckling_allowable_row(p); }},
+        {"sigma-s", per("E00L0200", ftr::kShellStress)},
+        {"sigma-s-allow", per("E00L0200", ftr::kShellAllowable)},
+        {"facts", first_four("E00L3300", ftr::kShellFactor)},
+        {"sigma-c", at_combination(ftr::kChannelStress)},
+        {"sigma-c-allow", at_combination(ftr::kChannelAllowable)},
+        {"factc", first_four("E00L3300", ftr::kChannelFactor)},
+        {"legend", [&tubes](FramePage& p) { p.check_legend({tubes}, kTubeRowLegend); }},
+    };
+    static constexpr const char* kEightColumns[] = {
+        "governing", "sigma-to", "sigma-t1", "sigma-t1-mark", "sigma-t2", "sigma-t2-mark", "St", "Stb",
+        "sigma-s",   "sigma-s-allow", "sigma-c", "sigma-c-allow"};
+    lay_rows(page, rows, kEightColumns);
     page.show(W.destination.view(), "B_MA0065");
 }
 

@@ -1,5 +1,7 @@
 #include "report_sections/u_tube/utube_data_pages.h"
 
+#include <utility>
+
 #include "common/raw_input.h"
 #include "common/utube_data.h"
 #include "report_sections/frame/page_frame.h"
@@ -25,6 +27,11 @@ void length_or_dash(FramePage& page, float v) {
     else page.dash();
 }
 void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
+// A force and its unit, or "-" when it is not above 0.
+void force_or_dash(FramePage& page, float v) {
+    if (v > 0.0f) page.value_unit("E00A0000", v, "D00L33");
+    else page.dash();
+}
 
 }  // namespace
 
@@ -120,4 +127,36 @@ void utube_dimensions_page(std::string_view destination, bool division_2, std::i
     page.bind("lc-min");
     length_or_dash(page, u(utd::kChannelLengthRounded));
     page.show(destination, division_2 ? "B_RL0101" : "B_MB0123");
+}
+
+void utube_tube_fields(FramePage& page, const UtubeTubeFields& fields) {
+    const float dt = u(utd::kDt), d_o = u(utd::kDo);
+    length(page.bind("dt"), dt);
+    length(page.bind("tt"), u(utd::kTt));
+    page.bind("Nt").value("E00L0000", u(utd::kTubeCount));
+    length(page.bind("p"), u(utd::kPitch));
+    length(page.bind("Do"), d_o);
+    length(page.bind("ro"), (d_o - dt) / 2.0f);
+    page.bind("rho").value("E00L3300", pair(utd::kRhoPair, fields.condition));
+    length(page.bind("ltx"), pair(utd::kExpandedLengthPair, fields.condition));
+    length(page.bind("Gs"), u(utd::kGs));
+    length(page.bind("Gc"), u(utd::kGc));
+    // The analysis keeps the lane area AL, not the lane width nor its length.
+    page.bind("UL").dash();
+    if (fields.division_2)
+        page.bind("LL").dash();
+    else
+        length(page.bind("G"), u(utd::kLargerGasket));
+    constexpr std::pair<const char*, int> kAllowances[] = {
+        {"ct", utd::kCtTubesheet}, {"hgt", utd::kHgt}, {"cs", utd::kCsTubesheet}, {"hgs", utd::kHgs}};
+    for (const auto& [name, word] : kAllowances) length(page.bind(name), u(word));
+    length_or_dash(page.bind("tube-corrosion"), RAW_INPUT(in::kTubeCorrosionAllowance));
+    page.bind("h'g-formula").text("W00L28", fields.groove_text);
+    length(page.bind("h'g"), u(utd::kHgPrime));
+    length_or_dash(page.bind("C"), u(utd::kBoltCircle));
+    force_or_dash(page.bind("W*"), u(utd::kLargestW));
+    page.bind("shell-load-name").text("W00L14", fields.bolt_texts[0]);
+    force_or_dash(page.bind("shell-load"), u(utd::kO));
+    page.bind("channel-load-name").text("W00L14", fields.bolt_texts[1]);
+    force_or_dash(page.bind("channel-load"), u(utd::kN));
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+class FramePage;
+
 // What a report gives its design-data page; the values are the analysis's
 // (UTUBE_DATA).
 struct UtubeDesignDataPage {
@@ -34,3 +36,15 @@ void utube_corroded_dimensions_page(std::string_view destination, bool division_
 // least shell band length to show ("-" when not above 0).
 void utube_dimensions_page(std::string_view destination, bool division_2, std::int64_t selector,
                            float shell_band_length);
+
+// The tube and tubesheet fields both divisions' tube pages open with
+// (B_MB0124, B_RL0102): dt to the channel-side flange load, of printed
+// condition `condition`. Division 1 gives the larger gasket diameter where
+// Division 2 has the lane length, which the analysis does not keep ("-").
+struct UtubeTubeFields {
+    bool division_2 = false;
+    std::int64_t condition = 1;
+    std::string_view groove_text;    // the h'g formula
+    std::string_view bolt_texts[2];  // the names of the shell- and channel-side flange loads
+};
+void utube_tube_fields(FramePage& page, const UtubeTubeFields& fields);

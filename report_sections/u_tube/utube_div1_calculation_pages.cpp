@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
@@ -41,13 +42,9 @@ float pair(int first, std::int64_t c) { return UTUBE_DATA(first + c - 1); }
 float at(int first, std::int64_t k) { return UTUBE_CASE(first, W.condition, W.combination, k); }
 std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
 
-// A length, area or force and its unit, or "-" when it is not above 0.
+// A length and its unit, or "-" when it is not above 0.
 void length_or_dash(FramePage& page, float v) {
     if (v > 0.0f) page.value_unit("E00A8200", v, "D00L01");
-    else page.dash();
-}
-void force_or_dash(FramePage& page, float v) {
-    if (v > 0.0f) page.value_unit("E00A0000", v, "D00L33");
     else page.dash();
 }
 void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
@@ -135,56 +132,42 @@ float largest_required() {
 
 void tube_page() {
     const std::int64_t c = W.condition;
-    const float dt = u(utd::kDt), tt = u(utd::kTt), d_o = u(utd::kDo);
+    const float dt = u(utd::kDt), tt = u(utd::kTt);
     FramePage page;
-    length(page, dt);
-    length(page, tt);
-    page.value("E00L0000", u(utd::kTubeCount));
-    length(page, u(utd::kPitch));
-    length(page, d_o);
-    length(page, (d_o - dt) / 2.0f);
-    page.value("E00L3300", pair(utd::kRhoPair, c));
-    length(page, pair(utd::kExpandedLengthPair, c));
-    length(page, u(utd::kGs));
-    length(page, u(utd::kGc));
-    // The analysis keeps the lane area AL, not the lane width it came from.
-    page.dash();
-    length(page, u(utd::kLargerGasket));
-    for (int word : {utd::kCtTubesheet, utd::kHgt, utd::kCsTubesheet, utd::kHgs}) length(page, u(word));
-    length_or_dash(page, RAW_INPUT(in::kTubeCorrosionAllowance));
-    page.text("W00L28", W.groove_text.view());
-    length(page, u(utd::kHgPrime));
-    length_or_dash(page, u(utd::kBoltCircle));
-    force_or_dash(page, u(utd::kLargestW));
-    page.text("W00L14", W.bolt_text[0].view());
-    force_or_dash(page, u(utd::kO));
-    page.text("W00L14", W.bolt_text[1].view());
-    force_or_dash(page, u(utd::kN));
-    length(page, ZOD(kReportComponent));
-    length(page, RAW_INPUT(in::kTubeFieldDiameter) > 0.0f ? RAW_INPUT(in::kTubeFieldDiameter) : ZDIMF(comp::kTubes));
-    page.value_unit("E00A2200", ZARR29(comp::kTubes), "D00L03");
-    length(page, ZARR30(comp::kTubes));
+    UtubeTubeFields fields;
+    fields.condition = c;
+    fields.groove_text = W.groove_text.view();
+    fields.bolt_texts[0] = W.bolt_text[0].view();
+    fields.bolt_texts[1] = W.bolt_text[1].view();
+    utube_tube_fields(page, fields);
+    length(page.bind("A"), ZOD(kReportComponent));
+    const float field_diameter = RAW_INPUT(in::kTubeFieldDiameter);
+    length(page.bind("DL"), field_diameter > 0.0f ? field_diameter : ZDIMF(comp::kTubes));
+    page.bind("Ap").value_unit("E00A2200", ZARR29(comp::kTubes), "D00L03");
+    length(page.bind("Cp"), ZARR30(comp::kTubes));
     if (ZARR18(cmw::kFrontGasketDiameter) > 0.0f) {
-        page.text("W00L22", "UHX-10 Tubesheet OD");
-        page.text("W00L03", "   ");
-        length(page, ZARR18(cmw::kFrontGasketDiameter));
-        page.text("W00L36", "UHX-10 diameter used in calculations");
+        page.bind("uhx10-label").text("W00L22", "UHX-10 Tubesheet OD");
+        page.bind("uhx10-blank").text("W00L03", "   ");
+        length(page.bind("uhx10-A"), ZARR18(cmw::kFrontGasketDiameter));
+        page.bind("uhx10-note").text("W00L36", "UHX-10 diameter used in calculations");
     } else {
-        for (int n = 0; n < 4; ++n) page.text("W00L01", " ");
+        for (const char* name : {"uhx10-label", "uhx10-blank", "uhx10-A", "uhx10-note"})
+            page.bind(name).text("W00L01", " ");
     }
-    length(page, pair(utd::kThicknessUsed, c));
-    length(page, W.thickness_with_clad);
+    length(page.bind("h"), pair(utd::kThicknessUsed, c));
+    length(page.bind("h-clad"), W.thickness_with_clad);
+    page.bind("note");
     if (largest_required() > ZTKS(kReportComponent)) page.text("W00L80", bvos_row(52, 80));
     else page.text("W00L01", " ");
-    page.value("E00L4400", u(utd::kMu));
+    page.bind("mu").value("E00L4400", u(utd::kMu));
     // d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] (UHX-11.5.1), with the
     // tube values at the tubesheet temperature the analysis took.
     const float ratio_e = u(utd::kE) != 0.0f ? u(utd::kEtAtT) / u(utd::kE) : 0.0f;
     const float ratio_s = u(utd::kS) != 0.0f ? u(utd::kStAtT) / u(utd::kS) : 0.0f;
-    length(page, dt - 2.0f * tt * ratio_e * ratio_s * pair(utd::kRhoPair, c));
-    length(page, dt - 2.0f * tt);
-    length(page, pair(utd::kDStar, c));
-    page.value_unit("E00A2200", u(utd::kLaneLimit), "D00L03");
+    length(page.bind("d*-first"), dt - 2.0f * tt * ratio_e * ratio_s * pair(utd::kRhoPair, c));
+    length(page.bind("d*-second"), dt - 2.0f * tt);
+    length(page.bind("d*"), pair(utd::kDStar, c));
+    page.bind("4Dop").value_unit("E00A2200", u(utd::kLaneLimit), "D00L03");
     page.show(W.destination.view(), "B_MB0124");
     ut1_page_step();
 
@@ -196,31 +179,33 @@ void tube_page() {
 void constants_page() {
     const std::int64_t c = W.condition;
     FramePage page;
-    page.value_unit("E00A2200", u(utd::kLaneArea), "D00L03");
-    length(page, u(utd::kPStar));
-    page.value("E00L4400", pair(utd::kMuStar, c));
-    page.text("W00L14", W.rho_s_text.view());
-    page.value("E00L4400", pair(utd::kRhoSPair, c));
-    page.text("W00L14", W.rho_c_text.view());
-    page.value("E00L4400", pair(utd::kRhoCPair, c));
-    auto case_row = [&](int first, const char* code) {
+    page.bind("AL").value_unit("E00A2200", u(utd::kLaneArea), "D00L03");
+    length(page.bind("p*"), u(utd::kPStar));
+    page.bind("mu*").value("E00L4400", pair(utd::kMuStar, c));
+    page.bind("rho_s-formula").text("W00L14", W.rho_s_text.view());
+    page.bind("rho_s").value("E00L4400", pair(utd::kRhoSPair, c));
+    page.bind("rho_c-formula").text("W00L14", W.rho_c_text.view());
+    page.bind("rho_c").value("E00L4400", pair(utd::kRhoCPair, c));
+    auto case_row = [&](const char* name, int first, const char* code) {
+        page.bind(name);
         for (int k = 1; k <= kCases; ++k)
             if (case_shown(k)) page.value(code, at(first, k));
             else page.dash();
     };
-    page.label("D00L28");
-    case_row(utd::kPsCase, "E00L2200");
-    page.label("D00L28");
-    case_row(utd::kPtCase, "E00L2200");
-    page.label("D00L39");
+    page.bind("unit").label("D00L28");
+    case_row("Ps", utd::kPsCase, "E00L2200");
+    page.bind("unit").label("D00L28");
+    case_row("Pt", utd::kPtCase, "E00L2200");
+    page.bind("unit").label("D00L39");
     page.label("D00L01");
-    case_row(utd::kMts, "E00L0000");
-    page.text("W00L08", W.figure.view());
+    case_row("MTS", utd::kMts, "E00L0000");
+    page.bind("figure").text("W00L08", W.figure.view());
     // The plate's constants of the printed condition's governing case, not
     // those the analysis evaluated last (the other condition's thickness).
     const std::int64_t governing = std::clamp<std::int64_t>(whole_number(u(utd::kGoverningCase)), 1, kUtubeCases);
-    for (int word : {utd::kHOverPCase, utd::kEStarRatioCase, utd::kNuStarCase})
-        page.value("E00L4400", at(word, governing));
+    const std::pair<const char*, int> constants[] = {
+        {"h/p", utd::kHOverPCase}, {"E*/E", utd::kEStarRatioCase}, {"nu*", utd::kNuStarCase}};
+    for (const auto& [name, word] : constants) page.bind(name).value("E00L4400", at(word, governing));
     page.show(W.destination.view(), "B_MB0125");
     ut1_page_step();
 }
@@ -228,12 +213,17 @@ void constants_page() {
 // The integral shell's coefficients, every case whatever the design basis.
 void shell_coefficients_page() {
     FramePage page;
-    page.value("E00L4400", pair(utd::kBetaSPair, W.condition));
-    page.label("D00L48");
+    page.bind("beta_s").value("E00L4400", pair(utd::kBetaSPair, W.condition));
+    page.bind("unit").label("D00L48");
+    page.bind("Es");
     for (int k = 1; k <= kCases; ++k) page.value("E00L0000", at(utd::kEsCase, k));
+    page.bind("ks");
     for (int k = 1; k <= kCases; ++k) page.value("E00L0000", at(utd::kKs, k));
+    page.bind("lambda_s");
     for (int k = 1; k <= kCases; ++k) page.value("E00L0000", at(utd::kLambdaS, k));
+    page.bind("delta_s");
     for (int k = 1; k <= kCases; ++k) page.value("E00L5200", at(utd::kDeltaS, k) * 1000.0f);
+    page.bind("omega_s");
     for (int k = 1; k <= kCases; ++k) page.value("E00L5200", at(utd::kOmegaS, k));
     page.show(W.destination.view(), "B_MB0130");
     ut1_page_step();

@@ -8,6 +8,7 @@
 // 1.8 sqrt(Dc tc) (warning 971). Every value is the analysis's.
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
@@ -77,7 +78,7 @@ void all_cases(FramePage& page, const char* code, int first, float scale = 1.0f)
     for (int k = 1; k <= kCases; ++k) page.value(code, at(first, k) * scale);
 }
 void moment_labels(FramePage& page) {
-    page.label("D00L39");
+    page.bind("unit").label("D00L39");
     page.label("D00L01");
 }
 
@@ -85,14 +86,14 @@ void moment_labels(FramePage& page) {
 // formula of a cylinder and goes under its own key.
 void channel_coefficients_page() {
     FramePage page;
-    page.value("E00L4400", pair(utd::kBetaCPair, W.condition));
-    if (W.closure == 0) page.text("W00L27", W.channel_delta_text.view());
-    page.label("D00L28");
-    all_cases(page, "E00L0000", utd::kEcCase);
-    all_cases(page, "E00L0000", utd::kKc);
-    all_cases(page, "E00L0000", utd::kLambdaC);
-    all_cases(page, "E00L5200", utd::kDeltaC, 1000.0f);
-    all_cases(page, "E00L5200", utd::kOmegaC);
+    page.bind("beta_c").value("E00L4400", pair(utd::kBetaCPair, W.condition));
+    if (W.closure == 0) page.bind("delta_c-formula").text("W00L27", W.channel_delta_text.view());
+    page.bind("unit").label("D00L28");
+    all_cases(page.bind("Ec"), "E00L0000", utd::kEcCase);
+    all_cases(page.bind("kc"), "E00L0000", utd::kKc);
+    all_cases(page.bind("lambda_c"), "E00L0000", utd::kLambdaC);
+    all_cases(page.bind("delta_c"), "E00L5200", utd::kDeltaC, 1000.0f);
+    all_cases(page.bind("omega_c"), "E00L5200", utd::kOmegaC);
     page.show(W.destination.view(), W.closure == 1 ? "B_MB0159" : "B_MB0131");
     ut1_page_step();
 }
@@ -110,15 +111,15 @@ void flexibility_page() {
                                          recorded_index(utd::kGoverningCombination, kUtubeCombinations),
                                          recorded_index(utd::kGoverningCase, kUtubeCases));
     FramePage page;
-    page.value("E00L4400", u(utd::kK));
-    page.text("W00L37", W.f_text.view());
-    page.value("E00L4400", governing_f);
-    all_cases(page, "E00L5200", utd::kF);
-    page.text("W00L48", W.m_star_text.view());
-    page.label("D00L55");
-    case_row(page, "E00L0000", [](int k) { return TSR_ASME_TABLE(k, 1); });
+    page.bind("K").value("E00L4400", u(utd::kK));
+    page.bind("F-formula").text("W00L37", W.f_text.view());
+    page.bind("F-governing").value("E00L4400", governing_f);
+    all_cases(page.bind("F"), "E00L5200", utd::kF);
+    page.bind("M*-formula").text("W00L48", W.m_star_text.view());
+    page.bind("unit").label("D00L55");
+    case_row(page.bind("W*"), "E00L0000", [](int k) { return TSR_ASME_TABLE(k, 1); });
     moment_labels(page);
-    case_row(page, "E00L0000", utd::kMStar);
+    case_row(page.bind("M*"), "E00L0000", utd::kMStar);
     page.show(W.destination.view(), "B_MB0126");
     ut1_page_step();
 }
@@ -126,10 +127,11 @@ void flexibility_page() {
 // 3. Mp, Mo and M.
 void moments_page() {
     FramePage page;
-    page.text("W00L24", frame_component_name(kReportComponent));
-    for (int first : {utd::kMp, utd::kMo, utd::kM}) {
+    page.bind("name").text("W00L24", frame_component_name(kReportComponent));
+    const std::pair<const char*, int> moments[] = {{"Mp", utd::kMp}, {"Mo", utd::kMo}, {"M", utd::kM}};
+    for (const auto& [name, first] : moments) {
         moment_labels(page);
-        case_row(page, "E00L0000", first);
+        case_row(page.bind(name), "E00L0000", first);
     }
     page.show(W.destination.view(), "B_MB0127");
     ut1_page_step();
@@ -148,16 +150,19 @@ float largest_shown(int first) {
 void bending_page() {
     const float two_s = u(utd::kTwoS);
     FramePage page;
-    page.label("D00L28");
-    case_row(page, "E00L0200", utd::kSigma);
-    page.label("D00L28");
-    case_row(page, "E00L0200", [two_s](int) { return two_s; });
+    page.bind("unit").label("D00L28");
+    case_row(page.bind("sigma"), "E00L0200", utd::kSigma);
+    page.bind("unit").label("D00L28");
+    case_row(page.bind("2S"), "E00L0200", [two_s](int) { return two_s; });
+    page.bind("bending-note");
     if (two_s < largest_shown(utd::kSigma)) page.text("W00L80", bvos_row(kBendingNote, 80));
     else page.text("W00L01", " ");
-    page.label("D00L01");
-    case_row(page, "E00L8200", utd::kHBend);
+    page.bind("unit").label("D00L01");
+    case_row(page.bind("treq"), "E00L8200", utd::kHBend);
+    page.bind("thickness-note");
     if (ZTKS(kReportComponent) < largest_shown(utd::kHBend)) page.text("W00L80", bvos_row(kThicknessNote, 80));
     else page.text("W00L01", " ");
+    page.bind("differential-note");
     if (differential()) page.text("W00L70", bvos_row(kDifferentialNote, 70));
     else page.text("W00L01", " ");
     page.show(W.destination.view(), "B_MB0128");
@@ -170,20 +175,20 @@ void bending_page() {
 void shear_page() {
     const float allowable = u(utd::kShearAllowable);
     FramePage page;
-    page.value_unit("E00A0200", u(utd::kS), "D00L48");
-    page.value_unit("E00A0200", MATERIAL_RECORDS.tubesheet_yield(1), "D00L48");
-    page.value_unit("E00A0200", allowable, "D00L48");
-    page.label("D00L48");
-    case_row(page, "E00L1200", utd::kDeltaP);
-    case_row(page, "E00L1200", utd::kPShear);
-    page.label("D00L01");
-    case_row(page, "E00L8200", utd::kLShear);
-    page.label("D00L28");
-    case_row(page, "E00L0200", utd::kTau);
-    page.label("D00L28");
-    case_row(page, "E00L0200", [allowable](int) { return allowable; });
-    page.label("D00L01");
-    case_row(page, "E00L8200", utd::kHShear);
+    page.bind("S").value_unit("E00A0200", u(utd::kS), "D00L48");
+    page.bind("Sy").value_unit("E00A0200", MATERIAL_RECORDS.tubesheet_yield(1), "D00L48");
+    page.bind("tau,all").value_unit("E00A0200", allowable, "D00L48");
+    page.bind("unit").label("D00L48");
+    case_row(page.bind("dP"), "E00L1200", utd::kDeltaP);
+    case_row(page.bind("limit"), "E00L1200", utd::kPShear);
+    page.bind("unit").label("D00L01");
+    case_row(page.bind("D"), "E00L8200", utd::kLShear);
+    page.bind("unit").label("D00L28");
+    case_row(page.bind("tau"), "E00L0200", utd::kTau);
+    page.bind("unit").label("D00L28");
+    case_row(page.bind("tau,all"), "E00L0200", [allowable](int) { return allowable; });
+    page.bind("unit").label("D00L01");
+    case_row(page.bind("hshear"), "E00L8200", utd::kHShear);
     page.show(W.destination.view(), "B_MB0129");
     ut1_page_step();
 }
@@ -255,30 +260,34 @@ bool check_row(FramePage& page, const Side& side, bool elastic) {
 // with the two check rows and the note of either.
 void side_stress_page(const Side& side) {
     FramePage page;
-    page.label("D00L01");
+    page.bind("unit").label("D00L01");
+    page.bind("band");
     for (int c = 1; c <= kUtubeConditions; ++c)
         if (rigidity_dropped()) page.dash();
         else page.value("E00L8200", pair(side.band_length, c));
-    for (int first : {side.membrane, side.bending}) {
-        page.label("D00L28");
-        case_row(page, "E00L0200", first);
+    const std::pair<const char*, int> rows[] = {{"sigma_m", side.membrane}, {"sigma_b", side.bending}};
+    for (const auto& [name, first] : rows) {
+        page.bind("unit").label("D00L28");
+        case_row(page.bind(name), "E00L0200", first);
     }
-    page.label("D00L28");
+    page.bind("unit").label("D00L28");
     CheckOutcome worst = CheckOutcome::kMet;
     for (int k = 1; k <= kCases; ++k) {
         const CheckOutcome check = case_check(side, k);
         worst = worse_outcome(worst, check == CheckOutcome::kFailed ? check : CheckOutcome::kMet);
+        page.bind("sigma");
         if (case_shown(k)) page.value("E00L0200", at(side.total, k));
         else page.dash();
         const char mark[] = {failed_mark(check), '\0'};
-        page.text("W00L01", mark);
+        page.bind("sigma-mark").text("W00L01", mark);
     }
-    page.label("D00L28");
-    const bool elastic_above = check_row(page, side, true);
-    const bool plastic_above = check_row(page, side, false);
+    page.bind("unit").label("D00L28");
+    const bool elastic_above = check_row(page.bind("elastic"), side, true);
+    const bool plastic_above = check_row(page.bind("plastic"), side, false);
+    page.bind("note");
     if (elastic_above || plastic_above) page.text("W00L80", bvos_row(side.note, 80));
     else page.text("W00L01", " ");
-    page.check_legend({worst}, "* total stress above the limit of its row");
+    page.bind("legend").check_legend({worst}, "* total stress above the limit of its row");
     page.show(W.destination.view(), side.key);
     ut1_page_step();
 }

@@ -166,8 +166,8 @@ void set_up(std::string_view destination, std::int64_t selector) {
 void title_pages() {
     if (RTF_FLAG <= 0) return;
     FramePage page;
-    page.text("W00L24", frame_component_name(kReportComponent));
-    page.text("W00L03", W.letter.view());
+    page.bind("name").text("W00L24", frame_component_name(kReportComponent));
+    page.bind("letter").text("W00L03", W.letter.view());
     page.show(W.destination.view(), "B_IM0003");
     const char* sketch = W.letter == "(a)"   ? "B_IM0010"
                          : W.letter == "(b)" ? "B_IM0011"

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
@@ -54,6 +55,7 @@ bool dashed(bool follows_rule, int loading_case) {
 }
 
 void labels(FramePage& page, std::initializer_list<std::string_view> unit_labels) {
+    page.bind("unit");
     for (std::string_view label : unit_labels) page.label(label);
 }
 // Four columns, loading cases 1 to 4.
@@ -75,20 +77,22 @@ void show(FramePage& page, std::string_view key) { page.show(W.destination.view(
 std::string_view letter_text() { return W.letter == '\0' ? std::string_view(" ") : std::string_view(&W.letter, 1); }
 bool letter_in(std::string_view letters) { return W.letter != '\0' && letters.find(W.letter) != std::string_view::npos; }
 
+}  // namespace
+
 // The pressures of each loading case and their moment on the rim.
-void pressures_page() {
-    FramePage page;
-    page.text("W00L24", frame_component_name(W.component));
-    page.text("W00L01", letter_text());
-    page.value("E00L2300", W.governing_case);
+void ut2_pressure_rows(FramePage& page) {
+    page.bind("name").text("W00L24", frame_component_name(W.component));
+    page.bind("letter").text("W00L01", letter_text());
+    page.bind("case").value("E00L2300", W.governing_case);
     labels(page, {"D00L28"});
-    case_columns(page, "E00L2200", utd::kPsCase, true);
+    case_columns(page.bind("Ps'"), "E00L2200", utd::kPsCase, true);
     labels(page, {"D00L28"});
-    case_columns(page, "E00L2200", utd::kPtCase, true);
+    case_columns(page.bind("Pt'"), "E00L2200", utd::kPtCase, true);
     labels(page, {"D00L39", "D00L01"});
-    case_columns(page, "E00L0000", utd::kMts, true);
-    show(page, "B_RL0128");
+    case_columns(page.bind("Mts"), "E00L0000", utd::kMts, true);
 }
+
+namespace {
 
 // The words of one side's coefficients and stresses.
 struct Side {
@@ -116,61 +120,68 @@ constexpr Side kChannel{"B_RL0130",        "B_RL0133",     utd::kEcCase, utd::kB
 void coefficients_page(const Side& s) {
     FramePage page;
     labels(page, {"D00L28"});
-    case_columns(page, "E00L0000", s.modulus_case, s.follows_rule);
-    same_columns(page, "E00L4400", printed(s.beta_pair), false);
-    case_columns(page, "E00L0000", s.k, s.follows_rule);
-    case_columns(page, "E00L0000", s.lambda, s.follows_rule);
-    case_columns(page, "E00L5200", s.delta, s.follows_rule, kDeltaScale);
-    case_columns(page, "E00L5200", s.omega, s.follows_rule);
+    case_columns(page.bind("E"), "E00L0000", s.modulus_case, s.follows_rule);
+    same_columns(page.bind("beta"), "E00L4400", printed(s.beta_pair), false);
+    case_columns(page.bind("k"), "E00L0000", s.k, s.follows_rule);
+    case_columns(page.bind("lambda"), "E00L0000", s.lambda, s.follows_rule);
+    case_columns(page.bind("delta"), "E00L5200", s.delta, s.follows_rule, kDeltaScale);
+    case_columns(page.bind("omega"), "E00L5200", s.omega, s.follows_rule);
     show(page, s.coefficients_key);
 }
 
+}  // namespace
+
 // W*, the moments, the tubesheet's bending and shear; every row follows the
 // differential-pressure rule.
-void tubesheet_page() {
-    FramePage page;
+void ut2_tubesheet_rows(FramePage& page) {
     labels(page, {"D00L55"});
-    columns(page, "E00L0000", [](int i) { return TSR_ASME_TABLE(i, 1); }, true);
-    for (int first : {utd::kMStar, utd::kMp, utd::kMo, utd::kM}) {
+    columns(page.bind("W*"), "E00L0000", [](int i) { return TSR_ASME_TABLE(i, 1); }, true);
+    const std::pair<const char*, int> moments[] = {
+        {"M*", utd::kMStar}, {"Mp", utd::kMp}, {"Mo", utd::kMo}, {"M", utd::kM}};
+    for (const auto& [name, first] : moments) {
         labels(page, {"D00L39", "D00L01"});
-        case_columns(page, "E00L0000", first, true);
+        case_columns(page.bind(name), "E00L0000", first, true);
     }
     labels(page, {"D00L28"});
-    case_columns(page, "E00L0200", utd::kSigma, true);
+    case_columns(page.bind("sigma"), "E00L0200", utd::kSigma, true);
     labels(page, {"D00L28"});
-    same_columns(page, "E00L0200", W.bending_allowable, true);
+    same_columns(page.bind("2S"), "E00L0200", W.bending_allowable, true);
     labels(page, {"D00L01"});
-    case_columns(page, "E00L8200", utd::kHBend, true);
+    case_columns(page.bind("h-bend"), "E00L8200", utd::kHBend, true);
     labels(page, {"D00L48"});
-    case_columns(page, "E00L1200", utd::kDeltaP, true);
-    case_columns(page, "E00L1200", utd::kPShear, true);
+    case_columns(page.bind("dP"), "E00L1200", utd::kDeltaP, true);
+    case_columns(page.bind("limit"), "E00L1200", utd::kPShear, true);
     labels(page, {"D00L01"});
-    case_columns(page, "E00L8200", utd::kLShear, true);
+    case_columns(page.bind("D"), "E00L8200", utd::kLShear, true);
     labels(page, {"D00L28"});
-    case_columns(page, "E00L0200", utd::kTau, true);
+    case_columns(page.bind("tau"), "E00L0200", utd::kTau, true);
     labels(page, {"D00L28"});
-    same_columns(page, "E00L0200", u(utd::kShearAllowable), true);
+    same_columns(page.bind("tau-allow"), "E00L0200", u(utd::kShearAllowable), true);
     labels(page, {"D00L01"});
-    case_columns(page, "E00L8200", utd::kHShear, true);
-    show(page, "B_RL0131");
+    case_columns(page.bind("h-shear"), "E00L8200", utd::kHShear, true);
 }
+
+namespace {
 
 // Membrane, bending and total stress, then the allowable of each loading
 // case in one of two rows: the elastic 1.5 S where the analysis kept the
 // modulus it received (and SPS is not asked for every case), else SPS.
 void stresses_page(const Side& s) {
     FramePage page;
-    for (int first : {s.membrane, s.bending, s.total}) {
+    const std::pair<const char*, int> rows[] = {{"sigma_m", s.membrane}, {"sigma_b", s.bending}, {"sigma", s.total}};
+    for (const auto& [name, first] : rows) {
         labels(page, {"D00L28"});
-        case_columns(page, "E00L0200", first, true);
+        case_columns(page.bind(name), "E00L0200", first, true);
     }
     const auto elastic = [&s](int i) {
         return case_value(s.modulus_case, i) == u(s.modulus) && W.elastic_plastic != kSpsForEveryCase;
     };
     labels(page, {"D00L28"});
+    page.bind("allow");
     for (int i = 1; i <= kLoadingCases; ++i)
         if (elastic(i) && !dashed(true, i)) page.value("E00L0200", u(s.elastic_allowable));
         else page.dash();
+    page.bind("SPS");
     for (int i = 1; i <= kLoadingCases; ++i)
         if (!elastic(i) && !dashed(s.follows_rule, i)) page.value("E00L0200", u(s.sps));
         else page.dash();
@@ -184,10 +195,14 @@ void loading_case_tables() {
     if (!letter_in("abcef")) return;
     const bool shell_integral = letter_in("abc");
     const bool channel_integral = letter_in("aef");
-    pressures_page();
+    FramePage pressures;
+    ut2_pressure_rows(pressures);
+    show(pressures, "B_RL0128");
     if (shell_integral) coefficients_page(kShell);
     if (channel_integral) coefficients_page(kChannel);
-    tubesheet_page();
+    FramePage tubesheet;
+    ut2_tubesheet_rows(tubesheet);
+    show(tubesheet, "B_RL0131");
     if (shell_integral) stresses_page(kShell);
     if (channel_integral) stresses_page(kChannel);
 }

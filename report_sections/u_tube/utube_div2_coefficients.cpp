@@ -16,6 +16,7 @@
 #include "report/form_pages.h"
 #include "report/line_composer.h"
 #include "report_sections/frame/page_frame.h"
+#include "report_sections/frame/div2_formula_pages.h"
 #include "report_sections/u_tube/utube_div2_pages.h"
 #include "report_sections/u_tube/utube_div2_words.h"
 
@@ -42,10 +43,10 @@ void equation(FramePage& page, std::string_view number) {
     W.equation_number.assign(number);
     page.text("W00L03", W.equation_number.view());
 }
-// A moment per unit length: the value, then its two unit labels.
-void moment(FramePage& page, std::string_view code, float value) {
-    page.value(code, value);
-    page.label("D00L39");
+// A moment per unit length under `name`: the value, then its two unit labels.
+void moment(FramePage& page, std::string_view name, std::string_view code, float value) {
+    page.bind(name).value(code, value);
+    page.bind("unit").label("D00L39");
     page.label("D00L01");
 }
 
@@ -56,18 +57,24 @@ struct RhoFormula {
     float diameter;
 };
 // rho of one side: its text, the formula of the letter (an integral side
-// takes its own diameter, a gasketed side the gasket's), then its value.
+// takes its own diameter, a gasketed side the gasket's), then its value. A
+// letter of neither formula has no operands: "-" in their places.
 void rho_operands(FramePage& page, std::string_view text, const RhoFormula& integral, const RhoFormula& gasketed,
                   float d_o, float rho) {
-    page.text("W00L14", text);
-    for (const RhoFormula* f : {&integral, &gasketed}) {
-        if (!letter_in(f->letters)) continue;
-        equation(page, f->equation_number);
-        page.value("E00L8200", f->diameter);
-        page.value("E00L8200", d_o);
-        break;
+    page.bind("formula").text("W00L14", text);
+    const RhoFormula* formula = nullptr;
+    for (const RhoFormula* f : {&integral, &gasketed})
+        if (formula == nullptr && letter_in(f->letters)) formula = f;
+    if (formula != nullptr) {
+        equation(page.bind("equation"), formula->equation_number);
+        page.bind("D").value("E00L8200", formula->diameter);
+        page.bind("Do").value("E00L8200", d_o);
+    } else {
+        page.bind("equation").text("W00L01", " ");
+        page.bind("D").dash();
+        page.bind("Do").dash();
     }
-    page.value("E00L4400", rho);
+    page.bind("rho").value("E00L4400", rho);
 }
 
 // Diameter ratios and the moment due to pressures. The diameters and
@@ -79,14 +86,14 @@ void ratio_page() {
     FramePage page;
     rho_operands(page, W.rho_s_text.view(), {"ab", "4", printed(utd::kDs)}, {"de", "5", u(utd::kGs)}, d_o, rho_s);
     rho_operands(page, W.rho_c_text.view(), {"ae", "6", printed(utd::kDc)}, {"bd", "7", u(utd::kGc)}, d_o, rho_c);
+    page.bind("rho_s").value("E00L4400", rho_s);
     page.value("E00L4400", rho_s);
-    page.value("E00L4400", rho_s);
-    page.value("E00L1300", W.ps_case);
+    page.bind("Ps'").value("E00L1300", W.ps_case);
+    page.bind("rho_c").value("E00L4400", rho_c);
     page.value("E00L4400", rho_c);
-    page.value("E00L4400", rho_c);
-    page.value("E00L1300", W.pt_case);
-    page.value("E00L8200", d_o);
-    moment(page, "E00L8200", ut2_at(utd::kMts));
+    page.bind("Pt'").value("E00L1300", W.pt_case);
+    page.bind("Do").value("E00L8200", d_o);
+    moment(page, "Mts", "E00L8200", ut2_at(utd::kMts));
     show(page, "B_RL0105");
     ut2_page_step();
 }
@@ -96,15 +103,15 @@ void ratio_page() {
 void elastic_constants_page() {
     const std::string_view name = bvod_text(kLayoutNameRecord0 + W.layout_entry);
     FramePage page;
-    page.text("W00L24", name);
-    page.value_unit("E00A8200", printed(utd::kThicknessUsed), "D00L01");
-    page.value_unit("E00A8200", u(utd::kPitch), "D00L01");
-    page.value("E00L4400", ut2_at(utd::kHOverPCase));
-    page.value("E00L4400", printed(utd::kMuStar));
-    equation(page, name.substr(0, 4) == "Tria" ? "1" : "2");
-    page.value("E00L4400", ut2_at(utd::kEStarRatioCase));
-    page.value("E00L4400", ut2_at(utd::kNuStarCase));
-    page.value_unit("E00A0000", W.e_star, "D00L48");
+    page.bind("layout").text("W00L24", name);
+    page.bind("h").value_unit("E00A8200", printed(utd::kThicknessUsed), "D00L01");
+    page.bind("p").value_unit("E00A8200", u(utd::kPitch), "D00L01");
+    page.bind("h/p").value("E00L4400", ut2_at(utd::kHOverPCase));
+    page.bind("mu*").value("E00L4400", printed(utd::kMuStar));
+    equation(page.bind("equation"), name.substr(0, 4) == "Tria" ? "1" : "2");
+    page.bind("E*/E").value("E00L4400", ut2_at(utd::kEStarRatioCase));
+    page.bind("nu*").value("E00L4400", ut2_at(utd::kNuStarCase));
+    page.bind("E*").value_unit("E00A0000", W.e_star, "D00L48");
     show(page, "B_RL0106");
     ut2_page_step();
 }
@@ -118,40 +125,16 @@ constexpr SideWords kShell{utd::kNuS,   utd::kDs,     utd::kTsPair,  utd::kBetaS
 constexpr SideWords kChannel{utd::kNuC,   utd::kDc,     utd::kTcPair,  utd::kBetaCPair, utd::kEcCase,
                              utd::kKc,    utd::kLambdaC, utd::kDeltaC, utd::kRhoCPair,  utd::kOmegaC};
 
-// beta, k and lambda of one side (fields 1 to 18 of both pages).
-void beta_k_lambda(FramePage& page, const SideWords& s) {
-    const float nu = u(s.nu), d = printed(s.diameter), t = printed(s.thickness), beta = printed(s.beta);
-    const float h = printed(utd::kThicknessUsed), k = ut2_at(s.k);
-    page.value("E00L2300", nu);
-    page.value("E00L8200", d);
-    page.value("E00L8200", t);
-    page.value("E00L8200", t);
-    page.value("E00L4400", beta);
-    page.value("E00L4400", beta);
-    page.value("E00L0000", ut2_at(s.modulus));
-    page.value("E00L8200", t);
-    page.value("E00L2300", nu);
-    page.value("E00L0000", k);
-    page.value("E00L8200", d);
-    page.value("E00L8200", h);
-    page.value("E00L0000", k);
-    page.value("E00L8200", h);
-    page.value("E00L4400", beta);
-    page.value("E00L8200", h);
-    page.value("E00L4400", beta);
-    page.value("E00L0000", ut2_at(s.lambda));
-}
-
 // omega of one side (the last seven fields of both pages).
 void omega(FramePage& page, const SideWords& s) {
     const float beta = printed(s.beta), delta = ut2_at(s.delta);
-    page.value("E00L4400", printed(s.rho));
-    page.value("E00L0000", ut2_at(s.k));
-    page.value("E00L4400", beta);
-    page.value("E00L5400", delta);
-    page.value("E00L8200", printed(utd::kThicknessUsed));
-    page.value("E00L4400", beta);
-    page.value("E00L5200", ut2_at(s.omega));
+    page.bind("rho").value("E00L4400", printed(s.rho));
+    page.bind("k").value("E00L0000", ut2_at(s.k));
+    page.bind("beta").value("E00L4400", beta);
+    page.bind("delta").value("E00L5400", delta);
+    page.bind("h").value("E00L8200", printed(utd::kThicknessUsed));
+    page.bind("beta").value("E00L4400", beta);
+    page.bind("omega").value("E00L5200", ut2_at(s.omega));
 }
 
 // One side's integral with the tubesheet (shell: letters a and b; channel:
@@ -172,18 +155,26 @@ void integral_page(const IntegralPage& p) {
         ut2_page_step();
         return;
     }
-    FramePage page;
-    beta_k_lambda(page, p.side);
+    ShellChannelTerms terms;
+    terms.nu = u(p.side.nu);
+    terms.diameter = printed(p.side.diameter);
+    terms.thickness = printed(p.side.thickness);
+    terms.beta = printed(p.side.beta);
+    terms.modulus = ut2_at(p.side.modulus);
+    terms.k = ut2_at(p.side.k);
+    terms.h = printed(utd::kThicknessUsed);
+    terms.lambda = ut2_at(p.side.lambda);
+    terms.delta = ut2_at(p.side.delta);
+    terms.nu_code = "E00L2300";
+    terms.delta_code = "E00L5400";
     if (p.channel) {
-        page.value("E00L8200", W.front_head_factor);
-        equation(page, W.front_head_flag == 1.0f ? "28)" : "27)");
+        terms.channel = true;
+        terms.head_factor = W.front_head_factor;
+        W.equation_number.assign(W.front_head_flag == 1.0f ? "28)" : "27)");
+        terms.head_equation = W.equation_number.view();
     }
-    page.value("E00L8200", printed(p.side.diameter));
-    page.value("E00L0000", ut2_at(p.side.modulus));
-    page.value("E00L8200", printed(p.side.thickness));
-    if (p.channel) page.value("E00L8200", W.front_head_factor);
-    page.value("E00L2300", u(p.side.nu));
-    page.value("E00L5400", ut2_at(p.side.delta));
+    FramePage page;
+    shell_channel_terms(page, terms);
     omega(page, p.side);
     show(page, p.key);
     ut2_page_step();
@@ -207,17 +198,17 @@ void flexibility_page() {
     }
     const float k_ratio = u(utd::kK);
     FramePage page;
-    page.value("E00L8200", u(utd::kA));
-    page.value("E00L8200", u(utd::kDo));
-    page.value("E00L4400", k_ratio);
-    page.text("W00L03", W.equation_number.view());
-    page.value("E00L4400", ut2_at(utd::kNuStarCase));
-    page.value("E00L0000", W.e_star);
-    page.value("E00L0000", ut2_at(utd::kLambdaS));
-    page.value("E00L0000", ut2_at(utd::kLambdaC));
-    page.value("E00L0000", u(utd::kE));
-    page.value("E00L4400", k_ratio);
-    page.value("E00L4400", UTUBE_CASE(utd::kF, std::clamp<std::int64_t>(W.f_condition, 1, kUtubeConditions),
+    page.bind("A").value("E00L8200", u(utd::kA));
+    page.bind("Do").value("E00L8200", u(utd::kDo));
+    page.bind("K").value("E00L4400", k_ratio);
+    page.bind("equation").text("W00L03", W.equation_number.view());
+    page.bind("nu*").value("E00L4400", ut2_at(utd::kNuStarCase));
+    page.bind("E*").value("E00L0000", W.e_star);
+    page.bind("lambda_s").value("E00L0000", ut2_at(utd::kLambdaS));
+    page.bind("lambda_c").value("E00L0000", ut2_at(utd::kLambdaC));
+    page.bind("E").value("E00L0000", u(utd::kE));
+    page.bind("K").value("E00L4400", k_ratio);
+    page.bind("F").value("E00L4400", UTUBE_CASE(utd::kF, std::clamp<std::int64_t>(W.f_condition, 1, kUtubeConditions),
                                       std::clamp<std::int64_t>(W.f_combination, 1, kUtubeCombinations),
                                       ut2_load_case()));
     show(page, "B_RL0111");
@@ -230,43 +221,43 @@ void rim_moment_page() {
     // W* of the governing case, as the analysis tabulated it by case.
     const float bolt_load = TSR_ASME_TABLE(ut2_load_case(), 1);
     FramePage page;
-    page.value("E00L8200", ut2_at(utd::kMts));
+    page.bind("Mts").value("E00L8200", ut2_at(utd::kMts));
     const char* key = "B_RL0112";
     switch (W.letter) {
         case 'a':
-            page.value("E00L5200", ut2_at(utd::kOmegaC));
-            page.value("E00L1300", W.pt_case);
-            page.value("E00L5200", ut2_at(utd::kOmegaS));
-            page.value("E00L1300", W.ps_case);
+            page.bind("omega_c").value("E00L5200", ut2_at(utd::kOmegaC));
+            page.bind("Pt'").value("E00L1300", W.pt_case);
+            page.bind("omega_s").value("E00L5200", ut2_at(utd::kOmegaS));
+            page.bind("Ps'").value("E00L1300", W.ps_case);
             break;
         case 'b':
-            page.value("E00L5200", ut2_at(utd::kOmegaS));
-            page.value("E00L1300", W.ps_case);
-            page.value("E00L8200", u(utd::kBoltCircle));
-            page.value("E00L8200", u(utd::kGc));
-            page.value("E00L8200", u(utd::kDo));
-            page.value("E00L0000", bolt_load);
+            page.bind("omega_s").value("E00L5200", ut2_at(utd::kOmegaS));
+            page.bind("Ps'").value("E00L1300", W.ps_case);
+            page.bind("C").value("E00L8200", u(utd::kBoltCircle));
+            page.bind("Gc").value("E00L8200", u(utd::kGc));
+            page.bind("Do").value("E00L8200", u(utd::kDo));
+            page.bind("W*").value("E00L0000", bolt_load);
             key = "B_RL0113";
             break;
         case 'd':
-            page.value("E00L8200", u(utd::kGc));
-            page.value("E00L8200", u(utd::kGs));
-            page.value("E00L8200", u(utd::kDo));
-            page.value("E00L0000", bolt_load);
+            page.bind("Gc").value("E00L8200", u(utd::kGc));
+            page.bind("Gs").value("E00L8200", u(utd::kGs));
+            page.bind("Do").value("E00L8200", u(utd::kDo));
+            page.bind("W*").value("E00L0000", bolt_load);
             key = "B_RL0115";
             break;
         case 'e':
-            page.value("E00L5200", ut2_at(utd::kOmegaC));
-            page.value("E00L1300", W.pt_case);
-            page.value("E00L8200", u(utd::kBoltCircle));
-            page.value("E00L8200", u(utd::kGs));
-            page.value("E00L8200", u(utd::kDo));
-            page.value("E00L0000", bolt_load);
+            page.bind("omega_c").value("E00L5200", ut2_at(utd::kOmegaC));
+            page.bind("Pt'").value("E00L1300", W.pt_case);
+            page.bind("C").value("E00L8200", u(utd::kBoltCircle));
+            page.bind("Gs").value("E00L8200", u(utd::kGs));
+            page.bind("Do").value("E00L8200", u(utd::kDo));
+            page.bind("W*").value("E00L0000", bolt_load);
             key = "B_RL0116";
             break;
         default: break;
     }
-    moment(page, "E00L0000", ut2_at(utd::kMStar));
+    moment(page, "M*", "E00L0000", ut2_at(utd::kMStar));
     show(page, key);
 }
 

@@ -18,3 +18,12 @@ void ut2_stress_pages();
 // Loading-case tables, flanged-extension and flat-plate pages, after which
 // the call returns.
 void ut2_closing_pages();
+
+class FramePage;
+// The rows of the loading-case tables, one column per loading case (a dash
+// outside case 3 of a design for the pressure difference), shared by the
+// integral letters' tables (B_RL0128, B_RL0131) and the one table of letter
+// d (B_RL0127): the unit's name, letter and governing case with Ps', Pt' and
+// Mts; then W*, the moments, and the tubesheet's bending and shear.
+void ut2_pressure_rows(FramePage& page);
+void ut2_tubesheet_rows(FramePage& page);

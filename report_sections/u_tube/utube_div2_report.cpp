@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
@@ -16,6 +17,7 @@
 #include "report/form_pages.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
+#include "report_sections/frame/div2_formula_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/heading_step.h"
 #include "report_sections/u_tube/utube_div2_pages.h"
@@ -162,9 +164,9 @@ void title_pages() {
     }
     if (RTF_FLAG <= 0) return;
     FramePage page;
-    page.text("W00L24", frame_component_name(W.component));
-    page.text("W00L01", letter_text());
-    page.value("E00L2300", W.governing_case);
+    page.bind("name").text("W00L24", frame_component_name(W.component));
+    page.bind("letter").text("W00L01", letter_text());
+    page.bind("case").value("E00L2300", W.governing_case);
     page.show(W.destination.view(), "B_IM0017");
     const char* sketch = W.letter == 'a'   ? "B_IM0010"
                          : W.letter == 'b' ? "B_IM0011"
@@ -172,16 +174,6 @@ void title_pages() {
                          : W.letter == 'e' ? "B_IM0015"
                                            : nullptr;
     if (sketch != nullptr) B_FORM(W.destination.view(), sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
-}
-
-// A value group, or "-" when the value is not above 0.
-void length_or_dash(FramePage& page, float v) {
-    if (v > 0.0f) page.value_unit("E00A8200", v, "D00L01");
-    else page.dash();
-}
-void force_or_dash(FramePage& page, float v) {
-    if (v > 0.0f) page.value_unit("E00A0000", v, "D00L33");
-    else page.dash();
 }
 
 void design_data_page() {
@@ -224,91 +216,62 @@ float thickness_to_compare() {
 
 void tube_page(std::int64_t selector) {
     const std::int64_t c = W.condition;
-    const float dt = u(utd::kDt), d_o = u(utd::kDo);
     FramePage page;
-    page.value_unit("E00A8200", dt, "D00L01");
-    page.value_unit("E00A8200", u(utd::kTt), "D00L01");
-    page.value("E00L0000", u(utd::kTubeCount));
-    page.value_unit("E00A8200", u(utd::kPitch), "D00L01");
-    page.value_unit("E00A8200", d_o, "D00L01");
-    page.value_unit("E00A8200", (d_o - dt) / 2.0f, "D00L01");
-    page.value("E00L3300", pair(utd::kRhoPair, c));
-    page.value_unit("E00A8200", pair(utd::kExpandedLengthPair, c), "D00L01");
-    page.value_unit("E00A8200", u(utd::kGs), "D00L01");
-    page.value_unit("E00A8200", u(utd::kGc), "D00L01");
-    // The analysis keeps neither the pass-lane width nor its length, only
-    // the lane area they give (page B_RL0103).
-    page.dash();
-    page.dash();
-    for (int word : {utd::kCtTubesheet, utd::kHgt, utd::kCsTubesheet, utd::kHgs})
-        page.value_unit("E00A8200", u(word), "D00L01");
-    length_or_dash(page, RAW_INPUT(in::kTubeCorrosionAllowance));
-    page.text("W00L28", W.groove_text.view());
-    page.value_unit("E00A8200", u(utd::kHgPrime), "D00L01");
-    length_or_dash(page, u(utd::kBoltCircle));
-    force_or_dash(page, u(utd::kLargestW));
-    page.text("W00L14", W.bolt_text[0].view());
-    force_or_dash(page, u(utd::kO));
-    page.text("W00L14", W.bolt_text[1].view());
-    force_or_dash(page, u(utd::kN));
-    page.value_unit("E00A8200", u(utd::kA), "D00L01");
-    page.value_unit("E00A8200", W.lane_diameter, "D00L01");
-    page.value_unit("E00A8200", pair(utd::kThicknessUsed, c), "D00L01");
-    page.value_unit("E00A8200", W.thickness_with_clad, "D00L01");
+    UtubeTubeFields fields;
+    fields.division_2 = true;
+    fields.condition = c;
+    fields.groove_text = W.groove_text.view();
+    fields.bolt_texts[0] = W.bolt_text[0].view();
+    fields.bolt_texts[1] = W.bolt_text[1].view();
+    utube_tube_fields(page, fields);
+    page.bind("A").value_unit("E00A8200", u(utd::kA), "D00L01");
+    page.bind("DL").value_unit("E00A8200", W.lane_diameter, "D00L01");
+    page.bind("h").value_unit("E00A8200", pair(utd::kThicknessUsed, c), "D00L01");
+    page.bind("h-clad").value_unit("E00A8200", W.thickness_with_clad, "D00L01");
     const float required = thickness_to_compare();
     printed_condition(selector);
+    page.bind("note");
     if (ZTKS(W.component) < required) page.text("W00L80", bvos_row(52, 80));
     else page.text("W00L01", " ");
     // The pressures of the governing case, which the later pages print
     // beside the formulas they enter.
     W.ps_case = ut2_at(utd::kPsCase);
     W.pt_case = ut2_at(utd::kPtCase);
-    page.value_unit("E00A1300", W.ps_case, "D00L28");
-    page.value_unit("E00A1300", W.pt_case, "D00L28");
+    page.bind("Ps'").value_unit("E00A1300", W.ps_case, "D00L28");
+    page.bind("Pt'").value_unit("E00A1300", W.pt_case, "D00L28");
     page.show(W.destination.view(), "B_RL0102");
     ut2_page_step();
 }
 
 void ligament_page() {
     const std::int64_t c = W.condition;
-    const float dt = u(utd::kDt), tt = u(utd::kTt), p = u(utd::kPitch), d_o = u(utd::kDo);
-    const float p_star = u(utd::kPStar), d_star = pair(utd::kDStar, c);
+    LigamentTerms t;
+    t.dt = u(utd::kDt);
+    t.d_o = u(utd::kDo);
+    t.ro = (t.d_o - t.dt) / 2.0f;
+    t.p = u(utd::kPitch);
+    t.mu = u(utd::kMu);
+    t.tt = u(utd::kTt);
+    t.et_t = u(utd::kEtAtT);
+    t.e = u(utd::kE);
+    t.st_t = u(utd::kStAtT);
+    t.s = u(utd::kS);
+    t.rho = pair(utd::kRhoPair, c);
+    t.d_star = pair(utd::kDStar, c);
+    t.lane_area = u(utd::kLaneArea);
+    t.p_star = u(utd::kPStar);
+    t.mu_star = pair(utd::kMuStar, c);
+    t.stress_code = "E00L0300";
     FramePage page;
-    page.value("E00L8200", (d_o - dt) / 2.0f);
-    page.value("E00L8200", dt);
-    page.value_unit("E00A8200", d_o, "D00L01");
-    page.value("E00L8200", p);
-    page.value("E00L8200", dt);
-    page.value("E00L8200", p);
-    page.value("E00L4400", u(utd::kMu));
-    page.value("E00L8200", dt);
-    page.value("E00L8200", tt);
-    page.value("E00L0000", u(utd::kEtAtT));
-    page.value("E00L0000", u(utd::kE));
-    page.value("E00L0300", u(utd::kStAtT));
-    page.value("E00L0300", u(utd::kS));
-    page.value("E00L3300", pair(utd::kRhoPair, c));
-    page.value("E00L8200", dt);
-    page.value("E00L8200", tt);
-    page.value_unit("E00A8200", d_star, "D00L01");
-    page.value_unit("E00A2200", u(utd::kLaneArea), "D00L03");
-    page.value("E00L8200", p);
-    page.value("E00L8200", d_o);
-    page.value("E00L8200", p);
-    page.value("E00L8200", d_o);
-    page.value_unit("E00A8200", p_star, "D00L01");
-    page.value("E00L8200", p_star);
-    page.value("E00L8200", d_star);
-    page.value("E00L8200", p_star);
-    page.value("E00L4400", pair(utd::kMuStar, c));
+    ligament_terms(page, t);
     page.show(W.destination.view(), "B_RL0103");
     ut2_page_step();
 }
 
 void groove_page() {
     FramePage page;
-    page.text("W00L28", W.groove_text.view());
-    page.value_unit("E00A8200", u(utd::kHgPrime), "D00L01");
+    page.bind("h'g-formula").text("W00L28", W.groove_text.view());
+    page.bind("h'g").value_unit("E00A8200", u(utd::kHgPrime), "D00L01");
     page.show(W.destination.view(), "B_RL0104");
     ut2_page_step();
 }

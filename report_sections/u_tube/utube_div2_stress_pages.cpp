@@ -54,7 +54,7 @@ bool counts(int loading_case) { return !differential() || loading_case == kDiffe
 void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
 void moment(FramePage& page, float value) {
     page.value("E00L0000", value);
-    page.label("D00L39");
+    page.bind("unit").label("D00L39");
     page.label("D00L01");
 }
 void stress(FramePage& page, float value) { page.value_unit("E00A0200", value, "D00L28"); }
@@ -80,22 +80,22 @@ float shell_thickness() { return u(utd::kShellBand) > 0.0f ? printed(utd::kShell
 void moments_page() {
     const float d_o = u(utd::kDo), f = flexibility(), mp = ut2_at(utd::kMp), mo = ut2_at(utd::kMo);
     FramePage page;
-    page.value("E00L0000", ut2_at(utd::kMStar));
-    page.value("E00L8200", d_o);
-    page.value("E00L4400", f);
-    page.value("E00L1300", W.ps_case);
-    page.value("E00L1300", W.pt_case);
-    page.value("E00L4400", f);
-    moment(page, mp);
-    page.value("E00L0000", mp);
-    page.value("E00L8200", d_o);
-    page.value("E00L4400", ut2_at(utd::kNuStarCase));
-    page.value("E00L1300", W.ps_case);
-    page.value("E00L1300", W.pt_case);
-    moment(page, mo);
-    page.value("E00L0000", mp);
-    page.value("E00L0000", mo);
-    moment(page, ut2_at(utd::kM));
+    page.bind("M*").value("E00L0000", ut2_at(utd::kMStar));
+    page.bind("Do").value("E00L8200", d_o);
+    page.bind("F").value("E00L4400", f);
+    page.bind("Ps'").value("E00L1300", W.ps_case);
+    page.bind("Pt'").value("E00L1300", W.pt_case);
+    page.bind("F").value("E00L4400", f);
+    moment(page.bind("Mp"), mp);
+    page.bind("Mp").value("E00L0000", mp);
+    page.bind("Do").value("E00L8200", d_o);
+    page.bind("nu*").value("E00L4400", ut2_at(utd::kNuStarCase));
+    page.bind("Ps'").value("E00L1300", W.ps_case);
+    page.bind("Pt'").value("E00L1300", W.pt_case);
+    moment(page.bind("Mo"), mo);
+    page.bind("Mp").value("E00L0000", mp);
+    page.bind("Mo").value("E00L0000", mo);
+    moment(page.bind("M"), ut2_at(utd::kM));
     show(page, "B_RL0118");
 }
 
@@ -118,21 +118,22 @@ float largest_over_cases(int first, bool magnitude) {
 void bending_page() {
     const float sigma = ut2_at(utd::kSigma);
     FramePage page;
-    page.value("E00L0000", ut2_at(utd::kM));
-    page.value("E00L4400", printed(utd::kMuStar));
-    page.value("E00L8200", printed(utd::kThicknessUsed));
-    page.value("E00L8200", u(utd::kHgPrime));
-    stress(page, sigma);
-    note(page, W.bending_allowable < largest_over_cases(utd::kSigma, true), kBendingNoteRow);
+    page.bind("M").value("E00L0000", ut2_at(utd::kM));
+    page.bind("mu*").value("E00L4400", printed(utd::kMuStar));
+    page.bind("h").value("E00L8200", printed(utd::kThicknessUsed));
+    page.bind("h'g").value("E00L8200", u(utd::kHgPrime));
+    stress(page.bind("sigma"), sigma);
+    note(page.bind("stress-note"), W.bending_allowable < largest_over_cases(utd::kSigma, true), kBendingNoteRow);
     const CheckOutcome check = allowable_check(std::fabs(sigma), W.bending_allowable);
-    stress(page, std::fabs(sigma));
-    page.check_relation(check);
-    stress(page, W.bending_allowable);
-    page.check_mark(check);
-    note(page, ZTKS(W.component) < largest_over_cases(utd::kHBend, false), kThicknessNoteRow);
+    stress(page.bind("|sigma|"), std::fabs(sigma));
+    page.bind("relation").check_relation(check);
+    stress(page.bind("2S"), W.bending_allowable);
+    page.bind("mark").check_mark(check);
+    note(page.bind("thickness-note"), ZTKS(W.component) < largest_over_cases(utd::kHBend, false), kThicknessNoteRow);
+    page.bind("differential-note");
     if (differential()) page.text("W00L70", bvos_row(kDifferentialNoteRow, 70));
     else page.text("W00L01", " ");
-    page.check_legend({check}, kBendingLegend);
+    page.bind("legend").check_legend({check}, kBendingLegend);
     show(page, "B_RL0119");
 }
 
@@ -143,25 +144,25 @@ void bending_page() {
 void shear_page() {
     const float length = ut2_at(utd::kLShear), delta_p = ut2_at(utd::kDeltaP), tau = ut2_at(utd::kTau);
     FramePage page;
-    page.value_unit("E00A2200", W.layout_area, "D00L03");
-    page.value_unit("E00A8200", W.layout_perimeter, "D00L01");
-    page.value_unit("E00A8200", W.lane_diameter, "D00L01");
-    page.value_unit("E00A8200", u(utd::kDo), "D00L01");
-    page.value_unit("E00A8200", length, "D00L01");
-    page.value("E00L4400", u(utd::kMu));
-    page.value_unit("E00A1200", delta_p, "D00L48");
-    page.value_unit("E00A1200", ut2_at(utd::kPShear), "D00L48");
-    page.value("E00L4400", u(utd::kMu));
-    page.value("E00L8200", length);
-    page.value("E00L8200", printed(utd::kThicknessUsed));
-    page.value("E00L1200", delta_p);
-    stress(page, tau);
+    page.bind("Ap").value_unit("E00A2200", W.layout_area, "D00L03");
+    page.bind("Cp").value_unit("E00A8200", W.layout_perimeter, "D00L01");
+    page.bind("DL").value_unit("E00A8200", W.lane_diameter, "D00L01");
+    page.bind("Do").value_unit("E00A8200", u(utd::kDo), "D00L01");
+    page.bind("D").value_unit("E00A8200", length, "D00L01");
+    page.bind("mu").value("E00L4400", u(utd::kMu));
+    page.bind("dP").value_unit("E00A1200", delta_p, "D00L48");
+    page.bind("limit").value_unit("E00A1200", ut2_at(utd::kPShear), "D00L48");
+    page.bind("mu").value("E00L4400", u(utd::kMu));
+    page.bind("D").value("E00L8200", length);
+    page.bind("h").value("E00L8200", printed(utd::kThicknessUsed));
+    page.bind("dP").value("E00L1200", delta_p);
+    stress(page.bind("tau"), tau);
     const CheckOutcome check = allowable_check(std::fabs(tau), u(utd::kShearAllowable));
-    stress(page, std::fabs(tau));
-    page.check_relation(check);
-    stress(page, u(utd::kShearAllowable));
-    page.check_mark(check);
-    page.check_legend({check}, kShearLegend);
+    stress(page.bind("|tau|"), std::fabs(tau));
+    page.bind("relation").check_relation(check);
+    stress(page.bind("allow"), u(utd::kShearAllowable));
+    page.bind("mark").check_mark(check);
+    page.bind("legend").check_legend({check}, kShearLegend);
     show(page, "B_RL0120");
 }
 
@@ -178,33 +179,33 @@ void side_stress_page(const SideStress& s, std::string_view key) {
     const float d_o = u(utd::kDo), h = printed(utd::kThicknessUsed);
     const float membrane = ut2_at(s.membrane), bending = ut2_at(s.bending);
     FramePage page;
-    page.value("E00L8200", s.diameter);
-    page.value("E00L8200", s.thickness);
-    page.value("E00L8200", s.diameter);
-    page.value("E00L8200", s.thickness);
-    page.value("E00L1300", s.pressure);
-    stress(page, membrane);
-    page.value("E00L0000", s.k);
-    page.value("E00L8200", s.thickness);
-    page.value("E00L4400", s.beta);
-    page.value("E00L5400", s.delta);
-    page.value("E00L1300", s.pressure);
-    page.value("E00L4400", ut2_at(utd::kNuStarCase));
-    page.value("E00L0000", W.e_star);
-    page.value("E00L8200", d_o);
-    page.value("E00L8200", h);
-    page.value("E00L8200", h);
-    page.value("E00L4400", s.beta);
-    page.value("E00L0000", ut2_at(utd::kMp));
-    page.value("E00L8200", d_o);
+    page.bind("D").value("E00L8200", s.diameter);
+    page.bind("t").value("E00L8200", s.thickness);
+    page.bind("D").value("E00L8200", s.diameter);
+    page.bind("t").value("E00L8200", s.thickness);
+    page.bind("P").value("E00L1300", s.pressure);
+    stress(page.bind("sigma_m"), membrane);
+    page.bind("k").value("E00L0000", s.k);
+    page.bind("t").value("E00L8200", s.thickness);
+    page.bind("beta").value("E00L4400", s.beta);
+    page.bind("delta").value("E00L5400", s.delta);
+    page.bind("P").value("E00L1300", s.pressure);
+    page.bind("nu*").value("E00L4400", ut2_at(utd::kNuStarCase));
+    page.bind("E*").value("E00L0000", W.e_star);
+    page.bind("Do").value("E00L8200", d_o);
+    page.bind("h").value("E00L8200", h);
+    page.bind("h").value("E00L8200", h);
+    page.bind("beta").value("E00L4400", s.beta);
+    page.bind("Mp").value("E00L0000", ut2_at(utd::kMp));
+    page.bind("Do").value("E00L8200", d_o);
     // The signed difference, as the bending stress takes it.
-    page.value("E00L1200", W.ps_case - W.pt_case);
-    stress(page, bending);
+    page.bind("dP").value("E00L1200", W.ps_case - W.pt_case);
+    stress(page.bind("sigma_b"), bending);
     // Both magnitudes are fields of their own (an attached code would join
     // the first to the second).
-    page.value("E00L0200", std::fabs(membrane));
-    page.value("E00L0200", std::fabs(bending));
-    stress(page, ut2_at(s.total));
+    page.bind("|sigma_m|").value("E00L0200", std::fabs(membrane));
+    page.bind("|sigma_b|").value("E00L0200", std::fabs(bending));
+    stress(page.bind("sigma"), ut2_at(s.total));
     show(page, key);
 }
 
@@ -267,14 +268,14 @@ float check_allowable(float elastic, float sps) {
 }
 
 void shell_check(FramePage& page, const Findings& f) {
-    note(page, f.shell, kShellNoteRow);
-    stress(page, ut2_at(utd::kSigmaS));
-    stress(page, check_allowable(u(utd::kShellAllowable), u(utd::kSpsS)));
+    note(page.bind("note"), f.shell, kShellNoteRow);
+    stress(page.bind("sigma"), ut2_at(utd::kSigmaS));
+    stress(page.bind("allow"), check_allowable(u(utd::kShellAllowable), u(utd::kSpsS)));
 }
 void channel_check(FramePage& page, const Findings& f) {
-    note(page, f.channel, kChannelNoteRow);
-    stress(page, ut2_at(utd::kSigmaC));
-    stress(page, check_allowable(u(utd::kChannelAllowable), u(utd::kSpsC)));
+    note(page.bind("note"), f.channel, kChannelNoteRow);
+    stress(page.bind("sigma"), ut2_at(utd::kSigmaC));
+    stress(page.bind("allow"), check_allowable(u(utd::kChannelAllowable), u(utd::kSpsC)));
 }
 
 void check_page(const Findings& f) {
@@ -297,40 +298,12 @@ void check_page(const Findings& f) {
     }
 }
 
-// The four loading cases of a gasketed unit side by side: a row's unit
-// labels, then one column per case; under a differential-pressure design
-// every column but case 3 is a dash.
+// The four loading cases of a gasketed unit side by side, in one table: the
+// rows of the integral letters' two tables.
 void case_table_page() {
     FramePage page;
-    page.text("W00L24", frame_component_name(W.component));
-    page.text("W00L01", "d");
-    page.value("E00L2300", W.governing_case);
-    const auto row = [&](std::initializer_list<std::string_view> labels, std::string_view code, auto value) {
-        for (std::string_view label : labels) page.label(label);
-        for (int i = 1; i <= kLoadingCases; ++i) {
-            if (counts(i)) page.value(code, value(i));
-            else page.dash();
-        }
-    };
-    const auto at_case = [](int first) { return [first](int i) { return case_value(first, i); }; };
-    const auto same = [](float v) { return [v](int) { return v; }; };
-    row({"D00L28"}, "E00L2200", at_case(utd::kPsCase));
-    row({"D00L28"}, "E00L2200", at_case(utd::kPtCase));
-    row({"D00L39", "D00L01"}, "E00L0000", at_case(utd::kMts));
-    row({"D00L55"}, "E00L0000", [](int i) { return TSR_ASME_TABLE(i, 1); });
-    row({"D00L39", "D00L01"}, "E00L0000", at_case(utd::kMStar));
-    row({"D00L39", "D00L01"}, "E00L0000", at_case(utd::kMp));
-    row({"D00L39", "D00L01"}, "E00L0000", at_case(utd::kMo));
-    row({"D00L39", "D00L01"}, "E00L0000", at_case(utd::kM));
-    row({"D00L28"}, "E00L0200", at_case(utd::kSigma));
-    row({"D00L28"}, "E00L0200", same(W.bending_allowable));
-    row({"D00L01"}, "E00L8200", at_case(utd::kHBend));
-    row({"D00L48"}, "E00L1200", at_case(utd::kDeltaP));
-    row({}, "E00L1200", at_case(utd::kPShear));
-    row({"D00L01"}, "E00L8200", at_case(utd::kLShear));
-    row({"D00L28"}, "E00L0200", at_case(utd::kTau));
-    row({"D00L28"}, "E00L0200", same(u(utd::kShearAllowable)));
-    row({"D00L01"}, "E00L8200", at_case(utd::kHShear));
+    ut2_pressure_rows(page);
+    ut2_tubesheet_rows(page);
     show(page, "B_RL0127");
 }
 

@@ -151,9 +151,12 @@ TEST(UtubeDiv2Coefficients, PagesByLetter) {
         const CapturedPage* ratios = f.page("B_RL0105");
         ASSERT_NE(ratios, nullptr);
         if (c.rho_s_eq.empty()) {
-            // No operand groups: 20 fields less two groups of three.
-            EXPECT_EQ(ratios->fields.size(), 14u);
-            EXPECT_EQ(f.field("B_RL0105", 2), "1.033");
+            // No formula: each ratio keeps its place, its operands "-".
+            EXPECT_EQ(ratios->fields.size(), 20u);
+            EXPECT_EQ(f.named("B_RL0105", "D", 1), "-");
+            EXPECT_EQ(f.named("B_RL0105", "Do", 2), "-");
+            EXPECT_EQ(f.named("B_RL0105", "rho", 1), "1.033");
+            EXPECT_EQ(f.named("B_RL0105", "rho", 2), "1.033");
             EXPECT_EQ(f.page("B_RL0108")->fields.size(), 0u);
             EXPECT_EQ(f.page("B_RL0110")->fields.size(), 0u);
             continue;

@@ -1,0 +1,131 @@
+// The two design-data pages of a floating-head tubesheet, the same in both
+// divisions (B_MA0046/B_MA0073, B_RL0056/B_RL0057): materials,
+// temperatures, properties and dimensions, then allowances, loads,
+// pressures, expansion coefficients and Poisson's ratios.
+#include <cmath>
+#include <utility>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/floating_tubesheet_section.h"
+#include "common/raw_input.h"
+#include "common/ts_metal_temp.h"
+#include "common/tube_joint.h"
+#include "common/vocabularies.h"
+#include "report_sections/floating_head/floating_fields.h"
+#include "report_sections/floating_head/floating_pages.h"
+#include "report_sections/floating_head/floating_words.h"
+#include "report_sections/frame/page_frame.h"
+
+namespace {
+
+FloatingHeadWords& W = FLOATING_HEAD_WORDS;
+
+constexpr std::int64_t kBendingExceeded = 51;    // B_BVOS record of the bending note
+constexpr std::int64_t kDesignCodeNames = 120;   // B_BVOS record 120 + item 1998
+constexpr float kPerMillion = 1.0e6f;            // expansion coefficients shown in millionths
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
+using floating_fields::length;
+using floating_fields::modulus;
+using floating_fields::stress;
+using floating_fields::temperature;
+using floating_fields::value_or_dash;
+void positive_length(FramePage& p, float v) { value_or_dash(p, v > 0.0f, "E00A8200", v, "D00L01"); }
+// A mean expansion coefficient in millionths, "-" when its metal
+// temperature is 0 (no such temperature).
+void expansion(FramePage& p, float coefficient, float metal_temperature) {
+    if (metal_temperature == 0.0f)
+        p.dash();
+    else
+        p.value("E00L8800", coefficient * kPerMillion);
+}
+
+}  // namespace
+
+void fh_data_page(FramePage& p, const FhDataPages& pages) {
+    p.bind("title").text("W00L24", W.title.view());
+    if (pages.code_name) p.bind("code").text("W00L24", bvos_selection(kDesignCodeNames, RAW_INPUT(in::kDivisionClass), 24));
+    p.bind("figure").text("W00L16", W.figure_text.view());
+    p.bind("case").value("E00L0000", w(fts::kGoverningCase));
+    p.bind("tubesheet").text("W00L60", W.names[fhname::kTubesheet - 1].view());
+    p.bind("tube").text("W00L60", W.names[fhname::kTubes - 1].view());
+    p.bind("shell").text("W00L60", W.names[fhname::kShell - 1].view());
+    p.bind("channel").text("W00L60", W.names[fhname::kChannel - 1].view());
+    p.bind("band").text("W00L60", material_or_dash(W.names[fhname::kBand - 1].view()));
+    temperature(p.bind("T"), w(fts::kTubesheetTemp));
+    temperature(p.bind("Tt"), w(fts::kTubeTemp));
+    temperature(p.bind("Ts"), w(fts::kShellTemp));
+    temperature(p.bind("Tc"), w(fts::kChannelTemp));
+    const std::pair<const char*, int> metal[] = {
+        {"T's", fts::kShellMetalTemp}, {"T'c", fts::kChannelMetalTemp}, {"T'", fts::kExpansionTemp}};
+    for (const auto& [name, word] : metal) value_or_dash(p.bind(name), w(word) != 0.0f, "E00A1100", w(word), "D00L11");
+    length(p.bind("A"), w(fts::kOutsideDiameter));
+    modulus(p.bind("E"), w(fts::kTubesheetModulus));
+    modulus(p.bind("Es"), w(fts::kShellOwnModulus));
+    modulus(p.bind("Ec"), w(fts::kChannelModulus));
+    modulus(p.bind("Et"), w(fts::kTubeModulusCase));
+    stress(p.bind("S"), w(fts::kTubesheetAllowableCase));
+    modulus(p.bind("EtT"), TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet);
+    stress(p.bind("Syt"), w(fts::kTubeYield));
+    stress(p.bind("St"), w(fts::kTubeAllowableCase));
+    p.bind("rho").value("E00L3300", w(fts::kExpansionRatio));
+    stress(p.bind("StT"), w(fts::kTubeAllowableAtT));
+    length(p.bind("ltx"), w(fts::kExpandedLength));
+    length(p.bind("h'g"), w(fts::kHgPrime));
+    length(p.bind("h"), w(fts::kThickness));
+    length(p.bind("l"), ZARR31(comp::kTubes));
+    p.bind("k").value("E00L2200", ZARR25(comp::kTubes));
+    length(p.bind("kl"), ZARR26(comp::kTubes));
+    length(p.bind("UL"), w(fts::kUL));
+    length(p.bind("p"), w(fts::kPitch));
+    length(p.bind("hg"), w(fts::kHg));
+    length(p.bind("dt"), w(fts::kTubeDiameter));
+    length(p.bind("ct"), w(fts::kTubeSideCorrosion));
+    length(p.bind("cs"), w(fts::kShellSideCorrosion));
+}
+
+void fh_data_page_continued(FramePage& p, const FhDataPages& pages) {
+    length(p.bind("allowance"), w(fts::kCl));
+    positive_length(p.bind("tube-corrosion"), RAW_INPUT(in::kTubeCorrosionAllowance));
+    length(p.bind("ro"), w(fts::kRo));
+    length(p.bind("tt"), w(fts::kTubeWall));
+    stress(p.bind("Ss"), w(fts::kShellOwnAllowable));
+    stress(p.bind("Sc"), w(fts::kChannelAllowableCase));
+    value_or_dash(p.bind("Ss1"), w(fts::kBandAllowable) > 0.0f, "E00A0200", w(fts::kBandAllowable), "D00L48");
+    positive_length(p.bind("G1"), w(fts::kG1));
+    positive_length(p.bind("Gs"), w(fts::kShellGasket));
+    positive_length(p.bind("Gc"), w(fts::kChannelGasket));
+    length(p.bind("as"), w(fts::kAs));
+    length(p.bind("ac"), w(fts::kAc));
+    length(p.bind("ts"), w(fts::kShellOwnThickness));
+    length(p.bind("tc"), w(fts::kChannelThickness));
+    positive_length(p.bind("ts1"), w(fts::kBandThickness));
+    positive_length(p.bind("Dc"), w(fts::kChannelDiameter));
+    length(p.bind("Ds"), w(fts::kShellDiameter));
+    length(p.bind("L"), w(fts::kLCopy));
+    p.bind("Nt").value("E00L0000", w(fts::kTubeCount));
+    length(p.bind("tube-length"), w(fts::kTubeSpan));
+    positive_length(p.bind("C"), w(fts::kC));
+    value_or_dash(p.bind("W*"), w(fts::kFlangeLoadCase) > 0.0f, "E00A0000", w(fts::kFlangeLoadCase), "D00L55");
+    length(p.bind("h"), w(fts::kThickness));
+    length(p.bind("h-built"), ZTKS(W.component));
+    p.bind("bending-note");
+    if (pages.bending_exceeded)
+        p.text("W00L80", bvos_text(kBendingExceeded));
+    else
+        p.text("W00L01", " ");
+    const char* names[] = {"Ps", "Pt", "Psmin", "Ptmin"};
+    for (int n = 0; n < 4; ++n) p.bind(names[n]).value_unit(pages.pressure_code, pages.pressures[n], "D00L28");
+    expansion(p.bind("alpha's"), w(fts::kShellExpansion), w(fts::kShellMetalTemp));
+    expansion(p.bind("alpha'c"), w(fts::kChannelExpansionMetal), w(fts::kChannelMetalTemp));
+    expansion(p.bind("alpha'm"), w(fts::kTubesheetExpansionX), w(fts::kExpansionTemp));
+    p.bind("unit").label("D00L01");
+    p.label("D00L01");
+    p.label("D00L11");
+    p.bind("nu_s").value("E00L2200", w(fts::kShellPoisson));
+    p.bind("nu_t").value("E00L2200", w(fts::kTubePoisson));
+    p.bind("nu_c").value("E00L2200", w(fts::kChannelPoisson));
+    p.bind("nu").value("E00L2200", w(fts::kTubesheetPoisson));
+}

@@ -1,0 +1,46 @@
+// Pages the floating-head and U-tube tubesheet reports of Division 2 share
+// (ASME VIII-2 4.18): the ligament efficiency and the coefficients of a
+// shell or channel integral with the tubesheet, each formula with its
+// operands, then its result.
+#pragma once
+
+#include <string_view>
+
+class FramePage;
+
+// One side's values and what the reports print them with.
+struct ShellChannelTerms {
+    float nu = 0.0f;         // Poisson's ratio of the side
+    float diameter = 0.0f;   // Ds or Dc
+    float thickness = 0.0f;  // ts or tc
+    float beta = 0.0f;
+    float modulus = 0.0f;    // Es or Ec
+    float k = 0.0f;
+    float h = 0.0f;          // the tubesheet thickness
+    float lambda = 0.0f;
+    float delta = 0.0f;
+    std::string_view nu_code;     // the Poisson's ratio's item code
+    std::string_view delta_code;  // delta's item code
+    // A channel's head factor f (2 for a hemispherical head) and the number
+    // of the equation its delta takes; a shell has neither.
+    bool channel = false;
+    float head_factor = 0.0f;
+    std::string_view head_equation;
+};
+
+// beta, k, lambda and delta of one side, under the field names nu D t beta
+// E k h lambda f equation delta.
+void shell_channel_terms(FramePage& page, const ShellChannelTerms& terms);
+
+// The ligament efficiency: Do = 2 ro + dt, mu, d*, AL, p* and mu*.
+struct LigamentTerms {
+    float ro = 0.0f, dt = 0.0f, d_o = 0.0f, p = 0.0f, mu = 0.0f, tt = 0.0f;
+    float et_t = 0.0f, e = 0.0f;   // Et,T and E of d*
+    float st_t = 0.0f, s = 0.0f;   // St,T and S of d*
+    float rho = 0.0f;              // the expansion depth ratio
+    float d_star = 0.0f, lane_area = 0.0f, p_star = 0.0f, mu_star = 0.0f;
+    std::string_view stress_code;  // St,T and S: the decimals of the report's stresses
+};
+// Under the field names of both forms (B_RL0058, B_RL0103): ro dt Do p mu
+// tt EtT E StT S rho d* AL p* mu*.
+void ligament_terms(FramePage& page, const LigamentTerms& terms);
