@@ -44,11 +44,11 @@ std::int64_t flange_section_page_count() { return state.page_count; }
 
 void B_OFLGS(std::string_view destination) {
     // The shell front flange (21) is shown only beside a front head flange.
-    if (present(17)) {
-        if (calculated(17)) show_body_flange(destination, 1);
-        if (shown(21)) show_body_flange(destination, 5);
+    if (present(comp::kFrontTubesheetFlange)) {
+        if (calculated(comp::kFrontTubesheetFlange)) show_body_flange(destination, 1);
+        if (shown(comp::kFrontShellFlange)) show_body_flange(destination, 5);
     }
-    if (shown(18) && reload_section(18)) {
+    if (shown(comp::kRearTubesheetFlange) && reload_section(comp::kRearTubesheetFlange)) {
         state.position = 2.0f;
         const float rear_head = ZTYP(comp::kRearHeadCylinder);
         // Behind a lantern ring (rear head codes 81-89) flange 18 is the rear
@@ -65,14 +65,14 @@ void B_OFLGS(std::string_view destination) {
     }
     // A front or rear head of code 34 has its cover flange reported here
     // only: later readers see the flange as absent.
-    if (shown(19)) {
+    if (shown(comp::kFrontCoverFlange)) {
         show_body_flange(destination, 3);
         if (ZTYP(comp::kFrontHeadCylinder) == 34.0f) ZMAT(comp::kFrontCoverFlange) = 0.0f;
     }
-    if (shown(20)) {
+    if (shown(comp::kRearCoverFlange)) {
         show_body_flange(destination, 4);
         if (ZTYP(comp::kRearHeadCylinder) == 34.0f) ZMAT(comp::kRearCoverFlange) = 0.0f;
     }
-    if (shown(23)) show_body_flange(destination, 7);
-    if (shown(22)) show_body_flange(destination, 6);
+    if (shown(comp::kShellCoverFlange)) show_body_flange(destination, 7);
+    if (shown(comp::kRearShellFlange)) show_body_flange(destination, 6);
 }

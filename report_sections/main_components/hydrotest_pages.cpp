@@ -292,9 +292,9 @@ void B_OHYDRO(std::string_view destination) {
 }
 
 void B_MATTAB(std::string_view destination) {
-    for (int c = 11; c <= 14; ++c) COMPONENT_SIDE(c) = 1;
-    COMPONENT_SIDE(124) = 2;
-    COMPONENT_SIDE(125) = 2;
+    for (int c = comp::kFrontTubesheet; c <= comp::kRearInnerTubesheet; ++c) COMPONENT_SIDE(c) = 1;
+    COMPONENT_SIDE(slot::kShellSide) = 2;
+    COMPONENT_SIDE(slot::kTubeSide) = 2;
 
     // In print mode the table is written once; a viewer pages it again
     // until it answers "3".

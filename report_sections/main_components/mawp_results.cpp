@@ -12,6 +12,13 @@
 #include "report_sections/main_components/mawp_summary.h"
 #include "report_sections/frame/section_pattern.h"
 
+// The words of a side's MAWP summary (results MAWPSumShl, MAWPSumTube).
+namespace msum {
+constexpr int kDesignPressure = 1;  // the side's design pressure with its static head
+constexpr int kDesignMawp = 2;      // the least MAWP of the side's parts, design condition
+constexpr int kTestMawp = 3;        // the same, new and cold
+}  // namespace msum
+
 namespace {
 
 constexpr int kGoverningRows = 25;
@@ -83,13 +90,13 @@ void B_OMAWPT() {
     // Design pressures with the static head, as input processing left them
     // (pressure label unit), and the side minima in the same unit.
     Array1<float, 3> shell_summary;
-    shell_summary(1) = ZTYP(slot::kShellSide);
-    shell_summary(2) = m.shell_design * factor;
-    shell_summary(3) = m.shell_test * factor;
+    shell_summary(msum::kDesignPressure) = ZTYP(slot::kShellSide);
+    shell_summary(msum::kDesignMawp) = m.shell_design * factor;
+    shell_summary(msum::kTestMawp) = m.shell_test * factor;
     Array1<float, 3> tube_summary;
-    tube_summary(1) = ZTYP(slot::kTubeSide);
-    tube_summary(2) = m.tube_design * factor;
-    tube_summary(3) = m.tube_test * factor;
+    tube_summary(msum::kDesignPressure) = ZTYP(slot::kTubeSide);
+    tube_summary(msum::kDesignMawp) = m.tube_design * factor;
+    tube_summary(msum::kTestMawp) = m.tube_test * factor;
 
     const std::int64_t n = list.count;
     write_result_text_array("ArMAWPCompName", list.names, kComponentNameWidth, n);
@@ -104,11 +111,11 @@ void B_OMAWPT() {
     write_result_real_array("MAWPSumShl", shell_summary, 3);
     write_result_real_array("MAWPSumTube", tube_summary, 3);
 
-    ZARR19(cmw::kShellMawpSummary) = shell_summary(2);
-    ZARR19(cmw::kTubeMawpSummary) = tube_summary(2);
+    ZARR19(cmw::kShellMawpSummary) = shell_summary(msum::kDesignMawp);
+    ZARR19(cmw::kTubeMawpSummary) = tube_summary(msum::kDesignMawp);
 
-    if (above(shell_summary(1), shell_summary(2)) || above(shell_summary(1), shell_summary(3)) ||
-        above(tube_summary(1), tube_summary(2)) || above(tube_summary(1), tube_summary(3))) {
+    if (above(shell_summary(msum::kDesignPressure), shell_summary(msum::kDesignMawp)) || above(shell_summary(msum::kDesignPressure), shell_summary(msum::kTestMawp)) ||
+        above(tube_summary(msum::kDesignPressure), tube_summary(msum::kDesignMawp)) || above(tube_summary(msum::kDesignPressure), tube_summary(msum::kTestMawp))) {
         // The finding is the exchanger's, not that of the component the
         // section happens to stand at.
         CURRENT_COMPONENT() = 0.0f;
