@@ -15,6 +15,38 @@
 #include "supports/anchor_bolts.h"
 #include "common/whole_number.h"
 
+float asce_site_coefficient(bool long_period, int site_class, float s) {
+    if (site_class <= 1) return 0.8f;
+    if (site_class == 2) return 1.0f;
+    static constexpr float kFaGrid[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.25f};
+    static constexpr float kFa[3][5] = {{1.2f, 1.2f, 1.1f, 1.0f, 1.0f},
+                                        {1.6f, 1.4f, 1.2f, 1.1f, 1.0f},
+                                        {2.5f, 1.7f, 1.2f, 0.9f, 0.9f}};
+    static constexpr float kFvGrid[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
+    static constexpr float kFv[3][5] = {{1.7f, 1.6f, 1.5f, 1.4f, 1.3f},
+                                        {2.4f, 2.0f, 1.8f, 1.6f, 1.5f},
+                                        {3.5f, 3.2f, 2.8f, 2.4f, 2.4f}};
+    const int row = std::min(site_class, 5) - 3;
+    const float* grid = long_period ? kFvGrid : kFaGrid;
+    const float* table = long_period ? kFv[row] : kFa[row];
+    if (s <= grid[0]) return table[0];
+    if (s >= grid[4]) return table[4];
+    int k = 1;
+    while (k < 4 && s > grid[k]) ++k;
+    return table[k] + (grid[k] - s) * (table[k - 1] - table[k]) / (grid[k] - grid[k - 1]);
+}
+
+ComponentForce asce_component_force(float ap, float sds, float weight, float z_over_h, float response, float ie) {
+    ComponentForce c;
+    c.formula = 0.4f * ap * sds * weight * (1.0f + 2.0f * z_over_h) / (response / ie);
+    c.upper = 1.6f * sds * ie * weight;
+    c.lower = 0.3f * sds * ie * weight;
+    c.fp = c.formula;
+    if (c.fp <= c.lower) c.fp = c.lower;
+    if (c.upper < c.fp) c.fp = c.upper;
+    return c;
+}
+
 namespace {
 
 constexpr float kPi = 3.1415927f;
@@ -70,31 +102,6 @@ float exposure_c_kz(float height, float feet_factor) {
     const float gradient_height_ft = 900.0f;
     return 2.01f * std::pow(std::min(height / feet_factor, gradient_height_ft) / gradient_height_ft, 2.0f / 9.5f);
 }
-
-// ASCE 7-05 Tables 11.4-1 (Fa on Ss = 0.25 .. 1.25) and 11.4-2 (Fv on
-// S1 = 0.1 .. 0.5); classes 1 (A) and 2 (B) are constant, classes 5 and 6
-// take the class E row; between grid points by straight lines.
-float site_coefficient(bool long_period, int site_class, float s) {
-    if (site_class <= 1) return 0.8f;
-    if (site_class == 2) return 1.0f;
-    static constexpr float kFaGrid[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.25f};
-    static constexpr float kFa[3][5] = {{1.2f, 1.2f, 1.1f, 1.0f, 1.0f},
-                                        {1.6f, 1.4f, 1.2f, 1.1f, 1.0f},
-                                        {2.5f, 1.7f, 1.2f, 0.9f, 0.9f}};
-    static constexpr float kFvGrid[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
-    static constexpr float kFv[3][5] = {{1.7f, 1.6f, 1.5f, 1.4f, 1.3f},
-                                        {2.4f, 2.0f, 1.8f, 1.6f, 1.5f},
-                                        {3.5f, 3.2f, 2.8f, 2.4f, 2.4f}};
-    const int row = std::min(site_class, 5) - 3;
-    const float* grid = long_period ? kFvGrid : kFaGrid;
-    const float* table = long_period ? kFv[row] : kFa[row];
-    if (s <= grid[0]) return table[0];
-    if (s >= grid[4]) return table[4];
-    int k = 1;
-    while (k < 4 && s > grid[k]) ++k;
-    return table[k] + (grid[k] - s) * (table[k - 1] - table[k]) / (grid[k] - grid[k - 1]);
-}
-
 
 // Block 4: the National Building Code variant, in force only with its
 // factors given. The saddle spacing and base width are those of block 3;
@@ -379,8 +386,8 @@ SeismicBlock seismic_block(const UnitConstants& k, float ct_prime, float respons
     // Seismic importance factor by occupancy category (Table 11.5-1).
     b.ie = b.occupancy <= 2.0f ? 1.0f : (b.occupancy <= 3.0f ? 1.25f : 1.5f);
     if (RAW_INPUT(in::kSeismicImportanceFactor) > 0.0f) b.ie = RAW_INPUT(in::kSeismicImportanceFactor);
-    b.fa = site_coefficient(false, whole_int(b.site_class), b.ss);
-    b.fv = site_coefficient(true, whole_int(b.site_class), b.s1);
+    b.fa = asce_site_coefficient(false, whole_int(b.site_class), b.ss);
+    b.fv = asce_site_coefficient(true, whole_int(b.site_class), b.s1);
     b.sms = b.fa * b.ss;
     b.sm1 = b.fv * b.s1;
     b.sds = 0.6666667f * b.sms;
@@ -408,12 +415,11 @@ SeismicBlock seismic_block(const UnitConstants& k, float ct_prime, float respons
     // Component force, eqs. 13.3-1 to 13.3-3.
     b.ap = given_or(in::kComponentAmplification, 1.0f);
     b.z_over_h = given_or(in::kHeightRatio, 0.5f);
-    b.fp_formula = 0.4f * b.ap * b.sds * weight * (1.0f + 2.0f * b.z_over_h) / (response / b.ie);
-    b.fp_upper = 1.6f * b.sds * b.ie * weight;
-    b.fp_lower = 0.3f * b.sds * b.ie * weight;
-    b.fp = b.fp_formula;
-    if (b.fp <= b.fp_lower) b.fp = b.fp_lower;
-    if (b.fp_upper < b.fp) b.fp = b.fp_upper;
+    const ComponentForce force = asce_component_force(b.ap, b.sds, weight, b.z_over_h, response, b.ie);
+    b.fp_formula = force.formula;
+    b.fp_upper = force.upper;
+    b.fp_lower = force.lower;
+    b.fp = force.fp;
     b.vertical_seismic = 0.2f * b.sds * weight;
     b.seismic_force = b.fp;
     if (RAW_INPUT(in::kSeismicForce) > 0.0f) {
