@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -375,20 +376,13 @@ void B_TTSWLD(const float& weld_type, const float& do_, const float& t, const fl
 
     // 12. Strengths of the final weld.
     a = final_weld_strengths(joint_type, seal, do_, t, Sw, Ft, af, ag);
-    rec(tjr::kWeldType) = static_cast<float>(type);
-    rec(tjr::kTubeOutsideDiameter) = do_;
-    rec(tjr::kTubeWall) = t;
-    rec(tjr::kTubeAllowable) = Sa;
-    rec(tjr::kTubesheetAllowable) = St;
-    rec(tjr::kGrooveSize) = ag;
-    rec(tjr::kFilletSize) = af;
-    rec(tjr::kWeldSize) = a;
-    rec(tjr::kTubesheetTemperature) = tubesheet_temperature;
-    rec(tjr::kTubeTemperature) = tube_temperature;
-    rec(tjr::kOptionReceived) = option_received;
-    rec(tjr::kDesignStrength) = Fd;
-    rec(tjr::kTubeYield) = tube_yield;
-    rec(tjr::kSealWeldFlag) = seal ? 1.0f : 0.0f;
+    const std::pair<int, float> words[] = {
+        {tjr::kWeldType, static_cast<float>(type)}, {tjr::kTubeOutsideDiameter, do_}, {tjr::kTubeWall, t},
+        {tjr::kTubeAllowable, Sa}, {tjr::kTubesheetAllowable, St}, {tjr::kGrooveSize, ag}, {tjr::kFilletSize, af},
+        {tjr::kWeldSize, a}, {tjr::kTubesheetTemperature, tubesheet_temperature},
+        {tjr::kTubeTemperature, tube_temperature}, {tjr::kOptionReceived, option_received},
+        {tjr::kDesignStrength, Fd}, {tjr::kTubeYield, tube_yield}, {tjr::kSealWeldFlag, seal ? 1.0f : 0.0f}};
+    for (const auto& [word, value] : words) rec(word) = value;
 
     // 13. A weld below its required size; the section.
     if (below(r, a, rec(tjr::kRequiredSize))) {
