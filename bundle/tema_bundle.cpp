@@ -201,6 +201,149 @@ float skirt_allowance_in(int n) {
     return 0.065f;
 }
 
+// 2. The shell's and head's bores and the clearances the rules share. Inch
+// constants scale by LENGTH_PER_INCH; the millimetre rules scale by the same
+// factor over 25.4, which is 1 in a metric run.
+struct StemaBasis {
+    float lpi = 0, per_mm = 0;
+    float ds = 0, dc = 0;              // shell and head inside diameters
+    float do_in = 0, ds_in = 0, ds_mm = 0;
+    bool heavier = false, metric = false;
+    float cf = 0;                      // floating-head clearance
+    float cc = 0;                      // channel clearance
+    int head_class = 0;                // TEMA L..W are 1..8; codes 42, 43 are 10, 11
+    float in(float inches) const { return inches * lpi; }
+};
+
+// Channel clearance by the inch rule.
+float inch_channel_clearance(const StemaBasis& b, float channel_switch) {
+    float c = 0.25f;
+    if (b.heavier || channel_switch > 0.0f) c = 0.5f;
+    if (channel_switch < 0.0f) c = 0.25f;
+    return b.in(c);
+}
+
+StemaBasis stema_basis(float shell_wall, float head_wall, float shell_od, float head_od, float tema_class,
+                       float channel_switch, float rear_head_code) {
+    StemaBasis b;
+    b.lpi = LENGTH_PER_INCH();
+    b.per_mm = b.lpi / kMmPerInch;
+    b.ds = shell_od - 2.0f * shell_wall;
+    b.dc = head_od - 2.0f * head_wall;
+    b.do_in = shell_od / b.lpi;
+    b.ds_in = b.ds / b.lpi;
+    b.ds_mm = b.ds / b.per_mm;
+    b.heavier = tema_class > 2.0f;
+    b.metric = CODE_FAMILY() == 3.0f && tema_class == 4.0f;
+    // Floating-head clearance by the shell's outside diameter.
+    b.cf = b.in(b.do_in > 48.0f ? 0.5f : b.do_in > 24.0f ? 0.375f : 0.25f);
+    // Channel clearance: the inch rule, and the millimetre rule by the bore
+    // of the head cylinder.
+    b.cc = inch_channel_clearance(b, channel_switch);
+    if (b.metric) {
+        const float dc_mm = b.dc / b.per_mm;
+        if (dc_mm < 1000.0f) b.cc = 12.0f * b.per_mm;
+        else if (dc_mm < 1200.0f) b.cc = 16.0f * b.per_mm;
+    }
+    const int code = whole(rear_head_code);
+    b.head_class = code / 10;
+    if (code == 42) b.head_class = 10;
+    if (code == 43) b.head_class = 11;
+    return b;
+}
+
+// 3. The lantern-ring bore Dp of an outside-packed floating head from the
+// ring width w (at least 3/8 in, 1/2 in above a 24 in shell).
+struct LanternRing {
+    float width = 0, bore = 0;
+};
+LanternRing lantern_ring(const StemaBasis& b, float dq, float given_width) {
+    float w = std::max(given_width, b.in(0.375f));
+    if (b.do_in > 24.0f) w = std::max(w, b.in(0.5f));
+    return {w, dq - 2.0f * w};
+}
+
+// 4. Baffle clearance.
+float baffle_clearance_for(const StemaBasis& b) {
+    if (b.metric) return kClearanceMm[band(b.ds_mm, kClearanceLimitsMm, true)] * b.per_mm;
+    return b.in(kClearanceIn[band(b.ds_in, kClearanceLimitsIn)]);
+}
+
+// 8. A design pressure above 300 psi (compared in the stress unit).
+void check_design_pressure(float mode, float tube_side_pressure, float shell_side_pressure) {
+    const float larger = std::max(tube_side_pressure, shell_side_pressure);
+    if (mode != 4.0f &&
+        larger * side_pressure_to_stress_unit() > kPressureLimitPsi * RUN_CONTROL(rc::kPressureFactor))
+        B_MESSAG(msg::kBundleClearancePressure, msg::kWarning, 2, 1, 0, larger, 0.0f, 0.0f, 0.0f);
+}
+
+// The result words the rear head's rule fills; a word its rule does not fill
+// keeps what it held.
+struct RearHeadWords {
+    float& ring_allowance;
+    float& head_allowance;
+    float& floating_head_otl;
+    float& head_clearance;
+    float& lantern_ring_allowance;
+};
+
+// 9. The outer tube limit the shell and the rear head set. dq is the
+// lantern-ring seat of codes 40-49, g the floating-head joint's width, cb the
+// baffle clearance. The externally sealed head takes the channel clearance
+// back to the inch rule (b.cc).
+float shell_side_limit(StemaBasis& b, float channel_switch, float ring_bore, float dq, float g, float cb,
+                       float bolt_diameter, RearHeadWords w) {
+    switch (b.head_class) {
+        case 4:
+        case 11:
+            // Outside-packed floating head: inside the lantern-ring bore.
+            w.ring_allowance = b.in(0.75f);
+            return ring_bore - b.in(0.75f);
+        case 10:
+            w.ring_allowance = b.in(0.75f);
+            return std::max(ring_bore - b.in(0.75f), dq - 2.0f * g - b.cc);
+        case 5: {
+            // Floating head with backing device (TEMA S): inside the
+            // floating-head joint.
+            const float a = b.ds - b.cf;
+            w.head_clearance = b.cf;
+            w.head_allowance = 2.0f * g + b.in(0.5f);
+            w.floating_head_otl = a - w.head_allowance;
+            return w.floating_head_otl;
+        }
+        case 6: {
+            // Pull-through floating head (TEMA T): inside the bolting of the
+            // floating-head flange, with the edge distance of the first bolt
+            // size at or above the bolt (the largest size's for a bolt beyond
+            // the table).
+            const float edge_in = bolt_edge_distance_in(bolt_diameter / b.lpi);
+            const float a = b.ds - b.cf;
+            w.head_clearance = b.cf;
+            const float e = edge_in * b.lpi;
+            const float otls = a - 2.0f * e - (bolt_diameter + b.in(0.125f)) - b.in(0.25f) - b.in(0.125f) -
+                               2.0f * g - b.in(0.5f);
+            w.head_allowance = a - otls;
+            w.floating_head_otl = otls;
+            return otls;
+        }
+        case 8: {
+            // Externally sealed floating tubesheet (TEMA W): the skirt
+            // allowance r and the lantern-ring allowance grow with the
+            // shell's outside diameter; the channel clearance by the inch
+            // rule alone.
+            const int n = whole((b.do_in - 4.0f) / 2.0f);
+            const float bore = b.ds - b.in(skirt_allowance_in(n)) - b.in(0.0625f);
+            w.head_clearance = b.ds - bore;
+            w.lantern_ring_allowance = b.in(n > 10 ? 0.5f : n > 4 ? 0.375f : 0.3125f);
+            b.cc = inch_channel_clearance(b, channel_switch);
+            return bore - w.lantern_ring_allowance;
+        }
+        default:
+            // Fixed tubesheets and U-tubes: inside the baffles.
+            return b.ds - cb - b.in(0.25f);
+    }
+}
+
 }  // namespace
 
 void B_STEMA(const float& shell_wall, const float& head_wall, const float& shell_od, const float& head_od,
@@ -231,143 +374,52 @@ void B_STEMA(const float& shell_wall, const float& head_wall, const float& shell
     if (detail_trace_on(1, "STEM")) trace_arguments("0+++ Enter B_STEMA +++ Component ", args);
 
     [&] {
-        // 2. Inch constants scale by LENGTH_PER_INCH; the millimetre rules
-        // scale by the same factor over 25.4, which is 1 in a metric run.
-        const float lpi = LENGTH_PER_INCH();
-        const float per_mm = lpi / kMmPerInch;
-        auto in = [lpi](float inches) { return inches * lpi; };
-        const float ds = shell_od - 2.0f * shell_wall;
-        const float dc = head_od - 2.0f * head_wall;
-        const float do_in = shell_od / lpi;
-        const float ds_in = ds / lpi;
-        const float ds_mm = ds / per_mm;
-        const bool heavier = tema_class > 2.0f;
-        const bool metric = CODE_FAMILY() == 3.0f && tema_class == 4.0f;
-        const float g = joint_width;
-        // Floating-head clearance by the shell's outside diameter.
-        const float cf = in(do_in > 48.0f ? 0.5f : do_in > 24.0f ? 0.375f : 0.25f);
-        // Channel clearance: the inch rule, and the millimetre rule by the
-        // bore of the head cylinder.
-        auto inch_channel_clearance = [&] {
-            float c = 0.25f;
-            if (heavier || channel_switch > 0.0f) c = 0.5f;
-            if (channel_switch < 0.0f) c = 0.25f;
-            return in(c);
-        };
-        float cc = inch_channel_clearance();
-        if (metric) {
-            const float dc_mm = dc / per_mm;
-            if (dc_mm < 1000.0f) cc = 12.0f * per_mm;
-            else if (dc_mm < 1200.0f) cc = 16.0f * per_mm;
-        }
-
-        // Rear-head class: TEMA L, M, N, P, S, T, U, W are 1 to 8; codes 42
-        // and 43 are classes 10 and 11.
-        const int code = whole(rear_head_code);
-        int head_class = code / 10;
-        if (code == 42) head_class = 10;
-        if (code == 43) head_class = 11;
+        // 2.
+        StemaBasis b = stema_basis(shell_wall, head_wall, shell_od, head_od, tema_class, channel_switch,
+                                   rear_head_code);
 
         // 3. Outside-packed floating heads (codes 40-49): the lantern-ring
         // bore Dp, unless the caller gives it.
         float dq = 0.0f;
-        if (head_class == 4 || head_class == 10 || head_class == 11) {
-            dq = ds - cf - in(0.0625f);
+        if (b.head_class == 4 || b.head_class == 10 || b.head_class == 11) {
+            dq = b.ds - b.cf - b.in(0.0625f);
             // The body-flange design gave up: nothing of this head is sized.
             if (RUN_CONTROL(rc::kFlangeWord) == 1.0f) return;
             if (!(keep_ring_bore > 0.0f)) {
-                float w = std::max(ring_width, in(0.375f));
-                if (do_in > 24.0f) w = std::max(w, in(0.5f));
-                ring_width = w;
-                ring_bore = dq - 2.0f * w;
-                twice_ring_width = 2.0f * w;
-                ring_bore_out = ring_bore;
+                const LanternRing ring = lantern_ring(b, dq, ring_width);
+                ring_width = ring.width;
+                ring_bore = ring.bore;
+                twice_ring_width = 2.0f * ring.width;
+                ring_bore_out = ring.bore;
             }
         }
 
-        // 4. Baffle clearance.
-        float cb = in(kClearanceIn[band(ds_in, kClearanceLimitsIn)]);
-        if (metric) cb = kClearanceMm[band(ds_mm, kClearanceLimitsMm, true)] * per_mm;
+        // 4.
+        const float cb = baffle_clearance_for(b);
         baffle_clearance = cb;
-        bundle_allowance = in(0.25f);
-        quarter_inch = in(0.25f);
+        bundle_allowance = b.in(0.25f);
+        quarter_inch = b.in(0.25f);
 
         // 5. Tie rods; a diameter or number the caller gives stands.
-        const TieRods rods = tie_rods(ds_in, ds_mm, per_mm, heavier, metric);
-        const float rod_diameter = rods.diameter, rod_count = rods.count;
-        if (!(tie_rod_diameter > 0.0f)) tie_rod_diameter = rod_diameter;
-        if (!(tie_rod_count > 0.0f)) tie_rod_count = rod_count;
+        const TieRods rods = tie_rods(b.ds_in, b.ds_mm, b.per_mm, b.heavier, b.metric);
+        if (!(tie_rod_diameter > 0.0f)) tie_rod_diameter = rods.diameter;
+        if (!(tie_rod_count > 0.0f)) tie_rod_count = rods.count;
 
         // 6. Baffle thickness.
-        baffle_thickness = baffle_thickness_for(baffle_spacing, ds_in, ds_mm, per_mm, heavier, metric);
+        baffle_thickness = baffle_thickness_for(baffle_spacing, b.ds_in, b.ds_mm, b.per_mm, b.heavier, b.metric);
 
         // 7.
-        shell_id = ds;
-        channel_id = dc;
+        shell_id = b.ds;
+        channel_id = b.dc;
 
-        // 8. A design pressure above 300 psi (compared in the stress unit).
-        const float larger = std::max(tube_side_pressure, shell_side_pressure);
-        if (mode != 4.0f &&
-            larger * side_pressure_to_stress_unit() > kPressureLimitPsi * RUN_CONTROL(rc::kPressureFactor))
-            B_MESSAG(msg::kBundleClearancePressure, msg::kWarning, 2, 1, 0, larger, 0.0f, 0.0f, 0.0f);
+        // 8.
+        check_design_pressure(mode, tube_side_pressure, shell_side_pressure);
 
-        // 9. The limit the shell and the rear head set.
-        float otls = 0.0f;
-        switch (head_class) {
-            case 4:
-            case 11:
-                // Outside-packed floating head: inside the lantern-ring bore.
-                otls = ring_bore - in(0.75f);
-                ring_allowance = in(0.75f);
-                break;
-            case 10:
-                otls = std::max(ring_bore - in(0.75f), dq - 2.0f * g - cc);
-                ring_allowance = in(0.75f);
-                break;
-            case 5: {
-                // Floating head with backing device (TEMA S): inside the
-                // floating-head joint.
-                const float a = ds - cf;
-                head_clearance = cf;
-                head_allowance = 2.0f * g + in(0.5f);
-                otls = a - head_allowance;
-                floating_head_otl = otls;
-                break;
-            }
-            case 6: {
-                // Pull-through floating head (TEMA T): inside the bolting of
-                // the floating-head flange, with the edge distance of the
-                // first bolt size at or above the bolt (the largest size's
-                // for a bolt beyond the table).
-                const float edge_in = bolt_edge_distance_in(bolt_diameter / lpi);
-                const float a = ds - cf;
-                head_clearance = cf;
-                const float e = edge_in * lpi;
-                otls = a - 2.0f * e - (bolt_diameter + in(0.125f)) - in(0.25f) - in(0.125f) - 2.0f * g - in(0.5f);
-                head_allowance = a - otls;
-                floating_head_otl = otls;
-                break;
-            }
-            case 8: {
-                // Externally sealed floating tubesheet (TEMA W): the skirt
-                // allowance r and the lantern-ring allowance grow with the
-                // shell's outside diameter; the channel clearance by the
-                // inch rule alone.
-                const int n = whole((do_in - 4.0f) / 2.0f);
-                const float b = ds - in(skirt_allowance_in(n)) - in(0.0625f);
-                head_clearance = ds - b;
-                lantern_ring_allowance = in(n > 10 ? 0.5f : n > 4 ? 0.375f : 0.3125f);
-                cc = inch_channel_clearance();
-                otls = b - lantern_ring_allowance;
-                break;
-            }
-            default:
-                // Fixed tubesheets and U-tubes: inside the baffles.
-                otls = ds - cb - in(0.25f);
-                break;
-        }
-        // The channel's limit governs when it is the smaller and positive.
-        const float otlc = dc - cc;
+        // 9. The channel's limit governs when it is the smaller and positive.
+        const float otls = shell_side_limit(
+            b, channel_switch, ring_bore, dq, joint_width, cb, bolt_diameter,
+            {ring_allowance, head_allowance, floating_head_otl, head_clearance, lantern_ring_allowance});
+        const float otlc = b.dc - b.cc;
         float limit = otls;
         if (otlc > 0.0f && otlc < otls) limit = otlc;
 
@@ -375,7 +427,7 @@ void B_STEMA(const float& shell_wall, const float& head_wall, const float& shell
         otl = limit;
         otl_shell = otls;
         otl_channel = otlc;
-        channel_clearance = cc;
+        channel_clearance = b.cc;
     }();
 
     // 12.

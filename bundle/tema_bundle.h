@@ -2,6 +2,17 @@
 // not size: the diametral clearance between shell and baffles, the tie rods,
 // the baffle thickness for the baffle spacing and the outer tube limit (OTL)
 // for the kind of rear head.
+//
+// Its steps, in order, each a function of tema_bundle.cpp:
+//   stema_basis             2. bores, heavier class, metric rule, floating-head
+//                              and channel clearances, rear-head class
+//   lantern_ring            3. lantern-ring width and bore Dp (codes 40-49)
+//   baffle_clearance_for    4. diametral baffle clearance (TEMA RCB-4.3)
+//   tie_rods                5. tie-rod diameter and number (TEMA CB/R-4.71)
+//   baffle_thickness_for    6. baffle thickness (TEMA CB/R-4.41)
+//   check_design_pressure   8. the 300 psi note
+//   shell_side_limit        9. the outer tube limit by the rear head; the
+//                              channel's limit governs where smaller
 #pragma once
 
 // Lengths in the run's unit; the two design pressures as RUN_CONTROL holds

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -176,6 +177,154 @@ void starting_legs(std::int64_t type, float fillet_given, float groove_given, fl
     }
 }
 
+namespace {
+
+// The rule of one weld, fixed before the sizing passes.
+struct WeldRule {
+    std::int64_t type = 1;
+    bool seal = false, combined = false;
+    bool fillet_fixed = false, groove_fixed = false;
+    float do_ = 0, t = 0;
+    float Sw = 0, Ft = 0;  // weld allowable and tube strength
+    float D = 0, X = 0;    // 0.75 do and t (do - t) fw fd of UW-20
+    float m = 0;           // least weld
+};
+
+// A combined weld is held to its total; a type-4 fillet made up to the
+// requirement, (L - ag) + ag, may miss L by one rounding step.
+bool below(const WeldRule& r, float size, float needed) {
+    return size < (r.combined ? needed * kTotalMatch : needed);
+}
+
+// 2. UW-20: Sw the lesser allowable, fw = Sa / Sw, Ft = pi t (do - t) Sa.
+struct WeldStrengthBasis {
+    float Sw = 0, fw = 1, Ft = 0;
+};
+WeldStrengthBasis weld_strength_basis(float do_, float t, float Sa, float St) {
+    WeldStrengthBasis w;
+    w.Sw = std::min(Sa, St);
+    rec(tjr::kWeldAllowable) = w.Sw;
+    rec(tjr::kTubeCircumference) = kPi * do_;
+    if (w.Sw > 0.0f) {
+        w.fw = Sa / w.Sw;
+    } else {
+        // No weld allowable: the factor stays 1 and every strength comes out 0.
+        const float item = Sa <= St ? in::kTubeAllowableStress : in::kTubesheetAllowableStress;
+        B_MESSAG(msg::kZeroDivisorInput, msg::kWarning, 0, 0, 0, item, w.Sw, 0.0f, 0.0f);
+    }
+    rec(tjr::kWeldStrengthFactor) = w.fw;
+    w.Ft = kPi * t * (do_ - t) * Sa;
+    rec(tjr::kTubeStrength) = w.Ft;
+    return w;
+}
+
+// 3. Design strength: a full-strength joint, or one given above Ft, is
+// designed for Ft.
+float design_strength_for(float given, float Ft, int option_code) {
+    float Fd = given;
+    if (Fd <= 0.0f || Fd > Ft) Fd = Ft;
+    if (option_code == 1) Fd = Ft;
+    return Fd;
+}
+
+// 4. The minimum legs of UW-20 for fillet, groove and combined welds (the
+// combined formula gives one of two equal legs, so the weld is twice it).
+void uw20_minimum_legs(float D, float X) {
+    rec(tjr::kFilletFormula) = uw20_leg(D, X, 2.73f);
+    rec(tjr::kGrooveFormula) = uw20_leg(D, X, 1.76f);
+    rec(tjr::kCombinedFormula) = 2.0f * uw20_leg(D, X, 1.07f);
+}
+
+// 10 d. The required size of the weld type (a seal weld's too, for its
+// closing note); type 4 needs ar + ag, its fillet taking up the rest.
+void required_size(const WeldRule& r, float& a, float& af, float ag) {
+    auto required = [&r](float size) { return std::max(size, r.m); };
+    switch (r.type) {
+        case 1: rec(tjr::kRequiredFillet) = rec(tjr::kRequiredSize) = required(rec(tjr::kFilletFormula)); break;
+        case 2: rec(tjr::kRequiredGroove) = rec(tjr::kRequiredSize) = required(rec(tjr::kGrooveFormula)); break;
+        case 3:
+            rec(tjr::kRequiredCombined) = rec(tjr::kRequiredSize) = required(rec(tjr::kCombinedFormula));
+            break;
+        default: {
+            const float L = std::max(rec(tjr::kReducedFilletFormula) + ag, r.m);
+            rec(tjr::kRequiredCombined) = rec(tjr::kRequiredSize) = L;
+            if (!r.seal && !r.fillet_fixed) {
+                if (af <= L && L > ag) af = L - ag;
+                a = af + ag;
+            }
+            break;
+        }
+    }
+}
+
+// 10. One sizing pass: the groove's share, the required size, and each leg
+// not fixed grown by 0.05 t while the weld falls short. True when a leg grew.
+bool enlarge_once(const WeldRule& r, float& a, float& af, float& ag) {
+    bool enlarged = false;
+    // a-b. Groove strength and the fillet's reduced share.
+    rec(tjr::kGrooveStrengthFormula) = 0.85f * kPi * ag * (r.do_ + 0.67f * ag) * r.Sw;
+    B_TTSSTR(r.type, kPi, ag, r.do_, r.Sw, r.Ft, rec(tjr::kGrooveStrength), rec(tjr::kGrooveShare),
+             rec(tjr::kFilletReduction), rec(tjr::kDesignRatio));
+    rec(tjr::kReducedFilletFormula) = uw20_leg(r.D, r.X * rec(tjr::kFilletReduction), 2.73f);
+    // c.
+    const int formula_word[] = {tjr::kFilletFormula, tjr::kGrooveFormula, tjr::kCombinedFormula,
+                                tjr::kReducedFilletFormula};
+    rec(tjr::kTypeFormula) = rec(formula_word[r.type - 1]);
+    // d.
+    required_size(r, a, af, ag);
+    // e. A single weld is held to its own leg; a combined weld to its total
+    // af + ag.
+    if (!r.seal) {
+        const float needed = rec(tjr::kRequiredSize);
+        if (!r.fillet_fixed && af > 0.0f &&
+            (r.combined ? below(r, af + ag, needed) : af < rec(tjr::kRequiredFillet))) {
+            af += 0.05f * r.t;
+            a = r.combined ? af + ag : af;
+            enlarged = true;
+        }
+        if (!r.groove_fixed && ag > 0.0f &&
+            (r.combined ? below(r, af + ag, needed) : ag < rec(tjr::kRequiredGroove))) {
+            ag += 0.05f * r.t;
+            a = r.combined ? af + ag : ag;
+            enlarged = true;
+        }
+    }
+    // f. Type 3 keeps equal legs.
+    if (r.type == 3) {
+        if (af > ag && !r.groove_fixed) ag = af;
+        if (af <= ag && !r.fillet_fixed) af = ag;
+    }
+    // g.
+    if (r.type == 4 && enlarged) {
+        if (!r.fillet_fixed) af = ag;
+        if (!r.groove_fixed) ag += 0.05f * r.t;
+    }
+    return enlarged;
+}
+
+// 10. Enlarge the legs in steps of 0.05 t until the weld holds its required
+// size; a seal weld takes one pass.
+void enlarge_legs(const WeldRule& r, float& a, float& af, float& ag) {
+    for (int pass = 1;; ++pass) {
+        if (!enlarge_once(r, a, af, ag)) break;
+        if (pass >= kSizingPasses) {
+            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kTubeJointWeld, static_cast<float>(kSizingPasses),
+                     0.0f, 0.0f);
+            break;
+        }
+    }
+}
+
+// 15-16. The joint load limits the tubesheet analyses compare with.
+void hand_on_joint_load_limits() {
+    JOINT_LOAD_LIMITS(jll::kFullStrength) = rec(tjr::kTubeStrengthCopy);
+    JOINT_LOAD_LIMITS(jll::kPartialStrength) = rec(tjr::kJointStrength);
+    JOINT_LOAD_LIMITS(jll::kFactoredFullStrength) = rec(tjr::kFactoredTubeStrength);
+    JOINT_LOAD_LIMITS(jll::kFactoredPartialStrength) = rec(tjr::kFactoredJointStrength);
+}
+
+}  // namespace
+
 void B_TTSWLD(const float& weld_type, const float& do_, const float& t, const float& Sa, const float& St,
               const float& groove_given, const float& fillet_given, float& a, const float& tubesheet_temperature,
               const float& tube_temperature, float& option, float& groove, float& fillet, float& design_strength,
@@ -184,143 +333,59 @@ void B_TTSWLD(const float& weld_type, const float& do_, const float& t, const fl
     const int joint_type = whole_int(ZDIMD(kTubes));
     const int option_code = whole_int(option);
     const float option_received = option;
-    const bool seal = seal_weld(joint_type, option_code);
-    std::int64_t type = whole_number(weld_type);
-    if (type < 1 || type > 4) type = 1;
-    const bool combined = type >= 3;
-    // A combined weld is held to its total; a type-4 fillet made up to the
-    // requirement, (L - ag) + ag, may miss L by one rounding step.
-    auto below = [combined](float size, float needed) { return size < (combined ? needed * kTotalMatch : needed); };
-    const bool fillet_fixed = fillet_given > 0.0f;
-    const bool groove_fixed = groove_given > 0.0f;
+    WeldRule r;
+    r.seal = seal_weld(joint_type, option_code);
+    r.type = whole_number(weld_type);
+    if (r.type < 1 || r.type > 4) r.type = 1;
+    r.combined = r.type >= 3;
+    r.fillet_fixed = fillet_given > 0.0f;
+    r.groove_fixed = groove_given > 0.0f;
+    r.do_ = do_;
+    r.t = t;
+    const bool seal = r.seal;
+    const std::int64_t type = r.type;
 
-    // 2. UW-20: Sw the lesser allowable, fw = Sa / Sw, Ft = pi t (do - t) Sa.
-    const float Sw = std::min(Sa, St);
-    rec(tjr::kWeldAllowable) = Sw;
-    rec(tjr::kTubeCircumference) = kPi * do_;
-    float fw = 1.0f;
-    if (Sw > 0.0f) {
-        fw = Sa / Sw;
-    } else {
-        // No weld allowable: the factor stays 1 and every strength comes out 0.
-        const float item = Sa <= St ? in::kTubeAllowableStress : in::kTubesheetAllowableStress;
-        B_MESSAG(msg::kZeroDivisorInput, msg::kWarning, 0, 0, 0, item, Sw, 0.0f, 0.0f);
-    }
-    rec(tjr::kWeldStrengthFactor) = fw;
-    const float Ft = kPi * t * (do_ - t) * Sa;
-    rec(tjr::kTubeStrength) = Ft;
+    // 2.
+    const WeldStrengthBasis w = weld_strength_basis(do_, t, Sa, St);
+    r.Sw = w.Sw;
+    r.Ft = w.Ft;
+    const float Sw = w.Sw, Ft = w.Ft;
 
-    // 3. Design strength: a full-strength joint, or one given above Ft, is
-    // designed for Ft.
-    float Fd = design_strength;
-    if (Fd <= 0.0f || Fd > Ft) Fd = Ft;
-    if (option_code == 1) Fd = Ft;
+    // 3.
+    const float Fd = design_strength_for(design_strength, Ft, option_code);
     const float fd = Ft > 0.0f ? Fd / Ft : 1.0f;
     rec(tjr::kDesignRatio) = fd;
 
-    // 4. The minimum legs of UW-20 for fillet, groove and combined welds (the
-    // combined formula gives one of two equal legs, so the weld is twice it).
-    const float D = 0.75f * do_;
-    const float X = t * (do_ - t) * fw * fd;
-    rec(tjr::kFilletFormula) = uw20_leg(D, X, 2.73f);
-    rec(tjr::kGrooveFormula) = uw20_leg(D, X, 1.76f);
-    rec(tjr::kCombinedFormula) = 2.0f * uw20_leg(D, X, 1.07f);
+    // 4.
+    r.D = 0.75f * do_;
+    r.X = t * (do_ - t) * w.fw * fd;
+    uw20_minimum_legs(r.D, r.X);
 
     // 5. No weld below the tube wall, except in a partial-strength joint.
-    const float m = option_code == 2 ? 0.0f : t;
-    auto required = [m](float size) { return std::max(size, m); };
+    r.m = option_code == 2 ? 0.0f : t;
 
     // 6-9. Starting legs; a size the user gave is kept.
     float af = 0.0f, ag = 0.0f;
-    starting_legs(type, fillet_given, groove_given, t, m, a, af, ag);
+    starting_legs(type, fillet_given, groove_given, t, r.m, a, af, ag);
 
-    // 10. Enlarge the legs in steps of 0.05 t until the weld holds its
-    // required size; a seal weld takes one pass.
-    for (int pass = 1;; ++pass) {
-        bool enlarged = false;
-        // a-b. Groove strength and the fillet's reduced share.
-        rec(tjr::kGrooveStrengthFormula) = 0.85f * kPi * ag * (do_ + 0.67f * ag) * Sw;
-        B_TTSSTR(type, kPi, ag, do_, Sw, Ft, rec(tjr::kGrooveStrength), rec(tjr::kGrooveShare),
-                 rec(tjr::kFilletReduction), rec(tjr::kDesignRatio));
-        rec(tjr::kReducedFilletFormula) = uw20_leg(D, X * rec(tjr::kFilletReduction), 2.73f);
-        // c.
-        const int formula_word[] = {tjr::kFilletFormula, tjr::kGrooveFormula, tjr::kCombinedFormula,
-                                    tjr::kReducedFilletFormula};
-        rec(tjr::kTypeFormula) = rec(formula_word[type - 1]);
-        // d. The required size of the weld type (a seal weld's too, for its
-        // closing note); type 4 needs ar + ag, its fillet taking up the rest.
-        switch (type) {
-            case 1: rec(tjr::kRequiredFillet) = rec(tjr::kRequiredSize) = required(rec(tjr::kFilletFormula)); break;
-            case 2: rec(tjr::kRequiredGroove) = rec(tjr::kRequiredSize) = required(rec(tjr::kGrooveFormula)); break;
-            case 3:
-                rec(tjr::kRequiredCombined) = rec(tjr::kRequiredSize) = required(rec(tjr::kCombinedFormula));
-                break;
-            default: {
-                const float L = std::max(rec(tjr::kReducedFilletFormula) + ag, m);
-                rec(tjr::kRequiredCombined) = rec(tjr::kRequiredSize) = L;
-                if (!seal && !fillet_fixed) {
-                    if (af <= L && L > ag) af = L - ag;
-                    a = af + ag;
-                }
-                break;
-            }
-        }
-        // e. A single weld is held to its own leg; a combined weld to its
-        // total af + ag.
-        if (!seal) {
-            const float needed = rec(tjr::kRequiredSize);
-            if (!fillet_fixed && af > 0.0f && (combined ? below(af + ag, needed) : af < rec(tjr::kRequiredFillet))) {
-                af += 0.05f * t;
-                a = combined ? af + ag : af;
-                enlarged = true;
-            }
-            if (!groove_fixed && ag > 0.0f && (combined ? below(af + ag, needed) : ag < rec(tjr::kRequiredGroove))) {
-                ag += 0.05f * t;
-                a = combined ? af + ag : ag;
-                enlarged = true;
-            }
-        }
-        // f. Type 3 keeps equal legs.
-        if (type == 3) {
-            if (af > ag && !groove_fixed) ag = af;
-            if (af <= ag && !fillet_fixed) af = ag;
-        }
-        // g.
-        if (type == 4 && enlarged) {
-            if (!fillet_fixed) af = ag;
-            if (!groove_fixed) ag += 0.05f * t;
-        }
-        if (!enlarged) break;
-        if (pass >= kSizingPasses) {
-            B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kTubeJointWeld, static_cast<float>(kSizingPasses),
-                     0.0f,
-                     0.0f);
-            break;
-        }
-    }
+    // 10.
+    enlarge_legs(r, a, af, ag);
 
     // 11. Closing by weld type.
-    close_by_weld_type(type, fillet_fixed, groove_fixed, do_, Sw, Ft, D, X, a, af, ag);
+    close_by_weld_type(type, r.fillet_fixed, r.groove_fixed, do_, Sw, Ft, r.D, r.X, a, af, ag);
 
     // 12. Strengths of the final weld.
     a = final_weld_strengths(joint_type, seal, do_, t, Sw, Ft, af, ag);
-    rec(tjr::kWeldType) = static_cast<float>(type);
-    rec(tjr::kTubeOutsideDiameter) = do_;
-    rec(tjr::kTubeWall) = t;
-    rec(tjr::kTubeAllowable) = Sa;
-    rec(tjr::kTubesheetAllowable) = St;
-    rec(tjr::kGrooveSize) = ag;
-    rec(tjr::kFilletSize) = af;
-    rec(tjr::kWeldSize) = a;
-    rec(tjr::kTubesheetTemperature) = tubesheet_temperature;
-    rec(tjr::kTubeTemperature) = tube_temperature;
-    rec(tjr::kOptionReceived) = option_received;
-    rec(tjr::kDesignStrength) = Fd;
-    rec(tjr::kTubeYield) = tube_yield;
-    rec(tjr::kSealWeldFlag) = seal ? 1.0f : 0.0f;
+    const std::pair<int, float> words[] = {
+        {tjr::kWeldType, static_cast<float>(type)}, {tjr::kTubeOutsideDiameter, do_}, {tjr::kTubeWall, t},
+        {tjr::kTubeAllowable, Sa}, {tjr::kTubesheetAllowable, St}, {tjr::kGrooveSize, ag}, {tjr::kFilletSize, af},
+        {tjr::kWeldSize, a}, {tjr::kTubesheetTemperature, tubesheet_temperature},
+        {tjr::kTubeTemperature, tube_temperature}, {tjr::kOptionReceived, option_received},
+        {tjr::kDesignStrength, Fd}, {tjr::kTubeYield, tube_yield}, {tjr::kSealWeldFlag, seal ? 1.0f : 0.0f}};
+    for (const auto& [word, value] : words) rec(word) = value;
 
     // 13. A weld below its required size; the section.
-    if (below(a, rec(tjr::kRequiredSize))) {
+    if (below(r, a, rec(tjr::kRequiredSize))) {
         CURRENT_COMPONENT() = static_cast<float>(kTubes);
         if (seal) B_MESSAG(msg::kSealWeldTooSmall, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         else B_MESSAG(msg::kTubeWeldTooSmall, msg::kWarning, 0, 0, 0, a, rec(tjr::kRequiredSize), 0.0f, 0.0f);
@@ -333,10 +398,7 @@ void B_TTSWLD(const float& weld_type, const float& do_, const float& t, const fl
 
     // 15-16.
     if (option <= 0.0f && seal) option = 3.0f;
-    JOINT_LOAD_LIMITS(jll::kFullStrength) = rec(tjr::kTubeStrengthCopy);
-    JOINT_LOAD_LIMITS(jll::kPartialStrength) = rec(tjr::kJointStrength);
-    JOINT_LOAD_LIMITS(jll::kFactoredFullStrength) = rec(tjr::kFactoredTubeStrength);
-    JOINT_LOAD_LIMITS(jll::kFactoredPartialStrength) = rec(tjr::kFactoredJointStrength);
+    hand_on_joint_load_limits();
 
     groove = ag;
     fillet = af;

@@ -1,6 +1,19 @@
 // B_TTSWLD and B_TTSSTR: the welds of the tube-to-tubesheet joints sized and
 // checked by ASME VIII-1 UW-20, and the joint load limits the tubesheet
 // analyses compare with the tube loads.
+//
+// B_TTSWLD's steps, in order, each a function of tube_joint_welds.cpp:
+//   seal_weld                  1. seal or strength weld
+//   weld_strength_basis        2. Sw, fw, Ft of UW-20
+//   design_strength_for        3. the design strength Fd
+//   uw20_minimum_legs          4. the minimum legs of UW-20
+//   starting_legs              6-9. the starting legs by weld type
+//   enlarge_legs               10. the sizing passes (enlarge_once,
+//                                  required_size)
+//   close_by_weld_type         11. the legs closed by weld type
+//   final_weld_strengths       12. strengths of the final weld
+//   pitch_for_welds            14. room for the welds between the tubes
+//   hand_on_joint_load_limits  15-16. the joint load limits
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/lifting_lug_record.h"
+#include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "services/loop_codes.h"
@@ -40,17 +41,6 @@ constexpr LugTable kLugTables[2] = {
       {1.0f, 15760, 0.6875f}, {1.25f, 19690, 0.875f}},
      3.5f, 1.0625f, 3.1875f, 6.375f},
 };
-
-float stress_factor() {
-    if (UNIT_SYSTEM() == 2.0f) return 0.006895f;
-    if (UNIT_SYSTEM() == 3.0f) return 0.00070307f;
-    return 1.0f;
-}
-float force_factor() {
-    if (UNIT_SYSTEM() == 2.0f) return 4.44822f;
-    if (UNIT_SYSTEM() == 3.0f) return 0.4536f;
-    return 1.0f;
-}
 
 // Default plate of lugs and pads by the code family.
 float default_plate() {
@@ -104,13 +94,13 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
     word(llug::kUserPadB) = RAW_INPUT(in::kLiftingLugPadB) / lpi;
     word(llug::kTemperature) = design_temperature;
 
-    word(llug::kAllowable) = ambient_property(prop::kAllowable, lug_material) / stress_factor();
-    word(llug::kWallYield) = ambient_property(prop::kYield, vessel_material) / stress_factor();
+    word(llug::kAllowable) = ambient_property(prop::kAllowable, lug_material) / psi_to_stress_unit();
+    word(llug::kWallYield) = ambient_property(prop::kYield, vessel_material) / psi_to_stress_unit();
 
     word(llug::kLugCount) = 1.0f;
     if (position == 9)
         word(llug::kLugCount) = RAW_INPUT(in::kLiftingLugCount) > 0.0f ? RAW_INPUT(in::kLiftingLugCount) : 2.0f;
-    word(llug::kTotalLoad) = 2.0f * lifted_weight / force_factor();
+    word(llug::kTotalLoad) = 2.0f * lifted_weight / pound_to_force_unit();
     const float load = word(llug::kTotalLoad) / word(llug::kLugCount);
     word(llug::kLoadPerLug) = load;
 
@@ -210,7 +200,7 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
     if (word(llug::kWeld) < word(llug::kWeldRequired)) warn(msg::kLugWeldBelowRequired, 1, 0.0f, 0.0f);
     // A fixed lug too thin, or an eye without a ligament: for the position.
     if (word(llug::kAllowableLoad) < load)
-        warn(msg::kLugLoadAboveAllowable, 0, word(llug::kAllowableLoad) * force_factor(), load * force_factor());
+        warn(msg::kLugLoadAboveAllowable, 0, word(llug::kAllowableLoad) * pound_to_force_unit(), load * pound_to_force_unit());
 
     word(llug::kMaterial) = lug_material;
     lug_thickness = t * lpi;

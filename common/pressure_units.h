@@ -27,3 +27,16 @@ inline float input_pressure_to_side_unit(float unit_system) {
     if (unit_system == 3.0f) return 0.01f;
     return 1.0f;
 }
+
+// Factors from psi and from pounds to the run's stress and force units
+// (N/mm2 or kgf/mm2; N or kgf), for rules that work inside in psi and pounds.
+inline float psi_to_stress_unit() {
+    if (UNIT_SYSTEM() == 2.0f) return 0.006895f;
+    if (UNIT_SYSTEM() == 3.0f) return 0.00070307f;
+    return 1.0f;
+}
+inline float pound_to_force_unit() {
+    if (UNIT_SYSTEM() == 2.0f) return 4.44822f;
+    if (UNIT_SYSTEM() == 3.0f) return 0.4536f;
+    return 1.0f;
+}

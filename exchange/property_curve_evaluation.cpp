@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/property_curves.h"
+#include "exchange/property_curves.h"
 
 namespace {
 
@@ -428,15 +429,7 @@ std::int64_t B_PCNCRV(std::int64_t layer) {
 
 void B_PCFILL(std::int64_t layer) {
     if (layer < 1 || layer > kCurveLayers) return;
-    for (std::int64_t n = 1; n <= kCurvesPerLayer; ++n) {
-        CURVE_LEVELS(n, layer) = kCurveMissing;
-        CURVE_CONSTANTS(101, n, layer) = kCurveMissing;
-        CURVE_CONSTANTS(102, n, layer) = kCurveMissing;
-        for (std::int64_t p = 1; p <= kCurvePoints; ++p) {
-            CURVE_ABSCISSA(p, n, layer) = kCurveMissing;
-            for (std::int64_t q = 0; q <= kCurveProperties; ++q) PROPERTY_CURVES(p, n, layer, q) = kCurveMissing;
-        }
-    }
+    clear_curve_layer(layer, false);
 }
 
 void B_PCSORT(std::span<std::int64_t> order, std::span<const float> values, std::int64_t count) {

@@ -3,6 +3,13 @@
 // in common/property_curves.h).
 #pragma once
 
+#include <cstdint>
+
+// Sets the curves of one layer (1..3) missing: levels, constants 101 and
+// 102, the working abscissa, properties 0 to 21 and, with
+// `extra_properties`, the extra properties.
+void clear_curve_layer(std::int64_t layer, bool extra_properties);
+
 // Sets to missing every curve level, constants 101 and 102, the working
 // abscissa, properties 0 to 21 and the extra properties. Constants 103 and
 // 104 and the order tables are left.

@@ -305,9 +305,8 @@ int file_setting(const char* path, const char* option, const char* what, char* s
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// What the command line asks for.
+struct CommandLine {
     std::string install = QEL_DEFAULT_INSTALL;
     std::string mode = "batch";
     std::string job;
@@ -315,156 +314,184 @@ int main(int argc, char** argv) {
     std::string results;
     std::string input;
     bool keep_temp = false;
-    HostSettings* settings = platform_settings();
     std::string print_target;
     std::string preview_target;
     PrintRequest print_request;
+};
 
+// A command line that is read through and the run goes on.
+constexpr int kGoOn = -1;
+
+// The options of printing a stored report: --print, --preview, --pdf,
+// --pages, --copies, --paper with its value v. kGoOn, or the exit status.
+int print_option(const std::string& arg, const char* v, CommandLine& c) {
+    if (arg == "--print") c.print_target = v;
+    else if (arg == "--preview") c.preview_target = v;
+    else if (arg == "--pdf") c.print_request.pdf_path = v;
+    else if (arg == "--pages") {
+        long long first = 0, last = 0;
+        char rest = '\0';
+        if (std::sscanf(v, "%lld-%lld%c", &first, &last, &rest) != 2 || first < 1 || last < first)
+            return usage_error("--pages needs FIRST-LAST, whole numbers with 1 <= FIRST <= LAST");
+        c.print_request.first_page = first;
+        c.print_request.last_page = last;
+    } else if (arg == "--copies") {
+        std::int64_t n = 0;
+        if (!parse_int(v, &n) || n < 1) return usage_error("--copies needs a whole number of 1 or more");
+        c.print_request.copies = n;
+    } else {
+        const std::string paper = v;
+        if (paper == "A4" || paper == "a4") c.print_request.paper = PaperSize::kA4;
+        else if (paper == "letter" || paper == "Letter" || paper == "LETTER") c.print_request.paper = PaperSize::kLetter;
+        else return usage_error("--paper is A4 or letter");
+    }
+    return kGoOn;
+}
+
+// The options of a run that take a value v: folders, names, the files the
+// run reads and the whole-number settings. kGoOn, or the exit status.
+int run_option(const std::string& arg, const char* v, CommandLine& c, HostSettings* settings) {
+    if (arg == "--install") c.install = v;
+    else if (arg == "--mode") c.mode = v;
+    else if (arg == "--job") {
+        c.job = v;
+        c.job_given = true;
+    }
+    else if (arg == "--results") c.results = v;
+    else if (arg == "--material-entries") {
+        if (const int status = file_setting(v, "--material-entries", "material entries", settings->material_entries))
+            return status;
+    }
+    else if (arg == "--load-cases") {
+        if (const int status = file_setting(v, "--load-cases", "load-case answers", settings->load_case_answers))
+            return status;
+    }
+    else if (arg == "--change-replies") {
+        if (const int status = file_setting(v, "--change-replies", "change-code replies", settings->change_replies))
+            return status;
+    }
+    else if (arg == "--data-folder") {
+        // The engine adds no separator of its own to a folder.
+        std::string folder = v;
+        if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+        if (!fits(folder)) return too_long("--data-folder");
+        copy_setting(settings->data_folder, folder);
+    }
+    else {
+        std::int64_t n = 0;
+        if (!parse_int(v, &n)) return usage_error((arg + " needs a whole number").c_str());
+        if (arg == "--trace") settings->trace_level = n;
+        else if (arg == "--edition-year") settings->asme_edition_year = n;
+        else settings->material_option = n;
+    }
+    return kGoOn;
+}
+
+// Reads the command line into c and the platform's settings. kGoOn, or the
+// exit status (0 for --help).
+int read_command_line(int argc, char** argv, CommandLine& c, HostSettings* settings) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) return nullptr;
-            (void)name;
-            return argv[++i];
-        };
+        auto value = [&]() -> const char* { return i + 1 >= argc ? nullptr : argv[++i]; };
+        int status = kGoOn;
         if (arg == "--help" || arg == "-h") {
             std::printf("%s", kUsage);
             return 0;
         } else if (arg == "--rtf") {
             settings->rtf_enabled = 1;
         } else if (arg == "--keep-temp") {
-            keep_temp = true;
+            c.keep_temp = true;
         } else if (arg == "--print" || arg == "--preview" || arg == "--pdf" || arg == "--pages" ||
                    arg == "--copies" || arg == "--paper") {
-            const char* v = value(arg.c_str());
+            const char* v = value();
             if (v == nullptr) return usage_error((arg + " needs a value").c_str());
-            if (arg == "--print") print_target = v;
-            else if (arg == "--preview") preview_target = v;
-            else if (arg == "--pdf") print_request.pdf_path = v;
-            else if (arg == "--pages") {
-                long long first = 0, last = 0;
-                char rest = '\0';
-                if (std::sscanf(v, "%lld-%lld%c", &first, &last, &rest) != 2 || first < 1 || last < first)
-                    return usage_error("--pages needs FIRST-LAST, whole numbers with 1 <= FIRST <= LAST");
-                print_request.first_page = first;
-                print_request.last_page = last;
-            } else if (arg == "--copies") {
-                std::int64_t n = 0;
-                if (!parse_int(v, &n) || n < 1) return usage_error("--copies needs a whole number of 1 or more");
-                print_request.copies = n;
-            } else {
-                const std::string paper = v;
-                if (paper == "A4" || paper == "a4") print_request.paper = PaperSize::kA4;
-                else if (paper == "letter" || paper == "Letter" || paper == "LETTER") print_request.paper = PaperSize::kLetter;
-                else return usage_error("--paper is A4 or letter");
-            }
+            status = print_option(arg, v, c);
         } else if (arg == "--install" || arg == "--mode" || arg == "--job" || arg == "--results" ||
                    arg == "--trace" || arg == "--data-folder" || arg == "--edition-year" ||
                    arg == "--material-option" || arg == "--material-entries" || arg == "--load-cases" ||
                    arg == "--change-replies") {
-            const char* v = value(arg.c_str());
+            const char* v = value();
             if (v == nullptr) return usage_error((arg + " needs a value").c_str());
-            if (arg == "--install") install = v;
-            else if (arg == "--mode") mode = v;
-            else if (arg == "--job") {
-                job = v;
-                job_given = true;
-            }
-            else if (arg == "--results") results = v;
-            else if (arg == "--material-entries") {
-                if (const int status = file_setting(v, "--material-entries", "material entries", settings->material_entries))
-                    return status;
-            }
-            else if (arg == "--load-cases") {
-                if (const int status = file_setting(v, "--load-cases", "load-case answers", settings->load_case_answers))
-                    return status;
-            }
-            else if (arg == "--change-replies") {
-                if (const int status = file_setting(v, "--change-replies", "change-code replies", settings->change_replies))
-                    return status;
-            }
-            else if (arg == "--data-folder") {
-                // The engine adds no separator of its own to a folder.
-                std::string folder = v;
-                if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
-                if (!fits(folder)) return too_long("--data-folder");
-                copy_setting(settings->data_folder, folder);
-            }
-            else {
-                std::int64_t n = 0;
-                if (!parse_int(v, &n)) return usage_error((arg + " needs a whole number").c_str());
-                if (arg == "--trace") settings->trace_level = n;
-                else if (arg == "--edition-year") settings->asme_edition_year = n;
-                else settings->material_option = n;
-            }
+            status = run_option(arg, v, c, settings);
         } else if (!arg.empty() && arg[0] == '-') {
             return usage_error(("unknown option " + arg).c_str());
-        } else if (input.empty()) {
-            input = arg;
+        } else if (c.input.empty()) {
+            c.input = arg;
         } else {
             return usage_error("only one input file can be given");
         }
+        if (status != kGoOn) return status;
     }
-    if (!print_target.empty() || !preview_target.empty()) {
-        if (!print_target.empty() && !preview_target.empty()) return usage_error("--print and --preview go one at a time");
-        if (!input.empty()) return usage_error("--print and --preview take no input file");
-        if (!install.empty() && install.back() != '/' && install.back() != '\\') install += '/';
-        if (!fits(install)) return too_long("the install folder");
-        const std::string& report = print_target.empty() ? preview_target : print_target;
-        if (!fits(report)) return too_long("the report path");
-        return print_target.empty() ? preview_report(install, report) : print_report(install, report, print_request);
-    }
-    if (input.empty()) return usage_error("no input file given");
+    return kGoOn;
+}
 
+// --print or --preview of a stored report.
+int print_or_preview(CommandLine& c) {
+    if (!c.print_target.empty() && !c.preview_target.empty()) return usage_error("--print and --preview go one at a time");
+    if (!c.input.empty()) return usage_error("--print and --preview take no input file");
+    if (!c.install.empty() && c.install.back() != '/' && c.install.back() != '\\') c.install += '/';
+    if (!fits(c.install)) return too_long("the install folder");
+    const std::string& report = c.print_target.empty() ? c.preview_target : c.print_target;
+    if (!fits(report)) return too_long("the report path");
+    return c.print_target.empty() ? preview_report(c.install, report)
+                                  : print_report(c.install, report, c.print_request);
+}
+
+// The files a run writes beside its input.
+struct RunOutputs {
+    std::string folder, results, report, rtf_document;
+    bool rtf = false;
+    const std::string& report_file() const { return rtf ? rtf_document : report; }
+};
+
+// The input readable, the install folder, the job name and the output
+// names; the last run's outputs removed and the new ones creatable. kGoOn,
+// or the exit status.
+int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
     struct stat st{};
-    if (stat(input.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(input.c_str(), R_OK) != 0) {
-        std::fprintf(stderr, "qel: cannot read the input file %s\n", input.c_str());
+    if (stat(c.input.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(c.input.c_str(), R_OK) != 0) {
+        std::fprintf(stderr, "qel: cannot read the input file %s\n", c.input.c_str());
         return kExitBadCommandLine;
     }
-    if (!install.empty() && install.back() != '/' && install.back() != '\\') install += '/';
-    if (!fits(install)) return too_long("the install folder");
-    if (!fits(input)) return too_long("the input path");
-    copy_setting(settings->install_folder, install);
+    if (!c.install.empty() && c.install.back() != '/' && c.install.back() != '\\') c.install += '/';
+    if (!fits(c.install)) return too_long("the install folder");
+    if (!fits(c.input)) return too_long("the input path");
+    copy_setting(settings->install_folder, c.install);
 
-    const std::size_t slash = input.find_last_of("/\\");
-    const std::string folder = slash == std::string::npos ? "" : input.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? input : input.substr(slash + 1);
+    const std::size_t slash = c.input.find_last_of("/\\");
+    out.folder = slash == std::string::npos ? "" : c.input.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? c.input : c.input.substr(slash + 1);
     if (const std::size_t dot = base.find_last_of('.'); dot != std::string::npos) base.resize(dot);
-    if (!job_given) job = job_from_base(base);
-    if (!valid_job_name(job))
-        return usage_error(("the job name \"" + job + "\" cannot name files: use 1 to 15 letters, digits, _ or -").c_str());
-    if (results.empty()) results = folder + base + ".ZTR";
-    const std::string report = folder + job + ".ZTO";
-    const std::string rtf_document = folder + job + ".rtf";
-    const bool rtf = settings->rtf_enabled != 0;
-    if (rtf) std::snprintf(settings->rtf_document, sizeof settings->rtf_document, "%s", rtf_document.c_str());
+    if (!c.job_given) c.job = job_from_base(base);
+    if (!valid_job_name(c.job))
+        return usage_error(("the job name \"" + c.job + "\" cannot name files: use 1 to 15 letters, digits, _ or -").c_str());
+    if (c.results.empty()) c.results = out.folder + base + ".ZTR";
+    out.results = c.results;
+    out.report = out.folder + c.job + ".ZTO";
+    out.rtf_document = out.folder + c.job + ".rtf";
+    out.rtf = settings->rtf_enabled != 0;
+    if (out.rtf) std::snprintf(settings->rtf_document, sizeof settings->rtf_document, "%s", out.rtf_document.c_str());
 
     // Outputs replace the last run's, and a run whose results or report could
     // not be written does not start: it would look complete and write nothing.
     // An output named like the input would remove the input.
-    for (const std::string& out : {results, report, folder + job + ".ZFD", rtf_document})
-        if (same_file(out, input))
-            return usage_error(("the output " + out + " would replace the input file").c_str());
-    if (!remove_last_output(results)) return output_error("remove the last run's results-transfer file", results);
+    for (const std::string& path : {out.results, out.report, out.folder + c.job + ".ZFD", out.rtf_document})
+        if (same_file(path, c.input))
+            return usage_error(("the output " + path + " would replace the input file").c_str());
+    if (!remove_last_output(out.results))
+        return output_error("remove the last run's results-transfer file", out.results);
     for (const char* ext : {".ZTO", ".ZFD", ".rtf"}) {
-        const std::string path = folder + job + ext;
+        const std::string path = out.folder + c.job + ext;
         if (!remove_last_output(path)) return output_error("remove the last run's report file", path);
     }
-    if (!can_create(results)) return output_error("write the results-transfer file", results);
-    const std::string& report_file = rtf ? rtf_document : report;
-    if (!can_create(report_file)) return output_error("write the report", report_file);
+    if (!can_create(out.results)) return output_error("write the results-transfer file", out.results);
+    if (!can_create(out.report_file())) return output_error("write the report", out.report_file());
+    return kGoOn;
+}
 
-    const std::string run_temp = make_run_temp_folder();
-    if (run_temp.empty()) {
-        std::printf("*** No temporary folder of its own could be made; the run uses the system's.\n");
-    } else {
-        setenv("TMPDIR", run_temp.c_str(), 1);
-    }
-
-    platform_set_sink(print_line);
-    QEL(0, install.c_str(), input.c_str(), mode.c_str(), job.c_str(), results.c_str());
-
-    // The run's messages, read back from its results as a host reads them.
+// The run's messages, read back from its results as a host reads them.
+// True when the design has Errors or failed checks.
+bool show_run_messages(const std::string& results, const std::string& install, const std::string& input) {
     const std::vector<RunMessage> messages = read_run_messages(results);
     const std::vector<MessageText> texts = load_message_texts(install);
     if (messages.empty()) {
@@ -475,29 +502,63 @@ int main(int argc, char** argv) {
              message_lines(messages, texts, install, input_unit_system(input), input_design_code(input)))
             std::printf("  %s\n", line.c_str());
     }
-    const bool design_failed = run_failed(messages, texts);
+    return run_failed(messages, texts);
+}
 
-    // Only files this run wrote are named.
+// The files the run wrote (only those are named) and the exit status.
+int name_outputs(const RunOutputs& out, bool design_failed) {
     int status = g_setup_stopped ? kExitRunStopped : kExitDone;
-    if (file_exists(results)) {
-        std::printf("Results-transfer file: %s\n", results.c_str());
+    if (file_exists(out.results)) {
+        std::printf("Results-transfer file: %s\n", out.results.c_str());
     } else {
-        std::printf("*** No results-transfer file was written: %s\n", results.c_str());
+        std::printf("*** No results-transfer file was written: %s\n", out.results.c_str());
         status = kExitRunStopped;
     }
-    if (file_exists(report)) std::printf("Report: %s\n", report.c_str());
-    if (rtf && file_exists(rtf_document)) std::printf("RTF report: %s\n", rtf_document.c_str());
-    if (!g_setup_stopped && !file_exists(report_file)) {
+    if (file_exists(out.report)) std::printf("Report: %s\n", out.report.c_str());
+    if (out.rtf && file_exists(out.rtf_document)) std::printf("RTF report: %s\n", out.rtf_document.c_str());
+    if (!g_setup_stopped && !file_exists(out.report_file())) {
         // Set-up went through, so the output driver ran: its report is missing.
-        std::printf("*** No report was written: %s\n", report_file.c_str());
+        std::printf("*** No report was written: %s\n", out.report_file().c_str());
         status = kExitRunStopped;
     }
     if (status == kExitDone && design_failed) {
         std::printf("*** The design has Errors or failed checks (see the messages above).\n");
         status = kExitDesignFailed;
     }
+    return status;
+}
+
+}  // namespace
+
+// The host's steps, in order: read_command_line (print_option, run_option);
+// print_or_preview of a stored report, or prepare_run (input, job name,
+// outputs); the run's own temporary folder; the engine's run;
+// show_run_messages; name_outputs and the exit status; the temporary folder
+// removed unless kept.
+int main(int argc, char** argv) {
+    HostSettings* settings = platform_settings();
+    CommandLine c;
+    if (const int status = read_command_line(argc, argv, c, settings); status != kGoOn) return status;
+    if (!c.print_target.empty() || !c.preview_target.empty()) return print_or_preview(c);
+    if (c.input.empty()) return usage_error("no input file given");
+
+    RunOutputs out;
+    if (const int status = prepare_run(c, settings, out); status != kGoOn) return status;
+
+    const std::string run_temp = make_run_temp_folder();
+    if (run_temp.empty()) {
+        std::printf("*** No temporary folder of its own could be made; the run uses the system's.\n");
+    } else {
+        setenv("TMPDIR", run_temp.c_str(), 1);
+    }
+
+    platform_set_sink(print_line);
+    QEL(0, c.install.c_str(), c.input.c_str(), c.mode.c_str(), c.job.c_str(), c.results.c_str());
+
+    const bool design_failed = show_run_messages(c.results, c.install, c.input);
+    const int status = name_outputs(out, design_failed);
     if (!run_temp.empty()) {
-        if (keep_temp) {
+        if (c.keep_temp) {
             std::printf("Temporary folder kept: %s\n", run_temp.c_str());
         } else {
             std::error_code ignored;

@@ -144,6 +144,21 @@ void front_head_codes(const float& front_end, const float& front_no_cylinder, fl
     }
 }
 
+// The rear head code ZTYP(comp::kRearHeadCylinder) of a floating head (rear
+// ends S and T) by the shell cover's kind: a flat cover (kind 1; 0 where the
+// end has no code of its own for it), kinds 3, 12 and 14, kinds 4 and 11;
+// a head still without a code takes the last.
+struct FloatingHeadCodes {
+    float flat, kind_3_12_14, kind_4_11, otherwise;
+};
+void floating_head_code(float shell_cover_kind, const FloatingHeadCodes& codes) {
+    float& code = ZTYP(comp::kRearHeadCylinder);
+    if (codes.flat > 0.0f && shell_cover_kind == 1.0f) code = codes.flat;
+    if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) code = codes.kind_3_12_14;
+    if (is_any(shell_cover_kind, {4.0f, 11.0f})) code = codes.kind_4_11;
+    if (code == 0.0f) code = codes.otherwise;
+}
+
 // The closure type ZTYP(comp::kRearHeadCover) of a floating-head cover (rear
 // ends S and T) by the rear kind; a kind given none keeps a floating-head
 // cover. Only the S end takes kind 14 as an ellipsoidal head.
@@ -180,17 +195,12 @@ void rear_head_codes(const float& rear_end, const float& rear_no_cylinder, float
     } else if (rear_end == 5.0f) {
         // Floating head with backing device: the class by the shell cover, the
         // floating-head cover's type by the rear kind.
-        if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) ZTYP(comp::kRearHeadCylinder) = 51.0f;
-        if (is_any(shell_cover_kind, {4.0f, 11.0f})) ZTYP(comp::kRearHeadCylinder) = 52.0f;
-        if (ZTYP(comp::kRearHeadCylinder) == 0.0f) ZTYP(comp::kRearHeadCylinder) = 51.0f;
+        floating_head_code(shell_cover_kind, {0.0f, 51.0f, 52.0f, 51.0f});
         floating_cover_closure(rear_kind, true);
     } else if (rear_end == 6.0f) {
         // Pull-through floating head.
         if (!(shell_cover_kind > 0.0f)) shell_cover_kind = 3.0f;
-        if (shell_cover_kind == 1.0f) ZTYP(comp::kRearHeadCylinder) = 61.0f;
-        if (is_any(shell_cover_kind, {3.0f, 12.0f, 14.0f})) ZTYP(comp::kRearHeadCylinder) = 62.0f;
-        if (is_any(shell_cover_kind, {4.0f, 11.0f})) ZTYP(comp::kRearHeadCylinder) = 63.0f;
-        if (ZTYP(comp::kRearHeadCylinder) == 0.0f) ZTYP(comp::kRearHeadCylinder) = 61.0f;
+        floating_head_code(shell_cover_kind, {61.0f, 62.0f, 63.0f, 61.0f});
         floating_cover_closure(rear_kind, false);
     } else if (rear_end == 7.0f) {
         // U-bundle: the shell cover closes the shell; item 213 = 1 gives it a

@@ -274,6 +274,137 @@ void B_DEFVAL(std::int64_t component, std::int64_t& material, float design_code)
         material = kBolting[code - 1];
 }
 
+namespace {
+
+// 6. Head codes of the bare class take its first variant.
+void bare_head_codes() {
+    for (int c : {2, 3}) {
+        const float code = ZTYP(c);
+        if (code == 10.0f || code == 20.0f || code == 30.0f) ZTYP(c) = code + 1.0f;
+    }
+    const float code = ZTYP(comp::kRearHeadCylinder);
+    if (code == 40.0f || code == 50.0f || code == 60.0f || code == 70.0f || code == 80.0f) ZTYP(comp::kRearHeadCylinder) = code + 1.0f;
+}
+
+// 15. The default-material file of the material standard; false (message)
+// when it cannot be read.
+bool default_materials_read() {
+    const char* file = default_material_file(MATERIAL_STANDARD());
+    if (read_default_materials(file)) return true;
+    ornith_console_line(" FAILED TO READ RECORD FOR DEFAULT MATERIAL");
+    const float saved = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = 0.0f;
+    B_MESSAG(msg::kDefaultMaterialsUnreadable, msg::kError, 0, 0, 0, MATERIAL_STANDARD(), 0.0f, 0.0f, 0.0f);
+    CURRENT_COMPONENT() = saved;
+    return false;
+}
+
+// 17 a. Gaskets: a floating head W seals with its packing; gasket codes
+// 51..60 (81..89 less 30) name gasket materials. True when the gasket's
+// material is settled.
+bool gasket_material(int J, float rear_code, float design_code) {
+    if (between(rear_code, 81.0f, 89.0f) && design_code == 1.0f && (J == 32 || J == 36)) ZMAT(J) = 1326.0f;
+    float value = ZMAT(J);
+    if (!(value >= 51.0f)) return false;
+    if (between(value, 81.0f, 89.0f)) value -= 30.0f;
+    if (between(value, 51.0f, 60.0f) && value == static_cast<float>(whole_int(value)))
+        value = (CODE_FAMILY() == 3.0f ? kGasketAd2000 : kGasketAsme)[whole_int(value) - 51];
+    ZMAT(J) = value;
+    return true;
+}
+
+// 17 b-g. A default-material code of component J: the material of its row
+// and column of the table, or the fixed default (message) where the table
+// has none. True when the code settled the material for good (the graphite
+// block parts of code 34).
+bool coded_material(int J, int group, float design_code, float length_factor, float default_diameter) {
+    const auto code = whole_number(ZMAT(J));
+    // b.
+    if (J >= 61 && J <= 70 && (ZTYP(J) == 48.0f || ZTYP(J) == 56.0f || ZTYP(J) == 57.0f)) group = 12;
+    // f. Code 34: the graphite block parts.
+    if (code == 34 && (J == 11 || J == 12 || J == 38)) {
+        ZMAT(J) = J == 38 ? 9201.0f : 9202.0f;
+        return true;
+    }
+    // c-e, g.
+    const float material = word_at(material_position(J, code, group, length_factor, default_diameter));
+    if (material > 0.0f) {
+        ZMAT(J) = material;
+        return false;
+    }
+    std::int64_t fixed = 0;
+    B_DEFVAL(J, fixed, design_code);
+    ZMAT(J) = static_cast<float>(fixed);
+    const float saved = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(J);
+    B_MESSAG(msg::kNoDefaultMaterial, msg::kWarning, 0, 0, 0, static_cast<float>(code), static_cast<float>(fixed),
+             0.0f, 0.0f);
+    CURRENT_COMPONENT() = saved;
+    return false;
+}
+
+// 17 h-i. Cladding codes of the shells and heads; the parts of the expansion
+// joint.
+void cladding_and_joint_parts(int J) {
+    if ((J >= 1 && J <= 7) || J == 126 || J == 127) resolve_cladding(J);
+    if (J == 117) {
+        for (float* part : {&ZDIMZ(comp::kExpansionJoint), &ZDIMJ(comp::kJointSize)})
+            if (*part > 0.0f && *part <= 100.0f) *part = table(whole_number(*part), 14);
+    }
+}
+
+// 17 k. Materials the ASME rules warn about.
+void warn_restricted_material(int J) {
+    if (CODE_FAMILY() > 1.0f) return;
+    for (float warned : kWarnedMaterials) {
+        if (ZMAT(J) == warned) {
+            CURRENT_COMPONENT() = static_cast<float>(J);
+            B_MESSAG(msg::kAsmeRestrictedMaterial, msg::kWarning, 0, 0, 0, ZMAT(J), 0.0f, 0.0f, 0.0f);
+        }
+    }
+}
+
+// 17. The material number of component J from its default-material code
+// (a-k); a material given as a number takes only the ring and the warning.
+void default_material_number(int J, float rear_code, float design_code, float length_factor, float default_diameter) {
+    const int group = component_group(J);
+    if (group == 0 || ZMAT(J) <= 0.0f) return;
+    const float joint_a = ZDIMZ(comp::kExpansionJoint);
+    const float joint_b = ZDIMJ(comp::kJointSize);
+    const bool joint_codes = J == 117 && ((joint_a >= 1.0f && joint_a <= 99.0f) || (joint_b >= 1.0f && joint_b <= 99.0f));
+    const bool is_code = ZMAT(J) >= 1.0f && ZMAT(J) <= 100.0f;
+    if (is_code || joint_codes) {
+        const bool gasket = (J >= 31 && J <= 36) || (J >= 171 && J <= 180);
+        bool finished = gasket && gasket_material(J, rear_code, design_code);
+        if (!finished && is_code) finished = coded_material(J, group, design_code, length_factor, default_diameter);
+        if (finished) return;
+        cladding_and_joint_parts(J);
+    }
+    // j.
+    ring_material(J);
+    warn_restricted_material(J);
+}
+
+// 21. No tube bundle: the tube side is the shell side.
+void tube_side_as_shell_side(float design_code) {
+    ZNO(slot::kTubeSide) = ZNO(slot::kShellSide);
+    ZTYP(slot::kTubeSide) = ZTYP(slot::kShellSide);
+    ZMAT(slot::kTubesheetTubeSide) = ZMAT(slot::kTubesheetShellSide);
+    ZDIMA(slot::kTubeSide) = ZDIMA(slot::kShellSide);
+    ZDIMB(slot::kTubeSide) = ZDIMB(slot::kShellSide);
+    ZOD(slot::kTubeSide) = ZOD(slot::kShellSide);
+    ZTKS(slot::kTubesheetTubeSide) = ZTKS(slot::kTubesheetShellSide);
+    ZTYP(comp::kShell) = 10.0f;
+    ZDIMC(comp::kTubes) = 0.0f;
+    if (design_code != 2.0f) TEMA_CLASS() = 4.0f;
+    if (ZDIMC(slot::kTubesheetShellSide) < 0.0f) ZDIMC(slot::kTubesheetShellSide) = 0.0f;
+    ZDIMC(slot::kTubesheetTubeSide) = ZDIMC(slot::kTubesheetShellSide);
+    ZDIMC(slot::kShellSide) = 1.0f;
+    ZDIMC(slot::kTubeSide) = 1.0f;
+}
+
+}  // namespace
+
 void B_PLSET() {
     // 1-2.
     send_trace(1, " B_PLSET - Setting default values");
@@ -293,15 +424,8 @@ void B_PLSET() {
     const auto shell_class = whole_int(ZTYP(comp::kShell) / 10.0f);
     ZDIMC(slot::kShellSide) = (shell_class >= 2 && shell_class <= 4) ? 2.0f : 1.0f;
 
-    // 6. Head codes of the bare class take its first variant.
-    for (int c : {2, 3}) {
-        const float code = ZTYP(c);
-        if (code == 10.0f || code == 20.0f || code == 30.0f) ZTYP(c) = code + 1.0f;
-    }
-    {
-        const float code = ZTYP(comp::kRearHeadCylinder);
-        if (code == 40.0f || code == 50.0f || code == 60.0f || code == 70.0f || code == 80.0f) ZTYP(comp::kRearHeadCylinder) = code + 1.0f;
-    }
+    // 6.
+    bare_head_codes();
     const auto front_class = whole_int(ZTYP(comp::kFrontHeadCylinder) / 10.0f);
     const auto rear_class = whole_int(ZTYP(comp::kRearHeadCylinder) / 10.0f);
 
@@ -324,94 +448,15 @@ void B_PLSET() {
     // 14. Rear tubesheet of floating heads S (2) and T (1).
     if (between(ZTYP(comp::kRearHeadCylinder), 50.0f, 69.0f)) ZTYP(comp::kRearTubesheet) = between(ZTYP(comp::kRearHeadCylinder), 60.0f, 69.0f) ? 1.0f : 2.0f;
 
-    // 15. The default-material file of the material standard.
-    const char* file = default_material_file(MATERIAL_STANDARD());
-    if (!read_default_materials(file)) {
-        ornith_console_line(" FAILED TO READ RECORD FOR DEFAULT MATERIAL");
-        const float saved = CURRENT_COMPONENT();
-        CURRENT_COMPONENT() = 0.0f;
-        B_MESSAG(msg::kDefaultMaterialsUnreadable, msg::kError, 0, 0, 0, MATERIAL_STANDARD(), 0.0f, 0.0f, 0.0f);
-        CURRENT_COMPONENT() = saved;
-        return;
-    }
+    // 15.
+    if (!default_materials_read()) return;
 
     // 16.
     const float default_diameter = ZDIMD(slot::kExchanger) > 0.0f ? ZDIMD(slot::kExchanger) : ZDIME(slot::kExchanger);
 
     // 17. Every default-material code becomes a material number.
     const float rear_code = ZTYP(comp::kRearHeadCylinder);
-    for (int J = 1; J <= 200; ++J) {
-        int group = component_group(J);
-        if (group == 0 || ZMAT(J) <= 0.0f) continue;
-        const float joint_a = ZDIMZ(comp::kExpansionJoint);
-        const float joint_b = ZDIMJ(comp::kJointSize);
-        const bool joint_codes = J == 117 && ((joint_a >= 1.0f && joint_a <= 99.0f) || (joint_b >= 1.0f && joint_b <= 99.0f));
-        const bool is_code = ZMAT(J) >= 1.0f && ZMAT(J) <= 100.0f;
-        bool finished = false;
-        if (is_code || joint_codes) {
-            const bool gasket = (J >= 31 && J <= 36) || (J >= 171 && J <= 180);
-            // a. Gaskets: a floating head W seals with its packing; gasket
-            // codes 51..60 (81..89 less 30) name gasket materials.
-            if (gasket) {
-                if (between(rear_code, 81.0f, 89.0f) && design_code == 1.0f && (J == 32 || J == 36))
-                    ZMAT(J) = 1326.0f;
-                float value = ZMAT(J);
-                if (value >= 51.0f) {
-                    if (between(value, 81.0f, 89.0f)) value -= 30.0f;
-                    if (between(value, 51.0f, 60.0f) && value == static_cast<float>(whole_int(value)))
-                        value = (CODE_FAMILY() == 3.0f ? kGasketAd2000 : kGasketAsme)[whole_int(value) - 51];
-                    ZMAT(J) = value;
-                    finished = true;
-                }
-            }
-            if (!finished && is_code) {
-                const auto code = whole_number(ZMAT(J));
-                // b.
-                if (J >= 61 && J <= 70 && (ZTYP(J) == 48.0f || ZTYP(J) == 56.0f || ZTYP(J) == 57.0f)) group = 12;
-                // f. Code 34: the graphite block parts.
-                if (code == 34 && (J == 11 || J == 12 || J == 38)) {
-                    ZMAT(J) = J == 38 ? 9201.0f : 9202.0f;
-                    finished = true;
-                } else {
-                    // c-e, g.
-                    const float material = word_at(material_position(J, code, group, length_factor, default_diameter));
-                    if (material > 0.0f) {
-                        ZMAT(J) = material;
-                    } else {
-                        std::int64_t fixed = 0;
-                        B_DEFVAL(J, fixed, design_code);
-                        ZMAT(J) = static_cast<float>(fixed);
-                        const float saved = CURRENT_COMPONENT();
-                        CURRENT_COMPONENT() = static_cast<float>(J);
-                        B_MESSAG(msg::kNoDefaultMaterial, msg::kWarning, 0, 0, 0, static_cast<float>(code),
-                                 static_cast<float>(fixed), 0.0f, 0.0f);
-                        CURRENT_COMPONENT() = saved;
-                    }
-                }
-            }
-            if (!finished) {
-                // h.
-                if ((J >= 1 && J <= 7) || J == 126 || J == 127) resolve_cladding(J);
-                // i. The parts of the expansion joint.
-                if (J == 117) {
-                    for (float* part : {&ZDIMZ(comp::kExpansionJoint), &ZDIMJ(comp::kJointSize)})
-                        if (*part > 0.0f && *part <= 100.0f) *part = table(whole_number(*part), 14);
-                }
-            }
-        }
-        if (finished) continue;
-        // j.
-        ring_material(J);
-        // k. Materials the ASME rules warn about.
-        if (CODE_FAMILY() <= 1.0f) {
-            for (float warned : kWarnedMaterials) {
-                if (ZMAT(J) == warned) {
-                    CURRENT_COMPONENT() = static_cast<float>(J);
-                    B_MESSAG(msg::kAsmeRestrictedMaterial, msg::kWarning, 0, 0, 0, ZMAT(J), 0.0f, 0.0f, 0.0f);
-                }
-            }
-        }
-    }
+    for (int J = 1; J <= 200; ++J) default_material_number(J, rear_code, design_code, length_factor, default_diameter);
 
     // 18. Cladding codes once more (also of components whose material was
     // given as a number, and of the whole exchanger's slot 123).
@@ -425,23 +470,8 @@ void B_PLSET() {
         ZDIMS(slot::kShellSide) = table(whole_number(RAW_INPUT(in::kShellBandMaterialCode)),
               ZDIMH(comp::kShell) <= 24.0f * length_factor ? 2 : 3);
 
-    // 21. No tube bundle: the tube side is the shell side.
-    if (EXCHANGER_TYPE() == exch::kNoBundle) {
-        ZNO(slot::kTubeSide) = ZNO(slot::kShellSide);
-        ZTYP(slot::kTubeSide) = ZTYP(slot::kShellSide);
-        ZMAT(slot::kTubesheetTubeSide) = ZMAT(slot::kTubesheetShellSide);
-        ZDIMA(slot::kTubeSide) = ZDIMA(slot::kShellSide);
-        ZDIMB(slot::kTubeSide) = ZDIMB(slot::kShellSide);
-        ZOD(slot::kTubeSide) = ZOD(slot::kShellSide);
-        ZTKS(slot::kTubesheetTubeSide) = ZTKS(slot::kTubesheetShellSide);
-        ZTYP(comp::kShell) = 10.0f;
-        ZDIMC(comp::kTubes) = 0.0f;
-        if (design_code != 2.0f) TEMA_CLASS() = 4.0f;
-        if (ZDIMC(slot::kTubesheetShellSide) < 0.0f) ZDIMC(slot::kTubesheetShellSide) = 0.0f;
-        ZDIMC(slot::kTubesheetTubeSide) = ZDIMC(slot::kTubesheetShellSide);
-        ZDIMC(slot::kShellSide) = 1.0f;
-        ZDIMC(slot::kTubeSide) = 1.0f;
-    }
+    // 21.
+    if (EXCHANGER_TYPE() == exch::kNoBundle) tube_side_as_shell_side(design_code);
 
     // 22. EN covers of forms 11 and 12 are torispherical.
     if (design_code == 4.0f)

@@ -47,6 +47,18 @@ int component_group(std::int64_t component);
 // Completes the design basis (see above). A default-material file that cannot
 // be read leaves the material slots with their codes (console line and message
 // 1995).
+// Its steps, in order, the larger ones functions of design_basis.cpp:
+//   bare_head_codes           6. head codes of the bare class
+//   normalise_types           7-8. type codes normalised
+//   front_closure, rear_closure   9-10. cover closure types
+//   default_pitch             11-12. tube pitch and pass defaults
+//   default_materials_read    15. the default-material file
+//   default_material_number   17. each component's code to a material number:
+//                                 gasket_material (a), coded_material (b-g),
+//                                 cladding_and_joint_parts (h-i),
+//                                 ring_material (j), warn_restricted_material (k)
+//   resolve_cladding          18. cladding codes once more
+//   tube_side_as_shell_side   21. no tube bundle
 void B_PLSET();
 
 // Sets `material` to the fixed material of `component` under `design_code`

@@ -194,12 +194,8 @@ void clearing_option() {
         if (s(k) > 0.0f) RAW_INPUT(kClearedItems[k - 1]) = s(k);
 }
 
-}  // namespace
-
-void B_GENSET() {
-    send_trace(1, " B_GENSET - Setting general default values");
-
-    // 2. Every material must exist; numbers 101..479 are ASME numbers less 1000.
+// 2. Every material must exist; numbers 101..479 are ASME numbers less 1000.
+void check_materials_exist() {
     for (int J = 1; J <= 200; ++J) {
         if ((J >= 121 && J <= 125) || (J >= 128 && J <= 130)) continue;
         if (!(ZMAT(J) > 0.0f)) continue;
@@ -208,18 +204,25 @@ void B_GENSET() {
         if (general_data(ZMAT(J))(1) <= 0.0f)
             B_MESSAG(msg::kMaterialNotFound, msg::kError, 0, 0, 0, ZMAT(J), 0.0f, 0.0f, 0.0f);
     }
+}
 
-    // 3. A head of code 26 is its cover: the cylinder is of the cover's material.
+// 3. A head of code 26 is its cover: the cylinder is of the cover's material.
+void cylinders_of_cover_material() {
     if (ZTYP(comp::kFrontHeadCylinder) == 26.0f && !(ZMAT(comp::kFrontHeadCylinder) > 0.0f)) ZMAT(comp::kFrontHeadCylinder) = ZMAT(comp::kFrontHeadCover);
     if (ZTYP(comp::kRearHeadCylinder) == 26.0f && !(ZMAT(comp::kRearHeadCylinder) > 0.0f)) ZMAT(comp::kRearHeadCylinder) = ZMAT(comp::kRearHeadCover);
+}
 
-    // 4. The expansion joint's material.
+// 4. The expansion joint's material.
+float expansion_joint_material() {
     float joint_material = 0.0f;
     for (int c : {115, 116, 117})
         if (ZMAT(c) > 0.0f) joint_material = ZMAT(c);
     if (!(joint_material > 0.0f)) joint_material = ZMAT(comp::kShell);
+    return joint_material;
+}
 
-    // 5. Corrosion allowances not given.
+// 5. Corrosion allowances not given.
+void default_corrosion(float joint_material) {
     if (RAW_INPUT(in::kShellCorrosionAllowance) == 0.0f) side_corrosion(ZMAT(comp::kShell) > 0.0f ? ZMAT(comp::kShell) : ZMAT(comp::kKettleShell), 124);
     if (ZDIMA(slot::kShellSide) < 0.0f) ZDIMA(slot::kShellSide) = ZDIMT(slot::kShellSide) = 0.0f;
     if (ZNO(slot::kTubesheetTubeSide) < 0.0f) {
@@ -239,20 +242,20 @@ void B_GENSET() {
         ZDIMA(slot::kTubeSide) = ZDIMA(slot::kShellSide);
         ZDIMT(slot::kTubeSide) = ZDIMA(slot::kShellSide);
     }
+}
 
-    // 6. Kettle shell of a fixed-tubesheet unit.
+// 6. Kettle shell of a fixed-tubesheet unit.
+void kettle_shell_material() {
     if (EXCHANGER_TYPE() == exch::kFixed && ZTYP(comp::kShell) == 60.0f) {
         const float related = general_data(ZMAT(comp::kShell))(mres::kRelatedMaterial);
         const float kettle = related > 0.0f ? related : ZMAT(comp::kShell);
         if (ZMAT(comp::kKettleShell) <= 0.0f) ZMAT(comp::kKettleShell) = kettle;
         if (ZMAT(comp::kKettleReducer) <= 0.0f) ZMAT(comp::kKettleReducer) = ZMAT(comp::kKettleShell);
     }
+}
 
-    // 7-8.
-    if (ZOD(comp::kShell) <= 0.0f) ZOD(comp::kShell) = ZDIMD(slot::kExchanger);
-    settle_diameters();
-
-    // 9. Kettle reducer: large end at the kettle cylinder, small end at the shell.
+// 9. Kettle reducer: large end at the kettle cylinder, small end at the shell.
+void kettle_reducer_ends() {
     if (ZMAT(comp::kKettleReducer) > 0.0f) {
         ZOD(comp::kKettleReducer) = ZOD(comp::kKettleShell);
         ZDIMH(comp::kKettleReducer) = ZDIME(comp::kKettleShell);
@@ -267,34 +270,39 @@ void B_GENSET() {
             ZDIMC(comp::kKettleReducer) = ZDIMH(comp::kShell) + 2.0f * t;
         }
     }
+}
 
-    // 10-12.
+// 10-12.
+void class_settings() {
     if (ZTYP(comp::kRearHeadCylinder) == 31.0f) ZTYP(comp::kRearHeadCylinder) = 32.0f;
     if (ZDIMC(slot::kShellSide) <= 1.0f) ZDIMC(slot::kShellSide) = 1.0f;
     if (ZTYP(comp::kShell) == 20.0f) ZDIMC(slot::kShellSide) = 2.0f;
     if (ZDIMC(slot::kShellSide) < 2.0f) ZMAT(comp::kLongitudinalBaffle) = 0.0f;
     if (between(ZTYP(comp::kRearHeadCylinder), 70.0f, 79.0f))
         for (int c : {12, 14, 16, 6}) ZMAT(c) = 0.0f;
+}
 
-    // 13. Tube projections (37).
+// 13. Tube projections (37).
+void tube_projection_material() {
     if (RAW_INPUT(in::kSealingStripMaterial) > 0.0f)
         ZMAT(comp::kTubeProjections) = RAW_INPUT(in::kSealingStripMaterial);
     else if (EXCHANGER_TYPE() == exch::kFloatingHead || RAW_INPUT(in::kSealingStripPairs) > 0.0f)
         ZMAT(comp::kTubeProjections) = ZMAT(comp::kBaffles);
+}
 
-    // 14. Partition kind of a multi-pass channel.
+// 14. Partition kind of a multi-pass channel.
+void partition_kind() {
     if (ZTYP(comp::kFrontPassPartition) <= 0.0f) {
         if (ZDIMC(slot::kTubeSide) == 4.0f)
             ZTYP(comp::kFrontPassPartition) = 4.0f;
         else if (ZDIMC(slot::kTubeSide) >= 2.0f)
             ZTYP(comp::kFrontPassPartition) = 3.0f;
     }
+}
 
-    // 15.
-    check_impingement();
-
-    // 16-17. Mean metal temperatures of fixed tubesheets, and a unit whose
-    // shell and tubes would expand alike.
+// 16-17. Mean metal temperatures of fixed tubesheets, and a unit whose
+// shell and tubes would expand alike.
+void metal_temperatures() {
     if (EXCHANGER_TYPE() == exch::kFixed) {
         if (ZDIMD(slot::kShellSide) == 0.0f) ZDIMD(slot::kShellSide) = ZNO(slot::kShellSide);
         if (ZDIMD(slot::kTubeSide) == 0.0f) ZDIMD(slot::kTubeSide) = ZNO(slot::kTubeSide);
@@ -309,8 +317,10 @@ void B_GENSET() {
         B_MESSAG(msg::kShellAndTubesExpandAlike, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         ZDIMD(slot::kShellSide) += 0.0001f;
     }
+}
 
-    // 18.
+// 18.
+void tubesheet_search_mode() {
     if (RAW_INPUT(in::kTubesheetSearchMode) > 0.0f) {
         ZDIML(slot::kSideExtra) = RAW_INPUT(in::kTubesheetSearchMode);
         if (RAW_INPUT(in::kTubesheetSearchMode) == 2.0f && RAW_INPUT(in::kExpansionJoint) == 2.0f) {
@@ -319,16 +329,20 @@ void B_GENSET() {
         }
     }
     at(0);
+}
 
-    // 19. Shortest nozzle length.
+// 19. Shortest nozzle length.
+void shortest_nozzle_length() {
     float& nozzle_minimum = NOZZLE_MINIMUM();
     if (nozzle_minimum <= 0.0f && DESIGN_CODE() != 3.0f) {
         const float table_factor = STANDARD_LENGTH_FACTOR() > 0.0f ? STANDARD_LENGTH_FACTOR() : 1.0f;
         nozzle_minimum = RUN_CONTROL(rc::kRound20) / table_factor;
     }
     if (ZTKS(slot::kSideExtra) > 0.0f) nozzle_minimum = ZTKS(slot::kSideExtra);
+}
 
-    // 20. Tube-to-tubesheet joint: item 1016 1, 2, 3 give 2, 3, 1.
+// 20. Tube-to-tubesheet joint: item 1016 1, 2, 3 give 2, 3, 1.
+void tube_joint_code() {
     float joint = RAW_INPUT(in::kTubesheetJointCode);
     if (joint == 1.0f) joint = 2.0f;
     else if (joint == 2.0f) joint = 3.0f;
@@ -338,12 +352,13 @@ void B_GENSET() {
     ZNO(comp::kRearTubesheet) = joint;
     TUBESHEET_JOINT_CODE() = joint;
     RUN_CONTROL(rc::kGeneralDefaultsWord) = ZOD(slot::kSideExtra);
+}
 
-    // 21. Half apex angle of cones: 30 degrees unless given within the code's
-    // limit (60 degrees under design code 2, 30 under the others, none
-    // under design code 3).
+// 21. Half apex angle of cones: 30 degrees unless given within the code's
+// limit (60 degrees under design code 2, 30 under the others, none
+// under design code 3).
+void cone_half_angle(float code) {
     float& cone = ZDIMD(slot::kTubesheetTubeSide);
-    const float code = DESIGN_CODE();
     if (code == 3.0f) {
         if (cone <= 0.0f) cone = 30.0f;
     } else if (code == 2.0f) {
@@ -353,23 +368,88 @@ void B_GENSET() {
         cone = 30.0f;
     }
     if (RAW_INPUT(in::kReducerConeAngle) > 0.0f) cone = RAW_INPUT(in::kReducerConeAngle);
+}
 
-    // 22. Kettle reducer: a cone, or under design code 3 the shell codes 62
-    // and 63 give forms 2 and 3.
+// 22. Kettle reducer: a cone, or under design code 3 the shell codes 62
+// and 63 give forms 2 and 3.
+void kettle_reducer_form(float code) {
     if (ZMAT(comp::kKettleReducer) > 0.0f) ZTYP(comp::kKettleReducer) = 6.0f;
     if (code == 3.0f && EXCHANGER_TYPE() == exch::kKettle) {
         if (ZTYP(comp::kShell) == 62.0f) ZTYP(comp::kKettleReducer) = 2.0f;
         if (ZTYP(comp::kShell) == 63.0f) ZTYP(comp::kKettleReducer) = 3.0f;
     }
+}
 
-    // 23. Head code 26 once more.
+// 23. Head code 26 once more.
+void head_code_26() {
     if (ZTYP(comp::kFrontHeadCylinder) == 26.0f || ZTYP(comp::kRearHeadCylinder) == 26.0f) {
         if (ZDIMD(slot::kTubesheetShellSide) <= 0.0f) ZDIMD(slot::kTubesheetShellSide) = std::max(ZDIMH(comp::kShell), ZOD(comp::kShell));
         ZDIMF(slot::kTubesheetShellSide) = 3.0f;
         ZDIME(slot::kTubesheetShellSide) = 90.0f;
-        if (ZTYP(comp::kFrontHeadCylinder) == 26.0f && ZMAT(comp::kFrontHeadCylinder) <= 0.0f) ZMAT(comp::kFrontHeadCylinder) = ZMAT(comp::kFrontHeadCover);
-        if (ZTYP(comp::kRearHeadCylinder) == 26.0f && ZMAT(comp::kRearHeadCylinder) <= 0.0f) ZMAT(comp::kRearHeadCylinder) = ZMAT(comp::kRearHeadCover);
+        cylinders_of_cover_material();
     }
+}
+
+}  // namespace
+
+void B_GENSET() {
+    send_trace(1, " B_GENSET - Setting general default values");
+
+    // 2.
+    check_materials_exist();
+
+    // 3.
+    cylinders_of_cover_material();
+
+    // 4.
+    const float joint_material = expansion_joint_material();
+
+    // 5.
+    default_corrosion(joint_material);
+
+    // 6.
+    kettle_shell_material();
+
+    // 7-8.
+    if (ZOD(comp::kShell) <= 0.0f) ZOD(comp::kShell) = ZDIMD(slot::kExchanger);
+    settle_diameters();
+
+    // 9.
+    kettle_reducer_ends();
+
+    // 10-12.
+    class_settings();
+
+    // 13.
+    tube_projection_material();
+
+    // 14.
+    partition_kind();
+
+    // 15.
+    check_impingement();
+
+    // 16-17.
+    metal_temperatures();
+
+    // 18.
+    tubesheet_search_mode();
+
+    // 19.
+    shortest_nozzle_length();
+
+    // 20.
+    tube_joint_code();
+
+    // 21.
+    const float code = DESIGN_CODE();
+    cone_half_angle(code);
+
+    // 22.
+    kettle_reducer_form(code);
+
+    // 23.
+    head_code_26();
 
     // 24-26.
     CODE_FAMILY() = code;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/host_link.h"
 
@@ -31,6 +32,32 @@ inline std::string answer_field(const char* text, std::int64_t length) {
     const std::size_t nul = s.find('\0');
     if (nul != std::string::npos) s.resize(nul);
     return answer_trim(s);
+}
+
+// The parts of an answer line between its bars "|", as they stand (not
+// trimmed); a line without a bar is one part.
+inline std::vector<std::string> answer_fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = line.find('|', start);
+        fields.push_back(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) return fields;
+        start = bar + 1;
+    }
+}
+
+// A trimmed answer text read whole by `convert` (std::strtod, std::strtof,
+// or a whole-number reader of the same form): false, and `out` untouched,
+// when the text is empty or holds more than the number.
+template <class T, class Convert>
+bool answer_number(const std::string& text, T& out, Convert convert) {
+    const std::string t = answer_trim(text);
+    char* end = nullptr;
+    const auto v = convert(t.c_str(), &end);
+    if (t.empty() || *end != '\0') return false;
+    out = v;
+    return true;
 }
 
 // Reads an answer file line by line: blank lines and lines beginning "#" are

@@ -31,33 +31,21 @@ std::string upper(std::string s) { return answer_upper(std::move(s)); }
 void console(const std::string& text) { answer_console(text); }
 
 bool real_number(const std::string& text, double& out) {
-    const std::string t = trim(text);
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (t.empty() || *end != '\0') return false;
-    out = v;
-    return true;
+    return answer_number(text, out, [](const char* t, char** end) { return std::strtod(t, end); });
 }
 
 bool whole_number(const std::string& text, std::int32_t& out) {
-    const std::string t = trim(text);
-    char* end = nullptr;
-    const long v = std::strtol(t.c_str(), &end, 10);
-    if (t.empty() || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return false;
+    long v = 0;
+    if (!answer_number(text, v, [](const char* t, char** end) { return std::strtol(t, end, 10); }) ||
+        v < INT32_MIN || v > INT32_MAX)
+        return false;
     out = static_cast<std::int32_t>(v);
     return true;
 }
 
 // "KIND | TITLE 1 | TITLE 2 | R1 ... R10"; false when it is not that.
 bool parse_item(const std::string& text, LoadCaseServer::Item& item) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t bar = text.find('|', start);
-        fields.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
+    const std::vector<std::string> fields = answer_fields(text);
     if (fields.size() != 4 || !whole_number(fields[0], item.kind)) return false;
     item.title1 = trim(fields[1]);
     item.title2 = trim(fields[2]);

@@ -38,33 +38,16 @@ std::string upper(std::string s) { return answer_upper(std::move(s)); }
 void console(const std::string& text) { answer_console(text); }
 
 bool whole_number(const std::string& text, std::int64_t& out) {
-    const std::string t = trim(text);
-    char* end = nullptr;
-    const long long v = std::strtoll(t.c_str(), &end, 10);
-    if (t.empty() || *end != '\0') return false;
-    out = v;
-    return true;
+    return answer_number(text, out, [](const char* t, char** end) { return std::strtoll(t, end, 10); });
 }
 
 bool real_number(const std::string& text, float& out) {
-    const std::string t = trim(text);
-    char* end = nullptr;
-    const float v = std::strtof(t.c_str(), &end);
-    if (t.empty() || *end != '\0') return false;
-    out = v;
-    return true;
+    return answer_number(text, out, [](const char* t, char** end) { return std::strtof(t, end); });
 }
 
 // "NAME | TYPE | GROUP | PRICE | DENSITY | CHART"; false when it is not that.
 bool parse_entry(const std::string& text, Entry& e) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t bar = text.find('|', start);
-        fields.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
+    const std::vector<std::string> fields = answer_fields(text);
     if (fields.size() != 6) return false;
     e.name = trim(fields[0]);
     e.cancelled = false;

@@ -64,14 +64,7 @@ bool typing_of(const std::string& part, Typing& typing) {
 
 // "KEY | N: TEXT | ..."; false when it is not that.
 bool parse_reply(const std::string& line, Reply& reply) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t bar = line.find('|', start);
-        parts.push_back(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
+    const std::vector<std::string> parts = answer_fields(line);
     if (!key_of(trim(parts[0]), reply)) return false;
     for (std::size_t k = 1; k < parts.size(); ++k) {
         Typing typing;

@@ -508,6 +508,185 @@ void finish_saddle(int sd, const SaddleLoads& l, const AnchorBolts& a, SaddleFin
     w(sdr::kBoltShearStress) = a.shear_stress;
 }
 
+// What no design pass of the saddle changes.
+struct SaddleFrame {
+    int sd = 0, nr = 0;
+    float i16 = 0, i8 = 0;   // the run's first and second rounding increments
+    float ov = 0;            // base-plate projection beyond the saddle, each side
+    float Sy = 0;
+    bool standard = false;   // the standard saddle table: nothing is resized
+    float Q = 0, FL = 0;     // saddle load and longitudinal force
+    float B = 0, hs = 0, tr = 0, beta = 0, phi = 0, li = 0;
+    bool wear_plate = false;
+    float s = 0;             // the saddle width the design started from
+};
+
+// What the design passes change.
+struct SaddleTrial {
+    float h = 0, tw = 0, tb = 0, Lw = 0, b = 0, bp = 0;
+    float bw0 = 0, bwp = 0, treq = 0, twp = 0, breq = 0, p = 0;
+    float sigma_p1 = 0, sigma_p2 = 0;
+    ShellAtSaddle shell;
+    WebSection web;
+};
+
+// The wear plate's required thickness for its width over the saddle's.
+void required_plate(const SaddleFrame& f, SaddleTrial& t) {
+    t.treq = f.wear_plate && t.b > 0.0f ? sq(t.bwp - t.b) / (2.43f * t.shell.Ro) : 0.0f;
+}
+
+// A pass's start: the base plate under the web, the wear plate's width
+// (the shell band 0.78 sqrt(R t) each side of the saddle) and the whole
+// base under the saddle load.
+void base_and_wear_plate_width(const SaddleFrame& f, SaddleTrial& t) {
+    const float rib_sum = rib_length(f.nr, t.b, t.tw);
+    t.shell = shell_at_saddle(f.li, t.h);
+    t.sigma_p1 = base_under_web(f.Q, rib_sum, t.Lw, t.tw, t.tb, t.bp);
+
+    t.bw0 = t.b + 1.56f * std::sqrt(t.shell.Rm * t.shell.ts);
+    t.bwp = B_ROUND(t.bw0, 1.0f, f.i16);
+    if (ZARR21(kSaddle) > t.bwp) t.bwp = ZARR21(kSaddle);
+    if (given(in::kWearPlateWidth)) t.bwp = RAW_INPUT(in::kWearPlateWidth);
+
+    t.p = f.Q / (f.B * t.bp);
+    t.sigma_p2 = (f.Q * t.bp / 8.0f) / (f.B * t.tb * t.tb / 6.0f);
+    w(sdr::kBaseArea) = f.B * t.bp;
+    w(sdr::kBearingPressure) = t.p;
+    w(sdr::kBaseMoment) = f.Q * t.bp / 8.0f;
+    w(sdr::kBaseSectionModulus) = f.B * t.tb * t.tb / 6.0f;
+    w(sdr::kBaseStressWhole) = t.sigma_p2;
+}
+
+// The wear plate's thickness, rounded up to the required one unless the
+// input fixes it; then the web section under the splitting force.
+void wear_plate_and_web_section(const SaddleFrame& f, SaddleTrial& t) {
+    required_plate(f, t);
+    t.twp = ZDIMF(f.sd);
+    if (!f.wear_plate) t.treq = t.twp = t.bwp = t.bw0 = 0.0f;
+    if (t.twp < t.treq && !given(in::kSaddleWearPlateThickness)) {
+        const float rounded = B_ROUND(t.treq, 1.0f, f.i16);
+        w(sdr::kWearPlateThickness) = rounded / f.li;  // the analysis record keeps inches
+        t.twp = ZDIMF(f.sd) = ZDIMJ(comp::kShellCover) = rounded;
+    }
+    t.web = web_section(f.beta, f.Q, t.bwp, t.twp, t.shell.Ro, t.shell.ts, f.hs, t.tw, t.tb, t.bp, t.sigma_p1,
+                        t.sigma_p2);
+    w(sdr::kYield) = f.Sy;
+    w(sdr::kTensionAllowable) = 0.6f * f.Sy;
+    w(sdr::kBendingAllowable) = 0.6666667f * f.Sy;
+}
+
+// Saddle width the ribs need against the longitudinal force. True when the
+// width changed enough that the design starts its pass again.
+bool width_for_ribs(const SaddleFrame& f, SaddleTrial& t, Passes& passes) {
+    if (f.nr <= 1) return false;
+    const float denominator = t.tw * (f.nr - 1) * (0.6666667f * f.Sy);
+    t.breq = denominator > 0.0f
+                 ? std::sqrt(5.012f * f.FL / denominator * (f.hs + (f.B / 1.96f) * (1.0f - std::sin(f.phi))))
+                 : 0.0f;
+    if (f.s <= t.breq) {
+        if (SADDLE_DESIGN_CHECK.bending_failed == 0 && !given(in::kSaddleBasePlateWidth)) {
+            t.b = B_ROUND(t.breq, 1.0f, f.i16);
+            required_plate(f, t);
+        }
+    } else if (f.s > t.b || f.s > t.bp) {
+        t.b = f.s;
+        t.bp = f.s + 2.0f * f.ov;
+        required_plate(f, t);
+    }
+    if (f.standard) return false;
+    const float previous = t.bp;
+    t.bp = t.b + 2.0f * f.ov;
+    w(sdr::kSaddleWidth) = t.b;
+    return std::fabs((previous - 2.0f * f.ov) - t.b) > f.i16 && passes.request();
+}
+
+// The wear plate grows to the band of the saddle's width as it now is; true
+// when it grew (and the web is checked again). It can grow only to the band
+// of the final saddle width, so this ends.
+bool wear_plate_grows(const SaddleFrame& f, SaddleTrial& t) {
+    if (!f.wear_plate) return false;
+    t.bw0 = t.b + 1.56f * std::sqrt(t.shell.Rm * t.shell.ts);
+    const float bnew = B_ROUND(t.bw0, 1.0f, f.i16);
+    if (bnew == t.bwp) return false;
+    if (given(in::kWearPlateWidth)) {
+        if (RAW_INPUT(in::kWearPlateWidth) < bnew) warn(msg::kSaddleWearPlateWidthShort, RAW_INPUT(in::kWearPlateWidth), bnew);
+        return false;
+    }
+    if (!(t.bwp < bnew)) return false;
+    t.bwp = bnew;
+    return true;
+}
+
+// Wear plate and web, again while the wear plate grows. True when the
+// design starts its pass again.
+bool wear_plate_and_web(const SaddleFrame& f, SaddleTrial& t, Passes& passes) {
+    for (;;) {
+        wear_plate_and_web_section(f, t);
+        if (width_for_ribs(f, t, passes)) return true;
+        w(sdr::kRequiredWidth) = t.breq;
+        if (!wear_plate_grows(f, t)) return false;
+    }
+}
+
+// The web and base checks; a failing base plate thickens, a failing web
+// widens the saddle. True when the design starts its pass again.
+bool thicken_or_widen(const SaddleFrame& f, SaddleTrial& t, Passes& passes) {
+    record_saddle_checks(f.Sy, t.web.sigma_t, t.web.sigma_w, t.sigma_p1, t.sigma_p2);
+    if (SADDLE_DESIGN_CHECK.base_failed != 0 && !f.standard) {
+        if (given(in::kSaddleBasePlateThickness)) {
+            warn(msg::kSaddleBasePlateFails);
+        } else {
+            t.tb += f.i16;
+            ZTKS(comp::kSupportA) = ZTKS(comp::kSupportB) = t.tb;
+            if (passes.request()) return true;
+        }
+    }
+    if ((SADDLE_DESIGN_CHECK.tension_failed != 0 || SADDLE_DESIGN_CHECK.bending_failed != 0) && !f.standard &&
+        !given(in::kSaddleBasePlateWidth)) {
+        if (t.b <= t.bp) {
+            t.bp = t.bp + 2.0f * f.ov + f.i8;
+            t.b = t.bp;
+            w(sdr::kSaddleWidth) = t.b;
+            required_plate(f, t);
+        } else {
+            t.bp = t.b + 2.0f * f.ov;
+        }
+        if (passes.request()) return true;
+    }
+    return false;
+}
+
+// Ribs failing as columns thicken with the web, unless the input fixes
+// them. True when the design runs again.
+bool thicken_web_and_ribs(const SaddleFrame& f, SaddleTrial& t, const RibRatios& ratio, Passes& passes) {
+    if (!(ratio.inner > 1.0f || ratio.end > 1.0f)) return false;
+    if (given(in::kSaddleRibThickness)) {
+        warn(msg::kSaddleGivenRibsFail);
+        return false;
+    }
+    t.tw += f.i16;
+    w(sdr::kWebThickness) = w(sdr::kWebThicknessCopy1) = w(sdr::kWebThicknessCopy2) = t.tw;
+    t.Lw = f.B - 2.0f * t.tw;
+    ZDIMC(f.sd) = t.tw;
+    return passes.request();
+}
+
+// The saddle width the design settled, unless the standard table or a
+// given base width too narrow for the ribs holds it.
+void settle_saddle_width(const SaddleFrame& f, const SaddleTrial& t) {
+    ZARR18(kSaddle) = t.bwp;
+    if (!f.standard) {
+        if (!given(in::kSaddleBasePlateWidth) || t.breq <= RAW_INPUT(in::kSaddleBasePlateWidth)) {
+            ZNO(f.sd) = t.bp;
+            if (f.s < t.bp && !given(in::kSupportDetailsWordA)) ZDIMA(f.sd) = t.bp / 2.0f;
+        } else {
+            warn(msg::kSaddleBaseWidthShort, ZNO(f.sd), t.breq);
+        }
+    }
+    if (SADDLE_DESIGN_CHECK.base_failed != 0) warn(msg::kSaddleBasePlateFails);
+    if (ZDIMB(f.sd) < ZARR19(kSaddle)) warn(msg::kSaddleFewerRibs, ZARR19(kSaddle));
+}
+
 }  // namespace
 
 void B_SADDES(float& saddle_width) {
@@ -515,187 +694,69 @@ void B_SADDES(float& saddle_width) {
     DSKIO(store::kRead, 0, 3, kSaddle, not_stored);
     CURRENT_COMPONENT() = static_cast<float>(kSaddle);
 
-    const int sd = slot::kSupportDetails;
-    const float i16 = RUN_CONTROL(rc::kRound1), i8 = RUN_CONTROL(rc::kRound2);
+    SaddleFrame f;
+    const int sd = f.sd = slot::kSupportDetails;
+    f.i16 = RUN_CONTROL(rc::kRound1);
+    f.i8 = RUN_CONTROL(rc::kRound2);
 
     // Without a base length, a saddle width or a yield strength of the saddle
     // material there is nothing to size against: the saddle stays as it is.
-    const float ov = ZARR24(kSaddle);
+    const float ov = f.ov = ZARR24(kSaddle);
     const float start_width = given(in::kSaddleBasePlateWidth) ? RAW_INPUT(in::kSaddleBasePlateWidth) - 2.0f * ov : ZNO(sd);
     saddle_width = start_width;
-    const float Sy = saddle_yield(sd, start_width);
-    if (!(Sy > 0.0f)) return;
+    f.Sy = saddle_yield(sd, start_width);
+    if (!(f.Sy > 0.0f)) return;
 
-    const bool standard = RUN_CONTROL(rc::kStandardSaddleTable) == 1.0f;
+    f.standard = RUN_CONTROL(rc::kStandardSaddleTable) == 1.0f;
     const float pull = bundle_pull(EXCHANGER_TYPE());
-    const AnchorBolts bolts = anchor_bolts(sd, i8);
+    const AnchorBolts bolts = anchor_bolts(sd, f.i8);
     const SaddleLoads loads = saddle_loads(pull);
-    const float Q = loads.Q, FL = loads.FL;
+    f.Q = loads.Q;
+    f.FL = loads.FL;
 
     // Geometry.
-    const float B = ZOD(sd);
-    float h = ZMAT(sd);
+    SaddleTrial t;
+    f.B = ZOD(sd);
+    t.h = ZMAT(sd);
     const float Dv = ZOD(comp::kKettleShell) > 0.0f ? ZOD(comp::kKettleShell) : ZOD(comp::kShell);
-    const float hs = h - Dv / 2.0f;
-    int nr = whole_int(ZDIMB(sd));
-    float tw = given(in::kWearPlateThickness) ? RAW_INPUT(in::kWearPlateThickness) : ZDIMC(sd);
-    const float tr = given(in::kSaddleRibThickness) ? RAW_INPUT(in::kSaddleRibThickness) : ZDIMC(sd);
+    f.hs = t.h - Dv / 2.0f;
+    f.nr = whole_int(ZDIMB(sd));
+    t.tw = given(in::kWearPlateThickness) ? RAW_INPUT(in::kWearPlateThickness) : ZDIMC(sd);
+    f.tr = given(in::kSaddleRibThickness) ? RAW_INPUT(in::kSaddleRibThickness) : ZDIMC(sd);
     if (given(in::kSaddleBasePlateThickness)) ZTKS(comp::kSupportA) = ZTKS(comp::kSupportB) = RAW_INPUT(in::kSaddleBasePlateThickness);
-    float tb = ZTKS(comp::kSupportA);
-    float Lw = B - 2.0f * tw;
-    float b = ZNO(sd), bp = b + 2.0f * ov, s = b;
+    t.tb = ZTKS(comp::kSupportA);
+    t.Lw = f.B - 2.0f * t.tw;
+    t.b = ZNO(sd);
+    t.bp = t.b + 2.0f * ov;
     if (given(in::kSaddleBasePlateWidth)) {
-        bp = RAW_INPUT(in::kSaddleBasePlateWidth);
-        b = bp - 2.0f * ov;
-        s = b;
+        t.bp = RAW_INPUT(in::kSaddleBasePlateWidth);
+        t.b = t.bp - 2.0f * ov;
     }
-    saddle_width = s;
+    f.s = t.b;
+    saddle_width = f.s;
     const float theta = ZDIMJ(comp::kFrontHeadCylinder) * kPi / 180.0f;
-    const float beta = ZARR17(kSaddle) * kPi / 180.0f;
-    const float phi = ZARR16(kSaddle);
-    const bool wear_plate = w(sdr::kWearPlateThickness) > 0.0f;
-    const float li = LENGTH_PER_INCH() > 0.0f ? LENGTH_PER_INCH() : 1.0f;
+    f.beta = ZARR17(kSaddle) * kPi / 180.0f;
+    f.phi = ZARR16(kSaddle);
+    f.wear_plate = w(sdr::kWearPlateThickness) > 0.0f;
+    f.li = LENGTH_PER_INCH() > 0.0f ? LENGTH_PER_INCH() : 1.0f;
     w(sdr::kContactAngleRadians) = theta;
-    w(sdr::kBetaRadians) = beta;
+    w(sdr::kBetaRadians) = f.beta;
 
     Passes passes;
-    ShellAtSaddle shell;
-    float bw0 = 0, bwp = 0, treq = 0, twp = 0, breq = 0, p = 0;
-    float sigma_p1 = 0, sigma_p2 = 0;
-    WebSection web;
-    auto required_plate = [&] { treq = wear_plate && b > 0.0f ? sq(bwp - b) / (2.43f * shell.Ro) : 0.0f; };
-
     for (;;) {  // one design pass
-        const float rib_sum = rib_length(nr, b, tw);
-        shell = shell_at_saddle(li, h);
-        sigma_p1 = base_under_web(Q, rib_sum, Lw, tw, tb, bp);
-
-        // Wear plate: the shell band 0.78 sqrt(R t) each side of the saddle.
-        bw0 = b + 1.56f * std::sqrt(shell.Rm * shell.ts);
-        bwp = B_ROUND(bw0, 1.0f, i16);
-        if (ZARR21(kSaddle) > bwp) bwp = ZARR21(kSaddle);
-        if (given(in::kWearPlateWidth)) bwp = RAW_INPUT(in::kWearPlateWidth);
-
-        // Whole base.
-        p = Q / (B * bp);
-        sigma_p2 = (Q * bp / 8.0f) / (B * tb * tb / 6.0f);
-        w(sdr::kBaseArea) = B * bp;
-        w(sdr::kBearingPressure) = p;
-        w(sdr::kBaseMoment) = Q * bp / 8.0f;
-        w(sdr::kBaseSectionModulus) = B * tb * tb / 6.0f;
-        w(sdr::kBaseStressWhole) = sigma_p2;
-
-        bool restart = false;
-        // Wear plate and web, again while the wear plate grows (it can grow only
-        // to the width of the final saddle width, so this ends).
-        for (;;) {
-            required_plate();
-            twp = ZDIMF(sd);
-            if (!wear_plate) treq = twp = bwp = bw0 = 0.0f;
-            if (twp < treq && !given(in::kSaddleWearPlateThickness)) {
-                const float rounded = B_ROUND(treq, 1.0f, i16);
-                w(sdr::kWearPlateThickness) = rounded / li;  // the analysis record keeps inches
-                twp = ZDIMF(sd) = ZDIMJ(comp::kShellCover) = rounded;
-            }
-            web = web_section(beta, Q, bwp, twp, shell.Ro, shell.ts, hs, tw, tb, bp, sigma_p1, sigma_p2);
-            w(sdr::kYield) = Sy;
-            w(sdr::kTensionAllowable) = 0.6f * Sy;
-            w(sdr::kBendingAllowable) = 0.6666667f * Sy;
-
-            // Saddle width the ribs need against the longitudinal force.
-            if (nr > 1) {
-                const float denominator = tw * (nr - 1) * (0.6666667f * Sy);
-                breq = denominator > 0.0f
-                           ? std::sqrt(5.012f * FL / denominator * (hs + (B / 1.96f) * (1.0f - std::sin(phi))))
-                           : 0.0f;
-                if (s <= breq) {
-                    if (SADDLE_DESIGN_CHECK.bending_failed == 0 && !given(in::kSaddleBasePlateWidth)) {
-                        b = B_ROUND(breq, 1.0f, i16);
-                        required_plate();
-                    }
-                } else if (s > b || s > bp) {
-                    b = s;
-                    bp = s + 2.0f * ov;
-                    required_plate();
-                }
-                if (!standard) {
-                    const float previous = bp;
-                    bp = b + 2.0f * ov;
-                    w(sdr::kSaddleWidth) = b;
-                    if (std::fabs((previous - 2.0f * ov) - b) > i16 && passes.request()) {
-                        restart = true;
-                        break;
-                    }
-                }
-            }
-            w(sdr::kRequiredWidth) = breq;
-
-            if (!wear_plate) break;
-            bw0 = b + 1.56f * std::sqrt(shell.Rm * shell.ts);
-            const float bnew = B_ROUND(bw0, 1.0f, i16);
-            if (bnew == bwp) break;
-            if (given(in::kWearPlateWidth)) {
-                if (RAW_INPUT(in::kWearPlateWidth) < bnew) warn(msg::kSaddleWearPlateWidthShort, RAW_INPUT(in::kWearPlateWidth), bnew);
-                break;
-            }
-            if (!(bwp < bnew)) break;
-            bwp = bnew;
-        }
-        if (restart) continue;
-
-        record_saddle_checks(Sy, web.sigma_t, web.sigma_w, sigma_p1, sigma_p2);
-        if (SADDLE_DESIGN_CHECK.base_failed != 0 && !standard) {
-            if (given(in::kSaddleBasePlateThickness)) {
-                warn(msg::kSaddleBasePlateFails);
-            } else {
-                tb += i16;
-                ZTKS(comp::kSupportA) = ZTKS(comp::kSupportB) = tb;
-                if (passes.request()) continue;
-            }
-        }
-        if ((SADDLE_DESIGN_CHECK.tension_failed != 0 || SADDLE_DESIGN_CHECK.bending_failed != 0) && !standard &&
-            !given(in::kSaddleBasePlateWidth)) {
-            if (b <= bp) {
-                bp = bp + 2.0f * ov + i8;
-                b = bp;
-                w(sdr::kSaddleWidth) = b;
-                required_plate();
-            } else {
-                bp = b + 2.0f * ov;
-            }
-            if (passes.request()) continue;
-        }
-        w(sdr::kWearPlateWidth) = bwp;
-
-        const RibRatios ratio = rib_columns({sd, nr, Sy, FL, B, p, tr, tw, tb, h, shell.Ro, i16}, bp);
-
+        base_and_wear_plate_width(f, t);
+        if (wear_plate_and_web(f, t, passes)) continue;
+        if (thicken_or_widen(f, t, passes)) continue;
+        w(sdr::kWearPlateWidth) = t.bwp;
+        const RibRatios ratio =
+            rib_columns({sd, f.nr, f.Sy, f.FL, f.B, t.p, f.tr, t.tw, t.tb, t.h, t.shell.Ro, f.i16}, t.bp);
         // Finish, or thicken web and ribs and design again.
-        if (!(ratio.inner > 1.0f || ratio.end > 1.0f)) break;
-        if (given(in::kSaddleRibThickness)) {
-            warn(msg::kSaddleGivenRibsFail);
-            break;
-        }
-        tw += i16;
-        w(sdr::kWebThickness) = w(sdr::kWebThicknessCopy1) = w(sdr::kWebThicknessCopy2) = tw;
-        Lw = B - 2.0f * tw;
-        ZDIMC(sd) = tw;
-        if (!passes.request()) break;
+        if (!thicken_web_and_ribs(f, t, ratio, passes)) break;
     }
 
-    // Finish.
-    ZARR18(kSaddle) = bwp;
-    if (!standard) {
-        if (!given(in::kSaddleBasePlateWidth) || breq <= RAW_INPUT(in::kSaddleBasePlateWidth)) {
-            ZNO(sd) = bp;
-            if (s < bp && !given(in::kSupportDetailsWordA)) ZDIMA(sd) = bp / 2.0f;
-        } else {
-            warn(msg::kSaddleBaseWidthShort, ZNO(sd), breq);
-        }
-    }
-    if (SADDLE_DESIGN_CHECK.base_failed != 0) warn(msg::kSaddleBasePlateFails);
-    if (ZDIMB(sd) < ZARR19(kSaddle)) warn(msg::kSaddleFewerRibs, ZARR19(kSaddle));
+    settle_saddle_width(f, t);
     finish_saddle(sd, loads, bolts,
-                  {B, h, hs, tw, tb, tr, Lw, b, bp, phi, nr, wear_plate, shell.Rm, shell.Ro, shell.ts, web.ybar, bw0, bwp,
-                   treq, twp, pull});
+                  {f.B, t.h, f.hs, t.tw, t.tb, f.tr, t.Lw, t.b, t.bp, f.phi, f.nr, f.wear_plate, t.shell.Rm,
+                   t.shell.Ro, t.shell.ts, t.web.ybar, t.bw0, t.bwp, t.treq, t.twp, pull});
     DSKIO(store::kStore, store::kFromWorkarea, 3, kSaddle, not_stored);
 }

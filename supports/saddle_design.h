@@ -6,6 +6,18 @@
 // SADDLE_DESIGN_CHECK holds the web and base-plate checks. saddle_width (out): the saddle width the call started
 // from (ZNO(slot::kSupportDetails), or input 1328 less the two base-plate projections), which
 // the calculation driver compares with ZNO(slot::kSupportDetails).
+//
+// Each design pass, in order (functions of saddle_design.cpp):
+//   base_and_wear_plate_width  base plate under the web, wear-plate width,
+//                              the whole base
+//   wear_plate_and_web         wear-plate thickness and web section
+//                              (wear_plate_and_web_section), the width the
+//                              ribs need (width_for_ribs), again while the
+//                              wear plate grows (wear_plate_grows)
+//   thicken_or_widen           web and base checks; base plate or width grown
+//   rib_columns                ribs as columns
+//   thicken_web_and_ribs       web and ribs grown, and the pass again
+// then settle_saddle_width and finish_saddle (anchor bolts, the record).
 #pragma once
 
 void B_SADDES(float& saddle_width);

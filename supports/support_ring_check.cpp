@@ -123,6 +123,140 @@ float B_RINGSEC(std::int64_t kind, std::int64_t type, float b, float a, float s,
     }
 }
 
+namespace {
+
+// The ring's section as the check sees it: its type and sizes.
+struct RingSection {
+    std::int64_t type = 0;
+    float s = 0, p2 = 0, p3 = 0;
+    float section(std::int64_t kind, const RingWork& r) const {
+        return B_RINGSEC(kind, type, r.b_eff, r.a_eff, s, p2, p3);
+    }
+};
+
+// 1-2. Reference diameters and the effective section; the allowable stress
+// of the ring. False when the hoop-stress share cannot be formed (no area or
+// no stress), which leaves the strength unchecked.
+bool effective_section(RingWork& r, const RingSection& x, float basic, float p, float height, float width, float di,
+                       float d_outside) {
+    r.d0 = (x.type == 2 || x.type == 3) ? di : d_outside;
+    r.d1 = r.d0 + 2.0f * width;
+    r.a_eff = ring_effective_height(x.type, height, x.s);
+    r.b_eff = ring_effective_width(x.type, width, x.p2, x.p3);
+    r.area = x.section(5, r);
+    r.allowable = basic;
+    if (x.type != 2 && x.type != 3) return true;
+    // The webs of a ring welded to the shell also carry the shell's hoop
+    // stress over the ring height.
+    if (r.area == 0.0f || basic == 0.0f) return false;
+    r.allowable = basic * (1.0f - p * r.a_eff * di / (2.0f * r.area * basic));
+    return true;
+}
+
+// 3. Plastic moments.
+void plastic_moments(RingWork& r, const RingSection& x) {
+    r.w1 = x.section(1, r);
+    r.w2 = x.section(2, r);
+    r.w3 = x.section(3, r);
+    r.tp = r.allowable * r.w1;
+    r.mp = r.allowable * r.w2;
+    r.vp = r.allowable * r.w3;
+}
+
+// 6. Allowable ring load (plastic collapse). False when no torsion moment is
+// there to carry it.
+bool allowable_ring_load(RingWork& r, bool continuous) {
+    if (continuous) {
+        r.fa = 4.0f * kPi * r.mp / (r.rho1 - r.rho2) / r.d1;
+        return true;
+    }
+    if (r.tp == 0.0f) {
+        r.f1 = 0.0f;
+        r.f2 = 2.0f * r.vp;
+        r.fa = 0.0f;
+        return false;
+    }
+    const float ratio = r.mp / r.tp;
+    r.f1 = (4.0f * kPi * r.mp / r.d1) / std::sqrt(r.c1 * r.c1 + r.c2 * r.c2 * ratio * ratio);
+    r.f2 = 2.0f * r.vp;
+    r.fa = r.f2 <= r.f1 ? r.f2 : r.f1;
+    return true;
+}
+
+// 7. Bending, torsion and shear moments along the ring: at n supports the
+// largest over whole degrees from a support to half the pitch.
+void ring_moments(RingWork& r, bool continuous, float n, float q) {
+    if (continuous) {
+        r.m1 = (r.rho1 - r.rho2) * q * r.d1 / (4.0f * kPi);
+        r.m2 = r.m3 = 0.0f;
+        return;
+    }
+    r.alpha0 = kPi / n;
+    r.alpha1 = 2.0f * kPi / n;
+    r.m1 = r.m2 = r.m3 = 0.0f;
+    r.phi1 = r.phi2 = r.phi3 = 0.0f;
+    const float kk = q * r.d1 / (4.0f * kPi);
+    const float a = r.alpha0 / std::sin(r.alpha0);
+    const float n2 = n * n - 1.0f;
+    const float half_pitch_degrees = 180.0f / n;  // alpha1 / 2, at most 90 degrees
+    for (int degree = 0;; ++degree) {
+        const float phi = static_cast<float>(degree) * kPi / 180.0f;
+        const float c = std::cos(n * phi);
+        const float sn = std::sin(n * phi);
+        const float m1a = std::fabs((a * (1.0f + r.rho1) * std::cos(phi) - (1.0f + r.rho2) * (1.0f + c / n2)) * kk);
+        const float m1b = std::fabs((a * (1.0f + r.rho1) * std::cos(phi) - (1.0f + r.rho2) * (1.0f - c / n2)) * kk);
+        const float m2a = std::fabs((phi + (1.0f + n * n * r.rho2) * sn / (n * n2) - a * (1.0f + r.rho1)) * kk);
+        const float m2b = std::fabs((phi + (1.0f - n * n * r.rho2) * sn / (n * n2) - a * (1.0f + r.rho1)) * kk);
+        const float m3a = std::fabs((phi + sn / n) * q / (2.0f * kPi));
+        const float m3b = std::fabs((phi - sn / n) * q / (2.0f * kPi));
+        for (float m : {m1a, m1b})
+            if (m > r.m1) { r.m1 = m; r.phi1 = phi; }
+        for (float m : {m2a, m2b})
+            if (m > r.m2) { r.m2 = m; r.phi2 = phi; }
+        for (float m : {m3a, m3b})
+            if (m > r.m3) { r.m3 = m; r.phi3 = phi; }
+        // The scan ends at the first whole degree that reaches alpha1/2.
+        if (static_cast<float>(degree) >= half_pitch_degrees - 1e-4f) break;
+    }
+}
+
+// 8. Stiffener buckling and web slenderness of the built-up rings (plate
+// buckling: k = 6 (r + 1/r)^2 for a plate held on four edges,
+// 6 (1/r^2 + 0.56 + 0.13 r^2) with one free edge). A zero length, width,
+// thickness, count or modulus leaves the check failed.
+void built_up_checks(RingWork& r, const RingSection& x, float basic, float modulus, float q, float h, float w,
+                     float g, float stiffeners, RingFlags& flags) {
+    r.sigma_b = basic;
+    const bool have_modulus = modulus > 0.0f;
+    r.strain = have_modulus ? 1000.0f * r.sigma_b / modulus : 0.0f;
+    r.k2 = x.type == 2 ? 24.0f : 7.7f;
+    if (have_modulus && h > 0.0f && w > 0.0f && g > 0.0f && stiffeners > 0.0f) {
+        r.aspect = w / h;
+        if (x.type == 2)
+            r.k = r.aspect <= 1.0f ? 6.0f * std::pow(r.aspect + 1.0f / r.aspect, 2.0f) : 24.0f;
+        else
+            r.k = r.aspect <= 1.64f ? 6.0f * (1.0f / (r.aspect * r.aspect) + 0.56f + 0.13f * r.aspect * r.aspect)
+                                    : 7.7f;
+        r.fs = q / stiffeners;
+        const float slender = h / (10.0f * g);
+        const float xs = (r.strain / r.k) * slender * slender;
+        r.kappa = 1.0f / std::sqrt(xs * xs + 1.0f);
+        r.fb = r.sigma_b * h * g * r.kappa;
+        if (r.fs > r.fb) raise(flags, 5);
+    } else {
+        raise(flags, 5);
+    }
+    if (have_modulus && x.s > 0.0f && r.strain > 0.0f) {
+        r.slenderness = h / x.s;
+        r.slenderness_limit = 10.0f * std::sqrt(r.k2 / r.strain);
+        if (r.slenderness > r.slenderness_limit) raise(flags, 6);
+    } else {
+        raise(flags, 6);
+    }
+}
+
+}  // namespace
+
 void B_VSRSTR(const float& type_word, const float& q, const float& stress, const float& modulus,
               const float& temperature, const float& p, const float& divisor, const float& height,
               const float& width, const float& h, const float& w, const float& s, const float& p2,
@@ -132,32 +266,14 @@ void B_VSRSTR(const float& type_word, const float& q, const float& stress, const
     RingWork& r = work;
     const std::int64_t type = whole_int(type_word);
     const bool built_up = type >= 2 && type <= 4;
+    const RingSection x{type, s, p2, p3};
 
-    // 1-2. Reference diameters and the effective section.
-    r.d0 = (type == 2 || type == 3) ? di : d_outside;
-    r.d1 = r.d0 + 2.0f * width;
-    r.a_eff = ring_effective_height(type, height, s);
-    r.b_eff = ring_effective_width(type, width, p2, p3);
-    r.area = B_RINGSEC(5, type, r.b_eff, r.a_eff, s, p2, p3);
+    // 1-2.
     const float basic = stress / divisor;
-    r.allowable = basic;
-    bool strength_checked = true;
-    if (type == 2 || type == 3) {
-        // The webs of a ring welded to the shell also carry the shell's
-        // hoop stress over the ring height.
-        if (r.area != 0.0f && basic != 0.0f)
-            r.allowable = basic * (1.0f - p * r.a_eff * di / (2.0f * r.area * basic));
-        else
-            strength_checked = false;
-    }
+    bool strength_checked = effective_section(r, x, basic, p, height, width, di, d_outside);
 
-    // 3. Plastic moments.
-    r.w1 = B_RINGSEC(1, type, r.b_eff, r.a_eff, s, p2, p3);
-    r.w2 = B_RINGSEC(2, type, r.b_eff, r.a_eff, s, p2, p3);
-    r.w3 = B_RINGSEC(3, type, r.b_eff, r.a_eff, s, p2, p3);
-    r.tp = r.allowable * r.w1;
-    r.mp = r.allowable * r.w2;
-    r.vp = r.allowable * r.w3;
+    // 3.
+    plastic_moments(r, x);
 
     // 4. A count from 1 to below 2 is checked as two supports: the moment
     // formulas divide by sin(pi/n) and by n^2 - 1, and c1, c2 are those of 2.
@@ -167,102 +283,25 @@ void B_VSRSTR(const float& type_word, const float& q, const float& stress, const
     r.c2 = n < 3.0f ? 1.1f : 0.7f;
 
     // 5. Lever ratios of the support circle and of the shell to the centroid.
-    r.e = B_RINGSEC(4, type, r.b_eff, r.a_eff, s, p2, p3);
+    r.e = x.section(4, r);
     r.dc = r.d0 + p2 + 2.0f * r.e;
     r.rho1 = (dz - r.dc) / r.d1;
     r.rho2 = (d_outside - r.dc) / r.d1;
     if (std::fabs(r.rho1) > kLeverRatioLimit) raise(flags, 8);
     if (std::fabs(r.rho2) > kLeverRatioLimit) raise(flags, 9);
 
-    // 6. Allowable ring load (plastic collapse).
-    if (continuous) {
-        r.fa = 4.0f * kPi * r.mp / (r.rho1 - r.rho2) / r.d1;
-    } else if (r.tp == 0.0f) {
-        r.f1 = 0.0f;
-        r.f2 = 2.0f * r.vp;
-        r.fa = 0.0f;
-        strength_checked = false;
-    } else {
-        const float ratio = r.mp / r.tp;
-        r.f1 = (4.0f * kPi * r.mp / r.d1) / std::sqrt(r.c1 * r.c1 + r.c2 * r.c2 * ratio * ratio);
-        r.f2 = 2.0f * r.vp;
-        r.fa = r.f2 <= r.f1 ? r.f2 : r.f1;
-    }
+    // 6.
+    if (!allowable_ring_load(r, continuous)) strength_checked = false;
     if (!strength_checked || r.fa < q) raise(flags, 1);
 
-    // 7. Bending, torsion and shear moments along the ring.
-    if (continuous) {
-        r.m1 = (r.rho1 - r.rho2) * q * r.d1 / (4.0f * kPi);
-        r.m2 = r.m3 = 0.0f;
-    } else {
-        r.alpha0 = kPi / n;
-        r.alpha1 = 2.0f * kPi / n;
-        r.m1 = r.m2 = r.m3 = 0.0f;
-        r.phi1 = r.phi2 = r.phi3 = 0.0f;
-        const float kk = q * r.d1 / (4.0f * kPi);
-        const float a = r.alpha0 / std::sin(r.alpha0);
-        const float n2 = n * n - 1.0f;
-        const float half_pitch_degrees = 180.0f / n;  // alpha1 / 2, at most 90 degrees
-        for (int degree = 0;; ++degree) {
-            const float phi = static_cast<float>(degree) * kPi / 180.0f;
-            const float c = std::cos(n * phi);
-            const float sn = std::sin(n * phi);
-            const float m1a = std::fabs((a * (1.0f + r.rho1) * std::cos(phi) - (1.0f + r.rho2) * (1.0f + c / n2)) * kk);
-            const float m1b = std::fabs((a * (1.0f + r.rho1) * std::cos(phi) - (1.0f + r.rho2) * (1.0f - c / n2)) * kk);
-            const float m2a =
-                std::fabs((phi + (1.0f + n * n * r.rho2) * sn / (n * n2) - a * (1.0f + r.rho1)) * kk);
-            const float m2b =
-                std::fabs((phi + (1.0f - n * n * r.rho2) * sn / (n * n2) - a * (1.0f + r.rho1)) * kk);
-            const float m3a = std::fabs((phi + sn / n) * q / (2.0f * kPi));
-            const float m3b = std::fabs((phi - sn / n) * q / (2.0f * kPi));
-            for (float m : {m1a, m1b})
-                if (m > r.m1) { r.m1 = m; r.phi1 = phi; }
-            for (float m : {m2a, m2b})
-                if (m > r.m2) { r.m2 = m; r.phi2 = phi; }
-            for (float m : {m3a, m3b})
-                if (m > r.m3) { r.m3 = m; r.phi3 = phi; }
-            // The scan ends at the first whole degree that reaches alpha1/2.
-            if (static_cast<float>(degree) >= half_pitch_degrees - 1e-4f) break;
-        }
-    }
+    // 7.
+    ring_moments(r, continuous, n, q);
     if (r.m1 > r.mp) raise(flags, 2);
     if (r.m2 > r.tp) raise(flags, 3);
     if (r.m3 > r.vp) raise(flags, 4);
 
-    // 8. Stiffener buckling and web slenderness of the built-up rings
-    // (plate buckling: k = 6 (r + 1/r)^2 for a plate held on four edges,
-    // 6 (1/r^2 + 0.56 + 0.13 r^2) with one free edge). A zero length, width,
-    // thickness, count or modulus leaves the check failed.
-    if (built_up) {
-        r.sigma_b = basic;
-        const bool have_modulus = modulus > 0.0f;
-        r.strain = have_modulus ? 1000.0f * r.sigma_b / modulus : 0.0f;
-        r.k2 = type == 2 ? 24.0f : 7.7f;
-        if (have_modulus && h > 0.0f && w > 0.0f && g > 0.0f && stiffeners > 0.0f) {
-            r.aspect = w / h;
-            if (type == 2)
-                r.k = r.aspect <= 1.0f ? 6.0f * std::pow(r.aspect + 1.0f / r.aspect, 2.0f) : 24.0f;
-            else
-                r.k = r.aspect <= 1.64f
-                          ? 6.0f * (1.0f / (r.aspect * r.aspect) + 0.56f + 0.13f * r.aspect * r.aspect)
-                          : 7.7f;
-            r.fs = q / stiffeners;
-            const float slender = h / (10.0f * g);
-            const float x = (r.strain / r.k) * slender * slender;
-            r.kappa = 1.0f / std::sqrt(x * x + 1.0f);
-            r.fb = r.sigma_b * h * g * r.kappa;
-            if (r.fs > r.fb) raise(flags, 5);
-        } else {
-            raise(flags, 5);
-        }
-        if (have_modulus && s > 0.0f && r.strain > 0.0f) {
-            r.slenderness = h / s;
-            r.slenderness_limit = 10.0f * std::sqrt(r.k2 / r.strain);
-            if (r.slenderness > r.slenderness_limit) raise(flags, 6);
-        } else {
-            raise(flags, 6);
-        }
-    }
+    // 8.
+    if (built_up) built_up_checks(r, x, basic, modulus, q, h, w, g, stiffeners, flags);
 
     // 9. The support section for the report.
     const float args[] = {type_word, q, stress, modulus, p, divisor, height, width, h, w,

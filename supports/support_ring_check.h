@@ -29,6 +29,11 @@ float ring_effective_width(std::int64_t type, float width, float plate2, float p
 // failed check; writes words 1-63 of the support section 47, creating it
 // from COMPONENT_WORKAREA (one record) at the run's first call. `supports`
 // below 1 means continuous support. T, W, X and M are recorded only.
+// Its steps, in order, each a function of support_ring_check.cpp where it is
+// more than a few lines: effective_section (1-2), plastic_moments (3), the
+// support count (4), the lever ratios (5), allowable_ring_load (6),
+// ring_moments (7), built_up_checks (8), the support section (9) and the
+// ring height (10).
 void B_VSRSTR(const float& type, const float& load, const float& stress, const float& modulus,
               const float& temperature, const float& pressure, const float& divisor, const float& height,
               const float& width, const float& stiffener_length, const float& stiffener_width, const float& web,

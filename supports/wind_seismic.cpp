@@ -15,6 +15,38 @@
 #include "supports/anchor_bolts.h"
 #include "common/whole_number.h"
 
+float asce_site_coefficient(bool long_period, int site_class, float s) {
+    if (site_class <= 1) return 0.8f;
+    if (site_class == 2) return 1.0f;
+    static constexpr float kFaGrid[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.25f};
+    static constexpr float kFa[3][5] = {{1.2f, 1.2f, 1.1f, 1.0f, 1.0f},
+                                        {1.6f, 1.4f, 1.2f, 1.1f, 1.0f},
+                                        {2.5f, 1.7f, 1.2f, 0.9f, 0.9f}};
+    static constexpr float kFvGrid[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
+    static constexpr float kFv[3][5] = {{1.7f, 1.6f, 1.5f, 1.4f, 1.3f},
+                                        {2.4f, 2.0f, 1.8f, 1.6f, 1.5f},
+                                        {3.5f, 3.2f, 2.8f, 2.4f, 2.4f}};
+    const int row = std::min(site_class, 5) - 3;
+    const float* grid = long_period ? kFvGrid : kFaGrid;
+    const float* table = long_period ? kFv[row] : kFa[row];
+    if (s <= grid[0]) return table[0];
+    if (s >= grid[4]) return table[4];
+    int k = 1;
+    while (k < 4 && s > grid[k]) ++k;
+    return table[k] + (grid[k] - s) * (table[k - 1] - table[k]) / (grid[k] - grid[k - 1]);
+}
+
+ComponentForce asce_component_force(float ap, float sds, float weight, float z_over_h, float response, float ie) {
+    ComponentForce c;
+    c.formula = 0.4f * ap * sds * weight * (1.0f + 2.0f * z_over_h) / (response / ie);
+    c.upper = 1.6f * sds * ie * weight;
+    c.lower = 0.3f * sds * ie * weight;
+    c.fp = c.formula;
+    if (c.fp <= c.lower) c.fp = c.lower;
+    if (c.upper < c.fp) c.fp = c.upper;
+    return c;
+}
+
 namespace {
 
 constexpr float kPi = 3.1415927f;
@@ -70,31 +102,6 @@ float exposure_c_kz(float height, float feet_factor) {
     const float gradient_height_ft = 900.0f;
     return 2.01f * std::pow(std::min(height / feet_factor, gradient_height_ft) / gradient_height_ft, 2.0f / 9.5f);
 }
-
-// ASCE 7-05 Tables 11.4-1 (Fa on Ss = 0.25 .. 1.25) and 11.4-2 (Fv on
-// S1 = 0.1 .. 0.5); classes 1 (A) and 2 (B) are constant, classes 5 and 6
-// take the class E row; between grid points by straight lines.
-float site_coefficient(bool long_period, int site_class, float s) {
-    if (site_class <= 1) return 0.8f;
-    if (site_class == 2) return 1.0f;
-    static constexpr float kFaGrid[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.25f};
-    static constexpr float kFa[3][5] = {{1.2f, 1.2f, 1.1f, 1.0f, 1.0f},
-                                        {1.6f, 1.4f, 1.2f, 1.1f, 1.0f},
-                                        {2.5f, 1.7f, 1.2f, 0.9f, 0.9f}};
-    static constexpr float kFvGrid[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
-    static constexpr float kFv[3][5] = {{1.7f, 1.6f, 1.5f, 1.4f, 1.3f},
-                                        {2.4f, 2.0f, 1.8f, 1.6f, 1.5f},
-                                        {3.5f, 3.2f, 2.8f, 2.4f, 2.4f}};
-    const int row = std::min(site_class, 5) - 3;
-    const float* grid = long_period ? kFvGrid : kFaGrid;
-    const float* table = long_period ? kFv[row] : kFa[row];
-    if (s <= grid[0]) return table[0];
-    if (s >= grid[4]) return table[4];
-    int k = 1;
-    while (k < 4 && s > grid[k]) ++k;
-    return table[k] + (grid[k] - s) * (table[k - 1] - table[k]) / (grid[k] - grid[k - 1]);
-}
-
 
 // Block 4: the National Building Code variant, in force only with its
 // factors given. The saddle spacing and base width are those of block 3;
@@ -280,6 +287,205 @@ void two_saddle_reactions(const SupportLoads& l, float units, float seismic_arm)
     ZARR19(slot::kTubesheetShellSide) = transverse_wind;
 }
 
+// Overall height of a horizontal vessel: the largest vessel diameter with
+// the longest nozzles pointing straight up (180) and down (0).
+float overall_height() {
+    float projection_up = 0.0f, projection_down = 0.0f;
+    for (int n = comp::kNozzleFirst; n <= comp::kNozzleLast; ++n) {
+        if (ZDIMB(n) == 180.0f) projection_up = larger(projection_up, ZDIMG(n));
+        if (ZDIMB(n) == 0.0f) projection_down = larger(projection_down, ZDIMG(n));
+    }
+    float vessel_diameter = 0.0f;
+    for (int c : {1, 2, 3, 4, comp::kKettleShell}) vessel_diameter = larger(vessel_diameter, ZOD(c));
+    return projection_up + vessel_diameter + projection_down;
+}
+
+// What block 1 finds: the projected area, the velocity pressure and the
+// wind force, with the arms of both loads.
+struct WindBlock {
+    float diameter = 0, length_model = 0, effective = 0, area = 0, height = 0, kz = 0;
+    float importance = 0, kzt = 0, kd = 0, speed = 0, qz = 0, gust = 0, cf = 0;
+    float wind_force = 0, wind_arm = 0, seismic_arm = 0;
+};
+
+// Block 1: wind, ASCE 7-05 section 6.5.10 with Exposure C.
+WindBlock wind_block(const UnitConstants& k, float units, int orientation, float arm_divisor) {
+    const bool metric = units >= 2.0f;
+    const float lpi = LENGTH_PER_INCH();
+    WindBlock b;
+    b.speed = given_or(in::kWindSpeed, k.speed);
+    b.diameter = ZOD(comp::kShell) / lpi;
+    b.length_model = given_or(in::kWindAreaLength, ZDIMA(comp::kFrontCladding));
+    const float length = b.length_model / lpi;
+    const float support_height = ZDIME(comp::kSupportFirst) / lpi;
+
+    b.effective = RAW_INPUT(in::kWindDiameter) > 0.0f ? RAW_INPUT(in::kWindDiameter) / lpi : diameter_factor(b.diameter) * b.diameter;
+    b.area = b.effective * length / 144.0f;
+    if (metric) b.area *= kSquareMetrePerSquareFoot;
+
+    b.height = orientation == 1 ? support_height / 12.0f + b.effective / 24.0f : length / 12.0f;
+    if (metric) b.height *= kMetrePerFoot;
+    if (RAW_INPUT(in::kWindHeight) > 0.0f) b.height = RAW_INPUT(in::kWindHeight);
+
+    b.kz = 0.85f;
+    if (orientation != 1) b.kz = exposure_c_kz(b.height, metric ? kMetrePerFoot : 1.0f);
+    if (RAW_INPUT(in::kWindExposureKz) > 0.0f) b.kz = RAW_INPUT(in::kWindExposureKz);
+
+    b.importance = given_or(in::kWindImportanceFactor, 1.0f);
+    b.kzt = given_or(in::kTopographicFactor, 1.0f);
+    b.kd = given_or(in::kDirectionalityFactor, 1.0f);
+    b.qz = k.c * b.kz * b.kzt * b.kd * b.importance * b.speed * b.speed;
+    if (RAW_INPUT(in::kWindPressure) > 0.0f) {
+        // A given design pressure in psi, bar or kgf/cm2, to psf, N/m2 or kgf/m2.
+        const float per_pressure_unit = units >= 3.0f ? 10000.0f : (metric ? 100000.0f : 144.0f);
+        b.qz = RAW_INPUT(in::kWindPressure) * per_pressure_unit;
+    }
+    b.gust = given_or(in::kGustFactor, 0.85f);
+    b.cf = given_or(in::kForceCoefficient, 0.63f);
+    const float computed_force = b.qz * b.gust * b.cf * b.area;
+    R(wsr::kComputedWindForce) = computed_force;
+    b.wind_force = computed_force;
+    if (RAW_INPUT(in::kWindForce) > 0.0f) {
+        b.wind_force = RAW_INPUT(in::kWindForce);
+        R(wsr::kUserWindForce) = b.wind_force;
+    }
+
+    if (orientation == 1) {
+        b.wind_arm = overall_height() / 2.0f / arm_divisor;
+        b.seismic_arm = support_height / 12.0f * (metric ? kMetrePerFoot : 1.0f);
+    } else {
+        b.seismic_arm = length / 24.0f * (metric ? kMetrePerFoot : 1.0f);
+        b.wind_arm = b.seismic_arm;
+    }
+    if (RAW_INPUT(in::kLoadArm) > 0.0f) b.wind_arm = b.seismic_arm = RAW_INPUT(in::kLoadArm) / arm_divisor;
+    return b;
+}
+
+// What block 2 finds: the design spectral accelerations, the Uniform
+// Building Code base shear kept for the report, the seismic response
+// coefficient and the component force.
+struct SeismicBlock {
+    float category = 0, occupancy = 0, second_category = 0, site_class = 0, ss = 0, s1 = 0, ie = 0;
+    float fa = 0, fv = 0, sms = 0, sm1 = 0, sds = 0, sd1 = 0;
+    float zone = 0, ubc_i = 0, ubc_k = 0, ubc_s = 0, period = 0, period_ta = 0;
+    float c_ubc = 0, c_limited = 0, cs_ubc = 0, base_shear = 0;
+    float by_sds = 0, by_s1 = 0, cs = 0;
+    float ap = 0, z_over_h = 0, fp_formula = 0, fp_upper = 0, fp_lower = 0, fp = 0;
+    float vertical_seismic = 0, seismic_force = 0;
+};
+
+// Block 2: seismic, ASCE 7-05 chapters 11, 13 and 15.
+SeismicBlock seismic_block(const UnitConstants& k, float ct_prime, float response, float height, float weight) {
+    SeismicBlock b;
+    b.category = given_or(in::kSeismicCategory, 2.0f);
+    b.occupancy = given_or(in::kOccupancyCategory, b.category);
+    b.second_category = given_or(in::kSecondSeismicCategory, b.category);
+    b.site_class = given_or(in::kSiteClass, 2.0f);
+    b.ss = given_or(in::kSpectralAccelerationSs, 0.5f);
+    b.s1 = given_or(in::kSpectralAccelerationS1, 0.2f);
+    // Seismic importance factor by occupancy category (Table 11.5-1).
+    b.ie = b.occupancy <= 2.0f ? 1.0f : (b.occupancy <= 3.0f ? 1.25f : 1.5f);
+    if (RAW_INPUT(in::kSeismicImportanceFactor) > 0.0f) b.ie = RAW_INPUT(in::kSeismicImportanceFactor);
+    b.fa = asce_site_coefficient(false, whole_int(b.site_class), b.ss);
+    b.fv = asce_site_coefficient(true, whole_int(b.site_class), b.s1);
+    b.sms = b.fa * b.ss;
+    b.sm1 = b.fv * b.s1;
+    b.sds = 0.6666667f * b.sms;
+    b.sd1 = 0.6666667f * b.sm1;
+
+    // Uniform Building Code base shear V = Z I K C S W, kept for the report.
+    b.zone = 0.375f;
+    b.ubc_i = given_or(in::kUbcImportance, 1.0f);
+    b.ubc_k = given_or(in::kUbcFactorK, 2.0f);
+    b.ubc_s = given_or(in::kUbcSiteFactor, 1.0f);
+    b.period = k.ct * std::pow(height, 0.75f);
+    b.period_ta = ct_prime * std::pow(height, 0.75f);
+    b.c_ubc = 1.0f / (15.0f * std::sqrt(b.period));
+    b.c_limited = std::min(b.c_ubc, 0.12f);
+    b.cs_ubc = b.c_limited * b.ubc_s;
+
+    // Nonbuilding structures (eq. 15.4-1, with 15.4-2's lower bound where
+    // S1 >= 0.6 and the 0.03 floor of 15.4-1).
+    b.by_sds = b.sds / (response / b.ie);
+    b.by_s1 = 0.8f * b.s1 / (response / b.ie);
+    b.cs = b.by_sds;
+    if (b.s1 > 0.6f) b.cs = larger(b.cs, b.by_s1);
+    if (b.cs < 0.03f) b.cs = 0.03f;
+
+    // Component force, eqs. 13.3-1 to 13.3-3.
+    b.ap = given_or(in::kComponentAmplification, 1.0f);
+    b.z_over_h = given_or(in::kHeightRatio, 0.5f);
+    const ComponentForce force = asce_component_force(b.ap, b.sds, weight, b.z_over_h, response, b.ie);
+    b.fp_formula = force.formula;
+    b.fp_upper = force.upper;
+    b.fp_lower = force.lower;
+    b.fp = force.fp;
+    b.vertical_seismic = 0.2f * b.sds * weight;
+    b.seismic_force = b.fp;
+    if (RAW_INPUT(in::kSeismicForce) > 0.0f) {
+        b.seismic_force = RAW_INPUT(in::kSeismicForce);
+        R(wsr::kUserSeismicForce) = b.seismic_force;
+    }
+    b.base_shear = b.zone * b.ubc_i * b.ubc_k * b.c_limited * b.ubc_s * weight;
+    return b;
+}
+
+// The words of blocks 1 and 2.
+void store_block_words(const UnitConstants& k, float ct_prime, float response, float weight, const WindBlock& w,
+                       const SeismicBlock& q) {
+    const std::pair<int, float> words[] = {
+        {wsr::kShellDiameterIn, w.diameter}, {wsr::kVesselLength, w.length_model},
+        {wsr::kEffectiveDiameterIn, w.effective}, {wsr::kProjectedArea, w.area},
+        {wsr::kWindImportance, w.importance}, {wsr::kKz, w.kz}, {wsr::kWindSpeed, w.speed},
+        {wsr::kVelocityPressure, w.qz}, {wsr::kGustFactor, w.gust}, {wsr::kForceCoefficient, w.cf},
+        {wsr::kWindForce, w.wind_force}, {wsr::kZoneFactor, q.zone}, {wsr::kUbcImportance, q.ubc_i},
+        {wsr::kUbcK, q.ubc_k}, {wsr::kUbcS, q.ubc_s}, {wsr::kOperatingWeight, weight}, {wsr::kHeight, w.height},
+        {wsr::kPeriod, q.period}, {wsr::kUbcC, q.c_ubc}, {wsr::kUbcCLimited, q.c_limited}, {wsr::kUbcCS, q.cs_ubc},
+        {wsr::kUbcCSLimited, std::min(q.cs_ubc, 0.14f)}, {wsr::kUbcBaseShear, q.base_shear},
+        {wsr::kUbcTopForce, 0.07f * q.period * q.base_shear}, {wsr::kUbcQuarterShear, 0.25f * q.base_shear},
+        {wsr::kUbcSeismicForce, q.seismic_force},
+        {wsr::kUbcMoment, q.seismic_force * w.height + (q.base_shear - q.seismic_force) * w.seismic_arm},
+        {wsr::kPressureConstant, k.c}, {wsr::kPeriodConstant, k.ct}, {wsr::kKzt, w.kzt},
+        {wsr::kWord49, given_or(in::kSeismicWord49, 0.2f)}, {wsr::kResponseFactor, response},
+        {wsr::kPeriodTa, q.period_ta}, {wsr::kCs, q.cs}, {wsr::kCsW, q.cs * weight},
+        {wsr::kSeismicForce, q.seismic_force}, {wsr::kPeriodConstantTa, ct_prime}, {wsr::kKd, w.kd},
+        {wsr::kCategory, q.category}, {wsr::kSiteClass, q.site_class}, {wsr::kS1, q.s1}, {wsr::kSs, q.ss},
+        {wsr::kWord69, RAW_INPUT(in::kSeismicWord69)}, {wsr::kSeismicImportance, q.ie}, {wsr::kFa, q.fa},
+        {wsr::kFv, q.fv}, {wsr::kSms, q.sms}, {wsr::kSm1, q.sm1}, {wsr::kSds, q.sds}, {wsr::kSd1, q.sd1},
+        {wsr::kCsBySds, q.by_sds}, {wsr::kCsByS1, q.by_s1}, {wsr::kCsMinimum, 0.03f},
+        {wsr::kOccupancy, q.occupancy}, {wsr::kSecondCategory, q.second_category}, {wsr::kAp, q.ap},
+        {wsr::kFp, q.fp}, {wsr::kFpFormula, q.fp_formula}, {wsr::kFpUpper, q.fp_upper},
+        {wsr::kFpLower, q.fp_lower}, {wsr::kHeightRatio, q.z_over_h},
+        {wsr::kVerticalSeismicForce, q.vertical_seismic}, {wsr::kComputedFp, q.fp}};
+    for (const auto& [word, value] : words) R(word) = value;
+}
+
+// Block 3: the share of each support, by the vessel's orientation (2 legs
+// or lugs, 1 two saddles); the design load of the supports. The legs set
+// the arms and moments anew. True when saddles carry the vessel.
+bool support_shares(const SupportLoads& loads, int orientation, float units, float arm_divisor,
+                    float& support_offset, SupportArms& arms) {
+    if (!(ZMAT(comp::kSupportFirst) >= 1.0f)) return false;
+    R(wsr::kSupportArea) = loads.area;
+    bool saddle_reactions = false;
+    if (orientation == 2) {
+        arms = leg_reactions(loads, units, arm_divisor, support_offset);
+    } else if (orientation == 1) {
+        saddle_reactions = true;
+        two_saddle_reactions(loads, units, arms.seismic_arm);
+    } else {
+        return false;
+    }
+    R(wsr::kDesignLoad) = larger(R(wsr::kWindLoad), R(wsr::kSeismicLoad));
+    ZDIMF(slot::kWindSeismic) = R(wsr::kDesignLoad);
+    ZARR16(slot::kTubesheetShellSide) = R(wsr::kWindLoad);
+    ZARR17(slot::kTubesheetShellSide) = R(wsr::kSeismicLoad);
+    write_result_real("WindSeismicLoad", R(wsr::kDesignLoad));
+    write_result_real("WindLoad", R(wsr::kWindLoad));
+    write_result_real("SeismicLoad", R(wsr::kSeismicLoad));
+    return saddle_reactions;
+}
+
 }  // namespace
 
 void B_WINDQU(float& support_offset, float& again) {
@@ -290,190 +496,37 @@ void B_WINDQU(float& support_offset, float& again) {
 
     const float units = ZTKS(slot::kShellSide);
     const bool metric = units >= 2.0f;
-    const float lpi = LENGTH_PER_INCH();
     const int orientation = whole_int(ZDIMC(slot::kExchanger));
     const float weight = ZARR19(slot::kShellSide);
     // Model lengths to the feet or metres of heights and arms.
     const float arm_divisor = metric ? 1000.0f : 12.0f;
-
-    // Block 1: wind, ASCE 7-05 section 6.5.10 with Exposure C.
     const UnitConstants k = unit_constants(units);
     const float ct_prime = given_or(in::kPeriodCoefficient, k.ct);
     const float response = given_or(in::kResponseModification, 3.0f);
-    const float speed = given_or(in::kWindSpeed, k.speed);
 
-    const float diameter = ZOD(comp::kShell) / lpi;
-    const float length_model = given_or(in::kWindAreaLength, ZDIMA(comp::kFrontCladding));
-    const float length = length_model / lpi;
-    const float support_height = ZDIME(comp::kSupportFirst) / lpi;
+    // Blocks 1 and 2.
+    const WindBlock wind = wind_block(k, units, orientation, arm_divisor);
+    const SeismicBlock seismic = seismic_block(k, ct_prime, response, wind.height, weight);
+    SupportArms arms;
+    arms.seismic_arm = wind.seismic_arm;
+    arms.wind_arm = wind.wind_arm;
+    arms.wind_moment = wind.wind_force * wind.wind_arm;
+    arms.seismic_moment = seismic.seismic_force * wind.seismic_arm;
+    store_block_words(k, ct_prime, response, weight, wind, seismic);
+    ZDIMI(slot::kWindSeismic) = arms.wind_moment;
+    ZDIMJ(slot::kWindSeismic) = arms.seismic_moment;
 
-    // Overall height of a horizontal vessel: the largest vessel diameter with
-    // the longest nozzles pointing straight up (180) and down (0).
-    float projection_up = 0.0f, projection_down = 0.0f;
-    for (int n = comp::kNozzleFirst; n <= comp::kNozzleLast; ++n) {
-        if (ZDIMB(n) == 180.0f) projection_up = larger(projection_up, ZDIMG(n));
-        if (ZDIMB(n) == 0.0f) projection_down = larger(projection_down, ZDIMG(n));
-    }
-    float vessel_diameter = 0.0f;
-    for (int c : {1, 2, 3, 4, comp::kKettleShell}) vessel_diameter = larger(vessel_diameter, ZOD(c));
-    const float overall_height = projection_up + vessel_diameter + projection_down;
+    // Block 3.
+    const SupportLoads loads{wind.area, wind.effective, wind.qz, wind.gust, wind.cf, seismic.cs, weight,
+                             seismic.seismic_force, seismic.vertical_seismic, seismic.fp, wind.wind_force};
+    const bool saddle_reactions = support_shares(loads, orientation, units, arm_divisor, support_offset, arms);
+    ZDIMI(slot::kWindSeismic) = arms.wind_moment;
+    R(wsr::kWindMoment) = arms.wind_moment;
+    R(wsr::kSeismicMoment) = arms.seismic_moment;
+    R(wsr::kWindArm) = arms.wind_arm;
+    R(wsr::kSeismicArm) = arms.seismic_arm;
 
-    const float effective = RAW_INPUT(in::kWindDiameter) > 0.0f ? RAW_INPUT(in::kWindDiameter) / lpi : diameter_factor(diameter) * diameter;
-    float area = effective * length / 144.0f;
-    if (metric) area *= kSquareMetrePerSquareFoot;
-
-    float height = orientation == 1 ? support_height / 12.0f + effective / 24.0f : length / 12.0f;
-    if (metric) height *= kMetrePerFoot;
-    if (RAW_INPUT(in::kWindHeight) > 0.0f) height = RAW_INPUT(in::kWindHeight);
-
-    float kz = 0.85f;
-    if (orientation != 1) kz = exposure_c_kz(height, metric ? kMetrePerFoot : 1.0f);
-    if (RAW_INPUT(in::kWindExposureKz) > 0.0f) kz = RAW_INPUT(in::kWindExposureKz);
-
-    const float importance = given_or(in::kWindImportanceFactor, 1.0f);
-    const float kzt = given_or(in::kTopographicFactor, 1.0f);
-    const float kd = given_or(in::kDirectionalityFactor, 1.0f);
-    float qz = k.c * kz * kzt * kd * importance * speed * speed;
-    if (RAW_INPUT(in::kWindPressure) > 0.0f) {
-        // A given design pressure in psi, bar or kgf/cm2, to psf, N/m2 or kgf/m2.
-        const float per_pressure_unit = units >= 3.0f ? 10000.0f : (metric ? 100000.0f : 144.0f);
-        qz = RAW_INPUT(in::kWindPressure) * per_pressure_unit;
-    }
-    const float gust = given_or(in::kGustFactor, 0.85f);
-    const float cf = given_or(in::kForceCoefficient, 0.63f);
-    const float computed_force = qz * gust * cf * area;
-    R(wsr::kComputedWindForce) = computed_force;
-    float wind_force = computed_force;
-    if (RAW_INPUT(in::kWindForce) > 0.0f) {
-        wind_force = RAW_INPUT(in::kWindForce);
-        R(wsr::kUserWindForce) = wind_force;
-    }
-
-    float wind_arm = 0.0f, seismic_arm = 0.0f;
-    if (orientation == 1) {
-        wind_arm = overall_height / 2.0f / arm_divisor;
-        seismic_arm = support_height / 12.0f * (metric ? kMetrePerFoot : 1.0f);
-    } else {
-        seismic_arm = length / 24.0f * (metric ? kMetrePerFoot : 1.0f);
-        wind_arm = seismic_arm;
-    }
-    if (RAW_INPUT(in::kLoadArm) > 0.0f) wind_arm = seismic_arm = RAW_INPUT(in::kLoadArm) / arm_divisor;
-    float wind_moment = wind_force * wind_arm;
-
-    // Block 2: seismic, ASCE 7-05 chapters 11, 13 and 15.
-    const float category = given_or(in::kSeismicCategory, 2.0f);
-    const float occupancy = given_or(in::kOccupancyCategory, category);
-    const float second_category = given_or(in::kSecondSeismicCategory, category);
-    const float site_class = given_or(in::kSiteClass, 2.0f);
-    const float ss = given_or(in::kSpectralAccelerationSs, 0.5f);
-    const float s1 = given_or(in::kSpectralAccelerationS1, 0.2f);
-    // Seismic importance factor by occupancy category (Table 11.5-1).
-    float ie = occupancy <= 2.0f ? 1.0f : (occupancy <= 3.0f ? 1.25f : 1.5f);
-    if (RAW_INPUT(in::kSeismicImportanceFactor) > 0.0f) ie = RAW_INPUT(in::kSeismicImportanceFactor);
-    const float fa = site_coefficient(false, whole_int(site_class), ss);
-    const float fv = site_coefficient(true, whole_int(site_class), s1);
-    const float sms = fa * ss, sm1 = fv * s1;
-    const float sds = 0.6666667f * sms, sd1 = 0.6666667f * sm1;
-
-    // Uniform Building Code base shear V = Z I K C S W, kept for the report.
-    const float zone = 0.375f;
-    const float ubc_i = given_or(in::kUbcImportance, 1.0f), ubc_k = given_or(in::kUbcFactorK,
-                                 2.0f), ubc_s = given_or(in::kUbcSiteFactor, 1.0f);
-    const float period = k.ct * std::pow(height, 0.75f);
-    const float period_ta = ct_prime * std::pow(height, 0.75f);
-    const float c_ubc = 1.0f / (15.0f * std::sqrt(period));
-    const float c_limited = std::min(c_ubc, 0.12f);
-    const float cs_ubc = c_limited * ubc_s;
-
-    // Nonbuilding structures (eq. 15.4-1, with 15.4-2's lower bound where
-    // S1 >= 0.6 and the 0.03 floor of 15.4-1).
-    const float by_sds = sds / (response / ie);
-    const float by_s1 = 0.8f * s1 / (response / ie);
-    float cs = by_sds;
-    if (s1 > 0.6f) cs = larger(cs, by_s1);
-    if (cs < 0.03f) cs = 0.03f;
-
-    // Component force, eqs. 13.3-1 to 13.3-3.
-    const float ap = given_or(in::kComponentAmplification, 1.0f);
-    const float z_over_h = given_or(in::kHeightRatio, 0.5f);
-    const float fp_formula = 0.4f * ap * sds * weight * (1.0f + 2.0f * z_over_h) / (response / ie);
-    const float fp_upper = 1.6f * sds * ie * weight;
-    const float fp_lower = 0.3f * sds * ie * weight;
-    float fp = fp_formula;
-    if (fp <= fp_lower) fp = fp_lower;
-    if (fp_upper < fp) fp = fp_upper;
-    const float vertical_seismic = 0.2f * sds * weight;
-    float seismic_force = fp;
-    if (RAW_INPUT(in::kSeismicForce) > 0.0f) {
-        seismic_force = RAW_INPUT(in::kSeismicForce);
-        R(wsr::kUserSeismicForce) = seismic_force;
-    }
-    const float base_shear = zone * ubc_i * ubc_k * c_limited * ubc_s * weight;
-    float seismic_moment = seismic_force * seismic_arm;
-
-    // The words of blocks 1 and 2.
-    const std::pair<int, float> words[] = {
-        {wsr::kShellDiameterIn, diameter}, {wsr::kVesselLength, length_model}, {wsr::kEffectiveDiameterIn, effective},
-        {wsr::kProjectedArea, area}, {wsr::kWindImportance, importance}, {wsr::kKz, kz}, {wsr::kWindSpeed, speed},
-        {wsr::kVelocityPressure, qz}, {wsr::kGustFactor, gust}, {wsr::kForceCoefficient, cf},
-        {wsr::kWindForce, wind_force}, {wsr::kZoneFactor, zone}, {wsr::kUbcImportance, ubc_i}, {wsr::kUbcK, ubc_k},
-        {wsr::kUbcS, ubc_s}, {wsr::kOperatingWeight, weight}, {wsr::kHeight, height}, {wsr::kPeriod, period},
-        {wsr::kUbcC, c_ubc}, {wsr::kUbcCLimited, c_limited}, {wsr::kUbcCS, cs_ubc},
-        {wsr::kUbcCSLimited, std::min(cs_ubc, 0.14f)}, {wsr::kUbcBaseShear, base_shear},
-        {wsr::kUbcTopForce, 0.07f * period * base_shear}, {wsr::kUbcQuarterShear, 0.25f * base_shear},
-        {wsr::kUbcSeismicForce, seismic_force},
-        {wsr::kUbcMoment, seismic_force * height + (base_shear - seismic_force) * seismic_arm},
-        {wsr::kPressureConstant, k.c}, {wsr::kPeriodConstant, k.ct}, {wsr::kKzt, kzt},
-        {wsr::kWord49, given_or(in::kSeismicWord49,
-                                0.2f)}, {wsr::kResponseFactor, response}, {wsr::kPeriodTa, period_ta},
-        {wsr::kCs, cs}, {wsr::kCsW, cs * weight}, {wsr::kSeismicForce, seismic_force},
-        {wsr::kPeriodConstantTa, ct_prime}, {wsr::kKd, kd}, {wsr::kCategory, category}, {wsr::kSiteClass, site_class},
-        {wsr::kS1, s1}, {wsr::kSs, ss}, {wsr::kWord69, RAW_INPUT(in::kSeismicWord69)}, {wsr::kSeismicImportance, ie}, {wsr::kFa, fa},
-        {wsr::kFv, fv}, {wsr::kSms, sms}, {wsr::kSm1, sm1}, {wsr::kSds, sds}, {wsr::kSd1, sd1},
-        {wsr::kCsBySds, by_sds}, {wsr::kCsByS1, by_s1}, {wsr::kCsMinimum, 0.03f}, {wsr::kOccupancy, occupancy},
-        {wsr::kSecondCategory, second_category}, {wsr::kAp, ap}, {wsr::kFp, fp}, {wsr::kFpFormula, fp_formula},
-        {wsr::kFpUpper, fp_upper}, {wsr::kFpLower, fp_lower}, {wsr::kHeightRatio, z_over_h},
-        {wsr::kVerticalSeismicForce, vertical_seismic}, {wsr::kComputedFp, fp}};
-    for (const auto& [word, value] : words) R(word) = value;
-    ZDIMI(slot::kWindSeismic) = wind_moment;
-    ZDIMJ(slot::kWindSeismic) = seismic_moment;
-
-    // Block 3: the share of each support.
-    bool saddle_reactions = false;
-    if (ZMAT(comp::kSupportFirst) >= 1.0f) {
-        R(wsr::kSupportArea) = area;
-        bool reactions = true;
-        const SupportLoads loads{area, effective, qz, gust, cf, cs, weight, seismic_force, vertical_seismic, fp,
-                                 wind_force};
-        if (orientation == 2) {
-            const SupportArms arms = leg_reactions(loads, units, arm_divisor, support_offset);
-            seismic_arm = arms.seismic_arm;
-            seismic_moment = arms.seismic_moment;
-            wind_moment = arms.wind_moment;
-            wind_arm = arms.wind_arm;
-        } else if (orientation == 1) {
-            saddle_reactions = true;
-            two_saddle_reactions(loads, units, seismic_arm);
-        } else {
-            reactions = false;
-        }
-        if (reactions) {
-            R(wsr::kDesignLoad) = larger(R(wsr::kWindLoad), R(wsr::kSeismicLoad));
-            ZDIMF(slot::kWindSeismic) = R(wsr::kDesignLoad);
-            ZARR16(slot::kTubesheetShellSide) = R(wsr::kWindLoad);
-            ZARR17(slot::kTubesheetShellSide) = R(wsr::kSeismicLoad);
-            write_result_real("WindSeismicLoad", R(wsr::kDesignLoad));
-            write_result_real("WindLoad", R(wsr::kWindLoad));
-            write_result_real("SeismicLoad", R(wsr::kSeismicLoad));
-        }
-    }
-    ZDIMI(slot::kWindSeismic) = wind_moment;
-    R(wsr::kWindMoment) = wind_moment;
-    R(wsr::kSeismicMoment) = seismic_moment;
-    R(wsr::kWindArm) = wind_arm;
-    R(wsr::kSeismicArm) = seismic_arm;
-
-    national_building_code_loads(units, weight, length_model, saddle_reactions, seismic_arm);  // block 4
+    national_building_code_loads(units, weight, wind.length_model, saddle_reactions, arms.seismic_arm);  // block 4
 
     again = flange_redesign();
 

@@ -8,6 +8,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
+#include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/saddle_record.h"
@@ -59,12 +60,6 @@ constexpr RingRow kRingTable[] = {
 constexpr int kRingRows = sizeof kRingTable / sizeof kRingTable[0];
 
 float& W(int word) { return COMPONENT_RECORD(word); }
-
-float stress_factor() {
-    if (UNIT_SYSTEM() == 2.0f) return 0.006895f;
-    if (UNIT_SYSTEM() == 3.0f) return 0.00070307f;
-    return 1.0f;
-}
 
 // The smaller of two values when both are positive, else the positive one.
 float smaller_positive(float a, float b) {
@@ -139,7 +134,7 @@ void zick_ring_limits(bool rings, float temperature, float yield, float allowabl
 
 void zick_ring_saddle(bool rings, const ZickRingSaddle& s) {
     const int i = s.saddle;
-    const float lpi = LENGTH_PER_INCH(), fs = stress_factor();
+    const float lpi = LENGTH_PER_INCH(), fs = psi_to_stress_unit();
     const float Q = s.load, Rm = s.mean_radius, ts = s.ts;
 
     // Shear in the shell stiffened by rings in the plane of the saddles.
@@ -208,7 +203,7 @@ void zick_ring_saddle(bool rings, const ZickRingSaddle& s) {
 }
 
 void zick_ring_finish() {
-    const float lpi = LENGTH_PER_INCH(), fs = stress_factor();
+    const float lpi = LENGTH_PER_INCH(), fs = psi_to_stress_unit();
     for (int i = 1; i <= 2; ++i) {
         CURRENT_COMPONENT() = static_cast<float>(46 + i);
         auto warn = [](std::int64_t number) { B_MESSAG(number, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f); };

@@ -49,18 +49,6 @@ constexpr int kK6Rows = sizeof kK6Table / sizeof kK6Table[0];
 float& W(int word) { return COMPONENT_RECORD(word); }
 float& pair(int first, int i) { return COMPONENT_RECORD(first + i - 1); }
 
-// User stress = psi x stress factor; user force = lb x force factor.
-float stress_factor() {
-    if (UNIT_SYSTEM() == 2.0f) return 0.006895f;
-    if (UNIT_SYSTEM() == 3.0f) return 0.00070307f;
-    return 1.0f;
-}
-float force_factor() {
-    if (UNIT_SYSTEM() == 2.0f) return 4.44822f;
-    if (UNIT_SYSTEM() == 3.0f) return 0.4536f;
-    return 1.0f;
-}
-
 // The saddle loads of the full vessel by the lever rule about its centre of
 // gravity (pounds); both saddles at the centre of gravity, or saddles whose
 // positions mean nothing (`placed` false: no shell length), share the weight
@@ -304,56 +292,49 @@ void move_saddles(Call& z, ZickMovedMarks& moved) {
     }
 }
 
-}  // namespace
+// The shell's diameters in inches, as the geometry paragraph settles them.
+struct ShellDiameters {
+    float Di = 0, Do = 0;
+};
 
-void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, const ZickSectionWords& head2,
-              const float& pressure, const float& temperature, const float& length, const float& contact_angle,
-              const float& saddle_width, const float& wear_plate, float& a1, float& a2, float& q1, float& q2,
-              const float& vessel_weight, float& yield, const float& allowable, const float& depth1,
-              const float& depth2, const float& head_code1, const float& head_code2, ZickMovedMarks& moved) {
-    send_trace(1, " B_ZICCAL - Calculating stresses per Zick");
-    Call z{};
-    z.heads[0] = &head1;
-    z.heads[1] = &head2;
-    z.a[0] = &a1;
-    z.a[1] = &a2;
-    z.length_user = length;
-    z.theta = contact_angle;
-    z.wear_plate_user = wear_plate;
-    z.rings = RAW_INPUT(in::kSaddleRings) == 2.0f;
-    W(sdr::kWearPlateThickness) = 0.0f;
-
-    // Geometry in inches. The pressure to psi by the unit it actually has:
-    // under design code 3 the side pressure stays in bar or kgf/cm2.
+// Geometry in inches. The pressure to psi by the unit it actually has: under
+// design code 3 the side pressure stays in bar or kgf/cm2 (to_stress_unit).
+ShellDiameters shell_geometry(Call& z, const ZickSectionWords& shell, float pressure, float to_stress_unit,
+                              bool german_code) {
     z.lpi = LENGTH_PER_INCH();
-    z.fs = stress_factor();
-    z.ff = force_factor();
-    const float to_stress_unit = side_pressure_to_stress_unit();
+    z.fs = psi_to_stress_unit();
+    z.ff = pound_to_force_unit();
     z.P = to_stress_unit * pressure / z.fs;
-    z.L_ft = length / z.lpi / 12.0f;
+    z.L_ft = z.length_user / z.lpi / 12.0f;
+    ShellDiameters d;
+    d.Di = shell(dcb::kCorrodedInsideDiameter) / z.lpi;
+    z.E = shell(dcb::kJointEfficiency);
+    z.t = shell(dcb::kThickness) / z.lpi;
+    d.Do = shell(dcb::kOutsideDiameter) / z.lpi;
+    z.c = shell(dcb::kCorrosion) / z.lpi;
+    W(sdr::kShellThickness) = shell(dcb::kThickness);
+    if (german_code && !(z.E > 0.0f)) z.E = 1.0f;
+    if (d.Di == 0.0f) d.Di = d.Do - 2.0f * (z.t - z.c);
+    if (d.Do == 0.0f) d.Do = d.Di + 2.0f * (z.t - z.c);
+    z.R_ft = (d.Do - (z.t - z.c)) / 2.0f / 12.0f;
+    z.R = 12.0f * z.R_ft;
+    W(sdr::kMeanRadius) = z.R;
+    return d;
+}
+
+// The saddle and head words of the call, in inches.
+void call_words(const Call& z, float a1, float a2, float depth1, float depth2, float head_code1, float head_code2) {
     W(sdr::kDistance) = a1 / z.lpi;
     W(sdr::kDistance + 1) = a2 / z.lpi;
     W(sdr::kHeadDepth) = depth1 / z.lpi;
     W(sdr::kHeadDepth + 1) = depth2 / z.lpi;
     W(sdr::kHeadCode) = head_code1;
     W(sdr::kHeadCode + 1) = head_code2;
-    W(sdr::kLength) = length;
-    float Di = shell(dcb::kCorrodedInsideDiameter) / z.lpi;
-    z.E = shell(dcb::kJointEfficiency);
-    z.t = shell(dcb::kThickness) / z.lpi;
-    float Do = shell(dcb::kOutsideDiameter) / z.lpi;
-    z.c = shell(dcb::kCorrosion) / z.lpi;
-    const float material = shell(dcb::kMaterial);
-    W(sdr::kShellThickness) = shell(dcb::kThickness);
-    const bool german_code = CODE_FAMILY() == 3.0f;
-    if (german_code && !(z.E > 0.0f)) z.E = 1.0f;
-    if (Di == 0.0f) Di = Do - 2.0f * (z.t - z.c);
-    if (Do == 0.0f) Do = Di + 2.0f * (z.t - z.c);
-    z.R_ft = (Do - (z.t - z.c)) / 2.0f / 12.0f;
-    z.R = 12.0f * z.R_ft;
-    W(sdr::kMeanRadius) = z.R;
+    W(sdr::kLength) = z.length_user;
+}
 
-    // Wear plate given by the user.
+// Wear plate given by the user; the saddle's least width and the plate's.
+void given_wear_plate(Call& z, float wear_plate, float saddle_width) {
     if (wear_plate > 0.0f) W(sdr::kWearPlateThickness) = wear_plate / z.lpi;
     z.b = saddle_width / z.lpi;
     minimum_width(z);
@@ -363,18 +344,21 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
         if (RAW_INPUT(in::kWearPlateWidth) > 0.0f) z.W = RAW_INPUT(in::kWearPlateWidth) / z.lpi;
     }
     SADDLE_RESULTS(sadw::kSaddleWidth) = z.W;
+}
 
-    // Total load on the saddles: the vessel and its shell full of water with
-    // an allowance of 10 per cent.
+// Total load on the saddles: the vessel and its shell full of water with an
+// allowance of 10 per cent.
+void total_saddle_load(const Call& z, float head_code1, float vessel_weight) {
     const float water_allowance = head_code1 == 99.0f ? 1.0f : 1.1f;
     const float water = kPi * z.R_ft * z.R_ft * z.L_ft * kWaterLbPerFt3 * water_allowance;
     W(sdr::kTotalLoad) = B_ROUND(vessel_weight / z.ff + water, 1.0f, kLoadRoundingLb);
+}
 
-    ZARR24(slot::kTubesheetShellSide) = wind_seismic_reaction(z.ff);
-
-    // Allowables: materials numbered 3000-3999 and 13000-13999 take their
-    // allowable over 1.5; one whose notes give note flag 1 (B_MATNOT)
-    // takes it over 0.85.
+// Allowables: materials numbered 3000-3999 and 13000-13999 take their
+// allowable over 1.5; one whose notes give note flag 1 (B_MATNOT) takes it
+// over 0.85. The yield strength, unless the caller gives it; the limits of
+// the rings.
+void shell_allowables(const Call& z, float material, float temperature, float allowable, float& yield) {
     float t_lookup = temperature;
     const float f_mat = (material >= 3000.0f && material <= 3999.0f) || (material >= 13000.0f && material <= 13999.0f)
                             ? 1.5f
@@ -405,8 +389,13 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
     W(sdr::kHeadLimit) = 1.25f * W(sdr::kAllowable);
     W(sdr::kBottomAllowable) = 0.5f * yield;
     zick_ring_limits(z.rings, temperature, yield, W(sdr::kAllowable), s_mat_rings);
+}
 
-    const bool nozzle_at_bottom = bottom_nozzle();
+// The design passes: reactions and the stresses at both saddles, then the
+// checks; a failing design takes a wear plate at the bottom, moves the
+// saddles towards the heads, or takes a wear plate, each once, and runs
+// again.
+void design_passes(Call& z, float& q1, float& q2, ZickMovedMarks& moved, bool german_code, bool nozzle_at_bottom) {
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
         reactions(z, q1, q2);
         // Pressure stress on the shell's nominal wall less its corrosion. The
@@ -446,8 +435,11 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
         }
         break;
     }
+}
 
-    // Finish.
+// Finish: the outcome, the wear plate, and the words the report reads.
+void finish_zick(const Call& z, const ZickSectionWords& head2, float Di, float to_stress_unit,
+                 bool nozzle_at_bottom) {
     ZARR20(comp::kSupportA) = z.failed ? 1.0f : 0.0f;
     ZDIMJ(comp::kShellCover) = W(sdr::kWearPlateThickness) * (UNIT_SYSTEM() == 1.0f ? 1.0f : 25.4f);
     if (ZDIMJ(comp::kShellCover) > 0.0f) ZDIMF(slot::kSupportDetails) = ZDIMJ(comp::kShellCover);
@@ -475,8 +467,43 @@ void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, cons
         B_MESSAG(msg::kSaddlesKeptForBottomNozzle, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
+}  // namespace
+
+void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, const ZickSectionWords& head2,
+              const float& pressure, const float& temperature, const float& length, const float& contact_angle,
+              const float& saddle_width, const float& wear_plate, float& a1, float& a2, float& q1, float& q2,
+              const float& vessel_weight, float& yield, const float& allowable, const float& depth1,
+              const float& depth2, const float& head_code1, const float& head_code2, ZickMovedMarks& moved) {
+    send_trace(1, " B_ZICCAL - Calculating stresses per Zick");
+    Call z{};
+    z.heads[0] = &head1;
+    z.heads[1] = &head2;
+    z.a[0] = &a1;
+    z.a[1] = &a2;
+    z.length_user = length;
+    z.theta = contact_angle;
+    z.wear_plate_user = wear_plate;
+    z.rings = RAW_INPUT(in::kSaddleRings) == 2.0f;
+    W(sdr::kWearPlateThickness) = 0.0f;
+
+    const float to_stress_unit = side_pressure_to_stress_unit();
+    const bool german_code = CODE_FAMILY() == 3.0f;
+    z.lpi = LENGTH_PER_INCH();
+    call_words(z, a1, a2, depth1, depth2, head_code1, head_code2);
+    const ShellDiameters d = shell_geometry(z, shell, pressure, to_stress_unit, german_code);
+    const float material = shell(dcb::kMaterial);
+    given_wear_plate(z, wear_plate, saddle_width);
+    total_saddle_load(z, head_code1, vessel_weight);
+    ZARR24(slot::kTubesheetShellSide) = wind_seismic_reaction(z.ff);
+    shell_allowables(z, material, temperature, allowable, yield);
+
+    const bool nozzle_at_bottom = bottom_nozzle();
+    design_passes(z, q1, q2, moved, german_code, nozzle_at_bottom);
+    finish_zick(z, head2, d.Di, to_stress_unit, nozzle_at_bottom);
+}
+
 void zick_static_reactions(float& q1, float& q2) {
-    const float ff = force_factor();
+    const float ff = pound_to_force_unit();
     ZARR24(slot::kTubesheetShellSide) = wind_seismic_reaction(ff);
     lever_rule_reactions(ff, false, q1, q2);
     const float v = ZARR24(slot::kTubesheetShellSide);

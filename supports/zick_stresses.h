@@ -17,6 +17,11 @@
 // check still fails, a bottom nozzle kept the saddles in place and the user
 // fixed no saddle position or distance.
 //
+// Its steps, in order, each a function of zick_stresses.cpp: call_words and
+// shell_geometry (the call in inches), given_wear_plate, total_saddle_load,
+// the wind or seismic reaction, shell_allowables, design_passes (reactions,
+// saddle stresses, checks and remedies) and finish_zick.
+//
 // With stiffening rings in the plane of the saddles (input item 1195 = 2)
 // the shell's N1/D1 is 1, the horn stress 0, the saddles are not moved, and
 // the rings are computed, sized and handed to the shell's stored section

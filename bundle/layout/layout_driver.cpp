@@ -382,6 +382,93 @@ void close_layout(const ClosingArguments& a, bool from_outline) {
     B_TLWIND();
 }
 
+// The reference words read by the closing stage start from this layout, not
+// from the record the last component left in COMPONENT_RECORD.
+void clear_layout_references() {
+    COMPONENT_RECORD(kReference124) = 0.0f;
+    COMPONENT_RECORD(kReference135) = 0.0f;
+    COMPONENT_RECORD(kReference136) = 0.0f;
+    clear_search_results();
+    LAYOUT_RESULT.u_bend_length = 0.0f;
+}
+
+// Geometry of the call.
+void set_call_geometry(float unit_system, float shell_inside_diameter, float outer_tube_limit_diameter,
+                       float tube_od, float tube_pitch) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    w.F = unit_system < 2.0f ? 1.0f : 25.4f;
+    w.D = shell_inside_diameter;
+    w.R = shell_inside_diameter / 2.0f;
+    w.RO = outer_tube_limit_diameter / 2.0f;
+    w.RT = tube_od / 2.0f;
+    w.RC = w.RO - w.RT;
+    w.P = tube_pitch;
+    w.TOL = 0.001f * w.F;
+}
+
+// U-bend lane: two passes bend across the horizontal lane, more across the
+// vertical one; then the lane pitch and the half lanes.
+void set_u_bend_lane(float u_bend_minimum, float tube_od, float pass_layout_type) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    w.UBH = 0.0f;
+    w.UBV = 0.0f;
+    if (u_bend_minimum > 0.0f) {
+        if (w.PASSES == 2) {
+            w.UBH = u_bend_minimum;
+            w.LANE = std::max(w.LANE, u_bend_minimum - tube_od);
+        } else if (w.PASSES > 2) {
+            w.UBV = u_bend_minimum;
+        }
+    }
+    w.LP = w.LANE + tube_od;
+    w.HL = w.LP / 2.0f;
+    w.VL = pass_layout_type == 3.0f ? 0.0f : w.HL;
+}
+
+// The basis of the search, as the later layout routines read it.
+void publish_layout_basis(float baffle_diameter) {
+    const LayoutWorkBlock& w = LAYOUT_WORK;
+    LayoutResultBlock& l = LAYOUT_RESULT;
+    l.baffle_diameter = baffle_diameter;
+    l.outer_tube_limit_radius = w.RO;
+    l.tube_radius = w.RT;
+    l.row_x_pitch = w.PX;
+    l.row_pitch = w.PY;
+    l.layout_angle_code = static_cast<float>(w.AC);
+    l.lane_pitch = w.LP;
+    l.pass_lane_width = w.LANE;
+    l.tie_rod_count = static_cast<float>(w.NTR);
+    l.tie_rod_diameter = w.DTR;
+    l.spacer_diameter = w.DSP;
+}
+
+// Finish: tie-rod lists (the host's stand when it supplies the layout), the
+// exchange copy, the position grid and the bundle figures.
+void finish_layout(const ClosingArguments& closing, float tube_passes) {
+    const LayoutWorkBlock& w = LAYOUT_WORK;
+    LayoutResultBlock& l = LAYOUT_RESULT;
+    if (TUBE_LAYOUT.host_layout_flag == 1) {
+        l.tie_rod_x = TUBE_LAYOUT.TieRodLocX;
+        l.tie_rod_y = TUBE_LAYOUT.TieRodLocY;
+    } else {
+        TUBE_LAYOUT.TieRodLocX = l.tie_rod_x;
+        TUBE_LAYOUT.TieRodLocY = l.tie_rod_y;
+    }
+    B_TLCOPY();
+    if (l.tube_count > 0) {
+        l.pass_layout_type = static_cast<float>(w.chosen_type);
+        l.TubePassLoutType = static_cast<float>(w.chosen_type);
+        l.tube_passes = tube_passes;
+        B_TLGRID();
+    }
+    if (l.row_count >= 1) {
+        compute_bundle_statistics();
+        close_layout(closing, false);
+    } else {
+        close_layout(closing, true);
+    }
+}
+
 }  // namespace
 
 void B_TUBLAY(const std::int32_t& /*mode*/, const float& unit_system, const float& shell_type_class,
@@ -404,13 +491,7 @@ void B_TUBLAY(const std::int32_t& /*mode*/, const float& unit_system, const floa
     LayoutWorkBlock& w = LAYOUT_WORK;
     LayoutResultBlock& l = LAYOUT_RESULT;
 
-    // The reference words read by the closing stage start from this layout,
-    // not from the record the last component left in COMPONENT_RECORD.
-    COMPONENT_RECORD(kReference124) = 0.0f;
-    COMPONENT_RECORD(kReference135) = 0.0f;
-    COMPONENT_RECORD(kReference136) = 0.0f;
-    clear_search_results();
-    l.u_bend_length = 0.0f;
+    clear_layout_references();
 
     // Copies of the call for the later layout routines.
     const int arrangement = whole_part(ZARR22(kShellNozzles));
@@ -428,15 +509,7 @@ void B_TUBLAY(const std::int32_t& /*mode*/, const float& unit_system, const floa
     l.top_free_height = std::max(l.top_free_height, top_free_distance);
     l.bottom_free_height = std::max(l.bottom_free_height, bottom_free_distance);
 
-    // Geometry of the call.
-    w.F = unit_system < 2.0f ? 1.0f : 25.4f;
-    w.D = shell_inside_diameter;
-    w.R = shell_inside_diameter / 2.0f;
-    w.RO = outer_tube_limit_diameter / 2.0f;
-    w.RT = tube_od / 2.0f;
-    w.RC = w.RO - w.RT;
-    w.P = tube_pitch;
-    w.TOL = 0.001f * w.F;
+    set_call_geometry(unit_system, shell_inside_diameter, outer_tube_limit_diameter, tube_od, tube_pitch);
     const float dn = std::floor(shell_inside_diameter / w.F + 0.5f);  // nominal size, inches
     const bool class_r = tema_class == 3.0f;
 
@@ -473,37 +546,13 @@ void B_TUBLAY(const std::int32_t& /*mode*/, const float& unit_system, const floa
 
     set_cut_lines(second_cut, third_cut);
 
-    // U-bend lane: two passes bend across the horizontal lane, more across
-    // the vertical one.
-    w.UBH = 0.0f;
-    w.UBV = 0.0f;
-    if (u_bend_minimum > 0.0f) {
-        if (w.PASSES == 2) {
-            w.UBH = u_bend_minimum;
-            w.LANE = std::max(w.LANE, u_bend_minimum - tube_od);
-        } else if (w.PASSES > 2) {
-            w.UBV = u_bend_minimum;
-        }
-    }
-    w.LP = w.LANE + tube_od;
-    w.HL = w.LP / 2.0f;
-    w.VL = pass_layout_type == 3.0f ? 0.0f : w.HL;
+    set_u_bend_lane(u_bend_minimum, tube_od, pass_layout_type);
 
     set_tie_rod_set(baffle_diameter);
     const bool pattern = set_pitch_pattern(tema_class, min_u_bend_diameter);
     set_limits_and_area(side_free_distance[0], top_free_distance, bottom_free_distance);
 
-    l.baffle_diameter = baffle_diameter;
-    l.outer_tube_limit_radius = w.RO;
-    l.tube_radius = w.RT;
-    l.row_x_pitch = w.PX;
-    l.row_pitch = w.PY;
-    l.layout_angle_code = static_cast<float>(w.AC);
-    l.lane_pitch = w.LP;
-    l.pass_lane_width = w.LANE;
-    l.tie_rod_count = static_cast<float>(w.NTR);
-    l.tie_rod_diameter = w.DTR;
-    l.spacer_diameter = w.DSP;
+    publish_layout_basis(baffle_diameter);
 
     const ClosingArguments closing{unit_system,     shell_inside_diameter, outer_tube_limit_diameter,
                                    strip_request,   nozzle_size,           impingement_word,
@@ -516,26 +565,5 @@ void B_TUBLAY(const std::int32_t& /*mode*/, const float& unit_system, const floa
     pass_layout_type = w.requested_type;
     if (!finished) return close_layout(closing, false);
 
-    // Finish: tie-rod lists (the host's stand when it supplies the layout),
-    // the exchange copy, the position grid and the bundle figures.
-    if (TUBE_LAYOUT.host_layout_flag == 1) {
-        l.tie_rod_x = TUBE_LAYOUT.TieRodLocX;
-        l.tie_rod_y = TUBE_LAYOUT.TieRodLocY;
-    } else {
-        TUBE_LAYOUT.TieRodLocX = l.tie_rod_x;
-        TUBE_LAYOUT.TieRodLocY = l.tie_rod_y;
-    }
-    B_TLCOPY();
-    if (l.tube_count > 0) {
-        l.pass_layout_type = static_cast<float>(w.chosen_type);
-        l.TubePassLoutType = static_cast<float>(w.chosen_type);
-        l.tube_passes = tube_passes;
-        B_TLGRID();
-    }
-    if (l.row_count >= 1) {
-        compute_bundle_statistics();
-        close_layout(closing, false);
-    } else {
-        close_layout(closing, true);
-    }
+    finish_layout(closing, tube_passes);
 }

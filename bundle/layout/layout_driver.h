@@ -10,6 +10,19 @@
 //
 // Lengths are in the run's unit: inch, or millimetre when `unit_system` is 2
 // or more (then every inch constant of the rules is multiplied by 25.4).
+//
+// Its stages, in order, each a function of layout_driver.cpp:
+//   clear_layout_references   the closing stage's reference words cleared
+//   set_call_geometry         radii, pitch and tolerance of the call
+//   default_tie_rods, default_baffle_clearance, default_lane
+//                             the defaults the call leaves open
+//   layout_angle, set_cut_lines, set_u_bend_lane
+//                             passes, layout angle, cut lines, U-bend lane
+//   set_tie_rod_set, set_pitch_pattern, set_limits_and_area
+//                             tie-rod set, pitch pattern, field limits
+//   publish_layout_basis      the basis as the later routines read it
+//   run_layout_search         the candidate layouts, the best one kept
+//   finish_layout             tie-rod lists, grid, bundle figures; close_layout
 #pragma once
 
 #include <cstdint>

@@ -132,185 +132,234 @@ void set_tie_rod_set(float baffle_diameter) {
     }
 }
 
+namespace {
+
+// Where a rod may sit at its angle: heights yl..yh around the nominal yn, x
+// between xl and xh.
+struct RodWindow {
+    float yl = 0, yh = 0, yn = 0, xl = 0, xh = 0;
+};
+
+// 1. The window of rod k at angle theta on the rod circle. Rods at a cut edge
+// keep a spacer radius inside the snapped cut. False when a vertical cut
+// leaves the rod no room inside the circle.
+bool rod_window(int k, float theta, bool segmental, RodWindow& win) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    const float phi = theta + 180.0f;
+    float yl = w.RTR * std::cos((phi - 0.37f * w.S) * kRadPerDeg);
+    float yh = w.RTR * std::cos((phi + 0.37f * w.S) * kRadPerDeg);
+    float yn = w.RTR * std::cos(phi * kRadPerDeg);
+    if (at_angle(theta, 0.0f)) yl = -w.RTR;
+    if (at_angle(theta, 180.0f)) yh = w.RTR;
+    float xl = 0.0f;
+    float xh = w.R;
+
+    const float lower1 = w.cut(1, 1), upper1 = w.cut(2, 1);
+    if (w.orientation == 1) {
+        if (k == w.E1) {
+            if (w.J == 3) {
+                yl = lower1 + w.SR;
+                yh = upper1 - w.SR;
+                yn = 0.0f;
+            } else if (segmental) {
+                yl = w.cut(1, 2) + w.SR;
+                yh = lower1 - w.SR;
+                yn = (yl + yh) / 2.0f;
+            } else {
+                yl = lower1 + w.SR;
+                yn = yl;
+            }
+        } else if (k == w.E2) {
+            if (segmental) {
+                yl = upper1 + w.SR;
+                yh = w.cut(2, 2) - w.SR;
+                yn = (yl + yh) / 2.0f;
+            } else {
+                yh = upper1 - w.SR;
+                yn = yh;
+            }
+        } else if (k == w.E3) {
+            yl = w.cut(1, 4) + w.SR;
+            yh = w.cut(1, 3) - w.SR;
+            yn = (yl + yh) / 2.0f;
+        } else if (k == w.E4) {
+            yl = w.cut(2, 3) + w.SR;
+            yh = w.cut(2, 4) - w.SR;
+            yn = (yl + yh) / 2.0f;
+        }
+    } else if (w.orientation == 2 && (k == w.E1 || k == w.E2 || k == w.E3 || k == w.E4)) {
+        // A vertical cut bounds the rod in x; its height follows the circle.
+        const bool outer = k == w.E3 || k == w.E4;
+        if (outer) {
+            xl = w.cut(2, 3) + w.SR;
+            xh = w.cut(2, 4) - w.SR;
+        } else if (segmental) {
+            xl = upper1 + w.SR;
+            xh = w.cut(2, 2) - w.SR;
+        } else {
+            xh = upper1 - w.SR;
+        }
+        if (std::fabs(xl) > w.RTR || std::fabs(xh) > w.RTR) return false;
+        const float rtr2 = w.RTR * w.RTR;
+        const float at_xh = std::sqrt(rtr2 - xh * xh);
+        const float at_xl = std::sqrt(rtr2 - xl * xl);
+        float depth = (outer || segmental) ? (at_xh + at_xl) / 2.0f : at_xh;
+        yn = (k == w.E1 || k == w.E3) ? -depth : depth;
+        yl = -w.RTR;
+        yh = w.RTR;
+    }
+    win = {yl, yh, yn, xl, xh};
+    return true;
+}
+
+// 2. Steps of the sweep through a gap between two rows: about 20 a pitch of
+// the window, odd, at least 3; one in a square layout of a floating head.
+int gap_sweep_steps(const RodWindow& win) {
+    const LayoutWorkBlock& w = LAYOUT_WORK;
+    int ns = win.yh > win.yl ? whole_part(20.0f * w.PY / (win.yh - win.yl)) : 0;
+    ns = std::max(ns, 2);
+    if (ns % 2 == 0) ++ns;
+    if (w.AC >= 3 && w.RH > 3) ns = 1;
+    return ns;
+}
+
+// The gap between row i (below, 0 for the circle's bottom) and row i + 1
+// (above, or the circle's top): the rows around it and the sweep's steps.
+struct RowGap {
+    float yb = 0, xb = 0, yb2 = -kNone;  // row i: height, last tube's x; row i - 1's height
+    float ya = 0, ya2 = kNone;           // the heights of rows i + 1 and i + 2
+    int steps = 0;
+    float dy = 0;
+    bool top_gap = false;
+};
+
+// The best tube a rod found no free spot for may replace: the last of the
+// row nearest its nominal height.
+struct RodFallback {
+    float d = kNone, x = 0, y = 0;
+    int row = 0;
+};
+
+// 3 b. The positions of one gap, lowest first. A position clears the tubes
+// of the rows around it; the nearest to the nominal height so far is kept
+// in the rod's place (best its distance). True when the sweep has passed the
+// window or moved away from the nominal height.
+bool sweep_gap(int k, int i, const RodWindow& win, const RowGap& g, float& best, RodFallback& fallback) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    const float rtr2 = w.RTR * w.RTR;
+    for (int s = 1; s <= g.steps; ++s) {
+        const float y = g.yb + static_cast<float>(s - 1) * g.dy;
+        if (y < win.yl) continue;
+        if (y > win.yh) return true;
+        const float d = std::fabs(win.yn - y);
+        float x = std::fabs(y) >= w.RTR ? 0.0f : std::sqrt(rtr2 - y * y);
+        if (x < win.xl || x > win.xh) continue;
+
+        bool clear = true;
+        bool free_column = false;
+        if (i >= 1 && s == 1) {
+            // In line with row i: the next column position of the row takes
+            // a spacer narrower than the pitch.
+            const float next_column = g.xb + w.PX;
+            if (w.DSP < w.PX && w.BT != 5 && next_column >= win.xl && next_column <= x) {
+                x = next_column;
+                free_column = true;
+            } else if (x - g.xb - w.CD < w.CL) {
+                clear = false;
+            }
+        }
+        if (clear && !free_column) {
+            if (i >= 1 && s > 1 && !clears_row(i, x, y - g.yb)) continue;
+            if (!g.top_gap && !clears_row(i + 1, x, g.ya - y)) clear = false;
+            if (clear && i >= 1 && y - g.yb2 < w.CDM && !clears_row(i - 1, x, y - g.yb2)) clear = false;
+            if (clear && g.ya2 - y < w.CDM && !clears_row(i + 2, x, g.ya2 - y)) clear = false;
+        }
+        if (!clear) {
+            if (s == 1 && i >= 1 && d < fallback.d) fallback = {d, g.xb, g.yb, i};
+            continue;
+        }
+        if (d >= best) return true;
+        best = d;
+        w.rod_x(k) = (g.top_gap && s == g.steps) ? 0.0f : x;
+        w.rod_y(k) = y;
+    }
+    return false;
+}
+
+// 3. The upward sweep of rod k through the row gaps from gap i, which it
+// leaves where the sweep ended for the next rod. Returns the distance of
+// the best fit from the nominal height, kNone for none.
+float sweep_row_gaps(int k, const RodWindow& win, int ns, int& i, RodFallback& fallback) {
+    const LayoutWorkBlock& w = LAYOUT_WORK;
+    float best = kNone;
+    for (; i <= w.rows; ++i) {
+        RowGap g;
+        if (i >= 1) {
+            g.yb = w.elevation(i);
+            if (g.yb > win.yh) break;
+            g.xb = row_end_x(i);
+            if (i >= 2) g.yb2 = w.elevation(i - 1);
+        }
+        g.top_gap = i + 1 > w.rows;
+        if (g.top_gap) {
+            g.ya = w.RTR;
+            const int m = gap_steps(std::max(6, whole_part((w.RTR - g.yb) / (w.PY / 4.0f) + 1.0f)));
+            g.steps = m + 1;
+            g.dy = (g.ya - g.yb) / static_cast<float>(m);
+        } else {
+            g.ya = w.elevation(i + 1);
+            if (g.ya < win.yl) continue;
+            if (i + 2 <= w.rows) g.ya2 = w.elevation(i + 2);
+            if (i == 0) {
+                g.xb = 0.0f;
+                g.yb = -w.RTR;
+                const int m =
+                    gap_steps(std::max(6, whole_part((w.elevation(1) + w.RTR) / (w.PY / 4.0f) + 1.0f)));
+                g.steps = m;
+                g.dy = (g.ya - g.yb) / static_cast<float>(m);
+            } else {
+                g.steps = ns;
+                g.dy = (g.ya - g.yb) / static_cast<float>(ns);
+            }
+        }
+        if (sweep_gap(k, i, win, g, best, fallback)) break;
+    }
+    return best;
+}
+
+// 4. A rod with no free spot: at the side it takes the place of the last
+// tube of the nearest row; at the top or bottom it stays on the centreline.
+void place_rod_without_fit(int k, float theta, const RodFallback& fallback) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    const bool bottom = at_angle(theta, 0.0f);
+    const bool top = at_angle(theta, 180.0f);
+    if (!bottom && !top) {
+        if (fallback.row > 0) {
+            w.rod_x(k) = fallback.x;
+            w.rod_y(k) = fallback.y;
+            w.n(fallback.row) -= 1;
+        }
+    } else if (w.rows > 0) {
+        w.rod_x(k) = 0.0f;
+        w.rod_y(k) = bottom ? centreline_rod(1, 2, -w.RTR) : centreline_rod(w.rows, w.rows - 1, w.RTR);
+    }
+}
+
+}  // namespace
+
 bool place_tie_rods() {
     LayoutWorkBlock& w = LAYOUT_WORK;
     if (w.NTR <= 0 || w.BT > 5) return true;
     const bool segmental = w.BT == 2 || w.BT == 3;
-    const float rtr2 = w.RTR * w.RTR;
     int i = 0;  // row gap the upward sweep has reached: between rows i and i + 1
     for (int k = 1; k <= w.NH && k <= 7; ++k) {
         const float theta = w.A0 + static_cast<float>(k - 1) * w.S;
-        const float phi = theta + 180.0f;
-        float yl = w.RTR * std::cos((phi - 0.37f * w.S) * kRadPerDeg);
-        float yh = w.RTR * std::cos((phi + 0.37f * w.S) * kRadPerDeg);
-        float yn = w.RTR * std::cos(phi * kRadPerDeg);
-        if (at_angle(theta, 0.0f)) yl = -w.RTR;
-        if (at_angle(theta, 180.0f)) yh = w.RTR;
-        float xl = 0.0f;
-        float xh = w.R;
-
-        // Rods at a cut edge keep a spacer radius inside the snapped cut.
-        const float lower1 = w.cut(1, 1), upper1 = w.cut(2, 1);
-        if (w.orientation == 1) {
-            if (k == w.E1) {
-                if (w.J == 3) {
-                    yl = lower1 + w.SR;
-                    yh = upper1 - w.SR;
-                    yn = 0.0f;
-                } else if (segmental) {
-                    yl = w.cut(1, 2) + w.SR;
-                    yh = lower1 - w.SR;
-                    yn = (yl + yh) / 2.0f;
-                } else {
-                    yl = lower1 + w.SR;
-                    yn = yl;
-                }
-            } else if (k == w.E2) {
-                if (segmental) {
-                    yl = upper1 + w.SR;
-                    yh = w.cut(2, 2) - w.SR;
-                    yn = (yl + yh) / 2.0f;
-                } else {
-                    yh = upper1 - w.SR;
-                    yn = yh;
-                }
-            } else if (k == w.E3) {
-                yl = w.cut(1, 4) + w.SR;
-                yh = w.cut(1, 3) - w.SR;
-                yn = (yl + yh) / 2.0f;
-            } else if (k == w.E4) {
-                yl = w.cut(2, 3) + w.SR;
-                yh = w.cut(2, 4) - w.SR;
-                yn = (yl + yh) / 2.0f;
-            }
-        } else if (w.orientation == 2 && (k == w.E1 || k == w.E2 || k == w.E3 || k == w.E4)) {
-            // A vertical cut bounds the rod in x; its height follows the circle.
-            const bool outer = k == w.E3 || k == w.E4;
-            if (outer) {
-                xl = w.cut(2, 3) + w.SR;
-                xh = w.cut(2, 4) - w.SR;
-            } else if (segmental) {
-                xl = upper1 + w.SR;
-                xh = w.cut(2, 2) - w.SR;
-            } else {
-                xh = upper1 - w.SR;
-            }
-            if (std::fabs(xl) > w.RTR || std::fabs(xh) > w.RTR) return false;
-            const float at_xh = std::sqrt(rtr2 - xh * xh);
-            const float at_xl = std::sqrt(rtr2 - xl * xl);
-            float depth = (outer || segmental) ? (at_xh + at_xl) / 2.0f : at_xh;
-            yn = (k == w.E1 || k == w.E3) ? -depth : depth;
-            yl = -w.RTR;
-            yh = w.RTR;
-        }
-
-        int ns = yh > yl ? whole_part(20.0f * w.PY / (yh - yl)) : 0;
-        ns = std::max(ns, 2);
-        if (ns % 2 == 0) ++ns;
-        if (w.AC >= 3 && w.RH > 3) ns = 1;
-
-        float best = kNone;      // distance of the best fit from the nominal height
-        float fallback = kNone;  // of the best tube the rod may replace
-        float fallback_x = 0.0f, fallback_y = 0.0f;
-        int fallback_row = 0;
-        bool sweep_ended = false;
-        for (; i <= w.rows && !sweep_ended; ++i) {
-            float yb = 0.0f, xb = 0.0f, yb2 = -kNone;
-            if (i >= 1) {
-                yb = w.elevation(i);
-                if (yb > yh) break;
-                xb = row_end_x(i);
-                if (i >= 2) yb2 = w.elevation(i - 1);
-            }
-            float ya = 0.0f, ya2 = kNone;
-            int steps = 0;
-            float dy = 0.0f;
-            const bool top_gap = i + 1 > w.rows;
-            if (top_gap) {
-                ya = w.RTR;
-                const int m = gap_steps(std::max(6, whole_part((w.RTR - yb) / (w.PY / 4.0f) + 1.0f)));
-                steps = m + 1;
-                dy = (ya - yb) / static_cast<float>(m);
-            } else {
-                ya = w.elevation(i + 1);
-                if (ya < yl) continue;
-                if (i + 2 <= w.rows) ya2 = w.elevation(i + 2);
-                if (i == 0) {
-                    xb = 0.0f;
-                    yb = -w.RTR;
-                    const int m = gap_steps(std::max(6, whole_part((w.elevation(1) + w.RTR) / (w.PY / 4.0f) + 1.0f)));
-                    steps = m;
-                    dy = (ya - yb) / static_cast<float>(m);
-                } else {
-                    steps = ns;
-                    dy = (ya - yb) / static_cast<float>(ns);
-                }
-            }
-            for (int s = 1; s <= steps; ++s) {
-                const float y = yb + static_cast<float>(s - 1) * dy;
-                if (y < yl) continue;
-                if (y > yh) {
-                    sweep_ended = true;
-                    break;
-                }
-                const float d = std::fabs(yn - y);
-                float x = std::fabs(y) >= w.RTR ? 0.0f : std::sqrt(rtr2 - y * y);
-                if (x < xl || x > xh) continue;
-
-                bool clear = true;
-                bool free_column = false;
-                if (i >= 1 && s == 1) {
-                    // In line with row i: the next column position of the row
-                    // takes a spacer narrower than the pitch.
-                    const float next_column = xb + w.PX;
-                    if (w.DSP < w.PX && w.BT != 5 && next_column >= xl && next_column <= x) {
-                        x = next_column;
-                        free_column = true;
-                    } else if (x - xb - w.CD < w.CL) {
-                        clear = false;
-                    }
-                }
-                if (clear && !free_column) {
-                    if (i >= 1 && s > 1 && !clears_row(i, x, y - yb)) continue;
-                    if (!top_gap && !clears_row(i + 1, x, ya - y)) clear = false;
-                    if (clear && i >= 1 && y - yb2 < w.CDM && !clears_row(i - 1, x, y - yb2)) clear = false;
-                    if (clear && ya2 - y < w.CDM && !clears_row(i + 2, x, ya2 - y)) clear = false;
-                }
-                if (!clear) {
-                    if (s == 1 && i >= 1 && d < fallback) {
-                        fallback = d;
-                        fallback_x = xb;
-                        fallback_y = yb;
-                        fallback_row = i;
-                    }
-                    continue;
-                }
-                if (d >= best) {
-                    sweep_ended = true;
-                    break;
-                }
-                best = d;
-                w.rod_x(k) = (top_gap && s == steps) ? 0.0f : x;
-                w.rod_y(k) = y;
-            }
-            if (sweep_ended) break;
-        }
-
-        if (best == kNone) {
-            const bool bottom = at_angle(theta, 0.0f);
-            const bool top = at_angle(theta, 180.0f);
-            if (!bottom && !top) {
-                // The rod takes the place of the last tube of the nearest row.
-                if (fallback_row > 0) {
-                    w.rod_x(k) = fallback_x;
-                    w.rod_y(k) = fallback_y;
-                    w.n(fallback_row) -= 1;
-                }
-            } else if (w.rows > 0) {
-                w.rod_x(k) = 0.0f;
-                w.rod_y(k) = bottom ? centreline_rod(1, 2, -w.RTR) : centreline_rod(w.rows, w.rows - 1, w.RTR);
-            }
-        }
+        RodWindow win;
+        if (!rod_window(k, theta, segmental, win)) return false;
+        const int ns = gap_sweep_steps(win);
+        RodFallback fallback;
+        const float best = sweep_row_gaps(k, win, ns, i, fallback);
+        if (best == kNone) place_rod_without_fit(k, theta, fallback);
         if (at_angle(theta, 90.0f) && w.rod_y(k) != 0.0f) {
             w.asymmetric = true;
             LAYOUT_RESULT.asymmetric_flag = 1;

@@ -14,4 +14,9 @@ void set_tie_rod_set(float baffle_diameter);
 // Places rods 1..NH of the candidate in LAYOUT_WORK into its tie-rod slots,
 // in one upward sweep over the row gaps. False when a cut-edge rod of a
 // vertical cut would lie outside the tie-rod circle, which ends the search.
+// For each rod, in order (functions of tie_rods.cpp):
+//   rod_window             1. heights and widths the rod may take at its angle
+//   gap_sweep_steps        2. steps of the sweep through a gap between rows
+//   sweep_row_gaps         3. the upward sweep, gap by gap (sweep_gap)
+//   place_rod_without_fit  4. a rod with no free spot replaces a tube
 bool place_tie_rods();
