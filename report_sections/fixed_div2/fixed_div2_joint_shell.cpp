@@ -352,14 +352,14 @@ void comparison_pages(FramePage& page) {
     count_page();
     if (W.config_letter.view() != "a") {
         const CheckOutcome shell = allowable_check(std::fabs(w(uxr::kSigmaS)), shell_allowable());
-        stress(page, w(uxr::kSigmaS));
-        page.check_relation(shell);
-        stress(page, shell_allowable());
-        page.check_mark(shell);
+        stress(page.bind("sigma-s"), w(uxr::kSigmaS));
+        page.bind("relation-s").check_relation(shell);
+        stress(page.bind("allowable-s"), shell_allowable());
+        page.bind("mark-s").check_mark(shell);
         // The design driver's check of every case of both conditions: the
         // report's data set may not be the one that fails.
         const CheckOutcome every_case = shell_overstress_lines(page, W.side);
-        page.check_legend({shell, every_case}, kTotalStressLegend);
+        page.bind("legend").check_legend({shell, every_case}, kTotalStressLegend);
         show(page, case_key("B_RL0050", "B_RL0051"));
         return;
     }
@@ -367,16 +367,16 @@ void comparison_pages(FramePage& page) {
     count_page();
     const CheckOutcome shell = allowable_check(std::fabs(w(uxr::kSigmaS)), w(uxr::kSpsS));
     const CheckOutcome channel = allowable_check(std::fabs(w(uxr::kSigmaC)), w(uxr::kSpsC));
-    stress(page, w(uxr::kSigmaS));
-    page.check_relation(shell);
-    stress(page, w(uxr::kSpsS));
-    page.check_mark(shell);
-    stress(page, w(uxr::kSigmaC));
-    page.check_relation(channel);
-    stress(page, w(uxr::kSpsC));
-    page.check_mark(channel);
+    stress(page.bind("sigma-s"), w(uxr::kSigmaS));
+    page.bind("relation-s").check_relation(shell);
+    stress(page.bind("allowable-s"), w(uxr::kSpsS));
+    page.bind("mark-s").check_mark(shell);
+    stress(page.bind("sigma-c"), w(uxr::kSigmaC));
+    page.bind("relation-c").check_relation(channel);
+    stress(page.bind("allowable-c"), w(uxr::kSpsC));
+    page.bind("mark-c").check_mark(channel);
     const CheckOutcome every_case = shell_overstress_lines(page, W.side);
-    page.check_legend({shell, channel, every_case}, kTotalStressLegend);
+    page.bind("legend").check_legend({shell, channel, every_case}, kTotalStressLegend);
     show(page, case_key("B_RL0048", "B_RL0049"));
 }
 
