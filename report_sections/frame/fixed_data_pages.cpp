@@ -1,10 +1,13 @@
 #include "report_sections/frame/fixed_data_pages.h"
 
+#include <string>
 #include <utility>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/report_data.h"
 #include "common/two_diameter_shell_data.h"
+#include "report/form_pages.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
 namespace {
@@ -141,4 +144,18 @@ void two_diameter_applicability_page(FramePage& page, std::string_view destinati
         page.bind("rules").text("W00L15", formula_text("can not be used", "EQUATION00563", 15));
     }
     page.show(destination, division_2 ? "B_MA0153" : "B_MA0152");
+}
+
+void fixed_title_pages(std::string_view destination, const FixedTitlePage& data) {
+    if (RTF_FLAG <= 0) return;
+    FramePage page;
+    page.bind("heading").text("W00L24", data.heading);
+    page.bind("letter").text("W00L01", data.letter);
+    if (data.division_2) page.bind("paragraph").text("W00L06", data.paragraph);
+    page.bind("case").value("E00L0000", data.governing_case);
+    page.show(destination, data.division_2 ? "B_IM0004" : "B_IM0001");
+    const char letter = data.letter.empty() ? ' ' : data.letter.front();
+    if (letter < 'a' || letter > 'd') return;
+    const std::string sketch = std::string("B_IM001") + static_cast<char>('0' + (letter - 'a'));
+    B_FORM(destination, sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
 }

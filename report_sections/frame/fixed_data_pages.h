@@ -72,3 +72,13 @@ void fixed_attachment_page(FramePage& page, std::string_view destination, std::s
 // takes.
 void two_diameter_applicability_page(FramePage& page, std::string_view destination, bool division_2,
                                      float cone_angle);
+
+// The title page (B_IM0001, Division 2 B_IM0004 with the paragraph of the
+// governing case) and the sketch page of configuration a to d, which takes
+// the title page's stream; RTF output only.
+struct FixedTitlePage {
+    bool division_2 = false;
+    std::string_view heading, letter, paragraph;
+    float governing_case = 0;
+};
+void fixed_title_pages(std::string_view destination, const FixedTitlePage& data);

@@ -174,11 +174,11 @@ TEST(FixedDiv1DataPages, PropertyTemperaturesAndNote) {
         UHX_CASE_STORE.gov_case = c.row;
         RAW_INPUT(156) = c.item156;
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ((Strings{f.field("B_MB0048", 5), f.field("B_MB0048", 14), f.field("B_MB0048", 23),
-                           f.field("B_MB0048", 33)}),
+        EXPECT_EQ((Strings{f.named("B_MB0048", "T"), f.named("B_MB0048", "Ts"), f.named("B_MB0048", "Tt"),
+                           f.named("B_MB0048", "Tc")}),
                   c.temperatures)
             << c.what;
-        EXPECT_EQ(f.field("B_MB0048", 12), c.note ? note : "") << c.what;
+        EXPECT_EQ(f.named("B_MB0048", "note"), c.note ? note : "") << c.what;
         // Kept for the later pages.
         EXPECT_EQ(FIXED_DIV1_WORDS.property_temperature(fxtemp::kTubesheet) == 650.0f, c.temperatures[0] == "650 F");
     }
@@ -206,7 +206,7 @@ TEST(FixedDiv1DataPages, ControllingCaseOfTheTubesheetItself) {
         UHX_CASE_STORE.gov_case = c.store;
         RAW_INPUT(295) = c.item295;
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_MB0048", 3), c.shown) << c.what;
+        EXPECT_EQ(f.named("B_MB0048", "case"), c.shown) << c.what;
     }
 }
 
