@@ -12,6 +12,7 @@
 #include "services/message_recorder.h"
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/frame/fixed_data_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
@@ -22,20 +23,11 @@ namespace {
 constexpr float kLigamentLow = 0.1f;
 constexpr float kLigamentHigh = 0.6f;
 
-// The two-diameter shell meets the method's proportions when its large
-// inside diameter is at most this multiple of the small one.
-constexpr float kDiameterRatioLimit = 2.17f;
-
-constexpr int kReducer = comp::kKettleReducer;
-
 // Attachment sketch and the dimensions of the tubesheet-to-shell welds.
 void attachment_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    page.text("C00L04", W.sketch_letter.view());
-    for (float dimension : {ZARR16(cmw::kWeldA), ZARR16(cmw::kWeldB), ZARR16(cmw::kWeldC), ZDIMI(cmw::kWeldLeg)})
-        page.value_unit("E00A8200", dimension, "D00L01");
-    page.show(W.destination.view(), "B_MB0145");
+    fixed_attachment_page(page, W.destination.view(), W.sketch_letter.view());
 }
 
 // The conical channel of configuration a: its angle, diameter, length and
@@ -43,10 +35,10 @@ void attachment_page(FramePage& page) {
 void cone_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     const std::int64_t s = W.side, t = W.result_set;
-    page.value("E00L2200", UHX_CONE_DATA(1, s, t));
-    page.value_unit("E00A8200", UHX_CONE_DATA(3, s, t), "D00L01");
-    page.value_unit("E00A8200", UHX_CONE_DATA(2, s, t), "D00L01");
-    page.value_unit("E00A8200", UHX_CONE_DATA(4, s, t), "D00L01");
+    page.bind("alpha").value("E00L2200", UHX_CONE_DATA(1, s, t));
+    page.bind("Dk").value_unit("E00A8200", UHX_CONE_DATA(3, s, t), "D00L01");
+    page.bind("L").value_unit("E00A8200", UHX_CONE_DATA(2, s, t), "D00L01");
+    page.bind("lk").value_unit("E00A8200", UHX_CONE_DATA(4, s, t), "D00L01");
     page.show(W.destination.view(), "B_MA0156");
 }
 
@@ -55,22 +47,7 @@ void cone_page(FramePage& page) {
 void two_diameter_page(FramePage& page) {
     FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    const float small = TWO_DIAMETER_SHELL(tds::kLimitSmallInside);
-    const float large = TWO_DIAMETER_SHELL(tds::kLimitLargeInside);
-    page.value("E00L8800", TWO_DIAMETER_SHELL(tds::kConeAngle));
-    // A shell without a small diameter has no ratio to show.
-    page.value("E00L8800", small > 0.0f ? ZDIMA(kReducer) / small : 0.0f);
-    page.value_unit("E00A8100", large, "D00L01");
-    page.value_unit("E00A8100", kDiameterRatioLimit * small, "D00L01");
-    const bool met = TWO_DIAMETER_SHELL(tds::kWithinLimits) != 0.0f;
-    if (met) {
-        page.text("W00L45", formula_text("meets the conditions of applicability", "EQUATION00564", 45));
-        page.text("W00L15", formula_text("can be used", "EQUATION00565", 15));
-    } else {
-        page.text("W00L45", formula_text("does not meet the conditions of applicability", "EQUATION00562", 45));
-        page.text("W00L15", formula_text("can not be used", "EQUATION00563", 15));
-    }
-    page.show(W.destination.view(), "B_MA0152");
+    two_diameter_applicability_page(page, W.destination.view(), false, TWO_DIAMETER_SHELL(tds::kConeAngle));
     W.two_diameter_page = 1;
 }
 

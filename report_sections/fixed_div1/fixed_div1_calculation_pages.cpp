@@ -65,17 +65,19 @@ float shell_pair(int value) { return TWO_DIAMETER_PAIR(value, FIXED_DIV1_WORDS.r
 void geometry_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    page.value_unit("E00A8200", w(uxr::kDo), "D00L01");
-    page.value("E00L4400", w(uxr::kMu));
-    page.value_unit("E00A8200", w(uxr::kDStar), "D00L01");
-    page.value_unit("E00A2200", w(uxr::kLaneLimit), "D00L03");
-    page.value_unit("E00A2200", w(uxr::kLaneArea), "D00L03");
-    page.value_unit("E00A8200", w(uxr::kPStar), "D00L01");
-    page.value("E00L4400", w(uxr::kMuStar));
-    page.text("W00L18", W.groove_text.view());
-    page.value_unit("E00A8200", w(uxr::kGrooveEffective), "D00L01");
-    page.value_unit("E00A8200", w(uxr::kAo), "D00L01");
-    for (int word : {uxr::kRhoS, uxr::kRhoC, uxr::kXs, uxr::kXt}) page.value("E00L8800", w(word));
+    page.bind("Do").value_unit("E00A8200", w(uxr::kDo), "D00L01");
+    page.bind("mu").value("E00L4400", w(uxr::kMu));
+    page.bind("d*").value_unit("E00A8200", w(uxr::kDStar), "D00L01");
+    page.bind("4Dop").value_unit("E00A2200", w(uxr::kLaneLimit), "D00L03");
+    page.bind("AL").value_unit("E00A2200", w(uxr::kLaneArea), "D00L03");
+    page.bind("p*").value_unit("E00A8200", w(uxr::kPStar), "D00L01");
+    page.bind("mu*").value("E00L4400", w(uxr::kMuStar));
+    page.bind("groove").text("W00L18", W.groove_text.view());
+    page.bind("h'g").value_unit("E00A8200", w(uxr::kGrooveEffective), "D00L01");
+    page.bind("ao").value_unit("E00A8200", w(uxr::kAo), "D00L01");
+    const std::pair<const char*, int> ratios[] = {
+        {"rho_s", uxr::kRhoS}, {"rho_c", uxr::kRhoC}, {"xs", uxr::kXs}, {"xt", uxr::kXt}};
+    for (const auto& [name, word] : ratios) page.bind(name).value("E00L8800", w(word));
     page.show(W.destination.view(), "B_MA0008");
 }
 
@@ -83,9 +85,12 @@ void geometry_page(FramePage& page) {
 void two_diameter_stiffness_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    for (int value : {tdp::kConeStiffness, tdp::kLargeStiffness, tdp::kEndStiffness, tdp::kShellStiffness})
-        page.value_unit("E00A0100", shell_pair(value), "D00L37");
-    page.value_unit("E00A4400", w(uxr::kKst), "D00L37");
+    const std::pair<const char*, int> parts[] = {{"Kc", tdp::kConeStiffness},
+                                                 {"Kb", tdp::kLargeStiffness},
+                                                 {"Ke", tdp::kEndStiffness},
+                                                 {"Ks", tdp::kShellStiffness}};
+    for (const auto& [name, value] : parts) page.bind(name).value_unit("E00A0100", shell_pair(value), "D00L37");
+    page.bind("Ks,t").value_unit("E00A4400", w(uxr::kKst), "D00L37");
     page.show(W.destination.view(), "B_TE0010");
 }
 
@@ -95,36 +100,40 @@ void shell_and_channel_pages(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
     // A two-diameter shell has its Ks on the page before.
+    page.bind("Ks");
     if (W.two_diameter_shell == 1) page.dash();
     else page.value_unit("E00A0100", w(uxr::kKsMain), "D00L37");
+    page.bind("Ks*");
     if (w(uxr::kKsBand) > 0.0f) page.value_unit("E00A0100", w(uxr::kKsBand), "D00L37");
     else page.dash();
-    page.value_unit("E00A0100", w(uxr::kKt), "D00L37");
-    page.value("E00L4400", w(uxr::kKst));
+    page.bind("Kt").value_unit("E00A0100", w(uxr::kKt), "D00L37");
+    page.bind("Ks,t").value("E00L4400", w(uxr::kKst));
+    page.bind("J");
     expansion_joint_factor(page, w(uxr::kJ));
-    page.value_unit("E00A4400", per_length_shown(w(uxr::kBetaS)), "D00L08");
-    page.value_unit("E00A0000", w(uxr::kKsSmall), "D00L33");
-    page.value_unit("E00A0000", w(uxr::kLambdaS), "D00L28");
-    page.text("W00L26", W.shell_delta_text.view());
-    page.value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
-    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
+    page.bind("beta_s").value_unit("E00A4400", per_length_shown(w(uxr::kBetaS)), "D00L08");
+    page.bind("ks").value_unit("E00A0000", w(uxr::kKsSmall), "D00L33");
+    page.bind("lambda_s").value_unit("E00A0000", w(uxr::kLambdaS), "D00L28");
+    page.bind("formula").text("W00L26", W.shell_delta_text.view());
+    page.bind("delta_s").value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
+    page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0016");
 
     const bool cone = cone_channel();
     // A gasketed channel (configurations b, c, d) is not integral with the
     // tubesheet: it has no coefficients, where the analysis keeps 0.
     const bool integral = W.gasketed_channel != 1;
-    auto coefficient = [&](std::string_view code, float v, std::string_view label) {
+    auto coefficient = [&](const char* name, std::string_view code, float v, std::string_view label) {
+        page.bind(name);
         if (integral) page.value_unit(code, v, label);
         else page.dash();
     };
-    coefficient("E00A4400", per_length_shown(w(uxr::kBetaC)), "D00L08");
-    coefficient("E00A0000", w(uxr::kKcSmall), "D00L33");
-    coefficient("E00A0000", w(uxr::kLambdaC), "D00L28");
+    coefficient("beta_c", "E00A4400", per_length_shown(w(uxr::kBetaC)), "D00L08");
+    coefficient("kc", "E00A0000", w(uxr::kKcSmall), "D00L33");
+    coefficient("lambda_c", "E00A0000", w(uxr::kLambdaC), "D00L28");
     // A conical channel's delta has no formula of the flat-channel form.
-    if (!cone) page.text("W00L26", W.channel_delta_text.view());
-    coefficient("E00A7700", w(uxr::kDeltaC), "D00L57");
-    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
+    if (!cone) page.bind("formula").text("W00L26", W.channel_delta_text.view());
+    coefficient("delta_c", "E00A7700", w(uxr::kDeltaC), "D00L57");
+    page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), cone ? "B_MA0155" : "B_MA0154");
 }
 
@@ -132,13 +141,15 @@ void shell_and_channel_pages(FramePage& page) {
 void elastic_constants_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    page.text("W00L24", bvod_at(kBvodShortTexts + (W.pattern_entry - 1) * 24, 24));
-    page.value_unit("E00A8200", w(uxr::kH), "D00L01");
-    for (int word : {uxr::kEStarRatio, uxr::kNuStar, uxr::kHOverP}) page.value("E00L8800", w(word));
-    page.value("E00L8200", w(uxr::kMuStar));
-    page.value_unit("E00A0000", w(uxr::kEStar), "D00L48");
-    for (int word : {uxr::kXa, uxr::kKRatio, uxr::kF}) page.value("F00L3300", w(word));
-    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
+    page.bind("pattern").text("W00L24", bvod_at(kBvodShortTexts + (W.pattern_entry - 1) * 24, 24));
+    page.bind("h").value_unit("E00A8200", w(uxr::kH), "D00L01");
+    const std::pair<const char*, int> ratios[] = {{"E*/E", uxr::kEStarRatio}, {"nu*", uxr::kNuStar}, {"h/p", uxr::kHOverP}};
+    for (const auto& [name, word] : ratios) page.bind(name).value("E00L8800", w(word));
+    page.bind("mu*").value("E00L8200", w(uxr::kMuStar));
+    page.bind("E*").value_unit("E00A0000", w(uxr::kEStar), "D00L48");
+    const std::pair<const char*, int> plate[] = {{"Xa", uxr::kXa}, {"K", uxr::kKRatio}, {"F", uxr::kF}};
+    for (const auto& [name, word] : plate) page.bind(name).value("F00L3300", w(word));
+    page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0020");
 }
 
@@ -146,10 +157,12 @@ void elastic_constants_page(FramePage& page) {
 void kelvin_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    for (int word : {uxr::kPsi1, uxr::kPsi2, uxr::kZa, uxr::kZd, uxr::kZv, uxr::kZw, uxr::kZm, uxr::kPhi, uxr::kQ1,
-                     uxr::kQz1, uxr::kQz2, uxr::kU})
-        page.value("E00L8800", w(word));
-    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
+    const std::pair<const char*, int> terms[] = {{"psi1", uxr::kPsi1}, {"psi2", uxr::kPsi2}, {"Za", uxr::kZa},
+                                                 {"Zd", uxr::kZd},     {"Zv", uxr::kZv},     {"Zw", uxr::kZw},
+                                                 {"Zm", uxr::kZm},     {"Phi", uxr::kPhi},   {"Q1", uxr::kQ1},
+                                                 {"QZ1", uxr::kQz1},   {"QZ2", uxr::kQz2},   {"U", uxr::kU}};
+    for (const auto& [name, word] : terms) page.bind(name).value("E00L8800", w(word));
+    page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0021");
 }
 
@@ -176,22 +189,23 @@ void expansion_pages(FramePage& page) {
     // value the analysis of the other tubesheet left behind.
     const float gamma = RAW_INPUT(in::kUserLoadCases) == 2.0f ? w(uxr::kGammaMax) : w(uxr::kGamma);
     fx_page_step();
-    page.text("W00L41", W.gamma_text_first.view());
-    page.value_unit("E00A8200", gamma, "D00L01");
-    page.text("W00L46", W.gamma_text_second.view());
-    page.value_unit("F00A2200", w(uxr::kOmegaS), "D00L03");
-    page.value_unit("F00A2200", w(uxr::kOmegaStarS), "D00L03");
+    page.bind("formula").text("W00L41", W.gamma_text_first.view());
+    page.bind("gamma").value_unit("E00A8200", gamma, "D00L01");
+    page.bind("formula").text("W00L46", W.gamma_text_second.view());
+    page.bind("omega_s").value_unit("F00A2200", w(uxr::kOmegaS), "D00L03");
+    page.bind("omega_s*").value_unit("F00A2200", w(uxr::kOmegaStarS), "D00L03");
     page.show(W.destination.view(), "B_MA0026");
 
     const bool cone = cone_channel();
-    if (cone) page.value("E00L7700", UHX_CONE_DATA(kConeOmegaCoefficient, W.side, W.result_set));
+    if (cone) page.bind("C6").value("E00L7700", UHX_CONE_DATA(kConeOmegaCoefficient, W.side, W.result_set));
     // omega-c = rho-c kc beta-c delta-c (1 + h beta-c): none for a gasketed
     // channel.
+    page.bind("omega_c");
     if (W.gasketed_channel != 1) page.value_unit("F00A2200", w(uxr::kOmegaC), "D00L03");
     else page.dash();
-    page.value_unit("F00A2200", w(uxr::kOmegaStarC), "D00L03");
-    page.text("W00L14", W.gamma_b_text.view());
-    page.value("F00L8800", w(uxr::kGammaB));
+    page.bind("omega_c*").value_unit("F00A2200", w(uxr::kOmegaStarC), "D00L03");
+    page.bind("formula").text("W00L14", W.gamma_b_text.view());
+    page.bind("gamma_b").value("F00L8800", w(uxr::kGammaB));
     page.show(W.destination.view(), cone ? "B_MA0160" : "B_MA0159");
 }
 
@@ -199,9 +213,11 @@ void expansion_pages(FramePage& page) {
 void radial_expansion_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    page.text("W00L24", W.mean_temperature_text.view());
-    for (int word : {uxr::kTRim, uxr::kTStarS, uxr::kTStarC}) page.value_unit("E00A1100", w(word), "D00L11");
-    for (int word : {uxr::kPStarS, uxr::kPStarC, uxr::kPRim}) page.value_unit("E00A2300", w(word), "D00L28");
+    page.bind("formula").text("W00L24", W.mean_temperature_text.view());
+    const std::pair<const char*, int> temperatures[] = {{"T*", uxr::kTRim}, {"T*s", uxr::kTStarS}, {"T*c", uxr::kTStarC}};
+    for (const auto& [name, word] : temperatures) page.bind(name).value_unit("E00A1100", w(word), "D00L11");
+    const std::pair<const char*, int> pressures[] = {{"P*s", uxr::kPStarS}, {"P*c", uxr::kPStarC}, {"Prim", uxr::kPRim}};
+    for (const auto& [name, word] : pressures) page.bind(name).value_unit("E00A2300", w(word), "D00L28");
     page.show(W.destination.view(), "B_MA0027");
 }
 
@@ -209,10 +225,10 @@ void radial_expansion_page(FramePage& page) {
 void two_diameter_pressure_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    page.value_unit("E00A2300", shell_pair(tdp::kEndArea), "D00L03");
-    page.value_unit("E00A2300", shell_pair(tdp::kLargeArea), "D00L03");
-    page.value_unit("E00A2300", shell_pair(tdp::kConeDiameterStep), "D00L01");
-    page.value("E00L4400", shell_pair(tdp::kEffectivePoisson));
+    page.bind("Ds-term").value_unit("E00A2300", shell_pair(tdp::kEndArea), "D00L03");
+    page.bind("Db-term").value_unit("E00A2300", shell_pair(tdp::kLargeArea), "D00L03");
+    page.bind("Dl-Dc").value_unit("E00A2300", shell_pair(tdp::kConeDiameterStep), "D00L01");
+    page.bind("nu*s").value("E00L4400", shell_pair(tdp::kEffectivePoisson));
     page.show(W.destination.view(), "B_TE0011");
 }
 
@@ -220,13 +236,15 @@ void two_diameter_pressure_page(FramePage& page) {
 void effective_pressure_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    page.text("W00L01", W.config_letter.view());
-    page.value("E00L0000", w(uxr::kGovCase));
-    for (int word : {uxr::kPsPrime, uxr::kPtPrime, uxr::kPGamma, uxr::kPW, uxr::kPOmega})
-        page.value_unit("E00A2300", w(word), "D00L28");
-    page.text("W00L40", W.pe_text.view());
-    page.value_unit("E00A2300", w(uxr::kPe), "D00L28");
-    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
+    page.bind("letter").text("W00L01", W.config_letter.view());
+    page.bind("case").value("E00L0000", w(uxr::kGovCase));
+    const std::pair<const char*, int> terms[] = {{"Ps'", uxr::kPsPrime}, {"Pt'", uxr::kPtPrime},
+                                                 {"Pgamma", uxr::kPGamma}, {"PW", uxr::kPW},
+                                                 {"Pomega", uxr::kPOmega}};
+    for (const auto& [name, word] : terms) page.bind(name).value_unit("E00A2300", w(word), "D00L28");
+    page.bind("formula").text("W00L40", W.pe_text.view());
+    page.bind("Pe").value_unit("E00A2300", w(uxr::kPe), "D00L28");
+    page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0029");
 }
 
@@ -236,11 +254,12 @@ void moment_page(FramePage& page) {
     fx_page_step();
     // Q2 is a moment per unit of circumference, a force: to the decimal of
     // the per-case tables.
-    page.value_unit("E00A1100", w(uxr::kQ2), "D00L55");
-    page.value("E00L8800", w(uxr::kQ3));
-    page.value("E00L0000", ZARR21(slot::kTubesheetTubeSide) == 0.0f ? kDefaultScanSteps : ZARR21(slot::kTubesheetTubeSide));
-    page.value("E00L3300", w(uxr::kXAtFm));
-    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
+    page.bind("Q2").value_unit("E00A1100", w(uxr::kQ2), "D00L55");
+    page.bind("Q3").value("E00L8800", w(uxr::kQ3));
+    const float steps = ZARR21(slot::kTubesheetTubeSide);
+    page.bind("n").value("E00L0000", steps == 0.0f ? kDefaultScanSteps : steps);
+    page.bind("x").value("E00L3300", w(uxr::kXAtFm));
+    page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0030");
 }
 
@@ -256,23 +275,24 @@ void bending_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
     const float sigma = w(uxr::kSigma);
-    page.value("E00L8800", w(uxr::kFmAtMax));
-    page.value("E00L8800", w(uxr::kFmMax));
-    page.value_unit("E00A0200", sigma, "D00L48");
+    page.bind("Fm-x").value("E00L8800", w(uxr::kFmAtMax));
+    page.bind("Fm").value("E00L8800", w(uxr::kFmMax));
+    page.bind("sigma").value_unit("E00A0200", sigma, "D00L48");
+    page.bind("exceeded");
     marker(page, w(uxr::kSigmaAll) < std::fabs(sigma), kStressExceeded);
-    page.text("W00L14", W.allowable_text.view());
-    page.value_unit("E00A0200", std::fabs(sigma), "D00L48");
-    page.value_unit("E00A0200", w(uxr::kSigmaAll), "D00L48");
-    page.value_unit("E00A2200", W.layout_area, "D00L03");
-    page.value_unit("E00A8200", W.layout_length, "D00L01");
-    page.value_unit("E00A8200", W.layout_dl, "D00L01");
-    page.value_unit("E00A2300", std::fabs(w(uxr::kPe)), "D00L28");
-    page.value_unit("E00A8200", w(uxr::kDo), "D00L01");
-    page.value_unit("E00A2300", w(uxr::kSLim), "D00L28");
-    page.value_unit("E00A8200", W.limit_diameter, "D00L01");
-    page.value("E00L8200", w(uxr::kMu));
-    page.value("E00L3300", w(uxr::kXAtFq));
-    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
+    page.bind("allowable").text("W00L14", W.allowable_text.view());
+    page.bind("abs-sigma").value_unit("E00A0200", std::fabs(sigma), "D00L48");
+    page.bind("sigma_all").value_unit("E00A0200", w(uxr::kSigmaAll), "D00L48");
+    page.bind("AL").value_unit("E00A2200", W.layout_area, "D00L03");
+    page.bind("CL").value_unit("E00A8200", W.layout_length, "D00L01");
+    page.bind("DL").value_unit("E00A8200", W.layout_dl, "D00L01");
+    page.bind("abs-Pe").value_unit("E00A2300", std::fabs(w(uxr::kPe)), "D00L28");
+    page.bind("Do").value_unit("E00A8200", w(uxr::kDo), "D00L01");
+    page.bind("limit").value_unit("E00A2300", w(uxr::kSLim), "D00L28");
+    page.bind("D").value_unit("E00A8200", W.limit_diameter, "D00L01");
+    page.bind("mu").value("E00L8200", w(uxr::kMu));
+    page.bind("x").value("E00L3300", w(uxr::kXAtFq));
+    page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0031");
 }
 
@@ -281,20 +301,22 @@ void shear_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
     const float tau = w(uxr::kTau), allowable = w(uxr::kTauAll);
-    page.value("E00L8800", w(uxr::kFqAtMax));
-    page.value("E00L8800", w(uxr::kFqMax));
+    page.bind("FQ-x").value("E00L8800", w(uxr::kFqAtMax));
+    page.bind("FQ").value("E00L8800", w(uxr::kFqMax));
+    page.bind("with-DL");
     if (RAW_INPUT(in::kShearDiameterOption) == 2.0f) page.text("W00L24", bvos_at(kShearWithDl, 24));
     else page.text("W00L01", " ");
-    page.value_unit("E00A0200", w(uxr::kTau1), "D00L48");
-    page.value_unit("E00A0200", tau, "D00L48");
-    page.value_unit("E00A0200", w(uxr::kTubesheetAllowable), "D00L48");
+    page.bind("tau").value_unit("E00A0200", w(uxr::kTau1), "D00L48");
+    page.bind("tau-compared").value_unit("E00A0200", tau, "D00L48");
+    page.bind("S").value_unit("E00A0200", w(uxr::kTubesheetAllowable), "D00L48");
     // The yield the analysis used: it keeps twice the tubesheet's.
-    page.value_unit("E00A0200", w(uxr::kSps) / 2.0f, "D00L48");
-    page.value_unit("E00A0200", allowable, "D00L48");
+    page.bind("Sy").value_unit("E00A0200", w(uxr::kSps) / 2.0f, "D00L48");
+    page.bind("tau_all").value_unit("E00A0200", allowable, "D00L48");
+    page.bind("exceeded");
     marker(page, allowable < std::fabs(tau), kShearExceeded);
-    page.value_unit("E00A0200", std::fabs(tau), "D00L48");
-    page.value_unit("E00A0200", allowable, "D00L48");
-    page.text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
+    page.bind("abs-tau").value_unit("E00A0200", std::fabs(tau), "D00L48");
+    page.bind("tau_all").value_unit("E00A0200", allowable, "D00L48");
+    page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0032");
 }
 
@@ -303,23 +325,27 @@ void tube_stress_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
     const auto digit = static_cast<float>(W.paragraph);
+    page.bind("paragraph");
     for (int n = 0; n < 3; ++n) page.value("E00L1100", digit);
     // Ft,min and Ft,max of the pass the tube stresses are from: the repeat
     // of an elastic-plastic case scans Ft again but keeps the elastic
     // tube stresses, whose Ft the case tables hold.
     const std::int64_t row = whole_number(W.governing_row);
     const bool tabled = row >= 1 && row <= kFxCaseRows;
-    page.value("E00L8800", tabled ? UHX_RESULT(kFtMinTable, W.column, W.side, row, W.result_set) : w(uxr::kFtMin));
-    page.value("E00L8800", tabled ? UHX_RESULT(kFtMaxTable, W.column, W.side, row, W.result_set) : w(uxr::kFtMax));
-    page.value("E00L1100", digit);
-    page.value_unit("E00A0200", w(uxr::kSigmaT1), "D00L48");
-    page.value_unit("E00A0200", w(uxr::kSigmaT2), "D00L48");
-    page.value("E00L1100", digit);
-    page.value_unit("E00A0200", w(uxr::kSigmaTAbsMax), "D00L48");
-    page.value_unit("E00A0200", w(uxr::kTubeTensionAllowable), "D00L48");
+    page.bind("Ft,min").value("E00L8800",
+                              tabled ? UHX_RESULT(kFtMinTable, W.column, W.side, row, W.result_set) : w(uxr::kFtMin));
+    page.bind("Ft,max").value("E00L8800",
+                              tabled ? UHX_RESULT(kFtMaxTable, W.column, W.side, row, W.result_set) : w(uxr::kFtMax));
+    page.bind("paragraph").value("E00L1100", digit);
+    page.bind("sigma_t,1").value_unit("E00A0200", w(uxr::kSigmaT1), "D00L48");
+    page.bind("sigma_t,2").value_unit("E00A0200", w(uxr::kSigmaT2), "D00L48");
+    page.bind("paragraph").value("E00L1100", digit);
+    page.bind("sigma_t").value_unit("E00A0200", w(uxr::kSigmaTAbsMax), "D00L48");
+    page.bind("St").value_unit("E00A0200", w(uxr::kTubeTensionAllowable), "D00L48");
+    page.bind("exceeded");
     if (w(uxr::kSigmaTAbsMax) > w(uxr::kTubeTensionAllowable)) page.text("W00L80", bvos_at(kTubeStressExceeded, 80));
     else page.literal("B01");
-    page.text("W00L79", fx_case_pass_note(PassValues::kElastic, row));
+    page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kElastic, row));
     page.show(W.destination.view(), "B_MA0134");
 }
 

@@ -60,6 +60,7 @@ std::string_view bvos_marker(std::int64_t text, std::int64_t width) { return bvo
 
 // A marker field of 79 characters when `exceeded`, else a single blank.
 void marker_or_blank(FramePage& page, bool exceeded, std::int64_t text) {
+    page.bind("exceeded");
     if (exceeded) page.text("W00L79", bvos_marker(text, 79));
     else page.literal("B01");
 }
@@ -76,11 +77,12 @@ void value_or_dash(FramePage& page, bool shown, std::string_view code, float v, 
 void reduced_diameter_rows(FramePage& page) {
     const float reduced = w(uxr::kReducedB);
     if (reduced > 0.0f) {
-        page.text("W00L22", VOCAB_BVOD.text.view().substr((kReducedDiameterLabel - 1) * 80, kReducedDiameterWidth));
-        page.value_unit("E00A8200", reduced, "D00L01");
+        page.bind("reduced-label")
+            .text("W00L22", VOCAB_BVOD.text.view().substr((kReducedDiameterLabel - 1) * 80, kReducedDiameterWidth));
+        page.bind("Ds'").value_unit("E00A8200", reduced, "D00L01");
     } else {
-        page.text("W00L01", " ");
-        page.text("W00L01", " ");
+        page.bind("reduced-label").text("W00L01", " ");
+        page.bind("Ds'").text("W00L01", " ");
     }
 }
 
@@ -120,32 +122,33 @@ void joint_load_page(FramePage& page) {
         any = true;
     }
 
+    page.bind("paragraph");
     page.value("E00L1100", digit());
     page.value("E00L1100", digit());
-    page.value_unit("E00A0000", w(uxr::kWtMaxCopy), "D00L33");
-    page.value("E00L1100", digit());
-    value_or_dash(page, weld_load > 0.0f, "E00A0000", weld_load, "D00L33");
-    value_or_dash(page, strength_load > 0.0f, "E00A0000", strength_load, "D00L33");
-    value_or_dash(page, first_table > 0.0f, "E00A0000", first_table, "D00L33");
+    page.bind("Wt").value_unit("E00A0000", w(uxr::kWtMaxCopy), "D00L33");
+    page.bind("paragraph").value("E00L1100", digit());
+    value_or_dash(page.bind("Lw"), weld_load > 0.0f, "E00A0000", weld_load, "D00L33");
+    value_or_dash(page.bind("Lj"), strength_load > 0.0f, "E00A0000", strength_load, "D00L33");
+    value_or_dash(page.bind("Le"), first_table > 0.0f, "E00A0000", first_table, "D00L33");
     // A table load of 0 is none, as for the first table.
-    value_or_dash(page, second_table > 0.0f, "E00A0000", second_table, "D00L33");
-    value_or_dash(page, any, "E00A0000", allowable, "D00L33");
+    value_or_dash(page.bind("Let"), second_table > 0.0f, "E00A0000", second_table, "D00L33");
+    value_or_dash(page.bind("Lmax"), any, "E00A0000", allowable, "D00L33");
     page.show(W.destination.view(), "B_MA0144");
 }
 
 // Buckling length of the tubes and the factor of safety.
 void buckling_parameters_page(FramePage& page) {
     fx_page_step();
-    page.value("E00L2200", ZARR25(comp::kTubes));
-    page.value_unit("E00A8200", ZARR31(comp::kTubes), "D00L01");
-    page.value_unit("E00A8200", ZARR26(comp::kTubes), "D00L01");
-    page.value_unit("E00A8200", w(uxr::kRt), "D00L01");
-    page.value("E00L8800", w(uxr::kFtSl));
+    page.bind("k").value("E00L2200", ZARR25(comp::kTubes));
+    page.bind("l").value_unit("E00A8200", ZARR31(comp::kTubes), "D00L01");
+    page.bind("lt").value_unit("E00A8200", ZARR26(comp::kTubes), "D00L01");
+    page.bind("rt").value_unit("E00A8200", w(uxr::kRt), "D00L01");
+    page.bind("lt/rt").value("E00L8800", w(uxr::kFtSl));
     // Ct = sqrt(2 pi**2 Et / Sy,t) to two decimals, as the slenderness it
     // is set against.
-    page.value("E00L2200", w(uxr::kCtBuck));
-    page.value("E00L8800", w(uxr::kFtoTerm));
-    value_or_dash(page, w(uxr::kFs) > 0.0f, "E00L8800", w(uxr::kFs), "");
+    page.bind("Ct").value("E00L2200", w(uxr::kCtBuck));
+    page.bind("Fs-term").value("E00L8800", w(uxr::kFtoTerm));
+    value_or_dash(page.bind("Fs"), w(uxr::kFs) > 0.0f, "E00L8800", w(uxr::kFs), "");
     page.show(W.destination.view(), "B_MA0142");
 }
 
@@ -160,21 +163,22 @@ void buckling_check_page(FramePage& page) {
     const float allowable = std::max(euler, johnson);
     const bool checked = euler != 0.0f || johnson != 0.0f;
     const float compressive = w(uxr::kSigmaTc);
-    page.value("E00L1100", digit());
-    value_or_dash(page, euler != 0.0f, "E00A0200", euler, "D00L48");
-    value_or_dash(page, johnson != 0.0f, "E00A0200", johnson, "D00L48");
-    page.value("E00L1100", digit());
-    page.value_unit("E00A0200", compressive, "D00L48");
-    page.value_unit("E00A0200", std::fabs(compressive), "D00L48");
+    page.bind("paragraph").value("E00L1100", digit());
+    value_or_dash(page.bind("Stb-euler"), euler != 0.0f, "E00A0200", euler, "D00L48");
+    value_or_dash(page.bind("Stb-johnson"), johnson != 0.0f, "E00A0200", johnson, "D00L48");
+    page.bind("paragraph").value("E00L1100", digit());
+    page.bind("sigma-t-min").value_unit("E00A0200", compressive, "D00L48");
+    page.bind("abs-sigma").value_unit("E00A0200", std::fabs(compressive), "D00L48");
     const CheckOutcome buckling = compressive_check(compressive, allowable);
-    page.check_relation(buckling);
-    value_or_dash(page, checked, "E00A0200", allowable, "D00L48");
-    page.check_mark(buckling);
+    page.bind("relation").check_relation(buckling);
+    value_or_dash(page.bind("Stb"), checked, "E00A0200", allowable, "D00L48");
+    page.bind("mark").check_mark(buckling);
+    page.bind("exceeded");
     if (buckling == CheckOutcome::kFailed)
         page.text("W00L80", bvos_marker(kTubeOverAllowable, 80));
     else
         page.literal("B01");
-    page.check_legend({buckling}, kBucklingLegend);
+    page.bind("legend").check_legend({buckling}, kBucklingLegend);
     page.show(W.destination.view(), "B_MA0143");
 }
 
@@ -206,13 +210,13 @@ Allowable stress_allowable(float elastic_plastic_factor, float sps, float govern
 // the over-design-allowable one.
 CheckOutcome total_against_allowable(FramePage& page, float total, float allowable, std::string_view allowable_text,
                                      std::int64_t over_limit, std::int64_t over_design_allowable) {
-    page.value_unit("E00A0200", total, "D00L48");
-    page.text("W00L14", allowable_text);
+    page.bind("total").value_unit("E00A0200", total, "D00L48");
+    page.bind("formula").text("W00L14", allowable_text);
     const CheckOutcome check = allowable_check(std::fabs(total), allowable);
-    page.value_unit("E00A0200", total, "D00L48");
-    page.check_relation(check);
-    page.value_unit("E00A0200", allowable, "D00L48");
-    page.check_mark(check);
+    page.bind("abs-total").value_unit("E00A0200", total, "D00L48");
+    page.bind("relation").check_relation(check);
+    page.bind("allowable").value_unit("E00A0200", allowable, "D00L48");
+    page.bind("mark").check_mark(check);
     marker_or_blank(page, check == CheckOutcome::kFailed, operating_case() ? over_limit : over_design_allowable);
     return check;
 }
@@ -223,44 +227,43 @@ CheckOutcome total_against_allowable(FramePage& page, float total, float allowab
 void shell_membrane_pages(FramePage& page) {
     fx_page_step();
     if (w(uxr::kReducedB) > 0.0f) {
-        page.value("E00L2200", w(uxr::kReductionP));
-        page.value_unit("E00A8200", w(uxr::kReducedB), "D00L01");
+        page.bind("p").value("E00L2200", w(uxr::kReductionP));
+        page.bind("Ds'").value_unit("E00A8200", w(uxr::kReducedB), "D00L01");
         page.show(W.destination.view(), "B_MB0141");
     }
     if (W.two_diameter_shell == 1) {
-        for (int word : {uxr::kSigma1, uxr::kSigmaK1, uxr::kSigmaK2, uxr::kSigmaLc})
-            page.value_unit("E00A0200", w(word), "D00L48");
+        const std::pair<const char*, int> parts[] = {
+            {"sigma-sm", uxr::kSigma1}, {"sigma-k1", uxr::kSigmaK1}, {"sigma-k2", uxr::kSigmaK2}, {"sigma-lm", uxr::kSigmaLc}};
+        for (const auto& [name, word] : parts) page.bind(name).value_unit("E00A0200", w(word), "D00L48");
         page.show(W.destination.view(), "B_AC0145");
         return;
     }
     const float membrane = w(uxr::kSigmaSm), membrane_allowable = w(uxr::kSigmaSmAll);
-    page.value_unit("E00A0200", membrane, "D00L48");
+    page.bind("sigma-sm").value_unit("E00A0200", membrane, "D00L48");
     reduced_diameter_rows(page);
     // The factor the analysis applied to Ss: 1 where the array holds none.
     const float membrane_factor = ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f;
-    page.value("E00L3300", membrane_factor);
+    page.bind("f").value("E00L3300", membrane_factor);
     const CheckOutcome membrane_check = allowable_check(std::fabs(membrane), membrane_allowable);
-    page.value_unit("E00A0200", std::fabs(membrane), "D00L48");
-    page.check_relation(membrane_check);
-    page.value_unit("E00A0200", membrane_allowable, "D00L48");
-    page.check_mark(membrane_check);
+    page.bind("abs-sigma").value_unit("E00A0200", std::fabs(membrane), "D00L48");
+    page.bind("relation").check_relation(membrane_check);
+    page.bind("allowable").value_unit("E00A0200", membrane_allowable, "D00L48");
+    page.bind("mark").check_mark(membrane_check);
     // The compressive check of the full shell wall, only when that stress
     // is compressive.
     const float full_wall = w(uxr::kSigmaSmMain);
     const CheckOutcome full_wall_check = compressive_check(full_wall, w(uxr::kSsb));
-    if (full_wall < 0.0f) {
-        page.value_unit("E00A0200", std::fabs(full_wall), "D00L48");
-        page.check_relation(full_wall_check);
-        page.value_unit("E00A0200", w(uxr::kSsb), "D00L48");
-    } else {
-        page.dash();
-        page.check_relation(full_wall_check);
-        page.dash();
-    }
-    page.check_mark(full_wall_check);
+    page.bind("abs-sigma-full");
+    if (full_wall < 0.0f) page.value_unit("E00A0200", std::fabs(full_wall), "D00L48");
+    else page.dash();
+    page.bind("relation-full").check_relation(full_wall_check);
+    page.bind("Ss,b");
+    if (full_wall < 0.0f) page.value_unit("E00A0200", w(uxr::kSsb), "D00L48");
+    else page.dash();
+    page.bind("mark-full").check_mark(full_wall_check);
     marker_or_blank(page, worse_outcome(membrane_check, full_wall_check) == CheckOutcome::kFailed, kShellOverLimit);
-    page.text("W00L79", fx_case_pass_note(PassValues::kShell, whole_number(W.governing_row)));
-    page.check_legend({membrane_check, full_wall_check}, kMembraneLegend);
+    page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kShell, whole_number(W.governing_row)));
+    page.bind("legend").check_legend({membrane_check, full_wall_check}, kMembraneLegend);
     page.show(W.destination.view(), "B_MA0033");
 }
 
@@ -271,17 +274,17 @@ void shell_total_page(FramePage& page) {
     const Allowable allowable = stress_allowable(w(uxr::kFactS), w(uxr::kSpsS), w(uxr::kShellLabel),
                                                  w(uxr::kSigmaSAll), kKeys, W.shell_allowable_text);
     const float total = w(uxr::kSigmaS);
-    page.value_unit("E00A0200", w(uxr::kSigmaSm), "D00L48");
+    page.bind("sigma-sm").value_unit("E00A0200", w(uxr::kSigmaSm), "D00L48");
     reduced_diameter_rows(page);
-    page.text("W00L56", W.shell_pressure_text.view());
-    page.value_unit("E00A0200", w(uxr::kSigmaSb), "D00L48");
+    page.bind("formula-b").text("W00L56", W.shell_pressure_text.view());
+    page.bind("sigma-sb").value_unit("E00A0200", w(uxr::kSigmaSb), "D00L48");
     const CheckOutcome check = total_against_allowable(page, total, allowable.value, W.shell_allowable_text.view(),
                                                        kShellOverLimit, kShellOverDesignAllowable);
     // The design driver's check of every case of both conditions: the
     // report's condition may not be the one that fails.
     const CheckOutcome every_case = shell_overstress_lines(page, W.side);
-    page.text("W00L79", fx_case_pass_note(PassValues::kShell, whole_number(W.governing_row)));
-    page.check_legend({check, every_case}, kShellLegend);
+    page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kShell, whole_number(W.governing_row)));
+    page.bind("legend").check_legend({check, every_case}, kShellLegend);
     page.show(W.destination.view(), "B_MA0150");
 }
 
@@ -292,21 +295,22 @@ void channel_pages(FramePage& page) {
     const bool cone = W.front_cone == 1 || W.rear_cone == 1;
     if (cone) {
         // C0 to C4 of the cone, as the analysis stored them (arrays 7-11).
-        for (int n = 7; n <= 11; ++n) page.value("E00L4400", UHX_CONE_DATA(n, W.side, W.result_set));
+        const char* names[] = {"C0", "C1", "C2", "C3", "C4"};
+        for (int n = 7; n <= 11; ++n) page.bind(names[n - 7]).value("E00L4400", UHX_CONE_DATA(n, W.side, W.result_set));
         page.show(W.destination.view(), "B_MA0157");
     }
     static constexpr const char* kKeys[3] = {"EQUATION00161", "EQUATION00162", "EQUATION00163"};
     const Allowable allowable = stress_allowable(w(uxr::kFactC), w(uxr::kSpsC), w(uxr::kChannelLabel),
                                                  w(uxr::kSigmaCAll), kKeys, W.channel_allowable_text);
     const float total = w(uxr::kSigmaC);
-    page.value_unit("E00A0200", w(uxr::kSigmaCm), "D00L48");
-    page.value_unit("E00A0200", w(uxr::kSigmaCb), "D00L48");
+    page.bind("sigma-cm").value_unit("E00A0200", w(uxr::kSigmaCm), "D00L48");
+    page.bind("sigma-cb").value_unit("E00A0200", w(uxr::kSigmaCb), "D00L48");
     const CheckOutcome check = total_against_allowable(page, total, allowable.value,
                                                        W.channel_allowable_text.view(), kChannelOverLimit,
                                                        kChannelOverDesignAllowable);
     const bool radial = W.radial_option == 2;
-    page.text("W00L79", fx_case_pass_note(PassValues::kElastic, whole_number(W.governing_row)));
-    page.check_legend({check}, kChannelLegend);
+    page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kElastic, whole_number(W.governing_row)));
+    page.bind("legend").check_legend({check}, kChannelLegend);
     const char* key = cone ? (radial ? "B_MA0162" : "B_MA0158") : (radial ? "B_MA0161" : "B_MA0041");
     page.show(W.destination.view(), key);
 }
@@ -314,19 +318,19 @@ void channel_pages(FramePage& page) {
 // Axial displacement of the tubesheet with the smallest and the largest Ft.
 void displacement_page(FramePage& page) {
     fx_page_step();
-    page.text("W00L01", W.config_letter.view());
-    page.value("E00L0000", w(uxr::kGovCase));
-    page.value("E00L8800", w(uxr::kQ3));
-    page.value_unit("E00A2300", w(uxr::kPe), "D00L28");
-    page.value("F00L3300", w(uxr::kXa));
-    page.value("E00L8800", w(uxr::kFtMin));
-    page.value("E00L8800", w(uxr::kFtMax));
-    page.value("E00L0000", w(uxr::kCt));
-    page.value("E00L4400", w(uxr::kZwTerm));
-    page.value("E00L4400", w(uxr::kZdTerm));
-    page.value_unit("E00A4400", w(uxr::kW1), "D00L01");
-    page.value_unit("E00A4400", w(uxr::kW2), "D00L01");
-    page.value_unit("E00A4400", w(uxr::kWMax), "D00L01");
+    page.bind("letter").text("W00L01", W.config_letter.view());
+    page.bind("case").value("E00L0000", w(uxr::kGovCase));
+    page.bind("Q3").value("E00L8800", w(uxr::kQ3));
+    page.bind("Pe").value_unit("E00A2300", w(uxr::kPe), "D00L28");
+    page.bind("Xa").value("F00L3300", w(uxr::kXa));
+    page.bind("Ft,min").value("E00L8800", w(uxr::kFtMin));
+    page.bind("Ft,max").value("E00L8800", w(uxr::kFtMax));
+    page.bind("tube-term").value("E00L0000", w(uxr::kCt));
+    page.bind("Zw-term").value("E00L4400", w(uxr::kZwTerm));
+    page.bind("Zd-term").value("E00L4400", w(uxr::kZdTerm));
+    page.bind("w1").value_unit("E00A4400", w(uxr::kW1), "D00L01");
+    page.bind("w2").value_unit("E00A4400", w(uxr::kW2), "D00L01");
+    page.bind("w").value_unit("E00A4400", w(uxr::kWMax), "D00L01");
     page.show(W.destination.view(), "B_MB0143");
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
@@ -22,6 +23,7 @@
 #include "report_sections/frame/load_case_names.h"
 #include "report_sections/frame/section_pattern.h"
 #include "report_sections/frame/fixed_case_pages.h"
+#include "report_sections/frame/fixed_summary_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/title_reference.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
@@ -81,37 +83,32 @@ struct Conditions {
 // Operating load cases: one row per case row 5-13, seven dashes for a row
 // without conditions. Returns the tubesheet temperature of the last row
 // shown (`kept` when none is).
-float operating_cases_page(FramePage& page, float kept) {
-    const UhxCaseTableBlock& t = UHX_CASE_TABLE;
-    const float factor = pressure_display_factor();
+float operating_cases_page(float kept) {
     fx_page_step();
-    for (const char* label : {"D00L11", "D00L43", "D00L11", "D00L43", "D00L11", "D00L01"}) page.label(label);
-    for (int row = kFirstOperating; row <= kFxCaseRows; ++row) {
-        if (t.ps(row) == 0.0f && t.shell_temp(row) == 0.0f && t.pt(row) == 0.0f && t.tube_temp(row) == 0.0f) {
-            for (int n = 0; n < 7; ++n) page.dash();
-            continue;
-        }
-        // A case without its own tubesheet temperature shows the mean metal
-        // temperature of the tubesheet.
-        float temperature = TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, row);
-        if (temperature == 0.0f) temperature = tubesheet_mean_metal_temperature();
-        page.text("W00L20", LOAD_CASE_NAMES(row).view());
-        page.value("E00L1100", temperature);
-        page.value("E00L1300", t.ps(row) * factor);
-        page.value("E00L1100", t.shell_temp(row));
-        page.value("E00L1300", t.pt(row) * factor);
-        page.value("E00L1100", t.tube_temp(row));
-        page.value("E00L8300", stored(case_store::kGamma, row));
-        kept = temperature;
-    }
-    page.show(W.destination.view(), "B_MB0052");
+    // A case without its own tubesheet temperature shows the mean metal
+    // temperature of the tubesheet.
+    const auto temperature = [](std::int64_t row) {
+        const float own = TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, row);
+        return own == 0.0f ? tubesheet_mean_metal_temperature() : own;
+    };
+    OperatingCasesPage data;
+    data.destination = W.destination.view();
+    data.pressure_factor = pressure_display_factor();
+    data.tubesheet_temperature = temperature;
+    data.gamma = [](std::int64_t row) { return stored(case_store::kGamma, static_cast<int>(row)); };
+    operating_cases_page(data);
+    for (int row = kFirstOperating; row <= kFxCaseRows; ++row)
+        if (operating_case_given(row)) kept = temperature(row);
     return kept;
 }
 
 // The axial differential expansions as given. No heading step of its own.
 void given_expansions_page(FramePage& page) {
-    page.label("D00L01");
-    for (float expansion : {ZARR27(slot::kSideExtra), ZARR27(slot::kTubesheetShellSide), ZARR28(slot::kSideExtra), ZARR28(slot::kTubesheetShellSide)}) page.value("E00L4400", expansion);
+    page.bind("unit").label("D00L01");
+    page.bind("gamma-max");
+    for (float expansion : {ZARR27(slot::kSideExtra), ZARR27(slot::kTubesheetShellSide)}) page.value("E00L4400", expansion);
+    page.bind("gamma-min");
+    for (float expansion : {ZARR28(slot::kSideExtra), ZARR28(slot::kTubesheetShellSide)}) page.value("E00L4400", expansion);
     page.show(W.destination.view(), "B_AC0146");
 }
 
@@ -189,10 +186,18 @@ void expansion_bounds(Conditions& c) {
     if (ZARR28(slot::kSideExtra) != 0.0f && ZARR28(slot::kTubesheetShellSide) != 0.0f) c.gamma_min = std::max(ZARR28(slot::kSideExtra), ZARR28(slot::kTubesheetShellSide));
 }
 
-void pair(FramePage& page, std::string_view code, const float (&values)[2]) {
-    page.value(code, values[0]);
-    page.text("W00L01", "/");
-    page.value(code, values[1]);
+// A minimum and a maximum, "/" between them, in the fields `name`-min and
+// `name`-max.
+void pair(FramePage& page, const std::string& name, std::string_view code, const float (&values)[2]) {
+    page.bind(name + "-min").value(code, values[0]);
+    page.bind("slash").text("W00L01", "/");
+    page.bind(name + "-max").value(code, values[1]);
+}
+
+// The four temperatures: shell side, tube side, tubes, tubesheet.
+void temperatures(FramePage& page, const float (&values)[4]) {
+    const char* names[] = {"T-shell", "T-tube", "T-tubes", "T-tubesheet"};
+    for (int k = 0; k < 4; ++k) page.bind(names[k]).value("E00L1100", values[k]);
 }
 
 // Design temperatures below the operating ones. A run of design code 1 with
@@ -217,17 +222,23 @@ void conditions_page(FramePage& page, float tubesheet_temperature) {
         standard_operating_row(c, tubesheet_temperature);
     expansion_bounds(c);
 
-    for (const char* label : {"D00L43", "D00L43", "D00L11", "D00L11", "D00L11", "D00L11", "D00L01"}) page.label(label);
-    page.text("C00L06", "Design");
-    pair(page, "E00L1300", c.design_shell);
-    pair(page, "E00L1300", c.design_tube);
-    for (float temperature : c.design_temperature) page.value("E00L1100", temperature);
-    for (int n = 0; n < 3; ++n) page.dash();
-    page.text("C00L09", "Operating");
-    pair(page, "E00L1300", c.shell_pressure);
-    pair(page, "E00L1300", c.tube_pressure);
-    for (float temperature : c.temperature) page.value("E00L1100", temperature);
-    pair(page, "E00L4400", {c.gamma_min, c.gamma_max});
+    page.bind("p-unit");
+    for (int k = 0; k < 2; ++k) page.label("D00L43");
+    page.bind("T-unit");
+    for (int k = 0; k < 4; ++k) page.label("D00L11");
+    page.bind("gamma-unit").label("D00L01");
+    page.bind("condition").text("C00L06", "Design");
+    pair(page, "Ps", "E00L1300", c.design_shell);
+    pair(page, "Pt", "E00L1300", c.design_tube);
+    temperatures(page, c.design_temperature);
+    page.bind("gamma-min").dash();
+    page.bind("slash").dash();
+    page.bind("gamma-max").dash();
+    page.bind("condition").text("C00L09", "Operating");
+    pair(page, "Ps", "E00L1300", c.shell_pressure);
+    pair(page, "Pt", "E00L1300", c.tube_pressure);
+    temperatures(page, c.temperature);
+    pair(page, "gamma", "E00L4400", {c.gamma_min, c.gamma_max});
     temperature_warnings(c);
     page.show(W.destination.view(), "B_MB0150");
 }
@@ -250,44 +261,31 @@ void required_thickness_marks() {
     if (at > 0) words.mark(fxmark::kThickness, at).assign("***");
 }
 
-void marks(FramePage& page, int kind) {
-    for (int row = 1; row <= kShownRows; ++row) page.text("W00L03", W.mark(kind, row).view());
+std::string_view mark(CaseMark kind, std::int64_t row) {
+    constexpr int kKinds[] = {fxmark::kThickness, fxmark::kTube, fxmark::kShell, fxmark::kChannel};
+    return W.mark(kKinds[static_cast<int>(kind)], row).view();
 }
 
 // Tubesheet results of case rows 1-8: B_MB0042 with the case temperatures
 // for the user's load cases, else B_MB0012.
-void results_page(FramePage& page, bool with_temperatures) {
+void results_page(bool with_temperatures) {
     required_thickness_marks();
     fx_page_step();
-    if (with_temperatures) title_reference_item(page, SharedTitle::kFixedTubesheet, false);
-    page.text("W00L01", W.config_letter.view());
-    for (const char* label : {"D00L43", "D00L11", "D00L48", "D00L01"}) page.label(label);
-    marks(page, fxmark::kThickness);
-    const float factor = pressure_display_factor();
-    const UhxCaseTableBlock& t = UHX_CASE_TABLE;
-    auto row_of = [&page](const char* code, auto value_at) {
-        for (int row = 1; row <= kShownRows; ++row) page.value(code, value_at(row));
+    CaseResultsPage data;
+    data.with_temperatures = with_temperatures;
+    data.destination = W.destination.view();
+    data.letter = W.config_letter.view();
+    data.pass_note = fx_pass_note(PassValues::kRepeat);
+    data.mark = mark;
+    data.at = [factor = pressure_display_factor()](SummaryRow which, std::int64_t r) {
+        constexpr int kTables[] = {case_store::kPt,        case_store::kPs,   case_store::kGamma,
+                                   case_store::kSigma,     case_store::kSigmaAll, case_store::kNeedBending,
+                                   case_store::kTau,       case_store::kTauAll,   case_store::kNeedShear,
+                                   case_store::kThickness};
+        const float v = stored(kTables[static_cast<int>(which)], static_cast<int>(r));
+        return which == SummaryRow::kPt || which == SummaryRow::kPs ? v * factor : v;
     };
-    auto stored_row = [&row_of](const char* code, int m) {
-        row_of(code, [m](int row) { return stored(m, row); });
-    };
-    row_of("E00L1200", [factor](int row) { return stored(case_store::kPt, row) * factor; });
-    row_of("E00L1200", [factor](int row) { return stored(case_store::kPs, row) * factor; });
-    if (with_temperatures) {
-        row_of("E00L1100", [&t](int row) { return t.tube_temp(row); });
-        row_of("E00L1100", [&t](int row) { return t.shell_temp(row); });
-    }
-    stored_row("E00L8300", case_store::kGamma);
-    stored_row("E00L0100", case_store::kSigma);
-    stored_row("E00L0100", case_store::kSigmaAll);
-    stored_row("E00L3200", case_store::kNeedBending);
-    stored_row("E00L0100", case_store::kTau);
-    stored_row("E00L0100", case_store::kTauAll);
-    stored_row("E00L3200", case_store::kNeedShear);
-    // The layout with the case temperatures gives the thickness one more decimal.
-    stored_row(with_temperatures ? "E00L8200" : "E00L3200", case_store::kThickness);
-    page.text("W00L79", fx_pass_note(PassValues::kRepeat));
-    page.show(W.destination.view(), with_temperatures ? "B_MB0042" : "B_MB0012");
+    case_results_page(data);
 }
 
 // The recheck changed the shell or channel modulus of a design case 1-3
@@ -310,61 +308,19 @@ void elastic_plastic_page() {
 
 // Tube, shell and channel stresses of case rows 1-8; the channel block is
 // dashes when the channel is gasketed (it has no stresses of its own).
-void stresses_page(FramePage& page) {
+void stresses_page() {
     fx_page_step();
-    auto row_of = [&page](int n) {
-        for (int row = 1; row <= kShownRows; ++row) page.value("E00L0200", result(n, row));
-    };
-    // The primary-plus-secondary limit of a design case, where the case has
-    // an allowable.
-    auto limits = [&page](int allowable, int word) {
-        for (int row = 1; row <= kDesignRows; ++row)
-            page.value("E00L0200", result(allowable, row) > 0.0f ? COMPONENT_WORKAREA(word) : 0.0f);
-    };
-    page.text("W00L24", W.heading.view());
-    page.text("W00L01", W.config_letter.view());
-    page.label("D00L48");
-    // Each tube, shell and channel stress marked by the checks of the
-    // run's final messages (781, 782, 876, 793, 780).
-    auto stress_row = [&page](int n, int allowable) {
-        return marked_row(page, "E00L0200", kShownRows, [n](int row) { return result(n, row); },
-                          [n, allowable](int row) {
-                              return allowable_check(std::fabs(result(n, row)), result(allowable, row));
-                          });
-    };
-    marks(page, fxmark::kTube);
-    CheckOutcome worst = CheckOutcome::kMet;
-    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax})
-        worst = worse_outcome(worst, marked_row(page, "E00L0200", kShownRows, [n](int row) { return result(n, row); },
-                                                [n](int row) {
-                                                    return tube_stress_check(result(n, row),
-                                                                             result(case_result::kTubeAllowable, row),
-                                                                             result(case_result::kBucklingAllowable, row));
-                                                }));
-    for (int n : {case_result::kTubeAllowable, case_result::kBucklingAllowable}) row_of(n);
-    marks(page, fxmark::kShell);
-    worst = worse_outcome(worst, stress_row(uxt::kShellStress, case_result::kShellAllowable));
-    row_of(case_result::kShellAllowable);
-    limits(case_result::kShellAllowable, uxr::kSpsS);
-    if (W.gasketed_channel == 0) {
-        marks(page, fxmark::kChannel);
-        worst = worse_outcome(worst, stress_row(uxt::kChannelStress, case_result::kChannelAllowable));
-        row_of(case_result::kChannelAllowable);
-        limits(case_result::kChannelAllowable, uxr::kSpsC);
-    } else {
-        // Marks, stresses (each with a blank mark), allowables, S PS,c.
-        for (int n = 0; n < kShownRows; ++n) page.dash();
-        for (int n = 0; n < kShownRows; ++n) {
-            page.dash();
-            page.literal("B01");
-        }
-        for (int n = 0; n < kShownRows + kDesignRows; ++n) page.dash();
-    }
-    for (int m : {case_store::kFactS, case_store::kFactC})
-        for (int row = 1; row <= kDesignRows; ++row) page.value("E00L8800", stored(m, row));
-    page.text("W00L79", fx_pass_note(PassValues::kShell));
-    page.check_legend({worst}, kCaseStressLegend);
-    page.show(W.destination.view(), "B_MB0076");
+    StressSummaryPage data;
+    data.destination = W.destination.view();
+    data.heading = W.heading.view();
+    data.letter = W.config_letter.view();
+    data.pass_note = fx_pass_note(PassValues::kShell);
+    data.mark = mark;
+    data.result = [](int n, std::int64_t row) { return result(n, static_cast<int>(row)); };
+    data.stored = [](int m, std::int64_t row) { return stored(m, static_cast<int>(row)); };
+    data.channel_dashes = W.gasketed_channel != 0;
+    data.limits_where_allowed = true;
+    stress_summary_page(data);
 }
 
 }  // namespace
@@ -379,7 +335,7 @@ void fx_closing_pages_first() {
     // Without the operating-case page of this call the tubesheet temperature
     // of the operating row is the tubesheet's mean metal temperature.
     float tubesheet_temperature = tubesheet_mean_metal_temperature();
-    if (!given_expansions && operating_pages) tubesheet_temperature = operating_cases_page(page, tubesheet_temperature);
+    if (!given_expansions && operating_pages) tubesheet_temperature = operating_cases_page(tubesheet_temperature);
     if (given_expansions) {
         // The given expansions stand for the cases: the pages below treat
         // them as the standard cases.
@@ -387,8 +343,8 @@ void fx_closing_pages_first() {
         given_expansions_page(page);
     }
     conditions_page(page, tubesheet_temperature);
-    results_page(page, words.user_cases == 2.0f && operating_pages);
+    results_page(words.user_cases == 2.0f && operating_pages);
     words.elastic_plastic = elastic_plastic_page_wanted() ? 1 : 0;
     if (words.elastic_plastic == 1) elastic_plastic_page();
-    stresses_page(page);
+    stresses_page();
 }

@@ -17,6 +17,7 @@
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
 #include "report_sections/frame/fixed_case_pages.h"
+#include "report_sections/frame/fixed_summary_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/title_reference.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
@@ -26,12 +27,10 @@ namespace {
 
 // Per-case result tables these pages read.
 namespace table {
-constexpr int kPs = 0, kPt = 1;
 constexpr int kQ3 = 12, kFm = 13, kSigma = 15, kSigmaAllow = 16, kTau = 17, kTauAllow = 18;
 constexpr int kBuckling = 23;  // Stb as the tube buckling check left it
 constexpr int kFactS = 34, kFactC = 35, kQ2 = 48;
 constexpr int kTauQ = 85, kTau1 = 86;  // the shear stress with and without FQ, of the same pass as tau
-constexpr int kShellMembrane = 97, kJointMovement = 107;
 }  // namespace table
 
 // Words of the stored section (record r, word n at 100 (r - 1) + n) these
@@ -50,7 +49,6 @@ float at(int n, std::int64_t r) {
     return UHX_RESULT(n, W.column, W.side, r, W.result_set);
 }
 
-std::int64_t rows() { return FIXED_DIV1_WORDS.closing_rows; }
 std::string_view destination() { return FIXED_DIV1_WORDS.destination.view(); }
 
 // A case-table page of this report with the note of the pass its values
@@ -79,33 +77,16 @@ void shell_membrane() {
 // membrane stress and the joint's movement. Bellows-type joints (codes
 // below 3, 8 and 9) have their own form.
 void joint_page(std::int64_t joint_type) {
-    FramePage page;
-    float divisor = ZDIMI(kJointComponent);
-    if (divisor == 0.0f && joint_type != 0) divisor = 1.0f;
-    if (divisor > 0.0f)
-        page.value("E00L0000", divisor);
-    else
-        page.dash();
-    page.value_unit("E00A4200", w(uxr::kShellArea), "D00L03");
-    if (w(uxr::kKj) < kNoJoint)
-        page.value_unit("E00A0000", w(uxr::kKj), "D00L37");
-    else
-        page.dash();
-    page.value_unit("E00A8200", w(kShellThkShown), "D00L01");
-    if (w(uxr::kBandThk) > 0.0f)
-        page.value_unit("E00A8200", w(uxr::kBandThk), "D00L01");
-    else
-        page.dash();
-    for (int k = 0; k < 3; ++k) page.label("D00L28");
-    page.label("D00L01");
-    for (std::int64_t r = 1; r <= rows(); ++r) {
-        page.value("E00L1200", at(table::kPs, r));
-        page.value("E00L1200", at(table::kPt, r));
-        page.value("E00L0200", at(table::kShellMembrane, r));
-        page.value("E00L6600", at(table::kJointMovement, r));
-    }
-    const bool bellows = joint_type < 3 || joint_type == 8 || joint_type == 9;
-    page.show(destination(), bellows ? "B_TE0008" : "B_TE0005");
+    ExpansionJointPage data;
+    data.bellows = joint_type < 3 || joint_type == 8 || joint_type == 9;
+    data.destination = destination();
+    data.movement_code = "E00L6600";
+    data.divisor = ZDIMI(kJointComponent);
+    if (data.divisor == 0.0f && joint_type != 0) data.divisor = 1.0f;
+    data.rigidity_shown = w(uxr::kKj) < kNoJoint;
+    data.shell_thickness = w(kShellThkShown);
+    data.result = at;
+    expansion_joint_page(data);
 }
 
 // The shell band and its limits.

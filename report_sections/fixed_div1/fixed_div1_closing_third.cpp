@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
@@ -25,6 +28,7 @@
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
 #include "report_sections/frame/fixed_case_pages.h"
+#include "report_sections/frame/fixed_summary_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/tubesheet_closing_pages.h"
 #include "report_sections/frame/tubesheet_data_pages.h"
@@ -82,29 +86,26 @@ void value_or_dash(FramePage& page, std::string_view code, float v) {
 // stress and buckling stress of case rows 1-8.
 void tube_page() {
     fx_page_step_third();
-    FramePage page;
-    labels(page, 4);
-    for (std::int64_t r = 1; r <= kShownRows; ++r) {
-        value_or_dash(page, "E00L4400", at(table::kFs, r));
-        page.value("E00L3300", at(table::kFtMin, r));
-        page.value("E00L3300", at(table::kFtMax, r));
-        page.value("E00L0200", at(table::kSigmaT1, r));
-        page.value("E00L0200", at(table::kSigmaT2, r));
-        page.value("E00L0200", at(table::kTubeAllow, r));
-        value_or_dash(page, "E00L0200", at(table::kStb, r));
-    }
-    page.text("W00L79", fx_pass_note(PassValues::kElastic));
-    page.show(destination(), "B_MA0044");
+    TubeBucklingPage data;
+    data.destination = destination();
+    data.pass_note = fx_pass_note(PassValues::kElastic);
+    data.result = at;
+    tube_buckling_page(data);
 }
 
 // The axial membrane stresses of the four parts of a two-diameter shell.
 void two_diameter_page() {
     fx_page_step_third();
     FramePage page;
+    page.bind("unit");
     labels(page, 4);
+    // The cylinder at the tubesheet, the cone at its small and its large
+    // end, the large cylinder.
+    const char* parts[] = {"cylinder-ts", "cone-small", "cone-large", "cylinder"};
+    static_assert(std::size(parts) == kUhxShellParts);
     for (std::int64_t r = 1; r <= kShownRows; ++r)
         for (std::int64_t part = 1; part <= kUhxShellParts; ++part)
-            page.value("E00L0100", UHX_SHELL_PART_STRESS(part, W.side, r, W.result_set));
+            page.bind(parts[part - 1]).value("E00L0100", UHX_SHELL_PART_STRESS(part, W.side, r, W.result_set));
     page.show(destination(), "B_MB0158");
 }
 
@@ -134,26 +135,27 @@ void alternative_pressure_page() {
     fx_page_step_third();
     FIXED_DIV1_WORDS.column = 2;
     FramePage page;
-    page.label("D00L28");
+    page.bind("unit").label("D00L28");
+    const auto values = [&page](std::int64_t r, std::initializer_list<std::pair<const char*, int>> columns) {
+        for (const auto& [name, n] : columns) page.bind(name).value("E00L0200", at(n, r));
+    };
     for (std::int64_t r = 1; r <= kDesignRows; ++r) {
-        page.value("E00L1200", UHX_PE_J0(W.column, W.side, r, W.result_set));
-        for (int n : {table::kSigma, table::kSigmaAllow, table::kTau, table::kTauAllow}) page.value("E00L0200", at(n, r));
+        page.bind("Pe").value("E00L1200", UHX_PE_J0(W.column, W.side, r, W.result_set));
+        values(r, {{"sigma", table::kSigma}, {"sigma-all", table::kSigmaAllow}, {"tau", table::kTau},
+                   {"tau-all", table::kTauAllow}});
     }
     for (std::int64_t r = 1; r <= kDesignRows; ++r)
-        for (int n : {table::kSigmaT1, table::kSigmaT2, table::kTubeAllow, table::kStb, table::kShellStress,
-                      table::kShellAllow})
-            page.value("E00L0200", at(n, r));
+        values(r, {{"sigma-t1", table::kSigmaT1}, {"sigma-t2", table::kSigmaT2}, {"St", table::kTubeAllow},
+                   {"Stb", table::kStb}, {"sigma-s", table::kShellStress}, {"sigma-s-all", table::kShellAllow}});
     for (std::int64_t r = 1; r <= kDesignRows; ++r) {
         if (W.gasketed_channel == 1) {
-            page.dash();
-            page.dash();
+            page.bind("sigma-c").dash();
+            page.bind("sigma-c-all").dash();
         } else {
-            page.value("E00L0200", at(table::kChannelStress, r));
-            page.value("E00L0200", at(table::kChannelAllow, r));
+            values(r, {{"sigma-c", table::kChannelStress}, {"sigma-c-all", table::kChannelAllow}});
         }
-        page.value("E00L0200", at(table::kMembraneMain, r));
-        page.value("E00L0200", at(table::kMembraneLimit, r));
-        page.value("E00L0200", -at(table::kCompressiveLimit, r));
+        values(r, {{"sigma-sm", table::kMembraneMain}, {"sigma-sm-all", table::kMembraneLimit}});
+        page.bind("comp-limit").value("E00L0200", -at(table::kCompressiveLimit, r));
     }
     page.show(destination(), "B_MA0149");
 }

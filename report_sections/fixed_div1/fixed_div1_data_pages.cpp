@@ -17,8 +17,9 @@
 #include "common/vocabularies.h"
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
-#include "report_sections/frame/section_pattern.h"
+#include "report_sections/frame/fixed_data_pages.h"
 #include "report_sections/frame/page_frame.h"
+#include "report_sections/frame/section_pattern.h"
 #include "report_sections/frame/uhx_material_rows.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
@@ -76,22 +77,21 @@ void display_words() {
 // title page.
 void materials_page(FramePage& page) {
     const Array1<float, 4>& t = W.property_temperature;
-    page.text("W00L24", W.heading.view());
-    page.text("W00L01", W.config_letter.view());
-    page.value("E00L0000", w(uxr::kGovCase));
-
+    FixedMaterialsPage data;
+    data.heading = W.heading.view();
+    data.letter = W.config_letter.view();
+    data.governing_case = w(uxr::kGovCase);
     // A later case whose tubesheet runs colder than its design temperature
     // still takes the design properties: the note says so.
     const float row = w(uxr::kGovCase);
-    UhxMaterialRows rows{W.name(fxname::kTubesheet), W.name(fxname::kShell), W.name(fxname::kTubes),
-                         W.name(fxname::kChannel)};
-    rows.tubesheet_temperature = t(fxtemp::kTubesheet);
-    rows.shell_temperature = t(fxtemp::kShell);
-    rows.tubes_temperature = t(fxtemp::kTubes);
-    rows.channel_temperature = t(fxtemp::kChannel);
-    rows.colder_than_design = !(row <= 3.0f) && RAW_INPUT(in::kDesignMaterialProperties) != 2.0f && w(uxr::kTd) < w(uxr::kTsTemp);
-    uhx_material_rows(page, rows);
-    page.show(W.destination.view(), "B_MB0048");
+    data.rows = {W.name(fxname::kTubesheet), W.name(fxname::kShell), W.name(fxname::kTubes), W.name(fxname::kChannel)};
+    data.rows.tubesheet_temperature = t(fxtemp::kTubesheet);
+    data.rows.shell_temperature = t(fxtemp::kShell);
+    data.rows.tubes_temperature = t(fxtemp::kTubes);
+    data.rows.channel_temperature = t(fxtemp::kChannel);
+    data.rows.colder_than_design =
+        !(row <= 3.0f) && RAW_INPUT(in::kDesignMaterialProperties) != 2.0f && w(uxr::kTd) < w(uxr::kTsTemp);
+    fixed_materials_page(page, W.destination.view(), data);
 }
 
 // The rest of the channel and the shell band; with both result sets printed
@@ -101,8 +101,8 @@ void channel_band_page(FramePage& page, bool both_sets) {
     // A band without a material shows a short "-".
     const std::string_view band = W.name(fxname::kBand);
     const bool none = band.find_first_not_of(' ') == std::string_view::npos;
-    uhx_channel_band_rows(page, both_sets ? "E00A1100" : "E00A0200", none ? "W00L01" : "W00L60", none ? "-" : band);
-    page.show(W.destination.view(), both_sets ? "B_MB0053" : "B_MB0049");
+    fixed_channel_band_page(page, W.destination.view(),
+                            {both_sets ? "E00A1100" : "E00A0200", none ? "W00L01" : "W00L60", none ? "-" : band});
 }
 
 // The kettle shell cylinder and the reducer of a shell of two diameters, at
@@ -117,13 +117,18 @@ void two_diameter_materials_page(FramePage& page, bool both_sets) {
         {comp::kKettleShell, tds::kLargeAllowable, tds::kLargeExpansion, tds::kLargeModulus, tds::kLargePoisson},
         {comp::kKettleReducer, tds::kConeAllowable, tds::kConeExpansion, tds::kConeModulus, tds::kConePoisson}};
     for (const Cylinder& c : cylinders) {
-        page.text("W00L60", section_material_name(ZMAT(c.component)).view());
+        page.bind("material").text("W00L60", section_material_name(ZMAT(c.component)).view());
+        page.bind("T");
         temperature(page, W.property_temperature(fxtemp::kShell));
+        page.bind("T-metal");
         temperature(page, w(uxr::kShellMetal));
+        page.bind("S");
         stress(page, "E00A0200", both_sets ? w(uxr::kShellAllowableMain) : TWO_DIAMETER_SHELL(c.allowable));
+        page.bind("alpha");
         expansion(page, TWO_DIAMETER_SHELL(c.expansion));
+        page.bind("E");
         modulus(page, TWO_DIAMETER_SHELL(c.modulus));
-        page.value("E00L2200", TWO_DIAMETER_SHELL(c.poisson));
+        page.bind("nu").value("E00L2200", TWO_DIAMETER_SHELL(c.poisson));
     }
     page.show(W.destination.view(), "B_MB0153");
 }
@@ -132,79 +137,47 @@ void two_diameter_materials_page(FramePage& page, bool both_sets) {
 void cladding_page(FramePage& page) {
     fx_page_step();
     const std::int64_t cladding = W.material_index;
-    page.text("W00L60", W.name(fxname::kTubesheet));
-    page.text("W00L60", W.name(fxname::kCladding));
+    page.bind("tubesheet").text("W00L60", W.name(fxname::kTubesheet));
+    page.bind("cladding").text("W00L60", W.name(fxname::kCladding));
+    page.bind("S");
     stress(page, "E00A0200", w(uxr::kTubesheetAllowable));
+    page.bind("base");
     length(page, ZARR26(cladding));
+    page.bind("S-clad");
     stress(page, "E00A0200", w(uxr::kSideMaterialAllowable));
+    page.bind("t-clad");
     length(page, ZTKS(cladding));
-    page.value("E00L4400", W.cladding_ratio);
+    page.bind("ratio").value("E00L4400", W.cladding_ratio);
+    page.bind("credited");
     length(page, ZARR27(cladding));
-    page.text("W00L03", bvos_text(RAW_INPUT(in::kCladdingCredit) == 2.0f ? kCladdingTextOption2 : kCladdingTextOther));
+    page.bind("option").text("W00L03",
+                             bvos_text(RAW_INPUT(in::kCladdingCredit) == 2.0f ? kCladdingTextOption2 : kCladdingTextOther));
+    page.bind("total");
     length(page, ZARR25(cladding));
     page.show(W.destination.view(), "B_MB0103");
-}
-
-// The first six values of both dimension pages: thicknesses and allowances.
-void thicknesses_and_allowances(FramePage& page) {
-    length(page, w(uxr::kH));
-    length(page, ZTKS(W.tubesheet));
-    length(page, w(uxr::kShellCa));
-    length(page, w(uxr::kChannelCa));
-    length(page, w(uxr::kShellSideCa));
-    length(page, w(uxr::kTubeSideCa));
 }
 
 std::string_view result_set_title() {
     return bvos_text(W.result_set == 2 ? kUncorrodedSetTitle : kCorrodedSetTitle);
 }
 
-// Diameters and thicknesses of both conditions side by side, corroded first.
-// The analysis keeps the corroded shell and channel walls in the words it
-// took from its input, the new ones (allowances added) in their own.
-void both_conditions_page(FramePage& page) {
+// Diameters and thicknesses of both conditions side by side, corroded first,
+// or of the result set printed.
+void dimensions_page(FramePage& page, bool both_conditions) {
     fx_page_step();
-    thicknesses_and_allowances(page);
-    const std::pair<int, int> pairs[] = {{uxr::kDsCorroded, uxr::kDsInput},
-                                         {uxr::kDcCorroded, uxr::kDcInput},
-                                         {uxr::kShellThkInput, uxr::kShellThkUncorroded},
-                                         {uxr::kBandThkNet, uxr::kBandThkGiven},
-                                         {uxr::kChannelThkInput, uxr::kChannelThkUncorroded},
-                                         {uxr::kHReqCorroded, uxr::kHReqUncorroded},
-                                         {uxr::kHCorroded, uxr::kHUncorroded}};
-    // A shell without a band (no given band thickness) shows dashes, as the
-    // other pages of the analysis do, not a band of 0.
-    const bool band = w(uxr::kBandThkGiven) > 0.0f;
-    for (const auto& [corroded, uncorroded] : pairs) {
-        if (corroded == uxr::kBandThkNet && !band) {
-            page.dash();
-            page.dash();
-            continue;
-        }
-        length(page, w(corroded));
-        length(page, w(uncorroded));
-    }
-    page.text("W00L01", " ");
-    page.text("W00L70", result_set_title());
-    length(page, W.shown_diameter);
-    length_or_dash(page, w(uxr::kBoltCircle));
-    page.show(W.destination.view(), "B_MB0104");
-}
-
-// Diameters and thicknesses of the result set printed.
-void result_set_page(FramePage& page) {
-    fx_page_step();
-    thicknesses_and_allowances(page);
-    page.text("W00L70", result_set_title());
-    for (int word : {uxr::kDs, uxr::kDc, uxr::kShellThkMain, uxr::kChannelThk, uxr::kBandThk, kOutsideDiameter})
-        length(page, w(word));
-    length_or_dash(page, w(uxr::kBoltCircle));
-    page.show(W.destination.view(), "B_MB0105");
+    FixedDimensionsPage data;
+    data.both_conditions = both_conditions;
+    data.band_dashes = true;
+    data.set_title = result_set_title();
+    data.given_thickness = ZTKS(W.tubesheet);
+    data.outside_diameter = both_conditions ? W.shown_diameter : w(kOutsideDiameter);
+    fixed_dimensions_page(page, W.destination.view(), data);
 }
 
 // The outside diameter the analysis used, where a flange gave one of the
 // tubesheets its own; it shares the heading of the page before.
 void outside_diameter_page(FramePage& page) {
+    page.bind("A");
     length(page, w(kOutsideDiameter));
     page.show(W.destination.view(), "B_MB0154");
 }
@@ -215,13 +188,21 @@ void outside_diameter_page(FramePage& page) {
 // analysis left it.
 void two_diameter_geometry_page(FramePage& page) {
     fx_page_step();
-    for (int value : {tdp::kLargeInside, tdp::kConeSmallInside, tdp::kConeLargeInside, tdp::kLargeThickness,
-                      tdp::kConeThickness})
+    const std::pair<const char*, int> both[] = {{"Db", tdp::kLargeInside},
+                                                {"D-shell", tdp::kConeSmallInside},
+                                                {"D-kettle", tdp::kConeLargeInside},
+                                                {"tb", tdp::kLargeThickness},
+                                                {"tc", tdp::kConeThickness}};
+    for (const auto& [name, value] : both) {
+        page.bind(name);
         for (std::int64_t set = 1; set <= 2; ++set)
             page.value_unit("E00A8100", TWO_DIAMETER_PAIR(value, set), "D00L01");
-    for (int value : {tdp::kEndLength, tdp::kLargeLength, tdp::kConeLength})
-        page.value_unit("E00A8100", TWO_DIAMETER_PAIR(value, W.result_set), "D00L01");
-    page.value("E00L1100", TWO_DIAMETER_SHELL(tds::kConeAngle));
+    }
+    const std::pair<const char*, int> printed[] = {
+        {"Ls", tdp::kEndLength}, {"Lb", tdp::kLargeLength}, {"La", tdp::kConeLength}};
+    for (const auto& [name, value] : printed)
+        page.bind(name).value_unit("E00A8100", TWO_DIAMETER_PAIR(value, W.result_set), "D00L01");
+    page.bind("alpha").value("E00L1100", TWO_DIAMETER_SHELL(tds::kConeAngle));
     page.show(W.destination.view(), "B_MB0152");
 }
 
@@ -229,8 +210,8 @@ void two_diameter_geometry_page(FramePage& page) {
 void tubes_page(FramePage& page) {
     fx_page_step();
     const UhxCaseStoreBlock& cases = UHX_CASE_STORE;
-    uhx_tubes_joint_rows(page, "E00L4400", w(uxr::kKj) < kNoJointRigidity, cases.gov_ps, cases.gov_pt);
-    page.show(W.destination.view(), "B_MB0050");
+    fixed_tubes_page(page, W.destination.view(),
+                     {false, "E00L4400", w(uxr::kKj) < kNoJointRigidity, cases.gov_ps, cases.gov_pt});
 }
 
 }  // namespace
@@ -244,12 +225,12 @@ void fx_data_pages() {
         if (clad()) cladding_page(page);
         channel_band_page(page, true);
         if (two_diameter_shell()) two_diameter_materials_page(page, true);
-        result_set_page(page);
+        dimensions_page(page, false);
     } else {
         channel_band_page(page, false);
         if (two_diameter_shell()) two_diameter_materials_page(page, false);
         if (clad()) cladding_page(page);
-        both_conditions_page(page);
+        dimensions_page(page, true);
         if (ZARR18(cmw::kFrontGasketDiameter) > 0.0f || ZARR18(cmw::kRearGasketDiameter) > 0.0f) outside_diameter_page(page);
     }
     if (two_diameter_shell()) two_diameter_geometry_page(page);

@@ -14,6 +14,7 @@
 #include "report/form_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/frame/fixed_data_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/heading_step.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
@@ -255,16 +256,8 @@ void letters() {
 // 10. The title page and the sketch page of the configuration, RTF output
 // only; the sketch page takes the title page's stream.
 void title_pages() {
-    if (RTF_FLAG <= 0) return;
-    FramePage page;
-    page.text("W00L24", W.heading.view());
-    page.text("W00L01", W.config_letter.view());
-    page.value("E00L0000", w(uxr::kGovCase));
-    page.show(W.destination.view(), "B_IM0001");
-    const char letter = W.config_letter.at(1);
-    if (letter < 'a' || letter > 'd') return;
-    const std::string sketch = std::string("B_IM001") + static_cast<char>('0' + (letter - 'a'));
-    B_FORM(W.destination.view(), sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+    fixed_title_pages(W.destination.view(),
+                      {false, W.heading.view(), W.config_letter.view(), {}, w(uxr::kGovCase)});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
 #include "report_sections/frame/fixed_case_pages.h"
+#include "report_sections/frame/fixed_summary_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/title_reference.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
@@ -31,15 +32,12 @@ FixedDiv2Words& W = FIXED_DIV2_WORDS;
 // Per-case result tables (UHX_RESULT) these pages read: final values of a
 // case unless named as the copy of its first, elastic computation.
 namespace table {
-constexpr int kPs = 0, kPt = 1;
 constexpr int kSigmaAllow = 16, kTauAllow = 18;
 constexpr int kFactS = 34, kFactC = 35;
 constexpr int kQ2First = 74, kQ3First = 75, kFmFirst = 76, kSigmaFirst = 77, kTauFirst = 78;
 constexpr int kFqFirst = 87;
-constexpr int kAxialMembrane = 97, kJointMovement = 107;
 }  // namespace table
 
-constexpr std::int64_t kShownCases = 8;   // the standard cases 1-8
 constexpr std::int64_t kFlaggingCases = 3;  // the cases whose factors decide its page
 
 // Words of the stored section read here beyond the named ones.
@@ -50,11 +48,6 @@ constexpr std::int64_t kTitleRecord = 120;  // B_BVOS row 120 + item 1998
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 float at(int n, std::int64_t p) { return UHX_RESULT(n, W.pass, W.side, p, W.data_set); }
-void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
-
-void labels(FramePage& page, int count) {
-    for (int k = 0; k < count; ++k) page.label("D00L28");
-}
 
 // A case-table page of this report with the note of the pass its values
 // are from.
@@ -77,25 +70,14 @@ void shell_axial_page() {
 // the heading of the shell axial page. The shell and band thicknesses after
 // KJ fill the fields of the form the Division 1 report shares.
 void joint_page() {
-    FramePage page;
+    ExpansionJointPage data;
+    data.destination = W.destination.view();
+    data.movement_code = "E00L4400";
     const float divisor = ZDIMI(kJointComponent);
-    page.value("E00L0000", divisor > 0.0f ? divisor : 1.0f);
-    page.value_unit("E00A4200", w(uxr::kShellArea), "D00L03");
-    page.value_unit("E00A0000", w(uxr::kKj), "D00L37");
-    page.value_unit("E00A8200", w(kShellThkInput), "D00L01");
-    if (w(uxr::kBandThk) > 0.0f)
-        page.value_unit("E00A8200", w(uxr::kBandThk), "D00L01");
-    else
-        page.dash();
-    labels(page, 3);
-    page.label("D00L01");
-    for (std::int64_t p = 1; p <= kShownCases; ++p) {
-        page.value("E00L1200", at(table::kPs, p));
-        page.value("E00L1200", at(table::kPt, p));
-        page.value("E00L0200", at(table::kAxialMembrane, p));
-        page.value("E00L4400", at(table::kJointMovement, p));
-    }
-    show(page, "B_TE0005");
+    data.divisor = divisor > 0.0f ? divisor : 1.0f;
+    data.shell_thickness = w(kShellThkInput);
+    data.result = at;
+    expansion_joint_page(data);
 }
 
 // The shell band, its gamma and the strengths and limits of the shell and

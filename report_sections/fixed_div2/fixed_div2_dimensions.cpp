@@ -8,6 +8,7 @@
 // coefficients, not the corroded ones of words 247, 248, 253 and 254, which
 // would show other operands than the result in the uncorroded set.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/component_store.h"
@@ -55,85 +56,87 @@ void equation_number(FramePage& page, std::string_view text) {
 
 // Do, mu, d*, p* and mu*.
 void ligament_page(FramePage& page) {
-    length(page, w(uxr::kRo));
-    length(page, w(uxr::kTubeOd));
-    length_unit(page, w(uxr::kDo));
-    length(page, w(uxr::kPitch));
-    length(page, w(uxr::kTubeOd));
-    length(page, w(uxr::kPitch));
-    page.value("E00L4400", w(uxr::kMu));
-    length(page, w(uxr::kTubeOd));
-    length(page, w(uxr::kTubeWall));
-    page.value("E00L0000", w(uxr::kTubeModulusAtTs));
-    page.value("E00L0000", w(uxr::kTubesheetModulus));
-    page.value("E00L0200", w(uxr::kTubeAllowableAtTs));
-    page.value("E00L0200", w(uxr::kTubesheetAllowable));
-    page.value("E00L3300", w(uxr::kRho));
-    length(page, w(uxr::kTubeOd));
-    length(page, w(uxr::kTubeWall));
-    length_unit(page, w(uxr::kDStar));
-    page.value_unit("E00A2200", w(uxr::kLaneArea), "D00L03");
-    length(page, w(uxr::kPitch));
-    page.value("E00L2200", w(uxr::kLaneArea));
-    length(page, w(uxr::kDo));
-    length(page, w(uxr::kPitch));
-    length(page, w(uxr::kDo));
-    length_unit(page, w(uxr::kPStar));
-    length(page, w(uxr::kPStar));
-    length(page, w(uxr::kDStar));
-    length(page, w(uxr::kPStar));
-    page.value("E00L4400", w(uxr::kMuStar));
+    length(page.bind("ro"), w(uxr::kRo));
+    length(page.bind("dt"), w(uxr::kTubeOd));
+    length_unit(page.bind("Do"), w(uxr::kDo));
+    length(page.bind("p"), w(uxr::kPitch));
+    length(page.bind("dt"), w(uxr::kTubeOd));
+    length(page.bind("p"), w(uxr::kPitch));
+    page.bind("mu").value("E00L4400", w(uxr::kMu));
+    length(page.bind("dt"), w(uxr::kTubeOd));
+    length(page.bind("tt"), w(uxr::kTubeWall));
+    page.bind("Ett").value("E00L0000", w(uxr::kTubeModulusAtTs));
+    page.bind("E").value("E00L0000", w(uxr::kTubesheetModulus));
+    page.bind("St,T").value("E00L0200", w(uxr::kTubeAllowableAtTs));
+    page.bind("S").value("E00L0200", w(uxr::kTubesheetAllowable));
+    page.bind("rho").value("E00L3300", w(uxr::kRho));
+    length(page.bind("dt"), w(uxr::kTubeOd));
+    length(page.bind("tt"), w(uxr::kTubeWall));
+    length_unit(page.bind("d*"), w(uxr::kDStar));
+    page.bind("AL").value_unit("E00A2200", w(uxr::kLaneArea), "D00L03");
+    length(page.bind("p"), w(uxr::kPitch));
+    page.bind("AL").value("E00L2200", w(uxr::kLaneArea));
+    length(page.bind("Do"), w(uxr::kDo));
+    length(page.bind("p"), w(uxr::kPitch));
+    length(page.bind("Do"), w(uxr::kDo));
+    length_unit(page.bind("p*"), w(uxr::kPStar));
+    length(page.bind("p*"), w(uxr::kPStar));
+    length(page.bind("d*"), w(uxr::kDStar));
+    length(page.bind("p*"), w(uxr::kPStar));
+    page.bind("mu*").value("E00L4400", w(uxr::kMuStar));
     show(page, "B_RL0004");
     count_page();
 }
 
 // One side's radius (channel ac, shell as) from the diameter the
 // configuration letter takes, with its equation.
-void radius_lines(FramePage& page, std::string_view text, std::string_view equation, float diameter, float radius) {
-    page.text("W00L14", text);
-    page.text("W00L01", W.config_letter.view());
-    equation_number(page, equation);
-    length(page, diameter);
-    length_unit(page, radius);
+// The fields are named after the side's radius `a` ("ac", "as").
+void radius_lines(FramePage& page, const std::string& a, std::string_view text, std::string_view equation,
+                  float diameter, float radius) {
+    page.bind(a + "-formula").text("W00L14", text);
+    page.bind("letter").text("W00L01", W.config_letter.view());
+    equation_number(page.bind("eq"), equation);
+    length(page.bind(a + "-diameter"), diameter);
+    length_unit(page.bind(a), radius);
 }
 
 // One side's ratio rho = a / ao.
-void ratio_lines(FramePage& page, float radius, float rho) {
-    length(page, radius);
-    length(page, w(uxr::kAo));
-    page.value("E00L8800", rho);
+void ratio_lines(FramePage& page, const std::string& a, float radius, float rho) {
+    length(page.bind(a), radius);
+    length(page.bind("ao"), w(uxr::kAo));
+    page.bind("rho-" + a.substr(1)).value("E00L8800", rho);
 }
 
 // h'g, ao, ac, as and the ratios rho-s, rho-c.
 void radii_page(FramePage& page) {
     const bool integral_channel = W.config_letter.view() == "a";
     const bool gasketed_shell = W.config_letter.view() == "d";
-    length(page, w(uxr::kGrooveDepth));
-    length(page, w(uxr::kTubeSideCa));
-    length_unit(page, w(uxr::kGrooveEffective));
-    length(page, w(uxr::kDo));
-    length_unit(page, w(uxr::kAo));
-    radius_lines(page, W.channel_radius_text.view(), integral_channel ? "55)" : "56)",
+    length(page.bind("hg"), w(uxr::kGrooveDepth));
+    length(page.bind("ct"), w(uxr::kTubeSideCa));
+    length_unit(page.bind("h'g"), w(uxr::kGrooveEffective));
+    length(page.bind("Do"), w(uxr::kDo));
+    length_unit(page.bind("ao"), w(uxr::kAo));
+    radius_lines(page, "ac", W.channel_radius_text.view(), integral_channel ? "55)" : "56)",
                  integral_channel ? w(uxr::kDc) : w(uxr::kGcCopy), w(uxr::kAc));
-    radius_lines(page, W.shell_radius_text.view(), gasketed_shell ? "58)" : "57)",
+    radius_lines(page, "as", W.shell_radius_text.view(), gasketed_shell ? "58)" : "57)",
                  gasketed_shell ? w(uxr::kGs) : w(uxr::kDs), w(uxr::kAs));
-    ratio_lines(page, w(uxr::kAs), w(uxr::kRhoS));
-    ratio_lines(page, w(uxr::kAc), w(uxr::kRhoC));
+    ratio_lines(page, "as", w(uxr::kAs), w(uxr::kRhoS));
+    ratio_lines(page, "ac", w(uxr::kAc), w(uxr::kRhoC));
     show(page, "B_RL0006");
     count_page();
 }
 
 // xs and xt; a heading after it.
 void tube_area_page(FramePage& page) {
-    page.value("E00L0000", w(uxr::kNt));
-    length(page, w(uxr::kTubeOd));
-    length(page, w(uxr::kAo));
-    page.value("E00L8800", w(uxr::kXs));
-    page.value("E00L0000", w(uxr::kNt));
-    length(page, w(uxr::kTubeOd));
-    length(page, w(uxr::kTubeWall));
-    length(page, w(uxr::kAo));
-    page.value("E00L8800", w(uxr::kXt));
+    page.bind("Nt").value("E00L0000", w(uxr::kNt));
+    length(page.bind("dt"), w(uxr::kTubeOd));
+    length(page.bind("ao"), w(uxr::kAo));
+    page.bind("xs").value("E00L8800", w(uxr::kXs));
+    page.bind("Nt").value("E00L0000", w(uxr::kNt));
+    length(page.bind("dt"), w(uxr::kTubeOd));
+    length(page.bind("tt"), w(uxr::kTubeWall));
+    length(page.bind("ao"), w(uxr::kAo));
+    page.bind("xt").value("E00L8800", w(uxr::kXt));
     show(page, "B_RL0007");
     B_PAGHDR(1, -2);
 }
@@ -141,59 +144,68 @@ void tube_area_page(FramePage& page) {
 // Ks, Kt, Ks,t, and J with the joint's spring rate when the unit has a joint.
 void stiffness_page(FramePage& page) {
     const float length_between = w(uxr::kShellLengthCopy);
-    length(page, w(uxr::kShellThkMain));
-    length(page, w(uxr::kDs));
-    length(page, w(uxr::kShellThkMain));
-    page.value("E00L0000", w(uxr::kEsMain));
-    length(page, length_between);
-    page.value_unit("E00A0100", w(uxr::kKsMain), "D00L37");
-    length(page, w(uxr::kTubeWall));
-    length(page, w(uxr::kTubeOd));
-    length(page, w(uxr::kTubeWall));
-    page.value("E00L0000", w(uxr::kEtCase));
-    length(page, length_between);
-    page.value_unit("E00A0100", w(uxr::kKt), "D00L37");
-    page.value("E00L0100", w(uxr::kKsMain));
-    page.value("E00L0000", w(uxr::kNt));
-    page.value("E00L0100", w(uxr::kKt));
-    page.value("E00L44000", w(uxr::kKst));
+    length(page.bind("ts"), w(uxr::kShellThkMain));
+    length(page.bind("Ds"), w(uxr::kDs));
+    length(page.bind("ts"), w(uxr::kShellThkMain));
+    page.bind("Es").value("E00L0000", w(uxr::kEsMain));
+    length(page.bind("L"), length_between);
+    page.bind("Ks").value_unit("E00A0100", w(uxr::kKsMain), "D00L37");
+    length(page.bind("tt"), w(uxr::kTubeWall));
+    length(page.bind("dt"), w(uxr::kTubeOd));
+    length(page.bind("tt"), w(uxr::kTubeWall));
+    page.bind("Et").value("E00L0000", w(uxr::kEtCase));
+    length(page.bind("L"), length_between);
+    page.bind("Kt").value_unit("E00A0100", w(uxr::kKt), "D00L37");
+    page.bind("Ks").value("E00L0100", w(uxr::kKsMain));
+    page.bind("Nt").value("E00L0000", w(uxr::kNt));
+    page.bind("Kt").value("E00L0100", w(uxr::kKt));
+    page.bind("Ks,t").value("E00L44000", w(uxr::kKst));
     const float rigidity = w(uxr::kKj);
     if (rigidity > 0.0f && rigidity != kNoJointRigidity) {
-        page.value("E00L0000", rigidity);
-        page.value("E00L0000", rigidity);
-        page.value("E00L0100", w(uxr::kKsMain));
-        expansion_joint_factor(page, w(uxr::kJ));
+        page.bind("KJ").value("E00L0000", rigidity);
+        page.bind("KJ").value("E00L0000", rigidity);
+        page.bind("Ks").value("E00L0100", w(uxr::kKsMain));
+        expansion_joint_factor(page.bind("J"), w(uxr::kJ));
         show(page, "B_RL0008");
     } else {
-        expansion_joint_factor(page, w(uxr::kJ));
+        expansion_joint_factor(page.bind("J"), w(uxr::kJ));
         show(page, "B_RL0018");
     }
     count_page();
 }
 
+// The names of a cylinder's fields: its symbols with the side's letter
+// ("s" shell, "c" channel).
+struct CylinderNames {
+    std::string nu, d, t, beta, e, k, lambda;
+    explicit CylinderNames(const std::string& side)
+        : nu("nu-" + side), d("D" + side), t("t" + side), beta("beta-" + side), e("E" + side), k("k" + side),
+          lambda("lambda-" + side) {}
+};
+
 // The coefficients beta, k, lambda of a cylinder integral with the tubesheet.
-void cylinder_coefficients(FramePage& page, float nu, float diameter, float thickness, float beta, float modulus,
-                           float k, float lambda) {
+void cylinder_coefficients(FramePage& page, const CylinderNames& n, float nu, float diameter, float thickness,
+                           float beta, float modulus, float k, float lambda) {
     const float h = w(uxr::kH);
-    page.value("E00L2200", nu);
-    length(page, diameter);
-    length(page, thickness);
-    length(page, thickness);
-    per_length(page, beta);
-    page.value("E00L4400", beta);
-    page.value("E00L0000", modulus);
-    length(page, thickness);
-    page.value("E00L2200", nu);
+    page.bind(n.nu).value("E00L2200", nu);
+    length(page.bind(n.d), diameter);
+    length(page.bind(n.t), thickness);
+    length(page.bind(n.t), thickness);
+    per_length(page.bind(n.beta), beta);
+    page.bind(n.beta).value("E00L4400", beta);
+    page.bind(n.e).value("E00L0000", modulus);
+    length(page.bind(n.t), thickness);
+    page.bind(n.nu).value("E00L2200", nu);
     // k is a moment per length per radian, a force; lambda a stress.
-    page.value_unit("E00A0000", k, "D00L33");
-    length(page, diameter);
-    length(page, h);
-    page.value("E00L0000", k);
-    length(page, h);
-    page.value("E00L4400", beta);
-    length(page, h);
-    page.value("E00L4400", beta);
-    page.value_unit("E00A0000", lambda, "D00L28");
+    page.bind(n.k).value_unit("E00A0000", k, "D00L33");
+    length(page.bind(n.d), diameter);
+    length(page.bind("h"), h);
+    page.bind(n.k).value("E00L0000", k);
+    length(page.bind("h"), h);
+    page.bind(n.beta).value("E00L4400", beta);
+    length(page.bind("h"), h);
+    page.bind(n.beta).value("E00L4400", beta);
+    page.bind(n.lambda).value_unit("E00A0000", lambda, "D00L28");
 }
 
 // The shell's coefficients; a gasketed shell (configuration d) has none.
@@ -205,13 +217,14 @@ void shell_page(FramePage& page) {
         count_page();
         return;
     }
-    cylinder_coefficients(page, w(uxr::kNuS), w(uxr::kDs), w(uxr::kShellThkMain), w(uxr::kBetaS),
+    const CylinderNames n("s");
+    cylinder_coefficients(page, n, w(uxr::kNuS), w(uxr::kDs), w(uxr::kShellThkMain), w(uxr::kBetaS),
                           w(uxr::kEsMain), w(uxr::kKsSmall), w(uxr::kLambdaS));
-    length(page, w(uxr::kDs));
-    page.value("E00L0000", w(uxr::kEsMain));
-    length(page, w(uxr::kShellThkMain));
-    page.value("E00L2200", w(uxr::kNuS));
-    page.value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
+    length(page.bind(n.d), w(uxr::kDs));
+    page.bind(n.e).value("E00L0000", w(uxr::kEsMain));
+    length(page.bind(n.t), w(uxr::kShellThkMain));
+    page.bind(n.nu).value("E00L2200", w(uxr::kNuS));
+    page.bind("delta-s").value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
     show(page, "B_RL0009");
     count_page();
 }
@@ -224,17 +237,18 @@ void channel_page(FramePage& page) {
         B_PAGHDR(1, -2);
         return;
     }
-    cylinder_coefficients(page, w(uxr::kNuC), w(uxr::kDc), w(uxr::kChannelThk), w(uxr::kBetaC),
+    const CylinderNames n("c");
+    cylinder_coefficients(page, n, w(uxr::kNuC), w(uxr::kDc), w(uxr::kChannelThk), w(uxr::kBetaC),
                           w(uxr::kEc), w(uxr::kKcSmall), w(uxr::kLambdaC));
     // The flat-head-33 form of delta-c halves (1 - nu-c) and takes eq. 75.
-    page.value("E00L8200", W.front_head_factor);
-    equation_number(page, W.front_head_flag == 1.0f ? "75)" : "74)");
-    length(page, w(uxr::kDc));
-    page.value("E00L0000", w(uxr::kEc));
-    length(page, w(uxr::kChannelThk));
-    page.value("E00L8200", W.front_head_factor);
-    page.value("E00L2200", w(uxr::kNuC));
-    page.value_unit("E00A7700", w(uxr::kDeltaC), "D00L57");
+    page.bind("f").value("E00L8200", W.front_head_factor);
+    equation_number(page.bind("eq"), W.front_head_flag == 1.0f ? "75)" : "74)");
+    length(page.bind(n.d), w(uxr::kDc));
+    page.bind(n.e).value("E00L0000", w(uxr::kEc));
+    length(page.bind(n.t), w(uxr::kChannelThk));
+    page.bind("f").value("E00L8200", W.front_head_factor);
+    page.bind(n.nu).value("E00L2200", w(uxr::kNuC));
+    page.bind("delta-c").value_unit("E00A7700", w(uxr::kDeltaC), "D00L57");
     show(page, "B_RL0011");
     B_PAGHDR(1, -2);
 }

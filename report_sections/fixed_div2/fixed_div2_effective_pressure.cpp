@@ -8,7 +8,9 @@
 // of the equivalent pressure. Ps and Pt are the pressures of the case the
 // analysis found governing.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -74,27 +76,27 @@ void elastic_constants_page() {
     const std::string_view layout = bvod_text(kLayoutNameRecord0 + W.layout_entry);
     const float h = w(uxr::kH), nu_star = w(uxr::kNuStar), e_star = w(uxr::kEStar);
     FramePage page;
-    page.text("W00L24", layout);
-    page.value_unit("E00A8200", h, "D00L01");
-    page.value_unit("E00A8200", w(uxr::kPitch), "D00L01");
-    ratio(page, w(uxr::kHOverP));
-    page.value("E00L4400", w(uxr::kMuStar));
+    page.bind("layout").text("W00L24", layout);
+    page.bind("h").value_unit("E00A8200", h, "D00L01");
+    page.bind("p").value_unit("E00A8200", w(uxr::kPitch), "D00L01");
+    ratio(page.bind("h/p"), w(uxr::kHOverP));
+    page.bind("mu*").value("E00L4400", w(uxr::kMuStar));
     // Only a name beginning exactly "Tria" is the triangular layout's.
-    equation_number(page, layout.substr(0, 4) == "Tria" ? "1" : "2");
-    ratio(page, w(uxr::kEStarRatio));
-    ratio(page, nu_star);
-    page.value_unit("E00A0000", e_star, "D00L48");
-    ratio(page, nu_star);
-    page.value("E00L0000", w(uxr::kNt));
-    page.value("E00L0000", w(uxr::kEtCase));
-    length(page, w(uxr::kTubeWall));
-    length(page, w(uxr::kTubeOd));
-    length(page, w(uxr::kTubeWall));
-    length(page, w(uxr::kAo));
-    page.value("E00L0000", e_star);
-    length(page, w(uxr::kShellLengthCopy));
-    length(page, h);
-    page.value("F00L3300", w(uxr::kXa));
+    equation_number(page.bind("curve"), layout.substr(0, 4) == "Tria" ? "1" : "2");
+    ratio(page.bind("E*/E"), w(uxr::kEStarRatio));
+    ratio(page.bind("nu*"), nu_star);
+    page.bind("E*").value_unit("E00A0000", e_star, "D00L48");
+    ratio(page.bind("nu*"), nu_star);
+    page.bind("Nt").value("E00L0000", w(uxr::kNt));
+    page.bind("Et").value("E00L0000", w(uxr::kEtCase));
+    length(page.bind("tt"), w(uxr::kTubeWall));
+    length(page.bind("dt"), w(uxr::kTubeOd));
+    length(page.bind("tt"), w(uxr::kTubeWall));
+    length(page.bind("ao"), w(uxr::kAo));
+    page.bind("E*").value("E00L0000", e_star);
+    length(page.bind("L"), w(uxr::kShellLengthCopy));
+    length(page.bind("h"), h);
+    page.bind("Xa").value("F00L3300", w(uxr::kXa));
     show(page, "B_RL0013");
     count_page();
 }
@@ -102,7 +104,10 @@ void elastic_constants_page() {
 // Step 3: the plate functions of Xa; a heading after it.
 void plate_function_page() {
     FramePage page;
-    for (int word : {uxr::kPsi1, uxr::kPsi2, uxr::kZa, uxr::kZd, uxr::kZv, uxr::kZw, uxr::kZm}) ratio(page, w(word));
+    const std::pair<const char*, int> functions[] = {{"psi-1", uxr::kPsi1}, {"psi-2", uxr::kPsi2}, {"Za", uxr::kZa},
+                                                     {"Zd", uxr::kZd},       {"Zv", uxr::kZv},       {"Zw", uxr::kZw},
+                                                     {"Zm", uxr::kZm}};
+    for (const auto& [name, word] : functions) ratio(page.bind(name), w(word));
     show(page, "B_RL0014");
     B_PAGHDR(1, -2);
 }
@@ -112,30 +117,30 @@ void coefficient_page() {
     const float k = w(uxr::kKRatio), f = w(uxr::kF), nu_star = w(uxr::kNuStar), phi = w(uxr::kPhi);
     const float q1 = w(uxr::kQ1);
     FramePage page;
-    length(page, w(uxr::kFlangeWord56));
-    length(page, w(uxr::kDo));
-    page.value("F00L3300", k);
-    ratio(page, nu_star);
-    page.value("E00L0000", w(uxr::kEStar));
-    page.value("E00L0000", w(uxr::kLambdaS));
-    page.value("E00L0000", w(uxr::kLambdaC));
-    page.value("E00L0000", w(uxr::kTubesheetModulus));
-    page.value("F00L3300", k);
-    page.value("F00L3300", f);
-    ratio(page, nu_star);
-    page.value("F00L3300", f);
-    ratio(page, phi);
-    ratio(page, w(uxr::kRhoS));
-    ratio(page, phi);
-    ratio(page, w(uxr::kZv));
-    ratio(page, phi);
-    ratio(page, w(uxr::kZm));
-    ratio(page, q1);
-    ratio(page, w(uxr::kZd));
-    ratio(page, q1);
-    ratio(page, w(uxr::kZw));
-    page.value("F00L3300", w(uxr::kXa));
-    ratio(page, w(uxr::kQz1));
+    length(page.bind("A"), w(uxr::kFlangeWord56));
+    length(page.bind("Do"), w(uxr::kDo));
+    page.bind("K").value("F00L3300", k);
+    ratio(page.bind("nu*"), nu_star);
+    page.bind("E*").value("E00L0000", w(uxr::kEStar));
+    page.bind("lambda-s").value("E00L0000", w(uxr::kLambdaS));
+    page.bind("lambda-c").value("E00L0000", w(uxr::kLambdaC));
+    page.bind("E").value("E00L0000", w(uxr::kTubesheetModulus));
+    page.bind("K").value("F00L3300", k);
+    page.bind("F").value("F00L3300", f);
+    ratio(page.bind("nu*"), nu_star);
+    page.bind("F").value("F00L3300", f);
+    ratio(page.bind("Phi"), phi);
+    ratio(page.bind("rho-s"), w(uxr::kRhoS));
+    ratio(page.bind("Phi"), phi);
+    ratio(page.bind("Zv"), w(uxr::kZv));
+    ratio(page.bind("Phi"), phi);
+    ratio(page.bind("Zm"), w(uxr::kZm));
+    ratio(page.bind("Q1"), q1);
+    ratio(page.bind("Zd"), w(uxr::kZd));
+    ratio(page.bind("Q1"), q1);
+    ratio(page.bind("Zw"), w(uxr::kZw));
+    page.bind("Xa").value("F00L3300", w(uxr::kXa));
+    ratio(page.bind("QZ1"), w(uxr::kQz1));
     show(page, "B_RL0015");
     count_page();
 }
@@ -144,18 +149,18 @@ void coefficient_page() {
 void moment_factor_page() {
     const float xa = w(uxr::kXa), zm = w(uxr::kZm);
     FramePage page;
-    ratio(page, w(uxr::kZv));
-    ratio(page, w(uxr::kQ1));
-    ratio(page, zm);
-    page.value("F00L3300", xa);
-    ratio(page, w(uxr::kQz2));
-    ratio(page, w(uxr::kZw));
-    ratio(page, w(uxr::kRhoS));
-    ratio(page, zm);
-    page.value("F00L3300", xa);
-    ratio(page, w(uxr::kPhi));
-    ratio(page, zm);
-    ratio(page, w(uxr::kU));
+    ratio(page.bind("Zv"), w(uxr::kZv));
+    ratio(page.bind("Q1"), w(uxr::kQ1));
+    ratio(page.bind("Zm"), zm);
+    page.bind("Xa").value("F00L3300", xa);
+    ratio(page.bind("QZ2"), w(uxr::kQz2));
+    ratio(page.bind("Zw"), w(uxr::kZw));
+    ratio(page.bind("rho-s"), w(uxr::kRhoS));
+    ratio(page.bind("Zm"), zm);
+    page.bind("Xa").value("F00L3300", xa);
+    ratio(page.bind("Phi"), w(uxr::kPhi));
+    ratio(page.bind("Zm"), zm);
+    ratio(page.bind("U"), w(uxr::kU));
     show(page, "B_RL0016");
     B_PAGHDR(1, -2);
 }
@@ -165,15 +170,15 @@ void moment_factor_page() {
 void expansion_page() {
     const float ambient = w(uxr::kAmbient);
     FramePage page;
-    page.value("E00L0000", w(uxr::kGovCase));
-    ratio(page, w(uxr::kAlphaT) * kPerMillion);
-    page.value("E00L1100", w(uxr::kTubeMetal));
-    page.value("E00L1100", ambient);
-    ratio(page, w(uxr::kAlphaS) * kPerMillion);
-    page.value("E00L1100", w(uxr::kShellMetal));
-    page.value("E00L1100", ambient);
-    length(page, w(uxr::kShellLengthCopy));
-    page.value_unit("E00A8200", governing_gamma(), "D00L01");
+    page.bind("case").value("E00L0000", w(uxr::kGovCase));
+    ratio(page.bind("alpha-t"), w(uxr::kAlphaT) * kPerMillion);
+    page.bind("Tt,m").value("E00L1100", w(uxr::kTubeMetal));
+    page.bind("Ta").value("E00L1100", ambient);
+    ratio(page.bind("alpha-s"), w(uxr::kAlphaS) * kPerMillion);
+    page.bind("Ts,m").value("E00L1100", w(uxr::kShellMetal));
+    page.bind("Ta").value("E00L1100", ambient);
+    length(page.bind("L"), w(uxr::kShellLengthCopy));
+    page.bind("gamma").value_unit("E00A8200", governing_gamma(), "D00L01");
     show(page, "B_RL0017");
     count_page();
 }
@@ -182,29 +187,31 @@ void expansion_page() {
 // omega* takes rho-s too). A gasketed side has no k, beta, delta or omega
 // of its own: "-" (not applicable) instead of the zeros that stand for them;
 // omega* keeps its value, formed with omega = 0.
-void rotation(FramePage& page, float rho, float k, float beta, float delta, bool channel, float omega,
-              float omega_star, bool gasketed) {
+// The fields are named after the side's symbols (`side` "s" or "c").
+void rotation(FramePage& page, const std::string& side, float rho, float k, float beta, float delta, bool channel,
+              float omega, float omega_star, bool gasketed) {
     const float h = w(uxr::kH), ao = w(uxr::kAo);
-    ratio(page, rho);
+    const std::string rho_name = "rho-" + side, beta_name = "beta-" + side, omega_name = "omega-" + side;
+    ratio(page.bind(rho_name), rho);
     if (gasketed) {
-        for (int operand = 0; operand < 3; ++operand) page.dash();
-        length(page, h);
-        page.dash();
-        page.dash();
+        for (const std::string& name : {"k" + side, beta_name, "delta-" + side}) page.bind(name).dash();
+        length(page.bind("h"), h);
+        page.bind(beta_name).dash();
+        page.bind(omega_name).dash();
     } else {
-        page.value("E00L0000", k);
-        page.value("E00L4400", beta);
-        page.value("E00L7700", delta);
-        length(page, h);
-        page.value("E00L4400", beta);
-        page.value_unit("F00A8800", omega, "D00L03");
+        page.bind("k" + side).value("E00L0000", k);
+        page.bind(beta_name).value("E00L4400", beta);
+        page.bind("delta-" + side).value("E00L7700", delta);
+        length(page.bind("h"), h);
+        page.bind(beta_name).value("E00L4400", beta);
+        page.bind(omega_name).value_unit("F00A8800", omega, "D00L03");
     }
-    length(page, ao);
-    ratio(page, rho);
-    ratio(page, rho);
-    if (channel) ratio(page, w(uxr::kRhoS));
-    page.value("F00L8800", omega);
-    page.value_unit("F00A8800", omega_star, "D00L03");
+    length(page.bind("ao"), ao);
+    ratio(page.bind(rho_name), rho);
+    ratio(page.bind(rho_name), rho);
+    if (channel) ratio(page.bind("rho-s"), w(uxr::kRhoS));
+    page.bind(omega_name).value("F00L8800", omega);
+    page.bind("omega*-" + side).value_unit("F00A8800", omega_star, "D00L03");
 }
 
 // Step 5: omega-s, omega*-s, omega-c, omega*-c.
@@ -212,9 +219,9 @@ void rotation_page() {
     FramePage page;
     // The shell is gasketed in configuration d, the channel in b, c and d.
     const std::string_view letter = W.config_letter.view();
-    rotation(page, w(uxr::kRhoS), w(uxr::kKsSmall), w(uxr::kBetaS), w(uxr::kDeltaS), false, w(uxr::kOmegaS),
+    rotation(page, "s", w(uxr::kRhoS), w(uxr::kKsSmall), w(uxr::kBetaS), w(uxr::kDeltaS), false, w(uxr::kOmegaS),
              w(uxr::kOmegaStarS), letter == "d");
-    rotation(page, w(uxr::kRhoC), w(uxr::kKcSmall), w(uxr::kBetaC), w(uxr::kDeltaC), true, w(uxr::kOmegaC),
+    rotation(page, "c", w(uxr::kRhoC), w(uxr::kKcSmall), w(uxr::kBetaC), w(uxr::kDeltaC), true, w(uxr::kOmegaC),
              w(uxr::kOmegaStarC), letter != "a");
     show(page, "B_RL0019");
     count_page();
@@ -230,8 +237,8 @@ void lever_factor_page() {
         B_LINE(kPageStreamUnit, "5", 0, PAGE_STREAM, 0);
         show(page, "B_RL0020");
     } else {
-        page.text("W00L01", letter);
-        page.text("W00L14", W.ratio_text.view());
+        page.bind("letter").text("W00L01", letter);
+        page.bind("formula").text("W00L14", W.ratio_text.view());
         struct Other {
             const char* letter;
             const char* number;
@@ -243,18 +250,20 @@ void lever_factor_page() {
         for (const Other& o : kOthers) {
             if (letter != o.letter) continue;
             known = true;
-            equation_number(page, o.number);
-            length(page, w(uxr::kGcCopy));
-            length(page, w(o.diameter));
-            length(page, w(uxr::kDo));
+            equation_number(page.bind("eq"), o.number);
+            length(page.bind("Gc"), w(uxr::kGcCopy));
+            length(page.bind("diameter"), w(o.diameter));
+            length(page.bind("Do"), w(uxr::kDo));
         }
         // A letter of none of them has no formula: its fields show "-", so
         // gamma-b stays in its own place.
         if (!known) {
-            equation_number(page, "-");
-            for (int field = 0; field < 3; ++field) page.text("W00L01", "-");
+            equation_number(page.bind("eq"), "-");
+            for (const char* name : {"Gc", "diameter", "Do"}) page.bind(name).text("W00L01", "-");
         }
+        page.bind("gamma-b");
     }
+    // Configuration a shows gamma-b alone, in the page's first field.
     page.value("F00L8800", w(uxr::kGammaB));
     show(page, "B_RL0021");
     B_PAGHDR(1, -2);
@@ -270,41 +279,41 @@ void equivalent_pressure_page() {
     const float ao = w(uxr::kAo), nu_t = w(uxr::kNuT);
     const float gamma = governing_gamma();
     FramePage page;
-    ratio(page, w(uxr::kXs));
-    ratio(page, w(uxr::kXs));
-    page.value("E00L2200", nu_t);
-    page.value("E00L44000", ks_t);
-    length(page, ds);
-    length(page, d_o);
-    page.value("E00L2200", w(uxr::kNuS));
-    ratio(page, w(uxr::kRhoS));
-    ratio(page, j);
-    page.value("E00L44000", ks_t);
-    ratio(page, j);
-    ratio(page, j);
-    page.value("E00L44000", ks_t);
-    length(page, w(uxr::kDj));
-    length(page, ds);
-    length(page, d_o);
-    case_pressure(page, governing_ps());
-    pressure_unit(page, w(uxr::kPsPrime));
-    ratio(page, w(uxr::kXt));
-    ratio(page, w(uxr::kXt));
-    page.value("E00L2200", nu_t);
-    ratio(page, j);
-    page.value("E00L44000", ks_t);
-    case_pressure(page, governing_pt());
-    pressure_unit(page, w(uxr::kPtPrime));
-    page.value("E00L0000", w(uxr::kNt));
-    page.value("E00L0100", w(uxr::kKt));
-    length(page, ao);
-    length(page, gamma);
-    pressure_unit(page, w(uxr::kPGamma));
-    ratio(page, w(uxr::kU));
-    page.value("F00L8800", w(uxr::kGammaB));
-    page.value("E00L00000", w(uxr::kWStar));
-    length(page, ao);
-    pressure_unit(page, w(uxr::kPW));
+    ratio(page.bind("xs"), w(uxr::kXs));
+    ratio(page.bind("xs"), w(uxr::kXs));
+    page.bind("nu-t").value("E00L2200", nu_t);
+    page.bind("Ks,t").value("E00L44000", ks_t);
+    length(page.bind("Ds"), ds);
+    length(page.bind("Do"), d_o);
+    page.bind("nu-s").value("E00L2200", w(uxr::kNuS));
+    ratio(page.bind("rho-s"), w(uxr::kRhoS));
+    ratio(page.bind("J"), j);
+    page.bind("Ks,t").value("E00L44000", ks_t);
+    ratio(page.bind("J"), j);
+    ratio(page.bind("J"), j);
+    page.bind("Ks,t").value("E00L44000", ks_t);
+    length(page.bind("DJ"), w(uxr::kDj));
+    length(page.bind("Ds"), ds);
+    length(page.bind("Do"), d_o);
+    case_pressure(page.bind("Ps"), governing_ps());
+    pressure_unit(page.bind("P's"), w(uxr::kPsPrime));
+    ratio(page.bind("xt"), w(uxr::kXt));
+    ratio(page.bind("xt"), w(uxr::kXt));
+    page.bind("nu-t").value("E00L2200", nu_t);
+    ratio(page.bind("J"), j);
+    page.bind("Ks,t").value("E00L44000", ks_t);
+    case_pressure(page.bind("Pt"), governing_pt());
+    pressure_unit(page.bind("P't"), w(uxr::kPtPrime));
+    page.bind("Nt").value("E00L0000", w(uxr::kNt));
+    page.bind("Kt").value("E00L0100", w(uxr::kKt));
+    length(page.bind("ao"), ao);
+    length(page.bind("gamma"), gamma);
+    pressure_unit(page.bind("P-gamma"), w(uxr::kPGamma));
+    ratio(page.bind("U"), w(uxr::kU));
+    page.bind("gamma-b").value("F00L8800", w(uxr::kGammaB));
+    page.bind("W*").value("E00L00000", w(uxr::kWStar));
+    length(page.bind("ao"), ao);
+    pressure_unit(page.bind("PW"), w(uxr::kPW));
     show(page, "B_RL0022");
     count_page();
 }
@@ -313,23 +322,27 @@ void equivalent_pressure_page() {
 void effective_pressure_page() {
     const float j = w(uxr::kJ), ks_t = w(uxr::kKst), prim = w(uxr::kPOmega);
     FramePage page;
-    ratio(page, w(uxr::kU));
-    page.value("F00L8800", w(uxr::kOmegaStarS));
-    case_pressure(page, governing_ps());
-    page.value("F00L8800", w(uxr::kOmegaStarC));
-    case_pressure(page, governing_pt());
-    length(page, w(uxr::kAo));
-    pressure_unit(page, prim);
-    ratio(page, j);
-    page.value("E00L44000", ks_t);
-    for (float p : {w(uxr::kPsPrime), w(uxr::kPtPrime), w(uxr::kPGamma), w(uxr::kPW), prim})
-        page.value("E00L2300", p);
-    ratio(page, j);
-    page.value("E00L44000", ks_t);
-    ratio(page, w(uxr::kQz1));
-    ratio(page, w(uxr::kRhoS));
-    ratio(page, w(uxr::kQz2));
-    pressure_unit(page, w(uxr::kPe));
+    ratio(page.bind("U"), w(uxr::kU));
+    page.bind("omega*-s").value("F00L8800", w(uxr::kOmegaStarS));
+    case_pressure(page.bind("Ps"), governing_ps());
+    page.bind("omega*-c").value("F00L8800", w(uxr::kOmegaStarC));
+    case_pressure(page.bind("Pt"), governing_pt());
+    length(page.bind("ao"), w(uxr::kAo));
+    pressure_unit(page.bind("P-omega"), prim);
+    ratio(page.bind("J"), j);
+    page.bind("Ks,t").value("E00L44000", ks_t);
+    const std::pair<const char*, float> terms[] = {{"P's", w(uxr::kPsPrime)},
+                                                   {"P't", w(uxr::kPtPrime)},
+                                                   {"P-gamma", w(uxr::kPGamma)},
+                                                   {"PW", w(uxr::kPW)},
+                                                   {"P-omega", prim}};
+    for (const auto& [name, p] : terms) page.bind(name).value("E00L2300", p);
+    ratio(page.bind("J"), j);
+    page.bind("Ks,t").value("E00L44000", ks_t);
+    ratio(page.bind("QZ1"), w(uxr::kQz1));
+    ratio(page.bind("rho-s"), w(uxr::kRhoS));
+    ratio(page.bind("QZ2"), w(uxr::kQz2));
+    pressure_unit(page.bind("Pe"), w(uxr::kPe));
     show(page, "B_RL0023");
     B_PAGHDR(1, -2);
 }
@@ -337,17 +350,17 @@ void effective_pressure_page() {
 // Step 6: Q2. The bending pages take the counter on from here.
 void moment_coefficient_page() {
     FramePage page;
-    page.value("F00L8800", w(uxr::kOmegaStarS));
-    case_pressure(page, governing_ps());
-    page.value("F00L8800", w(uxr::kOmegaStarC));
-    case_pressure(page, governing_pt());
-    page.value("F00L8800", w(uxr::kGammaB));
-    page.value("E00L00000", w(uxr::kWStar));
-    ratio(page, w(uxr::kPhi));
-    ratio(page, w(uxr::kZm));
+    page.bind("omega*-s").value("F00L8800", w(uxr::kOmegaStarS));
+    case_pressure(page.bind("Ps"), governing_ps());
+    page.bind("omega*-c").value("F00L8800", w(uxr::kOmegaStarC));
+    case_pressure(page.bind("Pt"), governing_pt());
+    page.bind("gamma-b").value("F00L8800", w(uxr::kGammaB));
+    page.bind("W*").value("E00L00000", w(uxr::kWStar));
+    ratio(page.bind("Phi"), w(uxr::kPhi));
+    ratio(page.bind("Zm"), w(uxr::kZm));
     // Q2 is a moment per unit of circumference, a force: to the decimal of
     // the per-case tables.
-    page.value_unit("E00A1100", w(uxr::kQ2), "D00L55");
+    page.bind("Q2").value_unit("E00A1100", w(uxr::kQ2), "D00L55");
     show(page, "B_RL0024");
 }
 

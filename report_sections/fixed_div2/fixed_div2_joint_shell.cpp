@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/check_outcome.h"
@@ -137,22 +138,22 @@ JointCandidates joint_candidates() {
 void joint_load_page(FramePage& page) {
     count_page();
     const JointCandidates c = joint_candidates();
-    page.value("E00L0200", w(uxr::kSigmaTAbsMax));
-    length(page, w(uxr::kTubeOd));
-    length(page, w(uxr::kTubeWall));
-    length(page, w(uxr::kTubeWall));
-    force(page, w(uxr::kWtMaxCopy));
-    force_or_dash(page, c.weld > 0.0f, c.weld);
-    force_or_dash(page, c.strength > 0.0f, c.strength);
-    force_or_dash(page, c.first > 0.0f, c.first);
-    force_or_dash(page, c.second > 0.0f, c.second);
-    force_or_dash(page, c.any, c.allowable);
+    page.bind("sigma-t,max").value("E00L0200", w(uxr::kSigmaTAbsMax));
+    length(page.bind("dt"), w(uxr::kTubeOd));
+    length(page.bind("tt"), w(uxr::kTubeWall));
+    length(page.bind("tt"), w(uxr::kTubeWall));
+    force(page.bind("Wt"), w(uxr::kWtMaxCopy));
+    force_or_dash(page.bind("L1"), c.weld > 0.0f, c.weld);
+    force_or_dash(page.bind("L2"), c.strength > 0.0f, c.strength);
+    force_or_dash(page.bind("L3"), c.first > 0.0f, c.first);
+    force_or_dash(page.bind("L4"), c.second > 0.0f, c.second);
+    force_or_dash(page.bind("Lmax"), c.any, c.allowable);
     const CheckOutcome joint = allowable_check(w(uxr::kWtMaxCopy), c.any ? c.allowable : 0.0f);
-    force(page, w(uxr::kWtMaxCopy));
-    page.check_relation(joint);
-    force_or_dash(page, c.any, c.allowable);
-    page.check_mark(joint);
-    page.check_legend({joint}, kJointLoadLegend);
+    force(page.bind("Wt"), w(uxr::kWtMaxCopy));
+    page.bind("relation").check_relation(joint);
+    force_or_dash(page.bind("Lmax"), c.any, c.allowable);
+    page.bind("mark").check_mark(joint);
+    page.bind("legend").check_legend({joint}, kJointLoadLegend);
     show(page, "B_RL0038");
 }
 
@@ -164,21 +165,21 @@ void slenderness_page(FramePage& page) {
     const float factor = ZARR25(comp::kTubes);
     const float span = ZARR31(comp::kTubes);
     const float buckling_length = ZARR26(comp::kTubes);
-    length(page, factor);
-    page.value_unit("E00A8200", span, "D00L01");
-    length(page, factor);
-    length(page, span);
-    page.value_unit("E00A8200", buckling_length, "D00L01");
-    length(page, w(uxr::kTubeOd));
-    length(page, w(uxr::kTubeOd));
-    length(page, w(uxr::kTubeWall));
-    page.value_unit("E00A8200", w(uxr::kRt), "D00L01");
-    length(page, buckling_length);
-    length(page, w(uxr::kRt));
-    ratio(page, w(uxr::kFtSl));
-    page.value("E00L0000", w(uxr::kEtCase));
-    page.value("E00L0200", w(uxr::kTubeYield));
-    page.value("E00L2200", w(uxr::kCtBuck));  // Ct to two decimals
+    length(page.bind("k"), factor);
+    page.bind("lt").value_unit("E00A8200", span, "D00L01");
+    length(page.bind("k"), factor);
+    length(page.bind("lt"), span);
+    page.bind("k-lt").value_unit("E00A8200", buckling_length, "D00L01");
+    length(page.bind("dt"), w(uxr::kTubeOd));
+    length(page.bind("dt"), w(uxr::kTubeOd));
+    length(page.bind("tt"), w(uxr::kTubeWall));
+    page.bind("rt").value_unit("E00A8200", w(uxr::kRt), "D00L01");
+    length(page.bind("k-lt"), buckling_length);
+    length(page.bind("rt"), w(uxr::kRt));
+    ratio(page.bind("Ft"), w(uxr::kFtSl));
+    page.bind("Et").value("E00L0000", w(uxr::kEtCase));
+    page.bind("Sy,t").value("E00L0200", w(uxr::kTubeYield));
+    page.bind("Ct").value("E00L2200", w(uxr::kCtBuck));  // Ct to two decimals
     show(page, "B_RL0039");
 }
 
@@ -191,12 +192,13 @@ void safety_factor_page(FramePage& page) {
         show(page, "B_RL0041");
         return;
     }
-    ratio(page, w(uxr::kZd));
-    ratio(page, w(uxr::kQ3));
-    ratio(page, w(uxr::kZw));
-    page.value("F00L3300", w(uxr::kXa));
-    ratio(page, w(uxr::kFtoTerm));
+    ratio(page.bind("Zd"), w(uxr::kZd));
+    ratio(page.bind("Q3"), w(uxr::kQ3));
+    ratio(page.bind("Zw"), w(uxr::kZw));
+    page.bind("Xa").value("F00L3300", w(uxr::kXa));
+    ratio(page.bind("Fs-term"), w(uxr::kFtoTerm));
     const float fs = w(uxr::kFs);
+    page.bind("Fs");
     if (fs > 0.0f) ratio(page, fs);
     else page.dash();
     show(page, "B_RL0040");
@@ -208,20 +210,20 @@ void buckling_allowable_page(FramePage& page) {
     count_page();
     const float ct = w(uxr::kCtBuck), ft = w(uxr::kFtSl);
     if (ct <= ft) {
-        page.value("E00L0000", w(uxr::kEtCase));
-        ratio(page, w(uxr::kFs));
-        ratio(page, ft);
-        page.value("E00L0200", w(uxr::kTubeAllowable));
-        stress_or_dash(page, w(uxr::kStbEuler));
+        page.bind("Et").value("E00L0000", w(uxr::kEtCase));
+        ratio(page.bind("Fs"), w(uxr::kFs));
+        ratio(page.bind("Ft"), ft);
+        page.bind("St").value("E00L0200", w(uxr::kTubeAllowable));
+        stress_or_dash(page.bind("Stb"), w(uxr::kStbEuler));
         show(page, "B_RL0042");
         return;
     }
-    page.value("E00L0200", w(uxr::kTubeYield));
-    ratio(page, w(uxr::kFs));
-    ratio(page, ft);
-    ratio(page, ct);
-    page.value("E00L0200", w(uxr::kTubeAllowable));
-    stress_or_dash(page, w(uxr::kStbJohnson));
+    page.bind("Sy,t").value("E00L0200", w(uxr::kTubeYield));
+    ratio(page.bind("Fs"), w(uxr::kFs));
+    ratio(page.bind("Ft"), ft);
+    ratio(page.bind("Ct"), ct);
+    page.bind("St").value("E00L0200", w(uxr::kTubeAllowable));
+    stress_or_dash(page.bind("Stb"), w(uxr::kStbJohnson));
     show(page, "B_RL0043");
 }
 
@@ -236,20 +238,22 @@ void buckling_check_page(FramePage& page) {
     const float euler = w(uxr::kStbEuler), johnson = w(uxr::kStbJohnson);
     const bool checked = euler != 0.0f || johnson != 0.0f;
     const float allowable = std::max(euler, johnson);
-    page.value("E00L0200", w(uxr::kSigmaT1));
-    page.value("E00L0200", w(uxr::kSigmaT2));
-    stress(page, compressive);
+    page.bind("sigma-t,1").value("E00L0200", w(uxr::kSigmaT1));
+    page.bind("sigma-t,2").value("E00L0200", w(uxr::kSigmaT2));
+    stress(page.bind("sigma-t,min"), compressive);
     const CheckOutcome buckling = compressive_check(compressive, checked ? allowable : 0.0f);
-    stress(page, std::fabs(compressive));
-    page.check_relation(buckling);
+    stress(page.bind("abs-sigma"), std::fabs(compressive));
+    page.bind("relation").check_relation(buckling);
+    page.bind("Stb");
     if (checked) stress(page, allowable);
     else page.dash();
-    page.check_mark(buckling);
+    page.bind("mark").check_mark(buckling);
+    page.bind("exceeded");
     if (buckling == CheckOutcome::kFailed)
         page.text("W00L80", bvos_at((kTubeOverAllowable - 1) * 80, 80));
     else
         page.literal("B01");
-    page.check_legend({buckling}, kBucklingLegend);
+    page.bind("legend").check_legend({buckling}, kBucklingLegend);
     show(page, "B_RL0044");
     B_PAGHDR(1, -2);
 }
@@ -258,21 +262,24 @@ void buckling_check_page(FramePage& page) {
 
 // The membrane stress of a cylinder integral with the tubesheet from its
 // side pressure, the term a, its diameter and wall.
-void membrane_terms(FramePage& page, float side_pressure, float a, float diameter, float wall, float sigma_m) {
-    pressure(page, side_pressure);
-    length(page, a);
-    length(page, diameter);
-    length(page, wall);
-    length(page, wall);
-    stress(page, sigma_m);
+// The fields are named after the side's symbols (`side` "s" or "c").
+void membrane_terms(FramePage& page, const std::string& side, float side_pressure, float a, float diameter, float wall,
+                    float sigma_m) {
+    pressure(page.bind("Pt"), side_pressure);
+    length(page.bind("a" + side), a);
+    length(page.bind("D" + side), diameter);
+    length(page.bind("t" + side), wall);
+    length(page.bind("t" + side), wall);
+    stress(page.bind("sigma-" + side + ",m"), sigma_m);
 }
 
 // The bending stress, then the total |sigma_m| + |sigma_b|.
-void bending_and_total(FramePage& page, float sigma_m, float sigma_b, float total) {
-    stress(page, sigma_b);
-    page.value("E00L0200", sigma_m);
-    page.value("E00L0200", sigma_b);
-    stress(page, total);
+void bending_and_total(FramePage& page, const std::string& side, float sigma_m, float sigma_b, float total) {
+    const std::string sigma = "sigma-" + side;
+    stress(page.bind(sigma + ",b"), sigma_b);
+    page.bind(sigma + ",m").value("E00L0200", sigma_m);
+    page.bind(sigma + ",b").value("E00L0200", sigma_b);
+    stress(page.bind(sigma), total);
 }
 
 // sigma-s,m of the shell at the junction; the step number and its equation
@@ -283,49 +290,51 @@ void shell_membrane_page(FramePage& page) {
     W.equation_number.assign(gasketed_shell ? "0" : "1");
     const float ps = UHX_CASE_STORE.gov_ps, pt = UHX_CASE_STORE.gov_pt;
     const float ds = w(uxr::kDs), ts = w(uxr::kShellThk);
-    page.text("W00L03", step);
-    page.text("W00L03", W.equation_number.view());
-    length(page, w(uxr::kAo));
-    page.value("E00L2300", w(uxr::kPe));
-    ratio(page, w(uxr::kRhoS));
-    pressure(page, ps);
-    pressure(page, pt);
-    length(page, ds);
-    length(page, ts);
-    length(page, ts);
-    membrane_terms(page, pt, w(uxr::kAs), ds, ts, w(uxr::kSigmaSm));
+    page.bind("step").text("W00L03", step);
+    page.bind("part").text("W00L03", W.equation_number.view());
+    length(page.bind("ao"), w(uxr::kAo));
+    page.bind("Pe").value("E00L2300", w(uxr::kPe));
+    ratio(page.bind("rho-s"), w(uxr::kRhoS));
+    pressure(page.bind("Ps"), ps);
+    pressure(page.bind("Pt"), pt);
+    length(page.bind("Ds"), ds);
+    length(page.bind("ts"), ts);
+    length(page.bind("ts"), ts);
+    membrane_terms(page, "s", pt, w(uxr::kAs), ds, ts, w(uxr::kSigmaSm));
     show(page, "B_RL0045");
 }
 
 // The bending stress of a cylinder integral with the tubesheet from its
 // coefficients k, beta, delta and its side pressure and the edge terms.
-void bending_terms(FramePage& page, float k, float thickness, float beta, float delta, float side_pressure) {
-    page.value("E00L0000", k);
-    length(page, thickness);
-    page.value("E00L4400", beta);
-    page.value("E00L7700", delta);
-    pressure(page, side_pressure);
-    ratio(page, w(uxr::kNuStar));
-    page.value("E00L0000", w(uxr::kEStar));
-    length(page, w(uxr::kAo));
-    length(page, w(uxr::kH));
-    length(page, w(uxr::kH));
-    page.value("E00L4400", beta);
-    page.value("E00L2300", w(uxr::kPe));
-    ratio(page, w(uxr::kZv));
-    ratio(page, w(uxr::kZm));
-    ratio(page, w(uxr::kQ1));
-    ratio(page, w(uxr::kZm));
-    ratio(page, w(uxr::kQ2));
-    length(page, w(uxr::kAo));
+void bending_terms(FramePage& page, const std::string& side, std::string_view pressure_name, float k, float thickness,
+                   float beta, float delta, float side_pressure) {
+    const std::string beta_name = "beta-" + side;
+    page.bind("k" + side).value("E00L0000", k);
+    length(page.bind("t" + side), thickness);
+    page.bind(beta_name).value("E00L4400", beta);
+    page.bind("delta-" + side).value("E00L7700", delta);
+    pressure(page.bind(pressure_name), side_pressure);
+    ratio(page.bind("nu*"), w(uxr::kNuStar));
+    page.bind("E*").value("E00L0000", w(uxr::kEStar));
+    length(page.bind("ao"), w(uxr::kAo));
+    length(page.bind("h"), w(uxr::kH));
+    length(page.bind("h"), w(uxr::kH));
+    page.bind(beta_name).value("E00L4400", beta);
+    page.bind("Pe").value("E00L2300", w(uxr::kPe));
+    ratio(page.bind("Zv"), w(uxr::kZv));
+    ratio(page.bind("Zm"), w(uxr::kZm));
+    ratio(page.bind("Q1"), w(uxr::kQ1));
+    ratio(page.bind("Zm"), w(uxr::kZm));
+    ratio(page.bind("Q2"), w(uxr::kQ2));
+    length(page.bind("ao"), w(uxr::kAo));
 }
 
 // sigma-s,b and sigma-s = |sigma-s,m| + |sigma-s,b|.
 void shell_bending_page(FramePage& page) {
     count_page();
-    bending_terms(page, w(uxr::kKsSmall), w(uxr::kShellThk), w(uxr::kBetaS), w(uxr::kDeltaS),
+    bending_terms(page, "s", "Ps", w(uxr::kKsSmall), w(uxr::kShellThk), w(uxr::kBetaS), w(uxr::kDeltaS),
                   UHX_CASE_STORE.gov_ps);
-    bending_and_total(page, w(uxr::kSigmaSm), w(uxr::kSigmaSb), w(uxr::kSigmaS));
+    bending_and_total(page, "s", w(uxr::kSigmaSm), w(uxr::kSigmaSb), w(uxr::kSigmaS));
     show(page, "B_RL0046");
 }
 
@@ -333,9 +342,9 @@ void shell_bending_page(FramePage& page) {
 void channel_stress_page(FramePage& page) {
     const float pt = UHX_CASE_STORE.gov_pt;
     const float dc = w(uxr::kDc), tc = w(uxr::kChannelThk);
-    membrane_terms(page, pt, w(uxr::kAc), dc, tc, w(uxr::kSigmaCm));
-    bending_terms(page, w(uxr::kKcSmall), tc, w(uxr::kBetaC), w(uxr::kDeltaC), pt);
-    bending_and_total(page, w(uxr::kSigmaCm), w(uxr::kSigmaCb), w(uxr::kSigmaC));
+    membrane_terms(page, "c", pt, w(uxr::kAc), dc, tc, w(uxr::kSigmaCm));
+    bending_terms(page, "c", "Pt", w(uxr::kKcSmall), tc, w(uxr::kBetaC), w(uxr::kDeltaC), pt);
+    bending_and_total(page, "c", w(uxr::kSigmaCm), w(uxr::kSigmaCb), w(uxr::kSigmaC));
     show(page, "B_RL0047");
 }
 
@@ -352,14 +361,14 @@ void comparison_pages(FramePage& page) {
     count_page();
     if (W.config_letter.view() != "a") {
         const CheckOutcome shell = allowable_check(std::fabs(w(uxr::kSigmaS)), shell_allowable());
-        stress(page, w(uxr::kSigmaS));
-        page.check_relation(shell);
-        stress(page, shell_allowable());
-        page.check_mark(shell);
+        stress(page.bind("sigma-s"), w(uxr::kSigmaS));
+        page.bind("relation-s").check_relation(shell);
+        stress(page.bind("allowable-s"), shell_allowable());
+        page.bind("mark-s").check_mark(shell);
         // The design driver's check of every case of both conditions: the
         // report's data set may not be the one that fails.
         const CheckOutcome every_case = shell_overstress_lines(page, W.side);
-        page.check_legend({shell, every_case}, kTotalStressLegend);
+        page.bind("legend").check_legend({shell, every_case}, kTotalStressLegend);
         show(page, case_key("B_RL0050", "B_RL0051"));
         return;
     }
@@ -367,16 +376,16 @@ void comparison_pages(FramePage& page) {
     count_page();
     const CheckOutcome shell = allowable_check(std::fabs(w(uxr::kSigmaS)), w(uxr::kSpsS));
     const CheckOutcome channel = allowable_check(std::fabs(w(uxr::kSigmaC)), w(uxr::kSpsC));
-    stress(page, w(uxr::kSigmaS));
-    page.check_relation(shell);
-    stress(page, w(uxr::kSpsS));
-    page.check_mark(shell);
-    stress(page, w(uxr::kSigmaC));
-    page.check_relation(channel);
-    stress(page, w(uxr::kSpsC));
-    page.check_mark(channel);
+    stress(page.bind("sigma-s"), w(uxr::kSigmaS));
+    page.bind("relation-s").check_relation(shell);
+    stress(page.bind("allowable-s"), w(uxr::kSpsS));
+    page.bind("mark-s").check_mark(shell);
+    stress(page.bind("sigma-c"), w(uxr::kSigmaC));
+    page.bind("relation-c").check_relation(channel);
+    stress(page.bind("allowable-c"), w(uxr::kSpsC));
+    page.bind("mark-c").check_mark(channel);
     const CheckOutcome every_case = shell_overstress_lines(page, W.side);
-    page.check_legend({shell, channel, every_case}, kTotalStressLegend);
+    page.bind("legend").check_legend({shell, channel, every_case}, kTotalStressLegend);
     show(page, case_key("B_RL0048", "B_RL0049"));
 }
 

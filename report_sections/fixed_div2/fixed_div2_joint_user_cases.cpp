@@ -25,6 +25,7 @@
 #include "report/line_output.h"
 #include "report/page_start.h"
 #include "report_sections/frame/fixed_case_pages.h"
+#include "report_sections/frame/further_case_pages.h"
 #include "report_sections/frame/load_case_names.h"
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
@@ -106,19 +107,9 @@ constexpr std::int64_t kFirstUserPosition = 9;
 constexpr int kFirstFurtherEntry = 5;
 constexpr int kLastEntry = 10;
 
-// Store tables of the case summary (UHX_STORE).
-namespace case_store {
-constexpr int kPt = 1, kPs = 2, kGamma = 3, kSigma = 4, kSigmaAll = 5, kTau = 6, kTauAll = 7;
-constexpr int kThickness = 10;
-constexpr int kFailed = 17;  // above 0: with a given thickness the case failed a check
-constexpr int kNeedBending = 18;
-constexpr int kNeedShear = 19;
-}  // namespace case_store
-
-// Result tables (UHX_RESULT).
-namespace table {
-constexpr int kShellMembrane = 97, kShellMembraneLimit = 98, kShellCompressive = 99;
-}  // namespace table
+// Store table of the case summary (UHX_STORE): above 0, with a given
+// thickness the case failed a check.
+constexpr int kCaseFailed = 17;
 
 float stored(int m, std::int64_t p) { return UHX_STORE(m, W.pass, W.side, p, W.data_set); }
 float result(int n, std::int64_t p) { return UHX_RESULT(n, W.pass, W.side, p, W.data_set); }
@@ -133,129 +124,40 @@ bool further_user_cases() {
     return false;
 }
 
-template <typename Each>
-void each_user_position(Each shown) {
-    for (std::int64_t p = kFirstUserPosition; p <= W.positions; ++p) shown(p);
-}
-
-// The value, or "-" when it is exactly 0.
-void value_or_dash(FramePage& page, std::string_view code, float v) {
-    if (v == 0.0f) page.dash();
-    else page.value(code, v);
-}
-
-// The names of the positions (6 characters shown); "-" for a blank one
-// where `dash_blank`.
-void names(FramePage& page, bool dash_blank) {
-    each_user_position([&](std::int64_t p) {
-        const FixedText<40>& name = LOAD_CASE_NAMES(p);
-        if (dash_blank && name.view().find_first_not_of(' ') == std::string_view::npos) page.dash();
-        else page.text("W00L06", name.view());
-    });
-}
-
-void marks(FramePage& page, int kind) {
-    each_user_position([&](std::int64_t p) { page.text("W00L03", W.mark(kind, p).view()); });
-}
-
 // Positions 9-13 add their thickness marks to those of the closing pages:
 // with a given thickness every position that failed a check, else the
 // governing position.
 void add_thickness_marks() {
     const bool thickness_given = w(uxr::kHNom) > 0.0f;
     const std::int64_t governing = whole_number(w(uxr::kGovCase));
-    each_user_position([&](std::int64_t p) {
-        const bool marked = thickness_given ? stored(case_store::kFailed, p) > 0.0f : governing == p;
+    for (std::int64_t p = kFirstUserPosition; p <= W.positions; ++p) {
+        const bool marked = thickness_given ? stored(kCaseFailed, p) > 0.0f : governing == p;
         if (marked) W.mark(fd2mark::kFirst, p).assign("***");
-    });
+    }
 }
 
-// Pressures (shown in the closing pages' pressure unit), temperatures and
-// the tubesheet results of positions 9-13.
-void user_results_page() {
-    fd2_page_step();
+// The pages of positions 9-13: pressures (in the closing pages' pressure
+// unit), temperatures and the tubesheet results; tube, shell and channel
+// stresses; the shell membrane stress; the tube loads against the joint's
+// allowable loads.
+void user_case_pages() {
     add_thickness_marks();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kFixedTubesheet, true);
-    page.text("W00L01", W.config_letter.view());
-    for (const char* label : {"D00L43", "D00L11", "D00L48", "D00L01"}) page.label(label);
-    marks(page, fd2mark::kFirst);
-    names(page, false);
-    const UhxCaseTableBlock& t = UHX_CASE_TABLE;
-    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L1300", stored(case_store::kPt, p) * W.unit_factor); });
-    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L1300", stored(case_store::kPs, p) * W.unit_factor); });
-    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L1100", t.tube_temp(p)); });
-    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L1100", t.shell_temp(p)); });
-    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L8300", stored(case_store::kGamma, p)); });
-    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L0200", stored(case_store::kSigma, p)); });
-    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L0200", stored(case_store::kSigmaAll, p)); });
-    each_user_position([&](std::int64_t p) { page.value("E00L8200", stored(case_store::kNeedBending, p)); });
-    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L0200", stored(case_store::kTau, p)); });
-    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L0200", stored(case_store::kTauAll, p)); });
-    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L8200", stored(case_store::kNeedShear, p)); });
-    each_user_position([&](std::int64_t p) { value_or_dash(page, "E00L8200", stored(case_store::kThickness, p)); });
-    page.show(W.destination.view(), "B_MB0057");
-}
-
-// Tube, shell and channel stresses of positions 9-13 with their marks; the
-// tube-stress "***" marks after the names, as the page's template lays them.
-void user_stresses_page() {
-    fd2_page_step();
-    FurtherCaseStressPage data;
+    FurtherCasePages data;
     data.division_2 = true;
+    data.destination = W.destination.view();
+    data.letter = W.config_letter.view();
     data.first_row = kFirstUserPosition;
     data.last_row = W.positions;
-    data.names = [](FramePage& page) { names(page, false); };
-    data.marks = [](FramePage& page, StressGroup group) {
-        marks(page, group == StressGroup::kTube    ? fd2mark::kTube
-                    : group == StressGroup::kShell ? fd2mark::kShell
-                                                   : fd2mark::kChannel);
+    data.pressure_factor = W.unit_factor;
+    data.page_step = fd2_page_step;
+    data.stored = stored;
+    data.result = result;
+    data.mark = [](CaseMark kind, std::int64_t p) {
+        constexpr int kKinds[] = {fd2mark::kFirst, fd2mark::kTube, fd2mark::kShell, fd2mark::kChannel};
+        return W.mark(kKinds[static_cast<int>(kind)], p).view();
     };
-    data.at = [](int n, std::int64_t p) { return result(n, p); };
-    further_case_stress_page(W.destination.view(), data);
-}
-
-// The shell axial membrane stress of positions 9-13 against its limit, and
-// against the compressive limit where it is negative.
-void user_membrane_page() {
-    fd2_page_step();
-    FramePage page;
-    title_reference_item(page, SharedTitle::kShellMembrane, true);
-    page.label("D00L28");
-    names(page, true);
-    each_user_position([&](std::int64_t p) { page.value("E00L0200", std::fabs(result(table::kShellMembrane, p))); });
-    each_user_position([&](std::int64_t p) { page.value("E00L0200", result(table::kShellMembraneLimit, p)); });
-    page.value("E00L3300", ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f);  // 1 where the shell names none
-    each_user_position([&](std::int64_t p) {
-        const float sigma = result(table::kShellMembrane, p);
-        if (sigma < 0.0f) page.value("E00L0200", sigma);
-        else page.dash();
-    });
-    each_user_position([&](std::int64_t p) {
-        if (result(table::kShellMembrane, p) < 0.0f) page.value("E00L0200", -result(table::kShellCompressive, p));
-        else page.dash();
-    });
-    page.show(W.destination.view(), "B_MB0096");
-}
-
-// The tube loads of positions 9-13 against the allowable joint loads of the
-// joint type's column; a type outside 1-10 has no column ("-").
-void user_joint_load_page() {
-    fd2_page_step();
-    FramePage page;
-    page.text("W00L40", joint_type_title());
-    names(page, true);
-    page.label("D00L33");
-    const std::int64_t column = joint_type_column();
-    const bool column_read = column != 0;
-    each_user_position([&](std::int64_t p) { page.value("E00L0000", UHX_TUBE_FORCE_TAB(W.pass, W.side, p, W.data_set)); });
-    using Table = float& (*)(std::int64_t, std::int64_t);
-    for (Table tab : {Table{TJD_FIRST_LIMITED}, Table{TJD_SECOND_LIMITED}, Table{TJD_LOAD_FACTOR}, Table{TJD_FACTORED_AREA}})
-        each_user_position([&](std::int64_t p) {
-            if (column_read) page.value("E00L0000", tab(p, column));
-            else page.dash();
-        });
-    page.show(W.destination.view(), "B_MB0146");
+    data.tube_load = [](std::int64_t p) { return UHX_TUBE_FORCE_TAB(W.pass, W.side, p, W.data_set); };
+    further_case_pages(data);
 }
 
 }  // namespace
@@ -274,8 +176,5 @@ void fd2_joint_plate_pages() {
 void fd2_user_case_pages() {
     if (RAW_INPUT(in::kUserLoadCases) != 2.0f || RAW_INPUT(in::kTestConditionDesign) == 2.0f || !further_user_cases()) return;
     load_case_names_from_input(RAW_INPUT(in::kUserLoadCases));
-    user_results_page();
-    user_stresses_page();
-    user_membrane_page();
-    user_joint_load_page();
+    user_case_pages();
 }

@@ -15,6 +15,7 @@
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
 #include "report_sections/frame/section_pattern.h"
+#include "report_sections/frame/fixed_data_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/heading_step.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
@@ -214,17 +215,9 @@ void letters() {
 // 17. The title page and the sketch page of the configuration, RTF output
 // only; the sketch page takes the title page's stream.
 void title_pages() {
-    if (RTF_FLAG <= 0) return;
-    FramePage page;
-    page.text("W00L24", W.heading.view());
-    page.text("W00L01", W.config_letter.view());
-    page.text("W00L06", W.governing_position <= 4 ? "4.18.7" : "4.18.8");
-    page.value("E00L0000", static_cast<float>(W.governing_position));
-    page.show(W.destination.view(), "B_IM0004");
-    const char letter = W.config_letter.at(1);
-    if (letter < 'a' || letter > 'd') return;
-    const std::string sketch = std::string("B_IM001") + static_cast<char>('0' + (letter - 'a'));
-    B_FORM(W.destination.view(), sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+    fixed_title_pages(W.destination.view(), {true, W.heading.view(), W.config_letter.view(),
+                                             W.governing_position <= 4 ? "4.18.7" : "4.18.8",
+                                             static_cast<float>(W.governing_position)});
 }
 
 }  // namespace

@@ -87,32 +87,32 @@ void bending_page(FramePage& page) {
     count_page();
     const float pe = w(uxr::kPe);
     if (pe == 0.0f) {
-        factor(page, w(uxr::kQ2));
-        page.value("E00L4400", w(uxr::kMuStar));
-        length(page, w(uxr::kH));
-        length(page, w(uxr::kGrooveEffective));
-        stress(page, w(uxr::kSigma));
+        factor(page.bind("Q2"), w(uxr::kQ2));
+        page.bind("mu*").value("E00L4400", w(uxr::kMuStar));
+        length(page.bind("h"), w(uxr::kH));
+        length(page.bind("h'g"), w(uxr::kGrooveEffective));
+        stress(page.bind("sigma"), w(uxr::kSigma));
         show(page, "B_RL0026");
         return;
     }
-    factor(page, w(uxr::kQ1));
-    factor(page, w(uxr::kQ2));
-    pressure(page, pe);
-    length(page, w(uxr::kAo));
-    factor(page, w(uxr::kQ3));
-    coordinate(page, w(uxr::kXAtFm));
-    coordinate(page, w(uxr::kXAtFm));
-    factor(page, w(uxr::kQ3));
-    coordinate(page, w(uxr::kXAtFm));
-    factor(page, w(uxr::kFmAtMax));
-    factor(page, w(uxr::kFmMax));
-    pressure(page, pe);
-    factor(page, w(uxr::kFmMax));
-    page.value("E00L4400", w(uxr::kMuStar));
-    length(page, w(uxr::kAo));
-    length(page, w(uxr::kH));
-    length(page, w(uxr::kGrooveEffective));
-    stress(page, w(uxr::kSigma));
+    factor(page.bind("Q1"), w(uxr::kQ1));
+    factor(page.bind("Q2"), w(uxr::kQ2));
+    pressure(page.bind("Pe"), pe);
+    length(page.bind("ao"), w(uxr::kAo));
+    factor(page.bind("Q3"), w(uxr::kQ3));
+    coordinate(page.bind("x"), w(uxr::kXAtFm));
+    coordinate(page.bind("x"), w(uxr::kXAtFm));
+    factor(page.bind("Q3"), w(uxr::kQ3));
+    coordinate(page.bind("x"), w(uxr::kXAtFm));
+    factor(page.bind("Fm-x"), w(uxr::kFmAtMax));
+    factor(page.bind("Fm"), w(uxr::kFmMax));
+    pressure(page.bind("Pe"), pe);
+    factor(page.bind("Fm"), w(uxr::kFmMax));
+    page.bind("mu*").value("E00L4400", w(uxr::kMuStar));
+    length(page.bind("ao"), w(uxr::kAo));
+    length(page.bind("h"), w(uxr::kH));
+    length(page.bind("h'g"), w(uxr::kGrooveEffective));
+    stress(page.bind("sigma"), w(uxr::kSigma));
     show(page, "B_RL0025");
 }
 
@@ -122,11 +122,11 @@ void bending_check_page(FramePage& page) {
     const float sigma = std::fabs(w(uxr::kSigma)), allowable = w(uxr::kSigmaAll);
     // The check of the run's message 783.
     const CheckOutcome check = allowable_check(sigma, allowable);
-    mark_or_blank(page, check == CheckOutcome::kFailed, kStressOverAllowable);
-    stress(page, sigma);
-    page.check_mark(check);
-    stress(page, allowable);
-    page.check_legend({check}, kBendingLegend);
+    mark_or_blank(page.bind("exceeded"), check == CheckOutcome::kFailed, kStressOverAllowable);
+    stress(page.bind("abs-sigma"), sigma);
+    page.bind("mark").check_mark(check);
+    stress(page.bind("allowable"), allowable);
+    page.bind("legend").check_legend({check}, kBendingLegend);
     show(page, fd2_governing_key("B_RL0027", "B_RL0028"));
     B_PAGHDR(1, -2);
 }
@@ -136,20 +136,20 @@ void bending_check_page(FramePage& page) {
 // the diameter D it used, above the limit and below it alike.
 void shear_limit_page(FramePage& page) {
     const float pe = w(uxr::kPe), limit = w(uxr::kSLim);
-    page.value_unit("E00A2200", W.layout_area, "D00L03");
-    length_unit(page, W.layout_perimeter);
-    length_unit(page, W.lane_diameter);
-    length_unit(page, w(uxr::kDo));
+    page.bind("Ap").value_unit("E00A2200", W.layout_area, "D00L03");
+    length_unit(page.bind("Cp"), W.layout_perimeter);
+    length_unit(page.bind("DL"), W.lane_diameter);
+    length_unit(page.bind("Do"), w(uxr::kDo));
     const float diameter = shear_diameter();
-    length_unit(page, diameter);
-    page.value("E00L4400", w(uxr::kMu));
-    page.value_unit("E00A2300", std::fabs(pe), "D00L28");
-    page.value_unit("E00A2300", limit, "D00L28");
-    page.value("E00L4400", w(uxr::kMu));
-    length(page, diameter);
-    length(page, w(uxr::kH));
-    pressure(page, pe);
-    stress(page, w(uxr::kTau1));
+    length_unit(page.bind("D"), diameter);
+    page.bind("mu").value("E00L4400", w(uxr::kMu));
+    page.bind("abs-Pe").value_unit("E00A2300", std::fabs(pe), "D00L28");
+    page.bind("Pe,lim").value_unit("E00A2300", limit, "D00L28");
+    page.bind("mu").value("E00L4400", w(uxr::kMu));
+    length(page.bind("D"), diameter);
+    length(page.bind("h"), w(uxr::kH));
+    pressure(page.bind("Pe"), pe);
+    stress(page.bind("tau"), w(uxr::kTau1));
     show(page, std::fabs(pe) > limit ? "B_RL0029" : "B_RL0030");
 }
 
@@ -157,32 +157,32 @@ void shear_limit_page(FramePage& page) {
 void shear_check_page(FramePage& page) {
     count_page();
     const float x = w(uxr::kXAtFq), tau = w(uxr::kTau), allowable = w(uxr::kTauAll);
-    coordinate(page, x);
-    coordinate(page, x);
-    factor(page, w(uxr::kQ3));
-    coordinate(page, x);
-    factor(page, w(uxr::kFqAtMax));
-    factor(page, w(uxr::kFqMax));
-    factor(page, w(uxr::kFqMax));
-    page.value("E00L4400", w(uxr::kMu));
-    length(page, shear_diameter());
-    length(page, w(uxr::kH));
-    pressure(page, w(uxr::kPe));
-    stress(page, tau);
+    coordinate(page.bind("x"), x);
+    coordinate(page.bind("x"), x);
+    factor(page.bind("Q3"), w(uxr::kQ3));
+    coordinate(page.bind("x"), x);
+    factor(page.bind("FQ-x"), w(uxr::kFqAtMax));
+    factor(page.bind("FQ"), w(uxr::kFqMax));
+    factor(page.bind("FQ"), w(uxr::kFqMax));
+    page.bind("mu").value("E00L4400", w(uxr::kMu));
+    length(page.bind("D"), shear_diameter());
+    length(page.bind("h"), w(uxr::kH));
+    pressure(page.bind("Pe"), w(uxr::kPe));
+    stress(page.bind("tau"), tau);
     // The check of the run's message 784.
     const CheckOutcome check = allowable_check(std::fabs(tau), allowable);
-    mark_or_blank(page, check == CheckOutcome::kFailed, kShearOverAllowable);
-    stress(page, std::fabs(tau));
-    page.check_mark(check);
-    stress(page, allowable);
-    page.check_legend({check}, kShearLegend);
+    mark_or_blank(page.bind("exceeded"), check == CheckOutcome::kFailed, kShearOverAllowable);
+    stress(page.bind("abs-tau"), std::fabs(tau));
+    page.bind("mark").check_mark(check);
+    stress(page.bind("allowable"), allowable);
+    page.bind("legend").check_legend({check}, kShearLegend);
     show(page, "B_RL0031");
     B_PAGHDR(1, -2);
 }
 
 void tube_coefficient_page(FramePage& page) {
-    factor(page, w(uxr::kFtMin));
-    factor(page, w(uxr::kFtMax));
+    factor(page.bind("Ft,min"), w(uxr::kFtMin));
+    factor(page.bind("Ft,max"), w(uxr::kFtMax));
     show(page, "B_RL0032");
 }
 
@@ -201,32 +201,32 @@ void tube_stress_page(FramePage& page) {
     };
     const float pe = elastic(kElasticPe, w(uxr::kPe));
     const bool no_pressure = pe == 0.0f;
-    auto half = [&](float ft, float sigma) {
-        page.value("E00L13000", W.governing_ps);
-        factor(page, w(uxr::kXs));
-        page.value("E00L13000", W.governing_pt);
-        factor(page, w(uxr::kXt));
+    auto half = [&](const char* ft_name, float ft, const char* sigma_name, float sigma) {
+        page.bind("Ps").value("E00L13000", W.governing_ps);
+        factor(page.bind("xs"), w(uxr::kXs));
+        page.bind("Pt").value("E00L13000", W.governing_pt);
+        factor(page.bind("xt"), w(uxr::kXt));
         if (no_pressure) {
-            factor(page, w(uxr::kQ2));
-            length(page, w(uxr::kAo));
+            factor(page.bind("Q2"), w(uxr::kQ2));
+            length(page.bind("ao"), w(uxr::kAo));
         } else {
-            pressure(page, pe);
+            pressure(page.bind("Pe"), pe);
         }
-        factor(page, ft);
-        factor(page, w(uxr::kXt));
-        factor(page, w(uxr::kXs));
-        stress(page, sigma);
+        factor(page.bind(ft_name), ft);
+        factor(page.bind("xt"), w(uxr::kXt));
+        factor(page.bind("xs"), w(uxr::kXs));
+        stress(page.bind(sigma_name), sigma);
     };
-    half(elastic(kElasticFtMin, w(uxr::kFtMin)), w(uxr::kSigmaT1));
-    half(elastic(kElasticFtMax, w(uxr::kFtMax)), w(uxr::kSigmaT2));
+    half("Ft,min", elastic(kElasticFtMin, w(uxr::kFtMin)), "sigma-t,1", w(uxr::kSigmaT1));
+    half("Ft,max", elastic(kElasticFtMax, w(uxr::kFtMax)), "sigma-t,2", w(uxr::kSigmaT2));
     show(page, no_pressure ? "B_RL0034" : "B_RL0033");
 }
 
 void largest_tube_stress_page(FramePage& page) {
     count_page();
-    page.value("E00L0200", w(uxr::kSigmaT1));
-    page.value("E00L0200", w(uxr::kSigmaT2));
-    stress(page, w(uxr::kSigmaTAbsMax));
+    page.bind("sigma-t,1").value("E00L0200", w(uxr::kSigmaT1));
+    page.bind("sigma-t,2").value("E00L0200", w(uxr::kSigmaT2));
+    stress(page.bind("sigma-t,max"), w(uxr::kSigmaTAbsMax));
     show(page, "B_RL0035");
 }
 
@@ -234,8 +234,9 @@ void largest_tube_stress_page(FramePage& page) {
 void tube_check_page(FramePage& page) {
     count_page();
     const float largest = w(uxr::kSigmaTAbsMax), allowable = w(uxr::kTubeTensionAllowable);
-    stress(page, largest);
-    stress(page, allowable);
+    stress(page.bind("sigma-t,max"), largest);
+    stress(page.bind("allowable"), allowable);
+    page.bind("exceeded");
     if (largest > allowable) page.text("W00L80", bvos_row(kTubeOverAllowable, 80));
     else page.literal("B01");
     show(page, fd2_governing_key("B_RL0036", "B_RL0037"));

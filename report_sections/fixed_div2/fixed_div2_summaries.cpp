@@ -22,6 +22,7 @@
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
 #include "report_sections/frame/fixed_case_pages.h"
+#include "report_sections/frame/fixed_summary_pages.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/title_reference.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
@@ -38,78 +39,44 @@ constexpr int kSigmaLastPass = 15;     // sigma of the last pass, after the elas
 constexpr int kSigmaAllowable = 16;    // its allowable (1.5 S, or the operating limit)
 constexpr int kTau = 17;               // tau as reported
 constexpr int kTauAllowable = 18;      // its allowable
-constexpr int kBucklingSafety = 20;    // Fs of the buckling check, 0 when none
-constexpr int kTubeAllowable = 22;     // tube-stress limit, St or 2 St
-constexpr int kShellAllowable = 32;    // allowable applied to sigma_s
-constexpr int kChannelAllowable = 33;  // allowable applied to sigma_c
 constexpr int kFactS = 34;             // fact_s at the end of the case
 constexpr int kFactC = 35;             // fact_c at the end of the case
 constexpr int kSigmaElastic = 77;      // sigma of the first, elastic pass of the case
 constexpr int kBucklingAllowable = 80; // Stb, 0 when the analysis computed none
-constexpr int kFtMin = 90, kFtMax = 91;
 }  // namespace table
 
-// Case-store tables: the tubesheet thickness of the case and the second
-// copies of the plasticity factors.
+// Case-store table: the tubesheet thickness of the case.
 namespace case_store {
 constexpr int kThickness = 10;
-constexpr int kFactS = 15, kFactC = 16;
 }  // namespace case_store
 
-constexpr int kDesignCases = 4;
 // The plasticity factors of design cases 1-3 decide the elastic-plastic page.
 constexpr int kPlasticityCases = 3;
 // The row of B_BVOS (80 characters) + input item 1998 that titles the summaries.
 constexpr std::int64_t kCodeTitleRow = 120;
 
-float w(int word) { return COMPONENT_WORKAREA(word); }
 float result(int n, std::int64_t p) { return UHX_RESULT(n, W.pass, W.side, p, W.data_set); }
 float stored(int m, std::int64_t p) { return UHX_STORE(m, W.pass, W.side, p, W.data_set); }
-std::int64_t shown_cases() { return W.standard_cases; }
-void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
 
 // The user's load cases are in use and their temperatures too.
 bool user_cases() { return RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f; }
 
-// One row: the value of every shown position under one code.
-template <typename ValueAt>
-void row(FramePage& page, std::string_view code, ValueAt value_at) {
-    for (std::int64_t p = 1; p <= shown_cases(); ++p) page.value(code, value_at(p));
-}
-void result_row(FramePage& page, std::string_view code, int n) {
-    row(page, code, [n](std::int64_t p) { return result(n, p); });
-}
-void marks(FramePage& page, int kind) {
-    for (std::int64_t p = 1; p <= shown_cases(); ++p) page.text("W00L03", W.mark(kind, p).view());
-}
-void dashes(FramePage& page, int count) {
-    for (int n = 0; n < count; ++n) page.dash();
+std::string_view mark(CaseMark kind, std::int64_t p) {
+    constexpr int kKinds[] = {fd2mark::kFirst, fd2mark::kTube, fd2mark::kShell, fd2mark::kChannel};
+    return W.mark(kKinds[static_cast<int>(kind)], p).view();
 }
 
 // The user's load cases, positions 5-13, under their own heading; a case
 // with no pressure and no metal temperature given is seven dashes.
 void user_cases_page() {
-    const UhxCaseTableBlock& t = UHX_CASE_TABLE;
     load_case_names_from_input(RAW_INPUT(in::kUserLoadCases));
     B_PAGHDR(1, -2);
-    FramePage page;
-    for (const char* label : {"D00L11", "D00L43", "D00L11", "D00L43", "D00L11", "D00L01"}) page.label(label);
-    for (std::int64_t p = kDesignCases + 1; p <= W.positions; ++p) {
-        const float pt = t.pt(p) * W.unit_factor;
-        // A value that is not a number counts as given.
-        if (t.ps(p) == 0.0f && t.shell_temp(p) == 0.0f && pt == 0.0f && t.tube_temp(p) == 0.0f) {
-            dashes(page, 7);
-            continue;
-        }
-        page.text("W00L20", LOAD_CASE_NAMES(p).view());
-        page.value("E00L1100", TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, p));
-        page.value("E00L1300", t.ps(p) * W.unit_factor);
-        page.value("E00L1100", t.shell_temp(p));
-        page.value("E00L1300", pt);
-        page.value("E00L1100", t.tube_temp(p));
-        page.value("E00L8300", result(table::kGamma, p));
-    }
-    show(page, "B_MB0052");
+    OperatingCasesPage data;
+    data.destination = W.destination.view();
+    data.pressure_factor = W.unit_factor;
+    data.tubesheet_temperature = [](std::int64_t p) { return TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, p); };
+    data.gamma = [](std::int64_t p) { return result(table::kGamma, p); };
+    operating_cases_page(data);
 }
 
 // The governing case of the summary: the first position of the largest
@@ -136,33 +103,33 @@ void load_case_summary_page() {
     const bool with_temperatures = user_cases();
     B_PAGHDR(1, -2);
     W.page_counter = 0;
-    FramePage page;
-    if (!with_temperatures) page.text("W00L33", bvos_selection(kCodeTitleRow, RAW_INPUT(in::kDivisionClass), 33));
-    else title_reference_item(page, SharedTitle::kFixedTubesheet, true);
-    page.text("W00L01", W.config_letter.view());
-    for (const char* label : {"D00L43", "D00L11", "D00L48", "D00L01"}) page.label(label);
     governing_case();
-    marks(page, fd2mark::kFirst);
-    const UhxCaseTableBlock& t = UHX_CASE_TABLE;
-    row(page, "E00L1200", [](std::int64_t p) { return result(uxt::kTubePressure, p) * W.unit_factor; });
-    row(page, "E00L1200", [](std::int64_t p) { return result(uxt::kShellPressure, p) * W.unit_factor; });
-    if (with_temperatures) {
-        row(page, "E00L1100", [&t](std::int64_t p) { return t.tube_temp(p); });
-        row(page, "E00L1100", [&t](std::int64_t p) { return t.shell_temp(p); });
-    }
-    result_row(page, "E00L8300", table::kGamma);
+    CaseResultsPage data;
+    data.division_2 = true;
+    data.with_temperatures = with_temperatures;
+    data.destination = W.destination.view();
+    data.letter = W.config_letter.view();
+    data.code_title = bvos_selection(kCodeTitleRow, RAW_INPUT(in::kDivisionClass), 33);
+    data.pass_note = fd2_pass_note(PassValues::kRepeat);
+    data.mark = mark;
     // One pass per case: sigma, tau and both required thicknesses of the
     // last pass (the repeat of a design case the recheck repeated).
-    result_row(page, "E00L0100", table::kSigmaLastPass);
-    result_row(page, "E00L0100", table::kSigmaAllowable);
-    result_row(page, "E00L3200", uxt::kRequiredBending);
-    result_row(page, "E00L0100", table::kTau);
-    result_row(page, "E00L0100", table::kTauAllowable);
-    result_row(page, "E00L3200", uxt::kRequiredShear);
-    row(page, with_temperatures ? "E00L8200" : "E00L3200",
-        [](std::int64_t p) { return stored(case_store::kThickness, p); });
-    page.text("W00L79", fd2_pass_note(PassValues::kRepeat));
-    show(page, with_temperatures ? "B_MB0042" : "B_RL0052");
+    data.at = [](SummaryRow which, std::int64_t p) {
+        switch (which) {
+            case SummaryRow::kPt: return result(uxt::kTubePressure, p) * W.unit_factor;
+            case SummaryRow::kPs: return result(uxt::kShellPressure, p) * W.unit_factor;
+            case SummaryRow::kGamma: return result(table::kGamma, p);
+            case SummaryRow::kSigma: return result(table::kSigmaLastPass, p);
+            case SummaryRow::kSigmaAll: return result(table::kSigmaAllowable, p);
+            case SummaryRow::kNeedBending: return result(uxt::kRequiredBending, p);
+            case SummaryRow::kTau: return result(table::kTau, p);
+            case SummaryRow::kTauAll: return result(table::kTauAllowable, p);
+            case SummaryRow::kNeedShear: return result(uxt::kRequiredShear, p);
+            case SummaryRow::kThickness: break;
+        }
+        return stored(case_store::kThickness, p);
+    };
+    case_results_page(data);
 }
 
 // 1 when the elastic-plastic treatment changed a plasticity factor of design
@@ -198,53 +165,17 @@ void elastic_plastic_page() {
 // its group is dashes.
 void stress_summary_page() {
     fd2_page_step();
-    FramePage page;
-    auto four_times = [&page](float v) {
-        for (int n = 0; n < kDesignCases; ++n) page.value("E00L0200", v);
-    };
-    page.text("W00L24", W.heading.view());
-    page.text("W00L01", W.config_letter.view());
-    page.label("D00L48");
-    // Each tube, shell and channel stress marked by the checks of the run's
-    // final messages (781, 782, 876, 793, 780).
-    constexpr int kRows = 8;
-    auto stress_row = [&page](int n, int allowable) {
-        return marked_row(page, "E00L0200", kRows, [n](int p) { return result(n, p); },
-                          [n, allowable](int p) { return allowable_check(std::fabs(result(n, p)), result(allowable, p)); });
-    };
-    marks(page, fd2mark::kTube);
-    CheckOutcome worst = CheckOutcome::kMet;
-    for (int n : {uxt::kTubeStressFtMin, uxt::kTubeStressFtMax})
-        worst = worse_outcome(worst, marked_row(page, "E00L0200", kRows, [n](int p) { return result(n, p); },
-                                                [n](int p) {
-                                                    return tube_stress_check(result(n, p),
-                                                                             result(table::kTubeAllowable, p),
-                                                                             result(table::kBucklingAllowable, p));
-                                                }));
-    for (int n : {table::kTubeAllowable, table::kBucklingAllowable}) result_row(page, "E00L0200", n);
-    marks(page, fd2mark::kShell);
-    worst = worse_outcome(worst, stress_row(uxt::kShellStress, table::kShellAllowable));
-    result_row(page, "E00L0200", table::kShellAllowable);
-    four_times(w(uxr::kSpsS));
-    if (W.mean_temperature == 0) {
-        marks(page, fd2mark::kChannel);
-        worst = worse_outcome(worst, stress_row(uxt::kChannelStress, table::kChannelAllowable));
-        result_row(page, "E00L0200", table::kChannelAllowable);
-        four_times(w(uxr::kSpsC));
-    } else {
-        // Marks, stresses (each with a blank mark), allowables, S PS,c.
-        dashes(page, kRows);
-        for (int n = 0; n < kRows; ++n) {
-            page.dash();
-            page.literal("B01");
-        }
-        dashes(page, kRows + kDesignCases);
-    }
-    for (int m : {case_store::kFactS, case_store::kFactC})
-        for (std::int64_t p = 1; p <= kDesignCases; ++p) page.value("E00L8800", stored(m, p));
-    page.text("W00L79", fd2_pass_note(PassValues::kShell));
-    page.check_legend({worst}, kCaseStressLegend);
-    show(page, "B_RL0053");
+    StressSummaryPage data;
+    data.division_2 = true;
+    data.destination = W.destination.view();
+    data.heading = W.heading.view();
+    data.letter = W.config_letter.view();
+    data.pass_note = fd2_pass_note(PassValues::kShell);
+    data.mark = mark;
+    data.result = result;
+    data.stored = stored;
+    data.channel_dashes = W.mean_temperature != 0;
+    stress_summary_page(data);
 }
 
 // Ft,min and Ft,max with their radial positions, the tube stresses, the
@@ -252,14 +183,6 @@ void stress_summary_page() {
 void tube_page() {
     fd2_page_step();
     tube_forces_page(W.destination.view(), case_table(PassValues::kElastic), table::kBucklingAllowable);
-}
-
-// A value when it is above 0, else a dash (no buckling check made).
-void positive_or_dash(FramePage& page, std::string_view code, float v) {
-    if (v > 0.0f)
-        page.value(code, v);
-    else
-        page.dash();
 }
 
 }  // namespace
@@ -276,20 +199,13 @@ void fd2_summary_pages() {
 
 void fd2_buckling_summary_page() {
     fd2_page_step_third();
-    FramePage page;
-    page.text("W00L24", bvos_selection(kCodeTitleRow, RAW_INPUT(in::kDivisionClass), 24));
-    for (int n = 0; n < 4; ++n) page.label("D00L28");
-    for (std::int64_t p = 1; p <= shown_cases(); ++p) {
-        positive_or_dash(page, "E00L4400", result(table::kBucklingSafety, p));
-        page.value("E00L3300", result(table::kFtMin, p));
-        page.value("E00L3300", result(table::kFtMax, p));
-        page.value("E00L0200", result(uxt::kTubeStressFtMin, p));
-        page.value("E00L0200", result(uxt::kTubeStressFtMax, p));
-        page.value("E00L0200", result(table::kTubeAllowable, p));
-        positive_or_dash(page, "E00L0200", result(table::kBucklingAllowable, p));
-    }
-    page.text("W00L79", fd2_pass_note(PassValues::kElastic));
-    show(page, "B_RL0055");
+    TubeBucklingPage data;
+    data.division_2 = true;
+    data.destination = W.destination.view();
+    data.code_title = bvos_selection(kCodeTitleRow, RAW_INPUT(in::kDivisionClass), 24);
+    data.pass_note = fd2_pass_note(PassValues::kElastic);
+    data.result = result;
+    tube_buckling_page(data);
 }
 
 std::string fd2_pass_note(PassValues values) {

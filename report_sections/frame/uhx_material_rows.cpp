@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -20,6 +21,7 @@ constexpr std::int64_t kColderThanDesignNote = 33;
 // The kinds of field of the rows and how each is shown.
 enum class Field { kTemperature, kStress, kModulus, kExpansion, kPoisson };
 struct Shown {
+    const char* name;  // of the form's field
     Field field;
     int word;
 };
@@ -34,57 +36,72 @@ void show(FramePage& page, Field field, float v) {
     }
 }
 
-// One material: its name, the temperature its properties stand at, then its
-// stored fields in the order of the page.
+// One material: its name, the temperature its properties stand at (the
+// fields `material` and `temperature`), then its stored fields.
 template <std::size_t N>
-void material_row(FramePage& page, std::string_view name, float temperature, const Shown (&fields)[N]) {
-    page.text("W00L60", name);
-    show(page, Field::kTemperature, temperature);
-    for (const Shown& f : fields) show(page, f.field, w(f.word));
+void material_row(FramePage& page, std::string_view material, std::string_view name, std::string_view temperature,
+                  float at, const Shown (&fields)[N]) {
+    page.bind(material).text("W00L60", name);
+    page.bind(temperature);
+    show(page, Field::kTemperature, at);
+    for (const Shown& f : fields) {
+        page.bind(f.name);
+        show(page, f.field, w(f.word));
+    }
 }
 
 constexpr Shown kTubesheetFields[] = {
-    {Field::kTemperature, uxr::kTPrime},    {Field::kStress, uxr::kTubesheetAllowable},
-    {Field::kExpansion, uxr::kAlphaTsDesign}, {Field::kModulus, uxr::kTubesheetModulus},
-    {Field::kExpansion, uxr::kAlphaPrime},  {Field::kPoisson, uxr::kNu},
+    {"T'", Field::kTemperature, uxr::kTPrime},      {"S", Field::kStress, uxr::kTubesheetAllowable},
+    {"alpha", Field::kExpansion, uxr::kAlphaTsDesign}, {"E", Field::kModulus, uxr::kTubesheetModulus},
+    {"alpha'", Field::kExpansion, uxr::kAlphaPrime},  {"nu", Field::kPoisson, uxr::kNu},
 };
 constexpr Shown kShellFields[] = {
-    {Field::kTemperature, uxr::kShellMetalMean}, {Field::kStress, uxr::kShellAllowableMain},
-    {Field::kExpansion, uxr::kShellAlpha},       {Field::kModulus, uxr::kEsMain},
-    {Field::kTemperature, uxr::kShellMetal},     {Field::kPoisson, uxr::kNuS},
-    {Field::kExpansion, uxr::kAlphaS},
+    {"T's", Field::kTemperature, uxr::kShellMetalMean}, {"Ss", Field::kStress, uxr::kShellAllowableMain},
+    {"alpha,s", Field::kExpansion, uxr::kShellAlpha},   {"Es", Field::kModulus, uxr::kEsMain},
+    {"Ts,m", Field::kTemperature, uxr::kShellMetal},    {"nu,s", Field::kPoisson, uxr::kNuS},
+    {"alpha,s,m", Field::kExpansion, uxr::kAlphaS},
 };
 constexpr Shown kTubeFields[] = {
-    {Field::kTemperature, uxr::kTubeMetal},  {Field::kStress, uxr::kTubeAllowable},
-    {Field::kStress, uxr::kTubeAllowableAtTs}, {Field::kModulus, uxr::kEtCase},
-    {Field::kModulus, uxr::kTubeModulusAtTs}, {Field::kPoisson, uxr::kNuT},
-    {Field::kExpansion, uxr::kAlphaT},       {Field::kStress, uxr::kTubeYield},
+    {"Tt,m", Field::kTemperature, uxr::kTubeMetal},   {"St", Field::kStress, uxr::kTubeAllowable},
+    {"St,T", Field::kStress, uxr::kTubeAllowableAtTs}, {"Et", Field::kModulus, uxr::kEtCase},
+    {"Et,T", Field::kModulus, uxr::kTubeModulusAtTs}, {"nu,t", Field::kPoisson, uxr::kNuT},
+    {"alpha,t,m", Field::kExpansion, uxr::kAlphaT},   {"Sy,t", Field::kStress, uxr::kTubeYield},
 };
-constexpr Shown kChannelFields[] = {{Field::kTemperature, uxr::kChannelMetalMean}};
+constexpr Shown kChannelFields[] = {{"T'c", Field::kTemperature, uxr::kChannelMetalMean}};
 
 }  // namespace
 
 void uhx_material_rows(FramePage& page, const UhxMaterialRows& rows) {
-    material_row(page, rows.tubesheet, rows.tubesheet_temperature, kTubesheetFields);
+    material_row(page, "tubesheet", rows.tubesheet, "T", rows.tubesheet_temperature, kTubesheetFields);
+    page.bind("note");
     if (rows.colder_than_design) page.text("W00L46", bvod_text(kColderThanDesignNote));
     else page.text("W00L01", " ");
-    material_row(page, rows.shell, rows.shell_temperature, kShellFields);
-    material_row(page, rows.tubes, rows.tubes_temperature, kTubeFields);
-    material_row(page, rows.channel, rows.channel_temperature, kChannelFields);
+    material_row(page, "shell", rows.shell, "Ts", rows.shell_temperature, kShellFields);
+    material_row(page, "tubes", rows.tubes, "Tt", rows.tubes_temperature, kTubeFields);
+    material_row(page, "channel", rows.channel, "Tc", rows.channel_temperature, kChannelFields);
 }
 
 void uhx_channel_band_rows(FramePage& page, std::string_view stress_code, std::string_view band_code,
                            std::string_view band_text) {
     using namespace uhx_fields;
+    page.bind("Sc");
     stress(page, stress_code, w(uxr::kChannelAllowable));
+    page.bind("alpha,c");
     expansion(page, w(uxr::kAlphaChannelMetal));
+    page.bind("Ec");
     modulus(page, w(uxr::kEc));
+    page.bind("nu,c");
     poisson(page, w(uxr::kNuC));
-    page.text(band_code, band_text);
+    page.bind("band").text(band_code, band_text);
+    page.bind("Ss,1");
     if (w(uxr::kBandAllowable) > 0.0f) stress(page, stress_code, w(uxr::kBandAllowable));
     else page.dash();
-    // Without a band there is no band coefficient.
-    for (int word : {uxr::kBandAlphaCopy, uxr::kBandAlpha}) {
+    // Without a band there is no band coefficient: at T's, at the mean metal
+    // temperature.
+    const std::pair<const char*, int> coefficients[] = {{"alpha,s,1", uxr::kBandAlphaCopy},
+                                                        {"alpha,s,1m", uxr::kBandAlpha}};
+    for (const auto& [name, word] : coefficients) {
+        page.bind(name);
         if (w(word) > 0.0f) expansion(page, w(word));
         else page.dash();
     }
@@ -93,36 +110,63 @@ void uhx_channel_band_rows(FramePage& page, std::string_view stress_code, std::s
 void uhx_tubes_joint_rows(FramePage& page, std::string_view rho_code, bool rigidity_shown, float governing_ps,
                           float governing_pt) {
     using namespace uhx_fields;
-    for (int word : {uxr::kGs, uxr::kGcCopy, uxr::kGc, uxr::kG1}) length_or_dash(page, w(word));
-    page.value("E00L0000", w(uxr::kNt));
-    page.value_unit("E00A00000", w(uxr::kWStar), "D00L55");
-    for (int word : {uxr::kGrooveDepth, uxr::kGrooveEffective, uxr::kTubeOd, uxr::kTubeWall, uxr::kPitch,
-                     uxr::kLaneWidth, uxr::kTubeProjection})
-        length(page, w(word));
+    struct Word {
+        const char* name;
+        int word;
+    };
+    for (const Word& g : {Word{"Gs", uxr::kGs}, Word{"Gc", uxr::kGcCopy}, Word{"Gc-record", uxr::kGc},
+                          Word{"G1", uxr::kG1}}) {
+        page.bind(g.name);
+        length_or_dash(page, w(g.word));
+    }
+    page.bind("Nt").value("E00L0000", w(uxr::kNt));
+    page.bind("W").value_unit("E00A00000", w(uxr::kWStar), "D00L55");
+    for (const Word& l : {Word{"hg", uxr::kGrooveDepth}, Word{"h'g", uxr::kGrooveEffective}, Word{"dt", uxr::kTubeOd},
+                          Word{"tt", uxr::kTubeWall}, Word{"p", uxr::kPitch}, Word{"UL", uxr::kLaneWidth},
+                          Word{"x", uxr::kTubeProjection}}) {
+        page.bind(l.name);
+        length(page, w(l.word));
+    }
+    page.bind("ca-tube");
     length_or_dash(page, RAW_INPUT(in::kTubeCorrosionAllowance));
+    page.bind("L");
     length(page, w(uxr::kShellLengthCopy));
+    page.bind("L-2x");
     length(page, w(uxr::kTubeLengthNet));
-    length(page, w(uxr::kAllowSecond));  // l_tx, the expanded length of the tube in the tubesheet
-    page.value(rho_code, w(uxr::kRho));
+    page.bind("ltx");  // the expanded length of the tube in the tubesheet
+    length(page, w(uxr::kAllowSecond));
+    page.bind("rho").value(rho_code, w(uxr::kRho));
     // The governing unsupported span of the tubes: k, the span, k times it.
-    page.value("E00L2200", ZARR25(comp::kTubes));
+    page.bind("k").value("E00L2200", ZARR25(comp::kTubes));
+    page.bind("span");
     length(page, ZARR31(comp::kTubes));
+    page.bind("ro");
     length(page, w(uxr::kRo));
+    page.bind("k-span");
     length(page, ZARR26(comp::kTubes));
+    page.bind("as");
     length(page, w(uxr::kAs));
+    page.bind("ac");
     length(page, w(uxr::kAc));
+    page.bind("KJ");
     if (rigidity_shown) page.value_unit("E00A0000", w(uxr::kKj), "D00L37");
     else page.dash();
+    page.bind("Dj");
     length_or_dash(page, w(uxr::kDj));
     const UhxCaseStoreBlock& cases = UHX_CASE_STORE;
+    page.bind("Ps");
     pressure(page, cases.design_ps);
+    page.bind("Pt");
     pressure(page, cases.design_pt);
     // Vacuum pressures are stored negative; none is 0.
-    for (int word : {uxr::kPs2, uxr::kPt2}) {
-        if (w(word) != 0.0f) pressure(page, w(word));
+    for (const Word& v : {Word{"Ps,min", uxr::kPs2}, Word{"Pt,min", uxr::kPt2}}) {
+        page.bind(v.name);
+        if (w(v.word) != 0.0f) pressure(page, w(v.word));
         else page.dash();
     }
+    page.bind("Ps-case");
     pressure(page, governing_ps);
+    page.bind("Pt-case");
     pressure(page, governing_pt);
 }
 

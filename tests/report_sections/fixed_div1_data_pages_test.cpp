@@ -110,10 +110,10 @@ TEST(FixedDiv1DataPages, PageOrderAndHeadings) {
           "B_MB0050", "B_MA0152"}},
         {"both sets, everything",
          2, 1109, 0.125f, 60, 1, 12.0f, 0,
-         {"PB", "B_MB0048", "B_MB0103", "PB", "B_MB0053", "B_MB0153", "PB", "B_MB0105", "B_MB0152", "PB",
+         {"PB", "B_MB0048", "B_MB0103", "PB", "B_MB0049", "B_MB0153", "PB", "B_MB0105", "B_MB0152", "PB",
           "B_MB0050", "B_MA0152"}},
         {"item 331 not a number counts as both", kNaN, 0, 0, 0, 1, 12.0f, 0,
-         {"B_MB0048", "B_MB0053", "PB", "B_MB0105", "B_MB0050"}},
+         {"B_MB0048", "B_MB0049", "PB", "B_MB0105", "B_MB0050"}},
         {"cladding material, thickness 0: no cladding page", 1, 1109, 0, 0, 1, 0, 0,
          {"B_MB0048", "B_MB0049", "PB", "B_MB0104", "B_MB0050"}},
         {"cladding thickness, no material: none", 1, 0, 0.125f, 0, 1, 0, 0,
@@ -174,11 +174,11 @@ TEST(FixedDiv1DataPages, PropertyTemperaturesAndNote) {
         UHX_CASE_STORE.gov_case = c.row;
         RAW_INPUT(156) = c.item156;
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ((Strings{f.field("B_MB0048", 5), f.field("B_MB0048", 14), f.field("B_MB0048", 23),
-                           f.field("B_MB0048", 33)}),
+        EXPECT_EQ((Strings{f.named("B_MB0048", "T"), f.named("B_MB0048", "Ts"), f.named("B_MB0048", "Tt"),
+                           f.named("B_MB0048", "Tc")}),
                   c.temperatures)
             << c.what;
-        EXPECT_EQ(f.field("B_MB0048", 12), c.note ? note : "") << c.what;
+        EXPECT_EQ(f.named("B_MB0048", "note"), c.note ? note : "") << c.what;
         // Kept for the later pages.
         EXPECT_EQ(FIXED_DIV1_WORDS.property_temperature(fxtemp::kTubesheet) == 650.0f, c.temperatures[0] == "650 F");
     }
@@ -206,7 +206,7 @@ TEST(FixedDiv1DataPages, ControllingCaseOfTheTubesheetItself) {
         UHX_CASE_STORE.gov_case = c.store;
         RAW_INPUT(295) = c.item295;
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_MB0048", 3), c.shown) << c.what;
+        EXPECT_EQ(f.named("B_MB0048", "case"), c.shown) << c.what;
     }
 }
 
@@ -266,9 +266,11 @@ TEST(FixedDiv1DataPages, MaterialsPage) {
     }
 }
 
-// B_MB0049 and B_MB0053: the same eight values, the stresses with two SI
-// decimals on the first and one on the second; a band without a material
-// or an allowable shows "-".
+// B_MB0049 with one result set printed and with both: the same eight
+// values, the stresses with two SI decimals with one set and one with both
+// (the dimensions of the set follow on B_MB0105, so the page of the channel,
+// the band and the set's dimensions, B_MB0053, is Division 2's alone); a
+// band without a material or an allowable shows "-".
 TEST(FixedDiv1DataPages, ChannelAndShellBandPages) {
     struct Case {
         int units;
@@ -280,13 +282,13 @@ TEST(FixedDiv1DataPages, ChannelAndShellBandPages) {
         {2, 1, 1109, 120.66f, "B_MB0049",
          {"137.94 N/mm2", "12.05 x1E-6/C", "190000 N/mm2", "0.3", kPlate, "120.66 N/mm2", "12.42 x1E-6/C",
           "12.33 x1E-6/C"}},
-        {2, 2, 1109, 120.66f, "B_MB0053",
+        {2, 2, 1109, 120.66f, "B_MB0049",
          {"137.9 N/mm2", "12.05 x1E-6/C", "190000 N/mm2", "0.3", kPlate, "120.7 N/mm2", "12.42 x1E-6/C",
           "12.33 x1E-6/C"}},
         {2, 1, 0, 0, "B_MB0049",
          {"137.94 N/mm2", "12.05 x1E-6/C", "190000 N/mm2", "0.3", "-", "-", "12.42 x1E-6/C", "12.33 x1E-6/C"}},
         // US: no decimals for either page's stresses.
-        {1, 2, 0, 17500, "B_MB0053",
+        {1, 2, 0, 17500, "B_MB0049",
          {"20000 psi", "6.7 x1E-6/F", "27600000 psi", "0.3", "-", "17500 psi", "6.9 x1E-6/F", "6.85 x1E-6/F"}},
     };
     for (const Case& c : cases) {
@@ -613,8 +615,8 @@ TEST(FixedDiv1DataPages, ShippedExamplesShowTheDataPages) {
           {" Shell inside diameter ....", 61, "23.25 in"}},
          {first_characters(bvos_text(62), 70)}},
         {"BEM_CLAD",
-         {"PB", "B_MB0048", "B_MB0103", "PB", "B_MB0053", "B_MB0105", "PB", "B_MB0050", "CB",
-          "PB", "B_MB0048", "B_MB0103", "PB", "B_MB0053", "B_MB0105", "PB", "B_MB0050"},
+         {"PB", "B_MB0048", "B_MB0103", "PB", "B_MB0049", "B_MB0105", "PB", "B_MB0050", "CB",
+          "PB", "B_MB0048", "B_MB0103", "PB", "B_MB0049", "B_MB0105", "PB", "B_MB0050"},
          // Cladding 1124 (SA-240 304) 0.125 in thick.
          {{" Cladding ......", 19, "SA-240 Type 304 plate, 18Cr-8Ni, S30400"},
           {" Cladding thickness", 46, "0.125 in"},

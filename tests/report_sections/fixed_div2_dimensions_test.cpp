@@ -114,38 +114,40 @@ const UnitWords kSi = {{{uxr::kRo, 279.4f},         {uxr::kTubeOd, 19.05f},     
 TEST(FixedDiv2Steps, PublishedCaseFields) {
     struct Case {
         const char* key;
-        std::size_t field;
+        const char* name;
+        int mark;  // of the marks of that name
         const char *us, *si;
     };
     const Case cases[] = {
-        {"B_RL0004", 1, "11.0", "279.4"},
-        {"B_RL0004", 2, "0.75", "19.05"},
-        {"B_RL0004", 3, "22.75 in", "577.85 mm"},
-        {"B_RL0004", 7, "0.2", "0.2"},
-        {"B_RL0004", 17, "0.6803 in", "17.28 mm"},
-        {"B_RL0004", 18, "20 in2", "12903.2 mm2"},
-        {"B_RL0004", 24, "0.9615 in", "24.42 mm"},
-        {"B_RL0004", 28, "0.2924", "0.2924"},
-        {"B_RL0008", 6, "2753569 lbf/in", "482223.7 N/mm"},
-        {"B_RL0008", 16, "0.2564", "0.2564"},
+        {"B_RL0004", "ro", 1, "11.0", "279.4"},
+        {"B_RL0004", "dt", 1, "0.75", "19.05"},
+        {"B_RL0004", "Do", 1, "22.75 in", "577.85 mm"},
+        {"B_RL0004", "mu", 1, "0.2", "0.2"},
+        {"B_RL0004", "d*", 1, "0.6803 in", "17.28 mm"},
+        {"B_RL0004", "AL", 1, "20 in2", "12903.2 mm2"},
+        {"B_RL0004", "p*", 1, "0.9615 in", "24.42 mm"},
+        {"B_RL0004", "mu*", 1, "0.2924", "0.2924"},
+        {"B_RL0008", "Ks", 1, "2753569 lbf/in", "482223.7 N/mm"},
+        {"B_RL0008", "Ks,t", 1, "0.2564", "0.2564"},
         // J = 0.017834 to four significant digits.
-        {"B_RL0008", 20, "0.01783", "0.01783"},
+        {"B_RL0008", "J", 1, "0.01783", "0.01783"},
         // The results carry their units (their operands in the formula
         // lines none): beta per length of the run, k a force, lambda a
         // stress, delta length cubed per force.
-        {"B_RL0009", 5, "0.746 /in", "0.0294 /mm"},
-        {"B_RL0009", 6, "0.746", "0.0294"},
-        {"B_RL0009", 10, "59564 lbf", "264955 N"},
-        {"B_RL0009", 13, "59564", "264955"},
-        {"B_RL0009", 18, "6831229 psi", "47100 N/mm2"},
-        {"B_RL0009", 23, "0.0000168 in3/lbf", "0.0000961 mm3/N"},  // 9.6065e-5 rounded at 7 decimals
+        {"B_RL0009", "beta-s", 1, "0.746 /in", "0.0294 /mm"},
+        {"B_RL0009", "beta-s", 2, "0.746", "0.0294"},
+        {"B_RL0009", "ks", 1, "59564 lbf", "264955 N"},
+        {"B_RL0009", "ks", 2, "59564", "264955"},
+        {"B_RL0009", "lambda-s", 1, "6831229 psi", "47100 N/mm2"},
+        {"B_RL0009", "delta-s", 1, "0.0000168 in3/lbf", "0.0000961 mm3/N"},  // 9.6065e-5 rounded at 7 decimals
     };
     for (int units : {1, 2}) {
         StepFixture f(units);
         StepFixture::analysis(15, 2, (units == 1 ? kUs : kSi).words);
         B_FXTSR2("DO ", 11, 0);
         for (const Case& c : cases)
-            EXPECT_EQ(f.field(c.key, c.field), units == 1 ? c.us : c.si) << units << " " << c.key << " " << c.field;
+            EXPECT_EQ(f.named(c.key, c.name, c.mark), units == 1 ? c.us : c.si)
+                << units << " " << c.key << " " << c.name << " " << c.mark;
         f.expect_templates_match();
     }
 }
@@ -193,19 +195,19 @@ TEST(FixedDiv2Steps, PagesByConfigurationAndJoint) {
                                {uxr::kDs, 590.0f}, {uxr::kGs, 605.0f}, {uxr::kJ, 1.0f}});
         B_FXTSR2("DO ", c.tubesheet, 1);
         EXPECT_EQ(f.step_keys(), c.keys) << c.what;
-        EXPECT_EQ((Strings{f.field("B_RL0006", 8), f.field("B_RL0006", 9), f.field("B_RL0006", 13),
-                           f.field("B_RL0006", 14)}),
+        EXPECT_EQ((Strings{f.named("B_RL0006", "eq"), f.named("B_RL0006", "ac-diameter"), f.named("B_RL0006", "eq", 2),
+                           f.named("B_RL0006", "as-diameter")}),
                   c.radius_numbers)
             << c.what;
         // The equation number these pages leave is the one the next page
         // would show; the later steps set their own, so it is read from the
         // last page of these steps that shows one.
-        EXPECT_EQ(f.field("B_RL0011", 19), c.factor) << c.what;
+        EXPECT_EQ(f.named("B_RL0011", "f"), c.factor) << c.what;
         if (std::string(c.factor) == "<none>") {
-            EXPECT_EQ(f.field("B_RL0006", 13), c.last_number) << c.what;
+            EXPECT_EQ(f.named("B_RL0006", "eq", 2), c.last_number) << c.what;
         }
         if (std::string(c.factor) != "<none>") {
-            EXPECT_EQ(f.field("B_RL0011", 20), c.last_number) << c.what;
+            EXPECT_EQ(f.named("B_RL0011", "eq"), c.last_number) << c.what;
         }
         for (const char* empty : {"B_RL0010", "B_RL0012"}) {
             if (const CapturedPage* p = f.page(empty)) {
@@ -229,15 +231,15 @@ TEST(FixedDiv2Steps, OperandsOfTheDataSetPrinted) {
                            {uxr::kChannelThk, 0.375f}, {uxr::kDsCorroded, 23.5f}, {uxr::kShellThkInput, 0.25f},
                            {uxr::kDcCorroded, 23.5f}, {uxr::kChannelThkInput, 0.25f}});
     B_FXTSR2("DO ", 11, 0);
-    EXPECT_EQ(f.field("B_RL0006", 9), "23.25");    // Dc of eq. 55
-    EXPECT_EQ(f.field("B_RL0006", 14), "23.25");   // Ds of eq. 57
-    EXPECT_EQ(f.field("B_RL0018", 1), "0.375");    // ts of Ks
-    EXPECT_EQ(f.field("B_RL0018", 2), "23.25");    // Ds of Ks
-    EXPECT_EQ(f.field("B_RL0009", 2), "23.25");
-    EXPECT_EQ(f.field("B_RL0009", 3), "0.375");
-    EXPECT_EQ(f.field("B_RL0011", 2), "23.25");
-    EXPECT_EQ(f.field("B_RL0011", 3), "0.375");
-    EXPECT_EQ(f.field("B_RL0011", 23), "0.375");   // tc of delta-c
+    EXPECT_EQ(f.named("B_RL0006", "ac-diameter"), "23.25");    // Dc of eq. 55
+    EXPECT_EQ(f.named("B_RL0006", "as-diameter"), "23.25");   // Ds of eq. 57
+    EXPECT_EQ(f.named("B_RL0018", "ts"), "0.375");    // ts of Ks
+    EXPECT_EQ(f.named("B_RL0018", "Ds"), "23.25");    // Ds of Ks
+    EXPECT_EQ(f.named("B_RL0009", "Ds"), "23.25");
+    EXPECT_EQ(f.named("B_RL0009", "ts"), "0.375");
+    EXPECT_EQ(f.named("B_RL0011", "Dc"), "23.25");
+    EXPECT_EQ(f.named("B_RL0011", "tc"), "0.375");
+    EXPECT_EQ(f.named("B_RL0011", "tc", 4), "0.375");   // tc of delta-c
 }
 
 // The headings: one after the tube-area page and one after the channel page;

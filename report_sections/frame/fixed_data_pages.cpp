@@ -1,0 +1,161 @@
+#include "report_sections/frame/fixed_data_pages.h"
+
+#include <string>
+#include <utility>
+
+#include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/report_data.h"
+#include "common/two_diameter_shell_data.h"
+#include "report/form_pages.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
+
+namespace {
+
+float w(int word) { return COMPONENT_WORKAREA(word); }
+
+using namespace uhx_fields;
+
+// The tubesheet thicknesses (analysed, built) and the four corrosion
+// allowances: shell, channel, and the tubesheet's on either side.
+void thickness_rows(FramePage& page, float given) {
+    struct Row {
+        const char* name;
+        float value;
+    };
+    const Row rows[] = {{"h", w(uxr::kH)},
+                        {"h-given", given},
+                        {"ca-shell", w(uxr::kShellCa)},
+                        {"ca-channel", w(uxr::kChannelCa)},
+                        {"cs", w(uxr::kShellSideCa)},
+                        {"ct", w(uxr::kTubeSideCa)}};
+    for (const Row& r : rows) {
+        page.bind(r.name);
+        length(page, r.value);
+    }
+}
+
+}  // namespace
+
+void fixed_materials_page(FramePage& page, std::string_view destination, const FixedMaterialsPage& data) {
+    page.bind("heading").text("W00L24", data.heading);
+    if (data.division_2) page.bind("code-title").text("W00L33", data.code_title);
+    page.bind("letter").text("W00L01", data.letter);
+    if (data.division_2) page.bind("paragraph").text("W00L06", data.paragraph);
+    page.bind("case").value("E00L0000", data.governing_case);
+    uhx_material_rows(page, data.rows);
+    page.show(destination, data.division_2 ? "B_RL0001" : "B_MB0048");
+}
+
+void fixed_channel_band_page(FramePage& page, std::string_view destination, const ChannelBandRows& rows) {
+    uhx_channel_band_rows(page, rows.stress_code, rows.band_code, rows.band_text);
+    page.show(destination, "B_MB0049");
+}
+
+void fixed_dimensions_page(FramePage& page, std::string_view destination, const FixedDimensionsPage& data) {
+    if (data.division_2) uhx_channel_band_rows(page, data.channel.stress_code, data.channel.band_code, data.channel.band_text);
+    thickness_rows(page, data.given_thickness);
+    if (data.both_conditions) {
+        // Corroded, then uncorroded: the analysis keeps the corroded shell
+        // and channel walls in the words it took from its input, the new
+        // ones (allowances added) in their own.
+        struct Pair {
+            const char* name;
+            int corroded, uncorroded;
+        };
+        constexpr Pair kPairs[] = {{"Ds", uxr::kDsCorroded, uxr::kDsInput},
+                                   {"Dc", uxr::kDcCorroded, uxr::kDcInput},
+                                   {"ts", uxr::kShellThkInput, uxr::kShellThkUncorroded},
+                                   {"ts,1", uxr::kBandThkNet, uxr::kBandThkGiven},
+                                   {"tc", uxr::kChannelThkInput, uxr::kChannelThkUncorroded},
+                                   {"h-required", uxr::kHReqCorroded, uxr::kHReqUncorroded},
+                                   {"h-set", uxr::kHCorroded, uxr::kHUncorroded}};
+        const bool no_band = data.band_dashes && !(w(uxr::kBandThkGiven) > 0.0f);
+        for (const Pair& p : kPairs) {
+            page.bind(p.name);
+            if (p.corroded == uxr::kBandThkNet && no_band) {
+                page.dash();
+                page.dash();
+                continue;
+            }
+            length(page, w(p.corroded));
+            length(page, w(p.uncorroded));
+        }
+        page.bind("spare").text("W00L01", " ");
+        if (!data.division_2) page.bind("set").text("W00L70", data.set_title);
+    } else {
+        page.bind("set").text("W00L70", data.set_title);
+        // ts is the shell's own wall away from a band, which ts,1 shows.
+        struct Row {
+            const char* name;
+            int word;
+        };
+        constexpr Row kRows[] = {{"Ds", uxr::kDs},
+                                 {"Dc", uxr::kDc},
+                                 {"ts", uxr::kShellThkMain},
+                                 {"tc", uxr::kChannelThk},
+                                 {"ts,1", uxr::kBandThk}};
+        for (const Row& r : kRows) {
+            page.bind(r.name);
+            length(page, w(r.word));
+        }
+    }
+    page.bind("A");
+    length(page, data.outside_diameter);
+    page.bind("C");
+    length_or_dash(page, w(uxr::kBoltCircle));
+    const char* key = data.both_conditions ? (data.division_2 ? "B_RL0002" : "B_MB0104")
+                                           : (data.division_2 ? "B_MB0053" : "B_MB0105");
+    page.show(destination, key);
+}
+
+void fixed_tubes_page(FramePage& page, std::string_view destination, const FixedTubesPage& data) {
+    uhx_tubes_joint_rows(page, data.rho_code, data.rigidity_shown, data.governing_ps, data.governing_pt);
+    page.show(destination, data.division_2 ? "B_RL0003" : "B_MB0050");
+}
+
+void fixed_attachment_page(FramePage& page, std::string_view destination, std::string_view sketch) {
+    page.bind("sketch").text("C00L04", sketch);
+    const std::pair<const char*, float> dimensions[] = {{"a", ZARR16(cmw::kWeldA)},
+                                                        {"b", ZARR16(cmw::kWeldB)},
+                                                        {"c", ZARR16(cmw::kWeldC)},
+                                                        {"leg", ZDIMI(cmw::kWeldLeg)}};
+    for (const auto& [name, dimension] : dimensions) page.bind(name).value_unit("E00A8200", dimension, "D00L01");
+    page.show(destination, "B_MB0145");
+}
+
+void two_diameter_applicability_page(FramePage& page, std::string_view destination, bool division_2,
+                                     float cone_angle) {
+    // The large inside diameter is at most this multiple of the small one.
+    constexpr float kDiameterRatioLimit = 2.17f;
+    const float small = TWO_DIAMETER_SHELL(tds::kLimitSmallInside);
+    const float large = TWO_DIAMETER_SHELL(tds::kLimitLargeInside);
+    page.bind("alpha").value("E00L8800", cone_angle);
+    // A shell without a small diameter has no ratio to show.
+    page.bind("La/Ds").value("E00L8800", small > 0.0f ? ZDIMA(comp::kKettleReducer) / small : 0.0f);
+    page.bind("Dl").value_unit("E00A8100", large, "D00L01");
+    page.bind("limit").value_unit("E00A8100", kDiameterRatioLimit * small, "D00L01");
+    if (TWO_DIAMETER_SHELL(tds::kWithinLimits) != 0.0f) {
+        page.bind("shell").text("W00L45", formula_text("meets the conditions of applicability", "EQUATION00564", 45));
+        page.bind("rules").text("W00L15", formula_text("can be used", "EQUATION00565", 15));
+    } else {
+        page.bind("shell").text("W00L45",
+                                formula_text("does not meet the conditions of applicability", "EQUATION00562", 45));
+        page.bind("rules").text("W00L15", formula_text("can not be used", "EQUATION00563", 15));
+    }
+    page.show(destination, division_2 ? "B_MA0153" : "B_MA0152");
+}
+
+void fixed_title_pages(std::string_view destination, const FixedTitlePage& data) {
+    if (RTF_FLAG <= 0) return;
+    FramePage page;
+    page.bind("heading").text("W00L24", data.heading);
+    page.bind("letter").text("W00L01", data.letter);
+    if (data.division_2) page.bind("paragraph").text("W00L06", data.paragraph);
+    page.bind("case").value("E00L0000", data.governing_case);
+    page.show(destination, data.division_2 ? "B_IM0004" : "B_IM0001");
+    const char letter = data.letter.empty() ? ' ' : data.letter.front();
+    if (letter < 'a' || letter > 'd') return;
+    const std::string sketch = std::string("B_IM001") + static_cast<char>('0' + (letter - 'a'));
+    B_FORM(destination, sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+}

@@ -1,0 +1,31 @@
+// The pages of the user's further load cases (case rows 9-13) that the
+// fixed-tubesheet reports of Division 1 and Division 2 show alike: the
+// tubesheet results (B_MB0057), the tube, shell and channel stresses
+// (further_case_stress_page), the shell axial membrane stress (B_MB0096)
+// and the tube loads against the joint's allowable loads (B_MB0146). What
+// the divisions keep in their own words comes as data.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "report_sections/frame/fixed_case_pages.h"
+#include "report_sections/frame/fixed_summary_pages.h"
+
+struct FurtherCasePages {
+    bool division_2 = false;  // the titles' code references
+    std::string_view destination, letter;
+    std::int64_t first_row = 9, last_row = 13;
+    float pressure_factor = 1;  // the pressures in the closing pages' unit
+    std::function<void()> page_step;  // the heading step before each page
+    // Store table `m` of the case summary and result table `n`, at a row.
+    std::function<float(int m, std::int64_t row)> stored;
+    std::function<float(int n, std::int64_t row)> result;
+    CaseMarkAt mark;
+    std::function<float(std::int64_t row)> tube_load;  // Wt, the largest tube axial force
+};
+
+// The four pages, each after its heading step. The thickness marks of the
+// rows are set before.
+void further_case_pages(const FurtherCasePages& data);
