@@ -161,9 +161,9 @@ TEST(BellowsReport, MemberAndCollarAreaByType) {
     for (const Case& c : cases) {
         BellowsFixture f(2);
         f.report(c.type, {{63, kSa240Type304}, {164, 137.9f}, {199, 2.5f}});
-        EXPECT_EQ(f.field("B_MA0074", 4), c.member) << c.type;
-        EXPECT_EQ(f.field("B_MA0074", 29), c.sr) << c.type;
-        EXPECT_EQ(f.field("B_MA0075", 3), c.collar_area) << c.type;
+        EXPECT_EQ(f.named("B_MA0074", "member-material"), c.member) << c.type;
+        EXPECT_EQ(f.named("B_MA0074", "Sr"), c.sr) << c.type;
+        EXPECT_EQ(f.named("B_MA0075", "collar-area"), c.collar_area) << c.type;
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(164), c.type == 3 ? 0.0f : 137.9f) << c.type;
     }
 }
@@ -180,8 +180,8 @@ TEST(BellowsReport, FormingTexts) {
         BellowsFixture f;
         RAW_INPUT(198) = c.item198;
         f.report(3);
-        EXPECT_EQ(f.field("B_MA0074", 2), c.forming) << c.item198;
-        EXPECT_EQ(f.field("B_MA0091", 7), c.yield) << c.item198;  // after the check line P <= Psc
+        EXPECT_EQ(f.named("B_MA0074", "forming"), c.forming) << c.item198;
+        EXPECT_EQ(f.named("B_MA0091", "Sy*-formula"), c.yield) << c.item198;  // after the check line P <= Psc
     }
 }
 
@@ -204,10 +204,10 @@ TEST(BellowsReport, StrengthFactorByMaterialClass) {
     for (const Case& c : cases) {
         f.pages.clear();
         f.report(3, {{198, c.material_class}, {194, 1.0f}, {195, 1.8f}, {196, 1.6f}});
-        EXPECT_EQ(f.field("B_MA0148", 1), c.first) << c.material_class;
-        EXPECT_EQ(f.field("B_MA0148", 2), c.second) << c.material_class;
-        EXPECT_EQ(f.field("B_MA0148", 3), c.value) << c.material_class;
-        EXPECT_EQ(f.field("B_MA0148", 4), "1") << c.material_class;
+        EXPECT_EQ(f.named("B_MA0148", "Kg-first"), c.first) << c.material_class;
+        EXPECT_EQ(f.named("B_MA0148", "Kg-second"), c.second) << c.material_class;
+        EXPECT_EQ(f.named("B_MA0148", "Kg"), c.value) << c.material_class;
+        EXPECT_EQ(f.named("B_MA0148", "Kg-used"), "1") << c.material_class;
     }
 }
 
@@ -255,7 +255,7 @@ TEST(BellowsReport, ReinforcedMemberArea) {
         Strings three;
         for (std::size_t n : {3, 4, 5}) three.push_back(f.field("B_MA0124", n));
         EXPECT_EQ(three, c.area_fields) << c.given;
-        EXPECT_EQ(f.field("B_MA0125", 5), "137.9 N/mm2");  // 1 x 137.9, after the relation
+        EXPECT_EQ(f.named("B_MA0125", "CwrSr"), "137.9 N/mm2");  // 1 x 137.9, after the relation
     }
     // US: Cwr 0.85 x Sr 20000 psi = 17000 psi.
     BellowsFixture us;
@@ -426,8 +426,8 @@ TEST(BellowsGermanPages, DataPageLabels) {
     for (const Case& c : {Case{1, "27000000 psi", "150 psi"}, Case{2, "195000 N/mm2", "10 bar"}}) {
         GermanFixture f(c.units);
         f.write({{293, c.units == 1 ? 27000000.0f : 195000.0f}, {291, c.units == 1 ? 150.0f : 10.0f}});
-        EXPECT_EQ(f.field("B_DN0097", 2), c.modulus) << c.units;
-        EXPECT_EQ(f.field("B_DN0097", 5), c.pressure) << c.units;
+        EXPECT_EQ(f.named("B_DN0097", "E"), c.modulus) << c.units;
+        EXPECT_EQ(f.named("B_DN0097", "p"), c.pressure) << c.units;
     }
 }
 

@@ -270,7 +270,7 @@ TEST(DoubleTubesheetPages, UsAndSiValuesAndLabels) {
                 << c.units << " " << type;
             EXPECT_EQ(f.field(first, type == 3.0f ? 23 : 17), c.delta_text) << c.units << " " << type;
             if (type == 3.0f) {
-                const std::string st = f.field("B_MB0085", 3);
+                const std::string st = f.named("B_MB0085", "St");
                 EXPECT_EQ(st.substr(st.find(' ') + 1), c.stress) << c.units;
             }
         }
@@ -295,7 +295,7 @@ TEST(DoubleTubesheetPages, PressureLabel) {
             DoubleFixture f(c.units, c.design_code);
             D(kPressure) = c.p;
             f.write(type);
-            EXPECT_EQ(type == 2.0f ? f.field("B_MB0068", 49) : f.field("B_MB0085", 1), c.text)
+            EXPECT_EQ(type == 2.0f ? f.named("B_MB0068", "P") : f.named("B_MB0085", "P"), c.text)
                 << "units " << c.units << " code " << c.design_code << " type " << type;
         }
     }
