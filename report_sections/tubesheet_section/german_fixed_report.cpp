@@ -1,6 +1,7 @@
 #include "report_sections/tubesheet_section/german_fixed_report.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,21 @@ void design_test(FramePage& page, std::string_view name, std::string_view code, 
     page.bind(name);
     page.value(code, w(design));
     page.value(code, w(test));
+}
+
+// A row of design and test values, with its unit label (under the row's
+// name and "-unit") where the form has one at its end.
+struct DesignTestRow {
+    const char* name;
+    const char* code;
+    int design, test;
+    const char* label;  // nullptr: no unit field
+};
+void design_test_rows(FramePage& page, std::initializer_list<DesignTestRow> rows) {
+    for (const DesignTestRow& r : rows) {
+        design_test(page, r.name, r.code, r.design, r.test);
+        if (r.label != nullptr) page.bind(std::string(r.name) + "-unit").label(r.label);
+    }
 }
 
 bool positive_or_nan(float v) { return v > 0.0f || std::isnan(v); }
@@ -88,12 +104,10 @@ void thickness_page(FramePage& page, std::string_view destination) {
     page.bind("t-joint").value_unit("E00A4200", w(tsp::kHoleThickness), "D00L01");
     page.bind("s").value_unit("E00A1100", w(tsp::kThicknessInProgress), "D00L01");
     page.bind("F-unit").label("D00L33");
-    design_test(page, "F-buckling", "E00L0000", tsp::kBucklingLoadDesign, tsp::kBucklingLoadTest);
-    design_test(page, "F-tube", "E00L0000", tsp::kForceDesign2, tsp::kForceTest2);
-    design_test(page, "wall", "E00L4100", tsp::kJointLengthDesign, tsp::kJointLengthTest);
-    page.bind("wall-unit").label("D00L01");
-    design_test(page, "s2", "E00L4100", tsp::kThicknessShellDesign, tsp::kThicknessShellTest);
-    page.bind("s2-unit").label("D00L01");
+    design_test_rows(page, {{"F-buckling", "E00L0000", tsp::kBucklingLoadDesign, tsp::kBucklingLoadTest, nullptr},
+                            {"F-tube", "E00L0000", tsp::kForceDesign2, tsp::kForceTest2, nullptr},
+                            {"wall", "E00L4100", tsp::kJointLengthDesign, tsp::kJointLengthTest, "D00L01"},
+                            {"s2", "E00L4100", tsp::kThicknessShellDesign, tsp::kThicknessShellTest, "D00L01"}});
     page.show(destination, "B_DN0001");
 }
 
@@ -135,12 +149,10 @@ void pressure_page(FramePage& page, std::string_view destination) {
                                      {"bearing-area", tsp::kJointAreaLimit}})
         page.bind(name).value_unit("E00A1100", w(word), "D00L03");
     page.bind("F-unit").label("D00L33");
-    design_test(page, "F1", "E00L0000", tsp::kForceDesign1, tsp::kForceTest1);
-    design_test(page, "F2", "E00L0000", tsp::kForceDesign2, tsp::kForceTest2);
-    design_test(page, "Fmax", "E00L0000", tsp::kLargestForceDesign, tsp::kLargestForceTest);
-    page.bind("Fmax-unit").label("D00L33");
-    design_test(page, "joint-stress", "E00L0000", tsp::kJointStressDesign, tsp::kJointStressTest);
-    page.bind("joint-stress-unit").label("D00L34");
+    design_test_rows(page, {{"F1", "E00L0000", tsp::kForceDesign1, tsp::kForceTest1, nullptr},
+                            {"F2", "E00L0000", tsp::kForceDesign2, tsp::kForceTest2, nullptr},
+                            {"Fmax", "E00L0000", tsp::kLargestForceDesign, tsp::kLargestForceTest, "D00L33"},
+                            {"joint-stress", "E00L0000", tsp::kJointStressDesign, tsp::kJointStressTest, "D00L34"}});
     page.show(destination, "B_DN0059");
 }
 

@@ -88,31 +88,34 @@ char plate_page(std::string_view destination, const Report& r) {
     page.bind("title").text("W00L24", title());
     page.bind("plate-material").text("W00L60", r.plate_name.view());
     page.bind("tube-material").text("W00L60", r.tube_name.view());
-    for (const auto& [name, v] :
-         {std::pair{"da", w(tsp::kTubeOutside)}, {"di", w(tsp::kTubeInside)}, {"t", w(tsp::kPitch)}}) {
-        page.bind(name);
-        length(page, "E00A4200", v);
+    // Lengths and pressures with their unit labels, ratios alone.
+    struct Field {
+        const char* name;
+        const char* code;
+        float value;
+        const char* label;  // nullptr: no unit
+    };
+    constexpr const char* kLength = "D00L01";
+    constexpr const char* kPressure = "D00L43";
+    for (const Field& f : {Field{"da", "E00A4200", w(tsp::kTubeOutside), kLength},
+                           {"di", "E00A4200", w(tsp::kTubeInside), kLength},
+                           {"t", "E00A4200", w(tsp::kPitch), kLength},
+                           {"v", "E00L3300", w(tsp::kLigamentEfficiency), nullptr},
+                           {"da/di", "E00L3300", w(tsp::kRatioOutsideInside), nullptr},
+                           {"Et/E", "E00L3300", w(tsp::kStiffnessRatio), nullptr},
+                           {"Kt/K", "E00L3300", w(tsp::kStrengthRatio), nullptr},
+                           {"joint-length", "E00A4200", w(tsp::kEffectiveJointLength), kLength},
+                           {"s", "E00A4200", w(tsp::kThicknessInProgress), kLength},
+                           {"hole", "E00A4200", w(tsp::kEffectiveHole), kLength},
+                           {"pS", "E00A4200", w(tsp::kShellPressure), kPressure},
+                           {"pT", "E00A4200", w(tsp::kTubePressure), kPressure},
+                           {"p'S", "E00A4200", w(tsp::kShellTestPressure), kPressure},
+                           {"p'T", "E00A4200", w(tsp::kTubeTestPressure), kPressure},
+                           {"D2", "E00A4200", w(tsp::kDiameterD2), kLength},
+                           {"D1", "E00A4200", w(tsp::kDiameterD1), kLength}}) {
+        if (f.label == nullptr) page.bind(f.name).value(f.code, f.value);
+        else page.bind(f.name).value_unit(f.code, f.value, f.label);
     }
-    for (const auto& [name, v] : {std::pair{"v", w(tsp::kLigamentEfficiency)},
-                                  {"da/di", w(tsp::kRatioOutsideInside)},
-                                  {"Et/E", w(tsp::kStiffnessRatio)},
-                                  {"Kt/K", w(tsp::kStrengthRatio)}})
-        page.bind(name).value("E00L3300", v);
-    for (const auto& [name, v] : {std::pair{"joint-length", w(tsp::kEffectiveJointLength)},
-                                  {"s", w(tsp::kThicknessInProgress)},
-                                  {"hole", w(tsp::kEffectiveHole)}}) {
-        page.bind(name);
-        length(page, "E00A4200", v);
-    }
-    for (const auto& [name, v] : {std::pair{"pS", w(tsp::kShellPressure)},
-                                  {"pT", w(tsp::kTubePressure)},
-                                  {"p'S", w(tsp::kShellTestPressure)},
-                                  {"p'T", w(tsp::kTubeTestPressure)}})
-        page.bind(name).value_unit("E00A4200", v, "D00L43");
-    page.bind("D2");
-    length(page, "E00A4200", w(tsp::kDiameterD2));
-    page.bind("D1");
-    length(page, "E00A4200", w(tsp::kDiameterD1));
     page.bind("coefficient").text("C00L14", r.coefficient);
     page.bind("C2").value("E00L3300", w(tsp::kFactorC2));
     page.bind("coefficient").text("C00L14", r.coefficient);

@@ -328,24 +328,21 @@ TEST(TubesheetSummaryPages, PagesAndHeadings) {
 // (w48).
 TEST(TubesheetSummaryPages, RowsUnderTheirLabels) {
     RemovableFixture f;
-    rw(1, 62) = 0.125f;
-    rw(1, 63) = 0.0625f;
-    rw(1, 64) = 30.5f;
-    rw(1, 65) = 31.5f;
-    rw(1, 15) = 0.5f;
-    rw(1, 13) = 0.75f;
-    rw(1, 75) = 0.75f;
-    rw(1, 47) = 3.0e6f;
-    rw(1, 48) = 1.5e6f;
+    struct Row {
+        int word;
+        float value;
+        const char* key;
+        const char* name;
+        int mark;
+    };
+    const Row rows[] = {{62, 0.125f, "B_MB0043", "c", 1},        {63, 0.0625f, "B_MB0043", "c", 2},
+                        {64, 30.5f, "B_MB0043", "OD", 1},        {65, 31.5f, "B_MB0043", "OD", 2},
+                        {15, 0.5f, "B_MB0043", "t", 1},          {13, 0.75f, "B_MB0043", "t", 2},
+                        {47, 3.0e6f, "B_MB0047", "M-tube", 1},   {48, 1.5e6f, "B_MB0047", "M-shell", 1}};
+    for (const Row& r : rows) rw(1, r.word) = r.value;
+    rw(1, 75) = 0.75f;  // the bolting page
     B_TSRCMP("DO ", 11);
-    EXPECT_DOUBLE_EQ(f.number("B_MB0043", "c", 1), 0.125);
-    EXPECT_DOUBLE_EQ(f.number("B_MB0043", "c", 2), 0.0625);
-    EXPECT_DOUBLE_EQ(f.number("B_MB0043", "OD", 1), 30.5);
-    EXPECT_DOUBLE_EQ(f.number("B_MB0043", "OD", 2), 31.5);
-    EXPECT_DOUBLE_EQ(f.number("B_MB0043", "t", 1), 0.5);
-    EXPECT_DOUBLE_EQ(f.number("B_MB0043", "t", 2), 0.75);
-    EXPECT_DOUBLE_EQ(f.number("B_MB0047", "M-tube"), 3.0e6);
-    EXPECT_DOUBLE_EQ(f.number("B_MB0047", "M-shell"), 1.5e6);
+    for (const Row& r : rows) EXPECT_DOUBLE_EQ(f.number(r.key, r.name, r.mark), r.value) << r.word;
     // Each label's line holds its values.
     auto line_of = [&f](const std::string& label) {
         for (const std::string& line : f.run.zto_lines())
