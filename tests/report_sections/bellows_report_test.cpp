@@ -253,7 +253,7 @@ TEST(BellowsReport, ReinforcedMemberArea) {
         BellowsFixture f(2);
         f.report(4, {{181, c.given}, {180, 78.54f}, {47, 5.0f}, {163, 1.0f}, {164, 137.9f}});
         Strings three;
-        for (std::size_t n : {3, 4, 5}) three.push_back(f.field("B_MA0124", n));
+        for (const char* name : {"Ar", "r", "Ar-given"}) three.push_back(f.named("B_MA0124", name));
         EXPECT_EQ(three, c.area_fields) << c.given;
         EXPECT_EQ(f.named("B_MA0125", "CwrSr"), "137.9 N/mm2");  // 1 x 137.9, after the relation
     }
