@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "common/component_store.h"
 #include "report/line_output.h"
@@ -47,48 +48,68 @@ float w(int word) { return COMPONENT_WORKAREA(word); }
 
 void ratio(FramePage& page, int word) { page.value("E00L2200", w(word)); }
 
+// Words `first` to `first` + `count` - 1 under `name`.
+void ratios(FramePage& page, std::string_view name, int first, int count) {
+    page.bind(name);
+    for (int k = 0; k < count; ++k) ratio(page, first + k);
+}
+
 char finish(FramePage& page, std::string_view destination, std::string_view key, int number) {
-    page.value("N00L01", static_cast<std::int64_t>(number));
-    page.value("N00L01", static_cast<std::int64_t>(kPageCount));
+    page.bind("page").value("N00L01", static_cast<std::int64_t>(number));
+    page.bind("count").value("N00L01", static_cast<std::int64_t>(kPageCount));
     return page.show(destination, key);
 }
 
 char chart_page(FramePage& page, std::string_view destination) {
-    for (int word : {ej::kDiameter, ej::kHeight, ej::kWidth, ej::kThickness})
-        page.value_unit("E00A2200", w(word), "D00L01");
+    for (const auto& [name, word] :
+         {std::pair{"D", ej::kDiameter}, {"r", ej::kHeight}, {"w", ej::kWidth}, {"t", ej::kThickness}})
+        page.bind(name).value_unit("E00A2200", w(word), "D00L01");
+    page.bind("ratio");
     for (int word : {ej::kRatioD, ej::kRatioW, ej::kRatioT}) ratio(page, word);
-    for (int word : ej::kGrid) ratio(page, word);
-    for (int k = 0; k < 3; ++k) ratio(page, ej::kFractions + k);
-    for (int k = 0; k < 12; ++k) ratio(page, ej::kLowerChart + k);
-    for (int k = 0; k < 12; ++k) ratio(page, ej::kUpperChart + k);
+    for (int k = 0; k < 6; ++k) page.bind(k < 3 ? "lower" : "upper").value("E00L2200", w(ej::kGrid[k]));
+    ratios(page, "fraction", ej::kFractions, 3);
+    ratios(page, "chart-lower", ej::kLowerChart, 12);
+    ratios(page, "chart-upper", ej::kUpperChart, 12);
     return finish(page, destination, "B_DN0094", 1);
 }
 
-char stage_page(FramePage& page, std::string_view destination, int first, int count, std::string_view key,
-                int number) {
-    for (int k = 0; k < count; ++k) ratio(page, first + k);
+// Interpolation stages; the last `coefficients` of them are the chart
+// coefficients C1, C2, C3.
+char stage_page(FramePage& page, std::string_view destination, int first, int count, int coefficients,
+                std::string_view key, int number) {
+    static constexpr const char* kCoefficients[] = {"C1", "C2", "C3"};
+    ratios(page, "stage", first, count - coefficients);
+    for (int k = 0; k < coefficients; ++k)
+        page.bind(kCoefficients[k]).value("E00L2200", w(first + count - coefficients + k));
     return finish(page, destination, key, number);
 }
 
 char data_page(FramePage& page, std::string_view destination) {
-    page.value_unit("E00A0000", w(ej::kModulus), "D00L34");
-    page.value_unit("E00A4400", w(ej::kHalfMovement), "D00L01");
-    page.value_unit("E00A2200", w(ej::kStrength), "D00L34");
-    page.value_unit("E00A2200", w(ej::kPressure), "D00L43");
-    for (int word : {ej::kFactor12, ej::kTemperatureFactor, ej::kEfficiency, ej::kOne}) ratio(page, word);
+    page.bind("E").value_unit("E00A0000", w(ej::kModulus), "D00L34");
+    page.bind("half-movement").value_unit("E00A4400", w(ej::kHalfMovement), "D00L01");
+    page.bind("K").value_unit("E00A2200", w(ej::kStrength), "D00L34");
+    page.bind("p").value_unit("E00A2200", w(ej::kPressure), "D00L43");
+    for (const auto& [name, word] : {std::pair{"factor", ej::kFactor12},
+                                     {"temperature-factor", ej::kTemperatureFactor},
+                                     {"weld-factor", ej::kEfficiency},
+                                     {"strain-factor", ej::kOne}})
+        ratio(page.bind(name), word);
+    page.bind("C");
     page.value("E00L3300", w(ej::kC1));
     page.value("E00L3300", w(ej::kC2));
-    page.value_unit("E00A2200", w(ej::kLength), "D00L01");
-    page.value_unit("E00A2200", w(ej::kLoad), "D00L32");
-    page.value_unit("E00A4400", w(ej::kLateral), "D00L01");
-    page.value("E00L0000", w(ej::kConvolutions));
+    page.bind("L").value_unit("E00A2200", w(ej::kLength), "D00L01");
+    page.bind("load").value_unit("E00A2200", w(ej::kLoad), "D00L32");
+    page.bind("lateral").value_unit("E00A4400", w(ej::kLateral), "D00L01");
+    page.bind("n").value("E00L0000", w(ej::kConvolutions));
     return finish(page, destination, "B_DN0097", 4);
 }
 
 char stress_page(FramePage& page, std::string_view destination) {
-    page.label("D00L34");
-    for (int word : {ej::kPressureStress, ej::kAmplitude3, ej::kAmplitude1, ej::kAmplitude2, ej::kAmplitude4})
-        ratio(page, word);
+    page.bind("unit").label("D00L34");
+    ratio(page.bind("sigma-p"), ej::kPressureStress);
+    page.bind("amplitude");
+    for (int word : {ej::kAmplitude3, ej::kAmplitude1, ej::kAmplitude2, ej::kAmplitude4}) ratio(page, word);
+    page.bind("further");
     for (int word : {ej::kSigma4, ej::kSigma6, ej::kSigma8}) page.value("E00L0000", w(word));
     page.value("E00L4400", w(ej::kLateralTerm));
     page.value("E00L4400", w(ej::kTheta));
@@ -99,9 +120,9 @@ char stress_page(FramePage& page, std::string_view destination) {
 char checks_page(FramePage& page, std::string_view destination) {
     for (const auto& check : ej::kChecks) {
         const float value = w(check[0]), limit = w(check[1]);
-        ratio(page, check[0]);
-        ratio(page, check[1]);
-        page.literal(value > limit ? "S00L01*" : "S00L01 ");
+        ratio(page.bind("value"), check[0]);
+        ratio(page.bind("allowable"), check[1]);
+        page.bind("mark").literal(value > limit ? "S00L01*" : "S00L01 ");
     }
     return finish(page, destination, "B_DN0099", 6);
 }
@@ -109,36 +130,41 @@ char checks_page(FramePage& page, std::string_view destination) {
 // The fatigue evaluation: the amplitudes are stored halved and shown as
 // ranges; below a range ratio of 2 the factor formula does not apply.
 char fatigue_page(FramePage& page, std::string_view destination) {
-    page.label("D00L34");
-    ratio(page, ej::kPressureStress);
+    page.bind("unit").label("D00L34");
+    ratio(page.bind("sigma-p"), ej::kPressureStress);
+    page.bind("range");
     for (int word : {ej::kAmplitude1, ej::kAmplitude2, ej::kAmplitude3, ej::kAmplitude4})
         page.value("E00L2200", 2.0f * w(word));
-    for (int word : {ej::kRange, ej::kB, ej::kRangeRatio}) ratio(page, word);
+    for (const auto& [name, word] :
+         {std::pair{"DSigvges", ej::kRange}, {"B", ej::kB}, {"DSigvges/K", ej::kRangeRatio}})
+        ratio(page.bind(name), word);
     const float range_ratio = w(ej::kRangeRatio);
     const bool formula = range_ratio >= 2.0f || std::isnan(range_ratio);
     std::string text = "=1+C*(DSigvges/K-2)+0,1*B";
     text.resize(26, ' ');
-    for (int word : {ej::kFactor1, ej::kFactor2}) {
+    for (const auto& [c, word] : {std::pair{"0.105", ej::kFactor1}, {"0.086", ej::kFactor2}}) {
+        page.bind(std::string("formula-") + c);
         if (formula) page.text("W00L26", text);
         else page.literal("S00L00 ");
-        ratio(page, word);
+        ratio(page.bind(std::string("factor-") + c), word);
     }
+    page.bind("strain");
     page.value("E00L4400", w(ej::kStrain1));
     page.value("E00L4400", w(ej::kStrain2));
-    page.value("E00L2200", w(ej::kCombined));
-    page.value("E00L4400", w(ej::kCombinedStrain));
-    page.value("E00L0000", w(ej::kCycles));
-    page.value("E00L0000", w(ej::kHalfCycles));
+    page.bind("combined").value("E00L2200", w(ej::kCombined));
+    page.bind("combined-strain").value("E00L4400", w(ej::kCombinedStrain));
+    page.bind("cycles").value("E00L0000", w(ej::kCycles));
+    page.bind("half").value("E00L0000", w(ej::kHalfCycles));
     return finish(page, destination, "B_DN0100", 7);
 }
 
 char show_page(int number, std::string_view destination) {
     FramePage page;
-    page.text("W00L24", frame_component_name(kJoint));
+    page.bind("component").text("W00L24", frame_component_name(kJoint));
     switch (number) {
         case 1: return chart_page(page, destination);
-        case 2: return stage_page(page, destination, ej::kStages, 12, "B_DN0095", 2);
-        case 3: return stage_page(page, destination, ej::kStages + 12, 9, "B_DN0096", 3);
+        case 2: return stage_page(page, destination, ej::kStages, 12, 0, "B_DN0095", 2);
+        case 3: return stage_page(page, destination, ej::kStages + 12, 9, 3, "B_DN0096", 3);
         case 4: return data_page(page, destination);
         case 5: return stress_page(page, destination);
         case 6: return checks_page(page, destination);

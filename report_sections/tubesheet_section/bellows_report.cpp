@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "common/check_outcome.h"
 #include "common/part_checks.h"
@@ -221,267 +223,302 @@ void stress(FramePage& page, std::string_view code, int word) { page.value_unit(
 void length(FramePage& page, std::string_view code, int word) { page.value_unit(code, w(word), "D00L01"); }
 void area(FramePage& page, std::string_view code, int word) { page.value_unit(code, w(word), "D00L03"); }
 void factor(FramePage& page, std::string_view code, int word) { page.value(code, w(word)); }
-// Ixx, the moment of inertia of one convolution, a length to the fourth.
-void inertia(FramePage& page) { page.value_unit("E00A4400", w(bw::kInertia), "D00L56"); }
 
 // A check line of two words: the value by `show` (stress, length or
-// factor), the relation, the limit and the row's mark; the outcome goes to
-// the page's legend.
+// factor) under `value`, the relation, the limit under `limit` and the row's
+// mark; the outcome goes to the page's legend.
 CheckOutcome check_line(FramePage& page, void (*show)(FramePage&, std::string_view, int), std::string_view code,
-                        int value_word, int limit_word) {
+                        int value_word, int limit_word, const std::string& value, std::string_view limit) {
     const CheckOutcome check = allowable_check(w(value_word), w(limit_word));
-    show(page, code, value_word);
-    page.check_relation(check);
-    show(page, code, limit_word);
-    page.check_mark(check);
+    show(page.bind(value), code, value_word);
+    page.bind(value + "-rel").check_relation(check);
+    show(page.bind(limit), code, limit_word);
+    page.bind(value + "-mark").check_mark(check);
     return check;
 }
-CheckOutcome stress_check(FramePage& page, int value_word, int limit_word) {
-    return check_line(page, stress, "E00A0100", value_word, limit_word);
+CheckOutcome stress_check(FramePage& page, int value_word, int limit_word, const std::string& value,
+                          std::string_view limit) {
+    return check_line(page, stress, "E00A0100", value_word, limit_word, value, limit);
+}
+// The check of the design pressure P against an instability pressure.
+CheckOutcome pressure_check(FramePage& page, int limit_word, std::string_view limit) {
+    return stress_check(page, bw::kPressure, limit_word, "P", limit);
+}
+void legend(FramePage& page, std::initializer_list<CheckOutcome> outcomes, std::string_view failed) {
+    page.bind("legend").check_legend(outcomes, failed);
 }
 constexpr const char* kStressLegend = "* stress or pressure above its allowable";
-constexpr int kTemperatureLimitFields = 7;
 constexpr const char* kApplicabilityLegend = "* above the limit of the rules' applicability";
 
 // The design temperature against the bellows material's limit, marked by
 // the check that records its message; blank fields, which leave the lines
 // out, where the design made no such check.
 void temperature_limit_rows(FramePage& page) {
+    static constexpr const char* kNames[] = {"T-row", "T-value", "T-rel", "limit-text", "T-limit", "T-mark", "legend"};
     const BellowsTemperatureCheckBlock& c = BELLOWS_TEMPERATURE_CHECK;
     if (!c.checked) {
-        for (int field = 0; field < kTemperatureLimitFields; ++field) page.text("W00L01", " ");
+        for (const char* name : kNames) page.bind(name).text("W00L01", " ");
         return;
     }
     const CheckOutcome check = bellows_temperature_check(c.temperature, c.limit);
-    page.text("W00L40", "Design temperature .. T");
-    page.value_unit("E00A1100", c.temperature, "D00L11");
-    page.check_relation(check);
-    page.text("W00L06", "limit");
+    page.bind(kNames[0]).text("W00L40", "Design temperature .. T");
+    page.bind(kNames[1]).value_unit("E00A1100", c.temperature, "D00L11");
+    page.bind(kNames[2]).check_relation(check);
+    page.bind(kNames[3]).text("W00L06", "limit");
+    page.bind(kNames[4]);
     if (c.limit > 0.0f)
         page.value_unit("E00A1100", c.limit, "D00L11");
     else
         page.text("W00L16", "none");
-    page.check_mark(check);
-    page.check_legend({check}, "* above the material's limit; none: not accepted for bellows (message 943)");
+    page.bind(kNames[5]).check_mark(check);
+    page.bind(kNames[6]).check_legend(
+        {check}, "* above the material's limit; none: not accepted for bellows (message 943)");
+}
+
+// Words shown each under its name by one of the helpers above.
+struct Shown {
+    const char* name;
+    int word;
+};
+void shown(FramePage& page, void (*show)(FramePage&, std::string_view, int), std::string_view code,
+           std::initializer_list<Shown> words) {
+    for (const Shown& s : words) show(page.bind(s.name), code, s.word);
+}
+
+// The design temperature, the allowable stress and the temperature of Eo
+// with the modulus Eb at the design temperature: the rows both data pages
+// share.
+void temperature_rows(FramePage& page) {
+    page.bind("T").value_unit("E00A1100", w(bw::kTemperature), "D00L11");
+    stress(page.bind("S"), "E00A0100", bw::kAllowable);
+    page.bind("T-Eo").value_unit("E00A1100", w(bw::kRoomTemperature), "D00L11");
+    stress(page.bind("Eb"), "E00A0000", bw::kModulus);
 }
 
 // --- U-shaped bellows, first pages -------------------------------------
 
 void design_data_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
-    page.text("W00L20", frame_component_name(kJoint));
-    page.text("W00L09", padded(t.forming, 9));
-    page.text("W00L50", t.bellows);
-    name_or_dash(page, t.member);
-    name_or_dash(page, t.collar);
-    stress(page, "E00A1400", bw::kPressure);
-    for (int word : {bw::kInsideDiameter, bw::kShellThickness, bw::kShellDiameter, bw::kHeight, bw::kPitch})
-        length(page, "E00A8100", word);
-    length(page, "E00A8200", bw::kPly);
-    factor(page, "E00L0000", bw::kPlies);
-    factor(page, "E00L0000", bw::kConvolutions);
-    length(page, "E00A8200", bw::kMovement);
-    value_or_dash(page, "E00A8200", w(bw::kTangentLength), "D00L01");
-    value_or_dash(page, "E00A8200", w(bw::kCollarLength), "D00L01");
-    stress(page, "E00A0100", bw::kYield);
-    value_or_dash(page, "E00A8200", w(bw::kCollarThickness), "D00L01");
-    page.value_unit("E00A1100", w(bw::kTemperature), "D00L11");
-    stress(page, "E00A0100", bw::kAllowable);
-    page.value_unit("E00A1100", w(bw::kRoomTemperature), "D00L11");
-    for (int word : {bw::kModulus, bw::kRoomModulus, bw::kCollarModulus}) stress(page, "E00A0000", word);
-    factor(page, "E00L8800", bw::kFatigueFactor);
-    factor(page, "E00L8800", bw::kPoisson);
-    value_or_dash(page, "E00A0000", w(bw::kCollarAllowable), "D00L28");
-    value_or_dash(page, "E00A0000", w(bw::kMemberAllowable), "D00L28");
-    page.text("W00L18", padded(t.mean_diameter, 18));
-    length(page, "E00A8200", bw::kMeanDiameter);
+    page.bind("component").text("W00L20", frame_component_name(kJoint));
+    page.bind("forming").text("W00L09", padded(t.forming, 9));
+    page.bind("bellows-material").text("W00L50", t.bellows);
+    name_or_dash(page.bind("member-material"), t.member);
+    name_or_dash(page.bind("collar-material"), t.collar);
+    stress(page.bind("P"), "E00A1400", bw::kPressure);
+    shown(page, length, "E00A8100",
+          {{"Db", bw::kInsideDiameter}, {"ts", bw::kShellThickness}, {"Ds", bw::kShellDiameter}, {"w", bw::kHeight},
+           {"q", bw::kPitch}});
+    length(page.bind("t"), "E00A8200", bw::kPly);
+    factor(page.bind("n"), "E00L0000", bw::kPlies);
+    factor(page.bind("N"), "E00L0000", bw::kConvolutions);
+    length(page.bind("e"), "E00A8200", bw::kMovement);
+    value_or_dash(page.bind("Lt"), "E00A8200", w(bw::kTangentLength), "D00L01");
+    value_or_dash(page.bind("Lc"), "E00A8200", w(bw::kCollarLength), "D00L01");
+    stress(page.bind("Sy"), "E00A0100", bw::kYield);
+    value_or_dash(page.bind("tc"), "E00A8200", w(bw::kCollarThickness), "D00L01");
+    temperature_rows(page);
+    shown(page, stress, "E00A0000", {{"Eo", bw::kRoomModulus}, {"Ec", bw::kCollarModulus}});
+    factor(page.bind("factor"), "E00L8800", bw::kFatigueFactor);
+    factor(page.bind("nu"), "E00L8800", bw::kPoisson);
+    value_or_dash(page.bind("Sc"), "E00A0000", w(bw::kCollarAllowable), "D00L28");
+    value_or_dash(page.bind("Sr"), "E00A0000", w(bw::kMemberAllowable), "D00L28");
+    page.bind("Dm-formula").text("W00L18", padded(t.mean_diameter, 18));
+    length(page.bind("Dm"), "E00A8200", bw::kMeanDiameter);
     temperature_limit_rows(page);
     page.show(destination, "B_MA0074");
 }
 
 void geometry_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
-    length(page, "E00A8200", bw::kTakenLength);
-    value_or_dash(page, "E00A8200", w(bw::kCollarDiameter), "D00L01");
+    length(page.bind("length"), "E00A8200", bw::kTakenLength);
+    value_or_dash(page.bind("Dc"), "E00A8200", w(bw::kCollarDiameter), "D00L01");
     // The collar area is written for a reinforced bellows only.
-    value_or_dash(page, "E00A8200", t.type == kReinforced ? w(bw::kReinforcedCollarArea) : 0.0f, "D00L03");
-    length(page, "E00A8200", bw::kThinnedPly);
-    area(page, "E00A8200", bw::kConvolutionArea);
-    factor(page, "E00L8800", bw::kTangentFactor);
+    value_or_dash(page.bind("collar-area"), "E00A8200", t.type == kReinforced ? w(bw::kReinforcedCollarArea) : 0.0f,
+                  "D00L03");
+    length(page.bind("tp"), "E00A8200", bw::kThinnedPly);
+    area(page.bind("A"), "E00A8200", bw::kConvolutionArea);
+    factor(page.bind("k"), "E00L8800", bw::kTangentFactor);
     page.show(destination, "B_MA0075");
 }
 
 void applicability_page(FramePage& page, std::string_view destination) {
-    const CheckOutcome bellows_length = check_line(page, factor, "E00L8800", bw::kLength, bw::kLengthLimit);
-    length(page, "E00A8200", bw::kThicknessLimit);
-    const CheckOutcome thickness = check_line(page, length, "E00A8200", bw::kTotalThickness, bw::kThicknessLimit);
-    factor(page, "E00L0000", bw::kPlies);
-    length(page, "E00A8200", bw::kTangentLimit);
-    page.check_legend({bellows_length, thickness}, kApplicabilityLegend);
+    const CheckOutcome bellows_length =
+        check_line(page, factor, "E00L8800", bw::kLength, bw::kLengthLimit, "Nq", "3Db");
+    length(page.bind("t-limit"), "E00A8200", bw::kThicknessLimit);
+    const CheckOutcome thickness =
+        check_line(page, length, "E00A8200", bw::kTotalThickness, bw::kThicknessLimit, "nt", "nt-limit");
+    factor(page.bind("n"), "E00L0000", bw::kPlies);
+    length(page.bind("1.8sqrtDsts"), "E00A8200", bw::kTangentLimit);
+    legend(page, {bellows_length, thickness}, kApplicabilityLegend);
     page.show(destination, "B_MA0129");
 }
 
 void convolution_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
-    page.text("W00L07", padded(t.article, 7));
-    for (int word : {bw::kCrestRadius, bw::kRootRadius, bw::kMeanRadius, bw::kThreeT}) length(page, "E00A8200", word);
-    factor(page, "E00L0000", bw::kZero);
-    page.check_legend({check_line(page, length, "E00A8100", bw::kHeight, bw::kHeightLimit)}, kApplicabilityLegend);
+    page.bind("article").text("W00L07", padded(t.article, 7));
+    shown(page, length, "E00A8200",
+          {{"ric", bw::kCrestRadius}, {"rir", bw::kRootRadius}, {"rm", bw::kMeanRadius}, {"3t", bw::kThreeT}});
+    factor(page.bind("reserved"), "E00L0000", bw::kZero);
+    legend(page, {check_line(page, length, "E00A8100", bw::kHeight, bw::kHeightLimit, "w", "Db/3")},
+           kApplicabilityLegend);
     page.show(destination, "B_MA0076");
 }
 
 void tangent_page(FramePage& page, std::string_view destination, const BellowsTexts& t, std::string_view key) {
-    page.text("W00L01", t.digit);
+    page.bind("article").text("W00L01", t.digit);
     page.text("W00L01", t.digit);
     const float s1 = w(bw::kTangentStress);
     // A stress shown as "-" has nothing to compare.
     const CheckOutcome tangent =
         s1 > 0.0f ? allowable_check(s1, w(bw::kAllowable)) : CheckOutcome::kMet;
     const bool tangent_shown = s1 > 0.0f || std::isnan(s1);
+    page.bind("S1");
     for (int k = 0; k < 2; ++k) {
         if (tangent_shown) stress(page, "E00A0100", bw::kTangentStress);
         else page.dash();
     }
     // Without a stress there is no comparison to state: no relation.
+    page.bind("S1-rel");
     if (tangent_shown) page.check_relation(tangent);
     else page.text("W00L02", "");
-    stress(page, "E00A0100", bw::kAllowable);
-    page.check_mark(tangent);
-    page.text("W00L01", t.digit);
+    stress(page.bind("S"), "E00A0100", bw::kAllowable);
+    page.bind("S1-mark").check_mark(tangent);
+    page.bind("article").text("W00L01", t.digit);
     const float collar_stress = w(bw::kCollarStress);
     const bool collar_shown = collar_stress > 0.0f || std::isnan(collar_stress);
     const CheckOutcome collar =
         collar_stress > 0.0f ? allowable_check(collar_stress, w(bw::kCollarLimit)) : CheckOutcome::kMet;
-    value_or_dash(page, "E00A0100", collar_stress, "D00L28");
-    factor(page, "E00L0000", bw::kCollarWeld);
-    value_or_dash(page, "E00A0100", collar_stress, "D00L28");
+    value_or_dash(page.bind("S1'"), "E00A0100", collar_stress, "D00L28");
+    factor(page.bind("Cwc"), "E00L0000", bw::kCollarWeld);
+    value_or_dash(page.bind("S1'"), "E00A0100", collar_stress, "D00L28");
+    page.bind("S1'-rel");
     if (collar_shown) page.check_relation(collar);
     else page.text("W00L02", "");
     // No collar (no stress) and no collar allowable: a dash, not a limit of 0.
+    page.bind("CwcSc");
     if (collar_shown || w(bw::kCollarLimit) > 0.0f) stress(page, "E00A0100", bw::kCollarLimit);
     else page.dash();
-    page.check_mark(collar);
-    page.check_legend({tangent, collar}, kStressLegend);
+    page.bind("S1'-mark").check_mark(collar);
+    legend(page, {tangent, collar}, kStressLegend);
     page.show(destination, key);
 }
 
 // --- Unreinforced tail (26-6) --------------------------------------------
 
+// S3, S4 and Km, then S3 + S4 against Km S.
+CheckOutcome meridional_rows(FramePage& page) {
+    shown(page, stress, "E00A0100", {{"S3", bw::kS3}, {"S4", bw::kS4}});
+    factor(page.bind("Km"), "E00L2200", bw::kKm);
+    return stress_check(page, bw::kMeridionalSum, bw::kMeridionalLimit, "S3+S4", "KmS");
+}
+
 void unreinforced_stress_page(FramePage& page, std::string_view destination) {
-    stress(page, "E00A0100", bw::kHoopEnd);
-    const CheckOutcome end = stress_check(page, bw::kHoopEnd, bw::kAllowable);
-    stress(page, "E00A0100", bw::kHoopInner);
-    factor(page, "E00L4400", bw::kCp);
-    const CheckOutcome inner = stress_check(page, bw::kHoopInner, bw::kAllowable);
-    stress(page, "E00A0100", bw::kS3);
-    stress(page, "E00A0100", bw::kS4);
-    factor(page, "E00L2200", bw::kKm);
-    const CheckOutcome meridional = stress_check(page, bw::kMeridionalSum, bw::kMeridionalLimit);
-    page.check_legend({end, inner, meridional}, kStressLegend);
+    stress(page.bind("S2E"), "E00A0100", bw::kHoopEnd);
+    const CheckOutcome end = stress_check(page, bw::kHoopEnd, bw::kAllowable, "S2E", "S");
+    stress(page.bind("S2I"), "E00A0100", bw::kHoopInner);
+    factor(page.bind("Cp"), "E00L4400", bw::kCp);
+    const CheckOutcome inner = stress_check(page, bw::kHoopInner, bw::kAllowable, "S2I", "S");
+    const CheckOutcome meridional = meridional_rows(page);
+    legend(page, {end, inner, meridional}, kStressLegend);
     page.show(destination, "B_MA0089");
 }
 
 void strength_factor_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
-    page.text("W00L36", padded(t.kg_first, 36));
-    page.text("W00L36", padded(t.kg_second, 36));
-    page.value("E00L4400", t.kg);
-    factor(page, "E00L4400", bw::kKg);
-    factor(page, "E00L4400", bw::kKf);
-    factor(page, "E00L4400", bw::kFormingStrain);
+    page.bind("Kg-first").text("W00L36", padded(t.kg_first, 36));
+    page.bind("Kg-second").text("W00L36", padded(t.kg_second, 36));
+    page.bind("Kg").value("E00L4400", t.kg);
+    shown(page, factor, "E00L4400", {{"Kg-used", bw::kKg}, {"Kf", bw::kKf}, {"etaf", bw::kFormingStrain}});
     page.show(destination, "B_MA0148");
 }
 
 void column_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
-    page.text("W00L45", padded("0.34*Pi*Kb/(N*q)", 45));
-    stress(page, "E00A0100", bw::kColumnPressure);
-    const CheckOutcome column = stress_check(page, bw::kPressure, bw::kColumnPressure);
-    page.text("W00L10", padded(t.yield_formula, 10));
-    stress(page, "E00A0100", bw::kYieldFactored);
-    page.check_legend({column}, kStressLegend);
+    page.bind("Psc-formula").text("W00L45", padded("0.34*Pi*Kb/(N*q)", 45));
+    stress(page.bind("Psc"), "E00A0100", bw::kColumnPressure);
+    const CheckOutcome column = pressure_check(page, bw::kColumnPressure, "Psc");
+    page.bind("Sy*-formula").text("W00L10", padded(t.yield_formula, 10));
+    stress(page.bind("Sy*"), "E00A0100", bw::kYieldFactored);
+    legend(page, {column}, kStressLegend);
     page.show(destination, "B_MA0091");
 }
 
+// Deq, teq and Ixx, the equivalent section of the instability checks.
+void equivalent_rows(FramePage& page) {
+    shown(page, length, "E00A8200", {{"Deq", bw::kEquivalentDiameter}, {"teq", bw::kEquivalentThickness}});
+    page.bind("Ixx").value_unit("E00A4400", w(bw::kInertia), "D00L56");
+}
+
 void in_plane_page(FramePage& page, std::string_view destination) {
-    stress(page, "E00A0100", bw::kInPlanePressure);
-    factor(page, "E00L4400", bw::kAlpha);
-    factor(page, "E00L4400", bw::kDelta);
-    const CheckOutcome in_plane = stress_check(page, bw::kPressure, bw::kInPlanePressure);
-    length(page, "E00A8200", bw::kEquivalentDiameter);
-    length(page, "E00A8200", bw::kEquivalentThickness);
-    inertia(page);
-    page.check_legend({in_plane}, kStressLegend);
+    stress(page.bind("Psi"), "E00A0100", bw::kInPlanePressure);
+    shown(page, factor, "E00L4400", {{"alpha", bw::kAlpha}, {"delta", bw::kDelta}});
+    const CheckOutcome in_plane = pressure_check(page, bw::kInPlanePressure, "Psi");
+    equivalent_rows(page);
+    legend(page, {in_plane}, kStressLegend);
     page.show(destination, "B_MA0107");
 }
 
 // The fatigue life rows every bellows type shows: factor, fatigue stress,
 // the curve's Ko and So, allowable and required cycles.
 void life_rows(FramePage& page) {
-    factor(page, "E00L4400", bw::kFatigueFactor);
-    for (int word : {bw::kFatigueStress, bw::kKo, bw::kSo}) stress(page, "E00A0100", word);
-    factor(page, "E00L0000", bw::kAllowableCycles);
-    factor(page, "E00L0000", bw::kRequiredCycles);
+    factor(page.bind("factor"), "E00L4400", bw::kFatigueFactor);
+    shown(page, stress, "E00A0100", {{"stress", bw::kFatigueStress}, {"Ko", bw::kKo}, {"So", bw::kSo}});
+    shown(page, factor, "E00L0000", {{"Nalw", bw::kAllowableCycles}, {"cycles", bw::kRequiredCycles}});
 }
 
 void unreinforced_fatigue_page(FramePage& page, std::string_view destination) {
-    factor(page, "E00L4400", bw::kCf);
-    stress(page, "E00A0100", bw::kS5);
-    factor(page, "E00L4400", bw::kCd);
-    stress(page, "E00A0100", bw::kS6);
-    stress(page, "E00A0100", bw::kTotalRange);
+    factor(page.bind("Cf"), "E00L4400", bw::kCf);
+    stress(page.bind("S5"), "E00A0100", bw::kS5);
+    factor(page.bind("Cd"), "E00L4400", bw::kCd);
+    shown(page, stress, "E00A0100", {{"S6", bw::kS6}, {"St", bw::kTotalRange}});
     life_rows(page);
     page.show(destination, "B_MA0108");
 }
 
 void stiffness_page(FramePage& page, std::string_view destination, std::string_view key) {
-    for (int word : {bw::kC1, bw::kC2, bw::kCf}) factor(page, "E00L4400", word);
-    page.value_unit("E00A0100", w(bw::kStiffness), "D00L37");
+    shown(page, factor, "E00L4400", {{"C1", bw::kC1}, {"C2", bw::kC2}, {"Cf", bw::kCf}});
+    page.bind("Kb").value_unit("E00A0100", w(bw::kStiffness), "D00L37");
     page.show(destination, key);
 }
 
 // --- Reinforced tail (26-7) ----------------------------------------------
 
 void reinforced_stress_page(FramePage& page, std::string_view destination) {
-    page.value_unit("E00A0100", w(bw::kPressureForce), "D00L55");
+    page.bind("H").value_unit("E00A0100", w(bw::kPressureForce), "D00L55");
     // R = A Eb / (Ar Er) is a pure ratio: no unit label.
-    factor(page, "E00L3300", bw::kAreaRatio);
+    factor(page.bind("R"), "E00L3300", bw::kAreaRatio);
     // The member area: as given, else as computed from its radius.
     if (w(bw::kGivenMemberArea) > 0.0f) {
-        page.dash();
-        page.dash();
-        area(page, "E00A3300", bw::kGivenMemberArea);
+        page.bind("Ar").dash();
+        page.bind("r").dash();
+        area(page.bind("Ar-given"), "E00A3300", bw::kGivenMemberArea);
     } else {
-        area(page, "E00A3300", bw::kMemberArea);
-        length(page, "E00A8100", bw::kMemberRadius);
-        page.dash();
+        area(page.bind("Ar"), "E00A3300", bw::kMemberArea);
+        length(page.bind("r"), "E00A8100", bw::kMemberRadius);
+        page.bind("Ar-given").dash();
     }
-    for (int word : {bw::kCrConstant, bw::kCr, bw::kCp, bw::kCf, bw::kCd}) factor(page, "E00L4400", word);
-    stress(page, "E00A0100", bw::kS2);
-    const CheckOutcome hoop = stress_check(page, bw::kS2, bw::kAllowable);
-    stress(page, "E00A0100", bw::kS3);
-    stress(page, "E00A0100", bw::kS4);
-    factor(page, "E00L2200", bw::kKm);
-    const CheckOutcome meridional = stress_check(page, bw::kMeridionalSum, bw::kMeridionalLimit);
-    page.check_legend({hoop, meridional}, kStressLegend);
+    shown(page, factor, "E00L4400",
+          {{"c", bw::kCrConstant}, {"Cr", bw::kCr}, {"Cp", bw::kCp}, {"Cf", bw::kCf}, {"Cd", bw::kCd}});
+    stress(page.bind("S2"), "E00A0100", bw::kS2);
+    const CheckOutcome hoop = stress_check(page, bw::kS2, bw::kAllowable, "S2", "S");
+    const CheckOutcome meridional = meridional_rows(page);
+    legend(page, {hoop, meridional}, kStressLegend);
     page.show(destination, "B_MA0124");
 }
 
 void member_page(FramePage& page, std::string_view destination) {
-    stress(page, "E00A0100", bw::kMemberStress);
-    factor(page, "E00L0000", bw::kMemberWeld);
+    stress(page.bind("S2'"), "E00A0100", bw::kMemberStress);
+    factor(page.bind("Cwr"), "E00L0000", bw::kMemberWeld);
     const float member_limit = w(bw::kMemberWeld) * w(bw::kMemberAllowable);
     const CheckOutcome member = allowable_check(w(bw::kMemberStress), member_limit);
-    stress(page, "E00A0100", bw::kMemberStress);
-    page.check_relation(member);
-    page.value_unit("E00A0100", member_limit, "D00L28");
-    page.check_mark(member);
-    stress(page, "E00A0100", bw::kColumnPressure);
-    const CheckOutcome column = stress_check(page, bw::kPressure, bw::kColumnPressure);
-    length(page, "E00A8200", bw::kEquivalentDiameter);
-    length(page, "E00A8200", bw::kEquivalentThickness);
-    inertia(page);
-    page.check_legend({member, column}, kStressLegend);
+    stress(page.bind("S2'"), "E00A0100", bw::kMemberStress);
+    page.bind("S2'-rel").check_relation(member);
+    page.bind("CwrSr").value_unit("E00A0100", member_limit, "D00L28");
+    page.bind("S2'-mark").check_mark(member);
+    stress(page.bind("Psc"), "E00A0100", bw::kColumnPressure);
+    const CheckOutcome column = pressure_check(page, bw::kColumnPressure, "Psc");
+    equivalent_rows(page);
+    legend(page, {member, column}, kStressLegend);
     page.show(destination, "B_MA0125");
 }
 
 void reinforced_fatigue_page(FramePage& page, std::string_view destination) {
-    for (int word : {bw::kS5, bw::kS6, bw::kTotalRange}) stress(page, "E00A0100", word);
+    shown(page, stress, "E00A0100", {{"S5", bw::kS5}, {"S6", bw::kS6}, {"St", bw::kTotalRange}});
     life_rows(page);
     page.show(destination, "B_MA0126");
 }
@@ -489,85 +526,75 @@ void reinforced_fatigue_page(FramePage& page, std::string_view destination) {
 // --- Toroidal bellows (26-8) ---------------------------------------------
 
 void toroidal_data_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
-    page.text("W00L24", frame_component_name(kJoint));
-    page.text("W00L50", t.bellows);
-    page.text("W00L50", t.collar);
-    stress(page, "E00A1400", bw::kPressure);
-    for (int word : {bw::kInsideDiameter, bw::kShellThickness, bw::kShellDiameter, bw::kPitch, bw::kStressLength})
-        length(page, "E00A8100", word);
-    length(page, "E00A8200", bw::kPly);
-    factor(page, "E00L0000", bw::kPlies);
-    factor(page, "E00L0000", bw::kConvolutions);
-    length(page, "E00A8200", bw::kMovement);
-    length(page, "E00A8100", bw::kToroidalRadius);
-    length(page, "E00A8200", bw::kCollarThickness);
-    length(page, "E00A8100", bw::kCollarSpan);
-    area(page, "E00A8200", bw::kCollarArea);
-    page.value_unit("E00A1100", w(bw::kTemperature), "D00L11");
-    stress(page, "E00A0100", bw::kAllowable);
-    page.value_unit("E00A1100", w(bw::kRoomTemperature), "D00L11");
-    stress(page, "E00A0000", bw::kModulus);
-    factor(page, "E00L8800", bw::kFatigueFactor);
-    factor(page, "E00L8800", bw::kPoisson);
-    stress(page, "E00A0000", bw::kCollarAllowable);
-    length(page, "E00A8200", bw::kCollarDiameter);
-    stress(page, "E00A0000", bw::kRoomModulus);
-    stress(page, "E00A0000", bw::kCollarModulus);
-    length(page, "E00A8200", bw::kRingLength);
-    area(page, "E00A8200", bw::kRingArea);
-    length(page, "E00A8200", bw::kMeanDiameter);
-    length(page, "E00A8200", bw::kThinnedPly);
+    page.bind("component").text("W00L24", frame_component_name(kJoint));
+    page.bind("bellows-material").text("W00L50", t.bellows);
+    page.bind("collar-material").text("W00L50", t.collar);
+    stress(page.bind("P"), "E00A1400", bw::kPressure);
+    shown(page, length, "E00A8100",
+          {{"Db", bw::kInsideDiameter}, {"ts", bw::kShellThickness}, {"Ds", bw::kShellDiameter}, {"q", bw::kPitch},
+           {"Ld", bw::kStressLength}});
+    length(page.bind("t"), "E00A8200", bw::kPly);
+    shown(page, factor, "E00L0000", {{"n", bw::kPlies}, {"N", bw::kConvolutions}});
+    length(page.bind("e"), "E00A8200", bw::kMovement);
+    length(page.bind("r"), "E00A8100", bw::kToroidalRadius);
+    length(page.bind("tc"), "E00A8200", bw::kCollarThickness);
+    length(page.bind("Ltc"), "E00A8100", bw::kCollarSpan);
+    area(page.bind("Ac"), "E00A8200", bw::kCollarArea);
+    temperature_rows(page);
+    shown(page, factor, "E00L8800", {{"factor", bw::kFatigueFactor}, {"nu", bw::kPoisson}});
+    stress(page.bind("Sc"), "E00A0000", bw::kCollarAllowable);
+    length(page.bind("Dc"), "E00A8200", bw::kCollarDiameter);
+    shown(page, stress, "E00A0000", {{"Eo", bw::kRoomModulus}, {"Ec", bw::kCollarModulus}});
+    length(page.bind("Lrt"), "E00A8200", bw::kRingLength);
+    area(page.bind("Art"), "E00A8200", bw::kRingArea);
+    shown(page, length, "E00A8200", {{"Dm", bw::kMeanDiameter}, {"tp", bw::kThinnedPly}});
     temperature_limit_rows(page);
     page.show(destination, "B_MA0128");
 }
 
 void toroidal_limits_page(FramePage& page, std::string_view destination) {
-    length(page, "E00A8200", bw::kGap);
-    length(page, "E00A8200", bw::kThreeQuarterRadius);
-    length(page, "E00A8200", bw::kTangentLimit);
+    shown(page, length, "E00A8200",
+          {{"Lg", bw::kGap}, {"0.75r", bw::kThreeQuarterRadius}, {"1.8sqrtDsts", bw::kTangentLimit}});
     page.show(destination, "B_MA0147");
 }
 
 void toroidal_tangent_page(FramePage& page, std::string_view destination) {
-    stress(page, "E00A0100", bw::kTangentStress);
-    const CheckOutcome tangent = stress_check(page, bw::kTangentStress, bw::kAllowable);
-    stress(page, "E00A0100", bw::kCollarStress);
-    factor(page, "E00L0000", bw::kCollarWeld);
-    const CheckOutcome collar = stress_check(page, bw::kCollarStress, bw::kCollarLimit);
-    page.check_legend({tangent, collar}, kStressLegend);
+    stress(page.bind("S1"), "E00A0100", bw::kTangentStress);
+    const CheckOutcome tangent = stress_check(page, bw::kTangentStress, bw::kAllowable, "S1", "S");
+    stress(page.bind("S1'"), "E00A0100", bw::kCollarStress);
+    factor(page.bind("Cwc"), "E00L0000", bw::kCollarWeld);
+    const CheckOutcome collar = stress_check(page, bw::kCollarStress, bw::kCollarLimit, "S1'", "CwcSc");
+    legend(page, {tangent, collar}, kStressLegend);
     page.show(destination, "B_MA0130");
 }
 
 void toroidal_stress_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
-    stress(page, "E00A0100", bw::kS2);
-    const CheckOutcome hoop = stress_check(page, bw::kS2, bw::kAllowable);
-    stress(page, "E00A0100", bw::kS3);
-    const CheckOutcome meridional = stress_check(page, bw::kS3, bw::kAllowable);
-    page.text("W00L27", padded(t.ring_formula, 27));
-    stress(page, "E00A0100", bw::kRingStress);
-    length(page, "E00A8200", bw::kRingLength);
-    length(page, "E00A8200", bw::kRingLimit);
-    const CheckOutcome ring = stress_check(page, bw::kRingStress, bw::kCollarAllowable);
-    stress(page, "E00A0100", bw::kColumnPressure);
-    const CheckOutcome column = stress_check(page, bw::kPressure, bw::kColumnPressure);
-    page.check_legend({hoop, meridional, ring, column}, kStressLegend);
+    stress(page.bind("S2"), "E00A0100", bw::kS2);
+    const CheckOutcome hoop = stress_check(page, bw::kS2, bw::kAllowable, "S2", "S");
+    stress(page.bind("S3"), "E00A0100", bw::kS3);
+    const CheckOutcome meridional = stress_check(page, bw::kS3, bw::kAllowable, "S3", "S");
+    page.bind("ring-formula").text("W00L27", padded(t.ring_formula, 27));
+    stress(page.bind("ring-stress"), "E00A0100", bw::kRingStress);
+    shown(page, length, "E00A8200", {{"Lrt", bw::kRingLength}, {"Lrt-limit", bw::kRingLimit}});
+    const CheckOutcome ring = stress_check(page, bw::kRingStress, bw::kCollarAllowable, "ring", "Sc");
+    stress(page.bind("Psc"), "E00A0100", bw::kColumnPressure);
+    const CheckOutcome column = pressure_check(page, bw::kColumnPressure, "Psc");
+    legend(page, {hoop, meridional, ring, column}, kStressLegend);
     page.show(destination, "B_MA0131");
 }
 
 void toroidal_fatigue_page(FramePage& page, std::string_view destination) {
-    factor(page, "E00L4400", bw::kToroidalAbscissa);
-    factor(page, "E00L4400", bw::kB1);
-    stress(page, "E00A0100", bw::kS5);
-    factor(page, "E00L4400", bw::kB2);
-    stress(page, "E00A0100", bw::kS6);
-    stress(page, "E00A0100", bw::kTotalRange);
+    shown(page, factor, "E00L4400", {{"abscissa", bw::kToroidalAbscissa}, {"B1", bw::kB1}});
+    stress(page.bind("S5"), "E00A0100", bw::kS5);
+    factor(page.bind("B2"), "E00L4400", bw::kB2);
+    shown(page, stress, "E00A0100", {{"S6", bw::kS6}, {"St", bw::kTotalRange}});
     page.show(destination, "B_MA0132");
 }
 
 void toroidal_life_page(FramePage& page, std::string_view destination) {
     life_rows(page);
-    factor(page, "E00L4400", bw::kB3);
-    page.value_unit("E00A0100", w(bw::kStiffness), "D00L37");
+    factor(page.bind("B3"), "E00L4400", bw::kB3);
+    page.bind("Kb").value_unit("E00A0100", w(bw::kStiffness), "D00L37");
     page.show(destination, "B_MA0133");
 }
 

@@ -1,7 +1,10 @@
 #include "report_sections/tubesheet_section/double_tubesheet_pages.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
@@ -33,14 +36,33 @@ struct Names {
 };
 
 void names_row(FramePage& page, const Names& n) {
-    for (const std::string* name : {&n.plate1, &n.plate2, &n.tubes, &n.ring}) page.text("W00L40", *name);
+    page.bind("plate1").text("W00L40", n.plate1);
+    page.bind("plate2").text("W00L40", n.plate2);
+    page.bind("tubes").text("W00L40", n.tubes);
+    page.bind("connecting").text("W00L40", n.ring);
 }
 
-// Three unit labels of an expansion coefficient (length / length / degree).
-void expansion_labels(FramePage& page) {
+// Three unit labels of an expansion coefficient (length / length / degree),
+// under `name`.
+void expansion_labels(FramePage& page, std::string_view name) {
+    page.bind(name);
     page.label("D00L01");
     page.label("D00L01");
     page.label("D00L11");
+}
+
+// A row of the type 2 data table: its unit label, then plate 1, plate 2,
+// ring and tubes.
+void table_row(FramePage& page, std::string_view name, std::string_view label, std::string_view code,
+               std::initializer_list<float> values) {
+    page.bind("unit").label(label);
+    page.bind(name);
+    for (float v : values) page.value(code, v);
+}
+
+// Stresses, each value and unit, under their names.
+void stress_rows(FramePage& page, std::initializer_list<std::pair<const char*, float>> rows) {
+    for (const auto& [name, v] : rows) page.bind(name).value_unit("E00A0200", v, "D00L48");
 }
 
 // Type 2: the ring welded between the plates.
@@ -48,42 +70,36 @@ void welded_ring_pages(std::string_view destination, const Names& n) {
     FramePage page;
     names_row(page, n);
     // Columns: plate 1, plate 2, connecting element, tubes.
-    page.label("D00L11");
-    for (float v : {TSR_DT_TEMP_B(), TSR_DT_TEMP_A(), D(kAllowTemp), D(kTubeTemp)}) page.value("E00L2200", v);
-    page.label("D00L48");
-    for (float v : {TSR_DT_OUTER_ALLOW(), TSR_DT_INNER_ALLOW(), D(kRingAllow), D(kTubeAllow)})
-        page.value("E00L0200", v);
-    page.label("D00L11");
-    for (float v : {D(kOuterTemp), D(kInnerTemp), D(kRingTemp), TSR_TUBE_TMEAN()}) page.value("E00L1100", v);
-    page.label("D00L48");
-    for (float v : {D(kOuterE), D(kInnerE), D(kRingE), D(kTubeEm)}) page.value("E00L0000", v);
-    expansion_labels(page);
+    table_row(page, "Td", "D00L11", "E00L2200", {TSR_DT_TEMP_B(), TSR_DT_TEMP_A(), D(kAllowTemp), D(kTubeTemp)});
+    table_row(page, "S", "D00L48", "E00L0200",
+              {TSR_DT_OUTER_ALLOW(), TSR_DT_INNER_ALLOW(), D(kRingAllow), D(kTubeAllow)});
+    table_row(page, "T", "D00L11", "E00L1100", {D(kOuterTemp), D(kInnerTemp), D(kRingTemp), TSR_TUBE_TMEAN()});
+    table_row(page, "E", "D00L48", "E00L0000", {D(kOuterE), D(kInnerE), D(kRingE), D(kTubeEm)});
+    expansion_labels(page, "unit");
+    page.bind("a");
     for (float v : {D(kOuterAlpha), D(kInnerAlpha), D(kRingAlpha), D(kTubeAlpha)}) page.value("F00L7700", v);
-    page.label("D00L11");
-    for (float v : {D(kOuterDt), D(kInnerDt), D(kRingDt), D(kTubeDtm)}) page.value("E00L2200", v);
-    page.label("D00L01");
-    for (float v : {D(kOuterNet), D(kInnerNet), D(kRingThickness), ZTKS(kTubes)}) page.value("E00L8100", v);
-    page.label("D00L01");
-    for (float v : {ZOD(kTubesheet1), ZOD(kTubesheet2), D(kRingOd), ZOD(kTubes)}) page.value("E00L8100", v);
-    page.value_unit("E00A8100", D(kGap), "D00L01");
-    page.value("E00L0000", ZNO(kTubes));
+    table_row(page, "dT", "D00L11", "E00L2200", {D(kOuterDt), D(kInnerDt), D(kRingDt), D(kTubeDtm)});
+    table_row(page, "t", "D00L01", "E00L8100", {D(kOuterNet), D(kInnerNet), D(kRingThickness), ZTKS(kTubes)});
+    table_row(page, "OD", "D00L01", "E00L8100", {ZOD(kTubesheet1), ZOD(kTubesheet2), D(kRingOd), ZOD(kTubes)});
+    page.bind("b").value_unit("E00A8100", D(kGap), "D00L01");
+    page.bind("N").value("E00L0000", ZNO(kTubes));
     // P is held as the side pressures are (bar or kgf/cm2 under design code 3).
-    page.value_unit("E00A2300", D(kPressure), side_pressure_label());
-    page.value_unit("E00A8100", D(kPressDiam), "D00L01");
-    page.value_unit("E00A2100", D(kTubeArea), "D00L03");
-    page.value_unit("E00A2100", D(kRingArea), "D00L03");
-    page.value_unit("E00A8100", D(kRingThickness), "D00L01");
+    page.bind("P").value_unit("E00A2300", D(kPressure), side_pressure_label());
+    page.bind("D").value_unit("E00A8100", D(kPressDiam), "D00L01");
+    page.bind("At").value_unit("E00A2100", D(kTubeArea), "D00L03");
+    page.bind("Ac").value_unit("E00A2100", D(kRingArea), "D00L03");
+    page.bind("tc").value_unit("E00A8100", D(kRingThickness), "D00L01");
     page.show(destination, "B_MB0068");
 
-    page.value("E00L0200", D(kRadialForce));
-    page.label("D00L55");
+    page.bind("F").value("E00L0200", D(kRadialForce));
+    page.bind("F-unit").label("D00L55");
     page.label("D00L01");
-    page.value_unit("E00A0200", D(kRingRadialStress), "D00L48");
-    page.value_unit("E00A0200", D(kAllow08), "D00L48");
-    page.value_unit("E00A0200", D(kAxialForce), "D00L33");
-    page.value_unit("E00A0200", D(kRingAxialStress), "D00L48");
-    page.value("E00L2200", D(kRingMoment));
-    page.label("D00L39");
+    page.bind("tau").value_unit("E00A0200", D(kRingRadialStress), "D00L48");
+    page.bind("0.8S").value_unit("E00A0200", D(kAllow08), "D00L48");
+    page.bind("W").value_unit("E00A0200", D(kAxialForce), "D00L33");
+    page.bind("sigma-c").value_unit("E00A0200", D(kRingAxialStress), "D00L48");
+    page.bind("M").value("E00L2200", D(kRingMoment));
+    page.bind("M-unit").label("D00L39");
     page.label("D00L01");
     page.show(destination, "B_MB0081");
 
@@ -91,68 +107,83 @@ void welded_ring_pages(std::string_view destination, const Names& n) {
     // marked by the checks of the design's messages 40 and 32.
     const CheckOutcome ring = allowable_check(D(kRingStress), D(kRingLimit));
     const CheckOutcome tubes = allowable_check(std::fabs(D(kTubeStress)), D(kTubeAllow));
-    for (float v : {D(kRingBendStress), D(kRingStress), D(kRingStress), D(kRingLimit)})
-        page.value_unit("E00A0200", v, "D00L48");
-    page.check_mark(ring);
-    for (float v : {D(kTubePressStress), D(kTubeThermStress), D(kTubeStress), D(kTubeStress), D(kTubeAllow)})
-        page.value_unit("E00A0200", v, "D00L48");
-    page.check_mark(tubes);
-    page.check_legend({ring, tubes}, kDoubleTubesheetLegend);
+    stress_rows(page, {{"sigma-b", D(kRingBendStress)},
+                       {"sigma-tot", D(kRingStress)},
+                       {"sigma-tot", D(kRingStress)},
+                       {"1.5Sc", D(kRingLimit)}});
+    page.bind("ring-mark").check_mark(ring);
+    stress_rows(page, {{"sigma-p", D(kTubePressStress)},
+                       {"sigma-w", D(kTubeThermStress)},
+                       {"sigma-t", D(kTubeStress)},
+                       {"sigma-t", D(kTubeStress)},
+                       {"St", D(kTubeAllow)}});
+    page.bind("tube-mark").check_mark(tubes);
+    page.bind("legend").check_legend({ring, tubes}, kDoubleTubesheetLegend);
     page.show(destination, "B_MB0082");
+}
+
+// Temperatures, each value and unit, under their names.
+void temperatures(FramePage& page, std::initializer_list<std::pair<const char*, float>> rows) {
+    for (const auto& [name, v] : rows) page.bind(name).value_unit("E00A2200", v, "D00L11");
 }
 
 // The gap check shared by types 3 and 4: the data of delta and Lmin.
 void gap_data(FramePage& page, const Names& n, std::string_view yield_code) {
     names_row(page, n);
-    page.value_unit("E00A8100", D(kGap), "D00L01");
-    page.value_unit("E00A2200", D(kTubeTemp), "D00L11");
-    page.value_unit("E00A8100", D(kDo), "D00L01");
-    page.value_unit("E00A8100", D(kTubeOd), "D00L01");
-    page.value_unit(yield_code, D(kTubeYield), "D00L48");
-    page.value_unit("E00A0000", D(kTubeEm), "D00L28");
-    for (float v : {D(kOuterTemp), D(kInnerTemp), D(kOuterDt), D(kInnerDt)}) page.value_unit("E00A2200", v, "D00L11");
+    page.bind("b").value_unit("E00A8100", D(kGap), "D00L01");
+    page.bind("Tt").value_unit("E00A2200", D(kTubeTemp), "D00L11");
+    page.bind("OTL").value_unit("E00A8100", D(kDo), "D00L01");
+    page.bind("do").value_unit("E00A8100", D(kTubeOd), "D00L01");
+    page.bind("Sy-t").value_unit(yield_code, D(kTubeYield), "D00L48");
+    page.bind("Et").value_unit("E00A0000", D(kTubeEm), "D00L28");
+    temperatures(page, {{"T1", D(kOuterTemp)}, {"T2", D(kInnerTemp)}, {"dT1", D(kOuterDt)}, {"dT2", D(kInnerDt)}});
 }
 
 // Type 3: the ring at the shell diameter.
 void shell_ring_pages(std::string_view destination, const Names& n) {
     FramePage page;
     gap_data(page, n, "E00A0200");
-    expansion_labels(page);
-    page.value("E00L7700", D(kOuterAlpha));
-    expansion_labels(page);
-    page.value("E00L7700", D(kInnerAlpha));
-    page.value_unit("E00A6600", D(kRadialDiff), "D00L01");
+    expansion_labels(page, "a1-unit");
+    page.bind("a1").value("E00L7700", D(kOuterAlpha));
+    expansion_labels(page, "a2-unit");
+    page.bind("a2").value("E00L7700", D(kInnerAlpha));
+    page.bind("delta").value_unit("E00A6600", D(kRadialDiff), "D00L01");
     page.show(destination, "B_MB0083");
 
-    page.value_unit("E00A4400", D(kMinGap), "D00L01");
-    page.value_unit("E00A8100", D(kRingThickness), "D00L01");
-    page.value_unit("E00A8100", ZOD(kTubes), "D00L01");
-    page.value("E00L0000", ZNO(kTubes));
-    page.value_unit("E00A8100", ZTKS(kTubes), "D00L01");
-    page.value_unit("E00A2200", ZDIMD(kMeanMetalSlot), "D00L11");
-    for (float v : {D(kRingTemp), D(kTubeDtm), D(kRingDt)}) page.value_unit("E00A2200", v, "D00L11");
-    page.value_unit("E00A0000", D(kTubeEm), "D00L28");
-    page.value_unit("E00A0000", D(kRingE), "D00L28");
-    expansion_labels(page);
-    page.value("E00L7700", D(kTubeAlpha));
-    expansion_labels(page);
-    page.value("E00L7700", D(kRingAlpha));
-    page.value_unit("E00A2100", D(kTubeArea), "D00L03");
-    page.value_unit("E00A2100", D(kRingArea), "D00L03");
-    page.value_unit("E00A0200", D(kAxialForce), "D00L33");
-    page.value_unit("E00A2200", D(kAllowTemp), "D00L11");
+    page.bind("Lmin").value_unit("E00A4400", D(kMinGap), "D00L01");
+    page.bind("tc").value_unit("E00A8100", D(kRingThickness), "D00L01");
+    page.bind("do").value_unit("E00A8100", ZOD(kTubes), "D00L01");
+    page.bind("N").value("E00L0000", ZNO(kTubes));
+    page.bind("tw").value_unit("E00A8100", ZTKS(kTubes), "D00L01");
+    temperatures(page,
+                 {{"Tm", ZDIMD(kMeanMetalSlot)}, {"T3", D(kRingTemp)}, {"dTm", D(kTubeDtm)}, {"dT3", D(kRingDt)}});
+    page.bind("Et").value_unit("E00A0000", D(kTubeEm), "D00L28");
+    page.bind("E3").value_unit("E00A0000", D(kRingE), "D00L28");
+    expansion_labels(page, "at-unit");
+    page.bind("at").value("E00L7700", D(kTubeAlpha));
+    expansion_labels(page, "a3-unit");
+    page.bind("a3").value("E00L7700", D(kRingAlpha));
+    page.bind("At").value_unit("E00A2100", D(kTubeArea), "D00L03");
+    page.bind("Ac").value_unit("E00A2100", D(kRingArea), "D00L03");
+    page.bind("W").value_unit("E00A0200", D(kAxialForce), "D00L33");
+    page.bind("Td").value_unit("E00A2200", D(kAllowTemp), "D00L11");
     // sigma-c against Sc: each shown once in its formula, once in the check.
-    for (float v : {D(kRingAllow), D(kRingAxialStress), D(kRingAxialStress), D(kRingAllow)})
-        page.value_unit("E00A0200", v, "D00L48");
+    stress_rows(page, {{"Sc", D(kRingAllow)},
+                       {"sigma-c", D(kRingAxialStress)},
+                       {"sigma-c", D(kRingAxialStress)},
+                       {"Sc", D(kRingAllow)}});
     page.show(destination, "B_MB0084");
 
-    page.value_unit("E00A2300", D(kPressure), side_pressure_label());
-    page.value_unit("E00A8100", D(kPressDiam), "D00L01");
-    for (float v : {D(kTubeAllow), D(kTubePressStress), D(kTubeThermStress), D(kTubeStress), D(kTubeAllow)})
-        page.value_unit("E00A0200", v, "D00L48");
+    page.bind("P").value_unit("E00A2300", D(kPressure), side_pressure_label());
+    page.bind("D").value_unit("E00A8100", D(kPressDiam), "D00L01");
+    stress_rows(page, {{"St", D(kTubeAllow)},
+                       {"sigma-p", D(kTubePressStress)},
+                       {"sigma-w", D(kTubeThermStress)},
+                       {"sigma-t", D(kTubeStress)},
+                       {"St", D(kTubeAllow)}});
     const CheckOutcome tubes = allowable_check(std::fabs(D(kTubeStress)), D(kTubeAllow));
-    page.check_mark(tubes);
-    page.check_legend({tubes}, "* sigma-t above St (message 32)");
+    page.bind("mark").check_mark(tubes);
+    page.bind("legend").check_legend({tubes}, "* sigma-t above St (message 32)");
     page.show(destination, "B_MB0085");
 }
 
@@ -160,10 +191,10 @@ void shell_ring_pages(std::string_view destination, const Names& n) {
 void open_gap_page(std::string_view destination, const Names& n) {
     FramePage page;
     gap_data(page, n, "E00A0100");
-    page.value("E00L7700", D(kOuterAlpha));
-    page.value("E00L7700", D(kInnerAlpha));
-    page.value_unit("E00A6600", D(kRadialDiff), "D00L01");
-    page.value_unit("E00A4400", D(kMinGap), "D00L01");
+    page.bind("a1").value("E00L7700", D(kOuterAlpha));
+    page.bind("a2").value("E00L7700", D(kInnerAlpha));
+    page.bind("delta").value_unit("E00A6600", D(kRadialDiff), "D00L01");
+    page.bind("Lmin").value_unit("E00A4400", D(kMinGap), "D00L01");
     page.show(destination, "B_MB0086");
 }
 

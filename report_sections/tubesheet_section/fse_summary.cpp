@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "common/load_case_component_data.h"
 #include "common/thick_joint_summary.h"
@@ -26,22 +27,24 @@ float kind_allowable(std::int64_t kind, float allowable, float secondary_limit) 
 
 void joint_data_page(FramePage& page, std::string_view destination, const std::string& material) {
     const ThickJointSummaryBlock& j = THICK_JOINT_SUMMARY;
-    page.text("W00L60", material);
-    page.value_unit("E00A1100", j.design_temperature, "D00L11");
-    page.value_unit("E00A0200", j.design_pressure, "D00L48");
-    page.value_unit("E00A0200", j.allowable, "D00L48");
-    page.value_unit("E00A0200", j.secondary_limit, "D00L48");
-    page.value_unit("E00A0000", j.shell_modulus, "D00L48");
-    page.value("E00L2200", j.joint_material_value);
+    page.bind("material").text("W00L60", material);
+    page.bind("T").value_unit("E00A1100", j.design_temperature, "D00L11");
+    page.bind("P").value_unit("E00A0200", j.design_pressure, "D00L48");
+    page.bind("S").value_unit("E00A0200", j.allowable, "D00L48");
+    page.bind("S_PS").value_unit("E00A0200", j.secondary_limit, "D00L48");
+    page.bind("Es").value_unit("E00A0000", j.shell_modulus, "D00L48");
+    page.bind("value").value("E00L2200", j.joint_material_value);
     // The corrosion allowance stands twice: once under the joint's data and
     // once beside the set it applies to.
-    for (float length : {j.shell_inside_diameter, j.joint_inside_diameter, j.shell_thickness, j.joint_thickness,
-                         j.joint_corrosion, j.joint_corrosion, j.shell_length, j.outer_extension,
-                         j.outer_element_thickness, j.inner_flange_length, j.outer_flange_length,
-                         j.inner_knuckle_radius, j.outer_knuckle_radius})
-        page.value_unit("E00A8200", length, "D00L01");
-    page.value_unit("E00A0000", UHX_FIXED_WORK.joint_rate_2, "D00L37");
-    page.value_unit("E00A0000", UHX_FIXED_WORK.joint_rate_1, "D00L37");
+    const std::pair<const char*, float> lengths[] = {
+        {"Ds-2ts", j.shell_inside_diameter}, {"joint-D", j.joint_inside_diameter}, {"ts", j.shell_thickness},
+        {"tj", j.joint_thickness},           {"c", j.joint_corrosion},             {"c-set1", j.joint_corrosion},
+        {"Ls", j.shell_length},              {"lx", j.outer_extension},            {"to", j.outer_element_thickness},
+        {"li", j.inner_flange_length},       {"lo", j.outer_flange_length},        {"ri", j.inner_knuckle_radius},
+        {"ro", j.outer_knuckle_radius}};
+    for (const auto& [name, length] : lengths) page.bind(name).value_unit("E00A8200", length, "D00L01");
+    page.bind("K-uncorroded").value_unit("E00A0000", UHX_FIXED_WORK.joint_rate_2, "D00L37");
+    page.bind("K-corroded").value_unit("E00A0000", UHX_FIXED_WORK.joint_rate_1, "D00L37");
     page.show(destination, "B_TE0006");
 }
 
@@ -49,15 +52,17 @@ void stress_summary_page(FramePage& page, std::string_view destination) {
     const LoadCaseResultsBlock& r = TS_COM_RESULTS;
     const float allowable = THICK_JOINT_SUMMARY.allowable;
     const float secondary_limit = THICK_JOINT_SUMMARY.secondary_limit;
-    page.label("D00L48");
+    page.bind("unit").label("D00L48");
+    page.bind("M");
     for (std::int64_t v = 1; v <= kLoadCaseResults; ++v) page.value("E00L0200", r.largest_magnitude(v));
     for (std::int64_t k = 1; k <= kLoadCases; ++k) {
         const float set_1 = r.largest_primary(1, k);
         const float set_2 = r.largest_primary(2, k);
         const float limit = kind_allowable(k, allowable, secondary_limit);
-        page.value("E00L0200", set_1);
-        page.value("E00L0200", set_2);
-        page.value("E00L0200", limit);
+        page.bind("K-set1").value("E00L0200", set_1);
+        page.bind("K-set2").value("E00L0200", set_2);
+        page.bind("allowable").value("E00L0200", limit);
+        page.bind("mark");
         if (std::max(set_1, set_2) > limit) page.text("W00L03", "***");
         else page.text("W00L01", " ");
     }

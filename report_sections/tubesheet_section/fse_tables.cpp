@@ -43,10 +43,11 @@ std::string flag_text(char mark) { return std::string(1, mark == '*' ? '*' : ' '
 void item_row(FramePage& page, std::int64_t set, std::int64_t i, std::string_view text_code, int first, int last,
               char mark) {
     const LoadCaseResultsBlock& r = TS_COM_RESULTS;
-    page.value("N00L01", static_cast<std::int64_t>(r.kind(i)));
-    page.text(text_code, r.title2(i).view());
+    page.bind("K").value("N00L01", static_cast<std::int64_t>(r.kind(i)));
+    page.bind("item").text(text_code, r.title2(i).view());
+    page.bind("result");
     for (int v = first; v <= last; ++v) page.value("E00L0200", r.result(v)(set, i));
-    page.text("W00L01", flag_text(mark));
+    page.bind("mark").text("W00L01", flag_text(mark));
 }
 
 }  // namespace
@@ -59,13 +60,14 @@ void B_FSETAB(std::string_view destination, std::int64_t /*unread*/, std::int64_
 
     B_PAGHDR(1, -2);
     FramePage page;
-    page.text("W00L40", title);
-    page.value("E00L0200", 1.5f * THICK_JOINT_SUMMARY.allowable);
-    page.value("E00L0200", THICK_JOINT_SUMMARY.secondary_limit);
+    page.bind("title").text("W00L40", title);
+    page.bind("S1.5").value("E00L0200", 1.5f * THICK_JOINT_SUMMARY.allowable);
+    page.bind("S_PS").value("E00L0200", THICK_JOINT_SUMMARY.secondary_limit);
     // The switches cover both sets, so the note stands on both sets' tables.
+    page.bind("note");
     if (r.primary_flag == 1 || TS_COM_SECONDARY_FLAG == 1) page.text("W00L40", bvos_shown(kExceedanceNoteOffset));
     else page.text("W00L01", " ");
-    page.label("D00L28");
+    page.bind("unit").label("D00L28");
     page.show(destination, "B_TE0001");
     for (std::int64_t i = 1; i <= n; ++i) {
         item_row(page, set, i, "W00L24", 1, 6, r.primary_mark(set, i));
@@ -73,8 +75,8 @@ void B_FSETAB(std::string_view destination, std::int64_t /*unread*/, std::int64_
     }
 
     B_PAGHDR(1, -2);
-    page.text("W00L40", title);
-    page.label("D00L28");
+    page.bind("title").text("W00L40", title);
+    page.bind("unit").label("D00L28");
     page.show(destination, "B_TE0002");
     for (std::int64_t i = 1; i <= n; ++i) {
         item_row(page, set, i, "W00L40", 7, 10, r.secondary_mark(set, i));

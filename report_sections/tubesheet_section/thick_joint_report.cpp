@@ -57,110 +57,150 @@ struct Factors {
     float a = 0, b = 0, c = 0;
 };
 
-// A row of seven: one field per load case 1 to 7 from seven consecutive words.
-void row(FramePage& page, std::string_view code, int first, float scale = 1.0f) {
+// A row of seven under `name`: one field per load case 1 to 7 from seven
+// consecutive words.
+void row(FramePage& page, std::string_view name, std::string_view code, int first, float scale = 1.0f) {
+    page.bind(name);
     for (int i = 0; i < 7; ++i) page.value(code, w(first + i) * scale);
 }
 
 void length(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L01"); }
 
 struct Item {
+    const char* name;
     const char* code;
     float value;
 };
 
 void items(FramePage& page, std::initializer_list<Item> list) {
-    for (const Item& item : list) page.value(item.code, item.value);
+    for (const Item& item : list) page.bind(item.name).value(item.code, item.value);
 }
 
 // Joint data and the coefficients of the analysis.
 void data_page(FramePage& page, std::string_view destination, const Condition& c) {
-    page.text("W00L12", c.label);
-    page.label("D00L01");
-    page.label("D00L48");
+    page.bind("condition").text("W00L12", c.label);
+    page.bind("length-unit").label("D00L01");
+    page.bind("stress-unit").label("D00L48");
     const char* L = "F00L8800";
-    items(page,
-          {{L, c.thickness}, {"F00L8200", w(tjw::kJointDiameter)}, {L, w(tjw::kInnerKnuckle)}, {L, w(tjw::kInnerFlange)}, {L, w(tjw::kT1)}, {L, w(tjw::kR2)},
-                 {L, c.outer_thickness}, {"F00L8200", c.inside_diameter}, {L, w(tjw::kOuterKnuckle)}, {L, w(tjw::kOuterFlange)}, {L, w(tjw::kT2)},
-                 {L, w(tjw::kA1)}, {L, w(tjw::kShellThickness)}, {"F00L8100", w(tjw::kShellInside)}, {L, w(tjw::kExtension)}, {L, w(tjw::kShellLength)}, {L, w(tjw::kR1)},
-                 {L, w(tjw::kA2)}, {"F00L0000", w(tjw::elem_e(1))}, {"F00L0000", w(tjw::elem_e(2))}, {L, w(tjw::kL1)}, {L, w(tjw::kL2)}});
-    items(page, {{L, w(tjw::kBeta1)}, {L, w(tjw::rigidity(1))}, {L, w(tjw::lambda(1))}, {L, w(tjw::tau(1))}, {L, w(tjw::epsilon(1))},
-                 {L, w(tjw::kBeta2)}, {L, w(tjw::rigidity(2))}, {L, w(tjw::lambda(2))}, {L, w(tjw::tau(2))}, {L, w(tjw::epsilon(2))},
-                 {"F00L0000", w(tjw::kD1)}, {"F00L2200", w(tjw::beam_a(1))}, {L, w(tjw::coeff(1, 1))}, {L, w(tjw::coeff(2, 1))}, {L, w(tjw::coeff(3, 1))},
-                 {"F00L0000", w(tjw::kD2)}, {L, w(tjw::beam_a(2))}, {L, w(tjw::coeff(1, 2))}, {L, w(tjw::coeff(2, 2))}, {L, w(tjw::coeff(3, 2))},
-                 {"F00L0000", w(tjw::kD3)}, {"F00L2200", w(tjw::beam_b(1))}, {L, w(tjw::coeff(4, 1))}, {L, w(tjw::coeff(5, 1))},
-                 {L, w(tjw::beta_length(1))}, {L, w(tjw::beam_b(2))}, {L, w(tjw::coeff(4, 2))}, {L, w(tjw::coeff(5, 2))},
-                 {L, w(tjw::beta_length(2))}, {L, w(tjw::beam_s(1))}});
+    items(page, {{"t", L, c.thickness}, {"Dj", "F00L8200", w(tjw::kJointDiameter)}, {"ri", L, w(tjw::kInnerKnuckle)},
+                 {"li", L, w(tjw::kInnerFlange)}, {"ta", L, w(tjw::kT1)}, {"Rb", L, w(tjw::kR2)},
+                 {"to", L, c.outer_thickness}, {"Dio", "F00L8200", c.inside_diameter}, {"ro", L, w(tjw::kOuterKnuckle)},
+                 {"lo", L, w(tjw::kOuterFlange)}, {"tb", L, w(tjw::kT2)}, {"ai", L, w(tjw::kA1)},
+                 {"ts", L, w(tjw::kShellThickness)}, {"Dsi", "F00L8100", w(tjw::kShellInside)},
+                 {"lx", L, w(tjw::kExtension)}, {"Ls", L, w(tjw::kShellLength)}, {"Ra", L, w(tjw::kR1)},
+                 {"ao", L, w(tjw::kA2)}, {"Ei", "F00L0000", w(tjw::elem_e(1))}, {"Eo", "F00L0000", w(tjw::elem_e(2))},
+                 {"la", L, w(tjw::kL1)}, {"lb", L, w(tjw::kL2)}});
+    items(page, {{"beta-i", L, w(tjw::kBeta1)}, {"Kf-i", L, w(tjw::rigidity(1))}, {"lam-i", L, w(tjw::lambda(1))},
+                 {"t/ta", L, w(tjw::tau(1))}, {"E/Ea", L, w(tjw::epsilon(1))},
+                 {"beta-o", L, w(tjw::kBeta2)}, {"Kf-o", L, w(tjw::rigidity(2))}, {"lam-o", L, w(tjw::lambda(2))},
+                 {"t/tb", L, w(tjw::tau(2))}, {"E/Eb", L, w(tjw::epsilon(2))},
+                 {"Da", "F00L0000", w(tjw::kD1)}, {"f1i", "F00L2200", w(tjw::beam_a(1))},
+                 {"c1i", L, w(tjw::coeff(1, 1))}, {"c2i", L, w(tjw::coeff(2, 1))}, {"c3i", L, w(tjw::coeff(3, 1))},
+                 {"Db", "F00L0000", w(tjw::kD2)}, {"f1o", L, w(tjw::beam_a(2))}, {"c1o", L, w(tjw::coeff(1, 2))},
+                 {"c2o", L, w(tjw::coeff(2, 2))}, {"c3o", L, w(tjw::coeff(3, 2))},
+                 {"Dp", "F00L0000", w(tjw::kD3)}, {"f2i", "F00L2200", w(tjw::beam_b(1))},
+                 {"c4i", L, w(tjw::coeff(4, 1))}, {"expi", L, w(tjw::coeff(5, 1))},
+                 {"ba-la", L, w(tjw::beta_length(1))}, {"f2o", L, w(tjw::beam_b(2))}, {"c4o", L, w(tjw::coeff(4, 2))},
+                 {"expo", L, w(tjw::coeff(5, 2))},
+                 {"bb-lb", L, w(tjw::beta_length(2))}, {"f3i", L, w(tjw::beam_s(1))}});
     // The annular-plate coefficients, the small ones in millionths.
-    items(page, {{L, w(tjw::kG1) * kMillion}, {"F00L2200", w(tjw::kA21) * kMillion}, {"F00L1000", w(tjw::kW2)}, {L, w(tjw::beam_f(1))},
-                 {"F00L2200", w(tjw::beam_s(2))},
-                 {L, w(tjw::kG2) * kMillion}, {"F00L2200", w(tjw::kA22) * kMillion}, {"F00L1000", w(tjw::kW3)}, {L, w(tjw::beam_f(2))}, {L, w(tjw::beam_e(1))},
-                 {L, w(tjw::kPsi)}, {"F00L2200", w(tjw::kA23) * kMillion}, {L, w(tjw::kRho)}, {L, w(tjw::beam_g(1))}, {L, w(tjw::beam_e(2))},
-                 {L, w(tjw::kKappa)}, {"F00L6600", w(tjw::kDelta) * kMillion}, {L, w(tjw::kQ)}, {L, w(tjw::beam_g(2))},
-                 {"F00L2200", w(tjw::kA11) * kMillion}, {L, w(tjw::kU1)}, {L, w(tjw::kS1)},
-                 {"F00L2200", w(tjw::kA12) * kMillion}, {L, w(tjw::kU2)}, {L, w(tjw::kS2)},
-                 {"F00L2200", w(tjw::kA13) * kMillion}, {"F00L8000", w(tjw::kW1)}, {L, w(tjw::kS3)}});
+    items(page, {{"G1", L, w(tjw::kG1) * kMillion}, {"A21", "F00L2200", w(tjw::kA21) * kMillion},
+                 {"W2", "F00L1000", w(tjw::kW2)}, {"f5i", L, w(tjw::beam_f(1))}, {"f3o", "F00L2200", w(tjw::beam_s(2))},
+                 {"G2", L, w(tjw::kG2) * kMillion}, {"A22", "F00L2200", w(tjw::kA22) * kMillion},
+                 {"W3", "F00L1000", w(tjw::kW3)}, {"f5o", L, w(tjw::beam_f(2))}, {"f4i", L, w(tjw::beam_e(1))},
+                 {"psi", L, w(tjw::kPsi)}, {"A23", "F00L2200", w(tjw::kA23) * kMillion}, {"rho", L, w(tjw::kRho)},
+                 {"f6i", L, w(tjw::beam_g(1))}, {"f4o", L, w(tjw::beam_e(2))},
+                 {"kappa", L, w(tjw::kKappa)}, {"D", "F00L6600", w(tjw::kDelta) * kMillion}, {"Q", L, w(tjw::kQ)},
+                 {"f6o", L, w(tjw::beam_g(2))},
+                 {"A11", "F00L2200", w(tjw::kA11) * kMillion}, {"U1", L, w(tjw::kU1)}, {"S1", L, w(tjw::kS1)},
+                 {"A12", "F00L2200", w(tjw::kA12) * kMillion}, {"U2", L, w(tjw::kU2)}, {"S2", L, w(tjw::kS2)},
+                 {"A13", "F00L2200", w(tjw::kA13) * kMillion}, {"W1", "F00L8000", w(tjw::kW1)},
+                 {"S3", L, w(tjw::kS3)}});
     page.show(destination, "B_MA0022");
+}
+
+// A word of the work area under its name.
+struct Word {
+    const char* name;
+    int word;
+};
+
+// Lengths (value and unit) and factors of the curve-factor pages.
+void lengths(FramePage& page, std::initializer_list<Word> words) {
+    for (const Word& x : words) {
+        page.bind(x.name);
+        length(page, "F00A8200", w(x.word));
+    }
+}
+void factors(FramePage& page, std::initializer_list<Word> words) {
+    for (const Word& x : words) page.bind(x.name).value("F00L4400", w(x.word));
 }
 
 // The data of the curve factor.
 void curve_data_page(FramePage& page, std::string_view destination, const Condition& c) {
+    page.bind("Di");
     length(page, "F00A8200", w(tjw::kShellInside));
+    page.bind("t");
     length(page, "F00A8200", c.thickness);
-    for (int word : {tjw::kRa, tjw::kRb, tjw::kWidth}) length(page, "F00A8200", w(word));
-    for (int word = 505; word <= 511; ++word) page.value("F00L4400", w(word));
+    lengths(page, {{"ra", tjw::kRa}, {"rb", tjw::kRb}, {"b", tjw::kWidth}});
+    factors(page, {{"la/Di", 505}, {"lb/Di", 506}, {"ra/ta", 507}, {"rb/tb", 508}, {"ra/b", 509}, {"rb/b", 510},
+                   {"Di/t", 511}});
     // The length corrections are factors: no unit.
-    for (int word : {tjw::kShortFactor1, tjw::kShortFactor2}) page.value("F00L4400", w(word));
+    factors(page, {{"k1", tjw::kShortFactor1}, {"k2", tjw::kShortFactor2}});
     page.show(destination, "B_MA0117");
 }
 
 // The curve-factor page of the joint's knuckle arrangement.
 void curve_factor_page(FramePage& page, std::string_view destination, const Condition& c) {
     const float ri = w(tjw::kInnerKnuckle), ro = w(tjw::kOuterKnuckle);
-    auto lengths = [&](std::initializer_list<int> words) {
-        for (int word : words) length(page, "F00A8200", w(word));
-    };
-    auto factors = [&](std::initializer_list<int> words) {
-        for (int word : words) page.value("F00L4400", w(word));
-    };
+    // The first look-up: r, t, r/t, r/(Rb - Ra) and the chart value.
+    const std::initializer_list<Word> first_lengths = {{"r", 517}, {"t", 516}};
+    const std::initializer_list<Word> first_ratios = {{"r/t", 512}, {"r/b", 513}};
     if (ri > 0.0f && ro > 0.0f && ri == ro) {
-        page.text("W00L12", c.label);
-        lengths({424, 425, 517, 516});
-        factors({512, 513, 514, 515, 504});
+        page.bind("condition").text("W00L12", c.label);
+        lengths(page, {{"ri", 424}, {"ro", 425}});
+        lengths(page, first_lengths);
+        factors(page, first_ratios);
+        factors(page, {{"C1", 514}, {"F1", 515}, {"Kc", 504}});
         page.show(destination, "B_MA0118");
     } else if (ri > 0.0f && ro > 0.0f) {
-        page.text("W00L12", c.label);
-        lengths({424, 425, 517, 516});
-        factors({512, 513, 514});
-        lengths({520, 516});
-        factors({521, 522, 518});
-        lengths({523, 516});
-        factors({524, 525, 519, 515, 504});
+        page.bind("condition").text("W00L12", c.label);
+        lengths(page, {{"ri", 424}, {"ro", 425}});
+        lengths(page, first_lengths);
+        factors(page, first_ratios);
+        factors(page, {{"C1", 514}});
+        lengths(page, {{"x", 520}, {"t", 516}});
+        factors(page, {{"x/t", 521}, {"x/b", 522}, {"Ca", 518}});
+        lengths(page, {{"x", 523}, {"t", 516}});
+        factors(page, {{"x/t", 524}, {"x/b", 525}, {"Cb", 519}, {"F1", 515}, {"Kc", 504}});
         page.show(destination, "B_MA0119");
     } else if (ro > 0.0f) {
-        lengths({517, 516});
-        factors({512, 513, 514, 527, 504});
+        lengths(page, first_lengths);
+        factors(page, first_ratios);
+        factors(page, {{"C", 514}, {"F2", 527}, {"Kc", 504}});
         page.show(destination, "B_MA0121");
     } else if (ri > 0.0f) {
-        lengths({517, 516});
-        factors({512, 513, 514});
-        lengths({520, 516});
-        factors({521, 522, 518, 515, 527, 504});
+        lengths(page, first_lengths);
+        factors(page, first_ratios);
+        factors(page, {{"C1", 514}});
+        lengths(page, {{"x", 520}, {"t", 516}});
+        factors(page, {{"x/t", 521}, {"x/b", 522}, {"C2", 518}, {"F1", 515}, {"F2", 527}, {"Kc", 504}});
         page.show(destination, "B_MA0122");
     } else {
-        lengths({424, 425});
-        factors({tjw::kShortFactor1, tjw::kShortFactor2, 504});
+        lengths(page, {{"ri", 424}, {"ro", 425}});
+        factors(page, {{"k1", tjw::kShortFactor1}, {"k2", tjw::kShortFactor2}, {"Kc", 504}});
         page.show(destination, "B_MA0123");
     }
 }
 
 void spring_rate_page(FramePage& page, std::string_view destination) {
-    length(page, "F00A8200", w(tjw::kR1));
-    page.value_unit("F00A0000", w(tjw::kD3), "D00L39");
-    items(page, {{"F00L4400", w(tjw::kU1)}, {"F00L4000", w(tjw::kW1)}, {"F00L4400", w(tjw::kU2)}, {"F00L4000", w(tjw::kW2)},
-                 {"F00L4400", w(tjw::kKnuckleFactor)}, {"F00L4000", w(tjw::kW3)}, {"F00L0000", w(tjw::kJoints)}});
-    page.value_unit("F00A0000", w(tjw::kElementRate), "D00L37");
-    page.value_unit("F00A0000", w(tjw::kSpringRate), "D00L37");
+    lengths(page, {{"Ra", tjw::kR1}});
+    page.bind("Dp").value_unit("F00A0000", w(tjw::kD3), "D00L39");
+    items(page, {{"U1", "F00L4400", w(tjw::kU1)}, {"W1", "F00L4000", w(tjw::kW1)}, {"U2", "F00L4400", w(tjw::kU2)},
+                 {"W2", "F00L4000", w(tjw::kW2)}, {"Kc", "F00L4400", w(tjw::kKnuckleFactor)},
+                 {"W3", "F00L4000", w(tjw::kW3)}, {"n", "F00L0000", w(tjw::kJoints)}});
+    page.bind("K").value_unit("F00A0000", w(tjw::kElementRate), "D00L37");
+    page.bind("Kj").value_unit("F00A0000", w(tjw::kSpringRate), "D00L37");
     page.show(destination, "B_MA0120");
 }
 
@@ -170,43 +210,51 @@ bool temperature_cases() { return RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_I
 
 void load_case_page(FramePage& page, std::string_view destination, const Condition& c, int condition) {
     const bool cases = temperature_cases();
-    page.text("W00L12", c.label);
-    items(page, {{"F00L0000", w(tjw::kSpringRate)}, {"F00L8800", w(tjw::kPressure)}, {"F00L8800", w(tjw::kWt1)}});
+    page.bind("condition").text("W00L12", c.label);
+    items(page, {{"Kj", "F00L0000", w(tjw::kSpringRate)}, {"P", "F00L8800", w(tjw::kPressure)},
+                 {"Wt1", "F00L8800", w(tjw::kWt1)}});
+    page.bind("input");
     if (c.input_spring_rate > 0.0f) page.value("F00L0000", c.input_spring_rate);
     else page.dash();
-    items(page, {{"F00L8800", w(tjw::kWsp)}, {"F00L8800", w(tjw::kWt2)}, {"F00L8800", w(tjw::kWtp)}});
+    items(page,
+          {{"Wsp", "F00L8800", w(tjw::kWsp)}, {"Wt2", "F00L8800", w(tjw::kWt2)}, {"Wtp", "F00L8800", w(tjw::kWtp)}});
     if (cases) {
+        page.bind("T-shell");
         for (int word : {17, 15, 14, 16, 19, 18, 20}) page.value("F00L2200", TS_DIFFEXP(word));
+        page.bind("T-tubes");
         for (int word : {4, 2, 1, 3, 6, 5, 7}) page.value("F00L2200", TS_DIFFEXP(word));
         // Load cases 1, 5, 6, 7 of the pass; cases 2 to 4 have no thermal term.
         const int s = condition == 1 ? 0 : 5;
-        page.value("F00L2200", TS_DIFFEXP(79 + s));
+        page.bind("Wtp-temp").value("F00L2200", TS_DIFFEXP(79 + s));
         for (int i = 0; i < 3; ++i) page.dash();
         for (int word : {95, 87, 103}) page.value("F00L2200", TS_DIFFEXP(word + s));
-        page.value("F00L4400", TS_DIFFEXP(67));
+        page.bind("Dexp").value("F00L4400", TS_DIFFEXP(67));
         for (int i = 0; i < 3; ++i) page.dash();
         for (int word : {69, 68, 70}) page.value("F00L4400", TS_DIFFEXP(word));
     }
-    row(page, "F00L2200", 119);
-    row(page, "F00L2200", 36);
-    row(page, "F00L2000", 154);
-    row(page, "F00L2000", 161);
-    row(page, "F00L2000", 126, kMillion);
-    row(page, "F00L2000", 133, kMillion);
-    row(page, "F00L8800", 140);
-    row(page, "F00L8800", 147);
+    row(page, "N", "F00L2200", 119);
+    row(page, "W", "F00L2200", 36);
+    row(page, "M1", "F00L2000", 154);
+    row(page, "M2", "F00L2000", 161);
+    row(page, "y1", "F00L2000", 126, kMillion);
+    row(page, "y2", "F00L2000", 133, kMillion);
+    row(page, "m1", "F00L8800", 140);
+    row(page, "m2", "F00L8800", 147);
     page.show(destination, cases ? "B_MA0019" : "B_MA0023");
 }
 
 void plate_terms_page(FramePage& page, std::string_view destination, const Condition& c) {
-    page.text("W00L12", c.label);
-    page.label("D00L28");
-    row(page, "F00L0000", 168);
-    row(page, "F00L0000", 175, 0.001f);
-    row(page, "F00L8800", 182);
-    row(page, "F00L0000", 189);
-    for (int first : {13, 20, 27}) row(page, "F00L8100", first);
-    for (int word : {tjw::kR1, tjw::kR2, tjw::kL1, tjw::kA1, tjw::kL2, tjw::kA2, tjw::kDecay1, tjw::kDecay2}) length(page, "F00A8200", w(word));
+    page.bind("condition").text("W00L12", c.label);
+    page.bind("unit").label("D00L28");
+    row(page, "C1", "F00L0000", 168);
+    row(page, "C2/1000", "F00L0000", 175, 0.001f);
+    row(page, "C3", "F00L8800", 182);
+    row(page, "C4", "F00L0000", 189);
+    row(page, "r1", "F00L8100", 13);
+    row(page, "r2", "F00L8100", 20);
+    row(page, "r3", "F00L8100", 27);
+    lengths(page, {{"Ra", tjw::kR1}, {"Rb", tjw::kR2}, {"la", tjw::kL1}, {"ai", tjw::kA1}, {"lb", tjw::kL2},
+                   {"ao", tjw::kA2}, {"2sqrtRata", tjw::kDecay1}, {"2sqrtRbtb", tjw::kDecay2}});
     page.show(destination, "B_MA0039");
 }
 
@@ -217,27 +265,33 @@ void positive_or_dash(FramePage& page, std::string_view code, float v) {
 }
 
 void flange_stress_page(FramePage& page, std::string_view destination, const Condition& c) {
-    page.text("W00L12", c.label);
-    page.label("D00L28");
-    for (int first : {43, 459, 50, 466, 57, 473}) row(page, "F00L0200", first);
-    positive_or_dash(page, "F00L2200", w(tjw::kFactorHighGroups));
-    positive_or_dash(page, "F00L2200", w(tjw::kFactorLowGroups));
+    page.bind("condition").text("W00L12", c.label);
+    page.bind("unit").label("D00L28");
+    for (const Word& r : {Word{"S-Ra", 43}, {"allow-Ra", 459}, {"S-Rb", 50}, {"allow-Rb", 466}, {"S-r3", 57},
+                          {"allow-r3", 473}})
+        row(page, r.name, "F00L0200", r.word);
+    positive_or_dash(page.bind("factor-above-2"), "F00L2200", w(tjw::kFactorHighGroups));
+    positive_or_dash(page.bind("factor-up-to-2"), "F00L2200", w(tjw::kFactorLowGroups));
     page.show(destination, "B_MA0096");
 }
 
 void fatigue_page(FramePage& page, std::string_view destination) {
-    page.label("D00L28");
-    row(page, "F00L0200", 441);
-    row(page, "F00L0200", 448);
-    page.label("D00L28");
+    page.bind("unit").label("D00L28");
+    row(page, "inner", "F00L0200", 441);
+    row(page, "outer", "F00L0200", 448);
+    page.bind("range-unit").label("D00L28");
+    page.bind("S");
     for (int word : {tjw::kPlateStressMax, tjw::kInnerStressMax, tjw::kOuterStressMax}) page.value("F00L0200", w(word));
-    page.label("D00L28");
+    page.bind("E-unit").label("D00L28");
+    page.bind("E");
     for (int word : {tjw::kJointModulus, tjw::kShellModulus, tjw::kOuterModulus}) page.value("F00L0000", w(word));
+    page.bind("Kf");
     for (int i = 0; i < 3; ++i) page.value("F00L1100", w(tjw::kFatigueFactor));
-    page.value("F00L0000", w(tjw::kPlateCycles));
+    page.bind("cycles").value("F00L0000", w(tjw::kPlateCycles));
     page.value("F00L0000", w(tjw::kInnerCycles));
     if (w(tjw::kOuterCycles) > 0.0f) page.value("F00L0000", w(tjw::kOuterCycles));
     else page.text("W00L0100", "-");
+    page.bind("required");
     for (int i = 0; i < 3; ++i) page.value("F00L0000", w(tjw::kRequiredCycles));
     page.show(destination, UNIT_SYSTEM() > 1.0f ? "B_MA0006" : "B_MA0007");
 }
@@ -256,23 +310,25 @@ void junction_page(FramePage& page, std::string_view destination, const Conditio
                    int side) {
     const std::string_view label =
         bvod_at(side == 0 ? kInnerJunctionLabel : kOuterJunctionLabel, kJunctionLabelShown);
-    page.text("W00L12", c.label);
+    page.bind("condition").text("W00L12", c.label);
     for (int k = 1; k <= 2; ++k) {
         const int m = 14 * (k - 1);
-        page.text("C00L05", label);
-        page.label("D00L28");
-        row(page, "F00L0200", 64 + side + m);
+        page.bind("junction").text("C00L05", label);
+        page.bind("unit").label("D00L28");
+        row(page, "stress", "F00L0200", 64 + side + m);
+        page.bind("allow");
         for (int i = 1; i <= 7; ++i) {
             COMPONENT_WORKAREA(tjw::kCylinderAllowable) = junction_allowable(i, f);
             page.value("F00L0200", w(tjw::kCylinderAllowable));
         }
-        row(page, "F00L0000", 216 + side + m, kMillion);
-        row(page, "F00L0000", 244 + side + m, kMillion);
-        row(page, "F00L0000", 272 + side + m, kMillion);
+        row(page, "r1", "F00L0000", 216 + side + m, kMillion);
+        row(page, "r2", "F00L0000", 244 + side + m, kMillion);
+        row(page, "r3", "F00L0000", 272 + side + m, kMillion);
         // beta times the distance of the location: 300/302 inner, 301/303 outer.
         const int distance = 300 + (side == 0 ? 0 : 1) + 2 * (k - 1);
+        page.bind("beta-x");
         for (int i = 0; i < 7; ++i) page.value("F00L8800", w(distance));
-        row(page, "F00L0000", 304 + side + m, kMillion);
+        row(page, "r4", "F00L0000", 304 + side + m, kMillion);
     }
     page.show(destination, "B_MA0040");
 }

@@ -161,9 +161,9 @@ TEST(BellowsReport, MemberAndCollarAreaByType) {
     for (const Case& c : cases) {
         BellowsFixture f(2);
         f.report(c.type, {{63, kSa240Type304}, {164, 137.9f}, {199, 2.5f}});
-        EXPECT_EQ(f.field("B_MA0074", 4), c.member) << c.type;
-        EXPECT_EQ(f.field("B_MA0074", 29), c.sr) << c.type;
-        EXPECT_EQ(f.field("B_MA0075", 3), c.collar_area) << c.type;
+        EXPECT_EQ(f.named("B_MA0074", "member-material"), c.member) << c.type;
+        EXPECT_EQ(f.named("B_MA0074", "Sr"), c.sr) << c.type;
+        EXPECT_EQ(f.named("B_MA0075", "collar-area"), c.collar_area) << c.type;
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(164), c.type == 3 ? 0.0f : 137.9f) << c.type;
     }
 }
@@ -180,8 +180,8 @@ TEST(BellowsReport, FormingTexts) {
         BellowsFixture f;
         RAW_INPUT(198) = c.item198;
         f.report(3);
-        EXPECT_EQ(f.field("B_MA0074", 2), c.forming) << c.item198;
-        EXPECT_EQ(f.field("B_MA0091", 7), c.yield) << c.item198;  // after the check line P <= Psc
+        EXPECT_EQ(f.named("B_MA0074", "forming"), c.forming) << c.item198;
+        EXPECT_EQ(f.named("B_MA0091", "Sy*-formula"), c.yield) << c.item198;  // after the check line P <= Psc
     }
 }
 
@@ -204,10 +204,10 @@ TEST(BellowsReport, StrengthFactorByMaterialClass) {
     for (const Case& c : cases) {
         f.pages.clear();
         f.report(3, {{198, c.material_class}, {194, 1.0f}, {195, 1.8f}, {196, 1.6f}});
-        EXPECT_EQ(f.field("B_MA0148", 1), c.first) << c.material_class;
-        EXPECT_EQ(f.field("B_MA0148", 2), c.second) << c.material_class;
-        EXPECT_EQ(f.field("B_MA0148", 3), c.value) << c.material_class;
-        EXPECT_EQ(f.field("B_MA0148", 4), "1") << c.material_class;
+        EXPECT_EQ(f.named("B_MA0148", "Kg-first"), c.first) << c.material_class;
+        EXPECT_EQ(f.named("B_MA0148", "Kg-second"), c.second) << c.material_class;
+        EXPECT_EQ(f.named("B_MA0148", "Kg"), c.value) << c.material_class;
+        EXPECT_EQ(f.named("B_MA0148", "Kg-used"), "1") << c.material_class;
     }
 }
 
@@ -253,9 +253,9 @@ TEST(BellowsReport, ReinforcedMemberArea) {
         BellowsFixture f(2);
         f.report(4, {{181, c.given}, {180, 78.54f}, {47, 5.0f}, {163, 1.0f}, {164, 137.9f}});
         Strings three;
-        for (std::size_t n : {3, 4, 5}) three.push_back(f.field("B_MA0124", n));
+        for (const char* name : {"Ar", "r", "Ar-given"}) three.push_back(f.named("B_MA0124", name));
         EXPECT_EQ(three, c.area_fields) << c.given;
-        EXPECT_EQ(f.field("B_MA0125", 5), "137.9 N/mm2");  // 1 x 137.9, after the relation
+        EXPECT_EQ(f.named("B_MA0125", "CwrSr"), "137.9 N/mm2");  // 1 x 137.9, after the relation
     }
     // US: Cwr 0.85 x Sr 20000 psi = 17000 psi.
     BellowsFixture us;
@@ -350,11 +350,15 @@ TEST(BellowsGermanPages, PrintModeWritesSevenNumberedPages) {
                                                "B_DN0098", "PB", "B_DN0099", "B_DN0100"}));
     ASSERT_EQ(f.keys(), kGermanKeys);
     for (std::size_t n = 0; n < f.pages.size(); ++n) {
-        const Strings fields = f.fields(kGermanKeys[n]);
+        const std::string key = kGermanKeys[n];
+        EXPECT_EQ(f.named(key, "page"), std::to_string(n + 1)) << key;
+        EXPECT_EQ(f.named(key, "count"), "7") << key;
+        EXPECT_EQ(f.named(key, "component"), trimmed_field(std::string(frame_component_name(117)))) << key;
+        // They end the page.
+        const Strings fields = f.fields(key);
         ASSERT_GE(fields.size(), 3u);
-        EXPECT_EQ(fields[fields.size() - 2], std::to_string(n + 1)) << kGermanKeys[n];
-        EXPECT_EQ(fields.back(), "7") << kGermanKeys[n];
-        EXPECT_EQ(fields.front(), trimmed_field(std::string(frame_component_name(117)))) << kGermanKeys[n];
+        EXPECT_EQ(fields[fields.size() - 2], std::to_string(n + 1)) << key;
+        EXPECT_EQ(fields.back(), "7") << key;
     }
     f.expect_templates_match();
 }
@@ -379,12 +383,11 @@ TEST(BellowsGermanPages, ReplyRing) {
 TEST(BellowsGermanPages, CheckMarks) {
     GermanFixture f;
     f.write({{308, 150.0f}, {309, 150.0f}, {310, 151.0f}, {311, 150.0f}, {312, NAN}, {313, 1.0f}});
-    const Strings fields = f.fields("B_DN0099");
-    ASSERT_EQ(fields.size(), 12u);
-    EXPECT_EQ(fields[3], "");   // 150 against 150
-    EXPECT_EQ(fields[6], "*");  // 151 against 150
-    EXPECT_EQ(fields[9], "");   // NaN
-    EXPECT_EQ(fields[4], "151");
+    ASSERT_EQ(f.fields("B_DN0099").size(), 12u);
+    EXPECT_EQ(f.named("B_DN0099", "mark", 1), "");   // 150 against 150
+    EXPECT_EQ(f.named("B_DN0099", "mark", 2), "*");  // 151 against 150
+    EXPECT_EQ(f.named("B_DN0099", "mark", 3), "");   // NaN
+    EXPECT_EQ(f.named("B_DN0099", "value", 2), "151");
 }
 
 // The fatigue page doubles the four stored amplitudes; the factor formula
@@ -400,18 +403,16 @@ TEST(BellowsGermanPages, FatiguePage) {
         GermanFixture f;
         f.write({{258, 100.0f}, {259, 10.0f}, {262, 5.0f}, {304, 2.0f}, {306, 3.0f}, {272, c.ratio},
                  {275, 1.2f}, {274, 1.1f}});
-        const Strings fields = f.fields("B_DN0100");
-        ASSERT_GE(fields.size(), 14u) << c.ratio;
-        EXPECT_EQ(fields[1], "N/mm2");
+        ASSERT_GE(f.fields("B_DN0100").size(), 14u) << c.ratio;
+        EXPECT_EQ(f.named("B_DN0100", "unit"), "N/mm2");
         // 100 + 2 (10 + 5 + 2 + 3) = 140, the stored word 270 of the design.
-        EXPECT_EQ(Strings(fields.begin() + 2, fields.begin() + 7),
-                  (Strings{"100", "20", "10", "4", "6"}))
-            << c.ratio;
+        EXPECT_EQ(f.named("B_DN0100", "sigma-p"), "100") << c.ratio;
+        EXPECT_EQ(f.named_marks("B_DN0100", "range", 1, 4), (Strings{"20", "10", "4", "6"})) << c.ratio;
         const std::string text = c.formula ? "=1+C*(DSigvges/K-2)+0,1*B" : "";
-        EXPECT_EQ(fields[10], text) << c.ratio;
-        EXPECT_EQ(fields[11], "1.2") << c.ratio;
-        EXPECT_EQ(fields[12], text) << c.ratio;
-        EXPECT_EQ(fields[13], "1.1") << c.ratio;
+        EXPECT_EQ(f.named("B_DN0100", "formula-0.105"), text) << c.ratio;
+        EXPECT_EQ(f.named("B_DN0100", "factor-0.105"), "1.2") << c.ratio;
+        EXPECT_EQ(f.named("B_DN0100", "formula-0.086"), text) << c.ratio;
+        EXPECT_EQ(f.named("B_DN0100", "factor-0.086"), "1.1") << c.ratio;
         f.expect_templates_match();
     }
 }
@@ -426,8 +427,8 @@ TEST(BellowsGermanPages, DataPageLabels) {
     for (const Case& c : {Case{1, "27000000 psi", "150 psi"}, Case{2, "195000 N/mm2", "10 bar"}}) {
         GermanFixture f(c.units);
         f.write({{293, c.units == 1 ? 27000000.0f : 195000.0f}, {291, c.units == 1 ? 150.0f : 10.0f}});
-        EXPECT_EQ(f.field("B_DN0097", 2), c.modulus) << c.units;
-        EXPECT_EQ(f.field("B_DN0097", 5), c.pressure) << c.units;
+        EXPECT_EQ(f.named("B_DN0097", "E"), c.modulus) << c.units;
+        EXPECT_EQ(f.named("B_DN0097", "p"), c.pressure) << c.units;
     }
 }
 

@@ -147,7 +147,7 @@ TEST(DoubleTubesheetPages, NamesInPageOrder) {
         const Strings expected = {shown_name(kPlate1Material), shown_name(kPlate2Material),
                                   shown_name(kTubeMaterial), shown_name(c.ring)};
         Strings shown;
-        for (std::size_t n = 1; n <= 4; ++n) shown.push_back(f.field(c.key, n));
+        for (const char* name : {"plate1", "plate2", "tubes", "connecting"}) shown.push_back(f.named(c.key, name));
         EXPECT_EQ(shown, expected) << "type " << c.type;
     }
 }
@@ -264,13 +264,13 @@ TEST(DoubleTubesheetPages, UsAndSiValuesAndLabels) {
             D(kTubeAllow) = 13400.0f;
             f.write(type);
             const std::string first = type == 3.0f ? "B_MB0083" : "B_MB0086";
-            EXPECT_EQ(f.field(first, 5), c.b_text) << c.units << " " << type;
-            EXPECT_EQ(f.field(first, 9), type == 3.0f ? c.yield3_text : c.yield4_text) << c.units << " " << type;
-            EXPECT_EQ(f.field(type == 3.0f ? "B_MB0084" : "B_MB0086", type == 3.0f ? 1 : 18), c.lmin_text)
+            EXPECT_EQ(f.named(first, "b"), c.b_text) << c.units << " " << type;
+            EXPECT_EQ(f.named(first, "Sy-t"), type == 3.0f ? c.yield3_text : c.yield4_text) << c.units << " " << type;
+            EXPECT_EQ(f.named(type == 3.0f ? "B_MB0084" : "B_MB0086", "Lmin"), c.lmin_text)
                 << c.units << " " << type;
-            EXPECT_EQ(f.field(first, type == 3.0f ? 23 : 17), c.delta_text) << c.units << " " << type;
+            EXPECT_EQ(f.named(first, "delta"), c.delta_text) << c.units << " " << type;
             if (type == 3.0f) {
-                const std::string st = f.field("B_MB0085", 3);
+                const std::string st = f.named("B_MB0085", "St");
                 EXPECT_EQ(st.substr(st.find(' ') + 1), c.stress) << c.units;
             }
         }
@@ -295,7 +295,7 @@ TEST(DoubleTubesheetPages, PressureLabel) {
             DoubleFixture f(c.units, c.design_code);
             D(kPressure) = c.p;
             f.write(type);
-            EXPECT_EQ(type == 2.0f ? f.field("B_MB0068", 49) : f.field("B_MB0085", 1), c.text)
+            EXPECT_EQ(type == 2.0f ? f.named("B_MB0068", "P") : f.named("B_MB0085", "P"), c.text)
                 << "units " << c.units << " code " << c.design_code << " type " << type;
         }
     }

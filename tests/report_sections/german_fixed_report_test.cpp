@@ -81,12 +81,12 @@ TEST(GermanFixedReport, ThermalPressureRows) {
         COMPONENT_WORKAREA(44) = c.word44;
         COMPONENT_WORKAREA(116) = 0.25f;
         B_FXTSRD("DO ", 3, 11, 0);
-        EXPECT_EQ(f.field("B_DN0059", 2), c.row2) << c.word44;
-        EXPECT_EQ(f.field("B_DN0059", 4), c.row4) << c.word44;
-        EXPECT_EQ(f.field("B_DN0058", 12), c.on58) << c.word44;
-        EXPECT_EQ(f.field("B_DN0058", 11), "-") << "word 43 is 0";
+        EXPECT_EQ(f.named("B_DN0059", "thermal-p2"), c.row2) << c.word44;
+        EXPECT_EQ(f.named("B_DN0059", "thermal-p1"), c.row4) << c.word44;
+        EXPECT_EQ(f.named("B_DN0058", "p-tubes"), c.on58) << c.word44;
+        EXPECT_EQ(f.named("B_DN0058", "p-shell"), "-") << "word 43 is 0";
         // 100 x 0.25 = 25 per cent (E items drop trailing zeros).
-        EXPECT_EQ(f.field("B_DN0058", 13), "25");
+        EXPECT_EQ(f.named("B_DN0058", "share"), "25");
     }
 }
 
@@ -101,9 +101,9 @@ TEST(GermanFixedReport, RoomTemperatureAndModuli) {
         FixedFixture f(c.units);
         COMPONENT_WORKAREA(86) = 0.2f;
         B_FXTSRD("DO ", 3, 11, 0);
-        EXPECT_EQ(f.field("B_DN0043", 6), c.room) << c.units;
-        EXPECT_EQ(f.field("B_DN0043", 7), c.unit) << c.units;
-        EXPECT_EQ(f.field("B_DN0043", 16), "200000") << c.units;  // 0.2 x 1E6
+        EXPECT_EQ(f.named("B_DN0043", "T", 2), c.room) << c.units;
+        EXPECT_EQ(f.named("B_DN0043", "T-unit"), c.unit) << c.units;
+        EXPECT_EQ(f.named("B_DN0043", "E-shell"), "200000") << c.units;  // 0.2 x 1E6
     }
 }
 
@@ -136,13 +136,13 @@ TEST(GermanFixedReport, RimCheck) {
     TS_RIM_CONDITION(1, rim::kS) = 1.5f;
     TS_RIM_CONDITION(2, rim::kTemperature) = 20.0f;
     B_FXTSRD("DO ", 3, 11, 0);
-    EXPECT_EQ(f.field("B_DN0067", 1), "760 mm");
-    EXPECT_EQ(f.field("B_DN0067", 2), "22 mm");
-    EXPECT_EQ(f.field("B_DN0067", 3), "-");  // lever arm left 0
-    EXPECT_EQ(f.field("B_DN0067", 4), "75 mm");
-    EXPECT_EQ(f.field("B_DN0067", 8), "1.5");
-    EXPECT_EQ(f.field("B_DN0067", 13), "20 C");
-    EXPECT_EQ(f.field("B_DN0067", 15), "-");
+    EXPECT_EQ(f.named("B_DN0067", "Da"), "760 mm");
+    EXPECT_EQ(f.named("B_DN0067", "hole"), "22 mm");
+    EXPECT_EQ(f.named("B_DN0067", "a"), "-");  // lever arm left 0
+    EXPECT_EQ(f.named("B_DN0067", "s"), "75 mm");
+    EXPECT_EQ(f.named("B_DN0067", "S"), "1.5");
+    EXPECT_EQ(f.named("B_DN0067", "T", 2), "20 C");
+    EXPECT_EQ(f.named("B_DN0067", "S", 2), "-");
 }
 
 // A copy of the shipped BEM example under design code 2 shows the pages.
@@ -181,7 +181,7 @@ TEST(GermanFixedReport, PressureLabelByCodeFamily) {
         CODE_FAMILY() = c.family;
         COMPONENT_WORKAREA(127) = 10.0f;
         B_FXTSRD("DO ", 3, 11, 0);
-        EXPECT_EQ(f.field("B_DN0059", 1), c.shown) << c.family;
+        EXPECT_EQ(f.named("B_DN0059", "p2"), c.shown) << c.family;
         CODE_FAMILY() = 3.0f;
     }
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -73,13 +74,14 @@ struct RemovableFixture : PageFixture {
         if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
         return trimmed_field(p->fields[n - 1]);
     }
-    // The number a field starts with (a value and its unit share a field).
-    double number(const std::string& key, std::size_t n) const {
-        const std::string text = field(key, n);
+    // The number the `mark`-th field named `name` starts with (a value and
+    // its unit share a field).
+    double number(const std::string& key, const std::string& name, int mark = 1) const {
+        const std::string text = named(key, name, mark);
         try {
             return std::stod(text);
         } catch (...) {
-            ADD_FAILURE() << key << " field " << n << " is not a number: '" << text << "'";
+            ADD_FAILURE() << key << " " << name << " " << mark << " is not a number: '" << text << "'";
             return NAN;
         }
     }
@@ -128,11 +130,11 @@ TEST(GermanTubesheetReport, PrintModePagesByKind) {
         B_TSRAD("DO ", 11);
         EXPECT_EQ(f.keys(), c.keys) << c.kind;
         EXPECT_EQ(f.outline(kGermanKeys), c.outline) << c.kind;
-        EXPECT_EQ(f.field("B_DN0023", 31), c.count) << c.kind;
+        EXPECT_EQ(f.named("B_DN0023", "count"), c.count) << c.kind;
         // Both 80-character names, cut to the page's 60.
-        EXPECT_EQ(f.field("B_DN0039", 2), kPlate);
-        EXPECT_EQ(f.field("B_DN0039", 3), kPlate);
-        EXPECT_EQ(f.field("B_DN0023", 2), kPlate);
+        EXPECT_EQ(f.named("B_DN0039", "plate-material"), kPlate);
+        EXPECT_EQ(f.named("B_DN0039", "tube-material"), kPlate);
+        EXPECT_EQ(f.named("B_DN0023", "material"), kPlate);
         f.expect_templates_match();
     }
 }
@@ -145,7 +147,7 @@ TEST(GermanTubesheetReport, FormulaTextsAndEquationKeys) {
         const char* what;
         float kind, l, l0, area;
         std::int64_t rtf;
-        Strings expected;  // coefficient (page 1 field 20), page 2 fields 15, 16, 20, 22
+        Strings expected;  // coefficient of page 1; page 2: A formula, its equation, F formula, condition
     };
     const Case cases[] = {
         {"l = l0, A = 0.1 da lW", 1, 110, 110, 100, 0,
@@ -167,10 +169,11 @@ TEST(GermanTubesheetReport, FormulaTextsAndEquationKeys) {
         RTF_FLAG = c.rtf;
         B_TSRAD("DO ", 11);
         RTF_FLAG = 0;
-        const Strings shown = {f.field("B_DN0039", 20), f.field("B_DN0023", 15), f.field("B_DN0023", 16),
-                               f.field("B_DN0023", 20), f.field("B_DN0023", 22)};
+        const Strings shown = {f.named("B_DN0039", "coefficient"), f.named("B_DN0023", "A-formula"),
+                               f.named("B_DN0023", "equation"), f.named("B_DN0023", "F-formula"),
+                               f.named("B_DN0023", "condition")};
         EXPECT_EQ(shown, c.expected) << c.what;
-        EXPECT_EQ(f.field("B_DN0039", 22), c.expected[0]) << c.what;
+        EXPECT_EQ(f.named("B_DN0039", "coefficient", 2), c.expected[0]) << c.what;
         if (c.rtf == 0 && c.area == 100.0f) {
             // The second joint-area text keeps its trailing blank in a field of 14.
             EXPECT_EQ(f.page("B_DN0023")->fields[14].substr(0, 10), "0,1*da*lW ") << c.what;
@@ -190,10 +193,12 @@ TEST(GermanTubesheetReport, DashesForValuesNotAboveZero) {
     B_TSRAD("DO ", 11);
     // Fields 24 to 29: base diameter, 1/32, 2/55, 1/34, 1/15, 1/13.
     Strings page2;
-    for (std::size_t n = 24; n <= 29; ++n) page2.push_back(f.field("B_DN0023", n));
+    for (const auto& [name, mark] : {std::pair{"D2-base", 1}, {"flange-value", 1}, {"flange-value", 2}, {"factor", 1},
+                                     {"ratio", 1}, {"term", 1}})
+        page2.push_back(f.named("B_DN0023", name, mark));
     EXPECT_EQ(page2, (Strings{"-", "1.25", "600", "1.25", "1.25", "-"}));
-    EXPECT_EQ(f.field("B_DN0064", 2), "500");
-    EXPECT_EQ(f.field("B_DN0064", 3), "-");
+    EXPECT_EQ(f.named("B_DN0064", "D2"), "500");
+    EXPECT_EQ(f.named("B_DN0064", "DF"), "-");
     f.expect_templates_match();
 }
 
@@ -207,13 +212,13 @@ TEST(GermanTubesheetReport, FloatingHeadForcesInThousands) {
     rw(1, 81) = 37.0f;
     rw(2, 3) = 12.0f;
     B_TSRAD("DO ", 11);
-    EXPECT_DOUBLE_EQ(f.number("B_DN0065", 2), 12.5);
-    EXPECT_DOUBLE_EQ(f.number("B_DN0065", 3), 16.25);
-    EXPECT_EQ(f.field("B_DN0065", 4), "k");
-    EXPECT_EQ(f.field("B_DN0065", 5), "N");
-    EXPECT_EQ(f.field("B_DN0065", 14), "37");
-    EXPECT_EQ(f.field("B_DN0065", 26), "12");
-    EXPECT_EQ(f.field("B_DN0065", 37), "4");
+    EXPECT_DOUBLE_EQ(f.number("B_DN0065", "F-shell"), 12.5);
+    EXPECT_DOUBLE_EQ(f.number("B_DN0065", "F-shell", 2), 16.25);
+    EXPECT_EQ(f.named("B_DN0065", "F-shell-k"), "k");
+    EXPECT_EQ(f.named("B_DN0065", "F-shell-unit"), "N");
+    EXPECT_EQ(f.named("B_DN0065", "N"), "37");
+    EXPECT_EQ(f.named("B_DN0065", "N-tube"), "12");
+    EXPECT_EQ(f.named("B_DN0065", "page"), "4");
     f.expect_templates_match();
 }
 
@@ -223,7 +228,7 @@ TEST(GermanTubesheetReport, RoomTemperatureAndUnitsByUnitSystem) {
     struct Case {
         int units;
         float j;
-        Strings expected;  // page 1 field 25, page 2 fields 4 and 11, page 1 field 14
+        Strings expected;  // room temperatures of pages 1 and 2, J, pS
     };
     const Case cases[] = {
         {1, 12.5f, {"70 F", "70 F", "12.5 in4", "150 psi"}},
@@ -235,8 +240,8 @@ TEST(GermanTubesheetReport, RoomTemperatureAndUnitsByUnitSystem) {
         rw(1, 79) = c.j;
         rw(2, 27) = 150.0f;
         B_TSRAD("DO ", 11);
-        const Strings shown = {f.field("B_DN0039", 25), f.field("B_DN0023", 4), f.field("B_DN0023", 11),
-                               f.field("B_DN0039", 14)};
+        const Strings shown = {f.named("B_DN0039", "T-room"), f.named("B_DN0023", "Tt-room"), f.named("B_DN0023", "J"),
+                               f.named("B_DN0039", "pS")};
         EXPECT_EQ(shown, c.expected) << c.units;
     }
 }
@@ -299,10 +304,10 @@ TEST(TubesheetSummaryPages, PagesAndHeadings) {
             B_TSRCMP("DO ", j);
             EXPECT_EQ(f.outline(kSummaryKeys), c.outline) << c.what << " " << j;
             const std::string summary = c.inner_material > 0 ? "B_MB0087" : "B_MB0043";
-            EXPECT_EQ(f.field(summary, 1), trimmed_field(std::string(frame_component_name(j)))) << c.what;
-            EXPECT_EQ(f.field(summary, 2), kPlate) << c.what;
+            EXPECT_EQ(f.named(summary, "component"), trimmed_field(std::string(frame_component_name(j)))) << c.what;
+            EXPECT_EQ(f.named(summary, "material"), kPlate) << c.what;
             if (c.inner_material > 0) {
-                EXPECT_EQ(f.field(summary, 3), kPlate) << c.what;
+                EXPECT_EQ(f.named(summary, "inner"), kPlate) << c.what;
             }
             f.expect_templates_match();
         }
@@ -314,6 +319,44 @@ TEST(TubesheetSummaryPages, PagesAndHeadings) {
     int breaks = 0;
     for (const std::string& line : f.run.zto_lines()) breaks += line == kPageBreakLine;
     EXPECT_EQ(breaks, 0);  // the viewer writes no report page
+}
+
+// The summary's shell- and tube-side rows and the bolting page's moments
+// stand beside their own labels in the report: the tubesheet's corrosion
+// allowances (w62, w63), outside diameters (w64, w65), thicknesses (w15,
+// w13); the flange moments from the tube side (w47) and the shell side
+// (w48).
+TEST(TubesheetSummaryPages, RowsUnderTheirLabels) {
+    RemovableFixture f;
+    struct Row {
+        int word;
+        float value;
+        const char* key;
+        const char* name;
+        int mark;
+    };
+    const Row rows[] = {{62, 0.125f, "B_MB0043", "c", 1},        {63, 0.0625f, "B_MB0043", "c", 2},
+                        {64, 30.5f, "B_MB0043", "OD", 1},        {65, 31.5f, "B_MB0043", "OD", 2},
+                        {15, 0.5f, "B_MB0043", "t", 1},          {13, 0.75f, "B_MB0043", "t", 2},
+                        {47, 3.0e6f, "B_MB0047", "M-tube", 1},   {48, 1.5e6f, "B_MB0047", "M-shell", 1}};
+    for (const Row& r : rows) rw(1, r.word) = r.value;
+    rw(1, 75) = 0.75f;  // the bolting page
+    B_TSRCMP("DO ", 11);
+    for (const Row& r : rows) EXPECT_DOUBLE_EQ(f.number(r.key, r.name, r.mark), r.value) << r.word;
+    // Each label's line holds its values.
+    auto line_of = [&f](const std::string& label) {
+        for (const std::string& line : f.run.zto_lines())
+            if (line.rfind(label, 0) == 0) return line.substr(0, line.find('\t'));
+        return std::string("<none>");
+    };
+    for (const auto& [label, key, name] : {std::tuple{" Corrosion allowance c", "B_MB0043", "c"},
+                                           {" Outside diameter, shell / channel", "B_MB0043", "OD"},
+                                           {" Thickness, shell / channel", "B_MB0043", "t"}}) {
+        const std::string line = line_of(label);
+        for (int mark : {1, 2}) EXPECT_NE(line.find(" " + f.named(key, name, mark)), std::string::npos) << line;
+    }
+    EXPECT_NE(line_of(" Flange moment, tube side").find(f.named("B_MB0047", "M-tube")), std::string::npos);
+    EXPECT_NE(line_of(" Flange moment, shell side").find(f.named("B_MB0047", "M-shell")), std::string::npos);
 }
 
 // The thickness check: equal to the larger required thickness passes with a
@@ -340,7 +383,7 @@ TEST(TubesheetSummaryPages, ThicknessCheckAndWarning) {
         ZDIMI(slot::kExchanger) = c.message_switch;
         CURRENT_COMPONENT() = 5.0f;
         B_TSRCMP("DO ", c.j);
-        EXPECT_EQ(f.field("B_MB0045", 5), c.marked ? kThinMark : "") << c.what;
+        EXPECT_EQ(f.named("B_MB0045", "mark"), c.marked ? kThinMark : "") << c.what;
         const std::string prefix = "Warning; 197;" + std::to_string(c.j) + ";";
         EXPECT_EQ(f.results_text().find(prefix) != std::string::npos, c.warned) << c.what << f.results_text();
         EXPECT_EQ(f.results_text().find("; 197;") != std::string::npos, c.warned) << c.what;
@@ -359,7 +402,9 @@ TEST(TubesheetSummaryPages, ThicknessMaxima) {
         rw(1, pairs[k].second) = k % 2 == 0 ? 0.25f : 1.0f + k;
     }
     B_TSRCMP("DO ", 11);
-    for (int k = 0; k < 8; ++k) EXPECT_DOUBLE_EQ(f.number("B_MB0045", 6 + k), 1.0 + k) << k;
+    // New, then corroded, of each row.
+    const char* const rows[] = {"bend-shell", "bend-tube", "shear-shell", "shear-tube"};
+    for (int k = 0; k < 8; ++k) EXPECT_DOUBLE_EQ(f.number("B_MB0045", rows[k / 2], 1 + k % 2), 1.0 + k) << k;
 }
 
 // The effective-pressure lines of the last page by the form code (word 77)
@@ -368,8 +413,8 @@ TEST(TubesheetSummaryPages, EffectivePressureLines) {
     struct Case {
         const char* what;
         float form, bolting;
-        Strings texts;            // fields 16, 19, 22, 25 as composed
-        Strings values;           // fields 17, 18, 20, 21, 23, 24, 26, 27 trimmed
+        Strings texts;            // the four lines' texts as composed
+        Strings values;           // their two pressures each, trimmed
     };
     const Case cases[] = {
         {"form 1 with bolting values", 1, 0.75f,
@@ -392,9 +437,13 @@ TEST(TubesheetSummaryPages, EffectivePressureLines) {
         const CapturedPage* p = f.page("B_MB0046");
         ASSERT_NE(p, nullptr) << c.what;
         ASSERT_EQ(p->fields.size(), 27u) << c.what;
+        // As composed, trailing blanks kept: the lines' texts stand at fields
+        // 16, 19, 22 and 25.
         EXPECT_EQ((Strings{p->fields[15], p->fields[18], p->fields[21], p->fields[24]}), c.texts) << c.what;
+        for (int line = 1; line <= 4; ++line)
+            EXPECT_EQ(f.named("B_MB0046", "line", line), trimmed_field(c.texts[line - 1])) << c.what;
         Strings values;
-        for (std::size_t n : {17, 18, 20, 21, 23, 24, 26, 27}) values.push_back(f.field("B_MB0046", n));
+        for (int mark = 1; mark <= 8; ++mark) values.push_back(f.named("B_MB0046", "Peff", mark));
         EXPECT_EQ(values, c.values) << c.what;
     }
 }
@@ -406,8 +455,8 @@ TEST(TubesheetSummaryPages, RearTubesheetWordAndDashes) {
         RemovableFixture f;
         rw(1, 95) = 2.5f;
         B_TSRCMP("DO ", j);
-        const Strings shown = {f.field("B_MB0046", 11), f.field("B_MB0046", 12), f.field("B_MB0046", 14),
-                               f.field("B_MB0046", 15)};
+        const Strings shown = {f.named("B_MB0046", "pass-partition"), f.named("B_MB0046", "pass-partition", 2),
+                               f.named("B_MB0046", "P"), f.named("B_MB0046", "P", 2)};
         EXPECT_EQ(shown, j == 12 ? (Strings{"2.5", "2.5", "-", "-"}) : (Strings{"-", "-", "-", "-"})) << j;
     }
 }
@@ -417,7 +466,7 @@ TEST(TubesheetSummaryPages, RearTubesheetWordAndDashes) {
 TEST(TubesheetSummaryPages, BoltingPageMomentsAndRatio) {
     struct Case {
         int units;
-        Strings moments;  // fields 8, 9 and 11
+        Strings moments;  // M from the tube side, from the shell side, M on the extension
     };
     const Case cases[] = {
         {1, {"3000000 lbf*in", "1500000 lbf*in", "3000000 lbf*in"}},
@@ -432,9 +481,10 @@ TEST(TubesheetSummaryPages, BoltingPageMomentsAndRatio) {
         rw(1, 72) = 30.0f;
         rw(1, 56) = 24.0f;
         B_TSRCMP("DO ", 11);
-        EXPECT_EQ((Strings{f.field("B_MB0047", 8), f.field("B_MB0047", 9), f.field("B_MB0047", 11)}), c.moments)
+        EXPECT_EQ((Strings{f.named("B_MB0047", "M-tube"), f.named("B_MB0047", "M-shell"), f.named("B_MB0047", "M")}),
+                  c.moments)
             << c.units;
-        EXPECT_NEAR(f.number("B_MB0047", 6), 1.25, 1e-6);
+        EXPECT_NEAR(f.number("B_MB0047", "A/G"), 1.25, 1e-6);
     }
 }
 

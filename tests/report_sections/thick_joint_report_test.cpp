@@ -44,16 +44,10 @@ struct JointFixture : PageFixture {
         B_EXJRPT(destination, 3, status);
         return status;
     }
-    std::string field(const std::string& key, std::size_t n, int occurrence = 1) const {
-        const CapturedPage* p = page(key, occurrence);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
-    // Fields first..first+6 of a page.
-    std::vector<std::string> seven(const std::string& key, std::size_t first, int occurrence = 1) const {
-        std::vector<std::string> out;
-        for (std::size_t n = first; n < first + 7; ++n) out.push_back(field(key, n, occurrence));
-        return out;
+    // The seven marks named `name` from mark `first` on, of a page.
+    std::vector<std::string> seven(const std::string& key, const std::string& name, int first = 1,
+                                   int occurrence = 1) const {
+        return named_marks(key, name, first, first + 6, occurrence);
     }
     // The report file as page keys among `keys`, "CB" for a component break.
     std::vector<std::string> outline(const std::vector<std::string>& keys) const {
@@ -116,7 +110,7 @@ TEST(ThickJointReport, CurveFactorPageByKnuckles) {
     struct Case {
         float ri, ro;
         std::string key;
-        std::size_t ri_field;  // 0: the page does not show ri
+        std::size_t ri_field;  // its place on the page; 0: the page does not show ri
     };
     for (const Case& c : {Case{0.5f, 0.5f, "B_MA0118", 2}, Case{0.5f, 0.75f, "B_MA0119", 2},
                           Case{0.0f, 0.75f, "B_MA0121", 0}, Case{0.5f, 0.0f, "B_MA0122", 0},
@@ -127,7 +121,7 @@ TEST(ThickJointReport, CurveFactorPageByKnuckles) {
         ASSERT_EQ(f.keys().size(), 10u) << c.key;
         EXPECT_EQ(f.keys()[2], c.key) << c.ri << " " << c.ro;
         if (c.ri_field > 0) {
-            EXPECT_EQ(f.field(c.key, c.ri_field), c.ri > 0 ? "0.5 in" : "0.0 in") << c.key;
+            EXPECT_EQ(f.named(c.key, "ri"), c.ri > 0 ? "0.5 in" : "0.0 in") << c.key;
         }
         // The curve factor closes every one of them.
         const CapturedPage* p = f.page(c.key);
@@ -157,20 +151,23 @@ TEST(ThickJointReport, LoadCasePageByTemperatureCases) {
         f.run();
         ASSERT_NE(f.page(c.key), nullptr) << c.key;
         EXPECT_EQ(f.page("B_MA0019") == nullptr ? 0 : 2, c.key == "B_MA0019" ? 2 : 0);
-        const std::size_t after = c.key == "B_MA0019" ? 36 : 8;
         // Row N (words 119-125) follows the heading values and any temperature rows.
-        EXPECT_EQ(f.field(c.key, after + 1), "1.50") << c.key;
-        EXPECT_EQ(f.field(c.key, after + 1, 2), "2.50") << c.key;
-        EXPECT_EQ(f.field(c.key, 64 + after - 8), "7.25") << c.key;  // the last field, word 153
+        EXPECT_EQ(f.named(c.key, "N"), "1.50") << c.key;
+        EXPECT_EQ(f.named(c.key, "N", 1, 2), "2.50") << c.key;
+        EXPECT_EQ(f.named(c.key, "m2", 7), "7.25") << c.key;  // the last field, word 153
+        const CapturedPage* p = f.page(c.key);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(trimmed_field(p->fields.back()), "7.25") << c.key;
         if (c.key != "B_MA0019") continue;
-        EXPECT_EQ(f.seven(c.key, 9), (std::vector<std::string>{"117.00", "115.00", "114.00", "116.00", "119.00",
+        EXPECT_EQ(f.seven(c.key, "T-shell"), (std::vector<std::string>{"117.00", "115.00", "114.00", "116.00", "119.00",
                                                                "118.00", "120.00"}));
-        EXPECT_EQ(f.seven(c.key, 16), (std::vector<std::string>{"104.00", "102.00", "101.00", "103.00", "106.00",
+        EXPECT_EQ(f.seven(c.key, "T-tubes"), (std::vector<std::string>{"104.00", "102.00", "101.00", "103.00", "106.00",
                                                                 "105.00", "107.00"}));
-        EXPECT_EQ(f.seven(c.key, 23), (std::vector<std::string>{"79.00", "-", "-", "-", "95.00", "87.00", "103.00"}));
-        EXPECT_EQ(f.seven(c.key, 23, 2),
+        EXPECT_EQ(f.seven(c.key, "Wtp-temp"),
+                  (std::vector<std::string>{"79.00", "-", "-", "-", "95.00", "87.00", "103.00"}));
+        EXPECT_EQ(f.seven(c.key, "Wtp-temp", 1, 2),
                   (std::vector<std::string>{"84.00", "-", "-", "-", "100.00", "92.00", "108.00"}));
-        EXPECT_EQ(f.seven(c.key, 30),
+        EXPECT_EQ(f.seven(c.key, "Dexp"),
                   (std::vector<std::string>{"0.0670", "-", "-", "-", "0.0690", "0.0680", "0.0700"}));
         f.expect_templates_match();
     }
@@ -189,8 +186,8 @@ TEST(ThickJointReport, InputSpringRate) {
         PageFixture::store_section(118, {});
         PageFixture::store_section(119, {});
         f.run();
-        EXPECT_EQ(f.field("B_MA0023", 5), c.designed) << c.item1398;
-        EXPECT_EQ(f.field("B_MA0023", 5, 2), c.corroded) << c.item1383;
+        EXPECT_EQ(f.named("B_MA0023", "input"), c.designed) << c.item1398;
+        EXPECT_EQ(f.named("B_MA0023", "input", 1, 2), c.corroded) << c.item1383;
     }
 }
 
@@ -208,11 +205,11 @@ TEST(ThickJointReport, FatiguePageByUnits) {
         PageFixture::store_section(118, {{441, 12345.678f}, {455, 2500.0f}, {458, 0.0f}, {488, 4.0f}});
         f.run();
         ASSERT_NE(f.page(c.key), nullptr) << c.units;
-        EXPECT_EQ(f.field(c.key, 1), c.unit) << c.units;
-        EXPECT_EQ(f.field(c.key, 2), c.stress) << c.units;
-        EXPECT_EQ(f.field(c.key, 24), "4.0") << c.units;  // F00L1100: one decimal in every unit system
-        EXPECT_EQ(f.field(c.key, 27), "2500") << c.units;
-        EXPECT_EQ(f.field(c.key, 29), "-") << c.units;  // word 457 not positive
+        EXPECT_EQ(f.named(c.key, "unit"), c.unit) << c.units;
+        EXPECT_EQ(f.named(c.key, "inner"), c.stress) << c.units;
+        EXPECT_EQ(f.named(c.key, "Kf"), "4.0") << c.units;  // F00L1100: one decimal in every unit system
+        EXPECT_EQ(f.named(c.key, "cycles"), "2500") << c.units;
+        EXPECT_EQ(f.named(c.key, "cycles", 3), "-") << c.units;  // word 457 not positive
         f.expect_templates_match();
     }
 }
@@ -240,22 +237,22 @@ TEST(ThickJointReport, JunctionAllowableRow) {
                                          {302, 1.25f}, {303, 2.5f}, {64, 111.0f}, {71, 222.0f}});
         f.run();
         for (int page = 1; page <= 2; ++page) {
-            EXPECT_EQ(f.seven("B_MA0040", 11, page), c.row) << c.name << " page " << page;
-            EXPECT_EQ(f.seven("B_MA0040", 62, page), c.row) << c.name << " page " << page;
+            EXPECT_EQ(f.seven("B_MA0040", "allow", 1, page), c.row) << c.name << " page " << page;
+            EXPECT_EQ(f.seven("B_MA0040", "allow", 8, page), c.row) << c.name << " page " << page;
         }
-        EXPECT_EQ(f.field("B_MA0040", 1), "As designed");
-        EXPECT_EQ(f.field("B_MA0040", 2, 1), "Inner");
-        EXPECT_EQ(f.field("B_MA0040", 2, 2), "Outer");
-        EXPECT_EQ(f.field("B_MA0040", 4, 1), "111");  // word 64, inner at the first location
-        EXPECT_EQ(f.field("B_MA0040", 4, 2), "222");  // word 71, outer at the first location
+        EXPECT_EQ(f.named("B_MA0040", "condition"), "As designed");
+        EXPECT_EQ(f.named("B_MA0040", "junction", 1, 1), "Inner");
+        EXPECT_EQ(f.named("B_MA0040", "junction", 1, 2), "Outer");
+        EXPECT_EQ(f.named("B_MA0040", "stress", 1, 1), "111");  // word 64, inner at the first location
+        EXPECT_EQ(f.named("B_MA0040", "stress", 1, 2), "222");  // word 71, outer at the first location
         struct Beta {
             int page;
-            std::size_t first;
+            int first;  // mark 1: the first location, 8: the second
             std::string value;
         };
-        for (const Beta& b : {Beta{1, 39, "0.25"}, Beta{1, 90, "1.25"}, Beta{2, 39, "0.5"}, Beta{2, 90, "2.5"}})
-            EXPECT_EQ(f.seven("B_MA0040", b.first, b.page), std::vector<std::string>(7, b.value))
-                << c.name << " page " << b.page << " field " << b.first;
+        for (const Beta& b : {Beta{1, 1, "0.25"}, Beta{1, 8, "1.25"}, Beta{2, 1, "0.5"}, Beta{2, 8, "2.5"}})
+            EXPECT_EQ(f.seven("B_MA0040", "beta-x", b.first, b.page), std::vector<std::string>(7, b.value))
+                << c.name << " page " << b.page << " mark " << b.first;
     }
 }
 
@@ -264,7 +261,7 @@ TEST(ThickJointReport, JunctionAllowableSi) {
     JointFixture f(2);
     PageFixture::store_section(118, {{480, 413.7f}, {481, 137.9f}});
     f.run();
-    EXPECT_EQ(f.seven("B_MA0040", 11),
+    EXPECT_EQ(f.seven("B_MA0040", "allow"),
               (std::vector<std::string>{"413.70", "206.85", "206.85", "206.85", "413.70", "413.70", "413.70"}));
 }
 
@@ -281,19 +278,20 @@ TEST(ThickJointReport, DataPageByCondition) {
     PageFixture::store_section(119, words);
     f.run();
     struct Row {
-        std::size_t field;
+        const char* name;
         std::string designed, corroded;
     };
-    for (const Row& r : {Row{1, "As designed", "Corroded"}, Row{2, "mm", "mm"}, Row{3, "N/mm2", "N/mm2"},
-                         Row{4, "12.0", "9.0"}, Row{10, "14.0", "11.0"}, Row{11, "1000.00", "1006.00"},
-                         Row{5, "1028.00", "1028.00"}, Row{56, "0.25", "0.25"}, Row{57, "1.25", "1.25"}}) {
-        EXPECT_EQ(f.field("B_MA0022", r.field, 1), r.designed) << r.field;
-        EXPECT_EQ(f.field("B_MA0022", r.field, 2), r.corroded) << r.field;
+    for (const Row& r : {Row{"condition", "As designed", "Corroded"}, Row{"length-unit", "mm", "mm"},
+                         Row{"stress-unit", "N/mm2", "N/mm2"}, Row{"t", "12.0", "9.0"}, Row{"to", "14.0", "11.0"},
+                         Row{"Dio", "1000.00", "1006.00"}, Row{"Dj", "1028.00", "1028.00"}, Row{"G1", "0.25", "0.25"},
+                         Row{"A21", "1.25", "1.25"}}) {
+        EXPECT_EQ(f.named("B_MA0022", r.name, 1, 1), r.designed) << r.name;
+        EXPECT_EQ(f.named("B_MA0022", r.name, 1, 2), r.corroded) << r.name;
     }
     // The curve-factor data take the condition's thickness too.
-    EXPECT_EQ(f.field("B_MA0117", 2, 1), "12.00 mm");
-    EXPECT_EQ(f.field("B_MA0117", 2, 2), "9.00 mm");
-    EXPECT_EQ(f.field("B_MA0006", 21), "195000");
+    EXPECT_EQ(f.named("B_MA0117", "t", 1, 1), "12.00 mm");
+    EXPECT_EQ(f.named("B_MA0117", "t", 1, 2), "9.00 mm");
+    EXPECT_EQ(f.named("B_MA0006", "E"), "195000");
 }
 
 // The length corrections k1, k2 (words 528, 529) are factors: both pages that
@@ -302,10 +300,10 @@ TEST(ThickJointReport, LengthCorrectionsAreFactors) {
     JointFixture f;
     PageFixture::store_section(118, {{528, 0.9125f}, {529, 1.0f}});
     f.run();
-    EXPECT_EQ(f.field("B_MA0117", 13), "0.9125");
-    EXPECT_EQ(f.field("B_MA0117", 14), "1.0000");
-    EXPECT_EQ(f.field("B_MA0123", 3), "0.9125");
-    EXPECT_EQ(f.field("B_MA0123", 4), "1.0000");
+    EXPECT_EQ(f.named("B_MA0117", "k1"), "0.9125");
+    EXPECT_EQ(f.named("B_MA0117", "k2"), "1.0000");
+    EXPECT_EQ(f.named("B_MA0123", "k1"), "0.9125");
+    EXPECT_EQ(f.named("B_MA0123", "k2"), "1.0000");
 }
 
 // Words 175-181 are shown in thousands; the flange allowable factors show
@@ -319,10 +317,10 @@ TEST(ThickJointReport, PlateTermsAndFactors) {
         JointFixture f;
         PageFixture::store_section(118, {{175, 2.5e6f}, {181, 2.5e6f}, {484, c.word484}, {485, c.word485}});
         f.run();
-        EXPECT_EQ(f.field("B_MA0039", 10), "2500");
-        EXPECT_EQ(f.field("B_MA0039", 16), "2500");
-        EXPECT_EQ(f.field("B_MA0096", 45), c.shown485);
-        EXPECT_EQ(f.field("B_MA0096", 46), c.shown484);
+        EXPECT_EQ(f.named("B_MA0039", "C2/1000"), "2500");
+        EXPECT_EQ(f.named("B_MA0039", "C2/1000", 7), "2500");
+        EXPECT_EQ(f.named("B_MA0096", "factor-above-2"), c.shown485);
+        EXPECT_EQ(f.named("B_MA0096", "factor-up-to-2"), c.shown484);
     }
 }
 
