@@ -261,10 +261,13 @@ void lever_factor_page() {
             equation_number(page.bind("eq"), "-");
             for (const char* name : {"Gc", "diameter", "Do"}) page.bind(name).text("W00L01", "-");
         }
-        page.bind("gamma-b");
+        page.bind("gamma-b").value("F00L8800", w(uxr::kGammaB));
     }
-    // Configuration a shows gamma-b alone, in the page's first field.
-    page.value("F00L8800", w(uxr::kGammaB));
+    if (letter == "a") {
+        // Configuration a shows gamma-b alone, in the page's first field.
+        page.bind("letter").value("F00L8800", w(uxr::kGammaB));
+        page.end_stream_here();
+    }
     show(page, "B_RL0021");
     B_PAGHDR(1, -2);
 }

@@ -118,10 +118,10 @@ void data_pages(PageRun& run) {
 // tubesheet): angle, diameter, length and the length it needs.
 void front_head_page(PageRun& run) {
     FramePage& p = run.next();
-    p.value("E00L2200", CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, kFloatingConeSlot));
-    length(p, CONICAL_CHANNEL_RESULTS(ccr::kConeLength, kFloatingConeSlot));  // d, the cone's diameter
-    length(p, CONICAL_CHANNEL_RESULTS(ccr::kQ0, kFloatingConeSlot));          // the cone's length
-    length(p, CONICAL_CHANNEL_RESULTS(ccr::kMinimumLength, kFloatingConeSlot));
+    p.bind("alpha").value("E00L2200", CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, kFloatingConeSlot));
+    length(p.bind("Dk"), CONICAL_CHANNEL_RESULTS(ccr::kConeLength, kFloatingConeSlot));  // d, the cone's diameter
+    length(p.bind("L"), CONICAL_CHANNEL_RESULTS(ccr::kQ0, kFloatingConeSlot));           // the cone's length
+    length(p.bind("lk"), CONICAL_CHANNEL_RESULTS(ccr::kMinimumLength, kFloatingConeSlot));
     run.show("B_MA0156");
 }
 
@@ -157,18 +157,19 @@ void ligament_pages(PageRun& run) {
     run.show("B_MA0047");
 
     FramePage& c = run.next();
-    // B_MA0155, the fixed-tubesheet report's form, takes its fields by position.
-    const auto field = [&c](const char* name) -> FramePage& { return W.front_head_page == 1 ? c : c.bind(name); };
-    field("beta_c").value("E00L4400", w(fts::kBetaC));
-    field("kc").value("E00L0000", w(fts::kKc));
-    field("lambda_c").value("E00L0000", w(fts::kLambdaC));
-    field("delta_c").value("E00L7700", w(fts::kDeltaC));
-    if (W.front_head_page == 1) c.text("W00L01", " ");  // the fixed-tubesheet report's pass note
+    // B_MA0155 is the fixed-tubesheet report's form of the same
+    // coefficients, with its pass note (one pass here).
+    c.bind("beta_c").value("E00L4400", w(fts::kBetaC));
+    c.bind("kc").value("E00L0000", w(fts::kKc));
+    c.bind("lambda_c").value("E00L0000", w(fts::kLambdaC));
+    c.bind("delta_c").value("E00L7700", w(fts::kDeltaC));
+    if (W.front_head_page == 1) c.bind("pass").text("W00L01", " ");
     run.show(W.front_head_page == 1 ? "B_MA0155" : "B_MA0163", false);
     if (W.front_head_page != 1) return;
     FramePage& h = run.next();
-    for (int array : {ccr::kQ1, ccr::kQ2, ccr::kQ3, ccr::kQ4, ccr::kQ5})
-        h.value("E00L4400", CONICAL_CHANNEL_RESULTS(array, kFloatingConeSlot));
+    const char* const names[] = {"C0", "C1", "C2", "C3", "C4"};
+    const int arrays[] = {ccr::kQ1, ccr::kQ2, ccr::kQ3, ccr::kQ4, ccr::kQ5};
+    for (int k = 0; k < 5; ++k) h.bind(names[k]).value("E00L4400", CONICAL_CHANNEL_RESULTS(arrays[k], kFloatingConeSlot));
     run.show("B_MA0157", false);
 }
 
@@ -288,17 +289,18 @@ void bending_shear_page(PageRun& run) {
 void tube_stress_page(PageRun& run) {
     FramePage& p = run.next();
     const float a = W.constant_a;
+    p.bind("paragraph");
     for (int n = 0; n < 3; ++n) p.value("E00L1100", a);
-    p.value("E00L8800", w(fts::kFqMin));
-    p.value("E00L8800", w(fts::kFqMax));
-    p.value("E00L1100", a);
-    stress(p, w(fts::kTubeStress1));
-    stress(p, w(fts::kTubeStress2));
-    p.value("E00L1100", a);
-    stress(p, w(fts::kLargestTubeStress));
-    stress(p, w(fts::kTubeAllowable));
-    check_or_blank(p, w(fts::kLargestTubeStress) > w(fts::kTubeAllowable), kTubeExceeded, "W00L80");
-    p.text("W00L01", " ");  // the pass note of the fixed-tubesheet report: one pass here
+    p.bind("Ft,min").value("E00L8800", w(fts::kFqMin));
+    p.bind("Ft,max").value("E00L8800", w(fts::kFqMax));
+    p.bind("paragraph").value("E00L1100", a);
+    stress(p.bind("sigma_t,1"), w(fts::kTubeStress1));
+    stress(p.bind("sigma_t,2"), w(fts::kTubeStress2));
+    p.bind("paragraph").value("E00L1100", a);
+    stress(p.bind("sigma_t"), w(fts::kLargestTubeStress));
+    stress(p.bind("St"), w(fts::kTubeAllowable));
+    check_or_blank(p.bind("exceeded"), w(fts::kLargestTubeStress) > w(fts::kTubeAllowable), kTubeExceeded, "W00L80");
+    p.bind("pass").text("W00L01", " ");  // the pass note of the fixed-tubesheet report: one pass here
     run.show("B_MA0134");
 }
 
@@ -342,16 +344,16 @@ JointLimits joint_limits() {
 void joint_page(PageRun& run) {
     const JointLimits limits = joint_limits();
     FramePage& p = run.next();
+    p.bind("paragraph").value("E00L1100", W.constant_a);
     p.value("E00L1100", W.constant_a);
-    p.value("E00L1100", W.constant_a);
-    force(p, w(fts::kTubeLoadCopy));
-    p.value("E00L1100", W.constant_a);
+    force(p.bind("Wt"), w(fts::kTubeLoadCopy));
+    p.bind("paragraph").value("E00L1100", W.constant_a);
     const float weld = ZARR28(comp::kBaffles);
-    value_or_dash(p, weld > 0.0f, "E00A0000", weld, "D00L33");
-    value_or_dash(p, limits.user > 0.0f, "E00A0000", limits.user, "D00L33");
-    value_or_dash(p, limits.first_table > 0.0f, "E00A0000", limits.first_table, "D00L33");
-    value_or_dash(p, limits.second_table > 0.0f, "E00A0000", limits.second_table, "D00L33");
-    value_or_dash(p, limits.governing > 0.0f, "E00A0000", limits.governing, "D00L33");
+    value_or_dash(p.bind("Lw"), weld > 0.0f, "E00A0000", weld, "D00L33");
+    value_or_dash(p.bind("Lj"), limits.user > 0.0f, "E00A0000", limits.user, "D00L33");
+    value_or_dash(p.bind("Le"), limits.first_table > 0.0f, "E00A0000", limits.first_table, "D00L33");
+    value_or_dash(p.bind("Let"), limits.second_table > 0.0f, "E00A0000", limits.second_table, "D00L33");
+    value_or_dash(p.bind("Lmax"), limits.governing > 0.0f, "E00A0000", limits.governing, "D00L33");
     run.show("B_MA0144");
 }
 
@@ -372,19 +374,19 @@ void buckling_pages(PageRun& run) {
     FramePage& b = run.next();
     const float elastic = w(fts::kFtElastic), inelastic = w(fts::kFtInelastic);
     const float allowable = w(fts::kFtMax), compressive = w(fts::kNegativeTubeStress);
-    b.value("E00L1100", W.constant_a);
-    value_or_dash(b, elastic != 0.0f, "E00A0200", elastic, "D00L48");
-    value_or_dash(b, inelastic != 0.0f, "E00A0200", inelastic, "D00L48");
-    b.value("E00L1100", W.constant_a);
-    stress(b, compressive);
+    b.bind("paragraph").value("E00L1100", W.constant_a);
+    value_or_dash(b.bind("Stb-euler"), elastic != 0.0f, "E00A0200", elastic, "D00L48");
+    value_or_dash(b.bind("Stb-johnson"), inelastic != 0.0f, "E00A0200", inelastic, "D00L48");
+    b.bind("paragraph").value("E00L1100", W.constant_a);
+    stress(b.bind("sigma-t-min"), compressive);
     // No Stb (no compressed tube, or no check made): nothing to compare.
     const CheckOutcome buckling = compressive_check(compressive, allowable);
-    stress(b, std::fabs(compressive));
-    b.check_relation(buckling);
-    value_or_dash(b, allowable > 0.0f, "E00A0200", allowable, "D00L48");
-    b.check_mark(buckling);
-    check_or_blank(b, buckling == CheckOutcome::kFailed, kTubeExceeded, "W00L80");
-    b.check_legend({buckling}, kBucklingLegend);
+    stress(b.bind("abs-sigma"), std::fabs(compressive));
+    b.bind("relation").check_relation(buckling);
+    value_or_dash(b.bind("Stb"), allowable > 0.0f, "E00A0200", allowable, "D00L48");
+    b.bind("mark").check_mark(buckling);
+    check_or_blank(b.bind("exceeded"), buckling == CheckOutcome::kFailed, kTubeExceeded, "W00L80");
+    b.bind("legend").check_legend({buckling}, kBucklingLegend);
     run.show("B_MA0143");
 }
 
@@ -442,27 +444,31 @@ void channel_page(PageRun& run) {
         run.show("B_MA0061");
         return;
     }
-    // B_MA0158, the fixed-tubesheet report's form, takes its fields by position.
-    const auto field = [&p](const char* name) -> FramePage& { return W.front_head_page == 1 ? p : p.bind(name); };
-    stress(field("sigma_c,m"), w(fts::kChannelMembrane));
-    stress(field("sigma_c,b"), w(fts::kChannelBending));
-    stress(field("sigma_c"), total);
+    // B_MA0158 is the fixed-tubesheet report's form of the same stresses,
+    // under names of its own and with its pass note.
+    const bool fixed_form = W.front_head_page == 1;
+    const auto field = [&p, fixed_form](const char* name, const char* fixed_name) -> FramePage& {
+        return p.bind(fixed_form ? fixed_name : name);
+    };
+    stress(field("sigma_c,m", "sigma-cm"), w(fts::kChannelMembrane));
+    stress(field("sigma_c,b", "sigma-cb"), w(fts::kChannelBending));
+    stress(field("sigma_c", "total"), total);
     static constexpr std::string_view kKeys[4] = {"EQUATION00218", "EQUATION00220", "EQUATION00219",
                                                   "EQUATION00221"};
-    field("allowable").text("W00L14", allowable_text(w(fts::kChannelSpsFromYield), w(fts::kChannelFactor), kKeys));
-    stress(field("|sigma_c|"), total);
+    field("allowable", "formula").text("W00L14", allowable_text(w(fts::kChannelSpsFromYield), w(fts::kChannelFactor), kKeys));
+    stress(field("|sigma_c|", "abs-total"), total);
     // The allowable of the controlling case; without one (no case gave a
     // required thickness) case 1.
     std::int64_t load_case = whole_number(w(fts::kGoverningCase));
     if (load_case < 1 || load_case > kFloatingCases) load_case = 1;
     const float allowable = FTR(ftr::kChannelAllowable, W.controlling_combination, W.tubesheet, load_case);
     const CheckOutcome check = allowable_check(std::fabs(total), allowable);
-    field("relation").check_relation(check);
-    stress(field("allow"), allowable);
-    field("mark").check_mark(check);
-    check_or_blank(field("note"), check == CheckOutcome::kFailed, kChannelExceeded, "W00L79");
-    if (W.front_head_page == 1) p.text("W00L01", " ");  // the fixed-tubesheet report's pass note
-    field("legend").check_legend({check}, kChannelLegend);
+    field("relation", "relation").check_relation(check);
+    stress(field("allow", "allowable"), allowable);
+    field("mark", "mark").check_mark(check);
+    check_or_blank(field("note", "exceeded"), check == CheckOutcome::kFailed, kChannelExceeded, "W00L79");
+    if (fixed_form) p.bind("pass").text("W00L01", " ");
+    field("legend", "legend").check_legend({check}, kChannelLegend);
     run.show(W.front_head_page == 1 ? "B_MA0158" : "B_MA0060");
 }
 

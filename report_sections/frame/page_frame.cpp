@@ -222,9 +222,19 @@ void FramePage::order_bound_fields(std::string_view key) {
         report_binding_fault(key, "the form lists no field names");
         return;
     }
+    // A stream that ends early holds the form's leading marks only.
+    std::vector<std::string> leading = *names;
+    if (ends_early_) {
+        std::size_t last = 0;
+        for (std::size_t k = 0; k < leading.size(); ++k)
+            for (const NamedField& field : bound)
+                if (field.name == leading[k]) last = k + 1;
+        leading.resize(last);
+        ends_early_ = false;
+    }
     std::vector<std::string> faults;
     std::string stream;
-    for (const std::string& field : fields_in_form_order(*names, bound, faults)) {
+    for (const std::string& field : fields_in_form_order(leading, bound, faults)) {
         stream += field;
         stream += kStreamSeparator;
     }

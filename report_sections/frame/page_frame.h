@@ -139,6 +139,14 @@ public:
     // (form_binding.h). A page that binds one field binds them all; show then
     // lays them in the order of the form's marks.
     FramePage& bind(std::string_view name);
+    // Ends the page's stream after the fields bound so far: the form's
+    // later marks receive nothing (a page that shows only the lead of its
+    // form, its rest left blank). Every mark before the last bound one
+    // must still be bound.
+    FramePage& end_stream_here() {
+        ends_early_ = true;
+        return *this;
+    }
     // Hands the page to the form-page service with `key`; the next item
     // starts a new stream. Returns the reply character.
     char show(std::string_view destination, std::string_view key);
@@ -149,6 +157,7 @@ private:
     // A bound page's stream in the order of the form's marks.
     void order_bound_fields(std::string_view key);
     bool started_ = false;
+    bool ends_early_ = false;
     // The names bound, each with the number of the first field it takes.
     std::vector<std::pair<std::string, std::size_t>> bindings_;
 };

@@ -72,11 +72,11 @@ void weld_page() {
     heading_step(W.joint_counter, 2);
     B_SKLTR(whole_number(ZARR17(comp::kLongitudinalBaffle)), W.sketch_label);
     FramePage page;
-    page.text("C00L04", W.sketch_label.view());
-    length(page, ZARR16(cmw::kWeldA));
-    length(page, ZARR16(cmw::kWeldB));
-    length_or_dash(page, ZARR16(cmw::kWeldC));
-    length_or_dash(page, ZDIMI(cmw::kWeldLeg));
+    page.bind("sketch").text("C00L04", W.sketch_label.view());
+    length(page.bind("a"), ZARR16(cmw::kWeldA));
+    length(page.bind("b"), ZARR16(cmw::kWeldB));
+    length_or_dash(page.bind("c"), ZARR16(cmw::kWeldC));
+    length_or_dash(page.bind("leg"), ZDIMI(cmw::kWeldLeg));
     page.show(W.destination.view(), "B_MB0145");
 }
 
@@ -109,10 +109,10 @@ void cone_page() {
         needed = 0.7f * (std::sqrt(pair(utd::kDc, W.condition) * tc / cos_a) + std::sqrt(diameter * tc / cos_a));
     }
     FramePage page;
-    page.value("E00L2200", angle);
-    length(page, diameter);
-    length(page, u(utd::kConeValue2));
-    length(page, needed);
+    page.bind("alpha").value("E00L2200", angle);
+    length(page.bind("Dk"), diameter);
+    length(page.bind("L"), u(utd::kConeValue2));
+    length(page.bind("lk"), needed);
     page.show(W.destination.view(), "B_MA0156");
     ut1_page_step();
 }

@@ -197,8 +197,8 @@ void shear_page() {
 // not counted.
 void reduced_diameter_page() {
     FramePage page;
-    page.value("E00L2200", u(utd::kJointReduction));
-    page.value_unit("E00A8200", u(utd::kReducedDs), "D00L01");
+    page.bind("p").value("E00L2200", u(utd::kJointReduction));
+    page.bind("Ds'").value_unit("E00A8200", u(utd::kReducedDs), "D00L01");
     page.show(W.destination.view(), "B_MB0141");
 }
 
