@@ -86,3 +86,13 @@ void set_binding_fault_observer(BindingFaultObserver observer) { fault_observer(
 void report_binding_fault(std::string_view key, std::string_view fault) {
     if (fault_observer()) fault_observer()(key, fault);
 }
+
+namespace {
+std::string& shown_bound() {
+    static std::string key;
+    return key;
+}
+}  // namespace
+
+std::string_view form_shown_bound() { return shown_bound(); }
+void set_form_shown_bound(std::string_view key) { shown_bound().assign(key); }

@@ -42,3 +42,10 @@ int forms_with_field_lists();
 using BindingFaultObserver = std::function<void(std::string_view key, std::string_view fault)>;
 void set_binding_fault_observer(BindingFaultObserver observer);
 void report_binding_fault(std::string_view key, std::string_view fault);
+
+// The key of the form a page bound by name is being shown with, for the
+// length of its showing; empty otherwise. Who watches the form pages (the
+// tests) tells by it a page that fills a listed form by position without
+// going through a bound page.
+std::string_view form_shown_bound();
+void set_form_shown_bound(std::string_view key);

@@ -244,10 +244,13 @@ void FramePage::order_bound_fields(std::string_view key) {
 }
 
 char FramePage::show(std::string_view destination, std::string_view key) {
-    if (!bindings_.empty()) order_bound_fields(key);
+    const bool bound = !bindings_.empty();
+    if (bound) order_bound_fields(key);
     else if (const auto* names = form_field_names(key); names != nullptr && !names->empty())
         report_binding_fault(key, "the form lists its fields, but the page binds none");
+    if (bound) set_form_shown_bound(key);
     B_FORM(destination, key, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+    set_form_shown_bound("");
     started_ = false;
     return FORM_REPLY.at(1);
 }

@@ -63,7 +63,11 @@ void run_all(Observed& seen, bool rtf) {
         // Report pages only: the screen pages of the editors and the
         // language pass are not written to the report.
         if (action != "DO " || key.substr(0, 2) != "B_") return;
-        if (form_field_names(key) == nullptr) seen.unlisted[std::string(key)].insert(current);
+        // Filled by position: the form lists no names, or its page does not
+        // bind the names it lists (a page written without FramePage).
+        const std::vector<std::string>* names = form_field_names(key);
+        if (names == nullptr || (!names->empty() && form_shown_bound() != key))
+            seen.unlisted[std::string(key)].insert(current);
     });
     for (const std::string& name : example_names()) {
         current = name + (rtf ? " (RTF)" : " (ZTO)");
@@ -82,7 +86,7 @@ void run_all(Observed& seen, bool rtf) {
 }
 
 // The forms still filled by position: their templates list no field names
-// yet. A page that is new or rewritten binds its fields, so none may join
+// yet, or their pages (written without FramePage) do not bind the names. A page that is new or rewritten binds its fields, so none may join
 // this list; a form that comes to list its fields leaves it.
 std::set<std::string> forms_filled_by_position() {
     std::set<std::string> keys;
@@ -100,7 +104,8 @@ TEST(ExampleBindings, EveryPageOfEveryExampleMatchesItsForm) {
     const std::set<std::string> by_position = forms_filled_by_position();
     for (const auto& [key, examples] : seen.unlisted)
         EXPECT_TRUE(by_position.count(key) != 0)
-            << key << " (shown by " << *examples.begin() << ") lists no field names: its page must bind them";
+            << key << " (shown by " << *examples.begin()
+            << ") is filled by position: its page must bind its fields by name";
     for (const std::string& key : by_position)
         EXPECT_TRUE(seen.unlisted.count(key) != 0) << key << " is bound by name now: take it off the list";
     RecordProperty("forms_shown_by_position", static_cast<int>(seen.unlisted.size()));
