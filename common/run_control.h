@@ -103,6 +103,33 @@ constexpr int kOptFaceDepth = 262;      // default depth of the face recess at t
 constexpr int kOptEdgeRecess = 263;     // recess depth of tubesheet edge option 2
 constexpr int kOptRecessNotCa = 264;    // 1: the tube-side recess does not count as allowance
 constexpr int kDefEdgeOption = 265;     // default tubesheet edge option 1, 2 or 3
+// Settings words (settings word k is word 100 + k); the lengths among them
+// are in the standard tables' unit (times kStandardLengthFactor).
+constexpr int kHubHeightDefault = 104;       // settings word 4: overall height of flange types 41 and 42 (length)
+constexpr int kHubSlopeMax = 105;            // settings word 5: largest hub slope; default slope of type 41
+constexpr int kCoverJointGap = 119;          // settings word 19: gap of a flat cover's welded joint (length)
+constexpr int kBoltSizeDefault = 137;        // settings word 37: requested bolt size (length)
+constexpr int kHeadEllipseRatio = 164;       // settings word 64: ellipse ratio of elliptical ends (0: 2)
+constexpr int kHeadCrownPercent = 165;       // settings word 65: crown radius, per cent of the diameter (0: 100)
+constexpr int kHeadKnucklePercent = 166;     // settings word 66: knuckle radius, per cent of the diameter (0: 6)
+constexpr int kBoltCircleRounding = 170;     // settings word 70: bolt-circle rounding step (length)
+constexpr int kFloatingCoverClearance = 171; // settings word 71: shell-cover clearance of the floating head (length)
+constexpr int kCoverFactorOverride = 191;    // settings word 91: above 0, the attachment factor of flat covers
+constexpr int kHeadStraightFlange = 193;     // settings word 93: straight flange of formed heads (length); -1 none
+constexpr int kBackingDeviceType = 194;      // settings word 94: backing-device type of the floating head
+constexpr int kHubFactor = 195;              // settings word 95: hub thickness factor on s0 (0: 1.2)
+constexpr int kHubMinThickness = 196;        // settings word 96: minimum hub thickness (length)
+constexpr int kFlangeMethod = 198;           // settings word 98: flange thickness method 0, 1 or 2
+constexpr int kBackingConeAngle = 200;       // settings word 100: cone angle of the backing device, degrees
+constexpr int kFacingLength = 202;           // settings word 102: facing length in place of 3/16 in (length)
+constexpr int kFaceValue = 203;              // settings word 103: face value in place of 1/4 in (length)
+constexpr int kCoverFacing = 204;            // settings word 104: cover length B in place of 3/16 in (length)
+constexpr int kBoltKindDefault = 205;        // settings word 105: bolt kind when the input gives none
+constexpr int kToleranceIgnore = 215;        // settings word 115: 1, the cylinder's mill tolerance is not deducted
+constexpr int kPartitionHalving = 243;       // settings word 143: 1 or less halves the floating head's partition value
+constexpr int kSideCorrosion = 251;          // settings word 151: 2 adds each side's corrosion to the body flanges
+constexpr int kNozzleStandoutAllowance = 253;  // settings word 153: nozzle projection beyond the host's fall and insulation (length)
+constexpr int kNozzleInsideProjection = 275;   // settings word 175: inside projection of a nozzle none is given for
 constexpr int kStandardLabelLast = 300;
 constexpr int kStandardMaterialFirst = 301;  // 301..600: fifteen tables of 20 by material group
 // Plate tables of the standard material data: 20 entries each, by material

@@ -22,6 +22,7 @@ constexpr int kTsDiffexpWords = 108;
 namespace tsdx {
 constexpr int kCase5Pressure = 45;   // pressure of load case 5 of the joint analysis
 constexpr int kCase7Pressure = 46;   // of load case 7
+constexpr int kDifferentialExpansionFirst = 67;  // 67..76: differential expansion of operating cases 1-10
 // Four 2 x 4 tables of tube-pressure load terms, (column c, case selector s):
 // word base + (c - 1) + 2 (s - 1); T1 replaces the tube-pressure part of load
 // case 1, T2 of case 6, T3 of case 5, T4 of case 7.

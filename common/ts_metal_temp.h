@@ -16,8 +16,8 @@ constexpr int kTsMetalTempTables = 10;
 
 // Words of the block.
 namespace tmt {
-constexpr int kSlot129Temperature = 1;     // ZTYP(slot::kTubesheetShellSide)
-constexpr int kTubeDimg = 2;               // ZDIMG(comp::kTubes)
+constexpr int kTubesheetDesignTemp = 1;    // ZTYP(slot::kTubesheetShellSide), the tubesheet design temperature
+constexpr int kTubesOwnTemp = 2;           // ZDIMG(comp::kTubes), the tubes' own design temperature; 0 not given
 constexpr int kShellDesignTemp = 3;        // ZNO(slot::kShellSide)
 constexpr int kTubeDesignTemp = 4;         // ZNO(slot::kTubeSide)
 constexpr int kShellFurtherTemp = 5;       // ZDIMD(slot::kShellSide)
@@ -47,10 +47,10 @@ constexpr int kT1 = 28;
 constexpr int kT2 = 29;
 constexpr int kMaxT1T2 = 30;
 constexpr int kFinMeanTemp = 31;           // Tm
-constexpr int kItem167 = 32;
-constexpr int kItem168 = 33;
-constexpr int kItem169 = 34;
-constexpr int kItem170 = 35;
+constexpr int kShellInletTemp = 32;        // 32..35 as input items 167..170: shell inlet,
+constexpr int kTubeInletTemp = 33;         // tube-side inlet,
+constexpr int kShellOutletTemp = 34;       // shell outlet
+constexpr int kTubeOutletTemp = 35;        // and tube-side outlet temperature
 constexpr int kT3 = 36;
 constexpr int kT4 = 37;
 constexpr int kMaxT3T4 = 38;

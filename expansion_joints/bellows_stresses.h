@@ -157,6 +157,7 @@ constexpr int kTangentLimit = 182;      // 1.8 sqrt(Ds ts)
 constexpr int kShellDiameter = 183;     // Ds, the corroded shell's inside diameter
 constexpr int kShellThickness = 184;    // ts less corrosion
 constexpr int kInnerRadius = 185;       // the pitch over four as passed in
+constexpr int kReserved = 120;          // cleared by every design and left 0; the page shows it
 }  // namespace bellows_word
 
 // Joint types of the bellows design.

@@ -61,10 +61,8 @@ constexpr int kShell = comp::kShell;
 constexpr int kRecordWords = 500;
 constexpr int kFlangeRecords = 4;
 
-// Settings words of the standard label record and their lengths.
-float setting(int k) { return RUN_CONTROL(100 + k); }
-float settings_length(int k) { return setting(k) * STANDARD_LENGTH_FACTOR(); }
-constexpr int kHubHeight = 4, kHubSlopeMax = 5, kBoltSize = 37, kFacing = 102, kFace2 = 103, kCoverFacing = 104;
+// A length among the settings words (rc::), in the run's unit.
+float settings_length(int word) { return RUN_CONTROL(word) * STANDARD_LENGTH_FACTOR(); }
 
 float fine() { return RUN_CONTROL(rc::kRound1); }      // 1/16 in, 1 mm
 float coarse() { return RUN_CONTROL(rc::kRound2); }    // 1/8 in, 3 mm
@@ -114,12 +112,12 @@ float end_flag(const Joint& j) { return ZNO(j.row.end); }
 float gasket_flag(int gasket) { return gasket > 0 ? ZNO(gasket) : 0.0f; }
 
 // The facing length a flange takes when none is given.
-float default_facing(const Joint& j) { return setting(kFacing) > 0.0f ? j.L102 : up(small_a()); }
+float default_facing(const Joint& j) { return RUN_CONTROL(rc::kFacingLength) > 0.0f ? j.L102 : up(small_a()); }
 
 // The face value of the mating flange.
 float face_value(const Joint& j) {
-    float F2 = setting(kFace2) > 0.0f ? j.L103 : small_b();
-    if (EXCHANGER_TYPE() != 5.0f && j.row.mate == 21) F2 = setting(kFacing) > 0.0f ? j.L102 : small_a();
+    float F2 = RUN_CONTROL(rc::kFaceValue) > 0.0f ? j.L103 : small_b();
+    if (EXCHANGER_TYPE() != 5.0f && j.row.mate == 21) F2 = RUN_CONTROL(rc::kFacingLength) > 0.0f ? j.L102 : small_a();
     return up(F2);
 }
 
@@ -226,8 +224,8 @@ void side_conditions(Joint& j) {
 // Steps 3-21: FLANGE_INPUT for the joint.
 void fill_joint(Joint& j) {
     const FlangeLocationRow& r = j.row;
-    if (setting(kFacing) > 0.0f) j.L102 = up(settings_length(kFacing));
-    if (setting(kFace2) > 0.0f) j.L103 = up(settings_length(kFace2));
+    if (RUN_CONTROL(rc::kFacingLength) > 0.0f) j.L102 = up(settings_length(rc::kFacingLength));
+    if (RUN_CONTROL(rc::kFaceValue) > 0.0f) j.L103 = up(settings_length(rc::kFaceValue));
 
     // Areas A, B and D; area E too, so that outside design code 3 the
     // engine's own safety and test factors apply rather than those an earlier
@@ -279,11 +277,11 @@ void fill_joint(Joint& j) {
     // The default bolt size of the settings is a length; the engine's bolt
     // table is keyed in millimetres.
     if (flange_in(fin::kBoltSizeRequested) <= 0.0f)
-        flange_in(fin::kBoltSizeRequested) = settings_length(kBoltSize) * 25.4f / LENGTH_PER_INCH();
+        flange_in(fin::kBoltSizeRequested) = settings_length(rc::kBoltSizeDefault) * 25.4f / LENGTH_PER_INCH();
 
     j.cyl1 = ZMAT(r.cyl1) > 0.0f ? r.cyl1 : r.cyl1_alt;
     const GroupAnswer flange_group = group_of(ZMAT(r.flange));
-    if (flange_group.group > 0) flange_in(fin::kJointWord13) = RUN_CONTROL(300 + std::min(flange_group.group, 20));
+    if (flange_group.group > 0) flange_in(fin::kJointWord13) = RUN_CONTROL(rc::kStandardMaterialFirst - 1 + std::min(flange_group.group, 20));
     if (flange_group.group == 6 || flange_group.group == 10) {
         for (int p = 1; p <= 2; ++p) {
             const int slot = 191 + p;
@@ -315,11 +313,11 @@ void fill_joint(Joint& j) {
         if (type != 41.0f && type != 42.0f) continue;
         float& height = flange_in(group + fin::kHeightGiven);
         if (height <= 0.0f) {
-            height = settings_length(kHubHeight);
+            height = settings_length(rc::kHubHeightDefault);
             if (UNIT_SYSTEM() == 2.0f) height = up(height);
         }
         float& slope = flange_in(group + fin::kHubSlopeGiven);
-        if (type == 41.0f && slope <= 0.0f) slope = setting(kHubSlopeMax);
+        if (type == 41.0f && slope <= 0.0f) slope = RUN_CONTROL(rc::kHubSlopeMax);
     }
 
     j.id1 = read_cylinder(j.cyl1, fin::kCylinder1Record, fin::kCylinder1Allowable, fin::kCylinder1AllowableCopy,
@@ -483,10 +481,10 @@ void cover(Joint& j) {
     float A = 0, B = 0, C = j.cover_corrosion;
     const float gasket_option = gasket_flag(r.gasket);
     if (end_flag(j) == 1.0f || gasket_option == 1.0f) {
-        A = setting(kFace2) > 0.0f ? j.L103 : small_b();
+        A = RUN_CONTROL(rc::kFaceValue) > 0.0f ? j.L103 : small_b();
         const float type = ZTYP(r.flange);
         if ((type >= 30.0f && type <= 32.0f) || gasket_option == 0.0f) A = 0.0f;
-        B = setting(kCoverFacing) > 0.0f ? settings_length(kCoverFacing) : small_a();
+        B = RUN_CONTROL(rc::kCoverFacing) > 0.0f ? settings_length(rc::kCoverFacing) : small_a();
         A = up(A);
         B = up(B);
         C = std::max(C, B);
@@ -930,7 +928,7 @@ void after_dispatch() {
 // Settings word 151 = 2: each side's corrosion allowance added to the
 // thicknesses this pass derived, once.
 void side_corrosion(const bool (&derived)[kFlanges]) {
-    if (RUN_CONTROL(100 + 151) != 2.0f) return;
+    if (RUN_CONTROL(rc::kSideCorrosion) != 2.0f) return;
     float tube = ZDIMA(slot::kTubeSide), shell = ZDIMA(slot::kShellSide);
     for (int J = kFirstFlange; J <= kLastFlange; ++J) {
         if (!has_material(J) || ZTKS(J) <= 0.0f) continue;
@@ -955,8 +953,8 @@ void B_FLGS() {
     standard_dimensions(cls, derived);
     CURRENT_COMPONENT() = 0;
     if (CODE_FAMILY() == 3.0f) {
-        if (setting(98) == 1.0f) B_MESSAG(msg::kFlangeMethodSetting1, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        if (setting(98) == 2.0f) B_MESSAG(msg::kFlangeMethodSetting2, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (RUN_CONTROL(rc::kFlangeMethod) == 1.0f) B_MESSAG(msg::kFlangeMethodSetting1, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (RUN_CONTROL(rc::kFlangeMethod) == 2.0f) B_MESSAG(msg::kFlangeMethodSetting2, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     dispatch_all(derived);
     after_dispatch();

@@ -34,10 +34,6 @@ constexpr float kPi = 3.1416f;
 constexpr std::int64_t kBoltSizes = 36;
 constexpr int kCountPasses = 100;
 
-// Settings words of the standard label record.
-float setting(int k) { return RUN_CONTROL(100 + k); }
-constexpr int kHubSlopeMax = 5, kBoltCircleRounding = 70, kHubFactor = 95, kHubMinimum = 96, kFlangeMethod = 98,
-              kBoltKindDefault = 105, kToleranceIgnore = 115;
 
 float& rec(int index) { return COMPONENT_RECORD(index); }
 float& flange_in(int word) { return FLANGE_INPUT(word); }
@@ -158,7 +154,7 @@ void flange_data(Call& a, int k) {
     a.t = flange_in(geometry + fin::kRecordWall);
     a.cylinder_od = flange_in(geometry + fin::kRecordOutsideDiameter);
     a.c = flange_in(cylinder + fin::kRecordCorrosion);
-    a.tol = setting(kToleranceIgnore) == 1.0f ? 0.0f : flange_in(cylinder + fin::kRecordMillTolerance);
+    a.tol = RUN_CONTROL(rc::kToleranceIgnore) == 1.0f ? 0.0f : flange_in(cylinder + fin::kRecordMillTolerance);
     a.s0 = a.t - a.c - a.tol;
     a.di = a.type == 31 ? a.cylinder_od + a.coarse : a.cylinder_od - 2.0f * a.s0;
 }
@@ -242,13 +238,13 @@ void neck_and_welds(Call& a) {
 // Step 9: the hub thickness to start from.
 void hub_start(Call& a) {
     const KeptBolting& k = FLANGE_ENGINE.kept;
-    const float factor = setting(kHubFactor) > 0.0f ? setting(kHubFactor) : 1.2f;
-    a.sF = up(std::max(factor * a.s0, setting(kHubMinimum) * STANDARD_LENGTH_FACTOR()), a.fine) - a.c - a.tol;
+    const float factor = RUN_CONTROL(rc::kHubFactor) > 0.0f ? RUN_CONTROL(rc::kHubFactor) : 1.2f;
+    a.sF = up(std::max(factor * a.s0, RUN_CONTROL(rc::kHubMinThickness) * STANDARD_LENGTH_FACTOR()), a.fine) - a.c - a.tol;
     if (k.hub_slope > 0.0f && k.height > 0.0f && k.ring_thickness > 0.0f) {
         FLANGE_ENGINE.kept.hub_from_given = (k.height - k.ring_thickness) * k.hub_slope + (a.t - a.c - a.tol);
         a.sF = FLANGE_ENGINE.kept.hub_from_given;
     }
-    if (a.type == 41 && a.di <= kLargeFlangeDiameterMm / a.mm && setting(kFlangeMethod) != 1.0f) rec(frec::kRingThickness) = 3.0f * a.sF;
+    if (a.type == 41 && a.di <= kLargeFlangeDiameterMm / a.mm && RUN_CONTROL(rc::kFlangeMethod) != 1.0f) rec(frec::kRingThickness) = 3.0f * a.sF;
     if (a.type == 14 || a.type == 15) a.sF = rec(frec::kWeldSize3);
     rec(frec::kHubThickness) = a.sF;
 }
@@ -259,7 +255,7 @@ void gasket_and_bolts(Call& a) {
     if (bD <= 0.0f) bD = flange_in(fin::kGasket2Width);
     if (bD <= 0.0f) bD = 15.0f / a.mm;
     a.bD = bD;
-    a.bolt_kind = RAW_INPUT(in::kBoltingOption) != 0.0f ? RAW_INPUT(in::kBoltingOption) : setting(kBoltKindDefault);
+    a.bolt_kind = RAW_INPUT(in::kBoltingOption) != 0.0f ? RAW_INPUT(in::kBoltingOption) : RUN_CONTROL(rc::kBoltKindDefault);
     // Bolt factors on the yield strength by bolt kind; where kind 5 is an
     // allowable stress (already with its margin) the bolts take the design
     // factor 1, seating 1 on the allowable at ambient temperature, and the
@@ -308,8 +304,8 @@ void geometry(Call& a) {
         circle = rec(frec::kCollarDiameterCopy) + 2.0f * a.coarse + a.dL;
     }
     float increment = a.fine;
-    if (setting(kBoltCircleRounding) > 0.0f)
-        increment = up(setting(kBoltCircleRounding) * STANDARD_LENGTH_FACTOR(), a.fine);
+    if (RUN_CONTROL(rc::kBoltCircleRounding) > 0.0f)
+        increment = up(RUN_CONTROL(rc::kBoltCircleRounding) * STANDARD_LENGTH_FACTOR(), a.fine);
     a.C = up(circle, increment);
     if (k.bolt_circle > 0.0f) a.C = k.bolt_circle;
     if (k.minimum_pitch > 0.0f) a.minimum_pitch = k.minimum_pitch;
@@ -408,7 +404,7 @@ void bolt_count(Call& a) {
         rec(frec::kBoltCoreRequiredSeating) = seat * std::sqrt(rec(frec::kBoltSeatingForce) / (a.fB20 * a.n));
         float largest = std::max({rec(frec::kBoltCoreWithAllowance), rec(frec::kBoltCoreRequiredTest),
                                   rec(frec::kBoltCoreRequiredSeating)});
-        if (setting(kFlangeMethod) == 1.0f) {
+        if (RUN_CONTROL(rc::kFlangeMethod) == 1.0f) {
             const float area = 4.0f / (kPi * a.n);
             const float allowance = a.bolt_kind <= 1.0f ? 0.0f : (a.d * a.mm > 50.0f ? 1.0f : 3.0f);
             rec(frec::kBoltDiameterFromLoad) = std::sqrt(area * rec(frec::kSetBoltLoad) / (a.fB / S)) + allowance / a.mm;
@@ -647,7 +643,7 @@ void ring_check(Call& a) {
     rec(frec::kStiffnessHeight) = h;
     rec(frec::kThicknessRingCheck) = h;
     // The largest of all criteria: the closed formula and the stress check.
-    const float method = setting(kFlangeMethod);
+    const float method = RUN_CONTROL(rc::kFlangeMethod);
     a.hF = std::max(a.formula, h);
     if (method == 1.0f) a.hF = h;
     if (method == 2.0f) a.hF = a.formula;
@@ -763,7 +759,7 @@ void section_b(Call& a) {
 // Step 18: the hub method's ring thickness; true when sF was lowered and
 // the closed formula is to be worked out again.
 bool hub_ring_thickness(Call& a) {
-    const float method = setting(kFlangeMethod);
+    const float method = RUN_CONTROL(rc::kFlangeMethod);
     if (method <= 0.0f) {
         if (a.type == 31) {
             a.hF = a.formula;
@@ -852,7 +848,7 @@ void hub_growth(Call& a) {
 // and everything after are worked out again).
 bool hub_rules(Call& a) {
     const KeptBolting& k = FLANGE_ENGINE.kept;
-    const float method = setting(kFlangeMethod);
+    const float method = RUN_CONTROL(rc::kFlangeMethod);
     const bool given_hub = k.hub_from_given > 0.0f;
     const bool kept_height = k.height > 0.0f;
     const float allowances = a.c + a.tol;
@@ -889,7 +885,7 @@ bool hub_rules(Call& a) {
         a.sF = a.s0 + a.coarse;
         changed = true;
     }
-    const float slope_max = setting(kHubSlopeMax);
+    const float slope_max = RUN_CONTROL(rc::kHubSlopeMax);
     hub_growth(a);
     if (slope_max > 0.0f) {
         rec(frec::kHubLengthBound) = 1.0f / slope_max;
@@ -900,9 +896,9 @@ bool hub_rules(Call& a) {
             changed = true;
         }
     }
-    if (setting(kHubFactor) > 0.0f) {
-        float target = setting(kHubFactor) * a.s0;
-        if (setting(kHubMinimum) > 0.0f) target = std::max(target, setting(kHubMinimum) * STANDARD_LENGTH_FACTOR());
+    if (RUN_CONTROL(rc::kHubFactor) > 0.0f) {
+        float target = RUN_CONTROL(rc::kHubFactor) * a.s0;
+        if (RUN_CONTROL(rc::kHubMinThickness) > 0.0f) target = std::max(target, RUN_CONTROL(rc::kHubMinThickness) * STANDARD_LENGTH_FACTOR());
         rec(frec::kHubFactorTarget) = target;
         if (a.sF < target - allowances && !given_hub && target < rec(frec::kHubTargetThickness)) {
             a.sF = up(target, a.fine) - allowances;

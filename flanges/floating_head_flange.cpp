@@ -26,7 +26,6 @@ constexpr int kRingPasses = 5000;
 constexpr int kCountPasses = 1000;       // bolt counts tried on one size
 
 float& rec(int record, int word) { return COMPONENT_RECORD((record - 1) * 100 + word); }
-float setting(int k) { return RUN_CONTROL(100 + k); }
 
 // The seating condition and the test condition kept apart. Seating checks
 // the strength at ambient temperature (kind 5) with f_s; the test checks the
@@ -101,7 +100,7 @@ JointSetting joint_setting(const FloatingHeadInput& input, FloatingHeadCoverResu
     if (word(fhi::kSeatingFloor) > j.f_s) j.f_s = word(fhi::kSeatingFloor);
     j.f_x = j.allowable ? default_test_factor() : j.f_s;
     rec(3, kTestFactorWord) = j.f_x;
-    j.bolt_kind = word(fhi::kBoltKind) != 0.0f ? word(fhi::kBoltKind) : setting(105);
+    j.bolt_kind = word(fhi::kBoltKind) != 0.0f ? word(fhi::kBoltKind) : RUN_CONTROL(rc::kBoltKindDefault);
     cover_result(fhcr::kSafety) = word(fhi::kSafetyFactor);
     cover_result(fhcr::kSecondSafety) = word(fhi::kSecondSafety);
     rec(3, 50) = word(fhi::kSafetyFactor);
@@ -621,7 +620,7 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
     rec(3, 3) = j.Z.test;
     rec(3, kBoltSeatingZWord) = j.Z.seating;
     j.rho = fine();                                                                             // 12's rho
-    if (setting(70) > 0.0f) j.rho = up(setting(70) * STANDARD_LENGTH_FACTOR(), fine());
+    if (RUN_CONTROL(rc::kBoltCircleRounding) > 0.0f) j.rho = up(RUN_CONTROL(rc::kBoltCircleRounding) * STANDARD_LENGTH_FACTOR(), fine());
 
     const Bolting s = bolt_search(input, j, cover_result, aux_result);                          // 10-21
     if (!s.settled) B_MESSAG(msg::kNoBoltSizeFits, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);

@@ -44,10 +44,6 @@ constexpr float kCollarPlateAlloy = 1124.0f, kCollarPlateCarbon = 1109.0f;
 // be cut from.
 constexpr float kPlateForm = 51.0f, kOtherForm = 101.0f;
 
-// The settings record's word k.
-float setting(int k) { return RUN_CONTROL(rc::kStandardLabelFirst - 1 + k); }
-constexpr int kDefaultHubHeight = 4, kHubSlopeMax = 5;
-
 float& flange_in(int word) { return FLANGE_INPUT(word); }
 float& rec(int index) { return COMPONENT_RECORD(index); }
 
@@ -103,8 +99,8 @@ void fill_joint(std::int64_t flange, std::int64_t side_slot, float type, const f
     flange_in(fin::kJointCase) = 1.0f;
     flange_in(fin::kJointTemaClass) = TEMA_CLASS();
     if (type == 41.0f || type == 42.0f)
-        flange_in(fin::kFlange1HeightGiven) = setting(kDefaultHubHeight) * STANDARD_LENGTH_FACTOR();
-    if (type == 41.0f) flange_in(fin::kFlange1HubSlopeGiven) = setting(kHubSlopeMax);
+        flange_in(fin::kFlange1HeightGiven) = RUN_CONTROL(rc::kHubHeightDefault) * STANDARD_LENGTH_FACTOR();
+    if (type == 41.0f) flange_in(fin::kFlange1HubSlopeGiven) = RUN_CONTROL(rc::kHubSlopeMax);
     flange_in(fin::kLocationKind) = 1.0f;
     flange_in(fin::kGasket1Thickness) = ZTKS(gasket);
     flange_in(fin::kGasket1 + fin::kGasketDimC) = ZDIMC(gasket);

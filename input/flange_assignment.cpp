@@ -310,7 +310,7 @@ void B_ASGC24(std::int64_t component) {
         // The split backing ring of a floating head (2 pieces unless given).
         ZMAT(comp::kExtraFlangeB) = default_material;
         if (given(RAW_INPUT(in::kFloatingBackingRingSegments))) ZNO(comp::kExtraFlangeB) = RAW_INPUT(in::kFloatingBackingRingSegments);
-        if (!given(ZNO(comp::kExtraFlangeB))) ZNO(comp::kExtraFlangeB) = RUN_CONTROL(194);
+        if (!given(ZNO(comp::kExtraFlangeB))) ZNO(comp::kExtraFlangeB) = RUN_CONTROL(rc::kBackingDeviceType);
         if (!given(ZNO(comp::kExtraFlangeB))) ZNO(comp::kExtraFlangeB) = 2.0f;
         ZTYP(comp::kExtraFlangeB) = given(RAW_INPUT(in::kFloatingBackingRingType)) ? RAW_INPUT(in::kFloatingBackingRingType) : 1.0f;
     }

@@ -206,7 +206,7 @@ void projection(Nozzle& n) {
     float neck = Pmin;
     float& given = ZDIMI(70 + k);
     if (given <= 0.0f) {
-        const float allowance = RUN_CONTROL(100 + 153) * RUN_CONTROL(rc::kStandardLengthFactor);
+        const float allowance = RUN_CONTROL(rc::kNozzleStandoutAllowance) * RUN_CONTROL(rc::kStandardLengthFactor);
         float length = std::max(allowance + n.H + RAW_INPUT(in::kShellInsulationThickness),
                                 P0 + n.H + RAW_INPUT(in::kShellInsulationThickness));
         if (length + Hf < Pmin) length = Pmin - Hf;

@@ -113,8 +113,8 @@ void opening_mawp(int o, std::int64_t side_slot, std::int64_t material_class, fl
            host(kHostWordShape), crown_outside, crown_inside, factors.M, host(kHostWordKnuckle), M2);
     // Raised to the design pressure; a cap word of 0 caps nothing.
     M1 = std::max(M1, own(dcb::kDesignPressure));
-    if (own(dcb::kWord7) > 0.0f) M1 = std::min(M1, own(dcb::kWord7));
-    if (own(dcb::kWord25) > 0.0f) M2 = std::min(M2, own(dcb::kWord25));
+    if (own(dcb::kMawpCap) > 0.0f) M1 = std::min(M1, own(dcb::kMawpCap));
+    if (own(dcb::kMawpAmbientCap) > 0.0f) M2 = std::min(M2, own(dcb::kMawpAmbientCap));
     // Never above what the opening's own pressure-area check allows: the
     // host wall at the opening counts only with the reinforcement that check
     // found, whatever the wall the host formula was given.
@@ -249,7 +249,7 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
     CURRENT_COMPONENT() = static_cast<float>(p);
     const bool on_stub_closure = o <= 70 && ZMAT(o + 10) > 0.0f;
     const float exclusion = on_stub_closure ? 0.0f : std::fabs(offset);
-    float inside_projection = ZDIMD(p) > 0.0f ? ZDIMD(p) : RUN_CONTROL(100 + 175);
+    float inside_projection = ZDIMD(p) > 0.0f ? ZDIMD(p) : RUN_CONTROL(rc::kNozzleInsideProjection);
 
     // 8.
     float t0 = 0.0f;

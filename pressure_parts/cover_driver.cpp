@@ -49,9 +49,9 @@ float straight_flange(int type, float wall) {
     if (wall_mm > 100.0f) limit_mm = 75.0f;
     if (wall_mm > 120.0f) limit_mm = 50.0f;
     if (f * mm > limit_mm) f = limit_mm / mm;
-    // The settings' straight flange (word 93), a length of the settings.
-    if (RUN_CONTROL(193) > 0.0f) f = RUN_CONTROL(193) * RUN_CONTROL(rc::kStandardLengthFactor);
-    if (RUN_CONTROL(193) == -1.0f) f = 0.0f;
+    // The settings' straight flange, a length of the settings.
+    if (RUN_CONTROL(rc::kHeadStraightFlange) > 0.0f) f = RUN_CONTROL(rc::kHeadStraightFlange) * RUN_CONTROL(rc::kStandardLengthFactor);
+    if (RUN_CONTROL(rc::kHeadStraightFlange) == -1.0f) f = 0.0f;
     return f;
 }
 

@@ -375,12 +375,12 @@ void record_cylinder(const CylinderCall& a, const MaterialTerms& s, const WallCh
     a.w(dcb::kOutsideDiameter) = s.od;
     a.w(dcb::kStrength) = s.strength;
     a.w(dcb::kStrengthCopy) = s.strength;
-    a.w(dcb::kWord7) = 0.0f;
+    a.w(dcb::kMawpCap) = 0.0f;
     a.w(dcb::kWord8) = 1.0f;
     a.w(dcb::kWord10) = 1.0f;
     a.w(dcb::kWord11) = 0.0f;
     a.w(dcb::kFormCode) = 0.0f;
-    a.w(dcb::kWord25) = 0.0f;
+    a.w(dcb::kMawpAmbientCap) = 0.0f;
     a.w(dcb::kRadiography) = s.grade;
     a.w(dcb::kCorrosion) = s.c;
     a.w(dcb::kMaterial) = m;

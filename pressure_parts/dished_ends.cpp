@@ -425,11 +425,11 @@ struct HeadWork {
 // 1. The head defaults of the run: the KORBBOGEN shape code and the two
 // percentages, a fraction given as percent.
 void settle_head_defaults() {
-    if (RUN_CONTROL(164) == 0.0f) RUN_CONTROL(164) = 2.0f;
-    if (RUN_CONTROL(165) == 0.0f) RUN_CONTROL(165) = 100.0f;
-    if (RUN_CONTROL(166) == 0.0f) RUN_CONTROL(166) = 6.0f;
-    if (RUN_CONTROL(165) <= 1.0f) RUN_CONTROL(165) *= 100.0f;
-    if (RUN_CONTROL(166) < 1.0f) RUN_CONTROL(166) *= 100.0f;
+    if (RUN_CONTROL(rc::kHeadEllipseRatio) == 0.0f) RUN_CONTROL(rc::kHeadEllipseRatio) = 2.0f;
+    if (RUN_CONTROL(rc::kHeadCrownPercent) == 0.0f) RUN_CONTROL(rc::kHeadCrownPercent) = 100.0f;
+    if (RUN_CONTROL(rc::kHeadKnucklePercent) == 0.0f) RUN_CONTROL(rc::kHeadKnucklePercent) = 6.0f;
+    if (RUN_CONTROL(rc::kHeadCrownPercent) <= 1.0f) RUN_CONTROL(rc::kHeadCrownPercent) *= 100.0f;
+    if (RUN_CONTROL(rc::kHeadKnucklePercent) < 1.0f) RUN_CONTROL(rc::kHeadKnucklePercent) *= 100.0f;
 }
 
 // The product form and material group of material m.
@@ -496,7 +496,7 @@ void head_conditions(const HeadInputs& in, HeadWork& h, float& efficiency, float
     if (h.grade == 3.0f) h.v = 1.0f;
     // 8.
     if ((in.kind == 2 || in.kind == 12) && h.shape_used <= 0.0f)
-        h.shape_used = RUN_CONTROL(164) > 0.0f ? RUN_CONTROL(164) : 2.0f;
+        h.shape_used = RUN_CONTROL(rc::kHeadEllipseRatio) > 0.0f ? RUN_CONTROL(rc::kHeadEllipseRatio) : 2.0f;
     // 9.
     h.tolerance_on = w(dcb::kMillTolerance) >= 0.0f;
     h.c1 = h.tolerance_on ? w(dcb::kMillTolerance) : 0.0f;
@@ -667,7 +667,7 @@ void store_head_record(const HeadInputs& in, HeadWork& h, float* record) {
     w(dcb::kThickness) = h.final_thickness;
     w(dcb::kOutsideDiameter) = h.work_od;
     w(dcb::kStrength) = h.strength;
-    w(dcb::kWord7) = 0.0f;
+    w(dcb::kMawpCap) = 0.0f;
     w(dcb::kWord8) = 1.0f;
     w(dcb::kStrengthCopy) = h.strength;
     w(dcb::kWord10) = 0.0f;
@@ -683,7 +683,7 @@ void store_head_record(const HeadInputs& in, HeadWork& h, float* record) {
     w(dcb::kTemaMinimum) = (in.tema_class >= 4.0f && in.component <= 7) ? 0.0f : h.minimum;
     if (in.minimum_report > 0.0f) w(dcb::kTemaMinimum) = h.minimum;
     w(hend::kRequiredCopy) = h.required;
-    w(dcb::kWord25) = 0.0f;
+    w(dcb::kMawpAmbientCap) = 0.0f;
     w(dcb::kSafetyFactorUsed) = h.safety;
     w(hend::kExternalSafetyUsed) = h.external_safety;
     if (h.tolerance_on) w(dcb::kMillTolerance) = h.c1;

@@ -32,7 +32,6 @@ constexpr int kShell = 1, kRearHead = 3, kShellCoverCylinder = 4, kCover = 6, kS
 constexpr int kCylinderPasses = 11;
 constexpr float kDegree = 3.1415927f / 180.0f;
 
-float setting(int k) { return RUN_CONTROL(100 + k); }
 float fine() { return RUN_CONTROL(rc::kRound1); }
 float up(float v) { return B_ROUND(v, 1.0f, fine()); }
 float& head_in(int w) { return FLOATING_HEAD_INPUT()(w); }
@@ -203,7 +202,7 @@ void prepare(Head& h) {
         float plate = (inside_inches > 23.0f ? 0.375f : 0.25f) * inch;
         if (ZDIMG(comp::kRearPassPartition) > 0.0f) plate = ZDIMG(comp::kRearPassPartition);
         ZARR17(comp::kRearPassPartition) = plate;
-        const float option = RAW_INPUT(in::kPartitionHalfOption) > 0.0f ? RAW_INPUT(in::kPartitionHalfOption) : setting(143);
+        const float option = RAW_INPUT(in::kPartitionHalfOption) > 0.0f ? RAW_INPUT(in::kPartitionHalfOption) : RUN_CONTROL(rc::kPartitionHalving);
         head_in(fhi::kPartitionPlate) = option <= 1.0f ? plate / 2.0f : plate;
     }
     if (DESIGN_CODE() == 3.0f) {
@@ -254,7 +253,7 @@ void flange_words(const Head& h) {
     const float D_g = rec(fhf::kGasketOutside);
     if (ZNO(kRearHead) == 1.0f) {
         if (ZDIMB(kFlange) <= 0.0f)
-            ZDIMB(kFlange) = setting(102) > 0.0f ? setting(102) * STANDARD_LENGTH_FACTOR() : RUN_CONTROL(rc::kRound19);
+            ZDIMB(kFlange) = RUN_CONTROL(rc::kFacingLength) > 0.0f ? RUN_CONTROL(rc::kFacingLength) * STANDARD_LENGTH_FACTOR() : RUN_CONTROL(rc::kRound19);
         if (ZDIMD(kFlange) <= 0.0f) {
             const float type = ZNO(kBacking);
             ZDIMD(kFlange) = (type == 3.0f || type == 4.0f) ? D_g + 2.0f * RUN_CONTROL(rc::kRound5)
@@ -297,19 +296,19 @@ void flange_words(const Head& h) {
 void backing_device(const Head& h) {
     CURRENT_COMPONENT() = static_cast<float>(kBacking);
     float type = ZNO(kBacking);
-    if (type == 0.0f) type = setting(94);
+    if (type == 0.0f) type = RUN_CONTROL(rc::kBackingDeviceType);
     if (type == 1.0f) ZDIMB(kBacking) = 0.0f;
     if (type == 2.0f) {
         if (RAW_INPUT(in::kBackingRingWordL) > 0.0f) {
             ZDIMB(kBacking) = RAW_INPUT(in::kBackingRingWordL);
         } else {
             ZDIMB(kBacking) =
-                setting(102) > 0.0f ? setting(102) * STANDARD_LENGTH_FACTOR() : RUN_CONTROL(rc::kRound19);
+                RUN_CONTROL(rc::kFacingLength) > 0.0f ? RUN_CONTROL(rc::kFacingLength) * STANDARD_LENGTH_FACTOR() : RUN_CONTROL(rc::kRound19);
         }
         if (ZDIMD(kBacking) == 0.0f) ZDIMD(kBacking) = ZOD(kGasket) + RUN_CONTROL(rc::kRound2);
     }
     if (type == 3.0f || type == 4.0f) {
-        float alpha = positive_or(setting(100), 45.0f);
+        float alpha = positive_or(RUN_CONTROL(rc::kBackingConeAngle), 45.0f);
         const float given = RAW_INPUT(type == 3.0f ? in::kFloatingType3Angle : in::kFloatingType4Angle);
         if (given > 0.0f) alpha = given;
         alpha = std::clamp(alpha, 45.0f, 75.0f);
@@ -428,7 +427,7 @@ void size_as_pipe(float diameter) {
 void shell_cover_cylinder(const Head& h) {
     if (ZMAT(kShellCoverCylinder) <= 0.0f || h.kind != 5) return;
     CURRENT_COMPONENT() = static_cast<float>(kShellCoverCylinder);
-    const float clearance = setting(71) > 0.0f ? setting(71) * STANDARD_LENGTH_FACTOR() : 0.5f * LENGTH_PER_INCH();
+    const float clearance = RUN_CONTROL(rc::kFloatingCoverClearance) > 0.0f ? RUN_CONTROL(rc::kFloatingCoverClearance) * STANDARD_LENGTH_FACTOR() : 0.5f * LENGTH_PER_INCH();
     const float required = up(h.A + clearance);
     float sizing = required;
     const float given_od = ZOD(kShellCoverCylinder);

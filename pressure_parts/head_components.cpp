@@ -100,7 +100,7 @@ void flat_cover_factor(const Head& h, float kept_code) {
             if (n == 2.0f && factor > 0.5f) factor = 0.5f;
         }
         if (kept_code == 2.0f) factor = 0.5f;
-        if (RUN_CONTROL(191) > 0.0f) factor = RUN_CONTROL(191);
+        if (RUN_CONTROL(rc::kCoverFactorOverride) > 0.0f) factor = RUN_CONTROL(rc::kCoverFactorOverride);
         if (factor > 0.0f) ZDIMG(c) = factor;
     }
     if (no_bundle && !h.front && RAW_INPUT(h.base + 29) > 0.0f) ZDIMG(comp::kRearHeadCover) = RAW_INPUT(h.base + 29);

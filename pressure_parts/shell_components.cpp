@@ -53,7 +53,7 @@ void flat_cover_factor() {
         if (actual > c) SHELL_STATE.cover_ratio = (required - c) / (actual - c);
         factor = 0.33f * SHELL_STATE.cover_ratio;
         if (factor < 0.2f) factor = 0.2f;
-        if (RUN_CONTROL(191) > 0.0f) factor = RUN_CONTROL(191);
+        if (RUN_CONTROL(rc::kCoverFactorOverride) > 0.0f) factor = RUN_CONTROL(rc::kCoverFactorOverride);
     }
     if (entered > 0.0f) factor = entered;
     ZDIMG(comp::kShellCover) = factor;
@@ -65,7 +65,7 @@ void size_cover_joint(int cover, int cylinder, std::int64_t gap_item, std::int64
     const float k = RAW_INPUT(base + 14) > 0.0f ? RAW_INPUT(base + 14) : 2.0f;
     const float wall = (ZOD(cylinder) - ZDIMH(cylinder)) / 2.0f;
     float weld = B_ROUND(0.7f * wall / 0.707f, 1.0f, RUN_CONTROL(rc::kRound1));
-    float gap = RUN_CONTROL(119) * RUN_CONTROL(rc::kStandardLengthFactor);
+    float gap = RUN_CONTROL(rc::kCoverJointGap) * RUN_CONTROL(rc::kStandardLengthFactor);
     if (RAW_INPUT(gap_item) > 0.0f && INPUT_SPECIFIED(gap_item) == 1.0f) gap = RAW_INPUT(gap_item);
     if (!(gap > 0.0f)) gap = RUN_CONTROL(rc::kRound19);
     if (k >= 3.0f && RAW_INPUT(base) == 2.0f) {

@@ -148,8 +148,8 @@ void user_case_operating_row(Conditions& c) {
     c.shell_pressure[1] = std::max(ps_max, shell_bound) * factor;
     c.tube_pressure[0] = std::min(pt_min, tube_bound) * factor;
     c.tube_pressure[1] = std::max(pt_max, tube_bound) * factor;
-    const float shell = std::max({ts_max, TS_METAL_TEMP(tmt::kItem167), TS_METAL_TEMP(tmt::kItem169)});
-    const float tube = std::max({tt_max, TS_METAL_TEMP(tmt::kItem168), TS_METAL_TEMP(tmt::kItem170)});
+    const float shell = std::max({ts_max, TS_METAL_TEMP(tmt::kShellInletTemp), TS_METAL_TEMP(tmt::kShellOutletTemp)});
+    const float tube = std::max({tt_max, TS_METAL_TEMP(tmt::kTubeInletTemp), TS_METAL_TEMP(tmt::kTubeOutletTemp)});
     c.temperature[0] = shell;
     c.temperature[1] = tube;
     c.temperature[2] = c.temperature[3] = std::max(shell, tube);

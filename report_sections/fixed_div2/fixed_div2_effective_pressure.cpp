@@ -117,7 +117,7 @@ void coefficient_page() {
     const float k = w(uxr::kKRatio), f = w(uxr::kF), nu_star = w(uxr::kNuStar), phi = w(uxr::kPhi);
     const float q1 = w(uxr::kQ1);
     FramePage page;
-    length(page.bind("A"), w(uxr::kFlangeWord56));
+    length(page.bind("A"), w(uxr::kTubesheetOutside));
     length(page.bind("Do"), w(uxr::kDo));
     page.bind("K").value("F00L3300", k);
     ratio(page.bind("nu*"), nu_star);

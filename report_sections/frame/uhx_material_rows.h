@@ -46,7 +46,7 @@ void uhx_tubes_joint_rows(FramePage& page, std::string_view rho_code, bool rigid
 namespace uhx_fields {
 // The analysis keeps the tubesheet outside diameter A in the word it takes
 // from the tubesheet's flange data.
-constexpr int kOutsideDiameter = uxr::kFlangeWord56;
+constexpr int kOutsideDiameter = uxr::kTubesheetOutside;
 // K_J of a unit without an expansion joint.
 constexpr float kNoJointRigidity = 1.0e20f;
 

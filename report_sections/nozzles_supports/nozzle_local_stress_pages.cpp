@@ -91,7 +91,7 @@ FixedText<16> nozzle_name(std::int64_t nozzle) {
 std::int64_t diameter_kind() {
     std::int64_t kind = 0;
     static_assert(sizeof(float) * 2 == sizeof kind);
-    std::memcpy(&kind, &COMPONENT_WORKAREA(257), sizeof kind);
+    std::memcpy(&kind, &COMPONENT_WORKAREA(wrcres::kNozzleDiameterLabel), sizeof kind);
     return kind;
 }
 

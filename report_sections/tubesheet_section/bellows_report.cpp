@@ -16,6 +16,7 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/whole_number.h"
+#include "expansion_joints/bellows_stresses.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
 #include "report_sections/frame/page_frame.h"
@@ -25,123 +26,6 @@ namespace {
 constexpr std::int64_t kJoint = 117;
 constexpr std::int64_t kSection = 118;
 constexpr std::int64_t kNameWidth = 50;
-
-// Words of section 118 that the pages read (the bellows design's layout).
-namespace bw {
-constexpr int kAllowable = 1;            // S
-constexpr int kModulus = 2;              // Eb at the design temperature
-constexpr int kHeight = 4;               // w
-constexpr int kPly = 6;                  // t
-constexpr int kPressure = 9;             // P
-constexpr int kPitch = 10;               // q
-constexpr int kConvolutions = 16;        // N
-constexpr int kMaterial = 21;            // bellows material number
-constexpr int kTemperature = 22;         // design temperature
-constexpr int kCp = 25;
-constexpr int kCf = 26;
-constexpr int kRoomTemperature = 30;     // of Eo: 70 F or 20 C
-constexpr int kCd = 31;
-constexpr int kFatigueFactor = 34;       // on (Eo/Eb) St, stored as 1
-constexpr int kPlies = 43;               // n
-constexpr int kThinnedPly = 45;          // tp
-constexpr int kMemberRadius = 47;        // radius of the member's round section
-constexpr int kAreaRatio = 48;           // R
-constexpr int kMemberMaterial = 63;
-constexpr int kType = 102;               // 3, 4 or 6
-constexpr int kInsideDiameter = 107;     // Db
-constexpr int kMeanDiameter = 108;       // Dm
-constexpr int kConvolutionArea = 109;    // A
-constexpr int kCrestRadius = 110;        // ric
-constexpr int kRootRadius = 111;         // rir
-constexpr int kTangentLength = 112;      // Lt
-constexpr int kCollarThickness = 113;    // tc
-constexpr int kCollarLength = 114;       // Lc
-constexpr int kMeanRadius = 115;         // rm
-constexpr int kLength = 116;             // N q
-constexpr int kLengthLimit = 117;        // 3 Db
-constexpr int kTotalThickness = 118;     // n t
-constexpr int kThicknessLimit = 119;     // 0.2 in, 5 mm
-constexpr int kZero = 120;               // stored as 0
-constexpr int kThreeT = 121;             // 3 t
-constexpr int kHeightLimit = 122;        // Db / 3
-constexpr int kTangentStress = 123;      // S1
-constexpr int kCollarStress = 124;       // S1'
-constexpr int kCollarAllowable = 125;    // Sc
-constexpr int kCollarWeld = 126;         // Cwc
-constexpr int kCollarLimit = 127;        // Cwc Sc
-constexpr int kHoopEnd = 128;            // S2,E
-constexpr int kHoopInner = 129;          // S2,I
-constexpr int kS3 = 130;
-constexpr int kS4 = 131;
-constexpr int kKf = 132;
-constexpr int kMeridionalSum = 133;      // S3 + S4
-constexpr int kMeridionalLimit = 134;    // Km S
-constexpr int kC1 = 135;
-constexpr int kC2 = 136;
-constexpr int kStiffness = 137;          // Kb
-constexpr int kYieldFactored = 138;      // Sy*
-constexpr int kColumnPressure = 141;     // Psc
-constexpr int kInPlanePressure = 142;    // Psi
-constexpr int kAlpha = 143;
-constexpr int kDelta = 144;
-constexpr int kEquivalentThickness = 145;  // teq
-constexpr int kInertia = 146;            // Ixx
-constexpr int kEquivalentDiameter = 147;   // Deq
-constexpr int kFatigueStress = 148;
-constexpr int kAllowableCycles = 151;    // Nalw
-constexpr int kMovement = 152;           // e
-constexpr int kS5 = 153;
-constexpr int kS6 = 154;
-constexpr int kTotalRange = 155;         // St
-constexpr int kKo = 156;
-constexpr int kSo = 157;
-constexpr int kRequiredCycles = 158;
-constexpr int kCollarMaterial = 159;
-constexpr int kS2 = 160;
-constexpr int kPressureForce = 161;      // H
-constexpr int kMemberStress = 162;       // S2'
-constexpr int kMemberWeld = 163;         // Cwr
-constexpr int kMemberAllowable = 164;    // Sr
-constexpr int kPoisson = 165;
-constexpr int kTangentFactor = 166;      // k
-constexpr int kCollarSpan = 167;
-constexpr int kCollarArea = 168;
-constexpr int kToroidalAbscissa = 169;   // 6.61 r^2 / (Dm tp)
-constexpr int kB1 = 170;
-constexpr int kB2 = 171;
-constexpr int kB3 = 172;
-constexpr int kYield = 173;              // Sy
-constexpr int kCollarModulus = 174;      // Ec
-constexpr int kRoomModulus = 175;        // Eo
-constexpr int kToroidalRadius = 176;     // r
-constexpr int kCr = 177;
-constexpr int kCrConstant = 178;
-constexpr int kCollarDiameter = 179;     // Dc
-constexpr int kMemberArea = 180;         // Ar computed
-constexpr int kGivenMemberArea = 181;    // Ar given
-constexpr int kTangentLimit = 182;       // 1.8 sqrt(Ds ts)
-constexpr int kShellDiameter = 183;      // Ds
-constexpr int kShellThickness = 184;     // ts
-constexpr int kTakenLength = 185;
-constexpr int kStressLength = 186;
-constexpr int kRingLength = 187;         // Lrt
-constexpr int kRingArea = 188;           // Art
-constexpr int kGap = 189;                // Lg
-constexpr int kThreeQuarterRadius = 190;  // 0.75 r
-constexpr int kRingLimit = 191;          // (2/3) sqrt(Dr tr)
-constexpr int kRingStress = 192;
-constexpr int kKm = 193;
-constexpr int kKg = 194;
-constexpr int kKgAustenitic = 195;       // class 3 formula
-constexpr int kKgNickel = 196;           // class 4 and above
-constexpr int kFormingStrain = 197;      // etaf
-constexpr int kMaterialClass = 198;
-constexpr int kReinforcedCollarArea = 199;
-}  // namespace bw
-
-constexpr int kUnreinforced = 3;
-constexpr int kReinforced = 4;
-constexpr int kToroidal = 6;
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 
@@ -166,14 +50,15 @@ std::string material_name(float material) {
 
 BellowsTexts texts_of_section() {
     BellowsTexts t;
-    const float type = w(bw::kType);
-    t.type = type == 3.0f ? kUnreinforced : type == 4.0f ? kReinforced : type == 6.0f ? kToroidal : 0;
+    const float type = w(bellows_word::kType);
+    for (int kind : {bellows_type::kUnreinforced, bellows_type::kReinforced, bellows_type::kToroidal})
+        if (type == static_cast<float>(kind)) t.type = kind;
     const bool annealed = whole_number(RAW_INPUT(in::kBellowsForming)) > 1;
     t.forming = annealed ? "annealed" : "as-formed";
     t.yield_formula = annealed ? "0.75 * Sy" : "2.3 * Sy";
-    if (t.type == kUnreinforced || t.type == kReinforced) {
-        t.article = t.type == kUnreinforced ? "26-6.2." : "26-7.2.";
-        t.digit = t.type == kUnreinforced ? "6" : "7";
+    if (t.type == bellows_type::kUnreinforced || t.type == bellows_type::kReinforced) {
+        t.article = t.type == bellows_type::kUnreinforced ? "26-6.2." : "26-7.2.";
+        t.digit = t.type == bellows_type::kUnreinforced ? "6" : "7";
         t.mean_diameter = "Db + w + n*t";
     } else {
         t.article = "26-8.2.";
@@ -182,27 +67,27 @@ BellowsTexts texts_of_section() {
     }
     // The toroidal member's stress: the full-length form while Lrt stays
     // within (2/3) sqrt(Dr tr).
-    const float ring = w(bw::kRingLength), limit = w(bw::kRingLimit);
+    const float ring = w(bellows_word::kRingLength), limit = w(bellows_word::kRingLimit);
     t.ring_formula = (ring > limit || std::isnan(ring) || std::isnan(limit)) ? "Dr*(Lr+0.5*Lg+n*t)/(2*Ar)*P"
                                                                              : "Dr*(Lrt+Lg+2*n*t)/(2*Art)*P";
     // Kg of the cold-worked material by its class; below class 3 the
     // material gains nothing: "-" for the formula and the Kg the design used.
-    const std::int64_t material_class = whole_number(w(bw::kMaterialClass));
+    const std::int64_t material_class = whole_number(w(bellows_word::kMaterialGroup));
     if (material_class == 3) {
         t.kg_first = "1+9.94*(Kf*etaf)-7.59*(Kf*etaf)**2";
         t.kg_second = "-2.4*(Kf*etaf)**3+2.21*(Kf*etaf)**4";
-        t.kg = w(bw::kKgAustenitic);
+        t.kg = w(bellows_word::kAusteniticHardening);
     } else if (material_class >= 4) {
         t.kg_first = "1+6.8*(Kf*etaf)-9.11*(Kf*etaf)**2";
         t.kg_second = "+9.73*(Kf*etaf)**3-6.43*(Kf*etaf)**4";
-        t.kg = w(bw::kKgNickel);
+        t.kg = w(bellows_word::kNickelHardening);
     } else {
         t.kg_first = t.kg_second = "-";
-        t.kg = w(bw::kKg);
+        t.kg = w(bellows_word::kCsm);
     }
-    t.bellows = material_name(w(bw::kMaterial));
-    t.member = material_name(w(bw::kMemberMaterial));
-    t.collar = material_name(w(bw::kCollarMaterial));
+    t.bellows = material_name(w(bellows_word::kMaterial));
+    t.member = material_name(w(bellows_word::kMemberMaterial));
+    t.collar = material_name(w(bellows_word::kCollarMaterial));
     return t;
 }
 
@@ -242,7 +127,7 @@ CheckOutcome stress_check(FramePage& page, int value_word, int limit_word, const
 }
 // The check of the design pressure P against an instability pressure.
 CheckOutcome pressure_check(FramePage& page, int limit_word, std::string_view limit) {
-    return stress_check(page, bw::kPressure, limit_word, "P", limit);
+    return stress_check(page, bellows_word::kPressure, limit_word, "P", limit);
 }
 void legend(FramePage& page, std::initializer_list<CheckOutcome> outcomes, std::string_view failed) {
     page.bind("legend").check_legend(outcomes, failed);
@@ -289,10 +174,10 @@ void shown(FramePage& page, void (*show)(FramePage&, std::string_view, int), std
 // with the modulus Eb at the design temperature: the rows both data pages
 // share.
 void temperature_rows(FramePage& page) {
-    page.bind("T").value_unit("E00A1100", w(bw::kTemperature), "D00L11");
-    stress(page.bind("S"), "E00A0100", bw::kAllowable);
-    page.bind("T-Eo").value_unit("E00A1100", w(bw::kRoomTemperature), "D00L11");
-    stress(page.bind("Eb"), "E00A0000", bw::kModulus);
+    page.bind("T").value_unit("E00A1100", w(bellows_word::kTemperature), "D00L11");
+    stress(page.bind("S"), "E00A0100", bellows_word::kAllowable);
+    page.bind("T-Eo").value_unit("E00A1100", w(bellows_word::kRoomTemperature), "D00L11");
+    stress(page.bind("Eb"), "E00A0000", bellows_word::kModulus);
 }
 
 // --- U-shaped bellows, first pages -------------------------------------
@@ -303,50 +188,50 @@ void design_data_page(FramePage& page, std::string_view destination, const Bello
     page.bind("bellows-material").text("W00L50", t.bellows);
     name_or_dash(page.bind("member-material"), t.member);
     name_or_dash(page.bind("collar-material"), t.collar);
-    stress(page.bind("P"), "E00A1400", bw::kPressure);
+    stress(page.bind("P"), "E00A1400", bellows_word::kPressure);
     shown(page, length, "E00A8100",
-          {{"Db", bw::kInsideDiameter}, {"ts", bw::kShellThickness}, {"Ds", bw::kShellDiameter}, {"w", bw::kHeight},
-           {"q", bw::kPitch}});
-    length(page.bind("t"), "E00A8200", bw::kPly);
-    factor(page.bind("n"), "E00L0000", bw::kPlies);
-    factor(page.bind("N"), "E00L0000", bw::kConvolutions);
-    length(page.bind("e"), "E00A8200", bw::kMovement);
-    value_or_dash(page.bind("Lt"), "E00A8200", w(bw::kTangentLength), "D00L01");
-    value_or_dash(page.bind("Lc"), "E00A8200", w(bw::kCollarLength), "D00L01");
-    stress(page.bind("Sy"), "E00A0100", bw::kYield);
-    value_or_dash(page.bind("tc"), "E00A8200", w(bw::kCollarThickness), "D00L01");
+          {{"Db", bellows_word::kInsideDiameter}, {"ts", bellows_word::kShellThickness}, {"Ds", bellows_word::kShellDiameter}, {"w", bellows_word::kHeight},
+           {"q", bellows_word::kPitch}});
+    length(page.bind("t"), "E00A8200", bellows_word::kStoredPly);
+    factor(page.bind("n"), "E00L0000", bellows_word::kPlies);
+    factor(page.bind("N"), "E00L0000", bellows_word::kConvolutions);
+    length(page.bind("e"), "E00A8200", bellows_word::kMovementMagnitude);
+    value_or_dash(page.bind("Lt"), "E00A8200", w(bellows_word::kTangentLength), "D00L01");
+    value_or_dash(page.bind("Lc"), "E00A8200", w(bellows_word::kCollarLength), "D00L01");
+    stress(page.bind("Sy"), "E00A0100", bellows_word::kYield);
+    value_or_dash(page.bind("tc"), "E00A8200", w(bellows_word::kCollarThickness), "D00L01");
     temperature_rows(page);
-    shown(page, stress, "E00A0000", {{"Eo", bw::kRoomModulus}, {"Ec", bw::kCollarModulus}});
-    factor(page.bind("factor"), "E00L8800", bw::kFatigueFactor);
-    factor(page.bind("nu"), "E00L8800", bw::kPoisson);
-    value_or_dash(page.bind("Sc"), "E00A0000", w(bw::kCollarAllowable), "D00L28");
-    value_or_dash(page.bind("Sr"), "E00A0000", w(bw::kMemberAllowable), "D00L28");
+    shown(page, stress, "E00A0000", {{"Eo", bellows_word::kRoomModulus}, {"Ec", bellows_word::kCollarModulus}});
+    factor(page.bind("factor"), "E00L8800", bellows_word::kFatigueFactor);
+    factor(page.bind("nu"), "E00L8800", bellows_word::kPoisson);
+    value_or_dash(page.bind("Sc"), "E00A0000", w(bellows_word::kCollarAllowable), "D00L28");
+    value_or_dash(page.bind("Sr"), "E00A0000", w(bellows_word::kMemberAllowable), "D00L28");
     page.bind("Dm-formula").text("W00L18", padded(t.mean_diameter, 18));
-    length(page.bind("Dm"), "E00A8200", bw::kMeanDiameter);
+    length(page.bind("Dm"), "E00A8200", bellows_word::kMeanDiameter);
     temperature_limit_rows(page);
     page.show(destination, "B_MA0074");
 }
 
 void geometry_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
-    length(page.bind("length"), "E00A8200", bw::kTakenLength);
-    value_or_dash(page.bind("Dc"), "E00A8200", w(bw::kCollarDiameter), "D00L01");
+    length(page.bind("length"), "E00A8200", bellows_word::kInnerRadius);
+    value_or_dash(page.bind("Dc"), "E00A8200", w(bellows_word::kCollarDiameter), "D00L01");
     // The collar area is written for a reinforced bellows only.
-    value_or_dash(page.bind("collar-area"), "E00A8200", t.type == kReinforced ? w(bw::kReinforcedCollarArea) : 0.0f,
+    value_or_dash(page.bind("collar-area"), "E00A8200", t.type == bellows_type::kReinforced ? w(bellows_word::kReinforcedCollarArea) : 0.0f,
                   "D00L03");
-    length(page.bind("tp"), "E00A8200", bw::kThinnedPly);
-    area(page.bind("A"), "E00A8200", bw::kConvolutionArea);
-    factor(page.bind("k"), "E00L8800", bw::kTangentFactor);
+    length(page.bind("tp"), "E00A8200", bellows_word::kThinnedPly);
+    area(page.bind("A"), "E00A8200", bellows_word::kConvolutionArea);
+    factor(page.bind("k"), "E00L8800", bellows_word::kTangentFactor);
     page.show(destination, "B_MA0075");
 }
 
 void applicability_page(FramePage& page, std::string_view destination) {
     const CheckOutcome bellows_length =
-        check_line(page, factor, "E00L8800", bw::kLength, bw::kLengthLimit, "Nq", "3Db");
-    length(page.bind("t-limit"), "E00A8200", bw::kThicknessLimit);
+        check_line(page, factor, "E00L8800", bellows_word::kConvolvedLength, bellows_word::kLengthLimit, "Nq", "3Db");
+    length(page.bind("t-limit"), "E00A8200", bellows_word::kThicknessLimit);
     const CheckOutcome thickness =
-        check_line(page, length, "E00A8200", bw::kTotalThickness, bw::kThicknessLimit, "nt", "nt-limit");
-    factor(page.bind("n"), "E00L0000", bw::kPlies);
-    length(page.bind("1.8sqrtDsts"), "E00A8200", bw::kTangentLimit);
+        check_line(page, length, "E00A8200", bellows_word::kTotalThickness, bellows_word::kThicknessLimit, "nt", "nt-limit");
+    factor(page.bind("n"), "E00L0000", bellows_word::kPlies);
+    length(page.bind("1.8sqrtDsts"), "E00A8200", bellows_word::kTangentLimit);
     legend(page, {bellows_length, thickness}, kApplicabilityLegend);
     page.show(destination, "B_MA0129");
 }
@@ -354,9 +239,9 @@ void applicability_page(FramePage& page, std::string_view destination) {
 void convolution_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
     page.bind("article").text("W00L07", padded(t.article, 7));
     shown(page, length, "E00A8200",
-          {{"ric", bw::kCrestRadius}, {"rir", bw::kRootRadius}, {"rm", bw::kMeanRadius}, {"3t", bw::kThreeT}});
-    factor(page.bind("reserved"), "E00L0000", bw::kZero);
-    legend(page, {check_line(page, length, "E00A8100", bw::kHeight, bw::kHeightLimit, "w", "Db/3")},
+          {{"ric", bellows_word::kCrestRadius}, {"rir", bellows_word::kRootRadius}, {"rm", bellows_word::kConvolutionRadius}, {"3t", bellows_word::kThreeT}});
+    factor(page.bind("reserved"), "E00L0000", bellows_word::kReserved);
+    legend(page, {check_line(page, length, "E00A8100", bellows_word::kHeight, bellows_word::kHeightLimit, "w", "Db/3")},
            kApplicabilityLegend);
     page.show(destination, "B_MA0076");
 }
@@ -364,36 +249,36 @@ void convolution_page(FramePage& page, std::string_view destination, const Bello
 void tangent_page(FramePage& page, std::string_view destination, const BellowsTexts& t, std::string_view key) {
     page.bind("article").text("W00L01", t.digit);
     page.text("W00L01", t.digit);
-    const float s1 = w(bw::kTangentStress);
+    const float s1 = w(bellows_word::kTangentStress);
     // A stress shown as "-" has nothing to compare.
     const CheckOutcome tangent =
-        s1 > 0.0f ? allowable_check(s1, w(bw::kAllowable)) : CheckOutcome::kMet;
+        s1 > 0.0f ? allowable_check(s1, w(bellows_word::kAllowable)) : CheckOutcome::kMet;
     const bool tangent_shown = s1 > 0.0f || std::isnan(s1);
     page.bind("S1");
     for (int k = 0; k < 2; ++k) {
-        if (tangent_shown) stress(page, "E00A0100", bw::kTangentStress);
+        if (tangent_shown) stress(page, "E00A0100", bellows_word::kTangentStress);
         else page.dash();
     }
     // Without a stress there is no comparison to state: no relation.
     page.bind("S1-rel");
     if (tangent_shown) page.check_relation(tangent);
     else page.text("W00L02", "");
-    stress(page.bind("S"), "E00A0100", bw::kAllowable);
+    stress(page.bind("S"), "E00A0100", bellows_word::kAllowable);
     page.bind("S1-mark").check_mark(tangent);
     page.bind("article").text("W00L01", t.digit);
-    const float collar_stress = w(bw::kCollarStress);
+    const float collar_stress = w(bellows_word::kCollarStress);
     const bool collar_shown = collar_stress > 0.0f || std::isnan(collar_stress);
     const CheckOutcome collar =
-        collar_stress > 0.0f ? allowable_check(collar_stress, w(bw::kCollarLimit)) : CheckOutcome::kMet;
+        collar_stress > 0.0f ? allowable_check(collar_stress, w(bellows_word::kCollarLimit)) : CheckOutcome::kMet;
     value_or_dash(page.bind("S1'"), "E00A0100", collar_stress, "D00L28");
-    factor(page.bind("Cwc"), "E00L0000", bw::kCollarWeld);
+    factor(page.bind("Cwc"), "E00L0000", bellows_word::kCollarWeldFactor);
     value_or_dash(page.bind("S1'"), "E00A0100", collar_stress, "D00L28");
     page.bind("S1'-rel");
     if (collar_shown) page.check_relation(collar);
     else page.text("W00L02", "");
     // No collar (no stress) and no collar allowable: a dash, not a limit of 0.
     page.bind("CwcSc");
-    if (collar_shown || w(bw::kCollarLimit) > 0.0f) stress(page, "E00A0100", bw::kCollarLimit);
+    if (collar_shown || w(bellows_word::kCollarLimit) > 0.0f) stress(page, "E00A0100", bellows_word::kCollarLimit);
     else page.dash();
     page.bind("S1'-mark").check_mark(collar);
     legend(page, {tangent, collar}, kStressLegend);
@@ -404,17 +289,17 @@ void tangent_page(FramePage& page, std::string_view destination, const BellowsTe
 
 // S3, S4 and Km, then S3 + S4 against Km S.
 CheckOutcome meridional_rows(FramePage& page) {
-    shown(page, stress, "E00A0100", {{"S3", bw::kS3}, {"S4", bw::kS4}});
-    factor(page.bind("Km"), "E00L2200", bw::kKm);
-    return stress_check(page, bw::kMeridionalSum, bw::kMeridionalLimit, "S3+S4", "KmS");
+    shown(page, stress, "E00A0100", {{"S3", bellows_word::kMeridionalMembrane}, {"S4", bellows_word::kMeridionalBending}});
+    factor(page.bind("Km"), "E00L2200", bellows_word::kKm);
+    return stress_check(page, bellows_word::kMeridionalSum, bellows_word::kMeridionalAllowable, "S3+S4", "KmS");
 }
 
 void unreinforced_stress_page(FramePage& page, std::string_view destination) {
-    stress(page.bind("S2E"), "E00A0100", bw::kHoopEnd);
-    const CheckOutcome end = stress_check(page, bw::kHoopEnd, bw::kAllowable, "S2E", "S");
-    stress(page.bind("S2I"), "E00A0100", bw::kHoopInner);
-    factor(page.bind("Cp"), "E00L4400", bw::kCp);
-    const CheckOutcome inner = stress_check(page, bw::kHoopInner, bw::kAllowable, "S2I", "S");
+    stress(page.bind("S2E"), "E00A0100", bellows_word::kHoopEndStress);
+    const CheckOutcome end = stress_check(page, bellows_word::kHoopEndStress, bellows_word::kAllowable, "S2E", "S");
+    stress(page.bind("S2I"), "E00A0100", bellows_word::kHoopInnerStress);
+    factor(page.bind("Cp"), "E00L4400", bellows_word::kCp);
+    const CheckOutcome inner = stress_check(page, bellows_word::kHoopInnerStress, bellows_word::kAllowable, "S2I", "S");
     const CheckOutcome meridional = meridional_rows(page);
     legend(page, {end, inner, meridional}, kStressLegend);
     page.show(destination, "B_MA0089");
@@ -424,30 +309,30 @@ void strength_factor_page(FramePage& page, std::string_view destination, const B
     page.bind("Kg-first").text("W00L36", padded(t.kg_first, 36));
     page.bind("Kg-second").text("W00L36", padded(t.kg_second, 36));
     page.bind("Kg").value("E00L4400", t.kg);
-    shown(page, factor, "E00L4400", {{"Kg-used", bw::kKg}, {"Kf", bw::kKf}, {"etaf", bw::kFormingStrain}});
+    shown(page, factor, "E00L4400", {{"Kg-used", bellows_word::kCsm}, {"Kf", bellows_word::kFormingFactor}, {"etaf", bellows_word::kFormingStrain}});
     page.show(destination, "B_MA0148");
 }
 
 void column_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
     page.bind("Psc-formula").text("W00L45", padded("0.34*Pi*Kb/(N*q)", 45));
-    stress(page.bind("Psc"), "E00A0100", bw::kColumnPressure);
-    const CheckOutcome column = pressure_check(page, bw::kColumnPressure, "Psc");
+    stress(page.bind("Psc"), "E00A0100", bellows_word::kColumnPressure);
+    const CheckOutcome column = pressure_check(page, bellows_word::kColumnPressure, "Psc");
     page.bind("Sy*-formula").text("W00L10", padded(t.yield_formula, 10));
-    stress(page.bind("Sy*"), "E00A0100", bw::kYieldFactored);
+    stress(page.bind("Sy*"), "E00A0100", bellows_word::kYieldFactored);
     legend(page, {column}, kStressLegend);
     page.show(destination, "B_MA0091");
 }
 
 // Deq, teq and Ixx, the equivalent section of the instability checks.
 void equivalent_rows(FramePage& page) {
-    shown(page, length, "E00A8200", {{"Deq", bw::kEquivalentDiameter}, {"teq", bw::kEquivalentThickness}});
-    page.bind("Ixx").value_unit("E00A4400", w(bw::kInertia), "D00L56");
+    shown(page, length, "E00A8200", {{"Deq", bellows_word::kEquivalentDiameter}, {"teq", bellows_word::kEquivalentThickness}});
+    page.bind("Ixx").value_unit("E00A4400", w(bellows_word::kInertia), "D00L56");
 }
 
 void in_plane_page(FramePage& page, std::string_view destination) {
-    stress(page.bind("Psi"), "E00A0100", bw::kInPlanePressure);
-    shown(page, factor, "E00L4400", {{"alpha", bw::kAlpha}, {"delta", bw::kDelta}});
-    const CheckOutcome in_plane = pressure_check(page, bw::kInPlanePressure, "Psi");
+    stress(page.bind("Psi"), "E00A0100", bellows_word::kInPlanePressure);
+    shown(page, factor, "E00L4400", {{"alpha", bellows_word::kAlpha}, {"delta", bellows_word::kDelta}});
+    const CheckOutcome in_plane = pressure_check(page, bellows_word::kInPlanePressure, "Psi");
     equivalent_rows(page);
     legend(page, {in_plane}, kStressLegend);
     page.show(destination, "B_MA0107");
@@ -456,69 +341,69 @@ void in_plane_page(FramePage& page, std::string_view destination) {
 // The fatigue life rows every bellows type shows: factor, fatigue stress,
 // the curve's Ko and So, allowable and required cycles.
 void life_rows(FramePage& page) {
-    factor(page.bind("factor"), "E00L4400", bw::kFatigueFactor);
-    shown(page, stress, "E00A0100", {{"stress", bw::kFatigueStress}, {"Ko", bw::kKo}, {"So", bw::kSo}});
-    shown(page, factor, "E00L0000", {{"Nalw", bw::kAllowableCycles}, {"cycles", bw::kRequiredCycles}});
+    factor(page.bind("factor"), "E00L4400", bellows_word::kFatigueFactor);
+    shown(page, stress, "E00A0100", {{"stress", bellows_word::kFatigueStress}, {"Ko", bellows_word::kFatigueKo}, {"So", bellows_word::kFatigueSo}});
+    shown(page, factor, "E00L0000", {{"Nalw", bellows_word::kAllowableCycles}, {"cycles", bellows_word::kRequiredCycles}});
 }
 
 void unreinforced_fatigue_page(FramePage& page, std::string_view destination) {
-    factor(page.bind("Cf"), "E00L4400", bw::kCf);
-    stress(page.bind("S5"), "E00A0100", bw::kS5);
-    factor(page.bind("Cd"), "E00L4400", bw::kCd);
-    shown(page, stress, "E00A0100", {{"S6", bw::kS6}, {"St", bw::kTotalRange}});
+    factor(page.bind("Cf"), "E00L4400", bellows_word::kCf);
+    stress(page.bind("S5"), "E00A0100", bellows_word::kDisplacementMembrane);
+    factor(page.bind("Cd"), "E00L4400", bellows_word::kCd);
+    shown(page, stress, "E00A0100", {{"S6", bellows_word::kDisplacementBending}, {"St", bellows_word::kTotalRange}});
     life_rows(page);
     page.show(destination, "B_MA0108");
 }
 
 void stiffness_page(FramePage& page, std::string_view destination, std::string_view key) {
-    shown(page, factor, "E00L4400", {{"C1", bw::kC1}, {"C2", bw::kC2}, {"Cf", bw::kCf}});
-    page.bind("Kb").value_unit("E00A0100", w(bw::kStiffness), "D00L37");
+    shown(page, factor, "E00L4400", {{"C1", bellows_word::kC1}, {"C2", bellows_word::kC2}, {"Cf", bellows_word::kCf}});
+    page.bind("Kb").value_unit("E00A0100", w(bellows_word::kLastSpringRate), "D00L37");
     page.show(destination, key);
 }
 
 // --- Reinforced tail (26-7) ----------------------------------------------
 
 void reinforced_stress_page(FramePage& page, std::string_view destination) {
-    page.bind("H").value_unit("E00A0100", w(bw::kPressureForce), "D00L55");
+    page.bind("H").value_unit("E00A0100", w(bellows_word::kPressureForce), "D00L55");
     // R = A Eb / (Ar Er) is a pure ratio: no unit label.
-    factor(page.bind("R"), "E00L3300", bw::kAreaRatio);
+    factor(page.bind("R"), "E00L3300", bellows_word::kAreaRatioCopy);
     // The member area: as given, else as computed from its radius.
-    if (w(bw::kGivenMemberArea) > 0.0f) {
+    if (w(bellows_word::kGivenMemberArea) > 0.0f) {
         page.bind("Ar").dash();
         page.bind("r").dash();
-        area(page.bind("Ar-given"), "E00A3300", bw::kGivenMemberArea);
+        area(page.bind("Ar-given"), "E00A3300", bellows_word::kGivenMemberArea);
     } else {
-        area(page.bind("Ar"), "E00A3300", bw::kMemberArea);
-        length(page.bind("r"), "E00A8100", bw::kMemberRadius);
+        area(page.bind("Ar"), "E00A3300", bellows_word::kMemberSectionArea);
+        length(page.bind("r"), "E00A8100", bellows_word::kMemberRadius);
         page.bind("Ar-given").dash();
     }
     shown(page, factor, "E00L4400",
-          {{"c", bw::kCrConstant}, {"Cr", bw::kCr}, {"Cp", bw::kCp}, {"Cf", bw::kCf}, {"Cd", bw::kCd}});
-    stress(page.bind("S2"), "E00A0100", bw::kS2);
-    const CheckOutcome hoop = stress_check(page, bw::kS2, bw::kAllowable, "S2", "S");
+          {{"c", bellows_word::kHeightConstant}, {"Cr", bellows_word::kHeightFactorCopy}, {"Cp", bellows_word::kCp}, {"Cf", bellows_word::kCf}, {"Cd", bellows_word::kCd}});
+    stress(page.bind("S2"), "E00A0100", bellows_word::kHoopStress);
+    const CheckOutcome hoop = stress_check(page, bellows_word::kHoopStress, bellows_word::kAllowable, "S2", "S");
     const CheckOutcome meridional = meridional_rows(page);
     legend(page, {hoop, meridional}, kStressLegend);
     page.show(destination, "B_MA0124");
 }
 
 void member_page(FramePage& page, std::string_view destination) {
-    stress(page.bind("S2'"), "E00A0100", bw::kMemberStress);
-    factor(page.bind("Cwr"), "E00L0000", bw::kMemberWeld);
-    const float member_limit = w(bw::kMemberWeld) * w(bw::kMemberAllowable);
-    const CheckOutcome member = allowable_check(w(bw::kMemberStress), member_limit);
-    stress(page.bind("S2'"), "E00A0100", bw::kMemberStress);
+    stress(page.bind("S2'"), "E00A0100", bellows_word::kMemberStress);
+    factor(page.bind("Cwr"), "E00L0000", bellows_word::kMemberWeldFactor);
+    const float member_limit = w(bellows_word::kMemberWeldFactor) * w(bellows_word::kMemberAllowable);
+    const CheckOutcome member = allowable_check(w(bellows_word::kMemberStress), member_limit);
+    stress(page.bind("S2'"), "E00A0100", bellows_word::kMemberStress);
     page.bind("S2'-rel").check_relation(member);
     page.bind("CwrSr").value_unit("E00A0100", member_limit, "D00L28");
     page.bind("S2'-mark").check_mark(member);
-    stress(page.bind("Psc"), "E00A0100", bw::kColumnPressure);
-    const CheckOutcome column = pressure_check(page, bw::kColumnPressure, "Psc");
+    stress(page.bind("Psc"), "E00A0100", bellows_word::kColumnPressure);
+    const CheckOutcome column = pressure_check(page, bellows_word::kColumnPressure, "Psc");
     equivalent_rows(page);
     legend(page, {member, column}, kStressLegend);
     page.show(destination, "B_MA0125");
 }
 
 void reinforced_fatigue_page(FramePage& page, std::string_view destination) {
-    shown(page, stress, "E00A0100", {{"S5", bw::kS5}, {"S6", bw::kS6}, {"St", bw::kTotalRange}});
+    shown(page, stress, "E00A0100", {{"S5", bellows_word::kDisplacementMembrane}, {"S6", bellows_word::kDisplacementBending}, {"St", bellows_word::kTotalRange}});
     life_rows(page);
     page.show(destination, "B_MA0126");
 }
@@ -529,72 +414,72 @@ void toroidal_data_page(FramePage& page, std::string_view destination, const Bel
     page.bind("component").text("W00L24", frame_component_name(kJoint));
     page.bind("bellows-material").text("W00L50", t.bellows);
     page.bind("collar-material").text("W00L50", t.collar);
-    stress(page.bind("P"), "E00A1400", bw::kPressure);
+    stress(page.bind("P"), "E00A1400", bellows_word::kPressure);
     shown(page, length, "E00A8100",
-          {{"Db", bw::kInsideDiameter}, {"ts", bw::kShellThickness}, {"Ds", bw::kShellDiameter}, {"q", bw::kPitch},
-           {"Ld", bw::kStressLength}});
-    length(page.bind("t"), "E00A8200", bw::kPly);
-    shown(page, factor, "E00L0000", {{"n", bw::kPlies}, {"N", bw::kConvolutions}});
-    length(page.bind("e"), "E00A8200", bw::kMovement);
-    length(page.bind("r"), "E00A8100", bw::kToroidalRadius);
-    length(page.bind("tc"), "E00A8200", bw::kCollarThickness);
-    length(page.bind("Ltc"), "E00A8100", bw::kCollarSpan);
-    area(page.bind("Ac"), "E00A8200", bw::kCollarArea);
+          {{"Db", bellows_word::kInsideDiameter}, {"ts", bellows_word::kShellThickness}, {"Ds", bellows_word::kShellDiameter}, {"q", bellows_word::kPitch},
+           {"Ld", bellows_word::kStressLength}});
+    length(page.bind("t"), "E00A8200", bellows_word::kStoredPly);
+    shown(page, factor, "E00L0000", {{"n", bellows_word::kPlies}, {"N", bellows_word::kConvolutions}});
+    length(page.bind("e"), "E00A8200", bellows_word::kMovementMagnitude);
+    length(page.bind("r"), "E00A8100", bellows_word::kToroidalRadius);
+    length(page.bind("tc"), "E00A8200", bellows_word::kCollarThickness);
+    length(page.bind("Ltc"), "E00A8100", bellows_word::kToroidalCollarSpan);
+    area(page.bind("Ac"), "E00A8200", bellows_word::kCollarArea);
     temperature_rows(page);
-    shown(page, factor, "E00L8800", {{"factor", bw::kFatigueFactor}, {"nu", bw::kPoisson}});
-    stress(page.bind("Sc"), "E00A0000", bw::kCollarAllowable);
-    length(page.bind("Dc"), "E00A8200", bw::kCollarDiameter);
-    shown(page, stress, "E00A0000", {{"Eo", bw::kRoomModulus}, {"Ec", bw::kCollarModulus}});
-    length(page.bind("Lrt"), "E00A8200", bw::kRingLength);
-    area(page.bind("Art"), "E00A8200", bw::kRingArea);
-    shown(page, length, "E00A8200", {{"Dm", bw::kMeanDiameter}, {"tp", bw::kThinnedPly}});
+    shown(page, factor, "E00L8800", {{"factor", bellows_word::kFatigueFactor}, {"nu", bellows_word::kPoisson}});
+    stress(page.bind("Sc"), "E00A0000", bellows_word::kCollarAllowable);
+    length(page.bind("Dc"), "E00A8200", bellows_word::kCollarDiameter);
+    shown(page, stress, "E00A0000", {{"Eo", bellows_word::kRoomModulus}, {"Ec", bellows_word::kCollarModulus}});
+    length(page.bind("Lrt"), "E00A8200", bellows_word::kRingLength);
+    area(page.bind("Art"), "E00A8200", bellows_word::kRingArea);
+    shown(page, length, "E00A8200", {{"Dm", bellows_word::kMeanDiameter}, {"tp", bellows_word::kThinnedPly}});
     temperature_limit_rows(page);
     page.show(destination, "B_MA0128");
 }
 
 void toroidal_limits_page(FramePage& page, std::string_view destination) {
     shown(page, length, "E00A8200",
-          {{"Lg", bw::kGap}, {"0.75r", bw::kThreeQuarterRadius}, {"1.8sqrtDsts", bw::kTangentLimit}});
+          {{"Lg", bellows_word::kGap}, {"0.75r", bellows_word::kThreeQuarterRadius}, {"1.8sqrtDsts", bellows_word::kTangentLimit}});
     page.show(destination, "B_MA0147");
 }
 
 void toroidal_tangent_page(FramePage& page, std::string_view destination) {
-    stress(page.bind("S1"), "E00A0100", bw::kTangentStress);
-    const CheckOutcome tangent = stress_check(page, bw::kTangentStress, bw::kAllowable, "S1", "S");
-    stress(page.bind("S1'"), "E00A0100", bw::kCollarStress);
-    factor(page.bind("Cwc"), "E00L0000", bw::kCollarWeld);
-    const CheckOutcome collar = stress_check(page, bw::kCollarStress, bw::kCollarLimit, "S1'", "CwcSc");
+    stress(page.bind("S1"), "E00A0100", bellows_word::kTangentStress);
+    const CheckOutcome tangent = stress_check(page, bellows_word::kTangentStress, bellows_word::kAllowable, "S1", "S");
+    stress(page.bind("S1'"), "E00A0100", bellows_word::kCollarStress);
+    factor(page.bind("Cwc"), "E00L0000", bellows_word::kCollarWeldFactor);
+    const CheckOutcome collar = stress_check(page, bellows_word::kCollarStress, bellows_word::kCollarLimit, "S1'", "CwcSc");
     legend(page, {tangent, collar}, kStressLegend);
     page.show(destination, "B_MA0130");
 }
 
 void toroidal_stress_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
-    stress(page.bind("S2"), "E00A0100", bw::kS2);
-    const CheckOutcome hoop = stress_check(page, bw::kS2, bw::kAllowable, "S2", "S");
-    stress(page.bind("S3"), "E00A0100", bw::kS3);
-    const CheckOutcome meridional = stress_check(page, bw::kS3, bw::kAllowable, "S3", "S");
+    stress(page.bind("S2"), "E00A0100", bellows_word::kHoopStress);
+    const CheckOutcome hoop = stress_check(page, bellows_word::kHoopStress, bellows_word::kAllowable, "S2", "S");
+    stress(page.bind("S3"), "E00A0100", bellows_word::kMeridionalMembrane);
+    const CheckOutcome meridional = stress_check(page, bellows_word::kMeridionalMembrane, bellows_word::kAllowable, "S3", "S");
     page.bind("ring-formula").text("W00L27", padded(t.ring_formula, 27));
-    stress(page.bind("ring-stress"), "E00A0100", bw::kRingStress);
-    shown(page, length, "E00A8200", {{"Lrt", bw::kRingLength}, {"Lrt-limit", bw::kRingLimit}});
-    const CheckOutcome ring = stress_check(page, bw::kRingStress, bw::kCollarAllowable, "ring", "Sc");
-    stress(page.bind("Psc"), "E00A0100", bw::kColumnPressure);
-    const CheckOutcome column = pressure_check(page, bw::kColumnPressure, "Psc");
+    stress(page.bind("ring-stress"), "E00A0100", bellows_word::kRingStress);
+    shown(page, length, "E00A8200", {{"Lrt", bellows_word::kRingLength}, {"Lrt-limit", bellows_word::kRingLimit}});
+    const CheckOutcome ring = stress_check(page, bellows_word::kRingStress, bellows_word::kCollarAllowable, "ring", "Sc");
+    stress(page.bind("Psc"), "E00A0100", bellows_word::kColumnPressure);
+    const CheckOutcome column = pressure_check(page, bellows_word::kColumnPressure, "Psc");
     legend(page, {hoop, meridional, ring, column}, kStressLegend);
     page.show(destination, "B_MA0131");
 }
 
 void toroidal_fatigue_page(FramePage& page, std::string_view destination) {
-    shown(page, factor, "E00L4400", {{"abscissa", bw::kToroidalAbscissa}, {"B1", bw::kB1}});
-    stress(page.bind("S5"), "E00A0100", bw::kS5);
-    factor(page.bind("B2"), "E00L4400", bw::kB2);
-    shown(page, stress, "E00A0100", {{"S6", bw::kS6}, {"St", bw::kTotalRange}});
+    shown(page, factor, "E00L4400", {{"abscissa", bellows_word::kToroidalAbscissaCopy}, {"B1", bellows_word::kB1}});
+    stress(page.bind("S5"), "E00A0100", bellows_word::kDisplacementMembrane);
+    factor(page.bind("B2"), "E00L4400", bellows_word::kB2);
+    shown(page, stress, "E00A0100", {{"S6", bellows_word::kDisplacementBending}, {"St", bellows_word::kTotalRange}});
     page.show(destination, "B_MA0132");
 }
 
 void toroidal_life_page(FramePage& page, std::string_view destination) {
     life_rows(page);
-    factor(page.bind("B3"), "E00L4400", bw::kB3);
-    page.bind("Kb").value_unit("E00A0100", w(bw::kStiffness), "D00L37");
+    factor(page.bind("B3"), "E00L4400", bellows_word::kB3);
+    page.bind("Kb").value_unit("E00A0100", w(bellows_word::kLastSpringRate), "D00L37");
     page.show(destination, "B_MA0133");
 }
 
@@ -605,7 +490,7 @@ void u_shaped_pages(std::string_view destination, const BellowsTexts& t) {
     applicability_page(page, destination);
     B_PAGHDR(1, -2);
     convolution_page(page, destination, t);
-    if (t.type == kUnreinforced) {
+    if (t.type == bellows_type::kUnreinforced) {
         tangent_page(page, destination, t, "B_MA0088");
         B_PAGHDR(1, -2);
         unreinforced_stress_page(page, destination);
@@ -650,13 +535,13 @@ void B_BELRPT(std::string_view destination) {
     BellowsTexts t = texts_of_section();
     // An unreinforced bellows has no reinforcing member, whatever the work
     // area held when the section was stored.
-    if (t.type == kUnreinforced) {
+    if (t.type == bellows_type::kUnreinforced) {
         t.member = padded("", kNameWidth);
-        COMPONENT_WORKAREA(bw::kMemberAllowable) = 0.0f;
+        COMPONENT_WORKAREA(bellows_word::kMemberAllowable) = 0.0f;
     }
     B_PAGHDR(1, -2);
-    if (t.type == kUnreinforced || t.type == kReinforced)
+    if (t.type == bellows_type::kUnreinforced || t.type == bellows_type::kReinforced)
         u_shaped_pages(destination, t);
-    else if (t.type == kToroidal)
+    else if (t.type == bellows_type::kToroidal)
         toroidal_pages(destination, t);
 }

@@ -228,9 +228,9 @@ void load_case_page(FramePage& page, std::string_view destination, const Conditi
         page.bind("Wtp-temp").value("F00L2200", TS_DIFFEXP(79 + s));
         for (int i = 0; i < 3; ++i) page.dash();
         for (int word : {95, 87, 103}) page.value("F00L2200", TS_DIFFEXP(word + s));
-        page.bind("Dexp").value("F00L4400", TS_DIFFEXP(67));
+        page.bind("Dexp").value("F00L4400", TS_DIFFEXP(tsdx::kDifferentialExpansionFirst));
         for (int i = 0; i < 3; ++i) page.dash();
-        for (int word : {69, 68, 70}) page.value("F00L4400", TS_DIFFEXP(word));
+        for (int op : {3, 2, 4}) page.value("F00L4400", TS_DIFFEXP(tsdx::kDifferentialExpansionFirst - 1 + op));
     }
     row(page, "N", "F00L2200", 119);
     row(page, "W", "F00L2200", 36);

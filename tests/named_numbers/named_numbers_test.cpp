@@ -19,7 +19,9 @@
 // digits (`COMPONENT_RECORD(99)`), which the record's header names; and on a
 // message number kept in a file's own constant (`constexpr std::int64_t
 // kMsgRingEdge = 624;` passed to B_MESSAG or its helper), outside the files
-// still listed as keeping them. tools/name_message_numbers.py, tools/name_loop_codes.py,
+// still listed as keeping them; and on a run or settings word read by bare
+// digits (`RUN_CONTROL(193)`, a file's `setting(98)`), which common/run_control.h
+// names. tools/name_message_numbers.py, tools/name_loop_codes.py,
 // tools/name_input_items.py, tools/name_record_words.py and
 // tools/name_slots.py put the names in place.
 
@@ -743,7 +745,10 @@ const std::vector<NamedAccessor>& named_accessors() {
         {"check", {"supports/lug_stresses.cpp"}},
         {"W", {"checks/nozzle_orientations.cpp"}},
         {"R", {"pressure_parts/kettle_shell.cpp"}},
-        {"COMPONENT_WORKAREA", {"pressure_parts/kettle_shell.cpp", "nozzles/wrc/wrc_run.cpp", "expansion_joints/axial_nozzle.cpp"}},
+        {"COMPONENT_WORKAREA", {"pressure_parts/kettle_shell.cpp", "nozzles/wrc/wrc_run.cpp", "expansion_joints/axial_nozzle.cpp",
+                                "report_sections/nozzles_supports/nozzle_local_stress_pages.cpp"}},
+        {"TS_DIFFEXP", {"report_sections/tubesheet_section/thick_joint_report.cpp"}},
+        {"RUN_CONTROL|setting", {}},
     };
     return accessors;
 }
@@ -774,7 +779,7 @@ TEST(NamedNumbers, NoBareWordOfANamedAccessor) {
                       << "tubesheets/tema/german_code_parameters.h, nozzles/pressure_area.h, common/design_condition.h, "
                       << "common/saddle_geometry.h, common/lifting_lug_record.h, common/support_ring_record.h, "
                       << "common/floating_head_blocks.h, common/ring_results.h, common/lug_record.h, "
-                      << "expansion_joints/bellows_stresses.h)";
+                      << "expansion_joints/bellows_stresses.h; run and settings words in common/run_control.h)";
 }
 
 // The check itself: on the real table, digits through each accessor in a
@@ -807,7 +812,9 @@ TEST(NamedNumbers, BareWordsOfNamedAccessorsAreFound) {
          "void t() { r = T(26) + T(trl::kOutsideDiameter) + TT(4); FLANGE_INPUT(2) = r; }\n"},
         {"report_sections/nozzles_supports/support_ring_pages.cpp",
          "void s(const RingRecord& r) { x = r(srr::kWeight) + r(25) + bar(3) + r.items[4]; }\n"},
-        {"pressure_parts/kettle_junction.cpp", "void k() { x = P(3) + word(4) + rec(5) + host(6) + r(7); }\n"}};
+        {"pressure_parts/kettle_junction.cpp", "void k() { x = P(3) + word(4) + rec(5) + host(6) + r(7); }\n"},
+        {"flanges/flange_engine.cpp",
+         "void f(int k) { x = RUN_CONTROL(193) + RUN_CONTROL(rc::kHubFactor) + RUN_CONTROL(100 + k) + setting(98); }\n"}};
     EXPECT_EQ(bare_accessor_words(sources, named_accessors()),
               (std::vector<std::string>{"tubesheets/tema/german_code_tubesheet.cpp:2: P(1",
                                         "tubesheets/tema/german_code_tubesheet.cpp:2: FLANGE_INPUT( 40",
@@ -825,7 +832,9 @@ TEST(NamedNumbers, BareWordsOfNamedAccessorsAreFound) {
                                         "tubesheets/drivers/fixed_tubesheet_driver.cpp:2: area(1",
                                         "tubesheets/asme/uhx_fixed_stresses.cpp:1: fail(7",
                                         "tubesheets/asme/uhx_fixed_stresses.cpp:1: UHX_RESULT(15",
-                                        "report_sections/nozzles_supports/support_ring_pages.cpp:1: r(25"}));
+                                        "report_sections/nozzles_supports/support_ring_pages.cpp:1: r(25",
+                                        "flanges/flange_engine.cpp:1: RUN_CONTROL(193",
+                                        "flanges/flange_engine.cpp:1: setting(98"}));
 }
 
 }  // namespace

@@ -332,9 +332,9 @@ TEST(FixedDiv1ClosingFirst, ConditionsPage) {
         RAW_INPUT(156) = c.item156;
         ZARR31(slot::kSideExtra) = 160.0f;
         ZARR31(slot::kTubesheetShellSide) = 240.0f;
-        TS_METAL_TEMP(tmt::kItem167) = 320.0f;
-        TS_METAL_TEMP(tmt::kItem168) = 350.0f;
-        TS_METAL_TEMP(tmt::kItem170) = 410.0f;
+        TS_METAL_TEMP(tmt::kShellInletTemp) = 320.0f;
+        TS_METAL_TEMP(tmt::kTubeInletTemp) = 350.0f;
+        TS_METAL_TEMP(tmt::kTubeOutletTemp) = 410.0f;
         ClosingFixture::conditions(7, 150, 300, 0, 70);
         ClosingFixture::conditions(8, 150, 300, 250, 400);
         ClosingFixture::conditions(10, 0, 0, 0, 120);

@@ -357,7 +357,7 @@ TEST(FixedDiv1DataPages, BothConditionsPageAndShownDiameter) {
                       {uxr::kShellThkInput, 0.25f}, {uxr::kShellThkUncorroded, 0.375f},
                       {uxr::kChannelThkInput, 0.3125f}, {uxr::kChannelThkUncorroded, 0.375f},
                       {uxr::kHReqCorroded, 1.3125f}, {uxr::kHReqUncorroded, 1.25f}, {uxr::kHCorroded, 1.5f},
-                      {uxr::kHUncorroded, 1.6875f}, {uxr::kFlangeWord56, 31.5f}, {uxr::kBoltCircle, 29.5f}};
+                      {uxr::kHUncorroded, 1.6875f}, {uxr::kTubesheetOutside, 31.5f}, {uxr::kBoltCircle, 29.5f}};
     const Strings us_fields = {"1.5 in",    "1.625 in",  "0.125 in",  "0.0625 in", "0.0625 in", "0.125 in",
                                "23.25 in",  "23.0 in",   "23.125 in", "23.0 in",   "0.25 in",   "0.375 in",
                                "-",         "-",         "0.3125 in", "0.375 in",  "1.3125 in", "1.25 in",
@@ -402,7 +402,7 @@ TEST(FixedDiv1DataPages, DimensionPagesSi) {
     const Words words = {{uxr::kH, 38.1f},          {uxr::kShellCa, 3.0f},       {uxr::kChannelCa, 1.5f},
                          {uxr::kShellSideCa, 1.5f},  {uxr::kTubeSideCa, 3.0f},     {uxr::kDs, 590.6f},
                          {uxr::kDc, 587.4f},         {uxr::kShellThkMain, 9.53f},  {uxr::kChannelThk, 7.94f},
-                         {uxr::kBandThk, 12.7f},     {uxr::kFlangeWord56, 800.1f}, {uxr::kDsCorroded, 596.6f},
+                         {uxr::kBandThk, 12.7f},     {uxr::kTubesheetOutside, 800.1f}, {uxr::kDsCorroded, 596.6f},
                          {uxr::kBandThkNet, 12.7f},  {uxr::kBandThkGiven, 15.7f}};
     {
         DataFixture f(2);

@@ -102,7 +102,7 @@ Words unit_words(const UnitCase& u) {
             {uxr::kMuStar, 0.292403f},    {uxr::kEStarRatio, 0.30f},      {uxr::kNuStar, 0.35f},
             {uxr::kEStar, u.e_star},      {uxr::kNt, 520.0f},             {uxr::kEtCase, u.e},
             {uxr::kTubeWall, 0.065f * l}, {uxr::kTubeOd, 0.75f * l},      {uxr::kAo, 11.375f * l},
-            {uxr::kShellLengthCopy, 189.0f * l}, {uxr::kXa, 4.26116f},   {uxr::kFlangeWord56, 26.0f * l},
+            {uxr::kShellLengthCopy, 189.0f * l}, {uxr::kXa, 4.26116f},   {uxr::kTubesheetOutside, 26.0f * l},
             {uxr::kDo, 22.75f * l},       {uxr::kKRatio, 1.142857f},      {uxr::kLambdaS, u.lambda_s},
             {uxr::kLambdaC, u.lambda_c},  {uxr::kTubesheetModulus, u.e},  {uxr::kF, 1.66241f},
             {uxr::kAlphaT, u.alpha},      {uxr::kGcCopy, 25.0f * l},      {uxr::kBoltCircle, 27.0f * l},

@@ -223,7 +223,7 @@ void entry(float code) {
     w.thermal_option = RAW_INPUT(in::kRadialThermalOption);
 
     // Fluid temperatures.
-    for (int i = 0; i < 4; ++i) TS_METAL_TEMP(tmt::kItem167 + i) = RAW_INPUT(167 + i);
+    for (int i = 0; i < 4; ++i) TS_METAL_TEMP(tmt::kShellInletTemp + i) = RAW_INPUT(in::kShellInletTemperature + i);
     w.shell_fluid_mean = (RAW_INPUT(in::kShellInletTemperature) + RAW_INPUT(in::kShellOutletTemperature)) / 2.0f;
     w.tube_fluid_mean = (RAW_INPUT(in::kTubeSideInletTemperature) + RAW_INPUT(in::kTubeSideOutletTemperature)) / 2.0f;
 

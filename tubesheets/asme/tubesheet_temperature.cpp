@@ -110,8 +110,8 @@ void B_TSPREP(const float& thickness, float& expansion_temperature, float& mean_
     }
     mean_temperature = (ts + tt) / 2.0f;
 
-    TS_METAL_TEMP(tmt::kSlot129Temperature) = ZTYP(slot::kTubesheetShellSide);
-    TS_METAL_TEMP(tmt::kTubeDimg) = ZDIMG(comp::kTubes);
+    TS_METAL_TEMP(tmt::kTubesheetDesignTemp) = ZTYP(slot::kTubesheetShellSide);
+    TS_METAL_TEMP(tmt::kTubesOwnTemp) = ZDIMG(comp::kTubes);
     TS_METAL_TEMP(tmt::kShellDesignTemp) = ZNO(slot::kShellSide);
     TS_METAL_TEMP(tmt::kTubeDesignTemp) = ZNO(slot::kTubeSide);
     TS_METAL_TEMP(tmt::kShellFurtherTemp) = ZDIMD(slot::kShellSide);
@@ -141,10 +141,10 @@ void B_TSPREP(const float& thickness, float& expansion_temperature, float& mean_
     TS_METAL_TEMP(tmt::kT2) = t2;
     TS_METAL_TEMP(tmt::kMaxT1T2) = std::fmax(t1, t2);
     TS_METAL_TEMP(tmt::kFinMeanTemp) = fin_mean;
-    TS_METAL_TEMP(tmt::kItem167) = RAW_INPUT(in::kShellInletTemperature);
-    TS_METAL_TEMP(tmt::kItem168) = RAW_INPUT(in::kTubeSideInletTemperature);
-    TS_METAL_TEMP(tmt::kItem169) = RAW_INPUT(in::kShellOutletTemperature);
-    TS_METAL_TEMP(tmt::kItem170) = RAW_INPUT(in::kTubeSideOutletTemperature);
+    TS_METAL_TEMP(tmt::kShellInletTemp) = RAW_INPUT(in::kShellInletTemperature);
+    TS_METAL_TEMP(tmt::kTubeInletTemp) = RAW_INPUT(in::kTubeSideInletTemperature);
+    TS_METAL_TEMP(tmt::kShellOutletTemp) = RAW_INPUT(in::kShellOutletTemperature);
+    TS_METAL_TEMP(tmt::kTubeOutletTemp) = RAW_INPUT(in::kTubeSideOutletTemperature);
     TS_METAL_TEMP(tmt::kT3) = t3;
     TS_METAL_TEMP(tmt::kT4) = t4;
     TS_METAL_TEMP(tmt::kMaxT3T4) = expansion_temperature;

@@ -391,7 +391,7 @@ void uhx_case_plate_constants(const UhxFixedArgs& a) {
                              (e_star * length * h * h * h),
                          0.25);
     rec(uxr::kXa) = static_cast<float>(g_case.xa);
-    const double k_ratio = static_cast<double>(rec(uxr::kFlangeWord56)) / rec(uxr::kDo);
+    const double k_ratio = static_cast<double>(rec(uxr::kTubesheetOutside)) / rec(uxr::kDo);
     rec(uxr::kKRatio) = static_cast<float>(k_ratio);
     const double f = (1.0 - ns) / e_star * (rec(uxr::kLambdaS) + rec(uxr::kLambdaC) + e * std::log(k_ratio));
     rec(uxr::kF) = static_cast<float>(f);

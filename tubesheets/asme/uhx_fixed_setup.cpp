@@ -233,7 +233,7 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     w.item1658 = RAW_INPUT(in::kTubeSideUserPressure) * w.p_factor;
     ZARR31(slot::kSideExtra) = w.item1657;
     ZARR31(slot::kTubesheetShellSide) = w.item1658;
-    for (int i = 0; i < 4; ++i) TS_METAL_TEMP(tmt::kItem167 + i) = RAW_INPUT(167 + i);
+    for (int i = 0; i < 4; ++i) TS_METAL_TEMP(tmt::kShellInletTemp + i) = RAW_INPUT(in::kShellInletTemperature + i);
     w.ncase = kUhxCases;
     w.nbase = 4;
     w.ps0 = SS_DIFFERENTIAL_PRESSURE();
@@ -386,7 +386,7 @@ void uhx_restart_setup(const UhxFixedArgs& a) {
     TS_METAL_TEMP_DATA.temperature_used = td;
     rec(uxr::kTPrime) = RAW_INPUT(in::kTubesheetExpansionTemperature) != 0.0f ? RAW_INPUT(in::kTubesheetExpansionTemperature) : ZTYP(slot::kTubesheetTubeSide);
 
-    rec(uxr::kFlangeWord56) = FLANGE_INPUT(front() ? tfl::kFrontOutside : tfl::kRearOutside);
+    rec(uxr::kTubesheetOutside) = FLANGE_INPUT(front() ? tfl::kFrontOutside : tfl::kRearOutside);
     w.pi = kPi;
 }
 

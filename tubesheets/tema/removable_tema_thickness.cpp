@@ -9,7 +9,6 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/flange_input.h"
-#include "common/flange_record.h"
 #include "common/removable_tubesheet_section.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -32,10 +31,6 @@ constexpr int kTrials = 1751;  // trials of the extension ratio r
 
 float T(int word) { return FLANGE_INPUT(word); }
 float& rec(int word) { return COMPONENT_RECORD(word); }
-// Words of the extension search that common/removable_tubesheet_section.h
-// does not name yet, by record and word.
-float& r1(int w) { return COMPONENT_RECORD(frec::at(1, w)); }
-float& r2(int w) { return COMPONENT_RECORD(frec::at(2, w)); }
 
 float look(std::int64_t kind, float material, float temperature, float thickness) {
     B_MATPRP(kind, material, temperature, thickness, thickness);
@@ -67,15 +62,15 @@ float extension_search(int side, int c, float P, float F, float G, float eta, fl
         const float te = 1.38f * std::sqrt(x);
         if (!(tb > 0.0f) || std::fabs(r - te / tb) > 0.001f) continue;
         rec((side == 1 ? rts::kTubeBendingNew : rts::kShellBendingNew) + c - 1) = tb;
-        r1((side == 1 ? 25 : 33) + c - 1) = te;
+        rec((side == 1 ? rts::kTubeExtensionNew : rts::kShellExtensionNew) + c - 1) = te;
         if (te > rec(rts::kExtensionThickness)) {
-            r2(6) = tb;
-            r1(84) = P;
-            r1(78) = mp;
+            rec(rts::kExtensionBending) = tb;
+            rec(rts::kExtensionPressure) = P;
+            rec(rts::kExtensionMp) = mp;
             rec(rts::kExtensionGasket) = G;
             ZARR27(comp::kFrontTubesheet) = G;
-            r1(79) = h;
-            r2(17) = te / tb;
+            rec(rts::kExtensionLever) = h;
+            rec(rts::kExtensionRatio) = te / tb;
             rec(rts::kExtensionThickness) = rec(rts::kFlangeExtension) = te;
         }
         return te;
