@@ -26,7 +26,7 @@
 #include "exchange/collector_support.h"
 #include "exchange/tubesheet_collectors.h"
 #include "exchange/tubesheet_summary_page.h"
-#include "report/form_pages.h"
+#include "report/form_binding.h"
 #include "report/line_composer.h"
 
 namespace {
@@ -111,9 +111,15 @@ bool joint_added_by_the_run() {
     return recorded(comp::kFrontTubesheet, kThicknessLimitNote) || recorded(comp::kRearTubesheet, kThicknessLimitNote);
 }
 
-// The page's stream: the first field starts it (control "5").
+// The page's stream: the first field starts it (control "5"); each field
+// under the name of the form field it fills (bind), the page shown in the
+// order of the form's marks.
 class Stream {
 public:
+    Stream& bind(std::string_view name) {
+        bindings_.bind(name, started_);
+        return *this;
+    }
     void value(std::string_view code, LineValue v) { compose_line(kStreamUnit, control(), {{PAGE_STREAM, 0}, {code, v}}); }
     // A length and its unit label as one field ("23.25 in").
     void value_unit(std::string_view code, LineValue v, std::string_view label) {
@@ -124,7 +130,7 @@ public:
     void text(std::string_view code, std::string_view text) {
         compose_line(kStreamUnit, control(), {{PAGE_STREAM, 0}, {code, 0}, {text, 0}});
     }
-    void show(std::string_view key) { B_FORM("DO ", key, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY); }
+    void show(std::string_view key) { bindings_.show("DO ", key, started_); }
 
 private:
     const char* control() {
@@ -133,10 +139,21 @@ private:
         return c;
     }
     bool started_ = false;
+    StreamBindings bindings_;
 };
+
+// Section words shown as lengths, each under its name.
+struct NamedWord {
+    std::string_view name;
+    int word;
+};
+void lengths(Stream& page, std::initializer_list<NamedWord> words) {
+    for (const NamedWord& w : words) page.bind(w.name).length(section_word(w.word));
+}
 
 // The line under the title: why a joint stands in a unit whose input has none.
 void origin_line(Stream& page) {
+    page.bind("origin");
     if (joint_added_by_the_run())
         page.text("W00L76", "Added by the run: the analysis without a joint reached its thickness limit.");
     else
@@ -168,15 +185,19 @@ Joint joint_of_the_run() {
 void german_code_page() {
     read_section(kGermanSection);
     Stream page;
-    page.value("D00L01", 0);
-    for (int word : {kGermanDiameter, kGermanWidth, kGermanHeight, kGermanWall, kGermanLength})
-        page.value("F00L2200", section_word(word));
-    page.value("E00L0000", section_word(kGermanConvolutions));
+    page.bind("unit").value("D00L01", 0);
+    for (const NamedWord& w : {NamedWord{"D", kGermanDiameter}, NamedWord{"w", kGermanWidth},
+                               NamedWord{"r", kGermanHeight}, NamedWord{"t", kGermanWall},
+                               NamedWord{"L", kGermanLength}})
+        page.bind(w.name).value("F00L2200", section_word(w.word));
+    page.bind("Nc").value("E00L0000", section_word(kGermanConvolutions));
     bool charted = false;
     for (int word = kGermanC1; word <= kGermanC3; ++word) charted = charted || section_word(word) != 0.0f;
+    page.bind("note");
     if (charted) page.text("W00L01", " ");
     else page.text("W00L76", "Default geometry, not checked: no joint chart values (message 2017).");
     // Two fields of the host's form that the engine does not fill.
+    page.bind("host");
     page.value("I00L", 0);
     page.value("I00L", 0);
     page.show("B_DN0093");
@@ -187,23 +208,25 @@ void bellows_page() {
     Stream page;
     origin_line(page);
     const std::int64_t type = whole(section_word(kBellowsType));
-    page.text("W00L24", type == 6 ? "toroidal" : type == 4 ? "reinforced U-shaped" : "unreinforced U-shaped");
+    page.bind("kind").text("W00L24", type == 6   ? "toroidal"
+                                     : type == 4 ? "reinforced U-shaped"
+                                                 : "unreinforced U-shaped");
     // Diameter, height, pitch and length to the bellows pages' precision
     // (E00A8100), the ply to theirs of thin walls (E00A8200).
-    page.length(section_word(kBellowsInsideDiameter), kBellowsCode);
+    page.bind("Db").length(section_word(kBellowsInsideDiameter), kBellowsCode);
     // A toroidal bellows is given by its torus radius, as its pages show it.
     if (type == 6) {
-        page.text("W00L51", "Torus mean radius .......................... r");
-        page.length(section_word(kTorusRadius));
+        page.bind("w-label").text("W00L51", "Torus mean radius .......................... r");
+        page.bind("w").length(section_word(kTorusRadius));
     } else {
-        page.text("W00L51", "Convolution height ......................... w");
-        page.length(section_word(kBellowsHeight), kBellowsCode);
+        page.bind("w-label").text("W00L51", "Convolution height ......................... w");
+        page.bind("w").length(section_word(kBellowsHeight), kBellowsCode);
     }
-    page.length(section_word(kBellowsPitch), kBellowsCode);
-    page.length(section_word(kBellowsPly));
-    page.value("E00L0000", section_word(kBellowsPlies));
-    page.value("E00L0000", section_word(kBellowsConvolutions));
-    page.length(section_word(kBellowsLength), kBellowsCode);
+    page.bind("q").length(section_word(kBellowsPitch), kBellowsCode);
+    page.bind("t").length(section_word(kBellowsPly));
+    page.bind("n").value("E00L0000", section_word(kBellowsPlies));
+    page.bind("N").value("E00L0000", section_word(kBellowsConvolutions));
+    page.bind("length").length(section_word(kBellowsLength), kBellowsCode);
     page.show("B_DN0090");
 }
 
@@ -214,17 +237,17 @@ void thick_joint_page() {
     if (corroded) read_section(kCorrodedJointSection);
     Stream page;
     origin_line(page);
-    page.text("W00L24", flanged_only_joint() ? "flanged-only" : "flanged-and-flued");
-    page.text("W00L24", corroded ? "corroded" : "as designed");
-    page.length(section_word(kThickDiameter));
-    page.length(corroded ? section_word(kThickOuterDiameterCorroded) : section_word(kThickOuterDiameter));
-    page.length(corroded ? ZARR18(kCorrodedThicknesses) : section_word(kThickWall));
-    page.length(corroded ? ZARR19(kCorrodedThicknesses) : section_word(kThickOuterWall));
-    for (int word : {kThickInnerKnuckle, kThickOuterKnuckle, kThickInnerFlange, kThickOuterFlange})
-        page.length(section_word(word));
-    page.value("E00L0000", section_word(kThickElements));
+    page.bind("kind").text("W00L24", flanged_only_joint() ? "flanged-only" : "flanged-and-flued");
+    page.bind("condition").text("W00L24", corroded ? "corroded" : "as designed");
+    page.bind("Dj").length(section_word(kThickDiameter));
+    page.bind("Dio").length(corroded ? section_word(kThickOuterDiameterCorroded) : section_word(kThickOuterDiameter));
+    page.bind("t").length(corroded ? ZARR18(kCorrodedThicknesses) : section_word(kThickWall));
+    page.bind("to").length(corroded ? ZARR19(kCorrodedThicknesses) : section_word(kThickOuterWall));
+    lengths(page, {{"ri", kThickInnerKnuckle}, {"ro", kThickOuterKnuckle}, {"li", kThickInnerFlange},
+                   {"lo", kThickOuterFlange}});
+    page.bind("n").value("E00L0000", section_word(kThickElements));
     const float taken = corroded ? ZDIMF(kJointComponent) : ZDIME(kJointComponent);
-    page.value_unit("E00A0000", taken > 0.0f ? taken : section_word(kThickSpringRate), "D00L37");
+    page.bind("Kj").value_unit("E00A0000", taken > 0.0f ? taken : section_word(kThickSpringRate), "D00L37");
     page.show("B_DN0091");
 }
 
@@ -234,21 +257,21 @@ void thick_joint_page() {
 void flexible_shell_page() {
     Stream page;
     origin_line(page);
-    page.text("W00L24", flanged_only_joint() ? "flanged-only" : "flanged-and-flued");
-    for (int word : {kThickOuterDiameter, kThickWall, kThickOuterWall, kThickInnerKnuckle, kThickOuterKnuckle,
-                     kThickInnerFlange, kThickOuterFlange})
-        page.length(section_word(word));
+    page.bind("kind").text("W00L24", flanged_only_joint() ? "flanged-only" : "flanged-and-flued");
+    lengths(page, {{"D", kThickOuterDiameter}, {"tj", kThickWall}, {"to", kThickOuterWall},
+                   {"ri", kThickInnerKnuckle}, {"ro", kThickOuterKnuckle}, {"li", kThickInnerFlange},
+                   {"lo", kThickOuterFlange}});
     const bool corroded = analysed_corroded();
     const float element = corroded ? ZARR18(kJointRecord) : ZARR17(kJointRecord);
     const float design = corroded ? ZDIMF(kJointComponent) : ZDIME(kJointComponent);
-    page.value_unit("E00A0000", element > 0.0f ? element : design, "D00L37");
+    page.bind("KJ").value_unit("E00A0000", element > 0.0f ? element : design, "D00L37");
     page.show("B_DN0089");
 }
 
 // No joint (B_DN0092): one line.
 void no_joint_page() {
     Stream page;
-    page.text("W00L78", EXCHANGER_TYPE() == static_cast<float>(exch::kFixed)
+    page.bind("text").text("W00L78", EXCHANGER_TYPE() == static_cast<float>(exch::kFixed)
                             ? "No shell expansion joint: the tubesheet analysis takes the shell without one."
                             : "No shell expansion joint: the tubesheets are not fixed to the shell.");
     page.show("B_DN0092");

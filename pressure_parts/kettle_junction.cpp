@@ -1,6 +1,7 @@
 #include "pressure_parts/kettle_junction.h"
 
 #include <cmath>
+#include <string>
 
 #include "common/component_master.h"
 #include "common/pressure_units.h"
@@ -214,49 +215,60 @@ void calculate() {
         }
 }
 
+// The names a forces page of the cylinder side and of the cone side gives
+// the rows that differ between them.
+struct ForcesNames {
+    const char* beta;
+    const char* moment;
+    const char* shear;
+    const char* meridional;
+    const char* hoop;
+};
+constexpr ForcesNames kCylinderForces{"beta", "M", "Q", "N_s", "N_theta"};
+constexpr ForcesNames kConeForces{"beta_c", "M_c", "Q_c", "N_c", "N_theta_c"};
+
 // The stream of a page of one end, side and case: the forces and moments.
 void forces_page(KettlePage& page, int i, int end, int which) {
     KettleJunctionState& s = KETTLE_JUNCTION_STATE;
     const JunctionSide& a = s.side(i, end, which, 1);
     const JunctionSide& b = s.side(i, end, which, 2);
     const bool large = end == kj::kLarge;
-    auto pair = [&](float v1, float v2) {
+    const bool cylinder = which == kj::kCylinder;
+    const ForcesNames& names = cylinder ? kCylinderForces : kConeForces;
+    // A row's value (or pair of values) and its unit labels, each under its
+    // name; a per-length moment's unit is two labels ("N*m/mm").
+    auto unit = [&](const std::string& name, bool per_length_moment, const char* label = "D00L37") {
+        page.bind(name + "-unit");
+        if (per_length_moment) {
+            page.unit("D00L32");
+            page.unit("D00L01");
+        } else {
+            page.unit(label);
+        }
+    };
+    auto single = [&](const std::string& name, float v, bool per_length_moment, const char* label = "D00L37") {
+        page.bind(name).value("E00L3300", v);
+        unit(name, per_length_moment, label);
+    };
+    auto pair = [&](const std::string& name, float v1, float v2, bool per_length_moment = false) {
+        page.bind(name);
         page.value("E00L2200", v1);
         page.value("E00L2200", v2);
+        unit(name, per_length_moment);
     };
-    auto per_length_moment = [&] {
-        page.unit("D00L32");
-        page.unit("D00L01");
-    };
-    if (which == kj::kCylinder) page.value_unit("E00A1200", s.P(i), "D00L48");
-    page.value("E00L3300", a.pressure_moment);
-    per_length_moment();
-    if (which == kj::kCylinder) {
-        page.value("E00L3300", a.pressure_shear);
-        page.unit("D00L37");
-    } else {
-        page.value("E00L3300", a.cone_radius);
-        page.unit("D00L01");
-    }
-    page.value("E00L3300", a.beta);
-    page.unit("D00L01");
-    page.value("E00L3300", a.bending_factor);
-    pair(large ? s.f_L(1) : s.f_s(1), large ? s.f_L(2) : s.f_s(2));
-    page.unit("D00L37");
-    pair(a.line_moment, b.line_moment);
-    per_length_moment();
-    pair(a.moment, b.moment);
-    per_length_moment();
-    if (which == kj::kCylinder) {
-        pair(a.line_shear, b.line_shear);
-        page.unit("D00L37");
-    }
-    pair(a.shear, b.shear);
-    page.unit("D00L37");
-    pair(a.meridional, b.meridional);
-    page.unit("D00L37");
-    pair(a.hoop, b.hoop);
-    page.unit("D00L37");
+    if (cylinder) page.bind("P").value_unit("E00A1200", s.P(i), "D00L48");
+    single("M_P", a.pressure_moment, true);
+    if (cylinder) single("Q_P", a.pressure_shear, false);
+    else single("R_c", a.cone_radius, false, "D00L01");
+    single(names.beta, a.beta, false, "D00L01");
+    page.bind("K_pc").value("E00L3300", a.bending_factor);
+    pair("f_j", large ? s.f_L(1) : s.f_s(1), large ? s.f_L(2) : s.f_s(2));
+    pair("M_X", a.line_moment, b.line_moment, true);
+    pair(names.moment, a.moment, b.moment, true);
+    if (cylinder) pair("Q_X", a.line_shear, b.line_shear);
+    pair(names.shear, a.shear, b.shear);
+    pair(names.meridional, a.meridional, b.meridional);
+    pair(names.hoop, a.hoop, b.hoop);
 }
 
 // The stresses of one end, side and case beside their limits.
@@ -265,72 +277,85 @@ void stress_page(KettlePage& page, int i, int end, int which) {
     const JunctionSide& a = s.side(i, end, which, 1);
     const JunctionSide& b = s.side(i, end, which, 2);
     const float S = which == kj::kCylinder ? s.S_shell : s.S_cone;
-    page.unit("D00L48");
-    auto row = [&](float v1, float v2) {
+    page.bind("unit").unit("D00L48");
+    auto row = [&](const std::string& name, float v1, float v2) {
+        page.bind(name);
         page.value("E00L0200", v1);
         page.value("E00L0200", v2);
     };
-    auto limit = [&](float v) { page.value("E00L0200", v); };
+    auto limit = [&](const std::string& name, float v) { page.bind(name + "-allow").value("E00L0200", v); };
     // One direction's stresses: membrane (against 1.5 S), bending, and
-    // membrane plus and minus bending (against 3 S).
+    // membrane plus and minus bending (against 3 S), under the names of the
+    // direction's rows.
     using Stress = float JunctionSide::*;
-    auto direction = [&](Stress membrane, Stress bending, Stress plus, Stress minus) {
-        row(a.*membrane, b.*membrane);
-        limit(1.5f * S);
-        row(a.*bending, b.*bending);
-        row(a.*plus, b.*plus);
-        limit(3.0f * S);
-        row(a.*minus, b.*minus);
-        limit(3.0f * S);
+    struct Rows {
+        const char* membrane;
+        const char* bending;
+        const char* plus;
+        const char* minus;
     };
-    direction(&JunctionSide::sm, &JunctionSide::sb, &JunctionSide::sm_plus, &JunctionSide::sm_minus);
-    direction(&JunctionSide::tm, &JunctionSide::tb, &JunctionSide::tm_plus, &JunctionSide::tm_minus);
+    auto direction = [&](const Rows& rows, Stress membrane, Stress bending, Stress plus, Stress minus) {
+        row(rows.membrane, a.*membrane, b.*membrane);
+        limit(rows.membrane, 1.5f * S);
+        row(rows.bending, a.*bending, b.*bending);
+        row(rows.plus, a.*plus, b.*plus);
+        limit(rows.plus, 3.0f * S);
+        row(rows.minus, a.*minus, b.*minus);
+        limit(rows.minus, 3.0f * S);
+    };
+    direction({"sigma_sm", "sigma_sb", "sm+sb", "sm-sb"}, &JunctionSide::sm, &JunctionSide::sb,
+              &JunctionSide::sm_plus, &JunctionSide::sm_minus);
+    direction({"sigma_thm", "sigma_thb", "thm+thb", "thm-thb"}, &JunctionSide::tm, &JunctionSide::tb,
+              &JunctionSide::tm_plus, &JunctionSide::tm_minus);
 }
 
 // The interpolated constants of one end, row by row.
 void constants_page(KettlePage& page, int end) {
+    static constexpr const char* kColumns[] = {"k_MP", "k_QP", "k_MX", "k_QX"};
     for (int r = 1; r <= 11; ++r) {
-        page.value("E00L0000", static_cast<float>(r));
+        page.bind("r").value("E00L0000", static_cast<float>(r));
         for (int c = kj::kMP; c <= kj::kQX; ++c)
-            page.value("E00L4400", KETTLE_JUNCTION_STATE.constants(r, kj::column(end, c)));
+            page.bind(kColumns[c - kj::kMP]).value("E00L4400", KETTLE_JUNCTION_STATE.constants(r, kj::column(end, c)));
     }
 }
 
 // An end's loads at the junction: the axial force, the radius, the moment
-// and the two line forces.
-void end_loads(KettlePage& page, float F, float R, float M, float f1, float f2) {
-    page.value_unit("E00A0200", F, "D00L55");
-    page.value_unit("E00A8100", R, "D00L01");
-    page.value_unit("E00A0200", M, "D00L32");
-    page.value_unit("E00A2200", f1, "D00L37");
-    page.value_unit("E00A2200", f2, "D00L37");
+// and the two line forces, named with the end's subscript ("L", "s").
+void end_loads(KettlePage& page, const std::string& x, float F, float R, float M, float f1, float f2) {
+    page.bind("F_" + x).value_unit("E00A0200", F, "D00L55");
+    page.bind("R_" + x).value_unit("E00A8100", R, "D00L01");
+    page.bind("M_" + x).value_unit("E00A0200", M, "D00L32");
+    page.bind("f_" + x + ",1").value_unit("E00A2200", f1, "D00L37");
+    page.bind("f_" + x + ",2").value_unit("E00A2200", f2, "D00L37");
 }
 
 // An end's coefficients MP, QP and MX (QX follows where the page has room).
 void moment_coefficients(KettlePage& page, int end) {
     KettleJunctionState& s = KETTLE_JUNCTION_STATE;
-    page.value_unit("E00A3300", s.coefficient(end, kj::kMP), "D00L32");
-    page.value_unit("E00A3300", s.coefficient(end, kj::kQP), "D00L55");
-    page.value_unit("E00A3300", s.coefficient(end, kj::kMX), "D00L32");
+    page.bind("k_MP").value_unit("E00A3300", s.coefficient(end, kj::kMP), "D00L32");
+    page.bind("k_QP").value_unit("E00A3300", s.coefficient(end, kj::kQP), "D00L55");
+    page.bind("k_MX").value_unit("E00A3300", s.coefficient(end, kj::kMX), "D00L32");
 }
 
 void report(const FixedText<3>& action, const FixedText<24>& title) {
     KettleJunctionState& s = KETTLE_JUNCTION_STATE;
     KettlePage page;
-    page.title(title);
-    for (float v : {s.R_L, s.R_s, s.t_L, s.t_c, s.L_min, s.L_c}) page.value_unit("E00A8100", v, "D00L01");
-    for (float v : {s.RL_tL, s.tc_tL, s.alpha}) page.value("E00L3300", v);
+    page.bind("title").title(title);
+    page.values_unit("E00A8100", "D00L01",
+                     {{"R_L", s.R_L}, {"R_s", s.R_s}, {"t_L", s.t_L}, {"t_c", s.t_c}, {"L_min", s.L_min},
+                      {"L_c", s.L_c}});
+    page.values("E00L3300", {{"R_L/t_L", s.RL_tL}, {"t_c/t_L", s.tc_tL}, {"alpha", s.alpha}});
     page.show(action, "B_NP0052");
 
-    end_loads(page, s.F_L, s.R_L, s.M_L, s.f_L(1), s.f_L(2));
-    for (float v : {s.n_L, s.H_L, s.B_L}) page.value("E00L3300", v);
+    end_loads(page, "L", s.F_L, s.R_L, s.M_L, s.f_L(1), s.f_L(2));
+    page.values("E00L3300", {{"n_L", s.n_L}, {"H_L", s.H_L}, {"B_L", s.B_L}});
     page.show(action, "B_NP0053");
 
     constants_page(page, kj::kLarge);
     page.show(action, "B_NP0054");
 
     moment_coefficients(page, kj::kLarge);
-    page.value_unit("E00A3300", s.coefficient(kj::kLarge, kj::kQX), "D00L55");
+    page.bind("k_QX").value_unit("E00A3300", s.coefficient(kj::kLarge, kj::kQX), "D00L55");
     page.show(action, "B_NP0055");
 
     auto end_pages = [&](int end, const char* forces_cyl, const char* stress_cyl, const char* forces_cone,
@@ -348,11 +373,11 @@ void report(const FixedText<3>& action, const FixedText<24>& title) {
     };
     end_pages(kj::kLarge, "B_NP0056", "B_NP0057", "B_NP0058", "B_NP0059");
 
-    for (float v : {s.Rs_ts, s.tc_ts, s.alpha}) page.value("E00L3300", v);
-    end_loads(page, s.F_s, s.R_s, s.M_s, s.f_s(1), s.f_s(2));
+    page.values("E00L3300", {{"R_s/t_s", s.Rs_ts}, {"t_c/t_s", s.tc_ts}, {"alpha", s.alpha}});
+    end_loads(page, "s", s.F_s, s.R_s, s.M_s, s.f_s(1), s.f_s(2));
     page.show(action, "B_NP0060");
 
-    for (float v : {s.n_s, s.H_s, s.B_s}) page.value("E00L3300", v);
+    page.values("E00L3300", {{"n_s", s.n_s}, {"H_s", s.H_s}, {"B_s", s.B_s}});
     page.show(action, "B_NP0061");
 
     constants_page(page, kj::kSmall);
@@ -360,7 +385,7 @@ void report(const FixedText<3>& action, const FixedText<24>& title) {
 
     moment_coefficients(page, kj::kSmall);
     page.show(action, "B_NP0063");
-    page.value_unit("E00A3300", s.coefficient(kj::kSmall, kj::kQX), "D00L55");
+    page.bind("k_QX").value_unit("E00A3300", s.coefficient(kj::kSmall, kj::kQX), "D00L55");
     page.show(action, "B_NP0064");
 
     end_pages(kj::kSmall, "B_NP0065", "B_NP0066", "B_NP0067", "B_NP0068");

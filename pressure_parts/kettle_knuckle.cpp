@@ -118,29 +118,36 @@ void calculate() {
 
 void station_page(KettlePage& page, const FixedText<3>& action, float P, const KnuckleStation& st) {
     const KettleKnuckleData& d = KETTLE_KNUCKLE_DATA;
-    page.value_unit("E00A2200", P, "D00L48");
-    page.value_unit("E00A8100", d.R_m, "D00L01");
-    page.value_unit("E00A8100", st.radius, "D00L01");
-    for (float v : {st.equivalent_pressure(1), st.equivalent_pressure(2), st.hoop(1), st.hoop(2), d.S,
-                    st.meridional(1), st.meridional(2), d.S})
-        page.value_unit("E00A2200", v, "D00L48");
+    page.bind("P").value_unit("E00A2200", P, "D00L48");
+    page.values_unit("E00A8100", "D00L01", {{"R_m", d.R_m}, {"R_e", st.radius}});
+    page.values_unit("E00A2200", "D00L48",
+                    {{"P_e1", st.equivalent_pressure(1)},
+                     {"P_e2", st.equivalent_pressure(2)},
+                     {"sigma_th,1", st.hoop(1)},
+                     {"sigma_th,2", st.hoop(2)},
+                     {"S", d.S},
+                     {"sigma_s,1", st.meridional(1)},
+                     {"sigma_s,2", st.meridional(2)},
+                     {"S", d.S}});
     page.show(action, "B_NP0071");
 }
 
 void report(const FixedText<3>& action, const FixedText<24>& title) {
     const KettleKnuckleData& d = KETTLE_KNUCKLE_DATA;
     KettlePage page;
-    page.title(title);
-    for (float v : {d.t_k, d.t_L, d.r_k, d.three_t_k}) page.value_unit("E00A8100", v, "D00L01");
-    page.value("E00L4400", d.rho);
-    page.value("E00L3300", d.alpha);
+    page.bind("title").title(title);
+    page.values_unit("E00A8100", "D00L01", {{"t_k", d.t_k}, {"t_L", d.t_L}, {"r_k", d.r_k}, {"3t_k", d.three_t_k}});
+    page.bind("r_k/R_i").value("E00L4400", d.rho);
+    page.bind("alpha").value("E00L3300", d.alpha);
     page.show(action, "B_NP0069");
 
-    page.value_unit("E00A0200", d.F_L, "D00L55");
-    page.value_unit("E00A0200", d.M_L, "D00L32");
-    page.value("E00L3300", kK);
-    page.value("E00L4400", d.alpha_r);
-    for (float v : {d.R_L - d.r_k, d.r_k, d.R_L, d.t_k, d.arc, d.decay}) page.value_unit("E00A8100", v, "D00L01");
+    page.bind("F_L").value_unit("E00A0200", d.F_L, "D00L55");
+    page.bind("M_L").value_unit("E00A0200", d.M_L, "D00L32");
+    page.bind("k").value("E00L3300", kK);
+    page.bind("alpha_r").value("E00L4400", d.alpha_r);
+    page.values_unit("E00A8100", "D00L01",
+                    {{"R_L-r_k", d.R_L - d.r_k}, {"r_k", d.r_k}, {"R_L", d.R_L}, {"t_k", d.t_k}, {"a_k", d.arc},
+                     {"d", d.decay}});
     page.show(action, "B_NP0070");
 
     // A long knuckle: one page per station and case, the station's radius in

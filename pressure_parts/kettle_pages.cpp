@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "common/report_data.h"
-#include "report/form_pages.h"
 #include "report/line_composer.h"
 
 namespace {
@@ -26,9 +25,17 @@ void KettlePage::value_unit(const char* code, float v, const char* label) {
     compose_line(kStreamUnit, control(), {{PAGE_STREAM, 0}, {code, v}, {label, 0}});
 }
 
+void KettlePage::values(const char* code, NamedValues named) {
+    for (const auto& [name, v] : named) bind(name).value(code, v);
+}
+
+void KettlePage::values_unit(const char* code, const char* label, NamedValues named) {
+    for (const auto& [name, v] : named) bind(name).value_unit(code, v, label);
+}
+
 void KettlePage::unit(const char* label) { compose_line(kStreamUnit, control(), {{PAGE_STREAM, 0}, {label, 0}}); }
 
 void KettlePage::show(const FixedText<3>& action, const char* key) {
-    B_FORM(action.view(), key, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+    bindings_.show(action.view(), key, started_);
     started_ = false;
 }

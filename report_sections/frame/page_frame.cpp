@@ -12,10 +12,10 @@
 #include "materials/material_page_name.h"
 #include "materials/material_result.h"
 #include "report/field_formatter.h"
+#include "report/form_binding.h"
 #include "report/form_pages.h"
 #include "report/text_utilities.h"
 #include "report/unit_labels.h"
-#include "report_sections/frame/form_binding.h"
 #include "common/whole_number.h"
 
 void B_RPVALD(std::string_view code, float value, std::string_view label) {
@@ -175,82 +175,13 @@ void FramePage::positive(std::string_view code, float v, std::string_view label)
     B_RPVALD(code, v, label);
 }
 
-namespace {
-
-// The fields of the page stream, up to its end mark.
-std::vector<std::string> page_stream_fields() {
-    std::vector<std::string> fields;
-    std::string field;
-    for (const char ch : PAGE_STREAM.view()) {
-        if (ch == kStreamEnd) break;
-        if (ch == kStreamSeparator) {
-            fields.push_back(field);
-            field.clear();
-        } else {
-            field.push_back(ch);
-        }
-    }
-    return fields;
-}
-
-}  // namespace
-
 FramePage& FramePage::bind(std::string_view name) {
-    std::size_t first = 0;
-    if (started_)
-        for (const char ch : PAGE_STREAM.view()) {
-            if (ch == kStreamEnd) break;
-            if (ch == kStreamSeparator) ++first;
-        }
-    bindings_.emplace_back(std::string(name), first);
+    bindings_.bind(name, started_);
     return *this;
 }
 
-void FramePage::order_bound_fields(std::string_view key) {
-    const std::vector<std::string> composed = started_ ? page_stream_fields() : std::vector<std::string>{};
-    std::vector<NamedField> bound;
-    if (bindings_.front().second > 0) report_binding_fault(key, "fields composed before the first bind");
-    for (std::size_t b = 0; b < bindings_.size(); ++b) {
-        const std::size_t end = b + 1 < bindings_.size() ? bindings_[b + 1].second : composed.size();
-        for (std::size_t f = bindings_[b].second; f < end && f < composed.size(); ++f)
-            bound.push_back({bindings_[b].first, composed[f]});
-    }
-    bindings_.clear();
-    const std::vector<std::string>* names = form_field_names(key);
-    if (names == nullptr) {
-        // Without the form's list the page stays as composed.
-        report_binding_fault(key, "the form lists no field names");
-        return;
-    }
-    // A stream that ends early holds the form's leading marks only.
-    std::vector<std::string> leading = *names;
-    if (ends_early_) {
-        std::size_t last = 0;
-        for (std::size_t k = 0; k < leading.size(); ++k)
-            for (const NamedField& field : bound)
-                if (field.name == leading[k]) last = k + 1;
-        leading.resize(last);
-        ends_early_ = false;
-    }
-    std::vector<std::string> faults;
-    std::string stream;
-    for (const std::string& field : fields_in_form_order(leading, bound, faults)) {
-        stream += field;
-        stream += kStreamSeparator;
-    }
-    stream += kStreamEnd;
-    for (const std::string& fault : faults) report_binding_fault(key, fault);
-    PAGE_STREAM.assign(stream);
-}
-
 char FramePage::show(std::string_view destination, std::string_view key) {
-    const bool bound = !bindings_.empty();
-    if (bound) order_bound_fields(key);
-    else if (const auto* names = form_field_names(key); names != nullptr && !names->empty())
-        report_binding_fault(key, "the form lists its fields, but the page binds none");
-    if (bound) set_form_shown_bound(key);
-    B_FORM(destination, key, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
-    set_form_shown_bound("");
+    bindings_.show(destination, key, started_);
     started_ = false;
     return FORM_REPLY.at(1);
 }

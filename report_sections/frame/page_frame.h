@@ -17,6 +17,7 @@
 #include "common/check_outcome.h"
 #include "common/fixed_text.h"
 #include "common/vocabulary_layouts.h"
+#include "report/form_binding.h"
 #include "report/line_composer.h"
 
 constexpr std::int64_t kPageStreamUnit = 99;
@@ -144,7 +145,7 @@ public:
     // form, its rest left blank). Every mark before the last bound one
     // must still be bound.
     FramePage& end_stream_here() {
-        ends_early_ = true;
+        bindings_.end_stream_here();
         return *this;
     }
     // Hands the page to the form-page service with `key`; the next item
@@ -154,12 +155,8 @@ public:
 
 private:
     const char* control();
-    // A bound page's stream in the order of the form's marks.
-    void order_bound_fields(std::string_view key);
     bool started_ = false;
-    bool ends_early_ = false;
-    // The names bound, each with the number of the first field it takes.
-    std::vector<std::pair<std::string, std::size_t>> bindings_;
+    StreamBindings bindings_;
 };
 
 // A table row of per-case values, case 1 to `count`: each value (`code`)

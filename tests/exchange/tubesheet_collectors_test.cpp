@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "common/tubesheet_results.h"
 #include "services/host_interface.h"
 #include "exchange/tubesheet_collectors.h"
+#include "report/form_binding.h"
 #include "report/output_markers.h"
 
 namespace {
@@ -207,7 +209,14 @@ protected:
         const std::string zto = report_output_path();
         EXPECT_EQ(zto, run.work + "EXCHAN.ZTO");
         std::remove(zto.c_str());
+        // The page binds every field of its form by name, once.
+        std::vector<std::string> faults;
+        set_binding_fault_observer([&faults](std::string_view key, std::string_view fault) {
+            faults.push_back(std::string(key) + ": " + std::string(fault));
+        });
         B_OTSSUM();
+        set_binding_fault_observer({});
+        EXPECT_EQ(faults, std::vector<std::string>{});
         Lines text;
         for (std::string l : split_lines(read_file(zto), "\r\n")) {
             l = l.substr(0, l.find('\t'));

@@ -10,6 +10,7 @@
 #include "materials/material_records.h"
 #include "pressure_parts/kettle_junction.h"
 #include "pressure_parts/kettle_knuckle.h"
+#include "report/form_binding.h"
 
 using namespace cylinder_test;
 
@@ -258,8 +259,17 @@ namespace {
 class KettleJunctionPages : public ::testing::Test {
 protected:
     ReportRun run;
+    // Each page binds every field of its form by name, once.
+    std::vector<std::string> binding_faults;
 
+    void TearDown() override {
+        set_binding_fault_observer({});
+        for (const std::string& fault : binding_faults) ADD_FAILURE() << "page binding: " << fault;
+    }
     void SetUp() override {
+        set_binding_fault_observer([this](std::string_view key, std::string_view fault) {
+            binding_faults.push_back(std::string(key) + ": " + std::string(fault));
+        });
         for (const char* name : {"B_NP.ENG", "B_NPINDX.ENG", "B_NP.RENG"})
             std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/LAN/" + name,
                                        run.install + "DAT/LAN/" + name);

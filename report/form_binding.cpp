@@ -1,9 +1,12 @@
-#include "report_sections/frame/form_binding.h"
+#include "report/form_binding.h"
 
 #include <map>
 #include <utility>
 
+#include "common/report_data.h"
 #include "report/form_field_list.h"
+#include "report/form_pages.h"
+#include "report/text_utilities.h"
 
 namespace {
 
@@ -96,3 +99,81 @@ std::string& shown_bound() {
 
 std::string_view form_shown_bound() { return shown_bound(); }
 void set_form_shown_bound(std::string_view key) { shown_bound().assign(key); }
+
+namespace {
+
+// The fields of the page stream, up to its end mark.
+std::vector<std::string> page_stream_fields() {
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char ch : PAGE_STREAM.view()) {
+        if (ch == kStreamEnd) break;
+        if (ch == kStreamSeparator) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field.push_back(ch);
+        }
+    }
+    return fields;
+}
+
+}  // namespace
+
+void StreamBindings::bind(std::string_view name, bool started) {
+    std::size_t first = 0;
+    if (started)
+        for (const char ch : PAGE_STREAM.view()) {
+            if (ch == kStreamEnd) break;
+            if (ch == kStreamSeparator) ++first;
+        }
+    bindings_.emplace_back(std::string(name), first);
+}
+
+void StreamBindings::order_fields(std::string_view key, bool started) {
+    const std::vector<std::string> composed = started ? page_stream_fields() : std::vector<std::string>{};
+    std::vector<NamedField> bound;
+    if (bindings_.front().second > 0) report_binding_fault(key, "fields composed before the first bind");
+    for (std::size_t b = 0; b < bindings_.size(); ++b) {
+        const std::size_t end = b + 1 < bindings_.size() ? bindings_[b + 1].second : composed.size();
+        for (std::size_t f = bindings_[b].second; f < end && f < composed.size(); ++f)
+            bound.push_back({bindings_[b].first, composed[f]});
+    }
+    bindings_.clear();
+    const bool ends_early = ends_early_;
+    ends_early_ = false;
+    const std::vector<std::string>* names = form_field_names(key);
+    if (names == nullptr) {
+        // Without the form's list the page stays as composed.
+        report_binding_fault(key, "the form lists no field names");
+        return;
+    }
+    // A stream that ends early holds the form's leading marks only.
+    std::vector<std::string> leading = *names;
+    if (ends_early) {
+        std::size_t last = 0;
+        for (std::size_t k = 0; k < leading.size(); ++k)
+            for (const NamedField& field : bound)
+                if (field.name == leading[k]) last = k + 1;
+        leading.resize(last);
+    }
+    std::vector<std::string> faults;
+    std::string stream;
+    for (const std::string& field : fields_in_form_order(leading, bound, faults)) {
+        stream += field;
+        stream += kStreamSeparator;
+    }
+    stream += kStreamEnd;
+    for (const std::string& fault : faults) report_binding_fault(key, fault);
+    PAGE_STREAM.assign(stream);
+}
+
+void StreamBindings::show(std::string_view destination, std::string_view key, bool started) {
+    const bool bound = !bindings_.empty();
+    if (bound) order_fields(key, started);
+    else if (const auto* names = form_field_names(key); names != nullptr && !names->empty())
+        report_binding_fault(key, "the form lists its fields, but the page binds none");
+    if (bound) set_form_shown_bound(key);
+    B_FORM(destination, key, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+    set_form_shown_bound("");
+}
