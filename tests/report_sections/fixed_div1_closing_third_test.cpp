@@ -79,6 +79,14 @@ struct Fixture : PageFixture {
         for (std::size_t n = first; n <= last; ++n) out.push_back(field(key, n));
         return out;
     }
+    // Joint column `k` of the joint-load page: factor, allowable load and
+    // mark without test, then with test.
+    Strings joint_column(int k) const {
+        Strings out;
+        for (const char* name : {"f", "Lmax", "mark", "f-test", "Lmax-test", "mark-test"})
+            out.push_back(named("B_MB0151", name, k));
+        return out;
+    }
 };
 
 void set_case(int table, std::int64_t row, float value, std::int64_t column = 1, std::int64_t side = 1,
@@ -261,7 +269,7 @@ TEST(FixedDiv1ClosingThird, AlternativePressureColumn) {
         const bool alternative = switch_word == 2.0f;
         EXPECT_EQ(FIXED_DIV1_WORDS.column, alternative ? 2 : 1);
         EXPECT_EQ(f.page("B_MA0149") != nullptr, alternative);
-        EXPECT_EQ(f.field("B_MB0151", 11), alternative ? "2222" : "1111");
+        EXPECT_EQ(f.named("B_MB0151", "Wt"), alternative ? "2222" : "1111");
         if (!alternative) continue;
         // Pe E00L1200: one decimal in US units.
         EXPECT_EQ(f.fields("B_MA0149", 1, 6), (Strings{"psi", "-12.3", "101", "102", "103", "104"}));
@@ -307,13 +315,13 @@ TEST(FixedDiv1ClosingThird, JointTypeTextColumnAndMarks) {
         set_load(6, 1000.0f * k + 6.0f);
         set_load(7, 100.0f * k + 50.0f);
         fx_closing_pages_third();
-        EXPECT_EQ(f.field("B_MB0151", 1), c.text) << c.type;
-        EXPECT_EQ(f.fields("B_MB0151", 2, 9), (Strings{"*", "", "", "", "*", "", "", ""})) << c.type;
+        EXPECT_EQ(f.named("B_MB0151", "type"), c.text) << c.type;
+        EXPECT_EQ(f.named_marks("B_MB0151", "over", 1, 8), (Strings{"*", "", "", "", "*", "", "", ""})) << c.type;
         const std::string col = std::to_string(c.column);
-        EXPECT_EQ(f.field("B_MB0151", 19), std::to_string(100 * c.column + 1)) << c.type;
-        EXPECT_EQ(f.field("B_MB0151", 27 + 7), std::to_string(1000 * c.column + 8)) << c.type;
-        EXPECT_EQ(f.field("B_MB0151", 35), col) << c.type;
-        EXPECT_EQ(f.field("B_MB0151", 43), std::to_string(7 * c.column)) << c.type;
+        EXPECT_EQ(f.named("B_MB0151", "first"), std::to_string(100 * c.column + 1)) << c.type;
+        EXPECT_EQ(f.named("B_MB0151", "second", 8), std::to_string(1000 * c.column + 8)) << c.type;
+        EXPECT_EQ(f.named("B_MB0151", "factor"), col) << c.type;
+        EXPECT_EQ(f.named("B_MB0151", "factored"), std::to_string(7 * c.column)) << c.type;
         f.expect_templates_match();
     }
 }
@@ -366,9 +374,9 @@ TEST(FixedDiv1ClosingThird, JointColumnTableAtTheLargestLoad) {
         }
         for (std::int64_t r = 1; r <= 8; ++r) set_load(r, c.loads[r - 1]);
         fx_closing_pages_third();
-        EXPECT_EQ(f.fields("B_MB0151", 51, 56), c.column_1) << c.what;
-        EXPECT_EQ(f.fields("B_MB0151", 57, 62), c.column_2) << c.what;
-        EXPECT_EQ(f.field("B_MB0151", 10), "N") << c.what;
+        EXPECT_EQ(f.joint_column(1), c.column_1) << c.what;
+        EXPECT_EQ(f.joint_column(2), c.column_2) << c.what;
+        EXPECT_EQ(f.named("B_MB0151", "unit"), "N") << c.what;
         f.expect_templates_match();
     }
 }
@@ -384,10 +392,10 @@ TEST(FixedDiv1ClosingThird, JointCaseRowsWithoutAnAllowable) {
         set_load(r, 100.0f);
     }
     fx_closing_pages_third();
-    EXPECT_EQ(f.fields("B_MB0151", 19, 26), (Strings{"-", "1874", "-", "-", "-", "-", "-", "-"}));
-    EXPECT_EQ(f.fields("B_MB0151", 27, 34), (Strings{"-", "-", "-", "-", "-", "3749", "-", "-"}));
+    EXPECT_EQ(f.named_marks("B_MB0151", "first", 1, 8), (Strings{"-", "1874", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(f.named_marks("B_MB0151", "second", 1, 8), (Strings{"-", "-", "-", "-", "-", "3749", "-", "-"}));
     // Not checked without an allowable, checked and met where one is.
-    EXPECT_EQ(f.fields("B_MB0151", 2, 9), (Strings{"-", "", "-", "-", "-", "", "-", "-"}));
+    EXPECT_EQ(f.named_marks("B_MB0151", "over", 1, 8), (Strings{"-", "", "-", "-", "-", "", "-", "-"}));
 }
 
 // The joint interface-pressure pages of this report: the tube allowable
