@@ -69,14 +69,10 @@ struct Fixture : PageFixture {
         TUBE_JOINT_DATA(tjd::kJointType) = 1.0f;
     }
     Strings outline() const { return zto_outline(run.zto_lines(), kKeys); }
-    std::string field(const std::string& key, std::size_t n, int occurrence = 1) const {
-        const CapturedPage* p = page(key, occurrence);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
-    Strings fields(const std::string& key, std::size_t first, std::size_t last) const {
+    // The fields of `key` under the `mark`-th marks of `names`, in that order.
+    Strings named_row(const std::string& key, std::initializer_list<const char*> names, int mark = 1) const {
         Strings out;
-        for (std::size_t n = first; n <= last; ++n) out.push_back(field(key, n));
+        for (const char* name : names) out.push_back(named(key, name, mark));
         return out;
     }
     // Joint column `k` of the joint-load page: factor, allowable load and
@@ -208,9 +204,9 @@ TEST(FixedDiv1ClosingThird, TubePageValuesAndDashes) {
         set_case(kFs, 1, 9.0f, 2);  // decoys of column 2
         set_case(kStb, 2, 9.0f, 2);
         fx_closing_pages_third();
-        EXPECT_EQ(f.fields("B_MA0044", 5, 11), c.row_1) << c.units;
-        EXPECT_EQ(f.fields("B_MA0044", 12, 18), c.row_2) << c.units;
-        EXPECT_EQ(f.field("B_MA0044", 1), c.units == 1 ? "psi" : "N/mm2");
+        EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Ft,min", "Ft,max", "sigma-t1", "sigma-t2", "St", "Stb"}, 1), c.row_1) << c.units;
+        EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Ft,min", "Ft,max", "sigma-t1", "sigma-t2", "St", "Stb"}, 2), c.row_2) << c.units;
+        EXPECT_EQ(f.named("B_MA0044", "unit"), c.units == 1 ? "psi" : "N/mm2");
         f.expect_templates_match();
     }
 }
@@ -239,7 +235,7 @@ TEST(FixedDiv1ClosingThird, GasketedChannelDashes) {
         // B_MA0149, third block: sigma c and its allowable of each row.
         const Strings pair = gasketed == 1 ? Strings{"-", "-"} : Strings{"30", "40"};
         for (std::size_t r = 0; r < 4; ++r)
-            EXPECT_EQ(f.fields("B_MA0149", 46 + 5 * r, 47 + 5 * r), pair) << gasketed << " row " << r + 1;
+            EXPECT_EQ(f.named_row("B_MA0149", {"sigma-c", "sigma-c-all"}, static_cast<int>(r) + 1), pair) << gasketed << " row " << r + 1;
         f.expect_templates_match();
     }
 }
@@ -272,9 +268,9 @@ TEST(FixedDiv1ClosingThird, AlternativePressureColumn) {
         EXPECT_EQ(f.named("B_MB0151", "Wt"), alternative ? "2222" : "1111");
         if (!alternative) continue;
         // Pe E00L1200: one decimal in US units.
-        EXPECT_EQ(f.fields("B_MA0149", 1, 6), (Strings{"psi", "-12.3", "101", "102", "103", "104"}));
+        EXPECT_EQ(f.named_row("B_MA0149", {"unit", "Pe", "sigma", "sigma-all", "tau", "tau-all"}), (Strings{"psi", "-12.3", "101", "102", "103", "104"}));
         // Row 4 of the third block: the compressive limit with its sign reversed.
-        EXPECT_EQ(f.fields("B_MA0149", 63, 65), (Strings{"105", "106", "-107"}));
+        EXPECT_EQ(f.named_row("B_MA0149", {"sigma-sm", "sigma-sm-all", "comp-limit"}, 4), (Strings{"105", "106", "-107"}));
         f.expect_templates_match();
     }
 }
@@ -476,7 +472,7 @@ TEST(FixedDiv1ClosingThird, FlangedExtensionPage) {
         B_TSMAXS(2);
         TSR_TEMAX(1) = 0.0f;
         fx_closing_pages_third();
-        EXPECT_EQ(f.fields("B_MB0001", 1, 11), c.shown) << c.units;
+        EXPECT_EQ(f.named_row("B_MB0001", {"G", "hG", "S2", "S1", "T2", "T1", "W1", "W2", "t1", "t2", "t"}), c.shown) << c.units;
         f.expect_templates_match();
     }
 }
@@ -503,9 +499,8 @@ TEST(FixedDiv1ClosingThird, TwoDiameterAndElasticPlasticValues) {
         set_case(kPe, 4, -1.375f, 1, 2, 2);
         set_case(kQ3, 4, 0.01234f, 1, 2, 2);
         fx_closing_pages_third();
-        // B_MB0158: four units, then row 3 at fields 13-16; E00L0100 none
-        // in US units and one in SI.
-        EXPECT_EQ(f.fields("B_MB0158", 13, 16),
+        // B_MB0158: row 3; E00L0100 none in US units and one in SI.
+        EXPECT_EQ(f.named_row("B_MB0158", {"cylinder-ts", "cone-small", "cone-large", "cylinder"}, 3),
                   (units == 1 ? Strings{"10", "21", "31", "41"} : Strings{"10.3", "20.5", "30.8", "41"}));
         // B_MA0045: the columns of a design case's row by name.
         auto iteration_row = [&f](int row, std::initializer_list<const char*> names) {
