@@ -145,7 +145,7 @@ TEST(FixedDiv1PositionPages, NozzlePositionPage) {
             EXPECT_EQ(f.fields("B_NP0106", 27, 34),
                       (units == 1 ? Strings{"0.0", "", "12.0", "*", "0.0", "", "0.0", ""}
                                   : Strings{"0", "", "12", "*", "0", "", "0", ""}));
-            EXPECT_EQ(f.field("B_NP0106", 35), kNozzleJunctionLegend);
+            EXPECT_EQ(f.named("B_NP0106", "legend"), kNozzleJunctionLegend);
             // No heading step: the counter is left as it was.
             EXPECT_EQ(FIXED_DIV1_WORDS.page_counter, -1);
             f.expect_templates_match();
@@ -217,8 +217,8 @@ TEST(FixedDiv1PositionPages, MetalTemperaturePages) {
             const std::string degrees = unit(units, " F", " C");
             char shown[16];
             std::snprintf(shown, sizeof shown, "%.1f", static_cast<double>(c.ts_shown));
-            EXPECT_EQ(f.field("B_MA0002", 1), shown + degrees) << c.what;
-            EXPECT_EQ(f.field("B_MA0002", 8), "50.5" + degrees) << c.what;
+            EXPECT_EQ(f.named("B_MA0002", "Ts"), shown + degrees) << c.what;
+            EXPECT_EQ(f.named("B_MA0002", "T4"), "50.5" + degrees) << c.what;
             f.expect_templates_match();
         }
 }
@@ -512,8 +512,8 @@ TEST(FixedDiv1UserCases, RowValues) {
         EXPECT_EQ(f.fields("B_MB0057", 16, 20), c.pt) << c.what;
         EXPECT_EQ(f.fields("B_MB0057", 6, 10), c.marks) << c.what;
         // "W00L06": the first six characters of the 40, RTF output or not.
-        EXPECT_EQ(f.field("B_MB0057", 11), c.names_0096[0]) << c.what;
-        EXPECT_EQ(f.field("B_MB0057", 12), "") << c.what;  // a blank name stays blank here
+        EXPECT_EQ(f.named("B_MB0057", "name"), c.names_0096[0]) << c.what;
+        EXPECT_EQ(f.named("B_MB0057", "name", 2), "") << c.what;  // a blank name stays blank here
         EXPECT_EQ(f.fields("B_MB0096", 2, 6), c.names_0096) << c.what;
         // |sigma_s,m| 40.25 and 0; sigma_s,m -40.25 and "-"; -Ss,c -120 and
         // "-". E00L0200: no decimals in US units, two in SI.
@@ -522,7 +522,7 @@ TEST(FixedDiv1UserCases, RowValues) {
         EXPECT_EQ(f.fields("B_MB0096", 18, 19), (Strings{"-" + magnitude, "-"})) << c.what;
         EXPECT_EQ(f.fields("B_MB0096", 23, 24), (Strings{"-120", "-"})) << c.what;
         EXPECT_EQ(f.fields("B_MB0146", 8, 8), (Strings{c.wt_allowable[0]})) << c.what;
-        EXPECT_EQ(f.field("B_MB0146", 13), c.wt_allowable[1]) << c.what;
+        EXPECT_EQ(f.named("B_MB0146", "first"), c.wt_allowable[1]) << c.what;
         f.expect_templates_match();
     }
 }
@@ -647,7 +647,7 @@ TEST(FixedDiv1UserCases, StressMarks) {
         EXPECT_EQ(marks(21), (Strings{"", "", "", "", ""})) << c.units;
         EXPECT_EQ(marks(46), (Strings{"", "*", "", "", ""})) << c.units;
         EXPECT_EQ(marks(66), (Strings{"", "", "", "", ""})) << c.units;
-        EXPECT_EQ(f.field("B_MB0095", 81), "* stress above its allowable (a tube's: St, or Stb when compressive)")
+        EXPECT_EQ(f.named("B_MB0095", "legend"), "* stress above its allowable (a tube's: St, or Stb when compressive)")
             << c.units;
         f.expect_templates_match();
     }
@@ -658,5 +658,5 @@ TEST(FixedDiv1UserCases, StressMarks) {
     UHX_RESULT(22, 1, 1, 9, 1) = 13400.0f;
     UHX_RESULT(uxt::kTubeStressFtMin, 1, 1, 9, 1) = 13400.0f;
     fx_user_case_pages(true);
-    EXPECT_EQ(f.field("B_MB0095", 81), "");
+    EXPECT_EQ(f.named("B_MB0095", "legend"), "");
 }

@@ -218,7 +218,7 @@ TEST(FixedDiv2JointShell, BucklingFields) {
                   us ? (Strings{"26000", "2.0", "131.54", "145.5393", "13400", "7125 psi"})
                      : (Strings{"179.26", "2.0", "131.54", "145.5393", "92.39", "49.13 N/mm2"}))
             << units;
-        EXPECT_EQ(f.field("B_RL0044", 6), us ? "7125 psi" : "49.13 N/mm2") << units;
+        EXPECT_EQ(f.named("B_RL0044", "Stb"), us ? "7125 psi" : "49.13 N/mm2") << units;
         f.expect_templates_match();
     }
 }
@@ -259,7 +259,7 @@ TEST(FixedDiv2JointShell, BucklingPagesByValue) {
         ASSERT_GE(keys.size(), 4u) << c.what;
         EXPECT_EQ(keys[2], c.safety_key) << c.what;
         EXPECT_EQ(keys[3], c.form_key) << c.what;
-        EXPECT_EQ(f.field("B_RL0040", 6), c.fs_shown) << c.what;
+        EXPECT_EQ(f.named("B_RL0040", "Fs"), c.fs_shown) << c.what;
         if (const CapturedPage* p = f.page("B_RL0041")) {
             EXPECT_TRUE(p->fields.empty()) << c.what;
         }
@@ -298,11 +298,11 @@ TEST(FixedDiv2JointShell, BucklingCheckMark) {
         ASSERT_EQ(tube_mark().rfind("** Tube stress exceeds", 0), 0u);
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(f.fields("B_RL0044", {3, 4, 5, 6}), c.shown) << c.what;
-        EXPECT_EQ(f.field("B_RL0044", 2), "1234") << c.what;
-        EXPECT_EQ(f.field("B_RL0044", 8), c.marked ? tube_mark() : "") << c.what;
+        EXPECT_EQ(f.named("B_RL0044", "sigma-t,2"), "1234") << c.what;
+        EXPECT_EQ(f.named("B_RL0044", "exceeded"), c.marked ? tube_mark() : "") << c.what;
         // The row's mark from the same decision as the relation and the note.
         const bool checked = c.shown.back() != "-";
-        EXPECT_EQ(f.field("B_RL0044", 7), !checked ? "-" : c.marked ? "*" : "") << c.what;
+        EXPECT_EQ(f.named("B_RL0044", "mark"), !checked ? "-" : c.marked ? "*" : "") << c.what;
         f.expect_templates_match();
     }
 }
@@ -458,7 +458,7 @@ TEST(FixedDiv2JointShell, OperandsOfTheDataSetPrinted) {
                            120);
     B_FXTSR2("DO ", 11, 0);
     EXPECT_EQ(f.fields("B_RL0045", {8, 9, 13, 14}), (Strings{"23.25", "0.375", "23.25", "0.375"}));
-    EXPECT_EQ(f.field("B_RL0046", 2), "0.375");
+    EXPECT_EQ(f.named("B_RL0046", "ts"), "0.375");
 }
 
 // ---- order, headings and the break ----
@@ -623,7 +623,7 @@ TEST(FixedDiv2JointShell, EveryCaseOfBothConditions) {
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(f.fields("B_RL0051", {2, 4}), (Strings{"<=", ""})) << c.units;  // the controlling case holds
         EXPECT_EQ(f.fields("B_RL0051", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}), c.lines) << c.units;
-        EXPECT_EQ(f.field("B_RL0051", 15), "* total stress above its allowable") << c.units;
+        EXPECT_EQ(f.named("B_RL0051", "legend"), "* total stress above its allowable") << c.units;
         f.expect_templates_match();
         uhx_reset_blocks();
     }

@@ -163,14 +163,14 @@ TEST(FixedDiv2Report, GoverningPosition) {
             EXPECT_EQ(words().governing_position, c.position) << c.what;
             EXPECT_FLOAT_EQ(words().governing_thickness, c.thickness) << c.what;
             EXPECT_EQ(COMPONENT_WORKAREA(uxr::kGovCase), static_cast<float>(c.position)) << c.what;
-            EXPECT_EQ(f.field("B_RL0001", 4), c.paragraph) << c.what;
-            EXPECT_EQ(f.field("B_RL0001", 5), std::to_string(c.position)) << c.what;
+            EXPECT_EQ(f.named("B_RL0001", "paragraph"), c.paragraph) << c.what;
+            EXPECT_EQ(f.named("B_RL0001", "case"), std::to_string(c.position)) << c.what;
             if (rtf == 1) {
                 // The title page, then configuration b's sketch page on its stream.
                 EXPECT_EQ(f.frame_keys().front(), "B_IM0004");
                 EXPECT_EQ(f.keys()[1], "B_IM0011");
-                EXPECT_EQ(f.field("B_IM0004", 3), c.paragraph) << c.what;
-                EXPECT_EQ(f.field("B_IM0004", 4), std::to_string(c.position)) << c.what;
+                EXPECT_EQ(f.named("B_IM0004", "paragraph"), c.paragraph) << c.what;
+                EXPECT_EQ(f.named("B_IM0004", "case"), std::to_string(c.position)) << c.what;
             } else {
                 EXPECT_EQ(f.page("B_IM0004"), nullptr);
             }
@@ -235,7 +235,7 @@ TEST(FixedDiv2Report, DataSetAndPassOfEachCall) {
         UHX_CASE_STORE.gov_var = c.pass;
         B_FXTSR2("DO ", 11, 0);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ((Strings{f.field("B_RL0001", 3, 1), f.field("B_RL0001", 3, 2)}), c.letters) << c.what;
+        EXPECT_EQ((Strings{f.named("B_RL0001", "letter", 1, 1), f.named("B_RL0001", "letter", 1, 2)}), c.letters) << c.what;
         EXPECT_EQ(ZARR19(comp::kExtraFlangeA), c.toggle_after) << c.what;
         EXPECT_EQ(words().pass, c.pass_read) << c.what;
     }
@@ -341,21 +341,21 @@ TEST(FixedDiv2Report, LettersTextsAndLabels) {
     Div2Fixture::analysis(16, 9, {{uxr::kLayout, 3}});
     RAW_INPUT(1107) = 6;
     B_FXTSR2("DO ", 11, 1);
-    EXPECT_EQ(f.field("B_MB0145", 1), "e-2)");
+    EXPECT_EQ(f.named("B_MB0145", "sketch"), "e-2)");
     EXPECT_EQ(words().front_head_flag, 1.0f);
     EXPECT_EQ(words().front_head_factor, 2.0f);
     EXPECT_EQ(words().layout_entry, 27);
     RAW_INPUT(1107) = 14;
     B_FXTSR2("DO ", 12, 1);
-    EXPECT_EQ(f.field("B_MB0145", 1, 2), "e-2)") << "kept";
-    EXPECT_EQ(f.field("B_RL0001", 3, 2), "c") << "kept";
+    EXPECT_EQ(f.named("B_MB0145", "sketch", 1, 2), "e-2)") << "kept";
+    EXPECT_EQ(f.named("B_RL0001", "letter", 1, 2), "c") << "kept";
     EXPECT_EQ(words().ratio_text.trimmed(), "(Gc-G1)/Do");
     EXPECT_EQ(words().front_head_flag, 0.0f) << "the rear tubesheet";
     EXPECT_EQ(words().front_head_factor, 1.0f);
     EXPECT_EQ(words().layout_entry, 28);
     RAW_INPUT(1107) = 0;
     B_FXTSR2("DO ", 12, 1);
-    EXPECT_EQ(f.field("B_MB0145", 1, 3), "c)");
+    EXPECT_EQ(f.named("B_MB0145", "sketch", 1, 3), "c)");
 }
 
 // ---- design-data pages ----
@@ -445,8 +445,8 @@ TEST(FixedDiv2Report, TubesheetTemperatureAndNote) {
         RAW_INPUT(156) = c.item156;
         required(1, 1, 1, {{c.position, 1.0f, 0.5f}});
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_RL0001", 7), c.shown) << c.what;
-        EXPECT_EQ(f.field("B_RL0001", 14), *c.note != '\0' ? colder : "") << c.what;
+        EXPECT_EQ(f.named("B_RL0001", "T"), c.shown) << c.what;
+        EXPECT_EQ(f.named("B_RL0001", "note"), *c.note != '\0' ? colder : "") << c.what;
     }
 }
 
@@ -483,14 +483,14 @@ TEST(FixedDiv2Report, SecondPageBySets) {
             if (k == "B_RL0002" || k == "B_MB0053") got.push_back(k);
         EXPECT_EQ(got, c.keys) << c.item331;
         if (c.rows.empty()) {
-            EXPECT_EQ(f.field("B_RL0002", 1), "117.93 N/mm2");
+            EXPECT_EQ(f.named("B_RL0002", "Sc"), "117.93 N/mm2");
         } else {
-            EXPECT_EQ((Strings{f.field("B_MB0053", 15, 1), f.field("B_MB0053", 15, 2)}),
+            EXPECT_EQ((Strings{f.named("B_MB0053", "set", 1, 1), f.named("B_MB0053", "set", 1, 2)}),
                       (Strings{row(c.rows[0]), row(c.rows[1])}))
                 << c.item331;
-            EXPECT_EQ(f.field("B_MB0053", 1), "117.9 N/mm2") << "one SI decimal";
-            EXPECT_EQ(f.field("B_MB0053", 16, 1), "600.5 mm");
-            EXPECT_EQ(f.field("B_MB0053", 16, 2), c.item331 == 2 ? "597.25 mm" : "600.5 mm");
+            EXPECT_EQ(f.named("B_MB0053", "Sc"), "117.9 N/mm2") << "one SI decimal";
+            EXPECT_EQ(f.named("B_MB0053", "Ds", 1, 1), "600.5 mm");
+            EXPECT_EQ(f.named("B_MB0053", "Ds", 1, 2), c.item331 == 2 ? "597.25 mm" : "600.5 mm");
         }
         f.expect_templates_match();
     }
@@ -518,10 +518,10 @@ TEST(FixedDiv2Report, AttachmentPageConditions) {
         B_FXTSR2("DO ", 11, 0);
         ASSERT_EQ(f.page("B_MB0145") != nullptr, c.page) << c.item1003 << " " << c.item1016 << " " << c.run_word;
         if (!c.page) continue;
-        EXPECT_EQ(f.field("B_MB0145", 2), "0.375 in");
-        EXPECT_EQ(f.field("B_MB0145", 3), "0.5 in");
-        EXPECT_EQ(f.field("B_MB0145", 4), "0.0 in");
-        EXPECT_EQ(f.field("B_MB0145", 5), "0.25 in");
+        EXPECT_EQ(f.named("B_MB0145", "a"), "0.375 in");
+        EXPECT_EQ(f.named("B_MB0145", "b"), "0.5 in");
+        EXPECT_EQ(f.named("B_MB0145", "c"), "0.0 in");
+        EXPECT_EQ(f.named("B_MB0145", "leg"), "0.25 in");
         f.expect_templates_match();
     }
 }

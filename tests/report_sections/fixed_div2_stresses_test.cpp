@@ -290,12 +290,12 @@ TEST(FixedDiv2Stresses, TubeStressOperandsOfTheElasticPass) {
         UHX_RESULT(90, 1, 1, 2, 1) = -0.35f;
         UHX_RESULT(91, 1, 1, 2, 1) = 0.9f;
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_RL0033", 5), c.pe);
-        EXPECT_EQ(f.field("B_RL0033", 6), c.ft_min);
-        EXPECT_EQ(f.field("B_RL0033", 9), c.sigma1);
-        EXPECT_EQ(f.field("B_RL0033", 14), c.pe);
-        EXPECT_EQ(f.field("B_RL0033", 15), c.ft_max);
-        EXPECT_EQ(f.field("B_RL0033", 18), c.sigma2);
+        EXPECT_EQ(f.named("B_RL0033", "Pe"), c.pe);
+        EXPECT_EQ(f.named("B_RL0033", "Ft,min"), c.ft_min);
+        EXPECT_EQ(f.named("B_RL0033", "sigma-t,1"), c.sigma1);
+        EXPECT_EQ(f.named("B_RL0033", "Pe", 2), c.pe);
+        EXPECT_EQ(f.named("B_RL0033", "Ft,max"), c.ft_max);
+        EXPECT_EQ(f.named("B_RL0033", "sigma-t,2"), c.sigma2);
     }
 }
 
@@ -379,10 +379,10 @@ TEST(FixedDiv2Stresses, PagesByEffectivePressure) {
             f.expect_templates_match();
             if (c.pe != 0.0) continue;
             EXPECT_EQ(f.field_count("B_RL0026"), 5u);
-            EXPECT_EQ(f.field("B_RL0026", 1), units == 1 ? "1.5" : "6.6723");
-            EXPECT_EQ(f.field("B_RL0026", 2), "0.2924");
-            EXPECT_EQ(f.field("B_RL0026", 3), units == 1 ? "1.5" : "38.1");
-            EXPECT_EQ(f.field("B_RL0026", 5), units == 1 ? "15 psi" : "0.1 N/mm2");
+            EXPECT_EQ(f.named("B_RL0026", "Q2"), units == 1 ? "1.5" : "6.6723");
+            EXPECT_EQ(f.named("B_RL0026", "mu*"), "0.2924");
+            EXPECT_EQ(f.named("B_RL0026", "h"), units == 1 ? "1.5" : "38.1");
+            EXPECT_EQ(f.named("B_RL0026", "sigma"), units == 1 ? "15 psi" : "0.1 N/mm2");
             EXPECT_EQ(f.field_count("B_RL0034"), 20u);
             const struct {
                 std::size_t field;
@@ -424,11 +424,11 @@ TEST(FixedDiv2Stresses, MarksAtTheirAllowables) {
         StressFixture::analysis(words);
         s.outside_words(1);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_RL0027", 1), c.bending_mark ? bending : "") << c.what;
-        EXPECT_EQ(f.field("B_RL0027", 2), c.abs_sigma) << c.what;
-        EXPECT_EQ(f.field("B_RL0031", 13), c.shear_mark ? shear : "") << c.what;
-        EXPECT_EQ(f.field("B_RL0031", 14), std::to_string(static_cast<int>(std::fabs(c.tau))) + " psi") << c.what;
-        EXPECT_EQ(f.field("B_RL0036", 3), c.tube_mark ? tube : "") << c.what;
+        EXPECT_EQ(f.named("B_RL0027", "exceeded"), c.bending_mark ? bending : "") << c.what;
+        EXPECT_EQ(f.named("B_RL0027", "abs-sigma"), c.abs_sigma) << c.what;
+        EXPECT_EQ(f.named("B_RL0031", "exceeded"), c.shear_mark ? shear : "") << c.what;
+        EXPECT_EQ(f.named("B_RL0031", "abs-tau"), std::to_string(static_cast<int>(std::fabs(c.tau))) + " psi") << c.what;
+        EXPECT_EQ(f.named("B_RL0036", "exceeded"), c.tube_mark ? tube : "") << c.what;
         f.expect_templates_match();
     }
 }
@@ -516,7 +516,7 @@ TEST(FixedDiv2Stresses, ShearDiameter) {
         EXPECT_EQ(f.field(c.key, 5), c.d) << c.what;
         EXPECT_EQ(f.field(c.key, 8), "843.96 psi") << c.what;
         EXPECT_EQ(f.field(c.key, 10), d) << c.what;
-        EXPECT_EQ(f.field("B_RL0031", 9), d) << c.what;
+        EXPECT_EQ(f.named("B_RL0031", "D"), d) << c.what;
     }
 }
 

@@ -228,7 +228,7 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
             << units;
         for (const Case& c : cases)
             EXPECT_EQ(f.field(c.key, c.field), units == 1 ? c.us : c.si) << units << " " << c.key << " " << c.field;
-        EXPECT_EQ(f.field("B_RL0053", 1), FIXED_DIV2_WORDS.heading.trimmed()) << units;
+        EXPECT_EQ(f.named("B_RL0053", "heading"), FIXED_DIV2_WORDS.heading.trimmed()) << units;
         f.expect_templates_match();
     }
 }
@@ -275,12 +275,12 @@ TEST(FixedDiv2Summaries, UserLoadCases) {
         // B_MB0042: letter, four labels, marks 6-13, Pt 14-21, Ps 22-29,
         // Tt,m 30-37, Ts,m 38-45, ..., h 102-109 (E00L8200).
         EXPECT_EQ(f.page("B_MB0042")->reference, "ASME VIII-2 4.18.8.4");  // the title's rule
-        EXPECT_EQ(f.field("B_MB0042", 21), us ? "250" : "17.24");
-        EXPECT_EQ(f.field("B_MB0042", 26), us ? "150" : "10.34");
-        EXPECT_EQ(f.field("B_MB0042", 34), us ? "100" : "37.8");
-        EXPECT_EQ(f.field("B_MB0042", 35), us ? "420" : "215.6");
-        EXPECT_EQ(f.field("B_MB0042", 42), us ? "320" : "160");
-        EXPECT_EQ(f.field("B_MB0042", 102), us ? "1.5" : "38.1");
+        EXPECT_EQ(f.named("B_MB0042", "Pt", 8), us ? "250" : "17.24");
+        EXPECT_EQ(f.named("B_MB0042", "Ps", 5), us ? "150" : "10.34");
+        EXPECT_EQ(f.named("B_MB0042", "Tt,m", 5), us ? "100" : "37.8");
+        EXPECT_EQ(f.named("B_MB0042", "Tt,m", 6), us ? "420" : "215.6");
+        EXPECT_EQ(f.named("B_MB0042", "Ts,m", 5), us ? "320" : "160");
+        EXPECT_EQ(f.named("B_MB0042", "h"), us ? "1.5" : "38.1");
         f.expect_templates_match();
     }
 }
@@ -412,8 +412,8 @@ TEST(FixedDiv2Summaries, ChannelGroup) {
             dashed.insert(dashed.end(), 12, "-");
             EXPECT_EQ(channel, dashed) << rule;
         }
-        EXPECT_EQ(f.field("B_RL0053", 68), "49184") << rule;
-        EXPECT_EQ(f.field("B_RL0053", 92), "51300") << rule;
+        EXPECT_EQ(f.named("B_RL0053", "sigma-s"), "49184") << rule;
+        EXPECT_EQ(f.named("B_RL0053", "Sps-s"), "51300") << rule;
         EXPECT_EQ(f.page("B_RL0053")->fields.size(), 141u) << rule;  // and the pass note and legend
     }
 }
