@@ -368,53 +368,54 @@ TEST(FixedDiv2Report, DesignDataFields) {
     struct Case {
         int units;
         const char* key;
-        std::size_t field;
+        const char* name;
+        int mark;  // the mark's count among those of its name
         Words section;
         const char* expected;
     };
     const Case cases[] = {
         // S: 20000 psi; 137.895 N/mm2 at two decimals 137.90, the zero dropped.
-        {1, "B_RL0001", 9, {{uxr::kTubesheetAllowable, 20000.0f}}, "20000 psi"},
-        {2, "B_RL0001", 9, {{uxr::kTubesheetAllowable, 137.895f}}, "137.9 N/mm2"},
+        {1, "B_RL0001", "S", 1, {{uxr::kTubesheetAllowable, 20000.0f}}, "20000 psi"},
+        {2, "B_RL0001", "S", 1, {{uxr::kTubesheetAllowable, 137.895f}}, "137.9 N/mm2"},
         // alpha of the tubesheet, stored per degree: 6.5E-6 x 1E6 = 6.5, with
         // its unit.
-        {1, "B_RL0001", 10, {{uxr::kAlphaTsDesign, 6.5e-6f}}, "6.5 x1E-6/F"},
+        {1, "B_RL0001", "alpha", 1, {{uxr::kAlphaTsDesign, 6.5e-6f}}, "6.5 x1E-6/F"},
         // SI: per C, 11.7E-6 x 1E6 = 11.7.
-        {2, "B_RL0001", 10, {{uxr::kAlphaTsDesign, 11.7e-6f}}, "11.7 x1E-6/C"},
+        {2, "B_RL0001", "alpha", 1, {{uxr::kAlphaTsDesign, 11.7e-6f}}, "11.7 x1E-6/C"},
         // h: 1.5 in; 38.1 mm (38.10).
-        {1, "B_RL0002", 9, {{uxr::kH, 1.5f}}, "1.5 in"},
-        {2, "B_RL0002", 9, {{uxr::kH, 38.1f}}, "38.1 mm"},
+        {1, "B_RL0002", "h", 1, {{uxr::kH, 1.5f}}, "1.5 in"},
+        {2, "B_RL0002", "h", 1, {{uxr::kH, 38.1f}}, "38.1 mm"},
         // Ds of both conditions: 23.5 in and 23.25 in.
-        {1, "B_RL0002", 15, {{uxr::kDsCorroded, 23.5f}}, "23.5 in"},
-        {1, "B_RL0002", 16, {{uxr::kDsInput, 23.25f}}, "23.25 in"},
+        {1, "B_RL0002", "Ds", 1, {{uxr::kDsCorroded, 23.5f}}, "23.5 in"},
+        {1, "B_RL0002", "Ds", 2, {{uxr::kDsInput, 23.25f}}, "23.25 in"},
         // No second shell material: its name and allowable stress are dashes.
-        {1, "B_RL0002", 5, {}, "-"},
-        {1, "B_RL0002", 6, {}, "-"},
-        {2, "B_RL0002", 6, {{uxr::kBandAllowable, 118.0f}}, "118 N/mm2"},
-        {1, "B_RL0002", 29, {}, ""},
-        {1, "B_RL0002", 31, {}, "-"},
-        {1, "B_RL0002", 31, {{uxr::kBoltCircle, 25.9375f}}, "25.9375 in"},
+        {1, "B_RL0002", "band", 1, {}, "-"},
+        {1, "B_RL0002", "Ss,1", 1, {}, "-"},
+        {2, "B_RL0002", "Ss,1", 1, {{uxr::kBandAllowable, 118.0f}}, "118 N/mm2"},
+        {1, "B_RL0002", "spare", 1, {}, ""},
+        {1, "B_RL0002", "C", 1, {}, "-"},
+        {1, "B_RL0002", "C", 1, {{uxr::kBoltCircle, 25.9375f}}, "25.9375 in"},
         // Minimum pressures, stored negative: -15 psi (one decimal, -15.0);
         // -0.10342 N/mm2 at three decimals.
-        {1, "B_RL0003", 29, {{uxr::kPs2, -15.0f}}, "-15 psi"},
-        {2, "B_RL0003", 29, {{uxr::kPs2, -0.10342f}}, "-0.103 N/mm2"},
-        {1, "B_RL0003", 30, {}, "-"},
+        {1, "B_RL0003", "Ps,min", 1, {{uxr::kPs2, -15.0f}}, "-15 psi"},
+        {2, "B_RL0003", "Ps,min", 1, {{uxr::kPs2, -0.10342f}}, "-0.103 N/mm2"},
+        {1, "B_RL0003", "Pt,min", 1, {}, "-"},
         // KJ: none (1E20 or 0) a dash, else in force per length.
-        {1, "B_RL0003", 25, {{uxr::kKj, 1.0e20f}}, "-"},
-        {1, "B_RL0003", 25, {}, "-"},
-        {1, "B_RL0003", 25, {{uxr::kKj, 52000.0f}}, "52000 lbf/in"},
-        {2, "B_RL0003", 25, {{uxr::kKj, 9106.4f}}, "9106 N/mm"},
+        {1, "B_RL0003", "KJ", 1, {{uxr::kKj, 1.0e20f}}, "-"},
+        {1, "B_RL0003", "KJ", 1, {}, "-"},
+        {1, "B_RL0003", "KJ", 1, {{uxr::kKj, 52000.0f}}, "52000 lbf/in"},
+        {2, "B_RL0003", "KJ", 1, {{uxr::kKj, 9106.4f}}, "9106 N/mm"},
         // rho at three decimals; Nt without decimals; W* in force.
-        {1, "B_RL0003", 18, {{uxr::kRho, 0.9688f}}, "0.969"},
-        {1, "B_RL0003", 5, {{uxr::kNt, 494.0f}}, "494"},
-        {2, "B_RL0003", 6, {{uxr::kWStar, 123456.7f}}, "123457 N"},
-        {1, "B_RL0003", 1, {}, "-"},
+        {1, "B_RL0003", "rho", 1, {{uxr::kRho, 0.9688f}}, "0.969"},
+        {1, "B_RL0003", "Nt", 1, {{uxr::kNt, 494.0f}}, "494"},
+        {2, "B_RL0003", "W", 1, {{uxr::kWStar, 123456.7f}}, "123457 N"},
+        {1, "B_RL0003", "Gs", 1, {}, "-"},
     };
     for (const Case& c : cases) {
         Div2Fixture f(c.units);
         Div2Fixture::analysis(15, 2, c.section);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field(c.key, c.field), c.expected) << c.units << " " << c.key << " " << c.field;
+        EXPECT_EQ(f.named(c.key, c.name, c.mark), c.expected) << c.units << " " << c.key << " " << c.name << " " << c.mark;
         f.expect_templates_match();
     }
 }
