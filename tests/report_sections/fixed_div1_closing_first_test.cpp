@@ -410,7 +410,10 @@ TEST(FixedDiv1ClosingFirst, GammaBounds) {
         ZARR28(slot::kSideExtra) = c.lower[0];
         ZARR28(slot::kTubesheetShellSide) = c.lower[1];
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ((Strings{f.named("B_MB0150", "gamma-min", 2), f.named("B_MB0150", "slash", 6), f.named("B_MB0150", "gamma-max", 2)}), c.bounds) << c.what;
+        EXPECT_EQ((Strings{f.named("B_MB0150", "gamma-min", 2), f.named("B_MB0150", "slash", 6),
+                           f.named("B_MB0150", "gamma-max", 2)}),
+                  c.bounds)
+            << c.what;
     }
 }
 

@@ -204,8 +204,10 @@ TEST(FixedDiv1ClosingThird, TubePageValuesAndDashes) {
         set_case(kFs, 1, 9.0f, 2);  // decoys of column 2
         set_case(kStb, 2, 9.0f, 2);
         fx_closing_pages_third();
-        EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Ft,min", "Ft,max", "sigma-t1", "sigma-t2", "St", "Stb"}, 1), c.row_1) << c.units;
-        EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Ft,min", "Ft,max", "sigma-t1", "sigma-t2", "St", "Stb"}, 2), c.row_2) << c.units;
+        EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Ft,min", "Ft,max", "sigma-t1", "sigma-t2", "St", "Stb"}, 1), c.row_1)
+            << c.units;
+        EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Ft,min", "Ft,max", "sigma-t1", "sigma-t2", "St", "Stb"}, 2), c.row_2)
+            << c.units;
         EXPECT_EQ(f.named("B_MA0044", "unit"), c.units == 1 ? "psi" : "N/mm2");
         f.expect_templates_match();
     }
@@ -235,7 +237,8 @@ TEST(FixedDiv1ClosingThird, GasketedChannelDashes) {
         // B_MA0149, third block: sigma c and its allowable of each row.
         const Strings pair = gasketed == 1 ? Strings{"-", "-"} : Strings{"30", "40"};
         for (std::size_t r = 0; r < 4; ++r)
-            EXPECT_EQ(f.named_row("B_MA0149", {"sigma-c", "sigma-c-all"}, static_cast<int>(r) + 1), pair) << gasketed << " row " << r + 1;
+            EXPECT_EQ(f.named_row("B_MA0149", {"sigma-c", "sigma-c-all"}, static_cast<int>(r) + 1), pair)
+                << gasketed << " row " << r + 1;
         f.expect_templates_match();
     }
 }
@@ -268,9 +271,11 @@ TEST(FixedDiv1ClosingThird, AlternativePressureColumn) {
         EXPECT_EQ(f.named("B_MB0151", "Wt"), alternative ? "2222" : "1111");
         if (!alternative) continue;
         // Pe E00L1200: one decimal in US units.
-        EXPECT_EQ(f.named_row("B_MA0149", {"unit", "Pe", "sigma", "sigma-all", "tau", "tau-all"}), (Strings{"psi", "-12.3", "101", "102", "103", "104"}));
+        EXPECT_EQ(f.named_row("B_MA0149", {"unit", "Pe", "sigma", "sigma-all", "tau", "tau-all"}),
+                  (Strings{"psi", "-12.3", "101", "102", "103", "104"}));
         // Row 4 of the third block: the compressive limit with its sign reversed.
-        EXPECT_EQ(f.named_row("B_MA0149", {"sigma-sm", "sigma-sm-all", "comp-limit"}, 4), (Strings{"105", "106", "-107"}));
+        EXPECT_EQ(f.named_row("B_MA0149", {"sigma-sm", "sigma-sm-all", "comp-limit"}, 4),
+                  (Strings{"105", "106", "-107"}));
         f.expect_templates_match();
     }
 }
@@ -472,7 +477,8 @@ TEST(FixedDiv1ClosingThird, FlangedExtensionPage) {
         B_TSMAXS(2);
         TSR_TEMAX(1) = 0.0f;
         fx_closing_pages_third();
-        EXPECT_EQ(f.named_row("B_MB0001", {"G", "hG", "S2", "S1", "T2", "T1", "W1", "W2", "t1", "t2", "t"}), c.shown) << c.units;
+        EXPECT_EQ(f.named_row("B_MB0001", {"G", "hG", "S2", "S1", "T2", "T1", "W1", "W2", "t1", "t2", "t"}), c.shown)
+            << c.units;
         f.expect_templates_match();
     }
 }

@@ -149,7 +149,8 @@ TEST(FixedDiv1Report, ResultSetOfEachCall) {
         ZARR31(comp::kFrontCladding) = c.set_word;
         B_FXTSR1("DO ", 11, 0);
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ((Strings{f.named("B_IM0001", "letter", 1, 1), f.named("B_IM0001", "letter", 1, 2)}), c.letters) << c.what;
+        EXPECT_EQ((Strings{f.named("B_IM0001", "letter", 1, 1), f.named("B_IM0001", "letter", 1, 2)}), c.letters)
+            << c.what;
         EXPECT_EQ(ZARR19(comp::kExtraFlangeA), c.toggle_after) << c.what;
     }
 }
@@ -168,7 +169,8 @@ TEST(FixedDiv1Report, SetKeptBetweenCallsNotBetweenRuns) {
         RAW_INPUT(331) = 3;
         ZARR31(comp::kFrontCladding) = 1;
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ((Strings{f.named("B_IM0001", "letter", 1, 1), f.named("B_IM0001", "letter", 1, 2)}), (Strings{"b", "b"}));
+        EXPECT_EQ((Strings{f.named("B_IM0001", "letter", 1, 1), f.named("B_IM0001", "letter", 1, 2)}),
+                  (Strings{"b", "b"}));
     }
     Div1Fixture f;
     RTF_FLAG = 1;

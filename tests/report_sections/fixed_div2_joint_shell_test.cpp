@@ -101,9 +101,10 @@ TEST(FixedDiv2JointShell, JointLoadFields) {
                                 {uxr::kTubeWall, us ? 0.065f : 1.651f},
                                 {uxr::kWtMaxCopy, us ? 108.3618f : 482.0151f}});
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.named_fields("B_RL0038", {{"sigma-t,max", 1}, {"dt", 1}, {"tt", 1}, {"tt", 2}, {"Wt", 1}, {"Wt", 2}}),
-                  us ? (Strings{"775", "0.75", "0.065", "0.065", "108 lbf", "108 lbf"})
-                     : (Strings{"5.34", "19.05", "1.65", "1.65", "482 N", "482 N"}))
+        EXPECT_EQ(
+            f.named_fields("B_RL0038", {{"sigma-t,max", 1}, {"dt", 1}, {"tt", 1}, {"tt", 2}, {"Wt", 1}, {"Wt", 2}}),
+            us ? (Strings{"775", "0.75", "0.065", "0.065", "108 lbf", "108 lbf"})
+               : (Strings{"5.34", "19.05", "1.65", "1.65", "482 N", "482 N"}))
             << units;
         f.expect_templates_match();
     }
@@ -156,7 +157,9 @@ TEST(FixedDiv2JointShell, AllowableJointLoad) {
         TJD_FIRST_LIMITED(c.position, 9) = 10.0f;
         TJD_FIRST_LIMITED(c.position + 1, column) = 10.0f;
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.named_fields("B_RL0038", {{"L1", 1}, {"L2", 1}, {"L3", 1}, {"L4", 1}, {"Lmax", 1}, {"Lmax", 2}}), c.shown) << c.what;
+        EXPECT_EQ(f.named_fields("B_RL0038", {{"L1", 1}, {"L2", 1}, {"L3", 1}, {"L4", 1}, {"Lmax", 1}, {"Lmax", 2}}),
+                  c.shown)
+            << c.what;
         f.expect_templates_match();
     }
 }
@@ -199,10 +202,11 @@ TEST(FixedDiv2JointShell, BucklingFields) {
                                 {uxr::kStbJohnson, 7125.2286f * mpa}});
         B_FXTSR2("DO ", 11, 0);
         // B_RL0039: k, lt, k, lt, k lt, dt, dt, tt, rt, k lt, rt, Ft, Et, Sy,t, Ct.
-        EXPECT_EQ(f.named_fields("B_RL0039", {{"k", 1}, {"lt", 1}, {"k-lt", 1}, {"rt", 1}, {"Ft", 1}, {"Et", 1}, {"Sy,t", 1}, {"Ct", 1}}),
-                  us ? (Strings{"0.8", "40.0 in", "32.0 in", "0.2433 in", "131.54", "27900000", "26000", "145.54"})
-                     : (Strings{"0.8", "1016 mm", "812.8 mm", "6.18 mm", "131.54", "192363", "179.26",
-                                "145.54"}))
+        EXPECT_EQ(
+            f.named_fields("B_RL0039",
+                           {{"k", 1}, {"lt", 1}, {"k-lt", 1}, {"rt", 1}, {"Ft", 1}, {"Et", 1}, {"Sy,t", 1}, {"Ct", 1}}),
+            us ? (Strings{"0.8", "40.0 in", "32.0 in", "0.2433 in", "131.54", "27900000", "26000", "145.54"})
+               : (Strings{"0.8", "1016 mm", "812.8 mm", "6.18 mm", "131.54", "192363", "179.26", "145.54"}))
             << units;
         // B_RL0040: Zd, Q3, Zw, Xa (three decimals), 3.25 - 0.25 (...) Xa**4, Fs.
         EXPECT_EQ(f.named_fields("B_RL0040", {{"Zd", 1}, {"Q3", 1}, {"Zw", 1}, {"Xa", 1}, {"Fs-term", 1}, {"Fs", 1}}),
@@ -294,7 +298,9 @@ TEST(FixedDiv2JointShell, BucklingCheckMark) {
                                 {uxr::kStbJohnson, c.johnson}});
         ASSERT_EQ(tube_mark().rfind("** Tube stress exceeds", 0), 0u);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.named_fields("B_RL0044", {{"sigma-t,min", 1}, {"abs-sigma", 1}, {"relation", 1}, {"Stb", 1}}), c.shown) << c.what;
+        EXPECT_EQ(f.named_fields("B_RL0044", {{"sigma-t,min", 1}, {"abs-sigma", 1}, {"relation", 1}, {"Stb", 1}}),
+                  c.shown)
+            << c.what;
         EXPECT_EQ(f.named("B_RL0044", "sigma-t,2"), "1234") << c.what;
         EXPECT_EQ(f.named("B_RL0044", "exceeded"), c.marked ? tube_mark() : "") << c.what;
         // The row's mark from the same decision as the relation and the note.
@@ -334,7 +340,9 @@ TEST(FixedDiv2JointShell, ShellMembraneFields) {
         // ao 11.375 x 25.4 = 288.925 mm, held as 288.92499 in a 4-byte real.
         const Strings si_fields = {"11",    "1",   "288.92", "0.827", "1.033", "1.034", "1.724", "596.9", "6.35", "6.35",
                                    "1.724", "298.45", "596.9", "6.35", "6.35", "57.1 N/mm2"};
-        EXPECT_EQ(f.named_fields("B_RL0045", {{"step", 1}, {"part", 1}, {"ao", 1}, {"Pe", 1}, {"rho-s", 1}, {"Ps", 1}, {"Pt", 1}, {"Ds", 1}, {"ts", 1}, {"ts", 2}, {"Pt", 2}, {"as", 1}, {"Ds", 2}, {"ts", 3}, {"ts", 4}, {"sigma-s,m", 1}}),
+        EXPECT_EQ(f.named_fields("B_RL0045", {{"step", 1}, {"part", 1}, {"ao", 1}, {"Pe", 1}, {"rho-s", 1}, {"Ps", 1},
+                                              {"Pt", 1}, {"Ds", 1}, {"ts", 1}, {"ts", 2}, {"Pt", 2}, {"as", 1},
+                                              {"Ds", 2}, {"ts", 3}, {"ts", 4}, {"sigma-s,m", 1}}),
                   us ? us_fields : si_fields)
             << units;
         f.expect_templates_match();
@@ -430,14 +438,26 @@ TEST(FixedDiv2JointShell, BendingPageFields) {
                             {uxr::kDc, 23.25f},          {uxr::kSigmaCm, 7600.4f},    {uxr::kSigmaCb, 2100.6f},
                             {uxr::kSigmaC, 9701.0f}});
     B_FXTSR2("DO ", 11, 0);
-    EXPECT_EQ(f.named_fields("B_RL0046", {{"ks", 1}, {"ts", 1}, {"beta-s", 1}, {"delta-s", 1}, {"Ps", 1}, {"nu*", 1}, {"E*", 1}, {"ao", 1}, {"h", 1}, {"h", 2}, {"beta-s", 2}, {"Pe", 1}, {"Zv", 1}, {"Zm", 1}, {"Q1", 1}, {"Zm", 2}, {"Q2", 1}, {"ao", 2}, {"sigma-s,b", 1}, {"sigma-s,m", 1}, {"sigma-s,b", 2}, {"sigma-s", 1}}),
-              (Strings{"59564", "0.25", "0.746", "0.0000168", "150", "0.3183", "8950000", "11.375", "1.5", "1.5",
-                       "0.746", "120", "0.0412", "0.2257", "-0.0511", "0.2257", "12.87", "11.375", "-4321 psi",
-                       "8282", "-4321", "12604 psi"}));
-    EXPECT_EQ(f.named_fields("B_RL0047", {{"Pt", 1}, {"ac", 1}, {"Dc", 1}, {"tc", 1}, {"tc", 2}, {"sigma-c,m", 1}, {"kc", 1}, {"tc", 3}, {"beta-c", 1}, {"delta-c", 1}, {"Pt", 2}, {"nu*", 1}, {"E*", 1}, {"ao", 1}, {"h", 1}, {"h", 2}, {"beta-c", 2}, {"Pe", 1}, {"Zv", 1}, {"Zm", 1}, {"Q1", 1}, {"Zm", 2}, {"Q2", 1}, {"ao", 2}, {"sigma-c,b", 1}, {"sigma-c,m", 2}, {"sigma-c,b", 2}, {"sigma-c", 1}}),
-              (Strings{"250", "11.8125", "23.25", "0.375", "0.375", "7600 psi", "61235", "0.375", "0.5", "0.0000246",
-                       "250", "0.3183", "8950000", "11.375", "1.5", "1.5", "0.5", "120", "0.0412", "0.2257", "-0.0511",
-                       "0.2257", "12.87", "11.375", "2101 psi", "7600", "2101", "9701 psi"}));
+    EXPECT_EQ(
+        f.named_fields("B_RL0046",
+                       {{"ks", 1},        {"ts", 1},        {"beta-s", 1},    {"delta-s", 1}, {"Ps", 1},     {"nu*", 1},
+                        {"E*", 1},        {"ao", 1},        {"h", 1},         {"h", 2},       {"beta-s", 2}, {"Pe", 1},
+                        {"Zv", 1},        {"Zm", 1},        {"Q1", 1},        {"Zm", 2},      {"Q2", 1},     {"ao", 2},
+                        {"sigma-s,b", 1}, {"sigma-s,m", 1}, {"sigma-s,b", 2}, {"sigma-s", 1}}),
+        (Strings{"59564", "0.25",   "0.746",     "0.0000168", "150",    "0.3183",   "8950000", "11.375",
+                 "1.5",   "1.5",    "0.746",     "120",       "0.0412", "0.2257",   "-0.0511", "0.2257",
+                 "12.87", "11.375", "-4321 psi", "8282",      "-4321",  "12604 psi"}));
+    EXPECT_EQ(
+        f.named_fields("B_RL0047", {{"Pt", 1},        {"ac", 1},        {"Dc", 1},     {"tc", 1},     {"tc", 2},
+                                    {"sigma-c,m", 1}, {"kc", 1},        {"tc", 3},     {"beta-c", 1}, {"delta-c", 1},
+                                    {"Pt", 2},        {"nu*", 1},       {"E*", 1},     {"ao", 1},     {"h", 1},
+                                    {"h", 2},         {"beta-c", 2},    {"Pe", 1},     {"Zv", 1},     {"Zm", 1},
+                                    {"Q1", 1},        {"Zm", 2},        {"Q2", 1},     {"ao", 2},     {"sigma-c,b", 1},
+                                    {"sigma-c,m", 2}, {"sigma-c,b", 2}, {"sigma-c", 1}}),
+        (Strings{"250",    "11.8125", "23.25",     "0.375",    "0.375",  "7600 psi", "61235",
+                 "0.375",  "0.5",     "0.0000246", "250",      "0.3183", "8950000",  "11.375",
+                 "1.5",    "1.5",     "0.5",       "120",      "0.0412", "0.2257",   "-0.0511",
+                 "0.2257", "12.87",   "11.375",    "2101 psi", "7600",   "2101",     "9701 psi"}));
     f.expect_templates_match();
 }
 
@@ -453,7 +473,8 @@ TEST(FixedDiv2JointShell, OperandsOfTheDataSetPrinted) {
                             {uxr::kShellThkInput, 0.25f}},
                            120);
     B_FXTSR2("DO ", 11, 0);
-    EXPECT_EQ(f.named_fields("B_RL0045", {{"Ds", 1}, {"ts", 1}, {"Ds", 2}, {"ts", 3}}), (Strings{"23.25", "0.375", "23.25", "0.375"}));
+    EXPECT_EQ(f.named_fields("B_RL0045", {{"Ds", 1}, {"ts", 1}, {"Ds", 2}, {"ts", 3}}),
+              (Strings{"23.25", "0.375", "23.25", "0.375"}));
     EXPECT_EQ(f.named("B_RL0046", "ts"), "0.375");
 }
 
@@ -617,8 +638,20 @@ TEST(FixedDiv2JointShell, EveryCaseOfBothConditions) {
         UHX_SHELL_SIG_COPY(1, 1, 6, 2) = c.uncorroded;
         UHX_SHELL_ALLOW_DRV() = c.limit;
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.named_fields("B_RL0051", {{"relation-s", 1}, {"mark-s", 1}}), (Strings{"<=", ""})) << c.units;  // the controlling case holds
-        EXPECT_EQ(f.named_fields("B_RL0051", {{"all-case", 1}, {"all-sigma", 1}, {"all-relation", 1}, {"all-SPS", 1}, {"all-mark", 1}, {"all-case", 2}, {"all-sigma", 2}, {"all-relation", 2}, {"all-SPS", 2}, {"all-mark", 2}}), c.lines) << c.units;
+        EXPECT_EQ(f.named_fields("B_RL0051", {{"relation-s", 1}, {"mark-s", 1}}), (Strings{"<=", ""}))
+            << c.units;  // the controlling case holds
+        EXPECT_EQ(f.named_fields("B_RL0051", {{"all-case", 1},
+                                              {"all-sigma", 1},
+                                              {"all-relation", 1},
+                                              {"all-SPS", 1},
+                                              {"all-mark", 1},
+                                              {"all-case", 2},
+                                              {"all-sigma", 2},
+                                              {"all-relation", 2},
+                                              {"all-SPS", 2},
+                                              {"all-mark", 2}}),
+                  c.lines)
+            << c.units;
         EXPECT_EQ(f.named("B_RL0051", "legend"), "* total stress above its allowable") << c.units;
         f.expect_templates_match();
         uhx_reset_blocks();

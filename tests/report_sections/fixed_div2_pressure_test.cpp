@@ -336,14 +336,19 @@ TEST(FixedDiv2Pressure, RotationCoefficientsOfAGasketedSide) {
         B_FXTSR2("DO ", 11, 0);
         if (c.units == 1) {
             Strings shell;
-            for (const auto& [name, mark] : {std::pair<const char*, int>{"ks", 1}, {"beta-s", 1}, {"delta-s", 1},
-                                             {"beta-s", 2}, {"omega-s", 1}})
+            for (const auto& [name, mark] :
+                 {std::pair<const char*, int>{"ks", 1}, {"beta-s", 1}, {"delta-s", 1}, {"beta-s", 2}, {"omega-s", 1}})
                 shell.push_back(f.named("B_RL0019", name, mark));
             EXPECT_EQ(shell, c.shell) << c.config;
         }
         Strings channel;
-        for (const auto& [name, mark] : {std::pair<const char*, int>{"kc", 1}, {"beta-c", 1}, {"delta-c", 1},
-                                         {"beta-c", 2}, {"omega-c", 1}, {"omega-c", 2}, {"omega*-c", 1}})
+        for (const auto& [name, mark] : {std::pair<const char*, int>{"kc", 1},
+                                         {"beta-c", 1},
+                                         {"delta-c", 1},
+                                         {"beta-c", 2},
+                                         {"omega-c", 1},
+                                         {"omega-c", 2},
+                                         {"omega*-c", 1}})
             channel.push_back(f.named("B_RL0019", name, mark));
         EXPECT_EQ(channel, c.channel) << c.config << " " << c.units;
         EXPECT_EQ(f.named("B_RL0019", "h", 2), c.units == 1 ? "3.5" : "88.9") << c.config;

@@ -235,7 +235,8 @@ TEST(FixedDiv2Report, DataSetAndPassOfEachCall) {
         UHX_CASE_STORE.gov_var = c.pass;
         B_FXTSR2("DO ", 11, 0);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ((Strings{f.named("B_RL0001", "letter", 1, 1), f.named("B_RL0001", "letter", 1, 2)}), c.letters) << c.what;
+        EXPECT_EQ((Strings{f.named("B_RL0001", "letter", 1, 1), f.named("B_RL0001", "letter", 1, 2)}), c.letters)
+            << c.what;
         EXPECT_EQ(ZARR19(comp::kExtraFlangeA), c.toggle_after) << c.what;
         EXPECT_EQ(words().pass, c.pass_read) << c.what;
     }
@@ -415,7 +416,8 @@ TEST(FixedDiv2Report, DesignDataFields) {
         Div2Fixture f(c.units);
         Div2Fixture::analysis(15, 2, c.section);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.named(c.key, c.name, c.mark), c.expected) << c.units << " " << c.key << " " << c.name << " " << c.mark;
+        EXPECT_EQ(f.named(c.key, c.name, c.mark), c.expected)
+            << c.units << " " << c.key << " " << c.name << " " << c.mark;
         f.expect_templates_match();
     }
 }

@@ -191,31 +191,31 @@ TEST(FixedDiv2Stresses, PublishedCaseFields) {
     };
     const Case cases[] = {
         {"B_RL0025", "Q1", 1, "-0.05", "-0.05"},
-        {"B_RL0025", "Q2", 1, "1.5", "6.6723"},            // Q2: 1.5 lbf in/in = 6.67233 N mm/mm
-        {"B_RL0025", "Pe", 1, "120", "0.827"},             // Pe
-        {"B_RL0025", "ao", 1, "11.375", "288.92"},         // ao: 288.925 held as 288.92499
-        {"B_RL0025", "Q3", 1, "-0.0498", "-0.0498"},       // Q3
-        {"B_RL0025", "x", 1, "0.6", "0.6"},               // x
-        {"B_RL0025", "Fm-x", 1, "-0.12", "-0.12"},          // Fm(x), signed
-        {"B_RL0025", "Fm", 1, "0.12", "0.12"},            // Fm
-        {"B_RL0025", "mu*", 1, "0.2924", "0.2924"},        // mu*
-        {"B_RL0025", "h", 1, "1.5", "38.1"},             // h
-        {"B_RL0025", "h'g", 1, "0.0625", "1.59"},          // h'g
+        {"B_RL0025", "Q2", 1, "1.5", "6.6723"},       // Q2: 1.5 lbf in/in = 6.67233 N mm/mm
+        {"B_RL0025", "Pe", 1, "120", "0.827"},        // Pe
+        {"B_RL0025", "ao", 1, "11.375", "288.92"},    // ao: 288.925 held as 288.92499
+        {"B_RL0025", "Q3", 1, "-0.0498", "-0.0498"},  // Q3
+        {"B_RL0025", "x", 1, "0.6", "0.6"},           // x
+        {"B_RL0025", "Fm-x", 1, "-0.12", "-0.12"},    // Fm(x), signed
+        {"B_RL0025", "Fm", 1, "0.12", "0.12"},        // Fm
+        {"B_RL0025", "mu*", 1, "0.2924", "0.2924"},   // mu*
+        {"B_RL0025", "h", 1, "1.5", "38.1"},          // h
+        {"B_RL0025", "h'g", 1, "0.0625", "1.59"},     // h'g
         {"B_RL0025", "sigma", 1, "18502 psi", "127.57 N/mm2"},
-        {"B_RL0027", "exceeded", 1, "", ""},                     // 18502 within 30000: no mark
+        {"B_RL0027", "exceeded", 1, "", ""},  // 18502 within 30000: no mark
         {"B_RL0027", "abs-sigma", 1, "18502 psi", "127.57 N/mm2"},
-        {"B_RL0027", "mark", 1, "", ""},                     // and no row mark
+        {"B_RL0027", "mark", 1, "", ""},  // and no row mark
         {"B_RL0027", "allowable", 1, "30000 psi", "206.84 N/mm2"},
-        {"B_RL0027", "legend", 1, "", ""},                     // no legend
-        {"B_RL0030", "Ap", 1, "380 in2", "245160.8 mm2"},  // Ap, E00A2200: SI 2 decimals, the trailing 0 dropped
-        {"B_RL0030", "Cp", 1, "70.0 in", "1778 mm"},       // Cp, E00A8200 keeps "70.0" in US
-        {"B_RL0030", "DL", 1, "21.7143 in", "551.54 mm"},  // DL = 4 Ap/Cp
-        {"B_RL0030", "Do", 1, "22.75 in", "577.85 mm"},    // Do
-        {"B_RL0030", "D", 1, "22.75 in", "577.85 mm"},    // D = Do
-        {"B_RL0030", "abs-Pe", 1, "120 psi", "0.827 N/mm2"},             // |Pe|, with the pressure unit
-        {"B_RL0030", "Pe,lim", 1, "843.96 psi", "5.819 N/mm2"},          // 3.2 S mu h / Do
-        {"B_RL0030", "D", 2, "22.75", "577.85"},         // D in the formula
-        {"B_RL0030", "tau", 1, "2275 psi", "15.69 N/mm2"},  // the stored plain tau, not its half
+        {"B_RL0027", "legend", 1, "", ""},                       // no legend
+        {"B_RL0030", "Ap", 1, "380 in2", "245160.8 mm2"},        // Ap, E00A2200: SI 2 decimals, the trailing 0 dropped
+        {"B_RL0030", "Cp", 1, "70.0 in", "1778 mm"},             // Cp, E00A8200 keeps "70.0" in US
+        {"B_RL0030", "DL", 1, "21.7143 in", "551.54 mm"},        // DL = 4 Ap/Cp
+        {"B_RL0030", "Do", 1, "22.75 in", "577.85 mm"},          // Do
+        {"B_RL0030", "D", 1, "22.75 in", "577.85 mm"},           // D = Do
+        {"B_RL0030", "abs-Pe", 1, "120 psi", "0.827 N/mm2"},     // |Pe|, with the pressure unit
+        {"B_RL0030", "Pe,lim", 1, "843.96 psi", "5.819 N/mm2"},  // 3.2 S mu h / Do
+        {"B_RL0030", "D", 2, "22.75", "577.85"},                 // D in the formula
+        {"B_RL0030", "tau", 1, "2275 psi", "15.69 N/mm2"},       // the stored plain tau, not its half
         {"B_RL0031", "x", 1, "0.8", "0.8"},
         {"B_RL0031", "FQ-x", 1, "-0.9", "-0.9"},
         {"B_RL0031", "FQ", 1, "0.9", "0.9"},
@@ -223,15 +223,15 @@ TEST(FixedDiv2Stresses, PublishedCaseFields) {
         {"B_RL0031", "tau", 1, "2048 psi", "14.12 N/mm2"},  // 0.9 x 2275 = 2047.5
         {"B_RL0031", "exceeded", 1, "", ""},
         {"B_RL0031", "abs-tau", 1, "2048 psi", "14.12 N/mm2"},
-        {"B_RL0031", "mark", 1, "", ""},                    // no row mark
+        {"B_RL0031", "mark", 1, "", ""},  // no row mark
         {"B_RL0031", "allowable", 1, "16000 psi", "110.32 N/mm2"},
-        {"B_RL0031", "legend", 1, "", ""},                    // no legend
+        {"B_RL0031", "legend", 1, "", ""},  // no legend
         {"B_RL0032", "Ft,min", 1, "-0.35", "-0.35"},
         {"B_RL0032", "Ft,max", 1, "0.9", "0.9"},
-        {"B_RL0033", "Ps", 1, "150", "1.034"},             // Ps
-        {"B_RL0033", "xs", 1, "0.4349", "0.4349"},         // xs
-        {"B_RL0033", "Pt", 1, "250", "1.724"},             // Pt
-        {"B_RL0033", "xt", 1, "0.6138", "0.6138"},         // xt
+        {"B_RL0033", "Ps", 1, "150", "1.034"},      // Ps
+        {"B_RL0033", "xs", 1, "0.4349", "0.4349"},  // xs
+        {"B_RL0033", "Pt", 1, "250", "1.724"},      // Pt
+        {"B_RL0033", "xt", 1, "0.6138", "0.6138"},  // xt
         {"B_RL0033", "Pe", 1, "120", "0.827"},
         {"B_RL0033", "Ft,min", 1, "-0.35", "-0.35"},
         {"B_RL0033", "sigma-t,1", 1, "-258 psi", "-1.78 N/mm2"},
@@ -429,7 +429,8 @@ TEST(FixedDiv2Stresses, MarksAtTheirAllowables) {
         EXPECT_EQ(f.named("B_RL0027", "exceeded"), c.bending_mark ? bending : "") << c.what;
         EXPECT_EQ(f.named("B_RL0027", "abs-sigma"), c.abs_sigma) << c.what;
         EXPECT_EQ(f.named("B_RL0031", "exceeded"), c.shear_mark ? shear : "") << c.what;
-        EXPECT_EQ(f.named("B_RL0031", "abs-tau"), std::to_string(static_cast<int>(std::fabs(c.tau))) + " psi") << c.what;
+        EXPECT_EQ(f.named("B_RL0031", "abs-tau"), std::to_string(static_cast<int>(std::fabs(c.tau))) + " psi")
+            << c.what;
         EXPECT_EQ(f.named("B_RL0036", "exceeded"), c.tube_mark ? tube : "") << c.what;
         f.expect_templates_match();
     }

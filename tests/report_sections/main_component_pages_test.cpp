@@ -379,7 +379,10 @@ TEST(CylinderPages, PressuresUnderTheLabelOfTheirUnit) {
         cylinder_pages();
         const std::string p = c.shown;
         for (const int occurrence : {1, 2}) {
-            EXPECT_EQ((Strings{named(f.page("B_DN0012", occurrence), "p", 1), named(f.page("B_DN0012", occurrence), "p", 2)}), (Strings{p, p})) << case_name(c);
+            EXPECT_EQ(
+                (Strings{named(f.page("B_DN0012", occurrence), "p", 1), named(f.page("B_DN0012", occurrence), "p", 2)}),
+                (Strings{p, p}))
+                << case_name(c);
             EXPECT_EQ(named(f.page("B_DN0016", occurrence), {"p", "pe"}), (Strings{p, p})) << case_name(c);
             const CapturedPage* ring = f.page("B_DN0018", occurrence);
             EXPECT_EQ(named(ring, {"p", "SKp", "pr", "pr-check"}), (Strings{p, p, p, p})) << case_name(c);

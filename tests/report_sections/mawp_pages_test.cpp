@@ -345,8 +345,7 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     EXPECT_EQ(tail(page, 7), (std::vector<std::string>{"-", "(a)", "-", "(a)"}));     // expansion joint
     // Both references in one list (an exchanger has not both): one note
     // names both.
-    EXPECT_EQ(named(page, "note"),
-              "(a) expansion joint, (b) floating-head part: rated by their own rules, no MAWP");
+    EXPECT_EQ(named(page, "note"), "(a) expansion joint, (b) floating-head part: rated by their own rules, no MAWP");
 
     // The floating-head parts alone: their note.
     f.pages.clear();
