@@ -191,18 +191,24 @@ void joint_load_page() {
 
     FramePage page;
     const std::string_view text = bvos_text(text_row);
-    page.text("W00L40", text.substr(0, std::min<std::size_t>(40, text.size())));
+    page.bind("type").text("W00L40", text.substr(0, std::min<std::size_t>(40, text.size())));
+    page.bind("over");
     for (std::int64_t r = 1; r <= kShownRows; ++r) {
         const float allowable = r <= kDesignRows ? TJD_FIRST_LIMITED(r, column) : TJD_SECOND_LIMITED(r, column);
         const char mark[] = {outcome_mark(allowable_check(tube_load(r), allowable)), '\0'};
         page.text("W00L01", mark);
     }
-    page.label("D00L33");
+    page.bind("unit").label("D00L33");
+    page.bind("Wt");
     for (std::int64_t r = 1; r <= kShownRows; ++r) page.value("E00L0000", tube_load(r));
     // An allowable of 0 is none: the joint's column holds no efficiency.
+    page.bind("first");
     for (std::int64_t r = 1; r <= kShownRows; ++r) value_or_dash(page, "E00L0000", TJD_FIRST_LIMITED(r, column));
+    page.bind("second");
     for (std::int64_t r = 1; r <= kShownRows; ++r) value_or_dash(page, "E00L0000", TJD_SECOND_LIMITED(r, column));
+    page.bind("factor");
     for (std::int64_t r = 1; r <= kShownRows; ++r) page.value("E00L0000", TJD_LOAD_FACTOR(r, column));
+    page.bind("factored");
     for (std::int64_t r = 1; r <= kShownRows; ++r) page.value("E00L0000", TJD_FACTORED_AREA(r, column));
 
     // The largest load of the group (design or operating cases) of its row.

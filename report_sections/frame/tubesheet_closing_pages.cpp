@@ -83,8 +83,7 @@ void flanged_extension_page(std::string_view destination, std::int64_t side, voi
 
 namespace {
 
-// The form's names of one joint's cells, without or with test; none on a
-// page composed by position.
+// The form's names of one joint's cells, without or with test.
 struct JointCellNames {
     const char* factor;
     const char* load;
@@ -94,35 +93,28 @@ constexpr JointCellNames kUntestedCells{"f", "Lmax", "mark"};
 constexpr JointCellNames kTestedCells{"f-test", "Lmax-test", "mark-test"};
 
 // Factor, allowable load and mark of one joint (without or with test).
-void joint_cells(FramePage& page, const JointCellNames* names, float allowable, float factored, float largest,
+void joint_cells(FramePage& page, const JointCellNames& names, float allowable, float factored, float largest,
                  bool not_checked) {
-    if (names != nullptr) page.bind(names->factor);
+    page.bind(names.factor);
     if (allowable > 0.0f && factored > 0.0f)
         page.value("E00L2200", allowable / factored);
     else
         page.dash();
-    if (names != nullptr) page.bind(names->load);
+    page.bind(names.load);
     if (allowable > 0.0f)
         page.value("E00L0000", allowable);
     else
         page.dash();
-    if (names != nullptr) page.bind(names->mark);
+    page.bind(names.mark);
     page.text("C00L01", not_checked ? "-" : kOutcomeMarks[static_cast<int>(allowable_check(largest, allowable))]);
-}
-
-void column_cells(FramePage& page, bool named, std::int64_t row, std::int64_t column, float largest,
-                  bool not_checked) {
-    const float factored = TJD_FACTORED_AREA(row, column);
-    joint_cells(page, named ? &kUntestedCells : nullptr, TJD_FIRST_LIMITED(row, column), factored, largest,
-                not_checked);
-    joint_cells(page, named ? &kTestedCells : nullptr, TJD_SECOND_LIMITED(row, column), factored, largest,
-                not_checked);
 }
 
 }  // namespace
 
 void joint_column_cells(FramePage& page, std::int64_t row, std::int64_t column, float largest, bool not_checked) {
-    column_cells(page, false, row, column, largest, not_checked);
+    const float factored = TJD_FACTORED_AREA(row, column);
+    joint_cells(page, kUntestedCells, TJD_FIRST_LIMITED(row, column), factored, largest, not_checked);
+    joint_cells(page, kTestedCells, TJD_SECOND_LIMITED(row, column), factored, largest, not_checked);
 }
 
 namespace {
@@ -198,7 +190,7 @@ void joint_load_page(std::string_view destination, const JointLoadPage& data) {
     page.bind("division").text("W00L10", bvos_selection(kDivisionText, RAW_INPUT(in::kAsmeDivision), 10));
     const std::int64_t row = largest_case == 0 ? 1 : largest_case;
     const bool german = DESIGN_CODE() == 3.0f;
-    for (std::int64_t k = 1; k <= kJointColumns; ++k) column_cells(page, true, row, k, largest, german);
+    for (std::int64_t k = 1; k <= kJointColumns; ++k) joint_column_cells(page, row, k, largest, german);
     page.show(destination, data.case_count == 4 ? "B_MB0091" : "B_MB0016");
 }
 

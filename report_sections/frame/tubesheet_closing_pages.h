@@ -55,6 +55,8 @@ std::int64_t joint_type_column();
 // the floors of 0.55 and 0.70 show as applied), the allowable load, and the
 // mark: "*" where `largest` is above it, "-" when there is no allowable (the
 // factor and the load then show "-" too) or `not_checked` (German rules).
+// The cells are bound to the names the joint-load forms list for them: "f",
+// "Lmax", "mark", then "f-test", "Lmax-test", "mark-test".
 void joint_column_cells(FramePage& page, std::int64_t row, std::int64_t column, float largest, bool not_checked);
 
 // "B_MB0054": the untubed segment of the tubesheet as a non-circular flat

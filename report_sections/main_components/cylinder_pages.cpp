@@ -74,31 +74,46 @@ void print_heading() {
     section_page_heading(state.print_page, 0);
 }
 
-// The design page under internal pressure. Its template, shared with the
-// nozzle necks, has no page-number marks: the stream ends with the wall.
-char design_page(std::string_view destination, std::int64_t component, std::string_view material) {
+}  // namespace
+
+char internal_pressure_page(std::string_view destination, const InternalPressurePage& shown) {
+    const auto c = [&shown](int word) { return COMPONENT_WORKAREA(shown.record + word); };
     SectionPage page;
-    page.component_name(component);
-    page.text("W00L60", material);
-    page.value_unit("E00A2200", w(dcb::kDesignTemperature), "D00L11");
+    page.bind("component").component_name(shown.component);
+    page.bind("material").text("W00L60", shown.material);
+    page.bind("t").value_unit("E00A2200", c(dcb::kDesignTemperature), "D00L11");
     page.value_unit("E00A2200", frame_ambient_temperature(), "D00L11");
-    page.value_unit("E00A2200", w(dcb::kStrength), "D00L34");
-    page.value_unit("E00A2200", w(dcb::kStrengthAtTest), "D00L34");
-    page.value_unit("E00A2200", w(dcb::kDesignPressure), side_pressure_label());
-    page.value_unit("E00A2200", w(dcb::kTestPressure), side_pressure_label());
-    page.value("E00L2200", w(dcb::kSafetyFactorUsed));
-    page.value("E00L2200", w(dcb::kTestSafetyFactor));
-    page.value_unit("E00A4200", w(dcb::kOutsideDiameter), "D00L01");
-    page.value("E00L2200", w(dcb::kJointEfficiency));
+    page.bind("K").value_unit("E00A2200", c(dcb::kStrength), "D00L34");
+    page.value_unit("E00A2200", c(dcb::kStrengthAtTest), "D00L34");
+    page.bind("p").value_unit("E00A2200", shown.design_pressure, side_pressure_label());
+    page.value_unit("E00A2200", c(dcb::kTestPressure), side_pressure_label());
+    page.bind("S").value("E00L2200", c(dcb::kSafetyFactorUsed));
+    page.value("E00L2200", c(dcb::kTestSafetyFactor));
+    page.bind("Da").value_unit("E00A4200", c(dcb::kOutsideDiameter), "D00L01");
+    page.bind("v").value("E00L2200", c(dcb::kJointEfficiency));
     // Allowances and walls keep three significant digits: a tube wall of
-    // 0.065 in or a mill tolerance of 0.0625 in would print as 0.06.
-    for (const int word : {dcb::kCorrosion, dcb::kMillTolerance, dcb::kRequiredThickness, dcb::kRequiredThicknessAtTest, dcb::kThickness}) page.significant_unit("E00A2200", w(word), "D00L01");
+    // 0.065 in, a mill tolerance of 0.0625 in or an allowance of 0.0403 in
+    // would print with two.
+    constexpr std::pair<const char*, int> kWalls[] = {{"c2", dcb::kCorrosion},
+                                                      {"c1", dcb::kMillTolerance},
+                                                      {"s", dcb::kRequiredThickness},
+                                                      {"s", dcb::kRequiredThicknessAtTest},
+                                                      {"se", dcb::kThickness}};
+    for (const auto& [name, word] : kWalls) page.bind(name).significant_unit("E00A2200", c(word), "D00L01");
     // The decision that records message 203 for this cylinder marks the
     // row and prints the mark's legend.
-    const CheckOutcome wall = wall_check(w(dcb::kThickness), w(dcb::kRequiredThickness));
-    page.mark(failed_mark(wall));
-    page.text("W00L52", failed_legend(wall, kWallLegend));
+    const CheckOutcome wall = wall_check(c(dcb::kThickness), c(dcb::kRequiredThickness));
+    page.bind("se-mark").mark(failed_mark(wall));
+    page.bind("legend").text("W00L52", failed_legend(wall, kWallLegend));
     return page.show(destination, "B_DN0012");
+}
+
+namespace {
+
+// The design page under internal pressure of a main component. Its
+// template, shared with the nozzle necks, has no page-number marks.
+char design_page(std::string_view destination, std::int64_t component, std::string_view material) {
+    return internal_pressure_page(destination, {component, material, 0, w(dcb::kDesignPressure)});
 }
 
 // The kettle's junction analysis, when it ran in this run, reports after the

@@ -16,6 +16,21 @@ void B_DMCOMP(std::string_view destination, std::int64_t& mode, std::int64_t& co
 // passed. No page heading and no reply handling; the cone pages use it too.
 void B_RPDN18(std::string_view destination, std::int64_t& page, std::int64_t& total, std::int64_t& component);
 
+// "B_DN0012": a cylinder under internal pressure, design and test condition
+// side by side, from the cylinder section that starts after word `record` of
+// COMPONENT_WORKAREA (0 for a main component's own section; a nozzle's neck
+// lies inside its nozzle section), named as `component`, with the design
+// pressure `design_pressure` (a nozzle's own). The template, shared by the
+// main components and the nozzle necks, has no page-number marks. Returns
+// the reply of its page.
+struct InternalPressurePage {
+    std::int64_t component = 0;
+    std::string_view material;
+    int record = 0;
+    float design_pressure = 0.0f;
+};
+char internal_pressure_page(std::string_view destination, const InternalPressurePage& shown);
+
 // The external-pressure pages that the cylinders and the cones share, for
 // the section in COMPONENT_WORKAREA; each returns the reply of its page.
 // "B_DN0016": the design data of the check; a cone shows its own diameter,

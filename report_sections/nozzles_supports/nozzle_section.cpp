@@ -18,6 +18,7 @@
 #include "report/page_start.h"
 #include "report/output_markers.h"
 #include "nozzles/pressure_area.h"
+#include "report_sections/main_components/cylinder_pages.h"
 #include "report_sections/frame/section_pattern.h"
 #include "report_sections/nozzles_supports/external_load_pages.h"
 #include "report_sections/nozzles_supports/nozzle_local_stress_pages.h"
@@ -98,32 +99,10 @@ void value_or_dash(FramePage& page, std::string_view code, float value, std::str
         page.dash();
 }
 
-// Page 1: the neck as a cylinder under internal pressure.
+// Page 1: the neck as a cylinder under internal pressure, at the nozzle's
+// own design pressure.
 void neck_page(std::string_view destination, std::int64_t nozzle, const NozzleTexts& t) {
-    FramePage page;
-    page.text("W00L24", frame_component_name(nozzle));
-    page.text("W00L60", t.nozzle_material.view());
-    page.value_unit("E00A2200", cylinder(dcb::kDesignTemperature), "D00L11");
-    page.value_unit("E00A2200", frame_ambient_temperature(), "D00L11");
-    page.value_unit("E00A2200", cylinder(dcb::kStrength), "D00L34");
-    page.value_unit("E00A2200", cylinder(dcb::kStrengthAtTest), "D00L34");
-    page.value_unit("E00A2200", word(nzr::kPressure), side_pressure_label());
-    page.value_unit("E00A2200", cylinder(dcb::kTestPressure), side_pressure_label());
-    page.value("E00L2200", cylinder(dcb::kSafetyFactorUsed));
-    page.value("E00L2200", cylinder(dcb::kTestSafetyFactor));
-    page.value_unit("E00A4200", cylinder(dcb::kOutsideDiameter), "D00L01");
-    page.value("E00L2200", cylinder(dcb::kJointEfficiency));
-    // Allowances and walls keep three significant digits: 0.0403 in would
-    // print as 0.04.
-    for (const int word : {dcb::kCorrosion, dcb::kMillTolerance, dcb::kRequiredThickness,
-                           dcb::kRequiredThicknessAtTest, dcb::kThickness})
-        page.significant_unit("E00A2200", cylinder(word), "D00L01");
-    // The decision that records message 203 for the neck.
-    const CheckOutcome wall = wall_check(cylinder(dcb::kThickness), cylinder(dcb::kRequiredThickness));
-    const char mark[] = {failed_mark(wall), '\0'};
-    page.literal(std::string("S00L01") + mark);
-    page.text("W00L52", failed_legend(wall, kWallLegend));
-    page.show(destination, "B_DN0012");
+    internal_pressure_page(destination, {nozzle, t.nozzle_material.view(), nzr::kNozzleRecord, word(nzr::kPressure)});
 }
 
 // The pad material, or "-" without a pad.

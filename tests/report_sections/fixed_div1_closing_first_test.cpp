@@ -99,12 +99,6 @@ struct ClosingFixture : PageFixture {
         for (const std::string& f : p->fields) got.push_back(trimmed_field(f));
         return got;
     }
-    // Fields from..to (1-based) of a page.
-    Strings fields(const std::string& key, std::size_t from, std::size_t to) const {
-        const Strings all = fields(key);
-        if (to > all.size() || from < 1) return {"<short>"};
-        return Strings(all.begin() + static_cast<std::ptrdiff_t>(from - 1), all.begin() + static_cast<std::ptrdiff_t>(to));
-    }
     Strings closing_keys() const {
         Strings got;
         for (const std::string& k : keys())
@@ -363,7 +357,7 @@ TEST(FixedDiv1ClosingFirst, ConditionsTakeTheLastRowShown) {
     TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, 10) = 110.0f;
     TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, 12) = 500.0f;  // row 12 has no conditions
     B_FXTSR1("DO ", 11, 0);
-    EXPECT_EQ(f.fields("B_MB0150", 32, 32), Strings{"110"});
+    EXPECT_EQ(f.named("B_MB0150", "T-tubesheet", 2), "110");
 }
 
 // SI: the design row as the input gives it (bar); the user's cases in
@@ -416,7 +410,10 @@ TEST(FixedDiv1ClosingFirst, GammaBounds) {
         ZARR28(slot::kSideExtra) = c.lower[0];
         ZARR28(slot::kTubesheetShellSide) = c.lower[1];
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ(f.fields("B_MB0150", 33, 35), c.bounds) << c.what;
+        EXPECT_EQ((Strings{f.named("B_MB0150", "gamma-min", 2), f.named("B_MB0150", "slash", 6),
+                           f.named("B_MB0150", "gamma-max", 2)}),
+                  c.bounds)
+            << c.what;
     }
 }
 
@@ -508,7 +505,7 @@ TEST(FixedDiv1ClosingFirst, RequiredThicknessMarks) {
         B_FXTSR1("DO ", 11, 0);
         Strings shown(8, "");
         if (c.marked >= 1 && c.marked <= 8) shown[static_cast<std::size_t>(c.marked - 1)] = "***";
-        EXPECT_EQ(f.fields("B_MB0012", 6, 13), shown) << c.what;
+        EXPECT_EQ(f.named_marks("B_MB0012", "mark", 1, 8), shown) << c.what;
         for (int row = 1; row <= kFxCaseRows; ++row)
             EXPECT_EQ(words().mark(fxmark::kThickness, row).trimmed(), row == c.marked ? "***" : "") << c.what << row;
     }
@@ -576,7 +573,7 @@ TEST(FixedDiv1ClosingFirst, CasePressureDisplayFactor) {
         ClosingFixture::store(kPt, 1) = c.pt;
         ClosingFixture::store(kPs, 2) = c.pt;
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ((Strings{f.fields("B_MB0012", 2, 2)[0], f.fields("B_MB0012", 14, 14)[0], f.fields("B_MB0012", 23, 23)[0]}),
+        EXPECT_EQ((Strings{f.named("B_MB0012", "unit"), f.named("B_MB0012", "Pt"), f.named("B_MB0012", "Ps", 2)}),
                   (Strings{c.shown[0], c.shown[1], c.shown[1]}))
             << c.what;
     }

@@ -66,17 +66,6 @@ struct Fixture : PageFixture {
     }
     // The keys of this stretch as the .ZTO shows them, "PB" for a heading.
     Strings outline() const { return zto_outline(run.zto_lines(), kKeys); }
-    std::string field(const std::string& key, std::size_t n) const {
-        const CapturedPage* p = page(key);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
-    // Fields first..last of a page.
-    Strings fields(const std::string& key, std::size_t first, std::size_t last) const {
-        Strings out;
-        for (std::size_t n = first; n <= last; ++n) out.push_back(field(key, n));
-        return out;
-    }
 };
 
 void set_case(int table, std::int64_t row, float value, std::int64_t side = 1, std::int64_t set = 1,
@@ -235,9 +224,9 @@ TEST(FixedDiv1ClosingSecond, DashesAndDisplayValues) {
         ZDIMI(comp::kExpansionJoint) = d.n;
         fx_closing_pages_second();
         const std::string key = d.joint_type == 3 ? "B_TE0005" : "B_TE0008";
-        EXPECT_EQ(f.field(key, 1), d.shown) << d.n << " " << d.joint_type;
-        EXPECT_EQ(f.field(key, 3), "-") << "KJ 1E20";
-        EXPECT_EQ(f.field(key, 5), "-") << "no band";
+        EXPECT_EQ(f.named(key, "n"), d.shown) << d.n << " " << d.joint_type;
+        EXPECT_EQ(f.named(key, "KJ"), "-") << "KJ 1E20";
+        EXPECT_EQ(f.named(key, "ts,1"), "-") << "no band";
     }
 
     // A band 12 thick, a joint of stiffness 5000: both shown; alpha_s,m
@@ -255,7 +244,7 @@ TEST(FixedDiv1ClosingSecond, DashesAndDisplayValues) {
         COMPONENT_WORKAREA(uxr::kBandYield) = 0.0f;
         fx_closing_pages_second();
         // E00A8200: up to four decimals keeping ".0" in US units, two in SI.
-        EXPECT_EQ(f.field("B_TE0005", 5), units == 1 ? "12.0 in" : "12 mm");
+        EXPECT_EQ(f.named("B_TE0005", "ts,1"), units == 1 ? "12.0 in" : "12 mm");
         EXPECT_EQ(f.named("B_MB0077", "alpha-s"), "6.5");
         EXPECT_EQ(f.named("B_MB0092", "facts"), "1.2");
         EXPECT_EQ(f.named("B_MB0092", "facts-taken"), "1.0");

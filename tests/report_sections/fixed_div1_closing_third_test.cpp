@@ -69,14 +69,18 @@ struct Fixture : PageFixture {
         TUBE_JOINT_DATA(tjd::kJointType) = 1.0f;
     }
     Strings outline() const { return zto_outline(run.zto_lines(), kKeys); }
-    std::string field(const std::string& key, std::size_t n, int occurrence = 1) const {
-        const CapturedPage* p = page(key, occurrence);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
-    Strings fields(const std::string& key, std::size_t first, std::size_t last) const {
+    // The fields of `key` under the `mark`-th marks of `names`, in that order.
+    Strings named_row(const std::string& key, std::initializer_list<const char*> names, int mark = 1) const {
         Strings out;
-        for (std::size_t n = first; n <= last; ++n) out.push_back(field(key, n));
+        for (const char* name : names) out.push_back(named(key, name, mark));
+        return out;
+    }
+    // Joint column `k` of the joint-load page: factor, allowable load and
+    // mark without test, then with test.
+    Strings joint_column(int k) const {
+        Strings out;
+        for (const char* name : {"f", "Lmax", "mark", "f-test", "Lmax-test", "mark-test"})
+            out.push_back(named("B_MB0151", name, k));
         return out;
     }
 };
@@ -200,9 +204,11 @@ TEST(FixedDiv1ClosingThird, TubePageValuesAndDashes) {
         set_case(kFs, 1, 9.0f, 2);  // decoys of column 2
         set_case(kStb, 2, 9.0f, 2);
         fx_closing_pages_third();
-        EXPECT_EQ(f.fields("B_MA0044", 5, 11), c.row_1) << c.units;
-        EXPECT_EQ(f.fields("B_MA0044", 12, 18), c.row_2) << c.units;
-        EXPECT_EQ(f.field("B_MA0044", 1), c.units == 1 ? "psi" : "N/mm2");
+        EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Ft,min", "Ft,max", "sigma-t1", "sigma-t2", "St", "Stb"}, 1), c.row_1)
+            << c.units;
+        EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Ft,min", "Ft,max", "sigma-t1", "sigma-t2", "St", "Stb"}, 2), c.row_2)
+            << c.units;
+        EXPECT_EQ(f.named("B_MA0044", "unit"), c.units == 1 ? "psi" : "N/mm2");
         f.expect_templates_match();
     }
 }
@@ -231,7 +237,8 @@ TEST(FixedDiv1ClosingThird, GasketedChannelDashes) {
         // B_MA0149, third block: sigma c and its allowable of each row.
         const Strings pair = gasketed == 1 ? Strings{"-", "-"} : Strings{"30", "40"};
         for (std::size_t r = 0; r < 4; ++r)
-            EXPECT_EQ(f.fields("B_MA0149", 46 + 5 * r, 47 + 5 * r), pair) << gasketed << " row " << r + 1;
+            EXPECT_EQ(f.named_row("B_MA0149", {"sigma-c", "sigma-c-all"}, static_cast<int>(r) + 1), pair)
+                << gasketed << " row " << r + 1;
         f.expect_templates_match();
     }
 }
@@ -261,12 +268,14 @@ TEST(FixedDiv1ClosingThird, AlternativePressureColumn) {
         const bool alternative = switch_word == 2.0f;
         EXPECT_EQ(FIXED_DIV1_WORDS.column, alternative ? 2 : 1);
         EXPECT_EQ(f.page("B_MA0149") != nullptr, alternative);
-        EXPECT_EQ(f.field("B_MB0151", 11), alternative ? "2222" : "1111");
+        EXPECT_EQ(f.named("B_MB0151", "Wt"), alternative ? "2222" : "1111");
         if (!alternative) continue;
         // Pe E00L1200: one decimal in US units.
-        EXPECT_EQ(f.fields("B_MA0149", 1, 6), (Strings{"psi", "-12.3", "101", "102", "103", "104"}));
+        EXPECT_EQ(f.named_row("B_MA0149", {"unit", "Pe", "sigma", "sigma-all", "tau", "tau-all"}),
+                  (Strings{"psi", "-12.3", "101", "102", "103", "104"}));
         // Row 4 of the third block: the compressive limit with its sign reversed.
-        EXPECT_EQ(f.fields("B_MA0149", 63, 65), (Strings{"105", "106", "-107"}));
+        EXPECT_EQ(f.named_row("B_MA0149", {"sigma-sm", "sigma-sm-all", "comp-limit"}, 4),
+                  (Strings{"105", "106", "-107"}));
         f.expect_templates_match();
     }
 }
@@ -307,13 +316,13 @@ TEST(FixedDiv1ClosingThird, JointTypeTextColumnAndMarks) {
         set_load(6, 1000.0f * k + 6.0f);
         set_load(7, 100.0f * k + 50.0f);
         fx_closing_pages_third();
-        EXPECT_EQ(f.field("B_MB0151", 1), c.text) << c.type;
-        EXPECT_EQ(f.fields("B_MB0151", 2, 9), (Strings{"*", "", "", "", "*", "", "", ""})) << c.type;
+        EXPECT_EQ(f.named("B_MB0151", "type"), c.text) << c.type;
+        EXPECT_EQ(f.named_marks("B_MB0151", "over", 1, 8), (Strings{"*", "", "", "", "*", "", "", ""})) << c.type;
         const std::string col = std::to_string(c.column);
-        EXPECT_EQ(f.field("B_MB0151", 19), std::to_string(100 * c.column + 1)) << c.type;
-        EXPECT_EQ(f.field("B_MB0151", 27 + 7), std::to_string(1000 * c.column + 8)) << c.type;
-        EXPECT_EQ(f.field("B_MB0151", 35), col) << c.type;
-        EXPECT_EQ(f.field("B_MB0151", 43), std::to_string(7 * c.column)) << c.type;
+        EXPECT_EQ(f.named("B_MB0151", "first"), std::to_string(100 * c.column + 1)) << c.type;
+        EXPECT_EQ(f.named("B_MB0151", "second", 8), std::to_string(1000 * c.column + 8)) << c.type;
+        EXPECT_EQ(f.named("B_MB0151", "factor"), col) << c.type;
+        EXPECT_EQ(f.named("B_MB0151", "factored"), std::to_string(7 * c.column)) << c.type;
         f.expect_templates_match();
     }
 }
@@ -366,9 +375,9 @@ TEST(FixedDiv1ClosingThird, JointColumnTableAtTheLargestLoad) {
         }
         for (std::int64_t r = 1; r <= 8; ++r) set_load(r, c.loads[r - 1]);
         fx_closing_pages_third();
-        EXPECT_EQ(f.fields("B_MB0151", 51, 56), c.column_1) << c.what;
-        EXPECT_EQ(f.fields("B_MB0151", 57, 62), c.column_2) << c.what;
-        EXPECT_EQ(f.field("B_MB0151", 10), "N") << c.what;
+        EXPECT_EQ(f.joint_column(1), c.column_1) << c.what;
+        EXPECT_EQ(f.joint_column(2), c.column_2) << c.what;
+        EXPECT_EQ(f.named("B_MB0151", "unit"), "N") << c.what;
         f.expect_templates_match();
     }
 }
@@ -384,10 +393,10 @@ TEST(FixedDiv1ClosingThird, JointCaseRowsWithoutAnAllowable) {
         set_load(r, 100.0f);
     }
     fx_closing_pages_third();
-    EXPECT_EQ(f.fields("B_MB0151", 19, 26), (Strings{"-", "1874", "-", "-", "-", "-", "-", "-"}));
-    EXPECT_EQ(f.fields("B_MB0151", 27, 34), (Strings{"-", "-", "-", "-", "-", "3749", "-", "-"}));
+    EXPECT_EQ(f.named_marks("B_MB0151", "first", 1, 8), (Strings{"-", "1874", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(f.named_marks("B_MB0151", "second", 1, 8), (Strings{"-", "-", "-", "-", "-", "3749", "-", "-"}));
     // Not checked without an allowable, checked and met where one is.
-    EXPECT_EQ(f.fields("B_MB0151", 2, 9), (Strings{"-", "", "-", "-", "-", "", "-", "-"}));
+    EXPECT_EQ(f.named_marks("B_MB0151", "over", 1, 8), (Strings{"-", "", "-", "-", "-", "", "-", "-"}));
 }
 
 // The joint interface-pressure pages of this report: the tube allowable
@@ -468,7 +477,8 @@ TEST(FixedDiv1ClosingThird, FlangedExtensionPage) {
         B_TSMAXS(2);
         TSR_TEMAX(1) = 0.0f;
         fx_closing_pages_third();
-        EXPECT_EQ(f.fields("B_MB0001", 1, 11), c.shown) << c.units;
+        EXPECT_EQ(f.named_row("B_MB0001", {"G", "hG", "S2", "S1", "T2", "T1", "W1", "W2", "t1", "t2", "t"}), c.shown)
+            << c.units;
         f.expect_templates_match();
     }
 }
@@ -495,9 +505,8 @@ TEST(FixedDiv1ClosingThird, TwoDiameterAndElasticPlasticValues) {
         set_case(kPe, 4, -1.375f, 1, 2, 2);
         set_case(kQ3, 4, 0.01234f, 1, 2, 2);
         fx_closing_pages_third();
-        // B_MB0158: four units, then row 3 at fields 13-16; E00L0100 none
-        // in US units and one in SI.
-        EXPECT_EQ(f.fields("B_MB0158", 13, 16),
+        // B_MB0158: row 3; E00L0100 none in US units and one in SI.
+        EXPECT_EQ(f.named_row("B_MB0158", {"cylinder-ts", "cone-small", "cone-large", "cylinder"}, 3),
                   (units == 1 ? Strings{"10", "21", "31", "41"} : Strings{"10.3", "20.5", "30.8", "41"}));
         // B_MA0045: the columns of a design case's row by name.
         auto iteration_row = [&f](int row, std::initializer_list<const char*> names) {

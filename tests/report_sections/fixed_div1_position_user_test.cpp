@@ -79,14 +79,11 @@ struct Fixture : PageFixture {
         return read_file(results);
     }
     Strings outline() const { return zto_outline(run.zto_lines(), kKeys); }
-    std::string field(const std::string& key, std::size_t n) const {
-        const CapturedPage* p = page(key);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
-    Strings fields(const std::string& key, std::size_t first, std::size_t last) const {
+    // The fields of `key` under the given marks: (name, its count among
+    // the marks of that name).
+    Strings named_fields(const std::string& key, std::initializer_list<std::pair<const char*, int>> marks) const {
         Strings out;
-        for (std::size_t n = first; n <= last; ++n) out.push_back(field(key, n));
+        for (const auto& [name, mark] : marks) out.push_back(named(key, name, mark));
         return out;
     }
 };
@@ -130,22 +127,26 @@ TEST(FixedDiv1PositionPages, NozzlePositionPage) {
             fx_position_pages();
             EXPECT_EQ(f.page("B_NP0106") != nullptr, c.page) << c.what;
             if (!c.page) continue;
-            EXPECT_EQ(f.fields("B_NP0106", 1, 10),
+            EXPECT_EQ(f.named_fields("B_NP0106", {{"D", 1}, {"D", 2}, {"D", 3}, {"t", 1}, {"t", 2}, {"t", 3},
+                                                  {"limit", 1}, {"limit", 2}, {"limit", 3}, {"unit", 1}}),
                       (Strings{"601.25", "602.25", "603.25", "11.5", "12.5", "13.5", "141.75", "142.75", "143.75",
                                unit(units, "in", "mm")}))
                 << units;
-            EXPECT_EQ(f.fields("B_NP0106", 11, 22),
+            EXPECT_EQ(f.named_fields("B_NP0106", {{"opening", 1}, {"opening", 2}, {"opening", 3}, {"opening", 4},
+                                                  {"0.3D", 1}, {"0.3D", 2}, {"0.3D", 3}, {"0.3D", 4}, {"case-limit", 1},
+                                                  {"case-limit", 2}, {"case-limit", 3}, {"case-limit", 4}}),
                       (Strings{"201.5", "202.5", "203.5", "204.5", "180.25", "180.25", "180.25", "180.25", "141.75",
                                "141.75", "141.75", "141.75"}))
                 << units;
             // The limit over the distance where a nozzle lies within it.
-            EXPECT_EQ(f.fields("B_NP0106", 23, 26), (Strings{"", ">", "", ""}));
+            EXPECT_EQ(f.named_marks("B_NP0106", "relation", 1, 4), (Strings{"", ">", "", ""}));
             // Whole numbers: "12.0" under the US digit 8, "12" under two
             // decimals; the nozzle within its limit marked.
-            EXPECT_EQ(f.fields("B_NP0106", 27, 34),
+            EXPECT_EQ(f.named_fields("B_NP0106", {{"distance", 1}, {"mark", 1}, {"distance", 2}, {"mark", 2},
+                                                  {"distance", 3}, {"mark", 3}, {"distance", 4}, {"mark", 4}}),
                       (units == 1 ? Strings{"0.0", "", "12.0", "*", "0.0", "", "0.0", ""}
                                   : Strings{"0", "", "12", "*", "0", "", "0", ""}));
-            EXPECT_EQ(f.field("B_NP0106", 35), kNozzleJunctionLegend);
+            EXPECT_EQ(f.named("B_NP0106", "legend"), kNozzleJunctionLegend);
             // No heading step: the counter is left as it was.
             EXPECT_EQ(FIXED_DIV1_WORDS.page_counter, -1);
             f.expect_templates_match();
@@ -208,7 +209,9 @@ TEST(FixedDiv1PositionPages, MetalTemperaturePages) {
             const std::string length = unit(units, " in", " mm");
             // E00A1100: one decimal; E00A8500 five in SI, up to four in US;
             // E00A8200 two in SI, up to four in US; E00A3300 and E00L3300 three.
-            EXPECT_EQ(f.fields("B_MA0001", 1, 14),
+            EXPECT_EQ(f.named_fields("B_MA0001", {{"hs", 1}, {"ht", 1}, {"k", 1}, {"L'", 1}, {"L", 1}, {"p", 1},
+                                                  {"d", 1}, {"k/L'", 1}, {"Ap-formula", 1}, {"Ap", 1},
+                                                  {"At-formula", 1}, {"At", 1}, {"G", 1}, {"Lambda", 1}}),
                       (Strings{"120.5" + film, "8.5" + film, "26.5" + unit(units, " Btu/(ft*h*F)", " W/(m*K)"),
                                "0.0625" + unit(units, " ft", " m"), "0.75" + length, "1.25" + length,
                                "0.75" + length, "424" + film, c.ap, "0.235" + unit(units, " in2", " mm2"), c.at,
@@ -217,8 +220,8 @@ TEST(FixedDiv1PositionPages, MetalTemperaturePages) {
             const std::string degrees = unit(units, " F", " C");
             char shown[16];
             std::snprintf(shown, sizeof shown, "%.1f", static_cast<double>(c.ts_shown));
-            EXPECT_EQ(f.field("B_MA0002", 1), shown + degrees) << c.what;
-            EXPECT_EQ(f.field("B_MA0002", 8), "50.5" + degrees) << c.what;
+            EXPECT_EQ(f.named("B_MA0002", "Ts"), shown + degrees) << c.what;
+            EXPECT_EQ(f.named("B_MA0002", "T4"), "50.5" + degrees) << c.what;
             f.expect_templates_match();
         }
 }
@@ -304,7 +307,8 @@ TEST(FixedDiv1PositionPages, UntubedSegmentValues) {
         // two in SI; E00A13000: one decimal US, three SI; E00A00000 none.
         const Strings lengths = units == 1 ? Strings{"4.0 in", "26.0 in", "30.0 in", "94.25 in", "2.5 in", "0.7537 in"}
                                            : Strings{"4 mm", "26 mm", "30 mm", "94.25 mm", "2.5 mm", "0.75 mm"};
-        EXPECT_EQ(f.fields("B_MB0054", 1, 13),
+        EXPECT_EQ(f.named_fields("B_MB0054", {{"d", 1}, {"D", 1}, {"P", 1}, {"S", 1}, {"C", 1}, {"E", 1}, {"Z0", 1},
+                                              {"Z", 1}, {"G", 1}, {"L", 1}, {"W", 1}, {"hG", 1}, {"t", 1}}),
                   (Strings{lengths[0], lengths[1], "150" + stress, "17500" + stress, "0.33", "1", "3.031", "2.5",
                            lengths[2], lengths[3], "50000" + unit(units, " lbf", " N"), lengths[4], lengths[5]}))
             << units;
@@ -509,20 +513,20 @@ TEST(FixedDiv1UserCases, RowValues) {
         EXPECT_EQ(f.page("B_MB0057")->reference, "ASME VIII-1 UHX-13") << c.what;
         EXPECT_EQ(f.page("B_MB0095")->reference, "ASME VIII-1 UHX-13") << c.what;
         EXPECT_EQ(f.page("B_MB0096")->reference, "ASME VIII-1 UHX-13.5.11") << c.what;
-        EXPECT_EQ(f.fields("B_MB0057", 16, 20), c.pt) << c.what;
-        EXPECT_EQ(f.fields("B_MB0057", 6, 10), c.marks) << c.what;
+        EXPECT_EQ(f.named_marks("B_MB0057", "Pt", 1, 5), c.pt) << c.what;
+        EXPECT_EQ(f.named_marks("B_MB0057", "mark", 1, 5), c.marks) << c.what;
         // "W00L06": the first six characters of the 40, RTF output or not.
-        EXPECT_EQ(f.field("B_MB0057", 11), c.names_0096[0]) << c.what;
-        EXPECT_EQ(f.field("B_MB0057", 12), "") << c.what;  // a blank name stays blank here
-        EXPECT_EQ(f.fields("B_MB0096", 2, 6), c.names_0096) << c.what;
+        EXPECT_EQ(f.named("B_MB0057", "name"), c.names_0096[0]) << c.what;
+        EXPECT_EQ(f.named("B_MB0057", "name", 2), "") << c.what;  // a blank name stays blank here
+        EXPECT_EQ(f.named_marks("B_MB0096", "name", 1, 5), c.names_0096) << c.what;
         // |sigma_s,m| 40.25 and 0; sigma_s,m -40.25 and "-"; -Ss,c -120 and
         // "-". E00L0200: no decimals in US units, two in SI.
         const std::string magnitude = c.units == 1 ? "40" : "40.25";
-        EXPECT_EQ(f.fields("B_MB0096", 7, 8), (Strings{magnitude, "0"})) << c.what;
-        EXPECT_EQ(f.fields("B_MB0096", 18, 19), (Strings{"-" + magnitude, "-"})) << c.what;
-        EXPECT_EQ(f.fields("B_MB0096", 23, 24), (Strings{"-120", "-"})) << c.what;
-        EXPECT_EQ(f.fields("B_MB0146", 8, 8), (Strings{c.wt_allowable[0]})) << c.what;
-        EXPECT_EQ(f.field("B_MB0146", 13), c.wt_allowable[1]) << c.what;
+        EXPECT_EQ(f.named_marks("B_MB0096", "sigma", 1, 2), (Strings{magnitude, "0"})) << c.what;
+        EXPECT_EQ(f.named_marks("B_MB0096", "sigma-c", 1, 2), (Strings{"-" + magnitude, "-"})) << c.what;
+        EXPECT_EQ(f.named_marks("B_MB0096", "Ss,c", 1, 2), (Strings{"-120", "-"})) << c.what;
+        EXPECT_EQ(f.named_fields("B_MB0146", {{"Wt", 1}}), (Strings{c.wt_allowable[0]})) << c.what;
+        EXPECT_EQ(f.named("B_MB0146", "first"), c.wt_allowable[1]) << c.what;
         f.expect_templates_match();
     }
 }
@@ -635,19 +639,12 @@ TEST(FixedDiv1UserCases, StressMarks) {
             UHX_RESULT(uxt::kChannelStress, 1, 1, r, 1) = 1.0f;
         }
         fx_user_case_pages(true);
-        auto marks = [&f](std::size_t first) {
-            Strings out;
-            for (std::size_t n = first + 1; n < first + 10; n += 2) out.push_back(f.field("B_MB0095", n));
-            return out;
-        };
-        // 1-5 names, 6-10 "***", 11-20 sigma t,1 and marks, 21-30 sigma t,2,
-        // 31-40 St and Stb, 41-45 "***", 46-55 sigma s and marks, 56-60 its
-        // allowable, 61-65 "***", 66-75 sigma c and marks, 76-80, 81 legend.
-        EXPECT_EQ(marks(11), (Strings{"", "*", "*", "", ""})) << c.units;
-        EXPECT_EQ(marks(21), (Strings{"", "", "", "", ""})) << c.units;
-        EXPECT_EQ(marks(46), (Strings{"", "*", "", "", ""})) << c.units;
-        EXPECT_EQ(marks(66), (Strings{"", "", "", "", ""})) << c.units;
-        EXPECT_EQ(f.field("B_MB0095", 81), "* stress above its allowable (a tube's: St, or Stb when compressive)")
+        // The marks beside sigma t,1, sigma t,2, sigma s and sigma c of the five cases.
+        EXPECT_EQ(f.named_marks("B_MB0095", "mark-t1", 1, 5), (Strings{"", "*", "*", "", ""})) << c.units;
+        EXPECT_EQ(f.named_marks("B_MB0095", "mark-t2", 1, 5), (Strings{"", "", "", "", ""})) << c.units;
+        EXPECT_EQ(f.named_marks("B_MB0095", "mark-s", 1, 5), (Strings{"", "*", "", "", ""})) << c.units;
+        EXPECT_EQ(f.named_marks("B_MB0095", "mark-c", 1, 5), (Strings{"", "", "", "", ""})) << c.units;
+        EXPECT_EQ(f.named("B_MB0095", "legend"), "* stress above its allowable (a tube's: St, or Stb when compressive)")
             << c.units;
         f.expect_templates_match();
     }
@@ -658,5 +655,5 @@ TEST(FixedDiv1UserCases, StressMarks) {
     UHX_RESULT(22, 1, 1, 9, 1) = 13400.0f;
     UHX_RESULT(uxt::kTubeStressFtMin, 1, 1, 9, 1) = 13400.0f;
     fx_user_case_pages(true);
-    EXPECT_EQ(f.field("B_MB0095", 81), "");
+    EXPECT_EQ(f.named("B_MB0095", "legend"), "");
 }

@@ -93,11 +93,6 @@ struct Div1Fixture : PageFixture {
         std::int64_t flag = 0;
         DSKIO(store::kStore, store::kFromRecord, 5, section, flag);
     }
-    std::string field(const std::string& key, std::size_t n, int occurrence = 1) const {
-        const CapturedPage* p = page(key, occurrence);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
     // The pages of this report's keys as the .ZTO shows them, with "PB" for
     // each heading, up to the last of them.
     Strings outline() const {
@@ -154,7 +149,8 @@ TEST(FixedDiv1Report, ResultSetOfEachCall) {
         ZARR31(comp::kFrontCladding) = c.set_word;
         B_FXTSR1("DO ", 11, 0);
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ((Strings{f.field("B_IM0001", 2, 1), f.field("B_IM0001", 2, 2)}), c.letters) << c.what;
+        EXPECT_EQ((Strings{f.named("B_IM0001", "letter", 1, 1), f.named("B_IM0001", "letter", 1, 2)}), c.letters)
+            << c.what;
         EXPECT_EQ(ZARR19(comp::kExtraFlangeA), c.toggle_after) << c.what;
     }
 }
@@ -173,7 +169,8 @@ TEST(FixedDiv1Report, SetKeptBetweenCallsNotBetweenRuns) {
         RAW_INPUT(331) = 3;
         ZARR31(comp::kFrontCladding) = 1;
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ((Strings{f.field("B_IM0001", 2, 1), f.field("B_IM0001", 2, 2)}), (Strings{"b", "b"}));
+        EXPECT_EQ((Strings{f.named("B_IM0001", "letter", 1, 1), f.named("B_IM0001", "letter", 1, 2)}),
+                  (Strings{"b", "b"}));
     }
     Div1Fixture f;
     RTF_FLAG = 1;
@@ -181,7 +178,7 @@ TEST(FixedDiv1Report, SetKeptBetweenCallsNotBetweenRuns) {
     Div1Fixture::analysis(120, 2);
     RAW_INPUT(331) = 3;
     B_FXTSR1("DO ", 11, 0);
-    EXPECT_EQ(f.field("B_IM0001", 2), "a");
+    EXPECT_EQ(f.named("B_IM0001", "letter"), "a");
 }
 
 // Both sets asked for, the uncorroded one never stored: the second call
@@ -343,7 +340,7 @@ TEST(FixedDiv1Report, SketchLetterAndPattern) {
         RAW_INPUT(1016) = 1;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(words().sketch_letter.trimmed(), c.letter) << c.code;
-        EXPECT_EQ(f.field("B_MB0145", 1), c.letter) << c.code;
+        EXPECT_EQ(f.named("B_MB0145", "sketch"), c.letter) << c.code;
         EXPECT_EQ(words().pattern_entry, c.entry) << c.layout;
     }
 }
@@ -442,8 +439,8 @@ TEST(FixedDiv1Report, TitleAndSketchPages) {
         EXPECT_EQ(f.frame_counter(), 0) << c.rtf << " " << c.config << " " << c.option;
         if (keys.empty()) continue;
         const std::string title_of_both(bvos_at(13680, 24));
-        EXPECT_EQ(f.field("B_IM0001", 1), trimmed_field(title_of_both));
-        EXPECT_EQ(f.field("B_IM0001", 3), "6");
+        EXPECT_EQ(f.named("B_IM0001", "heading"), trimmed_field(title_of_both));
+        EXPECT_EQ(f.named("B_IM0001", "case"), "6");
         EXPECT_EQ(static_cast<int>(f.page("B_IM0001")->fields.size()), form_mark_count("B_IM0001"));
         if (keys.size() == 2) {
             EXPECT_EQ(f.page("B_IM0001")->fields, f.page(keys[1])->fields);
@@ -459,7 +456,7 @@ TEST(FixedDiv1Report, TitleNamesTheTubesheetWhenTheyDiffer) {
     Div1Fixture::analysis(16, 3);
     B_FXTSR1("DO ", 12, 1);
     ASSERT_NE(f.page("B_IM0001"), nullptr);
-    EXPECT_EQ(f.field("B_IM0001", 1), trimmed_field(std::string(frame_component_name(12))));
+    EXPECT_EQ(f.named("B_IM0001", "heading"), trimmed_field(std::string(frame_component_name(12))));
     EXPECT_EQ(f.frame_keys().back(), "B_IM0012");
 }
 

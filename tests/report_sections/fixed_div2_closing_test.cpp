@@ -72,11 +72,6 @@ struct ClosingFixture : PageFixture {
         UHX_RESULT(uxt::kRequiredBending, 1, tubesheet - 10, 1, 1) = 1.0f;
     }
     static float& case_table(int n, std::int64_t p, std::int64_t side = 1) { return UHX_RESULT(n, 1, side, p, 1); }
-    std::string field(const std::string& key, std::size_t n) const {
-        const CapturedPage* p = page(key);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
     std::size_t field_count(const std::string& key) const {
         const CapturedPage* p = page(key);
         return p == nullptr ? 0 : p->fields.size();
@@ -183,16 +178,16 @@ TEST(FixedDiv2Closing, ExpansionJointFields) {
     ClosingFixture::case_table(kAxial, 5) = -812.0f;
     ClosingFixture::case_table(107, 5) = -0.29128f;  // -812 x 18.6532 / 52000
     B_FXTSR2("DO ", 11, 0);
-    EXPECT_EQ(f.field("B_TE0005", 1), "1");
-    EXPECT_EQ(f.field("B_TE0005", 2), "18.6532 in2");
-    EXPECT_EQ(f.field("B_TE0005", 3), "52000 lbf/in");
-    EXPECT_EQ(f.field("B_TE0005", 4), "0.25 in");
-    EXPECT_EQ(f.field("B_TE0005", 5), "-");
-    // Case 5: fields 10 + 4 x 4 = 26 to 29.
-    EXPECT_EQ(f.field("B_TE0005", 26), "150");
-    EXPECT_EQ(f.field("B_TE0005", 27), "250");
-    EXPECT_EQ(f.field("B_TE0005", 28), "-812");
-    EXPECT_EQ(f.field("B_TE0005", 29), "-0.2913");
+    EXPECT_EQ(f.named("B_TE0005", "n"), "1");
+    EXPECT_EQ(f.named("B_TE0005", "As"), "18.6532 in2");
+    EXPECT_EQ(f.named("B_TE0005", "KJ"), "52000 lbf/in");
+    EXPECT_EQ(f.named("B_TE0005", "ts"), "0.25 in");
+    EXPECT_EQ(f.named("B_TE0005", "ts,1"), "-");
+    // Case 5.
+    EXPECT_EQ(f.named("B_TE0005", "Ps", 5), "150");
+    EXPECT_EQ(f.named("B_TE0005", "Pt", 5), "250");
+    EXPECT_EQ(f.named("B_TE0005", "sigma", 5), "-812");
+    EXPECT_EQ(f.named("B_TE0005", "delta", 5), "-0.2913");
     f.expect_templates_match();
 }
 

@@ -221,17 +221,17 @@ TEST(FixedDiv2JointPlate, PlatePages) {
         UNTUBED_PLATE_DATA.UP_Z = 2.5f;
         UNTUBED_PLATE_DATA.UP_T1(1) = len(0.819067);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_MB0001", 10), si ? "18.63 mm" : "0.7333 in");
-        EXPECT_EQ(f.field("B_MB0001", 11), si ? "18.63 mm" : "0.7333 in");
-        EXPECT_EQ(f.field("B_MA0001", 9), "0.433*p**2-Pi/8*d**2");
-        EXPECT_EQ(f.field("B_MA0001", 10), si ? "148.137 mm2" : "0.23 in2");
-        EXPECT_EQ(f.field("B_MA0001", 11), "(Pi*d*L)/2");
-        EXPECT_EQ(f.field("B_MA0001", 12), si ? "942.476 mm2" : "1.461 in2");
-        EXPECT_EQ(f.field("B_MB0054", 2), si ? "448.65 mm" : "17.6635 in");
-        EXPECT_EQ(f.field("B_MB0054", 6), "1");
-        EXPECT_EQ(f.field("B_MB0054", 7), "2.856");
-        EXPECT_EQ(f.field("B_MB0054", 8), "2.5");
-        EXPECT_EQ(f.field("B_MB0054", 13), si ? "20.8 mm" : "0.8191 in");
+        EXPECT_EQ(f.named("B_MB0001", "t2"), si ? "18.63 mm" : "0.7333 in");
+        EXPECT_EQ(f.named("B_MB0001", "t"), si ? "18.63 mm" : "0.7333 in");
+        EXPECT_EQ(f.named("B_MA0001", "Ap-formula"), "0.433*p**2-Pi/8*d**2");
+        EXPECT_EQ(f.named("B_MA0001", "Ap"), si ? "148.137 mm2" : "0.23 in2");
+        EXPECT_EQ(f.named("B_MA0001", "At-formula"), "(Pi*d*L)/2");
+        EXPECT_EQ(f.named("B_MA0001", "At"), si ? "942.476 mm2" : "1.461 in2");
+        EXPECT_EQ(f.named("B_MB0054", "D"), si ? "448.65 mm" : "17.6635 in");
+        EXPECT_EQ(f.named("B_MB0054", "E"), "1");
+        EXPECT_EQ(f.named("B_MB0054", "Z0"), "2.856");
+        EXPECT_EQ(f.named("B_MB0054", "Z"), "2.5");
+        EXPECT_EQ(f.named("B_MB0054", "t"), si ? "20.8 mm" : "0.8191 in");
         // E of the plate rule is printed as 1; the tubesheet modulus of the
         // section stays as stored.
         EXPECT_EQ(COMPONENT_WORKAREA(uxr::kTubesheetModulus), 27.9e6f);
@@ -387,18 +387,18 @@ TEST(FixedDiv2UserCases, PositionValues) {
         // B_MB0095: 1-5 names, 6-10 the tube-stress marks, 11-20 sigma-t,1,
         // each with its mark (none: no allowable is given here).
         EXPECT_EQ(fields("B_MB0095", 6), (Strings{"", "", "", "***", ""})) << c.what;
-        EXPECT_EQ(f.field("B_MB0095", 17), "-5000") << c.what;
-        EXPECT_EQ(f.field("B_MB0095", 18), "") << c.what;
+        EXPECT_EQ(f.named("B_MB0095", "sigma-t1", 4), "-5000") << c.what;
+        EXPECT_EQ(f.named("B_MB0095", "mark-t1", 4), "") << c.what;
         // B_MB0096: 1 label, 2-6 names, 7-11 |sigma|, 12-16 limits, 17 factor,
         // 18-22 signed compressive stress, 23-27 minus its limit.
         EXPECT_EQ(fields("B_MB0096", 2), (Strings{"Start-", "-", "-", "-", "-"})) << c.what;
-        EXPECT_EQ(f.field("B_MB0096", 7), "40") << c.what;
+        EXPECT_EQ(f.named("B_MB0096", "sigma"), "40") << c.what;
         EXPECT_EQ(fields("B_MB0096", 18), (Strings{"-40", "-", "-", "-", "-"})) << c.what;
-        EXPECT_EQ(f.field("B_MB0096", 23), "-120") << c.what;
+        EXPECT_EQ(f.named("B_MB0096", "Ss,c"), "-120") << c.what;
         // B_MB0146: 1 joint title, 2-6 names, 7 unit, 8-12 Wt, 13-17 L1 of
         // column 2.
-        EXPECT_EQ(f.field("B_MB0146", 8), "100") << c.what;
-        EXPECT_EQ(f.field("B_MB0146", 13), "1200") << c.what;
+        EXPECT_EQ(f.named("B_MB0146", "Wt"), "100") << c.what;
+        EXPECT_EQ(f.named("B_MB0146", "first"), "1200") << c.what;
         f.expect_templates_match();
     }
 }
@@ -475,7 +475,7 @@ TEST(FixedDiv2UserCases, StressMarks) {
         EXPECT_EQ(marks(21), (Strings{"", "*", "*", "", ""})) << c.units;
         EXPECT_EQ(marks(46), (Strings{"", "", "", "", ""})) << c.units;
         EXPECT_EQ(marks(66), (Strings{"", "*", "", "", ""})) << c.units;
-        EXPECT_EQ(f.field("B_MB0095", 81), "* stress above its allowable (a tube's: St, or Stb when compressive)")
+        EXPECT_EQ(f.named("B_MB0095", "legend"), "* stress above its allowable (a tube's: St, or Stb when compressive)")
             << c.units;
         f.expect_templates_match();
     }

@@ -64,14 +64,11 @@ struct JointFixture : PageFixture {
         DSKIO(store::kStore, store::kFromRecord, 5, section, flag);
         if (position > 0) UHX_RESULT(uxt::kRequiredBending, 1, 1, position, section == 15 ? 1 : 2) = 1.5f;
     }
-    std::string field(const std::string& key, std::size_t n) const {
-        const CapturedPage* p = page(key);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
-    Strings fields(const std::string& key, std::initializer_list<std::size_t> numbers) const {
+    // The fields of `key` under the given marks: (name, its count among
+    // the marks of that name).
+    Strings named_fields(const std::string& key, std::initializer_list<std::pair<const char*, int>> marks) const {
         Strings out;
-        for (std::size_t n : numbers) out.push_back(field(key, n));
+        for (const auto& [name, mark] : marks) out.push_back(named(key, name, mark));
         return out;
     }
     Strings stretch_keys() const {
@@ -104,9 +101,10 @@ TEST(FixedDiv2JointShell, JointLoadFields) {
                                 {uxr::kTubeWall, us ? 0.065f : 1.651f},
                                 {uxr::kWtMaxCopy, us ? 108.3618f : 482.0151f}});
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.fields("B_RL0038", {1, 2, 3, 4, 5, 11}),
-                  us ? (Strings{"775", "0.75", "0.065", "0.065", "108 lbf", "108 lbf"})
-                     : (Strings{"5.34", "19.05", "1.65", "1.65", "482 N", "482 N"}))
+        EXPECT_EQ(
+            f.named_fields("B_RL0038", {{"sigma-t,max", 1}, {"dt", 1}, {"tt", 1}, {"tt", 2}, {"Wt", 1}, {"Wt", 2}}),
+            us ? (Strings{"775", "0.75", "0.065", "0.065", "108 lbf", "108 lbf"})
+               : (Strings{"5.34", "19.05", "1.65", "1.65", "482 N", "482 N"}))
             << units;
         f.expect_templates_match();
     }
@@ -159,7 +157,9 @@ TEST(FixedDiv2JointShell, AllowableJointLoad) {
         TJD_FIRST_LIMITED(c.position, 9) = 10.0f;
         TJD_FIRST_LIMITED(c.position + 1, column) = 10.0f;
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.fields("B_RL0038", {6, 7, 8, 9, 10, 13}), c.shown) << c.what;
+        EXPECT_EQ(f.named_fields("B_RL0038", {{"L1", 1}, {"L2", 1}, {"L3", 1}, {"L4", 1}, {"Lmax", 1}, {"Lmax", 2}}),
+                  c.shown)
+            << c.what;
         f.expect_templates_match();
     }
 }
@@ -202,23 +202,24 @@ TEST(FixedDiv2JointShell, BucklingFields) {
                                 {uxr::kStbJohnson, 7125.2286f * mpa}});
         B_FXTSR2("DO ", 11, 0);
         // B_RL0039: k, lt, k, lt, k lt, dt, dt, tt, rt, k lt, rt, Ft, Et, Sy,t, Ct.
-        EXPECT_EQ(f.fields("B_RL0039", {1, 2, 5, 9, 12, 13, 14, 15}),
-                  us ? (Strings{"0.8", "40.0 in", "32.0 in", "0.2433 in", "131.54", "27900000", "26000", "145.54"})
-                     : (Strings{"0.8", "1016 mm", "812.8 mm", "6.18 mm", "131.54", "192363", "179.26",
-                                "145.54"}))
+        EXPECT_EQ(
+            f.named_fields("B_RL0039",
+                           {{"k", 1}, {"lt", 1}, {"k-lt", 1}, {"rt", 1}, {"Ft", 1}, {"Et", 1}, {"Sy,t", 1}, {"Ct", 1}}),
+            us ? (Strings{"0.8", "40.0 in", "32.0 in", "0.2433 in", "131.54", "27900000", "26000", "145.54"})
+               : (Strings{"0.8", "1016 mm", "812.8 mm", "6.18 mm", "131.54", "192363", "179.26", "145.54"}))
             << units;
         // B_RL0040: Zd, Q3, Zw, Xa (three decimals), 3.25 - 0.25 (...) Xa**4, Fs.
-        EXPECT_EQ(f.fields("B_RL0040", {1, 2, 3, 4, 5, 6}),
+        EXPECT_EQ(f.named_fields("B_RL0040", {{"Zd", 1}, {"Q3", 1}, {"Zw", 1}, {"Xa", 1}, {"Fs-term", 1}, {"Fs", 1}}),
                   (Strings{"0.0123", "-0.4567", "0.0045", "5.432", "1.8765", "2.0"}))
             << units;
         EXPECT_EQ(f.stretch_keys(), (Strings{"B_RL0038", "B_RL0039", "B_RL0040", "B_RL0043", "B_RL0044", "B_RL0045",
                                              "B_RL0046", "B_RL0050"}))
             << units;
-        EXPECT_EQ(f.fields("B_RL0043", {1, 2, 3, 4, 5, 6}),
+        EXPECT_EQ(f.named_fields("B_RL0043", {{"Sy,t", 1}, {"Fs", 1}, {"Ft", 1}, {"Ct", 1}, {"St", 1}, {"Stb", 1}}),
                   us ? (Strings{"26000", "2.0", "131.54", "145.5393", "13400", "7125 psi"})
                      : (Strings{"179.26", "2.0", "131.54", "145.5393", "92.39", "49.13 N/mm2"}))
             << units;
-        EXPECT_EQ(f.field("B_RL0044", 6), us ? "7125 psi" : "49.13 N/mm2") << units;
+        EXPECT_EQ(f.named("B_RL0044", "Stb"), us ? "7125 psi" : "49.13 N/mm2") << units;
         f.expect_templates_match();
     }
 }
@@ -259,11 +260,11 @@ TEST(FixedDiv2JointShell, BucklingPagesByValue) {
         ASSERT_GE(keys.size(), 4u) << c.what;
         EXPECT_EQ(keys[2], c.safety_key) << c.what;
         EXPECT_EQ(keys[3], c.form_key) << c.what;
-        EXPECT_EQ(f.field("B_RL0040", 6), c.fs_shown) << c.what;
+        EXPECT_EQ(f.named("B_RL0040", "Fs"), c.fs_shown) << c.what;
         if (const CapturedPage* p = f.page("B_RL0041")) {
             EXPECT_TRUE(p->fields.empty()) << c.what;
         }
-        EXPECT_EQ(f.field(c.form_key, std::string(c.form_key) == "B_RL0042" ? 5 : 6), c.stb_shown) << c.what;
+        EXPECT_EQ(f.named(c.form_key, "Stb"), c.stb_shown) << c.what;
         f.expect_templates_match();
     }
 }
@@ -297,12 +298,14 @@ TEST(FixedDiv2JointShell, BucklingCheckMark) {
                                 {uxr::kStbJohnson, c.johnson}});
         ASSERT_EQ(tube_mark().rfind("** Tube stress exceeds", 0), 0u);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.fields("B_RL0044", {3, 4, 5, 6}), c.shown) << c.what;
-        EXPECT_EQ(f.field("B_RL0044", 2), "1234") << c.what;
-        EXPECT_EQ(f.field("B_RL0044", 8), c.marked ? tube_mark() : "") << c.what;
+        EXPECT_EQ(f.named_fields("B_RL0044", {{"sigma-t,min", 1}, {"abs-sigma", 1}, {"relation", 1}, {"Stb", 1}}),
+                  c.shown)
+            << c.what;
+        EXPECT_EQ(f.named("B_RL0044", "sigma-t,2"), "1234") << c.what;
+        EXPECT_EQ(f.named("B_RL0044", "exceeded"), c.marked ? tube_mark() : "") << c.what;
         // The row's mark from the same decision as the relation and the note.
         const bool checked = c.shown.back() != "-";
-        EXPECT_EQ(f.field("B_RL0044", 7), !checked ? "-" : c.marked ? "*" : "") << c.what;
+        EXPECT_EQ(f.named("B_RL0044", "mark"), !checked ? "-" : c.marked ? "*" : "") << c.what;
         f.expect_templates_match();
     }
 }
@@ -337,7 +340,9 @@ TEST(FixedDiv2JointShell, ShellMembraneFields) {
         // ao 11.375 x 25.4 = 288.925 mm, held as 288.92499 in a 4-byte real.
         const Strings si_fields = {"11",    "1",   "288.92", "0.827", "1.033", "1.034", "1.724", "596.9", "6.35", "6.35",
                                    "1.724", "298.45", "596.9", "6.35", "6.35", "57.1 N/mm2"};
-        EXPECT_EQ(f.fields("B_RL0045", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
+        EXPECT_EQ(f.named_fields("B_RL0045", {{"step", 1}, {"part", 1}, {"ao", 1}, {"Pe", 1}, {"rho-s", 1}, {"Ps", 1},
+                                              {"Pt", 1}, {"Ds", 1}, {"ts", 1}, {"ts", 2}, {"Pt", 2}, {"as", 1},
+                                              {"Ds", 2}, {"ts", 3}, {"ts", 4}, {"sigma-s,m", 1}}),
                   us ? us_fields : si_fields)
             << units;
         f.expect_templates_match();
@@ -390,7 +395,7 @@ TEST(FixedDiv2JointShell, ShellPagesByConfiguration) {
         Strings keys = f.stretch_keys();
         keys.erase(keys.begin(), std::find(keys.begin(), keys.end(), "B_RL0045"));
         EXPECT_EQ(keys, c.keys) << c.what;
-        EXPECT_EQ(f.fields("B_RL0045", {1, 2}), c.step) << c.what;
+        EXPECT_EQ(f.named_fields("B_RL0045", {{"step", 1}, {"part", 1}}), c.step) << c.what;
         EXPECT_EQ(FIXED_DIV2_WORDS.equation_number.trimmed(), c.step[1]) << c.what;
         if (!c.comparison.empty()) {
             const CapturedPage* p = f.page(c.keys.back());
@@ -433,15 +438,26 @@ TEST(FixedDiv2JointShell, BendingPageFields) {
                             {uxr::kDc, 23.25f},          {uxr::kSigmaCm, 7600.4f},    {uxr::kSigmaCb, 2100.6f},
                             {uxr::kSigmaC, 9701.0f}});
     B_FXTSR2("DO ", 11, 0);
-    EXPECT_EQ(f.fields("B_RL0046", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}),
-              (Strings{"59564", "0.25", "0.746", "0.0000168", "150", "0.3183", "8950000", "11.375", "1.5", "1.5",
-                       "0.746", "120", "0.0412", "0.2257", "-0.0511", "0.2257", "12.87", "11.375", "-4321 psi",
-                       "8282", "-4321", "12604 psi"}));
-    EXPECT_EQ(f.fields("B_RL0047", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                                    23, 24, 25, 26, 27, 28}),
-              (Strings{"250", "11.8125", "23.25", "0.375", "0.375", "7600 psi", "61235", "0.375", "0.5", "0.0000246",
-                       "250", "0.3183", "8950000", "11.375", "1.5", "1.5", "0.5", "120", "0.0412", "0.2257", "-0.0511",
-                       "0.2257", "12.87", "11.375", "2101 psi", "7600", "2101", "9701 psi"}));
+    EXPECT_EQ(
+        f.named_fields("B_RL0046",
+                       {{"ks", 1},        {"ts", 1},        {"beta-s", 1},    {"delta-s", 1}, {"Ps", 1},     {"nu*", 1},
+                        {"E*", 1},        {"ao", 1},        {"h", 1},         {"h", 2},       {"beta-s", 2}, {"Pe", 1},
+                        {"Zv", 1},        {"Zm", 1},        {"Q1", 1},        {"Zm", 2},      {"Q2", 1},     {"ao", 2},
+                        {"sigma-s,b", 1}, {"sigma-s,m", 1}, {"sigma-s,b", 2}, {"sigma-s", 1}}),
+        (Strings{"59564", "0.25",   "0.746",     "0.0000168", "150",    "0.3183",   "8950000", "11.375",
+                 "1.5",   "1.5",    "0.746",     "120",       "0.0412", "0.2257",   "-0.0511", "0.2257",
+                 "12.87", "11.375", "-4321 psi", "8282",      "-4321",  "12604 psi"}));
+    EXPECT_EQ(
+        f.named_fields("B_RL0047", {{"Pt", 1},        {"ac", 1},        {"Dc", 1},     {"tc", 1},     {"tc", 2},
+                                    {"sigma-c,m", 1}, {"kc", 1},        {"tc", 3},     {"beta-c", 1}, {"delta-c", 1},
+                                    {"Pt", 2},        {"nu*", 1},       {"E*", 1},     {"ao", 1},     {"h", 1},
+                                    {"h", 2},         {"beta-c", 2},    {"Pe", 1},     {"Zv", 1},     {"Zm", 1},
+                                    {"Q1", 1},        {"Zm", 2},        {"Q2", 1},     {"ao", 2},     {"sigma-c,b", 1},
+                                    {"sigma-c,m", 2}, {"sigma-c,b", 2}, {"sigma-c", 1}}),
+        (Strings{"250",    "11.8125", "23.25",     "0.375",    "0.375",  "7600 psi", "61235",
+                 "0.375",  "0.5",     "0.0000246", "250",      "0.3183", "8950000",  "11.375",
+                 "1.5",    "1.5",     "0.5",       "120",      "0.0412", "0.2257",   "-0.0511",
+                 "0.2257", "12.87",   "11.375",    "2101 psi", "7600",   "2101",     "9701 psi"}));
     f.expect_templates_match();
 }
 
@@ -457,8 +473,9 @@ TEST(FixedDiv2JointShell, OperandsOfTheDataSetPrinted) {
                             {uxr::kShellThkInput, 0.25f}},
                            120);
     B_FXTSR2("DO ", 11, 0);
-    EXPECT_EQ(f.fields("B_RL0045", {8, 9, 13, 14}), (Strings{"23.25", "0.375", "23.25", "0.375"}));
-    EXPECT_EQ(f.field("B_RL0046", 2), "0.375");
+    EXPECT_EQ(f.named_fields("B_RL0045", {{"Ds", 1}, {"ts", 1}, {"Ds", 2}, {"ts", 3}}),
+              (Strings{"23.25", "0.375", "23.25", "0.375"}));
+    EXPECT_EQ(f.named("B_RL0046", "ts"), "0.375");
 }
 
 // ---- order, headings and the break ----
@@ -621,9 +638,21 @@ TEST(FixedDiv2JointShell, EveryCaseOfBothConditions) {
         UHX_SHELL_SIG_COPY(1, 1, 6, 2) = c.uncorroded;
         UHX_SHELL_ALLOW_DRV() = c.limit;
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.fields("B_RL0051", {2, 4}), (Strings{"<=", ""})) << c.units;  // the controlling case holds
-        EXPECT_EQ(f.fields("B_RL0051", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}), c.lines) << c.units;
-        EXPECT_EQ(f.field("B_RL0051", 15), "* total stress above its allowable") << c.units;
+        EXPECT_EQ(f.named_fields("B_RL0051", {{"relation-s", 1}, {"mark-s", 1}}), (Strings{"<=", ""}))
+            << c.units;  // the controlling case holds
+        EXPECT_EQ(f.named_fields("B_RL0051", {{"all-case", 1},
+                                              {"all-sigma", 1},
+                                              {"all-relation", 1},
+                                              {"all-SPS", 1},
+                                              {"all-mark", 1},
+                                              {"all-case", 2},
+                                              {"all-sigma", 2},
+                                              {"all-relation", 2},
+                                              {"all-SPS", 2},
+                                              {"all-mark", 2}}),
+                  c.lines)
+            << c.units;
+        EXPECT_EQ(f.named("B_RL0051", "legend"), "* total stress above its allowable") << c.units;
         f.expect_templates_match();
         uhx_reset_blocks();
     }

@@ -59,11 +59,6 @@ struct PressureFixture : PageFixture {
         DSKIO(store::kStore, store::kFromRecord, 5, 15, flag);
         UHX_RESULT(uxt::kRequiredBending, 1, 1, position, 1) = 1.0f;
     }
-    std::string field(const std::string& key, std::size_t n) const {
-        const CapturedPage* p = page(key);
-        if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
-        return trimmed_field(p->fields[n - 1]);
-    }
     Strings stretch_keys() const {
         Strings out;
         for (const std::string& k : keys())
@@ -140,55 +135,56 @@ void governing(const UnitCase& u) {
 TEST(FixedDiv2Pressure, PublishedCaseFields) {
     struct Case {
         const char* key;
-        std::size_t field;
+        const char* name;
+        int mark;  // the mark's count among those of its name
         const char *us, *si;
     };
     const Case cases[] = {
-        {"B_RL0013", 1, "Triangular", "Triangular"},
-        {"B_RL0013", 2, "1.5 in", "38.1 mm"},
-        {"B_RL0013", 6, "1", "1"},
-        {"B_RL0013", 7, "0.3", "0.3"},
-        {"B_RL0013", 9, "8370000 psi", "57709 N/mm2"},
-        {"B_RL0013", 10, "0.35", "0.35"},
-        {"B_RL0013", 11, "520", "520"},
-        {"B_RL0013", 12, "27900000", "192364"},
-        {"B_RL0013", 13, "0.065", "1.65"},
-        {"B_RL0013", 16, "11.375", "288.92"},  // 288.925 is 288.92499 in float
-        {"B_RL0013", 17, "8370000", "57709"},
-        {"B_RL0013", 18, "189.0", "4800.6"},
-        {"B_RL0013", 20, "4.261", "4.261"},
-        {"B_RL0015", 1, "26.0", "660.4"},
-        {"B_RL0015", 3, "1.143", "1.143"},
-        {"B_RL0015", 6, "6831229", "47099"},
-        {"B_RL0015", 8, "27900000", "192364"},
-        {"B_RL0015", 10, "1.662", "1.662"},
-        {"B_RL0017", 2, "6.5", "11.7"},
-        {"B_RL0017", 9, "0.05 in", "1.27 mm"},
-        {"B_RL0021", 1, "b", "b"},
-        {"B_RL0021", 2, "(Gc-C)/Do", "(Gc-C)/Do"},
-        {"B_RL0021", 3, "90)", "90)"},
-        {"B_RL0021", 4, "25.0", "635"},  // 8: one decimal kept; 2: a bare point dropped
-        {"B_RL0021", 5, "27.0", "685.8"},
-        {"B_RL0021", 6, "22.75", "577.85"},
-        {"B_RL0021", 7, "-0.0879", "-0.0879"},
-        {"B_RL0022", 5, "23.25", "590.55"},  // the Ds P's was formed with
-        {"B_RL0022", 15, "23.25", "590.55"},
-        {"B_RL0022", 17, "150", "1.034"},
-        {"B_RL0022", 24, "250", "1.724"},
-        {"B_RL0022", 25, "1186.23 psi", "8.179 N/mm2"},
-        {"B_RL0022", 26, "520", "520"},
-        {"B_RL0022", 27, "20649", "3616.2"},
-        {"B_RL0022", 28, "11.375", "288.92"},
-        {"B_RL0022", 29, "0.05", "1.27"},
-        {"B_RL0022", 30, "1320.74 psi", "9.106 N/mm2"},
-        {"B_RL0023", 3, "150", "1.034"},
-        {"B_RL0023", 5, "250", "1.724"},
-        {"B_RL0023", 11, "1186.23", "8.179"},
-        {"B_RL0024", 2, "150", "1.034"},
-        {"B_RL0024", 4, "250", "1.724"},
-        {"B_RL0024", 5, "-0.0879", "-0.0879"},
+        {"B_RL0013", "layout", 1, "Triangular", "Triangular"},
+        {"B_RL0013", "h", 1, "1.5 in", "38.1 mm"},
+        {"B_RL0013", "curve", 1, "1", "1"},
+        {"B_RL0013", "E*/E", 1, "0.3", "0.3"},
+        {"B_RL0013", "E*", 1, "8370000 psi", "57709 N/mm2"},
+        {"B_RL0013", "nu*", 2, "0.35", "0.35"},
+        {"B_RL0013", "Nt", 1, "520", "520"},
+        {"B_RL0013", "Et", 1, "27900000", "192364"},
+        {"B_RL0013", "tt", 1, "0.065", "1.65"},
+        {"B_RL0013", "ao", 1, "11.375", "288.92"},  // 288.925 is 288.92499 in float
+        {"B_RL0013", "E*", 2, "8370000", "57709"},
+        {"B_RL0013", "L", 1, "189.0", "4800.6"},
+        {"B_RL0013", "Xa", 1, "4.261", "4.261"},
+        {"B_RL0015", "A", 1, "26.0", "660.4"},
+        {"B_RL0015", "K", 1, "1.143", "1.143"},
+        {"B_RL0015", "lambda-s", 1, "6831229", "47099"},
+        {"B_RL0015", "E", 1, "27900000", "192364"},
+        {"B_RL0015", "F", 1, "1.662", "1.662"},
+        {"B_RL0017", "alpha-t", 1, "6.5", "11.7"},
+        {"B_RL0017", "gamma", 1, "0.05 in", "1.27 mm"},
+        {"B_RL0021", "letter", 1, "b", "b"},
+        {"B_RL0021", "formula", 1, "(Gc-C)/Do", "(Gc-C)/Do"},
+        {"B_RL0021", "eq", 1, "90)", "90)"},
+        {"B_RL0021", "Gc", 1, "25.0", "635"},  // 8: one decimal kept; 2: a bare point dropped
+        {"B_RL0021", "diameter", 1, "27.0", "685.8"},
+        {"B_RL0021", "Do", 1, "22.75", "577.85"},
+        {"B_RL0021", "gamma-b", 1, "-0.0879", "-0.0879"},
+        {"B_RL0022", "Ds", 1, "23.25", "590.55"},  // the Ds P's was formed with
+        {"B_RL0022", "Ds", 2, "23.25", "590.55"},
+        {"B_RL0022", "Ps", 1, "150", "1.034"},
+        {"B_RL0022", "Pt", 1, "250", "1.724"},
+        {"B_RL0022", "P't", 1, "1186.23 psi", "8.179 N/mm2"},
+        {"B_RL0022", "Nt", 1, "520", "520"},
+        {"B_RL0022", "Kt", 1, "20649", "3616.2"},
+        {"B_RL0022", "ao", 1, "11.375", "288.92"},
+        {"B_RL0022", "gamma", 1, "0.05", "1.27"},
+        {"B_RL0022", "P-gamma", 1, "1320.74 psi", "9.106 N/mm2"},
+        {"B_RL0023", "Ps", 1, "150", "1.034"},
+        {"B_RL0023", "Pt", 1, "250", "1.724"},
+        {"B_RL0023", "P't", 1, "1186.23", "8.179"},
+        {"B_RL0024", "Ps", 1, "150", "1.034"},
+        {"B_RL0024", "Pt", 1, "250", "1.724"},
+        {"B_RL0024", "gamma-b", 1, "-0.0879", "-0.0879"},
         // Q2 with its force unit, at the one decimal of the per-case tables.
-        {"B_RL0024", 9, "-3320.5 lbf", "-14770.3 N"},
+        {"B_RL0024", "Q2", 1, "-3320.5 lbf", "-14770.3 N"},
     };
     for (int units : {1, 2}) {
         PressureFixture f(units);
@@ -197,7 +193,8 @@ TEST(FixedDiv2Pressure, PublishedCaseFields) {
         governing(u);
         B_FXTSR2("DO ", 11, 0);
         for (const Case& c : cases)
-            EXPECT_EQ(f.field(c.key, c.field), units == 1 ? c.us : c.si) << units << " " << c.key << " " << c.field;
+            EXPECT_EQ(f.named(c.key, c.name, c.mark), units == 1 ? c.us : c.si)
+                << units << " " << c.key << " " << c.name << " " << c.mark;
         // The stored coefficient is printed x 1E6 and left as it was.
         EXPECT_EQ(COMPONENT_WORKAREA(uxr::kAlphaT), u.alpha) << units;
         f.expect_templates_match();
@@ -224,8 +221,8 @@ TEST(FixedDiv2Pressure, LayoutEquationNumber) {
         if (c.lower_case) vocabulary_entry(VOCAB_BVOD.text, kBvodLayout, 682).data[0] = 't';
         PressureFixture::analysis(2, {{uxr::kLayout, c.layout_code}});
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_RL0013", 1), c.name) << c.what;
-        EXPECT_EQ(f.field("B_RL0013", 6), c.number) << c.what;
+        EXPECT_EQ(f.named("B_RL0013", "layout"), c.name) << c.what;
+        EXPECT_EQ(f.named("B_RL0013", "curve"), c.number) << c.what;
     }
 }
 
@@ -255,9 +252,9 @@ TEST(FixedDiv2Pressure, GammaOfTheGoverningCase) {
             c.position);
         ZARR24(slot::kTubeSide) = 0.044f;
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_RL0017", 1), c.position_shown) << c.position;
-        EXPECT_EQ(f.field("B_RL0017", 9), c.expansion_gamma) << c.position;
-        EXPECT_EQ(f.field("B_RL0022", 29), c.pressure_gamma) << c.position;
+        EXPECT_EQ(f.named("B_RL0017", "case"), c.position_shown) << c.position;
+        EXPECT_EQ(f.named("B_RL0017", "gamma"), c.expansion_gamma) << c.position;
+        EXPECT_EQ(f.named("B_RL0022", "gamma"), c.pressure_gamma) << c.position;
     }
 }
 
@@ -339,13 +336,22 @@ TEST(FixedDiv2Pressure, RotationCoefficientsOfAGasketedSide) {
         B_FXTSR2("DO ", 11, 0);
         if (c.units == 1) {
             Strings shell;
-            for (std::size_t n : {2, 3, 4, 6, 7}) shell.push_back(f.field("B_RL0019", n));
+            for (const auto& [name, mark] :
+                 {std::pair<const char*, int>{"ks", 1}, {"beta-s", 1}, {"delta-s", 1}, {"beta-s", 2}, {"omega-s", 1}})
+                shell.push_back(f.named("B_RL0019", name, mark));
             EXPECT_EQ(shell, c.shell) << c.config;
         }
         Strings channel;
-        for (std::size_t n : {14, 15, 16, 18, 19, 24, 25}) channel.push_back(f.field("B_RL0019", n));
+        for (const auto& [name, mark] : {std::pair<const char*, int>{"kc", 1},
+                                         {"beta-c", 1},
+                                         {"delta-c", 1},
+                                         {"beta-c", 2},
+                                         {"omega-c", 1},
+                                         {"omega-c", 2},
+                                         {"omega*-c", 1}})
+            channel.push_back(f.named("B_RL0019", name, mark));
         EXPECT_EQ(channel, c.channel) << c.config << " " << c.units;
-        EXPECT_EQ(f.field("B_RL0019", 17), c.units == 1 ? "3.5" : "88.9") << c.config;
+        EXPECT_EQ(f.named("B_RL0019", "h", 2), c.units == 1 ? "3.5" : "88.9") << c.config;
     }
 }
 

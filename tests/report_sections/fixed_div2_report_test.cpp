@@ -163,14 +163,14 @@ TEST(FixedDiv2Report, GoverningPosition) {
             EXPECT_EQ(words().governing_position, c.position) << c.what;
             EXPECT_FLOAT_EQ(words().governing_thickness, c.thickness) << c.what;
             EXPECT_EQ(COMPONENT_WORKAREA(uxr::kGovCase), static_cast<float>(c.position)) << c.what;
-            EXPECT_EQ(f.field("B_RL0001", 4), c.paragraph) << c.what;
-            EXPECT_EQ(f.field("B_RL0001", 5), std::to_string(c.position)) << c.what;
+            EXPECT_EQ(f.named("B_RL0001", "paragraph"), c.paragraph) << c.what;
+            EXPECT_EQ(f.named("B_RL0001", "case"), std::to_string(c.position)) << c.what;
             if (rtf == 1) {
                 // The title page, then configuration b's sketch page on its stream.
                 EXPECT_EQ(f.frame_keys().front(), "B_IM0004");
                 EXPECT_EQ(f.keys()[1], "B_IM0011");
-                EXPECT_EQ(f.field("B_IM0004", 3), c.paragraph) << c.what;
-                EXPECT_EQ(f.field("B_IM0004", 4), std::to_string(c.position)) << c.what;
+                EXPECT_EQ(f.named("B_IM0004", "paragraph"), c.paragraph) << c.what;
+                EXPECT_EQ(f.named("B_IM0004", "case"), std::to_string(c.position)) << c.what;
             } else {
                 EXPECT_EQ(f.page("B_IM0004"), nullptr);
             }
@@ -235,7 +235,8 @@ TEST(FixedDiv2Report, DataSetAndPassOfEachCall) {
         UHX_CASE_STORE.gov_var = c.pass;
         B_FXTSR2("DO ", 11, 0);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ((Strings{f.field("B_RL0001", 3, 1), f.field("B_RL0001", 3, 2)}), c.letters) << c.what;
+        EXPECT_EQ((Strings{f.named("B_RL0001", "letter", 1, 1), f.named("B_RL0001", "letter", 1, 2)}), c.letters)
+            << c.what;
         EXPECT_EQ(ZARR19(comp::kExtraFlangeA), c.toggle_after) << c.what;
         EXPECT_EQ(words().pass, c.pass_read) << c.what;
     }
@@ -341,21 +342,21 @@ TEST(FixedDiv2Report, LettersTextsAndLabels) {
     Div2Fixture::analysis(16, 9, {{uxr::kLayout, 3}});
     RAW_INPUT(1107) = 6;
     B_FXTSR2("DO ", 11, 1);
-    EXPECT_EQ(f.field("B_MB0145", 1), "e-2)");
+    EXPECT_EQ(f.named("B_MB0145", "sketch"), "e-2)");
     EXPECT_EQ(words().front_head_flag, 1.0f);
     EXPECT_EQ(words().front_head_factor, 2.0f);
     EXPECT_EQ(words().layout_entry, 27);
     RAW_INPUT(1107) = 14;
     B_FXTSR2("DO ", 12, 1);
-    EXPECT_EQ(f.field("B_MB0145", 1, 2), "e-2)") << "kept";
-    EXPECT_EQ(f.field("B_RL0001", 3, 2), "c") << "kept";
+    EXPECT_EQ(f.named("B_MB0145", "sketch", 1, 2), "e-2)") << "kept";
+    EXPECT_EQ(f.named("B_RL0001", "letter", 1, 2), "c") << "kept";
     EXPECT_EQ(words().ratio_text.trimmed(), "(Gc-G1)/Do");
     EXPECT_EQ(words().front_head_flag, 0.0f) << "the rear tubesheet";
     EXPECT_EQ(words().front_head_factor, 1.0f);
     EXPECT_EQ(words().layout_entry, 28);
     RAW_INPUT(1107) = 0;
     B_FXTSR2("DO ", 12, 1);
-    EXPECT_EQ(f.field("B_MB0145", 1, 3), "c)");
+    EXPECT_EQ(f.named("B_MB0145", "sketch", 1, 3), "c)");
 }
 
 // ---- design-data pages ----
@@ -368,53 +369,55 @@ TEST(FixedDiv2Report, DesignDataFields) {
     struct Case {
         int units;
         const char* key;
-        std::size_t field;
+        const char* name;
+        int mark;  // the mark's count among those of its name
         Words section;
         const char* expected;
     };
     const Case cases[] = {
         // S: 20000 psi; 137.895 N/mm2 at two decimals 137.90, the zero dropped.
-        {1, "B_RL0001", 9, {{uxr::kTubesheetAllowable, 20000.0f}}, "20000 psi"},
-        {2, "B_RL0001", 9, {{uxr::kTubesheetAllowable, 137.895f}}, "137.9 N/mm2"},
+        {1, "B_RL0001", "S", 1, {{uxr::kTubesheetAllowable, 20000.0f}}, "20000 psi"},
+        {2, "B_RL0001", "S", 1, {{uxr::kTubesheetAllowable, 137.895f}}, "137.9 N/mm2"},
         // alpha of the tubesheet, stored per degree: 6.5E-6 x 1E6 = 6.5, with
         // its unit.
-        {1, "B_RL0001", 10, {{uxr::kAlphaTsDesign, 6.5e-6f}}, "6.5 x1E-6/F"},
+        {1, "B_RL0001", "alpha", 1, {{uxr::kAlphaTsDesign, 6.5e-6f}}, "6.5 x1E-6/F"},
         // SI: per C, 11.7E-6 x 1E6 = 11.7.
-        {2, "B_RL0001", 10, {{uxr::kAlphaTsDesign, 11.7e-6f}}, "11.7 x1E-6/C"},
+        {2, "B_RL0001", "alpha", 1, {{uxr::kAlphaTsDesign, 11.7e-6f}}, "11.7 x1E-6/C"},
         // h: 1.5 in; 38.1 mm (38.10).
-        {1, "B_RL0002", 9, {{uxr::kH, 1.5f}}, "1.5 in"},
-        {2, "B_RL0002", 9, {{uxr::kH, 38.1f}}, "38.1 mm"},
+        {1, "B_RL0002", "h", 1, {{uxr::kH, 1.5f}}, "1.5 in"},
+        {2, "B_RL0002", "h", 1, {{uxr::kH, 38.1f}}, "38.1 mm"},
         // Ds of both conditions: 23.5 in and 23.25 in.
-        {1, "B_RL0002", 15, {{uxr::kDsCorroded, 23.5f}}, "23.5 in"},
-        {1, "B_RL0002", 16, {{uxr::kDsInput, 23.25f}}, "23.25 in"},
+        {1, "B_RL0002", "Ds", 1, {{uxr::kDsCorroded, 23.5f}}, "23.5 in"},
+        {1, "B_RL0002", "Ds", 2, {{uxr::kDsInput, 23.25f}}, "23.25 in"},
         // No second shell material: its name and allowable stress are dashes.
-        {1, "B_RL0002", 5, {}, "-"},
-        {1, "B_RL0002", 6, {}, "-"},
-        {2, "B_RL0002", 6, {{uxr::kBandAllowable, 118.0f}}, "118 N/mm2"},
-        {1, "B_RL0002", 29, {}, ""},
-        {1, "B_RL0002", 31, {}, "-"},
-        {1, "B_RL0002", 31, {{uxr::kBoltCircle, 25.9375f}}, "25.9375 in"},
+        {1, "B_RL0002", "band", 1, {}, "-"},
+        {1, "B_RL0002", "Ss,1", 1, {}, "-"},
+        {2, "B_RL0002", "Ss,1", 1, {{uxr::kBandAllowable, 118.0f}}, "118 N/mm2"},
+        {1, "B_RL0002", "spare", 1, {}, ""},
+        {1, "B_RL0002", "C", 1, {}, "-"},
+        {1, "B_RL0002", "C", 1, {{uxr::kBoltCircle, 25.9375f}}, "25.9375 in"},
         // Minimum pressures, stored negative: -15 psi (one decimal, -15.0);
         // -0.10342 N/mm2 at three decimals.
-        {1, "B_RL0003", 29, {{uxr::kPs2, -15.0f}}, "-15 psi"},
-        {2, "B_RL0003", 29, {{uxr::kPs2, -0.10342f}}, "-0.103 N/mm2"},
-        {1, "B_RL0003", 30, {}, "-"},
+        {1, "B_RL0003", "Ps,min", 1, {{uxr::kPs2, -15.0f}}, "-15 psi"},
+        {2, "B_RL0003", "Ps,min", 1, {{uxr::kPs2, -0.10342f}}, "-0.103 N/mm2"},
+        {1, "B_RL0003", "Pt,min", 1, {}, "-"},
         // KJ: none (1E20 or 0) a dash, else in force per length.
-        {1, "B_RL0003", 25, {{uxr::kKj, 1.0e20f}}, "-"},
-        {1, "B_RL0003", 25, {}, "-"},
-        {1, "B_RL0003", 25, {{uxr::kKj, 52000.0f}}, "52000 lbf/in"},
-        {2, "B_RL0003", 25, {{uxr::kKj, 9106.4f}}, "9106 N/mm"},
+        {1, "B_RL0003", "KJ", 1, {{uxr::kKj, 1.0e20f}}, "-"},
+        {1, "B_RL0003", "KJ", 1, {}, "-"},
+        {1, "B_RL0003", "KJ", 1, {{uxr::kKj, 52000.0f}}, "52000 lbf/in"},
+        {2, "B_RL0003", "KJ", 1, {{uxr::kKj, 9106.4f}}, "9106 N/mm"},
         // rho at three decimals; Nt without decimals; W* in force.
-        {1, "B_RL0003", 18, {{uxr::kRho, 0.9688f}}, "0.969"},
-        {1, "B_RL0003", 5, {{uxr::kNt, 494.0f}}, "494"},
-        {2, "B_RL0003", 6, {{uxr::kWStar, 123456.7f}}, "123457 N"},
-        {1, "B_RL0003", 1, {}, "-"},
+        {1, "B_RL0003", "rho", 1, {{uxr::kRho, 0.9688f}}, "0.969"},
+        {1, "B_RL0003", "Nt", 1, {{uxr::kNt, 494.0f}}, "494"},
+        {2, "B_RL0003", "W", 1, {{uxr::kWStar, 123456.7f}}, "123457 N"},
+        {1, "B_RL0003", "Gs", 1, {}, "-"},
     };
     for (const Case& c : cases) {
         Div2Fixture f(c.units);
         Div2Fixture::analysis(15, 2, c.section);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field(c.key, c.field), c.expected) << c.units << " " << c.key << " " << c.field;
+        EXPECT_EQ(f.named(c.key, c.name, c.mark), c.expected)
+            << c.units << " " << c.key << " " << c.name << " " << c.mark;
         f.expect_templates_match();
     }
 }
@@ -445,8 +448,8 @@ TEST(FixedDiv2Report, TubesheetTemperatureAndNote) {
         RAW_INPUT(156) = c.item156;
         required(1, 1, 1, {{c.position, 1.0f, 0.5f}});
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_RL0001", 7), c.shown) << c.what;
-        EXPECT_EQ(f.field("B_RL0001", 14), *c.note != '\0' ? colder : "") << c.what;
+        EXPECT_EQ(f.named("B_RL0001", "T"), c.shown) << c.what;
+        EXPECT_EQ(f.named("B_RL0001", "note"), *c.note != '\0' ? colder : "") << c.what;
     }
 }
 
@@ -483,14 +486,14 @@ TEST(FixedDiv2Report, SecondPageBySets) {
             if (k == "B_RL0002" || k == "B_MB0053") got.push_back(k);
         EXPECT_EQ(got, c.keys) << c.item331;
         if (c.rows.empty()) {
-            EXPECT_EQ(f.field("B_RL0002", 1), "117.93 N/mm2");
+            EXPECT_EQ(f.named("B_RL0002", "Sc"), "117.93 N/mm2");
         } else {
-            EXPECT_EQ((Strings{f.field("B_MB0053", 15, 1), f.field("B_MB0053", 15, 2)}),
+            EXPECT_EQ((Strings{f.named("B_MB0053", "set", 1, 1), f.named("B_MB0053", "set", 1, 2)}),
                       (Strings{row(c.rows[0]), row(c.rows[1])}))
                 << c.item331;
-            EXPECT_EQ(f.field("B_MB0053", 1), "117.9 N/mm2") << "one SI decimal";
-            EXPECT_EQ(f.field("B_MB0053", 16, 1), "600.5 mm");
-            EXPECT_EQ(f.field("B_MB0053", 16, 2), c.item331 == 2 ? "597.25 mm" : "600.5 mm");
+            EXPECT_EQ(f.named("B_MB0053", "Sc"), "117.9 N/mm2") << "one SI decimal";
+            EXPECT_EQ(f.named("B_MB0053", "Ds", 1, 1), "600.5 mm");
+            EXPECT_EQ(f.named("B_MB0053", "Ds", 1, 2), c.item331 == 2 ? "597.25 mm" : "600.5 mm");
         }
         f.expect_templates_match();
     }
@@ -518,10 +521,10 @@ TEST(FixedDiv2Report, AttachmentPageConditions) {
         B_FXTSR2("DO ", 11, 0);
         ASSERT_EQ(f.page("B_MB0145") != nullptr, c.page) << c.item1003 << " " << c.item1016 << " " << c.run_word;
         if (!c.page) continue;
-        EXPECT_EQ(f.field("B_MB0145", 2), "0.375 in");
-        EXPECT_EQ(f.field("B_MB0145", 3), "0.5 in");
-        EXPECT_EQ(f.field("B_MB0145", 4), "0.0 in");
-        EXPECT_EQ(f.field("B_MB0145", 5), "0.25 in");
+        EXPECT_EQ(f.named("B_MB0145", "a"), "0.375 in");
+        EXPECT_EQ(f.named("B_MB0145", "b"), "0.5 in");
+        EXPECT_EQ(f.named("B_MB0145", "c"), "0.0 in");
+        EXPECT_EQ(f.named("B_MB0145", "leg"), "0.25 in");
         f.expect_templates_match();
     }
 }

@@ -185,63 +185,64 @@ std::string mark_text(std::int64_t row) { return trimmed_field(std::string(bvos_
 TEST(FixedDiv2Stresses, PublishedCaseFields) {
     struct Case {
         const char* key;
-        std::size_t field;
+        const char* name;
+        int mark;  // the mark's count among those of its name
         const char *us, *si;
     };
     const Case cases[] = {
-        {"B_RL0025", 1, "-0.05", "-0.05"},
-        {"B_RL0025", 2, "1.5", "6.6723"},            // Q2: 1.5 lbf in/in = 6.67233 N mm/mm
-        {"B_RL0025", 3, "120", "0.827"},             // Pe
-        {"B_RL0025", 4, "11.375", "288.92"},         // ao: 288.925 held as 288.92499
-        {"B_RL0025", 5, "-0.0498", "-0.0498"},       // Q3
-        {"B_RL0025", 6, "0.6", "0.6"},               // x
-        {"B_RL0025", 10, "-0.12", "-0.12"},          // Fm(x), signed
-        {"B_RL0025", 11, "0.12", "0.12"},            // Fm
-        {"B_RL0025", 14, "0.2924", "0.2924"},        // mu*
-        {"B_RL0025", 16, "1.5", "38.1"},             // h
-        {"B_RL0025", 17, "0.0625", "1.59"},          // h'g
-        {"B_RL0025", 18, "18502 psi", "127.57 N/mm2"},
-        {"B_RL0027", 1, "", ""},                     // 18502 within 30000: no mark
-        {"B_RL0027", 2, "18502 psi", "127.57 N/mm2"},
-        {"B_RL0027", 3, "", ""},                     // and no row mark
-        {"B_RL0027", 4, "30000 psi", "206.84 N/mm2"},
-        {"B_RL0027", 5, "", ""},                     // no legend
-        {"B_RL0030", 1, "380 in2", "245160.8 mm2"},  // Ap, E00A2200: SI 2 decimals, the trailing 0 dropped
-        {"B_RL0030", 2, "70.0 in", "1778 mm"},       // Cp, E00A8200 keeps "70.0" in US
-        {"B_RL0030", 3, "21.7143 in", "551.54 mm"},  // DL = 4 Ap/Cp
-        {"B_RL0030", 4, "22.75 in", "577.85 mm"},    // Do
-        {"B_RL0030", 5, "22.75 in", "577.85 mm"},    // D = Do
-        {"B_RL0030", 7, "120 psi", "0.827 N/mm2"},             // |Pe|, with the pressure unit
-        {"B_RL0030", 8, "843.96 psi", "5.819 N/mm2"},          // 3.2 S mu h / Do
-        {"B_RL0030", 10, "22.75", "577.85"},         // D in the formula
-        {"B_RL0030", 13, "2275 psi", "15.69 N/mm2"},  // the stored plain tau, not its half
-        {"B_RL0031", 1, "0.8", "0.8"},
-        {"B_RL0031", 5, "-0.9", "-0.9"},
-        {"B_RL0031", 6, "0.9", "0.9"},
-        {"B_RL0031", 9, "22.75", "577.85"},
-        {"B_RL0031", 12, "2048 psi", "14.12 N/mm2"},  // 0.9 x 2275 = 2047.5
-        {"B_RL0031", 13, "", ""},
-        {"B_RL0031", 14, "2048 psi", "14.12 N/mm2"},
-        {"B_RL0031", 15, "", ""},                    // no row mark
-        {"B_RL0031", 16, "16000 psi", "110.32 N/mm2"},
-        {"B_RL0031", 17, "", ""},                    // no legend
-        {"B_RL0032", 1, "-0.35", "-0.35"},
-        {"B_RL0032", 2, "0.9", "0.9"},
-        {"B_RL0033", 1, "150", "1.034"},             // Ps
-        {"B_RL0033", 2, "0.4349", "0.4349"},         // xs
-        {"B_RL0033", 3, "250", "1.724"},             // Pt
-        {"B_RL0033", 4, "0.6138", "0.6138"},         // xt
-        {"B_RL0033", 5, "120", "0.827"},
-        {"B_RL0033", 6, "-0.35", "-0.35"},
-        {"B_RL0033", 9, "-258 psi", "-1.78 N/mm2"},
-        {"B_RL0033", 15, "0.9", "0.9"},
-        {"B_RL0033", 18, "-1097 psi", "-7.56 N/mm2"},
-        {"B_RL0035", 1, "-258", "-1.78"},
-        {"B_RL0035", 2, "-1097", "-7.56"},
-        {"B_RL0035", 3, "1097 psi", "7.56 N/mm2"},
-        {"B_RL0036", 1, "1097 psi", "7.56 N/mm2"},
-        {"B_RL0036", 2, "13400 psi", "92.39 N/mm2"},
-        {"B_RL0036", 3, "", ""},
+        {"B_RL0025", "Q1", 1, "-0.05", "-0.05"},
+        {"B_RL0025", "Q2", 1, "1.5", "6.6723"},       // Q2: 1.5 lbf in/in = 6.67233 N mm/mm
+        {"B_RL0025", "Pe", 1, "120", "0.827"},        // Pe
+        {"B_RL0025", "ao", 1, "11.375", "288.92"},    // ao: 288.925 held as 288.92499
+        {"B_RL0025", "Q3", 1, "-0.0498", "-0.0498"},  // Q3
+        {"B_RL0025", "x", 1, "0.6", "0.6"},           // x
+        {"B_RL0025", "Fm-x", 1, "-0.12", "-0.12"},    // Fm(x), signed
+        {"B_RL0025", "Fm", 1, "0.12", "0.12"},        // Fm
+        {"B_RL0025", "mu*", 1, "0.2924", "0.2924"},   // mu*
+        {"B_RL0025", "h", 1, "1.5", "38.1"},          // h
+        {"B_RL0025", "h'g", 1, "0.0625", "1.59"},     // h'g
+        {"B_RL0025", "sigma", 1, "18502 psi", "127.57 N/mm2"},
+        {"B_RL0027", "exceeded", 1, "", ""},  // 18502 within 30000: no mark
+        {"B_RL0027", "abs-sigma", 1, "18502 psi", "127.57 N/mm2"},
+        {"B_RL0027", "mark", 1, "", ""},  // and no row mark
+        {"B_RL0027", "allowable", 1, "30000 psi", "206.84 N/mm2"},
+        {"B_RL0027", "legend", 1, "", ""},                       // no legend
+        {"B_RL0030", "Ap", 1, "380 in2", "245160.8 mm2"},        // Ap, E00A2200: SI 2 decimals, the trailing 0 dropped
+        {"B_RL0030", "Cp", 1, "70.0 in", "1778 mm"},             // Cp, E00A8200 keeps "70.0" in US
+        {"B_RL0030", "DL", 1, "21.7143 in", "551.54 mm"},        // DL = 4 Ap/Cp
+        {"B_RL0030", "Do", 1, "22.75 in", "577.85 mm"},          // Do
+        {"B_RL0030", "D", 1, "22.75 in", "577.85 mm"},           // D = Do
+        {"B_RL0030", "abs-Pe", 1, "120 psi", "0.827 N/mm2"},     // |Pe|, with the pressure unit
+        {"B_RL0030", "Pe,lim", 1, "843.96 psi", "5.819 N/mm2"},  // 3.2 S mu h / Do
+        {"B_RL0030", "D", 2, "22.75", "577.85"},                 // D in the formula
+        {"B_RL0030", "tau", 1, "2275 psi", "15.69 N/mm2"},       // the stored plain tau, not its half
+        {"B_RL0031", "x", 1, "0.8", "0.8"},
+        {"B_RL0031", "FQ-x", 1, "-0.9", "-0.9"},
+        {"B_RL0031", "FQ", 1, "0.9", "0.9"},
+        {"B_RL0031", "D", 1, "22.75", "577.85"},
+        {"B_RL0031", "tau", 1, "2048 psi", "14.12 N/mm2"},  // 0.9 x 2275 = 2047.5
+        {"B_RL0031", "exceeded", 1, "", ""},
+        {"B_RL0031", "abs-tau", 1, "2048 psi", "14.12 N/mm2"},
+        {"B_RL0031", "mark", 1, "", ""},  // no row mark
+        {"B_RL0031", "allowable", 1, "16000 psi", "110.32 N/mm2"},
+        {"B_RL0031", "legend", 1, "", ""},  // no legend
+        {"B_RL0032", "Ft,min", 1, "-0.35", "-0.35"},
+        {"B_RL0032", "Ft,max", 1, "0.9", "0.9"},
+        {"B_RL0033", "Ps", 1, "150", "1.034"},      // Ps
+        {"B_RL0033", "xs", 1, "0.4349", "0.4349"},  // xs
+        {"B_RL0033", "Pt", 1, "250", "1.724"},      // Pt
+        {"B_RL0033", "xt", 1, "0.6138", "0.6138"},  // xt
+        {"B_RL0033", "Pe", 1, "120", "0.827"},
+        {"B_RL0033", "Ft,min", 1, "-0.35", "-0.35"},
+        {"B_RL0033", "sigma-t,1", 1, "-258 psi", "-1.78 N/mm2"},
+        {"B_RL0033", "Ft,max", 1, "0.9", "0.9"},
+        {"B_RL0033", "sigma-t,2", 1, "-1097 psi", "-7.56 N/mm2"},
+        {"B_RL0035", "sigma-t,1", 1, "-258", "-1.78"},
+        {"B_RL0035", "sigma-t,2", 1, "-1097", "-7.56"},
+        {"B_RL0035", "sigma-t,max", 1, "1097 psi", "7.56 N/mm2"},
+        {"B_RL0036", "sigma-t,max", 1, "1097 psi", "7.56 N/mm2"},
+        {"B_RL0036", "allowable", 1, "13400 psi", "92.39 N/mm2"},
+        {"B_RL0036", "exceeded", 1, "", ""},
     };
     for (int units : {1, 2}) {
         StressFixture f(units);
@@ -250,7 +251,8 @@ TEST(FixedDiv2Stresses, PublishedCaseFields) {
                                             "B_RL0035", "B_RL0036"}))
             << units;
         for (const Case& c : cases)
-            EXPECT_EQ(f.field(c.key, c.field), units == 1 ? c.us : c.si) << units << " " << c.key << " " << c.field;
+            EXPECT_EQ(f.named(c.key, c.name, c.mark), units == 1 ? c.us : c.si)
+                << units << " " << c.key << " " << c.name << " " << c.mark;
         f.expect_templates_match();
     }
 }
@@ -290,12 +292,12 @@ TEST(FixedDiv2Stresses, TubeStressOperandsOfTheElasticPass) {
         UHX_RESULT(90, 1, 1, 2, 1) = -0.35f;
         UHX_RESULT(91, 1, 1, 2, 1) = 0.9f;
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_RL0033", 5), c.pe);
-        EXPECT_EQ(f.field("B_RL0033", 6), c.ft_min);
-        EXPECT_EQ(f.field("B_RL0033", 9), c.sigma1);
-        EXPECT_EQ(f.field("B_RL0033", 14), c.pe);
-        EXPECT_EQ(f.field("B_RL0033", 15), c.ft_max);
-        EXPECT_EQ(f.field("B_RL0033", 18), c.sigma2);
+        EXPECT_EQ(f.named("B_RL0033", "Pe"), c.pe);
+        EXPECT_EQ(f.named("B_RL0033", "Ft,min"), c.ft_min);
+        EXPECT_EQ(f.named("B_RL0033", "sigma-t,1"), c.sigma1);
+        EXPECT_EQ(f.named("B_RL0033", "Pe", 2), c.pe);
+        EXPECT_EQ(f.named("B_RL0033", "Ft,max"), c.ft_max);
+        EXPECT_EQ(f.named("B_RL0033", "sigma-t,2"), c.sigma2);
     }
 }
 
@@ -379,10 +381,10 @@ TEST(FixedDiv2Stresses, PagesByEffectivePressure) {
             f.expect_templates_match();
             if (c.pe != 0.0) continue;
             EXPECT_EQ(f.field_count("B_RL0026"), 5u);
-            EXPECT_EQ(f.field("B_RL0026", 1), units == 1 ? "1.5" : "6.6723");
-            EXPECT_EQ(f.field("B_RL0026", 2), "0.2924");
-            EXPECT_EQ(f.field("B_RL0026", 3), units == 1 ? "1.5" : "38.1");
-            EXPECT_EQ(f.field("B_RL0026", 5), units == 1 ? "15 psi" : "0.1 N/mm2");
+            EXPECT_EQ(f.named("B_RL0026", "Q2"), units == 1 ? "1.5" : "6.6723");
+            EXPECT_EQ(f.named("B_RL0026", "mu*"), "0.2924");
+            EXPECT_EQ(f.named("B_RL0026", "h"), units == 1 ? "1.5" : "38.1");
+            EXPECT_EQ(f.named("B_RL0026", "sigma"), units == 1 ? "15 psi" : "0.1 N/mm2");
             EXPECT_EQ(f.field_count("B_RL0034"), 20u);
             const struct {
                 std::size_t field;
@@ -424,11 +426,12 @@ TEST(FixedDiv2Stresses, MarksAtTheirAllowables) {
         StressFixture::analysis(words);
         s.outside_words(1);
         B_FXTSR2("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_RL0027", 1), c.bending_mark ? bending : "") << c.what;
-        EXPECT_EQ(f.field("B_RL0027", 2), c.abs_sigma) << c.what;
-        EXPECT_EQ(f.field("B_RL0031", 13), c.shear_mark ? shear : "") << c.what;
-        EXPECT_EQ(f.field("B_RL0031", 14), std::to_string(static_cast<int>(std::fabs(c.tau))) + " psi") << c.what;
-        EXPECT_EQ(f.field("B_RL0036", 3), c.tube_mark ? tube : "") << c.what;
+        EXPECT_EQ(f.named("B_RL0027", "exceeded"), c.bending_mark ? bending : "") << c.what;
+        EXPECT_EQ(f.named("B_RL0027", "abs-sigma"), c.abs_sigma) << c.what;
+        EXPECT_EQ(f.named("B_RL0031", "exceeded"), c.shear_mark ? shear : "") << c.what;
+        EXPECT_EQ(f.named("B_RL0031", "abs-tau"), std::to_string(static_cast<int>(std::fabs(c.tau))) + " psi")
+            << c.what;
+        EXPECT_EQ(f.named("B_RL0036", "exceeded"), c.tube_mark ? tube : "") << c.what;
         f.expect_templates_match();
     }
 }
@@ -516,7 +519,7 @@ TEST(FixedDiv2Stresses, ShearDiameter) {
         EXPECT_EQ(f.field(c.key, 5), c.d) << c.what;
         EXPECT_EQ(f.field(c.key, 8), "843.96 psi") << c.what;
         EXPECT_EQ(f.field(c.key, 10), d) << c.what;
-        EXPECT_EQ(f.field("B_RL0031", 9), d) << c.what;
+        EXPECT_EQ(f.named("B_RL0031", "D"), d) << c.what;
     }
 }
 

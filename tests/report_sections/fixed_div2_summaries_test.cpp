@@ -159,64 +159,65 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
     };
     struct Case {
         const char* key;
-        std::size_t field;
+        const char* name;
+        int mark;  // the mark's count among those of its name
         const char *us, *si;
     };
     const Case cases[] = {
-        {"B_RL0052", 1, "ASME VIII Div. 2 Class 1", "ASME VIII Div. 2 Class 1"},  // B_BVOS row 120 + 2
-        {"B_RL0052", 2, "b", "b"},
-        {"B_RL0052", 3, "psi", "bar"},
-        {"B_RL0052", 5, "psi", "N/mm2"},
-        {"B_RL0052", 6, "in", "mm"},
-        {"B_RL0052", 9, "***", "***"},         // position 3: 1.3312 in required by bending
-        {"B_RL0052", 15, "250", "17.24"},      // Pt, E00L1200: 250.0; 1.7236893 x 10 = 17.236893
-        {"B_RL0052", 24, "150", "10.34"},      // Ps of position 2: 10.342136 bar
-        {"B_RL0052", 35, "-0.0123", "-0.312"}, // gamma, E00L8300
-        {"B_RL0052", 39, "-24062", "-165.9"},  // sigma of the last pass, the pass of tau and h beside it
-        {"B_RL0052", 47, "30000", "206.8"},
-        {"B_RL0052", 57, "1.331", "33.81"},    // E00L3200
-        {"B_RL0052", 63, "-4840", "-33.4"},
-        {"B_RL0052", 71, "16000", "110.3"},
-        {"B_RL0052", 81, "0.466", "11.84"},
-        {"B_RL0052", 87, "1.5", "38.1"},       // h, E00L3200 on B_RL0052
-        {"B_MB0013", 1, "-24062", "-165.9"},   // E00L0200
-        {"B_MB0013", 5, "30000", "206.84"},
-        {"B_RL0053", 3, "psi", "N/mm2"},
-        {"B_RL0053", 6, "***", "***"},         // tubes: |5472.4| the largest at position 3
-        {"B_RL0053", 12, "-2291", "-15.8"},
-        {"B_RL0053", 32, "5472", "37.73"},
-        {"B_RL0053", 48, "26800", "184.78"},
-        {"B_RL0053", 52, "11449", "78.94"},
-        {"B_RL0053", 60, "***", "***"},        // shell: position 1
-        {"B_RL0053", 68, "49184", "339.11"},
-        {"B_RL0053", 85, "25650", "176.85"},
-        {"B_RL0053", 92, "51300", "353.7"},    // word 199 (353.70 N/mm2)
-        {"B_RL0053", 95, "51300", "353.7"},
-        {"B_RL0053", 97, "***", "***"},        // channel: position 2
-        {"B_RL0053", 106, "12000", "82.74"},
-        {"B_RL0053", 120, "40000", "275.79"},
-        {"B_RL0053", 128, "40000", "275.79"},   // word 200
-        {"B_RL0053", 132, "0.635", "0.635"},   // E00L8800
-        {"B_RL0053", 137, "0.7344", "0.7344"},
-        {"B_MB0138", 1, "-0.94", "-0.94"},     // E00L2200
-        {"B_MB0138", 4, "-119.85", "-119.85"},
-        {"B_MB0138", 17, "-2291", "-15.8"},
-        {"B_MB0138", 25, "0.09", "0.09"},
-        {"B_MB0138", 57, "11449", "78.94"},
-        {"B_MB0142", 1, "in", "mm"},
-        {"B_MB0142", 2, "-0.0254", "-0.6452"},  // E00L4400
-        {"B_MB0142", 10, "0.086", "0.086"},     // x, E00L3300
-        {"B_MB0142", 35, "in", "mm"},
-        {"B_MB0142", 37, "-0.0021", "-0.0533"},
-        {"B_MB0142", 44, "0.0254", "0.6452"},
-        {"B_RL0055", 1, "ASME VIII Div. 2 Class 1", "ASME VIII Div. 2 Class 1"},
-        {"B_RL0055", 2, "psi", "N/mm2"},
-        {"B_RL0055", 5, "psi", "N/mm2"},
-        {"B_RL0055", 6, "1.3296", "1.3296"},   // Fs, E00L4400
-        {"B_RL0055", 7, "-0.936", "-0.936"},   // Ft,min, E00L3300
-        {"B_RL0055", 9, "-2291", "-15.8"},
-        {"B_RL0055", 11, "26800", "184.78"},
-        {"B_RL0055", 12, "11449", "78.94"},
+        {"B_RL0052", "code-title", 1, "ASME VIII Div. 2 Class 1", "ASME VIII Div. 2 Class 1"},  // B_BVOS row 120 + 2
+        {"B_RL0052", "letter", 1, "b", "b"},
+        {"B_RL0052", "unit", 1, "psi", "bar"},
+        {"B_RL0052", "unit", 3, "psi", "N/mm2"},
+        {"B_RL0052", "unit", 4, "in", "mm"},
+        {"B_RL0052", "mark", 3, "***", "***"},          // position 3: 1.3312 in required by bending
+        {"B_RL0052", "Pt", 1, "250", "17.24"},          // Pt, E00L1200: 250.0; 1.7236893 x 10 = 17.236893
+        {"B_RL0052", "Ps", 2, "150", "10.34"},          // Ps of position 2: 10.342136 bar
+        {"B_RL0052", "gamma", 5, "-0.0123", "-0.312"},  // gamma, E00L8300
+        {"B_RL0052", "sigma", 1, "-24062", "-165.9"},   // sigma of the last pass, the pass of tau and h beside it
+        {"B_RL0052", "sigma,all", 1, "30000", "206.8"},
+        {"B_RL0052", "h-bending", 3, "1.331", "33.81"},  // E00L3200
+        {"B_RL0052", "tau", 1, "-4840", "-33.4"},
+        {"B_RL0052", "tau,all", 1, "16000", "110.3"},
+        {"B_RL0052", "h-shear", 3, "0.466", "11.84"},
+        {"B_RL0052", "h", 1, "1.5", "38.1"},           // h, E00L3200 on B_RL0052
+        {"B_MB0013", "sigma", 1, "-24062", "-165.9"},  // E00L0200
+        {"B_MB0013", "sigma-all", 1, "30000", "206.84"},
+        {"B_RL0053", "unit", 1, "psi", "N/mm2"},
+        {"B_RL0053", "tube-mark", 3, "***", "***"},  // tubes: |5472.4| the largest at position 3
+        {"B_RL0053", "sigma-t1", 1, "-2291", "-15.8"},
+        {"B_RL0053", "sigma-t2", 3, "5472", "37.73"},
+        {"B_RL0053", "St", 5, "26800", "184.78"},
+        {"B_RL0053", "Stb", 1, "11449", "78.94"},
+        {"B_RL0053", "shell-mark", 1, "***", "***"},  // shell: position 1
+        {"B_RL0053", "sigma-s", 1, "49184", "339.11"},
+        {"B_RL0053", "sigma-s-all", 2, "25650", "176.85"},
+        {"B_RL0053", "Sps-s", 1, "51300", "353.7"},  // word 199 (353.70 N/mm2)
+        {"B_RL0053", "Sps-s", 4, "51300", "353.7"},
+        {"B_RL0053", "channel-mark", 2, "***", "***"},  // channel: position 2
+        {"B_RL0053", "sigma-c", 2, "12000", "82.74"},
+        {"B_RL0053", "sigma-c-all", 1, "40000", "275.79"},
+        {"B_RL0053", "Sps-c", 1, "40000", "275.79"},    // word 200
+        {"B_RL0053", "Es-ratio", 1, "0.635", "0.635"},  // E00L8800
+        {"B_RL0053", "Ec-ratio", 2, "0.7344", "0.7344"},
+        {"B_MB0138", "Ft-min", 1, "-0.94", "-0.94"},  // E00L2200
+        {"B_MB0138", "Ft-min", 4, "-119.85", "-119.85"},
+        {"B_MB0138", "sigma-t1", 1, "-2291", "-15.8"},
+        {"B_MB0138", "x-Ft-min", 1, "0.09", "0.09"},
+        {"B_MB0138", "Stb", 1, "11449", "78.94"},
+        {"B_MB0142", "w1-unit", 1, "in", "mm"},
+        {"B_MB0142", "w1", 1, "-0.0254", "-0.6452"},    // E00L4400
+        {"B_MB0142", "x-Ft-min", 1, "0.086", "0.086"},  // x, E00L3300
+        {"B_MB0142", "w0-unit", 1, "in", "mm"},
+        {"B_MB0142", "w0", 2, "-0.0021", "-0.0533"},
+        {"B_MB0142", "wmax", 1, "0.0254", "0.6452"},
+        {"B_RL0055", "code-title", 1, "ASME VIII Div. 2 Class 1", "ASME VIII Div. 2 Class 1"},
+        {"B_RL0055", "unit", 1, "psi", "N/mm2"},
+        {"B_RL0055", "unit", 4, "psi", "N/mm2"},
+        {"B_RL0055", "Fs", 1, "1.3296", "1.3296"},      // Fs, E00L4400
+        {"B_RL0055", "Ft,min", 1, "-0.936", "-0.936"},  // Ft,min, E00L3300
+        {"B_RL0055", "sigma-t1", 1, "-2291", "-15.8"},
+        {"B_RL0055", "St", 1, "26800", "184.78"},
+        {"B_RL0055", "Stb", 1, "11449", "78.94"},
     };
     for (int units : {1, 2}) {
         SummaryFixture f(units);
@@ -227,8 +228,9 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
         EXPECT_EQ(f.summary_keys(), (Strings{"B_RL0052", "B_MB0013", "B_RL0053", "B_MB0138", "B_MB0142", "B_RL0055"}))
             << units;
         for (const Case& c : cases)
-            EXPECT_EQ(f.field(c.key, c.field), units == 1 ? c.us : c.si) << units << " " << c.key << " " << c.field;
-        EXPECT_EQ(f.field("B_RL0053", 1), FIXED_DIV2_WORDS.heading.trimmed()) << units;
+            EXPECT_EQ(f.named(c.key, c.name, c.mark), units == 1 ? c.us : c.si)
+                << units << " " << c.key << " " << c.name << " " << c.mark;
+        EXPECT_EQ(f.named("B_RL0053", "heading"), FIXED_DIV2_WORDS.heading.trimmed()) << units;
         f.expect_templates_match();
     }
 }
@@ -275,12 +277,12 @@ TEST(FixedDiv2Summaries, UserLoadCases) {
         // B_MB0042: letter, four labels, marks 6-13, Pt 14-21, Ps 22-29,
         // Tt,m 30-37, Ts,m 38-45, ..., h 102-109 (E00L8200).
         EXPECT_EQ(f.page("B_MB0042")->reference, "ASME VIII-2 4.18.8.4");  // the title's rule
-        EXPECT_EQ(f.field("B_MB0042", 21), us ? "250" : "17.24");
-        EXPECT_EQ(f.field("B_MB0042", 26), us ? "150" : "10.34");
-        EXPECT_EQ(f.field("B_MB0042", 34), us ? "100" : "37.8");
-        EXPECT_EQ(f.field("B_MB0042", 35), us ? "420" : "215.6");
-        EXPECT_EQ(f.field("B_MB0042", 42), us ? "320" : "160");
-        EXPECT_EQ(f.field("B_MB0042", 102), us ? "1.5" : "38.1");
+        EXPECT_EQ(f.named("B_MB0042", "Pt", 8), us ? "250" : "17.24");
+        EXPECT_EQ(f.named("B_MB0042", "Ps", 5), us ? "150" : "10.34");
+        EXPECT_EQ(f.named("B_MB0042", "Tt,m", 5), us ? "100" : "37.8");
+        EXPECT_EQ(f.named("B_MB0042", "Tt,m", 6), us ? "420" : "215.6");
+        EXPECT_EQ(f.named("B_MB0042", "Ts,m", 5), us ? "320" : "160");
+        EXPECT_EQ(f.named("B_MB0042", "h"), us ? "1.5" : "38.1");
         f.expect_templates_match();
     }
 }
@@ -412,8 +414,8 @@ TEST(FixedDiv2Summaries, ChannelGroup) {
             dashed.insert(dashed.end(), 12, "-");
             EXPECT_EQ(channel, dashed) << rule;
         }
-        EXPECT_EQ(f.field("B_RL0053", 68), "49184") << rule;
-        EXPECT_EQ(f.field("B_RL0053", 92), "51300") << rule;
+        EXPECT_EQ(f.named("B_RL0053", "sigma-s"), "49184") << rule;
+        EXPECT_EQ(f.named("B_RL0053", "Sps-s"), "51300") << rule;
         EXPECT_EQ(f.page("B_RL0053")->fields.size(), 141u) << rule;  // and the pass note and legend
     }
 }

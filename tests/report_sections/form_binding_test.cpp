@@ -104,10 +104,10 @@ TEST(FormBinding, APageBindingTooFewFieldsIsReported) {
 
 // A page that binds a form whose template lists no names is reported.
 TEST(FormBinding, BindingAFormWithoutAListIsReported) {
-    PageFixture f({"B_RL"});
+    PageFixture f({"T_PG"});
     FramePage page;
     page.bind("none").text("W00L01", "x");
-    page.show("DO ", "B_RL0010");
+    page.show("DO ", "T_PG0001");
     ASSERT_EQ(f.binding_faults.size(), 1u);
     EXPECT_NE(f.binding_faults.front().find("lists no field names"), std::string::npos);
     f.binding_faults.clear();

@@ -96,6 +96,15 @@ struct ClosureFixture : PageFixture {
         for (const std::string& f : p.fields) out.push_back(trimmed_field(f));
         return out;
     }
+    // The trimmed field of a captured page under the `mark`-th mark named
+    // `name`, by its form's field list.
+    static std::string named_on(const CapturedPage& p, const std::string& name, int mark = 1) {
+        const Fields* names = form_field_names(p.key);
+        if (names == nullptr) return "<none>";
+        for (std::size_t k = 0; k < names->size() && k < p.fields.size(); ++k)
+            if ((*names)[k] == name && --mark == 0) return trimmed_field(p.fields[k]);
+        return "<none>";
+    }
     std::vector<std::string> outline() const { return zto_outline(run.zto_lines(), kClosureKeys); }
 };
 
@@ -374,7 +383,7 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
         run_heads();
         EXPECT_EQ(f.keys(), c.keys) << c.rear_code;
         ASSERT_FALSE(f.pages.empty());
-        EXPECT_EQ(ClosureFixture::fields(f.pages[0]).at(1), c.form_name) << c.rear_code;
+        EXPECT_EQ(ClosureFixture::named_on(f.pages[0], "form"), c.form_name) << c.rear_code;
         f.expect_templates_match();
     }
 }
@@ -533,8 +542,8 @@ TEST(ClosureSection, WithoutFormedHeadTheCoverShowsPageZero) {
     std::vector<std::string> numbers;
     for (const CapturedPage& p : f.pages)
         if (p.key == "B_DN0046" || p.key == "B_DN0047" || p.key == "B_DN0053")
-            numbers.push_back(p.key + " " + trimmed_field(p.fields.at(p.fields.size() - 2)) + "/" +
-                              trimmed_field(p.fields.back()));
+            numbers.push_back(p.key + " " + ClosureFixture::named_on(p, "page") + "/" +
+                              ClosureFixture::named_on(p, "pages"));
     // Printed pages are numbered 1 to 4 in order, also without a formed head
     // before them (the pair would otherwise still read 0).
     EXPECT_EQ(numbers, (std::vector<std::string>{"B_DN0046 1/4", "B_DN0046 2/4", "B_DN0047 3/4", "B_DN0053 4/4"}));
@@ -625,8 +634,8 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
             std::int64_t page = 1, total = 3, mode = 1;
             B_DMFHCV("DO ", page, total, mode);
             ASSERT_EQ(f.pages.size(), 3u) << what;
-            EXPECT_EQ(ClosureFixture::fields(f.pages[0]).at(2), t) << what;
-            EXPECT_EQ(ClosureFixture::fields(f.pages[1]).at(2), t) << what;
+            EXPECT_EQ(ClosureFixture::named_on(f.pages[0], "p"), t) << what;
+            EXPECT_EQ(ClosureFixture::named_on(f.pages[1], "p"), t) << what;
             EXPECT_EQ(fields_at(f, "B_DN0047", {"p", "p-allow", "p-check", "p-allow-check"}), (Fields{t, t, t, t})) << what;
         }
     }

@@ -38,12 +38,6 @@ std::string field(const CapturedPage* page, std::size_t n) {
     return trimmed_field(page->fields[n - 1]);
 }
 
-Strings fields(const CapturedPage* page, std::size_t first, std::size_t last) {
-    Strings out;
-    for (std::size_t n = first; n <= last; ++n) out.push_back(field(page, n));
-    return out;
-}
-
 // The field of a captured page under the `mark`-th mark named `name` by its
 // form's field list, trimmed.
 std::string named(const CapturedPage* page, const std::string& name, int mark = 1) {
@@ -58,6 +52,16 @@ std::string named(const CapturedPage* page, const std::string& name, int mark = 
 Strings named(const CapturedPage* page, std::initializer_list<const char*> names) {
     Strings out;
     for (const char* name : names) out.push_back(named(page, name));
+    return out;
+}
+
+// The design page's values from its temperature to the actual wall, design
+// and test side by side where the form has both.
+Strings design_values(const CapturedPage* page) {
+    Strings out;
+    for (const auto& [name, marks] : {std::pair<const char*, int>{"t", 2}, {"K", 2}, {"p", 2}, {"S", 2}, {"Da", 1},
+                                      {"v", 1}, {"c2", 1}, {"c1", 1}, {"s", 2}, {"se", 1}})
+        for (int mark = 1; mark <= marks; ++mark) out.push_back(named(page, name, mark));
     return out;
 }
 
@@ -125,8 +129,8 @@ TEST(CylinderPages, DesignPageShowsTheStoredWords) {
         DSKIO(store::kStore, store::kFromRecord, 6, 1, flag);
         cylinder_pages();
         EXPECT_EQ(f.keys(), Strings{"B_DN0012"}) << c.units;
-        EXPECT_EQ(field(f.page("B_DN0012"), 1), name_of(1)) << c.units;
-        EXPECT_EQ(fields(f.page("B_DN0012"), 3, 17), c.expected) << c.units;
+        EXPECT_EQ(named(f.page("B_DN0012"), "component"), name_of(1)) << c.units;
+        EXPECT_EQ(design_values(f.page("B_DN0012")), c.expected) << c.units;
         EXPECT_EQ(zto_outline(f.run.zto_lines(), kPageKeys), (Strings{"PB", "B_DN0012"})) << c.units;
         f.expect_templates_match();
     }
@@ -155,7 +159,7 @@ TEST(CylinderPages, WallBelowTheRequiredWallIsMarked) {
         std::int64_t flag = 0;
         DSKIO(store::kStore, store::kFromRecord, 6, 1, flag);
         cylinder_pages();
-        EXPECT_EQ(field(f.page("B_DN0012"), 18), c.mark) << c.units << " " << c.wall;
+        EXPECT_EQ(named(f.page("B_DN0012"), "se-mark"), c.mark) << c.units << " " << c.wall;
         EXPECT_EQ(std::string(c.mark) == "*", wall_check(c.wall, c.required) == CheckOutcome::kFailed);
         const Strings lines = f.run.zto_lines();
         // The legend only where the row carries the mark.
@@ -213,7 +217,7 @@ TEST(CylinderPages, PageCountsFollowTheSidesExternalPressure) {
         }
         EXPECT_EQ(f.keys(), keys) << c.what;
         Strings shown;
-        for (const CapturedPage& p : f.pages) shown.push_back(field(&p, 1));
+        for (const CapturedPage& p : f.pages) shown.push_back(named(&p, "component"));
         EXPECT_EQ(shown, names) << c.what;
         EXPECT_EQ(zto_outline(f.run.zto_lines(), kPageKeys), outline) << c.what;
         // Every listed form counts once, in order; the total counts them all.
@@ -223,8 +227,8 @@ TEST(CylinderPages, PageCountsFollowTheSidesExternalPressure) {
         for (const CapturedPage& p : f.pages) {
             ++number;
             if (p.key == "B_DN0012") continue;
-            const std::size_t n = p.fields.size();
-            EXPECT_EQ(fields(&p, n - 1, n), (Strings{std::to_string(number), std::to_string(total)}))
+            EXPECT_EQ((Strings{named(&p, "page"), named(&p, "pages")}),
+                      (Strings{std::to_string(number), std::to_string(total)}))
                 << c.what << " " << p.key;
         }
         EXPECT_EQ(number, total) << c.what;
@@ -375,7 +379,10 @@ TEST(CylinderPages, PressuresUnderTheLabelOfTheirUnit) {
         cylinder_pages();
         const std::string p = c.shown;
         for (const int occurrence : {1, 2}) {
-            EXPECT_EQ(fields(f.page("B_DN0012", occurrence), 7, 8), (Strings{p, p})) << case_name(c);
+            EXPECT_EQ(
+                (Strings{named(f.page("B_DN0012", occurrence), "p", 1), named(f.page("B_DN0012", occurrence), "p", 2)}),
+                (Strings{p, p}))
+                << case_name(c);
             EXPECT_EQ(named(f.page("B_DN0016", occurrence), {"p", "pe"}), (Strings{p, p})) << case_name(c);
             const CapturedPage* ring = f.page("B_DN0018", occurrence);
             EXPECT_EQ(named(ring, {"p", "SKp", "pr", "pr-check"}), (Strings{p, p, p, p})) << case_name(c);
@@ -496,7 +503,7 @@ TEST(CylinderPages, KettleJunctionPagesFollowTheKettleCylinder) {
         cylinder_pages();
         Strings names;
         for (const CapturedPage& p : f.pages)
-            if (p.key == "B_DN0012") names.push_back(field(&p, 1));
+            if (p.key == "B_DN0012") names.push_back(named(&p, "component"));
         EXPECT_EQ(names, (Strings{name_of(1), name_of(127), name_of(2)})) << analysed;
         const auto first_junction = std::find_if(f.pages.begin(), f.pages.end(),
                                                  [](const CapturedPage& p) { return p.key.rfind("B_NP", 0) == 0; });
@@ -512,8 +519,8 @@ TEST(CylinderPages, KettleJunctionPagesFollowTheKettleCylinder) {
         EXPECT_EQ(std::count(keys.begin(), keys.end(), "B_NP0052"), 1);
         ASSERT_NE(first_junction, f.pages.end());
         EXPECT_EQ(first_junction->key, "B_NP0052");
-        EXPECT_EQ(field(&*(first_junction - 1), 1), name_of(127));
-        EXPECT_EQ(field(&f.pages.back(), 1), name_of(2));
+        EXPECT_EQ(named(&*(first_junction - 1), "component"), name_of(127));
+        EXPECT_EQ(named(&f.pages.back(), "component"), name_of(2));
         EXPECT_EQ(static_cast<long>(f.pages.size()), 3 + junction_pages);
         EXPECT_EQ(field(&*first_junction, 1), name_of(126));
         const Strings outline = zto_outline(f.run.zto_lines(), kPageKeys);

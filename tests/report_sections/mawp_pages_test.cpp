@@ -47,22 +47,28 @@ void slot_values(int s, Values v) {
 
 std::string name_of(int c) { return trimmed_field(std::string(frame_component_name(c))); }
 
-// The fields before the rows: the legend (first form of a page only) and
-// the six unit labels.
-int heading_fields(const CapturedPage& page) { return page.key == "B_MA0080" ? 7 : 6; }
+// The trimmed field under the `mark`-th mark named `name` of a captured
+// MAWP form, by its form's field list.
+std::string named(const CapturedPage& page, const std::string& name, int mark = 1) {
+    const std::vector<std::string>* names = form_field_names(page.key);
+    if (names == nullptr) return "<none>";
+    for (std::size_t k = 0; k < names->size() && k < page.fields.size(); ++k)
+        if ((*names)[k] == name && --mark == 0) return trimmed_field(page.fields[k]);
+    return "<none>";
+}
 
 // The ten trimmed fields of row r (1-based) of a captured MAWP form.
 std::vector<std::string> row(const CapturedPage& page, int r) {
     std::vector<std::string> fields;
-    const int first = heading_fields(page);
-    for (int k = 0; k < 10; ++k) fields.push_back(trimmed_field(page.fields.at(first + 10 * (r - 1) + k)));
+    for (const char* name :
+         {"component", "side", "t", "S", "mawp", "mark", "t-test", "S-test", "mawp-test", "mark-test"})
+        fields.push_back(named(page, name, r));
     return fields;
 }
 // The six unit labels of a captured MAWP form.
 std::vector<std::string> labels_of(const CapturedPage& page) {
     std::vector<std::string> labels;
-    const int first = heading_fields(page) - 6;
-    for (int k = 0; k < 6; ++k) labels.push_back(trimmed_field(page.fields.at(first + k)));
+    for (int k = 1; k <= 6; ++k) labels.push_back(named(page, "unit", k));
     return labels;
 }
 std::vector<std::string> blank_row() { return std::vector<std::string>(10, ""); }
@@ -131,7 +137,7 @@ TEST_F(Mawp, FifteenRowsTwoFormsAndMarks) {
     EXPECT_EQ(labels_of(first), labels);
     EXPECT_EQ(labels_of(second), labels);
     // The legend heads the first form; the continuation repeats no heading.
-    EXPECT_EQ(trimmed_field(first.fields[0]), "*  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
+    EXPECT_EQ(named(first, "legend"), "*  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
     // Row order is component order: 1 2 3 4 5 6 7 17 18 19 20 21 22 23 | 38.
     EXPECT_EQ(row(first, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150", "", "70", "20000",
                                                         "200", ""}));
@@ -274,7 +280,7 @@ TEST_F(Mawp, NoBundleSharesOneMinimum) {
     ASSERT_EQ(f.pages.size(), 1u);
     const CapturedPage& page = f.pages[0];
     // One vessel: the legend names no tube side.
-    EXPECT_EQ(trimmed_field(page.fields[0]), "*  lowest MAWP of the vessel");
+    EXPECT_EQ(named(page, "legend"), "*  lowest MAWP of the vessel");
     EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "", "300", "17500", "120", "*", "70", "20000",
                                                        "160", ""}));
     EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(2), "", "400", "16600", "120", "*", "70", "20000",
@@ -339,8 +345,7 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     EXPECT_EQ(tail(page, 7), (std::vector<std::string>{"-", "(a)", "-", "(a)"}));     // expansion joint
     // Both references in one list (an exchanger has not both): one note
     // names both.
-    EXPECT_EQ(trimmed_field(page.fields.back()),
-              "(a) expansion joint, (b) floating-head part: rated by their own rules, no MAWP");
+    EXPECT_EQ(named(page, "note"), "(a) expansion joint, (b) floating-head part: rated by their own rules, no MAWP");
 
     // The floating-head parts alone: their note.
     f.pages.clear();
@@ -348,7 +353,7 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     ZMAT(comp::kExpansionJoint) = 0.0f;
     B_OMAWPS("DO ");
     ASSERT_EQ(f.pages.size(), 1u);
-    EXPECT_EQ(trimmed_field(f.pages[0].fields.back()),
+    EXPECT_EQ(named(f.pages[0], "note"),
               "(b)  floating-head part: rated with its joint, see " + name_of(comp::kRearTubesheetFlange));
 
     // Without an inside floating head the same parts have nothing worked
@@ -358,14 +363,14 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     B_OMAWPS("DO ");
     ASSERT_EQ(f.pages.size(), 1u);
     EXPECT_EQ(tail(f.pages[0], 3), (std::vector<std::string>{"-", "none", "-", "none"}));
-    EXPECT_EQ(trimmed_field(f.pages[0].fields.back()), "");
+    EXPECT_EQ(named(f.pages[0], "note"), "");
 
     // An expansion joint alone: its note.
     f.pages.clear();
     component(comp::kExpansionJoint, {300, 17500, 0, 70, 20000, 0});
     B_OMAWPS("DO ");
     ASSERT_EQ(f.pages.size(), 1u);
-    EXPECT_EQ(trimmed_field(f.pages[0].fields.back()),
+    EXPECT_EQ(named(f.pages[0], "note"),
               "(a)  expansion joint: checked by its stresses at the design pressure, no MAWP");
 }
 

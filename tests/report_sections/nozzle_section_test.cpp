@@ -60,11 +60,6 @@ std::vector<std::string> repeat(const std::vector<std::string>& keys, int times)
     return all;
 }
 
-std::string field(const CapturedPage* page, std::size_t number) {
-    if (page == nullptr || number < 1 || number > page->fields.size()) return "<none>";
-    return trimmed_field(page->fields[number - 1]);
-}
-
 int count_lines(const std::vector<std::string>& lines, std::string_view text) {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                           [text](const std::string& l) { return l.rfind(text, 0) == 0; }));
@@ -101,8 +96,8 @@ TEST(NozzleSection, SixPagesPerStoredNozzle) {
             }
         EXPECT_EQ(f.named("B_DN0070", "page", 1, 2), "10");
         EXPECT_EQ(f.named("B_DN0070", "pages", 1, 2), "12");
-        EXPECT_EQ(field(f.page("B_DN0012", 1), 1), trimmed_field(std::string(frame_component_name(61))));
-        EXPECT_EQ(field(f.page("B_DN0012", 2), 1), trimmed_field(std::string(frame_component_name(63))));
+        EXPECT_EQ(f.named("B_DN0012", "component", 1, 1), trimmed_field(std::string(frame_component_name(61))));
+        EXPECT_EQ(f.named("B_DN0012", "component", 1, 2), trimmed_field(std::string(frame_component_name(63))));
         EXPECT_EQ(f.named("B_DN0019", "pad-part", 1, 2), trimmed_field(std::string(frame_component_name(93))));
         const auto lines = f.run.zto_lines();
         EXPECT_EQ(count_lines(lines, kPageBreakLine), 6);
@@ -388,10 +383,10 @@ TEST(NozzleSection, AllowancesAndWallsKeepThreeSignificantDigits) {
         // The neck's cylinder record starts after word 80: c2 is word 13, c1 word 32.
         store_reinforcement(91, {{80 + 32, c.mill}, {80 + 13, c.corrosion}, {52, c.vessel_c1}, {50, c.nozzle_wall}});
         B_ONOZ("DO ", 1);
-        const CapturedPage* neck = f.page("B_DN0012");
+        ASSERT_NE(f.page("B_DN0012"), nullptr);
         ASSERT_NE(f.page("B_DN0019"), nullptr);
-        EXPECT_EQ(field(neck, 13), c.corrosion_shown) << c.units;
-        EXPECT_EQ(field(neck, 14), c.mill_shown) << c.units;
+        EXPECT_EQ(f.named("B_DN0012", "c2"), c.corrosion_shown) << c.units;
+        EXPECT_EQ(f.named("B_DN0012", "c1"), c.mill_shown) << c.units;
         EXPECT_EQ(f.named("B_DN0019", "c1-vessel"), c.vessel_c1_shown) << c.units;
         EXPECT_EQ(f.named("B_DN0019", "c1-nozzle"), c.mill_shown) << c.units;
         EXPECT_EQ(f.named("B_DN0019", "sS"), c.wall_shown) << c.units;
@@ -423,9 +418,9 @@ TEST(NozzleSection, PressuresUnderTheLabelOfTheirUnit) {
         B_ONOZ("DO ", 1);
         const std::string what = std::to_string(c.units) + " code " + std::to_string(static_cast<int>(c.code));
         const std::string shown = std::string(c.number) + " " + c.label;
-        const CapturedPage* neck = f.page("B_DN0012");
-        EXPECT_EQ(field(neck, 7), shown) << what;
-        EXPECT_EQ(field(neck, 8), shown) << what;
+        ASSERT_NE(f.page("B_DN0012"), nullptr);
+        EXPECT_EQ(f.named("B_DN0012", "p", 1), shown) << what;
+        EXPECT_EQ(f.named("B_DN0012", "p", 2), shown) << what;
         ASSERT_NE(f.page("B_DN0019"), nullptr);
         EXPECT_EQ(f.named("B_DN0019", "p"), c.number) << what;
         EXPECT_EQ(f.named("B_DN0019", "p", 2), c.number) << what;
