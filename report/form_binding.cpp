@@ -103,20 +103,7 @@ void set_form_shown_bound(std::string_view key) { shown_bound().assign(key); }
 namespace {
 
 // The fields of the page stream, up to its end mark.
-std::vector<std::string> page_stream_fields() {
-    std::vector<std::string> fields;
-    std::string field;
-    for (const char ch : PAGE_STREAM.view()) {
-        if (ch == kStreamEnd) break;
-        if (ch == kStreamSeparator) {
-            fields.push_back(field);
-            field.clear();
-        } else {
-            field.push_back(ch);
-        }
-    }
-    return fields;
-}
+std::vector<std::string> page_stream_fields() { return stream_fields(PAGE_STREAM.view()); }
 
 }  // namespace
 
@@ -176,4 +163,19 @@ void StreamBindings::show(std::string_view destination, std::string_view key, bo
     if (bound) set_form_shown_bound(key);
     B_FORM(destination, key, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
     set_form_shown_bound("");
+}
+
+std::vector<std::string> stream_fields(std::string_view stream) {
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char ch : stream) {
+        if (ch == kStreamEnd) break;
+        if (ch == kStreamSeparator) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field.push_back(ch);
+        }
+    }
+    return fields;
 }

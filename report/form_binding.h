@@ -29,6 +29,10 @@ inline constexpr std::string_view kUnboundField = "?";
 // name bound but not in the form, each name of the form not bound, and each
 // name whose count of fields differs from its count of marks (whose marks
 // then all show kUnboundField).
+// The fields of a page stream: the texts between its separators, up to its
+// end mark.
+std::vector<std::string> stream_fields(std::string_view stream);
+
 std::vector<std::string> fields_in_form_order(const std::vector<std::string>& form_names,
                                               const std::vector<NamedField>& bound,
                                               std::vector<std::string>& faults);

@@ -169,7 +169,8 @@ void ligament_pages(PageRun& run) {
     FramePage& h = run.next();
     const char* const names[] = {"C0", "C1", "C2", "C3", "C4"};
     const int arrays[] = {ccr::kQ1, ccr::kQ2, ccr::kQ3, ccr::kQ4, ccr::kQ5};
-    for (int k = 0; k < 5; ++k) h.bind(names[k]).value("E00L4400", CONICAL_CHANNEL_RESULTS(arrays[k], kFloatingConeSlot));
+    for (int k = 0; k < 5; ++k)
+        h.bind(names[k]).value("E00L4400", CONICAL_CHANNEL_RESULTS(arrays[k], kFloatingConeSlot));
     run.show("B_MA0157", false);
 }
 
@@ -455,7 +456,8 @@ void channel_page(PageRun& run) {
     stress(field("sigma_c", "total"), total);
     static constexpr std::string_view kKeys[4] = {"EQUATION00218", "EQUATION00220", "EQUATION00219",
                                                   "EQUATION00221"};
-    field("allowable", "formula").text("W00L14", allowable_text(w(fts::kChannelSpsFromYield), w(fts::kChannelFactor), kKeys));
+    field("allowable", "formula")
+        .text("W00L14", allowable_text(w(fts::kChannelSpsFromYield), w(fts::kChannelFactor), kKeys));
     stress(field("|sigma_c|", "abs-total"), total);
     // The allowable of the controlling case; without one (no case gave a
     // required thickness) case 1.

@@ -39,7 +39,8 @@ std::string stage_example(const std::string& folder, const std::string& name) {
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples")) {
         const std::string file = entry.path().filename().string();
-        if (file.rfind(name + ".", 0) == 0) fs::copy_file(entry.path(), folder + file, fs::copy_options::overwrite_existing);
+        if (file.rfind(name + ".", 0) == 0)
+            fs::copy_file(entry.path(), folder + file, fs::copy_options::overwrite_existing);
     }
     return folder + name + ".ZTT";
 }
@@ -85,12 +86,14 @@ void run_all(Observed& seen, bool rtf) {
     set_form_page_observer({});
 }
 
-// The forms still filled by position: their templates list no field names
-// yet, or their pages (written without FramePage) do not bind the names. A page that is new or rewritten binds its fields, so none may join
-// this list; a form that comes to list its fields leaves it.
+// The forms still filled by position: their templates list no field names,
+// or their pages (written without FramePage) do not bind the names. A page
+// that is new or rewritten binds its fields, so none may join this list; a
+// form that comes to be bound leaves it.
 std::set<std::string> forms_filled_by_position() {
     std::set<std::string> keys;
-    std::istringstream lines(read_file(std::string(QEL_SOURCE_DIR) + "/tests/report_sections/forms_filled_by_position.txt"));
+    const std::string list = std::string(QEL_SOURCE_DIR) + "/tests/report_sections/forms_filled_by_position.txt";
+    std::istringstream lines(read_file(list));
     for (std::string line; std::getline(lines, line);)
         if (!line.empty() && line[0] != '#') keys.insert(line);
     return keys;

@@ -37,21 +37,6 @@ struct CapturedPage {
     std::string reference;
 };
 
-// The fields of a stream: the texts between separators, up to the end mark.
-inline std::vector<std::string> stream_fields(std::string_view stream) {
-    std::vector<std::string> fields;
-    std::string field;
-    for (char ch : stream) {
-        if (ch == kStreamEnd) break;
-        if (ch == kStreamSeparator) {
-            fields.push_back(field);
-            field.clear();
-        } else {
-            field.push_back(ch);
-        }
-    }
-    return fields;
-}
 
 // The template lines of a form key (comments and the two header lines left
 // out), read from the readable source in install/forms/.
