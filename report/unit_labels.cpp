@@ -9,9 +9,10 @@ constexpr int U = kMetricUsDigit;
 // unit of the label (NIST SP 811, 2008, Appendix B: 1 in = 25.4 mm exactly,
 // 1 lb = 0.45359237 kg, 1 lbf = 4.448222 N, 1 psi = 6.894757 kPa,
 // 1 Btu(IT) = 1055.056 J, 1 kcal(IT) = 4.1868 kJ, 1 kgf = 9.80665 N).
-// Entries 32, 33, 34, 36 and 39 carry scale factors (0.001, 1000, 1) rather
-// than conversions from US units (N*mm to N*m, kPa to N/mm2, N/mm2 to kPa);
-// they stand as the report's table has always had them.
+// Entries 10 and 38 are temperature differences, 11 a temperature, and 42
+// holds no unit. Entries 32, 33, 34, 36 and 39 carry scale factors (0.001,
+// 1000, 1) rather than conversions from US units (N*mm to N*m, kPa to N/mm2,
+// N/mm2 to kPa); they stand as the report's table has always had them.
 constexpr UnitLabel kLabels[kUnitLabelCount] = {
     {{"in", "mm", "mm"}, 25.4f, 25.4f, S},                                          // 1
     {{"ft", "mm", "mm"}, 304.8f, 304.8f, S},                                        // 2
@@ -22,8 +23,8 @@ constexpr UnitLabel kLabels[kUnitLabelCount] = {
     {{"ft3", "m3", "m3"}, 0.028316f, 0.028316f, S},                                 // 7
     {{"/in", "/m", "/m"}, 39.37001f, 39.37001f, S},                                 // 8
     {{"ft", "m", "m"}, 0.3048f, 0.3048f, S},                                        // 9
-    {{"F", "C", "C"}, 0.5555555f, 0.5555555f, S},                                   // 10 difference
-    {{"F", "C", "C"}, 0.5555555f, 0.5555555f, S},                                   // 11 temperature
+    {{"F", "C", "C"}, 0.5555555f, 0.5555555f, S},                                   // 10
+    {{"F", "C", "C"}, 0.5555555f, 0.5555555f, S},                                   // 11
     {{"lb/h", "kg/s", "kg/h"}, 0.000126f, 0.453593f, U},                            // 12
     {{"Btu/lb", "kJ/kg", "kcal/kg"}, 2.326f, 0.5555555f, U},                        // 13
     {{"Btu/h", "W", "kcal/h"}, 0.2931f, 0.252f, S},                                 // 14
@@ -44,17 +45,17 @@ constexpr UnitLabel kLabels[kUnitLabelCount] = {
     {{"cm3/mol", "cm3/mol", "cm3/mol"}, 1.0f, 1.0f, U},                             // 29
     {{"lb/(ft*s2)", "kg/(m*s2)", "kg/(m*s2)"}, 1.488164f, 1.488164f, S},            // 30
     {{"F/psi", "C/kPa", "C/bar"}, 0.08057652f, 8.057652f, U},                       // 31
-    {{"lbf*in", "N*m", "kgf*m"}, 0.001f, 0.001f, S},                                // 32 scale
-    {{"lbf", "N", "kgf"}, 0.001f, 0.001f, S},                                       // 33 scale
-    {{"psi", "N/mm2", "kgf/mm2"}, 0.001f, 0.001f, S},                               // 34 scale
+    {{"lbf*in", "N*m", "kgf*m"}, 0.001f, 0.001f, S},                                // 32
+    {{"lbf", "N", "kgf"}, 0.001f, 0.001f, S},                                       // 33
+    {{"psi", "N/mm2", "kgf/mm2"}, 0.001f, 0.001f, S},                               // 34
     {{"Btu/h/ft2", "W/m2", "kcal/h/m2"}, 3.154592f, 2.712507f, S},                  // 35
-    {{"psi", "kPa", "bar"}, 1000.0f, 1000.0f, S},                                   // 36 scale
+    {{"psi", "kPa", "bar"}, 1000.0f, 1000.0f, S},                                   // 36
     {{"lbf/in", "N/mm", "kgf/mm"}, 0.1751268f, 0.01785803f, S},                     // 37
-    {{"R", "K", "K"}, 0.5555555f, 0.5555555f, S},                                   // 38 difference
-    {{"lbf*in", "N*mm", "kgf*mm"}, 1.0f, 1.0f, S},                                  // 39 scale
+    {{"R", "K", "K"}, 0.5555555f, 0.5555555f, S},                                   // 38
+    {{"lbf*in", "N*mm", "kgf*mm"}, 1.0f, 1.0f, S},                                  // 39
     {{"hp", "kW", "kW"}, 0.7457f, 0.7457f, U},                                      // 40
     {{"ft3/min", "m3/s", "m3/min"}, 0.0004719f, 0.0283168f, U},                     // 41
-    {{"", "", ""}, 0.0f, 0.0f, S},                                                  // 42 placeholder
+    {{"", "", ""}, 0.0f, 0.0f, S},                                                  // 42
     {{"psi", "bar", "kg/cm2"}, 0.06894757f, 0.07030721f, S},                        // 43
     {{"psia", "bar", "kg/cm2"}, 0.06894757f, 0.07030721f, S},                       // 44
     {{"psig", "bar", "kg/cm2"}, 0.06894757f, 0.07030721f, S},                       // 45
