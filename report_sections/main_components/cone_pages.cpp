@@ -1,5 +1,6 @@
 #include "report_sections/main_components/cone_pages.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -56,6 +57,11 @@ void length(SectionPage& page, std::string_view name, std::string_view code, int
     page.bind(name).value_unit(code, w(word), "D00L01");
 }
 
+// Lengths of one format under their names.
+void lengths(SectionPage& page, std::string_view code, std::initializer_list<std::pair<std::string_view, int>> fields) {
+    for (const auto& [name, word] : fields) length(page, name, code, word);
+}
+
 // Page 1: design data and the wall by the pressure coefficient.
 char design_page(std::string_view destination, std::int64_t component, const ConeTexts& t) {
     SectionPage page;
@@ -66,15 +72,11 @@ char design_page(std::string_view destination, std::int64_t component, const Con
     page.bind("t").value_unit("E00A2200", w(cnr::kDesignTemperature), "D00L11");
     page.bind("K").value_unit("E00A1100", w(cnr::kStrength), "D00L34");
     page.bind("v").value("E00L2200", w(cnr::kJointEfficiency));
-    length(page, "r", "E00A4100", cnr::kKnuckleRadius);
-    length(page, "Da1", "E00A4100", cnr::kLargeDiameter);
-    length(page, "Dk", "E00A4100", cnr::kCalculationDiameter);
-    length(page, "Da2", "E00A4100", cnr::kSmallDiameter);
-    length(page, "c1", "E00A4200", cnr::kMillTolerance);
-    length(page, "c2", "E00A4200", cnr::kCorrosion);
+    lengths(page, "E00A4100",
+            {{"r", cnr::kKnuckleRadius}, {"Da1", cnr::kLargeDiameter}, {"Dk", cnr::kCalculationDiameter},
+             {"Da2", cnr::kSmallDiameter}, {"l", cnr::kSlantLength}, {"s", cnr::kIterated}});
+    lengths(page, "E00A4200", {{"c1", cnr::kMillTolerance}, {"c2", cnr::kCorrosion}});
     page.bind("formula").text("W00L25", t.formula);
-    length(page, "l", "E00A4100", cnr::kSlantLength);
-    length(page, "s", "E00A4100", cnr::kIterated);
     page.bind("x").value("E00L4400", w(cnr::kThicknessRatio));
     page.bind("Phi").value("E00L2200", w(cnr::kAngle));
     page.bind("S").value("E00L2200", w(cnr::kSafety));
@@ -118,13 +120,10 @@ void flat_cone_page(std::string_view destination, std::int64_t component) {
     page.bind("K").value_unit("E00A1100", w(cnr::kStrength), "D00L34");
     page.bind("v").value("E00L2200", w(cnr::kJointEfficiency));
     length(page, "r", "E00A4200", cnr::kKnuckleRadius);
-    length(page, "Da", "E00A2200", cnr::kLargeDiameter);
-    length(page, "c1", "E00A2200", cnr::kMillTolerance);
-    length(page, "c2", "E00A2200", cnr::kCorrosion);
+    lengths(page, "E00A2200", {{"Da", cnr::kLargeDiameter}, {"c1", cnr::kMillTolerance}, {"c2", cnr::kCorrosion}});
+    lengths(page, "E00A4100", {{"s", cnr::kIterated}, {"se", cnr::kFinalThickness}});
     page.bind("Phi").value("E00L2200", w(cnr::kAngle));
     page.bind("ratio").value("E00L4400", w(cnr::kFinalRatio));
-    length(page, "s", "E00A4100", cnr::kIterated);
-    length(page, "se", "E00A4100", cnr::kFinalThickness);
     page_numbers(page, 1, 1);
     page.show(destination, "B_DN0057");
 }
