@@ -135,6 +135,7 @@ LoadedHead load_head(int component) {
 // floating-head cover share; each fills them from its own words. The
 // knuckle lines stand only on a head that is not hemispherical.
 struct InternalLines {
+    static constexpr std::size_t kPage = 0;  // the form's key of the page
     std::string_view material;
     float first_ratio = 0.0f, second_ratio = 0.0f, diameter = 0.0f;
     float pressure = 0.0f;
@@ -145,6 +146,7 @@ struct InternalLines {
 };
 
 struct ExternalLines {
+    static constexpr std::size_t kPage = 1;
     float radius = 0.0f, pressure = 0.0f;
     std::string_view pressure_label;
     float strength = 0.0f, temperature = 0.0f, safety = 0.0f, efficiency = 0.0f, shape_factor = 0.0f,
@@ -153,12 +155,13 @@ struct ExternalLines {
 };
 
 struct TestLines {
+    static constexpr std::size_t kPage = 2;
     float pressure = 0.0f;
     std::string_view pressure_label;
     float temperature = 0.0f, safety = 0.0f, strength = 0.0f, crown = 0.0f, knuckle = 0.0f;
 };
 
-void internal_lines(SectionPage& page, const InternalLines& l, const HeadForm& form) {
+void page_lines(SectionPage& page, const InternalLines& l, const HeadForm& form) {
     page.bind("material").text("W00L60", l.material);
     page.bind("s-ratio").value("E00L4400", l.first_ratio);
     page.bind("di/Da").value("E00L4400", l.second_ratio);
@@ -178,7 +181,7 @@ void internal_lines(SectionPage& page, const InternalLines& l, const HeadForm& f
     length(page, "s", l.thickness);
 }
 
-void external_lines(SectionPage& page, const ExternalLines& l, const HeadForm& form) {
+void page_lines(SectionPage& page, const ExternalLines& l, const HeadForm& form) {
     length(page, "R", l.radius);
     page.bind("p").value_unit("E00A2200", l.pressure, l.pressure_label);
     page.bind("K").value_unit("E00A2200", l.strength, "D00L34");
@@ -194,7 +197,7 @@ void external_lines(SectionPage& page, const ExternalLines& l, const HeadForm& f
     if (!form.hemispherical) length(page, "s-knuckle", l.knuckle);
 }
 
-void test_lines(SectionPage& page, const TestLines& l, const HeadForm& form) {
+void page_lines(SectionPage& page, const TestLines& l, const HeadForm& form) {
     page.bind("p'").value_unit("E00A2200", l.pressure, l.pressure_label);
     page.bind("t").value_unit("E00A2200", l.temperature, "D00L11");
     page.bind("S'").value("E00L2200", l.safety);
@@ -203,43 +206,39 @@ void test_lines(SectionPage& page, const TestLines& l, const HeadForm& form) {
     if (!form.hemispherical) length(page, "s-knuckle", l.knuckle);
 }
 
-// Page 1: the head under internal pressure.
-char internal_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
+// One of the three pressure pages, by the lines it shows: the names, the
+// lines, the page pair under the form's key of that page.
+template <typename Lines>
+char pressure_page(std::string_view destination, const LoadedHead& h, const Lines& lines, std::int64_t number,
+                   std::int64_t total) {
     SectionPage page;
     open_page(page, h.component, h.form);
-    internal_lines(page,
-                   {h.material.view(), w(hdr::kWallRatio), ratio(w(hdr::kOpeningDiameter), w(hdr::kOutsideDiameter)),
-                    w(hdr::kOutsideDiameter), w(hdr::kPressure), side_pressure_label(), w(hdr::kStrength),
-                    w(hdr::kDesignTemperature), w(hdr::kCorrosion), w(hdr::kShapeFactor), w(hdr::kJointEfficiency),
-                    w(hdr::kMillTolerance), w(hdr::kSafety), w(hdr::kCrownRadius), w(hdr::kCrown),
-                    w(hdr::kKnuckle), w(hdr::kThicknessCopy)},
-                   h.form);
-    return close_page(page, destination, h.form.keys[0], number, total);
+    page_lines(page, lines, h.form);
+    return close_page(page, destination, h.form.keys[Lines::kPage], number, total);
+}
+
+// Page 1: the head under internal pressure.
+InternalLines internal_lines(const LoadedHead& h) {
+    return {h.material.view(), w(hdr::kWallRatio), ratio(w(hdr::kOpeningDiameter), w(hdr::kOutsideDiameter)),
+            w(hdr::kOutsideDiameter), w(hdr::kPressure), side_pressure_label(), w(hdr::kStrength),
+            w(hdr::kDesignTemperature), w(hdr::kCorrosion), w(hdr::kShapeFactor), w(hdr::kJointEfficiency),
+            w(hdr::kMillTolerance), w(hdr::kSafety), w(hdr::kCrownRadius), w(hdr::kCrown),
+            w(hdr::kKnuckle), w(hdr::kThicknessCopy)};
 }
 
 // Page 2: the head under external pressure.
-char external_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
-    SectionPage page;
-    open_page(page, h.component, h.form);
-    external_lines(page,
-                   {w(hdr::kCrownRadius), w(hdr::kExternalPressure), side_pressure_label(), w(hdr::kStrength),
-                    w(hdr::kDesignTemperature), w(hdr::kSafetyExternal), w(hdr::kJointEfficiency),
-                    w(hdr::kShapeFactorExternal), w(hdr::kModulus), w(hdr::kExternalSafety),
-                    w(hdr::kBucklingSafety), w(hdr::kCrownAllowablePressure), w(hdr::kCrownExternal),
-                    w(hdr::kKnuckleExternal)},
-                   h.form);
-    return close_page(page, destination, h.form.keys[1], number, total);
+ExternalLines external_lines() {
+    return {w(hdr::kCrownRadius), w(hdr::kExternalPressure), side_pressure_label(), w(hdr::kStrength),
+            w(hdr::kDesignTemperature), w(hdr::kSafetyExternal), w(hdr::kJointEfficiency),
+            w(hdr::kShapeFactorExternal), w(hdr::kModulus), w(hdr::kExternalSafety),
+            w(hdr::kBucklingSafety), w(hdr::kCrownAllowablePressure), w(hdr::kCrownExternal),
+            w(hdr::kKnuckleExternal)};
 }
 
 // Page 3: the test condition.
-char test_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
-    SectionPage page;
-    open_page(page, h.component, h.form);
-    test_lines(page,
-               {w(hdr::kTestPressure), side_pressure_label(), w(hdr::kTestTemperature), w(hdr::kSafetyTest),
-                h.test_strength, w(hdr::kCrownTest), w(hdr::kKnuckleTest)},
-               h.form);
-    return close_page(page, destination, h.form.keys[2], number, total);
+TestLines test_lines(const LoadedHead& h) {
+    return {w(hdr::kTestPressure), side_pressure_label(), w(hdr::kTestTemperature), w(hdr::kSafetyTest),
+            h.test_strength, w(hdr::kCrownTest), w(hdr::kKnuckleTest)};
 }
 
 // Page 4: the dimensions; the name alone heads it.
@@ -346,9 +345,9 @@ void B_DMHEAD(std::string_view destination, std::int64_t& page_number, std::int6
         if (print && (p.kind == 1 || (p.kind == 3 && p.external) || (p.kind == 4 && !p.external))) head_heading();
         char reply = ' ';
         switch (p.kind) {
-            case 1: reply = internal_page(destination, head, page_number, page_total); break;
-            case 2: reply = external_page(destination, head, page_number, page_total); break;
-            case 3: reply = test_page(destination, head, page_number, page_total); break;
+            case 1: reply = pressure_page(destination, head, internal_lines(head), page_number, page_total); break;
+            case 2: reply = pressure_page(destination, head, external_lines(), page_number, page_total); break;
+            case 3: reply = pressure_page(destination, head, test_lines(head), page_number, page_total); break;
             default: reply = dimension_page(destination, head, page_number, page_total); break;
         }
         if (print) {
@@ -376,8 +375,8 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
     constexpr int kRearCover = 6;
     const bool print = print_destination(destination);
     reload_section(kRearCover);
-    const FixedText<80> material = section_material_name(w(fhcr::kMaterial));
-    const HeadForm form = head_form(ZTYP(kRearCover));
+    // The cover's pages take its form from its closure type.
+    const LoadedHead cover{kRearCover, head_form(ZTYP(kRearCover)), section_material_name(w(fhcr::kMaterial))};
     if (print) {
         ++state.cover_headings;
         section_page_heading(state.cover_headings, 0);
@@ -385,42 +384,33 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
 
     // The cover's words stand in the places of the formed head's: diameter
     // (word 1), dish radius, allowances, membrane and edge thicknesses.
-    SectionPage first;
-    open_page(first, kRearCover, form);
-    internal_lines(first,
-                   {material.view(),
-                    ratio(w(fhcov::kRequired) - w(fhcov::kAllowanceC1) - w(fhcov::kAllowanceC2), w(fhcr::kInsideDiameter)),
-                    ratio(w(fhcr::kInsideDiameter) - 2.0f * w(fhcov::kCoverThickness), w(fhcr::kInsideDiameter)),
-                    w(fhcr::kInsideDiameter), cover_pressure(fhcov::kConcavePressure), "D00L43",
-                    w(fhcov::kStrengthMembrane1), w(fhcov::kTemperature), w(fhcov::kAllowanceC2),
-                    w(fhcov::kShapeFactor1), w(fhcov::kEfficiency), w(fhcov::kAllowanceC1), w(fhcov::kSafety),
-                    w(fhcov::kDishRadius), w(fhcov::kMembrane1), w(fhcov::kEdgeThickness1),
-                    w(fhcov::kCoverThickness)},
-                   form);
-    const char reply = close_page(first, destination, form.keys[0], page_number, page_total);
+    const InternalLines internal = {
+        cover.material.view(),
+        ratio(w(fhcov::kRequired) - w(fhcov::kAllowanceC1) - w(fhcov::kAllowanceC2), w(fhcr::kInsideDiameter)),
+        ratio(w(fhcr::kInsideDiameter) - 2.0f * w(fhcov::kCoverThickness), w(fhcr::kInsideDiameter)),
+        w(fhcr::kInsideDiameter), cover_pressure(fhcov::kConcavePressure), "D00L43",
+        w(fhcov::kStrengthMembrane1), w(fhcov::kTemperature), w(fhcov::kAllowanceC2),
+        w(fhcov::kShapeFactor1), w(fhcov::kEfficiency), w(fhcov::kAllowanceC1), w(fhcov::kSafety),
+        w(fhcov::kDishRadius), w(fhcov::kMembrane1), w(fhcov::kEdgeThickness1),
+        w(fhcov::kCoverThickness)};
+    const char reply = pressure_page(destination, cover, internal, page_number, page_total);
     if (!print && reply == '3') return;
     if (print) advance_printed_page(page_number, page_total);
 
     if (w(fhcov::kConvexPressure) > 0.0f) {
-        SectionPage second;
-        open_page(second, kRearCover, form);
-        external_lines(second,
-                       {w(fhcov::kDishRadius), cover_pressure(fhcov::kConvexPressure), "D00L43",
-                        w(fhcov::kStrengthMembrane2), w(fhcov::kTemperature), w(fhcov::kSecondSafety),
-                        w(fhcov::kEfficiency), w(fhcov::kShapeFactor2), w(fhcov::kModulus), w(fhcov::kSecondSafety),
-                        w(fhcov::kBucklingSafety), cover_pressure(fhcov::kBucklingPressure), w(fhcov::kMembrane2),
-                        w(fhcov::kEdgeThickness2)},
-                       form);
-        close_page(second, destination, form.keys[1], page_number, page_total);
+        const ExternalLines external = {
+            w(fhcov::kDishRadius), cover_pressure(fhcov::kConvexPressure), "D00L43",
+            w(fhcov::kStrengthMembrane2), w(fhcov::kTemperature), w(fhcov::kSecondSafety),
+            w(fhcov::kEfficiency), w(fhcov::kShapeFactor2), w(fhcov::kModulus), w(fhcov::kSecondSafety),
+            w(fhcov::kBucklingSafety), cover_pressure(fhcov::kBucklingPressure), w(fhcov::kMembrane2),
+            w(fhcov::kEdgeThickness2)};
+        pressure_page(destination, cover, external, page_number, page_total);
         if (print) advance_printed_page(page_number, page_total);
     }
 
-    SectionPage third;
-    open_page(third, kRearCover, form);
-    test_lines(third,
-               {cover_pressure(fhcov::kTestPressure), "D00L43", w(fhcov::kTestTemperature), w(fhcov::kTestSafety),
-                w(fhcov::kTestStrength), w(fhcov::kTestMembrane), w(fhcov::kTestEdge)},
-               form);
-    close_page(third, destination, form.keys[2], page_number, page_total);
+    const TestLines test = {cover_pressure(fhcov::kTestPressure), "D00L43", w(fhcov::kTestTemperature),
+                            w(fhcov::kTestSafety), w(fhcov::kTestStrength), w(fhcov::kTestMembrane),
+                            w(fhcov::kTestEdge)};
+    pressure_page(destination, cover, test, page_number, page_total);
     if (print) advance_printed_page(page_number, page_total);
 }
