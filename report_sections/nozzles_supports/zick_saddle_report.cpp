@@ -364,36 +364,31 @@ void value_of(FramePage& p, std::string_view name, std::string_view code, float 
 }
 
 void loads_page(FramePage& p, std::string_view destination) {
-    len(p, "B", sdr::kBaseLength);
-    len(p, "Lb", sdr::kBasePlateWidth);
-    len(p, "tw", sdr::kRibThickness);
-    len(p, "tg", sdr::kWebThickness);
-    len(p, "tb", sdr::kBasePlateThickness);
+    // The saddle's and the shell's dimensions.
+    for (const auto& [name, word] :
+         {std::pair{"B", sdr::kBaseLength}, {"Lb", sdr::kBasePlateWidth}, {"tw", sdr::kRibThickness},
+          {"tg", sdr::kWebThickness}, {"tb", sdr::kBasePlateThickness}, {"h", sdr::kHeightBelowShell},
+          {"ts", sdr::kCorrodedShellThickness}, {"H", sdr::kSaddleHeight}, {"G", sdr::kSaddleWidth},
+          {"Ri", sdr::kShellMeanRadius}, {"Ro", sdr::kShellOutsideRadius}})
+        len(p, name, word);
     // No wear plate: "-", as the Zick page and the bolts page show it.
     len_or_dash(p, "tr", sdr::kDesignWearPlateThickness);
-    len(p, "h", sdr::kHeightBelowShell);
-    len(p, "ts", sdr::kCorrodedShellThickness);
     p.bind("n").value("E00L0000", w(sdr::kRibs));
-    len(p, "H", sdr::kSaddleHeight);
-    p.bind("alpha").value("E00L4400", w(sdr::kAlpha));
-    p.bind("beta").value("E00L4400", w(sdr::kBetaRadians));
-    p.bind("theta").value("E00L4400", w(sdr::kContactAngleRadians));
-    len(p, "G", sdr::kSaddleWidth);
+    for (const auto& [name, word] : {std::pair{"alpha", sdr::kAlpha}, {"beta", sdr::kBetaRadians},
+                                     {"theta", sdr::kContactAngleRadians}, {"K11", sdr::kSplittingCoefficient}})
+        p.bind(name).value("E00L4400", w(word));
     stress(p, "Sy", sdr::kYield);
-    len(p, "Ri", sdr::kShellMeanRadius);
-    len(p, "Ro", sdr::kShellOutsideRadius);
-    force(p, "Q", sdr::kSaddleLoad);
     p.bind("mu").value("E00L3300", w(sdr::kFriction));
     p.bind("surface").text("W00L28", surface_text());
-    force(p, "Ff", sdr::kFrictionForce);
-    force(p, "Fw", sdr::kLateralForce);
+    // The saddle load and the forces on the saddle; no bundle pull: "-".
+    for (const auto& [name, word] : {std::pair{"Q", sdr::kSaddleLoad}, {"Ff", sdr::kFrictionForce},
+                                     {"Fw", sdr::kLateralForce}, {"Fh", sdr::kLongitudinalForce},
+                                     {"Fs", sdr::kSplittingForce}})
+        force(p, name, word);
     if (w(sdr::kBundlePull) > 0.0f)
         force(p, "Fb", sdr::kBundlePull);
     else
         p.bind("Fb").dash();
-    force(p, "Fh", sdr::kLongitudinalForce);
-    p.bind("K11").value("E00L4400", w(sdr::kSplittingCoefficient));
-    force(p, "Fs", sdr::kSplittingForce);
     value_of(p, "As", "E00A2000", w(sdr::kResistingArea), "D00L03");
     p.show(destination, "B_AC0047");
 }
