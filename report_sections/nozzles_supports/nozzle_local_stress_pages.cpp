@@ -230,24 +230,21 @@ void beta_page(FramePage& page, const NozzleTexts& t, std::int64_t p, std::int64
     page_numbers(page, p, length);
 }
 
-// One load row of a stress table: its name, chart value, per-point array,
-// and the cylinder's second chart value (word 0: none).
+// One load row of the stress tables, in each direction: its chart value,
+// per-point array and the cylinder's second chart value (word 0: none).
+struct LoadWords {
+    int chart, array, second_chart;
+};
 struct LoadRow {
     const char* name;
-    int chart, array, second;
+    LoadWords first_direction, second_direction;
 };
-constexpr std::array<LoadRow, 6> kFirstDirectionRows = {{{"P-membrane", 225, 9, 237},
-                                                         {"P-bending", 226, 19, 238},
-                                                         {"Mc-membrane", 229, 49, 0},
-                                                         {"Mc-bending", 230, 59, 0},
-                                                         {"ML-membrane", 231, 89, 0},
-                                                         {"ML-bending", 232, 99, 241}}};
-constexpr std::array<LoadRow, 6> kSecondDirectionRows = {{{"P-membrane", 227, 29, 239},
-                                                          {"P-bending", 228, 39, 240},
-                                                          {"Mc-membrane", 233, 69, 0},
-                                                          {"Mc-bending", 234, 79, 0},
-                                                          {"ML-membrane", 235, 109, 0},
-                                                          {"ML-bending", 236, 119, 242}}};
+constexpr std::array<LoadRow, 6> kLoadRows = {{{"P-membrane", {225, 9, 237}, {227, 29, 239}},
+                                               {"P-bending", {226, 19, 238}, {228, 39, 240}},
+                                               {"Mc-membrane", {229, 49, 0}, {233, 69, 0}},
+                                               {"Mc-bending", {230, 59, 0}, {234, 79, 0}},
+                                               {"ML-membrane", {231, 89, 0}, {235, 109, 0}},
+                                               {"ML-bending", {232, 99, 241}, {236, 119, 242}}}};
 
 // The page's head: the nozzle, the direction and the stress unit.
 void direction_head(FramePage& page, const NozzleTexts& t, bool second) {
@@ -259,10 +256,11 @@ void direction_head(FramePage& page, const NozzleTexts& t, bool second) {
 void load_rows_page(FramePage& page, const NozzleTexts& t, bool second, std::int64_t p, std::int64_t length) {
     direction_head(page, t, second);
     const bool cylinder = w(wrcres::kShellKind) == 1.0f;
-    for (const LoadRow& row : second ? kSecondDirectionRows : kFirstDirectionRows) {
-        page.bind("chart").value("E00L4400", w(row.chart));
-        const float chart_cd = row.second != 0 ? w(row.second) : 0.0f;
-        point_values(page, row.name, row.array, cylinder && row.second != 0 ? &chart_cd : nullptr);
+    for (const LoadRow& row : kLoadRows) {
+        const LoadWords& words = second ? row.second_direction : row.first_direction;
+        page.bind("chart").value("E00L4400", w(words.chart));
+        const float chart_cd = words.second_chart != 0 ? w(words.second_chart) : 0.0f;
+        point_values(page, row.name, words.array, cylinder && words.second_chart != 0 ? &chart_cd : nullptr);
     }
     repeated(page, "pressure", w(second ? 160 : 159));
     page_numbers(page, p, length);
