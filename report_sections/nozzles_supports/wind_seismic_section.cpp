@@ -253,6 +253,11 @@ void force_of(FramePage& page, std::string_view name, float v) { value_of(page, 
 void factor_of(FramePage& page, std::string_view name, std::string_view code, float v) {
     page.bind(name).value(code, v);
 }
+// The lever arm h of a page's force and the moment M it makes.
+void arm_and_moment(FramePage& page, int arm_word, int moment_word) {
+    value_of(page, "h", "E00A3300", w(arm_word), "D00L09");
+    moment_value(page.bind("M"), w(moment_word));
+}
 
 void wind_page(FramePage& page, std::string_view destination, std::string_view speed_unit) {
     page.bind("category").text("C00L03", category_numeral(w(wsr::kSecondCategory)));
@@ -273,8 +278,7 @@ void wind_page(FramePage& page, std::string_view destination, std::string_view s
     factor_of(page, "Cf", "E00L2200", w(wsr::kForceCoefficient));
     force_of(page, "F", w(wsr::kComputedWindForce));
     value_or_dash(page.bind("F-given"), "E00A0000", w(wsr::kUserWindForce), "D00L55", w(wsr::kUserWindForce) > 0.0f);
-    value_of(page, "h", "E00A3300", w(wsr::kWindArm), "D00L09");
-    moment_value(page.bind("M"), w(wsr::kWindMoment));
+    arm_and_moment(page, wsr::kWindArm, wsr::kWindMoment);
     page.show(destination, "B_MB0056");
 }
 
@@ -296,8 +300,7 @@ void seismic_pages(FramePage& page, std::string_view destination) {
                                                   {"Fp-min", wsr::kFpLower},       {"Fp", wsr::kComputedFp}};
     for (const auto& [name, word] : forces) force_of(page, name, w(word));
     value_or_dash(page.bind("E"), "E00A0000", w(wsr::kUserSeismicForce), "D00L55", w(wsr::kUserSeismicForce) > 0.0f);
-    value_of(page, "h", "E00A3300", w(wsr::kSeismicArm), "D00L09");
-    moment_value(page.bind("M"), w(wsr::kSeismicMoment));
+    arm_and_moment(page, wsr::kSeismicArm, wsr::kSeismicMoment);
     page.show(destination, "B_MB0140");
 }
 
@@ -311,22 +314,27 @@ void forces_of(FramePage& page, std::initializer_list<std::pair<const char*, int
     for (const auto& [name, word] : forces) force_of(page, name, w(word));
 }
 
+// The rows both support pages end with: the supports' area, the wind force
+// on them (under the page's name for it) and the seismic, wind and design
+// loads.
+void support_loads(FramePage& page, const char* wind_force) {
+    value_of(page, "As", "E00A2300", w(wsr::kSupportArea), "D00L04");
+    forces_of(page, {{wind_force, wsr::kSupportWindForce},
+                     {"Qs", wsr::kSeismicLoad},
+                     {"Qw", wsr::kWindLoad},
+                     {"Q", wsr::kDesignLoad}});
+}
+
 void horizontal_support_page(FramePage& page, std::string_view destination) {
     value_of(page, "Ls", "E00A2200", w(wsr::kSaddleSpacing), "D00L09");
     value_of(page, "B", "E00A2200", w(wsr::kBaseWidth), "D00L09");
     force_of(page, "E", w(wsr::kSeismicForce));
     value_of(page, "Ae", "E00A2300", w(wsr::kEndArea), "D00L04");
     forces_of(page, {{"Fl", wsr::kLongitudinalWind}, {"Ql-s", wsr::kLongSeismicReaction},
-                     {"Ql-w", wsr::kLongWindReaction}});
-    value_of(page, "As", "E00A2300", w(wsr::kSupportArea), "D00L04");
-    forces_of(page, {{"Ft-2", wsr::kSupportWindForce},
-                     {"Qt-s", wsr::kTransSeismicReaction},
-                     {"Qt-w", wsr::kTransWindReaction},
-                     {"Q-plus", wsr::kSeismicPlusVertical},
-                     {"Q-minus", wsr::kSeismicMinusVertical},
-                     {"Qs", wsr::kSeismicLoad},
-                     {"Qw", wsr::kWindLoad},
-                     {"Q", wsr::kDesignLoad}});
+                     {"Ql-w", wsr::kLongWindReaction}, {"Qt-s", wsr::kTransSeismicReaction},
+                     {"Qt-w", wsr::kTransWindReaction}, {"Q-plus", wsr::kSeismicPlusVertical},
+                     {"Q-minus", wsr::kSeismicMinusVertical}});
+    support_loads(page, "Ft-2");
     page.bind("basis").text("W00L76", support_text());
     page.show(destination, "B_MB0067");
 }
@@ -336,13 +344,8 @@ void vertical_support_page(FramePage& page, std::string_view destination) {
                                      std::pair<const char*, int>{"h2", wsr::kSupportToCentre},
                                      std::pair<const char*, int>{"Db", wsr::kLeverBase}})
         value_of(page, name, "E00A3300", w(word), "D00L09");
-    value_of(page, "As", "E00A2300", w(wsr::kSupportArea), "D00L04");
-    forces_of(page, {{"F", wsr::kSupportWindForce},
-                     {"Qw", wsr::kWindLoad},
-                     {"Fp", wsr::kFpVertical},
-                     {"Ev", wsr::kVerticalSeismic},
-                     {"Qs", wsr::kSeismicLoad},
-                     {"Q", wsr::kDesignLoad}});
+    forces_of(page, {{"Fp", wsr::kFpVertical}, {"Ev", wsr::kVerticalSeismic}});
+    support_loads(page, "F");
     page.show(destination, "B_MB0079");
 }
 
@@ -437,8 +440,7 @@ void second_method_pages(FramePage& page, std::string_view destination, float or
         value_of(page, "Ae", "E00A2000", w(wsr::kNbcEndArea), "D00L03");
         factor_of(page, "k", "E00L8100", w(wsr::kNbcSizeFactor));
         forces_of(page, {{"F-2", wsr::kNbcHalfTransWind}, {"Fl", wsr::kNbcLongWindForce}, {"F", wsr::kNbcTransWind}});
-        value_of(page, "h", "E00A3300", w(wsr::kSeismicArm), "D00L09");
-        moment_value(page.bind("M"), w(wsr::kNbcWindMoment));
+        arm_and_moment(page, wsr::kSeismicArm, wsr::kNbcWindMoment);
         page.show(destination, "B_MB0005");
     }
     if (w(wsr::kNbcVe) > 0.0f) {
@@ -449,8 +451,7 @@ void second_method_pages(FramePage& page, std::string_view destination, float or
         value_of(page, "W", "E00A0000", w(wsr::kOperatingWeight), "D00L05");
         factor_of(page, "further", "E00L2200", w(wsr::kNbcVeFactor4));
         forces_of(page, {{"Ve", wsr::kNbcVe}, {"V", wsr::kNbcV}, {"E", wsr::kNbcShear}});
-        value_of(page, "h", "E00A3300", w(wsr::kSeismicArm), "D00L09");
-        moment_value(page.bind("M"), w(wsr::kNbcSeismicMoment));
+        arm_and_moment(page, wsr::kSeismicArm, wsr::kNbcSeismicMoment);
         page.show(destination, "B_MB0004");
     }
     if (!(w(wsr::kNbcVe) > 0.0f || w(wsr::kNbcTransWind) > 0.0f) || orientation != 1.0f) return;
