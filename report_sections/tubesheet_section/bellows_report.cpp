@@ -129,6 +129,17 @@ CheckOutcome stress_check(FramePage& page, int value_word, int limit_word, const
 CheckOutcome pressure_check(FramePage& page, int limit_word, std::string_view limit) {
     return stress_check(page, bellows_word::kPressure, limit_word, "P", limit);
 }
+// A stress on its own line under `name`, then its check line.
+CheckOutcome stress_rows(FramePage& page, const std::string& name, int word, int limit_word, std::string_view limit) {
+    stress(page.bind(name), "E00A0100", word);
+    return stress_check(page, word, limit_word, name, limit);
+}
+// An instability pressure on its own line under `name`, then the check of
+// the design pressure against it.
+CheckOutcome pressure_rows(FramePage& page, std::string_view name, int word) {
+    stress(page.bind(name), "E00A0100", word);
+    return pressure_check(page, word, name);
+}
 void legend(FramePage& page, std::initializer_list<CheckOutcome> outcomes, std::string_view failed) {
     page.bind("legend").check_legend(outcomes, failed);
 }
@@ -295,11 +306,9 @@ CheckOutcome meridional_rows(FramePage& page) {
 }
 
 void unreinforced_stress_page(FramePage& page, std::string_view destination) {
-    stress(page.bind("S2E"), "E00A0100", bellows_word::kHoopEndStress);
-    const CheckOutcome end = stress_check(page, bellows_word::kHoopEndStress, bellows_word::kAllowable, "S2E", "S");
-    stress(page.bind("S2I"), "E00A0100", bellows_word::kHoopInnerStress);
+    const CheckOutcome end = stress_rows(page, "S2E", bellows_word::kHoopEndStress, bellows_word::kAllowable, "S");
     factor(page.bind("Cp"), "E00L4400", bellows_word::kCp);
-    const CheckOutcome inner = stress_check(page, bellows_word::kHoopInnerStress, bellows_word::kAllowable, "S2I", "S");
+    const CheckOutcome inner = stress_rows(page, "S2I", bellows_word::kHoopInnerStress, bellows_word::kAllowable, "S");
     const CheckOutcome meridional = meridional_rows(page);
     legend(page, {end, inner, meridional}, kStressLegend);
     page.show(destination, "B_MA0089");
@@ -315,8 +324,7 @@ void strength_factor_page(FramePage& page, std::string_view destination, const B
 
 void column_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
     page.bind("Psc-formula").text("W00L45", padded("0.34*Pi*Kb/(N*q)", 45));
-    stress(page.bind("Psc"), "E00A0100", bellows_word::kColumnPressure);
-    const CheckOutcome column = pressure_check(page, bellows_word::kColumnPressure, "Psc");
+    const CheckOutcome column = pressure_rows(page, "Psc", bellows_word::kColumnPressure);
     page.bind("Sy*-formula").text("W00L10", padded(t.yield_formula, 10));
     stress(page.bind("Sy*"), "E00A0100", bellows_word::kYieldFactored);
     legend(page, {column}, kStressLegend);
@@ -330,9 +338,8 @@ void equivalent_rows(FramePage& page) {
 }
 
 void in_plane_page(FramePage& page, std::string_view destination) {
-    stress(page.bind("Psi"), "E00A0100", bellows_word::kInPlanePressure);
     shown(page, factor, "E00L4400", {{"alpha", bellows_word::kAlpha}, {"delta", bellows_word::kDelta}});
-    const CheckOutcome in_plane = pressure_check(page, bellows_word::kInPlanePressure, "Psi");
+    const CheckOutcome in_plane = pressure_rows(page, "Psi", bellows_word::kInPlanePressure);
     equivalent_rows(page);
     legend(page, {in_plane}, kStressLegend);
     page.show(destination, "B_MA0107");
@@ -379,8 +386,7 @@ void reinforced_stress_page(FramePage& page, std::string_view destination) {
     }
     shown(page, factor, "E00L4400",
           {{"c", bellows_word::kHeightConstant}, {"Cr", bellows_word::kHeightFactorCopy}, {"Cp", bellows_word::kCp}, {"Cf", bellows_word::kCf}, {"Cd", bellows_word::kCd}});
-    stress(page.bind("S2"), "E00A0100", bellows_word::kHoopStress);
-    const CheckOutcome hoop = stress_check(page, bellows_word::kHoopStress, bellows_word::kAllowable, "S2", "S");
+    const CheckOutcome hoop = stress_rows(page, "S2", bellows_word::kHoopStress, bellows_word::kAllowable, "S");
     const CheckOutcome meridional = meridional_rows(page);
     legend(page, {hoop, meridional}, kStressLegend);
     page.show(destination, "B_MA0124");
@@ -395,8 +401,7 @@ void member_page(FramePage& page, std::string_view destination) {
     page.bind("S2'-rel").check_relation(member);
     page.bind("CwrSr").value_unit("E00A0100", member_limit, "D00L28");
     page.bind("S2'-mark").check_mark(member);
-    stress(page.bind("Psc"), "E00A0100", bellows_word::kColumnPressure);
-    const CheckOutcome column = pressure_check(page, bellows_word::kColumnPressure, "Psc");
+    const CheckOutcome column = pressure_rows(page, "Psc", bellows_word::kColumnPressure);
     equivalent_rows(page);
     legend(page, {member, column}, kStressLegend);
     page.show(destination, "B_MA0125");
@@ -444,26 +449,21 @@ void toroidal_limits_page(FramePage& page, std::string_view destination) {
 }
 
 void toroidal_tangent_page(FramePage& page, std::string_view destination) {
-    stress(page.bind("S1"), "E00A0100", bellows_word::kTangentStress);
-    const CheckOutcome tangent = stress_check(page, bellows_word::kTangentStress, bellows_word::kAllowable, "S1", "S");
-    stress(page.bind("S1'"), "E00A0100", bellows_word::kCollarStress);
+    const CheckOutcome tangent = stress_rows(page, "S1", bellows_word::kTangentStress, bellows_word::kAllowable, "S");
     factor(page.bind("Cwc"), "E00L0000", bellows_word::kCollarWeldFactor);
-    const CheckOutcome collar = stress_check(page, bellows_word::kCollarStress, bellows_word::kCollarLimit, "S1'", "CwcSc");
+    const CheckOutcome collar = stress_rows(page, "S1'", bellows_word::kCollarStress, bellows_word::kCollarLimit, "CwcSc");
     legend(page, {tangent, collar}, kStressLegend);
     page.show(destination, "B_MA0130");
 }
 
 void toroidal_stress_page(FramePage& page, std::string_view destination, const BellowsTexts& t) {
-    stress(page.bind("S2"), "E00A0100", bellows_word::kHoopStress);
-    const CheckOutcome hoop = stress_check(page, bellows_word::kHoopStress, bellows_word::kAllowable, "S2", "S");
-    stress(page.bind("S3"), "E00A0100", bellows_word::kMeridionalMembrane);
-    const CheckOutcome meridional = stress_check(page, bellows_word::kMeridionalMembrane, bellows_word::kAllowable, "S3", "S");
+    const CheckOutcome hoop = stress_rows(page, "S2", bellows_word::kHoopStress, bellows_word::kAllowable, "S");
+    const CheckOutcome meridional = stress_rows(page, "S3", bellows_word::kMeridionalMembrane, bellows_word::kAllowable, "S");
     page.bind("ring-formula").text("W00L27", padded(t.ring_formula, 27));
     stress(page.bind("ring-stress"), "E00A0100", bellows_word::kRingStress);
     shown(page, length, "E00A8200", {{"Lrt", bellows_word::kRingLength}, {"Lrt-limit", bellows_word::kRingLimit}});
     const CheckOutcome ring = stress_check(page, bellows_word::kRingStress, bellows_word::kCollarAllowable, "ring", "Sc");
-    stress(page.bind("Psc"), "E00A0100", bellows_word::kColumnPressure);
-    const CheckOutcome column = pressure_check(page, bellows_word::kColumnPressure, "Psc");
+    const CheckOutcome column = pressure_rows(page, "Psc", bellows_word::kColumnPressure);
     legend(page, {hoop, meridional, ring, column}, kStressLegend);
     page.show(destination, "B_MA0131");
 }
