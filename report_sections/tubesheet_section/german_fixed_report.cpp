@@ -51,7 +51,10 @@ struct DesignTestRow {
     int design, test;
     const char* label;  // nullptr: no unit field
 };
-void design_test_rows(FramePage& page, std::initializer_list<DesignTestRow> rows) {
+// The table of such rows the thickness and the pressure page end with; its
+// first rows are forces, under the force unit at its head.
+void design_test_table(FramePage& page, std::initializer_list<DesignTestRow> rows) {
+    page.bind("F-unit").label("D00L33");
     for (const DesignTestRow& r : rows) {
         design_test(page, r.name, r.code, r.design, r.test);
         if (r.label != nullptr) page.bind(std::string(r.name) + "-unit").label(r.label);
@@ -103,11 +106,10 @@ void design_data_page(FramePage& page, std::string_view destination, const std::
 void thickness_page(FramePage& page, std::string_view destination) {
     page.bind("t-joint").value_unit("E00A4200", w(tsp::kHoleThickness), "D00L01");
     page.bind("s").value_unit("E00A1100", w(tsp::kThicknessInProgress), "D00L01");
-    page.bind("F-unit").label("D00L33");
-    design_test_rows(page, {{"F-buckling", "E00L0000", tsp::kBucklingLoadDesign, tsp::kBucklingLoadTest, nullptr},
-                            {"F-tube", "E00L0000", tsp::kForceDesign2, tsp::kForceTest2, nullptr},
-                            {"wall", "E00L4100", tsp::kJointLengthDesign, tsp::kJointLengthTest, "D00L01"},
-                            {"s2", "E00L4100", tsp::kThicknessShellDesign, tsp::kThicknessShellTest, "D00L01"}});
+    design_test_table(page, {{"F-buckling", "E00L0000", tsp::kBucklingLoadDesign, tsp::kBucklingLoadTest, nullptr},
+                             {"F-tube", "E00L0000", tsp::kForceDesign2, tsp::kForceTest2, nullptr},
+                             {"wall", "E00L4100", tsp::kJointLengthDesign, tsp::kJointLengthTest, "D00L01"},
+                             {"s2", "E00L4100", tsp::kThicknessShellDesign, tsp::kThicknessShellTest, "D00L01"}});
     page.show(destination, "B_DN0001");
 }
 
@@ -148,11 +150,10 @@ void pressure_page(FramePage& page, std::string_view destination) {
                                      {"bearing-limit", tsp::kJointAreaWall},
                                      {"bearing-area", tsp::kJointAreaLimit}})
         page.bind(name).value_unit("E00A1100", w(word), "D00L03");
-    page.bind("F-unit").label("D00L33");
-    design_test_rows(page, {{"F1", "E00L0000", tsp::kForceDesign1, tsp::kForceTest1, nullptr},
-                            {"F2", "E00L0000", tsp::kForceDesign2, tsp::kForceTest2, nullptr},
-                            {"Fmax", "E00L0000", tsp::kLargestForceDesign, tsp::kLargestForceTest, "D00L33"},
-                            {"joint-stress", "E00L0000", tsp::kJointStressDesign, tsp::kJointStressTest, "D00L34"}});
+    design_test_table(page, {{"F1", "E00L0000", tsp::kForceDesign1, tsp::kForceTest1, nullptr},
+                             {"F2", "E00L0000", tsp::kForceDesign2, tsp::kForceTest2, nullptr},
+                             {"Fmax", "E00L0000", tsp::kLargestForceDesign, tsp::kLargestForceTest, "D00L33"},
+                             {"joint-stress", "E00L0000", tsp::kJointStressDesign, tsp::kJointStressTest, "D00L34"}});
     page.show(destination, "B_DN0059");
 }
 
