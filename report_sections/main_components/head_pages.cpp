@@ -135,7 +135,7 @@ LoadedHead load_head(int component) {
 // floating-head cover share; each fills them from its own words. The
 // knuckle lines stand only on a head that is not hemispherical.
 struct InternalLines {
-    static constexpr std::size_t kPage = 0;  // the form's key of the page
+    static constexpr std::size_t kPage = 0;  // the page's place among the form's keys
     std::string_view material;
     float first_ratio = 0.0f, second_ratio = 0.0f, diameter = 0.0f;
     float pressure = 0.0f;
@@ -207,7 +207,7 @@ void page_lines(SectionPage& page, const TestLines& l, const HeadForm& form) {
 }
 
 // One of the three pressure pages, by the lines it shows: the names, the
-// lines, the page pair under the form's key of that page.
+// lines and the page pair, under the form's key of that page.
 template <typename Lines>
 char pressure_page(std::string_view destination, const LoadedHead& h, const Lines& lines, std::int64_t number,
                    std::int64_t total) {
@@ -217,7 +217,7 @@ char pressure_page(std::string_view destination, const LoadedHead& h, const Line
     return close_page(page, destination, h.form.keys[Lines::kPage], number, total);
 }
 
-// Page 1: the head under internal pressure.
+// The lines of page 1: the head under internal pressure.
 InternalLines internal_lines(const LoadedHead& h) {
     return {h.material.view(), w(hdr::kWallRatio), ratio(w(hdr::kOpeningDiameter), w(hdr::kOutsideDiameter)),
             w(hdr::kOutsideDiameter), w(hdr::kPressure), side_pressure_label(), w(hdr::kStrength),
@@ -226,7 +226,7 @@ InternalLines internal_lines(const LoadedHead& h) {
             w(hdr::kKnuckle), w(hdr::kThicknessCopy)};
 }
 
-// Page 2: the head under external pressure.
+// The lines of page 2: the head under external pressure.
 ExternalLines external_lines() {
     return {w(hdr::kCrownRadius), w(hdr::kExternalPressure), side_pressure_label(), w(hdr::kStrength),
             w(hdr::kDesignTemperature), w(hdr::kSafetyExternal), w(hdr::kJointEfficiency),
@@ -235,7 +235,7 @@ ExternalLines external_lines() {
             w(hdr::kKnuckleExternal)};
 }
 
-// Page 3: the test condition.
+// The lines of page 3: the test condition.
 TestLines test_lines(const LoadedHead& h) {
     return {w(hdr::kTestPressure), side_pressure_label(), w(hdr::kTestTemperature), w(hdr::kSafetyTest),
             h.test_strength, w(hdr::kCrownTest), w(hdr::kKnuckleTest)};
