@@ -283,6 +283,8 @@ struct DishedEnd {
 // Step 11: inputs and results into record 2 (and words 95, 96 of record 1);
 // pressures in the side's unit.
 void store_dished_record(const Dished& d, const DishedEnd& end, float to_stress) {
+    rec(hdr::kOne) = 1.0f;
+    rec(hdr::kWord177) = 0.0f;
     rec(hdr::kPressure) = d.p / to_stress;
     rec(hdr::kExternalPressure) = d.pe / to_stress;
     rec(hdr::kTestPressure) = d.p * d.test_factor / to_stress;
@@ -293,7 +295,6 @@ void store_dished_record(const Dished& d, const DishedEnd& end, float to_stress)
     rec(hdr::kOpeningDiameter) = d.opening;
     rec(hdr::kCrownRadius) = d.crown_radius;
     rec(hdr::kKnuckleRadius) = d.knuckle_radius;
-    rec(hdr::kOne) = 1.0f;
     rec(hdr::kOutsideDiameter) = end.outside_diameter;
     rec(hdr::kCorrodedInside) = end.corroded_inside_diameter;
     rec(hdr::kStrength) = d.strength;
@@ -303,7 +304,6 @@ void store_dished_record(const Dished& d, const DishedEnd& end, float to_stress)
     rec(hdr::kTestFactor) = d.test_factor;
     rec(hdr::kForm) = end.form;
     rec(hdr::kDishDepth) = end.depth;
-    rec(hdr::kWord177) = 0.0f;
     rec(hdr::kThickness) = end.thickness;
     rec(hdr::kSafety) = d.safety;
     rec(hdr::kSafetyExternal) = d.external_safety;

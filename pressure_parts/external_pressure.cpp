@@ -177,6 +177,8 @@ struct CylinderFindings {
 void store_cylinder_results(float* result, const CylinderArguments& a, const CylinderFindings& f,
                             float to_stress) {
     auto r = [result](int word) -> float& { return result[word - dcb::kExtResult - 1]; };
+    const CylinderElasticBuckling& e = f.elastic;
+    const CylinderPlasticCollapse& p = f.plastic;
     const float back = 1.0f / to_stress;
     for (int word : {dcb::kExtWord53, dcb::kExtWord58, dcb::kExtWord63, dcb::kExtWord65, dcb::kExtWord71,
                      dcb::kExtWord72, dcb::kExtWord73, dcb::kExtWord97, dcb::kExtWord100, dcb::kExtWord101,
@@ -202,7 +204,6 @@ void store_cylinder_results(float* result, const CylinderArguments& a, const Cyl
     r(dcb::kExtCorrosionSum) = f.c;
     r(dcb::kExtModulus) = f.e_mod;
     r(dcb::kExtPoisson) = f.nu;
-    const CylinderElasticBuckling& e = f.elastic;
     r(dcb::kLobeFactor) = e.z;
     r(dcb::kLobes) = e.n;
     r(dcb::kLobeTerm1) = e.term1;
@@ -212,7 +213,6 @@ void store_cylinder_results(float* result, const CylinderArguments& a, const Cyl
     r(dcb::kElasticBuckling) = e.p_e * back;
     r(dcb::kLongBuckling) = e.p_long * back;
     r(dcb::kDiameterToLength) = a.da / f.bay;
-    const CylinderPlasticCollapse& p = f.plastic;
     r(dcb::kRoundnessDivisor) = p.divisor;
     r(dcb::kPlasticCollapse) = p.long_shell * back;
     r(dcb::kShortCollapseDiameter) = p.short_diameter * back;
