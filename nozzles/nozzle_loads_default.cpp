@@ -26,53 +26,57 @@ namespace {
 using Chart = float[12][6];
 
 // The load-coefficient charts of the default method, as the method's design
-// data gives them (radial load C1, moment C2, moment under pressure C3).
-constexpr Chart kChartC1 = {
-    // beta    gamma 5   15     50      100     300
-    {0.0f,     5.0f,     15.0f, 50.0f,  100.0f, 300.0f},
-    {0.05f,    49.0f,    361.0f, 3200.0f, 10800.0f, 66000.0f},
-    {0.1f,     38.0f,    255.0f, 2080.0f, 6430.0f, 34000.0f},
-    {0.15f,    31.0f,    208.0f, 1480.0f, 4200.0f, 21000.0f},
-    {0.2f,     26.5f,    163.0f, 1110.0f, 2980.0f, 13200.0f},
-    {0.25f,    22.7f,    133.0f, 820.0f,  2100.0f, 8800.0f},
-    {0.3f,     20.0f,    111.0f, 600.0f,  1480.0f, 5700.0f},
-    {0.35f,    17.2f,    92.0f,  440.0f,  1080.0f, 3900.0f},
-    {0.4f,     15.5f,    75.0f,  345.0f,  760.0f,  2650.0f},
-    {0.45f,    13.7f,    64.0f,  265.0f,  515.0f,  1600.0f},
-    {0.5f,     12.0f,    54.0f,  215.0f,  350.0f,  900.0f},
-    {0.0f,     0.0f,     0.0f,   0.0f,    0.0f,    0.0f},
-};
-
-constexpr Chart kChartC2 = {
-    // beta    gamma 5   15     50      100     300
-    {0.0f,     5.0f,     15.0f, 50.0f,  100.0f, 300.0f},
-    {0.05f,    18.5f,    165.0f, 1850.0f, 7000.0f, 58000.0f},
-    {0.1f,     18.5f,    165.0f, 1700.0f, 6100.0f, 43500.0f},
-    {0.15f,    18.1f,    160.0f, 1520.0f, 5180.0f, 34800.0f},
-    {0.2f,     18.0f,    152.0f, 1350.0f, 4350.0f, 30000.0f},
-    {0.25f,    17.8f,    145.0f, 1210.0f, 4000.0f, 28500.0f},
-    {0.3f,     17.5f,    138.0f, 1120.0f, 3900.0f, 27300.0f},
-    {0.35f,    17.1f,    132.0f, 1090.0f, 3850.0f, 26800.0f},
-    {0.4f,     16.8f,    125.0f, 1080.0f, 3800.0f, 26200.0f},
-    {0.45f,    16.5f,    119.0f, 1068.0f, 3750.0f, 25800.0f},
-    {0.5f,     16.1f,    115.0f, 1050.0f, 3700.0f, 25500.0f},
-    {0.0f,     0.0f,     0.0f,   0.0f,    0.0f,    0.0f},
-};
-
-constexpr Chart kChartC3 = {
-    // beta    gamma 5   15     50      100     300
-    {0.0f,     5.0f,     15.0f, 50.0f,  100.0f, 300.0f},
-    {0.05f,    11.8f,    106.0f, 1170.0f, 4550.0f, 35000.0f},
-    {0.1f,     12.4f,    106.0f, 1080.0f, 3550.0f, 19000.0f},
-    {0.15f,    12.2f,    100.0f, 860.0f,  2550.0f, 12000.0f},
-    {0.2f,     12.0f,    94.0f,  650.0f,  1800.0f, 8150.0f},
-    {0.25f,    11.7f,    82.0f,  520.0f,  1400.0f, 5900.0f},
-    {0.3f,     11.2f,    72.0f,  415.0f,  1080.0f, 4400.0f},
-    {0.35f,    10.6f,    63.0f,  340.0f,  845.0f,  3400.0f},
-    {0.4f,     10.1f,    55.0f,  281.0f,  690.0f,  2850.0f},
-    {0.45f,    9.5f,     48.0f,  242.0f,  600.0f,  2530.0f},
-    {0.5f,     8.8f,     41.0f,  210.0f,  520.0f,  2350.0f},
-    {0.0f,     0.0f,     0.0f,   0.0f,    0.0f,    0.0f},
+// data gives them: radial load C1, moment C2, moment under pressure C3.
+enum Coefficient { kC1, kC2, kC3 };
+constexpr Chart kCharts[3] = {
+    // C1
+    {
+        // beta    gamma 5   15     50      100     300
+        {0.0f,     5.0f,     15.0f, 50.0f,  100.0f, 300.0f},
+        {0.05f,    49.0f,    361.0f, 3200.0f, 10800.0f, 66000.0f},
+        {0.1f,     38.0f,    255.0f, 2080.0f, 6430.0f, 34000.0f},
+        {0.15f,    31.0f,    208.0f, 1480.0f, 4200.0f, 21000.0f},
+        {0.2f,     26.5f,    163.0f, 1110.0f, 2980.0f, 13200.0f},
+        {0.25f,    22.7f,    133.0f, 820.0f,  2100.0f, 8800.0f},
+        {0.3f,     20.0f,    111.0f, 600.0f,  1480.0f, 5700.0f},
+        {0.35f,    17.2f,    92.0f,  440.0f,  1080.0f, 3900.0f},
+        {0.4f,     15.5f,    75.0f,  345.0f,  760.0f,  2650.0f},
+        {0.45f,    13.7f,    64.0f,  265.0f,  515.0f,  1600.0f},
+        {0.5f,     12.0f,    54.0f,  215.0f,  350.0f,  900.0f},
+        {0.0f,     0.0f,     0.0f,   0.0f,    0.0f,    0.0f},
+    },
+    // C2
+    {
+        // beta    gamma 5   15     50      100     300
+        {0.0f,     5.0f,     15.0f, 50.0f,  100.0f, 300.0f},
+        {0.05f,    18.5f,    165.0f, 1850.0f, 7000.0f, 58000.0f},
+        {0.1f,     18.5f,    165.0f, 1700.0f, 6100.0f, 43500.0f},
+        {0.15f,    18.1f,    160.0f, 1520.0f, 5180.0f, 34800.0f},
+        {0.2f,     18.0f,    152.0f, 1350.0f, 4350.0f, 30000.0f},
+        {0.25f,    17.8f,    145.0f, 1210.0f, 4000.0f, 28500.0f},
+        {0.3f,     17.5f,    138.0f, 1120.0f, 3900.0f, 27300.0f},
+        {0.35f,    17.1f,    132.0f, 1090.0f, 3850.0f, 26800.0f},
+        {0.4f,     16.8f,    125.0f, 1080.0f, 3800.0f, 26200.0f},
+        {0.45f,    16.5f,    119.0f, 1068.0f, 3750.0f, 25800.0f},
+        {0.5f,     16.1f,    115.0f, 1050.0f, 3700.0f, 25500.0f},
+        {0.0f,     0.0f,     0.0f,   0.0f,    0.0f,    0.0f},
+    },
+    // C3
+    {
+        // beta    gamma 5   15     50      100     300
+        {0.0f,     5.0f,     15.0f, 50.0f,  100.0f, 300.0f},
+        {0.05f,    11.8f,    106.0f, 1170.0f, 4550.0f, 35000.0f},
+        {0.1f,     12.4f,    106.0f, 1080.0f, 3550.0f, 19000.0f},
+        {0.15f,    12.2f,    100.0f, 860.0f,  2550.0f, 12000.0f},
+        {0.2f,     12.0f,    94.0f,  650.0f,  1800.0f, 8150.0f},
+        {0.25f,    11.7f,    82.0f,  520.0f,  1400.0f, 5900.0f},
+        {0.3f,     11.2f,    72.0f,  415.0f,  1080.0f, 4400.0f},
+        {0.35f,    10.6f,    63.0f,  340.0f,  845.0f,  3400.0f},
+        {0.4f,     10.1f,    55.0f,  281.0f,  690.0f,  2850.0f},
+        {0.45f,    9.5f,     48.0f,  242.0f,  600.0f,  2530.0f},
+        {0.5f,     8.8f,     41.0f,  210.0f,  520.0f,  2350.0f},
+        {0.0f,     0.0f,     0.0f,   0.0f,    0.0f,    0.0f},
+    },
 };
 
 // Chart value at (beta, gamma). Rows and columns are 1-based as the chart
@@ -112,6 +116,22 @@ constexpr float kBetaLow = 0.05f, kBetaHigh = 0.5f;
 constexpr float kGammaLow = 5.0f, kGammaHigh = 300.0f;
 constexpr float kNoteFactor = 0.85f;         // welded-product allowable without its joint factor
 
+// Block words the record keeps as they stand.
+struct KeptWord {
+    int record, block;
+};
+constexpr KeptWord kKeptWords[] = {
+    {nzl::kForce, nzlin::kForce},
+    {nzl::kMoment1, nzlin::kMoment1},
+    {nzl::kMoment2, nzlin::kMoment2},
+    {nzl::kPadWall, nzlin::kPadWall},
+    {nzl::kNozzleDiameter, nzlin::kNozzleDiameter},
+    {nzl::kTemperature, nzlin::kTemperature},
+    {nzl::kHostMaterial, nzlin::kHostMaterial},
+    {nzl::kHostInside, nzlin::kHostInside},
+    {nzl::kHostOutside, nzlin::kHostOutside},
+};
+
 // Material classes of pipe, whose wall carries a mill tolerance.
 bool pipe_class(std::int64_t material_class) { return material_class == 1 || material_class == 25; }
 
@@ -121,9 +141,9 @@ void message(std::int64_t number, std::int64_t kind, float value1, float value2)
 
 }  // namespace
 
-float B_NZSTF1(float& beta, float& gamma) { return read_chart(kChartC1, beta, gamma); }
-float B_NZSTF2(float& beta, float& gamma) { return read_chart(kChartC2, beta, gamma); }
-float B_NZSTF3(float& beta, float& gamma) { return read_chart(kChartC3, beta, gamma); }
+float B_NZSTF1(float& beta, float& gamma) { return read_chart(kCharts[kC1], beta, gamma); }
+float B_NZSTF2(float& beta, float& gamma) { return read_chart(kCharts[kC2], beta, gamma); }
+float B_NZSTF3(float& beta, float& gamma) { return read_chart(kCharts[kC3], beta, gamma); }
 
 void B_NOZLLP() {
     // 1. The block's values as the record keeps them.
@@ -133,18 +153,10 @@ void B_NOZLLP() {
     const float pad = block(nzlin::kPadWall), d = block(nzlin::kNozzleDiameter);
     const float temperature = block(nzlin::kTemperature);
     const float material = block(nzlin::kHostMaterial);
-    rec(nzl::kForce) = F;
-    rec(nzl::kMoment1) = M1;
-    rec(nzl::kMoment2) = M2;
+    for (const KeptWord& k : kKeptWords) rec(k.record) = block(k.block);
     rec(nzl::kCorrosion) = c;
-    rec(nzl::kPadWall) = pad;
-    rec(nzl::kNozzleDiameter) = d;
-    rec(nzl::kTemperature) = temperature;
     rec(nzl::kWord10) = block(nzlin::kWord10) != 0.0f ? block(nzlin::kWord10) : 1.0f;
     rec(nzl::kOne) = 1.0f;
-    rec(nzl::kHostMaterial) = material;
-    rec(nzl::kHostInside) = block(nzlin::kHostInside);
-    rec(nzl::kHostOutside) = block(nzlin::kHostOutside);
 
     // 2. The host's material, looked up as the host's.
     const float kept_component = CURRENT_COMPONENT();

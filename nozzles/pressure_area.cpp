@@ -549,66 +549,80 @@ void store_opening_results(float* result, float* nozzle_record, const float* hos
                            const OpeningResults& r, float pad_material, float inside_projection, float pressure) {
     auto out = [result](int word) -> float& { return result[word - 1]; };
     const NozzleResult nozzle_result{nozzle_record};
+    const OpeningShape& shape = r.shape;
+    const ReinforcementOptions& options = r.options;
+    const AttachmentWelds& welds = r.welds;
+    const ChosenPad& chosen = r.chosen;
     const PadRemedy& pad = r.pad;
-    const float allowance = r.b.allowance;
-    out(nzr::kWeldLeg) = r.welds.leg;
-    out(nzr::kPadWeldLeg) = r.welds.pad_leg;
-    out(nzr::kPadThickness) = r.chosen.thickness;
-    out(nzr::kPadOutside) = r.chosen.outside_diameter;
     const PadRemedy& built = r.built;
+    const WallRemedy& wall = r.wall;
+    const EffectiveLength& zone = r.b;
+    const float allowance = zone.allowance;
+
+    // The opening's figures.
+    out(nzr::kNozzleInside) = f.nozzle_id;
+    out(nzr::kPadStrength) = f.strength_pad;
+    out(nzr::kHostOutside) = f.host_od;
+    out(nzr::kNozzleOutside) = f.nozzle_od;
+    out(nzr::kHostWall) = f.host_wall;
+    out(nzr::kNozzleWall) = f.nozzle_wall;
+    out(nzr::kHostTolerance) = f.host_tolerance;
+    out(nzr::kCorrosion) = f.corrosion;
+    out(nzr::kHostStrength) = f.strength;
+    out(nzr::kSafety) = f.safety;
+    out(nzr::kNozzleStrength) = f.strength_nozzle;
+    out(nzr::kWallRatio) = f.host_od > 0.0f ? (f.host_wall - allowance) / f.host_od : 0.0f;
+    out(nzr::kDiameterRatio) = f.host_od > 0.0f ? f.nozzle_id / f.host_od : 0.0f;
+    out(nzr::kPadMaterial) = pad_material;
+    out(nzr::kInsideProjection) = inside_projection;
+    out(nzr::kPressure) = pressure;  // as the side holds it
+    out(nzr::kHostMaterial) = host_record[dcb::kMaterial - 1];
+    out(nzr::kWeakeningBound) = 1.0f;
+
+    // The opening's shape, its reinforcing zone and the options.
+    out(nzr::kFormulaDiameter) = shape.formula_diameter;
+    out(nzr::kFormulaFactor) = shape.formula_factor;
+    out(nzr::kHostInside) = shape.host_id;
+    out(nzr::kSphere) = shape.spherical ? 1.0f : 0.0f;
+    out(nzr::kNominalLength) = zone(f.host_wall);
+    out(nzr::kZoneReach) = zone.reach;
+    out(nzr::kSurchargeFactor) = options.surcharge;
+    out(nzr::kSurchargePercent) = options.surcharge_percent;
+
+    // The welds, the pad chosen and the remedies.
+    out(nzr::kWeldLeg) = welds.leg;
+    out(nzr::kPadWeldLeg) = welds.pad_leg;
+    out(nzr::kPadWeldLegCopy) = welds.pad_leg;
+    out(nzr::kPadWeldLegCopy2) = welds.pad_leg;
+    out(nzr::kPadThickness) = chosen.thickness;
+    out(nzr::kPadOutside) = chosen.outside_diameter;
+    out(nzr::kChosenHostWall) = chosen.host_wall;
+    out(nzr::kPadRemedyThickness) = r.remedy_needed ? pad.pad : 0.0f;
+    out(nzr::kPadRemedyWidth) = r.remedy_needed ? pad.width : 0.0f;
+    out(nzr::kPadRemedyHostWall) = pad.host_wall;
+    out(nzr::kWallRemedyAdded) = wall.added;
+    out(nzr::kWallRemedyWidth) = wall.width;
+
+    // The final check of the opening as built.
     out(nzr::kAs0) = built.as0;
     out(nzr::kAs1) = built.as1;
     out(nzr::kAp) = built.ap_surcharged;
     out(nzr::kAs2) = built.as2;
-    out(nzr::kNozzleInside) = f.nozzle_id;
-    out(nzr::kChosenHostWall) = r.chosen.host_wall;
-    out(nzr::kPadMaterial) = pad_material;
-    out(nzr::kPadStrength) = f.strength_pad;
-    out(nzr::kInsideProjection) = inside_projection;
-    out(nzr::kFormulaDiameter) = r.shape.formula_diameter;
-    out(nzr::kNominalLength) = r.b(f.host_wall);
-    out(nzr::kWallRatio) = f.host_od > 0.0f ? (f.host_wall - allowance) / f.host_od : 0.0f;
-    out(nzr::kDiameterRatio) = f.host_od > 0.0f ? f.nozzle_id / f.host_od : 0.0f;
-    out(nzr::kHostOutside) = f.host_od;
-    out(nzr::kNozzleOutside) = f.nozzle_od;
-    out(nzr::kHostInside) = r.shape.host_id;
-    out(nzr::kPadWeldLegCopy) = r.welds.pad_leg;
-    out(nzr::kPadWeldLegCopy2) = r.welds.pad_leg;
-    out(nzr::kHostWall) = f.host_wall;
-    out(nzr::kNozzleWall) = f.nozzle_wall;
-    out(nzr::kWeakeningBound) = 1.0f;
-    out(nzr::kHostTolerance) = f.host_tolerance;
-    out(nzr::kCorrosion) = f.corrosion;
-    out(nzr::kPadRemedyThickness) = r.remedy_needed ? pad.pad : 0.0f;
-    out(nzr::kPadRemedyWidth) = r.remedy_needed ? pad.width : 0.0f;
-    out(nzr::kPressure) = pressure;  // as the side holds it
-    out(nzr::kHostStrength) = f.strength;
-    out(nzr::kSafety) = f.safety;
-    out(nzr::kWallRemedyAdded) = r.wall.added;
-    out(nzr::kWallRemedyWidth) = r.wall.width;
-    out(nzr::kNozzleStrength) = f.strength_nozzle;
+    out(nzr::kStressedArea) = built.total;
     out(nzr::kHostCapacity) = built.cap0;
     out(nzr::kNozzleCapacity) = built.cap1;
     out(nzr::kPadCapacity) = built.cap2;
+    out(nzr::kCapacitySum) = built.cap_sum;
     out(nzr::kPressureLoad) = built.pressure_load;
-    out(nzr::kStressedArea) = built.total;
     out(nzr::kLoadTerm) = built.load;
     out(nzr::kStrengthRatio) = built.ratio;
-    out(nzr::kSurchargeFactor) = r.options.surcharge;
-    out(nzr::kCapacitySum) = built.cap_sum;
-    out(nzr::kSurchargePercent) = r.options.surcharge_percent;
-    out(nzr::kPadRemedyHostWall) = pad.host_wall;
-    out(nzr::kFormulaFactor) = r.shape.formula_factor;
-    out(nzr::kZoneReach) = r.b.reach;
-    out(nzr::kSphere) = r.shape.spherical ? 1.0f : 0.0f;
-    out(nzr::kHostMaterial) = host_record[dcb::kMaterial - 1];
 
     nozzle_result(nzr::kHostStrengthTest) = f.strength_20;
     nozzle_result(nzr::kPadStrengthTest) = f.strength_pad_20;
     nozzle_result(nzr::kNozzleStrengthTest) = f.strength_nozzle_20;
     nozzle_result(nzr::kPressureTest) = f.test_pressure_stored;  // as the side holds it
     nozzle_result(nzr::kSafetyTest) = f.test_safety;
-    nozzle_result(nzr::kPadWidth) = r.chosen.width;
+    nozzle_result(nzr::kPadWidth) = chosen.width;
     nozzle_result(nzr::kPadAreaRequired) = r.areas.wall;
     nozzle_result(nzr::kPadArea2) = r.areas.pad;
     nozzle_result(nzr::kPadAreaProvided) = r.areas.chosen;

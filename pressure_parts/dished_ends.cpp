@@ -210,6 +210,114 @@ float largest(std::initializer_list<float> values) {
     return m;
 }
 
+// Step 1: the outside diameter of an end known by its inside diameter.
+float outside_from_inside(float corroded_inside_diameter, float e) {
+    return round_up(corroded_inside_diameter + 2.0f * e);
+}
+
+// Step 2: the starting thickness: the given one `e`, raised to the 2 mm
+// floor of the net wall, else the one the record carries.
+float starting_thickness(float carried, float e, float c1, float c2, float floor_wall) {
+    if (!(e > 0.0f)) return carried;
+    if (e - c1 - c2 < floor_wall) return round_up(floor_wall + c1 + c2);
+    return e;
+}
+
+// Step 6: the larger rounded crown and knuckle walls of the design and
+// external cases and the largest required wall of the first pass; returns
+// the wall the end takes from them.
+float first_pass_thickness() {
+    rec(hdr::kLargerCrown) = largest({rec(hdr::kCrownRounded), rec(hdr::kCrownRoundedExternal)});
+    rec(hdr::kLargerKnuckle) = largest({rec(hdr::kKnuckleRounded), rec(hdr::kKnuckleRoundedExternal)});
+    rec(hdr::kLargestThickness) =
+        largest({rec(hdr::kCrown), rec(hdr::kCrownExternal), rec(hdr::kKnuckle), rec(hdr::kKnuckleExternal)});
+    return largest({rec(hdr::kLargerCrown), rec(hdr::kLargerKnuckle)});
+}
+
+// Step 7: the second pass with the thickness ratio fixed; while the rounded
+// design or external thickness it finds exceeds s, s takes it.
+float second_pass(const Dished& d, float s) {
+    for (int repeat = 0; repeat < kSecondPassRepeats; ++repeat) {
+        rec(hdr::kCrownOuterDiameter) = 2.0f * (d.crown_radius + s);
+        rec(hdr::kFixedRatio) = (s - d.c1 - d.c2) / d.da;
+        run_cases(d, s);
+        const float needed = largest({rec(hdr::kCrownRounded), rec(hdr::kCrownRoundedExternal),
+                                      rec(hdr::kKnuckleRounded), rec(hdr::kKnuckleRoundedExternal)});
+        if (!(needed > s)) return s;
+        s = needed;
+    }
+    return s;
+}
+
+// Step 8: while the crown buckles under the external pressure, the wall
+// grows by the rounding step and the cases run again on it.
+struct ExternalWall {
+    float s;
+    DishedCrownBuckling buckling;
+    bool raised;
+};
+ExternalWall wall_for_external_pressure(const Dished& d, float s, float modulus) {
+    ExternalWall w{s, dished_crown_buckling(modulus, s - d.c1 - d.c2, d.crown_radius), false};
+    for (int step = 0; step < kExternalIncrements && !(d.pe < w.buckling.allowable); ++step) {
+        w.s += RUN_CONTROL(rc::kRound1);
+        w.raised = true;
+        rec(hdr::kFixedRatio) = (w.s - d.c1 - d.c2) / d.da;
+        run_cases(d, w.s);
+        w.buckling = dished_crown_buckling(modulus, w.s - d.c1 - d.c2, d.crown_radius);
+    }
+    return w;
+}
+
+// Step 10: a derived outside diameter is settled when the inside diameter
+// of the wall, in whole units, is the given one.
+bool inside_diameter_met(float corroded_inside_diameter, float c2, float da, float s) {
+    return whole_number(corroded_inside_diameter - 2.0f * c2) == whole_number(da - 2.0f * s);
+}
+
+// What the record keeps of one end besides the figures of its cases.
+struct DishedEnd {
+    float outside_diameter, corroded_inside_diameter, shape, form, depth, thickness, start_thickness;
+    float modulus, modulus_at_test, temperature, test_temperature, allowable_external;
+};
+
+// Step 11: inputs and results into record 2 (and words 95, 96 of record 1);
+// pressures in the side's unit.
+void store_dished_record(const Dished& d, const DishedEnd& end, float to_stress) {
+    rec(hdr::kOne) = 1.0f;
+    rec(hdr::kWord177) = 0.0f;
+    rec(hdr::kPressure) = d.p / to_stress;
+    rec(hdr::kExternalPressure) = d.pe / to_stress;
+    rec(hdr::kTestPressure) = d.p * d.test_factor / to_stress;
+    rec(hdr::kDesignPressure) = d.p / to_stress;
+    rec(hdr::kExternalPressureCopy) = d.pe / to_stress;
+    rec(dcb::kExtAllowable) = end.allowable_external / to_stress;
+    rec(dcb::kExtPressure) = d.pe / to_stress;
+    rec(hdr::kOpeningDiameter) = d.opening;
+    rec(hdr::kCrownRadius) = d.crown_radius;
+    rec(hdr::kKnuckleRadius) = d.knuckle_radius;
+    rec(hdr::kOutsideDiameter) = end.outside_diameter;
+    rec(hdr::kCorrodedInside) = end.corroded_inside_diameter;
+    rec(hdr::kStrength) = d.strength;
+    rec(hdr::kMillTolerance) = d.c1;
+    rec(hdr::kCorrosion) = d.c2;
+    rec(hdr::kShapeParameter) = end.shape;
+    rec(hdr::kTestFactor) = d.test_factor;
+    rec(hdr::kForm) = end.form;
+    rec(hdr::kDishDepth) = end.depth;
+    rec(hdr::kThickness) = end.thickness;
+    rec(hdr::kSafety) = d.safety;
+    rec(hdr::kSafetyExternal) = d.external_safety;
+    rec(hdr::kSafetyTest) = d.test_safety;
+    rec(hdr::kJointEfficiency) = d.v;
+    rec(hdr::kModulus) = end.modulus;
+    rec(hdr::kStartThickness) = end.start_thickness;
+    rec(hdr::kThicknessCopy) = end.thickness;
+    rec(hdr::kDesignTemperature) = end.temperature;
+    rec(hdr::kTestTemperature) = end.test_temperature;
+    rec(hdr::kTestModulus) = end.modulus_at_test;
+    rec(hdr::kTestStrength) = d.strength_at_test;
+}
+
 }  // namespace
 
 double B_HDPOLY(const float& u, const double* coefficients, const std::int64_t& count) {
@@ -230,6 +338,23 @@ void B_HDCURV2(const float& opening_ratio, const float& thickness_ratio, float& 
     shape_factor(kKorbbogen, opening_ratio, thickness_ratio, beta);
 }
 
+DishedSafetyFactors dished_safety_factors(float safety, float external_safety, float test_safety) {
+    DishedSafetyFactors f;
+    f.design = safety > 0.0f ? safety : default_design_factor();
+    f.external = external_safety > 0.0f ? external_safety : 1.8f;
+    if (f.external < 1.2f * f.design) f.external = 1.2f * f.design;
+    f.test = test_safety > 0.0f ? test_safety : default_test_factor();
+    return f;
+}
+
+DishedCrownBuckling dished_crown_buckling(float modulus, float net_wall, float crown_radius) {
+    const float ratio = net_wall / crown_radius;
+    DishedCrownBuckling b;
+    b.safety = 0.002f / ratio + 3.0f;
+    b.allowable = modulus / b.safety * 0.366f * ratio * ratio;
+    return b;
+}
+
 void B_DSHHED(const float& pressure, float& outside_diameter, const float& corroded_inside_diameter,
               const float& strength, float& efficiency, const float& corrosion, const float& shape,
               float& test_factor, const float& type, float& crown_radius, float& knuckle_radius, float& depth,
@@ -245,20 +370,14 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
     const int kind = whole_int(type);
 
     // 1. An end known by its inside diameter gets an outside one.
-    bool derived = false;
-    if (outside_diameter <= 0.0f) {
-        outside_diameter = round_up(corroded_inside_diameter + 2.0f * e);
-        derived = true;
-    }
+    const bool derived = outside_diameter <= 0.0f;
+    if (derived) outside_diameter = outside_from_inside(corroded_inside_diameter, e);
     // 2. The starting thickness.
-    float s = rec(hdr::kThicknessCopy);
-    if (e > 0.0f) {
-        s = e;
-        if (e - c1 - c2 < floor_wall) s = round_up(floor_wall + c1 + c2);
-    }
+    float s = starting_thickness(rec(hdr::kThicknessCopy), e, c1, c2, floor_wall);
     if (test_factor <= 0.0f) test_factor = 1.3f;
     if (efficiency <= 0.0f) efficiency = 1.0f;
 
+    const DishedSafetyFactors factors = dished_safety_factors(safety, external_safety, test_safety);
     Dished d{};
     d.p = pressure;
     d.pe = external_pressure;
@@ -270,15 +389,14 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
     d.v = efficiency;
     d.type = kind;
     d.opening = opening;
-    d.safety = safety > 0.0f ? safety : default_design_factor();
-    d.external_safety = external_safety > 0.0f ? external_safety : 1.8f;
-    if (d.external_safety < 1.2f * d.safety) d.external_safety = 1.2f * d.safety;
-    d.test_safety = test_safety > 0.0f ? test_safety : default_test_factor();
+    d.safety = factors.design;
+    d.external_safety = factors.external;
+    d.test_safety = factors.test;
     rec(dcb::kTestSafetyFactor) = d.test_safety;
     rec(hdr::kExternalSafety) = d.external_safety > 2.4f ? d.external_safety : 2.4f;
 
     bool raised_for_external = false;
-    float buckling_factor = 0.0f, allowable_external = 0.0f;
+    DishedCrownBuckling buckling;
     for (int diameter_pass = 0;; ++diameter_pass) {
         // 3. Radii of the end.
         end_radii(d, outside_diameter);
@@ -290,45 +408,20 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
         if (kind == 4) break;
 
         // 6. The thickness of the first pass.
-        rec(hdr::kLargerCrown) = largest({rec(hdr::kCrownRounded), rec(hdr::kCrownRoundedExternal)});
-        rec(hdr::kLargerKnuckle) = largest({rec(hdr::kKnuckleRounded), rec(hdr::kKnuckleRoundedExternal)});
-        rec(hdr::kLargestThickness) =
-            largest({rec(hdr::kCrown), rec(hdr::kCrownExternal), rec(hdr::kKnuckle), rec(hdr::kKnuckleExternal)});
-        if (!(e > 0.0f) && !raised_for_external) s = largest({rec(hdr::kLargerCrown), rec(hdr::kLargerKnuckle)});
+        const float first = first_pass_thickness();
+        if (!(e > 0.0f) && !raised_for_external) s = first;
 
-        // 7. Second pass with the thickness ratio fixed; while the rounded
-        // design or external thickness it finds exceeds s, s takes it.
-        auto second_pass = [&] {
-            for (int repeat = 0; repeat < kSecondPassRepeats; ++repeat) {
-                rec(hdr::kCrownOuterDiameter) = 2.0f * (d.crown_radius + s);
-                rec(hdr::kFixedRatio) = (s - c1 - c2) / d.da;
-                run_cases(d, s);
-                const float needed = largest({rec(hdr::kCrownRounded), rec(hdr::kCrownRoundedExternal),
-                                              rec(hdr::kKnuckleRounded), rec(hdr::kKnuckleRoundedExternal)});
-                if (!(needed > s)) return;
-                s = needed;
-            }
-        };
-        second_pass();
+        // 7. Second pass with the thickness ratio fixed.
+        s = second_pass(d, s);
 
-        // 8. The crown under external pressure: AD 2000 B3 buckling, the
-        // factor 3.66 (bar with N/mm2) is 0.366 in the stress unit.
-        auto crown_buckling = [&] {
-            const float ratio = (s - c1 - c2) / d.crown_radius;
-            buckling_factor = 0.002f / ratio + 3.0f;
-            allowable_external = modulus / buckling_factor * 0.366f * ratio * ratio;
-        };
+        // 8. The crown under external pressure.
         if (d.pe > 0.0f && d.crown_radius > 0.0f) {
-            crown_buckling();
-            for (int step = 0; step < kExternalIncrements && !(d.pe < allowable_external); ++step) {
-                s += RUN_CONTROL(rc::kRound1);
-                raised_for_external = true;
-                rec(hdr::kFixedRatio) = (s - c1 - c2) / d.da;
-                run_cases(d, s);
-                crown_buckling();
-            }
-            rec(hdr::kBucklingSafety) = buckling_factor;
-            rec(hdr::kCrownAllowablePressure) = allowable_external / to_stress;
+            const ExternalWall w = wall_for_external_pressure(d, s, modulus);
+            s = w.s;
+            buckling = w.buckling;
+            raised_for_external = raised_for_external || w.raised;
+            rec(hdr::kBucklingSafety) = buckling.safety;
+            rec(hdr::kCrownAllowablePressure) = buckling.allowable / to_stress;
         }
 
         // 9. Depth and straight flange.
@@ -336,14 +429,10 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
 
         // 10. A derived outside diameter grows until the inside diameter is
         // the given one.
-        if (!derived) break;
-        const auto wanted = whole_number(corroded_inside_diameter - 2.0f * c2);
-        const auto found = whole_number(d.da - 2.0f * s);
-        if (wanted == found) break;
+        if (!derived || inside_diameter_met(corroded_inside_diameter, c2, d.da, s)) break;
         if (diameter_pass + 1 >= kDiameterIncrements) {
             B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kFormedEndDiameter,
-                     static_cast<float>(kDiameterIncrements), 0.0f,
-                     0.0f);
+                     static_cast<float>(kDiameterIncrements), 0.0f, 0.0f);
             break;
         }
         outside_diameter += RUN_CONTROL(rc::kRound1);
@@ -352,40 +441,10 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
     knuckle_radius = d.knuckle_radius;
     thickness = s;
 
-    // 11. Inputs and results; pressures in the side's unit.
-    rec(hdr::kOpeningDiameter) = opening;
-    rec(hdr::kPressure) = pressure / to_stress;
-    rec(hdr::kExternalPressure) = external_pressure / to_stress;
-    rec(hdr::kTestPressure) = pressure * test_factor / to_stress;
-    rec(hdr::kCrownRadius) = d.crown_radius;
-    rec(hdr::kKnuckleRadius) = d.knuckle_radius;
-    rec(hdr::kOne) = 1.0f;
-    rec(hdr::kDesignPressure) = pressure / to_stress;
-    rec(hdr::kOutsideDiameter) = outside_diameter;
-    rec(hdr::kCorrodedInside) = corroded_inside_diameter;
-    rec(hdr::kStrength) = strength;
-    rec(hdr::kMillTolerance) = c1;
-    rec(hdr::kCorrosion) = c2;
-    rec(hdr::kShapeParameter) = shape;
-    rec(hdr::kTestFactor) = test_factor;
-    rec(hdr::kForm) = type;
-    rec(hdr::kDishDepth) = depth;
-    rec(hdr::kWord177) = 0.0f;
-    rec(hdr::kThickness) = s;
-    rec(hdr::kSafety) = d.safety;
-    rec(hdr::kSafetyExternal) = d.external_safety;
-    rec(hdr::kSafetyTest) = d.test_safety;
-    rec(hdr::kJointEfficiency) = efficiency;
-    rec(hdr::kModulus) = modulus;
-    rec(hdr::kStartThickness) = e;
-    rec(hdr::kExternalPressureCopy) = external_pressure / to_stress;
-    rec(hdr::kThicknessCopy) = s;
-    rec(hdr::kDesignTemperature) = temperature;
-    rec(hdr::kTestTemperature) = test_temperature;
-    rec(hdr::kTestModulus) = modulus_at_test;
-    rec(hdr::kTestStrength) = strength_at_test;
-    rec(dcb::kExtAllowable) = allowable_external / to_stress;
-    rec(dcb::kExtPressure) = external_pressure / to_stress;
+    // 11. Inputs and results.
+    store_dished_record(d, {outside_diameter, corroded_inside_diameter, shape, type, depth, s, e, modulus,
+                            modulus_at_test, temperature, test_temperature, buckling.allowable},
+                        to_stress);
 }
 
 namespace {

@@ -37,6 +37,20 @@ void B_HEADTK(const float& given_strength, const float& pressure, const float& t
 
 // B_DSHHED: the dished-end rule; pressures and strengths in the stress unit.
 // Writes record 2 (and record 1 words 95, 96) of COMPONENT_RECORD.
+//
+// Its steps, in order (the numbers of the comments in the source):
+//   1    outside_from_inside        Da of an end known by its inside diameter
+//   2    starting_thickness         the given wall on the 2 mm floor
+//        dished_safety_factors      S, S for external pressure, S'
+//   for each outside diameter tried (step 10 may grow a derived one):
+//   3    end_radii                  crown and knuckle radii of the kind
+//   4    run_cases                  crown and knuckle of the three cases
+//   6    first_pass_thickness       the larger rounded walls
+//   7    second_pass                the thickness ratio fixed
+//   8    wall_for_external_pressure dished_crown_buckling, the wall raised
+//   9    depth_and_flange           depth and straight flange
+//   10   inside_diameter_met        the derived diameter settled
+//   11   store_dished_record        record 2
 void B_DSHHED(const float& pressure, float& outside_diameter, const float& corroded_inside_diameter,
               const float& strength, float& efficiency, const float& corrosion, const float& shape,
               float& test_factor, const float& type, float& crown_radius, float& knuckle_radius, float& depth,
@@ -45,6 +59,23 @@ void B_DSHHED(const float& pressure, float& outside_diameter, const float& corro
               const float& external_pressure, const float& unused21, const float& opening,
               const float& temperature, const float& test_safety, const float& strength_at_test,
               const float& test_temperature, const float& modulus_at_test);
+
+// The safety factors of the dished-end rule: S as given (else the code's
+// default), S for external pressure as given (else 1.8) but at least 1.2 S,
+// S' for the test as given (else the code's default).
+struct DishedSafetyFactors {
+    float design = 0, external = 0, test = 0;
+};
+DishedSafetyFactors dished_safety_factors(float safety, float external_safety, float test_safety);
+
+// The crown under external pressure (AD 2000-Merkblatt B3): with
+// x = (s - c1 - c2)/R the safety against buckling S_K = 3 + 0.002/x and the
+// allowable pressure E/S_K 3.66 x^2 in bar with E in N/mm2, here 0.366 in the
+// stress unit.
+struct DishedCrownBuckling {
+    float safety = 0, allowable = 0;
+};
+DishedCrownBuckling dished_crown_buckling(float modulus, float net_wall, float crown_radius);
 
 // Shape factor beta of a KLOPPER (B_HDCURV1) or KORBBOGEN (B_HDCURV2) end for
 // the opening ratio di/Da and the thickness ratio (s - c1 - c2)/Da; a ratio

@@ -119,27 +119,159 @@ void check_ring(float* result, const RingCheck& in) {
     r(dcb::kRingMaterial) = ring_material;
 }
 
-// Step 3: elastic buckling between stiffeners with n lobes (p_e), and of
-// the long cylinder (p_long); `modulus_share` is E over the buckling factor.
-// A bay that does not buckle elastically leaves z, n and the terms 0.
-void elastic_buckling(float da, float bay, float se, float nu, float modulus_share, float& z, float& n_raw, float& n,
-                      float& x, float& term1, float& term2_factor, float& term2, float& p_e, float& p_long) {
-    z = 0.5f * kPi * da / bay;
-    n_raw = 1.63f * std::pow(da * da * da / (bay * bay * se), 0.25f);
-    n = n_raw > z ? n_raw : z;
-    n = B_ROUND(n, 1.0f, 1.0f);
-    if (n < 2.0f) n = 2.0f;
-    x = se / da;
-    const float a = 1.0f + (n / z) * (n / z);
-    term1 = 2.0f / ((n * n - 1.0f) * a * a) * x;
-    term2_factor = 8.0f / (12.0f * (1.0f - nu * nu)) * ((n * n - 1.0f) + (2.0f * n * n - 1.0f - nu) / a);
-    term2 = term2_factor * x * x * x;
-    p_e = modulus_share * (term1 + term2);
-    p_long = modulus_share * (2.0f / (1.0f - nu * nu)) * x * x * x;
-    if (!(p_e > 0.0f)) z = n = term1 = term2_factor = term2 = 0.0f;
+// Step 1: the wall, raised so that the net wall is at least `floor_wall`
+// (the tubes keep theirs).
+float wall_on_floor(float wall, float c1, float c, float floor_wall, bool tubes) {
+    if (wall - c1 - c < floor_wall && !tubes) return c1 + floor_wall + c;
+    return wall;
+}
+
+// Step 2: the allowable stress at the design temperature.
+float allowable_strength(float material, float temperature) {
+    float t = temperature;
+    B_MATPRP(prop::kAllowable, material, t, 0.0f, 0.0f);
+    return MATERIAL_RESULT.words(mres::kValue);
+}
+
+// Step 2: the safety against plastic collapse: the record's factor, at least
+// 1.6; materials of groups 6 and 10 take their own.
+float collapse_safety(float factor, float factor_groups_6_and_10, std::int64_t group) {
+    if (group == 6 || group == 10) return factor_groups_6_and_10;
+    return factor > 1.6f ? factor : 1.6f;
+}
+
+// Step 4: the buckling pressure: below 20 in outside diameter that of the
+// long cylinder; else the lower of the two that buckle (none for the tubes).
+float buckling_pressure(float p_e, float p_long, bool small_diameter, bool tubes) {
+    if (small_diameter) return p_long;
+    if (tubes) return 0.0f;
+    if (p_long > 0.0f && p_e > 0.0f) return p_long < p_e ? p_long : p_e;
+    return p_long > 0.0f ? p_long : p_e;
+}
+
+// Step 6: the allowable pressure: the plastic one below the buckling one;
+// else the buckling one, or when that does not hold the lower of the
+// plastic and the elastic one between stiffeners (not for the tubes).
+float allowable_pressure(float p_pl, float p_b, float p_e, float q, bool tubes) {
+    if (p_pl < p_b) return p_pl;
+    if (p_b < q && !tubes) return p_pl < p_e ? p_pl : p_e;
+    return p_b;
+}
+
+// The arguments of one call that the record keeps.
+struct CylinderArguments {
+    float unit_code, shape, da, value5, value6, length, pressure, temperature, material, corrosion, corrosion2;
+    float value13, value14;
+};
+
+// What the rule found for the cylinder.
+struct CylinderFindings {
+    float c1 = 0, c = 0, e_mod = 0, nu = 0, buckling_factor = 0, safety = 0, bay = 0, p_a = 0;
+    int rings = 0;
+    CylinderElasticBuckling elastic;
+    CylinderPlasticCollapse plastic;
+    CylinderRingNeed ring;
+};
+
+// Step 10: the result words; pressures in the side's unit.
+void store_cylinder_results(float* result, const CylinderArguments& a, const CylinderFindings& f,
+                            float to_stress) {
+    auto r = [result](int word) -> float& { return result[word - dcb::kExtResult - 1]; };
+    const CylinderElasticBuckling& e = f.elastic;
+    const CylinderPlasticCollapse& p = f.plastic;
+    const float back = 1.0f / to_stress;
+    for (int word : {dcb::kExtWord53, dcb::kExtWord58, dcb::kExtWord63, dcb::kExtWord65, dcb::kExtWord71,
+                     dcb::kExtWord72, dcb::kExtWord73, dcb::kExtWord97, dcb::kExtWord100, dcb::kExtWord101,
+                     dcb::kExtWord107, dcb::kExtWord108, dcb::kMinimumThicknessRadiography, dcb::kExtWord111})
+        r(word) = 0.0f;
+    r(dcb::kExtUnitCode) = a.unit_code;
+    r(dcb::kExtShape) = a.shape;
+    r(dcb::kExtOutsideDiameter) = a.da;
+    r(dcb::kExtArgument5) = a.value5;
+    r(dcb::kExtArgument6) = a.value6;
+    r(dcb::kExtDesignLength) = a.length;
+    r(dcb::kExtTemperature) = a.temperature;
+    r(dcb::kExtMaterial) = a.material;
+    r(dcb::kExtCorrosion) = a.corrosion;
+    r(dcb::kExtSecondCorrosion) = a.corrosion2;
+    r(dcb::kExtArgument14) = a.value14;
+    r(dcb::kExtDesignCode) = DESIGN_CODE();
+    r(dcb::kExtRadiography) = a.value13;
+    r(dcb::kExtGivenLength) = a.length;
+    r(dcb::kExtMillTolerance) = f.c1;
+    r(dcb::kBucklingSafety) = f.buckling_factor;
+    r(dcb::kExtAllowableCopy) = f.p_a * back;
+    r(dcb::kExtCorrosionSum) = f.c;
+    r(dcb::kExtModulus) = f.e_mod;
+    r(dcb::kExtPoisson) = f.nu;
+    r(dcb::kLobeFactor) = e.z;
+    r(dcb::kLobes) = e.n;
+    r(dcb::kLobeTerm1) = e.term1;
+    r(dcb::kWallToDiameter) = e.x;
+    r(dcb::kLobeTerm2Factor) = e.term2_factor;
+    r(dcb::kLobeTerm2) = e.term2;
+    r(dcb::kElasticBuckling) = e.p_e * back;
+    r(dcb::kLongBuckling) = e.p_long * back;
+    r(dcb::kDiameterToLength) = a.da / f.bay;
+    r(dcb::kRoundnessDivisor) = p.divisor;
+    r(dcb::kPlasticCollapse) = p.long_shell * back;
+    r(dcb::kShortCollapseDiameter) = p.short_diameter * back;
+    r(dcb::kShortCollapseLength) = p.short_length * back;
+    r(dcb::kShortCollapse) = p.short_max * back;
+    r(dcb::kExtAllowable) = f.p_a * back;
+    r(dcb::kExtPressure) = std::fabs(a.pressure);
+    r(dcb::kFinalLength) = f.bay;
+    r(dcb::kRings) = static_cast<float>(f.rings);
+    r(dcb::kRingInertiaRequired) = f.ring.inertia;
+    r(dcb::kRingAreaRequired) = f.ring.area;
+    r(dcb::kLobesUnrounded) = e.n_raw;
+    r(dcb::kCollapseSafety) = f.safety;
 }
 
 }  // namespace
+
+float cylinder_buckling_safety(float u) { return u > 1.5f ? 2.25f + 0.5f * u : 3.0f; }
+
+CylinderElasticBuckling cylinder_elastic_buckling(float da, float bay, float se, float nu, float modulus_share) {
+    CylinderElasticBuckling b;
+    b.z = 0.5f * kPi * da / bay;
+    b.n_raw = 1.63f * std::pow(da * da * da / (bay * bay * se), 0.25f);
+    b.n = b.n_raw > b.z ? b.n_raw : b.z;
+    b.n = B_ROUND(b.n, 1.0f, 1.0f);
+    if (b.n < 2.0f) b.n = 2.0f;
+    const float n = b.n, z = b.z;
+    b.x = se / da;
+    const float x = b.x;
+    const float a = 1.0f + (n / z) * (n / z);
+    b.term1 = 2.0f / ((n * n - 1.0f) * a * a) * x;
+    b.term2_factor = 8.0f / (12.0f * (1.0f - nu * nu)) * ((n * n - 1.0f) + (2.0f * n * n - 1.0f - nu) / a);
+    b.term2 = b.term2_factor * x * x * x;
+    b.p_e = modulus_share * (b.term1 + b.term2);
+    b.p_long = modulus_share * (2.0f / (1.0f - nu * nu)) * x * x * x;
+    if (!(b.p_e > 0.0f)) b.z = b.n = b.term1 = b.term2_factor = b.term2 = 0.0f;
+    return b;
+}
+
+CylinderPlasticCollapse cylinder_plastic_collapse(float k, float safety, float se, float da, float bay, float u) {
+    CylinderPlasticCollapse c;
+    if (da / bay > 5.0f) {
+        c.short_diameter = 2.0f * k / safety * se / da;
+        c.short_length = 3.0f * k / safety * (se / bay) * (se / bay);
+        c.short_max = c.short_diameter > c.short_length ? c.short_diameter : c.short_length;
+        c.pressure = c.short_max;
+    } else {
+        const float x = se / da;
+        c.divisor = 1.0f + 1.5f * u * (1.0f - 0.2f * da / bay) * da / (100.0f * se);
+        c.long_shell = 2.0f * k / safety * x / c.divisor;
+        c.pressure = c.long_shell;
+    }
+    return c;
+}
+
+CylinderRingNeed cylinder_ring_requirement(float p_a, float da, float se, float modulus, float k) {
+    const float root = std::sqrt(da * se);
+    return {0.124f * p_a * da * da * da * root / modulus, 0.75f * p_a * da * root / k};
+}
 
 void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const float& outside_diameter,
               const float& value5, const float& value6, const float& length, const float& pressure,
@@ -160,148 +292,73 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     const float da = outside_diameter;
     const float q = std::fabs(pressure) * to_stress;
 
-    const float c = corrosion + corrosion2;
+    CylinderFindings f;
+    f.c = corrosion + corrosion2;
     // The mill tolerance counts for the tubes as for any wall: the net wall
     // s = se - c1 - c2 is the one the tube under internal pressure takes too.
-    const float c1 = r(dcb::kExtMillTolerance);
-    int rings = ZDIME(comp::kShellRing) > 0.0f ? whole_int(ZDIME(comp::kShellRing)) : 0;
+    f.c1 = r(dcb::kExtMillTolerance);
+    const float c1 = f.c1, c = f.c;
+    f.rings = ZDIME(comp::kShellRing) > 0.0f ? whole_int(ZDIME(comp::kShellRing)) : 0;
     const bool rings_given = ZDIME(comp::kShellRing) > 0.0f;
-    float bay = length / (static_cast<float>(rings) + 1.0f);
+    f.bay = length / (static_cast<float>(f.rings) + 1.0f);
 
     // 1. The net wall is at least 2 mm.
-    float se = wall - c1 - c;
-    if (se < floor_wall && !tubes) {
-        wall = c1 + floor_wall + c;
-        se = wall - c1 - c;
-    }
+    wall = wall_on_floor(wall, c1, c, floor_wall, tubes);
+    const float se = wall - c1 - c;
 
     // 2. Material values and safety factors.
     const Material m = shell_material(material, temperature);
-    if (strength <= 0.0f) {
-        float t = temperature;
-        B_MATPRP(prop::kAllowable, material, t, 0.0f, 0.0f);
-        strength = MATERIAL_RESULT.words(mres::kValue);
-    }
+    if (strength <= 0.0f) strength = allowable_strength(material, temperature);
     const float k = strength;
-    const float nu = m.poisson;
-    const float e_mod = m.modulus;
-    float safety = r(dcb::kExtCollapseFactor) > 1.6f ? r(dcb::kExtCollapseFactor) : 1.6f;
-    if (m.group == 6 || m.group == 10) safety = r(dcb::kExtCollapseFactorGroups6And10);
+    f.nu = m.poisson;
+    f.e_mod = m.modulus;
+    f.safety = collapse_safety(r(dcb::kExtCollapseFactor), r(dcb::kExtCollapseFactorGroups6And10), m.group);
     const float u = r(dcb::kOutOfRoundness);
-    const float buckling_factor = u > 1.5f ? 2.25f + 0.5f * u : 3.0f;
+    f.buckling_factor = cylinder_buckling_safety(u);
 
-    float z = 0, n = 0, n_raw = 0, x = 0, term1 = 0, term2_factor = 0, term2 = 0, p_e = 0, p_long = 0;
-    float p_pl = 0, p_long_shell = 0, short1 = 0, short2 = 0, short_max = 0, divisor = 0, p_a = 0;
+    const bool small_diameter = da < large_diameter;
     for (int pass = 0;; ++pass) {
         // 3. Elastic buckling between stiffeners with n lobes, and of the long cylinder.
-        elastic_buckling(da, bay, se, nu, e_mod / buckling_factor, z, n_raw, n, x, term1, term2_factor, term2, p_e,
-                         p_long);
+        f.elastic = cylinder_elastic_buckling(da, f.bay, se, f.nu, f.e_mod / f.buckling_factor);
 
         // 4. Buckling pressure.
-        float p_b = 0.0f;
-        if (!tubes) {
-            if (p_long > 0.0f && p_e > 0.0f) p_b = p_long < p_e ? p_long : p_e;
-            else p_b = p_long > 0.0f ? p_long : p_e;
-        }
-        bool report_long = true;
-        if (da < large_diameter) p_b = p_long;
-        else report_long = false;
+        const float p_b = buckling_pressure(f.elastic.p_e, f.elastic.p_long, small_diameter, tubes);
 
         // 5. Plastic collapse; a short shell without the out-of-roundness term.
-        short1 = short2 = short_max = divisor = p_long_shell = 0.0f;
-        if (da / bay > 5.0f) {
-            short1 = 2.0f * k / safety * se / da;
-            short2 = 3.0f * k / safety * (se / bay) * (se / bay);
-            short_max = short1 > short2 ? short1 : short2;
-            p_pl = short_max;
-        } else {
-            divisor = 1.0f + 1.5f * u * (1.0f - 0.2f * da / bay) * da / (100.0f * se);
-            p_long_shell = 2.0f * k / safety * x / divisor;
-            p_pl = p_long_shell;
-        }
+        f.plastic = cylinder_plastic_collapse(k, f.safety, se, da, f.bay, u);
 
         // 6. Allowable pressure.
-        if (p_pl < p_b) {
-            p_a = p_pl;
-        } else {
-            p_a = p_b;
-            if (p_a < q && !tubes) p_a = p_pl < p_e ? p_pl : p_e;
-        }
-        if (!report_long) p_long = 0.0f;
+        f.p_a = allowable_pressure(f.plastic.pressure, p_b, f.elastic.p_e, q, tubes);
+        if (!small_diameter) f.elastic.p_long = 0.0f;
 
         // 7. Another ring while the bays are too long.
-        if (p_a >= q || rings_given) break;
+        if (f.p_a >= q || rings_given) break;
         if (pass + 1 >= kMaxRings) {
             B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kStiffeningRings, static_cast<float>(kMaxRings), 0.0f,
                      0.0f);
             break;
         }
-        ++rings;
-        bay = length / (static_cast<float>(rings) + 1.0f);
+        ++f.rings;
+        f.bay = length / (static_cast<float>(f.rings) + 1.0f);
     }
 
-    // 8. What one ring must provide.
-    float i_req = 0.0f, a_req = 0.0f;
-    if (rings > 0) {
-        const float root = std::sqrt(da * se);
-        i_req = 0.124f * p_a * da * da * da * root / e_mod;
-        a_req = 0.75f * p_a * da * root / k;
+    // 8. What one ring must provide; 9. the check of one ring.
+    if (f.rings > 0) {
+        f.ring = cylinder_ring_requirement(f.p_a, da, se, f.e_mod, k);
+        check_ring(result, {m.form, temperature, material, k, f.nu, f.e_mod, wall, da, se, c1, c, f.bay, q, u,
+                            f.buckling_factor, f.safety, to_stress});
     }
 
-    // 9. The check of one ring.
-    if (rings > 0)
-        check_ring(result, {m.form, temperature, material, k, nu, e_mod, wall, da, se, c1, c, bay, q, u, buckling_factor,
-                            safety, to_stress});
-
-    // 10. The result words; pressures in the side's unit.
-    const float back = 1.0f / to_stress;
-    for (int word : {dcb::kExtWord53, dcb::kExtWord58, dcb::kExtWord63, dcb::kExtWord65, dcb::kExtWord71,
-                     dcb::kExtWord72, dcb::kExtWord73, dcb::kExtWord97, dcb::kExtWord100, dcb::kExtWord101,
-                     dcb::kExtWord107, dcb::kExtWord108, dcb::kMinimumThicknessRadiography, dcb::kExtWord111})
-        r(word) = 0.0f;
-    r(dcb::kExtUnitCode) = unit_code;
-    r(dcb::kExtShape) = shape;
-    r(dcb::kExtOutsideDiameter) = da;
-    r(dcb::kExtArgument5) = value5;
-    r(dcb::kExtArgument6) = value6;
-    r(dcb::kExtDesignLength) = length;
-    r(dcb::kExtTemperature) = temperature;
-    r(dcb::kExtMaterial) = material;
-    r(dcb::kExtCorrosion) = corrosion;
-    r(dcb::kExtSecondCorrosion) = corrosion2;
-    r(dcb::kExtArgument14) = value14;
-    r(dcb::kExtDesignCode) = DESIGN_CODE();
-    r(dcb::kExtRadiography) = value13;
-    r(dcb::kExtGivenLength) = length;
-    r(dcb::kExtMillTolerance) = c1;
-    r(dcb::kBucklingSafety) = buckling_factor;
-    r(dcb::kExtAllowableCopy) = p_a * back;
-    r(dcb::kExtCorrosionSum) = c;
-    r(dcb::kExtModulus) = e_mod;
-    r(dcb::kExtPoisson) = nu;
-    r(dcb::kLobeFactor) = z;
-    r(dcb::kLobes) = n;
-    r(dcb::kLobeTerm1) = term1;
-    r(dcb::kWallToDiameter) = x;
-    r(dcb::kLobeTerm2Factor) = term2_factor;
-    r(dcb::kLobeTerm2) = term2;
-    r(dcb::kElasticBuckling) = p_e * back;
-    r(dcb::kLongBuckling) = p_long * back;
-    r(dcb::kDiameterToLength) = da / bay;
-    r(dcb::kRoundnessDivisor) = divisor;
-    r(dcb::kPlasticCollapse) = p_long_shell * back;
-    r(dcb::kShortCollapseDiameter) = short1 * back;
-    r(dcb::kShortCollapseLength) = short2 * back;
-    r(dcb::kShortCollapse) = short_max * back;
-    r(dcb::kExtAllowable) = p_a * back;
-    r(dcb::kExtPressure) = std::fabs(pressure);
-    r(dcb::kFinalLength) = bay;
-    r(dcb::kRings) = static_cast<float>(rings);
-    r(dcb::kRingInertiaRequired) = i_req;
-    r(dcb::kRingAreaRequired) = a_req;
-    r(dcb::kLobesUnrounded) = n_raw;
-    r(dcb::kCollapseSafety) = safety;
+    // 10. The result words.
+    store_cylinder_results(result,
+                           {unit_code, shape, da, value5, value6, length, pressure, temperature, material, corrosion,
+                            corrosion2, value13, value14},
+                           f, to_stress);
 
     // 11. The cylinder does not hold.
-    if (p_a < q) B_MESSAG(msg::kExternalPressureFails, msg::kWarning, 0, 0, 0, 100.0f * p_a * back, 100.0f * std::fabs(pressure), 0.0f, 0.0f);
+    if (f.p_a < q) {
+        const float back = 1.0f / to_stress;
+        B_MESSAG(msg::kExternalPressureFails, msg::kWarning, 0, 0, 0, 100.0f * f.p_a * back,
+                 100.0f * std::fabs(pressure), 0.0f, 0.0f);
+    }
 }

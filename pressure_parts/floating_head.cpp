@@ -65,29 +65,86 @@ struct Head {
     float A = 0;
 };
 
+// An input word that takes a master word as it stands.
+struct MasterWord {
+    int word;
+    MasterArray array;
+    int component;
+};
+template <std::size_t N>
+void take_master_words(const MasterWord (&words)[N]) {
+    for (const MasterWord& w : words) head_in(w.word) = w.array(w.component);
+}
+
 // The input words that follow the master words (the design, and refreshed
 // for the further evaluations).
+constexpr MasterWord kFollowingWords[] = {
+    {fhi::kSideExtraType, ZTYP, slot::kSideExtra},
+    {fhi::kOutsideDiameterGiven, ZOD, kFlange},
+    {fhi::kBoltCircleGiven, ZDIMA, kBolting},
+    {fhi::kBoltCountGiven, ZNO, kBolting},
+    {fhi::kBoltSizeGiven, ZOD, kBolting},
+    {fhi::kGasketOutsideDiameterGiven, ZOD, kGasket},
+    {fhi::kGasketWidthGiven, ZDIMA, kGasket},
+    {fhi::kDishRadiusGiven, ZDIME, kCover},
+    {fhi::kCoverMaterial, ZMAT, kCover},
+    {fhi::kCoverDimensionG, ZDIMG, kCover},
+    {fhi::kCoverThicknessGiven, ZTKS, kCover},
+    {fhi::kGasketThicknessGiven, ZTKS, kGasket},
+    {fhi::kGasketDimensionC, ZDIMC, kGasket},
+    {fhi::kFlangeCount, ZNO, kFlange},
+    {fhi::kFlangeDimensionH, ZDIMH, kFlange},
+};
 void master_words() {
-    head_in(fhi::kOutsideDiameterGiven) = ZOD(kFlange);
-    head_in(fhi::kBoltCircleGiven) = ZDIMA(kBolting);
-    head_in(fhi::kBoltCountGiven) = ZNO(kBolting);
-    head_in(fhi::kBoltSizeGiven) = ZOD(kBolting);
-    head_in(fhi::kGasketOutsideDiameterGiven) = ZOD(kGasket);
-    head_in(fhi::kGasketWidthGiven) = ZDIMA(kGasket);
-    head_in(fhi::kDishRadiusGiven) = ZDIME(kCover);
-    head_in(fhi::kCoverMaterial) = ZMAT(kCover);
-    head_in(fhi::kCoverDimensionG) = ZDIMG(kCover);
+    take_master_words(kFollowingWords);
     head_in(fhi::kTubeSideValue1) = head_in(fhi::kTubeSideValue2) = ZDIMB(slot::kTubeSide);
-    head_in(fhi::kCoverThicknessGiven) = ZTKS(kCover);
     // The cover's ZDIMF is a lever arm only when the input gave it; the
     // design writes the cover's shape factor there.
     head_in(fhi::kRadialLeverGiven) = FLOATING_HEAD.lever_arm_source == 1 ? ZDIMF(kCover) : 0.0f;
-    head_in(fhi::kGasketThicknessGiven) = ZTKS(kGasket);
-    head_in(fhi::kGasketDimensionC) = ZDIMC(kGasket);
-    head_in(fhi::kFlangeCount) = ZNO(kFlange);
-    head_in(fhi::kFlangeDimensionH) = ZDIMH(kFlange);
-    head_in(fhi::kSideExtraType) = ZTYP(slot::kSideExtra);
 }
+
+// Step 6: the master words of the design's input block.
+constexpr MasterWord kDesignWords[] = {
+    // the head's components
+    {fhi::kGasketK1Given, ZDIMF, kGasket},
+    {fhi::kGasketK0KdGiven, ZDIME, kGasket},
+    {fhi::kBoltMaterial, ZMAT, kBolting},
+    {fhi::kFlangeMaterial, ZMAT, kFlange},
+    {fhi::kShellOutsideDiameter, ZOD, kShell},
+    {fhi::kShellThickness, ZTKS, kShell},
+    {fhi::kGasketMaterial, ZMAT, kGasket},
+    {fhi::kCoverDishRadius, ZDIME, kCover},
+    {fhi::kFlangeType, ZTYP, kFlange},
+    {fhi::kInsideDiameterGiven, ZDIMA, kFlange},
+    {fhi::kBoltSizeFromBolting, ZDIMD, kBolting},
+    // the sides' values
+    {fhi::kShellTemperature, ZNO, slot::kShellSide},
+    {fhi::kTubeTemperature, ZNO, slot::kTubeSide},
+    {fhi::kTubePasses, ZDIMC, slot::kTubeSide},
+    {fhi::kShellCorrosion, ZDIMA, slot::kShellSide},
+    {fhi::kTubeCorrosion, ZDIMA, slot::kTubeSide},
+    {fhi::kTubesheetTubeSideC, ZDIMC, slot::kTubesheetTubeSide},
+    {fhi::kEvaluationTemperature, ZDIMH, slot::kSideExtra},
+    {fhi::kTubesheetTubeSideI, ZDIMI, slot::kTubesheetTubeSide},
+};
+
+// Under design code 3: the code's factors, kept in master words of
+// components that have no other use for them.
+constexpr MasterWord kCode3Words[] = {
+    {fhi::kSafetyFactor, ZDIMJ, comp::kShellConnection},
+    {fhi::kThicknessAllowance, ZDIMJ, comp::kFloatingHeadFactorA},
+    {fhi::kTestFactor, ZDIMJ, comp::kShellRing},
+    {fhi::kSeatingFactor, ZDIMJ, comp::kFrontConeLargeRing},
+    {fhi::kFurtherMaterial, ZMAT, comp::kRearTubesheet},
+    {fhi::kCodeFactorBI, ZDIMI, comp::kFloatingHeadFactorB},
+    {fhi::kSafetyFloor, ZDIMJ, comp::kFloatingHeadFactorB},
+    {fhi::kCodeFactorCI, ZDIMI, comp::kFloatingHeadFactorC},
+    {fhi::kSeatingFloor, ZDIMJ, comp::kFloatingHeadFactorC},
+    {fhi::kSafetyGroups6And10, ZDIMJ, comp::kFloatingHeadFactorD},
+    {fhi::kSecondSafety, ZDIMI, comp::kTubeSideConnection},
+    {fhi::kSecondSafetyGroups6And10, ZDIMI, comp::kFloatingHeadFactorE},
+    {fhi::kBoltKind, ZDIMI, comp::kFrontTubesheetBolting},
+};
 
 // Steps 2-6: kind, corrosion, pressures and the input block.
 void prepare(Head& h) {
@@ -155,33 +212,15 @@ void prepare(Head& h) {
     }
 
     // 6.
-    head_in(fhi::kShellTemperature) = ZNO(slot::kShellSide);
-    head_in(fhi::kTubeTemperature) = ZNO(slot::kTubeSide);
-    head_in(fhi::kGasketK1Given) = ZDIMF(kGasket);
-    head_in(fhi::kGasketK0KdGiven) = ZDIME(kGasket);
-    head_in(fhi::kBoltMaterial) = ZMAT(kBolting);
-    head_in(fhi::kFlangeMaterial) = ZMAT(kFlange);
-    head_in(fhi::kShellOutsideDiameter) = ZOD(kShell);
-    head_in(fhi::kShellThickness) = ZTKS(kShell);
-    head_in(fhi::kGasketMaterial) = ZMAT(kGasket);
+    take_master_words(kDesignWords);
     head_in(fhi::kTemaClass) = TEMA_CLASS();
-    head_in(fhi::kTubePasses) = ZDIMC(slot::kTubeSide);
     constexpr int kItems15[5] = {1520, 2966, 4008, 4009, 1556};
     for (int k = 0; k < 5; ++k) head_in(fhi::kInputItems + k) = RAW_INPUT(kItems15[k]);
     head_in(fhi::kCoverClosureType) = ZTYP(kCover) == 5.0f ? 1.0f : ZTYP(kCover);
     head_in(fhi::kKind) = static_cast<float>(h.kind);
     head_in(fhi::kCoverAllowableGiven) = RAW_INPUT(in::kRearCoverAllowable);
-    head_in(fhi::kShellCorrosion) = ZDIMA(slot::kShellSide);
-    head_in(fhi::kTubeCorrosion) = ZDIMA(slot::kTubeSide);
-    head_in(fhi::kCoverDishRadius) = ZDIME(kCover);
-    head_in(fhi::kFlangeType) = ZTYP(kFlange);
-    head_in(fhi::kInsideDiameterGiven) = ZDIMA(kFlange);
     head_in(fhi::kFlangeCorrosion) = h.c_f;
-    head_in(fhi::kTubesheetTubeSideC) = ZDIMC(slot::kTubesheetTubeSide);
-    head_in(fhi::kBoltSizeFromBolting) = ZDIMD(kBolting);
     head_in(fhi::kDesignCode) = DESIGN_CODE();
-    head_in(fhi::kEvaluationTemperature) = ZDIMH(slot::kSideExtra);
-    head_in(fhi::kTubesheetTubeSideI) = ZDIMI(slot::kTubesheetTubeSide);
     if (FLOATING_HEAD.lever_arm_source == 0) FLOATING_HEAD.lever_arm_source = ZDIMF(kCover) > 0.0f ? 1 : 2;
     master_words();
 
@@ -207,19 +246,7 @@ void prepare(Head& h) {
     }
     if (DESIGN_CODE() == 3.0f) {
         head_in(fhi::kGasketMedium) = std::max(ZDIMI(comp::kRearConeSmallRing), ZDIMJ(comp::kRearConeSmallRing));
-        head_in(fhi::kSafetyFactor) = ZDIMJ(comp::kShellConnection);
-        head_in(fhi::kThicknessAllowance) = ZDIMJ(comp::kFloatingHeadFactorA);
-        head_in(fhi::kTestFactor) = ZDIMJ(comp::kShellRing);
-        head_in(fhi::kSeatingFactor) = ZDIMJ(comp::kFrontConeLargeRing);
-        head_in(fhi::kFurtherMaterial) = ZMAT(comp::kRearTubesheet);
-        head_in(fhi::kCodeFactorBI) = ZDIMI(comp::kFloatingHeadFactorB);
-        head_in(fhi::kSafetyFloor) = ZDIMJ(comp::kFloatingHeadFactorB);
-        head_in(fhi::kCodeFactorCI) = ZDIMI(comp::kFloatingHeadFactorC);
-        head_in(fhi::kSeatingFloor) = ZDIMJ(comp::kFloatingHeadFactorC);
-        head_in(fhi::kSafetyGroups6And10) = ZDIMJ(comp::kFloatingHeadFactorD);
-        head_in(fhi::kSecondSafety) = ZDIMI(comp::kTubeSideConnection);
-        head_in(fhi::kSecondSafetyGroups6And10) = ZDIMI(comp::kFloatingHeadFactorE);
-        head_in(fhi::kBoltKind) = ZDIMI(comp::kFrontTubesheetBolting);
+        take_master_words(kCode3Words);
     }
     head_in(fhi::kSupportArray30) = ZARR30(comp::kSupportB);
     head_in(fhi::kSupportArray18) = ZARR18(comp::kSupportB);

@@ -70,25 +70,18 @@ constexpr std::array<float, Curves * kWrcBetaPoints> figure(const float (&gamma)
     return table;
 }
 
-// The figures, each {gamma, {values at beta 0.01, 0.03, ..., 0.50}} per
-// shipped curve; a figure without curves ships no reading.
-constexpr auto k1A = figure(kGammaFive, {});
-constexpr auto k2A = figure(kGammaTwelve, {});
+// The figures that ship readings, each {gamma, {values at beta 0.01, 0.03,
+// ..., 0.50}} per shipped curve. The others share one table of zeros: no
+// reading.
+constexpr std::array<float, kWrcMaxGammaCurves * kWrcBetaPoints> kNoReadings{};
+const float* const kNone = kNoReadings.data();
+
 constexpr auto k3A = figure(kGammaTwelve, {
     {300, {2, 8, 13, 12, 7.9f, 5.2f, 3.9f, 3.1f, 2.55f, 2.12f, 2}},
 });
-constexpr auto k4A = figure(kGammaTwelve, {});
-constexpr auto k1B = figure(kGammaTwelve, {});
-constexpr auto k1B1 = figure(kGammaTwelve, {});
-constexpr auto k2B = figure(kGammaTwelve, {});
-constexpr auto k2B1 = figure(kGammaTwelve, {});
-constexpr auto k3B = figure(kGammaTwelve, {});
-constexpr auto k4B = figure(kGammaTwelve, {});
 constexpr auto k1C = figure(kGammaTwelve, {
     {5, {0, 0.34f, 0.274f, 0.2f, 0.156f, 0.126f, 0.105f, 0.087f, 0.0735f, 0.0615f, 0.058f}},
 });
-constexpr auto k1C1 = figure(kGammaTwelve, {});
-constexpr auto k2C = figure(kGammaTwelve, {});
 constexpr auto k2C1 = figure(kGammaTwelve, {
     {300, {0.18f, 0.103f, 0.05f, 0.018f, 0.009f, 0.0048f, 0.0028f, 0.0017f, 0, 0, 0}},
 });
@@ -101,13 +94,16 @@ constexpr auto k4C = figure(kGammaTwelve, {
     {300, {60, 54, 45.5f, 33.5f, 25, 18.5f, 13.6f, 10, 7.5f, 5.6f, 5}},
 });
 
+// In the order of kWrcCylFigureNames.
 const WrcCylChart kCharts[kWrcCylFigures] = {
-    {5, kGammaFive, k1A.data()},    {12, kGammaTwelve, k2A.data()},  {12, kGammaTwelve, k3A.data()},
-    {12, kGammaTwelve, k4A.data()}, {12, kGammaTwelve, k1B.data()},  {12, kGammaTwelve, k1B1.data()},
-    {12, kGammaTwelve, k2B.data()}, {12, kGammaTwelve, k2B1.data()}, {12, kGammaTwelve, k3B.data()},
-    {12, kGammaTwelve, k4B.data()}, {12, kGammaTwelve, k1C.data()},  {12, kGammaTwelve, k1C1.data()},
-    {12, kGammaTwelve, k2C.data()}, {12, kGammaTwelve, k2C1.data()}, {5, kGammaFive, k3C.data()},
-    {12, kGammaTwelve, k4C.data()},
+    // 1A, 2A, 3A, 4A
+    {5, kGammaFive, kNone}, {12, kGammaTwelve, kNone}, {12, kGammaTwelve, k3A.data()}, {12, kGammaTwelve, kNone},
+    // 1B, 1B-1, 2B, 2B-1
+    {12, kGammaTwelve, kNone}, {12, kGammaTwelve, kNone}, {12, kGammaTwelve, kNone}, {12, kGammaTwelve, kNone},
+    // 3B, 4B, 1C, 1C-1
+    {12, kGammaTwelve, kNone}, {12, kGammaTwelve, kNone}, {12, kGammaTwelve, k1C.data()}, {12, kGammaTwelve, kNone},
+    // 2C, 2C-1, 3C, 4C
+    {12, kGammaTwelve, kNone}, {12, kGammaTwelve, k2C1.data()}, {5, kGammaFive, k3C.data()}, {12, kGammaTwelve, k4C.data()},
 };
 
 // Fits of the same curves, one row per gamma curve (c1..c10). Only the 4C
@@ -160,9 +156,8 @@ const WrcCylFit kFits[kWrcCylFigures] = {
 const float* const WRC_CYL_BETA = kBetaTable.data();
 
 const WrcCylChart& WRC_CYL_CHARTS(int figure) {
-    static constexpr float kNoReadings[kWrcBetaPoints] = {};
-    static const WrcCylChart kNone{1, kGammaFive, kNoReadings};
-    if (figure < 1 || figure > kWrcCylFigures) return kNone;
+    static const WrcCylChart kNoFigure{1, kGammaFive, kNone};
+    if (figure < 1 || figure > kWrcCylFigures) return kNoFigure;
     return kCharts[figure - 1];
 }
 

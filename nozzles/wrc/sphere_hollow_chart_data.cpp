@@ -133,24 +133,13 @@ void read_chart(std::int64_t chart, std::int64_t corner, float u, std::int64_t* 
 
 }  // namespace
 
-void B_WRCSPD2(const std::int64_t& chart, const std::int64_t& corner, const float& u, std::int64_t& flag1,
-               std::int64_t& flag2, std::int64_t& flag3, std::int64_t& flag4, std::int64_t& flag5,
-               std::int64_t& flag6, std::int64_t& flag7, std::int64_t& flag8, WrcSpCornerValues& curve1,
-               WrcSpCornerValues& curve2, WrcSpCornerValues& curve3, WrcSpCornerValues& curve4,
-               WrcSpCornerValues& curve5, WrcSpCornerValues& curve6, WrcSpCornerValues& curve7,
-               WrcSpCornerValues& curve8) {
-    if (chart < 1 || chart > 5) return;
-    read_chart(chart, corner, u, {&flag1, &flag2, &flag3, &flag4, &flag5, &flag6, &flag7, &flag8},
-               {&curve1, &curve2, &curve3, &curve4, &curve5, &curve6, &curve7, &curve8});
-}
-
-void B_WRCSPD3(const std::int64_t& chart, const std::int64_t& corner, const float& u, std::int64_t& flag1,
-               std::int64_t& flag2, std::int64_t& flag3, std::int64_t& flag4, std::int64_t& flag5,
-               std::int64_t& flag6, std::int64_t& flag7, std::int64_t& flag8, WrcSpCornerValues& curve1,
-               WrcSpCornerValues& curve2, WrcSpCornerValues& curve3, WrcSpCornerValues& curve4,
-               WrcSpCornerValues& curve5, WrcSpCornerValues& curve6, WrcSpCornerValues& curve7,
-               WrcSpCornerValues& curve8) {
-    if (chart < 6 || chart > 10) return;
+void WrcSpChartReader::operator()(const std::int64_t& chart, const std::int64_t& corner, const float& u,
+                                  std::int64_t& flag1, std::int64_t& flag2, std::int64_t& flag3, std::int64_t& flag4,
+                                  std::int64_t& flag5, std::int64_t& flag6, std::int64_t& flag7, std::int64_t& flag8,
+                                  WrcSpCornerValues& curve1, WrcSpCornerValues& curve2, WrcSpCornerValues& curve3,
+                                  WrcSpCornerValues& curve4, WrcSpCornerValues& curve5, WrcSpCornerValues& curve6,
+                                  WrcSpCornerValues& curve7, WrcSpCornerValues& curve8) const {
+    if (chart < first || chart > last) return;
     read_chart(chart, corner, u, {&flag1, &flag2, &flag3, &flag4, &flag5, &flag6, &flag7, &flag8},
                {&curve1, &curve2, &curve3, &curve4, &curve5, &curve6, &curve7, &curve8});
 }

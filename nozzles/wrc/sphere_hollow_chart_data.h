@@ -32,23 +32,24 @@ extern const WrcSpChartIds WRC_SP_CHARTS;
 // The values of one curve at the four corners (element = corner).
 using WrcSpCornerValues = Array1<float, kWrcSpCorners>;
 
-// B_WRCSPD2 (charts 1-5) and B_WRCSPD3 (charts 6-10): read the chart's
+// A point-table reader of the charts `first`..`last`: reads the chart's
 // curves 1-8 at U, linearly in U and logarithmically in the value, into
 // element `corner` of curve1..curve8. A reading next to a 0 entry sets the
 // curve's flag to 1 and leaves its value; flags are never cleared here. Any
 // other chart number does nothing.
-void B_WRCSPD2(const std::int64_t& chart, const std::int64_t& corner, const float& u, std::int64_t& flag1,
-               std::int64_t& flag2, std::int64_t& flag3, std::int64_t& flag4, std::int64_t& flag5,
-               std::int64_t& flag6, std::int64_t& flag7, std::int64_t& flag8, WrcSpCornerValues& curve1,
-               WrcSpCornerValues& curve2, WrcSpCornerValues& curve3, WrcSpCornerValues& curve4,
-               WrcSpCornerValues& curve5, WrcSpCornerValues& curve6, WrcSpCornerValues& curve7,
-               WrcSpCornerValues& curve8);
-void B_WRCSPD3(const std::int64_t& chart, const std::int64_t& corner, const float& u, std::int64_t& flag1,
-               std::int64_t& flag2, std::int64_t& flag3, std::int64_t& flag4, std::int64_t& flag5,
-               std::int64_t& flag6, std::int64_t& flag7, std::int64_t& flag8, WrcSpCornerValues& curve1,
-               WrcSpCornerValues& curve2, WrcSpCornerValues& curve3, WrcSpCornerValues& curve4,
-               WrcSpCornerValues& curve5, WrcSpCornerValues& curve6, WrcSpCornerValues& curve7,
-               WrcSpCornerValues& curve8);
+struct WrcSpChartReader {
+    std::int64_t first, last;
+    void operator()(const std::int64_t& chart, const std::int64_t& corner, const float& u, std::int64_t& flag1,
+                    std::int64_t& flag2, std::int64_t& flag3, std::int64_t& flag4, std::int64_t& flag5,
+                    std::int64_t& flag6, std::int64_t& flag7, std::int64_t& flag8, WrcSpCornerValues& curve1,
+                    WrcSpCornerValues& curve2, WrcSpCornerValues& curve3, WrcSpCornerValues& curve4,
+                    WrcSpCornerValues& curve5, WrcSpCornerValues& curve6, WrcSpCornerValues& curve7,
+                    WrcSpCornerValues& curve8) const;
+};
+
+// B_WRCSPD2 reads charts 1-5, B_WRCSPD3 charts 6-10.
+inline constexpr WrcSpChartReader B_WRCSPD2{1, 5};
+inline constexpr WrcSpChartReader B_WRCSPD3{6, kWrcSpCharts};
 
 // B_WRCSPD1: the chart's curve fits at U into element `corner` of
 // curve1..curve8 (nozzle-load method 6). Chart numbers outside 1-10 do

@@ -77,7 +77,7 @@ void B_WRCSPHH(const float& gamma, const float& u, const float& rho, std::int64_
     const bool fits = RAW_INPUT(in::kDefaultNozzleLoadMethod) == kFitMethod;
     for (std::int64_t corner = 1; corner <= kWrcSpCorners; ++corner) {
         const std::int64_t n = c.chart(corner);
-        auto read = n <= 5 ? B_WRCSPD2 : B_WRCSPD3;
+        const WrcSpChartReader& read = n <= 5 ? B_WRCSPD2 : B_WRCSPD3;
         read(n, corner, u, c.failed(1), c.failed(2), c.failed(3), c.failed(4), c.failed(5), c.failed(6),
              c.failed(7), c.failed(8), c.value(1), c.value(2), c.value(3), c.value(4), c.value(5), c.value(6),
              c.value(7), c.value(8));

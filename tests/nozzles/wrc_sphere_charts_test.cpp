@@ -87,12 +87,7 @@ struct Corner {
     Corner() {
         for (auto& c : curve) c.fill(-1.0f);
     }
-    void read(void (*reader)(const std::int64_t&, const std::int64_t&, const float&, std::int64_t&, std::int64_t&,
-                             std::int64_t&, std::int64_t&, std::int64_t&, std::int64_t&, std::int64_t&,
-                             std::int64_t&, WrcSpCornerValues&, WrcSpCornerValues&, WrcSpCornerValues&,
-                             WrcSpCornerValues&, WrcSpCornerValues&, WrcSpCornerValues&, WrcSpCornerValues&,
-                             WrcSpCornerValues&),
-              std::int64_t chart, std::int64_t corner, float u) {
+    void read(const WrcSpChartReader& reader, std::int64_t chart, std::int64_t corner, float u) {
         reader(chart, corner, u, flag[0], flag[1], flag[2], flag[3], flag[4], flag[5], flag[6], flag[7], curve[0],
                curve[1], curve[2], curve[3], curve[4], curve[5], curve[6], curve[7]);
     }

@@ -313,4 +313,36 @@ TEST_F(EndRun, DesignCode3PressureInBar) {
     EXPECT_NEAR(rec(2, 22), 10.342f, 1e-4f);  // stored in bar
 }
 
+// The crown under external pressure: E 200,000 N/mm2, (s - c1 - c2)/R =
+// 10/1000 = 0.01: S_K = 3 + 0.002/0.01 = 3.2, p = 200000/3.2 0.366 1e-4 =
+// 2.2875 N/mm2 (22.875 bar).
+TEST(DishedEndSteps, CrownBucklingUnderExternalPressure) {
+    const DishedCrownBuckling b = dished_crown_buckling(200000.0f, 10.0f, 1000.0f);
+    EXPECT_FLOAT_EQ(b.safety, 3.2f);
+    EXPECT_NEAR(b.allowable, 2.2875f, 1e-5f);
+    // A wall twice as thick: S_K 3.1, p = 200000/3.1 0.366 4e-4 = 9.4452.
+    EXPECT_NEAR(dished_crown_buckling(200000.0f, 20.0f, 1000.0f).allowable, 9.4452f, 1e-3f);
+}
+
+// Given factors: S for external pressure is 1.8 unless given, and never
+// below 1.2 S; S' as given.
+TEST(DishedEndSteps, SafetyFactorsGiven) {
+    struct Case {
+        float safety, external, test;
+        float want_external;
+    };
+    const Case cases[] = {
+        {1.5f, 0.0f, 2.0f, 1.8f},  // 1.2 S = 1.8: the default stands
+        {2.0f, 0.0f, 1.1f, 2.4f},  // 1.2 S above 1.8
+        {1.5f, 2.5f, 1.1f, 2.5f},  // given, above 1.2 S
+        {2.5f, 2.5f, 1.1f, 3.0f},  // given, below 1.2 S
+    };
+    for (const Case& c : cases) {
+        const DishedSafetyFactors f = dished_safety_factors(c.safety, c.external, c.test);
+        EXPECT_FLOAT_EQ(f.design, c.safety);
+        EXPECT_FLOAT_EQ(f.external, c.want_external) << c.safety << " " << c.external;
+        EXPECT_FLOAT_EQ(f.test, c.test);
+    }
+}
+
 }  // namespace

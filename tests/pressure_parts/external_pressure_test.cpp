@@ -3,6 +3,7 @@
 // s 0.375 in, c 0.0625 in, c1 0, S 1.6, u 1.5 % (S_k 3), nu 0.3,
 // E 28.8e6 psi / 198,569 N/mm2 at 200 F, K 20,000 psi / 137.90 N/mm2.
 #include <cmath>
+#include <utility>
 
 #include "cylinder_fixture.h"
 #include "pressure_parts/external_pressure.h"
@@ -171,6 +172,63 @@ TEST_F(ExternalRun, ShellThatNoRingMakesHoldEnds) {
     B_CYLEXT(1.0f, 1.0f, wall, 30.0f, 0.0f, 0.0f, 600.0f, 30.0f, 200.0f, 1500.0f, 0.0f, 0.0f, 0.0f, 0.0f, strength,
              3, result);
     EXPECT_EQ(count("Message,Error;2002; 3;7.000000"), 1) << message_lines();
+}
+
+// The rule's steps on their own, against the hand figures of the 30 in shell
+// above (se = 0.3125 in, L 120 in, E/S_K = 28.8e6/3 psi, nu 0.3, K 20,000
+// psi, S 1.6, u 1.5 %).
+
+// S_K: 3.0 up to u = 1.5 %, then 2.25 + 0.5 u.
+TEST(CylinderExternalSteps, BucklingSafetyByOutOfRoundness) {
+    const std::pair<float, float> cases[] = {{0.0f, 3.0f}, {1.5f, 3.0f}, {2.5f, 3.5f}, {3.0f, 3.75f}};
+    for (const auto& [u, expected] : cases) EXPECT_FLOAT_EQ(cylinder_buckling_safety(u), expected) << u;
+}
+
+// z = pi 30/240 = 0.3927; n = 1.63 (27000/(14400 0.3125))^(1/4) = 2.551,
+// rounded up to 3; x = 0.010417; p_e 72.92 psi, p_long = 9.6e6 2/0.91 x^3 =
+// 23.85 psi. Without stiffness nothing buckles: z, n and the terms are 0.
+TEST(CylinderExternalSteps, ElasticBucklingBetweenStiffeners) {
+    const CylinderElasticBuckling b = cylinder_elastic_buckling(30.0f, 120.0f, 0.3125f, 0.3f, 28.8e6f / 3.0f);
+    EXPECT_NEAR(b.z, 0.3927f, 1e-4f);
+    EXPECT_NEAR(b.n_raw, 2.551f, 1e-3f);
+    EXPECT_EQ(b.n, 3.0f);
+    EXPECT_NEAR(b.x, 0.0104167f, 1e-6f);
+    EXPECT_NEAR(b.p_e, 72.92f, 0.02f);
+    EXPECT_NEAR(b.p_long, 23.85f, 0.01f);
+
+    const CylinderElasticBuckling none = cylinder_elastic_buckling(30.0f, 120.0f, 0.3125f, 0.3f, 0.0f);
+    EXPECT_EQ(none.p_e, 0.0f);
+    EXPECT_EQ(none.z, 0.0f);
+    EXPECT_EQ(none.n, 0.0f);
+    EXPECT_EQ(none.term1, 0.0f);
+    EXPECT_EQ(none.term2, 0.0f);
+    EXPECT_NEAR(none.x, 0.0104167f, 1e-6f);
+}
+
+// Long shell (Da/L = 0.25): divisor 1 + 1.5 1.5 (1 - 0.05) 30/31.25 = 3.052,
+// p = 25000 x/3.052 = 85.33 psi. Short shell (L 5 in, Da/L = 6): 2 K/S se/Da
+// = 260.42 psi against 3 K/S (se/L)^2 = 146.48 psi, the larger holds.
+TEST(CylinderExternalSteps, PlasticCollapseLongAndShort) {
+    const CylinderPlasticCollapse long_shell = cylinder_plastic_collapse(20000.0f, 1.6f, 0.3125f, 30.0f, 120.0f, 1.5f);
+    EXPECT_NEAR(long_shell.divisor, 3.052f, 1e-4f);
+    EXPECT_NEAR(long_shell.long_shell, 85.33f, 0.01f);
+    EXPECT_EQ(long_shell.pressure, long_shell.long_shell);
+    EXPECT_EQ(long_shell.short_max, 0.0f);
+
+    const CylinderPlasticCollapse short_shell = cylinder_plastic_collapse(20000.0f, 1.6f, 0.3125f, 30.0f, 5.0f, 1.5f);
+    EXPECT_NEAR(short_shell.short_diameter, 260.42f, 0.01f);
+    EXPECT_NEAR(short_shell.short_length, 146.48f, 0.01f);
+    EXPECT_EQ(short_shell.pressure, short_shell.short_diameter);
+    EXPECT_EQ(short_shell.divisor, 0.0f);
+    EXPECT_EQ(short_shell.long_shell, 0.0f);
+}
+
+// p_a 15 psi: sqrt(30 0.3125) = 3.0619; inertia 0.124 15 27000 3.0619/28.8e6
+// = 0.005339 in4, area 0.75 15 30 3.0619/20000 = 0.05167 in2.
+TEST(CylinderExternalSteps, WhatOneRingMustProvide) {
+    const CylinderRingNeed need = cylinder_ring_requirement(15.0f, 30.0f, 0.3125f, 28.8e6f, 20000.0f);
+    EXPECT_NEAR(need.inertia, 0.005339f, 2e-6f);
+    EXPECT_NEAR(need.area, 0.05167f, 2e-5f);
 }
 
 }  // namespace
