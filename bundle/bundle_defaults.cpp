@@ -30,7 +30,9 @@ enum BundlePart : int {
 };
 
 // TEMA result words.
-enum TemaWord : int { kBaffleClearance = 10, kOuterTubeLimit = 19, kBaffleThickness = 24, kTieRodDiameter = 25, kTieRodCount = 26 };
+enum TemaWord : int {
+    kBaffleClearance = 10, kOuterTubeLimit = 19, kBaffleThickness = 24, kTieRodDiameter = 25, kTieRodCount = 26
+};
 
 // Default tie-rod materials of the ASME numbering: carbon steel, and the
 // alloy rod for baffles of material group 2 and above.

@@ -151,10 +151,10 @@ float baffle_thickness_for(float baffle_spacing, float ds_in, float ds_mm, float
     if (baffle_type == 4) x /= 2.0f;
     else if (baffle_type == 5) x /= static_cast<float>(whole(RAW_INPUT(in::kType5SupportsThird)) + 1);
     const std::size_t column = band(ds_in, kShellColumnLimitsIn);
-    const std::size_t rows = std::size(kThicknessIn);
-    const std::size_t row = heavier ? rows - kThicknessRowsR + row_index(std::trunc(x / 6.0f - 0.001f), kThicknessRowsR)
-                                    : row_index(std::trunc(x / 6.0f + 0.99f), rows);
-    baffle_thickness = in(kThicknessIn[row][column]);
+    const std::size_t rows = std::size(kThicknessIn), first_row_r = rows - kThicknessRowsR;
+    const std::size_t length_row = heavier ? first_row_r + row_index(std::trunc(x / 6.0f - 0.001f), kThicknessRowsR)
+                                           : row_index(std::trunc(x / 6.0f + 0.99f), rows);
+    baffle_thickness = in(kThicknessIn[length_row][column]);
     ZARR26(kBaffles) = in(kThicknessIn[rows - 1][column]);
     if (metric) {
         const float spacing_mm = baffle_spacing / per_mm;
