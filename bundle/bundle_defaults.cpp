@@ -22,20 +22,17 @@ namespace {
 const RunReset reset_shell_nozzle_roles{[] { SHELL_NOZZLE_ROLES = {}; }};
 
 constexpr float kUp = 1.0f;
-constexpr int kImpingementPlate = 43;
-constexpr int kTieRods = 40;
-constexpr int kSpacers = 41;
-constexpr int kSpanWords = 42;
-constexpr int kKettleBundle = 46;
-constexpr int kLongitudinalBaffle = 114;
 constexpr int kBaffleCorrosionSwitch = 255;  // value 155 of the standard data
 
+// The bundle's parts by component number.
+enum BundlePart : int {
+    kTieRods = 40, kSpacers = 41, kSpanWords = 42, kImpingementPlate = 43, kKettleBundle = 46, kLongitudinalBaffle = 114
+};
+
 // TEMA result words.
-constexpr int kBaffleClearance = 10;
-constexpr int kOuterTubeLimit = 19;
-constexpr int kBaffleThickness = 24;
-constexpr int kTieRodDiameter = 25;
-constexpr int kTieRodCount = 26;
+enum TemaWord : int {
+    kBaffleClearance = 10, kOuterTubeLimit = 19, kBaffleThickness = 24, kTieRodDiameter = 25, kTieRodCount = 26
+};
 
 // Default tie-rod materials of the ASME numbering: carbon steel, and the
 // alloy rod for baffles of material group 2 and above.

@@ -1,5 +1,9 @@
 #include "bundle/layout_handover.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
 #include "common/run_reset.h"
 #include "common/tube_layout.h"
 
@@ -14,6 +18,14 @@ constexpr float kMetresPerInch = 0.0254f;
 constexpr float kMetresPerMillimetre = 0.001f;
 
 float real(std::int64_t value) { return static_cast<float>(value); }
+
+// Words 1, 2, ... of a hand-over record in order; the words after them keep
+// what they hold.
+template <std::size_t N>
+void put_words(Array1<float, N>& record, std::initializer_list<float> words) {
+    std::int64_t word = 0;
+    for (float value : words) record(++word) = value;
+}
 
 // Pattern angle of a layout-angle code; 0 for a code that names none.
 float pattern_angle(float code) {
@@ -34,55 +46,26 @@ void B_TLXFER(Array1<float, 20>& r1, Array1<float, 10>& r2, Array1<float, 10>& r
     const LayoutResultBlock& l = LAYOUT_RESULT;
     const float f = counts.unit_system > 1 ? kMetresPerMillimetre : kMetresPerInch;
 
-    // 1. Layout options.
-    r1(1) = real(h.BAFKIND);
-    r1(2) = l.TubePassLoutType;
-    r1(3) = real(h.OPT1167);
-    r1(4) = real(h.OPT1150);
-    r1(5) = real(h.UMARK);
-    r1(6) = real(h.SPARE);
-    r1(7) = l.tube_passes;
-    r1(8) = real(counts.tubes);
-    r1(9) = real(counts.strip_pairs);
-    r1(10) = real(counts.tie_rods);
-    r1(11) = counts.item136 * f;
-    r1(12) = counts.item250 * f;
-    r1(13) = counts.item135 * f;
-    r1(14) = counts.tie_rod_diameter * f;
-    r1(15) = counts.spacer_diameter * f;
-    r1(16) = real(h.OPT1171);
+    // 1. Layout options (words 1-7), counts (8-10), lengths (11-15) and the
+    // layout option 1171 (16).
+    put_words(r1, {real(h.BAFKIND), l.TubePassLoutType, real(h.OPT1167), real(h.OPT1150), real(h.UMARK),
+                   real(h.SPARE), l.tube_passes,
+                   real(counts.tubes), real(counts.strip_pairs), real(counts.tie_rods),
+                   counts.item136 * f, counts.item250 * f, counts.item135 * f, counts.tie_rod_diameter * f,
+                   counts.spacer_diameter * f,
+                   real(h.OPT1171)});
 
-    // 2. Impingement and lane geometry.
-    r2(1) = h.IMPA * f;
-    r2(2) = h.IMPC1 * f;
-    r2(3) = h.IMPB * f;
-    r2(4) = h.IMPC2 * f;
-    r2(5) = h.OTLGAP * f;
-    r2(6) = h.UBEND * f;
-    r2(7) = h.LANEW * f;
-    r2(8) = h.UBEND * f;
-    r2(9) = real(h.OPT1173);
+    // 2. Impingement and lane geometry (words 1-8), the option 1173 (9).
+    put_words(r2, {h.IMPA * f, h.IMPC1 * f, h.IMPB * f, h.IMPC2 * f, h.OTLGAP * f, h.UBEND * f, h.LANEW * f, h.UBEND * f,
+                   real(h.OPT1173)});
 
-    // 3. Baffles; the cuts stay in percent.
-    r3(1) = l.baffle_type;
-    r3(2) = h.BAFORIENT;
-    r3(3) = h.BAFT * f;
-    r3(4) = h.BAFSPACE * f;
-    r3(5) = h.BAFGAP * f;
-    r3(6) = h.HOLECLR * f;
-    r3(7) = h.BAFCUT1;
-    r3(8) = h.BAFCUT2;
-    r3(9) = real(h.OPT1172);
+    // 3. Baffles (words 1-8; the cuts stay in percent), the option 1172 (9).
+    put_words(r3, {l.baffle_type, h.BAFORIENT, h.BAFT * f, h.BAFSPACE * f, h.BAFGAP * f, h.HOLECLR * f, h.BAFCUT1,
+                   h.BAFCUT2, real(h.OPT1172)});
 
     // 4. Shell and design data.
-    r4(1) = h.TCLASS;
-    r4(2) = h.OPT201;
-    r4(3) = l.shell_type_class;
-    r4(4) = h.OPT202;
-    r4(5) = l.shell_inside_diameter * f;
-    r4(6) = h.SHELLT * f;
-    r4(7) = h.ID127 * f;
-    r4(8) = h.OD127 * f;
+    put_words(r4, {h.TCLASS, h.OPT201, l.shell_type_class, h.OPT202, l.shell_inside_diameter * f, h.SHELLT * f,
+                   h.ID127 * f, h.OD127 * f});
 
     // 5. Shell nozzles, one entry of ten words each.
     const float protection = TUBE_LAYOUT.ImpProtType == 2.0f || TUBE_LAYOUT.ImpProtType == 4.0f ? 2.0f : 0.0f;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "common/bolt_data_table.h"
@@ -57,8 +58,10 @@ constexpr float kTieRodCountMm[] = {4.0f, 6.0f, 8.0f, 12.0f};
 constexpr float kShellColumnLimitsIn[] = {14.5f, 28.5f, 38.5f, 60.5f};
 // TEMA Table CB-4.41 (classes B and C): unsupported lengths up to 12, 24, 36,
 // 48, 60 in and over 60 in. TEMA prints 1/16 in for the first cell (up to
-// 12 in, shells 6-14 in); this system keeps 1/8 in there.
-constexpr float kThicknessCbIn[6][5] = {
+// 12 in, shells 6-14 in); this system keeps 1/8 in there. TEMA Table
+// (heavier classes), for lengths up to 24, 36, 48, 60 in and over 60 in, holds
+// the same values as the rows from the second on.
+constexpr float kThicknessIn[6][5] = {
     {0.125f, 0.125f, 0.1875f, 0.25f, 0.25f},
     {0.125f, 0.1875f, 0.25f, 0.25f, 0.375f},
     {0.1875f, 0.25f, 0.3125f, 0.375f, 0.5f},
@@ -66,15 +69,7 @@ constexpr float kThicknessCbIn[6][5] = {
     {0.375f, 0.375f, 0.5f, 0.625f, 0.75f},
     {0.375f, 0.5f, 0.625f, 0.625f, 0.75f},
 };
-// TEMA Table R-4.41 (heavier classes): unsupported lengths up to 24, 36, 48,
-// 60 in and over 60 in.
-constexpr float kThicknessRIn[5][5] = {
-    {0.125f, 0.1875f, 0.25f, 0.25f, 0.375f},
-    {0.1875f, 0.25f, 0.3125f, 0.375f, 0.5f},
-    {0.25f, 0.375f, 0.375f, 0.5f, 0.625f},
-    {0.375f, 0.375f, 0.5f, 0.625f, 0.75f},
-    {0.375f, 0.5f, 0.625f, 0.625f, 0.75f},
-};
+constexpr std::size_t kThicknessRowsR = 5;  // the last five rows
 // The millimetre rule: row by the shell inside diameter (mm) from 400, 800
 // and 1100 mm on, column by the spacing in steps of 150 mm. Shells from
 // 1100 mm with a spacing up to 150 mm have no value of their own: that cell
@@ -156,16 +151,11 @@ float baffle_thickness_for(float baffle_spacing, float ds_in, float ds_mm, float
     if (baffle_type == 4) x /= 2.0f;
     else if (baffle_type == 5) x /= static_cast<float>(whole(RAW_INPUT(in::kType5SupportsThird)) + 1);
     const std::size_t column = band(ds_in, kShellColumnLimitsIn);
-    float thickness_in = 0.0f, heaviest_in = 0.0f;
-    if (!heavier) {
-        thickness_in = kThicknessCbIn[row_index(std::trunc(x / 6.0f + 0.99f), 6)][column];
-        heaviest_in = kThicknessCbIn[5][column];
-    } else {
-        thickness_in = kThicknessRIn[row_index(std::trunc(x / 6.0f - 0.001f), 5)][column];
-        heaviest_in = kThicknessRIn[4][column];
-    }
-    baffle_thickness = in(thickness_in);
-    ZARR26(kBaffles) = in(heaviest_in);
+    const std::size_t rows = std::size(kThicknessIn), first_row_r = rows - kThicknessRowsR;
+    const std::size_t length_row = heavier ? first_row_r + row_index(std::trunc(x / 6.0f - 0.001f), kThicknessRowsR)
+                                           : row_index(std::trunc(x / 6.0f + 0.99f), rows);
+    baffle_thickness = in(kThicknessIn[length_row][column]);
+    ZARR26(kBaffles) = in(kThicknessIn[rows - 1][column]);
     if (metric) {
         const float spacing_mm = baffle_spacing / per_mm;
         const std::size_t row = band(ds_mm, kThicknessRowLimitsMm, true);

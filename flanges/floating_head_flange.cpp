@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "common/component_store.h"
 #include "common/flange_input.h"
@@ -26,6 +27,16 @@ constexpr int kRingPasses = 5000;
 constexpr int kCountPasses = 1000;       // bolt counts tried on one size
 
 float& rec(int record, int word) { return COMPONENT_RECORD((record - 1) * 100 + word); }
+
+// Words of one record written together, each as {word, value}; the values
+// are all taken before the first word is written.
+struct WordValue {
+    int word;
+    float value;
+};
+void put(int record, std::initializer_list<WordValue> words) {
+    for (const WordValue& w : words) rec(record, w.word) = w.value;
+}
 
 // The seating condition and the test condition kept apart. Seating checks
 // the strength at ambient temperature (kind 5) with f_s; the test checks the
@@ -62,11 +73,7 @@ float look(std::int64_t kind, float material, float temperature) {
 }
 
 void store_forces(const IfhForces& f, int first) {
-    rec(2, first) = f.D;
-    rec(2, first + 1) = f.T;
-    rec(2, first + 2) = f.G;
-    rec(2, first + 3) = f.r;
-    rec(2, first + 4) = f.S;
+    put(2, {{first, f.D}, {first + 1, f.T}, {first + 2, f.G}, {first + 3, f.r}, {first + 4, f.S}});
 }
 
 
@@ -176,14 +183,9 @@ JointStrengths joint_strengths(const FloatingHeadInput& input, int kind, float t
     m.K_bx = test_strength_or(bolt_material, ambient, m.K_b20);
     rec(3, kBoltTestStrengthWord) = m.K_bx;
     const float further = word(fhi::kFurtherMaterial);
-    rec(3, 58) = further;
-    rec(3, 59) = look(prop::kAllowable, further, theta);
-    rec(3, 60) = look(prop::kAllowable, further, ambient);
-    rec(3, 68) = flange_material;
-    rec(3, 69) = bolt_material;
-    rec(3, 71) = word(fhi::kGasketMaterial);
-    rec(3, 72) = cover_material;
-    rec(3, 74) = ring_material;
+    put(3, {{58, further}, {59, look(prop::kAllowable, further, theta)}, {60, look(prop::kAllowable, further, ambient)}});
+    put(3, {{68, flange_material}, {69, bolt_material}, {71, word(fhi::kGasketMaterial)}, {72, cover_material},
+            {74, ring_material}});
     return m;
 }
 
@@ -295,12 +297,8 @@ float bolt_count_pass(const FloatingHeadInput& input, const JointBasis& j, Bolti
     // 19.
     const IfhBoltDiameters r = ifh_bolt_diameters(j.Z, m.K_b, m.K_b20, m.K_bx, s.n, s.concave.S, s.convex.S,
                                                   s.test.S, s.F_V, u, j.set.bolt_kind);
-    rec(3, 4) = rec(3, 66) = r.c5_concave;
-    rec(3, 67) = r.c5_convex;
-    rec(3, 10) = r.concave;
-    rec(3, 13) = r.convex;
-    rec(3, 11) = r.test;
-    rec(3, 12) = r.seating;
+    put(3, {{4, r.c5_concave}, {66, r.c5_concave}, {67, r.c5_convex}});
+    put(3, {{10, r.concave}, {13, r.convex}, {11, r.test}, {12, r.seating}});
     // 20-21.
     const float pitch = kPi * s.x.C / s.n;
     rec(3, 9) = pitch;
@@ -342,10 +340,7 @@ Bolting bolt_search(const FloatingHeadInput& input, const JointBasis& j, Floatin
             // 12-15.
             s.x = joint_diameters(input, j, s.d, E);
             aux_result(fhaux::kGasketMeanDiameter) = s.x.G;
-            rec(2, 76) = s.x.A;
-            rec(2, 77) = s.x.B;
-            rec(2, 78) = s.x.C;
-            rec(2, kGasketReactionWord) = s.x.G;
+            put(2, {{76, s.x.A}, {77, s.x.B}, {78, s.x.C}, {kGasketReactionWord, s.x.G}});
             const float pitch = bolt_count_pass(input, j, s, cover_result, aux_result);
             if (size_given) {
                 s.settled = true;
@@ -385,9 +380,7 @@ RingBasis ring_basis(const FloatingHeadInput& input, const JointBasis& j, const 
     r.h_D = (C - B) / 2.0f;
     r.h_T = (2.0f * C - B - G) / 4.0f;
     r.h_G = (C - G) / 2.0f;
-    rec(2, 82) = r.h_D;
-    rec(2, 83) = r.h_T;
-    rec(2, kGasketLeverWord) = r.h_G;
+    put(2, {{82, r.h_D}, {83, r.h_T}, {kGasketLeverWord, r.h_G}});
     rec(3, 29) = 2.5f * t;
     // 25.
     r.c1 = cover_result(fhcr::kAllowanceC1);
@@ -398,9 +391,7 @@ RingBasis ring_basis(const FloatingHeadInput& input, const JointBasis& j, const 
     r.W_h = r.s_e * std::sqrt(std::max(H * r.s_e, 0.0f)) * ratio;
     r.b_f = (A - B) / 2.0f - s.delta * s.d_L;
     r.s_m = std::max(rec(2, 28), rec(2, 29));
-    rec(3, 45) = r.s_m;
-    rec(3, 75) = r.b_f;
-    rec(3, 31) = (A - B) / 2.0f;
+    put(3, {{45, r.s_m}, {75, r.b_f}, {31, (A - B) / 2.0f}});
     // 26.
     r.S_eff = j.S;
     if (input(fhi::kSafetyFloor) > r.S_eff) r.S_eff = input(fhi::kSafetyFloor);
@@ -411,12 +402,7 @@ RingBasis ring_basis(const FloatingHeadInput& input, const JointBasis& j, const 
     r.K2_all = K / r.S2_eff;
     r.K_V = j.m.K20 / j.set.f_s;
     r.K_X = j.m.K_x / j.set.f_x;
-    rec(3, kTestAllowableWord) = r.K_X;
-    rec(3, 28) = r.K_all;
-    rec(3, 63) = r.S_eff;
-    rec(3, 64) = r.S2_eff;
-    rec(3, 41) = r.K2_all;
-    rec(3, 39) = r.K_V;
+    put(3, {{kTestAllowableWord, r.K_X}, {28, r.K_all}, {63, r.S_eff}, {64, r.S2_eff}, {41, r.K2_all}, {39, r.K_V}});
     return r;
 }
 
@@ -441,19 +427,13 @@ bool ring_fails(const FloatingHeadInput& input, const JointBasis& j, const Bolti
     const float M_2 = -concave.D * (r.h_D - r.h_G) - concave.T * (r.h_T - r.h_G) - sign * concave.r * h_r;
     const float M_test = test.D * r.h_D + test.T * r.h_T + test.G * r.h_G + sign * test.r * h_r;
     const float M_V = s.F_V * r.h_G;
-    rec(3, 15) = M_1;
-    rec(3, 16) = M_2;
-    rec(3, 17) = M_test;
-    rec(3, 18) = M_V;
+    put(3, {{15, M_1}, {16, M_2}, {17, M_test}, {18, M_V}});
     // 25.
     const float W_r = 0.5f * (A - B - 2.0f * d_L) * T;
     const float W_prime = W_r + r.W_h;
     const float W = 1.8f * kPi *
                     (r.b_f * T * T / 4.0f + 0.125f * B * (r.s_e * r.s_e - (r.s_m - c1 - c2) * (r.s_m - c1 - c2)));
-    rec(3, 19) = W_r;
-    rec(3, 20) = r.W_h;
-    rec(3, 21) = W_prime;
-    rec(3, 32) = W;
+    put(3, {{19, W_r}, {20, r.W_h}, {21, W_prime}, {32, W}});
     // 27.
     const float ring = 2.0f * kPi * W_prime;
     const float radial_1 = concave.r / ring, radial_2 = convex.r / ring;
@@ -463,16 +443,9 @@ bool ring_fails(const FloatingHeadInput& input, const JointBasis& j, const Bolti
                 rho_x = std::fabs(test.r) / ring;
     const float combined_1 = sigma_1 + rho_1 / r.S_eff, combined_2 = sigma_2 + rho_2 / r.S2_eff,
                 combined_x = sigma_x + rho_x / j.set.f_x;
-    rec(3, 22) = radial_1;
-    rec(3, 34) = combined_1;
-    rec(3, 35) = sigma_V;
-    rec(3, 37) = sigma_1;
-    rec(3, 38) = rho_1;
-    rec(3, 40) = radial_2;
-    rec(3, 42) = sigma_2;
-    rec(3, 43) = rho_2;
-    rec(3, 44) = combined_2;
-    rec(3, 76) = combined_x;
+    put(3, {{22, radial_1}, {37, sigma_1}, {38, rho_1}, {34, combined_1}});  // concave
+    put(3, {{40, radial_2}, {42, sigma_2}, {43, rho_2}, {44, combined_2}});  // convex
+    put(3, {{35, sigma_V}, {76, combined_x}});                                // seating, test
     rec(3, 33) = 0.75f * M_1 * (A + B) * 57.3f / (j.m.E_fl * W * (T + 0.9f * std::sqrt((B + t) * t)));
     // 28.
     return radial_1 > r.K_all || (!fixed && combined_1 > r.K_all) || radial_2 > r.K2_all ||
@@ -512,17 +485,9 @@ float backing_ring(const JointBasis& j, const Bolting& s, const RingBasis& r) {
     const float M_R = std::max({M_R1, M_R2, M_R3});
     const float h_R = std::sqrt(1.27f * M_R / b_R);
     const float annulus = D_R * D_R - B * B;
-    rec(3, 46) = b_R;
-    rec(3, 47) = D_R;
-    rec(3, 48) = a_R;
-    rec(3, 51) = M_R1;
-    rec(3, 52) = M_R2;
-    rec(3, 53) = M_R3;
-    rec(3, 54) = M_R;
-    rec(3, 55) = h_R;
-    rec(3, 56) = 1.27f * s.concave.S / annulus;
-    rec(3, 57) = 1.27f * s.test.S / annulus;
-    rec(3, 61) = up(h_R, fine());
+    put(3, {{46, b_R}, {47, D_R}, {48, a_R}});
+    put(3, {{51, M_R1}, {52, M_R2}, {53, M_R3}, {54, M_R}, {55, h_R}, {61, up(h_R, fine())}});
+    put(3, {{56, 1.27f * s.concave.S / annulus}, {57, 1.27f * s.test.S / annulus}});
     return h_R;
 }
 
@@ -610,26 +575,15 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
     j.m = joint_strengths(input, j.set.kind, j.theta, j.set.ambient);
     j.q = requested_bolt_size(input, j.set.u);                                                  // 8
     j.b = gasket_width(input, j.set.u);                                                         // 9
-    rec(2, 71) = j.set.p_t;
-    rec(2, 72) = j.set.p_s;
-    rec(2, 73) = j.theta;
-    rec(2, 74) = j.set.p_x;
-    rec(2, 75) = j.set.f_s;
+    put(2, {{71, j.set.p_t}, {72, j.set.p_s}, {73, j.theta}, {74, j.set.p_x}, {75, j.set.f_s}});
     j.Z = ifh_bolt_factors(j.set.bolt_kind, j.set.allowable);                                   // 19's Z
-    rec(3, 2) = j.Z.design;
-    rec(3, 3) = j.Z.test;
-    rec(3, kBoltSeatingZWord) = j.Z.seating;
+    put(3, {{2, j.Z.design}, {3, j.Z.test}, {kBoltSeatingZWord, j.Z.seating}});
     j.rho = fine();                                                                             // 12's rho
     if (RUN_CONTROL(rc::kBoltCircleRounding) > 0.0f) j.rho = up(RUN_CONTROL(rc::kBoltCircleRounding) * STANDARD_LENGTH_FACTOR(), fine());
 
     const Bolting s = bolt_search(input, j, cover_result, aux_result);                          // 10-21
     if (!s.settled) B_MESSAG(msg::kNoBoltSizeFits, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    rec(1, 6) = s.x.A;
-    rec(1, kBoltCircleWord) = s.x.C;
-    rec(1, 8) = s.x.D_g;
-    rec(1, 9) = s.n;
-    rec(1, 10) = s.d;
-    rec(1, 11) = j.b;
+    put(1, {{6, s.x.A}, {kBoltCircleWord, s.x.C}, {8, s.x.D_g}, {9, s.n}, {10, s.d}, {11, j.b}});
 
     const RingBasis r = ring_basis(input, j, s, cover_result);                                  // 22, 25-26
     const bool fixed = word(fhi::kRingThicknessFixed) > 0.0f;

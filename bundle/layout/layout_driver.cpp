@@ -32,18 +32,12 @@ constexpr int kStretchSteps = 10000;
 
 
 // Words of the bundle record (section 39).
-constexpr std::int64_t kFieldBottomWord = 121;
-constexpr std::int64_t kFieldTopWord = 122;
-constexpr std::int64_t kReferenceXWord = 123;
-constexpr std::int64_t kReference124 = 124;
-constexpr std::int64_t kReference125 = 125;
-constexpr std::int64_t kReference126 = 126;
-constexpr std::int64_t kReferenceYWord = 133;
-constexpr std::int64_t kReference135 = 135;
-constexpr std::int64_t kReference136 = 136;
-constexpr std::int64_t kOutlineAreaWord = 143;
-constexpr std::int64_t kOutlinePerimeterWord = 144;
-constexpr std::int64_t kLaneWord = 145;
+enum BundleRecordWord : std::int64_t {
+    kFieldBottomWord = 121, kFieldTopWord = 122,
+    kReferenceXWord = 123, kReference124 = 124, kReference125 = 125, kReference126 = 126,
+    kReferenceYWord = 133, kReference135 = 135, kReference136 = 136,
+    kOutlineAreaWord = 143, kOutlinePerimeterWord = 144, kLaneWord = 145
+};
 
 // Double-segmental baffles: the outer cut as a fraction of the shell ID, by
 // i = int(100 C - 18.5) held to 1..22 (C the central cut fraction).
