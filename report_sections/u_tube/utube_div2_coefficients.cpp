@@ -220,6 +220,7 @@ void rim_moment_page() {
     if (!letter_in("abde")) return;
     // W* of the governing case, as the analysis tabulated it by case.
     const float bolt_load = TSR_ASME_TABLE(ut2_load_case(), 1);
+    // The operands of the four letters' formulas; each letter names its own.
     const BoundValue omega_c{"omega_c", "E00L5200", ut2_at(utd::kOmegaC)}, pt{"Pt'", "E00L1300", W.pt_case};
     const BoundValue omega_s{"omega_s", "E00L5200", ut2_at(utd::kOmegaS)}, ps{"Ps'", "E00L1300", W.ps_case};
     const BoundValue c{"C", "E00L8200", u(utd::kBoltCircle)}, gc{"Gc", "E00L8200", u(utd::kGc)};
