@@ -32,11 +32,8 @@ float w(int word) { return COMPONENT_WORKAREA(word); }
 
 using namespace uhx_fields;
 
-// Vocabulary records: the titles of the two result sets and the two
-// cladding texts chosen by input item 1118 (B_BVOS, 4-character texts 13
-// and 14).
-constexpr std::int64_t kCorrodedSetTitle = 61;
-constexpr std::int64_t kUncorrodedSetTitle = 62;
+// Vocabulary records: the two cladding texts chosen by input item 1118
+// (B_BVOS, 4-character texts 13 and 14).
 constexpr std::int64_t kCladdingTextOption2 = 388;
 constexpr std::int64_t kCladdingTextOther = 389;
 
@@ -157,10 +154,6 @@ void cladding_page(FramePage& page) {
     page.show(W.destination.view(), "B_MB0103");
 }
 
-std::string_view result_set_title() {
-    return bvos_text(W.result_set == 2 ? kUncorrodedSetTitle : kCorrodedSetTitle);
-}
-
 // Diameters and thicknesses of both conditions side by side, corroded first,
 // or of the result set printed.
 void dimensions_page(FramePage& page, bool both_conditions) {
@@ -168,7 +161,7 @@ void dimensions_page(FramePage& page, bool both_conditions) {
     FixedDimensionsPage data;
     data.both_conditions = both_conditions;
     data.band_dashes = true;
-    data.set_title = result_set_title();
+    data.result_set = W.result_set;
     data.given_thickness = ZTKS(W.tubesheet);
     data.outside_diameter = both_conditions ? W.shown_diameter : w(kOutsideDiameter);
     fixed_dimensions_page(page, W.destination.view(), data);

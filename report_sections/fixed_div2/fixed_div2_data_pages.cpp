@@ -29,15 +29,9 @@ FixedDiv2Words& W = FIXED_DIV2_WORDS;
 float w(int word) { return COMPONENT_WORKAREA(word); }
 
 using namespace uhx_fields;
-// B_BVOS rows are 80 characters: the titles of the design code by input item
-// 1998 (rows 120 + n) and of the two data sets (61, 62).
-constexpr std::int64_t kBvosRow = 80;
+// The B_BVOS rows of the titles of the design code by input item 1998 (rows
+// 120 + n).
 constexpr std::int64_t kCodeTitleRow = 120;
-constexpr std::int64_t kFirstSetTitleRow = 61;
-constexpr std::int64_t kSecondSetTitleRow = 62;
-
-std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
-
 
 std::string_view paragraph() { return W.governing_position <= 4 ? "4.18.7" : "4.18.8"; }
 
@@ -76,7 +70,7 @@ void dimensions_page(FramePage& page, bool both_sets) {
     data.division_2 = true;
     data.both_conditions = !both_sets;
     data.channel = {both_sets ? "E00A1100" : "E00A0200", "W00L60", material_or_dash(W.name(fd2name::kSecondShell))};
-    if (both_sets) data.set_title = bvos_row(W.data_set == 2 ? kSecondSetTitleRow : kFirstSetTitleRow, 70);
+    data.result_set = W.data_set;
     data.given_thickness = ZTKS(W.tubesheet);
     data.outside_diameter = w(kOutsideDiameter);
     fixed_dimensions_page(page, W.destination.view(), data);

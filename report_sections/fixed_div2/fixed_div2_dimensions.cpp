@@ -56,34 +56,25 @@ void equation_number(FramePage& page, std::string_view text) {
 
 // Do, mu, d*, p* and mu*.
 void ligament_page(FramePage& page) {
-    length(page.bind("ro"), w(uxr::kRo));
-    length(page.bind("dt"), w(uxr::kTubeOd));
-    length_unit(page.bind("Do"), w(uxr::kDo));
-    length(page.bind("p"), w(uxr::kPitch));
-    length(page.bind("dt"), w(uxr::kTubeOd));
-    length(page.bind("p"), w(uxr::kPitch));
-    page.bind("mu").value("E00L4400", w(uxr::kMu));
-    length(page.bind("dt"), w(uxr::kTubeOd));
-    length(page.bind("tt"), w(uxr::kTubeWall));
-    page.bind("Ett").value("E00L0000", w(uxr::kTubeModulusAtTs));
-    page.bind("E").value("E00L0000", w(uxr::kTubesheetModulus));
-    page.bind("St,T").value("E00L0200", w(uxr::kTubeAllowableAtTs));
-    page.bind("S").value("E00L0200", w(uxr::kTubesheetAllowable));
-    page.bind("rho").value("E00L3300", w(uxr::kRho));
-    length(page.bind("dt"), w(uxr::kTubeOd));
-    length(page.bind("tt"), w(uxr::kTubeWall));
-    length_unit(page.bind("d*"), w(uxr::kDStar));
-    page.bind("AL").value_unit("E00A2200", w(uxr::kLaneArea), "D00L03");
-    length(page.bind("p"), w(uxr::kPitch));
-    page.bind("AL").value("E00L2200", w(uxr::kLaneArea));
-    length(page.bind("Do"), w(uxr::kDo));
-    length(page.bind("p"), w(uxr::kPitch));
-    length(page.bind("Do"), w(uxr::kDo));
-    length_unit(page.bind("p*"), w(uxr::kPStar));
-    length(page.bind("p*"), w(uxr::kPStar));
-    length(page.bind("d*"), w(uxr::kDStar));
-    length(page.bind("p*"), w(uxr::kPStar));
-    page.bind("mu*").value("E00L4400", w(uxr::kMuStar));
+    constexpr std::string_view kLength = "E00L8200", kRatio = "E00L4400", kStress = "E00L0200";
+    // A result stands with its unit, an operand without.
+    constexpr std::string_view kResult = "E00A8200", kUnit = "D00L01";
+    const BoundValue dt{"dt", kLength, w(uxr::kTubeOd)}, tt{"tt", kLength, w(uxr::kTubeWall)};
+    const BoundValue p{"p", kLength, w(uxr::kPitch)}, d_o{"Do", kLength, w(uxr::kDo)};
+    const BoundValue d_star{"d*", kLength, w(uxr::kDStar)}, p_star{"p*", kLength, w(uxr::kPStar)};
+    // Do = 2 ro + dt
+    bind_values(page, {{"ro", kLength, w(uxr::kRo)}, dt, {"Do", kResult, w(uxr::kDo), kUnit}});
+    // mu = (p - dt) / p
+    bind_values(page, {p, dt, p, {"mu", kRatio, w(uxr::kMu)}});
+    // d* = MAX[dt - 2 tt (Et,T/E) (St,T/S) rho, dt - 2 tt], then the lane's area AL
+    bind_values(page, {dt, tt, {"Ett", "E00L0000", w(uxr::kTubeModulusAtTs)}, {"E", "E00L0000", w(uxr::kTubesheetModulus)},
+                       {"St,T", kStress, w(uxr::kTubeAllowableAtTs)}, {"S", kStress, w(uxr::kTubesheetAllowable)},
+                       {"rho", "E00L3300", w(uxr::kRho)}, dt, tt, {"d*", kResult, w(uxr::kDStar), kUnit},
+                       {"AL", "E00A2200", w(uxr::kLaneArea), "D00L03"}});
+    // p* = p / SQRT(1 - 4 MIN(AL, 4 Do p) / (pi Do**2))
+    bind_values(page, {p, {"AL", "E00L2200", w(uxr::kLaneArea)}, d_o, p, d_o, {"p*", kResult, w(uxr::kPStar), kUnit}});
+    // mu* = (p* - d*) / p*
+    bind_values(page, {p_star, d_star, p_star, {"mu*", kRatio, w(uxr::kMuStar)}});
     show(page, "B_RL0004");
     count_page();
 }
@@ -128,43 +119,37 @@ void radii_page(FramePage& page) {
 
 // xs and xt; a heading after it.
 void tube_area_page(FramePage& page) {
-    page.bind("Nt").value("E00L0000", w(uxr::kNt));
-    length(page.bind("dt"), w(uxr::kTubeOd));
-    length(page.bind("ao"), w(uxr::kAo));
-    page.bind("xs").value("E00L8800", w(uxr::kXs));
-    page.bind("Nt").value("E00L0000", w(uxr::kNt));
-    length(page.bind("dt"), w(uxr::kTubeOd));
-    length(page.bind("tt"), w(uxr::kTubeWall));
-    length(page.bind("ao"), w(uxr::kAo));
-    page.bind("xt").value("E00L8800", w(uxr::kXt));
+    constexpr std::string_view kLength = "E00L8200";
+    const BoundValue nt{"Nt", "E00L0000", w(uxr::kNt)}, dt{"dt", kLength, w(uxr::kTubeOd)};
+    const BoundValue ao{"ao", kLength, w(uxr::kAo)}, tt{"tt", kLength, w(uxr::kTubeWall)};
+    // xs = 1 - Nt (dt / 2 ao)**2, xt = 1 - Nt ((dt - 2 tt) / 2 ao)**2
+    bind_values(page, {nt, dt, ao, {"xs", "E00L8800", w(uxr::kXs)}});
+    bind_values(page, {nt, dt, tt, ao, {"xt", "E00L8800", w(uxr::kXt)}});
     show(page, "B_RL0007");
     B_PAGHDR(1, -2);
 }
 
 // Ks, Kt, Ks,t, and J with the joint's spring rate when the unit has a joint.
 void stiffness_page(FramePage& page) {
-    const float length_between = w(uxr::kShellLengthCopy);
-    length(page.bind("ts"), w(uxr::kShellThkMain));
-    length(page.bind("Ds"), w(uxr::kDs));
-    length(page.bind("ts"), w(uxr::kShellThkMain));
-    page.bind("Es").value("E00L0000", w(uxr::kEsMain));
-    length(page.bind("L"), length_between);
-    page.bind("Ks").value_unit("E00A0100", w(uxr::kKsMain), "D00L37");
-    length(page.bind("tt"), w(uxr::kTubeWall));
-    length(page.bind("dt"), w(uxr::kTubeOd));
-    length(page.bind("tt"), w(uxr::kTubeWall));
-    page.bind("Et").value("E00L0000", w(uxr::kEtCase));
-    length(page.bind("L"), length_between);
-    page.bind("Kt").value_unit("E00A0100", w(uxr::kKt), "D00L37");
-    page.bind("Ks").value("E00L0100", w(uxr::kKsMain));
-    page.bind("Nt").value("E00L0000", w(uxr::kNt));
-    page.bind("Kt").value("E00L0100", w(uxr::kKt));
-    page.bind("Ks,t").value("E00L44000", w(uxr::kKst));
+    constexpr std::string_view kLength = "E00L8200", kWhole = "E00L0000";
+    // A stiffness stands with its unit as a result, without as an operand.
+    constexpr std::string_view kStiffness = "E00L0100", kStiffnessResult = "E00A0100", kUnit = "D00L37";
+    const BoundValue ts{"ts", kLength, w(uxr::kShellThkMain)}, tt{"tt", kLength, w(uxr::kTubeWall)};
+    const BoundValue l{"L", kLength, w(uxr::kShellLengthCopy)};
+    const BoundValue ks{"Ks", kStiffness, w(uxr::kKsMain)}, kt{"Kt", kStiffness, w(uxr::kKt)};
+    // Ks = pi ts (Ds + ts) Es / L
+    bind_values(page, {ts, {"Ds", kLength, w(uxr::kDs)}, ts, {"Es", kWhole, w(uxr::kEsMain)}, l,
+                       {"Ks", kStiffnessResult, w(uxr::kKsMain), kUnit}});
+    // Kt = pi tt (dt - tt) Et / L
+    bind_values(page, {tt, {"dt", kLength, w(uxr::kTubeOd)}, tt, {"Et", kWhole, w(uxr::kEtCase)}, l,
+                       {"Kt", kStiffnessResult, w(uxr::kKt), kUnit}});
+    // Ks,t = Ks / (Nt Kt)
+    bind_values(page, {ks, {"Nt", kWhole, w(uxr::kNt)}, kt, {"Ks,t", "E00L44000", w(uxr::kKst)}});
     const float rigidity = w(uxr::kKj);
     if (rigidity > 0.0f && rigidity != kNoJointRigidity) {
-        page.bind("KJ").value("E00L0000", rigidity);
-        page.bind("KJ").value("E00L0000", rigidity);
-        page.bind("Ks").value("E00L0100", w(uxr::kKsMain));
+        // KJ, then J = 1 / (1 + Ks / KJ)
+        const BoundValue kj{"KJ", kWhole, rigidity};
+        bind_values(page, {kj, kj, ks});
         expansion_joint_factor(page.bind("J"), w(uxr::kJ));
         show(page, "B_RL0008");
     } else {

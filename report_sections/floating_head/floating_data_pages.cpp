@@ -3,6 +3,7 @@
 // temperatures, properties and dimensions, then allowances, loads,
 // pressures, expansion coefficients and Poisson's ratios.
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "common/component_master.h"
@@ -42,6 +43,13 @@ void expansion(FramePage& p, float coefficient, float metal_temperature) {
         p.value("E00L8800", coefficient * kPerMillion);
 }
 
+// Fields of one kind, each shown by `show` under its own name. The form
+// lays them in its own order, so a page binds them kind by kind.
+using Named = std::pair<const char*, float>;
+void each(FramePage& p, void (*show)(FramePage&, float), std::initializer_list<Named> fields) {
+    for (const auto& [name, v] : fields) show(p.bind(name), v);
+}
+
 }  // namespace
 
 void fh_data_page(FramePage& p, const FhDataPages& pages) {
@@ -54,63 +62,38 @@ void fh_data_page(FramePage& p, const FhDataPages& pages) {
     p.bind("shell").text("W00L60", W.names[fhname::kShell - 1].view());
     p.bind("channel").text("W00L60", W.names[fhname::kChannel - 1].view());
     p.bind("band").text("W00L60", material_or_dash(W.names[fhname::kBand - 1].view()));
-    temperature(p.bind("T"), w(fts::kTubesheetTemp));
-    temperature(p.bind("Tt"), w(fts::kTubeTemp));
-    temperature(p.bind("Ts"), w(fts::kShellTemp));
-    temperature(p.bind("Tc"), w(fts::kChannelTemp));
+    each(p, temperature, {{"T", w(fts::kTubesheetTemp)}, {"Tt", w(fts::kTubeTemp)}, {"Ts", w(fts::kShellTemp)},
+                          {"Tc", w(fts::kChannelTemp)}});
     const std::pair<const char*, int> metal[] = {
         {"T's", fts::kShellMetalTemp}, {"T'c", fts::kChannelMetalTemp}, {"T'", fts::kExpansionTemp}};
     for (const auto& [name, word] : metal) value_or_dash(p.bind(name), w(word) != 0.0f, "E00A1100", w(word), "D00L11");
-    length(p.bind("A"), w(fts::kOutsideDiameter));
-    modulus(p.bind("E"), w(fts::kTubesheetModulus));
-    modulus(p.bind("Es"), w(fts::kShellOwnModulus));
-    modulus(p.bind("Ec"), w(fts::kChannelModulus));
-    modulus(p.bind("Et"), w(fts::kTubeModulusCase));
-    stress(p.bind("S"), w(fts::kTubesheetAllowableCase));
-    modulus(p.bind("EtT"), TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet);
-    stress(p.bind("Syt"), w(fts::kTubeYield));
-    stress(p.bind("St"), w(fts::kTubeAllowableCase));
+    each(p, modulus, {{"E", w(fts::kTubesheetModulus)}, {"Es", w(fts::kShellOwnModulus)},
+                      {"Ec", w(fts::kChannelModulus)}, {"Et", w(fts::kTubeModulusCase)},
+                      {"EtT", TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet}});
+    each(p, stress, {{"S", w(fts::kTubesheetAllowableCase)}, {"Syt", w(fts::kTubeYield)},
+                     {"St", w(fts::kTubeAllowableCase)}, {"StT", w(fts::kTubeAllowableAtT)}});
     p.bind("rho").value("E00L3300", w(fts::kExpansionRatio));
-    stress(p.bind("StT"), w(fts::kTubeAllowableAtT));
-    length(p.bind("ltx"), w(fts::kExpandedLength));
-    length(p.bind("h'g"), w(fts::kHgPrime));
-    length(p.bind("h"), w(fts::kThickness));
-    length(p.bind("l"), ZARR31(comp::kTubes));
+    // The tubes' governing unsupported span l, its factor k and k l.
     p.bind("k").value("E00L2200", ZARR25(comp::kTubes));
-    length(p.bind("kl"), ZARR26(comp::kTubes));
-    length(p.bind("UL"), w(fts::kUL));
-    length(p.bind("p"), w(fts::kPitch));
-    length(p.bind("hg"), w(fts::kHg));
-    length(p.bind("dt"), w(fts::kTubeDiameter));
-    length(p.bind("ct"), w(fts::kTubeSideCorrosion));
-    length(p.bind("cs"), w(fts::kShellSideCorrosion));
+    each(p, length, {{"A", w(fts::kOutsideDiameter)}, {"ltx", w(fts::kExpandedLength)}, {"h'g", w(fts::kHgPrime)},
+                     {"h", w(fts::kThickness)}, {"l", ZARR31(comp::kTubes)}, {"kl", ZARR26(comp::kTubes)},
+                     {"UL", w(fts::kUL)}, {"p", w(fts::kPitch)}, {"hg", w(fts::kHg)}, {"dt", w(fts::kTubeDiameter)},
+                     {"ct", w(fts::kTubeSideCorrosion)}, {"cs", w(fts::kShellSideCorrosion)}});
 }
 
 void fh_data_page_continued(FramePage& p, const FhDataPages& pages) {
-    length(p.bind("allowance"), w(fts::kCl));
-    positive_length(p.bind("tube-corrosion"), RAW_INPUT(in::kTubeCorrosionAllowance));
-    length(p.bind("ro"), w(fts::kRo));
-    length(p.bind("tt"), w(fts::kTubeWall));
-    stress(p.bind("Ss"), w(fts::kShellOwnAllowable));
-    stress(p.bind("Sc"), w(fts::kChannelAllowableCase));
+    each(p, length, {{"allowance", w(fts::kCl)}, {"ro", w(fts::kRo)}, {"tt", w(fts::kTubeWall)}, {"as", w(fts::kAs)},
+                     {"ac", w(fts::kAc)}, {"ts", w(fts::kShellOwnThickness)}, {"tc", w(fts::kChannelThickness)},
+                     {"Ds", w(fts::kShellDiameter)}, {"L", w(fts::kLCopy)}, {"tube-length", w(fts::kTubeSpan)},
+                     {"h", w(fts::kThickness)}, {"h-built", ZTKS(W.component)}});
+    // A length not given (a gasket or a band the unit has not) shows "-".
+    each(p, positive_length, {{"tube-corrosion", RAW_INPUT(in::kTubeCorrosionAllowance)}, {"G1", w(fts::kG1)},
+                              {"Gs", w(fts::kShellGasket)}, {"Gc", w(fts::kChannelGasket)},
+                              {"ts1", w(fts::kBandThickness)}, {"Dc", w(fts::kChannelDiameter)}, {"C", w(fts::kC)}});
+    each(p, stress, {{"Ss", w(fts::kShellOwnAllowable)}, {"Sc", w(fts::kChannelAllowableCase)}});
     value_or_dash(p.bind("Ss1"), w(fts::kBandAllowable) > 0.0f, "E00A0200", w(fts::kBandAllowable), "D00L48");
-    positive_length(p.bind("G1"), w(fts::kG1));
-    positive_length(p.bind("Gs"), w(fts::kShellGasket));
-    positive_length(p.bind("Gc"), w(fts::kChannelGasket));
-    length(p.bind("as"), w(fts::kAs));
-    length(p.bind("ac"), w(fts::kAc));
-    length(p.bind("ts"), w(fts::kShellOwnThickness));
-    length(p.bind("tc"), w(fts::kChannelThickness));
-    positive_length(p.bind("ts1"), w(fts::kBandThickness));
-    positive_length(p.bind("Dc"), w(fts::kChannelDiameter));
-    length(p.bind("Ds"), w(fts::kShellDiameter));
-    length(p.bind("L"), w(fts::kLCopy));
     p.bind("Nt").value("E00L0000", w(fts::kTubeCount));
-    length(p.bind("tube-length"), w(fts::kTubeSpan));
-    positive_length(p.bind("C"), w(fts::kC));
     value_or_dash(p.bind("W*"), w(fts::kFlangeLoadCase) > 0.0f, "E00A0000", w(fts::kFlangeLoadCase), "D00L55");
-    length(p.bind("h"), w(fts::kThickness));
-    length(p.bind("h-built"), ZTKS(W.component));
     p.bind("bending-note");
     if (pages.bending_exceeded)
         p.text("W00L80", bvos_text(kBendingExceeded));

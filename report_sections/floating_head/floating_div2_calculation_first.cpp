@@ -100,23 +100,13 @@ void ligament_check() {
 
 // B_RL0058: Do, mu, d*, AL, p* and mu*.
 void ligament_page() {
-    LigamentTerms t;
-    t.ro = w(fts::kRo);
-    t.dt = w(fts::kTubeDiameter);
-    t.d_o = w(fts::kOuterTubeLimit);
-    t.p = w(fts::kPitch);
-    t.mu = w(fts::kMu);
-    t.tt = w(fts::kTubeWall);
-    t.et_t = TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet;
-    t.e = w(fts::kTubesheetModulus);
-    t.st_t = w(fts::kTubeAllowableAtT);
-    t.s = w(fts::kTubesheetAllowableCase);
-    t.rho = w(fts::kExpansionRatio);
-    t.d_star = w(fts::kDStar);
-    t.lane_area = w(fts::kLaneArea);
-    t.p_star = w(fts::kPStar);
-    t.mu_star = w(fts::kMuStar);
-    t.stress_code = "E00L0200";
+    const LigamentTerms t{.ro = w(fts::kRo), .dt = w(fts::kTubeDiameter), .d_o = w(fts::kOuterTubeLimit),
+                          .p = w(fts::kPitch), .mu = w(fts::kMu), .tt = w(fts::kTubeWall),
+                          .et_t = TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet, .e = w(fts::kTubesheetModulus),
+                          .st_t = w(fts::kTubeAllowableAtT), .s = w(fts::kTubesheetAllowableCase),
+                          .rho = w(fts::kExpansionRatio), .d_star = w(fts::kDStar), .lane_area = w(fts::kLaneArea),
+                          .p_star = w(fts::kPStar), .mu_star = w(fts::kMuStar),
+                          .stress_code = "E00L0200"};
     FramePage page;
     ligament_terms(page, t);
     show(page, "B_RL0058");
@@ -167,28 +157,21 @@ void radii_page() {
     page.bind("letter").text("W00L01", letter_text());
     channel_radius_source(page);
     length(page.bind("ac"), w(fts::kAc));
-    page.bind("as").value("E00L8200", w(fts::kAs));
-    page.bind("ao").value("E00L8200", ao);
-    page.bind("rho_s").value("E00L8800", w(fts::kRhoS));
-    page.bind("ac").value("E00L8200", w(fts::kAc));
-    page.bind("ao").value("E00L8200", ao);
-    page.bind("rho_c").value("E00L8800", w(fts::kRhoC));
+    // rho_s = as / ao, rho_c = ac / ao
+    const BoundValue ao_operand{"ao", "E00L8200", ao};
+    bind_values(page, {{"as", "E00L8200", w(fts::kAs)}, ao_operand, {"rho_s", "E00L8800", w(fts::kRhoS)}});
+    bind_values(page, {{"ac", "E00L8200", w(fts::kAc)}, ao_operand, {"rho_c", "E00L8800", w(fts::kRhoC)}});
     show(page, "B_RL0059");
 }
 
 // B_RL0060: xs and xt.
 void tube_ratio_page() {
-    const float nt = w(fts::kTubeCount), dt = w(fts::kTubeDiameter), ao = w(fts::kAo);
+    const BoundValue nt{"Nt", "E00L0000", w(fts::kTubeCount)}, dt{"dt", "E00L8200", w(fts::kTubeDiameter)};
+    const BoundValue ao{"ao", "E00L8200", w(fts::kAo)}, tt{"tt", "E00L8200", w(fts::kTubeWall)};
     FramePage page;
-    page.bind("Nt").value("E00L0000", nt);
-    page.bind("dt").value("E00L8200", dt);
-    page.bind("ao").value("E00L8200", ao);
-    page.bind("xs").value("E00L8800", w(fts::kXs));
-    page.bind("Nt").value("E00L0000", nt);
-    page.bind("dt").value("E00L8200", dt);
-    page.bind("tt").value("E00L8200", w(fts::kTubeWall));
-    page.bind("ao").value("E00L8200", ao);
-    page.bind("xt").value("E00L8800", w(fts::kXt));
+    // xs = 1 - Nt (dt / 2 ao)**2, xt = 1 - Nt ((dt - 2 tt) / 2 ao)**2
+    bind_values(page, {nt, dt, ao, {"xs", "E00L8800", w(fts::kXs)}});
+    bind_values(page, {nt, dt, tt, ao, {"xt", "E00L8800", w(fts::kXt)}});
     show(page, "B_RL0060");
 }
 
@@ -246,7 +229,8 @@ void side_page(const SidePage& p) {
 // B_RL0065: E*/E and nu* by the layout's curves, E* and Xa.
 void elastic_constants_page() {
     const std::string_view layout = bvod_text(kLayoutNameRecord0 + W.layout_text);
-    const float tt = w(fts::kTubeWall), h = w(fts::kThickness), nu_star = w(fts::kPoissonStar);
+    const float h = w(fts::kThickness);
+    const BoundValue nu_star{"nu*", "E00L8800", w(fts::kPoissonStar)}, tt{"tt", "E00L8200", w(fts::kTubeWall)};
     FramePage page;
     page.bind("layout").text("W00L24", layout);
     length(page.bind("h"), h);
@@ -254,20 +238,13 @@ void elastic_constants_page() {
     page.bind("h/p").value("E00L8800", w(fts::kHOverP));
     page.bind("mu*").value("E00L8200", w(fts::kMuStar));
     equation(page.bind("equation"), layout.substr(0, 4) == "Tria" ? "1" : "2");
-    page.bind("E*/E").value("E00L8800", w(fts::kElasticRatio));
-    page.bind("nu*").value("E00L8800", nu_star);
+    bind_values(page, {{"E*/E", "E00L8800", w(fts::kElasticRatio)}, nu_star});
     stress(page.bind("E*"), "E00A0000", w(fts::kEStar));
-    page.bind("nu*").value("E00L8800", nu_star);
-    page.bind("Nt").value("E00L0000", w(fts::kTubeCount));
-    page.bind("Et").value("E00L0000", w(fts::kTubeModulusCase));
-    page.bind("tt").value("E00L8200", tt);
-    page.bind("dt").value("E00L8200", w(fts::kTubeDiameter));
-    page.bind("tt").value("E00L8200", tt);
-    page.bind("ao").value("E00L8200", w(fts::kAo));
-    page.bind("E*").value("E00L0000", w(fts::kEStar));
-    page.bind("L").value("E00L8200", w(fts::kLCopy));
-    page.bind("h").value("E00L8200", h);
-    page.bind("Xa").value("F00L3300", w(fts::kXa));
+    // Xa = [24 (1 - nu*^2) Nt Et tt (dt - tt) ao^2 / (E* L h^3)]^0.25
+    bind_values(page, {nu_star, {"Nt", "E00L0000", w(fts::kTubeCount)}, {"Et", "E00L0000", w(fts::kTubeModulusCase)},
+                       tt, {"dt", "E00L8200", w(fts::kTubeDiameter)}, tt, {"ao", "E00L8200", w(fts::kAo)},
+                       {"E*", "E00L0000", w(fts::kEStar)}, {"L", "E00L8200", w(fts::kLCopy)}, {"h", "E00L8200", h},
+                       {"Xa", "F00L3300", w(fts::kXa)}});
     show(page, "B_RL0065");
 }
 
@@ -283,27 +260,19 @@ void kelvin_page() {
 
 // B_RL0067: K, F, Phi and Q1.
 void rim_page() {
-    const float nu_star = w(fts::kPoissonStar), k = w(fts::kK), f = w(fts::kF), phi = w(fts::kPhi);
+    const BoundValue nu_star{"nu*", "E00L8800", w(fts::kPoissonStar)}, k{"K", "F00L3300", w(fts::kK)};
+    const BoundValue f{"F", "F00L3300", w(fts::kF)}, phi{"Phi", "E00L8800", w(fts::kPhi)};
     FramePage page;
-    page.bind("A").value("E00L8200", w(fts::kOutsideDiameter));
-    page.bind("Do").value("E00L8200", w(fts::kOuterTubeLimit));
-    page.bind("K").value("F00L3300", k);
-    page.bind("nu*").value("E00L8800", nu_star);
-    page.bind("E*").value("E00L0000", w(fts::kEStar));
-    page.bind("lambda_s").value("E00L0000", w(fts::kLambdaS));
-    page.bind("lambda_c").value("E00L0000", w(fts::kLambdaC));
-    page.bind("E").value("E00L0000", w(fts::kTubesheetModulus));
-    page.bind("K").value("F00L3300", k);
-    page.bind("F").value("F00L3300", f);
-    page.bind("nu*").value("E00L8800", nu_star);
-    page.bind("F").value("F00L3300", f);
-    page.bind("Phi").value("E00L8800", phi);
-    page.bind("rho_s").value("E00L8800", w(fts::kRhoS));
-    page.bind("Phi").value("E00L8800", phi);
-    page.bind("Zv").value("E00L8800", w(fts::kZv));
-    page.bind("Phi").value("E00L8800", phi);
-    page.bind("Zm").value("E00L8800", w(fts::kZm));
-    page.bind("Q1").value("E00L8800", w(fts::kQ1));
+    // K = A / Do
+    bind_values(page, {{"A", "E00L8200", w(fts::kOutsideDiameter)}, {"Do", "E00L8200", w(fts::kOuterTubeLimit)}, k});
+    // F = (1 - nu*) / E* (lambda_s + lambda_c + E ln K)
+    bind_values(page, {nu_star, {"E*", "E00L0000", w(fts::kEStar)}, {"lambda_s", "E00L0000", w(fts::kLambdaS)},
+                       {"lambda_c", "E00L0000", w(fts::kLambdaC)}, {"E", "E00L0000", w(fts::kTubesheetModulus)}, k, f});
+    // Phi = (1 + nu*) F
+    bind_values(page, {nu_star, f, phi});
+    // Q1 = (rho_s - 1 - Phi Zv) / (1 + Phi Zm)
+    bind_values(page, {{"rho_s", "E00L8800", w(fts::kRhoS)}, phi, {"Zv", "E00L8800", w(fts::kZv)}, phi,
+                       {"Zm", "E00L8800", w(fts::kZm)}, {"Q1", "E00L8800", w(fts::kQ1)}});
     show(page, "B_RL0067");
 }
 
@@ -317,20 +286,15 @@ constexpr MomentArmSide kChannelArm = {fts::kRhoC, fts::kKc, fts::kBetaC, fts::k
                                        fts::kOmegaCStar};
 
 void moment_arm_lines(FramePage& page, const MomentArmSide& side, bool with_shell_rho) {
-    const float rho = w(side.rho), omega = w(side.omega), h = w(fts::kThickness), ao = w(fts::kAo);
-    page.bind("rho").value("E00L8800", rho);
-    page.bind("k").value("E00L0000", w(side.k));
-    page.bind("beta").value("E00L4400", w(side.beta));
-    page.bind("delta").value("E00L7700", w(side.delta));
-    page.bind("h").value("E00L8200", h);
-    page.bind("beta").value("E00L4400", w(side.beta));
-    page.bind("omega").value("F00L8800", omega);
-    page.bind("ao").value("E00L8200", ao);
-    page.bind("rho").value("E00L8800", rho);
-    page.bind("rho").value("E00L8800", rho);
+    const BoundValue rho{"rho", "E00L8800", w(side.rho)}, beta{"beta", "E00L4400", w(side.beta)};
+    const BoundValue omega{"omega", "F00L8800", w(side.omega)};
+    // omega = rho k beta delta (1 + h beta)
+    bind_values(page, {rho, {"k", "E00L0000", w(side.k)}, beta, {"delta", "E00L7700", w(side.delta)},
+                       {"h", "E00L8200", w(fts::kThickness)}, beta, omega});
+    // omega* from ao, rho (and on the channel's line the shell's rho) and omega
+    bind_values(page, {{"ao", "E00L8200", w(fts::kAo)}, rho, rho});
     if (with_shell_rho) page.bind("rho_s").value("E00L8800", w(fts::kRhoS));
-    page.bind("omega").value("F00L8800", omega);
-    page.bind("omega*").value("F00L8800", w(side.omega_star));
+    bind_values(page, {omega, {"omega*", "F00L8800", w(side.omega_star)}});
 }
 
 void moment_arm_page() {

@@ -6,72 +6,42 @@
 // decimal would show a 0.4375 in wall as 0.4 inside its own formula.
 void shell_channel_terms(FramePage& page, const ShellChannelTerms& t) {
     constexpr std::string_view kLength = "E00L8200", kBeta = "E00L4400", kWhole = "E00L0000";
+    const BoundValue nu{"nu", t.nu_code, t.nu}, d{"D", kLength, t.diameter}, th{"t", kLength, t.thickness};
+    const BoundValue beta{"beta", kBeta, t.beta}, e{"E", kWhole, t.modulus}, k{"k", kWhole, t.k};
+    const BoundValue h{"h", kLength, t.h}, lambda{"lambda", kWhole, t.lambda}, f{"f", kLength, t.head_factor};
     // beta = [12 (1 - nu**2)]**0.25 / SQRT[(D + t) t]
-    page.bind("nu").value(t.nu_code, t.nu);
-    page.bind("D").value(kLength, t.diameter);
-    page.bind("t").value(kLength, t.thickness);
-    page.bind("t").value(kLength, t.thickness);
-    page.bind("beta").value(kBeta, t.beta);
+    bind_values(page, {nu, d, th, th, beta});
     // k = beta E t**3 / (6 (1 - nu**2))
-    page.bind("beta").value(kBeta, t.beta);
-    page.bind("E").value(kWhole, t.modulus);
-    page.bind("t").value(kLength, t.thickness);
-    page.bind("nu").value(t.nu_code, t.nu);
-    page.bind("k").value(kWhole, t.k);
+    bind_values(page, {beta, e, th, nu, k});
     // lambda = 6 D k / h**3 (1 + h beta + h**2 beta**2 / 2)
-    page.bind("D").value(kLength, t.diameter);
-    page.bind("h").value(kLength, t.h);
-    page.bind("k").value(kWhole, t.k);
-    page.bind("h").value(kLength, t.h);
-    page.bind("beta").value(kBeta, t.beta);
-    page.bind("h").value(kLength, t.h);
-    page.bind("beta").value(kBeta, t.beta);
-    page.bind("lambda").value(kWhole, t.lambda);
+    bind_values(page, {d, h, k, h, beta, h, beta, lambda});
     // delta = D**2 / (4 E t) (1 - f nu/2) / f, f = 1 for a shell
     if (t.channel) {
-        page.bind("f").value(kLength, t.head_factor);
+        bind_values(page, {f});
         page.bind("equation").text("W00L03", t.head_equation);
     }
-    page.bind("D").value(kLength, t.diameter);
-    page.bind("E").value(kWhole, t.modulus);
-    page.bind("t").value(kLength, t.thickness);
-    if (t.channel) page.bind("f").value(kLength, t.head_factor);
-    page.bind("nu").value(t.nu_code, t.nu);
-    page.bind("delta").value(t.delta_code, t.delta);
+    bind_values(page, {d, e, th});
+    if (t.channel) bind_values(page, {f});
+    bind_values(page, {nu, {"delta", t.delta_code, t.delta}});
 }
 
 void ligament_terms(FramePage& page, const LigamentTerms& t) {
-    constexpr std::string_view kLength = "E00L8200";
+    constexpr std::string_view kLength = "E00L8200", kRatio = "E00L4400", kWhole = "E00L0000";
+    // A result stands with its unit, an operand without.
+    constexpr std::string_view kResult = "E00A8200", kUnit = "D00L01";
+    const BoundValue ro{"ro", kLength, t.ro}, dt{"dt", kLength, t.dt}, p{"p", kLength, t.p};
+    const BoundValue tt{"tt", kLength, t.tt}, d_o{"Do", kLength, t.d_o};
+    const BoundValue p_star{"p*", kLength, t.p_star}, d_star{"d*", kLength, t.d_star};
     // Do = 2 ro + dt
-    page.bind("ro").value(kLength, t.ro);
-    page.bind("dt").value(kLength, t.dt);
-    page.bind("Do").value_unit("E00A8200", t.d_o, "D00L01");
+    bind_values(page, {ro, dt, {"Do", kResult, t.d_o, kUnit}});
     // mu = (p - dt) / p
-    page.bind("p").value(kLength, t.p);
-    page.bind("dt").value(kLength, t.dt);
-    page.bind("p").value(kLength, t.p);
-    page.bind("mu").value("E00L4400", t.mu);
+    bind_values(page, {p, dt, p, {"mu", kRatio, t.mu}});
     // d* = MAX[dt - 2 tt (Et,T/E) (St,T/S) rho, dt - 2 tt]
-    page.bind("dt").value(kLength, t.dt);
-    page.bind("tt").value(kLength, t.tt);
-    page.bind("EtT").value("E00L0000", t.et_t);
-    page.bind("E").value("E00L0000", t.e);
-    page.bind("StT").value(t.stress_code, t.st_t);
-    page.bind("S").value(t.stress_code, t.s);
-    page.bind("rho").value("E00L3300", t.rho);
-    page.bind("dt").value(kLength, t.dt);
-    page.bind("tt").value(kLength, t.tt);
-    page.bind("d*").value_unit("E00A8200", t.d_star, "D00L01");
-    page.bind("AL").value_unit("E00A2200", t.lane_area, "D00L03");
+    bind_values(page, {dt, tt, {"EtT", kWhole, t.et_t}, {"E", kWhole, t.e}, {"StT", t.stress_code, t.st_t},
+                       {"S", t.stress_code, t.s}, {"rho", "E00L3300", t.rho}, dt, tt,
+                       {"d*", kResult, t.d_star, kUnit}, {"AL", "E00A2200", t.lane_area, "D00L03"}});
     // p* = p / SQRT(1 - 4 MIN(AL, 4 Do p) / (pi Do**2))
-    page.bind("p").value(kLength, t.p);
-    page.bind("Do").value(kLength, t.d_o);
-    page.bind("p").value(kLength, t.p);
-    page.bind("Do").value(kLength, t.d_o);
-    page.bind("p*").value_unit("E00A8200", t.p_star, "D00L01");
+    bind_values(page, {p, d_o, p, d_o, {"p*", kResult, t.p_star, kUnit}});
     // mu* = (p* - d*) / p*
-    page.bind("p*").value(kLength, t.p_star);
-    page.bind("d*").value(kLength, t.d_star);
-    page.bind("p*").value(kLength, t.p_star);
-    page.bind("mu*").value("E00L4400", t.mu_star);
+    bind_values(page, {p_star, d_star, p_star, {"mu*", kRatio, t.mu_star}});
 }

@@ -7,6 +7,7 @@
 #include "common/component_store.h"
 #include "common/report_data.h"
 #include "common/two_diameter_shell_data.h"
+#include "common/vocabularies.h"
 #include "report/form_pages.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -15,6 +16,14 @@ namespace {
 float w(int word) { return COMPONENT_WORKAREA(word); }
 
 using namespace uhx_fields;
+
+// The B_BVOS records of the titles of the two result sets.
+constexpr std::int64_t kCorrodedSetTitle = 61;
+constexpr std::int64_t kUncorrodedSetTitle = 62;
+
+std::string_view result_set_title(std::int64_t set) {
+    return bvos_text(set == 2 ? kUncorrodedSetTitle : kCorrodedSetTitle);
+}
 
 // The tubesheet thicknesses (analysed, built) and the four corrosion
 // allowances: shell, channel, and the tubesheet's on either side.
@@ -82,9 +91,9 @@ void fixed_dimensions_page(FramePage& page, std::string_view destination, const 
             length(page, w(p.uncorroded));
         }
         page.bind("spare").text("W00L01", " ");
-        if (!data.division_2) page.bind("set").text("W00L70", data.set_title);
+        if (!data.division_2) page.bind("set").text("W00L70", result_set_title(data.result_set));
     } else {
-        page.bind("set").text("W00L70", data.set_title);
+        page.bind("set").text("W00L70", result_set_title(data.result_set));
         // ts is the shell's own wall away from a band, which ts,1 shows.
         struct Row {
             const char* name;

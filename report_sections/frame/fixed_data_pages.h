@@ -6,6 +6,7 @@
 // COMPONENT_WORKAREA (uhx_material_rows.h).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "report_sections/frame/page_frame.h"
@@ -43,9 +44,9 @@ struct FixedDimensionsPage {
     // Both conditions: a shell without a band shows dashes for the band's
     // thicknesses, not a band of 0 (Division 1).
     bool band_dashes = false;
-    // The title of the result set printed; Division 2 shows none with both
-    // conditions.
-    std::string_view set_title;
+    // The result set printed (1 corroded, 2 uncorroded), whose title the
+    // page shows; Division 2 shows none with both conditions.
+    std::int64_t result_set = 1;
     float given_thickness = 0;   // the tubesheet's thickness as built
     float outside_diameter = 0;  // A
 };

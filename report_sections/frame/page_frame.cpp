@@ -197,6 +197,14 @@ void expansion_joint_factor(FramePage& page, float j) {
     else page.value("E00L8800", j);
 }
 
+void bind_values(FramePage& page, std::initializer_list<BoundValue> values) {
+    for (const BoundValue& v : values) {
+        page.bind(v.name);
+        if (v.label.empty()) page.value(v.code, v.value);
+        else page.value_unit(v.code, v.value, v.label);
+    }
+}
+
 CheckOutcome marked_row(FramePage& page, std::string_view code, int count, const std::function<float(int)>& value,
                         const std::function<CheckOutcome(int)>& outcome, const MarkedRowNames& names) {
     CheckOutcome worst = CheckOutcome::kMet;

@@ -159,6 +159,17 @@ private:
     StreamBindings bindings_;
 };
 
+// A value a page binds under its field's name: the field's code and the
+// value, and for a number shown with its unit the unit label (value_unit).
+struct BoundValue {
+    std::string_view name, code;
+    float value = 0.0f;
+    std::string_view label = {};
+};
+// Each of `values` in turn under its own name. A formula's operands stand
+// in the order the formula names them, one name as often as it occurs.
+void bind_values(FramePage& page, std::initializer_list<BoundValue> values);
+
 // A table row of per-case values, case 1 to `count`: each value (`code`)
 // followed by its mark field, "*" where `outcome` of its case failed, else a
 // blank. Returns the worst outcome of the row's failures (met or failed).

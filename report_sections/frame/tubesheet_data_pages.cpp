@@ -262,6 +262,29 @@ void stress_row(FramePage& page, std::string_view name, std::string_view mark, i
     }
 }
 
+// One member's longitudinal stresses (`member` "s" the shell, "t" the
+// tubes): its allowable in the four columns, the tensile stresses, the
+// compressive allowables of the columns, then the compressive stresses,
+// each stress with its mark. The fields are named after the member.
+struct LongitudinalRows {
+    std::string_view member, allowable_name;
+    float allowable;
+    std::array<float, 4> compressive_allowables;  // by column
+    int tensile, compressive;                      // the words of case 1
+    const Stars &tensile_stars, &compressive_stars;
+    std::string_view code;  // the stresses' field code
+};
+void longitudinal_rows(FramePage& page, const LongitudinalRows& r) {
+    const std::string m(r.member);
+    page.bind(r.allowable_name);
+    for (int i = 0; i < 4; ++i) page.value("E00L0200", r.allowable);
+    stress_row(page, "sigma-" + m + "-t", "mark-" + m + "-t", r.tensile, r.tensile_stars, r.code);
+    page.bind("c-unit").label("D00L28");
+    page.bind("Sc");
+    for (float a : r.compressive_allowables) page.value("E00L0200", a);
+    stress_row(page, "sigma-" + m + "-c", "mark-" + m + "-c", r.compressive, r.compressive_stars, r.code);
+}
+
 // Value k of case c of a table of `per_case` values per case that starts at
 // word `first` of record 1 and may run on into the next records.
 float case_table(int first, int per_case, int c, int k) {
@@ -417,6 +440,13 @@ std::int64_t g_joint_counter = 0;   // the page after B_MB0156
 constexpr int kAsmeCode = 1;        // design code of the ASME rules
 const RunReset reset_closing_counters{[] { g_stream_counter = g_joint_counter = 0; }};
 
+// Shows a page of the stream B_MB0027 to B_MB0031 and steps its heading
+// counter for the page after it.
+void show_in_stream(FramePage& page, std::string_view destination, std::string_view key) {
+    page.show(destination, key);
+    heading_step(g_stream_counter, 2);
+}
+
 float joint(int word) { return TUBE_JOINT_DATA(word); }
 
 // The 0.58 Smin limit applies to expanded joints (types 1 to 3) only.
@@ -565,38 +595,34 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
     FramePage page;
     heading_step(g_stream_counter, 2);
 
-    // Shell longitudinal stresses; the compressive allowable is per condition.
+    // The compressive allowables of the columns: the shell's per condition,
+    // the tubes' per case as stored.
+    std::array<float, 4> shell_compressive{}, tube_compressive{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        shell_compressive[i] =
+            kColumnConditions[i] == 1 ? w(tfs::kShellCompressiveNew) : w(tfs::kShellCompressiveCorroded);
+        tube_compressive[i] = TSR_SC_CASE(kColumnCases[i]);
+    }
+
+    // Shell longitudinal stresses.
     name_item(page, heading, {{"unit", "D00L28"}, {"S-unit", "D00L28"}});
-    page.bind("S");
-    for (int i = 0; i < 4; ++i) page.value("E00L0200", w(tfs::kShellAllowable));
-    stress_row(page, "sigma-s-t", "mark-s-t", tfs::kShellStress, stars.shell_tensile);
-    page.bind("c-unit").label("D00L28");
-    page.bind("Sc");
-    for (int condition : kColumnConditions)
-        page.value("E00L0200", condition == 1 ? w(tfs::kShellCompressiveNew) : w(tfs::kShellCompressiveCorroded));
-    stress_row(page, "sigma-s-c", "mark-s-c", tfs::kShellCompressive, stars.shell_compressive);
+    longitudinal_rows(page, {"s", "S", w(tfs::kShellAllowable), shell_compressive, tfs::kShellStress,
+                             tfs::kShellCompressive, stars.shell_tensile, stars.shell_compressive, "E00L0200"});
     page.bind("p-unit").label("D00L28");
     numbered_rows(page, "c", 127, 7);
-    page.show(destination, "B_MB0027");
-    heading_step(g_stream_counter, 2);
+    show_in_stream(page, destination, "B_MB0027");
 
-    // Tube longitudinal stresses; the compressive allowables as stored.
+    // Tube longitudinal stresses.
     name_item(page, heading, {{"unit", "D00L28"}, {"L-unit", "D00L01"}});
     condition_row(page, "G", "E00L8100", tfs::kShellInside);
     case_row(page, "Fs", "E00L2200", tfs::kFsCase);
     page.bind("t-unit").label("D00L28");
-    page.bind("St");
-    for (int i = 0; i < 4; ++i) page.value("E00L0200", w(tfs::kTubeAllowable));
-    stress_row(page, "sigma-t-t", "mark-t-t", tfs::kTubeTensile, stars.tube_tensile, "E00L1200");
-    page.bind("c-unit").label("D00L28");
-    page.bind("Sc");
-    for (int c : kColumnCases) page.value("E00L0200", TSR_SC_CASE(c));
-    stress_row(page, "sigma-t-c", "mark-t-c", tfs::kTubeCompressive, stars.tube_compressive, "E00L1200");
+    longitudinal_rows(page, {"t", "St", w(tfs::kTubeAllowable), tube_compressive, tfs::kTubeTensile,
+                             tfs::kTubeCompressive, stars.tube_tensile, stars.tube_compressive, "E00L1200"});
     page.bind("s-unit").label("D00L28");
     case_row(page, "check1", "E00L1300", tfs::kTubeTermA);
     case_row(page, "check2", "E00L1300", tfs::kTubeTermB);
-    page.show(destination, "B_MB0028");
-    heading_step(g_stream_counter, 2);
+    show_in_stream(page, destination, "B_MB0028");
 
     // Tube-side pressures and tube buckling.
     name_item(page, heading, {{"unit", "D00L28"}, {"p-unit", "D00L28"}});
@@ -607,8 +633,7 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
     page.bind("Cc").value("E00L1100", w(tfs::kCc));
     page.bind("kl/r").value("E00L2200", w(tfs::kSlenderness));
     page.bind("r").value_unit("E00A8200", w(tfs::kGyration), "D00L01");
-    page.show(destination, "B_MB0029");
-    heading_step(g_stream_counter, 2);
+    show_in_stream(page, destination, "B_MB0029");
 
     // Tube-to-tubesheet joint loads.
     name_item(page, heading, {{"unit", "D00L33"}, {"L-unit", "D00L01"}});
@@ -616,8 +641,7 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
     case_row(page, "W", "E00L1100", tfs::kJointLoad);
     page.bind("p-unit").label("D00L28");
     numbered_rows(page, "c", 215, 3);
-    page.show(destination, "B_MB0030");
-    heading_step(g_stream_counter, 2);
+    show_in_stream(page, destination, "B_MB0030");
 
     // Allowable loads of the ten joint columns against the governing load.
     name_item(page, heading, {{"unit", "D00L33"}});
@@ -630,8 +654,7 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
         page.bind("L-test").value("E00L0000", w(tfs::kSecondLoads - 1 + n));
         page.bind("mark-test").text("C00L01", joint_mark(governing, w(tfs::kSecondLoads - 1 + n)));
     }
-    page.show(destination, "B_MB0031");
-    heading_step(g_stream_counter, 2);
+    show_in_stream(page, destination, "B_MB0031");
 
     joint_pressure_pages(destination, tema_joint_pressure_settings(g_joint_counter));
 }

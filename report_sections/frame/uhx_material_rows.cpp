@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 #include "common/component_master.h"
@@ -110,64 +111,38 @@ void uhx_channel_band_rows(FramePage& page, std::string_view stress_code, std::s
 void uhx_tubes_joint_rows(FramePage& page, std::string_view rho_code, bool rigidity_shown, float governing_ps,
                           float governing_pt) {
     using namespace uhx_fields;
-    struct Word {
-        const char* name;
-        int word;
+    // The form lays the fields in its own order: the page binds them kind
+    // by kind.
+    using Named = std::pair<const char*, float>;
+    const auto each = [&page](void (*show)(FramePage&, float), std::initializer_list<Named> fields) {
+        for (const auto& [name, v] : fields) show(page.bind(name), v);
     };
-    for (const Word& g : {Word{"Gs", uxr::kGs}, Word{"Gc", uxr::kGcCopy}, Word{"Gc-record", uxr::kGc},
-                          Word{"G1", uxr::kG1}}) {
-        page.bind(g.name);
-        length_or_dash(page, w(g.word));
-    }
+    // The governing unsupported span of the tubes: k, the span, k times it;
+    // ltx the expanded length of the tube in the tubesheet.
+    each(length, {{"hg", w(uxr::kGrooveDepth)}, {"h'g", w(uxr::kGrooveEffective)}, {"dt", w(uxr::kTubeOd)},
+                  {"tt", w(uxr::kTubeWall)}, {"p", w(uxr::kPitch)}, {"UL", w(uxr::kLaneWidth)},
+                  {"x", w(uxr::kTubeProjection)}, {"L", w(uxr::kShellLengthCopy)}, {"L-2x", w(uxr::kTubeLengthNet)},
+                  {"ltx", w(uxr::kAllowSecond)}, {"span", ZARR31(comp::kTubes)}, {"ro", w(uxr::kRo)},
+                  {"k-span", ZARR26(comp::kTubes)}, {"as", w(uxr::kAs)}, {"ac", w(uxr::kAc)}});
+    page.bind("k").value("E00L2200", ZARR25(comp::kTubes));
+    each(length_or_dash, {{"Gs", w(uxr::kGs)}, {"Gc", w(uxr::kGcCopy)}, {"Gc-record", w(uxr::kGc)},
+                          {"G1", w(uxr::kG1)}, {"ca-tube", RAW_INPUT(in::kTubeCorrosionAllowance)},
+                          {"Dj", w(uxr::kDj)}});
     page.bind("Nt").value("E00L0000", w(uxr::kNt));
     page.bind("W").value_unit("E00A00000", w(uxr::kWStar), "D00L55");
-    for (const Word& l : {Word{"hg", uxr::kGrooveDepth}, Word{"h'g", uxr::kGrooveEffective}, Word{"dt", uxr::kTubeOd},
-                          Word{"tt", uxr::kTubeWall}, Word{"p", uxr::kPitch}, Word{"UL", uxr::kLaneWidth},
-                          Word{"x", uxr::kTubeProjection}}) {
-        page.bind(l.name);
-        length(page, w(l.word));
-    }
-    page.bind("ca-tube");
-    length_or_dash(page, RAW_INPUT(in::kTubeCorrosionAllowance));
-    page.bind("L");
-    length(page, w(uxr::kShellLengthCopy));
-    page.bind("L-2x");
-    length(page, w(uxr::kTubeLengthNet));
-    page.bind("ltx");  // the expanded length of the tube in the tubesheet
-    length(page, w(uxr::kAllowSecond));
     page.bind("rho").value(rho_code, w(uxr::kRho));
-    // The governing unsupported span of the tubes: k, the span, k times it.
-    page.bind("k").value("E00L2200", ZARR25(comp::kTubes));
-    page.bind("span");
-    length(page, ZARR31(comp::kTubes));
-    page.bind("ro");
-    length(page, w(uxr::kRo));
-    page.bind("k-span");
-    length(page, ZARR26(comp::kTubes));
-    page.bind("as");
-    length(page, w(uxr::kAs));
-    page.bind("ac");
-    length(page, w(uxr::kAc));
     page.bind("KJ");
     if (rigidity_shown) page.value_unit("E00A0000", w(uxr::kKj), "D00L37");
     else page.dash();
-    page.bind("Dj");
-    length_or_dash(page, w(uxr::kDj));
     const UhxCaseStoreBlock& cases = UHX_CASE_STORE;
-    page.bind("Ps");
-    pressure(page, cases.design_ps);
-    page.bind("Pt");
-    pressure(page, cases.design_pt);
+    each(pressure, {{"Ps", cases.design_ps}, {"Pt", cases.design_pt}, {"Ps-case", governing_ps},
+                    {"Pt-case", governing_pt}});
     // Vacuum pressures are stored negative; none is 0.
-    for (const Word& v : {Word{"Ps,min", uxr::kPs2}, Word{"Pt,min", uxr::kPt2}}) {
-        page.bind(v.name);
-        if (w(v.word) != 0.0f) pressure(page, w(v.word));
+    for (const Named& v : {Named{"Ps,min", w(uxr::kPs2)}, Named{"Pt,min", w(uxr::kPt2)}}) {
+        page.bind(v.first);
+        if (v.second != 0.0f) pressure(page, v.second);
         else page.dash();
     }
-    page.bind("Ps-case");
-    pressure(page, governing_ps);
-    page.bind("Pt-case");
-    pressure(page, governing_pt);
 }
 
 namespace uhx_fields {

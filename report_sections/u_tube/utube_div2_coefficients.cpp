@@ -220,39 +220,27 @@ void rim_moment_page() {
     if (!letter_in("abde")) return;
     // W* of the governing case, as the analysis tabulated it by case.
     const float bolt_load = TSR_ASME_TABLE(ut2_load_case(), 1);
+    // The operands of the four letters' formulas; each letter names its own.
+    const BoundValue omega_c{"omega_c", "E00L5200", ut2_at(utd::kOmegaC)}, pt{"Pt'", "E00L1300", W.pt_case};
+    const BoundValue omega_s{"omega_s", "E00L5200", ut2_at(utd::kOmegaS)}, ps{"Ps'", "E00L1300", W.ps_case};
+    const BoundValue c{"C", "E00L8200", u(utd::kBoltCircle)}, gc{"Gc", "E00L8200", u(utd::kGc)};
+    const BoundValue gs{"Gs", "E00L8200", u(utd::kGs)}, d_o{"Do", "E00L8200", u(utd::kDo)};
+    const BoundValue w_star{"W*", "E00L0000", bolt_load};
     FramePage page;
     page.bind("Mts").value("E00L8200", ut2_at(utd::kMts));
     const char* key = "B_RL0112";
     switch (W.letter) {
-        case 'a':
-            page.bind("omega_c").value("E00L5200", ut2_at(utd::kOmegaC));
-            page.bind("Pt'").value("E00L1300", W.pt_case);
-            page.bind("omega_s").value("E00L5200", ut2_at(utd::kOmegaS));
-            page.bind("Ps'").value("E00L1300", W.ps_case);
-            break;
+        case 'a': bind_values(page, {omega_c, pt, omega_s, ps}); break;
         case 'b':
-            page.bind("omega_s").value("E00L5200", ut2_at(utd::kOmegaS));
-            page.bind("Ps'").value("E00L1300", W.ps_case);
-            page.bind("C").value("E00L8200", u(utd::kBoltCircle));
-            page.bind("Gc").value("E00L8200", u(utd::kGc));
-            page.bind("Do").value("E00L8200", u(utd::kDo));
-            page.bind("W*").value("E00L0000", bolt_load);
+            bind_values(page, {omega_s, ps, c, gc, d_o, w_star});
             key = "B_RL0113";
             break;
         case 'd':
-            page.bind("Gc").value("E00L8200", u(utd::kGc));
-            page.bind("Gs").value("E00L8200", u(utd::kGs));
-            page.bind("Do").value("E00L8200", u(utd::kDo));
-            page.bind("W*").value("E00L0000", bolt_load);
+            bind_values(page, {gc, gs, d_o, w_star});
             key = "B_RL0115";
             break;
         case 'e':
-            page.bind("omega_c").value("E00L5200", ut2_at(utd::kOmegaC));
-            page.bind("Pt'").value("E00L1300", W.pt_case);
-            page.bind("C").value("E00L8200", u(utd::kBoltCircle));
-            page.bind("Gs").value("E00L8200", u(utd::kGs));
-            page.bind("Do").value("E00L8200", u(utd::kDo));
-            page.bind("W*").value("E00L0000", bolt_load);
+            bind_values(page, {omega_c, pt, c, gs, d_o, w_star});
             key = "B_RL0116";
             break;
         default: break;
