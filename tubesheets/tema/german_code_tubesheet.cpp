@@ -327,9 +327,9 @@ void Calculation::ligament_and_sides() {
     R.put(tsp::kJointCheckD1, D1);
 
     // Side 2 (shell side).
-    const bool flanged2 = side_basis(kShellSideWords, R_, C2, D2, CH2);
-    if (flanged2) R.put(tsp::kGasketD2, D2);
-    if (flanged2 && P(tsin::kTubeSideUnflanged) > 0.0f) {
+    const bool shell_side_flanged = side_basis(kShellSideWords, R_, C2, D2, CH2);
+    if (shell_side_flanged) R.put(tsp::kGasketD2, D2);
+    if (shell_side_flanged && P(tsin::kTubeSideUnflanged) > 0.0f) {
         R.put(tsp::kGasketFactor2, P(tsin::kShellGasketFactor) > 0.0f ? P(tsin::kShellGasketFactor) : 1.25f);
         R.put(tsp::kGasketK1Side2, P(tsin::kShellGasketK1));
         R.put(tsp::kGasketTerm2, 1.0f + 4.0f * P(tsin::kShellGasketK1) * P(tsin::kShellGasketFactor) / D2);
