@@ -1,5 +1,6 @@
 #include "checks/tube_layout_save.h"
 
+#include <concepts>
 #include <cstring>
 #include <vector>
 
@@ -19,10 +20,19 @@ class RecordPass {
 public:
     RecordPass(std::vector<unsigned char>& bytes, bool writing) : bytes_(bytes), writing_(writing) {}
 
-    void r4(float& v) { move(&v, 4); }
+    // Scalars one after another, or n values of an array.
+    template <std::same_as<float>... More>
+    void r4(float& v, More&... more) {
+        move(&v, 4);
+        (move(&more, 4), ...);
+    }
     void r4(float* v, int n) { for (int i = 0; i < n; ++i) r4(v[i]); }
     void i4(std::int32_t* v, int n) { for (int i = 0; i < n; ++i) move(&v[i], 4); }
-    void i8(std::int64_t& v) { move(&v, 8); }
+    template <std::same_as<std::int64_t>... More>
+    void i8(std::int64_t& v, More&... more) {
+        move(&v, 8);
+        (move(&more, 8), ...);
+    }
     void i8(std::int64_t* v, int n) { for (int i = 0; i < n; ++i) i8(v[i]); }
     void text(char* c, int n) { move(c, static_cast<std::size_t>(n)); }
     std::size_t position() const { return pos_; }
@@ -59,48 +69,26 @@ void save_record_fields(RecordPass& p) {
     p.i8(l.group_rows.at(1), kPassGroups);
     p.i8(l.group_tubes.at(1), kPassGroups);
     p.r4(l.lane_elevation.at(1), kPassGroups);
-    p.r4(l.pass_layout_type);
-    p.r4(l.tube_field_area);
+    p.r4(l.pass_layout_type, l.tube_field_area);
     p.r4(l.tie_rod_x.at(1), kTieRods);
     p.r4(l.tie_rod_y.at(1), kTieRods);
-    p.r4(l.row_x_pitch);
-    p.r4(l.row_pitch);
-    p.r4(l.outer_tube_limit_radius);
-    p.r4(l.tube_radius);
-    p.r4(l.tube_passes);
-    p.r4(l.spare_word_1);
-    p.r4(l.layout_angle_code);
-    p.r4(l.vertical_lane_offset);
-    p.r4(l.horizontal_offset);
-    p.i8(l.start_alternation);
-    p.i8(l.odd_group_flag);
-    p.i8(l.group_count);
+    p.r4(l.row_x_pitch, l.row_pitch, l.outer_tube_limit_radius, l.tube_radius, l.tube_passes, l.spare_word_1,
+         l.layout_angle_code, l.vertical_lane_offset, l.horizontal_offset);
+    p.i8(l.start_alternation, l.odd_group_flag, l.group_count);
     p.r4(l.deviation);
     p.i8(l.asymmetric_flag);
     for (int k = 1; k <= 4; ++k) {  // pair after pair
         p.r4(l.cut_positions(1, k));
         p.r4(l.cut_positions(2, k));
     }
-    p.r4(l.cut_ratio_1);
-    p.r4(l.cut_orientation);
-    p.i8(l.row_count);
-    p.i8(l.tube_count);
-    p.r4(l.baffle_diameter);
-    p.r4(l.lane_pitch);
-    p.r4(l.spare_word_2);
-    p.r4(l.tie_rod_diameter);
-    p.r4(l.spacer_diameter);
-    p.r4(l.call_passes);
-    p.r4(l.requested_layout_angle_code);
+    p.r4(l.cut_ratio_1, l.cut_orientation);
+    p.i8(l.row_count, l.tube_count);
+    p.r4(l.baffle_diameter, l.lane_pitch, l.spare_word_2, l.tie_rod_diameter, l.spacer_diameter, l.call_passes,
+         l.requested_layout_angle_code);
     p.r4(g.WINDOW_TUBES.at(1), kBaffleWindows);
     p.r4(g.WINDOW_ROWS.at(1), kBaffleWindows);
-    p.r4(g.MAX_LINE_TUBES);
-    p.r4(l.shell_inside_diameter);
-    p.r4(l.tube_pitch);
-    p.r4(l.shell_type_class);
-    p.r4(l.baffle_type);
-    p.r4(l.TubePassLoutType);
-    p.r4(l.tube_od);
+    p.r4(g.MAX_LINE_TUBES, l.shell_inside_diameter, l.tube_pitch, l.shell_type_class, l.baffle_type, l.TubePassLoutType,
+         l.tube_od);
 }
 
 // Unit 74: the drawing copies of the exchange block.
@@ -121,14 +109,8 @@ void drawing_record_fields(RecordPass& p) {
     p.r4(LAYOUT_RESULT.tie_rod_count);
     p.r4(t.TieRodLocX.at(1), kTieRods);
     p.r4(t.TieRodLocY.at(1), kTieRods);
-    p.r4(t.TieRodDia);
-    p.r4(t.SpacerDia);
-    p.r4(t.ImpPlateWidth);
-    p.r4(t.ImpPlateLength);
-    p.r4(t.ImpPlateDist);
-    p.r4(t.ImpPlateTks);
-    p.r4(t.ImpProtType);
-    p.r4(t.ImpPlateDia);
+    p.r4(t.TieRodDia, t.SpacerDia, t.ImpPlateWidth, t.ImpPlateLength, t.ImpPlateDist, t.ImpPlateTks, t.ImpProtType,
+         t.ImpPlateDia);
     p.r4(t.SealStripAngle.at(1), kSealStrips);
     p.r4(t.SealStripHeight.at(1), kSealStrips);
     p.r4(t.SealStripTks.at(1), kSealStrips);

@@ -30,6 +30,7 @@
 #include "tubesheets/asme/floating_evaluation.h"
 #include "tubesheets/asme/floating_setup.h"
 #include "tubesheets/asme/perforated_plate.h"
+#include "tubesheets/asme/tubesheet_result_lines.h"
 #include "tubesheets/asme/tubesheet_temperature.h"
 #include "tubesheets/shared/fixed_shared_values.h"
 #include "common/whole_number.h"
@@ -268,43 +269,8 @@ void case_tables() {
 void result_lines() {
     const FloatingAnalysisWork& w = work();
     const float fm_max = rec(fts::kFmMax), mu_star = rec(fts::kMuStar);
-    write_result_real("TubSh_Sigma_sm", rec(fts::kShellMembrane));
-    write_result_real("TubSh_Sigma_sb", rec(fts::kShellBending));
-    write_result_real("ShellTotalStress", rec(fts::kShellStress));
-    write_result_real("ShellTotalStress_Max", rec(fts::kShellAllowable));
-    write_result_real("TubSh_Sigma_cm", rec(fts::kChannelMembrane));
-    write_result_real("TubSh_Sigma_cb", rec(fts::kChannelBending));
-    write_result_real("ChannelTotalStress", rec(fts::kChannelStress));
-    write_result_real("ChannelTotalStress_Max", rec(fts::kChannelAllowable));
-    write_result_real("TubSh_Pe", rec(fts::kEffectivePressure));
-    write_result_real("TubSh_xMuStar", mu_star);
-    write_result_real("TubSh_xNuStar", rec(fts::kPoissonStar));
-    write_result_real("TubSh_xMu", rec(fts::kMu));
-    write_result_real("TubSh_EquivDia", 2.0f * rec(fts::kAo));
-    write_result_real("TubSh_6FmMax", 6.0f * fm_max);
-    write_result_real("TubSh_Xa", rec(fts::kXa));
-    write_result_real("Ratiohp", rec(fts::kHOverP));
-    write_result_real("TubSh_thk", rec(fts::kHPrime));
-    write_result_real("TubSh_Sigma", rec(fts::kBendingStress));
-    write_result_real("TubSh_Sigma_Max", rec(fts::kBendingAllowable));
-    write_result_real("TubSh_Sigma_to", rec(fts::kTubeStressOuter));
-    write_result_real("TubSh_Sigma_to_Max", rec(fts::kTubeAllowable));
-    write_result_real("TubSh_Sigma_to_Max_Comp", rec(fts::kFtMax));
-    write_result_real("TubSh_Factor", mu_star != 0.0f ? 1.5f * fm_max / mu_star : 0.0f);
-    write_result_real("TubSh_SigmaMax", rec(fts::kBendingAllowable));
-    write_result_real("TubSh_Gamma", rec(fts::kGamma));
-    write_result_real("TubSh_Tau", rec(fts::kShearStress));
-    write_result_real("TubSh_Tau_Max", rec(fts::kShearAllowable));
-    write_result_real("TubSh_h_Control", w.h_control);
-    write_result_int("TubShOptMethod", whole_number(w.reported_design_option));
-    write_result_real("TubShThkUser", rec(fts::kGivenThickness));
-    write_result_int("TubShDesMethod", whole_number(ZDIMI(slot::kExchanger)));
-    write_result_real("TubShLoadCaseCrtl", rec(fts::kGoverningCase));
-    write_result_real("TubSh_T_prime", rec(fts::kExpansionTemp));
-    write_result_real("TubSh_T_prime_s", rec(fts::kShellMetalTemp));
-    write_result_real("TubSh_T_prime_c", rec(fts::kChannelMetalTemp));
-    write_result_real("TubSh_hg", rec(fts::kHg));
-    write_result_real("TubSh_hg_prime", rec(fts::kHgPrime));
+    write_tubesheet_result_lines(TubesheetLayout::kFloating, {mu_star != 0.0f ? 1.5f * fm_max / mu_star : 0.0f,
+                                                              w.h_control, whole_number(w.reported_design_option)});
 }
 
 // Failures of the stored cases. Tube findings go to the tubes (component 38)

@@ -977,24 +977,19 @@ bool floating_pass(const FloatingCase& c) {
     return channel_at_joint(c, m, s, q, edge, thermal);
 }
 
-// The entries of the per-case table copied from the case's record words.
+// The entries of the per-case table copied from the case's record words, a
+// stress with its allowable, the shell's factor with the channel's.
 struct CaseTableWord {
     float FloatingCaseTable::*field;
     int word;
 };
 constexpr CaseTableWord kCaseTableWords[] = {
-    {&FloatingCaseTable::bending, fts::kBendingStress},
-    {&FloatingCaseTable::bending_allowable, fts::kBendingAllowable},
-    {&FloatingCaseTable::shear, fts::kShearStress},
-    {&FloatingCaseTable::shear_allowable, fts::kShearAllowable},
-    {&FloatingCaseTable::tube_stress, fts::kTubeStressOuter},
-    {&FloatingCaseTable::tube_allowable, fts::kTubeAllowable},
-    {&FloatingCaseTable::shell, fts::kShellStress},
-    {&FloatingCaseTable::shell_allowable, fts::kShellAllowable},
-    {&FloatingCaseTable::channel, fts::kChannelStress},
-    {&FloatingCaseTable::channel_allowable, fts::kChannelAllowable},
-    {&FloatingCaseTable::shell_factor, fts::kShellFactor},
-    {&FloatingCaseTable::channel_factor, fts::kChannelFactor},
+    {&FloatingCaseTable::bending, fts::kBendingStress}, {&FloatingCaseTable::bending_allowable, fts::kBendingAllowable},
+    {&FloatingCaseTable::shear, fts::kShearStress}, {&FloatingCaseTable::shear_allowable, fts::kShearAllowable},
+    {&FloatingCaseTable::tube_stress, fts::kTubeStressOuter}, {&FloatingCaseTable::tube_allowable, fts::kTubeAllowable},
+    {&FloatingCaseTable::shell, fts::kShellStress}, {&FloatingCaseTable::shell_allowable, fts::kShellAllowable},
+    {&FloatingCaseTable::channel, fts::kChannelStress}, {&FloatingCaseTable::channel_allowable, fts::kChannelAllowable},
+    {&FloatingCaseTable::shell_factor, fts::kShellFactor}, {&FloatingCaseTable::channel_factor, fts::kChannelFactor},
 };
 
 // 35. End of the case: the per-case table and the copies the report pages

@@ -18,6 +18,12 @@ namespace {
 constexpr float kDefaultConductivityUs = 30.0f;
 constexpr float kDefaultConductivitySi = 52.0f;
 
+// A word of the shell side and its tube-side twin.
+void shell_and_tube(int shell_word, int tube_word, float shell, float tube) {
+    TS_METAL_TEMP(shell_word) = shell;
+    TS_METAL_TEMP(tube_word) = tube;
+}
+
 }  // namespace
 
 void B_TSPREP(const float& thickness, float& expansion_temperature, float& mean_temperature,
@@ -112,16 +118,11 @@ void B_TSPREP(const float& thickness, float& expansion_temperature, float& mean_
 
     TS_METAL_TEMP(tmt::kTubesheetDesignTemp) = ZTYP(slot::kTubesheetShellSide);
     TS_METAL_TEMP(tmt::kTubesOwnTemp) = ZDIMG(comp::kTubes);
-    TS_METAL_TEMP(tmt::kShellDesignTemp) = ZNO(slot::kShellSide);
-    TS_METAL_TEMP(tmt::kTubeDesignTemp) = ZNO(slot::kTubeSide);
-    TS_METAL_TEMP(tmt::kShellFurtherTemp) = ZDIMD(slot::kShellSide);
-    TS_METAL_TEMP(tmt::kTubeFurtherTemp) = ZDIMD(slot::kTubeSide);
-    TS_METAL_TEMP(tmt::kShellFilm) = hs;
-    TS_METAL_TEMP(tmt::kTubeFilm) = ht;
-    TS_METAL_TEMP(tmt::kShellFluidTemp) = ts;
-    TS_METAL_TEMP(tmt::kTubeFluidTemp) = tt;
-    TS_METAL_TEMP(tmt::kShellFilmCopy) = hs;
-    TS_METAL_TEMP(tmt::kTubeFilmCopy) = ht;
+    shell_and_tube(tmt::kShellDesignTemp, tmt::kTubeDesignTemp, ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
+    shell_and_tube(tmt::kShellFurtherTemp, tmt::kTubeFurtherTemp, ZDIMD(slot::kShellSide), ZDIMD(slot::kTubeSide));
+    shell_and_tube(tmt::kShellFilm, tmt::kTubeFilm, hs, ht);
+    shell_and_tube(tmt::kShellFluidTemp, tmt::kTubeFluidTemp, ts, tt);
+    shell_and_tube(tmt::kShellFilmCopy, tmt::kTubeFilmCopy, hs, ht);
     TS_METAL_TEMP(tmt::kMeanDesignTemp) = design_mean;
     TS_METAL_TEMP(tmt::kConductivity) = conductivity;
     TS_METAL_TEMP(tmt::kUnitSystem) = UNIT_SYSTEM_SLOT();
@@ -141,10 +142,10 @@ void B_TSPREP(const float& thickness, float& expansion_temperature, float& mean_
     TS_METAL_TEMP(tmt::kT2) = t2;
     TS_METAL_TEMP(tmt::kMaxT1T2) = std::fmax(t1, t2);
     TS_METAL_TEMP(tmt::kFinMeanTemp) = fin_mean;
-    TS_METAL_TEMP(tmt::kShellInletTemp) = RAW_INPUT(in::kShellInletTemperature);
-    TS_METAL_TEMP(tmt::kTubeInletTemp) = RAW_INPUT(in::kTubeSideInletTemperature);
-    TS_METAL_TEMP(tmt::kShellOutletTemp) = RAW_INPUT(in::kShellOutletTemperature);
-    TS_METAL_TEMP(tmt::kTubeOutletTemp) = RAW_INPUT(in::kTubeSideOutletTemperature);
+    shell_and_tube(tmt::kShellInletTemp, tmt::kTubeInletTemp, RAW_INPUT(in::kShellInletTemperature),
+                   RAW_INPUT(in::kTubeSideInletTemperature));
+    shell_and_tube(tmt::kShellOutletTemp, tmt::kTubeOutletTemp, RAW_INPUT(in::kShellOutletTemperature),
+                   RAW_INPUT(in::kTubeSideOutletTemperature));
     TS_METAL_TEMP(tmt::kT3) = t3;
     TS_METAL_TEMP(tmt::kT4) = t4;
     TS_METAL_TEMP(tmt::kMaxT3T4) = expansion_temperature;

@@ -189,79 +189,128 @@ UhxKelvinCoefficients uhx_kelvin_coefficients(double xa, double nu_star) {
     return z;
 }
 
-bool uhx_case_stiffness(const UhxFixedArgs& a) {
+namespace {
+
+// A value kept both as a word of the record and in its cell of the case table.
+void record_and_table(int word, int cell, double value) {
+    rec(word) = static_cast<float>(value);
+    table(cell) = rec(word);
+}
+
+// The shell and channel of the case as the record holds them when the
+// stiffness steps begin.
+struct CaseWalls {
+    float length = 0;                      // L between the tubesheets
+    float ds = 0, dc = 0;                  // D_s, D_c
+    float ts = 0, ts_main = 0, tc = 0;     // t_s in use, t_s away from the band, t_c
+    float es = 0, es_main = 0;             // E_s in use, away from the band
+    float nu_s = 0, nu_c = 0;
+    float ta = 0;                          // T_a
+};
+
+CaseWalls case_walls() {
+    return {.length = rec(uxr::kShellLength),
+            .ds = rec(uxr::kDs), .dc = rec(uxr::kDc),
+            .ts = rec(uxr::kShellThk), .ts_main = rec(uxr::kShellThkMain), .tc = rec(uxr::kChannelThk),
+            .es = rec(uxr::kEs), .es_main = rec(uxr::kEsMain),
+            .nu_s = rec(uxr::kNuS), .nu_c = rec(uxr::kNuC),
+            .ta = rec(uxr::kAmbient)};
+}
+
+// The analysis repeated with the shell (repeat_a) or the channel (repeat_b)
+// taken as hinged: design cases only.
+bool hinged_shell() { return work().repeat_done == 1 && design_case() && work().repeat_a == 1; }
+bool hinged_channel() { return work().repeat_done == 1 && design_case() && work().repeat_b == 1; }
+
+struct AxialStiffness {
+    float ks = 0;   // K_s of the shell
+    float kt = 0;   // K_t of one tube
+};
+
+// 1-2. Axial stiffnesses K_s, K_t and K_s,t (UHX-13.5.2).
+AxialStiffness axial_stiffnesses(const UhxFixedArgs& a, const CaseWalls& c) {
     UhxFixedWork& w = work();
     const float pi = static_cast<float>(kPi);
-    const float length = rec(uxr::kShellLength);
-    const float ds = rec(uxr::kDs), dc = rec(uxr::kDc);
-    const float ts = rec(uxr::kShellThk), ts_main = rec(uxr::kShellThkMain), tc = rec(uxr::kChannelThk);
-    const float es = rec(uxr::kEs), es_main = rec(uxr::kEsMain);
-    const float nu_s = rec(uxr::kNuS), nu_c = rec(uxr::kNuC);
-    const float tt = a.tt, dt = a.dt;
-    const float ta = rec(uxr::kAmbient);
-    w.ambient = ta;
-
-    // 1-2. Axial stiffnesses (UHX-13.5.2).
     float ks = 0.0f, ksk_gamma = 0.0f;
     if (two_diameter_shell())
         two_diameter_call(a, ks, ksk_gamma);
     else
-        ks = pi * ts * (ds + ts) * es / length;
+        ks = pi * c.ts * (c.ds + c.ts) * c.es / c.length;
     rec(uxr::kKs) = ks;
-    rec(uxr::kKsMain) = pi * ts_main * (ds + ts_main) * es / length;
-    const float kt = pi * tt * (dt - tt) * w.tube_modulus_case / length;
+    rec(uxr::kKsMain) = pi * c.ts_main * (c.ds + c.ts_main) * c.es / c.length;
+    const float kt = pi * a.tt * (a.dt - a.tt) * w.tube_modulus_case / c.length;
     rec(uxr::kKt) = kt;
     w.c_t = rec(uxr::kCt) = 2.0f * w.n_tubes * kt / (pi * rec(uxr::kAo) * rec(uxr::kAo));
     rec(uxr::kKst) = ks / (w.n_tubes * kt);
+    return {ks, kt};
+}
 
-    // 3. Shell band adjacent to the tubesheet (UHX-13.8.3 lengths l_1).
+// 3. Shell band adjacent to the tubesheet (UHX-13.8.3 lengths l_1): its
+// length, K_s and K_s,t with the band, and its differential expansion. The
+// shell's K_s in use: the band's with a band.
+float shell_band(const CaseWalls& c, AxialStiffness k) {
+    const UhxFixedWork& w = work();
     const float ts1 = rec(uxr::kBandThk);
-    const bool band = ts1 > 0.0f;
-    float ks_band = 0.0f;
-    if (band) {
-        const float l_min = 1.8f * std::sqrt(ds * ts1);
-        rec(uxr::kBandMinLength) = l_min;
-        float l1 = B_ROUND(l_min, 1.0f, RUN_CONTROL(rc::kRound1));
-        if (w.band_length_user > 0.0f) {
-            if (l_min > w.band_length_user)
-                B_MESSAG(msg::kShellBandShort, 0, 0, 0, 0, w.band_length_user, l_min, 0.0f, 0.0f);
-            l1 = w.band_length_user;
-        }
-        rec(uxr::kBandLength) = l1;
-        if (!(rec(uxr::kBandModulus) > 0.0f)) rec(uxr::kBandModulus) = es_main;
-        const float es1 = rec(uxr::kBandModulus);
-        ks_band = pi * (ds + ts_main) / ((length - 2.0f * l1) / (es_main * ts_main) + 2.0f * l1 / (es1 * ts1));
-        rec(uxr::kKsBand) = ks_band;
-        rec(uxr::kKst) = ks_band / (w.n_tubes * kt);
-        const float alpha_t = rec(uxr::kAlphaT), alpha_s = rec(uxr::kAlphaS), alpha_s1 = rec(uxr::kBandAlpha);
-        float rise_t = w.tube_temp_case - ta, rise_s = w.shell_temp_case - ta;
-        // No temperature change gives no expansion (the formula with both
-        // rises 1 would give a free expansion per degree).
-        const bool no_change = rise_t == 0.0f && rise_s == 0.0f;
-        float gamma_band = alpha_t * length * rise_t - rise_s * (alpha_s * (length - 2.0f * l1) + 2.0f * alpha_s1 * l1);
-        if (no_change) gamma_band = kLeastGamma;
-        if (design_case()) gamma_band = 0.0f;
-        rec(uxr::kGammaBand) = gamma_band;
+    if (!(ts1 > 0.0f)) return k.ks;
+    const float pi = static_cast<float>(kPi);
+    const float l_min = 1.8f * std::sqrt(c.ds * ts1);
+    rec(uxr::kBandMinLength) = l_min;
+    float l1 = B_ROUND(l_min, 1.0f, RUN_CONTROL(rc::kRound1));
+    if (w.band_length_user > 0.0f) {
+        if (l_min > w.band_length_user)
+            B_MESSAG(msg::kShellBandShort, 0, 0, 0, 0, w.band_length_user, l_min, 0.0f, 0.0f);
+        l1 = w.band_length_user;
     }
+    rec(uxr::kBandLength) = l1;
+    if (!(rec(uxr::kBandModulus) > 0.0f)) rec(uxr::kBandModulus) = c.es_main;
+    const float es1 = rec(uxr::kBandModulus);
+    const float ks_band =
+        pi * (c.ds + c.ts_main) / ((c.length - 2.0f * l1) / (c.es_main * c.ts_main) + 2.0f * l1 / (es1 * ts1));
+    rec(uxr::kKsBand) = ks_band;
+    rec(uxr::kKst) = ks_band / (w.n_tubes * k.kt);
+    const float alpha_t = rec(uxr::kAlphaT), alpha_s = rec(uxr::kAlphaS), alpha_s1 = rec(uxr::kBandAlpha);
+    float rise_t = w.tube_temp_case - c.ta, rise_s = w.shell_temp_case - c.ta;
+    // No temperature change gives no expansion (the formula with both
+    // rises 1 would give a free expansion per degree).
+    const bool no_change = rise_t == 0.0f && rise_s == 0.0f;
+    float gamma_band = alpha_t * c.length * rise_t - rise_s * (alpha_s * (c.length - 2.0f * l1) + 2.0f * alpha_s1 * l1);
+    if (no_change) gamma_band = kLeastGamma;
+    if (design_case()) gamma_band = 0.0f;
+    rec(uxr::kGammaBand) = gamma_band;
+    return ks_band;
+}
 
-    // 4-5. Conical channel and the coefficients beta (UHX-13.5.3).
+struct Betas {
+    double shell = 0, channel = 0;
+    bool cone = false;   // the cone's coefficients are in use for the channel
+};
+
+// 4-8. The coefficients beta_s and beta_c (UHX-13.5.3), the conical channel's
+// coefficients, and the sides that carry no edge moment.
+Betas shell_channel_betas(const UhxFixedArgs& a, const CaseWalls& c) {
+    // 4-5. Conical channel and the cylinder forms.
     const double tau_k = cone_setup(a);
-    double beta_s = std::pow(12.0 * (1.0 - nu_s * nu_s), 0.25) / std::sqrt((ds + ts) * ts);
-    double beta_c = tau_k > 0.0 ? std::pow(12.0 * (1.0 - nu_c * nu_c), 0.25) / std::sqrt((dc + tc) * tc * tau_k) : 0.0;
+    Betas b;
+    b.shell = std::pow(12.0 * (1.0 - c.nu_s * c.nu_s), 0.25) / std::sqrt((c.ds + c.ts) * c.ts);
+    b.channel = tau_k > 0.0 ? std::pow(12.0 * (1.0 - c.nu_c * c.nu_c), 0.25) / std::sqrt((c.dc + c.tc) * c.tc * tau_k)
+                            : 0.0;
     // 6. Repeat of the analysis with the shell or channel taken as hinged.
-    const bool repeat = w.repeat_done == 1 && design_case();
-    if (repeat && w.repeat_b == 1) beta_c = 0.0;
-    if (repeat && w.repeat_a == 1) beta_s = 0.0;
+    if (hinged_channel()) b.channel = 0.0;
+    if (hinged_shell()) b.shell = 0.0;
     // 7. Cone coefficients.
-    const bool cone = cone_coefficients(beta_c, dc);
+    b.cone = cone_coefficients(b.channel, c.dc);
     // 8. Gasketed shell or channel.
     const std::int64_t config = whole_number(a.config);
-    if (config == 4) beta_s = 0.0;
-    if (config > 1) beta_c = 0.0;
-    rec(uxr::kBetaS) = static_cast<float>(beta_s);
-    rec(uxr::kBetaC) = static_cast<float>(beta_c);
+    if (config == 4) b.shell = 0.0;
+    if (config > 1) b.channel = 0.0;
+    rec(uxr::kBetaS) = static_cast<float>(b.shell);
+    rec(uxr::kBetaC) = static_cast<float>(b.channel);
+    return b;
+}
 
-    // 9. Expansion-joint factor J.
+// 9. Expansion-joint factor J from the joint's stiffness K_J (none: no joint).
+void expansion_joint_factor(const UhxFixedArgs& a, float shell_stiffness) {
+    UhxFixedWork& w = work();
     float kj = a.kj == 0.0f ? kNoJointStiffness : a.kj;
     if (a.extra_run == 0) {
         if (RAW_INPUT(in::kHostLoadCases) == 2.0f) {
@@ -276,39 +325,47 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
         }
     }
     w.kj = kj;
-    const float k_shell = band ? ks_band : ks;
-    rec(uxr::kJ) = kj > 0.0f ? 1.0f / (k_shell / kj + 1.0f) : 1.0f;
+    rec(uxr::kJ) = kj > 0.0f ? 1.0f / (shell_stiffness / kj + 1.0f) : 1.0f;
+}
 
-    // 10. Coefficients k and lambda (UHX-13.5.3); the cone form for lambda_c.
+// 10. Coefficients k and lambda (UHX-13.5.3), the cone form for lambda_c;
+// returns k_c.
+double k_and_lambda(const UhxFixedArgs& a, const CaseWalls& c, const Betas& b) {
+    const UhxFixedWork& w = work();
     const double h = w.h;
-    const double es_star = rec(uxr::kEsStar), ec_star = rec(uxr::kEcStar), ec = rec(uxr::kEc);
-    const double k_s = beta_s * es_star * ts * ts * ts / (6.0 * (1.0 - nu_s * nu_s));
-    const double k_c = beta_c * ec_star * tc * tc * tc / (6.0 * (1.0 - nu_c * nu_c));
-    const double lambda_s = 6.0 * ds / (h * h * h) * k_s * (1.0 + h * beta_s + h * h * beta_s * beta_s / 2.0);
-    double lambda_c = 6.0 * dc / (h * h * h) * k_c * (1.0 + h * beta_c + h * h * beta_c * beta_c / 2.0);
-    if (cone)
-        lambda_c = 6.0 * dc / (h * h * h) * k_c *
-                   (g_case.c2 + h * beta_c * (g_case.c1 + g_case.c4) / 2.0 + h * h * beta_c * beta_c * g_case.c3 / 2.0);
-    rec(uxr::kKsSmall) = static_cast<float>(k_s);
-    rec(uxr::kKcSmall) = static_cast<float>(k_c);
-    rec(uxr::kLambdaS) = static_cast<float>(lambda_s);
-    rec(uxr::kLambdaC) = static_cast<float>(lambda_c);
-    table(uxt::kKs) = rec(uxr::kKsSmall);
-    table(uxt::kKc) = rec(uxr::kKcSmall);
-    table(uxt::kLambdaS) = rec(uxr::kLambdaS);
-    table(uxt::kLambdaC) = rec(uxr::kLambdaC);
+    const double es_star = rec(uxr::kEsStar), ec_star = rec(uxr::kEcStar);
+    const double k_s = b.shell * es_star * c.ts * c.ts * c.ts / (6.0 * (1.0 - c.nu_s * c.nu_s));
+    const double k_c = b.channel * ec_star * c.tc * c.tc * c.tc / (6.0 * (1.0 - c.nu_c * c.nu_c));
+    const double lambda_s = 6.0 * c.ds / (h * h * h) * k_s * (1.0 + h * b.shell + h * h * b.shell * b.shell / 2.0);
+    double lambda_c = 6.0 * c.dc / (h * h * h) * k_c * (1.0 + h * b.channel + h * h * b.channel * b.channel / 2.0);
+    if (b.cone)
+        lambda_c = 6.0 * c.dc / (h * h * h) * k_c *
+                   (g_case.c2 + h * b.channel * (g_case.c1 + g_case.c4) / 2.0 +
+                    h * h * b.channel * b.channel * g_case.c3 / 2.0);
+    record_and_table(uxr::kKsSmall, uxt::kKs, k_s);
+    record_and_table(uxr::kKcSmall, uxt::kKc, k_c);
+    record_and_table(uxr::kLambdaS, uxt::kLambdaS, lambda_s);
+    record_and_table(uxr::kLambdaC, uxt::kLambdaC, lambda_c);
     if (elastic_pass(a)) {
         table(uxt::kKsElastic) = table(uxt::kKs);
         table(uxt::kKcElastic) = table(uxt::kKc);
         table(uxt::kLambdaSElastic) = table(uxt::kLambdaS);
         table(uxt::kLambdaCElastic) = table(uxt::kLambdaC);
     }
+    return k_c;
+}
 
-    // 11-13. Edge displacement coefficients delta.
+// 11-13. Edge displacement coefficients delta_s, delta_c; the cone's C6 and
+// the channel's edge terms of the stress step.
+void edge_deltas(const UhxFixedArgs& a, const CaseWalls& c, const Betas& b, double k_c) {
+    UhxFixedWork& w = work();
+    const double ec = rec(uxr::kEc);
+    const float dc = c.dc, tc = c.tc, nu_c = c.nu_c;
     double delta_c = dc * dc / (4.0 * ec * tc) * (1.0 - nu_c / 2.0);
     const bool hemisphere = whole_number(ZTYP(w.side == 1 ? 2 : 3)) == kHemisphericalHead;
     if (hemisphere) delta_c = dc * dc / (4.0 * ec * tc) * (1.0 - nu_c) / 2.0;
-    if (cone) {
+    if (b.cone) {
+        const double beta_c = b.channel;
         const double ang = g_case.alpha_k * kDegree, cos_a = std::cos(ang);
         const double rk = dc + tc / cos_a;
         delta_c = (1.0 - nu_c / 2.0) * rk * rk / (4.0 * ec * tc * cos_a) -
@@ -321,19 +378,21 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
         w.cone_cm_theta = static_cast<float>(g_case.c2);
         w.cone_zeta_c = static_cast<float>(g_case.c6);
     }
-    double delta_s = ds * ds / (4.0 * es * ts) * (1.0 - nu_s / 2.0);
-    if (repeat && w.repeat_b == 1) delta_c = 0.0;
-    if (repeat && w.repeat_a == 1) delta_s = 0.0;
+    double delta_s = c.ds * c.ds / (4.0 * c.es * c.ts) * (1.0 - c.nu_s / 2.0);
+    if (hinged_channel()) delta_c = 0.0;
+    if (hinged_shell()) delta_s = 0.0;
     // A cone whose terms have no finite value gives no channel terms at all.
-    if ((w.cone_front == 1 || w.cone_rear == 1) && !cone) delta_c = 0.0;
+    if ((w.cone_front == 1 || w.cone_rear == 1) && !b.cone) delta_c = 0.0;
+    const std::int64_t config = whole_number(a.config);
     if (config == 4) delta_s = 0.0;
     if (config > 1) delta_c = 0.0;
-    rec(uxr::kDeltaS) = static_cast<float>(delta_s);
-    rec(uxr::kDeltaC) = static_cast<float>(delta_c);
-    table(uxt::kDeltaS) = rec(uxr::kDeltaS);
-    table(uxt::kDeltaC) = rec(uxr::kDeltaC);
+    record_and_table(uxr::kDeltaS, uxt::kDeltaS, delta_s);
+    record_and_table(uxr::kDeltaC, uxt::kDeltaC, delta_c);
+}
 
-    // 14. Differential axial expansion gamma (UHX-13.5.5).
+// 14. Differential axial expansion gamma (UHX-13.5.5).
+void differential_expansion(const UhxFixedArgs& a, const CaseWalls& c) {
+    const UhxFixedWork& w = work();
     float gamma = 0.0f;
     if (w.phase >= 1) {
         gamma = w.gamma_trial;
@@ -345,8 +404,8 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
         float ks_again = 0.0f;
         two_diameter_call(a, ks_again, gamma);
     } else {
-        const float rise_t = w.tube_temp_case - ta, rise_s = w.shell_temp_case - ta;
-        gamma = (rec(uxr::kAlphaT) * rise_t - rec(uxr::kAlphaS) * rise_s) * length;
+        const float rise_t = w.tube_temp_case - c.ta, rise_s = w.shell_temp_case - c.ta;
+        gamma = (rec(uxr::kAlphaT) * rise_t - rec(uxr::kAlphaS) * rise_s) * c.length;
         // No temperature change gives no expansion: the least gamma instead
         // of (alpha_t - alpha_s) L.
         if (gamma == 0.0f || (rise_t == 0.0f && rise_s == 0.0f)) gamma = kLeastGamma;
@@ -358,17 +417,38 @@ bool uhx_case_stiffness(const UhxFixedArgs& a) {
         ZARR24(slot::kTubeSide) = gamma;
     }
     rec(uxr::kGamma) = gamma;
+}
 
-    // 15. Joint width and diameter.
+// 15. Joint width and diameter.
+void joint_width_and_diameter(const UhxFixedArgs& a) {
     rec(uxr::kWj) = RAW_INPUT(in::kExpansionJointWidth) > 0.0f ? RAW_INPUT(in::kExpansionJointWidth) : a.r1w46;
     rec(uxr::kZero47) = 0.0f;
-    rec(uxr::kDj) = w.cond == 1 ? TS_DIFFEXP_BLOCK.corroded_joint_inside_diameter : TS_DIFFEXP_BLOCK.joint_inside_diameter;
+    rec(uxr::kDj) = work().cond == 1 ? TS_DIFFEXP_BLOCK.corroded_joint_inside_diameter : TS_DIFFEXP_BLOCK.joint_inside_diameter;
+}
 
-    // 16. Maximum thickness of a designed tubesheet, whatever it is designed
-    // for (an unbounded thickening otherwise).
+// 16. Maximum thickness of a designed tubesheet, whatever it is designed
+// for (an unbounded thickening otherwise); false past it.
+bool within_thickness_limit(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
     w.thk_limit = UNIT_SYSTEM_SLOT() > 1.0f ? kThkLimitSi : kThkLimitUs;
     w.thk_max = std::fmin(rec(uxr::kMaxThkFactor) * a.thk_factor, w.thk_limit);
     return !(a.user_thk <= 0.0f && w.h > w.thk_max);
+}
+
+}  // namespace
+
+bool uhx_case_stiffness(const UhxFixedArgs& a) {
+    const CaseWalls walls = case_walls();
+    work().ambient = walls.ta;
+    const AxialStiffness k = axial_stiffnesses(a, walls);
+    const float shell_stiffness = shell_band(walls, k);
+    const Betas betas = shell_channel_betas(a, walls);
+    expansion_joint_factor(a, shell_stiffness);
+    const double k_c = k_and_lambda(a, walls, betas);
+    edge_deltas(a, walls, betas, k_c);
+    differential_expansion(a, walls);
+    joint_width_and_diameter(a);
+    return within_thickness_limit(a);
 }
 
 void uhx_case_plate_constants(const UhxFixedArgs& a) {
@@ -394,8 +474,7 @@ void uhx_case_plate_constants(const UhxFixedArgs& a) {
     const double k_ratio = static_cast<double>(rec(uxr::kTubesheetOutside)) / rec(uxr::kDo);
     rec(uxr::kKRatio) = static_cast<float>(k_ratio);
     const double f = (1.0 - ns) / e_star * (rec(uxr::kLambdaS) + rec(uxr::kLambdaC) + e * std::log(k_ratio));
-    rec(uxr::kF) = static_cast<float>(f);
-    table(uxt::kF) = rec(uxr::kF);
+    record_and_table(uxr::kF, uxt::kF, f);
     const double bs = rec(uxr::kBetaS), bc = rec(uxr::kBetaC);
     const double ts = rec(uxr::kShellThk), tc = rec(uxr::kChannelThk);
     const double nus = rec(uxr::kNuS), nuc = rec(uxr::kNuC);
@@ -404,11 +483,9 @@ void uhx_case_plate_constants(const UhxFixedArgs& a) {
         2.0 / (e * h * h * h) *
         (bs * ts * ts * ts * rec(uxr::kEsStar) * as * (1.0 + bs * h + bs * bs * h * h / 2.0) / (1.0 - nus * nus) +
          bc * tc * tc * tc * rec(uxr::kEcStar) * ac * (1.0 + bc * h + bc * bc * h * h / 2.0) / (1.0 - nuc * nuc));
-    rec(uxr::kLambdaSc) = static_cast<float>(lambda_sc);
-    table(uxt::kLambdaSc) = rec(uxr::kLambdaSc);
+    record_and_table(uxr::kLambdaSc, uxt::kLambdaSc, lambda_sc);
     g_case.phi = (1.0 + ns) * f;
-    rec(uxr::kPhi) = static_cast<float>(g_case.phi);
-    table(uxt::kPhi) = rec(uxr::kPhi);
+    record_and_table(uxr::kPhi, uxt::kPhi, g_case.phi);
 
     // 8. Rim terms divided by a_o^2, cylindrical forms.
     const double rho_s = rec(uxr::kRhoS), rho_c = rec(uxr::kRhoC);
@@ -511,14 +588,10 @@ void uhx_case_kelvin_coefficients(const UhxFixedArgs& a) {
     g_case.qz1 = (z.zd + g_case.q1 * z.zw) * xa4 / 2.0;
     g_case.qz2 = (z.zv + z.zm * g_case.q1) * xa4 / 2.0;
     g_case.u = (z.zw + (rho_s - 1.0) * z.zm) * xa4 / (1.0 + phi * z.zm);
-    rec(uxr::kQ1) = static_cast<float>(g_case.q1);
-    rec(uxr::kQz1) = static_cast<float>(g_case.qz1);
-    rec(uxr::kQz2) = static_cast<float>(g_case.qz2);
-    rec(uxr::kU) = static_cast<float>(g_case.u);
-    table(uxt::kQ1) = rec(uxr::kQ1);
-    table(uxt::kQz1) = rec(uxr::kQz1);
-    table(uxt::kQz2) = rec(uxr::kQz2);
-    table(uxt::kU) = rec(uxr::kU);
+    record_and_table(uxr::kQ1, uxt::kQ1, g_case.q1);
+    record_and_table(uxr::kQz1, uxt::kQz1, g_case.qz1);
+    record_and_table(uxr::kQz2, uxt::kQz2, g_case.qz2);
+    record_and_table(uxr::kU, uxt::kU, g_case.u);
     if (elastic_pass(a)) {
         table(uxt::kFElastic) = rec(uxr::kF);
         table(uxt::kPhiElastic) = rec(uxr::kPhi);
@@ -548,23 +621,18 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
             omega_c = rho_c * rec(uxr::kKcSmall) * bc *
                       (rec(uxr::kDeltaC) * (g_case.c1 + g_case.c3 * h * bc) -
                        g_case.c6 * (g_case.c2 / bc + g_case.c4 * h / 2.0));
-        rec(uxr::kOmegaS) = static_cast<float>(omega_s);
-        rec(uxr::kOmegaStarS) = static_cast<float>(ao2 * (rho_s * rho_s - 1.0) * (rho_s - 1.0) / 4.0 - omega_s);
-        rec(uxr::kOmegaC) = static_cast<float>(omega_c);
-        rec(uxr::kOmegaStarC) = static_cast<float>(
-            ao2 * ((rho_c * rho_c + 1.0) * (rho_c - 1.0) / 4.0 - (rho_s - 1.0) / 2.0) - omega_c);
-        table(uxt::kOmegaS) = rec(uxr::kOmegaS);
-        table(uxt::kOmegaStarS) = rec(uxr::kOmegaStarS);
-        table(uxt::kOmegaC) = rec(uxr::kOmegaC);
-        table(uxt::kOmegaStarC) = rec(uxr::kOmegaStarC);
+        record_and_table(uxr::kOmegaS, uxt::kOmegaS, omega_s);
+        record_and_table(uxr::kOmegaStarS, uxt::kOmegaStarS, ao2 * (rho_s * rho_s - 1.0) * (rho_s - 1.0) / 4.0 - omega_s);
+        record_and_table(uxr::kOmegaC, uxt::kOmegaC, omega_c);
+        record_and_table(uxr::kOmegaStarC, uxt::kOmegaStarC,
+                         ao2 * ((rho_c * rho_c + 1.0) * (rho_c - 1.0) / 4.0 - (rho_s - 1.0) / 2.0) - omega_c);
     }
     const double os = rec(uxr::kOmegaS), oss = rec(uxr::kOmegaStarS);
     const double oc = rec(uxr::kOmegaC), ocs = rec(uxr::kOmegaStarC);
 
     // 8. P_omega.
     const double p_omega = -(u / ao2) * (oss * ps - ocs * pt);
-    rec(uxr::kPOmega) = static_cast<float>(p_omega);
-    table(uxt::kPOmega) = rec(uxr::kPOmega);
+    record_and_table(uxr::kPOmega, uxt::kPOmega, p_omega);
     // 9-10. Flange load and P_W.
     float w_star = design_case() ? w.flange_load_oper : w.flange_load_gasket;
     if (design_case() && RAW_INPUT(in::kTubesheetFlangeLoadLarger) != 1.0f && w.load_case == 2 && (config == 2 || config == 3)) w_star = 0.0f;
@@ -573,24 +641,20 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     rec(uxr::kWStar) = w_star;
     const double gb = rec(uxr::kGammaB);
     const double p_w = -u * gb * w_star / (2.0 * pi * ao2);
-    rec(uxr::kPW) = static_cast<float>(p_w);
-    table(uxt::kPW) = rec(uxr::kPW);
+    record_and_table(uxr::kPW, uxt::kPW, p_w);
     // 11. P-hat_rim.
-    rec(uxr::kPRimHat) = static_cast<float>(u * (rec(uxr::kPStarS) * g_case.omega_hat_s -
-                                                 rec(uxr::kPStarC) * g_case.omega_hat_c));
-    table(uxt::kRimTerm) = rec(uxr::kPRimHat);
+    record_and_table(uxr::kPRimHat, uxt::kRimTerm,
+                     u * (rec(uxr::kPStarS) * g_case.omega_hat_s - rec(uxr::kPStarC) * g_case.omega_hat_c));
     // 12. P_gamma.
     const bool band = rec(uxr::kBandThk) > 0.0f;
     const double gamma = band ? rec(uxr::kGammaBand) : rec(uxr::kGamma);
     const double p_gamma = w.n_tubes * static_cast<double>(rec(uxr::kKt)) * gamma / (pi * ao2);
-    rec(uxr::kPGamma) = static_cast<float>(p_gamma);
-    table(uxt::kPGamma) = rec(uxr::kPGamma);
+    record_and_table(uxr::kPGamma, uxt::kPGamma, p_gamma);
     // 13. P'_t and P'_s.
     const double j = rec(uxr::kJ), kst = rec(uxr::kKst);
     const double xs = rec(uxr::kXs), xt = rec(uxr::kXt), nu_t = rec(uxr::kNuT);
     const double pt_prime = (xt + 2.0 * (1.0 - xt) * nu_t + 1.0 / (j * kst)) * pt;
-    rec(uxr::kPtPrime) = static_cast<float>(pt_prime);
-    table(uxt::kPtPrime) = rec(uxr::kPtPrime);
+    record_and_table(uxr::kPtPrime, uxt::kPtPrime, pt_prime);
     double nu_s_prime = rec(uxr::kNuS);
     if (two_diameter_shell()) nu_s_prime = RAW_INPUT(in::kShellPoissonRatio) > 0.0f ? RAW_INPUT(in::kShellPoissonRatio) : w.ksk_poisson;
     const double ds = rec(uxr::kDs), od = rec(uxr::kDo), dj = rec(uxr::kDj);
@@ -598,8 +662,7 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
                              (rho_s * rho_s - 1.0) / (j * kst) -
                              (1.0 - j) / (2.0 * j * kst) * (dj * dj - ds * ds) / (od * od)) *
                             ps;
-    rec(uxr::kPsPrime) = static_cast<float>(ps_prime);
-    table(uxt::kPsPrime) = rec(uxr::kPsPrime);
+    record_and_table(uxr::kPsPrime, uxt::kPsPrime, ps_prime);
 
     // 14. Effective pressure P_e (UHX-13.5.6).
     const double factor = j * kst / (1.0 + j * kst * (g_case.qz1 + (rho_s - 1.0) * g_case.qz2));
@@ -616,8 +679,7 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     if (w.opt1610 <= 1) rec(uxr::kPRim) = 0.0f;
     table(uxt::kPRim) = rec(uxr::kPRim);
     if (w.opt1610 == 2) pe = factor * (ps_prime - pt_prime + p_gamma + rec(uxr::kPRim) + p_w + p_omega);
-    rec(uxr::kPe) = static_cast<float>(pe);
-    table(uxt::kPe) = rec(uxr::kPe);
+    record_and_table(uxr::kPe, uxt::kPe, pe);
     if (elastic) {
         table(uxt::kPWElastic) = rec(uxr::kPW);
         table(uxt::kPOmegaElastic) = rec(uxr::kPOmega);
@@ -638,7 +700,6 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     double q2 = (oss * ps - ocs * pt) + gb * w_star / (2.0 * pi);
     if (w.opt1610 == 2) q2 -= os * rec(uxr::kPStarS) - oc * rec(uxr::kPStarC);
     q2 /= 1.0 + g_case.phi * g_case.zm;
-    rec(uxr::kQ2) = static_cast<float>(q2);
-    table(uxt::kQ2) = rec(uxr::kQ2);
+    record_and_table(uxr::kQ2, uxt::kQ2, q2);
     if (elastic) w.q2_el = rec(uxr::kQ2);
 }

@@ -16,6 +16,7 @@
 #include "services/rounding.h"
 #include "services/result_writers.h"
 #include "tubesheets/asme/load_case_check.h"
+#include "tubesheets/asme/tubesheet_result_lines.h"
 #include "tubesheets/shared/load_case_component.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/shared/fixed_shared_values.h"
@@ -247,47 +248,10 @@ void uhx_pass_results(const UhxFixedArgs& a) {
         rec(uxr::kGovVar) = gov_var;
     }
     write_result_int("CalcResIndex", w.case_gov);
-    result_real("TubSh_Sigma_sm", rec(uxr::kSigmaSm));
-    result_real("TubSh_Sigma_sb", rec(uxr::kSigmaSb));
-    result_real("ShellTotalStress", rec(uxr::kSigmaS));
-    result_real("ShellTotalStress_Max", rec(uxr::kSigmaSAll));
-    result_real("TubSh_Sigma_cm", rec(uxr::kSigmaCm));
-    result_real("TubSh_Sigma_cb", rec(uxr::kSigmaCb));
-    result_real("ChannelTotalStress", rec(uxr::kSigmaC));
-    result_real("ChannelTotalStress_Max", rec(uxr::kSigmaCAll));
-    result_real("TubSh_Pe", rec(uxr::kPe));
-    result_real("TubSh_xMuStar", rec(uxr::kMuStar));
-    result_real("TubSh_xNuStar", rec(uxr::kNuStar));
-    result_real("TubSh_xMu", rec(uxr::kMu));
-    result_real("TubSh_EquivDia", 2.0f * rec(uxr::kAo));
-    result_real("TubSh_6FmMax", 6.0f * rec(uxr::kFmMax));
-    result_real("TubSh_Xa", rec(uxr::kXa));
-    result_real("Ratiohp", rec(uxr::kHOverP));
-    result_real("TubSh_thk", rec(uxr::kHLessGroove));
-    result_real("TubSh_Sigma", rec(uxr::kSigma));
-    result_real("TubSh_Sigma_Max", rec(uxr::kSigmaAll));
-    result_real("TubSh_Sigma_to", rec(uxr::kSigmaTo));
-    result_real("TubSh_Sigma_to_Max", rec(uxr::kTubeTensionAllowable));
-    result_real("TubSh_Sigma_to_Max_Comp", rec(uxr::kStb));
     // 1.5 F_m / mu*; no line where mu* is 0.
     const float factor = 1.5f * rec(uxr::kFmMax) / rec(uxr::kMuStar);
-    result_real("TubSh_Factor", std::isfinite(factor) ? factor : 0.0f);
-    result_real("TubSh_SigmaMax", rec(uxr::kSigmaAll));
-    result_real("TubSh_J", rec(uxr::kJ));
-    result_real("TubSh_Gamma", rec(uxr::kGamma));
-    result_real("TubSh_Tau", rec(uxr::kTau));
-    result_real("TubSh_Tau_Max", rec(uxr::kTauAll));
-    result_real("TubSh_h_Control", w.h_req);
-    write_result_int("TubShOptMethod", w.design_for2);
-    result_real("TubShThkUser", rec(uxr::kHNom));
-    write_result_int("TubShDesMethod", whole_number(ZDIMI(slot::kExchanger)));
-    result_real("TubShLoadCaseCrtl", rec(uxr::kGovCase));
-    result_real("TubSh_T_prime", rec(uxr::kTPrime));
-    result_real("TubSh_T_prime_s", rec(uxr::kShellMetalMean));
-    result_real("TubSh_T_prime_c", rec(uxr::kChannelMetalMean));
-    result_real("TubSh_T", rec(uxr::kTsTemp));
-    result_real("TubSh_hg", rec(uxr::kGrooveDepth));
-    result_real("TubSh_hg_prime", rec(uxr::kGrooveEffective));
+    write_tubesheet_result_lines(TubesheetLayout::kFixed,
+                                 {std::isfinite(factor) ? factor : 0.0f, w.h_req, w.design_for2});
     result_real("ChannelMaxStr4567", w.channel_allow_opr);
     result_real("ShellMaxStr4567", w.shell_allow_opr);
     result_real("TubShModElast_E", rec(uxr::kTubesheetModulus));

@@ -3,303 +3,224 @@
 // them, with records 4 and 5, as sections 15 (front) and 16 (rear) for the
 // corroded condition and 120 and 121 for the uncorroded one; the case
 // snapshots have the same layout. Each name is the word's index in
-// COMPONENT_RECORD, 100 (r - 1) + w for word w of record r. Words not named
-// are not written by the analysis. Lengths, pressures, stresses, moduli and
-// temperatures in the run's units; expansion coefficients per degree.
+// COMPONENT_RECORD, 100 (r - 1) + w for word w of record r; words that are
+// read together share a line. Words not named are not written by the
+// analysis. Lengths, pressures, stresses, moduli and temperatures in the run's
+// units; expansion coefficients per degree.
 #pragma once
 
 #include "common/component_store.h"
 
 namespace uxr {
-// Record 1.
-constexpr int kDStar = 1;                 // d*, effective tube hole diameter
-constexpr int kTubeOd = 2;                // d_t
-constexpr int kTubeWall = 3;              // t_t
-constexpr int kTubeModulus = 4;           // E_t at the tube design temperature
-constexpr int kTubesheetModulus = 5;      // E in use
-constexpr int kRho = 6;                   // rho, expanded depth ratio
-constexpr int kTubeAllowable = 7;         // S_t
-constexpr int kTubesheetAllowable = 8;    // S
-constexpr int kAo = 9;                    // a_o
-constexpr int kRo = 10;                   // r_o = (D_o - d_t)/2
-constexpr int kPStar = 11;                // p*
-constexpr int kLaneWidth = 12;            // U_L
-constexpr int kMuStar = 13;               // mu*
-constexpr int kR1W14 = 14;                // as passed
-constexpr int kXs = 15;                   // x_s
-constexpr int kXt = 16;                   // x_t
-constexpr int kPitch = 17;                // p
-constexpr int kRd = 18;                   // R_D
-constexpr int kAs = 19;                   // a_s
-constexpr int kAc = 20;                   // a_c
-constexpr int kGc = 21;                   // G_c
-constexpr int kShellThk = 22;             // t_s in use (the band's when a band is in use)
-constexpr int kChannelThk = 23;           // t_c in use
-constexpr int kDs = 24;                   // D_s of the condition
-constexpr int kDc = 25;                   // D_c of the condition
-constexpr int kEStarRatio = 26;           // E*/E
-constexpr int kNuStar = 27;               // nu*
-constexpr int kRhoS = 28;                 // rho_s = a_s/a_o
-constexpr int kKs = 29;                   // K_s
-constexpr int kKt = 30;                   // K_t
-constexpr int kRhoC = 31;                 // rho_c = a_c/a_o
-constexpr int kNt = 32;                   // N_t
-constexpr int kEs = 33;                   // E_s in use
-constexpr int kBetaS = 35;
-constexpr int kBetaC = 36;
-constexpr int kTubeLengthNet = 37;        // Q - 2 c1 - 2a (Q - 2a uncorroded)
-constexpr int kJ = 38;
-constexpr int kKj = 39;
-constexpr int kNuS = 40;
-constexpr int kNuC = 41;
-constexpr int kNuT = 42;
-constexpr int kLambdaS = 43;
-constexpr int kLambdaC = 44;
-constexpr int kShellOd = 45;              // D_s + 2 t_s
-constexpr int kWj = 46;
-constexpr int kZero47 = 47;
-constexpr int kEStar = 48;                // E* = E x E*/E
-constexpr int kAlphaT = 49;               // alpha_t,m
-constexpr int kTempB = 50;
-constexpr int kAlphaS = 51;               // alpha_s,m
-constexpr int kTempA = 52;
-constexpr int kPt = 53;
-constexpr int kPs = 54;
-constexpr int kPsi1 = 55;
-constexpr int kPsi2 = 56;
-constexpr int kU = 57;
-constexpr int kTStarS = 58;
-constexpr int kTStarC = 59;
-constexpr int kXAtFm = 60;
-constexpr int kH = 61;                    // h of the case
-constexpr int kXa = 62;
-constexpr int kTRim = 63;                 // T'_R
-constexpr int kMu = 64;                   // (p - d_t)/p
-constexpr int kEc = 65;                   // E_c in use
-constexpr int kGamma = 66;
-constexpr int kNu = 67;                   // tubesheet Poisson's ratio
-constexpr int kLambdaSc = 68;
-constexpr int kOmegaHatS = 69;
-constexpr int kOmegaHatC = 70;
-constexpr int kOmegaHatStarS = 71;
-constexpr int kTubesheetOutside = 72;     // A, tubesheet outside diameter: tfl::kFrontOutside or kRearOutside
-constexpr int kShellMetalMean = 73;       // T'_s
-constexpr int kChannelMetalMean = 74;     // T'_c
-constexpr int kOmegaHatStarC = 75;
-constexpr int kZa = 76;
-constexpr int kFmMax = 77;
-constexpr int kBoltCircle = 79;           // C
-constexpr int kGammaB = 80;
-constexpr int kPhi = 81;
-constexpr int kZd = 82;
-constexpr int kZv = 83;
-constexpr int kZm = 84;
-constexpr int kQ1 = 85;
-constexpr int kTsRise = 87;               // tubesheet metal temperature less ambient
-constexpr int kAlphaPrime = 90;           // alpha' at T'
-constexpr int kAlphaShellMetal = 91;      // shell (or band) at T'_s
-constexpr int kAlphaChannelMetal = 92;    // channel at T'_c
-constexpr int kAlphaChannelDesign = 93;   // channel at the tube-side design temperature
-constexpr int kAlphaTsDesign = 94;        // tubesheet at its design temperature
-constexpr int kPStarC = 95;
-constexpr int kPStarS = 96;
-constexpr int kPsi1AtFm = 97;
-constexpr int kPsi2AtFm = 98;
-constexpr int kQmAtFm = 99;
-constexpr int kQvAtFm = 100;
-// Record 2.
-constexpr int kQ2 = 101;
-constexpr int kQz1 = 104;
-constexpr int kQz2 = 105;
-constexpr int kPe = 107;
-constexpr int kSigmaAll = 108;
-constexpr int kQ3 = 109;
-constexpr int kSigma = 110;
-constexpr int kHLessGroove = 111;
-constexpr int kTubeTensionFactor = 112;
-constexpr int kFto = 113;
-constexpr int kTubeTensionAllowable = 114;
-constexpr int kTubeYield = 115;           // S_y,t
-constexpr int kBucklingLength = 116;      // k l
-constexpr int kCtBuck = 118;              // sqrt(2 pi^2 E_t / S_y,t)
-constexpr int kRt = 119;                  // tube radius of gyration
-constexpr int kFtSl = 120;                // k l / r_t
-constexpr int kFs = 121;
-constexpr int kStb = 122;
-constexpr int kOne = 123;                 // 1
-constexpr int kStbEuler = 124;
-constexpr int kStbJohnson = 125;
-constexpr int kXa4Term = 126;
-constexpr int kSigmaSm = 127;
-constexpr int kSigmaSb = 128;
-constexpr int kSigmaS = 129;
-constexpr int kSigmaSAll = 130;
-constexpr int kSigmaCm = 131;
-constexpr int kSigmaCb = 132;
-constexpr int kSigmaC = 133;
-constexpr int kSigmaCAll = 134;
-constexpr int kChannelYield = 135;
-constexpr int kShellYield = 136;
-constexpr int kTsMaterial = 137;
-constexpr int kTubeMaterial = 138;
-constexpr int kTsTemp = 139;
-constexpr int kShellTemp = 140;           // shell-side design temperature
-constexpr int kTubeSideTemp = 141;
-constexpr int kTubeDesignTemp = 142;
-constexpr int kLayout = 143;
-constexpr int kConfig = 144;
-constexpr int kWStar = 145;
-constexpr int kTempBCopy = 147;
-constexpr int kTau = 148;
-constexpr int kTauAll = 149;
-constexpr int kSigmaTo = 150;
-constexpr int kShellMaterial = 151;
-constexpr int kChannelMaterial = 152;
-constexpr int kHOverP = 153;
-constexpr int kShellMetal = 154;          // T_s,m
-constexpr int kTubeMetal = 155;           // T_t,m
-constexpr int kTPrime = 156;              // T' for alpha'
-constexpr int kKst = 157;
-constexpr int kShellLength = 158;         // L between the tubesheets
-constexpr int kGovCase = 159;
-constexpr int kGrooveDepth = 160;
-constexpr int kTubeSideCa = 161;          // c_t of the tubesheet
-constexpr int kExpandedLength = 162;      // FLANGE_INPUT word 109
-constexpr int kBandMaterial = 163;
-constexpr int kBandThk = 164;             // t_s,1 in use (0 = no band)
-constexpr int kBandLength = 165;
-constexpr int kBandModulus = 166;
-constexpr int kBandAlpha = 167;
-constexpr int kBandMinLength = 168;
-constexpr int kAmbient = 169;             // T_a
-constexpr int kKsBand = 170;
-constexpr int kGammaBand = 173;
-constexpr int kShellAllowable = 175;      // in use (the band's with a band)
-constexpr int kChannelAllowable = 176;
-constexpr int kHNom = 177;
-constexpr int kSd = 178;                  // S at the design temperature
-constexpr int kSAmbient = 179;
-constexpr int kShellLengthCopy = 180;
-constexpr int kEtCase = 181;
-constexpr int kPOmega = 182;
-constexpr int kPW = 183;
-constexpr int kPRimHat = 184;
-constexpr int kPGamma = 185;
-constexpr int kPtPrime = 186;
-constexpr int kPsPrime = 187;
-constexpr int kFmAtMax = 188;
-constexpr int kShellThkMain = 189;        // t_s away from the band
-constexpr int kEsMain = 190;
-constexpr int kShellAllowableMain = 191;
-constexpr int kBandAllowable = 192;
-constexpr int kEsStar = 193;              // E*_s = E_s fact_s
-constexpr int kEcStar = 194;              // E*_c = E_c fact_c
-constexpr int kFactS = 195;
-constexpr int kFactC = 196;
-constexpr int kSStarS = 197;
-constexpr int kSStarC = 198;
-constexpr int kSpsS = 199;
-constexpr int kSpsC = 200;
-// Record 3.
-constexpr int kMaxThkFactor = 201;
-constexpr int kDesignFactor = 202;        // 1.5
-constexpr int kFps = 203;
-constexpr int kFactorInUse = 204;        // factor of the allowable in use: written by the report
-constexpr int kSigmaFactor = 205;
-constexpr int kConfigCopy = 206;
-constexpr int kTd = 207;                  // tubesheet metal temperature of the case
-constexpr int kDo = 208;
-constexpr int kGrooveEffective = 209;
-constexpr int kKsSmall = 210;
-constexpr int kKcSmall = 211;
-constexpr int kKRatio = 212;              // K = A/D_o
-constexpr int kF = 213;
-constexpr int kSps = 214;                 // twice the tubesheet yield in use
-constexpr int kGs = 215;                  // G_s, shell-side gasket diameter (configuration 4 with a shell flange)
-constexpr int kGcCopy = 216;
-constexpr int kShellSideCa = 217;         // c_s of the tubesheet
-constexpr int kBandYield = 218;
-constexpr int kSpsS1 = 219;
-constexpr int kShellAlpha = 220;
-constexpr int kBandAlphaCopy = 221;
-constexpr int kG1 = 222;
-constexpr int kLaneLimit = 223;           // 4 D_o p
-constexpr int kLaneArea = 224;
-constexpr int kAl = 225;                  // A_L
-constexpr int kPRim = 226;
-constexpr int kDeltaS = 227;
-constexpr int kDeltaC = 228;
-constexpr int kOmegaS = 229;
-constexpr int kOmegaStarS = 230;
-constexpr int kOmegaC = 231;
-constexpr int kOmegaStarC = 232;
-constexpr int kDj = 233;
-constexpr int kTubeModulusAtTs = 234;
-constexpr int kKsMain = 235;
-constexpr int kTubeAllowableAtTs = 236;
-constexpr int kShellLabel = 237;
-constexpr int kChannelLabel = 238;
-constexpr int kFtMin = 239;
-constexpr int kSigmaTMin = 240;
-constexpr int kTubeProjection = 241;
-constexpr int kAllowSecond = 242;         // second result of B_TSALLOW
-constexpr int kHReqCorroded = 243;
-constexpr int kHReqUncorroded = 244;
-constexpr int kShellCa = 245;
-constexpr int kChannelCa = 246;
-constexpr int kDsCorroded = 247;
-constexpr int kDcCorroded = 248;
-constexpr int kDsInput = 249;
-constexpr int kDcInput = 250;
-constexpr int kShellThkUncorroded = 251;
-constexpr int kChannelThkUncorroded = 252;
-constexpr int kShellThkInput = 253;
-constexpr int kChannelThkInput = 254;
-constexpr int kBandThkNet = 255;
-constexpr int kBandThkGiven = 256;
-constexpr int kHCorroded = 257;
-constexpr int kHUncorroded = 258;
-constexpr int kSigmaTMax = 259;
-constexpr int kSigmaT1 = 260;
-constexpr int kSigmaT2 = 261;
-constexpr int kFtMax = 262;
-constexpr int kGovVar = 263;
-constexpr int kPs2 = 264;                 // second shell-side design pressure (not positive)
-constexpr int kPt2 = 265;
-constexpr int kZw = 266;
-constexpr int kFtoTerm = 267;             // 3.25 - 0.5 F_t,o
-constexpr int kConst125 = 268;
-constexpr int kConst2 = 269;
-constexpr int kAAtFq = 270;
-constexpr int kBAtFq = 271;
-constexpr int kFqMax = 272;
-constexpr int kFqAtMax = 273;
-constexpr int kXAtFq = 274;
-constexpr int kTau1 = 275;
-constexpr int kGammaMax = 276;
-constexpr int kSLim = 277;
-constexpr int kSigmaTAbsMax = 278;
-constexpr int kSigmaTc = 279;
-constexpr int kWtMax = 280;
-constexpr int kWtMaxCopy = 281;
-constexpr int kReducedB = 282;
-constexpr int kReductionP = 283;
-constexpr int kCt = 284;
-constexpr int kZwTerm = 285;
-constexpr int kZdTerm = 286;
-constexpr int kW1 = 287;
-constexpr int kW2 = 288;
-constexpr int kWMax = 289;
-constexpr int kShellArea = 290;           // pi (r_o^2 - r_i^2)
-constexpr int kSigmaSmAll = 291;
-constexpr int kSigmaSmMain = 292;
-constexpr int kSsb = 293;
-constexpr int kSigma1 = 294;
-constexpr int kSigmaK1 = 295;
-constexpr int kSigmaK2 = 296;
-constexpr int kSigmaLc = 297;
-constexpr int kChannelMetalOperating = 298;
-constexpr int kSideMaterialAllowable = 299;  // of ZMAT(4 + component)
+enum Word : int {
+    // Record 1.
+    kDStar = 1,                           // d*, effective tube hole diameter
+    kTubeOd = 2, kTubeWall = 3,           // d_t, t_t
+    kTubeModulus = 4,                     // E_t at the tube design temperature
+    kTubesheetModulus = 5,                // E in use
+    kRho = 6,                             // rho, expanded depth ratio
+    kTubeAllowable = 7, kTubesheetAllowable = 8,  // S_t, S
+    kAo = 9,                              // a_o
+    kRo = 10,                             // r_o = (D_o - d_t)/2
+    kPStar = 11,                          // p*
+    kLaneWidth = 12,                      // U_L
+    kMuStar = 13,                         // mu*
+    kR1W14 = 14,                          // as passed
+    kXs = 15, kXt = 16,                   // x_s, x_t
+    kPitch = 17,                          // p
+    kRd = 18,                             // R_D
+    kAs = 19, kAc = 20,                   // a_s, a_c
+    kGc = 21,                             // G_c
+    kShellThk = 22,                       // t_s in use (the band's when a band is in use)
+    kChannelThk = 23,                     // t_c in use
+    kDs = 24, kDc = 25,                   // D_s, D_c of the condition
+    kEStarRatio = 26,                     // E*/E
+    kNuStar = 27,                         // nu*
+    kRhoS = 28,                           // rho_s = a_s/a_o
+    kKs = 29, kKt = 30,                   // K_s, K_t
+    kRhoC = 31,                           // rho_c = a_c/a_o
+    kNt = 32,                             // N_t
+    kEs = 33,                             // E_s in use
+    kBetaS = 35, kBetaC = 36,
+    kTubeLengthNet = 37,                  // Q - 2 c1 - 2a (Q - 2a uncorroded)
+    kJ = 38, kKj = 39,
+    kNuS = 40, kNuC = 41, kNuT = 42,
+    kLambdaS = 43, kLambdaC = 44,
+    kShellOd = 45,                        // D_s + 2 t_s
+    kWj = 46,
+    kZero47 = 47,
+    kEStar = 48,                          // E* = E x E*/E
+    kAlphaT = 49, kTempB = 50,            // alpha_t,m and its temperature
+    kAlphaS = 51, kTempA = 52,            // alpha_s,m and its temperature
+    kPt = 53, kPs = 54,
+    kPsi1 = 55, kPsi2 = 56,
+    kU = 57,
+    kTStarS = 58, kTStarC = 59,
+    kXAtFm = 60,
+    kH = 61,                              // h of the case
+    kXa = 62,
+    kTRim = 63,                           // T'_R
+    kMu = 64,                             // (p - d_t)/p
+    kEc = 65,                             // E_c in use
+    kGamma = 66,
+    kNu = 67,                             // tubesheet Poisson's ratio
+    kLambdaSc = 68,
+    kOmegaHatS = 69, kOmegaHatC = 70, kOmegaHatStarS = 71,
+    kTubesheetOutside = 72,               // A, tubesheet outside diameter: tfl::kFrontOutside or kRearOutside
+    kShellMetalMean = 73, kChannelMetalMean = 74,  // T'_s, T'_c
+    kOmegaHatStarC = 75,
+    kZa = 76,
+    kFmMax = 77,
+    kBoltCircle = 79,                     // C
+    kGammaB = 80,
+    kPhi = 81,
+    kZd = 82, kZv = 83, kZm = 84,
+    kQ1 = 85,
+    kTsRise = 87,                         // tubesheet metal temperature less ambient
+    kAlphaPrime = 90,                     // alpha' at T'
+    kAlphaShellMetal = 91,                // shell (or band) at T'_s
+    kAlphaChannelMetal = 92,              // channel at T'_c
+    kAlphaChannelDesign = 93,             // channel at the tube-side design temperature
+    kAlphaTsDesign = 94,                  // tubesheet at its design temperature
+    kPStarC = 95, kPStarS = 96,
+    kPsi1AtFm = 97, kPsi2AtFm = 98, kQmAtFm = 99, kQvAtFm = 100,
+
+    // Record 2.
+    kQ2 = 101,
+    kQz1 = 104, kQz2 = 105,
+    kPe = 107,
+    kSigmaAll = 108,
+    kQ3 = 109,
+    kSigma = 110,
+    kHLessGroove = 111,
+    kTubeTensionFactor = 112,
+    kFto = 113,
+    kTubeTensionAllowable = 114,
+    kTubeYield = 115,                     // S_y,t
+    kBucklingLength = 116,                // k l
+    kCtBuck = 118,                        // sqrt(2 pi^2 E_t / S_y,t)
+    kRt = 119,                            // tube radius of gyration
+    kFtSl = 120,                          // k l / r_t
+    kFs = 121,
+    kStb = 122,
+    kOne = 123,                           // 1
+    kStbEuler = 124, kStbJohnson = 125,
+    kXa4Term = 126,
+    kSigmaSm = 127, kSigmaSb = 128, kSigmaS = 129, kSigmaSAll = 130,
+    kSigmaCm = 131, kSigmaCb = 132, kSigmaC = 133, kSigmaCAll = 134,
+    kChannelYield = 135, kShellYield = 136,
+    kTsMaterial = 137, kTubeMaterial = 138,
+    kTsTemp = 139,
+    kShellTemp = 140,                     // shell-side design temperature
+    kTubeSideTemp = 141, kTubeDesignTemp = 142,
+    kLayout = 143, kConfig = 144,
+    kWStar = 145,
+    kTempBCopy = 147,
+    kTau = 148, kTauAll = 149,
+    kSigmaTo = 150,
+    kShellMaterial = 151, kChannelMaterial = 152,
+    kHOverP = 153,
+    kShellMetal = 154, kTubeMetal = 155,  // T_s,m, T_t,m
+    kTPrime = 156,                        // T' for alpha'
+    kKst = 157,
+    kShellLength = 158,                   // L between the tubesheets
+    kGovCase = 159,
+    kGrooveDepth = 160,
+    kTubeSideCa = 161,                    // c_t of the tubesheet
+    kExpandedLength = 162,                // FLANGE_INPUT word 109
+    kBandMaterial = 163,
+    kBandThk = 164,                       // t_s,1 in use (0 = no band)
+    kBandLength = 165, kBandModulus = 166, kBandAlpha = 167, kBandMinLength = 168,
+    kAmbient = 169,                       // T_a
+    kKsBand = 170,
+    kGammaBand = 173,
+    kShellAllowable = 175, kChannelAllowable = 176,  // in use (the shell's is the band's with a band)
+    kHNom = 177,
+    kSd = 178,                            // S at the design temperature
+    kSAmbient = 179,
+    kShellLengthCopy = 180,
+    kEtCase = 181,
+    kPOmega = 182, kPW = 183, kPRimHat = 184, kPGamma = 185,
+    kPtPrime = 186, kPsPrime = 187,
+    kFmAtMax = 188,
+    kShellThkMain = 189,                  // t_s away from the band
+    kEsMain = 190,
+    kShellAllowableMain = 191,
+    kBandAllowable = 192,
+    kEsStar = 193, kEcStar = 194,         // E*_s = E_s fact_s, E*_c = E_c fact_c
+    kFactS = 195, kFactC = 196,
+    kSStarS = 197, kSStarC = 198,
+    kSpsS = 199, kSpsC = 200,
+
+    // Record 3.
+    kMaxThkFactor = 201,
+    kDesignFactor = 202,                  // 1.5
+    kFps = 203,
+    kFactorInUse = 204,                   // factor of the allowable in use: written by the report
+    kSigmaFactor = 205,
+    kConfigCopy = 206,
+    kTd = 207,                            // tubesheet metal temperature of the case
+    kDo = 208,
+    kGrooveEffective = 209,
+    kKsSmall = 210, kKcSmall = 211,
+    kKRatio = 212,                        // K = A/D_o
+    kF = 213,
+    kSps = 214,                           // twice the tubesheet yield in use
+    kGs = 215,                            // G_s, shell-side gasket diameter (configuration 4 with a shell flange)
+    kGcCopy = 216,
+    kShellSideCa = 217,                   // c_s of the tubesheet
+    kBandYield = 218,
+    kSpsS1 = 219,
+    kShellAlpha = 220, kBandAlphaCopy = 221,
+    kG1 = 222,
+    kLaneLimit = 223,                     // 4 D_o p
+    kLaneArea = 224,
+    kAl = 225,                            // A_L
+    kPRim = 226,
+    kDeltaS = 227, kDeltaC = 228,
+    kOmegaS = 229, kOmegaStarS = 230, kOmegaC = 231, kOmegaStarC = 232,
+    kDj = 233,
+    kTubeModulusAtTs = 234,
+    kKsMain = 235,
+    kTubeAllowableAtTs = 236,
+    kShellLabel = 237, kChannelLabel = 238,
+    kFtMin = 239, kSigmaTMin = 240,
+    kTubeProjection = 241,
+    kAllowSecond = 242,                   // second result of B_TSALLOW
+    kHReqCorroded = 243, kHReqUncorroded = 244,
+    kShellCa = 245, kChannelCa = 246,
+    kDsCorroded = 247, kDcCorroded = 248,
+    kDsInput = 249, kDcInput = 250,
+    kShellThkUncorroded = 251, kChannelThkUncorroded = 252,
+    kShellThkInput = 253, kChannelThkInput = 254,
+    kBandThkNet = 255, kBandThkGiven = 256,
+    kHCorroded = 257, kHUncorroded = 258,
+    kSigmaTMax = 259, kSigmaT1 = 260, kSigmaT2 = 261,
+    kFtMax = 262,
+    kGovVar = 263,
+    kPs2 = 264, kPt2 = 265,               // second shell-side (not positive) and tube-side design pressures
+    kZw = 266,
+    kFtoTerm = 267,                       // 3.25 - 0.5 F_t,o
+    kConst125 = 268, kConst2 = 269,
+    kAAtFq = 270, kBAtFq = 271, kFqMax = 272, kFqAtMax = 273, kXAtFq = 274,
+    kTau1 = 275,
+    kGammaMax = 276,
+    kSLim = 277,
+    kSigmaTAbsMax = 278, kSigmaTc = 279,
+    kWtMax = 280, kWtMaxCopy = 281,
+    kReducedB = 282, kReductionP = 283,
+    kCt = 284,
+    kZwTerm = 285, kZdTerm = 286,
+    kW1 = 287, kW2 = 288, kWMax = 289,
+    kShellArea = 290,                     // pi (r_o^2 - r_i^2)
+    kSigmaSmAll = 291, kSigmaSmMain = 292,
+    kSsb = 293,
+    kSigma1 = 294,
+    kSigmaK1 = 295, kSigmaK2 = 296,
+    kSigmaLc = 297,
+    kChannelMetalOperating = 298,
+    kSideMaterialAllowable = 299,         // of ZMAT(4 + component)
+};
 }  // namespace uxr
 
 inline float& UHX_REC(int word) { return COMPONENT_RECORD(word); }

@@ -64,6 +64,25 @@ Next thicken_shell(int condition) {
     return Next::kRestart;
 }
 
+// Visits, condition by condition, the cases whose check of a side failed,
+// with the side's stress; stops at the first answer that is not to evaluate on.
+template <class Visit>
+Next each_failed_case(const Array1<std::int64_t, kUtubeCaseWords>& fails, int stress_word, Visit visit) {
+    for (int c = 1; c <= kUtubeConditions; ++c)
+        for (int j = 1; j <= kUtubeCombinations; ++j)
+            for (int k = 1; k <= kUtubeCases; ++k) {
+                if (fails(utube_case_word(1, c, j, k)) != 1) continue;
+                const Next n = visit(c, j, k, UTUBE_CASE(stress_word, c, j, k));
+                if (n != Next::kEvaluate) return n;
+            }
+    return Next::kEvaluate;
+}
+
+// The reduced modulus of a side for one case: E* = E sqrt(1.5 S / sigma).
+void reduce_modulus(int case_word, int modulus_word, int allowable_word, int c, int j, int k, float sigma) {
+    UTUBE_CASE(case_word, c, j, k) = word(modulus_word) * std::sqrt(1.5f * word(allowable_word) / sigma);
+}
+
 // Shell check (integral shell): stresses above SPS,s fail; a stress between
 // 1.5 Ss and SPS,s reduces the case's shell modulus (Es* = Es sqrt(1.5 Ss /
 // sigma_s)) unless the shell is time-dependent or the option forbids it.
@@ -71,34 +90,23 @@ Next check_shell() {
     UtubeAnalysisState& s = st();
     s.shell_failed = 0;
     s.shell_stress_max = 0.0f;
-    for (int c = 1; c <= kUtubeConditions; ++c)
-        for (int j = 1; j <= kUtubeCombinations; ++j)
-            for (int k = 1; k <= kUtubeCases; ++k) {
-                const auto index = utube_case_word(1, c, j, k);
-                if (s.shell_fails(index) != 1) continue;
-                const float sigma = UTUBE_CASE(utd::kSigmaS, c, j, k);
-                if (sigma > word(utd::kSpsS)) {
-                    s.shell_stress_max = std::max(s.shell_stress_max, sigma);
-                    s.shell_failed = 1;
-                    if (s.option_current == 2) {
-                        const Next n = thicken_shell(c);
-                        if (n != Next::kEvaluate) return n;
-                    }
-                } else if (s.shell_done == 0 && s.shell_plastic == 0) {
-                    if (s.shell_time_dependent == 1 || s.e2 == 2) {
-                        s.shell_failed = 1;
-                        if (s.option_given == 0) s.option_current = 1;
-                        if (s.option_current == 2) {
-                            const Next n = thicken_shell(c);
-                            if (n != Next::kEvaluate) return n;
-                        }
-                    } else {
-                        UTUBE_CASE(utd::kEsCase, c, j, k) = word(utd::kEs) * std::sqrt(1.5f * word(utd::kSs) / sigma);
-                        s.shell_elastic_plastic = 1;
-                    }
-                }
+    return each_failed_case(s.shell_fails, utd::kSigmaS, [&s](int c, int j, int k, float sigma) {
+        if (sigma > word(utd::kSpsS)) {
+            s.shell_stress_max = std::max(s.shell_stress_max, sigma);
+            s.shell_failed = 1;
+            if (s.option_current == 2) return thicken_shell(c);
+        } else if (s.shell_done == 0 && s.shell_plastic == 0) {
+            if (s.shell_time_dependent == 1 || s.e2 == 2) {
+                s.shell_failed = 1;
+                if (s.option_given == 0) s.option_current = 1;
+                if (s.option_current == 2) return thicken_shell(c);
+            } else {
+                reduce_modulus(utd::kEsCase, utd::kEs, utd::kSs, c, j, k, sigma);
+                s.shell_elastic_plastic = 1;
             }
-    return Next::kEvaluate;
+        }
+        return Next::kEvaluate;
+    });
 }
 
 // Channel check, the same for an integral channel; option 3 thickens it.
@@ -107,35 +115,30 @@ Next check_channel(float& tc_argument) {
     s.channel_failed = 0;
     s.channel_stress_max = 0.0f;
     s.channel_stress_td = 0.0f;
-    for (int c = 1; c <= kUtubeConditions; ++c)
-        for (int j = 1; j <= kUtubeCombinations; ++j)
-            for (int k = 1; k <= kUtubeCases; ++k) {
-                const auto index = utube_case_word(1, c, j, k);
-                if (s.channel_fails(index) != 1) continue;
-                const float sigma = UTUBE_CASE(utd::kSigmaC, c, j, k);
-                if (sigma > word(utd::kSpsC)) {
-                    s.channel_stress_max = std::max(s.channel_stress_max, sigma);
-                } else {
-                    if (s.channel_done == 1 || s.channel_plastic == 1) continue;
-                    if (s.channel_time_dependent == 0 && s.e2 != 2) {
-                        UTUBE_CASE(utd::kEcCase, c, j, k) = word(utd::kEc) * std::sqrt(1.5f * word(utd::kSc) / sigma);
-                        s.channel_elastic_plastic = 1;
-                        continue;
-                    }
-                    s.channel_stress_td = sigma;
-                }
-                s.channel_failed = 1;
-                if (s.option_given == 0) s.option_current = 1;
-                if (s.option_current == 3) {
-                    if (!may_raise(st().raises)) return Next::kResults;
-                    word(utd::kTcPair) += increment();
-                    word(utd::kTcPair + 1) += increment();
-                    word(utd::kThickenedChannel) = word(utd::kTcPair);
-                    tc_argument = word(utd::kTcPair);
-                    return Next::kRestart;
-                }
+    return each_failed_case(s.channel_fails, utd::kSigmaC, [&s, &tc_argument](int c, int j, int k, float sigma) {
+        if (sigma > word(utd::kSpsC)) {
+            s.channel_stress_max = std::max(s.channel_stress_max, sigma);
+        } else {
+            if (s.channel_done == 1 || s.channel_plastic == 1) return Next::kEvaluate;
+            if (s.channel_time_dependent == 0 && s.e2 != 2) {
+                reduce_modulus(utd::kEcCase, utd::kEc, utd::kSc, c, j, k, sigma);
+                s.channel_elastic_plastic = 1;
+                return Next::kEvaluate;
             }
-    return Next::kEvaluate;
+            s.channel_stress_td = sigma;
+        }
+        s.channel_failed = 1;
+        if (s.option_given == 0) s.option_current = 1;
+        if (s.option_current == 3) {
+            if (!may_raise(st().raises)) return Next::kResults;
+            word(utd::kTcPair) += increment();
+            word(utd::kTcPair + 1) += increment();
+            word(utd::kThickenedChannel) = word(utd::kTcPair);
+            tc_argument = word(utd::kTcPair);
+            return Next::kRestart;
+        }
+        return Next::kEvaluate;
+    });
 }
 
 // After an evaluation: what the loop does next.

@@ -248,6 +248,32 @@ void prepare_joint() {
     S.joint_material = material;
 }
 
+// The layout words that the input gives as they stand.
+struct InputWord {
+    int word;
+    std::int64_t item;
+};
+constexpr InputWord kInputWords[] = {
+    {tfl::kTubeAllowableGiven, in::kTubeAllowableStress},
+    {tfl::kGivenSpringRateNew, in::kJointSpringRateSecond},
+    {tfl::kGivenSpringRateCorroded, in::kJointSpringRate},
+    {tfl::kAvailableLength, in::kFixedTubesheetOption66},
+    {tfl::kJointAllowableGiven, in::kFixedTubesheetOption73},
+    {tfl::kFatigueFactor, in::kFixedTubesheetOption78},
+    {tfl::kBandThickness, in::kShellBandThickness},
+    {tfl::kBandLength, in::kShellBandLength},
+    {tfl::kInnerPairTemperature, in::kConnectingElementTemperatureA},
+    {tfl::kOuterPairTemperature, in::kConnectingElementTemperatureB},
+    {tfl::kGivenMovement, in::kJointMovement},
+    {tfl::kTubesheetAllowableGiven, in::kTubesheetAllowableStress},
+    {tfl::kToroidalRadius, in::kFixedTubesheetOption131},
+    {tfl::kCollarSpan, in::kFixedTubesheetOption132},
+    {tfl::kBellowsMeanDiameter, in::kFixedTubesheetOption133},
+    {tfl::kBellowsInsideDiameter, in::kFixedTubesheetOption134},
+    {tfl::kBellowsInnerRadius, in::kFrontTubesheetAttachment},
+    {tfl::kStressLength, in::kFixedTubesheetOption136},
+};
+
 // The fixed-tubesheet input layout (the joint's words, tfl::kJointMaterial to
 // tfl::kJointCode, come from prepare_joint).
 void fill_layout(const float& front_given, const float& shell_allowance, const float& tube_allowance,
@@ -274,7 +300,6 @@ void fill_layout(const float& front_given, const float& shell_allowance, const f
     layout(tfl::kTubeWall) = ZTKS(comp::kTubes) - RAW_INPUT(in::kTubeCorrosionAllowance);
     layout(tfl::kTubeCount) = ZNO(comp::kTubes);
     layout(tfl::kTubeSpan) = span;
-    layout(tfl::kTubeAllowableGiven) = RAW_INPUT(in::kTubeAllowableStress);
     layout(tfl::kTubeMaterial) = ZMAT(comp::kTubes);
     layout(tfl::kFrontMaterial) = ZMAT(kFront);
     layout(tfl::kTubesheetDesignTemperature) = ZTYP(slot::kTubesheetShellSide);
@@ -284,8 +309,6 @@ void fill_layout(const float& front_given, const float& shell_allowance, const f
     layout(tfl::kFrontMomentShell) = S.flange[0].m_bs;
     layout(tfl::kFrontMomentTube) = S.flange[0].m_bt;
     layout(tfl::kTubeLength) = ZDIMB(comp::kTubes);
-    layout(tfl::kGivenSpringRateNew) = RAW_INPUT(in::kJointSpringRateSecond);
-    layout(tfl::kGivenSpringRateCorroded) = RAW_INPUT(in::kJointSpringRate);
     layout(tfl::kDifferentialFlag) = ZDIMA(kFront);
     layout(tfl::kShearPerimeter) = positive_or(RAW_INPUT(in::kTubeFieldDiameter), ZDIMF(comp::kTubes));
     layout(tfl::kPitch) = ZDIMA(comp::kTubes);
@@ -304,11 +327,8 @@ void fill_layout(const float& front_given, const float& shell_allowance, const f
     layout(tfl::kOuterRadius) = ZDIMF(comp::kBellows);
     layout(tfl::kInnerFlange) = ZDIMG(comp::kBellows);
     layout(tfl::kOuterFlange) = ZDIMH(comp::kBellows);
-    layout(tfl::kAvailableLength) = RAW_INPUT(in::kFixedTubesheetOption66);
     layout(tfl::kOuterExtension) = ZDIMD(kJoint) * 0.5f;
-    layout(tfl::kJointAllowableGiven) = RAW_INPUT(in::kFixedTubesheetOption73);
     layout(tfl::kJointCycles) = ZDIMC(comp::kBellows);
-    layout(tfl::kFatigueFactor) = RAW_INPUT(in::kFixedTubesheetOption78);
     layout(tfl::kRearMaterial) = ZMAT(kRear);
     layout(tfl::kRearGivenThickness) = rear_given;
     layout(tfl::kRearOutside) = positive_or(ZARR18(cmw::kRearGasketDiameter), ZOD(kRear));
@@ -335,26 +355,15 @@ void fill_layout(const float& front_given, const float& shell_allowance, const f
     layout(tfl::kExpandedLength) = ZARR17(comp::kTubes);
     layout(tfl::kBandMaterial) = ZARR24(slot::kShellSide);
     if (ZARR24(slot::kShellSide) <= 0.0f && RAW_INPUT(in::kShellBandMaterialCode) > 0.0f) layout(tfl::kBandMaterial) = RAW_INPUT(in::kShellBandMaterialCode);
-    layout(tfl::kBandThickness) = RAW_INPUT(in::kShellBandThickness);
-    layout(tfl::kBandLength) = RAW_INPUT(in::kShellBandLength);
     layout(tfl::kShellWallCorroded) = S.shell.net();
     layout(tfl::kTubeTemperatureGiven) = ZDIMG(comp::kTubes);
     layout(tfl::kFrontInnerMaterial) = ZMAT(comp::kFrontInnerTubesheet);
     layout(tfl::kRearInnerMaterial) = ZMAT(comp::kRearInnerTubesheet);
     layout(tfl::kDoubleType) = ZDIMI(comp::kKettleReducer);
-    layout(tfl::kInnerPairTemperature) = RAW_INPUT(in::kConnectingElementTemperatureA);
-    layout(tfl::kOuterPairTemperature) = RAW_INPUT(in::kConnectingElementTemperatureB);
-    layout(tfl::kGivenMovement) = RAW_INPUT(in::kJointMovement);
     layout(tfl::kBucklingFactor) = factor;
-    layout(tfl::kTubesheetAllowableGiven) = RAW_INPUT(in::kTubesheetAllowableStress);
     for (int w = tfl::kCrestRadius; w <= tfl::kForming; ++w) layout(w) = RAW_INPUT(192 + (w - tfl::kCrestRadius));
     layout(tfl::kCollarMaterial) = ZARR31(kJoint);
-    layout(tfl::kToroidalRadius) = RAW_INPUT(in::kFixedTubesheetOption131);
-    layout(tfl::kCollarSpan) = RAW_INPUT(in::kFixedTubesheetOption132);
-    layout(tfl::kBellowsMeanDiameter) = RAW_INPUT(in::kFixedTubesheetOption133);
-    layout(tfl::kBellowsInsideDiameter) = RAW_INPUT(in::kFixedTubesheetOption134);
-    layout(tfl::kBellowsInnerRadius) = RAW_INPUT(in::kFrontTubesheetAttachment);
-    layout(tfl::kStressLength) = RAW_INPUT(in::kFixedTubesheetOption136);
+    for (const InputWord& copy : kInputWords) layout(copy.word) = RAW_INPUT(copy.item);
 }
 
 // The TEMA calculation, once or per pair of a double tubesheet.

@@ -160,6 +160,17 @@ void warn(std::int64_t number, std::int64_t i1, std::int64_t i2, float r1 = 0.0f
     B_MESSAG(number, msg::kWarning, i1, i2, 0, r1, r2, 0.0f, 0.0f);
 }
 
+// The words of one side of the plate: its cover and gasket inputs, and the
+// ratio and chart value it records.
+struct SideWords {
+    int unflanged, cover_outside, cover_wall, gasket;
+    int radius_ratio, chart_value;
+};
+constexpr SideWords kTubeSideWords{tsin::kTubeSideUnflanged, tsin::kHeadOutside, tsin::kHeadWall, tsin::kTubeGasket,
+                                   tsp::kRadiusRatio1, tsp::kChartValue1};
+constexpr SideWords kShellSideWords{tsin::kShellSideUnflanged, tsin::kShellOutside, tsin::kShellWall,
+                                    tsin::kShellGasket, tsp::kRadiusRatio2, tsp::kChartValue2};
+
 struct Calculation {
     Parameters P;
     Record R;
@@ -183,6 +194,7 @@ struct Calculation {
     void materials();
     void sections_and_buckling();
     void ligament_and_sides();
+    bool side_basis(const SideWords& side, float radius, float& C, float& D, float& CH);
     void plate_kinds_1_2();
     void stay_tubes();
     void thermal_and_pressure();
@@ -293,33 +305,21 @@ void Calculation::ligament_and_sides() {
     R.put(tsp::kRadiusRatio, R_ / Di);
 
     // Side 1 (tube side).
-    C1 = P(tsin::kGivenFactorC);
     R.put(tsp::kJointCheckD1, 0.0f);
     R.put(tsp::kGasketD2, 0.0f);
-    CH1 = 0.0f;
-    if (P(tsin::kTubeSideUnflanged) > 0.0f) {
-        D1 = P(tsin::kHeadOutside) - 2.0f * P(tsin::kHeadWall);
-        if (!(P(tsin::kGivenFactorC) > 0.0f)) C1 = 0.35f;
-    } else {
-        D1 = P(tsin::kTubeGasket);
-        R.put(tsp::kRadiusRatio1, R_ / D1);
-        if (!(P(tsin::kGivenFactorC) > 0.0f)) C1 = 0.4f;
-        R.put(tsp::kChartValue1, 0.4f);
-        CH1 = chart(0.4f, R.get(tsp::kRadiusRatio1));
-        if (P(tsin::kShellSideUnflanged) > 0.0f) {
-            R.put(tsp::kGasketK1Side1, P(tsin::kTubeGasketK1));
-            R.put(tsp::kGasketFactor1, P(tsin::kTubeGasketFactor) > 0.0f ? P(tsin::kTubeGasketFactor) : 1.25f);
-            float gasket = 1.0f + 4.0f * P(tsin::kTubeGasketK1) * P(tsin::kTubeGasketFactor) / D1;
-            if (TUBESHEET_FLANGE_DATA(tf::TF_GASKP) > 0.0f) gasket = TUBESHEET_FLANGE_DATA(tf::TF_GASKP);
-            R.put(tsp::kGasketTerm1, gasket);
-            R.put(tsp::kBoltCircleRatio1, Dt / D1);
-            TUBESHEET_FLANGE_DATA(tf::TF_BCRAT) = R.get(tsp::kBoltCircleRatio1);
-            if (kind == 2) {
-                R.put(tsp::kChartValue1, R.get(tsp::kBoltCircleRatio1));
-                CH1 = chart(R.get(tsp::kBoltCircleRatio1), R.get(tsp::kRadiusRatio1));
-            } else {
-                B_CRVFIT(R.get(tsp::kGasketTerm1), R.get(tsp::kBoltCircleRatio1), C1);
-            }
+    if (side_basis(kTubeSideWords, R_, C1, D1, CH1) && P(tsin::kShellSideUnflanged) > 0.0f) {
+        R.put(tsp::kGasketK1Side1, P(tsin::kTubeGasketK1));
+        R.put(tsp::kGasketFactor1, P(tsin::kTubeGasketFactor) > 0.0f ? P(tsin::kTubeGasketFactor) : 1.25f);
+        float gasket = 1.0f + 4.0f * P(tsin::kTubeGasketK1) * P(tsin::kTubeGasketFactor) / D1;
+        if (TUBESHEET_FLANGE_DATA(tf::TF_GASKP) > 0.0f) gasket = TUBESHEET_FLANGE_DATA(tf::TF_GASKP);
+        R.put(tsp::kGasketTerm1, gasket);
+        R.put(tsp::kBoltCircleRatio1, Dt / D1);
+        TUBESHEET_FLANGE_DATA(tf::TF_BCRAT) = R.get(tsp::kBoltCircleRatio1);
+        if (kind == 2) {
+            R.put(tsp::kChartValue1, R.get(tsp::kBoltCircleRatio1));
+            CH1 = chart(R.get(tsp::kBoltCircleRatio1), R.get(tsp::kRadiusRatio1));
+        } else {
+            B_CRVFIT(R.get(tsp::kGasketTerm1), R.get(tsp::kBoltCircleRatio1), C1);
         }
     }
     R.put(tsp::kFactorC1, C1);
@@ -327,33 +327,42 @@ void Calculation::ligament_and_sides() {
     R.put(tsp::kJointCheckD1, D1);
 
     // Side 2 (shell side).
-    C2 = P(tsin::kGivenFactorC);
-    CH2 = 0.0f;
-    if (P(tsin::kShellSideUnflanged) > 0.0f) {
-        D2 = P(tsin::kShellOutside) - 2.0f * P(tsin::kShellWall);
-        if (!(P(tsin::kGivenFactorC) > 0.0f)) C2 = 0.35f;
-    } else {
-        D2 = P(tsin::kShellGasket);
-        R.put(tsp::kGasketD2, D2);
-        R.put(tsp::kRadiusRatio2, R_ / D2);
-        if (!(P(tsin::kGivenFactorC) > 0.0f)) C2 = 0.4f;
-        R.put(tsp::kChartValue2, 0.4f);
-        CH2 = chart(0.4f, R.get(tsp::kRadiusRatio2));
-        if (P(tsin::kTubeSideUnflanged) > 0.0f) {
-            R.put(tsp::kGasketFactor2, P(tsin::kShellGasketFactor) > 0.0f ? P(tsin::kShellGasketFactor) : 1.25f);
-            R.put(tsp::kGasketK1Side2, P(tsin::kShellGasketK1));
-            R.put(tsp::kGasketTerm2, 1.0f + 4.0f * P(tsin::kShellGasketK1) * P(tsin::kShellGasketFactor) / D2);
-            R.put(tsp::kBoltCircleRatio2, Dt / D2);
-            if (kind == 1) {
-                B_CRVFIT(R.get(tsp::kGasketTerm2), R.get(tsp::kBoltCircleRatio2), C2);
-            } else {
-                R.put(tsp::kChartValue2, R.get(tsp::kBoltCircleRatio2));
-                CH2 = chart(R.get(tsp::kBoltCircleRatio2), R.get(tsp::kRadiusRatio2));
-            }
+    const bool shell_side_flanged = side_basis(kShellSideWords, R_, C2, D2, CH2);
+    if (shell_side_flanged) R.put(tsp::kGasketD2, D2);
+    if (shell_side_flanged && P(tsin::kTubeSideUnflanged) > 0.0f) {
+        R.put(tsp::kGasketFactor2, P(tsin::kShellGasketFactor) > 0.0f ? P(tsin::kShellGasketFactor) : 1.25f);
+        R.put(tsp::kGasketK1Side2, P(tsin::kShellGasketK1));
+        R.put(tsp::kGasketTerm2, 1.0f + 4.0f * P(tsin::kShellGasketK1) * P(tsin::kShellGasketFactor) / D2);
+        R.put(tsp::kBoltCircleRatio2, Dt / D2);
+        if (kind == 1) {
+            B_CRVFIT(R.get(tsp::kGasketTerm2), R.get(tsp::kBoltCircleRatio2), C2);
+        } else {
+            R.put(tsp::kChartValue2, R.get(tsp::kBoltCircleRatio2));
+            CH2 = chart(R.get(tsp::kBoltCircleRatio2), R.get(tsp::kRadiusRatio2));
         }
     }
     R.put(tsp::kFactorC2, C2);
     R.put(tsp::kDiameterD2, D2);
+}
+
+// The factor C, diameter D and chart value CH of a side: a side without
+// flanged cover takes the cover's inside diameter and C = 0.35, a flanged one
+// its gasket diameter, C = 0.4 and the chart at 0.4 (a given C kept either
+// way). True for a flanged side.
+bool Calculation::side_basis(const SideWords& side, float radius, float& C, float& D, float& CH) {
+    C = P(tsin::kGivenFactorC);
+    CH = 0.0f;
+    if (P(side.unflanged) > 0.0f) {
+        D = P(side.cover_outside) - 2.0f * P(side.cover_wall);
+        if (!(P(tsin::kGivenFactorC) > 0.0f)) C = 0.35f;
+        return false;
+    }
+    D = P(side.gasket);
+    R.put(side.radius_ratio, radius / D);
+    if (!(P(tsin::kGivenFactorC) > 0.0f)) C = 0.4f;
+    R.put(side.chart_value, 0.4f);
+    CH = chart(0.4f, R.get(side.radius_ratio));
+    return true;
 }
 
 void Calculation::plate_kinds_1_2() {
