@@ -14,10 +14,11 @@ using ThickJointFlags = Array1<std::int64_t, 6>;
 
 constexpr int kThickJointGeometryPasses = 100;
 
-// EXJDES_New: designs one condition of the joint (case_selector 2
-// uncorroded, 4 corroded; the callers design the uncorroded condition
-// first). Lengths in the run's unit, stresses and pressures in its stress
-// unit, moduli given in millions of it, T in F or C.
+// EXJDES_New: designs one condition of the joint by the steps of
+// thick_joint_steps.h (case_selector 2 uncorroded, 4 corroded; the callers
+// design the uncorroded condition first). Lengths in the run's unit,
+// stresses and pressures in its stress unit, moduli given in millions of
+// it, T in F or C.
 //
 //  1 reserved                 0 from both callers
 //  2 T                        shell-side design temperature
