@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "bellows_fixture.h"
+#include "common/component_store.h"
 #include "expansion_joints/thick_joint_analysis.h"
 #include "expansion_joints/thick_joint_steps.h"
 
@@ -116,6 +117,52 @@ TEST_F(ThickJointSteps, OuterExtension) {
         EXPECT_FLOAT_EQ(e.lx, r.want_lx);
         EXPECT_EQ(e.no_outer, r.want_no_outer);
     }
+}
+
+// Plate allowables A(j, i) for S = 20,000 and S_PS = 76,000 psi: S_PS in
+// cases 1 and 5-7, 1.5 S = 30,000 in the pressure cases 2-4; case 3 keeps
+// S_PS for joint shape 2; a given factor on S overrides (fb 1.6: 32,000 in
+// cases 3-4; fc 1.2: 24,000 in cases 1, 5-7). A stress of 31,000 in case 3
+// exceeds 30,000 but not 32,000 or 76,000.
+TEST_F(ThickJointSteps, PlateAllowables) {
+    struct Row {
+        float shape, fb, fc, A1, A3, A4;
+        bool over;
+    };
+    const Row rows[] = {
+        {0.0f, 0.0f, 0.0f, 76000.0f, 30000.0f, 30000.0f, true},
+        {0.0f, 1.6f, 0.0f, 76000.0f, 32000.0f, 32000.0f, false},
+        {2.0f, 0.0f, 0.0f, 76000.0f, 76000.0f, 30000.0f, false},
+        {0.0f, 1.6f, 1.2f, 24000.0f, 32000.0f, 32000.0f, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.shape << " " << r.fb << " " << r.fc);
+        COMPONENT_WORKAREA_BLOCK = {};
+        ZARR16(comp::kJointShape) = r.shape;
+        COMPONENT_WORKAREA(tjw::plate_stress(2, 3)) = -31000.0f;
+        EXPECT_EQ(thick_joint_plate_overstressed(76000.0f, 20000.0f, 0.0f, r.fb, r.fc), r.over);
+        for (int j = 1; j <= 3; ++j) {
+            EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::plate_allowable(j, 1)), r.A1);
+            EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::plate_allowable(j, 2)), 30000.0f);
+            EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::plate_allowable(j, 3)), r.A3);
+            EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::plate_allowable(j, 4)), r.A4);
+            EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::plate_allowable(j, 7)), r.A1);
+        }
+    }
+}
+
+// Cylinder allowable Ac: the outer base 40,000 psi in cases 1 and 5-7, 1.5 S
+// = 30,000 in cases 2-4, fd S in case 2 (fd 1.6: 32,000), ff S in the others
+// (the word keeps case 7's). A hoop stress of 31,000 in case 2 exceeds
+// 30,000 only.
+TEST_F(ThickJointSteps, CylinderAllowables) {
+    COMPONENT_WORKAREA_BLOCK = {};
+    COMPONENT_WORKAREA(tjw::hoop_stress(2, 1, 2)) = 31000.0f;
+    EXPECT_TRUE(thick_joint_hoop_overstressed(40000.0f, 20000.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::kCylinderAllowable), 40000.0f);
+    EXPECT_FALSE(thick_joint_hoop_overstressed(40000.0f, 20000.0f, 1.6f, 0.0f, 0.0f));
+    EXPECT_FALSE(thick_joint_hoop_overstressed(40000.0f, 20000.0f, 1.6f, 0.0f, 0.5f));
+    EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::kCylinderAllowable), 10000.0f);
 }
 
 }  // namespace
