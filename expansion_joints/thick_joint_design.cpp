@@ -1,9 +1,8 @@
 // Thick shell expansion joint design for the TEMA fixed-tubesheet rules
 // (flexible shell elements, TEMA RCB-8): the design of one condition through
-// the steps of thick_joint_steps.h, and the allowable cycles of B_EXJAUX.
+// the steps of thick_joint_steps.h.
 #include "expansion_joints/thick_joint_design.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -76,28 +75,6 @@ void record_summary(const JointSummary& j, bool corroded) {
 }
 
 }  // namespace
-
-void B_EXJAUX(const float& S, const float& E, float& N, const std::int64_t& group, const float& Kf, float& N1,
-              float& N2, const float& /*T*/) {
-    // Fatigue curves of the flexible element, as fits of ln N against the
-    // stress range referred to each curve's modulus: carbon and low alloy
-    // steels (Ec2 = 30e6 psi) and austenitic steels (Ec1 = 28.3e6 psi).
-    const bool metric = UNIT_SYSTEM() >= 2.0f;
-    const double Ec1 = metric ? 195000.0 : 2.83e7, Ec2 = metric ? 207000.0 : 3.0e7;
-    const double c1 = metric ? 9.143 : 14.12, c2 = metric ? 10.203 : 15.18;
-    N1 = N2 = 0.0f;
-    if (group <= 2) {
-        const double x = static_cast<double>(Kf) * S * Ec2 / E;
-        const double d = std::log(x) - c2;
-        N = static_cast<float>(12.26 * std::exp(d * d / 2.317));
-        N1 = N;
-    } else {
-        const double x = static_cast<double>(Kf) * S * Ec1 / E;
-        const double d = std::log(x) - c1;
-        N = static_cast<float>(47.11 * std::exp(d * d / 1.023));
-        N2 = N;
-    }
-}
 
 void EXJDES_New(const std::int64_t& /*reserved*/, const float& T, const float& joint_material,
                 const float& outer_material, const float& shell_material, const float& Ds, const float& ts,

@@ -15,7 +15,6 @@
 #include "common/ts_diffexp.h"
 #include "common/whole_number.h"
 #include "expansion_joints/thick_joint_analysis.h"
-#include "expansion_joints/thick_joint_design.h"
 #include "materials/conversions.h"
 #include "materials/material_lookup.h"
 #include "materials/material_notes.h"
@@ -351,6 +350,28 @@ bool thick_joint_hoop_overstressed(float outer_base, float S, float fd, float fe
                 if (Ac < std::fabs(word(tjw::hoop_stress(m, k, i)))) hoop_flag = true;
     }
     return hoop_flag;
+}
+
+void B_EXJAUX(const float& S, const float& E, float& N, const std::int64_t& group, const float& Kf, float& N1,
+              float& N2, const float& /*T*/) {
+    // Fatigue curves of the flexible element, as fits of ln N against the
+    // stress range referred to each curve's modulus: carbon and low alloy
+    // steels (Ec2 = 30e6 psi) and austenitic steels (Ec1 = 28.3e6 psi).
+    const bool metric = UNIT_SYSTEM() >= 2.0f;
+    const double Ec1 = metric ? 195000.0 : 2.83e7, Ec2 = metric ? 207000.0 : 3.0e7;
+    const double c1 = metric ? 9.143 : 14.12, c2 = metric ? 10.203 : 15.18;
+    N1 = N2 = 0.0f;
+    if (group <= 2) {
+        const double x = static_cast<double>(Kf) * S * Ec2 / E;
+        const double d = std::log(x) - c2;
+        N = static_cast<float>(12.26 * std::exp(d * d / 2.317));
+        N1 = N;
+    } else {
+        const double x = static_cast<double>(Kf) * S * Ec1 / E;
+        const double d = std::log(x) - c1;
+        N = static_cast<float>(47.11 * std::exp(d * d / 1.023));
+        N2 = N;
+    }
 }
 
 float thick_joint_allowable_cycles(float Ej, float Es, float Eo, std::int64_t group, float Kf, float T) {

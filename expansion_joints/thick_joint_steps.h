@@ -20,7 +20,7 @@
 //   thick_joint_group_allowable,
 //   thick_joint_plate_overstressed     11  plate bending stresses against A(j, i)
 //   thick_joint_hoop_overstressed      12  cylinder hoop stresses against Ac
-//   thick_joint_allowable_cycles       13  fatigue of plate and junctions, Nmin
+//   thick_joint_allowable_cycles       13  fatigue of plate and junctions (B_EXJAUX), Nmin
 //   thick_joint_repeat_outer_thickness 14  the outer element of the one repeat
 //   (the result flags)                 15
 //   thick_joint_inside_diameters       16  D1, D2 of the outer cylinder
@@ -57,6 +57,8 @@ ThickJointOuterExtension thick_joint_outer_extension(float lx, float given_to, b
 // joint's corrosion allowance F: 1/8 in up to Dj 18 in, 3/16 in up to 30 in,
 // 1/4 in above (inches scaled by LENGTH_PER_INCH).
 float thick_joint_minimum_thickness(float Dj, float F);
+
+constexpr int kThickJointGeometryPasses = 100;
 
 // 4. Geometry: thickness (at least the minimum, rounded up in metric runs;
 // given_tj 0 designs it), knuckles (0: 3 tj, -1 none) and flanges (0: one
@@ -140,6 +142,14 @@ bool thick_joint_plate_overstressed(float base, float S, float fa, float fb, flo
 
 // 12. Cylinder hoop stresses against theirs; true when one is exceeded.
 bool thick_joint_hoop_overstressed(float outer_base, float S, float fd, float fe, float ff);
+
+// B_EXJAUX: allowable number of cycles for the stress range S of a part of
+// modulus E (run's stress unit), by material group (1-2 the carbon and low
+// alloy steel curve, 3 and up the austenitic curve, each referred to its
+// curve's modulus) and fatigue strength factor Kf. N1 receives N for groups
+// up to 2 (else 0), N2 for groups 3 and up (else 0); T does not enter.
+void B_EXJAUX(const float& S, const float& E, float& N, const std::int64_t& group, const float& Kf, float& N1,
+              float& N2, const float& T);
 
 // 13. Fatigue of the plate and of the two junctions: the smallest allowable
 // number of cycles (0 where none applies), at most 1e6.
