@@ -57,39 +57,64 @@ constexpr float kPressureRows[9][11] = {
 constexpr float kHighPressure = 300.0f;  // psi: the high-pressure ring sizes above it
 constexpr float kMidPressure = 150.0f;   // psi
 
-// Standard nozzle bellows: the largest shell outside diameter (in) and design
-// pressure (kgf/cm2) a row serves, then four sizes in millimetres.
+// Standard nozzle bellows: the nozzle size group, the largest shell outside
+// diameter (in) and design pressure (kgf/cm2) a row serves, then four sizes
+// in millimetres. Nozzle outside diameters: small up to 5 in, medium up to
+// 9 in, large above 11 in up to 19 in.
+enum NozzleGroup { kSmallNozzle, kMediumNozzle, kLargeNozzle };
 struct BellowsRow {
+    NozzleGroup group;
     float shell_inches;
     float pressure_kgf;
     float size_mm[4];
 };
-constexpr BellowsRow kTableA[] = {
-    {20, 10.5f, {176, 124, 611, 265}}, {20, 21, {181, 124, 616, 270}}, {20, 31.5f, {192, 130, 633, 285}},
-    {24, 10.5f, {185, 150, 646, 275}}, {24, 21, {181, 157, 649, 275}}, {24, 31.5f, {205, 161, 676, 305}},
-    {26, 10.5f, {222, 163, 696, 310}}, {26, 21, {228, 167, 706, 320}}, {26, 31.5f, {237, 170, 718, 330}},
-};
-constexpr BellowsRow kTableB[] = {
-    {24, 10.5f, {185, 130, 646, 285}}, {24, 21, {181, 138, 650, 285}}, {24, 31.5f, {205, 141, 677, 325}},
-    {26, 10.5f, {222, 145, 698, 315}}, {26, 21, {228, 150, 709, 330}}, {26, 31.5f, {237, 151, 719, 345}},
-    {30, 10.5f, {204, 175, 710, 310}}, {30, 21, {227, 180, 738, 340}}, {30, 31.5f, {243, 185, 760, 360}},
-    {32, 10.5f, {239, 192, 761, 355}}, {32, 21, {243, 192, 766, 350}}, {32, 31.5f, {278, 196, 805, 390}},
-    {36, 10.5f, {261, 212, 804, 355}}, {36, 21, {265, 216, 812, 370}}, {36, 31.5f, {304, 218, 853, 410}},
-};
-constexpr BellowsRow kTableC[] = {
-    {30, 10.5f, {204, 153, 708, 305}}, {30, 21, {227, 158, 736, 350}}, {30, 31.5f, {243, 162, 756, 370}},
-    {32, 10.5f, {239, 172, 762, 355}}, {32, 21, {243, 172, 766, 365}}, {32, 31.5f, {278, 177, 806, 410}},
-    {36, 10.5f, {261, 197, 809, 380}}, {36, 21, {265, 202, 818, 400}}, {36, 31.5f, {304, 204, 859, 440}},
-    {40, 10.5f, {240, 219, 810, 345}}, {40, 21, {259, 228, 838, 386}}, {40, 31.5f, {284, 231, 866, 425}},
-    {44, 10.5f, {280, 238, 869, 390}}, {44, 21, {290, 246, 887, 395}}, {44, 31.5f, {332, 248, 931, 470}},
+constexpr BellowsRow kBellowsRows[] = {
+    {kSmallNozzle, 20, 10.5f, {176, 124, 611, 265}},
+    {kSmallNozzle, 20, 21, {181, 124, 616, 270}},
+    {kSmallNozzle, 20, 31.5f, {192, 130, 633, 285}},
+    {kSmallNozzle, 24, 10.5f, {185, 150, 646, 275}},
+    {kSmallNozzle, 24, 21, {181, 157, 649, 275}},
+    {kSmallNozzle, 24, 31.5f, {205, 161, 676, 305}},
+    {kSmallNozzle, 26, 10.5f, {222, 163, 696, 310}},
+    {kSmallNozzle, 26, 21, {228, 167, 706, 320}},
+    {kSmallNozzle, 26, 31.5f, {237, 170, 718, 330}},
+    {kMediumNozzle, 24, 10.5f, {185, 130, 646, 285}},
+    {kMediumNozzle, 24, 21, {181, 138, 650, 285}},
+    {kMediumNozzle, 24, 31.5f, {205, 141, 677, 325}},
+    {kMediumNozzle, 26, 10.5f, {222, 145, 698, 315}},
+    {kMediumNozzle, 26, 21, {228, 150, 709, 330}},
+    {kMediumNozzle, 26, 31.5f, {237, 151, 719, 345}},
+    {kMediumNozzle, 30, 10.5f, {204, 175, 710, 310}},
+    {kMediumNozzle, 30, 21, {227, 180, 738, 340}},
+    {kMediumNozzle, 30, 31.5f, {243, 185, 760, 360}},
+    {kMediumNozzle, 32, 10.5f, {239, 192, 761, 355}},
+    {kMediumNozzle, 32, 21, {243, 192, 766, 350}},
+    {kMediumNozzle, 32, 31.5f, {278, 196, 805, 390}},
+    {kMediumNozzle, 36, 10.5f, {261, 212, 804, 355}},
+    {kMediumNozzle, 36, 21, {265, 216, 812, 370}},
+    {kMediumNozzle, 36, 31.5f, {304, 218, 853, 410}},
+    {kLargeNozzle, 30, 10.5f, {204, 153, 708, 305}},
+    {kLargeNozzle, 30, 21, {227, 158, 736, 350}},
+    {kLargeNozzle, 30, 31.5f, {243, 162, 756, 370}},
+    {kLargeNozzle, 32, 10.5f, {239, 172, 762, 355}},
+    {kLargeNozzle, 32, 21, {243, 172, 766, 365}},
+    {kLargeNozzle, 32, 31.5f, {278, 177, 806, 410}},
+    {kLargeNozzle, 36, 10.5f, {261, 197, 809, 380}},
+    {kLargeNozzle, 36, 21, {265, 202, 818, 400}},
+    {kLargeNozzle, 36, 31.5f, {304, 204, 859, 440}},
+    {kLargeNozzle, 40, 10.5f, {240, 219, 810, 345}},
+    {kLargeNozzle, 40, 21, {259, 228, 838, 386}},
+    {kLargeNozzle, 40, 31.5f, {284, 231, 866, 425}},
+    {kLargeNozzle, 44, 10.5f, {280, 238, 869, 390}},
+    {kLargeNozzle, 44, 21, {290, 246, 887, 395}},
+    {kLargeNozzle, 44, 31.5f, {332, 248, 931, 470}},
 };
 
-// The first row whose shell diameter and pressure both cover the design; the
-// rows run through the shell bands, three pressure bands each.
-template <std::size_t Rows>
-const BellowsRow* bellows_row(const BellowsRow (&table)[Rows], float shell, float pressure) {
-    for (const BellowsRow& row : table)
-        if (shell <= row.shell_inches && pressure <= row.pressure_kgf) return &row;
+// The first row of the group whose shell diameter and pressure both cover the
+// design; a group's rows run through the shell bands, three pressure bands each.
+const BellowsRow* bellows_row(NozzleGroup group, float shell, float pressure) {
+    for (const BellowsRow& row : kBellowsRows)
+        if (row.group == group && shell <= row.shell_inches && pressure <= row.pressure_kgf) return &row;
     return nullptr;
 }
 
@@ -211,9 +236,9 @@ void B_NBELLW(const float& shell_inches, const float& shell_pressure, const floa
     const float pk = std::max(shell_pressure, tube_pressure) * to_kgf;
 
     const BellowsRow* row = nullptr;
-    if (nozzle <= 5.0f) row = bellows_row(kTableA, shell_inches, pk);
-    else if (nozzle <= 9.0f) row = bellows_row(kTableB, shell_inches, pk);
-    else if (nozzle > 11.0f && nozzle <= 19.0f) row = bellows_row(kTableC, shell_inches, pk);
+    if (nozzle <= 5.0f) row = bellows_row(kSmallNozzle, shell_inches, pk);
+    else if (nozzle <= 9.0f) row = bellows_row(kMediumNozzle, shell_inches, pk);
+    else if (nozzle > 11.0f && nozzle <= 19.0f) row = bellows_row(kLargeNozzle, shell_inches, pk);
     if (row) {
         // The table's millimetres in the run's length unit.
         for (int k = 1; k <= 4; ++k) record(anb::size(k)) = row->size_mm[k - 1] / 25.4f * LENGTH_PER_INCH();

@@ -83,43 +83,21 @@ struct BellowsDesign {
 
 // The arguments of one call, by reference as the caller passes them.
 struct BellowsArgs {
-    const float& temperature;
-    const float& material;
+    const float &temperature, &material;
     float& member_material;
-    const float& diameter;
-    const float& wall;
-    const float& given_thickness;
-    const float& pressure;
+    const float &diameter, &wall, &given_thickness, &pressure;
     float& height;
-    const float& pitch;
-    const float& mean_radius;
-    const float& member_radius;
-    const float& movement;
-    float& plies;
-    float& rate1;
-    float& rate2;
-    const float& given_rate1;
-    const float& given_rate2;
-    const float& convolutions;
-    float& joint_type;
-    float& joint_diameter;
-    float& height_out;
-    const float& outside_diameter;
-    const float& given_allowable;
-    const float& crest_radius;
-    const float& root_radius;
-    const float& tangent_length;
+    const float &pitch, &mean_radius, &member_radius, &movement;
+    float &plies, &rate1, &rate2;
+    const float &given_rate1, &given_rate2, &convolutions;
+    float &joint_type, &joint_diameter, &height_out;
+    const float &outside_diameter, &given_allowable, &crest_radius, &root_radius, &tangent_length;
     float& collar_thickness;
-    const float& collar_length;
-    const float& form;
+    const float &collar_length, &form;
     float& collar_material;
-    const float& toroidal_radius;
-    const float& collar_span;
-    const float& mean_diameter;
-    const float& inside_diameter;
+    const float &toroidal_radius, &collar_span, &mean_diameter, &inside_diameter;
     float& inner_radius;
-    const float& corrosion;
-    const float& stress_length;
+    const float &corrosion, &stress_length;
 };
 
 // Steps 1-7: the shell words, the plies, the cleared words, the unit
@@ -362,18 +340,21 @@ void design_plies(const BellowsArgs& a, BellowsDesign& d, bool collar_given_on_e
 // 96 is the toroidal bellows. True when the type switched.
 bool switch_type(const BellowsArgs& a, const BellowsDesign& d) {
     if (d.fixed || !d.failed || INPUT_SPECIFIED(in::kExpansionJointKind) != 0.0f) return false;
-    if (d.type == bellows_type::kUnreinforced) {
-        a.joint_type = 4.0f;
-        ZTYP(kJoint) = 93.0f;
-        ZDIMJ(comp::kJointPartB) = 4.0f;
-        RAW_INPUT(in::kExpansionJointKind) = 4.0f;
-        return true;
-    }
-    if (d.type == bellows_type::kReinforced) {
-        a.joint_type = 6.0f;
-        ZTYP(kJoint) = 96.0f;
-        ZDIMJ(comp::kJointPartB) = 6.0f;
-        RAW_INPUT(in::kExpansionJointKind) = 5.0f;
+    // The next type of a failed one: its joint type, joint record type,
+    // bellows type word and input kind.
+    struct TypeSwitch {
+        float from, joint_type, record_type, bellows_type, input_kind;
+    };
+    constexpr TypeSwitch kSwitches[] = {
+        {bellows_type::kUnreinforced, 4.0f, 93.0f, 4.0f, 4.0f},
+        {bellows_type::kReinforced, 6.0f, 96.0f, 6.0f, 5.0f},
+    };
+    for (const TypeSwitch& next : kSwitches) {
+        if (d.type != next.from) continue;
+        a.joint_type = next.joint_type;
+        ZTYP(kJoint) = next.record_type;
+        ZDIMJ(comp::kJointPartB) = next.bellows_type;
+        RAW_INPUT(in::kExpansionJointKind) = next.input_kind;
         return true;
     }
     return false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -101,30 +102,34 @@ struct PassInput {
     float n = 0, ri = 0, tc = 0, lc = 0;
     bool annealed = false, test = false;
 };
+// The words the pass reads as they stand, by the field that takes each.
+constexpr std::pair<float PassInput::*, int> kInputWords[] = {
+    {&PassInput::allowable, bw::kAllowable},
+    {&PassInput::eb, bw::kModulus},
+    {&PassInput::er, bw::kMemberModulus},
+    {&PassInput::height, bw::kHeight},
+    {&PassInput::t, bw::kPly},
+    {&PassInput::pressure, bw::kPressure},
+    {&PassInput::pitch, bw::kPitch},
+    {&PassInput::convolutions, bw::kConvolutions},
+    {&PassInput::yield_factored, bw::kYieldFactored},
+    {&PassInput::poisson, bw::kPoisson},
+    {&PassInput::group, bw::kMaterialGroup},
+    {&PassInput::member_allowable, bw::kMemberAllowable},
+    {&PassInput::collar_allowable, bw::kCollarAllowable},
+    {&PassInput::ec, bw::kCollarModulus},
+    {&PassInput::db, bw::kInsideDiameter},
+    {&PassInput::rt, bw::kToroidalRadius},
+    {&PassInput::k, bw::kTangentFactor},
+    {&PassInput::lt, bw::kTangentLength},
+};
 PassInput pass_input(const BellowsCandidate& candidate) {
     PassInput in;
     in.units = unit_index();
     in.type = candidate.joint_type;
-    in.allowable = word(bw::kAllowable);
-    in.eb = word(bw::kModulus);
-    in.er = word(bw::kMemberModulus);
-    in.height = word(bw::kHeight);
-    in.t = word(bw::kPly);
-    in.pressure = word(bw::kPressure);
-    in.pitch = word(bw::kPitch);
-    in.convolutions = word(bw::kConvolutions);
+    for (const auto& [field, input_word] : kInputWords) in.*field = word(input_word);
     in.movement = std::fabs(word(bw::kMovement));
     word(bw::kMovementMagnitude) = in.movement;
-    in.yield_factored = word(bw::kYieldFactored);
-    in.poisson = word(bw::kPoisson);
-    in.group = word(bw::kMaterialGroup);
-    in.member_allowable = word(bw::kMemberAllowable);
-    in.collar_allowable = word(bw::kCollarAllowable);
-    in.ec = word(bw::kCollarModulus);
-    in.db = word(bw::kInsideDiameter);
-    in.rt = word(bw::kToroidalRadius);
-    in.k = word(bw::kTangentFactor);
-    in.lt = word(bw::kTangentLength);
     in.n = candidate.plies;
     in.ri = candidate.inner_radius;
     in.tc = candidate.collar_thickness;
@@ -230,15 +235,20 @@ bool shape_coefficients(const PassInput& in, bool height_given, Common& m) {
 }
 
 // Displacement stresses S5, S6 and the total stress range St of a U-shaped
-// convolution working over the height h (w unreinforced, w - Cr q reinforced).
-float u_shaped_range(const PassInput& in, const Common& m, float h, float s3, float s4) {
+// convolution working over the height h (w unreinforced, w - Cr q reinforced),
+// the allowable cycles on the type's fatigue curve, and the meridional
+// allowable Km S.
+float u_shaped_fatigue_life(const PassInput& in, const Common& m, float h, float s3, float s4,
+                            const FatigueCurve (&curve)[3]) {
     const float s5 = in.eb * m.tp * m.tp * in.movement / (2.0f * h * h * h * m.cf);
     const float s6 = 5.0f * in.eb * m.tp * in.movement / (3.0f * h * h * m.cd);
     const float st = 0.7f * (s3 + s4) + s5 + s6;
     word(bw::kDisplacementMembrane) = s5;
     word(bw::kDisplacementBending) = s6;
     word(bw::kTotalRange) = st;
-    return st;
+    const float cycles = allowable_cycles(curve[in.units], st);
+    word(bw::kMeridionalAllowable) = m.km * in.allowable;
+    return cycles;
 }
 
 // Spring rate of a U-shaped convolution over the height h.
@@ -286,9 +296,7 @@ void unreinforced_bellows(const PassInput& in, const Common& m, BellowsPassResul
     const float psi = (kPi - 2.0f) * m.area * in.yield_factored / (m.dm * pitch * std::sqrt(alpha));
     word(bw::kInPlanePressure) = psi;
     // 6-8. Displacement stresses, the total stress range and fatigue.
-    const float st = u_shaped_range(in, m, height, s3, s4);
-    result.unreinforced_cycles = allowable_cycles(kUnreinforcedCurve[in.units], st);
-    word(bw::kMeridionalAllowable) = m.km * in.allowable;
+    result.unreinforced_cycles = u_shaped_fatigue_life(in, m, height, s3, s4, kUnreinforcedCurve);
     // 9.
     if (in.test) {
         const float s = in.allowable;
@@ -352,9 +360,7 @@ void reinforced_bellows(const PassInput& in, const Common& m, float stress_lengt
     const float psc = 0.3f * kPi * kb / (in.convolutions * pitch);
     word(bw::kColumnPressure) = psc;
     // 8-10.
-    const float st = u_shaped_range(in, m, hr, s3, s4);
-    result.reinforced_cycles = allowable_cycles(kReinforcedCurve[in.units], st);
-    word(bw::kMeridionalAllowable) = m.km * in.allowable;
+    result.reinforced_cycles = u_shaped_fatigue_life(in, m, hr, s3, s4, kReinforcedCurve);
     // 11.
     if (in.test) {
         const float s = in.allowable;

@@ -54,47 +54,49 @@ void edge_coefficients(float tau, float c[5]) {
 // The ten breakpoints along the first ratio, common to both charts.
 constexpr float kChartX[10] = {1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f};
 
-struct Chart {
-    float y[10];
-    float t[10][10];  // t[a][b]: row by X(a), column by Y(b)
-    float upper;      // largest value the chart answers
-    MasterArray flag;
-};
-
 // Knuckle correction charts of the flanged-and-flued joint: the factor on
 // the flexible element spring rate of TEMA RCB-8 for a knuckle against the
 // sharp-cornered plate, by knuckle radius over thickness (x) and over flange
-// width (y). First chart: both knuckles.
-constexpr Chart kChart1{
-    {0.05f, 0.10f, 0.15f, 0.20f, 0.25f, 0.30f, 0.35f, 0.40f, 0.45f, 0.50f},
-    {{1.15f, 1.16f, 1.18f, 1.19f, 1.20f, 1.205f, 1.21f, 1.215f, 1.22f, 1.23f},
-     {1.15f, 1.165f, 1.20f, 1.22f, 1.25f, 1.275f, 1.30f, 1.31f, 1.32f, 1.33f},
-     {1.15f, 1.18f, 1.22f, 1.28f, 1.32f, 1.35f, 1.38f, 1.40f, 1.41f, 1.43f},
-     {1.15f, 1.21f, 1.27f, 1.33f, 1.39f, 1.41f, 1.45f, 1.50f, 1.54f, 1.56f},
-     {1.16f, 1.22f, 1.30f, 1.39f, 1.43f, 1.48f, 1.55f, 1.58f, 1.61f, 1.65f},
-     {1.17f, 1.23f, 1.34f, 1.41f, 1.50f, 1.58f, 1.62f, 1.68f, 1.73f, 1.80f},
-     {1.18f, 1.30f, 1.39f, 1.50f, 1.61f, 1.70f, 1.80f, 1.88f, 1.96f, 2.05f},
-     {1.19f, 1.31f, 1.43f, 1.58f, 1.72f, 1.84f, 1.99f, 2.10f, 2.22f, 2.35f},
-     {1.20f, 1.32f, 1.47f, 1.65f, 1.82f, 2.00f, 2.18f, 2.35f, 2.50f, 2.67f},
-     {1.21f, 1.34f, 1.52f, 1.72f, 1.92f, 2.15f, 2.37f, 2.59f, 2.80f, 3.00f}},
-    3.0f,
-    ZARR19};
+// width (y). [chart][a][b]: chart, row by X(a), column by Y(b).
+constexpr float kKnuckleFactor[2][10][10] = {
+    {
+        // First chart: both knuckles.
+        {1.15f, 1.16f, 1.18f, 1.19f, 1.20f, 1.205f, 1.21f, 1.215f, 1.22f, 1.23f},
+        {1.15f, 1.165f, 1.20f, 1.22f, 1.25f, 1.275f, 1.30f, 1.31f, 1.32f, 1.33f},
+        {1.15f, 1.18f, 1.22f, 1.28f, 1.32f, 1.35f, 1.38f, 1.40f, 1.41f, 1.43f},
+        {1.15f, 1.21f, 1.27f, 1.33f, 1.39f, 1.41f, 1.45f, 1.50f, 1.54f, 1.56f},
+        {1.16f, 1.22f, 1.30f, 1.39f, 1.43f, 1.48f, 1.55f, 1.58f, 1.61f, 1.65f},
+        {1.17f, 1.23f, 1.34f, 1.41f, 1.50f, 1.58f, 1.62f, 1.68f, 1.73f, 1.80f},
+        {1.18f, 1.30f, 1.39f, 1.50f, 1.61f, 1.70f, 1.80f, 1.88f, 1.96f, 2.05f},
+        {1.19f, 1.31f, 1.43f, 1.58f, 1.72f, 1.84f, 1.99f, 2.10f, 2.22f, 2.35f},
+        {1.20f, 1.32f, 1.47f, 1.65f, 1.82f, 2.00f, 2.18f, 2.35f, 2.50f, 2.67f},
+        {1.21f, 1.34f, 1.52f, 1.72f, 1.92f, 2.15f, 2.37f, 2.59f, 2.80f, 3.00f},
+    },
+    {
+        // Second chart: one knuckle.
+        {1.03f, 1.085f, 1.09f, 1.10f, 1.10f, 1.09f, 1.08f, 1.07f, 1.05f, 1.02f},
+        {1.03f, 1.105f, 1.13f, 1.14f, 1.15f, 1.15f, 1.14f, 1.14f, 1.13f, 1.12f},
+        {1.04f, 1.12f, 1.15f, 1.17f, 1.19f, 1.20f, 1.20f, 1.20f, 1.20f, 1.18f},
+        {1.05f, 1.14f, 1.18f, 1.21f, 1.23f, 1.24f, 1.25f, 1.26f, 1.27f, 1.26f},
+        {1.06f, 1.16f, 1.21f, 1.25f, 1.27f, 1.29f, 1.31f, 1.315f, 1.32f, 1.32f},
+        {1.07f, 1.17f, 1.23f, 1.28f, 1.31f, 1.34f, 1.36f, 1.37f, 1.38f, 1.39f},
+        {1.08f, 1.20f, 1.28f, 1.34f, 1.40f, 1.43f, 1.47f, 1.49f, 1.51f, 1.53f},
+        {1.10f, 1.22f, 1.32f, 1.41f, 1.48f, 1.53f, 1.58f, 1.62f, 1.65f, 1.67f},
+        {1.11f, 1.25f, 1.36f, 1.47f, 1.57f, 1.64f, 1.70f, 1.76f, 1.79f, 1.82f},
+        {1.12f, 1.27f, 1.40f, 1.53f, 1.64f, 1.74f, 1.83f, 1.90f, 1.95f, 1.99f},
+    },
+};
 
-// Second chart: one knuckle.
+struct Chart {
+    float y[10];
+    const float (&t)[10][10];  // t[a][b]: row by X(a), column by Y(b)
+    float upper;               // largest value the chart answers
+    MasterArray flag;
+};
+constexpr Chart kChart1{
+    {0.05f, 0.10f, 0.15f, 0.20f, 0.25f, 0.30f, 0.35f, 0.40f, 0.45f, 0.50f}, kKnuckleFactor[0], 3.0f, ZARR19};
 constexpr Chart kChart2{
-    {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f},
-    {{1.03f, 1.085f, 1.09f, 1.10f, 1.10f, 1.09f, 1.08f, 1.07f, 1.05f, 1.02f},
-     {1.03f, 1.105f, 1.13f, 1.14f, 1.15f, 1.15f, 1.14f, 1.14f, 1.13f, 1.12f},
-     {1.04f, 1.12f, 1.15f, 1.17f, 1.19f, 1.20f, 1.20f, 1.20f, 1.20f, 1.18f},
-     {1.05f, 1.14f, 1.18f, 1.21f, 1.23f, 1.24f, 1.25f, 1.26f, 1.27f, 1.26f},
-     {1.06f, 1.16f, 1.21f, 1.25f, 1.27f, 1.29f, 1.31f, 1.315f, 1.32f, 1.32f},
-     {1.07f, 1.17f, 1.23f, 1.28f, 1.31f, 1.34f, 1.36f, 1.37f, 1.38f, 1.39f},
-     {1.08f, 1.20f, 1.28f, 1.34f, 1.40f, 1.43f, 1.47f, 1.49f, 1.51f, 1.53f},
-     {1.10f, 1.22f, 1.32f, 1.41f, 1.48f, 1.53f, 1.58f, 1.62f, 1.65f, 1.67f},
-     {1.11f, 1.25f, 1.36f, 1.47f, 1.57f, 1.64f, 1.70f, 1.76f, 1.79f, 1.82f},
-     {1.12f, 1.27f, 1.40f, 1.53f, 1.64f, 1.74f, 1.83f, 1.90f, 1.95f, 1.99f}},
-    2.0f,
-    ZARR20};
+    {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}, kKnuckleFactor[1], 2.0f, ZARR20};
 
 // Bracketing breakpoints (1-based lo, hi) of v within its ten breakpoints.
 void bracket(const float* points, float v, int& lo, int& hi) {

@@ -12,12 +12,11 @@
 // allowable, flag 3 fewer allowable cycles than required; 1 and 4-6 stay 0.
 using ThickJointFlags = Array1<std::int64_t, 6>;
 
-constexpr int kThickJointGeometryPasses = 100;
-
-// EXJDES_New: designs one condition of the joint (case_selector 2
-// uncorroded, 4 corroded; the callers design the uncorroded condition
-// first). Lengths in the run's unit, stresses and pressures in its stress
-// unit, moduli given in millions of it, T in F or C.
+// EXJDES_New: designs one condition of the joint by the steps of
+// thick_joint_steps.h (case_selector 2 uncorroded, 4 corroded; the callers
+// design the uncorroded condition first). Lengths in the run's unit,
+// stresses and pressures in its stress unit, moduli given in millions of
+// it, T in F or C.
 //
 //  1 reserved                 0 from both callers
 //  2 T                        shell-side design temperature
@@ -57,11 +56,3 @@ void EXJDES_New(const std::int64_t& reserved, const float& T, const float& joint
                 float& inside_diameter, float& corroded_inside_diameter, float& spring_rate,
                 float& corroded_spring_rate, float& length, ThickJointFlags& flags, ThickJointFlags& corroded_flags,
                 float& height, const std::int64_t& case_selector);
-
-// B_EXJAUX: allowable number of cycles for the stress range S of a part of
-// modulus E (run's stress unit), by material group (1-2 the carbon and low
-// alloy steel curve, 3 and up the austenitic curve, each referred to its
-// curve's modulus) and fatigue strength factor Kf. N1 receives N for groups
-// up to 2 (else 0), N2 for groups 3 and up (else 0); T does not enter.
-void B_EXJAUX(const float& S, const float& E, float& N, const std::int64_t& group, const float& Kf, float& N1,
-              float& N2, const float& T);

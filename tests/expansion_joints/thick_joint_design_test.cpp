@@ -12,6 +12,7 @@
 #include "common/ts_diffexp.h"
 #include "expansion_joints/thick_joint_analysis.h"
 #include "expansion_joints/thick_joint_design.h"
+#include "expansion_joints/thick_joint_steps.h"
 
 namespace {
 
