@@ -209,34 +209,18 @@ constexpr int kPressure = 122;             // p (case 2: pe, case 3: the test pr
 constexpr int kExternalPressure = 123;
 constexpr int kTestPressure = 124;         // p times the test factor
 constexpr int kOneAndHalfP = 125;          // 1.5 p
-constexpr int kWallRatio = 126;            // (s - c1 - c2) / Da, as used for the shape factor
-constexpr int kWallRatioExternal = 127;
-constexpr int kWallRatioTest = 128;
-constexpr int kShapeFactor = 129;          // beta
-constexpr int kShapeFactorExternal = 130;
-constexpr int kShapeFactorTest = 131;
-constexpr int kKnuckleNet = 133;           // knuckle thickness without allowances
-constexpr int kKnuckleNetExternal = 134;
-constexpr int kKnuckleNetTest = 135;
+constexpr int kWallRatio = 126, kWallRatioExternal = 127, kWallRatioTest = 128;                 // (s - c1 - c2) / Da, as used for the shape factor
+constexpr int kShapeFactor = 129, kShapeFactorExternal = 130, kShapeFactorTest = 131;           // beta
+constexpr int kKnuckleNet = 133, kKnuckleNetExternal = 134, kKnuckleNetTest = 135;              // knuckle thickness without allowances
 constexpr int kBucklingSafety = 136;       // SK
 constexpr int kCrownRadius = 140;          // R
 constexpr int kKnuckleRadius = 141;        // r
-constexpr int kKnuckle = 145;              // knuckle thickness with allowances
-constexpr int kKnuckleExternal = 146;
-constexpr int kKnuckleTest = 147;
+constexpr int kKnuckle = 145, kKnuckleExternal = 146, kKnuckleTest = 147;                       // knuckle thickness with allowances
 constexpr int kCrownAllowablePressure = 148; // allowable external pressure of the crown
-constexpr int kCrownNet = 149;             // crown thickness without allowances
-constexpr int kCrownNetExternal = 150;
-constexpr int kCrownNetTest = 151;
-constexpr int kCrown = 152;                // crown thickness with allowances
-constexpr int kCrownExternal = 153;
-constexpr int kCrownTest = 154;
-constexpr int kCrownRounded = 155;         // crown thickness rounded up
-constexpr int kCrownRoundedExternal = 156;
-constexpr int kCrownRoundedTest = 157;
-constexpr int kKnuckleRounded = 158;       // knuckle thickness rounded up
-constexpr int kKnuckleRoundedExternal = 159;
-constexpr int kKnuckleRoundedTest = 160;
+constexpr int kCrownNet = 149, kCrownNetExternal = 150, kCrownNetTest = 151;                    // crown thickness without allowances
+constexpr int kCrown = 152, kCrownExternal = 153, kCrownTest = 154;                             // crown thickness with allowances
+constexpr int kCrownRounded = 155, kCrownRoundedExternal = 156, kCrownRoundedTest = 157;        // crown thickness rounded up
+constexpr int kKnuckleRounded = 158, kKnuckleRoundedExternal = 159, kKnuckleRoundedTest = 160;  // knuckle thickness rounded up
 constexpr int kLargerCrown = 161;          // larger of words 155 and 156
 constexpr int kLargerKnuckle = 162;        // larger of words 158 and 159
 constexpr int kFixedRatio = 163;           // (s - c1 - c2) / Da of the second pass

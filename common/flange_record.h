@@ -95,8 +95,7 @@ constexpr int kSeatingForceRounded = at(3, 16), kSeatingForceMoment = at(3, 17);
 constexpr int kBoltDiameterFromLoad = at(3, 18), kBoltDiameterFromSeating = at(3, 19);
 constexpr int kLeverFB = at(3, 20), kLeverRB = at(3, 21);
 constexpr int kMomentSeatingMS = at(3, 22), kMomentOperatingMO = at(3, 23);
-constexpr int kSectionAModulus = at(3, 24), kSectionAModulusLarge = at(3, 25);
-constexpr int kSectionBModulus = at(3, 26);
+constexpr int kSectionAModulus = at(3, 24), kSectionAModulusLarge = at(3, 25), kSectionBModulus = at(3, 26);
 constexpr int kRingAllowableOperating = at(3, 27);  // f / S
 constexpr int kSectionASeatingRatio = at(3, 28), kSectionAOperatingRatio = at(3, 29);
 constexpr int kSectionBSeatingRatio = at(3, 30), kSectionBOperatingRatio = at(3, 31);

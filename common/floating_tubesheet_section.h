@@ -204,8 +204,7 @@ constexpr int kGasketedBothSides = 349;    // 1 for d, B, C, D
 constexpr int kHgPrime = 350;
 constexpr int kGoverningSlot = 351;
 constexpr int kOuterTubeLimit = 352;       // Do
-constexpr int kKs = 353;
-constexpr int kKc = 354;
+constexpr int kKs = 353, kKc = 354;
 constexpr int kK = 355;
 constexpr int kF = 356;
 constexpr int kG1 = 357;
@@ -213,8 +212,7 @@ constexpr int kDoubledYield = 358;         // 2 Sy of the tubesheet
 constexpr int kLaneLimit = 359;            // 4 Do p
 constexpr int kLaneArea = 360;             // AL
 constexpr int kLaneAreaUsed = 361;
-constexpr int kDeltaS = 362;
-constexpr int kDeltaC = 363;
+constexpr int kDeltaS = 362, kDeltaC = 363;
 constexpr int kOmegaS = 364;
 constexpr int kOmegaSStar = 365;
 constexpr int kOmegaC = 366;
@@ -224,10 +222,8 @@ constexpr int kTubeModulusAtT = 369;       // Et at T
 constexpr int kTubeAllowableAtT = 370;     // St at T
 constexpr int kCl = 371;
 constexpr int kExpandedLength = 372;       // ltx
-constexpr int kFqMin = 373;
-constexpr int kFqMax = 374;
-constexpr int kTubeStress1 = 375;
-constexpr int kTubeStress2 = 376;
+constexpr int kFqMin = 373, kFqMax = 374;
+constexpr int kTubeStress1 = 375, kTubeStress2 = 376;
 constexpr int kZw = 377;
 constexpr int kChannelSpsFromYield = 378;  // 2 when 2 Sy,c governs SPS,c
 constexpr int kShearThreshold = 379;       // 3.2 S mu h / Do

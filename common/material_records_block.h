@@ -13,31 +13,30 @@
 
 #include "common/fixed_array.h"
 
-// Records 1..5: components 1, 2, 3, 4 and 127.
-struct CylinderMaterials {
-    float allowable = 0.0f;
-    float yield = 0.0f;
-    float modulus = 0.0f;
-    float poisson = 0.0f;
-    float note_limit = 0.0f;  // temperature limit of the material's T-note
-    std::int64_t material = 0;
-    std::int64_t group = 0;
-};
-
-// Records 1..3: covers 5, 6 and 7.
-struct CoverMaterials {
-    float allowable = 0.0f;
-    float yield = 0.0f;
-    float modulus = 0.0f;
-    std::int64_t material = 0;
-    std::int64_t group = 0;
-};
-
+// The values of a component's material at its design temperature; the tubes'
+// record is this alone.
 struct TubeMaterials {
     float allowable = 0.0f;
     float yield = 0.0f;
     float modulus = 0.0f;
     std::int64_t material = 0;
+};
+
+// Records 1..3: covers 5, 6 and 7, with their material's group.
+struct CoverMaterials : TubeMaterials {
+    std::int64_t group = 0;
+};
+
+// Records 1..5: components 1, 2, 3, 4 and 127, with their material's
+// Poisson's ratio.
+struct CylinderMaterials : CoverMaterials {
+    float poisson = 0.0f;
+    float note_limit = 0.0f;  // temperature limit of the material's T-note
+};
+
+// The kettle reducer (126), with its material's Poisson's ratio.
+struct ReducerMaterials : CoverMaterials {
+    float poisson = 0.0f;
 };
 
 // Records 1..10: nozzles 61..70.
@@ -66,16 +65,6 @@ struct FlangeMaterials {
     float companion_yield_ambient = 0.0f;
     float companion_yield_design = 0.0f;
     float design_temperature = 0.0f;
-};
-
-// The kettle reducer (126).
-struct ReducerMaterials {
-    float allowable = 0.0f;
-    float yield = 0.0f;
-    float modulus = 0.0f;
-    float poisson = 0.0f;
-    std::int64_t material = 0;
-    std::int64_t group = 0;
 };
 
 // An ASME material whose highest temperature the record builder checked

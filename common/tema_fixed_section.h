@@ -110,10 +110,8 @@ constexpr int kShellOutside = 402;
 constexpr int kChannelOutside = 403;
 constexpr int kSpan = 405;                // unsupported tube span l
 constexpr int kShellCompressiveCorroded = 406;
-constexpr int kShellPressure = 407;       // P_s
-constexpr int kShellDesignTemperature = 408;
-constexpr int kTubePressure = 409;        // P_t
-constexpr int kTubeDesignTemperature = 410;
+constexpr int kShellPressure = 407, kShellDesignTemperature = 408;  // P_s and the shell side's design temperature
+constexpr int kTubePressure = 409, kTubeDesignTemperature = 410;    // P_t and the tube side's
 constexpr int kShellMaterial = 411;
 constexpr int kChannelMaterial = 412;
 constexpr int kTubesheetMaterial = 413;

@@ -179,17 +179,10 @@ constexpr int kLambdaC = 396;
 constexpr int kDeltaCPt = 452;
 constexpr int kOmegaCPt = 508;
 constexpr int kF = 564;
-constexpr int kMStar = 621;
-constexpr int kMp = 677;
-constexpr int kMo = 733;
-constexpr int kM = 789;
+constexpr int kMStar = 621, kMp = 677, kMo = 733, kM = 789;  // the moments M*, Mp, Mo and M
 constexpr int kSigma = 845;              // tubesheet bending stress
-constexpr int kSigmaSm = 901;
-constexpr int kSigmaSb = 957;
-constexpr int kSigmaS = 1013;
-constexpr int kSigmaCm = 1069;
-constexpr int kSigmaCb = 1125;
-constexpr int kSigmaC = 1181;
+constexpr int kSigmaSm = 901, kSigmaSb = 957, kSigmaS = 1013;   // shell: membrane, bending and total stress
+constexpr int kSigmaCm = 1069, kSigmaCb = 1125, kSigmaC = 1181;  // channel: the same
 constexpr int kHBend = 1237;             // thickness needed for bending, with hg'
 constexpr int kEsCase = 1293;            // shell modulus of the case
 constexpr int kEcCase = 1349;            // channel modulus of the case

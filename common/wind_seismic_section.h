@@ -49,15 +49,13 @@ constexpr int kCsWHorizontal = 33;
 constexpr int kEndArea = 34;
 constexpr int kLongitudinalWind = 35;
 constexpr int kSaddleSpacing = 36;
-constexpr int kLongSeismicReaction = 37;
-constexpr int kLongWindReaction = 38;
+constexpr int kLongSeismicReaction = 37, kLongWindReaction = 38;  // longitudinal reactions: seismic, wind
 constexpr int kDesignLoad = 39;           // per support, larger of 58 and 61
 constexpr int kHalfCsW = 40;
 constexpr int kSupportArea = 41;
 constexpr int kSupportWindForce = 42;     // per saddle (horizontal), whole (vertical)
 constexpr int kBaseWidth = 43;
-constexpr int kTransSeismicReaction = 44;
-constexpr int kTransWindReaction = 45;
+constexpr int kTransSeismicReaction = 44, kTransWindReaction = 45;  // transverse reactions: seismic, wind
 constexpr int kTransLarger = 46;
 constexpr int kZoneIndex = 47;
 constexpr int kKzt = 48;
@@ -123,10 +121,8 @@ constexpr int kNbcTransWind = 103;        // Ft
 constexpr int kNbcWindDiameter = 104;
 constexpr int kNbcSizeFactor = 105;       // k
 constexpr int kInsulation = 106;
-constexpr int kNbcLongSeismic = 107;
-constexpr int kNbcLongWind = 108;
-constexpr int kNbcTransSeismic = 109;
-constexpr int kNbcTransWindReaction = 110;
+constexpr int kNbcLongSeismic = 107, kNbcLongWind = 108;  // longitudinal reactions: seismic, wind
+constexpr int kNbcTransSeismic = 109, kNbcTransWindReaction = 110;  // transverse reactions: seismic, wind
 constexpr int kNbcDesignLoad = 111;
 constexpr int kNbcLongWindForce = 112;    // Fl
 constexpr int kNbcHalfTransWind = 113;

@@ -81,20 +81,9 @@ void nozzle_flange_type(float t, std::int64_t& type, std::int64_t& standard) {
 
 void B_RNZFL() {
     enum Row {
-        kRating,
-        kOd,
-        kBoltCircle,
-        kBoltOd,
-        kBoltCount,
-        kGasketOd,
-        kGasketWidth,
-        kGasketThickness,
-        kCalculated,
-        kActual,
-        kLapRingOd,
-        kHubLength,
-        kHubSlope,
-        kHubHeight,
+        kRating, kOd,
+        kBoltCircle, kBoltOd, kBoltCount, kGasketOd, kGasketWidth, kGasketThickness,  // from joint_entries
+        kCalculated, kActual, kLapRingOd, kHubLength, kHubSlope, kHubHeight,
     };
     const RecordTable table(10, 200);
     for (int n = 1; n <= 10; ++n) {
@@ -144,24 +133,8 @@ void B_RNZFL() {
 
 void B_RDOME() {
     enum Row {
-        kCylOd,
-        kCylCalc,
-        kCylMin,
-        kCylActual,
-        kCylPadOd,
-        kCylPadThk,
-        kCylCorr,
-        kCylExtPres,
-        kCylExtLength,
-        kCylMaxExt,
-        kDomeOd,
-        kDomeCalc,
-        kDomeMin,
-        kDomeActual,
-        kDomeCorr,
-        kDomeExtPres,
-        kDomeExtLength,
-        kDomeMaxExt,
+        kCylOd, kCylCalc, kCylMin, kCylActual, kCylPadOd, kCylPadThk, kCylCorr, kCylExtPres, kCylExtLength, kCylMaxExt,
+        kDomeOd, kDomeCalc, kDomeMin, kDomeActual, kDomeCorr, kDomeExtPres, kDomeExtLength, kDomeMaxExt,
     };
     const RecordTable table(10, 400);
     // A dome is known by its nozzle's designator without the third character.
@@ -222,18 +195,9 @@ void B_RDOME() {
 
 void B_RBRFL() {
     enum Row {
-        kNumber,
-        kOd,
-        kBoltCircle,
-        kBoltDiameter,
-        kBoltCount,
-        kGasketOd,
-        kGasketWidth,
-        kGasketThickness,
-        kId,
-        kCalculated,
-        kRecess,
-        kActual,
+        kNumber, kOd,
+        kBoltCircle, kBoltDiameter, kBoltCount, kGasketOd, kGasketWidth, kGasketThickness,  // from joint_entries
+        kId, kCalculated, kRecess, kActual,
     };
     const RecordTable table(2, 140);
     for (int entry = 1; entry <= 2; ++entry) {

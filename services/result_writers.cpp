@@ -92,43 +92,15 @@ char unit_letter(std::string_view units, std::int64_t i) {
     return c == '\0' ? ' ' : c;
 }
 
-// Real elements 1..count; `all` writes zeros as numbers, else as empty
+// Real elements 1..count, each with letter i of `units` (a blank past its end,
+// so no units write "value, "); `all` writes zeros as numbers, else as empty
 // elements. A non-finite element is always an empty element.
-void write_real_elements(const float* values, std::string_view units, bool with_units, std::int64_t count,
-                         bool all) {
+void write_real_elements(const float* values, std::string_view units, std::int64_t count, bool all) {
     for (std::int64_t i = 1; i <= count; ++i) {
         const float v = values[i - 1];
         const bool written = std::isfinite(v) && (all || v != 0.0f);
-        if (!written) {
-            put_line(" , \n");
-        } else if (with_units) {
-            put_line(fixed6(v) + "," + std::string(1, unit_letter(units, i)) + "\n");
-        } else {
-            put_line(fixed6(v) + ", \n");
-        }
+        put_line(written ? fixed6(v) + "," + std::string(1, unit_letter(units, i)) + "\n" : std::string(" , \n"));
     }
-}
-
-void write_cut_real_array(std::string_view key, const float* values, std::string_view units, bool with_units,
-                          std::int64_t count) {
-    if (RESULTS_FILE == nullptr || values == nullptr) return;
-    std::int64_t bad = 0;
-    const std::int64_t last = last_present(values, count, present, bad);
-    if (last > 0) {
-        write_header(key, last);
-        write_real_elements(values, units, with_units, last, false);
-    }
-    if (bad > 0) report_non_finite(key, bad);
-}
-
-void write_whole_real_array(std::string_view key, const float* values, std::string_view units, bool with_units,
-                            std::int64_t count) {
-    if (RESULTS_FILE == nullptr || values == nullptr || count <= 0) return;
-    write_header(key, count);
-    write_real_elements(values, units, with_units, count, true);
-    std::int64_t bad = 0;
-    last_present(values, count, present, bad);
-    if (bad > 0) report_non_finite(key, bad);
 }
 
 const char* kind_word(std::int64_t kind_code) {
@@ -227,12 +199,19 @@ void write_result_text(std::string_view key, std::string_view text) {
 }
 
 void write_result_real_array(std::string_view key, const float* values, std::int64_t count) {
-    write_cut_real_array(key, values, {}, false, count);
+    write_result_real_array_unit(key, values, {}, count);
 }
 
 void write_result_real_array_unit(std::string_view key, const float* values, std::string_view units,
                                   std::int64_t count) {
-    write_cut_real_array(key, values, units, true, count);
+    if (RESULTS_FILE == nullptr || values == nullptr) return;
+    std::int64_t bad = 0;
+    const std::int64_t last = last_present(values, count, present, bad);
+    if (last > 0) {
+        write_header(key, last);
+        write_real_elements(values, units, last, false);
+    }
+    if (bad > 0) report_non_finite(key, bad);
 }
 
 void write_result_int_array(std::string_view key, const std::int64_t* values, std::int64_t count) {
@@ -261,12 +240,17 @@ void write_result_text_array(std::string_view key, std::string_view rows, std::i
 }
 
 void write_result_real_array_all(std::string_view key, const float* values, std::int64_t count) {
-    write_whole_real_array(key, values, {}, false, count);
+    write_result_real_array_unit_all(key, values, {}, count);
 }
 
 void write_result_real_array_unit_all(std::string_view key, const float* values, std::string_view units,
                                       std::int64_t count) {
-    write_whole_real_array(key, values, units, true, count);
+    if (RESULTS_FILE == nullptr || values == nullptr || count <= 0) return;
+    write_header(key, count);
+    write_real_elements(values, units, count, true);
+    std::int64_t bad = 0;
+    last_present(values, count, present, bad);
+    if (bad > 0) report_non_finite(key, bad);
 }
 
 void write_result_int_array_all(std::string_view key, const std::int32_t* values, std::int64_t count) {
