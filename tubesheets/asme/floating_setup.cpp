@@ -541,67 +541,69 @@ void properties(FloatingProperties& p, bool operating, bool band, bool welded_tu
     if (p.shear_yield > 0.0f) p.shear_limit = std::fmin(p.shear_limit, 0.533f * p.shear_yield);
 }
 
-// A material pass (repeated after a shell band or channel has been thickened).
-void material_pass(float& thickness) {
+// The front thickness is found afresh in every pass; the shell and channel
+// diameters.
+void pass_start_and_diameters(float& thickness) {
     FloatingAnalysisWork& w = work();
-    const bool front = w.side == 1;
-    const int code = whole_int(w.code);
-
-    // The front thickness is found afresh in every pass.
-    if (front) thickness = 0.0f;
+    if (w.side == 1) thickness = 0.0f;
     rec(fts::kGoverningCase) = 0.0f;
     w.buckling_thickness = 0.0f;
-
-    // Shell and channel diameters.
     rec(fts::kConfiguration) = static_cast<float>(w.configuration);
-    const float cs = ZDIMA(slot::kShellSide);
-    w.shell_diameter = ZDIMH(comp::kShell) + 2.0f * cs;
+    w.shell_diameter = ZDIMH(comp::kShell) + 2.0f * ZDIMA(slot::kShellSide);
     rec(fts::kShellDiameter) = w.shell_diameter;
     rec(fts::kChannelDiameter) = w.channel_diameter;
+}
 
-    // A conical channel of configuration a: the cone straight on the
-    // tubesheet (head type 25 without a channel cylinder). The cone is the
-    // front head, so only the stationary tubesheet carries it; the floating
-    // tubesheet keeps its own channel (a gasketed one has no cone terms).
-    w.cone = front && w.configuration == 1 && !(ZMAT(comp::kFrontHeadCylinder) > 0.0f) &&
+// A conical channel of configuration a: the cone straight on the tubesheet
+// (head type 25 without a channel cylinder). The cone is the front head, so
+// only the stationary tubesheet carries it; the floating tubesheet keeps its
+// own channel (a gasketed one has no cone terms).
+void conical_channel() {
+    FloatingAnalysisWork& w = work();
+    w.cone = w.side == 1 && w.configuration == 1 && !(ZMAT(comp::kFrontHeadCylinder) > 0.0f) &&
              ZTYP(comp::kFrontHeadCylinder) == 25.0f;
     w.cone_factor = 1.0f;
-    if (w.cone) {
-        const float knuckle = ZARR26(comp::kBellows);
-        w.cone_angle = given_or(in::kFrontCoverConeAngle, ZDIMG(comp::kFrontHeadCover));
-        const float radians = w.cone_angle * kPi / 180.0f;
-        w.cone_factor = std::tan(radians);
-        const float q0 = ZARR25(comp::kBellows);
-        const float length = ZARR21(comp::kBellows) + 2.0f * knuckle;
-        const float tc = w.channel_thickness, dc = w.channel_diameter;
-        const float minimum =
-            0.7f * (std::sqrt(dc * tc / std::cos(radians)) + std::sqrt(length * tc / std::cos(radians)));
-        CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, kFloatingConeSlot) = w.cone_angle;
-        CONICAL_CHANNEL_RESULTS(ccr::kQ0, kFloatingConeSlot) = q0;
-        CONICAL_CHANNEL_RESULTS(ccr::kConeLength, kFloatingConeSlot) = length;
-        CONICAL_CHANNEL_RESULTS(ccr::kMinimumLength, kFloatingConeSlot) = minimum;
-        CONICAL_CHANNEL_RESULTS(ccr::kKnuckleRadius, kFloatingConeSlot) = knuckle;
-    }
+    if (!w.cone) return;
+    const float knuckle = ZARR26(comp::kBellows);
+    w.cone_angle = given_or(in::kFrontCoverConeAngle, ZDIMG(comp::kFrontHeadCover));
+    const float radians = w.cone_angle * kPi / 180.0f;
+    w.cone_factor = std::tan(radians);
+    const float q0 = ZARR25(comp::kBellows);
+    const float length = ZARR21(comp::kBellows) + 2.0f * knuckle;
+    const float tc = w.channel_thickness, dc = w.channel_diameter;
+    const float minimum =
+        0.7f * (std::sqrt(dc * tc / std::cos(radians)) + std::sqrt(length * tc / std::cos(radians)));
+    CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, kFloatingConeSlot) = w.cone_angle;
+    CONICAL_CHANNEL_RESULTS(ccr::kQ0, kFloatingConeSlot) = q0;
+    CONICAL_CHANNEL_RESULTS(ccr::kConeLength, kFloatingConeSlot) = length;
+    CONICAL_CHANNEL_RESULTS(ccr::kMinimumLength, kFloatingConeSlot) = minimum;
+    CONICAL_CHANNEL_RESULTS(ccr::kKnuckleRadius, kFloatingConeSlot) = knuckle;
+}
 
-    // Channel thickness given for design option 3.
-    w.given_channel_thickness = front ? ZARR19(comp::kFrontHeadCylinder) : ZARR19(comp::kRearHeadCylinder);
-
-    // Shell thickness at the tubesheet (the band's when there is one).
-    w.shell_thickness = ZTKS(comp::kShell) - cs;
+// The channel thickness given for design option 3, the shell thickness at
+// the tubesheet (the band's when there is one) and the room temperature of
+// the allowable stresses (70 F or 20 C).
+void thicknesses_and_reference() {
+    FloatingAnalysisWork& w = work();
+    w.given_channel_thickness = w.side == 1 ? ZARR19(comp::kFrontHeadCylinder) : ZARR19(comp::kRearHeadCylinder);
+    w.shell_thickness = ZTKS(comp::kShell) - ZDIMA(slot::kShellSide);
     rec(fts::kShellOwnThickness) = w.shell_thickness;
     rec(fts::kShellThickness) = w.band_thickness > 0.0f ? w.band_thickness : w.shell_thickness;
-
-    // Room temperature of the allowable stresses: 70 F or 20 C.
     w.property_reference = w.unit_system >= 2.0f ? kReferenceC : kReferenceF;
     rec(fts::kTemperatureRise) = w.operating_temperature - w.property_reference;
+}
 
-    // Materials and their properties.
+// Materials and both property sets (the operating set a copy of the design
+// set when input item 156 is 2). Returns whether a shell band stands at
+// the tubesheet.
+bool pass_properties(int code) {
+    FloatingAnalysisWork& w = work();
     w.tubesheet_material = ZMAT(code);
     w.tube_material = ZMAT(comp::kTubes);
     w.shell_material = ZMAT(comp::kShell);
     w.channel_material = ZMAT(comp::kFrontHeadCylinder) > 0.0f ? ZMAT(comp::kFrontHeadCylinder)
                                                                : ZMAT(comp::kFrontHeadCover);
-    if (!front && ZMAT(comp::kRearHeadCylinder) > 0.0f) w.channel_material = ZMAT(comp::kRearHeadCylinder);
+    if (w.side != 1 && ZMAT(comp::kRearHeadCylinder) > 0.0f) w.channel_material = ZMAT(comp::kRearHeadCylinder);
     const bool band = w.band_thickness > 0.0f;
     CURRENT_COMPONENT() = comp::kTubes;
     const bool welded_tube = welded_note(w.tube_material);
@@ -615,9 +617,14 @@ void material_pass(float& thickness) {
         w.operating = w.design;
     else
         properties(w.operating, true, band, welded_tube, welded_shell, welded_band, welded_channel);
+    return band;
+}
 
-    // Notes of the tubesheet, shell and channel: time-dependent limits and
-    // the doubled yield strengths.
+// Notes of the tubesheet, shell and channel: time-dependent limits and the
+// doubled yield strengths. No elastic-plastic reduction once a component
+// works in its time-dependent range.
+void notes_and_lock(int code, bool band) {
+    FloatingAnalysisWork& w = work();
     CURRENT_COMPONENT() = static_cast<float>(code);
     w.tubesheet_note.blank();
     w.shell_note.blank();
@@ -634,8 +641,6 @@ void material_pass(float& thickness) {
     CURRENT_COMPONENT() = static_cast<float>(code);
     rec(fts::kDoubledYield) = w.tubesheet_doubled;
 
-    // Elastic-plastic lock: no reduction once a component works in its
-    // time-dependent range.
     auto reaches = [](float temperature, float limit) { return limit > 0.0f && temperature >= limit; };
     const bool shell_hot = reaches(w.shell_temperature, w.shell_limit);
     const bool channel_hot = reaches(w.channel_temperature, w.channel_limit);
@@ -644,8 +649,11 @@ void material_pass(float& thickness) {
     if (w.configuration == 2) lock = lock || shell_hot;
     if (w.configuration == 3) lock = lock || channel_hot;
     if (lock) w.elastic_plastic_option = 2.0f;
+}
 
-    // Property words of the record and of the other blocks.
+// Property words of the record and of the other blocks.
+void property_words() {
+    FloatingAnalysisWork& w = work();
     const FloatingProperties& d = w.design;
     rec(fts::kTubeModulusAtT) = d.tube_modulus_at_t;
     rec(fts::kTubeAllowableAtT) = d.tube_allowable_at_t;
@@ -662,20 +670,27 @@ void material_pass(float& thickness) {
     ZARR21(14 + static_cast<int>(w.side)) = d.tubesheet_allowable;
     ZARR22(14 + static_cast<int>(w.side)) = w.tubesheet_temperature;
     TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet = d.tube_modulus_at_t;
+}
 
-    // Yield ratio of the tube joint, tubesheet to tube (UHX-15 fy).
-    if (d.tube_yield > 0.0f) {
-        w.yield_ratio = d.tubesheet_yield / d.tube_yield;
-        const std::int64_t joint = whole_number(w.joint_code);
-        if (w.yield_ratio < 0.6f && joint != 4 && joint != 5 && joint != 9)
-            B_MESSAG(msg::kLowTubesheetToTubeYieldRatio, msg::kWarning, 0, 0, 0, w.yield_ratio, 0.0f, 0.0f, 0.0f);
-        w.yield_ratio = std::fmin(w.yield_ratio, 1.0f);
-        TUBE_JOINT_DATA(tjd::kYieldRatio) = w.yield_ratio;
-        TUBE_JOINT_DATA_BLOCK.yield_ratio_second = w.yield_ratio;
-    }
+// Yield ratio of the tube joint, tubesheet to tube (UHX-15 fy).
+void joint_yield_ratio() {
+    FloatingAnalysisWork& w = work();
+    const FloatingProperties& d = w.design;
+    if (!(d.tube_yield > 0.0f)) return;
+    w.yield_ratio = d.tubesheet_yield / d.tube_yield;
+    const std::int64_t joint = whole_number(w.joint_code);
+    if (w.yield_ratio < 0.6f && joint != 4 && joint != 5 && joint != 9)
+        B_MESSAG(msg::kLowTubesheetToTubeYieldRatio, msg::kWarning, 0, 0, 0, w.yield_ratio, 0.0f, 0.0f, 0.0f);
+    w.yield_ratio = std::fmin(w.yield_ratio, 1.0f);
+    TUBE_JOINT_DATA(tjd::kYieldRatio) = w.yield_ratio;
+    TUBE_JOINT_DATA_BLOCK.yield_ratio_second = w.yield_ratio;
+}
 
-    // Ligament efficiency, tube column constant and radius of gyration
-    // (UHX-14.5.7), shear limit.
+// Ligament efficiency, tube column constant and radius of gyration
+// (UHX-14.5.7), shear limit.
+void tube_field_constants() {
+    FloatingAnalysisWork& w = work();
+    const FloatingProperties& d = w.design;
     const float pitch = ZDIMA(comp::kTubes);
     const float dt = w.tube_diameter, tt = w.tube_wall;
     w.ligament_efficiency = pitch > 0.0f ? (pitch - dt) / pitch : 0.0f;
@@ -685,16 +700,33 @@ void material_pass(float& thickness) {
     w.tube_radius = std::sqrt(dt * dt + (dt - 2.0f * tt) * (dt - 2.0f * tt)) / 4.0f;
     rec(fts::kRt) = w.tube_radius;
     rec(fts::kShearAllowable) = d.shear_limit;
+}
 
-    // Start thickness of the pass: the front from the run's start value
-    // or an earlier pass, the rear from the front result.
+// Start thickness of the pass: the front from the run's start value or an
+// earlier pass, the rear from the front result; a given thickness wins.
+void start_thickness(float thickness) {
+    FloatingAnalysisWork& w = work();
     float start = thickness;
-    if (front) {
+    if (w.side == 1) {
         start = RUN_CONTROL(rc::kRound21);
         if (ZARR30(comp::kFrontInnerTubesheet) > 0.0f) start = ZARR30(comp::kFrontInnerTubesheet);
     }
     if (w.given_thickness > 0.0f) start = w.given_thickness;
     w.start_thickness = start;
+}
+
+// A material pass (repeated after a shell band or channel has been thickened).
+void material_pass(float& thickness) {
+    const int code = whole_int(work().code);
+    pass_start_and_diameters(thickness);
+    conical_channel();
+    thicknesses_and_reference();
+    const bool band = pass_properties(code);
+    notes_and_lock(code, band);
+    property_words();
+    joint_yield_ratio();
+    tube_field_constants();
+    start_thickness(thickness);
 }
 
 }  // namespace

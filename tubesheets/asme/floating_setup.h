@@ -14,7 +14,17 @@
 // table, the operating tables and the pressures and answers true.
 bool floating_entry(float tubesheet);
 void floating_start();                           // start of an analysis
-void floating_material_pass(float& thickness);   // start of a material pass
+// Start of a material pass, in this order:
+//   pass_start_and_diameters   the front thickness cleared, D_s, D_c
+//   conical_channel            a conical channel's angle and lengths
+//   thicknesses_and_reference  given channel thickness, t_s, room temperature
+//   pass_properties            materials, welded notes, both property sets
+//   notes_and_lock             note limits, 2 S_y, the elastic-plastic lock
+//   property_words             the design set's words
+//   joint_yield_ratio          f_y of the tube joint (UHX-15)
+//   tube_field_constants       mu, C_t, r_t (UHX-14.5.7), shear limit
+//   start_thickness            the pass's start thickness
+void floating_material_pass(float& thickness);
 // alpha' of the tubesheet at `temperature` (input item 1299 when given).
 float floating_tubesheet_expansion(float temperature);
 // Whether load case `load_case` (1-8) is evaluated: under the
