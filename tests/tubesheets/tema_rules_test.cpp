@@ -57,22 +57,18 @@ TEST(TemaRules, TubeSlenderness) {
     // (147.983); k 0 stays (no column). SI: 19.05 x 1.651 mm tube, 914.4 mm
     // span: r = 6.17911 mm, kl/r the same 118.386.
     const struct {
-        const char* what;
-        float d_o, t_t, span, k, k_used;
-        double r, klr;
-    } rows[] = {
-        {"US, k 0.8", 0.75f, 0.065f, 36.0f, 0.8f, 0.8f, 0.24327197, 118.38602},
-        {"US, k raised", 0.75f, 0.065f, 36.0f, 0.5f, 0.6f, 0.24327197, 88.789515},
-        {"US, k lowered", 0.75f, 0.065f, 36.0f, 1.2f, 1.0f, 0.24327197, 147.98253},
-        {"US, no k", 0.75f, 0.065f, 36.0f, 0.0f, 0.0f, 0.24327197, 0.0},
-        {"SI, k 0.8", 19.05f, 1.651f, 914.4f, 0.8f, 0.8f, 6.1791080, 118.38602},
-    };
-    for (const auto& r : rows) {
-        const TemaTubeSlenderness z = tema_tube_slenderness(r.d_o, r.t_t, r.span, r.k);
-        expect_rel(r.r, z.gyration, r.what);
-        EXPECT_EQ(z.k, r.k_used) << r.what;
-        expect_rel(r.klr, z.slenderness, r.what);
+        float k, k_used;
+        double klr;
+    } us[] = {{0.8f, 0.8f, 118.38602}, {0.5f, 0.6f, 88.789515}, {1.2f, 1.0f, 147.98253}, {0.0f, 0.0f, 0.0}};
+    for (const auto& r : us) {
+        const TemaTubeSlenderness z = tema_tube_slenderness(0.75f, 0.065f, 36.0f, r.k);
+        expect_rel(0.24327197, z.gyration, "US r");
+        EXPECT_EQ(z.k, r.k_used) << r.k;
+        expect_rel(r.klr, z.slenderness, "US kl/r");
     }
+    const TemaTubeSlenderness si = tema_tube_slenderness(19.05f, 1.651f, 914.4f, 0.8f);
+    expect_rel(6.1791080, si.gyration, "SI r");
+    expect_rel(118.38602, si.slenderness, "SI kl/r");
 }
 
 TEST(TemaRules, BasicTubeCompressiveStress) {

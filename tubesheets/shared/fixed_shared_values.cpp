@@ -67,12 +67,10 @@ ContactTerms contact_terms(float do_, float t, float l, float g, float St, float
 // reference temperature, the joint factor g, the expanded length and the
 // method asked for.
 struct JointSetup {
-    int tubesheet = 11;
-    float At = 0;
-    int type = 0;
-    float T0 = 0;
-    float length = 0;
-    int method = 0;
+    int tubesheet = 11;        // the side's tubesheet component
+    int type = 0, method = 0;  // joint type; interface method asked for
+    float At = 0, length = 0;  // tube section; expanded length
+    float T0 = 0;              // reference temperature
 };
 JointSetup joint_setup(float joint_type, float do_, float t, float& fe, float& At, float& T, float l, float& g) {
     JointSetup j;
