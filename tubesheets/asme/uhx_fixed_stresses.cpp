@@ -911,6 +911,17 @@ void shell_bending(const UhxFixedArgs& a, const ShellChannelTerms& v) {
     table(uxt::kShellBending) = rec(uxr::kSigmaSb);
 }
 
+// S_PS of the shell or the channel: the larger of F_PS S and the note's
+// 2 S_y, into `sps_word`, with the factor that gave it (2 or F_PS) into
+// `label_word`.
+float primary_secondary_limit(float allowable, float doubled_yield, int sps_word, int label_word) {
+    const float fps = rec(uxr::kFps);
+    const float sps = std::max(fps * allowable, doubled_yield);
+    rec(sps_word) = sps;
+    rec(label_word) = doubled_yield > fps * allowable ? 2.0f : fps;
+    return sps;
+}
+
 // Shell allowables: S_PS,s and that of the first pass, the compressive
 // allowable of the main shell, the limit of the case (1.5 S design, S_PS
 // operating) and S*_s.
@@ -920,12 +931,9 @@ struct ShellAllowables {
 ShellAllowables shell_allowables(bool design) {
     UhxFixedWork& w = work();
     ShellAllowables z;
-    const float fps = rec(uxr::kFps);
     const float s_s = rec(uxr::kShellAllowable);
-    z.sps_s = std::max(fps * s_s, w.sy2_s);
-    rec(uxr::kSpsS) = z.sps_s;
-    rec(uxr::kShellLabel) = w.sy2_s > fps * s_s ? 2.0f : fps;
-    z.sps_s1 = std::max(fps * w.s_s1, w.sy2_s);
+    z.sps_s = primary_secondary_limit(s_s, w.sy2_s, uxr::kSpsS, uxr::kShellLabel);
+    z.sps_s1 = std::max(rec(uxr::kFps) * w.s_s1, w.sy2_s);
     rec(uxr::kSpsS1) = z.sps_s1;
     z.s_sb = ZARR19(w.cond == 1 ? 3 : 2);
     rec(uxr::kSsb) = z.s_sb;
@@ -983,11 +991,8 @@ struct ChannelAllowables {
 ChannelAllowables channel_allowables(bool design) {
     UhxFixedWork& w = work();
     ChannelAllowables z;
-    const float fps = rec(uxr::kFps);
     const float s_c = rec(uxr::kChannelAllowable);
-    z.sps_c = std::max(fps * s_c, w.sy2_c);
-    rec(uxr::kSpsC) = z.sps_c;
-    rec(uxr::kChannelLabel) = w.sy2_c > fps * s_c ? 2.0f : fps;
+    z.sps_c = primary_secondary_limit(s_c, w.sy2_c, uxr::kSpsC, uxr::kChannelLabel);
     float sigma_c_all = design ? 1.5f * s_c : z.sps_c;
     if (w.repeat_b == 1) sigma_c_all = z.sps_c;
     rec(uxr::kSigmaCAll) = sigma_c_all;
