@@ -844,12 +844,12 @@ void uhx_modulus_factors(bool first) {
     UHX_RESULT(uxt::kEcStar, v, s, c, k) = rec(uxr::kEcStar);
 }
 
-void uhx_case_inputs(const UhxFixedArgs& a) {
-    UhxFixedWork& w = work();
-    const std::int64_t c = w.load_case;
+namespace {
 
-    // Case pressures.
-    const bool host_cases = RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f;
+// Case pressures: the second design pressures, the design pressures or none,
+// by the case.
+void case_pressures(std::int64_t c) {
+    UhxFixedWork& w = work();
     switch (c) {
         case 1: w.ps = w.ps2; break;
         case 2: w.pt = w.pt2; break;
@@ -869,22 +869,31 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
         case 8: w.ps = w.pt = 0.0f; break;
         default: break;
     }
-    if (host_cases && c > w.nbase) {
-        w.tube_temp_case = UHX_CASE_TABLE.tube_temp(c);
-        w.shell_temp_case = UHX_CASE_TABLE.shell_temp(c);
-        if (rec(uxr::kTubeMetal) == 0.0f) rec(uxr::kTubeMetal) = w.tube_temp_case;
-        if (rec(uxr::kShellMetal) == 0.0f) rec(uxr::kShellMetal) = w.shell_temp_case;
-        if (rec(uxr::kChannelMetalMean) == 0.0f) rec(uxr::kChannelMetalMean) = w.tube_temp_case;
-        if (rec(uxr::kShellMetalMean) == 0.0f) rec(uxr::kShellMetalMean) = w.shell_temp_case;
-        const std::int64_t n = c - 4;
-        rec(uxr::kAlphaS) = given(in::kShellExpansionCoefficient) ? RAW_INPUT(in::kShellExpansionCoefficient) / 1.0e6f : OPERATING_CASE_TABLE.shell_expansion(n) / 1.0e6f;
-        rec(uxr::kAlphaT) = given(in::kTubeExpansionCoefficient) ? RAW_INPUT(in::kTubeExpansionCoefficient) / 1.0e6f : OPERATING_CASE_TABLE.tube_expansion(n) / 1.0e6f;
-        w.pt = UHX_CASE_TABLE.pt(c);
-        w.ps = UHX_CASE_TABLE.ps(c);
-    }
+}
 
-    // Material set of the case: design values for the design cases (all
-    // cases with input item 156 = 2), operating values above.
+// The host's operating cases: their metal temperatures (filling those not
+// given), expansion coefficients and pressures.
+void host_case_inputs(std::int64_t c) {
+    UhxFixedWork& w = work();
+    const bool host_cases = RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f;
+    if (!host_cases || c <= w.nbase) return;
+    w.tube_temp_case = UHX_CASE_TABLE.tube_temp(c);
+    w.shell_temp_case = UHX_CASE_TABLE.shell_temp(c);
+    if (rec(uxr::kTubeMetal) == 0.0f) rec(uxr::kTubeMetal) = w.tube_temp_case;
+    if (rec(uxr::kShellMetal) == 0.0f) rec(uxr::kShellMetal) = w.shell_temp_case;
+    if (rec(uxr::kChannelMetalMean) == 0.0f) rec(uxr::kChannelMetalMean) = w.tube_temp_case;
+    if (rec(uxr::kShellMetalMean) == 0.0f) rec(uxr::kShellMetalMean) = w.shell_temp_case;
+    const std::int64_t n = c - 4;
+    rec(uxr::kAlphaS) = given(in::kShellExpansionCoefficient) ? RAW_INPUT(in::kShellExpansionCoefficient) / 1.0e6f : OPERATING_CASE_TABLE.shell_expansion(n) / 1.0e6f;
+    rec(uxr::kAlphaT) = given(in::kTubeExpansionCoefficient) ? RAW_INPUT(in::kTubeExpansionCoefficient) / 1.0e6f : OPERATING_CASE_TABLE.tube_expansion(n) / 1.0e6f;
+    w.pt = UHX_CASE_TABLE.pt(c);
+    w.ps = UHX_CASE_TABLE.ps(c);
+}
+
+// Material set of the case: design values for the design cases (all cases
+// with input item 156 = 2), operating values above.
+void case_material_set(std::int64_t c) {
+    UhxFixedWork& w = work();
     w.ncsel = RAW_INPUT(in::kDesignMaterialProperties) == 2.0f ? w.ncase : 4;
     const UhxMaterialSet& m = c > w.ncsel ? w.operating : w.design;
     w.tube_modulus_case = m.tube_modulus;
@@ -904,17 +913,23 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
     rec(uxr::kShellYield) = m.shell_yield;
     w.shell_yield_twice = 2.0f * m.shell_yield;
     rec(uxr::kTauAll) = shear_allowable(rec(uxr::kTubesheetAllowable));
+}
 
-    // Expanded depth ratio of the tube joints.
+// Expanded depth ratio of the tube joints.
+void expanded_depth_ratio(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
     const float saved = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = a.comp_no;
     ZARR30(front() ? 15 : 16) = static_cast<float>(w.cond);
     B_TSALLOW(rec(uxr::kRho), rec(uxr::kExpandedLength), w.h, rec(uxr::kAllowSecond));
     CURRENT_COMPONENT() = saved;
+}
 
-    // Effective tube-field geometry (UHX-13.5.1, UHX-11.5.1):
-    // d* = max[d_t - 2 t_t (E_t/E)(S_t/S) rho, d_t - 2 t_t],
-    // p* = p / sqrt(1 - 4 A_L / (pi D_o^2)), mu* = (p* - d*) / p*.
+// Effective tube-field geometry (UHX-13.5.1, UHX-11.5.1):
+// d* = max[d_t - 2 t_t (E_t/E)(S_t/S) rho, d_t - 2 t_t],
+// p* = p / sqrt(1 - 4 A_L / (pi D_o^2)), mu* = (p* - d*) / p*. Returns a_o.
+float effective_tube_field(const UhxFixedArgs& a) {
+    const UhxFixedWork& w = work();
     const float dt = a.dt, tt = a.tt, pitch = a.pitch;
     float d_star = std::fmax(dt - 2.0f * tt * (w.tube_modulus_at_ts / rec(uxr::kTubesheetModulus)) *
                                       (rec(uxr::kTubeAllowableAtTs) / rec(uxr::kTubesheetAllowable)) *
@@ -930,8 +945,13 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
     const float p_star = pitch / std::sqrt(1.0f - 4.0f * rec(uxr::kAl) / (kPi * od * od));
     rec(uxr::kPStar) = p_star;
     rec(uxr::kMuStar) = (p_star - d_star) / p_star;
+    return ao;
+}
 
-    // Radii of the configuration; time-dependent ranges lock the moduli.
+// Radii of the configuration; time-dependent ranges lock the moduli. Then
+// the area ratios of the perforated plate (UHX-13.5.2).
+void configuration_radii(const UhxFixedArgs& a, float ao) {
+    UhxFixedWork& w = work();
     const std::int64_t config = whole_number(a.config);
     float as = rec(uxr::kDs) / 2.0f, ac = rec(uxr::kDc) / 2.0f;
     auto reaches = [](float temperature, float limit) { return limit > 0.0f && temperature >= limit; };
@@ -956,14 +976,16 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
     rec(uxr::kAc) = ac;
     rec(uxr::kRhoS) = as / ao;
     rec(uxr::kRhoC) = ac / ao;
-    // Area ratios of the perforated plate (UHX-13.5.2).
     w.n_tubes = std::trunc(a.ntubes);
-    const float bore_ratio = (dt - 2.0f * tt) / (2.0f * ao);
-    const float od_ratio = dt / (2.0f * ao);
+    const float bore_ratio = (a.dt - 2.0f * a.tt) / (2.0f * ao);
+    const float od_ratio = a.dt / (2.0f * ao);
     rec(uxr::kXt) = 1.0f - w.n_tubes * bore_ratio * bore_ratio;
     rec(uxr::kXs) = 1.0f - w.n_tubes * od_ratio * od_ratio;
+}
 
-    // Shell length between the tubesheets.
+// Shell length between the tubesheets.
+void shell_length(const UhxFixedArgs& a) {
+    const UhxFixedWork& w = work();
     const float q = a.tube_len, c1 = rec(uxr::kTubeSideCa);
     rec(uxr::kTubeProjection) = front() ? ZDIMG(comp::kTubeProjections) : ZDIMI(comp::kTubeProjections);
     const float proj = rec(uxr::kTubeProjection);
@@ -976,6 +998,18 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
         if (rec(uxr::kHUncorroded) > 0.0f) length = q - 2.0f * proj - 2.0f * rec(uxr::kHUncorroded);
     }
     rec(uxr::kShellLength) = length;
+}
+
+}  // namespace
+
+void uhx_case_inputs(const UhxFixedArgs& a) {
+    const std::int64_t c = work().load_case;
+    case_pressures(c);
+    host_case_inputs(c);
+    case_material_set(c);
+    expanded_depth_ratio(a);
+    configuration_radii(a, effective_tube_field(a));
+    shell_length(a);
 }
 
 void uhx_load_case_table(bool main_run) {

@@ -105,7 +105,15 @@ void uhx_case_start();
 // Whether the case in hand is skipped: the differential-pressure design
 // evaluates no case 1, 2, 5 or 6; input item 1105 = 2 only cases 1 and 2.
 bool uhx_case_skipped(std::int64_t load_case);
-// Inputs of the case in hand, up to the start of its evaluation.
+// Inputs of the case in hand, up to the start of its evaluation, in this
+// order:
+//   case_pressures         P_s, P_t of the case
+//   host_case_inputs       a host operating case's temperatures, alphas, pressures
+//   case_material_set      the design or operating material set
+//   expanded_depth_ratio   rho (B_TSALLOW)
+//   effective_tube_field   d*, D_o, r_o, a_o, p*, mu* (UHX-13.5.1)
+//   configuration_radii    a_s, a_c, rho_s, rho_c, x_s, x_t (UHX-13.5.2)
+//   shell_length           L between the tubesheets
 void uhx_case_inputs(const UhxFixedArgs& a);
 // Elastic-plastic modulus factors at the start of an evaluation; `first`
 // for the first evaluation of the case.
