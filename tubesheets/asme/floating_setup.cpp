@@ -330,22 +330,24 @@ void entry(float code) {
     w.design_option = RAW_INPUT(in::kTubesheetDesignFor);
 }
 
-// The start of an analysis (repeated when the design loop switches its option).
-void start() {
+// Band, failure marker and the stress words of shell and channel. A
+// floating tubesheet has no axial gamma; the word would otherwise carry what
+// another analysis left in the record.
+void clear_start_words() {
     FloatingAnalysisWork& w = work();
-    const bool front = w.side == 1;
-
-    // Band, failure marker and the stress words of shell and channel.
     rec(fts::kBandThickness) = 0.0f;
     w.band_thickness = 0.0f;
     w.given_failure = 0.0f;
     for (int word : {fts::kShellAllowable, fts::kChannelAllowable, fts::kCleared170, fts::kBandGamma}) rec(word) = 0.0f;
-    // A floating tubesheet has no axial gamma; the word would otherwise carry
-    // what another analysis left in the record.
     rec(fts::kGamma) = 0.0f;
     w.shell_support_done = w.channel_support_done = 0;
+}
 
-    // Tubesheet corrosion allowances and the stress-limit factors.
+// Tubesheet corrosion allowances (the component's own where given), the
+// stress-limit factors and the given thickness, checked corroded.
+void allowances_and_factors() {
+    FloatingAnalysisWork& w = work();
+    const bool front = w.side == 1;
     float ct = front ? ZDIMA(slot::kTubesheetTubeSide) : ZDIMB(slot::kTubesheetTubeSide);
     float cs = front ? ZDIMA(slot::kTubesheetShellSide) : ZDIMB(slot::kTubesheetShellSide);
     if (ZOD(slot::kTubesheetTubeSide) > 0.0f) ct = ZOD(slot::kTubesheetTubeSide);
@@ -362,12 +364,24 @@ void start() {
     rec(fts::kDesignLimitFactor) = 1.5f;
     rec(fts::kOperatingLimitFactor) = setting134 > 0.0f ? setting134 : 3.0f;
     rec(fts::kOne) = 1.0f;
-
-    // A given tubesheet is checked at its corroded thickness.
     w.given_thickness = w.given_thickness_slot > 0.0f ? w.given_thickness_slot - ct - cs : 0.0f;
     rec(fts::kGivenThickness) = w.given_thickness;
+}
 
-    // Tubes, lanes and operating temperatures.
+// Metal temperature of the shell or the channel at the tubesheet: the mean
+// fluid temperature, replaced by the front item where given (not 0), on the
+// rear side by the rear item where given; the operating temperature where
+// still 0.
+float side_metal(float fluid_mean, int front_item, int rear_item, float operating) {
+    float metal = fluid_mean;
+    if (RAW_INPUT(front_item) != 0.0f) metal = RAW_INPUT(front_item);
+    if (work().side != 1 && RAW_INPUT(rear_item) != 0.0f) metal = RAW_INPUT(rear_item);
+    return metal == 0.0f ? operating : metal;
+}
+
+// Tubes, lanes, operating and metal temperatures.
+void tubes_and_temperatures() {
+    FloatingAnalysisWork& w = work();
     w.tube_diameter = ZOD(comp::kTubes);
     w.tube_wall = ZTKS(comp::kTubes) - RAW_INPUT(in::kTubeCorrosionAllowance);
     w.lane_width = ZDIMJ(comp::kTubes);
@@ -377,19 +391,12 @@ void start() {
     rec(fts::kShellOperatingTemp) = w.shell_operating;
     rec(fts::kChannelOperatingTemp) = w.channel_operating;
 
-    // Metal temperatures of shell and channel at the tubesheet.
-    float shell_metal = w.shell_fluid_mean;
-    if (RAW_INPUT(in::kFrontShellMetalTemperature) != 0.0f) shell_metal = RAW_INPUT(in::kFrontShellMetalTemperature);
-    if (!front && RAW_INPUT(in::kRearShellMetalTemperature) != 0.0f) shell_metal = RAW_INPUT(in::kRearShellMetalTemperature);
-    if (shell_metal == 0.0f) shell_metal = w.shell_operating;
-    float channel_metal = w.tube_fluid_mean;
-    if (RAW_INPUT(in::kFrontChannelMetalTemperature) != 0.0f) channel_metal = RAW_INPUT(in::kFrontChannelMetalTemperature);
-    if (!front && RAW_INPUT(in::kRearChannelMetalTemperature) != 0.0f) channel_metal = RAW_INPUT(in::kRearChannelMetalTemperature);
-    if (channel_metal == 0.0f) channel_metal = w.channel_operating;
-    w.shell_metal = shell_metal;
-    w.channel_metal = channel_metal;
-    rec(fts::kShellMetalTemp) = shell_metal;
-    rec(fts::kChannelMetalTemp) = channel_metal;
+    w.shell_metal = side_metal(w.shell_fluid_mean, in::kFrontShellMetalTemperature, in::kRearShellMetalTemperature,
+                               w.shell_operating);
+    w.channel_metal = side_metal(w.tube_fluid_mean, in::kFrontChannelMetalTemperature,
+                                 in::kRearChannelMetalTemperature, w.channel_operating);
+    rec(fts::kShellMetalTemp) = w.shell_metal;
+    rec(fts::kChannelMetalTemp) = w.channel_metal;
     float channel_star = (RAW_INPUT(in::kFrontChannelMetalTemperature) + RAW_INPUT(in::kRearChannelMetalTemperature)) / 2.0f;
     if (channel_star == 0.0f) channel_star = w.tube_fluid_mean;
     if (channel_star == 0.0f) channel_star = w.channel_operating;
@@ -402,8 +409,11 @@ void start() {
     if (CODE_FAMILY() >= 2.0f) reference = kReferenceC;
     w.reference_temperature = reference;
     rec(fts::kReferenceTemp) = reference;
+}
 
-    // Shell band at the tubesheet.
+// Shell band at the tubesheet, and the design option as reported.
+void shell_band() {
+    FloatingAnalysisWork& w = work();
     w.band_material = ZARR24(slot::kShellSide) > 0.0f ? ZARR24(slot::kShellSide) : ZMAT(comp::kShell);
     w.band_corrosion = 0.0f;
     if (item_given(in::kShellBandThickness)) {
@@ -416,19 +426,18 @@ void start() {
         w.band_thickness = RAW_INPUT(in::kShellBandThickness) - w.band_corrosion;
         rec(fts::kBandThickness) = w.band_thickness;
     }
-
-    // Design option as reported.
     w.reported_design_option = RAW_INPUT(in::kTubesheetDesignFor);
     if (w.reported_design_option == 1.0f && w.band_thickness > 0.0f) w.reported_design_option = 2.0f;
     if (item_given(in::kShellBandLength)) ZARR31(slot::kShellSide) = RAW_INPUT(in::kShellBandLength);
+}
 
-    // Thickness the tubesheet temperature is worked out for.
+// Tubesheet metal temperature T' of the operating properties and T'x of
+// the thermal expansion, worked out for the start or the given thickness.
+void tubesheet_temperatures() {
+    FloatingAnalysisWork& w = work();
     float h = RUN_CONTROL(rc::kRound21);
     if (w.given_thickness > 0.0f) h = w.given_thickness;
     FLOATING_MAWP_DATA(fmd::kThickness) = h;
-
-    // Tubesheet metal temperature T' of the operating properties and T'x
-    // of the thermal expansion.
     float expansion_out = 0.0f, mean_out = 0.0f;
     const float unset = 0.0f;
     B_TSPREP(FLOATING_MAWP_DATA(fmd::kThickness), expansion_out, mean_out, unset, unset, w.load_case_counter);
@@ -439,9 +448,12 @@ void start() {
     TS_METAL_TEMP_DATA.temperature_used = operating;
     w.expansion_temperature = RAW_INPUT(in::kTubesheetExpansionTemperature) != 0.0f ? RAW_INPUT(in::kTubesheetExpansionTemperature) : ZTYP(slot::kTubesheetTubeSide);
     rec(fts::kExpansionTemp) = w.expansion_temperature;
+}
 
-    // Channel cylinder (a bonnet cover when it has none; the rear head of
-    // an integral floating head, code 4).
+// Channel cylinder (a bonnet cover when it has none; the rear head of an
+// integral floating head, code 4).
+void channel_cylinder() {
+    FloatingAnalysisWork& w = work();
     w.unit_system = UNIT_SYSTEM_SLOT();
     const float cc = ZDIMA(slot::kTubeSide);
     float dc = ZDIMH(comp::kFrontHeadCylinder) + 2.0f * cc;
@@ -449,7 +461,7 @@ void start() {
         dc = ZOD(comp::kFrontHeadCover) - 2.0f * (ZTKS(comp::kFrontHeadCover) - cc);
     float tc = ZTKS(comp::kFrontHeadCylinder) - cc;
     if (!(ZTKS(comp::kFrontHeadCylinder) > 0.0f)) tc = ZTKS(comp::kFrontHeadCover) - cc;
-    if (!front && w.rear_code == 4) {
+    if (w.side != 1 && w.rear_code == 4) {
         dc = ZARR16(comp::kAxialNozzleFlange) + 2.0f * cc;
         tc = std::fmax(ZARR17(comp::kAxialNozzleFlange) - cc, ZTKS(comp::kRearHeadCylinder) - cc);
         if (w.simply_supported_option == 2.0f) w.channel_simply_supported = 1;
@@ -457,6 +469,16 @@ void start() {
     w.channel_diameter = dc;
     w.channel_thickness = tc;
     rec(fts::kChannelThickness) = tc;
+}
+
+// The start of an analysis (repeated when the design loop switches its option).
+void start() {
+    clear_start_words();
+    allowances_and_factors();
+    tubes_and_temperatures();
+    shell_band();
+    tubesheet_temperatures();
+    channel_cylinder();
 }
 
 // The material properties of one set. `operating` selects the

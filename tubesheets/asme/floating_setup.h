@@ -13,7 +13,15 @@
 // else changes then); otherwise sets up the configuration, the flange-load
 // table, the operating tables and the pressures and answers true.
 bool floating_entry(float tubesheet);
-void floating_start();                           // start of an analysis
+// Start of an analysis, in this order:
+//   clear_start_words        band, failure marker, stress words, gamma
+//   allowances_and_factors   c_t, c_s, stress-limit factors, given thickness
+//   tubes_and_temperatures   tube sizes, lanes, operating, metal and
+//                            reference temperatures
+//   shell_band               band thickness, reported design option
+//   tubesheet_temperatures   T' and T'x (B_TSPREP)
+//   channel_cylinder         D_c, t_c
+void floating_start();
 // Start of a material pass, in this order:
 //   pass_start_and_diameters   the front thickness cleared, D_s, D_c
 //   conical_channel            a conical channel's angle and lengths
