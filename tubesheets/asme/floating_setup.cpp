@@ -184,12 +184,10 @@ void flange_load_table(char front, char rear) {
     }
 }
 
-// Once per call: configuration, pressures, flange loads.
-void entry(float code) {
+// Units, the host's operating load cases, the stress tolerance of the
+// iterations (psi, N/mm2, kgf/mm2) and the tube-joint code.
+void units_and_host_cases() {
     FloatingAnalysisWork& w = work();
-    FloatingTubesheetResultsBlock& letters = FLOATING_TUBESHEET_RESULTS;
-
-    // Units and the operating load cases of the input.
     const float units = UNIT_SYSTEM_SLOT();
     TS_METAL_TEMP(tmt::kUnitSystem) = units;
     w.modulus_factor = units > 1.0f ? 1000.0f : 1.0e6f;
@@ -200,11 +198,13 @@ void entry(float code) {
         TUBE_JOINT_DATA_BLOCK.operating_tube_pressure(i) = RAW_INPUT(1937 + i) * w.pressure_factor;
         TUBE_JOINT_DATA_BLOCK.operating_shell_pressure(i) = RAW_INPUT(1927 + i) * w.pressure_factor;
     }
-    // Stress tolerance of the iterations (psi, N/mm2, kgf/mm2).
     w.stress_tolerance = units <= 1.0f ? 0.01f : (units <= 2.0f ? 0.001f : 0.0001f);
     w.joint_code = ZDIMD(comp::kTubes);
+}
 
-    // Words of the design loop.
+// Words of the design loop, the options and the fluid temperatures.
+void loop_words_and_options() {
+    FloatingAnalysisWork& w = work();
     for (int word : {fts::kChannelThickness, fts::kTsStar, fts::kTcStar, fts::kTStar, fts::kChannelStress})
         rec(word) = 0.0f;
     for (int word = fts::kNegativeTubeStress; word <= fts::kTubeLoadCopy; ++word) rec(word) = 0.0f;
@@ -214,7 +214,6 @@ void entry(float code) {
     w.shell_simply_supported = w.channel_simply_supported = 0;
     w.channel_code_marker = w.switch_flag = w.iteration_counter = 0;
 
-    // Options.
     w.shear_diameter = given_or(in::kTubeFieldDiameter, ZDIMF(comp::kTubes));
     w.simply_supported_option = RAW_INPUT(in::kElasticPlasticOption);
     w.elastic_plastic_option = RAW_INPUT(in::kElasticPlasticOption2);
@@ -222,38 +221,49 @@ void entry(float code) {
     rec(fts::kOuterTubeLimit) = ZDIMI(comp::kTubes);
     w.thermal_option = RAW_INPUT(in::kRadialThermalOption);
 
-    // Fluid temperatures.
     for (int i = 0; i < 4; ++i) TS_METAL_TEMP(tmt::kShellInletTemp + i) = RAW_INPUT(in::kShellInletTemperature + i);
     w.shell_fluid_mean = (RAW_INPUT(in::kShellInletTemperature) + RAW_INPUT(in::kShellOutletTemperature)) / 2.0f;
     w.tube_fluid_mean = (RAW_INPUT(in::kTubeSideInletTemperature) + RAW_INPUT(in::kTubeSideOutletTemperature)) / 2.0f;
+}
 
-    // The tubesheet and its outside diameter A.
+// The tubesheet and its outside diameter A.
+void tubesheet_and_outside(float code) {
+    FloatingAnalysisWork& w = work();
     w.code = code;
     w.side = code == comp::kRearTubesheet ? 2 : 1;
     float outside = ZOD(whole_int(code));
     if (w.side == 1 && ZARR18(cmw::kFrontGasketDiameter) > 0.0f) outside = ZARR18(cmw::kFrontGasketDiameter);
     rec(fts::kOutsideDiameter) = outside;
+}
 
-    // Pressures; a vacuum counts as a negative pressure.
+// Pressures; a vacuum counts as a negative pressure. Under the
+// differential-pressure design the lower side is the higher less the
+// design difference.
+void design_pressures() {
+    FloatingAnalysisWork& w = work();
     w.shell_pressure_design = SS_DESIGN_PRESSURE();
     w.tube_pressure_design = TS_DESIGN_PRESSURE();
     w.shell_pressure_min = SS_EXTERNAL_PRESSURE() > 0.0f ? -SS_EXTERNAL_PRESSURE() : SS_EXTERNAL_PRESSURE();
     w.tube_pressure_min = TS_EXTERNAL_PRESSURE() > 0.0f ? -TS_EXTERNAL_PRESSURE() : TS_EXTERNAL_PRESSURE();
     w.differential_pressure = 0.0f;
-    if (RAW_INPUT(in::kDifferentialDesign) == 2.0f) {
-        float dp = ZDIMA(cmw::kDifferentialDesignPressure);
-        if (!(dp > 0.0f)) dp = std::fabs(w.shell_pressure_design - w.tube_pressure_design);
-        if (w.tube_pressure_design <= w.shell_pressure_design)
-            w.tube_pressure_design = w.shell_pressure_design - dp;
-        else
-            w.shell_pressure_design = w.tube_pressure_design - dp;
-        if (!(ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f)) ZDIMA(cmw::kDifferentialDesignPressure) = dp;
-        w.differential_pressure = dp;
-        if (w.shell_pressure_min < 0.0f || w.tube_pressure_min < 0.0f)
-            B_MESSAG(msg::kDifferentialDesignUnderVacuum, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    }
+    if (RAW_INPUT(in::kDifferentialDesign) != 2.0f) return;
+    float dp = ZDIMA(cmw::kDifferentialDesignPressure);
+    if (!(dp > 0.0f)) dp = std::fabs(w.shell_pressure_design - w.tube_pressure_design);
+    if (w.tube_pressure_design <= w.shell_pressure_design)
+        w.tube_pressure_design = w.shell_pressure_design - dp;
+    else
+        w.shell_pressure_design = w.tube_pressure_design - dp;
+    if (!(ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f)) ZDIMA(cmw::kDifferentialDesignPressure) = dp;
+    w.differential_pressure = dp;
+    if (w.shell_pressure_min < 0.0f || w.tube_pressure_min < 0.0f)
+        B_MESSAG(msg::kDifferentialDesignUnderVacuum, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+}
 
-    // Configuration letters.
+// Configuration letters of both tubesheets and of the one analysed, the
+// configuration number and the number of load cases.
+void configuration_letters() {
+    FloatingAnalysisWork& w = work();
+    FloatingTubesheetResultsBlock& letters = FLOATING_TUBESHEET_RESULTS;
     w.front_code = whole_number(RAW_INPUT(in::kFrontEndCode));
     w.rear_code = whole_number(RAW_INPUT(in::kRearEndCode));
     const bool flange17 = ZMAT(comp::kFrontTubesheetFlange) > 0.0f, flange21 = ZMAT(comp::kFrontShellFlange) > 0.0f;
@@ -271,8 +281,12 @@ void entry(float code) {
     rec(fts::kGasketedBothSides) = gasketed ? 1.0f : 0.0f;
     w.case_count = gasketed ? 4 : kFloatingCases;
     if (RAW_INPUT(in::kRadialThermalOption) == 2.0f) w.case_count = kFloatingCases;
+}
 
-    // Tubes, given thickness, lanes, design temperatures.
+// Tubes, given thickness, lanes, design temperatures; the simply-supported
+// options of the configuration (configuration a carries no flange load).
+void design_temperatures_and_supports() {
+    FloatingAnalysisWork& w = work();
     w.tube_temperature = ZDIMG(comp::kTubes);
     if (w.tube_temperature == 0.0f) w.tube_temperature = std::fmax(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
     w.tube_length = ZDIMB(comp::kTubes);
@@ -283,7 +297,6 @@ void entry(float code) {
     w.shell_temperature = ZNO(slot::kShellSide);
     w.channel_temperature = ZNO(slot::kTubeSide);
 
-    // Configuration number and the simply-supported options.
     const bool simply = w.simply_supported_option == 2.0f;
     if (w.configuration == 1) {
         for (std::int64_t k = 1; k <= tsr::kAsmeFlangeLoadRows; ++k) TSR_ASME_TABLE(k, 1) = TSR_ASME_TABLE(k, 2) = 0.0f;
@@ -293,12 +306,15 @@ void entry(float code) {
     } else if (w.configuration == 3) {
         if (simply) w.channel_simply_supported = 1;
     }
+}
 
-    // Gasket diameters, flange load W and bolt circle C.
+// Gasket diameters, flange load W and bolt circle C of the side.
+void gaskets_and_flange_load(char rear) {
+    FloatingAnalysisWork& w = work();
     w.channel_gasket = ZDIMD(comp::kFrontTubesheetGasket);
     w.shell_gasket = ZDIMD(comp::kFrontShellGasket);
     w.rear_gasket = 0.0f;
-    if (w.side == 2 && (letters.rear_letter == 'B' || letters.rear_letter == 'C')) w.channel_gasket = ZDIMD(comp::kRearTubesheetGasket);
+    if (w.side == 2 && (rear == 'B' || rear == 'C')) w.channel_gasket = ZDIMD(comp::kRearTubesheetGasket);
     w.flange_load = ZARR18(comp::kFrontTubesheetFlange);
     w.bolt_circle = ZDIMA(comp::kFrontTubesheetBolting);
     if (w.side == 2 && ZMAT(comp::kRearTubesheet) > 0.0f) {
@@ -320,13 +336,24 @@ void entry(float code) {
         w.bolt_circle = TSR_BOLT_CIRCLE(1);
     }
     if (RAW_INPUT(in::kTubesheetFlangeLoadLarger) != 1.0f) w.flange_load = TSR_M1(w.side);
+}
 
-    // Flange-load table and its result.
+// Once per call: configuration, pressures, flange loads.
+void entry(float code) {
+    FloatingAnalysisWork& w = work();
+    const FloatingTubesheetResultsBlock& letters = FLOATING_TUBESHEET_RESULTS;
+    units_and_host_cases();
+    loop_words_and_options();
+    tubesheet_and_outside(code);
+    design_pressures();
+    configuration_letters();
+    design_temperatures_and_supports();
+    gaskets_and_flange_load(letters.rear_letter);
+
+    // Flange-load table and its result; the design option.
     flange_load_table(letters.front_letter, letters.rear_letter);
     write_result_real(w.side == 1 ? "TubShFrFlngLoad_W" : "TubShReFlngLoad_W", w.flange_load);
     rec(fts::kLargerGasket) = std::fmax(w.channel_gasket, w.shell_gasket);
-
-    // Design option.
     w.design_option = RAW_INPUT(in::kTubesheetDesignFor);
 }
 

@@ -10,8 +10,15 @@
 
 // Once per call: records kFloatingRearCodeUnknown and answers false for a
 // rear tubesheet whose attachment code has no UHX-14 configuration (nothing
-// else changes then); otherwise sets up the configuration, the flange-load
-// table, the operating tables and the pressures and answers true.
+// else changes then); otherwise sets up, in this order, and answers true:
+//   units_and_host_cases      units, the host's operating cases, tolerance
+//   loop_words_and_options    loop words, options, fluid temperatures
+//   tubesheet_and_outside     side, tubesheet outside diameter A
+//   design_pressures          design, minimum, differential pressures
+//   configuration_letters     the UHX-14 letters, configuration, case count
+//   design_temperatures_and_supports   design temperatures, simple supports
+//   gaskets_and_flange_load   gasket diameters, W, C
+//   flange_load_table         W of the cases; the design option
 bool floating_entry(float tubesheet);
 // Start of an analysis, in this order:
 //   clear_start_words        band, failure marker, stress words, gamma
